@@ -1,7 +1,9 @@
 #include "backoffice/fiscal/cancela_nf.h"
 
+#include <backoffice/base/liga.h>
 #include <common/register_forms.h>
 #include <common/table_register.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
@@ -19,22 +21,19 @@ using platform::util::Trim;
 
 namespace {
 
-NotaParaCancelar DaLinha(db::Query& q) {
+NotaParaCancelar DaLinha(const db::Row& q) {
     NotaParaCancelar n;
-    n.codNf = q.FieldByName("COD_NF").AsInteger();
-    n.numero = q.FieldByName("NUMERO_NOTA_NF").AsInteger();
-    n.emissao = q.FieldByName("DATA_EMISSAO_NF").AsDateTime();
-    n.saida = q.FieldByName("DATA_SAIDA_NF").AsDateTime();
-    n.total = q.FieldByName("VALOR_TOTAL_NF").AsCurrency();
-    n.nome = q.FieldByName("RAZAO_FOR").IsNull() ? q.FieldByName("NOME_CLI").AsString()
-                                                 : q.FieldByName("RAZAO_FOR").AsString();
-    n.codVenda = q.FieldByName("COD_VENDA").IsNull() ? 0 : q.FieldByName("COD_VENDA").AsInteger();
-    n.codOutraEntrada =
-        q.FieldByName("CODIGO_OUTRA_ENTRADA").IsNull() ? 0 : q.FieldByName("CODIGO_OUTRA_ENTRADA").AsInteger();
-    n.codOutraSaida =
-        q.FieldByName("CODIGO_OUTRA_SAIDA").IsNull() ? 0 : q.FieldByName("CODIGO_OUTRA_SAIDA").AsInteger();
-    n.protocoloNFe = Trim(q.FieldByName("PROTOCOLO_NFE").AsString());
-    n.canceladaNaSefaz = Trim(q.FieldByName("STATUS_CANCELADO").AsString()) == "S";
+    n.codNf = q["COD_NF"].AsInteger();
+    n.numero = q["NUMERO_NOTA_NF"].AsInteger();
+    n.emissao = q["DATA_EMISSAO_NF"].AsDateTime();
+    n.saida = q["DATA_SAIDA_NF"].AsDateTime();
+    n.total = q["VALOR_TOTAL_NF"].AsCurrency();
+    n.nome = q["RAZAO_FOR"].IsNull() ? q["NOME_CLI"].AsString() : q["RAZAO_FOR"].AsString();
+    n.codVenda = q["COD_VENDA"].AsInteger();
+    n.codOutraEntrada = q["CODIGO_OUTRA_ENTRADA"].AsInteger();
+    n.codOutraSaida = q["CODIGO_OUTRA_SAIDA"].AsInteger();
+    n.protocoloNFe = Trim(q["PROTOCOLO_NFE"].AsString());
+    n.canceladaNaSefaz = Trim(q["STATUS_CANCELADO"].AsString()) == "S";
     return n;
 }
 
@@ -46,12 +45,8 @@ constexpr const char* kSelectNota =
     " LEFT OUTER JOIN FORNECEDOR F ON (N.COD_FOR = F.COD_FOR)";
 
 // Runs a statement of the cancellation with its one code; the rows it touched.
-int Executa(db::Database& banco, db::Transaction& t, const char* sql, int codigo) {
-    db::Query q(banco, t);
-    q.SetSQL(sql);
-    q.ParamByName("COD").SetAsInteger(codigo);
-    q.ExecSQL();
-    return static_cast<int>(q.RowsAffected());
+int Executa(db::Transaction& t, const std::string& sql, int codigo) {
+    return static_cast<int>(db::Execute(t, sql, {{"COD", codigo}}));
 }
 
 // The rows a delete is about to remove, one log line each, then the delete.
@@ -70,7 +65,7 @@ int ExcluiRegistrando(db::Database& banco, db::Transaction& t, const std::string
         platform::sys::AppendLog(log, linha);
     }
     q.Close();
-    return Executa(banco, t, (std::string("DELETE FROM ") + tabela + " WHERE " + coluna + " = :COD").c_str(), codigo);
+    return Executa(t, std::string("DELETE FROM ") + tabela + " WHERE " + coluna + " = :COD", codigo);
 }
 
 }  // namespace
@@ -90,14 +85,11 @@ std::optional<int> NumeroDaNota(const std::string& texto) {
 std::optional<NotaParaCancelar> BuscaNotaParaCancelar(db::Database& banco, int numero, int codEmp) {
     db::Transaction t(banco, db::Isolation::ReadOnlyCommitted);
     db::TransactionScope escopo(t);
-    db::Query q(banco, t);
-    q.SetSQL(std::string(kSelectNota) + " WHERE N.NUMERO_NOTA_NF = :NUM AND N.COD_EMP = :CODEMP ORDER BY N.COD_NF");
-    q.ParamByName("NUM").SetAsInteger(numero);
-    q.ParamByName("CODEMP").SetAsInteger(codEmp);
-    q.Open();
+    const auto q = db::QueryRow(
+        t, std::string(kSelectNota) + " WHERE N.NUMERO_NOTA_NF = :NUM AND N.COD_EMP = :CODEMP ORDER BY N.COD_NF",
+        {{"NUM", numero}, {"CODEMP", codEmp}});
     std::optional<NotaParaCancelar> r;
-    if (!q.Eof() && Trim(q.FieldByName("CANCELADA_NF").AsString()) == "N") r = DaLinha(q);
-    q.Close();
+    if (q && Trim((*q)["CANCELADA_NF"].AsString()) == "N") r = DaLinha(*q);
     escopo.Commit();
     return r;
 }
@@ -108,31 +100,23 @@ CancelamentoNF CancelaNotaFiscal(db::Database& banco, int codNf, int codEmp, con
     db::Transaction t(banco);
     try {
         db::TransactionScope escopo(t);
-        NotaParaCancelar n;
-        {
-            db::Query q(banco, t);
-            q.SetSQL(std::string(kSelectNota) + " WHERE N.COD_NF = :COD AND N.COD_EMP = :CODEMP");
-            q.ParamByName("COD").SetAsInteger(codNf);
-            q.ParamByName("CODEMP").SetAsInteger(codEmp);
-            q.Open();
-            if (q.Eof() || Trim(q.FieldByName("CANCELADA_NF").AsString()) != "N")
-                throw ErroCancelamentoNF(kMsgNFNaoEncontrada);
-            n = DaLinha(q);
-            q.Close();
-        }
+        const auto lida = db::QueryRow(t, std::string(kSelectNota) + " WHERE N.COD_NF = :COD AND N.COD_EMP = :CODEMP",
+                                       {{"COD", codNf}, {"CODEMP", codEmp}});
+        if (!lida || Trim((*lida)["CANCELADA_NF"].AsString()) != "N") throw ErroCancelamentoNF(kMsgNFNaoEncontrada);
+        const NotaParaCancelar n = DaLinha(*lida);
         if (n.AutorizadaNaSefaz()) throw ErroCancelamentoNF(kMsgNFeAutorizada + n.protocoloNFe);
         const std::string origem = "Cancelamento da NF " + std::to_string(n.numero) + " (COD_NF " +
                                    std::to_string(n.codNf) + ", empresa " + std::to_string(codEmp) + ")";
         // The mark is set only while the row is still open and unsent, and locks
         // it for the rest of the unit of work against another station.
-        if (Executa(banco, t,
+        if (Executa(t,
                     "UPDATE NOTA_FISCAL SET CANCELADA_NF = 'S' WHERE COD_NF = :COD AND CANCELADA_NF = 'N'"
                     " AND (PROTOCOLO_NFE IS NULL OR TRIM(PROTOCOLO_NFE) = '' OR STATUS_CANCELADO = 'S')",
                     n.codNf) != 1)
             throw ErroCancelamentoNF(kMsgNFNaoEncontrada);
         if (n.codVenda > 0) {
-            Executa(banco, t, "UPDATE VENDAS SET CANCELADA_VEN = 1  WHERE COD_VEN = :COD", n.codVenda);
-            Executa(banco, t, "UPDATE ITENS_VENDA SET VENDA_CANCELADA = 1  WHERE COD_VEN = :COD", n.codVenda);
+            Executa(t, "UPDATE VENDAS SET CANCELADA_VEN = 1  WHERE COD_VEN = :COD", n.codVenda);
+            Executa(t, "UPDATE ITENS_VENDA SET VENDA_CANCELADA = 1  WHERE COD_VEN = :COD", n.codVenda);
             r.receberExcluidas =
                 ExcluiRegistrando(banco, t, arquivoLog, origem, "CONTAS_RECEBER", "COD_VENDA", n.codVenda);
             r.cartaoExcluidas =
@@ -141,18 +125,18 @@ CancelamentoNF CancelaNotaFiscal(db::Database& banco, int codNf, int codEmp, con
         // The note's own receivables (its billing) go with it: a cancelled note leaves nothing owed.
         r.receberExcluidas += ExcluiRegistrando(banco, t, arquivoLog, origem, "CONTAS_RECEBER", "COD_NF", n.codNf);
         if (n.codOutraEntrada > 0) {
-            Executa(banco, t, "UPDATE OUTRAS_ENTRADAS SET CANCELADA = 1  WHERE COD_OUTRA = :COD", n.codOutraEntrada);
-            Executa(banco, t, "UPDATE ITENS_OUTRAS_ENTRADAS SET CANCELADO = 1  WHERE COD_OUTRA = :COD",
+            Executa(t, "UPDATE OUTRAS_ENTRADAS SET CANCELADA = 1  WHERE COD_OUTRA = :COD", n.codOutraEntrada);
+            Executa(t, "UPDATE ITENS_OUTRAS_ENTRADAS SET CANCELADO = 1  WHERE COD_OUTRA = :COD",
                     n.codOutraEntrada);
         }
         if (n.codOutraSaida > 0) {
-            Executa(banco, t, "UPDATE OUTRAS_SAIDAS SET CANCELADA = 1  WHERE COD_OUTRA = :COD", n.codOutraSaida);
-            Executa(banco, t, "UPDATE ITENS_OUTRAS_SAIDAS SET CANCELADO = 1  WHERE COD_OUTRA = :COD", n.codOutraSaida);
+            Executa(t, "UPDATE OUTRAS_SAIDAS SET CANCELADA = 1  WHERE COD_OUTRA = :COD", n.codOutraSaida);
+            Executa(t, "UPDATE ITENS_OUTRAS_SAIDAS SET CANCELADO = 1  WHERE COD_OUTRA = :COD", n.codOutraSaida);
         }
         r.livroSaidas =
-            Executa(banco, t, "UPDATE REGISTRO_LIVRO_SAIDAS SET SITUACAO = 'S' WHERE CODIGO_SAIDA = :COD", n.codNf);
+            Executa(t, "UPDATE REGISTRO_LIVRO_SAIDAS SET SITUACAO = 'S' WHERE CODIGO_SAIDA = :COD", n.codNf);
         r.livroEntradas = Executa(
-            banco, t, "UPDATE REGISTRO_LIVRO_ENTRADAS SET SITUACAO = 'S' WHERE CODIGO_NOTA_FISCAL = :COD", n.codNf);
+            t, "UPDATE REGISTRO_LIVRO_ENTRADAS SET SITUACAO = 'S' WHERE CODIGO_NOTA_FISCAL = :COD", n.codNf);
         escopo.Commit();
     } catch (const ErroCancelamentoNF&) {
         throw;

@@ -1,5 +1,6 @@
 #include "backoffice/fiscal/cancela_nf_form.h"
 
+#include <backoffice/base/cliques.h>
 #include <backoffice/purchases/notas_forms_comum.h>
 #include <platform/sys/datetime.h>
 #include <platform/ui/messages.h>
@@ -48,9 +49,8 @@ TFrmCancNotaFiscal::TFrmCancNotaFiscal(ui::Component* owner, platform::db::Datab
         if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
     };
     EdtNum->OnEnter = [this](ui::Component&) { EdtNum->SelectAll(); };
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnCancela->OnClick = [this](ui::Component&) { BtnCancelaClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    LigaCliques(this, {{BtnOK, &TFrmCancNotaFiscal::BtnOKClick}, {BtnCancela, &TFrmCancNotaFiscal::BtnCancelaClick},
+                       {BtnSair, &TFrmCancNotaFiscal::Close}});
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };

@@ -3,6 +3,7 @@
 #include "backoffice/fiscal/efd_contrib_consulta.h"
 #include "backoffice/fiscal/efd_contrib_regras.h"
 
+#include <backoffice/base/liga.h>
 #include <fiscal/sped/leiautes.h>
 
 #include <common/text_helpers.h>
@@ -118,11 +119,8 @@ void GravaConfigEfdContrib(db::Database& banco, int codEmp, const EfdContribConf
                       "TIPO_CONT=:TIPO_CONT where COD_EMP=:COD_EMP"
                     : "insert into EFD_PISCOFINS( COD_EMP, VERSAO, REGIME_APURACAO,METODO, TIPO_CONT ) Values ( "
                       ":COD_EMP, :VERSAO, :REGIME_APURACAO,:METODO, :TIPO_CONT)");
-    q.ParamByName("COD_EMP").SetAsInteger(codEmp);
-    q.ParamByName("VERSAO").SetAsInteger(c.versao);
-    q.ParamByName("REGIME_APURACAO").SetAsInteger(c.regime);
-    q.ParamByName("METODO").SetAsInteger(c.metodo);
-    q.ParamByName("TIPO_CONT").SetAsInteger(c.tipoCont);
+    Liga(q, {{"COD_EMP", codEmp}, {"VERSAO", c.versao}, {"REGIME_APURACAO", c.regime}, {"METODO", c.metodo},
+             {"TIPO_CONT", c.tipoCont}});
     q.ExecSQL();
     escopo.Commit();
 }

@@ -1,5 +1,6 @@
 #include "backoffice/fiscal/efd_fiscal_run.h"
 
+#include <backoffice/base/liga.h>
 #include <fiscal/sped/leiautes.h>
 
 #include <common/text_helpers.h>
@@ -117,11 +118,9 @@ InventarioSped GeraInventarioSped(pdb::Database& db, int codEmp, TDateTime dataE
     InventarioSped inv{(*r)["CODIGO"].AsInteger(), dataEstoque, dataInventario};
     pdb::Query cmd(db, tr);
     cmd.SetSQL("execute procedure SP_GERA_INVENTARIO(  :COD_EMP, :DATA_ESTOQUE, :DATA_INV, :COD_INV,:ZERADO );");
-    cmd.ParamByName("COD_EMP").SetAsInteger(codEmp);
-    cmd.ParamByName("DATA_ESTOQUE").SetAsDate(dataEstoque);
-    cmd.ParamByName("DATA_INV").SetAsDate(dataInventario);
-    cmd.ParamByName("COD_INV").SetAsInteger(inv.codigo);
-    cmd.ParamByName("ZERADO").SetAsString(zerados ? "S" : "N");
+    Liga(cmd, {{"COD_EMP", codEmp}, {"DATA_ESTOQUE", platform::db::Value::Date(dataEstoque)},
+               {"DATA_INV", platform::db::Value::Date(dataInventario)}, {"COD_INV", inv.codigo},
+               {"ZERADO", zerados ? "S" : "N"}});
     cmd.ExecSQL();
     escopo.Commit();
     return inv;

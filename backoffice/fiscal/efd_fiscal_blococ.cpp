@@ -2,6 +2,7 @@
 // and fiscal-printer days, by the profile of register 0000.
 #include "backoffice/fiscal/efd_fiscal_run.h"
 
+#include <backoffice/base/liga.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
@@ -28,6 +29,17 @@ Currency Cur(const pdb::Field& f) { return f.IsNull() ? Currency() : f.AsCurrenc
 double Num(const pdb::Field& f) { return f.IsNull() ? 0.0 : f.AsFloat(); }
 std::string Txt(const pdb::Field& f) { return f.IsNull() ? std::string() : f.AsString(); }
 bool Vazio(const pdb::Field& f) { return f.IsNull() || Trim(f.AsString()).empty(); }
+
+// A C100's money field and the column of the document it is read from.
+struct ValorC100 {
+    Currency efd::TRegistroC100::*campo;
+    const char* coluna;
+};
+using C = efd::TRegistroC100;
+
+void ValoresC100(C& n, const pdb::Query& q, std::initializer_list<ValorC100> valores) {
+    for (const auto& v : valores) n.*v.campo = Cur(q.FieldByName(v.coluna));
+}
 
 bool Cancelada(efd::TOrviCodSit s) {
     return s == efd::TOrviCodSit::sdCancelado || s == efd::TOrviCodSit::sdDoctoNumInutilizada;
@@ -147,22 +159,16 @@ void TdmEFDFiscal::BlocoC_Notas() {
                          : !q.FieldByName("COD_FOR").IsNull() ? "F" + Txt(q.FieldByName("COD_FOR"))
                                                               : "";
             ParticipanteConhecido(n.COD_PART, "NOTA_FISCAL " + std::to_string(codNf));
-            n.VL_DOC = Cur(q.FieldByName("VALOR_TOTAL_NF"));
             n.IND_PGTO = BuscaPag(codNf) ? efd::TOrviIndPgto::tpPrazo : efd::TOrviIndPgto::tpVista;
-            n.VL_DESC = Cur(q.FieldByName("DESCONTO_NF"));
             n.VL_ABAT_NT = Currency();
-            n.VL_MERC = Cur(q.FieldByName("VALOR_TOTAL_PROD_NF"));
             n.IND_FRT = IndFrtDaNota(Txt(q.FieldByName("FRETE_CONTA_NF")));
-            n.VL_FRT = Cur(q.FieldByName("VALOR_FRETE_NF"));
-            n.VL_SEG = Cur(q.FieldByName("VALOR_SEGURO_NF"));
-            n.VL_OUT_DA = Cur(q.FieldByName("OUTRAS_DESPESAS_NF"));
-            n.VL_BC_ICMS = Cur(q.FieldByName("BASE_CALCULO_ICMS_NF"));
-            n.VL_ICMS = Cur(q.FieldByName("VALOR_ICMS_NF"));
-            n.VL_BC_ICMS_ST = Cur(q.FieldByName("BASE_SUBST_NF"));
-            n.VL_ICMS_ST = Cur(q.FieldByName("VALOR_SUBST_NF"));
-            n.VL_IPI = Cur(q.FieldByName("VALOR_IPI_NF"));
-            n.VL_PIS = Cur(q.FieldByName("VALOR_PIS"));
-            n.VL_COFINS = Cur(q.FieldByName("VALOR_COFINS"));
+            ValoresC100(n, q,
+                        {{&C::VL_DOC, "VALOR_TOTAL_NF"}, {&C::VL_DESC, "DESCONTO_NF"},
+                         {&C::VL_MERC, "VALOR_TOTAL_PROD_NF"}, {&C::VL_FRT, "VALOR_FRETE_NF"},
+                         {&C::VL_SEG, "VALOR_SEGURO_NF"}, {&C::VL_OUT_DA, "OUTRAS_DESPESAS_NF"},
+                         {&C::VL_BC_ICMS, "BASE_CALCULO_ICMS_NF"}, {&C::VL_ICMS, "VALOR_ICMS_NF"},
+                         {&C::VL_BC_ICMS_ST, "BASE_SUBST_NF"}, {&C::VL_ICMS_ST, "VALOR_SUBST_NF"},
+                         {&C::VL_IPI, "VALOR_IPI_NF"}, {&C::VL_PIS, "VALOR_PIS"}, {&C::VL_COFINS, "VALOR_COFINS"}});
         }
         if (!Vazio(q.FieldByName("INF_COMPL_NF"))) b.RegistroC110New().COD_INF = "I" + std::to_string(codNf);
         if (Cancelada(n.COD_SIT)) continue;
@@ -208,21 +214,14 @@ void TdmEFDFiscal::BlocoC_Entradas() {
         n.CHV_NFE = ProcessaChave(Txt(q.FieldByName("CHAVE_NFE")));
         n.DT_DOC = q.FieldByName("DATAEMI_ENT").AsDateTime();
         n.DT_E_S = q.FieldByName("DATAENT_ENT").AsDateTime();
-        n.VL_DOC = Cur(q.FieldByName("TOTAL_ENT"));
         n.IND_PGTO = BuscaPagENT(codEnt) ? efd::TOrviIndPgto::tpPrazo : efd::TOrviIndPgto::tpVista;
-        n.VL_DESC = Cur(q.FieldByName("DESC_ENT"));
-        n.VL_MERC = Cur(q.FieldByName("TOTAL_PRODUTOS"));
         n.IND_FRT = efd::TOrviIndFrt::tfPorContaDestinatario;
-        n.VL_FRT = Cur(q.FieldByName("FRETE_ENT"));
-        n.VL_SEG = Cur(q.FieldByName("VL_SEG"));
-        n.VL_OUT_DA = Cur(q.FieldByName("ACRES_ENT"));
-        n.VL_BC_ICMS = Cur(q.FieldByName("BC_ICMS"));
-        n.VL_ICMS = Cur(q.FieldByName("VL_ICMS"));
-        n.VL_BC_ICMS_ST = Cur(q.FieldByName("BASE_SUB_TRIB"));
-        n.VL_ICMS_ST = Cur(q.FieldByName("VALOR_ICMS_SUB"));
-        n.VL_IPI = Cur(q.FieldByName("VL_IPI"));
-        n.VL_PIS = Cur(q.FieldByName("VALOR_PIS"));
-        n.VL_COFINS = Cur(q.FieldByName("VALOR_COFINS"));
+        ValoresC100(n, q,
+                    {{&C::VL_DOC, "TOTAL_ENT"}, {&C::VL_DESC, "DESC_ENT"}, {&C::VL_MERC, "TOTAL_PRODUTOS"},
+                     {&C::VL_FRT, "FRETE_ENT"}, {&C::VL_SEG, "VL_SEG"}, {&C::VL_OUT_DA, "ACRES_ENT"},
+                     {&C::VL_BC_ICMS, "BC_ICMS"}, {&C::VL_ICMS, "VL_ICMS"}, {&C::VL_BC_ICMS_ST, "BASE_SUB_TRIB"},
+                     {&C::VL_ICMS_ST, "VALOR_ICMS_SUB"}, {&C::VL_IPI, "VL_IPI"}, {&C::VL_PIS, "VALOR_PIS"},
+                     {&C::VL_COFINS, "VALOR_COFINS"}});
         if (itens) {
             qItens.ParamByName("CODENT").SetAsInteger(codEnt);
             qItens.Open();
@@ -315,10 +314,9 @@ void TdmEFDFiscal::BlocoC_ECF() {
         c400.ECF_MOD = Txt(cx.FieldByName("R01_MODELO_ECF"));
         c400.ECF_FAB = Txt(cx.FieldByName("R01_NUMERO_SERIE"));
         c400.ECF_CX = Txt(cx.FieldByName("R01_NUMERO_USUARIO"));
-        reducoes.ParamByName("CODCAI").SetAsInteger(codCai);
-        reducoes.ParamByName("CODEMP").SetAsInteger(EmpresaGerada);
-        reducoes.ParamByName("DATAINI").SetAsDate(FDataIni);
-        reducoes.ParamByName("DATAFIN").SetAsDate(FDataFim);
+        Liga(reducoes, {{"CODCAI", codCai}, {"CODEMP", EmpresaGerada},
+                        {"DATAINI", platform::db::Value::Date(FDataIni)},
+                        {"DATAFIN", platform::db::Value::Date(FDataFim)}});
         reducoes.Open();
         struct Mapa {
             int codigo;
@@ -372,10 +370,8 @@ void TdmEFDFiscal::BlocoC_ECF() {
                     c420.NR_TOT = (t.indice[0] - '0') * 10 + (t.indice[1] - '0');
                     c420.DESCR_NR_TOT = "TOTALIZADOR " + t.indice;
                     if (perfil == efd::TOrviIndPerfil::pfPerfilB) {
-                        itensTot.ParamByName("DATAINI").SetAsDate(m.data);
-                        itensTot.ParamByName("COD_GRP").SetAsInteger(t.grp);
-                        itensTot.ParamByName("CODCAI").SetAsInteger(codCai);
-                        itensTot.ParamByName("CODEMP").SetAsInteger(EmpresaGerada);
+                        Liga(itensTot, {{"DATAINI", platform::db::Value::Date(m.data)}, {"COD_GRP", t.grp},
+                                        {"CODCAI", codCai}, {"CODEMP", EmpresaGerada}});
                         itensTot.Open();
                         for (; !itensTot.Eof(); itensTot.Next()) {
                             auto& c425 = b.RegistroC425New();
@@ -389,9 +385,8 @@ void TdmEFDFiscal::BlocoC_ECF() {
                 }
             }
             if (perfil == efd::TOrviIndPerfil::pfPerfilA) {
-                vendas.ParamByName("DATAINI").SetAsDate(m.data);
-                vendas.ParamByName("COD_CAI").SetAsInteger(codCai);
-                vendas.ParamByName("CODEMP").SetAsInteger(EmpresaGerada);
+                Liga(vendas, {{"DATAINI", platform::db::Value::Date(m.data)}, {"COD_CAI", codCai},
+                              {"CODEMP", EmpresaGerada}});
                 vendas.Open();
                 struct Cupom {
                     int codVen;
@@ -416,8 +411,7 @@ void TdmEFDFiscal::BlocoC_ECF() {
                     if (c.cancelado) continue;
                     c460.DT_DOC = c.data;
                     c460.VL_DOC = c.total;
-                    itensVenda.ParamByName("CODVEN").SetAsInteger(c.codVen);
-                    itensVenda.ParamByName("CODEMP").SetAsInteger(EmpresaGerada);
+                    Liga(itensVenda, {{"CODVEN", c.codVen}, {"CODEMP", EmpresaGerada}});
                     itensVenda.Open();
                     for (; !itensVenda.Eof(); itensVenda.Next()) {
                         const auto& canc = itensVenda.FieldByName("CANCELADO");
@@ -437,9 +431,7 @@ void TdmEFDFiscal::BlocoC_ECF() {
                     itensVenda.Close();
                 }
             }
-            c490.ParamByName("CODEMP").SetAsInteger(EmpresaGerada);
-            c490.ParamByName("DATAINI").SetAsDate(m.data);
-            c490.ParamByName("CODCAI").SetAsInteger(codCai);
+            Liga(c490, {{"CODEMP", EmpresaGerada}, {"DATAINI", platform::db::Value::Date(m.data)}, {"CODCAI", codCai}});
             c490.Open();
             for (; !c490.Eof(); c490.Next()) {
                 auto& g = b.RegistroC490New();

@@ -1,5 +1,6 @@
 #include "backoffice/fiscal/entrada_saida.h"
 
+#include <backoffice/base/liga.h>
 #include <platform/sys/format.h>
 
 #include <vector>
@@ -104,12 +105,9 @@ std::string SqlTotais() {
 
 void Parametros(platform::db::Query& q, const OpcoesEntradaSaida& o, bool cfop) {
     const std::string ano = std::to_string(o.ano);
-    q.ParamByName("CODEMP").SetAsInteger(o.codEmp);
-    q.ParamByName("MES").SetAsString(platform::sys::FormatFloat("00", o.mes));
-    q.ParamByName("ANO").SetAsString(ano.size() >= 4 ? ano.substr(2, 2) : ano);
-    q.ParamByName("MESN").SetAsInteger(o.mes);
-    q.ParamByName("ANON").SetAsInteger(o.ano);
-    q.ParamByName("DOCUMENTO").SetAsString(o.documento);
+    Liga(q, {{"CODEMP", o.codEmp}, {"MES", platform::sys::FormatFloat("00", o.mes)},
+             {"ANO", ano.size() >= 4 ? ano.substr(2, 2) : ano}, {"MESN", o.mes}, {"ANON", o.ano},
+             {"DOCUMENTO", o.documento}});
     if (cfop) q.ParamByName("COD_CFO").SetAsInteger(0);  // every CFOP
 }
 

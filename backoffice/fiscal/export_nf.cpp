@@ -1,5 +1,6 @@
 #include "backoffice/fiscal/export_nf.h"
 
+#include <backoffice/base/liga.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/currency.h>
 #include <platform/sys/encoding.h>
@@ -116,9 +117,8 @@ std::optional<ArquivosExportNF> ExportaNotasTxt(platform::db::Database& db, cons
         qn.SetSQL(std::string("SELECT * FROM NOTA_FISCAL WHERE DATA_EMISSAO_NF BETWEEN :DATAINI AND :DATAFIN AND "
                               "COD_EMP = :CODEMP ORDER BY ") +
                   (o.porTransportadora ? "COD_TRA, NUMERO_NOTA_NF, COD_NF" : "NUMERO_NOTA_NF, COD_NF"));
-        qn.ParamByName("DATAINI").SetAsDate(o.inicio);
-        qn.ParamByName("DATAFIN").SetAsDate(o.fim);
-        qn.ParamByName("CODEMP").SetAsInteger(o.codEmp);
+        Liga(qn, {{"DATAINI", platform::db::Value::Date(o.inicio)}, {"DATAFIN", platform::db::Value::Date(o.fim)},
+                  {"CODEMP", o.codEmp}});
         qi.SetSQL("SELECT * FROM ITENS_NOTA_FISCAL WHERE COD_NF = :COD_NF");
         for (qn.Open(); !qn.Eof(); qn.Next()) {
             notas.push_back(LinhaExportNota(qn, o.programaNFe));

@@ -1,5 +1,6 @@
 #include "backoffice/fiscal/reg_saidas.h"
 
+#include <backoffice/base/liga.h>
 #include <common/register_forms.h>
 #include <common/table_register.h>
 #include <common/text_helpers.h>
@@ -59,20 +60,13 @@ struct Registro {
 
 int InsereRegistro(db::Database& banco, db::Transaction& t, const Registro& r, int codEmp) {
     db::StoredProc sp(banco, t, "SP_INSERT_REG_SAIDAS");
-    sp.ParamByName("DATA").SetAsDate(r.data);
-    sp.ParamByName("CNPJ").SetAsString(r.cnpj);
-    sp.ParamByName("CODMODELO").SetAsString(r.modelo);
+    Liga(sp, {{"DATA", db::Value::Date(r.data)}, {"CNPJ", r.cnpj}, {"CODMODELO", r.modelo}});
     if (r.serie) sp.ParamByName("SERIE").SetAsString(*r.serie);
     else sp.ParamByName("SERIE").Clear();
-    sp.ParamByName("NUMERONOTA").SetAsInteger(r.numero);
-    sp.ParamByName("EMITENTE").SetAsString("P");
-    sp.ParamByName("VALORTOTAL").SetAsCurrency(r.total);
-    sp.ParamByName("SITUACAO").SetAsString("N");
-    sp.ParamByName("CODEMP").SetAsInteger(codEmp);
+    Liga(sp, {{"NUMERONOTA", r.numero}, {"EMITENTE", "P"}, {"VALORTOTAL", r.total}, {"SITUACAO", "N"},
+              {"CODEMP", codEmp}});
     sp.ParamByName("CODSAIDA").Clear();
-    sp.ParamByName("UF").SetAsString(r.uf);
-    sp.ParamByName("INSC").SetAsString(r.insc);
-    sp.ParamByName("NFINAL").SetAsInteger(r.numeroFinal);
+    Liga(sp, {{"UF", r.uf}, {"INSC", r.insc}, {"NFINAL", r.numeroFinal}});
     if (r.codMapa) sp.ParamByName("CODMAPA").SetAsInteger(*r.codMapa);
     else sp.ParamByName("CODMAPA").Clear();
     sp.Open();
@@ -95,16 +89,9 @@ public:
                            " :OUTRAS, :ALIQ, :CODEMP, :TOTAL, 0, 0)");
     }
     void operator()(int codigo, int ordem, const ValoresItemSaidas& v, int codEmp, const std::string& cst = {}) {
-        q_.ParamByName("CODIGO").SetAsInteger(codigo);
-        q_.ParamByName("ORDEM").SetAsInteger(ordem);
-        q_.ParamByName("CFOP").SetAsInteger(v.cfop);
-        q_.ParamByName("BASE").SetAsCurrency(v.base);
-        q_.ParamByName("ICMS").SetAsCurrency(v.icms);
-        q_.ParamByName("ISENTAS").SetAsCurrency(v.isentas);
-        q_.ParamByName("OUTRAS").SetAsCurrency(v.outras);
-        q_.ParamByName("ALIQ").SetAsCurrency(v.aliquota);
-        q_.ParamByName("CODEMP").SetAsInteger(codEmp);
-        q_.ParamByName("TOTAL").SetAsCurrency(v.valorTotal);
+        Liga(q_, {{"CODIGO", codigo}, {"ORDEM", ordem}, {"CFOP", v.cfop}, {"BASE", v.base}, {"ICMS", v.icms},
+                  {"ISENTAS", v.isentas}, {"OUTRAS", v.outras}, {"ALIQ", v.aliquota}, {"CODEMP", codEmp},
+                  {"TOTAL", v.valorTotal}});
         if (comCst_) q_.ParamByName("CST").SetAsString(cst);
         q_.ExecSQL();
     }
@@ -134,9 +121,7 @@ void NoPeriodo(db::Database& banco, db::Transaction& t, int codEmp, TDateTime in
                const std::function<void(db::Query&)>& linha) {
     db::Query q(banco, t);
     q.SetSQL(sql);
-    q.ParamByName("DATAINI").SetAsDate(inicio);
-    q.ParamByName("DATAFIN").SetAsDate(fim);
-    q.ParamByName("CODEMP").SetAsInteger(codEmp);
+    Liga(q, {{"DATAINI", db::Value::Date(inicio)}, {"DATAFIN", db::Value::Date(fim)}, {"CODEMP", codEmp}});
     for (q.Open(); !q.Eof(); q.Next()) linha(q);
     q.Close();
 }
@@ -248,8 +233,7 @@ GeracaoLivroSaidas GeraRegSaidasSerieD(db::Database& banco, int codEmp, TDateTim
                      " V.CANCELADA_VEN = 0 AND COALESCE(I.CANCELADO, 0) = 0 AND I.COD_EMP = :CODEMP GROUP BY"
                      " P.CFOP_VENDAS_CF_EST, P.CST_CF_EST, G.ALIQUOTA_GRP, G.ICMS_SERVICO_GRP, G.TIPO_GRP"
                      " ORDER BY P.CFOP_VENDAS_CF_EST");
-            q.ParamByName("DIA").SetAsDate(d.data);
-            q.ParamByName("CODEMP").SetAsInteger(codEmp);
+            Liga(q, {{"DIA", db::Value::Date(d.data)}, {"CODEMP", codEmp}});
             for (q.Open(); !q.Eof(); q.Next()) {
                 const Currency valor = Currency::FromDouble(q.FieldByName("VALOR").AsFloat());
                 const auto v = ItemSaidasPorTipo(q.FieldByName("TIPO_GRP").AsString(), valor,

@@ -1,5 +1,6 @@
 #include "backoffice/fiscal/rel_livros_form.h"
 
+#include <backoffice/base/cliques.h>
 #include <backoffice/purchases/notas_forms_comum.h>
 #include <common/control_builder.h>
 #include <platform/sys/datetime.h>
@@ -85,9 +86,8 @@ TFrmConsNFCFOP::TFrmConsNFCFOP(ui::Component* owner, platform::db::Database& db,
     DBGrid1->AddColumn("NOME_CFO", "DESCRIÇÃO", 400);
     DBGrid1->AddColumn("TOTAL", "TOTAL", 110);
     DBGrid1->Columns()[2].displayFormat = ",#0.00";
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnImp->OnClick = [this](ui::Component&) { BtnImpClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    LigaCliques(this, {{BtnOK, &TFrmConsNFCFOP::BtnOKClick}, {BtnImp, &TFrmConsNFCFOP::BtnImpClick},
+                       {BtnSair, &TFrmConsNFCFOP::Close}});
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& a) {

@@ -1,5 +1,6 @@
 #include "backoffice/fiscal/rel_mapa.h"
 
+#include <backoffice/base/liga.h>
 #include <common/text_helpers.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -43,8 +44,7 @@ std::vector<CelulaMapaOficial> MontaMapaOficial(db::Database& banco, int codEmp,
     db::Query mapas(banco, t);
     mapas.SetSQL("SELECT CODIGO, CHECKOUT, COO_FINAL, CONT_REDUCAO, CONT_CANCEL, GT_INICIAL, GT_FINAL FROM MAPA_RESUMO"
                  " WHERE DATA = :DIA AND COD_EMP = :CODEMP ORDER BY CHECKOUT, CODIGO");
-    mapas.ParamByName("DIA").SetAsDate(o.dia);
-    mapas.ParamByName("CODEMP").SetAsInteger(codEmp);
+    Liga(mapas, {{"DIA", db::Value::Date(o.dia)}, {"CODEMP", codEmp}});
     db::Query itens(banco, t);
     itens.SetSQL("SELECT I.VALOR, G.TIPO_GRP, G.ALIQUOTA_GRP FROM ITENS_MAPA_RESUMO I JOIN GRUPO_ICMS G ON"
                  " (G.COD_GRP = I.COD_GRP) WHERE I.CODIGO = :MAPA ORDER BY I.COD_GRP");

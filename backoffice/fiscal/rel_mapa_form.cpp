@@ -1,5 +1,6 @@
 #include "backoffice/fiscal/rel_mapa_form.h"
 
+#include <backoffice/base/cliques.h>
 #include <backoffice/purchases/notas_forms_comum.h>
 #include <platform/sys/datetime.h>
 #include <platform/ui/messages.h>
@@ -30,8 +31,7 @@ TFrmRelMapaResumo::TFrmRelMapaResumo(ui::Component* owner, platform::db::Databas
     EdtFuncao->SetCharCase(ui::CharCase::UpperCase);
     BtnImp = Botao(this, this, "BtnImp", "&Imprimir", 8, 160, 96);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 312, 160, 96);
-    BtnImp->OnClick = [this](ui::Component&) { BtnImpClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    LigaCliques(this, {{BtnImp, &TFrmRelMapaResumo::BtnImpClick}, {BtnSair, &TFrmRelMapaResumo::Close}});
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };

@@ -1,5 +1,6 @@
 #include "backoffice/fiscal/sintegra.h"
 
+#include <backoffice/base/liga.h>
 #include <fiscal/sped/sintegra/sintegra_gera.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -155,9 +156,7 @@ private:
         };
     }
     void Periodo(db::Query& q) {
-        q.ParamByName("DATAINI").SetAsDate(o_.inicio);
-        q.ParamByName("DATAFIN").SetAsDate(o_.fim);
-        q.ParamByName("CODEMP").SetAsInteger(o_.codEmp);
+        Liga(q, {{"DATAINI", db::Value::Date(o_.inicio)}, {"DATAFIN", db::Value::Date(o_.fim)}, {"CODEMP", o_.codEmp}});
     }
     static std::string S(const db::Query& q, const char* campo) { return q.FieldByName(campo).AsString(); }
     static Currency C(const db::Query& q, const char* campo) { return q.FieldByName(campo).AsCurrency(); }
@@ -375,10 +374,8 @@ private:
         db::Query produtos(db_, tr_);
         produtos.SetSQL(SqlItensCupom(true, "COD_PRO, TIPO_GRP, ALIQUOTA_GRP, ICMS_SERVICO_GRP", o_.programaNFe));
         const auto dia = [&](db::Query& q, TDateTime data, int caixa) {
-            q.ParamByName("DATA").SetAsDate(data);
-            q.ParamByName("CODCAI").SetAsInteger(caixa);
-            q.ParamByName("CODEMP").SetAsInteger(o_.codEmp);
-            q.ParamByName("INCLUI").SetAsInteger(Inclui() ? 1 : 0);
+            Liga(q, {{"DATA", db::Value::Date(data)}, {"CODCAI", caixa}, {"CODEMP", o_.codEmp},
+                     {"INCLUI", Inclui() ? 1 : 0}});
         };
         for (m.Open(); !m.Eof(); m.Next()) {
             const TDateTime data = m.FieldByName("DATA").AsDateTime();
@@ -398,9 +395,7 @@ private:
                 Totalizador t{a.FieldByName("COD_GRP").AsInteger(), S(a, "TIPO_GRP"), S(a, "ICMS_SERVICO_GRP"),
                               C(a, "ALIQUOTA_GRP"), C(a, "VALOR"), Trim(S(a, "INDICE_R03")) == "OPNF"};
                 if (Trim(S(a, "INDICE_R03")) == "N1" && !o_.programaNFe) {
-                    n1.ParamByName("DATA").SetAsDate(data);
-                    n1.ParamByName("CODCAI").SetAsInteger(caixa);
-                    n1.ParamByName("CODEMP").SetAsInteger(o_.codEmp);
+                    Liga(n1, {{"DATA", db::Value::Date(data)}, {"CODCAI", caixa}, {"CODEMP", o_.codEmp}});
                     n1.Open();
                     t.valor = n1.Fields(0).AsCurrency().RoundTo(3);
                     n1.Close();
@@ -586,8 +581,7 @@ private:
             "  AND N.CODIFICACAO_FISCAL IN ('01', '02', '06', '21', '22', '55'))"
             " ORDER BY P.COD_PRO");
         Periodo(q);
-        q.ParamByName("INCLUI").SetAsInteger(Inclui() ? 1 : 0);
-        q.ParamByName("CODINVENT").SetAsInteger(o_.codInventario);
+        Liga(q, {{"INCLUI", Inclui() ? 1 : 0}, {"CODINVENT", o_.codInventario}});
         for (q.Open(); !q.Eof(); q.Next()) {
             Progresso("Reg.:75  Produto: " + S(q, "COD_PRO"));
             Escreve(sg::GeraRegistro75(Data(o_.inicio), Data(o_.fim), S(q, "COD_PRO"), S(q, "COD_NCM"),

@@ -1,5 +1,6 @@
 #include "backoffice/fiscal/sintegra_form.h"
 
+#include <backoffice/base/cliques.h>
 #include "backoffice/fiscal/sintegra.h"
 
 #include <common/control_builder.h>
@@ -109,9 +110,8 @@ TFrmSintegra::TFrmSintegra(ui::Component* owner, platform::db::Database& db, int
             pode = false;
         }
     };
-    BtnOK2->OnClick = [this](ui::Component&) { BtnOK2Click(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    Button1->OnClick = [this](ui::Component&) { Button1Click(); };
+    LigaCliques(this, {{BtnOK2, &TFrmSintegra::BtnOK2Click}, {BtnSair, &TFrmSintegra::Close},
+                       {Button1, &TFrmSintegra::Button1Click}});
     TeclasDeNavegacao(false, true);
     Criado();
 }

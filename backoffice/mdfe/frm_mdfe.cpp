@@ -1,5 +1,6 @@
 #include "backoffice/mdfe/frm_mdfe.h"
 
+#include <backoffice/base/cliques.h>
 #include <fiscal/dfe/simuladorestacao.h>
 #include <fiscal/mdfe/webservicesmdfe.h>
 
@@ -147,30 +148,27 @@ TfrmMDFe::TfrmMDFe(ui::Component* owner, platform::db::Database& db, int codEmp,
     Grade->SetName("Grade");
     Grade->SetParent(PagConsulta);
     Grade->SetAlign(ui::Align::Client);
-    Grade->AddColumn("STATUS_CALC", "Status", 75);
-    Grade->AddColumn("CODIGO", "Cód.", 45);
-    Grade->AddColumn("SERIE", "Série", 40);
-    Grade->AddColumn("NUMERO", "Número", 55);
-    Grade->AddColumn("DH_EMI", "Dt. Emis.", 85);
-    Grade->AddColumn("UF_INI", "UF Ini.", 50);
-    Grade->AddColumn("UF_FIM", "UF Final.", 62);
-    Grade->AddColumn("VEIC_PLACA", "Placa", 70);
-    Grade->AddColumn("COND_NOME", "Condutor", 110);
-    Grade->AddColumn("CARGA_XMUN", "Mun. Carga", 100);
-    Grade->AddColumn("DESCARGA_XMUN", "Mun. Descarga", 100);
-    Grade->AddColumn("DESCARGA_CHAVE", "Chave Nota", 150);
+    struct Coluna {
+        const char *campo, *titulo;
+        int largura;
+    };
+    for (const Coluna& c : std::initializer_list<Coluna>{
+             {"STATUS_CALC", "Status", 75}, {"CODIGO", "Cód.", 45}, {"SERIE", "Série", 40}, {"NUMERO", "Número", 55},
+             {"DH_EMI", "Dt. Emis.", 85}, {"UF_INI", "UF Ini.", 50}, {"UF_FIM", "UF Final.", 62},
+             {"VEIC_PLACA", "Placa", 70}, {"COND_NOME", "Condutor", 110}, {"CARGA_XMUN", "Mun. Carga", 100},
+             {"DESCARGA_XMUN", "Mun. Descarga", 100}, {"DESCARGA_CHAVE", "Chave Nota", 150}})
+        Grade->AddColumn(c.campo, c.titulo, c.largura);
     Grade->AddColumn("CARGA_VALOR", "Valor da Carga", 90).displayFormat = "#,##0.00";
     Grade->SetDataSource(dsMDFe);
 
     Abas = new ui::PageControl(this);
     Abas->SetParent(PagManutencao);
     Abas->SetAlign(ui::Align::Client);
-    AbaGerais = new ui::TabSheet(*Abas);
-    AbaGerais->SetCaption("Dados Gerais");
-    AbaVeiculo = new ui::TabSheet(*Abas);
-    AbaVeiculo->SetCaption("Veiculo/Condutor");
-    AbaCarga = new ui::TabSheet(*Abas);
-    AbaCarga->SetCaption("Informações da Carga");
+    for (auto [aba, titulo] : {std::pair{&AbaGerais, "Dados Gerais"}, std::pair{&AbaVeiculo, "Veiculo/Condutor"},
+                               std::pair{&AbaCarga, "Informações da Carga"}}) {
+        *aba = new ui::TabSheet(*Abas);
+        (*aba)->SetCaption(titulo);
+    }
 
     cbTpEmi = Lista(this, AbaGerais, "cbTpEmi", "Tipo Emitente", 8, 8, 200, {"Transportadora", "Transporte Carga  Própria"});
     edCodigo = Campo(this, AbaGerais, "edCodigo", "Código", 216, 8, 70);
@@ -214,15 +212,11 @@ TfrmMDFe::TfrmMDFe(ui::Component* owner, platform::db::Database& db, int codEmp,
     memoInfo->SetParent(AbaCarga);
     memoInfo->SetBounds(8, 72, 700, 160);
 
-    btnIncluir->OnClick = [this](ui::Component&) { btnIncluirClick(); };
-    balterar->OnClick = [this](ui::Component&) { balterarClick(); };
-    bexcluir->OnClick = [this](ui::Component&) { bexcluirClick(); };
-    bgravar->OnClick = [this](ui::Component&) { bgravarClick(); };
-    btncancelar->OnClick = [this](ui::Component&) { Close(); };
-    btnsair->OnClick = [this](ui::Component&) { Close(); };
-    bt_nfe_validar->OnClick = [this](ui::Component&) { GerarEnviarMDFe(); };
-    btnImprimir->OnClick = [this](ui::Component&) { btnImprimirClick(); };
-    AdvGlowButton1->OnClick = [this](ui::Component&) { ConsultaServico(); };
+    LigaCliques(this, {{btnIncluir, &TfrmMDFe::btnIncluirClick}, {balterar, &TfrmMDFe::balterarClick},
+                       {bexcluir, &TfrmMDFe::bexcluirClick}, {bgravar, &TfrmMDFe::bgravarClick},
+                       {btncancelar, &TfrmMDFe::Close}, {btnsair, &TfrmMDFe::Close},
+                       {bt_nfe_validar, &TfrmMDFe::GerarEnviarMDFe}, {btnImprimir, &TfrmMDFe::btnImprimirClick},
+                       {AdvGlowButton1, &TfrmMDFe::ConsultaServico}});
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
         if (key == ui::VK_ESCAPE) {
             key = 0;

@@ -2,6 +2,7 @@
 
 #include "backoffice/admin/configuracoes_service.h"
 
+#include <backoffice/base/liga.h>
 #include <fiscal/dfe/exceptions.h>
 #include <fiscal/dfe/fusohorario.h>
 #include <fiscal/mdfe/conversaomdfe.h>
@@ -299,8 +300,7 @@ void ManifestosMDFe::Grava(LinhaMDFe& l) {
         if (novo) {
             q.ParamByName("NOVO").SetAsInteger(novo);
         } else {
-            q.ParamByName("OLD_CODIGO").SetAsInteger(l.CODIGO);
-            q.ParamByName("EMP").SetAsInteger(codEmp_);
+            Liga(q, {{"OLD_CODIGO", l.CODIGO}, {"EMP", codEmp_}});
         }
         q.ExecSQL();
     });

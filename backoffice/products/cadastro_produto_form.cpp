@@ -9,8 +9,10 @@
 #include "backoffice/products/produto_regras.h"
 
 #include <backoffice/products/scales/scale_forms.h>
+#include <common/control_builder.h>
 #include <common/data_helpers.h>
 #include <common/dialog.h>
+#include <common/eventos_form.h>
 #include <common/text_helpers.h>
 #include <platform/db/query.h>
 #include <platform/sys/format.h>
@@ -24,6 +26,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <tuple>
+#include <type_traits>
+#include <variant>
 
 namespace backoffice::products {
 
@@ -121,99 +125,91 @@ void RegistraErro(const std::string& texto) {
 
 // ---- the entry-tax inputs ----
 
+namespace {
+
+// One input of the entry-tax page, in tab order: where it goes (0 the page,
+// 1 to 3 the inner pages, 4 the rates panel), its caption on the left at
+// `xRotulo` (a check box's own), the member and place; a list's items are
+// fixed or the CST table `cst` names.
+struct ControleEntrada {
+    int pai;
+    const char* rotulo;
+    int xRotulo;
+    std::variant<TComboBox* ControlesEntrada::*, TEdit* ControlesEntrada::*, TCurrencyEdit* ControlesEntrada::*,
+                 ui::CheckBox* ControlesEntrada::*, ui::Panel* ControlesEntrada::*>
+        membro;
+    const char* nome;
+    int x, y, w = 0, h = 22;
+    const std::vector<std::string>* itens = nullptr;
+    const char* cst = nullptr;
+};
+using C = ControlesEntrada;
+const std::vector<std::string> kSemItens;
+const ControleEntrada kControlesEntrada[] = {
+    {0, "Origem :", 10, &C::EntOrigem, "EntOrigem", 130, 8, 300, 22, &kOrigemEntrada},
+    {0, "CST IPI :", 10, &C::EntCstIpi, "EntCstIpi", 130, 36, 300, 22, &kCstIpiEntrada},
+    {1, "Cód. Grupo ICMS :", 10, &C::EntIcmsDentro, "EntIcmsDentro", 130, 10, 60},
+    {1, nullptr, 0, &C::EntNomeIcmsDentro, "EntNomeIcmsDentro", 196, 10, 300},
+    {1, "CST ICMS :", 10, &C::EntCstDentro, "EntCstDentro", 130, 40, 500, 22, &kCstIcms},
+    {1, "ST", 0, &C::EntST, "EntST", 130, 70, 60, 20},
+    {1, "Redução ICMS :", 10, &C::EntReduDentro, "EntReduDentro", 130, 98, 90},
+    {1, "Agreg.:", 240, &C::EntAgregDentro, "EntAgregDentro", 300, 98, 90},
+    {1, "IPI :", 10, &C::EntIpiDentro, "EntIpiDentro", 130, 128, 90},
+    {1, "CFOP Dentro do estado :", 10, &C::EntCfopDentro, "EntCfopDentro", 160, 158, 470, 22, &kSemItens},
+    {2, "Cód. Grupo ICMS :", 10, &C::EntIcmsFora, "EntIcmsFora", 130, 10, 60},
+    {2, nullptr, 0, &C::EntNomeIcmsFora, "EntNomeIcmsFora", 196, 10, 300},
+    {2, "CST ICMS :", 10, &C::EntCstFora, "EntCstFora", 130, 40, 500, 22, &kCstIcms},
+    {2, "Redução ICMS :", 10, &C::EntReduFora, "EntReduFora", 130, 70, 90},
+    {2, "IPI :", 10, &C::EntIpiFora, "EntIpiFora", 130, 100, 90},
+    {2, "CFOP Fora do estado :", 10, &C::EntCfopFora, "EntCfopFora", 160, 130, 470, 22, &kSemItens},
+    {3, "CST PIS :", 10, &C::EntCstPis, "EntCstPis", 130, 10, 540, 22, nullptr, "PIS"},
+    {3, "CST COFINS :", 10, &C::EntCstCofins, "EntCstCofins", 130, 40, 540, 22, nullptr, "COFINS"},
+    {3, "Isento Pis/Cofins", 0, &C::EntIsento, "EntIsento", 130, 70, 200, 20},
+    {3, nullptr, 0, &C::EntPainelTaxas, "EntPainelTaxas", 10, 96, 660, 120},
+    {4, "PIS :", 10, &C::EntPis, "EntPis", 100, 8, 90},
+    {4, "COFINS :", 210, &C::EntCofins, "EntCofins", 300, 8, 90},
+    {4, "IR :", 10, &C::EntIr, "EntIr", 100, 38, 90},
+    {4, "Cont. Social :", 210, &C::EntContSocial, "EntContSocial", 300, 38, 90},
+    {4, "Outras", 10, &C::EntOutras, "EntOutras", 100, 68, 90}};
+
+}  // namespace
+
 void ControlesEntrada::Cria(ui::Component* dono, ui::Control* pai, platform::db::Database& db) {
-    auto rot = [&](ui::Control* p, const char* t, int x, int y) {
-        auto* l = new ui::Label(dono);
-        l->SetParent(p);
-        l->SetCaption(t);
-        l->SetBounds(x, y + 3, 120, 16);
-    };
-    auto combo = [&](ui::Control* p, const char* nome, const std::vector<std::string>& itens, int x, int y, int w) {
-        auto* c = new TComboBox(dono);
-        c->SetName(nome);
-        c->SetParent(p);
-        c->SetStyle(ui::ComboStyle::DropDownList);
-        for (const auto& i : itens) c->Items().Add(i);
-        c->SetBounds(x, y, w, 22);
-        return c;
-    };
-    auto edit = [&](ui::Control* p, const char* nome, int x, int y, int w, bool ro = false) {
-        auto* e = new TEdit(dono);
-        e->SetName(nome);
-        e->SetParent(p);
-        e->SetBounds(x, y, w, 22);
-        e->SetReadOnly(ro);
-        return e;
-    };
-    auto valor = [&](ui::Control* p, const char* nome, int x, int y) {
-        auto* e = new TCurrencyEdit(dono);
-        e->SetName(nome);
-        e->SetParent(p);
-        e->SetDecimalPlaces(2);
-        e->SetBounds(x, y, 90, 22);
-        return e;
-    };
-    rot(pai, "Origem :", 10, 8);
-    EntOrigem = combo(pai, "EntOrigem", kOrigemEntrada, 130, 8, 300);
-    rot(pai, "CST IPI :", 10, 36);
-    EntCstIpi = combo(pai, "EntCstIpi", kCstIpiEntrada, 130, 36, 300);
-    EntPaginas = new ui::PageControl(dono);
-    EntPaginas->SetName("EntPaginas");
-    EntPaginas->SetParent(pai);
-    EntPaginas->SetBounds(10, 66, 700, 300);
-    auto* dentro = new ui::TabSheet(*EntPaginas);
-    dentro->SetCaption(" Dentro do Estado ");
-    auto* fora = new ui::TabSheet(*EntPaginas);
-    fora->SetCaption("Fora do Estado ");
-    auto* pis = new ui::TabSheet(*EntPaginas);
-    pis->SetCaption("Pis/Cofins");
-    rot(dentro, "Cód. Grupo ICMS :", 10, 10);
-    EntIcmsDentro = edit(dentro, "EntIcmsDentro", 130, 10, 60);
-    EntNomeIcmsDentro = edit(dentro, "EntNomeIcmsDentro", 196, 10, 300, true);
-    rot(dentro, "CST ICMS :", 10, 40);
-    EntCstDentro = combo(dentro, "EntCstDentro", kCstIcms, 130, 40, 500);
-    EntST = common::Cria<ui::CheckBox>(dono, dentro, "EntST", 130, 70, 60, 20);
-    EntST->SetCaption("ST");
-    rot(dentro, "Redução ICMS :", 10, 98);
-    EntReduDentro = valor(dentro, "EntReduDentro", 130, 98);
-    rot(dentro, "Agreg.:", 240, 98);
-    EntAgregDentro = valor(dentro, "EntAgregDentro", 300, 98);
-    rot(dentro, "IPI :", 10, 128);
-    EntIpiDentro = valor(dentro, "EntIpiDentro", 130, 128);
-    rot(dentro, "CFOP Dentro do estado :", 10, 158);
-    EntCfopDentro = combo(dentro, "EntCfopDentro", {}, 160, 158, 470);
-    rot(fora, "Cód. Grupo ICMS :", 10, 10);
-    EntIcmsFora = edit(fora, "EntIcmsFora", 130, 10, 60);
-    EntNomeIcmsFora = edit(fora, "EntNomeIcmsFora", 196, 10, 300, true);
-    rot(fora, "CST ICMS :", 10, 40);
-    EntCstFora = combo(fora, "EntCstFora", kCstIcms, 130, 40, 500);
-    rot(fora, "Redução ICMS :", 10, 70);
-    EntReduFora = valor(fora, "EntReduFora", 130, 70);
-    rot(fora, "IPI :", 10, 100);
-    EntIpiFora = valor(fora, "EntIpiFora", 130, 100);
-    rot(fora, "CFOP Fora do estado :", 10, 130);
-    EntCfopFora = combo(fora, "EntCfopFora", {}, 160, 130, 470);
-    const auto cst = ItensCST(db, "PIS");
-    rot(pis, "CST PIS :", 10, 10);
-    EntCstPis = combo(pis, "EntCstPis", cst, 130, 10, 540);
-    rot(pis, "CST COFINS :", 10, 40);
-    EntCstCofins = combo(pis, "EntCstCofins", ItensCST(db, "COFINS"), 130, 40, 540);
-    EntIsento = common::Cria<ui::CheckBox>(dono, pis, "EntIsento", 130, 70, 200, 20);
-    EntIsento->SetCaption("Isento Pis/Cofins");
-    EntPainelTaxas = new ui::Panel(dono);
-    EntPainelTaxas->SetName("EntPainelTaxas");
-    EntPainelTaxas->SetParent(pis);
-    EntPainelTaxas->SetBounds(10, 96, 660, 120);
-    rot(EntPainelTaxas, "PIS :", 10, 8);
-    EntPis = valor(EntPainelTaxas, "EntPis", 100, 8);
-    rot(EntPainelTaxas, "COFINS :", 210, 8);
-    EntCofins = valor(EntPainelTaxas, "EntCofins", 300, 8);
-    rot(EntPainelTaxas, "IR :", 10, 38);
-    EntIr = valor(EntPainelTaxas, "EntIr", 100, 38);
-    rot(EntPainelTaxas, "Cont. Social :", 210, 38);
-    EntContSocial = valor(EntPainelTaxas, "EntContSocial", 300, 38);
-    rot(EntPainelTaxas, "Outras", 10, 68);
-    EntOutras = valor(EntPainelTaxas, "EntOutras", 100, 68);
+    std::vector<ui::Control*> pais{pai};
+    for (const auto& c : kControlesEntrada) {
+        // The inner pages come after the inputs above them.
+        if (c.pai == 1 && pais.size() == 1) {
+            EntPaginas = common::Cria<ui::PageControl>(dono, pai, "EntPaginas", 10, 66, 700, 300);
+            for (const char* t : {" Dentro do Estado ", "Fora do Estado ", "Pis/Cofins"}) {
+                auto* pagina = new ui::TabSheet(*EntPaginas);
+                pagina->SetCaption(t);
+                pais.push_back(pagina);
+            }
+        }
+        ui::Control* p = pais[static_cast<std::size_t>(c.pai)];
+        std::visit(
+            [&](auto membro) {
+                using Tipo = std::remove_pointer_t<std::remove_reference_t<decltype(this->*membro)>>;
+                if constexpr (!std::is_same_v<Tipo, ui::CheckBox>) {
+                    if (c.rotulo) common::CriaRotulo(dono, p, c.rotulo, c.xRotulo, c.y + 3, 120);
+                }
+                auto* ctl = common::Cria<Tipo>(dono, p, c.nome, c.x, c.y, c.w, c.h);
+                this->*membro = ctl;
+                if constexpr (std::is_same_v<Tipo, TComboBox>) {
+                    ctl->SetStyle(ui::ComboStyle::DropDownList);
+                    for (const auto& i : c.cst ? ItensCST(db, c.cst) : *c.itens) ctl->Items().Add(i);
+                } else if constexpr (std::is_same_v<Tipo, TEdit>) {
+                    ctl->SetReadOnly(!c.rotulo);
+                } else if constexpr (std::is_same_v<Tipo, TCurrencyEdit>) {
+                    ctl->SetDecimalPlaces(2);
+                } else if constexpr (std::is_same_v<Tipo, ui::CheckBox>) {
+                    ctl->SetCaption(c.rotulo);
+                } else {
+                    pais.push_back(ctl);
+                }
+            },
+            c.membro);
+    }
     EntST->OnClick = [this](ui::Component&) { Regras(); };
     EntIsento->OnClick = [this](ui::Component&) { Regras(); };
     // The group's name follows the code, "Grupo não Encontrado" when it names none; no message.
@@ -375,6 +371,95 @@ TComboBox* TFrmCadProduto::Lista(ui::Control* pai, const std::string& coluna, co
     return c;
 }
 
+namespace {
+
+using T = TFrmCadProduto;
+using D = TFrmCadProduto::DescricaoControle;
+
+const D kProduto[] = {
+    {&T::EdtCodBarra, "CODIGO_BARRA_PRO", "EdtCodBarra", "Cód.Barras", 10, 24, 130, 14},
+    {&T::EdtRef, "REFERENCIA_PRO", "EdtRef", "Referência", 150, 24, 130, 30},
+    {&T::EdtLoc, "LOCALIZACAO_PRO", "EdtLoc", "Localização", 290, 24, 130, 20},
+    {&T::ComboTipo, "", "ComboTipo", "Tipo Produto", 430, 24, 220},
+    {&T::EdtNome, "NOME_PRO", "EdtNome", "Produto", 10, 68, 500, 80},
+    {&T::EdtDescCupom, "DESC_CUPOM", "EdtDescCupom", "Desc. Cupom", 10, 112, 500, 80},
+    {&T::cod_lab, "COD_LAB", "cod_lab", "Fabricante", 10, 156, 60, 0, true, &T::EdtNomeLab, "EdtNomeLab", 200},
+    {&T::Cod_sec, "COD_SEC", "Cod_sec", "Seção", 290, 156, 60, 0, true, &T::EdtNomeSec, "EdtNomeSec", 200},
+    {&T::EdtCodGrupo, "COD_GRUPO", "EdtCodGrupo", "Grupo", 10, 200, 60, 0, true, &T::EdtNomeGrupo, "EdtNomeGrupo", 200},
+    {&T::EdtCodSubGrupo, "SUB_GRUPO", "EdtCodSubGrupo", "SubGrupo", 290, 200, 60, 0, true, &T::EdtNomeSubGrupo,
+     "EdtNomeSubGrupo", 200},
+    {&T::EdtCodUndEntrada, "CODIGO_UNIDADE_ENTRADA", "EdtCodUndEntrada", "Und.Entrada", 10, 244, 60, 0, true,
+     &T::EdtNomeUndEntrada, "EdtNomeUndEntrada", 120},
+    {&T::EdtCodUndSaida, "CODIGO_UNIDADE_SAIDA", "EdtCodUndSaida", "Und.Saída", 210, 244, 60, 0, true,
+     &T::EdtNomeUndSaida, "EdtNomeUndSaida", 120},
+    {&T::EdtQuantEnt, "QUANT_UNIDADE_ENTRADA", "EdtQuantEnt", "Qtde Entrada", 410, 244, 0, 2},
+    {&T::edtFator, "FATOR_CONVERSAO", "edtFator", "Fator Conversão", 510, 244, 0, 3},
+    {&T::EdtCodSetorEstoque, "CODIGO_SETOR_ESTOQUE", "EdtCodSetorEstoque", "Setor", 610, 244, 50, 0, true,
+     &T::EdtNomeSetorEstoque, "EdtNomeSetorEstoque", 130},
+    {&T::edtCusto, "PRECO_CUSTO", "edtCusto", "Custo Final", 10, 288, 0, 2},
+    {&T::edtPercMargem, "PERC_MARGEM_BRUTA", "edtPercMargem", "Margem Bruta %", 110, 288, 0, 2},
+    {&T::EdtValor, "VALOR_PRO", "EdtValor", "Preço Varejo", 210, 288, 0, 2},
+    {&T::EdtVarejoPrazo, "PRECO_PRAZO_PRO", "EdtVarejoPrazo", "Varejo a Prazo", 310, 288, 0, 2},
+    {&T::edtPrecoAtacado, "VALOR_ATACADO", "edtPrecoAtacado", "Preço Atacado", 410, 288, 0, 2},
+    {&T::EdtPromocao, "PROMOCAO_PRO", "EdtPromocao", "Promoção Varejo", 510, 288, 0, 2},
+    {&T::EdtMargem, "MARGEM_LUCRO_PRO", "EdtMargem", "Margem Lucro (%)", 610, 288, 0, 2},
+    {&T::EdtComissao, "COMISSAO_PRO", "EdtComissao", "Comissao(%)", 10, 332, 0, 2},
+    {&T::EdtEstMin, "ESTOQUE_MINIMO_PRO", "EdtEstMin", "Estoque Mínimo", 110, 332, 0, 2}};
+// After the expiry date.
+const D kProdutoFim[] = {
+    {&T::edtTamanho, "TAMANHO", "edtTamanho", "Tamanho ", 310, 332, 90, 30},
+    {&T::edtCor, "COR", "edtCor", "Cor", 410, 332, 180, 30},
+    {&T::ComboTipoProducao, "", "ComboTipoProducao", "Tipo Produção", 600, 332, 190},
+    {&T::CheckControlaEstoque, "CONTROLA_ESTOQUE_PRO", "CheckControlaEstoque", "Controla Estoque", 10, 366, 220},
+    {&T::CheckAtivo, "ATIVO_PRO", "CheckAtivo", "Ativo", 240, 366, 220},
+    {&T::CheckComplemento, "COMPLEMENTO_PRO", "CheckComplemento", "Complemento na Descrição", 470, 366, 220},
+    {&T::CheckTabela, "SAIR_TABELA_PRECO", "CheckTabela", "Imprimir na Tabela de Preço", 10, 390, 220},
+    {&T::checknpdv, "NAOENVIARPDV", "checknpdv", "Não enviar para o PDV", 240, 390, 220},
+    {&T::chkAndroid, "ANDROID_VISUALIZA", "chkAndroid", "Visualiza no Android ", 470, 390, 220}};
+const D kRestaurante[] = {
+    {&T::chkVendaFrac, "NAO_PERMITE_FRAC", "chkVendaFrac", "Não permite venda Fracionada", 10, 20, 230},
+    {&T::chkComisaoGarcon, "NAO_COBRAR_GARCON", "chkComisaoGarcon", "Não cobrar comissão garçon", 250, 20, 230},
+    {&T::chkBaixaComposicao, "COMPOSICAO_VENDA", "chkBaixaComposicao", "Baixar composição do produto na venda", 490, 20,
+     280}};
+const D kLucroReal[] = {
+    {&T::EdtAliqPis, "ALIQUOTA_PIS", "EdtAliqPis", "Pis (%)", 10, 40, 0, 2},
+    {&T::EdtAliqCofins, "ALIQUOTA_COFINS", "EdtAliqCofins", "Cofins (%)", 110, 40, 0, 2},
+    {&T::EdtAliqIR, "ALIQUOTA_IR", "EdtAliqIR", "IR (%)", 210, 40, 0, 2},
+    {&T::EdtAliqCSLL, "ALIQUOTA_CSLL", "EdtAliqCSLL", "C.Social (%)", 310, 40, 0, 2},
+    {&T::EdtAliqOutras, "ALIQUOTA_OUTRAS", "EdtAliqOutras", "Outras Desp.(%)", 410, 40, 0, 2},
+    {&T::CheckPisCofins, "ISENTO_PIS_COFINS_PRO", "CheckPisCofins", "Isento Pis/Cofins", 10, 70, 220}};
+const D kFiscalFim[] = {{&T::EdtNCM, "COD_NCM", "EdtNCM", "Cod.NCM", 576, 386, 90, 8, true},
+                        {&T::edtCEST, "CEST", "edtCEST", "CEST [F2]", 680, 386, 90, 8},
+                        {&T::edtAliqIBPTNac, "ALIQ_IBPT_NAC", "edtAliqIBPTNac", "Aliq. IBPT (%)", 576, 430, 90, 8}};
+const D kBalanca[] = {
+    {&T::cod_set, "COD_SETOR", "cod_set", "Cod.Setor(*)", 220, 24, 50, 0, true, &T::EdtNomeSetor, "EdtNomeSetor", 180},
+    {&T::EdtTecla, "TECLA_ATALHO_PRO", "EdtTecla", "Tecla de Atalho", 464, 24, 60, 0, true},
+    {&T::EdtCodReceita, "INDICE_RECEITA_PRO", "EdtCodReceita", "Índice da Receita", 534, 24, 60, 0, true},
+    {&T::EdtDiasValidade, "DIAS_VALIDADE_PRO", "EdtDiasValidade", "Validade(Dias)", 634, 24, 60, 0, true}};
+
+}  // namespace
+
+template <std::size_t N>
+void TFrmCadProduto::CriaControles(ui::Control* pai, const DescricaoControle (&controles)[N]) {
+    for (const auto& c : controles) {
+        std::visit(
+            [&](auto membro) {
+                using Tipo = std::remove_pointer_t<std::remove_reference_t<decltype(this->*membro)>>;
+                auto& m = this->*membro;
+                if constexpr (std::is_same_v<Tipo, TEdit>)
+                    m = Edit(pai, c.coluna, c.nome, c.rotulo, c.x, c.y, c.w, c.extra, c.digitos);
+                else if constexpr (std::is_same_v<Tipo, TCurrencyEdit>)
+                    m = Valor(pai, c.coluna, c.nome, c.rotulo, c.x, c.y, c.extra);
+                else if constexpr (std::is_same_v<Tipo, ui::CheckBox>)
+                    m = Marca(pai, c.coluna, c.nome, c.rotulo, c.x, c.y, c.w);
+                else
+                    m = Lista(pai, c.coluna, c.nome, c.rotulo, {}, c.x, c.y, c.w);
+            },
+            c.membro);
+        if (c.nomeAoLado) this->*c.nomeAoLado = Nome(pai, c.nomeDoNome, c.x + c.w + 4, c.y, c.wNome);
+    }
+}
+
 TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db, int codEmp, int tipoEmp)
     : TFrmCadastroNovo(owner), db_(db), codEmp_(codEmp), tipoEmp_(tipoEmp), entrada_(db, codEmp) {
     SetName("FrmCadProduto");
@@ -404,56 +489,15 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
 
     // page "Produto"
     auto* p0 = pg[pgProduto];
-    EdtCodBarra = Edit(p0, "CODIGO_BARRA_PRO", "EdtCodBarra", "Cód.Barras", 10, 24, 130, 14);
-    EdtRef = Edit(p0, "REFERENCIA_PRO", "EdtRef", "Referência", 150, 24, 130, 30);
-    EdtLoc = Edit(p0, "LOCALIZACAO_PRO", "EdtLoc", "Localização", 290, 24, 130, 20);
-    ComboTipo = Lista(p0, "", "ComboTipo", "Tipo Produto", {}, 430, 24, 220);
-    EdtNome = Edit(p0, "NOME_PRO", "EdtNome", "Produto", 10, 68, 500, 80);
-    EdtDescCupom = Edit(p0, "DESC_CUPOM", "EdtDescCupom", "Desc. Cupom", 10, 112, 500, 80);
-    cod_lab = Edit(p0, "COD_LAB", "cod_lab", "Fabricante", 10, 156, 60, 0, true);
-    EdtNomeLab = Nome(p0, "EdtNomeLab", 74, 156, 200);
-    Cod_sec = Edit(p0, "COD_SEC", "Cod_sec", "Seção", 290, 156, 60, 0, true);
-    EdtNomeSec = Nome(p0, "EdtNomeSec", 354, 156, 200);
-    EdtCodGrupo = Edit(p0, "COD_GRUPO", "EdtCodGrupo", "Grupo", 10, 200, 60, 0, true);
-    EdtNomeGrupo = Nome(p0, "EdtNomeGrupo", 74, 200, 200);
-    EdtCodSubGrupo = Edit(p0, "SUB_GRUPO", "EdtCodSubGrupo", "SubGrupo", 290, 200, 60, 0, true);
-    EdtNomeSubGrupo = Nome(p0, "EdtNomeSubGrupo", 354, 200, 200);
-    EdtCodUndEntrada = Edit(p0, "CODIGO_UNIDADE_ENTRADA", "EdtCodUndEntrada", "Und.Entrada", 10, 244, 60, 0, true);
-    EdtNomeUndEntrada = Nome(p0, "EdtNomeUndEntrada", 74, 244, 120);
-    EdtCodUndSaida = Edit(p0, "CODIGO_UNIDADE_SAIDA", "EdtCodUndSaida", "Und.Saída", 210, 244, 60, 0, true);
-    EdtNomeUndSaida = Nome(p0, "EdtNomeUndSaida", 274, 244, 120);
-    EdtQuantEnt = Valor(p0, "QUANT_UNIDADE_ENTRADA", "EdtQuantEnt", "Qtde Entrada", 410, 244);
-    edtFator = Valor(p0, "FATOR_CONVERSAO", "edtFator", "Fator Conversão", 510, 244, 3);
-    EdtCodSetorEstoque = Edit(p0, "CODIGO_SETOR_ESTOQUE", "EdtCodSetorEstoque", "Setor", 610, 244, 50, 0, true);
-    EdtNomeSetorEstoque = Nome(p0, "EdtNomeSetorEstoque", 664, 244, 130);
-    edtCusto = Valor(p0, "PRECO_CUSTO", "edtCusto", "Custo Final", 10, 288);
-    edtPercMargem = Valor(p0, "PERC_MARGEM_BRUTA", "edtPercMargem", "Margem Bruta %", 110, 288);
-    EdtValor = Valor(p0, "VALOR_PRO", "EdtValor", "Preço Varejo", 210, 288);
-    EdtVarejoPrazo = Valor(p0, "PRECO_PRAZO_PRO", "EdtVarejoPrazo", "Varejo a Prazo", 310, 288);
-    edtPrecoAtacado = Valor(p0, "VALOR_ATACADO", "edtPrecoAtacado", "Preço Atacado", 410, 288);
-    EdtPromocao = Valor(p0, "PROMOCAO_PRO", "EdtPromocao", "Promoção Varejo", 510, 288);
-    EdtMargem = Valor(p0, "MARGEM_LUCRO_PRO", "EdtMargem", "Margem Lucro (%)", 610, 288);
-    EdtComissao = Valor(p0, "COMISSAO_PRO", "EdtComissao", "Comissao(%)", 10, 332);
-    EdtEstMin = Valor(p0, "ESTOQUE_MINIMO_PRO", "EdtEstMin", "Estoque Mínimo", 110, 332);
+    CriaControles(p0, kProduto);
     Rotulo(p0, "Validade", 210, 314);
     EdtDataValidade = Cria<common::TMaskEdit>(this, p0, "EdtDataValidade", 210, 332, 90);
     EdtDataValidade->SetEditMask("!99/99/0000;1;_");
     ligacoes_.push_back({"DATA_VALIDADE", EdtDataValidade});
-    edtTamanho = Edit(p0, "TAMANHO", "edtTamanho", "Tamanho ", 310, 332, 90, 30);
-    edtCor = Edit(p0, "COR", "edtCor", "Cor", 410, 332, 180, 30);
-    ComboTipoProducao = Lista(p0, "", "ComboTipoProducao", "Tipo Produção", {}, 600, 332, 190);
-    CheckControlaEstoque = Marca(p0, "CONTROLA_ESTOQUE_PRO", "CheckControlaEstoque", "Controla Estoque", 10, 366);
-    CheckAtivo = Marca(p0, "ATIVO_PRO", "CheckAtivo", "Ativo", 240, 366);
-    CheckComplemento = Marca(p0, "COMPLEMENTO_PRO", "CheckComplemento", "Complemento na Descrição", 470, 366);
-    CheckTabela = Marca(p0, "SAIR_TABELA_PRECO", "CheckTabela", "Imprimir na Tabela de Preço", 10, 390);
-    checknpdv = Marca(p0, "NAOENVIARPDV", "checknpdv", "Não enviar para o PDV", 240, 390);
-    chkAndroid = Marca(p0, "ANDROID_VISUALIZA", "chkAndroid", "Visualiza no Android ", 470, 390);
+    CriaControles(p0, kProdutoFim);
     GrupoRestaurante = Cria<ui::GroupBox>(this, p0, "GrupoRestaurante", 10, 414, 780, 50);
     GrupoRestaurante->SetCaption("Restaurante");
-    chkVendaFrac = Marca(GrupoRestaurante, "NAO_PERMITE_FRAC", "chkVendaFrac", "Não permite venda Fracionada", 10, 20, 230);
-    chkComisaoGarcon = Marca(GrupoRestaurante, "NAO_COBRAR_GARCON", "chkComisaoGarcon", "Não cobrar comissão garçon", 250, 20, 230);
-    chkBaixaComposicao = Marca(GrupoRestaurante, "COMPOSICAO_VENDA", "chkBaixaComposicao",
-                               "Baixar composição do produto na venda", 490, 20, 280);
+    CriaControles(GrupoRestaurante, kRestaurante);
     for (auto* e : {EdtCodBarra, EdtRef, EdtLoc, EdtNome, EdtDescCupom, edtTamanho, edtCor})
         e->SetCharCase(ui::CharCase::UpperCase);
 
@@ -507,15 +551,8 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     CST_COFINS = Lista(GrupoPisCofins, "", "CST_COFINS", "CST COFINS :", ItensCST(db_, "COFINS"), 10, 80, 376);
     GrupoLucroReal = Cria<ui::GroupBox>(this, p1, "GrupoLucroReal", 6, 368, 560, 100);
     GrupoLucroReal->SetCaption("Lucro Real");
-    EdtAliqPis = Valor(GrupoLucroReal, "ALIQUOTA_PIS", "EdtAliqPis", "Pis (%)", 10, 40);
-    EdtAliqCofins = Valor(GrupoLucroReal, "ALIQUOTA_COFINS", "EdtAliqCofins", "Cofins (%)", 110, 40);
-    EdtAliqIR = Valor(GrupoLucroReal, "ALIQUOTA_IR", "EdtAliqIR", "IR (%)", 210, 40);
-    EdtAliqCSLL = Valor(GrupoLucroReal, "ALIQUOTA_CSLL", "EdtAliqCSLL", "C.Social (%)", 310, 40);
-    EdtAliqOutras = Valor(GrupoLucroReal, "ALIQUOTA_OUTRAS", "EdtAliqOutras", "Outras Desp.(%)", 410, 40);
-    CheckPisCofins = Marca(GrupoLucroReal, "ISENTO_PIS_COFINS_PRO", "CheckPisCofins", "Isento Pis/Cofins", 10, 70);
-    EdtNCM = Edit(p1, "COD_NCM", "EdtNCM", "Cod.NCM", 576, 386, 90, 8, true);
-    edtCEST = Edit(p1, "CEST", "edtCEST", "CEST [F2]", 680, 386, 90, 8);
-    edtAliqIBPTNac = Edit(p1, "ALIQ_IBPT_NAC", "edtAliqIBPTNac", "Aliq. IBPT (%)", 576, 430, 90, 8);
+    CriaControles(GrupoLucroReal, kLucroReal);
+    CriaControles(p1, kFiscalFim);
     rgRegime = Cria<ui::GroupBox>(this, p1, "rgRegime", 6, 470, 790, 0);
     rgRegime->SetBounds(6, 470, 790, 0);
     rgRegime->SetCaption("Regime ");
@@ -531,11 +568,7 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     // page "Balança"
     auto* p2 = pg[pgBalanca];
     ComboPeso = Lista(p2, "", "ComboPeso", "Produto Pesado", kPeso, 10, 24, 200);
-    cod_set = Edit(p2, "COD_SETOR", "cod_set", "Cod.Setor(*)", 220, 24, 50, 0, true);
-    EdtNomeSetor = Nome(p2, "EdtNomeSetor", 274, 24, 180);
-    EdtTecla = Edit(p2, "TECLA_ATALHO_PRO", "EdtTecla", "Tecla de Atalho", 464, 24, 60, 0, true);
-    EdtCodReceita = Edit(p2, "INDICE_RECEITA_PRO", "EdtCodReceita", "Índice da Receita", 534, 24, 60, 0, true);
-    EdtDiasValidade = Edit(p2, "DIAS_VALIDADE_PRO", "EdtDiasValidade", "Validade(Dias)", 634, 24, 60, 0, true);
+    CriaControles(p2, kBalanca);
     auto* mapa = Cria<ui::GroupBox>(this, p2, "GrupoTeclas", 6, 56, 790, 410);
     mapa->SetCaption("Teclas da Balança");
     for (int i = 0; i < 192; ++i) {
@@ -549,10 +582,8 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     auto* p3 = pg[pgFoto];
     ImgFoto = Cria<ui::Image>(this, p3, "ImgFoto", 10, 10, 400, 400);
     ImgFoto->SetStretch(true);
-    BtnBuscarFoto = Cria<ui::Button>(this, p3, "BtnBuscarFoto", 430, 10, 110, 28);
-    BtnBuscarFoto->SetCaption("Buscar Foto");
-    BtnLimpaFoto = Cria<ui::Button>(this, p3, "BtnLimpaFoto", 430, 44, 110, 28);
-    BtnLimpaFoto->SetCaption("Limpa");
+    BtnBuscarFoto = CriaBotao(this, p3, "BtnBuscarFoto", "Buscar Foto", 430, 10, 110, 28);
+    BtnLimpaFoto = CriaBotao(this, p3, "BtnLimpaFoto", "Limpa", 430, 44, 110, 28);
     BtnBuscarFoto->OnClick = [this](ui::Component&) { BuscaFoto(); };
     BtnLimpaFoto->OnClick = [this](ui::Component&) { LimpaFoto(); };
 
@@ -602,10 +633,9 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
         EdtDescCupom->SetText(EdtNome->Text());
         EdtDescCupom->SelectAll();
     };
-    EdtValor->OnExit = [this](ui::Component&) { AoSairPreco(); };
-    edtPercMargem->OnExit = [this](ui::Component&) { AoSairMargem(); };
-    CheckSTContEst->OnClick = [this](ui::Component&) { CheckSTClick(); };
-    CheckPisCofins->OnClick = [this](ui::Component&) { CheckPisCofinsClick(); };
+    common::AoSair(this, {{EdtValor, &TFrmCadProduto::AoSairPreco}, {edtPercMargem, &TFrmCadProduto::AoSairMargem}});
+    common::AoClicar(this, {{CheckSTContEst, &TFrmCadProduto::CheckSTClick},
+                            {CheckPisCofins, &TFrmCadProduto::CheckPisCofinsClick}});
     ComboPeso->OnChange = [this](ui::Component&) { ComboPesoChange(); };
     EdtTecla->OnExit = [this](ui::Component&) { EdtTeclaExit(); };
     EdtNCM->OnExit = [this](ui::Component&) { EdtNCMExit(); };
@@ -1388,9 +1418,7 @@ TfrmSelecionaCFOPS::TfrmSelecionaCFOPS(ui::Component* owner, platform::db::Datab
     corpo->SetBounds(0, 52, 730, 380);
     Ent.Cria(this, corpo, db_);
     auto botao = [&](const char* nome, const char* texto, int x) {
-        auto* b = Cria<ui::Button>(this, this, nome, x, 450, 130, 30);
-        b->SetCaption(texto);
-        return b;
+        return CriaBotao(this, this, nome, texto, x, 450, 130, 30);
     };
     Button1 = botao("Button1", "Cadastro de CFOP", 10);
     BitBtn1 = botao("BitBtn1", "Confirmar", 450);

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace backoffice::products {
@@ -172,11 +173,28 @@ public:
     const std::string& CaminhoFoto() const { return caminhoFoto_; }
     TributacaoEntrada& Entrada() { return entrada_; }
 
+    // One input of the register, in tab order: the member it is kept in, its
+    // column ("" for none), name, caption and place; `extra` is a text's
+    // length or a value's decimals. A code has its read-only name beside it.
+    struct DescricaoControle {
+        std::variant<common::TEdit* TFrmCadProduto::*, common::TCurrencyEdit* TFrmCadProduto::*,
+                     ui::CheckBox* TFrmCadProduto::*, common::TComboBox* TFrmCadProduto::*>
+            membro;
+        const char *coluna, *nome, *rotulo;
+        int x, y, w = 0, extra = 0;
+        bool digitos = false;
+        common::TEdit* TFrmCadProduto::*nomeAoLado = nullptr;
+        const char* nomeDoNome = nullptr;
+        int wNome = 0;
+    };
+
 private:
     struct Ligacao {
         std::string coluna;
         ui::Control* controle;
     };
+    template <std::size_t N>
+    void CriaControles(ui::Control* pai, const DescricaoControle (&controles)[N]);
     common::TEdit* Edit(ui::Control* pai, const std::string& coluna, const std::string& nome, const std::string& rotulo,
                         int x, int y, int w, int maximo = 0, bool digitos = false);
     common::TEdit* Nome(ui::Control* pai, const std::string& nome, int x, int y, int w);

@@ -6,10 +6,9 @@
 #include "backoffice/products/formularios.h"
 #include "backoffice/products/promocoes_form.h"
 
+#include <common/control_builder.h>
 #include <common/data_helpers.h>
 #include <platform/sys/format.h>
-#include <platform/sys/ini.h>
-#include <platform/sys/paths.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -22,9 +21,6 @@ std::string& TextoLembrado() {
     static std::string t;  // kept for the program's run
     return t;
 }
-platform::sys::TIniFile Ini() {
-    return platform::sys::TIniFile(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"));
-}
 std::string Parametro(platform::db::Database& db, int codEmp, const char* coluna) {
     platform::db::Transaction tr(db);
     platform::db::Query q(db, tr);
@@ -33,80 +29,40 @@ std::string Parametro(platform::db::Database& db, int codEmp, const char* coluna
 }  // namespace
 
 TFrmConsProd::TFrmConsProd(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TForm(owner), db_(db), codEmp_(codEmp), q_(db) {
+    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), q_(db) {
     SetName("FrmConsProd");
     SetCaption("Consulta de Produto");
     SetClientSize(900, 560);
     SetPosition(ui::Position::ScreenCenter);
     SetKeyPreview(true);
-    auto label = [&](ui::Control* p, const char* t, int x, int y) {
-        auto* l = new ui::Label(this);
-        l->SetParent(p);
-        l->SetCaption(t);
-        l->SetBounds(x, y, 160, 16);
-        return l;
-    };
-    GroupBox1 = new ui::GroupBox(this);
-    GroupBox1->SetName("GroupBox1");
-    GroupBox1->SetParent(this);
-    GroupBox1->SetBounds(6, 4, 888, 100);
+    using common::Cria;
+    auto label = [&](ui::Control* p, const char* t, int x, int y) { common::CriaRotulo(this, p, t, x, y, 160); };
+    GroupBox1 = Cria<ui::GroupBox>(this, this, "GroupBox1", 6, 4, 888, 100);
     GroupBox1->SetCaption("Nome");
     label(GroupBox1, "Consultar por", 10, 18);
-    ComboCons = new common::TComboBox(this);
-    ComboCons->SetName("ComboCons");
-    ComboCons->SetParent(GroupBox1);
+    ComboCons = Cria<common::TComboBox>(this, GroupBox1, "ComboCons", 10, 36, 150);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
     for (const char* i : {"CÓDIGO", "NOME", "REFERÊNCIA", "COD.BARRA", "FABRICANTE", "SEÇÃO", "PALAVRA CHAVE"})
         ComboCons->Items().Add(i);
-    ComboCons->SetBounds(10, 36, 150, 22);
-    EdtCons = new common::TEdit(this);
-    EdtCons->SetName("EdtCons");
-    EdtCons->SetParent(GroupBox1);
+    EdtCons = Cria<common::TEdit>(this, GroupBox1, "EdtCons", 170, 36, 400);
     EdtCons->SetCharCase(ui::CharCase::UpperCase);
-    EdtCons->SetBounds(170, 36, 400, 22);
-    EdtCod = new common::TEdit(this);
-    EdtCod->SetName("EdtCod");
-    EdtCod->SetParent(GroupBox1);
-    EdtCod->SetBounds(170, 36, 70, 22);
-    EdtNome = new common::TEdit(this);
-    EdtNome->SetName("EdtNome");
-    EdtNome->SetParent(GroupBox1);
+    EdtCod = Cria<common::TEdit>(this, GroupBox1, "EdtCod", 170, 36, 70);
+    EdtNome = Cria<common::TEdit>(this, GroupBox1, "EdtNome", 244, 36, 290);
     EdtNome->SetReadOnly(true);
-    EdtNome->SetBounds(244, 36, 290, 22);
-    BtnCons = new ui::Button(this);
-    BtnCons->SetName("BtnCons");
-    BtnCons->SetParent(GroupBox1);
-    BtnCons->SetCaption("...");
-    BtnCons->SetBounds(538, 36, 32, 22);
-    BtnOk = new ui::Button(this);
-    BtnOk->SetName("BtnOk");
-    BtnOk->SetParent(GroupBox1);
-    BtnOk->SetCaption("OK");
-    BtnOk->SetBounds(580, 34, 70, 26);
+    BtnCons = CriaBotao(this, GroupBox1, "BtnCons", "...", 538, 36, 32, 22);
+    BtnOk = CriaBotao(this, GroupBox1, "BtnOk", "OK", 580, 34, 70, 26);
     label(GroupBox1, "Classificação", 10, 64);
-    ComboClassif = new common::TComboBox(this);
-    ComboClassif->SetName("ComboClassif");
-    ComboClassif->SetParent(GroupBox1);
+    ComboClassif = Cria<common::TComboBox>(this, GroupBox1, "ComboClassif", 100, 64, 250);
     ComboClassif->SetStyle(ui::ComboStyle::DropDownList);
-    ComboClassif->SetBounds(100, 64, 250, 22);
     ComboClassif->Items().Add("[00] TODOS");
-    RdgAtivo = new ui::RadioGroup(this);
-    RdgAtivo->SetName("RdgAtivo");
-    RdgAtivo->SetParent(GroupBox1);
+    RdgAtivo = Cria<ui::RadioGroup>(this, GroupBox1, "RdgAtivo", 360, 56, 300, 38);
     RdgAtivo->SetColumns(3);
     for (const char* i : {"Ativos", "Desativados", "Todos"}) RdgAtivo->Items().Add(i);
     RdgAtivo->SetItemIndex(0);
-    RdgAtivo->SetBounds(360, 56, 300, 38);
-    Men = new ui::Label(this);
-    Men->SetName("Men");
-    Men->SetParent(GroupBox1);
-    Men->SetBounds(670, 64, 210, 18);
+    Men = Cria<ui::Label>(this, GroupBox1, "Men", 670, 64, 210, 18);
     Men->SetColor(ui::clRed);
     Men->SetVisible(false);
-    DBGrid = new ui::DBGrid(this);
-    DBGrid->SetName("DBGrid");
-    DBGrid->SetParent(this);
-    DBGrid->SetBounds(6, 110, 888, 390);
+    DBGrid = Cria<ui::DBGrid>(this, this, "DBGrid", 6, 110, 888, 390);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&q_);
     DBGrid->SetDataSource(ds_);
@@ -140,12 +96,7 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, platform::db::Database& db, int
             col.displayFormat = ",#0.00";
     }
     auto botao = [&](const char* nome, const char* texto, int x) {
-        auto* b = new ui::Button(this);
-        b->SetName(nome);
-        b->SetParent(this);
-        b->SetCaption(texto);
-        b->SetBounds(x, 508, 150, 30);
-        return b;
+        return CriaBotao(this, this, nome, texto, x, 508, 150, 30);
     };
     BtnLocalizar = botao("BtnLocalizar", "Localizar", 6);
     BtnPromocao = botao("BtnPromocao", "Promoção", 162);
@@ -235,14 +186,11 @@ TFrmConsProd::~TFrmConsProd() {
 void TFrmConsProd::FormShow() {
     DBGrid->Columns()[2].visible = Parametro(db_, codEmp_, "MOSTRAR_ESTOQUE_VENDA") == "S";
     DBGrid->ApplyColumns();
-    int cons = 0, classif = 0;
-    auto ini = Ini();
-    if (!platform::sys::TryStrToInt(ini.ReadString("PosicaoCombobox", "FrmConsProd.ComboCons"), cons) ||
-        !platform::sys::TryStrToInt(ini.ReadString("PosicaoCombobox", "FrmConsProd.ComboClassif"), classif) || cons < 0 ||
-        cons >= ComboCons->Items().Count() || classif < 0 || classif >= ComboClassif->Items().Count())
-        cons = classif = 0;
-    ComboCons->SetItemIndex(cons);
-    ComboClassif->SetItemIndex(classif);
+    // Both remembered, or both from the start.
+    const auto cons = LePosicao("ComboCons", ComboCons->Items().Count());
+    const auto classif = LePosicao("ComboClassif", ComboClassif->Items().Count());
+    ComboCons->SetItemIndex(cons && classif ? *cons : 0);
+    ComboClassif->SetItemIndex(cons && classif ? *classif : 0);
     Men->SetVisible(Tag() == 98);
     if (Tag() == 1) {
         // from the menu: the chosen product opens in the register
@@ -339,9 +287,8 @@ void TFrmConsProd::FormClose() {
     auto& tr = q_.GetTransaction();
     if (tr.InTransaction()) tr.Commit();
     q_.Close();
-    auto ini = Ini();
-    ini.WriteString("PosicaoCombobox", "FrmConsProd.ComboCons", std::to_string(ComboCons->ItemIndex()));
-    ini.WriteString("PosicaoCombobox", "FrmConsProd.ComboClassif", std::to_string(ComboClassif->ItemIndex()));
+    GravaPosicao("ComboCons", ComboCons->ItemIndex());
+    GravaPosicao("ComboClassif", ComboClassif->ItemIndex());
 }
 
 }  // namespace backoffice::products

@@ -7,6 +7,7 @@
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
@@ -19,21 +20,21 @@ namespace backoffice::products {
 
 namespace ui = platform::ui;
 
-class TFrmConsProd : public common::TForm {
+// Its own layout over the lookup base: the base's ComboCons, EdtCons,
+// GroupBox1, DBGrid, BtnLocalizar, BtnSair and StatusBar1, and the kinds
+// remembered under the form's name.
+class TFrmConsProd : public common::TFrmConsNovo {
 public:
     TFrmConsProd(ui::Component* owner, platform::db::Database& db, int codEmp);
     ~TFrmConsProd() override;
 
-    common::TComboBox *ComboCons, *ComboClassif;
-    common::TEdit *EdtCons, *EdtCod, *EdtNome;
-    ui::GroupBox* GroupBox1;
+    common::TComboBox* ComboClassif;
+    common::TEdit *EdtCod, *EdtNome;
     ui::RadioGroup* RdgAtivo;
-    ui::Button *BtnOk, *BtnCons, *BtnLocalizar, *BtnSair, *BtnPromocao, *Button1;
-    ui::DBGrid* DBGrid;
+    ui::Button *BtnOk, *BtnCons, *BtnPromocao, *Button1;
     ui::Label* Men;
-    ui::StatusBar* StatusBar1;
 
-    void FormShow();
+    void FormShow() override;
     void ComboConsChange();
     void BtnOkClick();
     void BtnLocalizarClick();

@@ -7,6 +7,7 @@
 #include "backoffice/products/formularios.h"
 
 #include <common/data_helpers.h>
+#include <common/eventos_form.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -82,10 +83,10 @@ TFrmDefProduto::TFrmDefProduto(ui::Component* owner, platform::db::Database& db,
     pro.criaConsulta = [this] { return new TFrmConsProd(this, db_, codEmp_); };
     pro.focoAposConsulta = BtnConcluir;
     campoPro_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(pro), BtnConsProd);
-    BitBtn1->OnClick = [this](ui::Component&) { BitBtn1Click(); };
-    BitBtn2->OnClick = [this](ui::Component&) { BitBtn2Click(); };
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
+    common::AoClicar(this, {{BitBtn1, &TFrmDefProduto::BitBtn1Click},
+                            {BitBtn2, &TFrmDefProduto::BitBtn2Click},
+                            {BtnGrava, &TFrmDefProduto::BtnGravaClick},
+                            {BtnExclui, &TFrmDefProduto::BtnExcluiClick}});
     BtnConcluir->OnClick = [this](ui::Component&) { Close(); };
     PC->OnChange = [this](ui::Component&) {
         if (PC->ActivePageIndex() != 1) return;

@@ -1,6 +1,7 @@
 #include "backoffice/products/forms_fornecedor.h"
 
 #include "backoffice/products/consulta_receita_form.h"
+#include "backoffice/base/municipio_cep.h"
 
 #include <common/cep_client.h>
 #include <common/text_helpers.h>
@@ -127,16 +128,7 @@ void TFrmCadFor::LocalizarClick() {
     EdtCid->SetText(f.Cidade);
     EdtCep->SetText(common::FormataCEP(common::RetiraMascara(f.CEP)));
     SelecionaUF(*ComboEst, f.UF);
-    try {
-        const auto& cfg = common::ConfiguracaoCep();
-        const std::string resposta =
-            common::GetCEPServicePort(false)->obterLogradouroAuth(EdtCep->EditText(), cfg.usuario, cfg.senha);
-        std::string logradouro, bairro, cidade, uf, municipio;
-        common::SeparaEndereco(resposta, logradouro, bairro, cidade, uf, municipio);
-        EdtIBGE->SetText(Trim(municipio));
-    } catch (const std::exception& e) {
-        ui::ShowMessage(std::string("Erro ao consultar o CEP: ") + e.what());
-    }
+    if (auto municipio = MunicipioDoCep(EdtCep->EditText())) EdtIBGE->SetText(*municipio);
 }
 
 void TFrmCadFor::BtnConsCidadeClick() {

@@ -1,7 +1,9 @@
 #include "backoffice/products/formularios.h"
 
+#include <common/cadastro_na_escolha.h>
 #include "backoffice/products/embalagens.h"
 
+#include <common/control_builder.h>
 #include <common/data_helpers.h>
 #include <common/text_helpers.h>
 
@@ -279,19 +281,7 @@ void TFrmCadEmbalagem::Preenche(const common::Valores& v) {
 }
 
 void RegistraReceptoresDoMenu(common::Banco banco) {
-    auto abre = [banco](auto cria) {
-        return [banco, cria](const common::Escolha& e) {
-            int n = 0;
-            if (!platform::sys::TryStrToInt(e.codigo, n)) return;
-            auto* f = cria(banco());
-            if (!common::EntraNoForm(f->Logica().Definicao().acesso)) {
-                delete f;
-                return;
-            }
-            f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
-            f->MostraCodigo(n);
-        };
-    };
+    auto abre = [banco](auto cria) { return common::AbreCadastroNaEscolha(banco, cria); };
     common::ReceptoresDe("FrmConsLab").Registrar(3, abre([](platform::db::Database& d) { return new TFrmCadLab(nullptr, d); }));
     common::ReceptoresDe("FrmConsReceitas").Registrar(1, abre([](platform::db::Database& d) { return new TFrmCadReceitas(nullptr, d); }));
     common::ReceptoresDe("FrmConsFunc").Registrar(1, abre([](platform::db::Database& d) { return new TFrmCadFunc(nullptr, d); }));
@@ -300,7 +290,7 @@ void RegistraReceptoresDoMenu(common::Banco banco) {
 // ---- CEST search ----
 
 TfrmBuscaCest::TfrmBuscaCest(ui::Component* owner, platform::db::Database& db, const std::string& ncm)
-    : TForm(owner), ncm_(ncm), tr_(db), q_(db, tr_), segue_(*this) {
+    : TFrmConsNovo(owner, LayoutProprio{}), ncm_(ncm), tr_(db), q_(db, tr_), segue_(*this) {
     SetName("frmBuscaCest");
     SetCaption("Localizar CEST para NCM");
     SetBorderStyle(ui::BorderStyle::Dialog);
@@ -308,27 +298,20 @@ TfrmBuscaCest::TfrmBuscaCest(ui::Component* owner, platform::db::Database& db, c
     SetClientSize(560, 320);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&q_);
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->SetName("DBGrid1");
-    DBGrid1->SetParent(this);
-    DBGrid1->SetBounds(8, 8, 544, 260);
+    DBGrid = DBGrid1 = common::Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 8, 544, 260);
     DBGrid1->SetDataSource(ds_);
     DBGrid1->AddColumn("CEST", "CEST", 80);
     DBGrid1->AddColumn("DESCRICAO", "DESCRIÇÃO", 440);
-    BtnConfirmar = new ui::Button(this);
-    BtnConfirmar->SetName("BtnConfirmar");
-    BtnConfirmar->SetParent(this);
-    BtnConfirmar->SetCaption("Confirmar");
+    auto botao = [this](const char* nome, const char* texto, int x, ui::ModalResult resultado) {
+        auto* b = common::Cria<ui::Button>(this, this, nome, x, 280, 88, 28);
+        b->SetCaption(texto);
+        b->SetModalResult(resultado);
+        return b;
+    };
+    BtnConfirmar = botao("BtnConfirmar", "Confirmar", 368, ui::mrOk);
     BtnConfirmar->SetDefault(true);
-    BtnConfirmar->SetBounds(368, 280, 88, 28);
-    BtnConfirmar->SetModalResult(ui::mrOk);
-    BtnCancelar = new ui::Button(this);
-    BtnCancelar->SetName("BtnCancelar");
-    BtnCancelar->SetParent(this);
-    BtnCancelar->SetCaption("Cancelar");
+    BtnCancelar = botao("BtnCancelar", "Cancelar", 464, ui::mrCancel);
     BtnCancelar->SetCancel(true);
-    BtnCancelar->SetBounds(464, 280, 88, 28);
-    BtnCancelar->SetModalResult(ui::mrCancel);
     q_.AddListener(&segue_);
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();

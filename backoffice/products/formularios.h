@@ -139,15 +139,16 @@ private:
 // recipe Tag 1, employee Tag 1) register these receivers.
 void RegistraReceptoresDoMenu(common::Banco banco);
 
-// The CEST choice for an NCM: "Localizar CEST para NCM".
-class TfrmBuscaCest : public common::TForm {
+// The CEST choice for an NCM: "Localizar CEST para NCM", the lookup's grid
+// (named DBGrid1) with no search over it.
+class TfrmBuscaCest : public common::TFrmConsNovo {
 public:
     TfrmBuscaCest(ui::Component* owner, platform::db::Database& db, const std::string& ncm);
     ~TfrmBuscaCest() override;
-    ui::DBGrid* DBGrid1;
+    ui::DBGrid* DBGrid1;  // the base's DBGrid
     ui::Button *BtnConfirmar, *BtnCancelar;
     std::string CEST;  // follows the current row
-    void FormShow();
+    void FormShow() override;
     void Atualiza();
     platform::db::Query& Dados() { return q_; }
 

@@ -6,6 +6,7 @@
 #include "backoffice/products/precos_programados.h"
 
 #include <common/data_helpers.h>
+#include <common/eventos_form.h>
 #include <platform/sys/currency.h>
 #include <platform/sys/format.h>
 #include <platform/sys/paths.h>
@@ -92,9 +93,9 @@ TFrmRelPrecoPromocao::TFrmRelPrecoPromocao(ui::Component* owner, reports::Contex
     }
     for (auto* e : {EdtCodIni, EdtCodFin}) e->SetHint("Pressione F2 para Consultar");
     Check = Cria<ui::CheckBox>(this, this, "Check", 8, 256, 300, 20);
-    RdgTipo->OnClick = [this](ui::Component&) { RdgTipoClick(); };
-    RdgTipo1->OnClick = [this](ui::Component&) { RdgTipoClick(); };
-    Check->OnClick = [this](ui::Component&) { CheckClick(); };
+    common::AoClicar(this, {{RdgTipo, &TFrmRelPrecoPromocao::RdgTipoClick},
+                            {RdgTipo1, &TFrmRelPrecoPromocao::RdgTipoClick},
+                            {Check, &TFrmRelPrecoPromocao::CheckClick}});
     campoIni_ = Consulta(*EdtCodIni, *EdtNomeIni, 20);
     campoFin_ = Consulta(*EdtCodFin, *EdtNomeFin, 21);
     BtnConsIni->OnClick = [this](ui::Component&) { EdtCodIni->SetFocus(); };
@@ -221,11 +222,11 @@ TFrmPrecosProgramados::TFrmPrecosProgramados(ui::Component* owner, reports::Cont
     SB = Cria<ui::StatusBar>(this, this, "SB", 0, 438, 640, 22);
     SB->SetAlign(ui::Align::Bottom);
     SB->SetSimpleText("ESC p/ Sair");
-    BtnSelecionar->OnClick = [this](ui::Component&) { BtnSelecionarClick(); };
-    BtnAtualizar->OnClick = [this](ui::Component&) { BtnAtualizarClick(); };
-    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
-    BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
-    Button1->OnClick = [this](ui::Component&) { Button1Click(); };
+    common::AoClicar(this, {{BtnSelecionar, &TFrmPrecosProgramados::BtnSelecionarClick},
+                            {BtnAtualizar, &TFrmPrecosProgramados::BtnAtualizarClick},
+                            {BtnExcluir, &TFrmPrecosProgramados::BtnExcluirClick},
+                            {BtnImprimir, &TFrmPrecosProgramados::BtnImprimirClick},
+                            {Button1, &TFrmPrecosProgramados::Button1Click}});
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     DBGrid1->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ' ') {

@@ -1,5 +1,6 @@
 #include "backoffice/products/promocoes_form.h"
 
+#include <common/eventos_form.h>
 #include <common/table_register.h>
 #include "backoffice/products/consulta_produto_form.h"
 #include "backoffice/products/controles.h"
@@ -80,10 +81,8 @@ TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& d
     Rotulo(this, cima, "Promoção", 10, 104);
     EdtPromocao = Cria<common::TCurrencyEdit>(this, cima, "EdtPromocao", 10, 120, 100);
     EdtPromocao->SetDecimalPlaces(2);
-    BtnCancelar = Cria<ui::Button>(this, cima, "BtnCancelar", 600, 114, 100, 28);
-    BtnCancelar->SetCaption("&Cancelar");
-    BtnSair = Cria<ui::Button>(this, cima, "BtnSair", 710, 114, 100, 28);
-    BtnSair->SetCaption("&Sair");
+    BtnCancelar = CriaBotao(this, cima, "BtnCancelar", "&Cancelar", 600, 114, 100, 28);
+    BtnSair = CriaBotao(this, cima, "BtnSair", "&Sair", 710, 114, 100, 28);
     auto* baixo = Cria<ui::GroupBox>(this, this, "GroupBox1", 6, 156, 808, 398);
     baixo->SetCaption("Lista de Produtos");
     Rotulo(this, baixo, "Produto [F2]", 10, 20);
@@ -92,12 +91,9 @@ TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& d
     EdtNomeProd1->SetReadOnly(true);
     Rotulo(this, baixo, "Data Termino", 394, 20);
     EdtData = Data(this, baixo, "EdtData", 394, 38);
-    BtnOK = Cria<ui::Button>(this, baixo, "BtnOK", 494, 36, 70, 26);
-    BtnOK->SetCaption("&OK");
-    BtnDelete = Cria<ui::Button>(this, baixo, "BtnDelete", 574, 36, 110, 26);
-    BtnDelete->SetCaption("Apagar Promoção");
-    BtnAltera = Cria<ui::Button>(this, baixo, "BtnAltera", 690, 36, 110, 26);
-    BtnAltera->SetCaption("Alterar Promoção");
+    BtnOK = CriaBotao(this, baixo, "BtnOK", "&OK", 494, 36, 70, 26);
+    BtnDelete = CriaBotao(this, baixo, "BtnDelete", "Apagar Promoção", 574, 36, 110, 26);
+    BtnAltera = CriaBotao(this, baixo, "BtnAltera", "Alterar Promoção", 690, 36, 110, 26);
     DBGrid1 = Cria<ui::DBGrid>(this, baixo, "DBGrid1", 10, 70, 788, 318);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&lista_);
@@ -165,10 +161,10 @@ TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& d
     EdtPromocao->OnExit = [this](ui::Component&) {
         if (ActiveControl() != BtnCancelar && !devolvendo_) EdtPromocaoExit();
     };
-    BtnOK->OnClick = [this](ui::Component&) { Atualiza(); };
-    BtnAltera->OnClick = [this](ui::Component&) { BtnAlteraClick(); };
-    BtnDelete->OnClick = [this](ui::Component&) { BtnDeleteClick(); };
-    BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
+    common::AoClicar(this, {{BtnOK, &TFrmCadPromocao::Atualiza},
+                            {BtnAltera, &TFrmCadPromocao::BtnAlteraClick},
+                            {BtnDelete, &TFrmCadPromocao::BtnDeleteClick},
+                            {BtnCancelar, &TFrmCadPromocao::BtnCancelarClick}});
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     DBGrid1->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_RETURN) {
@@ -317,10 +313,8 @@ TFrmAuxPromocao::TFrmAuxPromocao(ui::Component* owner, platform::db::Database& d
     Rotulo(this, this, "Empresa", 150, 62);
     EdtEmp = Cria<common::TEdit>(this, this, "EdtEmp", 150, 80, 70);
     SoDigitos(*EdtEmp);
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 200, 126, 100, 30);
-    BtnOK->SetCaption("&OK");
-    BtnCancelar = Cria<ui::Button>(this, this, "BtnCancelar", 310, 126, 100, 30);
-    BtnCancelar->SetCaption("&Cancelar");
+    BtnOK = CriaBotao(this, this, "BtnOK", "&OK", 200, 126, 100, 30);
+    BtnCancelar = CriaBotao(this, this, "BtnCancelar", "&Cancelar", 310, 126, 100, 30);
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnCancelar->OnClick = [this](ui::Component&) { SetModalResult(ui::mrCancel); };
     TeclasDeNavegacao(true, true);
@@ -374,10 +368,8 @@ TFrmAtualizaPromocao::TFrmAtualizaPromocao(ui::Component* owner, platform::db::D
     EdtData->SetDate(platform::sys::Date());
     CheckProg = Cria<ui::CheckBox>(this, this, "CheckProg", 10, 72, 320, 20);
     CheckProg->SetCaption("Atualizar os Preços Programados");
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 120, 102, 100, 30);
-    BtnOK->SetCaption("&OK");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 230, 102, 100, 30);
-    BtnSair->SetCaption("&Sair");
+    BtnOK = CriaBotao(this, this, "BtnOK", "&OK", 120, 102, 100, 30);
+    BtnSair = CriaBotao(this, this, "BtnSair", "&Sair", 230, 102, 100, 30);
     SB = Cria<ui::StatusBar>(this, this, "SB", 0, 148, 340, 22);
     SB->SetAlign(ui::Align::Bottom);
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };

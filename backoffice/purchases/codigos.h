@@ -1,6 +1,7 @@
 #pragma once
 // What the code fields of the purchase and invoice forms look up, and the
 // opening of their grids; no windows, values always bound.
+#include <backoffice/base/liga.h>
 #include <platform/db/database.h>
 #include <platform/db/lookup.h>
 #include <platform/sys/currency.h>
@@ -48,12 +49,5 @@ Currency EstoqueDoProduto(platform::db::Database& banco, int codPro, int codEmp)
 // the query starts a fresh one; FechaGrade closes it and ends that read.
 void AbreGrade(platform::db::Query& grade, const std::string& sql, int codigo);
 void FechaGrade(platform::db::Query& grade);
-
-// Binds each value to its parameter (a query's or a procedure's), in place
-// of one ParamByName line a value.
-template <class Comando>
-void Liga(Comando& c, const platform::db::Binds& valores) {
-    for (const auto& [nome, valor] : valores) c.ParamByName(nome).SetValue(valor);
-}
 
 }  // namespace backoffice::purchases

@@ -1,6 +1,8 @@
 #include "backoffice/purchases/consulta_entradas.h"
 
+#include <backoffice/base/cliques.h>
 #include "backoffice/purchases/form_helpers.h"
+#include <backoffice/base/liga.h>
 #include <platform/db/database.h>
 
 #include <platform/sys/format.h>
@@ -63,8 +65,7 @@ TFrmConsEntrada::TFrmConsEntrada(ui::Component* owner, db::Database& db, int cod
     EdtTotal->SetReadOnly(true);
 
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    LigaCliques(this, {{BtnOk, &TFrmConsEntrada::BtnOkClick}, {BtnLocalizar, &TFrmConsEntrada::BtnLocalizarClick}});
     DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     BtnItens->OnClick = [this](ui::Component&) {
         if (q_.Active() && !q_.Eof() && abreItens_) abreItens_(q_.FieldByName("COD_ENT").AsInteger());
@@ -140,8 +141,8 @@ void TFrmConsEntrada::BtnOkClick() {
     q_.SetSQL(sql + onde + ordem);
     if (q_.FindParam("COD")) q_.ParamByName("COD").SetAsInteger(platform::sys::StrToIntDef(texto, -1));
     if (q_.FindParam("INI")) {
-        q_.ParamByName("INI").SetAsDate(EdtDataIni->Date());
-        q_.ParamByName("FIN").SetAsDate(EdtDataFin->Date());
+        Liga(q_, {{"INI", platform::db::Value::Date(EdtDataIni->Date())},
+                  {"FIN", platform::db::Value::Date(EdtDataFin->Date())}});
     }
     if (q_.FindParam("FOR")) q_.ParamByName("FOR").SetAsInteger(platform::sys::StrToIntDef(Trim(EdtCodFor->Text()), -1));
     if (q_.FindParam("NUM")) q_.ParamByName("NUM").SetAsString(texto);

@@ -1,5 +1,6 @@
 #include "backoffice/purchases/entrada_form.h"
 
+#include <backoffice/base/cliques.h>
 #include "backoffice/purchases/form_helpers.h"
 
 #include "backoffice/purchases/formularios.h"
@@ -194,13 +195,11 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
             ui::ShowMessage("Data Inválida");
             Volta(d);
         };
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnItens->OnClick = [this](ui::Component&) { BtnItensClick(); };
-    BtnNovoItem->OnClick = [this](ui::Component&) { BtnNovoItemClick(); };
-    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
-    BtnRecalcular->OnClick = [this](ui::Component&) { BtnRecalcularClick(); };
-    BtnFinalizar->OnClick = [this](ui::Component&) { BtnFinalizarClick(); };
-    BtnImportarXML->OnClick = [this](ui::Component&) { BtnImportarXMLClick(); };
+    LigaCliques(this, {{BtnGrava, &TFrmEntradas::BtnGravaClick}, {BtnItens, &TFrmEntradas::BtnItensClick},
+                       {BtnNovoItem, &TFrmEntradas::BtnNovoItemClick}, {BtnExclui, &TFrmEntradas::BtnExcluiClick},
+                       {BtnRecalcular, &TFrmEntradas::BtnRecalcularClick},
+                       {BtnFinalizar, &TFrmEntradas::BtnFinalizarClick},
+                       {BtnImportarXML, &TFrmEntradas::BtnImportarXMLClick}});
     DBGrid1->OnDblClick = [this](ui::Component&) { EditaItem(); };
     DBGrid1->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_RETURN) {

@@ -47,16 +47,14 @@ void EstornaEstoque(db::Query& q, db::Transaction& t, int codEnt, int ordem) {
     for (const auto& x : v) Estoque(q, x.emp, x.pro, -x.quant, x.local);
 }
 
-void ParametrosCabecalho(db::Query& q, const CabecalhoGravar& c) {
-    Liga(q, {{"CODEMP", c.codEmp}, {"DATAEMI", db::Value::Date(c.emissao)}, {"DATAENT", db::Value::Date(c.entrada)},
-              {"CODFOR", c.codFor}, {"TOTAL", c.total}, {"ACRES", c.acrescimo}, {"DESCONTO", c.desconto},
-              {"FRETE", c.frete}, {"ICMSFRETE", c.icmsFrete}, {"TIPOENT", c.tipoEnt},
-              {"NUMNFENT", platform::util::Trim(c.numero)}, {"SERIE", platform::util::Trim(c.serie)},
-              {"BASESUB", c.baseSub}, {"ICMSSUB", c.icmsSub}});
-    q.ParamByName("FRETEINCLUSO").SetValue(Flag(c.freteIncluso));
-    q.ParamByName("ICMSSUBINCLUSO").SetValue(Flag(c.icmsSubIncluso));
-    q.ParamByName("MODELO").SetAsString(platform::util::Trim(c.modelo));
-    q.ParamByName("TOTALPRODUTOS").SetAsCurrency(c.totalProdutos);
+db::Binds ParametrosCabecalho(const CabecalhoGravar& c) {
+    return {{"CODEMP", c.codEmp}, {"DATAEMI", db::Value::Date(c.emissao)}, {"DATAENT", db::Value::Date(c.entrada)},
+            {"CODFOR", c.codFor}, {"TOTAL", c.total}, {"ACRES", c.acrescimo}, {"DESCONTO", c.desconto},
+            {"FRETE", c.frete}, {"ICMSFRETE", c.icmsFrete}, {"TIPOENT", c.tipoEnt},
+            {"NUMNFENT", platform::util::Trim(c.numero)}, {"SERIE", platform::util::Trim(c.serie)},
+            {"BASESUB", c.baseSub}, {"ICMSSUB", c.icmsSub}, {"FRETEINCLUSO", Flag(c.freteIncluso)},
+            {"ICMSSUBINCLUSO", Flag(c.icmsSubIncluso)}, {"MODELO", platform::util::Trim(c.modelo)},
+            {"TOTALPRODUTOS", c.totalProdutos}};
 }
 
 }  // namespace
@@ -72,99 +70,65 @@ std::string LinhasDocumentoExistente(const std::vector<EntradaExistente>& v) {
 }
 
 int EntradaService::InsereCabecalho(const CabecalhoGravar& c) {
-    db::Transaction t(db_);
-    db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT CODENT FROM SP_INSERT_ENTRADAS(:CODEMP, :DATAEMI, :DATAENT, :CODFOR, :TOTAL, :ACRES, :DESCONTO,"
-             " :FRETE, :ICMSFRETE, :TIPOENT, :NUMNFENT, :SERIE, :BASESUB, :ICMSSUB, :FRETEINCLUSO, :ICMSSUBINCLUSO,"
-             " :MODELO, :TOTALPRODUTOS, :CUSTOSEMDESCONTO, :CODIGOES)");
-    ParametrosCabecalho(q, c);
-    q.ParamByName("CUSTOSEMDESCONTO").SetValue(Flag(c.custoSemDesconto));
-    q.ParamByName("CODIGOES").SetAsInteger(c.codigoES);
-    q.Open();
-    const int cod = q.Fields(0).AsInteger();
-    q.Close();
-    s.Commit();
-    return cod;
+    const auto r = db::QueryRow(
+        db_,
+        "SELECT CODENT FROM SP_INSERT_ENTRADAS(:CODEMP, :DATAEMI, :DATAENT, :CODFOR, :TOTAL, :ACRES, :DESCONTO,"
+        " :FRETE, :ICMSFRETE, :TIPOENT, :NUMNFENT, :SERIE, :BASESUB, :ICMSSUB, :FRETEINCLUSO, :ICMSSUBINCLUSO,"
+        " :MODELO, :TOTALPRODUTOS, :CUSTOSEMDESCONTO, :CODIGOES)",
+        Com(ParametrosCabecalho(c),
+            {{"CUSTOSEMDESCONTO", Flag(c.custoSemDesconto)}, {"CODIGOES", c.codigoES}}));
+    return r ? r->At(0).AsInteger() : 0;
 }
 
 void EntradaService::AlteraCabecalho(const CabecalhoGravar& c) {
-    db::Transaction t(db_);
-    db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("UPDATE ENTRADAS SET COD_EMP = :CODEMP, DATAEMI_ENT = :DATAEMI, DATAENT_ENT = :DATAENT,"
-             " COD_FOR = :CODFOR, TOTAL_ENT = :TOTAL, ACRES_ENT = :ACRES, DESC_ENT = :DESCONTO, FRETE_ENT = :FRETE,"
-             " ICMSFRETE_ENT = :ICMSFRETE, TIPO_ENT = :TIPOENT, NUMNF_ENT = :NUMNFENT, SERIE_ENT = :SERIE,"
-             " BASE_SUB_TRIB = :BASESUB, VALOR_ICMS_SUB = :ICMSSUB, FRETE_INCLUSO = :FRETEINCLUSO,"
-             " ICMS_SUB_INCLUSO = :ICMSSUBINCLUSO, CODIFICACAO_FISCAL = :MODELO, TOTAL_PRODUTOS = :TOTALPRODUTOS"
-             " WHERE COD_ENT = :CODENT");
-    ParametrosCabecalho(q, c);
-    q.ParamByName("CODENT").SetAsInteger(c.codEnt);
-    q.ExecSQL();
-    s.Commit();
+    db::Execute(db_,
+                "UPDATE ENTRADAS SET COD_EMP = :CODEMP, DATAEMI_ENT = :DATAEMI, DATAENT_ENT = :DATAENT,"
+                " COD_FOR = :CODFOR, TOTAL_ENT = :TOTAL, ACRES_ENT = :ACRES, DESC_ENT = :DESCONTO, FRETE_ENT = :FRETE,"
+                " ICMSFRETE_ENT = :ICMSFRETE, TIPO_ENT = :TIPOENT, NUMNF_ENT = :NUMNFENT, SERIE_ENT = :SERIE,"
+                " BASE_SUB_TRIB = :BASESUB, VALOR_ICMS_SUB = :ICMSSUB, FRETE_INCLUSO = :FRETEINCLUSO,"
+                " ICMS_SUB_INCLUSO = :ICMSSUBINCLUSO, CODIFICACAO_FISCAL = :MODELO, TOTAL_PRODUTOS = :TOTALPRODUTOS"
+                " WHERE COD_ENT = :CODENT",
+                Com(ParametrosCabecalho(c), {{"CODENT", c.codEnt}}));
 }
 
 std::vector<EntradaExistente> EntradaService::DocumentosExistentes(const std::string& numero) {
-    db::Transaction t(db_);
-    db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT E.COD_EMP, E.COD_ENT, E.NUMNF_ENT, F.RAZAO_FOR, E.TOTAL_ENT FROM ENTRADAS E"
-             " LEFT JOIN FORNECEDOR F ON (F.COD_FOR = E.COD_FOR) WHERE E.NUMNF_ENT LIKE :NUM ORDER BY E.COD_ENT");
-    q.ParamByName("NUM").SetAsString("%" + numero + "%");
     std::vector<EntradaExistente> v;
-    for (q.Open(); !q.Eof(); q.Next())
-        v.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(2).AsString(), q.Fields(3).AsString(),
-                     q.Fields(4).AsCurrency()});
-    q.Close();
-    s.Commit();
+    for (const auto& r : db::QueryRows(db_,
+                                       "SELECT E.COD_EMP, E.COD_ENT, E.NUMNF_ENT, F.RAZAO_FOR, E.TOTAL_ENT FROM "
+                                       "ENTRADAS E LEFT JOIN FORNECEDOR F ON (F.COD_FOR = E.COD_FOR) WHERE "
+                                       "E.NUMNF_ENT LIKE :NUM ORDER BY E.COD_ENT",
+                                       {{"NUM", "%" + numero + "%"}}))
+        v.push_back({r.At(0).AsInteger(), r.At(1).AsInteger(), r.At(2).AsString(), r.At(3).AsString(),
+                     r.At(4).AsCurrency()});
     return v;
 }
 
 int EntradaService::Ordem(int codEnt) {
-    db::Query q(db_);
-    q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ENTRADA WHERE COD_ENT = :E");
-    q.ParamByName("E").SetAsInteger(codEnt);
-    q.Open();
-    const int o = q.Fields(0).AsInteger();
-    q.Close();
-    return o;
+    return static_cast<int>(db::QueryInt(db_.DefaultTransaction(),
+                                         "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ENTRADA WHERE COD_ENT = :E",
+                                         {{"E", codEnt}}));
 }
 
 int EntradaService::BuscaLocalEstoque(int codES) {
-    db::Query q(db_);
-    q.SetSQL("SELECT CODIGO_LOCAL_ESTOQUE FROM TIPO_ES WHERE COD_ES = :C");
-    q.ParamByName("C").SetAsInteger(codES);
-    q.Open();
-    const int l = q.Eof() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger();
-    q.Close();
-    return l;
+    return static_cast<int>(db::QueryInt(db_.DefaultTransaction(),
+                                         "SELECT CODIGO_LOCAL_ESTOQUE FROM TIPO_ES WHERE COD_ES = :C", {{"C", codES}}));
 }
 
 bool EntradaService::DentroEstado(int codFor, int codEmp) {
-    db::Query q(db_);
-    q.SetSQL("SELECT TRIM(F.EST_FOR), (SELECT TRIM(EST_EMP) FROM EMPRESA WHERE COD_EMP = :EMP) FROM FORNECEDOR F"
-             " WHERE F.COD_FOR = :FOR");
-    q.ParamByName("EMP").SetAsInteger(codEmp);
-    q.ParamByName("FOR").SetAsInteger(codFor);
-    q.Open();
-    const bool dentro = !q.Eof() && q.Fields(0).AsString() == q.Fields(1).AsString();
-    q.Close();
-    return dentro;
+    const auto r = db::QueryRow(db_.DefaultTransaction(),
+                                "SELECT TRIM(F.EST_FOR), (SELECT TRIM(EST_EMP) FROM EMPRESA WHERE COD_EMP = :EMP) "
+                                "FROM FORNECEDOR F WHERE F.COD_FOR = :FOR",
+                                {{"EMP", codEmp}, {"FOR", codFor}});
+    return r && r->At(0).AsString() == r->At(1).AsString();
 }
 
 CfopsTipoES EntradaService::CfopsDoTipo(int codES) {
-    db::Query q(db_);
-    q.SetSQL("SELECT CFOP_ESTADO_TRIBUTADO, CFOP_ESTADO_SUBSTITUICAO, CFOP_FORA_TRIBUTADO, CFOP_FORA_SUBSTITUICAO"
-             " FROM TIPO_ES WHERE COD_ES = :C");
-    q.ParamByName("C").SetAsInteger(codES);
-    q.Open();
-    CfopsTipoES c;
-    if (!q.Eof()) {
-        auto n = [&](int i) { return q.Fields(i).IsNull() ? 0 : q.Fields(i).AsInteger(); };
-        c = {n(0), n(1), n(2), n(3)};
-    }
-    q.Close();
-    return c;
+    const auto r = db::QueryRow(db_.DefaultTransaction(),
+                                "SELECT CFOP_ESTADO_TRIBUTADO, CFOP_ESTADO_SUBSTITUICAO, CFOP_FORA_TRIBUTADO, "
+                                "CFOP_FORA_SUBSTITUICAO FROM TIPO_ES WHERE COD_ES = :C",
+                                {{"C", codES}});
+    if (!r) return {};
+    return {r->At(0).AsInteger(), r->At(1).AsInteger(), r->At(2).AsInteger(), r->At(3).AsInteger()};
 }
 
 std::optional<ProdutoEntrada> EntradaService::Produto(const std::string& codigo) {
@@ -272,8 +236,7 @@ void EntradaService::ExcluiItem(int codEnt, int ordem) {
     db::Query q(db_, t);
     EstornaEstoque(q, t, codEnt, ordem);
     q.SetSQL("DELETE FROM ITENS_ENTRADA WHERE COD_ENT = :E AND ORDEM = :O");
-    q.ParamByName("E").SetAsInteger(codEnt);
-    q.ParamByName("O").SetAsInteger(ordem);
+    Liga(q, {{"E", codEnt}, {"O", ordem}});
     q.ExecSQL();
     s.Commit();
 }
@@ -281,13 +244,12 @@ void EntradaService::ExcluiItem(int codEnt, int ordem) {
 void EntradaService::ExcluiEntrada(int codEnt) {
     db::Transaction t(db_);
     db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE COD_ENTRADA = :E AND DTPAGTO_CTP IS NOT NULL");
-    q.ParamByName("E").SetAsInteger(codEnt);
-    q.Open();
-    const bool paga = q.Fields(0).AsInteger() > 0;
-    q.Close();
+    const bool paga = db::QueryInt(
+        t,
+        "SELECT COUNT(*) FROM CONTAS_PAGAR WHERE COD_ENTRADA = :E AND DTPAGTO_CTP IS NOT NULL",
+        {{"E", codEnt}}) > 0;
     if (paga) throw platform::sys::Exception("A entrada tem contas a pagar já pagas");
+    db::Query q(db_, t);
     EstornaEstoque(q, t, codEnt, 0);
     for (const char* sql : {"DELETE FROM ITENS_ENTRADA WHERE COD_ENT = :E", "DELETE FROM CONTAS_PAGAR WHERE COD_ENTRADA = :E",
                             "DELETE FROM REGISTRO_LIVRO_ENTRADAS WHERE CODIGO_ENTRADA = :E",

@@ -122,6 +122,14 @@ T* Poe(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, in
     return c;
 }
 
+// The tabs of a page control, one a caption, in order.
+inline void Abas(ui::PageControl* paginas, std::initializer_list<std::pair<ui::TabSheet**, const char*>> abas) {
+    for (auto [aba, titulo] : abas) {
+        *aba = new ui::TabSheet(*paginas);
+        (*aba)->SetCaption(titulo);
+    }
+}
+
 // A push button placed with its caption.
 inline ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y,
                          int w = 80, int h = 26) {
@@ -164,6 +172,31 @@ T* Cria(ui::Component* dono, ui::Control* pai, const char* nome, const char* rot
         l->SetCaption(rotulo);
     }
     return Poe<T>(dono, pai, nome, x, y + 16, w);
+}
+
+// A string grid with one fixed row of titles; `largura` gives each column's width.
+inline void Titulos(ui::StringGrid* grade, std::initializer_list<const char*> titulos,
+                    const std::function<int(int)>& largura) {
+    grade->SetColCount(static_cast<int>(titulos.size()));
+    grade->SetRowCount(1);
+    grade->SetFixedRows(1);
+    int c = 0;
+    for (const char* t : titulos) {
+        grade->SetCells(c, 0, t);
+        grade->SetColWidths(c, largura(c));
+        ++c;
+    }
+}
+
+// The lookup's period at the top left ("Período", two dates), both today.
+inline void PeriodoDeHoje(ui::Component* dono, ui::Control* pai, common::TMaskEdit*& inicio,
+                          common::TMaskEdit*& fim) {
+    inicio = Cria<common::TMaskEdit>(dono, pai, "EdtDataIni", "Período", 8, 4, 90);
+    fim = Cria<common::TMaskEdit>(dono, pai, "EdtDataFin", "", 104, 4, 90);
+    for (auto* d : {inicio, fim}) {
+        d->SetEditMask("!99/99/0000;1;_");
+        d->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    }
 }
 
 }  // namespace backoffice::purchases::detail

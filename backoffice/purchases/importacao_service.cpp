@@ -12,6 +12,7 @@
 #include <fiscal/nfe/webservices/orvinfe.h>
 #include <platform/cert/xmlsign.h>
 #include <platform/xml/document.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
@@ -50,16 +51,10 @@ int ProximoCodigo(db::Transaction& t, const std::string& gerador, const std::str
 }
 
 int ImportacaoService::VerificaFor(const FornecedorXml& f) {
-    db::Transaction t(db_);
-    db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT FIRST 1 COD_FOR FROM FORNECEDOR WHERE CNPJ_FOR = :CNPJ ORDER BY COD_FOR");
-    q.ParamByName("CNPJ").SetAsString(MascaraCPFCNPJ(f.cnpj));
-    q.Open();
-    const int cod = q.Eof() ? 0 : q.Fields(0).AsInteger();
-    q.Close();
-    s.Commit();
-    return cod;
+    return static_cast<int>(db::QueryInt(
+        db_,
+        "SELECT FIRST 1 COD_FOR FROM FORNECEDOR WHERE CNPJ_FOR = :CNPJ ORDER BY COD_FOR",
+        {{"CNPJ", MascaraCPFCNPJ(f.cnpj)}}));
 }
 
 std::string ImportacaoService::CodigoFornecedor(const std::string& codigo) const {
@@ -107,8 +102,7 @@ void ImportacaoService::VerificaProd(std::vector<LinhaXml>& linhas, int codFor, 
             achou = acha(porEan, l);
         }
         if (!achou && codFor > 0) {
-            porCodigo.ParamByName("FOR").SetAsInteger(codFor);
-            porCodigo.ParamByName("COD").SetAsString(CodigoFornecedor(l.codigo));
+            Liga(porCodigo, {{"FOR", codFor}, {"COD", CodigoFornecedor(l.codigo)}});
             achou = acha(porCodigo, l);
         }
         if (!achou && l.codLocal <= 0)
@@ -134,25 +128,18 @@ int ImportacaoService::CadastraFornecedor(const FornecedorXml& f) {
 
 int ImportacaoService::BuscaMedida(const std::string& descricao) {
     const std::string d = Trim(descricao);
-    {
-        db::Transaction t(db_);
-        db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("SELECT FIRST 1 CODIGO FROM UNIDADE_MEDIDA WHERE DESCRICAO = :D ORDER BY CODIGO");
-        q.ParamByName("D").SetAsString(d);
-        q.Open();
-        const int cod = q.Eof() ? 0 : q.Fields(0).AsInteger();
-        q.Close();
-        s.Commit();
-        if (cod > 0) return cod;
-    }
+    if (const auto cod = db::QueryInt(
+        db_,
+        "SELECT FIRST 1 CODIGO FROM UNIDADE_MEDIDA WHERE DESCRICAO = :D ORDER BY CODIGO",
+        {{"D", d}});
+        cod > 0)
+        return static_cast<int>(cod);
     db::Transaction t(db_);
     db::Query cod(db_, t);
     return common::GravaComProximoCodigo("UNIDADE_MEDIDA", "CODIGO", cod, t, [&](int codigo) {
         db::Query q(db_, t);
         q.SetSQL("INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (:C, :D)");
-        q.ParamByName("C").SetAsInteger(codigo);
-        q.ParamByName("D").SetAsString(d);
+        Liga(q, {{"C", codigo}, {"D", d}});
         q.ExecSQL();
     });
 }
@@ -160,18 +147,11 @@ int ImportacaoService::BuscaMedida(const std::string& descricao) {
 int ImportacaoService::CadastraProduto(LinhaXml& l, int codFor) {
     const int unidade = BuscaMedida(l.medida);
     std::string padrao[4];
-    {
-        db::Transaction t(db_);
-        db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("SELECT PADROES_ICMS_D, PADROES_ICMS_F, PADROES_CFOP_D, PADROES_CFOP_F FROM PARAMETROS"
-                 " WHERE COD_EMP = :EMP");
-        q.ParamByName("EMP").SetAsInteger(codEmp_);
-        q.Open();
-        for (int i = 0; i < 4 && !q.Eof(); ++i) padrao[i] = Trim(q.Fields(i).AsString());
-        q.Close();
-        s.Commit();
-    }
+    if (const auto r = db::QueryRow(db_,
+                                    "SELECT PADROES_ICMS_D, PADROES_ICMS_F, PADROES_CFOP_D, PADROES_CFOP_F FROM "
+                                    "PARAMETROS WHERE COD_EMP = :EMP",
+                                    {{"EMP", codEmp_}}))
+        for (int i = 0; i < 4; ++i) padrao[i] = Trim(r->At(i).AsString());
     auto inteiro = [](const std::string& s) { return s.empty() ? db::Value::Null() : db::Value(platform::sys::StrToInt(s)); };
     const std::string cst = l.cst.size() == 2 ? std::to_string(l.orig) + l.cst : "040";
     db::Transaction t(db_);
@@ -220,13 +200,10 @@ int ImportacaoService::CadastraProduto(LinhaXml& l, int codFor) {
 void ImportacaoService::Associa(LinhaXml& l, int codFor, int codPro, Currency fator) {
     if (codPro <= 0) return;
     if (!Trim(l.codigo).empty()) {
-        db::Transaction t(db_);
-        db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("INSERT INTO CODIGOS_FORNECEDORES (CODIGO_LOCAL, COD_FORNECEDOR, CODIGO_FORN) VALUES (:C, :F, :K)");
-        Liga(q, {{"C", codPro}, {"F", codFor}, {"K", CodigoFornecedor(l.codigo)}});
-        q.ExecSQL();
-        s.Commit();
+        db::Execute(
+            db_,
+            "INSERT INTO CODIGOS_FORNECEDORES (CODIGO_LOCAL, COD_FORNECEDOR, CODIGO_FORN) VALUES (:C, :F, :K)",
+            {{"C", codPro}, {"F", codFor}, {"K", CodigoFornecedor(l.codigo)}});
     }
     l.codLocal = codPro;
     l.fator = fator;
@@ -237,20 +214,12 @@ void ImportacaoService::VerificaIcmsCfop(const LinhaXml& l, CodigosFiscais& c,
     c = {};
     db::Transaction t(db_);
     db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT FIRST 1 COD_GRP FROM GRUPO_ICMS WHERE ALIQUOTA_GRP = :A ORDER BY COD_GRP");
-    q.ParamByName("A").SetAsCurrency(l.aliqIcms);
-    q.Open();
-    c.codIcms = q.Eof() ? 0 : q.Fields(0).AsInteger();
-    q.Close();
+    c.codIcms = static_cast<int>(db::QueryInt(
+        t, "SELECT FIRST 1 COD_GRP FROM GRUPO_ICMS WHERE ALIQUOTA_GRP = :A ORDER BY COD_GRP", {{"A", l.aliqIcms}}));
     if (c.codIcms == 0)
         problemas.push_back({"ICMS", "NÃO ENCONTRADO %: " + platform::sys::FloatToStr(l.aliqIcms.ToDouble()), "CADASTRAR", 0});
     const int cfop = CfopDeEntrada(Trim(l.cfop));
-    q.SetSQL("SELECT COUNT(*) FROM CFOP WHERE COD_CFO = :C");
-    q.ParamByName("C").SetAsInteger(cfop);
-    q.Open();
-    const bool achou = q.Fields(0).AsInteger() > 0;
-    q.Close();
+    const bool achou = db::QueryInt(t, "SELECT COUNT(*) FROM CFOP WHERE COD_CFO = :C", {{"C", cfop}}) > 0;
     s.Commit();
     if (achou) {
         c.codCfop = cfop;
@@ -279,38 +248,22 @@ int ImportacaoService::CadastraIcms(const LinhaXml& l) {
 
 void ImportacaoService::CadastraCfop(int codCfo, const std::string& descricao, const LinhaXml& l,
                                      Currency baseIcmsNota) {
-    db::Transaction t(db_);
-    db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS, SAIR_REL_RESUMO_ALIQ, TIPO, REGISTRADO_ECF,"
-             " CALCULA_PIS_COFINS, USA_CSOSN) VALUES (:C, :N, :D, 'S', 'E', 'S', 'S', :U)");
-    Liga(q, {{"C", codCfo}, {"N", descricao}, {"D", baseIcmsNota > kZero ? "S" : "N"},
-              {"U", l.cst.size() >= 3 ? "S" : "N"}});
-    q.ExecSQL();
-    s.Commit();
+    db::Execute(db_,
+                "INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS, SAIR_REL_RESUMO_ALIQ, TIPO, REGISTRADO_ECF,"
+                " CALCULA_PIS_COFINS, USA_CSOSN) VALUES (:C, :N, :D, 'S', 'E', 'S', 'S', :U)",
+                {{"C", codCfo}, {"N", descricao}, {"D", baseIcmsNota > kZero ? "S" : "N"},
+                 {"U", l.cst.size() >= 3 ? "S" : "N"}});
 }
 
 bool ImportacaoService::MesmoEstado(const std::string& uf) {
-    db::Transaction t(db_);
-    db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT TRIM(EST_EMP) FROM EMPRESA WHERE COD_EMP = :EMP");
-    q.ParamByName("EMP").SetAsInteger(codEmp_);
-    q.Open();
-    const bool r = !q.Eof() && q.Fields(0).AsString() == Trim(uf);
-    q.Close();
-    s.Commit();
-    return r;
+    const auto r = db::QueryRow(db_, "SELECT TRIM(EST_EMP) FROM EMPRESA WHERE COD_EMP = :EMP", {{"EMP", codEmp_}});
+    return r && r->At(0).AsString() == Trim(uf);
 }
 
 bool ImportacaoService::TemTributacaoEntrada(int codPro) {
-    db::Query q(db_);
-    q.SetSQL("SELECT COUNT(*) FROM PRODUTO_TRIBUTACOES_ENT WHERE COD_PROD = :P AND COD_EMP = :EMP");
-    q.ParamByName("P").SetAsInteger(codPro);
-    q.ParamByName("EMP").SetAsInteger(codEmp_);
-    q.Open();
-    const bool r = q.Fields(0).AsInteger() > 0;
-    q.Close();
+    const bool r = db::QueryInt(db_.DefaultTransaction(),
+                                "SELECT COUNT(*) FROM PRODUTO_TRIBUTACOES_ENT WHERE COD_PROD = :P AND COD_EMP = :EMP",
+                                {{"P", codPro}, {"EMP", codEmp_}}) > 0;
     db_.DefaultTransaction().Commit();
     return r;
 }
@@ -330,8 +283,7 @@ constexpr const char* kSqlTributacao =
 // The entry taxation of the product; q holds kSqlTributacao, prepared once
 // for all the lines.
 TributacaoEntrada LeTributacao(db::Query& q, int codPro, int codEmp) {
-    q.ParamByName("P").SetAsInteger(codPro);
-    q.ParamByName("EMP").SetAsInteger(codEmp);
+    Liga(q, {{"P", codPro}, {"EMP", codEmp}});
     q.Open();
     if (q.Eof()) {
         q.Close();
@@ -575,12 +527,8 @@ int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int 
     db::Transaction t(db_);
     db::TransactionScope s(t);
     db::Query q(db_, t);
-    q.SetSQL("SELECT COUNT(*) FROM ENTRADAS WHERE CHAVE_NFE = :CHAVE");
-    q.ParamByName("CHAVE").SetAsString(n.chave);
-    q.Open();
-    const bool existe = q.Fields(0).AsInteger() > 0;
-    q.Close();
-    if (existe) throw ErroImportacao(kNotaJaImportada, "Atenção", "INFO");
+    if (db::QueryInt(t, "SELECT COUNT(*) FROM ENTRADAS WHERE CHAVE_NFE = :CHAVE",
+        {{"CHAVE", n.chave}}) > 0) throw ErroImportacao(kNotaJaImportada, "Atenção", "INFO");
 
     int codEnt = 0;
     try {

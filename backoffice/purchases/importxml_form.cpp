@@ -1,5 +1,6 @@
 #include "backoffice/purchases/importxml_form.h"
 
+#include <backoffice/base/cliques.h>
 #include "backoffice/purchases/form_helpers.h"
 
 #include <fiscal/nfe/danfe/danfefr.h>
@@ -86,21 +87,9 @@ TImportXML::TImportXML(ui::Component* owner, db::Database& db, ContextoImportaca
     LAssinatura->SetBounds(512, 52, 384, 36);
     servico_.DefineConfianca(ctx_.confianca);
 
-    Paginas = new ui::PageControl(this);
-    Paginas->SetName("Paginas");
-    Paginas->SetParent(this);
-    Paginas->SetBounds(4, 90, 892, 424);
-    auto aba = [this](const char* t) {
-        auto* a = new ui::TabSheet(*Paginas);
-        a->SetCaption(t);
-        return a;
-    };
-    TabNota = aba("Dados da nota ");
-    TabFornecedor = aba("Fornecedor");
-    TabTransp = aba("Transportadora");
-    TabDuplicatas = aba("Duplicatas");
-    TabItens = aba("Itens");
-    TabProcessa = aba("Processa ");
+    Paginas = Poe<ui::PageControl>(this, this, "Paginas", 4, 90, 892, 424);
+    Abas(Paginas, {{&TabNota, "Dados da nota "}, {&TabFornecedor, "Fornecedor"}, {&TabTransp, "Transportadora"},
+                   {&TabDuplicatas, "Duplicatas"}, {&TabItens, "Itens"}, {&TabProcessa, "Processa "}});
     auto texto = [this](ui::TabSheet* a) {
         auto* l = new ui::Label(this);
         l->SetParent(a);
@@ -184,11 +173,10 @@ TImportXML::TImportXML(ui::Component* owner, db::Database& db, ContextoImportaca
     };
     campoTipo_ = std::make_unique<common::CampoCodigo>(*EdtCodTipo, *EdtNomeTipo, std::move(tipo), BtnConsTipo);
     BtnAddTipo->OnClick = [this](ui::Component&) { campoTipo_->Definicao().abreCadastro(); };
-    sSpeedButton1->OnClick = [this](ui::Component&) { sSpeedButton1Click(); };
-    sSpeedButton2->OnClick = [this](ui::Component&) { sSpeedButton2Click(); };
-    sSpeedButton3->OnClick = [this](ui::Component&) { sSpeedButton3Click(); };
-    SalvaNota->OnClick = [this](ui::Component&) { SalvaNotaClick(); };
-    AdvGlowButton4->OnClick = [this](ui::Component&) { AdvGlowButton4Click(); };
+    LigaCliques(this, {{sSpeedButton1, &TImportXML::sSpeedButton1Click},
+                       {sSpeedButton2, &TImportXML::sSpeedButton2Click},
+                       {sSpeedButton3, &TImportXML::sSpeedButton3Click}, {SalvaNota, &TImportXML::SalvaNotaClick},
+                       {AdvGlowButton4, &TImportXML::AdvGlowButton4Click}});
     if (ProgramaNFe())
         for (ui::Control* c : std::initializer_list<ui::Control*>{EdtCodTipo, BtnConsTipo, BtnAddTipo, EdtNomeTipo})
             c->SetVisible(false);

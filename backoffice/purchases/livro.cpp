@@ -71,41 +71,27 @@ bool CfopValidoParaEntradas(std::string_view cfop) {
 }
 
 std::optional<int> LivroEntradasService::RegistroDaEntrada(int codEnt) {
-    db::Transaction t(db_);
-    db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT CODIGO FROM REGISTRO_LIVRO_ENTRADAS WHERE CODIGO_ENTRADA = :E");
-    q.ParamByName("E").SetAsInteger(codEnt);
-    q.Open();
+    const auto q = db::QueryRow(db_, "SELECT CODIGO FROM REGISTRO_LIVRO_ENTRADAS WHERE CODIGO_ENTRADA = :E",
+        {{"E", codEnt}});
     std::optional<int> r;
-    if (!q.Eof() && q.Fields(0).AsInteger() > 0) r = q.Fields(0).AsInteger();
-    q.Close();
-    s.Commit();
+    if (q && q->At(0).AsInteger() > 0) r = q->At(0).AsInteger();
     return r;
 }
 
 bool LivroEntradasService::GeraLivro(int codEmp) {
-    db::Transaction t(db_);
-    db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT TRIM(GERAR_SINTEGRA) FROM PARAMETROS WHERE COD_EMP = :EMP");
-    q.ParamByName("EMP").SetAsInteger(codEmp);
-    q.Open();
-    const bool gera = !q.Eof() && q.Fields(0).AsString() == "S";
-    q.Close();
-    s.Commit();
+    const auto q = db::QueryRow(db_, "SELECT TRIM(GERAR_SINTEGRA) FROM PARAMETROS WHERE COD_EMP = :EMP",
+        {{"EMP", codEmp}});
+    const bool gera = q && q->At(0).AsString() == "S";
     return gera;
 }
 
 int LivroEntradasService::GerarSintegra(int codEnt, int codEmp) {
     db::Transaction t(db_);
     db::TransactionScope s(t);
+    const bool outras =
+        db::QueryString(t, "SELECT TRIM(ISENTAS_OUTRAS_LIVROS_FISCAIS) FROM PARAMETROS WHERE COD_EMP = :EMP",
+                        {{"EMP", codEmp}}) == "O";
     db::Query q(db_, t);
-    q.SetSQL("SELECT TRIM(ISENTAS_OUTRAS_LIVROS_FISCAIS) FROM PARAMETROS WHERE COD_EMP = :EMP");
-    q.ParamByName("EMP").SetAsInteger(codEmp);
-    q.Open();
-    const bool outras = !q.Eof() && q.Fields(0).AsString() == "O";
-    q.Close();
 
     q.SetSQL("SELECT E.DATAENT_ENT, E.COD_FOR, E.CODIFICACAO_FISCAL, E.SERIE_ENT, E.NUMNF_ENT, E.TOTAL_ENT,"
              " E.VALOR_ICMS_SUB, E.BASE_SUB_TRIB, F.CNPJ_FOR, F.INSC_FOR, F.EST_FOR FROM ENTRADAS E"
@@ -193,96 +179,74 @@ std::optional<FornecedorLivro> FornecedorDoCnpj(db::Database& banco, const std::
 }
 
 RegistroLivro LivroEntradasService::Le(int codigo) {
-    db::Transaction t(db_);
-    db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT R.CODIGO, R.DATA, R.NUMERO_NOTA, R.CODIFICACAO_FISCAL, M.DESCRICAO, R.SERIE_NOTA, R.COD_FOR,"
-             " F.RAZAO_FOR, R.CNPJ, R.INSCRICAO, R.UF, R.VALOR_TOTAL, R.EMITENTE, R.SITUACAO, R.SUB_SERIE, R.CIF_FOB,"
-             " R.CODIGO_ENTRADA FROM REGISTRO_LIVRO_ENTRADAS R LEFT JOIN FORNECEDOR F ON (F.COD_FOR = R.COD_FOR)"
-             " LEFT JOIN CODIFICACAO_DOCUMENTOS M ON (M.CODIGO = R.CODIFICACAO_FISCAL) WHERE R.CODIGO = :C");
-    q.ParamByName("C").SetAsInteger(codigo);
-    q.Open();
+    const auto q = db::QueryRow(
+        db_,
+        "SELECT R.CODIGO, R.DATA, R.NUMERO_NOTA, R.CODIFICACAO_FISCAL, M.DESCRICAO, R.SERIE_NOTA, R.COD_FOR,"
+        " F.RAZAO_FOR, R.CNPJ, R.INSCRICAO, R.UF, R.VALOR_TOTAL, R.EMITENTE, R.SITUACAO, R.SUB_SERIE, R.CIF_FOB,"
+        " R.CODIGO_ENTRADA FROM REGISTRO_LIVRO_ENTRADAS R LEFT JOIN FORNECEDOR F ON (F.COD_FOR = R.COD_FOR)"
+        " LEFT JOIN CODIFICACAO_DOCUMENTOS M ON (M.CODIGO = R.CODIFICACAO_FISCAL) WHERE R.CODIGO = :C",
+        {{"C", codigo}});
     RegistroLivro r;
-    if (!q.Eof()) {
-        auto txt = [&](int i) { return platform::util::Trim(q.Fields(i).AsString()); };
-        r.codigo = q.Fields(0).AsInteger();
-        r.data = q.Fields(1).AsDateTime();
-        r.numero = q.Fields(2).AsInteger();
-        r.modelo = txt(3);
-        r.nomeModelo = txt(4);
-        r.serie = txt(5);
-        r.codFor = q.Fields(6).AsInteger();
-        r.fornecedor = txt(7);
-        r.cnpj = txt(8);
-        r.inscricao = txt(9);
-        r.uf = txt(10);
-        r.total = q.Fields(11).AsCurrency();
-        r.emitente = txt(12);
-        r.situacao = txt(13);
-        r.subSerie = txt(14);
-        r.cifFob = q.Fields(15).IsNull() ? -1 : q.Fields(15).AsInteger();
-        r.codEntrada = q.Fields(16).IsNull() ? 0 : q.Fields(16).AsInteger();
-    }
-    q.Close();
-    s.Commit();
+    if (!q) return r;
+    auto txt = [&](int i) { return platform::util::Trim(q->At(i).AsString()); };
+    r.codigo = q->At(0).AsInteger();
+    r.data = q->At(1).AsDateTime();
+    r.numero = q->At(2).AsInteger();
+    r.modelo = txt(3);
+    r.nomeModelo = txt(4);
+    r.serie = txt(5);
+    r.codFor = q->At(6).AsInteger();
+    r.fornecedor = txt(7);
+    r.cnpj = txt(8);
+    r.inscricao = txt(9);
+    r.uf = txt(10);
+    r.total = q->At(11).AsCurrency();
+    r.emitente = txt(12);
+    r.situacao = txt(13);
+    r.subSerie = txt(14);
+    r.cifFob = q->At(15).IsNull() ? -1 : q->At(15).AsInteger();
+    r.codEntrada = q->At(16).IsNull() ? 0 : q->At(16).AsInteger();
     return r;
 }
 
 namespace {
 
-void ParametrosRegistro(db::Query& q, const RegistroLivro& r) {
-    Liga(q, {{"DATA", db::Value::Date(r.data)}, {"CODFOR", r.codFor}, {"CNPJ", platform::util::Trim(r.cnpj)},
-              {"CODMODELO", r.modelo}});
-    if (platform::util::Trim(r.serie).empty()) q.ParamByName("SERIE").Clear();
-    else q.ParamByName("SERIE").SetAsString(platform::util::Trim(r.serie));
-    Liga(q, {{"NUMERONOTA", r.numero}, {"EMITENTE", r.emitente}, {"VALORTOTAL", r.total}, {"SITUACAO", r.situacao},
-              {"UF", platform::util::Trim(r.uf)}, {"INSC", SemMascara(r.inscricao)}});
-    if (platform::util::Trim(r.subSerie).empty()) q.ParamByName("SUBSERIE").Clear();
-    else q.ParamByName("SUBSERIE").SetAsString(platform::util::Trim(r.subSerie));
-    q.ParamByName("CIFFOB").SetAsInteger(r.cifFob);
+// Blank text goes as NULL.
+db::Value TextoOuNulo(const std::string& s) {
+    const std::string t = platform::util::Trim(s);
+    return t.empty() ? db::Value::Null() : db::Value(t);
+}
+
+db::Binds ParametrosRegistro(const RegistroLivro& r) {
+    return {{"DATA", db::Value::Date(r.data)}, {"CODFOR", r.codFor}, {"CNPJ", platform::util::Trim(r.cnpj)},
+            {"CODMODELO", r.modelo}, {"SERIE", TextoOuNulo(r.serie)}, {"NUMERONOTA", r.numero},
+            {"EMITENTE", r.emitente}, {"VALORTOTAL", r.total}, {"SITUACAO", r.situacao},
+            {"UF", platform::util::Trim(r.uf)}, {"INSC", SemMascara(r.inscricao)},
+            {"SUBSERIE", TextoOuNulo(r.subSerie)}, {"CIFFOB", r.cifFob}};
 }
 
 }  // namespace
 
 int LivroEntradasService::InsereRegistro(const RegistroLivro& r, int codEmp) {
-    db::Transaction t(db_);
-    db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT CODREG FROM SP_INSERT_REG_ENTRADAS(:DATA, :CODFOR, :CNPJ, :CODMODELO, :SERIE, :NUMERONOTA,"
-             " :EMITENTE, :VALORTOTAL, :SITUACAO, :CODEMP, :CODENTRADA, :UF, :INSC, :SUBSERIE, :CIFFOB, :CODNF)");
-    ParametrosRegistro(q, r);
-    q.ParamByName("CODEMP").SetAsInteger(codEmp);
-    q.ParamByName("CODENTRADA").Clear();
-    q.ParamByName("CODNF").Clear();
-    q.Open();
-    const int cod = q.Fields(0).AsInteger();
-    q.Close();
-    s.Commit();
-    return cod;
+    return static_cast<int>(db::QueryInt(
+        db_,
+        "SELECT CODREG FROM SP_INSERT_REG_ENTRADAS(:DATA, :CODFOR, :CNPJ, :CODMODELO, :SERIE, :NUMERONOTA,"
+        " :EMITENTE, :VALORTOTAL, :SITUACAO, :CODEMP, :CODENTRADA, :UF, :INSC, :SUBSERIE, :CIFFOB, :CODNF)",
+        Com(ParametrosRegistro(r),
+            {{"CODEMP", codEmp}, {"CODENTRADA", db::Value::Null()}, {"CODNF", db::Value::Null()}})));
 }
 
 void LivroEntradasService::AlteraRegistro(const RegistroLivro& r) {
-    db::Transaction t(db_);
-    db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("UPDATE REGISTRO_LIVRO_ENTRADAS SET DATA = :DATA, CNPJ = :CNPJ, CODIFICACAO_FISCAL = :CODMODELO,"
-             " SERIE_NOTA = :SERIE, NUMERO_NOTA = :NUMERONOTA, EMITENTE = :EMITENTE, VALOR_TOTAL = :VALORTOTAL,"
-             " SITUACAO = :SITUACAO, UF = :UF, INSCRICAO = :INSC, COD_FOR = :CODFOR, SUB_SERIE = :SUBSERIE,"
-             " CIF_FOB = :CIFFOB WHERE CODIGO = :CODIGO");
-    ParametrosRegistro(q, r);
-    q.ParamByName("CODIGO").SetAsInteger(r.codigo);
-    q.ExecSQL();
-    s.Commit();
+    db::Execute(db_,
+                "UPDATE REGISTRO_LIVRO_ENTRADAS SET DATA = :DATA, CNPJ = :CNPJ, CODIFICACAO_FISCAL = :CODMODELO,"
+                " SERIE_NOTA = :SERIE, NUMERO_NOTA = :NUMERONOTA, EMITENTE = :EMITENTE, VALOR_TOTAL = :VALORTOTAL,"
+                " SITUACAO = :SITUACAO, UF = :UF, INSCRICAO = :INSC, COD_FOR = :CODFOR, SUB_SERIE = :SUBSERIE,"
+                " CIF_FOB = :CIFFOB WHERE CODIGO = :CODIGO",
+                Com(ParametrosRegistro(r), {{"CODIGO", r.codigo}}));
 }
 
 void LivroEntradasService::ExcluiRegistro(int codigo) {
-    db::Transaction t(db_);
-    db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("DELETE FROM REGISTRO_LIVRO_ENTRADAS WHERE CODIGO = :C");
-    q.ParamByName("C").SetAsInteger(codigo);
-    q.ExecSQL();
-    s.Commit();
+    db::Execute(db_, "DELETE FROM REGISTRO_LIVRO_ENTRADAS WHERE CODIGO = :C", {{"C", codigo}});
 }
 
 void LivroEntradasService::GravaLinha(int codigo, int ordem, const LinhaLivro& l, int codEmp) {
@@ -291,11 +255,9 @@ void LivroEntradasService::GravaLinha(int codigo, int ordem, const LinhaLivro& l
     db::TransactionScope s(t);
     db::Query q(db_, t);
     if (ordem == 0) {
-        q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_REGISTRO_LIVRO_ENTRADAS WHERE CODIGO = :C");
-        q.ParamByName("C").SetAsInteger(codigo);
-        q.Open();
-        ordem = q.Fields(0).AsInteger();
-        q.Close();
+        ordem = static_cast<int>(db::QueryInt(
+            t, "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_REGISTRO_LIVRO_ENTRADAS WHERE CODIGO = :C",
+            {{"C", codigo}}));
         q.SetSQL(kInsereLinha);
     } else {
         q.SetSQL("UPDATE ITENS_REGISTRO_LIVRO_ENTRADAS SET CFOP = :CFOP, BASE_CALCULO = :BASE, VALOR_ICMS = :ICMS,"
@@ -308,14 +270,8 @@ void LivroEntradasService::GravaLinha(int codigo, int ordem, const LinhaLivro& l
 }
 
 void LivroEntradasService::ExcluiLinha(int codigo, int ordem) {
-    db::Transaction t(db_);
-    db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("DELETE FROM ITENS_REGISTRO_LIVRO_ENTRADAS WHERE CODIGO = :C AND ORDEM = :O");
-    q.ParamByName("C").SetAsInteger(codigo);
-    q.ParamByName("O").SetAsInteger(ordem);
-    q.ExecSQL();
-    s.Commit();
+    db::Execute(db_, "DELETE FROM ITENS_REGISTRO_LIVRO_ENTRADAS WHERE CODIGO = :C AND ORDEM = :O",
+                {{"C", codigo}, {"O", ordem}});
 }
 
 namespace {

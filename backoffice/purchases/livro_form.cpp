@@ -1,5 +1,6 @@
 #include "backoffice/purchases/livro_form.h"
 
+#include <backoffice/base/cliques.h>
 #include "backoffice/purchases/form_helpers.h"
 
 #include "backoffice/purchases/importacao.h"
@@ -203,8 +204,8 @@ TFrmConsRegEntradas::TFrmConsRegEntradas(ui::Component* owner, db::Database& db,
     for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], std::string(c[0]) == "RAZAO_FOR" ? 200 : 64);
     DBGrid1->Columns()[2].displayFormat = ",#0.00";
     BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 8, 460, 100, 28);
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    LigaCliques(this, {{BtnOk, &TFrmConsRegEntradas::BtnOkClick},
+                       {BtnLocalizar, &TFrmConsRegEntradas::BtnLocalizarClick}});
     DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) Close();

@@ -3,6 +3,7 @@
 #include <backoffice/purchases/codigos.h>
 
 #include <common/text_helpers.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/storedproc.h>
 #include <platform/util/text.h>
@@ -14,11 +15,11 @@ using platform::util::Trim;
 
 namespace {
 
-RegistroSaidas DaLinha(db::Query& q) {
+RegistroSaidas DaLinha(const db::Row& q) {
     RegistroSaidas r;
-    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
-    r.codigo = q.FieldByName("CODIGO").AsInteger();
-    r.data = q.FieldByName("DATA").AsDateTime();
+    auto s = [&](const char* c) { return Trim(q[c].AsString()); };
+    r.codigo = q["CODIGO"].AsInteger();
+    r.data = q["DATA"].AsDateTime();
     r.nfInicial = s("NUMERO_NOTA");
     r.nfFinal = s("NUMERO_NOTA_FINAL");
     r.modelo = s("CODIFICACAO_FISCAL");
@@ -27,10 +28,10 @@ RegistroSaidas DaLinha(db::Query& q) {
     r.cnpj = s("CNPJ");
     r.inscricao = s("INSCRICAO");
     r.uf = s("UF");
-    r.total = q.FieldByName("VALOR_TOTAL").AsCurrency();
+    r.total = q["VALOR_TOTAL"].AsCurrency();
     r.proprio = s("EMITENTE") == "P";
     r.cancelado = s("SITUACAO") == "S";
-    r.codSaida = q.FieldByName("CODIGO_SAIDA").AsInteger();
+    r.codSaida = q["CODIGO_SAIDA"].AsInteger();
     return r;
 }
 
@@ -92,15 +93,12 @@ void ExcluiRegistroSaidas(db::Database& banco, int codigo) {
 }
 
 std::optional<RegistroSaidas> LeRegistroSaidas(db::Database& banco, int codigo) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT R.*, M.DESCRICAO FROM REGISTRO_LIVRO_SAIDAS R LEFT JOIN CODIFICACAO_DOCUMENTOS M ON "
-             "M.CODIGO = R.CODIFICACAO_FISCAL WHERE R.CODIGO = :C");
-    q.ParamByName("C").SetAsInteger(codigo);
-    q.Open();
-    if (q.Eof()) return std::nullopt;
-    return DaLinha(q);
+    const auto lido = db::QueryRow(
+        banco,
+        "SELECT R.*, M.DESCRICAO FROM REGISTRO_LIVRO_SAIDAS R LEFT JOIN CODIFICACAO_DOCUMENTOS M ON "
+        "M.CODIGO = R.CODIFICACAO_FISCAL WHERE R.CODIGO = :C", {{"C", codigo}});
+    if (!lido) return std::nullopt;
+    return DaLinha(*lido);
 }
 
 std::optional<std::string> RecusaCfopSaidas(const std::string& cfop) {
@@ -138,53 +136,44 @@ void ExcluiLinhaSaidas(db::Database& banco, int codigo, int ordem) {
     EmTransacao(banco, "Erro ao Excluir o Item", [&](db::Transaction& t) {
         db::Query q(banco, t);
         q.SetSQL("DELETE FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = :C AND ORDEM = :O");
-        q.ParamByName("C").SetAsInteger(codigo);
-        q.ParamByName("O").SetAsInteger(ordem);
+        Liga(q, {{"C", codigo}, {"O", ordem}});
         q.ExecSQL();
     });
 }
 
 std::optional<ParteLivro> ParteDoCnpj(db::Database& banco, const std::string& digitos) {
     const std::string doc = common::FormataCPFCNPJ(Trim(digitos));
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    {
-        db::Query q(banco, t);
-        q.SetSQL("SELECT NOME_CLI, INSC_ESTADUAL, ESTRES_CLI FROM CLIENTE WHERE CNPJ_CLI = :D");
-        q.ParamByName("D").SetAsString(doc);
-        q.Open();
-        if (!q.Eof()) {
-            ParteLivro p{Trim(q.FieldByName("NOME_CLI").AsString()),
-                         common::RetiraMascara(Trim(q.FieldByName("INSC_ESTADUAL").AsString())),
-                         Trim(q.FieldByName("ESTRES_CLI").AsString())};
-            if (p.inscricao.empty()) p.inscricao = "ISENTO";
-            return p;
-        }
-    }
-    db::Query q(banco, t);
-    q.SetSQL("SELECT RAZAO_FOR, INSC_FOR, EST_FOR FROM FORNECEDOR WHERE CNPJ_FOR = :D");
-    q.ParamByName("D").SetAsString(doc);
-    q.Open();
-    if (q.Eof()) return std::nullopt;
-    return ParteLivro{Trim(q.FieldByName("RAZAO_FOR").AsString()),
-                      common::RetiraMascara(Trim(q.FieldByName("INSC_FOR").AsString())),
-                      Trim(q.FieldByName("EST_FOR").AsString())};
+    // A client of that document first, then a supplier; the inscription columns differ.
+    const auto cliente = db::QueryRow(
+        banco,
+        "SELECT NOME_CLI, INSC_ESTADUAL, ESTRES_CLI FROM CLIENTE WHERE CNPJ_CLI = :D",
+        {{"D", doc}});
+    const auto parte = cliente ? cliente
+                               : db::QueryRow(
+                                   banco,
+                                   "SELECT RAZAO_FOR, INSC_FOR, EST_FOR FROM FORNECEDOR WHERE CNPJ_FOR = :D",
+                                   {{"D", doc}});
+    if (!parte) return std::nullopt;
+    ParteLivro p{Trim(parte->At(0).AsString()), common::RetiraMascara(Trim(parte->At(1).AsString())),
+                 Trim(parte->At(2).AsString())};
+    if (cliente && p.inscricao.empty()) p.inscricao = "ISENTO";
+    return p;
 }
 
 std::vector<RegistroSaidas> ConsultaRegistrosSaidas(db::Database& banco, int codEmp, TDateTime inicio, TDateTime fim,
                                                     const std::string& cnpj) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL(std::string("SELECT R.*, M.DESCRICAO FROM REGISTRO_LIVRO_SAIDAS R INNER JOIN CODIFICACAO_DOCUMENTOS M ON "
-                         "(R.CODIFICACAO_FISCAL = M.CODIGO) WHERE R.DATA BETWEEN :DATAINI AND :DATAFIN AND "
-                         "R.CODIGO_EMPRESA = :CODEMP") +
-             (Trim(cnpj).empty() ? "" : " AND R.CNPJ = :CNPJ") + " ORDER BY R.DATA, R.CODIGO");
-    Liga(q, {{"DATAINI", db::Value::Date(inicio)}, {"DATAFIN", db::Value::Date(fim)}, {"CODEMP", codEmp}});
-    if (!Trim(cnpj).empty()) q.ParamByName("CNPJ").SetAsString(Trim(cnpj));
-    q.Open();
+    db::Binds binds{{"DATAINI", db::Value::Date(inicio)}, {"DATAFIN", db::Value::Date(fim)}, {"CODEMP", codEmp}};
+    if (!Trim(cnpj).empty()) binds.emplace_back("CNPJ", Trim(cnpj));
     std::vector<RegistroSaidas> r;
-    for (; !q.Eof(); q.Next()) r.push_back(DaLinha(q));
+    for (const auto& q : db::QueryRows(banco,
+                                       std::string("SELECT R.*, M.DESCRICAO FROM REGISTRO_LIVRO_SAIDAS R INNER JOIN "
+                                                   "CODIFICACAO_DOCUMENTOS M ON (R.CODIFICACAO_FISCAL = M.CODIGO) "
+                                                   "WHERE R.DATA BETWEEN :DATAINI AND :DATAFIN AND "
+                                                   "R.CODIGO_EMPRESA = :CODEMP") +
+                                           (Trim(cnpj).empty() ? "" : " AND R.CNPJ = :CNPJ") +
+                                           " ORDER BY R.DATA, R.CODIGO",
+                                       binds))
+        r.push_back(DaLinha(q));
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "backoffice/purchases/mapa_form.h"
 
+#include <backoffice/base/cliques.h>
 #include "backoffice/purchases/notas_forms_comum.h"
 
 #include <common/register_forms.h>
@@ -36,20 +37,11 @@ TFrmMapaResumo::TFrmMapaResumo(ui::Component* owner, platform::db::Database& db,
     Paginas = new ui::PageControl(this);
     Paginas->SetParent(this);
     Paginas->SetBounds(0, 54, 780, 506);
-    PagLista = new ui::TabSheet(*Paginas);
-    PagLista->SetCaption("Mapas");
-    PagMapa = new ui::TabSheet(*Paginas);
-    PagMapa->SetCaption("Mapa");
+    Abas(Paginas, {{&PagLista, "Mapas"}, {&PagMapa, "Mapa"}});
 
     GridMapas = Poe<ui::StringGrid>(this, PagLista, "GridMapas", 8, 8, 760, 420);
-    const char* cab[] = {"CHECKOUT", "NÚMERO SÉRIE", "COO INICIAL", "COO FINAL", "GT INICIAL", "GT FINAL", "CRZ", "CRO"};
-    GridMapas->SetColCount(8);
-    GridMapas->SetRowCount(1);
-    GridMapas->SetFixedRows(1);
-    for (int c = 0; c < 8; ++c) {
-        GridMapas->SetCells(c, 0, cab[c]);
-        GridMapas->SetColWidths(c, 92);
-    }
+    Titulos(GridMapas, {"CHECKOUT", "NÚMERO SÉRIE", "COO INICIAL", "COO FINAL", "GT INICIAL", "GT FINAL", "CRZ", "CRO"},
+            [](int) { return 92; });
     BtnIncluir = Botao(this, PagLista, "BtnIncluir", "&Incluir", 8, 436);
     BtnAlterar = Botao(this, PagLista, "BtnAlterar", "&Alterar", 94, 436);
     BtnExcluir = Botao(this, PagLista, "BtnExcluir", "&Excluir", 180, 436);
@@ -84,26 +76,17 @@ TFrmMapaResumo::TFrmMapaResumo(ui::Component* owner, platform::db::Database& db,
     BtnGravaTot = Botao(this, GBTot, "BtnGravaTot", "&Gravar", 460, 36);
     BtnExcluiTot = Botao(this, GBTot, "BtnExcluiTot", "&Excluir", 546, 36);
     GridTot = Poe<ui::StringGrid>(this, GBTot, "GridTot", 8, 70, 740, 220);
-    GridTot->SetColCount(4);
-    GridTot->SetRowCount(1);
-    GridTot->SetFixedRows(1);
-    const char* ct[] = {"GRUPO", "DESCRIÇÃO", "VALOR", "R03"};
-    for (int c = 0; c < 4; ++c) {
-        GridTot->SetCells(c, 0, ct[c]);
-        GridTot->SetColWidths(c, c == 1 ? 300 : 100);
-    }
+    Titulos(GridTot, {"GRUPO", "DESCRIÇÃO", "VALOR", "R03"}, [](int c) { return c == 1 ? 300 : 100; });
     LblTotalDia = Poe<ui::Label>(this, p, "LblTotalDia", 8, 404, 250, 18);
     LblTotalDigitado = Poe<ui::Label>(this, p, "LblTotalDigitado", 260, 404, 250, 18);
     LblDiferenca = Poe<ui::Label>(this, p, "LblDiferenca", 520, 404, 250, 18);
 
     for (auto* e : {EdtCheck, EdtCOOIni, EdtCOOFin, EdtCRZ, EdtCancel, EdtCRO}) SoDigitos(e);
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    BtnIncluir->OnClick = [this](ui::Component&) { BtnIncluirClick(); };
-    BtnIncluir2->OnClick = [this](ui::Component&) { BtnIncluirClick(); };
-    BtnAlterar->OnClick = [this](ui::Component&) { BtnAlterarClick(); };
-    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
-    BtnGravar->OnClick = [this](ui::Component&) { BtnGravarClick(); };
+    LigaCliques(this, {{BtnOK, &TFrmMapaResumo::BtnOKClick}, {BtnSair, &TFrmMapaResumo::Close},
+                       {BtnIncluir, &TFrmMapaResumo::BtnIncluirClick},
+                       {BtnIncluir2, &TFrmMapaResumo::BtnIncluirClick},
+                       {BtnAlterar, &TFrmMapaResumo::BtnAlterarClick},
+                       {BtnExcluir, &TFrmMapaResumo::BtnExcluirClick}, {BtnGravar, &TFrmMapaResumo::BtnGravarClick}});
     BtnVoltar->OnClick = [this](ui::Component&) {
         Paginas->SetActivePage(PagLista);
         BtnOKClick();
@@ -124,8 +107,8 @@ TFrmMapaResumo::TFrmMapaResumo(ui::Component* owner, platform::db::Database& db,
     };
     grupo.aoAchar = [this](const common::CodigoAchado&) { Foca(EdtValor); };
     campoGrupo_ = std::make_unique<common::CampoCodigo>(*EdtGrupo, *EdtNomeGrupo, std::move(grupo));
-    BtnGravaTot->OnClick = [this](ui::Component&) { BtnGravaTotClick(); };
-    BtnExcluiTot->OnClick = [this](ui::Component&) { BtnExcluiTotClick(); };
+    LigaCliques(this, {{BtnGravaTot, &TFrmMapaResumo::BtnGravaTotClick},
+                       {BtnExcluiTot, &TFrmMapaResumo::BtnExcluiTotClick}});
     for (auto* g : {EdtGTIni, EdtGTFin})
         g->OnExit = [this](ui::Component&) {
             LblTotalDia->SetCaption("Total do Dia: " +

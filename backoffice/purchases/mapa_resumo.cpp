@@ -2,6 +2,7 @@
 
 #include <backoffice/purchases/codigos.h>
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/storedproc.h>
 #include <platform/util/text.h>
@@ -45,98 +46,76 @@ int GravaMapaResumo(db::Database& banco, const MapaResumo& m, int codEmp, bool i
 }
 
 std::vector<MapaResumo> MapasDoDia(db::Database& banco, int codEmp, TDateTime data) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT M.*, C.R01_NUMERO_SERIE FROM MAPA_RESUMO M JOIN CAIXA C ON C.COD_CAI = M.CHECKOUT AND "
-             "C.COD_EMP = M.COD_EMP WHERE M.DATA = :D AND M.COD_EMP = :E ORDER BY M.CHECKOUT");
-    q.ParamByName("D").SetAsDate(data);
-    q.ParamByName("E").SetAsInteger(codEmp);
-    q.Open();
     std::vector<MapaResumo> r;
-    for (; !q.Eof(); q.Next()) {
+    for (const auto& q : db::QueryRows(banco,
+                                       "SELECT M.*, C.R01_NUMERO_SERIE FROM MAPA_RESUMO M JOIN CAIXA C ON C.COD_CAI = "
+                                       "M.CHECKOUT AND C.COD_EMP = M.COD_EMP WHERE M.DATA = :D AND M.COD_EMP = :E "
+                                       "ORDER BY M.CHECKOUT",
+                                       {{"D", db::Value::Date(data)}, {"E", codEmp}})) {
         MapaResumo m;
-        m.codigo = q.FieldByName("CODIGO").AsInteger();
-        m.checkout = q.FieldByName("CHECKOUT").AsInteger();
-        m.serie = Trim(q.FieldByName("R01_NUMERO_SERIE").AsString());
-        m.data = q.FieldByName("DATA").AsDateTime();
-        m.contadores.cooInicial = q.FieldByName("COO_INICIAL").AsInteger();
-        m.contadores.cooFinal = q.FieldByName("COO_FINAL").AsInteger();
-        m.contadores.gtInicial = q.FieldByName("GT_INICIAL").AsCurrency();
-        m.contadores.gtFinal = q.FieldByName("GT_FINAL").AsCurrency();
-        m.contadores.crz = q.FieldByName("CONT_REDUCAO").AsInteger();
-        m.contadores.cro = q.FieldByName("CONTADOR_REINICIO_OPERACAO").AsInteger();
-        m.contCancel = q.FieldByName("CONT_CANCEL").AsInteger();
-        m.dataEmissao = q.FieldByName("DATA_EMISSAO").AsDateTime();
-        if (!q.FieldByName("HORA_EMISSAO").IsNull()) m.horaEmissao = q.FieldByName("HORA_EMISSAO").AsDateTime();
+        m.codigo = q["CODIGO"].AsInteger();
+        m.checkout = q["CHECKOUT"].AsInteger();
+        m.serie = Trim(q["R01_NUMERO_SERIE"].AsString());
+        m.data = q["DATA"].AsDateTime();
+        m.contadores.cooInicial = q["COO_INICIAL"].AsInteger();
+        m.contadores.cooFinal = q["COO_FINAL"].AsInteger();
+        m.contadores.gtInicial = q["GT_INICIAL"].AsCurrency();
+        m.contadores.gtFinal = q["GT_FINAL"].AsCurrency();
+        m.contadores.crz = q["CONT_REDUCAO"].AsInteger();
+        m.contadores.cro = q["CONTADOR_REINICIO_OPERACAO"].AsInteger();
+        m.contCancel = q["CONT_CANCEL"].AsInteger();
+        m.dataEmissao = q["DATA_EMISSAO"].AsDateTime();
+        if (!q["HORA_EMISSAO"].IsNull()) m.horaEmissao = q["HORA_EMISSAO"].AsDateTime();
         r.push_back(m);
     }
     return r;
 }
 
+// The first column of the first row, trimmed; nullopt when there is no row.
+static std::optional<std::string> TextoDaLinha(db::Database& banco, std::string_view sql, const db::Binds& binds) {
+    const auto linha = db::QueryRow(banco, sql, binds);
+    if (!linha) return std::nullopt;
+    return Trim(linha->At(0).AsString());
+}
+
 std::optional<std::string> SerieDoCaixa(db::Database& banco, int codEmp, int checkout) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT R01_NUMERO_SERIE FROM CAIXA WHERE COD_CAI = :C AND COD_EMP = :E");
-    q.ParamByName("C").SetAsInteger(checkout);
-    q.ParamByName("E").SetAsInteger(codEmp);
-    q.Open();
-    if (q.Eof()) return std::nullopt;
-    return Trim(q.Fields(0).AsString());
+    return TextoDaLinha(banco, "SELECT R01_NUMERO_SERIE FROM CAIXA WHERE COD_CAI = :C AND COD_EMP = :E",
+                        {{"C", checkout}, {"E", codEmp}});
 }
 
 std::optional<std::string> GrupoEcf(db::Database& banco, int codGrp) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT NOME_GRP FROM GRUPO_ICMS WHERE COD_GRP = :G AND ECF = 'S'");
-    q.ParamByName("G").SetAsInteger(codGrp);
-    q.Open();
-    if (q.Eof()) return std::nullopt;
-    return Trim(q.Fields(0).AsString());
+    return TextoDaLinha(banco, "SELECT NOME_GRP FROM GRUPO_ICMS WHERE COD_GRP = :G AND ECF = 'S'", {{"G", codGrp}});
 }
 
 std::vector<TotalizadorGravado> TotalizadoresDoMapa(db::Database& banco, int codMapa) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT I.COD_GRP, I.VALOR, I.INDICE_R03, G.NOME_GRP, G.TIPO_GRP FROM ITENS_MAPA_RESUMO I JOIN "
-             "GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP WHERE I.CODIGO = :C ORDER BY I.COD_GRP");
-    q.ParamByName("C").SetAsInteger(codMapa);
-    q.Open();
     std::vector<TotalizadorGravado> r;
-    for (; !q.Eof(); q.Next())
-        r.push_back({q.FieldByName("COD_GRP").AsInteger(), Trim(q.FieldByName("NOME_GRP").AsString()),
-                     Trim(q.FieldByName("TIPO_GRP").AsString()), Trim(q.FieldByName("INDICE_R03").AsString()),
-                     q.FieldByName("VALOR").AsCurrency()});
+    for (const auto& q : db::QueryRows(banco,
+                                       "SELECT I.COD_GRP, I.VALOR, I.INDICE_R03, G.NOME_GRP, G.TIPO_GRP FROM "
+                                       "ITENS_MAPA_RESUMO I JOIN GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP WHERE "
+                                       "I.CODIGO = :C ORDER BY I.COD_GRP",
+                                       {{"C", codMapa}}))
+        r.push_back({q["COD_GRP"].AsInteger(), Trim(q["NOME_GRP"].AsString()), Trim(q["TIPO_GRP"].AsString()),
+                     Trim(q["INDICE_R03"].AsString()), q["VALOR"].AsCurrency()});
     return r;
 }
 
 void GravaTotalizador(db::Database& banco, int codMapa, int codEmp, int checkout, int codGrp, Currency valor) {
     EmTransacao(banco, "Erro ao gravar", [&](db::Transaction& t) {
-        std::string indice;
-        {
-            db::Query q(banco, t);
-            q.SetSQL("SELECT INDICE_R03 FROM INDICE_ECF WHERE COD_CAI = :C AND COD_EMP = :E AND COD_GRP = :G");
-            Liga(q, {{"C", checkout}, {"E", codEmp}, {"G", codGrp}});
-            q.Open();
-            if (!q.Eof()) indice = Trim(q.Fields(0).AsString());
-        }
-        db::Query q(banco, t);
-        q.SetSQL("INSERT INTO ITENS_MAPA_RESUMO (CODIGO, COD_GRP, VALOR, COD_EMP, INDICE_R03) VALUES (:C, :G, :V, :E, :I)");
-        Liga(q, {{"C", codMapa}, {"G", codGrp}, {"V", valor}, {"E", codEmp}, {"I", indice}});
-        q.ExecSQL();
+        const auto indice = db::QueryRow(
+            t, "SELECT INDICE_R03 FROM INDICE_ECF WHERE COD_CAI = :C AND COD_EMP = :E AND COD_GRP = :G",
+            {{"C", checkout}, {"E", codEmp}, {"G", codGrp}});
+        db::Execute(t,
+                    "INSERT INTO ITENS_MAPA_RESUMO (CODIGO, COD_GRP, VALOR, COD_EMP, INDICE_R03) VALUES (:C, :G, :V, "
+                    ":E, :I)",
+                    {{"C", codMapa}, {"G", codGrp}, {"V", valor}, {"E", codEmp},
+                     {"I", indice ? Trim(indice->At(0).AsString()) : std::string()}});
     });
 }
 
 void ExcluiTotalizador(db::Database& banco, int codMapa, int codGrp) {
     EmTransacao(banco, "Erro ao excluir", [&](db::Transaction& t) {
-        db::Query q(banco, t);
-        q.SetSQL("DELETE FROM ITENS_MAPA_RESUMO WHERE CODIGO = :C AND COD_GRP = :G");
-        q.ParamByName("C").SetAsInteger(codMapa);
-        q.ParamByName("G").SetAsInteger(codGrp);
-        q.ExecSQL();
+        db::Execute(t, "DELETE FROM ITENS_MAPA_RESUMO WHERE CODIGO = :C AND COD_GRP = :G",
+                    {{"C", codMapa}, {"G", codGrp}});
     });
 }
 

@@ -1,3 +1,4 @@
+#include <backoffice/base/liga.h>
 #include <backoffice/purchases/nota_cadastro.h>
 
 #include <common/matrix_printer.h>
@@ -55,23 +56,21 @@ PadroesNota LePadroesNota(db::Database& banco, int codEmp) {
 }
 
 std::optional<NotaLida> LeNotaFiscal(db::Database& banco, int codNf) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT N.*, C.NOME_CLI, F.RAZAO_FOR, T.NOME_TRA, V.NOME_TPV FROM NOTA_FISCAL N "
-             "LEFT JOIN CLIENTE C ON C.COD_CLI = N.COD_CLI LEFT JOIN FORNECEDOR F ON F.COD_FOR = N.COD_FOR "
-             "LEFT JOIN TRANSPORTADORA T ON T.COD_TRA = N.COD_TRA LEFT JOIN TIPO_VENDA V ON V.COD_TPV = N.COD_TPV "
-             "WHERE N.COD_NF = :N");
-    q.ParamByName("N").SetAsInteger(codNf);
-    q.Open();
-    if (q.Eof()) return std::nullopt;
-    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
+    const auto lido = db::QueryRow(
+        banco,
+        "SELECT N.*, C.NOME_CLI, F.RAZAO_FOR, T.NOME_TRA, V.NOME_TPV FROM NOTA_FISCAL N "
+        "LEFT JOIN CLIENTE C ON C.COD_CLI = N.COD_CLI LEFT JOIN FORNECEDOR F ON F.COD_FOR = N.COD_FOR "
+        "LEFT JOIN TRANSPORTADORA T ON T.COD_TRA = N.COD_TRA LEFT JOIN TIPO_VENDA V ON V.COD_TPV = N.COD_TPV "
+        "WHERE N.COD_NF = :N", {{"N", codNf}});
+    if (!lido) return std::nullopt;
+    const db::Row& q = *lido;
+    auto s = [&](const char* c) { return Trim(q[c].AsString()); };
     NotaLida n;
     CabecalhoNota& c = n.cabecalho;
-    c.codNf = q.FieldByName("COD_NF").AsInteger();
-    c.codEmp = q.FieldByName("COD_EMP").AsInteger();
-    c.tipo = q.FieldByName("TIPO_NOTA_FISCAL").AsInteger();
-    c.fornecedor = q.FieldByName("COD_CLI").IsNull() || q.FieldByName("COD_CLI").AsInteger() < 1;
+    c.codNf = q["COD_NF"].AsInteger();
+    c.codEmp = q["COD_EMP"].AsInteger();
+    c.tipo = q["TIPO_NOTA_FISCAL"].AsInteger();
+    c.fornecedor = q["COD_CLI"].IsNull() || q["COD_CLI"].AsInteger() < 1;
     c.codCliFor = c.fornecedor ? s("COD_FOR") : s("COD_CLI");
     n.nomeCliFor = c.fornecedor ? s("RAZAO_FOR") : s("NOME_CLI");
     c.tipoCliente = s("TIPO_CLIENTE");
@@ -81,24 +80,24 @@ std::optional<NotaLida> LeNotaFiscal(db::Database& banco, int codNf) {
     n.nomeTra = s("NOME_TRA");
     c.modelo = s("CODIFICACAO_FISCAL");
     c.serie = s("SERIE_NOTA");
-    c.emissao = q.FieldByName("DATA_EMISSAO_NF").AsDateTime();
-    c.saida = q.FieldByName("DATA_SAIDA_NF").AsDateTime();
-    n.hora = q.FieldByName("HORA_SAIDA_NF").IsNull()
+    c.emissao = q["DATA_EMISSAO_NF"].AsDateTime();
+    c.saida = q["DATA_SAIDA_NF"].AsDateTime();
+    n.hora = q["HORA_SAIDA_NF"].IsNull()
                  ? std::string()
-                 : platform::sys::FormatDateTime("hh:nn", q.FieldByName("HORA_SAIDA_NF").AsDateTime());
+                 : platform::sys::FormatDateTime("hh:nn", q["HORA_SAIDA_NF"].AsDateTime());
     c.freteConta = s("FRETE_CONTA_NF");
     c.quantidade = s("QUANTIDADE_NF");
     c.especie = s("ESPECIE_NF");
     c.marca = s("MARCA_NF");
     c.numero = s("NUMERO_NF");
-    c.pesoBruto = q.FieldByName("PESO_BRUTO_NF").AsCurrency();
-    c.pesoLiquido = q.FieldByName("PESO_LIQUIDO_NF").AsCurrency();
+    c.pesoBruto = q["PESO_BRUTO_NF"].AsCurrency();
+    c.pesoLiquido = q["PESO_LIQUIDO_NF"].AsCurrency();
     n.numeroNota = s("NUMERO_NOTA_NF");
-    n.informacoes = q.FieldByName("INF_COMPL_NF").AsString();
-    n.frete = q.FieldByName("VALOR_FRETE_NF").AsCurrency();
-    n.seguro = q.FieldByName("VALOR_SEGURO_NF").AsCurrency();
-    n.outras = q.FieldByName("OUTRAS_DESPESAS_NF").AsCurrency();
-    n.desconto = q.FieldByName("DESCONTO_NF").AsCurrency();
+    n.informacoes = q["INF_COMPL_NF"].AsString();
+    n.frete = q["VALOR_FRETE_NF"].AsCurrency();
+    n.seguro = q["VALOR_SEGURO_NF"].AsCurrency();
+    n.outras = q["OUTRAS_DESPESAS_NF"].AsCurrency();
+    n.desconto = q["DESCONTO_NF"].AsCurrency();
     return n;
 }
 
@@ -138,8 +137,7 @@ std::vector<NotaConsultada> ConsultaNotasFiscais(db::Database& banco, int codEmp
     if (codNf) {
         q.ParamByName("C").SetAsInteger(*codNf);
     } else {
-        q.ParamByName("I").SetAsDate(inicio);
-        q.ParamByName("F").SetAsDate(fim);
+        Liga(q, {{"I", db::Value::Date(inicio)}, {"F", db::Value::Date(fim)}});
     }
     q.Open();
     std::vector<NotaConsultada> r;
@@ -180,8 +178,7 @@ NumeroNota GravaCabecalhoNota(db::Database& banco, const CabecalhoNota& c) {
                 sp.ParamByName("CODCLI").SetAsInteger(cliFor);
                 sp.ParamByName("CODFOR").Clear();
             }
-            sp.ParamByName("DATAEMISSAO").SetAsDate(c.emissao);
-            sp.ParamByName("DATASAIDA").SetAsDate(c.saida);
+            Liga(sp, {{"DATAEMISSAO", db::Value::Date(c.emissao)}, {"DATASAIDA", db::Value::Date(c.saida)}});
             if (c.hora) sp.ParamByName("HORASAIDA").SetAsTime(*c.hora);
             else sp.ParamByName("HORASAIDA").Clear();
             Liga(sp, {{"CODTRANSP", tra}, {"TIPONF", c.tipo}, {"FRETECONTA", c.freteConta},
@@ -207,8 +204,7 @@ NumeroNota GravaCabecalhoNota(db::Database& banco, const CabecalhoNota& c) {
                 q.ParamByName("CLI").SetAsInteger(cliFor);
                 q.ParamByName("FOR").Clear();
             }
-            q.ParamByName("EMI").SetAsDate(c.emissao);
-            q.ParamByName("SAI").SetAsDate(c.saida);
+            Liga(q, {{"EMI", db::Value::Date(c.emissao)}, {"SAI", db::Value::Date(c.saida)}});
             if (c.hora) q.ParamByName("HORA").SetAsTime(*c.hora);
             else q.ParamByName("HORA").Clear();
             Liga(q, {{"TRA", tra}, {"TIPO", c.tipo}, {"FRETE", c.freteConta}, {"TC", c.tipoCliente}, {"TPV", tpv},
@@ -236,38 +232,28 @@ void ExcluiNotaFiscal(db::Database& banco, int codNf) {
 }
 
 bool NotaEnviada(db::Database& banco, int codNf) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT CHAVE_ACESSO_NFE FROM NOTA_FISCAL WHERE COD_NF = :N");
-    q.ParamByName("N").SetAsInteger(codNf);
-    q.Open();
-    return !q.Eof() && !Trim(q.FieldByName("CHAVE_ACESSO_NFE").AsString()).empty();
+    const auto q = db::QueryRow(banco, "SELECT CHAVE_ACESSO_NFE FROM NOTA_FISCAL WHERE COD_NF = :N", {{"N", codNf}});
+    return q && !Trim((*q)["CHAVE_ACESSO_NFE"].AsString()).empty();
 }
 
 bool DestinatarioNoEstado(db::Database& banco, int codEmp, bool fornecedor, int codigo) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL(fornecedor ? "SELECT E.EST_EMP, F.EST_FOR AS UF FROM EMPRESA E LEFT JOIN FORNECEDOR F ON F.COD_FOR = :C "
-                          "WHERE E.COD_EMP = :E"
-                        : "SELECT E.EST_EMP, C.ESTRES_CLI AS UF FROM EMPRESA E LEFT JOIN CLIENTE C ON C.COD_CLI = :C "
-                          "WHERE E.COD_EMP = :E");
-    q.ParamByName("C").SetAsInteger(codigo);
-    q.ParamByName("E").SetAsInteger(codEmp);
-    q.Open();
-    return !q.Eof() && Trim(q.FieldByName("EST_EMP").AsString()) == Trim(q.FieldByName("UF").AsString());
+    const auto q = db::QueryRow(
+        banco,
+        fornecedor ? "SELECT E.EST_EMP, F.EST_FOR AS UF FROM EMPRESA E LEFT JOIN FORNECEDOR F ON F.COD_FOR = :C "
+                     "WHERE E.COD_EMP = :E"
+                   : "SELECT E.EST_EMP, C.ESTRES_CLI AS UF FROM EMPRESA E LEFT JOIN CLIENTE C ON C.COD_CLI = :C "
+                     "WHERE E.COD_EMP = :E",
+        {{"C", codigo}, {"E", codEmp}});
+    return q && Trim((*q)["EST_EMP"].AsString()) == Trim((*q)["UF"].AsString());
 }
 
 std::string InformacoesDoCfopVenda(db::Database& banco, int codPro, bool dentroEstado) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL(std::string("SELECT C.INF_COMPL_NF FROM PRODUTO P INNER JOIN CFOP C ON C.COD_CFO = P.") +
-             (dentroEstado ? "CFOP_VENDAS_CF_EST" : "CFOP_VENDAS_CF_FORA") + " WHERE P.COD_PRO = :P");
-    q.ParamByName("P").SetAsInteger(codPro);
-    q.Open();
-    return q.Eof() ? std::string() : Trim(q.Fields(0).AsString());
+    const auto q = db::QueryRow(
+        banco,
+        std::string("SELECT C.INF_COMPL_NF FROM PRODUTO P INNER JOIN CFOP C ON C.COD_CFO = P.") +
+            (dentroEstado ? "CFOP_VENDAS_CF_EST" : "CFOP_VENDAS_CF_FORA") + " WHERE P.COD_PRO = :P",
+        {{"P", codPro}});
+    return !q ? std::string() : Trim(q->At(0).AsString());
 }
 
 std::optional<std::string> RecusaCfop(int tipoNota, bool dentroEstado, const std::string& cfop) {
@@ -342,8 +328,7 @@ std::optional<PropostaItemNota> PropostaItem(db::Database& banco, const std::str
         db::Query a(banco, t);
         a.SetSQL("SELECT COD_CFO, CST, VR_AGREGADO, ALIQUOTA FROM ALIQUOTA_PRODUTO_ESTADO WHERE COD_PRO = :P AND "
                  "ESTADO = :UF");
-        a.ParamByName("P").SetAsInteger(p.codPro);
-        a.ParamByName("UF").SetAsString(Trim(c.ufDestinatario));
+        Liga(a, {{"P", p.codPro}, {"UF", Trim(c.ufDestinatario)}});
         a.Open();
         if (!a.Eof()) {
             p.subTributaria = true;
@@ -375,8 +360,7 @@ void GravaItemNotaEm(db::Transaction& t, int codNf, int codEmp, const ItemNota& 
                  "VALOR_IPI = 0, CLASSIFICACAO_FISCAL = :CL, ALIQ_PIS = :PIS, ALIQ_COFINS = :COF, "
                  "CST_PIS = :CPIS, CST_COFINS = :CCOF, CST_IPI = :CIPI, CSOSN = :CSOSN "
                  "WHERE ORDEM = :O AND COD_NF = :N");
-    q.ParamByName("O").SetAsInteger(i.ordem);
-    q.ParamByName("N").SetAsInteger(codNf);
+    Liga(q, {{"O", i.ordem}, {"N", codNf}});
     if (Trim(i.codPro).empty()) q.ParamByName("P").Clear();
     else q.ParamByName("P").SetAsInteger(Codigo(i.codPro));
     Liga(q, {{"CST", Trim(i.cst)}, {"Q", i.quant}, {"U", i.unit}, {"AL", i.aliq}, {"E", codEmp},
@@ -460,8 +444,7 @@ void ImportaVendaCupom(db::Database& banco, int codNf, int codEmp, const Context
         }
         q.Close();
         q.SetSQL("SELECT R01_NUMERO_SERIE FROM CAIXA WHERE COD_CAI = :C AND COD_EMP = :E");
-        q.ParamByName("C").SetAsInteger(v.caixa);
-        q.ParamByName("E").SetAsInteger(v.codEmp);
+        Liga(q, {{"C", v.caixa}, {"E", v.codEmp}});
         q.Open();
         if (!q.Eof()) ecf = Trim(q.Fields(0).AsString());
     }
@@ -487,20 +470,16 @@ void ExcluiItemNota(db::Database& banco, int codNf, int ordem) {
     EmTransacao(banco, "Erro ao Excluir o Item", [&](db::Transaction& t) {
         db::Query q(banco, t);
         q.SetSQL("DELETE FROM ITENS_NOTA_FISCAL WHERE ORDEM = :O AND COD_NF = :N");
-        q.ParamByName("O").SetAsInteger(ordem);
-        q.ParamByName("N").SetAsInteger(codNf);
+        Liga(q, {{"O", ordem}, {"N", codNf}});
         q.ExecSQL();
     });
 }
 
 int ProximaOrdemItem(db::Database& banco, int codNf) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N");
-    q.ParamByName("N").SetAsInteger(codNf);
-    q.Open();
-    return q.Fields(0).AsInteger();
+    const auto q = db::QueryRow(
+        banco,
+        "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N", {{"N", codNf}});
+    return q->At(0).AsInteger();
 }
 
 TotaisNota TotaisDaNota(db::Database& banco, int codNf, const Acrescimos& a) {
@@ -515,16 +494,14 @@ TotaisNota TotaisDaNota(db::Database& banco, int codNf, const Acrescimos& a) {
 }
 
 EmailNota PreparaEmailNota(db::Database& banco, int codNf, const PastasNota& pastas) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT N.STATUS_TRANSMITIDA, N.CHAVE_ACESSO_NFE, N.PROTOCOLO_NFE, N.DATA_EMISSAO_NF, N.COD_CLI, "
-             "C.EMAIL_CLI, F.EMAIL_FOR FROM NOTA_FISCAL N LEFT JOIN CLIENTE C ON C.COD_CLI = N.COD_CLI "
-             "LEFT JOIN FORNECEDOR F ON F.COD_FOR = N.COD_FOR WHERE N.COD_NF = :N");
-    q.ParamByName("N").SetAsInteger(codNf);
-    q.Open();
-    if (q.Eof()) throw ErroNota("NFe não transmitida");
-    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
+    const auto lido = db::QueryRow(
+        banco,
+        "SELECT N.STATUS_TRANSMITIDA, N.CHAVE_ACESSO_NFE, N.PROTOCOLO_NFE, N.DATA_EMISSAO_NF, N.COD_CLI, "
+        "C.EMAIL_CLI, F.EMAIL_FOR FROM NOTA_FISCAL N LEFT JOIN CLIENTE C ON C.COD_CLI = N.COD_CLI "
+        "LEFT JOIN FORNECEDOR F ON F.COD_FOR = N.COD_FOR WHERE N.COD_NF = :N", {{"N", codNf}});
+    if (!lido) throw ErroNota("NFe não transmitida");
+    const db::Row& q = *lido;
+    auto s = [&](const char* c) { return Trim(q[c].AsString()); };
     if (s("STATUS_TRANSMITIDA") == "N") throw ErroNota("NFe não transmitida");
     const std::string chave = s("CHAVE_ACESSO_NFE");
     if (chave.empty()) throw ErroNota("NFe sem chave de acesso");
@@ -534,36 +511,36 @@ EmailNota PreparaEmailNota(db::Database& banco, int codNf, const PastasNota& pas
     EmailNota e;
     e.codNf = codNf;
     e.xml = pasta(pastas.transmitidas) +
-            platform::sys::FormatDateTime("yyyymm", q.FieldByName("DATA_EMISSAO_NF").AsDateTime()) + "/nfe/" + chave +
+            platform::sys::FormatDateTime("yyyymm", q["DATA_EMISSAO_NF"].AsDateTime()) + "/nfe/" + chave +
             "-nfe.xml";
     if (!fs::exists(e.xml)) e.xml = pasta(pastas.salvar) + chave + "-nfe.xml";
     if (!fs::exists(e.xml)) throw ErroNota("XML da NFe não encontrada");
     e.pdf = pasta(pastas.pdf) + chave + ".pdf";
     if (!fs::exists(e.pdf)) throw ErroNota("PDF da NFe não encontrada");
-    e.para = q.FieldByName("COD_CLI").AsInteger() > 0 ? s("EMAIL_CLI") : s("EMAIL_FOR");
+    e.para = q["COD_CLI"].AsInteger() > 0 ? s("EMAIL_CLI") : s("EMAIL_FOR");
     return e;
 }
 
 bool ImprimeNotaMatricial(db::Database& banco, int codNf, const std::string& porta) {
     db::Transaction t(banco);
     db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT N.*, COALESCE(C.NOME_CLI, F.RAZAO_FOR) AS NOME, COALESCE(C.CNPJ_CLI, F.CNPJ_FOR) AS CNPJ, "
-             "COALESCE(C.ENDRES_CLI, F.END_FOR) AS ENDERECO, COALESCE(C.CIDRES_CLI, F.CID_FOR) AS CIDADE, "
-             "COALESCE(C.ESTRES_CLI, F.EST_FOR) AS UF, T.NOME_TRA FROM NOTA_FISCAL N "
-             "LEFT JOIN CLIENTE C ON C.COD_CLI = N.COD_CLI LEFT JOIN FORNECEDOR F ON F.COD_FOR = N.COD_FOR "
-             "LEFT JOIN TRANSPORTADORA T ON T.COD_TRA = N.COD_TRA WHERE N.COD_NF = :N");
-    q.ParamByName("N").SetAsInteger(codNf);
-    q.Open();
-    if (q.Eof()) return false;
-    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
-    auto v = [&](const char* c) { return platform::sys::FormatFloat(",0.00", q.FieldByName(c).AsFloat()); };
+    const auto lido = db::QueryRow(
+        t,
+        "SELECT N.*, COALESCE(C.NOME_CLI, F.RAZAO_FOR) AS NOME, COALESCE(C.CNPJ_CLI, F.CNPJ_FOR) AS CNPJ, "
+        "COALESCE(C.ENDRES_CLI, F.END_FOR) AS ENDERECO, COALESCE(C.CIDRES_CLI, F.CID_FOR) AS CIDADE, "
+        "COALESCE(C.ESTRES_CLI, F.EST_FOR) AS UF, T.NOME_TRA FROM NOTA_FISCAL N "
+        "LEFT JOIN CLIENTE C ON C.COD_CLI = N.COD_CLI LEFT JOIN FORNECEDOR F ON F.COD_FOR = N.COD_FOR "
+        "LEFT JOIN TRANSPORTADORA T ON T.COD_TRA = N.COD_TRA WHERE N.COD_NF = :N", {{"N", codNf}});
+    if (!lido) return false;
+    const db::Row& q = *lido;
+    auto s = [&](const char* c) { return Trim(q[c].AsString()); };
+    auto v = [&](const char* c) { return platform::sys::FormatFloat(",0.00", q[c].AsFloat()); };
     common::TMatrixPrinter p;
     p.BeginPrintProcess(porta);
     p.Normal();
     p.PutIntoPrinter(1, 1, "NOTA FISCAL No. " + s("NUMERO_NOTA_NF") + "  SERIE " + s("SERIE_NOTA"));
-    p.PutIntoPrinter(1, 50, "EMISSAO " + platform::sys::DateToStr(q.FieldByName("DATA_EMISSAO_NF").AsDateTime()));
-    p.PutIntoPrinter(2, 50, "SAIDA " + platform::sys::DateToStr(q.FieldByName("DATA_SAIDA_NF").AsDateTime()));
+    p.PutIntoPrinter(1, 50, "EMISSAO " + platform::sys::DateToStr(q["DATA_EMISSAO_NF"].AsDateTime()));
+    p.PutIntoPrinter(2, 50, "SAIDA " + platform::sys::DateToStr(q["DATA_SAIDA_NF"].AsDateTime()));
     p.PutIntoPrinter(3, 1, s("NOME"));
     p.PutIntoPrinter(3, 50, s("CNPJ"));
     p.PutIntoPrinter(4, 1, s("ENDERECO"));
@@ -606,7 +583,6 @@ bool ImprimeNotaMatricial(db::Database& banco, int codNf, const std::string& por
         if (c == '\r' || c == '\n') c = ' ';
     p.PutIntoPrinter(linha + 5, 1, obs);
     p.EndPrintProcess();
-    q.Close();
     db::Query u(banco, t);
     u.SetSQL("UPDATE NOTA_FISCAL SET NOTA_IMPRESSA = 'S' WHERE COD_NF = :N");
     u.ParamByName("N").SetAsInteger(codNf);
@@ -710,13 +686,8 @@ std::string GravaServicosNota(db::Database& banco, int codEmp, int numero, const
     if (linhas.empty()) return {};
     std::string pasta;
     {
-        db::Transaction t(banco);
-        db::TransactionScope scope(t);
-        db::Query q(banco, t);
-        q.SetSQL("SELECT PASTA_TXT_SERV FROM PARAMETROS WHERE COD_EMP = :E");
-        q.ParamByName("E").SetAsInteger(codEmp);
-        q.Open();
-        if (!q.Eof()) pasta = Trim(q.FieldByName("PASTA_TXT_SERV").AsString());
+        const auto q = db::QueryRow(banco, "SELECT PASTA_TXT_SERV FROM PARAMETROS WHERE COD_EMP = :E", {{"E", codEmp}});
+        if (q) pasta = Trim((*q)["PASTA_TXT_SERV"].AsString());
     }
     if (pasta.empty()) return {};
     const std::filesystem::path dir(platform::sys::MapWindowsPath(pasta));

@@ -1,5 +1,6 @@
 #include "backoffice/purchases/nota_forms.h"
 
+#include <backoffice/base/cliques.h>
 #include "backoffice/purchases/notas_forms_comum.h"
 
 #include <common/text_helpers.h>
@@ -75,14 +76,8 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     Paginas = new ui::PageControl(this);
     Paginas->SetParent(Panel1);
     Paginas->SetBounds(0, 0, 940, 600);
-    TabNota = new ui::TabSheet(*Paginas);
-    TabNota->SetCaption("Nota Fiscal");
-    TabComplementares = new ui::TabSheet(*Paginas);
-    TabComplementares->SetCaption("Dados Complementares");
-    TabFatura = new ui::TabSheet(*Paginas);
-    TabFatura->SetCaption("Fatura");
-    TabTotais = new ui::TabSheet(*Paginas);
-    TabTotais->SetCaption("Totais");
+    Abas(Paginas, {{&TabNota, "Nota Fiscal"}, {&TabComplementares, "Dados Complementares"}, {&TabFatura, "Fatura"},
+                   {&TabTotais, "Totais"}});
 
     PanelCab = new ui::Panel(this);
     PanelCab->SetName("PanelCab");
@@ -267,8 +262,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
             if (c->UsaTecla(k)) return;  // the field's own lookup or register
         FormKeyDown(k, s);
     };
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
+    LigaCliques(this, {{BtnGrava, &TFrmNotaFiscal::BtnGravaClick}, {BtnExclui, &TFrmNotaFiscal::BtnExcluiClick}});
     BtnNovoItem->OnClick = [this](ui::Component&) {
         LimpaItens();
     };
@@ -284,10 +278,10 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
         BuscaItens();
         BuscaOrdem();
     };
-    BtnFinalizar->OnClick = [this](ui::Component&) { BtnFinalizarClick(); };
-    BtnEnviarNFe->OnClick = [this](ui::Component&) { BtnEnviarNFeClick(); };
-    BtnEnviarEmail->OnClick = [this](ui::Component&) { BtnEnviarEmailClick(); };
-    BtnGerar->OnClick = [this](ui::Component&) { BtnGerarClick(); };
+    LigaCliques(this, {{BtnFinalizar, &TFrmNotaFiscal::BtnFinalizarClick},
+                       {BtnEnviarNFe, &TFrmNotaFiscal::BtnEnviarNFeClick},
+                       {BtnEnviarEmail, &TFrmNotaFiscal::BtnEnviarEmailClick},
+                       {BtnGerar, &TFrmNotaFiscal::BtnGerarClick}});
     DBGrid1->OnDblClick = [this](ui::Component&) {
         auto& q = Itens();
         if (!q.Active() || q.Eof()) return;
@@ -891,28 +885,17 @@ TFrmConsNotaFiscal::TFrmConsNotaFiscal(ui::Component* owner, db::Database& db, i
     SetName("FrmConsNotaFiscal");
     SetCaption("Consulta de Nota Fiscal");
     SetClientSize(780, 460);
-    EdtDataIni = Cria<common::TMaskEdit>(this, this, "EdtDataIni", "Período", 8, 4, 90);
-    EdtDataFin = Cria<common::TMaskEdit>(this, this, "EdtDataFin", "", 104, 4, 90);
-    for (auto* d : {EdtDataIni, EdtDataFin}) {
-        d->SetEditMask(kMascaraData);
-        d->SetText(platform::sys::DateToStr(platform::sys::Date()));
-    }
+    PeriodoDeHoje(this, this, EdtDataIni, EdtDataFin);
     EdtCod = Cria<common::TEdit>(this, this, "EdtCod", "Código", 200, 4, 80);
     SoDigitos(EdtCod);
     Grid = Poe<ui::StringGrid>(this, this, "Grid", 8, 50, 764, 360);
-    const char* cab[] = {"CÓDIGO", "NÚMERO", "SÉRIE", "MODELO", "EMISSÃO", "CLIENTE/FORNECEDOR", "TOTAL", "CANC."};
-    Grid->SetColCount(8);
-    Grid->SetRowCount(1);
-    Grid->SetFixedRows(1);
-    for (int c = 0; c < 8; ++c) {
-        Grid->SetCells(c, 0, cab[c]);
-        Grid->SetColWidths(c, c == 5 ? 240 : 70);
-    }
+    Titulos(Grid, {"CÓDIGO", "NÚMERO", "SÉRIE", "MODELO", "EMISSÃO", "CLIENTE/FORNECEDOR", "TOTAL", "CANC."},
+            [](int c) { return c == 5 ? 240 : 70; });
     BtnOk = Botao(this, this, "BtnOk", "&OK", 520, 422);
     BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 606, 422);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 692, 422);
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    LigaCliques(this, {{BtnOk, &TFrmConsNotaFiscal::BtnOkClick},
+                       {BtnLocalizar, &TFrmConsNotaFiscal::BtnLocalizarClick}});
     Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     Criado();
@@ -924,26 +907,13 @@ TFrmConsVendasCF::TFrmConsVendasCF(ui::Component* owner, db::Database& db, int c
     SetName("FrmConsVendasCF");
     SetCaption("Vendas com Cupom Fiscal");
     SetClientSize(620, 420);
-    EdtDataIni = Cria<common::TMaskEdit>(this, this, "EdtDataIni", "Período", 8, 4, 90);
-    EdtDataFin = Cria<common::TMaskEdit>(this, this, "EdtDataFin", "", 104, 4, 90);
-    for (auto* d : {EdtDataIni, EdtDataFin}) {
-        d->SetEditMask(kMascaraData);
-        d->SetText(platform::sys::DateToStr(platform::sys::Date()));
-    }
+    PeriodoDeHoje(this, this, EdtDataIni, EdtDataFin);
     Grid = Poe<ui::StringGrid>(this, this, "Grid", 8, 50, 604, 320);
-    const char* cab[] = {"VENDA", "DATA", "COO", "CAIXA", "CLIENTE"};
-    Grid->SetColCount(5);
-    Grid->SetRowCount(1);
-    Grid->SetFixedRows(1);
-    for (int c = 0; c < 5; ++c) {
-        Grid->SetCells(c, 0, cab[c]);
-        Grid->SetColWidths(c, c == 4 ? 260 : 80);
-    }
+    Titulos(Grid, {"VENDA", "DATA", "COO", "CAIXA", "CLIENTE"}, [](int c) { return c == 4 ? 260 : 80; });
     BtnOk = Botao(this, this, "BtnOk", "&OK", 200, 18);
     BtnImportar = Botao(this, this, "BtnImportar", "&Importar", 446, 382);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 532, 382);
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnImportar->OnClick = [this](ui::Component&) { BtnImportarClick(); };
+    LigaCliques(this, {{BtnOk, &TFrmConsVendasCF::BtnOkClick}, {BtnImportar, &TFrmConsVendasCF::BtnImportarClick}});
     Grid->OnDblClick = [this](ui::Component&) { BtnImportarClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     Criado();
@@ -1057,8 +1027,7 @@ TFrmDadosNotaFiscal::TFrmDadosNotaFiscal(ui::Component* owner, db::Database& db,
         d.semVerificar = [this] { return BtnSair->Focused(); };
         campoTransp_ = std::make_unique<common::CampoCodigo>(*EdtCodTransp, *EdtNomeTransp, std::move(d));
     }
-    BtnGeraNF->OnClick = [this](ui::Component&) { BtnGeraNFClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    LigaCliques(this, {{BtnGeraNF, &TFrmDadosNotaFiscal::BtnGeraNFClick}, {BtnSair, &TFrmDadosNotaFiscal::Close}});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }

@@ -1,3 +1,4 @@
+#include <backoffice/base/liga.h>
 #include <backoffice/purchases/nota_nfe.h>
 
 #include <backoffice/purchases/nota_cadastro.h>
@@ -73,19 +74,20 @@ int Numero(const std::string& texto, const char* oque) {
 
 // One database block of the data module: the default transaction committed
 // and started, the work, committed; a failure rolls back and shows its message.
-bool Bloco(TDM& dm, const AmbienteNFe& amb, const std::string& erro, const std::function<void(Query&)>& trabalho) {
-    auto& t = dm.IBTransaction();
+bool Bloco(ModuloNFe& m, const AmbienteNFe& amb, const std::string& erro, const std::function<void(Query&)>& trabalho) {
+    platform::db::Transaction* t = nullptr;
     try {
-        dm.GaranteConexao();
-        if (t.InTransaction()) t.Commit();
-        t.StartTransaction();
-        Query q(dm.IBDatabase());
+        platform::db::Database& db = m.Banco();
+        t = &db.DefaultTransaction();
+        if (t->InTransaction()) t->Commit();
+        t->StartTransaction();
+        Query q(db);
         trabalho(q);
         q.Close();
-        t.Commit();
+        t->Commit();
         return true;
     } catch (const std::exception&) {
-        if (t.InTransaction()) t.Rollback();
+        if (t && t->InTransaction()) t->Rollback();
         if (amb.mensagem) amb.mensagem(erro);
         return false;
     }
@@ -182,9 +184,9 @@ std::vector<Duplicata> LeDuplicatas(Query& q) {
 
 }  // namespace
 
-void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
+void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
     // Whatever route called it, an NF-e is issued only under the invoice's right.
-    if (!dm.Acesso(kAcessoNota, "I")) {
+    if (!m.Acesso(kAcessoNota, "I")) {
         if (amb.mensagem) amb.mensagem(common::kSemPermissao);
         return;
     }
@@ -211,10 +213,10 @@ void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
     }
 
     // 2. The invoice and its items.
-    Query qnf(dm.IBDatabase(), dm.IBTRAux());
-    Query qitens(dm.IBDatabase(), dm.IBTRAux());
-    if (dm.IBTRAux().InTransaction()) dm.IBTRAux().Commit();
-    dm.IBTRAux().StartTransaction();
+    Query qnf(m.Banco(), m.Auxiliar());
+    Query qitens(m.Banco(), m.Auxiliar());
+    if (m.Auxiliar().InTransaction()) m.Auxiliar().Commit();
+    m.Auxiliar().StartTransaction();
     qnf.SetSQL("SELECT * FROM NOTA_FISCAL WHERE COD_NF = :CODNF");
     qnf.ParamByName("CODNF").SetAsInteger(codNf);
     qnf.Open();
@@ -274,7 +276,7 @@ void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
 
     // 3. Operation nature.
     std::vector<std::string> nomes;
-    Bloco(dm, amb, "erro ao buscar os cfops", [&](Query& q) {
+    Bloco(m, amb, "erro ao buscar os cfops", [&](Query& q) {
         q.SetSQL("SELECT DISTINCT I.COD_CFO, C.NOME_CFO FROM ITENS_NOTA_FISCAL I JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
                  "WHERE I.COD_NF = :CODNF ORDER BY I.COD_CFO");
         q.ParamByName("CODNF").SetAsInteger(codNf);
@@ -284,12 +286,11 @@ void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
 
     // 4. One document in the list.
     comp.NotasFiscais.Clear();
-    dm.CarregaDadosResponsavelTecnico();
     nfe::TNFe& n = comp.NotasFiscais.Add().NFe;
     nfe::TIde& ide = n.Ide;
 
     // 5. Identification, technical responsible and issuer.
-    const TResponsavelTecnico& rt = dm.ResponsavelTecnico;
+    const TResponsavelTecnico& rt = m.ResponsavelTecnico();
     if (rt.Ativar) {
         n.infRespTec.CNPJ = Digitos(rt.CNPJ);
         n.infRespTec.xContato = rt.NomeContato;
@@ -314,9 +315,9 @@ void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
     ide.tpNF = nf("TIPO_NOTA_FISCAL").AsInteger() > 4 ? nfe::tnEntrada : nfe::tnSaida;
     ide.indPag = nfe::ipVista;
     ide.verProc = "1.0.0.0";
-    Bloco(dm, amb, "erro buscandos dados da empresa", [&](Query& q) {
+    Bloco(m, amb, "erro buscandos dados da empresa", [&](Query& q) {
         q.SetSQL("SELECT * FROM EMPRESA WHERE COD_EMP = :EMP");
-        q.ParamByName("EMP").SetAsInteger(dm.sessao.CodEmp);
+        q.ParamByName("EMP").SetAsInteger(m.CodEmp());
         q.Open();
         if (q.Eof()) throw std::runtime_error("empresa");
         const std::string mun = Aparado(q, "CODIGO_MUNICIPIO");
@@ -346,7 +347,7 @@ void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
     if (!justificativa.empty()) ide.dhCont = dfe::DataHoraNoFusoConfigurado(ide.cUF);
 
     // 6. Recipient: the supplier without a customer.
-    Bloco(dm, amb, "erro buscandos dados do cliente/fornecedor", [&](Query& q) {
+    Bloco(m, amb, "erro buscandos dados do cliente/fornecedor", [&](Query& q) {
         const bool fornecedor = codCli < 1;
         if (fornecedor) {
             q.SetSQL("SELECT RAZAO_FOR AS NOME, END_FOR AS ENDERECO, BAI_FOR AS BAIRRO, CID_FOR AS CIDADE, "
@@ -420,7 +421,7 @@ void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
 
     // 10. Transport and billing.
     if (codTra > 0)
-        Bloco(dm, amb, "erro buscandos dados da transportadora", [&](Query& q) {
+        Bloco(m, amb, "erro buscandos dados da transportadora", [&](Query& q) {
             q.SetSQL("SELECT * FROM TRANSPORTADORA WHERE COD_TRA = :COD");
             q.ParamByName("COD").SetAsInteger(codTra);
             q.Open();
@@ -446,10 +447,10 @@ void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
         v.pesoB = nf("PESO_BRUTO_NF").AsCurrency();
     }
     {
-        auto& t2 = dm.IBTransaction();
+        auto& t2 = m.Banco().DefaultTransaction();
         if (t2.InTransaction()) t2.Commit();
         platform::db::TransactionScope escopo(t2);
-        Query q(dm.IBDatabase());
+        Query q(m.Banco());
         q.SetSQL("SELECT C.PARCELA_CTR, C.VENCTO_CTR, C.VALOR_CTR FROM CONTAS_RECEBER C JOIN VENDAS V ON "
                  "V.COD_VEN = C.COD_VENDA WHERE V.COD_NF = :CODNF ORDER BY C.VENCTO_CTR");
         q.ParamByName("CODNF").SetAsInteger(codNf);
@@ -495,17 +496,16 @@ void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
     n.InfAdic.infCpl = nf("INF_COMPL_NF").AsString();
     qitens.Close();
     qnf.Close();
-    dm.IBTRAux().Commit();
+    m.Auxiliar().Commit();
 
     // 12. Generated, signed, validated; the document's identifier stored.
     comp.NotasFiscais.GerarNFe();
     comp.NotasFiscais.Assinar();
     comp.NotasFiscais.Validar();
     const std::string id = util::Trim(comp.NotasFiscais[0].NFe.infNFe.ID);
-    Bloco(dm, amb, "Erro gravando a Chave2", [&](Query& q) {
+    Bloco(m, amb, "Erro gravando a Chave2", [&](Query& q) {
         q.SetSQL("UPDATE NOTA_FISCAL SET CHAVE2 = :CHAVE WHERE COD_NF = :CODNF");
-        q.ParamByName("CHAVE").SetAsString(id);
-        q.ParamByName("CODNF").SetAsInteger(codNf);
+        Liga(q, {{"CHAVE", id}, {"CODNF", codNf}});
         q.ExecSQL();
     });
 
@@ -530,9 +530,9 @@ void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
             const int cStat = doc != 0 ? doc : (ws.Retorno.cStat != 0 ? ws.Retorno.cStat : ws.Enviar.cStat);
             if (StatusRejeicao(cStat)) {
                 try {
-                    platform::db::Transaction limpa(dm.IBDatabase());
+                    platform::db::Transaction limpa(m.Banco());
                     limpa.StartTransaction();
-                    Query q(dm.IBDatabase(), limpa);
+                    Query q(m.Banco(), limpa);
                     q.SetSQL("UPDATE NOTA_FISCAL SET STATUS_TRANSMITIDA = '', STATUS_RETORNO = '', CHAVE2 = '' "
                              "WHERE COD_NF = :CODNF");
                     q.ParamByName("CODNF").SetAsInteger(codNf);
@@ -548,13 +548,12 @@ void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
     // 14. Key and protocol; the typed departure time is kept.
     const nfe::TNFe& enviada = comp.NotasFiscais[0].NFe;
     const bool protocolo = !util::Trim(enviada.procNFe.nProt).empty();
-    Bloco(dm, amb, "Erro gravando a Chave e o Protrocolo da NFe", [&](Query& q) {
+    Bloco(m, amb, "Erro gravando a Chave e o Protrocolo da NFe", [&](Query& q) {
         q.SetSQL("UPDATE NOTA_FISCAL SET CHAVE_ACESSO_NFE = :CHAVE, PROTOCOLO_NFE = :PROTO, DEPEC = :IDEPEC "
                  "WHERE COD_NF = :CODNF");
-        q.ParamByName("CHAVE").SetAsString(protocolo ? util::Trim(enviada.procNFe.chNFe) : std::string());
-        q.ParamByName("PROTO").SetAsString(protocolo ? util::Trim(enviada.procNFe.nProt) : std::string());
-        q.ParamByName("IDEPEC").SetAsInteger(0);
-        q.ParamByName("CODNF").SetAsInteger(codNf);
+        Liga(q, {{"CHAVE", protocolo ? util::Trim(enviada.procNFe.chNFe) : std::string()},
+                 {"PROTO", protocolo ? util::Trim(enviada.procNFe.nProt) : std::string()}, {"IDEPEC", 0},
+                 {"CODNF", codNf}});
         q.ExecSQL();
     });
     comp.NotasFiscais.Clear();

@@ -4,6 +4,7 @@
 // component, one document filled from the invoice, its items, the parties,
 // the carrier and the receivables, generated, signed and validated, sent,
 // printed when authorised, and its key and protocol written back.
+#include <backoffice/base/modulo_nfe.h>
 #include <backoffice/base/nfe_setup.h>
 
 #include <cstdint>
@@ -49,6 +50,6 @@ struct AmbienteNFe {
 // EmiteNFe(COD_NF). Shows its own messages; a failure to build, sign or
 // validate the document (or a bad number in the data) leaves as an exception
 // for the caller, with nothing written after that point.
-void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& ambiente);
+void EmiteNFe(ModuloNFe& modulo, TDMFiscal& fiscal, int codNf, const AmbienteNFe& ambiente);
 
 }  // namespace backoffice::purchases

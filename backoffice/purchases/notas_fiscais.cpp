@@ -1,6 +1,8 @@
 #include "backoffice/purchases/notas_fiscais.h"
 
+#include <backoffice/base/liga.h>
 #include <backoffice/stock/movimentos.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/storedproc.h>
 
@@ -146,8 +148,7 @@ int GravaRegistroLivro(db::Transaction& t, bool entradas, TDateTime data, int co
         sp.ParamByName("CIFFOB").Clear();
         sp.ParamByName("CODNF").SetAsInteger(nota.codNf);
     } else {
-        sp.ParamByName("CODSAIDA").SetAsInteger(nota.codNf);
-        sp.ParamByName("NFINAL").SetAsInteger(nota.numero);
+        Liga(sp, {{"CODSAIDA", nota.codNf}, {"NFINAL", nota.numero}});
         sp.ParamByName("CODMAPA").Clear();
     }
     int codReg = 0;
@@ -183,8 +184,7 @@ void GravaParcelas(db::Transaction& t, int codNf, int codEmp, int codCli, TDateT
         q.ExecSQL();
         db::Query r(t.Owner(), t);
         r.SetSQL("DELETE FROM CONTAS_RECEBER WHERE COD_NF = :N OR (COD_NF IS NULL AND NUMDOCUMENTO_CTR = :D)");
-        r.ParamByName("N").SetAsInteger(codNf);
-        r.ParamByName("D").SetAsString(DocumentoNota(codNf));
+        Liga(r, {{"N", codNf}, {"D", DocumentoNota(codNf)}});
         r.ExecSQL();
     }
     for (const auto& p : parcelas) {
@@ -243,30 +243,30 @@ Plano LePlano(db::Transaction& t, int codTpv) {
 }  // namespace
 
 std::vector<ItemCalculo> ItensParaCalculo(db::Transaction& t, int codNf, std::vector<int>* ordens) {
-    db::Query q(t.Owner(), t);
-    q.SetSQL("SELECT I.ORDEM, I.QUANT, I.UNIT, I.ALIQ, I.REDUCAO_ICMS, I.VR_AGREGADO, I.ALIQUOTA_FORA_ESTADO, "
+    const auto linhas = db::QueryRows(
+        t,
+        "SELECT I.ORDEM, I.QUANT, I.UNIT, I.ALIQ, I.REDUCAO_ICMS, I.VR_AGREGADO, I.ALIQUOTA_FORA_ESTADO, "
              "I.ALIQ_IPI, I.ALIQ_PIS, I.ALIQ_COFINS, I.SUB_TRIBUTARIA, I.COD_CFO, C.DESTACA_ICMS, G.TIPO_GRP "
              "FROM ITENS_NOTA_FISCAL I LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
-             "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP WHERE I.COD_NF = :N ORDER BY I.ORDEM");
-    q.ParamByName("N").SetAsInteger(codNf);
-    q.Open();
+             "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP WHERE I.COD_NF = :N ORDER BY I.ORDEM",
+        {{"N", codNf}});
     std::vector<ItemCalculo> itens;
-    for (; !q.Eof(); q.Next()) {
+    for (const auto& q : linhas) {
         ItemCalculo i;
-        if (ordens) ordens->push_back(q.FieldByName("ORDEM").AsInteger());
-        i.quant = q.FieldByName("QUANT").AsCurrency();
-        i.unit = q.FieldByName("UNIT").AsCurrency();
-        i.aliq = q.FieldByName("ALIQ").AsCurrency();
-        i.reducaoIcms = q.FieldByName("REDUCAO_ICMS").AsCurrency();
-        i.vrAgregado = q.FieldByName("VR_AGREGADO").AsCurrency();
-        i.aliquotaForaEstado = q.FieldByName("ALIQUOTA_FORA_ESTADO").AsCurrency();
-        i.aliqIpi = q.FieldByName("ALIQ_IPI").AsCurrency();
-        i.aliqPis = q.FieldByName("ALIQ_PIS").AsCurrency();
-        i.aliqCofins = q.FieldByName("ALIQ_COFINS").AsCurrency();
-        i.subTributaria = Apara(q.FieldByName("SUB_TRIBUTARIA").AsString()) == "S";
-        i.destacaIcms = Apara(q.FieldByName("DESTACA_ICMS").AsString()) == "S";
-        i.tipoGrp = Apara(q.FieldByName("TIPO_GRP").AsString());
-        i.cfop = q.FieldByName("COD_CFO").AsString();
+        if (ordens) ordens->push_back(q["ORDEM"].AsInteger());
+        i.quant = q["QUANT"].AsCurrency();
+        i.unit = q["UNIT"].AsCurrency();
+        i.aliq = q["ALIQ"].AsCurrency();
+        i.reducaoIcms = q["REDUCAO_ICMS"].AsCurrency();
+        i.vrAgregado = q["VR_AGREGADO"].AsCurrency();
+        i.aliquotaForaEstado = q["ALIQUOTA_FORA_ESTADO"].AsCurrency();
+        i.aliqIpi = q["ALIQ_IPI"].AsCurrency();
+        i.aliqPis = q["ALIQ_PIS"].AsCurrency();
+        i.aliqCofins = q["ALIQ_COFINS"].AsCurrency();
+        i.subTributaria = Apara(q["SUB_TRIBUTARIA"].AsString()) == "S";
+        i.destacaIcms = Apara(q["DESTACA_ICMS"].AsString()) == "S";
+        i.tipoGrp = Apara(q["TIPO_GRP"].AsString());
+        i.cfop = q["COD_CFO"].AsString();
         itens.push_back(i);
     }
     return itens;
@@ -290,28 +290,26 @@ void EmTransacao(db::Database& banco, const char* erro, const std::function<void
 std::string DocumentoNota(int codNf) { return "NF " + std::to_string(codNf); }
 
 std::vector<ItemMovimento> ItensOutroMovimento(db::Database& banco, OrigemNota origem, int codOutra) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL(std::string("SELECT I.COD_PRO, P.UNIDADE_SAIDA_PRO, I.CST, I.COD_GRP, I.CFOP, I.QUANT_ITEM, I.VALOR_ITEM, "
+    const auto linhas = db::QueryRows(
+        banco,
+        std::string("SELECT I.COD_PRO, P.UNIDADE_SAIDA_PRO, I.CST, I.COD_GRP, I.CFOP, I.QUANT_ITEM, I.VALOR_ITEM, "
                          "I.ALIQ_ICMS, I.REDUCAO_ICMS, I.IPI FROM ") +
              (origem == OrigemNota::OutraEntrada ? "ITENS_OUTRAS_ENTRADAS" : "ITENS_OUTRAS_SAIDAS") +
-             " I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.COD_OUTRA = :C ORDER BY I.ORDEM");
-    q.ParamByName("C").SetAsInteger(codOutra);
-    q.Open();
+             " I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.COD_OUTRA = :C ORDER BY I.ORDEM",
+        {{"C", codOutra}});
     std::vector<ItemMovimento> itens;
-    for (; !q.Eof(); q.Next()) {
+    for (const auto& q : linhas) {
         ItemMovimento i;
-        i.codPro = q.FieldByName("COD_PRO").AsInteger();
-        i.unidade = Apara(q.FieldByName("UNIDADE_SAIDA_PRO").AsString());
-        i.cst = Apara(q.FieldByName("CST").AsString());
-        i.codGrp = q.FieldByName("COD_GRP").AsInteger();
-        i.codCfo = q.FieldByName("CFOP").AsInteger();
-        i.quant = q.FieldByName("QUANT_ITEM").AsCurrency();
-        i.unit = q.FieldByName("VALOR_ITEM").AsCurrency();
-        i.aliq = q.FieldByName("ALIQ_ICMS").AsCurrency();
-        i.reducaoIcms = q.FieldByName("REDUCAO_ICMS").AsCurrency();
-        i.aliqIpi = q.FieldByName("IPI").AsCurrency();
+        i.codPro = q["COD_PRO"].AsInteger();
+        i.unidade = Apara(q["UNIDADE_SAIDA_PRO"].AsString());
+        i.cst = Apara(q["CST"].AsString());
+        i.codGrp = q["COD_GRP"].AsInteger();
+        i.codCfo = q["CFOP"].AsInteger();
+        i.quant = q["QUANT_ITEM"].AsCurrency();
+        i.unit = q["VALOR_ITEM"].AsCurrency();
+        i.aliq = q["ALIQ_ICMS"].AsCurrency();
+        i.reducaoIcms = q["REDUCAO_ICMS"].AsCurrency();
+        i.aliqIpi = q["IPI"].AsCurrency();
         itens.push_back(i);
     }
     return itens;
@@ -351,9 +349,8 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
             sp.ParamByName("CODCLI").SetAsInteger(d.codParte);
             sp.ParamByName("CODFOR").Clear();
         }
-        sp.ParamByName("DATAEMISSAO").SetAsDate(d.emissao);
-        sp.ParamByName("DATASAIDA").SetAsDate(d.saida);
-        sp.ParamByName("HORASAIDA").SetAsTime(d.horaSaida);
+        Liga(sp, {{"DATAEMISSAO", db::Value::Date(d.emissao)}, {"DATASAIDA", db::Value::Date(d.saida)},
+                  {"HORASAIDA", db::Value::Time(d.horaSaida)}});
         Liga(sp, {{"CODTRANSP", codTransp}, {"TIPONF", d.origem == OrigemNota::Venda ? 0 : entrada ? 5 : 4},
                   {"FRETECONTA", d.freteConta}, {"TIPOCLIENTE", entrada ? "F" : "C"}});
         InteiroOuNulo(sp.ParamByName("CODTPV"), d.codTpv);
@@ -406,8 +403,7 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
         q.SetSQL(std::string("UPDATE ") + (entrada ? "OUTRAS_ENTRADAS" : "OUTRAS_SAIDAS") +
                  " SET COD_NF = :N, NUMERO_NOTA_FISCAL = :NUM, SERIE_NOTA_FISCAL = :S, CODIFICACAO_FISCAL = :M "
                  "WHERE COD_OUTRA = :C");
-        q.ParamByName("N").SetAsInteger(nota.codNf);
-        q.ParamByName("NUM").SetAsInteger(nota.numero);
+        Liga(q, {{"N", nota.codNf}, {"NUM", nota.numero}});
         TextoOuNulo(q.ParamByName("S"), par.serie);
         TextoOuNulo(q.ParamByName("M"), par.modelo);
         q.ParamByName("C").SetAsInteger(d.codMovimento);
@@ -415,23 +411,20 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
         db::Query n(banco, t);
         n.SetSQL(std::string("UPDATE NOTA_FISCAL SET ") + (entrada ? "CODIGO_OUTRA_ENTRADA" : "CODIGO_OUTRA_SAIDA") +
                  " = :C WHERE COD_NF = :N");
-        n.ParamByName("C").SetAsInteger(d.codMovimento);
-        n.ParamByName("N").SetAsInteger(nota.codNf);
+        Liga(n, {{"C", d.codMovimento}, {"N", nota.codNf}});
         n.ExecSQL();
     } else {
         db::Query q(banco, t);
         q.SetSQL("UPDATE VENDAS SET COD_NF = :N, NUMERO_NOTA_FISCAL = :NUM, SERIE_NOTA_FISCAL = :S, "
                  "CODIFICACAO_FISCAL = :M WHERE COD_VEN = :C");
-        q.ParamByName("N").SetAsInteger(nota.codNf);
-        q.ParamByName("NUM").SetAsInteger(nota.numero);
+        Liga(q, {{"N", nota.codNf}, {"NUM", nota.numero}});
         TextoOuNulo(q.ParamByName("S"), par.serie);
         TextoOuNulo(q.ParamByName("M"), par.modelo);
         q.ParamByName("C").SetAsInteger(d.codMovimento);
         q.ExecSQL();
         db::Query n(banco, t);
         n.SetSQL("UPDATE NOTA_FISCAL SET COD_VENDA = :C WHERE COD_NF = :N");
-        n.ParamByName("C").SetAsInteger(d.codMovimento);
-        n.ParamByName("N").SetAsInteger(nota.codNf);
+        Liga(n, {{"C", d.codMovimento}, {"N", nota.codNf}});
         n.ExecSQL();
     }
 
@@ -491,8 +484,7 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
         }
         db::Query c(banco, t);
         c.SetSQL("UPDATE CONTAS_RECEBER_ADM_CARTAO SET DOCUMENTO = :D WHERE COD_VEN = :V");
-        c.ParamByName("D").SetAsString(DocumentoNota(nota.codNf));
-        c.ParamByName("V").SetAsInteger(d.codMovimento);
+        Liga(c, {{"D", DocumentoNota(nota.codNf)}, {"V", d.codMovimento}});
         c.ExecSQL();
     }
     scope.Commit();
@@ -502,24 +494,20 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
 std::vector<Parcela> GeraFaturaNota(db::Database& banco, int codNf, int codEmp, int caixa) {
     db::Transaction t(banco);
     db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT TIPO_NOTA_FISCAL, COD_CLI, COD_FOR, COD_TPV, DATA_EMISSAO_NF, VALOR_TOTAL_NF, VALOR_FRETE_NF "
-             "FROM NOTA_FISCAL WHERE COD_NF = :N AND COD_EMP = :E");
-    q.ParamByName("N").SetAsInteger(codNf);
-    q.ParamByName("E").SetAsInteger(codEmp);
-    q.Open();
-    if (q.Eof()) throw ErroNota("Nota fiscal não encontrada");
-    const int tipo = q.FieldByName("TIPO_NOTA_FISCAL").AsInteger();
-    const bool entradas = tipo > 4;
-    const int codParte = entradas ? q.FieldByName("COD_FOR").AsInteger() : q.FieldByName("COD_CLI").AsInteger();
-    const int codTpv = q.FieldByName("COD_TPV").AsInteger();
-    const TDateTime emissao = q.FieldByName("DATA_EMISSAO_NF").AsDateTime();
-    const Currency total = q.FieldByName("VALOR_TOTAL_NF").AsCurrency();
-    const Currency frete = q.FieldByName("VALOR_FRETE_NF").AsCurrency();
-    q.Close();
+    const auto lida = db::QueryRow(t,
+                                   "SELECT TIPO_NOTA_FISCAL, COD_CLI, COD_FOR, COD_TPV, DATA_EMISSAO_NF, VALOR_TOTAL_NF, "
+                                   "VALOR_FRETE_NF FROM NOTA_FISCAL WHERE COD_NF = :N AND COD_EMP = :E",
+                                   {{"N", codNf}, {"E", codEmp}});
+    if (!lida) throw ErroNota("Nota fiscal não encontrada");
+    const db::Row& q = *lida;
+    const bool entradas = q["TIPO_NOTA_FISCAL"].AsInteger() > 4;
+    const int codParte = (entradas ? q["COD_FOR"] : q["COD_CLI"]).AsInteger();
+    const TDateTime emissao = q["DATA_EMISSAO_NF"].AsDateTime();
+    const Currency total = q["VALOR_TOTAL_NF"].AsCurrency();
+    const Currency frete = q["VALOR_FRETE_NF"].AsCurrency();
     if (total <= kZero) throw ErroNota("Nota fiscal sem valor");
     const Parametros par = LeParametros(t, codEmp);
-    const Plano plano = LePlano(t, codTpv);
+    const Plano plano = LePlano(t, q["COD_TPV"].AsInteger());
     const auto parcelas = DivideParcelas(total, par.freteNaPrimeira ? frete : kZero, plano.plano, emissao);
     GravaParcelas(t, codNf, codEmp, codParte, emissao, parcelas, !entradas, par.codCob, plano.codClassif, caixa);
     scope.Commit();
@@ -527,15 +515,13 @@ std::vector<Parcela> GeraFaturaNota(db::Database& banco, int codNf, int codEmp, 
 }
 
 bool RegistroEquilibrado(db::Database& banco, int codigo) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT R.VALOR_TOTAL, (SELECT COALESCE(SUM(I.VALOR_TOTAL), 0) FROM ITENS_REGISTRO_LIVRO_SAIDAS I "
-             "WHERE I.CODIGO = R.CODIGO) AS LINHAS FROM REGISTRO_LIVRO_SAIDAS R WHERE R.CODIGO = :C");
-    q.ParamByName("C").SetAsInteger(codigo);
-    q.Open();
-    if (q.Eof()) return true;  // a deleted record holds nobody back
-    return q.FieldByName("VALOR_TOTAL").AsCurrency() == q.FieldByName("LINHAS").AsCurrency();
+    const auto r = db::QueryRow(banco,
+                                "SELECT R.VALOR_TOTAL, (SELECT COALESCE(SUM(I.VALOR_TOTAL), 0) FROM "
+                                "ITENS_REGISTRO_LIVRO_SAIDAS I WHERE I.CODIGO = R.CODIGO) AS LINHAS FROM "
+                                "REGISTRO_LIVRO_SAIDAS R WHERE R.CODIGO = :C",
+                                {{"C", codigo}});
+    if (!r) return true;  // a deleted record holds nobody back
+    return (*r)["VALOR_TOTAL"].AsCurrency() == (*r)["LINHAS"].AsCurrency();
 }
 
 void ConfereFechamentoRegistro(db::Database& banco, int codigo) {
@@ -553,19 +539,16 @@ int IncluiItemOutraSaida(db::Database& banco, const LinhaOutraSaida& l) {
     db::TransactionScope scope(t);
     bool permiteNegativo = false;
     {
-        db::Query p(banco, t);
-        p.SetSQL("SELECT SAIDAS_ESTOQUE_NEGATIVO FROM PARAMETROS WHERE COD_EMP = :E");
-        p.ParamByName("E").SetAsInteger(l.codEmp);
-        p.Open();
-        permiteNegativo = !p.Eof() && Apara(p.FieldByName("SAIDAS_ESTOQUE_NEGATIVO").AsString()) == "S";
+        const auto p = db::QueryRow(t, "SELECT SAIDAS_ESTOQUE_NEGATIVO FROM PARAMETROS WHERE COD_EMP = :E",
+                                    {{"E", l.codEmp}});
+        permiteNegativo = p && Apara(p->At(0).AsString()) == "S";
     }
     // The stock rows stay locked until the line is written, so two stations
     // cannot both take the last units.
     {
         db::Query lock(banco, t);
         lock.SetSQL("SELECT ESTOQUE FROM ESTOQUE WHERE COD_PRO = :P AND COD_EMP = :E WITH LOCK");
-        lock.ParamByName("P").SetAsInteger(l.codPro);
-        lock.ParamByName("E").SetAsInteger(l.codEmp);
+        Liga(lock, {{"P", l.codPro}, {"E", l.codEmp}});
         lock.Open();
         Currency estoque;
         for (; !lock.Eof(); lock.Next()) estoque += lock.FieldByName("ESTOQUE").AsCurrency();
@@ -601,17 +584,14 @@ ItemGravado IncluiItemOutraEntrada(db::Database& banco, const LinhaOutraEntrada&
     db::Transaction t(banco);
     db::TransactionScope scope(t);
     int tributado = 0, substituicao = 0;
-    {
-        db::Query q(banco, t);
-        q.SetSQL(l.dentroEstado
-                     ? "SELECT CFOP_ESTADO_TRIBUTADO AS T, CFOP_ESTADO_SUBSTITUICAO AS S FROM TIPO_ES WHERE COD_ES = :C"
-                     : "SELECT CFOP_FORA_TRIBUTADO AS T, CFOP_FORA_SUBSTITUICAO AS S FROM TIPO_ES WHERE COD_ES = :C");
-        q.ParamByName("C").SetAsInteger(l.codEs);
-        q.Open();
-        if (!q.Eof()) {
-            tributado = q.FieldByName("T").AsInteger();
-            substituicao = q.FieldByName("S").AsInteger();
-        }
+    if (const auto q = db::QueryRow(
+            t,
+            l.dentroEstado
+                ? "SELECT CFOP_ESTADO_TRIBUTADO AS T, CFOP_ESTADO_SUBSTITUICAO AS S FROM TIPO_ES WHERE COD_ES = :C"
+                : "SELECT CFOP_FORA_TRIBUTADO AS T, CFOP_FORA_SUBSTITUICAO AS S FROM TIPO_ES WHERE COD_ES = :C",
+            {{"C", l.codEs}})) {
+        tributado = (*q)["T"].AsInteger();
+        substituicao = (*q)["S"].AsInteger();
     }
     if (tributado == 0 || substituicao == 0) throw ErroNota("Verifique o CFOP no cadastro de Tipo de Outras Entradas");
     ItemGravado r;
@@ -664,22 +644,17 @@ void ExcluiItemOutroMovimento(db::Database& banco, OrigemNota origem, int codOut
     try {
         db::Transaction t(banco);
         db::TransactionScope scope(t);
-        db::Query q(banco, t);
-        q.SetSQL("SELECT COD_PRO, COD_EMP, QUANT_ITEM, CODIGO_LOCAL_ESTOQUE FROM " + tabela +
-                 " WHERE COD_OUTRA = :C AND ORDEM = :O");
-        q.ParamByName("C").SetAsInteger(codOutra);
-        q.ParamByName("O").SetAsInteger(ordem);
-        q.Open();
-        if (q.Eof()) return;
-        const int codPro = q.FieldByName("COD_PRO").AsInteger();
-        const int codEmp = q.FieldByName("COD_EMP").AsInteger();
-        const Currency quant = q.FieldByName("QUANT_ITEM").AsCurrency();
-        const int local = q.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger();
-        q.Close();
+        const auto lido = db::QueryRow(t, "SELECT COD_PRO, COD_EMP, QUANT_ITEM, CODIGO_LOCAL_ESTOQUE FROM " + tabela +
+                 " WHERE COD_OUTRA = :C AND ORDEM = :O", {{"C", codOutra}, {"O", ordem}});
+        if (!lido) return;
+        const db::Row& q = *lido;
+        const int codPro = q["COD_PRO"].AsInteger();
+        const int codEmp = q["COD_EMP"].AsInteger();
+        const Currency quant = q["QUANT_ITEM"].AsCurrency();
+        const int local = q["CODIGO_LOCAL_ESTOQUE"].AsInteger();
         db::Query d(banco, t);
         d.SetSQL("DELETE FROM " + tabela + " WHERE COD_OUTRA = :C AND ORDEM = :O");
-        d.ParamByName("C").SetAsInteger(codOutra);
-        d.ParamByName("O").SetAsInteger(ordem);
+        Liga(d, {{"C", codOutra}, {"O", ordem}});
         d.ExecSQL();
         // What the line booked goes back.
         backoffice::stock::BaixaProduto(t, codEmp, codPro, entrada ? -quant : quant, local);
@@ -691,14 +666,11 @@ void ExcluiItemOutroMovimento(db::Database& banco, OrigemNota origem, int codOut
 
 void ConfereMovimentoSemNota(db::Database& banco, OrigemNota origem, int codOutra) {
     const bool entrada = origem == OrigemNota::OutraEntrada;
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL(std::string("SELECT NUMERO_NOTA_FISCAL FROM ") + (entrada ? "OUTRAS_ENTRADAS" : "OUTRAS_SAIDAS") +
-             " WHERE COD_OUTRA = :C");
-    q.ParamByName("C").SetAsInteger(codOutra);
-    q.Open();
-    if (!q.Eof() && q.FieldByName("NUMERO_NOTA_FISCAL").AsInteger() >= 1)
+    const auto q = db::QueryRow(banco,
+                                std::string("SELECT NUMERO_NOTA_FISCAL FROM ") +
+                                    (entrada ? "OUTRAS_ENTRADAS" : "OUTRAS_SAIDAS") + " WHERE COD_OUTRA = :C",
+                                {{"C", codOutra}});
+    if (q && q->At(0).AsInteger() >= 1)
         throw ErroNota(entrada ? "Outras entradas com Nota Fiscal não pode ser alterada ou excluída"
                                : "Outra Saída com Nota Fiscal não pode ser alterada ou excluída");
 }
@@ -707,32 +679,30 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
                             const std::function<bool()>& refazerRegistro) {
     db::Transaction t(banco);
     db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT N.TIPO_NOTA_FISCAL, N.COD_CLI, N.COD_FOR, N.DATA_EMISSAO_NF, N.NUMERO_NOTA_NF, N.SERIE_NOTA, "
-             "N.CODIFICACAO_FISCAL, N.CHAVE_ACESSO_NFE, P.GERAR_SINTEGRA, P.CFOP_CUPOM_ESTADO, P.CFOP_CUPOM_FORA "
-             "FROM NOTA_FISCAL N LEFT JOIN PARAMETROS P ON P.COD_EMP = N.COD_EMP "
-             "WHERE N.COD_NF = :N AND N.COD_EMP = :E");
-    q.ParamByName("N").SetAsInteger(codNf);
-    q.ParamByName("E").SetAsInteger(codEmp);
-    q.Open();
-    if (q.Eof()) throw ErroNota("Nota fiscal não encontrada");
-    if (!Apara(q.FieldByName("CHAVE_ACESSO_NFE").AsString()).empty())
+    const auto lido = db::QueryRow(
+        t,
+        "SELECT N.TIPO_NOTA_FISCAL, N.COD_CLI, N.COD_FOR, N.DATA_EMISSAO_NF, N.NUMERO_NOTA_NF, N.SERIE_NOTA, "
+        "N.CODIFICACAO_FISCAL, N.CHAVE_ACESSO_NFE, P.GERAR_SINTEGRA, P.CFOP_CUPOM_ESTADO, P.CFOP_CUPOM_FORA "
+        "FROM NOTA_FISCAL N LEFT JOIN PARAMETROS P ON P.COD_EMP = N.COD_EMP "
+        "WHERE N.COD_NF = :N AND N.COD_EMP = :E", {{"N", codNf}, {"E", codEmp}});
+    if (!lido) throw ErroNota("Nota fiscal não encontrada");
+    const db::Row& q = *lido;
+    if (!Apara(q["CHAVE_ACESSO_NFE"].AsString()).empty())
         throw ErroNota("NF-e ja foi enviada não pode ser alterada!");
-    const int tipo = q.FieldByName("TIPO_NOTA_FISCAL").AsInteger();
+    const int tipo = q["TIPO_NOTA_FISCAL"].AsInteger();
     const bool entradas = tipo > 4;
     const bool comCupom = tipo == 1;
-    const int codCli = q.FieldByName("COD_CLI").AsInteger();
-    const int codFor = q.FieldByName("COD_FOR").AsInteger();
-    const TDateTime emissao = q.FieldByName("DATA_EMISSAO_NF").AsDateTime();
+    const int codCli = q["COD_CLI"].AsInteger();
+    const int codFor = q["COD_FOR"].AsInteger();
+    const TDateTime emissao = q["DATA_EMISSAO_NF"].AsDateTime();
     NotaGerada nota;
     nota.codNf = codNf;
-    nota.numero = q.FieldByName("NUMERO_NOTA_NF").AsInteger();
-    nota.serie = Apara(q.FieldByName("SERIE_NOTA").AsString());
-    nota.modelo = Apara(q.FieldByName("CODIFICACAO_FISCAL").AsString());
-    const bool livro = Apara(q.FieldByName("GERAR_SINTEGRA").AsString()) == "S";
-    const int cfopCupomEstado = q.FieldByName("CFOP_CUPOM_ESTADO").AsInteger();
-    const int cfopCupomFora = q.FieldByName("CFOP_CUPOM_FORA").AsInteger();
-    q.Close();
+    nota.numero = q["NUMERO_NOTA_NF"].AsInteger();
+    nota.serie = Apara(q["SERIE_NOTA"].AsString());
+    nota.modelo = Apara(q["CODIFICACAO_FISCAL"].AsString());
+    const bool livro = Apara(q["GERAR_SINTEGRA"].AsString()) == "S";
+    const int cfopCupomEstado = q["CFOP_CUPOM_ESTADO"].AsInteger();
+    const int cfopCupomFora = q["CFOP_CUPOM_FORA"].AsInteger();
 
     std::vector<int> ordens;
     const auto itens = ItensParaCalculo(t, codNf, &ordens);
@@ -772,11 +742,9 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
         TextoOuNulo(u.ParamByName("ES"), f.especie);
         TextoOuNulo(u.ParamByName("MA"), f.marca);
         TextoOuNulo(u.ParamByName("NU"), f.numero);
-        u.ParamByName("PB").SetAsCurrency(f.pesoBruto);
-        u.ParamByName("PL").SetAsCurrency(f.pesoLiquido);
+        Liga(u, {{"PB", f.pesoBruto}, {"PL", f.pesoLiquido}});
         TextoOuNulo(u.ParamByName("INF"), informacoes);
-        u.ParamByName("FC").SetAsString(f.freteConta);
-        u.ParamByName("N").SetAsInteger(codNf);
+        Liga(u, {{"FC", f.freteConta}, {"N", codNf}});
         try {
             u.ExecSQL();
         } catch (const std::exception&) {
@@ -826,38 +794,32 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
 }
 
 std::optional<ContadoresMapa> MapaAnterior(db::Database& banco, int codEmp, int checkout, TDateTime dataMovimento) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT FIRST 1 COO_INICIAL, COO_FINAL, CONT_REDUCAO, CONTADOR_REINICIO_OPERACAO, GT_INICIAL, GT_FINAL "
-             "FROM MAPA_RESUMO WHERE CHECKOUT = :C AND COD_EMP = :E AND DATA = (SELECT MAX(DATA) FROM MAPA_RESUMO "
-             "WHERE CHECKOUT = :C2 AND COD_EMP = :E2 AND DATA < :D)");
-    Liga(q, {{"C", checkout}, {"E", codEmp}, {"C2", checkout}, {"E2", codEmp}, {"D", db::Value::Date(dataMovimento)}});
-    q.Open();
-    if (q.Eof()) return std::nullopt;
-    ContadoresMapa m;
-    m.cooInicial = q.FieldByName("COO_INICIAL").AsInteger();
-    m.cooFinal = q.FieldByName("COO_FINAL").AsInteger();
-    m.crz = q.FieldByName("CONT_REDUCAO").AsInteger();
-    m.cro = q.FieldByName("CONTADOR_REINICIO_OPERACAO").AsInteger();
-    m.gtInicial = q.FieldByName("GT_INICIAL").AsCurrency();
-    m.gtFinal = q.FieldByName("GT_FINAL").AsCurrency();
+    const auto lido = db::QueryRow(
+        banco,
+        "SELECT FIRST 1 COO_INICIAL, COO_FINAL, CONT_REDUCAO, CONTADOR_REINICIO_OPERACAO, GT_INICIAL, GT_FINAL "
+        "FROM MAPA_RESUMO WHERE CHECKOUT = :C AND COD_EMP = :E AND DATA = (SELECT MAX(DATA) FROM MAPA_RESUMO "
+        "WHERE CHECKOUT = :C2 AND COD_EMP = :E2 AND DATA < :D)",
+        {{"C", checkout}, {"E", codEmp}, {"C2", checkout}, {"E2", codEmp}, {"D", db::Value::Date(dataMovimento)}});
+    if (!lido) return std::nullopt;
+    const db::Row& q = *lido;
+    ContadoresMapa m{q["COO_INICIAL"].AsInteger(), q["COO_FINAL"].AsInteger(), q["CONT_REDUCAO"].AsInteger(),
+                     q["CONTADOR_REINICIO_OPERACAO"].AsInteger(), q["GT_INICIAL"].AsCurrency(),
+                     q["GT_FINAL"].AsCurrency()};
     return m;
 }
 
 int ExcluiMapas(db::Database& banco, int codEmp, int checkout, TDateTime dataMovimento) {
     db::Transaction t(banco);
     db::TransactionScope scope(t);
-    db::Query i(banco, t);
-    i.SetSQL("DELETE FROM ITENS_MAPA_RESUMO WHERE CODIGO IN (SELECT CODIGO FROM MAPA_RESUMO WHERE CHECKOUT = :C "
-             "AND COD_EMP = :E AND DATA = :D)");
-    Liga(i, {{"C", checkout}, {"E", codEmp}, {"D", db::Value::Date(dataMovimento)}});
-    i.ExecSQL();
-    db::Query m(banco, t);
-    m.SetSQL("DELETE FROM MAPA_RESUMO WHERE CHECKOUT = :C AND COD_EMP = :E AND DATA = :D");
-    Liga(m, {{"C", checkout}, {"E", codEmp}, {"D", db::Value::Date(dataMovimento)}});
-    m.ExecSQL();
-    const int n = static_cast<int>(m.RowsAffected());
+    const db::Binds chave{{"C", checkout}, {"E", codEmp}, {"D", db::Value::Date(dataMovimento)}};
+    db::Execute(t,
+                "DELETE FROM ITENS_MAPA_RESUMO WHERE CODIGO IN (SELECT CODIGO FROM MAPA_RESUMO WHERE CHECKOUT = :C "
+                "AND COD_EMP = :E AND DATA = :D)",
+                chave);
+    const int n =
+        static_cast<int>(db::Execute(
+            t,
+            "DELETE FROM MAPA_RESUMO WHERE CHECKOUT = :C AND COD_EMP = :E AND DATA = :D", chave));
     scope.Commit();
     return n;
 }

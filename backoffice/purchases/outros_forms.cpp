@@ -1,5 +1,6 @@
 #include "backoffice/purchases/outros_forms.h"
 
+#include <backoffice/base/cliques.h>
 #include "backoffice/purchases/notas_forms_comum.h"
 
 #include <platform/sys/datetime.h>
@@ -430,16 +431,13 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
     CheckEmp = Poe<ui::CheckBox>(this, this, "CheckEmp", 680, 20, 140, 20);
     CheckEmp->SetCaption("Todas as Empresas");
     Grid = Poe<ui::StringGrid>(this, this, "Grid", 8, 122, 804, 350);
-    Grid->SetColCount(7);
-    Grid->SetRowCount(1);
-    Grid->SetFixedRows(1);
-    const char* cab[] = {"COD.", "NOTA FISCAL", "DATA", e ? "FORNECEDOR" : "CLIENTE",
-                         e ? "TIPO DE OUTRAS ENTRADAS" : "TIPO DE OUTRAS SAÍDAS", "TOTAL", "EMP"};
-    const int larg[] = {60, 90, 90, 220, 200, 90, 40};
-    for (int c = 0; c < 7; ++c) {
-        Grid->SetCells(c, 0, cab[c]);
-        Grid->SetColWidths(c, larg[c]);
-    }
+    Titulos(Grid,
+            {"COD.", "NOTA FISCAL", "DATA", e ? "FORNECEDOR" : "CLIENTE",
+             e ? "TIPO DE OUTRAS ENTRADAS" : "TIPO DE OUTRAS SAÍDAS", "TOTAL", "EMP"},
+            [](int c) {
+                constexpr int larg[] = {60, 90, 90, 220, 200, 90, 40};
+                return larg[c];
+            });
     BtnOk = Botao(this, this, "BtnOk", "&OK", 560, 482);
     BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 646, 482);
     BtnSair = Botao(this, this, "BtnSair", "Sair", 732, 482);
@@ -476,8 +474,7 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
         d.semVerificar = [this] { return BtnSair->Focused(); };
         campoParte_ = std::make_unique<common::CampoCodigo>(*EdtCodParte, *EdtNomeParte, std::move(d));
     }
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    LigaCliques(this, {{BtnOk, &TFrmConsOutros::BtnOkClick}, {BtnLocalizar, &TFrmConsOutros::BtnLocalizarClick}});
     Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     ComboCons->SetItemIndex(2);

@@ -89,55 +89,50 @@ void ExcluiOutroMovimento(db::Database& banco, OrigemNota origem, int codOutra) 
 }
 
 std::optional<TipoOutro> LeTipoOutro(db::Database& banco, OrigemNota origem, int codEs, bool dentroEstado) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT NOME_ES, CODIGO_LOCAL_ESTOQUE, TIPO_PRECO, CFOP_ESTADO_TRIBUTADO, CFOP_ESTADO_SUBSTITUICAO, "
-             "CFOP_FORA_TRIBUTADO, CFOP_FORA_SUBSTITUICAO, COD_GRP_ESPECIFICO FROM TIPO_ES WHERE COD_ES = :C AND "
-             "TIPO_ES = :T");
-    q.ParamByName("C").SetAsInteger(codEs);
-    q.ParamByName("T").SetAsString(Entrada(origem) ? "E" : "S");
-    q.Open();
-    if (q.Eof()) return std::nullopt;
+    const auto lido = db::QueryRow(
+        banco,
+        "SELECT NOME_ES, CODIGO_LOCAL_ESTOQUE, TIPO_PRECO, CFOP_ESTADO_TRIBUTADO, CFOP_ESTADO_SUBSTITUICAO, "
+        "CFOP_FORA_TRIBUTADO, CFOP_FORA_SUBSTITUICAO, COD_GRP_ESPECIFICO FROM TIPO_ES WHERE COD_ES = :C AND "
+        "TIPO_ES = :T", {{"C", codEs}, {"T", Entrada(origem) ? "E" : "S"}});
+    if (!lido) return std::nullopt;
+    const db::Row& q = *lido;
     TipoOutro r;
-    r.nome = Trim(q.FieldByName("NOME_ES").AsString());
-    r.local = q.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger();
-    r.precoVenda = Trim(q.FieldByName("TIPO_PRECO").AsString()) == "V";
-    r.cfopTributado = q.FieldByName(dentroEstado ? "CFOP_ESTADO_TRIBUTADO" : "CFOP_FORA_TRIBUTADO").AsInteger();
+    r.nome = Trim(q["NOME_ES"].AsString());
+    r.local = q["CODIGO_LOCAL_ESTOQUE"].AsInteger();
+    r.precoVenda = Trim(q["TIPO_PRECO"].AsString()) == "V";
+    r.cfopTributado = q[dentroEstado ? "CFOP_ESTADO_TRIBUTADO" : "CFOP_FORA_TRIBUTADO"].AsInteger();
     r.cfopSubstituicao =
-        q.FieldByName(dentroEstado ? "CFOP_ESTADO_SUBSTITUICAO" : "CFOP_FORA_SUBSTITUICAO").AsInteger();
-    r.grupoEspecifico = q.FieldByName("COD_GRP_ESPECIFICO").AsInteger();
+        q[dentroEstado ? "CFOP_ESTADO_SUBSTITUICAO" : "CFOP_FORA_SUBSTITUICAO"].AsInteger();
+    r.grupoEspecifico = q["COD_GRP_ESPECIFICO"].AsInteger();
     return r;
 }
 
 std::optional<ProdutoOutro> LeProdutoOutro(db::Database& banco, const std::string& codigo, const TipoOutro& tipo,
                                            bool dentroEstado) {
     const std::string c = Trim(codigo);
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.PRECO_CUSTO, P.CST_CF_EST, P.CST_CF_FORA, P.ICMS_CF_EST, "
-             "P.ICMS_CF_FORA, P.RED_CF_EST, P.RED_CF_FORA, U.DESCRICAO FROM PRODUTO P LEFT JOIN UNIDADE_MEDIDA U ON "
-             "U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE " +
-             std::string(c.size() < 8 ? "P.COD_PRO = :C" : "P.CODIGO_BARRA_PRO = :C"));
+    db::Value chave(c);
     if (c.size() < 8) {
         int n = 0;
         if (!platform::sys::TryStrToInt(c, n)) return std::nullopt;
-        q.ParamByName("C").SetAsInteger(n);
-    } else {
-        q.ParamByName("C").SetAsString(c);
+        chave = n;
     }
-    q.Open();
-    if (q.Eof()) return std::nullopt;
+    const auto lido = db::QueryRow(
+        banco,
+        "SELECT P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.PRECO_CUSTO, P.CST_CF_EST, P.CST_CF_FORA, P.ICMS_CF_EST, "
+        "P.ICMS_CF_FORA, P.RED_CF_EST, P.RED_CF_FORA, U.DESCRICAO FROM PRODUTO P LEFT JOIN UNIDADE_MEDIDA U ON "
+        "U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE " +
+            std::string(c.size() < 8 ? "P.COD_PRO = :C" : "P.CODIGO_BARRA_PRO = :C"),
+        {{"C", chave}});
+    if (!lido) return std::nullopt;
+    const db::Row& q = *lido;
     ProdutoOutro p;
-    p.codPro = q.FieldByName("COD_PRO").AsInteger();
-    p.nome = Trim(q.FieldByName("NOME_PRO").AsString());
-    p.unidade = Trim(q.FieldByName("DESCRICAO").AsString());
-    p.valor = q.FieldByName(tipo.precoVenda ? "VALOR_PRO" : "PRECO_CUSTO").AsCurrency();
-    p.codGrp = tipo.grupoEspecifico > 0 ? tipo.grupoEspecifico
-                                        : q.FieldByName(dentroEstado ? "ICMS_CF_EST" : "ICMS_CF_FORA").AsInteger();
-    p.cst = Trim(q.FieldByName(dentroEstado ? "CST_CF_EST" : "CST_CF_FORA").AsString());
-    p.reducao = q.FieldByName(dentroEstado ? "RED_CF_EST" : "RED_CF_FORA").AsCurrency();
+    p.codPro = q["COD_PRO"].AsInteger();
+    p.nome = Trim(q["NOME_PRO"].AsString());
+    p.unidade = Trim(q["DESCRICAO"].AsString());
+    p.valor = q[tipo.precoVenda ? "VALOR_PRO" : "PRECO_CUSTO"].AsCurrency();
+    p.codGrp = tipo.grupoEspecifico > 0 ? tipo.grupoEspecifico : q[dentroEstado ? "ICMS_CF_EST" : "ICMS_CF_FORA"].AsInteger();
+    p.cst = Trim(q[dentroEstado ? "CST_CF_EST" : "CST_CF_FORA"].AsString());
+    p.reducao = q[dentroEstado ? "RED_CF_EST" : "RED_CF_FORA"].AsCurrency();
     return p;
 }
 
@@ -182,20 +177,15 @@ void AbreItensOutro(db::Query& grade, OrigemNota origem, int codOutra) {
 Currency FinalizaOutroMovimento(db::Database& banco, OrigemNota origem, int codOutra) {
     db::Transaction t(banco);
     db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL("SELECT COUNT(*), SUM(CAST(QUANT_ITEM * VALOR_ITEM AS NUMERIC(18,4))) FROM " + Itens(origem) +
-             " WHERE COD_OUTRA = :C");
-    q.ParamByName("C").SetAsInteger(codOutra);
-    q.Open();
-    if (q.Fields(0).AsInteger() == 0) throw ErroNota("Nenhum Item Lançado");
-    const Currency total = q.Fields(1).AsCurrency().RoundHalfEven(2);
-    q.Close();
+    const auto soma = db::QueryRow(t,
+                                   "SELECT COUNT(*), SUM(CAST(QUANT_ITEM * VALOR_ITEM AS NUMERIC(18,4))) FROM " +
+                                       Itens(origem) + " WHERE COD_OUTRA = :C",
+                                   {{"C", codOutra}});
+    if (!soma || soma->At(0).AsInteger() == 0) throw ErroNota("Nenhum Item Lançado");
+    const Currency total = soma->At(1).AsCurrency().RoundHalfEven(2);
     if (total < Currency()) throw ErroNota("Não pode finalizar uma venda com valor negativo");
-    db::Query u(banco, t);
-    u.SetSQL("UPDATE " + Cabecalho(origem) + " SET TOTAL_OUTRA = :T WHERE COD_OUTRA = :C");
-    u.ParamByName("T").SetAsCurrency(total);
-    u.ParamByName("C").SetAsInteger(codOutra);
-    u.ExecSQL();
+    db::Execute(t, "UPDATE " + Cabecalho(origem) + " SET TOTAL_OUTRA = :T WHERE COD_OUTRA = :C",
+                {{"T", total}, {"C", codOutra}});
     scope.Commit();
     return total;
 }
@@ -218,38 +208,33 @@ std::vector<LinhaConsultaOutro> ConsultaOutros(db::Database& banco, OrigemNota o
     }
     if (!f.todasEmpresas) sql += " AND O.COD_EMP = :EMP";
     if (f.tipo != ConsultaOutro::Codigo) sql += e ? " ORDER BY O.DATA_OUTRA, O.COD_OUTRA" : " ORDER BY O.DATA_OUTRA";
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL(sql);
+    db::Binds binds;
     try {
         if (f.tipo == ConsultaOutro::Codigo) {
-            q.ParamByName("COD").SetAsInteger(std::stoi(Trim(f.codigo)));
+            binds.emplace_back("COD", std::stoi(Trim(f.codigo)));
         } else {
-            q.ParamByName("INI").SetAsDate(f.inicio);
-            q.ParamByName("FIM").SetAsDate(f.fim);
-            if (f.tipo == ConsultaOutro::Parte) q.ParamByName("PARTE").SetAsInteger(std::stoi(Trim(f.codParte)));
-            if (f.codEs > 0) q.ParamByName("ES").SetAsInteger(f.codEs);
+            binds = {{"INI", db::Value::Date(f.inicio)}, {"FIM", db::Value::Date(f.fim)}};
+            if (f.tipo == ConsultaOutro::Parte) binds.emplace_back("PARTE", std::stoi(Trim(f.codParte)));
+            if (f.codEs > 0) binds.emplace_back("ES", f.codEs);
         }
     } catch (const std::logic_error&) {
         throw ErroNota(f.tipo == ConsultaOutro::Codigo ? "Digite o Código"
                                                        : (e ? "Fornecedor não Cadastrado" : "Cliente não Cadastrado"));
     }
-    if (!f.todasEmpresas) q.ParamByName("EMP").SetAsInteger(f.codEmp);
-    q.Open();
+    if (!f.todasEmpresas) binds.emplace_back("EMP", f.codEmp);
     std::vector<LinhaConsultaOutro> r;
-    for (; !q.Eof(); q.Next()) {
+    for (const auto& q : db::QueryRows(banco, sql, binds)) {
         LinhaConsultaOutro l;
-        l.codOutra = q.FieldByName("COD_OUTRA").AsInteger();
-        l.numeroNota = q.FieldByName("NUMERO_NOTA_FISCAL").AsInteger();
-        l.data = q.FieldByName("DATA_OUTRA").AsDateTime();
-        l.codEs = q.FieldByName("COD_ES").AsInteger();
-        l.codEmp = q.FieldByName("COD_EMP").AsInteger();
-        l.cancelada = q.FieldByName("CANCELADA").AsInteger() == 1;
-        l.total = q.FieldByName("TOTAL_OUTRA").AsCurrency();
-        l.codParte = q.FieldByName("PARTE").AsInteger();
-        l.parte = Trim(q.FieldByName("NOME").AsString());
-        l.tipo = Trim(q.FieldByName("NOME_ES").AsString());
+        l.codOutra = q["COD_OUTRA"].AsInteger();
+        l.numeroNota = q["NUMERO_NOTA_FISCAL"].AsInteger();
+        l.data = q["DATA_OUTRA"].AsDateTime();
+        l.codEs = q["COD_ES"].AsInteger();
+        l.codEmp = q["COD_EMP"].AsInteger();
+        l.cancelada = q["CANCELADA"].AsInteger() == 1;
+        l.total = q["TOTAL_OUTRA"].AsCurrency();
+        l.codParte = q["PARTE"].AsInteger();
+        l.parte = Trim(q["NOME"].AsString());
+        l.tipo = Trim(q["NOME_ES"].AsString());
         r.push_back(l);
     }
     return r;

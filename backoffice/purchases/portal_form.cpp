@@ -1,5 +1,6 @@
 #include "backoffice/purchases/portal_form.h"
 
+#include <backoffice/base/cliques.h>
 #include "backoffice/purchases/form_helpers.h"
 
 #include <platform/ui/messages.h>
@@ -60,12 +61,7 @@ TfrmBuscarXML::TfrmBuscarXML(ui::Component* owner, std::unique_ptr<NavegadorPort
     LblConectando->SetVisible(false);
     Progresso->SetVisible(false);
     Paginas = Poe<ui::PageControl>(this, this, "Paginas", 4, 160, 752, 356);
-    TabHTML = new ui::TabSheet(*Paginas);
-    TabHTML->SetCaption("Dados HTML");
-    TabXML = new ui::TabSheet(*Paginas);
-    TabXML->SetCaption("Dados XML");
-    TabSobre = new ui::TabSheet(*Paginas);
-    TabSobre->SetCaption("Sobre");
+    Abas(Paginas, {{&TabHTML, "Dados HTML"}, {&TabXML, "Dados XML"}, {&TabSobre, "Sobre"}});
     MemoHTML = Poe<common::TMemo>(this, TabHTML, "MemoHTML", 4, 4, 736, 316);
     LblXml = Rotulo(this, TabXML, "", 8, 8, 720);
     auto* sobre = Rotulo(this, TabSobre,
@@ -76,12 +72,9 @@ TfrmBuscarXML::TfrmBuscarXML(ui::Component* owner, std::unique_ptr<NavegadorPort
     LblNavegador = Rotulo(this, this, kNavegadorIndisponivel, 8, 138, 740);
     LblNavegador->SetVisible(false);
 
-    BtnNovaConsulta->OnClick = [this](ui::Component&) { NovaConsulta(); };
-    LblImagem->OnClick = [this](ui::Component&) { NovaConsulta(); };
-    BtnBuscarXML->OnClick = [this](ui::Component&) { ConsultaChave(); };
-    BtnPegarHTML->OnClick = [this](ui::Component&) { ConsultaChave(); };
-    BtnGerarXML->OnClick = [this](ui::Component&) { MostraXML(); };
-    BtnLancarXML->OnClick = [this](ui::Component&) { LancaXML(); };
+    LigaCliques(this, {{BtnNovaConsulta, &TfrmBuscarXML::NovaConsulta}, {LblImagem, &TfrmBuscarXML::NovaConsulta},
+                       {BtnBuscarXML, &TfrmBuscarXML::ConsultaChave}, {BtnPegarHTML, &TfrmBuscarXML::ConsultaChave},
+                       {BtnGerarXML, &TfrmBuscarXML::MostraXML}, {BtnLancarXML, &TfrmBuscarXML::LancaXML}});
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) Close();
     };
@@ -227,10 +220,9 @@ TPrincipalXML::TPrincipalXML(ui::Component* owner, std::function<bool(const std:
     EdtChave->SetText("Digite a Chave Aqui");
     BtnImportarChave = Botao(this, FrameSemXML, "BtnImportarChave", "Importar", 8, 56, 120, 28);
     FrameSemXML->SetVisible(false);
-    BtnDireta->OnClick = [this](ui::Component&) { MostraDireta(); };
-    BtnDownload->OnClick = [this](ui::Component&) { MostraDownload(); };
-    BtnImportarArquivo->OnClick = [this](ui::Component&) { ImportarArquivo(); };
-    BtnImportarChave->OnClick = [this](ui::Component&) { ImportarChave(); };
+    LigaCliques(this, {{BtnDireta, &TPrincipalXML::MostraDireta}, {BtnDownload, &TPrincipalXML::MostraDownload},
+                       {BtnImportarArquivo, &TPrincipalXML::ImportarArquivo},
+                       {BtnImportarChave, &TPrincipalXML::ImportarChave}});
     // The NF-e program's shell offers the file import only.
     BtnDownload->SetVisible(static_cast<bool>(buscaChave_));
     OnClose = [](ui::Component&, ui::CloseAction&) { Shell() = nullptr; };

@@ -1,5 +1,6 @@
 #include "backoffice/purchases/reg_saidas_form.h"
 
+#include <backoffice/base/cliques.h>
 #include "backoffice/purchases/notas_forms_comum.h"
 
 #include <platform/sys/datetime.h>
@@ -173,29 +174,18 @@ TFrmConsRegSaidas::TFrmConsRegSaidas(ui::Component* owner, db::Database& db, int
     SetName("FrmConsRegSaidas");
     SetCaption("Consulta do Registro de Saídas");
     SetClientSize(820, 480);
-    EdtDataIni = Cria<common::TMaskEdit>(this, this, "EdtDataIni", "Período", 8, 4, 90);
-    EdtDataFin = Cria<common::TMaskEdit>(this, this, "EdtDataFin", "", 104, 4, 90);
-    for (auto* d : {EdtDataIni, EdtDataFin}) {
-        d->SetEditMask("!99/99/0000;1;_");
-        d->SetText(platform::sys::DateToStr(platform::sys::Date()));
-    }
+    PeriodoDeHoje(this, this, EdtDataIni, EdtDataFin);
     EdtCNPJ = Cria<common::TEdit>(this, this, "EdtCNPJ", "CNPJ", 200, 4, 130);
     SoDigitos(EdtCNPJ);
     Grid = Poe<ui::StringGrid>(this, this, "Grid", 8, 50, 804, 380);
-    const char* cab[] = {"CODIGO", "DATA", "CNPJ", "INSC.EST.", "UF", "MODELO", "NOTA", "SÉRIE", "TOTAL", "SIT.",
-                         "EMITENTE", "COD.SAÍDA"};
-    Grid->SetColCount(12);
-    Grid->SetRowCount(1);
-    Grid->SetFixedRows(1);
-    for (int c = 0; c < 12; ++c) {
-        Grid->SetCells(c, 0, cab[c]);
-        Grid->SetColWidths(c, c == 2 ? 110 : 62);
-    }
+    Titulos(Grid,
+            {"CODIGO", "DATA", "CNPJ", "INSC.EST.", "UF", "MODELO", "NOTA", "SÉRIE", "TOTAL", "SIT.", "EMITENTE",
+             "COD.SAÍDA"},
+            [](int c) { return c == 2 ? 110 : 62; });
     BtnOk = Botao(this, this, "BtnOk", "&OK", 560, 442);
     BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 646, 442);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 732, 442);
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    LigaCliques(this, {{BtnOk, &TFrmConsRegSaidas::BtnOkClick}, {BtnLocalizar, &TFrmConsRegSaidas::BtnLocalizarClick}});
     Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     Criado();

@@ -1,5 +1,6 @@
 #include "backoffice/purchases/registros.h"
 
+#include <backoffice/base/liga.h>
 #include <platform/util/text.h>
 
 #include <stdexcept>
@@ -85,8 +86,7 @@ std::optional<TributacaoCfop> TributacoesCfop::Ler(int cfop, int codEmp) {
     if (tr_.InTransaction()) tr_.Commit();
     tr_.StartTransaction();
     q_.SetSQL("SELECT * FROM CFOP_TRIBUTACOES WHERE COD_CFOP = :COD_CFOP AND COD_EMP = :COD_EMP");
-    q_.ParamByName("COD_CFOP").SetAsInteger(cfop);
-    q_.ParamByName("COD_EMP").SetAsInteger(codEmp);
+    Liga(q_, {{"COD_CFOP", cfop}, {"COD_EMP", codEmp}});
     q_.Open();
     std::optional<TributacaoCfop> r;
     if (!q_.Eof()) {
@@ -157,25 +157,13 @@ void TributacoesCfop::Gravar(int cfop, int codEmp, const TributacaoCfop& t) {
                            "ISENTO_PIS_COFINS, PIS, COFINS, IR, CONT_SOCIAL, OUTRAS) VALUES (:COD_CFOP, :COD_EMP, :ORIGEM, "
                            ":ICMS, :CST, :IPI, :REDU, :ST, :AGREG, :CSTIPI, :CSOSN, :CSTPIS, :CSTCOFINS, :ISENTO, :PIS, "
                            ":COFINS, :IR, :CS, :OUTRAS)");
-        q_.ParamByName("COD_CFOP").SetAsInteger(cfop);
-        q_.ParamByName("COD_EMP").SetAsInteger(codEmp);
-        q_.ParamByName("ORIGEM").SetAsString(t.origem);
-        q_.ParamByName("ICMS").SetAsInteger(*t.icmsDentro);
-        q_.ParamByName("CST").SetAsString(t.cstDentro.substr(0, 2));
-        q_.ParamByName("IPI").SetAsFloat(t.ipiDentro);
-        q_.ParamByName("REDU").SetAsFloat(t.reduIcmsDentro);
-        q_.ParamByName("ST").SetAsString(t.temSubstituicao ? "S" : "N");
-        q_.ParamByName("AGREG").SetAsFloat(t.agregDentro);
-        q_.ParamByName("CSTIPI").SetAsString(t.cstIpi.substr(0, 2));
-        q_.ParamByName("CSOSN").SetAsString(t.csosn.substr(0, 3));
-        q_.ParamByName("CSTPIS").SetAsString(t.cstPis.substr(0, 2));
-        q_.ParamByName("CSTCOFINS").SetAsString(t.cstCofins.substr(0, 2));
-        q_.ParamByName("ISENTO").SetAsString(t.isentoPisCofins ? "S" : "N");
-        q_.ParamByName("PIS").SetAsFloat(t.pis);
-        q_.ParamByName("COFINS").SetAsFloat(t.cofins);
-        q_.ParamByName("IR").SetAsFloat(t.ir);
-        q_.ParamByName("CS").SetAsFloat(t.contSocial);
-        q_.ParamByName("OUTRAS").SetAsFloat(t.outras);
+        Liga(q_, {{"COD_CFOP", cfop}, {"COD_EMP", codEmp}, {"ORIGEM", t.origem}, {"ICMS", *t.icmsDentro},
+                  {"CST", t.cstDentro.substr(0, 2)}, {"IPI", t.ipiDentro}, {"REDU", t.reduIcmsDentro},
+                  {"ST", t.temSubstituicao ? "S" : "N"}, {"AGREG", t.agregDentro},
+                  {"CSTIPI", t.cstIpi.substr(0, 2)}, {"CSOSN", t.csosn.substr(0, 3)},
+                  {"CSTPIS", t.cstPis.substr(0, 2)}, {"CSTCOFINS", t.cstCofins.substr(0, 2)},
+                  {"ISENTO", t.isentoPisCofins ? "S" : "N"}, {"PIS", t.pis}, {"COFINS", t.cofins}, {"IR", t.ir},
+                  {"CS", t.contSocial}, {"OUTRAS", t.outras}});
         q_.ExecSQL();
         q_.Close();
         tr_.Commit();

@@ -1,6 +1,7 @@
 #include "backoffice/purchases/rel_entradas.h"
 
 #include <backoffice/purchases/form_helpers.h>
+#include <common/control_builder.h>
 #include <platform/report/model.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
@@ -102,54 +103,27 @@ TFrmRelEntradas::TFrmRelEntradas(ui::Component* owner, db::Database& db, reports
       codEmp_(codEmp), q_(db, Contexto().transacao) {
     SetName("FrmRelEntradas");
     SetClientSize(560, 330);
-    RDG = new ui::RadioGroup(this);
-    RDG->SetName("RDG");
-    RDG->SetParent(this);
-    RDG->SetBounds(276, 8, 276, 110);
+    RDG = common::Cria<ui::RadioGroup>(this, this, "RDG", 276, 8, 276, 110);
     for (const char* t : {"Nota Fiscal de Entrada", "Itens da Nota Fiscal de Entrada", "Agrupada por Grupo de Icms",
                           "Duplicatas [Contas a Pagar]"})
         RDG->Items().Add(t);
-    RdgTipo = new ui::RadioGroup(this);
-    RdgTipo->SetName("RdgTipo");
-    RdgTipo->SetParent(this);
-    RdgTipo->SetBounds(276, 124, 276, 44);
+    RdgTipo = common::Cria<ui::RadioGroup>(this, this, "RdgTipo", 276, 124, 276, 44);
     RdgTipo->SetColumns(3);
     for (const char* t : {"A Vista", "A Prazo", "Todas"}) RdgTipo->Items().Add(t);
-    auto* l = new ui::Label(this);
-    l->SetParent(this);
-    l->SetCaption("Impressão por");
-    l->SetBounds(8, 66, 120, 16);
-    ComboCons = new common::TComboBox(this);
-    ComboCons->SetName("ComboCons");
-    ComboCons->SetParent(this);
+    common::CriaRotulo(this, this, "Impressão por", 8, 66, 120);
+    ComboCons = common::Cria<common::TComboBox>(this, this, "ComboCons", 8, 84, 160);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
     ComboCons->Items().Add("DATA EMISSÃO");
     ComboCons->Items().Add("DATA ENTRADA");
-    ComboCons->SetBounds(8, 84, 160, 22);
-    CheckFor = new ui::CheckBox(this);
-    CheckFor->SetName("CheckFor");
-    CheckFor->SetParent(this);
+    CheckFor = common::Cria<ui::CheckBox>(this, this, "CheckFor", 8, 116, 200, 20);
     CheckFor->SetCaption("Todos os Fornecedores");
-    CheckFor->SetBounds(8, 116, 200, 20);
-    GrpFor = new ui::GroupBox(this);
-    GrpFor->SetName("GrpFor");
-    GrpFor->SetParent(this);
+    GrpFor = common::Cria<ui::GroupBox>(this, this, "GrpFor", 8, 176, 544, 56);
     GrpFor->SetCaption("Fornecedor");
-    GrpFor->SetBounds(8, 176, 544, 56);
-    EdtCodFor = new common::TAlignedit(this);
-    EdtCodFor->SetName("EdtCodFor");
-    EdtCodFor->SetParent(GrpFor);
-    EdtCodFor->SetBounds(8, 22, 70, 22);
-    BtnConsFor = new ui::Button(this);
-    BtnConsFor->SetName("BtnConsFor");
-    BtnConsFor->SetParent(GrpFor);
+    EdtCodFor = common::Cria<common::TAlignedit>(this, GrpFor, "EdtCodFor", 8, 22, 70);
+    BtnConsFor = common::Cria<ui::Button>(this, GrpFor, "BtnConsFor", 80, 21, 28, 24);
     BtnConsFor->SetCaption("...");
-    BtnConsFor->SetBounds(80, 21, 28, 24);
-    EdtNomeFor = new common::TEdit(this);
-    EdtNomeFor->SetName("EdtNomeFor");
-    EdtNomeFor->SetParent(GrpFor);
+    EdtNomeFor = common::Cria<common::TEdit>(this, GrpFor, "EdtNomeFor", 112, 22, 420);
     EdtNomeFor->SetMaxLength(50);
-    EdtNomeFor->SetBounds(112, 22, 420, 22);
     CheckEmp->SetBounds(8, 140, 200, 20);
     EdtNomeFor->SetCharCase(ui::CharCase::UpperCase);
     common::DefinicaoCampoCodigo d;

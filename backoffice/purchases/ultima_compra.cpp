@@ -1,5 +1,6 @@
 #include "backoffice/purchases/ultima_compra.h"
 
+#include <common/control_builder.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -11,15 +12,8 @@ namespace {
 std::string Moeda(Currency c) { return platform::sys::FormatFloat("#,##0.00", c.ToDouble()); }
 
 ui::Label* Par(ui::Component* dono, ui::Control* pai, const char* rotulo, const char* nome, int x, int y) {
-    auto* r = new ui::Label(dono);
-    r->SetParent(pai);
-    r->SetCaption(rotulo);
-    r->SetBounds(x, y, 100, 16);
-    auto* v = new ui::Label(dono);
-    v->SetName(nome);
-    v->SetParent(pai);
-    v->SetBounds(x + 104, y, 250, 16);
-    return v;
+    common::CriaRotulo(dono, pai, rotulo, x, y, 100);
+    return common::Cria<ui::Label>(dono, pai, nome, x + 104, y, 250, 16);
 }
 
 }  // namespace
@@ -32,45 +26,40 @@ TFrameUltimaCompraVenda::TFrameUltimaCompraVenda(ui::Component* owner, platform:
     GrpVenda->SetParent(this);
     GrpVenda->SetCaption("Última Venda");
     GrpVenda->SetBounds(4, 4, 370, 160);
-    LDataVenda = Par(owner, GrpVenda, "Data:", "LDataVenda", 8, 22);
-    LCliente = Par(owner, GrpVenda, "Cliente:", "LCliente", 8, 44);
-    LQuantVenda = Par(owner, GrpVenda, "Quant.:", "LQuantVenda", 8, 66);
-    LUnitVenda = Par(owner, GrpVenda, "Valor Unitário:", "LUnitVenda", 8, 88);
-    LCOO = Par(owner, GrpVenda, "Cupom Fiscal:", "LCOO", 8, 110);
-    LNFSaida = Par(owner, GrpVenda, "Nota Fiscal:", "LNFSaida", 8, 132);
+    struct Rotulado {
+        ui::Label** alvo;
+        const char *rotulo, *nome;
+    };
+    // One caption and its value a line, `passo` apart.
+    const auto linhas = [owner](ui::GroupBox* g, int passo, std::initializer_list<Rotulado> pares) {
+        int y = 22;
+        for (const auto& p : pares) {
+            *p.alvo = Par(owner, g, p.rotulo, p.nome, 8, y);
+            y += passo;
+        }
+    };
+    linhas(GrpVenda, 22,
+           {{&LDataVenda, "Data:", "LDataVenda"}, {&LCliente, "Cliente:", "LCliente"},
+            {&LQuantVenda, "Quant.:", "LQuantVenda"}, {&LUnitVenda, "Valor Unitário:", "LUnitVenda"},
+            {&LCOO, "Cupom Fiscal:", "LCOO"}, {&LNFSaida, "Nota Fiscal:", "LNFSaida"}});
     GrpCompras = new ui::GroupBox(owner);
     GrpCompras->SetParent(this);
     GrpCompras->SetCaption("Compras");
     GrpCompras->SetBounds(380, 4, 376, 322);
-    int y = 22;
-    auto linha = [&](const char* r, const char* n) {
-        auto* l = Par(owner, GrpCompras, r, n, 8, y);
-        y += 20;
-        return l;
-    };
-    LEmpresa = linha("Empresa:", "LEmpresa");
-    LDataEmissao = linha("Data Emissão:", "LDataEmissao");
-    LDataEntrada = linha("Data Entrada:", "LDataEntrada");
-    LFornec = linha("Fornecedor:", "LFornec");
-    LNF = linha("Nota Fiscal:", "LNF");
-    LQuantCompra = linha("Quant.:", "LQuantCompra");
-    LUnitCompra = linha("Valor Unitário:", "LUnitCompra");
-    LFrete = linha("Frete:", "LFrete");
-    LVlDesconto = linha("Vl.Desconto:", "LVlDesconto");
-    LVlAcrescimo = linha("Vl.Acréscimo:", "LVlAcrescimo");
-    LVlSubTrib = linha("Vl.Sub.Trib.:", "LVlSubTrib");
-    LICMS = linha("ICMS:", "LICMS");
-    LIPI = linha("IPI:", "LIPI");
+    linhas(GrpCompras, 20,
+           {{&LEmpresa, "Empresa:", "LEmpresa"}, {&LDataEmissao, "Data Emissão:", "LDataEmissao"},
+            {&LDataEntrada, "Data Entrada:", "LDataEntrada"}, {&LFornec, "Fornecedor:", "LFornec"},
+            {&LNF, "Nota Fiscal:", "LNF"}, {&LQuantCompra, "Quant.:", "LQuantCompra"},
+            {&LUnitCompra, "Valor Unitário:", "LUnitCompra"}, {&LFrete, "Frete:", "LFrete"},
+            {&LVlDesconto, "Vl.Desconto:", "LVlDesconto"}, {&LVlAcrescimo, "Vl.Acréscimo:", "LVlAcrescimo"},
+            {&LVlSubTrib, "Vl.Sub.Trib.:", "LVlSubTrib"}, {&LICMS, "ICMS:", "LICMS"}, {&LIPI, "IPI:", "LIPI"}});
     int x = 8;
     for (auto [b, n, t] : {std::tuple{&BtnPrimeiro, "BtnPrimeiro", "Primeira Compra"},
                            std::tuple{&BtnAnterior, "BtnAnterior", "Compra Anterior"},
                            std::tuple{&BtnProximo, "BtnProximo", "Próxima Compra"},
                            std::tuple{&BtnUltimo, "BtnUltimo", "Última Compra"}}) {
-        *b = new ui::Button(owner);
-        (*b)->SetName(n);
-        (*b)->SetParent(GrpCompras);
+        *b = common::Cria<ui::Button>(owner, GrpCompras, n, x, 290, 88, 26);
         (*b)->SetCaption(t);
-        (*b)->SetBounds(x, 290, 88, 26);
         x += 90;
         ui::Button* qual = *b;
         qual->OnClick = [this, qual](ui::Component&) { BtnPrimeiroClick(qual); };
@@ -173,16 +162,9 @@ TFrmUltimaCompra::TFrmUltimaCompra(ui::Component* owner, platform::db::Database&
     SetCaption("Última Compra / Venda");
     SetClientSize(770, 400);
     SetKeyPreview(true);
-    EdtCodPro = new common::TEdit(this);
-    EdtCodPro->SetName("EdtCodPro");
-    EdtCodPro->SetParent(this);
-    EdtCodPro->SetReadOnly(true);
-    EdtCodPro->SetBounds(8, 8, 80, 22);
-    EdtNomePro = new common::TEdit(this);
-    EdtNomePro->SetName("EdtNomePro");
-    EdtNomePro->SetParent(this);
-    EdtNomePro->SetReadOnly(true);
-    EdtNomePro->SetBounds(92, 8, 400, 22);
+    EdtCodPro = common::Cria<common::TEdit>(this, this, "EdtCodPro", 8, 8, 80);
+    EdtNomePro = common::Cria<common::TEdit>(this, this, "EdtNomePro", 92, 8, 400);
+    for (auto* e : {EdtCodPro, EdtNomePro}) e->SetReadOnly(true);
     Quadro = new TFrameUltimaCompraVenda(this, db, codEmp);
     Quadro->SetParent(this);
     Quadro->SetBounds(4, 40, 760, 330);

@@ -1,5 +1,6 @@
 #include "backoffice/stock/consultas_forms.h"
 
+#include <backoffice/products/controles.h>
 #include "backoffice/stock/movimentos_forms.h"
 #include "backoffice/stock/relatorios_produtos.h"
 
@@ -44,8 +45,7 @@ TFrmConsEstoque::TFrmConsEstoque(ui::Component* owner, db::Database& db, int cod
     EdtCod->SetCharCase(ui::CharCase::UpperCase);
     CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 466, 8, 170, 20);
     CheckEmp->SetCaption("Todas as Empresas");
-    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 466, 32, 80, 28);
-    BtnOk->SetCaption("&OK");
+    BtnOk = products::CriaBotao(this, this, "BtnOk", "&OK", 466, 32, 80, 28);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 68, 624, 310);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&q_);
@@ -59,8 +59,7 @@ TFrmConsEstoque::TFrmConsEstoque(ui::Component* owner, db::Database& db, int cod
     DBGrid1->Columns()[3].displayFormat = ",#0.00";
     DBGrid1->Columns()[4].displayFormat = ",#0.00";
     DBGrid1->ApplyColumns();
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 552, 386, 80, 28);
-    BtnSair->SetCaption("&Sair");
+    BtnSair = products::CriaBotao(this, this, "BtnSair", "&Sair", 552, 386, 80, 28);
     EdtCod->OnKeyPress = [this](ui::Component&, char32_t& k) {
         if (ComboCons->ItemIndex() == 0 && !(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
     };

@@ -1,53 +1,50 @@
 #include "backoffice/stock/formularios.h"
 
+#include <backoffice/products/controles.h>
+#include <common/cadastro_na_escolha.h>
 #include <common/control_builder.h>
+#include <common/eventos_form.h>
 #include <common/porta_forms.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <optional>
+
 namespace backoffice::stock {
 
 using platform::util::Trim;
 
-namespace {
-
-std::unique_ptr<common::RegistroCadastro> Reg(platform::db::Database& db, DefinicaoCadastro d) {
-    return std::make_unique<common::RegistroCadastro>(db, std::move(d));
-}
-
-TFrmConsTabela* Cons(ui::Component* owner, platform::db::Database& db, DefinicaoConsulta d, const char* titulo,
-                     std::vector<common::ColunaGrade> c, common::Regra regra = {}) {
-    return new TFrmConsTabela(owner, db, std::move(d), titulo, c, std::move(regra));
-}
-
-}  // namespace
-
 TFrmConsTabela* CriaTFrmConsLocaisEstoque(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsLocaisEstoque(), "Consulta de Locais de Estoque",
-                {{"CODIGO", "CÓD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
+    return new TFrmConsTabela(o, db, ConsLocaisEstoque(), "Consulta de Locais de Estoque",
+                              {{"CODIGO", "CÓD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
 }
 TFrmConsTabela* CriaTFrmConsMotivo(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsMotivo(), "Consulta de Motivo de Acerto", {{"COD_MOT", "CÓD.", 60}, {"NOME_MOT", "DESCRIÇÃO", 380}});
+    return new TFrmConsTabela(o, db, ConsMotivo(), "Consulta de Motivo de Acerto",
+                              {{"COD_MOT", "CÓD.", 60}, {"NOME_MOT", "DESCRIÇÃO", 380}});
 }
 TFrmConsTabela* CriaTFrmConsGRP(ui::Component* o, platform::db::Database& db) {
-    auto* f = Cons(o, db, ConsGRP(), "Consulta de Grupo de ICMS",
-                   {{"COD_GRP", "CÓD.", 50}, {"CALC_ICMS_SERVICO", "ICMS/SERVIÇO", 90}, {"NOME_GRP", "DESCRIÇÃO", 220},
-                    {"ALIQUOTA_GRP", "ALÍQ.(%)", 60}, {"TIPO_GRP", "TIPO", 50}, {"CST", "CST", 40}},
-                   RegraGRP());
+    auto* f = new TFrmConsTabela(o, db, ConsGRP(), "Consulta de Grupo de ICMS",
+                                 {{"COD_GRP", "CÓD.", 50}, {"CALC_ICMS_SERVICO", "ICMS/SERVIÇO", 90},
+                                  {"NOME_GRP", "DESCRIÇÃO", 220}, {"ALIQUOTA_GRP", "ALÍQ.(%)", 60},
+                                  {"TIPO_GRP", "TIPO", 50}, {"CST", "CST", 40}},
+                                 RegraGRP());
     f->DBGrid->Columns()[3].displayFormat = ",#0.00";
     f->DBGrid->ApplyColumns();
     return f;
 }
 TFrmConsTabela* CriaTFrmConsMarcas(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsMarcas(), "Consulta de Marcas", {{"CODIGO", "CÓD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
+    return new TFrmConsTabela(o, db, ConsMarcas(), "Consulta de Marcas",
+                              {{"CODIGO", "CÓD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
 }
 TFrmConsTabela* CriaTFrmConsGrupo(ui::Component* o, platform::db::Database& db) {
     // The caption is the form's name, as it always was.
-    return Cons(o, db, ConsGrupo(), "FrmConsGrupo", {{"COD_GRUPO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
+    return new TFrmConsTabela(o, db, ConsGrupo(), "FrmConsGrupo",
+                              {{"COD_GRUPO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
 }
 TFrmConsTabela* CriaTFrmConsSubGrupo(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsSubGrupo(), "Consulta de SubGrupo", {{"COD_SUBGRUPO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
+    return new TFrmConsTabela(o, db, ConsSubGrupo(), "Consulta de SubGrupo",
+                              {{"COD_SUBGRUPO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
 }
 
 const products::DefinicaoCadastroNome kCadLocaisEstoque{"FrmCadLocaisEstoque", "Cadastro de Locais de Estoque",
@@ -57,7 +54,8 @@ const products::DefinicaoCadastroNome kCadMarcas{"FrmCadMarcas", "Cadastro de Ma
                                                  50, 300, CriaTFrmConsMarcas};
 
 TFrmCadMotivo::TFrmCadMotivo(ui::Component* owner, platform::db::Database& db)
-    : TFrmCadComConsulta(owner, db, Reg(db, Motivo()), "cod_mot", CriaTFrmConsMotivo) {
+    : TFrmCadComConsulta(owner, db, std::make_unique<common::RegistroCadastro>(db, Motivo()), "cod_mot",
+                         CriaTFrmConsMotivo) {
     SetName("FrmCadMotivo");
     SetCaption("Cadastro de Motivo de Acerto de Estoque");
     EdtNome = Texto("NOME_MOT", "EdtNome", "Descrição", 50);
@@ -73,7 +71,8 @@ void TFrmCadMotivo::Preenche(const Valores& v) {
 }
 
 TFrmCadGICMS::TFrmCadGICMS(ui::Component* owner, platform::db::Database& db)
-    : TFrmCadComConsulta(owner, db, Reg(db, GrupoIcms()), "cod_grp", CriaTFrmConsGRP) {
+    : TFrmCadComConsulta(owner, db, std::make_unique<common::RegistroCadastro>(db, GrupoIcms()), "cod_grp",
+                         CriaTFrmConsGRP) {
     SetName("FrmCadGICMS");
     SetCaption("Cadastro de Grupo de ICMS");
     EdtNome = Texto("NOME_GRP", "EdtNome", "Descrição", 50);
@@ -92,37 +91,23 @@ void TFrmCadGICMS::Padroes() {
 }
 
 TFrmCadSecao::TFrmCadSecao(ui::Component* owner, platform::db::Database& db)
-    : TFrmCadComConsulta(owner, db, Reg(db, Secao()), "cod_sec", products::CriaTFrmConsSecao, true) {
+    : TFrmCadComConsulta(owner, db, std::make_unique<common::RegistroCadastro>(db, Secao()), "cod_sec",
+                         products::CriaTFrmConsSecao, true) {
     SetName("FrmCadSecao");
     SetCaption("Cadastro de Seção");
     EdtNome = Texto("NOME_SEC", "EdtNome", "Descrição", 50);
     CheckBebidas = Marca("BEBIDAS_FUMO_SEC", "CheckBebidas", "Bebidas Alcoólicas / Fumo");
-    GroupFoto = new ui::GroupBox(this);
-    GroupFoto->SetName("GroupFoto");
-    GroupFoto->SetParent(Panel1);
+    using common::Cria;
+    GroupFoto = Cria<ui::GroupBox>(this, Panel1, "GroupFoto", 130, y_, 300, 150);
     GroupFoto->SetCaption("Foto");
-    GroupFoto->SetBounds(130, y_, 300, 150);
-    Image = new ui::Image(this);
-    Image->SetName("Image");
-    Image->SetParent(GroupFoto);
-    Image->SetBounds(8, 18, 180, 124);
+    Image = Cria<ui::Image>(this, GroupFoto, "Image", 8, 18, 180, 124);
     Image->SetStretch(true);
     Image->SetVisible(false);
-    BtnFoto = new ui::Button(this);
-    BtnFoto->SetName("BtnFoto");
-    BtnFoto->SetParent(GroupFoto);
-    BtnFoto->SetCaption("&Foto");
-    BtnFoto->SetBounds(200, 24, 88, 26);
-    BtnLimpa = new ui::Button(this);
-    BtnLimpa->SetName("BtnLimpa");
-    BtnLimpa->SetParent(GroupFoto);
-    BtnLimpa->SetCaption("&Limpa");
-    BtnLimpa->SetBounds(200, 58, 88, 26);
+    BtnFoto = products::CriaBotao(this, GroupFoto, "BtnFoto", "&Foto", 200, 24, 88, 26);
+    BtnLimpa = products::CriaBotao(this, GroupFoto, "BtnLimpa", "&Limpa", 200, 58, 88, 26);
     OpenPicture = new ui::OpenDialog(this);
     y_ += 160;
-    codigo->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
-    };
+    common::SoDigitos(*codigo);
     BtnFoto->OnClick = [this](ui::Component&) { BtnFotoClick(); };
     BtnLimpa->OnClick = [this](ui::Component&) { BtnLimpaClick(); };
     focoNovo_ = codigo;
@@ -178,247 +163,174 @@ void TFrmCadSecao::AposGravar(bool) {
 
 // ---- groups and subgroups ----
 
+TFrmSecaoGrupo::Nivel::Nivel(platform::db::Database& db, DefinicaoCadastro d, const char* c, platform::db::Query& q)
+    : reg(db, std::move(d)), chave(c), q(q) {}
+
+int TFrmSecaoGrupo::Nivel::Atual() const { return q.Active() && !q.IsEmpty() ? q.FieldByName(chave).AsInteger() : 0; }
+
 namespace {
-template <class T>
-T* Novo(ui::Component* owner, ui::Control* parent, const char* nome) {
-    auto* c = new T(owner);
-    c->SetName(nome);
-    c->SetParent(parent);
-    return c;
+
+common::DefinicaoCabecalho CabecalhoDaSecao() {
+    common::DefinicaoCabecalho d;
+    d.barraPropria = true;
+    return d;
 }
-void SoDigitos(common::TEdit* e) {
-    e->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
+
+common::DefinicaoItens GruposDaSecao() {
+    common::DefinicaoItens d;
+    d.colunas = {{"COD_GRUPO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}};
+    d.colunasSub = {{"COD_SUBGRUPO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}};
+    d.ultimaLinha = false;
+    d.abre = [](platform::db::Query& q, int secao) {
+        q.SetSQL("SELECT * FROM SECAO_GRUPO WHERE COD_SEC = :SEC ORDER BY COD_GRUPO");
+        q.ParamByName("SEC").SetAsInteger(secao);
+        q.Open();
     };
+    d.abreSub = [](platform::db::Query& q, int secao, platform::db::Query& grupos) {
+        q.SetSQL("SELECT * FROM SECAO_GRUPO_SUBGRUPO WHERE COD_SEC = :SEC AND COD_GRUPO = :GRUPO ORDER BY COD_SUBGRUPO");
+        q.ParamByName("SEC").SetAsInteger(secao);
+        q.ParamByName("GRUPO").SetAsInteger(grupos.Active() && !grupos.IsEmpty() ? grupos.FieldByName("COD_GRUPO").AsInteger() : 0);
+        q.Open();
+    };
+    return d;
 }
+
 }  // namespace
 
+void TFrmSecaoGrupo::Monta(ui::GroupBox* p, Nivel& n, ui::DBGrid* grade, const char* cod, const char* nome,
+                           ui::Button*& grava, const char* nomeGrava, ui::Button*& exclui, const char* nomeExclui) {
+    using common::Cria;
+    n.cod = Cria<common::TEdit>(this, p, cod, 8, 168, 60);
+    common::SoDigitos(*n.cod);
+    n.nome = Cria<common::TEdit>(this, p, nome, 76, 168, 240);
+    n.nome->SetMaxLength(80);
+    n.nome->SetCharCase(ui::CharCase::UpperCase);
+    grava = Cria<ui::Button>(this, p, nomeGrava, 324, 166, 80, 26);
+    grava->SetCaption("&Gravar");
+    exclui = Cria<ui::Button>(this, p, nomeExclui, 412, 166, 80, 26);
+    exclui->SetCaption("&Excluir");
+    grade->OnDblClick = [&n](ui::Component&) { Altera(n); };
+}
+
 TFrmSecaoGrupo::TFrmSecaoGrupo(ui::Component* owner, platform::db::Database& db, int secao, const std::string& nome)
-    : TForm(owner), db_(db), secao_(secao), grupo_(db, SecaoGrupo()), sub_(db, SecaoSubGrupo()), trGrupo_(db),
-      trSub_(db), qGrupo_(db, trGrupo_), qSub_(db, trSub_), segue_(*this) {
+    : TFrmMestreDetalhe(owner, db, CabecalhoDaSecao(), GruposDaSecao()), secao_(secao),
+      grupo_(db, SecaoGrupo(), "COD_GRUPO", Itens()), sub_(db, SecaoSubGrupo(), "COD_SUBGRUPO", SubItens()) {
     SetName("FrmSecaoGrupo");
     SetCaption("Grupo/subGrupo da Seção " + nome);
     SetBorderStyle(ui::BorderStyle::Single);
     SetKeyPreview(true);
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(520, 470);
-    auto* pg = Novo<ui::GroupBox>(this, this, "PanelGrupos");
+    auto* pg = common::Cria<ui::GroupBox>(this, this, "PanelGrupos", 8, 8, 504, 215);
     pg->SetCaption("Grupos");
-    pg->SetBounds(8, 8, 504, 215);
-    auto* ps = Novo<ui::GroupBox>(this, this, "PanelSubGrupos");
+    auto* ps = common::Cria<ui::GroupBox>(this, this, "PanelSubGrupos", 8, 228, 504, 215);
     ps->SetCaption("Sub-Grupos");
-    ps->SetBounds(8, 228, 504, 215);
-    dsGrupo_ = new ui::DataSource(this);
-    dsGrupo_->SetDataSet(&qGrupo_);
-    dsSub_ = new ui::DataSource(this);
-    dsSub_->SetDataSet(&qSub_);
-    auto monta = [&](ui::GroupBox* p, ui::DBGrid*& g, const char* gn, ui::DataSource* ds, common::TEdit*& cod,
-                     const char* cn, common::TEdit*& nom, const char* nn, ui::Button*& grava, const char* gbn,
-                     ui::Button*& exclui, const char* ebn) {
-        g = Novo<ui::DBGrid>(this, p, gn);
-        g->SetBounds(8, 18, 488, 140);
-        g->SetDataSource(ds);
-        cod = Novo<common::TEdit>(this, p, cn);
-        cod->SetBounds(8, 168, 60, 22);
-        SoDigitos(cod);
-        nom = Novo<common::TEdit>(this, p, nn);
-        nom->SetBounds(76, 168, 240, 22);
-        nom->SetMaxLength(80);
-        nom->SetCharCase(ui::CharCase::UpperCase);
-        grava = Novo<ui::Button>(this, p, gbn);
-        grava->SetCaption("&Gravar");
-        grava->SetBounds(324, 166, 80, 26);
-        exclui = Novo<ui::Button>(this, p, ebn);
-        exclui->SetCaption("&Excluir");
-        exclui->SetBounds(412, 166, 80, 26);
-    };
-    monta(pg, DBGrid1, "DBGrid1", dsGrupo_, EdtCodGrupo, "EdtCodGrupo", EdtNomeGrupo, "EdtNomeGrupo", BtnGravaGrupo,
-          "BtnGravaGrupo", BtnExcluiGrupo, "BtnExcluiGrupo");
-    monta(ps, DBGrid2, "DBGrid2", dsSub_, EdtCodSubGrupo, "EdtCodSubGrupo", EdtNomeSubGrupo, "EdtNomeSubGrupo", Button1,
-          "Button1", Button2, "Button2");
-    DBGrid1->AddColumn("COD_GRUPO", "COD.", 60);
-    DBGrid1->AddColumn("DESCRICAO", "DESCRIÇÃO", 380);
-    DBGrid2->AddColumn("COD_SUBGRUPO", "COD.", 60);
-    DBGrid2->AddColumn("DESCRICAO", "DESCRIÇÃO", 380);
-    auto* sb = Novo<ui::StatusBar>(this, this, "StatusBar1");
+    // Each grid before its inputs, as the tab order goes.
+    CriaGrade(pg, {8, 18, 488, 140});
+    Monta(pg, grupo_, DBGrid1, "EdtCodGrupo", "EdtNomeGrupo", BtnGravaGrupo, "BtnGravaGrupo", BtnExcluiGrupo,
+          "BtnExcluiGrupo");
+    CriaGradeSub(ps, {8, 18, 488, 140});
+    DBGrid2 = GradeSub;
+    Monta(ps, sub_, DBGrid2, "EdtCodSubGrupo", "EdtNomeSubGrupo", Button1, "Button1", Button2, "Button2");
+    EdtCodGrupo = grupo_.cod;
+    EdtNomeGrupo = grupo_.nome;
+    EdtCodSubGrupo = sub_.cod;
+    EdtNomeSubGrupo = sub_.nome;
+    auto* sb = new ui::StatusBar(this);
+    sb->SetName("StatusBar1");
+    sb->SetParent(this);
     sb->SetAlign(ui::Align::Bottom);
     sb->SetSimpleText("Duplo Clique para Alterar");
-    DBGrid1->OnDblClick = [this](ui::Component&) { DBGrid1DblClick(); };
-    DBGrid2->OnDblClick = [this](ui::Component&) { DBGrid2DblClick(); };
-    BtnGravaGrupo->OnClick = [this](ui::Component&) { BtnGravaGrupoClick(); };
-    BtnExcluiGrupo->OnClick = [this](ui::Component&) { BtnExcluiGrupoClick(); };
-    Button1->OnClick = [this](ui::Component&) { Button1Click(); };
-    Button2->OnClick = [this](ui::Component&) { Button2Click(); };
+    common::AoClicar(this, {{BtnGravaGrupo, &TFrmSecaoGrupo::BtnGravaGrupoClick},
+                            {BtnExcluiGrupo, &TFrmSecaoGrupo::BtnExcluiGrupoClick},
+                            {Button1, &TFrmSecaoGrupo::Button1Click},
+                            {Button2, &TFrmSecaoGrupo::Button2Click}});
     OnShow = [this](ui::Component&) { FormShow(); };
     common::EscFechaEnterProximo(*this);
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        qSub_.Close();
-        qGrupo_.Close();
-        if (trGrupo_.InTransaction()) trGrupo_.Commit();
-        if (trSub_.InTransaction()) trSub_.Commit();
-    };
-    qGrupo_.AddListener(&segue_);
     Criado();
 }
 
-TFrmSecaoGrupo::~TFrmSecaoGrupo() {
-    qGrupo_.RemoveListener(&segue_);
-    DBGrid1->SetDataSource(nullptr);
-    DBGrid2->SetDataSource(nullptr);
-    dsGrupo_->SetDataSet(nullptr);
-    dsSub_->SetDataSet(nullptr);
-}
-
 void TFrmSecaoGrupo::FormShow() {
-    insereGrupo = insereSubGrupo = true;
+    grupo_.insere = sub_.insere = true;
     BuscaGrupo();
     EdtCodGrupo->SetReadOnly(false);
     EdtCodSubGrupo->SetReadOnly(false);
     EdtCodGrupo->SetFocus();
 }
 
-void TFrmSecaoGrupo::BuscaGrupo() {
-    qGrupo_.Close();
-    if (trGrupo_.InTransaction()) trGrupo_.Commit();
-    trGrupo_.StartTransaction();
-    qGrupo_.SetSQL("SELECT * FROM SECAO_GRUPO WHERE COD_SEC = :SEC ORDER BY COD_GRUPO");
-    qGrupo_.ParamByName("SEC").SetAsInteger(secao_);
-    qGrupo_.Open();
-    BuscaSubGrupo();
+void TFrmSecaoGrupo::Altera(Nivel& n) {
+    if (!n.q.Active() || n.q.IsEmpty()) return;
+    n.insere = false;
+    n.cod->SetText(n.q.FieldByName(n.chave).AsString());
+    n.cod->SetReadOnly(true);
+    n.nome->SetText(n.q.FieldByName("DESCRICAO").AsString());
+    n.nome->SetFocus();
 }
 
-int TFrmSecaoGrupo::GrupoAtual() const {
-    return qGrupo_.Active() && !qGrupo_.IsEmpty() ? qGrupo_.FieldByName("COD_GRUPO").AsInteger() : 0;
+bool TFrmSecaoGrupo::Confere(Nivel& n) {
+    const auto c = n.reg.Verifica(Valores{{"DESCRICAO", n.nome->Text()}});
+    if (c.ok) return true;
+    ui::ShowMessage(c.mensagem);
+    n.nome->SetFocus();
+    return false;
 }
 
-void TFrmSecaoGrupo::BuscaSubGrupo() {
-    qSub_.Close();
-    if (trSub_.InTransaction()) trSub_.Commit();
-    trSub_.StartTransaction();
-    qSub_.SetSQL("SELECT * FROM SECAO_GRUPO_SUBGRUPO WHERE COD_SEC = :SEC AND COD_GRUPO = :GRUPO ORDER BY COD_SUBGRUPO");
-    qSub_.ParamByName("SEC").SetAsInteger(secao_);
-    qSub_.ParamByName("GRUPO").SetAsInteger(GrupoAtual());
-    qSub_.Open();
+void TFrmSecaoGrupo::Grava(Nivel& n, const std::vector<int>& pais) {
+    std::optional<int> cod;
+    int typed = 0;
+    if (!n.insere) cod = n.Atual();
+    else if (platform::sys::TryStrToInt(Trim(n.cod->Text()), typed)) cod = typed;
+    const auto r = n.reg.Gravar(n.insere, Valores{{"DESCRICAO", n.nome->Text()}}, pais, cod);
+    if (!r.ok) ui::ShowMessage(r.mensagem);
+    n.insere = true;
 }
 
-namespace {
-int Maior(platform::db::Database& db, const std::string& sql, const std::vector<int>& chaves) {
-    platform::db::Transaction tr(db);
-    platform::db::Query q(db, tr);
-    tr.StartTransaction();
-    q.SetSQL(sql);
-    for (std::size_t i = 0; i < chaves.size(); ++i) q.ParamByName("K" + std::to_string(i)).SetAsInteger(chaves[i]);
-    q.Open();
-    const int n = q.Fields(0).IsNull() ? 1 : q.Fields(0).AsInteger() + 1;
-    q.Close();
-    tr.Commit();
-    return n;
-}
-}  // namespace
-
-int TFrmSecaoGrupo::OrdemGrupo() { return Maior(db_, "SELECT MAX(COD_GRUPO) FROM SECAO_GRUPO WHERE COD_SEC = :K0", {secao_}); }
-int TFrmSecaoGrupo::OrdemSubGrupo() {
-    return Maior(db_, "SELECT MAX(COD_SUBGRUPO) FROM SECAO_GRUPO_SUBGRUPO WHERE COD_SEC = :K0 AND COD_GRUPO = :K1",
-                 {secao_, GrupoAtual()});
+void TFrmSecaoGrupo::Limpa(Nivel& n) {
+    n.cod->SetText("");
+    n.nome->SetText("");
+    n.cod->SetReadOnly(false);
+    n.cod->SetFocus();
 }
 
-void TFrmSecaoGrupo::DBGrid1DblClick() {
-    if (!qGrupo_.Active() || qGrupo_.IsEmpty()) return;
-    insereGrupo = false;
-    EdtCodGrupo->SetText(qGrupo_.FieldByName("COD_GRUPO").AsString());
-    EdtCodGrupo->SetReadOnly(true);
-    EdtNomeGrupo->SetText(qGrupo_.FieldByName("DESCRICAO").AsString());
-    EdtNomeGrupo->SetFocus();
-}
-
-void TFrmSecaoGrupo::DBGrid2DblClick() {
-    if (!qSub_.Active() || qSub_.IsEmpty()) return;
-    insereSubGrupo = false;
-    EdtCodSubGrupo->SetText(qSub_.FieldByName("COD_SUBGRUPO").AsString());
-    EdtCodSubGrupo->SetReadOnly(true);
-    EdtNomeSubGrupo->SetText(qSub_.FieldByName("DESCRICAO").AsString());
-    EdtNomeSubGrupo->SetFocus();
+bool TFrmSecaoGrupo::Exclui(Nivel& n, const std::vector<int>& pais, const char* pergunta, const char* erro) {
+    if (!n.q.Active() || n.q.IsEmpty()) return false;
+    if (ui::MessageBox(pergunta, "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return false;
+    const auto r = n.reg.Excluir(n.Atual(), pais);
+    if (!r.ok) ui::ShowMessage(r.mensagem == common::kEmUso ? r.mensagem : erro);
+    return true;
 }
 
 void TFrmSecaoGrupo::BtnGravaGrupoClick() {
-    const auto v = Valores{{"DESCRICAO", EdtNomeGrupo->Text()}};
-    if (auto c = grupo_.Verifica(v); !c.ok) {
-        ui::ShowMessage(c.mensagem);
-        EdtNomeGrupo->SetFocus();
-        return;
-    }
-    std::optional<int> cod;
-    int n = 0;
-    if (!insereGrupo) cod = GrupoAtual();
-    else if (platform::sys::TryStrToInt(Trim(EdtCodGrupo->Text()), n)) cod = n;
-    const auto r = grupo_.Gravar(insereGrupo, v, {secao_}, cod);
-    if (!r.ok) ui::ShowMessage(r.mensagem);
-    insereGrupo = true;
+    if (!Confere(grupo_)) return;
+    Grava(grupo_, {secao_});
     BuscaGrupo();
-    EdtCodGrupo->SetText("");
-    EdtNomeGrupo->SetText("");
-    EdtCodGrupo->SetReadOnly(false);
-    EdtCodGrupo->SetFocus();
+    Limpa(grupo_);
 }
 
 void TFrmSecaoGrupo::Button1Click() {
-    const auto v = Valores{{"DESCRICAO", EdtNomeSubGrupo->Text()}};
-    if (auto c = sub_.Verifica(v); !c.ok) {
-        ui::ShowMessage(c.mensagem);
-        EdtNomeSubGrupo->SetFocus();
-        return;
-    }
-    const int grupo = GrupoAtual();
+    if (!Confere(sub_)) return;
+    const int grupo = grupo_.Atual();
     // With no group under the cursor there is nothing to file the subgroup under.
     if (grupo == 0) {
         ui::ShowMessage("Erro ao gravar o SubGrupo");
         return;
     }
-    std::optional<int> cod;
-    int n = 0;
-    if (!insereSubGrupo) cod = qSub_.FieldByName("COD_SUBGRUPO").AsInteger();
-    else if (platform::sys::TryStrToInt(Trim(EdtCodSubGrupo->Text()), n)) cod = n;
-    const auto r = sub_.Gravar(insereSubGrupo, v, {secao_, grupo}, cod);
-    if (!r.ok) ui::ShowMessage(r.mensagem);
-    insereSubGrupo = true;
+    Grava(sub_, {secao_, grupo});
     BuscaSubGrupo();
-    EdtCodSubGrupo->SetText("");
-    EdtNomeSubGrupo->SetText("");
-    EdtCodSubGrupo->SetReadOnly(false);
-    EdtCodSubGrupo->SetFocus();
+    Limpa(sub_);
 }
 
 void TFrmSecaoGrupo::BtnExcluiGrupoClick() {
-    if (!qGrupo_.Active() || qGrupo_.IsEmpty()) return;
-    if (ui::MessageBox("Confirma a Exclusão do Grupo?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
-    const auto r = grupo_.Excluir(GrupoAtual(), {secao_});
-    if (!r.ok) ui::ShowMessage(r.mensagem == common::kEmUso ? r.mensagem : "Erro ao excluir o grupo");
-    BuscaGrupo();
+    if (Exclui(grupo_, {secao_}, "Confirma a Exclusão do Grupo?", "Erro ao excluir o grupo")) BuscaGrupo();
 }
 
 void TFrmSecaoGrupo::Button2Click() {
-    if (!qSub_.Active() || qSub_.IsEmpty()) return;
-    if (ui::MessageBox("Confirma a Exclusão do SubGrupo?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
-        return;
-    const auto r = sub_.Excluir(qSub_.FieldByName("COD_SUBGRUPO").AsInteger(), {secao_, GrupoAtual()});
-    if (!r.ok) ui::ShowMessage(r.mensagem == common::kEmUso ? r.mensagem : "Erro ao excluir o SubGrupo");
-    BuscaSubGrupo();
+    if (Exclui(sub_, {secao_, grupo_.Atual()}, "Confirma a Exclusão do SubGrupo?", "Erro ao excluir o SubGrupo"))
+        BuscaSubGrupo();
 }
 
 void RegistraReceptoresDoMenu(common::Banco banco) {
-    auto abre = [banco](auto cria) {
-        return [banco, cria](const common::Escolha& e) {
-            int n = 0;
-            if (!platform::sys::TryStrToInt(e.codigo, n)) return;
-            TFrmCadastroTabela* f = cria(banco());
-            if (!common::EntraNoForm(f->Logica().Definicao().acesso)) {
-                delete f;
-                return;
-            }
-            f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
-            f->MostraCodigo(n);
-        };
-    };
+    auto abre = [banco](auto cria) { return common::AbreCadastroNaEscolha(banco, cria); };
     common::ReceptoresDe("FrmConsMotivo").Registrar(1, abre([](platform::db::Database& d) { return new TFrmCadMotivo(nullptr, d); }));
     common::ReceptoresDe("FrmConsGRP").Registrar(3, abre([](platform::db::Database& d) { return new TFrmCadGICMS(nullptr, d); }));
     common::ReceptoresDe("FrmConsSecao").Registrar(3, abre([](platform::db::Database& d) { return new TFrmCadSecao(nullptr, d); }));

@@ -4,8 +4,12 @@
 #include "backoffice/stock/registros.h"
 
 #include <backoffice/products/formularios.h>
+#include <common/master_detail_form.h>
 
 #include <platform/ui/dialogs.h>
+
+#include <string>
+#include <vector>
 
 namespace backoffice::stock {
 
@@ -64,44 +68,54 @@ protected:
 };
 
 // "Grupo/subGrupo da Seção <name>": the groups of one section and the
-// subgroups of the group under the cursor.
-class TFrmSecaoGrupo : public common::TForm {
+// subgroups of the group under the cursor, each level its grid, the code
+// and name typed and its save and delete.
+class TFrmSecaoGrupo : public common::TFrmMestreDetalhe {
 public:
     TFrmSecaoGrupo(ui::Component* owner, platform::db::Database& db, int secao, const std::string& nomeSecao);
-    ~TFrmSecaoGrupo() override;
-    ui::DBGrid *DBGrid1, *DBGrid2;
+    ui::DBGrid* DBGrid2;
     common::TEdit *EdtCodGrupo, *EdtNomeGrupo, *EdtCodSubGrupo, *EdtNomeSubGrupo;
     ui::Button *BtnGravaGrupo, *BtnExcluiGrupo, *Button1, *Button2;
-    bool insereGrupo = true, insereSubGrupo = true;
 
     void FormShow();
-    void BuscaGrupo();
-    void BuscaSubGrupo();
-    int OrdemGrupo();
-    int OrdemSubGrupo();
-    void DBGrid1DblClick();
-    void DBGrid2DblClick();
+    void BuscaGrupo() { BuscaItens(); }
+    void BuscaSubGrupo() { BuscaSubItens(); }
+    void DBGrid1DblClick() { Altera(grupo_); }
+    void DBGrid2DblClick() { Altera(sub_); }
     void BtnGravaGrupoClick();
     void BtnExcluiGrupoClick();
     void Button1Click();  // subgroup save
     void Button2Click();  // subgroup delete
-    platform::db::Query& Grupos() { return qGrupo_; }
-    platform::db::Query& SubGrupos() { return qSub_; }
+    platform::db::Query& Grupos() { return Itens(); }
+    platform::db::Query& SubGrupos() { return SubItens(); }
+
+protected:
+    int Codigo() const override { return secao_; }
+    // The section is saved by its register: this window only shows it.
+    bool GravaCabecalho() override { return false; }
+    void ExcluiCabecalho() override {}
 
 private:
-    struct Segue : platform::db::DataSetListener {
-        explicit Segue(TFrmSecaoGrupo& f) : f_(f) {}
-        void RecordMoved(platform::db::DataSet&) override { f_.BuscaSubGrupo(); }
-        TFrmSecaoGrupo& f_;
+    struct Nivel {
+        Nivel(platform::db::Database& db, DefinicaoCadastro d, const char* chave, platform::db::Query& q);
+        common::RegistroCadastro reg;
+        const char* chave;  // the code column
+        platform::db::Query& q;
+        common::TEdit *cod = nullptr, *nome = nullptr;
+        bool insere = true;
+        int Atual() const;
     };
-    int GrupoAtual() const;
-    platform::db::Database& db_;
+    void Monta(ui::GroupBox* painel, Nivel& n, ui::DBGrid* grade, const char* cod, const char* nome, ui::Button*& grava,
+               const char* nomeGrava, ui::Button*& exclui, const char* nomeExclui);
+    static void Altera(Nivel& n);
+    static bool Confere(Nivel& n);
+    // Saved under the row altered or the code typed; a refusal shown.
+    static void Grava(Nivel& n, const std::vector<int>& pais);
+    static void Limpa(Nivel& n);
+    // The current row, asked first; false when there was none or the answer was no.
+    static bool Exclui(Nivel& n, const std::vector<int>& pais, const char* pergunta, const char* erro);
     int secao_;
-    common::RegistroCadastro grupo_, sub_;
-    platform::db::Transaction trGrupo_, trSub_;
-    platform::db::Query qGrupo_, qSub_;
-    ui::DataSource *dsGrupo_, *dsSub_;
-    Segue segue_;
+    Nivel grupo_, sub_;
 };
 
 using products::CriaConsultaTabela;

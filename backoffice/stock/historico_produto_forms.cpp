@@ -1,5 +1,6 @@
 #include "backoffice/stock/historico_produto_forms.h"
 
+#include <backoffice/products/controles.h>
 #include <common/master_detail_form.h>
 
 #include <common/control_builder.h>
@@ -35,8 +36,7 @@ TFrmHistoricoBase::TFrmHistoricoBase(ui::Component* owner, ContextoRelEstoque ct
     CaixaCodigo(Produto, this, codigo, nome, "Produto", 8, 66, DefProduto({}), true, {}, false);
     CheckEmp->SetBounds(276, 28, 180, 20);
     if (comOk) {
-        BtnOk = Cria<ui::Button>(this, this, "BtnOk", 0, 0, 96, 28);
-        BtnOk->SetCaption("&OK");
+        BtnOk = products::CriaBotao(this, this, "BtnOk", "&OK", 0, 0, 96, 28);
         BtnOk->OnClick = [this](ui::Component&) { Executa(reports::SaidaRelatorio::Visualizar); };
         BtnVis->SetVisible(false);
         BtnImp->SetVisible(false);

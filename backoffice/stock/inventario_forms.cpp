@@ -1,10 +1,12 @@
 #include "backoffice/stock/inventario_forms.h"
 
+#include <backoffice/products/controles.h>
 #include "backoffice/stock/movimentos.h"
 
 #include <backoffice/reports/relatorio.h>
 
 #include <common/control_builder.h>
+#include <common/eventos_form.h>
 #include <common/register_forms.h>
 
 #include <platform/db/transaction.h>
@@ -51,10 +53,8 @@ TFrmGeraInventario::TFrmGeraInventario(ui::Component* owner, db::Database& db, C
     EdtData = Cria<ui::DateTimePicker>(this, this, "EdtData", 8, 26, 120, 22);
     Check = Cria<ui::CheckBox>(this, this, "Check", 8, 56, 380, 20);
     Check->SetCaption("Incluir Produtos com Estoque Zerados ou Negativos");
-    Button1 = Cria<ui::Button>(this, this, "Button1", 220, 86, 80, 28);
-    Button1->SetCaption("&Gerar");
-    Button2 = Cria<ui::Button>(this, this, "Button2", 308, 86, 80, 28);
-    Button2->SetCaption("&Sair");
+    Button1 = products::CriaBotao(this, this, "Button1", "&Gerar", 220, 86, 80, 28);
+    Button2 = products::CriaBotao(this, this, "Button2", "&Sair", 308, 86, 80, 28);
     SB = Cria<ui::StatusBar>(this, this, "SB", 0, 126, 400, 24);
     SB->SetAlign(ui::Align::Bottom);
     Button1->OnClick = [this](ui::Component&) { Button1Click(); };
@@ -90,8 +90,7 @@ TFrmRelInventario::TFrmRelInventario(ui::Component* owner, db::Database& db, Con
     ComboCons->Items().Add("Data");
     LTipo = Cria<ui::Label>(this, this, "LTipo", 126, 10, 60, 16);
     EdtCons = Cria<common::TMaskEdit>(this, this, "EdtCons", 190, 8, 120, 22);
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 318, 6, 70, 26);
-    BtnOK->SetCaption("&OK");
+    BtnOK = products::CriaBotao(this, this, "BtnOK", "&OK", 318, 6, 70, 26);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 38, 504, 200);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&q_);
@@ -110,16 +109,13 @@ TFrmRelInventario::TFrmRelInventario(ui::Component* owner, db::Database& db, Con
     lp->SetBounds(280, 248, 100, 16);
     EdtPagInicial = Cria<common::TEdit>(this, this, "EdtPagInicial", 380, 246, 60, 22);
     SoDigitos(*EdtPagInicial);
-    BtnImp = Cria<ui::Button>(this, this, "BtnImp", 260, 360, 80, 28);
-    BtnImp->SetCaption("&Imprimir");
-    BtnExcluir = Cria<ui::Button>(this, this, "BtnExcluir", 346, 360, 80, 28);
-    BtnExcluir->SetCaption("&Excluir");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 432, 360, 80, 28);
-    BtnSair->SetCaption("&Sair");
+    BtnImp = products::CriaBotao(this, this, "BtnImp", "&Imprimir", 260, 360, 80, 28);
+    BtnExcluir = products::CriaBotao(this, this, "BtnExcluir", "&Excluir", 346, 360, 80, 28);
+    BtnSair = products::CriaBotao(this, this, "BtnSair", "&Sair", 432, 360, 80, 28);
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnImp->OnClick = [this](ui::Component&) { BtnImpClick(); };
-    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
+    common::AoClicar(this, {{BtnOK, &TFrmRelInventario::BtnOKClick},
+                            {BtnImp, &TFrmRelInventario::BtnImpClick},
+                            {BtnExcluir, &TFrmRelInventario::BtnExcluirClick}});
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {

@@ -14,6 +14,20 @@ namespace backoffice::stock {
 
 namespace db = platform::db;
 
+using Baixa = void (*)(db::Transaction&, int codPro, Currency quant, const std::vector<int>& colunas);
+
+// A movement document: its header and line tables, the key, the header
+// columns every line copies (same names in both tables) and the booking of
+// a line. The names are constants of this file, never outside text.
+struct TabelasDocumento {
+    const char* cabecalho;
+    const char* itens;
+    const char* chave;
+    const char* naoEncontrado;
+    std::vector<const char*> copiadas;
+    Baixa baixa;
+};
+
 namespace {
 
 std::string Apara(std::string_view s) {
@@ -59,7 +73,6 @@ int SinalMotivo(db::Transaction& t, int codMot) {
 }
 
 // The booking of each kind's line (by the copied columns); the opposite quantity undoes it.
-using Baixa = void (*)(db::Transaction&, int codPro, Currency quant, const std::vector<int>& colunas);
 
 void BaixaAcerto(db::Transaction& t, int pro, Currency quant, const std::vector<int>& c) {
     BaixaProduto(t, c[1], pro, quant * SinalMotivo(t, c[0]), c[2]);
@@ -73,23 +86,11 @@ void BaixaTransferencia(db::Transaction& t, int pro, Currency quant, const std::
     BaixaProduto(t, c[0], pro, quant, c[2]);
 }
 
-// A movement document: its header and line tables, the key, the header
-// columns every line copies (same names in both tables) and the booking of
-// a line. The names are constants of this file, never outside text.
-struct Documento {
-    const char* cabecalho;
-    const char* itens;
-    const char* chave;
-    const char* naoEncontrado;
-    std::vector<const char*> copiadas;
-    Baixa baixa;
-};
-
-const Documento kAcerto{"ACERTO_ESTOQUE", "ITENS_ACERTO_ESTOQUE", "COD_ACE", "Acerto não encontrado",
+const TabelasDocumento kAcerto{"ACERTO_ESTOQUE", "ITENS_ACERTO_ESTOQUE", "COD_ACE", "Acerto não encontrado",
                         {"COD_MOT", "COD_EMP", "CODIGO_LOCAL_ESTOQUE"}, BaixaAcerto};
-const Documento kProducao{"REGISTRO_PRODUCAO", "ITENS_REGISTRO_PRODUCAO", "CODIGO", "Registro não encontrado",
+const TabelasDocumento kProducao{"REGISTRO_PRODUCAO", "ITENS_REGISTRO_PRODUCAO", "CODIGO", "Registro não encontrado",
                           {"COD_EMP", "CODIGO_LOCAL_ESTOQUE"}, BaixaProducao};
-const Documento kTransferencia{"TRANSFERENCIA_LOCAL_ESTOQUE", "ITENS_TRANSF_LOCAIS_ESTOQUE", "CODIGO",
+const TabelasDocumento kTransferencia{"TRANSFERENCIA_LOCAL_ESTOQUE", "ITENS_TRANSF_LOCAIS_ESTOQUE", "CODIGO",
                                "Lançamento não encontrado", {"COD_EMP", "CODIGO_LOCAL_ORIGEM", "CODIGO_LOCAL_DESTINO"},
                                BaixaTransferencia};
 
@@ -100,7 +101,7 @@ std::string Lista(const std::vector<const char*>& colunas, const char* prefixo =
 }
 
 // The copied columns of a header, in the order of `d.copiadas`.
-std::vector<int> LeCabecalho(db::Transaction& t, const Documento& d, int codigo) {
+std::vector<int> LeCabecalho(db::Transaction& t, const TabelasDocumento& d, int codigo) {
     db::Query h(t.Owner(), t);
     h.SetSQL("SELECT " + Lista(d.copiadas) + " FROM " + d.cabecalho + " WHERE " + d.chave + " = :COD");
     h.ParamByName("COD").SetAsInteger(codigo);
@@ -113,7 +114,7 @@ std::vector<int> LeCabecalho(db::Transaction& t, const Documento& d, int codigo)
 
 // A new line (quantity stored with 3 places) with the header's columns and,
 // when given, its cost; its ORDEM.
-int InsereLinha(db::Transaction& t, const Documento& d, int codigo, const std::vector<int>& cabecalho, int codPro,
+int InsereLinha(db::Transaction& t, const TabelasDocumento& d, int codigo, const std::vector<int>& cabecalho, int codPro,
                 Currency quant, std::optional<Currency> custo = std::nullopt) {
     const int ordem = ProximaOrdem(t, d.itens, d.chave, codigo);
     auto colunas = d.copiadas;
@@ -132,7 +133,7 @@ int InsereLinha(db::Transaction& t, const Documento& d, int codigo, const std::v
 }
 
 // Books back (the opposite quantity) and deletes the lines of a document, all or one ORDEM.
-void DesfazLinhas(db::Transaction& t, const Documento& d, int codigo, std::optional<int> ordem) {
+void DesfazLinhas(db::Transaction& t, const TabelasDocumento& d, int codigo, std::optional<int> ordem) {
     const std::string onde = std::string(" WHERE ") + d.chave + " = :COD AND (ORDEM = :ORDEM OR :TODAS = 1)";
     const auto liga = [&](db::Query& q) {
         q.ParamByName("COD").SetAsInteger(codigo);
@@ -159,7 +160,7 @@ void DesfazLinhas(db::Transaction& t, const Documento& d, int codigo, std::optio
 }
 
 // A new line booked (the stored quantity, as the recalculation replays it), in one transaction; its ORDEM.
-int GravaLinhaDocumento(db::Transaction& t, const Documento& d, int codigo, int codPro, Currency quant,
+int GravaLinhaDocumento(db::Transaction& t, const TabelasDocumento& d, int codigo, int codPro, Currency quant,
                         std::optional<Currency> custo = std::nullopt) {
     return EmTransacao(t, [&] {
         const auto cab = LeCabecalho(t, d, codigo);
@@ -169,12 +170,12 @@ int GravaLinhaDocumento(db::Transaction& t, const Documento& d, int codigo, int 
     });
 }
 
-void ExcluiLinha(db::Transaction& t, const Documento& d, int codigo, int ordem) {
+void ExcluiLinha(db::Transaction& t, const TabelasDocumento& d, int codigo, int ordem) {
     EmTransacao(t, [&] { DesfazLinhas(t, d, codigo, ordem); });
 }
 
 // The lines booked back, then the header, in one transaction.
-void ExcluiDocumento(db::Transaction& t, const Documento& d, int codigo) {
+void ExcluiDocumento(db::Transaction& t, const TabelasDocumento& d, int codigo) {
     EmTransacao(t, [&] {
         DesfazLinhas(t, d, codigo, std::nullopt);
         db::Query del(t.Owner(), t);
@@ -185,6 +186,10 @@ void ExcluiDocumento(db::Transaction& t, const Documento& d, int codigo) {
 }
 
 }  // namespace
+
+void DocumentoEstoque::ExcluiItem(int codigo, int ordem) { ExcluiLinha(tr_, doc_, codigo, ordem); }
+
+void DocumentoEstoque::Exclui(int codigo) { ExcluiDocumento(tr_, doc_, codigo); }
 
 bool TabelaExiste(db::Transaction& t, std::string_view tabela) {
     db::Query q(t.Owner(), t);
@@ -315,7 +320,7 @@ LinhaColetor LeLinhaColetor(std::string_view linha) {
 
 // ---- adjustment --------------------------------------------------------------
 
-AcertoEstoque::AcertoEstoque(db::Database& db) : db_(db), tr_(db) {}
+AcertoEstoque::AcertoEstoque(db::Database& db) : DocumentoEstoque(db, kAcerto) {}
 
 int AcertoEstoque::Insere(const CabecalhoAcerto& c) {
     db::Query cod(db_, tr_);
@@ -387,14 +392,6 @@ int AcertoEstoque::GravaItemColetor(int codAce, int codPro, Currency custo, Curr
 }
 
 
-void AcertoEstoque::ExcluiItem(int codAce, int ordem) {
-    ExcluiLinha(tr_, kAcerto, codAce, ordem);
-}
-
-void AcertoEstoque::Exclui(int codAce) {
-    ExcluiDocumento(tr_, kAcerto, codAce);
-}
-
 ResultadoImportacao AcertoEstoque::ImportaColetor(int codAce, const std::vector<std::string>& linhas,
                                                   const std::function<void(int)>& progresso) {
     if (linhas.empty()) throw ErroMovimento("arquivo vazio");
@@ -434,7 +431,7 @@ ResultadoImportacao AcertoEstoque::ImportaColetor(int codAce, const std::vector<
 
 // ---- production ----------------------------------------------------------------
 
-RegistroProducao::RegistroProducao(db::Database& db) : db_(db), tr_(db) {}
+RegistroProducao::RegistroProducao(db::Database& db) : DocumentoEstoque(db, kProducao) {}
 
 int RegistroProducao::Insere(TDateTime data, int codEmp, int local) {
     return EmTransacao(tr_, [&] {
@@ -461,17 +458,9 @@ int RegistroProducao::GravaItem(int codigo, int codPro, Currency quant) {
     return GravaLinhaDocumento(tr_, kProducao, codigo, codPro, quant);
 }
 
-void RegistroProducao::ExcluiItem(int codigo, int ordem) {
-    ExcluiLinha(tr_, kProducao, codigo, ordem);
-}
-
-void RegistroProducao::Exclui(int codigo) {
-    ExcluiDocumento(tr_, kProducao, codigo);
-}
-
 // ---- transfers -------------------------------------------------------------------
 
-TransferenciaLocais::TransferenciaLocais(db::Database& db) : db_(db), tr_(db) {}
+TransferenciaLocais::TransferenciaLocais(db::Database& db) : DocumentoEstoque(db, kTransferencia) {}
 
 int TransferenciaLocais::Insere(TDateTime data, int origem, int destino, int codUsu, int codEmp) {
     if (origem == destino) throw ErroMovimento(kOrigemIgualDestino);
@@ -490,14 +479,6 @@ int TransferenciaLocais::Insere(TDateTime data, int origem, int destino, int cod
 int TransferenciaLocais::GravaItem(int codigo, int codPro, Currency quant) {
     if (quant == Currency()) throw ErroMovimento("Digite a quantidade");
     return GravaLinhaDocumento(tr_, kTransferencia, codigo, codPro, quant);
-}
-
-void TransferenciaLocais::ExcluiItem(int codigo, int ordem) {
-    ExcluiLinha(tr_, kTransferencia, codigo, ordem);
-}
-
-void TransferenciaLocais::Exclui(int codigo) {
-    ExcluiDocumento(tr_, kTransferencia, codigo);
 }
 
 // ---- what the movement forms show -------------------------------------------

@@ -89,10 +89,29 @@ struct ResultadoImportacao {
     std::vector<LinhaIgnorada> ignoradas;
 };
 
-class AcertoEstoque {
+struct TabelasDocumento;  // a document's tables (movimentos.cpp)
+
+// What the stock documents share: a transaction of their own and the
+// delete of one line or of the whole document (its lines booked back, then
+// the header, in one transaction).
+class DocumentoEstoque {
+public:
+    platform::db::Transaction& Transacao() { return tr_; }
+    void ExcluiItem(int codigo, int ordem);
+    void Exclui(int codigo);
+
+protected:
+    DocumentoEstoque(platform::db::Database& db, const TabelasDocumento& d) : db_(db), tr_(db), doc_(d) {}
+    platform::db::Database& db_;
+    platform::db::Transaction tr_;
+
+private:
+    const TabelasDocumento& doc_;
+};
+
+class AcertoEstoque : public DocumentoEstoque {
 public:
     explicit AcertoEstoque(platform::db::Database& db);
-    platform::db::Transaction& Transacao() { return tr_; }
 
     // New header under the next free COD_ACE; returns the code.
     int Insere(const CabecalhoAcerto& c);
@@ -105,9 +124,6 @@ public:
     int GravaItem(int codAce, int codPro, Currency quant, bool usarFator = false);
     // An imported line: cost 0, the quantity as read.
     int GravaItemColetor(int codAce, int codPro, Currency custo, Currency quant);
-    void ExcluiItem(int codAce, int ordem);
-    // Lines (booked back) and header, in one transaction.
-    void Exclui(int codAce);
     // Every line of the file in order; lines that give no product line are
     // listed with their reason. "arquivo vazio" for a file without lines.
     ResultadoImportacao ImportaColetor(int codAce, const std::vector<std::string>& linhas,
@@ -115,8 +131,6 @@ public:
 
 private:
     int GravaLinha(int codAce, int codPro, Currency quant, Currency custo);
-    platform::db::Database& db_;
-    platform::db::Transaction tr_;
 };
 
 // The company check of the movement lookups: "" when the row is the
@@ -128,42 +142,28 @@ inline constexpr const char* kRegistroPertence = "Este Registro pertence à empr
 
 // ---- production ------------------------------------------------------------
 
-class RegistroProducao {
+class RegistroProducao : public DocumentoEstoque {
 public:
     explicit RegistroProducao(platform::db::Database& db);
-    platform::db::Transaction& Transacao() { return tr_; }
     int Insere(TDateTime data, int codEmp, int local);  // SP_INSERT_REGISTRO_PRODUCAO
     void Altera(int codigo, TDateTime data);
     // Adds the product in the header's location and takes its components
     // from there.
     int GravaItem(int codigo, int codPro, Currency quant);
-    void ExcluiItem(int codigo, int ordem);
-    void Exclui(int codigo);
-
-private:
-    platform::db::Database& db_;
-    platform::db::Transaction tr_;
 };
 
 // ---- transfers between locations -------------------------------------------
 
 inline constexpr const char* kOrigemIgualDestino = "Local de Estoque de Origem igual o de Destino";
 
-class TransferenciaLocais {
+class TransferenciaLocais : public DocumentoEstoque {
 public:
     explicit TransferenciaLocais(platform::db::Database& db);
-    platform::db::Transaction& Transacao() { return tr_; }
     // SP_INSERT_TRANSF_LOCAL_ESTOQUE; ErroMovimento(kOrigemIgualDestino)
     // before anything is written when both locations are the same.
     int Insere(TDateTime data, int origem, int destino, int codUsu, int codEmp);
     // Takes the quantity from the origin and adds it to the destination.
     int GravaItem(int codigo, int codPro, Currency quant);
-    void ExcluiItem(int codigo, int ordem);
-    void Exclui(int codigo);
-
-private:
-    platform::db::Database& db_;
-    platform::db::Transaction tr_;
 };
 
 // ---- what the movement forms show -----------------------------------------

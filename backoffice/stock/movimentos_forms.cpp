@@ -1,5 +1,6 @@
 #include "backoffice/stock/movimentos_forms.h"
 
+#include <backoffice/products/controles.h>
 #include "backoffice/stock/recalculo.h"
 
 #include <common/control_builder.h>
@@ -200,8 +201,7 @@ TFrmAcertoEstoque::TFrmAcertoEstoque(ui::Component* owner, db::Database& db, Con
     CheckFator = Cria<ui::CheckBox>(this, PanelItens, "CheckFator", 194, 72, 150, 20);
     CheckFator->SetCaption("Usar fator conversão");
     CriaBotoesDaLinha(PanelItens, {330, 68, 80, 26}, {414, 68, 80, 26}, "&Grava", "&Exclui");
-    BtnColetor = Cria<ui::Button>(this, PanelItens, "BtnColetor", 498, 68, 120, 26);
-    BtnColetor->SetCaption("Importar Coletor");
+    BtnColetor = products::CriaBotao(this, PanelItens, "BtnColetor", "Importar Coletor", 498, 68, 120, 26);
     ProgressBar1 = Cria<ui::ProgressBar>(this, PanelItens, "ProgressBar1", 8, 98, 610, 14);
     ProgressBar1->SetVisible(false);
     CriaGrade(PanelItens, {8, 116, 610, 176});
@@ -393,17 +393,15 @@ void TFrmConsMovimento::CriaComandos(common::Area todas, common::Area ok, common
                                      common::Area sair) {
     CheckTodas = Cria<ui::CheckBox>(this, this, "CheckTodas", todas.x, todas.y, todas.w, todas.h);
     CheckTodas->SetCaption("Todas as Empresas");
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", ok.x, ok.y, ok.w, ok.h);
-    BtnOK->SetCaption("&OK");
+    BtnOK = products::CriaBotao(this, this, "BtnOK", "&OK", ok.x, ok.y, ok.w, ok.h);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", grade.x, grade.y, grade.w, grade.h);
     auto* ds = new ui::DataSource(this);
     ds->SetDataSet(&q_);
     DBGrid1->SetDataSource(ds);
     for (const auto& c : colunas) DBGrid1->AddColumn(c.campo, c.titulo, c.largura);
-    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", localizar.x, localizar.y, localizar.w, localizar.h);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", sair.x, sair.y, sair.w, sair.h);
-    BtnSair->SetCaption("&Sair");
+    BtnLocalizar = products::CriaBotao(this, this, "BtnLocalizar", "&Localizar", localizar.x, localizar.y, localizar.w,
+                                       localizar.h);
+    BtnSair = products::CriaBotao(this, this, "BtnSair", "&Sair", sair.x, sair.y, sair.w, sair.h);
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
     DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
@@ -538,10 +536,8 @@ TFrmRecEstoque::TFrmRecEstoque(ui::Component* owner, db::Database& db, ContextoM
     aviso->SetCaption("* ATENÇÃO Se existir Produtos Composição, fazer recálculo completo.");
     aviso->SetWordWrap(true);
     aviso->SetBounds(8, 124, 404, 30);
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 240, 160, 80, 28);
-    BtnOK->SetCaption("&OK");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 330, 160, 80, 28);
-    BtnSair->SetCaption("&Sair");
+    BtnOK = products::CriaBotao(this, this, "BtnOK", "&OK", 240, 160, 80, 28);
+    BtnSair = products::CriaBotao(this, this, "BtnSair", "&Sair", 330, 160, 80, 28);
     StatusBar1 = Cria<ui::StatusBar>(this, this, "StatusBar1", 0, 206, 420, 24);
     StatusBar1->SetAlign(ui::Align::Bottom);
     auto sair = [this] { return BtnSair->Focused(); };

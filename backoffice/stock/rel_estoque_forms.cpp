@@ -112,39 +112,34 @@ void TFrmRelEstoque::RDGSecaoSetorFabClick() {
     const int i = RDGSecaoSetorFab->ItemIndex();
     PanelSecao->SetVisible(i == 0);
     PanelSetor->SetVisible(i != 0);
-    Setor.cod->SetText("");
-    Setor.nome->SetText("");
-    Liga(Setor, i == 2 ? DefFabricante(11) : DefSetorEstoque(2), {BtnSair, Check});
+    Religa(Setor, i == 2 ? DefFabricante(11) : DefSetorEstoque(2), {BtnSair, Check});
 }
 
-bool TFrmRelEstoque::EdtCodGrupoExit() {
-    if (Trim(EdtCodGrupo->Text()).empty()) {
-        EdtNomeGrupo->SetText("");
+namespace {
+
+// Leaving a group (or subgroup) code: an empty one clears its name; one typed
+// before a code it hangs under goes back there (emptied when `limpa`).
+bool SaiDoNivel(common::TAlignedit& cod, common::TEdit& nome,
+                std::initializer_list<std::pair<common::TAlignedit*, bool>> pais, common::CampoCodigo& campo) {
+    if (Trim(cod.Text()).empty()) {
+        nome.SetText("");
         return true;
     }
-    if (Trim(EdtCodSec->Text()).empty()) {
-        EdtCodGrupo->SetText("");
-        if (EdtCodSec->CanFocus()) EdtCodSec->SetFocus();
+    for (auto [pai, limpa] : pais) {
+        if (!Trim(pai->Text()).empty()) continue;
+        if (limpa) cod.SetText("");
+        if (pai->CanFocus()) pai->SetFocus();
         return false;
     }
-    return campoGrupo_->Verifica();
+    return campo.Verifica();
 }
+
+}  // namespace
+
+bool TFrmRelEstoque::EdtCodGrupoExit() { return SaiDoNivel(*EdtCodGrupo, *EdtNomeGrupo, {{EdtCodSec, true}}, *campoGrupo_); }
 
 bool TFrmRelEstoque::EdtCodSubExit() {
-    if (Trim(EdtCodSub->Text()).empty()) {
-        EdtNomeSub->SetText("");
-        return true;
-    }
-    if (Trim(EdtCodSec->Text()).empty()) {
-        if (EdtCodSec->CanFocus()) EdtCodSec->SetFocus();
-        return false;
-    }
-    if (Trim(EdtCodGrupo->Text()).empty()) {
-        EdtCodSub->SetText("");
-        if (EdtCodGrupo->CanFocus()) EdtCodGrupo->SetFocus();
-        return false;
-    }
-    return campoSub_->Verifica();
+    return SaiDoNivel(*EdtCodSub, *EdtNomeSub, {{EdtCodSec, false}, {EdtCodGrupo, true}}, *campoSub_);
 }
 
 void TFrmRelEstoque::Executa(reports::SaidaRelatorio saida) {
@@ -195,10 +190,7 @@ TFrmRelMargemLucro::TFrmRelMargemLucro(ui::Component* owner, ContextoRelEstoque 
     RdgOrdem = Radio("RdgOrdem", "Ordem de Impressão", {"Código", "Nome"}, 8, 8, 200, 56, 2);
     Check = Caixa("Check", "Todas as Seções", 8, 70);
     CheckAgrupar = Caixa("CheckAgrupar", "Agrupar por Seção", 220, 70);
-    GrpSecao = Cria<ui::GroupBox>(this, this, "GrpSecao", 8, 94, 420, 84);
-    GrpSecao->SetCaption("Seção Inicial/Final");
-    CaixaCodigo(Ini, GrpSecao, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefSecao(6), false);
-    CaixaCodigo(Fin, GrpSecao, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefSecao(7), false);
+    GrpSecao = CaixaFaixa(Ini, Fin, "GrpSecao", "Seção Inicial/Final", 8, 94, 420, false, 6);
     Check->OnClick = [this](ui::Component&) { CheckClick(); };
     OnShow = [this, show = OnShow](ui::Component& c) {
         if (show) show(c);
@@ -217,8 +209,7 @@ TFrmRelMargemLucro::TFrmRelMargemLucro(ui::Component* owner, ContextoRelEstoque 
 
 void TFrmRelMargemLucro::CheckClick() {
     const bool todas = Check->Checked();
-    for (auto* e : {Ini.cod, Fin.cod}) e->SetText("");
-    for (auto* e : {Ini.nome, Fin.nome}) e->SetText("");
+    LimpaFaixa(Ini, Fin);
     GrpSecao->SetEnabled(!todas);
     // A range is always grouped by section.
     CheckAgrupar->SetChecked(!todas);
@@ -311,9 +302,7 @@ TFrmRelCusto::TFrmRelCusto(ui::Component* owner, ContextoRelEstoque ctx) : TFrmR
     l->SetBounds(8, 8, 120, 16);
     ComboTipo = Combo("ComboTipo", {"TODOS", "FABRICANTE", "SEÇÃO"}, 8, 26, 160);
     rdg = Radio("rdg", "Ordem para Impressão", {"Código", "Nome"}, 220, 8, 208, 56, 2);
-    GB = Cria<ui::GroupBox>(this, this, "GB", 8, 70, 420, 84);
-    CaixaCodigo(Ini, GB, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefFabricante(6), false);
-    CaixaCodigo(Fin, GB, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefFabricante(7), false);
+    GB = CaixaFaixa(Ini, Fin, "GB", "", 8, 70, 420, true, 6);
     ComboTipo->OnChange = [this](ui::Component&) { ComboTipoChange(); };
     rdg->SetItemIndex(1);
     ComboTipoChange();
@@ -322,19 +311,11 @@ TFrmRelCusto::TFrmRelCusto(ui::Component* owner, ContextoRelEstoque ctx) : TFrmR
 
 void TFrmRelCusto::ComboTipoChange() {
     const int k = ComboTipo->ItemIndex();
-    for (auto* e : {Ini.cod, Fin.cod}) e->SetText("");
-    for (auto* e : {Ini.nome, Fin.nome}) e->SetText("");
+    LimpaFaixa(Ini, Fin);
     GB->SetEnabled(k > 0);
     if (k == 0) return;
     GB->SetCaption(k == 1 ? "Fabricante Inicial/Final" : "Seção Inicial/Final");
-    int tag = 6;
-    for (common::ControlesCodigo* c : {&Ini, &Fin}) {
-        auto d = k == 1 ? DefFabricante(tag) : DefSecao(tag);
-        d.focoAposConsulta = c == &Ini ? static_cast<ui::Control*>(Fin.cod) : rdg;
-        Liga(*c, std::move(d), {BtnSair});
-        ++tag;
-    }
-    if (Ini.cod->CanFocus()) Ini.cod->SetFocus();
+    LigaFaixa(Ini, Fin, k == 1, 6, rdg, {BtnSair});
 }
 
 void TFrmRelCusto::Executa(reports::SaidaRelatorio saida) {

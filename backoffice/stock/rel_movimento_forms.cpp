@@ -44,11 +44,8 @@ TFrmRelProdutosVendidos::TFrmRelProdutosVendidos(ui::Component* owner, ContextoR
 
 void TFrmRelProdutosVendidos::RdgTipoClick() {
     const bool fab = RdgTipo->ItemIndex() == 1;
-    GB.grupo->SetCaption(fab ? "Fabricante" : "Seção");
-    CheckTipo->SetCaption(fab ? "Todos os Fabricantes" : "Todas as Seções");
-    GB.cod->SetText("");
-    GB.nome->SetText("");
-    Liga(GB, fab ? DefFabricante(3) : DefSecao(3), {BtnSair, CheckTipo, RdgTipo});
+    Religa(GB, fab ? DefFabricante(3) : DefSecao(3), {BtnSair, CheckTipo, RdgTipo}, CheckTipo,
+           fab ? "Fabricante" : "Seção", fab ? "Todos os Fabricantes" : "Todas as Seções");
 }
 
 void TFrmRelProdutosVendidos::Executa(reports::SaidaRelatorio saida) {
@@ -79,18 +76,10 @@ TFrmRelGiro::TFrmRelGiro(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRel
     SetName("FrmRelGiro");
     SetClientSize(440, 290);
     CheckSecao = Caixa("CheckSecao", "Todas as Seções", 8, 66);
-    GrpSecao = Cria<ui::GroupBox>(this, this, "GrpSecao", 8, 88, 420, 84);
-    GrpSecao->SetCaption("Seção Inicial/Final");
-    CaixaCodigo(Ini, GrpSecao, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefSecao(6), false);
-    CaixaCodigo(Fin, GrpSecao, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefSecao(7), false);
+    GrpSecao = CaixaFaixa(Ini, Fin, "GrpSecao", "Seção Inicial/Final", 8, 88, 420, false, 6);
     Rdg = Radio("Rdg", "Ordem de Impressão", {"Código", "Nome"}, 276, 8, 156, 56, 2);
     CheckEmp->SetBounds(8, 180, 200, 20);
-    CheckSecao->OnClick = [this](ui::Component&) {
-        for (auto* e : {Ini.cod, Fin.cod}) e->SetText("");
-        for (auto* e : {Ini.nome, Fin.nome}) e->SetText("");
-        GrpSecao->SetEnabled(!CheckSecao->Checked());
-        if (!CheckSecao->Checked() && Ini.cod->CanFocus()) Ini.cod->SetFocus();
-    };
+    CheckSecao->OnClick = [this](ui::Component&) { TodosNaFaixa(*CheckSecao, *GrpSecao, Ini, Fin); };
     CheckSecao->SetChecked(true);
     Termina("Relatório de Giro", 220);
 }
@@ -137,11 +126,8 @@ TFrmRelBal::TFrmRelBal(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRelEs
 
 void TFrmRelBal::RDGClick() {
     const bool fornecedor = RDG->ItemIndex() == 1;
-    GB.grupo->SetCaption(fornecedor ? "Fornecedor" : "Seção");
-    Check->SetCaption(fornecedor ? "Todos os Fornecedores" : "Todas as Seções");
-    GB.cod->SetText("");
-    GB.nome->SetText("");
-    Liga(GB, fornecedor ? DefFornecedor(8) : DefSecao(3), {BtnSair, Check, RDG});
+    Religa(GB, fornecedor ? DefFornecedor(8) : DefSecao(3), {BtnSair, Check, RDG}, Check,
+           fornecedor ? "Fornecedor" : "Seção", fornecedor ? "Todos os Fornecedores" : "Todas as Seções");
 }
 
 void TFrmRelBal::Executa(reports::SaidaRelatorio saida) {

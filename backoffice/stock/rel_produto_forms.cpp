@@ -166,9 +166,7 @@ TFrmRelProduto::TFrmRelProduto(ui::Component* owner, ContextoRelEstoque ctx)
     rotulo("Ativo/Não Ativo", 156, 8);
     ComboAtivo = Combo("ComboAtivo", {"TODOS", "ATIVOS", "NÃO ATIVOS"}, 156, 26, 140);
     Check = Caixa("Check", "Todos os Fabricantes", 304, 28, 150);
-    GB = Cria<ui::GroupBox>(this, this, "GB", 8, 56, 444, 84);
-    CaixaCodigo(Ini, GB, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefFabricante(4), false);
-    CaixaCodigo(Fin, GB, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefFabricante(5), false);
+    GB = CaixaFaixa(Ini, Fin, "GB", "", 8, 56, 444, true, 4);
     rotulo("Produtos Pesados", 8, 148);
     ComboPesados = Combo("ComboPesados", {"Pesados", "Não Pesados", "Todos"}, 8, 166, 140);
     rotulo("Produtos Marcados", 156, 148);
@@ -176,12 +174,7 @@ TFrmRelProduto::TFrmRelProduto(ui::Component* owner, ContextoRelEstoque ctx)
     rotulo("Ordem para Impressão", 304, 148);
     ComboOrdem = Combo("ComboOrdem", {"Código", "Nome", "Referência"}, 304, 166, 148);
     ComboTipo->OnChange = [this](ui::Component&) { ComboTipoChange(); };
-    Check->OnClick = [this](ui::Component&) {
-        for (auto* e : {Ini.cod, Fin.cod}) e->SetText("");
-        for (auto* e : {Ini.nome, Fin.nome}) e->SetText("");
-        GB->SetEnabled(!Check->Checked());
-        if (!Check->Checked() && Ini.cod->CanFocus()) Ini.cod->SetFocus();
-    };
+    Check->OnClick = [this](ui::Component&) { TodosNaFaixa(*Check, *GB, Ini, Fin); };
     OnClose = [this, fecha = OnClose](ui::Component& c, ui::CloseAction& a) {
         q_.Close();
         if (fecha) fecha(c, a);
@@ -195,22 +188,14 @@ TFrmRelProduto::TFrmRelProduto(ui::Component* owner, ContextoRelEstoque ctx)
 
 void TFrmRelProduto::ComboTipoChange() {
     const int k = ComboTipo->ItemIndex();
-    for (auto* e : {Ini.cod, Fin.cod}) e->SetText("");
-    for (auto* e : {Ini.nome, Fin.nome}) e->SetText("");
+    LimpaFaixa(Ini, Fin);
     Check->SetVisible(k > 0);
     GB->SetEnabled(k > 0);
     if (k == 0) return;
     Check->SetChecked(false);
     Check->SetCaption(k == 1 ? "Todos os Fabricantes" : "Todos as Seções");
     GB->SetCaption(k == 1 ? "Fabricante Inicial/Final" : "Seção Inicial/Final");
-    int tag = 4;
-    for (common::ControlesCodigo* c : {&Ini, &Fin}) {
-        auto d = k == 1 ? DefFabricante(tag) : DefSecao(tag);
-        if (c == &Ini) d.focoAposConsulta = Fin.cod;
-        Liga(*c, std::move(d), {BtnSair, Check});
-        ++tag;
-    }
-    if (Ini.cod->CanFocus()) Ini.cod->SetFocus();
+    LigaFaixa(Ini, Fin, k == 1, 4, nullptr, {BtnSair, Check});
 }
 
 void TFrmRelProduto::Executa(reports::SaidaRelatorio saida) {

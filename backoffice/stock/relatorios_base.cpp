@@ -73,6 +73,53 @@ std::function<bool()> TFrmRelEstoqueBase::SemVerificar(std::vector<ui::Control*>
     };
 }
 
+void TFrmRelEstoqueBase::Religa(common::ControlesCodigo& c, common::DefinicaoCampoCodigo def,
+                                std::vector<ui::Control*> semVerificar, ui::CheckBox* todos, const std::string& caption,
+                                const std::string& todosCaption) {
+    if (todos) {
+        c.grupo->SetCaption(caption);
+        todos->SetCaption(todosCaption);
+    }
+    c.cod->SetText("");
+    c.nome->SetText("");
+    Liga(c, std::move(def), std::move(semVerificar));
+}
+
+void TFrmRelEstoqueBase::LimpaFaixa(common::ControlesCodigo& ini, common::ControlesCodigo& fin) {
+    for (auto* e : {ini.cod, fin.cod}) e->SetText("");
+    for (auto* e : {ini.nome, fin.nome}) e->SetText("");
+}
+
+ui::GroupBox* TFrmRelEstoqueBase::CaixaFaixa(common::ControlesCodigo& ini, common::ControlesCodigo& fin,
+                                             const char* nome, const std::string& caption, int x, int y, int w,
+                                             bool fabricante, int tag) {
+    auto* g = Cria<ui::GroupBox>(this, this, nome, x, y, w, 84);
+    if (!caption.empty()) g->SetCaption(caption);
+    CaixaCodigo(ini, g, "EdtCodIni", "EdtNomeIni", "", 8, 20, fabricante ? DefFabricante(tag) : DefSecao(tag), false);
+    CaixaCodigo(fin, g, "EdtCodFin", "EdtNomeFin", "", 8, 50, fabricante ? DefFabricante(tag + 1) : DefSecao(tag + 1),
+                false);
+    return g;
+}
+
+void TFrmRelEstoqueBase::TodosNaFaixa(const ui::CheckBox& todos, ui::GroupBox& caixa, common::ControlesCodigo& ini,
+                                      common::ControlesCodigo& fin) {
+    LimpaFaixa(ini, fin);
+    caixa.SetEnabled(!todos.Checked());
+    if (!todos.Checked() && ini.cod->CanFocus()) ini.cod->SetFocus();
+}
+
+void TFrmRelEstoqueBase::LigaFaixa(common::ControlesCodigo& ini, common::ControlesCodigo& fin, bool fabricante, int tag,
+                                   ui::Control* aposFim, std::vector<ui::Control*> semVerificar) {
+    for (common::ControlesCodigo* c : {&ini, &fin}) {
+        auto d = fabricante ? DefFabricante(tag) : DefSecao(tag);
+        if (c == &ini) d.focoAposConsulta = fin.cod;
+        else if (aposFim) d.focoAposConsulta = aposFim;
+        Liga(*c, std::move(d), semVerificar);
+        ++tag;
+    }
+    if (ini.cod->CanFocus()) ini.cod->SetFocus();
+}
+
 void TFrmRelEstoqueBase::Liga(common::ControlesCodigo& c, common::DefinicaoCampoCodigo def,
                               std::vector<ui::Control*> semVerificar, bool soComCodigo) {
     def.semVerificar = SemVerificar(std::move(semVerificar), soComCodigo ? c.cod : nullptr);

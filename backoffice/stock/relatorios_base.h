@@ -50,6 +50,23 @@ protected:
     // (else an empty code is refused with the message).
     void Liga(common::ControlesCodigo& c, common::DefinicaoCampoCodigo def, std::vector<ui::Control*> semVerificar,
               bool soComCodigo = true);
+    // `c` emptied and bound to `def` again, for a choice that changes its kind;
+    // with `todos`, the box and that check take their captions too.
+    void Religa(common::ControlesCodigo& c, common::DefinicaoCampoCodigo def, std::vector<ui::Control*> semVerificar,
+                ui::CheckBox* todos = nullptr, const std::string& caption = {}, const std::string& todosCaption = {});
+    // A range of manufacturers (or sections): both ends emptied, bound under
+    // tags `tag` and `tag + 1` (a pick at the start moves to the end, one at
+    // the end to `aposFim` when given), then the start focused.
+    static void LimpaFaixa(common::ControlesCodigo& ini, common::ControlesCodigo& fin);
+    // The box of a range: its start and end codes one under the other, bound
+    // to manufacturers (or sections) under tags `tag` and `tag + 1`.
+    ui::GroupBox* CaixaFaixa(common::ControlesCodigo& ini, common::ControlesCodigo& fin, const char* nome,
+                             const std::string& caption, int x, int y, int w, bool fabricante, int tag);
+    // `todos` checked: the range emptied and closed; unchecked: open, the start focused.
+    static void TodosNaFaixa(const ui::CheckBox& todos, ui::GroupBox& caixa, common::ControlesCodigo& ini,
+                             common::ControlesCodigo& fin);
+    void LigaFaixa(common::ControlesCodigo& ini, common::ControlesCodigo& fin, bool fabricante, int tag,
+                   ui::Control* aposFim, std::vector<ui::Control*> semVerificar);
     std::function<bool()> SemVerificar(std::vector<ui::Control*> controles, common::TAlignedit* soComCodigo);
     // The name of `tabela`'s code, the typed code kept as it is.
     common::DefinicaoCampoCodigo Def(const char* tabela, const char* cod, const char* nome, const char* mensagem,

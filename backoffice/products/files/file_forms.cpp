@@ -277,13 +277,15 @@ void TFrmExpImpProduto::BtnOKClick() {
     ui::ShowMessage("Processo Concluído");
 }
 
+void TFrmExpImpProduto::Progresso(int pos, int total) {
+    PB->SetMax(total);
+    PB->SetPosition(pos);
+    ui::Application::ProcessMessages();
+}
+
 void TFrmExpImpProduto::Button1Click() {
     try {
-        ExportCollectorPrices(db_, ArquivoColetor(), [this](int pos, int total) {
-            PB->SetMax(total);
-            PB->SetPosition(pos);
-            ui::Application::ProcessMessages();
-        });
+        ExportCollectorPrices(db_, ArquivoColetor(), [this](int pos, int total) { Progresso(pos, total); });
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
         return;
@@ -304,11 +306,7 @@ void TFrmExpImpProduto::BtnColetadosClick() {
         ui::MessageBox("Limpar a tabela de Produtos Coletados?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) ==
         ui::IDYES;
     try {
-        ImportCounts(db_, dlg.FileName(), limpar, [this](int pos, int total) {
-            PB->SetMax(total);
-            PB->SetPosition(pos);
-            ui::Application::ProcessMessages();
-        });
+        ImportCounts(db_, dlg.FileName(), limpar, [this](int pos, int total) { Progresso(pos, total); });
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
         return;

@@ -75,6 +75,8 @@ public:
     void BtnImprimirClick();  // the counted products, previewed
 
 private:
+    // The bar follows a long run, the window kept painting.
+    void Progresso(int pos, int total);
     platform::db::Database& db_;
 };
 

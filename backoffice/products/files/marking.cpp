@@ -1,5 +1,6 @@
 #include "backoffice/products/files/marking.h"
 
+#include "platform/db/lookup.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
@@ -51,13 +52,8 @@ int NextCode(const std::vector<MarkRow>& rows, std::size_t index) {
 }
 
 void DesativaProdutos(platform::db::Database& db, platform::sys::TDateTime dataIni) {
-    Transaction tr(db);
-    tr.StartTransaction();
-    Query q(db, tr);
-    q.SetSQL("EXECUTE PROCEDURE SP_DESATIVA_PRODUTOS(:DATAINI)");
-    q.ParamByName("DATAINI").SetAsDate(dataIni);
-    q.ExecSQL();
-    tr.Commit();
+    platform::db::Execute(db, "EXECUTE PROCEDURE SP_DESATIVA_PRODUTOS(:DATAINI)",
+                          {{"DATAINI", platform::db::Value::Date(dataIni)}});
 }
 
 }  // namespace backoffice::products::files

@@ -1,5 +1,7 @@
 #include "backoffice/products/labels/clothing_labels.h"
 
+#include "backoffice/products/labels/queue.h"
+
 #include "common/text_helpers.h"
 #include "platform/sys/encoding.h"
 #include "platform/sys/error.h"
@@ -10,16 +12,6 @@ namespace backoffice::products::labels {
 using devices::labels::TOrviETQBarraExibeCodigo;
 using devices::labels::TOrviETQModelo;
 using O = devices::labels::TOrviETQOrientacao;
-
-namespace {
-
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-}  // namespace
 
 std::string TClothingLabels::CodigoPreco(Currency atacado, const std::string& letras) {
     const std::string digitos =
@@ -90,7 +82,7 @@ void TClothingLabels::Teste(bool grande) {
 void TClothingLabels::Etiqueta5x7(const LabelRecord& r, int posicao) {
     const int h = posicao == 1 ? 0 : 500;
     const int largura = LarguraLogo > 0 ? LarguraLogo : 180;
-    const std::string nome = Trim(r.NOOME);
+    const std::string nome = TiraEspacos(r.NOOME);
     const std::string barras = ConteudoBarras(r.COD_PRO, 12);
     etq_.ImprimirImagem(1, 560, (500 - largura) / 2 + h, "IMG");
     etq_.ImprimirTexto(O::orNormal, 2, 1, 1, 600, 280 + h, "");
@@ -111,7 +103,7 @@ void TClothingLabels::Etiqueta3x6(const LabelRecord& r, int posicao) {
     static const int kNome[] = {5, 350, 685}, kCaixa[] = {5, 345, 685}, kTexto[] = {15, 360, 695},
                      kCodigo[] = {20, 360, 700}, kPreco[] = {32, 372, 712};
     const int i = posicao - 1;
-    const std::string nome = Trim(r.NOOME);
+    const std::string nome = TiraEspacos(r.NOOME);
     etq_.ImprimirTexto(O::orNormal, 2, 1, 1, 430, kNome[i], Trecho(nome, 1, 21));
     etq_.ImprimirTexto(O::orNormal, 2, 1, 1, 400, kNome[i], Trecho(nome, 22, 22));
     etq_.ImprimirTexto(O::orNormal, 2, 1, 1, 370, kNome[i], Trecho(nome, 44, 22));

@@ -1,6 +1,7 @@
 #include "backoffice/products/labels/queue.h"
 
 #include "common/data_helpers.h"
+#include "platform/db/lookup.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
@@ -9,13 +10,11 @@ namespace backoffice::products::labels {
 using platform::db::Query;
 using platform::db::Transaction;
 
-namespace {
-std::string Trim(const std::string& s) {
+std::string TiraEspacos(const std::string& s) {
     const auto b = s.find_first_not_of(' ');
     if (b == std::string::npos) return {};
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
-}  // namespace
 
 int LabelQueue::Add(int codPro, int quant, const std::string& descricao) {
     Transaction tr(db_);
@@ -27,7 +26,7 @@ int LabelQueue::Add(int codPro, int quant, const std::string& descricao) {
         q.ParamByName("COD").SetAsInteger(cod);
         q.ParamByName("PRO").SetAsInteger(codPro);
         q.ParamByName("QUANT").SetAsInteger(quant);
-        q.ParamByName("DESCR").SetAsString(Trim(descricao));
+        q.ParamByName("DESCR").SetAsString(TiraEspacos(descricao));
         q.ParamByName("ESTACAO").SetAsString(estacao_);
         q.ExecSQL();
     });
@@ -69,23 +68,11 @@ std::vector<QueueRow> LabelQueue::Rows() {
 }
 
 void LabelQueue::Delete(int codEtq) {
-    Transaction tr(db_);
-    tr.StartTransaction();
-    Query q(db_, tr);
-    q.SetSQL("DELETE FROM ETIQUETA WHERE COD_ETQ = :COD");
-    q.ParamByName("COD").SetAsInteger(codEtq);
-    q.ExecSQL();
-    tr.Commit();
+    platform::db::Execute(db_, "DELETE FROM ETIQUETA WHERE COD_ETQ = :COD", {{"COD", codEtq}});
 }
 
 void LabelQueue::Clear() {
-    Transaction tr(db_);
-    tr.StartTransaction();
-    Query q(db_, tr);
-    q.SetSQL("DELETE FROM ETIQUETA WHERE ESTACAO = :ESTACAO");
-    q.ParamByName("ESTACAO").SetAsString(estacao_);
-    q.ExecSQL();
-    tr.Commit();
+    platform::db::Execute(db_, "DELETE FROM ETIQUETA WHERE ESTACAO = :ESTACAO", {{"ESTACAO", estacao_}});
 }
 
 }  // namespace backoffice::products::labels

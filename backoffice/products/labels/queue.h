@@ -10,6 +10,9 @@
 
 namespace backoffice::products::labels {
 
+// Spaces only off both ends (a label's text keeps other blanks).
+std::string TiraEspacos(const std::string& s);
+
 class LabelQueue {
 public:
     LabelQueue(platform::db::Database& db, std::string estacao) : db_(db), estacao_(std::move(estacao)) {}

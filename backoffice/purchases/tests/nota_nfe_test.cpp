@@ -153,7 +153,10 @@ protected:
         fiscal_->OrviNFe1.Configuracoes().WebServices().Params = tabela;
         fiscal_->OrviNFe1.CarregarIniServicos(false);
     }
-    void Emite() { bp::EmiteNFe(Dm(), *fiscal_, 7, amb_); }
+    void Emite() {
+        backoffice::ModuloNFeDoDM modulo(Dm());
+        bp::EmiteNFe(modulo, *fiscal_, 7, amb_);
+    }
     std::string Nota(const std::string& coluna) { return Um("SELECT " + coluna + " FROM NOTA_FISCAL WHERE COD_NF = 7"); }
     // The NF-e element of the last authorisation request.
     std::string DocumentoEnviado() {

@@ -1,5 +1,6 @@
 #include "backoffice/stock/prices/bulk_forms.h"
 
+#include "backoffice/stock/prices/controles_precos.h"
 #include <backoffice/stock/formularios.h>
 #include <common/control_builder.h>
 #include <common/data_helpers.h>
@@ -18,15 +19,6 @@ namespace {
 CriaConsulta& ConsultaCfop() {
     static CriaConsulta f;
     return f;
-}
-
-common::TEdit* Edit(ui::Component* dono, ui::Control* pai, int x, int y, int w, bool leitura = false) {
-    auto* e = new common::TEdit(dono);
-    e->SetParent(pai);
-    e->SetBounds(x, y, w, 21);
-    e->SetReadOnly(leitura);
-    e->SetTabStop(!leitura);
-    return e;
 }
 
 ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* texto, int x, int y) {

@@ -1,5 +1,6 @@
 #include "backoffice/stock/prices/price_forms.h"
 
+#include "backoffice/stock/prices/controles_precos.h"
 #include "backoffice/stock/prices/bulk_forms.h"
 #include "backoffice/stock/prices/composition_form.h"
 
@@ -38,15 +39,6 @@ AbreUltimaCompra& GanchoUltimaCompra() {
 
 platform::sys::TIniFile IniPosicao() {
     return platform::sys::TIniFile(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"));
-}
-
-common::TEdit* Edit(ui::Component* dono, ui::Control* pai, int x, int y, int w, bool leitura = false) {
-    auto* e = new common::TEdit(dono);
-    e->SetParent(pai);
-    e->SetBounds(x, y, w, 21);
-    e->SetReadOnly(leitura);
-    e->SetTabStop(!leitura);
-    return e;
 }
 
 common::TCurrencyEdit* Numero(ui::Component* dono, ui::Control* pai, int x, int y, int casas, int w = 90,

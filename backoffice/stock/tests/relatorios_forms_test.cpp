@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -546,6 +547,18 @@ TEST_F(RelatoriosForms, EveryFormOpensWithItsCaptionAndDefaults) {
     est.EdtCodGrupo->SetText("1");
     EXPECT_TRUE(est.EdtCodGrupoExit());
     EXPECT_EQ(est.EdtNomeGrupo->Text(), "CERVEJAS");
+    // A subgroup typed before its section is kept; before its group it is emptied; none clears its name.
+    for (auto [sec, grupo, fica] : {std::tuple{"", "1", "5"}, std::tuple{"1", "", ""}}) {
+        est.EdtCodSec->SetText(sec);
+        est.EdtCodGrupo->SetText(grupo);
+        est.EdtCodSub->SetText("5");
+        EXPECT_FALSE(est.EdtCodSubExit());
+        EXPECT_EQ(est.EdtCodSub->Text(), fica);
+    }
+    est.EdtNomeSub->SetText("X");
+    EXPECT_TRUE(est.EdtCodSubExit());
+    EXPECT_EQ(est.EdtNomeSub->Text(), "");
+    est.EdtCodSec->SetText("1");
     // F2 opens the section's groups and takes the chosen one back.
     est.EdtCodGrupo->SetText("");
     est.EdtNomeGrupo->SetText("");
