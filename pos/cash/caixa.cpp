@@ -15,7 +15,7 @@ std::string Linha40(char c = '-') { return std::string(40, c); }
 std::string Reais(Currency v) { return sys::FormatCurr("R$ 0.00", v); }
 std::string Valor(Currency v) { return sys::FormatCurr("0.00", v); }
 
-void Parametros(Query& q, TDM& dm, TDateTime inicio, TDateTime fim) {
+void Parametros(Query& q, ContextoJanelas& dm, TDateTime inicio, TDateTime fim) {
     q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
     q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
     q.ParamByName("INI").SetAsDateTime(inicio);
@@ -31,7 +31,7 @@ Currency Soma(Query& q) {
 
 // Receivables of sales of the period: paid ones join the cash, unpaid ones
 // leave the instalments. `usuario` 0: every user.
-Currency Recebiveis(TDM& dm, Query& q, bool pagos, int usuario, TDateTime inicio, TDateTime fim) {
+Currency Recebiveis(ContextoJanelas& dm, Query& q, bool pagos, int usuario, TDateTime inicio, TDateTime fim) {
     q.SetSQL(std::string("SELECT SUM(R.VALOR_CTR) FROM CONTAS_RECEBER R WHERE R.DTPAGTO_CTR IS ") +
              (pagos ? "NOT NULL" : "NULL") +
              " AND R.COD_VENDA IN (SELECT V.COD_VEN FROM VENDAS V WHERE V.DATA_HORA_VEN BETWEEN :INI AND :FIM " +
@@ -46,7 +46,7 @@ Currency Recebiveis(TDM& dm, Query& q, bool pagos, int usuario, TDateTime inicio
     return Soma(q);
 }
 
-Currency SomaTabela(TDM& dm, Query& q, const char* tabela, int usuario, TDateTime inicio, TDateTime fim) {
+Currency SomaTabela(ContextoJanelas& dm, Query& q, const char* tabela, int usuario, TDateTime inicio, TDateTime fim) {
     q.SetSQL(std::string("SELECT SUM(VALOR) FROM ") + tabela +
              " WHERE DATA_HORA BETWEEN :INI AND :FIM AND COD_CAI = :CODCAI AND COD_EMP = :CODEMP" +
              (usuario ? " AND COD_USU = :CODUSU" : ""));
@@ -60,7 +60,7 @@ TDateTime FimDoDia(TDateTime d) { return std::floor(d) + sys::EncodeTime(23, 59,
 
 }  // namespace
 
-std::string AbreCaixa(TDM& dm, TFiscalECF& ecf, TDateTime data, TDateTime hora, Currency suprimento, bool confirma) {
+std::string AbreCaixa(ContextoJanelas& dm, TFiscalECF& ecf, TDateTime data, TDateTime hora, Currency suprimento, bool confirma) {
     if (suprimento < Currency()) return "Valor do suprimento não pode ser negativo";
     bool aberto = false;
     try {
@@ -91,7 +91,7 @@ std::string AbreCaixa(TDM& dm, TFiscalECF& ecf, TDateTime data, TDateTime hora, 
     return "";
 }
 
-PosicaoDoCaixa PosicaoCaixa(TDM& dm, TDateTime dia) {
+PosicaoDoCaixa PosicaoCaixa(ContextoJanelas& dm, TDateTime dia) {
     PosicaoDoCaixa p;
     const TDateTime ini = InicioDoDia(dia), fim = FimDoDia(dia);
     TransactionScope scope(dm.IBTransaction());
@@ -149,7 +149,7 @@ std::vector<std::string> ComprovanteSangriaSuprimento(bool sangria, Currency val
     return l;
 }
 
-std::string RegistraSangria(TDM& dm, TFiscalECF& ecf, Currency valor, const std::string& obs,
+std::string RegistraSangria(ContextoJanelas& dm, TFiscalECF& ecf, Currency valor, const std::string& obs,
                             std::vector<std::string>* comprovante) {
     const std::string m = ConfereValorSangria(valor, PosicaoCaixa(dm, sys::Date()).total);
     if (!m.empty()) return m;
@@ -171,7 +171,7 @@ std::string RegistraSangria(TDM& dm, TFiscalECF& ecf, Currency valor, const std:
     return "";
 }
 
-RelatorioPorUsuario RelatorioUsuario(TDM& dm, int codUsu, const std::string& textoUsuario, TDateTime inicio,
+RelatorioPorUsuario RelatorioUsuario(ContextoJanelas& dm, int codUsu, const std::string& textoUsuario, TDateTime inicio,
                                      TDateTime fim) {
     RelatorioPorUsuario r;
     TransactionScope scope(dm.IBTransaction());
@@ -237,7 +237,7 @@ RelatorioPorUsuario RelatorioUsuario(TDM& dm, int codUsu, const std::string& tex
     return r;
 }
 
-ResumoDeVendas ResumoVendas(TDM& dm, TDateTime inicio, TDateTime fim, bool comSuprimento) {
+ResumoDeVendas ResumoVendas(ContextoJanelas& dm, TDateTime inicio, TDateTime fim, bool comSuprimento) {
     ResumoDeVendas r;
     TransactionScope scope(dm.IBTRServer());
     Query q(dm.IBDatabaseServer(), dm.IBTRServer());
@@ -318,7 +318,7 @@ Currency SomaConferencia(const std::vector<EntradaConferencia>& entradas) {
     return soma;
 }
 
-void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate) {
+void CancelarPreVenda(ContextoJanelas& dm, TFiscalECF& ecf, TDateTime ate) {
     struct Item {
         int ordem = 0, cancelado = 0, produto = 0;
         std::string codigo, descricao, unidade, indice;
@@ -427,7 +427,7 @@ void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate) {
 
 namespace {
 
-void RelatorioMesasAbertas(TDM& dm, TFiscalECF& ecf) {
+void RelatorioMesasAbertas(ContextoJanelas& dm, TFiscalECF& ecf) {
     std::vector<std::string> linhas;
     {
         for (const auto& c : db::QueryRows(db::Scoped{dm.IBTRServer()},
@@ -443,7 +443,7 @@ void RelatorioMesasAbertas(TDM& dm, TFiscalECF& ecf) {
 
 }  // namespace
 
-std::string FechaCaixa(TDM& dm, TFiscalECF& ecf, TDateTime dataMovimento, TDateTime hora) {
+std::string FechaCaixa(ContextoJanelas& dm, TFiscalECF& ecf, TDateTime dataMovimento, TDateTime hora) {
     try {
         FechaDiaDoCaixa(dm, dataMovimento, hora);
     } catch (const std::exception&) {

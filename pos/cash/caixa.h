@@ -18,7 +18,7 @@ using platform::sys::TDateTime;
 // "" when opened; otherwise the message shown ("Este Caixa já está Aberto",
 // "Valor do suprimento não pode ser negativo", a failed opening).
 // `confirma` answers "Deseja abrir o Caixa?".
-std::string AbreCaixa(TDM& dm, TFiscalECF& ecf, TDateTime data, TDateTime hora, Currency suprimento,
+std::string AbreCaixa(ContextoJanelas& dm, TFiscalECF& ecf, TDateTime data, TDateTime hora, Currency suprimento,
                       bool confirma = true);
 
 struct LinhaCaixa {
@@ -29,11 +29,11 @@ struct PosicaoDoCaixa {
     std::vector<LinhaCaixa> linhas;
     Currency total;  // cash + supplies - withdrawals
 };
-PosicaoDoCaixa PosicaoCaixa(TDM& dm, TDateTime dia);
+PosicaoDoCaixa PosicaoCaixa(ContextoJanelas& dm, TDateTime dia);
 // "" when the withdrawal may go; otherwise the message.
 std::string ConfereValorSangria(Currency valor, Currency totalEmCaixa);
 // Withdrawal on the printer, its SANGRIAS_ECF row and the voucher lines.
-std::string RegistraSangria(TDM& dm, TFiscalECF& ecf, Currency valor, const std::string& obs,
+std::string RegistraSangria(ContextoJanelas& dm, TFiscalECF& ecf, Currency valor, const std::string& obs,
                             std::vector<std::string>* comprovante = nullptr);
 std::vector<std::string> ComprovanteSangriaSuprimento(bool sangria, Currency valor, int codUsu,
                                                       const std::string& nomeUsu, const std::string& obs);
@@ -42,7 +42,7 @@ struct RelatorioPorUsuario {
     std::vector<std::string> linhas;
     Currency dinheiro, suprimentos, sangrias, totalEmCaixa, totalVendas;
 };
-RelatorioPorUsuario RelatorioUsuario(TDM& dm, int codUsu, const std::string& textoUsuario, TDateTime inicio,
+RelatorioPorUsuario RelatorioUsuario(ContextoJanelas& dm, int codUsu, const std::string& textoUsuario, TDateTime inicio,
                                      TDateTime fim);
 
 // The sales summary of the signed-in user at this register (Resumo de Vendas).
@@ -56,7 +56,7 @@ struct ResumoDeVendas {
     Currency total;                   // change ("TR"/"TV") subtracted; supply/withdrawal rows not counted
     std::vector<std::string> impresso;  // the 40-column printout
 };
-ResumoDeVendas ResumoVendas(TDM& dm, TDateTime inicio, TDateTime fim, bool comSuprimento);
+ResumoDeVendas ResumoVendas(ContextoJanelas& dm, TDateTime inicio, TDateTime fim, bool comSuprimento);
 
 // Order tickets of a sale: one line of one ticket.
 struct LinhaFicha {
@@ -88,10 +88,10 @@ Currency SomaConferencia(const std::vector<EntradaConferencia>& entradas);
 // yesterday before the Z when closing on the movement day, up to two days
 // before today after it otherwise), the open-accounts report and the Z.
 // "" when done; the message of the first failure that stops it.
-std::string FechaCaixa(TDM& dm, TFiscalECF& ecf, TDateTime dataMovimento, TDateTime hora);
+std::string FechaCaixa(ContextoJanelas& dm, TFiscalECF& ecf, TDateTime dataMovimento, TDateTime hora);
 // Converts and cancels the open pre-sales dated up to `ate`: each becomes a
 // coupon, issued and cancelled, with its sale row (already marked cancelled)
 // through the hooks of `ecf.VendaPreVenda`.
-void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate);
+void CancelarPreVenda(ContextoJanelas& dm, TFiscalECF& ecf, TDateTime ate);
 
 }  // namespace pos

@@ -17,7 +17,7 @@ struct TBandeira {
 
 class TDadosAdm {
 public:
-    explicit TDadosAdm(TDM& dm) : dm_(dm) {}
+    explicit TDadosAdm(ContextoJanelas& dm) : dm_(dm) {}
     // A brand typed by its code: only active ones; credit fee and days for
     // "C", debit ones otherwise. False with the message shown (and no brand kept).
     bool BuscaBandeira(int codigo);
@@ -39,7 +39,7 @@ public:
 
 private:
     void Mensagem(const std::string& texto);
-    TDM& dm_;
+    ContextoJanelas& dm_;
 };
 
 }  // namespace pos::checkout

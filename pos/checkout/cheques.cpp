@@ -137,7 +137,7 @@ std::vector<TCheque> TLancCheques::ChequesDaVenda() {
     return r;
 }
 
-std::optional<TRegistroCheques> RegistroCheques(TDM& dm, int codCli) {
+std::optional<TRegistroCheques> RegistroCheques(ContextoJanelas& dm, int codCli) {
     TRegistroCheques r;
     try {
         TransactionScope scope(dm.IBTRServer());
@@ -206,7 +206,7 @@ bool PrecisaLiberacaoCheque(const TRegistroCheques& r) {
     return r.ControlarLimite && (r.Limite == Currency() || r.Saldo <= Currency());
 }
 
-std::optional<TFichaCliente> FichaCliente(TDM& dm, int codCli) {
+std::optional<TFichaCliente> FichaCliente(ContextoJanelas& dm, int codCli) {
     TFichaCliente f;
     try {
         const auto r = db::QueryRow(db::Scoped{dm.IBTRServer()},

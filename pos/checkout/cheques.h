@@ -29,7 +29,7 @@ struct TCheque {
 
 class TLancCheques {
 public:
-    explicit TLancCheques(TDM& dm) : dm_(dm) {}
+    explicit TLancCheques(ContextoJanelas& dm) : dm_(dm) {}
     // The sale the cheques belong to (Tag 0 the open sale, Tag 10 a PED sale).
     int CodVenda = 0;
     // The name of a customer or emitter that may pay by cheque; empty with
@@ -45,7 +45,7 @@ public:
 
 private:
     void Mensagem(const std::string& texto);
-    TDM& dm_;
+    ContextoJanelas& dm_;
 };
 
 // A customer's cheque record (the cheque consult).
@@ -61,7 +61,7 @@ struct TRegistroCheques {
     std::vector<Linha> Cheques;  // newest issue first
 };
 // Nothing (and "Cliente não Cadastrado") for a customer that does not pay by cheque.
-std::optional<TRegistroCheques> RegistroCheques(TDM& dm, int codCli);
+std::optional<TRegistroCheques> RegistroCheques(ContextoJanelas& dm, int codCli);
 // Choosing the customer needs a supervisor's release: the limit control is on
 // and either there is no limit or nothing is left of it.
 bool PrecisaLiberacaoCheque(const TRegistroCheques& r);
@@ -73,6 +73,6 @@ struct TFichaCliente {
         ESTRES_CLI, NASCIMENTO_CLI, TIPO_CREDITO_CLI, TELRES_CLI, PONTO_REFERENCIA;
 };
 // Nothing (the message shown) when the customer cannot be read.
-std::optional<TFichaCliente> FichaCliente(TDM& dm, int codCli);
+std::optional<TFichaCliente> FichaCliente(ContextoJanelas& dm, int codCli);
 
 }  // namespace pos::checkout

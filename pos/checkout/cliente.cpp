@@ -25,7 +25,7 @@ std::string RotuloCredito(const std::string& tipo) { return tipo == "PR" ? "PROM
 
 }  // namespace
 
-TDadosCliente::TDadosCliente(TDM& dm) : dm_(dm) {}
+TDadosCliente::TDadosCliente(ContextoJanelas& dm) : dm_(dm) {}
 
 void TDadosCliente::Mensagem(const std::string& texto) {
     if (dm_.Aviso) dm_.Aviso(texto, "MVPDV - Aviso", "INFO");
@@ -355,7 +355,7 @@ bool TDadosCliente::ExecutaNaParcela(const std::string& sql, int codCtr, int seq
     }
 }
 
-std::optional<TSituacaoCliente> SituacaoDoCliente(TDM& dm, int codCli) {
+std::optional<TSituacaoCliente> SituacaoDoCliente(ContextoJanelas& dm, int codCli) {
     TSituacaoCliente s;
     bool bloqueado = false;
     int diasNegativacao = 0;

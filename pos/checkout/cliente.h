@@ -46,7 +46,7 @@ enum class TLiberacao { Venda = 0, Desconto = 1, Peso = 3 };
 
 class TDadosCliente {
 public:
-    explicit TDadosCliente(TDM& dm);
+    explicit TDadosCliente(ContextoJanelas& dm);
 
     // Tag 0 customer of the sale, 1 instalments of the checkout.
     int Tag = 1;
@@ -101,7 +101,7 @@ private:
     // One statement on the receivable COD_CTR/SEQUENCIA_CTR, committed; `erro` shown on failure.
     bool ExecutaNaParcela(const std::string& sql, int codCtr, int sequencia,
                           const std::function<void(platform::db::Query&)>& parametros, const std::string& erro);
-    TDM& dm_;
+    ContextoJanelas& dm_;
 };
 
 // The situation of a customer (the situation window): credit from
@@ -111,7 +111,7 @@ struct TSituacaoCliente {
     TSituacao Credito;
     Currency LimiteCredito, LimiteCheque, ChequesDevidos, ChequesDevolvidos, SaldoCheques;
 };
-std::optional<TSituacaoCliente> SituacaoDoCliente(TDM& dm, int codCli);
+std::optional<TSituacaoCliente> SituacaoDoCliente(ContextoJanelas& dm, int codCli);
 
 // The consumer of the coupon typed on the consumer window: the document,
 // when given, must be a valid CPF or CNPJ ("CPF/CNPJ inválido" otherwise).

@@ -92,7 +92,7 @@ bool TConsCli::PodeEscolher(const TClienteConsulta& c) {
     return false;
 }
 
-bool FormasTabelaPreco(TDM& dm, std::vector<TFormaTabela>& formas) {
+bool FormasTabelaPreco(ContextoJanelas& dm, std::vector<TFormaTabela>& formas) {
     formas.clear();
     try {
         TransactionScope scope(dm.IBTransaction());
@@ -117,13 +117,13 @@ bool FormasTabelaPreco(TDM& dm, std::vector<TFormaTabela>& formas) {
     }
 }
 
-bool EscolheTabelaPreco(TDM& dm, const TFormaTabela& forma) {
+bool EscolheTabelaPreco(ContextoJanelas& dm, const TFormaTabela& forma) {
     dm.TabelaPrecoPrazo = forma.TABELA_PRECO;
     Venda().CodFormaPagamento = forma.CODIGO;
     return forma.TABELA_PRECO == 1;
 }
 
-void TotaisMeiosPagamento(TDM& dm, sys::TDateTime inicio, sys::TDateTime fim,
+void TotaisMeiosPagamento(ContextoJanelas& dm, sys::TDateTime inicio, sys::TDateTime fim,
                           devices::ecf::TOrviECFFormasPagamento& lista) {
     for (const auto& m : db::QueryRows(db::Scoped{dm.IBTransaction()},
                                        "SELECT DATA, MEIO_PAGAMENTO, TIPO_DOCUMENTO, SUM(VALOR_PAGO) FROM MEIOS_PAGAMENTOS_ECF WHERE DATA "
@@ -138,7 +138,7 @@ void TotaisMeiosPagamento(TDM& dm, sys::TDateTime inicio, sys::TDateTime fim,
     }
 }
 
-bool ImprimeMeiosPagamento(TDM& dm, TFiscalECF& ecf, sys::TDateTime inicio, sys::TDateTime fim) {
+bool ImprimeMeiosPagamento(ContextoJanelas& dm, TFiscalECF& ecf, sys::TDateTime inicio, sys::TDateTime fim) {
     if (ecf.SemImpressora()) return false;
     try {
         devices::ecf::TOrviECFFormasPagamento lista;

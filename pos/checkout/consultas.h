@@ -23,7 +23,7 @@ struct TClienteConsulta {
 
 class TConsCli {
 public:
-    explicit TConsCli(TDM& dm) : dm_(dm) {}
+    explicit TConsCli(ContextoJanelas& dm) : dm_(dm) {}
     int Tag = 0;
     // ComboCons: "Código", "Nome" or "CPF/CNPJ"; the text goes as a parameter.
     // False when no search ran ("Digite o CNPJ/CPF", or a Tag outside the contract).
@@ -33,7 +33,7 @@ public:
     bool PodeEscolher(const TClienteConsulta& c);
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
 };
 
 // A payment form of the price-table choice.
@@ -42,17 +42,17 @@ struct TFormaTabela {
     std::string DESCRICAO, CALC_TABELA;
 };
 // Every form but "TR" and "TV", by code; false with the message shown on error.
-bool FormasTabelaPreco(TDM& dm, std::vector<TFormaTabela>& formas);
+bool FormasTabelaPreco(ContextoJanelas& dm, std::vector<TFormaTabela>& formas);
 // Enter on a row: the sale's form and price table; true when the customer
 // window must open (credit table).
-bool EscolheTabelaPreco(TDM& dm, const TFormaTabela& forma);
+bool EscolheTabelaPreco(ContextoJanelas& dm, const TFormaTabela& forma);
 
 // The "Meios de Pagamento" report: the day totals of MEIOS_PAGAMENTOS_ECF
 // printed by the fiscal printer. Nothing happens without one. False when it
 // was not printed (the message shown).
-bool ImprimeMeiosPagamento(TDM& dm, TFiscalECF& ecf, platform::sys::TDateTime inicio, platform::sys::TDateTime fim);
+bool ImprimeMeiosPagamento(ContextoJanelas& dm, TFiscalECF& ecf, platform::sys::TDateTime inicio, platform::sys::TDateTime fim);
 // The totals themselves, per date, means and document type.
-void TotaisMeiosPagamento(TDM& dm, platform::sys::TDateTime inicio, platform::sys::TDateTime fim,
+void TotaisMeiosPagamento(ContextoJanelas& dm, platform::sys::TDateTime inicio, platform::sys::TDateTime fim,
                           devices::ecf::TOrviECFFormasPagamento& lista);
 
 }  // namespace pos::checkout

@@ -63,7 +63,7 @@ void TLogVenda::Salva() {
 
 // --- the checkout ----------------------------------------------------------
 
-TFechaVenda::TFechaVenda(TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal)
+TFechaVenda::TFechaVenda(ContextoJanelas& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal)
     : dm_(dm), ecf_(ecf), fiscal_(fiscal) {}
 
 Currency TFechaVenda::Devido() {

@@ -66,7 +66,7 @@ enum class TFimConfirmacao {
 
 class TFechaVenda {
 public:
-    TFechaVenda(TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal);
+    TFechaVenda(ContextoJanelas& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal);
 
     // The grid, one row per payment form of this register that the
     // customer's credit kind allows.
@@ -222,7 +222,7 @@ private:
     bool PagaNaImpressora();
     int FimDaVenda(bool rapida);
 
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TFiscalECF& ecf_;
     TProcedimentosFiscais& fiscal_;
     Currency valorParcelado_;

@@ -48,7 +48,7 @@ void ConfiguraEnderecoVeSPague(const std::string& pasta, tef::TOrviTEFD& t) {
     vs.EsperaMaxima = std::max(0, ini.ReadInteger("ConfiguracaoLocal", "VESPAGUE_ESPERA_MAXIMA", 300));
 }
 
-TTEFHost::TTEFHost(TDM& dm, TFiscalECF& ecf, TFechaVenda& fechamento, tef::TOrviTEFD& t)
+TTEFHost::TTEFHost(ContextoJanelas& dm, TFiscalECF& ecf, TFechaVenda& fechamento, tef::TOrviTEFD& t)
     : dm_(dm), ecf_(ecf), fv_(fechamento), tef_(t) {}
 
 void TTEFHost::Liga() {

@@ -42,7 +42,7 @@ void ConfiguraEnderecoVeSPague(const std::string& pasta, devices::tef::TOrviTEFD
 
 class TTEFHost {
 public:
-    TTEFHost(TDM& dm, TFiscalECF& ecf, TFechaVenda& fechamento, devices::tef::TOrviTEFD& tef);
+    TTEFHost(ContextoJanelas& dm, TFiscalECF& ecf, TFechaVenda& fechamento, devices::tef::TOrviTEFD& tef);
 
     // Binds the component's events to the handlers below.
     void Liga();
@@ -105,7 +105,7 @@ private:
     TPagamentoEfetuado* PagamentoDoIndice(const std::string& indice);
     std::string TextoResposta(const char* rotulo, devices::tef::TOrviTEFDResp& r);
 
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TFiscalECF& ecf_;
     TFechaVenda& fv_;
     devices::tef::TOrviTEFD& tef_;

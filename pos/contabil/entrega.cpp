@@ -11,7 +11,7 @@ TQuorvela& Biblioteca() {
     return lib;
 }
 
-Estacao EstacaoPDV(TDM& dm) {
+Estacao EstacaoPDV(ContextoJanelas& dm) {
     Estacao e;
     e.db = &dm.IBDatabaseServer();
     e.Pasta = dm.Pasta;
@@ -24,7 +24,7 @@ Estacao EstacaoPDV(TDM& dm) {
     return e;
 }
 
-void EntregaContabil(TDM& dm, fiscal::nfe::TOrviNFe& nfce, int codVen, bool mostrar) {
+void EntregaContabil(ContextoJanelas& dm, fiscal::nfe::TOrviNFe& nfce, int codVen, bool mostrar) {
     try {
         if (nfce.NotasFiscais.Count() == 0) return;
         const std::string xml =

@@ -11,9 +11,9 @@ namespace pos::contabil {
 // The library the program binds once ("Quorvela.dll" through the name map).
 TQuorvela& Biblioteca();
 // The station's values for the hand-over (messages through the data module).
-Estacao EstacaoPDV(TDM& dm);
+Estacao EstacaoPDV(ContextoJanelas& dm);
 // After a synchronous authorisation of the loaded document of `nfce`.
 // Never raises.
-void EntregaContabil(TDM& dm, fiscal::nfe::TOrviNFe& nfce, int codVen, bool mostrar);
+void EntregaContabil(ContextoJanelas& dm, fiscal::nfe::TOrviNFe& nfce, int codVen, bool mostrar);
 
 }  // namespace pos::contabil

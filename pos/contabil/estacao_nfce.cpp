@@ -11,7 +11,7 @@ namespace pos {
 
 namespace dfe = fiscal::dfe;
 
-void AjustaEstacaoNFCe(TDM& dm, fiscal::nfe::TOrviNFe& nfce) {
+void AjustaEstacaoNFCe(ContextoJanelas& dm, fiscal::nfe::TOrviNFe& nfce) {
     auto& c = nfce.Configuracoes();
     auto& a = c.Arquivos();
     const PastasNFCe p = PastasDaEmpresa(dm.sessao.CnpjEmpNum);

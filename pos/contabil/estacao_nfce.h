@@ -12,7 +12,7 @@ namespace pos {
 // folder as PathSalvar) become the company's authorised, events and voided
 // folders; SalvarEvento on; AtualizarXMLCancelado off; the machine's zone
 // replaced by the state's (tzPCN) and made the process's.
-void AjustaEstacaoNFCe(TDM& dm, fiscal::nfe::TOrviNFe& nfce);
+void AjustaEstacaoNFCe(ContextoJanelas& dm, fiscal::nfe::TOrviNFe& nfce);
 
 // Now in the zone of the state (IBGE code; 0: the component's state) under
 // the component's setting.

@@ -6,7 +6,7 @@
 
 namespace pos {
 
-bool PodeAbrirNoPDV(TDM& dm, std::string_view codigo) {
+bool PodeAbrirNoPDV(ContextoJanelas& dm, std::string_view codigo) {
     if (codigo.empty()) return true;
     if (dm.sessao.CodUsu == 0) return false;
     return common::DireitoDoUsuario(dm.IBDatabaseServer(), dm.sessao.CodUsu, codigo, "C");

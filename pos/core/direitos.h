@@ -10,7 +10,7 @@
 
 namespace pos {
 
-class TDM;
+class ContextoJanelas;
 
 using common::FuncaoPDV;
 using common::FuncoesPDV;
@@ -19,6 +19,6 @@ namespace direito = common::direito;
 // Whether the signed-in user may open the function of a code: "" (a step of
 // a function) passes; nobody signed in opens nothing; else his group's grant
 // (a super group has all), as the other programs ask it.
-bool PodeAbrirNoPDV(TDM& dm, std::string_view codigo);
+bool PodeAbrirNoPDV(ContextoJanelas& dm, std::string_view codigo);
 
 }  // namespace pos

@@ -17,7 +17,7 @@ namespace pos {
 
 std::string NomeDaEstacao() { return common::StationName(); }
 
-std::string VerificaEstacaoUnica(TDM& dm, const std::string& estacao) {
+std::string VerificaEstacaoUnica(ContextoJanelas& dm, const std::string& estacao) {
     platform::db::Transaction t(dm.IBDatabaseServer());
     const std::string r = VerificaEstacaoUnica(dm, t, estacao);
     t.Commit();
@@ -49,7 +49,7 @@ void EncerraConexoesAntigas(platform::db::Database& db, const std::string& caixa
 
 }  // namespace
 
-std::string VerificaEstacaoUnica(TDM& dm, platform::db::Transaction& t, const std::string& estacao) {
+std::string VerificaEstacaoUnica(ContextoJanelas& dm, platform::db::Transaction& t, const std::string& estacao) {
     const std::string caixa = std::to_string(dm.sessao.CodEmp) + "/" + std::to_string(dm.sessao.CodCaixa);
     const std::string marca = Marca(estacao);
     std::string outra = common::ClaimSeat(t, "MV_CAIXA", caixa, marca);

@@ -9,15 +9,15 @@
 
 namespace pos {
 
-class TDM;
+class ContextoJanelas;
 
 // Marks this connection as the station `estacao` of the session's register and
 // checks the rules; "" when the start may go on, else the refusal naming the other
 // station or register.
-std::string VerificaEstacaoUnica(TDM& dm, const std::string& estacao);
+std::string VerificaEstacaoUnica(ContextoJanelas& dm, const std::string& estacao);
 // The same in `t` (started when not active, left to the caller to end; it must
 // not have read the monitoring tables before: see common::ClaimSeat).
-std::string VerificaEstacaoUnica(TDM& dm, platform::db::Transaction& t, const std::string& estacao);
+std::string VerificaEstacaoUnica(ContextoJanelas& dm, platform::db::Transaction& t, const std::string& estacao);
 
 // The machine's name, the station's name in the refusal.
 std::string NomeDaEstacao();

@@ -281,7 +281,7 @@ std::string TFiscalECF::RetornoAliquotasECF() {
         d.CarregaAliquotas();
         for (int i = 0; i < d.Aliquotas().Count(); ++i) {
             const auto& a = *d.Aliquotas()[i];
-            r += a.Indice + a.Tipo() + TDM::RetiraPonto(sys::FormatFloat("00.00", a.Aliquota)) + "\r\n";
+            r += a.Indice + a.Tipo() + ContextoJanelas::RetiraPonto(sys::FormatFloat("00.00", a.Aliquota)) + "\r\n";
         }
     });
     return r;
@@ -407,7 +407,7 @@ namespace {
 // One side record in the data module's transaction; false when the database
 // refused it. `binds` runs after the statement is set, as the printer's
 // counters it reads were read before.
-template <class F> bool GravaRegistro(TDM& dm, const char* sql, F binds) {
+template <class F> bool GravaRegistro(ContextoJanelas& dm, const char* sql, F binds) {
     try {
         TransactionScope scope(dm.IBTransaction());
         Query q(dm.IBDatabaseServer());
@@ -511,7 +511,7 @@ void TFiscalECF::GravaTotalizadoresIni() {
     for (int i = 0; i < d.Aliquotas().Count(); ++i) {
         const auto& a = *d.Aliquotas()[i];
         ini.WriteString("Aliquotas",
-                        sys::FormatFloat("00", i) + a.Tipo() + TDM::RetiraPonto(sys::FormatFloat("00.00", a.Aliquota)),
+                        sys::FormatFloat("00", i) + a.Tipo() + ContextoJanelas::RetiraPonto(sys::FormatFloat("00.00", a.Aliquota)),
                         total(a.Total));
     }
     ini.WriteString("Totalizadores", "VendaBruta", total(d.GetVendaBruta()));

@@ -42,7 +42,7 @@ std::vector<std::string> DocumentoLeitura(const devices::ecf::TOrviECFDadosRZ& z
 
 class TFiscalECF {
 public:
-    TFiscalECF(TDM& dm, devices::ecf::TOrviECF& ecf) : dm_(dm), ecf_(ecf) {}
+    TFiscalECF(ContextoJanelas& dm, devices::ecf::TOrviECF& ecf) : dm_(dm), ecf_(ecf) {}
 
     devices::ecf::TOrviECF& ECF() { return ecf_; }
     bool SemImpressora() const { return dm_.sessao.ModeloECF >= 99; }
@@ -167,7 +167,7 @@ public:
     int ProgramaRelatorioGerencialECF(const std::string& posicao, std::string descricao);
     // The counter of the printer's first management report ("" when unread).
     std::string ContadorRelatorioGerencialECF();
-    static std::string RetiraPontoVirgula(std::string_view texto) { return TDM::RetiraPonto(texto); }
+    static std::string RetiraPontoVirgula(std::string_view texto) { return ContextoJanelas::RetiraPonto(texto); }
 
     // Unblocks a printer blocked by the day's Z, only on the virtual printer
     // in training mode; then runs the Z or X the printer asks for.
@@ -188,7 +188,7 @@ private:
     void Mostra(const std::string& texto);
     int NumeroOuZero(const std::string& texto) const;
 
-    TDM& dm_;
+    ContextoJanelas& dm_;
     devices::ecf::TOrviECF& ecf_;
 };
 

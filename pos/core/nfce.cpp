@@ -21,7 +21,7 @@ PastasNFCe PastasDaEmpresa(const std::string& cnpjNum) {
             pasta("c:\\MVNFCe\\PDF\\NFCe")};
 }
 
-PastasNFCe ConfiguraNFCe(TDM& dm, nfe::TOrviNFe& nfce) {
+PastasNFCe ConfiguraNFCe(ContextoJanelas& dm, nfe::TOrviNFe& nfce) {
     const PastasNFCe p = PastasDaEmpresa(dm.sessao.CnpjEmpNum);
     auto& c = nfce.Configuracoes();
     c.Geral().AtualizarXMLCancelado = true;

@@ -18,7 +18,7 @@ PastasNFCe PastasDaEmpresa(const std::string& cnpjNum);
 // Folders (created), PARAMETROS of the company (certificate, environment,
 // CSC), model 65 with layout 4.00 and QR code 2.00, the schemas under the
 // program folder, the station's NFeConfig.ini as the service table.
-PastasNFCe ConfiguraNFCe(TDM& dm, fiscal::nfe::TOrviNFe& nfce);
+PastasNFCe ConfiguraNFCe(ContextoJanelas& dm, fiscal::nfe::TOrviNFe& nfce);
 
 // The status window's text; "" hides it (idle) or shows nothing (later states).
 std::string TextoStatusNFCe(fiscal::nfe::TStatusOrviNFe status);

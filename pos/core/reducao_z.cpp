@@ -12,7 +12,7 @@ namespace pos {
 using platform::sys::Currency;
 using platform::sys::TDateTime;
 
-void FechaDiaDoCaixa(TDM& dm, TDateTime data, TDateTime hora) {
+void FechaDiaDoCaixa(ContextoJanelas& dm, TDateTime data, TDateTime hora) {
     TransactionScope scope(dm.IBTransaction());
     Query q(dm.IBDatabaseServer());
     q.SetSQL("UPDATE ABRE_FECHA_CAIXA SET DATA_FECHA = :DATA, HORA_FECHA = :HORA WHERE COD_CAI = :CODCAI AND "
@@ -25,7 +25,7 @@ void FechaDiaDoCaixa(TDM& dm, TDateTime data, TDateTime hora) {
     scope.Commit();
 }
 
-void GravaReducaoZ(TDM& dm, const devices::ecf::TOrviECFAliquotas& aliquotas, const sys::TMemIniFile& ini) {
+void GravaReducaoZ(ContextoJanelas& dm, const devices::ecf::TOrviECFAliquotas& aliquotas, const sys::TMemIniFile& ini) {
     auto texto = [&](const char* s, const char* k, const std::string& def) { return ini.ReadString(s, k, def); };
     auto dinheiro = [&](const char* s, const std::string& k) {
         return Currency::FromDouble(sys::StrToFloatDef(ini.ReadString(s, k, "0"), 0));
@@ -123,7 +123,7 @@ void GravaReducaoZ(TDM& dm, const devices::ecf::TOrviECFAliquotas& aliquotas, co
     for (int i = 0; i < aliquotas.Count(); ++i) {
         const devices::ecf::TOrviECFAliquota& a = *aliquotas[i];
         const std::string chave = sys::FormatFloat("00", i + 1) + a.Tipo() +
-                                  TDM::RetiraPonto(sys::FormatFloat("00.00", a.Aliquota));
+                                  ContextoJanelas::RetiraPonto(sys::FormatFloat("00.00", a.Aliquota));
         item(sys::FloatToStr(a.Aliquota) + a.Tipo(), dinheiro("Aliquotas", chave));
     }
 }

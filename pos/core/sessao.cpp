@@ -19,22 +19,22 @@ const common::VersionRule& RegraVersao() {
     return regra;
 }
 
-common::DatabaseOpener Banco(TDM& dm) {
+common::DatabaseOpener Banco(ContextoJanelas& dm) {
     return [&dm]() -> platform::db::Database& { return dm.IBDatabaseServer(); };
 }
 
-std::string VerificaVersao(TDM& dm, const std::string& pasta) {
+std::string VerificaVersao(ContextoJanelas& dm, const std::string& pasta) {
     return common::CheckVersion(Banco(dm), pasta, RegraVersao()).message;
 }
 
-std::string VerificaEmpresa(TDM& dm) {
+std::string VerificaEmpresa(ContextoJanelas& dm) {
     platform::db::Transaction t(dm.IBDatabaseServer());
     std::string m = VerificaEmpresa(dm, t);
     if (t.InTransaction()) t.Commit();
     return m;
 }
 
-std::string VerificaEmpresa(TDM& dm, platform::db::Transaction& t) {
+std::string VerificaEmpresa(ContextoJanelas& dm, platform::db::Transaction& t) {
     Sessao& s = dm.sessao;
     s.CodEmp = dm.config.CodEmp;
     s.CodCaixa = dm.config.CodCaixa;
@@ -58,7 +58,7 @@ std::string VerificaEmpresa(TDM& dm, platform::db::Transaction& t) {
 namespace {
 
 // The session of a signed-in user: REST_TIPO and the connection's USER_SESSION context.
-void AbreSessao(TDM& dm, const common::SignedUser& u) {
+void AbreSessao(ContextoJanelas& dm, const common::SignedUser& u) {
     dm.sessao.CodUsu = u.code;
     dm.sessao.NomeUsu = u.name;
     dm.sessao.REST_TIPO = util::Trim(dm.RetornaStringTabela("REST_TIPO", "PARAMETROS", "COD_EMP", dm.sessao.CodEmp, true));
@@ -67,7 +67,7 @@ void AbreSessao(TDM& dm, const common::SignedUser& u) {
 
 }  // namespace
 
-ResultadoEntrada Entrar(TDM& dm, const std::string& usuario, const std::string& senha) {
+ResultadoEntrada Entrar(ContextoJanelas& dm, const std::string& usuario, const std::string& senha) {
     common::SignedUser u;
     const auto r = static_cast<ResultadoEntrada>(common::SignIn(Banco(dm), util::Trim(usuario), senha, u));
     if (r == ResultadoEntrada::Ok) AbreSessao(dm, u);
@@ -76,7 +76,7 @@ ResultadoEntrada Entrar(TDM& dm, const std::string& usuario, const std::string& 
 
 const char* MensagemEntrada(ResultadoEntrada r) { return common::SignInMessage(static_cast<common::SignInResult>(r)); }
 
-std::string EntrarPorToken(TDM& dm, const std::string& pasta, const std::string& usuario, const std::string& token) {
+std::string EntrarPorToken(ContextoJanelas& dm, const std::string& pasta, const std::string& usuario, const std::string& token) {
     if (!ConsomeTokenEntrada(token, usuario)) return "Senha Inválida";
     std::string m = VerificaVersao(dm, pasta);
     if (!m.empty()) return m;
@@ -89,18 +89,18 @@ std::string EntrarPorToken(TDM& dm, const std::string& pasta, const std::string&
     return "";
 }
 
-common::ResultadoSenha AlterarSenha(TDM& dm, const std::string& usuario, const std::string& atual,
+common::ResultadoSenha AlterarSenha(ContextoJanelas& dm, const std::string& usuario, const std::string& atual,
                                     const std::string& nova, const std::string& repeticao) {
     return common::ChangePassword(Banco(dm), usuario, atual, nova, repeticao);
 }
 
-void GravarINI(TDM& dm, const std::string& pasta) {
+void GravarINI(ContextoJanelas& dm, const std::string& pasta) {
     platform::db::Transaction t(dm.IBDatabaseServer());
     GravarINI(dm, pasta, t);
     t.Commit();
 }
 
-void GravarINI(TDM& dm, const std::string& pasta, platform::db::Transaction& t) {
+void GravarINI(ContextoJanelas& dm, const std::string& pasta, platform::db::Transaction& t) {
     t.EnsureActive();
     Query q(dm.IBDatabaseServer(), t);
     q.SetSQL("SELECT FANTASIA_EMP, END_EMP, NUMERO_EMP, BAI_EMP, CID_EMP, EST_EMP, CEP_EMP, CNPJ_EMP, INSC_EMP "
@@ -118,14 +118,14 @@ void GravarINI(TDM& dm, const std::string& pasta, platform::db::Transaction& t) 
     q.Close();
 }
 
-bool UsuarioSupervisor(TDM& dm, int codUsu) {
+bool UsuarioSupervisor(ContextoJanelas& dm, int codUsu) {
     return util::Trim(db::QueryString(db::Scoped{dm.IBTransaction()},
                                       "SELECT G.SUPER_GRUPO FROM USUARIO U JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO "
                                       "WHERE U.COD_USU=:COD_USU",
                                       {{"COD_USU", codUsu}})) == "S";
 }
 
-ResultadoSupervisor ConfereSupervisor(TDM& dm, const std::string& usuario, const std::string& senha, TAuthUser& r) {
+ResultadoSupervisor ConfereSupervisor(ContextoJanelas& dm, const std::string& usuario, const std::string& senha, TAuthUser& r) {
     TransactionScope scope(dm.IBTransaction());
     Query q(dm.IBDatabaseServer());
     q.SetSQL("SELECT U.COD_USU, U.NOME_USU, U.SENHA_USU, G.SUPER_GRUPO FROM USUARIO U "

@@ -18,17 +18,17 @@ namespace pos {
 const common::VersionRule& RegraVersao();
 
 // The data module's connection for the shell's steps.
-common::DatabaseOpener Banco(TDM& dm);
+common::DatabaseOpener Banco(ContextoJanelas& dm);
 
 // "" when versao.txt of `pasta` matches the newest VERSAO row (both columns
 // descending, compared as numbers); otherwise the message to show.
-std::string VerificaVersao(TDM& dm, const std::string& pasta);
+std::string VerificaVersao(ContextoJanelas& dm, const std::string& pasta);
 
 // "" when PafEcf.ini's company exists (RazaoEmp, CnpjEmp, UFEmp are set);
 // otherwise the message ("Empresa não configurada!", "Empresa não cadastrada").
-std::string VerificaEmpresa(TDM& dm);
+std::string VerificaEmpresa(ContextoJanelas& dm);
 // The same reads in `t` as it stands (started when not active, left open).
-std::string VerificaEmpresa(TDM& dm, platform::db::Transaction& t);
+std::string VerificaEmpresa(ContextoJanelas& dm, platform::db::Transaction& t);
 
 enum class ResultadoEntrada {
     Ok = static_cast<int>(common::SignInResult::Ok),
@@ -38,7 +38,7 @@ enum class ResultadoEntrada {
 };
 // The typed password against the stored salted hash; on Ok the session's
 // user, REST_TIPO and the connection's USER_SESSION context are set.
-ResultadoEntrada Entrar(TDM& dm, const std::string& usuario, const std::string& senha);
+ResultadoEntrada Entrar(ContextoJanelas& dm, const std::string& usuario, const std::string& senha);
 const char* MensagemEntrada(ResultadoEntrada r);
 
 // The one-time sign-in token of the command line (argument 2), the one the
@@ -47,17 +47,17 @@ using common::ConsomeTokenEntrada;
 using common::CriaTokenEntrada;
 // Command-line sign-in: the same checks as the login form (version,
 // company, user) with the token in place of the password.
-std::string EntrarPorToken(TDM& dm, const std::string& pasta, const std::string& usuario, const std::string& token);
+std::string EntrarPorToken(ContextoJanelas& dm, const std::string& pasta, const std::string& usuario, const std::string& token);
 
 // The password change of the login (TFrmAlterarSenha): the new password
 // is stored as a salted hash of its trimmed text.
-common::ResultadoSenha AlterarSenha(TDM& dm, const std::string& usuario, const std::string& atual, const std::string& nova,
+common::ResultadoSenha AlterarSenha(ContextoJanelas& dm, const std::string& usuario, const std::string& atual, const std::string& nova,
                             const std::string& repeticao);
 
 // OrviECF001.ini [Cabecalho] LIN000..LIN003 of the folder: the coupon header
 // from the company's row.
-void GravarINI(TDM& dm, const std::string& pasta);
-void GravarINI(TDM& dm, const std::string& pasta, platform::db::Transaction& t);  // read in `t`, as VerificaEmpresa
+void GravarINI(ContextoJanelas& dm, const std::string& pasta);
+void GravarINI(ContextoJanelas& dm, const std::string& pasta, platform::db::Transaction& t);  // read in `t`, as VerificaEmpresa
 
 struct TAuthUser {
     bool AUTORIZADO = false;
@@ -65,9 +65,9 @@ struct TAuthUser {
     int COD_USUARIO = 0;
 };
 // The signed-in user is in a supervisor group: authorised without a dialog.
-bool UsuarioSupervisor(TDM& dm, int codUsu);
+bool UsuarioSupervisor(ContextoJanelas& dm, int codUsu);
 enum class ResultadoSupervisor { Ok, NaoEncontrado, SenhaInvalida, SemPermissao };
 // The dialog's check of a typed supervisor (password as typed).
-ResultadoSupervisor ConfereSupervisor(TDM& dm, const std::string& usuario, const std::string& senha, TAuthUser& r);
+ResultadoSupervisor ConfereSupervisor(ContextoJanelas& dm, const std::string& usuario, const std::string& senha, TAuthUser& r);
 
 }  // namespace pos

@@ -15,7 +15,7 @@ namespace pos {
 namespace ui = platform::ui;
 namespace sys = platform::sys;
 
-TFrmAberturaCaixa::TFrmAberturaCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf)
+TFrmAberturaCaixa::TFrmAberturaCaixa(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf)
     : TForm(owner), dm_(dm), ecf_(ecf) {
     controles::Janela(*this, "FrmAberturaCaixa", "Abertura do Caixa", 420, 230);
     auto rotulo = [this](const char* t, int x, int y) {

@@ -12,7 +12,7 @@ namespace pos {
 
 class TFrmAberturaCaixa : public common::TForm {
 public:
-    TFrmAberturaCaixa(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf);
+    TFrmAberturaCaixa(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf);
 
     common::TEdit *EdtCodCaixa, *EdtNomeCaixa;
     platform::ui::MaskEdit *EdtData, *EdtHora;
@@ -24,7 +24,7 @@ public:
     void BtnOkClick();
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TFiscalECF& ecf_;
 };
 

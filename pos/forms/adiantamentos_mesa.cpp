@@ -1,4 +1,5 @@
 #include "pos/forms/adiantamentos_mesa.h"
+#include "pos/forms/atalhos.h"
 #include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
 
@@ -38,27 +39,12 @@ TfrmAdiantamentosMesa::TfrmAdiantamentosMesa(ui::Component* owner, mesas::TServi
     Pergunta = [](const std::string& t, const std::string& titulo) {
         return ui::MessageBox(t, titulo, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
     };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        } else if (k == ui::VK_F2) {
-            k = 0;
-            LimpaCampos();
-        } else if (k == ui::VK_F3) {
-            k = 0;
-            Adiciona(true);
-        } else if (k == ui::VK_F4) {
-            k = 0;
-            DBGrid1->SetFocus();
-        } else if (k == ui::VK_DELETE && DBGrid1->Focused()) {
-            k = 0;
-            ApagaAtual();
-        } else if (k == ui::VK_RETURN && edtDescricao->Focused()) {
-            k = 0;
-            Adiciona(false);
-        }
-    };
+    Atalhos(*this, {{ui::VK_ESCAPE, [this] { Close(); }},
+                    {ui::VK_F2, [this] { LimpaCampos(); }},
+                    {ui::VK_F3, [this] { Adiciona(true); }},
+                    {ui::VK_F4, [this] { DBGrid1->SetFocus(); }},
+                    {ui::VK_DELETE, [this] { ApagaAtual(); }, [this] { return DBGrid1->Focused(); }},
+                    {ui::VK_RETURN, [this] { Adiciona(false); }, [this] { return edtDescricao->Focused(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 

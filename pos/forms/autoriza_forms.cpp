@@ -8,7 +8,7 @@ using namespace venda_comum;
 
 // ---- supervisor ----
 
-TfrmAuthUser::TfrmAuthUser(ui::Component* owner, TDM& dm, const std::string& titulo) : TForm(owner), dm_(dm) {
+TfrmAuthUser::TfrmAuthUser(ui::Component* owner, ContextoJanelas& dm, const std::string& titulo) : TForm(owner), dm_(dm) {
     controles::Janela(*this, "frmAuthUser", "Autorização de Usuário Supervisor", 360, 180);
     // The caller's reason heads the dialog.
     LblTitulo = Rotulo(this, "LblTitulo", titulo.empty() ? "Autorização para Cancelamento" : titulo, 16, 8, 328, 22,
@@ -56,7 +56,7 @@ void TfrmAuthUser::Confirma() {
     EdtUsuario->SetFocus();
 }
 
-TAuthUser TfrmAuthUser::Autenticar(TDM& dm, const std::string& titulo) {
+TAuthUser TfrmAuthUser::Autenticar(ContextoJanelas& dm, const std::string& titulo) {
     // A supervisor signed in authorises at once.
     if (dm.sessao.CodUsu > 0 && UsuarioSupervisor(dm, dm.sessao.CodUsu))
         return TAuthUser{true, dm.sessao.NomeUsu, dm.sessao.CodUsu};

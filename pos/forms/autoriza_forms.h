@@ -18,8 +18,8 @@ namespace pos {
 // Supervisor authorisation: user and password of a supervisor.
 class TfrmAuthUser : public common::TForm {
 public:
-    TfrmAuthUser(platform::ui::Component* owner, TDM& dm, const std::string& titulo);
-    static TAuthUser Autenticar(TDM& dm, const std::string& titulo);
+    TfrmAuthUser(platform::ui::Component* owner, ContextoJanelas& dm, const std::string& titulo);
+    static TAuthUser Autenticar(ContextoJanelas& dm, const std::string& titulo);
     platform::ui::Label* LblTitulo;
     common::TEdit *EdtUsuario, *EdtSenha;
     platform::ui::Button *BtnOk, *BtnCancelar;
@@ -27,7 +27,7 @@ public:
     void Confirma();
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
 };
 
 }  // namespace pos

@@ -1,4 +1,5 @@
 #include "pos/forms/cad_rapido.h"
+#include "pos/forms/atalhos.h"
 #include "pos/forms/controles.h"
 #include "pos/forms/hotel.h"
 #include "pos/forms/mesas_comum.h"
@@ -59,15 +60,8 @@ TfrmEditaCliente::TfrmEditaCliente(ui::Component* owner, mesas::TServicoMesas& m
     edtNasc2->OnExit = [this](ui::Component&) { edtNasc2Exit(); };
     btnConfirmar->OnClick = [this](ui::Component&) { btnConfirmarClick(); };
     btnCancelar->OnClick = [this](ui::Component&) { btnCancelarClick(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            btnCancelarClick();
-        } else if (k == ui::VK_F5) {
-            k = 0;
-            btnConfirmarClick();
-        }
-    };
+    Atalhos(*this, {{ui::VK_ESCAPE, [this] { btnCancelarClick(); }},
+                    {ui::VK_F5, [this] { btnConfirmarClick(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 

@@ -2,6 +2,7 @@
 // The cash-register windows' small builders, shared by their family files.
 #include "pos/core/dm.h"
 #include "pos/core/texto.h"
+#include "pos/forms/controles.h"
 #include "pos/forms/escala.h"
 
 #include <common/control_builder.h>
@@ -18,21 +19,10 @@
 #include <optional>
 #include <string>
 
-namespace pos {
-
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
-
-namespace caixa_comum {
+namespace pos::caixa_comum {
 
 inline ui::Button* Botao(ui::Form* f, const char* nome, const char* caption, int x, int y) {
-    auto* b = new ui::Button(f);
-    b->SetName(nome);
-    b->SetParent(f);
-    b->SetCaption(caption);
-    b->SetBounds(x, y, 120, 30);
-    return b;
+    return common::CriaBotao(f, f, nome, caption, x, y, 120, 30);
 }
 
 template <class T> T* Campo(ui::Form* f, const char* nome, int x, int y, int w) {
@@ -41,16 +31,9 @@ template <class T> T* Campo(ui::Form* f, const char* nome, int x, int y, int w) 
 
 inline void TeclasPadrao(common::TForm* f) {
     f->SetKeyPreview(true);
-    f->OnKeyDown = [f](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            f->Close();
-        }
-    };
+    common::FechaComEsc(*f);
 }
 
 inline std::string Reais(Currency v) { return sys::FormatCurr("R$ 0.00", v); }
 
-}  // namespace caixa_comum
-
-}  // namespace pos
+}  // namespace pos::caixa_comum

@@ -7,7 +7,7 @@ namespace pos {
 
 using namespace caixa_comum;
 
-TfrmConfereCaixa::TfrmConfereCaixa(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
+TfrmConfereCaixa::TfrmConfereCaixa(ui::Component* owner, ContextoJanelas& dm) : TForm(owner), dm_(dm) {
     SetName("frmConfereCaixa");
     SetCaption("Confere Caixa");
     SetPosition(ui::Position::ScreenCenter);
@@ -94,7 +94,7 @@ void TfrmConfereCaixa::Soma() {
     lblSOma->SetFont(f);
 }
 
-TFrmFechamento::TFrmFechamento(ui::Component* owner, TDM& dm, TFiscalECF& ecf) : TForm(owner), dm_(dm), ecf_(ecf) {
+TFrmFechamento::TFrmFechamento(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf) : TForm(owner), dm_(dm), ecf_(ecf) {
     SetName("FrmFechamento");
     SetCaption("Fechamento do Caixa");
     SetPosition(ui::Position::ScreenCenter);

@@ -17,7 +17,7 @@ namespace pos {
 
 class TfrmConfereCaixa : public common::TForm {
 public:
-    explicit TfrmConfereCaixa(platform::ui::Component* owner, TDM& dm);
+    explicit TfrmConfereCaixa(platform::ui::Component* owner, ContextoJanelas& dm);
     Currency Valor, ValorAdicionado;
     platform::ui::ComboBox* cbbMoedas;
     platform::ui::CurrencyEdit* edtValor;
@@ -29,7 +29,7 @@ public:
 
 private:
     void Soma();
-    TDM& dm_;
+    ContextoJanelas& dm_;
     std::vector<std::pair<std::string, std::string>> moedas_;  // text, kind letter + rate
     std::vector<EntradaConferencia> entradas_;
 };
@@ -48,7 +48,7 @@ void MostraLeitura(TFiscalECF& ecf, TDMRelatorios* rel, const std::string& titul
 
 class TFrmFechamento : public common::TForm {
 public:
-    TFrmFechamento(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf);
+    TFrmFechamento(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf);
     ~TFrmFechamento() override;
     common::TEdit *EdtCodCaixa, *EdtNomeCaixa;
     platform::ui::MaskEdit *EdtData, *EdtHora;
@@ -60,7 +60,7 @@ public:
     TDMRelatorios* Relatorios = nullptr;
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TFiscalECF& ecf_;
     TDateTime movimento_ = 0;
 };

@@ -7,7 +7,7 @@ namespace pos {
 
 using namespace caixa_comum;
 
-TfrmRelUsuario::TfrmRelUsuario(ui::Component* owner, TDM& dm, TDMRelatorios& rel) : TForm(owner), dm_(dm), rel_(rel) {
+TfrmRelUsuario::TfrmRelUsuario(ui::Component* owner, ContextoJanelas& dm, TDMRelatorios& rel) : TForm(owner), dm_(dm), rel_(rel) {
     SetName("frmRelUsuario");
     SetCaption("Relatório Completo por Usuário");
     SetPosition(ui::Position::ScreenCenter);
@@ -73,7 +73,7 @@ void TfrmRelUsuario::Imprimir() {
     }
 }
 
-TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, TDM& dm, TDMRelatorios& rel)
+TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TDMRelatorios& rel)
     : TForm(owner), dm_(dm), rel_(rel) {
     SetName("FrmConsVendasCaixa");
     SetCaption("Consulta de Vendas");

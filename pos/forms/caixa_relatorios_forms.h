@@ -17,7 +17,7 @@ namespace pos {
 
 class TfrmRelUsuario : public common::TForm {
 public:
-    TfrmRelUsuario(platform::ui::Component* owner, TDM& dm, TDMRelatorios& rel);
+    TfrmRelUsuario(platform::ui::Component* owner, ContextoJanelas& dm, TDMRelatorios& rel);
     platform::ui::ComboBox* cbUsuario;
     platform::ui::MaskEdit *edtData, *edtTIni, *edtDataFim, *edtTFim;
     platform::ui::Button* BtnImprimir;
@@ -25,7 +25,7 @@ public:
     void Imprimir();
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TDMRelatorios& rel_;
     std::vector<int> codigos_;
 };
@@ -34,7 +34,7 @@ private:
 // register in a period, on screen and printed.
 class TFrmConsVendasCaixa : public common::TForm {
 public:
-    TFrmConsVendasCaixa(platform::ui::Component* owner, TDM& dm, TDMRelatorios& rel);
+    TFrmConsVendasCaixa(platform::ui::Component* owner, ContextoJanelas& dm, TDMRelatorios& rel);
     platform::ui::MaskEdit *EdtDataIni, *edtHoraIni, *EdtDataFim, *EdtHoraFim;
     platform::ui::CheckBox* ckSuprimento;
     platform::ui::DBGrid* DBGrid2;
@@ -49,7 +49,7 @@ public:
 private:
     // The period of the fields; an incomplete time is the day's first or last second.
     bool Periodo(TDateTime& inicio, TDateTime& fim);
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TDMRelatorios& rel_;
     platform::ui::DataSource* ds_;
 };

@@ -7,7 +7,7 @@ namespace pos {
 
 using namespace caixa_comum;
 
-TFrmEntradaValores::TFrmEntradaValores(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatorios& rel)
+TFrmEntradaValores::TFrmEntradaValores(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, TDMRelatorios& rel)
     : TForm(owner), dm_(dm), ecf_(ecf), rel_(rel) {
     SetName("FrmEntradaValores");
     SetPosition(ui::Position::ScreenCenter);

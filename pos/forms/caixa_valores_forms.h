@@ -18,7 +18,7 @@ namespace pos {
 
 class TFrmEntradaValores : public common::TForm {
 public:
-    TFrmEntradaValores(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatorios& rel);
+    TFrmEntradaValores(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, TDMRelatorios& rel);
     platform::ui::Label* Label1;
     platform::ui::CurrencyEdit *EdtValor, *EdtTotal;
     common::TEdit* edtOBS;
@@ -29,7 +29,7 @@ public:
 
 private:
     void Atualiza();
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TFiscalECF& ecf_;
     TDMRelatorios& rel_;
     Currency total_;

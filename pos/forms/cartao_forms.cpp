@@ -94,7 +94,7 @@ void TFrmConsAdmCartaoCredito::Escolhe() {
     SetModalResult(ui::mrOk);
 }
 
-TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, TDM& dm, Currency valor) : TForm(owner), Adm(dm) {
+TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, ContextoJanelas& dm, Currency valor) : TForm(owner), Adm(dm) {
     SetName("FrmDadosAdm");
     SetCaption("Cartão");
     SetPosition(ui::Position::ScreenCenter);
@@ -122,7 +122,7 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, TDM& dm, Currency valor) : TFor
         // The brand service shows its own refusals; the type goes with the name.
         common::DefinicaoCampoCodigo d;
         d.busca = PeloNome([this](int c) { return Adm.BuscaBandeira(c) ? Adm.Bandeira.DESCRICAO : std::string(); });
-        d.mostra = Aviso(dm);
+        d.mostra = AvisoDoCampo(dm);
         d.semVerificar = [this] { return ActiveControl() == BtnSair; };
         d.aoAchar = [this](const common::CodigoAchado&) { EdtTipo->SetText(Adm.Bandeira.Tipo); };
         d.aoLimpar = [this] { EdtTipo->Clear(); };
@@ -138,7 +138,7 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, TDM& dm, Currency valor) : TFor
         campoBandeira_ = std::make_unique<common::CampoCodigo>(*EdtCodBandeira, *EdtNomeBandeira, std::move(d));
     }
     // The customer is only typed or chosen (the sale takes it on closing).
-    campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, ConsultaCliente(dm, 9));
+    campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, CampoDoCliente(dm, 9));
     BtnOk->OnClick = [this](ui::Component&) { Ok(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) { Adm.Fecha(Numero(EdtCodCli)); };
     TeclasDeNavegacao(true, true);

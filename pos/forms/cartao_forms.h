@@ -44,7 +44,7 @@ private:
 
 class TFrmDadosAdm : public common::TForm {
 public:
-    TFrmDadosAdm(platform::ui::Component* owner, TDM& dm, Currency valor);
+    TFrmDadosAdm(platform::ui::Component* owner, ContextoJanelas& dm, Currency valor);
     checkout::TDadosAdm Adm;
     platform::ui::Edit *EdtCodBandeira, *EdtNomeBandeira, *EdtTipo, *EdtParcelamento, *EdtCodCli;
     platform::ui::CurrencyEdit* EdtValor;

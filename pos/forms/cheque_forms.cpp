@@ -9,7 +9,7 @@ using namespace comum;
 
 // --- cheques ---------------------------------------------------------------
 
-TFrmLancCheques::TFrmLancCheques(ui::Component* owner, TDM& dm, int codVenda, Currency valor, int codCliente)
+TFrmLancCheques::TFrmLancCheques(ui::Component* owner, ContextoJanelas& dm, int codVenda, Currency valor, int codCliente)
     : TForm(owner), Lanc(dm) {
     Lanc.CodVenda = codVenda;
     SetName("FrmLancCheques");
@@ -50,9 +50,9 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, TDM& dm, int codVenda, Cu
     BtnSair->SetModalResult(ui::mrOk);
     // The cheque service shows its own refusals; leaving for "&Sair" checks nothing.
     const auto campo = [this, &dm](ui::Edit* cod, ui::Edit* nome, int tag, std::function<std::string(int)> busca) {
-        common::DefinicaoCampoCodigo d = tag ? ConsultaCliente(dm, tag) : common::DefinicaoCampoCodigo{};
+        common::DefinicaoCampoCodigo d = tag ? CampoDoCliente(dm, tag) : common::DefinicaoCampoCodigo{};
         d.busca = PeloNome(std::move(busca));
-        d.mostra = Aviso(dm);
+        d.mostra = AvisoDoCampo(dm);
         d.semVerificar = [this] { return ActiveControl() == BtnSair; };
         return std::make_unique<common::CampoCodigo>(*cod, *nome, std::move(d));
     };
@@ -129,7 +129,7 @@ TFrmDadosCheque::TFrmDadosCheque(ui::Component* owner, const checkout::TCheque& 
 
 std::string TFrmDadosCheque::Campo(const std::string& titulo) const { return Valor(campos_, titulo); }
 
-TFrmDadosCadCliente::TFrmDadosCadCliente(ui::Component* owner, TDM& dm, int codCli, const std::string& nome)
+TFrmDadosCadCliente::TFrmDadosCadCliente(ui::Component* owner, ContextoJanelas& dm, int codCli, const std::string& nome)
     : TForm(owner) {
     SetName("FrmDadosCadCliente");
     SetCaption("Dados do Cliente");
@@ -169,7 +169,7 @@ std::string TFrmDadosCadCliente::Campo(const std::string& titulo) const { return
 
 // --- cheque record ---------------------------------------------------------
 
-TFrmConsCheque::TFrmConsCheque(ui::Component* owner, TDM& dm, TVendasCaixa& venda) : TForm(owner), dm_(dm), venda_(venda) {
+TFrmConsCheque::TFrmConsCheque(ui::Component* owner, ContextoJanelas& dm, TVendasCaixa& venda) : TForm(owner), dm_(dm), venda_(venda) {
     SetName("FrmConsCheque");
     SetCaption("Consulta de Cheque");
     SetPosition(ui::Position::ScreenCenter);
@@ -226,7 +226,7 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, TDM& dm, TVendasCaixa& vend
     {
         // The record shows its own refusal ("Cliente não Cadastrado"), clears
         // the window and takes the focus back; found, it shows the cheques.
-        common::DefinicaoCampoCodigo d = ConsultaCliente(dm, 3);
+        common::DefinicaoCampoCodigo d = CampoDoCliente(dm, 3);
         d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
             const int cod = sys::StrToIntDef(c, 0);
             auto r = checkout::RegistroCheques(dm_, cod);

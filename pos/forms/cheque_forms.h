@@ -15,7 +15,7 @@ namespace pos::fechamento {
 
 class TFrmLancCheques : public common::TForm {
 public:
-    TFrmLancCheques(platform::ui::Component* owner, TDM& dm, int codVenda, Currency valor, int codCliente);
+    TFrmLancCheques(platform::ui::Component* owner, ContextoJanelas& dm, int codVenda, Currency valor, int codCliente);
     checkout::TLancCheques Lanc;
     platform::ui::Edit *EdtCodCliente, *EdtNomeCliente, *EdtCodEmitente, *EdtNomeEmitente, *EdtCodBanco, *EdtNomeBanco;
     platform::ui::Edit *EdtAgencia, *EdtConta, *EdtNumero, *EdtDias, *EdtObs;
@@ -43,7 +43,7 @@ private:
 // The card of the cheque record's customer, shown only; freed on close.
 class TFrmDadosCadCliente : public common::TForm {
 public:
-    TFrmDadosCadCliente(platform::ui::Component* owner, TDM& dm, int codCli, const std::string& nome);
+    TFrmDadosCadCliente(platform::ui::Component* owner, ContextoJanelas& dm, int codCli, const std::string& nome);
     platform::ui::Label* LBloqueado;
     std::string Campo(const std::string& titulo) const;
 
@@ -55,7 +55,7 @@ private:
 // it may choose the customer for a sale paid by cheque.
 class TFrmConsCheque : public common::TForm {
 public:
-    TFrmConsCheque(platform::ui::Component* owner, TDM& dm, TVendasCaixa& venda);
+    TFrmConsCheque(platform::ui::Component* owner, ContextoJanelas& dm, TVendasCaixa& venda);
     platform::ui::Edit *EdtCodCli, *EdtNomeCli;
     platform::ui::Label *LAtivo, *LTipoCredito;
     platform::ui::CurrencyEdit *EdtLimite, *EdtChequesOK, *EdtChequesAberto, *EdtChequesDev, *EdtSaldo;
@@ -76,7 +76,7 @@ public:
 
 private:
     void MostraRegistro();
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TVendasCaixa& venda_;
     int registroDe_ = 0;  // the customer whose record `Registro` holds
     std::unique_ptr<common::CampoCodigo> campoCli_;

@@ -9,7 +9,7 @@ using namespace comum;
 
 // --- customer lookup, coupon consumer, situation, payment forms -----------
 
-TFrmConsCli::TFrmConsCli(ui::Component* owner, TDM& dm, int tag) : TForm(owner), Consulta(dm) {
+TFrmConsCli::TFrmConsCli(ui::Component* owner, ContextoJanelas& dm, int tag) : TForm(owner), Consulta(dm) {
     Consulta.Tag = tag;
     JanelaDeConsulta(*this, "FrmConsCli", "Consulta de Cliente", 640, 420, 120, {"Código", "Nome", "CPF/CNPJ"}, 1,
                      {70, 380, 150}, ComboCons, EdtCons, Grid, BtnLocalizar, [this] { Pesquisa(); },
@@ -52,7 +52,7 @@ void TFrmConsCli::Escolhe() {
     SetModalResult(ui::mrOk);
 }
 
-void TFrmConsCli::Abre(ui::Component* owner, TDM& dm, int tag, ui::Edit* codigo, ui::Edit* nome) {
+void TFrmConsCli::Abre(ui::Component* owner, ContextoJanelas& dm, int tag, ui::Edit* codigo, ui::Edit* nome) {
     TFrmConsCli f(owner, dm, tag);
     f.AoEscolher = [&](const checkout::TClienteConsulta& c) {
         codigo->SetText(std::to_string(c.COD_CLI));
@@ -61,7 +61,22 @@ void TFrmConsCli::Abre(ui::Component* owner, TDM& dm, int tag, ui::Edit* codigo,
     f.ShowModal();
 }
 
-TFrmDadosClienteECF::TFrmDadosClienteECF(ui::Component* owner, TDM& dm, TProcedimentosFiscais& fiscal)
+std::function<void(const std::string&)> AvisoDoCampo(ContextoJanelas& cx) {
+    return [&cx](const std::string& texto) {
+        if (cx.Aviso) cx.Aviso(texto, "MVPDV - Aviso", "INFO");
+    };
+}
+
+common::DefinicaoCampoCodigo CampoDoCliente(ContextoJanelas& cx, int tag) {
+    common::DefinicaoCampoCodigo d;
+    d.consulta = "FrmConsCli";
+    d.tag = tag;
+    d.criaConsulta = [&cx, tag] { return new TFrmConsCli(nullptr, cx, tag); };
+    d.mostra = AvisoDoCampo(cx);
+    return d;
+}
+
+TFrmDadosClienteECF::TFrmDadosClienteECF(ui::Component* owner, ContextoJanelas& dm, TProcedimentosFiscais& fiscal)
     : TForm(owner), fiscal_(fiscal) {
     SetName("FrmDadosClienteECF");
     SetCaption("Dados do Cliente [ECF]");
@@ -106,7 +121,7 @@ bool TFrmDadosClienteECF::Grava() {
     return true;
 }
 
-TFrmSitCli::TFrmSitCli(ui::Component* owner, TDM& dm, int codCli) : TForm(owner) {
+TFrmSitCli::TFrmSitCli(ui::Component* owner, ContextoJanelas& dm, int codCli) : TForm(owner) {
     SetName("FrmSitCli");
     SetCaption("Situação do Cliente");
     SetPosition(ui::Position::ScreenCenter);

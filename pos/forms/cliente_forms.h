@@ -17,7 +17,7 @@ namespace pos::fechamento {
 // takes the choice in AoEscolher.
 class TFrmConsCli : public common::TForm {
 public:
-    TFrmConsCli(platform::ui::Component* owner, TDM& dm, int tag);
+    TFrmConsCli(platform::ui::Component* owner, ContextoJanelas& dm, int tag);
     checkout::TConsCli Consulta;
     platform::ui::ComboBox* ComboCons;
     platform::ui::Edit* EdtCons;
@@ -28,14 +28,19 @@ public:
     void Pesquisa();
     void Escolhe();
     // F2 in a customer code: the lookup, the chosen code and name into the fields.
-    static void Abre(platform::ui::Component* owner, TDM& dm, int tag, platform::ui::Edit* codigo,
+    static void Abre(platform::ui::Component* owner, ContextoJanelas& dm, int tag, platform::ui::Edit* codigo,
                      platform::ui::Edit* nome);
 };
+
+// The station's notice for a code field's message.
+std::function<void(const std::string&)> AvisoDoCampo(ContextoJanelas& cx);
+// A customer code field: the lookup with `tag` hands its choice back.
+common::DefinicaoCampoCodigo CampoDoCliente(ContextoJanelas& cx, int tag);
 
 // The consumer printed on the coupon.
 class TFrmDadosClienteECF : public common::TForm {
 public:
-    TFrmDadosClienteECF(platform::ui::Component* owner, TDM& dm, TProcedimentosFiscais& fiscal);
+    TFrmDadosClienteECF(platform::ui::Component* owner, ContextoJanelas& dm, TProcedimentosFiscais& fiscal);
     platform::ui::Edit *EdtNome, *EdtEnd, *EdtCNPJ;
     platform::ui::Button* Gravar;
     // False (the window stays) for a document that is not a CPF or CNPJ.
@@ -48,7 +53,7 @@ private:
 // The customer's credit and cheque situation.
 class TFrmSitCli : public common::TForm {
 public:
-    TFrmSitCli(platform::ui::Component* owner, TDM& dm, int codCli);
+    TFrmSitCli(platform::ui::Component* owner, ContextoJanelas& dm, int codCli);
     platform::ui::Label *LSit, *LNome;
     platform::ui::Memo* Valores;
     int DiasAtraso = 0;

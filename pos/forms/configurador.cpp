@@ -194,25 +194,8 @@ TfrmPrincipal::TfrmPrincipal(ui::Component* owner)
         return common::MensagemDialogo(texto, kTituloConfiguradorPdv, "PERGUNTA");
     };
     cfg_->Progresso = [this](const std::string& texto) { processa_->Passo(texto); };
-    // "Configuração NFCe" on a data module of the configurator's account, for
-    // the company and register just saved.
     cfg_->ConfiguraNFCe = [this](platform::db::Database& db, int codEmp, int codCai) {
-        TDM dm;
-        dm.Pasta = cfg_->Pasta();
-        dm.config = CarregaConfiguracao(cfg_->Pasta());
-        dm.Conecta(db.Settings());
-        dm.sessao.CodEmp = codEmp;
-        dm.sessao.CodCaixa = codCai;
-        auto& ambiente = gerenciador::Ambiente();
-        TDM* antes = ambiente.dm;
-        ambiente.dm = &dm;
-        try {
-            gerenciador::TfrmConfigNFCe::ConfigurarNFCe();
-        } catch (...) {
-            ambiente.dm = antes;
-            throw;
-        }
-        ambiente.dm = antes;
+        gerenciador::TfrmConfigNFCe::ConfigurarNFCe(db, cfg_->Pasta(), codEmp, codCai);
     };
 
     sSpeedButton1->OnClick = [this](ui::Component&) { sSpeedButton1Click(); };

@@ -1,4 +1,5 @@
 #include "pos/forms/cons_mesas.h"
+#include "pos/forms/atalhos.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/hotel.h"
 #include "pos/forms/shells.h"
@@ -90,22 +91,14 @@ TFrmConsMesasAbertas::TFrmConsMesasAbertas(ui::Component* owner, mesas::TServico
     };
     // The row being selected: the grid's own Row() moves after this handler.
     DBGrid1->OnSelectCell = [this](ui::Component&, int, int row, bool&) { MostraItens(row); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        } else if (k == ui::VK_F3) {
-            k = 0;
-            edtLozaliza->SetText("");
-            edtLozaliza->SetFocus();
-        } else if (k == ui::VK_F10) {
-            k = 0;
-            AbreShell<TFrmMenuFiscal>();
-        } else if (k == ui::VK_RETURN && edtLozaliza->Focused()) {
-            k = 0;
-            BtnAbertasClick(-1);
-        }
-    };
+    Atalhos(*this, {{ui::VK_ESCAPE, [this] { Close(); }},
+                    {ui::VK_F3,
+                     [this] {
+                         edtLozaliza->SetText("");
+                         edtLozaliza->SetFocus();
+                     }},
+                    {ui::VK_F10, [] { AbreShell<TFrmMenuFiscal>(); }},
+                    {ui::VK_RETURN, [this] { BtnAbertasClick(-1); }, [this] { return edtLozaliza->Focused(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 

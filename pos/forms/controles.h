@@ -1,5 +1,7 @@
 #pragma once
 // The small builders the point of sale's windows lay their controls out with.
+#include <common/control_builder.h>
+
 #include <platform/ui/component.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
@@ -10,13 +12,18 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
-namespace pos::controles {
+namespace pos {
 
-// The names the windows' files use (their `using namespace controles` brings them in).
+// The names the windows' files use, for all of the point of sale's windows.
 namespace ui = platform::ui;
 namespace sys = platform::sys;
 namespace util = platform::util;
+
+}  // namespace pos
+
+namespace pos::controles {
 
 // A control of `owner` on `parent`, placed by the caller.
 template <class T> T* Novo(platform::ui::Component* owner, platform::ui::Control* parent, const std::string& nome) {
@@ -29,20 +36,13 @@ template <class T> T* Novo(platform::ui::Component* owner, platform::ui::Control
 // A button of the form, 30 high.
 inline platform::ui::Button* Botao(platform::ui::Form* f, const char* nome, const char* caption, int x, int y,
                                    int w = 110) {
-    auto* b = Novo<platform::ui::Button>(f, f, nome);
-    b->SetCaption(caption);
-    b->SetBounds(x, y, w, 30);
-    return b;
+    return common::CriaBotao(f, f, nome, caption, x, y, w, 30);
 }
 
 // A button on `parent`: its caption, place and click.
 inline platform::ui::Button* BotaoEm(platform::ui::Component* owner, platform::ui::Control* parent, const char* nome,
                                      const char* caption, int x, int y, int w, int h, std::function<void()> clique) {
-    auto* b = Novo<platform::ui::Button>(owner, parent, nome);
-    b->SetCaption(caption);
-    b->SetBounds(x, y, w, h);
-    b->OnClick = [clique](platform::ui::Component&) { clique(); };
-    return b;
+    return common::CriaBotao(owner, parent, nome, caption, x, y, w, h, std::move(clique));
 }
 
 // The "Período" group: the first date, "A" (Label1) and the last date, both today.
@@ -64,25 +64,12 @@ inline platform::ui::GroupBox* Periodo(platform::ui::Component* owner, platform:
     return g;
 }
 
-// A window of its own name and caption, centred on the screen, seeing the
-// keys first.
-inline void Janela(platform::ui::Form& f, const char* nome, const std::string& caption, int w, int h) {
-    f.SetName(nome);
-    f.SetCaption(caption);
-    f.SetPosition(platform::ui::Position::ScreenCenter);
-    f.SetKeyPreview(true);
-    f.SetClientSize(w, h);
-}
+using common::Janela;
 
 // ESC closes the form.
 inline void EscFecha(platform::ui::Form& f) {
     f.SetKeyPreview(true);
-    f.OnKeyDown = [&f](platform::ui::Component&, platform::ui::Word& key, platform::ui::ShiftState) {
-        if (key == platform::ui::VK_ESCAPE) {
-            key = 0;
-            f.Close();
-        }
-    };
+    common::FechaComEsc(f);
 }
 
 }  // namespace pos::controles

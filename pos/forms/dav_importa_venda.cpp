@@ -10,7 +10,7 @@ namespace ui = platform::ui;
 namespace sys = platform::sys;
 namespace util = platform::util;
 
-TfrmImportaVenda::TfrmImportaVenda(ui::Component* owner, TDM& dm) : TForm(owner), Importacao(dm), dm_(dm) {
+TfrmImportaVenda::TfrmImportaVenda(ui::Component* owner, ContextoJanelas& dm) : TForm(owner), Importacao(dm), dm_(dm) {
     controles::Janela(*this, "frmImportaVenda", "Importa Venda", 560, 380);
     lstArquivos = new ui::ListBox(this);
     lstArquivos->SetParent(this);

@@ -2,6 +2,7 @@
 // "Importa Venda": the sale files waiting in the station's folder
 // (PafEcf.ini [ConfiguracaoLocal] PastaArqVendas); the chosen one becomes a
 // budget for the sale screen. Over pos/paf's TImportaVenda.
+#include "pos/core/contexto_janelas.h"
 #include "pos/paf/importa_venda.h"
 
 #include <common/interposer.h>
@@ -13,7 +14,7 @@ namespace pos {
 
 class TfrmImportaVenda : public common::TForm {
 public:
-    TfrmImportaVenda(platform::ui::Component* owner, TDM& dm);
+    TfrmImportaVenda(platform::ui::Component* owner, ContextoJanelas& dm);
     platform::ui::ListBox* lstArquivos;
     platform::ui::Button* btnImporta;
     platform::ui::StatusBar* StatusBar1;
@@ -27,7 +28,7 @@ public:
     int AbrirArquviCaminho(const std::string& caminho);
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
 };
 
 }  // namespace pos

@@ -25,32 +25,21 @@ namespace util = platform::util;
 
 using namespace dav_campos;
 
-ui::StringGrid* CriaGradeDAV(ui::Component* owner, ui::Control* pai, int x, int y, int w, int h,
-                             std::initializer_list<ColunaGrade> colunas) {
-    auto* g = Novo<ui::StringGrid>(owner, pai, "DBGrid1", x, y, w, h);
-    g->SetColCount(static_cast<int>(colunas.size()));
-    g->SetRowCount(1);
-    g->SetFixedRows(1);
-    int i = 0;
-    for (const ColunaGrade& c : colunas) {
-        g->SetCells(i, 0, c.titulo);
-        g->SetColWidths(i++, c.largura);
-    }
-    return g;
+namespace {
+common::DefinicaoCabecalho BarraDAV(ui::Word teclaFecha) {
+    common::DefinicaoCabecalho d;
+    d.barraPropria = true;
+    d.teclaFecha = teclaFecha;
+    return d;
 }
-
-void PreencheGrade(ui::StringGrid* g, const std::vector<std::vector<std::string>>& linhas) {
-    g->SetRowCount(static_cast<int>(linhas.size()) + 1);
-    for (std::size_t r = 0; r < linhas.size(); ++r)
-        for (std::size_t c = 0; c < linhas[r].size(); ++c)
-            g->SetCells(static_cast<int>(c), static_cast<int>(r) + 1, linhas[r][c]);
-    if (!linhas.empty()) g->SetRow(1);
-}
+}  // namespace
 
 // --- entry windows -----------------------------------------------------------
 
-TFrmEntradaDAV::TFrmEntradaDAV(ui::Component* owner, TDM& dm, TFiscalECF* ecf, DefinicaoEntrada def)
-    : TForm(owner), dm_(dm), ecf_(ecf), def_(def) {
+TFrmEntradaDAV::TFrmEntradaDAV(ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf, DefinicaoEntrada def,
+                               std::vector<common::ColunaItens> colunas)
+    : TFrmMestreDetalhe(owner, dm.IBDatabaseServer(), BarraDAV(ui::VK_F5), {std::move(colunas), {}, {}}), dm_(dm),
+      ecf_(ecf), def_(def) {
     SetName(def.nome);
     SetCaption(def.titulo);
     SetPosition(ui::Position::ScreenCenter);
@@ -64,7 +53,14 @@ TFrmEntradaDAV::TFrmEntradaDAV(ui::Component* owner, TDM& dm, TFiscalECF* ecf, D
     };
 }
 
-ui::Panel* TFrmEntradaDAV::Barra() { return Novo<ui::Panel>(this, this, "ToolBar1", 0, 0, def_.largura, 40); }
+void TFrmEntradaDAV::Barra(std::initializer_list<BotaoDaBarra> botoes) {
+    auto* barra = Novo<ui::Panel>(this, this, "ToolBar1", 0, 0, def_.largura, 40);
+    int x = 6;
+    for (const BotaoDaBarra& b : botoes) {
+        *b.botao = Botao(barra, b.nome, b.texto, x, 6, 110, b.clique);
+        x += 116;
+    }
+}
 
 ui::Button* TFrmEntradaDAV::Botao(ui::Control* pai, const char* nome, const char* texto, int x, int y, int w) {
     auto* b = Novo<ui::Button>(this, pai, nome, x, y, w, 28);
@@ -80,14 +76,13 @@ ui::Button* TFrmEntradaDAV::Botao(ui::Control* pai, const char* nome, const char
 }
 
 void TFrmEntradaDAV::Campos(ui::Control* pai, std::initializer_list<DefinicaoCampo> campos) {
-    for (const DefinicaoCampo& c : campos) *c.campo = Campo(pai, c.rotulo, c.nome, c.x, c.y, c.w, c.soLeitura);
+    for (const DefinicaoCampo& c : campos) *c.campo = CampoComRotulo(pai, c);
 }
 
-common::TEdit* TFrmEntradaDAV::Campo(ui::Control* pai, const char* rotulo, const char* nome, int x, int y, int w,
-                                     bool soLeitura) {
-    if (*rotulo) Rotulo(this, pai, rotulo, x, y, def_.larguraRotulo ? def_.larguraRotulo : std::max(w, 90));
-    auto* e = Novo<common::TEdit>(this, pai, nome, x, y + 18, w);
-    if (soLeitura) e->SetReadOnly(true);
+common::TEdit* TFrmEntradaDAV::CampoComRotulo(ui::Control* pai, const DefinicaoCampo& c) {
+    if (*c.rotulo) Rotulo(this, pai, c.rotulo, c.x, c.y, def_.larguraRotulo ? def_.larguraRotulo : std::max(c.w, 90));
+    auto* e = Novo<common::TEdit>(this, pai, c.nome, c.x, c.y + 18, c.w);
+    if (c.soLeitura) e->SetReadOnly(true);
     return e;
 }
 
@@ -97,11 +92,6 @@ ui::Label* TFrmEntradaDAV::Total(ui::Control* caixa, const char* rotulo, const c
     auto* l = Rotulo(this, caixa, "0,00", xValor, y, wValor);
     l->SetName(nome);
     return l;
-}
-
-void TFrmEntradaDAV::CriaGrade(int x, int y, int w, int h, std::initializer_list<ColunaGrade> colunas) {
-    DBGrid1 = CriaGradeDAV(this, Panel4, x, y, w, h, colunas);
-    DBGrid1->OnDblClick = [this](ui::Component&) { DBGrid1DblClick(); };
 }
 
 ui::Panel* TFrmEntradaDAV::CriaJuntar(const DefinicaoJuntar& d) {
@@ -135,29 +125,24 @@ void TFrmEntradaDAV::ConsultaProduto(int tag) {
     f.ShowModal();
 }
 
-void TFrmEntradaDAV::LigaTeclas(std::function<void()> fechar, std::function<void()> consulta) {
-    OnKeyDown = [this, fechar, consulta](ui::Component&, ui::Word& key, ui::ShiftState shift) {
-        if (key == ui::VK_F5) {
-            key = 0;
-            fechar();
-        } else if (key == ui::VK_F9) {
-            key = 0;
-            MostraJuntar();
-        } else if (key == ui::VK_F10) {
-            key = 0;
-            AbreMenuFiscal();
-        } else if (key == ui::VK_ESCAPE && juntar_->Visible()) {
-            key = 0;
-            juntar_->SetVisible(false);
-            EdtCodPro->SetFocus();
-        } else if (key == ui::VK_F2) {
-            key = 0;
-            consulta();
-        } else if (key == 'P' && shift.Has(ui::ssCtrl)) {
-            key = 0;
-            ConsultaProduto(999);  // price look-up only
-        }
+void TFrmEntradaDAV::TeclaDaJanela(ui::Word& key, ui::ShiftState shift) {
+    const std::pair<bool, std::function<void()>> teclas[] = {
+        {key == ui::VK_F9, [this] { MostraJuntar(); }},
+        {key == ui::VK_F10, [this] { AbreMenuFiscal(); }},
+        {key == ui::VK_ESCAPE && juntar_->Visible(),
+         [this] {
+             juntar_->SetVisible(false);
+             EdtCodPro->SetFocus();
+         }},
+        {key == ui::VK_F2, [this] { Consulta(); }},
+        {key == 'P' && shift.Has(ui::ssCtrl), [this] { ConsultaProduto(999); }},  // price look-up only
     };
+    for (const auto& [tecla, acao] : teclas)
+        if (tecla) {
+            key = 0;
+            acao();
+            return;
+        }
 }
 
 void TFrmEntradaDAV::MostraJuntar() {
@@ -174,6 +159,27 @@ void TFrmEntradaDAV::Limpa(std::initializer_list<common::TEdit*> campos) {
     for (common::TEdit* e : campos) e->SetText("");
 }
 
+bool TFrmEntradaDAV::ItemGravado(const std::string& erro,
+                                 std::initializer_list<std::pair<const char*, common::TEdit*>> focos,
+                                 common::TEdit* outro) {
+    if (!erro.empty()) {
+        Aviso(erro);
+        common::TEdit* foco = outro;
+        for (const auto& [mensagem, campo] : focos)
+            if (erro == mensagem) foco = campo;
+        foco->SetFocus();
+        if (erro != "Erro ao Gravar o Item") return false;
+    }
+    return ReleLinhas(erro);
+}
+
+bool TFrmEntradaDAV::ReleLinhas(const std::string& erro) {
+    LimpaItens();
+    BuscaItens();
+    EdtCodPro->SetFocus();
+    return erro.empty();
+}
+
 bool TFrmEntradaDAV::ConfereCliente(const RegraCliente& regra, int clientePadrao, int atrasoMaximo) {
     // The situation and release windows take the focus from the code: that exit is not checked again.
     if (conferindoCliente_) return true;
@@ -182,7 +188,7 @@ bool TFrmEntradaDAV::ConfereCliente(const RegraCliente& regra, int clientePadrao
         bool& b;
         ~Fim() { b = false; }
     } fim{conferindoCliente_};
-    const int cod = Codigo(EdtCodcli);
+    const int cod = dav_campos::Codigo(EdtCodcli);
     std::vector<std::string> erros;
     try {
         if (cod == 0 && regra.zeroEhErro) throw std::runtime_error("código");
@@ -221,9 +227,10 @@ bool TFrmEntradaDAV::ConfereCliente(const RegraCliente& regra, int clientePadrao
 
 // --- consults ----------------------------------------------------------------
 
-TFrmConsDAV::TFrmConsDAV(ui::Component* owner, TDM& dm, const char* nome, const char* titulo, int altura,
-                         std::initializer_list<const char*> tipos)
-    : TForm(owner), dm_(dm), ini_(sys::FindFileNoCase(dm.Pasta, "dovuzazodav.ini")) {
+TFrmConsDAV::TFrmConsDAV(ui::Component* owner, ContextoJanelas& dm, const char* nome, const char* titulo, int altura,
+                         std::initializer_list<const char*> tipos, std::vector<common::ColunaItens> colunas)
+    : TFrmMestreDetalhe(owner, dm.IBDatabaseServer(), BarraDAV(0), {std::move(colunas), {}, {}}), dm_(dm),
+      ini_(sys::FindFileNoCase(dm.Pasta, "dovuzazodav.ini")) {
     SetName(nome);
     SetCaption(titulo);
     SetPosition(ui::Position::ScreenCenter);
@@ -269,7 +276,8 @@ bool TFrmConsDAV::Sequencia(std::int64_t& seq) {
     seq = 0;
     if (ComboCons->ItemIndex() != 0) return true;
     const std::string t = util::Trim(EdtCons->Text());
-    if (t.empty() || t.size() > 18) {
+    // Pasted text passes the digit filter: anything but a number is no number.
+    if (t.empty() || t.size() > 18 || t.find_first_not_of("0123456789") != std::string::npos) {
         EdtCons->SetFocus();
         return false;
     }
@@ -278,8 +286,8 @@ bool TFrmConsDAV::Sequencia(std::int64_t& seq) {
 }
 
 void TFrmConsDAV::Mostra(const std::vector<std::vector<std::string>>& linhas) {
-    PreencheGrade(DBGrid1, linhas);
-    DBGrid1->SetFocus();
+    MostraLinhas(linhas);
+    GradeLinhas->SetFocus();
 }
 
 }  // namespace pos

@@ -3,9 +3,11 @@
 // with a header saved first, its lines, F9 joining another open document
 // through a small panel and F5 closing it; and their consults by number or
 // date, the search kind kept in dovuzazodav.ini.
+#include "pos/core/contexto_janelas.h"
 #include "pos/core/impressora.h"
 
 #include <common/interposer.h>
+#include <common/master_detail_form.h>
 
 #include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
@@ -20,31 +22,27 @@
 
 namespace pos {
 
-struct ColunaGrade {
-    const char* titulo;
-    int largura;
-};
-// A grid with its header row only.
-platform::ui::StringGrid* CriaGradeDAV(platform::ui::Component* owner, platform::ui::Control* pai, int x, int y, int w,
-                                       int h, std::initializer_list<ColunaGrade> colunas);
-// One row a line below the header, the first one selected.
-void PreencheGrade(platform::ui::StringGrid* g, const std::vector<std::vector<std::string>>& linhas);
-
-class TFrmEntradaDAV : public common::TForm {
+// On the master/detail base with the window's own toolbar: the header on
+// Panel3, the line on Panel4, the lines as text rows in DBGrid1.
+class TFrmEntradaDAV : public common::TFrmMestreDetalhe {
 public:
     platform::ui::Panel *Panel3 = nullptr, *Panel4 = nullptr;
     common::TEdit *EdtData = nullptr, *EdtCodcli = nullptr, *EdtNomecli = nullptr, *EdtCodTPV = nullptr,
                   *EdtNomeTPV = nullptr, *EdtSequencia = nullptr;
     common::TEdit *EdtCodPro = nullptr, *EdtNomePro = nullptr, *EdtCodVend = nullptr, *EdtNomeVend = nullptr,
                   *EdtQuant = nullptr, *EdtValorUnit = nullptr, *EdtDescVr = nullptr;
-    platform::ui::Button *BtnGravar = nullptr, *BtnFechar = nullptr, *BtnSair = nullptr, *BtnGrava = nullptr,
-                         *BtnCancelar = nullptr, *BtnOK = nullptr;
-    platform::ui::StringGrid* DBGrid1 = nullptr;
+    // The window's own toolbar and line buttons (BtnGrava is the base's).
+    platform::ui::Button *BotaoGravar = nullptr, *BtnFechar = nullptr, *BotaoSair = nullptr,
+                         *BotaoCancelaItem = nullptr, *BtnOK = nullptr;
     platform::ui::StatusBar* StatusBar1 = nullptr;
 
     // F9 shows the join panel (refused before the header is saved).
     void MostraJuntar();
-    virtual void DBGrid1DblClick() = 0;
+    // F5 and the toolbar's "Fechar": the document closed; false when it stays.
+    virtual bool BtnFecharClick() = 0;
+    // The line typed saved; false (told) when refused.
+    virtual bool GravaItem() = 0;
+    void BtnGravaClick() override { GravaItem(); }
 
 protected:
     struct DefinicaoEntrada {
@@ -54,15 +52,21 @@ protected:
         const char* semCabecalho;  // F9 before the header is saved
         int larguraRotulo;         // of a field's caption; 0: the field's, at least 90
     };
-    TFrmEntradaDAV(platform::ui::Component* owner, TDM& dm, TFiscalECF* ecf, DefinicaoEntrada def);
+    TFrmEntradaDAV(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf, DefinicaoEntrada def,
+                   std::vector<common::ColunaItens> colunas);
 
-    platform::ui::Panel* Barra();
+    struct BotaoDaBarra {
+        platform::ui::Button** botao;
+        const char *nome, *texto;
+        std::function<void()> clique;
+    };
+    // The toolbar's buttons from the left.
+    void Barra(std::initializer_list<BotaoDaBarra> botoes);
     platform::ui::Button* Botao(platform::ui::Control* pai, const char* nome, const char* texto, int x, int y,
                                 int w = 110);
-    // A field under its caption (none when empty).
     platform::ui::Button* Botao(platform::ui::Control* pai, const char* nome, const char* texto, int x, int y, int w,
                                 std::function<void()> clique);
-    // The fields of a panel, each under its caption, in their tab order.
+    // The fields of a panel, each under its caption (none when empty), in their tab order.
     struct DefinicaoCampo {
         common::TEdit** campo;
         const char *rotulo, *nome;
@@ -70,12 +74,9 @@ protected:
         bool soLeitura = false;
     };
     void Campos(platform::ui::Control* pai, std::initializer_list<DefinicaoCampo> campos);
-    common::TEdit* Campo(platform::ui::Control* pai, const char* rotulo, const char* nome, int x, int y, int w,
-                         bool soLeitura = false);
     // A total's caption and its value (named `nome`) in the totals box.
     platform::ui::Label* Total(platform::ui::Control* caixa, const char* rotulo, const char* nome, int y, int xRotulo,
                                int wRotulo, int xValor, int wValor);
-    void CriaGrade(int x, int y, int w, int h, std::initializer_list<ColunaGrade> colunas);
     struct DefinicaoJuntar {
         const char *painel, *rotulo, *edit, *ok;
         int x, y, w, larguraOk;
@@ -83,13 +84,19 @@ protected:
     // The hidden join panel with its field, OK (through BtnOKClick) and the ESC hint.
     platform::ui::Panel* CriaJuntar(const DefinicaoJuntar& def);
     void CriaStatus(int y, const char* texto);
-    // F5 `fechar`, F9, F10 the fiscal menu while none is open, ESC hides the
-    // join panel, F2 `consulta`, Ctrl+P the price look-up.
-    void LigaTeclas(std::function<void()> fechar, std::function<void()> consulta);
+    // F9, F10 the fiscal menu while none is open, ESC hides the join panel,
+    // F2 Consulta, Ctrl+P the price look-up (F5 is the base's closing key).
+    void TeclaDaJanela(platform::ui::Word& key, platform::ui::ShiftState shift) override;
+    virtual void Consulta() = 0;  // F2 in the focused code
+    void FechaDocumento() override { BtnFecharClick(); }
     virtual bool BtnOKClick() = 0;
     void AbreMenuFiscal();
     // The product look-up under `tag`, its row handed to the product fields.
     void ConsultaProduto(int tag);
+
+    // A document is saved and closed by its own buttons and never deleted here.
+    bool GravaCabecalho() override { return false; }
+    void ExcluiCabecalho() override {}
 
     struct RegraCliente {
         int tagSituacao;
@@ -100,10 +107,19 @@ protected:
     // with the name cleared and the focus back; past the default customer, its
     // situation shown and, over the maximum delay, a release asked.
     bool ConfereCliente(const RegraCliente& regra, int clientePadrao, int atrasoMaximo);
-    // Clears the fields, "1" in the quantity.
+    // Clears the fields.
     static void Limpa(std::initializer_list<common::TEdit*> campos);
+    // After a line's save: a refusal told with the focus on its field
+    // (`outro` for the rest) and, but for a failed write, the line kept;
+    // otherwise the inputs cleared, the lines read again, the product
+    // code focused. True when saved.
+    bool ItemGravado(const std::string& erro, std::initializer_list<std::pair<const char*, common::TEdit*>> focos,
+                     common::TEdit* outro);
+    // The inputs cleared, the lines read again and the product code focused;
+    // true when `erro` is empty.
+    bool ReleLinhas(const std::string& erro);
 
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TFiscalECF* ecf_;
     DefinicaoEntrada def_;
     bool aberta_ = false;
@@ -111,25 +127,26 @@ protected:
     common::TEdit* editJuntar_ = nullptr;
 
 private:
+    common::TEdit* CampoComRotulo(platform::ui::Control* pai, const DefinicaoCampo& c);
     bool conferindoCliente_ = false;
 };
 
-class TFrmConsDAV : public common::TForm {
+// The consults list the documents in the base's text grid (DBGrid1).
+class TFrmConsDAV : public common::TFrmMestreDetalhe {
 public:
     common::TComboBox* ComboCons = nullptr;
     platform::ui::GroupBox* GB2 = nullptr;
     common::TEdit* EdtCons = nullptr;
     platform::ui::DateTimePicker *EdtDataIni = nullptr, *EdtDataFin = nullptr;
     platform::ui::Label* LblA = nullptr;
-    platform::ui::Button *BtnOk = nullptr, *BtnSair = nullptr;
-    platform::ui::StringGrid* DBGrid1 = nullptr;
+    platform::ui::Button *BtnOk = nullptr, *BotaoSair = nullptr;
     virtual void ComboConsChange() = 0;
     virtual void BtnOkClick() = 0;
 
 protected:
     // The search kinds and the search's controls; the form adds the rest.
-    TFrmConsDAV(platform::ui::Component* owner, TDM& dm, const char* nome, const char* titulo, int altura,
-                std::initializer_list<const char*> tipos);
+    TFrmConsDAV(platform::ui::Component* owner, ContextoJanelas& dm, const char* nome, const char* titulo, int altura,
+                std::initializer_list<const char*> tipos, std::vector<common::ColunaItens> colunas);
     platform::ui::Button* Botao(const char* nome, const char* texto, int x, int y, int w, std::function<void()> clique);
     // The keys, the search kind kept from the last time and the first
     // search's controls: last in the form's constructor.
@@ -138,7 +155,10 @@ protected:
     bool Sequencia(std::int64_t& seq);
     // Shows the rows and selects the grid.
     void Mostra(const std::vector<std::vector<std::string>>& linhas);
-    TDM& dm_;
+    int Codigo() const override { return 0; }
+    bool GravaCabecalho() override { return false; }
+    void ExcluiCabecalho() override {}
+    ContextoJanelas& dm_;
 
 private:
     std::string ini_;

@@ -34,7 +34,7 @@ int Codigo(common::TEdit* e) {
 
 }  // namespace
 
-TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
+TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf)
     : TForm(owner), dm_(dm), ecf_(ecf) {
     controles::Janela(*this, "FrmDavOrcamento", "DAV [Orçamento]", 640, 460);
     auto rotulo = [this](const char* t, int x, int y, int w = 90) {
@@ -204,7 +204,7 @@ void TFrmDavOrcamento::Mostra() {
     LblTotal->SetCaption(sys::FormatCurr(",0.00", total));
 }
 
-TFrmConsOrcamento::TFrmConsOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
+TFrmConsOrcamento::TFrmConsOrcamento(ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf)
     : TForm(owner), dm_(dm), ecf_(ecf) {
     controles::Janela(*this, "FrmConsOrcamento", "Consulta de Orçamento", 620, 400);
     Grade = Novo<ui::StringGrid>(this, this, "Grade");

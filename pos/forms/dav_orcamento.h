@@ -17,7 +17,7 @@ namespace pos {
 
 class TFrmDavOrcamento : public common::TForm {
 public:
-    TFrmDavOrcamento(platform::ui::Component* owner, TDM& dm, TFiscalECF* ecf);
+    TFrmDavOrcamento(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf);
     common::TEdit *EdtCodCli, *EdtCodVend, *EdtCodTpv, *EdtCodPro, *EdtQuant;
     platform::ui::Label *EdtSequencia, *LblTotal;
     platform::ui::Button *BtnGravar, *BtnInserir, *BtnFechar;
@@ -34,7 +34,7 @@ public:
 
 private:
     void Mostra();
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TFiscalECF* ecf_;
     std::unique_ptr<paf::TOrcamentoDAV> orcamento_;
 };
@@ -44,7 +44,7 @@ private:
 // A5 report with the first switch on, or on a station without a fiscal printer).
 class TFrmConsOrcamento : public common::TForm {
 public:
-    TFrmConsOrcamento(platform::ui::Component* owner, TDM& dm, TFiscalECF* ecf);
+    TFrmConsOrcamento(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf);
     platform::ui::StringGrid* Grade;
     platform::ui::Button *Button1, *BtnSair;
     platform::ui::StatusBar* StatusBar1;
@@ -53,7 +53,7 @@ public:
     int CodigoAtual() const;
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TFiscalECF* ecf_;
     std::vector<int> codigos_;
 };

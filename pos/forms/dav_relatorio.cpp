@@ -15,7 +15,7 @@ namespace report = platform::report;
 using platform::db::Query;
 using platform::db::TransactionScope;
 
-bool PreparaRelatorioDAV(TDM& dm, int codigo, report::PreparedReport& pronto) {
+bool PreparaRelatorioDAV(ContextoJanelas& dm, int codigo, report::PreparedReport& pronto) {
     report::Report r = report::loadTemplate("RelatorioDAV.rpt");
     TransactionScope scope(dm.IBTransaction());
     Query dav(dm.IBDatabaseServer()), itens(dm.IBDatabaseServer());
@@ -44,7 +44,7 @@ bool PreparaRelatorioDAV(TDM& dm, int codigo, report::PreparedReport& pronto) {
     return true;
 }
 
-bool ImprimeDAVNaoFiscal(TDM& dm, int codigo) {
+bool ImprimeDAVNaoFiscal(ContextoJanelas& dm, int codigo) {
     report::PreparedReport pronto;
     if (!PreparaRelatorioDAV(dm, codigo, pronto)) return false;
     report::PreviewOptions o;

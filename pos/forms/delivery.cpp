@@ -1,4 +1,5 @@
 #include "pos/forms/delivery.h"
+#include "pos/forms/atalhos.h"
 #include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/shells.h"
@@ -54,19 +55,13 @@ TFrmConsDelivery::TFrmConsDelivery(ui::Component* owner, mesas::TServicoMesas& s
             BtnAbertasClick(Estado);
         }
     };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        } else if (k == ui::VK_F3) {
-            k = 0;
-            edtLozaliza->SetText("");
-            if (edtLozaliza->CanFocus()) edtLozaliza->SetFocus();
-        } else if (k == ui::VK_F10) {
-            k = 0;
-            AbreShell<TFrmMenuFiscal>();
-        }
-    };
+    Atalhos(*this, {{ui::VK_ESCAPE, [this] { Close(); }},
+                    {ui::VK_F3,
+                     [this] {
+                         edtLozaliza->SetText("");
+                         if (edtLozaliza->CanFocus()) edtLozaliza->SetFocus();
+                     }},
+                    {ui::VK_F10, [] { AbreShell<TFrmMenuFiscal>(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 

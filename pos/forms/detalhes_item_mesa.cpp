@@ -1,4 +1,5 @@
 #include "pos/forms/detalhes_item_mesa.h"
+#include "pos/forms/atalhos.h"
 #include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
 
@@ -48,12 +49,7 @@ TfrmDetalhesItemMesa::TfrmDetalhesItemMesa(ui::Component* owner, const mesas::It
     btnFechar->SetCaption("Fechar");
     btnFechar->SetModalResult(ui::mrCancel);
     btnFechar->SetCancel(true);
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            SetModalResult(ui::mrCancel);
-        }
-    };
+    Atalhos(*this, {{ui::VK_ESCAPE, [this] { SetModalResult(ui::mrCancel); }}});
 }
 
 void TfrmDetalhesItemMesa::ShowForm(ui::Component* owner, const mesas::ItemConta& item) {

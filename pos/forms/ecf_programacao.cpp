@@ -111,7 +111,7 @@ TFrmProgramaRelGerencial::TFrmProgramaRelGerencial(ui::Component* owner, TFiscal
     Criado();
 }
 
-TFrmCancelaCupomFiscal::TFrmCancelaCupomFiscal(ui::Component* owner, TDM& dm, TFiscalECF& ecf)
+TFrmCancelaCupomFiscal::TFrmCancelaCupomFiscal(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf)
     : TForm(owner), dm_(dm), ecf_(ecf) {
     SetName("FrmCancelaCupomFiscal");
     SetCaption("Cancelamento de Cupom Fiscal");

@@ -40,7 +40,7 @@ public:
 
 class TFrmCancelaCupomFiscal : public common::TForm {
 public:
-    TFrmCancelaCupomFiscal(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf);
+    TFrmCancelaCupomFiscal(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf);
     platform::ui::Label* Label1;
     common::TEdit* EdtCOO;
     platform::ui::Button *Button1, *Button2;
@@ -48,7 +48,7 @@ public:
     void Button1Click();
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TFiscalECF& ecf_;
 };
 

@@ -41,7 +41,7 @@ ui::CurrencyEdit* Total(ui::Form* f, const char* nome, const char* rotulo, int y
 
 }  // namespace
 
-TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal)
+TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal)
     : TForm(owner), Fechamento(dm, ecf, fiscal) {
     controles::Janela(*this, "FrmFechaVenda", "Fechamento da Venda", 680, 380);
     DBGridFormas = new ui::StringGrid(this);
@@ -333,7 +333,7 @@ void TFrmFechaVenda::FormKeyDown(ui::Word& k, ui::ShiftState s) {
     Atualiza();
 }
 
-void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal,
+void AbreFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal,
                     TVendasCaixa& vendas, bool rapida, int tagVendas) {
     TFrmFechaVenda f(owner, dm, ecf, fiscal);
     checkout::TFechaVenda& c = f.Fechamento;

@@ -15,7 +15,7 @@ using platform::sys::Currency;
 
 class TFrmFechaVenda : public common::TForm {
 public:
-    TFrmFechaVenda(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal);
+    TFrmFechaVenda(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal);
     ~TFrmFechaVenda() override;
 
     checkout::TFechaVenda Fechamento;
@@ -54,7 +54,7 @@ private:
 
 // F3/F5 of the sale screen: the checkout of the open sale, modal. `rapida`
 // asks for the quick sale. `tagVendas` is the sale screen's Tag.
-void AbreFechaVenda(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal,
+void AbreFechaVenda(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal,
                     TVendasCaixa& vendas, bool rapida, int tagVendas);
 
 }  // namespace pos::fechamento

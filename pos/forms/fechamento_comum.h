@@ -4,6 +4,7 @@
 #include "pos/checkout/pagamento.h"
 #include "pos/core/dm.h"
 #include "pos/forms/cliente_forms.h"
+#include "pos/forms/controles.h"
 #include "pos/forms/escala.h"
 
 #include <common/campo_codigo.h>
@@ -27,17 +28,12 @@
 
 namespace pos::fechamento {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
 using common::Cria;
 
 namespace comum {
 
 inline ui::Label* Rotulo(ui::Form* f, const std::string& texto, int x, int y, int w = 120) {
-    auto* l = Cria<ui::Label>(f, f, "", x, y, w);
-    l->SetCaption(texto);
-    return l;
+    return common::ComTexto<ui::Label>(f, f, "", texto, x, y, w);
 }
 
 inline int Numero(const ui::Edit* e) { return sys::StrToIntDef(util::Trim(e->Text()), 0); }
@@ -68,13 +64,6 @@ inline void Fundo(ui::Image* imagem, const std::string& arquivo) {
     }
 }
 
-// The point of sale's own notice for a code field's message.
-inline std::function<void(const std::string&)> Aviso(TDM& dm) {
-    return [&dm](const std::string& texto) {
-        if (dm.Aviso) dm.Aviso(texto, "MVPDV - Aviso", "INFO");
-    };
-}
-
 // A code looked up by a service that shows its own refusals: the name it
 // gives, none when it refused.
 inline common::BuscaDeCodigo PeloNome(std::function<std::string(int)> nome) {
@@ -83,16 +72,6 @@ inline common::BuscaDeCodigo PeloNome(std::function<std::string(int)> nome) {
         if (n.empty()) return std::nullopt;
         return common::CodigoAchado{"", std::move(n)};
     };
-}
-
-// The customer lookup with `tag`, handing its choice back to the field.
-inline common::DefinicaoCampoCodigo ConsultaCliente(TDM& dm, int tag) {
-    common::DefinicaoCampoCodigo d;
-    d.consulta = "FrmConsCli";
-    d.tag = tag;
-    d.criaConsulta = [&dm, tag] { return new TFrmConsCli(nullptr, dm, tag); };
-    d.mostra = Aviso(dm);
-    return d;
 }
 
 // A lookup window of `w` x `h`: the search kind (`comboW` wide, `indice`
@@ -112,20 +91,14 @@ inline void JanelaDeConsulta(ui::Form& f, const char* nome, const char* caption,
     for (const char* k : tipos) combo->Items().Add(k);
     combo->SetItemIndex(indice);
     texto = Cria<ui::Edit>(&f, &f, "EdtCons", 20 + comboW, 12, w - 132 - comboW);
-    auto* ok = Cria<ui::Button>(&f, &f, "BtnOk", w - 112, 10, 100, 26);
-    ok->SetCaption("&OK");
-    ok->OnClick = [pesquisa](ui::Component&) { pesquisa(); };
+    common::CriaBotao(&f, &f, "BtnOk", "&OK", w - 112, 10, 100, 26, pesquisa);
     grid = Cria<ui::StringGrid>(&f, &f, "Grid", 12, 44, w - 24, h - 100);
     grid->SetColCount(static_cast<int>(colunas.size()));
     int c = 0;
     for (int largura : colunas) grid->SetColWidths(c++, largura);
-    localizar = Cria<ui::Button>(&f, &f, "BtnLocalizar", w - 240, h - 44, 110, 32);
-    localizar->SetCaption("&Localizar");
+    localizar = common::CriaBotao(&f, &f, "BtnLocalizar", "&Localizar", w - 240, h - 44, 110, 32, escolhe);
     localizar->SetEnabled(false);
-    localizar->OnClick = [escolhe](ui::Component&) { escolhe(); };
-    auto* sair = Cria<ui::Button>(&f, &f, "BtnSair", w - 122, h - 44, 110, 32);
-    sair->SetCaption("&Sair");
-    sair->SetModalResult(ui::mrCancel);
+    common::CriaBotao(&f, &f, "BtnSair", "&Sair", w - 122, h - 44, 110, 32)->SetModalResult(ui::mrCancel);
     texto->OnKeyDown = [pesquisa](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_RETURN) pesquisa();
     };

@@ -7,7 +7,7 @@ namespace pos::fechamento {
 
 using namespace comum;
 
-TFrmFormasPagamento::TFrmFormasPagamento(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
+TFrmFormasPagamento::TFrmFormasPagamento(ui::Component* owner, ContextoJanelas& dm) : TForm(owner), dm_(dm) {
     SetName("FrmFormasPagamento");
     SetCaption("Tabela de Preço");
     SetPosition(ui::Position::ScreenCenter);
@@ -44,7 +44,7 @@ bool TFrmFormasPagamento::Escolhe(int linha) {
     return prazo;
 }
 
-TFrmMeiosPagamento::TFrmMeiosPagamento(ui::Component* owner, TDM& dm, TFiscalECF& ecf)
+TFrmMeiosPagamento::TFrmMeiosPagamento(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf)
     : TForm(owner), dm_(dm), ecf_(ecf) {
     SetName("FrmMeiosPagamento");
     SetCaption("Meios de Pagamento");

@@ -15,24 +15,24 @@ namespace pos::fechamento {
 // The price-table choice and the payment-means report.
 class TFrmFormasPagamento : public common::TForm {
 public:
-    TFrmFormasPagamento(platform::ui::Component* owner, TDM& dm);
+    TFrmFormasPagamento(platform::ui::Component* owner, ContextoJanelas& dm);
     std::vector<checkout::TFormaTabela> Formas;
     platform::ui::StringGrid* Grid;
     // Enter on a row: true when the customer window must follow.
     bool Escolhe(int linha);
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
 };
 
 class TFrmMeiosPagamento : public common::TForm {
 public:
-    TFrmMeiosPagamento(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf);
+    TFrmMeiosPagamento(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf);
     platform::ui::DateTimePicker *EdtInicio, *EdtFim;
     bool Ok();
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TFiscalECF& ecf_;
 };
 

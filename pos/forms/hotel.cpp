@@ -1,7 +1,8 @@
 #include "pos/forms/hotel.h"
+#include "pos/forms/atalhos.h"
 #include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
-#include "pos/core/dm.h"
+#include "pos/core/contexto_janelas.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
@@ -89,22 +90,13 @@ TfrmVerificaQuarto::TfrmVerificaQuarto(ui::Component* owner, mesas::TServicoHote
     btnCancela->OnClick = [this](ui::Component&) { btnCancelaClick(); };
     edtSaida->OnChange = [this](ui::Component&) { BuscaReservasQuarto(); };
     edtLocaliza->OnChange = [this](ui::Component&) { BuscaReservasQuarto(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            btnCancelaClick();
-        } else if (k == ui::VK_F2) {
-            k = 0;
-            edtSaida->SetFocus();
-        } else if (k == ui::VK_F3) {
-            k = 0;
-            edtLocaliza->SetFocus();
-            edtLocaliza->SelectAll();
-        } else if (k == ui::VK_F5) {
-            k = 0;
-            btnConfirmaClick();
-        }
-    };
+    Atalhos(*this, {{ui::VK_ESCAPE, [this] { btnCancelaClick(); }},
+                    {ui::VK_F2, [this] { edtSaida->SetFocus(); }},
+                    {ui::VK_F3, [this] {
+                         edtLocaliza->SetFocus();
+                         edtLocaliza->SelectAll();
+                     }},
+                    {ui::VK_F5, [this] { btnConfirmaClick(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 
@@ -258,16 +250,11 @@ TfrmReservas::TfrmReservas(ui::Component* owner, mesas::TServicoMesas& mesas, me
         if (cxPageControl1->ActivePageIndex() == 0) AtualizaReservas();
         else LimparDadosReserva();
     };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        } else if (k == ui::VK_F3) {
-            k = 0;
-            cxPageControl1->SetActivePageIndex(0);
-            edtLocaliza->SetFocus();
-        }
-    };
+    Atalhos(*this, {{ui::VK_ESCAPE, [this] { Close(); }},
+                    {ui::VK_F3, [this] {
+                         cxPageControl1->SetActivePageIndex(0);
+                         edtLocaliza->SetFocus();
+                     }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 
@@ -458,12 +445,7 @@ TfrmDadosHospedesAcompanhates::TfrmDadosHospedesAcompanhates(ui::Component* owne
     btnGravaReserva = Botao(this, "btnGravaReserva", "Confirmar", 330, 280, 120, 40);
     Aviso = AvisoPadrao();
     btnGravaReserva->OnClick = [this](ui::Component&) { btnGravaReservaClick(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
+    Atalhos(*this, {{ui::VK_ESCAPE, [this] { Close(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 
@@ -509,12 +491,7 @@ TfrmConsEstadiasCliente::TfrmConsEstadiasCliente(ui::Component* owner, mesas::TS
                              "CRIANÇAS", "BEBÊS"});
     edtDataIni->OnChange = [this](ui::Component&) { AtualizaInformacoes(); };
     edtDataFim->OnChange = [this](ui::Component&) { AtualizaInformacoes(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
+    Atalhos(*this, {{ui::VK_ESCAPE, [this] { Close(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 
@@ -574,12 +551,7 @@ TfrmConfigHotel::TfrmConfigHotel(ui::Component* owner, mesas::TServicoHotel& hot
     grdQuartos->OnSelectCell = [this](ui::Component&, int, int, bool&) { MostraQuartoAtual(); };
     cxButton2->OnClick = [this](ui::Component&) { cxButton2Click(); };
     cxButton1->OnClick = [this](ui::Component&) { cxButton1Click(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            cxButton1Click();
-        }
-    };
+    Atalhos(*this, {{ui::VK_ESCAPE, [this] { cxButton1Click(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 
@@ -674,7 +646,7 @@ TDMHotel*& DMHotel() {
     return d;
 }
 
-TDMHotel::TDMHotel(TDM& dm) : dm_(dm) {
+TDMHotel::TDMHotel(ContextoJanelas& dm) : dm_(dm) {
     Visualiza = [](const platform::report::PreparedReport& p) {
         platform::report::PreviewOptions o;
         o.maximized = true;
@@ -815,18 +787,9 @@ TfrmFechamentoHotel::TfrmFechamentoHotel(ui::Component* owner, mesas::TServicoMe
     btnImprimir->OnClick = [this](ui::Component&) { btnImprimirClick(); };
     btnFinalizar->OnClick = [this](ui::Component&) { btnFinalizarClick(); };
     btnSair->OnClick = [this](ui::Component&) { btnSairClick(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            btnSairClick();
-        } else if (k == ui::VK_F5) {
-            k = 0;
-            btnImprimirClick();
-        } else if (k == ui::VK_F6) {
-            k = 0;
-            btnFinalizarClick();
-        }
-    };
+    Atalhos(*this, {{ui::VK_ESCAPE, [this] { btnSairClick(); }},
+                    {ui::VK_F5, [this] { btnImprimirClick(); }},
+                    {ui::VK_F6, [this] { btnFinalizarClick(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 

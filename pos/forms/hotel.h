@@ -21,13 +21,13 @@ struct PreparedReport;
 
 namespace pos {
 
-class TDM;
+class ContextoJanelas;
 
 // The hotel data module of the start-up: the closing report of a stay from
 // Report/FechamentoHotel.rpt (the closing window previews the same one).
 class TDMHotel {
 public:
-    explicit TDMHotel(TDM& dm);
+    explicit TDMHotel(ContextoJanelas& dm);
     ~TDMHotel();  // no longer the start-up's
     TDMHotel(const TDMHotel&) = delete;
     TDMHotel& operator=(const TDMHotel&) = delete;
@@ -41,7 +41,7 @@ public:
     mesas::TServicoHotel Servico();
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
 };
 // The start-up's TDMHotel (null before it is created).
 TDMHotel*& DMHotel();

@@ -1,4 +1,5 @@
 #include "pos/forms/itens_venda.h"
+#include "pos/forms/atalhos.h"
 #include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
 
@@ -12,7 +13,7 @@ namespace pos {
 
 using namespace mesas_ui;
 
-TfrmItensVenda::TfrmItensVenda(ui::Component* owner, TDM& dm, int codVenda)
+TfrmItensVenda::TfrmItensVenda(ui::Component* owner, ContextoJanelas& dm, int codVenda)
     : TForm(owner), covenda(std::to_string(codVenda)), s_(dm, codVenda) {
     controles::Janela(*this, "frmItensVenda", "Dados da Venda/NFC-e", 620, 400);
     Aviso = [](const std::string& t) { common::MensagemDialogo(t, "Dados da Venda/NFC-e", "ERRO"); };
@@ -40,15 +41,8 @@ TfrmItensVenda::TfrmItensVenda(ui::Component* owner, TDM& dm, int codVenda)
     btnCancelar = Novo<ui::Button>(this, "btnCancelar", 482, 350, 130, 34);
     btnCancelar->SetCaption("Cancelar e Fechar");
     btnCancelar->SetModalResult(ui::mrCancel);
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            SetModalResult(ui::mrCancel);
-        } else if (k == ui::VK_RETURN && edtNcm->Focused()) {
-            k = 0;
-            PostaNcm();
-        }
-    };
+    Atalhos(*this, {{ui::VK_ESCAPE, [this] { SetModalResult(ui::mrCancel); }},
+                    {ui::VK_RETURN, [this] { PostaNcm(); }, [this] { return edtNcm->Focused(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 
@@ -99,7 +93,7 @@ bool TfrmItensVenda::GravarEFechar() {
     return true;
 }
 
-void TfrmItensVenda::Mostra(ui::Component* owner, TDM& dm, int codVenda) {
+void TfrmItensVenda::Mostra(ui::Component* owner, ContextoJanelas& dm, int codVenda) {
     TfrmItensVenda f(owner, dm, codVenda);
     f.ShowModal();
 }

@@ -18,9 +18,9 @@ namespace pos {
 
 class TfrmItensVenda : public common::TForm {
 public:
-    TfrmItensVenda(platform::ui::Component* owner, TDM& dm, int codVenda);
+    TfrmItensVenda(platform::ui::Component* owner, ContextoJanelas& dm, int codVenda);
     // Creates the window on the sale, shows it modally and frees it.
-    static void Mostra(platform::ui::Component* owner, TDM& dm, int codVenda);
+    static void Mostra(platform::ui::Component* owner, ContextoJanelas& dm, int codVenda);
 
     platform::ui::StringGrid* cdsItens;
     common::TEdit *edtNcm, *edtchave, *edtprotocolo;

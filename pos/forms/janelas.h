@@ -44,11 +44,11 @@ public:
     platform::ui::Panel* pnl1;
 };
 
-// The point of sale's notices slide up as the back office's do (TDM's
-// MostraPopUp and onTempo); it has no financial summary to open.
+// The point of sale's notices slide up as the back office's do; it has no
+// financial summary to open.
 using TPopup = common::TPopup;
 using TAvisoPDV = common::TAvisoDeslizante;
-// The station's one slide (a notice at a time) and TDM.MostraPopUp over it.
+// The station's one slide (a notice at a time).
 TAvisoPDV& AvisosPDV();
 void MostraPopUp(const std::string& titulo, const std::string& mensagem, bool financeiro);
 

@@ -115,6 +115,19 @@ template <class F> void Modo(F* f, bool contadores, const char* titulo, common::
     }
 }
 
+// The buttons of a range window (by reductions or by dates) and its bar.
+template <class F> void BotoesDoIntervalo(F* f) {
+    f->BtnOk = Botao(f, "BtnOk", "&OK", 12, 70);
+    f->BtnCancelar = Botao(f, "BtnCancelar", "&Sair", 134, 70);
+    f->BtnMenuFiscal = Botao(f, "BtnMenuFiscal", "&Menu Fiscal", 256, 70);
+    f->StatusBar1 = Novo<ui::StatusBar>(f, f, "StatusBar1");
+    f->StatusBar1->SetSimpleText("ESC p/sair");
+    f->BtnOk->OnClick = [f](ui::Component&) { f->BtnOkClick(); };
+    f->BtnCancelar->OnClick = [f](ui::Component&) { f->Close(); };
+    f->BtnMenuFiscal->OnClick = [](ui::Component&) { AbreShell<TFrmMenuFiscal>(); };
+    EscFecha(*f);
+}
+
 }  // namespace
 
 // ---- TFrmLMF ----
@@ -249,15 +262,7 @@ TFrmLMFRed::TFrmLMFRed(ui::Component* owner) : TForm(owner) {
     Rotulo(this, this, "Red.Final", 150, 10);
     EdtRedFin = Novo<common::TEdit>(this, this, "EdtRedFin");
     EdtRedFin->SetBounds(150, 30, 120, 24);
-    BtnOk = Botao(this, "BtnOk", "&OK", 12, 70);
-    BtnCancelar = Botao(this, "BtnCancelar", "&Sair", 134, 70);
-    BtnMenuFiscal = Botao(this, "BtnMenuFiscal", "&Menu Fiscal", 256, 70);
-    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
-    StatusBar1->SetSimpleText("ESC p/sair");
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnCancelar->OnClick = [this](ui::Component&) { Close(); };
-    BtnMenuFiscal->OnClick = [](ui::Component&) { AbreShell<TFrmMenuFiscal>(); };
-    EscFecha(*this);
+    BotoesDoIntervalo(this);
     Criado();
 }
 
@@ -293,15 +298,7 @@ TFrmLMFData::TFrmLMFData(ui::Component* owner) : TForm(owner) {
     EdtDataFin->SetBounds(150, 30, 130, 24);
     EdtDataIni->SetDate(sys::Date());
     EdtDataFin->SetDate(sys::Date());
-    BtnOk = Botao(this, "BtnOk", "&OK", 12, 70);
-    BtnCancelar = Botao(this, "BtnCancelar", "&Sair", 134, 70);
-    BtnMenuFiscal = Botao(this, "BtnMenuFiscal", "&Menu Fiscal", 256, 70);
-    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
-    StatusBar1->SetSimpleText("ESC p/sair");
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnCancelar->OnClick = [this](ui::Component&) { Close(); };
-    BtnMenuFiscal->OnClick = [](ui::Component&) { AbreShell<TFrmMenuFiscal>(); };
-    EscFecha(*this);
+    BotoesDoIntervalo(this);
     Criado();
 }
 

@@ -40,7 +40,7 @@ common::LoginLook AparenciaLogin(const std::string& pasta) {
     return l;
 }
 
-TFrmSenha::TFrmSenha(ui::Component* owner, TDM& dm, platform::db::Transaction* partida)
+TFrmSenha::TFrmSenha(ui::Component* owner, ContextoJanelas& dm, platform::db::Transaction* partida)
     : TFrmLogin(owner, AparenciaLogin(dm.Pasta),
                 {[&dm](const std::string& u, const std::string& s) {
                      return static_cast<common::SignInResult>(Entrar(dm, u, s));

@@ -5,7 +5,7 @@
 // given one (left to the start-up to end), else in one of its own; then it
 // signs a cashier in. It closes
 // only after a sign-in or when the user leaves the program (Sair, Esc).
-#include "pos/core/dm.h"
+#include "pos/core/contexto_janelas.h"
 
 #include <common/interposer.h>
 #include <common/login_form.h>
@@ -19,7 +19,7 @@ common::LoginLook AparenciaLogin(const std::string& pasta);
 
 class TFrmSenha : public common::TFrmLogin {
 public:
-    TFrmSenha(platform::ui::Component* owner, TDM& dm, platform::db::Transaction* partida = nullptr);
+    TFrmSenha(platform::ui::Component* owner, ContextoJanelas& dm, platform::db::Transaction* partida = nullptr);
 
     platform::ui::Label* LMenuFiscal;
     platform::ui::SpeedButton *BtnOK, *BtnCancelar, *BtnAlterarSenha;
@@ -34,7 +34,7 @@ protected:
 
 private:
     void VerificaPartida(platform::db::Transaction* partida);
-    TDM& dm_;
+    ContextoJanelas& dm_;
 };
 
 // TfSenha: a password prompt ("Informe Senha"). Enter keeps the text in

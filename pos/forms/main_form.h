@@ -30,8 +30,8 @@ class TFrmPadraoPafECf : public common::TForm {
 public:
     explicit TFrmPadraoPafECf(platform::ui::Component* owner = nullptr);
 
-    // The data module and the printer arrive after creation (start-up order).
-    void Liga(TDM* dm, TFiscalECF* ecf, TDMRelatorios* rel) {
+    // The station's context and the printer arrive after creation (start-up order).
+    void Liga(ContextoJanelas* dm, TFiscalECF* ecf, TDMRelatorios* rel) {
         dm_ = dm;
         ecf_ = ecf;
         rel_ = rel;
@@ -71,7 +71,7 @@ public:
 
 private:
     platform::ui::SpeedButton* Botao(const char* nome, const char* caption, int x);
-    TDM* dm_ = nullptr;
+    ContextoJanelas* dm_ = nullptr;
     TFiscalECF* ecf_ = nullptr;
     TDMRelatorios* rel_ = nullptr;
 };

@@ -29,7 +29,7 @@ AmbienteMenuFiscal& MenuFiscal() {
 
 namespace {
 
-TDM& Dm() {
+ContextoJanelas& Dm() {
     if (!MenuFiscal().dm) throw std::logic_error("Menu Fiscal sem o módulo de dados");
     return *MenuFiscal().dm;
 }
@@ -260,7 +260,7 @@ TfrmRegistrosDoPafEcf::TfrmRegistrosDoPafEcf(ui::Component* owner) : TForm(owner
 void TfrmRegistrosDoPafEcf::Gera(const std::string& parcial) {
     try {
         if (!MenuFiscal().registros) throw std::logic_error("Registros do PAF-ECF sem o módulo de registros");
-        TDM& dm = Dm();
+        ContextoJanelas& dm = Dm();
         TFiscalECF& ecf = Ecf();
         paf::TMovimentoPAF m(dm, *MenuFiscal().registros, ecf.ECF().AAC(), ecf.ECF().EAD());
         m.Identidade = paf::LeIdentidadePAF(dm.Pasta);

@@ -21,7 +21,7 @@ namespace pos {
 
 // What the fiscal menu works with, set by the start-up (CriaObjetosDaPartida).
 struct AmbienteMenuFiscal {
-    TDM* dm = nullptr;
+    ContextoJanelas* dm = nullptr;
     TFiscalECF* ecf = nullptr;
     paf::TdmRegistrosdoPaf* registros = nullptr;
 };

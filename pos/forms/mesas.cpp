@@ -96,7 +96,7 @@ void TAtualizaMesas::Executa(ui::WorkerThread& t) {
 
 // ---- the screen ----
 
-TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatorios* relatorios)
+TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, TDMRelatorios* relatorios)
     : TForm(owner),
       Servico(dm.IBDatabaseServer(), {dm.sessao.CodEmp, dm.sessao.CodCaixa, dm.sessao.CodUsu}),
       dm_(dm),
@@ -1386,7 +1386,7 @@ int VendeItemConta(TVendasCaixa& vendas, int codPro, const std::string& barras, 
 }
 }  // namespace
 
-void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm, std::shared_ptr<mesas::TListaItens> selecao) {
+void LigaContaDaMesa(TVendasCaixa& vendas, ContextoJanelas& dm, std::shared_ptr<mesas::TListaItens> selecao) {
     auto servico = [&dm] {
         return mesas::TServicoMesas(dm.IBDatabaseServer(), {dm.sessao.CodEmp, dm.sessao.CodCaixa, dm.sessao.CodUsu});
     };
@@ -1444,7 +1444,7 @@ void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm, std::shared_ptr<mesas::TList
     };
 }
 
-void AbreTelaMesas(TDM& dm, TFiscalECF& ecf, TDMRelatorios* rel,
+void AbreTelaMesas(ContextoJanelas& dm, TFiscalECF& ecf, TDMRelatorios* rel,
                    const std::function<void(int tag, std::shared_ptr<mesas::TListaItens> selecao)>& abreVendas) {
     TFrmMesas f(nullptr, dm, ecf, rel);
     f.AbreVendas = [&f, abreVendas](int tag) { abreVendas(tag, tag == 3 ? f.SelecaoAtual() : nullptr); };

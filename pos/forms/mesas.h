@@ -3,7 +3,7 @@
 // TServicoMesas, in the mode of PARAMETROS.REST_TIPO (tables, order pads or
 // rooms). The tables grid is kept current by TAtualizaMesas, a worker with a
 // connection of its own whose results reach the grid in the window thread.
-#include "pos/core/dm.h"
+#include "pos/core/contexto_janelas.h"
 #include "pos/core/impressora.h"
 #include "pos/core/sessao.h"
 #include "pos/mesas/atualiza.h"
@@ -50,7 +50,7 @@ private:
 
 class TFrmMesas : public common::TForm {
 public:
-    TFrmMesas(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatorios* relatorios);
+    TFrmMesas(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, TDMRelatorios* relatorios);
     ~TFrmMesas() override;
 
     // State of the screen.
@@ -167,7 +167,7 @@ private:
     void AtualizaGrade(platform::ui::StringGrid& g, const std::vector<mesas::EntradaGrade>& linhas, bool delivery);
     std::optional<std::string> TextoMesa(const std::string& legenda);
 
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TFiscalECF& ecf_;
     TDMRelatorios* rel_;
     std::vector<mesas::ItemConta> itens_;
@@ -191,11 +191,11 @@ private:
 // With `selecao` (Tag 3) the chosen items are sold with their chosen
 // quantities and, once paid, leave the account (an item cancelled on the
 // sale or never sold stays).
-void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm, std::shared_ptr<mesas::TListaItens> selecao = nullptr);
+void LigaContaDaMesa(TVendasCaixa& vendas, ContextoJanelas& dm, std::shared_ptr<mesas::TListaItens> selecao = nullptr);
 
 // Opens the table screen modally on the station's objects; `abreVendas`
 // gets the Tag and, for Tag 3, the chosen items.
-void AbreTelaMesas(TDM& dm, TFiscalECF& ecf, TDMRelatorios* rel,
+void AbreTelaMesas(ContextoJanelas& dm, TFiscalECF& ecf, TDMRelatorios* rel,
                    const std::function<void(int tag, std::shared_ptr<mesas::TListaItens> selecao)>& abreVendas);
 
 }  // namespace pos

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pos::mesas_ui {
@@ -24,16 +25,9 @@ template <class T> T* Novo(platform::ui::Component* dono, const char* nome, int 
     return common::Cria<T>(dono, dynamic_cast<platform::ui::Control*>(dono), nome, x, y, w, h);
 }
 
-inline platform::ui::Label* Rotulo(platform::ui::Component* dono, const char* nome, const std::string& texto, int x, int y,
-                                   int w, int h, int tamanho = 10, bool negrito = false) {
-    auto* l = Novo<platform::ui::Label>(dono, nome, x, y, w, h);
-    l->SetAutoSize(false);
-    l->SetCaption(texto);
-    platform::ui::Font f;
-    f.size = tamanho;
-    f.bold = negrito;
-    l->SetFont(f);
-    return l;
+inline platform::ui::Label* Rotulo(platform::ui::Component* dono, const char* nome, const std::string& texto, int x, int y, int w,
+                         int h, int tamanho = 10, bool negrito = false) {
+    return common::RotuloFixo(dono, nome, texto, x, y, w, h, tamanho, negrito);
 }
 
 // A typed whole number; `padrao` when it is not one.
@@ -66,17 +60,14 @@ inline std::string Dinheiro(platform::sys::Currency c) { return platform::sys::F
 // A button with its caption.
 inline platform::ui::Button* Botao(platform::ui::Component* dono, const char* nome, const std::string& texto, int x,
                                    int y, int w, int h) {
-    auto* b = Novo<platform::ui::Button>(dono, nome, x, y, w, h);
-    b->SetCaption(texto);
-    return b;
+    return common::CriaBotao(dono, dynamic_cast<platform::ui::Control*>(dono), nome, texto, x, y, w, h);
 }
 
 // A button with its caption and its click.
 inline platform::ui::Button* BotaoDe(platform::ui::Component* dono, const char* nome, const std::string& texto, int x,
                                      int y, int w, int h, std::function<void()> clique) {
-    auto* b = Botao(dono, nome, texto, x, y, w, h);
-    b->OnClick = [clique](platform::ui::Component&) { clique(); };
-    return b;
+    return common::CriaBotao(dono, dynamic_cast<platform::ui::Control*>(dono), nome, texto, x, y, w, h,
+                             std::move(clique));
 }
 
 // The consults' row of status buttons, each listing its status through the

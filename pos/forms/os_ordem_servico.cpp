@@ -1,23 +1,13 @@
 #include "pos/forms/os_ordem_servico.h"
 
 #include "pos/consultas/consultas_dav.h"
+#include "pos/forms/cliente_forms.h"
 #include "pos/forms/dav_campos.h"
 #include "pos/paf/prevenda.h"
-
-#include "pos/forms/checkout_forms.h"
-#include "pos/forms/menu_fiscal.h"
-#include "pos/forms/shells.h"
-#include "pos/forms/vendas_caixa.h"
 
 #include <common/dialog.h>
 
 #include <platform/sys/datetime.h>
-#include <platform/sys/format.h>
-#include <platform/sys/ini.h>
-#include <platform/sys/paths.h>
-#include <platform/util/text.h>
-
-#include <algorithm>
 
 namespace pos {
 
@@ -27,15 +17,16 @@ namespace util = platform::util;
 
 using namespace dav_campos;
 
-TFrmDAVOrdemServico::TFrmDAVOrdemServico(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
+TFrmDAVOrdemServico::TFrmDAVOrdemServico(ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf)
     : TFrmEntradaDAV(owner, dm, ecf,
                      {"FrmDAVOrdemServico", "Ordem de Serviço", 780, 580, "OS Aberta",
-                      "Primeiro gravar o cabeçalho da OS", 0}),
+                      "Primeiro gravar o cabeçalho da OS", 0},
+                     {{"", "ORD", 40}, {"", "COD.", 60}, {"", "PRODUTO", 230}, {"", "QUANT", 70}, {"", "VALOR", 80},
+                      {"", "TOTAL", 80}, {"", "DESCONTO", 80}, {"", "VENDEDOR", 120}}),
       os_(dm) {
-    auto* barra = Barra();
-    BtnGravar = Botao(barra, "BtnGravar", "&Gravar", 6, 6, 110, [this] { BtnGravarClick(); });
-    BtnFechar = Botao(barra, "BtnFechar", "F5 - &Fechar", 122, 6, 110, [this] { BtnFecharClick(); });
-    BtnSair = Botao(barra, "BtnSair", "&Sair", 238, 6, 110, [this] { Close(); });
+    Barra({{&BotaoGravar, "BtnGravar", "&Gravar", [this] { BtnGravarClick(); }},
+           {&BtnFechar, "BtnFechar", "F5 - &Fechar", [this] { BtnFecharClick(); }},
+           {&BotaoSair, "BtnSair", "&Sair", [this] { Close(); }}});
     Panel3 = Novo<ui::Panel>(this, this, "Panel3", 0, 42, 780, 150);
     Campos(Panel3, {{&EdtData, "Data Abertura", "EdtData", 8, 2, 100, true},
                     {&EdtPlaca, "Placa", "EdtPlaca", 116, 2, 90},
@@ -68,11 +59,10 @@ TFrmDAVOrdemServico::TFrmDAVOrdemServico(ui::Component* owner, TDM& dm, TFiscalE
                     {&EdtQuant, "Quantidade", "EdtQuant", 8, 48, 80},
                     {&EdtValorUnit, "Valor Unit.", "EdtValorUnit", 96, 48, 90, true},
                     {&EdtDescVr, "Desconto R$", "EdtDescVr", 194, 48, 90}});
-    BtnGrava = Botao(Panel4, "BtnGrava", "&Grava", 300, 64, 110, [this] { BtnGravaClick(); });
-    BtnCancelar = Botao(Panel4, "BtnCancelar", "&Cancelar", 416, 64, 110, [this] { BtnCancelarClick(); });
-    CriaGrade(8, 100, 764, 254,
-              {{"ORD", 40}, {"COD.", 60}, {"PRODUTO", 230}, {"QUANT", 70}, {"VALOR", 80}, {"TOTAL", 80},
-               {"DESCONTO", 80}, {"VENDEDOR", 120}});
+    BtnGrava = Botao(Panel4, "BtnGrava", "&Grava", 300, 64, 110, [this] { GravaItem(); });
+    BotaoCancelaItem = Botao(Panel4, "BtnCancelar", "&Cancelar", 416, 64, 110, [this] { CancelaItem(); });
+    UsaPaineis(Panel3, Panel4);
+    CriaGradeDeTexto(Panel4, {8, 100, 764, 254});
     PanelJuntarOS = CriaJuntar({"PanelJuntarOS", "Número Ordem de Serviço", "EdtNumeroOS", "OK", 220, 260, 340, 110});
     EdtNumeroOS = editJuntar_;
     EdtNumeroOS->SetMaxLength(20);
@@ -83,21 +73,20 @@ TFrmDAVOrdemServico::TFrmDAVOrdemServico(ui::Component* owner, TDM& dm, TFiscalE
         SoDigitos(e);
     // A message box taking the focus is no exit: empty codes are told by the saves.
     EdtCodcli->OnExit = [this](ui::Component&) {
-        if (!BtnSair->Focused() && !util::Trim(EdtCodcli->Text()).empty()) ConfereCliente();
+        if (!BotaoSair->Focused() && !util::Trim(EdtCodcli->Text()).empty()) ConfereCliente();
     };
     EdtCodTPV->OnExit = [this](ui::Component&) {
-        if (!BtnSair->Focused() && !util::Trim(EdtCodTPV->Text()).empty())
+        if (!BotaoSair->Focused() && !util::Trim(EdtCodTPV->Text()).empty())
             ConfereDescricao(EdtCodTPV, EdtNomeTPV, "TIPO_VENDA", "NOME_TPV", "Tipo de Venda não Cadastrado");
     };
     EdtCodMarca->OnExit = [this](ui::Component&) {
-        if (!BtnSair->Focused() && !util::Trim(EdtCodMarca->Text()).empty())
+        if (!BotaoSair->Focused() && !util::Trim(EdtCodMarca->Text()).empty())
             ConfereDescricao(EdtCodMarca, EdtNomeMarca, "MARCAS", "DESCRICAO", "Marca não Cadastrada");
     };
     EdtCodModelo->OnExit = [this](ui::Component&) {
-        if (!BtnSair->Focused() && !util::Trim(EdtCodModelo->Text()).empty())
+        if (!BotaoSair->Focused() && !util::Trim(EdtCodModelo->Text()).empty())
             ConfereDescricao(EdtCodModelo, EdtNomeModelo, "MODELOS", "DESCRICAO", "Modelo não Cadastrado");
     };
-    LigaTeclas([this] { BtnFecharClick(); }, [this] { Consulta(); });
     Criado();
     try {
         const paf::TParametrosPreVenda p = paf::ParametrosDAV(dm_.IBDatabaseServer(), dm_.sessao.CodEmp);
@@ -139,9 +128,8 @@ void TFrmDAVOrdemServico::LimpaNovaOS() {
     LimpaItens();
     BuscaItens();
     EdtData->SetText(sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
-    BtnGravar->SetEnabled(true);
-    Panel3->SetEnabled(true);
-    Panel4->SetEnabled(false);
+    BotaoGravar->SetEnabled(true);
+    AbrePaineis(true, false);
     EdtPlaca->SetFocus();
 }
 
@@ -158,7 +146,7 @@ bool TFrmDAVOrdemServico::ConfereCliente() {
 
 bool TFrmDAVOrdemServico::ConfereDescricao(common::TEdit* codigo, common::TEdit* nome, const char* tabela,
                                            const char* campo, const char* erro) {
-    const int cod = Codigo(codigo);
+    const int cod = dav_campos::Codigo(codigo);
     std::string d;
     try {
         if (cod) d = util::Trim(dm_.RetornaStringTabela(campo, tabela, tabela == std::string("TIPO_VENDA") ? "COD_TPV" : "CODIGO", cod, true));
@@ -188,11 +176,11 @@ bool TFrmDAVOrdemServico::BtnGravarClick() {
         !ConfereDescricao(EdtCodTPV, EdtNomeTPV, "TIPO_VENDA", "NOME_TPV", "Tipo de Venda não Cadastrado"))
         return false;
     paf::TCabecalhoOS c;
-    c.CodCli = Codigo(EdtCodcli);
-    c.CodTpv = Codigo(EdtCodTPV);
-    c.CodMarca = Codigo(EdtCodMarca);
-    c.CodModelo = Codigo(EdtCodModelo);
-    if (const int ano = Codigo(EdtAnoFabricacao)) c.AnoFabricacao = ano;
+    c.CodCli = dav_campos::Codigo(EdtCodcli);
+    c.CodTpv = dav_campos::Codigo(EdtCodTPV);
+    c.CodMarca = dav_campos::Codigo(EdtCodMarca);
+    c.CodModelo = dav_campos::Codigo(EdtCodModelo);
+    if (const int ano = dav_campos::Codigo(EdtAnoFabricacao)) c.AnoFabricacao = ano;
     c.Placa = EdtPlaca->Text();
     c.Renavam = EdtRenavam->Text();
     c.NumeroSerie = EdtNumeroFab->Text();
@@ -205,11 +193,10 @@ bool TFrmDAVOrdemServico::BtnGravarClick() {
         ok = false;
     }
     aberta_ = ok;
-    Panel3->SetEnabled(!ok);
-    Panel4->SetEnabled(ok);
+    AbrePaineis(!ok, ok);
     if (ok) {
         EdtSequencia->SetText(paf::NumeroDAVOrcamento(os_.Sequencia()));
-        BtnGravar->SetEnabled(false);
+        BotaoGravar->SetEnabled(false);
         LimpaItens();
         EdtCodPro->SetFocus();
     }
@@ -217,13 +204,13 @@ bool TFrmDAVOrdemServico::BtnGravarClick() {
     return ok;
 }
 
-bool TFrmDAVOrdemServico::BtnGravaClick() {
+bool TFrmDAVOrdemServico::GravaItem() {
     if (!aberta_) return false;
-    const int pro = Codigo(EdtCodPro);
+    const int pro = dav_campos::Codigo(EdtCodPro);
     Currency valor;
     if (editando_ == 0) {
         std::string nome;
-        const std::string erro = os_.PrecoProduto(pro, Codigo(EdtCodTPV), nome, valor, promocao_);
+        const std::string erro = os_.PrecoProduto(pro, dav_campos::Codigo(EdtCodTPV), nome, valor, promocao_);
         if (!erro.empty()) {
             Aviso(erro);
             EdtNomePro->SetText("");
@@ -235,7 +222,7 @@ bool TFrmDAVOrdemServico::BtnGravaClick() {
     } else {
         valor = Valor(EdtValorUnit);
     }
-    const int vend = Codigo(EdtCodVend);
+    const int vend = dav_campos::Codigo(EdtCodVend);
     if (vend) {
         const std::string nome = util::Trim(dm_.RetornaStringTabela("NOME_VEND", "VENDEDOR", "COD_VEND", vend));
         if (nome.empty()) {
@@ -246,34 +233,21 @@ bool TFrmDAVOrdemServico::BtnGravaClick() {
         EdtNomeVend->SetText(nome);
     }
     const std::string erro = os_.GravaItem(editando_, pro, vend, Valor(EdtQuant), valor, Valor(EdtDescVr), promocao_);
-    if (!erro.empty()) {
-        Aviso(erro);
-        if (erro == "Digite o Código do Vendedor") EdtCodVend->SetFocus();
-        else if (erro == "Digite a Quantidade") EdtQuant->SetFocus();
-        else EdtCodPro->SetFocus();
-        if (erro != "Erro ao Gravar o Item") return false;
-    }
-    LimpaItens();
-    BuscaItens();
-    EdtCodPro->SetFocus();
-    return erro.empty();
+    return ItemGravado(erro, {{"Digite o Código do Vendedor", EdtCodVend}, {"Digite a Quantidade", EdtQuant}},
+                       EdtCodPro);
 }
 
-bool TFrmDAVOrdemServico::BtnCancelarClick() {
-    const int r = DBGrid1->Row() - 1;
+bool TFrmDAVOrdemServico::CancelaItem() {
+    const int r = LinhaAtual();
     if (!aberta_ || r < 0 || r >= static_cast<int>(itens_.size())) return false;
     if (!common::MensagemDialogo("Confirma o Cancelamento do Item?", "Atenção", "PERGUNTA")) return false;
     const std::string erro = os_.CancelaItem(itens_[static_cast<std::size_t>(r)].Ordem);
     if (!erro.empty()) Aviso(erro);
-    LimpaItens();
-    BuscaItens();
-    EdtCodPro->SetFocus();
-    return erro.empty();
+    return ReleLinhas(erro);
 }
 
-void TFrmDAVOrdemServico::DBGrid1DblClick() {
-    const int r = DBGrid1->Row() - 1;
-    if (r < 0 || r >= static_cast<int>(itens_.size())) return;
+void TFrmDAVOrdemServico::LinhaEscolhida(int r) {
+    if (r >= static_cast<int>(itens_.size())) return;
     const paf::TItemOS& i = itens_[static_cast<std::size_t>(r)];
     if (i.Cancelado) return;
     editando_ = i.Ordem;
@@ -288,14 +262,17 @@ void TFrmDAVOrdemServico::DBGrid1DblClick() {
     EdtQuant->SetFocus();
 }
 
-void TFrmDAVOrdemServico::BuscaItens() {
+std::vector<std::vector<std::string>> TFrmDAVOrdemServico::LinhasDeTexto() {
     itens_ = os_.Itens();
     std::vector<std::vector<std::string>> linhas;
     for (const auto& i : itens_)
         linhas.push_back({std::to_string(i.Ordem), std::to_string(i.CodPro),
                           i.Nome + (i.Cancelado ? " (CANCELADO)" : ""), sys::FormatCurr(",0.000", i.Quantidade),
                           Dinheiro(i.Valor), Dinheiro(i.Total()), Dinheiro(i.Desconto), i.Vendedor});
-    PreencheGrade(DBGrid1, linhas);
+    return linhas;
+}
+
+void TFrmDAVOrdemServico::ItensLidos() {
     const paf::TTotaisOS t = paf::TOrdemServicoDAV::Totais(itens_);
     cTotalOS = t.Total();
     EdtTotalProdutos->SetCaption(Dinheiro(t.Produtos));
@@ -329,13 +306,13 @@ bool TFrmDAVOrdemServico::BtnFecharClick() {
     return true;
 }
 
-TFrmConsOrdemServico::TFrmConsOrdemServico(ui::Component* owner, TDM& dm)
+TFrmConsOrdemServico::TFrmConsOrdemServico(ui::Component* owner, ContextoJanelas& dm)
     : TFrmConsDAV(owner, dm, "FrmConsOrdemServico", "Consulta de Ordem de Serviço", 480,
-                  {"CÓDIGO", "DATA ABERTURA", "DATA FECHAMENTO"}) {
-    BtnSair = Botao("BtnSair", "&Sair", 662, 24, 90, [this] { Close(); });
-    DBGrid1 = CriaGradeDAV(this, this, 12, 72, 736, 370,
-                           {{"SEQUÊNCIA", 100}, {"STATUS", 100}, {"DATA ABERTURA", 100}, {"TOTAL", 80},
-                            {"CLIENTE", 180}, {"TIPO VENDA", 90}, {"COO VENDA", 70}});
+                  {"CÓDIGO", "DATA ABERTURA", "DATA FECHAMENTO"},
+                  {{"", "SEQUÊNCIA", 100}, {"", "STATUS", 100}, {"", "DATA ABERTURA", 100}, {"", "TOTAL", 80},
+                   {"", "CLIENTE", 180}, {"", "TIPO VENDA", 90}, {"", "COO VENDA", 70}}) {
+    BotaoSair = Botao("BtnSair", "&Sair", 662, 24, 90, [this] { Close(); });
+    CriaGradeDeTexto(this, {12, 72, 736, 370});
     auto* sb = Novo<ui::StatusBar>(this, this, "StatusBar1", 0, 456, 760, 24);
     sb->SetSimpleText("ESC p/Sair   [F10] Menu Fiscal");
     Conclui();

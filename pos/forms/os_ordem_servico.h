@@ -11,20 +11,19 @@ namespace pos {
 
 class TFrmDAVOrdemServico : public TFrmEntradaDAV {
 public:
-    TFrmDAVOrdemServico(platform::ui::Component* owner, TDM& dm, TFiscalECF* ecf);
+    TFrmDAVOrdemServico(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf);
     platform::ui::Panel* PanelJuntarOS;
     common::TEdit *EdtPlaca, *EdtCodMarca, *EdtNomeMarca, *EdtCodModelo, *EdtNomeModelo, *EdtRenavam,
         *EdtAnoFabricacao, *EdtNumeroFab, *EdtNumeroOS;
     platform::ui::Label *EdtTotalProdutos, *EdtTotalServicos, *EdtDesconto, *EdtTotal;
 
     bool bOSAberta() const { return aberta_; }
-    bool BtnGravarClick();
-    bool BtnGravaClick();
-    bool BtnCancelarClick();
-    void DBGrid1DblClick() override;
+    bool BtnGravarClick() override;
+    bool GravaItem() override;
+    // The selected line cancelled (asked first); false when refused.
+    bool CancelaItem();
     bool BtnOKClick() override;
-    bool BtnFecharClick();
-    void BuscaItens();
+    bool BtnFecharClick() override;
     void LimpaNovaOS();
     Currency cTotalOS;
 
@@ -32,8 +31,12 @@ private:
     bool ConfereCliente();
     bool ConfereDescricao(common::TEdit* codigo, common::TEdit* nome, const char* tabela, const char* campo,
                           const char* erro);
-    void LimpaItens();
-    void Consulta();  // F2 in the focused code
+    void LimpaItens() override;
+    void Consulta() override;
+    int Codigo() const override { return os_.Codigo(); }
+    std::vector<std::vector<std::string>> LinhasDeTexto() override;
+    void ItensLidos() override;
+    void LinhaEscolhida(int linha) override;  // the line to edit
     paf::TOrdemServicoDAV os_;
     std::vector<paf::TItemOS> itens_;
     int clientePadrao_ = 0, atrasoMaximo_ = 0, editando_ = 0;
@@ -42,7 +45,7 @@ private:
 
 class TFrmConsOrdemServico : public TFrmConsDAV {
 public:
-    TFrmConsOrdemServico(platform::ui::Component* owner, TDM& dm);
+    TFrmConsOrdemServico(platform::ui::Component* owner, ContextoJanelas& dm);
     void ComboConsChange() override;
     void BtnOkClick() override;
 };

@@ -8,7 +8,7 @@ using namespace comum;
 
 // --- instalments -----------------------------------------------------------
 
-TFrmDadosCliente::TFrmDadosCliente(ui::Component* owner, TDM& dm) : TForm(owner), Dados(dm), dm_(dm) {
+TFrmDadosCliente::TFrmDadosCliente(ui::Component* owner, ContextoJanelas& dm) : TForm(owner), Dados(dm), dm_(dm) {
     SetName("FrmDadosCliente");
     SetCaption("Informações do Cliente");
     SetPosition(ui::Position::ScreenCenter);
@@ -60,13 +60,13 @@ TFrmDadosCliente::TFrmDadosCliente(ui::Component* owner, TDM& dm) : TForm(owner)
         d.busca = PeloNome([this](int c) { return Dados.BuscaTipoVenda(c) ? Dados.NomeTipoVenda : std::string(); });
         d.vazioSemMensagem = false;
         d.mensagemVazio = "Digite o código do do Tipo de Venda";
-        d.mostra = Aviso(dm);
+        d.mostra = AvisoDoCampo(dm);
         campoTpv_ = std::make_unique<common::CampoCodigo>(*EdtCodTPV, *EdtNomeTPV, std::move(d));
     }
     {
         // The customer's look-up shows its refusals and the credit figures,
         // and may close the window (too many days overdue).
-        common::DefinicaoCampoCodigo d = ConsultaCliente(dm, 0);
+        common::DefinicaoCampoCodigo d = CampoDoCliente(dm, 0);
         d.busca = PeloNome([this](int c) {
             const bool ok = Dados.BuscaCliente(c);
             MostraCredito();
@@ -161,7 +161,7 @@ const checkout::TParcelaReceber* TFrmDadosCliente::ParcelaSelecionada() const {
 
 // --- one instalment --------------------------------------------------------
 
-TFrmAlteraParcela::TFrmAlteraParcela(ui::Component* owner, TDM& dm, checkout::TDadosCliente& dados,
+TFrmAlteraParcela::TFrmAlteraParcela(ui::Component* owner, ContextoJanelas& dm, checkout::TDadosCliente& dados,
                                      const checkout::TParcelaReceber& parcela)
     : TForm(owner), dm_(dm), dados_(dados), codCtr_(parcela.COD_CTR), sequencia_(parcela.SEQUENCIA_CTR) {
     SetName("FrmAlteraParcela");

@@ -15,7 +15,7 @@ namespace pos::fechamento {
 // Tag 1: the instalments of the checkout.
 class TFrmDadosCliente : public common::TForm {
 public:
-    TFrmDadosCliente(platform::ui::Component* owner, TDM& dm);
+    TFrmDadosCliente(platform::ui::Component* owner, ContextoJanelas& dm);
     checkout::TDadosCliente Dados;
     platform::ui::Edit *EdtCodTPV, *EdtNomeTPV, *EdtCodCli, *EdtNomeCli, *EdtAutorizado;
     platform::ui::CurrencyEdit *EdtLimite, *EdtDev, *EdtSaldo;
@@ -39,14 +39,14 @@ public:
 
 private:
     void MostraCredito();
-    TDM& dm_;
+    ContextoJanelas& dm_;
     std::unique_ptr<common::CampoCodigo> campoTpv_, campoCli_;
 };
 
 // Edits one receivable of the instalment grid; freed on close.
 class TFrmAlteraParcela : public common::TForm {
 public:
-    TFrmAlteraParcela(platform::ui::Component* owner, TDM& dm, checkout::TDadosCliente& dados,
+    TFrmAlteraParcela(platform::ui::Component* owner, ContextoJanelas& dm, checkout::TDadosCliente& dados,
                       const checkout::TParcelaReceber& parcela);
     platform::ui::MaskEdit *EdtEmissao, *EdtVencimento;
     platform::ui::CurrencyEdit* EdtValor;
@@ -55,7 +55,7 @@ public:
     bool Ok();
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
     checkout::TDadosCliente& dados_;
     int codCtr_, sequencia_;
 };

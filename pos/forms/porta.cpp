@@ -4,7 +4,7 @@
 
 namespace pos {
 
-bool EntraNoForm(TDM* dm, std::string_view codigo) {
+bool EntraNoForm(ContextoJanelas* dm, std::string_view codigo) {
     if (codigo.empty()) return true;
     if (dm && PodeAbrirNoPDV(*dm, codigo)) return true;
     common::MostraSemPermissao();

@@ -10,7 +10,7 @@
 
 namespace pos {
 
-bool EntraNoForm(TDM* dm, std::string_view codigo);
-inline bool EntraNoForm(TDM& dm, std::string_view codigo) { return EntraNoForm(&dm, codigo); }
+bool EntraNoForm(ContextoJanelas* dm, std::string_view codigo);
+inline bool EntraNoForm(ContextoJanelas& dm, std::string_view codigo) { return EntraNoForm(&dm, codigo); }
 
 }  // namespace pos

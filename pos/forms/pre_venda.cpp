@@ -1,24 +1,14 @@
 #include "pos/forms/pre_venda.h"
+
+#include "pos/consultas/consultas_dav.h"
+#include "pos/forms/cliente_forms.h"
 #include "pos/forms/controles.h"
 #include "pos/forms/dav_campos.h"
 #include "pos/paf/dav.h"
 
-#include "pos/consultas/consultas_dav.h"
-
-#include "pos/forms/checkout_forms.h"
-#include "pos/forms/menu_fiscal.h"
-#include "pos/forms/shells.h"
-#include "pos/forms/vendas_caixa.h"
-
 #include <common/dialog.h>
 
 #include <platform/sys/datetime.h>
-#include <platform/sys/format.h>
-#include <platform/sys/ini.h>
-#include <platform/sys/paths.h>
-#include <platform/util/text.h>
-
-#include <algorithm>
 
 namespace pos {
 
@@ -28,16 +18,17 @@ namespace util = platform::util;
 
 using namespace dav_campos;
 
-TFrmPreVenda::TFrmPreVenda(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
+TFrmPreVenda::TFrmPreVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf)
     : TFrmEntradaDAV(owner, dm, ecf,
                      {"FrmPreVenda", "Pré_Venda", 760, 560, "Pré-Venda Aberta",
-                      "Primeiro gravar o cabeçalho da nova pre-venda", 90}),
+                      "Primeiro gravar o cabeçalho da nova pre-venda", 90},
+                     {{"", "Item", 40}, {"", "Produto", 200}, {"", "Unidade", 60}, {"", "Qtd", 60}, {"", "Valor", 70},
+                      {"", "Desconto", 60}, {"", "Total", 70}}),
       pre_(dm) {
-    auto* barra = Barra();
-    BtnGravar = Botao(barra, "BtnGravar", "&Gravar", 6, 6, 110, [this] { BtnGravarClick(); });
-    BtnAlterar = Botao(barra, "BtnAlterar", "&Alterar", 122, 6, 110, [this] { BtnAlterarClick(); });
-    BtnFechar = Botao(barra, "BtnFechar", "F5 - &Fechar", 238, 6, 110, [this] { BtnFecharClick(); });
-    BtnSair = Botao(barra, "BtnSair", "&Sair", 354, 6, 110, [this] { BtnSairClick(); });
+    Barra({{&BotaoGravar, "BtnGravar", "&Gravar", [this] { BtnGravarClick(); }},
+           {&BotaoAlterar, "BtnAlterar", "&Alterar", [this] { BtnAlterarClick(); }},
+           {&BtnFechar, "BtnFechar", "F5 - &Fechar", [this] { BtnFecharClick(); }},
+           {&BotaoSair, "BtnSair", "&Sair", [this] { BtnSairClick(); }}});
 
     Panel3 = Novo<ui::Panel>(this, this, "Panel3", 0, 42, 760, 130);
     Campos(Panel3, {{&EdtData, "Data", "EdtData", 8, 4, 100},
@@ -62,11 +53,10 @@ TFrmPreVenda::TFrmPreVenda(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
                     {&EdtTotalBR, "Total", "EdtTotalBR", 562, 4, 90, true},
                     {&EdtDescVr, "Desconto R$", "EdtDescVr", 8, 52, 90},
                     {&EdtTotalProd, "Total Produto", "EdtTotalProd", 104, 52, 100, true}});
-    BtnGrava = Botao(Panel4, "BtnGrava", "&Grava", 220, 68, 100, [this] { BtnGravaClick(); });
-    BtnCancelar = Botao(Panel4, "BtnCancelar", "&Cancelar", 326, 68, 100, [this] { BtnCancelarClick(); });
-    CriaGrade(8, 104, 560, 250,
-              {{"Item", 40}, {"Produto", 200}, {"Unidade", 60}, {"Qtd", 60}, {"Valor", 70}, {"Desconto", 60},
-               {"Total", 70}});
+    BtnGrava = Botao(Panel4, "BtnGrava", "&Grava", 220, 68, 100, [this] { GravaItem(); });
+    BotaoCancelaItem = Botao(Panel4, "BtnCancelar", "&Cancelar", 326, 68, 100, [this] { CancelaItem(); });
+    UsaPaineis(Panel3, Panel4);
+    CriaGradeDeTexto(Panel4, {8, 104, 560, 250});
     MemoCupom = Novo<ui::Memo>(this, Panel4, "MemoCupom", 574, 104, 180, 250);
     MemoCupom->SetReadOnly(true);
     PanelJuntarPreVenda =
@@ -80,20 +70,20 @@ TFrmPreVenda::TFrmPreVenda(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
     }
     EdtCodcli->OnExit = [this](ui::Component&) {
         // An empty code is told by the header save; a message box taking the focus is no exit.
-        if (!BtnSair->Focused() && !BtnGravar->Focused() && !util::Trim(EdtCodcli->Text()).empty())
+        if (!BotaoSair->Focused() && !BotaoGravar->Focused() && !util::Trim(EdtCodcli->Text()).empty())
             ConfereCliente({1, true, true}, parametros_.ClientePadrao, parametros_.AtrasoMaximo);
     };
     EdtCodVend->OnExit = [this](ui::Component&) {
-        if (!util::Trim(EdtCodVend->Text()).empty() && !BtnSair->Focused()) ConfereVendedor();
+        if (!util::Trim(EdtCodVend->Text()).empty() && !BotaoSair->Focused()) ConfereVendedor();
     };
     EdtCodTPV->OnExit = [this](ui::Component&) {
-        if (BtnSair->Focused() || util::Trim(EdtCodTPV->Text()).empty() || !ConfereTipoVenda()) return;
+        if (BotaoSair->Focused() || util::Trim(EdtCodTPV->Text()).empty() || !ConfereTipoVenda()) return;
         if (util::Trim(EdtCodcli->Text()).empty()) EdtCodcli->SetFocus();
         else if (util::Trim(EdtCodVend->Text()).empty()) EdtCodVend->SetFocus();
         else BtnGravarClick();  // all three filled: saved without a further key
     };
     EdtCodPro->OnExit = [this](ui::Component&) {
-        if (!DBGrid1->Focused() && !BtnSair->Focused() && !EdtSenhaPreVenda->Focused() &&
+        if (!GradeLinhas->Focused() && !BotaoSair->Focused() && !EdtSenhaPreVenda->Focused() &&
             !util::Trim(EdtCodPro->Text()).empty() && util::Trim(EdtCodPro->Text()) != std::to_string(produto_.CodPro))
             EdtCodProExit();
     };
@@ -105,7 +95,6 @@ TFrmPreVenda::TFrmPreVenda(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
     EdtValorUnit->OnExit = linha;
     EdtQuant->OnExit = linha;
     EdtDescVr->OnExit = linha;
-    LigaTeclas([this] { BtnFecharClick(); }, [this] { Consulta(); });
     Criado();
     parametros_ = paf::ParametrosPreVenda(dm_);
     LimpaNovaPreVenda();
@@ -136,10 +125,9 @@ void TFrmPreVenda::LimpaNovaPreVenda() {
     LimpaItens();
     BuscaItens();
     MemoCupom->Clear();
-    BtnGravar->SetEnabled(true);
-    BtnAlterar->SetEnabled(false);
-    Panel3->SetEnabled(true);
-    Panel4->SetEnabled(false);
+    BotaoGravar->SetEnabled(true);
+    BotaoAlterar->SetEnabled(false);
+    AbrePaineis(true, false);
     EdtData->SetText(sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
     EdtCodcli->SetFocus();
 }
@@ -154,7 +142,7 @@ void TFrmPreVenda::LimpaItens() {
 bool TFrmPreVenda::ConfereVendedor() {
     std::string erro;
     try {
-        const paf::TVendedorDAV v = paf::LeVendedorDAV(dm_.IBDatabaseServer(), Codigo(EdtCodVend));
+        const paf::TVendedorDAV v = paf::LeVendedorDAV(dm_.IBDatabaseServer(), dav_campos::Codigo(EdtCodVend));
         if (!v.Achou) erro = "Vendedor não Cadastrado";
         else if (v.Ativo == "N") erro = "Vendedor não Ativo";
         else EdtNomeVend->SetText(v.Nome);
@@ -171,7 +159,7 @@ bool TFrmPreVenda::ConfereVendedor() {
 }
 
 bool TFrmPreVenda::ConfereTipoVenda() {
-    const int cod = Codigo(EdtCodTPV);
+    const int cod = dav_campos::Codigo(EdtCodTPV);
     const std::string nome = cod ? util::Trim(dm_.RetornaStringTabela("NOME_TPV", "TIPO_VENDA", "COD_TPV", cod)) : "";
     EdtNomeTPV->SetText(nome);
     if (nome.empty()) {
@@ -194,7 +182,7 @@ bool TFrmPreVenda::BtnGravarClick() {
     }
     bool ok = true;
     try {
-        pre_.GravaCabecalho(Codigo(EdtCodcli), Codigo(EdtCodVend), Codigo(EdtCodTPV), data);
+        pre_.GravaCabecalho(dav_campos::Codigo(EdtCodcli), dav_campos::Codigo(EdtCodVend), dav_campos::Codigo(EdtCodTPV), data);
     } catch (const std::exception& e) {
         common::MensagemDialogo(e.what(), "", "ERRO");
         ok = false;
@@ -203,30 +191,28 @@ bool TFrmPreVenda::BtnGravarClick() {
         EdtCod->SetText(std::to_string(pre_.Codigo()));
         EdtSequencia->SetText(paf::NumeroPreVenda(pre_.Sequencia()));
         aberta_ = true;
-        Panel3->SetEnabled(false);
-        Panel4->SetEnabled(true);
-        BtnGravar->SetEnabled(false);
-        BtnAlterar->SetEnabled(true);
+        AbrePaineis(false, true);
+        BotaoGravar->SetEnabled(false);
+        BotaoAlterar->SetEnabled(true);
         LimpaItens();
         EdtCodPro->SetFocus();
     } else {
         aberta_ = pre_.Codigo() != 0;
-        Panel3->SetEnabled(true);
-        Panel4->SetEnabled(false);
+        AbrePaineis(true, false);
     }
     BuscaItens();
     return ok;
 }
 
 void TFrmPreVenda::BtnAlterarClick() {
-    BtnGravar->SetEnabled(true);
-    BtnAlterar->SetEnabled(false);
-    Panel3->SetEnabled(true);
+    BotaoGravar->SetEnabled(true);
+    BotaoAlterar->SetEnabled(false);
+    AbrePaineis(true, true);
     EdtCodcli->SetFocus();
 }
 
 bool TFrmPreVenda::EdtCodProExit() {
-    const std::string erro = pre_.BuscaProduto(EdtCodPro->Text(), Codigo(EdtCodTPV), produto_);
+    const std::string erro = pre_.BuscaProduto(EdtCodPro->Text(), dav_campos::Codigo(EdtCodTPV), produto_);
     if (!erro.empty()) {
         Aviso(erro);
         EdtNomePro->SetText("");
@@ -242,7 +228,7 @@ bool TFrmPreVenda::EdtCodProExit() {
     return true;
 }
 
-bool TFrmPreVenda::BtnGravaClick() {
+bool TFrmPreVenda::GravaItem() {
     if (!aberta_) return false;
     if (produto_.CodPro == 0 || std::to_string(produto_.CodPro) != util::Trim(EdtCodPro->Text()))
         if (!EdtCodProExit()) return false;
@@ -251,21 +237,12 @@ bool TFrmPreVenda::BtnGravaClick() {
     const Currency desconto =
         editando_ ? Valor(EdtDescVr) : Valor(EdtDescVr) + (produto_.DescontoPromocao * quant).RoundHalfEven(2);
     const std::string erro = pre_.GravaItem(editando_, produto_, quant, valor, desconto, parametros_.EstoqueNegativo);
-    if (!erro.empty()) {
-        Aviso(erro);
-        if (erro == "Digite o Valor Unitário") EdtValorUnit->SetFocus();
-        else if (erro == "Erro ao Gravar o Item") EdtCodPro->SetFocus();
-        else EdtQuant->SetFocus();
-        if (erro != "Erro ao Gravar o Item") return false;
-    }
-    LimpaItens();
-    BuscaItens();
-    EdtCodPro->SetFocus();
-    return erro.empty();
+    return ItemGravado(erro, {{"Digite o Valor Unitário", EdtValorUnit}, {"Erro ao Gravar o Item", EdtCodPro}},
+                       EdtQuant);
 }
 
-bool TFrmPreVenda::BtnCancelarClick() {
-    const int r = DBGrid1->Row() - 1;
+bool TFrmPreVenda::CancelaItem() {
+    const int r = LinhaAtual();
     if (!aberta_ || r < 0 || r >= static_cast<int>(itens_.size())) return false;
     const paf::TItemPreVenda item = itens_[static_cast<std::size_t>(r)];
     std::string erro;
@@ -278,15 +255,11 @@ bool TFrmPreVenda::BtnCancelarClick() {
         erro = pre_.CancelaItem(item.Ordem);
     }
     if (!erro.empty()) Aviso(erro);
-    LimpaItens();
-    BuscaItens();
-    EdtCodPro->SetFocus();
-    return erro.empty();
+    return ReleLinhas(erro);
 }
 
-void TFrmPreVenda::DBGrid1DblClick() {
-    const int r = DBGrid1->Row() - 1;
-    if (r < 0 || r >= static_cast<int>(itens_.size())) return;
+void TFrmPreVenda::LinhaEscolhida(int r) {
+    if (r >= static_cast<int>(itens_.size())) return;
     const paf::TItemPreVenda& i = itens_[static_cast<std::size_t>(r)];
     if (i.Cancelado) return;
     editando_ = i.Ordem;
@@ -305,20 +278,23 @@ void TFrmPreVenda::DBGrid1DblClick() {
     EdtQuant->SetFocus();
 }
 
-void TFrmPreVenda::BuscaItens() {
+std::vector<std::vector<std::string>> TFrmPreVenda::LinhasDeTexto() {
     itens_ = pre_.Itens();
-    Currency bruto, desconto;
     std::vector<std::vector<std::string>> linhas;
-    for (const auto& i : itens_) {
+    for (const auto& i : itens_)
         linhas.push_back({std::to_string(i.Ordem), i.Nome + (i.Cancelado ? " (CANCELADO)" : ""), i.Unidade,
                           sys::FormatCurr(",0.000", i.Quant), Dinheiro(i.Valor), Dinheiro(i.Desconto),
                           Dinheiro(i.Total())});
+    return linhas;
+}
+
+void TFrmPreVenda::ItensLidos() {
+    Currency bruto, desconto;
+    for (const auto& i : itens_)
         if (!i.Cancelado) {
             bruto += (i.Quant * i.Valor).RoundHalfEven(4);
             desconto += i.Desconto;
         }
-    }
-    PreencheGrade(DBGrid1, linhas);
     cTotalPreVenda = bruto - desconto;
     EdtTotalBruto->SetCaption(Dinheiro(bruto));
     EdtTotalDesc->SetCaption(Dinheiro(desconto));
@@ -341,13 +317,15 @@ bool TFrmPreVenda::BtnOKClick() {
     return erro.empty();
 }
 
-void TFrmPreVenda::BtnFecharClick() {
+bool TFrmPreVenda::BtnFecharClick() {
     if (itens_.empty() || !aberta_) {
         Aviso("Pré-venda sem itens");
-        return;
+        return false;
     }
     TFrmFechaPreVenda f(this, dm_, pre_.Codigo(), cTotalPreVenda);
-    if (f.ShowModal() == ui::mrOk) LimpaNovaPreVenda();
+    if (f.ShowModal() != ui::mrOk) return false;
+    LimpaNovaPreVenda();
+    return true;
 }
 
 void TFrmPreVenda::BtnSairClick() {
@@ -357,7 +335,7 @@ void TFrmPreVenda::BtnSairClick() {
     Close();
 }
 
-TFrmFechaPreVenda::TFrmFechaPreVenda(ui::Component* owner, TDM& dm, int codPre, Currency total)
+TFrmFechaPreVenda::TFrmFechaPreVenda(ui::Component* owner, ContextoJanelas& dm, int codPre, Currency total)
     : TForm(owner), dm_(dm), codPre_(codPre), total_(total) {
     controles::Janela(*this, "FrmFechaPreVenda", "Fechamento de Pre_Venda", 420, 320);
     auto campo = [this](const char* rotulo, const char* nome, int y, bool so = false) {
@@ -445,19 +423,19 @@ bool TFrmFechaPreVenda::BtnOKClick() {
     return true;
 }
 
-TFrmConsPreVenda::TFrmConsPreVenda(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
+TFrmConsPreVenda::TFrmConsPreVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf)
     : TFrmConsDAV(owner, dm, "FrmConsPreVenda", "Consulta de Pré-Venda", 500,
-                  {"CÓDIGO", "DATA", "PRE-VENDA EM ABERTO"}),
+                  {"CÓDIGO", "DATA", "PRE-VENDA EM ABERTO"},
+                  {{"", "Sequência", 90}, {"", "Data", 80}, {"", "Cliente", 130}, {"", "Vendedor", 80},
+                   {"", "Tipo Venda", 70}, {"", "Total", 60}, {"", "Situação", 70}}),
       ecf_(ecf) {
-    DBGrid1 = CriaGradeDAV(this, this, 12, 72, 560, 370,
-                           {{"Sequência", 90}, {"Data", 80}, {"Cliente", 130}, {"Vendedor", 80}, {"Tipo Venda", 70},
-                            {"Total", 60}, {"Situação", 70}});
+    CriaGradeDeTexto(this, {12, 72, 560, 370});
     MemoCupom = Novo<ui::Memo>(this, this, "MemoCupom", 580, 72, 170, 370);
     MemoCupom->SetReadOnly(true);
-    BtnCancelar = Botao("BtnCancelar", "&Cancelar", 12, 452, 110, [this] { BtnCancelarClick(); });
-    BtnSair = Botao("BtnSair", "&Sair", 132, 452, 110, [this] { Close(); });
+    BotaoCancelar = Botao("BtnCancelar", "&Cancelar", 12, 452, 110, [this] { BtnCancelarClick(); });
+    BotaoSair = Botao("BtnSair", "&Sair", 132, 452, 110, [this] { Close(); });
     Conclui();
-    BtnCancelar->SetEnabled(false);
+    BotaoCancelar->SetEnabled(false);
 }
 
 void TFrmConsPreVenda::ComboConsChange() {
@@ -486,18 +464,18 @@ void TFrmConsPreVenda::BtnOkClick() {
     for (const auto& l : linhas_)
         linhas.push_back({paf::NumeroPreVenda(l.Sequencia), sys::FormatDateTime("dd/mm/yyyy", l.Data), l.Cliente,
                           l.Vendedor, l.TipoVenda, Dinheiro(l.Total), paf::TextoStatusPreVenda(l.Status)});
-    BtnCancelar->SetEnabled(ecf_ && dm_.sessao.ModeloECF < 99);
+    BotaoCancelar->SetEnabled(ecf_ && dm_.sessao.ModeloECF < 99);
     Mostra(linhas);
 }
 
 int TFrmConsPreVenda::CodigoAtual() const {
-    const int r = DBGrid1->Row() - 1;
+    const int r = LinhaAtual();
     return r >= 0 && r < static_cast<int>(linhas_.size()) ? linhas_[static_cast<std::size_t>(r)].CodPre : 0;
 }
 
 void TFrmConsPreVenda::BtnCancelarClick() {
-    const int r = DBGrid1->Row() - 1;
-    if (!ecf_ || !BtnCancelar->Enabled() || r < 0 || r >= static_cast<int>(linhas_.size())) return;
+    const int r = LinhaAtual();
+    if (!ecf_ || !BotaoCancelar->Enabled() || r < 0 || r >= static_cast<int>(linhas_.size())) return;
     const paf::TLinhaConsPreVenda l = linhas_[static_cast<std::size_t>(r)];
     if (l.Status == 1) {
         Aviso("Pre-Venda Fechada,   não pode ser Cancelada");

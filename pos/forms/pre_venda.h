@@ -11,36 +11,39 @@ namespace pos {
 
 class TFrmPreVenda : public TFrmEntradaDAV {
 public:
-    TFrmPreVenda(platform::ui::Component* owner, TDM& dm, TFiscalECF* ecf);
+    TFrmPreVenda(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf);
     platform::ui::Panel* PanelJuntarPreVenda;
     common::TEdit *EdtCod, *EdtTotalBR, *EdtTotalProd, *EdtSenhaPreVenda;
     platform::ui::Label *EdtTotalBruto, *EdtTotalDesc, *EdtTotalLiq;
-    platform::ui::Button* BtnAlterar;
+    platform::ui::Button* BotaoAlterar;
     platform::ui::Memo* MemoCupom;  // the printer's trace of a join
 
     bool bPreVendaAberta() const { return aberta_; }
     // The header's codes checked, then saved (a new one or the change).
-    bool BtnGravarClick();
-    void BtnAlterarClick();
+    bool BtnGravarClick() override;
+    void BtnAlterarClick() override;
     // Leaving the product code: looked up and priced.
     bool EdtCodProExit();
-    bool BtnGravaClick();
-    bool BtnCancelarClick();
-    void DBGrid1DblClick() override;
+    bool GravaItem() override;
+    // The selected line cancelled (asked first); false when refused.
+    bool CancelaItem();
     // F9's OK joins.
     bool BtnOKClick() override;
     // F5: the closing form.
-    void BtnFecharClick();
+    bool BtnFecharClick() override;
     void BtnSairClick();
-    void BuscaItens();
     void LimpaNovaPreVenda();
     Currency cTotalPreVenda;
 
 private:
     bool ConfereVendedor();
     bool ConfereTipoVenda();
-    void LimpaItens();
-    void Consulta();  // F2 in the focused code
+    void LimpaItens() override;
+    void Consulta() override;
+    int Codigo() const override { return pre_.Codigo(); }
+    std::vector<std::vector<std::string>> LinhasDeTexto() override;
+    void ItensLidos() override;
+    void LinhaEscolhida(int linha) override;  // the line to edit
     paf::TPreVenda pre_;
     paf::TParametrosPreVenda parametros_;
     paf::TProdutoPreVenda produto_;
@@ -50,7 +53,7 @@ private:
 
 class TFrmFechaPreVenda : public common::TForm {
 public:
-    TFrmFechaPreVenda(platform::ui::Component* owner, TDM& dm, int codPre, Currency total);
+    TFrmFechaPreVenda(platform::ui::Component* owner, ContextoJanelas& dm, int codPre, Currency total);
     common::TEdit *EdtSubTotal, *EdtDescPerc, *EdtDescValor, *EdtTotalLiquido, *EdtSenha;
     platform::ui::Memo* MemoOBS;
     platform::ui::Button *BtnOK, *BtnSair;
@@ -61,19 +64,20 @@ public:
     Currency cDescontoFechamento;
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
     int codPre_;
     Currency total_;
 };
 
 class TFrmConsPreVenda : public TFrmConsDAV {
 public:
-    TFrmConsPreVenda(platform::ui::Component* owner, TDM& dm, TFiscalECF* ecf);
-    platform::ui::Button* BtnCancelar;
+    TFrmConsPreVenda(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf);
+    platform::ui::Button* BotaoCancelar;
     platform::ui::Memo* MemoCupom;
     void ComboConsChange() override;
     void BtnOkClick() override;
-    void BtnCancelarClick();
+    // The selected open pre-sale cancelled through its registration on the printer.
+    void BtnCancelarClick() override;
     int CodigoAtual() const;
 
 private:

@@ -9,7 +9,7 @@ using namespace venda_comum;
 
 // ---- product lookup ----
 
-TFrmConsProd::TFrmConsProd(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
+TFrmConsProd::TFrmConsProd(ui::Component* owner, ContextoJanelas& dm) : TForm(owner), dm_(dm) {
     SetName("FrmConsProd");
     SetCaption(dm.TabelaPrecoPrazo == 1 ? "Tabela de Produtos [Tabela 02 - Preço A Prazo]"
                                         : "Tabela de Produtos [Tabela 01 - Preço Normal - A Vista]");
@@ -126,7 +126,7 @@ void TFrmConsProd::Escolhe(bool verificaEstoque) {
     // Any other Tag: a price look-up, nothing is chosen.
 }
 
-TFrmConsProdCodBarra::TFrmConsProdCodBarra(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
+TFrmConsProdCodBarra::TFrmConsProdCodBarra(ui::Component* owner, ContextoJanelas& dm) : TForm(owner), dm_(dm) {
     controles::Janela(*this, "FrmConsProdCodBarra", "Consulta por Código de Barras", 460, 190);
     Rotulo(this, "LblCodBarra", "Código de Barras", 10, 8, 200, 18);
     EdtCodBarra = Novo<common::TEdit>(this, "EdtCodBarra", 10, 28, 300, 28);

@@ -19,7 +19,7 @@ namespace pos {
 // Product lookup: the caller sets Tag; 0 hands the barcode to the sale screen.
 class TFrmConsProd : public common::TForm {
 public:
-    TFrmConsProd(platform::ui::Component* owner, TDM& dm);
+    TFrmConsProd(platform::ui::Component* owner, ContextoJanelas& dm);
     platform::ui::RadioGroup* RDG;
     common::TEdit* EdtConsulta;
     platform::ui::StringGrid* Grade;
@@ -38,14 +38,14 @@ private:
         Currency estoque;
     };
     std::vector<Linha> linhas_;
-    TDM& dm_;
+    ContextoJanelas& dm_;
     bool somenteComEstoque_ = false;
 };
 
 // Price check by barcode, opened with F2 from the product lookup.
 class TFrmConsProdCodBarra : public common::TForm {
 public:
-    TFrmConsProdCodBarra(platform::ui::Component* owner, TDM& dm);
+    TFrmConsProdCodBarra(platform::ui::Component* owner, ContextoJanelas& dm);
     common::TEdit* EdtCodBarra;
     platform::ui::Label *EdtNome, *EdtValor, *LUnid, *LabelPromocao;
     // Enter in the barcode field.
@@ -53,7 +53,7 @@ public:
 
 private:
     void Limpa();
-    TDM& dm_;
+    ContextoJanelas& dm_;
     int tamanhoBalanca_ = 0;
 };
 

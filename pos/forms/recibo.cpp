@@ -1,5 +1,5 @@
 #include "pos/cash/caixa.h"
-#include "pos/core/dm.h"
+#include "pos/core/contexto_janelas.h"
 #include "pos/forms/shells.h"
 
 #include <platform/db/memdataset.h>
@@ -54,7 +54,7 @@ std::string ItensDaVenda(bool agrupar) {
 
 // A template of the program folder: `nome` is "/Report/...", any letter case
 // on disk as the report engine finds its templates.
-std::string Modelo(const TDM& d, const std::string& nome) {
+std::string Modelo(const ContextoJanelas& d, const std::string& nome) {
     const std::string pasta = platform::sys::FindFileNoCase(d.Pasta, "Report");
     return platform::sys::FindFileNoCase(pasta, nome.substr(std::string("/Report/").size()));
 }
@@ -107,7 +107,7 @@ void TDMRelatorios::VerificaImpressaoTEF() {
 }
 
 bool TDMRelatorios::ImprimirCupom(int codVenda, int tag) {
-    TDM& d = *dm;
+    ContextoJanelas& d = *dm;
     const int emp = d.sessao.CodEmp;
     const std::string nome = d.RetornaIntegerTabela("TIPO_COMPROVANTE", "PARAMETROS", "COD_EMP", emp) == 1
                                  ? "/Report/PDV_VendaMod1.rpt"
@@ -170,7 +170,7 @@ bool TDMRelatorios::ImprimirCupom(int codVenda, int tag) {
 }
 
 bool TDMRelatorios::ImprimirSemConsumo(int conta) {
-    TDM& d = *dm;
+    ContextoJanelas& d = *dm;
     const int emp = d.sessao.CodEmp;
     const std::string arquivo = Modelo(d, "/Report/PDV_SemConsumo.rpt");
     report::Report r = platform::sys::FileExists(arquivo) ? report::loadTemplate(arquivo)
@@ -229,7 +229,7 @@ void TDMRelatorios::Imprime(const report::PreparedReport& pronto, bool dialogo) 
 
 int TDMRelatorios::ImprimeFicha(int codVenda, int tipo) {
     (void)tipo;
-    TDM& d = *dm;
+    ContextoJanelas& d = *dm;
     const int emp = d.sessao.CodEmp;
     platform::db::Transaction& tr = d.IBTRServer();
     platform::db::TransactionScope scope(tr);

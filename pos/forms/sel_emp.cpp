@@ -7,7 +7,7 @@ namespace pos {
 
 namespace ui = platform::ui;
 
-TFrmSelEmp::TFrmSelEmp(ui::Component* owner, TDM& dm) : TFrmSelEmpBase(owner), dm_(dm) {
+TFrmSelEmp::TFrmSelEmp(ui::Component* owner, ContextoJanelas& dm) : TFrmSelEmpBase(owner), dm_(dm) {
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnSair->OnClick = [this](ui::Component&) { BtnSairClick(); };
     OnKeyPress = [this](ui::Component&, char32_t& k) {

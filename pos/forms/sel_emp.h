@@ -2,7 +2,7 @@
 // TFrmSelEmp: the company choice among the companies of the signed-in user
 // (common::CompaniesOfUser). It closes only after OK or Sair; Sair ends the
 // program.
-#include "pos/core/dm.h"
+#include "pos/core/contexto_janelas.h"
 
 #include <common/sel_emp_form.h>
 
@@ -10,7 +10,7 @@ namespace pos {
 
 class TFrmSelEmp : public common::TFrmSelEmpBase {
 public:
-    TFrmSelEmp(platform::ui::Component* owner, TDM& dm);
+    TFrmSelEmp(platform::ui::Component* owner, ContextoJanelas& dm);
 
     bool PodeFechar = false;
 
@@ -19,7 +19,7 @@ public:
     void BtnSairClick();
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
 };
 
 }  // namespace pos

@@ -19,7 +19,7 @@ constexpr int kAlturaItem = 34;
 constexpr int kTopoItens = 8;
 }  // namespace
 
-TfrmSelecionaItens::TfrmSelecionaItens(ui::Component* owner, TDM& dm, std::shared_ptr<mesas::TListaItens> lista)
+TfrmSelecionaItens::TfrmSelecionaItens(ui::Component* owner, ContextoJanelas& dm, std::shared_ptr<mesas::TListaItens> lista)
     : TForm(owner), ListaItens(std::move(lista)), dm_(dm) {
     controles::Janela(*this, "frmSelecionaItens", "Selecione os itens", 560, 200);
     Aviso = [](const std::string& t, const std::string& titulo, const std::string& icone) {

@@ -4,7 +4,7 @@
 // the quantity to pay. F2 on a check box goes to its quantity, F3 marks or
 // clears all, F6 confirms (at least one ticked), Esc cancels. The form
 // opens with no item ticked.
-#include "pos/core/dm.h"
+#include "pos/core/contexto_janelas.h"
 #include "pos/mesas/selecao.h"
 
 #include <common/interposer.h>
@@ -21,7 +21,7 @@ namespace pos {
 class TfrmSelecionaItens : public common::TForm {
 public:
     // The list is shared with the sale screen, which sells from it.
-    TfrmSelecionaItens(platform::ui::Component* owner, TDM& dm, std::shared_ptr<mesas::TListaItens> lista);
+    TfrmSelecionaItens(platform::ui::Component* owner, ContextoJanelas& dm, std::shared_ptr<mesas::TListaItens> lista);
 
     std::shared_ptr<mesas::TListaItens> ListaItens;
     int CasasDecimais = 3;
@@ -51,7 +51,7 @@ public:
 
 private:
     std::string Formato() const;
-    TDM& dm_;
+    ContextoJanelas& dm_;
 };
 
 }  // namespace pos

@@ -1,4 +1,5 @@
 #include "pos/forms/self_service.h"
+#include "pos/forms/atalhos.h"
 #include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/shells.h"
@@ -20,7 +21,7 @@ using mesas_ui::Inteiro;
 using mesas_ui::Valor;
 }  // namespace
 
-TFrmSelfService::TFrmSelfService(ui::Component* owner, TDM& dm, TFiscalECF& ecf)
+TFrmSelfService::TFrmSelfService(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf)
     : TForm(owner), Servico(dm.IBDatabaseServer(), {dm.sessao.CodEmp, dm.sessao.CodCaixa, dm.sessao.CodUsu}), dm_(dm), ecf_(ecf) {
     controles::Janela(*this, "FrmSelfService", "Self Service", 760, 520);
     Rotulo(this, "lblConta", "Comanda", 10, 8, 100, 18);
@@ -77,21 +78,10 @@ TFrmSelfService::TFrmSelfService(ui::Component* owner, TDM& dm, TFiscalECF& ecf)
     };
     BtnGravar->OnClick = [this](ui::Component&) { BtnGravarClick(); };
     BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        } else if (k == ui::VK_F4) {
-            k = 0;
-            NovoAtendimento();
-        } else if (k == ui::VK_F10) {
-            k = 0;
-            AbreShell<TFrmMenuFiscal>();
-        } else if (k == ui::VK_RETURN && EdtConta->Focused()) {
-            k = 0;
-            EdtContaEnter();
-        }
-    };
+    Atalhos(*this, {{ui::VK_ESCAPE, [this] { Close(); }},
+                    {ui::VK_F4, [this] { NovoAtendimento(); }},
+                    {ui::VK_F10, [this] { AbreShell<TFrmMenuFiscal>(); }},
+                    {ui::VK_RETURN, [this] { EdtContaEnter(); }, [this] { return EdtConta->Focused(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 

@@ -2,7 +2,7 @@
 // TFrmSelfService ("Self Service"): numbered buffet tabs (accounts of the
 // table service) filled with typed quantities; F4 prints the tab's
 // conference as a management report and starts the next customer.
-#include "pos/core/dm.h"
+#include "pos/core/contexto_janelas.h"
 #include "pos/core/impressora.h"
 #include "pos/mesas/mesas.h"
 
@@ -19,7 +19,7 @@ namespace pos {
 
 class TFrmSelfService : public common::TForm {
 public:
-    TFrmSelfService(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf);
+    TFrmSelfService(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf);
 
     common::TEdit *EdtConta, *EdtCodPro, *EdtNomePro, *EdtQuant, *EdtValor, *EdtTotalItem;
     platform::ui::Button *BtnGravar, *BtnCancelar;
@@ -52,7 +52,7 @@ private:
     void Mostra(const std::string& t) {
         if (Aviso) Aviso(t, "", "INFO");
     }
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TFiscalECF& ecf_;
     std::vector<mesas::ItemConta> itens_;
     std::string aberturaData_, aberturaHora_;

@@ -23,7 +23,7 @@ class Button;
 
 namespace pos {
 
-class TDM;
+class ContextoJanelas;
 
 // The PAF-ECF register data (pos/paf).
 using paf::TdmRegistrosdoPaf;
@@ -66,7 +66,7 @@ public:
     void VerificaImpressaoTEF();
     void LimpaTEF() { viasTef_.clear(); }
     const std::vector<std::string>& ViasTEF() const { return viasTef_; }
-    TDM* dm = nullptr;
+    ContextoJanelas* dm = nullptr;
     // A PDF file in place of the printer (tests, saved copies); "" prints.
     // The second document of the module goes to NAME-2.pdf, and so on.
     std::string SaidaPdf;

@@ -1,6 +1,6 @@
 #include "pos/forms/tef_adm.h"
 
-#include "pos/core/dm.h"
+#include "pos/core/contexto_janelas.h"
 #include "pos/forms/checkout_forms.h"
 
 #include <common/dialog.h>
@@ -18,7 +18,7 @@ namespace pos {
 
 namespace tef = devices::tef;
 
-TAdministracaoTEF::TAdministracaoTEF(TDM& dm, TDMRelatorios& rel) : dm_(dm), rel_(rel) {
+TAdministracaoTEF::TAdministracaoTEF(ContextoJanelas& dm, TDMRelatorios& rel) : dm_(dm), rel_(rel) {
     TEF.Dormir = [](int ms) {
         platform::ui::Application::ProcessMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));

@@ -14,13 +14,13 @@ namespace pos {
 
 class TAdministracaoTEF {
 public:
-    TAdministracaoTEF(TDM& dm, TDMRelatorios& rel);
+    TAdministracaoTEF(ContextoJanelas& dm, TDMRelatorios& rel);
     devices::tef::TOrviTEFD TEF;
     // "" when the client ran; otherwise its error, already shown.
     std::string Executa();
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TDMRelatorios& rel_;
 };
 

@@ -38,7 +38,7 @@ void Botoes(ui::Form& f, int x, int y, ui::Button*& ok, ui::Button*& cancela, ui
 
 }  // namespace
 
-TFrmMenuTEF::TFrmMenuTEF(ui::Component* owner, TDM& dm) : TForm(owner) {
+TFrmMenuTEF::TFrmMenuTEF(ui::Component* owner, ContextoJanelas& dm) : TForm(owner) {
     Moldura(*this, "FrmMenuTEF", "Menu Administrativo", 460, 400, dm.config.FundoMenuTef, Image1, Titulo);
     ListBox1 = Cria<ui::ListBox>(this, this, "ListBox1", 12, 36, 436, 200);
     Memo1 = Cria<ui::Memo>(this, this, "Memo1", 12, 244, 436, 100);
@@ -54,7 +54,7 @@ TFrmMenuTEF::TFrmMenuTEF(ui::Component* owner, TDM& dm) : TForm(owner) {
     Criado();
 }
 
-bool TFrmMenuTEF::Mostra(ui::Component* owner, TDM& dm, const std::string& titulo,
+bool TFrmMenuTEF::Mostra(ui::Component* owner, ContextoJanelas& dm, const std::string& titulo,
                          const std::vector<std::string>& opcoes, const std::vector<std::string>& memo, int& item) {
     TFrmMenuTEF f(owner, dm);
     f.Titulo->SetCaption(titulo);
@@ -65,7 +65,7 @@ bool TFrmMenuTEF::Mostra(ui::Component* owner, TDM& dm, const std::string& titul
     return true;
 }
 
-TFrmCampoTEF::TFrmCampoTEF(ui::Component* owner, TDM& dm) : TForm(owner) {
+TFrmCampoTEF::TFrmCampoTEF(ui::Component* owner, ContextoJanelas& dm) : TForm(owner) {
     Moldura(*this, "FrmCampoTEF", "OnObtemCampo", 420, 170, dm.config.FundoEntradaTef, Image1, Titulo);
     Edit1 = Cria<ui::CurrencyEdit>(this, this, "Edit1", 12, 60, 396);
     Edit2 = Cria<ui::Edit>(this, this, "Edit2", 12, 60, 396);
@@ -103,7 +103,7 @@ std::string TFrmCampoTEF::Resposta() const {
     return Edit2->Visible() ? Edit2->Text() : EdtData->Visible() ? EdtData->Text() : Edit1->Text();
 }
 
-bool TFrmCampoTEF::Mostra(ui::Component* owner, TDM& dm, const std::string& titulo, checkout::TCampoTEF campo,
+bool TFrmCampoTEF::Mostra(ui::Component* owner, ContextoJanelas& dm, const std::string& titulo, checkout::TCampoTEF campo,
                           std::string& resposta) {
     TFrmCampoTEF f(owner, dm);
     f.Prepara(titulo, campo, resposta);

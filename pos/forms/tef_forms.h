@@ -14,14 +14,14 @@ namespace pos::fechamento {
 // The payment program's menu: one option chosen.
 class TFrmMenuTEF : public common::TForm {
 public:
-    TFrmMenuTEF(platform::ui::Component* owner, TDM& dm);
+    TFrmMenuTEF(platform::ui::Component* owner, ContextoJanelas& dm);
     platform::ui::Label* Titulo;
     platform::ui::ListBox* ListBox1;
     platform::ui::Memo* Memo1;
     platform::ui::Button *BitBtn1, *BitBtn2, *BitBtn3;
     platform::ui::Image* Image1;
     // The chosen index into `item`; false (item kept) on cancel.
-    static bool Mostra(platform::ui::Component* owner, TDM& dm, const std::string& titulo,
+    static bool Mostra(platform::ui::Component* owner, ContextoJanelas& dm, const std::string& titulo,
                        const std::vector<std::string>& opcoes, const std::vector<std::string>& memo, int& item);
 };
 
@@ -29,7 +29,7 @@ public:
 // month/year edit.
 class TFrmCampoTEF : public common::TForm {
 public:
-    TFrmCampoTEF(platform::ui::Component* owner, TDM& dm);
+    TFrmCampoTEF(platform::ui::Component* owner, ContextoJanelas& dm);
     platform::ui::Label* Titulo;
     platform::ui::CurrencyEdit* Edit1;
     platform::ui::Edit* Edit2;
@@ -39,7 +39,7 @@ public:
     void Prepara(const std::string& titulo, checkout::TCampoTEF campo, const std::string& resposta);
     // The text of the visible edit.
     std::string Resposta() const;
-    static bool Mostra(platform::ui::Component* owner, TDM& dm, const std::string& titulo,
+    static bool Mostra(platform::ui::Component* owner, ContextoJanelas& dm, const std::string& titulo,
                        checkout::TCampoTEF campo, std::string& resposta);
 };
 

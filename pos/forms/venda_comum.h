@@ -12,28 +12,15 @@
 
 #include <string>
 
-namespace pos {
-
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
-
-namespace venda_comum {
+namespace pos::venda_comum {
 
 template <class T> T* Novo(ui::Component* dono, const char* nome, int x, int y, int w, int h) {
     return common::Cria<T>(dono, dynamic_cast<ui::Control*>(dono), nome, x, y, w, h);
 }
 
-inline ui::Label* Rotulo(ui::Component* dono, const char* nome, const std::string& texto, int x, int y, int w, int h,
-                         int tamanho = 10, bool negrito = false) {
-    auto* l = Novo<ui::Label>(dono, nome, x, y, w, h);
-    l->SetAutoSize(false);
-    l->SetCaption(texto);
-    ui::Font f;
-    f.size = tamanho;
-    f.bold = negrito;
-    l->SetFont(f);
-    return l;
+inline ui::Label* Rotulo(ui::Component* dono, const char* nome, const std::string& texto, int x, int y, int w,
+                         int h, int tamanho = 10, bool negrito = false) {
+    return common::RotuloFixo(dono, nome, texto, x, y, w, h, tamanho, negrito);
 }
 
 inline std::string Dinheiro(Currency v) { return sys::FormatCurr(",0.00", v); }
@@ -48,6 +35,4 @@ inline void MenuFiscalAltM(ui::Word k, ui::ShiftState s) {
         AbreShell<TFrmMenuFiscal>();
 }
 
-}  // namespace venda_comum
-
-}  // namespace pos
+}  // namespace pos::venda_comum

@@ -58,7 +58,7 @@ TFrmProdutoNaoCadastrado::TFrmProdutoNaoCadastrado(ui::Component* owner, const s
 
 // ---- scale ----
 
-TfrmBalanca::TfrmBalanca(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
+TfrmBalanca::TfrmBalanca(ui::Component* owner, ContextoJanelas& dm) : TForm(owner), dm_(dm) {
     SetName("frmBalanca");
     SetCaption("Balança");
     SetBorderStyle(ui::BorderStyle::None);
@@ -110,7 +110,7 @@ TfrmBalanca::TfrmBalanca(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) 
 
 // ---- quick-key group ----
 
-TfrmGrupoTeclas::TfrmGrupoTeclas(ui::Component* owner, TDM& dm, char tecla, bool semQuantidade)
+TfrmGrupoTeclas::TfrmGrupoTeclas(ui::Component* owner, ContextoJanelas& dm, char tecla, bool semQuantidade)
     : TForm(owner), Grupo(dm, tecla, semQuantidade) {
     controles::Janela(*this, "frmGrupoTeclas", "Grupo", 420, 330);
     for (int i = 0; i < 10; ++i) {

@@ -36,7 +36,7 @@ public:
 
 class TfrmBalanca : public common::TForm {
 public:
-    TfrmBalanca(platform::ui::Component* owner, TDM& dm);
+    TfrmBalanca(platform::ui::Component* owner, ContextoJanelas& dm);
     platform::ui::Label *Kilos, *Stat;
     platform::ui::Timer *Ler, *Fecha;
     Currency Quant() const { return leitura_.Quant; }
@@ -44,13 +44,13 @@ public:
     devices::scale::TOrviBAL Balanca;
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TBalancaVenda leitura_{Balanca};
 };
 
 class TfrmGrupoTeclas : public common::TForm {
 public:
-    TfrmGrupoTeclas(platform::ui::Component* owner, TDM& dm, char tecla, bool semQuantidade);
+    TfrmGrupoTeclas(platform::ui::Component* owner, ContextoJanelas& dm, char tecla, bool semQuantidade);
     TGrupoTeclas Grupo;
     platform::ui::Label* lblStatus;
     platform::ui::Label* Slots[10];

@@ -32,7 +32,7 @@ using namespace venda_comum;
 
 // ---- the sale screen ----
 
-TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal)
+TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal)
     : TForm(owner), Venda_(dm, ecf, fiscal), Documentos(Venda_, dm), dm_(dm), ecf_(ecf) {
     SetName("FrmVendasCaixa");
     SetCaption("Vendas MV Nao Fiscal");

@@ -24,7 +24,7 @@ class TDMRelatorios;
 
 class TFrmVendasCaixa : public common::TForm {
 public:
-    TFrmVendasCaixa(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal);
+    TFrmVendasCaixa(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal);
 
     TVendasCaixa Venda_;
     // Pre-sales, budgets and service orders sold whole (the DAV panel).
@@ -69,7 +69,7 @@ public:
     std::function<void(const std::string&)> Aviso;
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TFiscalECF& ecf_;
     // The receipt lines on MemoItens and its change count as Atualiza left them.
     std::vector<std::string> memoMostrado_;

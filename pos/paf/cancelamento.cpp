@@ -4,7 +4,7 @@
 
 namespace pos::paf {
 
-int CancelaVendaDoCupom(TDM& dm, int coo) {
+int CancelaVendaDoCupom(ContextoJanelas& dm, int coo) {
     return dm.CancelaVenda(coo, [&dm](int cod) { TEstoqueVenda(dm.IBDatabaseServer(), dm.IBTransaction()).EstornaItens(cod); });
 }
 

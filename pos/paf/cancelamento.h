@@ -8,6 +8,6 @@ namespace pos::paf {
 // Today's sale of this company and register with coupon `coo`, not yet
 // cancelled, marked cancelled with its items in one unit of work, its stock
 // given back first. The sale's code, 0 when there is none. Errors raise.
-int CancelaVendaDoCupom(TDM& dm, int coo);
+int CancelaVendaDoCupom(ContextoJanelas& dm, int coo);
 
 }  // namespace pos::paf

@@ -35,7 +35,7 @@ int COOAberto(TFiscalECF& ecf) {
     return !n.empty() && n.size() < 10 && n.find_first_not_of("0123456789") == std::string::npos ? std::stoi(n) : 0;
 }
 
-int ImprimeRelatorioDAV(TDM& dm, TFiscalECF& ecf, const char* relatorio, const std::vector<std::string>& linhas) {
+int ImprimeRelatorioDAV(ContextoJanelas& dm, TFiscalECF& ecf, const char* relatorio, const std::vector<std::string>& linhas) {
     ecf.AbreRelatorioGerencialECF(util::Trim(dm.IndiceRelGerencial(relatorio)));
     const int coo = COOAberto(ecf);
     for (const std::string& l : linhas) ecf.LinhaRelatorioGerencialECF(l);
@@ -48,7 +48,7 @@ void LigaCOO(Query& q, int coo) {
     else q.ParamByName("COO").Clear();
 }
 
-void GravaFechamentoDAV(TDM& dm, Query& q, const std::string& tabela, Currency total, int coo, int codigo) {
+void GravaFechamentoDAV(ContextoJanelas& dm, Query& q, const std::string& tabela, Currency total, int coo, int codigo) {
     q.SetSQL("UPDATE " + tabela + " SET TOTAL = :TOTAL, COO = :COO, COD_CAI = :CAIXA WHERE CODIGO = :COD ");
     q.ParamByName("TOTAL").SetAsCurrency(total);
     LigaCOO(q, coo);
@@ -66,7 +66,16 @@ int UltimaOrdem(Query& q, const std::string& sql, int codigo) {
     return o;
 }
 
-void CopiaLinhasDAV(TDM& dm, Query& q, const JuncaoDAV& j, int destino, int origem) {
+int CodigoDAV(Query& q, const std::string& sql, const platform::db::Binds& binds) {
+    q.SetSQL(sql);
+    Liga(q, binds);
+    q.Open();
+    const int codigo = q.Eof() ? 0 : q.Fields(0).AsInteger();
+    q.Close();
+    return codigo;
+}
+
+void CopiaLinhasDAV(ContextoJanelas& dm, Query& q, const JuncaoDAV& j, int destino, int origem) {
     int proxima = UltimaOrdem(q, j.ultima, destino) + 1;
     Query l(dm.IBDatabaseServer());
     l.SetSQL(j.ordens);
@@ -90,6 +99,56 @@ void AlteraLinhaDAV(Query& q, const std::string& sql, int codigo, int ordem) {
     if (q.RowsAffected() != 1) throw std::runtime_error("item");
 }
 
+std::string GravaLinhaDAV(ContextoJanelas& dm, const GravacaoLinhaDAV& g, int codigo, int ordem,
+                          platform::db::Binds binds) {
+    try {
+        TransactionScope scope(dm.IBTRServer());
+        Query q(dm.IBDatabaseServer(), dm.IBTRServer());
+        const int o = ordem ? ordem : UltimaOrdem(q, g.proxima, codigo);
+        q.SetSQL(ordem ? g.altera : g.insere);
+        binds.emplace_back(g.nomeOrdem, o);
+        Liga(q, binds);
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw std::runtime_error("item");
+        scope.Commit();
+    } catch (const std::exception&) {
+        return "Erro ao Gravar o Item";
+    }
+    return "";
+}
+
+void ConsultaDAV(ContextoJanelas& dm, Transaction& tr, const std::string& select,
+                 const std::array<const char*, 3>& condicoes, int tipo, std::int64_t sequencia,
+                 platform::sys::TDateTime inicio, platform::sys::TDateTime fim,
+                 const std::function<void(Query&)>& linha) {
+    TransactionScope scope(tr);
+    Query q(dm.IBDatabaseServer(), tr);
+    q.SetSQL(select + condicoes.at(tipo == 0 || tipo == 1 ? tipo : 2));
+    q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+    if (auto* p = q.FindParam("SEQ")) p->SetAsInt64(sequencia);
+    if (auto* p = q.FindParam("DATAINI")) p->SetAsDate(inicio);
+    if (auto* p = q.FindParam("DATAFIN")) p->SetAsDate(fim);
+    q.Open();
+    for (; !q.Eof(); q.Next()) linha(q);
+    q.Close();
+    scope.Commit();
+}
+
+std::string CancelaLinhaDAV(ContextoJanelas& dm, const std::string& sql, int codigo, int ordem,
+                            const std::function<std::string(Query&)>& recusa) {
+    try {
+        TransactionScope scope(dm.IBTRServer());
+        Query q(dm.IBDatabaseServer(), dm.IBTRServer());
+        if (recusa)
+            if (std::string r = recusa(q); !r.empty()) return r;
+        AlteraLinhaDAV(q, sql, codigo, ordem);
+        scope.Commit();
+    } catch (const std::exception&) {
+        return "Erro ao Cancelar o Item";
+    }
+    return "";
+}
+
 namespace {
 // The trimmed texts of the row :C names ("" for a null); none when there is no row.
 std::optional<std::vector<std::string>> Textos(platform::db::Database& db, const char* sql, int codigo) {
@@ -111,7 +170,7 @@ TVendedorDAV LeVendedorDAV(platform::db::Database& db, int codVend) {
     return t ? TVendedorDAV{true, (*t)[0], (*t)[1]} : TVendedorDAV{};
 }
 
-bool ExisteCadastro(TDM& dm, const std::string& sql, int codigo) {
+bool ExisteCadastro(ContextoJanelas& dm, const std::string& sql, int codigo) {
     TransactionScope scope(dm.IBTransaction());
     Query q(dm.IBDatabaseServer());
     q.SetSQL(sql);
@@ -123,7 +182,7 @@ bool ExisteCadastro(TDM& dm, const std::string& sql, int codigo) {
     return r;
 }
 
-bool ProdutoOrcamento(TDM& dm, const std::string& digitado, int codigo, int codTpv, int& codPro, Currency& valor,
+bool ProdutoOrcamento(ContextoJanelas& dm, const std::string& digitado, int codigo, int codTpv, int& codPro, Currency& valor,
                       bool& promocao) {
     TransactionScope scope(dm.IBTransaction());
     const auto r = digitado.empty() ? std::nullopt : platform::db::QueryRow(
@@ -143,7 +202,7 @@ bool ProdutoOrcamento(TDM& dm, const std::string& digitado, int codigo, int codT
     return true;
 }
 
-void OrcamentosAbertos(TDM& dm, const std::function<void(const TOrcamentoAberto&)>& linha) {
+void OrcamentosAbertos(ContextoJanelas& dm, const std::function<void(const TOrcamentoAberto&)>& linha) {
     TransactionScope scope(dm.IBTransaction());
     Query q(dm.IBDatabaseServer());
     q.SetSQL("SELECT O.CODIGO, O.SEQUENCIA_DAV, O.DATA, O.TOTAL, C.NOME_CLI FROM ORCAMENTO O LEFT JOIN CLIENTE C ON "
@@ -200,7 +259,7 @@ std::vector<std::string> LinhasOrcamentoECF(const TCabecalhoDAV& c, const std::v
     return l;
 }
 
-bool ImprimeDAVFiscal(TDM& dm, TFiscalECF& ecf, int codigo) {
+bool ImprimeDAVFiscal(ContextoJanelas& dm, TFiscalECF& ecf, int codigo) {
     if (ecf.SemImpressora()) return false;
     struct Item {
         std::string codigo, descricao, unidade;
@@ -276,7 +335,7 @@ bool ImprimeDAVFiscal(TDM& dm, TFiscalECF& ecf, int codigo) {
     return true;
 }
 
-std::pair<int, std::int64_t> InsereOrcamento(TDM& dm, Query& q, platform::sys::TDateTime data, int codCli,
+std::pair<int, std::int64_t> InsereOrcamento(ContextoJanelas& dm, Query& q, platform::sys::TDateTime data, int codCli,
                                              int codTpv, int codVend) {
     q.SetSQL("SELECT CODIGO, SEQUENCIA FROM SP_INSERT_ORCAMENTO( :C, :S, :DATA, :CODCLI, :CODTPV, :CODEMP, :CODVEND, "
              ":CAIXA)");
@@ -321,12 +380,9 @@ std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
     try {
         TransactionScope scope(dm_.IBTransaction());
         Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT CODIGO FROM ORCAMENTO WHERE SEQUENCIA_DAV = :S AND STATUS = 0 AND COD_EMP = :E AND CODIGO <> "
-                 ":C");
-        Liga(q, {{"S", std::int64_t{sequenciaOutra}}, {"E", dm_.sessao.CodEmp}, {"C", codigo_}});
-        q.Open();
-        const int outro = q.Eof() ? 0 : q.FieldByName("CODIGO").AsInteger();
-        q.Close();
+        const int outro = CodigoDAV(
+            q, "SELECT CODIGO FROM ORCAMENTO WHERE SEQUENCIA_DAV = :S AND STATUS = 0 AND COD_EMP = :E AND CODIGO <> :C",
+            {{"S", std::int64_t{sequenciaOutra}}, {"E", dm_.sessao.CodEmp}, {"C", codigo_}});
         if (outro == 0) return "Verifique o Número do Orçamento";
         CopiaLinhasDAV(dm_, q,
                        {"SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_ORCAMENTO WHERE CODIGO = :C",
@@ -338,15 +394,12 @@ std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
                         "AND ORDEM = :O"},
                        codigo_, outro);
         // The joined budget goes whole: its lines, their change log and its header.
-        q.SetSQL("DELETE FROM ITENS_ORCAMENTO_LOG WHERE CODIGO = :C");
-        q.ParamByName("C").SetAsInteger(outro);
-        q.ExecSQL();
-        q.SetSQL("DELETE FROM ITENS_ORCAMENTO WHERE CODIGO = :C");
-        q.ParamByName("C").SetAsInteger(outro);
-        q.ExecSQL();
-        q.SetSQL("DELETE FROM ORCAMENTO WHERE CODIGO = :C");
-        q.ParamByName("C").SetAsInteger(outro);
-        q.ExecSQL();
+        for (const char* sql : {"DELETE FROM ITENS_ORCAMENTO_LOG WHERE CODIGO = :C",
+                                "DELETE FROM ITENS_ORCAMENTO WHERE CODIGO = :C", "DELETE FROM ORCAMENTO WHERE CODIGO = :C"}) {
+            q.SetSQL(sql);
+            q.ParamByName("C").SetAsInteger(outro);
+            q.ExecSQL();
+        }
         scope.Commit();
     } catch (const std::exception&) {
         return "Erro ao excluir o Orçamento";

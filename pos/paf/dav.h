@@ -2,10 +2,15 @@
 // The budget DAV without its window: the header through SP_INSERT_ORCAMENTO
 // (nulls draw its code and DAV number), its items, the closing with the
 // total, and the 48-column print as a management report.
+#include "pos/core/contexto_janelas.h"
 #include "pos/core/impressora.h"
+#include "pos/paf/leitura.h"
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
+#include <platform/util/text.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,28 +47,78 @@ std::vector<std::string> LinhasOrcamentoECF(const TCabecalhoDAV& c, const std::v
 int COOAberto(TFiscalECF& ecf);
 // The DAV's management report under the index of `relatorio` ("ORCAMENTO",
 // "OS"): opened, its lines, closed; its COO.
-int ImprimeRelatorioDAV(TDM& dm, TFiscalECF& ecf, const char* relatorio, const std::vector<std::string>& linhas);
+int ImprimeRelatorioDAV(ContextoJanelas& dm, TFiscalECF& ecf, const char* relatorio, const std::vector<std::string>& linhas);
 // :COO bound, null when 0.
 void LigaCOO(platform::db::Query& q, int coo);
 // The closing of the DAV `codigo` of `tabela` (a name of ours): TOTAL, COO
 // (null when 0) and the register.
-void GravaFechamentoDAV(TDM& dm, platform::db::Query& q, const std::string& tabela, Currency total, int coo,
+void GravaFechamentoDAV(ContextoJanelas& dm, platform::db::Query& q, const std::string& tabela, Currency total, int coo,
                         int codigo);
 // A new open budget of this company and register through SP_INSERT_ORCAMENTO
 // (nulls draw its code and DAV number), in q's transaction; its code and number.
-std::pair<int, std::int64_t> InsereOrcamento(TDM& dm, platform::db::Query& q, platform::sys::TDateTime data, int codCli,
+std::pair<int, std::int64_t> InsereOrcamento(ContextoJanelas& dm, platform::db::Query& q, platform::sys::TDateTime data, int codCli,
                                              int codTpv, int codVend);
 // The order after the last line: `sql` selects the highest ORDEM of the document :C.
 int UltimaOrdem(platform::db::Query& q, const std::string& sql, int codigo);
+// The code `sql` selects first (its binds by name), in q's unit of work; 0 when none.
+int CodigoDAV(platform::db::Query& q, const std::string& sql, const platform::db::Binds& binds);
 // The lines of another document joined: `ordens` lists the ORDEMs of :C to
 // take, `copia` copies one (:DESTINO, :ORDEM, :EMP, :ORIGEM, :O) after the
 // last line `ultima` finds in the destination.
 struct JuncaoDAV {
     const char *ultima, *ordens, *copia;
 };
-void CopiaLinhasDAV(TDM& dm, platform::db::Query& q, const JuncaoDAV& j, int destino, int origem);
+void CopiaLinhasDAV(ContextoJanelas& dm, platform::db::Query& q, const JuncaoDAV& j, int destino, int origem);
 // A line's update (:C the document, :ORDEM the line) that must touch exactly one row.
 void AlteraLinhaDAV(platform::db::Query& q, const std::string& sql, int codigo, int ordem);
+// A line saved in one unit of work of the server transaction: a new one
+// (`ordem` 0) by `insere` after the last one `proxima` selects for :C, else
+// `altera`; `binds` their values with the line's order added under `nomeOrdem`.
+// "" when exactly one row was written, else "Erro ao Gravar o Item".
+struct GravacaoLinhaDAV {
+    const char *proxima, *insere, *altera, *nomeOrdem;
+};
+std::string GravaLinhaDAV(ContextoJanelas& dm, const GravacaoLinhaDAV& g, int codigo, int ordem,
+                          platform::db::Binds binds);
+// A line cancelled by `sql` (as AlteraLinhaDAV's) in one unit of work of the
+// server transaction, after `recusa` (its message; "" goes on) read in it:
+// "" when done, else the message ("Erro ao Cancelar o Item" on a failure).
+std::string CancelaLinhaDAV(ContextoJanelas& dm, const std::string& sql, int codigo, int ordem,
+                            const std::function<std::string(platform::db::Query&)>& recusa = {});
+// What a pre-sale's and a service order's line read alike: ORDEM, COD_PRO,
+// CANCELADO 1 and PRODUTO_PROMOCAO "S".
+template <class T>
+void LeLinhaDAV(platform::db::Query& q, T& i) {
+    i.Ordem = q.FieldByName("ORDEM").AsInteger();
+    i.CodPro = q.FieldByName("COD_PRO").AsInteger();
+    i.Cancelado = !q.FieldByName("CANCELADO").IsNull() && q.FieldByName("CANCELADO").AsInteger() == 1;
+    i.Promocao = !q.FieldByName("PRODUTO_PROMOCAO").IsNull() &&
+                 platform::util::Trim(q.FieldByName("PRODUTO_PROMOCAO").AsString()) == "S";
+}
+// A consult of this company's documents: the select with the condition of
+// the search kind `tipo` (0 to 2; :CODEMP, and :SEQ the number and :DATAINI /
+// :DATAFIN the period where it names them), read in one unit of work of `tr`,
+// one call a row.
+void ConsultaDAV(ContextoJanelas& dm, platform::db::Transaction& tr, const std::string& select,
+                 const std::array<const char*, 3>& condicoes, int tipo, std::int64_t sequencia,
+                 platform::sys::TDateTime inicio, platform::sys::TDateTime fim,
+                 const std::function<void(platform::db::Query&)>& linha);
+// The lines of the document :COD (none for 0) in one read of the server
+// transaction, each read alike and then by `resto`.
+template <class T, class Dm, class F>
+std::vector<T> LeLinhasDAV(Dm& dm, const char* sql, int codigo, F&& resto) {
+    std::vector<T> r;
+    if (codigo == 0) return r;
+    leitura::Le(
+        dm, sql, [codigo](platform::db::Query& q) { q.ParamByName("COD").SetAsInteger(codigo); },
+        [&](platform::db::Query& q) {
+            T i;
+            LeLinhaDAV(q, i);
+            resto(q, i);
+            r.push_back(i);
+        });
+    return r;
+}
 
 // A DAV window's customer and seller as stored (texts trimmed).
 struct TClienteDAV {
@@ -81,8 +136,8 @@ TVendedorDAV LeVendedorDAV(platform::db::Database& db, int codVend);
 // the product typed as its barcode or code (the barcode first) with its price
 // (the term price on a term sale type, when it has one) and promotion, false
 // when there is none; and the company's open budgets, one call a row.
-bool ExisteCadastro(TDM& dm, const std::string& sql, int codigo);
-bool ProdutoOrcamento(TDM& dm, const std::string& digitado, int codigo, int codTpv, int& codPro, Currency& valor,
+bool ExisteCadastro(ContextoJanelas& dm, const std::string& sql, int codigo);
+bool ProdutoOrcamento(ContextoJanelas& dm, const std::string& digitado, int codigo, int codTpv, int& codPro, Currency& valor,
                       bool& promocao);
 struct TOrcamentoAberto {
     int Codigo = 0;
@@ -91,17 +146,17 @@ struct TOrcamentoAberto {
     std::string Cliente;
     Currency Total;
 };
-void OrcamentosAbertos(TDM& dm, const std::function<void(const TOrcamentoAberto&)>& linha);
+void OrcamentosAbertos(ContextoJanelas& dm, const std::function<void(const TOrcamentoAberto&)>& linha);
 
 // The consult's fiscal print of an open budget of this company as the
 // printer's DAV report; then STATUS 3, its COO (null when none), the
 // register and STATUS_ALTERADO 0. False when there is no such budget or
 // printer; a printer error closes the report, marks nothing and raises.
-bool ImprimeDAVFiscal(TDM& dm, TFiscalECF& ecf, int codigo);
+bool ImprimeDAVFiscal(ContextoJanelas& dm, TFiscalECF& ecf, int codigo);
 
 class TOrcamentoDAV {
 public:
-    explicit TOrcamentoDAV(TDM& dm) : dm_(dm) {}
+    explicit TOrcamentoDAV(ContextoJanelas& dm) : dm_(dm) {}
     // A new open budget of this company and register; its code.
     int Abre(int codCli, int codVend, int codTpv, platform::sys::TDateTime data);
     int Codigo() const { return codigo_; }
@@ -119,7 +174,7 @@ public:
     Currency Fecha(TFiscalECF* ecf);
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
     int codigo_ = 0;
     std::int64_t sequencia_ = 0;
 };

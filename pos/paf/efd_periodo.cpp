@@ -45,7 +45,7 @@ int NumeroTotalizador(std::string_view codigo) {
     return 0;
 }
 
-bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime fim) {
+bool MontaEFD(ContextoJanelas& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime fim) {
     const int emp = dm.sessao.CodEmp;
     auto empresa = [&](Query& q) { q.ParamByName("CODEMP").SetAsInteger(emp); };
     auto periodo = [&](Query& q) {
@@ -584,7 +584,7 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
     return true;
 }
 
-std::string GeraEFD(TDM& dm, TFiscalECF& ecf, TDateTime inicio, TDateTime fim) {
+std::string GeraEFD(ContextoJanelas& dm, TFiscalECF& ecf, TDateTime inicio, TDateTime fim) {
     auto aviso = [&](const std::string& t, const std::string& titulo, const std::string& tipo) {
         if (dm.Aviso) dm.Aviso(t, titulo, tipo);
     };

@@ -19,11 +19,11 @@ int NumeroTotalizador(std::string_view codigo);
 
 // Fills the writer's blocks from the database. False (nothing filled) when the
 // company's accountant data are missing; database errors raise.
-bool MontaEFD(TDM& dm, fiscal::sped::efdicms::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime fim);
+bool MontaEFD(ContextoJanelas& dm, fiscal::sped::efdicms::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime fim);
 
 // The whole file in the program folder; its full name, "" when nothing was
 // written. Errors of the accountant data or of the writer are told and the file
 // is neither signed nor announced; database errors raise with no file left.
-std::string GeraEFD(TDM& dm, TFiscalECF& ecf, TDateTime inicio, TDateTime fim);
+std::string GeraEFD(ContextoJanelas& dm, TFiscalECF& ecf, TDateTime inicio, TDateTime fim);
 
 }  // namespace pos::paf

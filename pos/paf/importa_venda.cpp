@@ -145,7 +145,7 @@ TVendaImportada LeArquivoVenda(const std::vector<std::string>& linhas) {
     return v;
 }
 
-TImportaVenda::TImportaVenda(TDM& dm) : dm_(dm) {}
+TImportaVenda::TImportaVenda(ContextoJanelas& dm) : dm_(dm) {}
 
 void TImportaVenda::Aviso(const std::string& texto, const std::string& titulo, const std::string& tipo) {
     if (dm_.Aviso) dm_.Aviso(texto, titulo, tipo);

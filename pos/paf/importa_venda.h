@@ -56,7 +56,7 @@ TVendaImportada LeArquivoVenda(const std::vector<std::string>& linhas);
 
 class TImportaVenda {
 public:
-    explicit TImportaVenda(TDM& dm);
+    explicit TImportaVenda(ContextoJanelas& dm);
 
     // The waiting files of `pasta` (*.txt), each "name ( customer  R$ total )".
     std::vector<std::string> ListaArquivos(const std::string& pasta);
@@ -82,7 +82,7 @@ public:
 private:
     void Aviso(const std::string& texto, const std::string& titulo = "MVPDV - Aviso", const std::string& tipo = "INFO");
     int InsereOrcamento(const TVendaImportada& v);
-    TDM& dm_;
+    ContextoJanelas& dm_;
 };
 
 }  // namespace pos::paf

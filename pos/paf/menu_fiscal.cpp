@@ -28,7 +28,7 @@ std::string CompletaDireita(const std::string& t, std::string_view tamanho, std:
     return t.size() >= n ? t : t + std::string(n - t.size(), c[0]);
 }
 
-void Aviso(TDM& dm, const std::string& texto, const std::string& titulo, const std::string& tipo) {
+void Aviso(ContextoJanelas& dm, const std::string& texto, const std::string& titulo, const std::string& tipo) {
     if (dm.Aviso) dm.Aviso(texto, titulo, tipo);
 }
 
@@ -48,7 +48,7 @@ bool GeraArquivoMF(TFiscalECF& ecf) {
     return true;
 }
 
-std::vector<std::string> LinhasTransferenciaMesas(TDM& dm) {
+std::vector<std::string> LinhasTransferenciaMesas(ContextoJanelas& dm) {
     std::vector<std::string> l{"<n><ce>Transferências entre Mesas</ce></n>", " "};
     TransactionScope scope(dm.IBTRServer());
     Query q(dm.IBDatabaseServer(), dm.IBTRServer());
@@ -87,7 +87,7 @@ std::vector<std::string> LinhasTransferenciaMesas(TDM& dm) {
     return l;
 }
 
-bool ImprimeTransferenciaMesas(TDM& dm, TFiscalECF& ecf) {
+bool ImprimeTransferenciaMesas(ContextoJanelas& dm, TFiscalECF& ecf) {
     if (ecf.SemImpressora()) return false;
     ecf.ECF().RelatorioGerencial(LinhasTransferenciaMesas(dm), 1, 0);
     return true;
@@ -102,7 +102,7 @@ std::string LinhaComponente(int codComponente, Currency quantidade, const std::s
            CompletaEsquerda(sys::FormatCurr(",0.000", quantidade), "10", " ") + "  " + nome;
 }
 
-std::string GeraTabelaProducao(TDM& dm, TFiscalECF& ecf) {
+std::string GeraTabelaProducao(ContextoJanelas& dm, TFiscalECF& ecf) {
     const std::string pasta = ecf.PastaPAF();
     sys::ForceDirectories(pasta);
     const std::string arquivo = pasta + "TabelaProducao.TXT";

@@ -1,7 +1,7 @@
 #pragma once
 // The file and report functions of the fiscal menu without its window: the
 // fiscal-memory file copy, the report of transfers between tables and the
-// production index table. Messages go through TDM::Aviso.
+// production index table. Messages go through the context's Aviso.
 #include "pos/core/impressora.h"
 
 #include <string>
@@ -18,10 +18,10 @@ bool GeraArquivoMF(TFiscalECF& ecf);
 // The lines of the table-transfer report: title, blank, then per open account
 // that received items from another table its heading, rules, item lines and
 // a blank line.
-std::vector<std::string> LinhasTransferenciaMesas(TDM& dm);
+std::vector<std::string> LinhasTransferenciaMesas(ContextoJanelas& dm);
 // "Transf. Mesas": the report above printed as a management report; nothing
 // without a printer.
-bool ImprimeTransferenciaMesas(TDM& dm, TFiscalECF& ecf);
+bool ImprimeTransferenciaMesas(ContextoJanelas& dm, TFiscalECF& ecf);
 
 // One line of the production table's product or component.
 std::string LinhaProdutoComposto(int codPro, const std::string& nome);
@@ -29,6 +29,6 @@ std::string LinhaComponente(int codComponente, Currency quantidade, const std::s
 // "Tab.Índice Técnico Produção": TabelaProducao.TXT in the PAF folder, signed;
 // its full name. Read errors are told ("erro ao buscar os produto") and the
 // file goes on.
-std::string GeraTabelaProducao(TDM& dm, TFiscalECF& ecf);
+std::string GeraTabelaProducao(ContextoJanelas& dm, TFiscalECF& ecf);
 
 }  // namespace pos::paf

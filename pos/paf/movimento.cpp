@@ -80,7 +80,7 @@ struct TMovimentoPAF::Ecf {
     int numeroUsuario = 0;
 };
 
-TMovimentoPAF::TMovimentoPAF(TDM& dm, TdmRegistrosdoPaf& registros, fiscal::paf::TOrviAAC* aac,
+TMovimentoPAF::TMovimentoPAF(ContextoJanelas& dm, TdmRegistrosdoPaf& registros, fiscal::paf::TOrviAAC* aac,
                              fiscal::paf::TOrviEAD* ead)
     : dm_(dm), registros_(registros), aac_(aac), ead_(ead) {
     PAF.SetEAD(ead);
@@ -260,7 +260,7 @@ void TMovimentoPAF::Gera_R01(int caixa, TDateTime inicio, TDateTime fim, const E
         r->COD_MD5 = id.ArquivoListaAutenticados.MD5();
         if (!util::Trim(id.VersaoER).empty()) versaoER = id.VersaoER;
     }
-    std::string er = TDM::RetiraPonto(versaoER);
+    std::string er = ContextoJanelas::RetiraPonto(versaoER);
     if (er.size() < 4) er.insert(0, 4 - er.size(), '0');
     r->ER_PAF_ECF = er;
     r->DT_INI = inicio;
@@ -472,7 +472,7 @@ std::string TMovimentoPAF::Gera_RegistroN(const std::string& pasta) {
         n.RegistroN1.RAZAOSOCIAL = util::RemoveAccents(id.Empresa.RazaoSocial);
         n.RegistroN2.LAUDO = id.NumeroLaudo;
         n.RegistroN2.NOME = util::RemoveAccents(id.Paf.Nome);
-        n.RegistroN2.VERSAO = TDM::RetiraPonto(id.Paf.Versao());
+        n.RegistroN2.VERSAO = ContextoJanelas::RetiraPonto(id.Paf.Versao());
         aac_->IdentPAF().OutrosArquivos.Clear();
     }
     for (const std::string& nome : Identidade.ArquivosAutenticados) {

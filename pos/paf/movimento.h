@@ -2,7 +2,7 @@
 // The PAF-ECF registers file of a register and period (GeraMovimento: R01 to
 // R07, then the blocks of TdmRegistrosdoPaf, written and signed by the
 // register writer) and the signed list of authenticated files MVPDvGen.txt
-// (Gera_RegistroN). No windows: messages through TDM::Aviso, progress
+// (Gera_RegistroN). No windows: messages through the context's Aviso, progress
 // through a hook, errors as exceptions for the form that started it.
 #include "pos/paf/registros.h"
 
@@ -38,7 +38,7 @@ TDescontoItem DescontoItemR05(Currency valorUnitario, Currency quantidade, Curre
 class TMovimentoPAF {
 public:
     // `aac` and `ead`: the printer component's auxiliary file and signature.
-    TMovimentoPAF(TDM& dm, TdmRegistrosdoPaf& registros, fiscal::paf::TOrviAAC* aac, fiscal::paf::TOrviEAD* ead);
+    TMovimentoPAF(ContextoJanelas& dm, TdmRegistrosdoPaf& registros, fiscal::paf::TOrviAAC* aac, fiscal::paf::TOrviEAD* ead);
     ~TMovimentoPAF();
 
     fiscal::paf::TOrviPAF PAF;
@@ -79,7 +79,7 @@ private:
     void Gera_R04(int caixa, TDateTime inicio, TDateTime fim);
     void Gera_R06(int caixa, TDateTime inicio, TDateTime fim);
 
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TdmRegistrosdoPaf& registros_;
     fiscal::paf::TOrviAAC* aac_;
     fiscal::paf::TOrviEAD* ead_;

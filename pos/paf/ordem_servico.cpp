@@ -12,16 +12,14 @@ namespace pos::paf {
 
 using namespace leitura;
 
-std::string JuntaOrdemServico(TDM& dm, int codigo, std::int64_t sequenciaOutra) {
+std::string JuntaOrdemServico(ContextoJanelas& dm, int codigo, std::int64_t sequenciaOutra) {
     try {
         TransactionScope scope(dm.IBTransaction());
         Query q(dm.IBDatabaseServer());
-        q.SetSQL("SELECT CODIGO FROM ORDEM_SERVICO WHERE SEQUENCIA_DAV = :SEQ AND DATA_FECHAMENTO IS NULL AND "
-                 "COALESCE(FLAG_TRANSFERIDA, 0) = 0 AND COD_EMP = :EMP AND CODIGO <> :COD");
-        Liga(q, {{"SEQ", std::int64_t{sequenciaOutra}}, {"EMP", dm.sessao.CodEmp}, {"COD", codigo}});
-        q.Open();
-        const int outra = q.Eof() ? 0 : q.FieldByName("CODIGO").AsInteger();
-        q.Close();
+        const int outra = CodigoDAV(q,
+                                    "SELECT CODIGO FROM ORDEM_SERVICO WHERE SEQUENCIA_DAV = :SEQ AND DATA_FECHAMENTO IS "
+                                    "NULL AND COALESCE(FLAG_TRANSFERIDA, 0) = 0 AND COD_EMP = :EMP AND CODIGO <> :COD",
+                                    {{"SEQ", std::int64_t{sequenciaOutra}}, {"EMP", dm.sessao.CodEmp}, {"COD", codigo}});
         if (outra < 1) return "OS não encontrada";
 
         CopiaLinhasDAV(dm, q,
@@ -40,11 +38,10 @@ std::string JuntaOrdemServico(TDM& dm, int codigo, std::int64_t sequenciaOutra) 
         q.ExecSQL();
         q.SetSQL("UPDATE OR INSERT INTO ORDEM_SERVICO_ANTERIOR (CODIGO, SEQUENCIA_DAV) VALUES (:COD, :SEQ) MATCHING "
                  "(CODIGO, SEQUENCIA_DAV)");
-        q.ParamByName("COD").SetAsInteger(codigo);
-        q.ParamByName("SEQ").SetAsInt64(sequenciaOutra);
+        Liga(q, {{"COD", codigo}, {"SEQ", std::int64_t{sequenciaOutra}}});
         q.ExecSQL();
         q.SetSQL("UPDATE ORDEM_SERVICO SET FLAG_TRANSFERIDA = 1 WHERE CODIGO = :COD");
-        q.ParamByName("COD").SetAsInteger(outra);
+        Liga(q, {{"COD", outra}});
         q.ExecSQL();
         scope.Commit();
     } catch (const std::exception&) {
@@ -125,30 +122,17 @@ std::string TOrdemServicoDAV::GravaItem(int ordem, int codPro, int codVend, Curr
     if (valor <= Currency()) return "Digite o Valor Unitário";
     if (codVend == 0) return "Digite o Código do Vendedor";
     if (codigo_ == 0 || codPro == 0) return "Erro ao Gravar o Item";
-    try {
-        TransactionScope scope(dm_.IBTRServer());
-        Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
-        int o = ordem;
-        if (o == 0) {
-            o = UltimaOrdem(q, "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ORDEM_SERVICO WHERE CODIGO = :C",
-                            codigo_);
-            q.SetSQL("INSERT INTO ITENS_ORDEM_SERVICO (CODIGO, ORDEM, COD_PRO,     DESCONTO, COD_EMP, COD_VEND, QUANT, "
-                     "VALOR, PRODUTO_PROMOCAO, CANCELADO) VALUES(:P1, :P2, :P3, :P4, :P5, :P6, :P7, :P8, :P9, 0)");
-        } else {
-            q.SetSQL("UPDATE ITENS_ORDEM_SERVICO SET COD_PRO = :P3, DESCONTO = :P4, COD_EMP = :P5, COD_VEND = :P6, QUANT = "
-                     ":P7, VALOR = :P8,        PRODUTO_PROMOCAO = :P9 WHERE CODIGO = :P1 AND ORDEM = :P2 AND "
-                     "COALESCE(CANCELADO, 0) = 0");
-        }
-        Liga(q, {
-                 {"P1", codigo_}, {"P2", o}, {"P3", codPro}, {"P4", desconto}, {"P5", dm_.sessao.CodEmp},
-                 {"P6", codVend}, {"P7", quant}, {"P8", valor}, {"P9", promocao ? "S" : "N"}});
-        q.ExecSQL();
-        if (q.RowsAffected() != 1) throw std::runtime_error("item");
-        scope.Commit();
-    } catch (const std::exception&) {
-        return "Erro ao Gravar o Item";
-    }
-    return "";
+    return GravaLinhaDAV(
+        dm_,
+        {"SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ORDEM_SERVICO WHERE CODIGO = :C",
+         "INSERT INTO ITENS_ORDEM_SERVICO (CODIGO, ORDEM, COD_PRO,     DESCONTO, COD_EMP, COD_VEND, QUANT, VALOR, "
+         "PRODUTO_PROMOCAO, CANCELADO) VALUES(:P1, :P2, :P3, :P4, :P5, :P6, :P7, :P8, :P9, 0)",
+         "UPDATE ITENS_ORDEM_SERVICO SET COD_PRO = :P3, DESCONTO = :P4, COD_EMP = :P5, COD_VEND = :P6, QUANT = :P7, "
+         "VALOR = :P8,        PRODUTO_PROMOCAO = :P9 WHERE CODIGO = :P1 AND ORDEM = :P2 AND COALESCE(CANCELADO, 0) = 0",
+         "P2"},
+        codigo_, ordem,
+        {{"P1", codigo_}, {"P3", codPro}, {"P4", desconto}, {"P5", dm_.sessao.CodEmp}, {"P6", codVend}, {"P7", quant},
+         {"P8", valor}, {"P9", promocao ? "S" : "N"}});
 }
 
 std::string TOrdemServicoDAV::PrecoProduto(int pro, int codTpv, std::string& nome, Currency& valor, bool& promocao) {
@@ -179,44 +163,24 @@ std::string TOrdemServicoDAV::PrecoProduto(int pro, int codTpv, std::string& nom
 }
 
 std::string TOrdemServicoDAV::CancelaItem(int ordem) {
-    try {
-        TransactionScope scope(dm_.IBTRServer());
-        Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
-        AlteraLinhaDAV(q, "UPDATE ITENS_ORDEM_SERVICO SET CANCELADO = 1 WHERE CODIGO = :C AND ORDEM = :ORDEM", codigo_,
-                       ordem);
-        scope.Commit();
-    } catch (const std::exception&) {
-        return "Erro ao Cancelar o Item";
-    }
-    return "";
+    return CancelaLinhaDAV(dm_, "UPDATE ITENS_ORDEM_SERVICO SET CANCELADO = 1 WHERE CODIGO = :C AND ORDEM = :ORDEM",
+                           codigo_, ordem);
 }
 
 std::vector<TItemOS> TOrdemServicoDAV::Itens() {
-    std::vector<TItemOS> r;
-    if (codigo_ == 0) return r;
-    TransactionScope scope(dm_.IBTRServer());
-    Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
-    q.SetSQL("SELECT I.*, P.NOME_PRO, P.DESC_CUPOM,  V.NOME_VEND, T.SERVICO FROM ITENS_ORDEM_SERVICO I INNER JOIN "
-             "PRODUTO P ON (P.COD_PRO = I.COD_PRO) INNER JOIN TIPO_PRODUTO T ON (P.CODIGO_TIPO = T.CODIGO) INNER "
-             "JOIN VENDEDOR V ON (V.COD_VEND = I.COD_VEND) WHERE I.CODIGO = :COD ORDER BY I.ORDEM");
-    q.ParamByName("COD").SetAsInteger(codigo_);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        TItemOS i;
-        i.Ordem = q.FieldByName("ORDEM").AsInteger();
-        i.CodPro = q.FieldByName("COD_PRO").AsInteger();
-        i.CodVend = q.FieldByName("COD_VEND").AsInteger();
-        LeTextos(q, i,
-                 {{"NOME_PRO", &TItemOS::Nome}, {"DESC_CUPOM", &TItemOS::Descricao}, {"NOME_VEND", &TItemOS::Vendedor}});
-        LeMoedas(q, i, {{"QUANT", &TItemOS::Quantidade}, {"VALOR", &TItemOS::Valor}, {"DESCONTO", &TItemOS::Desconto}});
-        i.Cancelado = !q.FieldByName("CANCELADO").IsNull() && q.FieldByName("CANCELADO").AsInteger() == 1;
-        i.Promocao = Aparado(q, "PRODUTO_PROMOCAO") == "S";
-        i.Servico = Aparado(q, "SERVICO") != "N";
-        r.push_back(i);
-    }
-    q.Close();
-    scope.Commit();
-    return r;
+    return LeLinhasDAV<TItemOS>(
+        dm_,
+        "SELECT I.*, P.NOME_PRO, P.DESC_CUPOM,  V.NOME_VEND, T.SERVICO FROM ITENS_ORDEM_SERVICO I INNER JOIN "
+        "PRODUTO P ON (P.COD_PRO = I.COD_PRO) INNER JOIN TIPO_PRODUTO T ON (P.CODIGO_TIPO = T.CODIGO) INNER "
+        "JOIN VENDEDOR V ON (V.COD_VEND = I.COD_VEND) WHERE I.CODIGO = :COD ORDER BY I.ORDEM",
+        codigo_, [](Query& q, TItemOS& i) {
+            i.CodVend = q.FieldByName("COD_VEND").AsInteger();
+            LeTextos(q, i,
+                     {{"NOME_PRO", &TItemOS::Nome}, {"DESC_CUPOM", &TItemOS::Descricao}, {"NOME_VEND", &TItemOS::Vendedor}});
+            LeMoedas(q, i,
+                     {{"QUANT", &TItemOS::Quantidade}, {"VALOR", &TItemOS::Valor}, {"DESCONTO", &TItemOS::Desconto}});
+            i.Servico = Aparado(q, "SERVICO") != "N";
+        });
 }
 
 TTotaisOS TOrdemServicoDAV::Totais(const std::vector<TItemOS>& itens) {
@@ -283,39 +247,26 @@ Currency TOrdemServicoDAV::Fecha(TFiscalECF* ecf) {
     return total;
 }
 
-std::vector<TLinhaConsOS> ConsultaOrdensServico(TDM& dm, int tipo, std::int64_t sequencia, sys::TDateTime inicio,
+std::vector<TLinhaConsOS> ConsultaOrdensServico(ContextoJanelas& dm, int tipo, std::int64_t sequencia, sys::TDateTime inicio,
                                                 sys::TDateTime fim) {
-    std::string sql = "SELECT O.*, C.NOME_CLI, T.NOME_TPV FROM ORDEM_SERVICO O INNER JOIN CLIENTE C ON (C.COD_CLI = "
-                      "O.COD_CLI) INNER JOIN TIPO_VENDA T ON (T.COD_TPV = O.COD_TPV)";
-    if (tipo == 0) sql += " WHERE O.SEQUENCIA_DAV = :SEQ AND O.COD_EMP = :CODEMP";
-    else if (tipo == 1)
-        sql += " WHERE O.DATA_ABERTURA BETWEEN :DATAINI AND :DATAFIN  AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO";
-    else sql += " WHERE O.DATA_FECHAMENTO BETWEEN :DATAINI AND :DATAFIN  AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO";
     std::vector<TLinhaConsOS> r;
-    TransactionScope scope(dm.IBTRServer());
-    Query q(dm.IBDatabaseServer(), dm.IBTRServer());
-    q.SetSQL(sql);
-    q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-    if (tipo == 0) q.ParamByName("SEQ").SetAsInt64(sequencia);
-    else {
-        q.ParamByName("DATAINI").SetAsDate(inicio);
-        q.ParamByName("DATAFIN").SetAsDate(fim);
-    }
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
+    ConsultaDAV(dm, dm.IBTRServer(),
+                "SELECT O.*, C.NOME_CLI, T.NOME_TPV FROM ORDEM_SERVICO O INNER JOIN CLIENTE C ON (C.COD_CLI = "
+                "O.COD_CLI) INNER JOIN TIPO_VENDA T ON (T.COD_TPV = O.COD_TPV)",
+                {" WHERE O.SEQUENCIA_DAV = :SEQ AND O.COD_EMP = :CODEMP",
+                 " WHERE O.DATA_ABERTURA BETWEEN :DATAINI AND :DATAFIN  AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO",
+                 " WHERE O.DATA_FECHAMENTO BETWEEN :DATAINI AND :DATAFIN  AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO"},
+                tipo, sequencia, inicio, fim, [&r](Query& q) {
         TLinhaConsOS l;
         l.Codigo = q.FieldByName("CODIGO").AsInteger();
         l.Sequencia = q.FieldByName("SEQUENCIA_DAV").IsNull() ? 0 : q.FieldByName("SEQUENCIA_DAV").AsInt64();
         l.Transferida = !q.FieldByName("FLAG_TRANSFERIDA").IsNull() && q.FieldByName("FLAG_TRANSFERIDA").AsInteger() == 1;
         l.Abertura = Data(q, "DATA_ABERTURA");
         l.Total = Moeda(q, "TOTAL");
-        l.Cliente = Aparado(q, "NOME_CLI");
-        l.TipoVenda = Aparado(q, "NOME_TPV");
+        LeTextos(q, l, {{"NOME_CLI", &TLinhaConsOS::Cliente}, {"NOME_TPV", &TLinhaConsOS::TipoVenda}});
         l.COOVenda = Inteiro(q, "COO_VENDA");
         r.push_back(l);
-    }
-    q.Close();
-    scope.Commit();
+    });
     return r;
 }
 

@@ -20,7 +20,7 @@ namespace pos::paf {
 // numbering, its history and its number go to this order's
 // ORDEM_SERVICO_ANTERIOR and it is marked FLAG_TRANSFERIDA 1, all in one
 // unit of work. "" when done, else the message ("OS não encontrada" ...).
-std::string JuntaOrdemServico(TDM& dm, int codigo, std::int64_t sequenciaOutra);
+std::string JuntaOrdemServico(ContextoJanelas& dm, int codigo, std::int64_t sequenciaOutra);
 
 struct TCabecalhoOS {
     int CodCli = 0, CodTpv = 0, CodMarca = 0, CodModelo = 0;
@@ -46,7 +46,7 @@ std::vector<std::string> LinhasOrdemServicoECF(const TDadosImpressaoOS& d, const
 
 class TOrdemServicoDAV {
 public:
-    explicit TOrdemServicoDAV(TDM& dm) : dm_(dm) {}
+    explicit TOrdemServicoDAV(ContextoJanelas& dm) : dm_(dm) {}
     // A new open order of this company and register; raises "Erro ao Gravar a OS".
     int Abre(const TCabecalhoOS& c);
     int Codigo() const { return codigo_; }
@@ -75,7 +75,7 @@ public:
     Currency Fecha(TFiscalECF* ecf);
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
     int codigo_ = 0;
     std::int64_t sequencia_ = 0;
 };
@@ -90,7 +90,7 @@ struct TLinhaConsOS {
     int COOVenda = 0;
 };
 // Search kinds: 0 by DAV number, 1 by opening date, 2 by closing date.
-std::vector<TLinhaConsOS> ConsultaOrdensServico(TDM& dm, int tipo, std::int64_t sequencia,
+std::vector<TLinhaConsOS> ConsultaOrdensServico(ContextoJanelas& dm, int tipo, std::int64_t sequencia,
                                                 platform::sys::TDateTime inicio, platform::sys::TDateTime fim);
 
 }  // namespace pos::paf

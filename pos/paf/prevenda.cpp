@@ -14,7 +14,7 @@ namespace pos::paf {
 
 using namespace leitura;
 
-std::string FechaPreVenda(TDM& dm, int codPre, Currency subtotal, Currency desconto, const std::string& senha,
+std::string FechaPreVenda(ContextoJanelas& dm, int codPre, Currency subtotal, Currency desconto, const std::string& senha,
                           const std::string& observacao) {
     const std::string s = util::Trim(senha);
     if (s.empty()) return "Digite a Senha";
@@ -74,7 +74,7 @@ struct PreVendaECF {
 };
 
 // The pre-sale of this company and its items; false when there is none.
-bool LePreVendaECF(TDM& dm, int codPre, PreVendaECF& p) {
+bool LePreVendaECF(ContextoJanelas& dm, int codPre, PreVendaECF& p) {
     TransactionScope scope(dm.IBTRServer());
     Query q(dm.IBDatabaseServer(), dm.IBTRServer());
     q.SetSQL("SELECT P.COD_PRE, P.STATUS_PRE, P.COD_CLI, P.COD_VEND, P.COD_TPV, P.SEQUENCIA_PAF, C.NOME_CLI, "
@@ -127,7 +127,7 @@ bool LePreVendaECF(TDM& dm, int codPre, PreVendaECF& p) {
 }
 
 // STATUS_PRE 2 for an open pre-sale of this company, in the caller's unit of work.
-void MarcaCancelada(TDM& dm, Query& q, int codPre) {
+void MarcaCancelada(ContextoJanelas& dm, Query& q, int codPre) {
     q.SetSQL("UPDATE PRE_VENDA SET STATUS_PRE = 2 WHERE COD_PRE = :COD AND COD_EMP = :CODEMP AND STATUS_PRE = 0");
     q.ParamByName("COD").SetAsInteger(codPre);
     q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
@@ -137,7 +137,7 @@ void MarcaCancelada(TDM& dm, Query& q, int codPre) {
 
 // The registration coupon of a pre-sale: opened, its items, paid in cash and
 // closed, then cancelled. 0 when the printer cancelled it.
-int CupomPreVenda(TDM& dm, TFiscalECF& ecf, const PreVendaECF& p, std::vector<std::string>* cupom) {
+int CupomPreVenda(ContextoJanelas& dm, TFiscalECF& ecf, const PreVendaECF& p, std::vector<std::string>* cupom) {
     if (!ecf.VerificaGTECF(1) || !ecf.VerificaGTECF2(1)) return 1;
     if (ecf.AbreCupomECF("", "", "") != 0) return 1;
     const TVendaPreVenda& venda = ecf.VendaPreVenda;
@@ -207,7 +207,7 @@ TParametrosPreVenda ParametrosDAV(platform::db::Database& db, int codEmp) {
     return r;
 }
 
-TParametrosPreVenda ParametrosPreVenda(TDM& dm) {
+TParametrosPreVenda ParametrosPreVenda(ContextoJanelas& dm) {
     try {
         return ParametrosDAV(dm.IBDatabaseServer(), dm.sessao.CodEmp);
     } catch (const std::exception&) {
@@ -308,76 +308,49 @@ std::string TPreVenda::GravaItem(int ordem, const TProdutoPreVenda& p, Currency 
     try {
         if (!estoqueNegativo && dm_.BuscaEstoqueProduto(p.CodPro, dm_.sessao.CodEmp) - quant < Currency())
             return "Verifique o Estoque do Produto";
-        TransactionScope scope(dm_.IBTRServer());
-        Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
-        int o = ordem;
-        if (o == 0) {
-            o = UltimaOrdem(q, "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_PRE_VENDA WHERE COD_PRE = :C", codPre_);
-            q.SetSQL("INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, "
-                     "PRODUTO_PROMOCAO, CANCELADO) VALUES (:COD, :ORDEM, :PRO, :DESC, :EMP, :QUANT, :VALOR, :PROMO, 0)");
-        } else {
-            q.SetSQL("UPDATE ITENS_PRE_VENDA SET COD_PRO = :PRO, DESCONTO = :DESC, COD_EMP = :EMP, QUANT = :QUANT, "
-                     "VALOR = :VALOR, PRODUTO_PROMOCAO = :PROMO WHERE COD_PRE = :COD AND ORDEM = :ORDEM");
-        }
-        Liga(q, {
-                 {"COD", codPre_}, {"ORDEM", o}, {"PRO", p.CodPro}, {"DESC", descontoLinha}, {"EMP", dm_.sessao.CodEmp},
-                 {"QUANT", quant}, {"VALOR", valor}, {"PROMO", p.Promocao ? "S" : "N"}});
-        q.ExecSQL();
-        if (q.RowsAffected() != 1) throw std::runtime_error("item");
-        scope.Commit();
     } catch (const std::exception&) {
         return "Erro ao Gravar o Item";
     }
-    return "";
+    return GravaLinhaDAV(
+        dm_,
+        {"SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_PRE_VENDA WHERE COD_PRE = :C",
+         "INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, PRODUTO_PROMOCAO, "
+         "CANCELADO) VALUES (:COD, :ORDEM, :PRO, :DESC, :EMP, :QUANT, :VALOR, :PROMO, 0)",
+         "UPDATE ITENS_PRE_VENDA SET COD_PRO = :PRO, DESCONTO = :DESC, COD_EMP = :EMP, QUANT = :QUANT, VALOR = :VALOR, "
+         "PRODUTO_PROMOCAO = :PROMO WHERE COD_PRE = :COD AND ORDEM = :ORDEM",
+         "ORDEM"},
+        codPre_, ordem,
+        {{"COD", codPre_}, {"PRO", p.CodPro}, {"DESC", descontoLinha}, {"EMP", dm_.sessao.CodEmp}, {"QUANT", quant},
+         {"VALOR", valor}, {"PROMO", p.Promocao ? "S" : "N"}});
 }
 
 std::string TPreVenda::CancelaItem(int ordem) {
-    try {
-        TransactionScope scope(dm_.IBTRServer());
-        Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
-        q.SetSQL("SELECT COUNT(*) FROM ITENS_PRE_VENDA WHERE COD_PRE = :COD AND COALESCE(CANCELADO, 0) = 0");
-        q.ParamByName("COD").SetAsInteger(codPre_);
-        q.Open();
-        const int validos = q.Fields(0).AsInteger();
-        q.Close();
-        if (validos < 2) return "Não pode cancelar todos os itens, cancele a pré-venda.";
-        AlteraLinhaDAV(q,
-                       "UPDATE ITENS_PRE_VENDA SET CANCELADO = 1 WHERE COD_PRE = :C AND ORDEM = :ORDEM AND "
-                       "COALESCE(CANCELADO, 0) = 0",
-                       codPre_, ordem);
-        scope.Commit();
-    } catch (const std::exception&) {
-        return "Erro ao Cancelar o Item";
-    }
-    return "";
+    return CancelaLinhaDAV(
+        dm_, "UPDATE ITENS_PRE_VENDA SET CANCELADO = 1 WHERE COD_PRE = :C AND ORDEM = :ORDEM AND COALESCE(CANCELADO, 0) = 0",
+        codPre_, ordem, [this](Query& q) {
+            // The last valid line stays: the pre-sale itself is cancelled instead.
+            q.SetSQL("SELECT COUNT(*) FROM ITENS_PRE_VENDA WHERE COD_PRE = :COD AND COALESCE(CANCELADO, 0) = 0");
+            q.ParamByName("COD").SetAsInteger(codPre_);
+            q.Open();
+            const int validos = q.Fields(0).AsInteger();
+            q.Close();
+            return std::string(validos < 2 ? "Não pode cancelar todos os itens, cancele a pré-venda." : "");
+        });
 }
 
 std::vector<TItemPreVenda> TPreVenda::Itens() {
-    std::vector<TItemPreVenda> r;
-    if (codPre_ == 0) return r;
-    TransactionScope scope(dm_.IBTRServer());
-    Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
-    q.SetSQL("SELECT I.ORDEM, I.COD_PRO, I.QUANT, I.VALOR, I.DESCONTO, I.PRODUTO_PROMOCAO, I.CANCELADO, P.NOME_PRO, "
-             "U.DESCRICAO FROM ITENS_PRE_VENDA I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO LEFT JOIN UNIDADE_MEDIDA U "
-             "ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE I.COD_PRE = :COD ORDER BY I.ORDEM");
-    q.ParamByName("COD").SetAsInteger(codPre_);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        TItemPreVenda i;
-        i.Ordem = q.FieldByName("ORDEM").AsInteger();
-        i.CodPro = q.FieldByName("COD_PRO").AsInteger();
-        LeTextos(q, i, {{"NOME_PRO", &TItemPreVenda::Nome}, {"DESCRICAO", &TItemPreVenda::Unidade}});
-        LeMoedas(q, i,
-                 {{"QUANT", &TItemPreVenda::Quant},
-                  {"VALOR", &TItemPreVenda::Valor},
-                  {"DESCONTO", &TItemPreVenda::Desconto}});
-        i.Promocao = Aparado(q, "PRODUTO_PROMOCAO") == "S";
-        i.Cancelado = !q.FieldByName("CANCELADO").IsNull() && q.FieldByName("CANCELADO").AsInteger() == 1;
-        r.push_back(i);
-    }
-    q.Close();
-    scope.Commit();
-    return r;
+    return LeLinhasDAV<TItemPreVenda>(
+        dm_,
+        "SELECT I.ORDEM, I.COD_PRO, I.QUANT, I.VALOR, I.DESCONTO, I.PRODUTO_PROMOCAO, I.CANCELADO, P.NOME_PRO, "
+        "U.DESCRICAO FROM ITENS_PRE_VENDA I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO LEFT JOIN UNIDADE_MEDIDA U "
+        "ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE I.COD_PRE = :COD ORDER BY I.ORDEM",
+        codPre_, [](Query& q, TItemPreVenda& i) {
+            LeTextos(q, i, {{"NOME_PRO", &TItemPreVenda::Nome}, {"DESCRICAO", &TItemPreVenda::Unidade}});
+            LeMoedas(q, i,
+                     {{"QUANT", &TItemPreVenda::Quant},
+                      {"VALOR", &TItemPreVenda::Valor},
+                      {"DESCONTO", &TItemPreVenda::Desconto}});
+        });
 }
 
 Currency TPreVenda::Total() {
@@ -395,12 +368,10 @@ std::string TPreVenda::Junta(const std::string& senha, TFiscalECF* ecf, std::vec
     try {
         TransactionScope scope(dm_.IBTRServer());
         Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
-        q.SetSQL("SELECT FIRST 1 COD_PRE FROM PRE_VENDA WHERE STATUS_PRE = 0 AND COD_EMP = :CODEMP AND "
-                 "TRIM(SENHA_FECHAR_VENDA) = :S AND COD_PRE <> :COD ORDER BY COD_PRE");
-        Liga(q, {{"CODEMP", dm_.sessao.CodEmp}, {"S", s}, {"COD", codPre_}});
-        q.Open();
-        if (!q.Eof()) origem = q.Fields(0).AsInteger();
-        q.Close();
+        origem = CodigoDAV(q,
+                           "SELECT FIRST 1 COD_PRE FROM PRE_VENDA WHERE STATUS_PRE = 0 AND COD_EMP = :CODEMP AND "
+                           "TRIM(SENHA_FECHAR_VENDA) = :S AND COD_PRE <> :COD ORDER BY COD_PRE",
+                           {{"CODEMP", dm_.sessao.CodEmp}, {"S", s}, {"COD", codPre_}});
         scope.Commit();
     } catch (const std::exception&) {
         return "Erro ao buscar o código da pré-venda";
@@ -468,44 +439,33 @@ std::string TextoStatusPreVenda(int status) {
     }
 }
 
-std::vector<TLinhaConsPreVenda> ConsultaPreVendas(TDM& dm, int tipo, std::int64_t sequencia, sys::TDateTime inicio,
+std::vector<TLinhaConsPreVenda> ConsultaPreVendas(ContextoJanelas& dm, int tipo, std::int64_t sequencia, sys::TDateTime inicio,
                                                   sys::TDateTime fim) {
-    std::string sql =
-        "SELECT P.COD_PRE, P.STATUS_PRE, P.SEQUENCIA_PAF, P.DATA_PRE, P.TOTAL_PRE, C.NOME_CLI, V.NOME_VEND, T.NOME_TPV "
-        "FROM PRE_VENDA P INNER JOIN CLIENTE C ON C.COD_CLI = P.COD_CLI INNER JOIN TIPO_VENDA T ON T.COD_TPV = "
-        "P.COD_TPV INNER JOIN VENDEDOR V ON V.COD_VEND = P.COD_VEND";
-    if (tipo == 0) sql += " WHERE P.SEQUENCIA_PAF = :SEQ AND P.COD_EMP = :CODEMP";
-    else if (tipo == 1) sql += " WHERE P.DATA_PRE BETWEEN :DATAINI AND :DATAFIN AND  P.COD_EMP = :CODEMP ORDER BY P.COD_PRE";
-    else sql += " WHERE P.STATUS_PRE = 0 AND P.COD_EMP = :CODEMP ORDER BY P.COD_PRE";
     std::vector<TLinhaConsPreVenda> r;
-    TransactionScope scope(dm.IBTransaction());
-    Query q(dm.IBDatabaseServer());
-    q.SetSQL(sql);
-    q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-    if (tipo == 0) q.ParamByName("SEQ").SetAsInt64(sequencia);
-    if (tipo == 1) {
-        q.ParamByName("DATAINI").SetAsDate(inicio);
-        q.ParamByName("DATAFIN").SetAsDate(fim);
-    }
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
+    ConsultaDAV(dm, dm.IBTransaction(),
+                "SELECT P.COD_PRE, P.STATUS_PRE, P.SEQUENCIA_PAF, P.DATA_PRE, P.TOTAL_PRE, C.NOME_CLI, V.NOME_VEND, "
+                "T.NOME_TPV FROM PRE_VENDA P INNER JOIN CLIENTE C ON C.COD_CLI = P.COD_CLI INNER JOIN TIPO_VENDA T ON "
+                "T.COD_TPV = P.COD_TPV INNER JOIN VENDEDOR V ON V.COD_VEND = P.COD_VEND",
+                {" WHERE P.SEQUENCIA_PAF = :SEQ AND P.COD_EMP = :CODEMP",
+                 " WHERE P.DATA_PRE BETWEEN :DATAINI AND :DATAFIN AND  P.COD_EMP = :CODEMP ORDER BY P.COD_PRE",
+                 " WHERE P.STATUS_PRE = 0 AND P.COD_EMP = :CODEMP ORDER BY P.COD_PRE"},
+                tipo, sequencia, inicio, fim, [&r](Query& q) {
         TLinhaConsPreVenda l;
         l.CodPre = q.FieldByName("COD_PRE").AsInteger();
         l.Status = Inteiro(q, "STATUS_PRE");
         l.Sequencia = q.FieldByName("SEQUENCIA_PAF").IsNull() ? 0 : q.FieldByName("SEQUENCIA_PAF").AsInt64();
         l.Data = Data(q, "DATA_PRE");
         l.Total = Moeda(q, "TOTAL_PRE");
-        l.Cliente = Aparado(q, "NOME_CLI");
-        l.Vendedor = Aparado(q, "NOME_VEND");
-        l.TipoVenda = Aparado(q, "NOME_TPV");
+        LeTextos(q, l,
+                 {{"NOME_CLI", &TLinhaConsPreVenda::Cliente},
+                  {"NOME_VEND", &TLinhaConsPreVenda::Vendedor},
+                  {"NOME_TPV", &TLinhaConsPreVenda::TipoVenda}});
         r.push_back(l);
-    }
-    q.Close();
-    scope.Commit();
+    });
     return r;
 }
 
-int RegistraPreVendaECF(TDM& dm, TFiscalECF& ecf, int codPre, std::vector<std::string>* cupom) {
+int RegistraPreVendaECF(ContextoJanelas& dm, TFiscalECF& ecf, int codPre, std::vector<std::string>* cupom) {
     PreVendaECF p;
     if (!LePreVendaECF(dm, codPre, p) || p.status != 0) return 1;
     if (CupomPreVenda(dm, ecf, p, cupom) != 0) return 1;
@@ -521,7 +481,7 @@ int RegistraPreVendaECF(TDM& dm, TFiscalECF& ecf, int codPre, std::vector<std::s
     return 0;
 }
 
-std::string CancelaPreVendaConsulta(TDM& dm, TFiscalECF& ecf, int codPre, std::vector<std::string>* cupom) {
+std::string CancelaPreVendaConsulta(ContextoJanelas& dm, TFiscalECF& ecf, int codPre, std::vector<std::string>* cupom) {
     if (ecf.SemImpressora()) return "";
     PreVendaECF p;
     try {

@@ -2,6 +2,7 @@
 // The pre-sale without its windows: header, items, closing, joining, the
 // consult's searches and the registration on the fiscal printer by which a
 // pre-sale that is not sold is cancelled.
+#include "pos/core/contexto_janelas.h"
 #include "pos/core/impressora.h"
 
 #include <platform/sys/datetime.h>
@@ -16,7 +17,7 @@ namespace pos::paf {
 // message ("Digite a Senha", "Tem pré-venda aberta com a mesma senha", ...).
 // The password check and the update are one unit of work, so two open
 // pre-sales never share a password.
-std::string FechaPreVenda(TDM& dm, int codPre, Currency subtotal, Currency desconto, const std::string& senha,
+std::string FechaPreVenda(ContextoJanelas& dm, int codPre, Currency subtotal, Currency desconto, const std::string& senha,
                           const std::string& observacao);
 
 // The PAF sequence shown: left-padded with "0" to 10.
@@ -45,7 +46,7 @@ struct TParametrosPreVenda {
     int ClientePadrao = 0, AtrasoMaximo = 0;
     bool EstoqueNegativo = false;
 };
-TParametrosPreVenda ParametrosPreVenda(TDM& dm);
+TParametrosPreVenda ParametrosPreVenda(ContextoJanelas& dm);
 // The same, raising when the database refuses.
 TParametrosPreVenda ParametrosDAV(platform::db::Database& db, int codEmp);
 // The pre-sale's observation ("" when none); raises when the database refuses.
@@ -53,7 +54,7 @@ std::string ObservacaoPreVenda(platform::db::Database& db, int codPre, int codEm
 
 class TPreVenda {
 public:
-    explicit TPreVenda(TDM& dm) : dm_(dm) {}
+    explicit TPreVenda(ContextoJanelas& dm) : dm_(dm) {}
     // Loads an existing pre-sale of this company (for tests and reopening).
     void Carrega(int codPre, std::int64_t sequencia) {
         codPre_ = codPre;
@@ -85,7 +86,7 @@ public:
     bool ExcluiSeVazia();
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
     int codPre_ = 0;
     std::int64_t sequencia_ = 0;
 };
@@ -101,7 +102,7 @@ struct TLinhaConsPreVenda {
 // "ABERTA", "FECHADA", "CANCELADA".
 std::string TextoStatusPreVenda(int status);
 // Search kinds of the consult: 0 by PAF sequence, 1 by date, 2 the open ones.
-std::vector<TLinhaConsPreVenda> ConsultaPreVendas(TDM& dm, int tipo, std::int64_t sequencia,
+std::vector<TLinhaConsPreVenda> ConsultaPreVendas(ContextoJanelas& dm, int tipo, std::int64_t sequencia,
                                                   platform::sys::TDateTime inicio, platform::sys::TDateTime fim);
 
 // Registers the open pre-sale `codPre` of this company on the printer (a
@@ -109,9 +110,9 @@ std::vector<TLinhaConsPreVenda> ConsultaPreVendas(TDM& dm, int tipo, std::int64_
 // closed) and cancels the coupon; then marks the pre-sale cancelled.
 // `cupom` gets the screen lines, "     Cancelamento do Item: n" after a
 // cancelled item. 0 when done; non-zero (told) stops and leaves it open.
-int RegistraPreVendaECF(TDM& dm, TFiscalECF& ecf, int codPre, std::vector<std::string>* cupom = nullptr);
+int RegistraPreVendaECF(ContextoJanelas& dm, TFiscalECF& ecf, int codPre, std::vector<std::string>* cupom = nullptr);
 // The consult's cancel: an open pre-sale registered and cancelled; "" when
 // done, else the message ("Pre-Venda Fechada,   não pode ser Cancelada" ...).
-std::string CancelaPreVendaConsulta(TDM& dm, TFiscalECF& ecf, int codPre, std::vector<std::string>* cupom = nullptr);
+std::string CancelaPreVendaConsulta(ContextoJanelas& dm, TFiscalECF& ecf, int codPre, std::vector<std::string>* cupom = nullptr);
 
 }  // namespace pos::paf

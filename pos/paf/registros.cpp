@@ -69,7 +69,7 @@ std::vector<int> CodigosProdutos(std::string_view lista) {
     return codigos;
 }
 
-TdmRegistrosdoPaf::TdmRegistrosdoPaf(TDM& dm) : dm_(dm) {}
+TdmRegistrosdoPaf::TdmRegistrosdoPaf(ContextoJanelas& dm) : dm_(dm) {}
 TdmRegistrosdoPaf::~TdmRegistrosdoPaf() = default;
 
 fiscal::paf::TOrviPAF& TdmRegistrosdoPaf::Paf() {
@@ -142,7 +142,7 @@ bool TdmRegistrosdoPaf::Verifica_IncExc_U1(TDateTime inicio, TDateTime fim) {
 // run on another one between its rows, so a builder holds its rows first.
 namespace {
 
-template <class F> void Le(TDM& dm, std::unique_ptr<Transaction>& t, const std::string& sql, F&& porLinha,
+template <class F> void Le(ContextoJanelas& dm, std::unique_ptr<Transaction>& t, const std::string& sql, F&& porLinha,
                            const std::vector<std::pair<const char*, Value>>& params = {}) {
     if (!t) t = std::make_unique<Transaction>(dm.IBDatabaseServer(), platform::db::Isolation::ReadOnlyCommitted);
     TransactionScope scope(*t);

@@ -34,7 +34,7 @@ std::vector<int> CodigosProdutos(std::string_view lista);
 
 class TdmRegistrosdoPaf {
 public:
-    explicit TdmRegistrosdoPaf(TDM& dm);
+    explicit TdmRegistrosdoPaf(ContextoJanelas& dm);
     ~TdmRegistrosdoPaf();
     TdmRegistrosdoPaf(const TdmRegistrosdoPaf&) = delete;
     TdmRegistrosdoPaf& operator=(const TdmRegistrosdoPaf&) = delete;
@@ -77,7 +77,7 @@ public:
 private:
     fiscal::paf::TOrviPAF& Paf();
 
-    TDM& dm_;
+    ContextoJanelas& dm_;
     std::unique_ptr<platform::db::Transaction> blocoVII_, registros_;
 };
 

@@ -43,7 +43,7 @@ std::string NomeArquivoSintegra(const std::string& laudo, TDateTime agora) {
     return laudo + sys::FormatDateTime("ddmmyyyyhhnnss", agora) + ".txt";
 }
 
-void MontaSintegra(TDM& dm, sg::TOrviSintegra& s, TDateTime inicio, TDateTime fim) {
+void MontaSintegra(ContextoJanelas& dm, sg::TOrviSintegra& s, TDateTime inicio, TDateTime fim) {
     const int emp = dm.sessao.CodEmp;
     auto periodo = [&](Query& q) {
         q.ParamByName("DATAINI").SetAsDate(inicio);
@@ -325,7 +325,7 @@ void MontaSintegra(TDM& dm, sg::TOrviSintegra& s, TDateTime inicio, TDateTime fi
        });
 }
 
-std::string GeraSintegra(TDM& dm, TFiscalECF& ecf, TDateTime inicio, TDateTime fim) {
+std::string GeraSintegra(ContextoJanelas& dm, TFiscalECF& ecf, TDateTime inicio, TDateTime fim) {
     auto aviso = [&](const std::string& t, const std::string& tipo) {
         if (dm.Aviso) dm.Aviso(t, "MVPDV - Vendas do Período", tipo);
     };

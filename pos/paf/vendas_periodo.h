@@ -19,11 +19,11 @@ std::string AliquotaSintegra(double aliquota);
 std::string NomeArquivoSintegra(const std::string& laudo, TDateTime agora);
 
 // Fills the writer's records from the database (records 10 to 75).
-void MontaSintegra(TDM& dm, fiscal::sped::sintegra::TOrviSintegra& s, TDateTime inicio, TDateTime fim);
+void MontaSintegra(ContextoJanelas& dm, fiscal::sped::sintegra::TOrviSintegra& s, TDateTime inicio, TDateTime fim);
 
 // The whole file in the program folder; its full name, "" when nothing was
 // written. A writer error is told and the file is neither signed nor
 // announced; database errors raise.
-std::string GeraSintegra(TDM& dm, TFiscalECF& ecf, TDateTime inicio, TDateTime fim);
+std::string GeraSintegra(ContextoJanelas& dm, TFiscalECF& ecf, TDateTime inicio, TDateTime fim);
 
 }  // namespace pos::paf

@@ -16,7 +16,7 @@ namespace pos {
 
 class TDocumentosVenda {
 public:
-    TDocumentosVenda(TVendasCaixa& vendas, TDM& dm) : v_(vendas), dm_(dm) {}
+    TDocumentosVenda(TVendasCaixa& vendas, ContextoJanelas& dm) : v_(vendas), dm_(dm) {}
     // Sets the screen's document hooks (AtualizaPreVenda, AtualizaOrcamento,
     // AtualizaOrdemServico).
     void Liga();
@@ -58,7 +58,7 @@ private:
         if (v_.Mensagem) v_.Mensagem(t);
     }
     TVendasCaixa& v_;
-    TDM& dm_;
+    ContextoJanelas& dm_;
 };
 
 }  // namespace pos

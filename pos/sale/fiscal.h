@@ -98,7 +98,7 @@ struct TFechamentoVenda {
 
 class TProcedimentosFiscais {
 public:
-    TProcedimentosFiscais(TDM& dm, TFiscalECF& ecf, fiscal::nfe::TOrviNFe& nfce)
+    TProcedimentosFiscais(ContextoJanelas& dm, TFiscalECF& ecf, fiscal::nfe::TOrviNFe& nfce)
         : dm_(dm), ecf_(ecf), nfce_(nfce), preparadas_(dm.IBDatabaseServer()) {}
 
     int AbreVendaFiscal(int coo, int ccf, int cer, int codCliente, int codVendedor, int codTipoVenda, int cancelada);
@@ -181,7 +181,7 @@ private:
     };
     std::optional<IdentidadeContingencia> reconstrucao_;
 
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TFiscalECF& ecf_;
     fiscal::nfe::TOrviNFe& nfce_;
     // The item procedure (with the stock booking of a counted item), prepared once for the whole run.

@@ -6,7 +6,7 @@
 
 namespace pos {
 
-bool GravaFormasPagamento(TDM& dm, int codVenda, const std::vector<checkout::TLinhaFormaPagamento>& linhas) {
+bool GravaFormasPagamento(ContextoJanelas& dm, int codVenda, const std::vector<checkout::TLinhaFormaPagamento>& linhas) {
     const char* fase = "erro ao excluir as formas de pagamento";
     try {
         TransactionScope scope(dm.IBTransaction());
@@ -20,7 +20,7 @@ bool GravaFormasPagamento(TDM& dm, int codVenda, const std::vector<checkout::TLi
     }
 }
 
-bool GravaTrocoCartaoH2(TDM& dm, const TTrocoCartaoH2& h2) {
+bool GravaTrocoCartaoH2(ContextoJanelas& dm, const TTrocoCartaoH2& h2) {
     try {
         TransactionScope scope(dm.IBTransaction());
         Query q(dm.IBDatabaseServer());

@@ -6,17 +6,18 @@
 #include <platform/db/query.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace pos {
 
 // Deletes the sale's rows and inserts `linhas` in one transaction: a failure
 // rolls everything back (the old rows stay), shows the message and returns false.
-bool GravaFormasPagamento(TDM& dm, int codVenda, const std::vector<checkout::TLinhaFormaPagamento>& linhas);
+bool GravaFormasPagamento(ContextoJanelas& dm, int codVenda, const std::vector<checkout::TLinhaFormaPagamento>& linhas);
 // The same replacement in q's transaction, which the caller commits; throws.
 // Q: a platform::db::Query or a query of prepared statements; `fase`, when
 // given, names the step under way for the message.
-template <class Q>
+template <class Q, class = std::enable_if_t<!std::is_base_of_v<ContextoJanelas, Q>>>
 void GravaFormasPagamento(Q& q, int codVenda, const std::vector<checkout::TLinhaFormaPagamento>& linhas,
                           const char** fase = nullptr) {
     if (fase) *fase = "erro ao excluir as formas de pagamento";
@@ -51,6 +52,6 @@ struct TTrocoCartaoH2 {
 };
 // False, with the message shown, when the row could not be written: the
 // caller stops instead of losing the record.
-bool GravaTrocoCartaoH2(TDM& dm, const TTrocoCartaoH2& h2);
+bool GravaTrocoCartaoH2(ContextoJanelas& dm, const TTrocoCartaoH2& h2);
 
 }  // namespace pos

@@ -27,7 +27,7 @@ std::string LimpaNcm(const std::string& ncm);
 
 class TItensVendaNFCe {
 public:
-    TItensVendaNFCe(TDM& dm, int codVenda) : dm_(dm), venda_(codVenda) {}
+    TItensVendaNFCe(ContextoJanelas& dm, int codVenda) : dm_(dm), venda_(codVenda) {}
     std::vector<ItemVendaNcm> Itens();
     // CHAVE_NFCE and NFCE_PROTOCOLO of the sale.
     std::pair<std::string, std::string> DadosNFCe();
@@ -38,7 +38,7 @@ public:
     void Grava(const std::vector<ItemVendaNcm>& itens, const std::string& chave, const std::string& protocolo);
 
 private:
-    TDM& dm_;
+    ContextoJanelas& dm_;
     int venda_;
 };
 

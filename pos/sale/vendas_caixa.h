@@ -36,7 +36,7 @@ public:
         int codPro = 0;
         double quantidade = 1;
     };
-    TGrupoTeclas(TDM& dm, char tecla, bool semQuantidade) : dm_(dm), Tecla(tecla), semQuantidade_(semQuantidade) {}
+    TGrupoTeclas(ContextoJanelas& dm, char tecla, bool semQuantidade) : dm_(dm), Tecla(tecla), semQuantidade_(semQuantidade) {}
     void MostraBotoes();
     enum class Resultado { Nada, OK, Cancel };
     // A key of the form (a digit, the group's letter, Esc, Enter); while a
@@ -44,7 +44,7 @@ public:
     Resultado Tecla_(char tecla);
     std::vector<TProdutos> GeraClasse();
 
-    TDM& dm_;
+    ContextoJanelas& dm_;
     char Tecla;
     bool Foco = false;
     int SlotEmEdicao = -1;
@@ -64,7 +64,7 @@ struct LeituraBalanca {
 
 class TVendasCaixa {
 public:
-    TVendasCaixa(TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal) : dm_(dm), ecf_(ecf), fiscal_(fiscal) {}
+    TVendasCaixa(ContextoJanelas& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal) : dm_(dm), ecf_(ecf), fiscal_(fiscal) {}
     TProcedimentosFiscais& Fiscal() { return fiscal_; }
 
     // Start-up of the screen (FormCreate + FormShow without the pictures).
@@ -190,7 +190,7 @@ public:
     std::string lblTaxaEntrega;
     bool FecharTela = false;
 
-    TDM& DM() { return dm_; }
+    ContextoJanelas& DM() { return dm_; }
 
 private:
     void BuscaProduto(const std::string& codigo, const std::optional<venda::EtiquetaBalanca>& etq);
@@ -210,7 +210,7 @@ private:
     Currency SubTotal();
     void Mostra(const std::string& t);
 
-    TDM& dm_;
+    ContextoJanelas& dm_;
     TFiscalECF& ecf_;
     TProcedimentosFiscais& fiscal_;
     // Net total of the coupon kept by the screen for a station without a printer.

@@ -998,6 +998,25 @@ void TfrmConfigNFCe::ConfigurarNFCe() {
     f.ShowModal();
 }
 
+void TfrmConfigNFCe::ConfigurarNFCe(platform::db::Database& db, const std::string& pasta, int codEmp, int codCai) {
+    TDM dm;
+    dm.Pasta = pasta;
+    dm.config = CarregaConfiguracao(pasta);
+    dm.Conecta(db.Settings());
+    dm.sessao.CodEmp = codEmp;
+    dm.sessao.CodCaixa = codCai;
+    auto& ambiente = Ambiente();
+    TDM* antes = ambiente.dm;
+    ambiente.dm = &dm;
+    try {
+        ConfigurarNFCe();
+    } catch (...) {
+        ambiente.dm = antes;
+        throw;
+    }
+    ambiente.dm = antes;
+}
+
 DadosNFCe TfrmConfigNFCe::Dados() const {
     DadosNFCe d = TFormCertificado::Dados();
     const auto numero = [](const std::string& t, int atual) {

@@ -182,6 +182,9 @@ class TfrmConfigNFCe : public TFormCertificado {
 public:
     explicit TfrmConfigNFCe(platform::ui::Component* owner = nullptr);
     static void ConfigurarNFCe();
+    // The same on a data module of `db`'s account, for that company and register
+    // (the configurator's, for the ones just saved).
+    static void ConfigurarNFCe(platform::db::Database& db, const std::string& pasta, int codEmp, int codCai);
     platform::ui::Edit *edtNFCE_SERIE, *edtNFCE_NUMERO;
     platform::ui::ComboBox* RzDBComboBox1;
     platform::ui::Button* Confirmar;

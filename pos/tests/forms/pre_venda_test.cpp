@@ -129,18 +129,18 @@ TEST_F(PreVendaPrograma, EnteredClosedAndCancelledFromTheMainFormsRows) {
             EXPECT_EQ(f.EdtSequencia->Text().size(), 10u);
             f.EdtCodPro->SetText("7896006711117");  // the barcode names the product
             f.EdtQuant->SetText("2");
-            ASSERT_TRUE(f.BtnGravaClick()) << textos;
+            ASSERT_TRUE(f.GravaItem()) << textos;
             f.EdtCodPro->SetText("2701");
-            ASSERT_TRUE(f.BtnGravaClick()) << textos;
+            ASSERT_TRUE(f.GravaItem()) << textos;
             EXPECT_EQ(f.EdtTotalLiq->Caption(), "83,70");
             // The second line cancelled, the last one refused.
-            f.DBGrid1->SetRow(2);
+            f.GradeLinhas->SetRow(2);
             Dialogo("Confirma o Cancelamento do Item?");
-            ASSERT_TRUE(f.BtnCancelarClick());
+            ASSERT_TRUE(f.CancelaItem());
             EXPECT_EQ(f.EdtTotalLiq->Caption(), "55,80");
-            f.DBGrid1->SetRow(1);
+            f.GradeLinhas->SetRow(1);
             Dialogo("Não pode cancelar todos os itens, cancele a pré-venda.");
-            EXPECT_FALSE(f.BtnCancelarClick());
+            EXPECT_FALSE(f.CancelaItem());
             // Leaving with the pre-sale open is refused.
             Dialogo("Pré-Venda Aberta");
             f.Close();
@@ -169,15 +169,15 @@ TEST_F(PreVendaPrograma, EnteredClosedAndCancelledFromTheMainFormsRows) {
             c.ComboCons->SetItemIndex(2);
             c.ComboConsChange();
             c.BtnOkClick();
-            ASSERT_EQ(c.DBGrid1->RowCount(), 2);
-            EXPECT_EQ(c.DBGrid1->Cells(6, 1), "ABERTA");
-            ASSERT_TRUE(c.BtnCancelar->Enabled());
+            ASSERT_EQ(c.GradeLinhas->RowCount(), 2);
+            EXPECT_EQ(c.GradeLinhas->Cells(6, 1), "ABERTA");
+            ASSERT_TRUE(c.BotaoCancelar->Enabled());
             Dialogo("Confirma o Cancelamento da Pre_Venda " +
                     Um(p, "SELECT SEQUENCIA_PAF FROM PRE_VENDA") + " ?");
             c.BtnCancelarClick();
             EXPECT_NE(c.MemoCupom->Text().find("     Cancelamento do Item: 2"), std::string::npos) << textos;
             // The list of open ones is empty again.
-            EXPECT_EQ(c.DBGrid1->RowCount(), 1);
+            EXPECT_EQ(c.GradeLinhas->RowCount(), 1);
             c.Close();
         });
         principal.M007->Click();
@@ -224,11 +224,11 @@ TEST_F(PreVendaPrograma, ServiceOrderEnteredClosedAndConsultedFromTheMainFormsRo
             f.EdtCodPro->SetText("2701");
             f.EdtQuant->SetText("2");
             Dialogo("Digite o Código do Vendedor");
-            EXPECT_FALSE(f.BtnGravaClick());
+            EXPECT_FALSE(f.GravaItem());
             f.EdtCodVend->SetText("1");
-            ASSERT_TRUE(f.BtnGravaClick()) << textos;
+            ASSERT_TRUE(f.GravaItem()) << textos;
             EXPECT_EQ(f.EdtTotalProdutos->Caption(), "55,80");
-            EXPECT_EQ(f.DBGrid1->Cells(7, 1), "CAIXA");
+            EXPECT_EQ(f.GradeLinhas->Cells(7, 1), "CAIXA");
             // Leaving with the order open is refused; F5 prints it as a DAV and records it.
             Dialogo("OS Aberta");
             f.Close();
@@ -246,12 +246,22 @@ TEST_F(PreVendaPrograma, ServiceOrderEnteredClosedAndConsultedFromTheMainFormsRo
             auto& c = dynamic_cast<TFrmConsOrdemServico&>(m);
             consultou = true;
             EXPECT_EQ(c.Caption(), "Consulta de Ordem de Serviço");
+            // A pasted number with other characters is refused as an empty one, nothing listed.
+            c.ComboCons->SetItemIndex(0);
+            c.ComboConsChange();
+            for (const char* colado : {"a1", "1a"}) {
+                c.EdtCons->SetText(colado);
+                Focus(*c.BotaoSair);
+                c.BtnOkClick();
+                EXPECT_TRUE(c.EdtCons->Focused()) << colado;
+                EXPECT_EQ(c.GradeLinhas->RowCount(), 1) << colado;
+            }
             c.ComboCons->SetItemIndex(1);
             c.ComboConsChange();
             c.BtnOkClick();
-            ASSERT_EQ(c.DBGrid1->RowCount(), 2);
-            EXPECT_EQ(c.DBGrid1->Cells(3, 1), "55,80");
-            EXPECT_EQ(c.DBGrid1->Cells(1, 1), "");
+            ASSERT_EQ(c.GradeLinhas->RowCount(), 2);
+            EXPECT_EQ(c.GradeLinhas->Cells(3, 1), "55,80");
+            EXPECT_EQ(c.GradeLinhas->Cells(1, 1), "");
             c.Close();
         });
         principal.M010->Click();
@@ -432,7 +442,7 @@ TEST_F(PreVendaPrograma, SmallLookupsHandTheirRowBackToTheDavWindowAndTheSaleScr
             EXPECT_EQ(f.EdtNomeVend->Text(), "CAIXA");
             EXPECT_TRUE(f.EdtQuant->Focused());
             f.EdtCodPro->SetText("2701");
-            ASSERT_TRUE(f.BtnGravaClick()) << textos;
+            ASSERT_TRUE(f.GravaItem()) << textos;
             PressKey(ui::VK_F5);
             EXPECT_FALSE(f.bOSAberta()) << textos;
             f.Close();

@@ -1,5 +1,7 @@
 #include "pos/forms/sel_emp.h"
 
+#include "pos/core/dm.h"
+
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
 #include <platform/ui/application.h>
