@@ -714,6 +714,16 @@ void Digita(Program& p, const std::string& campo, const std::string& keys) {
     p.Keys((data ? "{Home}{Shift+Right}{Shift+Right}" : "{Home}{Shift+End}") + keys);
 }
 
+void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret) {
+    ret = std::make_unique<Program>(st, "Mirvanel");
+    Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+    ret->Click("Edtusu");
+    ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+    Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+    ret->Keys("{Enter}");
+    Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+}
+
 std::string SchemaPackage(const Paths& paths, std::string* looked) {
     std::vector<std::string> roots;
     if (!Env("MV_SHARED_DATA").empty()) roots.push_back(WithSlash(Env("MV_SHARED_DATA")));

@@ -185,6 +185,10 @@ double Estoque(const Station& st, const std::string& produto);
 // A field clicked, its text replaced by what is typed (a date picker's date
 // typed over its first section, its digits only).
 void Digita(Program& p, const std::string& campo, const std::string& keys);
+// The back office started and signed in as the demo's ADM on its company (one
+// Enter on the list chooses it); `ret` holds the program from the start, so a
+// step that fails shows its windows.
+void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret);
 
 // The NF-e schema package the simulator will use (MV_SHARED_DATA's, else the
 // project's dados/), or "" with where it looked in *looked.

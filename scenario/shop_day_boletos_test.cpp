@@ -44,15 +44,7 @@ TEST_F(ShopDay, RetaguardaBoletos) {
     // The instalments the demo's boletos belong to, by nosso número.
     const Rows parcelas = Sql(st, "SELECT B.NOSSO_NUMERO, B.COD_CTR FROM BOLETOS B WHERE B.COD_CLI = 53 ORDER BY B.COD");
 
-    steps.Run("boletos: entrar", [&] {
-        ret = std::make_unique<Program>(st, "Mirvanel");
-        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        ret->Click("Edtusu");
-        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-        ret->Keys("{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window");
-    });
+    steps.Run("boletos: entrar", [&] { EntraNaRetaguarda(st, ret); });
     steps.Run("boletos: os três da cliente escolhidos e impressos em PDF", [&] {
         Expect(parcelas.size() == 3, "the demo's three boletos of the late customer");
         ret->Click("Financeiro > Contas a Receber > Recebimento");

@@ -25,13 +25,7 @@ TEST_F(ShopDay, RetaguardaCamposPropostos) {
     steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
 
     steps.Run("campos: entrar", [&] {
-        ret = std::make_unique<Program>(st, "Mirvanel");
-        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        ret->Click("Edtusu");
-        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-        ret->Keys("{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        EntraNaRetaguarda(st, ret);
     });
     steps.Run("campos: o apelido proposto pelo nome é substituído pelo digitado", [&] {
         ret->Click("Cadastros > Cliente > Cliente");

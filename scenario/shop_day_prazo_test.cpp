@@ -32,13 +32,7 @@ TEST_F(ShopDay, RetaguardaVendaAPrazoRecebida) {
 
     steps.Run("prazo: entrar", [&] {
         Expect(!cliente.empty() && !tipo.empty(), "the demo's term customer and 30-day sale type");
-        ret = std::make_unique<Program>(st, "Mirvanel");
-        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        ret->Click("Edtusu");
-        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-        ret->Keys("{Enter}");  // one Enter on the list chooses the company
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        EntraNaRetaguarda(st, ret);
     });
     steps.Run("prazo: venda fechada em uma parcela", [&] {
         ret->Click("Controle de Estoque > Vendas");

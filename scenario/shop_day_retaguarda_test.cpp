@@ -34,18 +34,6 @@ std::string Digitos(const std::string& data) {
     return d;
 }
 
-// The back office started and signed in as the demo's ADM on its company; `ret` holds the
-// program from the start, so a step that fails shows its windows.
-void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret) {
-    ret = std::make_unique<Program>(st, "Mirvanel");
-    Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-    ret->Click("Edtusu");
-    ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-    Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-    ret->Keys("{Enter}");
-    Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
-}
-
 TEST_F(ShopDay, Retaguarda) {
     Station& st = *station_;
     Steps steps(kAindaNao);

@@ -38,13 +38,7 @@ TEST_F(ShopDay, RetaguardaSintegraDoMes) {
     const std::string arquivo = st.Data() + "Sintegra/sintegra.txt";
 
     steps.Run("sintegra do mês: entrar", [&] {
-        ret = std::make_unique<Program>(st, "Mirvanel");
-        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        ret->Click("Edtusu");
-        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-        ret->Keys("{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        EntraNaRetaguarda(st, ret);
     });
     steps.Run("sintegra do mês: gerar sintegra ligado nas configurações", [&] {
         ret->Click("Configurações > Gerais");
