@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -740,6 +741,108 @@ TEST_F(RelatoriosForms, AbcCurveGroupsWithinTheirSection) {
     EXPECT_EQ(Messages().Last().text, "Grupo não Cadastrado");
     EXPECT_EQ(f.ActiveControl(), f.EdtDataIni);
     f.Close();
+}
+
+}  // namespace
+
+namespace {
+
+// One line per control of a shown form: kind, name, parent, bounds, tab
+// order, visible/enabled and what it shows; the form's own line first.
+void Descreve(const ui::Component& c, std::ostringstream& o) {
+    for (size_t i = 0; i < c.ComponentCount(); ++i) {
+        auto* comp = c.Components(i);
+        if (auto* ctl = dynamic_cast<ui::Control*>(comp)) {
+            std::string tipo = "Control", texto;
+            auto lista = [](ui::Strings& s) {
+                std::string r;
+                for (int k = 0; k < s.Count(); ++k) r += (k ? "|" : "") + s[k];
+                return r;
+            };
+            if (auto* r = dynamic_cast<ui::RadioGroup*>(ctl)) {
+                tipo = "RadioGroup";
+                texto = r->Caption() + " [" + lista(r->Items()) + "] " + std::to_string(r->ItemIndex());
+            } else if (auto* k = dynamic_cast<ui::CheckBox*>(ctl)) {
+                tipo = "CheckBox";
+                texto = k->Caption() + (k->Checked() ? " [x]" : " [ ]");
+            } else if (auto* cb = dynamic_cast<ui::ComboBox*>(ctl)) {
+                tipo = "ComboBox";
+                texto = "[" + lista(cb->Items()) + "] " + std::to_string(cb->ItemIndex());
+            } else if (auto* m = dynamic_cast<ui::MaskEdit*>(ctl)) {
+                tipo = "MaskEdit";
+                texto = m->EditMask() + " " + m->Text();
+            } else if (auto* e = dynamic_cast<ui::CustomEdit*>(ctl)) {
+                tipo = "Edit";
+                texto = e->Text() + (e->CharCase() == ui::CharCase::UpperCase ? " (upper)" : "");
+            } else if (auto* g = dynamic_cast<ui::GroupBox*>(ctl)) {
+                tipo = "GroupBox";
+                texto = g->Caption();
+            } else if (auto* p = dynamic_cast<ui::Panel*>(ctl)) {
+                tipo = "Panel";
+                texto = p->Caption();
+            } else if (auto* b = dynamic_cast<ui::Button*>(ctl)) {
+                tipo = "Button";
+                texto = b->Caption();
+            } else if (auto* l = dynamic_cast<ui::Label*>(ctl)) {
+                tipo = "Label";
+                texto = l->Caption();
+            } else if (dynamic_cast<ui::DateTimePicker*>(ctl)) {
+                tipo = "DateTimePicker";
+            }
+            o << tipo << " " << ctl->Name() << " in " << (ctl->Parent() ? ctl->Parent()->Name() : std::string("-"))
+              << " " << ctl->Left() << "," << ctl->Top() << "," << ctl->Width() << "," << ctl->Height() << " tab "
+              << ctl->TabOrder() << (ctl->Visible() ? "" : " hidden") << (ctl->Enabled() ? "" : " disabled") << " "
+              << texto << "\n";
+        }
+        Descreve(*comp, o);
+    }
+}
+
+// Each report window, as it opens, against its golden description
+// (tests/golden/<form>.txt; MV_WRITE_GOLDEN=1 writes them afresh).
+TEST_F(RelatoriosForms, EveryFormLaysOutItsFilterPageAsBefore) {
+    Sql("INSERT INTO TIPO_PRODUTO (CODIGO, DESCRICAO, SERVICO) VALUES (1, 'REVENDA', 'N')");
+    using Cria = std::function<ui::Form*()>;
+    const std::vector<Cria> forms = {
+        [&] { return new s::TFrmRelProdutosVendidos(nullptr, Ctx()); },
+        [&] { return new s::TFrmRelGiro(nullptr, Ctx()); },
+        [&] { return new s::TFrmRelBal(nullptr, Ctx()); },
+        [&] { return new s::TFrmRelEstoque(nullptr, Ctx()); },
+        [&] { return new s::TFrmRelProd(nullptr, Ctx()); },
+        [&] { return new s::TFrmRelMargemLucro(nullptr, Ctx()); },
+        [&] { return new s::TFrmRelAbaixoMinimo(nullptr, Ctx()); },
+        [&] { return new s::TFrmRelCusto(nullptr, Ctx()); },
+        [&] { return new s::TFrmRelProdGRP(nullptr, Ctx()); },
+        [&] { return new s::TFrmRelProduto(nullptr, Ctx()); },
+        [&] { return new s::TFrmRelProdutosAlterados(nullptr, Ctx()); },
+        [&] { return new s::TFrmRelVendasCustoAcumulado(nullptr, Ctx()); },
+        [&] { return new s::TFrmRelCurvaABC(nullptr, Ctx()); },
+    };
+    const char* fonte = std::getenv("MV_SOURCE_DIR");
+    const std::string pasta = std::string(fonte ? fonte : ".") + "/backoffice/stock/tests/golden/";
+    const bool grava = std::getenv("MV_WRITE_GOLDEN") != nullptr;
+    for (const auto& cria : forms) {
+        std::unique_ptr<ui::Form> f(cria());
+        f->Show();
+        std::ostringstream o;
+        o << "Form " << f->Name() << " " << f->ClientWidth() << "x" << f->ClientHeight()
+          << (f->KeyPreview() ? " keys" : "") << " " << f->Caption() << "\n";
+        Descreve(*f, o);
+        // The changed products' period opens on today.
+        std::string texto = o.str();
+        const std::string hoje = platform::sys::DateToStr(platform::sys::Date());
+        for (size_t p; (p = texto.find(hoje)) != std::string::npos;) texto.replace(p, hoje.size(), "<today>");
+        const std::string arquivo = pasta + f->Name() + ".txt";
+        if (grava) {
+            std::filesystem::create_directories(pasta);
+            std::ofstream(arquivo, std::ios::binary) << texto;
+        }
+        std::ifstream in(arquivo, std::ios::binary);
+        std::stringstream esperado;
+        esperado << in.rdbuf();
+        EXPECT_EQ(texto, esperado.str()) << arquivo;
+        f->Close();
+    }
 }
 
 }  // namespace
