@@ -6,49 +6,58 @@ namespace backoffice::stock {
 
 using namespace relatorio;
 
+namespace {
+
+const reports::DefinicaoEscolha kEstoque{
+    "FrmRelEstoque", 460, 420, "Relatório de Estoque", 376,
+    {d::Radio("RDGSecaoSetorFab", "", {"Seção/Grupo/SubGrupo", "Setores de Estoque", "Fabricante"}, 8, 8, 444, 44, 3),
+     d::Painel("PanelSecao", 8, 56, 444, 110), d::Caixa("CheckSecao", "Todas as Seções", 4, 2, 200, "PanelSecao"),
+     d::Numero("EdtCodSec", 4, 26, 60, "PanelSecao"), d::Texto("EdtNomeSec", 70, 26, 360, "PanelSecao"),
+     d::Numero("EdtCodGrupo", 4, 52, 60, "PanelSecao"), d::Texto("EdtNomeGrupo", 70, 52, 360, "PanelSecao"),
+     d::Numero("EdtCodSub", 4, 78, 60, "PanelSecao"), d::Texto("EdtNomeSub", 70, 78, 360, "PanelSecao"),
+     d::Painel("PanelSetor", 8, 56, 444, 110), d::Caixa("Check", "Todos os Setores", 4, 2, 200, "PanelSetor"),
+     d::Codigo("EdtCod", "EdtNome", "", 4, 30, "setor", 2, false, "PanelSetor"),
+     d::Radio("Rdg", "Ordem de Impressão", kOrdem, 8, 170, 150, 72),
+     d::Radio("Rdg1", "", {"Todos", "Só zerados", "Só negativos", "Só com estoque"}, 166, 170, 286, 72, 2),
+     d::Caixa("CheckPrecoVenda", "Incluir Preço Venda", 8, 248),
+     d::Caixa("CheckCustoVenda", "Incluir Preço de Custo e Venda", 8, 270, 260),
+     d::Caixa("CheckValidade", "Incluir Data Validade", 8, 292),
+     d::Codigo("EdtCodLocal", "EdtNomeLocal", "Local do Estoque", 8, 314, "local", 4).ComTodos("CheckLocal"),
+     d::Caixa("CheckLocal", "Todos os Locais de Estoque", 240, 292, 212)}};
+
+const reports::DefinicaoEscolha kMargem{"FrmRelMargemLucro", 440, 250, "Relatório de Margem de Lucro", 190,
+                                        {d::Radio("RdgOrdem", "Ordem de Impressão", kOrdem, 8, 8, 200, 56, 2),
+                                         d::Caixa("Check", "Todas as Seções", 8, 70),
+                                         d::Caixa("CheckAgrupar", "Agrupar por Seção", 220, 70),
+                                         d::Faixa("GrpSecao", "Seção Inicial/Final", 8, 94, 420, "secao", 6)}};
+
+const reports::DefinicaoEscolha kAbaixoMinimo{
+    "FrmRelAbaixoMinimo", 440, 260, "Relatório de Estoque Mínimo", 210,
+    {d::Radio("RDG", "Ordem para Impressão", kOrdem, 8, 8, 200, 56, 2), d::Caixa("CheckSecao", "Todas as Seções", 8, 70),
+     d::Codigo("EdtCodSec", "EdtNomeSec", "Seção", 8, 92, "secao", 3).ComTodos("CheckSecao"),
+     d::Grupo("GrpClassif", "Classificação do Produto", 8, 148, 420, 52),
+     d::Combo("ComboClassif", {}, 8, 20, 300, "GrpClassif")}};
+
+const reports::DefinicaoEscolha kCusto{"FrmRelCusto", 440, 230, "Relatório de Custo/Custo Médio dos Produtos", 166,
+                                       {d::Rotulo("Imprimir por", 8, 8, 120),
+                                        d::Combo("ComboTipo", {"TODOS", "FABRICANTE", "SEÇÃO"}, 8, 26, 160),
+                                        d::Radio("rdg", "Ordem para Impressão", kOrdem, 220, 8, 208, 56, 2),
+                                        d::Faixa("GB", "", 8, 70, 420, "fabricante", 6)}};
+
+}  // namespace
+
 // ---- Stock report
 
 TFrmRelEstoque::TFrmRelEstoque(ui::Component* owner, ContextoRelEstoque ctx)
-    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
-    SetName("FrmRelEstoque");
-    SetClientSize(460, 420);
-    RDGSecaoSetorFab = Radio("RDGSecaoSetorFab", "", {"Seção/Grupo/SubGrupo", "Setores de Estoque", "Fabricante"}, 8, 8,
-                             444, 44, 3);
-    PanelSecao = Cria<ui::Panel>(this, this, "PanelSecao", 8, 56, 444, 110);
-    CheckSecao = Cria<ui::CheckBox>(this, PanelSecao, "CheckSecao", 4, 2, 200, 20);
-    CheckSecao->SetCaption("Todas as Seções");
-    EdtCodSec = Cria<common::TAlignedit>(this, PanelSecao, "EdtCodSec", 4, 26, 60);
-    EdtNomeSec = Cria<common::TEdit>(this, PanelSecao, "EdtNomeSec", 70, 26, 360);
-    EdtCodGrupo = Cria<common::TAlignedit>(this, PanelSecao, "EdtCodGrupo", 4, 52, 60);
-    EdtNomeGrupo = Cria<common::TEdit>(this, PanelSecao, "EdtNomeGrupo", 70, 52, 360);
-    EdtCodSub = Cria<common::TAlignedit>(this, PanelSecao, "EdtCodSub", 4, 78, 60);
-    EdtNomeSub = Cria<common::TEdit>(this, PanelSecao, "EdtNomeSub", 70, 78, 360);
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false, kEstoque) {
     auto sec = DefSecao(14);
     sec.semVerificar = SemVerificar({}, EdtCodSec);  // always looked up when not empty
     sec.vazioSemMensagem = false;
     EdtNomeSec->SetCharCase(ui::CharCase::UpperCase);
     campoSecao_ = std::make_unique<common::CampoCodigo>(*EdtCodSec, *EdtNomeSec, std::move(sec));
     // The group and subgroup of the typed section; leaving them checks the codes they need first.
-    common::DefinicaoCampoCodigo grupo;
-    grupo.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
-        auto nome = products::NomeGrupoSecao(db_, reports::CodigoDoCampo(*EdtCodSec), sys::StrToInt(cod));
-        if (!nome) return std::nullopt;
-        return common::CodigoAchado{"", *nome};
-    };
-    grupo.mensagem = "Grupo não Cadastrado";
-    grupo.consulta = "FrmConsGrupo";
-    grupo.tag = 4;
-    grupo.criaConsulta = [this] { return ConsultaGrupo(*EdtCodSec); };
-    grupo.limpaCodigo = true;
-    campoGrupo_ = std::make_unique<common::CampoCodigo>(*EdtCodGrupo, *EdtNomeGrupo, std::move(grupo));
-    common::DefinicaoCampoCodigo sub;
-    sub.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
-        auto nome = products::NomeSubGrupoSecao(db_, reports::CodigoDoCampo(*EdtCodSec),
-                                                reports::CodigoDoCampo(*EdtCodGrupo), sys::StrToInt(cod));
-        if (!nome) return std::nullopt;
-        return common::CodigoAchado{"", *nome};
-    };
-    sub.mensagem = "Sub-Grupo não Cadastrado";
+    campoGrupo_ = std::make_unique<common::CampoCodigo>(*EdtCodGrupo, *EdtNomeGrupo, DefGrupoDaSecao(*EdtCodSec, 4));
+    auto sub = DefSubGrupoDaSecao(*EdtCodSec, *EdtCodGrupo, "Sub-Grupo não Cadastrado");
     sub.limpaCodigo = true;
     campoSub_ = std::make_unique<common::CampoCodigo>(*EdtCodSub, *EdtNomeSub, std::move(sub));
     EdtCodGrupo->OnExit = [this](ui::Component&) {
@@ -57,19 +66,6 @@ TFrmRelEstoque::TFrmRelEstoque(ui::Component* owner, ContextoRelEstoque ctx)
     EdtCodSub->OnExit = [this](ui::Component&) {
         if (!BtnSair->Focused() && !Fechando()) EdtCodSubExit();
     };
-    PanelSetor = Cria<ui::Panel>(this, this, "PanelSetor", 8, 56, 444, 110);
-    Check = Cria<ui::CheckBox>(this, PanelSetor, "Check", 4, 2, 200, 20);
-    Check->SetCaption("Todos os Setores");
-    CaixaCodigo(Setor, PanelSetor, "EdtCod", "EdtNome", "", 4, 30, DefSetorEstoque(2), false);
-    Rdg = Radio("Rdg", "Ordem de Impressão", {"Código", "Nome"}, 8, 170, 150, 72);
-    Rdg1 = Radio("Rdg1", "", {"Todos", "Só zerados", "Só negativos", "Só com estoque"}, 166, 170, 286, 72, 2);
-    CheckPrecoVenda = Caixa("CheckPrecoVenda", "Incluir Preço Venda", 8, 248);
-    CheckCustoVenda = Caixa("CheckCustoVenda", "Incluir Preço de Custo e Venda", 8, 270, 260);
-    CheckValidade = Caixa("CheckValidade", "Incluir Data Validade", 8, 292);
-    CaixaCodigo(Local, this, "EdtCodLocal", "EdtNomeLocal", "Local do Estoque", 8, 314, DefLocal(4));
-    CheckLocal = Cria<ui::CheckBox>(this, this, "CheckLocal", 240, 292, 212, 20);
-    CheckLocal->SetCaption("Todos os Locais de Estoque");
-    reports::LigaCaixaTodos(*CheckLocal, *Local.grupo, *Local.cod, *Local.nome);
     CheckPrecoVenda->OnClick = [this](ui::Component&) {
         if (CheckPrecoVenda->Checked()) CheckCustoVenda->SetChecked(false);
     };
@@ -95,7 +91,7 @@ TFrmRelEstoque::TFrmRelEstoque(ui::Component* owner, ContextoRelEstoque ctx)
     DesabilitaSecao(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{Setor.cod, Setor.btn}) c->SetEnabled(false);
     RDGSecaoSetorFabClick();
-    Termina("Relatório de Estoque", 376);
+    Termina(kEstoque);
 }
 
 void TFrmRelEstoque::LimpaGBSecao() {
@@ -184,13 +180,7 @@ void TFrmRelEstoque::Executa(reports::SaidaRelatorio saida) {
 // ---- Profit margin
 
 TFrmRelMargemLucro::TFrmRelMargemLucro(ui::Component* owner, ContextoRelEstoque ctx)
-    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
-    SetName("FrmRelMargemLucro");
-    SetClientSize(440, 250);
-    RdgOrdem = Radio("RdgOrdem", "Ordem de Impressão", {"Código", "Nome"}, 8, 8, 200, 56, 2);
-    Check = Caixa("Check", "Todas as Seções", 8, 70);
-    CheckAgrupar = Caixa("CheckAgrupar", "Agrupar por Seção", 220, 70);
-    GrpSecao = CaixaFaixa(Ini, Fin, "GrpSecao", "Seção Inicial/Final", 8, 94, 420, false, 6);
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false, kMargem) {
     Check->OnClick = [this](ui::Component&) { CheckClick(); };
     OnShow = [this, show = OnShow](ui::Component& c) {
         if (show) show(c);
@@ -204,7 +194,7 @@ TFrmRelMargemLucro::TFrmRelMargemLucro(ui::Component* owner, ContextoRelEstoque 
         q_.Close();
         if (fecha) fecha(c, a);
     };
-    Termina("Relatório de Margem de Lucro", 190);
+    Termina(kMargem);
 }
 
 void TFrmRelMargemLucro::CheckClick() {
@@ -227,30 +217,18 @@ void TFrmRelMargemLucro::Executa(reports::SaidaRelatorio saida) {
     }
     o.agrupar = CheckAgrupar->Checked();
     o.porNome = RdgOrdem->ItemIndex() == 1;
-    const RelEstoque rel = MontaRelMargemLucro(o);
     ExecucaoRelatorio e;
-    e.modelo = rel.modelo;
     e.manterAberta = true;
     e.prepara = [agrupar = o.agrupar](rpt::Report& r) {
         if (auto* b = r.findBand("Secao")) b->visible = agrupar;
     };
-    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
+    Roda(MontaRelMargemLucro(o), e, saida);
 }
 
 // ---- Below minimum
 
 TFrmRelAbaixoMinimo::TFrmRelAbaixoMinimo(ui::Component* owner, ContextoRelEstoque ctx)
-    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
-    SetName("FrmRelAbaixoMinimo");
-    SetClientSize(440, 260);
-    RDG = Radio("RDG", "Ordem para Impressão", {"Código", "Nome"}, 8, 8, 200, 56, 2);
-    CheckSecao = Caixa("CheckSecao", "Todas as Seções", 8, 70);
-    CaixaCodigo(Secao, this, "EdtCodSec", "EdtNomeSec", "Seção", 8, 92, DefSecao(3));
-    reports::LigaCaixaTodos(*CheckSecao, *Secao.grupo, *Secao.cod, *Secao.nome);
-    GrpClassif = Cria<ui::GroupBox>(this, this, "GrpClassif", 8, 148, 420, 52);
-    GrpClassif->SetCaption("Classificação do Produto");
-    ComboClassif = Cria<common::TComboBox>(this, GrpClassif, "ComboClassif", 8, 20, 300);
-    ComboClassif->SetStyle(ui::ComboStyle::DropDownList);
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false, kAbaixoMinimo) {
     CheckEmp->SetVisible(true);
     CheckEmp->SetBounds(220, 70, 200, 20);
     ComboClassif->Items().Add("[00] TODOS");
@@ -268,7 +246,7 @@ TFrmRelAbaixoMinimo::TFrmRelAbaixoMinimo(ui::Component* owner, ContextoRelEstoqu
     }
     ComboClassif->SetItemIndex(0);
     CheckSecao->SetChecked(true);
-    Termina("Relatório de Estoque Mínimo", 210);
+    Termina(kAbaixoMinimo);
 }
 
 void TFrmRelAbaixoMinimo::Executa(reports::SaidaRelatorio saida) {
@@ -279,34 +257,24 @@ void TFrmRelAbaixoMinimo::Executa(reports::SaidaRelatorio saida) {
     o.todasEmpresas = CheckEmp->Checked();
     o.codEmp = codEmp_;
     o.porNome = RDG->ItemIndex() == 1;
-    const RelEstoque rel = MontaRelAbaixoMinimo(o);
     const std::string secao = CheckSecao->Checked() ? "Seção: Todas" : "Seção: " + Trim(Secao.nome->Text());
     const std::string classif = "Classificação: " + (i >= 0 ? ComboClassif->Items()[i] : std::string());
     ExecucaoRelatorio e;
-    e.modelo = rel.modelo;
     e.prepara = [secao, classif](rpt::Report& r) {
         r.setVariable("SECAO", secao);
         r.setVariable("CLASSIF", classif);
     };
-    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
+    Roda(MontaRelAbaixoMinimo(o), e, saida);
 }
 
 // ---- Cost and average cost
 
-TFrmRelCusto::TFrmRelCusto(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
-    SetName("FrmRelCusto");
-    SetClientSize(440, 230);
-    auto* l = new ui::Label(this);
-    l->SetParent(this);
-    l->SetCaption("Imprimir por");
-    l->SetBounds(8, 8, 120, 16);
-    ComboTipo = Combo("ComboTipo", {"TODOS", "FABRICANTE", "SEÇÃO"}, 8, 26, 160);
-    rdg = Radio("rdg", "Ordem para Impressão", {"Código", "Nome"}, 220, 8, 208, 56, 2);
-    GB = CaixaFaixa(Ini, Fin, "GB", "", 8, 70, 420, true, 6);
+TFrmRelCusto::TFrmRelCusto(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false, kCusto) {
     ComboTipo->OnChange = [this](ui::Component&) { ComboTipoChange(); };
     rdg->SetItemIndex(1);
     ComboTipoChange();
-    Termina("Relatório de Custo/Custo Médio dos Produtos", 166);
+    Termina(kCusto);
 }
 
 void TFrmRelCusto::ComboTipoChange() {
@@ -327,9 +295,7 @@ void TFrmRelCusto::Executa(reports::SaidaRelatorio saida) {
         o.ini = reports::CodigoDoCampo(*Ini.cod);
         o.fin = reports::CodigoDoCampo(*Fin.cod);
     }
-    const RelEstoque rel = MontaRelCusto(o);
     ExecucaoRelatorio e;
-    e.modelo = rel.modelo;
     e.prepara = [k = o.por](rpt::Report& r) {
         auto* b = r.findBand("Grupo");
         if (!b) return;
@@ -339,7 +305,7 @@ void TFrmRelCusto::Executa(reports::SaidaRelatorio saida) {
             if (auto* t = Texto(r, "QRGrupo")) t->text = "[Q.COD_LAB] - [Q.NOME_LAB]";
         }
     };
-    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
+    Roda(MontaRelCusto(o), e, saida);
 }
 
 }  // namespace backoffice::stock

@@ -10,12 +10,19 @@ inline constexpr const char* kFuncaoRelEstoque = "R118";
 class TFrmRelEstoque : public TFrmRelEstoqueBase {
 public:
     TFrmRelEstoque(ui::Component* owner, ContextoRelEstoque ctx);
-    ui::RadioGroup *RDGSecaoSetorFab, *Rdg, *Rdg1;
-    ui::Panel *PanelSecao, *PanelSetor;
-    ui::CheckBox *CheckSecao, *Check, *CheckPrecoVenda, *CheckCustoVenda, *CheckValidade, *CheckLocal;
-    common::TAlignedit *EdtCodSec, *EdtCodGrupo, *EdtCodSub;
-    common::TEdit *EdtNomeSec, *EdtNomeGrupo, *EdtNomeSub;
-    common::ControlesCodigo Setor, Local;
+    ui::RadioGroup *RDGSecaoSetorFab = NaPagina<ui::RadioGroup>("RDGSecaoSetorFab"), *Rdg = NaPagina<ui::RadioGroup>("Rdg"),
+                   *Rdg1 = NaPagina<ui::RadioGroup>("Rdg1");
+    ui::Panel *PanelSecao = NaPagina<ui::Panel>("PanelSecao"), *PanelSetor = NaPagina<ui::Panel>("PanelSetor");
+    ui::CheckBox *CheckSecao = NaPagina<ui::CheckBox>("CheckSecao"), *Check = NaPagina<ui::CheckBox>("Check"),
+                 *CheckPrecoVenda = NaPagina<ui::CheckBox>("CheckPrecoVenda"),
+                 *CheckCustoVenda = NaPagina<ui::CheckBox>("CheckCustoVenda"),
+                 *CheckValidade = NaPagina<ui::CheckBox>("CheckValidade"), *CheckLocal = NaPagina<ui::CheckBox>("CheckLocal");
+    common::TAlignedit *EdtCodSec = NaPagina<common::TAlignedit>("EdtCodSec"),
+                       *EdtCodGrupo = NaPagina<common::TAlignedit>("EdtCodGrupo"),
+                       *EdtCodSub = NaPagina<common::TAlignedit>("EdtCodSub");
+    common::TEdit *EdtNomeSec = NaPagina<common::TEdit>("EdtNomeSec"), *EdtNomeGrupo = NaPagina<common::TEdit>("EdtNomeGrupo"),
+                  *EdtNomeSub = NaPagina<common::TEdit>("EdtNomeSub");
+    common::ControlesCodigo &Setor = CodigoNaPagina("EdtCod"), &Local = CodigoNaPagina("EdtCodLocal");
     void LimpaGBSecao();
     void DesabilitaSecao(bool habilita);
     void RDGSecaoSetorFabClick();
@@ -31,10 +38,10 @@ private:
 class TFrmRelMargemLucro : public TFrmRelEstoqueBase {
 public:
     TFrmRelMargemLucro(ui::Component* owner, ContextoRelEstoque ctx);
-    ui::RadioGroup* RdgOrdem;
-    ui::CheckBox *Check, *CheckAgrupar;
-    ui::GroupBox* GrpSecao;
-    common::ControlesCodigo Ini, Fin;
+    ui::RadioGroup* RdgOrdem = NaPagina<ui::RadioGroup>("RdgOrdem");
+    ui::CheckBox *Check = NaPagina<ui::CheckBox>("Check"), *CheckAgrupar = NaPagina<ui::CheckBox>("CheckAgrupar");
+    ui::GroupBox* GrpSecao = NaPagina<ui::GroupBox>("GrpSecao");
+    common::ControlesCodigo &Ini = CodigoNaPagina("EdtCodIni"), &Fin = CodigoNaPagina("EdtCodFin");
     void CheckClick();
     void Executa(reports::SaidaRelatorio saida) override;
 };
@@ -43,11 +50,11 @@ public:
 class TFrmRelAbaixoMinimo : public TFrmRelEstoqueBase {
 public:
     TFrmRelAbaixoMinimo(ui::Component* owner, ContextoRelEstoque ctx);
-    ui::RadioGroup* RDG;
-    ui::CheckBox* CheckSecao;
-    common::ControlesCodigo Secao;
-    ui::GroupBox* GrpClassif;
-    common::TComboBox* ComboClassif;
+    ui::RadioGroup* RDG = NaPagina<ui::RadioGroup>("RDG");
+    ui::CheckBox* CheckSecao = NaPagina<ui::CheckBox>("CheckSecao");
+    common::ControlesCodigo& Secao = CodigoNaPagina("EdtCodSec");
+    ui::GroupBox* GrpClassif = NaPagina<ui::GroupBox>("GrpClassif");
+    common::TComboBox* ComboClassif = NaPagina<common::TComboBox>("ComboClassif");
     void Executa(reports::SaidaRelatorio saida) override;
 
 private:
@@ -58,10 +65,10 @@ private:
 class TFrmRelCusto : public TFrmRelEstoqueBase {
 public:
     TFrmRelCusto(ui::Component* owner, ContextoRelEstoque ctx);
-    common::TComboBox* ComboTipo;
-    ui::GroupBox* GB;
-    common::ControlesCodigo Ini, Fin;
-    ui::RadioGroup* rdg;
+    common::TComboBox* ComboTipo = NaPagina<common::TComboBox>("ComboTipo");
+    ui::GroupBox* GB = NaPagina<ui::GroupBox>("GB");
+    common::ControlesCodigo &Ini = CodigoNaPagina("EdtCodIni"), &Fin = CodigoNaPagina("EdtCodFin");
+    ui::RadioGroup* rdg = NaPagina<ui::RadioGroup>("rdg");
     void ComboTipoChange();
     void Executa(reports::SaidaRelatorio saida) override;
 };

@@ -6,22 +6,49 @@ namespace backoffice::stock {
 
 using namespace relatorio;
 
+namespace {
+
+const reports::DefinicaoEscolha kProdutosVendidos{
+    "FrmRelProdutosVendidos", 440, 330, "Relatório de Produtos Vendidos", 260,
+    {d::Radio("RdgTipo", "", {"SEÇÃO", "FABRICANTE"}, 276, 8, 156, 70),
+     d::Caixa("CheckTipo", "Todas as Seções", 8, 66), d::Codigo("EdtCod", "EdtNome", "Seção", 8, 88, "secao", 3).ComTodos("CheckTipo"),
+     d::Grupo("GrpOperador", "Operador", 8, 146, 420, 76), d::Combo("Operador", {}, 8, 20, 300, "GrpOperador"),
+     d::Caixa("todosop", "Todos operadores", 8, 48, 200, "GrpOperador")}};
+
+const reports::DefinicaoEscolha kGiro{"FrmRelGiro", 440, 290, "Relatório de Giro", 220,
+                                      {d::Caixa("CheckSecao", "Todas as Seções", 8, 66),
+                                       d::Faixa("GrpSecao", "Seção Inicial/Final", 8, 88, 420, "secao", 6).ComTodos("CheckSecao"),
+                                       d::Radio("Rdg", "Ordem de Impressão", kOrdem, 276, 8, 156, 56, 2)}};
+
+const reports::DefinicaoEscolha kBalanco{
+    "FrmRelBal", 440, 260, "Relatório de Balanço de Compra e Venda", 212,
+    {d::Radio("RDG", "", {"SEÇÃO", "FORNECEDOR"}, 276, 8, 156, 70), d::Caixa("Check", "Todas as Seções", 8, 66),
+     d::Codigo("EdtCod", "EdtNome", "Seção", 8, 88, "secao", 3).ComTodos("Check"),
+     d::Radio("RdgOrdem", "Ordem Impressão", kOrdem, 8, 146, 200, 56, 2)}};
+
+const reports::DefinicaoEscolha kCustoAcumulado{"FrmRelVendasCustoAcumulado", 320, 140,
+                                                "Relatório Custo Acumulado de Vendas", 96, {}};
+
+const reports::DefinicaoEscolha kCurvaAbc{
+    "FrmRelCurvaABC", 470, 514, "Relatório de Curva ABC", 478,
+    {d::Codigo("EdtCodCli", "EdtNomeCli", "Cliente", 8, 66, "cliente", 50),
+     d::Codigo("EdtCodProd", "EdtProduto", "Produto", 8, 122, "produto", 104),
+     d::Codigo("edtCodSecao", "edtSecao", "Seção", 8, 178, "secaoAbc", 22),
+     d::Grupo("GrpGrupo", "Grupo / SubGrupo", 8, 234, 454, 80), d::Numero("edtCodGrupo", 8, 20, 60, "GrpGrupo"),
+     d::Texto("edtGrupo", 76, 20, 300, "GrpGrupo"), d::Numero("edtCodSubGrupo", 8, 48, 60, "GrpGrupo"),
+     d::Texto("edtSubGrupo", 76, 48, 300, "GrpGrupo"),
+     d::Radio("rdgOrdem", "Ordenar por ",
+              {"Produto", "Venda Bruta", "Valor Custo", "Lucro Líquido", "Quantidade Venda", "Quantidade Estoque"}, 8,
+              318, 454, 74, 3),
+     d::Radio("rgLucro", "Analisar ", {"Lucro da Venda", "Lucro do Custo"}, 8, 396, 224, 74),
+     d::Radio("rgCusto", "Custo ", {"Último Custo", "Custo da Venda"}, 238, 396, 224, 74)}};
+
+}  // namespace
+
 // ---- Products sold
 
 TFrmRelProdutosVendidos::TFrmRelProdutosVendidos(ui::Component* owner, ContextoRelEstoque ctx)
-    : TFrmRelEstoqueBase(owner, std::move(ctx), true) {
-    SetName("FrmRelProdutosVendidos");
-    SetClientSize(440, 330);
-    RdgTipo = Radio("RdgTipo", "", {"SEÇÃO", "FABRICANTE"}, 276, 8, 156, 70);
-    CheckTipo = Caixa("CheckTipo", "Todas as Seções", 8, 66);
-    CaixaCodigo(GB, this, "EdtCod", "EdtNome", "Seção", 8, 88, DefSecao(3));
-    reports::LigaCaixaTodos(*CheckTipo, *GB.grupo, *GB.cod, *GB.nome);
-    GrpOperador = Cria<ui::GroupBox>(this, this, "GrpOperador", 8, 146, 420, 76);
-    GrpOperador->SetCaption("Operador");
-    Operador = Cria<common::TComboBox>(this, GrpOperador, "Operador", 8, 20, 300);
-    Operador->SetStyle(ui::ComboStyle::DropDownList);
-    todosop = Cria<ui::CheckBox>(this, GrpOperador, "todosop", 8, 48, 200, 20);
-    todosop->SetCaption("Todos operadores");
+    : TFrmRelEstoqueBase(owner, std::move(ctx), true, kProdutosVendidos) {
     CheckEmp->SetBounds(8, 228, 200, 20);
     for (const auto& u : Operadores(db_))
         Operador->Items().Add(common::CompletaEsquerda(u.codigoTexto, "2", "0") + " - " + u.descricao);
@@ -39,7 +66,7 @@ TFrmRelProdutosVendidos::TFrmRelProdutosVendidos(ui::Component* owner, ContextoR
     CheckTipo->SetChecked(true);
     todosop->SetChecked(true);
     GB.grupo->SetEnabled(false);
-    Termina("Relatório de Produtos Vendidos", 260);
+    Termina(kProdutosVendidos);
 }
 
 void TFrmRelProdutosVendidos::RdgTipoClick() {
@@ -58,30 +85,22 @@ void TFrmRelProdutosVendidos::Executa(reports::SaidaRelatorio saida) {
     o.todasEmpresas = CheckEmp->Checked();
     o.codEmp = codEmp_;
     if (Operador->ItemIndex() >= 0) o.operador = Operador->Items()[Operador->ItemIndex()];
-    const RelEstoque rel = MontaRelProdutosVendidos(o);
     ExecucaoRelatorio e;
-    e.modelo = rel.modelo;
-    e.titulo = rel.titulo;
     e.prepara = [fab = o.porFabricante](rpt::Report& r) {
         if (!fab) return;
         if (auto* b = r.findBand("Grupo")) b->condition = "Q.COD_LAB";
         if (auto* t = Texto(r, "QRGrupo")) t->text = "[Q.COD_LAB] - [Q.NOME_LAB]";
     };
-    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
+    Roda(MontaRelProdutosVendidos(o), e, saida);
 }
 
 // ---- Turnover
 
-TFrmRelGiro::TFrmRelGiro(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRelEstoqueBase(owner, std::move(ctx), true) {
-    SetName("FrmRelGiro");
-    SetClientSize(440, 290);
-    CheckSecao = Caixa("CheckSecao", "Todas as Seções", 8, 66);
-    GrpSecao = CaixaFaixa(Ini, Fin, "GrpSecao", "Seção Inicial/Final", 8, 88, 420, false, 6);
-    Rdg = Radio("Rdg", "Ordem de Impressão", {"Código", "Nome"}, 276, 8, 156, 56, 2);
+TFrmRelGiro::TFrmRelGiro(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), true, kGiro) {
     CheckEmp->SetBounds(8, 180, 200, 20);
-    CheckSecao->OnClick = [this](ui::Component&) { TodosNaFaixa(*CheckSecao, *GrpSecao, Ini, Fin); };
     CheckSecao->SetChecked(true);
-    Termina("Relatório de Giro", 220);
+    Termina(kGiro);
 }
 
 void TFrmRelGiro::Executa(reports::SaidaRelatorio saida) {
@@ -93,24 +112,14 @@ void TFrmRelGiro::Executa(reports::SaidaRelatorio saida) {
     o.secaoIni = todas ? 0 : reports::CodigoDoCampo(*Ini.cod);
     o.secaoFin = todas ? 0 : reports::CodigoDoCampo(*Fin.cod);
     o.porNome = Rdg->ItemIndex() == 1;
-    const RelEstoque rel = MontaRelGiro(o);
-    ExecucaoRelatorio e;
-    e.modelo = rel.modelo;
-    e.titulo = rel.titulo;
-    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
+    Roda(MontaRelGiro(o), {}, saida);
 }
 
 // ---- Purchase and sale balance
 
-TFrmRelBal::TFrmRelBal(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRelEstoqueBase(owner, std::move(ctx), true) {
-    SetName("FrmRelBal");
-    SetClientSize(440, 260);
-    RDG = Radio("RDG", "", {"SEÇÃO", "FORNECEDOR"}, 276, 8, 156, 70);
-    Check = Caixa("Check", "Todas as Seções", 8, 66);
-    CaixaCodigo(GB, this, "EdtCod", "EdtNome", "Seção", 8, 88, DefSecao(3));
-    RdgOrdem = Radio("RdgOrdem", "Ordem Impressão", {"Código", "Nome"}, 8, 146, 200, 56, 2);
+TFrmRelBal::TFrmRelBal(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), true, kBalanco) {
     CheckEmp->SetBounds(220, 160, 200, 20);
-    reports::LigaCaixaTodos(*Check, *GB.grupo, *GB.cod, *GB.nome);
     RDG->OnClick = [this](ui::Component&) { RDGClick(); };
     RdgOrdem->OnClick = [this](ui::Component&) {
         GB.cod->SetText("");
@@ -121,7 +130,7 @@ TFrmRelBal::TFrmRelBal(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRelEs
         Check->SetChecked(true);
     };
     Check->SetChecked(true);
-    Termina("Relatório de Balanço de Compra e Venda", 212);
+    Termina(kBalanco);
 }
 
 void TFrmRelBal::RDGClick() {
@@ -138,23 +147,18 @@ void TFrmRelBal::Executa(reports::SaidaRelatorio saida) {
     o.codigo = Check->Checked() ? 0 : reports::CodigoDoCampo(*GB.cod);
     o.inicio = EdtDataIni->Date();
     o.fim = EdtDataFin->Date();
-    const RelEstoque rel = MontaRelBal(o);
     std::string aux;
     if (o.porFornecedor) aux = Check->Checked() ? "Fornecedor: Todos" : "Fornecedor: " + Trim(GB.nome->Text());
     else aux = Check->Checked() ? "Seção: Todas" : "Seção: " + Trim(GB.nome->Text());
     ExecucaoRelatorio e;
-    e.modelo = rel.modelo;
-    e.titulo = rel.titulo;
     e.prepara = [aux](rpt::Report& r) { r.setVariable("AUX", aux); };
-    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
+    Roda(MontaRelBal(o), e, saida);
 }
 
 // ---- Accumulated cost of sales
 
 TFrmRelVendasCustoAcumulado::TFrmRelVendasCustoAcumulado(ui::Component* owner, ContextoRelEstoque ctx)
-    : TFrmRelEstoqueBase(owner, std::move(ctx), true) {
-    SetName("FrmRelVendasCustoAcumulado");
-    SetClientSize(320, 140);
+    : TFrmRelEstoqueBase(owner, std::move(ctx), true, kCustoAcumulado) {
     CheckEmp->SetBounds(8, 66, 200, 20);
     OnShow = [this, show = OnShow](ui::Component& c) {
         if (show) show(c);
@@ -162,7 +166,7 @@ TFrmRelVendasCustoAcumulado::TFrmRelVendasCustoAcumulado(ui::Component* owner, C
         EdtDataFin->SetDate(sys::Date());
         if (EdtDataIni->CanFocus()) EdtDataIni->SetFocus();
     };
-    Termina("Relatório Custo Acumulado de Vendas", 96);
+    Termina(kCustoAcumulado);
 }
 
 void TFrmRelVendasCustoAcumulado::Executa(reports::SaidaRelatorio saida) {
@@ -195,45 +199,13 @@ void TFrmRelVendasCustoAcumulado::Executa(reports::SaidaRelatorio saida) {
 // ---- ABC curve
 
 TFrmRelCurvaABC::TFrmRelCurvaABC(ui::Component* owner, ContextoRelEstoque ctx)
-    : TFrmRelEstoqueBase(owner, std::move(ctx), true) {
-    SetName("FrmRelCurvaABC");
-    SetClientSize(470, 514);
-    CaixaCodigo(Cliente, this, "EdtCodCli", "EdtNomeCli", "Cliente", 8, 66,
-                Def("cliente", "cod_cli", "nome_cli", "Cliente não Cadastrado", "FrmConsCli", 50, {}));
-    CaixaCodigo(Produto, this, "EdtCodProd", "EdtProduto", "Produto", 8, 122,
-                Def("produto", "cod_pro", "nome_pro", "Produto não Cadastrado", "FrmConsProd", 104, {}));
-    CaixaCodigo(SecaoAbc, this, "edtCodSecao", "edtSecao", "Seção", 8, 178,
-                Def("secao", "cod_sec", "nome_sec", "Seção não cadastrada", "FrmConsSecao", 22,
-                    [this] { return products::CriaTFrmConsSecao(this, db_); }));
-    auto* g = Cria<ui::GroupBox>(this, this, "GrpGrupo", 8, 234, 454, 80);
-    g->SetCaption("Grupo / SubGrupo");
-    edtCodGrupo = Cria<common::TAlignedit>(this, g, "edtCodGrupo", 8, 20, 60);
-    edtGrupo = Cria<common::TEdit>(this, g, "edtGrupo", 76, 20, 300);
-    edtCodSubGrupo = Cria<common::TAlignedit>(this, g, "edtCodSubGrupo", 8, 48, 60);
-    edtSubGrupo = Cria<common::TEdit>(this, g, "edtSubGrupo", 76, 48, 300);
+    : TFrmRelEstoqueBase(owner, std::move(ctx), true, kCurvaAbc) {
     SecaoAbc.campo->Definicao().focoAposConsulta = edtCodGrupo;
     // The group and subgroup of the chosen section: a code not found keeps the focus where it goes.
-    common::DefinicaoCampoCodigo grupo;
-    grupo.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
-        auto nome = products::NomeGrupoSecao(db_, reports::CodigoDoCampo(*SecaoAbc.cod), sys::StrToInt(cod));
-        if (!nome) return std::nullopt;
-        return common::CodigoAchado{"", *nome};
-    };
-    grupo.mensagem = "Grupo não Cadastrado";
-    grupo.consulta = "FrmConsGrupo";
-    grupo.tag = 6;
-    grupo.criaConsulta = [this] { return ConsultaGrupo(*SecaoAbc.cod); };
-    grupo.limpaCodigo = true;
+    auto grupo = DefGrupoDaSecao(*SecaoAbc.cod, 6);
     grupo.voltaFoco = false;
     campoGrupo_ = std::make_unique<common::CampoCodigo>(*edtCodGrupo, *edtGrupo, std::move(grupo));
-    common::DefinicaoCampoCodigo sub;
-    sub.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
-        auto nome = products::NomeSubGrupoSecao(db_, reports::CodigoDoCampo(*SecaoAbc.cod),
-                                                reports::CodigoDoCampo(*edtCodGrupo), sys::StrToInt(cod));
-        if (!nome) return std::nullopt;
-        return common::CodigoAchado{"", *nome};
-    };
-    sub.mensagem = "SubGrupo não cadastrado";
+    auto sub = DefSubGrupoDaSecao(*SecaoAbc.cod, *edtCodGrupo, "SubGrupo não cadastrado");
     sub.consulta = "FrmConsSubGrupo";
     sub.tag = 5;
     sub.criaConsulta = [this] { return ConsultaGrupo(*SecaoAbc.cod, edtCodGrupo); };
@@ -245,19 +217,15 @@ TFrmRelCurvaABC::TFrmRelCurvaABC(ui::Component* owner, ContextoRelEstoque ctx)
     edtCodSubGrupo->OnExit = [this](ui::Component&) {
         if (!BtnSair->Focused() && !Fechando()) edtCodSubGrupoExit();
     };
-    rdgOrdem = Radio("rdgOrdem", "Ordenar por ",
-                     {"Produto", "Venda Bruta", "Valor Custo", "Lucro Líquido", "Quantidade Venda", "Quantidade Estoque"},
-                     8, 318, 454, 74, 3);
-    rgLucro = Radio("rgLucro", "Analisar ", {"Lucro da Venda", "Lucro do Custo"}, 8, 396, 224, 74);
-    rgCusto = Radio("rgCusto", "Custo ", {"Último Custo", "Custo da Venda"}, 238, 396, 224, 74);
     CheckEmp->SetVisible(false);
     SetKeyPreview(true);
-    Termina("Relatório de Curva ABC", 478);
+    Termina(kCurvaAbc);
 }
 
 void TFrmRelCurvaABC::DefineConsultaProduto(std::function<ui::Form*()> cria) {
-    Liga(Produto, Def("produto", "cod_pro", "nome_pro", "Produto não Cadastrado", "FrmConsProd", 104, std::move(cria)),
-         {BtnSair});
+    auto def = DefDaBusca("produto", 104);
+    def.criaConsulta = std::move(cria);
+    Liga(Produto, std::move(def), {BtnSair});
 }
 
 bool TFrmRelCurvaABC::edtCodGrupoExit() {

@@ -9,11 +9,11 @@ namespace backoffice::stock {
 class TFrmRelProdutosVendidos : public TFrmRelEstoqueBase {
 public:
     TFrmRelProdutosVendidos(ui::Component* owner, ContextoRelEstoque ctx);
-    ui::RadioGroup* RdgTipo;
-    ui::CheckBox *CheckTipo, *todosop;
-    common::ControlesCodigo GB;
-    ui::GroupBox* GrpOperador;
-    common::TComboBox* Operador;
+    ui::RadioGroup* RdgTipo = NaPagina<ui::RadioGroup>("RdgTipo");
+    ui::CheckBox *CheckTipo = NaPagina<ui::CheckBox>("CheckTipo"), *todosop = NaPagina<ui::CheckBox>("todosop");
+    common::ControlesCodigo& GB = CodigoNaPagina("EdtCod");
+    ui::GroupBox* GrpOperador = NaPagina<ui::GroupBox>("GrpOperador");
+    common::TComboBox* Operador = NaPagina<common::TComboBox>("Operador");
     void RdgTipoClick();
     void Executa(reports::SaidaRelatorio saida) override;
 };
@@ -22,10 +22,10 @@ public:
 class TFrmRelGiro : public TFrmRelEstoqueBase {
 public:
     TFrmRelGiro(ui::Component* owner, ContextoRelEstoque ctx);
-    ui::CheckBox* CheckSecao;
-    ui::GroupBox* GrpSecao;
-    common::ControlesCodigo Ini, Fin;
-    ui::RadioGroup* Rdg;
+    ui::CheckBox* CheckSecao = NaPagina<ui::CheckBox>("CheckSecao");
+    ui::GroupBox* GrpSecao = NaPagina<ui::GroupBox>("GrpSecao");
+    common::ControlesCodigo &Ini = CodigoNaPagina("EdtCodIni"), &Fin = CodigoNaPagina("EdtCodFin");
+    ui::RadioGroup* Rdg = NaPagina<ui::RadioGroup>("Rdg");
     void Executa(reports::SaidaRelatorio saida) override;
 };
 
@@ -33,9 +33,9 @@ public:
 class TFrmRelBal : public TFrmRelEstoqueBase {
 public:
     TFrmRelBal(ui::Component* owner, ContextoRelEstoque ctx);
-    ui::RadioGroup *RDG, *RdgOrdem;
-    ui::CheckBox* Check;
-    common::ControlesCodigo GB;
+    ui::RadioGroup *RDG = NaPagina<ui::RadioGroup>("RDG"), *RdgOrdem = NaPagina<ui::RadioGroup>("RdgOrdem");
+    ui::CheckBox* Check = NaPagina<ui::CheckBox>("Check");
+    common::ControlesCodigo& GB = CodigoNaPagina("EdtCod");
     void RDGClick();
     void Executa(reports::SaidaRelatorio saida) override;
 };
@@ -51,10 +51,13 @@ public:
 class TFrmRelCurvaABC : public TFrmRelEstoqueBase {
 public:
     TFrmRelCurvaABC(ui::Component* owner, ContextoRelEstoque ctx);
-    common::ControlesCodigo Cliente, Produto, SecaoAbc;
-    common::TAlignedit *edtCodGrupo, *edtCodSubGrupo;
-    common::TEdit *edtGrupo, *edtSubGrupo;
-    ui::RadioGroup *rdgOrdem, *rgLucro, *rgCusto;
+    common::ControlesCodigo &Cliente = CodigoNaPagina("EdtCodCli"), &Produto = CodigoNaPagina("EdtCodProd"),
+                            &SecaoAbc = CodigoNaPagina("edtCodSecao");
+    common::TAlignedit *edtCodGrupo = NaPagina<common::TAlignedit>("edtCodGrupo"),
+                       *edtCodSubGrupo = NaPagina<common::TAlignedit>("edtCodSubGrupo");
+    common::TEdit *edtGrupo = NaPagina<common::TEdit>("edtGrupo"), *edtSubGrupo = NaPagina<common::TEdit>("edtSubGrupo");
+    ui::RadioGroup *rdgOrdem = NaPagina<ui::RadioGroup>("rdgOrdem"), *rgLucro = NaPagina<ui::RadioGroup>("rgLucro"),
+                   *rgCusto = NaPagina<ui::RadioGroup>("rgCusto");
     bool edtCodGrupoExit();
     bool edtCodSubGrupoExit();
     void Executa(reports::SaidaRelatorio saida) override;

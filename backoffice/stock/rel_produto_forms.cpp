@@ -6,37 +6,67 @@ namespace backoffice::stock {
 
 using namespace relatorio;
 
+namespace {
+
+const reports::DefinicaoEscolha kListaProdutos{
+    "FrmRelProd", 480, 408, "Relatório de Produto", 370,
+    {d::Radio("RdgTipo", "Produtos",
+              {"Pesados", "Não Pesados", "Todos", "Intervalo", "Secção/Grupo/Subgrupo", "Tipo de Produto"}, 8, 8, 230,
+              160),
+     d::Radio("RdgEstoque", "", {"Controla Estoque", "Não Controla Estoque", "Todos"}, 246, 8, 226, 94),
+     d::Radio("RdgOrdem", "Ordem de Impressão", kOrdem, 246, 106, 226, 62, 2),
+     d::Grupo("GB", "Produto Inicial/Final", 8, 174, 464, 52), d::Numero("EdtCodIni", 8, 20, 80, "GB"),
+     d::Numero("EdtCodFin", 100, 20, 80, "GB"), d::Grupo("GBGrupo", "Secção/Grupo/Subgrupo", 8, 230, 464, 78),
+     d::Combo("Sec", {}, 8, 20, 220, "GBGrupo"), d::Combo("Grupo", {}, 236, 20, 220, "GBGrupo"),
+     d::Combo("Subgrupo", {}, 8, 48, 220, "GBGrupo"), d::Grupo("gbTipo", " Tipo do Produto ", 8, 312, 464, 50),
+     d::Combo("TipoProduto", {}, 8, 20, 300, "gbTipo")}};
+
+// The box's focus leaves the ICMS group unchecked; an empty group is refused.
+const reports::DefinicaoEscolha kGrupoIcms{
+    "FrmRelProdGRP", 440, 240, "Relatório de Produtos por Grupo de ICMS", 186,
+    {d::Radio("RdgOrdem", "Ordem de Impressão", kOrdem, 8, 8, 200, 56, 2),
+     d::Radio("RdgTipo", "Tipo", {kTiposGrupoIcms[0], kTiposGrupoIcms[1], kTiposGrupoIcms[2], kTiposGrupoIcms[3]}, 216,
+              8, 216, 76, 2),
+     d::Caixa("CheckGrupos", "Todos os Grupos", 8, 98),
+     d::Codigo("EdtCod", "EdtNome", "Grupo de ICMS", 8, 120, "grupoIcms", 2)
+         .Verificando({"CheckGrupos"}, false)
+         .ComTodos("CheckGrupos")}};
+
+const reports::DefinicaoEscolha kTabelaPreco{
+    "FrmRelProduto", 460, 300, "Relatório da Tabela de Preço", 210,
+    {d::Rotulo("Impressão por", 8, 8, 150), d::Combo("ComboTipo", {"GERAL", "FABRICANTE", "SEÇÃO"}, 8, 26, 140),
+     d::Rotulo("Ativo/Não Ativo", 156, 8, 150),
+     d::Combo("ComboAtivo", {"TODOS", "ATIVOS", "NÃO ATIVOS"}, 156, 26, 140),
+     d::Caixa("Check", "Todos os Fabricantes", 304, 28, 150), d::Faixa("GB", "", 8, 56, 444, "fabricante", 4).ComTodos("Check"),
+     d::Rotulo("Produtos Pesados", 8, 148, 150),
+     d::Combo("ComboPesados", {"Pesados", "Não Pesados", "Todos"}, 8, 166, 140),
+     d::Rotulo("Produtos Marcados", 156, 148, 150),
+     d::Combo("ComboMarcados", {"Marcados", "Não Marcados", "Todos"}, 156, 166, 140),
+     d::Rotulo("Ordem para Impressão", 304, 148, 150),
+     d::Combo("ComboOrdem", {"Código", "Nome", "Referência"}, 304, 166, 148)}};
+
+const reports::DefinicaoEscolha kAlterados{"FrmRelProdutosAlterados", 400, 150, "Relatório de Produtos Alterados", 100,
+                                           {d::Grupo("GrpPeriodoHora", "Período", 8, 8, 384, 80),
+                                            d::Mascara("EdtDataIni", "00/00/0000;1;_", 8, 20, 90, "GrpPeriodoHora"),
+                                            d::Mascara("EdtHoraIni", "!90:00:00;1;_", 104, 20, 70, "GrpPeriodoHora"),
+                                            d::Mascara("EdtDataFin", "00/00/0000;1;_", 8, 48, 90, "GrpPeriodoHora"),
+                                            d::Mascara("EdtHoraFin", "!90:00:00;1;_", 104, 48, 70, "GrpPeriodoHora"),
+                                            d::Caixa("CheckSecao", "Agrupar por Seção", 200, 40, 180)}};
+
+}  // namespace
+
 // ---- Product list
 
-TFrmRelProd::TFrmRelProd(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
-    SetName("FrmRelProd");
-    SetClientSize(480, 408);
-    RdgTipo = Radio("RdgTipo", "Produtos",
-                    {"Pesados", "Não Pesados", "Todos", "Intervalo", "Secção/Grupo/Subgrupo", "Tipo de Produto"}, 8, 8,
-                    230, 160);
-    RdgEstoque = Radio("RdgEstoque", "", {"Controla Estoque", "Não Controla Estoque", "Todos"}, 246, 8, 226, 94);
-    RdgOrdem = Radio("RdgOrdem", "Ordem de Impressão", {"Código", "Nome"}, 246, 106, 226, 62, 2);
-    GB = Cria<ui::GroupBox>(this, this, "GB", 8, 174, 464, 52);
-    GB->SetCaption("Produto Inicial/Final");
-    EdtCodIni = Cria<common::TAlignedit>(this, GB, "EdtCodIni", 8, 20, 80);
-    EdtCodFin = Cria<common::TAlignedit>(this, GB, "EdtCodFin", 100, 20, 80);
+TFrmRelProd::TFrmRelProd(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false, kListaProdutos) {
     for (auto* e : {EdtCodIni, EdtCodFin}) common::SoDigitos(*e);
-    GBGrupo = Cria<ui::GroupBox>(this, this, "GBGrupo", 8, 230, 464, 78);
-    GBGrupo->SetCaption("Secção/Grupo/Subgrupo");
-    Sec = Cria<common::TComboBox>(this, GBGrupo, "Sec", 8, 20, 220);
-    Grupo = Cria<common::TComboBox>(this, GBGrupo, "Grupo", 236, 20, 220);
-    Subgrupo = Cria<common::TComboBox>(this, GBGrupo, "Subgrupo", 8, 48, 220);
-    gbTipo = Cria<ui::GroupBox>(this, this, "gbTipo", 8, 312, 464, 50);
-    gbTipo->SetCaption(" Tipo do Produto ");
-    TipoProduto = Cria<common::TComboBox>(this, gbTipo, "TipoProduto", 8, 20, 300);
-    for (auto* c : {Sec, Grupo, Subgrupo, TipoProduto}) c->SetStyle(ui::ComboStyle::DropDownList);
     RdgTipo->OnClick = [this](ui::Component&) { RdgTipoClick(); };
     Sec->OnChange = [this](ui::Component&) { SecChange(); };
     Grupo->OnChange = [this](ui::Component&) { GrupoChange(); };
     RdgTipo->SetItemIndex(2);
     RdgEstoque->SetItemIndex(2);
     RdgTipoClick();
-    Termina("Relatório de Produto", 370);
+    Termina(kListaProdutos);
 }
 
 namespace {
@@ -105,30 +135,21 @@ void TFrmRelProd::Executa(reports::SaidaRelatorio saida) {
     o.porNome = RdgOrdem->ItemIndex() == 1;
     const RelEstoque rel = MontaRelProd(o);
     ExecucaoRelatorio e;
-    e.modelo = rel.modelo;
     e.prepara = [rel](rpt::Report& r) { Variaveis(r, rel); };
-    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
+    Roda(rel, e, saida);
 }
 
 // ---- Products by ICMS group
 
 TFrmRelProdGRP::TFrmRelProdGRP(ui::Component* owner, ContextoRelEstoque ctx)
-    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
-    SetName("FrmRelProdGRP");
-    SetClientSize(440, 240);
-    RdgOrdem = Radio("RdgOrdem", "Ordem de Impressão", {"Código", "Nome"}, 8, 8, 200, 56, 2);
-    RdgTipo = Radio("RdgTipo", "Tipo", {kTiposGrupoIcms[0], kTiposGrupoIcms[1], kTiposGrupoIcms[2], kTiposGrupoIcms[3]},
-                    216, 8, 216, 76, 2);
-    CheckGrupos = Caixa("CheckGrupos", "Todos os Grupos", 8, 98);
-    CaixaCodigo(Grupo, this, "EdtCod", "EdtNome", "Grupo de ICMS", 8, 120, DefGrupoIcms(2), true, {CheckGrupos}, false);
-    reports::LigaCaixaTodos(*CheckGrupos, *Grupo.grupo, *Grupo.cod, *Grupo.nome);
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false, kGrupoIcms) {
     CheckGrupos->SetChecked(true);
     Grupo.grupo->SetEnabled(false);
     OnShow = [this, show = OnShow](ui::Component& c) {
         if (show) show(c);
         if (BtnVis->CanFocus()) BtnVis->SetFocus();
     };
-    Termina("Relatório de Produtos por Grupo de ICMS", 186);
+    Termina(kGrupoIcms);
 }
 
 void TFrmRelProdGRP::Executa(reports::SaidaRelatorio saida) {
@@ -141,40 +162,18 @@ void TFrmRelProdGRP::Executa(reports::SaidaRelatorio saida) {
     const std::string grupo =
         CheckGrupos->Checked() ? "Grupo de ICMS = TODOS" : "Grupo de ICMS = " + Trim(Grupo.nome->Text());
     ExecucaoRelatorio e;
-    e.modelo = rel.modelo;
     e.prepara = [grupo, rel](rpt::Report& r) {
         r.setVariable("GRUPO", grupo);
         Variaveis(r, rel);
     };
-    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
+    Roda(rel, e, saida);
 }
 
 // ---- Price table
 
 TFrmRelProduto::TFrmRelProduto(ui::Component* owner, ContextoRelEstoque ctx)
-    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
-    SetName("FrmRelProduto");
-    SetClientSize(460, 300);
-    auto rotulo = [this](const char* t, int x, int y) {
-        auto* l = new ui::Label(this);
-        l->SetParent(this);
-        l->SetCaption(t);
-        l->SetBounds(x, y, 150, 16);
-    };
-    rotulo("Impressão por", 8, 8);
-    ComboTipo = Combo("ComboTipo", {"GERAL", "FABRICANTE", "SEÇÃO"}, 8, 26, 140);
-    rotulo("Ativo/Não Ativo", 156, 8);
-    ComboAtivo = Combo("ComboAtivo", {"TODOS", "ATIVOS", "NÃO ATIVOS"}, 156, 26, 140);
-    Check = Caixa("Check", "Todos os Fabricantes", 304, 28, 150);
-    GB = CaixaFaixa(Ini, Fin, "GB", "", 8, 56, 444, true, 4);
-    rotulo("Produtos Pesados", 8, 148);
-    ComboPesados = Combo("ComboPesados", {"Pesados", "Não Pesados", "Todos"}, 8, 166, 140);
-    rotulo("Produtos Marcados", 156, 148);
-    ComboMarcados = Combo("ComboMarcados", {"Marcados", "Não Marcados", "Todos"}, 156, 166, 140);
-    rotulo("Ordem para Impressão", 304, 148);
-    ComboOrdem = Combo("ComboOrdem", {"Código", "Nome", "Referência"}, 304, 166, 148);
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false, kTabelaPreco) {
     ComboTipo->OnChange = [this](ui::Component&) { ComboTipoChange(); };
-    Check->OnClick = [this](ui::Component&) { TodosNaFaixa(*Check, *GB, Ini, Fin); };
     OnClose = [this, fecha = OnClose](ui::Component& c, ui::CloseAction& a) {
         q_.Close();
         if (fecha) fecha(c, a);
@@ -183,7 +182,7 @@ TFrmRelProduto::TFrmRelProduto(ui::Component* owner, ContextoRelEstoque ctx)
     ComboPesados->SetItemIndex(2);
     ComboMarcados->SetItemIndex(2);
     ComboTipoChange();
-    Termina("Relatório da Tabela de Preço", 210);
+    Termina(kTabelaPreco);
 }
 
 void TFrmRelProduto::ComboTipoChange() {
@@ -210,29 +209,16 @@ void TFrmRelProduto::Executa(reports::SaidaRelatorio saida) {
     o.pesados = ComboPesados->ItemIndex();
     o.marcados = ComboMarcados->ItemIndex();
     o.ordem = ComboOrdem->ItemIndex();
-    const RelEstoque rel = MontaRelProduto(o);
     ExecucaoRelatorio e;
-    e.modelo = rel.modelo;
     if (o.por == 2)
         e.prepara = [](rpt::Report& r) { RepeteCabecalhoGrupo(r, "Secao", "[Q.COD_SEC] - [Q.NOME_SEC]"); };
-    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
+    Roda(MontaRelProduto(o), e, saida);
 }
 
 // ---- Changed products
 
 TFrmRelProdutosAlterados::TFrmRelProdutosAlterados(ui::Component* owner, ContextoRelEstoque ctx)
-    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
-    SetName("FrmRelProdutosAlterados");
-    SetClientSize(400, 150);
-    auto* g = Cria<ui::GroupBox>(this, this, "GrpPeriodoHora", 8, 8, 384, 80);
-    g->SetCaption("Período");
-    EdtDtIni = Cria<common::TMaskEdit>(this, g, "EdtDataIni", 8, 20, 90);
-    EdtHoraIni = Cria<common::TMaskEdit>(this, g, "EdtHoraIni", 104, 20, 70);
-    EdtDtFin = Cria<common::TMaskEdit>(this, g, "EdtDataFin", 8, 48, 90);
-    EdtHoraFin = Cria<common::TMaskEdit>(this, g, "EdtHoraFin", 104, 48, 70);
-    for (auto* e : {EdtDtIni, EdtDtFin}) e->SetEditMask("00/00/0000;1;_");
-    for (auto* e : {EdtHoraIni, EdtHoraFin}) e->SetEditMask("!90:00:00;1;_");
-    CheckSecao = Caixa("CheckSecao", "Agrupar por Seção", 200, 40, 180);
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false, kAlterados) {
     auto valida = [this](common::TMaskEdit& e, bool hora) {
         e.OnExit = [this, &e, hora](ui::Component&) {
             if (BtnSair->Focused() || Fechando()) return;
@@ -256,7 +242,7 @@ TFrmRelProdutosAlterados::TFrmRelProdutosAlterados(ui::Component* owner, Context
         EdtDtFin->SetText(sys::DateToStr(sys::Date()));
         if (EdtDtIni->CanFocus()) EdtDtIni->SetFocus();
     };
-    Termina("Relatório de Produtos Alterados", 100);
+    Termina(kAlterados);
 }
 
 void TFrmRelProdutosAlterados::Executa(reports::SaidaRelatorio saida) {

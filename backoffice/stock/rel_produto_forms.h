@@ -9,10 +9,15 @@ namespace backoffice::stock {
 class TFrmRelProd : public TFrmRelEstoqueBase {
 public:
     TFrmRelProd(ui::Component* owner, ContextoRelEstoque ctx);
-    ui::RadioGroup *RdgTipo, *RdgEstoque, *RdgOrdem;
-    ui::GroupBox *GB, *GBGrupo, *gbTipo;
-    common::TAlignedit *EdtCodIni, *EdtCodFin;
-    common::TComboBox *Sec, *Grupo, *Subgrupo, *TipoProduto;
+    ui::RadioGroup *RdgTipo = NaPagina<ui::RadioGroup>("RdgTipo"), *RdgEstoque = NaPagina<ui::RadioGroup>("RdgEstoque"),
+                   *RdgOrdem = NaPagina<ui::RadioGroup>("RdgOrdem");
+    ui::GroupBox *GB = NaPagina<ui::GroupBox>("GB"), *GBGrupo = NaPagina<ui::GroupBox>("GBGrupo"),
+                 *gbTipo = NaPagina<ui::GroupBox>("gbTipo");
+    common::TAlignedit *EdtCodIni = NaPagina<common::TAlignedit>("EdtCodIni"),
+                       *EdtCodFin = NaPagina<common::TAlignedit>("EdtCodFin");
+    common::TComboBox *Sec = NaPagina<common::TComboBox>("Sec"), *Grupo = NaPagina<common::TComboBox>("Grupo"),
+                      *Subgrupo = NaPagina<common::TComboBox>("Subgrupo"),
+                      *TipoProduto = NaPagina<common::TComboBox>("TipoProduto");
     void RdgTipoClick();
     void SecChange();
     void GrupoChange();
@@ -23,9 +28,9 @@ public:
 class TFrmRelProdGRP : public TFrmRelEstoqueBase {
 public:
     TFrmRelProdGRP(ui::Component* owner, ContextoRelEstoque ctx);
-    ui::RadioGroup *RdgOrdem, *RdgTipo;
-    ui::CheckBox* CheckGrupos;
-    common::ControlesCodigo Grupo;
+    ui::RadioGroup *RdgOrdem = NaPagina<ui::RadioGroup>("RdgOrdem"), *RdgTipo = NaPagina<ui::RadioGroup>("RdgTipo");
+    ui::CheckBox* CheckGrupos = NaPagina<ui::CheckBox>("CheckGrupos");
+    common::ControlesCodigo& Grupo = CodigoNaPagina("EdtCod");
     void Executa(reports::SaidaRelatorio saida) override;
 };
 
@@ -33,10 +38,14 @@ public:
 class TFrmRelProduto : public TFrmRelEstoqueBase {
 public:
     TFrmRelProduto(ui::Component* owner, ContextoRelEstoque ctx);
-    common::TComboBox *ComboTipo, *ComboAtivo, *ComboPesados, *ComboMarcados, *ComboOrdem;
-    ui::GroupBox* GB;
-    common::ControlesCodigo Ini, Fin;
-    ui::CheckBox* Check;
+    common::TComboBox *ComboTipo = NaPagina<common::TComboBox>("ComboTipo"),
+                      *ComboAtivo = NaPagina<common::TComboBox>("ComboAtivo"),
+                      *ComboPesados = NaPagina<common::TComboBox>("ComboPesados"),
+                      *ComboMarcados = NaPagina<common::TComboBox>("ComboMarcados"),
+                      *ComboOrdem = NaPagina<common::TComboBox>("ComboOrdem");
+    ui::GroupBox* GB = NaPagina<ui::GroupBox>("GB");
+    common::ControlesCodigo &Ini = CodigoNaPagina("EdtCodIni"), &Fin = CodigoNaPagina("EdtCodFin");
+    ui::CheckBox* Check = NaPagina<ui::CheckBox>("Check");
     void ComboTipoChange();
     void Executa(reports::SaidaRelatorio saida) override;
 };
@@ -45,8 +54,11 @@ public:
 class TFrmRelProdutosAlterados : public TFrmRelEstoqueBase {
 public:
     TFrmRelProdutosAlterados(ui::Component* owner, ContextoRelEstoque ctx);
-    common::TMaskEdit *EdtDtIni, *EdtHoraIni, *EdtDtFin, *EdtHoraFin;
-    ui::CheckBox* CheckSecao;
+    common::TMaskEdit *EdtDtIni = NaPagina<common::TMaskEdit>("EdtDataIni"),
+                      *EdtHoraIni = NaPagina<common::TMaskEdit>("EdtHoraIni"),
+                      *EdtDtFin = NaPagina<common::TMaskEdit>("EdtDataFin"),
+                      *EdtHoraFin = NaPagina<common::TMaskEdit>("EdtHoraFin");
+    ui::CheckBox* CheckSecao = NaPagina<ui::CheckBox>("CheckSecao");
     void Executa(reports::SaidaRelatorio saida) override;
 };
 

@@ -15,23 +15,39 @@ TFrmRelEstoqueBase::TFrmRelEstoqueBase(ui::Component* owner, ContextoRelEstoque 
     }
 }
 
-TFrmRelEstoqueBase::~TFrmRelEstoqueBase() { q_.Close(); }
-
-ui::RadioGroup* TFrmRelEstoqueBase::Radio(const std::string& nome, const std::string& caption,
-                                          const std::vector<std::string>& itens, int x, int y, int w, int h,
-                                          int colunas) {
-    auto* r = Cria<ui::RadioGroup>(this, this, nome, x, y, w, h);
-    r->SetCaption(caption);
-    r->SetColumns(colunas);
-    for (const auto& i : itens) r->Items().Add(i);
-    r->SetItemIndex(0);
-    return r;
+TFrmRelEstoqueBase::TFrmRelEstoqueBase(ui::Component* owner, ContextoRelEstoque ctx, bool comPeriodo,
+                                       const reports::DefinicaoEscolha& def)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), comPeriodo) {
+    MontaPagina(def, [this](common::ControlesCodigo& c, const reports::ItemEscolha& item) {
+        std::vector<ui::Control*> semVerificar;
+        for (const auto& n : item.semVerificar) semVerificar.push_back(NaPagina<ui::Control>(n));
+        semVerificar.push_back(BtnSair);
+        Liga(c, DefDaBusca(item.busca, item.tag), std::move(semVerificar), item.soComCodigo);
+    });
 }
 
-ui::CheckBox* TFrmRelEstoqueBase::Caixa(const std::string& nome, const std::string& caption, int x, int y, int w) {
-    auto* c = Cria<ui::CheckBox>(this, this, nome, x, y, w, 20);
-    c->SetCaption(caption);
-    return c;
+TFrmRelEstoqueBase::~TFrmRelEstoqueBase() { q_.Close(); }
+
+common::DefinicaoCampoCodigo TFrmRelEstoqueBase::DefDaBusca(const std::string& busca, int tag) {
+    if (busca == "secao") return DefSecao(tag);
+    if (busca == "fabricante") return DefFabricante(tag);
+    if (busca == "fornecedor") return DefFornecedor(tag);
+    if (busca == "setor") return DefSetorEstoque(tag);
+    if (busca == "local") return DefLocal(tag);
+    if (busca == "grupoIcms") return DefGrupoIcms(tag);
+    if (busca == "cliente") return Def("cliente", "cod_cli", "nome_cli", "Cliente não Cadastrado", "FrmConsCli", tag, {});
+    if (busca == "produto")
+        return Def("produto", "cod_pro", "nome_pro", "Produto não Cadastrado", "FrmConsProd", tag, {});
+    if (busca == "secaoAbc")
+        return Def("secao", "cod_sec", "nome_sec", "Seção não cadastrada", "FrmConsSecao", tag,
+                   [this] { return products::CriaTFrmConsSecao(this, db_); });
+    throw std::invalid_argument("no lookup " + busca);
+}
+
+void TFrmRelEstoqueBase::Roda(const RelEstoque& rel, reports::ExecucaoRelatorio e, reports::SaidaRelatorio saida) {
+    e.modelo = rel.modelo;
+    if (e.titulo.empty()) e.titulo = rel.titulo;
+    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
 }
 
 common::TComboBox* TFrmRelEstoqueBase::Combo(const std::string& nome, const std::vector<std::string>& itens, int x,
@@ -47,19 +63,7 @@ void TFrmRelEstoqueBase::CaixaCodigo(common::ControlesCodigo& c, ui::Control* pa
                                      const std::string& nome, const std::string& caption, int x, int y,
                                      common::DefinicaoCampoCodigo def, bool comGrupo,
                                      std::vector<ui::Control*> semVerificar, bool soComCodigo) {
-    ui::Control* dentro = pai;
-    int bx = x, by = y;
-    if (comGrupo) {
-        c.grupo = Cria<ui::GroupBox>(this, pai, "Grp" + codigo, x, y, 420, 52);
-        c.grupo->SetCaption(caption);
-        dentro = c.grupo;
-        bx = 8;
-        by = 20;
-    }
-    c.cod = Cria<common::TAlignedit>(this, dentro, codigo, bx, by, 60);
-    c.btn = Cria<ui::Button>(this, dentro, "BtnCons" + codigo, bx + 62, by - 1, 26, 24);
-    c.btn->SetCaption("...");
-    c.nome = Cria<common::TEdit>(this, dentro, nome, bx + 92, by, 300);
+    CriaCaixaCodigo(c, pai, codigo, nome, caption, x, y, comGrupo);
     semVerificar.push_back(BtnSair);
     Liga(c, std::move(def), std::move(semVerificar), soComCodigo);
 }
@@ -83,29 +87,6 @@ void TFrmRelEstoqueBase::Religa(common::ControlesCodigo& c, common::DefinicaoCam
     c.cod->SetText("");
     c.nome->SetText("");
     Liga(c, std::move(def), std::move(semVerificar));
-}
-
-void TFrmRelEstoqueBase::LimpaFaixa(common::ControlesCodigo& ini, common::ControlesCodigo& fin) {
-    for (auto* e : {ini.cod, fin.cod}) e->SetText("");
-    for (auto* e : {ini.nome, fin.nome}) e->SetText("");
-}
-
-ui::GroupBox* TFrmRelEstoqueBase::CaixaFaixa(common::ControlesCodigo& ini, common::ControlesCodigo& fin,
-                                             const char* nome, const std::string& caption, int x, int y, int w,
-                                             bool fabricante, int tag) {
-    auto* g = Cria<ui::GroupBox>(this, this, nome, x, y, w, 84);
-    if (!caption.empty()) g->SetCaption(caption);
-    CaixaCodigo(ini, g, "EdtCodIni", "EdtNomeIni", "", 8, 20, fabricante ? DefFabricante(tag) : DefSecao(tag), false);
-    CaixaCodigo(fin, g, "EdtCodFin", "EdtNomeFin", "", 8, 50, fabricante ? DefFabricante(tag + 1) : DefSecao(tag + 1),
-                false);
-    return g;
-}
-
-void TFrmRelEstoqueBase::TodosNaFaixa(const ui::CheckBox& todos, ui::GroupBox& caixa, common::ControlesCodigo& ini,
-                                      common::ControlesCodigo& fin) {
-    LimpaFaixa(ini, fin);
-    caixa.SetEnabled(!todos.Checked());
-    if (!todos.Checked() && ini.cod->CanFocus()) ini.cod->SetFocus();
 }
 
 void TFrmRelEstoqueBase::LigaFaixa(common::ControlesCodigo& ini, common::ControlesCodigo& fin, bool fabricante, int tag,
@@ -182,6 +163,35 @@ ui::Form* TFrmRelEstoqueBase::ConsultaGrupo(const common::TAlignedit& secao, con
     c->filtros["SEC"] = db::Value(reports::CodigoDoCampo(secao));
     if (grupo) c->filtros["GRUPO"] = db::Value(reports::CodigoDoCampo(*grupo));
     return c;
+}
+
+common::DefinicaoCampoCodigo TFrmRelEstoqueBase::DefGrupoDaSecao(const common::TAlignedit& secao, int tag) {
+    common::DefinicaoCampoCodigo d;
+    d.busca = [this, &secao](const std::string& cod) -> std::optional<common::CodigoAchado> {
+        auto nome = products::NomeGrupoSecao(db_, reports::CodigoDoCampo(secao), sys::StrToInt(cod));
+        if (!nome) return std::nullopt;
+        return common::CodigoAchado{"", *nome};
+    };
+    d.mensagem = "Grupo não Cadastrado";
+    d.consulta = "FrmConsGrupo";
+    d.tag = tag;
+    d.criaConsulta = [this, &secao] { return ConsultaGrupo(secao); };
+    d.limpaCodigo = true;
+    return d;
+}
+
+common::DefinicaoCampoCodigo TFrmRelEstoqueBase::DefSubGrupoDaSecao(const common::TAlignedit& secao,
+                                                                    const common::TAlignedit& grupo,
+                                                                    const char* mensagem) {
+    common::DefinicaoCampoCodigo d;
+    d.busca = [this, &secao, &grupo](const std::string& cod) -> std::optional<common::CodigoAchado> {
+        auto nome = products::NomeSubGrupoSecao(db_, reports::CodigoDoCampo(secao), reports::CodigoDoCampo(grupo),
+                                                sys::StrToInt(cod));
+        if (!nome) return std::nullopt;
+        return common::CodigoAchado{"", *nome};
+    };
+    d.mensagem = mensagem;
+    return d;
 }
 
 namespace relatorio {

@@ -20,6 +20,7 @@
 namespace backoffice::stock {
 
 namespace ui = platform::ui;
+struct RelEstoque;
 
 // What every form here needs of the program: the database (for the
 // lookups), the run's transaction and company name, the signed-in company.
@@ -32,13 +33,15 @@ struct ContextoRelEstoque {
 class TFrmRelEstoqueBase : public reports::TFrmSelecaoRelatorio {
 public:
     TFrmRelEstoqueBase(ui::Component* owner, ContextoRelEstoque ctx, bool comPeriodo);
+    // The page of `def`, its code fields bound to the lookups their `busca`
+    // names: "secao", "fabricante", "fornecedor", "setor", "local",
+    // "grupoIcms", and the ABC curve's "cliente", "produto", "secaoAbc".
+    TFrmRelEstoqueBase(ui::Component* owner, ContextoRelEstoque ctx, bool comPeriodo,
+                       const reports::DefinicaoEscolha& def);
     ~TFrmRelEstoqueBase() override;
     platform::db::Query& Dados() { return q_; }
 
 protected:
-    ui::RadioGroup* Radio(const std::string& nome, const std::string& caption, const std::vector<std::string>& itens,
-                          int x, int y, int w, int h, int colunas = 1);
-    ui::CheckBox* Caixa(const std::string& nome, const std::string& caption, int x, int y, int w = 220);
     common::TComboBox* Combo(const std::string& nome, const std::vector<std::string>& itens, int x, int y, int w);
     // Code `codigo`, its button and name `nome` in a box captioned `caption`
     // (or straight on `pai`), bound to `def` as Liga does.
@@ -57,14 +60,6 @@ protected:
     // A range of manufacturers (or sections): both ends emptied, bound under
     // tags `tag` and `tag + 1` (a pick at the start moves to the end, one at
     // the end to `aposFim` when given), then the start focused.
-    static void LimpaFaixa(common::ControlesCodigo& ini, common::ControlesCodigo& fin);
-    // The box of a range: its start and end codes one under the other, bound
-    // to manufacturers (or sections) under tags `tag` and `tag + 1`.
-    ui::GroupBox* CaixaFaixa(common::ControlesCodigo& ini, common::ControlesCodigo& fin, const char* nome,
-                             const std::string& caption, int x, int y, int w, bool fabricante, int tag);
-    // `todos` checked: the range emptied and closed; unchecked: open, the start focused.
-    static void TodosNaFaixa(const ui::CheckBox& todos, ui::GroupBox& caixa, common::ControlesCodigo& ini,
-                             common::ControlesCodigo& fin);
     void LigaFaixa(common::ControlesCodigo& ini, common::ControlesCodigo& fin, bool fabricante, int tag,
                    ui::Control* aposFim, std::vector<ui::Control*> semVerificar);
     std::function<bool()> SemVerificar(std::vector<ui::Control*> controles, common::TAlignedit* soComCodigo);
@@ -78,11 +73,21 @@ protected:
     common::DefinicaoCampoCodigo DefSetorEstoque(int tag);
     common::DefinicaoCampoCodigo DefLocal(int tag);
     common::DefinicaoCampoCodigo DefGrupoIcms(int tag);
+    // The lookup `busca` names (see the constructor) under `tag`.
+    common::DefinicaoCampoCodigo DefDaBusca(const std::string& busca, int tag);
+    // Runs `rel`'s query through its template (and title, when `e` has none).
+    void Roda(const RelEstoque& rel, reports::ExecucaoRelatorio e, reports::SaidaRelatorio saida);
     // The start date after the end date: "A data final não pode ser menor que a data inicial".
     bool PeriodoValido();
     // The group lookup of section `secao` (or, with a group, the subgroup
     // lookup); none while the codes it needs are empty.
     ui::Form* ConsultaGrupo(const common::TAlignedit& secao, const common::TAlignedit* grupo = nullptr);
+    // The group of the section typed in `secao` under `tag` (its lookup
+    // through ConsultaGrupo; a code not found is emptied), and the subgroup of
+    // that section and `grupo`, found by code, refused with `mensagem`.
+    common::DefinicaoCampoCodigo DefGrupoDaSecao(const common::TAlignedit& secao, int tag);
+    common::DefinicaoCampoCodigo DefSubGrupoDaSecao(const common::TAlignedit& secao, const common::TAlignedit& grupo,
+                                                    const char* mensagem);
 
     platform::db::Database& db_;
     int codEmp_;

@@ -35,6 +35,10 @@ using common::Cria;
 using platform::util::Trim;
 using reports::ConsultaRelatorio;
 using reports::ExecucaoRelatorio;
+namespace d = reports::escolha;
+
+// The order choice most filter pages offer.
+inline const d::Itens kOrdem = {"Código", "Nome"};
 
 // The code of a field, 0 when empty.
 int CodigoOuZero(const common::TAlignedit& e);
