@@ -1,6 +1,7 @@
 #include "backoffice/products/files/file_forms.h"
 
 #include <backoffice/reports/relatorio.h>
+#include <common/lista_memoria.h>
 #include <common/register_forms.h>
 
 #include <platform/db/query.h>
@@ -112,15 +113,12 @@ void TFrmMarcarProd::BtnOKClick() {
     linhas_ = ListMarking(db_, tipo, ordem);
     dados_.Close();
     dados_.CreateDataSet();
-    for (const MarkRow& r : linhas_) {
-        dados_.Append();
-        dados_.FieldByName("COD_PRO").SetAsInteger(r.COD_PRO);
-        dados_.FieldByName("NOME_PRO").SetAsString(r.NOME_PRO);
-        dados_.FieldByName("VALOR_PRO").SetAsCurrency(r.VALOR_PRO);
-        dados_.FieldByName("VALOR_ATACADO").SetAsCurrency(r.VALOR_ATACADO);
-        dados_.FieldByName("SAIR_TABELA_PRECO").SetAsString(r.SAIR_TABELA_PRECO);
-        dados_.Post();
-    }
+    for (const MarkRow& r : linhas_)
+        common::AcrescentaLinha(dados_, {{"COD_PRO", r.COD_PRO},
+                                         {"NOME_PRO", r.NOME_PRO},
+                                         {"VALOR_PRO", r.VALOR_PRO},
+                                         {"VALOR_ATACADO", r.VALOR_ATACADO},
+                                         {"SAIR_TABELA_PRECO", r.SAIR_TABELA_PRECO}});
     dados_.First();
 }
 

@@ -1,6 +1,7 @@
 #include "backoffice/products/labels/label_forms.h"
 
 #include <common/control_builder.h>
+#include <common/lista_memoria.h>
 #include <common/matrix_printer.h>
 #include <common/register_forms.h>
 
@@ -384,17 +385,14 @@ void TFrmRelEtiqueta::BuscaETQ() {
     linhas_ = fila_.Rows();
     dados_.Close();
     dados_.CreateDataSet();
-    for (const QueueRow& r : linhas_) {
-        dados_.Append();
-        dados_.FieldByName("COD_ETQ").SetAsInteger(r.COD_ETQ);
-        dados_.FieldByName("COD_PRO").SetAsInteger(r.COD_PRO);
-        dados_.FieldByName("DESCRICAO").SetAsString(r.DESCRICAO);
-        dados_.FieldByName("QUANT_ETQ").SetAsInteger(r.QUANT_ETQ);
-        dados_.FieldByName("VALOR_PRO").SetAsCurrency(r.VALOR_PRO);
-        dados_.FieldByName("PROMOCAO_PRO").SetAsCurrency(r.PROMOCAO_PRO);
-        dados_.FieldByName("PRECO_PRAZO_PRO").SetAsCurrency(r.PRECO_PRAZO_PRO);
-        dados_.Post();
-    }
+    for (const QueueRow& r : linhas_)
+        common::AcrescentaLinha(dados_, {{"COD_ETQ", r.COD_ETQ},
+                                         {"COD_PRO", r.COD_PRO},
+                                         {"DESCRICAO", r.DESCRICAO},
+                                         {"QUANT_ETQ", r.QUANT_ETQ},
+                                         {"VALOR_PRO", r.VALOR_PRO},
+                                         {"PROMOCAO_PRO", r.PROMOCAO_PRO},
+                                         {"PRECO_PRAZO_PRO", r.PRECO_PRAZO_PRO}});
     dados_.First();
     const bool tem = !linhas_.empty();
     BtnImp->SetEnabled(tem);
