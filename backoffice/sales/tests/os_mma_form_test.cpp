@@ -103,6 +103,7 @@ TEST_F(JanelaOS, AnOrderTypedWithLinesAndHistoryIsSavedAndReadBack) {
     EXPECT_EQ(w.Itens().RecordCount(), 1u);
     EXPECT_EQ(w.Historico().RecordCount(), 1u);
     w.Close();
+    EXPECT_FALSE(w.Itens().Active() || w.Historico().Active()) << "closing the window closes its lines";
 }
 
 }  // namespace
