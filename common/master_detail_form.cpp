@@ -13,6 +13,7 @@ TFrmMestreDetalhe::TFrmMestreDetalhe(ui::Component* owner, db::Database& db, Def
                                      DefinicaoItens itens)
     : TFrmCadastroNovo(owner, !cabecalho.barraPropria), db_(db), cab_(std::move(cabecalho)), def_(std::move(itens)),
       trItens_(db), itens_(db, trItens_), trSub_(db), sub_(db, trSub_) {
+    for (std::size_t i = 0; i < def_.aoLado.size(); ++i) aoLado_.push_back(std::make_unique<ListaAberta>(db_, trItens_));
     OnClose = [this](ui::Component&, ui::CloseAction&) { FechaItens(); };
     if (!cab_.barraPropria) {
         OnShow = [this](ui::Component&) { FormShow(); };
@@ -43,6 +44,11 @@ TFrmMestreDetalhe::~TFrmMestreDetalhe() {
     if (dsItens_) dsItens_->SetDataSet(nullptr);
     if (GradeSub) GradeSub->SetDataSource(nullptr);
     if (dsSub_) dsSub_->SetDataSet(nullptr);
+    for (auto& l : aoLado_) {
+        if (l->grade) l->grade->SetDataSource(nullptr);
+        if (l->ds) l->ds->SetDataSet(nullptr);
+        l->q.Close();
+    }
     sub_.Close();
     itens_.Close();
 }
@@ -77,6 +83,14 @@ void TFrmMestreDetalhe::CriaGradeSub(ui::Control* pai, Area a, const char* nome)
     segue_ = std::make_unique<Segue>(*this);
     itens_.AddListener(segue_.get());
 }
+
+ui::DBGrid* TFrmMestreDetalhe::CriaGradeAoLado(std::size_t i, ui::Control* pai, Area a, const char* nome) {
+    auto& l = *aoLado_.at(i);
+    l.grade = Grade(pai, a, nome, l.q, l.ds, def_.aoLado[i].colunas);
+    return l.grade;
+}
+
+db::Query& TFrmMestreDetalhe::AoLado(std::size_t i) { return aoLado_.at(i)->q; }
 
 void TFrmMestreDetalhe::BuscaSubItens() {
     if (!def_.abreSub) return;
@@ -118,9 +132,14 @@ void TFrmMestreDetalhe::HabilitaCabecalho(bool on) {
 
 void TFrmMestreDetalhe::CriaBotoesDaLinha(ui::Control* pai, Area g, Area e, const char* textoGrava,
                                           const char* textoExclui, bool semNome) {
-    BtnGrava = Cria<ui::Button>(this, pai, semNome ? "" : "BtnGrava", g.x, g.y, g.w, g.h);
+    CriaBotoesDaLinha(pai, g, e, textoGrava, textoExclui, semNome ? "" : "BtnGrava", semNome ? "" : "BtnExclui");
+}
+
+void TFrmMestreDetalhe::CriaBotoesDaLinha(ui::Control* pai, Area g, Area e, const char* textoGrava,
+                                          const char* textoExclui, const char* nomeGrava, const char* nomeExclui) {
+    BtnGrava = Cria<ui::Button>(this, pai, nomeGrava, g.x, g.y, g.w, g.h);
     BtnGrava->SetCaption(textoGrava);
-    BtnExclui = Cria<ui::Button>(this, pai, semNome ? "" : "BtnExclui", e.x, e.y, e.w, e.h);
+    BtnExclui = Cria<ui::Button>(this, pai, nomeExclui, e.x, e.y, e.w, e.h);
     BtnExclui->SetCaption(textoExclui);
     BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
     BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
@@ -176,6 +195,7 @@ void TFrmMestreDetalhe::AbrePaineis(bool cabecalho, bool itens) {
 
 void TFrmMestreDetalhe::FechaItens() {
     itens_.Close();
+    for (auto& l : aoLado_) l->q.Close();
     if (trItens_.InTransaction()) trItens_.Commit();
     // After the lines: their closing may have read the second level again.
     sub_.Close();
@@ -305,6 +325,7 @@ void TFrmMestreDetalhe::BuscaItens() {
     FechaItens();
     trItens_.StartTransaction();
     def_.abre(itens_, Codigo());
+    for (std::size_t i = 0; i < aoLado_.size(); ++i) def_.aoLado[i].abre(aoLado_[i]->q, Codigo());
     if (def_.ultimaLinha) itens_.Last();
     BuscaSubItens();
     ItensLidos();

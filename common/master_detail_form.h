@@ -64,6 +64,13 @@ struct ColunaItens {
     std::string formato = {};  // display format, "" for the field's own
 };
 
+// Another list of the document beside its lines (a history, its notes): read
+// with the lines in their transaction and closed with them.
+struct ListaAoLado {
+    std::vector<ColunaItens> colunas;
+    std::function<void(platform::db::Query& q, int codigo)> abre;
+};
+
 // The lines: the grid's columns, the service's select of one document's
 // lines and its delete of one line.
 struct DefinicaoItens {
@@ -79,6 +86,8 @@ struct DefinicaoItens {
     // again whenever the current line changes.
     std::vector<ColunaItens> colunasSub = {};
     std::function<void(platform::db::Query& sub, int codigo, platform::db::Query& linha)> abreSub = {};
+    // The document's other lists, each with its grid (CriaGradeAoLado).
+    std::vector<ListaAoLado> aoLado = {};
 };
 
 // A page around a document's header; one marked `doCabecalho` holds more of
@@ -136,6 +145,9 @@ public:
     // The selected row of GradeLinhas from 0, -1 when none.
     int LinhaAtual() const;
 
+    // The list beside the lines numbered `i` in DefinicaoItens::aoLado.
+    platform::db::Query& AoLado(std::size_t i);
+
 protected:
     // Building: both panels on Panel1, then (after the line inputs, so it
     // comes last in the tab order) the grid on `pai`.
@@ -152,6 +164,11 @@ protected:
     // The line's two buttons, named BtnGrava and BtnExclui unless `semNome`.
     void CriaBotoesDaLinha(platform::ui::Control* pai, Area grava, Area exclui, const char* textoGrava,
                            const char* textoExclui, bool semNome = false);
+    // The same under the form's own names.
+    void CriaBotoesDaLinha(platform::ui::Control* pai, Area grava, Area exclui, const char* textoGrava,
+                           const char* textoExclui, const char* nomeGrava, const char* nomeExclui);
+    // The grid of the list beside the lines numbered `i`.
+    platform::ui::DBGrid* CriaGradeAoLado(std::size_t i, platform::ui::Control* pai, Area area, const char* nome);
     // The text grid of the columns, its header row only; BuscaItens then
     // fills it from LinhasDeTexto and a double click hands LinhaEscolhida its row.
     platform::ui::StringGrid* CriaGradeDeTexto(platform::ui::Control* pai, Area area, const char* nome = "DBGrid1");
@@ -230,6 +247,13 @@ private:
     platform::db::Query sub_;
     platform::ui::DataSource* dsSub_ = nullptr;
     std::unique_ptr<Segue> segue_;
+    struct ListaAberta {
+        ListaAberta(platform::db::Database& db, platform::db::Transaction& tr) : q(db, tr) {}
+        platform::db::Query q;
+        platform::ui::DataSource* ds = nullptr;
+        platform::ui::DBGrid* grade = nullptr;
+    };
+    std::vector<std::unique_ptr<ListaAberta>> aoLado_;
 };
 
 }  // namespace common

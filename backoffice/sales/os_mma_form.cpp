@@ -49,14 +49,28 @@ Currency Valor(const common::TCurrencyEdit& e) { return Currency::FromDouble(e.V
 
 std::optional<TColor> Cor(TColor c) { return c ? std::optional<TColor>(c) : std::nullopt; }
 
+// The order's lines and, beside them, its internal history.
+common::DefinicaoItens ItensDaOS(OrdemServicoService& os) {
+    common::DefinicaoItens d;
+    d.colunas = {{"COD_PROD", "Código", 60}, {"DESCRICAO", "Descrição", 260}, {"UNID", "Unid", 40},
+                 {"QUANT", "Quant.", 60}, {"VALOR_UNID", "V. unid", 80}, {"DESCONTO", "Desc.", 70},
+                 {"VALOR_TOTAL", "V. total", 80}, {"COBRAR", "Cobrar", 50}};
+    d.abre = [&os](db::Query& q, int cod) { os.AbreItens(q, cod); };
+    d.ultimaLinha = false;
+    d.aoLado = {{{{"DATA", "Data", 90}, {"DESCRICAO", "Descrição", 600}},
+                 [&os](db::Query& q, int cod) { os.AbreHistorico(q, cod); }}};
+    return d;
+}
+
+common::DefinicaoCabecalho CabecalhoDaOS() {
+    common::DefinicaoCabecalho d;
+    d.acesso = kAcessoOS;
+    d.barraPropria = true;
+    return d;
+}
+
 // An order's lines: charged ones in green (#D7FFE1), free ones white.
-ui::DBGrid* GradeItens(ui::Component* dono, ui::Control* pai, ui::DataSource* ds, int x, int y, int w, int h) {
-    auto* g = Cria<ui::DBGrid>(dono, pai, "DBGridItens", x, y, w, h);
-    g->SetDataSource(ds);
-    for (auto [f, t, l] : {std::tuple{"COD_PROD", "Código", 60}, {"DESCRICAO", "Descrição", 260}, {"UNID", "Unid", 40},
-                           {"QUANT", "Quant.", 60}, {"VALOR_UNID", "V. unid", 80}, {"DESCONTO", "Desc.", 70},
-                           {"VALOR_TOTAL", "V. total", 80}, {"COBRAR", "Cobrar", 50}})
-        g->AddColumn(f, t, l);
+ui::DBGrid* CoresDosItens(ui::DBGrid* g) {
     g->OnRowBackground = [](db::DataSet& d) -> std::optional<TColor> {
         return Trim(d.FieldByName("COBRAR").AsString()) == "S" ? 0xE1FFD7 : ui::clWhite;
     };
@@ -93,7 +107,8 @@ TfrmMMA_ITENS::TfrmMMA_ITENS(ui::Component* owner, db::Database& db, OrdemServic
     SetCaption("Visualização de itens anteriores");
     SetClientSize(640, 300);
     ds_ = FonteDe(this, q_);
-    DBGridItens = GradeItens(this, this, ds_, 4, 4, 632, 292);
+    DBGridItens = CoresDosItens(GradeDe(this, this, "DBGridItens", 4, 4, 632, 292, ds_));
+    for (const auto& c : ItensDaOS(os).colunas) DBGridItens->AddColumn(c.campo, c.titulo, c.largura);
     tr_.StartTransaction();
     os.AbreItens(q_, codOS);
     Criado();
@@ -108,7 +123,7 @@ TfrmMMA_ITENS::~TfrmMMA_ITENS() {
 // ---- the order window ------------------------------------------------------------
 
 TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
-    : common::TForm(owner), db_(db), ctx_(ctx), os_(db, ctx), tr_(db), lista_(db, tr_), itens_(db, tr_), hist_(db, tr_) {
+    : TFrmMestreDetalhe(owner, db, CabecalhoDaOS(), ItensDaOS(os_)), ctx_(ctx), os_(db, ctx), tr_(db), lista_(db, tr_) {
     SetName("FrmMMA_OS");
     SetCaption("Ordem de Serviço");
     SetClientSize(900, 600);
@@ -173,12 +188,13 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     };
 
     // "Manutenção" and its pages.
-    PgManutencao = Cria<ui::PageControl>(this, TabManutencao, "PgManutencao", 4, 4, 876, 520);
-    for (auto [pagina, nome, texto] :
-         {std::tuple{&TabOS, "TabOS", "Ordem de serviço"}, {&TabDefeito, "TabDefeito", "Defeito / OS"},
-          {&TabItens, "TabItens", "Itens / Serviços"}, {&TabHistorico, "TabHistorico", "Histórico interno"},
-          {&TabFechamento, "TabFechamento", "Fechamento"}})
-        *pagina = Pagina(*PgManutencao, nome, texto);
+    PgManutencao = CriaPaginas(TabManutencao, {4, 4, 876, 520},
+                               {{"TabOS", "Ordem de serviço"}, {"TabDefeito", "Defeito / OS"},
+                                {"TabItens", "Itens / Serviços"}, {"TabHistorico", "Histórico interno"},
+                                {"TabFechamento", "Fechamento"}},
+                               "PgManutencao");
+    std::tie(TabOS, TabDefeito, TabItens, TabHistorico, TabFechamento) =
+        std::tuple(Paginas[0], Paginas[1], Paginas[2], Paginas[3], Paginas[4]);
 
     auto campo = [this](ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w, int wr = 0) {
         if (rotulo && *rotulo) CriaRotulo(this, pai, rotulo, x, y + 4, wr);
@@ -253,11 +269,13 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     EdtTotalLinha = valor("EdtTotalLinha", "Total :", 584, 40);
     EdtTotalLinha->SetReadOnly(true);
     ChkCobrar = ComTexto<ui::CheckBox>(this, TabItens, "ChkCobrar", "Cobrar Item", 8, 72, 120);
-    BtnAdicionarItem = botao(TabItens, "BtnAdicionarItem", "Adicionar item", 140, 70);
-    BtnExcluirItem = botao(TabItens, "BtnExcluirItem", "Excluir item", 264, 70);
+    CriaBotoesDaLinha(TabItens, {140, 70, 120, 28}, {264, 70, 120, 28}, "Adicionar item", "Excluir item",
+                      "BtnAdicionarItem", "BtnExcluirItem");
+    BtnAdicionarItem = BtnGrava;
+    BtnExcluirItem = BtnExclui;
     BtnItensAnteriores = botao(TabItens, "BtnItensAnteriores", "Visualizar itens da OS anterior", 388, 70, 220);
-    dsItens_ = FonteDe(this, itens_);
-    DBGridItens = GradeItens(this, TabItens, dsItens_, 8, 104, 852, 340);
+    CriaGrade(TabItens, {8, 104, 852, 340}, "DBGridItens");
+    DBGridItens = CoresDosItens(DBGrid1);
     CriaRotulo(this, TabItens, "Itens que serão cobrados", 30, 454);
     CriaRotulo(this, TabItens, "Itens que não serão cobrados", 250, 454);
 
@@ -269,9 +287,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     EdtEvento->SetMaxLength(100);
     BtnAddEvento = botao(TabHistorico, "BtnAddEvento", "Adicionar evento", 668, 6);
     BtnExcluirEvento = botao(TabHistorico, "BtnExcluirEvento", "Excluir evento", 668, 38);
-    dsHist_ = FonteDe(this, hist_);
-    DBGridHistorico = GradeDe(this, TabHistorico, "DBGridHistorico", 8, 72, 852, 400, dsHist_);
-    PoeColunas(*DBGridHistorico, {{"DATA", "Data", 90}, {"DESCRICAO", "Descrição", 600}});
+    DBGridHistorico = CriaGradeAoLado(0, TabHistorico, {8, 72, 852, 400}, "DBGridHistorico");
 
     // Closing.
     auto total = [this](const char* nome, const char* rotulo, int y) {
@@ -315,7 +331,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     PnlRetorno->Hide();
 
     // The code fields.
-    auto cliente = [this](ui::Edit& cod, ui::Edit& nome, ui::Control* btn, bool abertura) {
+    auto cliente = [this](ui::Edit& cod, ui::Edit& nome, ui::Button* btn, bool abertura) {
         common::DefinicaoCampoCodigo d;
         d.busca = [this, abertura](const std::string& codigo) -> std::optional<common::CodigoAchado> {
             const auto c = os_.BuscaCliente(Numero(codigo));
@@ -327,11 +343,11 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
         d.limpaCodigo = true;
         AbreClientes(d, this, db_, 43, ctx_.codEmp);
         d.verificaAposConsulta = true;
-        return std::make_unique<common::CampoCodigo>(cod, nome, std::move(d), btn);
+        return &Campo(cod, nome, std::move(d), btn);
     };
     cliente_ = cliente(*EdtCodCli, *EdtNomeCli, btnCli, false);
     abCliente_ = cliente(*EdtAbCodCli, *EdtAbNomeCli, BtnAbConsCli, true);
-    auto vendedor = [this](ui::Edit& cod, ui::Edit& nome, ui::Control* btn, int tag) {
+    auto vendedor = [this](ui::Edit& cod, ui::Edit& nome, ui::Button* btn, int tag) {
         common::DefinicaoCampoCodigo d;
         d.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
             const auto v = os_.BuscaVendedor(Numero(codigo));
@@ -342,7 +358,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
         d.limpaCodigo = true;
         AbreVendedores(d, this, db_, tag, this);
         d.verificaAposConsulta = true;
-        return std::make_unique<common::CampoCodigo>(cod, nome, std::move(d), btn);
+        return &Campo(cod, nome, std::move(d), btn);
     };
     abVendedor_ = vendedor(*EdtAbCodVend, *EdtAbNomeVend, BtnAbConsVend, 3);
     retVendedor_ = vendedor(*EdtRetCodVend, *EdtRetNomeVend, BtnRetConsVend, 4);
@@ -362,7 +378,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
         d.voltaFoco = false;  // a code not found changes nothing
         AbreProdutos(d, GanchosDaOS().consultaProduto, GanchosDaOS().cadastroProduto, 33);
         d.verificaAposConsulta = true;
-        produto_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtDescricao, std::move(d), BtnConsPro);
+        produto_ = &Campo(*EdtCodPro, *EdtDescricao, std::move(d), BtnConsPro);
     }
 
     seguidor_ = std::make_unique<Seguidor>([this] { MostraAtual(); });
@@ -375,8 +391,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
             {BtnAbCancelar, &TFrmMMA_OS::BtnAbCancelarClick}, {BtnRetConfirmar, &TFrmMMA_OS::BtnRetConfirmarClick},
             {BtnEntregarSemCons, &TFrmMMA_OS::BtnEntregarSemConsClick},
             {BtnEntregarPronto, &TFrmMMA_OS::BtnEntregarProntoClick}, {BtnExportar, &TFrmMMA_OS::BtnExportarClick},
-            {BtnAdicionarItem, &TFrmMMA_OS::BtnAdicionarItemClick},
-            {BtnExcluirItem, &TFrmMMA_OS::BtnExcluirItemClick}, {BtnCalcular, &TFrmMMA_OS::BtnCalcularClick},
+            {BtnCalcular, &TFrmMMA_OS::BtnCalcularClick},
             {BtnItensAnteriores, &TFrmMMA_OS::BtnItensAnterioresClick},
             {BtnAddEvento, &TFrmMMA_OS::BtnAddEventoClick}, {BtnExcluirEvento, &TFrmMMA_OS::BtnExcluirEventoClick}});
     BtnRetCancelar->OnClick = [this](ui::Component&) {
@@ -419,7 +434,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
         }
     };
     OnShow = [this](ui::Component&) { FormShow(); };
-    FechaAoSair(*this, tr_, {&lista_});
+    FechaAoSair(*this, tr_, {&lista_}, [this] { FechaItens(); });
     Criado();
 }
 
@@ -428,11 +443,9 @@ TFrmMMA_OS::~TFrmMMA_OS() {
     PgPrincipal->OnChange = {};
     PgManutencao->OnChange = {};
     seguidor_.reset();
-    for (auto* g : {DBGridOS, DBGridItens, DBGridHistorico}) g->SetDataSource(nullptr);
-    for (auto* d : {dsLista_, dsItens_, dsHist_}) d->SetDataSet(nullptr);
+    DBGridOS->SetDataSource(nullptr);
+    dsLista_->SetDataSet(nullptr);
     lista_.Close();
-    itens_.Close();
-    hist_.Close();
     if (tr_.InTransaction()) tr_.Commit();
 }
 
@@ -542,13 +555,10 @@ void TFrmMMA_OS::MostraAtual() {
 
 void TFrmMMA_OS::CarregaDetalhes() {
     try {
-        if (atual_.cod) {
-            os_.AbreItens(itens_, atual_.cod);
-            os_.AbreHistorico(hist_, atual_.cod);
-        } else {
-            itens_.Close();
-            hist_.Close();
-        }
+        if (atual_.cod)
+            BuscaItens();
+        else
+            FechaItens();
     } catch (const std::exception& e) {
         Mostra(e);
     }
@@ -649,7 +659,7 @@ void TFrmMMA_OS::BtnNovoClick() {
     } catch (const std::exception& e) {
         return Mostra(e);
     }
-    for (auto* c : {abCliente_.get(), abVendedor_.get()}) c->Limpa();
+    for (auto* c : {abCliente_, abVendedor_}) c->Limpa();
     telefoneAbertura_.clear();
     MostraPainel(PnlAbertura, true);
     if (EdtAbCodCli->CanFocus()) EdtAbCodCli->SetFocus();
@@ -721,17 +731,23 @@ void TFrmMMA_OS::BtnEditarClick() {
     PgPrincipal->SetActivePage(TabManutencao);
 }
 
+bool TFrmMMA_OS::GravaCabecalho() {
+    try {
+        os_.Grava(LeCampos(), historico_);
+    } catch (const std::exception& e) {
+        Mostra(e);
+        return false;
+    }
+    return true;
+}
+
 void TFrmMMA_OS::BtnSalvarClick() {
     if (!editando_) return;
-    const OrdemMMA o = LeCampos();
-    try {
-        os_.Grava(o, historico_);
-    } catch (const std::exception& e) {
-        return Mostra(e);
-    }
+    const int cod = atual_.cod;
+    if (!GravaCabecalho()) return;
     SaiDaEdicao();
     Recarrega();
-    Posiciona(o.cod);
+    Posiciona(cod);
 }
 
 void TFrmMMA_OS::BtnCancelarClick() {
@@ -755,7 +771,7 @@ void TFrmMMA_OS::BtnExcluirClick() {
     if (!cod) return ui::ShowMessage(kSemOS);
     if (!PedeSenha("Excluir OS " + std::to_string(cod))) return;
     try {
-        os_.Exclui(cod);
+        ExcluiCabecalho();
     } catch (const std::exception& e) {
         return Mostra(e);
     }
@@ -883,9 +899,9 @@ void TFrmMMA_OS::ItensMudaram(int cod) {
 
 void TFrmMMA_OS::BtnExcluirItemClick() {
     const int cod = atual_.cod;
-    if (!cod || !itens_.Active() || itens_.IsEmpty()) return;
+    if (!cod || !Itens().Active() || Itens().IsEmpty()) return;
     try {
-        os_.ExcluiItem(cod, itens_.FieldByName("COD").AsInteger());
+        os_.ExcluiItem(cod, Itens().FieldByName("COD").AsInteger());
     } catch (const ErroOS& e) {
         return Mostra(e);
     } catch (const std::exception&) {
@@ -927,8 +943,8 @@ void TFrmMMA_OS::BtnAddEventoClick() {
 }
 
 void TFrmMMA_OS::BtnExcluirEventoClick() {
-    if (!hist_.Active() || hist_.IsEmpty()) return;
-    const int linha = hist_.FieldByName("COD").AsInteger();
+    if (!Historico().Active() || Historico().IsEmpty()) return;
+    const int linha = Historico().FieldByName("COD").AsInteger();
     if (!PedeSenha("Excluir Histórico")) return;
     try {
         os_.ExcluiHistorico(linha);

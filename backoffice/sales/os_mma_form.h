@@ -3,7 +3,8 @@
 // menu "M301"): the company's orders with the search and colour legend, the
 // order on five pages, its items, history and closing page; the opening and
 // return panels; and the previous-items viewer TfrmMMA_ITENS. The SQL is
-// os_mma.h's.
+// os_mma.h's. On the master/detail base with its own toolbar: the lines and
+// the history are the base's, read together for the order shown.
 #include "backoffice/sales/deleta_os.h"
 #include "backoffice/sales/lista_propria.h"
 #include "backoffice/sales/os_mma.h"
@@ -11,6 +12,7 @@
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/master_detail_form.h>
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -43,12 +45,12 @@ public:
 private:
 };
 
-class TFrmMMA_OS : public common::TForm {
+class TFrmMMA_OS : public common::TFrmMestreDetalhe {
 public:
     TFrmMMA_OS(ui::Component* owner, platform::db::Database& db, ContextoOS ctx);
     ~TFrmMMA_OS() override;
 
-    // Toolbar.
+    // Toolbar (the window's own: the base's tool buttons stay unbuilt).
     ui::Button *BtnNovo, *BtnEditar, *BtnExcluir, *BtnSalvar, *BtnCancelar, *BtnImprimir, *BtnConfig;
     ui::PageControl* PgPrincipal;
     ui::TabSheet *TabConsulta, *TabManutencao;
@@ -93,11 +95,11 @@ public:
     void Recarrega();                 // the list with the current search
     void EdtBuscaEnter();             // Enter in the search box
     void TituloClicado(int coluna);   // a title of the list: the search column
-    void BtnNovoClick();
+    void BtnNovoClick() override;
     void BtnEditarClick();
-    void BtnExcluirClick();
+    void BtnExcluirClick() override;
     void BtnSalvarClick();
-    void BtnCancelarClick();
+    void BtnCancelarClick() override;
     void BtnAbConfirmarClick();
     void BtnAbCancelarClick();
     void MnRetornoClick();
@@ -112,6 +114,8 @@ public:
     void BtnImprimirClick();         // the printouts (os_impressao.h)
     void BtnAdicionarItemClick();
     void BtnExcluirItemClick();
+    void BtnGravaClick() override { BtnAdicionarItemClick(); }
+    void BtnExcluiClick() override { BtnExcluirItemClick(); }
     void BtnCalcularClick();
     void BtnItensAnterioresClick();
     void BtnAddEventoClick();
@@ -121,16 +125,20 @@ public:
 
     // State.
     const std::string& ColunaBusca() const { return colunaBusca_; }
-    bool Inserindo() const { return inserindo_; }
     bool Editando() const { return editando_; }
     int Atual() const;  // the current order's number, 0 when none
     const std::vector<std::string>& HistoricoPendente() const { return historico_; }
     OrdemServicoService& Logica() { return os_; }
     platform::db::Query& Lista() { return lista_; }
-    platform::db::Query& Itens() { return itens_; }
-    platform::db::Query& Historico() { return hist_; }
+    platform::db::Query& Historico() { return AoLado(0); }
 
 private:
+    int Codigo() const override { return atual_.cod; }
+    // Saves the order typed, its pending history with it; false after the message.
+    bool GravaCabecalho() override;
+    void ExcluiCabecalho() override { os_.Exclui(Atual()); }
+    // The pages and the toolbar follow the order's own flow.
+    void AbrePaineis(bool, bool) override {}
     void AjustaModo();
     void Botoes();
     void MostraAtual();
@@ -149,16 +157,16 @@ private:
     void Mostra(const std::exception& e);
     bool Pergunta(const std::string& titulo, const std::string& prompt, std::string& resposta);
 
-    platform::db::Database& db_;
     ContextoOS ctx_;
     OrdemServicoService os_;
     platform::db::Transaction tr_;
-    platform::db::Query lista_, itens_, hist_;
-    ui::DataSource *dsLista_, *dsItens_, *dsHist_;
-    std::unique_ptr<common::CampoCodigo> cliente_, abCliente_, abVendedor_, retVendedor_, produto_;
+    platform::db::Query lista_;
+    ui::DataSource* dsLista_;
+    common::CampoCodigo *cliente_ = nullptr, *abCliente_ = nullptr, *abVendedor_ = nullptr, *retVendedor_ = nullptr,
+                        *produto_ = nullptr;
     std::unique_ptr<ui::DataLink> seguidor_;
     std::string colunaBusca_ = "COD";
-    bool inserindo_ = false, editando_ = false, mudandoStatus_ = false;
+    bool editando_ = false, mudandoStatus_ = false;
     int novaOrdem_ = 0;
     std::string telefoneAbertura_;
     std::string statusAnterior_;

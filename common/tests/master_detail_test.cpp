@@ -631,4 +631,71 @@ TEST_F(MestreDetalhe, SecondLevelFollowsTheCurrentLine) {
     EXPECT_FALSE(f.SubItens().Active());
 }
 
+// A list of the document beside its lines (a history): read with the lines,
+// each read fresh, and closed with them; the line's buttons under the form's
+// own names.
+class TFrmDocComNotas : public common::TFrmMestreDetalhe {
+public:
+    explicit TFrmDocComNotas(db::Database& banco) : TFrmMestreDetalhe(nullptr, banco, Cabecalho(), ComNotas(banco)) {
+        CriaGrade(this, {0, 0, 300, 100});
+        Notas = CriaGradeAoLado(0, this, {0, 110, 300, 100}, "DBGridNotas");
+        CriaBotoesDaLinha(this, {0, 220, 80, 26}, {90, 220, 80, 26}, "Adicionar", "Tirar", "BtnAdicionar", "BtnTirar");
+        Criado();
+    }
+    ui::DBGrid* Notas = nullptr;
+    int gravadas = 0;
+    void BtnGravaClick() override { ++gravadas; }
+
+private:
+    static common::DefinicaoCabecalho Cabecalho() {
+        common::DefinicaoCabecalho d;
+        d.barraPropria = true;
+        return d;
+    }
+    static common::DefinicaoItens ComNotas(db::Database& banco) {
+        auto d = Linhas(banco);
+        d.ultimaLinha = false;
+        d.aoLado = {{{{"TXT", "Nota", 100}}, [](db::Query& q, int codigo) {
+                         q.SetSQL("SELECT TXT FROM TESTE_NOTA WHERE COD = :C ORDER BY TXT");
+                         q.ParamByName("C").SetAsInteger(codigo);
+                         q.Open();
+                     }}};
+        return d;
+    }
+    int Codigo() const override { return 7; }
+    bool GravaCabecalho() override { return false; }
+    void ExcluiCabecalho() override {}
+};
+
+TEST_F(MestreDetalhe, AListBesideTheLinesIsReadAndClosedWithThem) {
+    db::ScriptRunner(tdb.Db()).Run("CREATE TABLE TESTE_NOTA (COD INTEGER, TXT VARCHAR(30));");
+    Executa(tdb.Db(), "INSERT INTO TESTE_LINHA VALUES (7, 1, 'L')", 0);
+    for (auto [cod, txt] : {std::pair{7, "b"}, {8, "x"}}) Executa(tdb.Db(), "INSERT INTO TESTE_NOTA VALUES (:C, :T)", cod, txt);
+    TFrmDocComNotas f(tdb.Db());
+    EXPECT_EQ(f.Notas->Name(), "DBGridNotas");
+    EXPECT_EQ(f.Notas->Columns().at(0).title, "Nota");
+    auto notas = [&f] {
+        std::string r;
+        for (auto& q = f.AoLado(0); q.Active() && !q.Eof(); q.Next()) r += q.Fields(0).AsString();
+        if (f.AoLado(0).Active()) f.AoLado(0).First();
+        return r;
+    };
+    f.Show();
+    EXPECT_FALSE(f.AoLado(0).Active());
+    f.BuscaItens();
+    EXPECT_EQ(notas(), "b");
+    EXPECT_EQ(f.Itens().RecordCount(), 1u);
+    // Saved elsewhere after the read: the next read sees it, on the grid too.
+    Executa(tdb.Db(), "INSERT INTO TESTE_NOTA VALUES (7, 'a')", 0);
+    f.BuscaItens();
+    EXPECT_EQ(notas(), "ab");
+    EXPECT_EQ(f.Notas->RowCount(), 2);
+    EXPECT_EQ(f.BtnGrava->Name() + "/" + f.BtnExclui->Name(), "BtnAdicionar/BtnTirar");
+    f.BtnGrava->Click();
+    EXPECT_EQ(f.gravadas, 1);
+    f.Close();
+    EXPECT_FALSE(f.Itens().Active());
+    EXPECT_FALSE(f.AoLado(0).Active());
+}
+
 }  // namespace
