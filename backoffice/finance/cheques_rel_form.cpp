@@ -127,17 +127,10 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
                              {"PRIDEV_CHE", "PRI DEV.", 76}, {"SEGDEP_CHE", "SEG.DEP", 76},
                              {"SEGDEV_CHE", "SEG.DEV.", 76}, {"PAGTODEV_CHE", "PAGAMENTO", 76},
                              {"OBS_CHE", "OBSERVAÇÃO", 150}, {"NOME_CONTA", "CONTA DEPOSITO", 150}});
-    int x = 8;
-    auto total = [&](const char* rotulo, const char* nome) {
-        CriaRotulo(this, this, rotulo, x, 472, 90);
-        auto* l = Cria<ui::Label>(this, this, nome, x, 490, 90, 16);
-        l->SetCaption("0,00");
-        x += 100;
-        return l;
-    };
-    EmSerie<ui::Label>(total, {{&LAberto, "A Depositar", "LAberto"}, {&LDepositados, "Depositados", "LDepositados"},
-                               {&LDevolvidos, "Devolvidos", "LDevolvidos"}, {&LPagos, "Pagos", "LPagos"},
-                               {&LTotal, "Total", "LTotal"}});
+    CriaTotais(this, {8, 472, 100},
+               {{&LAberto, "A Depositar", "LAberto"}, {&LDepositados, "Depositados", "LDepositados"},
+                {&LDevolvidos, "Devolvidos", "LDevolvidos"}, {&LPagos, "Pagos", "LPagos"},
+                {&LTotal, "Total", "LTotal"}});
     BtnLocalizar = form_ui::Botao(this, this, "BtnLocalizar", "&Localizar", 800, 480, 84);
     BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 890, 480, 82);
 
