@@ -1,4 +1,6 @@
 #include "common/lookup_form.h"
+#include "common/control_builder.h"
+#include "common/grid_builder.h"
 
 #include <platform/db/database.h>
 #include <platform/db/dberror.h>
@@ -188,6 +190,53 @@ std::optional<int> TFrmConsNovo::LePosicao(const std::string& controle, int iten
 
 void TFrmConsNovo::GravaPosicao(const std::string& controle, int indice) const {
     IniPosicao().WriteString("PosicaoCombobox", Name() + "." + controle, platform::sys::IntToStr(indice));
+}
+
+// ---- rows and totals of an own layout ----
+
+TFrmConsNovo::~TFrmConsNovo() {
+    // The rows go before the controls: nothing may show them after.
+    if (!fonteLinhas_) return;
+    if (DBGrid && DBGrid->Source() == fonteLinhas_) DBGrid->SetDataSource(nullptr);
+    fonteLinhas_->SetDataSet(nullptr);
+}
+
+ui::DBGrid* TFrmConsNovo::CriaGradeLinhas(ui::Control* pai, const std::string& nome, int x, int y, int w, int h) {
+    if (!fonteLinhas_) fonteLinhas_ = FonteDe(this, linhasConsulta_);
+    DBGrid = GradeDe(this, pai, nome, x, y, w, h, fonteLinhas_);
+    return DBGrid;
+}
+
+void TFrmConsNovo::CriaLegenda(ui::Control* pai, int x, int y, std::initializer_list<LegendaCor> itens) {
+    for (const auto& i : itens) {
+        Cria<ui::Panel>(this, pai, i.painel, x, y, 14, 14)->SetColor(i.cor);
+        CriaRotulo(this, pai, i.texto, x + 18, y - 1, i.largura);
+        x += 18 + i.largura + 4;
+    }
+}
+
+ui::Label* TFrmConsNovo::CriaTotal(ui::Control* pai, const std::string& nome, int x, int y, int largura) {
+    CriaRotulo(this, pai, "Total:", x, y, 40);
+    auto* v = Cria<ui::Label>(this, pai, nome, x + 42, y, largura, 16);
+    v->SetAlignment(ui::Alignment::RightJustify);
+    return v;
+}
+
+void TFrmConsNovo::CriaTotais(ui::Control* pai, const LinhaTotais& linha, std::initializer_list<TotalConsulta> totais) {
+    int x = linha.x;
+    for (const auto& t : totais) {
+        CriaRotulo(this, pai, t.legenda, x, linha.y, 90);
+        auto* v = Cria<ui::Label>(this, pai, t.nome, x, linha.y + 18, linha.largura, 16);
+        if (linha.aDireita) v->SetAlignment(ui::Alignment::RightJustify);
+        v->SetCaption("0,00");
+        *t.valor = v;
+        x += linha.passo;
+    }
+}
+
+void TFrmConsNovo::LigaPesquisa(std::function<void()> pesquisa) {
+    if (BtnOK) BtnOK->OnClick = [pesquisa](ui::Component&) { pesquisa(); };
+    if (BtnSair) BtnSair->OnClick = [this](ui::Component&) { Close(); };
 }
 
 }  // namespace common

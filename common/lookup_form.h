@@ -5,6 +5,7 @@
 // tags of its callers.
 #include "common/interposer.h"
 
+#include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
@@ -44,6 +45,26 @@ struct AparenciaConsulta {
     bool localizarBusca = false;
     std::string legendaBusca = "&OK";
     std::string legendaEscolha = "&Localizar";
+};
+
+// An own layout's pieces under its grid. A colour key: a square of the
+// colour, its caption 18 px right of it, the next item after the caption.
+struct LegendaCor {
+    const char* painel;
+    platform::ui::TColor cor;
+    const char* texto;
+    int largura;
+};
+// A row of totals: each caption with its value ("0,00") 18 px below it.
+struct TotalConsulta {
+    platform::ui::Label** valor;
+    const char* legenda;
+    const char* nome;
+};
+struct LinhaTotais {
+    int x, y, passo;
+    int largura = 90;  // the value's width (the caption's is 90)
+    bool aDireita = false;
 };
 
 class TFrmConsNovo : public TForm {
@@ -89,8 +110,29 @@ protected:
     // `escolha`, "Sair" closes; members left null are skipped.
     void LigaPesquisaEscolha(std::function<void()> pesquisa, std::function<void()> escolha);
 
+    // ---- rows and totals of an own layout ----
+public:
+    ~TFrmConsNovo() override;
+
+protected:
+    // The rows a search puts in memory, kept by the base: CriaGradeLinhas
+    // makes DBGrid over them, and the base lets the grid go of them before
+    // the controls go.
+    platform::db::MemDataSet& LinhasConsulta() { return linhasConsulta_; }
+    platform::ui::DBGrid* CriaGradeLinhas(platform::ui::Control* pai, const std::string& nome, int x, int y, int w,
+                                          int h);
+    void CriaLegenda(platform::ui::Control* pai, int x, int y, std::initializer_list<LegendaCor> itens);
+    // "Total:" with the value right-aligned 42 px to its right.
+    platform::ui::Label* CriaTotal(platform::ui::Control* pai, const std::string& nome, int x, int y, int largura);
+    void CriaTotais(platform::ui::Control* pai, const LinhaTotais& linha, std::initializer_list<TotalConsulta> totais);
+    // An own layout that hands nothing back: the search button runs
+    // `pesquisa`, "Sair" closes; the grid's double click is left alone.
+    void LigaPesquisa(std::function<void()> pesquisa);
+
 private:
     bool tipoBusca_ = true;
+    platform::db::MemDataSet linhasConsulta_;
+    platform::ui::DataSource* fonteLinhas_ = nullptr;
 };
 
 }  // namespace common

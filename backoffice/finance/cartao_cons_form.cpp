@@ -62,7 +62,7 @@ int BandeiraEscolhida(common::TComboBox& combo) {
 // ---------------------------------------------------------------- the lookup
 
 TFrmConsCTRAdm::TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCTRADM* destino)
-    : TForm(owner), servico_(db, codEmp, 0), destino_(destino) {
+    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db, codEmp, 0), destino_(destino) {
     SetName("FrmConsCTRAdm");
     SetCaption("Consulta de Contas a Receber Administradora");
     SetClientSize(1000, 560);
@@ -97,9 +97,7 @@ TFrmConsCTRAdm::TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db,
     BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 8, 522);
     LigaCodigo();
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    form_ui::Cliques(this, {{BtnOk, &TFrmConsCTRAdm::BtnOkClick}, {BtnSair, &TFrmConsCTRAdm::Close},
-                            {BtnLocalizar, &TFrmConsCTRAdm::BtnLocalizarClick}});
-    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     TeclasDoDialogo(*this, {&Cod});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
@@ -205,7 +203,7 @@ void TFrmConsCTRAdm::BtnLocalizarClick() {
 // ---------------------------------------------------------------- the statement
 
 TFrmConsAdmCartaoCred::TFrmConsAdmCartaoCred(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TForm(owner), servico_(db, codEmp, 0) {
+    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db, codEmp, 0) {
     SetName("FrmConsAdmCartaoCred");
     SetCaption("Consulta do Contas a Receber [Adm.Cartão de Crédito]");
     SetClientSize(1000, 580);
@@ -241,8 +239,7 @@ TFrmConsAdmCartaoCred::TFrmConsAdmCartaoCred(ui::Component* owner, platform::db:
     EdtTotalLiq = Total(this, this, "EdtTotalLiq", "Total Líquido", 488, 516);
     Adm.Liga(DefinicaoAdministradora(servico_, this, 6, "Bandeira não cadastrada"));
     Adm.campo->Definicao().semVerificar = [this] { return BtnSair->Focused(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    LigaPesquisa([this] { BtnOkClick(); });
     TeclasDoDialogo(*this, {&Adm});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();

@@ -15,6 +15,7 @@
 #include <backoffice/reports/selecao.h>
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <common/matriz.h>
 #include <common/register_forms.h>
 #include <platform/db/memdataset.h>
@@ -169,19 +170,18 @@ private:
     TFrmRECADM& origem_;
 };
 
-class TFrmConsCTRAdm : public common::TForm {
+class TFrmConsCTRAdm : public common::TFrmConsNovo {
 public:
     TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCTRADM* destino);
     ~TFrmConsCTRAdm() override;
-    common::TComboBox *ComboCons, *ComboBandeira;
+    common::TComboBox* ComboBandeira;
     ui::GroupBox *GB2, *GB3;
-    common::TEdit* EdtCons;
     common::ControlesCodigo Cod;
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
     ui::CheckBox* CheckEmp;
-    ui::Button *BtnOk, *BtnSair, *BtnLocalizar;
-    ui::DBGrid* DBGrid1;
-    void FormShow();
+    ui::Button*& BtnOk = BtnOK;
+    ui::DBGrid*& DBGrid1 = DBGrid;
+    void FormShow() override;
     void ComboConsChange();
     void BtnOkClick();
     void BtnLocalizarClick();
@@ -196,7 +196,7 @@ private:
     ui::DataSource* ds_;
 };
 
-class TFrmConsAdmCartaoCred : public common::TForm {
+class TFrmConsAdmCartaoCred : public common::TFrmConsNovo {
 public:
     TFrmConsAdmCartaoCred(ui::Component* owner, platform::db::Database& db, int codEmp);
     ~TFrmConsAdmCartaoCred() override;
@@ -204,10 +204,10 @@ public:
     common::ControlesCodigo Adm;
     ui::CheckBox* CheckEmp;
     ui::RadioGroup* Rdg;
-    ui::Button *BtnOk, *BtnSair;
+    ui::Button*& BtnOk = BtnOK;
     common::TCurrencyEdit *EdtTotalBruto, *EdtTotalTaxa, *EdtTotalAcres, *EdtTotalDesc, *EdtTotalLiq;
-    ui::DBGrid* DBGrid1;
-    void FormShow();
+    ui::DBGrid*& DBGrid1 = DBGrid;
+    void FormShow() override;
     void BtnOkClick();
 
 private:

@@ -11,8 +11,6 @@
 #include <platform/report/template.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
-#include <platform/sys/ini.h>
-#include <platform/sys/paths.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -69,10 +67,6 @@ std::unique_ptr<common::CampoCodigo> CampoCliente(platform::db::Database& db, co
     d.focoAposConsulta = foco;
     d.semVerificar = std::move(semVerificar);
     return std::make_unique<common::CampoCodigo>(cod, nome, std::move(d), btn);
-}
-
-platform::sys::TIniFile IniPosicao() {
-    return platform::sys::TIniFile(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"));
 }
 
 }  // namespace
@@ -133,17 +127,10 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
                              {"PRIDEV_CHE", "PRI DEV.", 76}, {"SEGDEP_CHE", "SEG.DEP", 76},
                              {"SEGDEV_CHE", "SEG.DEV.", 76}, {"PAGTODEV_CHE", "PAGAMENTO", 76},
                              {"OBS_CHE", "OBSERVAÇÃO", 150}, {"NOME_CONTA", "CONTA DEPOSITO", 150}});
-    int x = 8;
-    auto total = [&](const char* rotulo, const char* nome) {
-        CriaRotulo(this, this, rotulo, x, 472, 90);
-        auto* l = Cria<ui::Label>(this, this, nome, x, 490, 90, 16);
-        l->SetCaption("0,00");
-        x += 100;
-        return l;
-    };
-    EmSerie<ui::Label>(total, {{&LAberto, "A Depositar", "LAberto"}, {&LDepositados, "Depositados", "LDepositados"},
-                               {&LDevolvidos, "Devolvidos", "LDevolvidos"}, {&LPagos, "Pagos", "LPagos"},
-                               {&LTotal, "Total", "LTotal"}});
+    CriaTotais(this, {8, 472, 100},
+               {{&LAberto, "A Depositar", "LAberto"}, {&LDepositados, "Depositados", "LDepositados"},
+                {&LDevolvidos, "Devolvidos", "LDevolvidos"}, {&LPagos, "Pagos", "LPagos"},
+                {&LTotal, "Total", "LTotal"}});
     BtnLocalizar = form_ui::Botao(this, this, "BtnLocalizar", "&Localizar", 800, 480, 84);
     BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 890, 480, 82);
 
@@ -161,8 +148,7 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& a) {
-        IniPosicao().WriteString("PosicaoCombobox", "FrmConsCheque.ComboCons",
-                                 platform::sys::IntToStr(ComboCons->ItemIndex()));
+        GravaPosicaoCombo();
         a = ui::CloseAction::Free;
     };
     Criado();
@@ -175,9 +161,7 @@ TFrmConsCheque::~TFrmConsCheque() {
 }
 
 void TFrmConsCheque::FormShow() {
-    int i = platform::sys::StrToIntDef(IniPosicao().ReadString("PosicaoCombobox", "FrmConsCheque.ComboCons"), 0);
-    if (i < 0 || i > 5) i = 0;
-    ComboCons->SetItemIndex(i);
+    ComboCons->SetItemIndex(LePosicao("ComboCons", 6).value_or(0));
     BtnLocalizar->SetEnabled(false);
     ComboConsChange();
 }
@@ -230,7 +214,7 @@ void TFrmConsCheque::BtnLocalizarClick() {
 // ---- the menu's consult ------------------------------------------------------------
 
 TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TForm(owner), servico_(db, codEmp), grade_(this) {
+    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db, codEmp), grade_(this) {
     form_ui::Janela(*this, "FrmConsCheques", "Consulta de Cheques", 980, 540);
     common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin);
     CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 266, 22, 150);
@@ -249,11 +233,8 @@ TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& d
                              {"PRIDEV_CHE", "PRI.DEV", 76}, {"SEGDEP_CHE", "SEG.DEP", 76},
                              {"SEGDEV_CHE", "SEG.DEV", 76}, {"PAGTODEV_CHE", "PAGTO.DEV", 76},
                              {"NOME_CONTA", "CONTA DEPOSITO", 150}, {"OBS_CHE", "OBS", 150}});
-    CriaRotulo(this, this, "Total:", 780, 496, 40);
-    LTotal = Cria<ui::Label>(this, this, "LTotal", 822, 496, 150, 16);
-    LTotal->SetAlignment(ui::Alignment::RightJustify);
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    LTotal = CriaTotal(this, "LTotal", 780, 496, 150);
+    LigaPesquisa([this] { BtnOkClick(); });
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     form_ui::LiberaAoFechar(*this);

@@ -73,7 +73,7 @@ private:
     std::unique_ptr<common::CampoCodigo> campoCli_, campoBanco_;
 };
 
-class TFrmConsCheques : public common::TForm {
+class TFrmConsCheques : public common::TFrmConsNovo {
 public:
     TFrmConsCheques(ui::Component* owner, platform::db::Database& db, int codEmp);
     ~TFrmConsCheques() override;
@@ -81,11 +81,11 @@ public:
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
     ui::CheckBox* CheckEmp;
     ui::RadioGroup* RdgCheques;
-    ui::Button *BtnOk, *BtnSair;
+    ui::Button*& BtnOk = BtnOK;
     ui::Label* LTotal;
-    ui::DBGrid* DBGrid1;
+    ui::DBGrid*& DBGrid1 = DBGrid;
 
-    void FormShow();
+    void FormShow() override;
     void BtnOkClick();
 
 private:

@@ -64,7 +64,7 @@ rep::PreparedReport PreparaRelLancamentoCaixa(const std::vector<LinhaConsCaixa>&
 
 TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Database& db, int codEmp,
                                      std::string nomeEmpresa)
-    : TForm(owner), db_(db), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
+    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
     SetName("FrmConsLancCaixa");
     SetCaption("Consulta de Lançamento do Caixa");
     SetPosition(ui::Position::ScreenCenter);
@@ -88,8 +88,8 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
     BtnConsultar->SetCaption("&Consultar");
     BtnRelatorio = Cria<ui::Button>(this, this, "BtnRelatorio", 712, 20, 100, 28);
     BtnRelatorio->SetCaption("Relatório");
-    form_ui::DefineLista(linhas_, ColunasCaixa());
-    DBGrid1 = form_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 108, 804, 370);
+    form_ui::DefineLista(LinhasConsulta(), ColunasCaixa());
+    CriaGradeLinhas(this, "DBGrid1", 8, 108, 804, 370);
     form_ui::Colunas(*DBGrid1, {{"DATA_MOVIMENTO", "Data", 80}, {"CENTROCUSTO", "Centro de Custo", 240},
                                  {"MOTIVO", "Motivo", 340}});
     auto& v = DBGrid1->AddColumn("VALOR", "Valor R$", 100);
@@ -98,12 +98,8 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
     DBGrid1->OnRowBackground = [](db::DataSet& d) -> std::optional<ui::TColor> {
         return d.FieldByName("DC").AsString() == "D" ? ui::TColor(0x9191FF) : ui::TColor(0xBBFFBB);
     };
-    auto* debito = Cria<ui::Panel>(this, this, "PnlDebito", 8, 488, 14, 14);
-    debito->SetColor(ui::TColor(0x9191FF));
-    CriaRotulo(this, this, "Débito", 26, 487, 60);
-    auto* credito = Cria<ui::Panel>(this, this, "PnlCredito", 90, 488, 14, 14);
-    credito->SetColor(ui::TColor(0xBBFFBB));
-    CriaRotulo(this, this, "Crédito", 108, 487, 60);
+    CriaLegenda(this, 8, 488, {{"PnlDebito", ui::TColor(0x9191FF), "Débito", 60},
+                               {"PnlCredito", ui::TColor(0xBBFFBB), "Crédito", 60}});
 
     // Digits, backspace and Enter only; F2 anywhere on the pair opens the lookup.
     EdtCentroCusto->OnKeyPress = [](ui::Component&, char32_t& k) {
@@ -118,15 +114,13 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
         };
     EdtCentroCusto->OnExit = [this](ui::Component&) { EdtCentroCustoExit(); };
     form_ui::Cliques(this, {{BtnConsCentro, &TFrmConsLancCaixa::AbreConsultaCentro},
-                            {BtnConsultar, &TFrmConsLancCaixa::BtnConsultarClick},
                             {BtnRelatorio, &TFrmConsLancCaixa::BtnRelatorioClick}});
+    LigaPesquisa([this] { BtnConsultarClick(); });
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
 }
-
-TFrmConsLancCaixa::~TFrmConsLancCaixa() { form_ui::SoltaGrade(DBGrid1, ds_); }
 
 void TFrmConsLancCaixa::FormShow() {
     form_ui::Hoje({EdtDataIni, EdtDataFin});
@@ -179,7 +173,7 @@ void TFrmConsLancCaixa::BtnConsultarClick() {
         ui::ShowMessage(e.what());
         return;
     }
-    form_ui::EncheLista(linhas_, ColunasCaixa(), lista);
+    form_ui::EncheLista(LinhasConsulta(), ColunasCaixa(), lista);
 }
 
 void TFrmConsLancCaixa::BtnRelatorioClick() {

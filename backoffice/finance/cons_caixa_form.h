@@ -7,8 +7,8 @@
 #include "backoffice/finance/cons_caixa.h"
 
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 
-#include <platform/db/memdataset.h>
 #include <platform/report/prepared.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
@@ -23,18 +23,18 @@ namespace backoffice::finance {
 platform::report::PreparedReport PreparaRelLancamentoCaixa(const std::vector<LinhaConsCaixa>& linhas, TDateTime inicio,
                                                            TDateTime fim, const std::string& empresa);
 
-class TFrmConsLancCaixa : public common::TForm {
+class TFrmConsLancCaixa : public common::TFrmConsNovo {
 public:
     TFrmConsLancCaixa(ui::Component* owner, platform::db::Database& db, int codEmp, std::string nomeEmpresa);
-    ~TFrmConsLancCaixa() override;
 
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
     common::TMaskEdit* EdtCentroCusto;
     common::TEdit *EdtDescricao, *EdtMotivo;
-    ui::Button *BtnConsCentro, *BtnConsultar, *BtnRelatorio;
-    ui::DBGrid* DBGrid1;
+    ui::Button *BtnConsCentro, *BtnRelatorio;
+    ui::Button*& BtnConsultar = BtnOK;
+    ui::DBGrid*& DBGrid1 = DBGrid;
 
-    void FormShow();
+    void FormShow() override;
     bool EdtCentroCustoExit();
     void BtnConsultarClick();
     void BtnRelatorioClick();
@@ -45,8 +45,6 @@ private:
     platform::db::Database& db_;
     ConsultaCaixaService servico_;
     std::string nomeEmpresa_;
-    platform::db::MemDataSet linhas_;
-    ui::DataSource* ds_;
 };
 
 }  // namespace backoffice::finance

@@ -48,32 +48,28 @@ void Linha(const ContaPagar& c, std::vector<db::Value>& r) {
 
 TFrmConsPagarBase::TFrmConsPagarBase(ui::Component* owner, platform::db::Database& db, int codEmp,
                                      JanelasPagar janelas)
-    : TForm(owner), db_(db), consulta_(db, codEmp), contasPagar_(db, codEmp), janelas_(std::move(janelas)) {
+    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), consulta_(db, codEmp), contasPagar_(db, codEmp),
+      janelas_(std::move(janelas)) {
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(980, 560);
     SetKeyPreview(true);
-    DBGrid1 = form_ui::CriaGrade(this, this, "DBGrid1", 8, 90, 964, 390, linhas_, ds_, kCampos, 100);
+    form_ui::CriaCampos(LinhasConsulta(), kCampos, 100);
+    CriaGradeLinhas(this, "DBGrid1", 8, 90, 964, 390);
     DBGrid1->OnRowColor = form_ui::VermelhoQuando("DUPLICATA_PENDENTE");
     DBGrid1->OnClick = [this](ui::Component&) { Moveu(); };
     DBGrid1->OnKeyUp = [this](ui::Component&, ui::Word&, ui::ShiftState) { Moveu(); };
-    auto* legenda = Cria<ui::Panel>(this, this, "PnlPendente", 8, 492, 14, 14);
-    legenda->SetColor(ui::clRed);
-    CriaRotulo(this, this, "Duplicata Pendente", 26, 491, 120);
+    CriaLegenda(this, 8, 492, {{"PnlPendente", ui::clRed, "Duplicata Pendente", 120}});
     BtnItens = Botao(this, "BtnItens", "&Itens", 560, 488);
     BtnPendente = Botao(this, "BtnPendente", "&Marcar como Pendente", 666, 488, 160);
     BtnSair = Botao(this, "BtnSair", "&Sair", 872, 524);
     form_ui::Cliques(this, {{BtnItens, &TFrmConsPagarBase::BtnItensClick},
                             {BtnPendente, &TFrmConsPagarBase::BtnPendenteClick}});
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
     form_ui::FechaComEsc(*this);
     form_ui::EnterComoTab(*this, DBGrid1);
     form_ui::LiberaAoFechar(*this);
 }
 
-TFrmConsPagarBase::~TFrmConsPagarBase() {
-    campoFor_.reset();
-    form_ui::SoltaGrade(DBGrid1, ds_);
-}
+TFrmConsPagarBase::~TFrmConsPagarBase() { campoFor_.reset(); }
 
 void TFrmConsPagarBase::LigaFornecedor(int tag, std::function<bool()> semVerificar) {
     auto d = DefinicaoFornecedor(db_, tag, janelas_);
@@ -98,12 +94,12 @@ ConsultaPagarService::CadaConta TFrmConsPagarBase::AoLer() {
 void TFrmConsPagarBase::Mostra(std::unique_ptr<db::QuerySource> fonte) {
     {
         // Read as the grid wants the rows; it is told once the first is in.
-        db::ControlsDisabled carga(linhas_);
+        db::ControlsDisabled carga(LinhasConsulta());
         contas_.clear();
-        linhas_.Fill(std::move(fonte));
-        linhas_.First();
+        LinhasConsulta().Fill(std::move(fonte));
+        LinhasConsulta().First();
     }
-    if (lembrado_) linhas_.Locate("COD_CPT", db::Value(lembrado_));
+    if (lembrado_) LinhasConsulta().Locate("COD_CPT", db::Value(lembrado_));
     lembrado_ = 0;
     Moveu();
 }
@@ -165,9 +161,7 @@ TFrmConsLancPagar::TFrmConsLancPagar(ui::Component* owner, platform::db::Databas
                                 {"CONTA", "CONTA", 70}, {"CENTRO_CUSTO", "CENTRO DE CUSTO", 120}});
     LigaFornecedor(2, [this] { return BtnSair->Focused() || ComboCons->Focused(); });
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    form_ui::Cliques(this, {{BtnOk, &TFrmConsLancPagar::BtnOkClick},
-                            {BtnLocalizar, &TFrmConsLancPagar::BtnLocalizarClick}});
-    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
@@ -257,9 +251,7 @@ TFrmConsPagar::TFrmConsPagar(ui::Component* owner, platform::db::Database& db, i
     CheckPendente =
         form_ui::ComTexto<ui::CheckBox>(this, this, "CheckPendente", "Somente os Títulos Pendentes", 170, 62, 230);
     BtnOk = Botao(this, "BtnOk", "&OK", 802, 18, 80);
-    CriaRotulo(this, this, "Total:", 300, 494, 40);
-    LTotal = Cria<ui::Label>(this, this, "LTotal", 342, 494, 120, 16);
-    LTotal->SetAlignment(ui::Alignment::RightJustify);
+    LTotal = CriaTotal(this, "LTotal", 300, 494, 120);
     form_ui::Colunas(*DBGrid1, {{"COD_CPT", "CÓD.", 50}, {"SEQUENCIA_CTP", "SEQ", 35},
                                 {"NUM_DOC_CTP", "NUM.DOC.", 80}, {"DATA_CTP", "EMISSÃO", 80},
                                 {"DTVENCTO_CTP", "VENCIMENTO", 80}, {"DTPAGTO_CTP", "DATA PAGTO.", 80},
@@ -271,7 +263,7 @@ TFrmConsPagar::TFrmConsPagar(ui::Component* owner, platform::db::Database& db, i
                                 {"CHEQUE", "CHEQUE", 70}, {"CONTA", "CENTRO CUSTO", 80}, {"OBS_CTP", "OBS", 120},
                                 {"COD_EMP", "EMP", 35}});
     LigaFornecedor(4, [this] { return BtnSair->Focused(); });
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    LigaPesquisa([this] { BtnOkClick(); });
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }

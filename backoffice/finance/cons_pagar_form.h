@@ -11,8 +11,8 @@
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 
-#include <platform/db/memdataset.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
@@ -26,7 +26,7 @@ namespace backoffice::finance {
 // What both lookups share: the list of payables with its red pending rows,
 // "&Itens" for a row with a purchase entry, the pending flag toggle that
 // searches again and returns to the same code.
-class TFrmConsPagarBase : public common::TForm {
+class TFrmConsPagarBase : public common::TFrmConsNovo {
 public:
     TFrmConsPagarBase(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas);
     ~TFrmConsPagarBase() override;
@@ -34,16 +34,17 @@ public:
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
     common::TAlignedit* EdtCodFor;
     common::TEdit* EdtNomeFor;
-    ui::Button *BtnConsFor, *BtnOk, *BtnSair, *BtnItens, *BtnPendente;
+    ui::Button *BtnConsFor, *BtnItens, *BtnPendente;
+    ui::Button*& BtnOk = BtnOK;
     ui::CheckBox* CheckEmp;
-    ui::DBGrid* DBGrid1;
+    ui::DBGrid*& DBGrid1 = DBGrid;
 
     virtual void BtnOkClick() = 0;
     void BtnItensClick();
     void BtnPendenteClick();
     // Every row of the list (the rest read first).
     const std::vector<ContaPagar>& Contas() {
-        linhas_.FillAll();
+        LinhasConsulta().FillAll();
         return contas_;
     }
     // The row under the cursor; nullptr on an empty list.
@@ -62,8 +63,6 @@ protected:
     JanelasPagar janelas_;
     std::unique_ptr<common::CampoCodigo> campoFor_;
     std::vector<ContaPagar> contas_;
-    platform::db::MemDataSet linhas_;
-    ui::DataSource* ds_;
     int lembrado_ = 0;
     int tagItens_ = 1;  // the Tag TFrmItensEntradas gets
 };
@@ -72,14 +71,12 @@ class TFrmConsLancPagar : public TFrmConsPagarBase {
 public:
     TFrmConsLancPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {});
 
-    common::TComboBox* ComboCons;
     ui::GroupBox *GB2, *GB3;
     common::TEdit* EdtCod;
-    ui::Button* BtnLocalizar;
     // Tag 0: the chosen payable goes back to the register.
     std::function<void(const ContaPagar&)> aoEscolher;
 
-    void FormShow();
+    void FormShow() override;
     void ComboConsChange();
     void BtnOkClick() override;
     void BtnLocalizarClick();
@@ -94,7 +91,7 @@ public:
     ui::CheckBox* CheckPendente;
     ui::Label* LTotal;
 
-    void FormShow();
+    void FormShow() override;
     void BtnOkClick() override;
 };
 

@@ -14,7 +14,8 @@ using namespace receber_ui;
 // ================================================================= receivables consult
 
 TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TForm(owner), db_(db), codEmp_(codEmp), servico_(db, codEmp, 0), tr_(db), recebidas_(db, tr_) {
+    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), servico_(db, codEmp, 0), tr_(db),
+      recebidas_(db, tr_) {
     SetName("FrmConsContasRec");
     SetCaption("Consulta de Contas a Receber");
     soma_ = std::make_unique<TotaisAdiados>(this);
@@ -67,18 +68,10 @@ TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Databas
              {"DESCONTO_CTR", "DESCONTO"}, {"COD_CAI", "CAIXA"}})
         DBGridRecebidas->AddColumn(c, t, 70);
     DBGridRecebidas->ApplyColumns();
-    int x = 8;
-    auto total = [&](const char* rotulo, const char* nome) {
-        CriaRotulo(this, this, rotulo, x, 456, 90);
-        auto* l = Valor(this, this, nome, x, 474);
-        x += 130;
-        return l;
-    };
-    for (auto [campo, a, b] :
-         {std::tuple{&LblBruto, "Total Bruto", "LblBruto"}, {&LblAcrescimo, "Acréscimo", "LblAcrescimo"},
-          {&LblDesconto, "Desconto", "LblDesconto"}, {&LblDevolucao, "Devolução", "LblDevolucao"},
-          {&LblLiquido, "Total Líquido", "LblLiquido"}})
-        *campo = total(a, b);
+    CriaTotais(this, {8, 456, 130, 110, true},
+               {{&LblBruto, "Total Bruto", "LblBruto"}, {&LblAcrescimo, "Acréscimo", "LblAcrescimo"},
+                {&LblDesconto, "Desconto", "LblDesconto"}, {&LblDevolucao, "Devolução", "LblDevolucao"},
+                {&LblLiquido, "Total Líquido", "LblLiquido"}});
     BtnTrocaCobranca = Botao(this, this, "BtnTrocaCobranca", "&Trocar Tipo de Cobrança", 560, 520, 180);
     BtnItens = Botao(this, this, "BtnItens", "&Itens", 746, 520, 100);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 852, 520, 100);
@@ -87,8 +80,9 @@ TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Databas
     d.semVerificar = [this] { return BtnSair->Focused(); };
     campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
     form_ui::Cliques(this, {{RdgRecebidas, &TFrmConsContasRec::TrocaContas},
-                            {RdgAReceber, &TFrmConsContasRec::TrocaContas}, {BtnOk, &TFrmConsContasRec::BtnOkClick},
+                            {RdgAReceber, &TFrmConsContasRec::TrocaContas},
                             {BtnTrocaCobranca, &TFrmConsContasRec::BtnTrocaCobrancaClick}});
+    LigaPesquisa([this] { BtnOkClick(); });
     DBGridAReceber->OnDblClick = [this](ui::Component&) { BtnTrocaCobrancaClick(); };
     BtnItens->OnClick = [this](ui::Component&) {
         platform::db::DataSet& ds = RdgAReceber->Checked() ? static_cast<platform::db::DataSet&>(aReceber_)
@@ -99,7 +93,6 @@ TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Databas
         i.SetTag(RdgAReceber->Checked() ? 2 : 1);
         i.ShowModal();
     };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
     TeclasDeDialogo(*this, BtnOk, BtnSair);
     OnShow = [this](ui::Component&) {
         RdgAReceber->SetChecked(true);

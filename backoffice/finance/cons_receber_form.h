@@ -6,6 +6,7 @@
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -18,7 +19,7 @@ namespace backoffice::finance {
 // "Consulta de Contas a Receber" (C209): open instalments by due date with
 // their interest, or received ones by receipt date, with totals; the charge
 // type of the selected open rows and the items of a row's sale.
-class TFrmConsContasRec : public common::TForm {
+class TFrmConsContasRec : public common::TFrmConsNovo {
 public:
     TFrmConsContasRec(ui::Component* owner, platform::db::Database& db, int codEmp);
     ~TFrmConsContasRec() override;
@@ -27,7 +28,8 @@ public:
     ui::CheckBox* CheckEmp;
     common::TEdit *EdtCodCli, *EdtNomeCli;
     ui::SpeedButton* BtnConsCli;
-    ui::Button *BtnOk, *BtnSair, *BtnTrocaCobranca, *BtnItens;
+    ui::Button *BtnTrocaCobranca, *BtnItens;
+    ui::Button*& BtnOk = BtnOK;
     ui::DBGrid *DBGridAReceber, *DBGridRecebidas;
     ui::Label *LblBruto, *LblAcrescimo, *LblDesconto, *LblDevolucao, *LblLiquido;
     void TrocaContas();

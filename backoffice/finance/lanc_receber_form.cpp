@@ -11,7 +11,7 @@ using namespace receber_ui;
 // ================================================================= launch lookup
 
 TFrmConsLancReceber::TFrmConsLancReceber(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TForm(owner), db_(db), codEmp_(codEmp), tr_(db), q_(db, tr_) {
+    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), tr_(db), q_(db, tr_) {
     SetName("FrmConsLancReceber");
     SetCaption("Consulta de Lançamento do Contas a Receber");
     SetPosition(ui::Position::ScreenCenter);
@@ -58,13 +58,11 @@ TFrmConsLancReceber::TFrmConsLancReceber(ui::Component* owner, platform::db::Dat
     d.focoAposConsulta = EdtDataIni;
     d.semVerificar = [this] { return BtnSair->Focused() || RdgConsultar->Focused(); };
     campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
-    form_ui::Cliques(this, {{RdgConsultar, &TFrmConsLancReceber::TrocaEscolha},
-                            {BtnOk, &TFrmConsLancReceber::BtnOkClick},
-                            {BtnLocalizar, &TFrmConsLancReceber::BtnLocalizarClick}});
-    DBGrid1->OnDblClick = [this](ui::Component&) {
+    form_ui::Cliques(this, {{RdgConsultar, &TFrmConsLancReceber::TrocaEscolha}});
+    // A double click chooses only what "Localizar" would.
+    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] {
         if (BtnLocalizar->Enabled()) BtnLocalizarClick();
-    };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    });
     TeclasDeDialogo(*this, BtnOk, BtnSair);
     OnShow = [this](ui::Component&) {
         const std::string hoje = DataTexto(platform::sys::Date());

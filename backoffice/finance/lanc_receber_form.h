@@ -7,6 +7,7 @@
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <common/register_forms.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -22,7 +23,7 @@ namespace backoffice::finance {
 // instalment into the hand entry (aoEscolher), Tag 1 (the menu's
 // "Cancelamento", caption and button set by the menu) opens the cancellation
 // of the chosen receipt.
-class TFrmConsLancReceber : public common::TForm {
+class TFrmConsLancReceber : public common::TFrmConsNovo {
 public:
     TFrmConsLancReceber(ui::Component* owner, platform::db::Database& db, int codEmp);
     ~TFrmConsLancReceber() override;
@@ -32,8 +33,8 @@ public:
     common::TEdit *EdtCodigo, *EdtCodCli, *EdtNomeCli;
     ui::SpeedButton* BtnConsCli;
     ui::CheckBox* CheckEmp;
-    ui::Button *BtnOk, *BtnLocalizar, *BtnSair;
-    ui::DBGrid* DBGrid1;
+    ui::Button*& BtnOk = BtnOK;
+    ui::DBGrid*& DBGrid1 = DBGrid;
     std::function<void(const LancamentoReceber&)> aoEscolher;  // edit mode
     void TrocaEscolha();
     void BtnOkClick();

@@ -106,7 +106,7 @@ void TFrmRelExtratoCC::Executa(reports::SaidaRelatorio saida) {
 // ---- open cheques --------------------------------------------------------------
 
 TFrmConsCCChequesAberto::TFrmConsCCChequesAberto(ui::Component* owner, platform::db::Database& db)
-    : TForm(owner), servico_(db, 0) {
+    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db, 0) {
     form_ui::Janela(*this, "FrmConsCCChequesAberto", "Consulta de Cheque em Aberto [Contas Corrente]", 860, 480);
     CaixaConta(Conta, this, this, "Conta", 8, 4);
     LigaContaCorrente(Conta, db, this, 5, [] { return false; });
@@ -116,11 +116,11 @@ TFrmConsCCChequesAberto::TFrmConsCCChequesAberto(ui::Component* owner, platform:
     BtnOk = Botao(this, this, "BtnOk", "&OK", 720, 14, 60, 28);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 788, 14, 64, 28);
     Conta.campo->Definicao().semVerificar = [this] { return BtnSair->Focused(); };
-    CriaCampos(linhas_, {{"COD_LAN", db::DataType::Integer}, {"DATAEMI_LAN", db::DataType::Date},
-                     {"DATAVENC_LAN", db::DataType::Date}, {"NUM_CHEQUE_LAN", db::DataType::String},
-                     {"VALOR_LAN", db::DataType::Currency}, {"HISTORICO_LAN", db::DataType::String},
-                     {"DOCUMENTO_LAN", db::DataType::String}, {"NOME_DOC", db::DataType::String}}, 100);
-    DBGrid1 = GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 62, 844, 360);
+    CriaCampos(LinhasConsulta(), {{"COD_LAN", db::DataType::Integer}, {"DATAEMI_LAN", db::DataType::Date},
+                                  {"DATAVENC_LAN", db::DataType::Date}, {"NUM_CHEQUE_LAN", db::DataType::String},
+                                  {"VALOR_LAN", db::DataType::Currency}, {"HISTORICO_LAN", db::DataType::String},
+                                  {"DOCUMENTO_LAN", db::DataType::String}, {"NOME_DOC", db::DataType::String}}, 100);
+    CriaGradeLinhas(this, "DBGrid1", 8, 62, 844, 360);
     Colunas(*DBGrid1, {{"COD_LAN", "COD.", 50}, {"DATAEMI_LAN", "EMISSÃO", 80}, {"DATAVENC_LAN", "VENCTO.", 80},
                        {"NUM_CHEQUE_LAN", "CHEQUE", 70}, {"VALOR_LAN", "VALOR", 90, ",#0.00"},
                        {"HISTORICO_LAN", "HISTÓRICO", 230}, {"DOCUMENTO_LAN", "DOCUMENTO", 100},
@@ -130,16 +130,13 @@ TFrmConsCCChequesAberto::TFrmConsCCChequesAberto(ui::Component* owner, platform:
     EdtTotal->SetReadOnly(true);
     BtnBaixar = Botao(this, this, "BtnBaixar", "Baixar", 764, 430, 88, 28);
     CheckTodos->OnClick = [this](ui::Component&) { GrpVencimento->SetEnabled(!CheckTodos->Checked()); };
-    form_ui::Cliques(this, {{BtnOk, &TFrmConsCCChequesAberto::BtnOkClick},
-                            {BtnBaixar, &TFrmConsCCChequesAberto::BtnBaixarClick},
-                            {BtnSair, &TFrmConsCCChequesAberto::Close}});
+    form_ui::Cliques(this, {{BtnBaixar, &TFrmConsCCChequesAberto::BtnBaixarClick}});
+    LigaPesquisa([this] { BtnOkClick(); });
     FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     form_ui::LiberaAoFechar(*this);
     Criado();
 }
-
-TFrmConsCCChequesAberto::~TFrmConsCCChequesAberto() { SoltaGrade(DBGrid1, ds_); }
 
 void TFrmConsCCChequesAberto::FormShow() {
     Conta.campo->Limpa();
@@ -155,26 +152,27 @@ void TFrmConsCCChequesAberto::BtnOkClick() {
         ui::ShowMessage("Erro ao buscar a Conta");
         return;
     }
-    linhas_.EmptyDataSet();
+    auto& linhas = LinhasConsulta();
+    linhas.EmptyDataSet();
     Currency total;
     for (const auto& l :
          servico_.ChequesEmAberto(Conta.campo->Inteiro(), CheckTodos->Checked(), EdtDataIni->Date(), EdtDataFin->Date())) {
-        form_ui::PoeLinha(linhas_, {{"COD_LAN", l.codLan}, {"DATAEMI_LAN", db::Value::DateTime(l.emissao)},
+        form_ui::PoeLinha(linhas, {{"COD_LAN", l.codLan}, {"DATAEMI_LAN", db::Value::DateTime(l.emissao)},
                                     {"DATAVENC_LAN", db::Value::DateTime(l.vencimento)}, {"NUM_CHEQUE_LAN", l.numCheque},
                                     {"VALOR_LAN", l.valor}, {"HISTORICO_LAN", l.historico},
                                     {"DOCUMENTO_LAN", l.documento}, {"NOME_DOC", l.tipoDocumento}});
         total += l.valor;
     }
-    linhas_.First();
+    linhas.First();
     EdtTotal->SetValue(total.ToDouble());
 }
 
 void TFrmConsCCChequesAberto::BtnBaixarClick() {
-    if (linhas_.RecordCount() == 0) return;
+    if (LinhasConsulta().RecordCount() == 0) return;
     if (ui::MessageBox("Confirma a Baixa do Cheque?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
     try {
-        servico_.BaixaCheque(linhas_.FieldByName("COD_LAN").AsInteger());
+        servico_.BaixaCheque(LinhasConsulta().FieldByName("COD_LAN").AsInteger());
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
     }

@@ -7,6 +7,7 @@
 #include "backoffice/finance/rel_cheques_aberto.h"
 
 #include <backoffice/reports/selecao.h>
+#include <common/lookup_form.h>
 
 #include <platform/report/prepared.h>
 
@@ -41,25 +42,23 @@ private:
     int codEmp_;
 };
 
-class TFrmConsCCChequesAberto : public common::TForm {
+class TFrmConsCCChequesAberto : public common::TFrmConsNovo {
 public:
     TFrmConsCCChequesAberto(ui::Component* owner, platform::db::Database& db);
-    ~TFrmConsCCChequesAberto() override;
     common::ControlesCodigo Conta;
     ui::GroupBox* GrpVencimento;
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
     ui::CheckBox* CheckTodos;
-    ui::Button *BtnOk, *BtnSair, *BtnBaixar;
+    ui::Button* BtnBaixar;
+    ui::Button*& BtnOk = BtnOK;
     common::TCurrencyEdit* EdtTotal;
-    ui::DBGrid* DBGrid1;
-    void FormShow();
+    ui::DBGrid*& DBGrid1 = DBGrid;
+    void FormShow() override;
     void BtnOkClick();
     void BtnBaixarClick();
 
 private:
     ContasCorrenteService servico_;
-    platform::db::MemDataSet linhas_;
-    ui::DataSource* ds_;
 };
 
 class TFrmRelCCAberto : public reports::TFrmSelecaoRelatorio {

@@ -218,16 +218,13 @@ void TFrmRepasseCheque::BtnGravaClick() {
 // ---- consult -------------------------------------------------------------------
 
 TFrmConsRepasse::TFrmConsRepasse(ui::Component* owner, platform::db::Database& db, int codEmp, std::string nomeEmpresa)
-    : TForm(owner), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
+    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
     form_ui::Janela(*this, "FrmConsRepasse", "Consulta de Repasse de Cheques", 600, 420);
     common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin);
     BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 266, 18, 70);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&linhas_);
-    CriaCampos(linhas_, {{"COD_REPASSE", T::Integer}, {"PRIDEP_CHE", T::Date}, {"TOTAL", T::Currency},
-                         {"DESTINO_CHE", T::String}});
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 584, 300);
-    DBGrid1->SetDataSource(ds_);
+    CriaCampos(LinhasConsulta(), {{"COD_REPASSE", T::Integer}, {"PRIDEP_CHE", T::Date}, {"TOTAL", T::Currency},
+                                  {"DESTINO_CHE", T::String}});
+    CriaGradeLinhas(this, "DBGrid1", 8, 62, 584, 300);
     DBGrid1->AddColumn("COD_REPASSE", "COD.", 60);
     DBGrid1->AddColumn("PRIDEP_CHE", "DATA", 80);
     auto& t = DBGrid1->AddColumn("TOTAL", "TOTAL", 100);
@@ -237,17 +234,13 @@ TFrmConsRepasse::TFrmConsRepasse(ui::Component* owner, platform::db::Database& d
     BtnImprimir = form_ui::Botao(this, this, "BtnImprimir", "&Imprimir", 352, 376, 76);
     BtnCancelar = form_ui::Botao(this, this, "BtnCancelar", "&Cancelar", 434, 376, 76);
     BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 516, 376, 76);
-    form_ui::Cliques(this, {{BtnOk, &TFrmConsRepasse::BtnOkClick}, {BtnImprimir, &TFrmConsRepasse::BtnImprimirClick},
+    form_ui::Cliques(this, {{BtnImprimir, &TFrmConsRepasse::BtnImprimirClick},
                             {BtnCancelar, &TFrmConsRepasse::BtnCancelarClick}});
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    LigaPesquisa([this] { BtnOkClick(); });
     TeclasDeNavegacao(false, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     form_ui::LiberaAoFechar(*this);
     Criado();
-}
-
-TFrmConsRepasse::~TFrmConsRepasse() {
-    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmConsRepasse::FormShow() {
@@ -257,12 +250,13 @@ void TFrmConsRepasse::FormShow() {
 
 void TFrmConsRepasse::BtnOkClick() {
     if (!form_ui::Busca(lotes_, [&] { return servico_.Lotes(EdtDataIni->Date(), EdtDataFin->Date()); })) return;
-    linhas_.EmptyDataSet();
+    auto& linhas = LinhasConsulta();
+    linhas.EmptyDataSet();
     for (const auto& l : lotes_) {
-        form_ui::PoeLinha(linhas_, {{"COD_REPASSE", db::Value(l.codigo)}, {"PRIDEP_CHE", db::Value::DateTime(l.data)},
-                                    {"TOTAL", db::Value(l.total)}, {"DESTINO_CHE", db::Value(l.destino)}});
+        form_ui::PoeLinha(linhas, {{"COD_REPASSE", db::Value(l.codigo)}, {"PRIDEP_CHE", db::Value::DateTime(l.data)},
+                                   {"TOTAL", db::Value(l.total)}, {"DESTINO_CHE", db::Value(l.destino)}});
     }
-    linhas_.First();
+    linhas.First();
 }
 
 const LoteRepasse* TFrmConsRepasse::Atual() const {

@@ -8,6 +8,7 @@
 #include "backoffice/finance/repasse.h"
 
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 
 #include <platform/db/memdataset.h>
 #include <platform/report/prepared.h>
@@ -56,16 +57,16 @@ private:
     ui::DataSource* ds_;
 };
 
-class TFrmConsRepasse : public common::TForm {
+class TFrmConsRepasse : public common::TFrmConsNovo {
 public:
     TFrmConsRepasse(ui::Component* owner, platform::db::Database& db, int codEmp, std::string nomeEmpresa);
-    ~TFrmConsRepasse() override;
 
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
-    ui::Button *BtnOk, *BtnImprimir, *BtnCancelar, *BtnSair;
-    ui::DBGrid* DBGrid1;
+    ui::Button *BtnImprimir, *BtnCancelar;
+    ui::Button*& BtnOk = BtnOK;
+    ui::DBGrid*& DBGrid1 = DBGrid;
 
-    void FormShow();
+    void FormShow() override;
     void BtnOkClick();
     void BtnImprimirClick();
     void BtnCancelarClick();
@@ -76,8 +77,6 @@ private:
     RepasseService servico_;
     std::string nomeEmpresa_;
     std::vector<LoteRepasse> lotes_;
-    platform::db::MemDataSet linhas_;
-    ui::DataSource* ds_;
 };
 
 }  // namespace backoffice::finance

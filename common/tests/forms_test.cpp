@@ -519,6 +519,62 @@ TEST_F(Forms, LookupWithItsOwnLayoutWiresItsSearchAndChoice) {
     }
 }
 
+// An own layout's rows, colour key and totals: the grid shows the base's
+// rows, each piece sits where the windows placed it by hand, and a search
+// without a choice leaves the grid's double click alone.
+TEST_F(Forms, LookupWithItsOwnLayoutKeepsItsRowsKeyAndTotals) {
+    struct Propria : common::TFrmConsNovo {
+        int pesquisas = 0;
+        ui::Label *total = nullptr, *a = nullptr, *b = nullptr;
+        Propria() : TFrmConsNovo(nullptr, LayoutProprio{}) {
+            LinhasConsulta().AddFieldDef("COD", platform::db::DataType::Integer);
+            LinhasConsulta().CreateDataSet();
+            CriaGradeLinhas(this, "DBGrid1", 8, 62, 400, 200);
+            BtnOK = new ui::Button(this);
+            BtnSair = new ui::Button(this);
+            LigaPesquisa([this] { ++pesquisas; });
+            CriaLegenda(this, 8, 488, {{"PnlDebito", ui::TColor(0x9191FF), "Débito", 60},
+                                       {"PnlCredito", ui::TColor(0xBBFFBB), "Crédito", 60}});
+            total = CriaTotal(this, "LTotal", 300, 494, 120);
+            CriaTotais(this, {8, 456, 130, 110, true}, {{&a, "Bruto", "LblBruto"}, {&b, "Líquido", "LblLiquido"}});
+        }
+        using TFrmConsNovo::LinhasConsulta;
+    };
+    Propria f;
+    auto peca = [&f](const std::string& nome) -> ui::Control* {
+        for (std::size_t i = 0; i < f.ComponentCount(); ++i)
+            if (f.Components(i)->Name() == nome) return dynamic_cast<ui::Control*>(f.Components(i));
+        return nullptr;
+    };
+    ASSERT_EQ(f.DBGrid->Name(), "DBGrid1");
+    for (int cod : {7, 9}) {
+        f.LinhasConsulta().Append();
+        f.LinhasConsulta().FieldByName("COD").SetValue(platform::db::Value(cod));
+        f.LinhasConsulta().Post();
+    }
+    EXPECT_EQ(f.DBGrid->RowCount(), 2);
+    f.BtnOK->Click();
+    EXPECT_EQ(f.pesquisas, 1);
+    EXPECT_FALSE(f.DBGrid->OnDblClick);
+
+    struct Peca {
+        const char* nome;
+        int x, y, w;  // w 0: a caption sized to its text
+    };
+    for (const Peca& p : {Peca{"PnlDebito", 8, 488, 14}, Peca{"PnlCredito", 90, 488, 14}, Peca{"LTotal", 342, 494, 120},
+                          Peca{"LblBruto", 8, 474, 0}, Peca{"LblLiquido", 138, 474, 0}}) {
+        auto* c = peca(p.nome);
+        ASSERT_NE(c, nullptr) << p.nome;
+        EXPECT_EQ(c->Left(), p.x) << p.nome;
+        EXPECT_EQ(c->Top(), p.y) << p.nome;
+        if (p.w) EXPECT_EQ(c->Width(), p.w) << p.nome;
+    }
+    EXPECT_EQ(peca("PnlCredito")->Color(), ui::TColor(0xBBFFBB));
+    EXPECT_EQ(f.total, peca("LTotal"));
+    EXPECT_EQ(f.a->Caption(), "0,00");
+    EXPECT_EQ(f.b, peca("LblLiquido"));
+}
+
 TEST_F(Forms, LookupFiltersByKind) {
     {
         platform::db::Query q(tdb.Db());
