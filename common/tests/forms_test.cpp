@@ -519,6 +519,73 @@ TEST_F(Forms, LookupWithItsOwnLayoutWiresItsSearchAndChoice) {
     }
 }
 
+// A lookup fed by a service: the rows with their suffix and colour (none
+// left from an earlier search), the choice button following them, the choice
+// vetoed or handed over, and a typed letter, with and without a title row.
+TEST_F(Forms, LookupRowsFromAServiceShowSuffixColourAndVeto) {
+    struct Servico : common::TFrmConsNovo {
+        explicit Servico(int titulos) : TFrmConsNovo(nullptr, LayoutProprio{}) {
+            Grade = new ui::StringGrid(this);
+            Grade->SetParent(this);
+            Grade->SetColCount(2);
+            BtnLocalizar = new ui::Button(this);
+            BtnLocalizar->SetParent(this);
+            LigaLinhas(Grade, titulos, 1);
+        }
+        ui::StringGrid* Grade;
+        using TFrmConsNovo::EscolheLinha;
+        using TFrmConsNovo::LinhaAtual;
+        using TFrmConsNovo::MostraLinhas;
+        using TFrmConsNovo::VaiParaLetra;
+    };
+    for (int titulos : {0, 1}) {
+        SCOPED_TRACE(titulos);
+        Servico f(titulos);
+        f.Show();
+        EXPECT_EQ(f.LinhaAtual(), std::nullopt);
+        EXPECT_FALSE(f.EscolheLinha([](std::size_t) { ADD_FAILURE(); }));
+        ASSERT_TRUE(f.MostraLinhas({{{"1", "ARROZ"}},
+                                    {{"2", "BANANA"}, "  (BLOQUEADO)", ui::clRed},
+                                    {{"3", "BOLACHA"}}}));
+        EXPECT_EQ(f.Grade->RowCount(), titulos + 3);
+        EXPECT_EQ(f.Grade->Cells(1, titulos + 1), "BANANA  (BLOQUEADO)");
+        EXPECT_EQ(f.Grade->Cells(0, titulos + 1), "2");
+        EXPECT_EQ(f.Grade->RowColor(titulos + 1), std::optional<ui::TColor>(ui::clRed));
+        EXPECT_EQ(f.Grade->Row(), titulos);
+        EXPECT_TRUE(f.Grade->Focused());
+        EXPECT_TRUE(f.BtnLocalizar->Enabled());
+        // Letters: by the name without its suffix, any case; none found moves nothing.
+        const struct {
+            char32_t tecla;
+            bool move;
+            int linha;
+        } letras[] = {{U'b', true, 1}, {U'A', true, 0}, {U'z', false, 0}, {U'1', false, 0}, {U'é', false, 0}};
+        for (const auto& l : letras) {
+            EXPECT_EQ(f.VaiParaLetra(l.tecla), l.move) << static_cast<int>(l.tecla);
+            EXPECT_EQ(f.LinhaAtual(), std::optional<std::size_t>(l.linha)) << static_cast<int>(l.tecla);
+        }
+        // The veto keeps the row; without one it is handed over.
+        f.Grade->SetRow(titulos + 1);
+        std::vector<std::size_t> entregues;
+        auto entrega = [&](std::size_t i) { entregues.push_back(i); };
+        EXPECT_FALSE(f.EscolheLinha(entrega, [](std::size_t i) { return i == 1; }));
+        EXPECT_TRUE(entregues.empty());
+        EXPECT_TRUE(f.EscolheLinha(entrega));
+        EXPECT_EQ(entregues, std::vector<std::size_t>{1});
+        // A second search: no colour left behind, fewer rows to choose from.
+        ASSERT_TRUE(f.MostraLinhas({{{"4", "CAFE"}}, {{"5", "DOCE"}}}));
+        EXPECT_EQ(f.Grade->Cells(1, titulos + 1), "DOCE");
+        EXPECT_EQ(f.Grade->RowColor(titulos + 1), std::nullopt);
+        EXPECT_FALSE(f.VaiParaLetra(U'B'));
+        // Nothing found: no row to choose, the choice disabled.
+        EXPECT_FALSE(f.MostraLinhas({}));
+        EXPECT_EQ(f.Grade->RowCount(), titulos);
+        EXPECT_FALSE(f.BtnLocalizar->Enabled());
+        EXPECT_EQ(f.LinhaAtual(), std::nullopt);
+        f.Close();
+    }
+}
+
 TEST_F(Forms, LookupFiltersByKind) {
     {
         platform::db::Query q(tdb.Db());
