@@ -244,6 +244,49 @@ TEST_F(Forms, RegisterLaysOutItsOwnWayAndChecksBeforeTheSave) {
     EXPECT_EQ(f.chamadas, antes);
 }
 
+// A failed save names its cause when the table asks for it, on both ways of
+// saving (the typed code, the next one); nothing is written.
+TEST_F(Forms, ASaveErrorNamesItsCauseWhenAsked) {
+    for (bool causa : {false, true})
+        for (std::optional<int> codigo : {std::optional<int>(7), std::optional<int>()}) {
+            SCOPED_TRACE(std::to_string(causa) + (codigo ? " typed" : " next"));
+            auto d = common::testing::GrupoUsuario();
+            d.campos = {{"NOME_GRUPO", common::Conversao::Inteiro}, {"SUPER_GRUPO"}};
+            d.causaNoErro = causa;
+            common::RegistroCadastro r(tdb.Db(), d);
+            const auto g = r.Gravar(true, {{"NOME_GRUPO", "ADM"}, {"SUPER_GRUPO", "N"}}, {}, codigo);
+            EXPECT_FALSE(g.ok);
+            EXPECT_EQ(g.mensagem, causa ? "Erro ao Gravar o Grupo'ADM' não é um número inteiro" : "Erro ao Gravar o Grupo");
+            EXPECT_EQ(Grupos(), 1);
+        }
+}
+
+// A register's own check that told the user itself: the base shows nothing
+// more, saves nothing and leaves the focus where the check put it.
+TEST_F(Forms, ARefusalAlreadyToldShowsNothingMore) {
+    struct Avisa : TFrmCadGrupo {
+        using TFrmCadGrupo::TFrmCadGrupo;
+        common::Resultado AntesDeGravar(common::Valores&) override {
+            common::Resultado r;
+            r.avisado = true;
+            r.campo = "NOME_GRUPO";
+            ComboSuper->SetFocus();
+            return r;
+        }
+    } f(nullptr, tdb.Db());
+    f.SetTag(0);
+    f.Show();
+    f.EdtNome->SetText("CAIXAS");
+    f.ComboSuper->SetItemIndex(1);
+    Messages().Clear();
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_TRUE(Messages().Shown().empty());
+    EXPECT_TRUE(f.ComboSuper->Focused());
+    EXPECT_EQ(Grupos(), 1);
+    EXPECT_EQ(f.rotuloCodigo->Caption(), "Código");
+    f.Close();
+}
+
 TEST_F(Forms, DeleteFailureIsRolledBackAndReported) {
     TFrmCadGrupo f(nullptr, tdb.Db());
     f.SetTag(5);
