@@ -8,6 +8,8 @@
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 
+#include <cctype>
+
 namespace common {
 
 namespace ui = platform::ui;
@@ -237,6 +239,63 @@ void TFrmConsNovo::CriaTotais(ui::Control* pai, const LinhaTotais& linha, std::i
 void TFrmConsNovo::LigaPesquisa(std::function<void()> pesquisa) {
     if (BtnOK) BtnOK->OnClick = [pesquisa](ui::Component&) { pesquisa(); };
     if (BtnSair) BtnSair->OnClick = [this](ui::Component&) { Close(); };
+}
+
+// ---- rows from a service ----
+
+void TFrmConsNovo::LigaLinhas(ui::StringGrid* grade, int primeiraLinha, int colunaNome) {
+    gradeLinhas_ = grade;
+    primeiraLinha_ = primeiraLinha;
+    colunaNome_ = colunaNome;
+    nomesLinhas_.clear();
+}
+
+bool TFrmConsNovo::MostraLinhas(const std::vector<LinhaConsulta>& linhas) {
+    nomesLinhas_.clear();
+    gradeLinhas_->SetRowCount(primeiraLinha_ + static_cast<int>(linhas.size()));
+    int r = primeiraLinha_;
+    for (const auto& l : linhas) {
+        for (std::size_t c = 0; c < l.celulas.size(); ++c) {
+            const bool nome = static_cast<int>(c) == colunaNome_;
+            gradeLinhas_->SetCells(static_cast<int>(c), r, nome ? l.celulas[c] + l.sufixo : l.celulas[c]);
+        }
+        // Every row shown gets its colour, so none is left from an earlier search.
+        gradeLinhas_->SetRowColor(r, l.cor);
+        nomesLinhas_.push_back(static_cast<std::size_t>(colunaNome_) < l.celulas.size() ? l.celulas[colunaNome_]
+                                                                                         : std::string());
+        ++r;
+    }
+    if (BtnLocalizar) BtnLocalizar->SetEnabled(!linhas.empty());
+    if (linhas.empty()) return false;
+    gradeLinhas_->SetRow(primeiraLinha_);
+    gradeLinhas_->SetFocus();
+    return true;
+}
+
+std::optional<std::size_t> TFrmConsNovo::LinhaAtual() const {
+    if (!gradeLinhas_) return std::nullopt;
+    const int r = gradeLinhas_->Row() - primeiraLinha_;
+    if (r < 0 || r >= static_cast<int>(nomesLinhas_.size())) return std::nullopt;
+    return static_cast<std::size_t>(r);
+}
+
+bool TFrmConsNovo::EscolheLinha(const std::function<void(std::size_t)>& entrega,
+                                const std::function<bool(std::size_t)>& recusa) {
+    const auto i = LinhaAtual();
+    if (!i || (recusa && recusa(*i))) return false;
+    entrega(*i);
+    return true;
+}
+
+bool TFrmConsNovo::VaiParaLetra(char32_t tecla) {
+    if (!gradeLinhas_ || tecla >= 128 || !std::isalpha(static_cast<unsigned char>(tecla))) return false;
+    const int letra = std::toupper(static_cast<unsigned char>(tecla));
+    for (std::size_t i = 0; i < nomesLinhas_.size(); ++i)
+        if (!nomesLinhas_[i].empty() && std::toupper(static_cast<unsigned char>(nomesLinhas_[i][0])) == letra) {
+            gradeLinhas_->SetRow(primeiraLinha_ + static_cast<int>(i));
+            return true;
+        }
+    return false;
 }
 
 }  // namespace common

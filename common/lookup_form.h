@@ -9,10 +9,13 @@
 #include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
+#include <platform/ui/grids.h>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace common {
 
@@ -65,6 +68,15 @@ struct LinhaTotais {
     int x, y, passo;
     int largura = 90;  // the value's width (the caption's is 90)
     bool aDireita = false;
+};
+
+// A row a service found, for a lookup that shows its rows in a string grid:
+// its cells, a suffix after the name's cell (a blocked customer's
+// "  (BLOQUEADO)") and its colour (none: the grid's own).
+struct LinhaConsulta {
+    std::vector<std::string> celulas;
+    std::string sufixo = {};
+    std::optional<platform::ui::TColor> cor = {};
 };
 
 class TFrmConsNovo : public TForm {
@@ -129,10 +141,34 @@ protected:
     // `pesquisa`, "Sair" closes; the grid's double click is left alone.
     void LigaPesquisa(std::function<void()> pesquisa);
 
+    // ---- rows from a service, in a string grid ----
+    // The grid the rows go to: its data rows start at `primeiraLinha` (0, or
+    // 1 under a row of titles); `colunaNome` takes the suffix and is the one
+    // a typed letter looks at.
+    void LigaLinhas(platform::ui::StringGrid* grade, int primeiraLinha, int colunaNome);
+    // The rows into the grid, each with its suffix and colour; the choice
+    // button (when there is one) enabled by them; with rows, the first one
+    // current and the grid focused. False when there is none.
+    bool MostraLinhas(const std::vector<LinhaConsulta>& linhas);
+    // The current row among those shown; none when the grid is empty.
+    std::optional<std::size_t> LinhaAtual() const;
+    // The choice of the current row: `recusa` (which tells the user itself)
+    // may veto it, and the lookup stays; otherwise `entrega` takes it.
+    // False when there was no row or it was refused.
+    bool EscolheLinha(const std::function<void(std::size_t)>& entrega,
+                      const std::function<bool(std::size_t)>& recusa = {});
+    // A letter typed in the grid: the first row whose name starts with it
+    // becomes current; false (nothing moves) for any other key or no such row.
+    bool VaiParaLetra(char32_t tecla);
+
 private:
     bool tipoBusca_ = true;
     platform::db::MemDataSet linhasConsulta_;
     platform::ui::DataSource* fonteLinhas_ = nullptr;
+    platform::ui::StringGrid* gradeLinhas_ = nullptr;
+    int primeiraLinha_ = 0;
+    int colunaNome_ = 0;
+    std::vector<std::string> nomesLinhas_;
 };
 
 }  // namespace common

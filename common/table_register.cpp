@@ -238,11 +238,11 @@ Resultado RegistroCadastro::Gravar(bool inserindo, const Valores& v, const std::
         }
         r.ok = true;
         return r;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         if (tr_.InTransaction()) tr_.Rollback();
         stmt_.Close();
         r = {};
-        r.mensagem = def_.erroGravar;
+        r.mensagem = def_.erroGravar + (def_.causaNoErro ? e.what() : "");
         return r;
     }
 }
@@ -264,10 +264,10 @@ Resultado RegistroCadastro::GravaChave(const std::string& sql, const Valores& v,
         tr_.Commit();
         r.ok = true;
         return r;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         if (tr_.InTransaction()) tr_.Rollback();
         stmt_.Close();
-        r.mensagem = def_.erroGravar;
+        r.mensagem = def_.erroGravar + (def_.causaNoErro ? e.what() : "");
         return r;
     }
 }

@@ -70,6 +70,8 @@ struct DefinicaoCadastro {
     // deleted with the row in the same transaction (a group's items).
     std::vector<Uso> excluiJunto = {};
     std::string erroExcluir = kErroExcluir;  // shown when the database refuses the delete
+    // The save error followed by its cause (the database's or the typed value's).
+    bool causaNoErro = false;
 };
 
 using Valores = std::map<std::string, std::string>;
@@ -80,6 +82,9 @@ struct Resultado {
     std::string titulo;  // "Aviso" for a refused right
     std::string campo;   // the column at fault
     int codigo = 0;
+    // The register's own check already told the user (its dialog, its page
+    // and focus): the form shows nothing more.
+    bool avisado = false;
 };
 
 class RegistroCadastro {

@@ -14,7 +14,7 @@ TFrmCadastroTabela::TFrmCadastroTabela(ui::Component* owner, platform::db::Datab
                                        std::unique_ptr<RegistroCadastro> logica, const std::string& nomeCodigo,
                                        bool codigoEditavel, Disposicao disposicao)
     : TFrmCadastroNovo(owner), logica_(std::move(logica)), codigoEditavel_(codigoEditavel), disp_(disposicao) {
-    Rotulo("Código", y_);
+    rotuloCodigo = Rotulo("Código", y_);
     codigo = new common::TAlignedit(this);
     codigo->SetName(nomeCodigo);
     codigo->SetParent(Panel1);
@@ -187,6 +187,7 @@ void TFrmCadastroTabela::Preenche(const Valores& v) {
 }
 
 void TFrmCadastroTabela::Mensagem(const Resultado& r) {
+    if (r.avisado) return;
     if (r.titulo == "Aviso") {
         common::MostraSemPermissao();
         return;

@@ -40,6 +40,8 @@ public:
                        const std::string& nomeCodigo, bool codigoEditavel = false, Disposicao disposicao = {});
 
     common::TAlignedit* codigo;
+    // The code's caption, for a register that places the code itself.
+    ui::Label* rotuloCodigo;
     bool inserindo = false;
 
     RegistroCadastro& Logica() { return *logica_; }

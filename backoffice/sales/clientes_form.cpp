@@ -75,8 +75,30 @@ std::string Item(common::TComboBox& c) { return c.ItemIndex() >= 0 ? c.Items()[c
 
 // ---- customer register ----
 
+namespace {
+// The customer row as the engine saves and deletes it. The NF-e program's
+// form neither shows nor writes the seller and the country.
+common::DefinicaoCadastro DefinicaoCliente(VarianteCliente variante) {
+    const bool nfe = variante == VarianteCliente::ProgramaNFe;
+    common::DefinicaoCadastro d{"CLIENTE", "COD_CLI", {}, kAcessoCliente, {}, {},
+                                nfe ? "Erro ao Gravar o Cliente, Erro: " : "Erro ao Gravar o Cliente:"};
+    for (const auto& c : ColunasCliente())
+        if (!nfe || (c.coluna != "COD_VENDEDOR" && c.coluna != "COD_PAIS" && c.coluna != "PAIS")) d.campos.push_back(c);
+    d.causaNoErro = true;
+    // Sales, receivables, cheques, invoices, dependants and price tables keep a customer.
+    for (auto [t, c] : {std::pair{"VENDAS", "COD_CLI"}, {"PRE_VENDA", "COD_CLI"}, {"CONTAS_RECEBER", "COD_CLI"},
+                        {"CHEQUE", "COD_CLI"}, {"NOTA_FISCAL", "COD_CLI"}, {"OUTRAS_SAIDAS", "COD_CLI"},
+                        {"CONTAS_RECEBER_ADM_CARTAO", "COD_CLI"}, {"CLIENTE", "COD_DEPENDENTE"},
+                        {"CLIENTE_PRECO", "COD_CLIENTE"}})
+        d.usos.push_back({t, {c}});
+    return d;
+}
+}  // namespace
+
 TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, ContextoCliente ctx)
-    : TFrmCadastroNovo(owner), db_(db), ctx_(ctx), trCli_(db), sqlCli_(db, trCli_) {
+    : TFrmCadastroTabela(owner, db, std::make_unique<common::RegistroCadastro>(db, DefinicaoCliente(ctx.variante)),
+                         "cod_cli"),
+      cod_cli(codigo), db_(db), ctx_(ctx) {
     SetName("FrmCadCli");
     SetCaption("Cadastro de Cliente");
     SetKeyPreview(true);
@@ -118,9 +140,10 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         return b;
     };
     auto* d = TabDados;
-    CriaRotulo(this, d, "Código", 8, 4);
-    cod_cli = Cria<common::TAlignedit>(this, d, "cod_cli", 8, 20, 70);
-    cod_cli->SetReadOnly(true);
+    rotuloCodigo->SetParent(d);
+    rotuloCodigo->SetBounds(8, 4, static_cast<int>(rotuloCodigo->Caption().size()) * 7 + 8, 16);
+    cod_cli->SetParent(d);
+    cod_cli->SetBounds(8, 20, 70, 22);
     ComboFJ = combo(d, "ComboFJ", "Pessoa", 86, 4, 100);
     Itens(*ComboFJ, {{"FÍSICA", "F"}, {"JURÍDICA", "J"}});
     LNome = CriaRotulo(this, d, "Nome", 194, 4);
@@ -388,12 +411,8 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
             SelectNext(ActiveControl());
         }
     };
-    OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        if (trCli_.InTransaction()) trCli_.Commit();
-        sqlCli_.Close();
-    };
-    Criado();
+    focoAlterar_ = EdtNome;
+    Termina(760, 560);
 }
 
 TFrmCadCli::~TFrmCadCli() = default;
@@ -405,7 +424,7 @@ bool TFrmCadCli::FocoNaBarra() const {
 }
 
 void TFrmCadCli::Botoes(char acao) {
-    TFrmCadastroNovo::Botoes(acao);
+    TFrmCadastroTabela::Botoes(acao);
     if (acao == 'N' || acao == 'C' || acao == 'E') Lista_Dependentes->Items().Clear();
     nome_dependente->SetReadOnly(true);
     EdtNomeCla->SetReadOnly(true);
@@ -437,40 +456,13 @@ void TFrmCadCli::Padroes(bool novo) {
     if (ComboFJ->CanFocus()) ComboFJ->SetFocus();
 }
 
+void TFrmCadCli::Padroes() { Padroes(!mostrando_); }
+
 void TFrmCadCli::FormShow() {
-    if (Tag() == 0) {
-        inserindo = true;
-        if (common::Acesso(kAcessoCliente, "I")) {
-            Botoes('N');
-            Padroes(false);
-        } else {
-            common::MostraSemPermissao();
-            Botoes('C');
-        }
-    } else if (Tag() == 1) {
-        Botoes('G');
-        AtualizaGrid(platform::sys::StrToIntDef(Trim(cod_cli->Text()), 0));
-    }
-}
-
-void TFrmCadCli::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    inserindo = true;
-    if (!common::Acesso(kAcessoCliente, "I")) return common::MostraSemPermissao();
-    Botoes('N');
-    Padroes(true);
-}
-
-void TFrmCadCli::BtnAlterarClick() {
-    if (!common::Acesso(kAcessoCliente, "A")) return common::MostraSemPermissao();
-    inserindo = false;
-    Botoes('A');
-    if (EdtNome->CanFocus()) EdtNome->SetFocus();
-}
-
-void TFrmCadCli::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    Botoes('C');
+    mostrando_ = true;
+    TFrmCadastroTabela::FormShow();
+    mostrando_ = false;
+    if (Tag() == 1) AtualizaGrid(platform::sys::StrToIntDef(Trim(cod_cli->Text()), 0));
 }
 
 bool TFrmCadCli::ValidaDocumento(const std::string& texto) {
@@ -482,47 +474,29 @@ bool TFrmCadCli::ValidaDocumento(const std::string& texto) {
     return false;
 }
 
-bool TFrmCadCli::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
-    if (inserindo && !common::Acesso(kAcessoCliente, "I")) {
-        common::MostraSemPermissao();
-        return false;
-    }
-    const bool nfe = ctx_.variante == VarianteCliente::ProgramaNFe;
-    const auto valores = LeValores();
-    if (nfe) {
+common::Resultado TFrmCadCli::AntesDeGravar(common::Valores& valores) {
+    common::Resultado r;
+    r.avisado = true;
+    if (ctx_.variante == VarianteCliente::ProgramaNFe) {
         if (const auto m = ExigenciasNFe(valores)) {
             ui::ShowMessage(*m);
             auto* alvo = Trim(cod_cla->Text()).empty() ? cod_cla : EdtCodConvenio;
             Paginas->SetActivePage(TabDados);
             if (alvo->CanFocus()) alvo->SetFocus();
-            return false;
+            return r;
         }
     } else if (!ValidaDocumento(EdtCNPJ->Text())) {
-        return false;
+        return r;
     }
+    // The fields' exits see the toolbar focused and check nothing more.
     if (BtnGravar->CanFocus()) BtnGravar->SetFocus();
-    try {
-        const int cod = GravaCliente(db_, inserindo, valores, platform::sys::StrToIntDef(Trim(cod_cli->Text()), 0),
-                                     ctx_.variante);
-        cod_cli->SetText(std::to_string(cod));
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-        return false;
-    }
-    inserindo = false;
-    Botoes('G');
-    return true;
+    r.ok = true;
+    r.avisado = false;
+    return r;
 }
 
-void TFrmCadCli::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (!common::Acesso(kAcessoCliente, "E")) return common::MostraSemPermissao();
-    const int cod = platform::sys::StrToIntDef(Trim(cod_cli->Text()), 0);
-    if (cod == 0) return;
-    // A customer its sales or receivables still name is kept.
-    if (ClienteEmUso(db_, cod)) return ui::ShowMessage(common::kEmUso);
-    if (ExcluiRegistro("cliente", *cod_cli, sqlCli_, trCli_)) Botoes('E');
+void TFrmCadCli::AposGravar(bool gravou) {
+    if (gravou) inserindo = false;
 }
 
 void TFrmCadCli::BtnConsultarClick() {
@@ -788,7 +762,7 @@ common::Valores TFrmCadCli::LeValores() const {
 // ---- customer lookup ----
 
 TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TForm(owner), db_(db), lista_(db) {
+    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), lista_(db) {
     common::JanelaFixa(*this, "FrmConsCli", "Consulta de Cliente", 860, 480);
     SetKeyPreview(true);
     Panel1 = Cria<ui::Panel>(this, this, "Panel1", 0, 0, 860, 80);
@@ -803,7 +777,7 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
     BtnConsCod = ComTexto<ui::Button>(this, GrpBusca, "BtnConsCod", "...", 70, 20, 24);
     EdtNome = Cria<common::TEdit>(this, GrpBusca, "EdtNome", 96, 20, 236);
     EdtNome->SetReadOnly(true);
-    BtnOk = ComTexto<ui::Button>(this, Panel1, "BtnOk", "&OK", 512, 18, 60, 26);
+    BtnOK = ComTexto<ui::Button>(this, Panel1, "BtnOk", "&OK", 512, 18, 60, 26);
     RdgAtivo = Cria<ui::RadioGroup>(this, Panel1, "RdgAtivo", 578, 0, 276, 38);
     RdgAtivo->SetColumns(3);
     for (const char* s : {"Ativos", "Destivados", "Todos"}) RdgAtivo->Items().Add(s);
@@ -811,18 +785,18 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
     RdgTipo->SetColumns(3);
     for (const char* s : {"Promissória", "Cheque", "Todos"}) RdgTipo->Items().Add(s);
     src_ = FonteDe(this, ds_);
-    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 86, 844, 340, src_);
+    DBGrid = GradeDe(this, this, "DBGrid1", 8, 86, 844, 340, src_);
     for (auto [c, t, w] : {std::tuple{"COD_CLI", "CÓD.", 50}, {"TIPO_CREDITO_CLI", "TP", 30}, {"CALC_SITUACAO", "SITUAÇÃO", 90},
                            {"NOME_CLI", "NOME", 220}, {"CIDRES_CLI", "CIDADE", 110}, {"TELRES_CLI", "TELEFONE", 90},
                            {"NASCIMENTO_CLI", "NASCIMENTO", 80}, {"CNPJ_CLI", "CPF/CNPJ", 120},
                            {"NOME_CON", "CONVÊNIO", 100}, {"NOME_CLA", "CLASSIFICAÇÃO", 100}})
-        DBGrid1->AddColumn(c, t, w);
+        DBGrid->AddColumn(c, t, w);
     // Dependants on the legend colour; blocked red, inactive green.
-    DBGrid1->OnRowBackground = [](platform::db::DataSet& d) -> std::optional<ui::TColor> {
+    DBGrid->OnRowBackground = [](platform::db::DataSet& d) -> std::optional<ui::TColor> {
         if (auto* f = d.FindField("COD_DEPENDENTE"); f && !f->IsNull()) return ui::TColor(0x8C8CFF);
         return std::nullopt;
     };
-    DBGrid1->OnRowColor = [](platform::db::DataSet& d) -> std::optional<ui::TColor> {
+    DBGrid->OnRowColor = [](platform::db::DataSet& d) -> std::optional<ui::TColor> {
         if (auto* f = d.FindField("COD_DEPENDENTE"); f && !f->IsNull()) return ui::clWhite;
         if (auto* f = d.FindField("BLOQUEADO_CLI"); f && Trim(f->AsString()) == "S") return ui::clRed;
         if (auto* f = d.FindField("ATIVO_CLI"); f && Trim(f->AsString()) == "N") return ui::clGreen;
@@ -846,16 +820,13 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
     c.consulta = "FrmConsConvenio";
     c.tag = 3;
     c.semVerificar = [this] { return BtnSair->Focused() || !Visible(); };
-    c.focoAposConsulta = BtnOk;
+    c.focoAposConsulta = BtnOK;
     codigoBusca = std::make_unique<common::CampoCodigo>(*edtcod, *EdtNome, std::move(c), BtnConsCod);
     edtcod->OnEnter = [this](ui::Component&) { edtcod->SelectAll(); };
 
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    DBGrid1->OnKeyPress = [this](ui::Component&, char32_t& k) {
+    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
+    DBGrid->OnKeyPress = [this](ui::Component&, char32_t& k) {
         // A letter moves to the first name that starts with it.
         if (!((k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z')) || !ds_.Active()) return;
         const char l = static_cast<char>(k >= 'a' ? k - 32 : k);
@@ -865,7 +836,7 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
         }
         ds_.First();
     };
-    DBGrid1->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+    DBGrid->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k != ui::VK_F2) return;
         const int i = ComboCons->ItemIndex();
         if (i <= 1 && EdtCons->CanFocus()) EdtCons->SetFocus();
@@ -880,7 +851,7 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
         }
     };
     OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k == 13 && !DBGrid1->Focused()) {
+        if (k == 13 && !DBGrid->Focused()) {
             k = 0;
             if (EdtCons->Focused() || edtcod->Focused()) BtnOkClick();
             else SelectNext(ActiveControl());
@@ -889,7 +860,7 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         ds_.Close();
-        common::GravaTipoConsulta(ConsCli(), ComboCons->ItemIndex());
+        GravaPosicaoCombo();
     };
     try {
         dias_ = sales::DiasNegativacao(db_, codEmp);
@@ -900,11 +871,11 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
 }
 
 TFrmConsCli::~TFrmConsCli() {
-    Solta(DBGrid1, src_);
+    Solta(DBGrid, src_);
 }
 
 void TFrmConsCli::FormShow() {
-    ComboCons->SetItemIndex(LeTipoConsCli());
+    ComboCons->SetItemIndex(LePosicao("ComboCons", ConsCli().tipos).value_or(static_cast<int>(TipoConsCli::Nome)));
     RdgAtivo->SetItemIndex(0);
     RdgTipo->SetItemIndex(2);
     ComboConsChange();
@@ -943,7 +914,7 @@ void TFrmConsCli::BtnOkClick() {
         ui::ShowMessage(e.what());
         return;
     }
-    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+    if (DBGrid->CanFocus()) DBGrid->SetFocus();
 }
 
 void TFrmConsCli::BtnLocalizarClick() {

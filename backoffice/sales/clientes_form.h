@@ -35,12 +35,15 @@ struct ContextoCliente {
     VarianteCliente variante = VarianteCliente::Retaguarda;
 };
 
-class TFrmCadCli : public common::TFrmCadastroNovo {
+// On the register engine: the customer row saved, deleted (after the use
+// check) and its rights asked by the engine; the pages, the document rules
+// and the dependants are the form's own.
+class TFrmCadCli : public common::TFrmCadastroTabela {
 public:
     TFrmCadCli(ui::Component* owner, platform::db::Database& db, ContextoCliente ctx = {});
     ~TFrmCadCli() override;
 
-    common::TAlignedit* cod_cli;
+    common::TAlignedit* cod_cli;  // the engine's code, on the first page
     common::TComboBox *ComboFJ, *ComboEstRes, *ComboEstCom, *ComboEstCob, *ComboCredito, *ComboCivil;
     common::TEdit *EdtNome, *EdtFant, *EdtContato, *cod_cla, *EdtNomeCla, *EdtCodConvenio, *EdtNomeConvenio, *EdtDoc,
         *EdtPai, *EdtMae, *EdtAtraso, *EdtConjuge, *EdtProfConjuge, *EdtTrabConjuge, *EdtEndRes, *EdtNumRes, *EdtBaiRes,
@@ -63,14 +66,7 @@ public:
         *SpeedButton4, *SpeedButton1, *sSpeedButton1, *SpeedButton2, *SpeedButton3;
     std::unique_ptr<common::CampoCodigo> classe, convenio, vendedor, titular, pais;
 
-    bool inserindo = false;
-
-    void FormShow();
-    void BtnNovoClick() override;
-    void BtnAlterarClick() override;
-    bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
+    void FormShow() override;
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
 
@@ -91,35 +87,40 @@ public:
     void Lista_DependentesDblClick();
     void BtnConsCidadeClick();
     // The row into the controls by the load mapping.
-    void Preenche(const common::Valores& v);
-    common::Valores LeValores() const;
+    void Preenche(const common::Valores& v) override;
+    common::Valores LeValores() const override;
+
+protected:
+    void Padroes() override;
+    // The NF-e program's class and agreement, else the document rule; each
+    // tells the user itself.
+    common::Resultado AntesDeGravar(common::Valores& v) override;
+    void AposGravar(bool gravou) override;
 
 private:
     platform::db::Database& db_;
     ContextoCliente ctx_;
-    platform::db::Transaction trCli_;
-    platform::db::Query sqlCli_;
+    bool mostrando_ = false;  // FormShow's defaults leave the country empty
     bool FocoNaBarra() const;
     void Padroes(bool novo);
 };
 
-// The customer lookup ("Consulta de Cliente").
-class TFrmConsCli : public common::TForm {
+// The customer lookup ("Consulta de Cliente"): its own layout over the
+// lookup base (the base's Panel1, ComboCons, EdtCons, BtnOK, DBGrid,
+// BtnLocalizar and BtnSair; the kind remembered under the form's name).
+class TFrmConsCli : public common::TFrmConsNovo {
 public:
     TFrmConsCli(ui::Component* owner, platform::db::Database& db, int codEmp = 1);
     ~TFrmConsCli() override;
 
-    ui::Panel* Panel1;
-    common::TComboBox* ComboCons;
     ui::GroupBox* GrpBusca;
-    common::TEdit *EdtCons, *edtcod, *EdtNome;
-    ui::Button *BtnConsCod, *BtnOk, *BtnLocalizar, *BtnSair;
+    common::TEdit *edtcod, *EdtNome;
+    ui::Button* BtnConsCod;
     ui::RadioGroup *RdgAtivo, *RdgTipo;
-    ui::DBGrid* DBGrid1;
     ui::Label* LLegenda;
     std::unique_ptr<common::CampoCodigo> codigoBusca;
 
-    void FormShow();
+    void FormShow() override;
     void ComboConsChange();
     void BtnOkClick();
     // The choice by Tag: the lookup's refusals, then the receiver of the Tag.

@@ -244,6 +244,49 @@ TEST_F(Forms, RegisterLaysOutItsOwnWayAndChecksBeforeTheSave) {
     EXPECT_EQ(f.chamadas, antes);
 }
 
+// A failed save names its cause when the table asks for it, on both ways of
+// saving (the typed code, the next one); nothing is written.
+TEST_F(Forms, ASaveErrorNamesItsCauseWhenAsked) {
+    for (bool causa : {false, true})
+        for (std::optional<int> codigo : {std::optional<int>(7), std::optional<int>()}) {
+            SCOPED_TRACE(std::to_string(causa) + (codigo ? " typed" : " next"));
+            auto d = common::testing::GrupoUsuario();
+            d.campos = {{"NOME_GRUPO", common::Conversao::Inteiro}, {"SUPER_GRUPO"}};
+            d.causaNoErro = causa;
+            common::RegistroCadastro r(tdb.Db(), d);
+            const auto g = r.Gravar(true, {{"NOME_GRUPO", "ADM"}, {"SUPER_GRUPO", "N"}}, {}, codigo);
+            EXPECT_FALSE(g.ok);
+            EXPECT_EQ(g.mensagem, causa ? "Erro ao Gravar o Grupo'ADM' não é um número inteiro" : "Erro ao Gravar o Grupo");
+            EXPECT_EQ(Grupos(), 1);
+        }
+}
+
+// A register's own check that told the user itself: the base shows nothing
+// more, saves nothing and leaves the focus where the check put it.
+TEST_F(Forms, ARefusalAlreadyToldShowsNothingMore) {
+    struct Avisa : TFrmCadGrupo {
+        using TFrmCadGrupo::TFrmCadGrupo;
+        common::Resultado AntesDeGravar(common::Valores&) override {
+            common::Resultado r;
+            r.avisado = true;
+            r.campo = "NOME_GRUPO";
+            ComboSuper->SetFocus();
+            return r;
+        }
+    } f(nullptr, tdb.Db());
+    f.SetTag(0);
+    f.Show();
+    f.EdtNome->SetText("CAIXAS");
+    f.ComboSuper->SetItemIndex(1);
+    Messages().Clear();
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_TRUE(Messages().Shown().empty());
+    EXPECT_TRUE(f.ComboSuper->Focused());
+    EXPECT_EQ(Grupos(), 1);
+    EXPECT_EQ(f.rotuloCodigo->Caption(), "Código");
+    f.Close();
+}
+
 TEST_F(Forms, DeleteFailureIsRolledBackAndReported) {
     TFrmCadGrupo f(nullptr, tdb.Db());
     f.SetTag(5);
@@ -573,6 +616,73 @@ TEST_F(Forms, LookupWithItsOwnLayoutKeepsItsRowsKeyAndTotals) {
     EXPECT_EQ(f.total, peca("LTotal"));
     EXPECT_EQ(f.a->Caption(), "0,00");
     EXPECT_EQ(f.b, peca("LblLiquido"));
+}
+
+// A lookup fed by a service: the rows with their suffix and colour (none
+// left from an earlier search), the choice button following them, the choice
+// vetoed or handed over, and a typed letter, with and without a title row.
+TEST_F(Forms, LookupRowsFromAServiceShowSuffixColourAndVeto) {
+    struct Servico : common::TFrmConsNovo {
+        explicit Servico(int titulos) : TFrmConsNovo(nullptr, LayoutProprio{}) {
+            Grade = new ui::StringGrid(this);
+            Grade->SetParent(this);
+            Grade->SetColCount(2);
+            BtnLocalizar = new ui::Button(this);
+            BtnLocalizar->SetParent(this);
+            LigaLinhas(Grade, titulos, 1);
+        }
+        ui::StringGrid* Grade;
+        using TFrmConsNovo::EscolheLinha;
+        using TFrmConsNovo::LinhaAtual;
+        using TFrmConsNovo::MostraLinhas;
+        using TFrmConsNovo::VaiParaLetra;
+    };
+    for (int titulos : {0, 1}) {
+        SCOPED_TRACE(titulos);
+        Servico f(titulos);
+        f.Show();
+        EXPECT_EQ(f.LinhaAtual(), std::nullopt);
+        EXPECT_FALSE(f.EscolheLinha([](std::size_t) { ADD_FAILURE(); }));
+        ASSERT_TRUE(f.MostraLinhas({{{"1", "ARROZ"}},
+                                    {{"2", "BANANA"}, "  (BLOQUEADO)", ui::clRed},
+                                    {{"3", "BOLACHA"}}}));
+        EXPECT_EQ(f.Grade->RowCount(), titulos + 3);
+        EXPECT_EQ(f.Grade->Cells(1, titulos + 1), "BANANA  (BLOQUEADO)");
+        EXPECT_EQ(f.Grade->Cells(0, titulos + 1), "2");
+        EXPECT_EQ(f.Grade->RowColor(titulos + 1), std::optional<ui::TColor>(ui::clRed));
+        EXPECT_EQ(f.Grade->Row(), titulos);
+        EXPECT_TRUE(f.Grade->Focused());
+        EXPECT_TRUE(f.BtnLocalizar->Enabled());
+        // Letters: by the name without its suffix, any case; none found moves nothing.
+        const struct {
+            char32_t tecla;
+            bool move;
+            int linha;
+        } letras[] = {{U'b', true, 1}, {U'A', true, 0}, {U'z', false, 0}, {U'1', false, 0}, {U'é', false, 0}};
+        for (const auto& l : letras) {
+            EXPECT_EQ(f.VaiParaLetra(l.tecla), l.move) << static_cast<int>(l.tecla);
+            EXPECT_EQ(f.LinhaAtual(), std::optional<std::size_t>(l.linha)) << static_cast<int>(l.tecla);
+        }
+        // The veto keeps the row; without one it is handed over.
+        f.Grade->SetRow(titulos + 1);
+        std::vector<std::size_t> entregues;
+        auto entrega = [&](std::size_t i) { entregues.push_back(i); };
+        EXPECT_FALSE(f.EscolheLinha(entrega, [](std::size_t i) { return i == 1; }));
+        EXPECT_TRUE(entregues.empty());
+        EXPECT_TRUE(f.EscolheLinha(entrega));
+        EXPECT_EQ(entregues, std::vector<std::size_t>{1});
+        // A second search: no colour left behind, fewer rows to choose from.
+        ASSERT_TRUE(f.MostraLinhas({{{"4", "CAFE"}}, {{"5", "DOCE"}}}));
+        EXPECT_EQ(f.Grade->Cells(1, titulos + 1), "DOCE");
+        EXPECT_EQ(f.Grade->RowColor(titulos + 1), std::nullopt);
+        EXPECT_FALSE(f.VaiParaLetra(U'B'));
+        // Nothing found: no row to choose, the choice disabled.
+        EXPECT_FALSE(f.MostraLinhas({}));
+        EXPECT_EQ(f.Grade->RowCount(), titulos);
+        EXPECT_FALSE(f.BtnLocalizar->Enabled());
+        EXPECT_EQ(f.LinhaAtual(), std::nullopt);
+        f.Close();
+    }
 }
 
 TEST_F(Forms, LookupFiltersByKind) {

@@ -9,11 +9,13 @@ using namespace comum;
 
 // --- customer lookup, coupon consumer, situation, payment forms -----------
 
-TFrmConsCli::TFrmConsCli(ui::Component* owner, ContextoJanelas& dm, int tag) : TForm(owner), Consulta(dm) {
+TFrmConsCli::TFrmConsCli(ui::Component* owner, ContextoJanelas& dm, int tag)
+    : TFrmConsNovo(owner, LayoutProprio{}), Consulta(dm) {
     Consulta.Tag = tag;
     JanelaDeConsulta(*this, "FrmConsCli", "Consulta de Cliente", 640, 420, 120, {"Código", "Nome", "CPF/CNPJ"}, 1,
                      {70, 380, 150}, ComboCons, EdtCons, Grid, BtnLocalizar, [this] { Pesquisa(); },
                      [this] { Escolhe(); });
+    LigaLinhas(Grid, 0, 1);
     Rotulo(this, "( ALT + M ) Menu Fiscal", 12, 384, 300);
     TeclasDeNavegacao(false, true);
     Criado();
@@ -23,33 +25,27 @@ void TFrmConsCli::Pesquisa() {
     const int i = ComboCons->ItemIndex();
     const std::string combo = i == 0 ? "Código" : i == 2 ? "CPF/CNPJ" : "Nome";
     if (!Consulta.Pesquisa(combo, EdtCons->Text())) return;
-    const auto& l = Consulta.Linhas;
-    Grid->SetRowCount(static_cast<int>(l.size()));
-    for (std::size_t k = 0; k < l.size(); ++k) {
-        const int r = static_cast<int>(k);
-        Grid->SetCells(0, r, std::to_string(l[k].COD_CLI));
-        Grid->SetCells(1, r, l[k].NOME_CLI + (l[k].Bloqueado ? "  (BLOQUEADO)" : ""));
-        Grid->SetCells(2, r, l[k].CNPJ_CLI);
-    }
-    BtnLocalizar->SetEnabled(!l.empty());
-    if (!l.empty()) {
-        Grid->SetRow(0);
-        Grid->SetFocus();
-    }
+    std::vector<common::LinhaConsulta> linhas;
+    for (const auto& c : Consulta.Linhas)
+        linhas.push_back({{std::to_string(c.COD_CLI), c.NOME_CLI, c.CNPJ_CLI}, c.Bloqueado ? "  (BLOQUEADO)" : ""});
+    MostraLinhas(linhas);
 }
 
 void TFrmConsCli::Escolhe() {
-    const int r = Grid->Row();
-    if (r < 0 || r >= static_cast<int>(Consulta.Linhas.size())) return;
-    const auto& c = Consulta.Linhas[static_cast<std::size_t>(r)];
-    if (!Consulta.PodeEscolher(c)) return;
-    if (AoEscolher) AoEscolher(c);
-    if (const common::Receptor* r = common::ReceptoresDe("FrmConsCli").Busca(Consulta.Tag))
-        (*r)(common::Escolha{std::to_string(c.COD_CLI), c.NOME_CLI,
-                             {{"TIPO_CREDITO_CLI", c.TIPO_CREDITO_CLI},
-                              {"LIMITE_CHEQUE", c.LIMITE_CHEQUE.ToString()},
-                              {"OBS_VENDA", c.OBS_VENDA}}});
-    SetModalResult(ui::mrOk);
+    // A search that failed emptied the service's rows under the grid's.
+    auto linha = [this](std::size_t i) { return i < Consulta.Linhas.size() ? &Consulta.Linhas[i] : nullptr; };
+    EscolheLinha(
+        [this, linha](std::size_t i) {
+            const auto& c = *linha(i);
+            if (AoEscolher) AoEscolher(c);
+            if (const common::Receptor* r = common::ReceptoresDe("FrmConsCli").Busca(Consulta.Tag))
+                (*r)(common::Escolha{std::to_string(c.COD_CLI), c.NOME_CLI,
+                                     {{"TIPO_CREDITO_CLI", c.TIPO_CREDITO_CLI},
+                                      {"LIMITE_CHEQUE", c.LIMITE_CHEQUE.ToString()},
+                                      {"OBS_VENDA", c.OBS_VENDA}}});
+            SetModalResult(ui::mrOk);
+        },
+        [this, linha](std::size_t i) { return !linha(i) || !Consulta.PodeEscolher(*linha(i)); });
 }
 
 void TFrmConsCli::Abre(ui::Component* owner, ContextoJanelas& dm, int tag, ui::Edit* codigo, ui::Edit* nome) {

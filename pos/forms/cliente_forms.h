@@ -6,6 +6,7 @@
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
@@ -14,15 +15,16 @@
 namespace pos::fechamento {
 
 // The customer lookup: its Tag chooses the customers searched; the opener
-// takes the choice in AoEscolher.
-class TFrmConsCli : public common::TForm {
+// takes the choice in AoEscolher. Its own layout over the lookup base (the
+// base's BtnLocalizar and rows from the service); the search kind and text
+// are the station's plain controls, in place of the base's.
+class TFrmConsCli : public common::TFrmConsNovo {
 public:
     TFrmConsCli(platform::ui::Component* owner, ContextoJanelas& dm, int tag);
     checkout::TConsCli Consulta;
     platform::ui::ComboBox* ComboCons;
     platform::ui::Edit* EdtCons;
     platform::ui::StringGrid* Grid;
-    platform::ui::Button* BtnLocalizar;
     // The choice also goes to the receiver registered for "FrmConsCli" and the Tag.
     std::function<void(const checkout::TClienteConsulta&)> AoEscolher;
     void Pesquisa();

@@ -9,7 +9,8 @@ using namespace venda_comum;
 
 // ---- product lookup ----
 
-TFrmConsProd::TFrmConsProd(ui::Component* owner, ContextoJanelas& dm) : TForm(owner), dm_(dm) {
+TFrmConsProd::TFrmConsProd(ui::Component* owner, ContextoJanelas& dm)
+    : TFrmConsNovo(owner, LayoutProprio{}), dm_(dm) {
     SetName("FrmConsProd");
     SetCaption(dm.TabelaPrecoPrazo == 1 ? "Tabela de Produtos [Tabela 02 - Preço A Prazo]"
                                         : "Tabela de Produtos [Tabela 01 - Preço Normal - A Vista]");
@@ -32,6 +33,7 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, ContextoJanelas& dm) : TForm(ow
         Grade->SetCells(i, 0, cab[i]);
         Grade->SetColWidths(i, larg[i]);
     }
+    LigaLinhas(Grade, 1, 1);
     // Only the price of the current table is shown.
     Grade->SetColWidths(dm.TabelaPrecoPrazo == 1 ? 5 : 6, 0);
     Rotulo(this, "StatusBar", "[F3] Nova Consulta       [ESC]  Sair              [ALT + M] Menu Fiscal       [F2] Consulta código de barras",
@@ -52,15 +54,9 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, ContextoJanelas& dm) : TForm(ow
         else if (k == ui::VK_RETURN && EdtConsulta->Focused()) Pesquisa();
         else if (k == ui::VK_RETURN && Grade->Focused()) Escolhe(true);
         else if (k == ui::VK_F3) EdtConsulta->SetFocus();
-        else if (Grade->Focused() && std::isalpha(static_cast<unsigned char>(k)) && k < 128) {
-            // A letter moves to the first product whose name starts with it.
-            const char letra = static_cast<char>(std::toupper(static_cast<unsigned char>(k)));
-            for (std::size_t i = 0; i < linhas_.size(); ++i)
-                if (!linhas_[i].nome.empty() && std::toupper(static_cast<unsigned char>(linhas_[i].nome[0])) == letra) {
-                    Grade->SetRow(static_cast<int>(i) + 1);
-                    break;
-                }
-        } else if (k == ui::VK_F2) {
+        else if (Grade->Focused() && k < 128 && std::isalpha(static_cast<unsigned char>(k)))
+            VaiParaLetra(k);  // the first product whose name starts with it
+        else if (k == ui::VK_F2) {
             TFrmConsProdCodBarra c(this, dm_);
             c.ShowModal();
             EdtConsulta->SetFocus();
@@ -80,50 +76,48 @@ void TFrmConsProd::Pesquisa() {
     linhas_.clear();
     const std::vector<TProdutoConsultado> achados = ConsultaProdutos(dm_.IBDatabaseServer(), dm_.sessao.CodEmp,
                                                                      RDG->ItemIndex(), codigo, texto, somenteComEstoque_);
-    Grade->SetRowCount(static_cast<int>(achados.size()) + 1);
-    int r = 1;
+    std::vector<common::LinhaConsulta> grade;
     for (const TProdutoConsultado& p : achados) {
         linhas_.push_back({p.CodPro, p.Nome, util::Trim(p.CodigoBarra), p.Estoque});
-        const std::string celulas[] = {p.CodigoBarra, p.Nome, p.Referencia, sys::FormatCurr(",0.000", p.Estoque),
-                                       p.Unidade, Dinheiro(p.Valor), Dinheiro(p.PrecoPrazo), p.Cst, p.TipoProducao,
-                                       p.Iat, p.Localizacao};
-        for (int c = 0; c < 11; ++c) Grade->SetCells(c, r, celulas[c]);
-        ++r;
+        grade.push_back({{p.CodigoBarra, p.Nome, p.Referencia, sys::FormatCurr(",0.000", p.Estoque), p.Unidade,
+                          Dinheiro(p.Valor), Dinheiro(p.PrecoPrazo), p.Cst, p.TipoProducao, p.Iat, p.Localizacao}});
     }
-    if (linhas_.empty()) {
+    if (!MostraLinhas(grade)) {
         EdtConsulta->SetFocus();
         EdtConsulta->SelectAll();
-    } else {
-        Grade->SetRow(1);
-        Grade->SetFocus();
     }
 }
 
 void TFrmConsProd::Escolhe(bool verificaEstoque) {
-    const int r = Grade->Row() - 1;
-    if (r < 0 || r >= static_cast<int>(linhas_.size())) return;
-    const Linha& l = linhas_[static_cast<std::size_t>(r)];
-    if (verificaEstoque && (Tag() == 0 || Tag() == 1)) {
-        const std::string negativo = dm_.RetornaStringTabela("SAIDAS_ESTOQUE_NEGATIVO", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp);
-        if (util::Trim(negativo) != "S" && l.estoque <= Currency()) {
-            Mostra("Produto sem Estoque");
-            return;
+    auto recusa = [this, verificaEstoque](std::size_t i) {
+        const Linha& l = linhas_[i];
+        if (verificaEstoque && (Tag() == 0 || Tag() == 1)) {
+            const std::string negativo =
+                dm_.RetornaStringTabela("SAIDAS_ESTOQUE_NEGATIVO", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp);
+            if (util::Trim(negativo) != "S" && l.estoque <= Currency()) {
+                Mostra("Produto sem Estoque");
+                return true;
+            }
         }
-    }
-    if (Tag() == 0) {
-        if (l.barra.empty()) {
+        if (Tag() == 0 && l.barra.empty()) {
             Mostra("Produto sem Código de Barras");
-            return;
+            return true;
         }
-        Close();
-        if (AoEscolherVenda) AoEscolherVenda(l.barra);
-        return;
-    }
-    if (Tag() >= 1 && Tag() <= 5) {
-        if (AoEscolherCodigo) AoEscolherCodigo(l.codigo, l.nome);
-        Close();
-    }
-    // Any other Tag: a price look-up, nothing is chosen.
+        return false;
+    };
+    EscolheLinha(
+        [this](std::size_t i) {
+            const Linha& l = linhas_[i];
+            if (Tag() == 0) {
+                Close();
+                if (AoEscolherVenda) AoEscolherVenda(l.barra);
+            } else if (Tag() >= 1 && Tag() <= 5) {
+                if (AoEscolherCodigo) AoEscolherCodigo(l.codigo, l.nome);
+                Close();
+            }
+            // Any other Tag: a price look-up, nothing is chosen.
+        },
+        recusa);
 }
 
 TFrmConsProdCodBarra::TFrmConsProdCodBarra(ui::Component* owner, ContextoJanelas& dm) : TForm(owner), dm_(dm) {

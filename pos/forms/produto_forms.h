@@ -6,6 +6,7 @@
 #include "pos/sale/vendas_caixa.h"
 
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 
 #include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
@@ -17,7 +18,8 @@
 namespace pos {
 
 // Product lookup: the caller sets Tag; 0 hands the barcode to the sale screen.
-class TFrmConsProd : public common::TForm {
+// Its own layout over the lookup base, its rows from the product search.
+class TFrmConsProd : public common::TFrmConsNovo {
 public:
     TFrmConsProd(platform::ui::Component* owner, ContextoJanelas& dm);
     platform::ui::RadioGroup* RDG;

@@ -341,6 +341,59 @@ TEST_F(ClientesForms, ACustomerWithReceivablesIsNotDeleted) {
     EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CLIENTE WHERE COD_CLI = 3"), 0);
 }
 
+// Whatever else still names a customer keeps him: a dependant, his price
+// table; each removed again, he goes.
+TEST_F(ClientesForms, ADependantOrAPriceTableKeepsTheCustomer) {
+    Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = 3");
+    const struct {
+        const char *nome, *usa, *solta;
+    } usos[] = {{"dependant", "UPDATE CLIENTE SET COD_DEPENDENTE = 3 WHERE COD_CLI = 1",
+                 "UPDATE CLIENTE SET COD_DEPENDENTE = NULL WHERE COD_CLI = 1"},
+                {"price table", "INSERT INTO CLIENTE_PRECO (COD, COD_CLIENTE, VALOR_VENDA) VALUES (1, 3, 2)",
+                 "DELETE FROM CLIENTE_PRECO"}};
+    v::TFrmCadCli f(nullptr, tdb.Db(), {1});
+    f.SetTag(1);
+    for (const auto& u : usos) {
+        SCOPED_TRACE(u.nome);
+        Sql(u.usa);
+        f.MudaCadastro(3);
+        Messages().Clear();
+        f.BtnExcluirClick();
+        EXPECT_EQ(Messages().Last().text, common::kEmUso);
+        Sql(u.solta);
+    }
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CLIENTE WHERE COD_CLI = 3"), 1);
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluirClick();
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CLIENTE WHERE COD_CLI = 3"), 0);
+}
+
+// A save a value or the database refuses says why, in each program's words,
+// and changes nothing; the code and its caption stand on the first page.
+TEST_F(ClientesForms, AFailedSaveSaysWhyInEachProgramsWords) {
+    const std::string antes = Texto("SELECT NOME_FANTASIA FROM CLIENTE WHERE COD_CLI = 3");
+    for (const auto& [variante, inicio] :
+         {std::pair<v::VarianteCliente, std::string>{v::VarianteCliente::Retaguarda, "Erro ao Gravar o Cliente:"},
+          {v::VarianteCliente::ProgramaNFe, "Erro ao Gravar o Cliente, Erro: "}}) {
+        SCOPED_TRACE(inicio);
+        v::TFrmCadCli f(nullptr, tdb.Db(), {1, variante});
+        EXPECT_EQ(f.cod_cli->Parent(), f.TabDados);
+        EXPECT_EQ(f.rotuloCodigo->Parent(), f.TabDados);
+        f.SetTag(1);
+        f.MudaCadastro(3);
+        f.BtnAlterarClick();
+        f.EdtFant->SetText("OUTRO NOME");
+        f.EdtNasc->SetText("31/02/2000");
+        Messages().Clear();
+        EXPECT_FALSE(f.BtnGravarClick());
+        const std::string m = Messages().Last().text;
+        EXPECT_EQ(m.rfind(inicio, 0), 0u) << m;
+        EXPECT_GT(m.size(), inicio.size()) << m;
+        EXPECT_EQ(Texto("SELECT NOME_FANTASIA FROM CLIENTE WHERE COD_CLI = 3"), antes);
+        EXPECT_TRUE(f.BtnGravar->Enabled());
+    }
+}
+
 TEST_F(ClientesForms, TheSellerPasswordIsASaltedHashKeptWhenNotRetyped) {
     v::TFrmCadVend f(nullptr, tdb.Db());
     f.SetTag(0);

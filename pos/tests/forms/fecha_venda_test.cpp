@@ -971,6 +971,36 @@ protected:
     }
 };
 
+// The customer lookup marks a blocked customer in its row and refuses him with
+// the station's notice, the lookup left open; any other is handed over.
+TEST_F(CamposDoFechamento, ConsultaDeClienteMarcaERecusaOBloqueado) {
+    const struct {
+        const char* busca;
+        const char* linha;
+        int escolhido;
+        std::vector<std::string> avisos;
+    } casos[] = {{"RUI", "RUI BLOQUEADO  (BLOQUEADO)", 0, {"Cliente Bloqueado \nVerifique com a Gerência"}},
+                 {"MARIA CHEQUE", "MARIA CHEQUE", 9, {}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.busca);
+        fechamento::TFrmConsCli f(nullptr, dm, 4);
+        int escolhido = 0;
+        f.AoEscolher = [&](const checkout::TClienteConsulta& e) { escolhido = e.COD_CLI; };
+        f.Show();
+        f.EdtCons->SetText(c.busca);
+        f.Pesquisa();
+        ASSERT_EQ(f.Grid->RowCount(), 1);
+        EXPECT_EQ(f.Grid->Cells(1, 0), c.linha);
+        EXPECT_TRUE(f.BtnLocalizar->Enabled());
+        avisos.clear();
+        f.Escolhe();
+        EXPECT_EQ(escolhido, c.escolhido);
+        EXPECT_EQ(avisos, c.avisos);
+        EXPECT_EQ(f.ModalResult(), c.escolhido ? platform::ui::mrOk : platform::ui::mrNone);
+        f.Close();
+    }
+}
+
 TEST_F(CamposDoFechamento, LancamentoDeCheques) {
     fechamento::TFrmLancCheques f(nullptr, dm, 907, C("10"), 1);
     f.Show();

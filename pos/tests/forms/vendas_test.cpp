@@ -333,6 +333,57 @@ TEST_F(TelaDeVendas, GrupoDeTeclasEConsulta) {
     f.Close();
 }
 
+// The product lookup's refusals by Tag: no stock (on Enter, for the sale and
+// Tag 1), no barcode (for the sale); a refused choice keeps the lookup open.
+TEST_F(TelaDeVendas, ConsultaDeProdutoRecusaSemEstoqueOuSemCodigoDeBarras) {
+    {
+        platform::db::Query q(tdb.Db());
+        for (const char* sql : {"UPDATE PARAMETROS SET SAIDAS_ESTOQUE_NEGATIVO = 'N' WHERE COD_EMP = 1",
+                                "UPDATE PRODUTO SET CODIGO_BARRA_PRO = NULL WHERE COD_PRO = 2703",
+                                "UPDATE OR INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) "
+                                "VALUES (2701, 1, 1, 5) MATCHING (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE)"}) {
+            q.SetSQL(sql);
+            q.ExecSQL();
+        }
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    const struct {
+        int tag;
+        const char* busca;
+        bool enter;
+        std::string aviso, escolha;
+    } casos[] = {{1, "ARROZ", true, "", "2701"},
+                 {1, "QUEIJO", true, "Produto sem Estoque", ""},
+                 {1, "QUEIJO", false, "", "2703"},
+                 {0, "QUEIJO", false, "Produto sem Código de Barras", ""},
+                 {0, "ARROZ", true, "", "7896006711117"},
+                 {999, "ARROZ", true, "", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tag) + " " + c.busca + (c.enter ? " Enter" : ""));
+        TFrmConsProd f(nullptr, dm);
+        f.SetTag(c.tag);
+        std::string escolha;
+        f.AoEscolherVenda = [&](const std::string& barra) { escolha = barra; };
+        f.AoEscolherCodigo = [&](int codigo, const std::string&) { escolha = std::to_string(codigo); };
+        f.Show();
+        ProcessEvents();
+        f.EdtConsulta->SetText(c.busca);
+        f.Pesquisa();
+        ASSERT_EQ(f.Grade->RowCount(), 2);
+        std::string aviso;
+        if (!c.aviso.empty())
+            OnNextModal([&](ui::Form& form) {
+                aviso = dynamic_cast<common::TfrmDialog&>(form).Men->Caption();
+                form.Close();
+            });
+        f.Escolhe(c.enter);
+        EXPECT_EQ(aviso, c.aviso);
+        EXPECT_EQ(escolha, c.escolha);
+        EXPECT_EQ(f.Showing(), c.escolha.empty());
+        f.Close();
+    }
+}
+
 TEST_F(TelaDeVendas, ConsultaDePrecoPorCodigoDeBarras) {
     {
         platform::db::Query q(tdb.Db());
