@@ -27,7 +27,15 @@ TEST_F(ShopDay, RetaguardaConsultaPagarERelatorioEstoque) {
     std::unique_ptr<Program> ret;
     steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
 
-    steps.Run("consultas: entrar", [&] { EntraNaRetaguarda(st, ret); });
+    // What the look-up must total, read while no program holds the database.
+    Rows t;
+    steps.Run("consultas: as contas em aberto no banco, e entrar", [&] {
+        t = Sql(st, "SELECT COUNT(*), SUM(C.VALOR_CTP) FROM CONTAS_PAGAR C INNER JOIN FORNECEDOR F "
+                    "ON (F.COD_FOR = C.COD_FOR) WHERE C.DTPAGTO_CTP IS NULL AND C.DTVENCTO_CTP "
+                    "BETWEEN '2000-01-01' AND '2099-12-31'");
+        Expect(t.size() == 1 && t[0][0] != "0", "the demo has open payables");
+        EntraNaRetaguarda(st, ret);
+    });
     steps.Run("consultas: contas a pagar em aberto e o seu total", [&] {
         ret->Click("Consultas > Movimento > Contas a Pagar");
         Espera(*ret, R"(\| TFrmConsPagar [^\n]*\[active\])", "the payables look-up");
@@ -36,12 +44,8 @@ TEST_F(ShopDay, RetaguardaConsultaPagarERelatorioEstoque) {
         Digita(*ret, "EdtDataFin", "31122099");
         Espera(*ret, "EdtDataFin: 31/12/2099", "the last date");
         ret->Click("BtnOk");
-        const Rows t = Sql(st, "SELECT COUNT(*), SUM(C.VALOR_CTP) FROM CONTAS_PAGAR C INNER JOIN FORNECEDOR F "
-                               "ON (F.COD_FOR = C.COD_FOR) WHERE C.DTPAGTO_CTP IS NULL AND C.DTVENCTO_CTP "
-                               "BETWEEN '2000-01-01' AND '2099-12-31'");
-        Expect(t.size() == 1 && t[0][0] != "0", "the demo has open payables");
         Espera(*ret, "LTotal: " + Re(ComMilhar(Valor(Db(t[0][1])))), "the look-up's total as the database sums it");
-        Espera(*ret, R"(DBGrid \[0\*?\]: )", "the first payable in the grid");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]: \d+ \| )", "the first payable in the grid");
         ret->Shot("consultas-01-pagar");
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmConsPagar)", "the payables look-up");
