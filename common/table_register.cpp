@@ -158,7 +158,10 @@ void RegistroCadastro::Executa(const std::string& sql, const Valores& v, const s
         if (auto* p = stmt_.FindParam("V" + std::to_string(i)))
             p->SetValue(Converte(def_.campos[i].conversao, Texto(v, def_.campos[i].coluna)));
     stmt_.ExecSQL();
+    // An update of a row another station deleted meanwhile saved nothing.
+    const bool nenhuma = stmt_.RowsAffected() == 0;
     stmt_.Close();
+    if (nenhuma) throw std::runtime_error("registro não encontrado");
 }
 
 int RegistroCadastro::ProximoNoPai(const std::vector<int>& pais) {
@@ -321,6 +324,10 @@ Resultado RegistroCadastro::Excluir(int codigo, const std::vector<int>& pais) {
     auto r = ExcluiChave(pais, db::Value(codigo));
     if (r.ok) r.codigo = codigo;
     return r;
+}
+
+Resultado RegistroCadastro::PodeExcluirTexto(const std::string& chave, const std::vector<int>& pais) {
+    return PodeExcluirChave(pais, db::Value(Trim(chave)));
 }
 
 Resultado RegistroCadastro::ExcluirTexto(const std::string& chave, const std::vector<int>& pais) {

@@ -109,6 +109,7 @@ public:
     Resultado GravarTexto(bool inserindo, const Valores& v, const std::string& chave, const std::vector<int>& pais = {});
     Resultado ExcluirTexto(const std::string& chave, const std::vector<int>& pais = {});
     std::optional<Valores> LerTexto(const std::string& chave, const std::vector<int>& pais = {});
+    Resultado PodeExcluirTexto(const std::string& chave, const std::vector<int>& pais = {});
 
     platform::db::Transaction& Transacao() { return tr_; }
     platform::db::Query& Comando() { return stmt_; }

@@ -14,7 +14,7 @@ TFrmCadastroTabela::TFrmCadastroTabela(ui::Component* owner, platform::db::Datab
                                        std::unique_ptr<RegistroCadastro> logica, const std::string& nomeCodigo,
                                        bool codigoEditavel, Disposicao disposicao)
     : TFrmCadastroNovo(owner), logica_(std::move(logica)), codigoEditavel_(codigoEditavel), disp_(disposicao) {
-    Rotulo("Código", y_);
+    rotuloCodigo = Rotulo("Código", y_);
     codigo = new common::TAlignedit(this);
     codigo->SetName(nomeCodigo);
     codigo->SetParent(Panel1);
@@ -184,6 +184,7 @@ void TFrmCadastroTabela::Preenche(const Valores& v) {
                 if (l.itens[i].second == Trim(s)) c->SetItemIndex(static_cast<int>(i));
         } else if (auto* ck = dynamic_cast<ui::CheckBox*>(l.controle)) ck->SetChecked(Trim(s) == "S");
     }
+    if (chaveTexto_) chaveTexto_->SetText(Trim(valor(Logica().Definicao().chave)));
 }
 
 void TFrmCadastroTabela::Mensagem(const Resultado& r) {
@@ -202,6 +203,7 @@ void TFrmCadastroTabela::FormShow() {
             Botoes('N');
             Padroes();
             codigo->SetReadOnly(!codigoEditavel_);
+            if (chaveTexto_) chaveTexto_->SetReadOnly(false);
             if (focoNovo_ && focoNovo_->CanFocus()) focoNovo_->SetFocus();
         } else {
             common::MostraSemPermissao();
@@ -219,6 +221,7 @@ void TFrmCadastroTabela::BtnNovoClick() {
     Botoes('N');
     Padroes();
     codigo->SetReadOnly(!codigoEditavel_);
+    if (chaveTexto_) chaveTexto_->SetReadOnly(false);
     if (focoNovo_ && focoNovo_->CanFocus()) focoNovo_->SetFocus();
 }
 
@@ -227,6 +230,7 @@ void TFrmCadastroTabela::BtnAlterarClick() {
     inserindo = false;
     Botoes('A');
     codigo->SetReadOnly(true);
+    if (chaveTexto_) chaveTexto_->SetReadOnly(true);
     if (auto* f = focoAlterar_ ? focoAlterar_ : focoNovo_; f && f->CanFocus()) f->SetFocus();
 }
 
@@ -237,7 +241,15 @@ bool TFrmCadastroTabela::BtnGravarClick() {
         int n = 0;
         if (platform::sys::TryStrToInt(Trim(codigo->Text()), n)) cod = n;
     }
-    auto valores = LeValores();
+    Valores valores;
+    try {
+        valores = LeValores();
+    } catch (const std::exception&) {
+        // A value of the form that is not one (a date ...) fails the save.
+        Mensagem(Resultado{false, Logica().Definicao().erroGravar, "", "", 0});
+        AposGravar(false);
+        return false;
+    }
     // The register's own step runs once the rights and the table's checks
     // pass; otherwise the save below refuses as it always did.
     if (Logica().Pode(inserindo ? "I" : "A") && Logica().Verifica(valores).ok) {
@@ -246,14 +258,15 @@ bool TFrmCadastroTabela::BtnGravarClick() {
             return false;
         }
     }
-    const auto r = Logica().Gravar(inserindo, valores, Pais(), cod);
+    const auto r = chaveTexto_ ? Logica().GravarTexto(inserindo, valores, chaveTexto_->Text(), Pais())
+                               : Logica().Gravar(inserindo, valores, Pais(), cod);
     if (!r.ok) {
         Mensagem(r);
         // A refused check stops before the save; a failed save still counts.
         if (r.titulo.empty() && r.campo.empty()) AposGravar(false);
         return false;
     }
-    codigo->SetText(std::to_string(r.codigo));
+    if (!chaveTexto_) codigo->SetText(std::to_string(r.codigo));
     Botoes('G');
     AposGravar(true);
     return true;
@@ -266,12 +279,28 @@ void TFrmCadastroTabela::BtnCancelarClick() {
 
 void TFrmCadastroTabela::BtnExcluirClick() {
     TFrmCadastroNovo::BtnExcluirClick();
+    const std::string chave = Trim(chaveTexto_ ? chaveTexto_->Text() : codigo->Text());
     int n = 0;
-    if (!platform::sys::TryStrToInt(Trim(codigo->Text()), n)) return;
-    const auto r = Logica().PodeExcluir(n, Pais());
+    if (chaveTexto_ ? chave.empty() : !platform::sys::TryStrToInt(chave, n)) return;
+    auto r = chaveTexto_ ? Logica().PodeExcluirTexto(chave, Pais()) : Logica().PodeExcluir(n, Pais());
+    if (!r.ok) return Mensagem(r);
+    if (!ConfirmaExclusao()) return;
+    // Through the register: the parents' codes and the rows that go with it.
+    r = chaveTexto_ ? Logica().ExcluirTexto(chave, Pais()) : Logica().Excluir(n, Pais());
     if (!r.ok) return Mensagem(r);
     // Cleared only once the row is really gone.
-    if (ExcluiRegistro(Logica().Definicao().tabela, *codigo, Logica().Comando(), Logica().Transacao())) Botoes('E');
+    Botoes('E');
+}
+
+bool TFrmCadastroTabela::ConfirmaExclusao() {
+    return ui::MessageBox("Confirma a Exclusão?", "Exclusão", ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) ==
+           ui::IDYES;
+}
+
+void TFrmCadastroTabela::ChaveTexto(common::TEdit* chave) {
+    chaveTexto_ = chave;
+    codigo->SetVisible(false);
+    rotuloCodigo->SetVisible(false);
 }
 
 void TFrmCadastroTabela::BtnConsultarClick() {
@@ -279,7 +308,8 @@ void TFrmCadastroTabela::BtnConsultarClick() {
     if (!c) return;
     ReceptorTemporario r(c->Definicao().nome, 0, [this](const Escolha& e) {
         int n = 0;
-        if (platform::sys::TryStrToInt(e.codigo, n)) MostraCodigo(n);
+        if (chaveTexto_) MostraChave(e.codigo);
+        else if (platform::sys::TryStrToInt(e.codigo, n)) MostraCodigo(n);
     });
     c->SetTag(0);
     c->ShowModal();
@@ -297,6 +327,13 @@ void TFrmCadastroTabela::Mostra(const Valores& v) {
 
 bool TFrmCadastroTabela::MostraCodigo(int cod) {
     auto v = Logica().Ler(cod, Pais());
+    if (!v) return false;
+    Mostra(*v);
+    return true;
+}
+
+bool TFrmCadastroTabela::MostraChave(const std::string& chave) {
+    auto v = Logica().LerTexto(chave, Pais());
     if (!v) return false;
     Mostra(*v);
     return true;

@@ -59,6 +59,9 @@ public:
     void Mostra(const Valores& v);
     // The row of the code, read and shown; false when there is none.
     bool MostraCodigo(int codigo);
+    // The same by a text key (ChaveTexto).
+    bool MostraChave(const std::string& chave);
+    ui::Label* rotuloCodigo = nullptr;  // the code's caption
 
 protected:
     // New-record defaults, after the fields were cleared.
@@ -79,6 +82,14 @@ protected:
     // place, of a kind the builders lack) to a column.
     void Liga(const std::string& coluna, ui::Control* controle,
               std::vector<std::pair<std::string, std::string>> itens = {});
+
+    // ---- a register keyed by a text (a letter ...) ----
+    // The register's own input holds the key instead of the numeric code,
+    // which is hidden; the cycle saves, reads and deletes through
+    // GravarTexto, LerTexto and ExcluirTexto.
+    void ChaveTexto(common::TEdit* chave);
+    // The delete's question, once the rights and the use check passed.
+    virtual bool ConfirmaExclusao();
 
     int y_ = 10;  // where the next input goes
     // A caption at `x`, or in the caption column when `x` is negative.
@@ -111,6 +122,7 @@ private:
     };
     std::vector<Ligacao> ligacoes_;
     std::unique_ptr<RegistroCadastro> logica_;
+    common::TEdit* chaveTexto_ = nullptr;
     bool codigoEditavel_;
     Disposicao disp_;
     void Mensagem(const Resultado& r);
