@@ -76,6 +76,13 @@ db::Value Converte(Conversao c, const std::string& texto) {
             if (std::isdigit(static_cast<unsigned char>(ch))) d += ch;
         return d.empty() ? db::Value::Null() : db::Value(d);
     }
+    case Conversao::TextoNuloSeVazio: return texto.empty() ? db::Value::Null() : db::Value(texto);
+    case Conversao::DigitosOuVazio: {
+        std::string d;
+        for (char ch : texto)
+            if (std::isdigit(static_cast<unsigned char>(ch))) d += ch;
+        return db::Value(d);
+    }
     }
     return db::Value(texto);
 }

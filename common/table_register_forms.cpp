@@ -157,6 +157,8 @@ Valores TFrmCadastroTabela::LeValores() const {
         else if (auto* c = dynamic_cast<ui::ComboBox*>(l.controle)) {
             const auto i = static_cast<std::size_t>(c->ItemIndex());
             if (c->ItemIndex() >= 0 && i < l.itens.size()) t = l.itens[i].second;
+            // A list tied without codes stores its position (-1 for none).
+            if (l.itens.empty()) t = std::to_string(c->ItemIndex());
         } else if (auto* ck = dynamic_cast<ui::CheckBox*>(l.controle)) t.assign(1, ck->Checked() ? 'S' : 'N');
         v.insert_or_assign(l.coluna, std::move(t));
     }
@@ -182,6 +184,7 @@ void TFrmCadastroTabela::Preenche(const Valores& v) {
             c->SetItemIndex(-1);
             for (std::size_t i = 0; i < l.itens.size(); ++i)
                 if (l.itens[i].second == Trim(s)) c->SetItemIndex(static_cast<int>(i));
+            if (l.itens.empty()) c->SetItemIndex(platform::sys::StrToIntDef(Trim(s), -1));
         } else if (auto* ck = dynamic_cast<ui::CheckBox*>(l.controle)) ck->SetChecked(Trim(s) == "S");
     }
     if (chaveTexto_) chaveTexto_->SetText(Trim(valor(Logica().Definicao().chave)));

@@ -79,7 +79,8 @@ protected:
         return ok;
     }
     // Ties a control the register placed itself (on a page, at its own
-    // place, of a kind the builders lack) to a column.
+    // place, of a kind the builders lack) to a column. A list tied without
+    // codes stores its position ("-1" for none).
     void Liga(const std::string& coluna, ui::Control* controle,
               std::vector<std::pair<std::string, std::string>> itens = {});
 

@@ -390,14 +390,21 @@ public:
     TFrmCadCaixaDe(ui::Component* owner, platform::db::Database& db, int emp)
         : TFrmCadastroTabela(owner, db,
                              std::make_unique<common::RegistroCadastro>(
-                                 db, common::DefinicaoCadastro{"CAIXA", "COD_CAI", {"COD_EMP"}, "", {{"DESC_CAI"}}, {},
-                                                               "Erro ao Gravar o Caixa"}),
+                                 db, common::DefinicaoCadastro{"CAIXA", "COD_CAI", {"COD_EMP"}, "",
+                                                               {{"DESC_CAI"}, {"INDICE_BALANCA", common::Conversao::Inteiro}},
+                                                               {}, "Erro ao Gravar o Caixa"}),
                              "cod_cai", true),
           emp_(emp) {
         EdtDescricao = Texto("DESC_CAI", "EdtDescricao", "Descrição", 50);
+        // A list tied without codes: its position is the column's value.
+        ComboBalanca = new common::TComboBox(this);
+        ComboBalanca->SetParent(Panel1);
+        for (const char* b : {"NENHUMA", "A", "B"}) ComboBalanca->Items().Add(b);
+        Liga("INDICE_BALANCA", ComboBalanca);
         Termina();
     }
     common::TEdit* EdtDescricao;
+    common::TComboBox* ComboBalanca;
 
 protected:
     std::vector<int> Pais() const override { return {emp_}; }
@@ -420,6 +427,15 @@ TEST_F(Forms, ParentsAndFailuresOfTheSaveAndTheDelete) {
     TFrmCadCaixaDe f(nullptr, tdb.Db(), 2);
     f.Show();
     ASSERT_TRUE(f.MostraCodigo(7));
+    for (int posicao : {2, -1}) {
+        f.BtnAlterarClick();
+        f.ComboBalanca->SetItemIndex(posicao);
+        ASSERT_TRUE(f.BtnGravarClick());
+        EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT INDICE_BALANCA FROM CAIXA WHERE COD_EMP = 2"), std::to_string(posicao));
+        f.ComboBalanca->SetItemIndex(0);
+        ASSERT_TRUE(f.MostraCodigo(7));
+        EXPECT_EQ(f.ComboBalanca->ItemIndex(), posicao);
+    }
     Messages().Answer(ui::IDYES);
     f.BtnExcluirClick();
     EXPECT_EQ(caixas(), "1=C");
@@ -441,6 +457,29 @@ TEST_F(Forms, ParentsAndFailuresOfTheSaveAndTheDelete) {
     EXPECT_FALSE(f.BtnGravarClick());
     EXPECT_EQ(Messages().Last().text, "Erro ao Gravar o Caixa");
     EXPECT_TRUE(f.BtnGravar->Enabled());
+}
+
+TEST(Converte, TheRegistersTextRules) {
+    namespace pdb = platform::db;
+    struct Caso {
+        common::Conversao c;
+        const char* texto;
+        std::optional<std::string> valor;  // nullopt: NULL
+    };
+    const Caso casos[] = {
+        {common::Conversao::TextoNuloSeVazio, "", std::nullopt},
+        {common::Conversao::TextoNuloSeVazio, "  RUA A ", "  RUA A "},
+        {common::Conversao::TextoNuloSeVazio, " ", " "},
+        {common::Conversao::DigitosOuVazio, "", ""},
+        {common::Conversao::DigitosOuVazio, "__.___.___/____-__", ""},
+        {common::Conversao::DigitosOuVazio, "11.222.333/0001-81", "11222333000181"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const pdb::Value v = common::Converte(c.c, c.texto);
+        EXPECT_EQ(v.IsNull(), !c.valor);
+        if (c.valor) EXPECT_EQ(v.AsString(), *c.valor);
+    }
 }
 
 TEST_F(Forms, MessageDialogKinds) {
