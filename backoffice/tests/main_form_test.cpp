@@ -736,6 +736,71 @@ TEST_F(MainWindow, CompanyRegisterSavesByItsRules) {
     ProcessEvents();
 }
 
+// The company altered: each input to its column by its own rule, back to
+// the inputs, then deleted after the question.
+TEST_F(MainWindow, CompanyRegisterAltersByColumnRulesAndDeletes) {
+    auto* cad = new admin::TFrmCadEmp(nullptr, ContextoDoPrograma());
+    cad->Show();
+    cad->EdtNome->SetText("LOJA DOIS");
+    cad->edtVersaoEFD->SetItemIndex(0);
+    cad->EdtTipoAtividadeEFD->SetText("0");
+    ASSERT_TRUE(cad->BtnGravarClick());
+    ASSERT_EQ(cad->cod_emp->Text(), "2");
+    cad->Paginas->SetActivePageIndex(2);
+    cad->BtnAlterarClick();
+    EXPECT_EQ(cad->Paginas->ActivePageIndex(), 0);
+    struct Caso {
+        std::function<void()> poe;
+        const char* coluna;
+        const char* gravado;  // "<null>" for NULL
+    };
+    const Caso casos[] = {
+        {[&] { cad->EdtFant->SetText("  LOJA "); }, "FANTASIA_EMP", "  LOJA "},
+        {[&] { cad->EdtEnd->SetText(""); }, "END_EMP", "<null>"},
+        {[&] { cad->ComboEst->SetItemIndex(-1); }, "EST_EMP", "<null>"},
+        {[&] { cad->EdtFax->SetText("27-3333"); }, "FAX_EMP", "273333"},
+        {[&] { cad->EdtInscMunicipal->SetText(" 123 "); }, "INSCRICAO_MUNICIPAL", "123"},
+        {[&] { cad->CheckCPF->SetChecked(true); }, "CADASTRAR_CLIENTE_SEM_CPF", "S"},
+        {[&] { cad->ComboTipoEmp->SetItemIndex(-1); }, "TIPO_EMP", "-1"},
+        {[&] { cad->ComboTipoCarga->SetItemIndex(1); }, "TIPO_CARGA_BALANCA", "1"},
+        {[&] { cad->edtVersaoEFD->SetItemIndex(2); }, "VERSAO_EFD", "2"},
+        {[&] { cad->EdtTipoAtividadeEFD->SetText("1"); }, "TIPO_ATIVIDADE_EFD", "1"},
+        {[&] { cad->EdtNomeContador->SetText(" JOSE "); }, "NOME_CONTADOR", "JOSE"},
+        {[] {}, "CEP_CONTADOR", "-"},
+        {[&] { cad->EdtCPFContador->SetText("123.456.789-09"); }, "CPF_CONTADOR", "12345678909"},
+        {[] {}, "CNPJ_CONTADOR", ""},
+    };
+    for (const auto& c : casos) c.poe();
+    ASSERT_TRUE(cad->BtnGravarClick()) << Messages().Last().text;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        auto v = platform::db::QueryValue(dm_->IBDatabase(),
+                                          std::string("SELECT ") + c.coluna + " FROM EMPRESA WHERE COD_EMP = 2");
+        EXPECT_EQ(v && !v->IsNull() ? v->AsString() : "<null>", c.gravado);
+    }
+    auto* outro = new admin::TFrmCadEmp(nullptr, ContextoDoPrograma());
+    outro->Preenche(2);
+    EXPECT_EQ(outro->EdtFant->Text(), "  LOJA ");
+    EXPECT_EQ(outro->ComboTipoEmp->ItemIndex(), -1);
+    EXPECT_EQ(outro->ComboTipoCarga->ItemIndex(), 1);
+    EXPECT_EQ(outro->edtVersaoEFD->ItemIndex(), 2);
+    EXPECT_EQ(outro->ComboEst->ItemIndex(), -1);
+    EXPECT_TRUE(outro->CheckCPF->Checked());
+    outro->Close();
+    ProcessEvents();
+
+    auto empresas = [&] { return platform::db::QueryString(dm_->IBDatabase(), "SELECT COUNT(*) FROM EMPRESA WHERE COD_EMP = 2"); };
+    for (const auto& [resposta, resta] : {std::pair{ui::IDNO, "1"}, std::pair{ui::IDYES, "0"}}) {
+        Messages().Answer(resposta);
+        cad->BtnExcluirClick();
+        EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão?");
+        EXPECT_EQ(empresas(), resta);
+    }
+    EXPECT_EQ(cad->EdtNome->Text(), "");
+    cad->Close();
+    ProcessEvents();
+}
+
 // The company consult of the menu (tag 1) opens the register on the row chosen.
 TEST_F(MainWindow, CompanyLookupOpensTheRegisterOnTheChoice) {
     auto* consulta = new admin::TFrmConsEmp(nullptr, ContextoDoPrograma());
