@@ -82,6 +82,7 @@ struct Resultado {
     std::string titulo;  // "Aviso" for a refused right
     std::string campo;   // the column at fault
     int codigo = 0;
+    bool alerta = false;  // shown as a warning box under `titulo`
 };
 
 class RegistroCadastro {

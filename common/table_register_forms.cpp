@@ -191,6 +191,10 @@ void TFrmCadastroTabela::Preenche(const Valores& v) {
 }
 
 void TFrmCadastroTabela::Mensagem(const Resultado& r) {
+    if (r.alerta) {
+        ui::MessageBox(r.mensagem, r.titulo, ui::MB_OK | ui::MB_ICONWARNING);
+        return;
+    }
     if (r.titulo == "Aviso") {
         common::MostraSemPermissao();
         return;
@@ -266,7 +270,7 @@ bool TFrmCadastroTabela::BtnGravarClick() {
     if (!r.ok) {
         Mensagem(r);
         // A refused check stops before the save; a failed save still counts.
-        if (r.titulo.empty() && r.campo.empty()) AposGravar(false);
+        if ((r.titulo.empty() || r.alerta) && r.campo.empty()) AposGravar(false);
         return false;
     }
     if (!chaveTexto_) codigo->SetText(std::to_string(r.codigo));
