@@ -1171,6 +1171,52 @@ TEST_F(MainWindow, UserRegisterSavesLinksCompaniesAndSendsTheTestMail) {
     ProcessEvents();
 }
 
+// A user saved, altered and deleted after the question; a save the
+// database refuses is told in a warning and the user's data stay typed.
+TEST_F(MainWindow, UserRegisterAltersAndDeletes) {
+    auto* cad = new admin::TFrmCadUsu(nullptr, ContextoDoPrograma());
+    cad->Show();
+    cad->EdtNome->SetText("PEDRO");
+    cad->Cod_grupo->SetText("1");
+    ASSERT_TRUE(cad->BtnGravarClick());
+    const std::string codigo = cad->cod_usu->Text();
+    auto usuarios = [&] {
+        return platform::db::QueryString(dm_->IBDatabase(), "SELECT COUNT(*) || ':' || COALESCE(MAX(NOME_USU), '') FROM USUARIO WHERE COD_USU = " + codigo);
+    };
+    // Altered from the mail page: the user's page comes back with the name.
+    cad->Paginas->SetActivePageIndex(1);
+    cad->BtnAlterarClick();
+    EXPECT_EQ(cad->Paginas->ActivePageIndex(), 0);
+    EXPECT_TRUE(cad->PnlUsuario->Enabled());
+    EXPECT_FALSE(cad->PnlEmpresas->Enabled());
+    EXPECT_TRUE(cad->EdtNome->Focused());
+    cad->Cod_grupo->SetText("X");
+    Messages().Answer(ui::IDOK);
+    EXPECT_FALSE(cad->BtnGravarClick());
+    EXPECT_EQ(Messages().Last().title, "Aviso");
+    EXPECT_EQ(Messages().Last().Icon(), ui::MsgIcon::Warning);
+    EXPECT_EQ(Messages().Last().text.rfind("Erro ao Gravar o Usuário: ", 0), 0u) << Messages().Last().text;
+    EXPECT_TRUE(cad->PnlUsuario->Enabled());
+    EXPECT_TRUE(cad->BtnGravar->Enabled());
+    cad->Cod_grupo->SetText("1");
+    cad->EdtNome->SetText("PEDRO2");
+    ASSERT_TRUE(cad->BtnGravarClick());
+    EXPECT_EQ(cad->Paginas->ActivePageIndex(), 0);
+    EXPECT_EQ(usuarios(), "1:PEDRO2");
+
+    for (const auto& [resposta, resta] : {std::pair{ui::IDNO, "1:PEDRO2"}, std::pair{ui::IDYES, "0:"}}) {
+        Messages().Answer(resposta);
+        cad->BtnExcluirClick();
+        EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão?");
+        EXPECT_EQ(usuarios(), resta);
+    }
+    EXPECT_EQ(cad->cod_usu->Text(), "");
+    EXPECT_FALSE(cad->PnlUsuario->Enabled());
+    EXPECT_FALSE(cad->PnlEmpresas->Enabled());
+    cad->Close();
+    ProcessEvents();
+}
+
 // The user lookup opened from the register (tag 0) fills the register with
 // the chosen user; F2 on the group and company codes opens their lookups,
 // each filling its own field.
