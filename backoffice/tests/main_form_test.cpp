@@ -100,6 +100,17 @@ protected:
         q.ExecSQL();
         dm_->IBDatabase().DefaultTransaction().Commit();
     }
+    // A register's delete answered "no", then "yes": the question each time
+    // and what `linhas` reads after it.
+    void ExcluiNaoESim(common::TFrmCadastroNovo& f, const std::function<std::string()>& linhas, const char* depoisDoNao,
+                       const char* depoisDoSim) {
+        for (const auto& [resposta, esperado] : {std::pair{ui::IDNO, depoisDoNao}, std::pair{ui::IDYES, depoisDoSim}}) {
+            Messages().Answer(resposta);
+            f.BtnExcluirClick();
+            EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão?");
+            EXPECT_EQ(linhas(), esperado);
+        }
+    }
     // User 2 of group 2, with no grant.
     void UsuarioSemDireitos() {
         Sql("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N')");
@@ -790,12 +801,7 @@ TEST_F(MainWindow, CompanyRegisterAltersByColumnRulesAndDeletes) {
     ProcessEvents();
 
     auto empresas = [&] { return platform::db::QueryString(dm_->IBDatabase(), "SELECT COUNT(*) FROM EMPRESA WHERE COD_EMP = 2"); };
-    for (const auto& [resposta, resta] : {std::pair{ui::IDNO, "1"}, std::pair{ui::IDYES, "0"}}) {
-        Messages().Answer(resposta);
-        cad->BtnExcluirClick();
-        EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão?");
-        EXPECT_EQ(empresas(), resta);
-    }
+    ExcluiNaoESim(*cad, empresas, "1", "0");
     EXPECT_EQ(cad->EdtNome->Text(), "");
     cad->Close();
     ProcessEvents();
@@ -1204,12 +1210,7 @@ TEST_F(MainWindow, UserRegisterAltersAndDeletes) {
     EXPECT_EQ(cad->Paginas->ActivePageIndex(), 0);
     EXPECT_EQ(usuarios(), "1:PEDRO2");
 
-    for (const auto& [resposta, resta] : {std::pair{ui::IDNO, "1:PEDRO2"}, std::pair{ui::IDYES, "0:"}}) {
-        Messages().Answer(resposta);
-        cad->BtnExcluirClick();
-        EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão?");
-        EXPECT_EQ(usuarios(), resta);
-    }
+    ExcluiNaoESim(*cad, usuarios, "1:PEDRO2", "0:");
     EXPECT_EQ(cad->cod_usu->Text(), "");
     EXPECT_FALSE(cad->PnlUsuario->Enabled());
     EXPECT_FALSE(cad->PnlEmpresas->Enabled());

@@ -459,6 +459,31 @@ TEST_F(Forms, ParentsAndFailuresOfTheSaveAndTheDelete) {
     EXPECT_TRUE(f.BtnGravar->Enabled());
 }
 
+// A register whose service refuses the save with its own warning.
+class RegistroComAlerta : public common::RegistroCadastro {
+public:
+    explicit RegistroComAlerta(platform::db::Database& db) : RegistroCadastro(db, common::testing::GrupoUsuario("")) {}
+    common::Resultado Gravar(bool, const common::Valores&, const std::vector<int>&, std::optional<int>) override {
+        common::Resultado r;
+        r.mensagem = "Erro ao Gravar o Grupo: chave duplicada";
+        r.titulo = "Aviso";
+        r.alerta = true;
+        return r;
+    }
+};
+
+TEST_F(Forms, ASaveFailureToldInAWarningKeepsTheFormEditing) {
+    common::TFrmCadastroTabela f(nullptr, tdb.Db(), std::make_unique<RegistroComAlerta>(tdb.Db()), "cod_grupo");
+    f.Show();
+    Messages().Answer(ui::IDOK);
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Erro ao Gravar o Grupo: chave duplicada");
+    EXPECT_EQ(Messages().Last().title, "Aviso");
+    EXPECT_EQ(Messages().Last().Icon(), ui::MsgIcon::Warning);
+    EXPECT_TRUE(f.BtnGravar->Enabled());
+    EXPECT_EQ(Grupos(), 1);
+}
+
 TEST(Converte, TheRegistersTextRules) {
     namespace pdb = platform::db;
     struct Caso {
