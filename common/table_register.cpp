@@ -76,6 +76,13 @@ db::Value Converte(Conversao c, const std::string& texto) {
             if (std::isdigit(static_cast<unsigned char>(ch))) d += ch;
         return d.empty() ? db::Value::Null() : db::Value(d);
     }
+    case Conversao::TextoNuloSeVazio: return texto.empty() ? db::Value::Null() : db::Value(texto);
+    case Conversao::DigitosOuVazio: {
+        std::string d;
+        for (char ch : texto)
+            if (std::isdigit(static_cast<unsigned char>(ch))) d += ch;
+        return db::Value(d);
+    }
     }
     return db::Value(texto);
 }
@@ -158,7 +165,10 @@ void RegistroCadastro::Executa(const std::string& sql, const Valores& v, const s
         if (auto* p = stmt_.FindParam("V" + std::to_string(i)))
             p->SetValue(Converte(def_.campos[i].conversao, Texto(v, def_.campos[i].coluna)));
     stmt_.ExecSQL();
+    // An update of a row another station deleted meanwhile saved nothing.
+    const bool nenhuma = stmt_.RowsAffected() == 0;
     stmt_.Close();
+    if (nenhuma) throw std::runtime_error("registro não encontrado");
 }
 
 int RegistroCadastro::ProximoNoPai(const std::vector<int>& pais) {
@@ -321,6 +331,10 @@ Resultado RegistroCadastro::Excluir(int codigo, const std::vector<int>& pais) {
     auto r = ExcluiChave(pais, db::Value(codigo));
     if (r.ok) r.codigo = codigo;
     return r;
+}
+
+Resultado RegistroCadastro::PodeExcluirTexto(const std::string& chave, const std::vector<int>& pais) {
+    return PodeExcluirChave(pais, db::Value(Trim(chave)));
 }
 
 Resultado RegistroCadastro::ExcluirTexto(const std::string& chave, const std::vector<int>& pais) {

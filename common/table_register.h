@@ -29,6 +29,8 @@ enum class Conversao {
     Digitos,        // the digits only; null when none
     MascaraOuNula,  // as shown with its mask; null when no digit was typed
     DecimalOuNulo,  // as Decimal; null when empty or zero
+    TextoNuloSeVazio,  // as typed (not trimmed); null only when empty
+    DigitosOuVazio,    // the digits only; "" when none
 };
 
 struct Campo {
@@ -85,6 +87,7 @@ struct Resultado {
     // The register's own check already told the user (its dialog, its page
     // and focus): the form shows nothing more.
     bool avisado = false;
+    bool alerta = false;  // shown as a warning box under `titulo`
 };
 
 class RegistroCadastro {
@@ -99,21 +102,24 @@ public:
 
     // The checks of the table in order, then the form's own.
     virtual Resultado Verifica(const Valores& v) const;
+    // A table whose rows a service of its own keeps (rules of its own in
+    // one transaction) derives and answers these four itself.
     // Rights ("I" for a new record, "A" otherwise), checks, then the insert
     // under the typed or the next code, or the update; one commit or a
     // rollback with the save error.
-    Resultado Gravar(bool inserindo, const Valores& v, const std::vector<int>& pais = {},
+    virtual Resultado Gravar(bool inserindo, const Valores& v, const std::vector<int>& pais = {},
                      std::optional<int> codigo = std::nullopt);
     // Right "E" and the use check, before the confirmation.
-    Resultado PodeExcluir(int codigo, const std::vector<int>& pais = {});
+    virtual Resultado PodeExcluir(int codigo, const std::vector<int>& pais = {});
     // PodeExcluir, then the delete; "Erro ao Excluir" when the database refuses.
-    Resultado Excluir(int codigo, const std::vector<int>& pais = {});
+    virtual Resultado Excluir(int codigo, const std::vector<int>& pais = {});
     // The row as texts (null as ""); nullopt when none.
-    std::optional<Valores> Ler(int codigo, const std::vector<int>& pais = {});
+    virtual std::optional<Valores> Ler(int codigo, const std::vector<int>& pais = {});
     // The same under a text key (a letter ...), always typed, trimmed as stored.
     Resultado GravarTexto(bool inserindo, const Valores& v, const std::string& chave, const std::vector<int>& pais = {});
     Resultado ExcluirTexto(const std::string& chave, const std::vector<int>& pais = {});
     std::optional<Valores> LerTexto(const std::string& chave, const std::vector<int>& pais = {});
+    Resultado PodeExcluirTexto(const std::string& chave, const std::vector<int>& pais = {});
 
     platform::db::Transaction& Transacao() { return tr_; }
     platform::db::Query& Comando() { return stmt_; }

@@ -157,6 +157,8 @@ Valores TFrmCadastroTabela::LeValores() const {
         else if (auto* c = dynamic_cast<ui::ComboBox*>(l.controle)) {
             const auto i = static_cast<std::size_t>(c->ItemIndex());
             if (c->ItemIndex() >= 0 && i < l.itens.size()) t = l.itens[i].second;
+            // A list tied without codes stores its position (-1 for none).
+            if (l.itens.empty()) t = std::to_string(c->ItemIndex());
         } else if (auto* ck = dynamic_cast<ui::CheckBox*>(l.controle)) t.assign(1, ck->Checked() ? 'S' : 'N');
         v.insert_or_assign(l.coluna, std::move(t));
     }
@@ -182,12 +184,18 @@ void TFrmCadastroTabela::Preenche(const Valores& v) {
             c->SetItemIndex(-1);
             for (std::size_t i = 0; i < l.itens.size(); ++i)
                 if (l.itens[i].second == Trim(s)) c->SetItemIndex(static_cast<int>(i));
+            if (l.itens.empty()) c->SetItemIndex(platform::sys::StrToIntDef(Trim(s), -1));
         } else if (auto* ck = dynamic_cast<ui::CheckBox*>(l.controle)) ck->SetChecked(Trim(s) == "S");
     }
+    if (chaveTexto_) chaveTexto_->SetText(Trim(valor(Logica().Definicao().chave)));
 }
 
 void TFrmCadastroTabela::Mensagem(const Resultado& r) {
     if (r.avisado) return;
+    if (r.alerta) {
+        ui::MessageBox(r.mensagem, r.titulo, ui::MB_OK | ui::MB_ICONWARNING);
+        return;
+    }
     if (r.titulo == "Aviso") {
         common::MostraSemPermissao();
         return;
@@ -203,6 +211,7 @@ void TFrmCadastroTabela::FormShow() {
             Botoes('N');
             Padroes();
             codigo->SetReadOnly(!codigoEditavel_);
+            if (chaveTexto_) chaveTexto_->SetReadOnly(false);
             if (focoNovo_ && focoNovo_->CanFocus()) focoNovo_->SetFocus();
         } else {
             common::MostraSemPermissao();
@@ -220,6 +229,7 @@ void TFrmCadastroTabela::BtnNovoClick() {
     Botoes('N');
     Padroes();
     codigo->SetReadOnly(!codigoEditavel_);
+    if (chaveTexto_) chaveTexto_->SetReadOnly(false);
     if (focoNovo_ && focoNovo_->CanFocus()) focoNovo_->SetFocus();
 }
 
@@ -228,6 +238,7 @@ void TFrmCadastroTabela::BtnAlterarClick() {
     inserindo = false;
     Botoes('A');
     codigo->SetReadOnly(true);
+    if (chaveTexto_) chaveTexto_->SetReadOnly(true);
     if (auto* f = focoAlterar_ ? focoAlterar_ : focoNovo_; f && f->CanFocus()) f->SetFocus();
 }
 
@@ -238,7 +249,15 @@ bool TFrmCadastroTabela::BtnGravarClick() {
         int n = 0;
         if (platform::sys::TryStrToInt(Trim(codigo->Text()), n)) cod = n;
     }
-    auto valores = LeValores();
+    Valores valores;
+    try {
+        valores = LeValores();
+    } catch (const std::exception&) {
+        // A value of the form that is not one (a date ...) fails the save.
+        Mensagem(Resultado{false, Logica().Definicao().erroGravar, "", "", 0});
+        AposGravar(false);
+        return false;
+    }
     // The register's own step runs once the rights and the table's checks
     // pass; otherwise the save below refuses as it always did.
     if (Logica().Pode(inserindo ? "I" : "A") && Logica().Verifica(valores).ok) {
@@ -247,14 +266,15 @@ bool TFrmCadastroTabela::BtnGravarClick() {
             return false;
         }
     }
-    const auto r = Logica().Gravar(inserindo, valores, Pais(), cod);
+    const auto r = chaveTexto_ ? Logica().GravarTexto(inserindo, valores, chaveTexto_->Text(), Pais())
+                               : Logica().Gravar(inserindo, valores, Pais(), cod);
     if (!r.ok) {
         Mensagem(r);
         // A refused check stops before the save; a failed save still counts.
-        if (r.titulo.empty() && r.campo.empty()) AposGravar(false);
+        if ((r.titulo.empty() || r.alerta) && r.campo.empty()) AposGravar(false);
         return false;
     }
-    codigo->SetText(std::to_string(r.codigo));
+    if (!chaveTexto_) codigo->SetText(std::to_string(r.codigo));
     Botoes('G');
     AposGravar(true);
     return true;
@@ -267,12 +287,28 @@ void TFrmCadastroTabela::BtnCancelarClick() {
 
 void TFrmCadastroTabela::BtnExcluirClick() {
     TFrmCadastroNovo::BtnExcluirClick();
+    const std::string chave = Trim(chaveTexto_ ? chaveTexto_->Text() : codigo->Text());
     int n = 0;
-    if (!platform::sys::TryStrToInt(Trim(codigo->Text()), n)) return;
-    const auto r = Logica().PodeExcluir(n, Pais());
+    if (chaveTexto_ ? chave.empty() : !platform::sys::TryStrToInt(chave, n)) return;
+    auto r = chaveTexto_ ? Logica().PodeExcluirTexto(chave, Pais()) : Logica().PodeExcluir(n, Pais());
+    if (!r.ok) return Mensagem(r);
+    if (!ConfirmaExclusao()) return;
+    // Through the register: the parents' codes and the rows that go with it.
+    r = chaveTexto_ ? Logica().ExcluirTexto(chave, Pais()) : Logica().Excluir(n, Pais());
     if (!r.ok) return Mensagem(r);
     // Cleared only once the row is really gone.
-    if (ExcluiRegistro(Logica().Definicao().tabela, *codigo, Logica().Comando(), Logica().Transacao())) Botoes('E');
+    Botoes('E');
+}
+
+bool TFrmCadastroTabela::ConfirmaExclusao() {
+    return ui::MessageBox("Confirma a Exclusão?", "Exclusão", ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) ==
+           ui::IDYES;
+}
+
+void TFrmCadastroTabela::ChaveTexto(common::TEdit* chave) {
+    chaveTexto_ = chave;
+    codigo->SetVisible(false);
+    rotuloCodigo->SetVisible(false);
 }
 
 void TFrmCadastroTabela::BtnConsultarClick() {
@@ -280,7 +316,8 @@ void TFrmCadastroTabela::BtnConsultarClick() {
     if (!c) return;
     ReceptorTemporario r(c->Definicao().nome, 0, [this](const Escolha& e) {
         int n = 0;
-        if (platform::sys::TryStrToInt(e.codigo, n)) MostraCodigo(n);
+        if (chaveTexto_) MostraChave(e.codigo);
+        else if (platform::sys::TryStrToInt(e.codigo, n)) MostraCodigo(n);
     });
     c->SetTag(0);
     c->ShowModal();
@@ -298,6 +335,13 @@ void TFrmCadastroTabela::Mostra(const Valores& v) {
 
 bool TFrmCadastroTabela::MostraCodigo(int cod) {
     auto v = Logica().Ler(cod, Pais());
+    if (!v) return false;
+    Mostra(*v);
+    return true;
+}
+
+bool TFrmCadastroTabela::MostraChave(const std::string& chave) {
+    auto v = Logica().LerTexto(chave, Pais());
     if (!v) return false;
     Mostra(*v);
     return true;

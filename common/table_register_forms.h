@@ -41,7 +41,7 @@ public:
 
     common::TAlignedit* codigo;
     // The code's caption, for a register that places the code itself.
-    ui::Label* rotuloCodigo;
+    ui::Label* rotuloCodigo = nullptr;
     bool inserindo = false;
 
     RegistroCadastro& Logica() { return *logica_; }
@@ -61,6 +61,8 @@ public:
     void Mostra(const Valores& v);
     // The row of the code, read and shown; false when there is none.
     bool MostraCodigo(int codigo);
+    // The same by a text key (ChaveTexto).
+    bool MostraChave(const std::string& chave);
 
 protected:
     // New-record defaults, after the fields were cleared.
@@ -78,9 +80,18 @@ protected:
         return ok;
     }
     // Ties a control the register placed itself (on a page, at its own
-    // place, of a kind the builders lack) to a column.
+    // place, of a kind the builders lack) to a column. A list tied without
+    // codes stores its position ("-1" for none).
     void Liga(const std::string& coluna, ui::Control* controle,
               std::vector<std::pair<std::string, std::string>> itens = {});
+
+    // ---- a register keyed by a text (a letter ...) ----
+    // The register's own input holds the key instead of the numeric code,
+    // which is hidden; the cycle saves, reads and deletes through
+    // GravarTexto, LerTexto and ExcluirTexto.
+    void ChaveTexto(common::TEdit* chave);
+    // The delete's question, once the rights and the use check passed.
+    virtual bool ConfirmaExclusao();
 
     int y_ = 10;  // where the next input goes
     // A caption at `x`, or in the caption column when `x` is negative.
@@ -113,6 +124,7 @@ private:
     };
     std::vector<Ligacao> ligacoes_;
     std::unique_ptr<RegistroCadastro> logica_;
+    common::TEdit* chaveTexto_ = nullptr;
     bool codigoEditavel_;
     Disposicao disp_;
     void Mensagem(const Resultado& r);

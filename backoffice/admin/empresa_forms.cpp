@@ -19,7 +19,6 @@
 namespace backoffice::admin {
 
 namespace ui = platform::ui;
-using platform::db::Value;
 using platform::util::Trim;
 
 namespace {
@@ -33,7 +32,7 @@ T* Campo(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, in
     return common::Cria<T>(f, pai, nome, x, y + 16, w, 24);
 }
 
-common::TEdit* Texto(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w,
+common::TEdit* TextoEm(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w,
                      int max, bool maiusculas = true) {
     auto* e = Campo<common::TEdit>(f, pai, nome, rotulo, x, y, w);
     e->SetMaxLength(max);
@@ -41,14 +40,14 @@ common::TEdit* Texto(ui::Form* f, ui::Control* pai, const char* nome, const char
     return e;
 }
 
-common::TMaskEdit* Mascara(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w,
+common::TMaskEdit* MascaraEm(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w,
                            const char* mascara) {
     auto* e = Campo<common::TMaskEdit>(f, pai, nome, rotulo, x, y, w);
     e->SetEditMask(mascara);
     return e;
 }
 
-common::TComboBox* Lista(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w,
+common::TComboBox* ListaEm(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w,
                          std::initializer_list<const char*> itens) {
     auto* c = Campo<common::TComboBox>(f, pai, nome, rotulo, x, y, w);
     c->SetStyle(ui::ComboStyle::DropDownList);
@@ -56,7 +55,7 @@ common::TComboBox* Lista(ui::Form* f, ui::Control* pai, const char* nome, const 
     return c;
 }
 
-ui::CheckBox* Marca(ui::Form* f, ui::Control* pai, const char* nome, const char* texto, int y) {
+ui::CheckBox* MarcaEm(ui::Form* f, ui::Control* pai, const char* nome, const char* texto, int y) {
     return Legendado<ui::CheckBox>(f, pai, nome, texto, 12, y, 400, 20);
 }
 
@@ -66,84 +65,108 @@ ui::Button* Botao(ui::Form* f, ui::Control* pai, const char* nome, const char* t
 
 void SoDigitos(common::TEdit* e) { common::SoDigitos(*e); }
 
-Value NuloSeVazio(const std::string& s) { return s.empty() ? Value::Null() : Value(s); }
-std::string Digitos(const std::string& s) { return common::RetiraMascara(s); }
-
-std::string Texto(const std::map<std::string, Value>& l, const char* c) {
-    auto it = l.find(c);
-    return it == l.end() || it->second.IsNull() ? std::string() : it->second.AsString();
+// The columns as the register always wrote them: optional texts null only
+// when nothing was typed, the contact's texts trimmed, documents and phones
+// by their digits, the lists by their position.
+common::DefinicaoCadastro Empresa() {
+    using C = common::Conversao;
+    return {"EMPRESA",
+            "COD_EMP",
+            {},
+            "C001",
+            {{"RAZAO_EMP"}, {"FANTASIA_EMP", C::TextoNuloSeVazio}, {"END_EMP", C::TextoNuloSeVazio},
+             {"NUMERO_EMP", C::TextoNuloSeVazio}, {"BAI_EMP", C::TextoNuloSeVazio}, {"CID_EMP", C::TextoNuloSeVazio},
+             {"EST_EMP", C::TextoOuNulo}, {"CEP_EMP"}, {"TEL_EMP"}, {"FAX_EMP", C::DigitosOuVazio},
+             {"CNPJ_EMP", C::DigitosOuVazio}, {"INSC_EMP"}, {"INSCRICAO_MUNICIPAL", C::TextoAparado},
+             {"RESP_EMP", C::TextoNuloSeVazio}, {"CAMINHO_FOTO_EMP", C::TextoNuloSeVazio},
+             {"NOME_EMP_ETIQUETA", C::TextoNuloSeVazio}, {"MOSTRAR_SITCLI_PREVENDA"}, {"CADASTRAR_CLIENTE_SEM_CPF"},
+             {"VALIDA_CPFCNPJ"}, {"TIPO_EMP", C::Inteiro}, {"TIPO_CARGA_BALANCA", C::Inteiro},
+             {"CAMINHO_VALIDADOR_SINTEGRA", C::TextoAparado}, {"PERFIL_EFD", C::TextoAparado},
+             {"CODIGO_MUNICIPIO", C::TextoAparado}, {"TIPO_ATIVIDADE_EFD", C::Inteiro}, {"VERSAO_EFD", C::Inteiro},
+             {"NOME_CONTADOR", C::TextoAparado}, {"EMAIL_CONTADOR"}, {"END_CONTADOR", C::TextoAparado},
+             {"NUMERO_CONTADOR", C::TextoAparado}, {"BAIRRO_CONTADOR", C::TextoAparado},
+             {"CODIGO_MUNICIPIO_CONTADOR", C::TextoAparado}, {"CEP_CONTADOR", C::TextoAparado},
+             {"CNPJ_CONTADOR", C::DigitosOuVazio}, {"CPF_CONTADOR", C::DigitosOuVazio},
+             {"CRC_CONTADOR", C::TextoAparado}, {"TEL_CONTADOR", C::DigitosOuVazio},
+             {"FAX_CONTADOR", C::DigitosOuVazio}},
+            {{"RAZAO_EMP", "Digite o Nome a Razão Social da Empresa"}},
+            "Erro ao Gravar a Empresa"};
 }
 
 }  // namespace
 
-TFrmCadEmp::TFrmCadEmp(ui::Component* owner, const ContextoForms& cx) : TFrmCadastroNovo(owner), cx_(cx) {
+TFrmCadEmp::TFrmCadEmp(ui::Component* owner, const ContextoForms& cx)
+    : TFrmCadastroTabela(owner, cx.Db(), std::make_unique<common::RegistroCadastro>(cx.Db(), Empresa()), "cod_emp"),
+      cx_(cx) {
     SetName("FrmCadEmp");
     SetCaption("Cadastro de Empresa");
     SetClientSize(640, 520);
-    if (cx_.Presente()) service_ = std::make_unique<EmpresaService>(cx_.Db());
     Paginas = PaginasNoPainel(this, Panel1, {{&PagDados, "Dados"}, {&PagParametros, "Parâmetros"},
                                              {&PagContador, "Contador"}, {&PagImagem, "Imagem"}});
 
-    cod_emp = Campo<common::TAlignedit>(this, PagDados, "cod_emp", "Código", 8, 4, 70);
-    cod_emp->SetReadOnly(true);
-    EdtNome = Texto(this, PagDados, "EdtNome", "Razão Social(*)", 86, 4, 420, 60);
+    // The code on the first page, above its input as every input here.
+    rotuloCodigo->SetParent(PagDados);
+    rotuloCodigo->SetBounds(8, 4, 110, 16);
+    cod_emp->SetParent(PagDados);
+    cod_emp->SetBounds(8, 20, 70, 24);
+    EdtNome = TextoEm(this, PagDados, "EdtNome", "Razão Social(*)", 86, 4, 420, 60);
     EdtNome->SetObrigatorio(true);
-    EdtFant = Texto(this, PagDados, "EdtFant", "Fantasia", 8, 48, 300, 50);
-    EdtEnd = Texto(this, PagDados, "EdtEnd", "Endereço", 8, 92, 300, 50);
-    EdtNumero = Texto(this, PagDados, "EdtNumero", "Número", 316, 92, 80, 10);
-    EdtBai = Texto(this, PagDados, "EdtBai", "Bairro", 404, 92, 200, 30);
-    EdtCid = Texto(this, PagDados, "EdtCid", "Cidade", 8, 136, 240, 30);
-    ComboEst = Lista(this, PagDados, "ComboEst", "Estado", 256, 136, 60, {});
+    EdtFant = TextoEm(this, PagDados, "EdtFant", "Fantasia", 8, 48, 300, 50);
+    EdtEnd = TextoEm(this, PagDados, "EdtEnd", "Endereço", 8, 92, 300, 50);
+    EdtNumero = TextoEm(this, PagDados, "EdtNumero", "Número", 316, 92, 80, 10);
+    EdtBai = TextoEm(this, PagDados, "EdtBai", "Bairro", 404, 92, 200, 30);
+    EdtCid = TextoEm(this, PagDados, "EdtCid", "Cidade", 8, 136, 240, 30);
+    ComboEst = ListaEm(this, PagDados, "ComboEst", "Estado", 256, 136, 60, {});
     for (const char* uf : kEstados) ComboEst->Items().Add(uf);
-    EdtCep = Mascara(this, PagDados, "EdtCep", "CEP", 324, 136, 90, "99999-999;1;_");
-    EdtTel = Texto(this, PagDados, "EdtTel", "Telefone", 8, 180, 120, 20);
-    EdtFax = Texto(this, PagDados, "EdtFax", "Fax", 136, 180, 120, 20);
+    EdtCep = MascaraEm(this, PagDados, "EdtCep", "CEP", 324, 136, 90, "99999-999;1;_");
+    EdtTel = TextoEm(this, PagDados, "EdtTel", "Telefone", 8, 180, 120, 20);
+    EdtFax = TextoEm(this, PagDados, "EdtFax", "Fax", 136, 180, 120, 20);
     SoDigitos(EdtFax);
-    EdtCNPJ = Mascara(this, PagDados, "EdtCNPJ", "CNPJ", 264, 180, 150, "99.999.999/9999-99;0;_");
+    EdtCNPJ = MascaraEm(this, PagDados, "EdtCNPJ", "CNPJ", 264, 180, 150, "99.999.999/9999-99;0;_");
     sSpeedButton1 = new ui::SpeedButton(this);
     sSpeedButton1->SetName("sSpeedButton1");
     sSpeedButton1->SetParent(PagDados);
     sSpeedButton1->SetHint("Localizar");
     sSpeedButton1->SetCaption("...");
     sSpeedButton1->SetBounds(416, 196, 24, 24);
-    EdtInsc = Texto(this, PagDados, "EdtInsc", "Insc.Estadual", 448, 180, 150, 20);
-    EdtInscMunicipal = Texto(this, PagDados, "EdtInscMunicipal", "Insc.Municipal", 8, 224, 150, 20);
-    EdtResp = Texto(this, PagDados, "EdtResp", "Responsável", 166, 224, 300, 50);
+    EdtInsc = TextoEm(this, PagDados, "EdtInsc", "Insc.Estadual", 448, 180, 150, 20);
+    EdtInscMunicipal = TextoEm(this, PagDados, "EdtInscMunicipal", "Insc.Municipal", 8, 224, 150, 20);
+    EdtResp = TextoEm(this, PagDados, "EdtResp", "Responsável", 166, 224, 300, 50);
 
-    EdtEtq = Texto(this, PagParametros, "EdtEtq", "Abrev.Etiqueta", 8, 4, 150, 15);
-    CheckSitCli = Marca(this, PagParametros, "CheckSitCli", "Mostrar Situação do Cliente nas Pre-Vendas", 52);
-    CheckCPF = Marca(this, PagParametros, "CheckCPF", "Cadastrar Cliente sem CPF/CNPJ", 76);
-    chkValidaCPF = Marca(this, PagParametros, "chkValidaCPF", "Validar CPF/CNPJ", 100);
-    ComboTipoEmp = Lista(this, PagParametros, "ComboTipoEmp", "Tipo de Empresa", 8, 128, 200,
+    EdtEtq = TextoEm(this, PagParametros, "EdtEtq", "Abrev.Etiqueta", 8, 4, 150, 15);
+    CheckSitCli = MarcaEm(this, PagParametros, "CheckSitCli", "Mostrar Situação do Cliente nas Pre-Vendas", 52);
+    CheckCPF = MarcaEm(this, PagParametros, "CheckCPF", "Cadastrar Cliente sem CPF/CNPJ", 76);
+    chkValidaCPF = MarcaEm(this, PagParametros, "chkValidaCPF", "Validar CPF/CNPJ", 100);
+    ComboTipoEmp = ListaEm(this, PagParametros, "ComboTipoEmp", "Tipo de Empresa", 8, 128, 200,
                          {"SIMPLES NACIONAL", "LUCRO REAL", "LUCRO PRESUMIDO"});
-    ComboTipoCarga = Lista(this, PagParametros, "ComboTipoCarga", "Tipo de Carga Balança", 216, 128, 200,
+    ComboTipoCarga = ListaEm(this, PagParametros, "ComboTipoCarga", "Tipo de Carga Balança", 216, 128, 200,
                            {"POR PRODUTO", "POR COD.DE BARRA"});
-    EdtCaminhoValidador = Texto(this, PagParametros, "EdtCaminhoValidador", "Caminho Validador Sintegra", 8, 172,
+    EdtCaminhoValidador = TextoEm(this, PagParametros, "EdtCaminhoValidador", "Caminho Validador Sintegra", 8, 172,
                                 480, 80, false);
     BtnCaminhoValidador = Botao(this, PagParametros, "BtnCaminhoValidador", "...", 492, 188, 30);
-    EdtPerfilEFD = Texto(this, PagParametros, "EdtPerfilEFD", "Perfil", 8, 216, 40, 1);
+    EdtPerfilEFD = TextoEm(this, PagParametros, "EdtPerfilEFD", "Perfil", 8, 216, 40, 1);
     EdtPerfilEFD->SetHint("* Perfil (A, B ou C)");
-    EdtCodigoMunicipio = Texto(this, PagParametros, "EdtCodigoMunicipio", "Cód.Município(IBGE)", 56, 216, 90, 7);
+    EdtCodigoMunicipio = TextoEm(this, PagParametros, "EdtCodigoMunicipio", "Cód.Município(IBGE)", 56, 216, 90, 7);
     BtnConsCidade = Botao(this, PagParametros, "BtnConsCidade", "...", 150, 232, 30);
     BtnConsCidade->SetHint("Consultar");
-    EdtTipoAtividadeEFD = Texto(this, PagParametros, "EdtTipoAtividadeEFD", "Indicador Tipo Atividade", 188, 216, 40, 1);
+    EdtTipoAtividadeEFD = TextoEm(this, PagParametros, "EdtTipoAtividadeEFD", "Indicador Tipo Atividade", 188, 216, 40, 1);
     EdtTipoAtividadeEFD->SetHint("* Tipo Atividade (0-Industrial  1-Outros)");
-    edtVersaoEFD = Lista(this, PagParametros, "edtVersaoEFD", "Versão Layout EFD - Fiscal", 300, 216, 140,
+    edtVersaoEFD = ListaEm(this, PagParametros, "edtVersaoEFD", "Versão Layout EFD - Fiscal", 300, 216, 140,
                          {"Mais Novo", "1.0.3", "1.0.4", "1.0.5", "1.0.8"});
     BConfigEFD = Botao(this, PagParametros, "BConfigEFD", "Config. EFD Pis Cofins", 8, 264, 180);
 
-    EdtNomeContador = Texto(this, PagContador, "EdtNomeContador", "Nome", 8, 4, 400, 80);
-    edtEmailContador = Texto(this, PagContador, "edtEmailContador", "Email", 8, 48, 400, 80, false);
-    EdtEndContador = Texto(this, PagContador, "EdtEndContador", "Endereço", 8, 92, 300, 60);
-    EdtNumeroContador = Texto(this, PagContador, "EdtNumeroContador", "Número", 316, 92, 80, 10);
-    EdtBairroContador = Texto(this, PagContador, "EdtBairroContador", "Bairro", 404, 92, 200, 50);
-    EdtCodMunContador = Texto(this, PagContador, "EdtCodMunContador", "Cód.Município", 8, 136, 90, 7);
-    EdtCepContador = Mascara(this, PagContador, "EdtCepContador", "CEP", 106, 136, 90, "99999-999;1;_");
-    EdtCNPJContador = Mascara(this, PagContador, "EdtCNPJContador", "CNPJ", 204, 136, 150, "99.999.999/9999-99;0;_");
-    EdtCPFContador = Mascara(this, PagContador, "EdtCPFContador", "CPF", 362, 136, 120, "999.999.999-99;0;_");
-    EdtCRCContador = Texto(this, PagContador, "EdtCRCContador", "CRC", 8, 180, 150, 15);
-    EdtTelContador = Texto(this, PagContador, "EdtTelContador", "Telefone", 166, 180, 110, 10);
-    EdtFaxContador = Texto(this, PagContador, "EdtFaxContador", "Fax", 284, 180, 110, 10);
+    EdtNomeContador = TextoEm(this, PagContador, "EdtNomeContador", "Nome", 8, 4, 400, 80);
+    edtEmailContador = TextoEm(this, PagContador, "edtEmailContador", "Email", 8, 48, 400, 80, false);
+    EdtEndContador = TextoEm(this, PagContador, "EdtEndContador", "Endereço", 8, 92, 300, 60);
+    EdtNumeroContador = TextoEm(this, PagContador, "EdtNumeroContador", "Número", 316, 92, 80, 10);
+    EdtBairroContador = TextoEm(this, PagContador, "EdtBairroContador", "Bairro", 404, 92, 200, 50);
+    EdtCodMunContador = TextoEm(this, PagContador, "EdtCodMunContador", "Cód.Município", 8, 136, 90, 7);
+    EdtCepContador = MascaraEm(this, PagContador, "EdtCepContador", "CEP", 106, 136, 90, "99999-999;1;_");
+    EdtCNPJContador = MascaraEm(this, PagContador, "EdtCNPJContador", "CNPJ", 204, 136, 150, "99.999.999/9999-99;0;_");
+    EdtCPFContador = MascaraEm(this, PagContador, "EdtCPFContador", "CPF", 362, 136, 120, "999.999.999-99;0;_");
+    EdtCRCContador = TextoEm(this, PagContador, "EdtCRCContador", "CRC", 8, 180, 150, 15);
+    EdtTelContador = TextoEm(this, PagContador, "EdtTelContador", "Telefone", 166, 180, 110, 10);
+    EdtFaxContador = TextoEm(this, PagContador, "EdtFaxContador", "Fax", 284, 180, 110, 10);
     SoDigitos(EdtTelContador);
     SoDigitos(EdtFaxContador);
 
@@ -180,13 +203,30 @@ TFrmCadEmp::TFrmCadEmp(ui::Component* owner, const ContextoForms& cx) : TFrmCada
         if (OpenPicture->Execute()) MostraFoto(OpenPicture->FileName());
     };
     BtnLimpa->OnClick = [this](ui::Component&) { LimpaFoto(); };
-    OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction& a) {
-        if (service_ && service_->Transacao().InTransaction()) service_->Transacao().Commit();
-        if (service_) service_->Statement().Close();
+    for (const auto& [coluna, controle] : std::initializer_list<std::pair<const char*, ui::Control*>>{
+             {"RAZAO_EMP", EdtNome}, {"FANTASIA_EMP", EdtFant}, {"END_EMP", EdtEnd}, {"NUMERO_EMP", EdtNumero},
+             {"BAI_EMP", EdtBai}, {"CID_EMP", EdtCid}, {"CEP_EMP", EdtCep}, {"TEL_EMP", EdtTel}, {"FAX_EMP", EdtFax},
+             {"CNPJ_EMP", EdtCNPJ}, {"INSC_EMP", EdtInsc}, {"INSCRICAO_MUNICIPAL", EdtInscMunicipal},
+             {"RESP_EMP", EdtResp}, {"NOME_EMP_ETIQUETA", EdtEtq}, {"MOSTRAR_SITCLI_PREVENDA", CheckSitCli},
+             {"CADASTRAR_CLIENTE_SEM_CPF", CheckCPF}, {"VALIDA_CPFCNPJ", chkValidaCPF}, {"TIPO_EMP", ComboTipoEmp},
+             {"TIPO_CARGA_BALANCA", ComboTipoCarga}, {"CAMINHO_VALIDADOR_SINTEGRA", EdtCaminhoValidador},
+             {"PERFIL_EFD", EdtPerfilEFD}, {"CODIGO_MUNICIPIO", EdtCodigoMunicipio},
+             {"TIPO_ATIVIDADE_EFD", EdtTipoAtividadeEFD}, {"VERSAO_EFD", edtVersaoEFD},
+             {"NOME_CONTADOR", EdtNomeContador}, {"EMAIL_CONTADOR", edtEmailContador}, {"END_CONTADOR", EdtEndContador},
+             {"NUMERO_CONTADOR", EdtNumeroContador}, {"BAIRRO_CONTADOR", EdtBairroContador},
+             {"CODIGO_MUNICIPIO_CONTADOR", EdtCodMunContador}, {"CEP_CONTADOR", EdtCepContador},
+             {"CNPJ_CONTADOR", EdtCNPJContador}, {"CPF_CONTADOR", EdtCPFContador}, {"CRC_CONTADOR", EdtCRCContador},
+             {"TEL_CONTADOR", EdtTelContador}, {"FAX_CONTADOR", EdtFaxContador}})
+        Liga(coluna, controle);
+    std::vector<std::pair<std::string, std::string>> estados;
+    for (const char* uf : kEstados) estados.emplace_back(uf, uf);
+    Liga("EST_EMP", ComboEst, estados);
+    focoNovo_ = EdtNome;
+    OnClose = [fecha = OnClose](ui::Component& s, ui::CloseAction& a) {
+        fecha(s, a);
         a = ui::CloseAction::Free;
     };
-    Criado();
+    Termina(640, 520);
 }
 
 void TFrmCadEmp::ConsultaCNPJ() {
@@ -217,6 +257,7 @@ void TFrmCadEmp::ConsultaMunicipio() {
 
 void TFrmCadEmp::Botoes(char acao) {
     TFrmCadastroNovo::Botoes(acao);
+    if (acao == 'E') LimpaFoto();  // the company deleted
     BConfigEFD->SetEnabled(acao == 'N' || acao == 'A');
 }
 
@@ -238,53 +279,24 @@ void TFrmCadEmp::LimpaFoto() {
 
 void TFrmCadEmp::FormShow() {
     Paginas->SetActivePageIndex(0);
-    if (Tag() == 0) {
-        inserindo = true;
-        if (common::Acesso("C001", "I")) {
-            Botoes('N');
-            ComboEst->SetItemIndex(7);  // ES
-            LimpaFoto();
-            EdtNome->SetFocus();
-        } else {
-            common::MostraSemPermissao();
-            Botoes('C');
-        }
-    } else if (Tag() == 1 && !vAlterandoPorXML) {
-        Botoes('G');
-    }
+    // Opened altering the test company: it stays in the alteration.
+    if (Tag() == 1 && vAlterandoPorXML) return;
+    TFrmCadastroTabela::FormShow();
 }
 
-void TFrmCadEmp::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    inserindo = true;
-    if (!common::Acesso("C001", "I")) return common::MostraSemPermissao();
-    Botoes('N');
-    ComboEst->SetItemIndex(7);
+void TFrmCadEmp::Padroes() {
+    ComboEst->SetItemIndex(7);  // ES
     LimpaFoto();
-    EdtNome->SetFocus();
 }
 
 void TFrmCadEmp::BtnAlterarClick() {
-    if (!common::Acesso("C001", "A")) return common::MostraSemPermissao();
-    inserindo = false;
-    Botoes('A');
-    Paginas->SetActivePageIndex(0);
-    if (EdtNome->CanFocus()) EdtNome->SetFocus();
+    if (Logica().Pode("A")) Paginas->SetActivePageIndex(0);
+    TFrmCadastroTabela::BtnAlterarClick();
 }
 
 void TFrmCadEmp::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
+    TFrmCadastroTabela::BtnCancelarClick();
     LimpaFoto();
-    Botoes('C');
-}
-
-void TFrmCadEmp::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (!common::Acesso("C001", "E")) return common::MostraSemPermissao();
-    if (ExcluiRegistro("EMPRESA", *cod_emp, service_->Statement(), service_->Transacao())) {
-        LimpaFoto();
-        Botoes('E');
-    }
 }
 
 void TFrmCadEmp::BtnConsultarClick() {
@@ -298,130 +310,37 @@ void TFrmCadEmp::EdtCNPJExit() {
     EdtCNPJ->SetFocus();
 }
 
-ColunasEmpresa TFrmCadEmp::Colunas() {
-    auto sn = [](ui::CheckBox* c) { return Value(std::string(c->Checked() ? "S" : "N")); };
-    const int est = ComboEst->ItemIndex();
-    return {
-        {"RAZAO_EMP", Value(EdtNome->Text())},
-        {"FANTASIA_EMP", NuloSeVazio(EdtFant->Text())},
-        {"END_EMP", NuloSeVazio(EdtEnd->Text())},
-        {"NUMERO_EMP", NuloSeVazio(EdtNumero->Text())},
-        {"BAI_EMP", NuloSeVazio(EdtBai->Text())},
-        {"CID_EMP", NuloSeVazio(EdtCid->Text())},
-        {"EST_EMP", est >= 0 ? Value(std::string(kEstados[est])) : Value::Null()},
-        {"CEP_EMP", Value(EdtCep->Text())},
-        {"TEL_EMP", Value(EdtTel->Text())},
-        {"FAX_EMP", Value(Digitos(EdtFax->Text()))},
-        {"CNPJ_EMP", Value(Digitos(EdtCNPJ->Text()))},
-        {"INSC_EMP", Value(EdtInsc->Text())},
-        {"INSCRICAO_MUNICIPAL", Value(Trim(EdtInscMunicipal->Text()))},
-        {"RESP_EMP", NuloSeVazio(EdtResp->Text())},
-        {"CAMINHO_FOTO_EMP", Image->Visible() ? NuloSeVazio(OpenPicture->FileName()) : Value::Null()},
-        {"NOME_EMP_ETIQUETA", NuloSeVazio(EdtEtq->Text())},
-        {"MOSTRAR_SITCLI_PREVENDA", sn(CheckSitCli)},
-        {"CADASTRAR_CLIENTE_SEM_CPF", sn(CheckCPF)},
-        {"VALIDA_CPFCNPJ", sn(chkValidaCPF)},
-        {"TIPO_EMP", Value(ComboTipoEmp->ItemIndex())},
-        {"TIPO_CARGA_BALANCA", Value(ComboTipoCarga->ItemIndex())},
-        {"CAMINHO_VALIDADOR_SINTEGRA", Value(Trim(EdtCaminhoValidador->Text()))},
-        {"PERFIL_EFD", Value(Trim(EdtPerfilEFD->Text()))},
-        {"CODIGO_MUNICIPIO", Value(Trim(EdtCodigoMunicipio->Text()))},
-        // Not a number (also empty) fails the save, as the original's conversion did.
-        {"TIPO_ATIVIDADE_EFD", Value(platform::sys::StrToInt(Trim(EdtTipoAtividadeEFD->Text())))},
-        {"VERSAO_EFD", Value(edtVersaoEFD->ItemIndex())},
-        {"NOME_CONTADOR", Value(Trim(EdtNomeContador->Text()))},
-        {"EMAIL_CONTADOR", Value(edtEmailContador->Text())},
-        {"END_CONTADOR", Value(Trim(EdtEndContador->Text()))},
-        {"NUMERO_CONTADOR", Value(Trim(EdtNumeroContador->Text()))},
-        {"BAIRRO_CONTADOR", Value(Trim(EdtBairroContador->Text()))},
-        {"CODIGO_MUNICIPIO_CONTADOR", Value(Trim(EdtCodMunContador->Text()))},
-        {"CEP_CONTADOR", Value(Trim(EdtCepContador->Text()))},
-        {"CNPJ_CONTADOR", Value(Trim(Digitos(EdtCNPJContador->Text())))},
-        {"CPF_CONTADOR", Value(Trim(Digitos(EdtCPFContador->Text())))},
-        {"CRC_CONTADOR", Value(Trim(EdtCRCContador->Text()))},
-        {"TEL_CONTADOR", Value(Trim(Digitos(EdtTelContador->Text())))},
-        {"FAX_CONTADOR", Value(Trim(Digitos(EdtFaxContador->Text())))},
-    };
+common::Valores TFrmCadEmp::LeValores() const {
+    auto v = TFrmCadastroTabela::LeValores();
+    // The postal codes as saved with their mask: dash and blanks kept.
+    v["CEP_EMP"] = EdtCep->Text();
+    v["CEP_CONTADOR"] = EdtCepContador->Text();
+    return v;
 }
 
-bool TFrmCadEmp::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
-    if (inserindo && !common::Acesso("C001", "I")) {
-        common::MostraSemPermissao();
-        return false;
-    }
-    if (Trim(EdtNome->Text()).empty()) {
-        ui::ShowMessage("Digite o Nome a Razão Social da Empresa");
-        EdtNome->SetFocus();
-        return false;
-    }
+common::Resultado TFrmCadEmp::AntesDeGravar(common::Valores& v) {
+    common::Resultado r;
     if (edtVersaoEFD->ItemIndex() < 0) {
-        ui::ShowMessage("Selecione a versão do EFD - Fiscal");
-        return false;
+        r.mensagem = "Selecione a versão do EFD - Fiscal";
+        return r;
     }
-    try {
-        const auto colunas = Colunas();
-        const std::optional<int> codigo =
-            inserindo ? std::nullopt : std::optional<int>(platform::sys::StrToInt(Trim(cod_emp->Text())));
-        cod_emp->SetText(std::to_string(service_->Grava(codigo, colunas)));
-        Botoes('G');
-        inserindo = false;
-        return true;
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao Gravar a Empresa");
-        return false;
-    }
+    v["CAMINHO_FOTO_EMP"] = Image->Visible() ? OpenPicture->FileName() : std::string();
+    r.ok = true;
+    return r;
+}
+
+void TFrmCadEmp::Preenche(const common::Valores& v) {
+    TFrmCadastroTabela::Preenche(v);
+    const auto foto = v.find("CAMINHO_FOTO_EMP");
+    if (foto == v.end() || foto->second.empty()) LimpaFoto();
+    else MostraFoto(foto->second);
 }
 
 void TFrmCadEmp::Preenche(int codigo) {
-    const auto l = service_->Carrega(codigo);
     SetTag(1);
     LimpaCampos();
     HabilitaCampos(false);
-    cod_emp->SetText(Texto(l, "COD_EMP"));
-    EdtNome->SetText(Texto(l, "RAZAO_EMP"));
-    EdtFant->SetText(Texto(l, "FANTASIA_EMP"));
-    EdtEnd->SetText(Texto(l, "END_EMP"));
-    EdtNumero->SetText(Texto(l, "NUMERO_EMP"));
-    EdtBai->SetText(Texto(l, "BAI_EMP"));
-    EdtCid->SetText(Texto(l, "CID_EMP"));
-    ComboEst->SetItemIndex(-1);
-    for (int i = 0; i < 27; ++i)
-        if (Trim(Texto(l, "EST_EMP")) == kEstados[i]) ComboEst->SetItemIndex(i);
-    EdtCep->SetText(Texto(l, "CEP_EMP"));
-    EdtTel->SetText(Texto(l, "TEL_EMP"));
-    EdtFax->SetText(Texto(l, "FAX_EMP"));
-    EdtCNPJ->SetText(Texto(l, "CNPJ_EMP"));
-    EdtInsc->SetText(Texto(l, "INSC_EMP"));
-    EdtInscMunicipal->SetText(Texto(l, "INSCRICAO_MUNICIPAL"));
-    EdtResp->SetText(Texto(l, "RESP_EMP"));
-    EdtEtq->SetText(Texto(l, "NOME_EMP_ETIQUETA"));
-    CheckSitCli->SetChecked(Texto(l, "MOSTRAR_SITCLI_PREVENDA") == "S");
-    CheckCPF->SetChecked(Texto(l, "CADASTRAR_CLIENTE_SEM_CPF") == "S");
-    chkValidaCPF->SetChecked(Texto(l, "VALIDA_CPFCNPJ") == "S");
-    auto indice = [&](const char* c) { return Texto(l, c).empty() ? -1 : platform::sys::StrToIntDef(Texto(l, c), -1); };
-    ComboTipoEmp->SetItemIndex(indice("TIPO_EMP"));
-    ComboTipoCarga->SetItemIndex(indice("TIPO_CARGA_BALANCA"));
-    edtVersaoEFD->SetItemIndex(indice("VERSAO_EFD"));
-    EdtCaminhoValidador->SetText(Texto(l, "CAMINHO_VALIDADOR_SINTEGRA"));
-    EdtPerfilEFD->SetText(Texto(l, "PERFIL_EFD"));
-    EdtCodigoMunicipio->SetText(Texto(l, "CODIGO_MUNICIPIO"));
-    EdtTipoAtividadeEFD->SetText(Texto(l, "TIPO_ATIVIDADE_EFD"));
-    EdtNomeContador->SetText(Texto(l, "NOME_CONTADOR"));
-    edtEmailContador->SetText(Texto(l, "EMAIL_CONTADOR"));
-    EdtEndContador->SetText(Texto(l, "END_CONTADOR"));
-    EdtNumeroContador->SetText(Texto(l, "NUMERO_CONTADOR"));
-    EdtBairroContador->SetText(Texto(l, "BAIRRO_CONTADOR"));
-    EdtCodMunContador->SetText(Texto(l, "CODIGO_MUNICIPIO_CONTADOR"));
-    EdtCepContador->SetText(Texto(l, "CEP_CONTADOR"));
-    EdtCNPJContador->SetText(Texto(l, "CNPJ_CONTADOR"));
-    EdtCPFContador->SetText(Texto(l, "CPF_CONTADOR"));
-    EdtCRCContador->SetText(Texto(l, "CRC_CONTADOR"));
-    EdtTelContador->SetText(Texto(l, "TEL_CONTADOR"));
-    EdtFaxContador->SetText(Texto(l, "FAX_CONTADOR"));
-    const std::string foto = Texto(l, "CAMINHO_FOTO_EMP");
-    if (foto.empty()) LimpaFoto();
-    else MostraFoto(foto);
+    Preenche(Logica().Ler(codigo).value_or(common::Valores{}));
     inserindo = false;
     FormShow();
     BringToFront();

@@ -7,6 +7,7 @@
 
 #include <common/lookup_form.h>
 #include <common/register_forms.h>
+#include <common/table_register_forms.h>
 
 #include <platform/db/memdataset.h>
 #include <platform/ui/dialogs.h>
@@ -20,7 +21,7 @@
 
 namespace backoffice::admin {
 
-class TFrmCadEmp : public common::TFrmCadastroNovo {
+class TFrmCadEmp : public common::TFrmCadastroTabela {
     ContextoForms cx_;  // the database and session it works on
 
 public:
@@ -28,7 +29,7 @@ public:
 
     platform::ui::PageControl* Paginas;
     platform::ui::TabSheet *PagDados, *PagParametros, *PagContador, *PagImagem;
-    common::TAlignedit* cod_emp;
+    common::TAlignedit*& cod_emp = codigo;
     common::TEdit *EdtNome, *EdtFant, *EdtEnd, *EdtNumero, *EdtBai, *EdtCid, *EdtTel, *EdtFax, *EdtInsc;
     common::TEdit *EdtInscMunicipal, *EdtResp, *EdtEtq, *EdtCaminhoValidador, *EdtPerfilEFD, *EdtCodigoMunicipio;
     common::TEdit *EdtTipoAtividadeEFD, *EdtNomeContador, *edtEmailContador, *EdtEndContador, *EdtNumeroContador;
@@ -41,15 +42,11 @@ public:
     platform::ui::Image* Image;
     platform::ui::OpenDialog *OpenPicture, *OpenValidador;
 
-    bool inserindo = false;
     bool vAlterandoPorXML = false;
 
-    void FormShow();
-    void BtnNovoClick() override;
+    void FormShow() override;
     void BtnAlterarClick() override;
     void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
-    bool BtnGravarClick() override;
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
     void EdtCNPJExit();
@@ -60,13 +57,16 @@ public:
     void ConsultaMunicipio();
     // Fills the fields from the row of the code (a record shown, tag 1).
     void Preenche(int codigo);
+    void Preenche(const common::Valores& v) override;
+    common::Valores LeValores() const override;
     // The picture of a file; a file that cannot be loaded leaves none.
     void MostraFoto(const std::string& arquivo);
     void LimpaFoto();
 
-private:
-    ColunasEmpresa Colunas();
-    std::unique_ptr<EmpresaService> service_;
+protected:
+    void Padroes() override;
+    // The picture's file and the EFD version, once the name is there.
+    common::Resultado AntesDeGravar(common::Valores& v) override;
 };
 
 class TFrmConsEmp : public TFrmConsLista {

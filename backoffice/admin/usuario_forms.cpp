@@ -30,22 +30,54 @@ ui::RadioGroup* Opcoes(ui::Form* f, ui::Control* pai, const char* nome, const ch
 
 int Escolha(const ui::RadioGroup& r) { return r.ItemIndex() < 0 ? 0 : r.ItemIndex(); }
 
+// The user row with its mail settings is the service's (passwords hashed
+// and sealed); the register's cycle saves the form's data through it.
+class RegistroUsuario : public common::RegistroCadastro {
+public:
+    explicit RegistroUsuario(platform::db::Database& db)
+        : RegistroCadastro(db, {"USUARIO", "COD_USU", {}, "", {}, {{"NOME_USU", "Digite o Nome do Usuário"}},
+                                "Erro ao Gravar o Usuário"}),
+          servico(db) {}
+    common::Resultado Gravar(bool, const common::Valores& v, const std::vector<int>&, std::optional<int>) override {
+        if (auto falta = Verifica(v); !falta.ok) return falta;
+        common::Resultado r;
+        try {
+            DadosUsuario u = dados();
+            servico.Grava(u);
+            r.ok = true;
+            r.codigo = u.codigo;
+        } catch (const std::exception& e) {
+            r.mensagem = Definicao().erroGravar + ": " + e.what();
+            r.titulo = "Aviso";
+            r.alerta = true;
+        }
+        return r;
+    }
+    UsuarioService servico;
+    std::function<DadosUsuario()> dados;
+};
+
 }  // namespace
 
 TFrmCadUsu::TFrmCadUsu(ui::Component* owner, const ContextoForms& cx)
-    : TFrmCadastroNovo(owner), cx_(cx), tr_(cx.Db()), stmt_(cx.Db(), tr_) {
+    : TFrmCadastroTabela(owner, cx.Db(), std::make_unique<RegistroUsuario>(cx.Db()), "cod_usu"), cx_(cx) {
     SetName("FrmCadUsu");
     SetCaption("Cadastro de Usuário");
     SetClientSize(520, 470);
     service_ = std::make_unique<UsuarioService>(cx_.Db());
+    static_cast<RegistroUsuario&>(Logica()).dados = [this] { return Dados(); };
     Paginas = PaginasNoPainel(this, Panel1, {{&PagUsuario, "Usuário"}, {&PagEmail, "Email"}});
 
     PnlUsuario = common::Cria<ui::Panel>(this, PagUsuario, "", 4, 4, 500, 150);
-    cod_usu = Campo<common::TAlignedit>(this, PnlUsuario, "cod_usu", "Código", 8, 4, 70);
-    cod_usu->SetReadOnly(true);
+    rotuloCodigo->SetParent(PnlUsuario);
+    rotuloCodigo->SetBounds(8, 4, 110, 16);
+    cod_usu->SetParent(PnlUsuario);
+    cod_usu->SetBounds(8, 20, 70, 24);
     EdtNome = Campo<common::TEdit>(this, PnlUsuario, "EdtNome", "Nome(*)", 90, 4, 160);
     EdtNome->SetCharCase(ui::CharCase::UpperCase);
     EdtNome->SetMaxLength(10);
+    Liga("NOME_USU", EdtNome);
+    focoNovo_ = EdtNome;
     EdtSenha = Campo<common::TEdit>(this, PnlUsuario, "EdtSenha", "Senha", 260, 4, 90);
     EdtSenha->SetMaxLength(6);
     EdtSenha->SetPasswordChar(U'*');
@@ -114,14 +146,12 @@ TFrmCadUsu::TFrmCadUsu(ui::Component* owner, const ContextoForms& cx)
     BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
     BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
     btnTeste->OnClick = [this](ui::Component&) { btnTesteClick(); };
-    OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction& a) {
-        if (tr_.InTransaction()) tr_.Commit();
-        stmt_.Close();
+    OnClose = [this, fecha = OnClose](ui::Component& s, ui::CloseAction& a) {
+        fecha(s, a);
         QEmpresas.Close();
         a = ui::CloseAction::Free;
     };
-    Criado();
+    Termina(520, 470);
 }
 
 void TFrmCadUsu::Paineis(bool usuario, bool empresas) {
@@ -130,6 +160,8 @@ void TFrmCadUsu::Paineis(bool usuario, bool empresas) {
 }
 
 void TFrmCadUsu::Botoes(char acao) {
+    // A user deleted: off the fields first (the toolbar when it takes the focus).
+    if (acao == 'E' && ToolBar1->CanFocus()) ToolBar1->SetFocus();
     TFrmCadastroNovo::Botoes(acao);
     // The two panels, switched by the handlers, decide what can be typed.
     HabilitaCampos(true);
@@ -138,36 +170,28 @@ void TFrmCadUsu::Botoes(char acao) {
         rgSSL->SetItemIndex(0);
         rgAutenticacao->SetItemIndex(0);
     }
+    if (acao == 'E') {
+        Paineis(false, false);
+        QEmpresas.Close();
+    }
 }
 
 void TFrmCadUsu::FormShow() {
     Paginas->SetActivePageIndex(0);
-    if (Tag() == 0) {
-        inserindo = true;
-        Botoes('N');
-        Paineis(true, false);
-        EdtNome->SetFocus();
-    } else if (Tag() == 1) {
-        Botoes('G');
-    }
+    TFrmCadastroTabela::FormShow();
 }
 
-void TFrmCadUsu::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    if (tr_.InTransaction()) tr_.Commit();
+void TFrmCadUsu::Padroes() {
     QEmpresas.Close();
-    inserindo = true;
-    Botoes('N');
     Paineis(true, false);
     Paginas->SetActivePageIndex(0);
-    EdtNome->SetFocus();
 }
 
 void TFrmCadUsu::BtnAlterarClick() {
-    inserindo = false;
-    Botoes('A');
+    // The name is typed on the user's page, whichever page was open.
+    Paginas->SetActivePageIndex(0);
     Paineis(true, false);
-    EdtNome->SetFocus();
+    TFrmCadastroTabela::BtnAlterarClick();
 }
 
 DadosUsuario TFrmCadUsu::Dados() const {
@@ -193,46 +217,24 @@ DadosUsuario TFrmCadUsu::Dados() const {
 }
 
 bool TFrmCadUsu::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
     Paginas->SetActivePageIndex(0);
-    if (platform::util::Trim(EdtNome->Text()).empty()) {
-        ui::ShowMessage("Digite o Nome do Usuário");
-        EdtNome->SetFocus();
-        return false;
-    }
-    bool ok = false;
-    try {
-        DadosUsuario u = Dados();
-        service_->Grava(u);
-        cod_usu->SetText(std::to_string(u.codigo));
+    return TFrmCadastroTabela::BtnGravarClick();
+}
+
+void TFrmCadUsu::AposGravar(bool gravou) {
+    if (gravou) {
         inserindo = false;
-        Botoes('G');
         Paineis(false, true);
         cod_emp->SetFocus();
-        ok = true;
-    } catch (const std::exception& e) {
-        ui::MessageBox(std::string("Erro ao Gravar o Usuário: ") + e.what(), "Aviso", ui::MB_OK | ui::MB_ICONWARNING);
+    } else {
         Paineis(true, false);
     }
     BuscaItem();
-    return ok;
-}
-
-void TFrmCadUsu::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (ExcluiRegistro("USUARIO", *cod_usu, stmt_, tr_)) {
-        ToolBar1->SetFocus();
-        Botoes('E');
-        Paineis(false, false);
-        QEmpresas.Close();
-    }
 }
 
 void TFrmCadUsu::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    if (tr_.InTransaction()) tr_.Commit();
+    TFrmCadastroTabela::BtnCancelarClick();
     QEmpresas.Close();
-    Botoes('C');
     Paineis(false, false);
 }
 

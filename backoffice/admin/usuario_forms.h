@@ -8,6 +8,7 @@
 #include <common/campo_codigo.h>
 #include <common/lookup_form.h>
 #include <common/register_forms.h>
+#include <common/table_register_forms.h>
 
 #include <platform/db/memdataset.h>
 #include <platform/ui/extctrls.h>
@@ -17,7 +18,7 @@
 
 namespace backoffice::admin {
 
-class TFrmCadUsu : public common::TFrmCadastroNovo {
+class TFrmCadUsu : public common::TFrmCadastroTabela {
     ContextoForms cx_;  // the database and session it works on
 
 public:
@@ -25,7 +26,8 @@ public:
     platform::ui::PageControl* Paginas;
     platform::ui::TabSheet *PagUsuario, *PagEmail;
     platform::ui::Panel *PnlUsuario, *PnlEmpresas;
-    common::TAlignedit *cod_usu, *Cod_grupo, *cod_emp;
+    common::TAlignedit*& cod_usu = codigo;
+    common::TAlignedit *Cod_grupo, *cod_emp;
     common::TEdit *EdtNome, *EdtSenha, *EdtNomeGrupo, *EdtNomeEmp;
     platform::ui::CheckBox* CheckOperador;
     platform::ui::Button *BtnConsGrupo, *BtnConsEmp, *BtnGrava, *BtnExclui, *btnTeste;
@@ -34,13 +36,9 @@ public:
     platform::ui::DBGrid* GridEmpresas;
     common::TEdit *edtEmail, *edtRemetente, *edtSMTP, *edtPorta, *edtSenhaEmail, *edtEmailRetorno;
     platform::ui::RadioGroup *rgConexaoSegura, *rgSSL, *rgAutenticacao;
-    bool inserindo = false;
-
-    void FormShow();
-    void BtnNovoClick() override;
+    void FormShow() override;
     void BtnAlterarClick() override;
     bool BtnGravarClick() override;
-    void BtnExcluirClick() override;
     void BtnCancelarClick() override;
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
@@ -54,13 +52,16 @@ public:
     // The user of the code, as the lookup's tag 0 shows it.
     void Preenche(int codigo);
 
+protected:
+    void Padroes() override;
+    // The company links after every save: typed once the user is saved.
+    void AposGravar(bool gravou) override;
+
 private:
     DadosUsuario Dados() const;
     void Paineis(bool usuario, bool empresas);
     std::unique_ptr<UsuarioService> service_;
     std::unique_ptr<common::CampoCodigo> campoGrupo_, campoEmpresa_;
-    platform::db::Transaction tr_;
-    platform::db::Query stmt_;
     bool senhaEmailIlegivel_ = false;
 };
 

@@ -20,7 +20,7 @@ using detail::Poe;
 using detail::Sim;
 using detail::SoDigitos;
 
-ui::Label* Rotulo(ui::Component* dono, ui::Control* pai, const char* texto, int x, int y, int w = 0) {
+ui::Label* RotuloEm(ui::Component* dono, ui::Control* pai, const char* texto, int x, int y, int w = 0) {
     auto* l = Poe<ui::Label>(dono, pai, "", x, y, w ? w : 7 * static_cast<int>(std::string(texto).size()) + 8, 15);
     l->SetCaption(texto);
     return l;
@@ -28,7 +28,7 @@ ui::Label* Rotulo(ui::Component* dono, ui::Control* pai, const char* texto, int 
 
 common::TEdit* Edit(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w,
                     int maximo = 0, bool maiusculas = false) {
-    Rotulo(dono, pai, rotulo, x, y);
+    RotuloEm(dono, pai, rotulo, x, y);
     auto* e = Poe<common::TEdit>(dono, pai, nome, x, y + 16, w);
     if (maximo) e->SetMaxLength(maximo);
     if (maiusculas) e->SetCharCase(ui::CharCase::UpperCase);
@@ -37,19 +37,19 @@ common::TEdit* Edit(ui::Component* dono, ui::Control* pai, const char* nome, con
 
 common::TComboBox* Combo(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y,
                          int w, std::initializer_list<const char*> itens) {
-    Rotulo(dono, pai, rotulo, x, y);
+    RotuloEm(dono, pai, rotulo, x, y);
     auto* c = Poe<common::TComboBox>(dono, pai, nome, x, y + 16, w);
     c->SetStyle(ui::ComboStyle::DropDownList);
     for (const char* i : itens) c->Items().Add(i);
     return c;
 }
 
-ui::CheckBox* Marca(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w) {
+ui::CheckBox* MarcaEm(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w) {
     return detail::ComTexto<ui::CheckBox>(dono, pai, nome, texto, x, y, w);
 }
 
 std::string SN(const ui::CheckBox* c) { return c->Checked() ? "S" : "N"; }
-std::string Valor(const Valores& v, const char* c) {
+std::string ValorDe(const Valores& v, const char* c) {
     auto it = v.find(c);
     return it == v.end() ? std::string() : it->second;
 }
@@ -89,17 +89,38 @@ constexpr const char* kTabelaR03[] = {
     "DS   - Desconto - ISSQN", "AT - Acrésc.ICMS", "AS - Acrésc.ISSQN", "Can-T - Cancel.ICMS", "Can-S - Cancel.ISSQN",
 };
 
+// A company's stations are kept by their service (the NFC-e series and the
+// printer's date in the save's one transaction); the register's cycle asks it.
+class RegistroCaixa : public common::RegistroCadastro {
+public:
+    RegistroCaixa(platform::db::Database& db, int codEmp)
+        : RegistroCadastro(db, {"CAIXA", "COD_CAI", {"COD_EMP"}, kAcessoCaixa, {}, {}, "Erro ao Gravar o Caixa"}),
+          caixas(db, codEmp) {}
+    Resultado Gravar(bool inserindo, const Valores& v, const std::vector<int>&, std::optional<int> codigo) override {
+        return caixas.Gravar(inserindo, codigo ? std::to_string(*codigo) : std::string(), v);
+    }
+    Resultado PodeExcluir(int codigo, const std::vector<int>&) override { return caixas.PodeExcluir(codigo); }
+    Resultado Excluir(int codigo, const std::vector<int>&) override { return caixas.Excluir(codigo); }
+    std::optional<Valores> Ler(int codigo, const std::vector<int>&) override { return caixas.Ler(codigo); }
+    Caixas caixas;
+};
+
 }  // namespace
 
 TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
-    : TFrmCadastroNovo(owner), ctx_(std::move(ctx)), caixas_(ctx_.db, ctx_.codEmp) {
+    : TFrmCadastroTabela(owner, ctx.db, std::make_unique<RegistroCaixa>(ctx.db, ctx.codEmp), "cod_cai", true),
+      ctx_(std::move(ctx)),
+      caixas_(static_cast<RegistroCaixa&>(Logica()).caixas) {
     SetName("FrmCadCaixa");
     SetCaption("Cadastro de Caixa");
-    SetClientSize(740, 640);
-    Rotulo(this, Panel1, "Código", 10, 8);
-    cod_cai = Poe<common::TAlignedit>(this, Panel1, "cod_cai", 10, 24, 70);
+    // The code above its input, as every input of this window.
+    rotuloCodigo->SetBounds(10, 8, 7 * static_cast<int>(std::string("Código").size()) + 8, 15);
+    cod_cai->SetBounds(10, 24, 70, 22);
+    cod_cai->SetReadOnly(false);
     SoDigitos(cod_cai);
+    focoNovo_ = cod_cai;
     EdtDescricao = Edit(this, Panel1, "EdtDescricao", "Descrição", 90, 8, 380, 50, true);
+    focoAlterar_ = EdtDescricao;
     EdtTamDesc = Edit(this, Panel1, "EdtTamDesc", "Tam.da Descrição", 480, 8, 110);
     SoDigitos(EdtTamDesc);
     // Its own NFC-e series: empty on a new register takes a free one.
@@ -118,13 +139,13 @@ TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
     auto* grpEcf = detail::ComTexto<ui::GroupBox>(this, p, "GroupECF", "ECF", 6, 4, 708, 200);
     ComboPorta = Combo(this, grpEcf, "ComboPorta", "Porta", 8, 16, 80, {"COM1", "COM2"});
     ComboGaveta = Combo(this, grpEcf, "ComboGaveta", "Gaveta", 96, 16, 120, {"BEMATECH", "DARUMA", "SEM GAVETA"});
-    CheckMFD = Marca(this, grpEcf, "CheckMFD", "MFD", 230, 34, 60);
-    CheckTruncar = Marca(this, grpEcf, "CheckTruncar", "Truncar", 300, 34, 80);
-    CheckCortaPapel = Marca(this, grpEcf, "CheckCortaPapel", "Corta Papel", 390, 34, 110);
+    CheckMFD = MarcaEm(this, grpEcf, "CheckMFD", "MFD", 230, 34, 60);
+    CheckTruncar = MarcaEm(this, grpEcf, "CheckTruncar", "Truncar", 300, 34, 80);
+    CheckCortaPapel = MarcaEm(this, grpEcf, "CheckCortaPapel", "Corta Papel", 390, 34, 110);
     ComboCasas = Combo(this, grpEcf, "ComboCasas", "Casas Decimais Quantidade ", 8, 56, 160, {"2 Casas", "3 Casas"});
     ComboCasasUnit = Combo(this, grpEcf, "ComboCasasUnit", "Casas Decimais Valor Unitário ", 186, 56, 180,
                            {"2 Casas", "3 Casas"});
-    CheckComprovante = Marca(this, grpEcf, "CheckComprovante", "Imprimir Comprovante Não Fiscal (Promissória)", 384, 74, 318);
+    CheckComprovante = MarcaEm(this, grpEcf, "CheckComprovante", "Imprimir Comprovante Não Fiscal (Promissória)", 384, 74, 318);
     EdtMarca = Edit(this, grpEcf, "EdtMarca", "Marca ECF", 8, 100, 110);
     EdtModelo = Edit(this, grpEcf, "EdtModelo", "Modelo ECF", 126, 100, 110);
     EdtSerie = Edit(this, grpEcf, "EdtSerie", "Número de Série", 244, 100, 140);
@@ -151,13 +172,13 @@ TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
     for (const auto& b : BaudsBalanca()) ComboBaud->Items().Add(b);
 
     auto* grpTef = detail::ComTexto<ui::GroupBox>(this, p, "GroupTEF", "TEF", 352, 210, 362, 106);
-    CheckTEF = Marca(this, grpTef, "CheckTEF", "Habilita TEF", 8, 34, 120);
+    CheckTEF = MarcaEm(this, grpTef, "CheckTEF", "Habilita TEF", 8, 34, 120);
     EdtIPTEF = Edit(this, grpTef, "EdtIPTEF", "IP Servidor TEF", 150, 16, 160, 15);
     EdtIdLoja = Edit(this, grpTef, "EdtIdLoja", "TEF Discado(1), VSPague Dedicado(6)", 8, 58, 90, 8);
     EdtTerminal = Edit(this, grpTef, "EdtTerminal", "ID Terminal", 276, 58, 80, 8);
 
     auto* grpCom = detail::ComTexto<ui::GroupBox>(this, p, "GroupComunicador", "Comunicador ", 6, 322, 708, 66);
-    CheckExportar = Marca(this, grpCom, "CheckExportar", "Exportar Dados", 8, 34, 120);
+    CheckExportar = MarcaEm(this, grpCom, "CheckExportar", "Exportar Dados", 8, 34, 120);
     EdtCaminhoBanco = Edit(this, grpCom, "EdtCaminhoBanco", "Caminho Banco", 134, 16, 220, 60, true);
     EdtIntervaloRX = Edit(this, grpCom, "EdtIntervaloRX", "Intervalo RX (seg)", 364, 16, 100);
     EdtIntervaloTX = Edit(this, grpCom, "EdtIntervaloTX", "Intervalo TX (seg)", 476, 16, 100);
@@ -173,8 +194,8 @@ TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
     EdtIndiceOS = Edit(this, TabGerencial, "EdtIndiceOS", "Ordem de Serviço", 10, 10, 150, 15);
     EdtIndiceOrcamento = Edit(this, TabGerencial, "EdtIndiceOrcamento", "Orçamento", 10, 54, 150, 15);
     EdtIndiceMesa = Edit(this, TabGerencial, "EdtIndiceMesa", "Conferência de Mesa", 10, 98, 150, 15);
-    Rotulo(this, TabGerencial, "* Bematech - Usar Número no Índice.  Ex.: 01", 10, 150, 420);
-    Rotulo(this, TabGerencial, "* Daruma - Usar a Descricao como Índice.  Ex.: DAV-OS", 10, 170, 420);
+    RotuloEm(this, TabGerencial, "* Bematech - Usar Número no Índice.  Ex.: 01", 10, 150, 420);
+    RotuloEm(this, TabGerencial, "* Daruma - Usar a Descricao como Índice.  Ex.: DAV-OS", 10, 170, 420);
     EdtLinha1 = Edit(this, TabMensagem, "EdtLinha1", "Linha 1", 10, 10, 420, 48);
     EdtLinha2 = Edit(this, TabMensagem, "EdtLinha2", "Linha 2", 10, 54, 420, 48);
     EdtLinha3 = Edit(this, TabMensagem, "EdtLinha3", "Linha 3", 10, 98, 420, 48);
@@ -190,7 +211,7 @@ TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
     auto* grpR03 = detail::ComTexto<ui::GroupBox>(this, a, "GroupR03", "Tabela Código dos Totalizadores Parciais [R03]", 436, 50, 280, 410);
     int yr = 18;
     for (const char* linha : kTabelaR03) {
-        Rotulo(this, grpR03, linha, 8, yr, 264);
+        RotuloEm(this, grpR03, linha, 8, yr, 264);
         yr += 3;
         yr += 22;
     }
@@ -246,8 +267,7 @@ TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
                                          {BtnExcluiGrp, &TFrmCadCaixa::BtnExcluiGrpClick},
                                          {BtnGravaForma, &TFrmCadCaixa::BtnGravaFormaClick},
                                          {BtnExcluiForma, &TFrmCadCaixa::BtnExcluiFormaClick}});
-    OnShow = [this](ui::Component&) { FormShow(); };
-    Criado();
+    Termina(740, 640);
 }
 
 TFrmCadCaixa::~TFrmCadCaixa() {
@@ -267,22 +287,7 @@ void TFrmCadCaixa::Mensagem(const common::Resultado& r) const {
     ui::ShowMessage(r.mensagem);
 }
 
-void TFrmCadCaixa::FormShow() {
-    if (Tag() == 0) {
-        inserindo = true;
-        if (common::Acesso(kAcessoCaixa, "I")) {
-            PreparaNovo();
-        } else {
-            common::MostraSemPermissao();
-            Botoes('C');
-        }
-    } else if (Tag() == 1) {
-        Botoes('G');
-    }
-}
-
-void TFrmCadCaixa::PreparaNovo() {
-    Botoes('N');
+void TFrmCadCaixa::Padroes() {
     ComboCasas->SetItemIndex(0);
     ComboCasasUnit->SetItemIndex(0);
     PageControl1->SetActivePageIndex(0);
@@ -292,8 +297,6 @@ void TFrmCadCaixa::PreparaNovo() {
     EdtIndiceOrcamento->SetText("1");
     EdtIndiceMesa->SetText("1");
     cod_cai->SetEnabled(true);
-    cod_cai->SetReadOnly(false);
-    cod_cai->SetFocus();
 }
 
 void TFrmCadCaixa::Botoes(char acao) {
@@ -316,72 +319,22 @@ void TFrmCadCaixa::HabilitaIndices(bool on) {
         c->SetEnabled(on);
 }
 
-void TFrmCadCaixa::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    inserindo = true;
-    if (!common::Acesso(kAcessoCaixa, "I")) return common::MostraSemPermissao();
-    PreparaNovo();
-}
-
 void TFrmCadCaixa::BtnAlterarClick() {
-    if (!common::Acesso(kAcessoCaixa, "A")) return common::MostraSemPermissao();
-    inserindo = false;
-    Botoes('A');
+    TFrmCadastroTabela::BtnAlterarClick();
+    if (!BtnGravar->Enabled()) return;  // refused
     PageControl1->SetActivePageIndex(0);
     cod_cai->SetEnabled(false);
-    EdtDescricao->SetFocus();
 }
 
-bool TFrmCadCaixa::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
-    common::Resultado r;
-    try {
-        r = caixas_.Gravar(inserindo, cod_cai->Text(), LeValores());
-    } catch (const std::exception&) {
-        r = {false, "Erro ao Gravar o Caixa", "", "", 0};  // a date or time of the printer that is not one
-    }
-    if (r.ok) {
-        inserindo = false;
-        Botoes('G');
-    } else {
-        Mensagem(r);
-    }
+void TFrmCadCaixa::AposGravar(bool gravou) {
+    if (gravou) inserindo = false;
     TabGerencial->SetEnabled(true);
     PageControl1->SetActivePage(TabGerencial);
-    return r.ok;
 }
 
-void TFrmCadCaixa::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    Botoes('C');
-}
+bool TFrmCadCaixa::ConfirmaExclusao() { return Sim("Confirma a Exclusão do Caixa?", "Exclusão de Caixa"); }
 
-void TFrmCadCaixa::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    auto r = caixas_.PodeExcluir(Codigo());
-    if (!r.ok) return Mensagem(r);
-    if (!Sim("Confirma a Exclusão do Caixa?", "Exclusão de Caixa")) return;
-    r = caixas_.Excluir(Codigo());
-    if (!r.ok) return Mensagem(r);
-    Botoes('E');
-}
-
-void TFrmCadCaixa::BtnConsultarClick() {
-    common::ReceptorTemporario receptor("FrmConsCaixa", 0, [this](const common::Escolha& e) {
-        if (auto v = caixas_.Ler(platform::sys::StrToInt(e.codigo))) Mostra(*v);
-    });
-    std::unique_ptr<common::TFrmConsTabela> f(CriaTFrmConsCaixa(nullptr, ctx_));
-    f->SetTag(0);
-    f->ShowModal();
-}
-
-void TFrmCadCaixa::Mostra(const Valores& v) {
-    Botoes('C');
-    SetTag(1);
-    Preenche(v);
-    inserindo = false;
-    Botoes('G');
-}
+common::TFrmConsTabela* TFrmCadCaixa::CriaConsulta() { return CriaTFrmConsCaixa(nullptr, ctx_); }
 
 std::vector<std::pair<const char*, common::TEdit*>> TFrmCadCaixa::Textos() const {
     return {{"DESC_CAI", EdtDescricao},
@@ -438,26 +391,29 @@ Valores TFrmCadCaixa::LeValores() const {
 void TFrmCadCaixa::Preenche(const Valores& v) {
     auto n = [&v](const char* c) {
         int i = 0;
-        return platform::sys::TryStrToInt(Trim(Valor(v, c)), i) ? i : -999;
+        return platform::sys::TryStrToInt(Trim(ValorDe(v, c)), i) ? i : -999;
     };
-    cod_cai->SetText(Valor(v, "COD_CAI"));
+    cod_cai->SetText(ValorDe(v, "COD_CAI"));
+    // Another station's index rows do not stay on its pages.
+    GridGrp->SetRowCount(1);
+    GridForma->SetRowCount(1);
     // The boxes first: TEF's click clears the TEF texts filled after it.
-    for (const auto& [coluna, c] : Marcas()) c->SetChecked(Trim(Valor(v, coluna)) == "S");
-    for (const auto& [coluna, e] : Textos()) e->SetText(Valor(v, coluna));
-    const auto dh = SeparaDataHoraSB(Valor(v, "R01_DATAHORA_SB"));
+    for (const auto& [coluna, c] : Marcas()) c->SetChecked(Trim(ValorDe(v, coluna)) == "S");
+    for (const auto& [coluna, e] : Textos()) e->SetText(ValorDe(v, coluna));
+    const auto dh = SeparaDataHoraSB(ValorDe(v, "R01_DATAHORA_SB"));
     EdtDataSB->SetText(dh.data);
     EdtHoraSB->SetText(dh.hora);
-    ComboPorta->SetItemIndex(ItemDaPortaImpressora(Valor(v, "PORTA_IMP")));
+    ComboPorta->SetItemIndex(ItemDaPortaImpressora(ValorDe(v, "PORTA_IMP")));
     ComboGaveta->SetItemIndex(ItemDaGaveta(n("INDICE_GAVETA")));
-    ComboCasas->SetItemIndex(ItemDasCasas(Valor(v, "CASAS_DECIMAIS")));
-    ComboCasasUnit->SetItemIndex(ItemDasCasas(Valor(v, "CASAS_DECIMAIS_UNITARIO")));
+    ComboCasas->SetItemIndex(ItemDasCasas(ValorDe(v, "CASAS_DECIMAIS")));
+    ComboCasasUnit->SetItemIndex(ItemDasCasas(ValorDe(v, "CASAS_DECIMAIS_UNITARIO")));
     const int balanca = n("INDICE_BALANCA");
     ComboBalanca->SetItemIndex(balanca >= 0 && balanca <= kSemBalanca ? balanca : -1);
-    ComboPortaBalanca->SetItemIndex(ItemDaPortaBalanca(Valor(v, "PORTA_BALANCA")));
-    ComboBaud->SetItemIndex(ItemDoBaud(Valor(v, "BAUD_BALANCA")));
+    ComboPortaBalanca->SetItemIndex(ItemDaPortaBalanca(ValorDe(v, "PORTA_BALANCA")));
+    ComboBaud->SetItemIndex(ItemDoBaud(ValorDe(v, "BAUD_BALANCA")));
     const int tipo = n("TP_EMISSAO");
     ComboTipoEmissao->SetItemIndex(tipo >= 0 && tipo <= 2 ? tipo : -1);
-    ComboFicha->SetItemIndex(ItemDaFicha(Valor(v, "IMPRIME_FICHA")));
+    ComboFicha->SetItemIndex(ItemDaFicha(ValorDe(v, "IMPRIME_FICHA")));
 }
 
 void TFrmCadCaixa::ComboBalancaChange() {

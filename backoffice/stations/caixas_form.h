@@ -20,12 +20,12 @@ namespace backoffice::stations {
 
 namespace ui = platform::ui;
 
-class TFrmCadCaixa : public common::TFrmCadastroNovo {
+class TFrmCadCaixa : public common::TFrmCadastroTabela {
 public:
     TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx);
     ~TFrmCadCaixa() override;
 
-    common::TAlignedit* cod_cai;
+    common::TAlignedit*& cod_cai = codigo;
     common::TEdit *EdtDescricao, *EdtTamDesc, *EdtSerieNFCe;
     ui::PageControl* PageControl1;
     ui::TabSheet *TabCaixa, *TabGerencial, *TabMensagem, *TabAliquotas, *TabFormas;
@@ -47,22 +47,12 @@ public:
     ui::Button *BtnGravaForma, *BtnExcluiForma, *BtnConsForma;
     ui::StringGrid* GridForma;
 
-    bool inserindo = false;
-
-    void FormShow();
-    void BtnNovoClick() override;
     void BtnAlterarClick() override;
-    bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
-    void BtnConsultarClick() override;
     void Botoes(char acao) override;
 
     // The controls as column texts, and back (a station read or chosen).
-    Valores LeValores() const;
-    void Preenche(const Valores& v);
-    // Fills the register from a chosen row and shows it saved (Tag 1).
-    void Mostra(const Valores& v);
+    Valores LeValores() const override;
+    void Preenche(const Valores& v) override;
     void ComboBalancaChange();
     void CheckTEFClick();
     void PageControl1Change();
@@ -72,8 +62,14 @@ public:
     void BtnExcluiFormaClick();
     Caixas& Servico() { return caixas_; }
 
+protected:
+    void Padroes() override;
+    common::TFrmConsTabela* CriaConsulta() override;
+    // The page of the management indices after every save.
+    void AposGravar(bool gravou) override;
+    bool ConfirmaExclusao() override;
+
 private:
-    void PreparaNovo();
     // The inputs that hold a column as typed, and the boxes that hold "S"/"N".
     std::vector<std::pair<const char*, common::TEdit*>> Textos() const;
     std::vector<std::pair<const char*, ui::CheckBox*>> Marcas() const;
@@ -89,7 +85,7 @@ private:
     void Mensagem(const common::Resultado& r) const;
 
     ContextoEstacoes ctx_;
-    Caixas caixas_;
+    Caixas& caixas_;  // the register's own
     std::unique_ptr<common::CampoCodigo> campoGrp_, campoForma_;
 };
 

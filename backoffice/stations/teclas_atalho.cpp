@@ -22,15 +22,14 @@ Resultado Executa(db::Database& banco, std::initializer_list<std::string> sqls, 
     return detail::Tenta([&] { detail::ExecutaJuntos(banco, sqls, binds); }, erro);
 }
 
-// A group under its letter; its products go with it.
+}  // namespace
+
 common::DefinicaoCadastro GrupoTeclas() {
     common::DefinicaoCadastro d{"GRUPO_TECLAS", "TECLA", {}, kAcessoTeclas, {{"DESCRICAO"}}, {}, kErroGravarGrupo};
     d.excluiJunto = {{"GRUPO_TECLAS_DETALHES", {"TECLA"}}};
     d.erroExcluir = kErroExcluirGrupo;
     return d;
 }
-
-}  // namespace
 
 TeclasAtalho::TeclasAtalho(db::Database& banco) : db_(banco), grupo_(banco, GrupoTeclas()) {}
 

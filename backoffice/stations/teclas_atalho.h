@@ -17,6 +17,9 @@ inline constexpr const char* kErroGravarGrupo = "Erro ao gravar o grupo de tecla
 inline constexpr const char* kErroExcluirGrupo = "Erro ao excluir grupo de tecla";
 inline constexpr const char* kErroGravarTecla = "Erro ao Gravar Tecla";
 
+// A group under its letter; its products go with it.
+common::DefinicaoCadastro GrupoTeclas();
+
 class TeclasAtalho {
 public:
     explicit TeclasAtalho(platform::db::Database& db);

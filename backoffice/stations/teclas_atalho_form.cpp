@@ -14,30 +14,40 @@ namespace {
 
 using detail::Poe;
 
-void Rotulo(ui::Component* dono, ui::Control* pai, const char* texto, int x, int y) {
+void RotuloPainel(ui::Component* dono, ui::Control* pai, const char* texto, int x, int y) {
     common::CriaRotulo(dono, pai, texto, x, y + 3, 80);
+}
+
+void Avisa(const common::Resultado& r) {
+    if (r.mensagem == common::kSemPermissao) return common::MostraSemPermissao();
+    ui::ShowMessage(r.mensagem);
 }
 
 }  // namespace
 
 TfrmCadTeclasAtalho::TfrmCadTeclasAtalho(ui::Component* owner, ContextoEstacoes ctx)
-    : TFrmCadastroNovo(owner), ctx_(std::move(ctx)), servico_(ctx_.db) {
+    : TFrmCadastroTabela(owner, ctx.db, std::make_unique<common::RegistroCadastro>(ctx.db, GrupoTeclas()), "TECLA",
+                         false, {10, 80, 90, 30, 40}),
+      ctx_(std::move(ctx)),
+      servico_(ctx_.db) {
     SetName("frmCadTeclasAtalho");
     SetCaption("Cadastro de Grupo de Teclas");
-    SetClientSize(520, 420);
-    Rotulo(this, Panel1, "Tecla :", 10, 10);
-    edtTecla = detail::Maiusculas(this, Panel1, "edtTecla", 90, 10, 40, 1);
-    Rotulo(this, Panel1, "Descrição :", 10, 40);
-    edtDescricao = detail::Maiusculas(this, Panel1, "edtDescricao", 90, 40, 300, 30);
+    // The letter is the key, typed where the code would be.
+    y_ = 10;
+    edtTecla = Texto("", "edtTecla", "Tecla :", 1, true, 40);
+    ChaveTexto(edtTecla);
+    edtDescricao = Texto("DESCRICAO", "edtDescricao", "Descrição :", 30, true, 300);
+    focoNovo_ = edtTecla;
+    focoAlterar_ = edtDescricao;
 
     pnlTeclas = Poe<ui::Panel>(this, Panel1, "pnlTeclas", 6, 74, 506, 290);
-    Rotulo(this, pnlTeclas, "Número :", 6, 6);
+    RotuloPainel(this, pnlTeclas, "Número :", 6, 6);
     edtNum = Poe<common::TEdit>(this, pnlTeclas, "edtNum", 80, 6, 30);
     edtNum->SetMaxLength(1);
-    Rotulo(this, pnlTeclas, "Cod. Pro.:", 120, 6);
+    RotuloPainel(this, pnlTeclas, "Cod. Pro.:", 120, 6);
     edtCodPro = Poe<common::TEdit>(this, pnlTeclas, "edtCodPro", 190, 6, 70);
     btnConsPro = detail::ComTexto<ui::Button>(this, pnlTeclas, "btnConsPro", "...", 262, 6, 24);
-    Rotulo(this, pnlTeclas, "Produto :", 6, 36);
+    RotuloPainel(this, pnlTeclas, "Produto :", 6, 36);
     edtproduto = Poe<common::TEdit>(this, pnlTeclas, "edtproduto", 80, 36, 240);
     edtproduto->SetReadOnly(true);
     btnGravarTecla = detail::ComTexto<ui::Button>(this, pnlTeclas, "btnGravarTecla", "&Gravar", 330, 34, 80, 26);
@@ -53,79 +63,18 @@ TfrmCadTeclasAtalho::TfrmCadTeclasAtalho(ui::Component* owner, ContextoEstacoes 
 
     detail::Cliques<TfrmCadTeclasAtalho>(this, {{btnGravarTecla, &TfrmCadTeclasAtalho::btnGravarTeclaClick},
                                                 {btnExcluirTecla, &TfrmCadTeclasAtalho::btnExcluirTeclaClick}});
-    OnShow = [this](ui::Component&) { FormShow(); };
-    Criado();
+    Termina(520, 420);
 }
 
 TfrmCadTeclasAtalho::~TfrmCadTeclasAtalho() { campoProduto_.reset(); }
 
-void TfrmCadTeclasAtalho::Mensagem(const common::Resultado& r) const {
-    if (r.mensagem == common::kSemPermissao) return common::MostraSemPermissao();
-    ui::ShowMessage(r.mensagem);
-}
-
 void TfrmCadTeclasAtalho::FormShow() {
     edtTecla->SetObrigatorio(true);
     edtDescricao->SetObrigatorio(true);
-    BtnNovoClick();
-    if (edtTecla->CanFocus()) edtTecla->SetFocus();
+    TFrmCadastroTabela::FormShow();
 }
 
-void TfrmCadTeclasAtalho::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    bGrava = true;
-    if (!common::Acesso(kAcessoTeclas, "I")) return common::MostraSemPermissao();
-    Botoes('N');
-    edtTecla->SetReadOnly(false);
-    if (edtTecla->CanFocus()) edtTecla->SetFocus();
-}
-
-void TfrmCadTeclasAtalho::BtnAlterarClick() {
-    if (!common::Acesso(kAcessoTeclas, "A")) return common::MostraSemPermissao();
-    bGrava = false;
-    Botoes('A');
-    edtDescricao->SetFocus();
-    edtTecla->SetReadOnly(true);
-}
-
-bool TfrmCadTeclasAtalho::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
-    const auto r = servico_.GravaGrupo(bGrava, Trim(edtTecla->Text()), edtDescricao->Text());
-    if (!r.ok) {
-        Mensagem(r);
-        return false;
-    }
-    Botoes('G');
-    return true;
-}
-
-void TfrmCadTeclasAtalho::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    const auto r = servico_.ExcluiGrupo(Trim(edtTecla->Text()));
-    if (!r.ok && r.mensagem == common::kSemPermissao) return common::MostraSemPermissao();
-    if (!r.ok) Mensagem(r);
-    Botoes('E');
-}
-
-void TfrmCadTeclasAtalho::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    Botoes('C');
-}
-
-void TfrmCadTeclasAtalho::BtnConsultarClick() {
-    common::ReceptorTemporario receptor("frmConsTeclasAtalho", 0, [this](const common::Escolha& e) {
-        Mostra(e.codigo, e.nome);
-    });
-    std::unique_ptr<common::TFrmConsTabela> f(CriaTfrmConsTeclasAtalho(nullptr, ctx_.db));
-    f->SetTag(0);
-    f->ShowModal();
-}
-
-void TfrmCadTeclasAtalho::Mostra(const std::string& tecla, const std::string& descricao) {
-    edtTecla->SetText(Trim(tecla));
-    edtDescricao->SetText(descricao);
-    Botoes('G');
-}
+common::TFrmConsTabela* TfrmCadTeclasAtalho::CriaConsulta() { return CriaTfrmConsTeclasAtalho(nullptr, ctx_.db); }
 
 void TfrmCadTeclasAtalho::Botoes(char acao) {
     pnlTeclas->SetVisible(false);
@@ -145,7 +94,7 @@ void TfrmCadTeclasAtalho::MostraTeclas() {
 
 void TfrmCadTeclasAtalho::btnGravarTeclaClick() {
     const auto r = servico_.GravaTecla(Trim(edtTecla->Text()), edtNum->Text(), edtCodPro->Text());
-    if (!r.ok) Mensagem(r);
+    if (!r.ok) Avisa(r);
     MostraTeclas();
 }
 

@@ -17,7 +17,7 @@ namespace backoffice::stations {
 
 namespace ui = platform::ui;
 
-class TfrmCadTeclasAtalho : public common::TFrmCadastroNovo {
+class TfrmCadTeclasAtalho : public common::TFrmCadastroTabela {
 public:
     TfrmCadTeclasAtalho(ui::Component* owner, ContextoEstacoes ctx);
     ~TfrmCadTeclasAtalho() override;
@@ -27,24 +27,20 @@ public:
     ui::StringGrid* grdTeclas;
     common::TEdit *edtNum, *edtCodPro, *edtproduto;
     ui::Button *btnConsPro, *btnGravarTecla, *btnExcluirTecla;
-    bool bGrava = false;
+    bool& bGrava = inserindo;
 
-    void FormShow();
-    void BtnNovoClick() override;
-    void BtnAlterarClick() override;
-    bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
-    void BtnConsultarClick() override;
+    void FormShow() override;
     void Botoes(char acao) override;
     void MostraTeclas();
     void btnGravarTeclaClick();
     void btnExcluirTeclaClick();
-    // A group chosen in the lookup, shown saved.
-    void Mostra(const std::string& tecla, const std::string& descricao);
+
+protected:
+    common::TFrmConsTabela* CriaConsulta() override;
+    // A group goes with its products at once, as it always did.
+    bool ConfirmaExclusao() override { return true; }
 
 private:
-    void Mensagem(const common::Resultado& r) const;
     ContextoEstacoes ctx_;
     TeclasAtalho servico_;
     std::unique_ptr<common::CampoCodigo> campoProduto_;

@@ -100,6 +100,17 @@ protected:
         q.ExecSQL();
         dm_->IBDatabase().DefaultTransaction().Commit();
     }
+    // A register's delete answered "no", then "yes": the question each time
+    // and what `linhas` reads after it.
+    void ExcluiNaoESim(common::TFrmCadastroNovo& f, const std::function<std::string()>& linhas, const char* depoisDoNao,
+                       const char* depoisDoSim) {
+        for (const auto& [resposta, esperado] : {std::pair{ui::IDNO, depoisDoNao}, std::pair{ui::IDYES, depoisDoSim}}) {
+            Messages().Answer(resposta);
+            f.BtnExcluirClick();
+            EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão?");
+            EXPECT_EQ(linhas(), esperado);
+        }
+    }
     // User 2 of group 2, with no grant.
     void UsuarioSemDireitos() {
         Sql("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N')");
@@ -736,6 +747,66 @@ TEST_F(MainWindow, CompanyRegisterSavesByItsRules) {
     ProcessEvents();
 }
 
+// The company altered: each input to its column by its own rule, back to
+// the inputs, then deleted after the question.
+TEST_F(MainWindow, CompanyRegisterAltersByColumnRulesAndDeletes) {
+    auto* cad = new admin::TFrmCadEmp(nullptr, ContextoDoPrograma());
+    cad->Show();
+    cad->EdtNome->SetText("LOJA DOIS");
+    cad->edtVersaoEFD->SetItemIndex(0);
+    cad->EdtTipoAtividadeEFD->SetText("0");
+    ASSERT_TRUE(cad->BtnGravarClick());
+    ASSERT_EQ(cad->cod_emp->Text(), "2");
+    cad->Paginas->SetActivePageIndex(2);
+    cad->BtnAlterarClick();
+    EXPECT_EQ(cad->Paginas->ActivePageIndex(), 0);
+    struct Caso {
+        std::function<void()> poe;
+        const char* coluna;
+        const char* gravado;  // "<null>" for NULL
+    };
+    const Caso casos[] = {
+        {[&] { cad->EdtFant->SetText("  LOJA "); }, "FANTASIA_EMP", "  LOJA "},
+        {[&] { cad->EdtEnd->SetText(""); }, "END_EMP", "<null>"},
+        {[&] { cad->ComboEst->SetItemIndex(-1); }, "EST_EMP", "<null>"},
+        {[&] { cad->EdtFax->SetText("27-3333"); }, "FAX_EMP", "273333"},
+        {[&] { cad->EdtInscMunicipal->SetText(" 123 "); }, "INSCRICAO_MUNICIPAL", "123"},
+        {[&] { cad->CheckCPF->SetChecked(true); }, "CADASTRAR_CLIENTE_SEM_CPF", "S"},
+        {[&] { cad->ComboTipoEmp->SetItemIndex(-1); }, "TIPO_EMP", "-1"},
+        {[&] { cad->ComboTipoCarga->SetItemIndex(1); }, "TIPO_CARGA_BALANCA", "1"},
+        {[&] { cad->edtVersaoEFD->SetItemIndex(2); }, "VERSAO_EFD", "2"},
+        {[&] { cad->EdtTipoAtividadeEFD->SetText("1"); }, "TIPO_ATIVIDADE_EFD", "1"},
+        {[&] { cad->EdtNomeContador->SetText(" JOSE "); }, "NOME_CONTADOR", "JOSE"},
+        {[] {}, "CEP_CONTADOR", "-"},
+        {[&] { cad->EdtCPFContador->SetText("123.456.789-09"); }, "CPF_CONTADOR", "12345678909"},
+        {[] {}, "CNPJ_CONTADOR", ""},
+    };
+    for (const auto& c : casos) c.poe();
+    ASSERT_TRUE(cad->BtnGravarClick()) << Messages().Last().text;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        auto v = platform::db::QueryValue(dm_->IBDatabase(),
+                                          std::string("SELECT ") + c.coluna + " FROM EMPRESA WHERE COD_EMP = 2");
+        EXPECT_EQ(v && !v->IsNull() ? v->AsString() : "<null>", c.gravado);
+    }
+    auto* outro = new admin::TFrmCadEmp(nullptr, ContextoDoPrograma());
+    outro->Preenche(2);
+    EXPECT_EQ(outro->EdtFant->Text(), "  LOJA ");
+    EXPECT_EQ(outro->ComboTipoEmp->ItemIndex(), -1);
+    EXPECT_EQ(outro->ComboTipoCarga->ItemIndex(), 1);
+    EXPECT_EQ(outro->edtVersaoEFD->ItemIndex(), 2);
+    EXPECT_EQ(outro->ComboEst->ItemIndex(), -1);
+    EXPECT_TRUE(outro->CheckCPF->Checked());
+    outro->Close();
+    ProcessEvents();
+
+    auto empresas = [&] { return platform::db::QueryString(dm_->IBDatabase(), "SELECT COUNT(*) FROM EMPRESA WHERE COD_EMP = 2"); };
+    ExcluiNaoESim(*cad, empresas, "1", "0");
+    EXPECT_EQ(cad->EdtNome->Text(), "");
+    cad->Close();
+    ProcessEvents();
+}
+
 // The company consult of the menu (tag 1) opens the register on the row chosen.
 TEST_F(MainWindow, CompanyLookupOpensTheRegisterOnTheChoice) {
     auto* consulta = new admin::TFrmConsEmp(nullptr, ContextoDoPrograma());
@@ -1102,6 +1173,47 @@ TEST_F(MainWindow, UserRegisterSavesLinksCompaniesAndSendsTheTestMail) {
     EXPECT_TRUE(cad->edtEmail->Focused());
     EXPECT_EQ(sink.mails().size(), 1u);
 
+    cad->Close();
+    ProcessEvents();
+}
+
+// A user saved, altered and deleted after the question; a save the
+// database refuses is told in a warning and the user's data stay typed.
+TEST_F(MainWindow, UserRegisterAltersAndDeletes) {
+    auto* cad = new admin::TFrmCadUsu(nullptr, ContextoDoPrograma());
+    cad->Show();
+    cad->EdtNome->SetText("PEDRO");
+    cad->Cod_grupo->SetText("1");
+    ASSERT_TRUE(cad->BtnGravarClick());
+    const std::string codigo = cad->cod_usu->Text();
+    auto usuarios = [&] {
+        return platform::db::QueryString(dm_->IBDatabase(), "SELECT COUNT(*) || ':' || COALESCE(MAX(NOME_USU), '') FROM USUARIO WHERE COD_USU = " + codigo);
+    };
+    // Altered from the mail page: the user's page comes back with the name.
+    cad->Paginas->SetActivePageIndex(1);
+    cad->BtnAlterarClick();
+    EXPECT_EQ(cad->Paginas->ActivePageIndex(), 0);
+    EXPECT_TRUE(cad->PnlUsuario->Enabled());
+    EXPECT_FALSE(cad->PnlEmpresas->Enabled());
+    EXPECT_TRUE(cad->EdtNome->Focused());
+    cad->Cod_grupo->SetText("X");
+    Messages().Answer(ui::IDOK);
+    EXPECT_FALSE(cad->BtnGravarClick());
+    EXPECT_EQ(Messages().Last().title, "Aviso");
+    EXPECT_EQ(Messages().Last().Icon(), ui::MsgIcon::Warning);
+    EXPECT_EQ(Messages().Last().text.rfind("Erro ao Gravar o Usuário: ", 0), 0u) << Messages().Last().text;
+    EXPECT_TRUE(cad->PnlUsuario->Enabled());
+    EXPECT_TRUE(cad->BtnGravar->Enabled());
+    cad->Cod_grupo->SetText("1");
+    cad->EdtNome->SetText("PEDRO2");
+    ASSERT_TRUE(cad->BtnGravarClick());
+    EXPECT_EQ(cad->Paginas->ActivePageIndex(), 0);
+    EXPECT_EQ(usuarios(), "1:PEDRO2");
+
+    ExcluiNaoESim(*cad, usuarios, "1:PEDRO2", "0:");
+    EXPECT_EQ(cad->cod_usu->Text(), "");
+    EXPECT_FALSE(cad->PnlUsuario->Enabled());
+    EXPECT_FALSE(cad->PnlEmpresas->Enabled());
     cad->Close();
     ProcessEvents();
 }

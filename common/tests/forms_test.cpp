@@ -348,6 +348,208 @@ TEST_F(Forms, ATextKeyIsSavedReadAndDeletedWithItsItems) {
     EXPECT_EQ(itens("C"), 1);
 }
 
+// A register under a letter typed in its own input: the form's cycle
+// saves, reads back and deletes by the text key, the group's items with it,
+// after a question of the register's own.
+class TFrmCadTecla : public common::TFrmCadastroTabela {
+public:
+    TFrmCadTecla(ui::Component* owner, platform::db::Database& db, common::DefinicaoCadastro d)
+        : TFrmCadastroTabela(owner, db, std::make_unique<common::RegistroCadastro>(db, std::move(d)), "TECLA") {
+        y_ = 10;
+        EdtTecla = Texto("", "EdtTecla", "Tecla", 1, true, 40);
+        ChaveTexto(EdtTecla);
+        EdtDescricao = Texto("DESCRICAO", "EdtDescricao", "Descrição", 30);
+        focoNovo_ = EdtTecla;
+        Termina();
+    }
+    common::TEdit *EdtTecla, *EdtDescricao;
+    int perguntas = 0;
+    bool responde = true;
+
+protected:
+    bool ConfirmaExclusao() override {
+        ++perguntas;
+        return responde;
+    }
+};
+
+TEST_F(Forms, ATextKeyedRegisterRunsTheWholeCycle) {
+    namespace pdb = platform::db;
+    common::DefinicaoCadastro d{"GRUPO_TECLAS", "TECLA", {}, "C1031", {{"DESCRICAO"}}, {}, "Erro ao gravar o grupo"};
+    d.excluiJunto = {{"GRUPO_TECLAS_DETALHES", {"TECLA"}}};
+    TFrmCadTecla f(nullptr, tdb.Db(), d);
+    f.Show();
+    EXPECT_FALSE(f.codigo->Visible());
+    EXPECT_FALSE(f.rotuloCodigo->Visible());
+    EXPECT_EQ(f.EdtTecla->Top(), 10);
+    EXPECT_TRUE(f.EdtTecla->Focused());
+    auto linha = [&](const char* sql) { return pdb::QueryString(tdb.Db(), sql); };
+
+    f.EdtTecla->SetText("q");
+    f.EdtDescricao->SetText("bebidas");
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(linha("SELECT TECLA || DESCRICAO FROM GRUPO_TECLAS"), "QBEBIDAS");
+    EXPECT_EQ(f.codigo->Text(), "");
+    f.BtnAlterarClick();
+    EXPECT_TRUE(f.EdtTecla->ReadOnly());
+    f.EdtDescricao->SetText("LANCHES");
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(linha("SELECT DESCRICAO FROM GRUPO_TECLAS WHERE TECLA = 'Q'"), "LANCHES");
+
+    f.EdtDescricao->SetText("");
+    ASSERT_TRUE(f.MostraChave(" Q "));
+    EXPECT_EQ(f.EdtTecla->Text(), "Q");
+    EXPECT_EQ(f.EdtDescricao->Text(), "LANCHES");
+    EXPECT_FALSE(f.MostraChave("Z"));
+    pdb::Execute(tdb.Db(), "INSERT INTO GRUPO_TECLAS_DETALHES (TECLA, NUMERO) VALUES ('Q', 1)");
+
+    // The question answered no keeps everything; yes takes the items too.
+    f.responde = false;
+    f.BtnExcluirClick();
+    EXPECT_EQ(f.perguntas, 1);
+    EXPECT_EQ(linha("SELECT COUNT(*) FROM GRUPO_TECLAS"), "1");
+    EXPECT_EQ(f.EdtTecla->Text(), "Q");
+    f.responde = true;
+    f.BtnExcluirClick();
+    EXPECT_EQ(linha("SELECT COUNT(*) FROM GRUPO_TECLAS"), "0");
+    EXPECT_EQ(linha("SELECT COUNT(*) FROM GRUPO_TECLAS_DETALHES"), "0");
+    EXPECT_EQ(f.EdtTecla->Text(), "");
+
+    // Without the right "E" nothing is asked and nothing goes.
+    ASSERT_TRUE(common::RegistroCadastro(tdb.Db(), d).GravarTexto(true, {{"DESCRICAO", "X"}}, "R").ok);
+    ASSERT_TRUE(f.MostraChave("R"));
+    permitido = "IAC";
+    Messages().Answer(ui::IDOK);
+    f.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().title, "Aviso");
+    EXPECT_EQ(f.perguntas, 2);
+    EXPECT_EQ(linha("SELECT COUNT(*) FROM GRUPO_TECLAS"), "1");
+}
+
+// Codes that restart inside a parent (a company's stations): the form's
+// delete takes the row of its own parent only.
+class TFrmCadCaixaDe : public common::TFrmCadastroTabela {
+public:
+    TFrmCadCaixaDe(ui::Component* owner, platform::db::Database& db, int emp)
+        : TFrmCadastroTabela(owner, db,
+                             std::make_unique<common::RegistroCadastro>(
+                                 db, common::DefinicaoCadastro{"CAIXA", "COD_CAI", {"COD_EMP"}, "",
+                                                               {{"DESC_CAI"}, {"INDICE_BALANCA", common::Conversao::Inteiro}},
+                                                               {}, "Erro ao Gravar o Caixa"}),
+                             "cod_cai", true),
+          emp_(emp) {
+        EdtDescricao = Texto("DESC_CAI", "EdtDescricao", "Descrição", 50);
+        // A list tied without codes: its position is the column's value.
+        ComboBalanca = new common::TComboBox(this);
+        ComboBalanca->SetParent(Panel1);
+        for (const char* b : {"NENHUMA", "A", "B"}) ComboBalanca->Items().Add(b);
+        Liga("INDICE_BALANCA", ComboBalanca);
+        Termina();
+    }
+    common::TEdit* EdtDescricao;
+    common::TComboBox* ComboBalanca;
+
+protected:
+    std::vector<int> Pais() const override { return {emp_}; }
+    // A date typed that is not one.
+    common::Valores LeValores() const override {
+        auto v = TFrmCadastroTabela::LeValores();
+        if (v["DESC_CAI"] == "DATA") throw std::invalid_argument("32/13/2026");
+        return v;
+    }
+
+private:
+    int emp_;
+};
+
+TEST_F(Forms, ParentsAndFailuresOfTheSaveAndTheDelete) {
+    namespace pdb = platform::db;
+    for (int emp : {1, 2})
+        pdb::Execute(tdb.Db(), "INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI) VALUES (7, " + std::to_string(emp) + ", 'C')");
+    auto caixas = [&] { return pdb::QueryString(tdb.Db(), "SELECT LIST(COD_EMP || '=' || DESC_CAI) FROM CAIXA WHERE COD_CAI = 7"); };
+    TFrmCadCaixaDe f(nullptr, tdb.Db(), 2);
+    f.Show();
+    ASSERT_TRUE(f.MostraCodigo(7));
+    for (int posicao : {2, -1}) {
+        f.BtnAlterarClick();
+        f.ComboBalanca->SetItemIndex(posicao);
+        ASSERT_TRUE(f.BtnGravarClick());
+        EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT INDICE_BALANCA FROM CAIXA WHERE COD_EMP = 2"), std::to_string(posicao));
+        f.ComboBalanca->SetItemIndex(0);
+        ASSERT_TRUE(f.MostraCodigo(7));
+        EXPECT_EQ(f.ComboBalanca->ItemIndex(), posicao);
+    }
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluirClick();
+    EXPECT_EQ(caixas(), "1=C");
+
+    // An update of a row another station deleted meanwhile is a failed save.
+    pdb::Execute(tdb.Db(), "INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI) VALUES (7, 2, 'C')");
+    ASSERT_TRUE(f.MostraCodigo(7));
+    f.BtnAlterarClick();
+    pdb::Execute(tdb.Db(), "DELETE FROM CAIXA WHERE COD_EMP = 2");
+    f.EdtDescricao->SetText("NOVA");
+    Messages().Answer(ui::IDOK);
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Erro ao Gravar o Caixa");
+    EXPECT_EQ(caixas(), "1=C");
+
+    // A value the form cannot convert fails the save with its message.
+    f.EdtDescricao->SetText("DATA");
+    Messages().Answer(ui::IDOK);
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Erro ao Gravar o Caixa");
+    EXPECT_TRUE(f.BtnGravar->Enabled());
+}
+
+// A register whose service refuses the save with its own warning.
+class RegistroComAlerta : public common::RegistroCadastro {
+public:
+    explicit RegistroComAlerta(platform::db::Database& db) : RegistroCadastro(db, common::testing::GrupoUsuario("")) {}
+    common::Resultado Gravar(bool, const common::Valores&, const std::vector<int>&, std::optional<int>) override {
+        common::Resultado r;
+        r.mensagem = "Erro ao Gravar o Grupo: chave duplicada";
+        r.titulo = "Aviso";
+        r.alerta = true;
+        return r;
+    }
+};
+
+TEST_F(Forms, ASaveFailureToldInAWarningKeepsTheFormEditing) {
+    common::TFrmCadastroTabela f(nullptr, tdb.Db(), std::make_unique<RegistroComAlerta>(tdb.Db()), "cod_grupo");
+    f.Show();
+    Messages().Answer(ui::IDOK);
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Erro ao Gravar o Grupo: chave duplicada");
+    EXPECT_EQ(Messages().Last().title, "Aviso");
+    EXPECT_EQ(Messages().Last().Icon(), ui::MsgIcon::Warning);
+    EXPECT_TRUE(f.BtnGravar->Enabled());
+    EXPECT_EQ(Grupos(), 1);
+}
+
+TEST(Converte, TheRegistersTextRules) {
+    namespace pdb = platform::db;
+    struct Caso {
+        common::Conversao c;
+        const char* texto;
+        std::optional<std::string> valor;  // nullopt: NULL
+    };
+    const Caso casos[] = {
+        {common::Conversao::TextoNuloSeVazio, "", std::nullopt},
+        {common::Conversao::TextoNuloSeVazio, "  RUA A ", "  RUA A "},
+        {common::Conversao::TextoNuloSeVazio, " ", " "},
+        {common::Conversao::DigitosOuVazio, "", ""},
+        {common::Conversao::DigitosOuVazio, "__.___.___/____-__", ""},
+        {common::Conversao::DigitosOuVazio, "11.222.333/0001-81", "11222333000181"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const pdb::Value v = common::Converte(c.c, c.texto);
+        EXPECT_EQ(v.IsNull(), !c.valor);
+        if (c.valor) EXPECT_EQ(v.AsString(), *c.valor);
+    }
+}
+
 TEST_F(Forms, MessageDialogKinds) {
     OnNextModal([](ui::Form& m) {
         auto& d = static_cast<common::TfrmDialog&>(m);

@@ -156,6 +156,47 @@ TEST_F(StationForms, EveryControlMapsToItsColumnAndBack) {
     EXPECT_EQ(Um("SELECT NFCE_SERIE FROM CAIXA WHERE COD_CAI = 7"), "4");
 }
 
+TEST_F(StationForms, AStationIsDeletedAfterItsOwnQuestionWithItsIndices) {
+    auto f = std::make_unique<st::TFrmCadCaixa>(nullptr, Ctx());
+    f->Show();
+    ProcessEvents();
+    // A station in use (a withdrawal on it) is refused before any question.
+    pdb::Execute(db(), "INSERT INTO SANGRIAS_ECF (CODIGO, COD_CAI, COD_EMP, VALOR) VALUES (1, 1, 1, 10)");
+    f->Mostra(*f->Servico().Ler(1));
+    f->BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Registro em uso: não pode ser excluído.");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM CAIXA WHERE COD_CAI = 1"), "1");
+
+    f->BtnNovoClick();
+    f->cod_cai->SetText("8");
+    f->EdtDescricao->SetText("CAIXA NOVO");
+    f->EdtTamDesc->SetText("29");
+    ASSERT_TRUE(f->BtnGravarClick()) << Messages().Last().text;
+    EXPECT_EQ(f->PageControl1->ActivePage(), f->TabGerencial);
+    f->BtnAlterarClick();
+    EXPECT_FALSE(f->cod_cai->Enabled());
+    EXPECT_EQ(f->PageControl1->ActivePage(), f->TabCaixa);
+    f->EdtDescricao->SetText("CAIXA OITO");
+    ASSERT_TRUE(f->BtnGravarClick());
+    EXPECT_EQ(Um("SELECT DESC_CAI FROM CAIXA WHERE COD_CAI = 8"), "CAIXA OITO");
+    pdb::Execute(db(), "INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE) VALUES (8, 1, 1, '01')");
+
+    struct Caso {
+        int resposta;
+        const char* caixas;
+    };
+    for (const Caso& c : {Caso{ui::IDNO, "1"}, Caso{ui::IDYES, "0"}}) {
+        Messages().Answer(c.resposta);
+        f->BtnExcluirClick();
+        EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão do Caixa?");
+        EXPECT_EQ(Messages().Last().title, "Exclusão de Caixa");
+        EXPECT_EQ(Um("SELECT COUNT(*) FROM CAIXA WHERE COD_CAI = 8"), c.caixas);
+        EXPECT_EQ(Um("SELECT COUNT(*) FROM INDICE_FORMA_PAGAMENTO WHERE COD_CAIXA = 8"), c.caixas);
+    }
+    EXPECT_EQ(f->cod_cai->Text(), "");
+    EXPECT_FALSE(f->BtnExcluir->Enabled());
+}
+
 TEST_F(StationForms, IndexPagesCheckTheGroupAndTheForm) {
     pdb::Transaction tr(db());
     {
