@@ -102,6 +102,11 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
       {"byte de erro", [](TOrviECFProtocolo& p) { p.Status.ByteErro = 2; }},
       {"código de erro repetido 7", [](TOrviECFProtocolo& p) { p.Status.Erros = {{7, {}, "A"}, {7, {}, "B"}}; }},
       {"formato data sem máscara", [](TOrviECFProtocolo& p) { p.Formatos["data"] = {.Tipo = T::Data}; }},
+      {"comando repetido Gaveta",
+       [](TOrviECFProtocolo& p) { p.Comandos.insert(p.Comandos.end(), 2, {.Codigo = "G", .Nome = "Gaveta"}); }},
+      {"código de erro repetido E1",
+       [](TOrviECFProtocolo& p) { p.Status.Erros = {{.Mensagem = "A", .Texto = "E1"}, {.Mensagem = "B", .Texto = "E1"}}; }},
+      {"dígitos da sequência", [](TOrviECFProtocolo& p) { p.Quadro.DigitosSequencia = 10; }},
   };
   auto boa = [] {
     TOrviECFProtocolo p;
@@ -112,6 +117,13 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
     return p;
   };
   EXPECT_NO_THROW(boa().Verifica());
+  {
+    TOrviECFProtocolo p = boa();
+    p.Comandos.push_back({.Codigo = "G", .Nome = "Gaveta"});
+    p.Comandos.push_back({.Codigo = "S", .Parametros = {{.Fixo = "00"}}, .Nome = "Status"});
+    p.Status.Erros = {{.Codigo = 0, .Mensagem = "A"}, {.Mensagem = "B", .Texto = "E1"}, {.Mensagem = "C", .Texto = "E2"}};
+    EXPECT_NO_THROW(p.Verifica());
+  }
   for (const auto& q : quebras) {
     TOrviECFProtocolo p = boa();
     q.quebra(p);

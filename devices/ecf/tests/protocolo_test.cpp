@@ -205,6 +205,7 @@ std::vector<Linha> LinhasQuattro();
 std::vector<Linha> LinhasSchalter();
 std::vector<Linha> LinhasMecaf();
 std::vector<Linha> LinhasYanco();
+std::vector<Linha> LinhasImaginariaTexto();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -338,6 +339,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasSchalter()) linhas.push_back(l);
   for (const Linha& l : LinhasMecaf()) linhas.push_back(l);
   for (const Linha& l : LinhasYanco()) linhas.push_back(l);
+  for (const Linha& l : LinhasImaginariaTexto()) linhas.push_back(l);
   return linhas;
 }
 
@@ -6139,6 +6141,78 @@ std::vector<Linha> LinhasYanco() {
   };
 }
 
+// The made-up maker of text answers: a 3-digit ASCII sequence, the 16-bit sum high byte first
+// over the whole frame, the acknowledgement alone before the answer, a text result code in a
+// two-character data, garbled answers dropped.
+std::shared_ptr<const TOrviECFProtocolo> ImaginariaTexto() {
+  auto p = std::make_shared<TOrviECFProtocolo>();
+  p->Modelo = {.ModeloStr = "Imaginaria IT-2"};
+  p->Quadro = {.Inicio = "\x02", .Fim = "\x03", .Checksum = TOrviECFChecksum::Soma16Alto, .Sequencia = true,
+               .ACK = "\x06", .NAK = "\x15", .DigitosSequencia = 3, .EsperaACK = 2, .DescartaSomaErrada = true,
+               .ChecksumComInicio = true};
+  p->Formatos = {{"obs", {.Tipo = T::Texto, .Largura = 10}}};
+  p->Comandos = {{.Operacao = Op::LeituraX, .Codigo = "X"},
+                 {.Operacao = Op::FechaCupom, .Codigo = "F", .Parametros = {{.Fixo = "00"}, {"observacao", "obs"}}},
+                 {.Operacao = Op::NumCupom, .Codigo = "N", .Campos = {{.Nome = "COO", .Inicio = 0, .Tamanho = 6, .Opcional = true}}},
+                 {.Operacao = Op::NumSerie, .Codigo = "I", .Campos = {{.Nome = "serie", .Inicio = 2, .Tamanho = 8, .Bruto = true}}},
+                 {.Codigo = "G", .Nome = "Gaveta"}};
+  p->Status = {.Bytes = 1,
+               .Erros = {{.Classe = C::CMDInvalido, .Mensagem = "Comando desconhecido", .Texto = "E1"},
+                         {.Classe = C::FimDePapel, .Mensagem = "Sem papel", .Texto = "PP"},
+                         {.Classe = C::SemResposta, .Mensagem = "Resposta de outro comando", .Texto = "ZZ"}},
+               .ErroDesconhecido = "código %d",
+               .CodigoNosDados = 2,
+               .CodigoSucesso = "OK",
+               .CodigoRespostaInvalida = "ZZ",
+               .PrefixoErro = "%s: "};
+  return p;
+}
+
+std::string ItQuadro(int seq, const std::string& texto) {
+  std::string n = std::to_string(seq);
+  const std::string c = "\x02" + std::string(3 - n.size(), '0') + n + texto + "\x03";
+  return c + YaSoma(c);
+}
+std::string ItTroca(int seq, const std::string& cmd, const std::string& resposta, int seqResposta = 0) {
+  return "TX " + dev::BytesToNotation(ItQuadro(seq, cmd)) + "\nRX " +
+         dev::BytesToNotation("\x06" + ItQuadro(seqResposta ? seqResposta : seq, " " + resposta)) + "\n";
+}
+
+std::vector<Linha> LinhasImaginariaTexto() {
+  const Protocolo it{"ImaginariaTexto", ImaginariaTexto, ""};
+  auto x = [](TOrviECF& e) { e.ECF().LeituraX(); };
+  const std::string garbled = [] {
+    std::string r = ItQuadro(1, " OK");
+    r.back() = static_cast<char>(r.back() ^ 1);
+    return r;
+  }();
+  return {
+      {it, {"Aceito", x, ItTroca(1, "X", "OK")}},
+      {it, {"DadosLongosSaoSucesso", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), "000123"); }, ItTroca(1, "N", "000123")}},
+      {it, {"CampoOpcionalCurto", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), "123"); }, ItTroca(1, "N", "123")}},
+      {it, {"CampoBruto", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumSerie(), "AB12    "); }, ItTroca(1, "I", "XXAB12    ")}},
+      {it, {"ParametroFixo", [](TOrviECF& e) { e.ECF().FechaCupom("Obrigado", 0); }, ItTroca(1, "F00Obrigado  ", "OK")}},
+      {it, {"Recusado", x, ItTroca(1, "X", "E1"), typeid(EOrviECFCMDInvalido), "Imaginaria IT-2: Comando desconhecido"}},
+      {it, {"CodigoForaDaTabela", x, ItTroca(1, "X", "Q9"), typeid(EOrviECFSemResposta), "Imaginaria IT-2: código Q9"}},
+      {it, {"FimDePapel", x, ItTroca(1, "X", "PP"), typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {it, {"OutraSequencia", x, ItTroca(1, "X", "OK", 2), typeid(EOrviECFSemResposta), "Imaginaria IT-2: Resposta de outro comando"}},
+      {it, {"SequenciaVolta",
+            [](TOrviECF& e) {
+              dynamic_cast<TOrviECFProtocoloClass&>(e.ECF()).SetNumeroSequencia(999);
+              e.ECF().LeituraX();
+            },
+            ItTroca(1, "X", "OK")}},
+      {it, {"NAK", x, "TX " + dev::BytesToNotation(ItQuadro(1, "X")) + "\nRX 15\n", typeid(EOrviECFSemResposta),
+            "Impressora Imaginaria IT-2 não reconheceu o Comando"}},
+      {it, {"SomaErradaDescartada", x,
+            "TX " + dev::BytesToNotation(ItQuadro(1, "X")) + "\nRX " + dev::BytesToNotation("\x06" + garbled + ItQuadro(1, " OK")) + "\n"}},
+      {it, {"SoSomaErrada", x, "TX " + dev::BytesToNotation(ItQuadro(1, "X")) + "\nRX " + dev::BytesToNotation("\x06" + garbled) + "\n",
+            typeid(EOrviECFSemResposta), "Imaginaria IT-2: Resposta de outro comando", "", 1}},
+      {it, {"PortaMuda", x, "TX " + dev::BytesToNotation(ItQuadro(1, "X")) + "\n", typeid(EOrviECFSemResposta),
+            "Impressora Imaginaria IT-2 não responde (ACK = 0)", "", 1}},
+  };
+}
+
 void PrintTo(const Linha& l, std::ostream* os) { *os << l.protocolo.nome << "_" << l.caso.nome; }
 
 class Transcricao : public ::testing::TestWithParam<Linha> {};
@@ -6216,7 +6290,7 @@ std::vector<LinhaRuido> LinhasRuido() {
     const std::string nome = l.protocolo.nome;
     // The library rows drive the same drivers as their makers' rows; the made-up maker
     // is the transcript table's own.
-    if (nome == "Imaginaria" || nome == "Bemafi" || nome == "DarumaFW" || !vistos.insert(nome).second) continue;
+    if (nome == "Imaginaria" || nome == "ImaginariaTexto" || nome == "Bemafi" || nome == "DarumaFW" || !vistos.insert(nome).second) continue;
     for (const Perturbacao& p : perturbacoes) v.push_back({l.protocolo, p});
   }
   return v;
