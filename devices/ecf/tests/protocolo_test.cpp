@@ -6060,6 +6060,26 @@ std::vector<Linha> LinhasYanco() {
   auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
   auto depois = [](const YaRoteiro& r) { return r.t.substr(YaAtivacao().t.size()); };
   auto gaveta = [](TOrviECF& e) { e.ECF().AbreGaveta(); };
+  auto texto = [](std::string (TOrviECFClass::*f)(), std::string v) {
+    return [f, v](TOrviECF& e) { EXPECT_EQ((e.ECF().*f)(), v); };
+  };
+  auto valor = [](double (TOrviECFClass::*f)(), double v) {
+    return [f, v](TOrviECF& e) { EXPECT_DOUBLE_EQ((e.ECF().*f)(), v); };
+  };
+  // Identification: the serial at 8-17 (blanks kept), the version at 18-19.
+  const std::string ya2D0 = "XXXXXXXAB1234567 01";
+  // Tables: thirteen rates of 5 from 2, thirty payment methods of 15 from 98, CRO and CRZ.
+  const std::string ya2E = [] {
+    std::string r(760, ' ');
+    r.replace(1, 4, "1800");
+    r.replace(6, 4, "0700");
+    r.replace(97, 8, "DINHEIRO");
+    r.replace(112, 3, "---");
+    r.replace(127, 6, "CARTAO");
+    r.replace(749, 4, "0007");
+    r.replace(754, 4, "0042");
+    return r;
+  }();
   return {
       {ya, {"Ativacao", [](TOrviECF& e) { EXPECT_EQ(e.ECF().ModeloStr(), "Yanco"); }, ""}},
       {ya, {"EstadoVenda", estado(E::estVenda), depois(YaAtivacao().Cmd("25", Ya25('2', '2')))}},
@@ -6138,6 +6158,141 @@ std::vector<Linha> LinhasYanco() {
           r.Cmd("1600" + std::string(168, ' '));
           return depois(r);
         }()}},
+      // The readers: registers "34nnn", the identification "2D0", the tables "2E" and the status.
+      {ya, {"NumSerieComBrancos", texto(&TOrviECFClass::GetNumSerie, "AB1234567 "), depois(YaAtivacao().Cmd("2D0", ya2D0))}},
+      {ya, {"NumVersao", texto(&TOrviECFClass::GetNumVersao, "01"), depois(YaAtivacao().Cmd("2D0", ya2D0))}},
+      {ya, {"NumSerieCurta", texto(&TOrviECFClass::GetNumSerie, "AB12"), depois(YaAtivacao().Cmd("2D0", "XXXXXXXAB12"))}},
+      {ya, {"NumCupom", texto(&TOrviECFClass::GetNumCupom, "001234"), depois(YaAtivacao().Cmd("34077", "001234"))}},
+      {ya, {"GrandeTotal", valor(&TOrviECFClass::GetGrandeTotal, 1234.56), depois(YaAtivacao().Cmd("34001", "000000123456"))}},
+      {ya, {"TotalCancelamentos", valor(&TOrviECFClass::GetTotalCancelamentos, 10.5),
+            depois(YaAtivacao().Cmd("34008", "XYZ000000001050"))}},
+      {ya, {"TotalAcrescimos", valor(&TOrviECFClass::GetTotalAcrescimos, 3.5),
+            depois(YaAtivacao().Cmd("34004", "000000000100").Cmd("34005", "000000000250"))}},
+      {ya, {"DataHora", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetDataHora(), kDia); },
+            depois(YaAtivacao().Cmd("34071", "DATA 28/12/26").Cmd("34070", "23:10V"))}},
+      {ya, {"HorarioVerao", [](TOrviECF& e) { EXPECT_TRUE(e.ECF().GetHorarioVerao()); }, depois(YaAtivacao().Cmd("34070", "23:10V"))}},
+      {ya, {"EntraHorarioVerao", [](TOrviECF& e) { e.ECF().MudaHorarioVerao(true); },
+            depois(YaAtivacao().Cmd("34070", "23:10").Cmd("34070", "23:10").Cmd("081"))}},
+      {ya, {"DataMovimento", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetDataMovimento(), platform::sys::EncodeDate(2026, 12, 28)); },
+            depois(YaAtivacao().Cmd("25", Ya25('2')))}},
+      {ya, {"PoucoPapel", [](TOrviECF& e) { EXPECT_TRUE(e.ECF().GetPoucoPapel()); }, depois(YaAtivacao().Cmd("25", Ya25('2', '0', '1', '1')))}},
+      {ya, {"EstadoDesconhecido", estado(E::estDesconhecido), depois(YaAtivacao().Cmd("25", Ya25('5')))}},
+      {ya, {"EstadoSemDados", estado(E::estDesconhecido), depois(YaAtivacao().Cmd("25", "00"))}},
+      {ya,
+       {"Tabelas",
+        [](TOrviECF& e) {
+          std::string aliquotas;
+          for (const auto& a : e.ECF().Aliquotas()) aliquotas += a->Indice + "=" + std::to_string(a->Aliquota).substr(0, 5) + " ";
+          EXPECT_EQ(aliquotas, "01=18.00 02=7.000 ");
+          std::string formas;
+          for (const auto& f : e.ECF().FormasPagamento()) formas += f->Indice + "=" + f->Descricao + " ";
+          EXPECT_EQ(formas, "01=DINHEIRO 03=CARTAO ");
+          EXPECT_EQ(e.ECF().GetNumCRO(), "0007");
+          EXPECT_EQ(e.ECF().GetNumCRZ(), "0042");
+        },
+        depois(YaAtivacao().Cmd("2E", ya2E).Cmd("2E", ya2E).Cmd("2E", ya2E).Cmd("2E", ya2E))}},
+      // Items: a surcharge in value; an accented text fitted after its coding; an amount too big
+      // for its field is refused before anything is sent.
+      {ya,
+       {"ItemComAcrescimo",
+        [](TOrviECF& e) { e.ECF().VendeItem("1", "PAO", "F", 1, 2.5, 0.75, "UN", "$", "A", 0); },
+        depois(YaAtivacao()
+                   .Cmd("141            001 PAO                       " "000002500" "0001000" "000000002500" "F" "0")
+                   .Cmd("18" "000000000750" "0000" "2"))}},
+      {ya,
+       {"ItemAcentuado",
+        [](TOrviECF& e) { e.ECF().VendeItem("7", "PÃO DE AÇÚCAR", "01", 1, 3, 0, "UN", "$", "D", 0); },
+        depois(YaAtivacao().Cmd("147            001 PAO DE ACUCAR             " "000003000" "0001000" "000000003000" "01" "0"))}},
+      {ya,
+       {"ItemCaroDemais", [](TOrviECF& e) { e.ECF().VendeItem("7", "OURO", "01", 1, 1000000, 0, "UN", "$", "D", 0); }, "",
+        typeid(EOrviECFCMDInvalido), "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"}},
+      {ya, {"CancelaItem", [](TOrviECF& e) { e.ECF().CancelaItemVendido(3); }, depois(YaAtivacao().Cmd("35003" + std::string(20, ' ')))}},
+      {ya,
+       {"CancelaCupomEmPagamento", [](TOrviECF& e) { e.ECF().CancelaCupom(0); },
+        depois(YaAtivacao().Cmd("25", Ya25('2', '1')).Cmd("1E").Cmd("25", Ya25('2')).Cmd("34072", "000000000000"))}},
+      {ya,
+       {"CancelaCupomVendendo", [](TOrviECF& e) { e.ECF().CancelaCupom(0); },
+        depois(YaAtivacao().Cmd("25", Ya25('2', '2')).Cmd("1D").Cmd("25", Ya25('2', '2')).Cmd("34072", "000000000500"))}},
+      // Readings and reports: the day opens with the "1" forms when an X reading is due.
+      {ya, {"LeituraX", [](TOrviECF& e) { e.ECF().Operador = "MARIA"; e.ECF().LeituraX(); },
+            depois(YaAtivacao().Cmd("25", Ya25('2')).Cmd("241MARIA        "))}},
+      {ya, {"LeituraXAbreDia", [](TOrviECF& e) { e.ECF().LeituraX(); }, depois(YaAtivacao().Cmd("25", Ya25('3')).Cmd("121"))}},
+      {ya, {"ReducaoZ", [](TOrviECF& e) { e.ECF().Operador = "MARIA"; e.ECF().ReducaoZ(kDia); },
+            depois(YaAtivacao().Cmd("221MARIA        "))}},
+      {ya,
+       {"RelatorioGerencial",
+        [](TOrviECF& e) {
+          e.ECF().AbreRelatorioGerencial(1);
+          e.ECF().LinhaRelatorioGerencial("TOTAL DO DIA", 0);
+          e.ECF().FechaRelatorio();
+        },
+        depois(YaAtivacao()
+                   .Cmd("25", Ya25('2'))
+                   .Cmd("240" + std::string(13, ' '))
+                   .Cmd("2A0TOTAL DO DIA" + std::string(34, ' '))
+                   .Cmd("25", Ya25('2'))
+                   .Cmd("2C"))}},
+      {ya, {"RelatorioAbreDia", [](TOrviECF& e) { e.ECF().AbreRelatorioGerencial(1); },
+            depois(YaAtivacao().Cmd("25", Ya25('3')).Cmd("120"))}},
+      {ya, {"FechaRelatorioComCupom", [](TOrviECF& e) { e.ECF().FechaRelatorio(); },
+            depois(YaAtivacao().Cmd("25", Ya25('2', '2')).Cmd("1600" + std::string(168, ' ')))}},
+      {ya,
+       {"Vinculado",
+        [](TOrviECF& e) {
+          e.ECF().AbreCupomVinculado("", "03", "", 10);
+          e.ECF().LinhaCupomVinculado("VIA DO CLIENTE");
+        },
+        depois(YaAtivacao().Cmd("2E", ya2E).Cmd("132").Cmd("2B0VIA DO CLIENTE" + std::string(32, ' ')))}},
+      {ya, {"VinculadoSemForma", [](TOrviECF& e) { e.ECF().AbreCupomVinculado("", "02", "", 10); },
+            depois(YaAtivacao().Cmd("2E", ya2E)), typeid(EOrviECFErro), "Forma de Pagamento: 02 não foi cadastrada."}},
+      {ya, {"MemoriaFiscalPorData", [](TOrviECF& e) { e.ECF().LeituraMemoriaFiscal(kDia - 2, kDia, false); },
+            depois(YaAtivacao().Cmd("28" "261226" "281226" "00000000" "0"))}},
+      {ya, {"MemoriaFiscalPorReducao", [](TOrviECF& e) { e.ECF().LeituraMemoriaFiscal(3, 7, false); },
+            depois(YaAtivacao().Cmd("28000000000000" "0003" "0007" "1"))}},
+      {ya,
+       {"MemoriaFiscalSerial",
+        [](TOrviECF& e) {
+          std::vector<std::string> linhas;
+          e.ECF().LeituraMemoriaFiscalSerial(1, 10, linhas, false);
+          EXPECT_EQ(linhas, (std::vector<std::string>{"LINHA 1", "LINHA 2"}));
+        },
+        depois(YaAtivacao().Cmd("2F", "LINHA 1\r\nLINHA 2"))}},
+      {ya, {"Operador", [](TOrviECF& e) { e.ECF().IdentificaOperador("JOAO"); }, depois(YaAtivacao().Cmd("11JOAO         "))}},
+      // Refusals and a bad line: a code outside the table, paper end the host ignores, a silent
+      // port, a stray byte in place of the acknowledgement, an answer too short to be whole.
+      {ya, {"CodigoForaDaTabela", gaveta, depois(YaAtivacao().Cmd("26", "99")), typeid(EOrviECFSemResposta), prefixo + "Erro Código (99)"}},
+      {ya, {"FimDePapelIgnorado", [](TOrviECF& e) { e.ECF().IgnorarErroSemPapel = true; e.ECF().AbreGaveta(); },
+            depois(YaAtivacao().Cmd("26", "10"))}},
+      {ya,
+       {"PortaMuda", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          return depois(r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26"))));
+        }(),
+        typeid(EOrviECFSemResposta), "Impressora Yanco não responde (ACK = 0)", "", 1}},
+      {ya,
+       {"ByteEstranho", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          return depois(r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26"))).Linha("RX \"A\""));
+        }(),
+        typeid(EOrviECFSemResposta),
+        "Erro. Resposta da Impressora Yanco inválida\r\nA resposta não segue o protocolo da impressora: verifique a "
+        "velocidade e a paridade da porta <porta>."}},
+      {ya,
+       {"RespostaCurta", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26")));
+          return depois(r.Linha("RX " + dev::BytesToNotation("\x14" + YaQuadro(r.seq, "00"))));
+        }(),
+        typeid(EOrviECFTimeOut),
+        "Impressora Yanco não está respondendo\r\nA resposta recebida não segue o protocolo da impressora: verifique a "
+        "velocidade e a paridade da porta <porta>.",
+        "", 1}},
   };
 }
 
