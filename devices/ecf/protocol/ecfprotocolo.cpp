@@ -312,6 +312,12 @@ std::string TOrviECFProtocoloClass::Campo(const std::string& comando, const std:
 std::string TOrviECFProtocoloClass::MontaQuadroNumerado(const std::string& cmd) {
   const TOrviECFQuadro& q = protocolo_->Quadro;
   if (cmd.empty()) return "";
+  if (q.DigitosSequencia <= 0) {  // the lone acknowledgement with a one-byte sequence
+    const unsigned char seq = sequencia_;
+    if (q.Sequencia) sequencia_ = seq >= q.SequenciaFinal ? q.SequenciaInicial : static_cast<unsigned char>(seq + 1);
+    numero_ = seq;
+    return MontaQuadro(q, cmd, seq);
+  }
   int maximo = 1;
   for (int i = 0; i < q.DigitosSequencia; ++i) maximo *= 10;
   numero_ = numero_ >= maximo - 1 || numero_ < 0 ? 1 : numero_ + 1;

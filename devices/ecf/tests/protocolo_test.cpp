@@ -6335,6 +6335,14 @@ std::string ItTroca(int seq, const std::string& cmd, const std::string& resposta
 
 std::vector<Linha> LinhasImaginariaTexto() {
   const Protocolo it{"ImaginariaTexto", ImaginariaTexto, ""};
+  const Protocolo umByte{"ImaginariaTexto", [] {
+                           auto p = std::make_shared<TOrviECFProtocolo>(*ImaginariaTexto());
+                           p->Quadro.DigitosSequencia = 0;
+                           p->Quadro.SequenciaInicial = '0';
+                           p->Quadro.SequenciaFinal = '9';
+                           return std::shared_ptr<const TOrviECFProtocolo>(p);
+                         },
+                         ""};
   auto x = [](TOrviECF& e) { e.ECF().LeituraX(); };
   const std::string garbled = [] {
     std::string r = ItQuadro(1, " OK");
@@ -6365,6 +6373,13 @@ std::vector<Linha> LinhasImaginariaTexto() {
             typeid(EOrviECFSemResposta), "Imaginaria IT-2: Resposta de outro comando", "", 1}},
       {it, {"PortaMuda", x, "TX " + dev::BytesToNotation(ItQuadro(1, "X")) + "\n", typeid(EOrviECFSemResposta),
             "Impressora Imaginaria IT-2 não responde (ACK = 0)", "", 1}},
+      // The lone acknowledgement with a one-byte sequence: "0" to "9", the next command "1".
+      {umByte, {"SequenciaDeUmByte", [](TOrviECF& e) { e.ECF().LeituraX(); e.ECF().LeituraX(); },
+                [] {
+                  auto q = [](const std::string& t) { const std::string c = "\x02" + t + "\x03"; return c + YaSoma(c); };
+                  return "TX " + dev::BytesToNotation(q("0X")) + "\nRX " + dev::BytesToNotation("\x06" + q("0 OK")) +
+                         "\nTX " + dev::BytesToNotation(q("1X")) + "\nRX " + dev::BytesToNotation("\x06" + q("1 OK")) + "\n";
+                }()}},
   };
 }
 
