@@ -5239,6 +5239,10 @@ std::vector<Linha> LinhasQuattro() {
       {qt,
        {"Erro74", gaveta, Qt("21", ".-0074TEXTO DO ERRO074}"), typeid(EOrviECFSemResposta),
         prefixo + "TEXTO DO ERRO074"}},
+      // A code the manual lists without a text of its own.
+      {qt,
+       {"Erro02", gaveta, Qt("21", ".-0002TEXTO DO ERRO002}"), typeid(EOrviECFSemResposta),
+        prefixo + "Erro 2 retornado pela impressora."}},
       {qt,
        {"RelatorioSerial",
         [](TOrviECF& e) {
