@@ -85,7 +85,13 @@ std::string TextoErroDesconhecido(std::string formato, int codigo, const std::st
 
 const TOrviECFComando* TOrviECFProtocolo::Comando(TOrviECFOperacao op) const {
   for (const auto& c : Comandos)
-    if (c.Operacao == op) return &c;
+    if (c.Nome.empty() && c.Operacao == op) return &c;
+  return nullptr;
+}
+
+const TOrviECFComando* TOrviECFProtocolo::Comando(std::string_view nome) const {
+  for (const auto& c : Comandos)
+    if (!c.Nome.empty() && c.Nome == nome) return &c;
   return nullptr;
 }
 
@@ -100,8 +106,10 @@ void TOrviECFProtocolo::Verifica() const {
     if (f.Tipo == TOrviECFTipoParametro::Data && f.Mascara.empty()) Quebrada("formato " + nome + " sem máscara");
   }
   std::set<TOrviECFOperacao> vistas;
+  std::set<std::string> nomes;
   for (const auto& c : Comandos) {
-    if (!vistas.insert(c.Operacao).second) Quebrada(std::string("operação repetida ") + NomeOperacao(c.Operacao));
+    if (!c.Nome.empty() && !nomes.insert(c.Nome).second) Quebrada("comando repetido " + c.Nome);
+    if (c.Nome.empty() && !vistas.insert(c.Operacao).second) Quebrada(std::string("operação repetida ") + NomeOperacao(c.Operacao));
     if (c.Codigo.empty()) Quebrada(std::string("comando sem código ") + NomeOperacao(c.Operacao));
     for (const auto& p : c.Parametros)
       if (!Formatos.contains(p.Formato)) Quebrada("formato desconhecido " + p.Formato);
@@ -123,13 +131,17 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, 
   if (f.Tipo == TOrviECFTipoParametro::Texto) {
     const std::string* t = std::get_if<std::string>(&valor);
     if (!t) throw EOrviECFErro("Parâmetro " + nome + " não é texto");
-    if (f.Largura == 0) return *t;
+    if (f.Largura == 0) return f.Maximo > 0 ? t->substr(0, static_cast<std::size_t>(f.Maximo)) : *t;
     std::string r = t->substr(0, static_cast<std::size_t>(f.Largura));
     return r + std::string(static_cast<std::size_t>(f.Largura) - r.size(), ' ');
   }
   const double* v = std::get_if<double>(&valor);
   if (!v) throw EOrviECFErro("Parâmetro " + nome + " não é numérico");
   if (f.Tipo == TOrviECFTipoParametro::Data) return sys::FormatDateTime(f.Mascara, *v);
+  if (f.Tipo == TOrviECFTipoParametro::Byte) {
+    if (*v < 0 || *v > 255 || *v != std::floor(*v)) throw EOrviECFCMDInvalido("Valor de " + nome + " não cabe em um byte");
+    return std::string(1, static_cast<char>(static_cast<unsigned char>(*v)));
+  }
   if (*v < 0) throw EOrviECFCMDInvalido("Valor negativo em " + nome);
   const double r = f.Trunca ? sys::TruncTo(*v, f.Decimais) : sys::RoundABNT(*v, f.Decimais);
   const long long escala = static_cast<long long>(std::llround(std::pow(10.0, f.Decimais)));
@@ -155,7 +167,8 @@ std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, con
   for (const auto& par : c.Parametros) {
     auto v = valores.find(par.Valor);
     if (v == valores.end())
-      throw EOrviECFErro(std::string("Parâmetro ") + par.Valor + " desconhecido em " + NomeOperacao(c.Operacao));
+      throw EOrviECFErro(std::string("Parâmetro ") + par.Valor + " desconhecido em " +
+                         (c.Nome.empty() ? std::string(NomeOperacao(c.Operacao)) : c.Nome));
     if (!primeiro) corpo += p.Separador;
     corpo += FormataParametro(par.Valor, p.Formatos.at(par.Formato), v->second);
     primeiro = false;

@@ -118,6 +118,14 @@ std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valore
   return c->TimeOut > 0 ? EnviaComando(corpo, c->TimeOut) : EnviaComando(corpo);
 }
 
+std::string TOrviECFProtocoloClass::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
+  const TOrviECFComando* c = protocolo_->Comando(nome);
+  if (!c) ErroNaoImplementado(nome);
+  const std::string corpo = MontaCorpo(*protocolo_, *c, valores);
+  if (timeOut <= 0) timeOut = c->TimeOut;
+  return timeOut > 0 ? EnviaComando(corpo, timeOut) : EnviaComando(corpo);
+}
+
 bool TOrviECFProtocoloClass::TemCampo(Op op, const std::string& nome) const {
   if (const TOrviECFComando* c = protocolo_->Comando(op))
     for (const auto& f : c->Campos)

@@ -51,6 +51,8 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   bool Tem(TOrviECFOperacao op) const { return protocolo_->Comando(op) != nullptr; }
   // Sends the operation's command; returns the answer data.
   std::string Executa(TOrviECFOperacao op, const TOrviECFValores& valores = {});
+  // Sends a named command of the description (timeOut > 0 in place of the table's); returns the data.
+  std::string Executa(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
   // A field of the last answer of that operation (of its record number `registro`), trimmed.
   std::string Campo(TOrviECFOperacao op, const std::string& nome, int registro = 0) const;
   bool TemCampo(TOrviECFOperacao op, const std::string& nome) const;
