@@ -1106,6 +1106,30 @@ std::string TranscricaoParciaisESC() {
   return "TX 02 03 00 1B 1B 00\n" + rx + " 00 00\n";
 }
 
+// The last Z's data of an ESC printer: ">7" in BCD after the tables it places totals in, CRO and
+// CRZ from their registers.
+std::string TranscricaoDadosZESC() {
+  auto tx = [](const std::string& c) { return "TX " + dev::BytesToNotation(TOrviECFBematech::Quadro(c, false)) + "\n"; };
+  auto rx = [](const std::string& dados) { return "RX " + dev::BytesToNotation("\x06" + dados + std::string(2, '\0')) + "\n"; };
+  std::string digitos(616, '0');
+  for (const auto& [de, v] : std::vector<std::pair<std::size_t, std::string>>{{2, "000000000012345678"},
+                                                                              {34, "00000000000100"},
+                                                                              {112, "00000000001000"},
+                                                                              {568, "000123"},
+                                                                              {582, "271226"},
+                                                                              {588, "00000000000050"}})
+    digitos.replace(de, v.size(), v);
+  std::string bcd;
+  for (std::size_t i = 0; i < digitos.size(); i += 2)
+    bcd += static_cast<char>(((digitos[i] - '0') << 4) | (digitos[i + 1] - '0'));
+  std::string aliquotas(33, '\0');
+  aliquotas[1] = 0x18;
+  aliquotas[5] = 0x07;
+  return tx("#\x1D") + rx(std::string(2, '\0')) + tx("\x1A") + rx(aliquotas) + tx("#!") + rx(std::string(1550, '\0')) +
+         tx("\x1B") + rx(std::string(219, '\0')) + tx(">7") + rx(bcd) + tx("#\n") + rx(std::string("\x00\x02", 2)) +
+         tx("#\x09") + rx(std::string("\x00\x45", 2));
+}
+
 // The lines of a transcript that start at the one beginning with `inicio`.
 std::string Trecho(const std::string& t, const std::string& inicio, int linhas) {
   std::size_t de = t.find(inicio), ate = de;
@@ -1211,6 +1235,22 @@ std::vector<Linha> LinhasBematechComandos() {
             formasESC + kBemaEscNaoFiscal},
            {"VinculadoComCOO", [](TOrviECF& e) { Bema(e).AbreCupomVinculado("42", "01", "", 5.5); },
             formasESC + kBemaEscVinculado},
+           {"DadosUltimaZ",
+            [](TOrviECF& e) {
+              Bema(e).GetDadosUltimaReducaoZ();
+              TOrviECFDadosRZ& z = e.ECF().DadosReducaoZClass();
+              EXPECT_EQ(z.ValorGrandeTotal, 123456.78);
+              EXPECT_EQ(z.DescontoICMS, 1.0);
+              EXPECT_EQ(z.AcrescimoICMS, 0.5);
+              EXPECT_EQ(z.COO, 123);
+              EXPECT_EQ(z.CRO, 2);
+              EXPECT_EQ(z.CRZ, 45);
+              EXPECT_EQ(z.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 27));
+              ASSERT_EQ(z.TodasAliquotas().Count(), 3);
+              EXPECT_EQ(z.TodasAliquotas()[0]->Total, 10.0);
+              EXPECT_EQ(z.TodasAliquotas()[1]->Total, 0.0);
+            },
+            TranscricaoDadosZESC()},
            {"ItemTresDecimais",
             [](TOrviECF& e) { Bema(e).VendeItem("789", "ARROZ", "FF", 2, 1.505, 0, "", "$", "D", 0); },
             kBemaEscItem3Decimais},
