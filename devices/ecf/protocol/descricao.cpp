@@ -89,6 +89,12 @@ const TOrviECFComando* TOrviECFProtocolo::Comando(TOrviECFOperacao op) const {
   return nullptr;
 }
 
+const TOrviECFCampo* TOrviECFComando::Campo(std::string_view nome) const {
+  for (const auto& f : Campos)
+    if (f.Nome == nome) return &f;
+  return nullptr;
+}
+
 const TOrviECFComando* TOrviECFProtocolo::Comando(std::string_view nome) const {
   for (const auto& c : Comandos)
     if (!c.Nome.empty() && c.Nome == nome) return &c;

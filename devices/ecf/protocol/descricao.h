@@ -106,6 +106,7 @@ struct TOrviECFComando {
   std::string Nome{};
   // Bytes of data the answer brings, for makers whose answer has no frame (-1: up to the end byte).
   int BytesResposta = 0;
+  const TOrviECFCampo* Campo(std::string_view nome) const;  // null: not among the fields
 };
 
 // What a status bit says.

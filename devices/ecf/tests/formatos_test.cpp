@@ -82,7 +82,11 @@ TEST(Descricao, NamedCommandsStandApartFromTheOperations) {
   p.Quadro = {.Inicio = "\x02", .Fim = "\x03"};
   p.Formatos["nivel"] = {.Largura = 1};
   p.Comandos = {{.Operacao = TOrviECFOperacao::LeituraX, .Codigo = "X"},
-                {.Codigo = "D", .Parametros = {{"nivel", "nivel"}}, .Nome = "Gaveta", .BytesResposta = 1}};
+                {.Codigo = "D",
+                 .Parametros = {{"nivel", "nivel"}},
+                 .Campos = {{"aberta", 0, 1}},
+                 .Nome = "Gaveta",
+                 .BytesResposta = 1}};
   p.Verifica();
   EXPECT_EQ(p.Comando(TOrviECFOperacao::Estado), nullptr);
   EXPECT_EQ(p.Comando(TOrviECFOperacao::LeituraX)->Codigo, "X");
@@ -90,6 +94,8 @@ TEST(Descricao, NamedCommandsStandApartFromTheOperations) {
   const TOrviECFComando* g = p.Comando("Gaveta");
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(MontaCorpo(p, *g, {{"nivel", 2.0}}), "D2");
+  EXPECT_EQ(g->Campo("aberta")->Tamanho, 1);
+  EXPECT_EQ(g->Campo("fechada"), nullptr);
   try {
     MontaCorpo(p, *g, {});
     FAIL();
