@@ -396,6 +396,16 @@ TDateTime TOrviECFBematech::GetDataHora() { return DataBCD(Registro(23)); }
 TDateTime TOrviECFBematech::GetDataMovimento() { return DataBCD(Registro(27)); }
 TDateTime TOrviECFBematech::GetDataHoraUltimaReducaoZ() { return DataBCD(Registro(26)); }
 
+namespace {
+// The digits of a field of a BCD answer, the k-th of a run of equal fields; empty when the answer is short.
+std::string Digitos(const TOrviECFComando& c, const std::string& d, const char* nome, int k = 0) {
+  const TOrviECFCampo* f = c.Campo(nome);
+  if (!f) throw EOrviECFErro(std::string("Campo ") + nome + " desconhecido em " + c.Nome);
+  const auto de = static_cast<std::size_t>(f->Inicio + k * f->Tamanho), n = static_cast<std::size_t>(f->Tamanho);
+  return d.size() >= de + n ? d.substr(de, n) : std::string();
+}
+}  // namespace
+
 std::string TOrviECFBematech::GetDadosUltimaReducaoZ() {
   TOrviECFDadosRZ& z = DadosReducaoZClass();
   z.Clear();
@@ -403,68 +413,67 @@ std::string TOrviECFBematech::GetDadosUltimaReducaoZ() {
   TOrviECFAliquotas& aliquotas = Aliquotas();
   TOrviECFComprovantesNaoFiscais& cnfs = ComprovantesNaoFiscais();
   if (mfd_) RelatoriosGerenciais();
-  auto digitos = [](const std::string& d, std::size_t de, std::size_t n) {
-    return d.size() >= de - 1 + n ? d.substr(de - 1, n) : std::string();
+  const TOrviECFComando& c = *Protocolo().Comando(mfd_ ? "DadosUltimaReducaoMFD" : "DadosUltimaReducao");
+  std::string d;
+  auto inteiro = [&](const char* nome, int k = 0) {
+    return static_cast<int>(std::strtol(Digitos(c, d, nome, k).c_str(), nullptr, 10));
   };
-  auto inteiro = [&](const std::string& d, std::size_t de, std::size_t n) {
-    return static_cast<int>(std::strtol(digitos(d, de, n).c_str(), nullptr, 10));
+  auto valor = [&](const char* nome, int k = 0) {
+    return sys::RoundABNT(static_cast<double>(std::strtoll(Digitos(c, d, nome, k).c_str(), nullptr, 10)) / 100.0, 2);
   };
-  auto valor = [&](const std::string& d, std::size_t de, std::size_t n) {
-    return sys::RoundABNT(static_cast<double>(std::strtoll(digitos(d, de, n).c_str(), nullptr, 10)) / 100.0, 2);
-  };
-  auto aliquota = [&](const std::string& d, std::size_t de) {
+  auto porAliquota = [&] {
     int i = 0;
     for (const auto& a : aliquotas) {
       auto copia = std::make_unique<TOrviECFAliquota>();
       copia->Assign(*a);
-      copia->Total = valor(d, de + 14 * static_cast<std::size_t>(i++), 14);
+      copia->Total = valor("aliquotas", i++);
       z.AdicionaAliquota(std::move(copia));
     }
   };
-  auto indiceCNF = [](const TOrviECFComprovanteNaoFiscal& c, int posicao) {
-    const int n = sys::StrToIntDef(util::Trim(c.Indice), -1);
+  auto indiceCNF = [](const TOrviECFComprovanteNaoFiscal& cnf, int posicao) {
+    const int n = sys::StrToIntDef(util::Trim(cnf.Indice), -1);
     return n >= 0 ? n + 1 : posicao;
   };
   if (mfd_) {
     z.DataHoraEmissao = GetDataHoraUltimaReducaoZ();
     ComandoLOG = "GetDadosUltimaReducaoZ_MFD";
-    const std::string d = BcdParaTexto(Envia("DadosUltimaReducaoMFD"));
-    z.CRO = inteiro(d, 3, 4);
-    z.CRZ = inteiro(d, 7, 4);
-    z.COO = inteiro(d, 11, 6);
-    z.GNF = inteiro(d, 17, 6);
-    z.CCF = inteiro(d, 23, 6);
-    z.GRG = inteiro(d, 29, 6);
-    z.CFD = inteiro(d, 35, 6);
-    z.GNFC = inteiro(d, 41, 4);
-    z.CFC = inteiro(d, 45, 4);
-    z.CDC = inteiro(d, 289, 4);
-    z.NCN = inteiro(d, 293, 4);
-    z.CCDC = inteiro(d, 297, 4);
-    z.ValorGrandeTotal = valor(d, 301, 18);
-    aliquota(d, 319);
-    z.IsentoICMS = valor(d, 543, 14);
-    z.NaoTributadoICMS = valor(d, 557, 14);
-    z.SubstituicaoTributariaICMS = valor(d, 571, 14);
-    z.IsentoISSQN = valor(d, 585, 14);
-    z.NaoTributadoISSQN = valor(d, 599, 14);
-    z.SubstituicaoTributariaISSQN = valor(d, 613, 14);
-    z.DescontoICMS = valor(d, 627, 14);
-    z.DescontoISSQN = valor(d, 641, 14);
-    z.AcrescimoICMS = valor(d, 655, 14);
-    z.AcrescimoISSQN = valor(d, 669, 14);
-    z.CancelamentoICMS = valor(d, 683, 14);
-    z.CancelamentoISSQN = valor(d, 697, 14);
+    d = BcdParaTexto(Envia(c.Nome));
+    z.CRO = inteiro("CRO");
+    z.CRZ = inteiro("CRZ");
+    z.COO = inteiro("COO");
+    z.GNF = inteiro("GNF");
+    z.CCF = inteiro("CCF");
+    z.GRG = inteiro("GRG");
+    z.CFD = inteiro("CFD");
+    z.GNFC = inteiro("GNFC");
+    z.CFC = inteiro("CFC");
+    z.CDC = inteiro("CDC");
+    z.NCN = inteiro("NCN");
+    z.CCDC = inteiro("CCDC");
+    z.ValorGrandeTotal = valor("grandeTotal");
+    porAliquota();
+    z.IsentoICMS = valor("isentoICMS");
+    z.NaoTributadoICMS = valor("naoTributadoICMS");
+    z.SubstituicaoTributariaICMS = valor("substituicaoICMS");
+    z.IsentoISSQN = valor("isentoISSQN");
+    z.NaoTributadoISSQN = valor("naoTributadoISSQN");
+    z.SubstituicaoTributariaISSQN = valor("substituicaoISSQN");
+    z.DescontoICMS = valor("descontoICMS");
+    z.DescontoISSQN = valor("descontoISSQN");
+    z.AcrescimoICMS = valor("acrescimoICMS");
+    z.AcrescimoISSQN = valor("acrescimoISSQN");
+    z.CancelamentoICMS = valor("cancelamentoICMS");
+    z.CancelamentoISSQN = valor("cancelamentoISSQN");
     // Withdrawal and supply first, then totalisers 1-28.
-    auto totalCNF = [&](int k) { return k < 2 ? valor(d, 1103 + 14 * static_cast<std::size_t>(k), 14)
-                                              : valor(d, 711 + 14 * static_cast<std::size_t>(k - 2), 14); };
-    auto contadorCNF = [&](int k) { return k < 2 ? inteiro(d, 161 + 4 * static_cast<std::size_t>(k), 4)
-                                                 : inteiro(d, 49 + 4 * static_cast<std::size_t>(k - 2), 4); };
+    auto totalCNF = [&](int k) { return k < 2 ? valor("totalSangriaSuprimento", k) : valor("totaisNaoFiscais", k - 2); };
+    auto contadorCNF = [&](int k) {
+      return k < 2 ? inteiro("contadorSangriaSuprimento", k) : inteiro("contadoresNaoFiscais", k - 2);
+    };
     int posicao = 0;
-    for (const auto& c : cnfs) {
+    for (const auto& cnf : cnfs) {
       TOrviECFComprovanteNaoFiscal* n = z.TotalizadoresNaoFiscais().New();
-      n->Assign(*c);
-      const int k = indiceCNF(*c, posicao++);
+      n->Assign(*cnf);
+      const int k = indiceCNF(*cnf, posicao++);
       if (k < 30) {
         n->Total = totalCNF(k);
         n->Contador = contadorCNF(k);
@@ -474,33 +483,33 @@ std::string TOrviECFBematech::GetDadosUltimaReducaoZ() {
     for (const auto& r : RelatoriosGerenciais()) {
       TOrviECFRelatorioGerencial* n = z.RelatorioGerencial().New();
       n->Assign(*r);
-      if (i < 30) n->Contador = inteiro(d, 169 + 4 * static_cast<std::size_t>(i), 4);
+      if (i < 30) n->Contador = inteiro("contadoresRelatorios", i);
       ++i;
     }
-    z.DescontoOPNF = valor(d, 1131, 14);
-    z.AcrescimoOPNF = valor(d, 1145, 14);
-    z.CancelamentoOPNF = valor(d, 1159, 14);
-    z.SetDataDoMovimento(DataBCD(digitos(d, 1237, 6)));
+    z.DescontoOPNF = valor("descontoOPNF");
+    z.AcrescimoOPNF = valor("acrescimoOPNF");
+    z.CancelamentoOPNF = valor("cancelamentoOPNF");
+    z.SetDataDoMovimento(DataBCD(Digitos(c, d, "dataMovimento")));
   } else {
     ComandoLOG = "GetDadosUltimaReducaoZ";
-    const std::string d = BcdParaTexto(Envia("DadosUltimaReducao"));
-    z.ValorGrandeTotal = valor(d, 3, 18);
-    z.CancelamentoICMS = valor(d, 21, 14);
-    z.DescontoICMS = valor(d, 35, 14);
-    aliquota(d, 113);
-    z.IsentoICMS = valor(d, 337, 14);
-    z.NaoTributadoICMS = valor(d, 351, 14);
-    z.SubstituicaoTributariaICMS = valor(d, 365, 14);
+    d = BcdParaTexto(Envia(c.Nome));
+    z.ValorGrandeTotal = valor("grandeTotal");
+    z.CancelamentoICMS = valor("cancelamentoICMS");
+    z.DescontoICMS = valor("descontoICMS");
+    porAliquota();
+    z.IsentoICMS = valor("isentoICMS");
+    z.NaoTributadoICMS = valor("naoTributadoICMS");
+    z.SubstituicaoTributariaICMS = valor("substituicaoICMS");
     int i = 0;
-    for (const auto& c : cnfs) {
+    for (const auto& cnf : cnfs) {
       TOrviECFComprovanteNaoFiscal* n = z.TotalizadoresNaoFiscais().New();
-      n->Assign(*c);
-      if (i < 11) n->Total = valor(d, 379 + 14 * static_cast<std::size_t>(i), 14);
+      n->Assign(*cnf);
+      if (i < 11) n->Total = valor("totaisNaoFiscais", i);
       ++i;
     }
-    z.COO = inteiro(d, 569, 6);
-    z.SetDataDoMovimento(DataBCD(digitos(d, 583, 6)));
-    z.AcrescimoICMS = valor(d, 589, 14);
+    z.COO = inteiro("COO");
+    z.SetDataDoMovimento(DataBCD(Digitos(c, d, "dataMovimento")));
+    z.AcrescimoICMS = valor("acrescimoICMS");
     z.CRO = sys::StrToIntDef(util::Trim(GetNumCRO()), 0);
     z.CRZ = sys::StrToIntDef(util::Trim(GetNumCRZ()), 0);
   }
@@ -544,10 +553,11 @@ double TOrviECFBematech::GetTotalPago() {
 double TOrviECFBematech::GetVendaBruta() {
   double gtAnterior = 0;
   try {
-    const std::string d = BcdParaTexto(Envia("DadosUltimaReducao"));
-    if (d.size() >= 574) {
-      gtAnterior = static_cast<double>(std::strtoll(d.substr(2, 18).c_str(), nullptr, 10)) / 100.0;
-      fsNumCOOInicial_ = std::to_string(std::strtoll(d.substr(568, 6).c_str(), nullptr, 10) + 1);
+    const TOrviECFComando& c = *Protocolo().Comando("DadosUltimaReducao");
+    const std::string d = BcdParaTexto(Envia(c.Nome));
+    if (!Digitos(c, d, "COO").empty()) {
+      gtAnterior = static_cast<double>(std::strtoll(Digitos(c, d, "grandeTotal").c_str(), nullptr, 10)) / 100.0;
+      fsNumCOOInicial_ = std::to_string(std::strtoll(Digitos(c, d, "COO").c_str(), nullptr, 10) + 1);
     }
   } catch (const EOrviECFErro&) {
   }
