@@ -397,11 +397,13 @@ TDateTime TOrviECFBematech::GetDataMovimento() { return DataBCD(Registro(27)); }
 TDateTime TOrviECFBematech::GetDataHoraUltimaReducaoZ() { return DataBCD(Registro(26)); }
 
 namespace {
-// The digits of a field of a BCD answer, the k-th of a run of equal fields; empty when the answer is short.
+// A field of an answer (of a BCD one, its digits), of record k, or the k-th of a run of equal
+// fields when the answer holds no records; empty when the answer is short.
 std::string Digitos(const TOrviECFComando& c, const std::string& d, const char* nome, int k = 0) {
   const TOrviECFCampo* f = c.Campo(nome);
   if (!f) throw EOrviECFErro(std::string("Campo ") + nome + " desconhecido em " + c.Nome);
-  const auto de = static_cast<std::size_t>(f->Inicio + k * f->Tamanho), n = static_cast<std::size_t>(f->Tamanho);
+  const int passo = c.Registro > 0 ? c.Registro : f->Tamanho;
+  const auto de = static_cast<std::size_t>(f->Inicio + k * passo), n = static_cast<std::size_t>(f->Tamanho);
   return d.size() >= de + n ? d.substr(de, n) : std::string();
 }
 }  // namespace
@@ -526,8 +528,8 @@ double TOrviECFBematech::Centavos(const std::string& digitos) {
 double TOrviECFBematech::GetGrandeTotal() { return Centavos(Registro(3)); }
 
 double TOrviECFBematech::GetTotalTroco() {
-  const std::string r = Registro(32, 8);
-  const std::string d = BcdParaTexto(r.size() >= 1353 ? r.substr(1343, 10) : std::string());
+  const TOrviECFComando& c = *Protocolo().Comando("FormasPagamento");
+  const std::string d = BcdParaTexto(Digitos(c, Envia(c.Nome, {}, 8), "troco"));
   if (d.empty() || d.find_first_not_of("0123456789") != std::string::npos) return 0;
   return sys::RoundABNT(static_cast<double>(std::strtoll(d.c_str(), nullptr, 10)) / 10000.0, 4);
 }
@@ -687,36 +689,23 @@ void TOrviECFBematech::ProgramaAliquota(double aliquota, char tipo, const std::s
 void TOrviECFBematech::CarregaFormasPagamento() {
   TOrviECFClass::CarregaFormasPagamento();
   TOrviECFFormasPagamento& lista = FormasPagamento();
-  if (fs25MFD_) {
-    const std::string r = Registro(49);
-    for (int i = 1; i <= 20; ++i) {
-      const auto ini = static_cast<std::size_t>(16 * i - 16);
-      if (ini + 16 > r.size()) break;
-      const std::string desc = util::Trim(r.substr(ini, 16));
-      if (desc.empty()) continue;
-      TOrviECFFormaPagamento* f = lista.New();
-      f->Indice = Z(i, 2);
-      f->Descricao = DecodificarPaginaDeCodigoECF(desc);
-      const auto tot = static_cast<std::size_t>(7 * i + 313);
-      if (tot + 7 <= r.size())
-        f->Total = sys::RoundABNT(static_cast<double>(std::strtoll(BcdParaTexto(r.substr(tot, 7)).c_str(), nullptr, 10)) / 100.0, 4);
-      f->PermiteVinculado = i >= 2 && static_cast<std::size_t>(600 + i) <= r.size() && r[static_cast<std::size_t>(599 + i)] == 'U';
-    }
-  } else {
-    const std::string r = Registro(32);
-    for (int i = 1; i <= 50; ++i) {
-      const auto ini = static_cast<std::size_t>(16 * i - 15);
-      if (ini + 16 > r.size()) break;
-      const std::string desc = util::Trim(r.substr(ini, 16));
-      if (desc.empty()) continue;
-      TOrviECFFormaPagamento* f = lista.New();
-      f->Indice = Z(i, 2);
-      f->Descricao = DecodificarPaginaDeCodigoECF(desc);
-      const auto tot = static_cast<std::size_t>(10 * i + 823);
-      if (tot + 10 <= r.size())
-        f->Total = sys::RoundABNT(static_cast<double>(std::strtoll(BcdParaTexto(r.substr(tot, 10)).c_str(), nullptr, 10)) / 10000.0, 4);
-      f->PermiteVinculado = i > 1;
-    }
+  // The FS printers keep 20 forms with two decimals in their totals, the ESC ones 50 with four.
+  const TOrviECFComando& c = *Protocolo().Comando(fs25MFD_ ? "FormasPagamentoFS" : "FormasPagamento");
+  const std::string r = Envia(c.Nome);
+  const int formas = fs25MFD_ ? 20 : 50;
+  const double escala = fs25MFD_ ? 100.0 : 10000.0;
+  for (int k = 0; k < formas; ++k) {
+    const std::string campo = Digitos(c, r, "descricao", k);
+    if (campo.empty()) break;
+    const std::string desc = util::Trim(campo);
+    if (desc.empty()) continue;
+    TOrviECFFormaPagamento* f = lista.New();
+    f->Indice = Z(k + 1, 2);
+    f->Descricao = DecodificarPaginaDeCodigoECF(desc);
+    const std::string total = Digitos(c, r, "total", k);
+    if (!total.empty())
+      f->Total = sys::RoundABNT(static_cast<double>(std::strtoll(BcdParaTexto(total).c_str(), nullptr, 10)) / escala, 4);
+    f->PermiteVinculado = fs25MFD_ ? k >= 1 && Digitos(c, r, "vinculado", k) == "U" : k >= 1;
   }
 }
 
@@ -1283,18 +1272,19 @@ void TOrviECFBematech::CarregaRelatoriosGerenciais() {
     return;
   }
   // Read before the list is made: a failure leaves it absent, to be read again.
-  const std::string r = Registro(51);
+  const TOrviECFComando& c = *Protocolo().Comando("RelatoriosGerenciais");
+  const std::string r = Envia(c.Nome);
   TOrviECFProtocoloClass::CarregaRelatoriosGerenciais();
   TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
-  for (int i = 1; i <= 30; ++i) {
-    const std::string e = Bytes(r, static_cast<std::size_t>(19 * (i - 1) + 1), 19);
-    if (e.empty()) break;
-    const std::string desc = util::Trim(e.substr(2));
-    if (desc.empty() || static_cast<unsigned char>(e[1]) == 0xFF) continue;
+  for (int k = 0; k < 30; ++k) {
+    const std::string campo = Digitos(c, r, "descricao", k);
+    if (campo.empty()) break;
+    const std::string desc = util::Trim(campo);
+    if (desc.empty() || Digitos(c, r, "livre", k) == "\xFF") continue;
     TOrviECFRelatorioGerencial* g = lista.New();
-    g->Indice = Z(i, 2);
+    g->Indice = Z(k + 1, 2);
     g->Descricao = DecodificarPaginaDeCodigoECF(desc);
-    g->Contador = static_cast<int>(NumeroBCD(e.substr(0, 2)));
+    g->Contador = static_cast<int>(NumeroBCD(Digitos(c, r, "contador", k)));
   }
 }
 
@@ -1316,37 +1306,39 @@ void TOrviECFBematech::ProgramaRelatorioGerencial(std::string& descricao, const 
 }
 
 void TOrviECFBematech::CarregaComprovantesNaoFiscais() {
-  const std::string r = Registro(33);
+  const TOrviECFComando& cmd = *Protocolo().Comando("ComprovantesNaoFiscais");
+  const std::string r = Envia(cmd.Nome);
   TOrviECFProtocoloClass::CarregaComprovantesNaoFiscais();
   TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
-  int n = 0;
-  for (std::size_t de = 0; de + 31 <= r.size(); de += 31) {
-    ++n;
-    const std::string desc = util::Trim(r.substr(de + 12, 19));
+  const int registros = static_cast<int>(r.size()) / cmd.Registro;
+  for (int k = 0; k < registros; ++k) {
+    const std::string desc = util::Trim(Digitos(cmd, r, "descricao", k));
     if (desc.empty()) continue;
     TOrviECFComprovanteNaoFiscal* c = lista.New();
-    c->Indice = Z(n, 2);
+    c->Indice = Z(k + 1, 2);
     c->Descricao = DecodificarPaginaDeCodigoECF(desc);
-    c->Contador = static_cast<int>(NumeroBCD(r.substr(de, 2)));
-    c->Total = sys::RoundABNT(static_cast<double>(NumeroBCD(r.substr(de + 2, 10))) / 10000.0, 4);
+    c->Contador = static_cast<int>(NumeroBCD(Digitos(cmd, r, "contador", k)));
+    c->Total = sys::RoundABNT(static_cast<double>(NumeroBCD(Digitos(cmd, r, "total", k))) / 10000.0, 4);
   }
   // Withdrawals and supplies first: the Z data place their totals at positions 0 and 1.
+  const TOrviECFComando& cnt = *Protocolo().Comando("ContadoresNaoFiscais");
   std::string contadores;
-  if (fs25MFD_) contadores = Registro(47);
-  auto contador = [&contadores](std::size_t de) {
-    return static_cast<int>(std::strtol(contadores.size() >= de + 3 ? contadores.substr(de - 1, 4).c_str() : "0", nullptr, 10));
+  if (fs25MFD_) contadores = BcdParaTexto(Envia(cnt.Nome));
+  auto contador = [&](const char* nome) {
+    const std::string d = Digitos(cnt, contadores, nome);
+    return static_cast<int>(std::strtol(d.empty() ? "0" : d.c_str(), nullptr, 10));
   };
   const int sangria = fs25MFD_ ? 393 : 197, suprimento = fs25MFD_ ? 400 : 204;
   auto sa = std::make_unique<TOrviECFComprovanteNaoFiscal>();
   sa->Indice = "SA";
   sa->Descricao = "Sangria";
   sa->Total = Parcial(sangria);
-  sa->Contador = contador(113);
+  sa->Contador = contador("sangria");
   auto su = std::make_unique<TOrviECFComprovanteNaoFiscal>();
   su->Indice = "SU";
   su->Descricao = "Suprimento";
   su->Total = Parcial(suprimento);
-  su->Contador = contador(117);
+  su->Contador = contador("suprimento");
   lista.Insert(0, std::move(sa));
   lista.Insert(1, std::move(su));
 }

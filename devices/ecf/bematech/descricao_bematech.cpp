@@ -162,6 +162,29 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
         {.Codigo = "\x17", .Nome = "EstadoGaveta", .BytesResposta = 1},
         {.Codigo = ">0", .Nome = "EstadoCheque", .BytesResposta = 1},
         {.Codigo = "\x1A", .Nome = "Aliquotas", .BytesResposta = 33},
+        // The tables' registers. Runs of equal fields are given by their first.
+        {.Codigo = "#1",  // register 49: 20 forms, their totals in BCD, "U" where a linked receipt goes
+         .Campos = {{"descricao", 0, 16}, {"total", 320, 7}, {"vinculado", 600, 1}},
+         .Nome = "FormasPagamentoFS",
+         .BytesResposta = 620},
+        {.Codigo = "# ",  // register 32: 50 forms, their totals with four decimals, the change total
+         .Campos = {{"descricao", 1, 16}, {"total", 833, 10}, {"troco", 1343, 10}},
+         .Nome = "FormasPagamento",
+         .BytesResposta = 1925},
+        {.Codigo = "#3",  // register 51: records of the reports (FF: a free one)
+         .Campos = {{"contador", 0, 2}, {"livre", 1, 1}, {"descricao", 2, 17}},
+         .Registro = 19,
+         .Nome = "RelatoriosGerenciais",
+         .BytesResposta = 570},
+        {.Codigo = "#!",  // register 33: records of the non-fiscal totalisers
+         .Campos = {{"contador", 0, 2}, {"total", 2, 10}, {"descricao", 12, 19}},
+         .Registro = 31,
+         .Nome = "ComprovantesNaoFiscais",
+         .BytesResposta = 1550},
+        {.Codigo = "#/",  // register 47 in BCD: the withdrawal and supply counters
+         .Campos = {{"sangria", 112, 4}, {"suprimento", 116, 4}},
+         .Nome = "ContadoresNaoFiscais",
+         .BytesResposta = 60},
         // The last Z's data, in BCD: the fields count the digits; a run of equal fields is
         // given by its first.
         {.Codigo = "X",
