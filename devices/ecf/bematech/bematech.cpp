@@ -1215,9 +1215,6 @@ namespace {
 long long NumeroBCD(const std::string& bytes) {
   return std::strtoll(BcdParaTexto(bytes).c_str(), nullptr, 10);
 }
-std::string Bytes(const std::string& r, std::size_t de, std::size_t n) {
-  return de >= 1 && r.size() >= de - 1 + n ? r.substr(de - 1, n) : std::string();
-}
 }  // namespace
 
 const std::string& TOrviECFBematech::TotalizadoresParciais() {
@@ -1226,16 +1223,19 @@ const std::string& TOrviECFBematech::TotalizadoresParciais() {
   return fsTotalizadoresParciais_;
 }
 
-double TOrviECFBematech::Parcial(int byte) {
-  return static_cast<double>(NumeroBCD(Bytes(TotalizadoresParciais(), static_cast<std::size_t>(byte), 7))) / 100.0;
+double TOrviECFBematech::Parcial(const char* campo) {
+  const std::string& r = TotalizadoresParciais();
+  const TOrviECFComando& c = *Protocolo().Comando(mfd_ || fs25MFD_ ? "TotaisParciaisMFD" : "TotaisParciais");
+  return static_cast<double>(NumeroBCD(Digitos(c, r, campo))) / 100.0;
 }
 
 void TOrviECFBematech::LerTotaisAliquota() {
   TOrviECFAliquotas& lista = Aliquotas();
   fsTotalizadoresParciais_.clear();
   const std::string& r = TotalizadoresParciais();
+  const TOrviECFComando& c = *Protocolo().Comando(mfd_ || fs25MFD_ ? "TotaisParciaisMFD" : "TotaisParciais");
   for (int i = 0; i < lista.Count() && i < 16; ++i)
-    lista[i]->Total = sys::RoundABNT(static_cast<double>(NumeroBCD(Bytes(r, static_cast<std::size_t>(7 * i + 1), 7))) / 100.0, 2);
+    lista[i]->Total = sys::RoundABNT(static_cast<double>(NumeroBCD(Digitos(c, r, "aliquotas", i))) / 100.0, 2);
 }
 
 void TOrviECFBematech::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string&) {
@@ -1328,16 +1328,15 @@ void TOrviECFBematech::CarregaComprovantesNaoFiscais() {
     const std::string d = Digitos(cnt, contadores, nome);
     return static_cast<int>(std::strtol(d.empty() ? "0" : d.c_str(), nullptr, 10));
   };
-  const int sangria = fs25MFD_ ? 393 : 197, suprimento = fs25MFD_ ? 400 : 204;
   auto sa = std::make_unique<TOrviECFComprovanteNaoFiscal>();
   sa->Indice = "SA";
   sa->Descricao = "Sangria";
-  sa->Total = Parcial(sangria);
+  sa->Total = Parcial("sangria");
   sa->Contador = contador("sangria");
   auto su = std::make_unique<TOrviECFComprovanteNaoFiscal>();
   su->Indice = "SU";
   su->Descricao = "Suprimento";
-  su->Total = Parcial(suprimento);
+  su->Total = Parcial("suprimento");
   su->Contador = contador("suprimento");
   lista.Insert(0, std::move(sa));
   lista.Insert(1, std::move(su));

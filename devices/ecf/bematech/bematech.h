@@ -120,18 +120,18 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
 
   // The partial totals ("W" on MFD and FS printers, else 0x1B), read once until a document step.
-  double GetTotalIsencao() override { return Parcial(113); }
-  double GetTotalNaoTributado() override { return Parcial(120); }
-  double GetTotalSubstituicaoTributaria() override { return Parcial(127); }
-  double GetTotalIsencaoISSQN() override { return Parcial(134); }
-  double GetTotalNaoTributadoISSQN() override { return Parcial(141); }
-  double GetTotalSubstituicaoTributariaISSQN() override { return Parcial(148); }
-  double GetTotalDescontosISSQN() override { return Parcial(176); }
-  double GetTotalAcrescimosISSQN() override { return Parcial(183); }
-  double GetTotalCancelamentosISSQN() override { return Parcial(190); }
-  double GetTotalDescontosOPNF() override { return Parcial(407); }
-  double GetTotalAcrescimosOPNF() override { return Parcial(414); }
-  double GetTotalCancelamentosOPNF() override { return Parcial(421); }
+  double GetTotalIsencao() override { return Parcial("isencao"); }
+  double GetTotalNaoTributado() override { return Parcial("naoTributado"); }
+  double GetTotalSubstituicaoTributaria() override { return Parcial("substituicao"); }
+  double GetTotalIsencaoISSQN() override { return Parcial("isencaoISSQN"); }
+  double GetTotalNaoTributadoISSQN() override { return Parcial("naoTributadoISSQN"); }
+  double GetTotalSubstituicaoTributariaISSQN() override { return Parcial("substituicaoISSQN"); }
+  double GetTotalDescontosISSQN() override { return Parcial("descontosISSQN"); }
+  double GetTotalAcrescimosISSQN() override { return Parcial("acrescimosISSQN"); }
+  double GetTotalCancelamentosISSQN() override { return Parcial("cancelamentosISSQN"); }
+  double GetTotalDescontosOPNF() override { return Parcial("descontosOPNF"); }
+  double GetTotalAcrescimosOPNF() override { return Parcial("acrescimosOPNF"); }
+  double GetTotalCancelamentosOPNF() override { return Parcial("cancelamentosOPNF"); }
 
   void LeituraXSerial(std::vector<std::string>& linhas) override;
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
@@ -230,8 +230,8 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
                     std::optional<int> bytes = std::nullopt);
   int VersaoFirmware();
   const std::string& TotalizadoresParciais();
-  // The 7-byte BCD total at byte `byte` (1-based) of the partial totals, in reais.
-  double Parcial(int byte);
+  // A 7-byte BCD total of the partial totals, in reais, by its field in the description.
+  double Parcial(const char* campo);
   void LeituraSerial(const std::string& comando, const TOrviECFValores& valores, int timeOut,
                      std::vector<std::string>& linhas);
   void ImprimeLinhas(const std::string& linha, const std::string& comando, bool relatorio);

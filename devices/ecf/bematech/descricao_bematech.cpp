@@ -148,6 +148,23 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
     const std::vector<TOrviECFParametro> documento = {{"documento", "texto29"}};
     const std::vector<TOrviECFParametro> nome = {{"documento", "texto29"}, {"nome", "texto30"}};
     const std::vector<TOrviECFParametro> endereco = {{"documento", "texto29"}, {"nome", "texto30"}, {"endereco", "texto80"}};
+    auto parciais = [](const char* sangria, int deSangria, const char* suprimento, int deSuprimento) {
+      return std::vector<TOrviECFCampo>{{"aliquotas", 0, 7},  // 16 of them
+                                        {"isencao", 112, 7},
+                                        {"naoTributado", 119, 7},
+                                        {"substituicao", 126, 7},
+                                        {"isencaoISSQN", 133, 7},
+                                        {"naoTributadoISSQN", 140, 7},
+                                        {"substituicaoISSQN", 147, 7},
+                                        {"descontosISSQN", 175, 7},
+                                        {"acrescimosISSQN", 182, 7},
+                                        {"cancelamentosISSQN", 189, 7},
+                                        {"descontosOPNF", 406, 7},
+                                        {"acrescimosOPNF", 413, 7},
+                                        {"cancelamentosOPNF", 420, 7},
+                                        {sangria, deSangria, 7},
+                                        {suprimento, deSuprimento, 7}};
+    };
     // The MFD and FS readings answer up to ETX.
     constexpr int kAteETX = -1;
 
@@ -241,8 +258,12 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
          .TimeOut = 5,
          .Nome = "DadosUltimaReducao",
          .BytesResposta = 308},
-        {.Codigo = "W", .TimeOut = 5, .Nome = "TotaisParciaisMFD", .BytesResposta = 436},
-        {.Codigo = "\x1B", .TimeOut = 15, .Nome = "TotaisParciais", .BytesResposta = 219},
+        // The partial totals, 7 BCD bytes each: the same places on both protocols but for
+        // the withdrawals and supplies.
+        {.Codigo = "W", .Campos = parciais("sangria", 392, "suprimento", 399), .TimeOut = 5, .Nome = "TotaisParciaisMFD",
+         .BytesResposta = 436},
+        {.Codigo = "\x1B", .Campos = parciais("sangria", 196, "suprimento", 203), .TimeOut = 15, .Nome = "TotaisParciais",
+         .BytesResposta = 219},
 
         // Tables.
         {.Codigo = "\x07", .Parametros = {{"aliquota", "centesimos4"}, {"iss", "texto1"}}, .Nome = "ProgramaAliquota"},
