@@ -102,12 +102,6 @@ std::string TextoErroDesconhecido(std::string formato, const std::string& codigo
   return formato;
 }
 
-const TOrviECFComando* TOrviECFProtocolo::Comando(const std::string& nome) const {
-  for (const auto& c : Comandos)
-    if (!c.Nome.empty() && c.Nome == nome) return &c;
-  return nullptr;
-}
-
 std::string TextoSequencia(const TOrviECFQuadro& q, int n) {
   if (!q.Sequencia) return "";
   if (q.DigitosSequencia <= 0) return std::string(1, static_cast<char>(n));
@@ -174,7 +168,19 @@ TOrviECFResposta LeQuadroResposta(const TOrviECFProtocolo& p, std::string_view l
 
 const TOrviECFComando* TOrviECFProtocolo::Comando(TOrviECFOperacao op) const {
   for (const auto& c : Comandos)
-    if (c.Operacao == op && c.Nome.empty()) return &c;
+    if (c.Nome.empty() && c.Operacao == op) return &c;
+  return nullptr;
+}
+
+const TOrviECFCampo* TOrviECFComando::Campo(std::string_view nome) const {
+  for (const auto& f : Campos)
+    if (f.Nome == nome) return &f;
+  return nullptr;
+}
+
+const TOrviECFComando* TOrviECFProtocolo::Comando(std::string_view nome) const {
+  for (const auto& c : Comandos)
+    if (!c.Nome.empty() && c.Nome == nome) return &c;
   return nullptr;
 }
 
@@ -189,7 +195,9 @@ void TOrviECFProtocolo::Verifica() const {
     if (f.Tipo == TOrviECFTipoParametro::Data && f.Mascara.empty()) Quebrada("formato " + nome + " sem máscara");
   }
   std::set<TOrviECFOperacao> vistas;
+  std::set<std::string> nomes;
   for (const auto& c : Comandos) {
+    if (!c.Nome.empty() && !nomes.insert(c.Nome).second) Quebrada("comando repetido " + c.Nome);
     if (c.Nome.empty() && !vistas.insert(c.Operacao).second) Quebrada(std::string("operação repetida ") + NomeOperacao(c.Operacao));
     if (c.Codigo.empty()) Quebrada(std::string("comando sem código ") + NomeOperacao(c.Operacao));
     for (const auto& p : c.Parametros)
@@ -206,11 +214,9 @@ void TOrviECFProtocolo::Verifica() const {
   std::set<int> codigos;
   for (const auto& e : Status.Erros)
     if (e.Texto.empty() && !codigos.insert(e.Codigo).second) Quebrada("código de erro repetido " + std::to_string(e.Codigo));
-  std::set<std::string> textos, nomes;
+  std::set<std::string> textos;
   for (const auto& e : Status.Erros)
     if (!e.Texto.empty() && !textos.insert(e.Texto).second) Quebrada("código de erro repetido " + e.Texto);
-  for (const auto& c : Comandos)
-    if (!c.Nome.empty() && !nomes.insert(c.Nome).second) Quebrada("comando repetido " + c.Nome);
   if (Quadro.DigitosSequencia < 0 || Quadro.DigitosSequencia > 9) Quebrada("dígitos da sequência");
   if (Status.CodigoNosDados < 0) Quebrada("código nos dados");
 }
@@ -219,13 +225,17 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, 
   if (f.Tipo == TOrviECFTipoParametro::Texto) {
     const std::string* t = std::get_if<std::string>(&valor);
     if (!t) throw EOrviECFErro("Parâmetro " + nome + " não é texto");
-    if (f.Largura == 0) return *t;
+    if (f.Largura == 0) return f.Maximo > 0 ? t->substr(0, static_cast<std::size_t>(f.Maximo)) : *t;
     std::string r = t->substr(0, static_cast<std::size_t>(f.Largura));
     return r + std::string(static_cast<std::size_t>(f.Largura) - r.size(), ' ');
   }
   const double* v = std::get_if<double>(&valor);
   if (!v) throw EOrviECFErro("Parâmetro " + nome + " não é numérico");
   if (f.Tipo == TOrviECFTipoParametro::Data) return sys::FormatDateTime(f.Mascara, *v);
+  if (f.Tipo == TOrviECFTipoParametro::Byte) {
+    if (*v < 0 || *v > 255 || *v != std::floor(*v)) throw EOrviECFCMDInvalido("Valor de " + nome + " não cabe em um byte");
+    return std::string(1, static_cast<char>(static_cast<unsigned char>(*v)));
+  }
   if (*v < 0) throw EOrviECFCMDInvalido("Valor negativo em " + nome);
   const double r = f.Trunca ? sys::TruncTo(*v, f.Decimais) : sys::RoundABNT(*v, f.Decimais);
   const long long escala = static_cast<long long>(std::llround(std::pow(10.0, f.Decimais)));
@@ -251,7 +261,8 @@ std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, con
   for (const auto& par : c.Parametros) {
     auto v = par.Fixo.empty() ? valores.find(par.Valor) : valores.end();
     if (par.Fixo.empty() && v == valores.end())
-      throw EOrviECFErro(std::string("Parâmetro ") + par.Valor + " desconhecido em " + NomeOperacao(c.Operacao));
+      throw EOrviECFErro(std::string("Parâmetro ") + par.Valor + " desconhecido em " +
+                         (c.Nome.empty() ? std::string(NomeOperacao(c.Operacao)) : c.Nome));
     if (!primeiro) corpo += p.Separador;
     primeiro = false;
     if (!par.Fixo.empty()) {

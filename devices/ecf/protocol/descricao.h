@@ -64,7 +64,7 @@ struct TOrviECFQuadro {
   bool Vazio() const { return Inicio.empty() && Fim.empty() && BytesTamanho == 0; }
 };
 
-enum class TOrviECFTipoParametro { Numero, Texto, Data };
+enum class TOrviECFTipoParametro { Numero, Texto, Data, Byte };  // Byte: the number as one raw byte (0-255)
 
 // How a value becomes bytes: numbers zero-filled on the left, with their decimals
 // implied (or after SeparadorDecimal), rounded by ABNT NBR 5891 or truncated, never cut;
@@ -77,6 +77,7 @@ struct TOrviECFFormato {
   bool Trunca = false;
   char SeparadorDecimal = 0;
   std::string Mascara{};
+  int Maximo = 0;  // texts of Largura 0: cut at this many bytes, never filled (0: whole)
 };
 
 // The operations a description can carry, and the values each offers its parameters:
@@ -117,9 +118,11 @@ struct TOrviECFComando {
   std::vector<TOrviECFCampo> Campos{};
   int TimeOut = 0;   // seconds the printer may take (0: the port's)
   int Registro = 0;  // > 0: the data is a list of records of this length, the fields within one
-  // A command the generic driver does not run itself: the maker's code sends it by this
-  // name (TOrviECFProtocoloClass::Executa(nome)); Operacao is then not looked at.
+  // A command beyond the operations, run by its name (Executa(nome)); Operacao is not read.
   std::string Nome{};
+  // Bytes of data the answer brings, for makers whose answer has no frame (-1: up to the end byte).
+  int BytesResposta = 0;
+  const TOrviECFCampo* Campo(std::string_view nome) const;  // null: not among the fields
 };
 
 // What a status bit says.
@@ -174,7 +177,7 @@ struct TOrviECFProtocolo {
   TOrviECFStatus Status{};
 
   const TOrviECFComando* Comando(TOrviECFOperacao op) const;
-  const TOrviECFComando* Comando(const std::string& nome) const;  // a named command
+  const TOrviECFComando* Comando(std::string_view nome) const;  // a named command (null: missing)
   // A broken description raises EOrviECFErro naming what is wrong.
   void Verifica() const;
 };

@@ -143,6 +143,14 @@ std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valore
   return c->TimeOut > 0 ? EnviaComando(corpo, c->TimeOut) : EnviaComando(corpo);
 }
 
+std::string TOrviECFProtocoloClass::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
+  const TOrviECFComando* c = protocolo_->Comando(nome);
+  if (!c) ErroNaoImplementado(nome);
+  const std::string corpo = MontaCorpo(*protocolo_, *c, valores);
+  if (timeOut <= 0) timeOut = c->TimeOut;
+  return timeOut > 0 ? EnviaComando(corpo, timeOut) : EnviaComando(corpo);
+}
+
 bool TOrviECFProtocoloClass::TemCampo(Op op, const std::string& nome) const {
   if (const TOrviECFComando* c = protocolo_->Comando(op))
     for (const auto& f : c->Campos)
@@ -293,17 +301,6 @@ void TOrviECFProtocoloClass::ReducaoZ(TDateTime dataHora) {
 namespace devices::ecf {
 
 // ---- named commands, ASCII sequences, the lone acknowledgement, text result codes ----
-
-std::string TOrviECFProtocoloClass::Executa(const std::string& comando, const TOrviECFValores& valores, int timeOut) {
-  const TOrviECFComando* c = protocolo_->Comando(comando);
-  if (!c) ErroNaoImplementado(comando);
-  TOrviECFValores codificados = valores;
-  for (auto& [nome, v] : codificados)
-    if (auto* t = std::get_if<std::string>(&v)) *t = CodificarPaginaDeCodigoECF(*t);
-  const std::string corpo = MontaCorpo(*protocolo_, *c, codificados);
-  if (timeOut <= 0) timeOut = c->TimeOut;
-  return timeOut > 0 ? EnviaComando(corpo, timeOut) : EnviaComando(corpo);
-}
 
 std::string TOrviECFProtocoloClass::Campo(const std::string& comando, const std::string& nome, int registro) const {
   return Campo(protocolo_->Comando(comando), nome, registro, comando);

@@ -54,13 +54,13 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   bool Tem(TOrviECFOperacao op) const { return protocolo_->Comando(op) != nullptr; }
   // Sends the operation's command; returns the answer data.
   std::string Executa(TOrviECFOperacao op, const TOrviECFValores& valores = {});
+  // Sends a named command of the description (timeOut > 0 in place of the table's); returns the data.
+  std::string Executa(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
   // A field of the last answer of that operation (of its record number `registro`), trimmed.
   std::string Campo(TOrviECFOperacao op, const std::string& nome, int registro = 0) const;
   bool TemCampo(TOrviECFOperacao op, const std::string& nome) const;
 
-  // Named commands (TOrviECFComando::Nome): the maker's own operations as table rows.
-  // Its text values go to the printer's code page before they are fitted to their widths.
-  std::string Executa(const std::string& comando, const TOrviECFValores& valores = {}, int timeOut = 0);
+  // A field of the last answer of a named command (TOrviECFComando::Nome).
   std::string Campo(const std::string& comando, const std::string& nome, int registro = 0) const;
   // The frame of a command with the next ASCII sequence (empty command: empty frame).
   std::string MontaQuadroNumerado(const std::string& cmd);

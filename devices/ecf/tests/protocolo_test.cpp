@@ -185,6 +185,7 @@ const TDateTime kDia = platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 0);
 void Venda(TOrviECF& e) { e.VendeItem("789", "ARROZ TIPO 1", "F", 2.5, 4.99); }
 
 std::vector<Linha> LinhasBematech();
+std::vector<Linha> LinhasBematechComandos();
 std::vector<Linha> LinhasDaruma();
 std::vector<Linha> LinhasBemafi();
 std::vector<Linha> LinhasDarumaFW();
@@ -319,6 +320,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   std::vector<Linha> linhas;
   for (const Caso& c : casos) linhas.push_back({imaginaria, c});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
+  for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
   for (const Linha& l : LinhasBemafi()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaFW()) linhas.push_back(l);
@@ -978,6 +980,284 @@ std::vector<Linha> LinhasBematech() {
       {esc,
        {"IgnoraFS", [](TOrviECF& e) { EXPECT_FALSE(Bema(e).ProtocoloFS()); }, "", typeid(void), "", kAtivmudo, 1}},
   };
+  return l;
+}
+
+// Commands of the FS printer recorded from the driver.
+const std::string kBemaPrgAliq = R"(TX 02 09 00 1C 07 "18501" 22 01
+RX 06 00 00 00 00
+)";
+const std::string kBemaConsumidor = R"(TX 02 8F 00 1C 00 "12345678901                  JOSE                          RUA A                                                                           " B4 13
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+)";
+const std::string kBemaDescItem = R"(TX 02 10 00 1C "]D00200000150" D5 02
+RX 06 00 00 00 00
+TX 02 05 00 1C "#" 0C "K" 00
+RX 06 00 01 00 00 00 00
+TX 02 0C 00 1C "]A0011000" 0C 02
+RX 06 00 00 00 00
+)";
+const std::string kBemaCancela = R"(TX 02 05 00 1C "#" 11 "P" 00
+RX 06 " " 00 00 00 00
+TX 02 04 00 1C 0E "*" 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+TX 02 05 00 1C "#" 11 "P" 00
+RX 06 00 00 00 00 00
+TX 02 05 00 1C "#A" 80 00
+RX 06 02 00 00 00 00
+TX 02 04 00 1C 15 "1" 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+)";
+const std::string kBemaGaveta = R"(TX 02 05 00 1C 16 "d" 96 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 17 "3" 00
+RX 06 01 00 00 00 00
+)";
+const std::string kBemaXZ = R"(TX 02 04 00 1C 06 22 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+TX 02 10 00 1C 05 "281226231000|" 02
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+TX 02 04 00 1C 05 "!" 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+)";
+const std::string kBemaRelatorio = R"(TX 02 04 00 1C 14 "0" 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+TX 02 04 00 1C 15 "1" 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+)";
+const std::string kBemaRelatorioIndice = R"(TX 02 06 00 1C "S03" D2 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+)";
+const std::string kBemaChaves = R"(TX 02 04 00 1C 12 "." 00
+RX 06 00 00 00 00
+TX 02 05 00 1C "'" 01 "D" 00
+RX 06 00 00 00 00
+TX 02 "Y" 00 1C ">@abc                                       PAF 1.0                                   " 86 0C
+RX 06 00 00 00 00
+TX 02 05 00 1C ">1" 8B 00
+RX 06 00 00 00 00
+)";
+const std::string kBemaNaoFiscalConsumidor = R"(TX 02 8F 00 1C "M12345678901                  JOSE                          RUA A                                                                           " 01 14
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+TX 02 04 00 1C "Qm" 00
+RX 06 00 00 00 00
+)";
+const std::string kBemaVinculado = R"(TX 02 "(" 00 1C "BDINHEIRO        00000000001000000123w" 07
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+TX 02 0D 00 1C "CLINHA 1" 0A 0A "0" 02
+RX 06 00 00 00 00
+)";
+const std::string kBemaSubtotal = R"(TX 02 05 00 1C "#A" 80 00
+RX 06 00 00 00 00 00
+TX 02 04 00 1C 1D "9" 00
+RX 06 00 00 00 00 01 "#E" 00 00 00 00
+)";
+const std::string kBemaLeiturasPorData = R"(TX 02 12 00 1C ">ED011226281226D" 03
+RX 06 00 00 00 00 "COO 000001" 0D 0A 03
+TX 02 11 00 1C 08 "011226281226R" D7 02
+RX 06 00 00 00 00 "MEMORIA FISCAL" 0D 0A 03
+)";
+// ESC protocol (firmware 0312).
+const std::string kBemaEscAgulhas = R"(TX 02 05 00 1B "|3" CA 00
+RX 06 00 00
+)";
+const std::string kBemaEscConsumidor = R"(TX 02 "!" 00 1B 00 "12345678901                  " 99 04
+RX 06 00 00
+TX 02 04 00 1B 13 "." 00
+RX 06 00 00
+)";
+const std::string kBemaEscNaoFiscal = R"(TX 02 "$" 00 1B 19 "0100000000001000DINHEIRO        " 88 06
+RX 06 00 00
+TX 02 04 00 1B 13 "." 00
+RX 06 00 00
+)";
+const std::string kBemaEscVinculado = R"(TX 02 "(" 00 1B "BDINHEIRO        00000000000550000042" 7F 07
+RX 06 00 00
+TX 02 04 00 1B 13 "." 00
+RX 06 00 00
+)";
+const std::string kBemaEscItem3Decimais = R"(TX 02 "D" 00 1B "8789          ARROZ                        FF00020000150500000000" 22 0B
+RX 06 00 00
+)";
+// The partial totals of the ESC protocol: 219 bytes, the exemption total at 113-119.
+std::string TranscricaoParciaisESC() {
+  std::string rx = "RX 06";
+  for (int i = 1; i <= 219; ++i) rx += i == 118 ? " 01" : i == 119 ? " \"P\"" : " 00";
+  return "TX 02 03 00 1B 1B 00\n" + rx + " 00 00\n";
+}
+
+// The last Z's data of an ESC printer: ">7" in BCD after the tables it places totals in, CRO and
+// CRZ from their registers.
+std::string TranscricaoDadosZESC() {
+  auto tx = [](const std::string& c) { return "TX " + dev::BytesToNotation(TOrviECFBematech::Quadro(c, false)) + "\n"; };
+  auto rx = [](const std::string& dados) { return "RX " + dev::BytesToNotation("\x06" + dados + std::string(2, '\0')) + "\n"; };
+  std::string digitos(616, '0');
+  for (const auto& [de, v] : std::vector<std::pair<std::size_t, std::string>>{{2, "000000000012345678"},
+                                                                              {34, "00000000000100"},
+                                                                              {112, "00000000001000"},
+                                                                              {568, "000123"},
+                                                                              {582, "271226"},
+                                                                              {588, "00000000000050"}})
+    digitos.replace(de, v.size(), v);
+  std::string bcd;
+  for (std::size_t i = 0; i < digitos.size(); i += 2)
+    bcd += static_cast<char>(((digitos[i] - '0') << 4) | (digitos[i + 1] - '0'));
+  std::string aliquotas(33, '\0');
+  aliquotas[1] = 0x18;
+  aliquotas[5] = 0x07;
+  return tx("#\x1D") + rx(std::string(2, '\0')) + tx("\x1A") + rx(aliquotas) + tx("#!") + rx(std::string(1550, '\0')) +
+         tx("\x1B") + rx(std::string(219, '\0')) + tx(">7") + rx(bcd) + tx("#\n") + rx(std::string("\x00\x02", 2)) +
+         tx("#\x09") + rx(std::string("\x00\x45", 2));
+}
+
+// The lines of a transcript that start at the one beginning with `inicio`.
+std::string Trecho(const std::string& t, const std::string& inicio, int linhas) {
+  std::size_t de = t.find(inicio), ate = de;
+  for (int i = 0; i < linhas && ate != std::string::npos; ++i) ate = t.find('\n', ate) + 1;
+  return t.substr(de, ate - de);
+}
+
+// Every command the FS printer takes that the rows above leave out, as today's driver sends it.
+std::vector<Linha> LinhasBematechComandos() {
+  const Protocolo fs{"Bematech", ProtocoloBematech, kAtivfs, TOrviECFModelo::ecfBematech};
+  const std::string formas = Trecho(kCupom, "TX 02 05 00 1C \"#1p\"", 2);
+  const std::string relatorios = Trecho(kRelatorios, "TX 02 05 00 1C \"#3r\"", 2);
+  const TDateTime inicio = platform::sys::EncodeDate(2026, 12, 1);
+  std::vector<Linha> l;
+  for (Caso c : std::vector<Caso>{
+           {"ProgramaAliquota", [](TOrviECF& e) { Bema(e).ProgramaAliquota(18.5, 'S', ""); }, kBemaPrgAliq + kAliq},
+           {"AbreCupomComConsumidor",
+            [](TOrviECF& e) {
+              Bema(e).Consumidor().AtribuiConsumidor("12345678901", "JOSE", "RUA A");
+              Bema(e).AbreCupom();
+              EXPECT_TRUE(Bema(e).Consumidor().Enviado());
+            },
+            kBemaConsumidor},
+           {"DescontoItem",
+            [](TOrviECF& e) {
+              Bema(e).DescontoAcrescimoItemAnterior(1.5, "D", "$", 2);
+              Bema(e).DescontoAcrescimoItemAnterior(10, "A", "%", 0);
+            },
+            kBemaDescItem},
+           // Nothing open before the cancel; a report left open after it is closed.
+           {"CancelaCupomFechaRelatorio", [](TOrviECF& e) { Bema(e).CancelaCupom(0); }, kBemaCancela},
+           {"Gaveta",
+            [](TOrviECF& e) {
+              Bema(e).AbreGaveta();
+              EXPECT_TRUE(Bema(e).GetGavetaAberta());
+            },
+            kBemaGaveta},
+           {"LeituraXReducaoZ",
+            [](TOrviECF& e) {
+              Bema(e).LeituraX();
+              Bema(e).ReducaoZ(kDia);
+              Bema(e).ReducaoZ(0);
+            },
+            kBemaXZ},
+           {"RelatorioSemIndice",
+            [](TOrviECF& e) {
+              Bema(e).AbreRelatorioGerencial(0);
+              Bema(e).FechaRelatorio();
+            },
+            kBemaRelatorio},
+           {"RelatorioPorIndice", [](TOrviECF& e) { Bema(e).AbreRelatorioGerencial(3); }, relatorios + kBemaRelatorioIndice},
+           {"RelatorioNaoCadastrado", [](TOrviECF& e) { Bema(e).AbreRelatorioGerencial(2); }, relatorios,
+            typeid(EOrviECFErro), "Relatório Gerencial: 02 não foi cadastrado."},
+           {"Chaves",
+            [](TOrviECF& e) {
+              Bema(e).MudaHorarioVerao();
+              Bema(e).MudaArredondamento(true);
+              Bema(e).IdentificaPAF("PAF 1.0", "abc");
+              Bema(e).CancelaImpressaoCheque();
+            },
+            kBemaChaves},
+           {"ImpactoAgulhasFS", [](TOrviECF& e) { Bema(e).ImpactoAgulhas(2); }, "", typeid(EOrviECFErro),
+            "Comando para aumentar o impacto das agulhas não disponível neste modelo de ECF."},
+           {"NaoFiscalComConsumidor",
+            [](TOrviECF& e) {
+              Bema(e).AbreNaoFiscal("12345678901", "JOSE", "RUA A");
+              Bema(e).CancelaNaoFiscal();
+            },
+            kBemaNaoFiscalConsumidor},
+           {"Vinculado",
+            [](TOrviECF& e) {
+              Bema(e).AbreCupomVinculado("123", "01", "", 10);
+              Bema(e).LinhaCupomVinculado("LINHA 1\n");
+            },
+            formas + kBemaVinculado},
+           {"VinculadoSemForma", [](TOrviECF& e) { Bema(e).AbreCupomVinculado("123", "07", "", 10); }, formas,
+            typeid(EOrviECFErro), "Forma de Pagamento: 07 não foi cadastrada."},
+           {"Subtotal", [](TOrviECF& e) { EXPECT_EQ(Bema(e).GetSubtotal(), 123.45); }, kBemaSubtotal},
+           {"LeiturasPorData",
+            [inicio](TOrviECF& e) {
+              std::vector<std::string> l;
+              Bema(e).LeituraMFDSerial(inicio, kDia, l, TOrviECFTipoDocumentoSet{});
+              EXPECT_EQ(l, (std::vector<std::string>{"COO 000001"}));
+              Bema(e).LeituraMemoriaFiscalSerial(inicio, kDia, l, false);
+              EXPECT_EQ(l, (std::vector<std::string>{"MEMORIA FISCAL"}));
+            },
+            kBemaLeiturasPorData},
+       })
+    l.push_back({fs, c});
+  const Protocolo esc{"BematechESC", ProtocoloBematech, kAtivesc, TOrviECFModelo::ecfBematech};
+  const std::string formasESC = Trecho(kEscFpg, "TX 02 05 00 1B \"# ^\"", 2);
+  for (Caso c : std::vector<Caso>{
+           {"ImpactoAgulhasAteTres", [](TOrviECF& e) { Bema(e).ImpactoAgulhas(5); }, kBemaEscAgulhas},
+           // The older protocol takes the consumer's document only.
+           {"AbreCupomComConsumidor",
+            [](TOrviECF& e) {
+              Bema(e).Consumidor().AtribuiConsumidor("12345678901", "JOSE", "RUA A");
+              Bema(e).AbreCupom();
+            },
+            kBemaEscConsumidor},
+           {"TotaisParciais", [](TOrviECF& e) { EXPECT_EQ(Bema(e).GetTotalIsencao(), 1.5); }, TranscricaoParciaisESC()},
+           {"NaoFiscalCompleto", [](TOrviECF& e) { Bema(e).NaoFiscalCompleto("01", 10, "01", "", 0); },
+            formasESC + kBemaEscNaoFiscal},
+           {"VinculadoComCOO", [](TOrviECF& e) { Bema(e).AbreCupomVinculado("42", "01", "", 5.5); },
+            formasESC + kBemaEscVinculado},
+           {"DadosUltimaZ",
+            [](TOrviECF& e) {
+              Bema(e).GetDadosUltimaReducaoZ();
+              TOrviECFDadosRZ& z = e.ECF().DadosReducaoZClass();
+              EXPECT_EQ(z.ValorGrandeTotal, 123456.78);
+              EXPECT_EQ(z.DescontoICMS, 1.0);
+              EXPECT_EQ(z.AcrescimoICMS, 0.5);
+              EXPECT_EQ(z.COO, 123);
+              EXPECT_EQ(z.CRO, 2);
+              EXPECT_EQ(z.CRZ, 45);
+              EXPECT_EQ(z.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 27));
+              ASSERT_EQ(z.TodasAliquotas().Count(), 3);
+              EXPECT_EQ(z.TodasAliquotas()[0]->Total, 10.0);
+              EXPECT_EQ(z.TodasAliquotas()[1]->Total, 0.0);
+            },
+            TranscricaoDadosZESC()},
+           {"ItemTresDecimais",
+            [](TOrviECF& e) { Bema(e).VendeItem("789", "ARROZ", "FF", 2, 1.505, 0, "", "$", "D", 0); },
+            kBemaEscItem3Decimais},
+       })
+    l.push_back({esc, c});
   return l;
 }
 

@@ -42,7 +42,13 @@ TDateTime DataDDMMYY(const std::string& d) {
 
 }  // namespace
 
-std::string TOrviECFYanco::RegistroTexto(int n) { return Executa("Registro", {{"registro", static_cast<double>(n)}}); }
+std::string TOrviECFYanco::Envia(const std::string& comando, TOrviECFValores valores, int timeOut) {
+  for (auto& [nome, v] : valores)
+    if (auto* t = std::get_if<std::string>(&v)) *t = CodificarPaginaDeCodigoECF(*t);
+  return Executa(comando, valores, timeOut);
+}
+
+std::string TOrviECFYanco::RegistroTexto(int n) { return Envia("Registro", {{"registro", static_cast<double>(n)}}); }
 
 double TOrviECFYanco::Registro(int n) { return sys::RoundABNT(Inteiro(RegistroTexto(n)) / 100.0, 2); }
 
@@ -67,13 +73,13 @@ std::string TOrviECFYanco::GetNumECF() {
 }
 
 std::string TOrviECFYanco::GetNumSerie() {
-  Executa("Identificacao");
+  Envia("Identificacao");
   return Campo("Identificacao", "serie");
 }
 
 std::string TOrviECFYanco::GetNumVersao() {
   if (fsNumVersao.empty()) {
-    Executa("Identificacao");
+    Envia("Identificacao");
     fsNumVersao = Campo("Identificacao", "versao");
   }
   return fsNumVersao;
@@ -89,7 +95,7 @@ double TOrviECFYanco::GetGrandeTotal() { return Registro(1); }
 
 std::string TOrviECFYanco::GetNumCRO() {
   if (fsNumCRO.empty()) {
-    Executa("Tabelas");
+    Envia("Tabelas");
     fsNumCRO = Campo("Tabelas", "CRO");
   }
   return fsNumCRO;
@@ -97,7 +103,7 @@ std::string TOrviECFYanco::GetNumCRO() {
 
 std::string TOrviECFYanco::GetNumCRZ() {
   if (fsNumCRZ.empty()) {
-    Executa("Tabelas");
+    Envia("Tabelas");
     fsNumCRZ = Campo("Tabelas", "CRZ");
   }
   return fsNumCRZ;
@@ -124,7 +130,7 @@ bool TOrviECFYanco::GetHorarioVerao() {
 
 void TOrviECFYanco::CarregaAliquotas() {
   try {
-    Executa("Tabelas");
+    Envia("Tabelas");
     TOrviECFClass::CarregaAliquotas();
     TOrviECFAliquotas& lista = Aliquotas();
     for (int i = 1; i <= 13; ++i) {
@@ -163,7 +169,7 @@ TOrviECFAliquota* TOrviECFYanco::AchaICMSAliquota(std::string& texto) {
 
 void TOrviECFYanco::CarregaFormasPagamento() {
   try {
-    Executa("Tabelas");
+    Envia("Tabelas");
     TOrviECFClass::CarregaFormasPagamento();
     TOrviECFFormasPagamento& lista = FormasPagamento();
     for (int i = 1; i <= 30; ++i) {
@@ -182,7 +188,7 @@ void TOrviECFYanco::CarregaFormasPagamento() {
 // ---- coupon: the driver numbers the items and keeps the payment phase and amount ----
 
 void TOrviECFYanco::AbreCupom() {
-  Executa("AbreCupom");
+  Envia("AbreCupom");
   fsNumItem = 1;
   fsEmVenda = true;
 }
@@ -192,7 +198,7 @@ void TOrviECFYanco::VendeItem(const std::string& codigo, const std::string& desc
                               const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo, int) {
   if (qtd > 9999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   if (!fsEmVenda) fsNumItem = 1;
-  Executa("VendeItem", {{"codigo", codigo},
+  Envia("VendeItem", {{"codigo", codigo},
                         {"item", static_cast<double>(fsNumItem)},
                         {"descricao", descricao},
                         {"valorUnitario", valorUnitario},
@@ -204,24 +210,24 @@ void TOrviECFYanco::VendeItem(const std::string& codigo, const std::string& desc
   if (valorDescontoAcrescimo > 0) {
     const bool desconto = descontoAcrescimo == "D";
     if (tipoDescontoAcrescimo == "%")
-      Executa("DescontoItemPercentual",
+      Envia("DescontoItemPercentual",
               {{"percentual", valorDescontoAcrescimo}, {"tipo", std::string(desconto ? "1" : "3")}});
     else
-      Executa("DescontoItemValor", {{"valor", valorDescontoAcrescimo}, {"tipo", std::string(desconto ? "0" : "2")}});
+      Envia("DescontoItemValor", {{"valor", valorDescontoAcrescimo}, {"tipo", std::string(desconto ? "0" : "2")}});
   }
 }
 
 void TOrviECFYanco::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (fsEmPagamento) return;
   if (descontoAcrescimo != 0)
-    Executa("DescontoSubtotal",
+    Envia("DescontoSubtotal",
             {{"valor", std::fabs(descontoAcrescimo)}, {"tipo", std::string(descontoAcrescimo < 0 ? "0" : "2")}});
   fsEmPagamento = true;
   GravaTotalPago(0);
 }
 
 void TOrviECFYanco::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string&, bool, int) {
-  Executa("Pagamento", {{"forma", codFormaPagto}, {"valor", valor}});
+  Envia("Pagamento", {{"forma", codFormaPagto}, {"valor", valor}});
   GravaTotalPago(valor);
   fsEmPagamento = true;
 }
@@ -229,7 +235,7 @@ void TOrviECFYanco::EfetuaPagamento(const std::string& codFormaPagto, double val
 void TOrviECFYanco::FechaCupom(const std::string& observacao, int) {
   std::string obs = observacao;
   std::erase(obs, '\n');
-  Executa("FechaCupom", {{"observacao", obs}});
+  Envia("FechaCupom", {{"observacao", obs}});
   fsEmVenda = false;
   fsEmPagamento = false;
   GravaTotalPago(0);
@@ -243,43 +249,43 @@ void TOrviECFYanco::CancelaCupom(int) {
   if (!fsEmPagamento) GravaTotalPago(0);
 }
 
-void TOrviECFYanco::CancelaItemVendido(int numItem) { Executa("CancelaItem", {{"item", static_cast<double>(numItem)}}); }
+void TOrviECFYanco::CancelaItemVendido(int numItem) { Envia("CancelaItem", {{"item", static_cast<double>(numItem)}}); }
 
 // ---- reports, readings, the rest ----
 
 void TOrviECFYanco::AbreGaveta() {
-  Executa("Gaveta");
+  Envia("Gaveta");
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
 void TOrviECFYanco::LeituraX() {
   if (Status("dia") == "3")
-    Executa("LeituraXAbreDia");
+    Envia("LeituraXAbreDia");
   else
-    Executa("LeituraX", {{"operador", Operador}});
+    Envia("LeituraX", {{"operador", Operador}});
 }
 
-void TOrviECFYanco::ReducaoZ(TDateTime) { Executa("ReducaoZ", {{"operador", Operador}}); }
+void TOrviECFYanco::ReducaoZ(TDateTime) { Envia("ReducaoZ", {{"operador", Operador}}); }
 
 void TOrviECFYanco::AbreRelatorioGerencial(int) { Executa(Status("dia") == "3" ? "AbreRelatorioAbreDia" : "AbreRelatorio"); }
 
-void TOrviECFYanco::LinhaRelatorioGerencial(const std::string& linha, int) { Executa("LinhaRelatorio", {{"linha", linha}}); }
+void TOrviECFYanco::LinhaRelatorioGerencial(const std::string& linha, int) { Envia("LinhaRelatorio", {{"linha", linha}}); }
 
 void TOrviECFYanco::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto, const std::string&,
                                        double) {
   if (!AchaFPGIndice(codFormaPagto))
     throw EOrviECFErro("Forma de Pagamento: " + codFormaPagto + " não foi cadastrada.");
-  Executa("AbreVinculado");
+  Envia("AbreVinculado");
 }
 
-void TOrviECFYanco::LinhaCupomVinculado(const std::string& linha) { Executa("LinhaVinculado", {{"linha", linha}}); }
+void TOrviECFYanco::LinhaCupomVinculado(const std::string& linha) { Envia("LinhaVinculado", {{"linha", linha}}); }
 
 // A coupon still selling is closed by the coupon's own closing.
 void TOrviECFYanco::FechaRelatorio() {
   if (Status("cupom") == "2")
-    Executa("FechaCupom", {{"observacao", std::string()}});
+    Envia("FechaCupom", {{"observacao", std::string()}});
   else
-    Executa("FechaRelatorio");
+    Envia("FechaRelatorio");
 }
 
 void TOrviECFYanco::MudaHorarioVerao() { Executa(GetHorarioVerao() ? "SaiHorarioVerao" : "EntraHorarioVerao"); }
@@ -291,11 +297,11 @@ void TOrviECFYanco::MudaHorarioVerao(bool entrando) {
 // The readings' time-outs grow with the span read.
 void TOrviECFYanco::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
   const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
-  Executa("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, dias + 10);
+  Envia("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, dias + 10);
 }
 
 void TOrviECFYanco::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool) {
-  Executa("MemoriaFiscalPorReducao",
+  Envia("MemoriaFiscalPorReducao",
           {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}},
           reducaoFinal - reducaoInicial + 10);
 }
@@ -303,10 +309,10 @@ void TOrviECFYanco::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, b
 void TOrviECFYanco::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                bool) {
   linhas.clear();
-  const std::string r = Executa("MemoriaFiscalSerial", {}, TimeOut() + (reducaoFinal - reducaoInicial) / 5);
+  const std::string r = Envia("MemoriaFiscalSerial", {}, TimeOut() + (reducaoFinal - reducaoInicial) / 5);
   for (const std::string& l : txt::SplitLines(r)) linhas.push_back(l);
 }
 
-void TOrviECFYanco::IdentificaOperador(const std::string& nome) { Executa("Operador", {{"operador", nome}}); }
+void TOrviECFYanco::IdentificaOperador(const std::string& nome) { Envia("Operador", {{"operador", nome}}); }
 
 }  // namespace devices::ecf

@@ -96,6 +96,9 @@ class TOrviECFYanco : public TOrviECFProtocoloClass {
   void IdentificaOperador(const std::string& nome) override;
 
  private:
+  // A named command with its text values in the printer's code page, coded before they are
+  // fitted to their widths.
+  std::string Envia(const std::string& comando, TOrviECFValores valores = {}, int timeOut = 0);
   double Registro(int n);
   std::string RegistroTexto(int n);
   // The status "25" and one of its fields.
