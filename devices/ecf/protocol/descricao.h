@@ -133,6 +133,25 @@ struct TOrviECFStatus {
 // A missing code's text: "%d" becomes the code and "%s" the model, wherever each stands.
 std::string TextoErroDesconhecido(std::string formato, int codigo, const std::string& modelo);
 
+// ---- Register reads beyond the operations: a command whose answer the driver reads by
+// named fields. Places are 0-based in the answer the driver's send gives back (the data for
+// a framed maker, the whole text for a text-answer maker); a short answer gives what it
+// holds of a field, or "".
+struct TOrviECFRegistrador {
+  std::string Codigo{};
+  std::string Prefixo{};  // an answer not starting with it holds no fields
+  std::vector<TOrviECFCampo> Campos{};
+  const TOrviECFCampo* Campo(const std::string& nome) const;
+};
+
+struct TOrviECFRegistradores {
+  std::vector<TOrviECFRegistrador> Lista{};
+  // The register of that command (null: missing).
+  const TOrviECFRegistrador* Registrador(const std::string& codigo) const;
+  // A broken table raises EOrviECFErro naming what is wrong.
+  void Verifica() const;
+};
+
 struct TOrviECFProtocolo {
   TOrviECFFichaModelo Modelo{};
   TOrviECFQuadro Quadro{};
@@ -144,6 +163,7 @@ struct TOrviECFProtocolo {
   const TOrviECFComando* Comando(TOrviECFOperacao op) const;
   // A broken description raises EOrviECFErro naming what is wrong.
   void Verifica() const;
+  TOrviECFRegistradores Registradores{};
 };
 
 using TOrviECFValor = std::variant<double, std::string>;
@@ -167,5 +187,10 @@ struct TOrviECFResposta {
 // Takes an answer apart; a broken one raises EOrviECFSemResposta with the model's name.
 TOrviECFResposta LeQuadroResposta(const TOrviECFProtocolo& p, std::string_view lido, unsigned char sequencia,
                                   const std::string& modelo);
+
+// The field of a register answer, untrimmed; a field or command missing from the table
+// raises EOrviECFErro naming it.
+std::string CampoRegistrador(const TOrviECFRegistradores& t, const std::string& codigo, const std::string& nome,
+                             std::string_view resposta);
 
 }  // namespace devices::ecf

@@ -102,6 +102,13 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
       {"byte de erro", [](TOrviECFProtocolo& p) { p.Status.ByteErro = 2; }},
       {"código de erro repetido 7", [](TOrviECFProtocolo& p) { p.Status.Erros = {{7, {}, "A"}, {7, {}, "B"}}; }},
       {"formato data sem máscara", [](TOrviECFProtocolo& p) { p.Formatos["data"] = {.Tipo = T::Data}; }},
+      {"registrador sem código", [](TOrviECFProtocolo& p) { p.Registradores.Lista.push_back({}); }},
+      {"registrador repetido K",
+       [](TOrviECFProtocolo& p) { p.Registradores.Lista = {{.Codigo = "K"}, {.Codigo = "K"}}; }},
+      {"campo GT do registrador K",
+       [](TOrviECFProtocolo& p) { p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", 0, 4}, {"GT", 4, 4}}}}; }},
+      {"campo GT do registrador K",
+       [](TOrviECFProtocolo& p) { p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", -1, 4}}}}; }},
   };
   auto boa = [] {
     TOrviECFProtocolo p;
