@@ -168,6 +168,7 @@ std::string MontaQuadro(const TOrviECFQuadro& q, std::string_view corpo, unsigne
   std::string meio = q.Sequencia ? std::string(1, static_cast<char>(sequencia)) + std::string(corpo) : std::string(corpo);
   const std::size_t n = meio.size() + (q.TamanhoComChecksum ? BytesChecksum(q.Checksum) : 0);
   std::string coberto = Tamanho(q.BytesTamanho, n) + meio + q.Fim;
+  if (q.ChecksumComInicio && !q.ChecksumSoCorpo) return q.Inicio + coberto + Checksum(q.Checksum, q.Inicio + coberto);
   return q.Inicio + coberto + Checksum(q.Checksum, q.ChecksumSoCorpo ? std::string_view(meio) : std::string_view(coberto));
 }
 
@@ -219,7 +220,10 @@ TOrviECFResposta LeQuadroResposta(const TOrviECFProtocolo& p, std::string_view l
     meio = lido.substr(0, fim);
     coberto = fim + q.Fim.size();
   }
-  const std::string esperado = Checksum(q.Checksum, q.ChecksumSoCorpo ? meio : lido.substr(0, coberto));
+  const std::string esperado =
+      q.ChecksumComInicio && !q.ChecksumSoCorpo
+          ? Checksum(q.Checksum, q.Inicio + std::string(lido.substr(0, coberto)))
+          : Checksum(q.Checksum, q.ChecksumSoCorpo ? meio : lido.substr(0, coberto));
   if (lido.size() != coberto + esperado.size() || lido.substr(coberto) != esperado) Invalida(modelo, "checksum");
   if (q.Sequencia) {
     if (meio.empty() || static_cast<unsigned char>(meio[0]) != sequencia) Invalida(modelo, "sequência");

@@ -49,6 +49,8 @@ struct TOrviECFQuadro {
   // Makers that count the checksum bytes in the length, and that sum the command alone.
   bool TamanhoComChecksum = false;
   bool ChecksumSoCorpo = false;
+  // Makers whose sum takes the start bytes too.
+  bool ChecksumComInicio = false;
   bool Vazio() const { return Inicio.empty() && Fim.empty() && BytesTamanho == 0; }
 };
 

@@ -88,6 +88,18 @@ TEST(Descricao, FrameAndAnswerOfAFullDescription) {
   }
 }
 
+// A sum that takes the start byte too: STX seq "34" ETX, 0x02 + 0x2B + 0x33 + 0x34 + 0x03.
+TEST(Descricao, ChecksumFromTheStartByte) {
+  TOrviECFProtocolo p;
+  p.Quadro = {.Inicio = "\x02", .Fim = "\x03", .Checksum = TOrviECFChecksum::Soma8, .Sequencia = true,
+              .SequenciaInicial = 43, .SequenciaFinal = 254, .ChecksumComInicio = true};
+  EXPECT_EQ(MontaQuadro(p.Quadro, "34", 43), std::string("\x02\x2B" "34\x03\x97", 6));
+  p.Status.Bytes = 1;
+  EXPECT_EQ(LeQuadroResposta(p, std::string("\x02\x2B" "AOK\x03\x0B", 7), 43, "M").Dados, "OK");
+  // The sum without the start byte is refused.
+  EXPECT_THROW(LeQuadroResposta(p, std::string("\x02\x2B" "AOK\x03\x09", 7), 43, "M"), EOrviECFSemResposta);
+}
+
 TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
   struct Quebra {
     const char* mensagem;
