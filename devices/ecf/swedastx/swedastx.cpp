@@ -60,16 +60,6 @@ void DescartaEntrada(dev::TOrviDevice* d) {
 
 }  // namespace
 
-std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
-  static const auto p = [] {
-    auto d = std::make_shared<TOrviECFProtocolo>();
-    d->Modelo = {.HandShake = dev::THandShake::hsDTR_DSR, .ModeloStr = "SWEDA", .RFDID = "SW",
-                 .ConsumidorRodape = true, .PaginaDeCodigo = 1252};
-    return std::shared_ptr<const TOrviECFProtocolo>(d);
-  }();
-  return p;
-}
-
 int TOrviECFSwedaCache::AchaSecao(const std::string& secao) const {
   for (std::size_t i = 0; i < itens_.size(); ++i)
     if (itens_[i].Secao == secao) return static_cast<int>(i);
@@ -88,15 +78,9 @@ unsigned char TOrviECFSwedaSTX::CalcCheckSum(std::string_view bytes) {
 
 std::string TOrviECFSwedaSTX::PreparaCmd(const std::string& cmd) {
   if (cmd.empty()) return "";
-  ++fsSEQ;
-  if (fsSEQ == 255) fsSEQ = 43;
-  std::string q;
-  q += STX;
-  q += static_cast<char>(fsSEQ);
-  q += cmd;
-  q += ETX;
-  q += static_cast<char>(CalcCheckSum(q));
-  return q;
+  const TOrviECFQuadro& q = Protocolo().Quadro;
+  if (++fsSEQ == q.SequenciaFinal + 1) fsSEQ = q.SequenciaInicial;
+  return MontaQuadro(q, cmd, fsSEQ);
 }
 
 std::string TOrviECFSwedaSTX::RemoveBlocosStatus(const std::string& resposta) {

@@ -3,8 +3,9 @@
 // byte (43-254), the text ("34|A4"), ETX and the byte sum; the printer acknowledges the
 // frame, then answers in blocks, each acknowledged or refused by the host, among them "!"
 // blocks that report a change of state, ">" blocks of a reading sent to the port and runs
-// compressed as byte, ESC, count. The block cycle does not fit the generic engine, so only
-// the model row is a description.
+// compressed as byte, ESC, count. The description (descricao_swedastx.cpp) holds the model
+// row, the command frame and the error and state codes with their texts; the block cycle
+// with its acknowledgements is this driver's own.
 #include <functional>
 #include <memory>
 #include <string>
