@@ -200,6 +200,7 @@ std::vector<Linha> LinhasSwedaRegistros();
 std::vector<Linha> LinhasSwedaSTX();
 std::vector<Linha> LinhasSwedaSTXDocumentos();
 std::vector<Linha> LinhasSwedaSTXReducao();
+std::vector<Linha> LinhasSwedaSTXRegistros();
 std::vector<Linha> LinhasUrano();
 std::vector<Linha> LinhasNCR();
 std::vector<Linha> LinhasICash();
@@ -350,6 +351,7 @@ RX 06 02 0F "1" 00 00 "123456780042" 03 "3"
   for (const Linha& l : LinhasSwedaSTX()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTXDocumentos()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTXReducao()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaSTXRegistros()) linhas.push_back(l);
   for (const Linha& l : LinhasUrano()) linhas.push_back(l);
   for (const Linha& l : LinhasNCR()) linhas.push_back(l);
   for (const Linha& l : LinhasICash()) linhas.push_back(l);
@@ -3414,6 +3416,63 @@ std::vector<Linha> LinhasSwedaSTXDocumentos() {
 }
 
 // Sweda STX readings, the Z and its data.
+// Sweda STX section fields not read elsewhere: each section once (the cache serves the
+// rest), every field with its own value.
+std::vector<Linha> LinhasSwedaSTXRegistros() {
+  const Stx ativ = AtivacaoSTX();
+  const Protocolo stx{"SwedaSTX", ProtocoloSwedaSTX, ativ.t, TOrviECFModelo::ecfSwedaSTX};
+  auto dado = [](const std::function<void(TOrviECFSwedaSTX&)>& f) { return [f](TOrviECF& e) { f(STXd(e)); }; };
+  auto c = [&] { return ativ.Continua(); };
+  const std::string a4 = "00020012000001000002000003000004000123000300040005" "0007";
+  auto totais = [](const char* a, const char* d, const char* k) { return std::string(a) + d + k; };
+  return {
+      {stx, {"ContadoresA4", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_EQ(d.GetNumGNF(), "000001");
+               EXPECT_EQ(d.GetNumGRG(), "000002");
+               EXPECT_EQ(d.GetNumCFD(), "000004");
+               EXPECT_EQ(d.GetNumNCN(), "0004");
+               EXPECT_EQ(d.GetNumGNFC(), "0005");
+             }),
+             Stx(c()).Secao("A4", a4)}},
+      {stx, {"SerieMFDEUsuario", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_EQ(d.GetNumSerieMFD(), "SWMFD0000000000000042");
+               EXPECT_EQ(d.GetUsuarioAtual(), "01");
+             }),
+             Stx(c()).Secao("I32", "01SWMFD0000000000000042")}},
+      {stx, {"TotaisICMS", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_DOUBLE_EQ(d.GetTotalAcrescimos(), 1);
+               EXPECT_DOUBLE_EQ(d.GetTotalDescontos(), 2);
+               EXPECT_DOUBLE_EQ(d.GetTotalCancelamentos(), 3);
+             }),
+             Stx(c()).Secao("D1", totais("0000000000100", "0000000000200", "0000000000300"))}},
+      {stx, {"TotaisISSQN", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_DOUBLE_EQ(d.GetTotalAcrescimosISSQN(), 4);
+               EXPECT_DOUBLE_EQ(d.GetTotalDescontosISSQN(), 5);
+               EXPECT_DOUBLE_EQ(d.GetTotalCancelamentosISSQN(), 6);
+             }),
+             Stx(c()).Secao("E1", totais("0000000000400", "0000000000500", "0000000000600"))}},
+      {stx, {"TotaisNaoFiscais", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_DOUBLE_EQ(d.GetTotalAcrescimosOPNF(), 7);
+               EXPECT_DOUBLE_EQ(d.GetTotalDescontosOPNF(), 8);
+               EXPECT_DOUBLE_EQ(d.GetTotalCancelamentosOPNF(), 9);
+             }),
+             Stx(c()).Secao("C1", totais("0000000000700", "0000000000800", "0000000000900"))}},
+      {stx, {"Troco", dado([](TOrviECFSwedaSTX& d) { EXPECT_DOUBLE_EQ(d.GetTotalTroco(), 11.5); }),
+             Stx(c()).Secao("B1", "00000000001150")}},
+      // The registrations overlap as the printer gives them: the CNPJ runs into the IE.
+      {stx, {"Inscricoes", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_EQ(d.GetCNPJ(), "11222333000144    ISE");
+               EXPECT_EQ(d.GetIE(), "ISENTO               ");
+               EXPECT_EQ(d.GetIM(), "IM123                ");
+             }),
+             Stx(c()).Secao("G64", StxCampos(62, {{3, "11222333000144"}, {21, "ISENTO"}, {42, "IM123"}}))}},
+      {stx, {"DataHoraSB", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_EQ(d.GetDataHoraSB(), platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 0));
+             }),
+             Stx(c()).Secao("J1", "SWEDA0001" "28/12/2026 23:10:00")}},
+  };
+}
+
 std::vector<Linha> LinhasSwedaSTXReducao() {
   using platform::sys::EncodeDateTime;
   const Stx ativ = AtivacaoSTX();
