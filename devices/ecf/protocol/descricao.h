@@ -146,6 +146,9 @@ struct TOrviECFRegistrador {
   const TOrviECFCampo* Campo(const std::string& nome) const;
 };
 
+// A field at a place counted from 1, as the makers' manuals count.
+inline TOrviECFCampo CampoNaPosicao(const char* nome, int posicao, int tamanho) { return {nome, posicao - 1, tamanho}; }
+
 struct TOrviECFRegistradores {
   std::vector<TOrviECFRegistrador> Lista{};
   // The register of that command (null: missing).

@@ -9,12 +9,8 @@ namespace devices::ecf {
 namespace dev = platform::device;
 using C = TOrviECFClasseErro;
 
-namespace {
-
-// A field at the manual's place (from 1) of the answer text.
-TOrviECFCampo Em(const char* nome, int posicao, int tamanho) { return {nome, posicao - 1, tamanho}; }
-
-}  // namespace
+// The manual's places count from 1.
+constexpr auto Em = CampoNaPosicao;
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
   static const auto p = [] {

@@ -1,5 +1,6 @@
 // Sweda STX printers as the maker's manual gives them: the model's port settings, the
-// command frame and the error and state codes of the answer blocks with their texts.
+// command frame, the error and state codes of the answer blocks with their texts and the
+// information sections with their fields.
 #include <utility>
 
 #include "devices/ecf/swedastx/swedastx.h"
@@ -8,6 +9,9 @@ namespace devices::ecf {
 
 namespace dev = platform::device;
 using C = TOrviECFClasseErro;
+
+// The manual's places count from 1.
+constexpr auto Em = CampoNaPosicao;
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
   static const auto p = [] {
@@ -164,6 +168,36 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
     for (const auto& [de, ate] : kAssistencia)
       for (int c = de; c <= ate; ++c) d->Status.Erros.push_back({c, C::SemResposta, "Chamar Assistência Técnica"});
     d->Status.ErroDesconhecido = "Consulte o manual";
+    // The information sections ("34|" + section) with their fields, places from 1 in the
+    // section's data; the driver asks for them through its cache (RetornaInfoECF).
+    auto totais = [](const char* secao) {
+      return TOrviECFRegistrador{secao, "", {Em("acrescimos", 1, 13), Em("descontos", 14, 13), Em("cancelamentos", 27, 13)}};
+    };
+    d->Registradores.Lista = {
+        {"I1", "", {Em("subModelo", 22, 21), Em("serie", 51, 22), Em("versao", 73, 9), Em("protocolo", 82, 1)}},
+        {"H2", "",
+         {Em("loja", 1, 5), Em("ECF", 6, 4), Em("preco2Decimais", 10, 1), Em("preco3Decimais", 11, 1),
+          Em("descontoISSQN", 13, 1)}},
+        {"U2", "", {Em("decimaisQtd", 1, 1)}},
+        {"L8", "", {Em("vinculados", 3, 2)}},
+        {"I32", "", {Em("usuario", 1, 2), Em("serieMFD", 3, 21)}},
+        {"L1", "", {Em("subtotal", 26, 13), Em("totalPago", 52, 13)}},
+        {"A4", "",
+         {Em("CRO", 1, 4), Em("CRZ", 5, 4), Em("GNF", 9, 6), Em("GRG", 15, 6), Em("CCF", 21, 6), Em("CFD", 27, 6),
+          Em("COO", 33, 6), Em("CDC", 39, 4), Em("NCN", 43, 4), Em("GNFC", 47, 4), Em("CFC", 51, 4)}},
+        // The CNPJ runs into the IE as the printer gives them.
+        {"G64", "", {Em("CNPJ", 3, 21), Em("IE", 21, 21), Em("IM", 42, 21)}},
+        // Leading blanks trimmed, as the driver reads these:
+        {"A1", "", {Em("grandeTotal", 1, 18), Em("vendaBruta", 33, 14)}},
+        {"A2", "", {Em("ultimaReducaoZ", 1, 19), Em("movimento", 22, 10)}},
+        {"B1", "", {Em("troco", 1, 14)}},
+        {"L2", "", {Em("ultimoItem", 1, 4)}},
+        totais("C1"),  // non-fiscal operations
+        totais("D1"),  // ICMS
+        totais("E1"),  // ISSQN
+        {"I8", "", {Em("dataHora", 1, 19)}},
+        {"J1", "", {Em("dataHoraSB", 10, 19)}},
+    };
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;

@@ -387,12 +387,11 @@ void TOrviECFSwedaSTX::Ativar() {
   mfd_ = true;
   termica_ = true;
   try {
-    fsVerProtocolo = sweda::Apara(std::string(1, Car(RetornaInfoECF("I1"), 82)));
+    fsVerProtocolo = sweda::Apara(CampoSecao("I1", "protocolo"));
     if (fsVerProtocolo.empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
-    const std::string h2 = RetornaInfoECF("H2");
-    SetDecimaisPreco((Car(h2, 10) == 'S' ? 2 : 0) + (Car(h2, 11) == 'S' ? 1 : 0));
-    const std::string u2 = RetornaInfoECF("U2");
-    if (Car(u2, 1) >= '0' && Car(u2, 1) <= '9') SetDecimaisQtd(Car(u2, 1) - '0');
+    SetDecimaisPreco((CampoSecao("H2", "preco2Decimais") == "S" ? 2 : 0) + (CampoSecao("H2", "preco3Decimais") == "S" ? 1 : 0));
+    const char qtd = Car(CampoSecao("U2", "decimaisQtd"), 1);
+    if (qtd >= '0' && qtd <= '9') SetDecimaisQtd(qtd - '0');
   } catch (...) {
     Desativar();
     throw;

@@ -233,6 +233,8 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   bool ProtocoloApos(char letra) const { return !fsVerProtocolo.empty() && fsVerProtocolo[0] > letra; }
   // The section's data cleaned of NUL bytes and cut at its first ETX.
   std::string Secao(const std::string& secao) { return LimpaRetorno(RetornaInfoECF(secao)); }
+  // A field of an information section (of its data with the leading blanks trimmed).
+  std::string CampoSecao(const char* secao, const char* campo, bool aparada = false);
 
  private:
   // The consumer command, "0" at the opening or "1" at the closing.
