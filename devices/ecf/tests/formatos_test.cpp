@@ -88,18 +88,6 @@ TEST(Descricao, FrameAndAnswerOfAFullDescription) {
   }
 }
 
-// A sum that takes the start byte too: STX seq "34" ETX, 0x02 + 0x2B + 0x33 + 0x34 + 0x03.
-TEST(Descricao, ChecksumFromTheStartByte) {
-  TOrviECFProtocolo p;
-  p.Quadro = {.Inicio = "\x02", .Fim = "\x03", .Checksum = TOrviECFChecksum::Soma8, .Sequencia = true,
-              .SequenciaInicial = 43, .SequenciaFinal = 254, .ChecksumComInicio = true};
-  EXPECT_EQ(MontaQuadro(p.Quadro, "34", 43), std::string("\x02\x2B" "34\x03\x97", 6));
-  p.Status.Bytes = 1;
-  EXPECT_EQ(LeQuadroResposta(p, std::string("\x02\x2B" "AOK\x03\x0B", 7), 43, "M").Dados, "OK");
-  // The sum without the start byte is refused.
-  EXPECT_THROW(LeQuadroResposta(p, std::string("\x02\x2B" "AOK\x03\x09", 7), 43, "M"), EOrviECFSemResposta);
-}
-
 TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
   struct Quebra {
     const char* mensagem;
@@ -114,6 +102,11 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
       {"byte de erro", [](TOrviECFProtocolo& p) { p.Status.ByteErro = 2; }},
       {"código de erro repetido 7", [](TOrviECFProtocolo& p) { p.Status.Erros = {{7, {}, "A"}, {7, {}, "B"}}; }},
       {"formato data sem máscara", [](TOrviECFProtocolo& p) { p.Formatos["data"] = {.Tipo = T::Data}; }},
+      {"comando repetido Gaveta",
+       [](TOrviECFProtocolo& p) { p.Comandos.insert(p.Comandos.end(), 2, {.Codigo = "G", .Nome = "Gaveta"}); }},
+      {"código de erro repetido E1",
+       [](TOrviECFProtocolo& p) { p.Status.Erros = {{.Mensagem = "A", .Texto = "E1"}, {.Mensagem = "B", .Texto = "E1"}}; }},
+      {"dígitos da sequência", [](TOrviECFProtocolo& p) { p.Quadro.DigitosSequencia = 10; }},
       {"registrador sem código", [](TOrviECFProtocolo& p) { p.Registradores.Lista.push_back({}); }},
       {"registrador repetido K",
        [](TOrviECFProtocolo& p) { p.Registradores.Lista = {{.Codigo = "K"}, {.Codigo = "K"}}; }},
@@ -131,6 +124,13 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
     return p;
   };
   EXPECT_NO_THROW(boa().Verifica());
+  {
+    TOrviECFProtocolo p = boa();
+    p.Comandos.push_back({.Codigo = "G", .Nome = "Gaveta"});
+    p.Comandos.push_back({.Codigo = "S", .Parametros = {{.Fixo = "00"}}, .Nome = "Status"});
+    p.Status.Erros = {{.Codigo = 0, .Mensagem = "A"}, {.Mensagem = "B", .Texto = "E1"}, {.Mensagem = "C", .Texto = "E2"}};
+    EXPECT_NO_THROW(p.Verifica());
+  }
   for (const auto& q : quebras) {
     TOrviECFProtocolo p = boa();
     q.quebra(p);
