@@ -219,6 +219,7 @@ void TOrviECFProtocolo::Verifica() const {
     if (!e.Texto.empty() && !textos.insert(e.Texto).second) Quebrada("código de erro repetido " + e.Texto);
   if (Quadro.DigitosSequencia < 0 || Quadro.DigitosSequencia > 9) Quebrada("dígitos da sequência");
   if (Status.CodigoNosDados < 0) Quebrada("código nos dados");
+  Registradores.Verifica();
 }
 
 std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, const TOrviECFValor& valor) {
@@ -341,6 +342,44 @@ TOrviECFResposta LeQuadroResposta(const TOrviECFProtocolo& p, std::string_view l
 const TOrviECFFichaModelo& FichaDoECFVirtual() {
   static const TOrviECFFichaModelo kFicha{.ModeloStr = "ECFVirtual", .ConsumidorRodape = true, .LinhasRodape = 0};
   return kFicha;
+}
+
+// ---- register reads
+
+const TOrviECFCampo* TOrviECFRegistrador::Campo(const std::string& nome) const {
+  for (const auto& f : Campos)
+    if (f.Nome == nome) return &f;
+  return nullptr;
+}
+
+const TOrviECFRegistrador* TOrviECFRegistradores::Registrador(const std::string& codigo) const {
+  for (const auto& r : Lista)
+    if (r.Codigo == codigo) return &r;
+  return nullptr;
+}
+
+void TOrviECFRegistradores::Verifica() const {
+  std::set<std::string> codigos;
+  for (const auto& r : Lista) {
+    if (r.Codigo.empty()) Quebrada("registrador sem código");
+    if (!codigos.insert(r.Codigo).second) Quebrada("registrador repetido " + r.Codigo);
+    std::set<std::string> nomes;
+    for (const auto& f : r.Campos)
+      if (f.Nome.empty() || f.Inicio < 0 || f.Tamanho <= 0 || !nomes.insert(f.Nome).second)
+        Quebrada("campo " + f.Nome + " do registrador " + r.Codigo);
+  }
+}
+
+std::string CampoRegistrador(const TOrviECFRegistradores& t, const std::string& codigo, const std::string& nome,
+                             std::string_view resposta) {
+  const TOrviECFRegistrador* r = t.Registrador(codigo);
+  if (!r) throw EOrviECFErro("Registrador " + codigo + " desconhecido");
+  const TOrviECFCampo* f = r->Campo(nome);
+  if (!f) throw EOrviECFErro("Campo " + nome + " desconhecido no registrador " + codigo);
+  if (!resposta.starts_with(r->Prefixo)) return "";
+  const auto inicio = static_cast<std::size_t>(f->Inicio);
+  if (inicio >= resposta.size()) return "";
+  return std::string(resposta.substr(inicio, static_cast<std::size_t>(f->Tamanho)));
 }
 
 }  // namespace devices::ecf

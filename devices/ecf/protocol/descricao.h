@@ -168,6 +168,28 @@ struct TOrviECFStatus {
 std::string TextoErroDesconhecido(std::string formato, int codigo, const std::string& modelo);
 std::string TextoErroDesconhecido(std::string formato, const std::string& codigo, const std::string& modelo);
 
+// ---- Register reads beyond the operations: a command whose answer the driver reads by
+// named fields. Places are 0-based in the answer the driver's send gives back (the data for
+// a framed maker, the whole text for a text-answer maker); a short answer gives what it
+// holds of a field, or "".
+struct TOrviECFRegistrador {
+  std::string Codigo{};
+  std::string Prefixo{};  // an answer not starting with it holds no fields
+  std::vector<TOrviECFCampo> Campos{};
+  const TOrviECFCampo* Campo(const std::string& nome) const;
+};
+
+// A field at a place counted from 1, as the makers' manuals count.
+inline TOrviECFCampo CampoNaPosicao(const char* nome, int posicao, int tamanho) { return {nome, posicao - 1, tamanho}; }
+
+struct TOrviECFRegistradores {
+  std::vector<TOrviECFRegistrador> Lista{};
+  // The register of that command (null: missing).
+  const TOrviECFRegistrador* Registrador(const std::string& codigo) const;
+  // A broken table raises EOrviECFErro naming what is wrong.
+  void Verifica() const;
+};
+
 struct TOrviECFProtocolo {
   TOrviECFFichaModelo Modelo{};
   TOrviECFQuadro Quadro{};
@@ -180,6 +202,7 @@ struct TOrviECFProtocolo {
   const TOrviECFComando* Comando(std::string_view nome) const;  // a named command (null: missing)
   // A broken description raises EOrviECFErro naming what is wrong.
   void Verifica() const;
+  TOrviECFRegistradores Registradores{};
 };
 
 using TOrviECFValor = std::variant<double, std::string>;
@@ -215,5 +238,10 @@ TOrviECFResposta LeQuadroResposta(const TOrviECFProtocolo& p, std::string_view l
 // byte, and the first start of a frame from there to the end whose checksum is right (npos: none).
 std::size_t InicioRespostaValida(const TOrviECFProtocolo& p, std::string_view lido);
 bool FimDeQuadroPossivel(const TOrviECFProtocolo& p, std::string_view lido);
+
+// The field of a register answer, untrimmed; a field or command missing from the table
+// raises EOrviECFErro naming it.
+std::string CampoRegistrador(const TOrviECFRegistradores& t, const std::string& codigo, const std::string& nome,
+                             std::string_view resposta);
 
 }  // namespace devices::ecf

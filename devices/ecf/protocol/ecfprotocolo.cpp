@@ -296,6 +296,24 @@ void TOrviECFProtocoloClass::ReducaoZ(TDateTime dataHora) {
   Executa(Op::ReducaoZ, {{"dataHora", dataHora == 0 ? sys::Now() : dataHora}});
 }
 
+// ---- register reads
+
+std::string TOrviECFProtocoloClass::LeRegistrador(const std::string& codigo) {
+  const TOrviECFRegistrador* r = protocolo_->Registradores.Registrador(codigo);
+  if (!r) throw EOrviECFErro("Registrador " + codigo + " desconhecido");
+  std::string resposta = EnviaComando(codigo);
+  return resposta.starts_with(r->Prefixo) ? resposta : std::string();
+}
+
+std::string TOrviECFProtocoloClass::CampoDe(const std::string& codigo, const std::string& nome,
+                                            const std::string& resposta) const {
+  return CampoRegistrador(protocolo_->Registradores, codigo, nome, resposta);
+}
+
+std::string TOrviECFProtocoloClass::Registrador(const std::string& codigo, const std::string& nome) {
+  return CampoDe(codigo, nome, LeRegistrador(codigo));
+}
+
 }  // namespace devices::ecf
 
 namespace devices::ecf {

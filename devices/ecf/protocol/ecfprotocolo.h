@@ -50,6 +50,14 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   void LeituraX() override;
   void ReducaoZ(TDateTime dataHora) override;
 
+  // ---- register reads (the description's Registradores)
+  // Sends the register's command; its answer, or "" when it lacks the register's prefix.
+  std::string LeRegistrador(const std::string& codigo);
+  // A field of such an answer, untrimmed ("" when the answer is too short).
+  std::string CampoDe(const std::string& codigo, const std::string& nome, const std::string& resposta) const;
+  // The field of a fresh answer.
+  std::string Registrador(const std::string& codigo, const std::string& nome);
+
  protected:
   bool Tem(TOrviECFOperacao op) const { return protocolo_->Comando(op) != nullptr; }
   // Sends the operation's command; returns the answer data.

@@ -147,6 +147,13 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
       {"código de erro repetido E1",
        [](TOrviECFProtocolo& p) { p.Status.Erros = {{.Mensagem = "A", .Texto = "E1"}, {.Mensagem = "B", .Texto = "E1"}}; }},
       {"dígitos da sequência", [](TOrviECFProtocolo& p) { p.Quadro.DigitosSequencia = 10; }},
+      {"registrador sem código", [](TOrviECFProtocolo& p) { p.Registradores.Lista.push_back({}); }},
+      {"registrador repetido K",
+       [](TOrviECFProtocolo& p) { p.Registradores.Lista = {{.Codigo = "K"}, {.Codigo = "K"}}; }},
+      {"campo GT do registrador K",
+       [](TOrviECFProtocolo& p) { p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", 0, 4}, {"GT", 4, 4}}}}; }},
+      {"campo GT do registrador K",
+       [](TOrviECFProtocolo& p) { p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", -1, 4}}}}; }},
   };
   auto boa = [] {
     TOrviECFProtocolo p;

@@ -118,6 +118,8 @@ std::shared_ptr<const TOrviECFProtocolo> Imaginaria() {
                          {4, C::Erro, "Nenhum cupom fiscal aberto"},
                          {5, C::Erro, "Redução Z pendente"},
                          {6, C::SemPapel, "Impressora sem papel"}}};
+  p->Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", 0, 8}, {"CRZ", 8, 4}}},
+                            {.Codigo = "L", .Prefixo = "L", .Campos = {{"loja", 1, 2}}}};
   return p;
 }
 
@@ -195,9 +197,11 @@ std::vector<Linha> LinhasEscECF();
 std::vector<Linha> LinhasSweda();
 std::vector<Linha> LinhasSwedaLeituras();
 std::vector<Linha> LinhasSwedaDocumentos();
+std::vector<Linha> LinhasSwedaRegistros();
 std::vector<Linha> LinhasSwedaSTX();
 std::vector<Linha> LinhasSwedaSTXDocumentos();
 std::vector<Linha> LinhasSwedaSTXReducao();
+std::vector<Linha> LinhasSwedaSTXRegistros();
 std::vector<Linha> LinhasUrano();
 std::vector<Linha> LinhasNCR();
 std::vector<Linha> LinhasICash();
@@ -316,6 +320,22 @@ RX 06 02 03 "1" 00 06 03 "7"
       {"NumeroDoCupom", [](TOrviECF& e) { EXPECT_EQ(e.NumCupom(), "000123"); }, R"(TX 02 02 "1N" 03 "~"
 RX 06 02 09 "1" 00 00 "000123" 03 ";"
 )"},
+      // A register beyond the operations, read by its fields' names; a short answer holds
+      // what it has of a field, another prefix none.
+      {"Registrador",
+       [](TOrviECF& e) {
+         auto& d = dynamic_cast<TOrviECFProtocoloClass&>(e.ECF());
+         EXPECT_EQ(d.Registrador("K", "CRZ"), "0042");
+         EXPECT_EQ(d.CampoDe("K", "GT", "1234"), "1234");
+         EXPECT_EQ(d.CampoDe("K", "CRZ", "1234"), "");
+         EXPECT_EQ(d.CampoDe("L", "loja", "X01"), "");
+         EXPECT_EQ(d.CampoDe("L", "loja", "L01"), "01");
+         EXPECT_THROW(d.CampoDe("K", "COO", ""), EOrviECFErro);
+         EXPECT_THROW(d.CampoDe("Q", "GT", ""), EOrviECFErro);
+       },
+       R"(TX 02 02 "1K" 03 "{"
+RX 06 02 0F "1" 00 00 "123456780042" 03 "3"
+)"},
   };
   std::vector<Linha> linhas;
   for (const Caso& c : casos) linhas.push_back({imaginaria, c});
@@ -330,9 +350,11 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasSweda()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaLeituras()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaDocumentos()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaRegistros()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTX()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTXDocumentos()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTXReducao()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaSTXRegistros()) linhas.push_back(l);
   for (const Linha& l : LinhasUrano()) linhas.push_back(l);
   for (const Linha& l : LinhasNCR()) linhas.push_back(l);
   for (const Linha& l : LinhasICash()) linhas.push_back(l);
@@ -2975,6 +2997,92 @@ std::vector<Linha> LinhasSwedaLeituras() {
   };
 }
 
+// Sweda counters, totals and header lines: each field alone among zeros (blanks for the
+// "29x" blocks) at its place, so a reading cut at another place reads something else.
+std::vector<Linha> LinhasSwedaRegistros() {
+  const Protocolo sweda{"Sweda", ProtocoloSweda, AtivacaoSweda('C', "1.1"), TOrviECFModelo::ecfSweda};
+  const std::string a = AtivacaoSweda('A', ""), st = AtivacaoSweda('H', "1.0", "01.00.05");
+  using L = std::function<void(TOrviECFClass&)>;
+  auto valor = [](double (TOrviECFClass::*g)(), double esperado) {
+    return L([=](TOrviECFClass& d) { EXPECT_DOUBLE_EQ((d.*g)(), esperado); });
+  };
+  auto texto = [](std::string (TOrviECFClass::*g)(), const std::string& esperado) {
+    return L([=](TOrviECFClass& d) { EXPECT_EQ((d.*g)(), esperado); });
+  };
+  auto c = [](const std::string& cmd, int tamanho, const std::vector<std::pair<int, std::string>>& campos) {
+    std::vector<std::pair<int, std::string>> todos{{7, cmd.substr(2)}};
+    todos.insert(todos.end(), campos.begin(), campos.end());
+    return SwedaTroca(cmd, SwedaCampos(".+C", tamanho, todos));
+  };
+  const std::string linha40 = std::string(40, ' ');
+  auto linha = [linha40](const std::string& t) { return t + linha40.substr(t.size()); };
+  using D = TOrviECFClass;
+  const struct {
+    const char* nome;
+    L confere;
+    std::string troca, ativacao;
+  } casos[] = {
+      {"GrandeTotal", valor(&D::GetGrandeTotal, 1234.56), c("271", 124, {{20, "00000000000123456"}})},
+      {"VendaBruta", valor(&D::GetVendaBruta, 654.32), c("271", 124, {{45, "000000065432"}})},
+      {"TotalTroco", valor(&D::GetTotalTroco, 11.5), c("277", 70, {{56, "000000001150"}})},
+      {"TotalAcrescimos", valor(&D::GetTotalAcrescimos, 2.75), c("27F", 60, {{12, "000000000275"}})},
+      {"TotalCancelamentos", valor(&D::GetTotalCancelamentos, 1.25),
+       c("271", 124, {{61, "000000000100"}, {77, "000000000025"}})},
+      {"TotalDescontos", valor(&D::GetTotalDescontos, 3.33), c("271", 124, {{93, "000000000333"}})},
+      {"TotalST", valor(&D::GetTotalSubstituicaoTributaria, 4.12), c("273", 60, {{46, "000000000412"}})},
+      {"TotalNT", valor(&D::GetTotalNaoTributado, 5.12), c("273", 60, {{34, "000000000512"}})},
+      {"AcrescimosISSQN", valor(&D::GetTotalAcrescimosISSQN, 6.12), c("27F", 60, {{44, "000000000612"}})},
+      {"CancelamentosISSQN", valor(&D::GetTotalCancelamentosISSQN, 7.12), c("272", 60, {{28, "000000000712"}})},
+      {"DescontosISSQN", valor(&D::GetTotalDescontosISSQN, 8.12), c("272", 60, {{44, "000000000812"}})},
+      {"IsencaoISSQN", valor(&D::GetTotalIsencaoISSQN, 9.12), c("27J", 95, {{80, "000000000912"}})},
+      {"NaoTributadoISSQN", valor(&D::GetTotalNaoTributadoISSQN, 10.12), c("27J", 95, {{44, "000000001012"}})},
+      {"SubstituicaoISSQN", valor(&D::GetTotalSubstituicaoTributariaISSQN, 11.12), c("27J", 95, {{8, "000000001112"}})},
+      // A short answer holds no total; another prefix neither.
+      {"TotalRespostaCurta", valor(&D::GetGrandeTotal, 0), SwedaTroca("271", ".+C0}")},
+      {"TotalOutroPrefixo", valor(&D::GetVendaBruta, 0), SwedaTroca("271", SwedaCampos(".+T", 124, {{45, "000000065432"}}))},
+      {"NumECF", texto(&D::GetNumECF, "0007"), c("27F", 60, {{4, "007"}})},
+      {"NumECFSemResposta", texto(&D::GetNumECF, ""), SwedaTroca("27F", ".+T0000}")},
+      {"NumSerieB", texto(&D::GetNumSerie, "SW1234567"), c("273", 60, {{13, "SW1234567"}})},
+      {"NumSerieA", texto(&D::GetNumSerie, "SWA12345678"), c("272", 60, {{8, "SWA12345678"}}), a},
+      {"NumSerieST", texto(&D::GetNumSerie, "SWST10000000000004321"), c("27H", 90, {{8, "SWST10000000000004321"}}), st},
+      {"NumCROB", texto(&D::GetNumCRO, "0042"), c("27G", 30, {{16, "0042"}})},
+      {"NumCROA", texto(&D::GetNumCRO, "0043"), c("279", 124, {{116, "0043"}}), a},
+      {"NumCCF", texto(&D::GetNumCCF, "000456"), c("271", 124, {{121, "0456"}})},
+      {"NumGNF", texto(&D::GetNumGNF, "000789"), c("271", 124, {{117, "0789"}})},
+      {"NumGRGSemMFD", texto(&D::GetNumGRG, ""), ""},
+      {"NumCRZ", texto(&D::GetNumCRZ, "0093"), c("271", 124, {{41, "0093"}})},
+      {"COOInicialA", texto(&D::GetNumCOOInicial, "0101"), c("271", 124, {{14, "0101"}}), a},
+      {"COOInicialB", texto(&D::GetNumCOOInicial, "0100"), c("27G", 30, {{8, "0100"}})},
+      {"COOInicialST", texto(&D::GetNumCOOInicial, "000200"), c("27H", 90, {{49, "000200"}}), st},
+      {"NumCupomST", texto(&D::GetNumCupom, "000987"), c("27H", 90, {{73, "000987"}}), st},
+      {"NumGNFST", texto(&D::GetNumGNF, "001234"), c("27H", 90, {{49, "001234"}}), st},
+      {"NumGRGST", texto(&D::GetNumGRG, "000321"), c("27H", 90, {{55, "000321"}}), st},
+      {"NumCCFST", texto(&D::GetNumCCF, "000654"), c("27H", 90, {{61, "000654"}}), st},
+      {"NumCDCST", texto(&D::GetNumCDC, "0012"), c("27H", 90, {{79, "0012"}}), st},
+      {"DataMovimento",
+       L([](TOrviECFClass& d) { EXPECT_EQ(d.GetDataMovimento(), platform::sys::EncodeDate(2026, 12, 28)); }),
+       c("271", 124, {{8, "281226"}})},
+      {"Cliche",
+       L([=](TOrviECFClass& d) {
+         EXPECT_EQ(d.GetCliche(), linha("LOJA UM") + "\r\n" + linha("RUA DOIS") + "\r\n" + linha("CENTRO") + "\r\n" +
+                                      linha("CNPJ") + "\r\n" + linha("FIM"));
+       }),
+       SwedaTroca("291", SwedaBranco(".+T", 92, {{12, "LOJA UM"}, {53, "RUA DOIS"}})) +
+           SwedaTroca("292", SwedaBranco(".+T", 89, {{9, "CENTRO"}, {50, "CNPJ"}})) +
+           SwedaTroca("293", SwedaBranco(".+T", 48, {{9, "FIM"}}))},
+      // A line block of another prefix is left out.
+      {"ClicheSemCabecalho", texto(&D::GetCliche, linha("FIM")),
+       SwedaTroca("291", ".+C0000}") + SwedaTroca("292", ".+C0000}") +
+           SwedaTroca("293", SwedaBranco(".+T", 48, {{9, "FIM"}}))},
+  };
+  std::vector<Linha> linhas;
+  for (const auto& k : casos) {
+    auto confere = k.confere;
+    linhas.push_back({sweda, {k.nome, [confere](TOrviECF& e) { confere(e.ECF()); }, k.troca, typeid(void), "", k.ativacao}});
+  }
+  return linhas;
+}
+
 // Sweda documents. A printed command is followed by the status "23" until the printer is
 // ready; the state waits read "28".
 std::string SwedaImpresso(const std::string& cmd) { return SwedaTroca(cmd, ".+C000}") + SwedaTroca("23", ".+0000}"); }
@@ -3590,6 +3698,63 @@ std::vector<Linha> LinhasSwedaSTXDocumentos() {
 }
 
 // Sweda STX readings, the Z and its data.
+// Sweda STX section fields not read elsewhere: each section once (the cache serves the
+// rest), every field with its own value.
+std::vector<Linha> LinhasSwedaSTXRegistros() {
+  const Stx ativ = AtivacaoSTX();
+  const Protocolo stx{"SwedaSTX", ProtocoloSwedaSTX, ativ.t, TOrviECFModelo::ecfSwedaSTX};
+  auto dado = [](const std::function<void(TOrviECFSwedaSTX&)>& f) { return [f](TOrviECF& e) { f(STXd(e)); }; };
+  auto c = [&] { return ativ.Continua(); };
+  const std::string a4 = "00020012000001000002000003000004000123000300040005" "0007";
+  auto totais = [](const char* a, const char* d, const char* k) { return std::string(a) + d + k; };
+  return {
+      {stx, {"ContadoresA4", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_EQ(d.GetNumGNF(), "000001");
+               EXPECT_EQ(d.GetNumGRG(), "000002");
+               EXPECT_EQ(d.GetNumCFD(), "000004");
+               EXPECT_EQ(d.GetNumNCN(), "0004");
+               EXPECT_EQ(d.GetNumGNFC(), "0005");
+             }),
+             Stx(c()).Secao("A4", a4)}},
+      {stx, {"SerieMFDEUsuario", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_EQ(d.GetNumSerieMFD(), "SWMFD0000000000000042");
+               EXPECT_EQ(d.GetUsuarioAtual(), "01");
+             }),
+             Stx(c()).Secao("I32", "01SWMFD0000000000000042")}},
+      {stx, {"TotaisICMS", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_DOUBLE_EQ(d.GetTotalAcrescimos(), 1);
+               EXPECT_DOUBLE_EQ(d.GetTotalDescontos(), 2);
+               EXPECT_DOUBLE_EQ(d.GetTotalCancelamentos(), 3);
+             }),
+             Stx(c()).Secao("D1", totais("0000000000100", "0000000000200", "0000000000300"))}},
+      {stx, {"TotaisISSQN", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_DOUBLE_EQ(d.GetTotalAcrescimosISSQN(), 4);
+               EXPECT_DOUBLE_EQ(d.GetTotalDescontosISSQN(), 5);
+               EXPECT_DOUBLE_EQ(d.GetTotalCancelamentosISSQN(), 6);
+             }),
+             Stx(c()).Secao("E1", totais("0000000000400", "0000000000500", "0000000000600"))}},
+      {stx, {"TotaisNaoFiscais", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_DOUBLE_EQ(d.GetTotalAcrescimosOPNF(), 7);
+               EXPECT_DOUBLE_EQ(d.GetTotalDescontosOPNF(), 8);
+               EXPECT_DOUBLE_EQ(d.GetTotalCancelamentosOPNF(), 9);
+             }),
+             Stx(c()).Secao("C1", totais("0000000000700", "0000000000800", "0000000000900"))}},
+      {stx, {"Troco", dado([](TOrviECFSwedaSTX& d) { EXPECT_DOUBLE_EQ(d.GetTotalTroco(), 11.5); }),
+             Stx(c()).Secao("B1", "00000000001150")}},
+      // The registrations overlap as the printer gives them: the CNPJ runs into the IE.
+      {stx, {"Inscricoes", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_EQ(d.GetCNPJ(), "11222333000144    ISE");
+               EXPECT_EQ(d.GetIE(), "ISENTO               ");
+               EXPECT_EQ(d.GetIM(), "IM123                ");
+             }),
+             Stx(c()).Secao("G64", StxCampos(62, {{3, "11222333000144"}, {21, "ISENTO"}, {42, "IM123"}}))}},
+      {stx, {"DataHoraSB", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_EQ(d.GetDataHoraSB(), platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 0));
+             }),
+             Stx(c()).Secao("J1", "SWEDA0001" "28/12/2026 23:10:00")}},
+  };
+}
+
 std::vector<Linha> LinhasSwedaSTXReducao() {
   using platform::sys::EncodeDateTime;
   const Stx ativ = AtivacaoSTX();
