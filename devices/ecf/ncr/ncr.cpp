@@ -66,16 +66,6 @@ std::string DescricaoErroNCR(int grupo, int numero) {
   return it == t.end() ? std::string() : it->second;
 }
 
-std::shared_ptr<const TOrviECFProtocolo> ProtocoloNCR() {
-  static const auto p = [] {
-    auto d = std::make_shared<TOrviECFProtocolo>();
-    d->Modelo = {.Baud = 115200, .Paridade = dev::TParity::pNone, .ModeloStr = "NCR 7167/7197", .MFD = true,
-                 .Termica = true, .ConsumidorRodape = true, .DecimaisQtd = 3, .DecimaisPreco = 2};
-    return std::shared_ptr<const TOrviECFProtocolo>(d);
-  }();
-  return p;
-}
-
 // ---- command ----
 
 void TOrviECFNCRComando::SetComando(const std::string& comando) {
@@ -105,45 +95,12 @@ std::string TOrviECFNCRComando::PacoteEnvio() const {
 
 // ---- answer ----
 
+// The widths are the fields of the command's row in the description.
 std::vector<unsigned char> TOrviECFNCRResposta::CarregaPosParam(unsigned char cmd) {
-  static const std::map<int, std::vector<unsigned char>> t = {
-      {1, {20, 1, 20, 7, 20, 19, 6, 6, 1}},
-      {3, {3, 20, 20, 20, 18, 6, 6, 1}},
-      {7, {3}},
-      {12, {6, 6, 1}},
-      {15, {4}},
-      {60, {1, 6, 6, 6, 1, 4, 6, 3, 18, 6}},
-      {63, {1}},
-      {64, {2, 2, 4, 1, 1}},
-      {65, {1, 6}},
-      {66, {1, 1, 1}},
-      {67, {1}},
-      {68, {1}},
-      {69, {18}},
-      {70, {18}},
-      {71, {18}},
-      {72, {18, 18}},
-      {74, {18, 4, 4, 4, 4}},
-      {76, {6, 18}},
-      {160, {2}},
-      {161, {4, 6, 6, 1}},
-      {162, {15, 6, 6, 1}},
-      {163, {2}},
-      {165, {2}},
-      {166, {1, 15, 6, 6, 1}},
-      {167, {2}},
-      {169, {2}},
-      {187, {3, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 2, 4}},
-      {189, {2, 2, 2, 6, 6, 1}},
-      {220, {6}},
-      {221, {6}},
-      {224, {4, 4, 4}},
-      {225, {2, 2, 1, 2, 18}},
-      {226, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-  };
-  auto it = t.find(cmd);
-  if (it != t.end()) return it->second;
-  return {};
+  std::vector<unsigned char> larguras;
+  if (const TOrviECFComando* c = ProtocoloNCR()->Comando(std::to_string(cmd)))
+    for (const TOrviECFCampo& f : c->Campos) larguras.push_back(static_cast<unsigned char>(f.Tamanho));
+  return larguras;
 }
 
 void TOrviECFNCRResposta::SetResposta(const std::string& resposta) {
