@@ -24,6 +24,9 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   const std::string& UltimoStatus() const { return status_; }
   const std::string& UltimosDados() const { return dados_; }
   bool Sinal(TOrviECFSinal s) const;
+  // The sequence number of the last frame (ASCII sequences); setting it, the next is one more.
+  int NumeroSequencia() const { return numero_; }
+  void SetNumeroSequencia(int n) { numero_ = n; }
 
   void Ativar() override;
   std::string EnviaComando_ECF(const std::string& cmd) override;
@@ -57,8 +60,19 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   std::string Campo(TOrviECFOperacao op, const std::string& nome, int registro = 0) const;
   bool TemCampo(TOrviECFOperacao op, const std::string& nome) const;
 
+  // A field of the last answer of a named command (TOrviECFComando::Nome).
+  std::string Campo(const std::string& comando, const std::string& nome, int registro = 0) const;
+  // The frame of a command with the next ASCII sequence (empty command: empty frame).
+  std::string MontaQuadroNumerado(const std::string& cmd);
+
  private:
   void VerificaStatus();
+  // The frame with the ASCII sequence, the lone acknowledgement and the text result code.
+  std::string EnviaQuadroNumerado(const std::string& cmd);
+  void VerificaCodigoTexto();
+  std::string Campo(const TOrviECFComando* c, const std::string& nome, int registro, const std::string& quem) const;
+  int numero_ = 0;
+  bool somaErrada_ = false, outraSequencia_ = false;
   std::shared_ptr<const TOrviECFProtocolo> protocolo_;
   unsigned char sequencia_ = 0;
   std::string status_, dados_;

@@ -144,6 +144,9 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
          p.Comandos.push_back({.Codigo = "D", .Nome = "Gaveta"});
          p.Comandos.push_back({.Codigo = "E", .Nome = "Gaveta"});
        }},
+      {"código de erro repetido E1",
+       [](TOrviECFProtocolo& p) { p.Status.Erros = {{.Mensagem = "A", .Texto = "E1"}, {.Mensagem = "B", .Texto = "E1"}}; }},
+      {"dígitos da sequência", [](TOrviECFProtocolo& p) { p.Quadro.DigitosSequencia = 10; }},
   };
   auto boa = [] {
     TOrviECFProtocolo p;
@@ -154,6 +157,13 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
     return p;
   };
   EXPECT_NO_THROW(boa().Verifica());
+  {
+    TOrviECFProtocolo p = boa();
+    p.Comandos.push_back({.Codigo = "G", .Nome = "Gaveta"});
+    p.Comandos.push_back({.Codigo = "S", .Parametros = {{.Fixo = "00"}}, .Nome = "Status"});
+    p.Status.Erros = {{.Codigo = 0, .Mensagem = "A"}, {.Mensagem = "B", .Texto = "E1"}, {.Mensagem = "C", .Texto = "E2"}};
+    EXPECT_NO_THROW(p.Verifica());
+  }
   for (const auto& q : quebras) {
     TOrviECFProtocolo p = boa();
     q.quebra(p);

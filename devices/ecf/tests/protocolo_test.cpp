@@ -206,6 +206,7 @@ std::vector<Linha> LinhasQuattro();
 std::vector<Linha> LinhasSchalter();
 std::vector<Linha> LinhasMecaf();
 std::vector<Linha> LinhasYanco();
+std::vector<Linha> LinhasImaginariaTexto();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -340,6 +341,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasSchalter()) linhas.push_back(l);
   for (const Linha& l : LinhasMecaf()) linhas.push_back(l);
   for (const Linha& l : LinhasYanco()) linhas.push_back(l);
+  for (const Linha& l : LinhasImaginariaTexto()) linhas.push_back(l);
   return linhas;
 }
 
@@ -5525,6 +5527,10 @@ std::vector<Linha> LinhasQuattro() {
       {qt,
        {"Erro74", gaveta, Qt("21", ".-0074TEXTO DO ERRO074}"), typeid(EOrviECFSemResposta),
         prefixo + "TEXTO DO ERRO074"}},
+      // A code the manual lists without a text of its own.
+      {qt,
+       {"Erro02", gaveta, Qt("21", ".-0002TEXTO DO ERRO002}"), typeid(EOrviECFSemResposta),
+        prefixo + "Erro 2 retornado pela impressora."}},
       {qt,
        {"RelatorioSerial",
         [](TOrviECF& e) {
@@ -6346,6 +6352,26 @@ std::vector<Linha> LinhasYanco() {
   auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
   auto depois = [](const YaRoteiro& r) { return r.t.substr(YaAtivacao().t.size()); };
   auto gaveta = [](TOrviECF& e) { e.ECF().AbreGaveta(); };
+  auto texto = [](std::string (TOrviECFClass::*f)(), std::string v) {
+    return [f, v](TOrviECF& e) { EXPECT_EQ((e.ECF().*f)(), v); };
+  };
+  auto valor = [](double (TOrviECFClass::*f)(), double v) {
+    return [f, v](TOrviECF& e) { EXPECT_DOUBLE_EQ((e.ECF().*f)(), v); };
+  };
+  // Identification: the serial at 8-17 (blanks kept), the version at 18-19.
+  const std::string ya2D0 = "XXXXXXXAB1234567 01";
+  // Tables: thirteen rates of 5 from 2, thirty payment methods of 15 from 98, CRO and CRZ.
+  const std::string ya2E = [] {
+    std::string r(760, ' ');
+    r.replace(1, 4, "1800");
+    r.replace(6, 4, "0700");
+    r.replace(97, 8, "DINHEIRO");
+    r.replace(112, 3, "---");
+    r.replace(127, 6, "CARTAO");
+    r.replace(749, 4, "0007");
+    r.replace(754, 4, "0042");
+    return r;
+  }();
   return {
       {ya, {"Ativacao", [](TOrviECF& e) { EXPECT_EQ(e.ECF().ModeloStr(), "Yanco"); }, ""}},
       {ya, {"EstadoVenda", estado(E::estVenda), depois(YaAtivacao().Cmd("25", Ya25('2', '2')))}},
@@ -6424,6 +6450,228 @@ std::vector<Linha> LinhasYanco() {
           r.Cmd("1600" + std::string(168, ' '));
           return depois(r);
         }()}},
+      // The readers: registers "34nnn", the identification "2D0", the tables "2E" and the status.
+      {ya, {"NumSerieComBrancos", texto(&TOrviECFClass::GetNumSerie, "AB1234567 "), depois(YaAtivacao().Cmd("2D0", ya2D0))}},
+      {ya, {"NumVersao", texto(&TOrviECFClass::GetNumVersao, "01"), depois(YaAtivacao().Cmd("2D0", ya2D0))}},
+      {ya, {"NumSerieCurta", texto(&TOrviECFClass::GetNumSerie, "AB12"), depois(YaAtivacao().Cmd("2D0", "XXXXXXXAB12"))}},
+      {ya, {"NumCupom", texto(&TOrviECFClass::GetNumCupom, "001234"), depois(YaAtivacao().Cmd("34077", "001234"))}},
+      {ya, {"GrandeTotal", valor(&TOrviECFClass::GetGrandeTotal, 1234.56), depois(YaAtivacao().Cmd("34001", "000000123456"))}},
+      {ya, {"TotalCancelamentos", valor(&TOrviECFClass::GetTotalCancelamentos, 10.5),
+            depois(YaAtivacao().Cmd("34008", "XYZ000000001050"))}},
+      {ya, {"TotalAcrescimos", valor(&TOrviECFClass::GetTotalAcrescimos, 3.5),
+            depois(YaAtivacao().Cmd("34004", "000000000100").Cmd("34005", "000000000250"))}},
+      {ya, {"DataHora", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetDataHora(), kDia); },
+            depois(YaAtivacao().Cmd("34071", "DATA 28/12/26").Cmd("34070", "23:10V"))}},
+      {ya, {"HorarioVerao", [](TOrviECF& e) { EXPECT_TRUE(e.ECF().GetHorarioVerao()); }, depois(YaAtivacao().Cmd("34070", "23:10V"))}},
+      {ya, {"EntraHorarioVerao", [](TOrviECF& e) { e.ECF().MudaHorarioVerao(true); },
+            depois(YaAtivacao().Cmd("34070", "23:10").Cmd("34070", "23:10").Cmd("081"))}},
+      {ya, {"DataMovimento", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetDataMovimento(), platform::sys::EncodeDate(2026, 12, 28)); },
+            depois(YaAtivacao().Cmd("25", Ya25('2')))}},
+      {ya, {"PoucoPapel", [](TOrviECF& e) { EXPECT_TRUE(e.ECF().GetPoucoPapel()); }, depois(YaAtivacao().Cmd("25", Ya25('2', '0', '1', '1')))}},
+      {ya, {"EstadoDesconhecido", estado(E::estDesconhecido), depois(YaAtivacao().Cmd("25", Ya25('5')))}},
+      {ya, {"EstadoSemDados", estado(E::estDesconhecido), depois(YaAtivacao().Cmd("25", "00"))}},
+      {ya,
+       {"Tabelas",
+        [](TOrviECF& e) {
+          std::string aliquotas;
+          for (const auto& a : e.ECF().Aliquotas()) aliquotas += a->Indice + "=" + std::to_string(a->Aliquota).substr(0, 5) + " ";
+          EXPECT_EQ(aliquotas, "01=18.00 02=7.000 ");
+          std::string formas;
+          for (const auto& f : e.ECF().FormasPagamento()) formas += f->Indice + "=" + f->Descricao + " ";
+          EXPECT_EQ(formas, "01=DINHEIRO 03=CARTAO ");
+          EXPECT_EQ(e.ECF().GetNumCRO(), "0007");
+          EXPECT_EQ(e.ECF().GetNumCRZ(), "0042");
+        },
+        depois(YaAtivacao().Cmd("2E", ya2E).Cmd("2E", ya2E).Cmd("2E", ya2E).Cmd("2E", ya2E))}},
+      // Items: a surcharge in value; an accented text fitted after its coding; an amount too big
+      // for its field is refused before anything is sent.
+      {ya,
+       {"ItemComAcrescimo",
+        [](TOrviECF& e) { e.ECF().VendeItem("1", "PAO", "F", 1, 2.5, 0.75, "UN", "$", "A", 0); },
+        depois(YaAtivacao()
+                   .Cmd("141            001 PAO                       " "000002500" "0001000" "000000002500" "F" "0")
+                   .Cmd("18" "000000000750" "0000" "2"))}},
+      {ya,
+       {"ItemAcentuado",
+        [](TOrviECF& e) { e.ECF().VendeItem("7", "PÃO DE AÇÚCAR", "01", 1, 3, 0, "UN", "$", "D", 0); },
+        depois(YaAtivacao().Cmd("147            001 PAO DE ACUCAR             " "000003000" "0001000" "000000003000" "01" "0"))}},
+      {ya,
+       {"ItemCaroDemais", [](TOrviECF& e) { e.ECF().VendeItem("7", "OURO", "01", 1, 1000000, 0, "UN", "$", "D", 0); }, "",
+        typeid(EOrviECFCMDInvalido), "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"}},
+      {ya, {"CancelaItem", [](TOrviECF& e) { e.ECF().CancelaItemVendido(3); }, depois(YaAtivacao().Cmd("35003" + std::string(20, ' ')))}},
+      {ya,
+       {"CancelaCupomEmPagamento", [](TOrviECF& e) { e.ECF().CancelaCupom(0); },
+        depois(YaAtivacao().Cmd("25", Ya25('2', '1')).Cmd("1E").Cmd("25", Ya25('2')).Cmd("34072", "000000000000"))}},
+      {ya,
+       {"CancelaCupomVendendo", [](TOrviECF& e) { e.ECF().CancelaCupom(0); },
+        depois(YaAtivacao().Cmd("25", Ya25('2', '2')).Cmd("1D").Cmd("25", Ya25('2', '2')).Cmd("34072", "000000000500"))}},
+      // Readings and reports: the day opens with the "1" forms when an X reading is due.
+      {ya, {"LeituraX", [](TOrviECF& e) { e.ECF().Operador = "MARIA"; e.ECF().LeituraX(); },
+            depois(YaAtivacao().Cmd("25", Ya25('2')).Cmd("241MARIA        "))}},
+      {ya, {"LeituraXAbreDia", [](TOrviECF& e) { e.ECF().LeituraX(); }, depois(YaAtivacao().Cmd("25", Ya25('3')).Cmd("121"))}},
+      {ya, {"ReducaoZ", [](TOrviECF& e) { e.ECF().Operador = "MARIA"; e.ECF().ReducaoZ(kDia); },
+            depois(YaAtivacao().Cmd("221MARIA        "))}},
+      {ya,
+       {"RelatorioGerencial",
+        [](TOrviECF& e) {
+          e.ECF().AbreRelatorioGerencial(1);
+          e.ECF().LinhaRelatorioGerencial("TOTAL DO DIA", 0);
+          e.ECF().FechaRelatorio();
+        },
+        depois(YaAtivacao()
+                   .Cmd("25", Ya25('2'))
+                   .Cmd("240" + std::string(13, ' '))
+                   .Cmd("2A0TOTAL DO DIA" + std::string(34, ' '))
+                   .Cmd("25", Ya25('2'))
+                   .Cmd("2C"))}},
+      {ya, {"RelatorioAbreDia", [](TOrviECF& e) { e.ECF().AbreRelatorioGerencial(1); },
+            depois(YaAtivacao().Cmd("25", Ya25('3')).Cmd("120"))}},
+      {ya, {"FechaRelatorioComCupom", [](TOrviECF& e) { e.ECF().FechaRelatorio(); },
+            depois(YaAtivacao().Cmd("25", Ya25('2', '2')).Cmd("1600" + std::string(168, ' ')))}},
+      {ya,
+       {"Vinculado",
+        [](TOrviECF& e) {
+          e.ECF().AbreCupomVinculado("", "03", "", 10);
+          e.ECF().LinhaCupomVinculado("VIA DO CLIENTE");
+        },
+        depois(YaAtivacao().Cmd("2E", ya2E).Cmd("132").Cmd("2B0VIA DO CLIENTE" + std::string(32, ' ')))}},
+      {ya, {"VinculadoSemForma", [](TOrviECF& e) { e.ECF().AbreCupomVinculado("", "02", "", 10); },
+            depois(YaAtivacao().Cmd("2E", ya2E)), typeid(EOrviECFErro), "Forma de Pagamento: 02 não foi cadastrada."}},
+      {ya, {"MemoriaFiscalPorData", [](TOrviECF& e) { e.ECF().LeituraMemoriaFiscal(kDia - 2, kDia, false); },
+            depois(YaAtivacao().Cmd("28" "261226" "281226" "00000000" "0"))}},
+      {ya, {"MemoriaFiscalPorReducao", [](TOrviECF& e) { e.ECF().LeituraMemoriaFiscal(3, 7, false); },
+            depois(YaAtivacao().Cmd("28000000000000" "0003" "0007" "1"))}},
+      {ya,
+       {"MemoriaFiscalSerial",
+        [](TOrviECF& e) {
+          std::vector<std::string> linhas;
+          e.ECF().LeituraMemoriaFiscalSerial(1, 10, linhas, false);
+          EXPECT_EQ(linhas, (std::vector<std::string>{"LINHA 1", "LINHA 2"}));
+        },
+        depois(YaAtivacao().Cmd("2F", "LINHA 1\r\nLINHA 2"))}},
+      {ya, {"Operador", [](TOrviECF& e) { e.ECF().IdentificaOperador("JOAO"); }, depois(YaAtivacao().Cmd("11JOAO         "))}},
+      // Refusals and a bad line: a code outside the table, paper end the host ignores, a silent
+      // port, a stray byte in place of the acknowledgement, an answer too short to be whole.
+      {ya, {"CodigoForaDaTabela", gaveta, depois(YaAtivacao().Cmd("26", "99")), typeid(EOrviECFSemResposta), prefixo + "Erro Código (99)"}},
+      {ya, {"FimDePapelIgnorado", [](TOrviECF& e) { e.ECF().IgnorarErroSemPapel = true; e.ECF().AbreGaveta(); },
+            depois(YaAtivacao().Cmd("26", "10"))}},
+      {ya,
+       {"PortaMuda", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          return depois(r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26"))));
+        }(),
+        typeid(EOrviECFSemResposta), "Impressora Yanco não responde (ACK = 0)", "", 1}},
+      {ya,
+       {"ByteEstranho", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          return depois(r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26"))).Linha("RX \"A\""));
+        }(),
+        typeid(EOrviECFSemResposta),
+        "Erro. Resposta da Impressora Yanco inválida\r\nA resposta não segue o protocolo da impressora: verifique a "
+        "velocidade e a paridade da porta <porta>."}},
+      {ya,
+       {"RespostaCurta", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26")));
+          return depois(r.Linha("RX " + dev::BytesToNotation("\x14" + YaQuadro(r.seq, "00"))));
+        }(),
+        typeid(EOrviECFTimeOut),
+        "Impressora Yanco não está respondendo\r\nA resposta recebida não segue o protocolo da impressora: verifique a "
+        "velocidade e a paridade da porta <porta>.",
+        "", 1}},
+  };
+}
+
+// The made-up maker of text answers: a 3-digit ASCII sequence, the 16-bit sum high byte first
+// over the whole frame, the acknowledgement alone before the answer, a text result code in a
+// two-character data, garbled answers dropped.
+std::shared_ptr<const TOrviECFProtocolo> ImaginariaTexto() {
+  auto p = std::make_shared<TOrviECFProtocolo>();
+  p->Modelo = {.ModeloStr = "Imaginaria IT-2"};
+  p->Quadro = {.Inicio = "\x02", .Fim = "\x03", .Checksum = TOrviECFChecksum::Soma16Alto, .Sequencia = true,
+               .ACK = "\x06", .NAK = "\x15", .DigitosSequencia = 3, .EsperaACK = 2, .DescartaSomaErrada = true,
+               .ChecksumComInicio = true};
+  p->Formatos = {{"obs", {.Tipo = T::Texto, .Largura = 10}}};
+  p->Comandos = {{.Operacao = Op::LeituraX, .Codigo = "X"},
+                 {.Operacao = Op::FechaCupom, .Codigo = "F", .Parametros = {{.Fixo = "00"}, {"observacao", "obs"}}},
+                 {.Operacao = Op::NumCupom, .Codigo = "N", .Campos = {{.Nome = "COO", .Inicio = 0, .Tamanho = 6, .Opcional = true}}},
+                 {.Operacao = Op::NumSerie, .Codigo = "I", .Campos = {{.Nome = "serie", .Inicio = 2, .Tamanho = 8, .Bruto = true}}},
+                 {.Codigo = "G", .Nome = "Gaveta"}};
+  p->Status = {.Bytes = 1,
+               .Erros = {{.Classe = C::CMDInvalido, .Mensagem = "Comando desconhecido", .Texto = "E1"},
+                         {.Classe = C::FimDePapel, .Mensagem = "Sem papel", .Texto = "PP"},
+                         {.Classe = C::SemResposta, .Mensagem = "Resposta de outro comando", .Texto = "ZZ"}},
+               .ErroDesconhecido = "código %d",
+               .CodigoNosDados = 2,
+               .CodigoSucesso = "OK",
+               .CodigoRespostaInvalida = "ZZ",
+               .PrefixoErro = "%s: "};
+  return p;
+}
+
+std::string ItQuadro(int seq, const std::string& texto) {
+  std::string n = std::to_string(seq);
+  const std::string c = "\x02" + std::string(3 - n.size(), '0') + n + texto + "\x03";
+  return c + YaSoma(c);
+}
+std::string ItTroca(int seq, const std::string& cmd, const std::string& resposta, int seqResposta = 0) {
+  return "TX " + dev::BytesToNotation(ItQuadro(seq, cmd)) + "\nRX " +
+         dev::BytesToNotation("\x06" + ItQuadro(seqResposta ? seqResposta : seq, " " + resposta)) + "\n";
+}
+
+std::vector<Linha> LinhasImaginariaTexto() {
+  const Protocolo it{"ImaginariaTexto", ImaginariaTexto, ""};
+  const Protocolo umByte{"ImaginariaTexto", [] {
+                           auto p = std::make_shared<TOrviECFProtocolo>(*ImaginariaTexto());
+                           p->Quadro.DigitosSequencia = 0;
+                           p->Quadro.SequenciaInicial = '0';
+                           p->Quadro.SequenciaFinal = '9';
+                           return std::shared_ptr<const TOrviECFProtocolo>(p);
+                         },
+                         ""};
+  auto x = [](TOrviECF& e) { e.ECF().LeituraX(); };
+  const std::string garbled = [] {
+    std::string r = ItQuadro(1, " OK");
+    r.back() = static_cast<char>(r.back() ^ 1);
+    return r;
+  }();
+  return {
+      {it, {"Aceito", x, ItTroca(1, "X", "OK")}},
+      {it, {"DadosLongosSaoSucesso", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), "000123"); }, ItTroca(1, "N", "000123")}},
+      {it, {"CampoOpcionalCurto", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), "123"); }, ItTroca(1, "N", "123")}},
+      {it, {"CampoBruto", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumSerie(), "AB12    "); }, ItTroca(1, "I", "XXAB12    ")}},
+      {it, {"ParametroFixo", [](TOrviECF& e) { e.ECF().FechaCupom("Obrigado", 0); }, ItTroca(1, "F00Obrigado  ", "OK")}},
+      {it, {"Recusado", x, ItTroca(1, "X", "E1"), typeid(EOrviECFCMDInvalido), "Imaginaria IT-2: Comando desconhecido"}},
+      {it, {"CodigoForaDaTabela", x, ItTroca(1, "X", "Q9"), typeid(EOrviECFSemResposta), "Imaginaria IT-2: código Q9"}},
+      {it, {"FimDePapel", x, ItTroca(1, "X", "PP"), typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {it, {"OutraSequencia", x, ItTroca(1, "X", "OK", 2), typeid(EOrviECFSemResposta), "Imaginaria IT-2: Resposta de outro comando"}},
+      {it, {"SequenciaVolta",
+            [](TOrviECF& e) {
+              dynamic_cast<TOrviECFProtocoloClass&>(e.ECF()).SetNumeroSequencia(999);
+              e.ECF().LeituraX();
+            },
+            ItTroca(1, "X", "OK")}},
+      {it, {"NAK", x, "TX " + dev::BytesToNotation(ItQuadro(1, "X")) + "\nRX 15\n", typeid(EOrviECFSemResposta),
+            "Impressora Imaginaria IT-2 não reconheceu o Comando"}},
+      {it, {"SomaErradaDescartada", x,
+            "TX " + dev::BytesToNotation(ItQuadro(1, "X")) + "\nRX " + dev::BytesToNotation("\x06" + garbled + ItQuadro(1, " OK")) + "\n"}},
+      {it, {"SoSomaErrada", x, "TX " + dev::BytesToNotation(ItQuadro(1, "X")) + "\nRX " + dev::BytesToNotation("\x06" + garbled) + "\n",
+            typeid(EOrviECFSemResposta), "Imaginaria IT-2: Resposta de outro comando", "", 1}},
+      {it, {"PortaMuda", x, "TX " + dev::BytesToNotation(ItQuadro(1, "X")) + "\n", typeid(EOrviECFSemResposta),
+            "Impressora Imaginaria IT-2 não responde (ACK = 0)", "", 1}},
+      // The lone acknowledgement with a one-byte sequence: "0" to "9", the next command "1".
+      {umByte, {"SequenciaDeUmByte", [](TOrviECF& e) { e.ECF().LeituraX(); e.ECF().LeituraX(); },
+                [] {
+                  auto q = [](const std::string& t) { const std::string c = "\x02" + t + "\x03"; return c + YaSoma(c); };
+                  return "TX " + dev::BytesToNotation(q("0X")) + "\nRX " + dev::BytesToNotation("\x06" + q("0 OK")) +
+                         "\nTX " + dev::BytesToNotation(q("1X")) + "\nRX " + dev::BytesToNotation("\x06" + q("1 OK")) + "\n";
+                }()}},
   };
 }
 
@@ -6504,7 +6752,7 @@ std::vector<LinhaRuido> LinhasRuido() {
     const std::string nome = l.protocolo.nome;
     // The library rows drive the same drivers as their makers' rows; the made-up maker
     // is the transcript table's own.
-    if (nome == "Imaginaria" || nome == "Bemafi" || nome == "DarumaFW" || !vistos.insert(nome).second) continue;
+    if (nome == "Imaginaria" || nome == "ImaginariaTexto" || nome == "Bemafi" || nome == "DarumaFW" || !vistos.insert(nome).second) continue;
     for (const Perturbacao& p : perturbacoes) v.push_back({l.protocolo, p});
   }
   return v;
