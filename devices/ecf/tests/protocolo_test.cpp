@@ -1232,6 +1232,14 @@ std::vector<Linha> LinhasBematechComandos() {
            {"VinculadoSemForma", [](TOrviECF& e) { Bema(e).AbreCupomVinculado("123", "07", "", 10); }, formas,
             typeid(EOrviECFErro), "Forma de Pagamento: 07 não foi cadastrada."},
            {"Subtotal", [](TOrviECF& e) { EXPECT_EQ(Bema(e).GetSubtotal(), 123.45); }, kBemaSubtotal},
+           // A number the field cannot hold is refused before anything is sent: a negative
+           // item or amount went out as its positive.
+           {"ItemNegativo", [](TOrviECF& e) { Bema(e).CancelaItemVendido(-1); }, "", typeid(EOrviECFCMDInvalido),
+            "Valor negativo em item"},
+           {"PagamentoNegativo", [](TOrviECF& e) { Bema(e).EfetuaPagamento("01", -5, "", false, 0); }, "",
+            typeid(EOrviECFCMDInvalido), "Valor negativo em valor"},
+           {"ItemDeCincoDigitos", [](TOrviECF& e) { Bema(e).CancelaItemVendido(10000); }, "",
+            typeid(EOrviECFCMDInvalido), "Valor de item não cabe em 4 dígitos: 10000"},
            {"LeiturasPorData",
             [inicio](TOrviECF& e) {
               std::vector<std::string> l;
