@@ -71,24 +71,6 @@ void DescartaEntrada(dev::TOrviDevice* d) {
 
 }  // namespace
 
-std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson() {
-  static const auto p = [] {
-    auto d = std::make_shared<TOrviECFProtocolo>();
-    d->Modelo = {.HandShake = dev::THandShake::hsDTR_DSR,
-                 .Baud = 38400,
-                 .Paridade = dev::TParity::pNone,
-                 .Colunas = 48,
-                 .ModeloStr = "Epson",
-                 .RFDID = "EP",
-                 .MFD = true,
-                 .Termica = true,
-                 .ConsumidorRodape = true,
-                 .PaginaDeCodigo = 850};
-    return std::shared_ptr<const TOrviECFProtocolo>(d);
-  }();
-  return p;
-}
-
 TOrviECFEpson::TOrviECFEpson(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloEpson()) {
   if (device) {
     device->SetStop(dev::TStopBits::s1);
@@ -304,14 +286,12 @@ std::string TOrviECFEpson::EnviaComando_ECF(const std::string& cmd) {
     }
     LeResposta();
   }
-  const std::string descricao = resposta_.DescRetorno();
-  if (!descricao.empty()) {
-    const std::string msg =
-        "Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\nErro: " + resposta_.Retorno() + " - " + descricao;
-    if (resposta_.Retorno() == "0304")
+  if (const TOrviECFCodigoErro* erro = RetornoEpson(resposta_.Retorno())) {
+    if (erro->Classe == TOrviECFClasseErro::SemPapel)
       DoOnErrorSemPapel();
     else
-      throw EOrviECFSemResposta(msg);
+      throw EOrviECFSemResposta("Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\nErro: " +
+                                resposta_.Retorno() + " - " + erro->Mensagem);
   }
   return "";
 }

@@ -5,15 +5,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <map>
-#include <string_view>
 
 #include "devices/ecf/driver/erros.h"
+#include "devices/ecf/epson/epson.h"
 
 namespace devices::ecf {
-
-// The embedded return-code table ("code<TAB>text" a line).
-extern const char* const kRetornosEpson;
 
 namespace {
 
@@ -79,23 +75,6 @@ unsigned NumeroHex(const std::string& texto) {
   return v;
 }
 
-const std::map<std::string, std::string>& Retornos() {
-  static const std::map<std::string, std::string> t = [] {
-    std::map<std::string, std::string> m;
-    std::string_view s(kRetornosEpson);
-    while (!s.empty()) {
-      const std::size_t fim = s.find('\n');
-      const std::string_view linha = s.substr(0, fim);
-      const std::size_t tab = linha.find('\t');
-      if (tab != std::string_view::npos) m[std::string(linha.substr(0, tab))] = std::string(linha.substr(tab + 1));
-      if (fim == std::string_view::npos) break;
-      s.remove_prefix(fim + 1);
-    }
-    return m;
-  }();
-  return t;
-}
-
 }  // namespace
 
 std::string CalculaChecksumEpson(const std::string& texto) {
@@ -124,9 +103,21 @@ std::string RemoveEscapes(const std::string& texto) {
   return r;
 }
 
+const TOrviECFCodigoErro* RetornoEpson(const std::string& retorno) {
+  if (retorno.size() != 4) return nullptr;
+  int codigo = 0;
+  for (char c : retorno) {
+    // Lower case is not the printer's spelling of a code.
+    const int d = c >= 'a' ? -1 : DigitoHex(c);
+    if (d < 0) return nullptr;
+    codigo = codigo * 16 + d;
+  }
+  return ProtocoloEpson()->Status.Erro(codigo);
+}
+
 std::string DescricaoRetornoEpson(const std::string& retorno) {
-  auto it = Retornos().find(retorno);
-  return it == Retornos().end() ? std::string() : it->second;
+  const TOrviECFCodigoErro* e = RetornoEpson(retorno);
+  return e ? e->Mensagem : std::string();
 }
 
 std::string DescricaoRetornoEpson(int grupo, int item) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "devices/ecf/protocol/descricao.h"
+
 namespace devices::ecf {
 
 // Upper-case hexadecimal of the sum of the bytes, at least four digits.
@@ -15,6 +17,8 @@ std::string InsereEscapes(const std::string& texto);
 std::string RemoveEscapes(const std::string& texto);
 // The text of a return code ("0304"), "" for success and for codes the table lacks.
 std::string DescricaoRetornoEpson(const std::string& retorno);
+// The description's row of a return code as four upper-case hexadecimal digits (null: none).
+const TOrviECFCodigoErro* RetornoEpson(const std::string& retorno);
 // The same table by group and item (the ESC/ECF driver's maker category).
 std::string DescricaoRetornoEpson(int grupo, int item);
 

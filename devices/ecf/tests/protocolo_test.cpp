@@ -2115,6 +2115,12 @@ std::vector<Linha> LinhasEpson() {
   const Protocolo epson{"Epson", ProtocoloEpson, kEpsonAtiv, TOrviECFModelo::ecfEpson};
   using E = TOrviECFEstado;
   auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(EstadoEpson(e), esperado); }; };
+  // The X reading in the free-text form, answered with a return code (two bytes) and its sum.
+  auto leituraX = [](TOrviECF& e) { e.EnviaComando(std::string("0802\x1C" "0000")); };
+  auto comRetorno = [](const std::string& codigo, const std::string& soma) {
+    return "TX 06 02 87 08 1B 02 1C 00 00 03 \"00CD\"\nRX 06 02 87 00 00 1C C0 00 1C 1C " + codigo + " 03 \"" +
+           soma + "\"\nTX 06\n";
+  };
   return {
       {epson,
        {"Ativacao",
@@ -2189,6 +2195,10 @@ RX 06 02 87 00 00 1C C0 00 1C 1C 0A 15 03 "01BF"
 TX 06
 )",
         typeid(EOrviECFSemResposta), "Erro retornado pela Impressora: Epson\r\n\r\nErro: 0A15 - Cancelamento de CDC necessária."}},
+      // The paper-out code goes to the paper-end handling, not to the error text; a code the
+      // table has no text for is a success.
+      {epson, {"FaltaPapel", leituraX, comRetorno("03 04", "01A7"), typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {epson, {"RetornoSemTexto", leituraX, comRetorno("04 04", "01A8")}},
       // A memory file on the serial port: the port is lent to the library and taken back, and
       // the driver comes back (only the sub-model is read again).
       {epson,
