@@ -20,9 +20,6 @@ namespace dev = platform::device;
 namespace sys = platform::sys;
 namespace util = platform::util;
 
-// The embedded message tables (mensagens_st3.txt, one message a line).
-extern const char* const kMensagensST3Bematech;
-
 namespace {
 
 constexpr char ESC = 27, FS = 28, ETX = 3;
@@ -44,102 +41,8 @@ std::string A(const std::string& t, int largura) {
   std::string r = t.substr(0, static_cast<std::size_t>(largura));
   return r + std::string(static_cast<std::size_t>(largura) - r.size(), ' ');
 }
-std::string B(unsigned char b) { return std::string(1, static_cast<char>(b)); }
-
-std::vector<std::string> Linhas(const char* texto) {
-  std::vector<std::string> r;
-  std::string_view s(texto);
-  while (!s.empty()) {
-    std::size_t fim = s.find('\n');
-    r.emplace_back(s.substr(0, fim));
-    if (fim == std::string_view::npos) break;
-    s.remove_prefix(fim + 1);
-  }
-  return r;
-}
 
 }  // namespace
-
-const std::vector<std::string>& MensagensST1Bematech() {
-  static const std::vector<std::string> t = {
-      "Número de parâmetros de CMD inválido", "Cupom aberto",    "Comando inexistente",
-      "Primeiro dado de CMD não foi ESC (27d)", "Impressora em erro", "Erro no relógio",
-      "Pouco papel",                            "Fim de papel"};
-  return t;
-}
-
-const std::vector<std::string>& MensagensST2Bematech() {
-  static const std::vector<std::string> t = {"Comando não executado",
-                                             "CGC/IE do proprietário não programados",
-                                             "Cancelamento não permitido",
-                                             "Capacidade de alíquotas programáveis lotada",
-                                             "Alíquota não programada",
-                                             "Erro na Memória RAM CMOS não volátil",
-                                             "Memória fiscal lotada",
-                                             "Tipo de parâmetro de CMD inválido"};
-  return t;
-}
-
-const std::vector<std::string>& MensagensST3Bematech() {
-  static const std::vector<std::string> t = Linhas(kMensagensST3Bematech);
-  return t;
-}
-
-std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
-  static const std::shared_ptr<const TOrviECFProtocolo> p = [] {
-    auto d = std::make_shared<TOrviECFProtocolo>();
-    d->Modelo = {.HandShake = dev::THandShake::hsRTS_CTS,
-                 .ModeloStr = "Bematech",
-                 .RFDID = "BE",
-                 .ConsumidorRodape = true,
-                 .PaginaDeCodigo = 850};
-    // STX, n = command + 2 (the sum), the command, its 16-bit sum; no end byte.
-    d->Quadro = {.Inicio = "\x02",
-                 .BytesTamanho = 2,
-                 .Checksum = TOrviECFChecksum::Soma16,
-                 .TamanhoComChecksum = true,
-                 .ChecksumSoCorpo = true};
-    return d;
-  }();
-  return p;
-}
-
-TOrviBematechRegistro RegistroBematech(int n) {
-  switch (n) {
-    case 0: return {15, false};
-    case 1: return {2, true};
-    case 2: return {33, false};
-    case 3: return {9, true};
-    case 4: case 5: case 22: case 30: return {7, true};
-    case 6: case 7: case 27: case 31: return {3, true};
-    case 13: return {186, false};
-    case 16: case 29: return {2, false};
-    case 17: case 20: case 21: case 28: return {1, false};
-    case 23: case 26: return {6, true};
-    case 24: case 73: return {18, true};
-    case 25: return {171, true};
-    case 32: return {1925, false};
-    case 33: return {1550, false};
-    case 34: return {600, false};
-    case 40: case 42: case 43: case 44: case 58: return {20, false};
-    case 41: return {3, true};
-    case 47: return {60, true};
-    case 48: case 51: return {570, false};
-    case 49: return {620, false};
-    case 50: return {780, false};
-    case 54: case 55: case 56: return {3, true};
-    case 60: return {42, false};
-    case 61: return {6, false};
-    case 62: case 63: return {10, false};
-    case 64: case 72: return {6, true};
-    case 65: case 74: case 75: case 76: case 254: return {1, false};
-    case 66: case 77: case 78: case 79: case 80: case 81: case 82: return {7, true};
-    case 67: case 253: return {3, true};
-    case 68: return {9, true};
-    case 70: return {2, false};
-    default: return {2, true};
-  }
-}
 
 std::string BcdParaTexto(const std::string& bytes) {
   std::string r;
@@ -188,11 +91,11 @@ void TOrviECFBematech::Ativar() {
   try {
     fs25MFD_ = true;
     try {
-      SemRetentar([this] { return EnviaComando("\x13"); });
+      SemRetentar([this] { return Envia("Status"); });
     } catch (const std::exception&) {
       // A printer of the older generation ignores or refuses the FS prefix.
       fs25MFD_ = false;
-      EnviaComando("\x13");
+      Envia("Status");
     }
     if (!ACKValido(fsACK_)) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
     GetNumVersao();
@@ -213,7 +116,7 @@ std::string TOrviECFBematech::EnviaComando_ECF(const std::string& cmd) {
   ComandoEnviado.clear();
   RespostaComando.clear();
   fsFalhasFimImpressao_ = 0;
-  const bool pedidoStatus = cmd == "\x13";
+  const bool pedidoStatus = cmd == Protocolo().Comando("Status")->Codigo;
   const std::string quadro = PreparaComando(cmd);
   dev::TOrviDevice* d = Device();
   d->SetDeadLockTimeOut(2000);
@@ -274,10 +177,16 @@ std::string TOrviECFBematech::EnviaComando_ECF(const std::string& cmd) {
   }
   if (fsST1_ & 0x40) DoOnMsgPoucoPapel();
 
+  // The answer has no frame for the generic driver to read: the status bytes are taken
+  // here, ST3 through the description's error table.
   std::string texto;
+  bool semPapel = (fsST1_ & 0x80) != 0;
   if (fs25MFD_) {
-    if (fsST3_ > 0 && fsST3_ <= 218 && fsST1_ + fsST2_ != 0)
-      texto = MensagensST3Bematech()[static_cast<std::size_t>(fsST3_)] + "\r\n";
+    // ST3 counts only with an error bit.
+    if (const TOrviECFCodigoErro* e = fsST1_ + fsST2_ != 0 ? Protocolo().Status.Erro(fsST3_) : nullptr) {
+      texto = e->Mensagem + "\r\n";
+      semPapel = semPapel || e->Classe == TOrviECFClasseErro::SemPapel;
+    }
   } else {
     for (int bit = 0; bit < 8; ++bit) {
       if ((fsST1_ >> bit) & 1)
@@ -287,7 +196,7 @@ std::string TOrviECFBematech::EnviaComando_ECF(const std::string& cmd) {
   }
   if (!texto.empty()) {
     texto = "Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\n" + texto;
-    if ((fsST1_ & 0x80) || fsST3_ == 11)
+    if (semPapel)
       DoOnErrorSemPapel();
     else
       throw EOrviECFSemResposta(texto);
@@ -324,7 +233,7 @@ bool TOrviECFBematech::VerificaFimImpressao(TDateTime& tempoLimite) {
   int ack = 0;
   bool result = false;
   try {
-    const std::string quadro = PreparaComando("\x13");
+    const std::string quadro = PreparaComando(Protocolo().Comando("Status")->Codigo);
     GravaLog("   " + Hora() + " VerificaFimImpressao: Pedindo o Status (19)");
     d->Limpar();
     d->EnviaString(quadro);
@@ -347,10 +256,12 @@ bool TOrviECFBematech::VerificaFimImpressao(TDateTime& tempoLimite) {
   return result;
 }
 
-std::string TOrviECFBematech::ComResposta(const std::string& cmd, int bytes, int timeOut) {
-  fsBytesResp_ = bytes;
+std::string TOrviECFBematech::Envia(const std::string& nome, const TOrviECFValores& valores, int timeOut,
+                                    std::optional<int> bytes) {
+  const TOrviECFComando* c = Protocolo().Comando(nome);
+  fsBytesResp_ = bytes ? *bytes : c ? c->BytesResposta : 0;
   try {
-    return timeOut > 0 ? EnviaComando(cmd, timeOut) : EnviaComando(cmd);
+    return Executa(nome, valores, timeOut);
   } catch (...) {
     // Refused before the exchange began (busy, off line): the next command must not
     // wait for this one's answer length.
@@ -364,10 +275,10 @@ std::string TOrviECFBematech::RetornaInfoECF(const std::string& registrador) {
   return Registro(n);
 }
 
-std::string TOrviECFBematech::Registro(int n) {
+std::string TOrviECFBematech::Registro(int n, int timeOut) {
   n &= 0xFF;
   const TOrviBematechRegistro r = RegistroBematech(n);
-  const std::string dados = ComResposta(std::string("#") + static_cast<char>(n), r.Bytes);
+  const std::string dados = Envia("Registro", {{"numero", static_cast<double>(n)}}, timeOut, r.Bytes);
   return r.BCD ? BcdParaTexto(dados) : dados;
 }
 
@@ -442,7 +353,7 @@ std::string TOrviECFBematech::GetNumSerie() {
 }
 
 std::string TOrviECFBematech::GetNumCupom() {
-  return BcdParaTexto(ComResposta("\x1E", 3));
+  return BcdParaTexto(Envia("NumCupom"));
 }
 
 std::string TOrviECFBematech::GetNumECF() {
@@ -485,6 +396,18 @@ TDateTime TOrviECFBematech::GetDataHora() { return DataBCD(Registro(23)); }
 TDateTime TOrviECFBematech::GetDataMovimento() { return DataBCD(Registro(27)); }
 TDateTime TOrviECFBematech::GetDataHoraUltimaReducaoZ() { return DataBCD(Registro(26)); }
 
+namespace {
+// A field of an answer (of a BCD one, its digits), of record k, or the k-th of a run of equal
+// fields when the answer holds no records; empty when the answer is short.
+std::string Digitos(const TOrviECFComando& c, const std::string& d, const char* nome, int k = 0) {
+  const TOrviECFCampo* f = c.Campo(nome);
+  if (!f) throw EOrviECFErro(std::string("Campo ") + nome + " desconhecido em " + c.Nome);
+  const int passo = c.Registro > 0 ? c.Registro : f->Tamanho;
+  const auto de = static_cast<std::size_t>(f->Inicio + k * passo), n = static_cast<std::size_t>(f->Tamanho);
+  return d.size() >= de + n ? d.substr(de, n) : std::string();
+}
+}  // namespace
+
 std::string TOrviECFBematech::GetDadosUltimaReducaoZ() {
   TOrviECFDadosRZ& z = DadosReducaoZClass();
   z.Clear();
@@ -492,68 +415,67 @@ std::string TOrviECFBematech::GetDadosUltimaReducaoZ() {
   TOrviECFAliquotas& aliquotas = Aliquotas();
   TOrviECFComprovantesNaoFiscais& cnfs = ComprovantesNaoFiscais();
   if (mfd_) RelatoriosGerenciais();
-  auto digitos = [](const std::string& d, std::size_t de, std::size_t n) {
-    return d.size() >= de - 1 + n ? d.substr(de - 1, n) : std::string();
+  const TOrviECFComando& c = *Protocolo().Comando(mfd_ ? "DadosUltimaReducaoMFD" : "DadosUltimaReducao");
+  std::string d;
+  auto inteiro = [&](const char* nome, int k = 0) {
+    return static_cast<int>(std::strtol(Digitos(c, d, nome, k).c_str(), nullptr, 10));
   };
-  auto inteiro = [&](const std::string& d, std::size_t de, std::size_t n) {
-    return static_cast<int>(std::strtol(digitos(d, de, n).c_str(), nullptr, 10));
+  auto valor = [&](const char* nome, int k = 0) {
+    return sys::RoundABNT(static_cast<double>(std::strtoll(Digitos(c, d, nome, k).c_str(), nullptr, 10)) / 100.0, 2);
   };
-  auto valor = [&](const std::string& d, std::size_t de, std::size_t n) {
-    return sys::RoundABNT(static_cast<double>(std::strtoll(digitos(d, de, n).c_str(), nullptr, 10)) / 100.0, 2);
-  };
-  auto aliquota = [&](const std::string& d, std::size_t de) {
+  auto porAliquota = [&] {
     int i = 0;
     for (const auto& a : aliquotas) {
       auto copia = std::make_unique<TOrviECFAliquota>();
       copia->Assign(*a);
-      copia->Total = valor(d, de + 14 * static_cast<std::size_t>(i++), 14);
+      copia->Total = valor("aliquotas", i++);
       z.AdicionaAliquota(std::move(copia));
     }
   };
-  auto indiceCNF = [](const TOrviECFComprovanteNaoFiscal& c, int posicao) {
-    const int n = sys::StrToIntDef(util::Trim(c.Indice), -1);
+  auto indiceCNF = [](const TOrviECFComprovanteNaoFiscal& cnf, int posicao) {
+    const int n = sys::StrToIntDef(util::Trim(cnf.Indice), -1);
     return n >= 0 ? n + 1 : posicao;
   };
   if (mfd_) {
     z.DataHoraEmissao = GetDataHoraUltimaReducaoZ();
     ComandoLOG = "GetDadosUltimaReducaoZ_MFD";
-    const std::string d = BcdParaTexto(ComResposta("X", 621, 5));
-    z.CRO = inteiro(d, 3, 4);
-    z.CRZ = inteiro(d, 7, 4);
-    z.COO = inteiro(d, 11, 6);
-    z.GNF = inteiro(d, 17, 6);
-    z.CCF = inteiro(d, 23, 6);
-    z.GRG = inteiro(d, 29, 6);
-    z.CFD = inteiro(d, 35, 6);
-    z.GNFC = inteiro(d, 41, 4);
-    z.CFC = inteiro(d, 45, 4);
-    z.CDC = inteiro(d, 289, 4);
-    z.NCN = inteiro(d, 293, 4);
-    z.CCDC = inteiro(d, 297, 4);
-    z.ValorGrandeTotal = valor(d, 301, 18);
-    aliquota(d, 319);
-    z.IsentoICMS = valor(d, 543, 14);
-    z.NaoTributadoICMS = valor(d, 557, 14);
-    z.SubstituicaoTributariaICMS = valor(d, 571, 14);
-    z.IsentoISSQN = valor(d, 585, 14);
-    z.NaoTributadoISSQN = valor(d, 599, 14);
-    z.SubstituicaoTributariaISSQN = valor(d, 613, 14);
-    z.DescontoICMS = valor(d, 627, 14);
-    z.DescontoISSQN = valor(d, 641, 14);
-    z.AcrescimoICMS = valor(d, 655, 14);
-    z.AcrescimoISSQN = valor(d, 669, 14);
-    z.CancelamentoICMS = valor(d, 683, 14);
-    z.CancelamentoISSQN = valor(d, 697, 14);
+    d = BcdParaTexto(Envia(c.Nome));
+    z.CRO = inteiro("CRO");
+    z.CRZ = inteiro("CRZ");
+    z.COO = inteiro("COO");
+    z.GNF = inteiro("GNF");
+    z.CCF = inteiro("CCF");
+    z.GRG = inteiro("GRG");
+    z.CFD = inteiro("CFD");
+    z.GNFC = inteiro("GNFC");
+    z.CFC = inteiro("CFC");
+    z.CDC = inteiro("CDC");
+    z.NCN = inteiro("NCN");
+    z.CCDC = inteiro("CCDC");
+    z.ValorGrandeTotal = valor("grandeTotal");
+    porAliquota();
+    z.IsentoICMS = valor("isentoICMS");
+    z.NaoTributadoICMS = valor("naoTributadoICMS");
+    z.SubstituicaoTributariaICMS = valor("substituicaoICMS");
+    z.IsentoISSQN = valor("isentoISSQN");
+    z.NaoTributadoISSQN = valor("naoTributadoISSQN");
+    z.SubstituicaoTributariaISSQN = valor("substituicaoISSQN");
+    z.DescontoICMS = valor("descontoICMS");
+    z.DescontoISSQN = valor("descontoISSQN");
+    z.AcrescimoICMS = valor("acrescimoICMS");
+    z.AcrescimoISSQN = valor("acrescimoISSQN");
+    z.CancelamentoICMS = valor("cancelamentoICMS");
+    z.CancelamentoISSQN = valor("cancelamentoISSQN");
     // Withdrawal and supply first, then totalisers 1-28.
-    auto totalCNF = [&](int k) { return k < 2 ? valor(d, 1103 + 14 * static_cast<std::size_t>(k), 14)
-                                              : valor(d, 711 + 14 * static_cast<std::size_t>(k - 2), 14); };
-    auto contadorCNF = [&](int k) { return k < 2 ? inteiro(d, 161 + 4 * static_cast<std::size_t>(k), 4)
-                                                 : inteiro(d, 49 + 4 * static_cast<std::size_t>(k - 2), 4); };
+    auto totalCNF = [&](int k) { return k < 2 ? valor("totalSangriaSuprimento", k) : valor("totaisNaoFiscais", k - 2); };
+    auto contadorCNF = [&](int k) {
+      return k < 2 ? inteiro("contadorSangriaSuprimento", k) : inteiro("contadoresNaoFiscais", k - 2);
+    };
     int posicao = 0;
-    for (const auto& c : cnfs) {
+    for (const auto& cnf : cnfs) {
       TOrviECFComprovanteNaoFiscal* n = z.TotalizadoresNaoFiscais().New();
-      n->Assign(*c);
-      const int k = indiceCNF(*c, posicao++);
+      n->Assign(*cnf);
+      const int k = indiceCNF(*cnf, posicao++);
       if (k < 30) {
         n->Total = totalCNF(k);
         n->Contador = contadorCNF(k);
@@ -563,33 +485,33 @@ std::string TOrviECFBematech::GetDadosUltimaReducaoZ() {
     for (const auto& r : RelatoriosGerenciais()) {
       TOrviECFRelatorioGerencial* n = z.RelatorioGerencial().New();
       n->Assign(*r);
-      if (i < 30) n->Contador = inteiro(d, 169 + 4 * static_cast<std::size_t>(i), 4);
+      if (i < 30) n->Contador = inteiro("contadoresRelatorios", i);
       ++i;
     }
-    z.DescontoOPNF = valor(d, 1131, 14);
-    z.AcrescimoOPNF = valor(d, 1145, 14);
-    z.CancelamentoOPNF = valor(d, 1159, 14);
-    z.SetDataDoMovimento(DataBCD(digitos(d, 1237, 6)));
+    z.DescontoOPNF = valor("descontoOPNF");
+    z.AcrescimoOPNF = valor("acrescimoOPNF");
+    z.CancelamentoOPNF = valor("cancelamentoOPNF");
+    z.SetDataDoMovimento(DataBCD(Digitos(c, d, "dataMovimento")));
   } else {
     ComandoLOG = "GetDadosUltimaReducaoZ";
-    const std::string d = BcdParaTexto(ComResposta(">7", 308, 5));
-    z.ValorGrandeTotal = valor(d, 3, 18);
-    z.CancelamentoICMS = valor(d, 21, 14);
-    z.DescontoICMS = valor(d, 35, 14);
-    aliquota(d, 113);
-    z.IsentoICMS = valor(d, 337, 14);
-    z.NaoTributadoICMS = valor(d, 351, 14);
-    z.SubstituicaoTributariaICMS = valor(d, 365, 14);
+    d = BcdParaTexto(Envia(c.Nome));
+    z.ValorGrandeTotal = valor("grandeTotal");
+    z.CancelamentoICMS = valor("cancelamentoICMS");
+    z.DescontoICMS = valor("descontoICMS");
+    porAliquota();
+    z.IsentoICMS = valor("isentoICMS");
+    z.NaoTributadoICMS = valor("naoTributadoICMS");
+    z.SubstituicaoTributariaICMS = valor("substituicaoICMS");
     int i = 0;
-    for (const auto& c : cnfs) {
+    for (const auto& cnf : cnfs) {
       TOrviECFComprovanteNaoFiscal* n = z.TotalizadoresNaoFiscais().New();
-      n->Assign(*c);
-      if (i < 11) n->Total = valor(d, 379 + 14 * static_cast<std::size_t>(i), 14);
+      n->Assign(*cnf);
+      if (i < 11) n->Total = valor("totaisNaoFiscais", i);
       ++i;
     }
-    z.COO = inteiro(d, 569, 6);
-    z.SetDataDoMovimento(DataBCD(digitos(d, 583, 6)));
-    z.AcrescimoICMS = valor(d, 589, 14);
+    z.COO = inteiro("COO");
+    z.SetDataDoMovimento(DataBCD(Digitos(c, d, "dataMovimento")));
+    z.AcrescimoICMS = valor("acrescimoICMS");
     z.CRO = sys::StrToIntDef(util::Trim(GetNumCRO()), 0);
     z.CRZ = sys::StrToIntDef(util::Trim(GetNumCRZ()), 0);
   }
@@ -606,8 +528,8 @@ double TOrviECFBematech::Centavos(const std::string& digitos) {
 double TOrviECFBematech::GetGrandeTotal() { return Centavos(Registro(3)); }
 
 double TOrviECFBematech::GetTotalTroco() {
-  const std::string r = ComResposta("\x23\x20", 1925, 8);
-  const std::string d = BcdParaTexto(r.size() >= 1353 ? r.substr(1343, 10) : std::string());
+  const TOrviECFComando& c = *Protocolo().Comando("FormasPagamento");
+  const std::string d = BcdParaTexto(Digitos(c, Envia(c.Nome, {}, 8), "troco"));
   if (d.empty() || d.find_first_not_of("0123456789") != std::string::npos) return 0;
   return sys::RoundABNT(static_cast<double>(std::strtoll(d.c_str(), nullptr, 10)) / 10000.0, 4);
 }
@@ -620,7 +542,7 @@ double TOrviECFBematech::GetSubtotal() {
     } catch (const EOrviECFErro&) {
     }
   }
-  const std::string s = BcdParaTexto(ComResposta("\x1D", 7));
+  const std::string s = BcdParaTexto(Envia("Subtotal"));
   return static_cast<double>(std::strtoll(s.c_str(), nullptr, 10)) / 100.0;
 }
 
@@ -633,10 +555,11 @@ double TOrviECFBematech::GetTotalPago() {
 double TOrviECFBematech::GetVendaBruta() {
   double gtAnterior = 0;
   try {
-    const std::string d = BcdParaTexto(ComResposta(">7", 308, 5));
-    if (d.size() >= 574) {
-      gtAnterior = static_cast<double>(std::strtoll(d.substr(2, 18).c_str(), nullptr, 10)) / 100.0;
-      fsNumCOOInicial_ = std::to_string(std::strtoll(d.substr(568, 6).c_str(), nullptr, 10) + 1);
+    const TOrviECFComando& c = *Protocolo().Comando("DadosUltimaReducao");
+    const std::string d = BcdParaTexto(Envia(c.Nome));
+    if (!Digitos(c, d, "COO").empty()) {
+      gtAnterior = static_cast<double>(std::strtoll(Digitos(c, d, "grandeTotal").c_str(), nullptr, 10)) / 100.0;
+      fsNumCOOInicial_ = std::to_string(std::strtoll(Digitos(c, d, "COO").c_str(), nullptr, 10) + 1);
     }
   } catch (const EOrviECFErro&) {
   }
@@ -677,12 +600,12 @@ bool TOrviECFBematech::GetArredonda() {
 }
 
 bool TOrviECFBematech::GetGavetaAberta() {
-  const std::string r = ComResposta("\x17", 1);
+  const std::string r = Envia("EstadoGaveta");
   return !r.empty() && r[0] != 0;
 }
 
 bool TOrviECFBematech::GetChequePronto() {
-  const std::string r = ComResposta(">0", 1);
+  const std::string r = Envia("EstadoCheque");
   return !r.empty() && !(r[0] & 0x20);
 }
 
@@ -725,7 +648,7 @@ std::string TOrviECFBematech::GetNumReducoesZRestantes() { return mfd_ ? Registr
 
 void TOrviECFBematech::CarregaAliquotas() {
   const std::string flags = Registro(29);
-  const std::string resp = ComResposta("\x1A", 33);
+  const std::string resp = Envia("Aliquotas");
   const std::string digitos = BcdParaTexto(resp.size() > 1 ? resp.substr(1) : std::string());
   TOrviECFProtocoloClass::CarregaAliquotas();
   TOrviECFAliquotas& lista = Aliquotas();
@@ -759,63 +682,47 @@ TOrviECFAliquota* TOrviECFBematech::AchaICMSAliquota(std::string& aliquotaICMS) 
 }
 
 void TOrviECFBematech::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
-  EnviaComando("\x07" + Z(Escala(aliquota, 2), 4) + (tipo == 'S' || tipo == 's' ? "1" : "0"));
+  Envia("ProgramaAliquota", {{"aliquota", aliquota}, {"iss", std::string(tipo == 'S' || tipo == 's' ? "1" : "0")}});
   CarregaAliquotas();
 }
 
 void TOrviECFBematech::CarregaFormasPagamento() {
   TOrviECFClass::CarregaFormasPagamento();
   TOrviECFFormasPagamento& lista = FormasPagamento();
-  if (fs25MFD_) {
-    const std::string r = Registro(49);
-    for (int i = 1; i <= 20; ++i) {
-      const auto ini = static_cast<std::size_t>(16 * i - 16);
-      if (ini + 16 > r.size()) break;
-      const std::string desc = util::Trim(r.substr(ini, 16));
-      if (desc.empty()) continue;
-      TOrviECFFormaPagamento* f = lista.New();
-      f->Indice = Z(i, 2);
-      f->Descricao = DecodificarPaginaDeCodigoECF(desc);
-      const auto tot = static_cast<std::size_t>(7 * i + 313);
-      if (tot + 7 <= r.size())
-        f->Total = sys::RoundABNT(static_cast<double>(std::strtoll(BcdParaTexto(r.substr(tot, 7)).c_str(), nullptr, 10)) / 100.0, 4);
-      f->PermiteVinculado = i >= 2 && static_cast<std::size_t>(600 + i) <= r.size() && r[static_cast<std::size_t>(599 + i)] == 'U';
-    }
-  } else {
-    const std::string r = Registro(32);
-    for (int i = 1; i <= 50; ++i) {
-      const auto ini = static_cast<std::size_t>(16 * i - 15);
-      if (ini + 16 > r.size()) break;
-      const std::string desc = util::Trim(r.substr(ini, 16));
-      if (desc.empty()) continue;
-      TOrviECFFormaPagamento* f = lista.New();
-      f->Indice = Z(i, 2);
-      f->Descricao = DecodificarPaginaDeCodigoECF(desc);
-      const auto tot = static_cast<std::size_t>(10 * i + 823);
-      if (tot + 10 <= r.size())
-        f->Total = sys::RoundABNT(static_cast<double>(std::strtoll(BcdParaTexto(r.substr(tot, 10)).c_str(), nullptr, 10)) / 10000.0, 4);
-      f->PermiteVinculado = i > 1;
-    }
+  // The FS printers keep 20 forms with two decimals in their totals, the ESC ones 50 with four.
+  const TOrviECFComando& c = *Protocolo().Comando(fs25MFD_ ? "FormasPagamentoFS" : "FormasPagamento");
+  const std::string r = Envia(c.Nome);
+  const int formas = fs25MFD_ ? 20 : 50;
+  const double escala = fs25MFD_ ? 100.0 : 10000.0;
+  for (int k = 0; k < formas; ++k) {
+    const std::string campo = Digitos(c, r, "descricao", k);
+    if (campo.empty()) break;
+    const std::string desc = util::Trim(campo);
+    if (desc.empty()) continue;
+    TOrviECFFormaPagamento* f = lista.New();
+    f->Indice = Z(k + 1, 2);
+    f->Descricao = DecodificarPaginaDeCodigoECF(desc);
+    const std::string total = Digitos(c, r, "total", k);
+    if (!total.empty())
+      f->Total = sys::RoundABNT(static_cast<double>(std::strtoll(BcdParaTexto(total).c_str(), nullptr, 10)) / escala, 4);
+    f->PermiteVinculado = fs25MFD_ ? k >= 1 && Digitos(c, r, "vinculado", k) == "U" : k >= 1;
   }
 }
 
 // ---- documents -----------------------------------------------------------------
 
 void TOrviECFBematech::AbreCupom() {
-  std::string cmd = B(0x00);
   TOrviECFConsumidor& c = Consumidor();
   const std::string doc = util::Trim(c.Documento());
-  bool enviado = false;
-  if (!doc.empty()) {
-    cmd += A(doc, 29);
-    enviado = true;
-    if (fs25MFD_ && !c.Nome().empty()) {
-      cmd += A(c.Nome(), 30);
-      if (!c.Endereco().empty()) cmd += A(c.Endereco(), 80);
-    }
+  const bool enviado = !doc.empty();
+  // The consumer's fields go as far as they are given; the older protocol takes the document only.
+  const char* comando = "AbreCupom";
+  if (enviado) {
+    comando = "AbreCupomDocumento";
+    if (fs25MFD_ && !c.Nome().empty()) comando = c.Endereco().empty() ? "AbreCupomNome" : "AbreCupomEndereco";
   }
   AguardaImpressao = true;
-  EnviaComando(cmd, 10);
+  Envia(comando, {{"documento", doc}, {"nome", c.Nome()}, {"endereco", c.Endereco()}});
   if (enviado) c.SetEnviado(true);
   fsTotalPago_ = 0;
 }
@@ -828,12 +735,21 @@ void TOrviECFBematech::AbreBilhetePassagem(const std::string& origem, const std:
                                            const std::string& passageiroEnd) {
   const int t = static_cast<int>(tipo);
   if (t < 0 || t > 8) throw EOrviECFErro("Tipo de Bilhete de passagem desconhecido!");
-  const std::string cmd = "%011" + A(origem, 40) + A(destino, 40) + A(linha, 40) + std::string(80, ' ') + A(agencia, 40) +
-                          sys::FormatDateTime("ddmmyy", dataHora) + sys::FormatDateTime("hhnnss", dataHora) +
-                          A(poltrona, 2) + A(plataforma, 3) + std::to_string(t) + A(ufDestino, 2) +
-                          A(passageiroRG, 29) + A(passageiroNome, 30) + A(passageiroEnd, 80);
   AguardaImpressao = true;
-  EnviaComando(cmd, 10);
+  Envia("AbreBilhetePassagem", {{"origem", origem},
+                                {"destino", destino},
+                                {"linha", linha},
+                                {"reservado", std::string()},
+                                {"agencia", agencia},
+                                {"data", dataHora},
+                                {"hora", dataHora},
+                                {"poltrona", poltrona},
+                                {"plataforma", plataforma},
+                                {"tipo", static_cast<double>(t)},
+                                {"ufDestino", ufDestino},
+                                {"rg", passageiroRG},
+                                {"nome", passageiroNome},
+                                {"endereco", passageiroEnd}});
   Consumidor().SetEnviado(false);
   fsTotalPago_ = 0;
 }
@@ -848,6 +764,8 @@ void TOrviECFBematech::VendeItem(const std::string& codigo, const std::string& d
   const std::string und = A(unidade, 2);
   const bool percentual = tipoDescontoAcrescimo == "%";
   const bool acrescimo = descontoAcrescimo == "A";
+  // The item's form and its fields' widths follow the firmware, the price's decimals and the
+  // discount's kind, and its texts end in NUL: one row of the table cannot say it.
   if (mfd_ && ArredondaItemMFD) {
     auto campo = [&](bool dele) {
       if (!dele || valorDescontoAcrescimo == 0) return std::string("0000") + '\0';
@@ -888,8 +806,8 @@ void TOrviECFBematech::VendeItem(const std::string& codigo, const std::string& d
     const std::string desconto =
         percentual ? Z(Escala(valorDescontoAcrescimo, 2), 4) : Z(Escala(valorDescontoAcrescimo, 2), 8);
     const int versao = VersaoFirmware();
-    if (versao >= 300 && !util::Trim(unidade).empty()) EnviaComando(">3" + und);
-    if (DescricaoGrande && desc.size() >= 30 && versao >= 300) EnviaComando(">4" + desc.substr(0, 200));
+    if (versao >= 300 && !util::Trim(unidade).empty()) Envia("UnidadeProximoItem", {{"unidade", unidade}});
+    if (DescricaoGrande && desc.size() >= 30 && versao >= 300) Envia("DescricaoProximoItem", {{"descricao", desc}});
     EnviaComando(std::string(1, doisDecimais ? '\x09' : '8') + A(codigo, 13) + A(desc, 29) + aliquotaICMS + q + preco +
                  desconto);
   }
@@ -899,26 +817,55 @@ void TOrviECFBematech::VendeItem(const std::string& codigo, const std::string& d
 
 void TOrviECFBematech::VendeItemEx(const TOrviECFItemEx& i) {
   if (i.Qtd > 9999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 9999.");
-  auto c = [](double v) { return Escala(v, 2); };  // cents, and values x 100
   auto primeiro = [](const std::string& t) { return t.empty() ? std::string(" ") : t.substr(0, 1); };
   std::string ibge = util::Trim(i.CodigoIBGE);
   if (ibge.size() < 7) ibge = std::string(7 - ibge.size(), '0') + ibge;
-  std::string cmd = "\x0A" + A(i.Codigo, 14) + A(i.EAN13, 13) + A(i.Descricao, 120) + A(i.AliquotaICMS, 2) +
-                    A(i.Unidade, 2) + Z(Escala(i.Qtd, i.CasasDecimaisQtde), 7) +
-                    Z(Escala(i.ValorUnitario, i.CasasDecimaisValor), 8) + std::string(1, i.ArredondaTrunca) +
-                    primeiro(i.TipoDescontoAcrescimo) + Z(c(i.ValorDescontoAcrescimo), 8) + A(i.NCM, 8) + A(i.CFOP, 4) +
-                    A(i.CST_ICMS, 2) + std::to_string(i.OrigemProduto) + A(i.CSOSN, 3) + Z(c(i.ValorBaseCalculoSN), 8) +
-                    Z(c(i.ValorICMSRetidoSN), 8) + A(i.InformacaoAdicional, 80) + primeiro(i.DescontoAcrescimo) + ibge +
-                    std::to_string(i.ModalidadeBCICMS) + Z(c(i.PercentualReducaoBCICMS), 4) +
-                    std::to_string(i.ModalidadeBCICMSST) + Z(c(i.PercentualMargemICMSST), 4) +
-                    Z(c(i.PercentualReducaoBCICMSST), 4) + Z(c(i.ValorReducaoBCICMSST), 15) + Z(c(i.AliquotaICMSST), 4) +
-                    Z(c(i.ValorICMSST), 15) + Z(c(i.ValorICMSDesonerado), 15) + Z(i.MotivoDesoneracaoICMS, 2) +
-                    Z(c(i.AliquotaCalculoCreditoSN), 4) + Z(c(i.ValorCreditoICMSSN), 15) + Z(c(i.TotalDosTributos), 8) +
-                    A(i.CST_PIS, 2) + Z(c(i.BaseCalculoPIS), 15) + Z(c(i.AliquotaPIS), 4) + Z(c(i.ValorPIS), 15) +
-                    Z(c(i.QuantidadeVendidaPIS), 15) + Z(c(i.ValorAliquotaPIS), 15) + A(i.CST_COFINS, 2) +
-                    Z(c(i.BaseCalculoCOFINS), 15) + Z(c(i.AliquotaCOFINS), 4) + Z(c(i.ValorCOFINS), 15) +
-                    Z(c(i.QuantidadeVendidaCOFINS), 15) + Z(c(i.ValorAliquotaCOFINS), 15);
-  EnviaComando(cmd);
+  // Quantity and price carry the item's own decimals.
+  Envia("VendeItemCompleto", {{"codigo", i.Codigo},
+                              {"ean13", i.EAN13},
+                              {"descricao", i.Descricao},
+                              {"aliquota", i.AliquotaICMS},
+                              {"unidade", i.Unidade},
+                              {"qtd", static_cast<double>(Escala(i.Qtd, i.CasasDecimaisQtde))},
+                              {"valorUnitario", static_cast<double>(Escala(i.ValorUnitario, i.CasasDecimaisValor))},
+                              {"arredondaTrunca", std::string(1, i.ArredondaTrunca)},
+                              {"tipoDescontoAcrescimo", primeiro(i.TipoDescontoAcrescimo)},
+                              {"valorDescontoAcrescimo", i.ValorDescontoAcrescimo},
+                              {"ncm", i.NCM},
+                              {"cfop", i.CFOP},
+                              {"cstICMS", i.CST_ICMS},
+                              {"origem", static_cast<double>(i.OrigemProduto)},
+                              {"csosn", i.CSOSN},
+                              {"baseCalculoSN", i.ValorBaseCalculoSN},
+                              {"icmsRetidoSN", i.ValorICMSRetidoSN},
+                              {"informacaoAdicional", i.InformacaoAdicional},
+                              {"descontoAcrescimo", primeiro(i.DescontoAcrescimo)},
+                              {"ibge", ibge},
+                              {"modalidadeBC", static_cast<double>(i.ModalidadeBCICMS)},
+                              {"reducaoBC", i.PercentualReducaoBCICMS},
+                              {"modalidadeBCST", static_cast<double>(i.ModalidadeBCICMSST)},
+                              {"margemST", i.PercentualMargemICMSST},
+                              {"reducaoBCST", i.PercentualReducaoBCICMSST},
+                              {"valorReducaoBCST", i.ValorReducaoBCICMSST},
+                              {"aliquotaST", i.AliquotaICMSST},
+                              {"valorST", i.ValorICMSST},
+                              {"icmsDesonerado", i.ValorICMSDesonerado},
+                              {"motivoDesoneracao", static_cast<double>(i.MotivoDesoneracaoICMS)},
+                              {"aliquotaCreditoSN", i.AliquotaCalculoCreditoSN},
+                              {"creditoSN", i.ValorCreditoICMSSN},
+                              {"tributos", i.TotalDosTributos},
+                              {"cstPIS", i.CST_PIS},
+                              {"baseCalculoPIS", i.BaseCalculoPIS},
+                              {"aliquotaPIS", i.AliquotaPIS},
+                              {"valorPIS", i.ValorPIS},
+                              {"qtdPIS", i.QuantidadeVendidaPIS},
+                              {"valorAliquotaPIS", i.ValorAliquotaPIS},
+                              {"cstCOFINS", i.CST_COFINS},
+                              {"baseCalculoCOFINS", i.BaseCalculoCOFINS},
+                              {"aliquotaCOFINS", i.AliquotaCOFINS},
+                              {"valorCOFINS", i.ValorCOFINS},
+                              {"qtdCOFINS", i.QuantidadeVendidaCOFINS},
+                              {"valorAliquotaCOFINS", i.ValorAliquotaCOFINS}});
   fsTotalPago_ = 0;
   fsTotalizadoresParciais_.clear();
   std::string cest;
@@ -926,7 +873,7 @@ void TOrviECFBematech::VendeItemEx(const TOrviECFItemEx& i) {
     if (ch >= '0' && ch <= '9') cest += ch;
   if (!cest.empty()) {
     if (cest.size() < 7) cest = std::string(7 - cest.size(), '0') + cest;
-    EnviaComando(">_C" + Z(GetNumUltItem(), 3) + cest);
+    Envia("CEST", {{"item", static_cast<double>(GetNumUltItem())}, {"cest", cest}});
   }
 }
 
@@ -934,19 +881,23 @@ void TOrviECFBematech::DescontoAcrescimoItemAnterior(double valor, const std::st
                                                      const std::string& tipoDescontoAcrescimo, int numItem) {
   if (!fs25MFD_) return;
   const int item = numItem > 0 ? numItem : GetNumUltItem();
-  const std::string v = tipoDescontoAcrescimo == "%" ? Z(Escala(valor, 2), 4) : Z(Escala(valor, 2), 8);
-  EnviaComando("]" + std::string(descontoAcrescimo == "A" ? "A" : "D") + Z(item, 3) + v);
+  const bool percentual = tipoDescontoAcrescimo == "%";
+  Envia(percentual ? "DescontoItemPercentual" : "DescontoItemValor",
+        {{"descontoAcrescimo", std::string(descontoAcrescimo == "A" ? "A" : "D")},
+         {"item", static_cast<double>(item)},
+         {percentual ? "percentual" : "valor", valor}});
 }
 
 void TOrviECFBematech::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
-  EnviaComando("\x20" + std::string(descontoAcrescimo < 0 ? "d" : "a") + Z(Escala(std::fabs(descontoAcrescimo), 2), 14));
+  Envia("Subtotaliza",
+        {{"descontoAcrescimo", std::string(descontoAcrescimo < 0 ? "d" : "a")}, {"valor", std::fabs(descontoAcrescimo)}});
   fsTotalPago_ = 0;
   fsTotalizadoresParciais_.clear();
 }
 
 void TOrviECFBematech::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
-                                       bool, int) {
-  EnviaComando("H" + codFormaPagto + Z(Escala(valor, 2), 14) + CodificarPaginaDeCodigoECF(observacao).substr(0, 80));
+                                       bool imprimeVinculado, int codMeioPagamento) {
+  TOrviECFProtocoloClass::EfetuaPagamento(codFormaPagto, valor, observacao, imprimeVinculado, codMeioPagamento);
   fsTotalPago_ += sys::RoundABNT(valor, 2);
 }
 
@@ -967,10 +918,9 @@ std::string TOrviECFBematech::TextoFechamento(const std::string& observacao) {
   return t.substr(0, 492);
 }
 
-void TOrviECFBematech::FechaCupom(const std::string& observacao, int) {
-  const std::string texto = CodificarPaginaDeCodigoECF(TextoFechamento(observacao));
+void TOrviECFBematech::FechaCupom(const std::string& observacao, int indiceBMP) {
   AguardaImpressao = true;
-  EnviaComando("\x22" + texto, 15);
+  TOrviECFProtocoloClass::FechaCupom(TextoFechamento(observacao), indiceBMP);
   fsTotalPago_ = 0;
 }
 
@@ -988,7 +938,7 @@ void TOrviECFBematech::CancelaCupom(int) {
       if (doc & 0x40) {
         try {
           AguardaImpressao = true;
-          EnviaComando("f", 5);
+          Envia("EncerraVinculado");
         } catch (const EOrviECFErro&) {
         }
       }
@@ -997,7 +947,7 @@ void TOrviECFBematech::CancelaCupom(int) {
     }
   }
   AguardaImpressao = true;
-  EnviaComando("\x0E", 15);
+  Executa(TOrviECFOperacao::CancelaCupom);
   fsTotalPago_ = 0;
   fsTotalizadoresParciais_.clear();
   if (!mfd_ || GetEstado() == TOrviECFEstado::estRelatorio) {
@@ -1008,23 +958,22 @@ void TOrviECFBematech::CancelaCupom(int) {
   }
 }
 
-void TOrviECFBematech::CancelaItemVendido(int numItem) { EnviaComando("\x1F" + Z(numItem, 4)); }
-
 void TOrviECFBematech::AbreGaveta() {
-  EnviaComando("\x16" "d");
+  Envia("AbreGaveta");
   Dorme(100);
 }
 
 void TOrviECFBematech::LeituraX() {
   AguardaImpressao = true;
-  EnviaComando("\x06", mfd_ ? 20 : 40);
+  Envia("LeituraX", {}, mfd_ ? 20 : 40);
 }
 
 void TOrviECFBematech::ReducaoZ(TDateTime dataHora) {
-  std::string cmd = "\x05";
-  if (dataHora != 0) cmd += sys::FormatDateTime("ddmmyyhhnnss", dataHora);
   AguardaImpressao = true;
-  EnviaComando(cmd, mfd_ ? 30 : 40);
+  if (dataHora != 0)
+    Envia("ReducaoZAjustaHora", {{"dataHora", dataHora}}, mfd_ ? 30 : 40);
+  else
+    Envia("ReducaoZ", {}, mfd_ ? 30 : 40);
 }
 
 void TOrviECFBematech::AbreRelatorioGerencial(int indice) {
@@ -1032,36 +981,35 @@ void TOrviECFBematech::AbreRelatorioGerencial(int indice) {
     if (!AchaRGIndice(Z(indice, 2)))
       throw EOrviECFErro("Relatório Gerencial: " + Z(indice, 2) + " não foi cadastrado.");
     AguardaImpressao = true;
-    EnviaComando("S" + Z(indice, 2), 10);
+    Envia("AbreRelatorio", {{"indice", static_cast<double>(indice)}});
   } else {
     AguardaImpressao = true;
-    EnviaComando("\x14", 30);
+    Envia("AbreRelatorioLeituraX");
   }
 }
 
 void TOrviECFBematech::FechaRelatorio() {
   AguardaImpressao = true;
-  EnviaComando("\x15", 10);
+  Envia("FechaRelatorio");
 }
 
-void TOrviECFBematech::MudaHorarioVerao() { EnviaComando("\x12"); }
+void TOrviECFBematech::MudaHorarioVerao() { Envia("HorarioVerao"); }
 
 void TOrviECFBematech::MudaHorarioVerao(bool horarioVerao) {
   if (horarioVerao != GetHorarioVerao()) MudaHorarioVerao();
 }
 
-void TOrviECFBematech::MudaArredondamento(bool arredonda) { EnviaComando("\x27" + B(arredonda ? 1 : 0)); }
+void TOrviECFBematech::MudaArredondamento(bool arredonda) { Envia("Arredondamento", {{"arredonda", arredonda ? 1.0 : 0.0}}); }
 
 void TOrviECFBematech::ImpactoAgulhas(int nivelForca) {
   if (fs25MFD_ || VersaoFirmware() < 310)
     throw EOrviECFErro("Comando para aumentar o impacto das agulhas não disponível neste modelo de ECF.");
-  EnviaComando("\x7C" + std::to_string(std::clamp(nivelForca, 1, 3)));
+  Envia("ImpactoAgulhas", {{"nivel", static_cast<double>(std::clamp(nivelForca, 1, 3))}});
 }
 
 void TOrviECFBematech::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
-  const std::string id = A(md5, 42) + A(nomeVersao, 42);
-  EnviaComando(">" + B(0x40) + id);
-  fsPAF_ = id;
+  Envia("IdentificaPAF", {{"md5", md5}, {"nomeVersao", nomeVersao}});
+  fsPAF_ = A(md5, 42) + A(nomeVersao, 42);
 }
 
 std::string TOrviECFBematech::TraduzirTag(const std::string& tag) { return TraduzTagBematech(tag); }
@@ -1079,7 +1027,8 @@ void TOrviECFBematech::NaoFiscalCompleto(const std::string& codCNF, double valor
   TOrviECFFormaPagamento* fpg = AchaFPGIndice(codFormaPagto);
   if (!fpg) throw EOrviECFErro("Forma de pagamento: " + codFormaPagto + " não encontrada");
   AguardaImpressao = true;
-  EnviaComando("\x19" + codCNF + Z(Escala(valor, 2), 14) + A(CodificarPaginaDeCodigoECF(fpg->Descricao), 16), 13);
+  Envia("NaoFiscalCompleto",
+        {{"comprovante", codCNF}, {"valor", valor}, {"formaPagamento", CodificarPaginaDeCodigoECF(fpg->Descricao)}});
 }
 
 void TOrviECFBematech::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) {
@@ -1088,24 +1037,21 @@ void TOrviECFBematech::AbreNaoFiscal(const std::string& cpfCnpj, const std::stri
   fsNFCodFPG_.clear();
   fsTotalizadoresParciais_.clear();
   if (!fs25MFD_) return;
-  std::string cmd = "M";
   const std::string doc = util::TrimRight(cpfCnpj);
-  if (!doc.empty()) {
-    cmd += A(doc, 29);
-    if (!nome.empty()) {
-      cmd += A(nome, 30);
-      if (!endereco.empty()) cmd += A(endereco, 80);
-    }
-  }
+  // The consumer's fields go as far as they are given.
+  const char* comando = doc.empty()        ? "AbreNaoFiscal"
+                        : nome.empty()     ? "AbreNaoFiscalDocumento"
+                        : endereco.empty() ? "AbreNaoFiscalNome"
+                                           : "AbreNaoFiscalEndereco";
   AguardaImpressao = true;
-  EnviaComando(cmd, 5);
+  Envia(comando, {{"documento", doc}, {"nome", nome}, {"endereco", endereco}});
 }
 
 void TOrviECFBematech::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
   fsTotalizadoresParciais_.clear();
   if (fs25MFD_) {
     const std::string cod = codCNF == "SA" ? "29" : codCNF == "SU" ? "30" : codCNF;
-    EnviaComando("N" + cod + Z(Escala(valor, 2), 14));
+    Envia("ItemNaoFiscal", {{"comprovante", cod}, {"valor", valor}});
     fsNFValor_ = 0;
     fsNFCodCNF_.clear();
     return;
@@ -1119,7 +1065,8 @@ void TOrviECFBematech::RegistraItemNaoFiscal(const std::string& codCNF, double v
 void TOrviECFBematech::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) {
   fsTotalizadoresParciais_.clear();
   if (fs25MFD_) {
-    EnviaComando("O" + std::string(descontoAcrescimo < 0 ? "d" : "a") + Z(Escala(std::fabs(descontoAcrescimo), 2), 14));
+    Envia("SubtotalizaNaoFiscal",
+          {{"descontoAcrescimo", std::string(descontoAcrescimo < 0 ? "d" : "a")}, {"valor", std::fabs(descontoAcrescimo)}});
     return;
   }
   fsNFValor_ = std::max(0.0, fsNFValor_ + descontoAcrescimo);
@@ -1135,9 +1082,8 @@ void TOrviECFBematech::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto
 void TOrviECFBematech::FechaNaoFiscal(const std::string& observacao, int indiceBMP) {
   fsTotalizadoresParciais_.clear();
   if (fs25MFD_) {
-    const std::string texto = CodificarPaginaDeCodigoECF(TextoFechamento(observacao));
     AguardaImpressao = true;
-    EnviaComando("\x22" + texto, 15);
+    TOrviECFProtocoloClass::FechaCupom(TextoFechamento(observacao), indiceBMP);
     return;
   }
   if (!fsNFCodCNF_.empty() && !fsNFCodFPG_.empty() && fsNFValor_ > 0)
@@ -1146,15 +1092,15 @@ void TOrviECFBematech::FechaNaoFiscal(const std::string& observacao, int indiceB
 
 void TOrviECFBematech::CancelaNaoFiscal() {
   fsTotalizadoresParciais_.clear();
-  if (fs25MFD_) EnviaComando("Q");
+  if (fs25MFD_) Envia("CancelaNaoFiscal");
 }
 
-void TOrviECFBematech::ImprimeLinhas(const std::string& linha, char comando, bool relatorio) {
+void TOrviECFBematech::ImprimeLinhas(const std::string& linha, const std::string& comando, bool relatorio) {
   std::string texto;
   const auto linhas = QuebraLinhas(linha, Colunas());
   for (std::size_t i = 0; i < linhas.size(); ++i) texto += linhas[i] + (i + 1 < linhas.size() ? "\n" : "");
   if (!linha.empty() && linha.back() == '\n') texto += "\n";
-  if (!termica_) return ImprimirLinhaALinha(texto, std::string(1, comando));
+  if (!termica_) return ImprimirLinhaALinha(texto, Protocolo().Comando(comando)->Codigo);
   const std::size_t colunas = static_cast<std::size_t>(std::max(1, Colunas()));
   std::size_t pos = 0;
   while (pos < texto.size()) {
@@ -1168,15 +1114,15 @@ void TOrviECFBematech::ImprimeLinhas(const std::string& linha, char comando, boo
     for (char c : peca) lfs += c == '\n';
     const int timeOut = lfs / 4;
     AguardaImpressao = timeOut > 3;
-    EnviaComando(std::string(1, comando) + peca, timeOut);
+    Envia(comando, {{"texto", peca}}, timeOut);
     pos += n;
     if (relatorio && n == colunas && peca.back() != '\n' && pos < texto.size() && texto[pos] == '\n') ++pos;
   }
 }
 
-void TOrviECFBematech::LinhaRelatorioGerencial(const std::string& linha, int) { ImprimeLinhas(linha, '\x14', true); }
+void TOrviECFBematech::LinhaRelatorioGerencial(const std::string& linha, int) { ImprimeLinhas(linha, "LinhaRelatorio", true); }
 
-void TOrviECFBematech::LinhaCupomVinculado(const std::string& linha) { ImprimeLinhas(linha, 'C', false); }
+void TOrviECFBematech::LinhaCupomVinculado(const std::string& linha) { ImprimeLinhas(linha, "LinhaVinculado", false); }
 
 void TOrviECFBematech::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
                                           double valor) {
@@ -1184,18 +1130,18 @@ void TOrviECFBematech::AbreCupomVinculado(const std::string& coo, const std::str
   if (!fpg) throw EOrviECFErro("Forma de Pagamento: " + codFormaPagto + " não foi cadastrada.");
   const std::string c = util::Trim(coo);
   const std::string numero = std::string(c.size() < 6 ? 6 - c.size() : 0, '0') + c;
-  const std::string desc = A(CodificarPaginaDeCodigoECF(fpg->Descricao), 16);
+  const std::string desc = CodificarPaginaDeCodigoECF(fpg->Descricao);
   if (valor > 0 && (fs25MFD_ || VersaoFirmware() > 309)) {
     try {
       AguardaImpressao = true;
-      EnviaComando("B" + desc + Z(Escala(valor, 2), 14) + numero, 10);
+      Envia("AbreVinculadoCOO", {{"formaPagamento", desc}, {"valor", valor}, {"coo", numero}});
       return;
     } catch (const EOrviECFErro&) {
       // Some firmware takes the description alone.
     }
   }
   AguardaImpressao = true;
-  EnviaComando("B" + desc, 10);
+  Envia("AbreVinculado", {{"formaPagamento", desc}});
 }
 
 void TOrviECFBematech::CortaPapel(bool corteParcial) {
@@ -1212,7 +1158,7 @@ void TOrviECFBematech::CortaPapel(bool corteParcial) {
 
 void TOrviECFBematech::CorrigeEstadoErro(bool reducao) {
   try {
-    EnviaComando("F");
+    Envia("CorrigeEstado");
   } catch (const EOrviECFErro&) {
   }
   Dorme(200);
@@ -1230,7 +1176,7 @@ void TOrviECFBematech::CorrigeEstadoErro(bool reducao) {
   }
 }
 
-void TOrviECFBematech::CancelaImpressaoCheque() { EnviaComando(">1"); }
+void TOrviECFBematech::CancelaImpressaoCheque() { Envia("CancelaCheque"); }
 
 void TOrviECFBematech::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
                                      const std::string& cidade, TDateTime data, const std::string& observacao) {
@@ -1239,13 +1185,24 @@ void TOrviECFBematech::ImprimeCheque(const std::string& banco, double valor, con
   if (!m) throw EOrviECFErro("Modelo de cheque do Banco: " + b + " não encontrado");
   std::string local = util::Trim(cidade).substr(0, 27);
   local = std::string(27 - local.size(), ' ') + local;
-  std::string cmd = "9" + Z(Escala(std::fabs(valor), 2), 14) + A(favorecido, 45) + local +
-                    sys::FormatDateTime("ddmmyyyy", data);
-  for (int n : {m->ColunaValor, m->ColunaExtenso1, m->ColunaExtenso2, m->ColunaFavorecido, m->ColunaLocal, m->ColunaDia,
-                m->ColunaMes, m->ColunaAno, m->LinhaValor, m->LinhaExtenso1, m->LinhaExtenso2, m->LinhaFavorecido,
-                m->LinhaLocal})
-    cmd += B(static_cast<unsigned char>(n));
-  EnviaComando(cmd + observacao.substr(0, 120));
+  Envia("ImprimeCheque", {{"valor", std::fabs(valor)},
+                          {"favorecido", favorecido},
+                          {"cidade", local},
+                          {"data", data},
+                          {"colunaValor", static_cast<double>(m->ColunaValor)},
+                          {"colunaExtenso1", static_cast<double>(m->ColunaExtenso1)},
+                          {"colunaExtenso2", static_cast<double>(m->ColunaExtenso2)},
+                          {"colunaFavorecido", static_cast<double>(m->ColunaFavorecido)},
+                          {"colunaLocal", static_cast<double>(m->ColunaLocal)},
+                          {"colunaDia", static_cast<double>(m->ColunaDia)},
+                          {"colunaMes", static_cast<double>(m->ColunaMes)},
+                          {"colunaAno", static_cast<double>(m->ColunaAno)},
+                          {"linhaValor", static_cast<double>(m->LinhaValor)},
+                          {"linhaExtenso1", static_cast<double>(m->LinhaExtenso1)},
+                          {"linhaExtenso2", static_cast<double>(m->LinhaExtenso2)},
+                          {"linhaFavorecido", static_cast<double>(m->LinhaFavorecido)},
+                          {"linhaLocal", static_cast<double>(m->LinhaLocal)},
+                          {"observacao", observacao}});
 }
 
 }  // namespace devices::ecf
@@ -1258,34 +1215,34 @@ namespace {
 long long NumeroBCD(const std::string& bytes) {
   return std::strtoll(BcdParaTexto(bytes).c_str(), nullptr, 10);
 }
-std::string Bytes(const std::string& r, std::size_t de, std::size_t n) {
-  return de >= 1 && r.size() >= de - 1 + n ? r.substr(de - 1, n) : std::string();
-}
 }  // namespace
 
 const std::string& TOrviECFBematech::TotalizadoresParciais() {
   if (fsTotalizadoresParciais_.empty())
-    fsTotalizadoresParciais_ = mfd_ || fs25MFD_ ? ComResposta("W", 436, 5) : ComResposta("\x1B", 219, 15);
+    fsTotalizadoresParciais_ = Envia(mfd_ || fs25MFD_ ? "TotaisParciaisMFD" : "TotaisParciais");
   return fsTotalizadoresParciais_;
 }
 
-double TOrviECFBematech::Parcial(int byte) {
-  return static_cast<double>(NumeroBCD(Bytes(TotalizadoresParciais(), static_cast<std::size_t>(byte), 7))) / 100.0;
+double TOrviECFBematech::Parcial(const char* campo) {
+  const std::string& r = TotalizadoresParciais();
+  const TOrviECFComando& c = *Protocolo().Comando(mfd_ || fs25MFD_ ? "TotaisParciaisMFD" : "TotaisParciais");
+  return static_cast<double>(NumeroBCD(Digitos(c, r, campo))) / 100.0;
 }
 
 void TOrviECFBematech::LerTotaisAliquota() {
   TOrviECFAliquotas& lista = Aliquotas();
   fsTotalizadoresParciais_.clear();
   const std::string& r = TotalizadoresParciais();
+  const TOrviECFComando& c = *Protocolo().Comando(mfd_ || fs25MFD_ ? "TotaisParciaisMFD" : "TotaisParciais");
   for (int i = 0; i < lista.Count() && i < 16; ++i)
-    lista[i]->Total = sys::RoundABNT(static_cast<double>(NumeroBCD(Bytes(r, static_cast<std::size_t>(7 * i + 1), 7))) / 100.0, 2);
+    lista[i]->Total = sys::RoundABNT(static_cast<double>(NumeroBCD(Digitos(c, r, "aliquotas", i))) / 100.0, 2);
 }
 
 void TOrviECFBematech::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string&) {
   descricao = A(descricao, 16);
-  std::string cmd = "G" + descricao;
-  if (fs25MFD_) cmd += permiteVinculado ? "1" : "2";
-  const std::string r = ComResposta(cmd, 2);
+  const std::string r = fs25MFD_ ? Envia("ProgramaFormaFS", {{"descricao", descricao},
+                                                              {"vinculado", std::string(permiteVinculado ? "1" : "2")}})
+                                 : Envia("ProgramaForma", {{"descricao", descricao}});
   const int indice = sys::StrToIntDef(r, 0);
   if (indice <= 0) return;
   TOrviECFFormasPagamento& lista = FormasPagamento();
@@ -1315,18 +1272,19 @@ void TOrviECFBematech::CarregaRelatoriosGerenciais() {
     return;
   }
   // Read before the list is made: a failure leaves it absent, to be read again.
-  const std::string r = Registro(51);
+  const TOrviECFComando& c = *Protocolo().Comando("RelatoriosGerenciais");
+  const std::string r = Envia(c.Nome);
   TOrviECFProtocoloClass::CarregaRelatoriosGerenciais();
   TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
-  for (int i = 1; i <= 30; ++i) {
-    const std::string e = Bytes(r, static_cast<std::size_t>(19 * (i - 1) + 1), 19);
-    if (e.empty()) break;
-    const std::string desc = util::Trim(e.substr(2));
-    if (desc.empty() || static_cast<unsigned char>(e[1]) == 0xFF) continue;
+  for (int k = 0; k < 30; ++k) {
+    const std::string campo = Digitos(c, r, "descricao", k);
+    if (campo.empty()) break;
+    const std::string desc = util::Trim(campo);
+    if (desc.empty() || Digitos(c, r, "livre", k) == "\xFF") continue;
     TOrviECFRelatorioGerencial* g = lista.New();
-    g->Indice = Z(i, 2);
+    g->Indice = Z(k + 1, 2);
     g->Descricao = DecodificarPaginaDeCodigoECF(desc);
-    g->Contador = static_cast<int>(NumeroBCD(e.substr(0, 2)));
+    g->Contador = static_cast<int>(NumeroBCD(Digitos(c, r, "contador", k)));
   }
 }
 
@@ -1343,42 +1301,43 @@ void TOrviECFBematech::ProgramaRelatorioGerencial(std::string& descricao, const 
       if (!lista.AchaRGIndice(Z(i, 2))) pos = i;
     if (pos < 0) throw EOrviECFErro("Não há espaço para programar novos RGs");
   }
-  EnviaComando("R" + Z(pos, 2) + A(descricao, 17));
+  Envia("ProgramaRelatorio", {{"posicao", static_cast<double>(pos)}, {"descricao", descricao}});
   CarregaRelatoriosGerenciais();
 }
 
 void TOrviECFBematech::CarregaComprovantesNaoFiscais() {
-  const std::string r = Registro(33);
+  const TOrviECFComando& cmd = *Protocolo().Comando("ComprovantesNaoFiscais");
+  const std::string r = Envia(cmd.Nome);
   TOrviECFProtocoloClass::CarregaComprovantesNaoFiscais();
   TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
-  int n = 0;
-  for (std::size_t de = 0; de + 31 <= r.size(); de += 31) {
-    ++n;
-    const std::string desc = util::Trim(r.substr(de + 12, 19));
+  const int registros = static_cast<int>(r.size()) / cmd.Registro;
+  for (int k = 0; k < registros; ++k) {
+    const std::string desc = util::Trim(Digitos(cmd, r, "descricao", k));
     if (desc.empty()) continue;
     TOrviECFComprovanteNaoFiscal* c = lista.New();
-    c->Indice = Z(n, 2);
+    c->Indice = Z(k + 1, 2);
     c->Descricao = DecodificarPaginaDeCodigoECF(desc);
-    c->Contador = static_cast<int>(NumeroBCD(r.substr(de, 2)));
-    c->Total = sys::RoundABNT(static_cast<double>(NumeroBCD(r.substr(de + 2, 10))) / 10000.0, 4);
+    c->Contador = static_cast<int>(NumeroBCD(Digitos(cmd, r, "contador", k)));
+    c->Total = sys::RoundABNT(static_cast<double>(NumeroBCD(Digitos(cmd, r, "total", k))) / 10000.0, 4);
   }
   // Withdrawals and supplies first: the Z data place their totals at positions 0 and 1.
+  const TOrviECFComando& cnt = *Protocolo().Comando("ContadoresNaoFiscais");
   std::string contadores;
-  if (fs25MFD_) contadores = Registro(47);
-  auto contador = [&contadores](std::size_t de) {
-    return static_cast<int>(std::strtol(contadores.size() >= de + 3 ? contadores.substr(de - 1, 4).c_str() : "0", nullptr, 10));
+  if (fs25MFD_) contadores = BcdParaTexto(Envia(cnt.Nome));
+  auto contador = [&](const char* nome) {
+    const std::string d = Digitos(cnt, contadores, nome);
+    return static_cast<int>(std::strtol(d.empty() ? "0" : d.c_str(), nullptr, 10));
   };
-  const int sangria = fs25MFD_ ? 393 : 197, suprimento = fs25MFD_ ? 400 : 204;
   auto sa = std::make_unique<TOrviECFComprovanteNaoFiscal>();
   sa->Indice = "SA";
   sa->Descricao = "Sangria";
-  sa->Total = Parcial(sangria);
-  sa->Contador = contador(113);
+  sa->Total = Parcial("sangria");
+  sa->Contador = contador("sangria");
   auto su = std::make_unique<TOrviECFComprovanteNaoFiscal>();
   su->Indice = "SU";
   su->Descricao = "Suprimento";
-  su->Total = Parcial(suprimento);
-  su->Contador = contador(117);
+  su->Total = Parcial("suprimento");
+  su->Contador = contador("suprimento");
   lista.Insert(0, std::move(sa));
   lista.Insert(1, std::move(su));
 }
@@ -1389,7 +1348,7 @@ void TOrviECFBematech::ProgramaComprovanteNaoFiscal(std::string& descricao, cons
   int pos = sys::StrToIntDef(util::Trim(posicao), 0);
   if (pos < 1 || pos > 50) pos = lista.Count() + 1;
   if (pos > 50) throw EOrviECFErro("Não há espaço para programar novos Comprovantes não Fiscais");
-  EnviaComando("\x28" + Z(pos, 2) + descricao);
+  Envia("ProgramaComprovante", {{"posicao", static_cast<double>(pos)}, {"descricao", descricao}});
   TOrviECFComprovanteNaoFiscal* c = lista.New();
   c->Indice = Z(pos, 2);
   c->Descricao = util::Trim(descricao);
@@ -1397,50 +1356,57 @@ void TOrviECFBematech::ProgramaComprovanteNaoFiscal(std::string& descricao, cons
 
 // ---- readings ------------------------------------------------------------------
 
-void TOrviECFBematech::LeituraSerial(const std::string& cmd, int timeOut, std::vector<std::string>& linhas) {
+void TOrviECFBematech::LeituraSerial(const std::string& comando, const TOrviECFValores& valores, int timeOut,
+                                     std::vector<std::string>& linhas) {
   linhas.clear();
-  const std::string r = ComResposta(cmd, -1, timeOut);
-  linhas = util::SplitLines(r);
+  linhas = util::SplitLines(Envia(comando, valores, timeOut));
 }
 
-void TOrviECFBematech::LeituraXSerial(std::vector<std::string>& linhas) { LeituraSerial("E", 10, linhas); }
+void TOrviECFBematech::LeituraXSerial(std::vector<std::string>& linhas) { LeituraSerial("LeituraXSerial", {}, 0, linhas); }
 
 void TOrviECFBematech::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
   AguardaImpressao = true;
-  EnviaComando("\x08" + sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal) +
-                   (simplificada ? "i" : "I"),
-               sys::DaysBetween(dataInicial, dataFinal) + 80);
+  Envia("LeituraMFData", {{"inicio", dataInicial}, {"fim", dataFinal}, {"tipo", std::string(simplificada ? "i" : "I")}},
+        sys::DaysBetween(dataInicial, dataFinal) + 80);
 }
 
 void TOrviECFBematech::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
   AguardaImpressao = true;
-  EnviaComando("\x08" + Z(reducaoInicial, 6) + Z(reducaoFinal, 6) + (simplificada ? "i" : "I"),
-               reducaoFinal - reducaoInicial + 80);
+  Envia("LeituraMFReducao",
+        {{"inicio", static_cast<double>(reducaoInicial)},
+         {"fim", static_cast<double>(reducaoFinal)},
+         {"tipo", std::string(simplificada ? "i" : "I")}},
+        reducaoFinal - reducaoInicial + 80);
 }
 
 void TOrviECFBematech::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                   std::vector<std::string>& linhas, bool simplificada) {
-  LeituraSerial("\x08" + sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal) +
-                    (simplificada ? "r" : "R"),
+  LeituraSerial("LeituraMFDataSerial",
+                {{"inicio", dataInicial}, {"fim", dataFinal}, {"tipo", std::string(simplificada ? "r" : "R")}},
                 sys::DaysBetween(dataInicial, dataFinal) / 2 + 30, linhas);
 }
 
 void TOrviECFBematech::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                   bool simplificada) {
-  LeituraSerial("\x08" + Z(reducaoInicial, 6) + Z(reducaoFinal, 6) + (simplificada ? "r" : "R"),
+  LeituraSerial("LeituraMFReducaoSerial",
+                {{"inicio", static_cast<double>(reducaoInicial)},
+                 {"fim", static_cast<double>(reducaoFinal)},
+                 {"tipo", std::string(simplificada ? "r" : "R")}},
                 (reducaoFinal - reducaoInicial) / 2 + 30, linhas);
 }
 
 void TOrviECFBematech::LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                         const TOrviECFTipoDocumentoSet&) {
-  LeituraSerial(">ED" + sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal),
+  LeituraSerial("LeituraMFDData", {{"inicio", dataInicial}, {"fim", dataFinal}},
                 sys::DaysBetween(dataInicial, dataFinal) / 2 + 30, linhas);
 }
 
 void TOrviECFBematech::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
                                         const TOrviECFTipoDocumentoSet&) {
   const std::string usuario = UsuarioDLL();
-  LeituraSerial(">EC" + Z(cooInicial, 6) + Z(cooFinal, 6) + usuario, 2 * (cooFinal - cooInicial) + 30, linhas);
+  LeituraSerial("LeituraMFDCOO",
+                {{"inicio", static_cast<double>(cooInicial)}, {"fim", static_cast<double>(cooFinal)}, {"usuario", usuario}},
+                2 * (cooFinal - cooInicial) + 30, linhas);
 }
 
 }  // namespace devices::ecf

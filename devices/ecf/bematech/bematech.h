@@ -1,10 +1,12 @@
 #pragma once
-// TOrviECFBematech: the Bematech fiscal printers. The model row, the frame and the number
-// formats are the description ProtocoloBematech(); the rest departs from the generic
-// driver: every command is acknowledged by one byte before its answer, the answer has no
-// frame (data then ST1 ST2, plus the 16-bit error ST3 on the FS protocol), and the
-// registers are read by "#" number with a length table.
+// TOrviECFBematech: the Bematech fiscal printers. The model row, the frame, the commands
+// with their answer lengths, the register table and the ST3 error texts are the description
+// ProtocoloBematech() (descricao_bematech.cpp); the driver departs from the generic one
+// where the table cannot say it: every command is acknowledged by one byte before its
+// answer, the answer has no frame (data then ST1 ST2, plus ST3 on the FS protocol), the
+// prefix (ESC or FS) is found at activation, and several operations depend on the firmware.
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -118,18 +120,18 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
 
   // The partial totals ("W" on MFD and FS printers, else 0x1B), read once until a document step.
-  double GetTotalIsencao() override { return Parcial(113); }
-  double GetTotalNaoTributado() override { return Parcial(120); }
-  double GetTotalSubstituicaoTributaria() override { return Parcial(127); }
-  double GetTotalIsencaoISSQN() override { return Parcial(134); }
-  double GetTotalNaoTributadoISSQN() override { return Parcial(141); }
-  double GetTotalSubstituicaoTributariaISSQN() override { return Parcial(148); }
-  double GetTotalDescontosISSQN() override { return Parcial(176); }
-  double GetTotalAcrescimosISSQN() override { return Parcial(183); }
-  double GetTotalCancelamentosISSQN() override { return Parcial(190); }
-  double GetTotalDescontosOPNF() override { return Parcial(407); }
-  double GetTotalAcrescimosOPNF() override { return Parcial(414); }
-  double GetTotalCancelamentosOPNF() override { return Parcial(421); }
+  double GetTotalIsencao() override { return Parcial("isencao"); }
+  double GetTotalNaoTributado() override { return Parcial("naoTributado"); }
+  double GetTotalSubstituicaoTributaria() override { return Parcial("substituicao"); }
+  double GetTotalIsencaoISSQN() override { return Parcial("isencaoISSQN"); }
+  double GetTotalNaoTributadoISSQN() override { return Parcial("naoTributadoISSQN"); }
+  double GetTotalSubstituicaoTributariaISSQN() override { return Parcial("substituicaoISSQN"); }
+  double GetTotalDescontosISSQN() override { return Parcial("descontosISSQN"); }
+  double GetTotalAcrescimosISSQN() override { return Parcial("acrescimosISSQN"); }
+  double GetTotalCancelamentosISSQN() override { return Parcial("cancelamentosISSQN"); }
+  double GetTotalDescontosOPNF() override { return Parcial("descontosOPNF"); }
+  double GetTotalAcrescimosOPNF() override { return Parcial("acrescimosOPNF"); }
+  double GetTotalCancelamentosOPNF() override { return Parcial("cancelamentosOPNF"); }
 
   void LeituraXSerial(std::vector<std::string>& linhas) override;
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
@@ -161,7 +163,6 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
-  void CancelaItemVendido(int numItem) override;
   void AbreGaveta() override;
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
@@ -220,17 +221,20 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   std::string TextoFechamento(const std::string& observacao);
 
  private:
-  std::string Registro(int numero);
+  std::string Registro(int numero, int timeOut = 0);
   // A register of cents in BCD as an amount; not a number gives 0.
   static double Centavos(const std::string& digitos);
-  // Sends a command whose answer has `bytes` data bytes (negative: up to ETX).
-  std::string ComResposta(const std::string& cmd, int bytes, int timeOut = 0);
+  // Sends a command of the description; its answer has the row's data bytes, or `bytes`
+  // (negative: up to ETX). timeOut > 0 in place of the row's.
+  std::string Envia(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0,
+                    std::optional<int> bytes = std::nullopt);
   int VersaoFirmware();
   const std::string& TotalizadoresParciais();
-  // The 7-byte BCD total at byte `byte` (1-based) of the partial totals, in reais.
-  double Parcial(int byte);
-  void LeituraSerial(const std::string& cmd, int timeOut, std::vector<std::string>& linhas);
-  void ImprimeLinhas(const std::string& linha, char comando, bool relatorio);
+  // A 7-byte BCD total of the partial totals, in reais, by its field in the description.
+  double Parcial(const char* campo);
+  void LeituraSerial(const std::string& comando, const TOrviECFValores& valores, int timeOut,
+                     std::vector<std::string>& linhas);
+  void ImprimeLinhas(const std::string& linha, const std::string& comando, bool relatorio);
   // Sends with the retry question off, restoring it afterwards.
   template <class F>
   auto SemRetentar(F&& f);

@@ -1,5 +1,6 @@
 #include "descricao.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -22,7 +23,8 @@ std::size_t BytesChecksum(TOrviECFChecksum c) {
     case TOrviECFChecksum::Nenhum: return 0;
     case TOrviECFChecksum::Soma8:
     case TOrviECFChecksum::Xor8: return 1;
-    case TOrviECFChecksum::Soma16: return 2;
+    case TOrviECFChecksum::Soma16:
+    case TOrviECFChecksum::Soma16Alto: return 2;
   }
   return 0;
 }
@@ -39,6 +41,8 @@ std::string Checksum(TOrviECFChecksum c, std::string_view bytes) {
     case TOrviECFChecksum::Xor8: return std::string(1, static_cast<char>(x & 0xFF));
     case TOrviECFChecksum::Soma16:
       return std::string{static_cast<char>(soma & 0xFF), static_cast<char>((soma >> 8) & 0xFF)};
+    case TOrviECFChecksum::Soma16Alto:
+      return std::string{static_cast<char>((soma >> 8) & 0xFF), static_cast<char>(soma & 0xFF)};
   }
   return "";
 }
@@ -68,6 +72,7 @@ const char* NomeOperacao(TOrviECFOperacao op) {
                                       "EfetuaPagamento", "FechaCupom", "CancelaCupom", "CancelaItemVendido",
                                       "LeituraX",   "ReducaoZ",     "NumCupom",           "NumSerie",
                                       "FormasPagamento"};
+  if (static_cast<std::size_t>(op) >= std::size(nomes)) return "?";
   return nomes[static_cast<int>(op)];
 }
 
@@ -83,9 +88,99 @@ std::string TextoErroDesconhecido(std::string formato, int codigo, const std::st
   return formato;
 }
 
+// ---- text result codes, named commands, ASCII sequences ----
+
+const TOrviECFCodigoErro* TOrviECFStatus::Erro(const std::string& texto) const {
+  for (const auto& e : Erros)
+    if (!e.Texto.empty() && e.Texto == texto) return &e;
+  return nullptr;
+}
+
+std::string TextoErroDesconhecido(std::string formato, const std::string& codigo, const std::string& modelo) {
+  if (const std::size_t p = formato.find("%s"); p != std::string::npos) formato.replace(p, 2, modelo);
+  if (const std::size_t p = formato.find("%d"); p != std::string::npos) formato.replace(p, 2, codigo);
+  return formato;
+}
+
+std::string TextoSequencia(const TOrviECFQuadro& q, int n) {
+  if (!q.Sequencia) return "";
+  if (q.DigitosSequencia <= 0) return std::string(1, static_cast<char>(n));
+  std::string s = std::to_string(n);
+  return std::string(s.size() < static_cast<std::size_t>(q.DigitosSequencia) ? q.DigitosSequencia - s.size() : 0, '0') + s;
+}
+
+std::string MontaQuadro(const TOrviECFQuadro& q, std::string_view corpo, const std::string& sequencia) {
+  const std::string meio = sequencia + std::string(corpo);
+  const std::size_t n = meio.size() + (q.TamanhoComChecksum ? BytesChecksum(q.Checksum) : 0);
+  std::string coberto = Tamanho(q.BytesTamanho, n) + meio + q.Fim;
+  if (q.ChecksumComInicio) coberto = q.Inicio + coberto;
+  const std::string soma = Checksum(q.Checksum, q.ChecksumSoCorpo ? std::string_view(meio) : std::string_view(coberto));
+  return (q.ChecksumComInicio ? "" : q.Inicio) + coberto + soma;
+}
+
+bool FimDeQuadroPossivel(const TOrviECFProtocolo& p, std::string_view lido) {
+  const TOrviECFQuadro& q = p.Quadro;
+  const std::size_t chk = BytesChecksum(q.Checksum);
+  const std::size_t minimo = q.Inicio.size() + static_cast<std::size_t>(std::max(q.DigitosSequencia, q.Sequencia ? 1 : 0)) +
+                             static_cast<std::size_t>(p.Status.Bytes) + 1 + q.Fim.size() + chk;
+  return lido.size() >= minimo && lido.substr(lido.size() - chk - q.Fim.size(), q.Fim.size()) == q.Fim;
+}
+
+std::size_t InicioRespostaValida(const TOrviECFProtocolo& p, std::string_view lido) {
+  const TOrviECFQuadro& q = p.Quadro;
+  const std::size_t chk = BytesChecksum(q.Checksum);
+  for (std::size_t i = lido.find(q.Inicio); i != std::string_view::npos; i = lido.find(q.Inicio, i + 1)) {
+    if (!FimDeQuadroPossivel(p, lido.substr(i))) break;
+    const std::string_view quadro = lido.substr(i, lido.size() - i - chk);
+    const std::string_view coberto = q.ChecksumComInicio ? quadro : quadro.substr(q.Inicio.size());
+    if (Checksum(q.Checksum, coberto) == lido.substr(lido.size() - chk)) return i;
+  }
+  return std::string_view::npos;
+}
+
+TOrviECFResposta LeQuadroResposta(const TOrviECFProtocolo& p, std::string_view lido, const std::string& sequencia,
+                                  const std::string& modelo) {
+  // The frame alone first; the sequence and the status bytes are then taken off its middle.
+  TOrviECFProtocolo quadro;
+  quadro.Quadro = p.Quadro;
+  quadro.Quadro.Sequencia = false;
+  if (p.Quadro.ChecksumComInicio && p.Quadro.Checksum != TOrviECFChecksum::Nenhum) {
+    std::string_view corpo = lido;
+    if (!p.Quadro.ACK.empty() && corpo.starts_with(p.Quadro.ACK)) corpo.remove_prefix(p.Quadro.ACK.size());
+    const std::size_t chk = BytesChecksum(p.Quadro.Checksum);
+    if (corpo.size() < chk || Checksum(p.Quadro.Checksum, corpo.substr(0, corpo.size() - chk)) != corpo.substr(corpo.size() - chk))
+      Invalida(modelo, "checksum");
+    lido.remove_suffix(chk);
+    quadro.Quadro.Checksum = TOrviECFChecksum::Nenhum;
+  }
+  std::string meio = LeQuadroResposta(quadro, lido, 0, modelo).Dados;
+  TOrviECFResposta r;
+  if (p.Quadro.Sequencia && meio.compare(0, sequencia.size(), sequencia) != 0) {
+    if (p.Status.CodigoRespostaInvalida.empty()) Invalida(modelo, "sequência");
+    r.OutraSequencia = true;
+  }
+  if (meio.size() < sequencia.size() + static_cast<std::size_t>(p.Status.Bytes)) Invalida(modelo, "status");
+  if (p.Quadro.Sequencia) meio.erase(0, sequencia.size());
+  r.Status = meio.substr(0, static_cast<std::size_t>(p.Status.Bytes));
+  r.Dados = meio.substr(static_cast<std::size_t>(p.Status.Bytes));
+  return r;
+}
+
 const TOrviECFComando* TOrviECFProtocolo::Comando(TOrviECFOperacao op) const {
   for (const auto& c : Comandos)
-    if (c.Operacao == op) return &c;
+    if (c.Nome.empty() && c.Operacao == op) return &c;
+  return nullptr;
+}
+
+const TOrviECFCampo* TOrviECFComando::Campo(std::string_view nome) const {
+  for (const auto& f : Campos)
+    if (f.Nome == nome) return &f;
+  return nullptr;
+}
+
+const TOrviECFComando* TOrviECFProtocolo::Comando(std::string_view nome) const {
+  for (const auto& c : Comandos)
+    if (!c.Nome.empty() && c.Nome == nome) return &c;
   return nullptr;
 }
 
@@ -100,11 +195,13 @@ void TOrviECFProtocolo::Verifica() const {
     if (f.Tipo == TOrviECFTipoParametro::Data && f.Mascara.empty()) Quebrada("formato " + nome + " sem máscara");
   }
   std::set<TOrviECFOperacao> vistas;
+  std::set<std::string> nomes;
   for (const auto& c : Comandos) {
-    if (!vistas.insert(c.Operacao).second) Quebrada(std::string("operação repetida ") + NomeOperacao(c.Operacao));
+    if (!c.Nome.empty() && !nomes.insert(c.Nome).second) Quebrada("comando repetido " + c.Nome);
+    if (c.Nome.empty() && !vistas.insert(c.Operacao).second) Quebrada(std::string("operação repetida ") + NomeOperacao(c.Operacao));
     if (c.Codigo.empty()) Quebrada(std::string("comando sem código ") + NomeOperacao(c.Operacao));
     for (const auto& p : c.Parametros)
-      if (!Formatos.contains(p.Formato)) Quebrada("formato desconhecido " + p.Formato);
+      if (p.Fixo.empty() && !Formatos.contains(p.Formato)) Quebrada("formato desconhecido " + p.Formato);
     if (c.Registro < 0) Quebrada(std::string("registro de ") + NomeOperacao(c.Operacao));
     for (const auto& f : c.Campos)
       if (f.Inicio < 0 || f.Tamanho <= 0 || (c.Registro > 0 && f.Inicio + f.Tamanho > c.Registro))
@@ -116,20 +213,30 @@ void TOrviECFProtocolo::Verifica() const {
   // One text per code: a maker's table is looked up by its code.
   std::set<int> codigos;
   for (const auto& e : Status.Erros)
-    if (!codigos.insert(e.Codigo).second) Quebrada("código de erro repetido " + std::to_string(e.Codigo));
+    if (e.Texto.empty() && !codigos.insert(e.Codigo).second) Quebrada("código de erro repetido " + std::to_string(e.Codigo));
+  std::set<std::string> textos;
+  for (const auto& e : Status.Erros)
+    if (!e.Texto.empty() && !textos.insert(e.Texto).second) Quebrada("código de erro repetido " + e.Texto);
+  if (Quadro.DigitosSequencia < 0 || Quadro.DigitosSequencia > 9) Quebrada("dígitos da sequência");
+  if (Status.CodigoNosDados < 0) Quebrada("código nos dados");
+  Registradores.Verifica();
 }
 
 std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, const TOrviECFValor& valor) {
   if (f.Tipo == TOrviECFTipoParametro::Texto) {
     const std::string* t = std::get_if<std::string>(&valor);
     if (!t) throw EOrviECFErro("Parâmetro " + nome + " não é texto");
-    if (f.Largura == 0) return *t;
+    if (f.Largura == 0) return f.Maximo > 0 ? t->substr(0, static_cast<std::size_t>(f.Maximo)) : *t;
     std::string r = t->substr(0, static_cast<std::size_t>(f.Largura));
     return r + std::string(static_cast<std::size_t>(f.Largura) - r.size(), ' ');
   }
   const double* v = std::get_if<double>(&valor);
   if (!v) throw EOrviECFErro("Parâmetro " + nome + " não é numérico");
   if (f.Tipo == TOrviECFTipoParametro::Data) return sys::FormatDateTime(f.Mascara, *v);
+  if (f.Tipo == TOrviECFTipoParametro::Byte) {
+    if (*v < 0 || *v > 255 || *v != std::floor(*v)) throw EOrviECFCMDInvalido("Valor de " + nome + " não cabe em um byte");
+    return std::string(1, static_cast<char>(static_cast<unsigned char>(*v)));
+  }
   if (*v < 0) throw EOrviECFCMDInvalido("Valor negativo em " + nome);
   const double r = f.Trunca ? sys::TruncTo(*v, f.Decimais) : sys::RoundABNT(*v, f.Decimais);
   const long long escala = static_cast<long long>(std::llround(std::pow(10.0, f.Decimais)));
@@ -153,10 +260,16 @@ std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, con
   std::string corpo = c.Codigo;
   bool primeiro = true;
   for (const auto& par : c.Parametros) {
-    auto v = valores.find(par.Valor);
-    if (v == valores.end())
-      throw EOrviECFErro(std::string("Parâmetro ") + par.Valor + " desconhecido em " + NomeOperacao(c.Operacao));
+    auto v = par.Fixo.empty() ? valores.find(par.Valor) : valores.end();
+    if (par.Fixo.empty() && v == valores.end())
+      throw EOrviECFErro(std::string("Parâmetro ") + par.Valor + " desconhecido em " +
+                         (c.Nome.empty() ? std::string(NomeOperacao(c.Operacao)) : c.Nome));
     if (!primeiro) corpo += p.Separador;
+    primeiro = false;
+    if (!par.Fixo.empty()) {
+      corpo += par.Fixo;
+      continue;
+    }
     corpo += FormataParametro(par.Valor, p.Formatos.at(par.Formato), v->second);
     primeiro = false;
   }
@@ -164,10 +277,7 @@ std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, con
 }
 
 std::string MontaQuadro(const TOrviECFQuadro& q, std::string_view corpo, unsigned char sequencia) {
-  std::string meio = q.Sequencia ? std::string(1, static_cast<char>(sequencia)) + std::string(corpo) : std::string(corpo);
-  const std::size_t n = meio.size() + (q.TamanhoComChecksum ? BytesChecksum(q.Checksum) : 0);
-  std::string coberto = Tamanho(q.BytesTamanho, n) + meio + q.Fim;
-  return q.Inicio + coberto + Checksum(q.Checksum, q.ChecksumSoCorpo ? std::string_view(meio) : std::string_view(coberto));
+  return MontaQuadro(q, corpo, q.Sequencia ? std::string(1, static_cast<char>(sequencia)) : std::string());
 }
 
 bool RespostaCompleta(const TOrviECFQuadro& q, std::string_view lido) {
@@ -232,6 +342,44 @@ TOrviECFResposta LeQuadroResposta(const TOrviECFProtocolo& p, std::string_view l
 const TOrviECFFichaModelo& FichaDoECFVirtual() {
   static const TOrviECFFichaModelo kFicha{.ModeloStr = "ECFVirtual", .ConsumidorRodape = true, .LinhasRodape = 0};
   return kFicha;
+}
+
+// ---- register reads
+
+const TOrviECFCampo* TOrviECFRegistrador::Campo(const std::string& nome) const {
+  for (const auto& f : Campos)
+    if (f.Nome == nome) return &f;
+  return nullptr;
+}
+
+const TOrviECFRegistrador* TOrviECFRegistradores::Registrador(const std::string& codigo) const {
+  for (const auto& r : Lista)
+    if (r.Codigo == codigo) return &r;
+  return nullptr;
+}
+
+void TOrviECFRegistradores::Verifica() const {
+  std::set<std::string> codigos;
+  for (const auto& r : Lista) {
+    if (r.Codigo.empty()) Quebrada("registrador sem código");
+    if (!codigos.insert(r.Codigo).second) Quebrada("registrador repetido " + r.Codigo);
+    std::set<std::string> nomes;
+    for (const auto& f : r.Campos)
+      if (f.Nome.empty() || f.Inicio < 0 || f.Tamanho <= 0 || !nomes.insert(f.Nome).second)
+        Quebrada("campo " + f.Nome + " do registrador " + r.Codigo);
+  }
+}
+
+std::string CampoRegistrador(const TOrviECFRegistradores& t, const std::string& codigo, const std::string& nome,
+                             std::string_view resposta) {
+  const TOrviECFRegistrador* r = t.Registrador(codigo);
+  if (!r) throw EOrviECFErro("Registrador " + codigo + " desconhecido");
+  const TOrviECFCampo* f = r->Campo(nome);
+  if (!f) throw EOrviECFErro("Campo " + nome + " desconhecido no registrador " + codigo);
+  if (!resposta.starts_with(r->Prefixo)) return "";
+  const auto inicio = static_cast<std::size_t>(f->Inicio);
+  if (inicio >= resposta.size()) return "";
+  return std::string(resposta.substr(inicio, static_cast<std::size_t>(f->Tamanho)));
 }
 
 }  // namespace devices::ecf

@@ -36,7 +36,7 @@ struct TOrviECFFichaModelo {
 // The virtual printer's row: its driver (TOrviECFVirtualClass) takes it when made.
 const TOrviECFFichaModelo& FichaDoECFVirtual();
 
-enum class TOrviECFChecksum { Nenhum, Soma8, Soma16, Xor8 };  // Soma16: low byte first
+enum class TOrviECFChecksum { Nenhum, Soma8, Soma16, Xor8, Soma16Alto };  // Soma16: low byte first; Soma16Alto: high first
 
 struct TOrviECFQuadro {
   std::string Inicio{}, Fim{};
@@ -49,10 +49,22 @@ struct TOrviECFQuadro {
   // Makers that count the checksum bytes in the length, and that sum the command alone.
   bool TamanhoComChecksum = false;
   bool ChecksumSoCorpo = false;
+  // Makers that number commands in ASCII digits: 1 up to all nines, then 1 again, the count
+  // kept across activations (0: the sequence is one byte).
+  int DigitosSequencia = 0;
+  // > 0: the acknowledgement comes alone before the answer, awaited up to this many seconds
+  // (never beyond the time-out) in reads of 1500 ms; silence, a refusal or another byte is
+  // the operator's to retry (situation "LerACK", DicaRetentar after the message).
+  int EsperaACK = 0;
+  std::string DicaRetentar{};
+  int BloqueioEnvio = 0;            // ms a write may wait on the hand-shake (0: the port's)
+  bool DescartaSomaErrada = false;  // an answer with a wrong checksum is dropped, the next awaited
+  bool PausaAposSucesso = false;    // IntervaloAposComando after every accepted answer
+  bool ChecksumComInicio = false;   // the checksum covers Inicio too
   bool Vazio() const { return Inicio.empty() && Fim.empty() && BytesTamanho == 0; }
 };
 
-enum class TOrviECFTipoParametro { Numero, Texto, Data };
+enum class TOrviECFTipoParametro { Numero, Texto, Data, Byte };  // Byte: the number as one raw byte (0-255)
 
 // How a value becomes bytes: numbers zero-filled on the left, with their decimals
 // implied (or after SeparadorDecimal), rounded by ABNT NBR 5891 or truncated, never cut;
@@ -65,6 +77,7 @@ struct TOrviECFFormato {
   bool Trunca = false;
   char SeparadorDecimal = 0;
   std::string Mascara{};
+  int Maximo = 0;  // texts of Largura 0: cut at this many bytes, never filled (0: whole)
 };
 
 // The operations a description can carry, and the values each offers its parameters:
@@ -86,12 +99,16 @@ const char* NomeOperacao(TOrviECFOperacao op);
 struct TOrviECFParametro {
   std::string Valor{};    // the operation's value
   std::string Formato{};  // a name of TOrviECFProtocolo::Formatos
+  std::string Fixo{};     // not empty: these bytes go in this place as they are (Valor, Formato unused)
 };
 
 // A field of the answer data (0-based start).
 struct TOrviECFCampo {
   std::string Nome{};
   int Inicio = 0, Tamanho = 0;
+  bool Opcional = false;  // a shorter answer leaves it empty (otherwise it is a broken answer)
+  bool Bruto = false;     // as the printer sent it, blanks kept
+  int Passo = 0;          // > 0: the field repeats every Passo bytes (record n at Inicio + n * Passo)
 };
 
 struct TOrviECFComando {
@@ -101,6 +118,11 @@ struct TOrviECFComando {
   std::vector<TOrviECFCampo> Campos{};
   int TimeOut = 0;   // seconds the printer may take (0: the port's)
   int Registro = 0;  // > 0: the data is a list of records of this length, the fields within one
+  // A command beyond the operations, run by its name (Executa(nome)); Operacao is not read.
+  std::string Nome{};
+  // Bytes of data the answer brings, for makers whose answer has no frame (-1: up to the end byte).
+  int BytesResposta = 0;
+  const TOrviECFCampo* Campo(std::string_view nome) const;  // null: not among the fields
 };
 
 // What a status bit says.
@@ -112,11 +134,13 @@ struct TOrviECFBit {
 };
 
 // The exception an error code raises.
-enum class TOrviECFClasseErro { Erro, CMDInvalido, SemResposta, SemPapel, TimeOut, NaoInicializado, Ocupado };
+// FimDePapel: the driver's paper-end handling (the host's event, or EOrviECFSemPapel "FIM DE PAPEL").
+enum class TOrviECFClasseErro { Erro, CMDInvalido, SemResposta, SemPapel, TimeOut, NaoInicializado, Ocupado, FimDePapel };
 struct TOrviECFCodigoErro {
   int Codigo = 0;
   TOrviECFClasseErro Classe = TOrviECFClasseErro::Erro;
   std::string Mensagem{};
+  std::string Texto{};  // a code given as text (the row matches it instead of Codigo)
 };
 
 struct TOrviECFStatus {
@@ -128,10 +152,43 @@ struct TOrviECFStatus {
   std::string ErroDesconhecido = "Erro %d na Impressora %s";
   // The table's row for a code (null: missing).
   const TOrviECFCodigoErro* Erro(int codigo) const;
+
+  // Makers whose result is a text code in the data: an answer whose data is exactly
+  // CodigoNosDados characters carries it (CodigoSucesso: none); longer data is a success.
+  int CodigoNosDados = 0;
+  std::string CodigoSucesso = "00";
+  // The code an answer of another command's sequence takes, and one that only ever came
+  // with a wrong checksum (empty: such an answer is broken).
+  std::string CodigoRespostaInvalida{};
+  std::string PrefixoErro{};  // before every error text; %s the model
+  const TOrviECFCodigoErro* Erro(const std::string& texto) const;
 };
 
 // A missing code's text: "%d" becomes the code and "%s" the model, wherever each stands.
 std::string TextoErroDesconhecido(std::string formato, int codigo, const std::string& modelo);
+std::string TextoErroDesconhecido(std::string formato, const std::string& codigo, const std::string& modelo);
+
+// ---- Register reads beyond the operations: a command whose answer the driver reads by
+// named fields. Places are 0-based in the answer the driver's send gives back (the data for
+// a framed maker, the whole text for a text-answer maker); a short answer gives what it
+// holds of a field, or "".
+struct TOrviECFRegistrador {
+  std::string Codigo{};
+  std::string Prefixo{};  // an answer not starting with it holds no fields
+  std::vector<TOrviECFCampo> Campos{};
+  const TOrviECFCampo* Campo(const std::string& nome) const;
+};
+
+// A field at a place counted from 1, as the makers' manuals count.
+inline TOrviECFCampo CampoNaPosicao(const char* nome, int posicao, int tamanho) { return {nome, posicao - 1, tamanho}; }
+
+struct TOrviECFRegistradores {
+  std::vector<TOrviECFRegistrador> Lista{};
+  // The register of that command (null: missing).
+  const TOrviECFRegistrador* Registrador(const std::string& codigo) const;
+  // A broken table raises EOrviECFErro naming what is wrong.
+  void Verifica() const;
+};
 
 struct TOrviECFProtocolo {
   TOrviECFFichaModelo Modelo{};
@@ -142,8 +199,10 @@ struct TOrviECFProtocolo {
   TOrviECFStatus Status{};
 
   const TOrviECFComando* Comando(TOrviECFOperacao op) const;
+  const TOrviECFComando* Comando(std::string_view nome) const;  // a named command (null: missing)
   // A broken description raises EOrviECFErro naming what is wrong.
   void Verifica() const;
+  TOrviECFRegistradores Registradores{};
 };
 
 using TOrviECFValor = std::variant<double, std::string>;
@@ -157,15 +216,32 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& for
 std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, const TOrviECFValores& valores);
 
 std::string MontaQuadro(const TOrviECFQuadro& q, std::string_view corpo, unsigned char sequencia);
+// The same with the sequence's bytes as they go (DigitosSequencia's ASCII digits).
+std::string MontaQuadro(const TOrviECFQuadro& q, std::string_view corpo, const std::string& sequencia);
+// The sequence number n as the frame carries it.
+std::string TextoSequencia(const TOrviECFQuadro& q, int n);
 
 // Whether the bytes read so far hold a whole answer (or can never become one).
 bool RespostaCompleta(const TOrviECFQuadro& q, std::string_view lido);
 
 struct TOrviECFResposta {
   std::string Status{}, Dados{};
+  bool OutraSequencia = false;  // with CodigoRespostaInvalida: the answer is another command's
 };
 // Takes an answer apart; a broken one raises EOrviECFSemResposta with the model's name.
 TOrviECFResposta LeQuadroResposta(const TOrviECFProtocolo& p, std::string_view lido, unsigned char sequencia,
                                   const std::string& modelo);
+TOrviECFResposta LeQuadroResposta(const TOrviECFProtocolo& p, std::string_view lido, const std::string& sequencia,
+                                  const std::string& modelo);
+
+// With DescartaSomaErrada: whether `lido` ends like a whole frame with at least one data
+// byte, and the first start of a frame from there to the end whose checksum is right (npos: none).
+std::size_t InicioRespostaValida(const TOrviECFProtocolo& p, std::string_view lido);
+bool FimDeQuadroPossivel(const TOrviECFProtocolo& p, std::string_view lido);
+
+// The field of a register answer, untrimmed; a field or command missing from the table
+// raises EOrviECFErro naming it.
+std::string CampoRegistrador(const TOrviECFRegistradores& t, const std::string& codigo, const std::string& nome,
+                             std::string_view resposta);
 
 }  // namespace devices::ecf

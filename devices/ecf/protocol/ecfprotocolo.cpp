@@ -1,6 +1,11 @@
 #include "ecfprotocolo.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
+
+#include <platform/device/device.h>
+#include <platform/device/deviceerror.h>
 
 #include <platform/sys/datetime.h>
 #include <platform/util/text.h>
@@ -23,6 +28,7 @@ namespace {
     case TOrviECFClasseErro::TimeOut: throw EOrviECFTimeOut(mensagem);
     case TOrviECFClasseErro::NaoInicializado: throw EOrviECFNaoInicializado(mensagem);
     case TOrviECFClasseErro::Ocupado: throw EOrviECFOcupado(mensagem);
+    case TOrviECFClasseErro::FimDePapel: throw EOrviECFSemPapel(mensagem);
     case TOrviECFClasseErro::Erro: break;
   }
   throw EOrviECFErro(mensagem);
@@ -54,6 +60,7 @@ bool TOrviECFProtocoloClass::Sinal(TOrviECFSinal s) const {
 std::string TOrviECFProtocoloClass::EnviaComando_ECF(const std::string& cmd) {
   const TOrviECFQuadro& q = protocolo_->Quadro;
   if (q.Vazio()) return TOrviECFClass::EnviaComando_ECF(cmd);
+  if (q.DigitosSequencia > 0 || q.EsperaACK > 0) return EnviaQuadroNumerado(cmd);
   status_.clear();
   dados_.clear();
   ComandoEnviado.clear();
@@ -90,11 +97,29 @@ std::string TOrviECFProtocoloClass::EnviaComando_ECF(const std::string& cmd) {
 
 bool TOrviECFProtocoloClass::VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) {
   if (protocolo_->Quadro.Vazio()) return TOrviECFClass::VerificaFimLeitura(retorno, tempoLimite);
+  if (protocolo_->Quadro.DescartaSomaErrada) {
+    if (!FimDeQuadroPossivel(*protocolo_, retorno)) return false;
+    // A garbled answer is dropped and the printer's next one awaited (one sent again may
+    // already follow it).
+    const std::size_t p = InicioRespostaValida(*protocolo_, retorno);
+    if (p == std::string::npos) {
+      GravaLog("   Resposta com soma inválida descartada: " + retorno, true);
+      retorno.clear();
+      somaErrada_ = true;
+      return false;
+    }
+    if (p > 0) {
+      GravaLog("   Resposta com soma inválida descartada: " + retorno.substr(0, p), true);
+      retorno.erase(0, p);
+    }
+    return true;
+  }
   return RespostaCompleta(protocolo_->Quadro, retorno);
 }
 
 void TOrviECFProtocoloClass::VerificaStatus() {
   const TOrviECFStatus& st = protocolo_->Status;
+  if (st.CodigoNosDados > 0) return VerificaCodigoTexto();
   if (st.ByteErro >= 0 && static_cast<std::size_t>(st.ByteErro) < status_.size()) {
     const int codigo = static_cast<unsigned char>(status_[static_cast<std::size_t>(st.ByteErro)]);
     if (codigo != 0) {
@@ -118,6 +143,14 @@ std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valore
   return c->TimeOut > 0 ? EnviaComando(corpo, c->TimeOut) : EnviaComando(corpo);
 }
 
+std::string TOrviECFProtocoloClass::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
+  const TOrviECFComando* c = protocolo_->Comando(nome);
+  if (!c) ErroNaoImplementado(nome);
+  const std::string corpo = MontaCorpo(*protocolo_, *c, valores);
+  if (timeOut <= 0) timeOut = c->TimeOut;
+  return timeOut > 0 ? EnviaComando(corpo, timeOut) : EnviaComando(corpo);
+}
+
 bool TOrviECFProtocoloClass::TemCampo(Op op, const std::string& nome) const {
   if (const TOrviECFComando* c = protocolo_->Comando(op))
     for (const auto& f : c->Campos)
@@ -126,16 +159,25 @@ bool TOrviECFProtocoloClass::TemCampo(Op op, const std::string& nome) const {
 }
 
 std::string TOrviECFProtocoloClass::Campo(Op op, const std::string& nome, int registro) const {
-  const TOrviECFComando* c = protocolo_->Comando(op);
+  return Campo(protocolo_->Comando(op), nome, registro, NomeOperacao(op));
+}
+
+std::string TOrviECFProtocoloClass::Campo(const TOrviECFComando* c, const std::string& nome, int registro,
+                                          const std::string& quem) const {
   if (c)
     for (const auto& f : c->Campos)
       if (f.Nome == nome) {
-        const auto inicio = static_cast<std::size_t>(registro * c->Registro + f.Inicio);
-        if (inicio + static_cast<std::size_t>(f.Tamanho) > dados_.size())
+        const auto inicio = static_cast<std::size_t>(registro * (f.Passo > 0 ? f.Passo : c->Registro) + f.Inicio);
+        std::string valor;
+        if (inicio + static_cast<std::size_t>(f.Tamanho) <= dados_.size())
+          valor = dados_.substr(inicio, static_cast<std::size_t>(f.Tamanho));
+        else if (!f.Opcional)
           throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() + " inválida: campo " + nome);
-        return util::Trim(dados_.substr(inicio, static_cast<std::size_t>(f.Tamanho)));
+        else if (inicio < dados_.size())
+          valor = dados_.substr(inicio);
+        return f.Bruto ? valor : util::Trim(valor);
       }
-  throw EOrviECFErro(std::string("Campo ") + nome + " desconhecido em " + NomeOperacao(op));
+  throw EOrviECFErro("Campo " + nome + " desconhecido em " + quem);
 }
 
 void TOrviECFProtocoloClass::CarregaFormasPagamento() {
@@ -252,6 +294,131 @@ void TOrviECFProtocoloClass::LeituraX() {
 void TOrviECFProtocoloClass::ReducaoZ(TDateTime dataHora) {
   if (!Tem(Op::ReducaoZ)) return TOrviECFClass::ReducaoZ(dataHora);
   Executa(Op::ReducaoZ, {{"dataHora", dataHora == 0 ? sys::Now() : dataHora}});
+}
+
+// ---- register reads
+
+std::string TOrviECFProtocoloClass::LeRegistrador(const std::string& codigo) {
+  const TOrviECFRegistrador* r = protocolo_->Registradores.Registrador(codigo);
+  if (!r) throw EOrviECFErro("Registrador " + codigo + " desconhecido");
+  std::string resposta = EnviaComando(codigo);
+  return resposta.starts_with(r->Prefixo) ? resposta : std::string();
+}
+
+std::string TOrviECFProtocoloClass::CampoDe(const std::string& codigo, const std::string& nome,
+                                            const std::string& resposta) const {
+  return CampoRegistrador(protocolo_->Registradores, codigo, nome, resposta);
+}
+
+std::string TOrviECFProtocoloClass::Registrador(const std::string& codigo, const std::string& nome) {
+  return CampoDe(codigo, nome, LeRegistrador(codigo));
+}
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// ---- named commands, ASCII sequences, the lone acknowledgement, text result codes ----
+
+std::string TOrviECFProtocoloClass::Campo(const std::string& comando, const std::string& nome, int registro) const {
+  return Campo(protocolo_->Comando(comando), nome, registro, comando);
+}
+
+std::string TOrviECFProtocoloClass::MontaQuadroNumerado(const std::string& cmd) {
+  const TOrviECFQuadro& q = protocolo_->Quadro;
+  if (cmd.empty()) return "";
+  if (q.DigitosSequencia <= 0) {  // the lone acknowledgement with a one-byte sequence
+    const unsigned char seq = sequencia_;
+    if (q.Sequencia) sequencia_ = seq >= q.SequenciaFinal ? q.SequenciaInicial : static_cast<unsigned char>(seq + 1);
+    numero_ = seq;
+    return MontaQuadro(q, cmd, seq);
+  }
+  int maximo = 1;
+  for (int i = 0; i < q.DigitosSequencia; ++i) maximo *= 10;
+  numero_ = numero_ >= maximo - 1 || numero_ < 0 ? 1 : numero_ + 1;
+  return MontaQuadro(q, cmd, TextoSequencia(q, numero_));
+}
+
+std::string TOrviECFProtocoloClass::EnviaQuadroNumerado(const std::string& cmd) {
+  const TOrviECFQuadro& q = protocolo_->Quadro;
+  status_.clear();
+  dados_.clear();
+  ComandoEnviado.clear();
+  RespostaComando.clear();
+  somaErrada_ = outraSequencia_ = false;
+  const std::string quadro = MontaQuadroNumerado(cmd);
+  const std::string sequencia = TextoSequencia(q, numero_);
+  platform::device::TOrviDevice* d = Device();
+  if (q.BloqueioEnvio > 0) d->SetDeadLockTimeOut(q.BloqueioEnvio);
+  d->Limpar();
+  const int limiteAck = std::min(TimeOut(), q.EsperaACK);
+  for (;;) {
+    try {
+      while (!TransmiteComando(quadro)) {
+      }
+      if (q.EsperaACK <= 0) break;
+      const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(limiteAck);
+      int b = -1;
+      do {
+        try {
+          b = d->LeByte(1500);
+        } catch (const platform::device::EOrviDevice&) {
+        }
+      } while (b < 0 && std::chrono::steady_clock::now() < fim);
+      if (b >= 0 && !q.ACK.empty() && b == static_cast<unsigned char>(q.ACK[0])) break;
+      if (b < 0) throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não responde (ACK = 0)");
+      if (!q.NAK.empty() && b == static_cast<unsigned char>(q.NAK[0]))
+        throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não reconheceu o Comando");
+      RespostaForaDoProtocolo("Erro. Resposta da Impressora " + ModeloStr() + " inválida");
+    } catch (const EOrviECFSemResposta& e) {
+      d->Limpar();
+      if (!DoOnMsgRetentar(e.what() + q.DicaRetentar, "LerACK")) throw;
+    }
+  }
+  ComandoEnviado = quadro;
+  try {
+    LeResposta();
+  } catch (const EOrviECFTimeOut&) {
+    // Only garbled answers came: they are the printer's failure, not silence.
+    if (!somaErrada_ || protocolo_->Status.CodigoRespostaInvalida.empty()) throw;
+    outraSequencia_ = true;
+    VerificaCodigoTexto();
+  }
+  // The acknowledgement came alone: the answer is read without it.
+  TOrviECFProtocolo semAck;
+  const TOrviECFProtocolo* p = protocolo_.get();
+  if (q.EsperaACK > 0 && !q.ACK.empty()) {
+    semAck.Quadro = q;
+    semAck.Quadro.ACK.clear();
+    semAck.Status.Bytes = protocolo_->Status.Bytes;
+    semAck.Status.CodigoRespostaInvalida = protocolo_->Status.CodigoRespostaInvalida;
+    p = &semAck;
+  }
+  TOrviECFResposta r = LeQuadroResposta(*p, RespostaComando, sequencia, ModeloStr());
+  status_ = std::move(r.Status);
+  dados_ = std::move(r.Dados);
+  outraSequencia_ = r.OutraSequencia;
+  VerificaStatus();
+  return dados_;
+}
+
+void TOrviECFProtocoloClass::VerificaCodigoTexto() {
+  const TOrviECFStatus& st = protocolo_->Status;
+  std::string codigo = st.CodigoSucesso;
+  if (outraSequencia_)
+    codigo = st.CodigoRespostaInvalida;
+  else if (dados_.size() == static_cast<std::size_t>(st.CodigoNosDados))
+    codigo = dados_;
+  if (codigo == st.CodigoSucesso) {
+    if (protocolo_->Quadro.PausaAposSucesso && IntervaloAposComando > 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(IntervaloAposComando));
+    return;
+  }
+  const std::string prefixo = TextoErroDesconhecido(st.PrefixoErro, "", ModeloStr());
+  const TOrviECFCodigoErro* achado = st.Erro(codigo);
+  if (!achado) throw EOrviECFSemResposta(prefixo + TextoErroDesconhecido(st.ErroDesconhecido, codigo, ModeloStr()));
+  if (achado->Classe == TOrviECFClasseErro::FimDePapel) return DoOnErrorSemPapel();
+  Lanca(achado->Classe, prefixo + achado->Mensagem);
 }
 
 }  // namespace devices::ecf

@@ -24,6 +24,9 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   const std::string& UltimoStatus() const { return status_; }
   const std::string& UltimosDados() const { return dados_; }
   bool Sinal(TOrviECFSinal s) const;
+  // The sequence number of the last frame (ASCII sequences); setting it, the next is one more.
+  int NumeroSequencia() const { return numero_; }
+  void SetNumeroSequencia(int n) { numero_ = n; }
 
   void Ativar() override;
   std::string EnviaComando_ECF(const std::string& cmd) override;
@@ -47,16 +50,37 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   void LeituraX() override;
   void ReducaoZ(TDateTime dataHora) override;
 
+  // ---- register reads (the description's Registradores)
+  // Sends the register's command; its answer, or "" when it lacks the register's prefix.
+  std::string LeRegistrador(const std::string& codigo);
+  // A field of such an answer, untrimmed ("" when the answer is too short).
+  std::string CampoDe(const std::string& codigo, const std::string& nome, const std::string& resposta) const;
+  // The field of a fresh answer.
+  std::string Registrador(const std::string& codigo, const std::string& nome);
+
  protected:
   bool Tem(TOrviECFOperacao op) const { return protocolo_->Comando(op) != nullptr; }
   // Sends the operation's command; returns the answer data.
   std::string Executa(TOrviECFOperacao op, const TOrviECFValores& valores = {});
+  // Sends a named command of the description (timeOut > 0 in place of the table's); returns the data.
+  std::string Executa(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
   // A field of the last answer of that operation (of its record number `registro`), trimmed.
   std::string Campo(TOrviECFOperacao op, const std::string& nome, int registro = 0) const;
   bool TemCampo(TOrviECFOperacao op, const std::string& nome) const;
 
+  // A field of the last answer of a named command (TOrviECFComando::Nome).
+  std::string Campo(const std::string& comando, const std::string& nome, int registro = 0) const;
+  // The frame of a command with the next ASCII sequence (empty command: empty frame).
+  std::string MontaQuadroNumerado(const std::string& cmd);
+
  private:
   void VerificaStatus();
+  // The frame with the ASCII sequence, the lone acknowledgement and the text result code.
+  std::string EnviaQuadroNumerado(const std::string& cmd);
+  void VerificaCodigoTexto();
+  std::string Campo(const TOrviECFComando* c, const std::string& nome, int registro, const std::string& quem) const;
+  int numero_ = 0;
+  bool somaErrada_ = false, outraSequencia_ = false;
   std::shared_ptr<const TOrviECFProtocolo> protocolo_;
   unsigned char sequencia_ = 0;
   std::string status_, dados_;

@@ -6,7 +6,6 @@
 #include <platform/sys/format.h>
 
 #include <chrono>
-#include <map>
 #include <thread>
 
 namespace devices::ecf {
@@ -30,48 +29,6 @@ const char* const kChecklist =
 
 }  // namespace
 
-std::shared_ptr<const TOrviECFProtocolo> ProtocoloQuattro() {
-  static const auto p = [] {
-    auto d = std::make_shared<TOrviECFProtocolo>();
-    d->Modelo = {.HandShake = dev::THandShake::hsDTR_DSR, .Colunas = 40, .ModeloStr = "Quattro", .RFDID = "QT"};
-    return std::shared_ptr<const TOrviECFProtocolo>(d);
-  }();
-  return p;
-}
-
-std::string MensagemErroQuattro(int codigo) {
-  static const std::map<int, std::string> t = {
-      {9, "O código de tributação não é válido."},
-      {10, "O código de tributação não foi programado."},
-      {17, "O cupom está aberto."},
-      {18, "O desconto não pode ser maior ou igual ao total."},
-      {28, "O cupom não está aberto."},
-      {43, "É preciso tirar leitura X."},
-      {44, "É preciso executar redução Z."},
-      {45, "Não é possível executar duas reduções no mesmo dia."},
-      {50, "Não é permitido entrar no horário de verão das 23 às 24h."},
-      {51, "Não é permitido sair do horário de verão das 24h à 1h."},
-      {55, "Modalidade de pagamento não ativa."},
-      {59, "Cupom já foi totalizado. Falta fechar."},
-      {61, "O dia já foi encerrado."},
-      {68, "Impressora sem papel."},
-      {69, "Ocorreu falta de energia durante execução de comando."},
-      {75, "Já se encontra no horário de verão"},
-      {76, "Já saiu do horário de verão"},
-      {77, "Comando não-definido"},
-      {85, "Comando com tamanho errado"},
-      {98, "Impressora não está respondendo."},
-  };
-  auto it = t.find(codigo);
-  if (it != t.end()) return it->second;
-  // The codes the printer documents without a text of their own here.
-  const bool documentado = (codigo >= 2 && codigo <= 20) || codigo == 23 || (codigo >= 25 && codigo <= 29) ||
-                           (codigo >= 31 && codigo <= 40) || (codigo >= 42 && codigo <= 45) ||
-                           (codigo >= 49 && codigo <= 73) || (codigo >= 75 && codigo <= 81) ||
-                           (codigo >= 83 && codigo <= 98);
-  return documentado ? "Erro " + std::to_string(codigo) + " retornado pela impressora." : "";
-}
-
 TOrviECFQuattro::TOrviECFQuattro(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloQuattro()) {
   // The answer comes at once; a reading's printing is followed by the status requests.
   RespostaImediata = true;
@@ -81,7 +38,7 @@ std::string TOrviECFQuattro::EnviaComando_ECF(const std::string& cmd) {
   const bool continuacao = cmd == "++";
   ComandoEnviado.clear();
   RespostaComando.clear();
-  const std::string quadro = "\x1B." + cmd + "}";
+  const std::string quadro = MontaQuadro(Protocolo().Quadro, cmd, 0);
   dev::TOrviDevice* d = Device();
   d->SetDeadLockTimeOut(2000);
   while (ComandoEnviado.empty()) {
@@ -123,7 +80,8 @@ std::string TOrviECFQuattro::EnviaComando_ECF(const std::string& cmd) {
     const int codigo = sys::StrToInt(t);
     erro = MensagemErroQuattro(codigo);
     if (erro.empty()) erro = a.size() > 7 ? a.substr(6, a.size() - 7) : std::string();
-    semPapel = codigo == 68;
+    const TOrviECFCodigoErro* linha = Protocolo().Status.Erro(codigo);
+    semPapel = linha && linha->Classe == TOrviECFClasseErro::FimDePapel;
   } else if (a.starts_with(".+")) {
     fsOldSeq = Copia(a, 3, 4);
   }
@@ -133,7 +91,7 @@ std::string TOrviECFQuattro::EnviaComando_ECF(const std::string& cmd) {
       DoOnErrorSemPapel();
       return a;
     }
-    throw EOrviECFSemResposta("Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\n" + erro);
+    throw EOrviECFSemResposta(TextoErroDesconhecido(Protocolo().Status.PrefixoErro, "", ModeloStr()) + erro);
   }
   if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
   return a;

@@ -2,8 +2,9 @@
 // TOrviECFQuattro: Quattro fiscal printers. A command is ESC "." + text + "}", with no length,
 // sequence or checksum; the answer is text between "." and "}": ".+" and four characters on
 // success, ".-P00n" / ".-P" for the line and the printer's status, ".-" + text + a 3-digit code
-// for an error. The status answers do not fit the byte frames of the engine, so only the model
-// row is a description.
+// for an error. The model row, the frame and the error codes are the description
+// (descricao_quattro.cpp); the line-status answers and the paper warning by sequence are not
+// frames the engine reads, so the exchange stays here.
 #include <memory>
 #include <string>
 #include <vector>

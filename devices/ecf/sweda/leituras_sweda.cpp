@@ -64,16 +64,11 @@ TDateTime Data(const std::string& dd, const std::string& mm, const std::string& 
 
 }  // namespace
 
-std::string TOrviECFSweda::Le(const std::string& cmd, const char* prefixo) {
-  std::string r = EnviaComando(cmd);
-  return r.starts_with(prefixo) ? r : std::string();
-}
-
-std::string TOrviECFSweda::Contador(const std::string& cmd, int pos, int tamanho, int largura) {
+std::string TOrviECFSweda::Contador(const std::string& cmd, const char* campo, int largura) {
   for (int tentativa = 0; tentativa < 3; ++tentativa) {
     if (tentativa > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const std::string r = Le(cmd, ".+C");
-    if (!r.empty()) return Zeros(static_cast<long long>(Numero(Copia(r, pos, tamanho))), largura);
+    const std::string r = LeRegistrador(cmd);
+    if (!r.empty()) return Zeros(static_cast<long long>(Numero(CampoDe(cmd, campo, r))), largura);
   }
   return "";
 }
@@ -94,97 +89,82 @@ bool TOrviECFSweda::Cadeia(std::initializer_list<Elo> elos, const char* prefixo,
   return true;
 }
 
+double TOrviECFSweda::Total(const std::string& cmd, const char* campo) { return Dinheiro(Registrador(cmd, campo)); }
+
 // ---- counters and identification
 
-std::string TOrviECFSweda::GetNumCupom() {
-  return MFD() ? Contador("27H", 73, 6, 6) : Contador("271", 14, 4, 6);
-}
+std::string TOrviECFSweda::GetNumCupom() { return MFD() ? Contador("27H", "COO", 6) : Contador("271", "COO", 6); }
 
 std::string TOrviECFSweda::GetNumECF() {
   if (fsNumECF.empty()) {
-    const std::string r = Le("27F", ".+C");
-    if (!r.empty()) fsNumECF = Zeros(static_cast<long long>(Numero(Copia(r, 4, 3))), 4);
+    const std::string r = LeRegistrador("27F");
+    if (!r.empty()) fsNumECF = Zeros(static_cast<long long>(Numero(CampoDe("27F", "ECF", r))), 4);
   }
   return fsNumECF;
 }
 
 std::string TOrviECFSweda::GetNumSerie() {
   const V v = GetVersaoSweda();
-  std::string r;
-  if (v == V::swdST) {
-    r = Copia(Le("27H", ".+C"), 8, 21);
-  } else if (v >= V::swdB) {
-    r = Copia(Le("273", ".+C"), 13, 9);
-  } else {
-    r = Copia(Le("272", ".+C"), 8, 11);
-  }
-  return Apara(r);
+  return Apara(Registrador(v == V::swdST ? "27H" : v >= V::swdB ? "273" : "272", "serie"));
 }
 
 std::string TOrviECFSweda::GetNumReducoesZRestantes() {
   return Zeros(3693 - static_cast<long long>(Numero(GetNumCRZ())), 4);
 }
 
-std::string TOrviECFSweda::BlocoUsuario(int pos, int tamanho, std::string* usuario) {
-  std::string bloco;
-  const char* const letras = "HIJKL";
-  for (int i = 0; i < 5; ++i) {
-    const std::string r = EnviaComando(std::string("29") + letras[i]);
-    if (!r.starts_with(".+T") || Apara(Copia(r, 8, 22)).empty()) continue;
+std::string TOrviECFSweda::BlocoUsuario(const char* campo, std::string* usuario) {
+  std::string bloco, codigo;
+  for (const char* c : {"29H", "29I", "29J", "29K", "29L"}) {
+    const std::string r = EnviaComando(c);
+    if (Apara(CampoDe(c, "CNPJ", r)).empty()) continue;
     bloco = r;
+    codigo = c;
     if (usuario) {
-      const char c = Car(r, 7);
-      *usuario = c >= 'H' && c <= 'L' ? Zeros(c - 'H' + 1, 4) : "";
+      const char letra = Car(CampoDe(c, "usuario", r), 1);
+      *usuario = letra >= 'H' && letra <= 'L' ? Zeros(letra - 'H' + 1, 4) : "";
     }
   }
-  return bloco.empty() ? "" : Copia(bloco, pos, tamanho);
+  return bloco.empty() ? "" : CampoDe(codigo, campo, bloco);
 }
 
-std::string TOrviECFSweda::GetCNPJ() { return BlocoUsuario(8, 22); }
-std::string TOrviECFSweda::GetIE() { return BlocoUsuario(30, 21); }
-std::string TOrviECFSweda::GetIM() { return BlocoUsuario(51, 16); }
+std::string TOrviECFSweda::GetCNPJ() { return BlocoUsuario("CNPJ"); }
+std::string TOrviECFSweda::GetIE() { return BlocoUsuario("IE"); }
+std::string TOrviECFSweda::GetIM() { return BlocoUsuario("IM"); }
 
 std::string TOrviECFSweda::GetUsuarioAtual() {
   std::string usuario;
-  BlocoUsuario(8, 22, &usuario);
+  BlocoUsuario("CNPJ", &usuario);
   return usuario;
 }
 
 std::string TOrviECFSweda::GetCliche() {
   std::string c;
   std::string r = EnviaComando("291");
-  if (r.starts_with(".+T")) c += Copia(r, 12, 40) + "\r\n" + Copia(r, 53, 40) + "\r\n";
+  if (r.starts_with(".+T")) c += CampoDe("291", "linha1", r) + "\r\n" + CampoDe("291", "linha2", r) + "\r\n";
   r = EnviaComando("292");
-  if (r.starts_with(".+T")) c += Copia(r, 9, 40) + "\r\n" + Copia(r, 50, 40) + "\r\n";
-  r = EnviaComando("293");
-  if (r.starts_with(".+T")) c += Copia(r, 9, 40);
-  return c;
+  if (r.starts_with(".+T")) c += CampoDe("292", "linha3", r) + "\r\n" + CampoDe("292", "linha4", r) + "\r\n";
+  return c + CampoDe("293", "linha5", EnviaComando("293"));
 }
 
 std::string TOrviECFSweda::GetNumCRO() {
   if (fsNumCRO.empty()) {
-    if (GetVersaoSweda() > V::swdA) {
-      const std::string r = Le("27G", ".+C");
-      if (!r.empty()) fsNumCRO = Zeros(static_cast<long long>(Numero(Copia(r, 16, 4))), 4);
-    } else {
-      const std::string r = Le("279", ".+C");
-      if (!r.empty()) fsNumCRO = Zeros(static_cast<long long>(Numero(Copia(r, 116, 4))), 4);
-    }
+    const std::string cmd = GetVersaoSweda() > V::swdA ? "27G" : "279";
+    const std::string r = LeRegistrador(cmd);
+    if (!r.empty()) fsNumCRO = Zeros(static_cast<long long>(Numero(CampoDe(cmd, "CRO", r))), 4);
   }
   return fsNumCRO;
 }
 
-std::string TOrviECFSweda::GetNumCCF() { return MFD() ? Contador("27H", 61, 6, 6) : Contador("271", 121, 4, 6); }
-std::string TOrviECFSweda::GetNumGNF() { return MFD() ? Contador("27H", 49, 6, 6) : Contador("271", 117, 4, 6); }
-std::string TOrviECFSweda::GetNumGRG() { return MFD() ? Contador("27H", 55, 6, 6) : ""; }
-std::string TOrviECFSweda::GetNumCDC() { return MFD() ? Contador("27H", 79, 4, 4) : ""; }
-std::string TOrviECFSweda::GetNumCRZ() { return Copia(Le("271", ".+C"), 41, 4); }
+std::string TOrviECFSweda::GetNumCCF() { return MFD() ? Contador("27H", "CCF", 6) : Contador("271", "CCF", 6); }
+std::string TOrviECFSweda::GetNumGNF() { return MFD() ? Contador("27H", "GNF", 6) : Contador("271", "GNF", 6); }
+std::string TOrviECFSweda::GetNumGRG() { return MFD() ? Contador("27H", "GRG", 6) : ""; }
+std::string TOrviECFSweda::GetNumCDC() { return MFD() ? Contador("27H", "CDC", 4) : ""; }
+std::string TOrviECFSweda::GetNumCRZ() { return Registrador("271", "CRZ"); }
 
 std::string TOrviECFSweda::GetNumCOOInicial() {
   const V v = GetVersaoSweda();
-  if (v == V::swdA) return Copia(Le("271", ".+C"), 14, 4);
-  if (v >= V::swdB && v <= V::swdD) return Copia(Le("27G", ".+C"), 8, 4);
-  return Copia(Le("27H", ".+C"), 49, 6);
+  if (v == V::swdA) return Registrador("271", "COO");
+  return Registrador(v >= V::swdB && v <= V::swdD ? "27G" : "27H", "COOInicial");
 }
 
 int TOrviECFSweda::GetNumUltItem() {
@@ -213,24 +193,24 @@ double TOrviECFSweda::GetTotalPago() {
   return Positivo(sys::SimpleRoundTo(subtotal - Dinheiro(Copia(r, p + 52, 12)), -2));
 }
 
-double TOrviECFSweda::GetGrandeTotal() { return Dinheiro(Copia(Le("271", ".+C"), 20, 17)); }
-double TOrviECFSweda::GetVendaBruta() { return Dinheiro(Copia(Le("271", ".+C"), 45, 12)); }
-double TOrviECFSweda::GetTotalTroco() { return Dinheiro(Copia(Le("277", ".+C"), 56, 12)); }
-double TOrviECFSweda::GetTotalAcrescimos() { return Dinheiro(Copia(Le("27F", ".+C"), 12, 12)); }
+double TOrviECFSweda::GetGrandeTotal() { return Total("271", "grandeTotal"); }
+double TOrviECFSweda::GetVendaBruta() { return Total("271", "vendaBruta"); }
+double TOrviECFSweda::GetTotalTroco() { return Total("277", "troco"); }
+double TOrviECFSweda::GetTotalAcrescimos() { return Total("27F", "acrescimos"); }
 double TOrviECFSweda::GetTotalCancelamentos() {
-  const std::string r = Le("271", ".+C");
-  return Dinheiro(Copia(r, 61, 12)) + Dinheiro(Copia(r, 77, 12));
+  const std::string r = LeRegistrador("271");
+  return Dinheiro(CampoDe("271", "cancelamentos", r)) + Dinheiro(CampoDe("271", "cancelamentosNaoFiscais", r));
 }
-double TOrviECFSweda::GetTotalDescontos() { return Dinheiro(Copia(Le("271", ".+C"), 93, 12)); }
-double TOrviECFSweda::GetTotalSubstituicaoTributaria() { return Positivo(Dinheiro(Copia(Le("273", ".+C"), 46, 12))); }
-double TOrviECFSweda::GetTotalNaoTributado() { return Positivo(Dinheiro(Copia(Le("273", ".+C"), 34, 12))); }
-double TOrviECFSweda::GetTotalIsencao() { return Positivo(Dinheiro(Copia(Le("273", ".+C"), 22, 12))); }
-double TOrviECFSweda::GetTotalAcrescimosISSQN() { return Dinheiro(Copia(Le("27F", ".+C"), 44, 12)); }
-double TOrviECFSweda::GetTotalCancelamentosISSQN() { return Dinheiro(Copia(Le("272", ".+C"), 28, 12)); }
-double TOrviECFSweda::GetTotalDescontosISSQN() { return Dinheiro(Copia(Le("272", ".+C"), 44, 12)); }
-double TOrviECFSweda::GetTotalIsencaoISSQN() { return Dinheiro(Copia(Le("27J", ".+C"), 80, 12)); }
-double TOrviECFSweda::GetTotalNaoTributadoISSQN() { return Dinheiro(Copia(Le("27J", ".+C"), 44, 12)); }
-double TOrviECFSweda::GetTotalSubstituicaoTributariaISSQN() { return Dinheiro(Copia(Le("27J", ".+C"), 8, 12)); }
+double TOrviECFSweda::GetTotalDescontos() { return Total("271", "descontos"); }
+double TOrviECFSweda::GetTotalSubstituicaoTributaria() { return Positivo(Total("273", "substituicao")); }
+double TOrviECFSweda::GetTotalNaoTributado() { return Positivo(Total("273", "naoTributado")); }
+double TOrviECFSweda::GetTotalIsencao() { return Positivo(Total("273", "isencao")); }
+double TOrviECFSweda::GetTotalAcrescimosISSQN() { return Total("27F", "acrescimosISSQN"); }
+double TOrviECFSweda::GetTotalCancelamentosISSQN() { return Total("272", "cancelamentosISSQN"); }
+double TOrviECFSweda::GetTotalDescontosISSQN() { return Total("272", "descontosISSQN"); }
+double TOrviECFSweda::GetTotalIsencaoISSQN() { return Total("27J", "isencaoISSQN"); }
+double TOrviECFSweda::GetTotalNaoTributadoISSQN() { return Total("27J", "naoTributadoISSQN"); }
+double TOrviECFSweda::GetTotalSubstituicaoTributariaISSQN() { return Total("27J", "substituicaoISSQN"); }
 
 // ---- dates and flags
 
@@ -249,9 +229,9 @@ TDateTime TOrviECFSweda::GetDataHoraSB() {
 }
 
 TDateTime TOrviECFSweda::GetDataMovimento() {
-  const std::string r = EnviaComando("271");
-  if (!r.starts_with(".+C")) return std::trunc(sys::Now());
-  return Data(Copia(r, 8, 2), Copia(r, 10, 2), Copia(r, 12, 2));
+  const std::string r = LeRegistrador("271");
+  if (r.empty()) return std::trunc(sys::Now());
+  return Data(CampoDe("271", "diaMovimento", r), CampoDe("271", "mesMovimento", r), CampoDe("271", "anoMovimento", r));
 }
 
 bool TOrviECFSweda::GetGavetaAberta() {

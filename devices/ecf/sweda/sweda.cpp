@@ -29,32 +29,7 @@ void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 const char* const kChecklist =
     "\r\nVerifique:\r\n- A impressora está ligada ? \r\n- A tampa está aberta ?\r\n- Os cabos estão conectados ?";
 
-std::string SubModelo(char letra) {
-  switch (letra) {
-    case 'A': return "7000-III";
-    case 'B': return "7000-I / 9000-I";
-    case 'C': return "7000-II / 9000-IIE";
-    case 'D': return "7000-IE / 9000-IE";
-    case 'E': return "7000-IEE / 9000-II";
-    case 'F': return "9000-IIIE";
-    case 'G': return "ST1000";
-    case 'H': return "ST100";
-    case 'I': return "ST200";
-    case 'J': return "ST120";
-    default: return "???";
-  }
-}
-
 }  // namespace
-
-std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
-  static const auto p = [] {
-    auto d = std::make_shared<TOrviECFProtocolo>();
-    d->Modelo = {.HandShake = dev::THandShake::hsDTR_DSR, .Colunas = 40, .ModeloStr = "Sweda", .RFDID = "SW"};
-    return std::shared_ptr<const TOrviECFProtocolo>(d);
-  }();
-  return p;
-}
 
 TOrviECFSweda::TOrviECFSweda(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloSweda()) {
   // Every command is answered at once; the printing is followed by the status requests.
@@ -77,28 +52,28 @@ void TOrviECFSweda::Linha(bool alta) {
   }
 }
 
+// The texts are the description's status table; the places of the digits, model B's fifth
+// place and the paper token of the last good answer are beyond what the table can say.
 std::string TOrviECFSweda::TextoErroResposta(const std::string& resposta) {
   const std::string& r = resposta;
+  const TOrviECFStatus& st = Protocolo().Status;
   std::string erro;
   if (r.empty()) {
     erro = "^TIMEOUT";
   } else if (r.size() == 7 && r.starts_with(".-P00")) {
-    if (r[5] == '2')
-      erro = "Comando não foi enviado a Impressora.";
-    else if (r[5] == '6')
-      erro = "Não foi recebida a resposta da Impressora.";
+    if (r[5] >= '0' && r[5] <= '9')
+      if (const TOrviECFCodigoErro* e = st.Erro(100 + (r[5] - '0'))) erro = e->Mensagem;
     erro += kChecklist;
   } else if (r.starts_with(".-P")) {
     const char c4 = sweda::Car(r, 4), c6 = sweda::Car(r, 6);
     // Model B printers put something else in the fifth place.
     const char c5 = fsModeloSweda == 'B' ? ' ' : sweda::Car(r, 5);
     auto algum = [&](char c) { return c4 == c || c5 == c || c6 == c; };
-    if (algum('1'))
-      erro = std::string("Impressora fora de linha\r\n") + kChecklist;
-    else if (algum('2'))
-      erro = std::string("Time-out de Transmissao\r\n") + kChecklist;
-    else if (algum('6'))
-      erro = std::string("Impressora não está pronta para aceitar novo comando\r\n") + kChecklist;
+    for (const TOrviECFCodigoErro& e : st.Erros)
+      if (e.Codigo < 10 && algum(static_cast<char>('0' + e.Codigo))) {
+        erro = e.Mensagem + kChecklist;
+        break;
+      }
     if (c6 == '5') {
       // The same token as the last good answer: the paper has run out on this command.
       if (sweda::Copia(r, 9, 4) != fsOldSeq)
@@ -124,7 +99,7 @@ std::string TOrviECFSweda::EnviaComando_ECF(const std::string& cmd) {
   RespostaComando.clear();
   if (AguardaImpressao && !MFD() && fsEsperaMinima == 0 && TimeOut() > 5)
     fsEsperaMinima = sys::Now() + SegundosEsperaMinima(TimeOut()) * kSeg;
-  const std::string quadro = "\x1B." + cmd + "}";
+  const std::string quadro = MontaQuadro(Protocolo().Quadro, cmd, 0);
   dev::TOrviDevice* d = Device();
   d->SetDeadLockTimeOut(2000);
   Linha(false);
@@ -170,7 +145,7 @@ bool TOrviECFSweda::VerificaFimImpressao(TDateTime& tempoLimite) {
   try {
     d->Limpar();
     Linha(false);
-    d->EnviaString(fsVersaoSweda == V::swdA ? "\x1B.271}" : "\x1B.23}");
+    d->EnviaString(MontaQuadro(Protocolo().Quadro, fsVersaoSweda == V::swdA ? "271" : "23", 0));
     Linha(true);
     int erros = 0;
     TDateTime limite = tempoLimite;
@@ -287,12 +262,12 @@ void TOrviECFSweda::LeRelatorioSerial(const std::string& cmd, std::vector<std::s
 
 std::string TOrviECFSweda::GetNumVersao() {
   if (fsModeloSweda == ' ') {
-    const std::string r = EnviaComando("271");
-    if (r.starts_with(".+C") && sweda::Car(r, 7) == '1') fsModeloSweda = sweda::Car(r, 125);
+    const std::string r = LeRegistrador("271");
+    if (CampoDe("271", "registro", r) == "1") fsModeloSweda = sweda::Car(CampoDe("271", "modelo", r), 1);
   }
   if (fsNumVersao.empty()) {
-    const std::string r = EnviaComando("27G");
-    fsNumVersao = r.starts_with(".+C") && sweda::Car(r, 7) == 'G' ? sweda::Copia(r, 28, 3) : "0.3";
+    const std::string r = LeRegistrador("27G");
+    fsNumVersao = CampoDe("27G", "registro", r) == "G" ? CampoDe("27G", "versao", r) : "0.3";
   }
   return fsNumVersao;
 }
@@ -303,7 +278,7 @@ TOrviECFSwedaVersao TOrviECFSweda::GetVersaoSweda() {
   fsArredonda = mfd_ = termica_ = false;
   std::string versao = GetNumVersao();
   if (versao.empty() || fsModeloSweda == ' ') return V::swdNenhum;
-  const std::string sub = SubModelo(fsModeloSweda);
+  const std::string sub = SubModeloSweda(fsModeloSweda);
   modeloStr_ = sweda::Apara("Sweda " + sub);
   fsSubModeloECF = sub;
   if (versao == "1.A") versao = "1.0";
@@ -331,8 +306,8 @@ TOrviECFSwedaVersao TOrviECFSweda::GetVersaoSweda() {
     fsVersaoSweda = V::swdST;
     sufixo = " (ST)";
     mfd_ = termica_ = true;
-    const std::string r = EnviaComando("27H");
-    fsNumVersao = r.starts_with(".+C") && sweda::Car(r, 7) == 'H' ? sweda::Copia(r, 28, 12) : "0.3";
+    const std::string r = LeRegistrador("27H");
+    fsNumVersao = CampoDe("27H", "registro", r) == "H" ? CampoDe("27H", "versao", r) : "0.3";
   }
   modeloStr_ += sufixo;
   return fsVersaoSweda;

@@ -2,8 +2,10 @@
 // TOrviECFSweda: Sweda printers of the ESC "." text protocol (7000 / 9000 impact printers,
 // generations A to D, and the ST thermal ones with a detail memory). A command is ESC "."
 // + text + "}", with no length, sequence or checksum; the answer is text between "." and
-// "}". The status answers ".-P" and the waits for the end of printing do not fit the
-// byte frames of the generic engine, so only the model row is a description.
+// "}". The description (descricao_sweda.cpp) holds the model row, the frame, the status
+// texts and the counter, total and header registers with their fields; the answers of
+// text from "." to "}", the ".-P" status places and the waits for the end of printing are
+// this driver's own.
 #include <memory>
 #include <functional>
 #include <initializer_list>
@@ -16,6 +18,8 @@
 namespace devices::ecf {
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda();
+// The sub-model a model letter names ("???" for an unknown letter).
+std::string SubModeloSweda(char letra);
 
 // Protocol generations; compared by their order.
 enum class TOrviECFSwedaVersao : unsigned char { swdNenhum, swdA, swdB, swdC, swdD, swdST };
@@ -205,13 +209,14 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   // Hands the port to the library for the work and takes it back, also on failure.
   void ComPortaDaDLL(const std::function<void()>& trabalho, bool ignoraReativacao = false);
   void ArquivoMFD(const std::string& inicio, const std::string& fim, const std::string& nomeArquivo);
-  // The answer when it starts with the prefix, else "".
-  std::string Le(const std::string& cmd, const char* prefixo);
-  // A counter read up to 3 times while the printer gives none.
-  std::string Contador(const std::string& cmd, int pos, int tamanho, int largura);
+  // A counter of a register read up to 3 times while the printer gives none.
+  std::string Contador(const std::string& cmd, const char* campo, int largura);
   // The "28" answer and the place of its first "!" (0: none).
   std::string Le28(int& p);
-  std::string BlocoUsuario(int pos, int tamanho, std::string* usuario = nullptr);
+  // A money field of a register.
+  double Total(const std::string& cmd, const char* campo);
+  // A field of the last user block that holds a CNPJ.
+  std::string BlocoUsuario(const char* campo, std::string* usuario = nullptr);
   struct Elo {
     const char* cmd;
     int de, ate;

@@ -134,7 +134,7 @@ void TOrviECFSwedaSTX::FechaCupom(const std::string& observacao, int) {
 
 void TOrviECFSwedaSTX::CancelaCupom(int) {
   Tenta([&] { FechaRelatorio(); });
-  const int vinculados = Inteiro(Copia(RetornaInfoECF("L8"), 3, 2));
+  const int vinculados = Inteiro(CampoSecao("L8", "vinculados"));
   for (int i = 0; i < vinculados; ++i) {
     Tenta([&] { FechaCupom("", 0); });
     EnviaComando("52", 30);

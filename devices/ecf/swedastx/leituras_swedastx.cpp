@@ -16,7 +16,7 @@ using sweda::Copia;
 
 namespace {
 
-double Centavos(const std::string& s, int pos, int n) { return sweda::Numero(Apara(Copia(s, pos, n))) / 100.0; }
+double Centavos(const std::string& campo) { return sweda::Numero(Apara(campo)) / 100.0; }
 
 int Inteiro(const std::string& s) {
   const std::string t = Apara(s);
@@ -48,54 +48,59 @@ TDateTime Momento(const std::string& s, int pos, bool comHora) {
 
 // ---- readers
 
-TDateTime TOrviECFSwedaSTX::GetDataHora() { return Momento(Apara(RetornaInfoECF("I8")), 1, true); }
-std::string TOrviECFSwedaSTX::GetNumCupom() { return Apara(Copia(RetornaInfoECF("A4"), 33, 6)); }
-std::string TOrviECFSwedaSTX::GetNumECF() { return Apara(Copia(RetornaInfoECF("H2"), 6, 4)); }
-std::string TOrviECFSwedaSTX::GetNumLoja() { return Apara(Copia(RetornaInfoECF("H2"), 1, 5)); }
-std::string TOrviECFSwedaSTX::GetNumSerie() { return Apara(Copia(RetornaInfoECF("I1"), 51, 22)); }
+std::string TOrviECFSwedaSTX::CampoSecao(const char* secao, const char* campo, bool aparada) {
+  const std::string dados = RetornaInfoECF(secao);
+  return CampoDe(secao, campo, aparada ? Apara(dados) : dados);
+}
+
+TDateTime TOrviECFSwedaSTX::GetDataHora() { return Momento(CampoSecao("I8", "dataHora", true), 1, true); }
+std::string TOrviECFSwedaSTX::GetNumCupom() { return Apara(CampoSecao("A4", "COO")); }
+std::string TOrviECFSwedaSTX::GetNumECF() { return Apara(CampoSecao("H2", "ECF")); }
+std::string TOrviECFSwedaSTX::GetNumLoja() { return Apara(CampoSecao("H2", "loja")); }
+std::string TOrviECFSwedaSTX::GetNumSerie() { return Apara(CampoSecao("I1", "serie")); }
 std::string TOrviECFSwedaSTX::GetNumSerieMFD() {
   if (!MFD()) return "";
-  return Apara(Copia(RetornaInfoECF("I32"), 3, 21));
+  return Apara(CampoSecao("I32", "serieMFD"));
 }
-std::string TOrviECFSwedaSTX::GetNumVersao() { return Apara(Copia(RetornaInfoECF("I1"), 73, 9)); }
-double TOrviECFSwedaSTX::GetSubtotal() { return Centavos(RetornaInfoECF("L1"), 26, 13); }
-double TOrviECFSwedaSTX::GetTotalPago() { return Centavos(RetornaInfoECF("L1"), 52, 13); }
+std::string TOrviECFSwedaSTX::GetNumVersao() { return Apara(CampoSecao("I1", "versao")); }
+double TOrviECFSwedaSTX::GetSubtotal() { return Centavos(CampoSecao("L1", "subtotal")); }
+double TOrviECFSwedaSTX::GetTotalPago() { return Centavos(CampoSecao("L1", "totalPago")); }
 std::string TOrviECFSwedaSTX::GetNumReducoesZRestantes() { return Zeros(3693 - Inteiro(GetNumCRZ()), 4); }
-std::string TOrviECFSwedaSTX::GetCNPJ() { return Copia(Secao("G64"), 3, 21); }
-std::string TOrviECFSwedaSTX::GetIE() { return Copia(Secao("G64"), 21, 21); }
-std::string TOrviECFSwedaSTX::GetIM() { return Copia(Secao("G64"), 42, 21); }
+std::string TOrviECFSwedaSTX::GetCNPJ() { return CampoDe("G64", "CNPJ", Secao("G64")); }
+std::string TOrviECFSwedaSTX::GetIE() { return CampoDe("G64", "IE", Secao("G64")); }
+std::string TOrviECFSwedaSTX::GetIM() { return CampoDe("G64", "IM", Secao("G64")); }
 std::string TOrviECFSwedaSTX::GetCliche() { return Secao("H4"); }
-std::string TOrviECFSwedaSTX::GetUsuarioAtual() { return Copia(Secao("I32"), 1, 2); }
-TDateTime TOrviECFSwedaSTX::GetDataHoraSB() { return Momento(Apara(RetornaInfoECF("J1")), 10, true); }
+std::string TOrviECFSwedaSTX::GetUsuarioAtual() { return CampoDe("I32", "usuario", Secao("I32")); }
+TDateTime TOrviECFSwedaSTX::GetDataHoraSB() { return Momento(CampoSecao("J1", "dataHoraSB", true), 1, true); }
 std::string TOrviECFSwedaSTX::GetSubModeloECF() {
-  if (fsSubModelo.empty()) fsSubModelo = Apara(Copia(RetornaInfoECF("I1"), 22, 21));
+  if (fsSubModelo.empty()) fsSubModelo = Apara(CampoSecao("I1", "subModelo"));
   return fsSubModelo;
 }
 std::string TOrviECFSwedaSTX::GetPAF() { return Secao("N2"); }
-TDateTime TOrviECFSwedaSTX::GetDataMovimento() { return Momento(Apara(RetornaInfoECF("A2")), 22, false); }
-TDateTime TOrviECFSwedaSTX::GetDataHoraUltimaReducaoZ() { return Momento(Apara(RetornaInfoECF("A2")), 1, true); }
-double TOrviECFSwedaSTX::GetGrandeTotal() { return Centavos(Apara(RetornaInfoECF("A1")), 1, 18); }
-double TOrviECFSwedaSTX::GetVendaBruta() { return Centavos(Apara(RetornaInfoECF("A1")), 33, 14); }
-std::string TOrviECFSwedaSTX::GetNumCRO() { return Apara(Copia(RetornaInfoECF("A4"), 1, 4)); }
-std::string TOrviECFSwedaSTX::GetNumCRZ() { return Apara(Copia(RetornaInfoECF("A4"), 5, 4)); }
-std::string TOrviECFSwedaSTX::GetNumGNF() { return Apara(Copia(RetornaInfoECF("A4"), 9, 6)); }
-std::string TOrviECFSwedaSTX::GetNumGRG() { return Apara(Copia(RetornaInfoECF("A4"), 15, 6)); }
-std::string TOrviECFSwedaSTX::GetNumCCF() { return Apara(Copia(RetornaInfoECF("A4"), 21, 6)); }
-std::string TOrviECFSwedaSTX::GetNumCFD() { return Apara(Copia(RetornaInfoECF("A4"), 27, 6)); }
-std::string TOrviECFSwedaSTX::GetNumCDC() { return Apara(Copia(RetornaInfoECF("A4"), 39, 4)); }
-std::string TOrviECFSwedaSTX::GetNumNCN() { return Apara(Copia(RetornaInfoECF("A4"), 43, 4)); }
-std::string TOrviECFSwedaSTX::GetNumGNFC() { return Apara(Copia(RetornaInfoECF("A4"), 47, 4)); }
-std::string TOrviECFSwedaSTX::GetNumCFC() { return Apara(Copia(RetornaInfoECF("A4"), 51, 4)); }
-double TOrviECFSwedaSTX::GetTotalTroco() { return Centavos(Apara(RetornaInfoECF("B1")), 1, 14); }
-double TOrviECFSwedaSTX::GetTotalAcrescimos() { return Centavos(Apara(RetornaInfoECF("D1")), 1, 13); }
-double TOrviECFSwedaSTX::GetTotalDescontos() { return Centavos(Apara(RetornaInfoECF("D1")), 14, 13); }
-double TOrviECFSwedaSTX::GetTotalCancelamentos() { return Centavos(Apara(RetornaInfoECF("D1")), 27, 13); }
-double TOrviECFSwedaSTX::GetTotalAcrescimosISSQN() { return Centavos(Apara(RetornaInfoECF("E1")), 1, 13); }
-double TOrviECFSwedaSTX::GetTotalDescontosISSQN() { return Centavos(Apara(RetornaInfoECF("E1")), 14, 13); }
-double TOrviECFSwedaSTX::GetTotalCancelamentosISSQN() { return Centavos(Apara(RetornaInfoECF("E1")), 27, 13); }
-double TOrviECFSwedaSTX::GetTotalAcrescimosOPNF() { return Centavos(Apara(RetornaInfoECF("C1")), 1, 13); }
-double TOrviECFSwedaSTX::GetTotalDescontosOPNF() { return Centavos(Apara(RetornaInfoECF("C1")), 14, 13); }
-double TOrviECFSwedaSTX::GetTotalCancelamentosOPNF() { return Centavos(Apara(RetornaInfoECF("C1")), 27, 13); }
+TDateTime TOrviECFSwedaSTX::GetDataMovimento() { return Momento(CampoSecao("A2", "movimento", true), 1, false); }
+TDateTime TOrviECFSwedaSTX::GetDataHoraUltimaReducaoZ() { return Momento(CampoSecao("A2", "ultimaReducaoZ", true), 1, true); }
+double TOrviECFSwedaSTX::GetGrandeTotal() { return Centavos(CampoSecao("A1", "grandeTotal", true)); }
+double TOrviECFSwedaSTX::GetVendaBruta() { return Centavos(CampoSecao("A1", "vendaBruta", true)); }
+std::string TOrviECFSwedaSTX::GetNumCRO() { return Apara(CampoSecao("A4", "CRO")); }
+std::string TOrviECFSwedaSTX::GetNumCRZ() { return Apara(CampoSecao("A4", "CRZ")); }
+std::string TOrviECFSwedaSTX::GetNumGNF() { return Apara(CampoSecao("A4", "GNF")); }
+std::string TOrviECFSwedaSTX::GetNumGRG() { return Apara(CampoSecao("A4", "GRG")); }
+std::string TOrviECFSwedaSTX::GetNumCCF() { return Apara(CampoSecao("A4", "CCF")); }
+std::string TOrviECFSwedaSTX::GetNumCFD() { return Apara(CampoSecao("A4", "CFD")); }
+std::string TOrviECFSwedaSTX::GetNumCDC() { return Apara(CampoSecao("A4", "CDC")); }
+std::string TOrviECFSwedaSTX::GetNumNCN() { return Apara(CampoSecao("A4", "NCN")); }
+std::string TOrviECFSwedaSTX::GetNumGNFC() { return Apara(CampoSecao("A4", "GNFC")); }
+std::string TOrviECFSwedaSTX::GetNumCFC() { return Apara(CampoSecao("A4", "CFC")); }
+double TOrviECFSwedaSTX::GetTotalTroco() { return Centavos(CampoSecao("B1", "troco", true)); }
+double TOrviECFSwedaSTX::GetTotalAcrescimos() { return Centavos(CampoSecao("D1", "acrescimos", true)); }
+double TOrviECFSwedaSTX::GetTotalDescontos() { return Centavos(CampoSecao("D1", "descontos", true)); }
+double TOrviECFSwedaSTX::GetTotalCancelamentos() { return Centavos(CampoSecao("D1", "cancelamentos", true)); }
+double TOrviECFSwedaSTX::GetTotalAcrescimosISSQN() { return Centavos(CampoSecao("E1", "acrescimos", true)); }
+double TOrviECFSwedaSTX::GetTotalDescontosISSQN() { return Centavos(CampoSecao("E1", "descontos", true)); }
+double TOrviECFSwedaSTX::GetTotalCancelamentosISSQN() { return Centavos(CampoSecao("E1", "cancelamentos", true)); }
+double TOrviECFSwedaSTX::GetTotalAcrescimosOPNF() { return Centavos(CampoSecao("C1", "acrescimos", true)); }
+double TOrviECFSwedaSTX::GetTotalDescontosOPNF() { return Centavos(CampoSecao("C1", "descontos", true)); }
+double TOrviECFSwedaSTX::GetTotalCancelamentosOPNF() { return Centavos(CampoSecao("C1", "cancelamentos", true)); }
 
 double TOrviECFSwedaSTX::GetTotalSubstituicaoTributaria() {
   LerTotaisTotalizadoresNaoTributados();
@@ -122,7 +127,7 @@ double TOrviECFSwedaSTX::GetTotalIsencaoISSQN() {
   return SomaTotalizadorNaoTributadoIndice("IS");
 }
 
-int TOrviECFSwedaSTX::GetNumUltItem() { return Inteiro(Copia(Apara(RetornaInfoECF("L2")), 1, 4)); }
+int TOrviECFSwedaSTX::GetNumUltItem() { return Inteiro(CampoSecao("L2", "ultimoItem", true)); }
 
 bool TOrviECFSwedaSTX::GetGavetaAberta() {
   const std::string r = EnviaComando("34");
@@ -136,7 +141,7 @@ bool TOrviECFSwedaSTX::GetHorarioVerao() {
   const char v = Car(Apara(RetornaInfoECF("I8")), 20);
   return v == 'V' || v == 'v';
 }
-bool TOrviECFSwedaSTX::GetParamDescontoISSQN() { return Car(RetornaInfoECF("H2"), 13) == 'S'; }
+bool TOrviECFSwedaSTX::GetParamDescontoISSQN() { return CampoSecao("H2", "descontoISSQN") == "S"; }
 
 // ---- tables
 
@@ -216,9 +221,9 @@ void TOrviECFSwedaSTX::LerTotaisTotalizadoresNaoTributados() {
   const char* const iss[] = {"FS1", "FS2", "FS3", "NS1", "NS2", "NS3", "IS1", "IS2", "IS3"};
   for (int k = 0; k < 9; ++k) {
     if (TOrviECFTotalizadorNaoTributado* t = l.AchaTotalizadorNaoTributadoIndice(icms[k]))
-      t->Total = Centavos(d1, 40 + 13 * k, 13);
+      t->Total = Centavos(Copia(d1, 40 + 13 * k, 13));
     if (TOrviECFTotalizadorNaoTributado* t = l.AchaTotalizadorNaoTributadoIndice(iss[k]))
-      t->Total = Centavos(e1, 40 + 13 * k, 13);
+      t->Total = Centavos(Copia(e1, 40 + 13 * k, 13));
   }
 }
 

@@ -60,16 +60,6 @@ void DescartaEntrada(dev::TOrviDevice* d) {
 
 }  // namespace
 
-std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
-  static const auto p = [] {
-    auto d = std::make_shared<TOrviECFProtocolo>();
-    d->Modelo = {.HandShake = dev::THandShake::hsDTR_DSR, .ModeloStr = "SWEDA", .RFDID = "SW",
-                 .ConsumidorRodape = true, .PaginaDeCodigo = 1252};
-    return std::shared_ptr<const TOrviECFProtocolo>(d);
-  }();
-  return p;
-}
-
 int TOrviECFSwedaCache::AchaSecao(const std::string& secao) const {
   for (std::size_t i = 0; i < itens_.size(); ++i)
     if (itens_[i].Secao == secao) return static_cast<int>(i);
@@ -88,15 +78,9 @@ unsigned char TOrviECFSwedaSTX::CalcCheckSum(std::string_view bytes) {
 
 std::string TOrviECFSwedaSTX::PreparaCmd(const std::string& cmd) {
   if (cmd.empty()) return "";
-  ++fsSEQ;
-  if (fsSEQ == 255) fsSEQ = 43;
-  std::string q;
-  q += STX;
-  q += static_cast<char>(fsSEQ);
-  q += cmd;
-  q += ETX;
-  q += static_cast<char>(CalcCheckSum(q));
-  return q;
+  const TOrviECFQuadro& q = Protocolo().Quadro;
+  if (++fsSEQ == q.SequenciaFinal + 1) fsSEQ = q.SequenciaInicial;
+  return MontaQuadro(q, cmd, fsSEQ);
 }
 
 std::string TOrviECFSwedaSTX::RemoveBlocosStatus(const std::string& resposta) {
@@ -403,12 +387,11 @@ void TOrviECFSwedaSTX::Ativar() {
   mfd_ = true;
   termica_ = true;
   try {
-    fsVerProtocolo = sweda::Apara(std::string(1, Car(RetornaInfoECF("I1"), 82)));
+    fsVerProtocolo = sweda::Apara(CampoSecao("I1", "protocolo"));
     if (fsVerProtocolo.empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
-    const std::string h2 = RetornaInfoECF("H2");
-    SetDecimaisPreco((Car(h2, 10) == 'S' ? 2 : 0) + (Car(h2, 11) == 'S' ? 1 : 0));
-    const std::string u2 = RetornaInfoECF("U2");
-    if (Car(u2, 1) >= '0' && Car(u2, 1) <= '9') SetDecimaisQtd(Car(u2, 1) - '0');
+    SetDecimaisPreco((CampoSecao("H2", "preco2Decimais") == "S" ? 2 : 0) + (CampoSecao("H2", "preco3Decimais") == "S" ? 1 : 0));
+    const char qtd = Car(CampoSecao("U2", "decimaisQtd"), 1);
+    if (qtd >= '0' && qtd <= '9') SetDecimaisQtd(qtd - '0');
   } catch (...) {
     Desativar();
     throw;

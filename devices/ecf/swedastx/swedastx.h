@@ -3,8 +3,9 @@
 // byte (43-254), the text ("34|A4"), ETX and the byte sum; the printer acknowledges the
 // frame, then answers in blocks, each acknowledged or refused by the host, among them "!"
 // blocks that report a change of state, ">" blocks of a reading sent to the port and runs
-// compressed as byte, ESC, count. The block cycle does not fit the generic engine, so only
-// the model row is a description.
+// compressed as byte, ESC, count. The description (descricao_swedastx.cpp) holds the model
+// row, the command frame and the error and state codes with their texts; the block cycle
+// with its acknowledgements is this driver's own.
 #include <functional>
 #include <memory>
 #include <string>
@@ -232,6 +233,8 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   bool ProtocoloApos(char letra) const { return !fsVerProtocolo.empty() && fsVerProtocolo[0] > letra; }
   // The section's data cleaned of NUL bytes and cut at its first ETX.
   std::string Secao(const std::string& secao) { return LimpaRetorno(RetornaInfoECF(secao)); }
+  // A field of an information section (of its data with the leading blanks trimmed).
+  std::string CampoSecao(const char* secao, const char* campo, bool aparada = false);
 
  private:
   // The consumer command, "0" at the opening or "1" at the closing.

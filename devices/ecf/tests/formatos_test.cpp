@@ -35,6 +35,9 @@ const Formatado kFormatados[] = {
     {"TextoCortado", {.Tipo = T::Texto, .Largura = 4}, std::string("FEIJAO"), "FEIJ"},
     {"TextoLivre", {.Tipo = T::Texto}, std::string("sem largura"), "sem largura"},
     {"Data", {.Tipo = T::Data, .Mascara = "ddmmyyyy"}, platform::sys::EncodeDateTime(2026, 2, 3, 4, 5, 6), "03022026"},
+    {"Byte", {.Tipo = T::Byte}, 200.0, "\xC8"},
+    {"TextoAteOMaximo", {.Tipo = T::Texto, .Maximo = 4}, std::string("FEIJAO"), "FEIJ"},
+    {"TextoCurtoNaoPreenchido", {.Tipo = T::Texto, .Maximo = 4}, std::string("AB"), "AB"},
 };
 
 class Formato : public ::testing::TestWithParam<Formatado> {};
@@ -65,6 +68,40 @@ TEST(Formato, ANumberIsNeverCutNorSentNegative) {
   }
   EXPECT_THROW(FormataParametro("v", valor, std::string("12")), EOrviECFErro);
   EXPECT_THROW(FormataParametro("v", {.Tipo = T::Texto, .Largura = 2}, 12.0), EOrviECFErro);
+}
+
+TEST(Formato, AByteHoldsAWholeNumberFrom0To255) {
+  const TOrviECFFormato byte{.Tipo = T::Byte};
+  EXPECT_EQ(FormataParametro("v", byte, 0.0), std::string(1, '\0'));
+  for (double v : {256.0, -1.0, 1.5}) EXPECT_THROW(FormataParametro("v", byte, v), EOrviECFCMDInvalido) << v;
+}
+
+// A named command is never taken for an operation, whatever its Operacao holds.
+TEST(Descricao, NamedCommandsStandApartFromTheOperations) {
+  TOrviECFProtocolo p;
+  p.Quadro = {.Inicio = "\x02", .Fim = "\x03"};
+  p.Formatos["nivel"] = {.Largura = 1};
+  p.Comandos = {{.Operacao = TOrviECFOperacao::LeituraX, .Codigo = "X"},
+                {.Codigo = "D",
+                 .Parametros = {{"nivel", "nivel"}},
+                 .Campos = {{"aberta", 0, 1}},
+                 .Nome = "Gaveta",
+                 .BytesResposta = 1}};
+  p.Verifica();
+  EXPECT_EQ(p.Comando(TOrviECFOperacao::Estado), nullptr);
+  EXPECT_EQ(p.Comando(TOrviECFOperacao::LeituraX)->Codigo, "X");
+  EXPECT_EQ(p.Comando("LeituraX"), nullptr);
+  const TOrviECFComando* g = p.Comando("Gaveta");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(MontaCorpo(p, *g, {{"nivel", 2.0}}), "D2");
+  EXPECT_EQ(g->Campo("aberta")->Tamanho, 1);
+  EXPECT_EQ(g->Campo("fechada"), nullptr);
+  try {
+    MontaCorpo(p, *g, {});
+    FAIL();
+  } catch (const EOrviECFErro& e) {
+    EXPECT_STREQ(e.what(), "Parâmetro nivel desconhecido em Gaveta");
+  }
 }
 
 TEST(Descricao, FrameAndAnswerOfAFullDescription) {
@@ -102,6 +139,21 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
       {"byte de erro", [](TOrviECFProtocolo& p) { p.Status.ByteErro = 2; }},
       {"código de erro repetido 7", [](TOrviECFProtocolo& p) { p.Status.Erros = {{7, {}, "A"}, {7, {}, "B"}}; }},
       {"formato data sem máscara", [](TOrviECFProtocolo& p) { p.Formatos["data"] = {.Tipo = T::Data}; }},
+      {"comando repetido Gaveta",
+       [](TOrviECFProtocolo& p) {
+         p.Comandos.push_back({.Codigo = "D", .Nome = "Gaveta"});
+         p.Comandos.push_back({.Codigo = "E", .Nome = "Gaveta"});
+       }},
+      {"código de erro repetido E1",
+       [](TOrviECFProtocolo& p) { p.Status.Erros = {{.Mensagem = "A", .Texto = "E1"}, {.Mensagem = "B", .Texto = "E1"}}; }},
+      {"dígitos da sequência", [](TOrviECFProtocolo& p) { p.Quadro.DigitosSequencia = 10; }},
+      {"registrador sem código", [](TOrviECFProtocolo& p) { p.Registradores.Lista.push_back({}); }},
+      {"registrador repetido K",
+       [](TOrviECFProtocolo& p) { p.Registradores.Lista = {{.Codigo = "K"}, {.Codigo = "K"}}; }},
+      {"campo GT do registrador K",
+       [](TOrviECFProtocolo& p) { p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", 0, 4}, {"GT", 4, 4}}}}; }},
+      {"campo GT do registrador K",
+       [](TOrviECFProtocolo& p) { p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", -1, 4}}}}; }},
   };
   auto boa = [] {
     TOrviECFProtocolo p;
@@ -112,6 +164,13 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
     return p;
   };
   EXPECT_NO_THROW(boa().Verifica());
+  {
+    TOrviECFProtocolo p = boa();
+    p.Comandos.push_back({.Codigo = "G", .Nome = "Gaveta"});
+    p.Comandos.push_back({.Codigo = "S", .Parametros = {{.Fixo = "00"}}, .Nome = "Status"});
+    p.Status.Erros = {{.Codigo = 0, .Mensagem = "A"}, {.Mensagem = "B", .Texto = "E1"}, {.Mensagem = "C", .Texto = "E2"}};
+    EXPECT_NO_THROW(p.Verifica());
+  }
   for (const auto& q : quebras) {
     TOrviECFProtocolo p = boa();
     q.quebra(p);

@@ -118,6 +118,8 @@ std::shared_ptr<const TOrviECFProtocolo> Imaginaria() {
                          {4, C::Erro, "Nenhum cupom fiscal aberto"},
                          {5, C::Erro, "Redução Z pendente"},
                          {6, C::SemPapel, "Impressora sem papel"}}};
+  p->Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", 0, 8}, {"CRZ", 8, 4}}},
+                            {.Codigo = "L", .Prefixo = "L", .Campos = {{"loja", 1, 2}}}};
   return p;
 }
 
@@ -185,6 +187,7 @@ const TDateTime kDia = platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 0);
 void Venda(TOrviECF& e) { e.VendeItem("789", "ARROZ TIPO 1", "F", 2.5, 4.99); }
 
 std::vector<Linha> LinhasBematech();
+std::vector<Linha> LinhasBematechComandos();
 std::vector<Linha> LinhasDaruma();
 std::vector<Linha> LinhasBemafi();
 std::vector<Linha> LinhasDarumaFW();
@@ -194,9 +197,11 @@ std::vector<Linha> LinhasEscECF();
 std::vector<Linha> LinhasSweda();
 std::vector<Linha> LinhasSwedaLeituras();
 std::vector<Linha> LinhasSwedaDocumentos();
+std::vector<Linha> LinhasSwedaRegistros();
 std::vector<Linha> LinhasSwedaSTX();
 std::vector<Linha> LinhasSwedaSTXDocumentos();
 std::vector<Linha> LinhasSwedaSTXReducao();
+std::vector<Linha> LinhasSwedaSTXRegistros();
 std::vector<Linha> LinhasUrano();
 std::vector<Linha> LinhasNCR();
 std::vector<Linha> LinhasICash();
@@ -205,6 +210,7 @@ std::vector<Linha> LinhasQuattro();
 std::vector<Linha> LinhasSchalter();
 std::vector<Linha> LinhasMecaf();
 std::vector<Linha> LinhasYanco();
+std::vector<Linha> LinhasImaginariaTexto();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -314,10 +320,27 @@ RX 06 02 03 "1" 00 06 03 "7"
       {"NumeroDoCupom", [](TOrviECF& e) { EXPECT_EQ(e.NumCupom(), "000123"); }, R"(TX 02 02 "1N" 03 "~"
 RX 06 02 09 "1" 00 00 "000123" 03 ";"
 )"},
+      // A register beyond the operations, read by its fields' names; a short answer holds
+      // what it has of a field, another prefix none.
+      {"Registrador",
+       [](TOrviECF& e) {
+         auto& d = dynamic_cast<TOrviECFProtocoloClass&>(e.ECF());
+         EXPECT_EQ(d.Registrador("K", "CRZ"), "0042");
+         EXPECT_EQ(d.CampoDe("K", "GT", "1234"), "1234");
+         EXPECT_EQ(d.CampoDe("K", "CRZ", "1234"), "");
+         EXPECT_EQ(d.CampoDe("L", "loja", "X01"), "");
+         EXPECT_EQ(d.CampoDe("L", "loja", "L01"), "01");
+         EXPECT_THROW(d.CampoDe("K", "COO", ""), EOrviECFErro);
+         EXPECT_THROW(d.CampoDe("Q", "GT", ""), EOrviECFErro);
+       },
+       R"(TX 02 02 "1K" 03 "{"
+RX 06 02 0F "1" 00 00 "123456780042" 03 "3"
+)"},
   };
   std::vector<Linha> linhas;
   for (const Caso& c : casos) linhas.push_back({imaginaria, c});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
+  for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
   for (const Linha& l : LinhasBemafi()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaFW()) linhas.push_back(l);
@@ -327,9 +350,11 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasSweda()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaLeituras()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaDocumentos()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaRegistros()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTX()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTXDocumentos()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTXReducao()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaSTXRegistros()) linhas.push_back(l);
   for (const Linha& l : LinhasUrano()) linhas.push_back(l);
   for (const Linha& l : LinhasNCR()) linhas.push_back(l);
   for (const Linha& l : LinhasICash()) linhas.push_back(l);
@@ -338,6 +363,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasSchalter()) linhas.push_back(l);
   for (const Linha& l : LinhasMecaf()) linhas.push_back(l);
   for (const Linha& l : LinhasYanco()) linhas.push_back(l);
+  for (const Linha& l : LinhasImaginariaTexto()) linhas.push_back(l);
   return linhas;
 }
 
@@ -976,6 +1002,284 @@ std::vector<Linha> LinhasBematech() {
       {esc,
        {"IgnoraFS", [](TOrviECF& e) { EXPECT_FALSE(Bema(e).ProtocoloFS()); }, "", typeid(void), "", kAtivmudo, 1}},
   };
+  return l;
+}
+
+// Commands of the FS printer recorded from the driver.
+const std::string kBemaPrgAliq = R"(TX 02 09 00 1C 07 "18501" 22 01
+RX 06 00 00 00 00
+)";
+const std::string kBemaConsumidor = R"(TX 02 8F 00 1C 00 "12345678901                  JOSE                          RUA A                                                                           " B4 13
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+)";
+const std::string kBemaDescItem = R"(TX 02 10 00 1C "]D00200000150" D5 02
+RX 06 00 00 00 00
+TX 02 05 00 1C "#" 0C "K" 00
+RX 06 00 01 00 00 00 00
+TX 02 0C 00 1C "]A0011000" 0C 02
+RX 06 00 00 00 00
+)";
+const std::string kBemaCancela = R"(TX 02 05 00 1C "#" 11 "P" 00
+RX 06 " " 00 00 00 00
+TX 02 04 00 1C 0E "*" 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+TX 02 05 00 1C "#" 11 "P" 00
+RX 06 00 00 00 00 00
+TX 02 05 00 1C "#A" 80 00
+RX 06 02 00 00 00 00
+TX 02 04 00 1C 15 "1" 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+)";
+const std::string kBemaGaveta = R"(TX 02 05 00 1C 16 "d" 96 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 17 "3" 00
+RX 06 01 00 00 00 00
+)";
+const std::string kBemaXZ = R"(TX 02 04 00 1C 06 22 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+TX 02 10 00 1C 05 "281226231000|" 02
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+TX 02 04 00 1C 05 "!" 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+)";
+const std::string kBemaRelatorio = R"(TX 02 04 00 1C 14 "0" 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+TX 02 04 00 1C 15 "1" 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+)";
+const std::string kBemaRelatorioIndice = R"(TX 02 06 00 1C "S03" D2 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+)";
+const std::string kBemaChaves = R"(TX 02 04 00 1C 12 "." 00
+RX 06 00 00 00 00
+TX 02 05 00 1C "'" 01 "D" 00
+RX 06 00 00 00 00
+TX 02 "Y" 00 1C ">@abc                                       PAF 1.0                                   " 86 0C
+RX 06 00 00 00 00
+TX 02 05 00 1C ">1" 8B 00
+RX 06 00 00 00 00
+)";
+const std::string kBemaNaoFiscalConsumidor = R"(TX 02 8F 00 1C "M12345678901                  JOSE                          RUA A                                                                           " 01 14
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+TX 02 04 00 1C "Qm" 00
+RX 06 00 00 00 00
+)";
+const std::string kBemaVinculado = R"(TX 02 "(" 00 1C "BDINHEIRO        00000000001000000123w" 07
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+TX 02 0D 00 1C "CLINHA 1" 0A 0A "0" 02
+RX 06 00 00 00 00
+)";
+const std::string kBemaSubtotal = R"(TX 02 05 00 1C "#A" 80 00
+RX 06 00 00 00 00 00
+TX 02 04 00 1C 1D "9" 00
+RX 06 00 00 00 00 01 "#E" 00 00 00 00
+)";
+const std::string kBemaLeiturasPorData = R"(TX 02 12 00 1C ">ED011226281226D" 03
+RX 06 00 00 00 00 "COO 000001" 0D 0A 03
+TX 02 11 00 1C 08 "011226281226R" D7 02
+RX 06 00 00 00 00 "MEMORIA FISCAL" 0D 0A 03
+)";
+// ESC protocol (firmware 0312).
+const std::string kBemaEscAgulhas = R"(TX 02 05 00 1B "|3" CA 00
+RX 06 00 00
+)";
+const std::string kBemaEscConsumidor = R"(TX 02 "!" 00 1B 00 "12345678901                  " 99 04
+RX 06 00 00
+TX 02 04 00 1B 13 "." 00
+RX 06 00 00
+)";
+const std::string kBemaEscNaoFiscal = R"(TX 02 "$" 00 1B 19 "0100000000001000DINHEIRO        " 88 06
+RX 06 00 00
+TX 02 04 00 1B 13 "." 00
+RX 06 00 00
+)";
+const std::string kBemaEscVinculado = R"(TX 02 "(" 00 1B "BDINHEIRO        00000000000550000042" 7F 07
+RX 06 00 00
+TX 02 04 00 1B 13 "." 00
+RX 06 00 00
+)";
+const std::string kBemaEscItem3Decimais = R"(TX 02 "D" 00 1B "8789          ARROZ                        FF00020000150500000000" 22 0B
+RX 06 00 00
+)";
+// The partial totals of the ESC protocol: 219 bytes, the exemption total at 113-119.
+std::string TranscricaoParciaisESC() {
+  std::string rx = "RX 06";
+  for (int i = 1; i <= 219; ++i) rx += i == 118 ? " 01" : i == 119 ? " \"P\"" : " 00";
+  return "TX 02 03 00 1B 1B 00\n" + rx + " 00 00\n";
+}
+
+// The last Z's data of an ESC printer: ">7" in BCD after the tables it places totals in, CRO and
+// CRZ from their registers.
+std::string TranscricaoDadosZESC() {
+  auto tx = [](const std::string& c) { return "TX " + dev::BytesToNotation(TOrviECFBematech::Quadro(c, false)) + "\n"; };
+  auto rx = [](const std::string& dados) { return "RX " + dev::BytesToNotation("\x06" + dados + std::string(2, '\0')) + "\n"; };
+  std::string digitos(616, '0');
+  for (const auto& [de, v] : std::vector<std::pair<std::size_t, std::string>>{{2, "000000000012345678"},
+                                                                              {34, "00000000000100"},
+                                                                              {112, "00000000001000"},
+                                                                              {568, "000123"},
+                                                                              {582, "271226"},
+                                                                              {588, "00000000000050"}})
+    digitos.replace(de, v.size(), v);
+  std::string bcd;
+  for (std::size_t i = 0; i < digitos.size(); i += 2)
+    bcd += static_cast<char>(((digitos[i] - '0') << 4) | (digitos[i + 1] - '0'));
+  std::string aliquotas(33, '\0');
+  aliquotas[1] = 0x18;
+  aliquotas[5] = 0x07;
+  return tx("#\x1D") + rx(std::string(2, '\0')) + tx("\x1A") + rx(aliquotas) + tx("#!") + rx(std::string(1550, '\0')) +
+         tx("\x1B") + rx(std::string(219, '\0')) + tx(">7") + rx(bcd) + tx("#\n") + rx(std::string("\x00\x02", 2)) +
+         tx("#\x09") + rx(std::string("\x00\x45", 2));
+}
+
+// The lines of a transcript that start at the one beginning with `inicio`.
+std::string Trecho(const std::string& t, const std::string& inicio, int linhas) {
+  std::size_t de = t.find(inicio), ate = de;
+  for (int i = 0; i < linhas && ate != std::string::npos; ++i) ate = t.find('\n', ate) + 1;
+  return t.substr(de, ate - de);
+}
+
+// Every command the FS printer takes that the rows above leave out, as today's driver sends it.
+std::vector<Linha> LinhasBematechComandos() {
+  const Protocolo fs{"Bematech", ProtocoloBematech, kAtivfs, TOrviECFModelo::ecfBematech};
+  const std::string formas = Trecho(kCupom, "TX 02 05 00 1C \"#1p\"", 2);
+  const std::string relatorios = Trecho(kRelatorios, "TX 02 05 00 1C \"#3r\"", 2);
+  const TDateTime inicio = platform::sys::EncodeDate(2026, 12, 1);
+  std::vector<Linha> l;
+  for (Caso c : std::vector<Caso>{
+           {"ProgramaAliquota", [](TOrviECF& e) { Bema(e).ProgramaAliquota(18.5, 'S', ""); }, kBemaPrgAliq + kAliq},
+           {"AbreCupomComConsumidor",
+            [](TOrviECF& e) {
+              Bema(e).Consumidor().AtribuiConsumidor("12345678901", "JOSE", "RUA A");
+              Bema(e).AbreCupom();
+              EXPECT_TRUE(Bema(e).Consumidor().Enviado());
+            },
+            kBemaConsumidor},
+           {"DescontoItem",
+            [](TOrviECF& e) {
+              Bema(e).DescontoAcrescimoItemAnterior(1.5, "D", "$", 2);
+              Bema(e).DescontoAcrescimoItemAnterior(10, "A", "%", 0);
+            },
+            kBemaDescItem},
+           // Nothing open before the cancel; a report left open after it is closed.
+           {"CancelaCupomFechaRelatorio", [](TOrviECF& e) { Bema(e).CancelaCupom(0); }, kBemaCancela},
+           {"Gaveta",
+            [](TOrviECF& e) {
+              Bema(e).AbreGaveta();
+              EXPECT_TRUE(Bema(e).GetGavetaAberta());
+            },
+            kBemaGaveta},
+           {"LeituraXReducaoZ",
+            [](TOrviECF& e) {
+              Bema(e).LeituraX();
+              Bema(e).ReducaoZ(kDia);
+              Bema(e).ReducaoZ(0);
+            },
+            kBemaXZ},
+           {"RelatorioSemIndice",
+            [](TOrviECF& e) {
+              Bema(e).AbreRelatorioGerencial(0);
+              Bema(e).FechaRelatorio();
+            },
+            kBemaRelatorio},
+           {"RelatorioPorIndice", [](TOrviECF& e) { Bema(e).AbreRelatorioGerencial(3); }, relatorios + kBemaRelatorioIndice},
+           {"RelatorioNaoCadastrado", [](TOrviECF& e) { Bema(e).AbreRelatorioGerencial(2); }, relatorios,
+            typeid(EOrviECFErro), "Relatório Gerencial: 02 não foi cadastrado."},
+           {"Chaves",
+            [](TOrviECF& e) {
+              Bema(e).MudaHorarioVerao();
+              Bema(e).MudaArredondamento(true);
+              Bema(e).IdentificaPAF("PAF 1.0", "abc");
+              Bema(e).CancelaImpressaoCheque();
+            },
+            kBemaChaves},
+           {"ImpactoAgulhasFS", [](TOrviECF& e) { Bema(e).ImpactoAgulhas(2); }, "", typeid(EOrviECFErro),
+            "Comando para aumentar o impacto das agulhas não disponível neste modelo de ECF."},
+           {"NaoFiscalComConsumidor",
+            [](TOrviECF& e) {
+              Bema(e).AbreNaoFiscal("12345678901", "JOSE", "RUA A");
+              Bema(e).CancelaNaoFiscal();
+            },
+            kBemaNaoFiscalConsumidor},
+           {"Vinculado",
+            [](TOrviECF& e) {
+              Bema(e).AbreCupomVinculado("123", "01", "", 10);
+              Bema(e).LinhaCupomVinculado("LINHA 1\n");
+            },
+            formas + kBemaVinculado},
+           {"VinculadoSemForma", [](TOrviECF& e) { Bema(e).AbreCupomVinculado("123", "07", "", 10); }, formas,
+            typeid(EOrviECFErro), "Forma de Pagamento: 07 não foi cadastrada."},
+           {"Subtotal", [](TOrviECF& e) { EXPECT_EQ(Bema(e).GetSubtotal(), 123.45); }, kBemaSubtotal},
+           {"LeiturasPorData",
+            [inicio](TOrviECF& e) {
+              std::vector<std::string> l;
+              Bema(e).LeituraMFDSerial(inicio, kDia, l, TOrviECFTipoDocumentoSet{});
+              EXPECT_EQ(l, (std::vector<std::string>{"COO 000001"}));
+              Bema(e).LeituraMemoriaFiscalSerial(inicio, kDia, l, false);
+              EXPECT_EQ(l, (std::vector<std::string>{"MEMORIA FISCAL"}));
+            },
+            kBemaLeiturasPorData},
+       })
+    l.push_back({fs, c});
+  const Protocolo esc{"BematechESC", ProtocoloBematech, kAtivesc, TOrviECFModelo::ecfBematech};
+  const std::string formasESC = Trecho(kEscFpg, "TX 02 05 00 1B \"# ^\"", 2);
+  for (Caso c : std::vector<Caso>{
+           {"ImpactoAgulhasAteTres", [](TOrviECF& e) { Bema(e).ImpactoAgulhas(5); }, kBemaEscAgulhas},
+           // The older protocol takes the consumer's document only.
+           {"AbreCupomComConsumidor",
+            [](TOrviECF& e) {
+              Bema(e).Consumidor().AtribuiConsumidor("12345678901", "JOSE", "RUA A");
+              Bema(e).AbreCupom();
+            },
+            kBemaEscConsumidor},
+           {"TotaisParciais", [](TOrviECF& e) { EXPECT_EQ(Bema(e).GetTotalIsencao(), 1.5); }, TranscricaoParciaisESC()},
+           {"NaoFiscalCompleto", [](TOrviECF& e) { Bema(e).NaoFiscalCompleto("01", 10, "01", "", 0); },
+            formasESC + kBemaEscNaoFiscal},
+           {"VinculadoComCOO", [](TOrviECF& e) { Bema(e).AbreCupomVinculado("42", "01", "", 5.5); },
+            formasESC + kBemaEscVinculado},
+           {"DadosUltimaZ",
+            [](TOrviECF& e) {
+              Bema(e).GetDadosUltimaReducaoZ();
+              TOrviECFDadosRZ& z = e.ECF().DadosReducaoZClass();
+              EXPECT_EQ(z.ValorGrandeTotal, 123456.78);
+              EXPECT_EQ(z.DescontoICMS, 1.0);
+              EXPECT_EQ(z.AcrescimoICMS, 0.5);
+              EXPECT_EQ(z.COO, 123);
+              EXPECT_EQ(z.CRO, 2);
+              EXPECT_EQ(z.CRZ, 45);
+              EXPECT_EQ(z.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 27));
+              ASSERT_EQ(z.TodasAliquotas().Count(), 3);
+              EXPECT_EQ(z.TodasAliquotas()[0]->Total, 10.0);
+              EXPECT_EQ(z.TodasAliquotas()[1]->Total, 0.0);
+            },
+            TranscricaoDadosZESC()},
+           {"ItemTresDecimais",
+            [](TOrviECF& e) { Bema(e).VendeItem("789", "ARROZ", "FF", 2, 1.505, 0, "", "$", "D", 0); },
+            kBemaEscItem3Decimais},
+       })
+    l.push_back({esc, c});
   return l;
 }
 
@@ -2760,6 +3064,92 @@ std::vector<Linha> LinhasSwedaLeituras() {
   };
 }
 
+// Sweda counters, totals and header lines: each field alone among zeros (blanks for the
+// "29x" blocks) at its place, so a reading cut at another place reads something else.
+std::vector<Linha> LinhasSwedaRegistros() {
+  const Protocolo sweda{"Sweda", ProtocoloSweda, AtivacaoSweda('C', "1.1"), TOrviECFModelo::ecfSweda};
+  const std::string a = AtivacaoSweda('A', ""), st = AtivacaoSweda('H', "1.0", "01.00.05");
+  using L = std::function<void(TOrviECFClass&)>;
+  auto valor = [](double (TOrviECFClass::*g)(), double esperado) {
+    return L([=](TOrviECFClass& d) { EXPECT_DOUBLE_EQ((d.*g)(), esperado); });
+  };
+  auto texto = [](std::string (TOrviECFClass::*g)(), const std::string& esperado) {
+    return L([=](TOrviECFClass& d) { EXPECT_EQ((d.*g)(), esperado); });
+  };
+  auto c = [](const std::string& cmd, int tamanho, const std::vector<std::pair<int, std::string>>& campos) {
+    std::vector<std::pair<int, std::string>> todos{{7, cmd.substr(2)}};
+    todos.insert(todos.end(), campos.begin(), campos.end());
+    return SwedaTroca(cmd, SwedaCampos(".+C", tamanho, todos));
+  };
+  const std::string linha40 = std::string(40, ' ');
+  auto linha = [linha40](const std::string& t) { return t + linha40.substr(t.size()); };
+  using D = TOrviECFClass;
+  const struct {
+    const char* nome;
+    L confere;
+    std::string troca, ativacao;
+  } casos[] = {
+      {"GrandeTotal", valor(&D::GetGrandeTotal, 1234.56), c("271", 124, {{20, "00000000000123456"}})},
+      {"VendaBruta", valor(&D::GetVendaBruta, 654.32), c("271", 124, {{45, "000000065432"}})},
+      {"TotalTroco", valor(&D::GetTotalTroco, 11.5), c("277", 70, {{56, "000000001150"}})},
+      {"TotalAcrescimos", valor(&D::GetTotalAcrescimos, 2.75), c("27F", 60, {{12, "000000000275"}})},
+      {"TotalCancelamentos", valor(&D::GetTotalCancelamentos, 1.25),
+       c("271", 124, {{61, "000000000100"}, {77, "000000000025"}})},
+      {"TotalDescontos", valor(&D::GetTotalDescontos, 3.33), c("271", 124, {{93, "000000000333"}})},
+      {"TotalST", valor(&D::GetTotalSubstituicaoTributaria, 4.12), c("273", 60, {{46, "000000000412"}})},
+      {"TotalNT", valor(&D::GetTotalNaoTributado, 5.12), c("273", 60, {{34, "000000000512"}})},
+      {"AcrescimosISSQN", valor(&D::GetTotalAcrescimosISSQN, 6.12), c("27F", 60, {{44, "000000000612"}})},
+      {"CancelamentosISSQN", valor(&D::GetTotalCancelamentosISSQN, 7.12), c("272", 60, {{28, "000000000712"}})},
+      {"DescontosISSQN", valor(&D::GetTotalDescontosISSQN, 8.12), c("272", 60, {{44, "000000000812"}})},
+      {"IsencaoISSQN", valor(&D::GetTotalIsencaoISSQN, 9.12), c("27J", 95, {{80, "000000000912"}})},
+      {"NaoTributadoISSQN", valor(&D::GetTotalNaoTributadoISSQN, 10.12), c("27J", 95, {{44, "000000001012"}})},
+      {"SubstituicaoISSQN", valor(&D::GetTotalSubstituicaoTributariaISSQN, 11.12), c("27J", 95, {{8, "000000001112"}})},
+      // A short answer holds no total; another prefix neither.
+      {"TotalRespostaCurta", valor(&D::GetGrandeTotal, 0), SwedaTroca("271", ".+C0}")},
+      {"TotalOutroPrefixo", valor(&D::GetVendaBruta, 0), SwedaTroca("271", SwedaCampos(".+T", 124, {{45, "000000065432"}}))},
+      {"NumECF", texto(&D::GetNumECF, "0007"), c("27F", 60, {{4, "007"}})},
+      {"NumECFSemResposta", texto(&D::GetNumECF, ""), SwedaTroca("27F", ".+T0000}")},
+      {"NumSerieB", texto(&D::GetNumSerie, "SW1234567"), c("273", 60, {{13, "SW1234567"}})},
+      {"NumSerieA", texto(&D::GetNumSerie, "SWA12345678"), c("272", 60, {{8, "SWA12345678"}}), a},
+      {"NumSerieST", texto(&D::GetNumSerie, "SWST10000000000004321"), c("27H", 90, {{8, "SWST10000000000004321"}}), st},
+      {"NumCROB", texto(&D::GetNumCRO, "0042"), c("27G", 30, {{16, "0042"}})},
+      {"NumCROA", texto(&D::GetNumCRO, "0043"), c("279", 124, {{116, "0043"}}), a},
+      {"NumCCF", texto(&D::GetNumCCF, "000456"), c("271", 124, {{121, "0456"}})},
+      {"NumGNF", texto(&D::GetNumGNF, "000789"), c("271", 124, {{117, "0789"}})},
+      {"NumGRGSemMFD", texto(&D::GetNumGRG, ""), ""},
+      {"NumCRZ", texto(&D::GetNumCRZ, "0093"), c("271", 124, {{41, "0093"}})},
+      {"COOInicialA", texto(&D::GetNumCOOInicial, "0101"), c("271", 124, {{14, "0101"}}), a},
+      {"COOInicialB", texto(&D::GetNumCOOInicial, "0100"), c("27G", 30, {{8, "0100"}})},
+      {"COOInicialST", texto(&D::GetNumCOOInicial, "000200"), c("27H", 90, {{49, "000200"}}), st},
+      {"NumCupomST", texto(&D::GetNumCupom, "000987"), c("27H", 90, {{73, "000987"}}), st},
+      {"NumGNFST", texto(&D::GetNumGNF, "001234"), c("27H", 90, {{49, "001234"}}), st},
+      {"NumGRGST", texto(&D::GetNumGRG, "000321"), c("27H", 90, {{55, "000321"}}), st},
+      {"NumCCFST", texto(&D::GetNumCCF, "000654"), c("27H", 90, {{61, "000654"}}), st},
+      {"NumCDCST", texto(&D::GetNumCDC, "0012"), c("27H", 90, {{79, "0012"}}), st},
+      {"DataMovimento",
+       L([](TOrviECFClass& d) { EXPECT_EQ(d.GetDataMovimento(), platform::sys::EncodeDate(2026, 12, 28)); }),
+       c("271", 124, {{8, "281226"}})},
+      {"Cliche",
+       L([=](TOrviECFClass& d) {
+         EXPECT_EQ(d.GetCliche(), linha("LOJA UM") + "\r\n" + linha("RUA DOIS") + "\r\n" + linha("CENTRO") + "\r\n" +
+                                      linha("CNPJ") + "\r\n" + linha("FIM"));
+       }),
+       SwedaTroca("291", SwedaBranco(".+T", 92, {{12, "LOJA UM"}, {53, "RUA DOIS"}})) +
+           SwedaTroca("292", SwedaBranco(".+T", 89, {{9, "CENTRO"}, {50, "CNPJ"}})) +
+           SwedaTroca("293", SwedaBranco(".+T", 48, {{9, "FIM"}}))},
+      // A line block of another prefix is left out.
+      {"ClicheSemCabecalho", texto(&D::GetCliche, linha("FIM")),
+       SwedaTroca("291", ".+C0000}") + SwedaTroca("292", ".+C0000}") +
+           SwedaTroca("293", SwedaBranco(".+T", 48, {{9, "FIM"}}))},
+  };
+  std::vector<Linha> linhas;
+  for (const auto& k : casos) {
+    auto confere = k.confere;
+    linhas.push_back({sweda, {k.nome, [confere](TOrviECF& e) { confere(e.ECF()); }, k.troca, typeid(void), "", k.ativacao}});
+  }
+  return linhas;
+}
+
 // Sweda documents. A printed command is followed by the status "23" until the printer is
 // ready; the state waits read "28".
 std::string SwedaImpresso(const std::string& cmd) { return SwedaTroca(cmd, ".+C000}") + SwedaTroca("23", ".+0000}"); }
@@ -3375,6 +3765,63 @@ std::vector<Linha> LinhasSwedaSTXDocumentos() {
 }
 
 // Sweda STX readings, the Z and its data.
+// Sweda STX section fields not read elsewhere: each section once (the cache serves the
+// rest), every field with its own value.
+std::vector<Linha> LinhasSwedaSTXRegistros() {
+  const Stx ativ = AtivacaoSTX();
+  const Protocolo stx{"SwedaSTX", ProtocoloSwedaSTX, ativ.t, TOrviECFModelo::ecfSwedaSTX};
+  auto dado = [](const std::function<void(TOrviECFSwedaSTX&)>& f) { return [f](TOrviECF& e) { f(STXd(e)); }; };
+  auto c = [&] { return ativ.Continua(); };
+  const std::string a4 = "00020012000001000002000003000004000123000300040005" "0007";
+  auto totais = [](const char* a, const char* d, const char* k) { return std::string(a) + d + k; };
+  return {
+      {stx, {"ContadoresA4", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_EQ(d.GetNumGNF(), "000001");
+               EXPECT_EQ(d.GetNumGRG(), "000002");
+               EXPECT_EQ(d.GetNumCFD(), "000004");
+               EXPECT_EQ(d.GetNumNCN(), "0004");
+               EXPECT_EQ(d.GetNumGNFC(), "0005");
+             }),
+             Stx(c()).Secao("A4", a4)}},
+      {stx, {"SerieMFDEUsuario", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_EQ(d.GetNumSerieMFD(), "SWMFD0000000000000042");
+               EXPECT_EQ(d.GetUsuarioAtual(), "01");
+             }),
+             Stx(c()).Secao("I32", "01SWMFD0000000000000042")}},
+      {stx, {"TotaisICMS", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_DOUBLE_EQ(d.GetTotalAcrescimos(), 1);
+               EXPECT_DOUBLE_EQ(d.GetTotalDescontos(), 2);
+               EXPECT_DOUBLE_EQ(d.GetTotalCancelamentos(), 3);
+             }),
+             Stx(c()).Secao("D1", totais("0000000000100", "0000000000200", "0000000000300"))}},
+      {stx, {"TotaisISSQN", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_DOUBLE_EQ(d.GetTotalAcrescimosISSQN(), 4);
+               EXPECT_DOUBLE_EQ(d.GetTotalDescontosISSQN(), 5);
+               EXPECT_DOUBLE_EQ(d.GetTotalCancelamentosISSQN(), 6);
+             }),
+             Stx(c()).Secao("E1", totais("0000000000400", "0000000000500", "0000000000600"))}},
+      {stx, {"TotaisNaoFiscais", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_DOUBLE_EQ(d.GetTotalAcrescimosOPNF(), 7);
+               EXPECT_DOUBLE_EQ(d.GetTotalDescontosOPNF(), 8);
+               EXPECT_DOUBLE_EQ(d.GetTotalCancelamentosOPNF(), 9);
+             }),
+             Stx(c()).Secao("C1", totais("0000000000700", "0000000000800", "0000000000900"))}},
+      {stx, {"Troco", dado([](TOrviECFSwedaSTX& d) { EXPECT_DOUBLE_EQ(d.GetTotalTroco(), 11.5); }),
+             Stx(c()).Secao("B1", "00000000001150")}},
+      // The registrations overlap as the printer gives them: the CNPJ runs into the IE.
+      {stx, {"Inscricoes", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_EQ(d.GetCNPJ(), "11222333000144    ISE");
+               EXPECT_EQ(d.GetIE(), "ISENTO               ");
+               EXPECT_EQ(d.GetIM(), "IM123                ");
+             }),
+             Stx(c()).Secao("G64", StxCampos(62, {{3, "11222333000144"}, {21, "ISENTO"}, {42, "IM123"}}))}},
+      {stx, {"DataHoraSB", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_EQ(d.GetDataHoraSB(), platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 0));
+             }),
+             Stx(c()).Secao("J1", "SWEDA0001" "28/12/2026 23:10:00")}},
+  };
+}
+
 std::vector<Linha> LinhasSwedaSTXReducao() {
   using platform::sys::EncodeDateTime;
   const Stx ativ = AtivacaoSTX();
@@ -5304,6 +5751,10 @@ std::vector<Linha> LinhasQuattro() {
       {qt,
        {"Erro74", gaveta, Qt("21", ".-0074TEXTO DO ERRO074}"), typeid(EOrviECFSemResposta),
         prefixo + "TEXTO DO ERRO074"}},
+      // A code the manual lists without a text of its own.
+      {qt,
+       {"Erro02", gaveta, Qt("21", ".-0002TEXTO DO ERRO002}"), typeid(EOrviECFSemResposta),
+        prefixo + "Erro 2 retornado pela impressora."}},
       {qt,
        {"RelatorioSerial",
         [](TOrviECF& e) {
@@ -6125,6 +6576,26 @@ std::vector<Linha> LinhasYanco() {
   auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
   auto depois = [](const YaRoteiro& r) { return r.t.substr(YaAtivacao().t.size()); };
   auto gaveta = [](TOrviECF& e) { e.ECF().AbreGaveta(); };
+  auto texto = [](std::string (TOrviECFClass::*f)(), std::string v) {
+    return [f, v](TOrviECF& e) { EXPECT_EQ((e.ECF().*f)(), v); };
+  };
+  auto valor = [](double (TOrviECFClass::*f)(), double v) {
+    return [f, v](TOrviECF& e) { EXPECT_DOUBLE_EQ((e.ECF().*f)(), v); };
+  };
+  // Identification: the serial at 8-17 (blanks kept), the version at 18-19.
+  const std::string ya2D0 = "XXXXXXXAB1234567 01";
+  // Tables: thirteen rates of 5 from 2, thirty payment methods of 15 from 98, CRO and CRZ.
+  const std::string ya2E = [] {
+    std::string r(760, ' ');
+    r.replace(1, 4, "1800");
+    r.replace(6, 4, "0700");
+    r.replace(97, 8, "DINHEIRO");
+    r.replace(112, 3, "---");
+    r.replace(127, 6, "CARTAO");
+    r.replace(749, 4, "0007");
+    r.replace(754, 4, "0042");
+    return r;
+  }();
   return {
       {ya, {"Ativacao", [](TOrviECF& e) { EXPECT_EQ(e.ECF().ModeloStr(), "Yanco"); }, ""}},
       {ya, {"EstadoVenda", estado(E::estVenda), depois(YaAtivacao().Cmd("25", Ya25('2', '2')))}},
@@ -6203,6 +6674,228 @@ std::vector<Linha> LinhasYanco() {
           r.Cmd("1600" + std::string(168, ' '));
           return depois(r);
         }()}},
+      // The readers: registers "34nnn", the identification "2D0", the tables "2E" and the status.
+      {ya, {"NumSerieComBrancos", texto(&TOrviECFClass::GetNumSerie, "AB1234567 "), depois(YaAtivacao().Cmd("2D0", ya2D0))}},
+      {ya, {"NumVersao", texto(&TOrviECFClass::GetNumVersao, "01"), depois(YaAtivacao().Cmd("2D0", ya2D0))}},
+      {ya, {"NumSerieCurta", texto(&TOrviECFClass::GetNumSerie, "AB12"), depois(YaAtivacao().Cmd("2D0", "XXXXXXXAB12"))}},
+      {ya, {"NumCupom", texto(&TOrviECFClass::GetNumCupom, "001234"), depois(YaAtivacao().Cmd("34077", "001234"))}},
+      {ya, {"GrandeTotal", valor(&TOrviECFClass::GetGrandeTotal, 1234.56), depois(YaAtivacao().Cmd("34001", "000000123456"))}},
+      {ya, {"TotalCancelamentos", valor(&TOrviECFClass::GetTotalCancelamentos, 10.5),
+            depois(YaAtivacao().Cmd("34008", "XYZ000000001050"))}},
+      {ya, {"TotalAcrescimos", valor(&TOrviECFClass::GetTotalAcrescimos, 3.5),
+            depois(YaAtivacao().Cmd("34004", "000000000100").Cmd("34005", "000000000250"))}},
+      {ya, {"DataHora", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetDataHora(), kDia); },
+            depois(YaAtivacao().Cmd("34071", "DATA 28/12/26").Cmd("34070", "23:10V"))}},
+      {ya, {"HorarioVerao", [](TOrviECF& e) { EXPECT_TRUE(e.ECF().GetHorarioVerao()); }, depois(YaAtivacao().Cmd("34070", "23:10V"))}},
+      {ya, {"EntraHorarioVerao", [](TOrviECF& e) { e.ECF().MudaHorarioVerao(true); },
+            depois(YaAtivacao().Cmd("34070", "23:10").Cmd("34070", "23:10").Cmd("081"))}},
+      {ya, {"DataMovimento", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetDataMovimento(), platform::sys::EncodeDate(2026, 12, 28)); },
+            depois(YaAtivacao().Cmd("25", Ya25('2')))}},
+      {ya, {"PoucoPapel", [](TOrviECF& e) { EXPECT_TRUE(e.ECF().GetPoucoPapel()); }, depois(YaAtivacao().Cmd("25", Ya25('2', '0', '1', '1')))}},
+      {ya, {"EstadoDesconhecido", estado(E::estDesconhecido), depois(YaAtivacao().Cmd("25", Ya25('5')))}},
+      {ya, {"EstadoSemDados", estado(E::estDesconhecido), depois(YaAtivacao().Cmd("25", "00"))}},
+      {ya,
+       {"Tabelas",
+        [](TOrviECF& e) {
+          std::string aliquotas;
+          for (const auto& a : e.ECF().Aliquotas()) aliquotas += a->Indice + "=" + std::to_string(a->Aliquota).substr(0, 5) + " ";
+          EXPECT_EQ(aliquotas, "01=18.00 02=7.000 ");
+          std::string formas;
+          for (const auto& f : e.ECF().FormasPagamento()) formas += f->Indice + "=" + f->Descricao + " ";
+          EXPECT_EQ(formas, "01=DINHEIRO 03=CARTAO ");
+          EXPECT_EQ(e.ECF().GetNumCRO(), "0007");
+          EXPECT_EQ(e.ECF().GetNumCRZ(), "0042");
+        },
+        depois(YaAtivacao().Cmd("2E", ya2E).Cmd("2E", ya2E).Cmd("2E", ya2E).Cmd("2E", ya2E))}},
+      // Items: a surcharge in value; an accented text fitted after its coding; an amount too big
+      // for its field is refused before anything is sent.
+      {ya,
+       {"ItemComAcrescimo",
+        [](TOrviECF& e) { e.ECF().VendeItem("1", "PAO", "F", 1, 2.5, 0.75, "UN", "$", "A", 0); },
+        depois(YaAtivacao()
+                   .Cmd("141            001 PAO                       " "000002500" "0001000" "000000002500" "F" "0")
+                   .Cmd("18" "000000000750" "0000" "2"))}},
+      {ya,
+       {"ItemAcentuado",
+        [](TOrviECF& e) { e.ECF().VendeItem("7", "PÃO DE AÇÚCAR", "01", 1, 3, 0, "UN", "$", "D", 0); },
+        depois(YaAtivacao().Cmd("147            001 PAO DE ACUCAR             " "000003000" "0001000" "000000003000" "01" "0"))}},
+      {ya,
+       {"ItemCaroDemais", [](TOrviECF& e) { e.ECF().VendeItem("7", "OURO", "01", 1, 1000000, 0, "UN", "$", "D", 0); }, "",
+        typeid(EOrviECFCMDInvalido), "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"}},
+      {ya, {"CancelaItem", [](TOrviECF& e) { e.ECF().CancelaItemVendido(3); }, depois(YaAtivacao().Cmd("35003" + std::string(20, ' ')))}},
+      {ya,
+       {"CancelaCupomEmPagamento", [](TOrviECF& e) { e.ECF().CancelaCupom(0); },
+        depois(YaAtivacao().Cmd("25", Ya25('2', '1')).Cmd("1E").Cmd("25", Ya25('2')).Cmd("34072", "000000000000"))}},
+      {ya,
+       {"CancelaCupomVendendo", [](TOrviECF& e) { e.ECF().CancelaCupom(0); },
+        depois(YaAtivacao().Cmd("25", Ya25('2', '2')).Cmd("1D").Cmd("25", Ya25('2', '2')).Cmd("34072", "000000000500"))}},
+      // Readings and reports: the day opens with the "1" forms when an X reading is due.
+      {ya, {"LeituraX", [](TOrviECF& e) { e.ECF().Operador = "MARIA"; e.ECF().LeituraX(); },
+            depois(YaAtivacao().Cmd("25", Ya25('2')).Cmd("241MARIA        "))}},
+      {ya, {"LeituraXAbreDia", [](TOrviECF& e) { e.ECF().LeituraX(); }, depois(YaAtivacao().Cmd("25", Ya25('3')).Cmd("121"))}},
+      {ya, {"ReducaoZ", [](TOrviECF& e) { e.ECF().Operador = "MARIA"; e.ECF().ReducaoZ(kDia); },
+            depois(YaAtivacao().Cmd("221MARIA        "))}},
+      {ya,
+       {"RelatorioGerencial",
+        [](TOrviECF& e) {
+          e.ECF().AbreRelatorioGerencial(1);
+          e.ECF().LinhaRelatorioGerencial("TOTAL DO DIA", 0);
+          e.ECF().FechaRelatorio();
+        },
+        depois(YaAtivacao()
+                   .Cmd("25", Ya25('2'))
+                   .Cmd("240" + std::string(13, ' '))
+                   .Cmd("2A0TOTAL DO DIA" + std::string(34, ' '))
+                   .Cmd("25", Ya25('2'))
+                   .Cmd("2C"))}},
+      {ya, {"RelatorioAbreDia", [](TOrviECF& e) { e.ECF().AbreRelatorioGerencial(1); },
+            depois(YaAtivacao().Cmd("25", Ya25('3')).Cmd("120"))}},
+      {ya, {"FechaRelatorioComCupom", [](TOrviECF& e) { e.ECF().FechaRelatorio(); },
+            depois(YaAtivacao().Cmd("25", Ya25('2', '2')).Cmd("1600" + std::string(168, ' ')))}},
+      {ya,
+       {"Vinculado",
+        [](TOrviECF& e) {
+          e.ECF().AbreCupomVinculado("", "03", "", 10);
+          e.ECF().LinhaCupomVinculado("VIA DO CLIENTE");
+        },
+        depois(YaAtivacao().Cmd("2E", ya2E).Cmd("132").Cmd("2B0VIA DO CLIENTE" + std::string(32, ' ')))}},
+      {ya, {"VinculadoSemForma", [](TOrviECF& e) { e.ECF().AbreCupomVinculado("", "02", "", 10); },
+            depois(YaAtivacao().Cmd("2E", ya2E)), typeid(EOrviECFErro), "Forma de Pagamento: 02 não foi cadastrada."}},
+      {ya, {"MemoriaFiscalPorData", [](TOrviECF& e) { e.ECF().LeituraMemoriaFiscal(kDia - 2, kDia, false); },
+            depois(YaAtivacao().Cmd("28" "261226" "281226" "00000000" "0"))}},
+      {ya, {"MemoriaFiscalPorReducao", [](TOrviECF& e) { e.ECF().LeituraMemoriaFiscal(3, 7, false); },
+            depois(YaAtivacao().Cmd("28000000000000" "0003" "0007" "1"))}},
+      {ya,
+       {"MemoriaFiscalSerial",
+        [](TOrviECF& e) {
+          std::vector<std::string> linhas;
+          e.ECF().LeituraMemoriaFiscalSerial(1, 10, linhas, false);
+          EXPECT_EQ(linhas, (std::vector<std::string>{"LINHA 1", "LINHA 2"}));
+        },
+        depois(YaAtivacao().Cmd("2F", "LINHA 1\r\nLINHA 2"))}},
+      {ya, {"Operador", [](TOrviECF& e) { e.ECF().IdentificaOperador("JOAO"); }, depois(YaAtivacao().Cmd("11JOAO         "))}},
+      // Refusals and a bad line: a code outside the table, paper end the host ignores, a silent
+      // port, a stray byte in place of the acknowledgement, an answer too short to be whole.
+      {ya, {"CodigoForaDaTabela", gaveta, depois(YaAtivacao().Cmd("26", "99")), typeid(EOrviECFSemResposta), prefixo + "Erro Código (99)"}},
+      {ya, {"FimDePapelIgnorado", [](TOrviECF& e) { e.ECF().IgnorarErroSemPapel = true; e.ECF().AbreGaveta(); },
+            depois(YaAtivacao().Cmd("26", "10"))}},
+      {ya,
+       {"PortaMuda", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          return depois(r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26"))));
+        }(),
+        typeid(EOrviECFSemResposta), "Impressora Yanco não responde (ACK = 0)", "", 1}},
+      {ya,
+       {"ByteEstranho", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          return depois(r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26"))).Linha("RX \"A\""));
+        }(),
+        typeid(EOrviECFSemResposta),
+        "Erro. Resposta da Impressora Yanco inválida\r\nA resposta não segue o protocolo da impressora: verifique a "
+        "velocidade e a paridade da porta <porta>."}},
+      {ya,
+       {"RespostaCurta", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26")));
+          return depois(r.Linha("RX " + dev::BytesToNotation("\x14" + YaQuadro(r.seq, "00"))));
+        }(),
+        typeid(EOrviECFTimeOut),
+        "Impressora Yanco não está respondendo\r\nA resposta recebida não segue o protocolo da impressora: verifique a "
+        "velocidade e a paridade da porta <porta>.",
+        "", 1}},
+  };
+}
+
+// The made-up maker of text answers: a 3-digit ASCII sequence, the 16-bit sum high byte first
+// over the whole frame, the acknowledgement alone before the answer, a text result code in a
+// two-character data, garbled answers dropped.
+std::shared_ptr<const TOrviECFProtocolo> ImaginariaTexto() {
+  auto p = std::make_shared<TOrviECFProtocolo>();
+  p->Modelo = {.ModeloStr = "Imaginaria IT-2"};
+  p->Quadro = {.Inicio = "\x02", .Fim = "\x03", .Checksum = TOrviECFChecksum::Soma16Alto, .Sequencia = true,
+               .ACK = "\x06", .NAK = "\x15", .DigitosSequencia = 3, .EsperaACK = 2, .DescartaSomaErrada = true,
+               .ChecksumComInicio = true};
+  p->Formatos = {{"obs", {.Tipo = T::Texto, .Largura = 10}}};
+  p->Comandos = {{.Operacao = Op::LeituraX, .Codigo = "X"},
+                 {.Operacao = Op::FechaCupom, .Codigo = "F", .Parametros = {{.Fixo = "00"}, {"observacao", "obs"}}},
+                 {.Operacao = Op::NumCupom, .Codigo = "N", .Campos = {{.Nome = "COO", .Inicio = 0, .Tamanho = 6, .Opcional = true}}},
+                 {.Operacao = Op::NumSerie, .Codigo = "I", .Campos = {{.Nome = "serie", .Inicio = 2, .Tamanho = 8, .Bruto = true}}},
+                 {.Codigo = "G", .Nome = "Gaveta"}};
+  p->Status = {.Bytes = 1,
+               .Erros = {{.Classe = C::CMDInvalido, .Mensagem = "Comando desconhecido", .Texto = "E1"},
+                         {.Classe = C::FimDePapel, .Mensagem = "Sem papel", .Texto = "PP"},
+                         {.Classe = C::SemResposta, .Mensagem = "Resposta de outro comando", .Texto = "ZZ"}},
+               .ErroDesconhecido = "código %d",
+               .CodigoNosDados = 2,
+               .CodigoSucesso = "OK",
+               .CodigoRespostaInvalida = "ZZ",
+               .PrefixoErro = "%s: "};
+  return p;
+}
+
+std::string ItQuadro(int seq, const std::string& texto) {
+  std::string n = std::to_string(seq);
+  const std::string c = "\x02" + std::string(3 - n.size(), '0') + n + texto + "\x03";
+  return c + YaSoma(c);
+}
+std::string ItTroca(int seq, const std::string& cmd, const std::string& resposta, int seqResposta = 0) {
+  return "TX " + dev::BytesToNotation(ItQuadro(seq, cmd)) + "\nRX " +
+         dev::BytesToNotation("\x06" + ItQuadro(seqResposta ? seqResposta : seq, " " + resposta)) + "\n";
+}
+
+std::vector<Linha> LinhasImaginariaTexto() {
+  const Protocolo it{"ImaginariaTexto", ImaginariaTexto, ""};
+  const Protocolo umByte{"ImaginariaTexto", [] {
+                           auto p = std::make_shared<TOrviECFProtocolo>(*ImaginariaTexto());
+                           p->Quadro.DigitosSequencia = 0;
+                           p->Quadro.SequenciaInicial = '0';
+                           p->Quadro.SequenciaFinal = '9';
+                           return std::shared_ptr<const TOrviECFProtocolo>(p);
+                         },
+                         ""};
+  auto x = [](TOrviECF& e) { e.ECF().LeituraX(); };
+  const std::string garbled = [] {
+    std::string r = ItQuadro(1, " OK");
+    r.back() = static_cast<char>(r.back() ^ 1);
+    return r;
+  }();
+  return {
+      {it, {"Aceito", x, ItTroca(1, "X", "OK")}},
+      {it, {"DadosLongosSaoSucesso", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), "000123"); }, ItTroca(1, "N", "000123")}},
+      {it, {"CampoOpcionalCurto", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), "123"); }, ItTroca(1, "N", "123")}},
+      {it, {"CampoBruto", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumSerie(), "AB12    "); }, ItTroca(1, "I", "XXAB12    ")}},
+      {it, {"ParametroFixo", [](TOrviECF& e) { e.ECF().FechaCupom("Obrigado", 0); }, ItTroca(1, "F00Obrigado  ", "OK")}},
+      {it, {"Recusado", x, ItTroca(1, "X", "E1"), typeid(EOrviECFCMDInvalido), "Imaginaria IT-2: Comando desconhecido"}},
+      {it, {"CodigoForaDaTabela", x, ItTroca(1, "X", "Q9"), typeid(EOrviECFSemResposta), "Imaginaria IT-2: código Q9"}},
+      {it, {"FimDePapel", x, ItTroca(1, "X", "PP"), typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {it, {"OutraSequencia", x, ItTroca(1, "X", "OK", 2), typeid(EOrviECFSemResposta), "Imaginaria IT-2: Resposta de outro comando"}},
+      {it, {"SequenciaVolta",
+            [](TOrviECF& e) {
+              dynamic_cast<TOrviECFProtocoloClass&>(e.ECF()).SetNumeroSequencia(999);
+              e.ECF().LeituraX();
+            },
+            ItTroca(1, "X", "OK")}},
+      {it, {"NAK", x, "TX " + dev::BytesToNotation(ItQuadro(1, "X")) + "\nRX 15\n", typeid(EOrviECFSemResposta),
+            "Impressora Imaginaria IT-2 não reconheceu o Comando"}},
+      {it, {"SomaErradaDescartada", x,
+            "TX " + dev::BytesToNotation(ItQuadro(1, "X")) + "\nRX " + dev::BytesToNotation("\x06" + garbled + ItQuadro(1, " OK")) + "\n"}},
+      {it, {"SoSomaErrada", x, "TX " + dev::BytesToNotation(ItQuadro(1, "X")) + "\nRX " + dev::BytesToNotation("\x06" + garbled) + "\n",
+            typeid(EOrviECFSemResposta), "Imaginaria IT-2: Resposta de outro comando", "", 1}},
+      {it, {"PortaMuda", x, "TX " + dev::BytesToNotation(ItQuadro(1, "X")) + "\n", typeid(EOrviECFSemResposta),
+            "Impressora Imaginaria IT-2 não responde (ACK = 0)", "", 1}},
+      // The lone acknowledgement with a one-byte sequence: "0" to "9", the next command "1".
+      {umByte, {"SequenciaDeUmByte", [](TOrviECF& e) { e.ECF().LeituraX(); e.ECF().LeituraX(); },
+                [] {
+                  auto q = [](const std::string& t) { const std::string c = "\x02" + t + "\x03"; return c + YaSoma(c); };
+                  return "TX " + dev::BytesToNotation(q("0X")) + "\nRX " + dev::BytesToNotation("\x06" + q("0 OK")) +
+                         "\nTX " + dev::BytesToNotation(q("1X")) + "\nRX " + dev::BytesToNotation("\x06" + q("1 OK")) + "\n";
+                }()}},
   };
 }
 
@@ -6283,7 +6976,7 @@ std::vector<LinhaRuido> LinhasRuido() {
     const std::string nome = l.protocolo.nome;
     // The library rows drive the same drivers as their makers' rows; the made-up maker
     // is the transcript table's own.
-    if (nome == "Imaginaria" || nome == "Bemafi" || nome == "DarumaFW" || !vistos.insert(nome).second) continue;
+    if (nome == "Imaginaria" || nome == "ImaginariaTexto" || nome == "Bemafi" || nome == "DarumaFW" || !vistos.insert(nome).second) continue;
     for (const Perturbacao& p : perturbacoes) v.push_back({l.protocolo, p});
   }
   return v;

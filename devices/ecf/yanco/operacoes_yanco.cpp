@@ -1,7 +1,7 @@
-// The Yanco driver's operations: text commands, registers "34" + three digits in cents.
+// The Yanco driver's operations: the description's commands, registers "34" + three digits
+// in cents.
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
-#include <platform/sys/format.h>
 #include <platform/util/text.h>
 
 #include <chrono>
@@ -18,12 +18,6 @@ using E = TOrviECFEstado;
 
 namespace {
 
-char Car(const std::string& s, std::size_t pos) { return pos >= 1 && pos <= s.size() ? s[pos - 1] : ' '; }
-
-std::string Copia(const std::string& s, std::size_t pos, std::size_t n) {
-  return pos >= 1 && pos - 1 < s.size() ? s.substr(pos - 1, n) : std::string();
-}
-
 bool SoDigitos(const std::string& s) {
   if (s.empty()) return false;
   for (char c : s)
@@ -36,15 +30,7 @@ long long Inteiro(const std::string& s) {
   return SoDigitos(t) && t.size() <= 18 ? std::stoll(t) : 0;
 }
 
-std::string Z(int k, long long v) {
-  std::string d = std::to_string(v < 0 ? -v : v);
-  if (d.size() < static_cast<std::size_t>(k)) return std::string(k - d.size(), '0') + d;
-  return d.substr(0, static_cast<std::size_t>(k));
-}
-
-long long Redondo(double v) { return static_cast<long long>(sys::RoundABNT(v, 0)); }
-
-std::string R(const std::string& s, std::size_t n) { return txt::PadRight(txt::LeftStr(s, n), n); }
+std::string Z2(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
 
 TDateTime DataDDMMYY(const std::string& d) {
   if (d.size() < 6 || !SoDigitos(d.substr(0, 6))) return 0;
@@ -56,18 +42,17 @@ TDateTime DataDDMMYY(const std::string& d) {
 
 }  // namespace
 
-std::string TOrviECFYanco::Envia(const std::string& cmd, int timeOut) {
-  const std::string c = CodificarPaginaDeCodigoECF(cmd);
-  return timeOut > 0 ? EnviaComando(c, timeOut) : EnviaComando(c);
+std::string TOrviECFYanco::Envia(const std::string& comando, TOrviECFValores valores, int timeOut) {
+  for (auto& [nome, v] : valores)
+    if (auto* t = std::get_if<std::string>(&v)) *t = CodificarPaginaDeCodigoECF(*t);
+  return Executa(comando, valores, timeOut);
 }
 
-std::string TOrviECFYanco::RegistroTexto(int n) { return Envia("34" + Z(3, n)); }
+std::string TOrviECFYanco::RegistroTexto(int n) { return Envia("Registro", {{"registro", static_cast<double>(n)}}); }
 
 double TOrviECFYanco::Registro(int n) { return sys::RoundABNT(Inteiro(RegistroTexto(n)) / 100.0, 2); }
 
-std::string TOrviECFYanco::Operador13() { return R(Operador, 13); }
-
-// ---- readers ----
+// ---- readers: the registers' texts are free-form (a date among other text, a "V" of summer time) ----
 
 TDateTime TOrviECFYanco::GetDataHora() {
   const std::string d = RegistroTexto(71);
@@ -87,10 +72,16 @@ std::string TOrviECFYanco::GetNumECF() {
   return fsNumECF;
 }
 
-std::string TOrviECFYanco::GetNumSerie() { return Copia(Envia("2D0"), 8, 10); }
+std::string TOrviECFYanco::GetNumSerie() {
+  Envia("Identificacao");
+  return Campo("Identificacao", "serie");
+}
 
 std::string TOrviECFYanco::GetNumVersao() {
-  if (fsNumVersao.empty()) fsNumVersao = Copia(Envia("2D0"), 18, 2);
+  if (fsNumVersao.empty()) {
+    Envia("Identificacao");
+    fsNumVersao = Campo("Identificacao", "versao");
+  }
   return fsNumVersao;
 }
 
@@ -98,17 +89,23 @@ double TOrviECFYanco::GetSubtotal() { return Registro(72); }
 std::string TOrviECFYanco::GetCNPJ() { return txt::Trim(txt::Copy(txt::Trim(RegistroTexto(73)), 3, 1000)); }
 std::string TOrviECFYanco::GetIE() { return txt::Trim(txt::Copy(txt::Trim(RegistroTexto(74)), 3, 1000)); }
 
-TDateTime TOrviECFYanco::GetDataMovimento() { return DataDDMMYY(Copia(EnviaComando("25"), 45, 6)); }
+TDateTime TOrviECFYanco::GetDataMovimento() { return DataDDMMYY(Status("movimento")); }
 
 double TOrviECFYanco::GetGrandeTotal() { return Registro(1); }
 
 std::string TOrviECFYanco::GetNumCRO() {
-  if (fsNumCRO.empty()) fsNumCRO = Copia(Envia("2E"), 750, 4);
+  if (fsNumCRO.empty()) {
+    Envia("Tabelas");
+    fsNumCRO = Campo("Tabelas", "CRO");
+  }
   return fsNumCRO;
 }
 
 std::string TOrviECFYanco::GetNumCRZ() {
-  if (fsNumCRZ.empty()) fsNumCRZ = Copia(Envia("2E"), 755, 4);
+  if (fsNumCRZ.empty()) {
+    Envia("Tabelas");
+    fsNumCRZ = Campo("Tabelas", "CRZ");
+  }
   return fsNumCRZ;
 }
 
@@ -129,18 +126,18 @@ bool TOrviECFYanco::GetHorarioVerao() {
   return !r.empty() && r.back() == 'V';
 }
 
-// ---- tables ----
+// ---- tables: one answer "2E" holds the rates, the payment methods and the counters ----
 
 void TOrviECFYanco::CarregaAliquotas() {
   try {
-    const std::string r = Copia(Envia("2E"), 1, 80);
+    Envia("Tabelas");
     TOrviECFClass::CarregaAliquotas();
     TOrviECFAliquotas& lista = Aliquotas();
     for (int i = 1; i <= 13; ++i) {
-      const double a = Inteiro(Copia(r, 5 * static_cast<std::size_t>(i) - 3, 4)) / 100.0;
+      const double a = Inteiro(Campo("Tabelas", "aliquota", i - 1)) / 100.0;
       if (a <= 0) continue;
       auto al = std::make_unique<TOrviECFAliquota>();
-      al->Indice = Z(2, i);
+      al->Indice = Z2(i);
       al->Aliquota = a;
       lista.Add(std::move(al));
     }
@@ -155,6 +152,7 @@ void TOrviECFYanco::LerTotaisAliquota() {
   for (const auto& a : Aliquotas()) a->Total = Registro(54 + k++);
 }
 
+// The non-taxed kinds have fixed indices 14-16 and "Tnn" is the index itself.
 TOrviECFAliquota* TOrviECFYanco::AchaICMSAliquota(std::string& texto) {
   const char c = texto.empty() ? ' ' : texto[0];
   if (c == 'F') texto = "14";
@@ -171,14 +169,14 @@ TOrviECFAliquota* TOrviECFYanco::AchaICMSAliquota(std::string& texto) {
 
 void TOrviECFYanco::CarregaFormasPagamento() {
   try {
-    const std::string r = Envia("2E");
+    Envia("Tabelas");
     TOrviECFClass::CarregaFormasPagamento();
     TOrviECFFormasPagamento& lista = FormasPagamento();
     for (int i = 1; i <= 30; ++i) {
-      const std::string d = txt::Trim(Copia(r, 97 + 15 * static_cast<std::size_t>(i) - 14, 15));
+      const std::string d = Campo("Tabelas", "forma", i - 1);
       if (d.empty() || d == "---") continue;
       TOrviECFFormaPagamento* f = lista.New();
-      f->Indice = Z(2, i);
+      f->Indice = Z2(i);
       f->Descricao = DecodificarPaginaDeCodigoECF(d);
     }
   } catch (...) {
@@ -187,10 +185,10 @@ void TOrviECFYanco::CarregaFormasPagamento() {
   }
 }
 
-// ---- coupon ----
+// ---- coupon: the driver numbers the items and keeps the payment phase and amount ----
 
 void TOrviECFYanco::AbreCupom() {
-  Envia("130", 40);
+  Envia("AbreCupom");
   fsNumItem = 1;
   fsEmVenda = true;
 }
@@ -200,31 +198,36 @@ void TOrviECFYanco::VendeItem(const std::string& codigo, const std::string& desc
                               const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo, int) {
   if (qtd > 9999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   if (!fsEmVenda) fsNumItem = 1;
-  const std::string desc = R(Z(3, fsNumItem) + " " + txt::LeftStr(descricao, 26), 30);
-  Envia("14" + R(codigo, 13) + desc + Z(9, Redondo(valorUnitario * 1000)) + Z(7, Redondo(qtd * 1000)) +
-            Z(12, Redondo(valorUnitario * qtd * 1000)) + aliquotaECF + "0",
-        12);
+  Envia("VendeItem", {{"codigo", codigo},
+                        {"item", static_cast<double>(fsNumItem)},
+                        {"descricao", descricao},
+                        {"valorUnitario", valorUnitario},
+                        {"qtd", qtd},
+                        {"total", valorUnitario * qtd},
+                        {"aliquota", aliquotaECF}});
   ++fsNumItem;
   fsEmVenda = true;
   if (valorDescontoAcrescimo > 0) {
     const bool desconto = descontoAcrescimo == "D";
     if (tipoDescontoAcrescimo == "%")
-      Envia("18" + std::string(12, '0') + Z(4, Redondo(valorDescontoAcrescimo * 100)) + (desconto ? "1" : "3"));
+      Envia("DescontoItemPercentual",
+              {{"percentual", valorDescontoAcrescimo}, {"tipo", std::string(desconto ? "1" : "3")}});
     else
-      Envia("18" + Z(12, Redondo(valorDescontoAcrescimo * 1000)) + "0000" + (desconto ? "0" : "2"));
+      Envia("DescontoItemValor", {{"valor", valorDescontoAcrescimo}, {"tipo", std::string(desconto ? "0" : "2")}});
   }
 }
 
 void TOrviECFYanco::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (fsEmPagamento) return;
   if (descontoAcrescimo != 0)
-    Envia("1B" + Z(13, Redondo(std::fabs(descontoAcrescimo) * 1000)) + "0000" + (descontoAcrescimo < 0 ? "0" : "2"));
+    Envia("DescontoSubtotal",
+            {{"valor", std::fabs(descontoAcrescimo)}, {"tipo", std::string(descontoAcrescimo < 0 ? "0" : "2")}});
   fsEmPagamento = true;
   GravaTotalPago(0);
 }
 
 void TOrviECFYanco::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string&, bool, int) {
-  Envia("15" + codFormaPagto + Z(13, Redondo(valor * 1000)), 10);
+  Envia("Pagamento", {{"forma", codFormaPagto}, {"valor", valor}});
   GravaTotalPago(valor);
   fsEmPagamento = true;
 }
@@ -232,7 +235,7 @@ void TOrviECFYanco::EfetuaPagamento(const std::string& codFormaPagto, double val
 void TOrviECFYanco::FechaCupom(const std::string& observacao, int) {
   std::string obs = observacao;
   std::erase(obs, '\n');
-  Envia("1600" + R(obs, 168), 40);
+  Envia("FechaCupom", {{"observacao", obs}});
   fsEmVenda = false;
   fsEmPagamento = false;
   GravaTotalPago(0);
@@ -240,78 +243,76 @@ void TOrviECFYanco::FechaCupom(const std::string& observacao, int) {
 }
 
 void TOrviECFYanco::CancelaCupom(int) {
-  Envia(Car(EnviaComando("25"), 11) == '1' ? "1E" : "1D", 40);
+  Executa(Status("cupom") == "1" ? "CancelaCupomEmPagamento" : "CancelaCupom");
   fsEmVenda = GetEstado() == E::estVenda;
   if (GetSubtotal() > 0) fsEmPagamento = true;
   if (!fsEmPagamento) GravaTotalPago(0);
 }
 
-void TOrviECFYanco::CancelaItemVendido(int numItem) { Envia("35" + Z(3, numItem) + std::string(20, ' ')); }
+void TOrviECFYanco::CancelaItemVendido(int numItem) { Envia("CancelaItem", {{"item", static_cast<double>(numItem)}}); }
 
 // ---- reports, readings, the rest ----
 
 void TOrviECFYanco::AbreGaveta() {
-  Envia("26");
+  Envia("Gaveta");
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
 void TOrviECFYanco::LeituraX() {
-  if (Car(EnviaComando("25"), 3) == '3')
-    Envia("121", 40);
+  if (Status("dia") == "3")
+    Envia("LeituraXAbreDia");
   else
-    Envia("241" + Operador13(), 40);
+    Envia("LeituraX", {{"operador", Operador}});
 }
 
-void TOrviECFYanco::ReducaoZ(TDateTime) { Envia("221" + Operador13(), 40); }
+void TOrviECFYanco::ReducaoZ(TDateTime) { Envia("ReducaoZ", {{"operador", Operador}}); }
 
-void TOrviECFYanco::AbreRelatorioGerencial(int) {
-  if (Car(EnviaComando("25"), 3) == '3')
-    Envia("120", 40);
-  else
-    Envia("240" + std::string(13, ' '), 40);
-}
+void TOrviECFYanco::AbreRelatorioGerencial(int) { Executa(Status("dia") == "3" ? "AbreRelatorioAbreDia" : "AbreRelatorio"); }
 
-void TOrviECFYanco::LinhaRelatorioGerencial(const std::string& linha, int) { Envia("2A0" + R(linha, 46)); }
+void TOrviECFYanco::LinhaRelatorioGerencial(const std::string& linha, int) { Envia("LinhaRelatorio", {{"linha", linha}}); }
 
 void TOrviECFYanco::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto, const std::string&,
                                        double) {
   if (!AchaFPGIndice(codFormaPagto))
     throw EOrviECFErro("Forma de Pagamento: " + codFormaPagto + " não foi cadastrada.");
-  Envia("132", 40);
+  Envia("AbreVinculado");
 }
 
-void TOrviECFYanco::LinhaCupomVinculado(const std::string& linha) { Envia("2B0" + R(linha, 46)); }
+void TOrviECFYanco::LinhaCupomVinculado(const std::string& linha) { Envia("LinhaVinculado", {{"linha", linha}}); }
 
+// A coupon still selling is closed by the coupon's own closing.
 void TOrviECFYanco::FechaRelatorio() {
-  if (Car(EnviaComando("25"), 11) == '2')
-    Envia("1600" + std::string(168, ' '), 40);
+  if (Status("cupom") == "2")
+    Envia("FechaCupom", {{"observacao", std::string()}});
   else
-    Envia("2C", 40);
+    Envia("FechaRelatorio");
 }
 
-void TOrviECFYanco::MudaHorarioVerao() { Envia(GetHorarioVerao() ? "080" : "081"); }
+void TOrviECFYanco::MudaHorarioVerao() { Executa(GetHorarioVerao() ? "SaiHorarioVerao" : "EntraHorarioVerao"); }
 
 void TOrviECFYanco::MudaHorarioVerao(bool entrando) {
   if (entrando != GetHorarioVerao()) MudaHorarioVerao();
 }
 
+// The readings' time-outs grow with the span read.
 void TOrviECFYanco::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
   const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
-  Envia("28" + sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal) + "00000000" + "0",
-        dias + 10);
+  Envia("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, dias + 10);
 }
 
 void TOrviECFYanco::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool) {
-  Envia("28000000000000" + Z(4, reducaoInicial) + Z(4, reducaoFinal) + "1", reducaoFinal - reducaoInicial + 10);
+  Envia("MemoriaFiscalPorReducao",
+          {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}},
+          reducaoFinal - reducaoInicial + 10);
 }
 
 void TOrviECFYanco::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                bool) {
   linhas.clear();
-  const std::string r = Envia("2F", TimeOut() + (reducaoFinal - reducaoInicial) / 5);
+  const std::string r = Envia("MemoriaFiscalSerial", {}, TimeOut() + (reducaoFinal - reducaoInicial) / 5);
   for (const std::string& l : txt::SplitLines(r)) linhas.push_back(l);
 }
 
-void TOrviECFYanco::IdentificaOperador(const std::string& nome) { Envia("11" + R(nome, 13)); }
+void TOrviECFYanco::IdentificaOperador(const std::string& nome) { Envia("Operador", {{"operador", nome}}); }
 
 }  // namespace devices::ecf

@@ -1,10 +1,7 @@
 #pragma once
-// TOrviECFYanco: Yanco fiscal printers. A command is STX + a 4-digit sequence + text + ETX +
-// the 16-bit sum of STX to ETX, high byte first; the printer acknowledges it with 0x14 and
-// answers STX, the sequence, two characters, the data, ETX and the sum. The amount paid is
-// kept in the state file OrviECFYanco.ini, since the printer does not report it. The ASCII
-// sequence field does not fit the engine's sequence byte, so only the model row is a
-// description.
+// TOrviECFYanco: Yanco fiscal printers, described in descricao_yanco.cpp (frame, commands,
+// fields, result codes). The amount paid is kept in the state file OrviECFYanco.ini, since
+// the printer does not report it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,17 +19,15 @@ class TOrviECFYanco : public TOrviECFProtocoloClass {
  public:
   explicit TOrviECFYanco(platform::device::TOrviDevice* device);
 
-  std::string MontaFrame(const std::string& cmd);
-  int Seq() const { return fsSEQ; }
-  void SetSeq(int v) { fsSEQ = v; }
+  std::string MontaFrame(const std::string& cmd) { return MontaQuadroNumerado(cmd); }
+  int Seq() const { return NumeroSequencia(); }
+  void SetSeq(int v) { SetNumeroSequencia(v); }
   // The state file (default OrviECFYanco.ini in the program folder); naming another reads it.
   const std::string& NomeArqINI() const { return fsININame; }
   void SetNomeArqINI(const std::string& v);
   void GravaTotalPago(double valor);
 
   void Ativar() override;
-  std::string EnviaComando_ECF(const std::string& cmd) override;
-  bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
   double GetTotalPago() override { return fsTotalPago; }
   TOrviECFEstado GetEstado() override;
   bool GetGavetaAberta() override;
@@ -101,17 +96,19 @@ class TOrviECFYanco : public TOrviECFProtocoloClass {
   void IdentificaOperador(const std::string& nome) override;
 
  private:
-  std::string Envia(const std::string& cmd, int timeOut = 0);
+  // A named command with its text values in the printer's code page, coded before they are
+  // fitted to their widths.
+  std::string Envia(const std::string& comando, TOrviECFValores valores = {}, int timeOut = 0);
   double Registro(int n);
   std::string RegistroTexto(int n);
-  std::string Operador13();
+  // The status "25" and one of its fields.
+  std::string Status(const std::string& campo);
 
   std::string fsNumVersao, fsNumECF, fsNumCRO, fsNumCRZ;
   bool fsEmPagamento = false, fsEmVenda = false;
-  int fsSEQ = 0, fsNumItem = 1;
+  int fsNumItem = 1;
   std::string fsININame;
   double fsTotalPago = 0;
-  bool fsRespostaInvalida = false;  // an answer with a wrong sum was dropped while reading
 };
 
 }  // namespace devices::ecf

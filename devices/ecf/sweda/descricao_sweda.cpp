@@ -1,0 +1,77 @@
+// Sweda printers of the ESC "." text protocol as the maker's manual gives them: the model's
+// port settings, the command frame, the texts of the status answers and the "27x" counter
+// and total registers and "29x" header blocks with their fields (places from 1, as the
+// manual counts them in the answer text).
+#include "devices/ecf/sweda/sweda.h"
+
+namespace devices::ecf {
+
+namespace dev = platform::device;
+using C = TOrviECFClasseErro;
+
+// The manual's places count from 1.
+constexpr auto Em = CampoNaPosicao;
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
+  static const auto p = [] {
+    auto d = std::make_shared<TOrviECFProtocolo>();
+    d->Modelo = {.HandShake = dev::THandShake::hsDTR_DSR, .Colunas = 40, .ModeloStr = "Sweda", .RFDID = "SW"};
+    // ESC "." text "}": no length, sequence or checksum. The answer is text from "." to
+    // "}", read by the driver (TOrviECFSweda::EnviaComando_ECF).
+    d->Quadro = {.Inicio = "\x1B.", .Fim = "}"};
+    // A ".-P" status answer: the first of these digits found at places 4 to 6, in this
+    // order. The seven-character ".-P00n" answer of the serial link: code 100 + n.
+    d->Status.Erros = {
+        {1, C::SemResposta, "Impressora fora de linha\r\n"},
+        {2, C::SemResposta, "Time-out de Transmissao\r\n"},
+        {6, C::SemResposta, "Impressora não está pronta para aceitar novo comando\r\n"},
+        {102, C::SemResposta, "Comando não foi enviado a Impressora."},
+        {106, C::SemResposta, "Não foi recebida a resposta da Impressora."},
+    };
+    std::vector<TOrviECFRegistrador>& r = d->Registradores.Lista;
+    r = {
+        {"271", ".+C",
+         {Em("registro", 7, 1), Em("diaMovimento", 8, 2), Em("mesMovimento", 10, 2), Em("anoMovimento", 12, 2),
+          Em("COO", 14, 4), Em("grandeTotal", 20, 17), Em("CRZ", 41, 4), Em("vendaBruta", 45, 12),
+          Em("cancelamentos", 61, 12), Em("cancelamentosNaoFiscais", 77, 12), Em("descontos", 93, 12),
+          Em("GNF", 117, 4), Em("CCF", 121, 4), Em("modelo", 125, 1)}},
+        {"272", ".+C", {Em("serie", 8, 11), Em("cancelamentosISSQN", 28, 12), Em("descontosISSQN", 44, 12)}},
+        {"273", ".+C",
+         {Em("serie", 13, 9), Em("isencao", 22, 12), Em("naoTributado", 34, 12), Em("substituicao", 46, 12)}},
+        {"277", ".+C", {Em("troco", 56, 12)}},
+        {"279", ".+C", {Em("CRO", 116, 4)}},
+        {"27F", ".+C", {Em("ECF", 4, 3), Em("acrescimos", 12, 12), Em("acrescimosISSQN", 44, 12)}},
+        {"27G", ".+C", {Em("registro", 7, 1), Em("COOInicial", 8, 4), Em("CRO", 16, 4), Em("versao", 28, 3)}},
+        // The detail-memory printers (ST): COO of the day and non-fiscal counter share a place.
+        {"27H", ".+C",
+         {Em("registro", 7, 1), Em("serie", 8, 21), Em("versao", 28, 12), Em("COOInicial", 49, 6), Em("GNF", 49, 6),
+          Em("GRG", 55, 6), Em("CCF", 61, 6), Em("COO", 73, 6), Em("CDC", 79, 4)}},
+        {"27J", ".+C",
+         {Em("substituicaoISSQN", 8, 12), Em("naoTributadoISSQN", 44, 12), Em("isencaoISSQN", 80, 12)}},
+        // The header lines.
+        {"291", ".+T", {Em("linha1", 12, 40), Em("linha2", 53, 40)}},
+        {"292", ".+T", {Em("linha3", 9, 40), Em("linha4", 50, 40)}},
+        {"293", ".+T", {Em("linha5", 9, 40)}},
+    };
+    // The five user blocks, "29H" to "29L": the letter at 7, then the user's registrations.
+    for (const char* c : {"29H", "29I", "29J", "29K", "29L"})
+      r.push_back({c, ".+T", {Em("usuario", 7, 1), Em("CNPJ", 8, 22), Em("IE", 30, 21), Em("IM", 51, 16)}});
+    return std::shared_ptr<const TOrviECFProtocolo>(d);
+  }();
+  return p;
+}
+
+std::string SubModeloSweda(char letra) {
+  static const struct {
+    char letra;
+    const char* nome;
+  } kModelos[] = {{'A', "7000-III"},          {'B', "7000-I / 9000-I"},   {'C', "7000-II / 9000-IIE"},
+                  {'D', "7000-IE / 9000-IE"}, {'E', "7000-IEE / 9000-II"}, {'F', "9000-IIIE"},
+                  {'G', "ST1000"},            {'H', "ST100"},              {'I', "ST200"},
+                  {'J', "ST120"}};
+  for (const auto& m : kModelos)
+    if (m.letra == letra) return m.nome;
+  return "???";
+}
+
+}  // namespace devices::ecf

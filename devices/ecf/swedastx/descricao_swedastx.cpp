@@ -1,0 +1,213 @@
+// Sweda STX printers as the maker's manual gives them: the model's port settings, the
+// command frame, the error and state codes of the answer blocks with their texts and the
+// information sections with their fields.
+#include <utility>
+
+#include "devices/ecf/swedastx/swedastx.h"
+
+namespace devices::ecf {
+
+namespace dev = platform::device;
+using C = TOrviECFClasseErro;
+
+// The manual's places count from 1.
+constexpr auto Em = CampoNaPosicao;
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
+  static const auto p = [] {
+    auto d = std::make_shared<TOrviECFProtocolo>();
+    d->Modelo = {.HandShake = dev::THandShake::hsDTR_DSR, .ModeloStr = "SWEDA", .RFDID = "SW",
+                 .ConsumidorRodape = true, .PaginaDeCodigo = 1252};
+    // STX, a sequence byte (43 to 254), the text, ETX and the byte sum from STX on. The
+    // answer blocks and their acknowledgements are the driver's (TOrviECFSwedaSTX).
+    d->Quadro = {.Inicio = "\x02", .Fim = "\x03", .Checksum = TOrviECFChecksum::Soma8, .Sequencia = true,
+                 .SequenciaInicial = 43, .SequenciaFinal = 254, .ACK = "\x06", .NAK = "\x15",
+                 .ChecksumComInicio = true};
+    // The four digits at places 6 to 9 of a block: 0 is none, 125 the end of the paper;
+    // every other code reaches the program as "no answer". -1: the digits are no number.
+    d->Status.Erros = {
+        {-1, C::SemResposta, "Erro na Interpretação da Resposta do ECF"},
+        {2, C::SemResposta, "Documento já Cancelado"},
+        {3, C::SemResposta, "Documento já foi Totalmente Pago"},
+        {4, C::SemResposta, "Documento ainda não foi Totalmente Pago"},
+        {5, C::SemResposta, "Documento já foi Totalizado"},
+        {6, C::SemResposta, "Item Inválido"},
+        {7, C::SemResposta, "Item já Cancelado"},
+        {8, C::SemResposta, "Total apurado igual a Zero"},
+        {9, C::SemResposta, "Documento não foi Totalizado"},
+        {10, C::SemResposta, "Valor do Item superior ao permitido"},
+        {11, C::SemResposta, "Quantidade Inválida"},
+        {12, C::SemResposta, "Preço Unitário Inválido"},
+        {13, C::SemResposta, "Valor de Desconto superior ao Total do Item"},
+        {14, C::SemResposta, "Valor de Acréscimo Inválido"},
+        {15, C::SemResposta, "Desconto ou Acréscimo já aplicado"},
+        {16, C::SemResposta, "Não há Desconto ou Acréscimo a cancelar"},
+        {17, C::SemResposta, "Valor de Acréscimo superior ao permitido"},
+        {18, C::SemResposta, "Valor de Desconto superior ao Total do Documento"},
+        {19, C::SemResposta, "Meio de Pagamento não programado"},
+        {20, C::SemResposta, "Atingido Limite de Itens por Cupom"},
+        {21, C::SemResposta, "Alíquota de Imposto não programada"},
+        {22, C::SemResposta, "Totalizador não programado"},
+        {23, C::SemResposta, "Erro na Sintaxe do Comando Enviado"},
+        {25, C::SemResposta, "Parâmetro Inválido"},
+        {27, C::SemResposta, "Data Inválida"},
+        {28, C::SemResposta, "Hora Inválida"},
+        {29, C::SemResposta, "Comando não reconhecido"},
+        {30, C::SemResposta, "Tabela Cheia"},
+        {31, C::SemResposta, "Descrição já programada"},
+        {32, C::SemResposta, "Descrição Inválida"},
+        {33, C::SemResposta, "Índice Inválido"},
+        {34, C::SemResposta, "Alíquota já programada"},
+        {35, C::SemResposta, "Valor de Alíquota Inválido"},
+        {36, C::SemResposta, "Meio de Pagamento já programado"},
+        {37, C::SemResposta, "Título informado na abertura de Relatório Gerencial não encontrado"},
+        {40, C::SemResposta, "Mensagem: Abertura do Movimento"},
+        {41, C::SemResposta, "Não há documento aberto"},
+        {42, C::SemResposta, "Há documento aberto"},
+        {43, C::SemResposta, "Documento não pode ser cancelado"},
+        {44, C::SemResposta, "Valor efetivado é insuficiente para o pagamento!"},
+        {50, C::SemResposta, "Comprovante Não Fiscal não programado"},
+        {54, C::SemResposta, "Emitindo Leitura de Memória Fiscal, aguarde..."},
+        {58, C::SemResposta, "Comando ou operação inválida!"},
+        {59, C::SemResposta, "As operação de circulação de mercadoria e operações não fiscais na data atual já estão encerradas!"},
+        {60, C::SemResposta, "É necessária a emissão do documento de Redução Z!"},
+        {61, C::SemResposta, "O ECF está em Modo de Intervenção Técnica!"},
+        {62, C::SemResposta, "O ECF está inativo!"},
+        {67, C::SemResposta, "Memória Fiscal esgotada"},
+        {68, C::SemResposta, "Memória de Fita-Detalhe esgotada"},
+        {74, C::SemResposta, "Ejetando folha solta..."},
+        {80, C::SemResposta, "Relógio do ECF não programado"},
+        {87, C::SemResposta, "Limite de Reduções Z atingido"},
+        {92, C::SemResposta, "Cupom Vinculado não permitido para este Meio de Pagamento"},
+        {93, C::SemResposta, "Número máximo de Cupons Vinculados atingido"},
+        {94, C::SemResposta, "Cupom Vinculado não encontrado"},
+        {95, C::SemResposta, "Estorno de Cupom Vinculado não permitido"},
+        {96, C::SemResposta, "Relatório Gerencial não programado"},
+        {98, C::SemResposta, "Processando..."},
+        {99, C::SemResposta, "Confirme"},
+        {103, C::SemResposta, "Inserir a frente para preenchimento!"},
+        {104, C::SemResposta, "Inserir o verso para preenchimento!"},
+        {105, C::SemResposta, "Inserir o cheque para preenchimento!"},
+        {109, C::SemResposta, "Inserir cheque."},
+        {110, C::SemResposta, "Resultado de leitura MICR-CMC7"},
+        {111, C::SemResposta, "Falha na leitura MICR-CMC7"},
+        {112, C::SemResposta, "Cheque não posicionado"},
+        {113, C::SemResposta, "Banco não programado"},
+        {114, C::SemResposta, "Valor do Cheque Inválido"},
+        {115, C::SemResposta, "Impressão de Cheque cancelada"},
+        {116, C::SemResposta, "Folha solta não posicionada"},
+        {117, C::SemResposta, "Remova o documento"},
+        {120, C::SemResposta, "Operador não identificado"},
+        {121, C::SemResposta, "Operador já identificado"},
+        {122, C::SemResposta, "Programa Aplicativo não identificado"},
+        {123, C::SemResposta, "Consumidor já identificado"},
+        {124, C::SemResposta, "Tampa Aberta"},
+        {125, C::SemPapel, "Sem Papel"},
+        {126, C::SemResposta, "Pouco Papel"},
+        {127, C::SemResposta, "Substituir Bobina"},
+        {128, C::SemResposta, "Papel da Fita-Detalhe acabando"},
+        {130, C::SemResposta, "Código de Barras Inválido"},
+        {131, C::SemResposta, "Tipo de Código de Barras não suportado"},
+        {132, C::SemResposta, "Tamanho do Código de Barras Inválido"},
+        {133, C::SemResposta, "Linha de texto muito longa"},
+        {134, C::SemResposta, "Número de linhas excedido"},
+        {135, C::SemResposta, "Caractere Inválido no texto"},
+        {136, C::SemResposta, "Formato de texto Inválido"},
+        {139, C::SemResposta, "Horário de Verão já programado"},
+        {140, C::SemResposta, "Alteração do Horário de Verão não permitida"},
+        {141, C::SemResposta, "Alteração do Horário de Verão somente após Redução Z"},
+        {142, C::SemResposta, "Relógio Inconsistente"},
+        {148, C::SemResposta, "Leitura X já emitida"},
+        {149, C::SemResposta, "Leitura X obrigatória"},
+        {151, C::SemResposta, "Redução Z já emitida"},
+        {156, C::SemResposta, "Faixa de datas Inválida"},
+        {157, C::SemResposta, "Faixa de contadores Inválida"},
+        {159, C::SemResposta, "Preenchendo..."},
+        {160, C::SemResposta, "Não há movimento no período"},
+        {161, C::SemResposta, "Transmissão da leitura interrompida"},
+        {162, C::SemResposta, "Formato de leitura não suportado"},
+        {163, C::SemResposta, "Sequência de comandos Inválida"},
+        {164, C::SemResposta, "Comando não permitido no estado atual"},
+        {165, C::SemResposta, "Comando não permitido com documento aberto"},
+        {166, C::SemResposta, "Comando não permitido fora de documento"},
+        {170, C::SemResposta, "Cheque preenchido"},
+        {171, C::SemResposta, "Preenchimento de cheque interrompido"},
+        {172, C::SemResposta, "Mensagem: preenchimento de cheque concluído!"},
+        {187, C::SemResposta, "Dados do Usuário não programados"},
+        {193, C::SemResposta, "CNPJ Inválido"},
+        {195, C::SemResposta, "Inscrição Estadual Inválida"},
+        {196, C::SemResposta, "Inscrição Municipal Inválida"},
+        {197, C::SemResposta, "Dados do Consumidor Inválidos"},
+        {198, C::SemResposta, "Processando...."},
+        {200, C::SemResposta, "Efetuando leitura MICR..."},
+        {201, C::SemResposta, "Autenticação não permitida"},
+        {202, C::SemResposta, "Limite de Autenticações atingido"},
+        {203, C::SemResposta, "Documento não pode ser autenticado"},
+        {204, C::SemResposta, "Gaveta aberta"},
+        {205, C::SemResposta, "Guilhotina com defeito"},
+        {206, C::SemResposta, "Corte de papel não permitido"},
+        {207, C::SemResposta, "Autenticando..."},
+        {208, C::SemResposta, "Cancelamento de Item não permitido"},
+        {209, C::SemResposta, "Cancelamento de Desconto ou Acréscimo não permitido"},
+        {215, C::SemResposta, "A data é anterior à do último documento emitido pelo ECF"},
+        {216, C::SemResposta, "A data está avançada em mais de 30 dias em relação ao último documento emitido pelo ECF. Envie o "
+              "comando de programação do relógio para verificação."},
+        {217, C::SemResposta, "Preparando a impressão da fita-detalhe..."},
+        {220, C::SemResposta, "Mensagem de progressão durante a emissão da Redução Z!"},
+        {228, C::SemResposta, "Iniciando transmissão da leitura."},
+        {243, C::SemResposta, "Versão de protocolo não suportada"},
+        {249, C::SemResposta, "Totalizadores de ISSQN desabilitados, Inscrição Municipal não programada!"},
+        {250, C::SemResposta, "Totalizadores de ICMS desabilitados, CNPJ não programado!"},
+    };
+    // The faults only a technician can clear.
+    static const std::pair<int, int> kAssistencia[] = {
+        {24, 24},   {38, 39},   {45, 47},   {65, 66},   {69, 73},   {75, 79},   {81, 86},   {88, 91},
+        {97, 97},   {100, 102}, {106, 106}, {118, 119}, {129, 129}, {137, 138}, {145, 147}, {150, 150},
+        {152, 155}, {158, 158}, {173, 183}, {185, 186}, {188, 191}, {199, 199}, {210, 210}, {219, 219},
+        {221, 221}, {225, 225}, {230, 230}, {235, 237}, {241, 242}, {244, 248}};
+    for (const auto& [de, ate] : kAssistencia)
+      for (int c = de; c <= ate; ++c) d->Status.Erros.push_back({c, C::SemResposta, "Chamar Assistência Técnica"});
+    d->Status.ErroDesconhecido = "Consulte o manual";
+    // The information sections ("34|" + section) with their fields, places from 1 in the
+    // section's data; the driver asks for them through its cache (RetornaInfoECF).
+    auto totais = [](const char* secao) {
+      return TOrviECFRegistrador{secao, "", {Em("acrescimos", 1, 13), Em("descontos", 14, 13), Em("cancelamentos", 27, 13)}};
+    };
+    d->Registradores.Lista = {
+        {"I1", "", {Em("subModelo", 22, 21), Em("serie", 51, 22), Em("versao", 73, 9), Em("protocolo", 82, 1)}},
+        {"H2", "",
+         {Em("loja", 1, 5), Em("ECF", 6, 4), Em("preco2Decimais", 10, 1), Em("preco3Decimais", 11, 1),
+          Em("descontoISSQN", 13, 1)}},
+        {"U2", "", {Em("decimaisQtd", 1, 1)}},
+        {"L8", "", {Em("vinculados", 3, 2)}},
+        {"I32", "", {Em("usuario", 1, 2), Em("serieMFD", 3, 21)}},
+        {"L1", "", {Em("subtotal", 26, 13), Em("totalPago", 52, 13)}},
+        {"A4", "",
+         {Em("CRO", 1, 4), Em("CRZ", 5, 4), Em("GNF", 9, 6), Em("GRG", 15, 6), Em("CCF", 21, 6), Em("CFD", 27, 6),
+          Em("COO", 33, 6), Em("CDC", 39, 4), Em("NCN", 43, 4), Em("GNFC", 47, 4), Em("CFC", 51, 4)}},
+        // The CNPJ runs into the IE as the printer gives them.
+        {"G64", "", {Em("CNPJ", 3, 21), Em("IE", 21, 21), Em("IM", 42, 21)}},
+        // Leading blanks trimmed, as the driver reads these:
+        {"A1", "", {Em("grandeTotal", 1, 18), Em("vendaBruta", 33, 14)}},
+        {"A2", "", {Em("ultimaReducaoZ", 1, 19), Em("movimento", 22, 10)}},
+        {"B1", "", {Em("troco", 1, 14)}},
+        {"L2", "", {Em("ultimoItem", 1, 4)}},
+        totais("C1"),  // non-fiscal operations
+        totais("D1"),  // ICMS
+        totais("E1"),  // ISSQN
+        {"I8", "", {Em("dataHora", 1, 19)}},
+        {"J1", "", {Em("dataHoraSB", 10, 19)}},
+    };
+    return std::shared_ptr<const TOrviECFProtocolo>(d);
+  }();
+  return p;
+}
+
+std::string TOrviECFSwedaSTX::DescricaoErro(int codigo) {
+  if (codigo == 0) return "";
+  const TOrviECFStatus& st = ProtocoloSwedaSTX()->Status;
+  const TOrviECFCodigoErro* e = st.Erro(codigo);
+  return e ? e->Mensagem : st.ErroDesconhecido;
+}
+
+}  // namespace devices::ecf
