@@ -2360,6 +2360,26 @@ std::vector<Linha> LinhasFiscNETEstados(const Protocolo& fiscnet) {
     const E esperado = s.esperado;
     v.push_back({fiscnet, {s.nome, [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }, t}});
   }
+  // The last document's type register, each value and one on either side of the list.
+  using D = TOrviECFTipoDocumento;
+  const D documentos[] = {D::docNenhum,         D::docLX,          D::docRZ,
+                          D::docCF,             D::docCNF,         D::docCNF,
+                          D::docCNF,            D::docCFCancelamento, D::docCFCancelamento,
+                          D::docCNFCancelamento, D::docCupomAdicional, D::docLMF,
+                          D::docCCD,            D::docCCD,         D::docCCD,
+                          D::docRG,             D::docEstornoPagto, D::docEstornoCCD,
+                          D::docNenhum};
+  static const std::vector<std::string> nomes = [] {
+    std::vector<std::string> n;
+    for (int i = 0; i <= 18; ++i) n.push_back("TipoDocumento" + std::to_string(i));
+    return n;
+  }();
+  for (int i = 0; i <= 18; ++i) {
+    const D esperado = documentos[i];
+    v.push_back({fiscnet,
+                 {nomes[i].c_str(), [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetTipoUltimoDocumento(), esperado); },
+                  TrocaInteiroFiscNET(7, "TipoUltimoDocEmitido", i)}});
+  }
   struct SemPapel {
     const char* nome;
     const char* codigo;
