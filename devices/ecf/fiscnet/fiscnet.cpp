@@ -100,23 +100,6 @@ const char* const kComandosImpressao[] = {"\x1B" "E1", "\x1B" "E0", "\x1B" "E", 
 
 }  // namespace
 
-std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
-  static const auto p = [] {
-    auto d = std::make_shared<TOrviECFProtocolo>();
-    d->Modelo = {.HandShake = dev::THandShake::hsRTS_CTS,
-                 .Baud = 115200,
-                 .Paridade = dev::TParity::pEven,
-                 .Colunas = 57,
-                 .ModeloStr = "FiscNET",
-                 .MFD = true,
-                 .Termica = true,
-                 .ConsumidorRodape = true,
-                 .PaginaDeCodigo = 850};
-    return std::shared_ptr<const TOrviECFProtocolo>(d);
-  }();
-  return p;
-}
-
 // ---- command object
 
 void TOrviECFFiscNETComando::SetNomeComando(const std::string& nome) {
@@ -286,12 +269,14 @@ std::string TOrviECFFiscNET::EnviaComando_ECF(const std::string& cmd) {
   descartou_ = false;
   limiteLeitura_ = sys::Now() + TimeOut() / 86400.0;
   LeResposta();
+  const TOrviECFStatus& st = Protocolo().Status;
   std::string erro;
   try {
     fsFiscNETResposta_.SetResposta(RespostaComando);
+    // The printer names its errors itself: the table keeps only the codes handled apart.
     if (fsFiscNETResposta_.CodRetorno() > 0)
-      erro = "Erro: " + std::to_string(fsFiscNETResposta_.CodRetorno()) + " - " + fsFiscNETResposta_.Valor("NomeErro") +
-             "\n" + fsFiscNETResposta_.Valor("Circunstancia");
+      erro = TextoErroDesconhecido(st.ErroDesconhecido, fsFiscNETResposta_.CodRetorno(), ModeloStr()) +
+             fsFiscNETResposta_.Valor("NomeErro") + "\n" + fsFiscNETResposta_.Valor("Circunstancia");
   } catch (const std::exception& e) {
     erro = std::string("Resposta do ECF inválida\r\n") + e.what();
   }
@@ -299,12 +284,12 @@ std::string TOrviECFFiscNET::EnviaComando_ECF(const std::string& cmd) {
     if (IntervaloAposComando > 0) std::this_thread::sleep_for(std::chrono::milliseconds(IntervaloAposComando));
     return "";
   }
-  const int cod = fsFiscNETResposta_.CodRetorno();
-  if (cod == 7003 || cod == 7004 || cod == 15011) {
+  const TOrviECFCodigoErro* codigo = st.Erro(fsFiscNETResposta_.CodRetorno());
+  if (codigo && codigo->Classe == TOrviECFClasseErro::FimDePapel) {
     DoOnErrorSemPapel();
     return "";
   }
-  throw EOrviECFSemResposta("Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\n" + erro);
+  throw EOrviECFSemResposta(TextoErroDesconhecido(st.PrefixoErro, "", ModeloStr()) + erro);
 }
 
 bool TOrviECFFiscNET::VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) {
@@ -405,23 +390,18 @@ TOrviECFEstado TOrviECFFiscNET::GetEstado() {
     return estado_;
   }
   estado_ = E::estDesconhecido;
-  E e = E::estDesconhecido;
-  switch (LeRegistradorInteiro("EstadoFiscal")) {
-    case 1: e = E::estLivre; break;
-    case 2: e = E::estVenda; break;
-    case 4: case 8: case 16: e = E::estPagamento; break;
-    case 32: case 64: e = E::estRelatorio; break;
-    case 128: e = E::estNaoFiscal; break;
-    default: break;
-  }
+  E e = SignificadoFiscNET(EstadosFiscaisFiscNET(), LeRegistradorInteiro("EstadoFiscal"), E::estDesconhecido);
   if (fsEmPagamento_ && e == E::estVenda) e = E::estPagamento;
   estado_ = e;
   if (e == E::estDesconhecido || e == E::estLivre) {
+    // The indicators are a register of their own, not bytes of every answer.
     const int ind = LeRegistradorInteiro("Indicadores");
-    if (ind & 32)
-      e = E::estBloqueada;
-    else if (ind & 128)
-      e = E::estRequerZ;
+    for (const TOrviECFBit& b : Protocolo().Status.Bits) {
+      if (!(ind & b.Mascara)) continue;
+      if (b.Sinal == TOrviECFSinal::Bloqueada) e = E::estBloqueada;
+      if (b.Sinal == TOrviECFSinal::RequerZ) e = E::estRequerZ;
+      break;
+    }
   }
   estado_ = e;
   return e;

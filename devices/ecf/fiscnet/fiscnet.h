@@ -14,6 +14,24 @@ namespace devices::ecf {
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET();
 
+// A register's value and what it means (descricao_fiscnet.cpp).
+template <class T>
+struct TOrviECFFiscNETValor {
+  int Valor;
+  T Significado;
+};
+// The meaning of `valor` in the table; a value missing from it gives `padrao`.
+template <class T>
+T SignificadoFiscNET(const std::vector<TOrviECFFiscNETValor<T>>& tabela, int valor, T padrao) {
+  for (const auto& v : tabela)
+    if (v.Valor == valor) return v.Significado;
+  return padrao;
+}
+// The fiscal state register ("EstadoFiscal") holds one value, never a set of bits.
+const std::vector<TOrviECFFiscNETValor<TOrviECFEstado>>& EstadosFiscaisFiscNET();
+// The type register of the last document ("TipoUltimoDocEmitido").
+const std::vector<TOrviECFFiscNETValor<TOrviECFTipoDocumento>>& DocumentosFiscNET();
+
 class TOrviECFFiscNETComando {
  public:
   // Naming a command starts a new one with a fresh counter (1 to 250, then 1 again).

@@ -176,22 +176,8 @@ bool TOrviECFFiscNET::GetParamDescontoISSQN() {
   }
 }
 TOrviECFTipoDocumento TOrviECFFiscNET::GetTipoUltimoDocumento() {
-  using D = TOrviECFTipoDocumento;
-  switch (LeRegistradorInteiro("TipoUltimoDocEmitido")) {
-    case 1: return D::docLX;
-    case 2: return D::docRZ;
-    case 3: return D::docCF;
-    case 4: case 5: case 6: return D::docCNF;
-    case 7: case 8: return D::docCFCancelamento;
-    case 9: return D::docCNFCancelamento;
-    case 10: return D::docCupomAdicional;
-    case 11: return D::docLMF;
-    case 12: case 13: case 14: return D::docCCD;
-    case 15: return D::docRG;
-    case 16: return D::docEstornoPagto;
-    case 17: return D::docEstornoCCD;
-    default: return D::docNenhum;
-  }
+  return SignificadoFiscNET(DocumentosFiscNET(), LeRegistradorInteiro("TipoUltimoDocEmitido"),
+                            TOrviECFTipoDocumento::docNenhum);
 }
 
 // ---- dates

@@ -2341,6 +2341,78 @@ RX "{8;0;;5}"
 
 TOrviECFFiscNET& FN(TOrviECF& e) { return dynamic_cast<TOrviECFFiscNET&>(e.ECF()); }
 
+// A LeInteiro exchange with counter `c`: the register asked and the value the printer answers.
+std::string TxInteiroFiscNET(int c, const std::string& nome) {
+  const std::string n = std::to_string(c);
+  const std::string pedido = "{" + n + ";LeInteiro;NomeInteiro=\"" + nome + "\"";
+  return "TX \"{" + n + ";LeInteiro;NomeInteiro=\" 22 \"" + nome + "\" 22 \";" + std::to_string(pedido.size()) +
+         "}\"\n";
+}
+std::string TrocaInteiroFiscNET(int c, const std::string& nome, int valor) {
+  const std::string resposta = "{" + std::to_string(c) + ";0;ValorInteiro=" + std::to_string(valor);
+  return TxInteiroFiscNET(c, nome) + "RX \"" + resposta + ";" + std::to_string(resposta.size()) + "}\"\n";
+}
+
+// The fiscal state register's values, and the indicators read when it is free or unknown;
+// then the paper-out return codes, with no event to take them.
+std::vector<Linha> LinhasFiscNETEstados(const Protocolo& fiscnet) {
+  using E = TOrviECFEstado;
+  struct Estado {
+    const char* nome;
+    int valor, indicadores;  // indicadores < 0: not read
+    E esperado;
+  };
+  const Estado estados[] = {
+      {"Estado0", 0, 0, E::estDesconhecido},          {"Estado1", 1, 0, E::estLivre},
+      {"Estado1Indicador64", 1, 64, E::estLivre},     {"Estado1Indicador32", 1, 32, E::estBloqueada},
+      {"Estado1Indicador128", 1, 128, E::estRequerZ}, {"Estado0Indicador32", 0, 32, E::estBloqueada},
+      {"Estado2", 2, -1, E::estVenda},                {"Estado4", 4, -1, E::estPagamento},
+      {"Estado16", 16, -1, E::estPagamento},          {"Estado32", 32, -1, E::estRelatorio},
+      {"Estado64", 64, -1, E::estRelatorio},          {"Estado128", 128, -1, E::estNaoFiscal},
+      {"Estado6", 6, 0, E::estDesconhecido},          {"Estado256Indicador128", 256, 128, E::estRequerZ},
+  };
+  std::vector<Linha> v;
+  for (const Estado& s : estados) {
+    std::string t = TrocaInteiroFiscNET(7, "EstadoFiscal", s.valor);
+    if (s.indicadores >= 0) t += TrocaInteiroFiscNET(8, "Indicadores", s.indicadores);
+    const E esperado = s.esperado;
+    v.push_back({fiscnet, {s.nome, [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }, t}});
+  }
+  // The last document's type register, each value and one on either side of the list.
+  using D = TOrviECFTipoDocumento;
+  const D documentos[] = {D::docNenhum,         D::docLX,          D::docRZ,
+                          D::docCF,             D::docCNF,         D::docCNF,
+                          D::docCNF,            D::docCFCancelamento, D::docCFCancelamento,
+                          D::docCNFCancelamento, D::docCupomAdicional, D::docLMF,
+                          D::docCCD,            D::docCCD,         D::docCCD,
+                          D::docRG,             D::docEstornoPagto, D::docEstornoCCD,
+                          D::docNenhum};
+  static const std::vector<std::string> nomes = [] {
+    std::vector<std::string> n;
+    for (int i = 0; i <= 18; ++i) n.push_back("TipoDocumento" + std::to_string(i));
+    return n;
+  }();
+  for (int i = 0; i <= 18; ++i) {
+    const D esperado = documentos[i];
+    v.push_back({fiscnet,
+                 {nomes[i].c_str(), [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetTipoUltimoDocumento(), esperado); },
+                  TrocaInteiroFiscNET(7, "TipoUltimoDocEmitido", i)}});
+  }
+  struct SemPapel {
+    const char* nome;
+    const char* codigo;
+  };
+  for (const SemPapel& p : {SemPapel{"SemPapel7003", "7003"}, SemPapel{"SemPapel7004", "7004"}}) {
+    const std::string resposta = std::string("{7;") + p.codigo + ";NomeErro=\"ErroSemPapel\"";
+    const std::string rx = std::string("RX \"{7;") + p.codigo + ";NomeErro=\" 22 \"ErroSemPapel\" 22 \";" +
+                           std::to_string(resposta.size()) + "}\"\n";
+    v.push_back({fiscnet,
+                 {p.nome, [](TOrviECF& e) { e.ECF().GetEstado(); }, TxInteiroFiscNET(7, "EstadoFiscal") + rx,
+                  typeid(EOrviECFSemPapel), "FIM DE PAPEL"}});
+  }
+  return v;
+}
+
 std::vector<Linha> LinhasFiscNET() {
   const Protocolo fiscnet{"FiscNET", ProtocoloFiscNET, kFiscNETAtiv, TOrviECFModelo::ecfFiscNET,
                           [](TOrviECF& e) { e.Device().SetParity(dev::TParity::pNone); }};
@@ -2348,7 +2420,7 @@ std::vector<Linha> LinhasFiscNET() {
   auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
   auto colunas = [](int n) { return [n](TOrviECF& e) { EXPECT_EQ(e.ECF().Colunas(), n); }; };
   const std::string prefixo = "Erro retornado pela Impressora: FiscNET: ELGIN - ELGIN K\r\n\r\n";
-  return {
+  std::vector<Linha> v = {
       {fiscnet,
        {"Ativacao",
         [](TOrviECF& e) {
@@ -2465,7 +2537,22 @@ RX "{6;0;ValorTexto=" 22 "x" 22 ";19}{7;0;ValorTexto=" 22 "a{b}c" 22 ";23}"
 RX "{7;0;ValorInteiro=2;25}"
 )",
         typeid(EOrviECFTimeOut), "Impressora FiscNET: ELGIN - ELGIN K não está respondendo", "", 1}},
+      // Bytes before the opening brace are line noise.
+      {fiscnet, {"RuidoAntesDaResposta", estado(E::estVenda), R"(TX "{7;LeInteiro;NomeInteiro=" 22 "EstadoFiscal" 22 ";39}"
+RX 00 FF "x;}{7;0;ValorInteiro=2;19}"
+)"}},
+      // An answer that never closes ends with the time-out.
+      {fiscnet,
+       {"RespostaCurta", estado(E::estVenda), R"(TX "{7;LeInteiro;NomeInteiro=" 22 "EstadoFiscal" 22 ";39}"
+RX "{7;0;ValorInteiro=2;1"
+)",
+        typeid(EOrviECFTimeOut),
+        "Impressora FiscNET: ELGIN - ELGIN K não está respondendo\r\nA resposta recebida não segue o protocolo da "
+        "impressora: verifique a velocidade e a paridade da porta <porta>.",
+        "", 1}},
   };
+  for (Linha& l : LinhasFiscNETEstados(fiscnet)) v.push_back(std::move(l));
+  return v;
 }
 
 // ESC/ECF: SOH SEQ CMD EXT TBR BRS CHK; the printer acknowledges, the program asks for

@@ -1,0 +1,74 @@
+// FiscNET printers as their manual gives them: the model row, the return codes that mean
+// paper out, the indicator bits, and the values of the fiscal-state and last-document registers.
+// The command line "{counter;Name;Param=value ...;length}" is built by TOrviECFFiscNETComando.
+#include <platform/device/params.h>
+
+#include "fiscnet.h"
+
+namespace devices::ecf {
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
+  static const auto p = [] {
+    using C = TOrviECFClasseErro;
+    using S = TOrviECFSinal;
+    namespace dev = platform::device;
+    auto d = std::make_shared<TOrviECFProtocolo>();
+    d->Modelo = {.HandShake = dev::THandShake::hsRTS_CTS,
+                 .Baud = 115200,
+                 .Paridade = dev::TParity::pEven,
+                 .Colunas = 57,
+                 .ModeloStr = "FiscNET",
+                 .MFD = true,
+                 .Termica = true,
+                 .ConsumidorRodape = true,
+                 .PaginaDeCodigo = 850};
+    // A return code above 0 is an error; its text comes in the answer (NomeErro, Circunstancia).
+    d->Status.PrefixoErro = "Erro retornado pela Impressora: %s\r\n\r\n";
+    d->Status.ErroDesconhecido = "Erro: %d - ";
+    d->Status.Erros = {
+        {7003, C::FimDePapel, "FIM DE PAPEL"},
+        {7004, C::FimDePapel, "FIM DE PAPEL"},
+        {15011, C::FimDePapel, "ErroMFDSemPapel"},
+    };
+    // The "Indicadores" register, read when the fiscal state is free or unknown; the first bit set wins.
+    d->Status.Bytes = 1;
+    d->Status.Bits = {{0, 0x20, S::Bloqueada}, {0, 0x80, S::RequerZ}};
+    return std::shared_ptr<const TOrviECFProtocolo>(d);
+  }();
+  return p;
+}
+
+const std::vector<TOrviECFFiscNETValor<TOrviECFEstado>>& EstadosFiscaisFiscNET() {
+  using E = TOrviECFEstado;
+  static const std::vector<TOrviECFFiscNETValor<E>> t = {
+      {1, E::estLivre},      {2, E::estVenda},      {4, E::estPagamento},  {8, E::estPagamento},
+      {16, E::estPagamento}, {32, E::estRelatorio}, {64, E::estRelatorio}, {128, E::estNaoFiscal},
+  };
+  return t;
+}
+
+const std::vector<TOrviECFFiscNETValor<TOrviECFTipoDocumento>>& DocumentosFiscNET() {
+  using D = TOrviECFTipoDocumento;
+  static const std::vector<TOrviECFFiscNETValor<D>> t = {
+      {1, D::docLX},
+      {2, D::docRZ},
+      {3, D::docCF},
+      {4, D::docCNF},
+      {5, D::docCNF},
+      {6, D::docCNF},
+      {7, D::docCFCancelamento},
+      {8, D::docCFCancelamento},
+      {9, D::docCNFCancelamento},
+      {10, D::docCupomAdicional},
+      {11, D::docLMF},
+      {12, D::docCCD},
+      {13, D::docCCD},
+      {14, D::docCCD},
+      {15, D::docRG},
+      {16, D::docEstornoPagto},
+      {17, D::docEstornoCCD},
+  };
+  return t;
+}
+
+}  // namespace devices::ecf
