@@ -375,7 +375,7 @@ void TFrmAcertoEstoque::Preenche(const CabecalhoAcerto& c) {
 
 TFrmConsMovimento::TFrmConsMovimento(ui::Component* owner, db::Database& db, ContextoMovimento ctx,
                                      bool transacaoPropria)
-    : TForm(owner), db_(db), ctx_(ctx),
+    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), ctx_(ctx),
       propria_(transacaoPropria ? std::make_unique<db::Transaction>(db) : nullptr),
       t_(propria_ ? *propria_ : db.DefaultTransaction()), q_(db, t_) {
     SetKeyPreview(true);
@@ -394,7 +394,7 @@ void TFrmConsMovimento::CriaComandos(common::Area todas, common::Area ok, common
     CheckTodas = Cria<ui::CheckBox>(this, this, "CheckTodas", todas.x, todas.y, todas.w, todas.h);
     CheckTodas->SetCaption("Todas as Empresas");
     BtnOK = products::CriaBotao(this, this, "BtnOK", "&OK", ok.x, ok.y, ok.w, ok.h);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", grade.x, grade.y, grade.w, grade.h);
+    DBGrid = Cria<ui::DBGrid>(this, this, "DBGrid1", grade.x, grade.y, grade.w, grade.h);
     auto* ds = new ui::DataSource(this);
     ds->SetDataSet(&q_);
     DBGrid1->SetDataSource(ds);
@@ -402,10 +402,7 @@ void TFrmConsMovimento::CriaComandos(common::Area todas, common::Area ok, common
     BtnLocalizar = products::CriaBotao(this, this, "BtnLocalizar", "&Localizar", localizar.x, localizar.y, localizar.w,
                                        localizar.h);
     BtnSair = products::CriaBotao(this, this, "BtnSair", "&Sair", sair.x, sair.y, sair.w, sair.h);
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    LigaPesquisaEscolha([this] { BtnOKClick(); }, [this] { BtnLocalizarClick(); });
 }
 
 void TFrmConsMovimento::Reabre() {
@@ -459,10 +456,7 @@ TFrmConsAcertoEstoque::TFrmConsAcertoEstoque(ui::Component* owner, db::Database&
     Criado();
 }
 
-void TFrmConsAcertoEstoque::AoFechar() {
-    sys::TIniFile(sys::FindFileNoCase(sys::ProgramFolder(), "dovuzazodav.ini"))
-        .WriteString("PosicaoCombobox", "FrmConsAcertoEstoque.ComboCons", std::to_string(ComboCons->ItemIndex()));
-}
+void TFrmConsAcertoEstoque::AoFechar() { GravaPosicaoCombo(); }
 
 void TFrmConsAcertoEstoque::FormShow() {
     ComboCons->SetItemIndex(1);

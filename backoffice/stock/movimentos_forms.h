@@ -5,6 +5,7 @@
 #include "backoffice/stock/movimentos.h"
 
 #include <common/campo_codigo.h>
+#include <common/lookup_form.h>
 #include <common/master_detail_form.h>
 #include <common/register_forms.h>
 
@@ -119,17 +120,17 @@ private:
     common::CampoCodigo *motivo_, *local_;
 };
 
-// What the movement lookups share: the period, the company switch, OK, the
-// result grid, Localizar (a double click too) and Sair; a row of another
-// company is refused with its message.
-class TFrmConsMovimento : public common::TForm {
+// What the movement lookups share, on the lookup base with their own
+// layout: the period, the company switch, OK, the result grid, Localizar (a
+// double click too) and Sair; a row of another company is refused with its
+// message.
+class TFrmConsMovimento : public common::TFrmConsNovo {
 public:
     ~TFrmConsMovimento() override;
 
     ui::DateTimePicker *DtIni = nullptr, *DtFin = nullptr;
     ui::CheckBox* CheckTodas = nullptr;
-    ui::Button *BtnOK = nullptr, *BtnSair = nullptr, *BtnLocalizar = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
+    ui::DBGrid*& DBGrid1 = DBGrid;
 
     virtual void BtnOKClick() = 0;
     virtual void BtnLocalizarClick() = 0;
@@ -162,14 +163,13 @@ class TFrmConsAcertoEstoque : public TFrmConsMovimento {
 public:
     TFrmConsAcertoEstoque(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
 
-    common::TComboBox* ComboCons;
     common::TEdit* EdtCodigo;
 
     // Tag 0: the adjustment form that opened the lookup; Tag 1 creates one.
     TFrmAcertoEstoque* origem = nullptr;
     std::function<TFrmAcertoEstoque*()> criaAcerto;
 
-    void FormShow();
+    void FormShow() override;
     void ComboConsChange();
     void BtnOKClick() override;
     void BtnLocalizarClick() override;

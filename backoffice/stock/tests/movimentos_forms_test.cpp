@@ -8,6 +8,7 @@
 #include "movimentos_fixture.h"
 
 #include <platform/sys/datetime.h>
+#include <platform/sys/ini.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -116,6 +117,30 @@ TEST_F(FormsEstoque, LookupOpensOnlyTheSignedInCompanysAdjustments) {
     EXPECT_TRUE(aberto->BtnAlterar->Enabled());
     aberto->Close();
     delete aberto;
+}
+
+TEST_F(FormsEstoque, LookupByCodeChoosesOnDoubleClickAndRemembersTheKind) {
+    Sql("INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, DATA_ACE, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (1, 1, CURRENT_DATE, 1, 1)");
+    Sql("INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, DATA_ACE, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (2, 2, CURRENT_DATE, 1, 2)");
+    s::TFrmAcertoEstoque origem(nullptr, tdb.Db(), ctx);
+    origem.Show();
+    s::TFrmConsAcertoEstoque c(nullptr, tdb.Db(), ctx);
+    c.SetTag(0);
+    c.origem = &origem;
+    c.Show();
+    EXPECT_EQ(c.ComboCons->ItemIndex(), 1);
+    EXPECT_FALSE(c.EdtCodigo->Visible());
+    c.ComboCons->SetItemIndex(0);
+    c.ComboConsChange();
+    EXPECT_TRUE(c.EdtCodigo->Visible());
+    c.EdtCodigo->SetText("2");
+    c.BtnOK->Click();
+    ASSERT_EQ(c.DBGrid1->RowCount(), 1);
+    c.DBGrid1->OnDblClick(*c.DBGrid1);
+    EXPECT_EQ(origem.cod_ace->Text(), "2");
+    EXPECT_EQ(origem.EdtNomeLocal->Text(), "DEPOSITO");
+    EXPECT_EQ(platform::sys::TIniFile(home.File("dovuzazodav.ini")).ReadString("PosicaoCombobox", "FrmConsAcertoEstoque.ComboCons"), "0");
+    origem.Close();
 }
 
 TEST_F(FormsEstoque, RecalculationAsksItsRightAndReportsTheEnd) {
