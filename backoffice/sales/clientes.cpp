@@ -103,37 +103,6 @@ std::string Texto(const common::Valores& v, const std::string& c) {
     return it == v.end() ? std::string() : it->second;
 }
 
-bool NaVariante(const common::Campo& c, VarianteCliente variante) {
-    return variante == VarianteCliente::Retaguarda ||
-           (c.coluna != "COD_VENDEDOR" && c.coluna != "COD_PAIS" && c.coluna != "PAIS");
-}
-
-void Liga(pdb::Query& q, const common::Valores& v, VarianteCliente variante) {
-    const auto& cols = ColunasCliente();
-    for (std::size_t i = 0; i < cols.size(); ++i)
-        if (NaVariante(cols[i], variante))
-            q.ParamByName("V" + std::to_string(i)).SetValue(common::Converte(cols[i].conversao, Texto(v, cols[i].coluna)));
-}
-
-std::string Insert(VarianteCliente variante) {
-    std::string c = "COD_CLI", p = ":COD";
-    const auto& cols = ColunasCliente();
-    for (std::size_t i = 0; i < cols.size(); ++i) {
-        if (!NaVariante(cols[i], variante)) continue;
-        c += ", " + cols[i].coluna;
-        p += ", :V" + std::to_string(i);
-    }
-    return "INSERT INTO CLIENTE (" + c + ") VALUES (" + p + ")";
-}
-
-std::string Update(VarianteCliente variante) {
-    std::string s;
-    const auto& cols = ColunasCliente();
-    for (std::size_t i = 0; i < cols.size(); ++i)
-        if (NaVariante(cols[i], variante)) s += (s.empty() ? "" : ", ") + cols[i].coluna + " = :V" + std::to_string(i);
-    return "UPDATE CLIENTE SET " + s + " WHERE COD_CLI = :COD";
-}
-
 std::string ComoTexto(const pdb::Field& f) {
     if (f.IsNull()) return {};
     switch (f.DataType()) {
@@ -168,33 +137,28 @@ std::optional<std::string> DocumentoAoSairNFe(const std::string& texto, bool pes
     return digitos && common::ValidaCPF(d) ? std::nullopt : std::optional<std::string>("CPF Inválido");
 }
 
+common::DefinicaoCadastro DefinicaoCliente(VarianteCliente variante) {
+    const bool nfe = variante == VarianteCliente::ProgramaNFe;
+    common::DefinicaoCadastro d{"CLIENTE", "COD_CLI", {}, kAcessoCliente, {}, {},
+                                nfe ? "Erro ao Gravar o Cliente, Erro: " : "Erro ao Gravar o Cliente:"};
+    for (const auto& c : ColunasCliente())
+        if (!nfe || (c.coluna != "COD_VENDEDOR" && c.coluna != "COD_PAIS" && c.coluna != "PAIS")) d.campos.push_back(c);
+    d.causaNoErro = true;
+    // Sales, receivables, cheques, invoices, dependants and price tables keep a customer.
+    for (auto [t, c] : {std::pair{"VENDAS", "COD_CLI"}, {"PRE_VENDA", "COD_CLI"}, {"CONTAS_RECEBER", "COD_CLI"},
+                        {"CHEQUE", "COD_CLI"}, {"NOTA_FISCAL", "COD_CLI"}, {"OUTRAS_SAIDAS", "COD_CLI"},
+                        {"CONTAS_RECEBER_ADM_CARTAO", "COD_CLI"}, {"CLIENTE", "COD_DEPENDENTE"},
+                        {"CLIENTE_PRECO", "COD_CLIENTE"}})
+        d.usos.push_back({t, {c}});
+    return d;
+}
+
 int GravaCliente(pdb::Database& db, bool inserindo, const common::Valores& v, int codigo, VarianteCliente variante) {
-    if (!common::Acesso(kAcessoCliente, inserindo ? "I" : "A")) throw ErroGravarCliente(common::kSemPermissao);
-    pdb::Transaction tr(db);
-    pdb::Query q(db, tr);
-    try {
-        if (inserindo) {
-            pdb::Query cod(db);
-            return common::GravaComProximoCodigo("CLIENTE", "COD_CLI", cod, tr, [&](int c) {
-                q.SetSQL(Insert(variante));
-                q.ParamByName("COD").SetAsInteger(c);
-                Liga(q, v, variante);
-                q.ExecSQL();
-            });
-        }
-        pdb::TransactionScope scope(tr);
-        q.SetSQL(Update(variante));
-        q.ParamByName("COD").SetAsInteger(codigo);
-        Liga(q, v, variante);
-        q.ExecSQL();
-        scope.Commit();
-        return codigo;
-    } catch (const std::exception& e) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw ErroGravarCliente(std::string(variante == VarianteCliente::Retaguarda ? "Erro ao Gravar o Cliente:"
-                                                                                    : "Erro ao Gravar o Cliente, Erro: ") +
-                                e.what());
-    }
+    common::RegistroCadastro registro(db, DefinicaoCliente(variante));
+    const common::Resultado r =
+        registro.Gravar(inserindo, v, {}, inserindo ? std::nullopt : std::optional<int>(codigo));
+    if (!r.ok) throw ErroGravarCliente(r.mensagem);
+    return r.codigo;
 }
 
 std::optional<common::Valores> LeCliente(pdb::Database& db, int codigo) {
@@ -230,14 +194,11 @@ std::optional<std::string> NomeCliente(pdb::Database& db, int codigo) {
 }
 
 bool ClienteEmUso(pdb::Database& db, int codigo) {
-    static const std::pair<const char*, const char*> usos[] = {
-        {"VENDAS", "COD_CLI"},          {"PRE_VENDA", "COD_CLI"},      {"CONTAS_RECEBER", "COD_CLI"},
-        {"CHEQUE", "COD_CLI"},          {"NOTA_FISCAL", "COD_CLI"},    {"OUTRAS_SAIDAS", "COD_CLI"},
-        {"CONTAS_RECEBER_ADM_CARTAO", "COD_CLI"}, {"CLIENTE", "COD_DEPENDENTE"}, {"CLIENTE_PRECO", "COD_CLIENTE"}};
-    for (const auto& [t, c] : usos) {
+    for (const auto& u : DefinicaoCliente().usos) {
         // Tables of later modules count once they exist.
-        if (!common::TabelaExiste(db, t, {c})) continue;
-        if (pdb::QueryExists(db, std::string("SELECT FIRST 1 1 FROM ") + t + " WHERE " + c + " = :COD", {{"COD", codigo}}))
+        if (!common::TabelaExiste(db, u.tabela, u.colunas)) continue;
+        if (pdb::QueryExists(db, "SELECT FIRST 1 1 FROM " + u.tabela + " WHERE " + u.colunas.at(0) + " = :COD",
+                             {{"COD", codigo}}))
             return true;
     }
     return false;

@@ -63,6 +63,11 @@ std::optional<std::string> ExigenciasNFe(const common::Valores& v);
 // the message ("" keeps the focus without one).
 std::optional<std::string> DocumentoAoSairNFe(const std::string& texto, bool pessoa, bool semCpf);
 
+// The customer row as the register engine saves and deletes it, with the
+// tables that keep a customer; the NF-e program's form neither shows nor
+// writes the seller and the country.
+common::DefinicaoCadastro DefinicaoCliente(VarianteCliente variante = VarianteCliente::Retaguarda);
+
 // Saves a customer: a new one under the next code (GravaComProximoCodigo),
 // returned; otherwise the row `codigo`. Rights "I"/"A" under C009 first
 // (refused: kSemPermissao). Values are the controls' texts by column.

@@ -75,25 +75,6 @@ std::string Item(common::TComboBox& c) { return c.ItemIndex() >= 0 ? c.Items()[c
 
 // ---- customer register ----
 
-namespace {
-// The customer row as the engine saves and deletes it. The NF-e program's
-// form neither shows nor writes the seller and the country.
-common::DefinicaoCadastro DefinicaoCliente(VarianteCliente variante) {
-    const bool nfe = variante == VarianteCliente::ProgramaNFe;
-    common::DefinicaoCadastro d{"CLIENTE", "COD_CLI", {}, kAcessoCliente, {}, {},
-                                nfe ? "Erro ao Gravar o Cliente, Erro: " : "Erro ao Gravar o Cliente:"};
-    for (const auto& c : ColunasCliente())
-        if (!nfe || (c.coluna != "COD_VENDEDOR" && c.coluna != "COD_PAIS" && c.coluna != "PAIS")) d.campos.push_back(c);
-    d.causaNoErro = true;
-    // Sales, receivables, cheques, invoices, dependants and price tables keep a customer.
-    for (auto [t, c] : {std::pair{"VENDAS", "COD_CLI"}, {"PRE_VENDA", "COD_CLI"}, {"CONTAS_RECEBER", "COD_CLI"},
-                        {"CHEQUE", "COD_CLI"}, {"NOTA_FISCAL", "COD_CLI"}, {"OUTRAS_SAIDAS", "COD_CLI"},
-                        {"CONTAS_RECEBER_ADM_CARTAO", "COD_CLI"}, {"CLIENTE", "COD_DEPENDENTE"},
-                        {"CLIENTE_PRECO", "COD_CLIENTE"}})
-        d.usos.push_back({t, {c}});
-    return d;
-}
-}  // namespace
 
 TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, ContextoCliente ctx)
     : TFrmCadastroTabela(owner, db, std::make_unique<common::RegistroCadastro>(db, DefinicaoCliente(ctx.variante)),

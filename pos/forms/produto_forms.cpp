@@ -54,13 +54,16 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, ContextoJanelas& dm)
         else if (k == ui::VK_RETURN && EdtConsulta->Focused()) Pesquisa();
         else if (k == ui::VK_RETURN && Grade->Focused()) Escolhe(true);
         else if (k == ui::VK_F3) EdtConsulta->SetFocus();
-        else if (Grade->Focused() && k < 128 && std::isalpha(static_cast<unsigned char>(k)))
-            VaiParaLetra(k);  // the first product whose name starts with it
         else if (k == ui::VK_F2) {
             TFrmConsProdCodBarra c(this, dm_);
             c.ShowModal();
             EdtConsulta->SetFocus();
         }
+    };
+    // The letter jump reads the typed character: a key code such as F2's
+    // (0x71, the code of 'q') is not a letter.
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (Grade->Focused() && VaiParaLetra(k)) k = 0;  // the first product whose name starts with it
     };
 }
 

@@ -456,16 +456,32 @@ TEST_F(TelaDeVendas, ConsultaDePrecoPorCodigoDeBarras) {
         q.ExecSQL();
         tdb.Db().DefaultTransaction().Commit();
     }
-    // A letter typed in the grid goes to the first name starting with it.
+    // A letter typed in the grid goes to the first name starting with it, either case;
+    // F2 there opens the price check and moves nothing, though its key code is 'q'.
     TFrmConsProd todos(nullptr, dm);
     todos.Show();
     ProcessEvents();
     todos.EdtConsulta->SetText("");
     todos.Pesquisa();
     ASSERT_GT(todos.Grade->RowCount(), 3);
+    for (const char* letra : {"q", "Q"}) {
+        SCOPED_TRACE(letra);
+        todos.Grade->SetRow(1);
+        Focus(*todos.Grade);
+        Type(letra);
+        EXPECT_EQ(todos.Grade->Cells(1, todos.Grade->Row()), "QUEIJO MUSSARELA KG");
+    }
+    todos.Grade->SetRow(1);
     Focus(*todos.Grade);
-    PressKey('q');
-    EXPECT_EQ(todos.Grade->Cells(1, todos.Grade->Row()), "QUEIJO MUSSARELA KG");
+    bool precoAberto = false;
+    OnNextModal([&](ui::Form& form) {
+        precoAberto = dynamic_cast<TFrmConsProdCodBarra*>(&form) != nullptr;
+        form.Close();
+    });
+    PressKey(ui::VK_F2);
+    EXPECT_TRUE(precoAberto);
+    EXPECT_EQ(todos.Grade->Row(), 1);
+    EXPECT_TRUE(todos.EdtConsulta->Focused());
     todos.Close();
 
     TFrmTotalProdutos t(nullptr);
