@@ -8,8 +8,6 @@
 #include <platform/db/database.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
-#include <platform/sys/ini.h>
-#include <platform/sys/paths.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -25,12 +23,10 @@ namespace {
 
 const char* kCaptionsBusca[] = {"Código", "Nome", "Palavra Chave", "Referência"};
 
-sys::TIniFile IniLocal() { return sys::TIniFile(sys::FindFileNoCase(sys::ProgramFolder(), "dovuzazodav.ini")); }
-
 }  // namespace
 
 TFrmConsEstoque::TFrmConsEstoque(ui::Component* owner, db::Database& db, int codEmp)
-    : TForm(owner), db_(db), codEmp_(codEmp), IBTREstoque(db), q_(db, IBTREstoque) {
+    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), IBTREstoque(db), q_(db, IBTREstoque) {
     SetName("FrmConsEstoque");
     SetCaption("Consulta de Estoque");
     SetKeyPreview(true);
@@ -45,40 +41,41 @@ TFrmConsEstoque::TFrmConsEstoque(ui::Component* owner, db::Database& db, int cod
     EdtCod->SetCharCase(ui::CharCase::UpperCase);
     CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 466, 8, 170, 20);
     CheckEmp->SetCaption("Todas as Empresas");
-    BtnOk = products::CriaBotao(this, this, "BtnOk", "&OK", 466, 32, 80, 28);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 68, 624, 310);
+    BtnOK = products::CriaBotao(this, this, "BtnOk", "&OK", 466, 32, 80, 28);
+    DBGrid = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 68, 624, 310);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&q_);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("COD_PRO", "COD.", 60);
-    DBGrid1->AddColumn("NOME_PRO", "DESCRIÇÃO DO PRODUTO", 300);
-    DBGrid1->AddColumn("ESTOQUE", "ESTOQUE", 80);
-    DBGrid1->AddColumn("VALOR_PRO", "VALOR", 80);
-    DBGrid1->AddColumn("PROMOCAO_PRO", "PROMOÇÃO", 80);
-    DBGrid1->Columns()[2].displayFormat = ",#0.000";
-    DBGrid1->Columns()[3].displayFormat = ",#0.00";
-    DBGrid1->Columns()[4].displayFormat = ",#0.00";
-    DBGrid1->ApplyColumns();
+    DBGrid->SetDataSource(ds_);
+    DBGrid->AddColumn("COD_PRO", "COD.", 60);
+    DBGrid->AddColumn("NOME_PRO", "DESCRIÇÃO DO PRODUTO", 300);
+    DBGrid->AddColumn("ESTOQUE", "ESTOQUE", 80);
+    DBGrid->AddColumn("VALOR_PRO", "VALOR", 80);
+    DBGrid->AddColumn("PROMOCAO_PRO", "PROMOÇÃO", 80);
+    DBGrid->Columns()[2].displayFormat = ",#0.000";
+    DBGrid->Columns()[3].displayFormat = ",#0.00";
+    DBGrid->Columns()[4].displayFormat = ",#0.00";
+    DBGrid->ApplyColumns();
     BtnSair = products::CriaBotao(this, this, "BtnSair", "&Sair", 552, 386, 80, 28);
+    // The kinds here start with the code, so the base's digit filter (kind 2) does not fit.
     EdtCod->OnKeyPress = [this](ui::Component&, char32_t& k) {
         if (ComboCons->ItemIndex() == 0 && !(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
     };
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    LigaPesquisa([this] { BtnOkClick(); });
     TeclasDeConsulta(*this, *BtnSair);
-    OnShow = [this](ui::Component&) {
-        const int i = sys::StrToIntDef(IniLocal().ReadString("PosicaoCombobox", "FrmConsEstoque.ComboCons", "0"), 0);
-        ComboCons->SetItemIndex(i >= 0 && i < 4 ? i : 0);
-        ComboConsChange();
-    };
+    OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
-        IniLocal().WriteString("PosicaoCombobox", "FrmConsEstoque.ComboCons", std::to_string(ComboCons->ItemIndex()));
+        GravaPosicaoCombo();
         if (IBTREstoque.InTransaction()) IBTREstoque.Commit();
         if (db_.DefaultTransaction().InTransaction()) db_.DefaultTransaction().Commit();
         q_.Close();
     };
     Criado();
+}
+
+void TFrmConsEstoque::FormShow() {
+    ComboCons->SetItemIndex(LePosicao("ComboCons", 4).value_or(0));
+    ComboConsChange();
 }
 
 TFrmConsEstoque::~TFrmConsEstoque() { q_.Close(); }

@@ -2,6 +2,7 @@
 // Windows that only read: the stock consult (C210) and the consigned-stock
 // summary (R999).
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
@@ -12,16 +13,16 @@ namespace backoffice::stock {
 
 namespace ui = platform::ui;
 
-class TFrmConsEstoque : public common::TForm {
+class TFrmConsEstoque : public common::TFrmConsNovo {
 public:
     TFrmConsEstoque(ui::Component* owner, platform::db::Database& db, int codEmp);
     ~TFrmConsEstoque() override;
     ui::GroupBox *GrpConsultar, *GB3;
-    common::TComboBox* ComboCons;
     common::TEdit* EdtCod;
     ui::CheckBox* CheckEmp;
-    ui::Button *BtnOk, *BtnSair;
-    ui::DBGrid* DBGrid1;
+    ui::Button*& BtnOk = BtnOK;
+    ui::DBGrid*& DBGrid1 = DBGrid;
+    void FormShow() override;
     void ComboConsChange();
     void BtnOkClick();
     platform::db::Query& Resultado() { return q_; }

@@ -83,12 +83,49 @@ int TFrmHistoricoBase::CaixaEscolhido(const common::TComboBox& combo) const {
 
 // ---- lookups
 
-TFrmConsHistorico::TFrmConsHistorico(ui::Component* owner, ContextoRelEstoque ctx, const char* nome, int tag,
-                                     bool entradas)
-    : TFrmHistoricoBase(owner, std::move(ctx), "EdtCodPro", "EdtNomePro", tag, true), entradas_(entradas) {
-    SetName(nome);
+struct TFrmConsHistorico::Definicao {
+    const char* nome;
+    int tag;
+    const char* titulo;
+    const char* rotuloQtd;  // the count label's name
+    const char* colunaQtd;  // the quantity summed
+    bool entradas;          // the labels' wording
+    bool porCaixa;
+    void (HistoricoProduto::*abre)(platform::db::Query&, const FiltroHistorico&);
+    std::vector<common::ColunaItens> colunas;
+};
+
+namespace {
+
+const TFrmConsHistorico::Definicao& DefEntradas() {
+    static const TFrmConsHistorico::Definicao d{
+        "FrmConsEntradasProduto", 6, "Consulta de Produtos por Entrada", "LQtdEntradas", "QTD_PRO", true, false,
+        &HistoricoProduto::AbreEntradas,
+        {{"COD_ENT", "COD.", 50}, {"DATAENT_ENT", "DATA ENT.", 76}, {"RAZAO_FOR", "FORNECEDOR", 200},
+         {"QTD_PRO", "QUANT.", 70, ",#0.00"}, {"VALOR_UNIT_PRO", "VALOR UNIT.", 80, ",#0.0000"},
+         {"CUSTO", "CUSTO", 80, ",#0.0000"}, {"PERC_ICMS", "% ICMS", 50}, {"PERC_IPI", "% IPI", 50},
+         {"PERC_DESC", "% DESC.", 50}, {"PERC_ACRES", "% ACRES.", 50}, {"COD_EMP", "EMP", 40}}};
+    return d;
+}
+
+const TFrmConsHistorico::Definicao& DefVendas() {
+    static const TFrmConsHistorico::Definicao d{
+        "FrmConsProdVenda", 7, "Consulta de Produtos por Venda", "LQtdVendas", "QUANT", false, true,
+        &HistoricoProduto::AbreVendas,
+        {{"COD_VEN", "COD.", 50}, {"DATA_VEN", "DATA", 76}, {"NOME_CLI", "CLIENTE", 160},
+         {"QUANT", "QUANT", 60, ",#0.000"}, {"VALOR", "VALOR", 60, ",#0.00"}, {"DESCONTO", "DESCONTO", 60, ",#0.00"},
+         {"DESCRICAO", "UNID.", 40}, {"COD_EMP", "EMP", 36}, {"CUPOM_FISCAL_VEN", "COO", 50}, {"R04_CCF", "CCF", 50},
+         {"NUMERO_NOTA_FISCAL", "NOTA FISCAL", 70}, {"NOME_USU", "USUÁRIO", 90}}};
+    return d;
+}
+
+}  // namespace
+
+TFrmConsHistorico::TFrmConsHistorico(ui::Component* owner, ContextoRelEstoque ctx, const Definicao& def)
+    : TFrmHistoricoBase(owner, std::move(ctx), "EdtCodPro", "EdtNomePro", def.tag, true), def_(def) {
+    SetName(def.nome);
     SetClientSize(780, 470);
-    if (!entradas) {
+    if (def.porCaixa) {
         auto* l = Cria<ui::Label>(this, this, "LblCaixa", 470, 10, 60, 16);
         l->SetCaption("Caixa");
         ComboCaixa = Combo("ComboCaixa", {}, 470, 28, 200);
@@ -98,22 +135,12 @@ TFrmConsHistorico::TFrmConsHistorico(ui::Component* owner, ContextoRelEstoque ct
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&q_);
     DBGrid1->SetDataSource(ds_);
-    static const std::vector<common::ColunaItens> kEntradas = {
-        {"COD_ENT", "COD.", 50}, {"DATAENT_ENT", "DATA ENT.", 76}, {"RAZAO_FOR", "FORNECEDOR", 200},
-        {"QTD_PRO", "QUANT.", 70, ",#0.00"}, {"VALOR_UNIT_PRO", "VALOR UNIT.", 80, ",#0.0000"},
-        {"CUSTO", "CUSTO", 80, ",#0.0000"}, {"PERC_ICMS", "% ICMS", 50}, {"PERC_IPI", "% IPI", 50},
-        {"PERC_DESC", "% DESC.", 50}, {"PERC_ACRES", "% ACRES.", 50}, {"COD_EMP", "EMP", 40}};
-    static const std::vector<common::ColunaItens> kVendas = {
-        {"COD_VEN", "COD.", 50}, {"DATA_VEN", "DATA", 76}, {"NOME_CLI", "CLIENTE", 160},
-        {"QUANT", "QUANT", 60, ",#0.000"}, {"VALOR", "VALOR", 60, ",#0.00"}, {"DESCONTO", "DESCONTO", 60, ",#0.00"},
-        {"DESCRICAO", "UNID.", 40}, {"COD_EMP", "EMP", 36}, {"CUPOM_FISCAL_VEN", "COO", 50}, {"R04_CCF", "CCF", 50},
-        {"NUMERO_NOTA_FISCAL", "NOTA FISCAL", 70}, {"NOME_USU", "USUÁRIO", 90}};
-    for (const auto& c : entradas ? kEntradas : kVendas) {
+    for (const auto& c : def.colunas) {
         auto& coluna = DBGrid1->AddColumn(c.campo, c.titulo, c.largura);
         if (!c.formato.empty()) coluna.displayFormat = c.formato;
     }
     DBGrid1->ApplyColumns();
-    LQtd = Cria<ui::Label>(this, this, entradas ? "LQtdEntradas" : "LQtdVendas", 8, 402, 300, 16);
+    LQtd = Cria<ui::Label>(this, this, def.rotuloQtd, 8, 402, 300, 16);
     LQtdItens = Cria<ui::Label>(this, this, "LQtdItens", 320, 402, 440, 16);
     for (auto* l : {LQtd, LQtdItens}) l->SetCaption("");
     OnShow = [this, show = OnShow](ui::Component& c) {
@@ -128,7 +155,7 @@ TFrmConsHistorico::TFrmConsHistorico(ui::Component* owner, ContextoRelEstoque ct
         q_.Close();
         if (fecha) fecha(c, a);
     };
-    Termina(entradas ? "Consulta de Produtos por Entrada" : "Consulta de Produtos por Venda", 430);
+    Termina(def.titulo, 430);
     BtnOk->SetBounds(8, 430, 96, 28);
     BtnSair->SetBounds(110, 430, 96, 28);
 }
@@ -142,21 +169,20 @@ void TFrmConsHistorico::BtnOkClick() {
     }
     try {
         const FiltroHistorico f = Filtro(ComboCaixa ? CaixaEscolhido(*ComboCaixa) : -1);
-        if (entradas_) service_.AbreEntradas(q_, f);
-        else service_.AbreVendas(q_, f);
-        const TotalHistorico t = SomaHistorico(q_, entradas_ ? "QTD_PRO" : "QUANT");
-        LQtd->SetCaption(RotuloContagem(t, entradas_));
-        LQtdItens->SetCaption(RotuloQuantidade(t, entradas_));
+        (service_.*def_.abre)(q_, f);
+        const TotalHistorico t = SomaHistorico(q_, def_.colunaQtd);
+        LQtd->SetCaption(RotuloContagem(t, def_.entradas));
+        LQtdItens->SetCaption(RotuloQuantidade(t, def_.entradas));
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
     }
 }
 
 TFrmConsEntradasProduto::TFrmConsEntradasProduto(ui::Component* owner, ContextoRelEstoque ctx)
-    : TFrmConsHistorico(owner, std::move(ctx), "FrmConsEntradasProduto", 6, true) {}
+    : TFrmConsHistorico(owner, std::move(ctx), DefEntradas()) {}
 
 TFrmConsProdVenda::TFrmConsProdVenda(ui::Component* owner, ContextoRelEstoque ctx)
-    : TFrmConsHistorico(owner, std::move(ctx), "FrmConsProdVenda", 7, false) {}
+    : TFrmConsHistorico(owner, std::move(ctx), DefVendas()) {}
 
 // ---- reports
 

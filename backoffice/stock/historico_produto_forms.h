@@ -48,9 +48,12 @@ public:
     void BtnOkClick();
     void Executa(reports::SaidaRelatorio) override { BtnOkClick(); }
 
+    // What sets one of these lookups apart (its table, columns and wording).
+    struct Definicao;
+
 protected:
-    TFrmConsHistorico(ui::Component* owner, ContextoRelEstoque ctx, const char* nome, int tag, bool entradas);
-    bool entradas_;
+    TFrmConsHistorico(ui::Component* owner, ContextoRelEstoque ctx, const Definicao& def);
+    const Definicao& def_;
     ui::DataSource* ds_;
 };
 
