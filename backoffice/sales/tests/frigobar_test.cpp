@@ -289,4 +289,17 @@ TEST_F(FrigobarDb, CadastroPelaTela) {
     EXPECT_FALSE(f->Showing());
 }
 
+TEST_F(FrigobarDb, EscClosesTheWindowAndItsItems) {
+    v::FrigobarService s(tdb.Db(), 1);
+    s.InsereItem(s.GravaModelo(true, 0, "LUXO", ""), 10, Currency(2));
+    auto* f = new v::TfrmCadFrigobar(nullptr, tdb.Db(), 1);
+    f->Show();
+    ASSERT_TRUE(f->Itens().Active());
+    EXPECT_EQ(f->DBGridItens->RowCount(), 1);
+    Focus(*f->edtFiltro);
+    PressKey(ui::VK_ESCAPE);
+    EXPECT_FALSE(f->Showing());
+    EXPECT_FALSE(f->Itens().Active()) << "closing the window closes its items";
+}
+
 }  // namespace
