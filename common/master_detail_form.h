@@ -62,6 +62,7 @@ struct ColunaItens {
     std::string campo, titulo;
     int largura = 64;
     std::string formato = {};  // display format, "" for the field's own
+    platform::ui::Alignment alinhamento = platform::ui::Alignment::LeftJustify;
 };
 
 // Another list of the document beside its lines (a history, its notes): read

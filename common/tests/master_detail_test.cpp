@@ -655,6 +655,7 @@ private:
     static common::DefinicaoItens ComNotas(db::Database& banco) {
         auto d = Linhas(banco);
         d.ultimaLinha = false;
+        d.colunas[1].alinhamento = ui::Alignment::RightJustify;
         d.aoLado = {{{{"TXT", "Nota", 100}}, [](db::Query& q, int codigo) {
                          q.SetSQL("SELECT TXT FROM TESTE_NOTA WHERE COD = :C ORDER BY TXT");
                          q.ParamByName("C").SetAsInteger(codigo);
@@ -674,6 +675,8 @@ TEST_F(MestreDetalhe, AListBesideTheLinesIsReadAndClosedWithThem) {
     TFrmDocComNotas f(tdb.Db());
     EXPECT_EQ(f.Notas->Name(), "DBGridNotas");
     EXPECT_EQ(f.Notas->Columns().at(0).title, "Nota");
+    EXPECT_EQ(f.DBGrid1->Columns().at(0).alignment, ui::Alignment::LeftJustify);
+    EXPECT_EQ(f.DBGrid1->Columns().at(1).alignment, ui::Alignment::RightJustify) << "a column's own alignment";
     auto notas = [&f] {
         std::string r;
         for (auto& q = f.AoLado(0); q.Active() && !q.Eof(); q.Next()) r += q.Fields(0).AsString();
