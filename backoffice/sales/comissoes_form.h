@@ -9,6 +9,7 @@
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/master_detail_form.h>
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -22,7 +23,9 @@
 namespace backoffice::sales {
 
 // "Cadastro Comissões X Desconto": the opener sets cod_vend and nome_vend.
-class TfrmCadComissosXDescontos : public common::TForm, private ListaPropria {
+// On the master/detail base without a toolbar: the seller is the header
+// (given), the bands its lines.
+class TfrmCadComissosXDescontos : public common::TFrmMestreDetalhe {
 public:
     TfrmCadComissosXDescontos(ui::Component* owner, platform::db::Database& db);
     ~TfrmCadComissosXDescontos() override;
@@ -36,8 +39,17 @@ public:
     ui::Button *BtnIncluir, *BtnExcluir;
     void FormShow();
     void BtnIncluirClick();
-    void BtnExcluirClick();
-    platform::db::Query& Faixas() { return q_; }
+    // The band's removal: the window has no header of its own to delete.
+    void BtnExcluirClick() override;
+    void BtnGravaClick() override { BtnIncluirClick(); }
+    void BtnExcluiClick() override { BtnExcluirClick(); }
+    platform::db::Query& Faixas() { return Itens(); }
+
+private:
+    int Codigo() const override { return cod_vend; }
+    bool GravaCabecalho() override { return false; }
+    void ExcluiCabecalho() override {}
+    void AbrePaineis(bool, bool) override {}
 };
 
 // "Gera Comissões de Vendedores".
