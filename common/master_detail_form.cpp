@@ -364,4 +364,17 @@ void TFrmMestreDetalhe::BtnExcluiClick() {
     BuscaItens();
 }
 
+namespace {
+
+DefinicaoCabecalho SemBarra() {
+    DefinicaoCabecalho d;
+    d.barraPropria = true;
+    return d;
+}
+
+}  // namespace
+
+TFrmSoLinhas::TFrmSoLinhas(ui::Component* owner, db::Database& db, DefinicaoItens itens)
+    : TFrmMestreDetalhe(owner, db, SemBarra(), std::move(itens)) {}
+
 }  // namespace common

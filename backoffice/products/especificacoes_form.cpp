@@ -20,12 +20,6 @@ using platform::util::Trim;
 
 namespace {
 
-common::DefinicaoCabecalho SemBarra() {
-    common::DefinicaoCabecalho d;
-    d.barraPropria = true;
-    return d;
-}
-
 common::DefinicaoItens Componentes() {
     common::DefinicaoItens d;
     d.colunas = {{"COD_PRO_COMPOSICAO", "PROD.", 60}, {"NOME_PRO", "DESCRIÇÃO", 360}, {"QUANT", "QUANT.", 90, ",#0.000"}};
@@ -42,7 +36,7 @@ common::DefinicaoItens Componentes() {
 }  // namespace
 
 TFrmDefProduto::TFrmDefProduto(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmCadProduto& cadastro)
-    : TFrmMestreDetalhe(owner, db, SemBarra(), Componentes()), codEmp_(codEmp), cadastro_(cadastro) {
+    : TFrmSoLinhas(owner, db, Componentes()), codEmp_(codEmp), cadastro_(cadastro) {
     SetName("FrmDefProduto");
     SetCaption("Produto [Especificações]");
     SetBorderStyle(ui::BorderStyle::Dialog);

@@ -2,9 +2,8 @@
 // "Produto [Especificações]" (TFrmDefProduto), opened by the product register
 // after every save: the restaurant print places of the signed-in company and
 // the composition of the product the register shows. (The supplier,
-// nutrition and per-state pages are hidden in the back office.) On the
-// master/detail base without a toolbar: the product shown is the header
-// (given), its components the lines.
+// nutrition and per-state pages are hidden in the back office.) The product
+// shown is the header (given), its components the lines (TFrmSoLinhas).
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <common/master_detail_form.h>
@@ -19,7 +18,7 @@ namespace backoffice::products {
 namespace ui = platform::ui;
 class TFrmCadProduto;
 
-class TFrmDefProduto : public common::TFrmMestreDetalhe {
+class TFrmDefProduto : public common::TFrmSoLinhas {
 public:
     TFrmDefProduto(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmCadProduto& cadastro);
     ~TFrmDefProduto() override;
@@ -47,9 +46,6 @@ public:
 private:
     int CodPro() const;
     int Codigo() const override { return CodPro(); }
-    bool GravaCabecalho() override { return false; }
-    void ExcluiCabecalho() override {}
-    void AbrePaineis(bool, bool) override {}
     void MarcaLocais();
     int codEmp_;
     TFrmCadProduto& cadastro_;

@@ -33,12 +33,6 @@ void MostraErro(const std::exception& e) {
     else ui::ShowMessage(e.what());
 }
 
-common::DefinicaoCabecalho SemBarra() {
-    common::DefinicaoCabecalho d;
-    d.barraPropria = true;
-    return d;
-}
-
 common::DefinicaoItens FaixasDoVendedor() {
     common::DefinicaoItens d;
     const auto direita = ui::Alignment::RightJustify;
@@ -54,7 +48,7 @@ common::DefinicaoItens FaixasDoVendedor() {
 // ================================================================= bands
 
 TfrmCadComissosXDescontos::TfrmCadComissosXDescontos(ui::Component* owner, platform::db::Database& db)
-    : common::TFrmMestreDetalhe(owner, db, SemBarra(), FaixasDoVendedor()) {
+    : common::TFrmSoLinhas(owner, db, FaixasDoVendedor()) {
     SetName("frmCadComissosXDescontos");
     SetCaption("Cadastro Comissões X Desconto");
     SetClientSize(440, 380);

@@ -23,9 +23,8 @@
 namespace backoffice::sales {
 
 // "Cadastro Comissões X Desconto": the opener sets cod_vend and nome_vend.
-// On the master/detail base without a toolbar: the seller is the header
-// (given), the bands its lines.
-class TfrmCadComissosXDescontos : public common::TFrmMestreDetalhe {
+// The seller is the header (given), the bands its lines (TFrmSoLinhas).
+class TfrmCadComissosXDescontos : public common::TFrmSoLinhas {
 public:
     TfrmCadComissosXDescontos(ui::Component* owner, platform::db::Database& db);
     ~TfrmCadComissosXDescontos() override;
@@ -47,9 +46,6 @@ public:
 
 private:
     int Codigo() const override { return cod_vend; }
-    bool GravaCabecalho() override { return false; }
-    void ExcluiCabecalho() override {}
-    void AbrePaineis(bool, bool) override {}
 };
 
 // "Gera Comissões de Vendedores".

@@ -22,12 +22,6 @@ std::function<void()>& TFrmCadTabPreco::TrocaCliente() {
 
 namespace {
 
-common::DefinicaoCabecalho SoTeclas() {
-    common::DefinicaoCabecalho d;
-    d.barraPropria = true;
-    return d;
-}
-
 common::DefinicaoItens Precos() {
     common::DefinicaoItens d;
     d.colunas = {{"COD_BARRA", "Cód. Barras", 120}, {"COD_PRODUTO", "Cód. Produto", 90},
@@ -40,7 +34,7 @@ common::DefinicaoItens Precos() {
 }  // namespace
 
 TFrmCadTabPreco::TFrmCadTabPreco(ui::Component* owner, platform::db::Database& db)
-    : TFrmMestreDetalhe(owner, db, SoTeclas(), Precos()) {
+    : TFrmSoLinhas(owner, db, Precos()) {
     SetName("FrmCadTabPreco");
     SetCaption("Cadastro Tabela de Preço");
     SetBorderStyle(ui::BorderStyle::Single);

@@ -1,8 +1,8 @@
 #pragma once
 // TFrmCadTabPreco ("Cadastro Tabela de Preço"): the own prices of one
 // customer, created by the customer lookup's Tag 46 with the customer set.
-// On the master/detail base with its own keys: the customer is the header,
-// given and never saved here; the prices are the base's lines.
+// The customer is the header, given and never saved here; the prices are
+// the master/detail base's lines (TFrmSoLinhas).
 #include "backoffice/sales/precos_cliente.h"
 #include "backoffice/sales/ui.h"
 
@@ -20,7 +20,7 @@
 
 namespace backoffice::sales {
 
-class TFrmCadTabPreco : public common::TFrmMestreDetalhe {
+class TFrmCadTabPreco : public common::TFrmSoLinhas {
 public:
     TFrmCadTabPreco(ui::Component* owner, platform::db::Database& db);
     ~TFrmCadTabPreco() override;
@@ -55,9 +55,6 @@ public:
 
 private:
     int Codigo() const override { return COD_CLIENTE; }
-    bool GravaCabecalho() override { return false; }
-    void ExcluiCabecalho() override {}
-    void AbrePaineis(bool, bool) override {}
     void TeclaDaJanela(ui::Word& key, ui::ShiftState shift) override;
     void Mostra(const ProdutoPreco& p);
 };

@@ -702,3 +702,42 @@ TEST_F(MestreDetalhe, AListBesideTheLinesIsReadAndClosedWithThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines of a header given by the opener (document 7).
+class TFrmLinhasDe7 : public common::TFrmSoLinhas {
+public:
+    explicit TFrmLinhasDe7(db::Database& banco) : TFrmSoLinhas(nullptr, banco, Linhas(banco)) {
+        CriaGrade(this, {0, 0, 300, 100});
+        CriaBotoesDaLinha(this, {0, 110, 80, 26}, {90, 110, 80, 26}, "Incluir", "Excluir");
+        Criado();
+    }
+
+private:
+    int Codigo() const override { return 7; }
+};
+
+TEST_F(MestreDetalhe, LinesOfAGivenHeaderOnly) {
+    for (int ordem : {1, 2}) Executa(tdb.Db(), "INSERT INTO TESTE_LINHA VALUES (7, " + std::to_string(ordem) + ", 'L')", 0);
+    Executa(tdb.Db(), "INSERT INTO TESTE_LINHA VALUES (8, 1, 'X')", 0);
+    TFrmLinhasDe7 f(tdb.Db());
+    EXPECT_EQ(f.ToolBar1, nullptr);
+    EXPECT_EQ(f.Panel1, nullptr);
+    f.Show();
+    EXPECT_FALSE(f.Itens().Active()) << "showing reads nothing by itself";
+    f.BuscaItens();
+    EXPECT_EQ(f.DBGrid1->RowCount(), 2);
+    EXPECT_FALSE(f.BtnGravarClick()) << "no header is saved here";
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM TESTE_DOC"), "0");
+    f.DBGrid1->SelectRow(0);
+    Messages().Answer(ui::IDYES);
+    f.BtnExclui->Click();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão do Item?");
+    EXPECT_EQ(Um("SELECT LIST(COD || ':' || ORDEM, ' ') FROM TESTE_LINHA"), "7:2 8:1");
+    EXPECT_EQ(f.DBGrid1->RowCount(), 1);
+    f.Close();
+    EXPECT_FALSE(f.Itens().Active());
+}
+
+}  // namespace
