@@ -69,7 +69,11 @@ ui::DBGrid* TFrmMestreDetalhe::Grade(ui::Control* pai, Area a, const char* nome,
     ds = new ui::DataSource(this);
     ds->SetDataSet(&q);
     g->SetDataSource(ds);
-    for (const auto& c : colunas) g->AddColumn(c.campo, c.titulo, c.largura).displayFormat = c.formato;
+    for (const auto& c : colunas) {
+        auto& coluna = g->AddColumn(c.campo, c.titulo, c.largura);
+        coluna.displayFormat = c.formato;
+        coluna.alignment = c.alinhamento;
+    }
     g->ApplyColumns();
     return g;
 }
@@ -359,5 +363,18 @@ void TFrmMestreDetalhe::BtnExcluiClick() {
     LimpaItens();
     BuscaItens();
 }
+
+namespace {
+
+DefinicaoCabecalho SemBarra() {
+    DefinicaoCabecalho d;
+    d.barraPropria = true;
+    return d;
+}
+
+}  // namespace
+
+TFrmSoLinhas::TFrmSoLinhas(ui::Component* owner, db::Database& db, DefinicaoItens itens)
+    : TFrmMestreDetalhe(owner, db, SemBarra(), std::move(itens)) {}
 
 }  // namespace common

@@ -62,6 +62,7 @@ struct ColunaItens {
     std::string campo, titulo;
     int largura = 64;
     std::string formato = {};  // display format, "" for the field's own
+    platform::ui::Alignment alinhamento = platform::ui::Alignment::LeftJustify;
 };
 
 // Another list of the document beside its lines (a history, its notes): read
@@ -254,6 +255,19 @@ private:
         platform::ui::DBGrid* grade = nullptr;
     };
     std::vector<std::unique_ptr<ListaAberta>> aoLado_;
+};
+
+// The lines of a header its opener gives (a customer's prices, a product's
+// components): no toolbar, no header saved or deleted here; the window says
+// whose lines they are (Codigo) and keeps the base's lines, grid and buttons.
+class TFrmSoLinhas : public TFrmMestreDetalhe {
+public:
+    TFrmSoLinhas(platform::ui::Component* owner, platform::db::Database& db, DefinicaoItens itens);
+
+protected:
+    bool GravaCabecalho() override { return false; }
+    void ExcluiCabecalho() override {}
+    void AbrePaineis(bool, bool) override {}
 };
 
 }  // namespace common

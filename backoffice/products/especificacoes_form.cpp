@@ -18,8 +18,25 @@ namespace backoffice::products {
 
 using platform::util::Trim;
 
+namespace {
+
+common::DefinicaoItens Componentes() {
+    common::DefinicaoItens d;
+    d.colunas = {{"COD_PRO_COMPOSICAO", "PROD.", 60}, {"NOME_PRO", "DESCRIÇÃO", 360}, {"QUANT", "QUANT.", 90, ",#0.000"}};
+    d.abre = [](platform::db::Query& q, int codPro) {
+        q.SetSQL("SELECT C.COD_PRO_COMPOSICAO, P.NOME_PRO, C.QUANT FROM PRODUTOS_COMPOSICAO C INNER JOIN PRODUTO P ON "
+                 "P.COD_PRO = C.COD_PRO_COMPOSICAO WHERE C.COD_PRO = :CODPRO ORDER BY P.NOME_PRO");
+        q.ParamByName("CODPRO").SetAsInteger(codPro);
+        q.Open();
+    };
+    d.ultimaLinha = false;
+    return d;
+}
+
+}  // namespace
+
 TFrmDefProduto::TFrmDefProduto(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmCadProduto& cadastro)
-    : TForm(owner), db_(db), codEmp_(codEmp), cadastro_(cadastro), tr_(db), comp_(db, tr_) {
+    : TFrmSoLinhas(owner, db, Componentes()), codEmp_(codEmp), cadastro_(cadastro) {
     SetName("FrmDefProduto");
     SetCaption("Produto [Especificações]");
     SetBorderStyle(ui::BorderStyle::Dialog);
@@ -60,17 +77,9 @@ TFrmDefProduto::TFrmDefProduto(ui::Component* owner, platform::db::Database& db,
     lq->SetCaption("Quant.");
     EdtQuant = cria(new common::TCurrencyEdit(this), TabSheet3, "EdtQuant", 474, 26, 90);
     EdtQuant->SetDecimalPlaces(3);
-    DBGridComp = cria(new ui::DBGrid(this), TabSheet3, "DBGridComp", 10, 56, 560, 250);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&comp_);
-    DBGridComp->SetDataSource(ds_);
-    DBGridComp->AddColumn("COD_PRO_COMPOSICAO", "PROD.", 60);
-    DBGridComp->AddColumn("NOME_PRO", "DESCRIÇÃO", 360);
-    DBGridComp->AddColumn("QUANT", "QUANT.", 90).displayFormat = ",#0.000";
-    BtnGrava = cria(new ui::Button(this), TabSheet3, "BtnGrava", 10, 312, 100, 28);
-    BtnGrava->SetCaption("&Gravar");
-    BtnExclui = cria(new ui::Button(this), TabSheet3, "BtnExclui", 120, 312, 100, 28);
-    BtnExclui->SetCaption("&Excluir");
+    CriaGrade(TabSheet3, {10, 56, 560, 250}, "DBGridComp");
+    DBGridComp = DBGrid1;
+    CriaBotoesDaLinha(TabSheet3, {10, 312, 100, 28}, {120, 312, 100, 28}, "&Gravar", "&Excluir");
     BtnConcluir = cria(new ui::Button(this), this, "BtnConcluir", 490, 398, 100, 30);
     BtnConcluir->SetCaption("Concluir");
 
@@ -82,11 +91,8 @@ TFrmDefProduto::TFrmDefProduto(ui::Component* owner, platform::db::Database& db,
     pro.tag = 28;
     pro.criaConsulta = [this] { return new TFrmConsProd(this, db_, codEmp_); };
     pro.focoAposConsulta = BtnConcluir;
-    campoPro_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(pro), BtnConsProd);
-    common::AoClicar(this, {{BitBtn1, &TFrmDefProduto::BitBtn1Click},
-                            {BitBtn2, &TFrmDefProduto::BitBtn2Click},
-                            {BtnGrava, &TFrmDefProduto::BtnGravaClick},
-                            {BtnExclui, &TFrmDefProduto::BtnExcluiClick}});
+    Campo(*EdtCodPro, *EdtNomePro, std::move(pro), BtnConsProd);
+    common::AoClicar(this, {{BitBtn1, &TFrmDefProduto::BitBtn1Click}, {BitBtn2, &TFrmDefProduto::BitBtn2Click}});
     BtnConcluir->OnClick = [this](ui::Component&) { Close(); };
     PC->OnChange = [this](ui::Component&) {
         if (PC->ActivePageIndex() != 1) return;
@@ -98,18 +104,10 @@ TFrmDefProduto::TFrmDefProduto(ui::Component* owner, platform::db::Database& db,
     };
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        comp_.Close();
-        if (tr_.InTransaction()) tr_.Commit();
-    };
     Criado();
 }
 
-TFrmDefProduto::~TFrmDefProduto() {
-    PC->OnChange = {};
-    DBGridComp->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
-}
+TFrmDefProduto::~TFrmDefProduto() { PC->OnChange = {}; }
 
 int TFrmDefProduto::CodPro() const { return platform::sys::StrToIntDef(Trim(cadastro_.cod_pro->Text()), 0); }
 
@@ -168,15 +166,7 @@ void TFrmDefProduto::BitBtn2Click() {
     LocaisChange();
 }
 
-void TFrmDefProduto::CarregaComposicao() {
-    comp_.Close();
-    if (tr_.InTransaction()) tr_.Commit();
-    tr_.StartTransaction();
-    comp_.SetSQL("SELECT C.COD_PRO_COMPOSICAO, P.NOME_PRO, C.QUANT FROM PRODUTOS_COMPOSICAO C INNER JOIN PRODUTO P ON "
-                 "P.COD_PRO = C.COD_PRO_COMPOSICAO WHERE C.COD_PRO = :CODPRO ORDER BY P.NOME_PRO");
-    comp_.ParamByName("CODPRO").SetAsInteger(CodPro());
-    comp_.Open();
-}
+void TFrmDefProduto::CarregaComposicao() { BuscaItens(); }
 
 void TFrmDefProduto::BtnGravaClick() {
     const auto r = GravaComposicao(db_, CodPro(), EdtCodPro->Text(), EdtQuant->Value());
@@ -193,10 +183,11 @@ void TFrmDefProduto::BtnGravaClick() {
 }
 
 void TFrmDefProduto::BtnExcluiClick() {
-    if (!comp_.Active() || comp_.IsEmpty()) return;
+    auto& comp = Itens();
+    if (!comp.Active() || comp.IsEmpty()) return;
     if (ui::MessageBox("Confirma a Exclusão do Produto?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
-    const auto r = ExcluiComposicao(db_, CodPro(), comp_.FieldByName("COD_PRO_COMPOSICAO").AsInteger());
+    const auto r = ExcluiComposicao(db_, CodPro(), comp.FieldByName("COD_PRO_COMPOSICAO").AsInteger());
     if (!r.ok) ui::ShowMessage(r.mensagem);
     CarregaComposicao();
     EdtCodPro->SetText("");

@@ -2,15 +2,15 @@
 // "Produto [Especificações]" (TFrmDefProduto), opened by the product register
 // after every save: the restaurant print places of the signed-in company and
 // the composition of the product the register shows. (The supplier,
-// nutrition and per-state pages are hidden in the back office.)
+// nutrition and per-state pages are hidden in the back office.) The product
+// shown is the header (given), its components the lines (TFrmSoLinhas).
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/master_detail_form.h>
 #include <platform/db/query.h>
-#include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
 
-#include <memory>
 #include <vector>
 
 namespace backoffice::products {
@@ -18,7 +18,7 @@ namespace backoffice::products {
 namespace ui = platform::ui;
 class TFrmCadProduto;
 
-class TFrmDefProduto : public common::TForm {
+class TFrmDefProduto : public common::TFrmSoLinhas {
 public:
     TFrmDefProduto(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmCadProduto& cadastro);
     ~TFrmDefProduto() override;
@@ -30,7 +30,7 @@ public:
     ui::Button *BitBtn1, *BitBtn2, *BtnConcluir;
     common::TEdit *EdtCodPro, *EdtNomePro;
     common::TCurrencyEdit* EdtQuant;
-    ui::Button *BtnConsProd, *BtnGrava, *BtnExclui;
+    ui::Button* BtnConsProd;  // BtnGrava and BtnExclui: the line's, the base's
     ui::DBGrid* DBGridComp;
 
     void FormShow();
@@ -38,23 +38,19 @@ public:
     void LocaisChange();
     void BitBtn1Click();  // "Limpar seleção"
     void BitBtn2Click();  // "Selecionar todos"
-    void BtnGravaClick();
-    void BtnExcluiClick();
+    void BtnGravaClick() override;
+    void BtnExcluiClick() override;
     void CarregaComposicao();
-    platform::db::Query& Composicao() { return comp_; }
+    platform::db::Query& Composicao() { return Itens(); }
 
 private:
     int CodPro() const;
+    int Codigo() const override { return CodPro(); }
     void MarcaLocais();
-    platform::db::Database& db_;
     int codEmp_;
     TFrmCadProduto& cadastro_;
-    platform::db::Transaction tr_;
-    platform::db::Query comp_;
-    ui::DataSource* ds_;
     ui::Panel* painelLocais_;
     bool marcando_ = false;
-    std::unique_ptr<common::CampoCodigo> campoPro_;
 };
 
 }  // namespace backoffice::products

@@ -37,9 +37,19 @@ ui::ToolButton* Botao(ui::ToolBar* bar, const char* nome, const char* caption) {
     return b;
 }
 
+common::DefinicaoCabecalho BarraDaGrade(const std::string& funcao) {
+    common::DefinicaoCabecalho d;
+    d.acesso = funcao;
+    d.barraPropria = true;
+    return d;
+}
+
 }  // namespace
 
-TfrmCadNovoNew::TfrmCadNovoNew(ui::Component* owner) : common::TForm(owner) {
+TfrmCadNovoNew::TfrmCadNovoNew(ui::Component* owner, db::Database& db, const std::string& funcao,
+                               common::DefinicaoItens itens)
+    : common::TFrmMestreDetalhe(owner, db, BarraDaGrade(funcao), std::move(itens)) {
+    Funcao = funcao;
     SetName("frmCadNovoNew");
     SetCaption("FrmCadNovo");
     SetKeyPreview(true);
@@ -91,12 +101,6 @@ TfrmCadNovoNew::TfrmCadNovoNew(ui::Component* owner) : common::TForm(owner) {
             btnFiltrar->Click();
         }
     };
-    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            Close();
-        }
-    };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnCloseQuery = [this](ui::Component&, bool& podeFechar) {
         if (!Editando()) return;
@@ -106,13 +110,23 @@ TfrmCadNovoNew::TfrmCadNovoNew(ui::Component* owner) : common::TForm(owner) {
         }
         Dados()->Cancel();
     };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    OnClose = [this](ui::Component&, ui::CloseAction& a) {
+        FechaItens();
+        a = ui::CloseAction::Free;
+    };
     EstadoMudou();
 }
 
 TfrmCadNovoNew::~TfrmCadNovoNew() {
     ligacao_->SetSource(nullptr);
     VisualizaConsulta->SetDataSource(nullptr);
+}
+
+void TfrmCadNovoNew::TeclaDaJanela(ui::Word& key, ui::ShiftState) {
+    if (key == ui::VK_ESCAPE) {
+        key = 0;
+        Close();
+    }
 }
 
 bool TfrmCadNovoNew::Editando() const {

@@ -5,11 +5,13 @@
 // toolbar that follows the data set's state, asking the rights of `Funcao`
 // as the state changes. The descendant connects its data set to DSPadrao
 // (an editable one, a MemDataSet read by its service) and saves through
-// its service in Grava.
+// its service in Grava. On the master/detail base with its own toolbar: a
+// record's lines, when it has any, are the base's (DefinicaoItens).
 #include "backoffice/sales/cadastro_grade.h"
 #include "backoffice/sales/ui.h"
 
 #include <common/interposer.h>
+#include <common/master_detail_form.h>
 
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
@@ -20,11 +22,14 @@
 
 namespace backoffice::sales {
 
-class TfrmCadNovoNew : public common::TForm {
+class TfrmCadNovoNew : public common::TFrmMestreDetalhe {
 public:
-    explicit TfrmCadNovoNew(ui::Component* owner = nullptr);
+    // `funcao`: the access code (Funcao); `itens`: the record's lines.
+    TfrmCadNovoNew(ui::Component* owner, platform::db::Database& db, const std::string& funcao,
+                   common::DefinicaoItens itens = {});
     ~TfrmCadNovoNew() override;
 
+    // The window's own toolbar (the base's tool buttons stay unbuilt).
     ui::ToolBar* ToolBar1;
     ui::ToolButton *BtnNovo, *BtnSalvar, *BtnCancelar, *BtnAlterar, *BtnExcluir, *BtnAtualizar, *BtnSair;
     ui::PageControl* Paginas;
@@ -44,11 +49,11 @@ public:
     std::string StringSearch() const { return PadraoFiltroGrade(edtFiltro->Text()); }
 
     virtual void FormShow();
-    virtual void BtnNovoClick();
+    void BtnNovoClick() override;
     virtual void BtnSalvarClick();
-    virtual void BtnCancelarClick();
-    virtual void BtnAlterarClick();
-    virtual void BtnExcluirClick();
+    void BtnCancelarClick() override;
+    void BtnAlterarClick() override;
+    void BtnExcluirClick() override;
     virtual void BtnAtualizarClick() { Atualiza(); }
     virtual void FiltrarClick() {}
     // A click on a list column's title: that column bold and searched.
@@ -70,6 +75,12 @@ protected:
     virtual void Exclui();
     // Reads the list again.
     virtual void Atualiza() {}
+    // The header is the data set's row: saved and deleted as above, the
+    // toolbar following the data set's state; Esc closes.
+    bool GravaCabecalho() override { return Grava(); }
+    void ExcluiCabecalho() override { Exclui(); }
+    void AbrePaineis(bool, bool) override {}
+    void TeclaDaJanela(ui::Word& key, ui::ShiftState shift) override;
 
 public:
     // The current row moved or the rows were read again.

@@ -33,51 +33,50 @@ void MostraErro(const std::exception& e) {
     else ui::ShowMessage(e.what());
 }
 
+common::DefinicaoItens FaixasDoVendedor() {
+    common::DefinicaoItens d;
+    const auto direita = ui::Alignment::RightJustify;
+    d.colunas = {{"PORC_DESCONTO", "Desconto ( % )", 150, "0.00 %", direita},
+                 {"PORC_COMISSAO", "Comissão ( % )", 150, "0.00 %", direita}};
+    d.abre = [](db::Query& q, int codVend) { AbreFaixas(q, codVend); };
+    d.ultimaLinha = false;
+    return d;
+}
+
 }  // namespace
 
 // ================================================================= bands
 
 TfrmCadComissosXDescontos::TfrmCadComissosXDescontos(ui::Component* owner, platform::db::Database& db)
-    : common::TForm(owner), ListaPropria(db) {
+    : common::TFrmSoLinhas(owner, db, FaixasDoVendedor()) {
     SetName("frmCadComissosXDescontos");
     SetCaption("Cadastro Comissões X Desconto");
     SetClientSize(440, 380);
     GroupVendedor = ComTexto<ui::GroupBox>(this, this, "GroupVendedor", " Vendedor : ", 8, 8, 424, 44);
     LblVendedor = Cria<ui::Label>(this, GroupVendedor, "LblVendedor", 10, 18, 400, 18);
-    ds_ = FonteDe(this, q_);
-    GridFaixas = GradeDe(this, this, "GridFaixas", 8, 60, 424, 220, ds_);
-    auto& d = GridFaixas->AddColumn("PORC_DESCONTO", "Desconto ( % )", 150);
-    d.displayFormat = "0.00 %";
-    d.alignment = ui::Alignment::RightJustify;
-    auto& c = GridFaixas->AddColumn("PORC_COMISSAO", "Comissão ( % )", 150);
-    c.displayFormat = "0.00 %";
-    c.alignment = ui::Alignment::RightJustify;
-    GridFaixas->ApplyColumns();
+    CriaGrade(this, {8, 60, 424, 220}, "GridFaixas");
+    GridFaixas = DBGrid1;
     CriaRotulo(this, this, " Desconto ( % ) :", 8, 294);
     EdtDesconto = Cria<common::TCurrencyEdit>(this, this, "EdtDesconto", 120, 290, 90);
     EdtDesconto->SetDecimalPlaces(2);
     CriaRotulo(this, this, "Comissão ( % ) :", 220, 294);
     EdtComissao = Cria<common::TCurrencyEdit>(this, this, "EdtComissao", 330, 290, 90);
     EdtComissao->SetDecimalPlaces(2);
-    BtnIncluir = Botao(this, this, "BtnIncluir", "Incluir", 8, 330, 120);
-    BtnExcluir = Botao(this, this, "BtnExcluir", "Excluir", 136, 330, 120);
-    BtnIncluir->OnClick = [this](ui::Component&) { BtnIncluirClick(); };
-    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
+    CriaBotoesDaLinha(this, {8, 330, 120, 28}, {136, 330, 120, 28}, "Incluir", "Excluir", "BtnIncluir", "BtnExcluir");
+    BtnIncluir = BtnGrava;
+    BtnExcluir = BtnExclui;
     OnShow = [this](ui::Component&) { FormShow(); };
-    FechaAoSair(*this, tr_, {&q_});
     Criado();
 }
 
-TfrmCadComissosXDescontos::~TfrmCadComissosXDescontos() {
-    Solta(GridFaixas, ds_);
-}
+TfrmCadComissosXDescontos::~TfrmCadComissosXDescontos() = default;
 
 void TfrmCadComissosXDescontos::FormShow() {
     LblVendedor->SetCaption(std::to_string(cod_vend) + " - " + nome_vend);
     EdtDesconto->SetValue(0);
     EdtComissao->SetValue(0);
     try {
-        AbreFaixas(q_, cod_vend);
+        BuscaItens();
     } catch (const std::exception& e) {
         MostraErro(e);
     }
@@ -86,7 +85,7 @@ void TfrmCadComissosXDescontos::FormShow() {
 void TfrmCadComissosXDescontos::BtnIncluirClick() {
     try {
         if (!IncluiFaixa(db_, cod_vend, EdtDesconto->Value(), EdtComissao->Value())) return;
-        AbreFaixas(q_, cod_vend);
+        BuscaItens();
         EdtDesconto->SetValue(0);
         EdtComissao->SetValue(0);
     } catch (const std::exception& e) {
@@ -95,10 +94,11 @@ void TfrmCadComissosXDescontos::BtnIncluirClick() {
 }
 
 void TfrmCadComissosXDescontos::BtnExcluirClick() {
-    if (!q_.Active() || q_.IsEmpty() || q_.FieldByName("COD").IsNull()) return;
+    auto& q = Itens();
+    if (!q.Active() || q.IsEmpty() || q.FieldByName("COD").IsNull()) return;
     try {
-        ExcluiFaixa(db_, q_.FieldByName("COD").AsInteger());
-        AbreFaixas(q_, cod_vend);
+        ExcluiFaixa(db_, q.FieldByName("COD").AsInteger());
+        BuscaItens();
     } catch (const std::exception& e) {
         MostraErro(e);
     }

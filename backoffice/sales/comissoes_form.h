@@ -9,6 +9,7 @@
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/master_detail_form.h>
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -22,7 +23,8 @@
 namespace backoffice::sales {
 
 // "Cadastro Comissões X Desconto": the opener sets cod_vend and nome_vend.
-class TfrmCadComissosXDescontos : public common::TForm, private ListaPropria {
+// The seller is the header (given), the bands its lines (TFrmSoLinhas).
+class TfrmCadComissosXDescontos : public common::TFrmSoLinhas {
 public:
     TfrmCadComissosXDescontos(ui::Component* owner, platform::db::Database& db);
     ~TfrmCadComissosXDescontos() override;
@@ -36,8 +38,14 @@ public:
     ui::Button *BtnIncluir, *BtnExcluir;
     void FormShow();
     void BtnIncluirClick();
-    void BtnExcluirClick();
-    platform::db::Query& Faixas() { return q_; }
+    // The band's removal: the window has no header of its own to delete.
+    void BtnExcluirClick() override;
+    void BtnGravaClick() override { BtnIncluirClick(); }
+    void BtnExcluiClick() override { BtnExcluirClick(); }
+    platform::db::Query& Faixas() { return Itens(); }
+
+private:
+    int Codigo() const override { return cod_vend; }
 };
 
 // "Gera Comissões de Vendedores".

@@ -22,13 +22,20 @@ namespace {
 void Mostra(const RecusaFrigobar& r) { common::MensagemDialogo(r.what(), r.titulo, r.icone); }
 void MostraSemDireito() { common::MensagemDialogo(kSemPermissaoGrade, kTituloPermissoesGrade, "INFO"); }
 
+common::DefinicaoItens ItensDoModelo(FrigobarService& s) {
+    common::DefinicaoItens d;
+    d.colunas = {{"COD_PRO", "Código", 80}, {"NOME_PRO", "Produto", 380}, {"QUANTIDADE", "Quantidade", 100, ",0.00"}};
+    d.abre = [&s](db::Query& q, int id) { s.AbreItens(q, id); };
+    d.ultimaLinha = false;
+    return d;
+}
+
 }  // namespace
 
 TfrmCadFrigobar::TfrmCadFrigobar(ui::Component* owner, db::Database& db, int codEmp)
-    : TfrmCadNovoNew(owner), servico_(db, codEmp), trItens_(db), itens_(db, trItens_) {
+    : TfrmCadNovoNew(owner, db, kAcessoFrigobar, ItensDoModelo(servico_)), servico_(db, codEmp) {
     SetName("frmCadFrigobar");
     SetCaption("Cadastro do Frigobar");
-    Funcao = kAcessoFrigobar;
 
     CriaRotulo(this, TabManutencao, "Frigobar", 8, 10);
     DBEdtDescricao = Cria<ui::DBEdit>(this, TabManutencao, "DBEdtDescricao", 8, 28, 300);
@@ -49,13 +56,14 @@ TfrmCadFrigobar::TfrmCadFrigobar(ui::Component* owner, db::Database& db, int cod
     EdtQuantidade = Cria<common::TCurrencyEdit>(this, GrpItens, "EdtQuantidade", 496, 36, 110);
     EdtQuantidade->SetDecimalPlaces(2);
     BtnNovoItem = ComTexto<ui::Button>(this, GrpItens, "BtnNovoItem", "Novo", 8, 66, 80, 26);
-    BtnExcluirItem = ComTexto<ui::Button>(this, GrpItens, "BtnExcluirItem", "Excluir", 92, 66, 80, 26);
-    BtnSalvarItem = ComTexto<ui::Button>(this, GrpItens, "BtnSalvarItem", "Salvar", 176, 66, 80, 26);
+    CriaBotoesDaLinha(GrpItens, {176, 66, 80, 26}, {92, 66, 80, 26}, "Salvar", "Excluir", "BtnSalvarItem",
+                      "BtnExcluirItem");
+    BtnSalvarItem = BtnGrava;
+    BtnExcluirItem = BtnExclui;
+    BtnExcluirItem->SetTabOrder(BtnSalvarItem->TabOrder());  // "Excluir" stands before "Salvar"
     BtnCancelarItem = ComTexto<ui::Button>(this, GrpItens, "BtnCancelarItem", "Cancelar", 260, 66, 80, 26);
-    dsItens_ = FonteDe(this, itens_);
-    DBGridItens = GradeDe(this, GrpItens, "DBGridItens", 8, 98, 600, 192, dsItens_);
-    PoeColunas(*DBGridItens, {{"COD_PRO", "Código", 80}, {"NOME_PRO", "Produto", 380},
-                              {"QUANTIDADE", "Quantidade", 100, ",0.00"}});
+    CriaGrade(GrpItens, {8, 98, 600, 192}, "DBGridItens");
+    DBGridItens = DBGrid1;
 
     PoeColunas(*VisualizaConsulta, {{"IDFRIGOBAR", "Código", 70}, {"DESCRICAO", "Frigobar", 240},
                                     {"DATA_CADASTRO", "Data Cadastro", 100, "dd/mm/yyyy"}, {"OBS", "Observação", 200}});
@@ -81,7 +89,7 @@ TfrmCadFrigobar::TfrmCadFrigobar(ui::Component* owner, db::Database& db, int cod
         };
         d.semVerificar = [this] { return !inserindoItem_ || platform::util::Trim(EdtCodPro->Text()) == "0"; };
         d.focoAposConsulta = EdtQuantidade;
-        produto_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(d), BtnPesqProduto);
+        produto_ = &Campo(*EdtCodPro, *EdtNomePro, std::move(d), BtnPesqProduto);
     }
     EdtCodPro->OnExit = [this, anterior = EdtCodPro->OnExit](ui::Component& c) {
         // An empty code or "0" only clears it.
@@ -92,8 +100,6 @@ TfrmCadFrigobar::TfrmCadFrigobar(ui::Component* owner, db::Database& db, int cod
         if (inserindoItem_ && GanchosDoFrigobar().cadastroProduto) GanchosDoFrigobar().cadastroProduto();
     };
     Cliques(this, {{BtnNovoItem, &TfrmCadFrigobar::BtnNovoItemClick},
-            {BtnSalvarItem, &TfrmCadFrigobar::BtnSalvarItemClick},
-            {BtnExcluirItem, &TfrmCadFrigobar::BtnExcluirItemClick},
             {BtnCancelarItem, &TfrmCadFrigobar::BtnCancelarItemClick}});
     DBEdtObs->OnExit = [this](ui::Component&) {
         if (Editando()) BtnSalvarClick();
@@ -118,11 +124,8 @@ TfrmCadFrigobar::TfrmCadFrigobar(ui::Component* owner, db::Database& db, int cod
 
 TfrmCadFrigobar::~TfrmCadFrigobar() {
     Paginas->OnChange = nullptr;  // the pages removed while the form goes would fire it
-    produto_.reset();
     DBEdtDescricao->SetDataSource(nullptr);
     Solta(DBEdtObs, DSPadrao);
-    Solta(DBGridItens, dsItens_);
-    itens_.Close();
 }
 
 int TfrmCadFrigobar::ModeloAtual() const {
@@ -166,15 +169,11 @@ void TfrmCadFrigobar::Localiza(int id) {
 void TfrmCadFrigobar::RegistroMudou() { AbreItens(); }
 
 void TfrmCadFrigobar::AbreItens() {
-    const int id = ModeloAtual();
     try {
-        if (trItens_.InTransaction()) trItens_.Commit();
-        if (id == 0) {
-            itens_.Close();
-            return;
-        }
-        trItens_.StartTransaction();
-        servico_.AbreItens(itens_, id);
+        if (ModeloAtual() == 0)
+            FechaItens();
+        else
+            BuscaItens();
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
     }
@@ -198,7 +197,7 @@ void TfrmCadFrigobar::BtnNovoClick() {
     DBEdtDescricao->DataChanged();
     DBEdtObs->DataChanged();
     ItemPronto(false);
-    itens_.Close();
+    FechaItens();
     GrpItens->SetEnabled(false);
     DBEdtDescricao->SetFocus();
 }
@@ -300,8 +299,8 @@ void TfrmCadFrigobar::BtnSalvarItemClick() {
 }
 
 void TfrmCadFrigobar::BtnExcluirItemClick() {
-    if (!itens_.Active() || itens_.IsEmpty() || inserindoItem_) return;
-    const int item = itens_.FieldByName("IDITENSFRIGOBAR").AsInteger();
+    if (!Itens().Active() || Itens().IsEmpty() || inserindoItem_) return;
+    const int item = Itens().FieldByName("IDITENSFRIGOBAR").AsInteger();
     if (common::MensagemDialogo("Deseja excluir este registro?", "Itens do Frigobar", "PERGUNTA")) {
         try {
             servico_.ExcluiItem(item);

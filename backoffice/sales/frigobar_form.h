@@ -1,16 +1,15 @@
 #pragma once
 // TfrmCadFrigobar ("Cadastro do Frigobar", menu C1032): the minibar models
-// on the grid register base, with the panel of a model's products.
+// on the grid register base, with the panel of a model's products: the
+// products are the master/detail base's lines.
 #include "backoffice/sales/cadastro_grade_form.h"
 #include "backoffice/sales/frigobar.h"
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <platform/db/query.h>
-#include <platform/db/transaction.h>
 
 #include <functional>
-#include <memory>
 
 namespace backoffice::sales {
 
@@ -47,12 +46,13 @@ public:
     void BtnSalvarItemClick();
     void BtnExcluirItemClick();
     void BtnCancelarItemClick();
+    void BtnGravaClick() override { BtnSalvarItemClick(); }
+    void BtnExcluiClick() override { BtnExcluirItemClick(); }
     // The product chosen in its lookup (Tag 105).
     void InsereProduto(int codPro);
     bool InserindoItem() const { return inserindoItem_; }
 
     platform::db::MemDataSet& Modelos() { return modelos_; }
-    platform::db::Query& Itens() { return itens_; }
     FrigobarService& Servico() { return servico_; }
 
 protected:
@@ -62,6 +62,7 @@ protected:
 
 private:
     int ModeloAtual() const;
+    int Codigo() const override { return ModeloAtual(); }
     void AbreItens();
     void ItemPronto(bool inserindo);
     void Localiza(int id);
@@ -69,10 +70,7 @@ private:
 
     FrigobarService servico_;
     platform::db::MemDataSet modelos_;
-    platform::db::Transaction trItens_;
-    platform::db::Query itens_;
-    ui::DataSource* dsItens_;
-    std::unique_ptr<common::CampoCodigo> produto_;
+    common::CampoCodigo* produto_ = nullptr;
     bool inserindoItem_ = false;
 };
 

@@ -1,7 +1,6 @@
 #include "backoffice/sales/precos_cliente_form.h"
 
 #include "backoffice/sales/controles.h"
-#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/nomes.h"
 
 #include <common/control_builder.h>
@@ -21,8 +20,21 @@ std::function<void()>& TFrmCadTabPreco::TrocaCliente() {
     return f;
 }
 
+namespace {
+
+common::DefinicaoItens Precos() {
+    common::DefinicaoItens d;
+    d.colunas = {{"COD_BARRA", "Cód. Barras", 120}, {"COD_PRODUTO", "Cód. Produto", 90},
+                 {"PRODUTO", "Descrição", 330}, {"VALOR_VENDA", "Valor Venda", 100}};
+    d.abre = [](platform::db::Query& q, int codCliente) { AbrePrecosCliente(q, codCliente); };
+    d.ultimaLinha = false;
+    return d;
+}
+
+}  // namespace
+
 TFrmCadTabPreco::TFrmCadTabPreco(ui::Component* owner, platform::db::Database& db)
-    : TForm(owner), ListaPropria(db) {
+    : TFrmSoLinhas(owner, db, Precos()) {
     SetName("FrmCadTabPreco");
     SetCaption("Cadastro Tabela de Preço");
     SetBorderStyle(ui::BorderStyle::Single);
@@ -34,10 +46,7 @@ TFrmCadTabPreco::TFrmCadTabPreco(ui::Component* owner, platform::db::Database& d
     CriaRotulo(this, this, "Código Cliente :", 460, 10);
     LCodCliente = Cria<ui::Label>(this, this, "LCodCliente", 580, 10, 100, 16);
     BtnTrocarCliente = ComTexto<ui::Button>(this, this, "BtnTrocarCliente", "Trocar Cliente", 8, 32, 120, 26);
-    ds_ = FonteDe(this, q_);
-    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 66, 684, 260, ds_);
-    PoeColunas(*DBGrid1, {{"COD_BARRA", "Cód. Barras", 120}, {"COD_PRODUTO", "Cód. Produto", 90},
-                          {"PRODUTO", "Descrição", 330}, {"VALOR_VENDA", "Valor Venda", 100}});
+    CriaGrade(this, {8, 66, 684, 260});
     CriaRotulo(this, this, "Localizar por :", 8, 336);
     ComboLocalizar = Cria<common::TComboBox>(this, this, "ComboLocalizar", 8, 352, 170);
     ComboLocalizar->SetStyle(ui::ComboStyle::DropDownList);
@@ -54,8 +63,10 @@ TFrmCadTabPreco::TFrmCadTabPreco(ui::Component* owner, platform::db::Database& d
     CriaRotulo(this, this, "Valor P/ Cliente", 126, 386);
     EdtValorCliente = Cria<common::TCurrencyEdit>(this, this, "EdtValorCliente", 126, 402, 110);
     for (auto* e : {EdtValorNormal, EdtValorCliente}) e->SetDecimalPlaces(2);
-    BtnAdicionar = ComTexto<ui::Button>(this, this, "BtnAdicionar", "Adicionar", 250, 400, 100, 28);
-    BtnExcluir = ComTexto<ui::Button>(this, this, "BtnExcluir", "Excluir Produto", 360, 400, 120, 28);
+    CriaBotoesDaLinha(this, {250, 400, 100, 28}, {360, 400, 120, 28}, "Adicionar", "Excluir Produto", "BtnAdicionar",
+                      "BtnExcluir");
+    BtnAdicionar = BtnGrava;
+    BtnExcluir = BtnExclui;
 
     EdtProduto->OnExit = [this](ui::Component&) { BuscaProduto(); };
     EdtProduto->OnKeyPress = [this](ui::Component&, char32_t& k) {
@@ -80,25 +91,21 @@ TFrmCadTabPreco::TFrmCadTabPreco(ui::Component* owner, platform::db::Database& d
             }
         }
     };
-    BtnAdicionar->OnClick = [this](ui::Component&) { BtnAdicionarClick(); };
-    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
     BtnTrocarCliente->OnClick = [this](ui::Component&) {
         if (TrocaCliente()) TrocaCliente()();
         Close();
     };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
     OnShow = [this](ui::Component&) { FormShow(); };
-    FechaAoSair(*this, tr_, {&q_});
     Criado();
 }
 
-TFrmCadTabPreco::~TFrmCadTabPreco() {
-    Solta(DBGrid1, ds_);
+TFrmCadTabPreco::~TFrmCadTabPreco() = default;
+
+void TFrmCadTabPreco::TeclaDaJanela(ui::Word& k, ui::ShiftState) {
+    if (k == ui::VK_ESCAPE) {
+        k = 0;
+        Close();
+    }
 }
 
 void TFrmCadTabPreco::FormShow() {
@@ -108,7 +115,7 @@ void TFrmCadTabPreco::FormShow() {
     Busca_tabela();
 }
 
-void TFrmCadTabPreco::Busca_tabela() { AbrePrecosCliente(q_, COD_CLIENTE); }
+void TFrmCadTabPreco::Busca_tabela() { BuscaItens(); }
 
 void TFrmCadTabPreco::Mostra(const ProdutoPreco& p) {
     EdtDescricao->SetText(p.nome);
@@ -155,13 +162,13 @@ void TFrmCadTabPreco::BtnAdicionarClick() {
 }
 
 void TFrmCadTabPreco::BtnExcluirClick() {
-    if (!q_.Active() || q_.IsEmpty()) return;
-    const std::string produto = q_.FieldByName("PRODUTO").AsString();
+    if (!Itens().Active() || Itens().IsEmpty()) return;
+    const std::string produto = Itens().FieldByName("PRODUTO").AsString();
     if (ui::MessageBox("Confirma a Exclusão do produto: \r" + produto, "Confirmar exclusão",
                        ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
     try {
-        ExcluiPrecoCliente(db_, q_.FieldByName("COD").AsInteger());
+        ExcluiPrecoCliente(db_, Itens().FieldByName("COD").AsInteger());
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
         return;

@@ -1,14 +1,15 @@
 #pragma once
 // TFrmCadTabPreco ("Cadastro Tabela de Preço"): the own prices of one
 // customer, created by the customer lookup's Tag 46 with the customer set.
-#include "backoffice/sales/lista_propria.h"
+// The customer is the header, given and never saved here; the prices are
+// the master/detail base's lines (TFrmSoLinhas).
 #include "backoffice/sales/precos_cliente.h"
 #include "backoffice/sales/ui.h"
 
 #include <common/interposer.h>
+#include <common/master_detail_form.h>
 
 #include <platform/db/query.h>
-#include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/stdctrls.h>
@@ -19,7 +20,7 @@
 
 namespace backoffice::sales {
 
-class TFrmCadTabPreco : public common::TForm, private ListaPropria {
+class TFrmCadTabPreco : public common::TFrmSoLinhas {
 public:
     TFrmCadTabPreco(ui::Component* owner, platform::db::Database& db);
     ~TFrmCadTabPreco() override;
@@ -30,8 +31,7 @@ public:
     std::string COD_BARRA_PRO;
 
     ui::Label *LCliente, *LCodCliente;
-    ui::Button *BtnTrocarCliente, *BtnConsProduto, *BtnAdicionar, *BtnExcluir;
-    ui::DBGrid* DBGrid1;
+    ui::Button *BtnTrocarCliente, *BtnConsProduto, *BtnAdicionar, *BtnExcluir;  // the last two: the line's
     common::TComboBox* ComboLocalizar;
     common::TEdit *EdtProduto, *EdtDescricao;
     common::TCurrencyEdit *EdtValorNormal, *EdtValorCliente;
@@ -47,10 +47,15 @@ public:
     void BuscaProduto();
     void Limpar();
     void BtnAdicionarClick();
-    void BtnExcluirClick();
-    platform::db::Query& Dados() { return q_; }
+    // The product's removal: the window has no header of its own to delete.
+    void BtnExcluirClick() override;
+    void BtnGravaClick() override { BtnAdicionarClick(); }
+    void BtnExcluiClick() override { BtnExcluirClick(); }
+    platform::db::Query& Dados() { return Itens(); }
 
 private:
+    int Codigo() const override { return COD_CLIENTE; }
+    void TeclaDaJanela(ui::Word& key, ui::ShiftState shift) override;
     void Mostra(const ProdutoPreco& p);
 };
 

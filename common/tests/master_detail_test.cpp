@@ -655,6 +655,7 @@ private:
     static common::DefinicaoItens ComNotas(db::Database& banco) {
         auto d = Linhas(banco);
         d.ultimaLinha = false;
+        d.colunas[1].alinhamento = ui::Alignment::RightJustify;
         d.aoLado = {{{{"TXT", "Nota", 100}}, [](db::Query& q, int codigo) {
                          q.SetSQL("SELECT TXT FROM TESTE_NOTA WHERE COD = :C ORDER BY TXT");
                          q.ParamByName("C").SetAsInteger(codigo);
@@ -674,6 +675,8 @@ TEST_F(MestreDetalhe, AListBesideTheLinesIsReadAndClosedWithThem) {
     TFrmDocComNotas f(tdb.Db());
     EXPECT_EQ(f.Notas->Name(), "DBGridNotas");
     EXPECT_EQ(f.Notas->Columns().at(0).title, "Nota");
+    EXPECT_EQ(f.DBGrid1->Columns().at(0).alignment, ui::Alignment::LeftJustify);
+    EXPECT_EQ(f.DBGrid1->Columns().at(1).alignment, ui::Alignment::RightJustify) << "a column's own alignment";
     auto notas = [&f] {
         std::string r;
         for (auto& q = f.AoLado(0); q.Active() && !q.Eof(); q.Next()) r += q.Fields(0).AsString();
@@ -696,6 +699,45 @@ TEST_F(MestreDetalhe, AListBesideTheLinesIsReadAndClosedWithThem) {
     f.Close();
     EXPECT_FALSE(f.Itens().Active());
     EXPECT_FALSE(f.AoLado(0).Active());
+}
+
+}  // namespace
+
+namespace {
+
+// The lines of a header given by the opener (document 7).
+class TFrmLinhasDe7 : public common::TFrmSoLinhas {
+public:
+    explicit TFrmLinhasDe7(db::Database& banco) : TFrmSoLinhas(nullptr, banco, Linhas(banco)) {
+        CriaGrade(this, {0, 0, 300, 100});
+        CriaBotoesDaLinha(this, {0, 110, 80, 26}, {90, 110, 80, 26}, "Incluir", "Excluir");
+        Criado();
+    }
+
+private:
+    int Codigo() const override { return 7; }
+};
+
+TEST_F(MestreDetalhe, LinesOfAGivenHeaderOnly) {
+    for (int ordem : {1, 2}) Executa(tdb.Db(), "INSERT INTO TESTE_LINHA VALUES (7, " + std::to_string(ordem) + ", 'L')", 0);
+    Executa(tdb.Db(), "INSERT INTO TESTE_LINHA VALUES (8, 1, 'X')", 0);
+    TFrmLinhasDe7 f(tdb.Db());
+    EXPECT_EQ(f.ToolBar1, nullptr);
+    EXPECT_EQ(f.Panel1, nullptr);
+    f.Show();
+    EXPECT_FALSE(f.Itens().Active()) << "showing reads nothing by itself";
+    f.BuscaItens();
+    EXPECT_EQ(f.DBGrid1->RowCount(), 2);
+    EXPECT_FALSE(f.BtnGravarClick()) << "no header is saved here";
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM TESTE_DOC"), "0");
+    f.DBGrid1->SelectRow(0);
+    Messages().Answer(ui::IDYES);
+    f.BtnExclui->Click();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão do Item?");
+    EXPECT_EQ(Um("SELECT LIST(COD || ':' || ORDEM, ' ') FROM TESTE_LINHA"), "7:2 8:1");
+    EXPECT_EQ(f.DBGrid1->RowCount(), 1);
+    f.Close();
+    EXPECT_FALSE(f.Itens().Active());
 }
 
 }  // namespace

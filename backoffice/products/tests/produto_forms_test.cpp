@@ -430,12 +430,18 @@ TEST_F(ProdutoForms, EverySaveShowsTheSpecificationsWithThePrintPlacesAndComposi
             d.BtnGravaClick();  // the same component again: refused by the key
             EXPECT_EQ(Messages().Last().text, "Erro ao gravar o Produto \r\nVerifique se está gravado");
             EXPECT_EQ(d.DBGridComp->RowCount(), 1);
+            // The delete button asks first; "no" keeps the component.
+            Messages().Answer(ui::IDNO);
+            d.BtnExclui->Click();
+            EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão do Produto?");
+            EXPECT_EQ(d.DBGridComp->RowCount(), 1);
         } else {
             EXPECT_FALSE(d.cLocaisImp[0]->Checked());
             EXPECT_TRUE(d.cLocaisImp[1]->Checked());
             d.BitBtn2Click();
         }
         d.BtnConcluir->Click();
+        EXPECT_FALSE(d.Composicao().Active()) << "closing closes the composition";
     };
     OnNextModal(especificacoes);
     const std::string cod = NovoProduto(f, "SANDUICHE");

@@ -219,7 +219,20 @@ TEST_F(ComissoesDb, BandWindowAddsAndRemovesBands) {
     f.BtnExcluirClick();
     EXPECT_EQ(Int("SELECT COUNT(*) FROM VENDEDOR_DESC_COMISSAO WHERE COD_VEND = 2"), 2);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM VENDEDOR_DESC_COMISSAO WHERE COD_VEND = 2 AND PORC_DESCONTO = 5"), 0);
+    // The buttons themselves, the percentages right-aligned, and the bands closed with the window.
+    f.EdtDesconto->SetValue(9);
+    f.EdtComissao->SetValue(1);
+    f.BtnIncluir->Click();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM VENDEDOR_DESC_COMISSAO WHERE COD_VEND = 2 AND PORC_DESCONTO = 9"), 1);
+    ASSERT_EQ(f.GridFaixas->RowCount(), 3);
+    f.Faixas().Last();
+    f.BtnExcluir->Click();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM VENDEDOR_DESC_COMISSAO WHERE COD_VEND = 2"), 2);
+    for (const auto& c : f.GridFaixas->Columns()) EXPECT_EQ(c.alignment, ui::Alignment::RightJustify) << c.fieldName;
+    EXPECT_LT(f.GridFaixas->TabOrder(), f.EdtDesconto->TabOrder());
+    EXPECT_LT(f.BtnIncluir->TabOrder(), f.BtnExcluir->TabOrder());
     f.Close();
+    EXPECT_FALSE(f.Faixas().Active()) << "closing the window closes the bands";
 }
 
 TEST_F(ComissoesDb, SellerRegisterOpensTheBandsOfTheSellerShown) {

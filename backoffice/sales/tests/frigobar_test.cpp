@@ -210,6 +210,31 @@ TEST_F(FrigobarDb, CadastroPelaTela) {
     ASSERT_EQ(f->DBGridItens->RowCount(), 1);
     EXPECT_EQ(f->DBGridItens->CellText(1, 0), "AGUA");
 
+    // A second item, then the line's buttons in their order; the rows read back from the table.
+    f->BtnNovoItem->Click();
+    Focus(*f->EdtCodPro);
+    Type("11");
+    Focus(*f->EdtQuantidade);
+    f->EdtQuantidade->SetValue(2);
+    f->BtnSalvarItem->Click();
+    ASSERT_EQ(f->DBGridItens->RowCount(), 2);
+    EXPECT_LT(f->BtnNovoItem->TabOrder(), f->BtnExcluirItem->TabOrder());
+    EXPECT_LT(f->BtnExcluirItem->TabOrder(), f->BtnSalvarItem->TabOrder());
+    EXPECT_LT(f->BtnSalvarItem->TabOrder(), f->BtnCancelarItem->TabOrder());
+    EXPECT_LT(f->BtnCancelarItem->TabOrder(), f->DBGridItens->TabOrder());
+    const std::string itens = "SELECT LIST(COD_PRO || ':' || CAST(QUANTIDADE AS NUMERIC(9, 2)), ' ') FROM"
+                              " (SELECT COD_PRO, QUANTIDADE FROM ITENS_FRIGOBAR WHERE IDFRIGOBAR = 8 ORDER BY ORDEM)";
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), itens), "10:3.00 11:2.00");
+    // Deleting the current item: "no" keeps it, "yes" deletes it and reads the rest again.
+    for (bool sim : {false, true}) {
+        f->Itens().Last();
+        Caixa(sim);
+        f->BtnExcluirItem->Click();
+        EXPECT_EQ(caixas.back(), "Deseja excluir este registro?");
+        EXPECT_EQ(pdb::QueryString(tdb.Db(), itens), sim ? "10:3.00" : "10:3.00 11:2.00");
+        EXPECT_EQ(f->DBGridItens->RowCount(), sim ? 1 : 2);
+    }
+
     // The list: the fine search on the clicked column, the filter on Enter.
     f->Paginas->SetActivePage(f->TabConsulta);
     f->TituloClicado(1);
@@ -262,6 +287,19 @@ TEST_F(FrigobarDb, CadastroPelaTela) {
     Caixa(true);
     f->Close();
     EXPECT_FALSE(f->Showing());
+}
+
+TEST_F(FrigobarDb, EscClosesTheWindowAndItsItems) {
+    v::FrigobarService s(tdb.Db(), 1);
+    s.InsereItem(s.GravaModelo(true, 0, "LUXO", ""), 10, Currency(2));
+    auto* f = new v::TfrmCadFrigobar(nullptr, tdb.Db(), 1);
+    f->Show();
+    ASSERT_TRUE(f->Itens().Active());
+    EXPECT_EQ(f->DBGridItens->RowCount(), 1);
+    Focus(*f->edtFiltro);
+    PressKey(ui::VK_ESCAPE);
+    EXPECT_FALSE(f->Showing());
+    EXPECT_FALSE(f->Itens().Active()) << "closing the window closes its items";
 }
 
 }  // namespace

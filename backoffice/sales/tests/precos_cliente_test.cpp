@@ -88,4 +88,36 @@ TEST_F(PrecosCliente, AddingAgainChangesOnlyThePriceAndRemovingAsksFirst) {
     EXPECT_EQ(f.Dados().RecordCount(), 0u);
 }
 
+TEST_F(PrecosCliente, TypedAndClickedThenEscClosesTheTable) {
+    v::TFrmCadTabPreco f(nullptr, tdb.Db());
+    f.COD_CLIENTE = 3;
+    f.Cliente = "MARIA";
+    f.Show();
+    EXPECT_LT(f.BtnTrocarCliente->TabOrder(), f.DBGrid1->TabOrder());
+    EXPECT_LT(f.DBGrid1->TabOrder(), f.ComboLocalizar->TabOrder());
+    EXPECT_LT(f.EdtValorCliente->TabOrder(), f.BtnAdicionar->TabOrder());
+    EXPECT_LT(f.BtnAdicionar->TabOrder(), f.BtnExcluir->TabOrder());
+    // Enter on the code looks the product up, Enter on the price adds it.
+    Focus(*f.EdtProduto);
+    Type("7");
+    PressKey(ui::VK_RETURN);
+    EXPECT_EQ(f.EdtDescricao->Text(), "CAFE TORRADO");
+    f.EdtValorCliente->SetValue(12);
+    Focus(*f.EdtValorCliente);
+    PressKey(ui::VK_RETURN);
+    EXPECT_EQ(Texto("SELECT PRODUTO || '|' || VALOR_VENDA FROM CLIENTE_PRECO WHERE COD_CLIENTE = 3"), "CAFE TORRADO|12.00");
+    ASSERT_EQ(f.DBGrid1->RowCount(), 1);
+    EXPECT_EQ(f.DBGrid1->CellText(2, 0), "CAFE TORRADO");
+    EXPECT_EQ(f.EdtProduto->Text(), "");
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluir->Click();
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CLIENTE_PRECO"), 0);
+    EXPECT_EQ(f.DBGrid1->RowCount(), 0);
+    ASSERT_TRUE(f.Dados().Active());
+    Focus(*f.EdtProduto);
+    PressKey(ui::VK_ESCAPE);
+    EXPECT_FALSE(f.Showing());
+    EXPECT_FALSE(f.Dados().Active()) << "closing the table closes its rows";
+}
+
 }  // namespace
