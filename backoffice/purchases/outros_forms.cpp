@@ -403,7 +403,7 @@ void TFrmOutroMovimento::BtnFinalizaClick() {
 
 TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEmp, OrigemNota origem,
                                std::function<void(const LinhaConsultaOutro&)> escolhe)
-    : common::TForm(owner), db_(db), codEmp_(codEmp), origem_(origem), escolhe_(std::move(escolhe)) {
+    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), origem_(origem), escolhe_(std::move(escolhe)) {
     const bool e = origem == OrigemNota::OutraEntrada;
     SetName(e ? "FrmConsOutrasEntradas" : "FrmConsOutrasSaidas");
     SetCaption(e ? "Consulta Outras Entradas" : "Consulta de Outras Saídas");
@@ -474,9 +474,9 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
         d.semVerificar = [this] { return BtnSair->Focused(); };
         campoParte_ = std::make_unique<common::CampoCodigo>(*EdtCodParte, *EdtNomeParte, std::move(d));
     }
-    LigaCliques(this, {{BtnOk, &TFrmConsOutros::BtnOkClick}, {BtnLocalizar, &TFrmConsOutros::BtnLocalizarClick}});
+    LigaLinhas(Grid, 1, 3);
+    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
     ComboCons->SetItemIndex(2);
     Criado();
     AplicaTipo();
@@ -524,30 +524,30 @@ void TFrmConsOutros::BtnOkClick() {
         if (std::string(e.what()) == "A data final não pode ser menor que a data inicial") Foca(EdtDataIni);
         return;
     }
-    MostraLinhas(Grid, linhas_, [](const LinhaConsultaOutro& l) {
-        return std::vector<std::string>{std::to_string(l.codOutra),
-                                        l.numeroNota > 0 ? std::to_string(l.numeroNota) : std::string(),
-                                        platform::sys::DateToStr(l.data), l.parte, l.tipo,
-                                        platform::sys::FormatFloat(",0.00", l.total.ToDouble()),
-                                        std::to_string(l.codEmp)};
-    });
-    for (std::size_t k = 0; k < linhas_.size(); ++k)
-        Grid->SetRowColor(static_cast<int>(k) + 1,
-                          linhas_[k].cancelada ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
+    std::vector<common::LinhaConsulta> linhas;
+    for (const auto& l : linhas_)
+        linhas.push_back({{std::to_string(l.codOutra), l.numeroNota > 0 ? std::to_string(l.numeroNota) : std::string(),
+                           platform::sys::DateToStr(l.data), l.parte, l.tipo,
+                           platform::sys::FormatFloat(",0.00", l.total.ToDouble()), std::to_string(l.codEmp)},
+                          "",
+                          l.cancelada ? std::optional<ui::TColor>(ui::clRed) : std::nullopt});
+    PoeLinhas(linhas);
 }
 
 void TFrmConsOutros::BtnLocalizarClick() {
-    const LinhaConsultaOutro* escolhida = LinhaEscolhida(Grid, linhas_);
-    if (!escolhida) return;
-    const LinhaConsultaOutro& l = *escolhida;
-    try {
-        ConfereEscolhaOutro(origem_, l, codEmp_);
-    } catch (const ErroNota& e) {
-        ui::ShowMessage(e.what());
-        return;
-    }
-    if (escolhe_) escolhe_(l);
-    Close();
+    const auto recusa = [this](std::size_t i) {
+        try {
+            ConfereEscolhaOutro(origem_, linhas_[i], codEmp_);
+        } catch (const ErroNota& e) {
+            ui::ShowMessage(e.what());
+            return true;
+        }
+        return false;
+    };
+    const auto entrega = [this](std::size_t i) {
+        if (escolhe_) escolhe_(linhas_[i]);
+    };
+    if (EscolheLinha(entrega, recusa)) Close();
 }
 
 }  // namespace backoffice::purchases
