@@ -251,6 +251,14 @@ void TFrmConsNovo::LigaLinhas(ui::StringGrid* grade, int primeiraLinha, int colu
 }
 
 bool TFrmConsNovo::MostraLinhas(const std::vector<LinhaConsulta>& linhas) {
+    PoeLinhas(linhas);
+    if (BtnLocalizar) BtnLocalizar->SetEnabled(!linhas.empty());
+    if (linhas.empty()) return false;
+    gradeLinhas_->SetFocus();
+    return true;
+}
+
+bool TFrmConsNovo::PoeLinhas(const std::vector<LinhaConsulta>& linhas) {
     nomesLinhas_.clear();
     gradeLinhas_->SetRowCount(primeiraLinha_ + static_cast<int>(linhas.size()));
     int r = primeiraLinha_;
@@ -265,10 +273,8 @@ bool TFrmConsNovo::MostraLinhas(const std::vector<LinhaConsulta>& linhas) {
                                                                                          : std::string());
         ++r;
     }
-    if (BtnLocalizar) BtnLocalizar->SetEnabled(!linhas.empty());
     if (linhas.empty()) return false;
     gradeLinhas_->SetRow(primeiraLinha_);
-    gradeLinhas_->SetFocus();
     return true;
 }
 

@@ -160,6 +160,9 @@ protected:
     // A letter typed in the grid: the first row whose name starts with it
     // becomes current; false (nothing moves) for any other key or no such row.
     bool VaiParaLetra(char32_t tecla);
+    // The rows into the grid as MostraLinhas puts them, the first current,
+    // for a lookup whose focus and choice button stay as they are.
+    bool PoeLinhas(const std::vector<LinhaConsulta>& linhas);
 
 private:
     bool tipoBusca_ = true;

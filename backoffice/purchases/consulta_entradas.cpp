@@ -22,13 +22,11 @@ const char* kBase =
     " FROM ENTRADAS E INNER JOIN FORNECEDOR F ON (E.COD_FOR = F.COD_FOR) LEFT JOIN TIPO_ES T ON"
     " (E.CODIGO_ES = T.COD_ES)";
 
-std::string Ini() { return platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"); }
-
 }  // namespace
 
 TFrmConsEntrada::TFrmConsEntrada(ui::Component* owner, db::Database& db, int codEmp,
                                  std::function<void(int)> abreEntrada, std::function<void(int)> abreItens)
-    : TForm(owner), db_(db), codEmp_(codEmp), abreEntrada_(std::move(abreEntrada)), abreItens_(std::move(abreItens)),
+    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), abreEntrada_(std::move(abreEntrada)), abreItens_(std::move(abreItens)),
       q_(db) {
     SetName("FrmConsEntrada");
     SetCaption("Consulta das Entradas");
@@ -65,12 +63,10 @@ TFrmConsEntrada::TFrmConsEntrada(ui::Component* owner, db::Database& db, int cod
     EdtTotal->SetReadOnly(true);
 
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    LigaCliques(this, {{BtnOk, &TFrmConsEntrada::BtnOkClick}, {BtnLocalizar, &TFrmConsEntrada::BtnLocalizarClick}});
-    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     BtnItens->OnClick = [this](ui::Component&) {
         if (q_.Active() && !q_.Eof() && abreItens_) abreItens_(q_.FieldByName("COD_ENT").AsInteger());
     };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
     common::DefinicaoCampoCodigo fornecedor;
     fornecedor.busca = common::MantendoCodigo(common::BuscaNaTabela(db_, "FORNECEDOR", "COD_FOR", "RAZAO_FOR"));
     fornecedor.mensagem = "Fornecedor não Cadastrado";
@@ -85,7 +81,7 @@ TFrmConsEntrada::TFrmConsEntrada(ui::Component* owner, db::Database& db, int cod
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         if (db_.DefaultTransaction().InTransaction()) db_.DefaultTransaction().Commit();
         q_.Close();
-        platform::sys::TIniFile(Ini()).WriteInteger("PosicaoCombobox", "FrmConsEntrada.ComboCons", ComboCons->ItemIndex());
+        GravaPosicaoCombo();
     };
     Criado();
 }
@@ -96,10 +92,7 @@ TFrmConsEntrada::~TFrmConsEntrada() {
 }
 
 void TFrmConsEntrada::FormShow() {
-    int i = platform::sys::StrToIntDef(
-        platform::sys::TIniFile(Ini()).ReadString("PosicaoCombobox", "FrmConsEntrada.ComboCons", "0"), 0);
-    if (i < 0 || i > 4) i = 0;
-    ComboCons->SetItemIndex(i);
+    ComboCons->SetItemIndex(LePosicao("ComboCons", 5).value_or(0));
     EdtTotal->SetText("");
     HojeNoPeriodo(EdtDataIni, EdtDataFin);
     ComboConsChange();

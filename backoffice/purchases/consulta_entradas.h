@@ -4,6 +4,7 @@
 // entry's header and items.
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
@@ -17,22 +18,24 @@ namespace backoffice::purchases {
 
 namespace ui = platform::ui;
 
-class TFrmConsEntrada : public common::TForm {
+// On the lookup base with its own layout; the search kind is remembered as
+// the base keeps it.
+class TFrmConsEntrada : public common::TFrmConsNovo {
 public:
     // `abreEntrada` shows the chosen entry in the purchase entry form.
     TFrmConsEntrada(ui::Component* owner, platform::db::Database& db, int codEmp,
                     std::function<void(int codEnt)> abreEntrada, std::function<void(int codEnt)> abreItens);
     ~TFrmConsEntrada() override;
 
-    common::TComboBox* ComboCons;
     ui::GroupBox *GrpPeriodo, *GrpSegundo;
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
-    common::TEdit *EdtCons, *EdtCodFor, *EdtNomeFor, *EdtTotal;
+    common::TEdit *EdtCodFor, *EdtNomeFor, *EdtTotal;
     ui::CheckBox* CheckEmp;
-    ui::Button *BtnOk, *BtnLocalizar, *BtnItens, *BtnSair;
-    ui::DBGrid* DBGrid1;
+    ui::Button*& BtnOk = BtnOK;
+    ui::Button* BtnItens;
+    ui::DBGrid*& DBGrid1 = DBGrid;
 
-    void FormShow();
+    void FormShow() override;
     void ComboConsChange();
     void BtnOkClick();
     void BtnLocalizarClick();

@@ -401,39 +401,62 @@ void TFrmOutroMovimento::BtnFinalizaClick() {
 
 // --- consults ---
 
+namespace {
+
+// What tells the consult of other entries from that of other exits.
+struct DefinicaoConsOutro {
+    const char *nome, *titulo;
+    const char *parte, *rotuloParte, *codParte, *nomeParte;  // the party: grid/combo, box, its edits
+    const char *tipo, *tipoGrade, *todos;
+    const char *semTipo, *semParte;
+};
+
+const DefinicaoConsOutro& DefinicaoDe(OrigemNota origem) {
+    static const DefinicaoConsOutro entradas{
+        "FrmConsOutrasEntradas", "Consulta Outras Entradas", "FORNECEDOR", "Fornecedor", "EdtCodFor", "EdtNomeFor",
+        "Tipo de Outras Entradas", "TIPO DE OUTRAS ENTRADAS", "Todos os Tipos de Outras Entradas",
+        "Tipo de Outras Entradas não Cadastrado", "Fornecedor não Cadastrado"};
+    static const DefinicaoConsOutro saidas{
+        "FrmConsOutrasSaidas", "Consulta de Outras Saídas", "CLIENTE", "Cliente", "EdtCodCli", "EdtNomeCli",
+        "Tipo de Outras Saídas", "TIPO DE OUTRAS SAÍDAS", "Todos os Tipos de Outras Saídas",
+        "Tipo de Outras Saídas não Cadastrado", "Cliente não Cadastrado"};
+    return origem == OrigemNota::OutraEntrada ? entradas : saidas;
+}
+
+}  // namespace
+
 TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEmp, OrigemNota origem,
                                std::function<void(const LinhaConsultaOutro&)> escolhe)
-    : common::TForm(owner), db_(db), codEmp_(codEmp), origem_(origem), escolhe_(std::move(escolhe)) {
-    const bool e = origem == OrigemNota::OutraEntrada;
-    SetName(e ? "FrmConsOutrasEntradas" : "FrmConsOutrasSaidas");
-    SetCaption(e ? "Consulta Outras Entradas" : "Consulta de Outras Saídas");
+    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), origem_(origem), escolhe_(std::move(escolhe)) {
+    const DefinicaoConsOutro& d = DefinicaoDe(origem);
+    SetName(d.nome);
+    SetCaption(d.titulo);
     SetClientSize(820, 520);
     ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", "Consultar por", 8, 4, 140);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* k : {"CÓDIGO", e ? "FORNECEDOR" : "CLIENTE", "DATA"}) ComboCons->Items().Add(k);
+    for (const char* k : {"CÓDIGO", d.parte, "DATA"}) ComboCons->Items().Add(k);
     GB2 = Poe<ui::GroupBox>(this, this, "GB2", 156, 4, 210, 54);
     GB2->SetCaption("Período");
     EdtDataIni = Poe<common::TMaskEdit>(this, GB2, "EdtDataIni", 8, 22, 90);
     EdtDataFin = Poe<common::TMaskEdit>(this, GB2, "EdtDataFin", 106, 22, 90);
-    for (auto* d : {EdtDataIni, EdtDataFin}) d->SetEditMask("!99/99/0000;1;_");
+    for (auto* data : {EdtDataIni, EdtDataFin}) data->SetEditMask("!99/99/0000;1;_");
     GB3 = Poe<ui::GroupBox>(this, this, "GB3", 374, 4, 300, 54);
     EdtCod = Poe<common::TEdit>(this, GB3, "EdtCod", 8, 22, 80);
-    EdtCodParte = Poe<common::TEdit>(this, GB3, e ? "EdtCodFor" : "EdtCodCli", 8, 22, 60);
-    EdtNomeParte = Poe<common::TEdit>(this, GB3, e ? "EdtNomeFor" : "EdtNomeCli", 72, 22, 220);
+    EdtCodParte = Poe<common::TEdit>(this, GB3, d.codParte, 8, 22, 60);
+    EdtNomeParte = Poe<common::TEdit>(this, GB3, d.nomeParte, 72, 22, 220);
     EdtNomeParte->SetReadOnly(true);
     GB4 = Poe<ui::GroupBox>(this, this, "GB4", 8, 62, 420, 54);
-    GB4->SetCaption(e ? "Tipo de Outras Entradas" : "Tipo de Outras Saídas");
+    GB4->SetCaption(d.tipo);
     EdtCodTipo = Poe<common::TEdit>(this, GB4, "EdtCodTipo", 8, 22, 50);
     EdtNomeTipo = Poe<common::TEdit>(this, GB4, "EdtNomeTipo", 62, 22, 200);
     EdtNomeTipo->SetReadOnly(true);
     CheckTodos = Poe<ui::CheckBox>(this, this, "CheckTodos", 436, 80, 260, 20);
-    CheckTodos->SetCaption(e ? "Todos os Tipos de Outras Entradas" : "Todos os Tipos de Outras Saídas");
+    CheckTodos->SetCaption(d.todos);
     CheckEmp = Poe<ui::CheckBox>(this, this, "CheckEmp", 680, 20, 140, 20);
     CheckEmp->SetCaption("Todas as Empresas");
     Grid = Poe<ui::StringGrid>(this, this, "Grid", 8, 122, 804, 350);
     Titulos(Grid,
-            {"COD.", "NOTA FISCAL", "DATA", e ? "FORNECEDOR" : "CLIENTE",
-             e ? "TIPO DE OUTRAS ENTRADAS" : "TIPO DE OUTRAS SAÍDAS", "TOTAL", "EMP"},
+            {"COD.", "NOTA FISCAL", "DATA", d.parte, d.tipoGrade, "TOTAL", "EMP"},
             [](int c) {
                 constexpr int larg[] = {60, 90, 90, 220, 200, 90, 40};
                 return larg[c];
@@ -453,30 +476,30 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
         }
     };
     {
-        common::DefinicaoCampoCodigo d;
-        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+        common::DefinicaoCampoCodigo campo;
+        campo.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
             const auto t = LeTipoOutro(db_, origem_, Inteiro(c), true);
             if (!t) return std::nullopt;
             return common::CodigoAchado{"", t->nome};
         };
-        d.mensagem = e ? "Tipo de Outras Entradas não Cadastrado" : "Tipo de Outras Saídas não Cadastrado";
-        campoTipo_ = std::make_unique<common::CampoCodigo>(*EdtCodTipo, *EdtNomeTipo, std::move(d));
+        campo.mensagem = d.semTipo;
+        campoTipo_ = std::make_unique<common::CampoCodigo>(*EdtCodTipo, *EdtNomeTipo, std::move(campo));
     }
     {
-        common::DefinicaoCampoCodigo d;
-        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+        common::DefinicaoCampoCodigo campo;
+        campo.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
             const int cod = Inteiro(c);
             const auto nome = origem_ == OrigemNota::OutraEntrada ? NomeFornecedor(db_, cod) : NomeCliente(db_, cod);
             if (!nome) return std::nullopt;
             return common::CodigoAchado{"", *nome};
         };
-        d.mensagem = e ? "Fornecedor não Cadastrado" : "Cliente não Cadastrado";
-        d.semVerificar = [this] { return BtnSair->Focused(); };
-        campoParte_ = std::make_unique<common::CampoCodigo>(*EdtCodParte, *EdtNomeParte, std::move(d));
+        campo.mensagem = d.semParte;
+        campo.semVerificar = [this] { return BtnSair->Focused(); };
+        campoParte_ = std::make_unique<common::CampoCodigo>(*EdtCodParte, *EdtNomeParte, std::move(campo));
     }
-    LigaCliques(this, {{BtnOk, &TFrmConsOutros::BtnOkClick}, {BtnLocalizar, &TFrmConsOutros::BtnLocalizarClick}});
+    LigaLinhas(Grid, 1, 3);
+    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
     ComboCons->SetItemIndex(2);
     Criado();
     AplicaTipo();
@@ -494,7 +517,7 @@ void TFrmConsOutros::AplicaTipo() {
     EdtNomeParte->SetVisible(k != 0);
     for (auto* c : {EdtCod, EdtCodParte, EdtNomeParte}) c->SetText("");
     GB3->SetEnabled(k != 2);
-    GB3->SetCaption(k == 0 ? "Código" : k == 1 ? (origem_ == OrigemNota::OutraEntrada ? "Fornecedor" : "Cliente") : "");
+    GB3->SetCaption(k == 0 ? "Código" : k == 1 ? DefinicaoDe(origem_).rotuloParte : "");
     GB2->SetEnabled(k != 0);
     if (k != 0) {
         EdtDataIni->SetText(hoje);
@@ -524,30 +547,30 @@ void TFrmConsOutros::BtnOkClick() {
         if (std::string(e.what()) == "A data final não pode ser menor que a data inicial") Foca(EdtDataIni);
         return;
     }
-    MostraLinhas(Grid, linhas_, [](const LinhaConsultaOutro& l) {
-        return std::vector<std::string>{std::to_string(l.codOutra),
-                                        l.numeroNota > 0 ? std::to_string(l.numeroNota) : std::string(),
-                                        platform::sys::DateToStr(l.data), l.parte, l.tipo,
-                                        platform::sys::FormatFloat(",0.00", l.total.ToDouble()),
-                                        std::to_string(l.codEmp)};
-    });
-    for (std::size_t k = 0; k < linhas_.size(); ++k)
-        Grid->SetRowColor(static_cast<int>(k) + 1,
-                          linhas_[k].cancelada ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
+    std::vector<common::LinhaConsulta> linhas;
+    for (const auto& l : linhas_)
+        linhas.push_back({{std::to_string(l.codOutra), l.numeroNota > 0 ? std::to_string(l.numeroNota) : std::string(),
+                           platform::sys::DateToStr(l.data), l.parte, l.tipo,
+                           platform::sys::FormatFloat(",0.00", l.total.ToDouble()), std::to_string(l.codEmp)},
+                          "",
+                          l.cancelada ? std::optional<ui::TColor>(ui::clRed) : std::nullopt});
+    PoeLinhas(linhas);
 }
 
 void TFrmConsOutros::BtnLocalizarClick() {
-    const LinhaConsultaOutro* escolhida = LinhaEscolhida(Grid, linhas_);
-    if (!escolhida) return;
-    const LinhaConsultaOutro& l = *escolhida;
-    try {
-        ConfereEscolhaOutro(origem_, l, codEmp_);
-    } catch (const ErroNota& e) {
-        ui::ShowMessage(e.what());
-        return;
-    }
-    if (escolhe_) escolhe_(l);
-    Close();
+    const auto recusa = [this](std::size_t i) {
+        try {
+            ConfereEscolhaOutro(origem_, linhas_[i], codEmp_);
+        } catch (const ErroNota& e) {
+            ui::ShowMessage(e.what());
+            return true;
+        }
+        return false;
+    };
+    const auto entrega = [this](std::size_t i) {
+        if (escolhe_) escolhe_(linhas_[i]);
+    };
+    if (EscolheLinha(entrega, recusa)) Close();
 }
 
 }  // namespace backoffice::purchases

@@ -9,6 +9,7 @@
 #include <backoffice/purchases/outros_movimentos.h>
 
 #include <common/campo_codigo.h>
+#include <common/lookup_form.h>
 #include <common/master_detail_form.h>
 #include <common/register_forms.h>
 #include <platform/db/query.h>
@@ -86,18 +87,19 @@ public:
         : TFrmOutroMovimento(owner, db, std::move(ctx), OrigemNota::OutraSaida) {}
 };
 
-class TFrmConsOutros : public common::TForm {
+// On the lookup base with its own layout: the rows in a string grid under
+// a row of titles.
+class TFrmConsOutros : public common::TFrmConsNovo {
 public:
     // `escolhe` receives the chosen row (Localizar or a double click).
     TFrmConsOutros(ui::Component* owner, platform::db::Database& db, int codEmp, OrigemNota origem,
                    std::function<void(const LinhaConsultaOutro&)> escolhe);
 
-    common::TComboBox* ComboCons;
     ui::GroupBox *GB2, *GB3, *GB4;
     common::TMaskEdit *EdtDataIni, *EdtDataFin;
     common::TEdit *EdtCod, *EdtCodParte, *EdtNomeParte, *EdtCodTipo, *EdtNomeTipo;
     ui::CheckBox *CheckTodos, *CheckEmp;
-    ui::Button *BtnOk, *BtnSair, *BtnLocalizar;
+    ui::Button*& BtnOk = BtnOK;
     ui::StringGrid* Grid;
 
     void AplicaTipo();

@@ -837,6 +837,7 @@ TEST_F(Forms, LookupRowsFromAServiceShowSuffixColourAndVeto) {
         using TFrmConsNovo::EscolheLinha;
         using TFrmConsNovo::LinhaAtual;
         using TFrmConsNovo::MostraLinhas;
+        using TFrmConsNovo::PoeLinhas;
         using TFrmConsNovo::VaiParaLetra;
     };
     for (int titulos : {0, 1}) {
@@ -882,6 +883,13 @@ TEST_F(Forms, LookupRowsFromAServiceShowSuffixColourAndVeto) {
         EXPECT_FALSE(f.MostraLinhas({}));
         EXPECT_EQ(f.Grade->RowCount(), titulos);
         EXPECT_FALSE(f.BtnLocalizar->Enabled());
+        EXPECT_EQ(f.LinhaAtual(), std::nullopt);
+        // Rows merely put leave the choice button as it was.
+        EXPECT_TRUE(f.PoeLinhas({{{"6", "FEIJAO"}, "", ui::clRed}}));
+        EXPECT_FALSE(f.BtnLocalizar->Enabled());
+        EXPECT_EQ(f.LinhaAtual(), std::optional<std::size_t>(0));
+        EXPECT_EQ(f.Grade->RowColor(titulos), std::optional<ui::TColor>(ui::clRed));
+        EXPECT_FALSE(f.PoeLinhas({}));
         EXPECT_EQ(f.LinhaAtual(), std::nullopt);
         f.Close();
     }

@@ -200,4 +200,28 @@ TEST_F(Telas, ConsultaDasEntradas) {
     ::unsetenv("MV_HOME");
 }
 
+TEST_F(Telas, ConsultaDasEntradasLembraOTipoEEscolheComDuploClique) {
+    ::setenv("MV_HOME", pasta.Path().c_str(), 1);
+    b.Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, COD_FOR, DATAEMI_ENT, DATAENT_ENT, TOTAL_ENT, NUMNF_ENT, TIPO_ENT)"
+          " VALUES (3, 1, 901, '2026-12-01', '2026-12-02', 10, '77', 'V')");
+    // The kind left on closing is the one the next consult opens with.
+    for (int tipo : {4, 2, 0}) {
+        TFrmConsEntrada f(nullptr, tdb.Db(), 1, {}, {});
+        f.Show();
+        f.ComboCons->SetItemIndex(tipo);
+        f.Close();
+        TFrmConsEntrada g(nullptr, tdb.Db(), 1, {}, {});
+        g.Show();
+        EXPECT_EQ(g.ComboCons->ItemIndex(), tipo);
+    }
+    int aberta = 0;
+    TFrmConsEntrada f(nullptr, tdb.Db(), 1, [&](int c) { aberta = c; }, {});
+    f.Show();
+    f.BtnOk->Click();
+    ASSERT_EQ(f.Dados().RecordCount(), 1);
+    f.DBGrid1->OnDblClick(*f.DBGrid1);
+    EXPECT_EQ(aberta, 3);
+    ::unsetenv("MV_HOME");
+}
+
 }  // namespace

@@ -149,6 +149,36 @@ TEST_F(TelasOutros, ConsultaBuscaERecusaNotaEOutraEmpresa) {
     EXPECT_EQ(Messages().Last().text, "A data final não pode ser menor que a data inicial");
 }
 
+TEST_F(TelasOutros, ConsultaDasEntradasPorFornecedorEscolheComDuploClique) {
+    Sql("INSERT INTO OUTRAS_ENTRADAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_FOR, COD_EMP, CANCELADA, TOTAL_OUTRA) "
+        "VALUES (7, CURRENT_DATE, 1, 5, 1, 0, 12.5)");
+    std::vector<int> escolhidas;
+    bp::TFrmConsOutrasEntradas c(nullptr, tdb.Db(), 1, [&](const bp::LinhaConsultaOutro& l) {
+        escolhidas.push_back(l.codOutra);
+    });
+    c.Show();
+    EXPECT_EQ(c.Name(), "FrmConsOutrasEntradas");
+    EXPECT_EQ(c.Caption(), "Consulta Outras Entradas");
+    c.ComboCons->SetItemIndex(1);
+    c.AplicaTipo();
+    EXPECT_EQ(c.GB3->Caption(), "Fornecedor");
+    c.EdtCodParte->SetText("5");
+    c.BtnOk->Click();
+    ASSERT_EQ(c.Linhas().size(), 1u);
+    EXPECT_EQ(c.Grid->Cells(3, 1), "FORNECEDOR SP");
+    EXPECT_EQ(c.Grid->Cells(5, 1), "12,50");
+    EXPECT_TRUE(c.BtnLocalizar->Enabled());
+    c.EdtCodParte->SetText("6");  // nobody's movements: no row is left to choose
+    c.BtnOk->Click();
+    EXPECT_TRUE(c.Linhas().empty());
+    c.Grid->OnDblClick(*c.Grid);
+    EXPECT_TRUE(escolhidas.empty());
+    c.EdtCodParte->SetText("5");
+    c.BtnOk->Click();
+    c.Grid->OnDblClick(*c.Grid);
+    EXPECT_EQ(escolhidas, std::vector<int>{7});
+}
+
 TEST_F(TelasOutros, TeclasF2EF3AbremConsultaECadastroDosCampos) {
     backoffice::testing::ConsultaSimulada consulta;
     ctx.abreForm = [&consulta](const std::string& c, int t) { consulta(c, t); };
