@@ -1,6 +1,5 @@
 #include "backoffice/purchases/livro_form.h"
 
-#include <backoffice/base/cliques.h>
 #include "backoffice/purchases/form_helpers.h"
 
 #include "backoffice/purchases/importacao.h"
@@ -186,7 +185,7 @@ void TFrmRegEntradas::BtnGravaClick() {
 
 TFrmConsRegEntradas::TFrmConsRegEntradas(ui::Component* owner, db::Database& db, int codEmp,
                                          TFrmRegEntradas* registro)
-    : TForm(owner), db_(db), codEmp_(codEmp), registro_(registro), q_(db) {
+    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), registro_(registro), q_(db) {
     SetName("FrmConsRegEntradas");
     SetCaption("Consulta do Registro de Entradas");
     SetClientSize(900, 500);
@@ -204,9 +203,7 @@ TFrmConsRegEntradas::TFrmConsRegEntradas(ui::Component* owner, db::Database& db,
     for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], std::string(c[0]) == "RAZAO_FOR" ? 200 : 64);
     DBGrid1->Columns()[2].displayFormat = ",#0.00";
     BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 8, 460, 100, 28);
-    LigaCliques(this, {{BtnOk, &TFrmConsRegEntradas::BtnOkClick},
-                       {BtnLocalizar, &TFrmConsRegEntradas::BtnLocalizarClick}});
-    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) Close();
     };

@@ -6,6 +6,7 @@
 
 #include "backoffice/purchases/livro_fiscal_form.h"
 
+#include <common/lookup_form.h>
 #include <common/master_detail_form.h>
 #include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
@@ -53,7 +54,7 @@ private:
     common::CampoCodigo *modelo_, *cnpj_;
 };
 
-class TFrmConsRegEntradas : public common::TForm {
+class TFrmConsRegEntradas : public common::TFrmConsNovo {
 public:
     // `registro`: the register that opened it (Tag 0), which shows the chosen record.
     TFrmConsRegEntradas(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmRegEntradas* registro);
@@ -61,10 +62,10 @@ public:
 
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
     common::TEdit* EdtCNPJ;
-    ui::Button *BtnOk, *BtnLocalizar;
-    ui::DBGrid* DBGrid1;
+    ui::Button*& BtnOk = BtnOK;
+    ui::DBGrid*& DBGrid1 = DBGrid;
 
-    void FormShow();
+    void FormShow() override;
     void BtnOkClick();
     void BtnLocalizarClick();
     platform::db::Query& Dados() { return q_; }
