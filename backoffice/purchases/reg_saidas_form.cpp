@@ -1,6 +1,5 @@
 #include "backoffice/purchases/reg_saidas_form.h"
 
-#include <backoffice/base/cliques.h>
 #include "backoffice/purchases/notas_forms_comum.h"
 
 #include <platform/sys/datetime.h>
@@ -170,7 +169,7 @@ void TFrmRegSaidas::BtnGravaClick() {
 
 TFrmConsRegSaidas::TFrmConsRegSaidas(ui::Component* owner, db::Database& db, int codEmp,
                                      std::function<void(const RegistroSaidas&)> escolhe)
-    : common::TForm(owner), db_(db), codEmp_(codEmp), escolhe_(std::move(escolhe)) {
+    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), escolhe_(std::move(escolhe)) {
     SetName("FrmConsRegSaidas");
     SetCaption("Consulta do Registro de Saídas");
     SetClientSize(820, 480);
@@ -185,9 +184,8 @@ TFrmConsRegSaidas::TFrmConsRegSaidas(ui::Component* owner, db::Database& db, int
     BtnOk = Botao(this, this, "BtnOk", "&OK", 560, 442);
     BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 646, 442);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 732, 442);
-    LigaCliques(this, {{BtnOk, &TFrmConsRegSaidas::BtnOkClick}, {BtnLocalizar, &TFrmConsRegSaidas::BtnLocalizarClick}});
+    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
     Criado();
 }
 
@@ -196,7 +194,7 @@ void TFrmConsRegSaidas::BtnOkClick() {
     platform::sys::TryStrToDate(EdtDataIni->Text(), ini);
     platform::sys::TryStrToDate(EdtDataFin->Text(), fim);
     linhas_ = ConsultaRegistrosSaidas(db_, codEmp_, ini, fim, EdtCNPJ->Text());
-    MostraLinhas(Grid, linhas_, [](const auto& l) {
+    detail::MostraLinhas(Grid, linhas_, [](const auto& l) {
         return std::vector<std::string>{std::to_string(l.codigo), platform::sys::DateToStr(l.data), l.cnpj, l.inscricao,
                                         l.uf, l.modelo, l.nfInicial, l.serie,
                                         platform::sys::FormatFloat(",0.00", l.total.ToDouble()),

@@ -5,6 +5,7 @@
 #include <backoffice/purchases/livro_saidas.h>
 
 #include <backoffice/purchases/livro_fiscal_form.h>
+#include <common/lookup_form.h>
 #include <common/master_detail_form.h>
 #include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
@@ -45,13 +46,13 @@ private:
     common::CampoCodigo *cnpj_, *modelo_;
 };
 
-class TFrmConsRegSaidas : public common::TForm {
+class TFrmConsRegSaidas : public common::TFrmConsNovo {
 public:
     TFrmConsRegSaidas(ui::Component* owner, platform::db::Database& db, int codEmp,
                       std::function<void(const RegistroSaidas&)> escolhe);
     common::TMaskEdit *EdtDataIni, *EdtDataFin;
     common::TEdit* EdtCNPJ;
-    ui::Button *BtnOk, *BtnLocalizar, *BtnSair;
+    ui::Button*& BtnOk = BtnOK;
     ui::StringGrid* Grid;
     void BtnOkClick();
     void BtnLocalizarClick();
