@@ -94,6 +94,8 @@ TEST_F(Telas, ConsultaDoRegistroMostraORegistroEscolhido) {
         c.BtnOkClick();
         ASSERT_EQ(c.Dados().RecordCount(), 1);
         EXPECT_EQ(c.Dados().FieldByName("RAZAO_FOR").AsString(), "DISTRIBUIDORA MODELO LTDA");
+        c.BtnOk->Click();  // the button runs the same search
+        EXPECT_EQ(c.Dados().RecordCount(), 1);
         c.BtnLocalizarClick();
     };
     f.BtnConsultarClick();

@@ -78,6 +78,10 @@ TEST_F(LivroSaidas, RegistroSoFechaEAceitaNovoQuandoAsLinhasSomamOTotal) {
     ASSERT_EQ(c.Linhas().size(), 1u);
     c.BtnLocalizarClick();
     EXPECT_EQ(std::to_string(escolhido), cod);
+    // The search button runs the same search.
+    c.Show();
+    c.BtnOk->Click();
+    EXPECT_EQ(c.Linhas().size(), 1u);
 
     // Deleting clears the balance flag, so the form may close.
     Linha(f, "5102", 1);
