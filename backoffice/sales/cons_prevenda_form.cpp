@@ -76,7 +76,7 @@ std::string Listagem(DocumentoDav d) {
 }  // namespace
 
 TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d, int codEmp, std::string empresa)
-    : common::TForm(owner), ListaPropria(db), doc_(d), codEmp_(codEmp), empresa_(std::move(empresa)) {
+    : TFrmConsNovo(owner, LayoutProprio{}), ListaPropria(db), doc_(d), codEmp_(codEmp), empresa_(std::move(empresa)) {
     const auto t = TextosDe(d);
     const bool pre = d == DocumentoDav::PreVenda;
     SetName(t.nome);
@@ -123,12 +123,12 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
     StatusBar1->SetAlign(ui::Align::Bottom);
     StatusBar1->SetSimpleText("ESC p/Sair");
 
-    Cliques(this, {{BtnOK, &TFrmConsDav::BtnOKClick}, {BtnImprimir, &TFrmConsDav::BtnImprimirClick},
-            {BtnSair, &TFrmConsDav::Close}});
+    Cliques(this, {{BtnImprimir, &TFrmConsDav::BtnImprimirClick}});
+    LigaPesquisa([this] { BtnOKClick(); });
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
-    FechaAoSair(*this, tr_, {&q_}, [this] { GravaTipoDaConsulta(Name(), ComboCons->ItemIndex()); });
+    FechaAoSair(*this, tr_, {&q_}, [this] { GravaPosicaoCombo(); });
 }
 
 TFrmConsDav::~TFrmConsDav() {
@@ -139,8 +139,7 @@ TFrmConsDav::~TFrmConsDav() {
 void TFrmConsDav::FormShow() {
     EdtDataIni->SetDate(sys::Date());
     EdtDataFin->SetDate(sys::Date());
-    const int i = sys::StrToIntDef(IniPosicao().ReadString("PosicaoCombobox", Name() + ".ComboCons"), 0);
-    ComboCons->SetItemIndex(i >= 0 && i < 3 ? i : 0);
+    ComboCons->SetItemIndex(LePosicaoCombo());
     ComboConsChange();
 }
 
