@@ -22,30 +22,38 @@ namespace backoffice::sales {
 
 namespace {
 
-// What the two consults differ in.
+// What the two consults differ in: names, texts, the columns of their
+// table and their totals (with the listing's variables; budgets have no
+// cancelled ones).
 struct Textos {
-    const char *nome, *caption, *aberto, *titulo;
-    std::vector<const char*> totais;
+    const char *nome, *caption, *aberto, *titulo, *listagem;
+    const char *seq, *data, *total, *venda;
+    bool pre;
+    std::vector<std::pair<const char*, const char*>> totais;  // caption on screen, listing variable
+    std::vector<const char*> rotulos;                         // caption on the listing
 };
-Textos TextosDe(DocumentoDav d) {
-    if (d == DocumentoDav::PreVenda)
-        return {"FrmConsPreVenda", "Consulta de Pré-Venda", "PRE-VENDA EM ABERTO", "Código da Pré-Venda",
-                {"Total Abertas>>", "Total Fechadas>>", "Total Canceladas>>", "Total Geral>>"}};
-    return {"FrmConsOrcamento", "Consulta de Orçamento", "ORÇAMENTO EM ABERTO", "Código do Orçamento",
-            {"Total Abertos>>>", "Total Fechados>>>", "Total Geral>>>"}};
+const Textos& TextosDe(DocumentoDav d) {
+    static const Textos pre{"FrmConsPreVenda", "Consulta de Pré-Venda", "PRE-VENDA EM ABERTO", "Código da Pré-Venda",
+                            "Pré-Vendas Emitidas", "SEQUENCIA_PAF", "DATA_PRE", "TOTAL_PRE", "COD_VENDA", true,
+                            {{"Total Abertas>>", "TOT_ABERTAS"}, {"Total Fechadas>>", "TOT_FECHADAS"},
+                             {"Total Canceladas>>", "TOT_CANCELADAS"}, {"Total Geral>>", "TOT_GERAL"}},
+                            {"Total Abertos:", "Total Fechados", "Total Canceladas", "Total Geral"}};
+    static const Textos orc{"FrmConsOrcamento", "Consulta de Orçamento", "ORÇAMENTO EM ABERTO", "Código do Orçamento",
+                            "Orcamentos Emitidos", "SEQUENCIA_DAV", "DATA", "TOTAL", "COO_VENDA", false,
+                            {{"Total Abertos>>>", "TOT_ABERTAS"}, {"Total Fechados>>>", "TOT_FECHADAS"},
+                             {"Total Geral>>>", "TOT_GERAL"}},
+                            {"Total Abertos:", "Total Fechados", "Total Geral"}};
+    return d == DocumentoDav::PreVenda ? pre : orc;
 }
 
 // The listing over the consult's query "Q": the pre-sales' or the budgets'
 // columns and their totals (budgets have no cancelled ones).
 std::string Listagem(DocumentoDav d) {
-    const bool pre = d == DocumentoDav::PreVenda;
-    const std::string seq = pre ? "SEQUENCIA_PAF" : "SEQUENCIA_DAV", data = pre ? "DATA_PRE" : "DATA",
-                      total = pre ? "TOTAL_PRE" : "TOTAL", venda = pre ? "COD_VENDA" : "COO_VENDA";
-    std::vector<std::pair<std::string, std::string>> totais{{"Total Abertos:", "TOT_ABERTAS"},
-                                                            {"Total Fechados", "TOT_FECHADAS"}};
-    if (pre) totais.emplace_back("Total Canceladas", "TOT_CANCELADAS");
-    totais.emplace_back("Total Geral", "TOT_GERAL");
-    std::string t = std::string("report title=\"") + (pre ? "Pré-Vendas Emitidas" : "Orcamentos Emitidos") +
+    const auto& def = TextosDe(d);
+    const std::string seq = def.seq, data = def.data, total = def.total, venda = def.venda;
+    std::vector<std::pair<std::string, std::string>> totais;
+    for (std::size_t i = 0; i < def.totais.size(); ++i) totais.emplace_back(def.rotulos[i], def.totais[i].second);
+    std::string t = std::string("report title=\"") + def.listagem +
                     "\"\npage size=a4 orientation=portrait margins=10,10,10,10\n";
     for (const auto& [rotulo, var] : totais) t += "variable name=" + var + " value=\"\"\n";
     t += "band kind=ColumnHeader name=Colunas height=6\n"
@@ -76,9 +84,9 @@ std::string Listagem(DocumentoDav d) {
 }  // namespace
 
 TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d, int codEmp, std::string empresa)
-    : common::TForm(owner), ListaPropria(db), doc_(d), codEmp_(codEmp), empresa_(std::move(empresa)) {
-    const auto t = TextosDe(d);
-    const bool pre = d == DocumentoDav::PreVenda;
+    : TFrmConsNovo(owner, LayoutProprio{}), ListaPropria(db), doc_(d), codEmp_(codEmp), empresa_(std::move(empresa)) {
+    const auto& t = TextosDe(d);
+    const bool pre = t.pre;
     SetName(t.nome);
     SetCaption(t.caption);
     SetPosition(ui::Position::ScreenCenter);
@@ -98,10 +106,10 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
     BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 720, 12, 70, 28);
     ds_ = FonteDe(this, q_);
     DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 66, 784, 330, ds_);
-    PoeColunas(*DBGrid1, {{pre ? "SEQUENCIA_PAF" : "SEQUENCIA_DAV", "SEQUÊNCIA", 80}, {"CALC_STATUS", "STATUS", 90},
-                          {pre ? "DATA_PRE" : "DATA", "DATA", 80, "dd/mm/yyyy"}});
+    PoeColunas(*DBGrid1, {{t.seq, "SEQUÊNCIA", 80}, {"CALC_STATUS", "STATUS", 90},
+                          {t.data, "DATA", 80, "dd/mm/yyyy"}});
     if (pre) DBGrid1->AddColumn("HORA_PRE", "HORA", 70).displayFormat = "hh:nn:ss";
-    PoeColunas(*DBGrid1, {{pre ? "TOTAL_PRE" : "TOTAL", "TOTAL", 80, ",0.00"}, {"NOME_CLI", "CLIENTE", 160},
+    PoeColunas(*DBGrid1, {{t.total, "TOTAL", 80, ",0.00"}, {"NOME_CLI", "CLIENTE", 160},
                           {"NOME_TPV", "TIPO VENDA", 100}, {"NOME_VEND", "VENDEDOR", 100}});
     if (!pre) DBGrid1->AddColumn("COO_VENDA", "COO VENDA", 80);
     DBGrid1->ApplyColumns();
@@ -113,7 +121,7 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
         };
     for (std::size_t i = 0; i < t.totais.size(); ++i) {
         const int x = 8 + static_cast<int>(i) * 196;
-        CriaRotulo(this, this, t.totais[i], x, 404, 124);
+        CriaRotulo(this, this, t.totais[i].first, x, 404, 124);
         auto* l = ComTexto<ui::Label>(this, this, "LblTotal" + std::to_string(i + 1), "0,00", x + 124, 404, 70, 16);
         Totais.push_back(l);
     }
@@ -123,12 +131,12 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
     StatusBar1->SetAlign(ui::Align::Bottom);
     StatusBar1->SetSimpleText("ESC p/Sair");
 
-    Cliques(this, {{BtnOK, &TFrmConsDav::BtnOKClick}, {BtnImprimir, &TFrmConsDav::BtnImprimirClick},
-            {BtnSair, &TFrmConsDav::Close}});
+    Cliques(this, {{BtnImprimir, &TFrmConsDav::BtnImprimirClick}});
+    LigaPesquisa([this] { BtnOKClick(); });
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
-    FechaAoSair(*this, tr_, {&q_}, [this] { GravaTipoDaConsulta(Name(), ComboCons->ItemIndex()); });
+    FechaAoSair(*this, tr_, {&q_}, [this] { GravaPosicaoCombo(); });
 }
 
 TFrmConsDav::~TFrmConsDav() {
@@ -139,8 +147,7 @@ TFrmConsDav::~TFrmConsDav() {
 void TFrmConsDav::FormShow() {
     EdtDataIni->SetDate(sys::Date());
     EdtDataFin->SetDate(sys::Date());
-    const int i = sys::StrToIntDef(IniPosicao().ReadString("PosicaoCombobox", Name() + ".ComboCons"), 0);
-    ComboCons->SetItemIndex(i >= 0 && i < 3 ? i : 0);
+    ComboCons->SetItemIndex(LePosicaoCombo());
     ComboConsChange();
 }
 
@@ -193,7 +200,6 @@ void TFrmConsDav::BtnOKClick() {
 void TFrmConsDav::BtnImprimirClick() {
     if (!common::Acesso(AcessoConsDav(doc_), "C")) return common::MostraSemPermissao();
     if (!q_.Active()) return;
-    const bool pre = doc_ == DocumentoDav::PreVenda;
     try {
         rp::Report r = rp::parseTemplate(Listagem(doc_), Name());
         reports::MontaCabecalho(r);
@@ -201,10 +207,8 @@ void TFrmConsDav::BtnImprimirClick() {
         r.setVariable("EMPRESA", empresa_);
         r.setVariable("TITULO", TituloListagemDav(doc_, static_cast<ModoConsDav>(std::max(0, ComboCons->ItemIndex())),
                                                   EdtDataIni->Date(), EdtDataFin->Date()));
-        std::vector<const char*> nomes{"TOT_ABERTAS", "TOT_FECHADAS"};
-        if (pre) nomes.push_back("TOT_CANCELADAS");
-        nomes.push_back("TOT_GERAL");
-        for (std::size_t i = 0; i < nomes.size(); ++i) r.setVariable(nomes[i], Totais[i]->Caption());
+        const auto& totais = TextosDe(doc_).totais;
+        for (std::size_t i = 0; i < totais.size(); ++i) r.setVariable(totais[i].second, Totais[i]->Caption());
         auto paginas = rp::prepare(r);
         q_.First();
         reports::Apresenta(paginas, reports::SaidaRelatorio::Visualizar, Caption());

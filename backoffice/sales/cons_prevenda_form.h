@@ -8,6 +8,7 @@
 #include "backoffice/sales/ui.h"
 
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 
 #include <platform/db/database.h>
 #include <platform/db/query.h>
@@ -22,24 +23,21 @@
 
 namespace backoffice::sales {
 
-class TFrmConsDav : public common::TForm, private ListaPropria {
+class TFrmConsDav : public common::TFrmConsNovo, private ListaPropria {
 public:
     // `empresa`: the company name of the main window's status bar, for the listing.
     TFrmConsDav(ui::Component* owner, platform::db::Database& db, DocumentoDav d, int codEmp, std::string empresa);
     ~TFrmConsDav() override;
 
-    common::TComboBox* ComboCons;
     ui::GroupBox* GrpChave;
-    common::TEdit* EdtCons;
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
     ui::Label* LblA;
-    ui::Button *BtnOK, *BtnSair, *BtnImprimir;
-    ui::DBGrid* DBGrid1;
+    ui::Button* BtnImprimir;
+    ui::DBGrid*& DBGrid1 = DBGrid;
     // The totals: open, closed, cancelled (pre-sales only) and general.
     std::vector<ui::Label*> Totais;
-    ui::StatusBar* StatusBar1;
 
-    void FormShow();
+    void FormShow() override;
     void ComboConsChange();
     void BtnOKClick();
     void BtnImprimirClick();

@@ -182,6 +182,13 @@ TEST_F(ConsDavJanela, ThePreSaleConsultTotalsListsAndKeepsItsSearchKind) {
     EXPECT_EQ(o.Totais[1]->Caption(), "0,00");
     o.BtnImprimirClick();
     EXPECT_NE(texto.find("Orcamentos Emitidos  - Em Abertos"), std::string::npos);
+    // The buttons themselves: "OK" searches again, "Sair" closes and keeps the kind.
+    o.Totais[0]->SetCaption("");
+    o.BtnOK->Click();
+    EXPECT_EQ(o.Totais[0]->Caption(), "11,00");
+    o.BtnSair->Click();
+    ProcessEvents();
+    EXPECT_EQ(sys::TIniFile(home.File("dovuzazodav.ini")).ReadString("PosicaoCombobox", "FrmConsOrcamento.ComboCons"), "2");
 }
 
 TEST_F(ConsDavJanela, TheItemsViewShowsTheSaleItsCallerGives) {
