@@ -23,7 +23,7 @@
 namespace backoffice::sales {
 
 TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoConsVendas ctx, TFrmVenda* destino)
-    : common::TForm(owner), ListaPropria(db), ctx_(std::move(ctx)), destino_(destino) {
+    : TFrmConsNovo(owner, LayoutProprio{}), ListaPropria(db), ctx_(std::move(ctx)), destino_(destino) {
     SetName("FrmConsVendas");
     SetCaption("Consulta de Vendas");
     SetPosition(ui::Position::ScreenCenter);
@@ -45,7 +45,7 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
     EdtDataFin = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 152, 20, 120);
     CheckEmp = ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 792, 24, 144);
     ds_ = FonteDe(this, q_);
-    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 64, 924, 380, ds_);
+    DBGrid1 = DBGrid = GradeDe(this, this, "DBGrid1", 8, 64, 924, 380, ds_);
     PoeColunas(*DBGrid1, {{"COD_VEN", "CÓD.", 60}, {"DATA_VEN", "DATA", 80, "dd/mm/yyyy"}, {"NOME_CLI", "CLIENTE", 180},
                           {"TOTAL_VEN", "TOTAL", 80, ",0.00"}, {"CUPOM_FISCAL_VEN", "COO", 60}, {"R04_CCF", "CCF", 60},
                           {"NOME_TPV", "TIPO VENDA", 100}, {"NUMERO_NOTA_FISCAL", "NOTA FISCAL", 80},
@@ -99,11 +99,9 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
     cliente_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
     EdtCodCli->OnEnter = [this](ui::Component&) { EdtCodCli->SelectAll(); };
 
-    Cliques(this, {{BtnOK, &TFrmConsVendas::BtnOKClick}, {BtnLocalizar, &TFrmConsVendas::BtnLocalizarClick},
-            {BtnItens, &TFrmConsVendas::BtnItensClick}, {BtnSegundaVia, &TFrmConsVendas::BtnSegundaViaClick},
-            {BtnSair, &TFrmConsVendas::Close}});
+    LigaPesquisaEscolha([this] { BtnOKClick(); }, [this] { BtnLocalizarClick(); });
+    Cliques(this, {{BtnItens, &TFrmConsVendas::BtnItensClick}, {BtnSegundaVia, &TFrmConsVendas::BtnSegundaViaClick}});
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     FechaAoSair(*this, tr_, {&q_}, [this] { GravaTipoDaConsulta("FrmConsVendas", ComboCons->ItemIndex()); });

@@ -10,6 +10,7 @@
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -33,23 +34,22 @@ struct ContextoConsVendas {
     std::function<void(int codVen, int coo)> aoEscolher;
 };
 
-class TFrmConsVendas : public common::TForm, private ListaPropria {
+class TFrmConsVendas : public common::TFrmConsNovo, private ListaPropria {
 public:
     // `destino`: the sale entry of Tag 0.
     TFrmConsVendas(ui::Component* owner, platform::db::Database& db, ContextoConsVendas ctx,
                    TFrmVenda* destino = nullptr);
     ~TFrmConsVendas() override;
 
-    common::TComboBox* ComboCons;
     ui::GroupBox *GrpBusca, *GrpPeriodo;
     common::TEdit *EdtCodigo, *EdtCodCli, *EdtNomeCli;
     ui::Button* BtnConsCli;
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
     ui::CheckBox* CheckEmp;
-    ui::Button *BtnOK, *BtnLocalizar, *BtnItens, *BtnSegundaVia, *BtnSair;
+    ui::Button *BtnItens, *BtnSegundaVia;
     ui::DBGrid* DBGrid1;
 
-    void FormShow();
+    void FormShow() override;
     void ComboConsChange();
     void BtnOKClick();
     void BtnLocalizarClick();
