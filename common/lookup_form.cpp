@@ -9,6 +9,7 @@
 #include <platform/sys/paths.h>
 
 #include <cctype>
+#include <utility>
 
 namespace common {
 
@@ -172,10 +173,9 @@ TFrmConsNovo::TFrmConsNovo(ui::Component* owner, LayoutProprio)
       BtnSair(nullptr), StatusBar1(nullptr) {}
 
 void TFrmConsNovo::LigaPesquisaEscolha(std::function<void()> pesquisa, std::function<void()> escolha) {
-    if (BtnOK) BtnOK->OnClick = [pesquisa](ui::Component&) { pesquisa(); };
+    LigaPesquisa(std::move(pesquisa));
     if (BtnLocalizar) BtnLocalizar->OnClick = [escolha](ui::Component&) { escolha(); };
     if (DBGrid) DBGrid->OnDblClick = [escolha](ui::Component&) { escolha(); };
-    if (BtnSair) BtnSair->OnClick = [this](ui::Component&) { Close(); };
 }
 
 int TFrmConsNovo::LePosicaoCombo() const { return LePosicao("ComboCons", 3).value_or(0); }
