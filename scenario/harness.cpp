@@ -616,6 +616,13 @@ double Db(const std::string& s) {
     return std::atof(t.c_str());
 }
 
+std::string Digitos(const std::string& s) {
+    std::string d;
+    for (char c : s)
+        if (c >= '0' && c <= '9') d += c;
+    return d;
+}
+
 std::string Valor(double v) {
     char b[32];
     std::snprintf(b, sizeof b, "%.2f", v);

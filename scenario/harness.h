@@ -157,6 +157,8 @@ std::string Re(const std::string& s);
 double Db(const std::string& s);
 // An amount as the forms show it ("27,90").
 std::string Valor(double v);
+// The digits of a text: a date as typed into a masked field (the mask puts the bars), a CNPJ.
+std::string Digitos(const std::string& s);
 // Until the screen text matches (a window, a value).
 void Espera(Program& p, const std::string& regex, const std::string& what, int ms = kJanela);
 // Until the text no longer matches (a window closed).

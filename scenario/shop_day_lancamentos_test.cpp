@@ -16,13 +16,6 @@ namespace {
 
 const std::map<std::string, std::string> kAindaNao = {};
 
-std::string Digitos(const std::string& s) {
-    std::string d;
-    for (char c : s)
-        if (c >= '0' && c <= '9') d += c;
-    return d;
-}
-
 TEST_F(ShopDay, RetaguardaLancamentosAMao) {
     Station& st = *station_;
     Steps steps(kAindaNao);

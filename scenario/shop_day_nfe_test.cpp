@@ -20,13 +20,6 @@ namespace {
 // Steps the tree cannot pass yet, each with what was seen.
 const std::map<std::string, std::string> kAindaNao = {};
 
-std::string Digitos(const std::string& s) {
-    std::string d;
-    for (char c : s)
-        if (c >= '0' && c <= '9') d += c;
-    return d;
-}
-
 // The demo's ADM signed in, up to the company choice.
 void AteAEmpresa(Program& p) {
     Espera(p, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");

@@ -26,14 +26,6 @@ namespace {
 // runs them all and says which pass now); none at present.
 const std::map<std::string, std::string> kAindaNao = {};
 
-// A date as typed into a masked field: the digits only, the mask puts the bars.
-std::string Digitos(const std::string& data) {
-    std::string d;
-    for (char c : data)
-        if (c >= '0' && c <= '9') d += c;
-    return d;
-}
-
 TEST_F(ShopDay, Retaguarda) {
     Station& st = *station_;
     Steps steps(kAindaNao);

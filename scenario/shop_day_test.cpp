@@ -516,6 +516,16 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Keys("{F1}");
         Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen after the partial sale");
         Espera(*pdv, "EdtTotal: " + Re(um), "the item left on the table");
+        // F7: the open tables, table 2 among them with what is left on it.
+        pdv->Click("EdtMesa");
+        pdv->Keys("{F7}");
+        Espera(*pdv, R"(\| TFrmConsMesasAbertas[^\n]*\[active\])", "the open tables");
+        pdv->Click("BtnAbertas");
+        Espera(*pdv, R"(DBGrid1 \[\d+\*?\]: 0*2 \|[^\n]*\| )" + Re(um) + R"( \| ABERTA)", "table 2 open with its total");
+        Espera(*pdv, R"(DBGridItens \[1\*?\]: [^\n]*)" + Re(p.codigo) + " \\| " + NomeNaTela(p), "the item left, under the table");
+        pdv->Shot("pdv-13-mesas-abertas");
+        pdv->Keys("{Esc}");
+        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen after the open tables");
         pdv->Keys("{Esc}");
     });
     // ---- end of the partial closing ----
