@@ -73,7 +73,7 @@ RelLivroFiscal TFrmRelApuracaoICMS::Monta(int, TDateTime inicio, TDateTime fim) 
 
 TFrmConsNFCFOP::TFrmConsNFCFOP(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx,
                                int codEmp)
-    : common::TForm(owner), ctx_(std::move(ctx)), codEmp_(codEmp), q_(db, ctx_.transacao) {
+    : TFrmConsNovo(owner, LayoutProprio{}), ctx_(std::move(ctx)), codEmp_(codEmp), q_(db, ctx_.transacao) {
     SetName("FrmConsNFCFOP");
     SetCaption("Resumo por CFOP");
     SetClientSize(620, 420);
@@ -86,8 +86,8 @@ TFrmConsNFCFOP::TFrmConsNFCFOP(ui::Component* owner, platform::db::Database& db,
     DBGrid1->AddColumn("NOME_CFO", "DESCRIÇÃO", 400);
     DBGrid1->AddColumn("TOTAL", "TOTAL", 110);
     DBGrid1->Columns()[2].displayFormat = ",#0.00";
-    LigaCliques(this, {{BtnOK, &TFrmConsNFCFOP::BtnOKClick}, {BtnImp, &TFrmConsNFCFOP::BtnImpClick},
-                       {BtnSair, &TFrmConsNFCFOP::Close}});
+    LigaPesquisa([this] { BtnOKClick(); });
+    BtnImp->OnClick = [this](ui::Component&) { BtnImpClick(); };
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& a) {

@@ -6,6 +6,7 @@
 #include <backoffice/reports/selecao.h>
 
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
@@ -62,17 +63,18 @@ protected:
     RelLivroFiscal Monta(int forma, platform::sys::TDateTime inicio, platform::sys::TDateTime fim) const override;
 };
 
-class TFrmConsNFCFOP : public common::TForm {
+// On the lookup base with its own layout: the period searched by "&OK".
+class TFrmConsNFCFOP : public common::TFrmConsNovo {
 public:
     TFrmConsNFCFOP(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp);
     ~TFrmConsNFCFOP() override;
 
     ui::GroupBox* GrpPeriodo;
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
-    ui::Button *BtnOK, *BtnImp, *BtnSair;
-    ui::DBGrid* DBGrid1;
+    ui::Button* BtnImp;
+    ui::DBGrid*& DBGrid1 = DBGrid;
 
-    void FormShow();
+    void FormShow() override;
     void BtnOKClick();
     // Previews the rows the last "&OK" brought (none before the first).
     void BtnImpClick();

@@ -7,6 +7,7 @@
 #include <common/text_helpers.h>
 
 #include <common/control_builder.h>
+#include <common/grid_builder.h>
 #include <common/porta_forms.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
@@ -155,57 +156,33 @@ void TFrmCadFor::BtnConsultarClick() {
 
 // ---- supplier lookup ----
 
-TFrmConsFor::TFrmConsFor(ui::Component* owner, platform::db::Database& db) : TForm(owner), q_(db) {
+TFrmConsFor::TFrmConsFor(ui::Component* owner, platform::db::Database& db)
+    : TFrmConsNovo(owner, LayoutProprio{}), q_(db) {
+    using common::Cria;
     SetName("FrmConsFor");
     SetCaption("Consulta de Fornecedor");
     SetBorderStyle(ui::BorderStyle::Single);
     SetKeyPreview(true);
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(640, 400);
-    ComboCons = new TComboBox(this);
-    ComboCons->SetName("ComboCons");
-    ComboCons->SetParent(this);
+    ComboCons = Cria<TComboBox>(this, this, "ComboCons", 8, 8, 160, 22);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
     for (const char* s : {"CÓDIGO", "NOME", "CNPJ/CPF", "PALAVRA CHAVE"}) ComboCons->Items().Add(s);
-    ComboCons->SetBounds(8, 8, 160, 22);
-    EdtCons = new TEdit(this);
-    EdtCons->SetName("EdtCons");
-    EdtCons->SetParent(this);
+    EdtCons = Cria<TEdit>(this, this, "EdtCons", 176, 8, 360, 22);
     EdtCons->SetCharCase(ui::CharCase::UpperCase);
-    EdtCons->SetBounds(176, 8, 360, 22);
-    BtnOk = new ui::Button(this);
-    BtnOk->SetName("BtnOk");
-    BtnOk->SetParent(this);
-    BtnOk->SetCaption("&OK");
-    BtnOk->SetBounds(544, 6, 88, 26);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid = new ui::DBGrid(this);
-    DBGrid->SetName("DBGrid");
-    DBGrid->SetParent(this);
-    DBGrid->SetBounds(8, 40, 624, 310);
-    DBGrid->SetDataSource(ds_);
+    BtnOK = common::ComTexto<ui::Button>(this, this, "BtnOk", "&OK", 544, 6, 88, 26);
+    ds_ = common::FonteDe(this, q_);
+    DBGrid = common::GradeDe(this, this, "DBGrid", 8, 40, 624, 310, ds_);
     DBGrid->AddColumn("COD_FOR", "COD.", 50);
     DBGrid->AddColumn("RAZAO_FOR", "RAZÃO SOCIAL", 220);
     DBGrid->AddColumn("CNPJ_FOR", "CNPJ/CPF", 120);
     DBGrid->AddColumn("TEL_FOR", "TELEFONE", 80);
     DBGrid->AddColumn("FAX_FOR", "FAX", 70);
     DBGrid->AddColumn("CONTATO_FOR", "CONTATO", 80);
-    BtnLocalizar = new ui::Button(this);
-    BtnLocalizar->SetName("BtnLocalizar");
-    BtnLocalizar->SetParent(this);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnLocalizar->SetBounds(448, 360, 88, 28);
-    BtnSair = new ui::Button(this);
-    BtnSair->SetName("BtnSair");
-    BtnSair->SetParent(this);
-    BtnSair->SetCaption("&Sair");
-    BtnSair->SetBounds(544, 360, 88, 28);
+    BtnLocalizar = common::ComTexto<ui::Button>(this, this, "BtnLocalizar", "&Localizar", 448, 360, 88, 28);
+    BtnSair = common::ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 544, 360, 88, 28);
     ComboCons->OnChange = [this](ui::Component&) { EdtCons->SetText(""); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    DBGrid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     DBGrid->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_F2) EdtCons->SetFocus();
     };

@@ -31,16 +31,14 @@ public:
     void BtnConsultarClick() override;
 };
 
-// The supplier lookup: kinds "CÓDIGO", "NOME", "CNPJ/CPF", "PALAVRA CHAVE".
-class TFrmConsFor : public common::TForm {
+// The supplier lookup: kinds "CÓDIGO", "NOME", "CNPJ/CPF", "PALAVRA CHAVE";
+// on the lookup base with its own layout.
+class TFrmConsFor : public common::TFrmConsNovo {
 public:
     TFrmConsFor(ui::Component* owner, platform::db::Database& db);
     ~TFrmConsFor() override;
-    common::TComboBox* ComboCons;
-    common::TEdit* EdtCons;
-    ui::Button *BtnOk, *BtnLocalizar, *BtnSair;
-    ui::DBGrid* DBGrid;
-    void FormShow();
+    ui::Button*& BtnOk = BtnOK;
+    void FormShow() override;
     void BtnOkClick();
     void BtnLocalizarClick();
     platform::db::Query& Dados() { return q_; }

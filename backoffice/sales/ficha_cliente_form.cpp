@@ -310,24 +310,19 @@ void TFrmFichaCliente::Esc() {
 }
 
 TFrmConsFicha::TFrmConsFicha(ui::Component* owner, pdb::Database& db, int codEmp)
-    : common::TForm(owner), servico_(db, codEmp) {
+    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db, codEmp) {
     SetName("FrmConsFicha");
     SetCaption("Consulta de Fichas");
     SetClientSize(340, 320);
-    ds_ = FonteDe(this, dados_);
-    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 8, 324, 304, ds_);
+    CriaGradeLinhas(this, "DBGrid1", 8, 8, 324, 304);
     PoeColunas(*DBGrid1, {{"IDFICHACV", "Sequência", 90}, {"DATA", "Data", 100}, {"CODIGO", "Código", 100}});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
 
-TFrmConsFicha::~TFrmConsFicha() {
-    Solta(DBGrid1, ds_);
-}
-
 void TFrmConsFicha::FormShow() {
     try {
-        servico_.AbreFichasCV(dados_);
+        servico_.AbreFichasCV(LinhasConsulta());
     } catch (const SemPermissaoFicha&) {
         common::MostraSemPermissao();
     } catch (const std::exception& e) {

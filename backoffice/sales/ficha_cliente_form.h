@@ -8,6 +8,7 @@
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
@@ -69,18 +70,16 @@ private:
     ui::DataSource *dsVendas_, *dsReceber_, *dsItens_, *dsCheques_;
 };
 
-class TFrmConsFicha : public common::TForm {
+// On the lookup base with its own layout: the rows, read as it shows, kept by the base.
+class TFrmConsFicha : public common::TFrmConsNovo {
 public:
     TFrmConsFicha(ui::Component* owner, platform::db::Database& db, int codEmp);
-    ~TFrmConsFicha() override;
-    ui::DBGrid* DBGrid1;
-    void FormShow();
-    platform::db::MemDataSet& Dados() { return dados_; }
+    ui::DBGrid*& DBGrid1 = DBGrid;
+    void FormShow() override;
+    platform::db::MemDataSet& Dados() { return LinhasConsulta(); }
 
 private:
     FichaClienteService servico_;
-    platform::db::MemDataSet dados_;
-    ui::DataSource* ds_;
 };
 
 }  // namespace backoffice::sales

@@ -64,7 +64,7 @@ std::string ValorConsOS(Currency v) { return sys::FormatCurr(",0.00", v); }
 
 TFrmConsOrdemServico::TFrmConsOrdemServico(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
                                            int codEmp, std::string ini)
-    : common::TForm(owner), ListaPropria(db), ctx_(ctx), codEmp_(codEmp), ini_(std::move(ini)) {
+    : TFrmConsNovo(owner, LayoutProprio{}), ListaPropria(db), ctx_(ctx), codEmp_(codEmp), ini_(std::move(ini)) {
     SetName("FrmConsOrdemServico");
     SetCaption("Consulta de Ordem de Serviço");
     SetPosition(ui::Position::ScreenCenter);
@@ -99,8 +99,8 @@ TFrmConsOrdemServico::TFrmConsOrdemServico(ui::Component* owner, db::Database& d
     LblGeral = total("LblGeral", "Total Geral>>>", 512);
     StatusBar1 = Cria<ui::StatusBar>(this, this, "StatusBar1", 0, 476, 780, 24);
     StatusBar1->SetSimpleText("ESC p/Sair");
-    Cliques(this, {{BtnOk, &TFrmConsOrdemServico::BtnOkClick}, {BtnImprimir, &TFrmConsOrdemServico::BtnImprimirClick},
-            {BtnSair, &TFrmConsOrdemServico::Close}});
+    LigaPesquisa([this] { BtnOkClick(); });
+    BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
         if (key == ui::VK_ESCAPE) {

@@ -9,6 +9,7 @@
 
 #include <backoffice/reports/relatorio.h>
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -50,23 +51,23 @@ struct TotaisConsOS {
 TotaisConsOS TotaisDaConsultaOS(platform::db::DataSet& q);
 std::string ValorConsOS(Currency v);  // two decimals with thousands separators
 
-class TFrmConsOrdemServico : public common::TForm, private ListaPropria {
+// On the lookup base with its own layout: the kind, the number or the
+// period, searched by "&OK".
+class TFrmConsOrdemServico : public common::TFrmConsNovo, private ListaPropria {
 public:
     // `ini`: the program's dovuzazodav.ini, where the search kind is kept.
     TFrmConsOrdemServico(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp,
                          std::string ini);
     ~TFrmConsOrdemServico() override;
 
-    common::TComboBox* ComboCons;
     ui::GroupBox* GB2;
-    common::TEdit* EdtCons;
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
     ui::Label *LblA, *LblAbertas, *LblFechadas, *LblGeral;
-    ui::Button *BtnOk, *BtnImprimir, *BtnSair;
-    ui::DBGrid* DBGrid1;
-    ui::StatusBar* StatusBar1;
+    ui::Button*& BtnOk = BtnOK;
+    ui::Button* BtnImprimir;
+    ui::DBGrid*& DBGrid1 = DBGrid;
 
-    void FormShow();
+    void FormShow() override;
     void ComboConsChange();
     void BtnOkClick();
     void BtnImprimirClick();

@@ -38,7 +38,7 @@ ui::Button* Botao(common::TForm* f, const char* nome, const char* caption, int x
 }  // namespace
 
 TFrmConsAniversario::TFrmConsAniversario(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx)
-    : common::TForm(owner), ctx_(std::move(ctx)), tr_(db), q_(db, tr_), rel_(db, ctx_.transacao) {
+    : TFrmConsNovo(owner, LayoutProprio{}), ctx_(std::move(ctx)), tr_(db), q_(db, tr_), rel_(db, ctx_.transacao) {
     SetName("FrmConsAniversario");
     SetCaption("Consulta de Aniversariantes");
     SetClientSize(640, 440);
@@ -74,9 +74,8 @@ TFrmConsAniversario::TFrmConsAniversario(ui::Component* owner, db::Database& db,
         DBGridCli->SetVisible(!filhos);
         DBGridFilho->SetVisible(filhos);
     };
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    LigaPesquisa([this] { BtnOKClick(); });
     BtnImp->OnClick = [this](ui::Component&) { BtnImpClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     FechaAoSair(*this, tr_, {&q_});
     TeclasDeNavegacao(true, true);

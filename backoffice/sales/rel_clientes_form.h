@@ -6,6 +6,7 @@
 #include "backoffice/sales/rel_clientes.h"
 #include "backoffice/sales/ui.h"
 
+#include <common/lookup_form.h>
 #include <common/register_forms.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -15,7 +16,9 @@
 
 namespace backoffice::sales {
 
-class TFrmConsAniversario : public common::TForm {
+// On the lookup base with its own layout: the period searched by "&OK",
+// the customers' or their children's grid by the kind chosen.
+class TFrmConsAniversario : public common::TFrmConsNovo {
 public:
     TFrmConsAniversario(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx);
     ~TFrmConsAniversario() override;
@@ -23,10 +26,10 @@ public:
     ui::GroupBox* GrpPeriodo;
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
     ui::RadioGroup *RdgOrdem, *RdgTipo;
-    ui::Button *BtnOK, *BtnSair, *BtnImp;
+    ui::Button* BtnImp;
     ui::DBGrid *DBGridCli, *DBGridFilho;
 
-    void FormShow();
+    void FormShow() override;
     void BtnOKClick();
     void BtnImpClick();
     OpcoesAniversario Opcoes() const;

@@ -130,7 +130,7 @@ void TFrmRelConferencia::Executa(reports::SaidaRelatorio saida) {
 }
 
 TFrmConsAcrescimos::TFrmConsAcrescimos(ui::Component* owner, db::Database& db, int codEmp)
-    : common::TForm(owner), ListaPropria(db), codEmp_(codEmp) {
+    : TFrmConsNovo(owner, LayoutProprio{}), ListaPropria(db), codEmp_(codEmp) {
     SetName("FrmConsAcrescimos");
     SetCaption("Consulta de Acréscimos nas Vendas");
     SetClientSize(620, 420);
@@ -147,8 +147,7 @@ TFrmConsAcrescimos::TFrmConsAcrescimos(ui::Component* owner, db::Database& db, i
                           {"ACRESCIMO_VEN", "ACRÉSCIMO", 90}, {"TOTAL_VEN", "VL.VENDA", 90}});
     CriaRotulo(this, this, "Total dos Acréscimos", 330, 386);
     LblTotal = Cria<ui::Label>(this, this, "LblTotal", 480, 386, 130, 16);
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    LigaPesquisa([this] { BtnOKClick(); });
     OnShow = [this](ui::Component&) { FormShow(); };
     FechaAoSair(*this, tr_, {&q_});
 }

@@ -9,6 +9,7 @@
 #include <backoffice/reports/selecao.h>
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
 
@@ -40,18 +41,18 @@ private:
     platform::db::Query vendas_, pagamentos_, adiantamento_, formas_, formasPagto_, totAdiantamento_;
 };
 
-class TFrmConsAcrescimos : public common::TForm, private ListaPropria {
+// On the lookup base with its own layout: the period searched by "&Ok".
+class TFrmConsAcrescimos : public common::TFrmConsNovo, private ListaPropria {
 public:
     TFrmConsAcrescimos(ui::Component* owner, platform::db::Database& db, int codEmp);
     ~TFrmConsAcrescimos() override;
 
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
     ui::CheckBox* CheckEmp;
-    ui::Button *BtnOK, *BtnSair;
-    ui::DBGrid* DBGrid1;
+    ui::DBGrid*& DBGrid1 = DBGrid;
     ui::Label* LblTotal;
 
-    void FormShow();
+    void FormShow() override;
     void BtnOKClick();
     platform::db::Query& Dados() { return q_; }
 

@@ -199,4 +199,27 @@ TEST_F(RelLivros, ResumoPorCfopContaANotaUmaVez) {
     delete f;
 }
 
+// "Sair" ends the consult's transaction and frees the window, as Esc does.
+TEST_F(RelLivros, ResumoPorCfopSaiPorSairOuEsc) {
+    for (const bool esc : {false, true}) {
+        auto* f = new TFrmConsNFCFOP(nullptr, b.Db(), Ctx(), 1);
+        bool livre = false;
+        f->OnDestroy = [&livre](ui::Component&) { livre = true; };
+        f->Show();
+        f->BtnOK->Click();
+        ASSERT_TRUE(f->Consulta().Active());
+        ASSERT_TRUE(b.Db().DefaultTransaction().InTransaction());
+        if (esc) {
+            Focus(*f->DBGrid1);
+            PressKey(ui::VK_ESCAPE);
+        } else {
+            f->BtnSair->Click();
+        }
+        ProcessEvents();
+        EXPECT_TRUE(livre) << (esc ? "Esc" : "Sair");
+        EXPECT_FALSE(b.Db().DefaultTransaction().InTransaction()) << (esc ? "Esc" : "Sair");
+        if (!livre) delete f;
+    }
+}
+
 }  // namespace

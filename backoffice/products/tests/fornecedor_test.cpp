@@ -13,6 +13,7 @@
 #include "registros_fixture.h"
 
 #include <cstdlib>
+#include <functional>
 
 #include "../../../common/tests/http_stub.h"
 #include "receita_stub.h"
@@ -165,6 +166,46 @@ TEST_F(Fornecedor, WithoutAProviderTheQueryFailsAndNothingIsFilled) {
     EXPECT_EQ(f.EdtNome->Text(), "DIGITADO");
     EXPECT_TRUE(f.EdtIBGE->Text().empty());
     f.Close();
+}
+
+TEST_F(Fornecedor, TheLookupChoosesByDoubleClickAndItsKeysGoWhereTheySay) {
+    Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, FJ_FOR) VALUES (7, 'DISTRIBUIDORA', 'J')");
+    // Each way out of the lookup: what it hands back (Tag 0) and whether the window is left open.
+    struct Caso {
+        const char* como;
+        std::function<void(p::TFrmConsFor&)> faz;
+        std::string entregue;
+        bool aberta;
+    };
+    const Caso casos[] = {
+        {"double click", [](p::TFrmConsFor& c) { c.DBGrid->OnDblClick(*c.DBGrid); }, "7 DISTRIBUIDORA", false},
+        {"Localizar", [](p::TFrmConsFor& c) { c.BtnLocalizar->Click(); }, "7 DISTRIBUIDORA", false},
+        {"Sair", [](p::TFrmConsFor& c) { c.BtnSair->Click(); }, "", false},
+        {"Esc", [](p::TFrmConsFor& c) {
+             Focus(*c.DBGrid);
+             PressKey(ui::VK_ESCAPE);
+         }, "", false},
+        {"F2 in the grid", [](p::TFrmConsFor& c) {
+             Focus(*c.DBGrid);
+             PressKey(ui::VK_F2);
+             EXPECT_TRUE(c.EdtCons->Focused());
+         }, "", true},
+    };
+    for (const auto& caso : casos) {
+        p::TFrmConsFor c(nullptr, tdb.Db());
+        c.SetTag(0);
+        std::string entregue;
+        common::ReceptorTemporario r("FrmConsFor", 0,
+                                     [&](const common::Escolha& e) { entregue = e.codigo + " " + e.nome; });
+        c.Show();
+        c.ComboCons->SetItemIndex(1);
+        c.EdtCons->SetText("DIST");
+        c.BtnOk->Click();
+        ASSERT_EQ(c.Dados().RecordCount(), 1u) << caso.como;
+        caso.faz(c);
+        EXPECT_EQ(entregue, caso.entregue) << caso.como;
+        EXPECT_EQ(c.Showing(), caso.aberta) << caso.como;
+    }
 }
 
 }  // namespace

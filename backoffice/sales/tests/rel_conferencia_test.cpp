@@ -5,6 +5,8 @@
 // read back with pdftotext, its box kept in the settings file, both forms
 // refused without their right.
 #include <backoffice/sales/rel_conferencia.h>
+#include <backoffice/sales/os_consulta.h>
+#include <backoffice/sales/rel_clientes_form.h>
 #include <backoffice/sales/rel_conferencia_form.h>
 #include <common/dialog.h>
 #include <common/register_forms.h>
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -118,6 +121,44 @@ TEST_F(ConferenciaDb, AcrescimosContamACancelada) {
     f.BtnOK->Click();
     EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
     EXPECT_EQ(f.LblTotal->Caption(), "6,50");
+}
+
+// The period lookups of the sales windows: "Sair" closes each, its list
+// closed and its transaction ended with it.
+TEST_F(ConferenciaDb, TheSalesLookupsLeaveBySairWithTheirListClosed) {
+    const std::string ini = home.File("dovuzazodav.ini");
+    pdb::Transaction tr(tdb.Db());
+    struct Caso {
+        const char* nome;
+        std::function<std::unique_ptr<common::TFrmConsNovo>()> cria;
+        std::function<pdb::Query&(common::TFrmConsNovo&)> lista;
+    };
+    const Caso casos[] = {
+        {"acrescimos", [&] { return std::make_unique<v::TFrmConsAcrescimos>(nullptr, tdb.Db(), 1); },
+         [](common::TFrmConsNovo& f) -> pdb::Query& { return static_cast<v::TFrmConsAcrescimos&>(f).Dados(); }},
+        {"aniversario", [&] { return std::make_unique<v::TFrmConsAniversario>(nullptr, tdb.Db(), Ctx("LOJA")); },
+         [](common::TFrmConsNovo& f) -> pdb::Query& { return static_cast<v::TFrmConsAniversario&>(f).Dados(); }},
+        {"ordem de servico",
+         [&] {
+             return std::make_unique<v::TFrmConsOrdemServico>(nullptr, tdb.Db(), r::ContextoRelatorio{tr, "LOJA"}, 1,
+                                                              ini);
+         },
+         [](common::TFrmConsNovo& f) -> pdb::Query& { return static_cast<v::TFrmConsOrdemServico&>(f).Lista(); }},
+    };
+    for (const auto& c : casos) {
+        auto f = c.cria();
+        f->Show();
+        if (auto* os = dynamic_cast<v::TFrmConsOrdemServico*>(f.get())) {
+            os->ComboCons->SetItemIndex(1);
+            os->ComboConsChange();
+        }
+        Messages().Clear();
+        f->BtnOK->Click();
+        EXPECT_TRUE(c.lista(*f).Active()) << c.nome;
+        f->BtnSair->Click();
+        EXPECT_FALSE(f->Showing()) << c.nome;
+        EXPECT_FALSE(c.lista(*f).Active()) << c.nome;
+    }
 }
 
 TEST_F(ConferenciaDb, FormularioImprimeEGuardaACaixa) {
