@@ -225,7 +225,11 @@ void TFrmCadastroTabela::FormShow() {
 void TFrmCadastroTabela::BtnNovoClick() {
     TFrmCadastroNovo::BtnNovoClick();
     inserindo = true;
-    if (!Logica().Pode("I")) return common::MostraSemPermissao();
+    if (!Logica().Pode("I")) {
+        common::MostraSemPermissao();
+        if (novoSemDireitoCancela_) Botoes('C');
+        return;
+    }
     Botoes('N');
     Padroes();
     codigo->SetReadOnly(!codigoEditavel_);

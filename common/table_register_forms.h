@@ -116,6 +116,11 @@ protected:
     ui::Control* focoNovo_ = nullptr;
     ui::Control* focoAlterar_ = nullptr;
 
+    // ---- the one-record postings ----
+    // "Novo" refused for want of the right "I" also cancels: the record shown
+    // is cleared and nothing is left to alter, as when the window opens refused.
+    bool novoSemDireitoCancela_ = false;
+
 private:
     struct Ligacao {
         std::string coluna;

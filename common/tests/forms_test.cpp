@@ -160,6 +160,37 @@ TEST_F(Forms, ARefusedRightChangesNothing) {
     EXPECT_FALSE(f.EdtNome->Enabled());
 }
 
+// "Novo" without the right on a record shown: by default the record stays
+// to be altered; a register that asks it cancels as its opening refused does.
+class TFrmCadGrupoNovoCancela : public common::testing::TFrmCadGrupo {
+public:
+    TFrmCadGrupoNovoCancela(ui::Component* owner, platform::db::Database& db, bool cancela)
+        : TFrmCadGrupo(owner, db) {
+        novoSemDireitoCancela_ = cancela;
+    }
+};
+
+TEST_F(Forms, NewWithoutTheRightKeepsOrCancelsTheRecordShown) {
+    for (const bool cancela : {false, true}) {
+        SCOPED_TRACE(cancela);
+        permitido = "IAEC";
+        TFrmCadGrupoNovoCancela f(nullptr, tdb.Db(), cancela);
+        ASSERT_TRUE(f.MostraCodigo(1));
+        const std::string nome = f.EdtNome->Text();
+        ASSERT_FALSE(nome.empty());
+        permitido = "AEC";
+        Messages().Clear();
+        f.BtnNovoClick();
+        ASSERT_EQ(Messages().Shown().size(), 1u);
+        EXPECT_EQ(Messages().Last().title, "Aviso");
+        EXPECT_EQ(f.EdtNome->Text(), cancela ? "" : nome);
+        EXPECT_EQ(f.BtnAlterar->Enabled(), !cancela);
+        EXPECT_FALSE(f.BtnGravar->Enabled());
+        EXPECT_EQ(Grupos(), 1);
+        f.Close();
+    }
+}
+
 // A register laid out its own way: its caption and input columns, an input
 // on a page tied by hand, a column worked out and a check of its own before
 // the save.
