@@ -305,7 +305,7 @@ void TFrmCadastroTabela::BtnExcluirClick() {
 }
 
 bool TFrmCadastroTabela::ConfirmaExclusao() {
-    return ui::MessageBox("Confirma a Exclusão?", "Exclusão", ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) ==
+    return ui::MessageBox(perguntaExclusao_, "Exclusão", ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) ==
            ui::IDYES;
 }
 
@@ -349,6 +349,12 @@ bool TFrmCadastroTabela::MostraChave(const std::string& chave) {
     if (!v) return false;
     Mostra(*v);
     return true;
+}
+
+bool TFrmCadastroTabela::NaBarra() const {
+    for (auto* b : {BtnNovo, BtnGravar, BtnCancelar, BtnAlterar, BtnExcluir, BtnConsultar, BtnSair})
+        if (b->Focused()) return true;
+    return ToolBar1->Focused();
 }
 
 // ---- lookup base ----

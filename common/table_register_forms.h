@@ -120,6 +120,10 @@ protected:
     // "Novo" refused for want of the right "I" also cancels: the record shown
     // is cleared and nothing is left to alter, as when the window opens refused.
     bool novoSemDireitoCancela_ = false;
+    // The toolbar or one of its buttons has the focus: the inputs' exits skip their checks.
+    bool NaBarra() const;
+    // The delete's question of the default ConfirmaExclusao (No by default).
+    std::string perguntaExclusao_ = "Confirma a Exclusão?";
 
 private:
     struct Ligacao {

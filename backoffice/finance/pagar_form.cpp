@@ -508,17 +508,13 @@ TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& d
              {"VALOR_CTP", EdtValor}, {"OBS_CTP", EdtObs}, {"COD_CLASSIFICACAO", Classificacao.cod},
              {"CODIGO_CENTRO_CUSTO", EdtCodCentroCusto}, {"DUPLICATA_PENDENTE", CheckPendente}})
         Liga(coluna, controle);
+    perguntaExclusao_ = "Confirma a Exclusão do Lançamento?";
     focoNovo_ = EdtData;
     form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
 std::vector<int> TFrmContasPagar::Pais() const { return {platform::sys::StrToIntDef(EdtSeq->Text(), 1)}; }
-
-bool TFrmContasPagar::ConfirmaExclusao() {
-    return ui::MessageBox("Confirma a Exclusão do Lançamento?", "Exclusão",
-                          ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) == ui::IDYES;
-}
 
 void TFrmContasPagar::Botoes(char acao) {
     TFrmCadastroTabela::Botoes(acao);

@@ -120,7 +120,6 @@ protected:
     void Padroes() override;
     // The sequence completes the payable's key.
     std::vector<int> Pais() const override;
-    bool ConfirmaExclusao() override;
 
 private:
     ContasPagarService& servico_;  // the register's own

@@ -191,6 +191,31 @@ TEST_F(Forms, NewWithoutTheRightKeepsOrCancelsTheRecordShown) {
     }
 }
 
+// A register's own delete question, asked by the engine with No by default;
+// an input focused is not the toolbar, so its exit checks.
+class TFrmCadGrupoPergunta : public common::testing::TFrmCadGrupo {
+public:
+    TFrmCadGrupoPergunta(ui::Component* owner, platform::db::Database& db) : TFrmCadGrupo(owner, db) {
+        perguntaExclusao_ = "Confirma a Exclusão do Grupo?";
+    }
+    using TFrmCadGrupo::NaBarra;
+};
+
+TEST_F(Forms, TheDeleteAsksTheRegistersOwnQuestion) {
+    TFrmCadGrupoPergunta f(nullptr, tdb.Db());
+    f.Show();
+    Focus(*f.EdtNome);
+    EXPECT_FALSE(f.NaBarra());
+    ASSERT_TRUE(f.MostraCodigo(1));
+    Messages().Answer(ui::IDNO);
+    f.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão do Grupo?");
+    EXPECT_EQ(Messages().Last().title, "Exclusão");
+    EXPECT_EQ(Messages().Last().DefaultButton(), ui::IDNO);
+    EXPECT_EQ(Grupos(), 1);
+    f.Close();
+}
+
 // A register laid out its own way: its caption and input columns, an input
 // on a page tied by hand, a column worked out and a check of its own before
 // the save.
