@@ -9,6 +9,7 @@
 
 #include <common/control_builder.h>
 #include <common/table_register_forms.h>
+#include <common/table_register_service.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -114,63 +115,42 @@ namespace {
 
 // The card instalments are kept by their service (its checks, its procedure,
 // an instalment received never changed); the register's cycle asks it.
-class RegistroLancCartao : public common::RegistroCadastro {
+class RegistroLancCartao : public common::RegistroServico {
 public:
     RegistroLancCartao(platform::db::Database& db, int codEmp, int codCaixa)
-        : RegistroCadastro(db, {"CONTAS_RECEBER_ADM_CARTAO", "CODIGO", {}, kAcessoLancCtrAdm, {}, {},
-                                "Erro ao Gravar o Lançamento"}),
+        : RegistroServico(db, {"CONTAS_RECEBER_ADM_CARTAO", "CODIGO", {}, kAcessoLancCtrAdm, {}, {},
+                               "Erro ao Gravar o Lançamento"}),
           servico(db, codEmp, codCaixa) {}
 
     common::Resultado Gravar(bool inserindo, const common::Valores& v, const std::vector<int>&,
                              std::optional<int> codigo) override {
-        auto valor = [&v](const char* c) {
-            auto it = v.find(c);
-            return it == v.end() ? std::string() : it->second;
-        };
-        auto inteiro = [&](const char* c) { return platform::sys::StrToIntDef(Trim(valor(c)), 0); };
-        auto moeda = [&](const char* c) { return Currency::FromDouble(platform::sys::StrToFloatDef(Trim(valor(c)), 0)); };
         LancamentoCartao l;
         l.codigo = codigo.value_or(0);
-        l.emissao = LeData(valor("EMISSAO")).value_or(0);
-        l.vencimento = LeData(valor("VENCIMENTO")).value_or(0);
-        l.documento = valor("DOCUMENTO");
-        l.valor = moeda("VALOR");
-        l.taxa = moeda("TAXA");
-        l.bandeira = inteiro("CODIGO_BANDEIRA");
-        l.codCli = inteiro("COD_CLI");
-        l.parcela = inteiro("PARCELA");
-        l.venda = inteiro("COD_VEN");
+        l.emissao = LeData(Texto(v, "EMISSAO")).value_or(0);
+        l.vencimento = LeData(Texto(v, "VENCIMENTO")).value_or(0);
+        l.documento = Texto(v, "DOCUMENTO");
+        l.valor = Currency::FromDouble(Numero(v, "VALOR"));
+        l.taxa = Currency::FromDouble(Numero(v, "TAXA"));
+        l.bandeira = Inteiro(v, "CODIGO_BANDEIRA");
+        l.codCli = Inteiro(v, "COD_CLI");
+        l.parcela = Inteiro(v, "PARCELA");
+        l.venda = Inteiro(v, "COD_VEN");
         const auto r = servico.GravaLancamento(l, inserindo);
-        if (!r.ok) return Falha(r);
-        common::Resultado ok;
-        ok.ok = true;
-        ok.codigo = l.codigo;
-        return ok;
-    }
-    common::Resultado PodeExcluir(int codigo, const std::vector<int>&) override {
-        if (!Pode("E")) return Recusado();
-        common::Resultado r;
-        r.ok = true;
-        r.codigo = codigo;
-        return r;
-    }
-    common::Resultado Excluir(int codigo, const std::vector<int>& pais) override {
-        auto r = PodeExcluir(codigo, pais);
-        if (!r.ok) return r;
-        const auto e = servico.ExcluiLancamento(codigo);
-        return e.ok ? r : Falha(e);
+        return r.ok ? Gravado(l.codigo) : Recusa(r);
     }
 
     CartaoReceber servico;
 
+protected:
+    common::Resultado ExcluiNoServico(int codigo, const std::vector<int>&) override {
+        const auto e = servico.ExcluiLancamento(codigo);
+        return e.ok ? Gravado(codigo) : Recusa(e);
+    }
+
 private:
     // The service names the input at fault; the form knows its column.
-    static common::Resultado Falha(const ResultadoReceber& e) {
-        if (e.mensagem == common::kSemPermissao) return Recusado();
-        common::Resultado r;
-        r.mensagem = e.mensagem;
-        r.campo = e.campo == "EdtVenc" ? "VENCIMENTO" : e.campo == "EdtValor" ? "VALOR" : "";
-        return r;
+    static common::Resultado Recusa(const ResultadoReceber& e) {
+        return Falha(e.mensagem, e.campo == "EdtVenc" ? "VENCIMENTO" : e.campo == "EdtValor" ? "VALOR" : "");
     }
 };
 

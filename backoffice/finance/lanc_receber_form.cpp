@@ -4,6 +4,8 @@
 #include "backoffice/finance/receber_form_util.h"
 #include "backoffice/finance/parcela_receber_form.h"
 
+#include <common/table_register_service.h>
+
 namespace backoffice::finance {
 
 using namespace receber_ui;
@@ -159,68 +161,41 @@ namespace {
 // The hand instalments are kept by their service (its checks and its
 // procedure in one transaction); the register's cycle asks it. The sequence
 // comes as the only parent code.
-class RegistroLancReceber : public common::RegistroCadastro {
+class RegistroLancReceber : public common::RegistroServico {
 public:
     RegistroLancReceber(platform::db::Database& db, int codEmp, int codCaixa)
-        : RegistroCadastro(db, {"CONTAS_RECEBER", "COD_CTR", {}, kAcessoLancContasReceber, {}, {},
-                                "Erro ao Gravar o Lançamento"}),
+        : RegistroServico(db, {"CONTAS_RECEBER", "COD_CTR", {}, kAcessoLancContasReceber, {}, {},
+                               "Erro ao Gravar o Lançamento"}),
           servico(db, codEmp, codCaixa) {}
 
     common::Resultado Gravar(bool inserindo, const common::Valores& v, const std::vector<int>&,
                              std::optional<int> codigo) override {
-        auto valor = [&v](const char* c) {
-            auto it = v.find(c);
-            return it == v.end() ? std::string() : it->second;
-        };
-        auto inteiro = [&](const char* c) {
-            int n = 0;
-            return platform::sys::TryStrToInt(Trim(valor(c)), n) ? n : 0;
-        };
-        auto moeda = [&](const char* c) { return Currency::FromDouble(platform::sys::StrToFloatDef(Trim(valor(c)), 0)); };
         LancamentoReceber l;
         l.codigo = codigo.value_or(0);
-        l.sequencia = inteiro("SEQUENCIA_CTR");
-        l.emissao = LeData(valor("DATA_CTR")).value_or(0);
-        l.vencto = LeData(valor("VENCTO_CTR")).value_or(0);
-        l.parcela = inteiro("PARCELA_CTR");
-        l.codCli = inteiro("COD_CLI");
-        l.codCla = inteiro("CODIGO_CLASSIFICACAO");
-        l.codCob = inteiro("COD_COB");
-        l.documento = valor("NUMDOCUMENTO_CTR");
-        l.obs = valor("OBS_CTR");
-        l.valor = moeda("VALOR_CTR");
-        l.devolucao = moeda("DEVOLUCAO_CTR");  // tied only where returns are kept
+        l.sequencia = Inteiro(v, "SEQUENCIA_CTR");
+        l.emissao = LeData(Texto(v, "DATA_CTR")).value_or(0);
+        l.vencto = LeData(Texto(v, "VENCTO_CTR")).value_or(0);
+        l.parcela = Inteiro(v, "PARCELA_CTR");
+        l.codCli = Inteiro(v, "COD_CLI");
+        l.codCla = Inteiro(v, "CODIGO_CLASSIFICACAO");
+        l.codCob = Inteiro(v, "COD_COB");
+        l.documento = Texto(v, "NUMDOCUMENTO_CTR");
+        l.obs = Texto(v, "OBS_CTR");
+        l.valor = Currency::FromDouble(Numero(v, "VALOR_CTR"));
+        l.devolucao = Currency::FromDouble(Numero(v, "DEVOLUCAO_CTR"));  // tied only where returns are kept
         const auto r = servico.Grava(l, inserindo);
         if (!r.ok) return Falha(r.mensagem);
         gravado = l;
-        common::Resultado ok;
-        ok.ok = true;
-        ok.codigo = l.codigo;
-        return ok;
-    }
-    common::Resultado PodeExcluir(int codigo, const std::vector<int>&) override {
-        if (!Pode("E")) return Recusado();
-        common::Resultado r;
-        r.ok = true;
-        r.codigo = codigo;
-        return r;
-    }
-    common::Resultado Excluir(int codigo, const std::vector<int>& pais) override {
-        auto r = PodeExcluir(codigo, pais);
-        if (!r.ok) return r;
-        const auto e = servico.Exclui(codigo, pais.empty() ? 0 : pais.front());
-        return e.ok ? r : Falha(e.mensagem);
+        return Gravado(l.codigo);
     }
 
     LancContasReceber servico;
     LancamentoReceber gravado;  // the instalment of the last save
 
-private:
-    static common::Resultado Falha(const std::string& mensagem) {
-        if (mensagem == common::kSemPermissao) return Recusado();
-        common::Resultado r;
-        r.mensagem = mensagem;
-        return r;
+protected:
+    common::Resultado ExcluiNoServico(int codigo, const std::vector<int>& pais) override {
+        const auto e = servico.Exclui(codigo, pais.empty() ? 0 : pais.front());
+        return e.ok ? Gravado(codigo) : Falha(e.mensagem);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "backoffice/finance/registros_form.h"
 
 #include <common/porta_forms.h>
+#include <common/table_register_service.h>
 #include <common/control_builder.h>
 #include <common/text_helpers.h>
 
@@ -51,73 +52,50 @@ void PoeConta(db::MemDataSet& d, const ContaPagar& c) {
 // The payables are kept by their service (a new one through its procedure,
 // a paid one left alone); the register's cycle asks it. The sequence comes
 // as the only parent code.
-class RegistroContaPagar : public common::RegistroCadastro {
+class RegistroContaPagar : public common::RegistroServico {
 public:
     RegistroContaPagar(platform::db::Database& db, int codEmp)
-        : RegistroCadastro(db, {"CONTAS_PAGAR", "COD_CPT", {}, "M005", {}, {}, "Erro ao Gravar o Lançamento"}),
+        : RegistroServico(db, {"CONTAS_PAGAR", "COD_CPT", {}, "M005", {}, {}, "Erro ao Gravar o Lançamento"}),
           servico(db, codEmp) {}
 
     common::Resultado Gravar(bool inserindo, const common::Valores& v, const std::vector<int>&,
                              std::optional<int> codigo) override {
         if (inserindo && !Pode("I")) return Recusado();
-        auto valor = [&v](const char* c) {
-            auto it = v.find(c);
-            return it == v.end() ? std::string() : it->second;
-        };
-        auto inteiro = [&](const char* c, int padrao) { return platform::sys::StrToIntDef(Trim(valor(c)), padrao); };
-        const double quantia = platform::sys::StrToFloatDef(Trim(valor("VALOR_CTP")), 0);
+        const double quantia = Numero(v, "VALOR_CTP");
         if (quantia == 0) return Falha("Digite o Valor", "VALOR_CTP");
         try {
             ContaPagar c;
             c.codCpt = inserindo ? 0 : codigo.value_or(0);
-            c.seq = inteiro("SEQUENCIA_CTP", 1);
-            if (!platform::sys::TryStrToDate(valor("DATA_CTP"), c.data) ||
-                !platform::sys::TryStrToDate(valor("DTVENCTO_CTP"), c.vencimento))
+            c.seq = Inteiro(v, "SEQUENCIA_CTP", 1);
+            if (!platform::sys::TryStrToDate(Texto(v, "DATA_CTP"), c.data) ||
+                !platform::sys::TryStrToDate(Texto(v, "DTVENCTO_CTP"), c.vencimento))
                 return Falha("Erro ao Gravar o Lançamento");
-            c.codFor = inteiro("COD_FOR", 0);
-            c.tipoDoc = valor("TIPO_DOC_CTP");
-            c.numDoc = valor("NUM_DOC_CTP");
-            c.obs = valor("OBS_CTP");
+            c.codFor = Inteiro(v, "COD_FOR");
+            c.tipoDoc = Texto(v, "TIPO_DOC_CTP");
+            c.numDoc = Texto(v, "NUM_DOC_CTP");
+            c.obs = Texto(v, "OBS_CTP");
             c.valor = Currency::FromDouble(quantia);
-            c.codClassificacao = inteiro("COD_CLASSIFICACAO", 0);
-            c.codCentroCusto = inteiro("CODIGO_CENTRO_CUSTO", 0);
-            c.pendente = valor("DUPLICATA_PENDENTE") == "S";
-            common::Resultado r;
-            r.codigo = servico.Grava(c);
-            r.ok = true;
-            return r;
+            c.codClassificacao = Inteiro(v, "COD_CLASSIFICACAO");
+            c.codCentroCusto = Inteiro(v, "CODIGO_CENTRO_CUSTO");
+            c.pendente = Texto(v, "DUPLICATA_PENDENTE") == "S";
+            return Gravado(servico.Grava(c));
         } catch (const SemPermissao&) {
             return Recusado();
         } catch (const std::exception& e) {
             return Falha(std::string(e.what()) == kContaPaga ? kContaPaga : "Erro ao Gravar o Lançamento");
         }
     }
-    common::Resultado PodeExcluir(int codigo, const std::vector<int>&) override {
-        if (!Pode("E")) return Recusado();
-        common::Resultado r;
-        r.ok = true;
-        r.codigo = codigo;
-        return r;
-    }
-    common::Resultado Excluir(int codigo, const std::vector<int>& pais) override {
-        auto r = PodeExcluir(codigo, pais);
-        if (!r.ok) return r;
+
+    ContasPagarService servico;
+
+protected:
+    common::Resultado ExcluiNoServico(int codigo, const std::vector<int>& pais) override {
         try {
             servico.Exclui(codigo, pais.empty() ? 1 : pais.front());
         } catch (const std::exception& e) {
             return Falha(std::string(e.what()) == kContaPaga ? kContaPaga : "Erro ao excluir o Lançamento");
         }
-        return r;
-    }
-
-    ContasPagarService servico;
-
-private:
-    static common::Resultado Falha(std::string mensagem, std::string campo = {}) {
-        common::Resultado r;
-        r.mensagem = std::move(mensagem);
-        r.campo = std::move(campo);
-        return r;
+        return Gravado(codigo);
     }
 };
 
