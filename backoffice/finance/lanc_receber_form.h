@@ -2,7 +2,6 @@
 // The hand entry TFrmLancContasReceber (M008) and its lookup
 // TFrmConsLancReceber.
 #include "backoffice/finance/janelas.h"
-#include "backoffice/finance/comum_pagar_registro.h"
 #include "backoffice/finance/receber.h"
 
 #include <common/campo_codigo.h>

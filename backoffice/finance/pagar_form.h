@@ -3,7 +3,6 @@
 // TFrmContasPagarPag with its dialog TFrmPagamento, and the payables of a
 // purchase entry TFrmLancContasPagar. The work is ContasPagarService's.
 #include "backoffice/finance/janelas.h"
-#include "backoffice/finance/comum_pagar_registro.h"
 #include "backoffice/finance/contas_pagar.h"
 
 #include <common/campo_codigo.h>
