@@ -309,6 +309,12 @@ bool TFrmCadastroTabela::ConfirmaExclusao() {
            ui::IDYES;
 }
 
+bool TFrmCadastroTabela::NaBarra() const {
+    for (auto* b : {BtnNovo, BtnGravar, BtnCancelar, BtnAlterar, BtnExcluir, BtnConsultar, BtnSair})
+        if (b->Focused()) return true;
+    return ToolBar1->Focused();
+}
+
 void TFrmCadastroTabela::ChaveTexto(common::TEdit* chave) {
     chaveTexto_ = chave;
     codigo->SetVisible(false);
@@ -349,12 +355,6 @@ bool TFrmCadastroTabela::MostraChave(const std::string& chave) {
     if (!v) return false;
     Mostra(*v);
     return true;
-}
-
-bool TFrmCadastroTabela::NaBarra() const {
-    for (auto* b : {BtnNovo, BtnGravar, BtnCancelar, BtnAlterar, BtnExcluir, BtnConsultar, BtnSair})
-        if (b->Focused()) return true;
-    return ToolBar1->Focused();
 }
 
 // ---- lookup base ----
