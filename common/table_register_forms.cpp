@@ -225,7 +225,11 @@ void TFrmCadastroTabela::FormShow() {
 void TFrmCadastroTabela::BtnNovoClick() {
     TFrmCadastroNovo::BtnNovoClick();
     inserindo = true;
-    if (!Logica().Pode("I")) return common::MostraSemPermissao();
+    if (!Logica().Pode("I")) {
+        common::MostraSemPermissao();
+        if (novoSemDireitoCancela_) Botoes('C');
+        return;
+    }
     Botoes('N');
     Padroes();
     codigo->SetReadOnly(!codigoEditavel_);
@@ -301,8 +305,14 @@ void TFrmCadastroTabela::BtnExcluirClick() {
 }
 
 bool TFrmCadastroTabela::ConfirmaExclusao() {
-    return ui::MessageBox("Confirma a Exclusão?", "Exclusão", ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) ==
+    return ui::MessageBox(perguntaExclusao_, "Exclusão", ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) ==
            ui::IDYES;
+}
+
+bool TFrmCadastroTabela::NaBarra() const {
+    for (auto* b : {BtnNovo, BtnGravar, BtnCancelar, BtnAlterar, BtnExcluir, BtnConsultar, BtnSair})
+        if (b->Focused()) return true;
+    return ToolBar1->Focused();
 }
 
 void TFrmCadastroTabela::ChaveTexto(common::TEdit* chave) {

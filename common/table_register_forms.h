@@ -93,6 +93,15 @@ protected:
     // The delete's question, once the rights and the use check passed.
     virtual bool ConfirmaExclusao();
 
+    // ---- the one-record postings ----
+    // "Novo" refused for want of the right "I" also cancels: the record shown
+    // is cleared and nothing is left to alter, as when the window opens refused.
+    bool novoSemDireitoCancela_ = false;
+    // The toolbar or one of its buttons has the focus: the inputs' exits skip their checks.
+    bool NaBarra() const;
+    // The delete's question of the default ConfirmaExclusao (No by default).
+    std::string perguntaExclusao_ = "Confirma a Exclusão?";
+
     int y_ = 10;  // where the next input goes
     // A caption at `x`, or in the caption column when `x` is negative.
     ui::Label* Rotulo(const std::string& texto, int y, int x = -1);

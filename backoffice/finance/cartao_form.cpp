@@ -9,6 +9,7 @@
 
 #include <common/control_builder.h>
 #include <common/table_register_forms.h>
+#include <common/table_register_service.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -110,14 +111,63 @@ void ListaCartao::Carrega(const std::vector<LinhaCartao>& linhas) {
 
 // ---------------------------------------------------------------- the hand entry
 
+namespace {
+
+// The card instalments are kept by their service (its checks, its procedure,
+// an instalment received never changed); the register's cycle asks it.
+class RegistroLancCartao : public common::RegistroServico {
+public:
+    RegistroLancCartao(platform::db::Database& db, int codEmp, int codCaixa)
+        : RegistroServico(db, {"CONTAS_RECEBER_ADM_CARTAO", "CODIGO", {}, kAcessoLancCtrAdm, {}, {},
+                               "Erro ao Gravar o Lançamento"}),
+          servico(db, codEmp, codCaixa) {}
+
+    common::Resultado Gravar(bool inserindo, const common::Valores& v, const std::vector<int>&,
+                             std::optional<int> codigo) override {
+        LancamentoCartao l;
+        l.codigo = codigo.value_or(0);
+        l.emissao = LeData(Texto(v, "EMISSAO")).value_or(0);
+        l.vencimento = LeData(Texto(v, "VENCIMENTO")).value_or(0);
+        l.documento = Texto(v, "DOCUMENTO");
+        l.valor = Currency::FromDouble(Numero(v, "VALOR"));
+        l.taxa = Currency::FromDouble(Numero(v, "TAXA"));
+        l.bandeira = Inteiro(v, "CODIGO_BANDEIRA");
+        l.codCli = Inteiro(v, "COD_CLI");
+        l.parcela = Inteiro(v, "PARCELA");
+        l.venda = Inteiro(v, "COD_VEN");
+        const auto r = servico.GravaLancamento(l, inserindo);
+        return r.ok ? Gravado(l.codigo) : Recusa(r);
+    }
+
+    CartaoReceber servico;
+
+protected:
+    common::Resultado ExcluiNoServico(int codigo, const std::vector<int>&) override {
+        const auto e = servico.ExcluiLancamento(codigo);
+        return e.ok ? Gravado(codigo) : Recusa(e);
+    }
+
+private:
+    // The service names the input at fault; the form knows its column.
+    static common::Resultado Recusa(const ResultadoReceber& e) {
+        return Falha(e.mensagem, e.campo == "EdtVenc" ? "VENCIMENTO" : e.campo == "EdtValor" ? "VALOR" : "");
+    }
+};
+
+}  // namespace
+
 TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
-    : TFrmLancamentoRegistro(owner, kAcessoLancCtrAdm, AbrePorTag{}, true), servico_(db, codEmp, codCaixa) {
+    : TFrmCadastroTabela(owner, db, std::make_unique<RegistroLancCartao>(db, codEmp, codCaixa), "EdtCodigo"),
+      servico_(static_cast<RegistroLancCartao&>(Logica()).servico) {
     SetName("FrmLancCTRADM");
     SetCaption("Lançamentos Contas a Receber Adm.Cartão Crédito");
     SetClientSize(620, 330);
     ui::Control* p = Panel1;
-    EdtCodigo = Rotulado<common::TEdit>(this, p, "Código", 0, "EdtCodigo", 10, 8, 70);
-    EdtCodigo->SetReadOnly(true);
+    // The code above its input, left-aligned, its caption as wide as its text.
+    rotuloCodigo->SetBounds(10, 8, static_cast<int>(std::string("Código").size()) * 7 + 8, 16);
+    EdtCodigo->SetBounds(10, 24, 70, 22);
+    EdtCodigo->SetAlignment(ui::Alignment::LeftJustify);
+    novoSemDireitoCancela_ = true;
     EdtEmissao = DataRotulada(this, p, "Data Emissão", 0, "EdtEmissao", 90, 8);
     EdtVenc = DataRotulada(this, p, "Vencimento", 0, "EdtVenc", 190, 8);
     EdtNumDoc = Rotulado<common::TEdit>(this, p, "Número do Documento", 160, "EdtNumDoc", 290, 8, 160);
@@ -175,6 +225,13 @@ TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db,
         if (Bandeira.campo->UsaTecla(k) || Cliente.campo->UsaTecla(k)) return;
         base(c, k, s);
     };
+    for (auto [coluna, controle] : std::initializer_list<std::pair<const char*, ui::Control*>>{
+             {"EMISSAO", EdtEmissao}, {"VENCIMENTO", EdtVenc}, {"DOCUMENTO", EdtNumDoc}, {"VALOR", EdtValor},
+             {"TAXA", EdtTaxa}, {"CODIGO_BANDEIRA", Bandeira.cod}, {"COD_CLI", Cliente.cod}, {"PARCELA", EdtParcela},
+             {"COD_VEN", EdtCodVenda}})
+        Liga(coluna, controle);
+    perguntaExclusao_ = "Confirma a Exclusão do Lançamento?";
+    focoNovo_ = EdtEmissao;
     Criado();
 }
 
@@ -184,8 +241,9 @@ TFrmLancCTRADM::~TFrmLancCTRADM() {
 }
 
 void TFrmLancCTRADM::Botoes(char acao) {
-    TFrmCadastroNovo::Botoes(acao);
+    TFrmCadastroTabela::Botoes(acao);
     const bool edita = acao == 'N' || acao == 'A';
+    EdtCodigo->SetEnabled(edita);  // off with the other inputs while viewing
     if (acao == 'N' || acao == 'C' || acao == 'E') {
         Bandeira.campo->Limpa();
         Cliente.campo->Limpa();
@@ -199,8 +257,7 @@ void TFrmLancCTRADM::Botoes(char acao) {
     EdtParcela->SetEnabled(acao == 'N');
 }
 
-void TFrmLancCTRADM::Novo(bool) {
-    Botoes('N');
+void TFrmLancCTRADM::Padroes() {
     const std::string hoje = DataTexto(platform::sys::Date());
     EdtEmissao->SetText(hoje);
     EdtVenc->SetText(hoje);
@@ -208,41 +265,8 @@ void TFrmLancCTRADM::Novo(bool) {
     Foca(EdtEmissao);
 }
 
-void TFrmLancCTRADM::BtnAlterarClick() {
-    if (!common::Acesso(kAcessoLancCtrAdm, "A")) return common::MostraSemPermissao();
-    inserindo = false;
-    Botoes('A');
-    Foca(EdtEmissao);
-}
-
-bool TFrmLancCTRADM::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
-    LancamentoCartao l;
-    l.codigo = Inteiro(*EdtCodigo);
-    l.emissao = LeData(EdtEmissao->Text()).value_or(0);
-    l.vencimento = LeData(EdtVenc->Text()).value_or(0);
-    l.documento = EdtNumDoc->Text();
-    l.valor = Valor(*EdtValor);
-    l.taxa = Valor(*EdtTaxa);
-    l.bandeira = Bandeira.campo->Inteiro();
-    l.codCli = Cliente.campo->Inteiro();
-    l.parcela = Inteiro(*EdtParcela);
-    l.venda = Inteiro(*EdtCodVenda);
-    const auto r = servico_.GravaLancamento(l, inserindo);
-    if (!r.ok) {
-        MostraResultado(*this, r);
-        return false;
-    }
-    Gravado(*EdtCodigo, l.codigo);
-    return true;
-}
-
-void TFrmLancCTRADM::BtnExcluirClick() {
-    if (!DireitoDeExcluir() || !ConfirmaExclusao("Confirma a Exclusão do Lançamento?")) return;
-    const auto r = servico_.ExcluiLancamento(Inteiro(*EdtCodigo));
-    if (!r.ok) return MostraResultado(*this, r);
-    LimpaCampos();
-    Botoes('E');
+void TFrmLancCTRADM::AposGravar(bool gravou) {
+    if (gravou) inserindo = false;
 }
 
 void TFrmLancCTRADM::BtnConsultarClick() {

@@ -8,7 +8,6 @@
 #include "backoffice/finance/janelas.h"
 #include "backoffice/finance/cartao.h"
 #include "backoffice/finance/contas_corrente.h"
-#include "backoffice/finance/comum_pagar_registro.h"
 #include "backoffice/finance/registros.h"
 #include "backoffice/finance/rel_cartao.h"
 
@@ -18,6 +17,7 @@
 #include <common/lookup_form.h>
 #include <common/matriz.h>
 #include <common/register_forms.h>
+#include <common/table_register_forms.h>
 #include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
@@ -51,29 +51,32 @@ private:
     platform::db::MemDataSet ds_;
 };
 
-class TFrmLancCTRADM : public TFrmLancamentoRegistro {
+// The hand entry on the register engine over CartaoReceber: its checks and
+// the open instalment's rule in the service's save and delete.
+class TFrmLancCTRADM : public common::TFrmCadastroTabela {
 public:
     TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa);
     ~TFrmLancCTRADM() override;
 
-    common::TEdit *EdtCodigo, *EdtNumDoc, *EdtParcela, *EdtCodVenda;
+    common::TAlignedit*& EdtCodigo = codigo;
+    common::TEdit *EdtNumDoc, *EdtParcela, *EdtCodVenda;
     common::TMaskEdit *EdtEmissao, *EdtVenc;
     common::TCurrencyEdit *EdtValor, *EdtTaxa;
     common::ControlesCodigo Bandeira, Cliente;
     ui::Button* BtnConsVenda;
 
-    void BtnAlterarClick() override;
-    bool BtnGravarClick() override;
-    void BtnExcluirClick() override;
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
     // An open instalment shown saved (Tag 1), as the lookup hands it.
     void Mostra(const LinhaCartao& l);
     CartaoReceber& Servico() { return servico_; }
 
+protected:
+    void Padroes() override;
+    void AposGravar(bool gravou) override;
+
 private:
-    void Novo(bool abrindo) override;
-    CartaoReceber servico_;
+    CartaoReceber& servico_;  // the register's own
     std::optional<BandeiraAchada> achada_;  // the brand last looked up, with its terms
 };
 

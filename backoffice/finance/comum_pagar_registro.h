@@ -1,6 +1,7 @@
 #pragma once
-// The base of the one-record posting registers (payables, bank postings,
-// and the hand entries of receivables, card receivables and cheques).
+// The base of the cheques' hand entry, the last one-record posting register
+// on the hand toolbar: the payables and the hand entries of receivables and
+// card receivables are on the register engine (common/table_register_forms.h).
 #include <common/register_forms.h>
 #include <common/table_register.h>
 
@@ -10,31 +11,21 @@
 
 namespace backoffice::finance {
 
-// A one-record posting register on the toolbar (the payables and bank
-// postings): "Novo" asks right "I" of `acesso` before the form's defaults,
-// "Cancelar" back to viewing, "Alterar" through EntraEmAlteracao.
-// Built with AbrePorTag (the hand entries): Tag 0 opens on a new record,
-// Tag 1 on one shown saved; "Novo" runs Novo(bool) once the right is there
-// and "Alterar" stays the toolbar's own.
+// A one-record posting register on the toolbar, built with AbrePorTag:
+// Tag 0 opens on a new record, Tag 1 on one shown saved; "Novo" runs
+// Novo(bool) once the right "I" of `acesso` is there, "Cancelar" goes back
+// to viewing and "Alterar" stays the toolbar's own.
 class TFrmLancamentoRegistro : public common::TFrmCadastroNovo {
 public:
-    TFrmLancamentoRegistro(platform::ui::Component* owner, const char* acesso)
-        : TFrmCadastroNovo(owner), acesso_(acesso) {}
-
     bool inserindo = false;
 
     void BtnNovoClick() override {
         TFrmCadastroNovo::BtnNovoClick();
-        if (!porTag_) Novo();
-        else if (ComecaInclusao(cancelaSemDireito_)) Novo(false);
+        if (ComecaInclusao(cancelaSemDireito_)) Novo(false);
     }
     void BtnCancelarClick() override {
         TFrmCadastroNovo::BtnCancelarClick();
         Botoes('C');
-    }
-    void BtnAlterarClick() override {
-        if (porTag_) TFrmCadastroNovo::BtnAlterarClick();
-        else EntraEmAlteracao(acesso_, inserindo, PrimeiroCampo());
     }
     // The window opened by its Tag (AbrePorTag).
     void FormShow() {
@@ -50,23 +41,11 @@ protected:
     // `cancelaSemDireito`: "Novo" without the right "I" also cancels the toolbar.
     TFrmLancamentoRegistro(platform::ui::Component* owner, const char* acesso, AbrePorTag,
                            bool cancelaSemDireito = false)
-        : TFrmCadastroNovo(owner), acesso_(acesso), porTag_(true), cancelaSemDireito_(cancelaSemDireito) {
+        : TFrmCadastroNovo(owner), acesso_(acesso), cancelaSemDireito_(cancelaSemDireito) {
         OnShow = [this](platform::ui::Component&) { FormShow(); };
     }
 
-    void Novo() {
-        inserindo = true;
-        if (!common::Acesso(acesso_, "I")) {
-            common::MostraSemPermissao();
-            Botoes('C');
-            return;
-        }
-        Botoes('N');
-        PreparaNovo();
-    }
-    virtual void PreparaNovo() {}                   // a new record's defaults and focus
-    virtual platform::ui::Control* PrimeiroCampo() { return nullptr; }  // where "Alterar" puts the focus
-    // AbrePorTag: a new record's defaults and focus; `abrindo` when the window opens on it.
+    // A new record's defaults and focus; `abrindo` when the window opens on it.
     virtual void Novo(bool /*abrindo*/) {}
 
     // The toolbar or one of its buttons has the focus: the fields skip their checks.
@@ -110,7 +89,6 @@ private:
         if (cancela) Botoes('C');
         return false;
     }
-    bool porTag_ = false;
     bool cancelaSemDireito_ = false;
 };
 

@@ -4,6 +4,8 @@
 #include "backoffice/finance/receber_form_util.h"
 #include "backoffice/finance/parcela_receber_form.h"
 
+#include <common/table_register_service.h>
+
 namespace backoffice::finance {
 
 using namespace receber_ui;
@@ -154,14 +156,61 @@ void TFrmConsLancReceber::BtnLocalizarClick() {
 
 // ================================================================= hand entry
 
+namespace {
+
+// The hand instalments are kept by their service (its checks and its
+// procedure in one transaction); the register's cycle asks it. The sequence
+// comes as the only parent code.
+class RegistroLancReceber : public common::RegistroServico {
+public:
+    RegistroLancReceber(platform::db::Database& db, int codEmp, int codCaixa)
+        : RegistroServico(db, {"CONTAS_RECEBER", "COD_CTR", {}, kAcessoLancContasReceber, {}, {},
+                               "Erro ao Gravar o Lançamento"}),
+          servico(db, codEmp, codCaixa) {}
+
+    common::Resultado Gravar(bool inserindo, const common::Valores& v, const std::vector<int>&,
+                             std::optional<int> codigo) override {
+        LancamentoReceber l;
+        l.codigo = codigo.value_or(0);
+        l.sequencia = Inteiro(v, "SEQUENCIA_CTR");
+        l.emissao = LeData(Texto(v, "DATA_CTR")).value_or(0);
+        l.vencto = LeData(Texto(v, "VENCTO_CTR")).value_or(0);
+        l.parcela = Inteiro(v, "PARCELA_CTR");
+        l.codCli = Inteiro(v, "COD_CLI");
+        l.codCla = Inteiro(v, "CODIGO_CLASSIFICACAO");
+        l.codCob = Inteiro(v, "COD_COB");
+        l.documento = Texto(v, "NUMDOCUMENTO_CTR");
+        l.obs = Texto(v, "OBS_CTR");
+        l.valor = Currency::FromDouble(Numero(v, "VALOR_CTR"));
+        l.devolucao = Currency::FromDouble(Numero(v, "DEVOLUCAO_CTR"));  // tied only where returns are kept
+        const auto r = servico.Grava(l, inserindo);
+        if (!r.ok) return Falha(r.mensagem);
+        gravado = l;
+        return Gravado(l.codigo);
+    }
+
+    LancContasReceber servico;
+    LancamentoReceber gravado;  // the instalment of the last save
+
+protected:
+    common::Resultado ExcluiNoServico(int codigo, const std::vector<int>& pais) override {
+        const auto e = servico.Exclui(codigo, pais.empty() ? 0 : pais.front());
+        return e.ok ? Gravado(codigo) : Falha(e.mensagem);
+    }
+};
+
+}  // namespace
+
 TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
-    : TFrmLancamentoRegistro(owner, kAcessoLancContasReceber, AbrePorTag{}), servico_(db, codEmp, codCaixa) {
+    : TFrmCadastroTabela(owner, db, std::make_unique<RegistroLancReceber>(db, codEmp, codCaixa), "cod_ctr"),
+      servico_(static_cast<RegistroLancReceber&>(Logica()).servico) {
     SetName("FrmLancContasReceber");
     SetCaption("Lançamento de Contas a Receber");
     SetClientSize(640, 420);
     ui::Control* p = Panel1;
-    cod_ctr = Rotulado<common::TAlignedit>(this, p, "Código", 0, "cod_ctr", 10, 8, 70);
-    cod_ctr->SetReadOnly(true);
+    // The code above its input, the caption as wide as its text.
+    rotuloCodigo->SetBounds(10, 8, static_cast<int>(std::string("Código").size()) * 7 + 8, 16);
+    cod_ctr->SetBounds(10, 24, 70, 22);
     EdtSequencia = Cria<common::TEdit>(this, p, "EdtSequencia", 84, 24, 30);
     EdtSequencia->SetReadOnly(true);
     EdtEmissao = DataRotulada(this, p, "Data Emissão", 0, "EdtEmissao", 124, 8);
@@ -262,7 +311,7 @@ TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db:
     };
     EdtValor->OnExit = [this](ui::Component&) {
         if (NaBarra()) return;
-        if (Valor(*EdtValor) == Currency()) {
+        if (receber_ui::Valor(*EdtValor) == Currency()) {
             if (EdtValor->CanFocus()) EdtValor->SetFocus();
             return;
         }
@@ -270,6 +319,14 @@ TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db:
     };
     EdtDevolucao->OnExit = [this](ui::Component&) { Recalcula(); };
     devolucao_ = servico_.DevolucaoHabilitada();
+    for (auto [coluna, controle] : std::initializer_list<std::pair<const char*, ui::Control*>>{
+             {"SEQUENCIA_CTR", EdtSequencia}, {"DATA_CTR", EdtEmissao}, {"PARCELA_CTR", EdtParcela},
+             {"COD_CLI", EdtCodCli}, {"CODIGO_CLASSIFICACAO", EdtCodClassif}, {"COD_COB", EdtCodCob},
+             {"NUMDOCUMENTO_CTR", EdtDocumento}, {"VALOR_CTR", EdtValor}, {"VENCTO_CTR", EdtVenc}, {"OBS_CTR", EdtObs}})
+        Liga(coluna, controle);
+    if (devolucao_) Liga("DEVOLUCAO_CTR", EdtDevolucao);
+    perguntaExclusao_ = "Confirma a Exclusão do Lançamento?";
+    focoNovo_ = EdtEmissao;
     Criado();
 }
 
@@ -287,8 +344,13 @@ TDateTime& UltimaEmissao() {
 }
 }  // namespace
 
-void TFrmLancContasReceber::Novo(bool abrindo) {
-    Botoes('N');
+void TFrmLancContasReceber::FormShow() {
+    abrindo_ = true;
+    TFrmCadastroTabela::FormShow();
+    abrindo_ = false;
+}
+
+void TFrmLancContasReceber::Padroes() {
     EdtParcela->SetText("1");
     EdtSequencia->SetText("1");
     LblConvenio->SetCaption("");
@@ -296,14 +358,14 @@ void TFrmLancContasReceber::Novo(bool abrindo) {
     EdtDevolucao->SetEnabled(devolucao_);
     totalAberto_ = Currency();
     if (EdtEmissao->CanFocus()) EdtEmissao->SetFocus();
-    if (!abrindo) return;
+    if (!abrindo_) return;
     const std::string hoje = DataTexto(platform::sys::Date());
     EdtEmissao->SetText(hoje);
     EdtVenc->SetText(hoje);
 }
 
 void TFrmLancContasReceber::Botoes(char acao) {
-    TFrmCadastroNovo::Botoes(acao);
+    TFrmCadastroTabela::Botoes(acao);
     for (auto* c : {EdtTotal, EdtTotalReceber}) c->SetReadOnly(true);
     cod_ctr->SetReadOnly(true);
     EdtSequencia->SetReadOnly(true);
@@ -324,56 +386,22 @@ bool TFrmLancContasReceber::EmissaoExit() {
 }
 
 void TFrmLancContasReceber::Recalcula() {
-    const Currency liquido = Valor(*EdtValor) - Valor(*EdtDevolucao);
+    const Currency liquido = receber_ui::Valor(*EdtValor) - receber_ui::Valor(*EdtDevolucao);
     PoeValor(*EdtTotal, liquido);
     PoeValor(*EdtTotalReceber, liquido + totalAberto_);
 }
 
-void TFrmLancContasReceber::BtnAlterarClick() { EntraEmAlteracao(kAcessoLancContasReceber, inserindo, EdtEmissao); }
-
-LancamentoReceber TFrmLancContasReceber::Le() const {
-    LancamentoReceber l;
-    auto inteiro = [](const common::TEdit& e) {
-        int n = 0;
-        return platform::sys::TryStrToInt(Trim(e.Text()), n) ? n : 0;
-    };
-    l.codigo = platform::sys::StrToIntDef(Trim(cod_ctr->Text()), 0);
-    l.sequencia = inteiro(*EdtSequencia);
-    l.emissao = LeData(EdtEmissao->Text()).value_or(0);
-    l.vencto = LeData(EdtVenc->Text()).value_or(0);
-    l.parcela = inteiro(*EdtParcela);
-    l.codCli = inteiro(*EdtCodCli);
-    l.codCla = inteiro(*EdtCodClassif);
-    l.codCob = inteiro(*EdtCodCob);
-    l.documento = EdtDocumento->Text();
-    l.obs = EdtObs->Text();
-    l.valor = Valor(*EdtValor);
-    l.devolucao = devolucao_ ? Valor(*EdtDevolucao) : Currency();
-    return l;
+std::vector<int> TFrmLancContasReceber::Pais() const {
+    int n = 0;
+    return {platform::sys::TryStrToInt(Trim(EdtSequencia->Text()), n) ? n : 0};
 }
 
-bool TFrmLancContasReceber::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
-    LancamentoReceber l = Le();
-    const auto r = servico_.Grava(l, inserindo);
-    if (!r.ok) {
-        MostraRecusa(r.mensagem);
-        return false;
-    }
-    Gravado(*cod_ctr, l.codigo);
+void TFrmLancContasReceber::AposGravar(bool gravou) {
+    if (!gravou) return;
+    inserindo = false;
+    const auto& l = static_cast<RegistroLancReceber&>(Logica()).gravado;
     if (Ganchos().lancamentoContabil && servico_.LancamentoContabil())
         Ganchos().lancamentoContabil(l.codigo, l.sequencia, l.emissao, l.valor - l.devolucao);
-    return true;
-}
-
-void TFrmLancContasReceber::BtnExcluirClick() {
-    if (!DireitoDeExcluir() || !ConfirmaExclusao("Confirma a Exclusão do Lançamento?")) return;
-    const LancamentoReceber l = Le();
-    const auto r = servico_.Exclui(l.codigo, l.sequencia);
-    if (!r.ok) return Erro(r.mensagem);
-    LimpaCampos();
-    LblConvenio->SetCaption("");
-    Botoes('E');
 }
 
 void TFrmLancContasReceber::BtnConsultarClick() {

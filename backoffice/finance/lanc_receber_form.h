@@ -2,13 +2,13 @@
 // The hand entry TFrmLancContasReceber (M008) and its lookup
 // TFrmConsLancReceber.
 #include "backoffice/finance/janelas.h"
-#include "backoffice/finance/comum_pagar_registro.h"
 #include "backoffice/finance/receber.h"
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <common/lookup_form.h>
 #include <common/register_forms.h>
+#include <common/table_register_forms.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
@@ -49,21 +49,21 @@ private:
     std::unique_ptr<common::CampoCodigo> campoCli_;
 };
 
-class TFrmLancContasReceber : public TFrmLancamentoRegistro {
+// The hand entry on the register engine over LancContasReceber: the code
+// and its sequence the key, the service's checks in its save and delete.
+class TFrmLancContasReceber : public common::TFrmCadastroTabela {
 public:
     TFrmLancContasReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa);
     ~TFrmLancContasReceber() override;
 
-    common::TAlignedit* cod_ctr;
+    common::TAlignedit*& cod_ctr = codigo;
     common::TEdit *EdtSequencia, *EdtParcela, *EdtCodCli, *EdtNomeCli, *EdtCodClassif, *EdtNomeClassif, *EdtCodCob,
         *EdtNomeCob, *EdtDocumento, *EdtObs;
     ui::Label* LblConvenio;
     common::TMaskEdit *EdtEmissao, *EdtVenc;
     common::TCurrencyEdit *EdtValor, *EdtDevolucao, *EdtTotal, *EdtTotalReceber;
 
-    void BtnAlterarClick() override;
-    bool BtnGravarClick() override;
-    void BtnExcluirClick() override;
+    void FormShow() override;
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
     bool EmissaoExit();
@@ -72,12 +72,16 @@ public:
     void Mostra(const LancamentoReceber& l);
     LancContasReceber& Servico() { return servico_; }
 
-private:
-    void Novo(bool abrindo) override;
-    LancamentoReceber Le() const;
+protected:
+    void Padroes() override;
+    // The sequence completes the instalment's key.
+    std::vector<int> Pais() const override;
+    void AposGravar(bool gravou) override;
 
-    LancContasReceber servico_;
+private:
+    LancContasReceber& servico_;  // the register's own
     bool devolucao_ = false;
+    bool abrindo_ = false;  // a new record as the window opens: dated today
     Currency totalAberto_;
     std::unique_ptr<common::CampoCodigo> campoCli_, campoCla_, campoCob_;
 };

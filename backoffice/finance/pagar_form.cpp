@@ -5,6 +5,7 @@
 #include "backoffice/finance/registros_form.h"
 
 #include <common/porta_forms.h>
+#include <common/table_register_service.h>
 #include <common/control_builder.h>
 #include <common/text_helpers.h>
 
@@ -47,6 +48,56 @@ void PoeConta(db::MemDataSet& d, const ContaPagar& c) {
                           {"DESCRICAO", db::Value(c.classificacao)}, {"COD_FOR", db::Value(c.codFor)},
                           {"CODIGO_CENTRO_CUSTO", db::Value(c.codCentroCusto)}});
 }
+
+// The payables are kept by their service (a new one through its procedure,
+// a paid one left alone); the register's cycle asks it. The sequence comes
+// as the only parent code.
+class RegistroContaPagar : public common::RegistroServico {
+public:
+    RegistroContaPagar(platform::db::Database& db, int codEmp)
+        : RegistroServico(db, {"CONTAS_PAGAR", "COD_CPT", {}, "M005", {}, {}, "Erro ao Gravar o Lançamento"}),
+          servico(db, codEmp) {}
+
+    common::Resultado Gravar(bool inserindo, const common::Valores& v, const std::vector<int>&,
+                             std::optional<int> codigo) override {
+        if (inserindo && !Pode("I")) return Recusado();
+        const double quantia = Numero(v, "VALOR_CTP");
+        if (quantia == 0) return Falha("Digite o Valor", "VALOR_CTP");
+        try {
+            ContaPagar c;
+            c.codCpt = inserindo ? 0 : codigo.value_or(0);
+            c.seq = Inteiro(v, "SEQUENCIA_CTP", 1);
+            if (!platform::sys::TryStrToDate(Texto(v, "DATA_CTP"), c.data) ||
+                !platform::sys::TryStrToDate(Texto(v, "DTVENCTO_CTP"), c.vencimento))
+                return Falha("Erro ao Gravar o Lançamento");
+            c.codFor = Inteiro(v, "COD_FOR");
+            c.tipoDoc = Texto(v, "TIPO_DOC_CTP");
+            c.numDoc = Texto(v, "NUM_DOC_CTP");
+            c.obs = Texto(v, "OBS_CTP");
+            c.valor = Currency::FromDouble(quantia);
+            c.codClassificacao = Inteiro(v, "COD_CLASSIFICACAO");
+            c.codCentroCusto = Inteiro(v, "CODIGO_CENTRO_CUSTO");
+            c.pendente = Texto(v, "DUPLICATA_PENDENTE") == "S";
+            return Gravado(servico.Grava(c));
+        } catch (const SemPermissao&) {
+            return Recusado();
+        } catch (const std::exception& e) {
+            return Falha(std::string(e.what()) == kContaPaga ? kContaPaga : "Erro ao Gravar o Lançamento");
+        }
+    }
+
+    ContasPagarService servico;
+
+protected:
+    common::Resultado ExcluiNoServico(int codigo, const std::vector<int>& pais) override {
+        try {
+            servico.Exclui(codigo, pais.empty() ? 1 : pais.front());
+        } catch (const std::exception& e) {
+            return Falha(std::string(e.what()) == kContaPaga ? kContaPaga : "Erro ao excluir o Lançamento");
+        }
+        return Gravado(codigo);
+    }
+};
 
 }  // namespace
 
@@ -334,12 +385,18 @@ void TFrmContasPagarPag::BtnPendenteClick() {
 
 
 TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas)
-    : TFrmLancamentoRegistro(owner, "M005"), servico_(db, codEmp), db_(db), janelas_(std::move(janelas)) {
+    : TFrmCadastroTabela(owner, db, std::make_unique<RegistroContaPagar>(db, codEmp), "cod_cpt"),
+      servico_(static_cast<RegistroContaPagar&>(Logica()).servico),
+      db_(db),
+      janelas_(std::move(janelas)) {
     SetName("FrmContasPagar");
     SetCaption("Lançamento do Contas a Pagar");
     SetClientSize(720, 380);
-    cod_cpt = form_ui::Rotulado<common::TEdit>(this, Panel1, "cod_cpt", "Código", 8, 8, 70);
-    cod_cpt->SetReadOnly(true);
+    // The code above its input, left-aligned as the other inputs.
+    rotuloCodigo->SetBounds(8, 8, 70, 16);
+    cod_cpt->SetBounds(8, 24, 70, 22);
+    cod_cpt->SetAlignment(ui::Alignment::LeftJustify);
+    novoSemDireitoCancela_ = true;
     EdtSeq = form_ui::Rotulado<common::TEdit>(this, Panel1, "EdtSeq", "Seq.", 84, 8, 40);
     EdtSeq->SetReadOnly(true);
     EdtData = form_ui::Rotulado<common::TMaskEdit>(this, Panel1, "EdtData", "Emissão", 130, 8, 90);
@@ -423,14 +480,24 @@ TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& d
         }
         base(s, k, sh);
     };
-    OnShow = [this](ui::Component&) { FormShow(); };
+    for (auto [coluna, controle] : std::initializer_list<std::pair<const char*, ui::Control*>>{
+             {"SEQUENCIA_CTP", EdtSeq}, {"DATA_CTP", EdtData}, {"DTVENCTO_CTP", EdtVenc},
+             {"COD_FOR", Fornecedor.cod}, {"TIPO_DOC_CTP", EdtTipoDoc}, {"NUM_DOC_CTP", EdtNumDoc},
+             {"VALOR_CTP", EdtValor}, {"OBS_CTP", EdtObs}, {"COD_CLASSIFICACAO", Classificacao.cod},
+             {"CODIGO_CENTRO_CUSTO", EdtCodCentroCusto}, {"DUPLICATA_PENDENTE", CheckPendente}})
+        Liga(coluna, controle);
+    perguntaExclusao_ = "Confirma a Exclusão do Lançamento?";
+    focoNovo_ = EdtData;
     form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
+std::vector<int> TFrmContasPagar::Pais() const { return {platform::sys::StrToIntDef(EdtSeq->Text(), 1)}; }
+
 void TFrmContasPagar::Botoes(char acao) {
-    TFrmCadastroNovo::Botoes(acao);
+    TFrmCadastroTabela::Botoes(acao);
     const bool edita = acao == 'N' || acao == 'A';
+    cod_cpt->SetEnabled(edita);  // off with the other inputs while viewing
     if (acao == 'N' || acao == 'C' || acao == 'E') {
         Fornecedor.campo->Limpa();
         Classificacao.campo->Limpa();
@@ -443,75 +510,15 @@ void TFrmContasPagar::Botoes(char acao) {
     BtnAddCentroCusto->SetEnabled(edita);
 }
 
-void TFrmContasPagar::PreparaNovo() {
+void TFrmContasPagar::Padroes() {
     EdtData->SetText(platform::sys::DateToStr(platform::sys::Date()));
     EdtSeq->SetText("1");
     CheckPendente->SetChecked(true);
     if (EdtData->CanFocus()) EdtData->SetFocus();
 }
 
-void TFrmContasPagar::FormShow() {
-    if (Tag() == 0) Novo();
-    else Botoes('G');
-}
-
 bool TFrmContasPagar::EdtCentroCustoExit() {
     return SaiCentroCusto(db_, *EdtCentroCusto, EdtCodCentroCusto, *EdtNomeCentroCusto, true);
-}
-
-bool TFrmContasPagar::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
-    if (inserindo && !common::Acesso("M005", "I")) {
-        common::MostraSemPermissao();
-        return false;
-    }
-    if (EdtValor->Value() == 0) {
-        Avisa(EdtValor, "Digite o Valor");
-        return false;
-    }
-    try {
-        ContaPagar c;
-        c.codCpt = inserindo ? 0 : platform::sys::StrToIntDef(cod_cpt->Text(), 0);
-        c.seq = platform::sys::StrToIntDef(EdtSeq->Text(), 1);
-        if (!platform::sys::TryStrToDate(EdtData->Text(), c.data) ||
-            !platform::sys::TryStrToDate(EdtVenc->Text(), c.vencimento))
-            throw ErroFinanceiro("Erro ao Gravar o Lançamento");
-        c.codFor = Fornecedor.campo->Inteiro();
-        c.tipoDoc = EdtTipoDoc->Text();
-        c.numDoc = EdtNumDoc->Text();
-        c.obs = EdtObs->Text();
-        c.valor = Currency::FromDouble(EdtValor->Value());
-        c.codClassificacao = Classificacao.campo->Inteiro();
-        c.codCentroCusto = platform::sys::StrToIntDef(EdtCodCentroCusto->Text(), 0);
-        c.pendente = CheckPendente->Checked();
-        const int cod = servico_.Grava(c);
-        cod_cpt->SetText(std::to_string(cod));
-    } catch (const SemPermissao&) {
-        common::MostraSemPermissao();
-        return false;
-    } catch (const std::exception& e) {
-        ui::ShowMessage(std::string(e.what()) == kContaPaga ? kContaPaga : "Erro ao Gravar o Lançamento");
-        return false;
-    }
-    Botoes('G');
-    return true;
-}
-
-void TFrmContasPagar::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (!common::Acesso("M005", "E")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Exclusão",
-                       ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) != ui::IDYES)
-        return;
-    try {
-        servico_.Exclui(platform::sys::StrToIntDef(cod_cpt->Text(), 0), platform::sys::StrToIntDef(EdtSeq->Text(), 1));
-        Botoes('E');
-    } catch (const std::exception& e) {
-        ui::ShowMessage(std::string(e.what()) == kContaPaga ? kContaPaga : "Erro ao excluir o Lançamento");
-    }
 }
 
 void TFrmContasPagar::BtnConsultarClick() {

@@ -3,12 +3,12 @@
 // TFrmContasPagarPag with its dialog TFrmPagamento, and the payables of a
 // purchase entry TFrmLancContasPagar. The work is ContasPagarService's.
 #include "backoffice/finance/janelas.h"
-#include "backoffice/finance/comum_pagar_registro.h"
 #include "backoffice/finance/contas_pagar.h"
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <common/register_forms.h>
+#include <common/table_register_forms.h>
 
 #include <platform/db/memdataset.h>
 #include <platform/ui/dbctrls.h>
@@ -95,30 +95,33 @@ private:
     int lembrado_ = 0;
 };
 
-class TFrmContasPagar : public TFrmLancamentoRegistro {
+// The manual entry on the register engine over ContasPagarService: the
+// code and its sequence the key, the service's rules in its save and delete.
+class TFrmContasPagar : public common::TFrmCadastroTabela {
 public:
     TFrmContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {});
 
-    common::TEdit *cod_cpt, *EdtSeq, *EdtTipoDoc, *EdtNumDoc, *EdtObs, *EdtCodCentroCusto, *EdtNomeCentroCusto;
+    common::TAlignedit*& cod_cpt = codigo;
+    common::TEdit *EdtSeq, *EdtTipoDoc, *EdtNumDoc, *EdtObs, *EdtCodCentroCusto, *EdtNomeCentroCusto;
     common::TMaskEdit *EdtData, *EdtVenc, *EdtCentroCusto;
     common::ControlesCodigo Fornecedor, Classificacao;
     common::TCurrencyEdit* EdtValor;
     ui::Button *BtnConsCentroCusto, *BtnAddCentroCusto;
     ui::CheckBox* CheckPendente;
 
-    void FormShow();
-    bool BtnGravarClick() override;
-    void BtnExcluirClick() override;
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
     bool EdtCentroCustoExit();
     // A payable shown in the viewing state (the lookup's choice, Tag 1).
     void Mostra(const ContaPagar& c);
 
+protected:
+    void Padroes() override;
+    // The sequence completes the payable's key.
+    std::vector<int> Pais() const override;
+
 private:
-    void PreparaNovo() override;
-    ui::Control* PrimeiroCampo() override { return EdtData; }
-    ContasPagarService servico_;
+    ContasPagarService& servico_;  // the register's own
     platform::db::Database& db_;
     JanelasPagar janelas_;
 };

@@ -1,5 +1,10 @@
 #include "sample_register.h"
 
+#include <common/table_register_service.h>
+#include <platform/sys/format.h>
+
+#include <map>
+
 #include <common/alterar_senha.h>
 #include <common/aviso.h>
 #include <common/dialog.h>
@@ -158,6 +163,148 @@ TEST_F(Forms, ARefusedRightChangesNothing) {
     EXPECT_EQ(Messages().Last().Icon(), ui::MsgIcon::Information);
     EXPECT_FALSE(f.BtnGravar->Enabled());
     EXPECT_FALSE(f.EdtNome->Enabled());
+}
+
+// "Novo" without the right on a record shown: by default the record stays
+// to be altered; a register that asks it cancels as its opening refused does.
+class TFrmCadGrupoNovoCancela : public common::testing::TFrmCadGrupo {
+public:
+    TFrmCadGrupoNovoCancela(ui::Component* owner, platform::db::Database& db, bool cancela)
+        : TFrmCadGrupo(owner, db) {
+        novoSemDireitoCancela_ = cancela;
+    }
+};
+
+TEST_F(Forms, NewWithoutTheRightKeepsOrCancelsTheRecordShown) {
+    for (const bool cancela : {false, true}) {
+        SCOPED_TRACE(cancela);
+        permitido = "IAEC";
+        TFrmCadGrupoNovoCancela f(nullptr, tdb.Db(), cancela);
+        ASSERT_TRUE(f.MostraCodigo(1));
+        const std::string nome = f.EdtNome->Text();
+        ASSERT_FALSE(nome.empty());
+        permitido = "AEC";
+        Messages().Clear();
+        f.BtnNovoClick();
+        ASSERT_EQ(Messages().Shown().size(), 1u);
+        EXPECT_EQ(Messages().Last().title, "Aviso");
+        EXPECT_EQ(f.EdtNome->Text(), cancela ? "" : nome);
+        EXPECT_EQ(f.BtnAlterar->Enabled(), !cancela);
+        EXPECT_FALSE(f.BtnGravar->Enabled());
+        EXPECT_EQ(Grupos(), 1);
+        f.Close();
+    }
+}
+
+// A register's own delete question, asked by the engine with No by default;
+// an input focused is not the toolbar, so its exit checks.
+class TFrmCadGrupoPergunta : public common::testing::TFrmCadGrupo {
+public:
+    TFrmCadGrupoPergunta(ui::Component* owner, platform::db::Database& db) : TFrmCadGrupo(owner, db) {
+        perguntaExclusao_ = "Confirma a Exclusão do Grupo?";
+    }
+    using TFrmCadGrupo::NaBarra;
+};
+
+TEST_F(Forms, TheDeleteAsksTheRegistersOwnQuestion) {
+    TFrmCadGrupoPergunta f(nullptr, tdb.Db());
+    f.Show();
+    Focus(*f.EdtNome);
+    EXPECT_FALSE(f.NaBarra());
+    ASSERT_TRUE(f.MostraCodigo(1));
+    Messages().Answer(ui::IDNO);
+    f.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão do Grupo?");
+    EXPECT_EQ(Messages().Last().title, "Exclusão");
+    EXPECT_EQ(Messages().Last().DefaultButton(), ui::IDNO);
+    EXPECT_EQ(Grupos(), 1);
+    f.Close();
+}
+
+// A register over a service of its own (rows in memory here): the service's
+// refusals, its save and its delete under the engine's cycle.
+class RegistroEmMemoria : public common::RegistroServico {
+public:
+    explicit RegistroEmMemoria(platform::db::Database& db) : RegistroServico(db, common::testing::GrupoUsuario()) {}
+    common::Resultado Gravar(bool, const common::Valores& v, const std::vector<int>&,
+                             std::optional<int> codigo) override {
+        const std::string nome = Texto(v, "NOME_GRUPO");
+        if (nome == "SEM DIREITO") return Falha(common::kSemPermissao);
+        if (nome.empty()) return Falha("Digite o Nome", "NOME_GRUPO");
+        const int cod = codigo.value_or(static_cast<int>(linhas.size()) + 1);
+        linhas[cod] = nome;
+        return Gravado(cod);
+    }
+    using RegistroServico::Inteiro;
+    using RegistroServico::Numero;
+    std::map<int, std::string> linhas;
+
+protected:
+    common::Resultado ExcluiNoServico(int codigo, const std::vector<int>&) override {
+        linhas.erase(codigo);
+        return Gravado(codigo);
+    }
+};
+
+class TFrmCadEmMemoria : public common::TFrmCadastroTabela {
+public:
+    TFrmCadEmMemoria(ui::Component* owner, platform::db::Database& db)
+        : TFrmCadastroTabela(owner, db, std::make_unique<RegistroEmMemoria>(db), "cod") {
+        EdtNome = Texto("NOME_GRUPO", "EdtNome", "Nome", 0);
+        focoNovo_ = EdtNome;
+        Termina();
+    }
+    RegistroEmMemoria& Servico() { return static_cast<RegistroEmMemoria&>(Logica()); }
+    common::TEdit* EdtNome;
+};
+
+TEST_F(Forms, ARegisterOverAServiceSavesAndDeletesThroughIt) {
+    TFrmCadEmMemoria f(nullptr, tdb.Db());
+    f.Show();
+    struct Recusa {
+        const char* nome;
+        const char* texto;
+        const char* titulo;
+    };
+    for (const Recusa& r : {Recusa{"", "Digite o Nome", "Mirvanel"},
+                            Recusa{"SEM DIREITO", "Você não tem permissão para efetuar esta operação.", "Aviso"}}) {
+        SCOPED_TRACE(r.nome);
+        f.EdtNome->SetText(r.nome);
+        Messages().Clear();
+        EXPECT_FALSE(f.BtnGravarClick());
+        EXPECT_EQ(Messages().Last().text, r.texto);
+        EXPECT_EQ(Messages().Last().title, r.titulo);
+        EXPECT_TRUE(f.BtnGravar->Enabled());
+    }
+    f.EdtNome->SetText("CAIXAS");
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(f.codigo->Text(), "1");
+    EXPECT_EQ(f.Servico().linhas, (std::map<int, std::string>{{1, "CAIXAS"}}));
+
+    // The delete asks the right "E" before the question; then the service deletes.
+    permitido = "IAC";
+    Messages().Clear();
+    f.BtnExcluirClick();
+    ASSERT_EQ(Messages().Shown().size(), 1u);
+    EXPECT_EQ(Messages().Last().title, "Aviso");
+    EXPECT_EQ(f.Servico().linhas.size(), 1u);
+    EXPECT_FALSE(f.Servico().Excluir(1).ok) << "the delete itself asks the right too";
+    permitido = "IAEC";
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão?");
+    EXPECT_TRUE(f.Servico().linhas.empty());
+    EXPECT_EQ(f.codigo->Text(), "");
+    f.Close();
+
+    // The form's texts read back by column: a value as the form writes it,
+    // blanks trimmed, the default where there is no number.
+    const common::Valores v{{"N", " 12 "}, {"X", "abc"}, {"V", platform::sys::FloatToStr(250.5)}};
+    EXPECT_EQ(RegistroEmMemoria::Inteiro(v, "N"), 12);
+    EXPECT_EQ(RegistroEmMemoria::Inteiro(v, "X", 1), 1);
+    EXPECT_EQ(RegistroEmMemoria::Inteiro(v, "ausente", 1), 1);
+    EXPECT_DOUBLE_EQ(RegistroEmMemoria::Numero(v, "V"), 250.5);
+    EXPECT_DOUBLE_EQ(RegistroEmMemoria::Numero(v, "X"), 0);
 }
 
 // A register laid out its own way: its caption and input columns, an input

@@ -615,4 +615,126 @@ TEST_F(BancosForms, PayableEntryWithoutTheRightOpensIdle) {
     EXPECT_TRUE(c.BtnNovo->Enabled());
 }
 
+
+// A payable as the service saves it, for the windows that show one.
+int PayableOfTheService(pdb::Database& db) {
+    f::ContaPagar c;
+    c.data = EncodeDate(2026, 3, 2);
+    c.vencimento = EncodeDate(2026, 4, 2);
+    c.codFor = 1;
+    c.codClassificacao = 1;
+    c.numDoc = "NF 70";
+    c.valor = R("120.00");
+    return f::ContasPagarService(db, 1).Grava(c);
+}
+
+std::string PayableRow(pdb::Database& db, const std::string& cod) {
+    return pdb::QueryString(db, "SELECT NUM_DOC_CTP || '|' || TIPO_DOC_CTP || '|' || OBS_CTP || '|' || VALOR_CTP || "
+                                "'|' || COD_FOR || '|' || COD_CLASSIFICACAO || '|' || DUPLICATA_PENDENTE || '|' || "
+                                "DTVENCTO_CTP || '|' || DATA_CTP FROM CONTAS_PAGAR WHERE COD_CPT = " + cod);
+}
+
+TEST_F(BancosForms, PayableEntrySavesAltersShowsAndDeletesTheRow) {
+    auto* c = new f::TFrmContasPagar(nullptr, tdb.Db(), 1);
+    c->SetTag(0);
+    c->Show();
+    EXPECT_TRUE(c->inserindo);
+    EXPECT_TRUE(c->cod_cpt->Enabled());
+    EXPECT_EQ(c->cod_cpt->Alignment(), ui::Alignment::LeftJustify);
+    c->EdtData->SetText("02/03/2026");
+    c->EdtVenc->SetText("10/04/2026");
+    c->Fornecedor.cod->SetText("1");
+    ASSERT_TRUE(c->Fornecedor.campo->Verifica());
+    c->Classificacao.cod->SetText("1");
+    ASSERT_TRUE(c->Classificacao.campo->Verifica());
+    c->EdtTipoDoc->SetText("BOLETO");
+    c->EdtNumDoc->SetText("NF 90");
+    c->EdtObs->SetText("ALUGUEL");
+    c->EdtValor->SetValue(250.5);
+    c->CheckPendente->SetChecked(false);
+    ASSERT_TRUE(c->BtnGravarClick());
+    const std::string cod = c->cod_cpt->Text();
+    ASSERT_FALSE(cod.empty());
+    EXPECT_EQ(PayableRow(tdb.Db(), cod), "NF 90|BOLETO|ALUGUEL|250.50|1|1|N|2026-04-10|2026-03-02");
+    EXPECT_FALSE(c->cod_cpt->Enabled());
+    EXPECT_FALSE(c->BtnGravar->Enabled());
+    EXPECT_TRUE(c->BtnAlterar->Enabled());
+
+    // Altered under the same code and sequence.
+    c->BtnAlterarClick();
+    EXPECT_FALSE(c->inserindo);
+    EXPECT_TRUE(c->BtnGravar->Enabled());
+    c->EdtValor->SetValue(300);
+    c->EdtObs->SetText("ALUGUEL MARCO");
+    c->CheckPendente->SetChecked(true);
+    ASSERT_TRUE(c->BtnGravarClick());
+    EXPECT_EQ(c->cod_cpt->Text(), cod);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_PAGAR"), 1);
+    EXPECT_EQ(PayableRow(tdb.Db(), cod), "NF 90|BOLETO|ALUGUEL MARCO|300.00|1|1|S|2026-04-10|2026-03-02");
+
+    // The lookup's choice comes back in the viewing state.
+    c->BtnNovoClick();
+    c->BtnCancelarClick();
+    EXPECT_EQ(c->cod_cpt->Text(), "");
+    c->Mostra(*f::ContasPagarService(tdb.Db(), 1).Le(std::stoi(cod), 1));
+    EXPECT_EQ(c->cod_cpt->Text(), cod);
+    EXPECT_EQ(c->EdtSeq->Text(), "1");
+    EXPECT_EQ(c->Fornecedor.nome->Text(), "CEREALISTA SÃO JORGE LTDA");
+    EXPECT_EQ(c->EdtObs->Text(), "ALUGUEL MARCO");
+    EXPECT_DOUBLE_EQ(c->EdtValor->Value(), 300);
+    EXPECT_TRUE(c->CheckPendente->Checked());
+    EXPECT_TRUE(c->BtnExcluir->Enabled());
+
+    // No to the question keeps it; yes deletes it and clears the window.
+    Messages().Answer(ui::IDNO);
+    c->BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão do Lançamento?");
+    EXPECT_EQ(Messages().Last().title, "Exclusão");
+    EXPECT_EQ(Messages().Last().DefaultButton(), ui::IDNO);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_PAGAR"), 1);
+    Messages().Answer(ui::IDYES);
+    c->BtnExcluirClick();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_PAGAR"), 0);
+    EXPECT_EQ(c->cod_cpt->Text(), "");
+    EXPECT_FALSE(c->BtnAlterar->Enabled());
+    EXPECT_TRUE(c->BtnNovo->Enabled());
+    c->Close();
+}
+
+// Each toolbar step without its right: the "Aviso" box, nothing asked or
+// saved, and the window as the refusal leaves it.
+TEST_F(BancosForms, PayableEntryRefusesEachStepWithoutItsRight) {
+    struct Caso {
+        const char* tipo;
+        void (f::TFrmContasPagar::*passo)();
+        bool mostrado;  // the row still shown afterwards
+    };
+    const Caso casos[] = {
+        {"I", &f::TFrmContasPagar::BtnNovoClick, false},
+        {"A", &f::TFrmContasPagar::BtnAlterarClick, true},
+        {"E", &f::TFrmContasPagar::BtnExcluirClick, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        Sql("DELETE FROM CONTAS_PAGAR");
+        const int cod = PayableOfTheService(tdb.Db());
+        f::TFrmContasPagar c(nullptr, tdb.Db(), 1);
+        c.OnClose = nullptr;
+        c.Mostra(*f::ContasPagarService(tdb.Db(), 1).Le(cod, 1));
+        const std::string tipo = caso.tipo;
+        common::DefineVerificaAcesso([tipo](std::string_view, std::string_view t) { return t != tipo; });
+        Messages().Clear();
+        (c.*caso.passo)();
+        ASSERT_EQ(Messages().Shown().size(), 1u);
+        EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+        EXPECT_EQ(Messages().Last().title, "Aviso");
+        EXPECT_FALSE(c.BtnGravar->Enabled());
+        EXPECT_EQ(c.cod_cpt->Text(), caso.mostrado ? std::to_string(cod) : "");
+        EXPECT_EQ(c.BtnAlterar->Enabled(), caso.mostrado);
+        EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE VALOR_CTP = 120"), 1);
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        c.Close();
+    }
+}
+
 }  // namespace

@@ -195,6 +195,111 @@ TEST_F(CartaoForms, EntryTakesBrandTermsFromTheBrandLookupAndComesBackFromItsLoo
     lanc.Close();
 }
 
+// An entry of brand 71 for customer 1 as the service saves it, as its lookup hands it back.
+f::LinhaCartao EntryOfTheService(pdb::Database& db) {
+    f::LancamentoCartao l;
+    l.emissao = EncodeDate(2024, 1, 10);
+    l.vencimento = EncodeDate(2024, 2, 9);
+    l.documento = "CF 5";
+    l.valor = R("40");
+    l.taxa = R("2.5");
+    l.bandeira = 71, l.codCli = 1, l.parcela = 1;
+    EXPECT_TRUE(f::CartaoReceber(db, 1, 3).GravaLancamento(l, true).ok);
+    f::LinhaCartao linha;
+    linha.codigo = l.codigo, linha.bandeira = 71, linha.parcela = 1, linha.codCli = 1;
+    linha.emissao = l.emissao, linha.vencimento = l.vencimento, linha.valor = l.valor, linha.taxa = l.taxa;
+    linha.documento = l.documento, linha.nomeBandeira = "CREDITO 30", linha.nomeCli = "CONSUMIDOR FINAL";
+    return linha;
+}
+
+TEST_F(CartaoForms, EntryAltersAndDeletesTheInstalmentShown) {
+    const auto linha = EntryOfTheService(tdb.Db());
+    const pdb::Binds cod{{"C", linha.codigo}};
+    f::TFrmLancCTRADM lanc(nullptr, tdb.Db(), 1, 3);
+    lanc.Mostra(linha);
+    EXPECT_EQ(lanc.EdtCodigo->Text(), std::to_string(linha.codigo));
+    EXPECT_EQ(lanc.EdtCodigo->Alignment(), ui::Alignment::LeftJustify);
+    EXPECT_FALSE(lanc.EdtCodigo->Enabled());
+    EXPECT_TRUE(lanc.BtnAlterar->Enabled());
+
+    lanc.BtnAlterarClick();
+    EXPECT_FALSE(lanc.inserindo);
+    EXPECT_TRUE(lanc.EdtCodigo->Enabled());
+    EXPECT_TRUE(lanc.EdtCodigo->ReadOnly());
+    EXPECT_FALSE(lanc.EdtParcela->Enabled()) << "the instalment of a saved row does not change";
+    lanc.EdtValor->SetValue(0);
+    Messages().Clear();
+    EXPECT_FALSE(lanc.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Digite o Valor");
+    lanc.EdtValor->SetValue(75);
+    lanc.EdtNumDoc->SetText("CF 9");
+    ASSERT_TRUE(lanc.BtnGravarClick());
+    EXPECT_EQ(lanc.EdtCodigo->Text(), std::to_string(linha.codigo));
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO"), 1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO WHERE CODIGO = :C AND VALOR = 75 AND "
+                  "DOCUMENTO = 'CF 9' AND EMISSAO = '2024-01-10' AND VENCIMENTO = '2024-02-09' AND "
+                  "CODIGO_BANDEIRA = 71 AND COD_CLI = 1 AND PARCELA = 1 AND TAXA = 2.5",
+                  cod),
+              1);
+    EXPECT_FALSE(lanc.BtnGravar->Enabled());
+
+    Messages().Answer(ui::IDNO);
+    lanc.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão do Lançamento?");
+    EXPECT_EQ(Messages().Last().title, "Exclusão");
+    EXPECT_EQ(Messages().Last().DefaultButton(), ui::IDNO);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO"), 1);
+    // Received meanwhile: the delete is refused and the row kept.
+    Sql("UPDATE CONTAS_RECEBER_ADM_CARTAO SET DATA_PAGAMENTO = '2024-02-09' WHERE CODIGO = :C", cod);
+    Messages().Answer(ui::IDYES);
+    lanc.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Esta parcela está paga, \rnão pode ser alterada ou excluida");
+    EXPECT_EQ(lanc.EdtCodigo->Text(), std::to_string(linha.codigo));
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO"), 1);
+    Sql("UPDATE CONTAS_RECEBER_ADM_CARTAO SET DATA_PAGAMENTO = NULL WHERE CODIGO = :C", cod);
+    Messages().Answer(ui::IDYES);
+    lanc.BtnExcluirClick();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO"), 0);
+    EXPECT_EQ(lanc.EdtCodigo->Text(), "");
+    EXPECT_EQ(lanc.Bandeira.nome->Text(), "");
+    EXPECT_FALSE(lanc.BtnExcluir->Enabled());
+    lanc.Close();
+}
+
+// Each toolbar step without its right: the "Aviso" box and nothing changed;
+// "Novo" refused also cancels the instalment shown.
+TEST_F(CartaoForms, EntryRefusesEachStepWithoutItsRight) {
+    struct Caso {
+        const char* tipo;
+        void (f::TFrmLancCTRADM::*passo)();
+        bool mostrado;
+    };
+    const Caso casos[] = {
+        {"I", &f::TFrmLancCTRADM::BtnNovoClick, false},
+        {"A", &f::TFrmLancCTRADM::BtnAlterarClick, true},
+        {"E", &f::TFrmLancCTRADM::BtnExcluirClick, true},
+    };
+    const auto linha = EntryOfTheService(tdb.Db());
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        f::TFrmLancCTRADM lanc(nullptr, tdb.Db(), 1, 3);
+        lanc.Mostra(linha);
+        const std::string tipo = caso.tipo;
+        common::DefineVerificaAcesso([tipo](std::string_view, std::string_view t) { return t != tipo; });
+        Messages().Clear();
+        (lanc.*caso.passo)();
+        ASSERT_EQ(Messages().Shown().size(), 1u);
+        EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+        EXPECT_EQ(Messages().Last().title, "Aviso");
+        EXPECT_FALSE(lanc.BtnGravar->Enabled());
+        EXPECT_EQ(lanc.EdtCodigo->Text(), caso.mostrado ? std::to_string(linha.codigo) : "");
+        EXPECT_EQ(lanc.BtnAlterar->Enabled(), caso.mostrado);
+        EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO WHERE VALOR = 40"), 1);
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        lanc.Close();
+    }
+}
+
 TEST_F(CartaoForms, ReceiptOfTheSelectionPostsEachInstalmentIntoTheAccount) {
     Parcela("60", "2024-01-10", "2024-02-09");
     Parcela("40", "2024-01-10", "2024-02-10");

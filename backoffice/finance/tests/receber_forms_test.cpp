@@ -654,4 +654,110 @@ TEST_F(ReceberForms, HandEntryProposesTheDueDateAndSavesOneInstalment) {
     l.Close();
 }
 
+
+// An instalment of customer 53 as the service saves it by hand.
+f::LancamentoReceber HandInstalment(pdb::Database& db) {
+    f::LancamentoReceber l;
+    l.emissao = platform::sys::EncodeDate(2026, 3, 1);
+    l.vencto = platform::sys::EncodeDate(2026, 3, 31);
+    l.codCli = 53, l.codCla = 2, l.codCob = 1;
+    l.documento = "DOC 7", l.obs = "A PRAZO";
+    l.valor = Currency::FromString("75.00");
+    EXPECT_TRUE(f::LancContasReceber(db, 1, 2).Grava(l, true).ok);
+    return l;
+}
+
+std::string HandRow(pdb::Database& db, int cod) {
+    return pdb::QueryString(db, "SELECT VALOR_CTR || '|' || NUMDOCUMENTO_CTR || '|' || OBS_CTR || '|' || DATA_CTR || "
+                                "'|' || VENCTO_CTR || '|' || PARCELA_CTR || '|' || COD_CLI || '|' || COD_COB || '|' || "
+                                "CODIGO_CLASSIFICACAO FROM CONTAS_RECEBER WHERE SEQUENCIA_CTR = 1 AND COD_CTR = " +
+                                    std::to_string(cod));
+}
+
+TEST_F(ReceberForms, HandEntryAltersAndDeletesTheInstalmentShown) {
+    const auto saved = HandInstalment(tdb.Db());
+    const std::string antes = "SELECT COUNT(*) FROM CONTAS_RECEBER";
+    const auto linhas = Int(antes);
+    f::TFrmLancContasReceber l(nullptr, tdb.Db(), 1, 2);
+    l.Mostra(saved);
+    EXPECT_EQ(l.Tag(), 1);
+    EXPECT_EQ(l.cod_ctr->Text(), std::to_string(saved.codigo));
+    EXPECT_EQ(l.EdtNomeCli->Text(), "MARIA DAS GRAÇAS OLIVEIRA");
+    EXPECT_TRUE(l.BtnAlterar->Enabled());
+    EXPECT_FALSE(l.BtnGravar->Enabled());
+
+    l.BtnAlterarClick();
+    EXPECT_FALSE(l.inserindo);
+    EXPECT_TRUE(l.BtnGravar->Enabled());
+    l.EdtValor->SetValue(90);
+    l.EdtDocumento->SetText("DOC 8");
+    l.EdtObs->SetText("ALTERADO");
+    l.EdtVenc->SetText("15/04/2026");
+    ASSERT_TRUE(l.BtnGravarClick());
+    EXPECT_EQ(l.cod_ctr->Text(), std::to_string(saved.codigo));
+    EXPECT_EQ(Int(antes), linhas);
+    EXPECT_EQ(HandRow(tdb.Db(), saved.codigo), "90.00|DOC 8|ALTERADO|2026-03-01|2026-04-15|1|53|1|2");
+    EXPECT_FALSE(l.BtnGravar->Enabled());
+
+    // A due date before the emission is the service's refusal: nothing saved.
+    l.BtnAlterarClick();
+    l.EdtVenc->SetText("01/02/2026");
+    Messages().Clear();
+    EXPECT_FALSE(l.BtnGravarClick());
+    EXPECT_EQ(Caixas(), std::vector<std::string>{"O vencimento não pode ser menor que a data de emissão"});
+    EXPECT_TRUE(l.BtnGravar->Enabled());
+    EXPECT_EQ(HandRow(tdb.Db(), saved.codigo), "90.00|DOC 8|ALTERADO|2026-03-01|2026-04-15|1|53|1|2");
+    l.EdtVenc->SetText("15/04/2026");
+    ASSERT_TRUE(l.BtnGravarClick());
+
+    Messages().Answer(ui::IDNO);
+    l.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão do Lançamento?");
+    EXPECT_EQ(Messages().Last().title, "Exclusão");
+    EXPECT_EQ(Messages().Last().DefaultButton(), ui::IDNO);
+    EXPECT_EQ(Int(antes), linhas);
+    Messages().Answer(ui::IDYES);
+    l.BtnExcluirClick();
+    EXPECT_EQ(Int(antes), linhas - 1);
+    EXPECT_EQ(l.cod_ctr->Text(), "");
+    EXPECT_EQ(l.EdtNomeCli->Text(), "");
+    EXPECT_EQ(l.LblConvenio->Caption(), "");
+    EXPECT_FALSE(l.BtnExcluir->Enabled());
+    l.Close();
+}
+
+// Each toolbar step without its right: the "Aviso" box, nothing asked or
+// changed, the instalment still shown.
+TEST_F(ReceberForms, HandEntryRefusesEachStepWithoutItsRight) {
+    struct Caso {
+        const char* tipo;
+        void (f::TFrmLancContasReceber::*passo)();
+    };
+    const Caso casos[] = {
+        {"I", &f::TFrmLancContasReceber::BtnNovoClick},
+        {"A", &f::TFrmLancContasReceber::BtnAlterarClick},
+        {"E", &f::TFrmLancContasReceber::BtnExcluirClick},
+    };
+    const auto saved = HandInstalment(tdb.Db());
+    const auto linhas = Int("SELECT COUNT(*) FROM CONTAS_RECEBER");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        f::TFrmLancContasReceber l(nullptr, tdb.Db(), 1, 2);
+        l.Mostra(saved);
+        const std::string tipo = caso.tipo;
+        common::DefineVerificaAcesso([tipo](std::string_view, std::string_view t) { return t != tipo; });
+        Messages().Clear();
+        (l.*caso.passo)();
+        ASSERT_EQ(Messages().Shown().size(), 1u);
+        EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+        EXPECT_EQ(Messages().Last().title, "Aviso");
+        EXPECT_FALSE(l.BtnGravar->Enabled());
+        EXPECT_EQ(l.cod_ctr->Text(), std::to_string(saved.codigo));
+        EXPECT_TRUE(l.BtnAlterar->Enabled());
+        EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER"), linhas);
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        l.Close();
+    }
+}
+
 }  // namespace
