@@ -67,6 +67,14 @@ protected:
         q.ExecSQL();
         scope.Commit();
     }
+    // The ticket reprint of a register that prints tickets, shown; a print
+    // leaves its sale and copies in `impressa` (sale x 10 + copies).
+    void AbreFicha(TfrmConsVendaFicha& f, int& impressa) {
+        Sql("UPDATE CAIXA SET IMPRIME_FICHA = 'S' WHERE COD_CAI = 1");
+        f.ImprimeFicha = [&impressa](int venda, int vias) { impressa = venda * 10 + vias; };
+        f.Show();
+        ProcessEvents();
+    }
     std::string Png(const std::string& nome) {
         const char* dir = std::getenv("MV_POS_PNG_DIR");
         return (dir && *dir ? sys::IncludeTrailingPathDelimiter(dir) : pasta.Path()) + nome;
@@ -362,12 +370,9 @@ TEST_F(Janelas, CertificadoSalvaAntesDeConsultarOServico) {
 }
 
 TEST_F(Janelas, FichaDasUltimasVendas) {
-    Sql("UPDATE CAIXA SET IMPRIME_FICHA = 'S' WHERE COD_CAI = 1");
     TfrmConsVendaFicha f;
     int impressa = 0;
-    f.ImprimeFicha = [&](int venda, int vias) { impressa = venda * 10 + vias; };
-    f.Show();
-    ProcessEvents();
+    AbreFicha(f, impressa);
     ASSERT_EQ(f.QVendas->RowCount(), 3);
     EXPECT_EQ(f.QVendas->Cells(0, 1), "602");
     f.QVendas->SetRow(1);
@@ -379,14 +384,11 @@ TEST_F(Janelas, FichaDasUltimasVendas) {
 // The chosen sale's items below it (a cancelled one left out, a sale without
 // any keeps one empty row), and "Sair" closing without a print.
 TEST_F(Janelas, FichaMostraOsItensDaVendaESaiSemImprimir) {
-    Sql("UPDATE CAIXA SET IMPRIME_FICHA = 'S' WHERE COD_CAI = 1");
     Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, CANCELADO) VALUES (601, 1, 2703, 1, 2, 5, 0)");
     Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, CANCELADO) VALUES (601, 2, 2704, 1, 1, 2.5, 1)");
     TfrmConsVendaFicha f;
     int impressa = 0;
-    f.ImprimeFicha = [&](int venda, int vias) { impressa = venda * 10 + vias; };
-    f.Show();
-    ProcessEvents();
+    AbreFicha(f, impressa);
     ASSERT_EQ(f.QVendas->RowCount(), 3);
     const struct {
         int linha;
