@@ -677,16 +677,19 @@ TEST_F(JanelasHotel, ClienteELimitePeloF12ComCadastroRapido) {
 TEST_F(JanelasHotel, ConsultasDeContasEDeliveryPeloTeclado) {
     Sql("UPDATE PARAMETROS SET REST_TIPO = 'MESA', DELIVERY = 'S' WHERE COD_EMP = 1");
     mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
-    s.CriaMesas(201, 202, true);
-    mesas::TServicoMesas::ClienteRapido cliente;
-    cliente.nome = "ZEZINHO TECLADO";
-    cliente.cnpj = "529.982.247-25";
-    cliente.ibge = 3509502;
-    const int cli = s.GravaClienteRapido(cliente);
-    for (const auto& [conta, doCliente, delivery] :
-         {std::tuple{1, true, "N"}, {2, false, "N"}, {201, true, "S"}, {202, false, "S"}})
-        s.AbreConta(conta, doCliente ? std::optional<int>(cli) : std::nullopt, {}, std::nullopt, delivery);
-    // Two open accounts of each kind, one of them the customer's.
+    s.CriaMesas(201, 203, true);
+    const int cli = 1;
+    Sql("UPDATE CLIENTE SET NOME_CLI = 'ZEZINHO TECLADO' WHERE COD_CLI = 1");
+    for (const auto& [conta, doCliente, delivery, fechada] :
+         {std::tuple{1, true, "N", false}, {2, false, "N", false}, {3, true, "N", true}, {201, true, "S", false},
+          {202, false, "S", false}, {203, true, "S", true}}) {
+        const int codigo = s.AbreConta(conta, doCliente ? std::optional<int>(cli) : std::nullopt, {}, std::nullopt, delivery);
+        if (fechada)
+            Sql("UPDATE CONTA_CLIENTE SET STATUS = 1, DATA_FECHAMENTO = CURRENT_DATE, HORA_FECHAMENTO = CURRENT_TIME "
+                "WHERE CODIGO = " + std::to_string(codigo));
+    }
+    // Of each kind two open accounts, one of them the customer's, and a
+    // closed one of his, which only another state than "&Abertas" lists.
     auto peloTeclado = [](auto& c, int colunaCliente) {
         c.Show();
         ProcessEvents();
