@@ -304,4 +304,21 @@ bool TFrmConsNovo::VaiParaLetra(char32_t tecla) {
     return false;
 }
 
+// ---- the items of the current row ----
+
+std::optional<std::size_t> TFrmConsNovo::LinhaDa(int linhaDaGrade) const {
+    const int r = linhaDaGrade - primeiraLinha_;
+    if (!gradeLinhas_ || r < 0 || r >= static_cast<int>(nomesLinhas_.size())) return std::nullopt;
+    return static_cast<std::size_t>(r);
+}
+
+void TFrmConsNovo::PoeItens(ui::StringGrid& grade, const std::vector<LinhaConsulta>& itens) {
+    grade.SetRowCount(1 + static_cast<int>(itens.size()));
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        const int r = 1 + static_cast<int>(i);
+        for (std::size_t c = 0; c < itens[i].celulas.size(); ++c) grade.SetCells(static_cast<int>(c), r, itens[i].celulas[c]);
+        grade.SetRowColor(r, itens[i].cor);
+    }
+}
+
 }  // namespace common

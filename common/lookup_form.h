@@ -164,6 +164,14 @@ protected:
     // for a lookup whose focus and choice button stay as they are.
     bool PoeLinhas(const std::vector<LinhaConsulta>& linhas);
 
+    // ---- the items of the current row, in a second string grid ----
+    // The row of the grid's `linhaDaGrade` among those shown, for a row being
+    // selected before it becomes current; none outside them.
+    std::optional<std::size_t> LinhaDa(int linhaDaGrade) const;
+    // A grid of details under its row of titles: the items, each with its
+    // colour (none: the grid's own); no item leaves the titles alone.
+    static void PoeItens(platform::ui::StringGrid& grade, const std::vector<LinhaConsulta>& itens);
+
 private:
     bool tipoBusca_ = true;
     platform::db::MemDataSet linhasConsulta_;

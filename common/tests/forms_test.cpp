@@ -1042,6 +1042,53 @@ TEST_F(Forms, LookupRowsFromAServiceShowSuffixColourAndVeto) {
     }
 }
 
+// A lookup that lists the current row's items in a second grid: a grid row
+// maps to the row shown (none outside them, the titles included), and the
+// items go under the titles with their colours, none left from the row before.
+TEST_F(Forms, LookupRowsWithTheirItemsBelow) {
+    struct Contas : common::TFrmConsNovo {
+        Contas() : TFrmConsNovo(nullptr, LayoutProprio{}) {
+            Grade = new ui::StringGrid(this);
+            Grade->SetParent(this);
+            Grade->SetColCount(2);
+            Itens = new ui::StringGrid(this);
+            Itens->SetParent(this);
+            Itens->SetColCount(2);
+            Itens->SetRowCount(1);
+            Itens->SetCells(0, 0, "ITEM");
+            LigaLinhas(Grade, 1, 1);
+        }
+        ui::StringGrid *Grade, *Itens;
+        using TFrmConsNovo::LinhaDa;
+        using TFrmConsNovo::PoeItens;
+        using TFrmConsNovo::PoeLinhas;
+    };
+    Contas f;
+    f.Show();
+    EXPECT_EQ(f.LinhaDa(1), std::nullopt);  // nothing shown yet
+    ASSERT_TRUE(f.PoeLinhas({{{"1", "MESA 1"}}, {{"2", "MESA 2"}}}));
+    const struct {
+        int linhaDaGrade;
+        std::optional<std::size_t> linha;
+    } casos[] = {{0, std::nullopt}, {1, 0}, {2, 1}, {3, std::nullopt}, {-1, std::nullopt}};
+    for (const auto& c : casos) EXPECT_EQ(f.LinhaDa(c.linhaDaGrade), c.linha) << c.linhaDaGrade;
+    Contas::PoeItens(*f.Itens, {{{"1", "ARROZ"}}, {{"2", "FEIJAO"}, "", ui::clRed}});
+    ASSERT_EQ(f.Itens->RowCount(), 3);
+    EXPECT_EQ(f.Itens->Cells(0, 0), "ITEM");
+    EXPECT_EQ(f.Itens->Cells(1, 2), "FEIJAO");
+    EXPECT_EQ(f.Itens->RowColor(2), std::optional<ui::TColor>(ui::clRed));
+    Contas::PoeItens(*f.Itens, {{{"3", "CAFE"}}, {{"4", "DOCE"}}});
+    EXPECT_EQ(f.Itens->Cells(1, 2), "DOCE");
+    EXPECT_EQ(f.Itens->RowColor(2), std::nullopt);
+    Contas::PoeItens(*f.Itens, {});
+    EXPECT_EQ(f.Itens->RowCount(), 1);
+    // Fewer rows shown: a row beyond them maps to none.
+    ASSERT_TRUE(f.PoeLinhas({{{"3", "MESA 3"}}}));
+    EXPECT_EQ(f.LinhaDa(2), std::nullopt);
+    EXPECT_EQ(f.LinhaDa(1), std::optional<std::size_t>(0));
+    f.Close();
+}
+
 TEST_F(Forms, LookupFiltersByKind) {
     {
         platform::db::Query q(tdb.Db());

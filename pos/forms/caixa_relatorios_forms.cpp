@@ -74,7 +74,7 @@ void TfrmRelUsuario::Imprimir() {
 }
 
 TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TDMRelatorios& rel)
-    : TForm(owner), dm_(dm), rel_(rel) {
+    : TFrmConsNovo(owner, LayoutProprio{}), QTotalFormas(LinhasConsulta()), dm_(dm), rel_(rel) {
     SetName("FrmConsVendasCaixa");
     SetCaption("Consulta de Vendas");
     SetPosition(ui::Position::ScreenCenter);
@@ -98,12 +98,7 @@ TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, ContextoJanelas& 
     QTotalFormas.AddFieldDef("DESCRICAO", platform::db::DataType::String, 60);
     QTotalFormas.AddFieldDef("TIPO", platform::db::DataType::String, 2);
     QTotalFormas.CreateDataSet();
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&QTotalFormas);
-    DBGrid2 = new ui::DBGrid(this);
-    DBGrid2->SetName("DBGrid2");
-    DBGrid2->SetParent(this);
-    DBGrid2->SetBounds(16, 112, 488, 196);
+    DBGrid2 = CriaGradeLinhas(this, "DBGrid2", 16, 112, 488, 196);
     DBGrid2->AddColumn("DESCRICAO", "Forma", 260);
     DBGrid2->AddColumn("TOTAL", "Total", 120).displayFormat = ",#0.00";
     DBGrid2->AddColumn("TIPO", "Tipo", 60);
@@ -115,19 +110,18 @@ TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, ContextoJanelas& 
         if (t == "SANGRIA") return ui::clRed;
         return std::nullopt;
     };
-    DBGrid2->SetDataSource(ds_);
     common::CriaRotulo(this, this, "Total das Vendas", 384, 316, 120, 18);
     EdtTotalVendas = Campo<ui::CurrencyEdit>(this, "EdtTotalVendas", 384, 336, 120);
     EdtTotalVendas->SetReadOnly(true);
-    BtnOk = Botao(this, "BtnOk", "&OK", 16, 334);
+    // "&OK" is the base's search button.
+    BtnOK = BtnOk = Botao(this, "BtnOk", "&OK", 16, 334);
     BtnImprimir = Botao(this, "BtnImprimir", "&Imprimir", 136, 334);
     BtnSair = Botao(this, "BtnSair", "&Sair", 256, 334);
     StatusBar1 = new ui::StatusBar(this);
     StatusBar1->SetParent(this);
     StatusBar1->AddPanel(200, "ESC p/Sair");
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    LigaPesquisa([this] { BtnOkClick(); });
     BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
     ScaleForm(*this, false);

@@ -6,6 +6,7 @@
 #include "pos/forms/shells.h"
 
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 
 #include <platform/db/memdataset.h>
 #include <platform/ui/dbctrls.h>
@@ -31,17 +32,18 @@ private:
 };
 
 // "Resumo de Vendas": the payment-form totals of the signed-in user at this
-// register in a period, on screen and printed.
-class TFrmConsVendasCaixa : public common::TForm {
+// register in a period, on screen and printed. Its own layout over the
+// lookup base: the totals are the base's rows ("&OK" its search, "&Sair" and
+// the status bar its own).
+class TFrmConsVendasCaixa : public common::TFrmConsNovo {
 public:
     TFrmConsVendasCaixa(platform::ui::Component* owner, ContextoJanelas& dm, TDMRelatorios& rel);
     platform::ui::MaskEdit *EdtDataIni, *edtHoraIni, *EdtDataFim, *EdtHoraFim;
     platform::ui::CheckBox* ckSuprimento;
     platform::ui::DBGrid* DBGrid2;
     platform::ui::CurrencyEdit* EdtTotalVendas;
-    platform::ui::Button *BtnOk, *BtnImprimir, *BtnSair;
-    platform::ui::StatusBar* StatusBar1;
-    platform::db::MemDataSet QTotalFormas;
+    platform::ui::Button *BtnOk, *BtnImprimir;
+    platform::db::MemDataSet& QTotalFormas;
     void FormShow();
     void BtnOkClick();
     void BtnImprimirClick();
@@ -51,7 +53,6 @@ private:
     bool Periodo(TDateTime& inicio, TDateTime& fim);
     ContextoJanelas& dm_;
     TDMRelatorios& rel_;
-    platform::ui::DataSource* ds_;
 };
 
 }  // namespace pos

@@ -51,10 +51,11 @@ void TfrmDadosPOS::ShowDadosCartaoPOS(ui::Component* owner, std::string& bandeir
 // --- card receivables --------------------------------------------------------
 
 TFrmConsAdmCartaoCredito::TFrmConsAdmCartaoCredito(ui::Component* owner, checkout::TDadosAdm& adm)
-    : TForm(owner), adm_(adm) {
+    : TFrmConsNovo(owner, LayoutProprio{}), adm_(adm) {
     JanelaDeConsulta(*this, "FrmConsAdmCartaoCredito", "Consulta Bandeiras de Cartão", 560, 380, 130,
                      {"Palavra Chave", "Nome", "Código"}, 0, {70, 330, 120}, ComboCons, EdtCons, Grid, BtnLocalizar,
                      [this] { Pesquisa(); }, [this] { Escolhe(); });
+    LigaLinhas(Grid, 0, 1);
     TeclasDeNavegacao(false, true);
     Criado();
 }
@@ -68,30 +69,24 @@ void TFrmConsAdmCartaoCredito::Pesquisa() {
         common::MensagemDialogo(std::string("Erro ao buscar as bandeiras\r") + e.what(), "MVPDV - Erro", "ERRO");
         return;
     }
-    Grid->SetRowCount(static_cast<int>(Linhas.size()));
-    for (std::size_t k = 0; k < Linhas.size(); ++k) {
-        const int r = static_cast<int>(k);
-        Grid->SetCells(0, r, std::to_string(Linhas[k].CODIGO));
-        Grid->SetCells(1, r, Linhas[k].DESCRICAO);
-        Grid->SetCells(2, r, Linhas[k].Tipo);
-        // Brands no longer in use stand out in red.
-        Grid->SetRowColor(r, Linhas[k].Ativo ? std::nullopt : std::optional<ui::TColor>(ui::clRed));
-    }
-    BtnLocalizar->SetEnabled(!Linhas.empty());
-    if (!Linhas.empty()) {
-        Grid->SetRow(0);
-        Grid->SetFocus();
-    }
+    std::vector<common::LinhaConsulta> linhas;
+    // Brands no longer in use stand out in red.
+    for (const auto& b : Linhas)
+        linhas.push_back({{std::to_string(b.CODIGO), b.DESCRICAO, b.Tipo}, "",
+                          b.Ativo ? std::nullopt : std::optional<ui::TColor>(ui::clRed)});
+    MostraLinhas(linhas);
 }
 
 void TFrmConsAdmCartaoCredito::Escolhe() {
-    const int r = Grid->Row();
-    if (r < 0 || r >= static_cast<int>(Linhas.size())) return;
-    const checkout::TBandeira& b = Linhas[static_cast<std::size_t>(r)];
-    if (!adm_.EscolheBandeira(b)) return;  // "Bandeira desativada": the lookup stays
-    if (const common::Receptor* rec = common::ReceptoresDe("FrmConsAdmCartaoCredito").Busca(Tag()))
-        (*rec)(common::Escolha{std::to_string(b.CODIGO), b.DESCRICAO, {}});
-    SetModalResult(ui::mrOk);
+    EscolheLinha(
+        [this](std::size_t i) {
+            const checkout::TBandeira& b = Linhas[i];
+            if (const common::Receptor* rec = common::ReceptoresDe("FrmConsAdmCartaoCredito").Busca(Tag()))
+                (*rec)(common::Escolha{std::to_string(b.CODIGO), b.DESCRICAO, {}});
+            SetModalResult(ui::mrOk);
+        },
+        // "Bandeira desativada": the lookup stays.
+        [this](std::size_t i) { return !adm_.EscolheBandeira(Linhas[i]); });
 }
 
 TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, ContextoJanelas& dm, Currency valor) : TForm(owner), Adm(dm) {

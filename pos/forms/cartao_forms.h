@@ -5,6 +5,7 @@
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
@@ -26,14 +27,14 @@ public:
 
 // "Consulta Bandeiras de Cartão": F2 in the card form's brand code. Inactive
 // brands are listed in red and refused; the choice goes to the receiver of
-// "FrmConsAdmCartaoCredito" (the brand field) through `Adm`.
-class TFrmConsAdmCartaoCredito : public common::TForm {
+// "FrmConsAdmCartaoCredito" (the brand field) through `Adm`. Its own layout
+// over the lookup base (the base's BtnLocalizar and rows from the service).
+class TFrmConsAdmCartaoCredito : public common::TFrmConsNovo {
 public:
     TFrmConsAdmCartaoCredito(platform::ui::Component* owner, checkout::TDadosAdm& adm);
     platform::ui::ComboBox* ComboCons;
     platform::ui::Edit* EdtCons;
     platform::ui::StringGrid* Grid;
-    platform::ui::Button* BtnLocalizar;
     std::vector<checkout::TBandeira> Linhas;
     void Pesquisa();
     void Escolhe();

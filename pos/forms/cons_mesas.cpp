@@ -2,6 +2,7 @@
 #include "pos/forms/atalhos.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/hotel.h"
+#include "pos/forms/itens_conta.h"
 #include "pos/forms/shells.h"
 
 #include <common/control_builder.h>
@@ -27,7 +28,7 @@ const char* TextoStatus(int s) {
 }  // namespace
 
 TFrmConsMesasAbertas::TFrmConsMesasAbertas(ui::Component* owner, mesas::TServicoMesas& servico, mesas::Modo modo)
-    : TForm(owner), s_(servico), modo_(modo) {
+    : TFrmConsNovo(owner, LayoutProprio{}), s_(servico), modo_(modo) {
     SetName("FrmConsMesasAbertas");
     SetCaption(modo == mesas::Modo::Hotel     ? "Consulta de quartos abertos"
                : modo == mesas::Modo::Comanda ? "Consulta de comandas abertas"
@@ -52,6 +53,7 @@ TFrmConsMesasAbertas::TFrmConsMesasAbertas(ui::Component* owner, mesas::TServico
     DBGrid1->SetRowCount(1);
     for (int i = 0; i < 8; ++i) DBGrid1->SetCells(i, 0, colunas[i]);
     DBGrid1->SetColWidths(1, 220);
+    LigaLinhas(DBGrid1, 1, 1);
     lblTotal = common::CriaRotulo(this, this, "Total: ", 10, 306, 300);
     common::CriaRotulo(this, this, "Itens da conta", 10, 330);
     DBGridItens = Novo<ui::StringGrid>(this, "DBGridItens", 10, 350, 840, 170);
@@ -113,51 +115,37 @@ void TFrmConsMesasAbertas::BtnAbertasClick(int status) {
     if (btnImprimir) btnImprimir->SetEnabled(status == 1 || (status < 0 && StatusConsulta == 1));
     if (status >= 0) StatusConsulta = status;
     linhas_ = s_.ContasConsulta(StatusConsulta, edtDataIni->Date(), edtDataFin->Date(), edtLozaliza->Text());
-    DBGrid1->SetRowCount(static_cast<int>(linhas_.size()) + 1);
+    std::vector<common::LinhaConsulta> linhas;
     Currency total;
-    for (std::size_t i = 0; i < linhas_.size(); ++i) {
-        const auto& l = linhas_[i];
-        const int r = static_cast<int>(i) + 1;
+    for (const auto& l : linhas_) {
         // Shown as a time of day: a span of a day or more shows its remainder.
         const sys::TDateTime fim = l.status == 0 ? sys::Now() : l.fechamento;
         const std::string tempo = l.status <= 2 ? sys::FormatDateTime("hh:nn:ss", fim - l.abertura) : "";
-        const std::string c[] = {l.mesa, l.cliente, l.telefone, sys::FormatDateTime("dd/mm/yyyy", l.abertura),
-                                 sys::FormatDateTime("hh:nn:ss", l.abertura), tempo, sys::FormatCurr(",#0.00", l.total),
-                                 TextoStatus(l.status)};
-        for (int k = 0; k < 8; ++k) DBGrid1->SetCells(k, r, c[k]);
+        linhas.push_back({{l.mesa, l.cliente, l.telefone, sys::FormatDateTime("dd/mm/yyyy", l.abertura),
+                           sys::FormatDateTime("hh:nn:ss", l.abertura), tempo, sys::FormatCurr(",#0.00", l.total),
+                           TextoStatus(l.status)}});
         total += l.total;
     }
+    PoeLinhas(linhas);
     lblTotal->SetCaption("Total: " + sys::FormatCurr(",#0.00", total));
-    if (!linhas_.empty()) DBGrid1->SetRow(1);
     MostraItens(linhas_.empty() ? 0 : 1);
 }
 
 void TFrmConsMesasAbertas::MostraItens(int r) {
+    const auto conta = LinhaDa(r);
     std::vector<mesas::ItemConta> itens;
-    if (r >= 1 && static_cast<std::size_t>(r) <= linhas_.size()) itens = s_.Itens(linhas_[static_cast<std::size_t>(r) - 1].codigo);
-    DBGridItens->SetRowCount(static_cast<int>(itens.size()) + 1);
-    Currency valido;
-    for (std::size_t i = 0; i < itens.size(); ++i) {
-        const auto& it = itens[i];
-        const std::string c[] = {std::to_string(it.ordem), std::to_string(it.codPro), it.descCupom, std::to_string(it.codVend),
-                                 it.nomeVend, sys::FormatCurr(",0.00", it.valor), sys::FormatCurr(",0.000", it.quant),
-                                 it.cancelado ? "CANCELADO" : "", sys::FormatCurr(",0.00", it.Total())};
-        for (int k = 0; k < 9; ++k) DBGridItens->SetCells(k, static_cast<int>(i) + 1, c[k]);
-        if (!it.cancelado) valido += it.Total();
-    }
-    lblValorTotal->SetCaption("Valor Total: " + sys::FormatCurr(",#0.00", valido));
-    if (modo_ == mesas::Modo::Hotel) {
-        const bool tem = r >= 1 && static_cast<std::size_t>(r) <= linhas_.size();
-        lblValorDiaria->SetCaption(
-            "Valor Diária: " +
-            sys::FormatCurr(",#0.00", tem ? linhas_[static_cast<std::size_t>(r) - 1].totalDiaria : Currency()));
-    }
+    if (conta) itens = s_.Itens(linhas_[*conta].codigo);
+    PoeItens(*DBGridItens, LinhasDosItens(itens, false));
+    lblValorTotal->SetCaption("Valor Total: " + sys::FormatCurr(",#0.00", TotalValido(itens)));
+    if (modo_ == mesas::Modo::Hotel)
+        lblValorDiaria->SetCaption("Valor Diária: " +
+                                   sys::FormatCurr(",#0.00", conta ? linhas_[*conta].totalDiaria : Currency()));
 }
 
 void TFrmConsMesasAbertas::I1Click() {
-    const int r = DBGrid1->Row();
-    if (r < 1 || static_cast<std::size_t>(r) > linhas_.size()) return;
-    const auto& l = linhas_[static_cast<std::size_t>(r) - 1];
+    const auto i = LinhaAtual();
+    if (!i) return;
+    const auto& l = linhas_[*i];
     if (l.status != 1 && l.status != 4) {
         common::MensagemDialogo("Impressão da 2º via apenas para os quartos que foram fechados!", "Atenção", "INFO");
         return;

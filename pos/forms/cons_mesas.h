@@ -5,6 +5,7 @@
 #include "pos/mesas/mesas.h"
 
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/grids.h>
 #include <platform/ui/menus.h>
@@ -16,7 +17,8 @@
 
 namespace pos {
 
-class TFrmConsMesasAbertas : public common::TForm {
+// Its own layout over the lookup base: the accounts are the base's rows.
+class TFrmConsMesasAbertas : public common::TFrmConsNovo {
 public:
     TFrmConsMesasAbertas(platform::ui::Component* owner, mesas::TServicoMesas& servico, mesas::Modo modo);
 

@@ -1,6 +1,7 @@
 #include "pos/forms/delivery.h"
 #include "pos/forms/atalhos.h"
 #include "pos/forms/controles.h"
+#include "pos/forms/itens_conta.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/shells.h"
 
@@ -15,7 +16,7 @@ namespace pos {
 using namespace mesas_ui;
 
 TFrmConsDelivery::TFrmConsDelivery(ui::Component* owner, mesas::TServicoMesas& servico, TDMRelatorios* relatorios)
-    : TForm(owner), m_(servico), d_(servico.Db(), servico.Ctx()), rel_(relatorios) {
+    : TFrmConsNovo(owner, LayoutProprio{}), m_(servico), d_(servico.Db(), servico.Ctx()), rel_(relatorios) {
     controles::Janela(*this, "FrmConsDelivery", "Consulta de Delivery", 940, 600);
     common::CriaRotulo(this, this, "Período ", 10, 8);
     edtDataIni = Novo<ui::DateTimePicker>(this, "edtDataIni", 10, 26, 110, 26);
@@ -32,6 +33,7 @@ TFrmConsDelivery::TFrmConsDelivery(ui::Component* owner, mesas::TServicoMesas& s
     DBGrid1 = Novo<ui::StringGrid>(this, "DBGrid1", 10, 102, 920, 250);
     Titulos(*DBGrid1, {"PEDIDO", "DELIVERY", "CLIENTE", "TELEFONE", "DT. ABERTURA", "HR. ABERTURA", "TEMPO", "TOTAL", "STATUS"});
     DBGrid1->SetColWidths(2, 220);
+    LigaLinhas(DBGrid1, 1, 2);
     common::CriaRotulo(this, this, "Total", 740, 360);
     edtTotal = Novo<common::TEdit>(this, "edtTotal", 790, 356, 140, 26);
     edtTotal->SetReadOnly(true);
@@ -69,7 +71,7 @@ void TFrmConsDelivery::FormShow() {
     edtDataIni->SetDate(sys::Date());
     edtDataFim->SetDate(sys::Date());
     pedidos_.clear();
-    DBGrid1->SetRowCount(1);
+    PoeLinhas({});
     grdItens->SetRowCount(1);
     edtTotal->SetText("");
     edtTotalItens->SetText("");
@@ -80,45 +82,32 @@ void TFrmConsDelivery::BtnAbertasClick(int estado) {
     Estado = estado;
     pedidos_ = d_.Pedidos(estado, edtDataIni->Date(), edtDataFim->Date(), edtLozaliza->Text());
     const mesas::TDateTime agora = sys::Now();
-    DBGrid1->SetRowCount(static_cast<int>(pedidos_.size()) + 1);
+    std::vector<common::LinhaConsulta> linhas;
     Currency total;
-    for (std::size_t i = 0; i < pedidos_.size(); ++i) {
-        const auto& p = pedidos_[i];
+    for (const auto& p : pedidos_) {
         const mesas::TDateTime tempo = mesas::TServicoDelivery::Tempo(p, agora);
-        const std::string c[] = {std::to_string(p.codigo), std::to_string(p.numeroDelivery), p.cliente, p.telefone,
-                                 sys::FormatDateTime("dd/mm/yyyy", p.abertura), sys::FormatDateTime("hh:nn:ss", p.abertura),
-                                 tempo > 0 ? sys::FormatDateTime("hh:nn:ss", tempo - std::floor(tempo)) : std::string(),
-                                 Dinheiro(p.total), mesas::TServicoDelivery::TextoStatus(p.status)};
-        for (int k = 0; k < 9; ++k) DBGrid1->SetCells(k, static_cast<int>(i) + 1, c[k]);
+        linhas.push_back({{std::to_string(p.codigo), std::to_string(p.numeroDelivery), p.cliente, p.telefone,
+                           sys::FormatDateTime("dd/mm/yyyy", p.abertura), sys::FormatDateTime("hh:nn:ss", p.abertura),
+                           tempo > 0 ? sys::FormatDateTime("hh:nn:ss", tempo - std::floor(tempo)) : std::string(),
+                           Dinheiro(p.total), mesas::TServicoDelivery::TextoStatus(p.status)}});
         total += p.total;
     }
+    PoeLinhas(linhas);
     edtTotal->SetText(Dinheiro(total));
-    if (!pedidos_.empty()) DBGrid1->SetRow(1);
     QConsContaAfterScroll();
 }
 
 void TFrmConsDelivery::QConsContaAfterScroll() {
-    const int r = DBGrid1->Row();
     std::vector<mesas::ItemConta> itens;
-    if (r >= 1 && static_cast<std::size_t>(r) <= pedidos_.size()) itens = m_.Itens(pedidos_[static_cast<std::size_t>(r) - 1].codigo);
-    grdItens->SetRowCount(static_cast<int>(itens.size()) + 1);
-    Currency total;
-    for (std::size_t i = 0; i < itens.size(); ++i) {
-        const auto& it = itens[i];
-        const std::string c[] = {std::to_string(it.ordem), std::to_string(it.codPro), it.descCupom, std::to_string(it.codVend),
-                                 it.nomeVend, Dinheiro(it.valor), sys::FormatCurr(",0.000", it.quant), it.cancelado ? "CANCELADO" : "",
-                                 Dinheiro(it.Total())};
-        for (int k = 0; k < 9; ++k) grdItens->SetCells(k, static_cast<int>(i) + 1, c[k]);
-        grdItens->SetRowColor(static_cast<int>(i) + 1, it.cancelado ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
-        if (!it.cancelado) total += it.Total();
-    }
-    edtTotalItens->SetText(itens.empty() ? "" : Dinheiro(total));
+    if (const auto i = LinhaAtual()) itens = m_.Itens(pedidos_[*i].codigo);
+    PoeItens(*grdItens, LinhasDosItens(itens, true));
+    edtTotalItens->SetText(itens.empty() ? "" : Dinheiro(TotalValido(itens)));
 }
 
 void TFrmConsDelivery::menuImpClienteClick() {
-    const int r = DBGrid1->Row();
-    if (r < 1 || static_cast<std::size_t>(r) > pedidos_.size()) return;
-    const auto& p = pedidos_[static_cast<std::size_t>(r) - 1];
+    const auto i = LinhaAtual();
+    if (!i) return;
+    const auto& p = pedidos_[*i];
     if (p.status != 0 && p.status != 5) {
         Aviso("Pedido já fechado ou cancelado!", "Consulta de Delivery", "INFO");
         return;

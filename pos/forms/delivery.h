@@ -5,6 +5,7 @@
 #include "pos/mesas/delivery.h"
 
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
 #include <platform/ui/menus.h>
@@ -17,7 +18,8 @@ namespace pos {
 
 class TDMRelatorios;
 
-class TFrmConsDelivery : public common::TForm {
+// Its own layout over the lookup base: the orders are the base's rows.
+class TFrmConsDelivery : public common::TFrmConsNovo {
 public:
     TFrmConsDelivery(platform::ui::Component* owner, mesas::TServicoMesas& servico, TDMRelatorios* relatorios);
     static void ShowConsulta(mesas::TServicoMesas& servico, TDMRelatorios* relatorios);

@@ -12,7 +12,7 @@ namespace pos {
 using namespace mesas_ui;
 
 TFrmConsTransferencia::TFrmConsTransferencia(ui::Component* owner, mesas::TServicoMesas& servico, mesas::Modo modo)
-    : TForm(owner), h_(servico.Db(), servico.Ctx()), modo_(modo) {
+    : TFrmConsNovo(owner, LayoutProprio{}), h_(servico.Db(), servico.Ctx()), modo_(modo) {
     controles::Janela(*this, "FrmConsTransferencia", "Consulta de Transferências", 900, 560);
     common::CriaRotulo(this, this, "Período", 10, 8);
     edtDataIni = Novo<ui::DateTimePicker>(this, "edtDataIni", 10, 26, 110, 26);
@@ -25,6 +25,7 @@ TFrmConsTransferencia::TFrmConsTransferencia(ui::Component* owner, mesas::TServi
     Titulos(*DBGrid1, {"DATA", palavra + " ORI", "CLIENTE ORIGEM", palavra + " DEST", "CLIENTE DESTINO", "TIPO", "CAIXA", "USUÁRIO"});
     DBGrid1->SetColWidths(2, 200);
     DBGrid1->SetColWidths(4, 200);
+    LigaLinhas(DBGrid1, 1, 2);
     common::CriaRotulo(this, this, "Itens da transferência", 10, 322);
     grdItens = Novo<ui::StringGrid>(this, "grdItens", 10, 340, 880, 170);
     Titulos(*grdItens, {"ITEM", "CÓD", "DESCRIÇÃO", "VALOR UN.", "QUANT.", "STATUS", "TOTAL"});
@@ -45,32 +46,28 @@ void TFrmConsTransferencia::FormShow() {
 
 void TFrmConsTransferencia::btnConsultarClick() {
     linhas_ = h_.Transferencias(edtDataIni->Date(), edtDataFim->Date());
-    DBGrid1->SetRowCount(static_cast<int>(linhas_.size()) + 1);
-    for (std::size_t i = 0; i < linhas_.size(); ++i) {
-        const auto& l = linhas_[i];
-        const std::string c[] = {sys::FormatDateTime("dd/mm/yyyy", l.data), l.mesaOrigem, l.clienteOrigem, l.mesaDestino,
-                                 l.clienteDestino, l.tipo, l.caixa, l.usuario};
-        for (int k = 0; k < 8; ++k) DBGrid1->SetCells(k, static_cast<int>(i) + 1, c[k]);
-    }
-    if (!linhas_.empty()) DBGrid1->SetRow(1);
+    std::vector<common::LinhaConsulta> linhas;
+    for (const auto& l : linhas_)
+        linhas.push_back({{sys::FormatDateTime("dd/mm/yyyy", l.data), l.mesaOrigem, l.clienteOrigem, l.mesaDestino,
+                           l.clienteDestino, l.tipo, l.caixa, l.usuario}});
+    PoeLinhas(linhas);
     MostraItens();
 }
 
 void TFrmConsTransferencia::MostraItens() {
-    const int r = DBGrid1->Row();
     std::vector<mesas::TServicoHistoricoTransf::ItemTransferido> itens;
     // With no row the items and their total close too.
-    if (r >= 1 && static_cast<std::size_t>(r) <= linhas_.size()) itens = h_.ItensTransferidos(linhas_[static_cast<std::size_t>(r) - 1].codigoDestino);
-    grdItens->SetRowCount(static_cast<int>(itens.size()) + 1);
+    if (const auto i = LinhaAtual()) itens = h_.ItensTransferidos(linhas_[*i].codigoDestino);
+    std::vector<common::LinhaConsulta> linhas;
     Currency total;
-    for (std::size_t i = 0; i < itens.size(); ++i) {
-        const auto& it = itens[i];
-        const std::string c[] = {std::to_string(it.ordem), std::to_string(it.codPro), it.descricao, Dinheiro(it.valor),
-                                 sys::FormatCurr(",0.000", it.quantidade), it.cancelado ? "CANCELADO" : "", Dinheiro(it.Total())};
-        for (int k = 0; k < 7; ++k) grdItens->SetCells(k, static_cast<int>(i) + 1, c[k]);
-        grdItens->SetRowColor(static_cast<int>(i) + 1, it.cancelado ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
+    for (const auto& it : itens) {
+        linhas.push_back({{std::to_string(it.ordem), std::to_string(it.codPro), it.descricao, Dinheiro(it.valor),
+                           sys::FormatCurr(",0.000", it.quantidade), it.cancelado ? "CANCELADO" : "", Dinheiro(it.Total())},
+                          "",
+                          it.cancelado ? std::optional<ui::TColor>(ui::clRed) : std::nullopt});
         total += it.Total();
     }
+    PoeItens(*grdItens, linhas);
     edtTotalItens->SetText(itens.empty() && linhas_.empty() ? "" : Dinheiro(total));
 }
 

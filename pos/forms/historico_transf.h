@@ -5,6 +5,7 @@
 #include "pos/mesas/historico_transf.h"
 
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
 #include <platform/ui/stdctrls.h>
@@ -13,7 +14,8 @@
 
 namespace pos {
 
-class TFrmConsTransferencia : public common::TForm {
+// Its own layout over the lookup base: the transfers are the base's rows.
+class TFrmConsTransferencia : public common::TFrmConsNovo {
 public:
     TFrmConsTransferencia(platform::ui::Component* owner, mesas::TServicoMesas& servico, mesas::Modo modo);
     static void ShowHistorico(mesas::TServicoMesas& servico, mesas::Modo modo);

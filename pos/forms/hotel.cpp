@@ -480,7 +480,8 @@ void TfrmDadosHospedesAcompanhates::MostrarDados(mesas::TServicoHotel& hotel, in
 
 // ---- past stays ----
 
-TfrmConsEstadiasCliente::TfrmConsEstadiasCliente(ui::Component* owner, mesas::TServicoHotel& hotel) : TForm(owner), h_(hotel) {
+TfrmConsEstadiasCliente::TfrmConsEstadiasCliente(ui::Component* owner, mesas::TServicoHotel& hotel)
+    : TFrmConsNovo(owner, LayoutProprio{}), h_(hotel) {
     controles::Janela(*this, "frmConsEstadiasCliente", "Estadias do Cliente", 820, 420);
     common::CriaRotulo(this, this, "Data Inicial", 10, 8);
     edtDataIni = Data(this, "edtDataIni", 10, 26);
@@ -504,17 +505,15 @@ void TfrmConsEstadiasCliente::FormShow() {
 }
 
 void TfrmConsEstadiasCliente::AtualizaInformacoes() {
-    const auto e = h_.Estadias(CodCliente, edtDataIni->Date(), edtDataFim->Date());
-    grdEstadias->SetRowCount(static_cast<int>(e.size()) + 1);
-    for (std::size_t i = 0; i < e.size(); ++i) {
-        const auto& l = e[i];
-        auto dia = [](TDateTime t) { return t == 0 ? std::string() : sys::FormatDateTime("dd/mm/yyyy", t); };
-        auto hora = [](TDateTime t) { return t == 0 ? std::string() : sys::FormatDateTime("hh:nn:ss", t); };
-        const std::string c[] = {l.quarto, dia(l.entrada), hora(l.horaEntrada), dia(l.saida), hora(l.horaSaida), Dinheiro(l.total),
-                                 std::to_string(l.diarias), std::to_string(l.adultos), std::to_string(l.criancas),
-                                 std::to_string(l.bebes)};
-        for (int k = 0; k < 10; ++k) grdEstadias->SetCells(k, static_cast<int>(i) + 1, c[k]);
-    }
+    auto dia = [](TDateTime t) { return t == 0 ? std::string() : sys::FormatDateTime("dd/mm/yyyy", t); };
+    auto hora = [](TDateTime t) { return t == 0 ? std::string() : sys::FormatDateTime("hh:nn:ss", t); };
+    std::vector<common::LinhaConsulta> linhas;
+    for (const auto& l : h_.Estadias(CodCliente, edtDataIni->Date(), edtDataFim->Date()))
+        linhas.push_back({{l.quarto, dia(l.entrada), hora(l.horaEntrada), dia(l.saida), hora(l.horaSaida), Dinheiro(l.total),
+                           std::to_string(l.diarias), std::to_string(l.adultos), std::to_string(l.criancas),
+                           std::to_string(l.bebes)}});
+    // Listed only: no row becomes current, nothing is chosen.
+    PoeItens(*grdEstadias, linhas);
 }
 
 void TfrmConsEstadiasCliente::ShowEstadias(mesas::TServicoHotel& hotel, int CodCli) {

@@ -6,6 +6,7 @@
 #include "pos/mesas/hotel.h"
 
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
@@ -154,7 +155,9 @@ private:
     mesas::TServicoHotel& h_;
 };
 
-class TfrmConsEstadiasCliente : public common::TForm {
+// The customer's stays of a period: its own layout over the lookup base, the
+// stays listed under the titles as the dates change.
+class TfrmConsEstadiasCliente : public common::TFrmConsNovo {
 public:
     TfrmConsEstadiasCliente(platform::ui::Component* owner, mesas::TServicoHotel& hotel);
     static void ShowEstadias(mesas::TServicoHotel& hotel, int CodCli);

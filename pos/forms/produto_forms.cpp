@@ -123,7 +123,8 @@ void TFrmConsProd::Escolhe(bool verificaEstoque) {
         recusa);
 }
 
-TFrmConsProdCodBarra::TFrmConsProdCodBarra(ui::Component* owner, ContextoJanelas& dm) : TForm(owner), dm_(dm) {
+TFrmConsProdCodBarra::TFrmConsProdCodBarra(ui::Component* owner, ContextoJanelas& dm)
+    : TFrmConsNovo(owner, LayoutProprio{}), dm_(dm) {
     controles::Janela(*this, "FrmConsProdCodBarra", "Consulta por Código de Barras", 460, 190);
     Rotulo(this, "LblCodBarra", "Código de Barras", 10, 8, 200, 18);
     EdtCodBarra = Novo<common::TEdit>(this, "EdtCodBarra", 10, 28, 300, 28);

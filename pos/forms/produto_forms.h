@@ -44,8 +44,9 @@ private:
     bool somenteComEstoque_ = false;
 };
 
-// Price check by barcode, opened with F2 from the product lookup.
-class TFrmConsProdCodBarra : public common::TForm {
+// Price check by barcode, opened with F2 from the product lookup: its own
+// layout over the lookup base, Enter in the barcode its search.
+class TFrmConsProdCodBarra : public common::TFrmConsNovo {
 public:
     TFrmConsProdCodBarra(platform::ui::Component* owner, ContextoJanelas& dm);
     common::TEdit* EdtCodBarra;

@@ -1031,7 +1031,7 @@ DadosNFCe TfrmConfigNFCe::Dados() const {
 
 // ---- ticket reprint ----
 
-TfrmConsVendaFicha::TfrmConsVendaFicha(ui::Component* owner) : TForm(owner) {
+TfrmConsVendaFicha::TfrmConsVendaFicha(ui::Component* owner) : TFrmConsNovo(owner, LayoutProprio{}) {
     SetName("frmConsVendaFicha");
     SetCaption("Reimpressão de Ficha - Últimas Vendas");
     SetPosition(ui::Position::ScreenCenter);
@@ -1044,7 +1044,8 @@ TfrmConsVendaFicha::TfrmConsVendaFicha(ui::Component* owner) : TForm(owner) {
     QItens = Novo<ui::StringGrid>(this, this, "DBGrid2", 8, 150, 544, 170);
     Grade(QItens, {{"Produto", 80}, {"Descrição", 260}, {"Qtde", 80}, {"Valor Unit. R$", 100}});
     BtnImprimir = Botao(this, this, "BtnImprimir", "&Imprimir", 340, 330, 100, 38, [this] { Imprimir(); });
-    BtnSair = Botao(this, this, "BtnSair", "&Sair", 452, 330, 100, 38, [this] { Close(); });
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 452, 330, 100, 38, {});
+    LigaPesquisa({});
     QVendas->OnSelectCell = [this](ui::Component&, int, int row, bool&) { MostraItens(row - 1); };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) Close();
@@ -1052,28 +1053,30 @@ TfrmConsVendaFicha::TfrmConsVendaFicha(ui::Component* owner) : TForm(owner) {
     };
     OnShow = [this](ui::Component&) {
         vendas = UltimasVendasFicha(*AmbientePronto().dm);
-        Linhas(QVendas, vendas.size());
-        for (std::size_t i = 0; i < vendas.size(); ++i) {
-            QVendas->SetCells(0, static_cast<int>(i) + 1, std::to_string(vendas[i].COD_VEN));
-            QVendas->SetCells(1, static_cast<int>(i) + 1, sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", vendas[i].DATA_HORA_VEN));
-            QVendas->SetCells(2, static_cast<int>(i) + 1, sys::FormatFloat(",0.00", vendas[i].TOTAL_VEN.ToDouble()));
-        }
+        std::vector<common::LinhaConsulta> linhas;
+        for (const VendaFicha& v : vendas)
+            linhas.push_back({{std::to_string(v.COD_VEN), sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", v.DATA_HORA_VEN),
+                               sys::FormatFloat(",0.00", v.TOTAL_VEN.ToDouble())}});
+        Lista(*QVendas, linhas);
         MostraItens(0);
     };
     Criado();
+}
+
+void TfrmConsVendaFicha::Lista(ui::StringGrid& grade, const std::vector<common::LinhaConsulta>& linhas) {
+    PoeItens(grade, linhas);
+    if (linhas.empty()) Linhas(&grade, 0);  // the one empty row under the titles
 }
 
 void TfrmConsVendaFicha::MostraItens(int linha) {
     std::vector<ItemFicha> itens;
     if (linha >= 0 && linha < static_cast<int>(vendas.size()))
         itens = ItensDaFicha(*AmbientePronto().dm, vendas[static_cast<std::size_t>(linha)].COD_VEN);
-    Linhas(QItens, itens.size());
-    for (std::size_t i = 0; i < itens.size(); ++i) {
-        QItens->SetCells(0, static_cast<int>(i) + 1, std::to_string(itens[i].COD_PRO));
-        QItens->SetCells(1, static_cast<int>(i) + 1, itens[i].NOME_PRO);
-        QItens->SetCells(2, static_cast<int>(i) + 1, sys::FormatFloat(",0.000", itens[i].QUANT.ToDouble()));
-        QItens->SetCells(3, static_cast<int>(i) + 1, sys::FormatFloat(",0.00", itens[i].VALOR.ToDouble()));
-    }
+    std::vector<common::LinhaConsulta> linhas;
+    for (const ItemFicha& i : itens)
+        linhas.push_back({{std::to_string(i.COD_PRO), i.NOME_PRO, sys::FormatFloat(",0.000", i.QUANT.ToDouble()),
+                           sys::FormatFloat(",0.00", i.VALOR.ToDouble())}});
+    Lista(*QItens, linhas);
 }
 
 void TfrmConsVendaFicha::Imprimir() {

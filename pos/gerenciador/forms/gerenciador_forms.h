@@ -10,6 +10,7 @@
 #include "pos/gerenciador/gerenciador.h"
 
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 
 #include <platform/ui/dialogs.h>
 #include <platform/ui/edits.h>
@@ -194,17 +195,23 @@ protected:
     void Preenche() override;
 };
 
-// "Reimpressão de Ficha - Últimas Vendas".
-class TfrmConsVendaFicha : public common::TForm {
+// "Reimpressão de Ficha - Últimas Vendas": its own layout over the lookup
+// base ("&Sair" the base's), the sales and the chosen one's items listed
+// under their titles.
+class TfrmConsVendaFicha : public common::TFrmConsNovo {
 public:
     explicit TfrmConsVendaFicha(platform::ui::Component* owner = nullptr);
     platform::ui::StringGrid *QVendas, *QItens;
-    platform::ui::Button *BtnImprimir, *BtnSair;
+    platform::ui::Button* BtnImprimir;
     std::vector<VendaFicha> vendas;
     void MostraItens(int linha);
     void Imprimir();
     // ImprimeFicha of the reports module (sale code, copies).
     std::function<void(int codVenda, int vias)> ImprimeFicha;
+
+private:
+    // The rows under a grid's titles; none leaves one empty row.
+    static void Lista(platform::ui::StringGrid& grade, const std::vector<common::LinhaConsulta>& linhas);
 };
 
 }  // namespace pos::gerenciador

@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -668,6 +669,56 @@ TEST_F(JanelasHotel, ClienteELimitePeloF12ComCadastroRapido) {
     EXPECT_EQ(Int("SELECT CAST(LIMITE_CONSUMO AS INTEGER) FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 150);
     EXPECT_TRUE(avisos.empty()) << avisos.front();
     f.Hide();
+}
+
+// The account consults by the keyboard, once their open accounts are listed:
+// F3 empties the find field and focuses it, Enter there lists the last state
+// again by the text typed, Esc closes.
+TEST_F(JanelasHotel, ConsultasDeContasEDeliveryPeloTeclado) {
+    Sql("UPDATE PARAMETROS SET REST_TIPO = 'MESA', DELIVERY = 'S' WHERE COD_EMP = 1");
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    s.CriaMesas(201, 203, true);
+    const int cli = 1;
+    Sql("UPDATE CLIENTE SET NOME_CLI = 'ZEZINHO TECLADO' WHERE COD_CLI = 1");
+    for (const auto& [conta, doCliente, delivery, fechada] :
+         {std::tuple{1, true, "N", false}, {2, false, "N", false}, {3, true, "N", true}, {201, true, "S", false},
+          {202, false, "S", false}, {203, true, "S", true}}) {
+        const int codigo = s.AbreConta(conta, doCliente ? std::optional<int>(cli) : std::nullopt, {}, std::nullopt, delivery);
+        if (fechada)
+            Sql("UPDATE CONTA_CLIENTE SET STATUS = 1, DATA_FECHAMENTO = CURRENT_DATE, HORA_FECHAMENTO = CURRENT_TIME "
+                "WHERE CODIGO = " + std::to_string(codigo));
+    }
+    // Of each kind two open accounts, one of them the customer's, and a
+    // closed one of his, which only another state than "&Abertas" lists.
+    auto peloTeclado = [](auto& c, int colunaCliente) {
+        c.Show();
+        ProcessEvents();
+        EXPECT_TRUE(c.BtnAbertas->Focused());
+        c.BtnAbertas->Click();
+        EXPECT_EQ(c.DBGrid1->RowCount(), 3);
+        c.edtLozaliza->SetText("XYZ");
+        PressKey(ui::VK_F3);
+        EXPECT_EQ(c.edtLozaliza->Text(), "");
+        EXPECT_TRUE(c.edtLozaliza->Focused());
+        c.edtLozaliza->SetText("ZEZ");
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+        ASSERT_EQ(c.DBGrid1->RowCount(), 2);
+        EXPECT_EQ(c.DBGrid1->Cells(colunaCliente, 1), "ZEZINHO TECLADO");
+        PressKey(ui::VK_ESCAPE);
+        ProcessEvents();
+        EXPECT_FALSE(c.Showing());
+    };
+    {
+        SCOPED_TRACE("mesas");
+        TFrmConsMesasAbertas c(nullptr, s, mesas::Modo::Mesa);
+        peloTeclado(c, 1);
+    }
+    {
+        SCOPED_TRACE("delivery");
+        TFrmConsDelivery d(nullptr, s, &rel);
+        peloTeclado(d, 2);
+    }
 }
 
 // The delivery consult (F7 on the table screen's delivery grid): orders by

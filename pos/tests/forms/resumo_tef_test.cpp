@@ -99,6 +99,28 @@ TEST_F(Resumo, TotaisDoOperadorNaTelaEImpressos) {
     EXPECT_TRUE(Messages().Shown().empty());
 }
 
+// "&OK" lists the period again as the box says, and "&Sair" closes the summary.
+TEST_F(Resumo, OkRefazOResumoESairFecha) {
+    TFrmConsVendasCaixa f(nullptr, dm, rel);
+    OnNextModal([](ui::Form& form) {
+        auto& r = dynamic_cast<TFrmConsVendasCaixa&>(form);
+        const struct {
+            bool suprimento;
+            int linhas;
+        } casos[] = {{true, 5}, {false, 3}};
+        for (const auto& c : casos) {
+            r.ckSuprimento->SetChecked(c.suprimento);
+            r.BtnOk->Click();
+            EXPECT_EQ(r.DBGrid2->RowCount(), c.linhas) << c.suprimento;
+            EXPECT_DOUBLE_EQ(r.EdtTotalVendas->Value(), 45.0);
+        }
+        EXPECT_EQ(r.BtnSair->Caption(), "&Sair");
+        r.BtnSair->Click();
+    });
+    EXPECT_NE(f.ShowModal(), ui::mrOk);
+    EXPECT_FALSE(f.Showing());
+}
+
 TEST_F(Resumo, AdministracaoTefDoClienteDaEstacao) {
     // The client's backup folder lives under a data root of the test.
     platform::sys::TempFolder raiz("pos-tef-dados");

@@ -384,6 +384,25 @@ TEST_F(TelaDeVendas, ConsultaDeProdutoRecusaSemEstoqueOuSemCodigoDeBarras) {
     }
 }
 
+// The price check by the keyboard: shown, the barcode is empty and focused;
+// Enter checks it and keeps the focus there for the next one; Esc closes.
+TEST_F(TelaDeVendas, ConsultaDePrecoPeloTeclado) {
+    TFrmConsProdCodBarra c(nullptr, dm);
+    c.Show();
+    ProcessEvents();
+    EXPECT_TRUE(c.EdtCodBarra->Focused());
+    EXPECT_EQ(c.EdtCodBarra->Text(), "");
+    c.EdtCodBarra->SetText("7896006711117");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    EXPECT_EQ(c.EdtNome->Caption(), "ARROZ BRANCO TIPO 1 5KG");
+    EXPECT_EQ(c.EdtValor->Caption(), "R$ 27,90");
+    EXPECT_TRUE(c.EdtCodBarra->Focused());
+    PressKey(ui::VK_ESCAPE);
+    ProcessEvents();
+    EXPECT_FALSE(c.Showing());
+}
+
 TEST_F(TelaDeVendas, ConsultaDePrecoPorCodigoDeBarras) {
     {
         platform::db::Query q(tdb.Db());

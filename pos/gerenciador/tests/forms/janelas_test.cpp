@@ -67,6 +67,14 @@ protected:
         q.ExecSQL();
         scope.Commit();
     }
+    // The ticket reprint of a register that prints tickets, shown; a print
+    // leaves its sale and copies in `impressa` (sale x 10 + copies).
+    void AbreFicha(TfrmConsVendaFicha& f, int& impressa) {
+        Sql("UPDATE CAIXA SET IMPRIME_FICHA = 'S' WHERE COD_CAI = 1");
+        f.ImprimeFicha = [&impressa](int venda, int vias) { impressa = venda * 10 + vias; };
+        f.Show();
+        ProcessEvents();
+    }
     std::string Png(const std::string& nome) {
         const char* dir = std::getenv("MV_POS_PNG_DIR");
         return (dir && *dir ? sys::IncludeTrailingPathDelimiter(dir) : pasta.Path()) + nome;
@@ -362,18 +370,44 @@ TEST_F(Janelas, CertificadoSalvaAntesDeConsultarOServico) {
 }
 
 TEST_F(Janelas, FichaDasUltimasVendas) {
-    Sql("UPDATE CAIXA SET IMPRIME_FICHA = 'S' WHERE COD_CAI = 1");
     TfrmConsVendaFicha f;
     int impressa = 0;
-    f.ImprimeFicha = [&](int venda, int vias) { impressa = venda * 10 + vias; };
-    f.Show();
-    ProcessEvents();
+    AbreFicha(f, impressa);
     ASSERT_EQ(f.QVendas->RowCount(), 3);
     EXPECT_EQ(f.QVendas->Cells(0, 1), "602");
     f.QVendas->SetRow(1);
     OnNextModal([](ui::Form& d) { dynamic_cast<common::TfrmDialog&>(d).SimClick(); });
     f.BtnImprimir->Click();
     EXPECT_EQ(impressa, 6021);
+}
+
+// The chosen sale's items below it (a cancelled one left out, a sale without
+// any keeps one empty row), and "Sair" closing without a print.
+TEST_F(Janelas, FichaMostraOsItensDaVendaESaiSemImprimir) {
+    Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, CANCELADO) VALUES (601, 1, 2703, 1, 2, 5, 0)");
+    Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, CANCELADO) VALUES (601, 2, 2704, 1, 1, 2.5, 1)");
+    TfrmConsVendaFicha f;
+    int impressa = 0;
+    AbreFicha(f, impressa);
+    ASSERT_EQ(f.QVendas->RowCount(), 3);
+    const struct {
+        int linha;
+        const char* venda;
+        int linhasItens;
+        const char* produto;
+        const char* quant;
+    } casos[] = {{2, "601", 2, "2703", "2,000"}, {1, "602", 2, "", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.venda);
+        f.QVendas->SetRow(c.linha);
+        EXPECT_EQ(f.QVendas->Cells(0, c.linha), c.venda);
+        EXPECT_EQ(f.QItens->RowCount(), c.linhasItens);
+        EXPECT_EQ(f.QItens->Cells(0, 1), c.produto);
+        EXPECT_EQ(f.QItens->Cells(2, 1), c.quant);
+    }
+    f.BtnSair->Click();
+    EXPECT_FALSE(f.Showing());
+    EXPECT_EQ(impressa, 0);
 }
 
 TEST_F(Janelas, VendaPEDDaTelaAoFechamento) {
