@@ -9,11 +9,36 @@ namespace common {
 namespace ui = platform::ui;
 namespace db = platform::db;
 
+namespace {
+
+// The rows a service handed over, read into the lines as the cursor asks.
+class RowsDaLista : public db::MemDataSet::Source {
+public:
+    explicit RowsDaLista(std::vector<std::vector<db::Value>> rows) : rows_(std::move(rows)) {}
+    bool Next(std::vector<db::Value>& row) override {
+        if (i_ == rows_.size()) return false;
+        auto& r = rows_[i_++];
+        for (std::size_t c = 0; c < row.size() && c < r.size(); ++c) row[c] = std::move(r[c]);
+        return true;
+    }
+
+private:
+    std::vector<std::vector<db::Value>> rows_;
+    std::size_t i_ = 0;
+};
+
+void AbreLista(db::MemDataSet& linhas, std::vector<std::vector<db::Value>> rows) {
+    linhas.Fill(std::make_unique<RowsDaLista>(std::move(rows)));
+}
+
+}  // namespace
+
 TFrmMestreDetalhe::TFrmMestreDetalhe(ui::Component* owner, db::Database& db, DefinicaoCabecalho cabecalho,
                                      DefinicaoItens itens)
     : TFrmCadastroNovo(owner, !cabecalho.barraPropria), db_(db), cab_(std::move(cabecalho)), def_(std::move(itens)),
       trItens_(db), itens_(db, trItens_), trSub_(db), sub_(db, trSub_) {
     for (std::size_t i = 0; i < def_.aoLado.size(); ++i) aoLado_.push_back(std::make_unique<ListaAberta>(db_, trItens_));
+    for (const auto& c : def_.campos) lista_.AddFieldDef(c.nome, c.tipo, c.tamanho);
     OnClose = [this](ui::Component&, ui::CloseAction&) { FechaItens(); };
     if (!cab_.barraPropria) {
         OnShow = [this](ui::Component&) { FormShow(); };
@@ -51,6 +76,7 @@ TFrmMestreDetalhe::~TFrmMestreDetalhe() {
     }
     sub_.Close();
     itens_.Close();
+    lista_.Close();
 }
 
 void TFrmMestreDetalhe::CriaPaineis(Area c, Area i) {
@@ -80,6 +106,7 @@ ui::DBGrid* TFrmMestreDetalhe::Grade(ui::Control* pai, Area a, const char* nome,
 
 void TFrmMestreDetalhe::CriaGrade(ui::Control* pai, Area a, const char* nome) {
     DBGrid1 = Grade(pai, a, nome, itens_, dsItens_, def_.colunas);
+    if (def_.lista) dsItens_->SetDataSet(&lista_);
 }
 
 void TFrmMestreDetalhe::CriaGradeSub(ui::Control* pai, Area a, const char* nome) {
@@ -95,6 +122,11 @@ ui::DBGrid* TFrmMestreDetalhe::CriaGradeAoLado(std::size_t i, ui::Control* pai, 
 }
 
 db::Query& TFrmMestreDetalhe::AoLado(std::size_t i) { return aoLado_.at(i)->q; }
+
+db::DataSet& TFrmMestreDetalhe::LinhasLidas() {
+    if (def_.lista) return lista_;
+    return itens_;
+}
 
 void TFrmMestreDetalhe::BuscaSubItens() {
     if (!def_.abreSub) return;
@@ -199,6 +231,7 @@ void TFrmMestreDetalhe::AbrePaineis(bool cabecalho, bool itens) {
 
 void TFrmMestreDetalhe::FechaItens() {
     itens_.Close();
+    lista_.Close();
     for (auto& l : aoLado_) l->q.Close();
     if (trItens_.InTransaction()) trItens_.Commit();
     // After the lines: their closing may have read the second level again.
@@ -327,17 +360,22 @@ void TFrmMestreDetalhe::BuscaItens() {
         return;
     }
     FechaItens();
-    trItens_.StartTransaction();
-    def_.abre(itens_, Codigo());
+    // A list read by its service needs the lines' transaction only for the lists beside.
+    if (!def_.lista || !aoLado_.empty()) trItens_.StartTransaction();
+    if (def_.lista) AbreLista(lista_, def_.lista(Codigo()));
+    else def_.abre(itens_, Codigo());
     for (std::size_t i = 0; i < aoLado_.size(); ++i) def_.aoLado[i].abre(aoLado_[i]->q, Codigo());
-    if (def_.ultimaLinha) itens_.Last();
+    if (def_.ultimaLinha) LinhasLidas().Last();
     BuscaSubItens();
     ItensLidos();
 }
 
 bool TFrmMestreDetalhe::ExcluiItemAtual() {
-    if (!itens_.Active() || itens_.Eof() || !Pergunta(def_.confirmaExclusao, def_.perguntaNaoPorPadrao)) return false;
-    const int ordem = itens_.FieldByName("ORDEM").AsInteger();
+    auto& linhas = LinhasLidas();
+    const bool semLinha = linhas.IsEmpty() || (linhas.Eof() && !def_.ultimaEscolhida);
+    if (!linhas.Active() || semLinha || !Pergunta(def_.confirmaExclusao, def_.perguntaNaoPorPadrao)) return false;
+    if (def_.podeExcluir && !def_.podeExcluir()) return false;
+    const int ordem = linhas.FieldByName(def_.chave).AsInteger();
     FechaItens();
     try {
         def_.exclui(Codigo(), ordem);

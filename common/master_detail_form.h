@@ -6,6 +6,7 @@
 #include <common/campo_codigo.h>
 #include <common/register_forms.h>
 
+#include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
@@ -72,6 +73,13 @@ struct ListaAoLado {
     std::function<void(platform::db::Query& q, int codigo)> abre;
 };
 
+// A field of the lines a service hands over as a list.
+struct CampoDaLista {
+    std::string nome;
+    platform::db::DataType tipo = platform::db::DataType::String;
+    int tamanho = 0;
+};
+
 // The lines: the grid's columns, the service's select of one document's
 // lines and its delete of one line.
 struct DefinicaoItens {
@@ -89,6 +97,17 @@ struct DefinicaoItens {
     std::function<void(platform::db::Query& sub, int codigo, platform::db::Query& linha)> abreSub = {};
     // The document's other lists, each with its grid (CriaGradeAoLado).
     std::vector<ListaAoLado> aoLado = {};
+    // Lines a service reads as a list in one go, in place of `abre`: the
+    // rows' fields and one document's rows in their order. The grid, the
+    // current line and the line delete work on them as on the select's.
+    std::vector<CampoDaLista> campos = {};
+    std::function<std::vector<std::vector<platform::db::Value>>(int codigo)> lista = {};
+    std::string chave = "ORDEM";  // the field of the current line handed to `exclui`
+    // The last line read is the current one: a line delete right after reading takes it.
+    bool ultimaEscolhida = false;
+    // After the line delete's question: the form's own refusal (it shows its
+    // message); false leaves the lines and the inputs as they were.
+    std::function<bool()> podeExcluir = {};
 };
 
 // A page around a document's header; one marked `doCabecalho` holds more of
@@ -148,6 +167,9 @@ public:
 
     // The list beside the lines numbered `i` in DefinicaoItens::aoLado.
     platform::db::Query& AoLado(std::size_t i);
+
+    // The lines read by BuscaItens: the service's list when it hands one, else the select.
+    platform::db::DataSet& LinhasLidas();
 
 protected:
     // Building: both panels on Panel1, then (after the line inputs, so it
@@ -255,6 +277,7 @@ private:
         platform::ui::DBGrid* grade = nullptr;
     };
     std::vector<std::unique_ptr<ListaAberta>> aoLado_;
+    platform::db::MemDataSet lista_;  // the lines of DefinicaoItens::lista
 };
 
 // The lines of a header its opener gives (a customer's prices, a product's

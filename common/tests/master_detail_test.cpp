@@ -741,3 +741,105 @@ TEST_F(MestreDetalhe, LinesOfAGivenHeaderOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines of document 7 as its service hands them over: a list read in one go.
+common::DefinicaoItens ListaDe(db::Database& banco, const bool& permite) {
+    common::DefinicaoItens d;
+    d.colunas = {{"NUM", "Número", 50}, {"TXT", "Texto", 200}};
+    d.campos = {{"NUM", db::DataType::Integer}, {"TXT", db::DataType::String, 30}};
+    d.lista = [&banco](int codigo) {
+        std::vector<std::vector<db::Value>> linhas;
+        db::TransactionScope s(banco.DefaultTransaction());
+        db::Query q(banco);
+        q.SetSQL("SELECT ORDEM, TXT FROM TESTE_LINHA WHERE COD = :C ORDER BY ORDEM");
+        q.ParamByName("C").SetAsInteger(codigo);
+        for (q.Open(); !q.Eof(); q.Next()) linhas.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString()});
+        q.Close();
+        s.Commit();
+        return linhas;
+    };
+    d.chave = "NUM";
+    d.ultimaEscolhida = true;
+    d.confirmaExclusao = "Confirma a Exclusão do Produto?";
+    d.podeExcluir = [&permite] {
+        if (!permite) ui::ShowMessage("Sem permissão");
+        return permite;
+    };
+    d.exclui = [&banco](int codigo, int num) {
+        Executa(banco, "DELETE FROM TESTE_LINHA WHERE COD = :C AND ORDEM = " + std::to_string(num), codigo);
+    };
+    return d;
+}
+
+class TFrmListaDe7 : public common::TFrmSoLinhas {
+public:
+    explicit TFrmListaDe7(db::Database& banco) : TFrmSoLinhas(nullptr, banco, ListaDe(banco, permite)) {
+        EdtTxt = common::Cria<common::TEdit>(this, this, "EdtTxt", 0, 140, 100);
+        CriaBotoesDaLinha(this, {0, 110, 80, 26}, {90, 110, 80, 26}, "Incluir", "Excluir");
+        CriaGrade(this, {0, 0, 300, 100});
+        Criado();
+    }
+    void BtnGravaClick() override {
+        GravaLinha([this] { Executa(db_, "INSERT INTO TESTE_LINHA VALUES (7, 3, :T)", 0, EdtTxt->Text()); }, "");
+    }
+    common::TEdit* EdtTxt;
+    bool permite = true;
+    int limpezas = 0;
+
+private:
+    int Codigo() const override { return 7; }
+    void LimpaItens() override {
+        ++limpezas;
+        EdtTxt->SetText("");
+    }
+};
+
+TEST_F(MestreDetalhe, LinesHandedOverAsAList) {
+    for (const char* l : {"(7, 1, 'A')", "(7, 2, 'B')", "(8, 1, 'X')"})
+        Executa(tdb.Db(), std::string("INSERT INTO TESTE_LINHA VALUES ") + l, 0);
+    TFrmListaDe7 f(tdb.Db());
+    f.Show();
+    f.BuscaItens();
+    EXPECT_EQ(f.DBGrid1->RowCount(), 2);
+    EXPECT_EQ(f.DBGrid1->CellText(1, 1), "B");
+    EXPECT_EQ(f.LinhasLidas().FieldByName("TXT").AsString(), "B") << "the last line read is the current one";
+    // A line saved through the service is in the list read again.
+    f.EdtTxt->SetText("C");
+    f.BtnGrava->Click();
+    EXPECT_EQ(f.limpezas, 1);
+    EXPECT_EQ(f.DBGrid1->RowCount(), 3);
+    EXPECT_EQ(f.DBGrid1->CellText(1, 2), "C");
+    // The delete right after the read takes the last line once asked and allowed.
+    struct Caso {
+        bool permite;
+        int resposta;
+        const char* mensagem;
+        const char* restam;
+        int limpezas;
+    };
+    for (const Caso& c : {Caso{true, ui::IDNO, "Confirma a Exclusão do Produto?", "7:1 7:2 7:3 8:1", 1},
+                          Caso{false, ui::IDYES, "Sem permissão", "7:1 7:2 7:3 8:1", 1},
+                          Caso{true, ui::IDYES, "Confirma a Exclusão do Produto?", "7:1 7:2 8:1", 2}}) {
+        f.permite = c.permite;
+        Messages().Answer(c.resposta);
+        f.BtnExclui->Click();
+        EXPECT_EQ(Messages().Last().text, c.mensagem);
+        EXPECT_EQ(Um("SELECT LIST(COD || ':' || ORDEM, ' ') FROM (SELECT COD, ORDEM FROM TESTE_LINHA ORDER BY COD, ORDEM)"),
+                  c.restam);
+        EXPECT_EQ(f.limpezas, c.limpezas);
+    }
+    EXPECT_EQ(f.DBGrid1->RowCount(), 2);
+    EXPECT_EQ(f.LinhasLidas().FieldByName("NUM").AsInteger(), 2);
+    // Emptied: a delete asks nothing.
+    Executa(tdb.Db(), "DELETE FROM TESTE_LINHA WHERE COD = :C", 7);
+    f.BuscaItens();
+    Messages().Clear();
+    f.BtnExclui->Click();
+    EXPECT_TRUE(Messages().Shown().empty());
+    f.Close();
+    EXPECT_FALSE(f.LinhasLidas().Active());
+}
+
+}  // namespace
