@@ -230,8 +230,8 @@ void TFrmMestreDetalhe::AbrePaineis(bool cabecalho, bool itens) {
 }
 
 void TFrmMestreDetalhe::FechaItens() {
+    // A service's list holds no transaction: it stays shown until read again.
     itens_.Close();
-    lista_.Close();
     for (auto& l : aoLado_) l->q.Close();
     if (trItens_.InTransaction()) trItens_.Commit();
     // After the lines: their closing may have read the second level again.

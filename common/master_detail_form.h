@@ -211,7 +211,7 @@ protected:
     // "Excluir" of a line: asks, then deletes the current line by its ORDEM;
     // false when there was none or the answer was no.
     bool ExcluiItemAtual();
-    // Saves the typed line through `grava` with the lines closed meanwhile;
+    // Saves the typed line through `grava` with the lines closed meanwhile (a service's list stays);
     // a failure shows `erro` ("" its own message); then the inputs are
     // cleared and the lines read again.
     void GravaLinha(const std::function<void()>& grava, const std::string& erro);

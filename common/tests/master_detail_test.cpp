@@ -782,8 +782,14 @@ public:
         Criado();
     }
     void BtnGravaClick() override {
-        GravaLinha([this] { Executa(db_, "INSERT INTO TESTE_LINHA VALUES (7, 3, :T)", 0, EdtTxt->Text()); }, "");
+        GravaLinha(
+            [this] {
+                linhasAoGravar = DBGrid1->RowCount();
+                Executa(db_, "INSERT INTO TESTE_LINHA VALUES (7, 3, :T)", 0, EdtTxt->Text());
+            },
+            "");
     }
+    int linhasAoGravar = -1;
     common::TEdit* EdtTxt;
     bool permite = true;
     int limpezas = 0;
@@ -808,6 +814,7 @@ TEST_F(MestreDetalhe, LinesHandedOverAsAList) {
     // A line saved through the service is in the list read again.
     f.EdtTxt->SetText("C");
     f.BtnGrava->Click();
+    EXPECT_EQ(f.linhasAoGravar, 2) << "the list holds no transaction: it stays shown while the service saves";
     EXPECT_EQ(f.limpezas, 1);
     EXPECT_EQ(f.DBGrid1->RowCount(), 3);
     EXPECT_EQ(f.DBGrid1->CellText(1, 2), "C");
@@ -839,7 +846,6 @@ TEST_F(MestreDetalhe, LinesHandedOverAsAList) {
     f.BtnExclui->Click();
     EXPECT_TRUE(Messages().Shown().empty());
     f.Close();
-    EXPECT_FALSE(f.LinhasLidas().Active());
 }
 
 }  // namespace
