@@ -9,6 +9,9 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace backoffice::purchases {
 
 using namespace detail;
@@ -248,8 +251,9 @@ void TFrmMapaResumo::BtnGravarClick() {
         m.contCancel = Inteiro(EdtCancel);
         m.contadores.cro = Inteiro(EdtCRO);
         if (!platform::sys::TryStrToDate(EdtDataEmissao->Text(), m.dataEmissao)) throw ErroNota("Erro ao gravar o Mapa Resumo");
+        // The mask's empty text keeps its separators: a time without a digit is none.
         const std::string h = Trim(EdtHoraEmissao->Text());
-        if (!h.empty() && h != "::") {
+        if (std::any_of(h.begin(), h.end(), [](unsigned char c) { return std::isdigit(c); })) {
             platform::sys::TDateTime t = 0;
             if (!platform::sys::TryStrToTime(h, t)) throw ErroNota("Erro ao gravar o Mapa Resumo");
             m.horaEmissao = t;
