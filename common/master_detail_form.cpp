@@ -181,15 +181,21 @@ void TFrmMestreDetalhe::CriaBotoesDaLinha(ui::Control* pai, Area g, Area e, cons
     BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
 }
 
-ui::StringGrid* TFrmMestreDetalhe::CriaGradeDeTexto(ui::Control* pai, Area a, const char* nome) {
-    GradeLinhas = Cria<ui::StringGrid>(this, pai, nome, a.x, a.y, a.w, a.h);
-    GradeLinhas->SetColCount(static_cast<int>(def_.colunas.size()));
-    GradeLinhas->SetRowCount(1);
-    GradeLinhas->SetFixedRows(1);
-    for (std::size_t i = 0; i < def_.colunas.size(); ++i) {
-        GradeLinhas->SetCells(static_cast<int>(i), 0, def_.colunas[i].titulo);
-        GradeLinhas->SetColWidths(static_cast<int>(i), def_.colunas[i].largura);
+ui::StringGrid* TFrmMestreDetalhe::CriaGradeDeTexto(ui::Control* pai, Area a, const char* nome,
+                                                    const std::vector<ColunaItens>& colunas) {
+    auto* g = Cria<ui::StringGrid>(this, pai, nome, a.x, a.y, a.w, a.h);
+    g->SetColCount(static_cast<int>(colunas.size()));
+    g->SetRowCount(1);
+    g->SetFixedRows(1);
+    for (std::size_t i = 0; i < colunas.size(); ++i) {
+        g->SetCells(static_cast<int>(i), 0, colunas[i].titulo);
+        g->SetColWidths(static_cast<int>(i), colunas[i].largura);
     }
+    return g;
+}
+
+ui::StringGrid* TFrmMestreDetalhe::CriaGradeDeTexto(ui::Control* pai, Area a, const char* nome) {
+    GradeLinhas = CriaGradeDeTexto(pai, a, nome, def_.colunas);
     GradeLinhas->OnDblClick = [this](ui::Component&) {
         if (LinhaAtual() >= 0) LinhaEscolhida(LinhaAtual());
     };
@@ -197,17 +203,22 @@ ui::StringGrid* TFrmMestreDetalhe::CriaGradeDeTexto(ui::Control* pai, Area a, co
 }
 
 void TFrmMestreDetalhe::MostraLinhas(const std::vector<std::vector<std::string>>& linhas) {
-    GradeLinhas->SetRowCount(static_cast<int>(linhas.size()) + 1);
-    for (std::size_t r = 0; r < linhas.size(); ++r)
-        for (std::size_t c = 0; c < linhas[r].size(); ++c)
-            GradeLinhas->SetCells(static_cast<int>(c), static_cast<int>(r) + 1, linhas[r][c]);
-    if (!linhas.empty()) GradeLinhas->SetRow(1);
+    MostraLinhas(*GradeLinhas, linhas);
 }
 
-int TFrmMestreDetalhe::LinhaAtual() const {
-    if (!GradeLinhas) return -1;
-    const int r = GradeLinhas->Row() - 1;
-    return r >= 0 && r < GradeLinhas->RowCount() - 1 ? r : -1;
+void TFrmMestreDetalhe::MostraLinhas(ui::StringGrid& grade, const std::vector<std::vector<std::string>>& linhas) {
+    grade.SetRowCount(static_cast<int>(linhas.size()) + 1);
+    for (std::size_t r = 0; r < linhas.size(); ++r)
+        for (std::size_t c = 0; c < linhas[r].size(); ++c)
+            grade.SetCells(static_cast<int>(c), static_cast<int>(r) + 1, linhas[r][c]);
+    if (!linhas.empty()) grade.SetRow(1);
+}
+
+int TFrmMestreDetalhe::LinhaAtual() const { return GradeLinhas ? LinhaAtual(*GradeLinhas) : -1; }
+
+int TFrmMestreDetalhe::LinhaAtual(const ui::StringGrid& grade) {
+    const int r = grade.Row() - 1;
+    return r >= 0 && r < grade.RowCount() - 1 ? r : -1;
 }
 
 ui::Label* TFrmMestreDetalhe::Legenda(ui::Control* pai, const char* texto, int x, int y, int w) {
@@ -372,10 +383,12 @@ void TFrmMestreDetalhe::BuscaItens() {
 
 bool TFrmMestreDetalhe::ExcluiItemAtual() {
     auto& linhas = LinhasLidas();
-    const bool semLinha = linhas.IsEmpty() || (linhas.Eof() && !def_.ultimaEscolhida);
-    if (!linhas.Active() || semLinha || !Pergunta(def_.confirmaExclusao, def_.perguntaNaoPorPadrao)) return false;
+    const bool semLinha = GradeLinhas ? LinhaAtual() < 0
+                                      : !linhas.Active() || linhas.IsEmpty() || (linhas.Eof() && !def_.ultimaEscolhida);
+    if (semLinha || !Pergunta(def_.confirmaExclusao, def_.perguntaNaoPorPadrao)) return false;
     if (def_.podeExcluir && !def_.podeExcluir()) return false;
-    const int ordem = linhas.FieldByName(def_.chave).AsInteger();
+    // A text grid's line goes by its row, a data set's by its key.
+    const int ordem = GradeLinhas ? LinhaAtual() : linhas.FieldByName(def_.chave).AsInteger();
     FechaItens();
     try {
         def_.exclui(Codigo(), ordem);

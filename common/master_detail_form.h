@@ -85,7 +85,7 @@ struct CampoDaLista {
 struct DefinicaoItens {
     std::vector<ColunaItens> colunas;
     std::function<void(platform::db::Query& q, int codigo)> abre;
-    std::function<void(int codigo, int ordem)> exclui;
+    std::function<void(int codigo, int ordem)> exclui;  // with the text grid: the chosen row from 0 for `ordem`
     bool ultimaLinha = true;  // the grid goes to the last line read
     bool releSempre = false;  // a line delete answered "no" also clears the inputs and reads again
     std::string confirmaExclusao = "Confirma a Exclusão do Item?";
@@ -164,6 +164,7 @@ public:
     platform::ui::StringGrid* GradeLinhas = nullptr;
     // The selected row of GradeLinhas from 0, -1 when none.
     int LinhaAtual() const;
+    static int LinhaAtual(const platform::ui::StringGrid& grade);  // the same of another text grid
 
     // The list beside the lines numbered `i` in DefinicaoItens::aoLado.
     platform::db::Query& AoLado(std::size_t i);
@@ -197,6 +198,11 @@ protected:
     platform::ui::StringGrid* CriaGradeDeTexto(platform::ui::Control* pai, Area area, const char* nome = "DBGrid1");
     // The rows under the header, the first one selected.
     void MostraLinhas(const std::vector<std::vector<std::string>>& linhas);
+    // Another text grid of `colunas` beside the lines' (the documents to
+    // choose from), filled by MostraLinhas(grade, ...) and read by LinhaAtual(grade).
+    platform::ui::StringGrid* CriaGradeDeTexto(platform::ui::Control* pai, Area area, const char* nome,
+                                               const std::vector<ColunaItens>& colunas);
+    void MostraLinhas(platform::ui::StringGrid& grade, const std::vector<std::vector<std::string>>& linhas);
     platform::ui::Label* Legenda(platform::ui::Control* pai, const char* texto, int x, int y, int w = 120);
     // A code field of the form, kept by the base so that it outlives the
     // form's own members and is let go of before the controls are.
