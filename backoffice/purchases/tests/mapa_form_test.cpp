@@ -135,7 +135,7 @@ TEST_F(MapaTela, MapaAlteradoComSeusTotalizadores) {
     // A group held already: refused, its value unchanged.
     f.EdtGrupo->SetText("1");
     f.EdtValor->SetValue(999);
-    f.BtnGravaTotClick();
+    f.BtnGravaTot->Click();
     EXPECT_EQ(Messages().Last().text, "Erro ao gravar");
     EXPECT_EQ(Um("SELECT VALOR FROM ITENS_MAPA_RESUMO WHERE CODIGO = 901 AND COD_GRP = 1"), "600");
     EXPECT_EQ(f.EdtGrupo->Text(), "");
@@ -145,7 +145,7 @@ TEST_F(MapaTela, MapaAlteradoComSeusTotalizadores) {
         f.EdtGrupo->SetText("2");
         f.GridTot->SetRow(1);
         Messages().Answer(resposta);
-        f.BtnExcluiTotClick();
+        f.BtnExcluiTot->Click();
         EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão do Item?");
         EXPECT_EQ(Um("SELECT LIST(COD_GRP) FROM (SELECT COD_GRP FROM ITENS_MAPA_RESUMO WHERE CODIGO = 901 "
                      "ORDER BY COD_GRP)"),
@@ -158,7 +158,7 @@ TEST_F(MapaTela, MapaAlteradoComSeusTotalizadores) {
     // The counters altered and saved again, the emission time left empty: the same map, updated.
     f.EdtCOOFin->SetText("1650");
     Messages().Clear();
-    f.BtnGravarClick();
+    f.BtnGravar->Click();
     EXPECT_TRUE(Messages().Shown().empty()) << "an emission time left empty is no bad time: "
                                             << Messages().Last().text;
     EXPECT_EQ(f.EdtCodigo->Text(), "901");

@@ -124,10 +124,10 @@ TEST_F(Composicao, TheRightIsAskedBeforeEachChangeAndTheRowsReadBack) {
             const char* acao;
             std::function<void()> faz;
         };
-        for (const Caso& c : {Caso{"gravar", [&] { f.BtnGravaClick(); }},
+        for (const Caso& c : {Caso{"gravar", [&] { f.BtnGrava->Click(); }},
                               Caso{"excluir", [&] {
                                        Messages().Answer(ui::IDYES);
-                                       f.BtnExcluiClick();
+                                       f.BtnExclui->Click();
                                    }}}) {
             f.EdtCodPro->SetText("3");
             f.EdtQuant->SetValue(4);
@@ -140,7 +140,7 @@ TEST_F(Composicao, TheRightIsAskedBeforeEachChangeAndTheRowsReadBack) {
         common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
         f.EdtCodPro->SetText("3");
         f.EdtQuant->SetValue(0.5);
-        f.BtnGravaClick();
+        f.BtnGrava->Click();
         f.Close();
     });
     Focus(*form->DBGrid1);
