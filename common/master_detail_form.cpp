@@ -9,11 +9,36 @@ namespace common {
 namespace ui = platform::ui;
 namespace db = platform::db;
 
+namespace {
+
+// The rows a service handed over, read into the lines as the cursor asks.
+class RowsDaLista : public db::MemDataSet::Source {
+public:
+    explicit RowsDaLista(std::vector<std::vector<db::Value>> rows) : rows_(std::move(rows)) {}
+    bool Next(std::vector<db::Value>& row) override {
+        if (i_ == rows_.size()) return false;
+        auto& r = rows_[i_++];
+        for (std::size_t c = 0; c < row.size() && c < r.size(); ++c) row[c] = std::move(r[c]);
+        return true;
+    }
+
+private:
+    std::vector<std::vector<db::Value>> rows_;
+    std::size_t i_ = 0;
+};
+
+void AbreLista(db::MemDataSet& linhas, std::vector<std::vector<db::Value>> rows) {
+    linhas.Fill(std::make_unique<RowsDaLista>(std::move(rows)));
+}
+
+}  // namespace
+
 TFrmMestreDetalhe::TFrmMestreDetalhe(ui::Component* owner, db::Database& db, DefinicaoCabecalho cabecalho,
                                      DefinicaoItens itens)
     : TFrmCadastroNovo(owner, !cabecalho.barraPropria), db_(db), cab_(std::move(cabecalho)), def_(std::move(itens)),
       trItens_(db), itens_(db, trItens_), trSub_(db), sub_(db, trSub_) {
     for (std::size_t i = 0; i < def_.aoLado.size(); ++i) aoLado_.push_back(std::make_unique<ListaAberta>(db_, trItens_));
+    for (const auto& c : def_.campos) lista_.AddFieldDef(c.nome, c.tipo, c.tamanho);
     OnClose = [this](ui::Component&, ui::CloseAction&) { FechaItens(); };
     if (!cab_.barraPropria) {
         OnShow = [this](ui::Component&) { FormShow(); };
@@ -51,6 +76,7 @@ TFrmMestreDetalhe::~TFrmMestreDetalhe() {
     }
     sub_.Close();
     itens_.Close();
+    lista_.Close();
 }
 
 void TFrmMestreDetalhe::CriaPaineis(Area c, Area i) {
@@ -80,6 +106,7 @@ ui::DBGrid* TFrmMestreDetalhe::Grade(ui::Control* pai, Area a, const char* nome,
 
 void TFrmMestreDetalhe::CriaGrade(ui::Control* pai, Area a, const char* nome) {
     DBGrid1 = Grade(pai, a, nome, itens_, dsItens_, def_.colunas);
+    if (def_.lista) dsItens_->SetDataSet(&lista_);
 }
 
 void TFrmMestreDetalhe::CriaGradeSub(ui::Control* pai, Area a, const char* nome) {
@@ -95,6 +122,11 @@ ui::DBGrid* TFrmMestreDetalhe::CriaGradeAoLado(std::size_t i, ui::Control* pai, 
 }
 
 db::Query& TFrmMestreDetalhe::AoLado(std::size_t i) { return aoLado_.at(i)->q; }
+
+db::DataSet& TFrmMestreDetalhe::LinhasLidas() {
+    if (def_.lista) return lista_;
+    return itens_;
+}
 
 void TFrmMestreDetalhe::BuscaSubItens() {
     if (!def_.abreSub) return;
@@ -149,15 +181,21 @@ void TFrmMestreDetalhe::CriaBotoesDaLinha(ui::Control* pai, Area g, Area e, cons
     BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
 }
 
-ui::StringGrid* TFrmMestreDetalhe::CriaGradeDeTexto(ui::Control* pai, Area a, const char* nome) {
-    GradeLinhas = Cria<ui::StringGrid>(this, pai, nome, a.x, a.y, a.w, a.h);
-    GradeLinhas->SetColCount(static_cast<int>(def_.colunas.size()));
-    GradeLinhas->SetRowCount(1);
-    GradeLinhas->SetFixedRows(1);
-    for (std::size_t i = 0; i < def_.colunas.size(); ++i) {
-        GradeLinhas->SetCells(static_cast<int>(i), 0, def_.colunas[i].titulo);
-        GradeLinhas->SetColWidths(static_cast<int>(i), def_.colunas[i].largura);
+ui::StringGrid* TFrmMestreDetalhe::CriaGradeDeTexto(ui::Control* pai, Area a, const char* nome,
+                                                    const std::vector<ColunaItens>& colunas) {
+    auto* g = Cria<ui::StringGrid>(this, pai, nome, a.x, a.y, a.w, a.h);
+    g->SetColCount(static_cast<int>(colunas.size()));
+    g->SetRowCount(1);
+    g->SetFixedRows(1);
+    for (std::size_t i = 0; i < colunas.size(); ++i) {
+        g->SetCells(static_cast<int>(i), 0, colunas[i].titulo);
+        g->SetColWidths(static_cast<int>(i), colunas[i].largura);
     }
+    return g;
+}
+
+ui::StringGrid* TFrmMestreDetalhe::CriaGradeDeTexto(ui::Control* pai, Area a, const char* nome) {
+    GradeLinhas = CriaGradeDeTexto(pai, a, nome, def_.colunas);
     GradeLinhas->OnDblClick = [this](ui::Component&) {
         if (LinhaAtual() >= 0) LinhaEscolhida(LinhaAtual());
     };
@@ -165,17 +203,22 @@ ui::StringGrid* TFrmMestreDetalhe::CriaGradeDeTexto(ui::Control* pai, Area a, co
 }
 
 void TFrmMestreDetalhe::MostraLinhas(const std::vector<std::vector<std::string>>& linhas) {
-    GradeLinhas->SetRowCount(static_cast<int>(linhas.size()) + 1);
-    for (std::size_t r = 0; r < linhas.size(); ++r)
-        for (std::size_t c = 0; c < linhas[r].size(); ++c)
-            GradeLinhas->SetCells(static_cast<int>(c), static_cast<int>(r) + 1, linhas[r][c]);
-    if (!linhas.empty()) GradeLinhas->SetRow(1);
+    MostraLinhas(*GradeLinhas, linhas);
 }
 
-int TFrmMestreDetalhe::LinhaAtual() const {
-    if (!GradeLinhas) return -1;
-    const int r = GradeLinhas->Row() - 1;
-    return r >= 0 && r < GradeLinhas->RowCount() - 1 ? r : -1;
+void TFrmMestreDetalhe::MostraLinhas(ui::StringGrid& grade, const std::vector<std::vector<std::string>>& linhas) {
+    grade.SetRowCount(static_cast<int>(linhas.size()) + 1);
+    for (std::size_t r = 0; r < linhas.size(); ++r)
+        for (std::size_t c = 0; c < linhas[r].size(); ++c)
+            grade.SetCells(static_cast<int>(c), static_cast<int>(r) + 1, linhas[r][c]);
+    if (!linhas.empty()) grade.SetRow(1);
+}
+
+int TFrmMestreDetalhe::LinhaAtual() const { return GradeLinhas ? LinhaAtual(*GradeLinhas) : -1; }
+
+int TFrmMestreDetalhe::LinhaAtual(const ui::StringGrid& grade) {
+    const int r = grade.Row() - 1;
+    return r >= 0 && r < grade.RowCount() - 1 ? r : -1;
 }
 
 ui::Label* TFrmMestreDetalhe::Legenda(ui::Control* pai, const char* texto, int x, int y, int w) {
@@ -198,6 +241,7 @@ void TFrmMestreDetalhe::AbrePaineis(bool cabecalho, bool itens) {
 }
 
 void TFrmMestreDetalhe::FechaItens() {
+    // A service's list holds no transaction: it stays shown until read again.
     itens_.Close();
     for (auto& l : aoLado_) l->q.Close();
     if (trItens_.InTransaction()) trItens_.Commit();
@@ -327,17 +371,24 @@ void TFrmMestreDetalhe::BuscaItens() {
         return;
     }
     FechaItens();
-    trItens_.StartTransaction();
-    def_.abre(itens_, Codigo());
+    // A list read by its service needs the lines' transaction only for the lists beside.
+    if (!def_.lista || !aoLado_.empty()) trItens_.StartTransaction();
+    if (def_.lista) AbreLista(lista_, def_.lista(Codigo()));
+    else def_.abre(itens_, Codigo());
     for (std::size_t i = 0; i < aoLado_.size(); ++i) def_.aoLado[i].abre(aoLado_[i]->q, Codigo());
-    if (def_.ultimaLinha) itens_.Last();
+    if (def_.ultimaLinha) LinhasLidas().Last();
     BuscaSubItens();
     ItensLidos();
 }
 
 bool TFrmMestreDetalhe::ExcluiItemAtual() {
-    if (!itens_.Active() || itens_.Eof() || !Pergunta(def_.confirmaExclusao, def_.perguntaNaoPorPadrao)) return false;
-    const int ordem = itens_.FieldByName("ORDEM").AsInteger();
+    auto& linhas = LinhasLidas();
+    const bool semLinha = GradeLinhas ? LinhaAtual() < 0
+                                      : !linhas.Active() || linhas.IsEmpty() || (linhas.Eof() && !def_.ultimaEscolhida);
+    if (semLinha || !Pergunta(def_.confirmaExclusao, def_.perguntaNaoPorPadrao)) return false;
+    if (def_.podeExcluir && !def_.podeExcluir()) return false;
+    // A text grid's line goes by its row, a data set's by its key.
+    const int ordem = GradeLinhas ? LinhaAtual() : linhas.FieldByName(def_.chave).AsInteger();
     FechaItens();
     try {
         def_.exclui(Codigo(), ordem);

@@ -6,6 +6,7 @@
 #include <common/campo_codigo.h>
 #include <common/register_forms.h>
 
+#include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
@@ -72,12 +73,19 @@ struct ListaAoLado {
     std::function<void(platform::db::Query& q, int codigo)> abre;
 };
 
+// A field of the lines a service hands over as a list.
+struct CampoDaLista {
+    std::string nome;
+    platform::db::DataType tipo = platform::db::DataType::String;
+    int tamanho = 0;
+};
+
 // The lines: the grid's columns, the service's select of one document's
 // lines and its delete of one line.
 struct DefinicaoItens {
     std::vector<ColunaItens> colunas;
     std::function<void(platform::db::Query& q, int codigo)> abre;
-    std::function<void(int codigo, int ordem)> exclui;
+    std::function<void(int codigo, int ordem)> exclui;  // with the text grid: the chosen row from 0 for `ordem`
     bool ultimaLinha = true;  // the grid goes to the last line read
     bool releSempre = false;  // a line delete answered "no" also clears the inputs and reads again
     std::string confirmaExclusao = "Confirma a Exclusão do Item?";
@@ -89,6 +97,17 @@ struct DefinicaoItens {
     std::function<void(platform::db::Query& sub, int codigo, platform::db::Query& linha)> abreSub = {};
     // The document's other lists, each with its grid (CriaGradeAoLado).
     std::vector<ListaAoLado> aoLado = {};
+    // Lines a service reads as a list in one go, in place of `abre`: the
+    // rows' fields and one document's rows in their order. The grid, the
+    // current line and the line delete work on them as on the select's.
+    std::vector<CampoDaLista> campos = {};
+    std::function<std::vector<std::vector<platform::db::Value>>(int codigo)> lista = {};
+    std::string chave = "ORDEM";  // the field of the current line handed to `exclui`
+    // The last line read is the current one: a line delete right after reading takes it.
+    bool ultimaEscolhida = false;
+    // After the line delete's question: the form's own refusal (it shows its
+    // message); false leaves the lines and the inputs as they were.
+    std::function<bool()> podeExcluir = {};
 };
 
 // A page around a document's header; one marked `doCabecalho` holds more of
@@ -145,9 +164,13 @@ public:
     platform::ui::StringGrid* GradeLinhas = nullptr;
     // The selected row of GradeLinhas from 0, -1 when none.
     int LinhaAtual() const;
+    static int LinhaAtual(const platform::ui::StringGrid& grade);  // the same of another text grid
 
     // The list beside the lines numbered `i` in DefinicaoItens::aoLado.
     platform::db::Query& AoLado(std::size_t i);
+
+    // The lines read by BuscaItens: the service's list when it hands one, else the select.
+    platform::db::DataSet& LinhasLidas();
 
 protected:
     // Building: both panels on Panel1, then (after the line inputs, so it
@@ -175,6 +198,11 @@ protected:
     platform::ui::StringGrid* CriaGradeDeTexto(platform::ui::Control* pai, Area area, const char* nome = "DBGrid1");
     // The rows under the header, the first one selected.
     void MostraLinhas(const std::vector<std::vector<std::string>>& linhas);
+    // Another text grid of `colunas` beside the lines' (the documents to
+    // choose from), filled by MostraLinhas(grade, ...) and read by LinhaAtual(grade).
+    platform::ui::StringGrid* CriaGradeDeTexto(platform::ui::Control* pai, Area area, const char* nome,
+                                               const std::vector<ColunaItens>& colunas);
+    void MostraLinhas(platform::ui::StringGrid& grade, const std::vector<std::vector<std::string>>& linhas);
     platform::ui::Label* Legenda(platform::ui::Control* pai, const char* texto, int x, int y, int w = 120);
     // A code field of the form, kept by the base so that it outlives the
     // form's own members and is let go of before the controls are.
@@ -189,7 +217,7 @@ protected:
     // "Excluir" of a line: asks, then deletes the current line by its ORDEM;
     // false when there was none or the answer was no.
     bool ExcluiItemAtual();
-    // Saves the typed line through `grava` with the lines closed meanwhile;
+    // Saves the typed line through `grava` with the lines closed meanwhile (a service's list stays);
     // a failure shows `erro` ("" its own message); then the inputs are
     // cleared and the lines read again.
     void GravaLinha(const std::function<void()>& grava, const std::string& erro);
@@ -255,6 +283,7 @@ private:
         platform::ui::DBGrid* grade = nullptr;
     };
     std::vector<std::unique_ptr<ListaAberta>> aoLado_;
+    platform::db::MemDataSet lista_;  // the lines of DefinicaoItens::lista
 };
 
 // The lines of a header its opener gives (a customer's prices, a product's

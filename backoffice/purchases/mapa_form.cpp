@@ -9,6 +9,9 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace backoffice::purchases {
 
 using namespace detail;
@@ -23,10 +26,27 @@ int Inteiro(const common::TEdit* e) {
     return n;
 }
 
+common::DefinicaoCabecalho BotoesProprios() {
+    common::DefinicaoCabecalho d;
+    d.barraPropria = true;
+    return d;
+}
+
 }  // namespace
 
+common::DefinicaoItens TFrmMapaResumo::Totalizadores(TFrmMapaResumo& f) {
+    common::DefinicaoItens d;
+    d.colunas = {{"", "GRUPO", 100}, {"", "DESCRIÇÃO", 300}, {"", "VALOR", 100}, {"", "R03", 100}};
+    d.perguntaNaoPorPadrao = true;
+    d.erroExclusao = "";
+    d.exclui = [&f](int codigo, int linha) {
+        ExcluiTotalizador(f.db_, codigo, f.tot_.at(static_cast<std::size_t>(linha)).codGrp);
+    };
+    return d;
+}
+
 TFrmMapaResumo::TFrmMapaResumo(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : common::TForm(owner), db_(db), codEmp_(codEmp) {
+    : TFrmMestreDetalhe(owner, db, BotoesProprios(), Totalizadores(*this)), codEmp_(codEmp) {
     SetName("FrmMapaResumo");
     SetCaption("Mapa Resumo");
     SetClientSize(780, 560);
@@ -39,9 +59,10 @@ TFrmMapaResumo::TFrmMapaResumo(ui::Component* owner, platform::db::Database& db,
     Paginas->SetBounds(0, 54, 780, 506);
     Abas(Paginas, {{&PagLista, "Mapas"}, {&PagMapa, "Mapa"}});
 
-    GridMapas = Poe<ui::StringGrid>(this, PagLista, "GridMapas", 8, 8, 760, 420);
-    Titulos(GridMapas, {"CHECKOUT", "NÚMERO SÉRIE", "COO INICIAL", "COO FINAL", "GT INICIAL", "GT FINAL", "CRZ", "CRO"},
-            [](int) { return 92; });
+    std::vector<common::ColunaItens> mapas;
+    for (const char* t : {"CHECKOUT", "NÚMERO SÉRIE", "COO INICIAL", "COO FINAL", "GT INICIAL", "GT FINAL", "CRZ", "CRO"})
+        mapas.push_back({"", t, 92});
+    GridMapas = CriaGradeDeTexto(PagLista, {8, 8, 760, 420}, "GridMapas", mapas);
     BtnIncluir = Botao(this, PagLista, "BtnIncluir", "&Incluir", 8, 436);
     BtnAlterar = Botao(this, PagLista, "BtnAlterar", "&Alterar", 94, 436);
     BtnExcluir = Botao(this, PagLista, "BtnExcluir", "&Excluir", 180, 436);
@@ -73,10 +94,10 @@ TFrmMapaResumo::TFrmMapaResumo(ui::Component* owner, platform::db::Database& db,
     EdtNomeGrupo = Cria<common::TEdit>(this, GBTot, "EdtNomeGrupo", "Descrição do Grupo", 74, 20, 260);
     EdtNomeGrupo->SetReadOnly(true);
     EdtValor = Cria<common::TCurrencyEdit>(this, GBTot, "EdtValor", "Valor", 340, 20, 110);
-    BtnGravaTot = Botao(this, GBTot, "BtnGravaTot", "&Gravar", 460, 36);
-    BtnExcluiTot = Botao(this, GBTot, "BtnExcluiTot", "&Excluir", 546, 36);
-    GridTot = Poe<ui::StringGrid>(this, GBTot, "GridTot", 8, 70, 740, 220);
-    Titulos(GridTot, {"GRUPO", "DESCRIÇÃO", "VALOR", "R03"}, [](int c) { return c == 1 ? 300 : 100; });
+    CriaBotoesDaLinha(GBTot, {460, 36, 80, 26}, {546, 36, 80, 26}, "&Gravar", "&Excluir", "BtnGravaTot", "BtnExcluiTot");
+    BtnGravaTot = BtnGrava;
+    BtnExcluiTot = BtnExclui;
+    GridTot = CriaGradeDeTexto(GBTot, {8, 70, 740, 220}, "GridTot");
     LblTotalDia = Poe<ui::Label>(this, p, "LblTotalDia", 8, 404, 250, 18);
     LblTotalDigitado = Poe<ui::Label>(this, p, "LblTotalDigitado", 260, 404, 250, 18);
     LblDiferenca = Poe<ui::Label>(this, p, "LblDiferenca", 520, 404, 250, 18);
@@ -86,7 +107,8 @@ TFrmMapaResumo::TFrmMapaResumo(ui::Component* owner, platform::db::Database& db,
                        {BtnIncluir, &TFrmMapaResumo::BtnIncluirClick},
                        {BtnIncluir2, &TFrmMapaResumo::BtnIncluirClick},
                        {BtnAlterar, &TFrmMapaResumo::BtnAlterarClick},
-                       {BtnExcluir, &TFrmMapaResumo::BtnExcluirClick}, {BtnGravar, &TFrmMapaResumo::BtnGravarClick}});
+                       {BtnExcluir, &TFrmMapaResumo::BtnExcluirClick}});
+    BtnGravar->OnClick = [this](ui::Component&) { BtnGravarClick(); };
     BtnVoltar->OnClick = [this](ui::Component&) {
         Paginas->SetActivePage(PagLista);
         BtnOKClick();
@@ -106,9 +128,7 @@ TFrmMapaResumo::TFrmMapaResumo(ui::Component* owner, platform::db::Database& db,
         return GridTot->Focused() || BtnVoltar->Focused() || EdtDataMov->Focused() || Trim(EdtGrupo->Text()).empty();
     };
     grupo.aoAchar = [this](const common::CodigoAchado&) { Foca(EdtValor); };
-    campoGrupo_ = std::make_unique<common::CampoCodigo>(*EdtGrupo, *EdtNomeGrupo, std::move(grupo));
-    LigaCliques(this, {{BtnGravaTot, &TFrmMapaResumo::BtnGravaTotClick},
-                       {BtnExcluiTot, &TFrmMapaResumo::BtnExcluiTotClick}});
+    campoGrupo_ = &Campo(*EdtGrupo, *EdtNomeGrupo, std::move(grupo));
     for (auto* g : {EdtGTIni, EdtGTFin})
         g->OnExit = [this](ui::Component&) {
             LblTotalDia->SetCaption("Total do Dia: " +
@@ -132,13 +152,21 @@ void TFrmMapaResumo::FormShow() {
 
 void TFrmMapaResumo::BtnOKClick() {
     mapas_ = MapasDoDia(db_, codEmp_, Movimento());
-    MostraLinhas(GridMapas, mapas_, [](const MapaResumo& m) {
-        return std::vector<std::string>{std::to_string(m.checkout), m.serie, std::to_string(m.contadores.cooInicial),
-                                        std::to_string(m.contadores.cooFinal), Dinheiro(m.contadores.gtInicial),
-                                        Dinheiro(m.contadores.gtFinal), std::to_string(m.contadores.crz),
-                                        std::to_string(m.contadores.cro)};
-    });
+    std::vector<std::vector<std::string>> linhas;
+    for (const MapaResumo& m : mapas_)
+        linhas.push_back({std::to_string(m.checkout), m.serie, std::to_string(m.contadores.cooInicial),
+                          std::to_string(m.contadores.cooFinal), Dinheiro(m.contadores.gtInicial),
+                          Dinheiro(m.contadores.gtFinal), std::to_string(m.contadores.crz),
+                          std::to_string(m.contadores.cro)});
+    MostraLinhas(*GridMapas, linhas);
 }
+
+const MapaResumo* TFrmMapaResumo::MapaEscolhido() const {
+    const int r = LinhaAtual(*GridMapas);
+    return r < 0 || r >= static_cast<int>(mapas_.size()) ? nullptr : &mapas_[static_cast<std::size_t>(r)];
+}
+
+int TFrmMapaResumo::Codigo() const { return Inteiro(EdtCodigo->Text()); }
 
 void TFrmMapaResumo::LimpaMapa() {
     for (auto* e : {EdtCodigo, EdtCheck, EdtSerie, EdtCOOIni, EdtCOOFin, EdtCRZ, EdtCRO}) e->SetText("");
@@ -157,26 +185,24 @@ void TFrmMapaResumo::BtnIncluirClick() {
         common::MostraSemPermissao();
         return;
     }
-    incluindo_ = true;
+    inserindo_ = true;
     GBTot->SetEnabled(false);
     LimpaMapa();
-    EdtGrupo->SetText("");
-    EdtNomeGrupo->SetText("");
-    EdtValor->SetValue(0);
+    LimpaItens();
     tot_.clear();
-    GridTot->SetRowCount(1);
+    MostraLinhas({});
     Paginas->SetActivePage(PagMapa);
     Foca(EdtCheck);
 }
 
 void TFrmMapaResumo::BtnAlterarClick() {
-    const MapaResumo* escolhido = LinhaEscolhida(GridMapas, mapas_);
+    const MapaResumo* escolhido = MapaEscolhido();
     if (!escolhido) return;
     if (!common::Acesso("M021", "A")) {
         common::MostraSemPermissao();
         return;
     }
-    incluindo_ = false;
+    inserindo_ = false;
     LimpaMapa();
     const MapaResumo& m = *escolhido;
     EdtCodigo->SetText(std::to_string(m.codigo));
@@ -192,29 +218,31 @@ void TFrmMapaResumo::BtnAlterarClick() {
     EdtDataEmissao->SetText(platform::sys::DateToStr(m.dataEmissao));
     EdtHoraEmissao->SetText(m.horaEmissao ? platform::sys::FormatDateTime("hh:nn:ss", *m.horaEmissao) : std::string());
     GBTot->SetEnabled(true);
-    Totalizadores();
+    BuscaItens();
     Paginas->SetActivePage(PagMapa);
     Foca(EdtCheck);
 }
 
 void TFrmMapaResumo::BtnExcluirClick() {
-    const MapaResumo* escolhido = LinhaEscolhida(GridMapas, mapas_);
-    if (!escolhido) return;
+    if (!MapaEscolhido()) return;
     if (!common::Acesso("M021", "E")) {
         common::MostraSemPermissao();
         return;
     }
     if (!Sim("Confirma a Exclusão?")) return;
     try {
-        ExcluiMapas(db_, codEmp_, escolhido->checkout, Movimento());
+        ExcluiCabecalho();
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao excluir");
     }
     BtnOKClick();
 }
 
+// The day's maps of the chosen map's cash register, with their totalisers.
+void TFrmMapaResumo::ExcluiCabecalho() { ExcluiMapas(db_, codEmp_, MapaEscolhido()->checkout, Movimento()); }
+
 void TFrmMapaResumo::EdtCheckExit() {
-    if (!incluindo_ || BtnSair->Focused() || BtnVoltar->Focused() || Trim(EdtCheck->Text()).empty()) return;
+    if (!inserindo_ || BtnSair->Focused() || BtnVoltar->Focused() || Trim(EdtCheck->Text()).empty()) return;
     int checkout = 0;
     platform::sys::TryStrToInt(Trim(EdtCheck->Text()), checkout);
     const auto serie = SerieDoCaixa(db_, codEmp_, checkout);
@@ -234,10 +262,17 @@ void TFrmMapaResumo::EdtCheckExit() {
     EdtGTIni->SetValue(p.gtInicial.ToDouble());
 }
 
-void TFrmMapaResumo::BtnGravarClick() {
+bool TFrmMapaResumo::BtnGravarClick() {
+    const bool gravou = GravaCabecalho();
+    BuscaItens();
+    Foca(EdtGrupo);
+    return gravou;
+}
+
+bool TFrmMapaResumo::GravaCabecalho() {
     try {
         MapaResumo m;
-        if (!incluindo_) m.codigo = Inteiro(EdtCodigo);
+        if (!inserindo_) m.codigo = Inteiro(EdtCodigo);
         m.checkout = Inteiro(EdtCheck);
         m.data = Movimento();
         m.contadores.cooInicial = Inteiro(EdtCOOIni);
@@ -248,21 +283,22 @@ void TFrmMapaResumo::BtnGravarClick() {
         m.contCancel = Inteiro(EdtCancel);
         m.contadores.cro = Inteiro(EdtCRO);
         if (!platform::sys::TryStrToDate(EdtDataEmissao->Text(), m.dataEmissao)) throw ErroNota("Erro ao gravar o Mapa Resumo");
+        // The mask's empty text keeps its separators: a time without a digit is none.
         const std::string h = Trim(EdtHoraEmissao->Text());
-        if (!h.empty() && h != "::") {
+        if (std::any_of(h.begin(), h.end(), [](unsigned char c) { return std::isdigit(c); })) {
             platform::sys::TDateTime t = 0;
             if (!platform::sys::TryStrToTime(h, t)) throw ErroNota("Erro ao gravar o Mapa Resumo");
             m.horaEmissao = t;
         }
-        EdtCodigo->SetText(std::to_string(GravaMapaResumo(db_, m, codEmp_, incluindo_)));
+        EdtCodigo->SetText(std::to_string(GravaMapaResumo(db_, m, codEmp_, inserindo_)));
         // The map now exists: a second save updates it.
-        incluindo_ = false;
+        inserindo_ = false;
         GBTot->SetEnabled(true);
+        return true;
     } catch (const ErroNota& e) {
         ui::ShowMessage(e.what());
+        return false;
     }
-    Totalizadores();
-    Foca(EdtGrupo);
 }
 
 void TFrmMapaResumo::EdtGrupoExit() {
@@ -275,43 +311,35 @@ void TFrmMapaResumo::BtnGravaTotClick() {
         Foca(EdtGrupo);
         return;
     }
-    try {
-        int g = 0, c = 0, codigo = 0;
-        platform::sys::TryStrToInt(Trim(EdtGrupo->Text()), g);
-        platform::sys::TryStrToInt(Trim(EdtCheck->Text()), c);
-        platform::sys::TryStrToInt(Trim(EdtCodigo->Text()), codigo);
-        GravaTotalizador(db_, codigo, codEmp_, c, g, Currency::FromDouble(EdtValor->Value()));
-    } catch (const ErroNota& e) {
-        ui::ShowMessage(e.what());
-    }
-    Totalizadores();
+    GravaLinha(
+        [this] {
+            GravaTotalizador(db_, Codigo(), codEmp_, Inteiro(EdtCheck->Text()), Inteiro(EdtGrupo->Text()),
+                             ValorDe(EdtValor));
+        },
+        "");
+}
+
+void TFrmMapaResumo::LimpaItens() {
     EdtGrupo->SetText("");
     EdtNomeGrupo->SetText("");
     EdtValor->SetValue(0);
     Foca(EdtGrupo);
 }
 
+// The typed group stays.
 void TFrmMapaResumo::BtnExcluiTotClick() {
-    const TotalizadorGravado* escolhido = LinhaEscolhida(GridTot, tot_);
-    if (!escolhido) return;
-    if (!Sim("Confirma a Exclusão do Item?")) return;
-    int codigo = 0;
-    platform::sys::TryStrToInt(Trim(EdtCodigo->Text()), codigo);
-    try {
-        ExcluiTotalizador(db_, codigo, escolhido->codGrp);
-    } catch (const ErroNota& e) {
-        ui::ShowMessage(e.what());
-    }
-    Totalizadores();
+    if (ExcluiItemAtual()) BuscaItens();
 }
 
-void TFrmMapaResumo::Totalizadores() {
-    int codigo = 0;
-    platform::sys::TryStrToInt(Trim(EdtCodigo->Text()), codigo);
+std::vector<std::vector<std::string>> TFrmMapaResumo::LinhasDeTexto() {
+    const int codigo = Codigo();
     tot_ = codigo > 0 ? TotalizadoresDoMapa(db_, codigo) : std::vector<TotalizadorGravado>{};
-    MostraLinhas(GridTot, tot_, [](const TotalizadorGravado& x) {
-        return std::vector<std::string>{std::to_string(x.codGrp), x.nome, Dinheiro(x.valor), x.indice};
-    });
+    std::vector<std::vector<std::string>> linhas;
+    for (const auto& x : tot_) linhas.push_back({std::to_string(x.codGrp), x.nome, Dinheiro(x.valor), x.indice});
+    return linhas;
+}
+
+void TFrmMapaResumo::ItensLidos() {
     std::vector<TotalizadorMapa> t;
     for (const auto& x : tot_) t.push_back({x.tipoGrp, x.valor});
     const ResumoMapa s =

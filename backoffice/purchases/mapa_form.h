@@ -5,8 +5,8 @@
 #include <backoffice/purchases/mapa_resumo.h>
 
 #include <common/campo_codigo.h>
-#include <memory>
 #include <common/interposer.h>
+#include <common/master_detail_form.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
 #include <platform/ui/stdctrls.h>
@@ -15,7 +15,10 @@ namespace backoffice::purchases {
 
 namespace ui = platform::ui;
 
-class TFrmMapaResumo : public common::TForm {
+// The map is the header, its totalisers the lines (the base's text grid);
+// the day's maps are another text grid to choose from. Its own buttons run
+// its flow (barraPropria).
+class TFrmMapaResumo : public common::TFrmMestreDetalhe {
 public:
     TFrmMapaResumo(ui::Component* owner, platform::db::Database& db, int codEmp);
 
@@ -34,25 +37,32 @@ public:
     void FormShow();
     void BtnOKClick();
     void BtnIncluirClick();
-    void BtnAlterarClick();
-    void BtnExcluirClick();
+    void BtnAlterarClick() override;
+    void BtnExcluirClick() override;
     void EdtCheckExit();
-    void BtnGravarClick();
+    bool BtnGravarClick() override;  // true when the map was saved
     void EdtGrupoExit();
     void BtnGravaTotClick();
     void BtnExcluiTotClick();
+    void BtnGravaClick() override { BtnGravaTotClick(); }
+    void BtnExcluiClick() override { BtnExcluiTotClick(); }
     const std::vector<MapaResumo>& Mapas() const { return mapas_; }
 
 private:
+    static common::DefinicaoItens Totalizadores(TFrmMapaResumo& f);
+    int Codigo() const override;
+    bool GravaCabecalho() override;
+    void ExcluiCabecalho() override;
+    void LimpaItens() override;
+    std::vector<std::vector<std::string>> LinhasDeTexto() override;
+    void ItensLidos() override;  // the day's total, the typed total and their difference
+    const MapaResumo* MapaEscolhido() const;
     void LimpaMapa();
-    void Totalizadores();
     platform::sys::TDateTime Movimento() const;
-    platform::db::Database& db_;
     int codEmp_;
-    bool incluindo_ = false;
     std::vector<MapaResumo> mapas_;
     std::vector<TotalizadorGravado> tot_;
-    std::unique_ptr<common::CampoCodigo> campoGrupo_;
+    common::CampoCodigo* campoGrupo_ = nullptr;
 };
 
 }  // namespace backoffice::purchases

@@ -741,3 +741,244 @@ TEST_F(MestreDetalhe, LinesOfAGivenHeaderOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines of document 7 as its service hands them over: a list read in one go.
+common::DefinicaoItens ListaDe(db::Database& banco, const bool& permite) {
+    common::DefinicaoItens d;
+    d.colunas = {{"NUM", "Número", 50}, {"TXT", "Texto", 200}};
+    d.campos = {{"NUM", db::DataType::Integer}, {"TXT", db::DataType::String, 30}};
+    d.lista = [&banco](int codigo) {
+        std::vector<std::vector<db::Value>> linhas;
+        db::TransactionScope s(banco.DefaultTransaction());
+        db::Query q(banco);
+        q.SetSQL("SELECT ORDEM, TXT FROM TESTE_LINHA WHERE COD = :C ORDER BY ORDEM");
+        q.ParamByName("C").SetAsInteger(codigo);
+        for (q.Open(); !q.Eof(); q.Next()) linhas.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString()});
+        q.Close();
+        s.Commit();
+        return linhas;
+    };
+    d.chave = "NUM";
+    d.ultimaEscolhida = true;
+    d.confirmaExclusao = "Confirma a Exclusão do Produto?";
+    d.podeExcluir = [&permite] {
+        if (!permite) ui::ShowMessage("Sem permissão");
+        return permite;
+    };
+    d.exclui = [&banco](int codigo, int num) {
+        Executa(banco, "DELETE FROM TESTE_LINHA WHERE COD = :C AND ORDEM = " + std::to_string(num), codigo);
+    };
+    return d;
+}
+
+class TFrmListaDe7 : public common::TFrmSoLinhas {
+public:
+    explicit TFrmListaDe7(db::Database& banco) : TFrmSoLinhas(nullptr, banco, ListaDe(banco, permite)) {
+        EdtTxt = common::Cria<common::TEdit>(this, this, "EdtTxt", 0, 140, 100);
+        CriaBotoesDaLinha(this, {0, 110, 80, 26}, {90, 110, 80, 26}, "Incluir", "Excluir");
+        CriaGrade(this, {0, 0, 300, 100});
+        Criado();
+    }
+    void BtnGravaClick() override {
+        GravaLinha(
+            [this] {
+                linhasAoGravar = DBGrid1->RowCount();
+                Executa(db_, "INSERT INTO TESTE_LINHA VALUES (7, 3, :T)", 0, EdtTxt->Text());
+            },
+            "");
+    }
+    int linhasAoGravar = -1;
+    common::TEdit* EdtTxt;
+    bool permite = true;
+    int limpezas = 0;
+
+private:
+    int Codigo() const override { return 7; }
+    void LimpaItens() override {
+        ++limpezas;
+        EdtTxt->SetText("");
+    }
+};
+
+TEST_F(MestreDetalhe, LinesHandedOverAsAList) {
+    for (const char* l : {"(7, 1, 'A')", "(7, 2, 'B')", "(8, 1, 'X')"})
+        Executa(tdb.Db(), std::string("INSERT INTO TESTE_LINHA VALUES ") + l, 0);
+    TFrmListaDe7 f(tdb.Db());
+    f.Show();
+    f.BuscaItens();
+    EXPECT_EQ(f.DBGrid1->RowCount(), 2);
+    EXPECT_EQ(f.DBGrid1->CellText(1, 1), "B");
+    EXPECT_EQ(f.LinhasLidas().FieldByName("TXT").AsString(), "B") << "the last line read is the current one";
+    // A line saved through the service is in the list read again.
+    f.EdtTxt->SetText("C");
+    f.BtnGrava->Click();
+    EXPECT_EQ(f.linhasAoGravar, 2) << "the list holds no transaction: it stays shown while the service saves";
+    EXPECT_EQ(f.limpezas, 1);
+    EXPECT_EQ(f.DBGrid1->RowCount(), 3);
+    EXPECT_EQ(f.DBGrid1->CellText(1, 2), "C");
+    // The delete right after the read takes the last line once asked and allowed.
+    struct Caso {
+        bool permite;
+        int resposta;
+        const char* mensagem;
+        const char* restam;
+        int limpezas;
+    };
+    for (const Caso& c : {Caso{true, ui::IDNO, "Confirma a Exclusão do Produto?", "7:1 7:2 7:3 8:1", 1},
+                          Caso{false, ui::IDYES, "Sem permissão", "7:1 7:2 7:3 8:1", 1},
+                          Caso{true, ui::IDYES, "Confirma a Exclusão do Produto?", "7:1 7:2 8:1", 2}}) {
+        f.permite = c.permite;
+        Messages().Answer(c.resposta);
+        f.BtnExclui->Click();
+        EXPECT_EQ(Messages().Last().text, c.mensagem);
+        EXPECT_EQ(Um("SELECT LIST(COD || ':' || ORDEM, ' ') FROM (SELECT COD, ORDEM FROM TESTE_LINHA ORDER BY COD, ORDEM)"),
+                  c.restam);
+        EXPECT_EQ(f.limpezas, c.limpezas);
+    }
+    EXPECT_EQ(f.DBGrid1->RowCount(), 2);
+    EXPECT_EQ(f.LinhasLidas().FieldByName("NUM").AsInteger(), 2);
+    // Emptied: a delete asks nothing.
+    Executa(tdb.Db(), "DELETE FROM TESTE_LINHA WHERE COD = :C", 7);
+    f.BuscaItens();
+    Messages().Clear();
+    f.BtnExclui->Click();
+    EXPECT_TRUE(Messages().Shown().empty());
+    f.Close();
+}
+
+}  // namespace
+
+namespace {
+
+// The documents in a text grid of their own to choose from, the chosen one's
+// lines in the lines' text grid: a line saved and deleted through the base.
+class TFrmDocsEmTexto : public common::TFrmMestreDetalhe {
+public:
+    explicit TFrmDocsEmTexto(db::Database& banco) : TFrmMestreDetalhe(nullptr, banco, Cabecalho(), Linhas(banco)) {
+        Docs = CriaGradeDeTexto(this, {0, 0, 300, 100}, "GridDocs", {{"", "Documento", 80}, {"", "Texto", 150}});
+        EdtLinha = common::Cria<common::TEdit>(this, this, "EdtLinha", 0, 110, 100);
+        CriaBotoesDaLinha(this, {110, 110, 80, 26}, {200, 110, 80, 26}, "&Gravar", "&Excluir", "BtnGravaLinha",
+                          "BtnExcluiLinha");
+        CriaGradeDeTexto(this, {0, 140, 300, 100}, "GridLinhas");
+        Criado();
+    }
+    void LeDocs() {
+        docs_.clear();
+        std::vector<std::vector<std::string>> linhas;
+        db::TransactionScope s(db_.DefaultTransaction());
+        db::Query q(db_);
+        q.SetSQL("SELECT COD, TXT FROM TESTE_DOC ORDER BY COD");
+        for (q.Open(); !q.Eof(); q.Next()) {
+            docs_.push_back(q.Fields(0).AsInteger());
+            linhas.push_back({q.Fields(0).AsString(), q.Fields(1).AsString()});
+        }
+        q.Close();
+        s.Commit();
+        MostraLinhas(*Docs, linhas);
+    }
+    void BtnGravaClick() override {
+        GravaLinha([this] { Executa(db_, "INSERT INTO TESTE_LINHA VALUES (:C, 5, :T)", Codigo(), EdtLinha->Text()); },
+                   "Erro ao Gravar o Item");
+    }
+    void BtnExcluiClick() override {
+        if (ExcluiItemAtual()) BuscaItens();
+    }
+    ui::StringGrid* Docs;
+    common::TEdit* EdtLinha;
+    bool permite = true;
+    std::vector<int> excluidas;
+
+private:
+    static common::DefinicaoCabecalho Cabecalho() {
+        common::DefinicaoCabecalho d;
+        d.barraPropria = true;
+        return d;
+    }
+    common::DefinicaoItens Linhas(db::Database& banco) {
+        common::DefinicaoItens d;
+        d.colunas = {{"", "Ordem", 50}, {"", "Texto", 200}};
+        d.perguntaNaoPorPadrao = true;
+        d.podeExcluir = [this] { return permite; };
+        d.exclui = [this, &banco](int codigo, int linha) {
+            excluidas.push_back(linha);
+            const int ordem = ordens_.at(static_cast<std::size_t>(linha));
+            Executa(banco, "DELETE FROM TESTE_LINHA WHERE COD = :C AND ORDEM = " + std::to_string(ordem), codigo);
+        };
+        return d;
+    }
+    int Codigo() const override {
+        const int r = LinhaAtual(*Docs);
+        return r < 0 ? 0 : docs_[static_cast<std::size_t>(r)];
+    }
+    bool GravaCabecalho() override { return false; }
+    void ExcluiCabecalho() override {}
+    void LimpaItens() override { EdtLinha->SetText(""); }
+    std::vector<std::vector<std::string>> LinhasDeTexto() override {
+        ordens_.clear();
+        std::vector<std::vector<std::string>> r;
+        db::TransactionScope s(db_.DefaultTransaction());
+        db::Query q(db_);
+        q.SetSQL("SELECT ORDEM, TXT FROM TESTE_LINHA WHERE COD = :C ORDER BY ORDEM");
+        q.ParamByName("C").SetAsInteger(Codigo());
+        for (q.Open(); !q.Eof(); q.Next()) {
+            ordens_.push_back(q.Fields(0).AsInteger());
+            r.push_back({q.Fields(0).AsString(), q.Fields(1).AsString()});
+        }
+        q.Close();
+        s.Commit();
+        return r;
+    }
+    std::vector<int> docs_, ordens_;
+};
+
+TEST_F(MestreDetalhe, DocumentsAndTheirLinesInTextGrids) {
+    for (const char* d : {"(1, 'PRIMEIRO')", "(2, 'SEGUNDO')"})
+        Executa(tdb.Db(), std::string("INSERT INTO TESTE_DOC VALUES ") + d, 0);
+    for (const char* l : {"(2, 1, 'A')", "(2, 2, 'B')", "(1, 1, 'X')"})
+        Executa(tdb.Db(), std::string("INSERT INTO TESTE_LINHA VALUES ") + l, 0);
+    TFrmDocsEmTexto f(tdb.Db());
+    f.Show();
+    EXPECT_EQ(f.Docs->Cells(1, 0) + "/" + f.GradeLinhas->Cells(0, 0), "Texto/Ordem");
+    EXPECT_EQ(common::TFrmMestreDetalhe::LinhaAtual(*f.Docs), -1);
+    f.LeDocs();
+    ASSERT_EQ(f.Docs->RowCount(), 3);
+    EXPECT_EQ(f.Docs->Cells(1, 2), "SEGUNDO");
+    f.Docs->SetRow(2);
+    f.BuscaItens();
+    ASSERT_EQ(f.GradeLinhas->RowCount(), 3);
+    // A line saved under the chosen document, the inputs cleared and the lines read again.
+    f.EdtLinha->SetText("C");
+    f.BtnGrava->Click();
+    EXPECT_EQ(f.EdtLinha->Text(), "");
+    ASSERT_EQ(f.GradeLinhas->RowCount(), 4);
+    EXPECT_EQ(f.GradeLinhas->Cells(1, 3), "C");
+    // The chosen row deleted when asked and allowed; the other document's untouched.
+    struct Caso {
+        int linha, resposta;
+        bool permite;
+        const char* restam;
+    };
+    for (const Caso& c : {Caso{2, ui::IDNO, true, "1:1 2:1 2:2 2:5"}, Caso{2, ui::IDYES, false, "1:1 2:1 2:2 2:5"},
+                          Caso{2, ui::IDYES, true, "1:1 2:1 2:5"}, Caso{2, ui::IDYES, true, "1:1 2:1"}}) {
+        f.permite = c.permite;
+        f.GradeLinhas->SetRow(c.linha);
+        Messages().Answer(c.resposta);
+        f.BtnExclui->Click();
+        EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão do Item?");
+        EXPECT_EQ(Messages().Last().flags & ui::MB_DEFBUTTON2, ui::MB_DEFBUTTON2);
+        EXPECT_EQ(Um("SELECT LIST(COD || ':' || ORDEM, ' ') FROM (SELECT COD, ORDEM FROM TESTE_LINHA ORDER BY COD, ORDEM)"),
+                  c.restam);
+    }
+    EXPECT_EQ(f.excluidas, (std::vector<int>{1, 1}));
+    EXPECT_EQ(f.GradeLinhas->RowCount(), 2);
+    // Nothing chosen: nothing asked.
+    f.GradeLinhas->SetRowCount(1);
+    Messages().Clear();
+    f.BtnExclui->Click();
+    EXPECT_TRUE(Messages().Shown().empty());
+    f.Close();
+}
+
+}  // namespace

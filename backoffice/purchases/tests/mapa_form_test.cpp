@@ -8,6 +8,7 @@
 
 
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -86,6 +87,90 @@ TEST_F(MapaTela, NovoMapaDoAnteriorTotalizadoresEExclusaoDoDia) {
     EXPECT_TRUE(f.Mapas().empty());
     EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_MAPA_RESUMO"), "0");
     EXPECT_EQ(Um("SELECT COUNT(*) FROM MAPA_RESUMO"), "1");  // the previous day's stays
+}
+
+// A saved map chosen again: its counters and totalisers read back; a
+// totaliser held already refused, one deleted once asked (the typed group
+// kept), the rights asked before including and altering.
+TEST_F(MapaTela, MapaAlteradoComSeusTotalizadores) {
+    const std::string hoje = "CURRENT_DATE";
+    Sql("INSERT INTO MAPA_RESUMO (CODIGO, CHECKOUT, DATA, COO_INICIAL, COO_FINAL, GT_INICIAL, GT_FINAL, "
+        "CONT_REDUCAO, CONT_CANCEL, CONTADOR_REINICIO_OPERACAO, COD_EMP, DATA_EMISSAO) VALUES (901, 1, " + hoje +
+        ", 1521, 1600, 150000, 151000, 88, 3, 2, 1, " + hoje + ")");
+    for (const char* t : {"(901, 1, 600, 1, '01T1800')", "(901, 2, 100, 1, '')"})
+        Sql(std::string("INSERT INTO ITENS_MAPA_RESUMO (CODIGO, COD_GRP, VALOR, COD_EMP, INDICE_R03) VALUES ") + t);
+    bp::TFrmMapaResumo f(nullptr, tdb.Db(), 1);
+    f.Show();
+    f.BtnOKClick();
+    ASSERT_EQ(f.GridMapas->RowCount(), 2);
+    EXPECT_EQ(f.GridMapas->Cells(0, 1) + "|" + f.GridMapas->Cells(1, 1) + "|" + f.GridMapas->Cells(5, 1),
+              "1|BE0123456789|151.000,00");
+
+    // The rights, asked before each step.
+    for (auto [tipo, passo] : {std::pair{"I", &bp::TFrmMapaResumo::BtnIncluirClick},
+                               {"A", &bp::TFrmMapaResumo::BtnAlterarClick}}) {
+        common::DefineVerificaAcesso([t = std::string(tipo)](std::string_view, std::string_view x) { return x != t; });
+        Messages().Clear();
+        (f.*passo)();
+        EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.") << tipo;
+        EXPECT_EQ(f.Paginas->ActivePage(), f.PagLista) << tipo;
+    }
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+
+    f.GridMapas->SetRow(1);
+    f.BtnAlterarClick();
+    EXPECT_EQ(f.Paginas->ActivePage(), f.PagMapa);
+    for (auto [e, v] : {std::pair{f.EdtCodigo, "901"}, {f.EdtCheck, "1"}, {f.EdtCOOIni, "1521"}, {f.EdtCOOFin, "1600"},
+                        {f.EdtCRZ, "88"}, {f.EdtCancel, "3"}, {f.EdtCRO, "2"}})
+        EXPECT_EQ(e->Text(), v) << e->Name();
+    EXPECT_TRUE(f.GBTot->Enabled());
+    ASSERT_EQ(f.GridTot->RowCount(), 3);
+    for (auto [c, r, v] : {std::tuple{0, 1, "1"}, {1, 1, "TRIBUTADO 18"}, {2, 1, "600,00"}, {3, 1, "01T1800"},
+                           {0, 2, "2"}, {2, 2, "100,00"}})
+        EXPECT_EQ(f.GridTot->Cells(c, r), v) << c << "," << r;
+    EXPECT_EQ(f.LblTotalDigitado->Caption(), "Total Digitado: 600,00");
+    EXPECT_EQ(f.LblDiferenca->Caption(), "Diferença: -400,00");
+    EXPECT_EQ(f.LblDiferenca->Font().color, ui::clRed);
+
+    // A group held already: refused, its value unchanged.
+    f.EdtGrupo->SetText("1");
+    f.EdtValor->SetValue(999);
+    f.BtnGravaTot->Click();
+    EXPECT_EQ(Messages().Last().text, "Erro ao gravar");
+    EXPECT_EQ(Um("SELECT VALOR FROM ITENS_MAPA_RESUMO WHERE CODIGO = 901 AND COD_GRP = 1"), "600");
+    EXPECT_EQ(f.EdtGrupo->Text(), "");
+
+    // The delete of the chosen totaliser: "no" keeps it, "yes" takes it; the typed group stays.
+    for (auto [resposta, restam, linhas] : {std::tuple{ui::IDNO, "1,2", 3}, {ui::IDYES, "2", 2}}) {
+        f.EdtGrupo->SetText("2");
+        f.GridTot->SetRow(1);
+        Messages().Answer(resposta);
+        f.BtnExcluiTot->Click();
+        EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão do Item?");
+        EXPECT_EQ(Um("SELECT LIST(COD_GRP) FROM (SELECT COD_GRP FROM ITENS_MAPA_RESUMO WHERE CODIGO = 901 "
+                     "ORDER BY COD_GRP)"),
+                  restam);
+        EXPECT_EQ(f.GridTot->RowCount(), linhas);
+        EXPECT_EQ(f.EdtGrupo->Text(), "2");
+    }
+    EXPECT_EQ(f.LblTotalDigitado->Caption(), "Total Digitado: 0,00");
+
+    // The counters altered and saved again, the emission time left empty: the same map, updated.
+    f.EdtCOOFin->SetText("1650");
+    Messages().Clear();
+    f.BtnGravar->Click();
+    EXPECT_TRUE(Messages().Shown().empty()) << "an emission time left empty is no bad time: "
+                                            << Messages().Last().text;
+    EXPECT_EQ(f.EdtCodigo->Text(), "901");
+    EXPECT_EQ(Um("SELECT COUNT(*) || '/' || MAX(COO_FINAL) FROM MAPA_RESUMO WHERE DATA = CURRENT_DATE"), "1/1650");
+    f.BtnVoltar->Click();
+    EXPECT_EQ(f.GridMapas->Cells(3, 1), "1650");
+    EXPECT_EQ(Um("SELECT COALESCE(CAST(HORA_EMISSAO AS VARCHAR(20)), 'nula') FROM MAPA_RESUMO WHERE CODIGO = 901"), "nula");
+    // A time typed in part is a bad one.
+    f.BtnAlterarClick();
+    f.EdtHoraEmissao->SetText("12:  :  ");
+    f.BtnGravarClick();
+    EXPECT_EQ(Messages().Last().text, "Erro ao gravar o Mapa Resumo");
 }
 
 }  // namespace

@@ -19,8 +19,41 @@ JanelasProdutoComposicao& Janelas() {
 
 void DefineJanelasProdutoComposicao(JanelasProdutoComposicao janelas) { Janelas() = std::move(janelas); }
 
+common::DefinicaoItens TFrmProdutosComposicao::Componentes(TFrmProdutosComposicao& f) {
+    common::DefinicaoItens d;
+    const auto direita = ui::Alignment::RightJustify;
+    d.colunas = {{"COD_PRO_COMPOSICAO", "PROD.", 60, "", direita},
+                 {"NOME_PRO", "DESCRIÇÃO", 300},
+                 {"QUANT", "QUANT.", 80, ",#0.000", direita},
+                 {"DESCRICAO", "UND", 60}};
+    using platform::db::DataType;
+    d.campos = {{"COD_PRO_COMPOSICAO", DataType::Integer},
+                {"NOME_PRO", DataType::String, 60},
+                {"QUANT", DataType::Currency},
+                {"DESCRICAO", DataType::String, 10}};
+    d.lista = [&f](int codPro) {
+        std::vector<std::vector<platform::db::Value>> linhas;
+        try {
+            for (const Componente& c : ListaComposicao(f.lista_.Banco(), codPro))
+                linhas.push_back({c.Codigo, c.Nome, c.Quant, c.Unidade});
+        } catch (const std::exception& e) {
+            ui::ShowMessage(e.what());
+            linhas.clear();
+        }
+        return linhas;
+    };
+    d.chave = "COD_PRO_COMPOSICAO";
+    d.ultimaEscolhida = true;
+    d.confirmaExclusao = "Confirma a Exclusão do Produto?";
+    d.podeExcluir = [] { return PermiteAlterar(); };
+    d.exclui = [&f](int codPro, int componente) {
+        if (const auto m = ExcluiComponente(f.lista_.Banco(), codPro, componente)) ui::ShowMessage(*m);
+    };
+    return d;
+}
+
 TFrmProdutosComposicao::TFrmProdutosComposicao(ui::Component* owner, TFrmAlteraPreco& lista)
-    : TForm(owner), lista_(lista) {
+    : TFrmSoLinhas(owner, lista.Banco(), Componentes(*this)), lista_(lista) {
     SetName("FrmProdutosComposicao");
     SetCaption("Produtos Composição");
     SetKeyPreview(true);
@@ -38,42 +71,14 @@ TFrmProdutosComposicao::TFrmProdutosComposicao(ui::Component* owner, TFrmAlteraP
     EdtQuant->SetDecimalPlaces(3);
     LabelUnd = new ui::Label(this);
     LabelUnd->SetBounds(450, 10, 40, 16);
-    BtnGrava = new ui::Button(this);
-    BtnGrava->SetCaption("&Gravar");
-    BtnGrava->SetBounds(8, 36, 90, 27);
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnExclui = new ui::Button(this);
-    BtnExclui->SetCaption("&Excluir");
-    BtnExclui->SetBounds(102, 36, 90, 27);
-    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
+    CriaBotoesDaLinha(this, {8, 36, 90, 27}, {102, 36, 90, 27}, "&Gravar", "&Excluir", true);
 
     Button1 = new ui::Button(this);
     Button1->SetCaption("&Imprimir");
     Button1->SetBounds(196, 36, 90, 27);
     Button1->OnClick = [this](ui::Component&) { Button1Click(); };
 
-    dados_.AddFieldDef("COD_PRO_COMPOSICAO", platform::db::DataType::Integer);
-    dados_.AddFieldDef("NOME_PRO", platform::db::DataType::String, 60);
-    dados_.AddFieldDef("QUANT", platform::db::DataType::Currency);
-    dados_.AddFieldDef("DESCRICAO", platform::db::DataType::String, 10);
-    ds_ = new ui::DataSource(this);
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->SetBounds(8, 70, 544, 282);
-    DBGrid1->AddColumn("COD_PRO_COMPOSICAO", "PROD.", 60).alignment = ui::Alignment::RightJustify;
-    DBGrid1->AddColumn("NOME_PRO", "DESCRIÇÃO", 300);
-    auto& q = DBGrid1->AddColumn("QUANT", "QUANT.", 80);
-    q.displayFormat = ",#0.000";
-    q.alignment = ui::Alignment::RightJustify;
-    DBGrid1->AddColumn("DESCRICAO", "UND", 60);
-    ds_->SetDataSet(&dados_);
-    DBGrid1->SetDataSource(ds_);
-    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
-        ui::Control* a = ActiveControl();
-        if (key == ui::VK_ESCAPE) Close();
-        else if (key == ui::VK_RETURN && a != BtnGrava && a != BtnExclui && a != DBGrid1) SelectNext(a);
-        else return;
-        key = 0;
-    };
+    CriaGrade(this, {8, 70, 544, 282}, "");
     common::DefinicaoCampoCodigo pro;
     pro.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
         const auto c = BuscaComponente(lista_.Banco(), platform::sys::StrToIntDef(cod, -1));
@@ -101,34 +106,17 @@ TFrmProdutosComposicao::TFrmProdutosComposicao(ui::Component* owner, TFrmAlteraP
     pro.abreCadastro = [] {
         if (Janelas().cadastro) Janelas().cadastro();
     };
-    campoPro_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(pro));
-    Carrega();
+    campoPro_ = &Campo(*EdtCodPro, *EdtNomePro, std::move(pro));
+    BuscaItens();
     Criado();
 }
 
-TFrmProdutosComposicao::~TFrmProdutosComposicao() {
-    ds_->SetDataSet(nullptr);
-    dados_.Close();
-}
-
-void TFrmProdutosComposicao::Carrega() {
-    try {
-        itens_ = ListaComposicao(lista_.Banco(), codPro_);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-        itens_.clear();
-    }
-    dados_.Close();
-    dados_.CreateDataSet();
-    for (const Componente& c : itens_) {
-        dados_.Append();
-        dados_.FieldByName("COD_PRO_COMPOSICAO").SetAsInteger(c.Codigo);
-        dados_.FieldByName("NOME_PRO").SetAsString(c.Nome);
-        dados_.FieldByName("QUANT").SetAsCurrency(c.Quant);
-        dados_.FieldByName("DESCRICAO").SetAsString(c.Unidade);
-        dados_.Post();
-    }
-    if (!dados_.IsEmpty()) dados_.Last();
+void TFrmProdutosComposicao::TeclaDaJanela(ui::Word& key, ui::ShiftState) {
+    ui::Control* a = ActiveControl();
+    if (key == ui::VK_ESCAPE) Close();
+    else if (key == ui::VK_RETURN && a != BtnGrava && a != BtnExclui && a != DBGrid1) SelectNext(a);
+    else return;
+    key = 0;
 }
 
 bool TFrmProdutosComposicao::SaiCodigo() {
@@ -136,7 +124,7 @@ bool TFrmProdutosComposicao::SaiCodigo() {
     return campoPro_->Verifica();
 }
 
-void TFrmProdutosComposicao::Limpa() {
+void TFrmProdutosComposicao::LimpaItens() {
     EdtCodPro->SetText("");
     EdtNomePro->SetText("");
     EdtQuant->SetValue(0);
@@ -157,20 +145,11 @@ void TFrmProdutosComposicao::BtnGravaClick() {
         return;
     }
     if (!PermiteAlterar()) return;
-    if (const auto m = InsereComponente(lista_.Banco(), codPro_, EdtCodPro->Text(), quant)) ui::ShowMessage(*m);
-    Carrega();
-    Limpa();
-}
-
-void TFrmProdutosComposicao::BtnExcluiClick() {
-    if (!dados_.Active() || dados_.IsEmpty()) return;
-    if (ui::MessageBox("Confirma a Exclusão do Produto?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
-        return;
-    if (!PermiteAlterar()) return;
-    const int comp = dados_.FieldByName("COD_PRO_COMPOSICAO").AsInteger();
-    if (const auto m = ExcluiComponente(lista_.Banco(), codPro_, comp)) ui::ShowMessage(*m);
-    Carrega();
-    Limpa();
+    GravaLinha(
+        [&] {
+            if (const auto m = InsereComponente(lista_.Banco(), codPro_, EdtCodPro->Text(), quant)) ui::ShowMessage(*m);
+        },
+        "");
 }
 
 }  // namespace backoffice::stock::prices

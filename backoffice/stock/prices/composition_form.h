@@ -3,9 +3,7 @@
 #include "backoffice/stock/prices/composition.h"
 #include "backoffice/stock/prices/price_forms.h"
 
-#include <common/campo_codigo.h>
-
-#include <memory>
+#include <common/master_detail_form.h>
 
 namespace backoffice::stock::prices {
 
@@ -19,31 +17,29 @@ struct JanelasProdutoComposicao {
 };
 void DefineJanelasProdutoComposicao(JanelasProdutoComposicao janelas);
 
-class TFrmProdutosComposicao : public common::TForm {
+// The product is the header (given by the price list), its components the
+// lines, read from the service as a list (TFrmSoLinhas).
+class TFrmProdutosComposicao : public common::TFrmSoLinhas {
 public:
     TFrmProdutosComposicao(ui::Component* owner, TFrmAlteraPreco& lista);
-    ~TFrmProdutosComposicao() override;
 
     common::TEdit *EdtCodPro, *EdtNomePro;
     ui::Label* LabelUnd;
     common::TCurrencyEdit* EdtQuant;
-    ui::Button *BtnGrava, *BtnExclui, *Button1;
-    ui::DBGrid* DBGrid1;
+    ui::Button* Button1;
 
-    void Carrega();  // the list, the cursor on the last row
     bool SaiCodigo();
-    void BtnGravaClick();
-    void BtnExcluiClick();
+    void BtnGravaClick() override;
     void Button1Click();  // "&Imprimir": the preview of the components
 
 private:
-    void Limpa();
+    int Codigo() const override { return codPro_; }
+    void LimpaItens() override;
+    void TeclaDaJanela(ui::Word& key, ui::ShiftState shift) override;
+    static common::DefinicaoItens Componentes(TFrmProdutosComposicao& f);
     TFrmAlteraPreco& lista_;
     int codPro_ = 0;
-    std::vector<Componente> itens_;
-    platform::db::MemDataSet dados_;
-    ui::DataSource* ds_;
-    std::unique_ptr<common::CampoCodigo> campoPro_;
+    common::CampoCodigo* campoPro_ = nullptr;
 };
 
 }  // namespace backoffice::stock::prices

@@ -1,12 +1,16 @@
 // The composition of the price list's current product, on screen.
 #include "backoffice/stock/prices/composition_form.h"
 
+#include <common/table_register.h>
+
 #include "../../../products/tests/registros_fixture.h"
 
 #include "../../../products/files/tests/report_texts.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -104,6 +108,52 @@ TEST_F(Composicao, F9AddsAndRemovesComponentsOfTheCurrentProduct) {
         f.Close();
     });
     Focus(*lista.DBGrid1);
+    PressKey(ui::VK_F9);
+}
+
+// Without the right to alter prices neither a save nor a delete reaches the
+// database, and what was typed stays; the rows saved are there when opened again.
+TEST_F(Composicao, TheRightIsAskedBeforeEachChangeAndTheRowsReadBack) {
+    const auto sem = [](std::string_view funcao, std::string_view tipo) {
+        return !(funcao == pr::kAcessoAlteraPreco && tipo == "A");
+    };
+    OnNextModal([&](ui::Form& j) {
+        auto& f = dynamic_cast<pr::TFrmProdutosComposicao&>(j);
+        common::DefineVerificaAcesso(sem);
+        struct Caso {
+            const char* acao;
+            std::function<void()> faz;
+        };
+        for (const Caso& c : {Caso{"gravar", [&] { f.BtnGrava->Click(); }},
+                              Caso{"excluir", [&] {
+                                       Messages().Answer(ui::IDYES);
+                                       f.BtnExclui->Click();
+                                   }}}) {
+            f.EdtCodPro->SetText("3");
+            f.EdtQuant->SetValue(4);
+            c.faz();
+            EXPECT_EQ(Messages().Last().text, common::kSemPermissao) << c.acao;
+            EXPECT_EQ(Um("SELECT LIST(COD_PRO_COMPOSICAO || '=' || QUANT) FROM PRODUTOS_COMPOSICAO"), "2=1.000") << c.acao;
+            EXPECT_EQ(f.EdtCodPro->Text(), "3") << c.acao;
+            EXPECT_EQ(f.DBGrid1->RowCount(), 1) << c.acao;
+        }
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        f.EdtCodPro->SetText("3");
+        f.EdtQuant->SetValue(0.5);
+        f.BtnGrava->Click();
+        f.Close();
+    });
+    Focus(*form->DBGrid1);
+    PressKey(ui::VK_F9);
+    OnNextModal([&](ui::Form& j) {
+        auto& f = dynamic_cast<pr::TFrmProdutosComposicao&>(j);
+        ASSERT_EQ(f.DBGrid1->RowCount(), 2);
+        for (auto [col, row, texto] : {std::tuple{0, 0, "3"}, {1, 0, "ARROZ"}, {2, 0, "0,500"}, {3, 0, "KG"},
+                                       {0, 1, "2"}, {1, 1, "FEIJAO"}, {2, 1, "1,000"}})
+            EXPECT_EQ(f.DBGrid1->CellText(col, row), texto) << col << "," << row;
+        f.Close();
+    });
+    Focus(*form->DBGrid1);
     PressKey(ui::VK_F9);
 }
 
