@@ -26,17 +26,10 @@ namespace {
 
 void Aviso(const std::string& t) { common::MensagemDialogo(t, "DAV [Orçamento]", "INFO"); }
 
-common::DefinicaoCabecalho BarraPropria() {
-    common::DefinicaoCabecalho d;
-    d.barraPropria = true;
-    d.teclaFecha = ui::VK_F5;
-    return d;
-}
-
 }  // namespace
 
 TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf)
-    : TFrmMestreDetalhe(owner, dm.IBDatabaseServer(), BarraPropria(),
+    : TFrmMestreDetalhe(owner, dm.IBDatabaseServer(), common::BarraPropria(ui::VK_F5),
                         {{{"", "Item", 50}, {"", "Descrição", 300}, {"", "Qtd", 80}, {"", "Valor", 80},
                           {"", "Total", 90}},
                          {},

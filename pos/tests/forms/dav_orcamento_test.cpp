@@ -2,19 +2,14 @@
 // db/: the header's refusals, the lines typed read back from the grid and the
 // database, the closing, and the consult's list of open budgets.
 #include "pos/forms/dav_orcamento.h"
+#include "pos/tests/station.h"
 
 #include <common/dialog.h>
 
-#include <db/testing/temp_database.h>
-
-#include <platform/db/query.h>
-#include <platform/db/transaction.h>
-#include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,17 +18,11 @@ namespace pos {
 namespace {
 
 namespace ui = platform::ui;
-namespace sys = platform::sys;
 
-class Orcamento : public ui::testing::UiTest {
+class Orcamento : public testing::EstacaoSobre<ui::testing::UiTest> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        std::ofstream(pasta.File("PafEcf.ini")) << "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=1\n";
-        dm.Pasta = pasta.Path();
-        dm.config = CarregaConfiguracao(pasta.Path());
-        dm.Conecta(tdb.Settings());
-        dm.sessao.CodEmp = dm.sessao.CodCaixa = dm.sessao.CodUsu = 1;
+        EstacaoSobre::SetUp();
         Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (1, 'F', 'CONSUMIDOR FINAL')",
              "INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (1, 'CAIXA', 'S')",
              "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV) VALUES (1, 'A VISTA', 'V')",
@@ -42,25 +31,6 @@ protected:
              "(2702, 'REFRI', 'REFRI', 4.5, 5.25, '7891234567895')",
              "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, VALOR_PRO, PRECO_PRAZO_PRO) VALUES (2703, 'PAO', "
              "'PAO', 0.75, 0.8)"});
-    }
-    void Sql(const std::vector<std::string>& comandos) {
-        platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
-        platform::db::Query q(tdb.Db());
-        for (const std::string& c : comandos) {
-            q.SetSQL(c);
-            q.ExecSQL();
-        }
-        scope.Commit();
-    }
-    std::string Um(const std::string& sql) {
-        platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
-        platform::db::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.Open();
-        std::string r = q.Eof() ? "" : q.Fields(0).AsString();
-        q.Close();
-        scope.Commit();
-        return r;
     }
     // Runs `acao`; `aviso` is the message box it must show (answered), none when "".
     bool Tenta(const std::function<bool()>& acao, const std::string& aviso) {
@@ -81,10 +51,6 @@ protected:
         for (int c = 0; c < g.ColCount(); ++c) l.push_back(g.Cells(c, r));
         return l;
     }
-
-    db::testing::TempDatabase tdb;
-    sys::TempFolder pasta{"pos-orcamento"};
-    TDM dm;
 };
 
 TEST_F(Orcamento, HeaderRefusedForEachUnknownCode) {
