@@ -33,6 +33,11 @@ Currency Valor(const std::string& t) {
     return Currency::TryFromString(util::Trim(t), c) ? c : Currency();
 }
 std::string Moeda(Currency c) { return sys::FormatFloat(",#0.00", c.ToDouble()); }
+// A grid without rows keeps one empty row under its titles, current as before any row was shown.
+void LinhaVazia(ui::StringGrid* g) {
+    Linhas(g, 0);
+    g->SetRow(1);
+}
 
 }  // namespace
 
@@ -189,7 +194,7 @@ std::vector<std::vector<std::string>> TFrmVendasPED::LinhasDeTexto() {
 }
 
 void TFrmVendasPED::ItensLidos() {
-    if (ped_->Itens.empty()) Linhas(GradeLinhas, 0);  // one empty row, as the consult's
+    if (ped_->Itens.empty()) LinhaVazia(GradeLinhas);
     EdtTotalBruto->SetCaption(Moeda(ped_->EdtTotalBruto));
     EdtTotalDesc->SetCaption(Moeda(ped_->EdtTotalDesc));
     EdtTotalLiq->SetCaption(Moeda(ped_->EdtTotalLiq));
@@ -344,7 +349,7 @@ void TFrmConsVendasPED::Mostra() {
     for (const auto& v : cons_->Linhas)
         linhas.push_back({{std::to_string(v.COD_VEN), std::to_string(v.NUMERO_NOTA_FISCAL), v.SERIE_NOTA_FISCAL,
                            v.NOME_CLI, Moeda(v.TOTAL_VEN), v.CANCELADA_VEN == 1 ? "S" : ""}});
-    if (!PoeLinhas(linhas)) Linhas(DBGrid1, 0);  // one empty row, as before any search
+    if (!PoeLinhas(linhas)) LinhaVazia(DBGrid1);
 }
 
 }  // namespace pos::gerenciador

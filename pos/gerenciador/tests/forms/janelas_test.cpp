@@ -452,6 +452,7 @@ TEST_F(Janelas, VendaPEDLinhasNaGradeECancelamentoDaLinhaEscolhida) {
     // No line yet: one empty row under the titles.
     EXPECT_EQ(f.GradeLinhas->RowCount(), 2);
     EXPECT_EQ(f.GradeLinhas->Cells(0, 1), "");
+    EXPECT_EQ(f.GradeLinhas->Row(), 1);
     EXPECT_FALSE(f.CancelaItem());  // no line: nothing asked
     EXPECT_TRUE(Messages().Shown().empty());
     struct Item {
@@ -573,6 +574,7 @@ TEST_F(Janelas, ConsultaVendasPEDBuscaECancelaANotaEscolhida) {
         f.BtnOk->Click();
         EXPECT_EQ(Messages().Shown().empty() ? "" : Messages().Last().text, b.aviso);
         EXPECT_EQ(linhas(), b.linhas);
+        EXPECT_EQ(f.DBGrid1->Row(), 1);  // the first row, or the empty one
     }
     // The second row chosen: No keeps it, Yes cancels it, and again it is told cancelled.
     f.DBGrid1->SetRow(2);
