@@ -60,13 +60,6 @@ protected:
         SetDM(nullptr);
         UiTest::TearDown();
     }
-    void Sql(const std::string& c) {
-        platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
-        platform::db::Query q(tdb.Db());
-        q.SetSQL(c);
-        q.ExecSQL();
-        scope.Commit();
-    }
     std::string Um(const std::string& sql) {
         platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
         platform::db::Query q(tdb.Db());
@@ -76,6 +69,13 @@ protected:
         q.Close();
         scope.Commit();
         return r;
+    }
+    void Sql(const std::string& c) {
+        platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(c);
+        q.ExecSQL();
+        scope.Commit();
     }
     std::string Png(const std::string& nome) {
         const char* dir = std::getenv("MV_POS_PNG_DIR");
