@@ -428,4 +428,11 @@ DefinicaoCabecalho SemBarra() {
 TFrmSoLinhas::TFrmSoLinhas(ui::Component* owner, db::Database& db, DefinicaoItens itens)
     : TFrmMestreDetalhe(owner, db, SemBarra(), std::move(itens)) {}
 
+DefinicaoCabecalho BarraPropria(ui::Word teclaFecha) {
+    DefinicaoCabecalho d;
+    d.barraPropria = true;
+    d.teclaFecha = teclaFecha;
+    return d;
+}
+
 }  // namespace common

@@ -299,4 +299,8 @@ protected:
     void AbrePaineis(bool, bool) override {}
 };
 
+// The header of a window with its own toolbar, keys and status bar
+// (barraPropria), `teclaFecha` (0 none) closing its document.
+DefinicaoCabecalho BarraPropria(platform::ui::Word teclaFecha = 0);
+
 }  // namespace common

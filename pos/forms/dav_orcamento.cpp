@@ -1,5 +1,6 @@
 #include "pos/forms/dav_orcamento.h"
 #include "pos/forms/controles.h"
+#include "pos/forms/dav_campos.h"
 
 #include "pos/consultas/consultas_dav.h"
 
@@ -25,94 +26,74 @@ namespace {
 
 void Aviso(const std::string& t) { common::MensagemDialogo(t, "DAV [Orçamento]", "INFO"); }
 
-int Codigo(common::TEdit* e) {
-    const std::string t = util::Trim(e->Text());
-    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return 0;
-    return std::stoi(t);
-}
-
-
 }  // namespace
 
 TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf)
-    : TForm(owner), dm_(dm), ecf_(ecf) {
+    : TFrmMestreDetalhe(owner, dm.IBDatabaseServer(), common::BarraPropria(ui::VK_F5),
+                        {{{"", "Item", 50}, {"", "Descrição", 300}, {"", "Qtd", 80}, {"", "Valor", 80},
+                          {"", "Total", 90}},
+                         {},
+                         {}}),
+      dm_(dm), ecf_(ecf) {
     controles::Janela(*this, "FrmDavOrcamento", "DAV [Orçamento]", 640, 460);
-    auto rotulo = [this](const char* t, int x, int y, int w = 90) {
-        auto* l = new ui::Label(this);
-        l->SetParent(this);
-        l->SetCaption(t);
-        l->SetBounds(x, y, w, 18);
-        return l;
-    };
     auto edit = [this](const char* nome, const char* valor, int x, int y, int w = 80) {
-        auto* e = Novo<common::TEdit>(this, this, nome);
-        e->SetBounds(x, y, w, 24);
+        auto* e = dav_campos::Novo<common::TEdit>(this, this, nome, x, y, w);
         e->SetText(valor);
         return e;
     };
-    rotulo("Cliente", 12, 10);
+    dav_campos::Rotulo(this, this, "Cliente", 12, 10);
     EdtCodCli = edit("EdtCodCli", "1", 12, 30);
-    rotulo("Vendedor", 104, 10);
+    dav_campos::Rotulo(this, this, "Vendedor", 104, 10);
     EdtCodVend = edit("EdtCodVend", "1", 104, 30);
-    rotulo("Tipo Venda", 196, 10);
+    dav_campos::Rotulo(this, this, "Tipo Venda", 196, 10);
     EdtCodTpv = edit("EdtCodTpv", "1", 196, 30);
     BtnGravar = BotaoEm(this, this, "BtnGravar", "&Gravar", 288, 28, 100, 28, [this] { GravaCabecalho(); });
-    rotulo("Número", 400, 10);
-    EdtSequencia = rotulo("", 400, 32, 200);
+    dav_campos::Rotulo(this, this, "Número", 400, 10);
+    EdtSequencia = dav_campos::Rotulo(this, this, "", 400, 32, 200);
     EdtSequencia->SetName("EdtSequencia");
-    rotulo("Produto", 12, 66);
+    dav_campos::Rotulo(this, this, "Produto", 12, 66);
     EdtCodPro = edit("EdtCodPro", "", 12, 86, 120);
-    rotulo("Quantidade", 144, 66);
+    dav_campos::Rotulo(this, this, "Quantidade", 144, 66);
     EdtQuant = edit("EdtQuant", "1", 144, 86);
     BtnInserir = BotaoEm(this, this, "BtnInserir", "&Inserir", 236, 84, 100, 28, [this] { InsereItem(); });
-    Grade = Novo<ui::StringGrid>(this, this, "Grade");
-    Grade->SetBounds(12, 122, 616, 250);
-    Grade->SetColCount(5);
-    Grade->SetRowCount(1);
-    Grade->SetFixedRows(1);
-    const char* cab[] = {"Item", "Descrição", "Qtd", "Valor", "Total"};
-    const int larg[] = {50, 300, 80, 80, 90};
-    for (int i = 0; i < 5; ++i) {
-        Grade->SetCells(i, 0, cab[i]);
-        Grade->SetColWidths(i, larg[i]);
-    }
-    rotulo("Total", 400, 384, 60);
-    LblTotal = rotulo("0,00", 470, 384, 150);
+    BtnGrava = BtnInserir;
+    Grade = CriaGradeDeTexto(this, {12, 122, 616, 250}, "Grade");
+    dav_campos::Rotulo(this, this, "Total", 400, 384, 60);
+    LblTotal = dav_campos::Rotulo(this, this, "0,00", 470, 384, 150);
     LblTotal->SetName("LblTotal");
     BtnFechar =
         BotaoEm(this, this, "BtnFechar", "F5 - &Fechar Orçamento", 12, 380, 200, 28, [this] { FechaOrcamento(); });
     StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
     StatusBar1->SetSimpleText("ESC p/Sair   F5 Fecha o Orçamento   F10 Menu Fiscal");
-    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_F5) {
-            key = 0;
-            FechaOrcamento();
-        } else if (key == ui::VK_F10) {
-            key = 0;
-            if (!Aberto()) AbreShell<TFrmMenuFiscal>();
-        } else if (key == ui::VK_F2 && EdtCodVend->Focused()) {
-            key = 0;
-            consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, dm_.IBDatabaseServer()), 3, EdtCodVend, nullptr,
-                                     EdtCodTpv);
-        } else if (key == ui::VK_F2 && EdtCodTpv->Focused()) {
-            key = 0;
-            consultas::EscolheCodigo(consultas::CriaTFrmConsTipoVenda(this, dm_.IBDatabaseServer(),
-                                                                      [this] {
-                                                                          if (!Aberto()) AbreShell<TFrmMenuFiscal>();
-                                                                      }),
-                                     2, EdtCodTpv, nullptr);
-        } else if (key == ui::VK_ESCAPE) {
-            key = 0;
-            if (Aberto()) Aviso("Orçamento Aberto");
-            else Close();
-        }
-    };
     Criado();
+}
+
+void TFrmDavOrcamento::TeclaDaJanela(ui::Word& key, ui::ShiftState) {
+    if (key == ui::VK_F10) {
+        key = 0;
+        if (!Aberto()) AbreShell<TFrmMenuFiscal>();
+    } else if (key == ui::VK_F2 && EdtCodVend->Focused()) {
+        key = 0;
+        consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, dm_.IBDatabaseServer()), 3, EdtCodVend, nullptr,
+                                 EdtCodTpv);
+    } else if (key == ui::VK_F2 && EdtCodTpv->Focused()) {
+        key = 0;
+        consultas::EscolheCodigo(consultas::CriaTFrmConsTipoVenda(this, dm_.IBDatabaseServer(),
+                                                                  [this] {
+                                                                      if (!Aberto()) AbreShell<TFrmMenuFiscal>();
+                                                                  }),
+                                 2, EdtCodTpv, nullptr);
+    } else if (key == ui::VK_ESCAPE) {
+        key = 0;
+        if (Aberto()) Aviso("Orçamento Aberto");
+        else Close();
+    }
 }
 
 bool TFrmDavOrcamento::GravaCabecalho() {
     if (Aberto()) return true;
-    const int cli = Codigo(EdtCodCli), vend = Codigo(EdtCodVend), tpv = Codigo(EdtCodTpv);
+    const int cli = dav_campos::Codigo(EdtCodCli), vend = dav_campos::Codigo(EdtCodVend),
+              tpv = dav_campos::Codigo(EdtCodTpv);
     try {
         if (!cli || !paf::ExisteCadastro(dm_, "SELECT COD_CLI FROM CLIENTE WHERE COD_CLI = :C", cli)) {
             Aviso("Cliente não cadastrado");
@@ -129,19 +110,20 @@ bool TFrmDavOrcamento::GravaCabecalho() {
         auto o = std::make_unique<paf::TOrcamentoDAV>(dm_);
         o->Abre(cli, vend, tpv, sys::Date());
         orcamento_ = std::move(o);
+        tipoVenda_ = tpv;
     } catch (const std::exception& e) {
         common::MensagemDialogo("Erro ao Gravar o Orçamento\r" + std::string(e.what()), "DAV [Orçamento]", "ERRO");
         return false;
     }
     EdtSequencia->SetCaption(paf::NumeroDAVOrcamento(orcamento_->Sequencia()));
-    Mostra();
+    BuscaItens();
     return true;
 }
 
 bool TFrmDavOrcamento::InsereItem() {
     if (!Aberto()) return false;
     const std::string digitado = util::Trim(EdtCodPro->Text());
-    int pro = Codigo(EdtCodPro);
+    int pro = dav_campos::Codigo(EdtCodPro);
     Currency quant;
     if (!Currency::TryFromString(util::Trim(EdtQuant->Text()), quant) || quant <= Currency()) {
         Aviso("Quantidade inválida");
@@ -151,7 +133,7 @@ bool TFrmDavOrcamento::InsereItem() {
         Currency valor;
         bool promocao = false;
         // The code or the bar code, as the pre-sale takes them: the bar code first.
-        if (!paf::ProdutoOrcamento(dm_, digitado, pro, Codigo(EdtCodTpv), pro, valor, promocao)) {
+        if (!paf::ProdutoOrcamento(dm_, digitado, pro, tipoVenda_, pro, valor, promocao)) {
             Aviso("Produto não Cadastrado");
             return false;
         }
@@ -162,7 +144,7 @@ bool TFrmDavOrcamento::InsereItem() {
     }
     EdtCodPro->SetText("");
     EdtQuant->SetText("1");
-    Mostra();
+    BuscaItens();
     return true;
 }
 
@@ -175,8 +157,9 @@ bool TFrmDavOrcamento::FechaOrcamento() {
         return false;
     }
     orcamento_.reset();
+    tipoVenda_ = 0;
     EdtSequencia->SetCaption("");
-    Mostra();
+    BuscaItens();
     // The virtual printer prints no paper: the budget is shown as it printed, as the readings are.
     if (ecf_ && !ecf_->SemImpressora() && ecf_->ImpressoraVirtual() && !ecf_->RelatorioGerencial.empty()) {
         std::string texto;
@@ -187,25 +170,24 @@ bool TFrmDavOrcamento::FechaOrcamento() {
     return true;
 }
 
-void TFrmDavOrcamento::Mostra() {
-    const std::vector<paf::TItemDAV> itens = orcamento_ ? orcamento_->Itens() : std::vector<paf::TItemDAV>{};
-    Grade->SetRowCount(static_cast<int>(itens.size()) + 1);
+std::vector<std::vector<std::string>> TFrmDavOrcamento::LinhasDeTexto() {
+    itens_ = orcamento_ ? orcamento_->Itens() : std::vector<paf::TItemDAV>{};
+    std::vector<std::vector<std::string>> linhas;
+    for (const auto& it : itens_)
+        linhas.push_back({std::to_string(it.Ordem), it.Descricao, sys::FormatCurr(",0.000", it.Quantidade),
+                          dav_campos::Dinheiro(it.Valor), dav_campos::Dinheiro(it.Total())});
+    return linhas;
+}
+
+void TFrmDavOrcamento::ItensLidos() {
     Currency total;
-    for (std::size_t i = 0; i < itens.size(); ++i) {
-        const auto& it = itens[i];
-        const int r = static_cast<int>(i) + 1;
-        Grade->SetCells(0, r, std::to_string(it.Ordem));
-        Grade->SetCells(1, r, it.Descricao);
-        Grade->SetCells(2, r, sys::FormatCurr(",0.000", it.Quantidade));
-        Grade->SetCells(3, r, sys::FormatCurr(",0.00", it.Valor));
-        Grade->SetCells(4, r, sys::FormatCurr(",0.00", it.Total()));
+    for (const auto& it : itens_)
         if (!it.Cancelado) total += it.Total();
-    }
-    LblTotal->SetCaption(sys::FormatCurr(",0.00", total));
+    LblTotal->SetCaption(dav_campos::Dinheiro(total));
 }
 
 TFrmConsOrcamento::TFrmConsOrcamento(ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf)
-    : TForm(owner), dm_(dm), ecf_(ecf) {
+    : TFrmConsNovo(owner, LayoutProprio{}), dm_(dm), ecf_(ecf) {
     controles::Janela(*this, "FrmConsOrcamento", "Consulta de Orçamento", 620, 400);
     Grade = Novo<ui::StringGrid>(this, this, "Grade");
     Grade->SetBounds(12, 12, 596, 300);
@@ -217,8 +199,10 @@ TFrmConsOrcamento::TFrmConsOrcamento(ui::Component* owner, ContextoJanelas& dm, 
         Grade->SetCells(i, 0, cab[i]);
         Grade->SetColWidths(i, larg[i]);
     }
-    Button1 = BotaoEm(this, this, "Button1", "Imprimir DAV", 12, 324, 150, 30, [this] { Button1Click(); });
-    BtnSair = BotaoEm(this, this, "BtnSair", "&Sair", 174, 324, 110, 30, [this] { Close(); });
+    LigaLinhas(Grade, 1, 2);
+    BtnLocalizar = Button1 = common::CriaBotao(this, this, "Button1", "Imprimir DAV", 12, 324, 150, 30);
+    BtnSair = common::CriaBotao(this, this, "BtnSair", "&Sair", 174, 324, 110, 30);
+    LigaPesquisaEscolha([this] { Pesquisa(); }, [this] { Button1Click(); });
     StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
     StatusBar1->SetSimpleText("ESC p/Sair");
     EscFecha(*this);
@@ -228,26 +212,23 @@ TFrmConsOrcamento::TFrmConsOrcamento(ui::Component* owner, ContextoJanelas& dm, 
 
 void TFrmConsOrcamento::Pesquisa() {
     codigos_.clear();
-    std::vector<std::vector<std::string>> linhas;
+    std::vector<common::LinhaConsulta> linhas;
     try {
         paf::OrcamentosAbertos(dm_, [&](const paf::TOrcamentoAberto& o) {
             codigos_.push_back(o.Codigo);
-            linhas.push_back({paf::NumeroDAVOrcamento(o.Sequencia), sys::FormatDateTime("dd/mm/yyyy", o.Data),
-                              o.Cliente, sys::FormatCurr(",0.00", o.Total)});
+            linhas.push_back({{paf::NumeroDAVOrcamento(o.Sequencia), sys::FormatDateTime("dd/mm/yyyy", o.Data),
+                               o.Cliente, sys::FormatCurr(",0.00", o.Total)}});
         });
     } catch (const std::exception& e) {
         common::MensagemDialogo("Erro ao buscar os orçamentos\r" + std::string(e.what()), "Consulta de Orçamento",
                                 "ERRO");
     }
-    Grade->SetRowCount(static_cast<int>(linhas.size()) + 1);
-    for (std::size_t r = 0; r < linhas.size(); ++r)
-        for (int c = 0; c < 4; ++c) Grade->SetCells(c, static_cast<int>(r) + 1, linhas[r][static_cast<std::size_t>(c)]);
-    if (!linhas.empty()) Grade->SetRow(1);
+    PoeLinhas(linhas);
 }
 
 int TFrmConsOrcamento::CodigoAtual() const {
-    const int r = Grade->Row() - 1;
-    return r >= 0 && r < static_cast<int>(codigos_.size()) ? codigos_[static_cast<std::size_t>(r)] : 0;
+    const auto r = LinhaAtual();
+    return r && *r < codigos_.size() ? codigos_[*r] : 0;
 }
 
 void TFrmConsOrcamento::Button1Click() {

@@ -6,6 +6,8 @@
 #include "pos/paf/dav.h"
 
 #include <common/interposer.h>
+#include <common/lookup_form.h>
+#include <common/master_detail_form.h>
 
 #include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
@@ -15,7 +17,9 @@
 
 namespace pos {
 
-class TFrmDavOrcamento : public common::TForm {
+// On the master/detail base with the window's own buttons and keys: the
+// lines as text rows in Grade.
+class TFrmDavOrcamento : public common::TFrmMestreDetalhe {
 public:
     TFrmDavOrcamento(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf);
     common::TEdit *EdtCodCli, *EdtCodVend, *EdtCodTpv, *EdtCodPro, *EdtQuant;
@@ -25,29 +29,41 @@ public:
     platform::ui::StatusBar* StatusBar1;
 
     // The header: a new open budget. False (told) when a code is missing.
-    bool GravaCabecalho();
-    // One item of the code and quantity typed; false (told) when refused.
+    bool GravaCabecalho() override;
+    // One item of the code and quantity typed, priced by the budget's sale
+    // type; false (told) when refused.
     bool InsereItem();
+    void BtnGravaClick() override { InsereItem(); }
     // F5: printed (with a printer) and recorded; the form ready for the next.
     bool FechaOrcamento();
     bool Aberto() const { return orcamento_ != nullptr; }
 
 private:
-    void Mostra();
+    int Codigo() const override { return orcamento_ ? orcamento_->Codigo() : 0; }
+    void ExcluiCabecalho() override {}
+    std::vector<std::vector<std::string>> LinhasDeTexto() override;
+    void ItensLidos() override;
+    void FechaDocumento() override { FechaOrcamento(); }
+    // F10 the fiscal menu while none is open, F2 the seller's and the sale
+    // type's look-ups, ESC leaves unless a budget is open.
+    void TeclaDaJanela(platform::ui::Word& key, platform::ui::ShiftState shift) override;
     ContextoJanelas& dm_;
     TFiscalECF* ecf_;
     std::unique_ptr<paf::TOrcamentoDAV> orcamento_;
+    int tipoVenda_ = 0;  // the header's: what its lines are priced by
+    std::vector<paf::TItemDAV> itens_;  // the lines last read
 };
 
 // "Consulta de Orçamento": the company's open budgets; "Imprimir DAV" prints
 // the chosen one on the fiscal printer as its DAV and marks it printed (the
 // A5 report with the first switch on, or on a station without a fiscal printer).
-class TFrmConsOrcamento : public common::TForm {
+// On the lookup base with a layout of its own: the budgets in Grade under a
+// row of titles, "Imprimir DAV" (Button1) the choice, "Sair" closing.
+class TFrmConsOrcamento : public common::TFrmConsNovo {
 public:
     TFrmConsOrcamento(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf);
     platform::ui::StringGrid* Grade;
-    platform::ui::Button *Button1, *BtnSair;
-    platform::ui::StatusBar* StatusBar1;
+    platform::ui::Button* Button1;
     void Pesquisa();
     void Button1Click();
     int CodigoAtual() const;

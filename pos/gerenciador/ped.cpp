@@ -50,6 +50,7 @@ void TVendasPED::LimpaNovaVenda() {
     EdtModelo = std::string("02");
     EdtSerie = std::string("D");
     ProximaOrdem = 0;
+    Itens.clear();
 }
 
 std::string TVendasPED::EdtCodcliExit() {
@@ -206,12 +207,17 @@ std::string TVendasPED::BtnGravaClick(int codPro, Currency quant, Currency valor
 void TVendasPED::BuscaItens() {
     EdtTotalBruto = EdtTotalDesc = Currency();
     ProximaOrdem = 1;
+    Itens.clear();
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
-    q.SetSQL("SELECT ORDEM, QUANT, VALOR, DESCONTO, CANCELADO FROM ITENS_VENDA WHERE COD_VEN = :CODVEN ORDER BY ORDEM");
+    q.SetSQL("SELECT ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO FROM ITENS_VENDA WHERE COD_VEN = :CODVEN ORDER BY "
+             "ORDEM");
     q.ParamByName("CODVEN").SetAsInteger(EdtCodigo);
     q.Open();
     for (; !q.Eof(); q.Next()) {
+        Itens.push_back({q.FieldByName("ORDEM").AsInteger(), q.FieldByName("COD_PRO").AsInteger(),
+                         q.FieldByName("QUANT").AsCurrency(), q.FieldByName("VALOR").AsCurrency(),
+                         q.FieldByName("DESCONTO").AsCurrency(), q.FieldByName("CANCELADO").AsInteger() != 0});
         if (q.FieldByName("CANCELADO").AsInteger() == 0) {
             EdtTotalBruto += q.FieldByName("QUANT").AsCurrency() * q.FieldByName("VALOR").AsCurrency();
             EdtTotalDesc += q.FieldByName("DESCONTO").AsCurrency();

@@ -62,6 +62,14 @@ public:
     void BuscaItens();
     Currency EdtTotalBruto, EdtTotalDesc, EdtTotalLiq;
     int ProximaOrdem = 0;
+    // The sale's lines as BuscaItens read them, cancelled ones included, in order.
+    struct Item {
+        int ORDEM = 0, COD_PRO = 0;
+        Currency QUANT, VALOR, DESCONTO;
+        bool CANCELADO = false;
+        Currency Total() const { return QUANT * VALOR - DESCONTO; }
+    };
+    std::vector<Item> Itens;
 
 private:
     TDM& dm_;

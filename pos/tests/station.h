@@ -18,9 +18,12 @@ inline void Escreve(const std::string& arquivo, const std::string& texto) {
     std::ofstream(arquivo, std::ios::binary) << texto;
 }
 
-class Estacao : public ::testing::Test {
+// Over `Base`: a plain test, or a fixture of its own (the windows' offscreen one).
+template <class Base>
+class EstacaoSobre : public Base {
 protected:
     void SetUp() override {
+        Base::SetUp();
         Escreve(pasta.File("PafEcf.ini"), "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=1\n");
         dm.Pasta = pasta.Path();
         dm.config = CarregaConfiguracao(pasta.Path());
@@ -60,5 +63,7 @@ protected:
     TDM dm;
     std::vector<std::string> avisos;
 };
+
+class Estacao : public EstacaoSobre<::testing::Test> {};
 
 }  // namespace pos::testing

@@ -20,7 +20,7 @@ using namespace controles;
 
 namespace {
 
-ui::Edit* Campo(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
+ui::Edit* CampoRotulado(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
     Rotulo(f, pai, (std::string("lbl") + nome).c_str(), rotulo, x, y, w, 16);
     return Novo<ui::Edit>(f, pai, nome, x, y + 18, w, 24);
 }
@@ -33,10 +33,20 @@ Currency Valor(const std::string& t) {
     return Currency::TryFromString(util::Trim(t), c) ? c : Currency();
 }
 std::string Moeda(Currency c) { return sys::FormatFloat(",#0.00", c.ToDouble()); }
+// A grid without rows keeps one empty row under its titles, current as before any row was shown.
+void LinhaVazia(ui::StringGrid* g) {
+    Linhas(g, 0);
+    g->SetRow(1);
+}
 
 }  // namespace
 
-TFrmVendasPED::TFrmVendasPED(ui::Component* owner) : TForm(owner) {
+TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
+    : TFrmMestreDetalhe(owner, AmbientePronto().dm->IBDatabaseServer(), common::BarraPropria(ui::VK_F5),
+                        {{{"", "Ordem", 60}, {"", "Produto", 80}, {"", "Quant.", 80}, {"", "Valor", 90},
+                          {"", "Desconto", 90}, {"", "Total", 100}},
+                         {},
+                         {}}) {
     AmbienteNFCe& a = AmbientePronto();
     ped_ = std::make_unique<TVendasPED>(*a.dm, *a.fiscal);
     SetName("FrmVendasPED");
@@ -46,35 +56,28 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner) : TForm(owner) {
     SetKeyPreview(true);
     Panel3 = Novo<ui::Panel>(this, this, "Panel3", 0, 40, 860, 100);
     EdtData = Novo<ui::DateTimePicker>(this, Panel3, "EdtData", 8, 22, 110, 24);
-    EdtCodcli = Campo(this, Panel3, "EdtCodcli", "Cliente", 126, 4, 60);
+    EdtCodcli = CampoRotulado(this, Panel3, "EdtCodcli", "Cliente", 126, 4, 60);
     EdtNomecli = Novo<ui::Edit>(this, Panel3, "EdtNomecli", 190, 22, 200, 24);
-    EdtCodVend = Campo(this, Panel3, "EdtCodVend", "Vendedor", 398, 4, 60);
+    EdtCodVend = CampoRotulado(this, Panel3, "EdtCodVend", "Vendedor", 398, 4, 60);
     EdtNomeVend = Novo<ui::Edit>(this, Panel3, "EdtNomeVend", 462, 22, 150, 24);
-    EdtCodTPV = Campo(this, Panel3, "EdtCodTPV", "Tipo de Venda", 620, 4, 60);
+    EdtCodTPV = CampoRotulado(this, Panel3, "EdtCodTPV", "Tipo de Venda", 620, 4, 60);
     EdtNomeTPV = Novo<ui::Edit>(this, Panel3, "EdtNomeTPV", 684, 22, 168, 24);
-    EdtNumero = Campo(this, Panel3, "EdtNumero", "Número", 8, 50, 90);
-    EdtModelo = Campo(this, Panel3, "EdtModelo", "Modelo", 106, 50, 50);
-    EdtSerie = Campo(this, Panel3, "EdtSerie", "Série", 164, 50, 50);
-    EdtCodigo = Campo(this, Panel3, "EdtCodigo", "Código", 222, 50, 90);
+    EdtNumero = CampoRotulado(this, Panel3, "EdtNumero", "Número", 8, 50, 90);
+    EdtModelo = CampoRotulado(this, Panel3, "EdtModelo", "Modelo", 106, 50, 50);
+    EdtSerie = CampoRotulado(this, Panel3, "EdtSerie", "Série", 164, 50, 50);
+    EdtCodigo = CampoRotulado(this, Panel3, "EdtCodigo", "Código", 222, 50, 90);
     for (ui::Edit* e : {EdtNomecli, EdtNomeVend, EdtNomeTPV, EdtCodigo}) e->SetReadOnly(true);
     for (ui::Edit* e : {EdtCodcli, EdtCodVend, EdtCodTPV, EdtNumero}) SoDigitos(e);
     Panel4 = Novo<ui::Panel>(this, this, "Panel4", 0, 144, 860, 56);
-    EdtCodPro = Campo(this, Panel4, "EdtCodPro", "Produto", 8, 4, 120);
+    EdtCodPro = CampoRotulado(this, Panel4, "EdtCodPro", "Produto", 8, 4, 120);
     EdtNomePro = Novo<ui::Edit>(this, Panel4, "EdtNomePro", 132, 22, 250, 24);
     EdtNomePro->SetReadOnly(true);
-    EdtQuant = Campo(this, Panel4, "EdtQuant", "Quantidade", 390, 4, 80);
-    EdtValorUnit = Campo(this, Panel4, "EdtValorUnit", "Valor Unit.", 478, 4, 90);
-    EdtDescVr = Campo(this, Panel4, "EdtDescVr", "Desconto R$", 576, 4, 90);
+    EdtQuant = CampoRotulado(this, Panel4, "EdtQuant", "Quantidade", 390, 4, 80);
+    EdtValorUnit = CampoRotulado(this, Panel4, "EdtValorUnit", "Valor Unit.", 478, 4, 90);
+    EdtDescVr = CampoRotulado(this, Panel4, "EdtDescVr", "Desconto R$", 576, 4, 90);
     BtnGrava = Botao(this, Panel4, "BtnGrava", "&Grava", 674, 20, 84, 30, [this] { BtnGravaClick(); });
-    BtnCancelar = Botao(this, Panel4, "BtnCancelar", "&Cancelar", 764, 20, 84, 30, [this] {
-        const int r = DBGrid1->Row();
-        if (r < 1) return;
-        const int ordem = std::atoi(DBGrid1->Cells(0, r).c_str());
-        const bool sim = ui::MessageBox("Confirma o Cancelamento do Item?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
-        const std::string m = ped_->BtnCancelarClick(ordem, sim);
-        if (!m.empty()) ui::ShowMessage(m);
-        Mostra();
-    });
+    BotaoCancelaItem = Botao(this, Panel4, "BtnCancelar", "&Cancelar", 764, 20, 84, 30, [this] { CancelaItem(); });
+    UsaPaineis(Panel3, Panel4);
     EdtCodPro->OnExit = [this](ui::Component&) {
         if (util::Trim(EdtCodPro->Text()).empty()) return;
         produto_ = {};
@@ -87,8 +90,7 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner) : TForm(owner) {
         EdtNomePro->SetText(produto_.NOME_PRO);
         EdtValorUnit->SetText(Moeda(produto_.Valor));
     };
-    DBGrid1 = Novo<ui::StringGrid>(this, this, "DBGrid1", 8, 206, 844, 270);
-    Grade(DBGrid1, {{"Ordem", 60}, {"Produto", 80}, {"Quant.", 80}, {"Valor", 90}, {"Desconto", 90}, {"Total", 100}});
+    CriaGradeDeTexto(this, {8, 206, 844, 270});
     auto* gb = Novo<ui::GroupBox>(this, this, "GBTotal", 8, 482, 844, 70);
     gb->SetCaption("Total");
     Rotulo(this, gb, "lblBruto", "Total Bruto:", 8, 24, 90, 18);
@@ -97,39 +99,43 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner) : TForm(owner) {
     EdtTotalDesc = Novo<ui::Label>(this, gb, "EdtTotalDesc", 322, 24, 100, 18);
     Rotulo(this, gb, "lblLiq", "Total Líquido:", 440, 24, 100, 18);
     EdtTotalLiq = Novo<ui::Label>(this, gb, "EdtTotalLiq", 542, 24, 100, 18);
-    BtnGravar = Botao(this, this, "BtnGravar", "Salvar (F6)", 8, 4, 110, 30, [this] { BtnGravarClick(); });
+    BotaoGravar = Botao(this, this, "BtnGravar", "Salvar (F6)", 8, 4, 110, 30, [this] { BtnGravarClick(); });
     BtnFechar = Botao(this, this, "BtnFechar", "Fechar (F5)", 126, 4, 110, 30, [this] { BtnFecharClick(); });
-    BtnSair = Botao(this, this, "BtnSair", "Sair [ESC]", 244, 4, 110, 30, [this] { Close(); });
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_F2 && EdtCodVend->Focused()) {
-            k = 0;
-            consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, AmbientePronto().dm->IBDatabaseServer()), 4,
-                                     EdtCodVend, EdtNomeVend, EdtCodTPV);
-        } else if (k == ui::VK_F2 && EdtCodTPV->Focused()) {
-            k = 0;
-            consultas::EscolheCodigo(consultas::CriaTFrmConsTipoVenda(this, AmbientePronto().dm->IBDatabaseServer()), 3,
-                                     EdtCodTPV, EdtNomeTPV);
-        } else if (k == ui::VK_F5) BtnFecharClick();
-        else if (k == ui::VK_F6) BtnGravarClick();
-        else if (k == ui::VK_ESCAPE) Close();
-    };
+    BotaoSair = Botao(this, this, "BtnSair", "Sair [ESC]", 244, 4, 110, 30, [this] { Close(); });
     OnShow = [this](ui::Component&) { LimpaNovaVenda(); };
     Criado();
 }
 
+void TFrmVendasPED::TeclaDaJanela(ui::Word& k, ui::ShiftState) {
+    if (k == ui::VK_F2 && EdtCodVend->Focused()) {
+        k = 0;
+        consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, AmbientePronto().dm->IBDatabaseServer()), 4,
+                                 EdtCodVend, EdtNomeVend, EdtCodTPV);
+    } else if (k == ui::VK_F2 && EdtCodTPV->Focused()) {
+        k = 0;
+        consultas::EscolheCodigo(consultas::CriaTFrmConsTipoVenda(this, AmbientePronto().dm->IBDatabaseServer()), 3,
+                                 EdtCodTPV, EdtNomeTPV);
+    } else if (k == ui::VK_F6) BtnGravarClick();
+    else if (k == ui::VK_ESCAPE) Close();
+}
+
 void TFrmVendasPED::LimpaNovaVenda() {
     ped_->LimpaNovaVenda();
+    // The form's edits are plain ones, which LimpaCampos leaves: the last sale's stayed on screen.
+    for (ui::Edit* e : {EdtCodcli, EdtNomecli, EdtCodVend, EdtNomeVend, EdtCodTPV, EdtNomeTPV, EdtNumero, EdtCodigo,
+                        EdtCodPro, EdtNomePro, EdtValorUnit, EdtDescVr})
+        e->Clear();
+    produto_ = {};
     LimpaCampos();
     EdtData->SetDate(sys::Date());
     EdtModelo->SetText("02");
     EdtSerie->SetText("D");
     EdtQuant->SetText("1");
-    Panel3->SetEnabled(true);
-    Panel4->SetEnabled(false);
-    Mostra();
+    AbrePaineis(true, false);
+    BuscaItens();
 }
 
-void TFrmVendasPED::BtnGravarClick() {
+bool TFrmVendasPED::BtnGravarClick() {
     ped_->EdtData = EdtData->Date();
     ped_->EdtCodcli = Inteiro(EdtCodcli);
     ped_->EdtCodVend = Inteiro(EdtCodVend);
@@ -139,7 +145,7 @@ void TFrmVendasPED::BtnGravarClick() {
         if (!m.empty()) {
             ui::ShowMessage(m);
             campo->SetFocus();
-            return;
+            return false;
         }
     EdtNomecli->SetText(ped_->EdtNomecli);
     EdtNomeVend->SetText(ped_->EdtNomeVend);
@@ -150,12 +156,12 @@ void TFrmVendasPED::BtnGravarClick() {
     const std::string m = ped_->BtnGravarClick();
     if (!m.empty()) {
         ui::ShowMessage(m);
-        return;
+        return false;
     }
     EdtCodigo->SetText(std::to_string(ped_->EdtCodigo));
-    Panel3->SetEnabled(false);
-    Panel4->SetEnabled(true);
-    Mostra();
+    AbrePaineis(false, true);
+    BuscaItens();
+    return true;
 }
 
 void TFrmVendasPED::BtnGravaClick() {
@@ -166,13 +172,38 @@ void TFrmVendasPED::BtnGravaClick() {
     produto_ = {};
     for (ui::Edit* e : {EdtCodPro, EdtNomePro, EdtValorUnit, EdtDescVr}) e->Clear();
     EdtQuant->SetText("1");
-    Mostra();
+    BuscaItens();
 }
 
-void TFrmVendasPED::Mostra() {
+bool TFrmVendasPED::CancelaItem() {
+    const int r = LinhaAtual();
+    if (r < 0 || r >= static_cast<int>(ped_->Itens.size())) return false;
+    const bool sim = ui::MessageBox("Confirma o Cancelamento do Item?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+    const std::string m = ped_->BtnCancelarClick(ped_->Itens[static_cast<std::size_t>(r)].ORDEM, sim);
+    if (!m.empty()) ui::ShowMessage(m);
+    BuscaItens();
+    return sim && m.empty();
+}
+
+std::vector<std::vector<std::string>> TFrmVendasPED::LinhasDeTexto() {
+    std::vector<std::vector<std::string>> linhas;
+    for (const auto& i : ped_->Itens)
+        linhas.push_back({std::to_string(i.ORDEM), std::to_string(i.COD_PRO), sys::FormatFloat(",#0.000", i.QUANT.ToDouble()),
+                          Moeda(i.VALOR), Moeda(i.DESCONTO), Moeda(i.Total())});
+    return linhas;
+}
+
+void TFrmVendasPED::ItensLidos() {
+    if (ped_->Itens.empty()) LinhaVazia(GradeLinhas);
     EdtTotalBruto->SetCaption(Moeda(ped_->EdtTotalBruto));
     EdtTotalDesc->SetCaption(Moeda(ped_->EdtTotalDesc));
     EdtTotalLiq->SetCaption(Moeda(ped_->EdtTotalLiq));
+    // Every row gets its colour, so none is left from the sale before.
+    for (int r = 1; r < GradeLinhas->RowCount(); ++r) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        const bool cancelado = i < ped_->Itens.size() && ped_->Itens[i].CANCELADO;
+        GradeLinhas->SetRowColor(r, cancelado ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
+    }
 }
 
 void TFrmVendasPED::BtnFecharClick() {
@@ -253,21 +284,23 @@ void TFrmFechaVendaPED::BtnOkClick() {
     BtnOk->SetEnabled(true);
 }
 
-TFrmConsVendasPED::TFrmConsVendasPED(ui::Component* owner) : TForm(owner) {
+TFrmConsVendasPED::TFrmConsVendasPED(ui::Component* owner) : TFrmConsNovo(owner, LayoutProprio{}) {
     cons_ = std::make_unique<TConsVendasPED>(*AmbientePronto().dm, *AmbientePronto().fiscal);
     SetName("FrmConsVendasPED");
     SetCaption("Consulta Vendas [PED]");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(760, 460);
-    ComboCons = Novo<ui::ComboBox>(this, this, "ComboCons", 8, 8, 200, 24);
+    ComboCons = Novo<common::TComboBox>(this, this, "ComboCons", 8, 8, 200, 24);
     for (const char* s : {"CÓDIGO", "PERÍODO", "NÚMERO DA NOTA FISCAL"}) ComboCons->Items().Add(s);
-    EdtCons = Novo<ui::Edit>(this, this, "EdtCons", 216, 8, 120, 24);
+    EdtCons = Novo<common::TEdit>(this, this, "EdtCons", 216, 8, 120, 24);
     SoDigitos(EdtCons);
     EdtDataInicio = Novo<ui::DateTimePicker>(this, this, "EdtDataInicio", 344, 8, 110, 24);
     EdtDataFinal = Novo<ui::DateTimePicker>(this, this, "EdtDataFinal", 460, 8, 110, 24);
-    BtnOk = Botao(this, this, "BtnOk", "&Ok", 580, 6, 90, 30, [this] { BtnOkClick(); });
+    BtnOK = BtnOk = Botao(this, this, "BtnOk", "&Ok", 580, 6, 90, 30, {});
     DBGrid1 = Novo<ui::StringGrid>(this, this, "DBGrid1", 8, 44, 744, 380);
     Grade(DBGrid1, {{"Código", 70}, {"Nota", 80}, {"Série", 50}, {"Cliente", 260}, {"Total", 100}, {"Cancelada", 80}});
+    LigaLinhas(DBGrid1, 1, 3);
+    LigaPesquisa([this] { BtnOkClick(); });
     Rotulo(this, this, "lblStatus", "Duplo Clique ou Enter para Cancelar a Nota Fiscal", 8, 432, 500, 18);
     ComboCons->OnChange = [this](ui::Component&) {
         const bool periodo = ComboCons->ItemIndex() == 1;
@@ -298,28 +331,25 @@ void TFrmConsVendasPED::BtnOkClick() {
 }
 
 void TFrmConsVendasPED::Cancela() {
-    const int r = DBGrid1->Row() - 1;
-    if (r < 0 || r >= static_cast<int>(cons_->Linhas.size())) return;
-    if (cons_->Linhas[static_cast<std::size_t>(r)].CANCELADA_VEN == 1) {
+    const auto r = LinhaAtual();
+    if (!r || *r >= cons_->Linhas.size()) return;
+    if (cons_->Linhas[*r].CANCELADA_VEN == 1) {
         ui::ShowMessage("Nota Fiscal cancelada");
         return;
     }
     const bool sim = ui::MessageBox("Confirma o Cancelamento da Nota Fiscal?", "Atenção",
                                     ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
-    const std::string m = cons_->Cancela(r, sim);
+    const std::string m = cons_->Cancela(static_cast<int>(*r), sim);
     if (!m.empty()) ui::ShowMessage(m);
     Mostra();
 }
 
 void TFrmConsVendasPED::Mostra() {
-    const auto& l = cons_->Linhas;
-    Linhas(DBGrid1, l.size());
-    for (std::size_t i = 0; i < l.size(); ++i) {
-        const auto& v = l[i];
-        const std::string cel[] = {std::to_string(v.COD_VEN), std::to_string(v.NUMERO_NOTA_FISCAL), v.SERIE_NOTA_FISCAL,
-                                   v.NOME_CLI, Moeda(v.TOTAL_VEN), v.CANCELADA_VEN == 1 ? "S" : ""};
-        for (int c = 0; c < 6; ++c) DBGrid1->SetCells(c, static_cast<int>(i) + 1, cel[c]);
-    }
+    std::vector<common::LinhaConsulta> linhas;
+    for (const auto& v : cons_->Linhas)
+        linhas.push_back({{std::to_string(v.COD_VEN), std::to_string(v.NUMERO_NOTA_FISCAL), v.SERIE_NOTA_FISCAL,
+                           v.NOME_CLI, Moeda(v.TOTAL_VEN), v.CANCELADA_VEN == 1 ? "S" : ""}});
+    if (!PoeLinhas(linhas)) LinhaVazia(DBGrid1);
 }
 
 }  // namespace pos::gerenciador

@@ -5,6 +5,8 @@
 #include "pos/gerenciador/ped.h"
 
 #include <common/interposer.h>
+#include <common/lookup_form.h>
+#include <common/master_detail_form.h>
 
 #include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
@@ -15,7 +17,10 @@
 
 namespace pos::gerenciador {
 
-class TFrmVendasPED : public common::TForm {
+// On the master/detail base with the window's own buttons and keys: the
+// header on Panel3, the line on Panel4, the sale's lines as text rows in
+// GradeLinhas (named DBGrid1), cancelled ones in red.
+class TFrmVendasPED : public common::TFrmMestreDetalhe {
 public:
     explicit TFrmVendasPED(platform::ui::Component* owner = nullptr);
 
@@ -24,17 +29,27 @@ public:
     platform::ui::Edit *EdtCodcli, *EdtNomecli, *EdtCodVend, *EdtNomeVend, *EdtCodTPV, *EdtNomeTPV, *EdtNumero,
         *EdtModelo, *EdtSerie, *EdtCodigo, *EdtCodPro, *EdtNomePro, *EdtQuant, *EdtValorUnit, *EdtDescVr;
     platform::ui::Label *EdtTotalBruto, *EdtTotalDesc, *EdtTotalLiq;
-    platform::ui::StringGrid* DBGrid1;
-    platform::ui::Button *BtnGrava, *BtnCancelar, *BtnGravar, *BtnFechar, *BtnSair;
+    // The window's own buttons (BtnGrava is the base's).
+    platform::ui::Button *BotaoCancelaItem, *BotaoGravar, *BtnFechar, *BotaoSair;
 
     TVendasPED& Logica() { return *ped_; }
     void LimpaNovaVenda();
-    void BtnGravarClick();
-    void BtnGravaClick();
+    // The header saved; false (told) when refused.
+    bool BtnGravarClick() override;
+    void BtnGravaClick() override;
+    // The selected line cancelled (asked first); false when none was.
+    bool CancelaItem();
     void BtnFecharClick();
-    void Mostra();
 
 private:
+    int Codigo() const override { return ped_->EdtCodigo; }
+    bool GravaCabecalho() override { return false; }
+    void ExcluiCabecalho() override {}
+    std::vector<std::vector<std::string>> LinhasDeTexto() override;
+    void ItensLidos() override;  // the totals and the cancelled lines' colour
+    void FechaDocumento() override { BtnFecharClick(); }
+    // F2 the seller's and the sale type's look-ups, F6 saves the header, ESC leaves.
+    void TeclaDaJanela(platform::ui::Word& key, platform::ui::ShiftState shift) override;
     std::unique_ptr<TVendasPED> ped_;
     TVendasPED::Produto produto_;
 };
@@ -57,11 +72,11 @@ private:
     std::unique_ptr<TFechaVendaPED> fecha_;
 };
 
-class TFrmConsVendasPED : public common::TForm {
+// On the lookup base with a layout of its own: the notes found in DBGrid1
+// under a row of titles, the chosen one cancelled by a double click or Enter.
+class TFrmConsVendasPED : public common::TFrmConsNovo {
 public:
     explicit TFrmConsVendasPED(platform::ui::Component* owner = nullptr);
-    platform::ui::ComboBox* ComboCons;
-    platform::ui::Edit* EdtCons;
     platform::ui::DateTimePicker *EdtDataInicio, *EdtDataFinal;
     platform::ui::StringGrid* DBGrid1;
     platform::ui::Button* BtnOk;

@@ -60,6 +60,16 @@ protected:
         SetDM(nullptr);
         UiTest::TearDown();
     }
+    std::string Um(const std::string& sql) {
+        platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.Open();
+        const std::string r = q.Eof() ? "" : q.Fields(0).AsString();
+        q.Close();
+        scope.Commit();
+        return r;
+    }
     void Sql(const std::string& c) {
         platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
         platform::db::Query q(tdb.Db());
@@ -453,6 +463,175 @@ TEST_F(Janelas, VendaPEDDaTelaAoFechamento) {
     scope.Commit();
     const std::string png = Png("pos-vendas-ped.png");
     SavePng(f, png);
+    f.Close();
+}
+
+// The lines saved are read back from the grid, in their order, and a line is
+// cancelled by choosing its row; the consult finds the note and cancels it.
+TEST_F(Janelas, VendaPEDLinhasNaGradeECancelamentoDaLinhaEscolhida) {
+    Sql("UPDATE OR INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (1, 'BALCAO', 'S') MATCHING (COD_VEND)");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, VALOR_PRO, ATIVO_PRO) VALUES (9101, 'CAFE', 'CAFE', 10, 'S')");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, VALOR_PRO, ATIVO_PRO) VALUES (9102, 'ACUCAR', 'ACUCAR', 4.5, "
+        "'S')");
+    TFrmVendasPED f;
+    f.Show();
+    ProcessEvents();
+    ASSERT_NE(f.GradeLinhas, nullptr);
+    EXPECT_EQ(f.GradeLinhas->Name(), "DBGrid1");
+    f.EdtCodcli->SetText("1");
+    f.EdtCodVend->SetText("1");
+    f.EdtCodTPV->SetText("1");
+    f.EdtNumero->SetText("556");
+    ASSERT_TRUE(f.BtnGravarClick()) << (Messages().Shown().empty() ? "" : Messages().Last().text);
+    // No line yet: one empty row under the titles.
+    EXPECT_EQ(f.GradeLinhas->RowCount(), 2);
+    EXPECT_EQ(f.GradeLinhas->Cells(0, 1), "");
+    EXPECT_EQ(f.GradeLinhas->Row(), 1);
+    EXPECT_FALSE(f.CancelaItem());  // no line: nothing asked
+    EXPECT_TRUE(Messages().Shown().empty());
+    struct Item {
+        const char *codigo, *quant, *desconto;
+    };
+    for (const Item& i : {Item{"7896006711117", "2", ""}, Item{"9101", "1", "1,00"}, Item{"9102", "3", ""}}) {
+        f.EdtCodPro->SetText(i.codigo);
+        f.EdtCodPro->OnExit(*f.EdtCodPro);
+        f.EdtQuant->SetText(i.quant);
+        f.EdtDescVr->SetText(i.desconto);
+        f.BtnGrava->Click();
+    }
+    auto linha = [&f](int r) {
+        std::vector<std::string> l;
+        for (int c = 0; c < f.GradeLinhas->ColCount(); ++c) l.push_back(f.GradeLinhas->Cells(c, r));
+        return l;
+    };
+    using Linha = std::vector<std::string>;
+    ASSERT_EQ(f.GradeLinhas->RowCount(), 4);
+    EXPECT_EQ(linha(0), (Linha{"Ordem", "Produto", "Quant.", "Valor", "Desconto", "Total"}));
+    const std::string arroz = std::to_string(f.Logica().Itens.at(0).COD_PRO);
+    EXPECT_EQ(linha(1), (Linha{"1", arroz, "2,000", "27,90", "0,00", "55,80"}));
+    EXPECT_EQ(linha(2), (Linha{"2", "9101", "1,000", "10,00", "1,00", "9,00"}));
+    EXPECT_EQ(linha(3), (Linha{"3", "9102", "3,000", "4,50", "0,00", "13,50"}));
+    EXPECT_EQ(f.EdtTotalLiq->Caption(), "78,30");
+    const int venda = f.Logica().EdtCodigo;
+    auto itens = [&] {
+        return Um("SELECT LIST(ORDEM || ':' || COD_PRO || ':' || CANCELADO, ' ') FROM (SELECT * FROM ITENS_VENDA WHERE "
+                  "COD_VEN = " + std::to_string(venda) + " ORDER BY ORDEM)");
+    };
+    EXPECT_EQ(itens(), "1:" + arroz + ":0 2:9101:0 3:9102:0");
+    // The row chosen is the line cancelled: asked, No keeps it, Yes cancels it
+    // (shown in red and out of the totals); the last line left is refused.
+    struct Cancela {
+        int linha, resposta;
+        bool cancelou;
+        const char *aviso, *itens, *liquido;
+    };
+    for (const Cancela& c : {Cancela{2, ui::IDNO, false, "", "1:A:0 2:9101:0 3:9102:0", "78,30"},
+                             Cancela{2, ui::IDYES, true, "", "1:A:0 2:9101:1 3:9102:0", "69,30"},
+                             Cancela{1, ui::IDYES, true, "", "1:A:1 2:9101:1 3:9102:0", "13,50"},
+                             Cancela{3, ui::IDYES, false, "Não pode cancelar todos os itens, cancele a venda.",
+                                     "1:A:1 2:9101:1 3:9102:0", "13,50"}}) {
+        SCOPED_TRACE(c.linha);
+        Messages().Clear();
+        f.GradeLinhas->SetRow(c.linha);
+        Messages().Answer(c.resposta);
+        EXPECT_EQ(f.CancelaItem(), c.cancelou);
+        ASSERT_FALSE(Messages().Shown().empty());
+        EXPECT_EQ(Messages().Shown().front().text, "Confirma o Cancelamento do Item?");
+        EXPECT_EQ(Messages().Last().text, *c.aviso ? c.aviso : "Confirma o Cancelamento do Item?");
+        std::string esperado = c.itens;
+        esperado.replace(esperado.find('A'), 1, arroz);
+        EXPECT_EQ(itens(), esperado);
+        EXPECT_EQ(f.EdtTotalLiq->Caption(), c.liquido);
+        EXPECT_EQ(f.GradeLinhas->RowCount(), 4);
+    }
+    EXPECT_EQ(f.GradeLinhas->RowColor(1), std::optional<ui::TColor>(ui::clRed));
+    EXPECT_EQ(f.GradeLinhas->RowColor(2), std::optional<ui::TColor>(ui::clRed));
+    EXPECT_EQ(f.GradeLinhas->RowColor(3), std::nullopt);
+    // A new sale starts with an empty grid and nothing of the sale before.
+    f.EdtCodPro->SetText("9101");
+    f.EdtCodPro->OnExit(*f.EdtCodPro);
+    f.LimpaNovaVenda();
+    for (ui::Edit* e : {f.EdtCodcli, f.EdtNomecli, f.EdtCodVend, f.EdtNomeVend, f.EdtCodTPV, f.EdtNomeTPV, f.EdtNumero,
+                        f.EdtCodigo, f.EdtCodPro, f.EdtNomePro, f.EdtValorUnit, f.EdtDescVr})
+        EXPECT_EQ(e->Text(), "") << e->Name();
+    EXPECT_EQ(f.EdtQuant->Text(), "1");
+    EXPECT_EQ(f.EdtModelo->Text(), "02");
+    // The product looked up before went with its sale: no line goes anywhere.
+    const std::string todas = Um("SELECT COUNT(*) FROM ITENS_VENDA");
+    Messages().Clear();
+    f.BtnGravaClick();
+    EXPECT_TRUE(Messages().Shown().empty());
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_VENDA"), todas);
+    EXPECT_EQ(f.GradeLinhas->RowCount(), 2);
+    EXPECT_EQ(f.GradeLinhas->Cells(0, 1), "");
+    EXPECT_EQ(f.EdtTotalLiq->Caption(), "0,00");
+    EXPECT_TRUE(f.Panel3->Enabled());
+    EXPECT_FALSE(f.Panel4->Enabled());
+    f.Close();
+}
+
+// The consult finds PED notes by code, number or period, and cancels the row
+// chosen once asked; a cancelled note is told so.
+TEST_F(Janelas, ConsultaVendasPEDBuscaECancelaANotaEscolhida) {
+    for (const char* v : {"611, 777, 30", "612, 778, 12.5"})
+        Sql(std::string("INSERT INTO VENDAS (COD_VEN, NUMERO_NOTA_FISCAL, TOTAL_VEN, COD_EMP, COD_CAI, COD_CLI, COD_TPV, "
+                        "DATA_VEN, DATA_HORA_VEN, SERIE_NOTA_FISCAL, NFCE_CANCELADA, OFFLINE, INUTILIZADA, "
+                        "CANCELADA_VEN) VALUES (") +
+            v + ", 1, 1, 1, 1, CURRENT_DATE, CURRENT_TIMESTAMP, 'D', 'N', 0, 0, 0)");
+    TFrmConsVendasPED f;
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.ComboCons->ItemIndex(), 0);
+    auto linhas = [&f] {
+        std::string r;
+        for (int l = 1; l < f.DBGrid1->RowCount(); ++l) {
+            std::string linha;
+            for (int c = 0; c < f.DBGrid1->ColCount(); ++c) linha += (c ? "/" : "") + f.DBGrid1->Cells(c, l);
+            if (linha == "/////") continue;  // the empty row of an empty grid
+            r += (r.empty() ? "" : " | ") + linha;
+        }
+        return r;
+    };
+    struct Busca {
+        int tipo;
+        const char *chave, *aviso, *linhas;
+    };
+    for (const Busca& b : {Busca{0, "", "Digite o código da venda", ""}, Busca{0, "611", "", "611/777/D/CONSUMIDOR FINAL/30,00/"},
+                           Busca{2, "778", "", "612/778/D/CONSUMIDOR FINAL/12,50/"},
+                           Busca{2, "", "Digite o número da Nota Fiscal", ""},
+                           Busca{1, "", "", "611/777/D/CONSUMIDOR FINAL/30,00/ | 612/778/D/CONSUMIDOR FINAL/12,50/"}}) {
+        SCOPED_TRACE(b.chave);
+        Messages().Clear();
+        f.ComboCons->SetItemIndex(b.tipo);
+        f.ComboCons->OnChange(*f.ComboCons);
+        f.EdtCons->SetText(b.chave);
+        f.BtnOk->Click();
+        EXPECT_EQ(Messages().Shown().empty() ? "" : Messages().Last().text, b.aviso);
+        EXPECT_EQ(linhas(), b.linhas);
+        EXPECT_EQ(f.DBGrid1->Row(), 1);  // the first row, or the empty one
+    }
+    // The second row chosen: No keeps it, Yes cancels it, and again it is told cancelled.
+    f.DBGrid1->SetRow(2);
+    struct Cancela {
+        int resposta;
+        const char *ultima, *linhas;
+    };
+    for (const Cancela& c :
+         {Cancela{ui::IDNO, "Confirma o Cancelamento da Nota Fiscal?", "611/777/D/CONSUMIDOR FINAL/30,00/ | 612/778/D/CONSUMIDOR FINAL/12,50/"},
+          Cancela{ui::IDYES, "Confirma o Cancelamento da Nota Fiscal?",
+                  "611/777/D/CONSUMIDOR FINAL/30,00/ | 612/778/D/CONSUMIDOR FINAL/12,50/S"},
+          Cancela{ui::IDYES, "Nota Fiscal cancelada", "611/777/D/CONSUMIDOR FINAL/30,00/ | 612/778/D/CONSUMIDOR FINAL/12,50/S"}}) {
+        Messages().Clear();
+        if (std::string(c.ultima) != "Nota Fiscal cancelada") Messages().Answer(c.resposta);
+        f.DBGrid1->SetRow(2);
+        f.Cancela();
+        ASSERT_FALSE(Messages().Shown().empty());
+        EXPECT_EQ(Messages().Last().text, c.ultima);
+        EXPECT_EQ(linhas(), c.linhas);
+    }
+    EXPECT_EQ(Um("SELECT LIST(COD_VEN || ':' || CANCELADA_VEN, ' ') FROM (SELECT * FROM VENDAS WHERE COD_VEN IN (611, 612) "
+                 "ORDER BY COD_VEN)"),
+              "611:0 612:1");
     f.Close();
 }
 
