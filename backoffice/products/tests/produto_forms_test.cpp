@@ -218,6 +218,16 @@ TEST_F(ProdutoForms, AnAlteredProductIsSavedAndTheOneOpenedForAlteringClosesOnce
     EXPECT_TRUE(f.BtnGravar->Enabled()) << "still editing";
     EXPECT_EQ(Um("SELECT CAST(VALOR_PRO * 100 AS INTEGER) FROM PRODUTO WHERE COD_PRO = " + cod), "750");
     const auto linha = f.LeValores();
+    // The right withdrawn while altering: the save is refused, nothing written.
+    common::DefineVerificaAcesso([](std::string_view fn, std::string_view tipo) {
+        return !(fn == p::kAcessoProduto && tipo == "A");
+    });
+    f.EdtNome->SetText("FEIJAO PRETO 1KG");
+    f.EdtValor->SetValue(7.5);
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().title, "Aviso");
+    EXPECT_EQ(Um("SELECT NOME_PRO FROM PRODUTO WHERE COD_PRO = " + cod), "FEIJAO CARIOCA 1KG");
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
     f.BtnCancelarClick();
 
     p::TFrmCadProduto g(nullptr, tdb.Db(), 1, 1);
