@@ -357,6 +357,12 @@ bool TFrmCadastroTabela::MostraChave(const std::string& chave) {
     return true;
 }
 
+std::vector<std::pair<std::string, ui::Control*>> TFrmCadastroTabela::Ligados() const {
+    std::vector<std::pair<std::string, ui::Control*>> r;
+    for (const auto& l : ligacoes_) r.emplace_back(l.coluna, l.controle);
+    return r;
+}
+
 // ---- lookup base ----
 
 TFrmConsTabela::TFrmConsTabela(ui::Component* owner, platform::db::Database& db, DefinicaoConsulta def,

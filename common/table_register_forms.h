@@ -125,6 +125,10 @@ protected:
     ui::Control* focoNovo_ = nullptr;
     ui::Control* focoAlterar_ = nullptr;
 
+    // ---- the ties, for a register that converts its values its own way ----
+    // The columns and the controls tied to them, in the order they were tied.
+    std::vector<std::pair<std::string, ui::Control*>> Ligados() const;
+
 private:
     struct Ligacao {
         std::string coluna;

@@ -29,13 +29,109 @@ std::string Texto(const std::optional<platform::sys::TDateTime>& d) {
     return d ? platform::sys::FormatDateTime("dd/mm/yyyy", *d) : std::string();
 }
 
+// The deposit dates by column, in the form's order.
+constexpr const char* kDatasDeposito[] = {"PRIDEP_CHE", "PRIDEV_CHE", "SEGDEP_CHE", "SEGDEV_CHE", "PAGTODEV_CHE"};
+
+std::string De(const common::Valores& v, const char* coluna) {
+    auto it = v.find(coluna);
+    return it == v.end() ? std::string() : it->second;
+}
+
+common::Resultado Falha(const std::string& mensagem) {
+    if (mensagem == common::kSemPermissao) return common::RegistroCadastro::Recusado();
+    common::Resultado r;
+    r.mensagem = mensagem;
+    return r;
+}
+
+// The cheques are kept by their service (the code, the station and the user
+// on insert, the deposit only on update, the delete of a cheque still in
+// hand); the register's cycle hands it the form's texts.
+class RegistroCheque : public common::RegistroCadastro {
+public:
+    RegistroCheque(platform::db::Database& db, int codEmp, int codCaixa, int codUsu)
+        : RegistroCadastro(db, {"CHEQUE", "COD_CHE", {}, kAcessoCheque, {}, {}, "Erro ao Gravar o Cheque"}),
+          cheques(db, codEmp, codCaixa, codUsu) {}
+
+    common::Resultado Gravar(bool inserindo, const common::Valores& v, const std::vector<int>&,
+                             std::optional<int> codigo) override {
+        auto inteiro = [&](const char* c) { return platform::sys::StrToIntDef(Trim(De(v, c)), 0); };
+        Cheque c;
+        c.codigo = codigo.value_or(0);
+        c.codCli = inteiro("COD_CLI");
+        c.codEmitente = inteiro("COD_EMITENTE");
+        c.codBanco = inteiro("COD_BANCO");
+        c.agencia = De(v, "AGENCIA_CHE");
+        c.conta = De(v, "CONTA_CHE");
+        c.numero = De(v, "NUMERO_CHE");
+        c.obs = De(v, "OBS_CHE");
+        c.destino = De(v, "DESTINO_CHE");
+        c.emissao = LeData(De(v, "EMISSAO_CHE")).value_or(0);
+        c.vencto = LeData(De(v, "VENCTO_CHE")).value_or(0);
+        c.valor = platform::sys::Currency::FromDouble(platform::sys::StrToFloatDef(De(v, "VALOR_CHE"), 0));
+        if (inteiro("COD_CONTA") > 0) c.codConta = inteiro("COD_CONTA");
+        std::optional<platform::sys::TDateTime>* datas[] = {&c.priDep, &c.priDev, &c.segDep, &c.segDev, &c.pagtoDev};
+        for (std::size_t i = 0; i < std::size(kDatasDeposito); ++i) {
+            const std::string t = De(v, kDatasDeposito[i]);
+            if (EmBranco(t)) continue;
+            // A deposit date typed but unreadable fails the save before the service.
+            *datas[i] = LeData(t);
+            if (!*datas[i]) return Falha(Definicao().erroGravar);
+        }
+        const auto r = cheques.Grava(c, inserindo);
+        if (!r.ok) return Falha(r.mensagem);
+        common::Resultado ok;
+        ok.ok = true;
+        ok.codigo = c.codigo;
+        return ok;
+    }
+    // The right "E" before the question; the cheque's state after it.
+    common::Resultado PodeExcluir(int, const std::vector<int>&) override {
+        if (!Pode("E")) return Recusado();
+        common::Resultado ok;
+        ok.ok = true;
+        return ok;
+    }
+    common::Resultado Excluir(int codigo, const std::vector<int>&) override {
+        const auto r = cheques.Exclui(codigo);
+        if (!r.ok) return Falha(r.mensagem);
+        common::Resultado ok;
+        ok.ok = true;
+        return ok;
+    }
+    std::optional<common::Valores> Ler(int codigo, const std::vector<int>&) override {
+        auto c = cheques.Le(codigo);
+        if (!c) return std::nullopt;
+        common::Valores v{{"COD_CHE", std::to_string(c->codigo)},
+                          {"COD_CLI", std::to_string(c->codCli)},
+                          {"COD_EMITENTE", std::to_string(c->codEmitente)},
+                          {"COD_BANCO", std::to_string(c->codBanco)},
+                          {"AGENCIA_CHE", c->agencia},
+                          {"CONTA_CHE", c->conta},
+                          {"NUMERO_CHE", c->numero},
+                          {"EMISSAO_CHE", platform::sys::FormatDateTime("dd/mm/yyyy", c->emissao)},
+                          {"VENCTO_CHE", platform::sys::FormatDateTime("dd/mm/yyyy", c->vencto)},
+                          {"VALOR_CHE", platform::sys::FloatToStr(c->valor.ToDouble())},
+                          {"OBS_CHE", c->obs},
+                          {"COD_CONTA", c->codConta ? std::to_string(*c->codConta) : std::string()},
+                          {"DESTINO_CHE", c->destino}};
+        const std::optional<platform::sys::TDateTime>* datas[] = {&c->priDep, &c->priDev, &c->segDep, &c->segDev,
+                                                                  &c->pagtoDev};
+        for (std::size_t i = 0; i < std::size(kDatasDeposito); ++i) v[kDatasDeposito[i]] = Texto(*datas[i]);
+        return v;
+    }
+
+    Cheques cheques;
+};
+
 }  // namespace
 
 TFrmCadCheque::TFrmCadCheque(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa, int codUsu)
-    : TFrmLancamentoRegistro(owner, kAcessoCheque, AbrePorTag{}), servico_(db, codEmp, codCaixa, codUsu), db_(db), codEmp_(codEmp) {
+    : TFrmCadastroTabela(owner, db, std::make_unique<RegistroCheque>(db, codEmp, codCaixa, codUsu), "cod_che"),
+      db_(db),
+      codEmp_(codEmp) {
     SetName("FrmCadCheque");
     SetCaption("Lançamento de Cheques");
-    SetClientSize(640, 470);
     ui::Control* p = Panel1;
     auto edit = [&](ui::Control* pai, const char* rotulo, const char* nome, int x, int y, int w, int max = 0) {
         CriaRotulo(this, pai, rotulo, x, y);
@@ -49,7 +145,7 @@ TFrmCadCheque::TFrmCadCheque(ui::Component* owner, platform::db::Database& db, i
         auto* e = Cria<common::TMaskEdit>(this, pai, nome, x, y + 16, 96);
         e->SetEditMask(kMascaraData);
         e->OnExit = [this, e](ui::Component&) {
-            if (NaBarra() || EmBranco(e->Text()) || LeData(e->Text())) return;
+            if (EmBranco(e->Text()) || LeData(e->Text())) return;
             ui::ShowMessage("Data Inválida");
             if (e->CanFocus()) e->SetFocus();
         };
@@ -66,9 +162,9 @@ TFrmCadCheque::TFrmCadCheque(ui::Component* owner, platform::db::Database& db, i
         n->SetReadOnly(true);
         return std::make_pair(c, n);
     };
-    CriaRotulo(this, p, "Código", 10, 8);
-    cod_che = Cria<common::TAlignedit>(this, p, "cod_che", 10, 24, 70);
-    cod_che->SetReadOnly(true);
+    // The code above its input, as every input of this window.
+    rotuloCodigo->SetBounds(10, 8, static_cast<int>(std::string("Código").size()) * 7 + 8, 16);
+    cod_che->SetBounds(10, 24, 70, 22);
     ui::SpeedButton *bCli = nullptr, *bEmi = nullptr, *bBanco = nullptr, *bConta = nullptr;
     std::tie(EdtCodCliente, EdtNomeCliente) = par(p, "Cod.Cliente", "Descrição do Cliente", "EdtCodCliente",
                                                   "EdtNomeCliente", 52,
@@ -103,14 +199,12 @@ TFrmCadCheque::TFrmCadCheque(ui::Component* owner, platform::db::Database& db, i
         common::DefinicaoCampoCodigo d;
         d.busca = common::BuscaNaTabela(db, "BANCO", "COD_BAN", "NOME_BAN");
         d.mensagem = "Banco não Cadastrado";
-        d.semVerificar = [this] { return NaBarra(); };
         campoBanco_ = std::make_unique<common::CampoCodigo>(*EdtCodBanco, *EdtNomeBanco, std::move(d), bBanco);
     }
     {
         common::DefinicaoCampoCodigo d;
         d.busca = common::BuscaNaTabela(db, "CONTAS_CORRENTE", "COD_CONTA", "NOME_CONTA");
         d.mensagem = "Conta não Cadastrada";
-        d.semVerificar = [this] { return NaBarra(); };
         d.aoAchar = [this](const common::CodigoAchado&) {
             if (!EdtPriDep->Enabled()) {
                 EdtPriDep->SetEnabled(true);
@@ -119,7 +213,16 @@ TFrmCadCheque::TFrmCadCheque(ui::Component* owner, platform::db::Database& db, i
         };
         campoConta_ = std::make_unique<common::CampoCodigo>(*EdtCodConta, *EdtNomeConta, std::move(d), bConta);
     }
-    Criado();
+    focoNovo_ = EdtCodCliente;
+    for (auto [coluna, controle] : std::initializer_list<std::pair<const char*, ui::Control*>>{
+             {"COD_CLI", EdtCodCliente}, {"COD_EMITENTE", EdtCodEmitente}, {"COD_BANCO", EdtCodBanco},
+             {"AGENCIA_CHE", EdtAgencia}, {"CONTA_CHE", EdtConta}, {"NUMERO_CHE", EdtNumero},
+             {"EMISSAO_CHE", EdtDataEmi}, {"VENCTO_CHE", EdtDataVenc}, {"VALOR_CHE", EdtValor}, {"OBS_CHE", EdtObs},
+             {"COD_CONTA", EdtCodConta}, {"PRIDEP_CHE", EdtPriDep}, {"PRIDEV_CHE", EdtPriDev},
+             {"SEGDEP_CHE", EdtSegDep}, {"SEGDEV_CHE", EdtSegDev}, {"PAGTODEV_CHE", EdtPagtoDev},
+             {"DESTINO_CHE", EdtDestino}})
+        Liga(coluna, controle);
+    Termina(640, 470);
 }
 
 TFrmCadCheque::~TFrmCadCheque() {
@@ -133,7 +236,7 @@ std::unique_ptr<common::CampoCodigo> TFrmCadCheque::Cliente(common::TEdit& codig
                                                             int tag) {
     common::DefinicaoCampoCodigo d;
     d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
-        auto r = servico_.Cliente(platform::sys::StrToInt(c));
+        auto r = static_cast<RegistroCheque&>(Logica()).cheques.Cliente(platform::sys::StrToInt(c));
         if (!r) return std::nullopt;
         common::Valores linha;
         linha["TIPO_CREDITO_CLI"] = r->second;
@@ -153,79 +256,37 @@ std::unique_ptr<common::CampoCodigo> TFrmCadCheque::Cliente(common::TEdit& codig
     d.abreCadastro = [] {
         if (Ganchos().novoCliente) Ganchos().novoCliente();
     };
-    d.semVerificar = [this] { return NaBarra(); };
     return std::make_unique<common::CampoCodigo>(codigo, nome, std::move(d), b);
 }
 
-void TFrmCadCheque::Novo(bool abrindo) {
-    Botoes('N');
-    if (abrindo) GroupDeposito->SetEnabled(false);
-    if (EdtCodCliente->CanFocus()) EdtCodCliente->SetFocus();
-}
-
 void TFrmCadCheque::Botoes(char acao) {
-    TFrmCadastroNovo::Botoes(acao);
+    TFrmCadastroTabela::Botoes(acao);
     cod_che->SetReadOnly(true);
     GroupDeposito->SetEnabled(acao == 'A');
 }
 
-void TFrmCadCheque::BtnAlterarClick() { EntraEmAlteracao(kAcessoCheque, inserindo, EdtCodCliente); }
-
-Cheque TFrmCadCheque::Le() const {
-    Cheque c;
-    auto inteiro = [](const common::TEdit& e) { return platform::sys::StrToIntDef(Trim(e.Text()), 0); };
-    auto data = [](const common::TMaskEdit& e) -> std::optional<platform::sys::TDateTime> {
-        if (EmBranco(e.Text())) return std::nullopt;
-        return LeData(e.Text()).value_or(-1);  // unreadable: refused at the save
-    };
-    c.codigo = platform::sys::StrToIntDef(Trim(cod_che->Text()), 0);
-    c.codCli = inteiro(*EdtCodCliente);
-    c.codEmitente = inteiro(*EdtCodEmitente);
-    c.codBanco = inteiro(*EdtCodBanco);
-    c.agencia = EdtAgencia->Text();
-    c.conta = EdtConta->Text();
-    c.numero = EdtNumero->Text();
-    c.obs = EdtObs->Text();
-    c.destino = EdtDestino->Text();
-    c.emissao = LeData(EdtDataEmi->Text()).value_or(0);
-    c.vencto = LeData(EdtDataVenc->Text()).value_or(0);
-    c.valor = platform::sys::Currency::FromDouble(EdtValor->Value());
-    if (inteiro(*EdtCodConta) > 0) c.codConta = inteiro(*EdtCodConta);
-    c.priDep = data(*EdtPriDep);
-    c.priDev = data(*EdtPriDev);
-    c.segDep = data(*EdtSegDep);
-    c.segDev = data(*EdtSegDev);
-    c.pagtoDev = data(*EdtPagtoDev);
-    return c;
+common::Valores TFrmCadCheque::LeValores() const {
+    auto v = TFrmCadastroTabela::LeValores();
+    for (auto [coluna, data] : std::initializer_list<std::pair<const char*, const common::TMaskEdit*>>{
+             {"EMISSAO_CHE", EdtDataEmi}, {"VENCTO_CHE", EdtDataVenc}, {"PRIDEP_CHE", EdtPriDep},
+             {"PRIDEV_CHE", EdtPriDev}, {"SEGDEP_CHE", EdtSegDep}, {"SEGDEV_CHE", EdtSegDev},
+             {"PAGTODEV_CHE", EdtPagtoDev}})
+        v[coluna] = data->Text();
+    return v;
 }
 
-bool TFrmCadCheque::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
-    Cheque c = Le();
-    for (const auto* d : {&c.priDep, &c.priDev, &c.segDep, &c.segDev, &c.pagtoDev})
-        if (*d && **d < 0) {
-            ui::ShowMessage("Erro ao Gravar o Cheque");
-            return false;
-        }
-    const auto r = servico_.Grava(c, inserindo);
-    if (!r.ok) {
-        MostraRecusa(r.mensagem);
-        return false;
-    }
-    Gravado(*cod_che, c.codigo);
-    return true;
+void TFrmCadCheque::Preenche(const common::Valores& v) {
+    TFrmCadastroTabela::Preenche(v);
+    campoCli_->Mostra(De(v, "COD_CLI"));
+    campoEmi_->Mostra(De(v, "COD_EMITENTE"));
+    campoBanco_->Mostra(De(v, "COD_BANCO"));
+    if (!De(v, "COD_CONTA").empty()) campoConta_->Mostra(De(v, "COD_CONTA"));
 }
 
-void TFrmCadCheque::BtnExcluirClick() {
-    if (!DireitoDeExcluir()) return;
-    const int codigo = platform::sys::StrToIntDef(Trim(cod_che->Text()), 0);
-    if (codigo <= 0) return;
-    if (ConfirmaExclusao("Confirma a Exclusão?")) {
-        const auto r = servico_.Exclui(codigo);
-        if (!r.ok) return ui::ShowMessage(r.mensagem);
-    }
-    LimpaCampos();
+bool TFrmCadCheque::ConfirmaExclusao() {
+    if (TFrmCadastroTabela::ConfirmaExclusao()) return true;
     Botoes('E');
+    return false;
 }
 
 void TFrmCadCheque::BtnConsultarClick() {
@@ -233,32 +294,9 @@ void TFrmCadCheque::BtnConsultarClick() {
     c.SetTag(0);
     c.aoEscolher = [this](int codigo) {
         LimpaCampos();
-        if (auto ch = servico_.Le(codigo)) Mostra(*ch);
+        MostraCodigo(codigo);
     };
     c.ShowModal();
-}
-
-void TFrmCadCheque::Mostra(const Cheque& c) {
-    cod_che->SetText(std::to_string(c.codigo));
-    campoCli_->Mostra(std::to_string(c.codCli));
-    campoEmi_->Mostra(std::to_string(c.codEmitente));
-    campoBanco_->Mostra(std::to_string(c.codBanco));
-    EdtAgencia->SetText(c.agencia);
-    EdtConta->SetText(c.conta);
-    EdtNumero->SetText(c.numero);
-    EdtDataEmi->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", c.emissao));
-    EdtDataVenc->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", c.vencto));
-    EdtValor->SetValue(c.valor.ToDouble());
-    EdtObs->SetText(c.obs);
-    if (c.codConta) campoConta_->Mostra(std::to_string(*c.codConta));
-    EdtPriDep->SetText(Texto(c.priDep));
-    EdtPriDev->SetText(Texto(c.priDev));
-    EdtSegDep->SetText(Texto(c.segDep));
-    EdtSegDev->SetText(Texto(c.segDev));
-    EdtPagtoDev->SetText(Texto(c.pagtoDev));
-    EdtDestino->SetText(c.destino);
-    SetTag(1);
-    Botoes('G');
 }
 
 }  // namespace backoffice::finance

@@ -1,12 +1,12 @@
 #pragma once
-// The cheque register "Lançamento de Cheques" (TFrmCadCheque) over cheques.h.
+// The cheque register "Lançamento de Cheques" (TFrmCadCheque): the register
+// engine's cycle over the cheque service of cheques.h.
 #include "backoffice/finance/janelas.h"
 #include "backoffice/finance/cheques.h"
-#include "backoffice/finance/comum_pagar_registro.h"
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
-#include <common/register_forms.h>
+#include <common/table_register_forms.h>
 
 #include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
@@ -15,34 +15,33 @@
 
 namespace backoffice::finance {
 
-class TFrmCadCheque : public TFrmLancamentoRegistro {
+class TFrmCadCheque : public common::TFrmCadastroTabela {
 public:
     TFrmCadCheque(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa, int codUsu);
     ~TFrmCadCheque() override;
 
-    common::TAlignedit* cod_che;
+    common::TAlignedit*& cod_che = codigo;
     common::TEdit *EdtCodCliente, *EdtNomeCliente, *EdtCodEmitente, *EdtNomeEmitente, *EdtCodBanco, *EdtNomeBanco,
         *EdtAgencia, *EdtConta, *EdtNumero, *EdtObs, *EdtCodConta, *EdtNomeConta, *EdtDestino;
     common::TMaskEdit *EdtDataEmi, *EdtDataVenc, *EdtPriDep, *EdtPriDev, *EdtSegDep, *EdtSegDev, *EdtPagtoDev;
     common::TCurrencyEdit* EdtValor;
     ui::GroupBox* GroupDeposito;
 
-    void BtnAlterarClick() override;
-    bool BtnGravarClick() override;
-    void BtnExcluirClick() override;
     // The cheque lookup TFrmConsCheque (Tag 0); the chosen cheque shown saved.
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
-    // A chosen cheque shown saved (Tag 1), as the cheque lookup hands it.
-    void Mostra(const Cheque& c);
-    Cheques& Servico() { return servico_; }
+    // The dates as typed (their literals and blanks as spaces).
+    common::Valores LeValores() const override;
+    // The names of the customer, issuer, bank and account beside their codes.
+    void Preenche(const common::Valores& v) override;
+
+protected:
+    // Answered No, the form is cleared all the same, as it always was.
+    bool ConfirmaExclusao() override;
 
 private:
-    void Novo(bool abrindo) override;
-    Cheque Le() const;
     std::unique_ptr<common::CampoCodigo> Cliente(common::TEdit& codigo, common::TEdit& nome, ui::SpeedButton* b, int tag);
 
-    Cheques servico_;
     platform::db::Database& db_;
     int codEmp_;
     std::unique_ptr<common::CampoCodigo> campoCli_, campoEmi_, campoBanco_, campoConta_;

@@ -333,7 +333,7 @@ TEdit* TFrmCadProduto::Edit(ui::Control* pai, const std::string& coluna, const s
     auto* e = Cria<TEdit>(this, pai, nome, x, y, w);
     if (maximo) e->SetMaxLength(maximo);
     if (digitos) SoDigitos(*e);
-    if (!coluna.empty()) ligacoes_.push_back({coluna, e});
+    if (!coluna.empty()) TFrmCadastroTabela::Liga(coluna, e);
     return e;
 }
 
@@ -349,7 +349,7 @@ TCurrencyEdit* TFrmCadProduto::Valor(ui::Control* pai, const std::string& coluna
     Rotulo(pai, rotulo, x, y - 18, 98);
     auto* e = Cria<TCurrencyEdit>(this, pai, nome, x, y, 90);
     e->SetDecimalPlaces(decimais);
-    if (!coluna.empty()) ligacoes_.push_back({coluna, e});
+    if (!coluna.empty()) TFrmCadastroTabela::Liga(coluna, e);
     return e;
 }
 
@@ -357,7 +357,7 @@ ui::CheckBox* TFrmCadProduto::Marca(ui::Control* pai, const std::string& coluna,
                                     const std::string& rotulo, int x, int y, int w) {
     auto* c = Cria<ui::CheckBox>(this, pai, nome, x, y, w, 20);
     c->SetCaption(rotulo);
-    if (!coluna.empty()) ligacoes_.push_back({coluna, c});
+    if (!coluna.empty()) TFrmCadastroTabela::Liga(coluna, c);
     return c;
 }
 
@@ -367,7 +367,7 @@ TComboBox* TFrmCadProduto::Lista(ui::Control* pai, const std::string& coluna, co
     auto* c = Cria<TComboBox>(this, pai, nome, x, y, w);
     c->SetStyle(ui::ComboStyle::DropDownList);
     for (const auto& i : itens) c->Items().Add(i);
-    if (!coluna.empty()) ligacoes_.push_back({coluna, c});
+    if (!coluna.empty()) TFrmCadastroTabela::Liga(coluna, c);
     return c;
 }
 
@@ -439,6 +439,43 @@ const D kBalanca[] = {
 
 }  // namespace
 
+namespace {
+
+// The product row is saved by its rules (the checks, the questions, the bar
+// code, the next code); the register's cycle hands them the form's texts and
+// keeps what they wrote back.
+class RegistroProduto : public common::RegistroCadastro {
+public:
+    RegistroProduto(platform::db::Database& db, int codEmp)
+        : RegistroCadastro(db, {"PRODUTO", "COD_PRO", {}, kAcessoProduto, {}, {}, "Erro ao Gravar o Produto"}),
+          gravacao_(db, codEmp) {}
+
+    common::Resultado Gravar(bool inserindo, const common::Valores& v, const std::vector<int>&,
+                             std::optional<int>) override {
+        if (!Pode(inserindo ? "I" : "A")) {
+            ultimo = Recusado();
+            return *ultimo;
+        }
+        valores = v;
+        ultimo = gravacao_.Gravar(inserindo, valores, [](const std::string& texto) {
+            return common::MensagemDialogo(texto, "Cadastro de Produto", "PERGUNTA");
+        });
+        auto r = *ultimo;
+        // A question answered No told the user already.
+        if (!r.ok && r.mensagem.empty()) r.avisado = true;
+        return r;
+    }
+
+    // The last save's texts, with the code, bar code and stock product written.
+    common::Valores valores;
+    std::optional<common::Resultado> ultimo;
+
+private:
+    GravacaoProduto gravacao_;
+};
+
+}  // namespace
+
 template <std::size_t N>
 void TFrmCadProduto::CriaControles(ui::Control* pai, const DescricaoControle (&controles)[N]) {
     for (const auto& c : controles) {
@@ -461,7 +498,11 @@ void TFrmCadProduto::CriaControles(ui::Control* pai, const DescricaoControle (&c
 }
 
 TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db, int codEmp, int tipoEmp)
-    : TFrmCadastroNovo(owner), db_(db), codEmp_(codEmp), tipoEmp_(tipoEmp), entrada_(db, codEmp) {
+    : TFrmCadastroTabela(owner, db, std::make_unique<RegistroProduto>(db, codEmp), "cod_pro"),
+      db_(db),
+      codEmp_(codEmp),
+      tipoEmp_(tipoEmp),
+      entrada_(db, codEmp) {
     SetName("FrmCadProduto");
     SetCaption("Cadastro de Produto");
     SetClientSize(820, 700);
@@ -471,12 +512,8 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     btnNovoEdit->SetCaption("Replicar");
     btnNovoEdit->OnClick = [this](ui::Component&) { btnNovoEditClick(); };
 
-    Rotulo(Panel1, "Código", 10, 8, 60);
-    cod_pro = new common::TAlignedit(this);
-    cod_pro->SetName("cod_pro");
-    cod_pro->SetParent(Panel1);
+    rotuloCodigo->SetBounds(10, 11, 60, 16);
     cod_pro->SetBounds(70, 8, 80, 22);
-    cod_pro->SetReadOnly(true);
     PC = Cria<ui::PageControl>(this, Panel1, "PC", 6, 38, 808, 560);
     const char* paginas[] = {"Produto", "Fiscal", "Balança", "Foto", "Ultima Compra/Venda", "Observações",
                              "Fiscal - Entrada", "Estoque", "Restaurante"};
@@ -493,7 +530,7 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     Rotulo(p0, "Validade", 210, 314);
     EdtDataValidade = Cria<common::TMaskEdit>(this, p0, "EdtDataValidade", 210, 332, 90);
     EdtDataValidade->SetEditMask("!99/99/0000;1;_");
-    ligacoes_.push_back({"DATA_VALIDADE", EdtDataValidade});
+    TFrmCadastroTabela::Liga("DATA_VALIDADE", EdtDataValidade);
     CriaControles(p0, kProdutoFim);
     GrupoRestaurante = Cria<ui::GroupBox>(this, p0, "GrupoRestaurante", 10, 414, 780, 50);
     GrupoRestaurante->SetCaption("Restaurante");
@@ -589,7 +626,7 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
 
     // page "Observações"
     edtOBS = Cria<common::TMemo>(this, pg[pgObs], "edtOBS", 10, 10, 780, 440);
-    ligacoes_.push_back({"OBS", edtOBS});
+    TFrmCadastroTabela::Liga("OBS", edtOBS);
 
     // page "Fiscal - Entrada"
     Ent.Cria(this, pg[pgFiscalEntrada], db_);
@@ -606,7 +643,7 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     Rotulo(pg[pgRestaurante], " Tempo de Preparo : ", 10, 66);
     edtTempoPreparo = Cria<common::TMaskEdit>(this, pg[pgRestaurante], "edtTempoPreparo", 130, 66, 80);
     edtTempoPreparo->SetEditMask("!90:00:00;1;_");
-    ligacoes_.push_back({"TEMPO_PREPARO", edtTempoPreparo});
+    TFrmCadastroTabela::Liga("TEMPO_PREPARO", edtTempoPreparo);
 
     // required fields, in the save's order
     for (auto* e : {EdtNome, EdtDescCupom, Cod_sec, cod_lab, EdtCodSetorEstoque, EdtCodUndEntrada, EdtCodUndSaida,
@@ -766,6 +803,7 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         if (trEntrada_ && trEntrada_->InTransaction()) trEntrada_->Commit();
     };
+    focoNovo_ = EdtCodBarra;
     Criado();
     Botoes('C');
 }
@@ -851,18 +889,18 @@ void TFrmCadProduto::ConsultaReceita(std::function<ui::Form*()> cria, std::funct
 
 common::Valores TFrmCadProduto::LeValores() const {
     common::Valores v;
-    for (const auto& l : ligacoes_) {
+    for (const auto& [coluna, controle] : Ligados()) {
         std::string t;
-        if (auto* m = dynamic_cast<ui::MaskEdit*>(l.controle)) t = SemMascara(*m);
-        else if (auto* ce = dynamic_cast<ui::CurrencyEdit*>(l.controle)) t = Num(ce->Value());
-        else if (auto* e = dynamic_cast<ui::CustomEdit*>(l.controle)) t = e->Text();
-        else if (auto* memo = dynamic_cast<ui::Memo*>(l.controle)) t = memo->Text();
-        else if (auto* ck = dynamic_cast<ui::CheckBox*>(l.controle)) {
-            const bool numero = l.coluna == "NAO_PERMITE_FRAC" || l.coluna == "NAO_COBRAR_GARCON" ||
-                                l.coluna == "COMPOSICAO_VENDA" || l.coluna == "NAOENVIARPDV";
+        if (auto* m = dynamic_cast<ui::MaskEdit*>(controle)) t = SemMascara(*m);
+        else if (auto* ce = dynamic_cast<ui::CurrencyEdit*>(controle)) t = Num(ce->Value());
+        else if (auto* e = dynamic_cast<ui::CustomEdit*>(controle)) t = e->Text();
+        else if (auto* memo = dynamic_cast<ui::Memo*>(controle)) t = memo->Text();
+        else if (auto* ck = dynamic_cast<ui::CheckBox*>(controle)) {
+            const bool numero = coluna == "NAO_PERMITE_FRAC" || coluna == "NAO_COBRAR_GARCON" ||
+                                coluna == "COMPOSICAO_VENDA" || coluna == "NAOENVIARPDV";
             t = numero ? (ck->Checked() ? "1" : "0") : (ck->Checked() ? "S" : "N");
         }
-        v[l.coluna] = t;
+        v[coluna] = t;
     }
     v["COD_PRO"] = Trim(cod_pro->Text());
     v["CODIGO_TIPO"] = Trim(platform::util::Copy(ComboTipo->Text(), 2, 2));
@@ -888,17 +926,17 @@ void TFrmCadProduto::Preenche(const common::Valores& v) {
     };
     carregando_ = true;
     cod_pro->SetText(Trim(valor("COD_PRO")));
-    for (const auto& l : ligacoes_) {
-        const std::string s = valor(l.coluna);
-        if (auto* m = dynamic_cast<ui::MaskEdit*>(l.controle)) {
+    for (const auto& [coluna, controle] : Ligados()) {
+        const std::string s = valor(coluna);
+        if (auto* m = dynamic_cast<ui::MaskEdit*>(controle)) {
             m->SetText(s);
-        } else if (auto* ce = dynamic_cast<ui::CurrencyEdit*>(l.controle)) {
+        } else if (auto* ce = dynamic_cast<ui::CurrencyEdit*>(controle)) {
             ce->SetValue(platform::sys::StrToFloatDef(Trim(s), 0));
-        } else if (auto* e = dynamic_cast<ui::CustomEdit*>(l.controle)) {
+        } else if (auto* e = dynamic_cast<ui::CustomEdit*>(controle)) {
             e->SetText(Trim(s));
-        } else if (auto* memo = dynamic_cast<ui::Memo*>(l.controle)) {
+        } else if (auto* memo = dynamic_cast<ui::Memo*>(controle)) {
             memo->SetText(s);
-        } else if (auto* ck = dynamic_cast<ui::CheckBox*>(l.controle)) {
+        } else if (auto* ck = dynamic_cast<ui::CheckBox*>(controle)) {
             ck->SetChecked(Trim(s) == "S" || Trim(s) == "1");
         }
     }
@@ -952,7 +990,7 @@ void TFrmCadProduto::PosicionaCst(TComboBox& c, const std::string& codigo, const
 // ---- states ----
 
 void TFrmCadProduto::Botoes(char acao) {
-    if (acao == 'N' || acao == 'A' || acao == 'G' || acao == 'C' || acao == 'E') TFrmCadastroNovo::Botoes(acao);
+    if (acao == 'N' || acao == 'A' || acao == 'G' || acao == 'C' || acao == 'E') TFrmCadastroTabela::Botoes(acao);
     if (acao == 'N' || acao == 'C' || acao == 'E') {
         caminhoFoto_.clear();
         ImgFoto->Clear();
@@ -969,10 +1007,11 @@ void TFrmCadProduto::Botoes(char acao) {
     }
     for (auto* e : Teclas) e->SetEnabled(true);
     btnNovoEdit->SetEnabled(acao == 'A');
+    // Deleted: back on the first page, as the form opens.
+    if (acao == 'E') PC->SetActivePageIndex(pgProduto);
 }
 
-void TFrmCadProduto::NovoRegistro() {
-    Botoes('N');
+void TFrmCadProduto::Padroes() {
     PC->SetActivePageIndex(pgProduto);
     edtTempoPreparo->SetText("00:00:00");
     CarregaPadroes();
@@ -989,7 +1028,6 @@ void TFrmCadProduto::NovoRegistro() {
         ui::ShowMessage("Erro ao buscar os dados das alíquotas do Lucro Real");
     }
     entrada_.Fecha();
-    if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
 }
 
 void TFrmCadProduto::MarcasDeNovo() {
@@ -1048,20 +1086,11 @@ void TFrmCadProduto::NomesFiscais(bool avisa) {
 }
 
 void TFrmCadProduto::FormShow() {
-    if (Tag() == 0) {
-        inserindo = true;
-        if (common::Acesso(kAcessoProduto, "I")) {
-            NovoRegistro();
-        } else {
-            common::MostraSemPermissao();
-            Botoes('C');
-        }
-    } else if (Tag() == 1) {
-        Botoes('G');
-        NomesFiscais(false);
-        if (!common::Acesso(kAcessoProduto, "A")) return common::MostraSemPermissao();
-        Alteracao();
-    }
+    if (Tag() != 1) return TFrmCadastroTabela::FormShow();
+    Botoes('G');
+    NomesFiscais(false);
+    if (!common::Acesso(kAcessoProduto, "A")) return common::MostraSemPermissao();
+    Alteracao();
 }
 
 void TFrmCadProduto::Mostra(const common::Valores& v) {
@@ -1072,12 +1101,7 @@ void TFrmCadProduto::Mostra(const common::Valores& v) {
     SetTag(0);
 }
 
-void TFrmCadProduto::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    if (!common::Acesso(kAcessoProduto, "I")) return common::MostraSemPermissao();
-    inserindo = true;
-    NovoRegistro();
-}
+void TFrmCadProduto::BtnNovoClick() { TFrmCadastroTabela::BtnNovoClick(); }
 
 void TFrmCadProduto::btnNovoEditClick() {
     if (!common::Acesso(kAcessoProduto, "I")) return common::MostraSemPermissao();
@@ -1120,68 +1144,55 @@ bool TFrmCadProduto::BtnGravarClick() {
     if (const products::CampoObrigatorio* faltando = ObrigatorioVazio(v)) {
         ui::Control* foco = nullptr;
         for (const auto& c : CamposObrigatorios())
-            for (const auto& l : ligacoes_)
-                if (l.coluna == c.coluna) {
-                    l.controle->SetColor(CampoVazio(c, v) ? common::COR_OBRIGATORIO : ui::clWindow);
-                    if (&c == faltando) foco = l.controle;
+            for (const auto& [coluna, controle] : Ligados())
+                if (coluna == c.coluna) {
+                    controle->SetColor(CampoVazio(c, v) ? common::COR_OBRIGATORIO : ui::clWindow);
+                    if (&c == faltando) foco = controle;
                 }
         common::MensagemDialogo(std::string(kMsgObrigatorio) + faltando->rotulo, "", "INFO");
         if (foco && foco->CanFocus()) foco->SetFocus();
         return false;
     }
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
-    GravacaoProduto g(db_, codEmp_);
-    // the entry-tax row shown is saved first (its own transaction)
-    if (entrada_.Aberta() && trEntrada_) {
-        try {
-            Ent.Le(entrada_);
-            trEntrada_->EnsureActive();
-            entrada_.Grava(*trEntrada_);
-            trEntrada_->CommitRetaining();
-        } catch (const std::exception& e) {
-            if (trEntrada_->InTransaction()) trEntrada_->Rollback();
-            entrada_.Fecha();
-            Erro(std::string("Erro ao Gravar o Produto, erro: ") + e.what());
-            return false;
-        }
+    auto& registro = static_cast<RegistroProduto&>(Logica());
+    registro.ultimo.reset();
+    const bool gravou = TFrmCadastroTabela::BtnGravarClick();
+    const auto& r = registro.ultimo;
+    if (gravou) {
+        EdtCodBarra->SetText(registro.valores["CODIGO_BARRA_PRO"]);
+        EdtProdEstoque->SetText(registro.valores["COD_PRODUTO_ESTOQUE"]);
+        if (AposGravar) AposGravar(*this, r->codigo);
+    } else if (r && !r->ok && r->mensagem.empty()) {
+        // A question answered No: no box, the focus on its field.
+        for (const auto& [coluna, controle] : Ligados())
+            if (coluna == r->campo && controle->CanFocus()) controle->SetFocus();
     }
-    const auto r = g.Gravar(inserindo, v, [](const std::string& texto) {
-        return common::MensagemDialogo(texto, "Cadastro de Produto", "PERGUNTA");
-    });
-    if (r.ok) {
-        cod_pro->SetText(v["COD_PRO"]);
-        EdtCodBarra->SetText(v["CODIGO_BARRA_PRO"]);
-        EdtProdEstoque->SetText(v["COD_PRODUTO_ESTOQUE"]);
-        Botoes('G');
-        if (AposGravar) AposGravar(*this, r.codigo);
-    } else if (r.titulo == "Aviso") {
-        common::MostraSemPermissao();
-    } else {
-        if (!r.mensagem.empty()) ui::ShowMessage(r.mensagem);
-        for (const auto& l : ligacoes_)
-            if (l.coluna == r.campo && l.controle->CanFocus()) l.controle->SetFocus();
+    if (Tag() == 1 && r && (r->ok || r->campo.empty() || r->campo == "CODIGO_BARRA_PRO")) Close();
+    return gravou;
+}
+
+common::Resultado TFrmCadProduto::AntesDeGravar(common::Valores&) {
+    common::Resultado r;
+    r.ok = true;
+    if (!entrada_.Aberta() || !trEntrada_) return r;
+    try {
+        Ent.Le(entrada_);
+        trEntrada_->EnsureActive();
+        entrada_.Grava(*trEntrada_);
+        trEntrada_->CommitRetaining();
+    } catch (const std::exception& e) {
+        if (trEntrada_->InTransaction()) trEntrada_->Rollback();
+        entrada_.Fecha();
+        Erro(std::string("Erro ao Gravar o Produto, erro: ") + e.what());
+        r.ok = false;
+        r.avisado = true;
     }
-    if (Tag() == 1 && (r.ok || r.campo.empty() || r.campo == "CODIGO_BARRA_PRO")) Close();
-    return r.ok;
+    return r;
 }
 
 void TFrmCadProduto::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    Botoes('C');
+    TFrmCadastroTabela::BtnCancelarClick();
     if (trEntrada_ && trEntrada_->InTransaction()) trEntrada_->CommitRetaining();
     entrada_.Fecha();
-}
-
-void TFrmCadProduto::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (!common::Acesso(kAcessoProduto, "E")) return common::MostraSemPermissao();
-    platform::db::Transaction tr(db_);
-    platform::db::Query q(db_, tr);
-    // Cleared only once the row is really gone; a refused delete keeps the product on screen.
-    if (ExcluiRegistro("PRODUTO", *cod_pro, q, tr)) {
-        Botoes('E');
-        PC->SetActivePageIndex(pgProduto);
-    }
 }
 
 void TFrmCadProduto::BtnConsultarClick() {
@@ -1320,8 +1331,8 @@ void TFrmCadProduto::rgRegimeClick(int item) {
     for (const char* c : {"ICMS_CONT_EST", "ICMS_CF_EST", "ICMS_CONT_FORA", "ICMS_CF_FORA", "CFOP_VENDAS_CONT_EST",
                           "CFOP_VENDAS_CF_EST", "CFOP_VENDAS_CONT_FORA", "CFOP_VENDAS_CF_FORA", "CST_CONT_EST",
                           "CST_CF_EST", "CST_CONT_FORA", "CST_CF_FORA"})
-        for (const auto& l : ligacoes_)
-            if (l.coluna == c) static_cast<TEdit*>(l.controle)->SetText(v[c]);
+        for (const auto& [coluna, controle] : Ligados())
+            if (coluna == c) static_cast<TEdit*>(controle)->SetText(v[c]);
     PosicionaPorCodigo(*edtOrig, v["ORIG"], 1);
     PosicionaPorCodigo(*edtCSOSN, v["CSOSN"], 3);
     if (item == 0 && v["ST_CONT_EST"] == "S") {

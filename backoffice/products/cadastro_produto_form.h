@@ -1,6 +1,8 @@
 #pragma once
-// The product register "Cadastro de Produto" (TFrmCadProduto) over the rules
-// of produto_regras.h: nine pages, the toolbar cycle with "Replicar", the
+// The product register "Cadastro de Produto" (TFrmCadProduto): the register
+// engine's cycle over the rules of produto_regras.h (the product row saved
+// by GravacaoProduto, the entry taxes of the company before it); nine
+// pages, "Replicar", the
 // code lookups, the tax presets, the entry taxes per company, the scale key
 // map and the photo copy. The page "Ultima Compra/Venda" is a place for the
 // purchase history widget (the purchases module puts it in, see
@@ -69,7 +71,7 @@ struct JanelasDoCadastro {
 };
 void DefineJanelasDoCadastro(JanelasDoCadastro janelas);
 
-class TFrmCadProduto : public common::TFrmCadastroNovo {
+class TFrmCadProduto : public common::TFrmCadastroTabela {
 public:
     TFrmCadProduto(ui::Component* owner, platform::db::Database& db, int codEmp, int tipoEmp);
     ~TFrmCadProduto() override;
@@ -79,7 +81,7 @@ public:
 
     ui::PageControl* PC;
     ui::ToolButton* btnNovoEdit;  // "Replicar"
-    common::TAlignedit* cod_pro;
+    common::TAlignedit*& cod_pro = codigo;
     // page "Produto"
     common::TEdit *EdtNome, *EdtDescCupom, *cod_lab, *EdtNomeLab, *Cod_sec, *EdtNomeSec, *EdtCodGrupo, *EdtNomeGrupo,
         *EdtCodSubGrupo, *EdtNomeSubGrupo, *EdtCodUndEntrada, *EdtNomeUndEntrada, *EdtCodUndSaida, *EdtNomeUndSaida,
@@ -120,7 +122,6 @@ public:
     ui::CheckBox *ChkCopa, *ChkCozinha;
     common::TMaskEdit* edtTempoPreparo;
 
-    bool inserindo = false;
     bool bFiscal = false;
 
     // The page the purchase and sale history widget goes on, and the widget.
@@ -131,20 +132,20 @@ public:
     // Runs after every successful save (the specifications form).
     std::function<void(TFrmCadProduto&, int codPro)> AposGravar;
 
-    void FormShow();
+    // Tag 1: the product shown opened for altering (after the right "A").
+    void FormShow() override;
     void BtnNovoClick() override;
     void btnNovoEditClick();
     void BtnAlterarClick() override;
     bool BtnGravarClick() override;
     void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
     void PCChange();
 
     // The controls as the save's texts by column, and back (the lookup's hand-over).
-    common::Valores LeValores() const;
-    void Preenche(const common::Valores& v);
+    common::Valores LeValores() const override;
+    void Preenche(const common::Valores& v) override;
     // The lookup's whole-product hand-over: the row shown for altering.
     void Mostra(const common::Valores& v);
 
@@ -188,11 +189,14 @@ public:
         int wNome = 0;
     };
 
+protected:
+    // A new product's defaults: the first page, the presets, the marks, the
+    // company's rates; the entry taxes closed.
+    void Padroes() override;
+    // The entry-tax row shown is saved first, in its own transaction.
+    common::Resultado AntesDeGravar(common::Valores& v) override;
+
 private:
-    struct Ligacao {
-        std::string coluna;
-        ui::Control* controle;
-    };
     template <std::size_t N>
     void CriaControles(ui::Control* pai, const DescricaoControle (&controles)[N]);
     common::TEdit* Edit(ui::Control* pai, const std::string& coluna, const std::string& nome, const std::string& rotulo,
@@ -218,7 +222,6 @@ private:
     std::string NomeDe(const common::TEdit& codigo);
     // F2 and F3 of the recipe index, a code without a name beside it.
     void ConsultaReceita(std::function<ui::Form*()> cria, std::function<ui::Form*()> cadastro);
-    void NovoRegistro();
     // The marks and lists a new or replicated product starts with.
     void MarcasDeNovo();
     // The shown product opened for altering (the right already asked).
@@ -229,7 +232,6 @@ private:
 
     platform::db::Database& db_;
     int codEmp_, tipoEmp_;
-    std::vector<Ligacao> ligacoes_;
     std::vector<common::TEdit*> comF2_;  // code fields with their own F2 lookup
     std::vector<std::unique_ptr<common::CampoCodigo>> campos_;
     std::string caminhoFoto_;

@@ -391,6 +391,23 @@ TEST_F(Forms, RegisterLaysOutItsOwnWayAndChecksBeforeTheSave) {
     EXPECT_EQ(f.chamadas, antes);
 }
 
+// A register converting its values its own way reads the ties back: the
+// builders' and Liga's, in the order they were made.
+TEST_F(Forms, TheTiesAreListedInTheOrderTheyWereMade) {
+    struct Registro : TFrmCadGrupo {
+        Registro(platform::db::Database& db) : TFrmCadGrupo(nullptr, db) {
+            Marca = new ui::CheckBox(this);
+            Marca->SetParent(Panel1);
+            Liga("ATIVO", Marca);
+        }
+        using TFrmCadastroTabela::Ligados;
+        ui::CheckBox* Marca;
+    } f(tdb.Db());
+    const std::vector<std::pair<std::string, ui::Control*>> esperado = {
+        {"NOME_GRUPO", f.EdtNome}, {"SUPER_GRUPO", f.ComboSuper}, {"ATIVO", f.Marca}};
+    EXPECT_EQ(f.Ligados(), esperado);
+}
+
 // A failed save names its cause when the table asks for it, on both ways of
 // saving (the typed code, the next one); nothing is written.
 TEST_F(Forms, ASaveErrorNamesItsCauseWhenAsked) {

@@ -89,6 +89,18 @@ protected:
             ", " + std::to_string(emp) + ")");
         if (*extra) Sql(std::string("UPDATE CHEQUE SET ") + extra + " WHERE COD_CHE = " + std::to_string(cod));
     }
+    // The register's lookup, the cheque `cod` chosen.
+    void Escolhe(f::TFrmCadCheque& c, int cod) {
+        OnNextModal([cod](ui::Form& m) {
+            auto& l = dynamic_cast<f::TFrmConsCheque&>(m);
+            l.BtnOkClick();
+            const auto& v = l.Cheques();
+            for (std::size_t i = 0; i < v.size(); ++i)
+                if (v[i].codigo == cod) l.DBGrid1->SelectRow(static_cast<int>(i));
+            l.BtnLocalizarClick();
+        });
+        c.BtnConsultarClick();
+    }
     static std::vector<int> Codigos(const std::vector<f::ChequeDeposito>& v) {
         std::vector<int> r;
         for (const auto& c : v) r.push_back(c.codigo);
@@ -201,6 +213,192 @@ TEST_F(ChequesRel, TheRegistersLookupLoadsTheChosenChequeAndTheMenuFormsShowThei
     EXPECT_EQ(Messages().Last().text, "A data final não pode ser menor que a data inicial");
     c->Close();
     ProcessEvents();
+}
+
+// The register's whole cycle on the screen: a cheque saved, its deposit
+// recorded under "Alterar", the refusals of the delete, the delete, and the
+// row read back through the lookup at each step.
+TEST_F(ChequesRel, TheRegisterSavesAltersReadsBackAndDeletesACheque) {
+    Sql("UPDATE CLIENTE SET TIPO_CREDITO_CLI = 'CH' WHERE COD_CLI = 20");
+    Sql("UPDATE CLIENTE SET TIPO_CREDITO_CLI = 'PC' WHERE COD_CLI = 21");
+    auto linha = [&](int cod) {
+        return pdb::QueryRow(tdb.Db(), "SELECT * FROM CHEQUE WHERE COD_CHE = :C", {{"C", cod}});
+    };
+    f::TFrmCadCheque c(nullptr, tdb.Db(), 1, 4, 9);
+    c.SetTag(0);
+    c.Show();
+    ProcessEvents();
+    EXPECT_FALSE(c.GroupDeposito->Enabled());
+    EXPECT_TRUE(c.BtnGravar->Enabled());
+    for (auto [campo, texto] : std::initializer_list<std::pair<common::TEdit*, const char*>>{
+             {c.EdtCodCliente, "20"}, {c.EdtCodEmitente, "21"}, {c.EdtCodBanco, "77"}}) {
+        campo->SetFocus();
+        campo->SetText(texto);
+        c.EdtAgencia->SetFocus();
+        ProcessEvents();
+    }
+    EXPECT_EQ(c.EdtNomeEmitente->Text(), "EMITENTE DOIS");
+    c.EdtAgencia->SetText("0123");
+    c.EdtConta->SetText("45678-9");
+    c.EdtNumero->SetText("000777");
+    c.EdtDataEmi->SetText("02/03/2026");
+    c.EdtDataVenc->SetText("30/03/2026");
+    c.EdtValor->SetValue(250.75);
+    c.EdtObs->SetText("PRE-DATADO");
+    ASSERT_TRUE(c.BtnGravarClick());
+    const int cod = std::stoi(c.cod_che->Text());
+    EXPECT_EQ(cod, 7);
+    EXPECT_FALSE(c.BtnGravar->Enabled());
+    EXPECT_TRUE(c.BtnAlterar->Enabled());
+    auto r = linha(cod);
+    ASSERT_TRUE(r);
+    EXPECT_EQ((*r)["COD_CLI"].AsInteger(), 20);
+    EXPECT_EQ((*r)["COD_EMITENTE"].AsInteger(), 21);
+    EXPECT_EQ((*r)["COD_BANCO"].AsInteger(), 77);
+    EXPECT_EQ((*r)["AGENCIA_CHE"].AsString(), "0123");
+    EXPECT_EQ((*r)["CONTA_CHE"].AsString(), "45678-9");
+    EXPECT_EQ((*r)["NUMERO_CHE"].AsString(), "000777");
+    EXPECT_EQ((*r)["EMISSAO_CHE"].AsDateTime(), EncodeDate(2026, 3, 2));
+    EXPECT_EQ((*r)["VENCTO_CHE"].AsDateTime(), EncodeDate(2026, 3, 30));
+    EXPECT_EQ((*r)["VALOR_CHE"].AsCurrency(), R("250.75"));
+    EXPECT_EQ((*r)["OBS_CHE"].AsString(), "PRE-DATADO");
+    EXPECT_EQ((*r)["COD_EMP"].AsInteger(), 1);
+    EXPECT_EQ((*r)["COD_CAIXA"].AsInteger(), 4);
+    EXPECT_EQ((*r)["COD_USUARIO"].AsInteger(), 9);
+    EXPECT_TRUE((*r)["COD_CONTA"].IsNull());
+
+    // The deposit is recorded under "Alterar" only.
+    c.BtnAlterarClick();
+    EXPECT_TRUE(c.GroupDeposito->Enabled());
+    EXPECT_TRUE(c.EdtCodCliente->Focused());
+    c.EdtCodConta->SetFocus();
+    c.EdtCodConta->SetText("10");
+    c.EdtDestino->SetFocus();
+    ProcessEvents();
+    EXPECT_EQ(c.EdtNomeConta->Text(), "CONTA LOJA");
+    c.EdtValor->SetValue(260);
+    c.EdtDestino->SetText("FORNECEDOR");
+    c.EdtPriDep->SetText("31/02/2026");  // no such day: nothing saved
+    Messages().Clear();
+    EXPECT_FALSE(c.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Erro ao Gravar o Cheque");
+    EXPECT_EQ(linha(cod)->At(0).AsInteger(), cod);
+    EXPECT_TRUE((*linha(cod))["COD_CONTA"].IsNull());
+    c.EdtPriDep->SetText("31/03/2026");
+    ASSERT_TRUE(c.BtnGravarClick());
+    r = linha(cod);
+    EXPECT_EQ((*r)["COD_CONTA"].AsInteger(), 10);
+    EXPECT_EQ((*r)["PRIDEP_CHE"].AsDateTime(), EncodeDate(2026, 3, 31));
+    EXPECT_TRUE((*r)["PRIDEV_CHE"].IsNull());
+    EXPECT_EQ((*r)["VALOR_CHE"].AsCurrency(), R("260"));
+    EXPECT_EQ((*r)["DESTINO_CHE"].AsString(), "FORNECEDOR");
+    EXPECT_EQ((*r)["COD_USUARIO"].AsInteger(), 9) << "the update keeps who took it";
+
+    // Read back through the lookup into a cleared form.
+    auto relê = [&] { Escolhe(c, cod); };
+    c.EdtObs->SetText("");
+    relê();
+    EXPECT_EQ(c.Tag(), 1);
+    EXPECT_EQ(c.cod_che->Text(), std::to_string(cod));
+    EXPECT_EQ(c.EdtNomeCliente->Text(), "CLIENTE UM");
+    EXPECT_EQ(c.EdtNomeEmitente->Text(), "EMITENTE DOIS");
+    EXPECT_EQ(c.EdtNomeBanco->Text(), "BANCO DA PRAÇA");
+    EXPECT_EQ(c.EdtNumero->Text(), "000777");
+    EXPECT_EQ(c.EdtDataVenc->Text(), "30/03/2026");
+    EXPECT_DOUBLE_EQ(c.EdtValor->Value(), 260);
+    EXPECT_EQ(c.EdtObs->Text(), "PRE-DATADO");
+    EXPECT_EQ(c.EdtNomeConta->Text(), "CONTA LOJA");
+    EXPECT_EQ(c.EdtPriDep->Text(), "31/03/2026");
+    EXPECT_EQ(c.EdtDestino->Text(), "FORNECEDOR");
+    EXPECT_FALSE(c.BtnGravar->Enabled());
+    EXPECT_TRUE(c.BtnExcluir->Enabled());
+
+    // A deposited cheque stays on record; answered No, it stays too.
+    Messages().Clear();
+    Messages().Answer(ui::IDYES);
+    c.BtnExcluirClick();
+    EXPECT_EQ(Messages().Shown().front().text, "Confirma a Exclusão?");
+    EXPECT_EQ(Messages().Shown().front().title, "Exclusão");
+    EXPECT_EQ(Messages().Last().text, f::kChequeMovimentado);
+    EXPECT_TRUE(linha(cod));
+    EXPECT_EQ(c.cod_che->Text(), std::to_string(cod)) << "shown still after the refusal";
+    Sql("UPDATE CHEQUE SET PRIDEP_CHE = NULL WHERE COD_CHE = " + std::to_string(cod));
+    Messages().Answer(ui::IDNO);
+    c.BtnExcluirClick();
+    EXPECT_TRUE(linha(cod));
+    relê();
+    Messages().Answer(ui::IDYES);
+    c.BtnExcluirClick();
+    EXPECT_FALSE(linha(cod));
+    EXPECT_EQ(c.cod_che->Text(), "");
+    EXPECT_TRUE(c.BtnNovo->Enabled());
+    EXPECT_FALSE(c.BtnExcluir->Enabled());
+    c.Close();
+}
+
+// Each right of "M003" refused in turn: the "Aviso" box and nothing changed.
+TEST_F(ChequesRel, TheRegisterRefusesEachActionWithoutItsRight) {
+    struct Caso {
+        const char* tipo;
+        std::function<void(f::TFrmCadCheque&)> acao;
+        std::function<void(f::TFrmCadCheque&)> confere;
+    };
+    const Caso casos[] = {
+        {"I",
+         [](f::TFrmCadCheque& c) {
+             c.SetTag(0);
+             c.Show();
+             ProcessEvents();
+         },
+         [](f::TFrmCadCheque& c) {
+             EXPECT_FALSE(c.BtnGravar->Enabled()) << "opens idle";
+             EXPECT_TRUE(c.BtnNovo->Enabled());
+         }},
+        {"I",
+         [](f::TFrmCadCheque& c) {
+             c.SetTag(1);
+             c.Show();
+             c.BtnNovoClick();
+         },
+         [](f::TFrmCadCheque& c) { EXPECT_FALSE(c.BtnGravar->Enabled()); }},
+        {"A",
+         [this](f::TFrmCadCheque& c) {
+             c.SetTag(1);
+             c.Show();
+             Escolhe(c, 1);
+             c.BtnAlterarClick();
+         },
+         [](f::TFrmCadCheque& c) {
+             EXPECT_FALSE(c.GroupDeposito->Enabled());
+             EXPECT_FALSE(c.BtnGravar->Enabled());
+         }},
+        {"E",
+         [this](f::TFrmCadCheque& c) {
+             c.SetTag(1);
+             c.Show();
+             Escolhe(c, 1);
+             c.BtnExcluirClick();
+         },
+         [this](f::TFrmCadCheque& c) {
+             EXPECT_TRUE(pdb::QueryRow(tdb.Db(), "SELECT 1 FROM CHEQUE WHERE COD_CHE = 1"));
+             EXPECT_EQ(c.cod_che->Text(), "1");
+         }},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.tipo);
+        common::DefineVerificaAcesso([t = std::string(k.tipo)](std::string_view f, std::string_view tipo) {
+            return !(f == "M003" && tipo == t);
+        });
+        Messages().Clear();
+        f::TFrmCadCheque c(nullptr, tdb.Db(), 1, 4, 1);
+        k.acao(c);
+        ASSERT_FALSE(Messages().Shown().empty());
+        EXPECT_EQ(Messages().Last().text, common::kSemPermissao);
+        EXPECT_EQ(Messages().Last().title, "Aviso");
+        k.confere(c);
+        c.Close();
+        ProcessEvents();
+    }
 }
 
 TEST_F(ChequesRel, TheReportPrintsOneOrTwoLinesACheque) {

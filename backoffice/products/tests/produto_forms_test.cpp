@@ -4,6 +4,7 @@
 #include "backoffice/products/consulta_produto_form.h"
 #include "backoffice/products/especificacoes_form.h"
 #include "backoffice/products/formularios.h"
+#include "backoffice/products/produto_regras.h"
 #include "backoffice/products/promocoes_form.h"
 #include "backoffice/products/tests/registros_fixture.h"
 
@@ -182,6 +183,110 @@ TEST_F(ProdutoForms, ADeleteAnsweredNoKeepsTheProductShown) {
     f.BtnExcluirClick();
     EXPECT_EQ(Um("SELECT COUNT(*) FROM PRODUTO"), "0");
     EXPECT_EQ(f.cod_pro->Text(), "");
+}
+
+// A product altered on the screen is saved and read back; a zero price
+// answered No saves nothing and shows no box; a register opened for altering
+// (Tag 1) closes once the product is saved.
+TEST_F(ProdutoForms, AnAlteredProductIsSavedAndTheOneOpenedForAlteringClosesOnceSaved) {
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
+    f.SetTag(0);
+    f.Show();
+    const std::string cod = NovoProduto(f, "FEIJAO 1KG");
+    f.BtnAlterarClick();
+    EXPECT_TRUE(f.EdtNome->Focused());
+    EXPECT_TRUE(f.btnNovoEdit->Enabled());
+    f.EdtNome->SetText("FEIJAO CARIOCA 1KG");
+    f.EdtValor->SetValue(7.5);
+    ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    EXPECT_EQ(f.cod_pro->Text(), cod);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM PRODUTO"), "1");
+    EXPECT_EQ(Um("SELECT NOME_PRO || '|' || CAST(VALOR_PRO * 100 AS INTEGER) FROM PRODUTO WHERE COD_PRO = " + cod),
+              "FEIJAO CARIOCA 1KG|750");
+    EXPECT_TRUE(f.BtnAlterar->Enabled());
+    EXPECT_FALSE(f.BtnGravar->Enabled());
+
+    auto naoContinua = [](ui::Form& m) { dynamic_cast<common::TfrmDialog&>(m).NaoClick(); };
+    f.BtnAlterarClick();
+    f.EdtValor->SetValue(0);
+    Messages().Clear();
+    OnNextModal(naoContinua);
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_TRUE(Messages().Shown().empty()) << Messages().Last().text;
+    EXPECT_TRUE(f.EdtValor->Focused());
+    EXPECT_TRUE(f.BtnGravar->Enabled()) << "still editing";
+    EXPECT_EQ(Um("SELECT CAST(VALOR_PRO * 100 AS INTEGER) FROM PRODUTO WHERE COD_PRO = " + cod), "750");
+    const auto linha = f.LeValores();
+    // The right withdrawn while altering: the save is refused, nothing written.
+    common::DefineVerificaAcesso([](std::string_view fn, std::string_view tipo) {
+        return !(fn == p::kAcessoProduto && tipo == "A");
+    });
+    f.EdtNome->SetText("FEIJAO PRETO 1KG");
+    f.EdtValor->SetValue(7.5);
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().title, "Aviso");
+    EXPECT_EQ(Um("SELECT NOME_PRO FROM PRODUTO WHERE COD_PRO = " + cod), "FEIJAO CARIOCA 1KG");
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+    f.BtnCancelarClick();
+
+    p::TFrmCadProduto g(nullptr, tdb.Db(), 1, 1);
+    g.AposGravar = {};
+    g.SetTag(1);
+    g.Show();
+    EXPECT_TRUE(g.BtnGravar->Enabled()) << "opened for altering";
+    g.Preenche(linha);
+    OnNextModal(naoContinua);
+    EXPECT_FALSE(g.BtnGravarClick());
+    EXPECT_TRUE(g.Showing()) << "a refused field keeps it open";
+    g.EdtValor->SetValue(8.25);
+    ASSERT_TRUE(g.BtnGravarClick()) << Messages().Last().text;
+    ProcessEvents();
+    EXPECT_FALSE(g.Showing());
+    EXPECT_EQ(Um("SELECT CAST(VALOR_PRO * 100 AS INTEGER) FROM PRODUTO WHERE COD_PRO = " + cod), "825");
+}
+
+// Each right of the product register refused in turn: the "Aviso" box and
+// nothing changed.
+TEST_F(ProdutoForms, EachActionWithoutItsRightIsRefused) {
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (60, 'SAL 1KG')");
+    using F = p::TFrmCadProduto;
+    struct Caso {
+        const char* nome;
+        const char* tipo;
+        int tag;
+        std::function<void(F&)> acao;
+        bool editando;  // the toolbar after the refusal
+    };
+    auto mostra = [](F& f) { f.Preenche({{"COD_PRO", "60"}, {"NOME_PRO", "SAL 1KG"}}); };
+    const Caso casos[] = {
+        {"opened new", "I", 0, [](F&) {}, false},
+        {"Novo", "I", 2, [](F& f) { f.BtnNovoClick(); }, false},
+        {"Replicar", "I", 1, [&](F& f) { mostra(f); f.btnNovoEditClick(); }, true},
+        {"opened for altering", "A", 1, [](F&) {}, false},
+        {"Alterar", "A", 2, [&](F& f) { mostra(f); f.BtnAlterarClick(); }, false},
+        {"Excluir", "E", 1, [&](F& f) { mostra(f); f.BtnExcluirClick(); }, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        common::DefineVerificaAcesso([t = std::string(c.tipo)](std::string_view fn, std::string_view tipo) {
+            return !(fn == p::kAcessoProduto && tipo == t);
+        });
+        Messages().Clear();
+        F f(nullptr, tdb.Db(), 1, 1);
+        f.AposGravar = {};
+        f.SetTag(c.tag);
+        f.Show();
+        ProcessEvents();
+        c.acao(f);
+        ASSERT_FALSE(Messages().Shown().empty());
+        EXPECT_EQ(Messages().Last().text, common::kSemPermissao);
+        EXPECT_EQ(Messages().Last().title, "Aviso");
+        EXPECT_EQ(f.BtnGravar->Enabled(), c.editando);
+        EXPECT_EQ(Um("SELECT COUNT(*) || '|' || NOME_PRO FROM PRODUTO GROUP BY NOME_PRO"), "1|SAL 1KG");
+        f.Close();
+        ProcessEvents();
+    }
 }
 
 TEST_F(ProdutoForms, TheKeyMapShowsTheSectorsKeysAndRefusesTheReservedOnes) {
