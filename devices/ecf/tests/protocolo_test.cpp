@@ -123,6 +123,28 @@ std::shared_ptr<const TOrviECFProtocolo> Imaginaria() {
   return p;
 }
 
+// The made-up maker with fields between FS separators, an ESC before the frame's own bytes
+// and the sum as four hex digits from STX to ETX.
+std::shared_ptr<const TOrviECFProtocolo> ImaginariaSeparada() {
+  auto p = std::make_shared<TOrviECFProtocolo>();
+  p->Modelo = {.Colunas = 42, .ModeloStr = "Imaginaria IF-2", .RFDID = "IM"};
+  p->Quadro = {.Inicio = "\x02", .Fim = "\x03", .Checksum = TOrviECFChecksum::Soma16Hex, .Sequencia = true,
+               .SequenciaInicial = '0', .SequenciaFinal = '9', .ACK = "\x06", .NAK = "\x15",
+               .ChecksumComInicio = true, .Escape = "\x1B", .Escapados = "\x02\x03\x1B\x1C"};
+  p->Separador = "\x1C";
+  p->Formatos = {{"valor", {.Decimais = 2}}, {"texto", {.Tipo = T::Texto}}};
+  p->Comandos = {
+      {.Operacao = Op::Estado, .Codigo = "S"},
+      {.Operacao = Op::EfetuaPagamento,
+       .Codigo = "P",
+       .Parametros = {{"formaPagamento", "texto"}, {"valor", "valor"}, {"observacao", "texto"}}},
+      {.Operacao = Op::NumSerie, .Codigo = "N", .Campos = {{.Nome = "serie", .Bruto = true, .Ordem = 1}}},
+      {.Operacao = Op::NumCupom, .Codigo = "C", .Campos = {{.Nome = "COO", .Ordem = 0}}},
+      {.Operacao = Op::LeituraX, .Codigo = "X"}};
+  p->Status = {.Bytes = 2, .ByteErro = 1, .Erros = {{4, C::Erro, "Nenhum cupom fiscal aberto"}}};
+  return p;
+}
+
 // Bytes from the transcript notation: hexadecimal pairs and double-quoted runs.
 std::string Bytes(std::string_view nota) {
   std::string out;
@@ -212,6 +234,7 @@ std::vector<Linha> LinhasSchalter();
 std::vector<Linha> LinhasMecaf();
 std::vector<Linha> LinhasYanco();
 std::vector<Linha> LinhasImaginariaTexto();
+std::vector<Linha> LinhasImaginariaSeparada();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -345,6 +368,7 @@ RX 06 02 0F "1" 00 00 "123456780042" 03 "3"
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
   for (const Linha& l : LinhasBemafi()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaFW()) linhas.push_back(l);
+  for (const Linha& l : LinhasImaginariaSeparada()) linhas.push_back(l);
   for (const Linha& l : LinhasEpson()) linhas.push_back(l);
   for (const Linha& l : LinhasEpsonDocumentos()) linhas.push_back(l);
   for (const Linha& l : LinhasFiscNET()) linhas.push_back(l);
@@ -2248,6 +2272,41 @@ RX 06 02 88 00 00 1C C0 00 1C 1C 00 00 03 "01A1"
 TX 06
 )"}},
   };
+}
+
+// Separated fields: an escaped separator stays in its field, an escaped end byte does not
+// end the answer, a field the answer lacks is empty, a wrong hex sum is a broken answer.
+std::vector<Linha> LinhasImaginariaSeparada() {
+  const Protocolo imaginaria{"ImaginariaSeparada", ImaginariaSeparada, R"(TX 02 "0S" 03 "0088"
+RX 06 02 "0" 00 00 03 "0035"
+)"};
+  const std::vector<Caso> casos = {
+      {"Pagamento", [](TOrviECF& e) { e.ECF().EfetuaPagamento("0\x1C", 12.48, "ab", false, 0); },
+       R"(TX 02 "1P0" 1B 1C 1C "1248" 1C "ab" 03 "02B7"
+RX 06 02 "1" 00 00 03 "0036"
+)"},
+      {"CampoComEscapes", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumSerie(), "AB\x03" "12"); },
+       R"(TX 02 "1N" 03 "0084"
+RX 06 02 "1" 00 00 "X" 1C "AB" 1B 03 "12" 1C "Z" 03 "0224"
+)"},
+      {"CampoAusente", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), ""); }, R"(TX 02 "1C" 03 "0079"
+RX 06 02 "1" 00 00 03 "0036"
+)"},
+      {"PrimeiroCampo", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), "0042"); }, R"(TX 02 "1C" 03 "0079"
+RX 06 02 "1" 00 00 "0042" 03 "00FC"
+)"},
+      {"SomaErrada", [](TOrviECF& e) { e.ECF().GetNumSerie(); }, R"(TX 02 "1N" 03 "0084"
+RX 06 02 "1" 00 00 "X" 1C "AB" 1B 03 "12" 1C "Z" 03 "0000"
+)",
+       typeid(EOrviECFSemResposta), "Erro. Resposta da Impressora Imaginaria IF-2 inválida: checksum"},
+      {"ErroDoStatus", [](TOrviECF& e) { e.ECF().GetNumCupom(); }, R"(TX 02 "1C" 03 "0079"
+RX 06 02 "1" 00 04 03 "003A"
+)",
+       typeid(EOrviECFErro), "Nenhum cupom fiscal aberto"},
+  };
+  std::vector<Linha> linhas;
+  for (const Caso& c : casos) linhas.push_back({imaginaria, c});
+  return linhas;
 }
 
 // Epson documents on the serial port, sequences going on from the activation's five
