@@ -230,6 +230,13 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
 
  private:
   void Prepara(const std::string& comando, const std::string& extensao = "0000");
+  // A command of the description: its code, its first parameter as the extension, the rest
+  // as fields; Comanda sends it. Resposta is a field of its answer as the printer sent it,
+  // GuardaRespostas keeps every field of the row in RespostasComando.
+  void PreparaComando(const std::string& nome, const TOrviECFValores& valores = {});
+  void Comanda(const std::string& nome, const TOrviECFValores& valores = {});
+  std::string Resposta(const std::string& nome, const std::string& campo) const;
+  void GuardaRespostas(const std::string& nome);
   void EnviaPreparado();
   void GuardaResposta(const std::string& nome, std::size_t campo);
   void EnviaConsumidor(const std::string& extensao);
