@@ -44,7 +44,9 @@ std::vector<TOrviECFComando> ComandosEpson() {
       Cmd("Capacidades", "090A", {Ext("0000")}, {Resp("cheque", 4), Resp("cmc7", 14)}),
       Cmd("DadosEquipamento", "0402", {Ext("0000")}, {Resp("submodelo", 3), Resp("versao", 5)}),
       Cmd("EstadoFiscal", "0810", {Ext("0000")}, {Resp("jornada", 0)}),
-      Cmd("EstadoCupom", "0A0A", {Ext("0000")}, {Resp("fase", 10)}),
+      Cmd("EstadoCupom", "0A0A", {Ext("0000")}, {Resp("TotalPago", 2), Resp("fase", 10)}),
+      Cmd("EstadoNaoFiscal", "0E0B", {Ext("0000")}, {Resp("TotalPago", 2)}),
+      Cmd("StatusImpressora", "0001", {Ext("0000")}),
       // coupon
       Cmd("Consumidor", "0A20",
           {ext, Par("documento", "texto20"), Par("nome", "texto30"), Par("endereco", "texto40"),
@@ -111,6 +113,37 @@ std::vector<TOrviECFComando> ComandosEpson() {
       Cmd("UltimoDocumento", "0908", {Ext("0000")}, {Resp("tipo", 0)}),
       Cmd("LeHorarioVerao", "0511", {Ext("0000")}, {Resp("verao", 0)}),
       Cmd("Contadores", "0907", {Ext("0000")}, {Resp("COO", 0), Resp("CCDInicial", 12)}),
+      // readers and tables
+      Cmd("Totais", "0906", {Ext("0000")}),
+      Cmd("Jornada", "080A", {Ext("0000")}),
+      Cmd("DadosProprietario", "0507", {Ext("0000")},
+          {Resp("cliche", 0), Resp("CNPJ", 5), Resp("IE", 6), Resp("IM", 7), Resp("ECF", 8), Resp("loja", 9),
+           Resp("usuario", 11)}),
+      Cmd("SubTotal", "0A03", {Ext("0000")}, {Resp("SubTotal", 0)}),
+      Cmd("SubTotalNaoFiscal", "0E03", {Ext("0000")}, {Resp("SubTotal", 0)}),
+      Cmd("UltimoItem", "0903", {Ext("0000")}, {Resp("NumUltItem", 0)}),
+      Cmd("LeGaveta", "0708", {Ext("0000")}, {Resp("aberta", 0)}),
+      Cmd("LeDescontoISSQN", "0513", {Ext("0000")}, {Resp("issqn", 0)}),
+      // the rates come as one list of index, rate and total
+      Cmd("Aliquotas", "0542", {Ext("0000")}),
+      Cmd("ProgramaAliquota", "0540", {ext, Par("aliquota", "valor")}),
+      Cmd("QuantidadeFormas", "0901", {Ext("0000")}, {Resp("quantidade", 0)}),
+      Cmd("FormaPagamento", "050D", {Ext("0000"), Par("posicao", "inteiro")}, {Resp("descricao", 0), Resp("vinculado", 1)}),
+      Cmd("TotalForma", "0902", {Ext("0000"), Par("posicao", "inteiro")}, {Resp("total", 1)}),
+      Cmd("ProgramaFormaPagamento", "050C", {ext, Par("posicao", "inteiro"), Par("descricao", "texto")}),
+      Cmd("ComprovanteNaoFiscal", "0902", {Ext("0001"), Par("posicao", "inteiro")},
+          {Resp("descricao", 0), Resp("total", 1), Resp("contador", 2)}),
+      Cmd("ProgramaComprovante", "0572", {Ext("0000"), Par("descricao", "texto")}),
+      Cmd("QuantidadeRelatorios", "0901", {Ext("0002")}, {Resp("quantidade", 0)}),
+      Cmd("RelatorioGerencial", "0902", {Ext("0002"), Par("posicao", "inteiro")},
+          {Resp("descricao", 0), Resp("contador", 1)}),
+      Cmd("ProgramaRelatorio", "0570", {Ext("0000"), Par("descricao", "texto")}),
+      // the extension picks printed or serial, full or simplified, by reductions or by dates
+      Cmd("LeituraMemoriaFiscal", "0910",
+          {ext, Par("reducaoInicial", "texto"), Par("reducaoFinal", "texto"), Par("dataInicial", "texto"),
+           Par("dataFinal", "texto")}),
+      Cmd("LeituraXSerial", "0802", {ext}),
+      Cmd("DadosReducaoZ", "090D", {ext, Par("crz", "texto")}),
   };
   return c;
 }

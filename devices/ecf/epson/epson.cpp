@@ -345,7 +345,7 @@ void TOrviECFEpson::LimpaCache(bool zerarRespostas) {
 
 std::string TOrviECFEpson::LeRet(const char* comando, std::string& cache) {
   if (cache.empty()) {
-    Envia(comando);
+    Comanda(comando);
     cache = resposta_.Resposta();
   }
   return cache;

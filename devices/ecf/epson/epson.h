@@ -215,9 +215,9 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
 
   // Empties the cached information answers (0906, 0907, 080A).
   void LimpaCache(bool zerarRespostas);
-  std::string LeRet0906() { return LeRet("0906", fsRet0906_); }
-  std::string LeRet0907() { return LeRet("0907", fsRet0907_); }
-  std::string LeRet080A() { return LeRet("080A", fsRet080A_); }
+  std::string LeRet0906() { return LeRet("Totais", fsRet0906_); }
+  std::string LeRet0907() { return LeRet("Contadores", fsRet0907_); }
+  std::string LeRet080A() { return LeRet("Jornada", fsRet080A_); }
   // Sends the command object as it stands; the answer is in EpsonResposta().
   void Envia(const std::string& comando);
   // "0402": field n (clamped to the fields there are); keeps the sub-model and version.
@@ -255,8 +255,8 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   template <class F>
   void CarregaTabela(TOrviECFTabela tabela, F&& carga);
   // The serial reading loop: fields before the last (or from `primeiroCampo`) are lines.
-  void LeituraSerialEpson(const std::string& comando, const std::string& extensao, const std::string& extensaoSeguinte,
-                          const std::vector<std::string>& campos, std::vector<std::string>& linhas);
+  void LeituraSerialEpson(const std::string& extensao, const std::string& extensaoSeguinte, TOrviECFValores valores,
+                          std::vector<std::string>& linhas);
   struct Biblioteca;
   std::unique_ptr<Biblioteca> dll_;
   void CarregaFuncoesEpsonDLL();
