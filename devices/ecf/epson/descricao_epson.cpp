@@ -144,6 +144,11 @@ std::vector<TOrviECFComando> ComandosEpson() {
            Par("dataFinal", "texto")}),
       Cmd("LeituraXSerial", "0802", {ext}),
       Cmd("DadosReducaoZ", "090D", {ext, Par("crz", "texto")}),
+      // cheque and CMC-7
+      Cmd("CancelaCheque", "EE12", {Ext("0000")}),
+      Cmd("LeituraCMC7", "0721", {Ext("0000"), Par("leituras", "inteiro"), Par("nao", "texto"), Par("nao", "texto")}),
+      Cmd("CodigoCMC7", "0724", {Ext("0000")}, {Resp("codigo", 0)}),
+      Cmd("FimCMC7", "0722", {Ext("0000")}),
   };
   return c;
 }
