@@ -726,13 +726,13 @@ std::vector<Linha> LinhasBematech() {
       {fs,
        {"Cupom",
         [](TOrviECF& e) {
-         e.AbreCupom();
-         Venda(e);
-         e.VendeItem("123", "FEIJAO", "F", 2, 1.5);
-         e.SubtotalizaCupom(-1);
-         e.EfetuaPagamento("01", 20);
-         e.FechaCupom("Volte sempre");
-       },
+          e.AbreCupom();
+          Venda(e);
+          e.VendeItem("123", "FEIJAO", "F", 2, 1.5);
+          e.SubtotalizaCupom(-1);
+          e.EfetuaPagamento("01", 20);
+          e.FechaCupom("Volte sempre");
+        },
         kCupom}},
       {fs, {"ErroST3", CancelaItem, kCancelst363, typeid(EOrviECFSemResposta), erro + "Bloqueio por RZ\r\n"}},
       // ST3 counts only with an error bit, and only within the table.
@@ -755,21 +755,21 @@ std::vector<Linha> LinhasBematech() {
       {fs,
        {"DadosUltimaZ",
         [](TOrviECF& e) {
-         const std::string ini = Bema(e).GetDadosUltimaReducaoZ();
-         TOrviECFDadosRZ& z = e.ECF().DadosReducaoZClass();
-         EXPECT_EQ(z.CRO, 2);
-         EXPECT_EQ(z.CRZ, 45);
-         EXPECT_EQ(z.COO, 123);
-         EXPECT_EQ(z.ValorGrandeTotal, 123456.78);
-         EXPECT_EQ(z.IsentoICMS, 1.5);
-         EXPECT_EQ(z.DescontoICMS, 1.0);
-         EXPECT_EQ(z.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 27));
-         EXPECT_EQ(z.DataHoraEmissao, platform::sys::EncodeDateTime(2026, 12, 27, 23, 59, 0));
-         ASSERT_EQ(z.TodasAliquotas().Count(), 3);
-         EXPECT_EQ(z.TodasAliquotas()[0]->Total, 10.0);
-         EXPECT_EQ(z.TodasAliquotas()[2]->Total, 2.5);
-         EXPECT_NE(ini.find("[ECF]"), std::string::npos);
-       },
+          const std::string ini = Bema(e).GetDadosUltimaReducaoZ();
+          TOrviECFDadosRZ& z = e.ECF().DadosReducaoZClass();
+          EXPECT_EQ(z.CRO, 2);
+          EXPECT_EQ(z.CRZ, 45);
+          EXPECT_EQ(z.COO, 123);
+          EXPECT_EQ(z.ValorGrandeTotal, 123456.78);
+          EXPECT_EQ(z.IsentoICMS, 1.5);
+          EXPECT_EQ(z.DescontoICMS, 1.0);
+          EXPECT_EQ(z.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 27));
+          EXPECT_EQ(z.DataHoraEmissao, platform::sys::EncodeDateTime(2026, 12, 27, 23, 59, 0));
+          ASSERT_EQ(z.TodasAliquotas().Count(), 3);
+          EXPECT_EQ(z.TodasAliquotas()[0]->Total, 10.0);
+          EXPECT_EQ(z.TodasAliquotas()[2]->Total, 2.5);
+          EXPECT_NE(ini.find("[ECF]"), std::string::npos);
+        },
         kDadosz}},
       // The bank's layout goes as 13 bytes after the date (built-in table: bank 001).
       {fs,
@@ -780,101 +780,101 @@ std::vector<Linha> LinhasBematech() {
       {fs,
        {"VendeItemEx",
         [](TOrviECF& e) {
-         TOrviECFItemEx i;
-         i.Codigo = "789";
-         i.EAN13 = "7891234567895";
-         i.Descricao = "ARROZ TIPO 1";
-         i.AliquotaICMS = "01";
-         i.Unidade = "UN";
-         i.Qtd = 2.5;
-         i.CasasDecimaisQtde = 3;
-         i.ValorUnitario = 4.99;
-         i.CasasDecimaisValor = 2;
-         i.TipoDescontoAcrescimo = "$";
-         i.DescontoAcrescimo = "D";
-         i.NCM = "10063000";
-         i.CFOP = "5102";
-         i.CST_ICMS = "00";
-         i.CodigoIBGE = "3509502";
-         i.ModalidadeBCICMS = 3;
-         i.ModalidadeBCICMSST = 4;
-         i.TotalDosTributos = 1.23;
-         i.CST_PIS = "01";
-         i.BaseCalculoPIS = 12.48;
-         i.AliquotaPIS = 1.65;
-         i.ValorPIS = 0.21;
-         i.CST_COFINS = "01";
-         i.BaseCalculoCOFINS = 12.48;
-         i.AliquotaCOFINS = 7.6;
-         i.ValorCOFINS = 0.95;
-         i.CEST = "23.001.00";
-         Bema(e).VendeItemEx(i);
-       },
+          TOrviECFItemEx i;
+          i.Codigo = "789";
+          i.EAN13 = "7891234567895";
+          i.Descricao = "ARROZ TIPO 1";
+          i.AliquotaICMS = "01";
+          i.Unidade = "UN";
+          i.Qtd = 2.5;
+          i.CasasDecimaisQtde = 3;
+          i.ValorUnitario = 4.99;
+          i.CasasDecimaisValor = 2;
+          i.TipoDescontoAcrescimo = "$";
+          i.DescontoAcrescimo = "D";
+          i.NCM = "10063000";
+          i.CFOP = "5102";
+          i.CST_ICMS = "00";
+          i.CodigoIBGE = "3509502";
+          i.ModalidadeBCICMS = 3;
+          i.ModalidadeBCICMSST = 4;
+          i.TotalDosTributos = 1.23;
+          i.CST_PIS = "01";
+          i.BaseCalculoPIS = 12.48;
+          i.AliquotaPIS = 1.65;
+          i.ValorPIS = 0.21;
+          i.CST_COFINS = "01";
+          i.BaseCalculoCOFINS = 12.48;
+          i.AliquotaCOFINS = 7.6;
+          i.ValorCOFINS = 0.95;
+          i.CEST = "23.001.00";
+          Bema(e).VendeItemEx(i);
+        },
         kVendeitemex}},
       {fs,
        {"BilhetePassagem",
         [](TOrviECF& e) {
-         Bema(e).AbreBilhetePassagem("CAMPINAS", "SAO PAULO", "101", "AG1", kDia, "12", "3",
-                                     TOrviECFTipoBilhete::tbRodInterest, "SP", "123", "JOSE", "RUA A");
-       },
+          Bema(e).AbreBilhetePassagem("CAMPINAS", "SAO PAULO", "101", "AG1", kDia, "12", "3",
+                                      TOrviECFTipoBilhete::tbRodInterest, "SP", "123", "JOSE", "RUA A");
+        },
         kBilhete}},
       // The driver refuses before it sends anything.
       {fs,
        {"QuantidadeDemais",
         [](TOrviECF& e) { Bema(e).VendeItem("789", "ARROZ", "FF", 10000, 1, 0, "UN", "$", "D", 0); }, "",
-           typeid(EOrviECFCMDInvalido), "Quantidade deve ser inferior a 9999."}},
+            typeid(EOrviECFCMDInvalido), "Quantidade deve ser inferior a 9999."}},
       {fs,
        {"TresAliquotas",
         [](TOrviECF& e) {
-         e.CarregaAliquotas();
-         const TOrviECFAliquotas& a = e.Aliquotas();
-         ASSERT_EQ(a.Count(), 3);
-         EXPECT_EQ(a[0]->Indice, "01");
-         EXPECT_EQ(a[0]->Aliquota, 18.0);
-         EXPECT_EQ(a[1]->Aliquota, 0.0);
-         EXPECT_EQ(a[2]->Indice, "03");
-         EXPECT_EQ(a[2]->Aliquota, 7.0);
-       },
+          e.CarregaAliquotas();
+          const TOrviECFAliquotas& a = e.Aliquotas();
+          ASSERT_EQ(a.Count(), 3);
+          EXPECT_EQ(a[0]->Indice, "01");
+          EXPECT_EQ(a[0]->Aliquota, 18.0);
+          EXPECT_EQ(a[1]->Aliquota, 0.0);
+          EXPECT_EQ(a[2]->Indice, "03");
+          EXPECT_EQ(a[2]->Aliquota, 7.0);
+        },
         kAliq}},
       {fs, {"COOInicial", [](TOrviECF& e) { EXPECT_EQ(e.NumCOOInicial(), "000101"); }, kCooini}},
       {fs,
        {"Leitores",
         [](TOrviECF& e) {
-         TOrviECFBematech& b = Bema(e);
-         EXPECT_EQ(b.GetNumCCF(), "000042");
-         EXPECT_EQ(b.GetNumGRG(), "");
-         EXPECT_EQ(b.GetNumCDC(), "0007");
-         EXPECT_EQ(b.GetNumSerieMFD(), "BE091010100011200017");
-         EXPECT_EQ(b.GetCNPJ(), "12.345.678/0001-95  ");  // as received
-         EXPECT_EQ(b.GetNumCCDC(), "0000");
-         EXPECT_EQ(b.GetNumReducoesZRestantes(), "0123");
-         EXPECT_EQ(b.GetTotalAcrescimos(), 12.34);
-         EXPECT_EQ(b.GetGrandeTotal(), 12345678.9);  // beyond an int of cents
-         EXPECT_FALSE(b.GetChequePronto());
-         EXPECT_TRUE(b.GetParamDescontoISSQN());
-         EXPECT_EQ(b.GetNumGNF(), "000009");
-       },
+          TOrviECFBematech& b = Bema(e);
+          EXPECT_EQ(b.GetNumCCF(), "000042");
+          EXPECT_EQ(b.GetNumGRG(), "");
+          EXPECT_EQ(b.GetNumCDC(), "0007");
+          EXPECT_EQ(b.GetNumSerieMFD(), "BE091010100011200017");
+          EXPECT_EQ(b.GetCNPJ(), "12.345.678/0001-95  ");  // as received
+          EXPECT_EQ(b.GetNumCCDC(), "0000");
+          EXPECT_EQ(b.GetNumReducoesZRestantes(), "0123");
+          EXPECT_EQ(b.GetTotalAcrescimos(), 12.34);
+          EXPECT_EQ(b.GetGrandeTotal(), 12345678.9);  // beyond an int of cents
+          EXPECT_FALSE(b.GetChequePronto());
+          EXPECT_TRUE(b.GetParamDescontoISSQN());
+          EXPECT_EQ(b.GetNumGNF(), "000009");
+        },
         kLeitoresfs}},
       {fs,
        {"LeituraMemoriaFiscalImpressa",
         [](TOrviECF& e) {
-         e.LeituraMemoriaFiscal(1, 10, true);
-         e.LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), kDia, false);
-       },
+          e.LeituraMemoriaFiscal(1, 10, true);
+          e.LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), kDia, false);
+        },
         kMFImpressa}},
       {fs, {"TotalTroco", [](TOrviECF& e) { EXPECT_EQ(Bema(e).GetTotalTroco(), 12.5); }, TranscricaoTroco()}},
       {esc,
        {"LeitoresESC",
         [](TOrviECF& e) {
-         TOrviECFBematech& b = Bema(e);
-         EXPECT_EQ(b.GetCNPJ(), "12.345.678/0001-95");
-         EXPECT_EQ(b.GetIE(), "123.456.789.012");
-         EXPECT_EQ(b.GetIM(), "");
-         EXPECT_EQ(b.GetNumCCF(), "");
-         EXPECT_EQ(b.GetNumSerieMFD(), "");
-         EXPECT_FALSE(b.GetParamDescontoISSQN());
-         EXPECT_EQ(b.GetDataHoraSB(), 0);  // a coupon is open
-       },
+          TOrviECFBematech& b = Bema(e);
+          EXPECT_EQ(b.GetCNPJ(), "12.345.678/0001-95");
+          EXPECT_EQ(b.GetIE(), "123.456.789.012");
+          EXPECT_EQ(b.GetIM(), "");
+          EXPECT_EQ(b.GetNumCCF(), "");
+          EXPECT_EQ(b.GetNumSerieMFD(), "");
+          EXPECT_FALSE(b.GetParamDescontoISSQN());
+          EXPECT_EQ(b.GetDataHoraSB(), 0);  // a coupon is open
+        },
         kLeitoresesc}},
       // Code 39 on firmware 10001 or later goes between "*"; older firmware cannot print it.
       {fs,
@@ -885,13 +885,13 @@ std::vector<Linha> LinhasBematech() {
       {fs,
        {"NaoFiscal",
         [](TOrviECF& e) {
-         TOrviECFBematech& b = Bema(e);
-         b.AbreNaoFiscal("", "", "");
-         b.RegistraItemNaoFiscal("SA", 10, "");
-         b.SubtotalizaNaoFiscal(0, "");
-         b.EfetuaPagamentoNaoFiscal("01", 10, "", false);
-         b.FechaNaoFiscal("", 0);
-       },
+          TOrviECFBematech& b = Bema(e);
+          b.AbreNaoFiscal("", "", "");
+          b.RegistraItemNaoFiscal("SA", 10, "");
+          b.SubtotalizaNaoFiscal(0, "");
+          b.EfetuaPagamentoNaoFiscal("01", 10, "", false);
+          b.FechaNaoFiscal("", 0);
+        },
         kNaofiscal}},
       // A thermal printer takes at most 620 characters a piece, cut after a line feed.
       {fs, {"Relatorio1000", [](TOrviECF& e) { Bema(e).LinhaRelatorioGerencial(kTexto1000, 0); }, kRelatorio}},
@@ -899,11 +899,11 @@ std::vector<Linha> LinhasBematech() {
       {esc,
        {"NaoFiscalDoisItens",
         [](TOrviECF& e) {
-         TOrviECFBematech& b = Bema(e);
-         b.AbreNaoFiscal("", "", "");
-         b.RegistraItemNaoFiscal("01", 5, "");
-         b.RegistraItemNaoFiscal("02", 6, "");
-       },
+          TOrviECFBematech& b = Bema(e);
+          b.AbreNaoFiscal("", "", "");
+          b.RegistraItemNaoFiscal("01", 5, "");
+          b.RegistraItemNaoFiscal("02", 6, "");
+        },
         "", typeid(EOrviECFErro), "Essa versão de ECF apenas permite o registro de 1 Item não Fiscal"}},
       {esc, {"Item", [](TOrviECF& e) { e.VendeItem("789", "ARROZ", "F", 2, 1.5); }, kEscitem}},
       // End of paper with another error bit: only the paper-out path runs.
@@ -916,114 +916,114 @@ std::vector<Linha> LinhasBematech() {
       {fs,
        {"TotaisParciais",
         [](TOrviECF& e) {
-         TOrviECFBematech& b = Bema(e);
-         b.LerTotaisAliquota();
-         const TOrviECFAliquotas& a = e.Aliquotas();
-         ASSERT_EQ(a.Count(), 3);
-         EXPECT_EQ(a[0]->Total, 10.0);
-         EXPECT_EQ(a[1]->Total, 0.0);
-         EXPECT_EQ(a[2]->Total, 2.5);
-         EXPECT_EQ(b.GetTotalIsencao(), 1.5);
-         EXPECT_EQ(b.GetTotalNaoTributado(), 10.0);
-         EXPECT_EQ(b.GetTotalCancelamentosOPNF(), 0.75);
-         EXPECT_EQ(b.GetTotalSubstituicaoTributaria(), 0.0);
-       },
+          TOrviECFBematech& b = Bema(e);
+          b.LerTotaisAliquota();
+          const TOrviECFAliquotas& a = e.Aliquotas();
+          ASSERT_EQ(a.Count(), 3);
+          EXPECT_EQ(a[0]->Total, 10.0);
+          EXPECT_EQ(a[1]->Total, 0.0);
+          EXPECT_EQ(a[2]->Total, 2.5);
+          EXPECT_EQ(b.GetTotalIsencao(), 1.5);
+          EXPECT_EQ(b.GetTotalNaoTributado(), 10.0);
+          EXPECT_EQ(b.GetTotalCancelamentosOPNF(), 0.75);
+          EXPECT_EQ(b.GetTotalSubstituicaoTributaria(), 0.0);
+        },
         kParciais}},
       // Position "1" takes the first free index from 2 (an entry marked FF is free); a
       // description already there is refused before anything is sent.
       {fs,
        {"RelatoriosGerenciais",
         [](TOrviECF& e) {
-         TOrviECFBematech& b = Bema(e);
-         std::string d = " FECHAMENTO ";
-         b.ProgramaRelatorioGerencial(d, "1");
-         const TOrviECFRelatoriosGerenciais& r = b.RelatoriosGerenciais();
-         ASSERT_EQ(r.Count(), 3);
-         EXPECT_EQ(r[0]->Indice + r[0]->Descricao + std::to_string(r[0]->Contador), "01RELATORIO GERAL3");
-         EXPECT_EQ(r[1]->Indice + r[1]->Descricao, "02FECHAMENTO");
-         EXPECT_EQ(r[2]->Indice + r[2]->Descricao + std::to_string(r[2]->Contador), "03TEF7");
-         std::string repetido = "relatorio geral";
-         try {
-           b.ProgramaRelatorioGerencial(repetido, "");
-           ADD_FAILURE() << "programmed twice";
-         } catch (const EOrviECFErro& x) {
-           EXPECT_STREQ(x.what(), "Relatório Gerencial (relatorio geral) já existe.");
-         }
-       },
+          TOrviECFBematech& b = Bema(e);
+          std::string d = " FECHAMENTO ";
+          b.ProgramaRelatorioGerencial(d, "1");
+          const TOrviECFRelatoriosGerenciais& r = b.RelatoriosGerenciais();
+          ASSERT_EQ(r.Count(), 3);
+          EXPECT_EQ(r[0]->Indice + r[0]->Descricao + std::to_string(r[0]->Contador), "01RELATORIO GERAL3");
+          EXPECT_EQ(r[1]->Indice + r[1]->Descricao, "02FECHAMENTO");
+          EXPECT_EQ(r[2]->Indice + r[2]->Descricao + std::to_string(r[2]->Contador), "03TEF7");
+          std::string repetido = "relatorio geral";
+          try {
+            b.ProgramaRelatorioGerencial(repetido, "");
+            ADD_FAILURE() << "programmed twice";
+          } catch (const EOrviECFErro& x) {
+            EXPECT_STREQ(x.what(), "Relatório Gerencial (relatorio geral) já existe.");
+          }
+        },
         kRelatorios}},
       {esc,
        {"RelatorioSemMFD",
         [](TOrviECF& e) {
-         std::string d = "FECHAMENTO";
-         Bema(e).ProgramaRelatorioGerencial(d, "");
-       },
+          std::string d = "FECHAMENTO";
+          Bema(e).ProgramaRelatorioGerencial(d, "");
+        },
         "", typeid(EOrviECFErro), "Impressoras sem MFD não suportam Programação de Relatórios Gerenciais"}},
       // Withdrawal and supply first, with their totals from the partial totals and their
       // counters from register 47; an empty record keeps its number; a new one takes the next.
       {fs,
        {"ComprovantesNaoFiscais",
         [](TOrviECF& e) {
-         TOrviECFBematech& b = Bema(e);
-         b.CarregaComprovantesNaoFiscais();
-         std::string d = "TROCO";
-         b.ProgramaComprovanteNaoFiscal(d, "", "");
-         std::string lista;
-         for (const auto& c : b.ComprovantesNaoFiscais())
-           lista += c->Indice + " " + c->Descricao + " " + std::to_string(c->Contador) + " " +
-                    std::to_string(c->Total) + "\n";
-         EXPECT_EQ(lista,
-                   "SA Sangria 4 50.000000\nSU Suprimento 5 100.000000\n01 CONTA DE LUZ 2 12.340000\n"
-                   "03 RECEBIMENTO 1 5.000000\n05 TROCO 0 0.000000\n");
-       },
+          TOrviECFBematech& b = Bema(e);
+          b.CarregaComprovantesNaoFiscais();
+          std::string d = "TROCO";
+          b.ProgramaComprovanteNaoFiscal(d, "", "");
+          std::string lista;
+          for (const auto& c : b.ComprovantesNaoFiscais())
+            lista += c->Indice + " " + c->Descricao + " " + std::to_string(c->Contador) + " " +
+                     std::to_string(c->Total) + "\n";
+          EXPECT_EQ(lista,
+                    "SA Sangria 4 50.000000\nSU Suprimento 5 100.000000\n01 CONTA DE LUZ 2 12.340000\n"
+                    "03 RECEBIMENTO 1 5.000000\n05 TROCO 0 0.000000\n");
+        },
         kComprovantes}},
       // The printer answers the index; the list learns the new form.
       {fs,
        {"ProgramaFormaPagamento",
         [](TOrviECF& e) {
-         std::string d = "CHEQUE";
-         Bema(e).ProgramaFormaPagamento(d, true, "");
-         EXPECT_EQ(d, "CHEQUE");
-         TOrviECFFormaPagamento* f = e.ECF().AchaFPGIndice("03");
-         ASSERT_NE(f, nullptr);
-         EXPECT_EQ(f->Descricao, "CHEQUE");
-         EXPECT_TRUE(f->PermiteVinculado);
-         EXPECT_NE(e.ECF().AchaFPGIndice("01"), nullptr);
-       },
+          std::string d = "CHEQUE";
+          Bema(e).ProgramaFormaPagamento(d, true, "");
+          EXPECT_EQ(d, "CHEQUE");
+          TOrviECFFormaPagamento* f = e.ECF().AchaFPGIndice("03");
+          ASSERT_NE(f, nullptr);
+          EXPECT_EQ(f->Descricao, "CHEQUE");
+          EXPECT_TRUE(f->PermiteVinculado);
+          EXPECT_NE(e.ECF().AchaFPGIndice("01"), nullptr);
+        },
         kProgramaFpg}},
       // Serial readings: an answer of any length up to ETX, split into lines.
       {fs,
        {"LeituraXSerial",
         [](TOrviECF& e) {
-         std::vector<std::string> l{"velha"};
-         Bema(e).LeituraXSerial(l);
-         EXPECT_EQ(l, (std::vector<std::string>{"LEITURA X", "COO: 000123"}));
-       },
+          std::vector<std::string> l{"velha"};
+          Bema(e).LeituraXSerial(l);
+          EXPECT_EQ(l, (std::vector<std::string>{"LEITURA X", "COO: 000123"}));
+        },
         kXSerial}},
       {fs,
        {"LeituraMFSerial",
         [](TOrviECF& e) {
-         std::vector<std::string> l;
-         Bema(e).LeituraMemoriaFiscalSerial(1, 10, l, true);
-         EXPECT_EQ(l, (std::vector<std::string>{"MEMORIA FISCAL", "CRZ 0001"}));
-       },
+          std::vector<std::string> l;
+          Bema(e).LeituraMemoriaFiscalSerial(1, 10, l, true);
+          EXPECT_EQ(l, (std::vector<std::string>{"MEMORIA FISCAL", "CRZ 0001"}));
+        },
         kMFSerial}},
       // By COO with the user number of register 11; the document filter is not sent.
       {fs,
        {"LeituraMFDSerial",
         [](TOrviECF& e) {
-         std::vector<std::string> l;
-         Bema(e).LeituraMFDSerial(1, 20, l, TOrviECFTipoDocumentoSet{});
-         EXPECT_EQ(l, (std::vector<std::string>{"COO 000001"}));
-       },
+          std::vector<std::string> l;
+          Bema(e).LeituraMFDSerial(1, 20, l, TOrviECFTipoDocumentoSet{});
+          EXPECT_EQ(l, (std::vector<std::string>{"COO 000001"}));
+        },
         kMFDSerial}},
       {esc,
        {"AchaFPGDescricaoPrograma",
         [](TOrviECF& e) {
-         TOrviECFFormaPagamento* f = Bema(e).AchaFPGDescricao("CHEQUE", true);
-         ASSERT_NE(f, nullptr);
-         EXPECT_EQ(f->Indice, "04");
-         EXPECT_TRUE(f->PermiteVinculado);
-       },
+          TOrviECFFormaPagamento* f = Bema(e).AchaFPGDescricao("CHEQUE", true);
+          ASSERT_NE(f, nullptr);
+          EXPECT_EQ(f->Indice, "04");
+          EXPECT_TRUE(f->PermiteVinculado);
+        },
         kEscFpg}},
       {esc,
        {"IgnoraFS", [](TOrviECF& e) { EXPECT_FALSE(Bema(e).ProtocoloFS()); }, "", typeid(void), "", kAtivmudo, 1}},
@@ -1163,11 +1163,11 @@ std::string TranscricaoDadosZESC() {
   auto rx = [](const std::string& dados) { return "RX " + dev::BytesToNotation("\x06" + dados + std::string(2, '\0')) + "\n"; };
   std::string digitos(616, '0');
   for (const auto& [de, v] : std::vector<std::pair<std::size_t, std::string>>{{2, "000000000012345678"},
-                                                                             {34, "00000000000100"},
-                                                                             {112, "00000000001000"},
-                                                                             {568, "000123"},
-                                                                             {582, "271226"},
-                                                                             {588, "00000000000050"}})
+                                                                              {34, "00000000000100"},
+                                                                              {112, "00000000001000"},
+                                                                              {568, "000123"},
+                                                                              {582, "271226"},
+                                                                              {588, "00000000000050"}})
     digitos.replace(de, v.size(), v);
   std::string bcd;
   for (std::size_t i = 0; i < digitos.size(); i += 2)
@@ -1195,123 +1195,123 @@ std::vector<Linha> LinhasBematechComandos() {
   const TDateTime inicio = platform::sys::EncodeDate(2026, 12, 1);
   std::vector<Linha> l;
   for (Caso c : std::vector<Caso>{
-          {"ProgramaAliquota", [](TOrviECF& e) { Bema(e).ProgramaAliquota(18.5, 'S', ""); }, kBemaPrgAliq + kAliq},
-          {"AbreCupomComConsumidor",
-           [](TOrviECF& e) {
-             Bema(e).Consumidor().AtribuiConsumidor("12345678901", "JOSE", "RUA A");
-             Bema(e).AbreCupom();
-             EXPECT_TRUE(Bema(e).Consumidor().Enviado());
-           },
-           kBemaConsumidor},
-          {"DescontoItem",
-           [](TOrviECF& e) {
-             Bema(e).DescontoAcrescimoItemAnterior(1.5, "D", "$", 2);
-             Bema(e).DescontoAcrescimoItemAnterior(10, "A", "%", 0);
-           },
-           kBemaDescItem},
-          // Nothing open before the cancel; a report left open after it is closed.
-          {"CancelaCupomFechaRelatorio", [](TOrviECF& e) { Bema(e).CancelaCupom(0); }, kBemaCancela},
-          {"Gaveta",
-           [](TOrviECF& e) {
-             Bema(e).AbreGaveta();
-             EXPECT_TRUE(Bema(e).GetGavetaAberta());
-           },
-           kBemaGaveta},
-          {"LeituraXReducaoZ",
-           [](TOrviECF& e) {
-             Bema(e).LeituraX();
-             Bema(e).ReducaoZ(kDia);
-             Bema(e).ReducaoZ(0);
-           },
-           kBemaXZ},
-          {"RelatorioSemIndice",
-           [](TOrviECF& e) {
-             Bema(e).AbreRelatorioGerencial(0);
-             Bema(e).FechaRelatorio();
-           },
-           kBemaRelatorio},
-          {"RelatorioPorIndice", [](TOrviECF& e) { Bema(e).AbreRelatorioGerencial(3); }, relatorios + kBemaRelatorioIndice},
-          {"RelatorioNaoCadastrado", [](TOrviECF& e) { Bema(e).AbreRelatorioGerencial(2); }, relatorios,
-           typeid(EOrviECFErro), "Relatório Gerencial: 02 não foi cadastrado."},
-          {"Chaves",
-           [](TOrviECF& e) {
-             Bema(e).MudaHorarioVerao();
-             Bema(e).MudaArredondamento(true);
-             Bema(e).IdentificaPAF("PAF 1.0", "abc");
-             Bema(e).CancelaImpressaoCheque();
-           },
-           kBemaChaves},
-          {"ImpactoAgulhasFS", [](TOrviECF& e) { Bema(e).ImpactoAgulhas(2); }, "", typeid(EOrviECFErro),
-           "Comando para aumentar o impacto das agulhas não disponível neste modelo de ECF."},
-          {"NaoFiscalComConsumidor",
-           [](TOrviECF& e) {
-             Bema(e).AbreNaoFiscal("12345678901", "JOSE", "RUA A");
-             Bema(e).CancelaNaoFiscal();
-           },
-           kBemaNaoFiscalConsumidor},
-          {"Vinculado",
-           [](TOrviECF& e) {
-             Bema(e).AbreCupomVinculado("123", "01", "", 10);
-             Bema(e).LinhaCupomVinculado("LINHA 1\n");
-           },
-           formas + kBemaVinculado},
-          {"VinculadoSemForma", [](TOrviECF& e) { Bema(e).AbreCupomVinculado("123", "07", "", 10); }, formas,
-           typeid(EOrviECFErro), "Forma de Pagamento: 07 não foi cadastrada."},
-          {"Subtotal", [](TOrviECF& e) { EXPECT_EQ(Bema(e).GetSubtotal(), 123.45); }, kBemaSubtotal},
-          // A number the field cannot hold is refused before anything is sent: a negative
-          // item or amount went out as its positive.
-          {"ItemNegativo", [](TOrviECF& e) { Bema(e).CancelaItemVendido(-1); }, "", typeid(EOrviECFCMDInvalido),
-           "Valor negativo em item"},
-          {"PagamentoNegativo", [](TOrviECF& e) { Bema(e).EfetuaPagamento("01", -5, "", false, 0); }, "",
-           typeid(EOrviECFCMDInvalido), "Valor negativo em valor"},
-          {"ItemDeCincoDigitos", [](TOrviECF& e) { Bema(e).CancelaItemVendido(10000); }, "",
-           typeid(EOrviECFCMDInvalido), "Valor de item não cabe em 4 dígitos: 10000"},
-          {"LeiturasPorData",
-           [inicio](TOrviECF& e) {
-             std::vector<std::string> l;
-             Bema(e).LeituraMFDSerial(inicio, kDia, l, TOrviECFTipoDocumentoSet{});
-             EXPECT_EQ(l, (std::vector<std::string>{"COO 000001"}));
-             Bema(e).LeituraMemoriaFiscalSerial(inicio, kDia, l, false);
-             EXPECT_EQ(l, (std::vector<std::string>{"MEMORIA FISCAL"}));
-           },
-           kBemaLeiturasPorData},
+           {"ProgramaAliquota", [](TOrviECF& e) { Bema(e).ProgramaAliquota(18.5, 'S', ""); }, kBemaPrgAliq + kAliq},
+           {"AbreCupomComConsumidor",
+            [](TOrviECF& e) {
+              Bema(e).Consumidor().AtribuiConsumidor("12345678901", "JOSE", "RUA A");
+              Bema(e).AbreCupom();
+              EXPECT_TRUE(Bema(e).Consumidor().Enviado());
+            },
+            kBemaConsumidor},
+           {"DescontoItem",
+            [](TOrviECF& e) {
+              Bema(e).DescontoAcrescimoItemAnterior(1.5, "D", "$", 2);
+              Bema(e).DescontoAcrescimoItemAnterior(10, "A", "%", 0);
+            },
+            kBemaDescItem},
+           // Nothing open before the cancel; a report left open after it is closed.
+           {"CancelaCupomFechaRelatorio", [](TOrviECF& e) { Bema(e).CancelaCupom(0); }, kBemaCancela},
+           {"Gaveta",
+            [](TOrviECF& e) {
+              Bema(e).AbreGaveta();
+              EXPECT_TRUE(Bema(e).GetGavetaAberta());
+            },
+            kBemaGaveta},
+           {"LeituraXReducaoZ",
+            [](TOrviECF& e) {
+              Bema(e).LeituraX();
+              Bema(e).ReducaoZ(kDia);
+              Bema(e).ReducaoZ(0);
+            },
+            kBemaXZ},
+           {"RelatorioSemIndice",
+            [](TOrviECF& e) {
+              Bema(e).AbreRelatorioGerencial(0);
+              Bema(e).FechaRelatorio();
+            },
+            kBemaRelatorio},
+           {"RelatorioPorIndice", [](TOrviECF& e) { Bema(e).AbreRelatorioGerencial(3); }, relatorios + kBemaRelatorioIndice},
+           {"RelatorioNaoCadastrado", [](TOrviECF& e) { Bema(e).AbreRelatorioGerencial(2); }, relatorios,
+            typeid(EOrviECFErro), "Relatório Gerencial: 02 não foi cadastrado."},
+           {"Chaves",
+            [](TOrviECF& e) {
+              Bema(e).MudaHorarioVerao();
+              Bema(e).MudaArredondamento(true);
+              Bema(e).IdentificaPAF("PAF 1.0", "abc");
+              Bema(e).CancelaImpressaoCheque();
+            },
+            kBemaChaves},
+           {"ImpactoAgulhasFS", [](TOrviECF& e) { Bema(e).ImpactoAgulhas(2); }, "", typeid(EOrviECFErro),
+            "Comando para aumentar o impacto das agulhas não disponível neste modelo de ECF."},
+           {"NaoFiscalComConsumidor",
+            [](TOrviECF& e) {
+              Bema(e).AbreNaoFiscal("12345678901", "JOSE", "RUA A");
+              Bema(e).CancelaNaoFiscal();
+            },
+            kBemaNaoFiscalConsumidor},
+           {"Vinculado",
+            [](TOrviECF& e) {
+              Bema(e).AbreCupomVinculado("123", "01", "", 10);
+              Bema(e).LinhaCupomVinculado("LINHA 1\n");
+            },
+            formas + kBemaVinculado},
+           {"VinculadoSemForma", [](TOrviECF& e) { Bema(e).AbreCupomVinculado("123", "07", "", 10); }, formas,
+            typeid(EOrviECFErro), "Forma de Pagamento: 07 não foi cadastrada."},
+           {"Subtotal", [](TOrviECF& e) { EXPECT_EQ(Bema(e).GetSubtotal(), 123.45); }, kBemaSubtotal},
+           // A number the field cannot hold is refused before anything is sent: a negative
+           // item or amount went out as its positive.
+           {"ItemNegativo", [](TOrviECF& e) { Bema(e).CancelaItemVendido(-1); }, "", typeid(EOrviECFCMDInvalido),
+            "Valor negativo em item"},
+           {"PagamentoNegativo", [](TOrviECF& e) { Bema(e).EfetuaPagamento("01", -5, "", false, 0); }, "",
+            typeid(EOrviECFCMDInvalido), "Valor negativo em valor"},
+           {"ItemDeCincoDigitos", [](TOrviECF& e) { Bema(e).CancelaItemVendido(10000); }, "",
+            typeid(EOrviECFCMDInvalido), "Valor de item não cabe em 4 dígitos: 10000"},
+           {"LeiturasPorData",
+            [inicio](TOrviECF& e) {
+              std::vector<std::string> l;
+              Bema(e).LeituraMFDSerial(inicio, kDia, l, TOrviECFTipoDocumentoSet{});
+              EXPECT_EQ(l, (std::vector<std::string>{"COO 000001"}));
+              Bema(e).LeituraMemoriaFiscalSerial(inicio, kDia, l, false);
+              EXPECT_EQ(l, (std::vector<std::string>{"MEMORIA FISCAL"}));
+            },
+            kBemaLeiturasPorData},
        })
     l.push_back({fs, c});
   const Protocolo esc{"BematechESC", ProtocoloBematech, kAtivesc, TOrviECFModelo::ecfBematech};
   const std::string formasESC = Trecho(kEscFpg, "TX 02 05 00 1B \"# ^\"", 2);
   for (Caso c : std::vector<Caso>{
-          {"ImpactoAgulhasAteTres", [](TOrviECF& e) { Bema(e).ImpactoAgulhas(5); }, kBemaEscAgulhas},
-          // The older protocol takes the consumer's document only.
-          {"AbreCupomComConsumidor",
-           [](TOrviECF& e) {
-             Bema(e).Consumidor().AtribuiConsumidor("12345678901", "JOSE", "RUA A");
-             Bema(e).AbreCupom();
-           },
-           kBemaEscConsumidor},
-          {"TotaisParciais", [](TOrviECF& e) { EXPECT_EQ(Bema(e).GetTotalIsencao(), 1.5); }, TranscricaoParciaisESC()},
-          {"NaoFiscalCompleto", [](TOrviECF& e) { Bema(e).NaoFiscalCompleto("01", 10, "01", "", 0); },
-           formasESC + kBemaEscNaoFiscal},
-          {"VinculadoComCOO", [](TOrviECF& e) { Bema(e).AbreCupomVinculado("42", "01", "", 5.5); },
-           formasESC + kBemaEscVinculado},
-          {"DadosUltimaZ",
-           [](TOrviECF& e) {
-             Bema(e).GetDadosUltimaReducaoZ();
-             TOrviECFDadosRZ& z = e.ECF().DadosReducaoZClass();
-             EXPECT_EQ(z.ValorGrandeTotal, 123456.78);
-             EXPECT_EQ(z.DescontoICMS, 1.0);
-             EXPECT_EQ(z.AcrescimoICMS, 0.5);
-             EXPECT_EQ(z.COO, 123);
-             EXPECT_EQ(z.CRO, 2);
-             EXPECT_EQ(z.CRZ, 45);
-             EXPECT_EQ(z.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 27));
-             ASSERT_EQ(z.TodasAliquotas().Count(), 3);
-             EXPECT_EQ(z.TodasAliquotas()[0]->Total, 10.0);
-             EXPECT_EQ(z.TodasAliquotas()[1]->Total, 0.0);
-           },
-           TranscricaoDadosZESC()},
-          {"ItemTresDecimais",
-           [](TOrviECF& e) { Bema(e).VendeItem("789", "ARROZ", "FF", 2, 1.505, 0, "", "$", "D", 0); },
-           kBemaEscItem3Decimais},
+           {"ImpactoAgulhasAteTres", [](TOrviECF& e) { Bema(e).ImpactoAgulhas(5); }, kBemaEscAgulhas},
+           // The older protocol takes the consumer's document only.
+           {"AbreCupomComConsumidor",
+            [](TOrviECF& e) {
+              Bema(e).Consumidor().AtribuiConsumidor("12345678901", "JOSE", "RUA A");
+              Bema(e).AbreCupom();
+            },
+            kBemaEscConsumidor},
+           {"TotaisParciais", [](TOrviECF& e) { EXPECT_EQ(Bema(e).GetTotalIsencao(), 1.5); }, TranscricaoParciaisESC()},
+           {"NaoFiscalCompleto", [](TOrviECF& e) { Bema(e).NaoFiscalCompleto("01", 10, "01", "", 0); },
+            formasESC + kBemaEscNaoFiscal},
+           {"VinculadoComCOO", [](TOrviECF& e) { Bema(e).AbreCupomVinculado("42", "01", "", 5.5); },
+            formasESC + kBemaEscVinculado},
+           {"DadosUltimaZ",
+            [](TOrviECF& e) {
+              Bema(e).GetDadosUltimaReducaoZ();
+              TOrviECFDadosRZ& z = e.ECF().DadosReducaoZClass();
+              EXPECT_EQ(z.ValorGrandeTotal, 123456.78);
+              EXPECT_EQ(z.DescontoICMS, 1.0);
+              EXPECT_EQ(z.AcrescimoICMS, 0.5);
+              EXPECT_EQ(z.COO, 123);
+              EXPECT_EQ(z.CRO, 2);
+              EXPECT_EQ(z.CRZ, 45);
+              EXPECT_EQ(z.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 27));
+              ASSERT_EQ(z.TodasAliquotas().Count(), 3);
+              EXPECT_EQ(z.TodasAliquotas()[0]->Total, 10.0);
+              EXPECT_EQ(z.TodasAliquotas()[1]->Total, 0.0);
+            },
+            TranscricaoDadosZESC()},
+           {"ItemTresDecimais",
+            [](TOrviECF& e) { Bema(e).VendeItem("789", "ARROZ", "FF", 2, 1.505, 0, "", "$", "D", 0); },
+            kBemaEscItem3Decimais},
        })
     l.push_back({esc, c});
   return l;
@@ -1628,105 +1628,105 @@ std::vector<Linha> LinhasDaruma() {
       {mfd,
        {"LeituraXSerial",
         [](TOrviECF& e) {
-         std::vector<std::string> l{"velha"};
-         Dar(e).LeituraXSerial(l);
-         EXPECT_EQ(l, (std::vector<std::string>{"LEITURA X", "COO: 000123"}));
-       },
+          std::vector<std::string> l{"velha"};
+          Dar(e).LeituraXSerial(l);
+          EXPECT_EQ(l, (std::vector<std::string>{"LEITURA X", "COO: 000123"}));
+        },
         kDarumaXSerial}},
       {mfd,
        {"LeituraMFDSerialFiltrada",
         [](TOrviECF& e) {
-         std::vector<std::string> l;
-         using D = TOrviECFTipoDocumento;
-         Dar(e).LeituraMFDSerial(1, 20, l, TOrviECFTipoDocumentoSet{D::docCF, D::docSangria});
-         EXPECT_EQ(l, (std::vector<std::string>{"CUPOM FISCAL", "SANGRIA"}));
-       },
+          std::vector<std::string> l;
+          using D = TOrviECFTipoDocumento;
+          Dar(e).LeituraMFDSerial(1, 20, l, TOrviECFTipoDocumentoSet{D::docCF, D::docSangria});
+          EXPECT_EQ(l, (std::vector<std::string>{"CUPOM FISCAL", "SANGRIA"}));
+        },
         kDarumaMFDSerial}},
       {mfd,
        {"LeituraMFSerial",
         [](TOrviECF& e) {
-         std::vector<std::string> l;
-         Dar(e).LeituraMemoriaFiscalSerial(1, 10, l, true);
-         EXPECT_EQ(l, (std::vector<std::string>{"MEMORIA FISCAL"}));
-       },
+          std::vector<std::string> l;
+          Dar(e).LeituraMemoriaFiscalSerial(1, 10, l, true);
+          EXPECT_EQ(l, (std::vector<std::string>{"MEMORIA FISCAL"}));
+        },
         kDarumaMFSerial}},
       {mfd,
        {"LeituraMFImpressa",
         [](TOrviECF& e) {
-         e.LeituraMemoriaFiscal(1, 10, true);
-         e.LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), kDia, false);
-       },
+          e.LeituraMemoriaFiscal(1, 10, true);
+          e.LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), kDia, false);
+        },
         kDarumaMFImpressa}},
       {mfd,
        {"ChequeImpresso",
         [](TOrviECF& e) {
-         std::string estados;
-         e.ECF().OnChequeEstado = [&estados](TOrviECFCHQEstado s, bool&) {
-           estados += std::to_string(static_cast<int>(s));
-         };
-         Dar(e).ImprimeCheque("1", 123.45, " JOSE DA SILVA ", " CAMPINAS ", kDia, "REF. NF 1");
-         EXPECT_EQ(estados, "01234");
-       },
+          std::string estados;
+          e.ECF().OnChequeEstado = [&estados](TOrviECFCHQEstado s, bool&) {
+            estados += std::to_string(static_cast<int>(s));
+          };
+          Dar(e).ImprimeCheque("1", 123.45, " JOSE DA SILVA ", " CAMPINAS ", kDia, "REF. NF 1");
+          EXPECT_EQ(estados, "01234");
+        },
         kDarumaChequeImpresso}},
       // Refused at "position the cheque": the printer lets the cheque go and nothing is printed.
       {mfd,
        {"ChequeDesistido",
         [](TOrviECF& e) {
-         std::string estados;
-         e.ECF().OnChequeEstado = [&estados](TOrviECFCHQEstado s, bool& continuar) {
-           estados += std::to_string(static_cast<int>(s));
-           continuar = s != TOrviECFCHQEstado::chqPosicione;
-         };
-         Dar(e).ImprimeCheque("1", 123.45, " JOSE DA SILVA ", " CAMPINAS ", kDia, "REF. NF 1");
-         EXPECT_EQ(estados, "01");
-       },
+          std::string estados;
+          e.ECF().OnChequeEstado = [&estados](TOrviECFCHQEstado s, bool& continuar) {
+            estados += std::to_string(static_cast<int>(s));
+            continuar = s != TOrviECFCHQEstado::chqPosicione;
+          };
+          Dar(e).ImprimeCheque("1", 123.45, " JOSE DA SILVA ", " CAMPINAS ", kDia, "REF. NF 1");
+          EXPECT_EQ(estados, "01");
+        },
         kDarumaCheque}},
       {mfd,
        {"Detecta",
         [](TOrviECF& e) {
-         EXPECT_EQ(Dar(e).ModeloDaruma(), TOrviModelosDaruma::fsMACH1);
-         EXPECT_TRUE(e.ECF().MFD());
-         EXPECT_EQ(e.ECF().GetNumVersao(), "01.00.05");
-         EXPECT_EQ(e.ECF().DecimaisQtd(), 3);
-         EXPECT_EQ(e.ECF().DecimaisPreco(), 2);
-         // The printer's decimals stand.
-         e.ECF().SetDecimaisPreco(3);
-         EXPECT_EQ(e.ECF().DecimaisPreco(), 2);
-       },
+          EXPECT_EQ(Dar(e).ModeloDaruma(), TOrviModelosDaruma::fsMACH1);
+          EXPECT_TRUE(e.ECF().MFD());
+          EXPECT_EQ(e.ECF().GetNumVersao(), "01.00.05");
+          EXPECT_EQ(e.ECF().DecimaisQtd(), 3);
+          EXPECT_EQ(e.ECF().DecimaisPreco(), 2);
+          // The printer's decimals stand.
+          e.ECF().SetDecimaisPreco(3);
+          EXPECT_EQ(e.ECF().DecimaisPreco(), 2);
+        },
         ""}},
       {mfd,
        {"FS315",
         [](TOrviECF& e) {
-         EXPECT_EQ(Dar(e).ModeloDaruma(), TOrviModelosDaruma::fs315);
-         EXPECT_EQ(e.ECF().GetNumVersao(), "315");
-         EXPECT_TRUE(Dar(e).ConjuntoFS345());
-         EXPECT_FALSE(e.ECF().MFD());
-       },
+          EXPECT_EQ(Dar(e).ModeloDaruma(), TOrviModelosDaruma::fs315);
+          EXPECT_EQ(e.ECF().GetNumVersao(), "315");
+          EXPECT_TRUE(Dar(e).ConjuntoFS345());
+          EXPECT_FALSE(e.ECF().MFD());
+        },
         "", typeid(void), "", kDarumaAtiv315}},
       // Ten tries of a retryable code, each logged, and then the printer's error stands.
       {mfd,
        {"DezTentativas",
         [](TOrviECF& e) {
-         const std::string log = Temporario() + "daruma_tentativas.log";
-         std::remove(log.c_str());
-         e.ECF().ArqLOG = log;
-         try {
-           ComandoFS(e);
-         } catch (...) {
-           std::ifstream f(log, std::ios::binary);
-           const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-           int falhas = 0, novamente = 0;
-           for (std::size_t p = 0; (p = texto.find("Falha no Envio do CMD. Tentativa: ", p)) != std::string::npos; ++p)
-             ++falhas;
-           for (std::size_t p = 0; (p = texto.find("        Tentando novamente", p)) != std::string::npos; ++p)
-             ++novamente;
-           EXPECT_EQ(falhas, 10);
-           EXPECT_EQ(novamente, 10);
-           EXPECT_NE(texto.find("Tentativa: 10 - Erro: 35 - Estendido: 0 -> Erro não documentado Cod.Aviso: 0"),
-                     std::string::npos);
-           throw;
-         }
-       },
+          const std::string log = Temporario() + "daruma_tentativas.log";
+          std::remove(log.c_str());
+          e.ECF().ArqLOG = log;
+          try {
+            ComandoFS(e);
+          } catch (...) {
+            std::ifstream f(log, std::ios::binary);
+            const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+            int falhas = 0, novamente = 0;
+            for (std::size_t p = 0; (p = texto.find("Falha no Envio do CMD. Tentativa: ", p)) != std::string::npos; ++p)
+              ++falhas;
+            for (std::size_t p = 0; (p = texto.find("        Tentando novamente", p)) != std::string::npos; ++p)
+              ++novamente;
+            EXPECT_EQ(falhas, 10);
+            EXPECT_EQ(novamente, 10);
+            EXPECT_NE(texto.find("Tentativa: 10 - Erro: 35 - Estendido: 0 -> Erro não documentado Cod.Aviso: 0"),
+                      std::string::npos);
+            throw;
+          }
+        },
         kDarumaRetenta, typeid(EOrviECFSemResposta), erro + "Erro retornado pelo ECF: 35"}},
       {mfd, {"FimDePapelEstendido", ComandoFS, kDarumaPapel, typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
       {mfd,
@@ -1739,84 +1739,84 @@ std::vector<Linha> LinhasDaruma() {
       {mfd,
        {"Cupom",
         [](TOrviECF& e) {
-         e.AbreCupom();
-         Venda(e);
-         EXPECT_EQ(Dar(e).NumUltimoItem(), 1);
-         e.SubtotalizaCupom(-1);
-         EXPECT_EQ(Dar(e).TotalAPagar(), 11.48);
-         e.EfetuaPagamento("01", 20);
-         EXPECT_EQ(Dar(e).TotalAPagar(), -8.52);
-         e.FechaCupom("Volte sempre");
-       },
+          e.AbreCupom();
+          Venda(e);
+          EXPECT_EQ(Dar(e).NumUltimoItem(), 1);
+          e.SubtotalizaCupom(-1);
+          EXPECT_EQ(Dar(e).TotalAPagar(), 11.48);
+          e.EfetuaPagamento("01", 20);
+          EXPECT_EQ(Dar(e).TotalAPagar(), -8.52);
+          e.FechaCupom("Volte sempre");
+        },
         kDarumaCupom}},
       {mfd,
        {"LeitoresFS345",
         [](TOrviECF& e) {
-         TOrviECFDaruma& d = Dar(e);
-         EXPECT_EQ(d.GetNumCRO() + "|" + d.GetNumCRZ() + "|" + d.GetNumGNF() + "|" + d.GetNumCOOInicial(),
-                   "0003|0045|000007|000101");
-         EXPECT_EQ(d.GetTotalTroco(), 12.5);
-         EXPECT_EQ(d.GetNumSerie(), "12345678");
-         EXPECT_TRUE(d.GetArredonda());
-         EXPECT_TRUE(d.GetArredonda());  // read once
-         EXPECT_TRUE(d.GetHorarioVerao());
-         EXPECT_EQ(d.GetDataHora(), kDia);
-         EXPECT_EQ(d.GetTotalPago(), 0.0);  // no subtotal yet
-       },
+          TOrviECFDaruma& d = Dar(e);
+          EXPECT_EQ(d.GetNumCRO() + "|" + d.GetNumCRZ() + "|" + d.GetNumGNF() + "|" + d.GetNumCOOInicial(),
+                    "0003|0045|000007|000101");
+          EXPECT_EQ(d.GetTotalTroco(), 12.5);
+          EXPECT_EQ(d.GetNumSerie(), "12345678");
+          EXPECT_TRUE(d.GetArredonda());
+          EXPECT_TRUE(d.GetArredonda());  // read once
+          EXPECT_TRUE(d.GetHorarioVerao());
+          EXPECT_EQ(d.GetDataHora(), kDia);
+          EXPECT_EQ(d.GetTotalPago(), 0.0);  // no subtotal yet
+        },
         kDaruma244, typeid(void), "", kDarumaAtiv345}},
       {mfd,
        {"VinculadoFS345",
         [](TOrviECF& e) {
-         TOrviECFDaruma& d = Dar(e);
-         std::string desc = "CARTAO";
-         d.ProgramaFormaPagamento(desc, true, "");
-         ASSERT_NE(d.AchaCNFVincDescricao("cartao"), nullptr);
-         EXPECT_EQ(d.AchaCNFVincDescricao("cartao")->Indice, "A");
-         EXPECT_EQ(d.AchaFPGIndice("C"), nullptr);  // "PAGAMENTO TIPO C" is an empty slot
-         d.AbreCupomVinculado("123", "B", "", 10);
-         try {
-           d.AbreCupomVinculado("123", "B", "Z", 10);
-           ADD_FAILURE() << "unknown linked receipt";
-         } catch (const EOrviECFErro& x) {
-           EXPECT_STREQ(x.what(), "Comprovante NÃO Fiscal Vinculado: Z não cadastrado.");
-         }
-         try {
-           d.AbreCupomVinculado("123", "Q", "", 10);
-           ADD_FAILURE() << "unknown payment form";
-         } catch (const EOrviECFErro& x) {
-           EXPECT_STREQ(x.what(), "Forma de Pagamento: Q não foi cadastrada.");
-         }
-       },
+          TOrviECFDaruma& d = Dar(e);
+          std::string desc = "CARTAO";
+          d.ProgramaFormaPagamento(desc, true, "");
+          ASSERT_NE(d.AchaCNFVincDescricao("cartao"), nullptr);
+          EXPECT_EQ(d.AchaCNFVincDescricao("cartao")->Indice, "A");
+          EXPECT_EQ(d.AchaFPGIndice("C"), nullptr);  // "PAGAMENTO TIPO C" is an empty slot
+          d.AbreCupomVinculado("123", "B", "", 10);
+          try {
+            d.AbreCupomVinculado("123", "B", "Z", 10);
+            ADD_FAILURE() << "unknown linked receipt";
+          } catch (const EOrviECFErro& x) {
+            EXPECT_STREQ(x.what(), "Comprovante NÃO Fiscal Vinculado: Z não cadastrado.");
+          }
+          try {
+            d.AbreCupomVinculado("123", "Q", "", 10);
+            ADD_FAILURE() << "unknown payment form";
+          } catch (const EOrviECFErro& x) {
+            EXPECT_STREQ(x.what(), "Forma de Pagamento: Q não foi cadastrada.");
+          }
+        },
         kDarumaVinculado345, typeid(void), "", kDarumaAtiv345}},
       {mfd,
        {"TotaisDasFormas",
         [](TOrviECF& e) {
-         TOrviECFDaruma& d = Dar(e);
-         d.LerTotaisFormaPagamento();
-         ASSERT_EQ(d.FormasPagamento().Count(), 1);
-         EXPECT_EQ(d.FormasPagamento()[0]->Total, 12.34);
-         ASSERT_EQ(d.ComprovantesNaoFiscais().Count(), 1);
-         EXPECT_EQ(d.ComprovantesNaoFiscais()[0]->Total, 5.0);
-         EXPECT_EQ(d.ComprovantesNaoFiscais()[0]->Contador, 3);
-         EXPECT_EQ(d.GetTotalNaoFiscal(), 5.0);
-         d.MudaHorarioVerao(true);
-       },
+          TOrviECFDaruma& d = Dar(e);
+          d.LerTotaisFormaPagamento();
+          ASSERT_EQ(d.FormasPagamento().Count(), 1);
+          EXPECT_EQ(d.FormasPagamento()[0]->Total, 12.34);
+          ASSERT_EQ(d.ComprovantesNaoFiscais().Count(), 1);
+          EXPECT_EQ(d.ComprovantesNaoFiscais()[0]->Total, 5.0);
+          EXPECT_EQ(d.ComprovantesNaoFiscais()[0]->Contador, 3);
+          EXPECT_EQ(d.GetTotalNaoFiscal(), 5.0);
+          d.MudaHorarioVerao(true);
+        },
         kDarumaTotaisFPG}},
       {mfd,
        {"ComandosDoDispositivo",
         [](TOrviECF& e) {
-         TOrviECFDaruma& d = Dar(e);
-         d.CortaPapel(false);
-         d.IdentificaOperador("JOSE");
-         d.SegundaViaVinculado();
-         std::string resposta;
-         try {
-           d.DecodificaTexto('V', "ABC", resposta);
-           ADD_FAILURE() << "MACH1 decoded";
-         } catch (const EOrviECFErro& x) {
-           EXPECT_STREQ(x.what(), "Versão do Firmeware da Impressora não suporta este comando ! ");
-         }
-       },
+          TOrviECFDaruma& d = Dar(e);
+          d.CortaPapel(false);
+          d.IdentificaOperador("JOSE");
+          d.SegundaViaVinculado();
+          std::string resposta;
+          try {
+            d.DecodificaTexto('V', "ABC", resposta);
+            ADD_FAILURE() << "MACH1 decoded";
+          } catch (const EOrviECFErro& x) {
+            EXPECT_STREQ(x.what(), "Versão do Firmeware da Impressora não suporta este comando ! ");
+          }
+        },
         kDarumaComandos}},
       {mfd,
        {"ItemFS345", [](TOrviECF& e) { e.VendeItem("789", "ARROZ", "F", 1.25, 4.99); }, kDarumaItem345, typeid(void), "",
@@ -1824,18 +1824,18 @@ std::vector<Linha> LinhasDaruma() {
       {mfd,
        {"TresAliquotas",
         [](TOrviECF& e) {
-         e.CarregaAliquotas();
-         const TOrviECFAliquotas& a = e.Aliquotas();
-         ASSERT_EQ(a.Count(), 3);
-         const char* indices[] = {"01", "02", "03"};
-         const double taxas[] = {18.0, 5.0, 7.0};
-         const char tipos[] = {'T', 'S', 'T'};
-         for (int i = 0; i < 3; ++i) {
-           EXPECT_EQ(a[i]->Indice, indices[i]);
-           EXPECT_EQ(a[i]->Aliquota, taxas[i]);
-           EXPECT_EQ(a[i]->Tipo(), tipos[i]);
-         }
-       },
+          e.CarregaAliquotas();
+          const TOrviECFAliquotas& a = e.Aliquotas();
+          ASSERT_EQ(a.Count(), 3);
+          const char* indices[] = {"01", "02", "03"};
+          const double taxas[] = {18.0, 5.0, 7.0};
+          const char tipos[] = {'T', 'S', 'T'};
+          for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(a[i]->Indice, indices[i]);
+            EXPECT_EQ(a[i]->Aliquota, taxas[i]);
+            EXPECT_EQ(a[i]->Tipo(), tipos[i]);
+          }
+        },
         kDarumaAliq}},
       // 620 characters at most a block, cut after the last line feed that fits.
       {mfd, {"Relatorio1000", [](TOrviECF& e) { Dar(e).LinhaRelatorioGerencial(kTexto1000, 0); }, kDarumaRelatorio}},
@@ -1846,14 +1846,14 @@ std::vector<Linha> LinhasDaruma() {
       {mfd,
        {"NaoFiscalESangria",
         [](TOrviECF& e) {
-         TOrviECFDaruma& d = Dar(e);
-         d.AbreNaoFiscal("", "", "");
-         d.RegistraItemNaoFiscal("01", 10, "");
-         d.SubtotalizaNaoFiscal(0, "");
-         d.EfetuaPagamentoNaoFiscal("01", 10, "", false);
-         d.FechaNaoFiscal("Obrigado\nVolte", 0);
-         d.Sangria(50, "TROCO", "", "", 0);
-       },
+          TOrviECFDaruma& d = Dar(e);
+          d.AbreNaoFiscal("", "", "");
+          d.RegistraItemNaoFiscal("01", 10, "");
+          d.SubtotalizaNaoFiscal(0, "");
+          d.EfetuaPagamentoNaoFiscal("01", 10, "", false);
+          d.FechaNaoFiscal("Obrigado\nVolte", 0);
+          d.Sangria(50, "TROCO", "", "", 0);
+        },
         kDarumaNaoFiscal}},
       {mfd,
        {"BitmapForaDaFaixa", [](TOrviECF& e) { Dar(e).FechaNaoFiscal("Obrigado", 7); }, "", typeid(EOrviECFErro),
@@ -1862,33 +1862,33 @@ std::vector<Linha> LinhasDaruma() {
       {mfd,
        {"Leitores",
         [](TOrviECF& e) {
-         TOrviECFClass& d = e.ECF();
-         EXPECT_EQ(d.GetGrandeTotal(), 12345.67);
-         EXPECT_EQ(d.GetDataMovimento(), 0);
-         EXPECT_EQ(d.GetNumCRZ(), "0045");
-         EXPECT_EQ(d.GetNumSerie(), "DR0911BR000000012345");
-         EXPECT_EQ(d.GetDataHora(), platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 0));
-       },
+          TOrviECFClass& d = e.ECF();
+          EXPECT_EQ(d.GetGrandeTotal(), 12345.67);
+          EXPECT_EQ(d.GetDataMovimento(), 0);
+          EXPECT_EQ(d.GetNumCRZ(), "0045");
+          EXPECT_EQ(d.GetNumSerie(), "DR0911BR000000012345");
+          EXPECT_EQ(d.GetDataHora(), platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 0));
+        },
         kDarumaLeitores}},
       // The last Z data of an MFD printer are register 140.
       {mfd,
        {"DadosUltimaZ",
         [](TOrviECF& e) {
-         const std::string ini = e.ECF().GetDadosUltimaReducaoZ();
-         TOrviECFDadosRZ& z = e.ECF().DadosReducaoZClass();
-         EXPECT_EQ(z.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 27));
-         EXPECT_EQ(z.ValorGrandeTotal, 12345.67);
-         EXPECT_EQ(z.ValorVendaBruta, 2345.67);
-         EXPECT_EQ(z.DescontoICMS, 1.5);
-         EXPECT_EQ(z.SubstituicaoTributariaICMS, 1.5);
-         EXPECT_EQ(z.CRO, 2);
-         EXPECT_EQ(z.CRZ, 46);
-         EXPECT_EQ(z.COO, 130);
-         ASSERT_EQ(z.TodasAliquotas().Count(), 2);
-         EXPECT_EQ(z.TodasAliquotas()[0]->Total, 20.0);
-         EXPECT_EQ(z.TodasAliquotas()[1]->Total, 7.0);
-         EXPECT_NE(ini.find("[ECF]"), std::string::npos);
-       },
+          const std::string ini = e.ECF().GetDadosUltimaReducaoZ();
+          TOrviECFDadosRZ& z = e.ECF().DadosReducaoZClass();
+          EXPECT_EQ(z.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 27));
+          EXPECT_EQ(z.ValorGrandeTotal, 12345.67);
+          EXPECT_EQ(z.ValorVendaBruta, 2345.67);
+          EXPECT_EQ(z.DescontoICMS, 1.5);
+          EXPECT_EQ(z.SubstituicaoTributariaICMS, 1.5);
+          EXPECT_EQ(z.CRO, 2);
+          EXPECT_EQ(z.CRZ, 46);
+          EXPECT_EQ(z.COO, 130);
+          ASSERT_EQ(z.TodasAliquotas().Count(), 2);
+          EXPECT_EQ(z.TodasAliquotas()[0]->Total, 20.0);
+          EXPECT_EQ(z.TodasAliquotas()[1]->Total, 7.0);
+          EXPECT_NE(ini.find("[ECF]"), std::string::npos);
+        },
         kDarumaDadosZ}},
       {mfd, {"EmPagamento", [](TOrviECF& e) { EXPECT_EQ(e.Estado(), TOrviECFEstado::estPagamento); }, kDarumaPagamento}},
   };
@@ -1922,7 +1922,7 @@ struct Bemafi {
 };
 
 const TDateTime kJan1 = platform::sys::EncodeDate(2026, 1, 1), kJan31 = platform::sys::EncodeDate(2026, 1, 31),
-               kFev1 = platform::sys::EncodeDate(2026, 2, 1);
+                kFev1 = platform::sys::EncodeDate(2026, 2, 1);
 
 std::vector<Linha> LinhasBemafi() {
   const Protocolo fs{"Bemafi", ProtocoloBematech, kAtivfs, TOrviECFModelo::ecfBematech};
@@ -1931,113 +1931,113 @@ std::vector<Linha> LinhasBemafi() {
       {fs,
        {"SintegraCriaOINI",
         [](TOrviECF& e) {
-         Bemafi b(e);
-         ::setenv("MVSIM_RET_Bematech_FI_AbrePortaSerial", "-4,1", 1);
-         const std::string arquivo = b.pasta + "sintegra.txt";
-         e.ECF().ArquivoMFD_DLL(kJan1, kJan31, arquivo, {}, F::finSintegra);
-         EXPECT_TRUE(std::filesystem::exists(arquivo));
-         EXPECT_TRUE(e.ECF().Ativo());
-         // Written with its own letter case when missing.
-         platform::sys::TIniFile ini(b.pasta + "BemaFi32.INI");
-         EXPECT_EQ(ini.ReadString("Sistema", "Porta"), e.Device().Porta());
-         EXPECT_EQ(ini.ReadString("Sistema", "ControlePorta"), "1");
-         EXPECT_EQ(ini.ReadString("Sistema", "Path"), b.pasta);
-         EXPECT_EQ(ini.ReadString("Sistema", "ProtocoloUnico"), "0");
-         const std::string c = b.Chamadas();
-         EXPECT_NE(c.find("Bematech_FI_AbrePortaSerial\nBematech_FI_AbrePortaSerial\n"), std::string::npos) << c;
-         EXPECT_NE(c.find("Bematech_FI_RelatorioSintegraMFD|63|" + arquivo +
-                          "|01|2026|MERCADO BOM PRECO LTDA|RUA DAS FLORES|100||CENTRO|CAMPINAS|13010000|1932000000||MARIA"),
-                   std::string::npos)
-             << c;
-         EXPECT_EQ(c.find("RAZAOSOCIAL"), std::string::npos);
-         EXPECT_NE(c.find("Bematech_FI_FechaPortaSerial"), std::string::npos);
-       },
+          Bemafi b(e);
+          ::setenv("MVSIM_RET_Bematech_FI_AbrePortaSerial", "-4,1", 1);
+          const std::string arquivo = b.pasta + "sintegra.txt";
+          e.ECF().ArquivoMFD_DLL(kJan1, kJan31, arquivo, {}, F::finSintegra);
+          EXPECT_TRUE(std::filesystem::exists(arquivo));
+          EXPECT_TRUE(e.ECF().Ativo());
+          // Written with its own letter case when missing.
+          platform::sys::TIniFile ini(b.pasta + "BemaFi32.INI");
+          EXPECT_EQ(ini.ReadString("Sistema", "Porta"), e.Device().Porta());
+          EXPECT_EQ(ini.ReadString("Sistema", "ControlePorta"), "1");
+          EXPECT_EQ(ini.ReadString("Sistema", "Path"), b.pasta);
+          EXPECT_EQ(ini.ReadString("Sistema", "ProtocoloUnico"), "0");
+          const std::string c = b.Chamadas();
+          EXPECT_NE(c.find("Bematech_FI_AbrePortaSerial\nBematech_FI_AbrePortaSerial\n"), std::string::npos) << c;
+          EXPECT_NE(c.find("Bematech_FI_RelatorioSintegraMFD|63|" + arquivo +
+                           "|01|2026|MERCADO BOM PRECO LTDA|RUA DAS FLORES|100||CENTRO|CAMPINAS|13010000|1932000000||MARIA"),
+                    std::string::npos)
+              << c;
+          EXPECT_EQ(c.find("RAZAOSOCIAL"), std::string::npos);
+          EXPECT_NE(c.find("Bematech_FI_FechaPortaSerial"), std::string::npos);
+        },
         kReativ}},
       {fs,
        {"SintegraDoisMeses",
         [](TOrviECF& e) {
-         Bemafi b(e);
-         e.ECF().ArquivoMFD_DLL(kJan31, kFev1, b.pasta + "sintegra.txt", {}, F::finSintegra);
-       },
+          Bemafi b(e);
+          e.ECF().ArquivoMFD_DLL(kJan31, kFev1, b.pasta + "sintegra.txt", {}, F::finSintegra);
+        },
         "", typeid(EOrviECFErro), "Permitido somente o período de um mês."}},
       {fs,
        {"SpedSemMunicipio",
         [](TOrviECF& e) {
-         Bemafi b(e);
-         e.ECF().Contribuinte.CodigoMunicipio.clear();
-         e.ECF().ArquivoMFD_DLL(kJan1, kJan31, b.pasta + "sped.txt", {}, F::finSPED);
-       },
+          Bemafi b(e);
+          e.ECF().Contribuinte.CodigoMunicipio.clear();
+          e.ECF().ArquivoMFD_DLL(kJan1, kJan31, b.pasta + "sped.txt", {}, F::finSPED);
+        },
         "", typeid(EOrviECFErro), "Dado do contribuinte não informado: CodigoMunicipio"}},
       {fs,
        {"VersaoAntiga",
         [](TOrviECF& e) {
-         Bemafi b(e);
-         ::setenv("MVSIM_VERSAO", "6,1,1,5", 1);
-         try {
-           e.ECF().ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
-         } catch (...) {
-           EXPECT_TRUE(e.ECF().Ativo());
-           throw;
-         }
-       },
+          Bemafi b(e);
+          ::setenv("MVSIM_VERSAO", "6,1,1,5", 1);
+          try {
+            e.ECF().ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+          } catch (...) {
+            EXPECT_TRUE(e.ECF().Ativo());
+            throw;
+          }
+        },
         kReativ, typeid(EOrviECFErro), "A versão de Bemafi32.dll é: 6.1.1.5\r\nVocê deve atualizar para no mímimo: 6.1.1.6"}},
       {fs,
        {"VersoesAceitas",
         [](TOrviECF& e) {
-         Bemafi b(e);
-         for (const char* v : {"6.1.1.6", "6.2"}) {
-           ::setenv("MVSIM_VERSAO", v, 1);
-           e.ECF().ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
-           EXPECT_TRUE(std::filesystem::exists(b.pasta + "mf.bin")) << v;
-         }
-       },
+          Bemafi b(e);
+          for (const char* v : {"6.1.1.6", "6.2"}) {
+            ::setenv("MVSIM_VERSAO", v, 1);
+            e.ECF().ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+            EXPECT_TRUE(std::filesystem::exists(b.pasta + "mf.bin")) << v;
+          }
+        },
         kReativ + kReativ}},
       // The key texts are settings, passed to the library and never logged.
       {fs,
        {"EspelhoComChaves",
         [](TOrviECF& e) {
-         Bemafi b(e);
-         const std::string log = b.pasta + "ecf.log";
-         e.ECF().ArqLOG = log;
-         e.ECF().ChaveMFD1 = std::string(256, 'A');
-         e.ECF().ChaveMFD2 = std::string(255, '0') + "F";
-         e.ECF().EspelhoMFD_DLL(1, 20, b.pasta + "espelho.txt", {});
-         EXPECT_TRUE(std::filesystem::exists(b.pasta + "espelho.txt"));
-         EXPECT_NE(b.Chamadas().find("Bematech_FI_EspelhoMFD|" + b.pasta + "espelho.txt|000001|000020|C|1"),
-                   std::string::npos);
-         std::ifstream f(log, std::ios::binary);
-         const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-         EXPECT_NE(texto.find("xBematech_FI_AbrePortaSerial"), std::string::npos);
-         EXPECT_EQ(texto.find("AAAAAAAAAAAAAAAA"), std::string::npos);
-         EXPECT_EQ(texto.find("000000000000000F"), std::string::npos);
-       },
+          Bemafi b(e);
+          const std::string log = b.pasta + "ecf.log";
+          e.ECF().ArqLOG = log;
+          e.ECF().ChaveMFD1 = std::string(256, 'A');
+          e.ECF().ChaveMFD2 = std::string(255, '0') + "F";
+          e.ECF().EspelhoMFD_DLL(1, 20, b.pasta + "espelho.txt", {});
+          EXPECT_TRUE(std::filesystem::exists(b.pasta + "espelho.txt"));
+          EXPECT_NE(b.Chamadas().find("Bematech_FI_EspelhoMFD|" + b.pasta + "espelho.txt|000001|000020|C|1"),
+                    std::string::npos);
+          std::ifstream f(log, std::ios::binary);
+          const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+          EXPECT_NE(texto.find("xBematech_FI_AbrePortaSerial"), std::string::npos);
+          EXPECT_EQ(texto.find("AAAAAAAAAAAAAAAA"), std::string::npos);
+          EXPECT_EQ(texto.find("000000000000000F"), std::string::npos);
+        },
         kReativ}},
       // A settings file in other letter case is the one written.
       {fs,
        {"INIEmOutraCaixa",
         [](TOrviECF& e) {
-         Bemafi b(e);
-         {
-           std::ofstream f(b.pasta + "bemafi32.ini");
-           f << "[Sistema]\nPorta=COM9\nModeloImpressora=MP-4200\n";
-         }
-         e.ECF().ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
-         platform::sys::TIniFile ini(b.pasta + "bemafi32.ini");
-         EXPECT_EQ(ini.ReadString("Sistema", "Porta"), e.Device().Porta());
-         EXPECT_EQ(ini.ReadString("Sistema", "ModeloImpressora"), "MP-4200");
-         EXPECT_FALSE(std::filesystem::exists(b.pasta + "BemaFi32.INI"));
-       },
+          Bemafi b(e);
+          {
+            std::ofstream f(b.pasta + "bemafi32.ini");
+            f << "[Sistema]\nPorta=COM9\nModeloImpressora=MP-4200\n";
+          }
+          e.ECF().ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+          platform::sys::TIniFile ini(b.pasta + "bemafi32.ini");
+          EXPECT_EQ(ini.ReadString("Sistema", "Porta"), e.Device().Porta());
+          EXPECT_EQ(ini.ReadString("Sistema", "ModeloImpressora"), "MP-4200");
+          EXPECT_FALSE(std::filesystem::exists(b.pasta + "BemaFi32.INI"));
+        },
         kReativ}},
       {fs,
        {"InativoFicaInativo",
         [](TOrviECF& e) {
-         Bemafi b(e);
-         e.Desativar();
-         e.ECF().ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
-         EXPECT_FALSE(e.ECF().Ativo());
-         EXPECT_NE(b.Chamadas().find("Bematech_FI_AbrePortaSerial"), std::string::npos);
-         EXPECT_TRUE(std::filesystem::exists(b.pasta + "mf.bin"));
-       },
+          Bemafi b(e);
+          e.Desativar();
+          e.ECF().ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+          EXPECT_FALSE(e.ECF().Ativo());
+          EXPECT_NE(b.Chamadas().find("Bematech_FI_AbrePortaSerial"), std::string::npos);
+          EXPECT_TRUE(std::filesystem::exists(b.pasta + "mf.bin"));
+        },
         ""}},
   };
 }
@@ -2071,51 +2071,51 @@ std::vector<Linha> LinhasDarumaFW() {
       {mfd,
        {"IdentificaPAF",
         [](TOrviECF& e) {
-         DarumaFW d;
-         Dar(e).IdentificaPAF("MVNFCE 4.0", "0123456789ABCDEF0123456789ABCDEF");
-         const std::string c = d.Chamadas();
-         EXPECT_NE(c.find("regAlterarValor_Daruma|ECF\\MensagemApl1|0123456789ABCDEF0123456789ABCDEF"),
-                   std::string::npos) << c;
-         EXPECT_NE(c.find("regAlterarValor_Daruma|ECF\\MensagemApl2|MVNFCE 4.0"), std::string::npos) << c;
-       },
+          DarumaFW d;
+          Dar(e).IdentificaPAF("MVNFCE 4.0", "0123456789ABCDEF0123456789ABCDEF");
+          const std::string c = d.Chamadas();
+          EXPECT_NE(c.find("regAlterarValor_Daruma|ECF\\MensagemApl1|0123456789ABCDEF0123456789ABCDEF"),
+                    std::string::npos) << c;
+          EXPECT_NE(c.find("regAlterarValor_Daruma|ECF\\MensagemApl2|MVNFCE 4.0"), std::string::npos) << c;
+        },
         kDarumaPAF}},
       {mfd,
        {"SintegraCopiado",
         [](TOrviECF& e) {
-         DarumaFW d;
-         const std::string arquivo = d.pasta + "sintegra_janeiro.txt";
-         e.ECF().ArquivoMFD_DLL(kJan1, kJan31, arquivo, {}, F::finSintegra);
-         std::ifstream f(arquivo, std::ios::binary);
-         const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-         EXPECT_EQ(texto, "SINTEGRA\r\n");
-         EXPECT_FALSE(std::filesystem::exists(d.pasta + "SINTEGRA.TXT"));
-         EXPECT_TRUE(e.ECF().Ativo());
-         const std::string c = d.Chamadas();
-         EXPECT_NE(c.find("rGerarRelatorio_ECF_Daruma|SINTEGRA|DATAM|01012026|31012026"), std::string::npos) << c;
-         EXPECT_NE(c.find("regAlterarValor_Daruma|ECF\\PortaSerial|" + e.Device().Porta()), std::string::npos) << c;
-         EXPECT_NE(c.find("regAlterarValor_Daruma|START\\LocalArquivos|" + d.pasta), std::string::npos) << c;
-       },
+          DarumaFW d;
+          const std::string arquivo = d.pasta + "sintegra_janeiro.txt";
+          e.ECF().ArquivoMFD_DLL(kJan1, kJan31, arquivo, {}, F::finSintegra);
+          std::ifstream f(arquivo, std::ios::binary);
+          const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+          EXPECT_EQ(texto, "SINTEGRA\r\n");
+          EXPECT_FALSE(std::filesystem::exists(d.pasta + "SINTEGRA.TXT"));
+          EXPECT_TRUE(e.ECF().Ativo());
+          const std::string c = d.Chamadas();
+          EXPECT_NE(c.find("rGerarRelatorio_ECF_Daruma|SINTEGRA|DATAM|01012026|31012026"), std::string::npos) << c;
+          EXPECT_NE(c.find("regAlterarValor_Daruma|ECF\\PortaSerial|" + e.Device().Porta()), std::string::npos) << c;
+          EXPECT_NE(c.find("regAlterarValor_Daruma|START\\LocalArquivos|" + d.pasta), std::string::npos) << c;
+        },
         kDarumaReativ}},
       // Refused before the library is even looked for (the map points nowhere).
       {mfd,
        {"SpedPorContador",
         [](TOrviECF& e) {
-         DarumaFW d("/nao/existe/libdaruma.so");
-         e.ECF().ArquivoMFD_DLL(1, 10, d.pasta + "sped.txt", {}, F::finSPED, TOrviECFTipoContador::tpcCRZ);
-       },
+          DarumaFW d("/nao/existe/libdaruma.so");
+          e.ECF().ArquivoMFD_DLL(1, 10, d.pasta + "sped.txt", {}, F::finSPED, TOrviECFTipoContador::tpcCRZ);
+        },
         "", typeid(EOrviECFErro), "Finalidades SINTEGRA e SPED somente podem ser utilizadas por DATA DE MOVIMENTO"}},
       {mfd,
        {"ForaDeLinha",
         [](TOrviECF& e) {
-         DarumaFW d;
-         e.Desativar();
-         e.ECF().ArquivoMFD_DLL(3, 7, d.pasta + "ato.txt", {}, F::finMF, TOrviECFTipoContador::tpcCRZ);
-         EXPECT_FALSE(e.ECF().Ativo());
-         EXPECT_TRUE(std::filesystem::exists(d.pasta + "ato.txt"));
-         EXPECT_NE(d.Chamadas().find("rGerarRelatorioOffline_ECF_Daruma|MF|CRZ|000003|000007|" + d.pasta + "Daruma.mf|" +
-                                     d.pasta + "Daruma.mfd|" + d.pasta + "Daruma.inf"),
-                   std::string::npos);
-       },
+          DarumaFW d;
+          e.Desativar();
+          e.ECF().ArquivoMFD_DLL(3, 7, d.pasta + "ato.txt", {}, F::finMF, TOrviECFTipoContador::tpcCRZ);
+          EXPECT_FALSE(e.ECF().Ativo());
+          EXPECT_TRUE(std::filesystem::exists(d.pasta + "ato.txt"));
+          EXPECT_NE(d.Chamadas().find("rGerarRelatorioOffline_ECF_Daruma|MF|CRZ|000003|000007|" + d.pasta + "Daruma.mf|" +
+                                      d.pasta + "Daruma.mfd|" + d.pasta + "Daruma.inf"),
+                    std::string::npos);
+        },
         ""}},
   };
 }
@@ -2145,22 +2145,22 @@ std::vector<Linha> LinhasEpson() {
   auto leituraX = [](TOrviECF& e) { e.EnviaComando(std::string("0802\x1C" "0000")); };
   auto comRetorno = [](const std::string& codigo, const std::string& soma) {
     return "TX 06 02 87 08 1B 02 1C 00 00 03 \"00CD\"\nRX 06 02 87 00 00 1C C0 00 1C 1C " + codigo + " 03 \"" +
-          soma + "\"\nTX 06\n";
+           soma + "\"\nTX 06\n";
   };
   return {
       {epson,
        {"Ativacao",
         [](TOrviECF& e) {
-         auto& d = dynamic_cast<TOrviECFEpson&>(e.ECF());
-         EXPECT_EQ(d.Colunas(), 57);
-         EXPECT_EQ(d.DecimaisQtd(), 3);
-         EXPECT_EQ(d.DecimaisPreco(), 2);
-         EXPECT_TRUE(d.ImprimeChequeHabilitado());
-         EXPECT_FALSE(d.LeituraCMC7Habilitada());
-         EXPECT_TRUE(d.IsFBIII());
-         EXPECT_FALSE(d.UsarDLL());
-         EXPECT_EQ(e.Device().Baud(), 38400);
-       },
+          auto& d = dynamic_cast<TOrviECFEpson&>(e.ECF());
+          EXPECT_EQ(d.Colunas(), 57);
+          EXPECT_EQ(d.DecimaisQtd(), 3);
+          EXPECT_EQ(d.DecimaisPreco(), 2);
+          EXPECT_TRUE(d.ImprimeChequeHabilitado());
+          EXPECT_FALSE(d.LeituraCMC7Habilitada());
+          EXPECT_TRUE(d.IsFBIII());
+          EXPECT_FALSE(d.UsarDLL());
+          EXPECT_EQ(e.Device().Baud(), 38400);
+        },
         "TX 06\n"}},
       // 38400 against a printer at 115200: the first identification goes unanswered.
       {epson,
@@ -2230,28 +2230,28 @@ TX 06
       {epson,
        {"EspelhoSerial",
         [](TOrviECF& e) {
-         const std::string pasta = ::testing::TempDir() + "epsonserial" + std::to_string(::getpid()) + "/";
-         const std::string log = pasta + "chamadas.log";
-         std::filesystem::remove_all(pasta);
-         std::filesystem::create_directories(pasta);
-         platform::lib::LibraryNames().Set("InterfaceEpson.dll", std::string(MVSIM_DIR) + "/libmvsim.so");
-         ::setenv("MVSIM_LOG", log.c_str(), 1);
-         e.ECF().EspelhoMFD_DLL(1, 5, pasta + "espelho.txt", {});
-         ::unsetenv("MVSIM_LOG");
-         std::ifstream f(log, std::ios::binary);
-         const std::string c((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-         // The library gets the port's number (the digits of its name).
-         std::string numero;
-         for (char ch : e.Device().Porta())
-           if (ch >= '0' && ch <= '9') numero += ch;
-         EXPECT_EQ(c, "EPSON_Serial_Abrir_Porta|38400|" + std::to_string(std::stoi("0" + numero)) +
-                          "\nEPSON_Config_Habilita_EAD|0\n"
-                          "EPSON_Obter_Dados_MF_MFD|000001|000005|2|65535|0|0|" + pasta + "Orvi\n"
-                          "EPSON_Serial_Fechar_Porta\n");
-         EXPECT_TRUE(std::filesystem::exists(pasta + "espelho.txt"));
-         EXPECT_TRUE(e.ECF().Ativo());
-         std::filesystem::remove_all(pasta);
-       },
+          const std::string pasta = ::testing::TempDir() + "epsonserial" + std::to_string(::getpid()) + "/";
+          const std::string log = pasta + "chamadas.log";
+          std::filesystem::remove_all(pasta);
+          std::filesystem::create_directories(pasta);
+          platform::lib::LibraryNames().Set("InterfaceEpson.dll", std::string(MVSIM_DIR) + "/libmvsim.so");
+          ::setenv("MVSIM_LOG", log.c_str(), 1);
+          e.ECF().EspelhoMFD_DLL(1, 5, pasta + "espelho.txt", {});
+          ::unsetenv("MVSIM_LOG");
+          std::ifstream f(log, std::ios::binary);
+          const std::string c((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+          // The library gets the port's number (the digits of its name).
+          std::string numero;
+          for (char ch : e.Device().Porta())
+            if (ch >= '0' && ch <= '9') numero += ch;
+          EXPECT_EQ(c, "EPSON_Serial_Abrir_Porta|38400|" + std::to_string(std::stoi("0" + numero)) +
+                           "\nEPSON_Config_Habilita_EAD|0\n"
+                           "EPSON_Obter_Dados_MF_MFD|000001|000005|2|65535|0|0|" + pasta + "Orvi\n"
+                           "EPSON_Serial_Fechar_Porta\n");
+          EXPECT_TRUE(std::filesystem::exists(pasta + "espelho.txt"));
+          EXPECT_TRUE(e.ECF().Ativo());
+          std::filesystem::remove_all(pasta);
+        },
         R"(TX 06 02 87 04 1B 02 1C 00 00 03 "00C9"
 RX 06 02 87 00 00 1C C0 00 1C 1C 00 00 1C "EP0123456789" 1C "MFD0001" 1C "x" 1C "TM-T81 FBIII" 1C "x" 1C "01.00.00" 03 "0BFD"
 TX 06
