@@ -59,7 +59,8 @@ void TOrviECFEpson::ImprimeCheque(const std::string& banco, double valor, const 
   if (!fsImprimeCheque_) return;
   const std::string p = PosicaoChequeEpson(ArquivoPosCheque, banco);
   auto campo = [&p](std::size_t inicio, std::size_t largura) { return p.substr(inicio - 1, largura); };
-  Envia("0502");
+  Comanda("DataHora");
+  // The slot's settings and the cheque's fields come straight from the bank's position record.
   comando_.SetComando("EE18");
   comando_.SetExtensao("0000");
   for (const std::string& c :
@@ -83,43 +84,39 @@ void TOrviECFEpson::ImprimeCheque(const std::string& banco, double valor, const 
   comando_.AddParamDateTime('D', data);
   EnviaComando("");
   Dorme(300);
-  Envia("0001");
+  Comanda("StatusImpressora");
   EsperaStatus([this] {
     const unsigned s = resposta_.StatusPrinter();
     if (!(s & 0x200) || (s & 0x400)) return false;
     Dorme(300);
-    Envia("0001");
+    Comanda("StatusImpressora");
     return (resposta_.StatusFiscal() & 0x60) != 0;
   });
 }
 
 void TOrviECFEpson::CancelaImpressaoCheque() {
   if (!fsImprimeCheque_) return;
-  Envia("EE12");
+  Comanda("CancelaCheque");
   LimpaCache(true);
 }
 
 bool TOrviECFEpson::GetChequePronto() {
-  Envia("0001");
+  Comanda("StatusImpressora");
   return (resposta_.StatusPrinter() & 0x60) == 0x60;
 }
 
 std::string TOrviECFEpson::LeituraCMC7() {
   if (!fsLeituraCMC7_) return "";
-  comando_.SetComando("0721");
-  comando_.AddParamInteger(1);
-  comando_.AddParamString("N");
-  comando_.AddParamString("N");
-  EnviaComando("");
-  Envia("0001");
+  Comanda("LeituraCMC7", {{"leituras", 1.0}, {"nao", std::string("N")}});
+  Comanda("StatusImpressora");
   EsperaStatus([this] {
     if ((resposta_.StatusPrinter() & 0x600) != 0x600) return false;
-    Envia("0001");
+    Comanda("StatusImpressora");
     return (resposta_.StatusPrinter() & 0x10) == 0;
   });
-  Envia("0724");
-  const std::string r = resposta_.Param(0);
-  Envia("0722");
+  Comanda("CodigoCMC7");
+  const std::string r = Resposta("CodigoCMC7", "codigo");
+  Comanda("FimCMC7");
   return r;
 }
 

@@ -1,11 +1,159 @@
 // Epson fiscal printers as the maker's manual gives them: the model's port and printer
-// settings, and the return codes (group byte, item byte) with their texts.
+// settings, the frame, the commands (code, extension, fields, answer fields) and the
+// return codes (group byte, item byte) with their texts.
 #include "devices/ecf/epson/epson.h"
 
 namespace devices::ecf {
 
 namespace dev = platform::device;
 using C = TOrviECFClasseErro;
+using T = TOrviECFTipoParametro;
+
+namespace {
+
+// The first parameter of every row is the command's extension (four hex digits).
+TOrviECFParametro Ext(const char* fixo) { return {.Fixo = fixo}; }
+TOrviECFParametro Par(const char* valor, const char* formato) { return {valor, formato}; }
+// Answer fields by their place among the FS-separated data, as the printer sent them.
+TOrviECFCampo Resp(const char* nome, int ordem) { return {.Nome = nome, .Bruto = true, .Ordem = ordem}; }
+TOrviECFComando Cmd(const char* nome, const char* codigo, std::vector<TOrviECFParametro> parametros,
+                    std::vector<TOrviECFCampo> campos = {}) {
+  return {.Codigo = codigo, .Parametros = std::move(parametros), .Campos = std::move(campos), .Nome = nome};
+}
+
+// Numbers go as integers of their implied decimals (quantity and price scaled by the
+// printer's own decimals before); texts cut at the field's size, never filled.
+std::map<std::string, TOrviECFFormato> FormatosEpson() {
+  return {{"inteiro", {}},
+          {"valor", {.Decimais = 2}},
+          {"texto", {.Tipo = T::Texto}},
+          {"texto20", {.Tipo = T::Texto, .Maximo = 20}},
+          {"texto30", {.Tipo = T::Texto, .Maximo = 30}},
+          {"texto40", {.Tipo = T::Texto, .Maximo = 40}},
+          {"texto233", {.Tipo = T::Texto, .Maximo = 233}},
+          {"data", {.Tipo = T::Data, .Mascara = "ddmmyyyy"}},
+          {"hora", {.Tipo = T::Data, .Mascara = "hhnnss"}}};
+}
+
+std::vector<TOrviECFComando> ComandosEpson() {
+  const TOrviECFParametro ext = Par("extensao", "texto");
+  std::vector<TOrviECFComando> c = {
+      // identification and state
+      Cmd("Colunas", "0905", {Ext("0000")}, {Resp("colunas", 0)}),
+      Cmd("Decimais", "0585", {Ext("0000")}, {Resp("quantidade", 0), Resp("preco", 1)}),
+      Cmd("Capacidades", "090A", {Ext("0000")}, {Resp("cheque", 4), Resp("cmc7", 14)}),
+      Cmd("DadosEquipamento", "0402", {Ext("0000")}, {Resp("submodelo", 3), Resp("versao", 5)}),
+      Cmd("EstadoFiscal", "0810", {Ext("0000")}, {Resp("jornada", 0)}),
+      Cmd("EstadoCupom", "0A0A", {Ext("0000")}, {Resp("TotalPago", 2), Resp("fase", 10)}),
+      Cmd("EstadoNaoFiscal", "0E0B", {Ext("0000")}, {Resp("TotalPago", 2)}),
+      Cmd("StatusImpressora", "0001", {Ext("0000")}),
+      // coupon
+      Cmd("Consumidor", "0A20",
+          {ext, Par("documento", "texto20"), Par("nome", "texto30"), Par("endereco", "texto40"),
+           Par("endereco2", "texto40")}),
+      Cmd("AbreCupom", "0A01", {Ext("0000"), Par("vazio", "texto"), Par("vazio", "texto")}),
+      Cmd("VendeItem", "0A02",
+          {Ext("0000"), Par("codigo", "texto"), Par("descricao", "texto233"), Par("qtd", "inteiro"),
+           Par("unidade", "texto"), Par("valorUnitario", "inteiro"), Par("aliquota", "texto")},
+          {Resp("NumUltItem", 0)}),
+      Cmd("VendeItemFBIII", "0A12",
+          {Ext("0000"), Par("codigo", "texto"), Par("descricao", "texto233"), Par("qtd", "inteiro"),
+           Par("unidade", "texto"), Par("valorUnitario", "inteiro"), Par("aliquota", "texto"),
+           Par("decimaisQtd", "inteiro"), Par("decimaisPreco", "inteiro"), Par("arredonda", "texto"),
+           Par("fabricacaoPropria", "texto")},
+          {Resp("NumUltItem", 0)}),
+      // the extension tells discount from surcharge, amount from percentage, item from subtotal
+      Cmd("DescontoAcrescimo", "0A04", {ext, Par("valor", "valor")}, {Resp("SubTotal", 0)}),
+      Cmd("DescontoAcrescimoItem", "0A07", {ext, Par("item", "inteiro"), Par("valor", "valor")}, {Resp("SubTotal", 0)}),
+      Cmd("Pagamento", "0A05",
+          {Ext("0000"), Par("formaPagamento", "texto"), Par("valor", "valor"), Par("observacao", "texto40"),
+           Par("observacao2", "texto40")},
+          {Resp("TotalAPagar", 0), Resp("TotalTroco", 1)}),
+      Cmd("Rodape", "0A22",
+          {Ext("0000"), Par("linha1", "texto"), Par("linha2", "texto"), Par("linha3", "texto"), Par("linha4", "texto"),
+           Par("linha5", "texto"), Par("linha6", "texto"), Par("linha7", "texto"), Par("linha8", "texto")}),
+      Cmd("LinhasPAF", "0A23", {Ext("0000"), Par("md5", "texto"), Par("programa", "texto")}),
+      Cmd("FechaCupom", "0A06", {Ext("0001")}, {Resp("NumCCF", 0), Resp("TotalPago", 1), Resp("TotalTroco", 2)}),
+      Cmd("CancelaCupom", "0A18", {Ext("0008"), Par("documentos", "inteiro")},
+          {Resp("SubTotal", 0), Resp("ValorCancelado", 1)}),
+      Cmd("CancelaItem", "0A18", {Ext("0004"), Par("item", "inteiro")}, {Resp("SubTotal", 0), Resp("ValorCancelado", 1)}),
+      Cmd("CancelaDescontoItem", "0A18", {ext, Par("item", "inteiro")}, {Resp("SubTotal", 0), Resp("ValorCancelado", 1)}),
+      // non-fiscal receipt, reports and linked receipts
+      Cmd("AbreNaoFiscal", "0E01", {Ext("0000"), Par("vazio", "texto")}),
+      Cmd("ItemNaoFiscal", "0E15", {Ext("0000"), Par("codigo", "texto"), Par("valor", "valor")}),
+      Cmd("DescontoNaoFiscal", "0E16", {ext, Par("valor", "valor")}, {Resp("SubTotal", 0)}),
+      Cmd("PagamentoNaoFiscal", "0E1A",
+          {Ext("0000"), Par("formaPagamento", "texto"), Par("valor", "valor"), Par("observacao", "texto40"),
+           Par("observacao2", "texto40")},
+          {Resp("TotalAPagar", 0), Resp("TotalTroco", 1)}),
+      Cmd("FechaNaoFiscal", "0E06", {Ext("0001")}),
+      Cmd("CancelaNaoFiscal", "0E18", {Ext("0008"), Par("documentos", "inteiro")},
+          {Resp("SubTotal", 0), Resp("ValorCancelado", 1)}),
+      Cmd("CancelaItemNaoFiscal", "0E18", {Ext("0004"), Par("item", "inteiro")}),
+      Cmd("AbreRelatorio", "0E01", {Ext("0004"), Par("indice", "inteiro")}),
+      Cmd("LinhaRelatorio", "0E02", {Ext("0000"), Par("linha", "texto")}),
+      Cmd("AbreVinculado", "0E30",
+          {Ext("0000"), Par("formaPagamento", "texto"), Par("valor", "valor"), Par("parcelas", "inteiro"),
+           Par("vazio", "texto")}),
+      Cmd("EstornoVinculado", "0E30",
+          {Ext("0001"), Par("vazio", "texto"), Par("vazio", "texto"), Par("vazio", "texto"), Par("coo", "inteiro")}),
+      // paper, drawer, readings and settings
+      Cmd("PulaLinhas", "0701", {Ext("0000"), Par("linhas", "inteiro")}),
+      Cmd("CortaPapel", "0702", {Ext("0000")}),
+      Cmd("Gaveta", "0707", {ext}),
+      Cmd("LeituraX", "0802", {Ext("0000")}),
+      Cmd("LeituraXPendente", "0805", {Ext("0000")}),
+      Cmd("ReducaoZ", "0801", {Ext("0001"), Par("dataHora", "data"), Par("dataHora", "hora")}),
+      Cmd("ReducaoZSemData", "0801", {Ext("0000"), Par("vazio", "texto"), Par("vazio", "texto")}),
+      Cmd("HorarioVerao", "0510", {Ext("0000")}),
+      Cmd("CorrigeEstado", "0210", {Ext("0000")}),
+      Cmd("Operador", "0551", {Ext("0000")}, {Resp("nome", 0)}),
+      Cmd("DefineOperador", "0550", {Ext("0001"), Par("nome", "texto20")}),
+      Cmd("DataHora", "0502", {Ext("0000")}, {Resp("data", 0), Resp("hora", 1)}),
+      Cmd("UltimoDocumento", "0908", {Ext("0000")}, {Resp("tipo", 0)}),
+      Cmd("LeHorarioVerao", "0511", {Ext("0000")}, {Resp("verao", 0)}),
+      Cmd("Contadores", "0907", {Ext("0000")}, {Resp("COO", 0), Resp("CCDInicial", 12)}),
+      // readers and tables
+      Cmd("Totais", "0906", {Ext("0000")}),
+      Cmd("Jornada", "080A", {Ext("0000")}),
+      Cmd("DadosProprietario", "0507", {Ext("0000")},
+          {Resp("cliche", 0), Resp("CNPJ", 5), Resp("IE", 6), Resp("IM", 7), Resp("ECF", 8), Resp("loja", 9),
+           Resp("usuario", 11)}),
+      Cmd("SubTotal", "0A03", {Ext("0000")}, {Resp("SubTotal", 0)}),
+      Cmd("SubTotalNaoFiscal", "0E03", {Ext("0000")}, {Resp("SubTotal", 0)}),
+      Cmd("UltimoItem", "0903", {Ext("0000")}, {Resp("NumUltItem", 0)}),
+      Cmd("LeGaveta", "0708", {Ext("0000")}, {Resp("aberta", 0)}),
+      Cmd("LeDescontoISSQN", "0513", {Ext("0000")}, {Resp("issqn", 0)}),
+      // the rates come as one list of index, rate and total
+      Cmd("Aliquotas", "0542", {Ext("0000")}),
+      Cmd("ProgramaAliquota", "0540", {ext, Par("aliquota", "valor")}),
+      Cmd("QuantidadeFormas", "0901", {Ext("0000")}, {Resp("quantidade", 0)}),
+      Cmd("FormaPagamento", "050D", {Ext("0000"), Par("posicao", "inteiro")}, {Resp("descricao", 0), Resp("vinculado", 1)}),
+      Cmd("TotalForma", "0902", {Ext("0000"), Par("posicao", "inteiro")}, {Resp("total", 1)}),
+      Cmd("ProgramaFormaPagamento", "050C", {ext, Par("posicao", "inteiro"), Par("descricao", "texto")}),
+      Cmd("ComprovanteNaoFiscal", "0902", {Ext("0001"), Par("posicao", "inteiro")},
+          {Resp("descricao", 0), Resp("total", 1), Resp("contador", 2)}),
+      Cmd("ProgramaComprovante", "0572", {Ext("0000"), Par("descricao", "texto")}),
+      Cmd("QuantidadeRelatorios", "0901", {Ext("0002")}, {Resp("quantidade", 0)}),
+      Cmd("RelatorioGerencial", "0902", {Ext("0002"), Par("posicao", "inteiro")},
+          {Resp("descricao", 0), Resp("contador", 1)}),
+      Cmd("ProgramaRelatorio", "0570", {Ext("0000"), Par("descricao", "texto")}),
+      // the extension picks printed or serial, full or simplified, by reductions or by dates
+      Cmd("LeituraMemoriaFiscal", "0910",
+          {ext, Par("reducaoInicial", "texto"), Par("reducaoFinal", "texto"), Par("dataInicial", "texto"),
+           Par("dataFinal", "texto")}),
+      Cmd("LeituraXSerial", "0802", {ext}),
+      Cmd("DadosReducaoZ", "090D", {ext, Par("crz", "texto")}),
+      // cheque and CMC-7
+      Cmd("CancelaCheque", "EE12", {Ext("0000")}),
+      Cmd("LeituraCMC7", "0721", {Ext("0000"), Par("leituras", "inteiro"), Par("nao", "texto"), Par("nao", "texto")}),
+      Cmd("CodigoCMC7", "0724", {Ext("0000")}, {Resp("codigo", 0)}),
+      Cmd("FimCMC7", "0722", {Ext("0000")}),
+  };
+  return c;
+}
+
+}  // namespace
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson() {
   static const auto p = [] {
@@ -20,6 +168,15 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson() {
                  .Termica = true,
                  .ConsumidorRodape = true,
                  .PaginaDeCodigo = 850};
+    // STX, the sequence 81-FF, the code and extension as two bytes each and the fields, all
+    // FS-separated, ETX and the sum from STX to ETX as four hex digits; an ESC goes before
+    // STX, ETX and 1A-1F in a field.
+    d->Quadro = {.Inicio = "\x02", .Fim = "\x03", .Checksum = TOrviECFChecksum::Soma16Hex, .Sequencia = true,
+                 .SequenciaInicial = 0x81, .SequenciaFinal = 0xFF, .ACK = "\x06", .NAK = "\x15",
+                 .ChecksumComInicio = true, .Escape = "\x1B", .Escapados = "\x02\x03\x1A\x1B\x1C\x1D\x1E\x1F"};
+    d->Separador = "\x1C";
+    d->Formatos = FormatosEpson();
+    d->Comandos = ComandosEpson();
     // Code 0000 is success and a code without a row passes as one. Every refusal reaches
     // the program as "no answer"; 0304 is the end of the paper.
     d->Status.Erros = {

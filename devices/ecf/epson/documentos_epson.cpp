@@ -77,34 +77,74 @@ void TOrviECFEpson::Prepara(const std::string& comando, const std::string& exten
 
 void TOrviECFEpson::EnviaPreparado() { EnviaComando(""); }
 
+void TOrviECFEpson::PreparaComando(const std::string& nome, const TOrviECFValores& valores) {
+  const TOrviECFComando* c = Protocolo().Comando(nome);
+  if (!c) ErroNaoImplementado(nome);
+  comando_.SetComando(c->Codigo);
+  bool extensao = true;
+  for (const TOrviECFParametro& par : c->Parametros) {
+    std::string campo = par.Fixo;
+    if (campo.empty()) {
+      const auto v = valores.find(par.Valor);
+      if (v == valores.end()) throw EOrviECFErro("Parâmetro " + par.Valor + " desconhecido em " + nome);
+      const TOrviECFFormato& f = Protocolo().Formatos.at(par.Formato);
+      const double* n = std::get_if<double>(&v->second);
+      // The printer's own rounding: at six places first, then half to even; a negative as it is.
+      if (!extensao && n && f.Tipo == TOrviECFTipoParametro::Numero) {
+        comando_.AddParamDouble(f.Decimais, *n);
+        continue;
+      }
+      campo = FormataParametro(par.Valor, f, v->second);
+    }
+    if (extensao)
+      comando_.SetExtensao(campo);
+    else
+      comando_.AddParamString(campo);
+    extensao = false;
+  }
+}
+
+void TOrviECFEpson::Comanda(const std::string& nome, const TOrviECFValores& valores) {
+  PreparaComando(nome, valores);
+  EnviaPreparado();
+}
+
+std::string TOrviECFEpson::Resposta(const std::string& nome, const std::string& campo) const {
+  const TOrviECFComando* c = Protocolo().Comando(nome);
+  if (!c) throw EOrviECFErro("Comando " + nome + " desconhecido");
+  return CampoSeparado(*c, campo, resposta_.Params());
+}
+
+void TOrviECFEpson::GuardaRespostas(const std::string& nome) {
+  for (const TOrviECFCampo& f : Protocolo().Comando(nome)->Campos)
+    RespostasComando[f.Nome] = resposta_.Param(static_cast<std::size_t>(f.Ordem));
+}
+
 void TOrviECFEpson::GuardaResposta(const std::string& nome, std::size_t campo) {
   RespostasComando[nome] = resposta_.Param(campo);
 }
 
 void TOrviECFEpson::EnviaConsumidor(const std::string& extensao) {
   const TOrviECFConsumidor& c = Consumidor();
-  Prepara("0A20", extensao);
-  comando_.AddParamString(Corta(c.Documento(), 0, 20));
-  comando_.AddParamString(Corta(c.Nome(), 0, 30));
-  comando_.AddParamString(Corta(c.Endereco(), 0, 40));
-  comando_.AddParamString(Corta(c.Endereco(), 40, 40));
-  EnviaPreparado();
+  Comanda("Consumidor", {{"extensao", extensao},
+                         {"documento", c.Documento()},
+                         {"nome", c.Nome()},
+                         {"endereco", c.Endereco()},
+                         {"endereco2", Corta(c.Endereco(), 40, 40)}});
 }
 
 void TOrviECFEpson::EnviaRodape(const std::string& observacao) {
   const std::vector<std::string> linhas = LinhasAjustadas(observacao, Colunas());
-  Prepara("0A22");
-  for (std::size_t i = 0; i < 8; ++i) comando_.AddParamString(i < linhas.size() ? linhas[i] : std::string());
-  EnviaPreparado();
+  TOrviECFValores valores;
+  for (std::size_t i = 0; i < 8; ++i)
+    valores["linha" + std::to_string(i + 1)] = i < linhas.size() ? linhas[i] : std::string();
+  Comanda("Rodape", valores);
 }
 
 void TOrviECFEpson::EnviaPAF() {
   if ((fsPAF1_ + fsPAF2_).empty()) return;
   try {
-    Prepara("0A23");
-    comando_.AddParamString(fsPAF1_);
-    comando_.AddParamString(fsPAF2_);
-    EnviaPreparado();
+    Comanda("LinhasPAF", {{"md5", fsPAF1_}, {"programa", fsPAF2_}});
   } catch (const std::exception&) {
   }
 }
@@ -119,10 +159,7 @@ void TOrviECFEpson::InicioDocumento() {
 void TOrviECFEpson::AbreCupom() {
   InicioDocumento();
   if (Consumidor().Atribuido()) EnviaConsumidor("0001");
-  Prepara("0A01");
-  comando_.AddParamString("");
-  comando_.AddParamString("");
-  EnviaPreparado();
+  Comanda("AbreCupom", {{"vazio", std::string()}});
   Consumidor().SetEnviado(true);
   fsEmPagamento_ = false;
   fsTotalPago_ = 0;
@@ -135,30 +172,23 @@ void TOrviECFEpson::VendeItem(const std::string& codigo, const std::string& desc
                               const std::string& descontoAcrescimo, int) {
   const std::string cod = SoAlfanumericos(Corta(codigo, 0, 14));
   const std::string un = Apara(Corta(SoAlfanumericos(unidade), 0, 3));
-  const std::string desc = Corta(descricao, 0, 233);
-  if (fsIsFBIII_) {
-    Prepara("0A12");
-  } else {
-    ArredondaItemMFD = false;
-    Prepara("0A02");
-  }
-  comando_.AddParamString(cod);
-  comando_.AddParamString(desc);
-  comando_.AddParamDouble(DecimaisQtd(), qtd);
-  comando_.AddParamString(un);
-  comando_.AddParamDouble(DecimaisPreco(), valorUnitario);
-  comando_.AddParamString(aliquotaECF);
-  if (fsIsFBIII_) {
-    comando_.AddParamInteger(DecimaisQtd());
-    comando_.AddParamInteger(DecimaisPreco());
-    comando_.AddParamBool(ArredondaItemMFD);
-    comando_.AddParamBool(false);
-  }
-  EnviaPreparado();
+  if (!fsIsFBIII_) ArredondaItemMFD = false;
+  // Quantity and price go scaled by the decimals the printer was set to, read at activation.
+  Comanda(fsIsFBIII_ ? "VendeItemFBIII" : "VendeItem",
+          {{"codigo", cod},
+           {"descricao", descricao},
+           {"qtd", qtd * std::pow(10.0, DecimaisQtd())},
+           {"unidade", un},
+           {"valorUnitario", valorUnitario * std::pow(10.0, DecimaisPreco())},
+           {"aliquota", aliquotaECF},
+           {"decimaisQtd", static_cast<double>(DecimaisQtd())},
+           {"decimaisPreco", static_cast<double>(DecimaisPreco())},
+           {"arredonda", std::string(ArredondaItemMFD ? "S" : "N")},
+           {"fabricacaoPropria", std::string("N")}});
   LimpaCache(true);
   fsEmPagamento_ = false;
   fsTotalPago_ = 0;
-  if (!resposta_.Params().empty()) GuardaResposta("NumUltItem", 0);
+  if (!resposta_.Params().empty()) GuardaRespostas("VendeItem");
   if (valorDescontoAcrescimo > 0)
     DescontoAcrescimoItemAnterior(valorDescontoAcrescimo, descontoAcrescimo, tipoDescontoAcrescimo, 0);
 }
@@ -166,48 +196,45 @@ void TOrviECFEpson::VendeItem(const std::string& codigo, const std::string& desc
 void TOrviECFEpson::DescontoAcrescimoItemAnterior(double valor, const std::string& descontoAcrescimo,
                                                   const std::string& tipoDescontoAcrescimo, int numItem) {
   const bool desconto = descontoAcrescimo == "D", percentual = tipoDescontoAcrescimo == "%";
-  if (fsIsFBIII_) {
-    Prepara("0A07", percentual ? (desconto ? "0000" : "0001") : (desconto ? "0010" : "0011"));
-    comando_.AddParamInteger(numItem);
-  } else {
-    Prepara("0A04", percentual ? (desconto ? "0000" : "0001") : (desconto ? "0004" : "0005"));
-  }
-  comando_.AddParamDouble(2, valor);
-  EnviaPreparado();
+  if (fsIsFBIII_)
+    Comanda("DescontoAcrescimoItem",
+            {{"extensao", std::string(percentual ? (desconto ? "0000" : "0001") : (desconto ? "0010" : "0011"))},
+             {"item", static_cast<double>(numItem)},
+             {"valor", valor}});
+  else
+    Comanda("DescontoAcrescimo",
+            {{"extensao", std::string(percentual ? (desconto ? "0000" : "0001") : (desconto ? "0004" : "0005"))},
+             {"valor", valor}});
   LimpaCache(false);
-  GuardaResposta("SubTotal", 0);
+  GuardaRespostas("DescontoAcrescimo");
   fsEmPagamento_ = false;
 }
 
 void TOrviECFEpson::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   fsTotalPago_ = 0;
   if (descontoAcrescimo != 0) {
-    Prepara("0A04", descontoAcrescimo < 0 ? "0006" : "0007");
-    comando_.AddParamDouble(2, std::fabs(descontoAcrescimo));
-    EnviaPreparado();
+    Comanda("DescontoAcrescimo", {{"extensao", std::string(descontoAcrescimo < 0 ? "0006" : "0007")},
+                                  {"valor", std::fabs(descontoAcrescimo)}});
     LimpaCache(true);
-    GuardaResposta("SubTotal", 0);
+    GuardaRespostas("DescontoAcrescimo");
   }
   fsEmPagamento_ = true;
 }
 
 void TOrviECFEpson::Pagamento(const char* comando, const std::string& codFormaPagto, double valor,
                               const std::string& observacao) {
-  Prepara(comando);
-  comando_.AddParamString(codFormaPagto);
-  comando_.AddParamDouble(2, valor);
-  comando_.AddParamString(Corta(observacao, 0, 40));
-  comando_.AddParamString(Corta(observacao, 40, 40));
-  EnviaPreparado();
+  Comanda(comando, {{"formaPagamento", codFormaPagto},
+                    {"valor", valor},
+                    {"observacao", observacao},
+                    {"observacao2", Corta(observacao, 40, 40)}});
   LimpaCache(true);
   fsTotalPago_ += std::round(valor * 100) / 100;
-  GuardaResposta("TotalAPagar", 0);
-  GuardaResposta("TotalTroco", 1);
+  GuardaRespostas(comando);
 }
 
 void TOrviECFEpson::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                     bool, int) {
-  Pagamento("0A05", codFormaPagto, valor, observacao);
+  Pagamento("Pagamento", codFormaPagto, valor, observacao);
 }
 
 void TOrviECFEpson::FechaCupom(const std::string& observacao, int) {
@@ -220,14 +247,11 @@ void TOrviECFEpson::FechaCupom(const std::string& observacao, int) {
   }
   if (!Apara(observacao).empty()) EnviaRodape(observacao);
   EnviaPAF();
-  Prepara("0A06", "0001");
-  EnviaPreparado();
+  Comanda("FechaCupom");
   LimpaCache(true);
   fsEmPagamento_ = false;
   fsTotalPago_ = 0;
-  GuardaResposta("NumCCF", 0);
-  GuardaResposta("TotalPago", 1);
-  GuardaResposta("TotalTroco", 2);
+  GuardaRespostas("FechaCupom");
 }
 
 void TOrviECFEpson::CancelaCupom(int) {
@@ -238,12 +262,9 @@ void TOrviECFEpson::CancelaCupom(int) {
     fsEmPagamento_ = false;
     fsTotalPago_ = 0;
     try {
-      Prepara("0A18", "0008");
-      comando_.AddParamInteger(1);
-      EnviaPreparado();
+      Comanda("CancelaCupom", {{"documentos", 1.0}});
       fsTotalPago_ = 0;
-      GuardaResposta("SubTotal", 0);
-      GuardaResposta("ValorCancelado", 1);
+      GuardaRespostas("CancelaCupom");
       return;
     } catch (const EOrviECFErro& e) {
       if (Contem(e, "0A15")) {
@@ -269,21 +290,16 @@ void TOrviECFEpson::CancelaCupom(int) {
 }
 
 void TOrviECFEpson::CancelaItemVendido(int numItem) {
-  Prepara("0A18", "0004");
-  comando_.AddParamInteger(numItem);
-  EnviaPreparado();
+  Comanda("CancelaItem", {{"item", static_cast<double>(numItem)}});
   LimpaCache(true);
-  GuardaResposta("SubTotal", 0);
-  GuardaResposta("ValorCancelado", 1);
+  GuardaRespostas("CancelaItem");
 }
 
 void TOrviECFEpson::CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) {
-  Prepara("0A18", tipoAcrescimoDesconto == "D" ? "0000" : "0001");
-  comando_.AddParamInteger(numItem);
-  EnviaPreparado();
+  Comanda("CancelaDescontoItem", {{"extensao", std::string(tipoAcrescimoDesconto == "D" ? "0000" : "0001")},
+                                  {"item", static_cast<double>(numItem)}});
   LimpaCache(true);
-  GuardaResposta("SubTotal", 0);
-  GuardaResposta("ValorCancelado", 1);
+  GuardaRespostas("CancelaDescontoItem");
 }
 
 // ---- non-fiscal receipt ------------------------------------------------------------------
@@ -320,17 +336,12 @@ void TOrviECFEpson::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&
   InicioDocumento();
   if (!Apara(cpfCnpj).empty()) Consumidor().AtribuiConsumidor(cpfCnpj, nome, endereco);
   if (Consumidor().Atribuido()) EnviaConsumidor("0001");
-  Prepara("0E01");
-  comando_.AddParamString("");
-  EnviaPreparado();
+  Comanda("AbreNaoFiscal", {{"vazio", std::string()}});
   LimpaCache(true);
 }
 
 void TOrviECFEpson::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  Prepara("0E15");
-  comando_.AddParamString(codCNF);
-  comando_.AddParamDouble(2, valor);
-  EnviaPreparado();
+  Comanda("ItemNaoFiscal", {{"codigo", codCNF}, {"valor", valor}});
   LimpaCache(true);
   fsTotalPago_ = 0;
 }
@@ -338,39 +349,32 @@ void TOrviECFEpson::RegistraItemNaoFiscal(const std::string& codCNF, double valo
 void TOrviECFEpson::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) {
   fsTotalPago_ = 0;
   if (descontoAcrescimo == 0) return;
-  Prepara("0E16", descontoAcrescimo < 0 ? "0006" : "0007");
-  comando_.AddParamDouble(2, std::fabs(descontoAcrescimo));
-  EnviaPreparado();
+  Comanda("DescontoNaoFiscal", {{"extensao", std::string(descontoAcrescimo < 0 ? "0006" : "0007")},
+                                {"valor", std::fabs(descontoAcrescimo)}});
   LimpaCache(true);
-  GuardaResposta("SubTotal", 0);
+  GuardaRespostas("DescontoNaoFiscal");
 }
 
 void TOrviECFEpson::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
                                              const std::string& observacao, bool) {
-  Pagamento("0E1A", codFormaPagto, valor, observacao);
+  Pagamento("PagamentoNaoFiscal", codFormaPagto, valor, observacao);
 }
 
 void TOrviECFEpson::FechaNaoFiscal(const std::string& observacao, int) {
   if (!Apara(observacao).empty()) EnviaRodape(observacao);
   EnviaPAF();
-  Prepara("0E06", "0001");
-  EnviaPreparado();
+  Comanda("FechaNaoFiscal");
   LimpaCache(true);
 }
 
 void TOrviECFEpson::CancelaNaoFiscal() {
-  Prepara("0E18", "0008");
-  comando_.AddParamInteger(1);
-  EnviaPreparado();
+  Comanda("CancelaNaoFiscal", {{"documentos", 1.0}});
   LimpaCache(true);
-  GuardaResposta("SubTotal", 0);
-  GuardaResposta("ValorCancelado", 1);
+  GuardaRespostas("CancelaNaoFiscal");
 }
 
 void TOrviECFEpson::CancelaItemNaoFiscal(int item) {
-  Prepara("0E18", "0004");
-  comando_.AddParamInteger(item);
-  EnviaPreparado();
+  Comanda("CancelaItemNaoFiscal", {{"item", static_cast<double>(item)}});
 }
 
 void TOrviECFEpson::Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
@@ -381,14 +385,12 @@ void TOrviECFEpson::Suprimento(double valor, const std::string& obs, const std::
 
 int TOrviECFEpson::EstornaCCD(bool todos) {
   if (GetTipoUltimoDocumento() != TOrviECFTipoDocumento::docCCD) return 0;
-  Envia("0907");
-  const int a = sys::StrToIntDef(Apara(resposta_.Param(0)), 0), b = sys::StrToIntDef(Apara(resposta_.Param(12)), 0);
+  Comanda("Contadores");
+  const int a = sys::StrToIntDef(Apara(Resposta("Contadores", "COO")), 0),
+            b = sys::StrToIntDef(Apara(Resposta("Contadores", "CCDInicial")), 0);
   int n = 0;
   while (a - n > b) {
-    Prepara("0E30", "0001");
-    for (int i = 0; i < 3; ++i) comando_.AddParamString("");
-    comando_.AddParamInteger(a - n);
-    EnviaPreparado();
+    Comanda("EstornoVinculado", {{"vazio", std::string()}, {"coo", static_cast<double>(a - n)}});
     FechaRelatorio();
     ++n;
     if (!todos) break;
@@ -401,18 +403,14 @@ int TOrviECFEpson::EstornaCCD(bool todos) {
 
 void TOrviECFEpson::AbreRelatorioGerencial(int indice) {
   InicioDocumento();
-  Prepara("0E01", "0004");
-  comando_.AddParamInteger(indice < 2 ? 1 : indice);
-  EnviaPreparado();
+  Comanda("AbreRelatorio", {{"indice", static_cast<double>(indice < 2 ? 1 : indice)}});
   LimpaCache(true);
 }
 
 void TOrviECFEpson::LinhaRelatorioGerencial(const std::string& linha, int) {
   for (const std::string& l : LinhasAjustadas(linha, Colunas())) {
     try {
-      Prepara("0E02");
-      comando_.AddParamString(l);
-      EnviaPreparado();
+      Comanda("LinhaRelatorio", {{"linha", l}});
     } catch (const EOrviECFErro& e) {
       if (Contem(e, "0E01")) {
         try {
@@ -430,12 +428,8 @@ void TOrviECFEpson::AbreCupomVinculado(const std::string&, const std::string& co
   if (!AchaFPGIndice(codFormaPagto))
     throw EOrviECFErro("Forma de Pagamento: " + codFormaPagto + " não foi cadastrada.");
   InicioDocumento();
-  Prepara("0E30");
-  comando_.AddParamString(codFormaPagto);
-  comando_.AddParamDouble(2, valor);
-  comando_.AddParamInteger(1);
-  comando_.AddParamString("");
-  EnviaPreparado();
+  Comanda("AbreVinculado",
+          {{"formaPagamento", codFormaPagto}, {"valor", valor}, {"parcelas", 1.0}, {"vazio", std::string()}});
   LimpaCache(true);
 }
 
@@ -448,33 +442,28 @@ void TOrviECFEpson::FechaRelatorio() {
   } limpa{this};
   if (Estado() != TOrviECFEstado::estRelatorio) return;
   EnviaPAF();
-  Prepara("0E06", "0001");
-  EnviaPreparado();
+  Comanda("FechaNaoFiscal");
 }
 
 void TOrviECFEpson::PulaLinhas(int numLinhas) {
-  Prepara("0701");
-  comando_.AddParamInteger(numLinhas == 0 ? LinhasEntreCupons : numLinhas);
-  EnviaPreparado();
+  Comanda("PulaLinhas", {{"linhas", static_cast<double>(numLinhas == 0 ? LinhasEntreCupons : numLinhas)}});
 }
 
 void TOrviECFEpson::CortaPapel(bool) {
-  Prepara("0702");
-  EnviaPreparado();
+  Comanda("CortaPapel");
   Dorme(100);
 }
 
 void TOrviECFEpson::AbreGaveta() {
-  Prepara("0707", "0000");
-  EnviaPreparado();
-  Prepara("0707", "0001");
-  EnviaPreparado();
+  Comanda("Gaveta", {{"extensao", std::string("0000")}});
+  Comanda("Gaveta", {{"extensao", std::string("0001")}});
 }
 
 // ---- readings -------------------------------------------------------------------------------
 
 void TOrviECFEpson::LeituraX() {
-  Prepara(Estado() == TOrviECFEstado::estRequerX ? "0805" : "0802");
+  PreparaComando(Estado() == TOrviECFEstado::estRequerX ? "LeituraXPendente" : "LeituraX");
+  // The printer's wait before printing is the station's setting, not the command's.
   comando_.TimeOut = TempoInicioMsg + 2;
   EnviaPreparado();
   LimpaCache(true);
@@ -489,15 +478,11 @@ void TOrviECFEpson::ReducaoZ(TDateTime dataHora) {
         const TDateTime relogio = GetDataHora();
         dataHora = std::clamp(dataHora, relogio - 300 * kSegundo, relogio + 300 * kSegundo);
       }
-      Prepara("0801", dataHora != 0 ? "0001" : "0000");
+      if (dataHora != 0)
+        PreparaComando("ReducaoZ", {{"dataHora", dataHora}});
+      else
+        PreparaComando("ReducaoZSemData", {{"vazio", std::string()}});
       comando_.TimeOut = TempoInicioMsg + 30;
-      if (dataHora != 0) {
-        comando_.AddParamDateTime('D', dataHora);
-        comando_.AddParamDateTime('H', dataHora);
-      } else {
-        comando_.AddParamString("");
-        comando_.AddParamString("");
-      }
       EnviaPreparado();
       LimpaCache(true);
       return;
@@ -516,16 +501,14 @@ void TOrviECFEpson::ReducaoZ(TDateTime dataHora) {
 void TOrviECFEpson::MudaHorarioVerao() { MudaHorarioVerao(!GetHorarioVerao()); }
 
 void TOrviECFEpson::MudaHorarioVerao(bool) {
-  Prepara("0510");
-  EnviaPreparado();
+  Comanda("HorarioVerao");
 }
 
 void TOrviECFEpson::CorrigeEstadoErro(bool reducao) {
   TOrviECFProtocoloClass::CorrigeEstadoErro(reducao);
   if (Estado() == TOrviECFEstado::estLivre) return;
   try {
-    Prepara("0210");
-    EnviaPreparado();
+    Comanda("CorrigeEstado");
   } catch (const std::exception&) {
   }
   Dorme(500);
@@ -535,16 +518,14 @@ void TOrviECFEpson::CorrigeEstadoErro(bool reducao) {
 void TOrviECFEpson::IdentificaOperador(const std::string& nome) {
   std::string atual;
   try {
-    Envia("0551");
-    atual = Maiusculas(Apara(resposta_.Param(0)));
+    Comanda("Operador");
+    atual = Maiusculas(Apara(Resposta("Operador", "nome")));
   } catch (const std::exception&) {
     atual.clear();
   }
   if (Maiusculas(Apara(nome)) == atual) return;
   try {
-    Prepara("0550", "0001");
-    comando_.AddParamString(Corta(nome, 0, 20));
-    EnviaPreparado();
+    Comanda("DefineOperador", {{"nome", nome}});
     // The printer takes a moment to come back; bounded by the time-out.
     const TDateTime limite = sys::Now() + std::max(TimeOut(), 1) * kSegundo;
     while (sys::Now() < limite) {
@@ -569,16 +550,16 @@ std::string TOrviECFEpson::GetPAF() { return Ajusta42(fsPAF1_) + "|" + Ajusta42(
 // ---- the readers these operations rest on ------------------------------------------------------
 
 TDateTime TOrviECFEpson::GetDataHora() {
-  Envia("0502");
-  return DataHoraEpson(resposta_.Param(0), resposta_.Param(1));
+  Comanda("DataHora");
+  return DataHoraEpson(Resposta("DataHora", "data"), Resposta("DataHora", "hora"));
 }
 
 std::string TOrviECFEpson::GetNumCupom() { return Contador(0); }
 
 TOrviECFTipoDocumento TOrviECFEpson::GetTipoUltimoDocumento() {
   using T = TOrviECFTipoDocumento;
-  Envia("0908");
-  switch (sys::StrToIntDef(Apara(resposta_.Param(0)), 0)) {
+  Comanda("UltimoDocumento");
+  switch (sys::StrToIntDef(Apara(Resposta("UltimoDocumento", "tipo")), 0)) {
     case 1: return T::docCF;
     case 2: return T::docRZ;
     case 3: return T::docLX;
@@ -597,8 +578,8 @@ TOrviECFTipoDocumento TOrviECFEpson::GetTipoUltimoDocumento() {
 }
 
 bool TOrviECFEpson::GetHorarioVerao() {
-  Envia("0511");
-  return resposta_.Param(0) == "S";
+  Comanda("LeHorarioVerao");
+  return Resposta("LeHorarioVerao", "verao") == "S";
 }
 
 }  // namespace devices::ecf

@@ -193,17 +193,17 @@ void TOrviECFEpson::Desativar() {
 void TOrviECFEpson::InicializaECF() {
   try {
     if (Colunas() < 0) {
-      Envia("0905");
+      Comanda("Colunas");
       fsTentaDetectarVelocidade_ = false;
-      colunas_ = std::max(sys::StrToIntDef(Apara(resposta_.Param(0)), 0), 48);
-      Envia("0585");
-      const int qtd = sys::StrToIntDef(Apara(resposta_.Param(0)), -1),
-                preco = sys::StrToIntDef(Apara(resposta_.Param(1)), -1);
+      colunas_ = std::max(sys::StrToIntDef(Apara(Resposta("Colunas", "colunas")), 0), 48);
+      Comanda("Decimais");
+      const int qtd = sys::StrToIntDef(Apara(Resposta("Decimais", "quantidade")), -1),
+                preco = sys::StrToIntDef(Apara(Resposta("Decimais", "preco")), -1);
       if (qtd >= 0) SetDecimaisQtd(qtd);
       if (preco >= 0) SetDecimaisPreco(preco);
-      Envia("090A");
-      fsImprimeCheque_ = resposta_.Param(4) == "S";
-      fsLeituraCMC7_ = resposta_.Param(14) == "S";
+      Comanda("Capacidades");
+      fsImprimeCheque_ = Resposta("Capacidades", "cheque") == "S";
+      fsLeituraCMC7_ = Resposta("Capacidades", "cmc7") == "S";
     }
     fsIsFBIII_ = GetSubModeloECF().find("FBIII") != std::string::npos;
   } catch (const std::exception& e) {
@@ -345,7 +345,7 @@ void TOrviECFEpson::LimpaCache(bool zerarRespostas) {
 
 std::string TOrviECFEpson::LeRet(const char* comando, std::string& cache) {
   if (cache.empty()) {
-    Envia(comando);
+    Comanda(comando);
     cache = resposta_.Resposta();
   }
   return cache;
@@ -356,20 +356,20 @@ TOrviECFEstado TOrviECFEpson::GetEstado() {
   if (!Ativo()) return estado_;
   estado_ = TOrviECFEstado::estDesconhecido;
   try {
-    Envia("0810");
+    Comanda("EstadoFiscal");
   } catch (const EOrviECFErro& e) {
     if (std::string(e.what()).find("0106") != std::string::npos) return estado_;
     throw;
   }
   const unsigned fiscal = resposta_.StatusFiscal();
   if (((fiscal >> 14) & 3) != 3) return estado_;
-  const std::string campo0 = resposta_.Param(0);
+  const std::string campo0 = Resposta("EstadoFiscal", "jornada");
   using E = TOrviECFEstado;
   E e = E::estDesconhecido;
   switch (fiscal & 0xF) {
     case 0x1:
-      Envia("0A0A");
-      e = fsEmPagamento_ || resposta_.Param(10) >= "2" ? E::estPagamento : E::estVenda;
+      Comanda("EstadoCupom");
+      e = fsEmPagamento_ || Resposta("EstadoCupom", "fase") >= "2" ? E::estPagamento : E::estVenda;
       break;
     case 0x8:
       e = E::estNaoFiscal;
@@ -394,10 +394,10 @@ TOrviECFEstado TOrviECFEpson::GetEstado() {
 }
 
 std::string TOrviECFEpson::LeDadosEquipamento(int n) {
-  Envia("0402");
+  Comanda("DadosEquipamento");
   const auto& p = resposta_.Params();
-  fsSubModeloECF_ = Apara(resposta_.Param(3));
-  fsNumVersao_ = Apara(resposta_.Param(5));
+  fsSubModeloECF_ = Apara(Resposta("DadosEquipamento", "submodelo"));
+  fsNumVersao_ = Apara(Resposta("DadosEquipamento", "versao"));
   if (p.empty()) return "";
   const std::size_t i = n < 0 ? 0 : std::min(static_cast<std::size_t>(n), p.size() - 1);
   return Apara(p[i]);

@@ -215,9 +215,9 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
 
   // Empties the cached information answers (0906, 0907, 080A).
   void LimpaCache(bool zerarRespostas);
-  std::string LeRet0906() { return LeRet("0906", fsRet0906_); }
-  std::string LeRet0907() { return LeRet("0907", fsRet0907_); }
-  std::string LeRet080A() { return LeRet("080A", fsRet080A_); }
+  std::string LeRet0906() { return LeRet("Totais", fsRet0906_); }
+  std::string LeRet0907() { return LeRet("Contadores", fsRet0907_); }
+  std::string LeRet080A() { return LeRet("Jornada", fsRet080A_); }
   // Sends the command object as it stands; the answer is in EpsonResposta().
   void Envia(const std::string& comando);
   // "0402": field n (clamped to the fields there are); keeps the sub-model and version.
@@ -230,6 +230,13 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
 
  private:
   void Prepara(const std::string& comando, const std::string& extensao = "0000");
+  // A command of the description: its code, its first parameter as the extension, the rest
+  // as fields; Comanda sends it. Resposta is a field of its answer as the printer sent it,
+  // GuardaRespostas keeps every field of the row in RespostasComando.
+  void PreparaComando(const std::string& nome, const TOrviECFValores& valores = {});
+  void Comanda(const std::string& nome, const TOrviECFValores& valores = {});
+  std::string Resposta(const std::string& nome, const std::string& campo) const;
+  void GuardaRespostas(const std::string& nome);
   void EnviaPreparado();
   void GuardaResposta(const std::string& nome, std::size_t campo);
   void EnviaConsumidor(const std::string& extensao);
@@ -248,8 +255,8 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   template <class F>
   void CarregaTabela(TOrviECFTabela tabela, F&& carga);
   // The serial reading loop: fields before the last (or from `primeiroCampo`) are lines.
-  void LeituraSerialEpson(const std::string& comando, const std::string& extensao, const std::string& extensaoSeguinte,
-                          const std::vector<std::string>& campos, std::vector<std::string>& linhas);
+  void LeituraSerialEpson(const std::string& extensao, const std::string& extensaoSeguinte, TOrviECFValores valores,
+                          std::vector<std::string>& linhas);
   struct Biblioteca;
   std::unique_ptr<Biblioteca> dll_;
   void CarregaFuncoesEpsonDLL();

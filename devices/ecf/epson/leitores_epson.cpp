@@ -84,14 +84,15 @@ TDateTime TOrviECFEpson::GetDataHoraSB() {
 // ---- owner data ----------------------------------------------------------------------------------
 
 void TOrviECFEpson::LeDadosProprietario() {
-  Envia("0507");
-  fsCliche_ = util::Trim(resposta_.Param(0));
-  fsCNPJ_ = util::Trim(resposta_.Param(5));
-  fsIE_ = util::Trim(resposta_.Param(6));
-  fsIM_ = util::Trim(resposta_.Param(7));
-  fsNumECF_ = resposta_.Param(8);
-  fsNumLoja_ = util::OnlyNumbers(resposta_.Param(9));
-  fsUsuarioAtual_ = util::Trim(resposta_.Param(11));
+  Comanda("DadosProprietario");
+  auto campo = [this](const char* nome) { return Resposta("DadosProprietario", nome); };
+  fsCliche_ = util::Trim(campo("cliche"));
+  fsCNPJ_ = util::Trim(campo("CNPJ"));
+  fsIE_ = util::Trim(campo("IE"));
+  fsIM_ = util::Trim(campo("IM"));
+  fsNumECF_ = campo("ECF");
+  fsNumLoja_ = util::OnlyNumbers(campo("loja"));
+  fsUsuarioAtual_ = util::Trim(campo("usuario"));
 }
 
 std::string TOrviECFEpson::GetNumLoja() {
@@ -125,49 +126,51 @@ double TOrviECFEpson::GetSubtotal() {
   };
   if (auto it = RespostasComando.find("SubTotal"); it != RespostasComando.end()) return valor(it->second);
   try {
-    Envia(Estado() == TOrviECFEstado::estNaoFiscal ? "0E03" : "0A03");
+    Comanda(Estado() == TOrviECFEstado::estNaoFiscal ? "SubTotalNaoFiscal" : "SubTotal");
   } catch (const EOrviECFErro& e) {
     if (Contem(e, "0102") || Contem(e, "0A13")) return 0;
     throw;
   }
-  RespostasComando["SubTotal"] = resposta_.Param(0);
-  return valor(resposta_.Param(0));
+  GuardaRespostas("SubTotal");
+  return valor(RespostasComando["SubTotal"]);
 }
 
 double TOrviECFEpson::GetTotalPago() {
+  const char* comando = nullptr;
   try {
-    Envia(Estado() == TOrviECFEstado::estNaoFiscal ? "0E0B" : "0A0A");
+    comando = Estado() == TOrviECFEstado::estNaoFiscal ? "EstadoNaoFiscal" : "EstadoCupom";
+    Comanda(comando);
   } catch (const EOrviECFErro& e) {
     if (Contem(e, "0102") || Contem(e, "0202")) return fsTotalPago_;
     throw;
   }
-  return Centavos(resposta_.Param(2));
+  return Centavos(Resposta(comando, "TotalPago"));
 }
 
 int TOrviECFEpson::GetNumUltItem() {
   try {
-    Envia("0903");
+    Comanda("UltimoItem");
   } catch (const EOrviECFErro& e) {
     if (Contem(e, "0102")) return 0;
     throw;
   }
-  RespostasComando["NumUltItem"] = resposta_.Param(0);
-  return Inteiro(resposta_.Param(0));
+  GuardaRespostas("UltimoItem");
+  return Inteiro(RespostasComando["NumUltItem"]);
 }
 
 bool TOrviECFEpson::GetPoucoPapel() {
-  Envia("0001");
+  Comanda("StatusImpressora");
   return (resposta_.StatusPrinter() & 0x5) != 0;
 }
 
 bool TOrviECFEpson::GetGavetaAberta() {
-  Envia("0708");
-  return resposta_.Param(0) == "S";
+  Comanda("LeGaveta");
+  return Resposta("LeGaveta", "aberta") == "S";
 }
 
 bool TOrviECFEpson::GetParamDescontoISSQN() {
-  Envia("0513");
-  return resposta_.Param(0) == "S";
+  Comanda("LeDescontoISSQN");
+  return Resposta("LeDescontoISSQN", "issqn") == "S";
 }
 
 // ---- tables --------------------------------------------------------------------------------------
@@ -185,7 +188,7 @@ void TOrviECFEpson::CarregaTabela(TOrviECFTabela tabela, F&& carga) {
 void TOrviECFEpson::CarregaAliquotas() {
   CarregaTabela(TOrviECFTabela::Aliquotas, [this] {
     TOrviECFProtocoloClass::CarregaAliquotas();
-    Envia("0542");
+    Comanda("Aliquotas");
     const std::vector<std::string> p = resposta_.Params();
     TOrviECFAliquotas& lista = Aliquotas();
     for (std::size_t i = 0; i + 2 < p.size(); i += 3) {
@@ -200,9 +203,8 @@ void TOrviECFEpson::CarregaAliquotas() {
 }
 
 void TOrviECFEpson::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
-  Prepara("0540", tipo == 'S' || tipo == 's' ? "0001" : "0000");
-  comando_.AddParamDouble(2, aliquota);
-  EnviaPreparado();
+  Comanda("ProgramaAliquota",
+          {{"extensao", std::string(tipo == 'S' || tipo == 's' ? "0001" : "0000")}, {"aliquota", aliquota}});
   CarregaAliquotas();
   LimpaCache(true);
 }
@@ -224,26 +226,23 @@ void TOrviECFEpson::CarregaFormasPagamento() {
     TOrviECFProtocoloClass::CarregaFormasPagamento();
     int quantas = kMaxFormasPagamento;
     try {
-      Prepara("0901", "0000");
-      EnviaPreparado();
-      quantas = sys::StrToIntDef(util::Trim(resposta_.Param(0)), kMaxFormasPagamento);
+      Comanda("QuantidadeFormas");
+      quantas = sys::StrToIntDef(util::Trim(Resposta("QuantidadeFormas", "quantidade")), kMaxFormasPagamento);
     } catch (const EOrviECFErro&) {
     }
     TOrviECFFormasPagamento& lista = FormasPagamento();
     // A printer answering "090C" past its last form would keep the load going for ever.
     for (int pos = 1; lista.Count() < quantas && pos <= kMaxFormasPagamento; ++pos) {
       try {
-        Prepara("050D", "0000");
-        comando_.AddParamInteger(pos);
-        EnviaPreparado();
+        Comanda("FormaPagamento", {{"posicao", static_cast<double>(pos)}});
       } catch (const EOrviECFErro& e) {
         if (Contem(e, "090C")) continue;
         throw;
       }
       TOrviECFFormaPagamento* f = lista.New();
       f->Indice = std::to_string(pos);
-      f->Descricao = resposta_.Param(0);
-      f->PermiteVinculado = resposta_.Param(1) == "S";
+      f->Descricao = Resposta("FormaPagamento", "descricao");
+      f->PermiteVinculado = Resposta("FormaPagamento", "vinculado") == "S";
     }
   });
 }
@@ -251,10 +250,8 @@ void TOrviECFEpson::CarregaFormasPagamento() {
 void TOrviECFEpson::LerTotaisFormaPagamento() {
   TOrviECFFormasPagamento& lista = FormasPagamento();
   for (const auto& f : lista) {
-    Prepara("0902", "0000");
-    comando_.AddParamInteger(Inteiro(f->Indice));
-    EnviaPreparado();
-    f->Total = Centavos(resposta_.Param(1));
+    Comanda("TotalForma", {{"posicao", static_cast<double>(Inteiro(f->Indice))}});
+    f->Total = Centavos(Resposta("TotalForma", "total"));
   }
 }
 
@@ -267,10 +264,9 @@ void TOrviECFEpson::ProgramaFormaPagamento(std::string& descricao, bool permiteV
     if (pos == 0) throw EOrviECFErro("Não há espaço para programar novas Formas de Pagamento");
   }
   const std::string desc = util::Copy(descricao, 1, 15);
-  Prepara("050C", permiteVinculado ? "0001" : "0000");
-  comando_.AddParamInteger(pos);
-  comando_.AddParamString(desc);
-  EnviaPreparado();
+  Comanda("ProgramaFormaPagamento", {{"extensao", std::string(permiteVinculado ? "0001" : "0000")},
+                                     {"posicao", static_cast<double>(pos)},
+                                     {"descricao", desc}});
   if (TabelaCarregada(TOrviECFTabela::FormasPagamento)) {
     TOrviECFFormaPagamento* f = FormasPagamento().New();
     f->Indice = std::to_string(pos);
@@ -286,9 +282,7 @@ void TOrviECFEpson::CarregaComprovantesNaoFiscais() {
     TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
     for (int pos = 1; pos <= 20; ++pos) {
       try {
-        Prepara("0902", "0001");
-        comando_.AddParamInteger(pos);
-        EnviaPreparado();
+        Comanda("ComprovanteNaoFiscal", {{"posicao", static_cast<double>(pos)}});
       } catch (const EOrviECFErro& e) {
         if (Contem(e, "0701")) continue;
         throw;
@@ -296,17 +290,15 @@ void TOrviECFEpson::CarregaComprovantesNaoFiscais() {
       if (resposta_.Params().size() < 3) continue;
       TOrviECFComprovanteNaoFiscal* c = lista.New();
       c->Indice = std::to_string(pos);
-      c->Descricao = resposta_.Param(0);
-      c->Total = Centavos(resposta_.Param(1));
-      c->Contador = Inteiro(resposta_.Param(2));
+      c->Descricao = Resposta("ComprovanteNaoFiscal", "descricao");
+      c->Total = Centavos(Resposta("ComprovanteNaoFiscal", "total"));
+      c->Contador = Inteiro(Resposta("ComprovanteNaoFiscal", "contador"));
     }
   });
 }
 
 void TOrviECFEpson::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string&, const std::string&) {
-  Prepara("0572", "0000");
-  comando_.AddParamString(descricao);
-  EnviaPreparado();
+  Comanda("ProgramaComprovante", {{"descricao", descricao}});
   CarregaComprovantesNaoFiscais();
   LimpaCache(true);
 }
@@ -320,18 +312,15 @@ TOrviECFComprovanteNaoFiscal* TOrviECFEpson::AchaCNFDescricao(const std::string&
 void TOrviECFEpson::CarregaRelatoriosGerenciais() {
   CarregaTabela(TOrviECFTabela::RelatoriosGerenciais, [this] {
     TOrviECFProtocoloClass::CarregaRelatoriosGerenciais();
-    Prepara("0901", "0002");
-    EnviaPreparado();
-    const int quantos = Inteiro(resposta_.Param(0));
+    Comanda("QuantidadeRelatorios");
+    const int quantos = Inteiro(Resposta("QuantidadeRelatorios", "quantidade"));
     TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
     for (int pos = 1; pos <= quantos; ++pos) {
-      Prepara("0902", "0002");
-      comando_.AddParamInteger(pos);
-      EnviaPreparado();
+      Comanda("RelatorioGerencial", {{"posicao", static_cast<double>(pos)}});
       TOrviECFRelatorioGerencial* g = lista.New();
       g->Indice = std::to_string(pos);
-      g->Descricao = resposta_.Param(0);
-      g->Contador = Inteiro(resposta_.Param(1));
+      g->Descricao = Resposta("RelatorioGerencial", "descricao");
+      g->Contador = Inteiro(Resposta("RelatorioGerencial", "contador"));
     }
   });
 }
@@ -343,9 +332,7 @@ void TOrviECFEpson::ProgramaRelatorioGerencial(std::string& descricao, const std
     throw EOrviECFErro("Relatório Gerencial (" + descricao + ") já existe.");
   std::string campo = descricao;
   campo.resize(15, ' ');
-  Prepara("0570", "0000");
-  comando_.AddParamString(campo);
-  EnviaPreparado();
+  Comanda("ProgramaRelatorio", {{"descricao", campo}});
   CarregaRelatoriosGerenciais();
 }
 
@@ -356,32 +343,28 @@ std::string DDMMYYYY(TDateTime d) { return sys::FormatDateTime("ddmmyyyy", d); }
 }  // namespace
 
 void TOrviECFEpson::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
-  Prepara("0910", simplificada ? "0002" : "0000");
-  comando_.AddParamInteger(reducaoInicial);
-  comando_.AddParamInteger(reducaoFinal);
-  comando_.AddParamString("");
-  comando_.AddParamString("");
-  EnviaPreparado();
+  Comanda("LeituraMemoriaFiscal", {{"extensao", std::string(simplificada ? "0002" : "0000")},
+                                   {"reducaoInicial", std::to_string(reducaoInicial)},
+                                   {"reducaoFinal", std::to_string(reducaoFinal)},
+                                   {"dataInicial", std::string()},
+                                   {"dataFinal", std::string()}});
   LimpaCache(true);
 }
 
 void TOrviECFEpson::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
-  Prepara("0910", simplificada ? "0003" : "0001");
-  comando_.AddParamString("");
-  comando_.AddParamString("");
-  comando_.AddParamString(DDMMYYYY(dataInicial));
-  comando_.AddParamString(DDMMYYYY(dataFinal));
-  EnviaPreparado();
+  Comanda("LeituraMemoriaFiscal", {{"extensao", std::string(simplificada ? "0003" : "0001")},
+                                   {"reducaoInicial", std::string()},
+                                   {"reducaoFinal", std::string()},
+                                   {"dataInicial", DDMMYYYY(dataInicial)},
+                                   {"dataFinal", DDMMYYYY(dataFinal)}});
   LimpaCache(true);
 }
 
-void TOrviECFEpson::LeituraSerialEpson(const std::string& comando, const std::string& extensao,
-                                       const std::string& extensaoSeguinte, const std::vector<std::string>& campos,
-                                       std::vector<std::string>& linhas) {
+void TOrviECFEpson::LeituraSerialEpson(const std::string& extensao, const std::string& extensaoSeguinte,
+                                       TOrviECFValores valores, std::vector<std::string>& linhas) {
   auto envia = [&](const std::string& ext) {
-    Prepara(comando, ext);
-    for (const auto& c : campos) comando_.AddParamString(c);
-    EnviaPreparado();
+    valores["extensao"] = ext;
+    Comanda("LeituraMemoriaFiscal", valores);
   };
   envia(extensao);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -400,19 +383,26 @@ void TOrviECFEpson::LeituraSerialEpson(const std::string& comando, const std::st
 
 void TOrviECFEpson::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                bool simplificada) {
-  LeituraSerialEpson("0910", simplificada ? "000A" : "0008", simplificada ? "000E" : "000C",
-                     {std::to_string(reducaoInicial), std::to_string(reducaoFinal), "", ""}, linhas);
+  LeituraSerialEpson(simplificada ? "000A" : "0008", simplificada ? "000E" : "000C",
+                     {{"reducaoInicial", std::to_string(reducaoInicial)},
+                      {"reducaoFinal", std::to_string(reducaoFinal)},
+                      {"dataInicial", std::string()},
+                      {"dataFinal", std::string()}},
+                     linhas);
 }
 
 void TOrviECFEpson::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                std::vector<std::string>& linhas, bool simplificada) {
-  LeituraSerialEpson("0910", simplificada ? "000B" : "0009", simplificada ? "000F" : "000D",
-                     {"", "", DDMMYYYY(dataInicial), DDMMYYYY(dataFinal)}, linhas);
+  LeituraSerialEpson(simplificada ? "000B" : "0009", simplificada ? "000F" : "000D",
+                     {{"reducaoInicial", std::string()},
+                      {"reducaoFinal", std::string()},
+                      {"dataInicial", DDMMYYYY(dataInicial)},
+                      {"dataFinal", DDMMYYYY(dataFinal)}},
+                     linhas);
 }
 
 void TOrviECFEpson::LeituraXSerial(std::vector<std::string>& linhas) {
-  Prepara("0802", "0001");
-  EnviaPreparado();
+  Comanda("LeituraXSerial", {{"extensao", std::string("0001")}});
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   linhas.clear();
   while (resposta_.Params().size() > 1) {
@@ -420,8 +410,7 @@ void TOrviECFEpson::LeituraXSerial(std::vector<std::string>& linhas) {
     if (p.size() > 2) linhas.insert(linhas.end(), p.begin() + 2, p.end());
     if (p[1] != "S") break;
     try {
-      Prepara("0802", "0003");
-      EnviaPreparado();
+      Comanda("LeituraXSerial", {{"extensao", std::string("0003")}});
     } catch (const std::exception&) {
       break;
     }
@@ -438,9 +427,7 @@ std::string TOrviECFEpson::GetDadosUltimaReducaoZ() {
   const TOrviECFEstado estado = GetEstado();
   const std::string crz = GetNumCRZ();
 
-  Prepara("090D", "0000");
-  comando_.AddParamString(crz);
-  EnviaPreparado();
+  Comanda("DadosReducaoZ", {{"extensao", std::string("0000")}, {"crz", crz}});
   const std::vector<std::string> p = resposta_.Params();
   auto campo = [&p](std::size_t i) { return i < p.size() ? p[i] : std::string(); };
   const TDateTime dataHoraRZ = DataHoraEpson(campo(22), campo(23));
@@ -476,9 +463,7 @@ std::string TOrviECFEpson::GetDadosUltimaReducaoZ() {
     }
   };
   aliquotas(p, 'T');
-  Prepara("090D", "0001");
-  comando_.AddParamString(crz);
-  EnviaPreparado();
+  Comanda("DadosReducaoZ", {{"extensao", std::string("0001")}, {"crz", crz}});
   aliquotas(resposta_.Params(), 'S');
 
   z.CalculaValoresVirtuais();

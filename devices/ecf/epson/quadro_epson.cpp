@@ -15,8 +15,6 @@ namespace {
 
 constexpr char STX = 0x02, ETX = 0x03, ESC = 0x1B, FS = 0x1C;
 
-bool PedeEscape(unsigned char c) { return c == 0x02 || c == 0x03 || (c >= 0x1A && c <= 0x1F); }
-
 std::string Hex(unsigned v, int digitos) {
   char b[16];
   std::snprintf(b, sizeof b, "%0*X", digitos, v);
@@ -83,25 +81,9 @@ std::string CalculaChecksumEpson(const std::string& texto) {
   return Hex(soma, 4);
 }
 
-std::string InsereEscapes(const std::string& texto) {
-  std::string r;
-  r.reserve(texto.size());
-  for (unsigned char c : texto) {
-    if (PedeEscape(c)) r += ESC;
-    r += static_cast<char>(c);
-  }
-  return r;
-}
+std::string InsereEscapes(const std::string& texto) { return EscapaCampo(ProtocoloEpson()->Quadro, texto); }
 
-std::string RemoveEscapes(const std::string& texto) {
-  std::string r;
-  r.reserve(texto.size());
-  for (std::size_t i = 0; i < texto.size(); ++i) {
-    if (texto[i] == ESC && i + 1 < texto.size() && PedeEscape(static_cast<unsigned char>(texto[i + 1]))) ++i;
-    r += texto[i];
-  }
-  return r;
-}
+std::string RemoveEscapes(const std::string& texto) { return SemEscapes(ProtocoloEpson()->Quadro, texto); }
 
 const TOrviECFCodigoErro* RetornoEpson(const std::string& retorno) {
   if (retorno.size() != 4) return nullptr;
@@ -172,17 +154,9 @@ void TOrviECFEpsonComando::AddParamDateTime(char tipo, double dataHora) {
 }
 
 std::string TOrviECFEpsonComando::FrameEnvio() const {
-  std::string f;
-  f += STX;
-  f += static_cast<char>(seq_);
-  f += comando_;
-  f += FS;
-  f += extensao_;
-  for (const std::string& p : params_) f += FS + p;
-  f += ETX;
-  // Four digits always: a sum above FFFF keeps its low 16 bits, as the frame has four places.
-  const std::string chk = CalculaChecksumEpson(f);
-  return f + chk.substr(chk.size() - 4);
+  std::string corpo = comando_ + FS + extensao_;
+  for (const std::string& p : params_) corpo += FS + p;
+  return MontaQuadro(ProtocoloEpson()->Quadro, corpo, seq_);
 }
 
 std::string TOrviECFEpsonComando::FrameEnvioDLL() const {

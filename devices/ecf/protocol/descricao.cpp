@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 #include <platform/sys/currency.h>
@@ -25,6 +26,7 @@ std::size_t BytesChecksum(TOrviECFChecksum c) {
     case TOrviECFChecksum::Xor8: return 1;
     case TOrviECFChecksum::Soma16:
     case TOrviECFChecksum::Soma16Alto: return 2;
+    case TOrviECFChecksum::Soma16Hex: return 4;
   }
   return 0;
 }
@@ -43,6 +45,11 @@ std::string Checksum(TOrviECFChecksum c, std::string_view bytes) {
       return std::string{static_cast<char>(soma & 0xFF), static_cast<char>((soma >> 8) & 0xFF)};
     case TOrviECFChecksum::Soma16Alto:
       return std::string{static_cast<char>((soma >> 8) & 0xFF), static_cast<char>(soma & 0xFF)};
+    case TOrviECFChecksum::Soma16Hex: {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "%04X", soma & 0xFFFF);
+      return hex;
+    }
   }
   return "";
 }
@@ -64,6 +71,23 @@ std::size_t LeTamanho(std::string_view s) {
 }
 
 [[noreturn]] void Quebrada(const std::string& texto) { throw EOrviECFErro("Descrição de protocolo inválida: " + texto); }
+
+bool Escapado(const TOrviECFQuadro& q, std::string_view s, std::size_t i) {
+  return !q.Escape.empty() && s[i] == q.Escape[0] && i + 1 < s.size() && q.Escapados.find(s[i + 1]) != std::string::npos;
+}
+
+// The first Fim from `desde` that is not an escaped byte.
+std::size_t AchaFim(const TOrviECFQuadro& q, std::string_view lido, std::size_t desde) {
+  if (q.Escape.empty()) return lido.find(q.Fim, desde);
+  for (std::size_t i = desde; i < lido.size(); ++i) {
+    if (Escapado(q, lido, i)) {
+      ++i;
+      continue;
+    }
+    if (lido.substr(i).starts_with(q.Fim)) return i;
+  }
+  return std::string_view::npos;
+}
 
 }  // namespace
 
@@ -204,7 +228,8 @@ void TOrviECFProtocolo::Verifica() const {
       if (p.Fixo.empty() && !Formatos.contains(p.Formato)) Quebrada("formato desconhecido " + p.Formato);
     if (c.Registro < 0) Quebrada(std::string("registro de ") + NomeOperacao(c.Operacao));
     for (const auto& f : c.Campos)
-      if (f.Inicio < 0 || f.Tamanho <= 0 || (c.Registro > 0 && f.Inicio + f.Tamanho > c.Registro))
+      if (f.Ordem >= 0 ? Separador.empty()
+                       : f.Inicio < 0 || f.Tamanho <= 0 || (c.Registro > 0 && f.Inicio + f.Tamanho > c.Registro))
         Quebrada("campo " + f.Nome);
   }
   if (Status.Bytes < 0 || Status.ByteErro >= Status.Bytes) Quebrada("byte de erro");
@@ -219,6 +244,7 @@ void TOrviECFProtocolo::Verifica() const {
     if (!e.Texto.empty() && !textos.insert(e.Texto).second) Quebrada("código de erro repetido " + e.Texto);
   if (Quadro.DigitosSequencia < 0 || Quadro.DigitosSequencia > 9) Quebrada("dígitos da sequência");
   if (Status.CodigoNosDados < 0) Quebrada("código nos dados");
+  if (Quadro.Escape.size() > 1 || (!Quadro.Escape.empty() && Quadro.Escapados.empty())) Quebrada("escape");
   Registradores.Verifica();
 }
 
@@ -270,7 +296,7 @@ std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, con
       corpo += par.Fixo;
       continue;
     }
-    corpo += FormataParametro(par.Valor, p.Formatos.at(par.Formato), v->second);
+    corpo += EscapaCampo(p.Quadro, FormataParametro(par.Valor, p.Formatos.at(par.Formato), v->second));
     primeiro = false;
   }
   return corpo;
@@ -295,7 +321,7 @@ bool RespostaCompleta(const TOrviECFQuadro& q, std::string_view lido) {
     const std::size_t n = LeTamanho(lido.substr(depois, lb));
     return lido.size() >= depois + lb + n + q.Fim.size() + (q.TamanhoComChecksum ? 0 : chk);
   }
-  std::size_t fim = lido.find(q.Fim, depois);
+  std::size_t fim = AchaFim(q, lido, depois);
   return fim != std::string_view::npos && lido.size() >= fim + q.Fim.size() + chk;
 }
 
@@ -323,12 +349,14 @@ TOrviECFResposta LeQuadroResposta(const TOrviECFProtocolo& p, std::string_view l
     if (lido.substr(lb + n, q.Fim.size()) != q.Fim) Invalida(modelo, "fim");
     coberto = lb + n + q.Fim.size();
   } else {
-    std::size_t fim = lido.find(q.Fim);
+    std::size_t fim = AchaFim(q, lido, 0);
     if (fim == std::string_view::npos) Invalida(modelo, "fim");
     meio = lido.substr(0, fim);
     coberto = fim + q.Fim.size();
   }
-  const std::string esperado = Checksum(q.Checksum, q.ChecksumSoCorpo ? meio : lido.substr(0, coberto));
+  const std::string comInicio = q.ChecksumComInicio ? q.Inicio + std::string(lido.substr(0, coberto)) : std::string();
+  const std::string esperado =
+      Checksum(q.Checksum, q.ChecksumSoCorpo ? meio : q.ChecksumComInicio ? std::string_view(comInicio) : lido.substr(0, coberto));
   if (lido.size() != coberto + esperado.size() || lido.substr(coberto) != esperado) Invalida(modelo, "checksum");
   if (q.Sequencia) {
     if (meio.empty() || static_cast<unsigned char>(meio[0]) != sequencia) Invalida(modelo, "sequência");
@@ -380,6 +408,56 @@ std::string CampoRegistrador(const TOrviECFRegistradores& t, const std::string& 
   const auto inicio = static_cast<std::size_t>(f->Inicio);
   if (inicio >= resposta.size()) return "";
   return std::string(resposta.substr(inicio, static_cast<std::size_t>(f->Tamanho)));
+}
+
+// ---- separated and escaped fields
+
+std::string EscapaCampo(const TOrviECFQuadro& q, std::string_view campo) {
+  std::string r;
+  r.reserve(campo.size());
+  for (char c : campo) {
+    if (!q.Escape.empty() && q.Escapados.find(c) != std::string::npos) r += q.Escape;
+    r += c;
+  }
+  return r;
+}
+
+std::string SemEscapes(const TOrviECFQuadro& q, std::string_view campo) {
+  std::string r;
+  r.reserve(campo.size());
+  for (std::size_t i = 0; i < campo.size(); ++i) {
+    if (Escapado(q, campo, i)) ++i;
+    r += campo[i];
+  }
+  return r;
+}
+
+std::vector<std::string> CamposSeparados(const TOrviECFProtocolo& p, std::string_view dados) {
+  std::vector<std::string> campos;
+  if (p.Separador.empty()) return {std::string(dados)};
+  std::size_t inicio = 0;
+  for (std::size_t i = 0; i < dados.size(); ++i) {
+    if (Escapado(p.Quadro, dados, i)) {
+      ++i;
+      continue;
+    }
+    if (dados.substr(i).starts_with(p.Separador)) {
+      campos.push_back(SemEscapes(p.Quadro, dados.substr(inicio, i - inicio)));
+      inicio = i + p.Separador.size();
+      i = inicio - 1;
+    }
+  }
+  campos.push_back(SemEscapes(p.Quadro, dados.substr(inicio)));
+  return campos;
+}
+
+std::string CampoSeparado(const TOrviECFComando& c, const std::string& nome, const std::vector<std::string>& campos) {
+  const TOrviECFCampo* f = c.Campo(nome);
+  if (!f || f->Ordem < 0)
+    throw EOrviECFErro("Campo " + nome + " desconhecido em " + (c.Nome.empty() ? std::string(NomeOperacao(c.Operacao)) : c.Nome));
+  const auto i = static_cast<std::size_t>(f->Ordem);
+  if (i >= campos.size()) return "";
+  return f->Bruto ? campos[i] : util::Trim(campos[i]);
 }
 
 }  // namespace devices::ecf

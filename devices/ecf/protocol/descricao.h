@@ -36,7 +36,8 @@ struct TOrviECFFichaModelo {
 // The virtual printer's row: its driver (TOrviECFVirtualClass) takes it when made.
 const TOrviECFFichaModelo& FichaDoECFVirtual();
 
-enum class TOrviECFChecksum { Nenhum, Soma8, Soma16, Xor8, Soma16Alto };  // Soma16: low byte first; Soma16Alto: high first
+// Soma16: low byte first; Soma16Alto: high first; Soma16Hex: the low 16 bits as four upper-case hex digits.
+enum class TOrviECFChecksum { Nenhum, Soma8, Soma16, Xor8, Soma16Alto, Soma16Hex };
 
 struct TOrviECFQuadro {
   std::string Inicio{}, Fim{};
@@ -61,6 +62,9 @@ struct TOrviECFQuadro {
   bool DescartaSomaErrada = false;  // an answer with a wrong checksum is dropped, the next awaited
   bool PausaAposSucesso = false;    // IntervaloAposComando after every accepted answer
   bool ChecksumComInicio = false;   // the checksum covers Inicio too
+  // Makers that put Escape before certain bytes of a field (Escapados), so a field may hold
+  // the frame's own bytes; the end of a frame is then the first Fim not escaped.
+  std::string Escape{}, Escapados{};
   bool Vazio() const { return Inicio.empty() && Fim.empty() && BytesTamanho == 0; }
 };
 
@@ -109,6 +113,9 @@ struct TOrviECFCampo {
   bool Opcional = false;  // a shorter answer leaves it empty (otherwise it is a broken answer)
   bool Bruto = false;     // as the printer sent it, blanks kept
   int Passo = 0;          // > 0: the field repeats every Passo bytes (record n at Inicio + n * Passo)
+  // >= 0: the field is the answer's Ordem-th (from 0) of the fields split by the protocol's
+  // Separador, escapes taken off (Inicio, Tamanho and Passo unused).
+  int Ordem = -1;
 };
 
 struct TOrviECFComando {
@@ -243,5 +250,15 @@ bool FimDeQuadroPossivel(const TOrviECFProtocolo& p, std::string_view lido);
 // raises EOrviECFErro naming it.
 std::string CampoRegistrador(const TOrviECFRegistradores& t, const std::string& codigo, const std::string& nome,
                              std::string_view resposta);
+
+// ---- separated and escaped fields: makers whose parameters and answer fields go one by
+// one between separators, with an escape before the bytes the frame keeps for itself.
+std::string EscapaCampo(const TOrviECFQuadro& q, std::string_view campo);
+std::string SemEscapes(const TOrviECFQuadro& q, std::string_view campo);
+// The answer data split by the protocol's Separador (an escaped one does not split), escapes off.
+std::vector<std::string> CamposSeparados(const TOrviECFProtocolo& p, std::string_view dados);
+// A field of separated answer fields by its name in the command's row (trimmed unless Bruto);
+// a field missing there raises EOrviECFErro, one the answer lacks is "".
+std::string CampoSeparado(const TOrviECFComando& c, const std::string& nome, const std::vector<std::string>& campos);
 
 }  // namespace devices::ecf

@@ -167,6 +167,7 @@ std::string TOrviECFProtocoloClass::Campo(const TOrviECFComando* c, const std::s
   if (c)
     for (const auto& f : c->Campos)
       if (f.Nome == nome) {
+        if (f.Ordem >= 0) return CampoSeparado(*c, nome, CamposSeparados(*protocolo_, dados_));
         const auto inicio = static_cast<std::size_t>(registro * (f.Passo > 0 ? f.Passo : c->Registro) + f.Inicio);
         std::string valor;
         if (inicio + static_cast<std::size_t>(f.Tamanho) <= dados_.size())

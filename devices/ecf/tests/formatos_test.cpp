@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <platform/sys/datetime.h>
 
@@ -125,6 +126,37 @@ TEST(Descricao, FrameAndAnswerOfAFullDescription) {
   }
 }
 
+// Fields one by one between separators, with an escape before the frame's own bytes: an
+// escaped separator or end byte belongs to its field.
+TEST(Descricao, SeparatedFieldsKeepTheirEscapedBytes) {
+  TOrviECFProtocolo p;
+  p.Quadro = {.Inicio = "\x02", .Fim = "\x03", .Checksum = TOrviECFChecksum::Soma16Hex, .ChecksumComInicio = true,
+              .Escape = "\x1B", .Escapados = "\x02\x03\x1B\x1C"};
+  p.Separador = "\x1C";
+  p.Formatos = {{"texto", {.Tipo = T::Texto, .Maximo = 5}}, {"valor", {.Decimais = 2}}};
+  p.Comandos = {{.Codigo = "P",
+                 .Parametros = {{.Fixo = "00"}, {"obs", "texto"}, {"valor", "valor"}},
+                 .Campos = {{.Nome = "total", .Ordem = 1}, {.Nome = "obs", .Bruto = true, .Ordem = 2}},
+                 .Nome = "Paga"}};
+  p.Verifica();
+  const TOrviECFComando& c = *p.Comando("Paga");
+  EXPECT_EQ(MontaCorpo(p, c, {{"obs", std::string("a\x03")}, {"valor", 1.0}}), "P00\x1C" "a\x1B\x03\x1C" "100");
+  EXPECT_EQ(SemEscapes(p.Quadro, EscapaCampo(p.Quadro, "\x1B\x1C\x02x")), "\x1B\x1C\x02x");
+  const std::vector<std::string> campos = CamposSeparados(p, "X\x1C 12 \x1C" "a\x1B\x1C" "b \x1C");
+  EXPECT_EQ(campos, (std::vector<std::string>{"X", " 12 ", "a\x1C" "b ", ""}));
+  EXPECT_EQ(CampoSeparado(c, "total", campos), "12");
+  EXPECT_EQ(CampoSeparado(c, "obs", campos), "a\x1C" "b ");
+  EXPECT_EQ(CampoSeparado(c, "obs", {"X"}), "");
+  EXPECT_THROW(CampoSeparado(c, "troco", campos), EOrviECFErro);
+  // The four hex digits of the sum from STX to ETX; an escaped ETX does not end the frame.
+  EXPECT_EQ(MontaQuadro(p.Quadro, "AB", 0), "\x02" "AB\x03" "0088");
+  const std::string resposta = MontaQuadro(p.Quadro, "\x1B\x03" "Z", 0);
+  EXPECT_EQ(resposta, "\x02\x1B\x03" "Z\x03" "007D");
+  EXPECT_FALSE(RespostaCompleta(p.Quadro, resposta.substr(0, 4)));
+  EXPECT_TRUE(RespostaCompleta(p.Quadro, resposta));
+  EXPECT_EQ(LeQuadroResposta(p, resposta, 0, "M").Dados, "\x1B\x03" "Z");
+}
+
 TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
   struct Quebra {
     const char* mensagem;
@@ -154,6 +186,9 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
        [](TOrviECFProtocolo& p) { p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", 0, 4}, {"GT", 4, 4}}}}; }},
       {"campo GT do registrador K",
        [](TOrviECFProtocolo& p) { p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", -1, 4}}}}; }},
+      {"campo serie", [](TOrviECFProtocolo& p) { p.Comandos[0].Campos.push_back({.Nome = "serie", .Ordem = 1}); }},
+      {"escape", [](TOrviECFProtocolo& p) { p.Quadro.Escape = "\x1B"; }},
+      {"escape", [](TOrviECFProtocolo& p) { p.Quadro.Escape = "\x1B\x1B", p.Quadro.Escapados = "\x03"; }},
   };
   auto boa = [] {
     TOrviECFProtocolo p;

@@ -123,6 +123,28 @@ std::shared_ptr<const TOrviECFProtocolo> Imaginaria() {
   return p;
 }
 
+// The made-up maker with fields between FS separators, an ESC before the frame's own bytes
+// and the sum as four hex digits from STX to ETX.
+std::shared_ptr<const TOrviECFProtocolo> ImaginariaSeparada() {
+  auto p = std::make_shared<TOrviECFProtocolo>();
+  p->Modelo = {.Colunas = 42, .ModeloStr = "Imaginaria IF-2", .RFDID = "IM"};
+  p->Quadro = {.Inicio = "\x02", .Fim = "\x03", .Checksum = TOrviECFChecksum::Soma16Hex, .Sequencia = true,
+               .SequenciaInicial = '0', .SequenciaFinal = '9', .ACK = "\x06", .NAK = "\x15",
+               .ChecksumComInicio = true, .Escape = "\x1B", .Escapados = "\x02\x03\x1B\x1C"};
+  p->Separador = "\x1C";
+  p->Formatos = {{"valor", {.Decimais = 2}}, {"texto", {.Tipo = T::Texto}}};
+  p->Comandos = {
+      {.Operacao = Op::Estado, .Codigo = "S"},
+      {.Operacao = Op::EfetuaPagamento,
+       .Codigo = "P",
+       .Parametros = {{"formaPagamento", "texto"}, {"valor", "valor"}, {"observacao", "texto"}}},
+      {.Operacao = Op::NumSerie, .Codigo = "N", .Campos = {{.Nome = "serie", .Bruto = true, .Ordem = 1}}},
+      {.Operacao = Op::NumCupom, .Codigo = "C", .Campos = {{.Nome = "COO", .Ordem = 0}}},
+      {.Operacao = Op::LeituraX, .Codigo = "X"}};
+  p->Status = {.Bytes = 2, .ByteErro = 1, .Erros = {{4, C::Erro, "Nenhum cupom fiscal aberto"}}};
+  return p;
+}
+
 // Bytes from the transcript notation: hexadecimal pairs and double-quoted runs.
 std::string Bytes(std::string_view nota) {
   std::string out;
@@ -192,6 +214,7 @@ std::vector<Linha> LinhasDaruma();
 std::vector<Linha> LinhasBemafi();
 std::vector<Linha> LinhasDarumaFW();
 std::vector<Linha> LinhasEpson();
+std::vector<Linha> LinhasEpsonDocumentos();
 std::vector<Linha> LinhasFiscNET();
 std::vector<Linha> LinhasEscECF();
 std::vector<Linha> LinhasSweda();
@@ -211,6 +234,7 @@ std::vector<Linha> LinhasSchalter();
 std::vector<Linha> LinhasMecaf();
 std::vector<Linha> LinhasYanco();
 std::vector<Linha> LinhasImaginariaTexto();
+std::vector<Linha> LinhasImaginariaSeparada();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -344,7 +368,9 @@ RX 06 02 0F "1" 00 00 "123456780042" 03 "3"
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
   for (const Linha& l : LinhasBemafi()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaFW()) linhas.push_back(l);
+  for (const Linha& l : LinhasImaginariaSeparada()) linhas.push_back(l);
   for (const Linha& l : LinhasEpson()) linhas.push_back(l);
+  for (const Linha& l : LinhasEpsonDocumentos()) linhas.push_back(l);
   for (const Linha& l : LinhasFiscNET()) linhas.push_back(l);
   for (const Linha& l : LinhasEscECF()) linhas.push_back(l);
   for (const Linha& l : LinhasSweda()) linhas.push_back(l);
@@ -2246,6 +2272,170 @@ RX 06 02 88 00 00 1C C0 00 1C 1C 00 00 03 "01A1"
 TX 06
 )"}},
   };
+}
+
+// Separated fields: an escaped separator stays in its field, an escaped end byte does not
+// end the answer, a field the answer lacks is empty, a wrong hex sum is a broken answer.
+std::vector<Linha> LinhasImaginariaSeparada() {
+  const Protocolo imaginaria{"ImaginariaSeparada", ImaginariaSeparada, R"(TX 02 "0S" 03 "0088"
+RX 06 02 "0" 00 00 03 "0035"
+)"};
+  const std::vector<Caso> casos = {
+      {"Pagamento", [](TOrviECF& e) { e.ECF().EfetuaPagamento("0\x1C", 12.48, "ab", false, 0); },
+       R"(TX 02 "1P0" 1B 1C 1C "1248" 1C "ab" 03 "02B7"
+RX 06 02 "1" 00 00 03 "0036"
+)"},
+      {"CampoComEscapes", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumSerie(), "AB\x03" "12"); },
+       R"(TX 02 "1N" 03 "0084"
+RX 06 02 "1" 00 00 "X" 1C "AB" 1B 03 "12" 1C "Z" 03 "0224"
+)"},
+      {"CampoAusente", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), ""); }, R"(TX 02 "1C" 03 "0079"
+RX 06 02 "1" 00 00 03 "0036"
+)"},
+      {"PrimeiroCampo", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), "0042"); }, R"(TX 02 "1C" 03 "0079"
+RX 06 02 "1" 00 00 "0042" 03 "00FC"
+)"},
+      {"SomaErrada", [](TOrviECF& e) { e.ECF().GetNumSerie(); }, R"(TX 02 "1N" 03 "0084"
+RX 06 02 "1" 00 00 "X" 1C "AB" 1B 03 "12" 1C "Z" 03 "0000"
+)",
+       typeid(EOrviECFSemResposta), "Erro. Resposta da Impressora Imaginaria IF-2 inválida: checksum"},
+      {"ErroDoStatus", [](TOrviECF& e) { e.ECF().GetNumCupom(); }, R"(TX 02 "1C" 03 "0079"
+RX 06 02 "1" 00 04 03 "003A"
+)",
+       typeid(EOrviECFErro), "Nenhum cupom fiscal aberto"},
+  };
+  std::vector<Linha> linhas;
+  for (const Caso& c : casos) linhas.push_back({imaginaria, c});
+  return linhas;
+}
+
+// Epson documents on the serial port, sequences going on from the activation's five
+// commands: each operation's command, extension and fields, the answer fields it keeps
+// and a command the printer refuses.
+std::vector<Linha> LinhasEpsonDocumentos() {
+  const Protocolo epson{"Epson", ProtocoloEpson, kEpsonAtiv, TOrviECFModelo::ecfEpson};
+  // A cancellation keeps the amount the printer answers it took off.
+  auto cancela = [](void (*acao)(TOrviECFEpson&), const char* cancelado) {
+    return [acao, cancelado](TOrviECF& e) {
+      auto& d = dynamic_cast<TOrviECFEpson&>(e.ECF());
+      acao(d);
+      EXPECT_EQ(d.RespostasComando["ValorCancelado"], cancelado);
+    };
+  };
+  const std::vector<Caso> casos = {
+      {"DocumentoCupom",
+       [](TOrviECF& e) {
+         auto& d = dynamic_cast<TOrviECFEpson&>(e.ECF());
+         d.AbreCupom();
+         d.VendeItem("789", "ARROZ TIPO 1", "T01", 2.5, 4.99, 0.5, "UN", "$", "D", 0);
+         EXPECT_EQ(d.RespostasComando["SubTotal"], "1197");
+         d.SubtotalizaCupom(-1.0, "");
+         d.EfetuaPagamento("01", 20.0, "troco em notas", false, 0);
+         EXPECT_EQ(d.RespostasComando["TotalTroco"], "903");
+         d.FechaCupom("Volte sempre", 0);
+         EXPECT_EQ(d.RespostasComando["NumCCF"], "000042");
+         EXPECT_EQ(d.RespostasComando["TotalPago"], "2000");
+       },
+       R"(TX 06 02 87 0A 01 1C 00 00 1C 1C 03 "00EB"
+RX 06 02 87 00 00 1C C0 00 1C 1C 00 00 03 "01A0"
+TX 06 02 88 0A 12 1C 00 00 1C "789" 1C "ARROZ TIPO 1" 1C "2500" 1C "UN" 1C "499" 1C "T01" 1C "3" 1C "2" 1C "N" 1C "N" 03 "0986"
+RX 06 02 88 00 00 1C C0 00 1C 1C 00 00 1C "1" 03 "01EE"
+TX 06 02 89 0A 07 1C 00 10 1C "0" 1C "50" 03 "0198"
+RX 06 02 89 00 00 1C C0 00 1C 1C 00 00 1C "1197" 03 "0290"
+TX 06 02 8A 0A 04 1C 00 06 1C "100" 03 "016C"
+RX 06 02 8A 00 00 1C C0 00 1C 1C 00 00 1C "1097" 03 "0290"
+TX 06 02 8B 0A 05 1C 00 00 1C "01" 1C "2000" 1C "troco em notas" 1C 03 "07AC"
+RX 06 02 8B 00 00 1C C0 00 1C 1C 00 00 1C "0" 1C "903" 03 "02A8"
+TX 06 02 8C 0A 22 1C 00 00 1C "Volte sempre" 1C 1C 1C 1C 1C 1C 1C 03 "066F"
+RX 06 02 8C 00 00 1C C0 00 1C 1C 00 00 03 "01A5"
+TX 06 02 8D 0A 06 1C 00 01 03 "00BF"
+RX 06 02 8D 00 00 1C C0 00 1C 1C 00 00 1C "000042" 1C "2000" 1C "903" 03 "047E"
+TX 06
+)"},
+      {"DocumentoCupomConsumidor",
+       [](TOrviECF& e) {
+         e.ECF().Consumidor().AtribuiConsumidor("12345678909", "FULANO DE TAL",
+                                                "RUA DAS FLORES, 1234, APARTAMENTO 56, BLOCO B");
+         e.ECF().AbreCupom();
+       },
+       R"(TX 06 02 87 0A " " 1C 00 01 1C "12345678909" 1C "FULANO DE TAL" 1C "RUA DAS FLORES, 1234, APARTAMENTO 56, BL" 1C "OCO B" 03 "1209"
+RX 06 02 87 00 00 1C C0 00 1C 1C 00 00 03 "01A0"
+TX 06 02 88 0A 01 1C 00 00 1C 1C 03 "00EC"
+RX 06 02 88 00 00 1C C0 00 1C 1C 00 00 03 "01A1"
+TX 06
+)"},
+      {"DocumentoCancelaItem", cancela([](TOrviECFEpson& d) { d.CancelaItemVendido(2); }, "250"),
+       R"(TX 06 02 87 0A 18 1C 00 04 1C "2" 03 "011C"
+RX 06 02 87 00 00 1C C0 00 1C 1C 00 00 1C "1000" 1C "250" 03 "0330"
+TX 06
+)"},
+      {"DocumentoCancelaCupom", cancela([](TOrviECFEpson& d) { d.CancelaCupom(0); }, "1097"),
+       R"(TX 06 02 87 0A 18 1C 00 08 1C "1" 03 "011F"
+RX 06 02 87 00 00 1C C0 00 1C 1C 00 00 1C "0" 1C "1097" 03 "02D9"
+TX 06
+)"},
+      {"DocumentoRecusado",
+       [](TOrviECF& e) { e.ECF().CancelaItemVendido(9); },
+       R"(TX 06 02 87 0A 18 1C 00 04 1C "9" 03 "0123"
+RX 06 02 87 00 00 1C C0 00 1C 1C 0E 13 03 "01C1"
+TX 06
+)",
+       typeid(EOrviECFSemResposta), "Erro retornado pela Impressora: Epson\r\n\r\nErro: 0E13 - Não foi possível cancelar o item."},
+      {"DocumentoNaoFiscal",
+       [](TOrviECF& e) {
+         auto& d = dynamic_cast<TOrviECFEpson&>(e.ECF());
+         d.AbreNaoFiscal("", "", "");
+         d.RegistraItemNaoFiscal("01", 10.0, "");
+         d.SubtotalizaNaoFiscal(0.5, "");
+         d.EfetuaPagamentoNaoFiscal("01", 10.5, "", false);
+         d.FechaNaoFiscal("", 0);
+       },
+       R"(TX 06 02 87 0E 01 1C 00 00 1C 03 "00D3"
+RX 06 02 87 00 00 1C C0 00 1C 1C 00 00 03 "01A0"
+TX 06 02 88 0E 15 1C 00 00 1C "01" 1C "1000" 03 "0226"
+RX 06 02 88 00 00 1C C0 00 1C 1C 00 00 03 "01A1"
+TX 06 02 89 0E 16 1C 00 07 1C "50" 03 "0156"
+RX 06 02 89 00 00 1C C0 00 1C 1C 00 00 1C "1050" 03 "0284"
+TX 06 02 8A 0E 1B 1A 1C 00 00 1C "01" 1C "1050" 1C 1C 03 "0285"
+RX 06 02 8A 00 00 1C C0 00 1C 1C 00 00 1C "0" 1C "0" 03 "023B"
+TX 06 02 8B 0E 06 1C 00 01 03 "00C1"
+RX 06 02 8B 00 00 1C C0 00 1C 1C 00 00 03 "01A4"
+TX 06
+)"},
+      {"DocumentoCancelaNaoFiscal",
+       [](TOrviECF& e) { e.ECF().CancelaNaoFiscal(); },
+       R"(TX 06 02 87 0E 18 1C 00 08 1C "1" 03 "0123"
+RX 06 02 87 00 00 1C C0 00 1C 1C 00 00 1C "0" 1C "1050" 03 "02CE"
+TX 06
+)"},
+      {"DocumentoRelatorio",
+       [](TOrviECF& e) {
+         e.ECF().AbreRelatorioGerencial(1);
+         e.ECF().LinhaRelatorioGerencial("Linha 1", 0);
+         e.ECF().FechaRelatorio();
+       },
+       R"(TX 06 02 87 0E 01 1C 00 04 1C "1" 03 "0108"
+RX 06 02 87 00 00 1C C0 00 1C 1C 00 00 03 "01A0"
+TX 06 02 88 0E 1B 02 1C 00 00 1C "Linha 1" 03 "032D"
+RX 06 02 88 00 00 1C C0 00 1C 1C 00 00 03 "01A1"
+TX 06 02 89 08 10 1C 00 00 03 "00C2"
+RX 06 02 89 00 00 1C C0 1B 02 1C 1C 00 00 1C "0" 03 "020B"
+TX 06 02 8A 0E 06 1C 00 01 03 "00C0"
+RX 06 02 8A 00 00 1C C0 00 1C 1C 00 00 03 "01A3"
+TX 06
+)"},
+      {"DocumentoLeituraX",
+       [](TOrviECF& e) { e.ECF().LeituraX(); },
+       R"(TX 06 02 87 08 10 1C 00 00 03 "00C0"
+RX 06 02 87 00 00 1C C0 00 1C 1C 00 00 1C "0" 03 "01EC"
+TX 06 02 88 08 1B 02 1C 00 00 03 "00CE"
+RX 06 02 88 00 00 1C C0 00 1C 1C 00 00 03 "01A1"
+TX 06
+)"},
+  };
+  std::vector<Linha> linhas;
+  for (const Caso& c : casos) linhas.push_back({epson, c});
+  return linhas;
 }
 
 // FiscNET: text frames "{counter;name;params;length}". The activation reads the version,
