@@ -5904,6 +5904,45 @@ std::vector<Linha> LinhasQuattro() {
       {"IE", {igual([](D& d) { return d.GetIE(); }, std::string("111.222.333.444")), Qt("29A", r29)}},
   };
   for (const auto& [nome, caso] : leitores) v.push_back({qt, {nome, caso.first, caso.second}});
+  // The tables' totals: each register's part joined; one without its start is skipped.
+  v.push_back({qt,
+               {"TotaisAliquotas",
+                [](TOrviECF& e) {
+                  e.ECF().LerTotaisAliquota();
+                  ASSERT_EQ(e.ECF().Aliquotas().Count(), 1);
+                  EXPECT_NEAR(e.ECF().Aliquotas()[0]->Total, 10, 1e-9);
+                },
+                aliquotas + Qt("272", em(".+C", 110, {{95, "T01000000001000"}})) + Qt("273", ".+0000}") +
+                    Qt("274", ".+C}") + Qt("275", ".+C}")}});
+  v.push_back({qt,
+               {"TotaisFormas",
+                [](TOrviECF& e) {
+                  e.ECF().LerTotaisFormaPagamento();
+                  ASSERT_EQ(e.ECF().FormasPagamento().Count(), 2);
+                  EXPECT_NEAR(e.ECF().FormasPagamento()[0]->Total, 5, 1e-9);
+                  EXPECT_NEAR(e.ECF().FormasPagamento()[1]->Total, 7.5, 1e-9);
+                },
+                formas + Qt("275", em(".+C", 130, {{8, "0000000000000500"}, {24, "0000000000000750"}})) +
+                    Qt("276", ".+C}")}});
+  // The receipts: a register missing leaves the table empty; the totals come with their counters.
+  const std::string cnf = Qt("297", em(".+T", 127, {{8, "+SANGRIA"}, {23, std::string(15, '-')}})) +
+                          Qt("298", ".+T}") + Qt("299", ".+T}");
+  v.push_back({qt,
+               {"Comprovantes",
+                [](TOrviECF& e) {
+                  e.ECF().LerTotaisComprovanteNaoFiscal();
+                  ASSERT_EQ(e.ECF().ComprovantesNaoFiscais().Count(), 1);
+                  EXPECT_EQ(e.ECF().ComprovantesNaoFiscais()[0]->Descricao, "+SANGRIA");
+                  EXPECT_EQ(e.ECF().ComprovantesNaoFiscais()[0]->Indice, "11");
+                  EXPECT_EQ(e.ECF().ComprovantesNaoFiscais()[0]->Contador, 3);
+                  EXPECT_NEAR(e.ECF().ComprovantesNaoFiscais()[0]->Total, 12, 1e-9);
+                },
+                cnf + Qt("276", em(".+C", 120, {{56, "0003000000001200"}})) + Qt("277", ".+C}") + Qt("278", ".+C}") +
+                    Qt("279", ".+0000}")}});
+  v.push_back({qt,
+               {"ComprovantesSemRegistro",
+                [](TOrviECF& e) { EXPECT_EQ(e.ECF().ComprovantesNaoFiscais().Count(), 0); },
+                Qt("297", em(".+T", 127, {{8, "+SANGRIA"}})) + Qt("298", ".+0000}")}});
   return v;
 }
 
