@@ -5943,6 +5943,39 @@ std::vector<Linha> LinhasQuattro() {
                {"ComprovantesSemRegistro",
                 [](TOrviECF& e) { EXPECT_EQ(e.ECF().ComprovantesNaoFiscais().Count(), 0); },
                 Qt("297", em(".+T", 127, {{8, "+SANGRIA"}})) + Qt("298", ".+0000}")}});
+  // Commands of a code and flags: the printing ones are followed by the end-of-printing poll.
+  const std::string ok = ".+0000}";
+  const std::vector<std::pair<const char*, std::pair<std::function<void(TOrviECF&)>, std::string>>> comandos = {
+      {"LeituraX", {[](TOrviECF& e) { e.ECF().LeituraX(); }, Qt("13N", ok) + QtFim()}},
+      {"ReducaoZ", {[](TOrviECF& e) { e.ECF().ReducaoZ(kDia); }, Qt("14N", ok) + QtFim() + Qt("35231000281226", ok)}},
+      {"ReducaoZSemHora", {[](TOrviECF& e) { e.ECF().ReducaoZ(0); }, Qt("14N", ok) + QtFim()}},
+      // The clock's setting after the Z may be refused: the Z stands.
+      {"ReducaoZHoraRecusada",
+       {[](TOrviECF& e) { e.ECF().ReducaoZ(kDia); },
+        Qt("14N", ok) + QtFim() + Qt("35231000281226", ".-0077COMANDO    077}")}},
+      {"RelatorioGerencial", {[](TOrviECF& e) { e.ECF().AbreRelatorioGerencial(1); }, Qt("13S", ok) + QtFim()}},
+      {"FechaRelatorio",
+       {[](TOrviECF& e) { e.ECF().FechaRelatorio(); },
+        Qt("5605", ".+05S}") + Qt("08", ok) + QtFim() + Qt("5606", ".+06SN}") + Qt("12", ok) + QtFim()}},
+      {"FechaRelatorioNadaAberto",
+       {[](TOrviECF& e) { e.ECF().FechaRelatorio(); }, Qt("5605", ".+05N}") + Qt("5606", ".+06N}")}},
+      {"CancelaCupom",
+       {[](TOrviECF& e) { e.ECF().CancelaCupom(0); },
+        Qt("05", ok) + QtFim() + Qt("5605", ".+05N}") + Qt("5606", ".+06N}")}},
+      {"EntraHorarioVerao", {[](TOrviECF& e) { e.ECF().MudaHorarioVerao(true); }, Qt("36S", ok)}},
+      {"SaiHorarioVerao", {[](TOrviECF& e) { e.ECF().MudaHorarioVerao(false); }, Qt("36N", ok)}},
+      {"MudaArredondamento", {[](TOrviECF& e) { e.ECF().MudaArredondamento(true); }, Qt("5701S", ok)}},
+      {"AbreNaoFiscal", {[](TOrviECF& e) { e.ECF().AbreNaoFiscal("", "", ""); }, Qt("19", ok)}},
+      {"FechaNaoFiscal", {[](TOrviECF& e) { e.ECF().FechaNaoFiscal("", 0); }, Qt("12", ok)}},
+      {"PulaLinhasNenhuma", {[](TOrviECF& e) { e.ECF().PulaLinhas(-3); }, Qt("0890", ok)}},
+      {"MemoriaFiscalPorData",
+       {[](TOrviECF& e) {
+          e.ECF().LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), platform::sys::EncodeDate(2026, 12, 28),
+                                       false);
+        },
+        Qt("16011226281226", ok) + QtFim()}},
+  };
+  for (const auto& [nome, caso] : comandos) v.push_back({qt, {nome, caso.first, caso.second}});
   return v;
 }
 
