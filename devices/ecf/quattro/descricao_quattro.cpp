@@ -1,5 +1,6 @@
-// Quattro printers as their manual gives them: the model row, the frame ESC "." + text + "}"
-// and the error codes of an answer ".-" + text + a three-digit code.
+// Quattro printers as their manual gives them: the model row, the frame ESC "." + text + "}",
+// the error codes of an answer ".-" + text + a three-digit code, and the registers the
+// readers take their fields from (places from 1, ".+" included).
 #include <platform/device/params.h>
 
 #include "quattro.h"
@@ -14,6 +15,53 @@ using C = TOrviECFClasseErro;
 // impressora." (ErroDesconhecido); a code outside the manual shows the answer's own text.
 constexpr std::pair<int, int> kDocumentados[] = {{2, 20},  {23, 23}, {25, 29}, {31, 40}, {42, 45},
                                                  {49, 73}, {75, 81}, {83, 98}};
+
+std::vector<TOrviECFRegistrador> Registradores() {
+  const auto Em = CampoNaPosicao;
+  std::vector<TOrviECFRegistrador> r = {
+      // Counters and totals of the day.
+      {"27", ".+C", {Em("ECF", 4, 3)}},
+      {"271", ".+C",
+       {Em("dataMovimento", 8, 6), Em("COOInicial", 14, 4), Em("grandeTotal", 20, 17), Em("vendaBruta", 45, 12),
+        Em("cancelamentos", 61, 12), Em("cancelamentosNaoFiscais", 77, 12), Em("descontos", 93, 12), Em("CCF", 121, 4)}},
+      {"272", ".+C",
+       {Em("isencao", 19, 12), Em("naoTributado", 31, 12), Em("substituicao", 43, 12), Em("totaisAliquotas", 95, 15)}},
+      {"273", ".+C", {Em("totaisAliquotas", 8, 115)}},
+      {"274", ".+C", {Em("totaisAliquotas", 8, 115)}},
+      {"275", ".+C", {Em("totaisAliquotas", 8, 115), Em("totaisFormas", 8, 119)}},
+      {"276", ".+C", {Em("totaisFormas", 8, 48), Em("totaisComprovantes", 56, 64)}},
+      {"277", ".+C", {Em("totaisComprovantes", 8, 112)}},
+      {"278", ".+C", {Em("totaisComprovantes", 8, 112)}},
+      {"279", ".+C", {Em("totaisComprovantes", 8, 60), Em("acrescimos", 76, 12)}},
+      // The coupon's state: read whatever answer comes (the driver looks for the "!" itself).
+      {"28", "", {Em("item", 3, 4), Em("estado", 18, 1), Em("subtotal", 19, 12), Em("verao", 54, 1),
+                  Em("aPagar", 100, 12), Em("leituraX", 124, 1)}},
+      // The programmed tables: rates of 16 bytes, forms and receipts of 15.
+      {"293", ".+T", {Em("aliquotas", 49, 64)}},
+      {"294", ".+T", {Em("aliquotas", 8, 112)}},
+      {"295", ".+T", {Em("aliquotas", 8, 64), Em("formas", 72, 45)}},
+      {"296", ".+T", {Em("formas", 8, 105)}},
+      {"297", ".+T", {Em("comprovantes", 8, 120)}},
+      {"298", ".+T", {Em("comprovantes", 8, 120)}},
+      {"299", ".+T", {Em("comprovantes", 8, 60)}},
+      // Single values.
+      {"5601", ".+01", {Em("CRZ", 5, 4)}},
+      {"5602", ".+02", {Em("CRO", 5, 4)}},
+      {"5603", ".+03", {Em("serie", 5, 6)}},
+      {"5604", ".+04", {Em("versao", 5, 5)}},
+      {"5605", ".+05", {Em("relatorio", 5, 1)}},
+      {"5606", ".+06", {Em("aberto", 5, 1), Em("venda", 6, 1), Em("relatorio", 7, 1)}},
+      // Read whatever answer comes, as the driver always has.
+      {"5608", "", {Em("pagamento", 5, 2)}},
+      {"5609", ".+09", {Em("COO", 5, 4)}},
+      {"5610", ".+10", {Em("arredonda", 5, 1)}},
+  };
+  // The five user blocks, "29A" to "29E": two users each.
+  for (char letra = 'A'; letra <= 'E'; ++letra)
+    r.push_back({std::string("29") + letra, ".+T",
+                 {Em("CNPJ1", 8, 22), Em("IE1", 30, 21), Em("CNPJ2", 61, 22), Em("IE2", 83, 21)}});
+  return r;
+}
 
 }  // namespace
 
@@ -50,6 +98,30 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloQuattro() {
     for (const auto& [de, ate] : kDocumentados)
       for (int c = de; c <= ate; ++c)
         if (!d->Status.Erro(c)) d->Status.Erros.push_back({c, C::SemResposta, ""});
+    d->Formatos = {
+        {"flag", {.Tipo = TOrviECFTipoParametro::Texto, .Largura = 1}},  // "S" or "N"
+        {"digito", {.Largura = 1}},
+        {"data", {.Tipo = TOrviECFTipoParametro::Data, .Mascara = "ddmmyy"}},
+        {"dataHora", {.Tipo = TOrviECFTipoParametro::Data, .Mascara = "hhnnssddmmyy"}},
+    };
+    // The commands of a code and flags, with the seconds each may take.
+    d->Comandos = {
+        {.Codigo = "21", .TimeOut = 7, .Nome = "AbreGaveta"},
+        {.Codigo = "13N", .TimeOut = 45, .Nome = "LeituraX"},
+        {.Codigo = "14N", .TimeOut = 50, .Nome = "ReducaoZ"},
+        {.Codigo = "35", .Parametros = {{"dataHora", "dataHora"}}, .Nome = "AcertaRelogio"},
+        {.Codigo = "13S", .TimeOut = 50, .Nome = "AbreRelatorio"},
+        {.Codigo = "08", .TimeOut = 10, .Nome = "FechaRelatorio"},
+        {.Codigo = "12", .TimeOut = 10, .Nome = "Fecha"},
+        {.Codigo = "05", .TimeOut = 25, .Nome = "Cancela"},
+        {.Codigo = "19", .TimeOut = 5, .Nome = "AbreNaoFiscal"},
+        {.Codigo = "089", .Parametros = {{"linhas", "digito"}}, .Nome = "PulaLinhas"},
+        {.Codigo = "36", .Parametros = {{"entrando", "flag"}}, .TimeOut = 3, .Nome = "HorarioVerao"},
+        {.Codigo = "5701", .Parametros = {{"arredondar", "flag"}}, .TimeOut = 3, .Nome = "Arredondamento"},
+        // The time-out grows with the days read.
+        {.Codigo = "16", .Parametros = {{"inicio", "data"}, {"fim", "data"}}, .Nome = "MemoriaFiscalPorData"},
+    };
+    d->Registradores.Lista = Registradores();
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;

@@ -79,14 +79,35 @@ const std::vector<std::string>& ModelosChequeQuattro() {
   return t;
 }
 
+std::string TOrviECFQuattro::Imprime(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
+  AguardaImpressao = true;
+  return Executa(nome, valores, timeOut);
+}
+
 std::string TOrviECFQuattro::Envia(const std::string& cmd, int timeOut, bool aguarda) {
   if (aguarda) AguardaImpressao = true;
   const std::string c = CodificarPaginaDeCodigoECF(cmd);
   return timeOut > 0 ? EnviaComando(c, timeOut) : EnviaComando(c);
 }
 
-// ---- readers ----
+// ---- readers: the fields are the description's registers ----
 
+bool TOrviECFQuattro::Junta(std::initializer_list<const char*> codigos, const std::string& campo, std::string& texto,
+                            bool paraNaFalta) {
+  bool todos = true;
+  for (const char* c : codigos) {
+    const std::string r = LeRegistrador(c);
+    if (r.empty()) {
+      todos = false;
+      if (paraNaFalta) break;
+      continue;
+    }
+    texto += CampoDe(c, campo, r);
+  }
+  return todos;
+}
+
+// The date and time follow the "!", whose place varies: the table cannot give them.
 TDateTime TOrviECFQuattro::GetDataHora() {
   const std::string r = Envia("28");
   const std::size_t p = r.find('!');
@@ -97,44 +118,43 @@ TDateTime TOrviECFQuattro::GetDataHora() {
 }
 
 std::string TOrviECFQuattro::GetNumCupom() {
-  const std::string r = Envia("5609");
-  return r.starts_with(".+09") ? Z(6, Inteiro(Copia(r, 5, 4))) : std::string(6, ' ');
+  const std::string r = LeRegistrador("5609");
+  return r.empty() ? std::string(6, ' ') : Z(6, Inteiro(CampoDe("5609", "COO", r)));
 }
 
 std::string TOrviECFQuattro::GetNumECF() {
   if (fsNumECF.empty()) {
-    const std::string r = Envia("27");
-    if (r.starts_with(".+C")) fsNumECF = Z(4, Inteiro(Copia(r, 4, 3)));
+    const std::string r = LeRegistrador("27");
+    if (!r.empty()) fsNumECF = Z(4, Inteiro(CampoDe("27", "ECF", r)));
   }
   return fsNumECF;
 }
 
-std::string TOrviECFQuattro::GetNumSerie() {
-  const std::string r = Envia("5603");
-  return r.starts_with(".+03") ? txt::Trim(Copia(r, 5, 6)) : "";
-}
+std::string TOrviECFQuattro::GetNumSerie() { return txt::Trim(Registrador("5603", "serie")); }
 
 double TOrviECFQuattro::GetSubtotal() {
-  const std::string r = Envia("28");
-  return r.find('!') == std::string::npos ? 0 : Cents(Copia(r, 19, 12));
+  const std::string r = LeRegistrador("28");
+  return r.find('!') == std::string::npos ? 0 : Cents(CampoDe("28", "subtotal", r));
 }
 
 double TOrviECFQuattro::GetTotalPago() {
-  if (Copia(Envia("5608"), 5, 2).find('S') == std::string::npos) return 0;
-  const std::string r = Envia("28");
+  if (Registrador("5608", "pagamento").find('S') == std::string::npos) return 0;
+  const std::string r = LeRegistrador("28");
   if (r.find('!') == std::string::npos) return 0;
-  const double v = sys::RoundABNT(Cents(Copia(r, 19, 12)) - Cents(Copia(r, 100, 12)), 2);
+  const double v = sys::RoundABNT(Cents(CampoDe("28", "subtotal", r)) - Cents(CampoDe("28", "aPagar", r)), 2);
   return v < 0 ? 0 : v;
 }
 
+// The current user is the last one before a block of dashes.
 std::string TOrviECFQuattro::Usuario(bool cnpj) {
   std::string achado;
   for (char letra = 'A'; letra <= 'E'; ++letra) {
-    const std::string r = Envia(std::string("29") + letra);
-    if (!r.starts_with(".+T")) continue;
-    for (int k = 0; k < 2; ++k) {
-      const std::string campo =
-          cnpj ? Copia(r, k == 0 ? 8 : 61, 22) : Copia(r, k == 0 ? 30 : 83, 21);
+    const std::string codigo = std::string("29") + letra;
+    const std::string r = LeRegistrador(codigo);
+    if (r.empty()) continue;
+    const char* const nomes[] = {cnpj ? "CNPJ1" : "IE1", cnpj ? "CNPJ2" : "IE2"};
+    for (const char* nome : nomes) {
+      const std::string campo = CampoDe(codigo, nome, r);
       if (!campo.empty() && campo.find_first_not_of('-') == std::string::npos) return txt::Trim(achado);
       achado = campo;
     }
@@ -146,87 +166,68 @@ std::string TOrviECFQuattro::GetCNPJ() { return Usuario(true); }
 std::string TOrviECFQuattro::GetIE() { return Usuario(false); }
 
 TDateTime TOrviECFQuattro::GetDataMovimento() {
-  const std::string r = Envia("271");
-  return r.starts_with(".+C") ? DataDDMMYY(Copia(r, 8, 6)) : sys::Date();
+  const std::string r = LeRegistrador("271");
+  return r.empty() ? sys::Date() : DataDDMMYY(CampoDe("271", "dataMovimento", r));
 }
 
-double TOrviECFQuattro::GetGrandeTotal() {
-  const std::string r = Envia("271");
-  return r.starts_with(".+C") ? Cents(Copia(r, 20, 17)) : 0;
-}
+double TOrviECFQuattro::GetGrandeTotal() { return Cents(Registrador("271", "grandeTotal")); }
 
 std::string TOrviECFQuattro::GetNumCRO() {
   if (txt::Trim(fsNumCRO).empty()) {
-    const std::string r = Envia("5602");
-    if (r.starts_with(".+02")) fsNumCRO = Z(4, Inteiro(Copia(r, 5, 4)));
+    const std::string r = LeRegistrador("5602");
+    if (!r.empty()) fsNumCRO = Z(4, Inteiro(CampoDe("5602", "CRO", r)));
   }
   return fsNumCRO;
 }
 
 std::string TOrviECFQuattro::GetNumCCF() {
-  const std::string r = Envia("271");
-  return r.starts_with(".+C") ? Z(6, Inteiro(Copia(r, 121, 4))) : "";
+  const std::string r = LeRegistrador("271");
+  return r.empty() ? "" : Z(6, Inteiro(CampoDe("271", "CCF", r)));
 }
 
 std::string TOrviECFQuattro::GetNumCRZ() {
-  const std::string r = Envia("5601");
-  return r.starts_with(".+01") ? Z(4, Inteiro(Copia(r, 5, 4))) : "";
+  const std::string r = LeRegistrador("5601");
+  return r.empty() ? "" : Z(4, Inteiro(CampoDe("5601", "CRZ", r)));
 }
 
-double TOrviECFQuattro::GetVendaBruta() {
-  const std::string r = Envia("271");
-  return r.starts_with(".+C") ? Cents(Copia(r, 45, 12)) : 0;
-}
+double TOrviECFQuattro::GetVendaBruta() { return Cents(Registrador("271", "vendaBruta")); }
 
-double TOrviECFQuattro::GetTotalAcrescimos() {
-  const std::string r = Envia("279");
-  return r.starts_with(".+C") ? Cents(Copia(r, 76, 12)) : 0;
-}
+double TOrviECFQuattro::GetTotalAcrescimos() { return Cents(Registrador("279", "acrescimos")); }
 
 double TOrviECFQuattro::GetTotalCancelamentos() {
-  const std::string r = Envia("271");
-  return r.starts_with(".+C") ? sys::RoundABNT(Cents(Copia(r, 61, 12)) + Cents(Copia(r, 77, 12)), 2) : 0;
+  const std::string r = LeRegistrador("271");
+  return r.empty() ? 0
+                   : sys::RoundABNT(Cents(CampoDe("271", "cancelamentos", r)) +
+                                        Cents(CampoDe("271", "cancelamentosNaoFiscais", r)),
+                                    2);
 }
 
-double TOrviECFQuattro::GetTotalDescontos() {
-  const std::string r = Envia("271");
-  return r.starts_with(".+C") ? Cents(Copia(r, 93, 12)) : 0;
-}
+double TOrviECFQuattro::GetTotalDescontos() { return Cents(Registrador("271", "descontos")); }
 
-double TOrviECFQuattro::GetTotalSubstituicaoTributaria() {
-  const std::string r = Envia("272");
-  return r.starts_with(".+C") ? Cents(Copia(r, 43, 12)) : 0;
-}
+double TOrviECFQuattro::GetTotalSubstituicaoTributaria() { return Cents(Registrador("272", "substituicao")); }
 
-double TOrviECFQuattro::GetTotalNaoTributado() {
-  const std::string r = Envia("272");
-  return r.starts_with(".+C") ? Cents(Copia(r, 31, 12)) : 0;
-}
+double TOrviECFQuattro::GetTotalNaoTributado() { return Cents(Registrador("272", "naoTributado")); }
 
-double TOrviECFQuattro::GetTotalIsencao() {
-  const std::string r = Envia("272");
-  return r.starts_with(".+C") ? Cents(Copia(r, 19, 12)) : 0;
-}
+double TOrviECFQuattro::GetTotalIsencao() { return Cents(Registrador("272", "isencao")); }
 
-std::string TOrviECFQuattro::GetNumCOOInicial() {
-  const std::string r = Envia("271");
-  return r.starts_with(".+C") ? Copia(r, 14, 4) : "";
-}
+std::string TOrviECFQuattro::GetNumCOOInicial() { return Registrador("271", "COOInicial"); }
 
 int TOrviECFQuattro::GetNumUltItem() {
-  const std::string r = Envia("28");
-  return r.starts_with(".+0") ? sys::StrToInt(Copia(r, 3, 4)) : 0;
+  const std::string r = LeRegistrador("28");
+  return r.starts_with(".+0") ? sys::StrToInt(CampoDe("28", "item", r)) : 0;
 }
 
 bool TOrviECFQuattro::GetHorarioVerao() {
-  const std::string r = Envia("28");
-  return r.find('!') != std::string::npos && Car(r, 54) == 'S';
+  const std::string r = LeRegistrador("28");
+  return r.find('!') != std::string::npos && CampoDe("28", "verao", r) == "S";
 }
 
+// The rounding flag may take the printer longer than the port's time.
 bool TOrviECFQuattro::GetArredonda() {
   if (fsArredonda == ' ') {
     const std::string r = Envia("5610", 6);
-    if (r.starts_with(".+10")) fsArredonda = Car(r, 5);
+    const std::string a = CampoDe("5610", "arredonda", r);
+    if (r.starts_with(".+10")) fsArredonda = a.empty() ? ' ' : a[0];
   }
   return fsArredonda == 'S';
 }
@@ -236,16 +237,7 @@ bool TOrviECFQuattro::GetArredonda() {
 void TOrviECFQuattro::CarregaAliquotas() {
   try {
     std::string t;
-    std::string r = Envia("293");
-    if (r.starts_with(".+T")) {
-      t = Copia(r, 49, 64);
-      r = Envia("294");
-      if (r.starts_with(".+T")) {
-        t += Copia(r, 8, 112);
-        r = Envia("295");
-        if (r.starts_with(".+T")) t += Copia(r, 8, 64);
-      }
-    }
+    Junta({"293", "294", "295"}, "aliquotas", t, true);
     TOrviECFClass::CarregaAliquotas();
     TOrviECFAliquotas& lista = Aliquotas();
     for (int i = 1; i <= 15; ++i) {
@@ -267,12 +259,7 @@ void TOrviECFQuattro::CarregaAliquotas() {
 void TOrviECFQuattro::LerTotaisAliquota() {
   TOrviECFAliquotas& lista = Aliquotas();
   std::string t;
-  std::string r = Envia("272");
-  if (r.starts_with(".+C")) t += Copia(r, 95, 15);
-  for (const char* c : {"273", "274", "275"}) {
-    r = Envia(c);
-    if (r.starts_with(".+C")) t += Copia(r, 8, 115);
-  }
+  Junta({"272", "273", "274", "275"}, "totaisAliquotas", t, false);
   int k = 0;
   for (const auto& a : lista) a->Total = Cents(Copia(Copia(t, 15 * k++ + 1, 15), 4, 12));
 }
@@ -312,12 +299,7 @@ void TOrviECFQuattro::ProgramaAliquota(double aliquota, char tipo, const std::st
 void TOrviECFQuattro::CarregaFormasPagamento() {
   try {
     std::string t;
-    std::string r = Envia("295");
-    if (r.starts_with(".+T")) {
-      t = Copia(r, 72, 45);
-      r = Envia("296");
-      if (r.starts_with(".+T")) t += Copia(r, 8, 105);
-    }
+    Junta({"295", "296"}, "formas", t, true);
     TOrviECFClass::CarregaFormasPagamento();
     TOrviECFFormasPagamento& lista = FormasPagamento();
     for (int i = 1; i <= 10; ++i) {
@@ -337,10 +319,7 @@ void TOrviECFQuattro::CarregaFormasPagamento() {
 void TOrviECFQuattro::LerTotaisFormaPagamento() {
   TOrviECFFormasPagamento& lista = FormasPagamento();
   std::string t;
-  std::string r = Envia("275");
-  if (r.starts_with(".+C")) t += Copia(r, 8, 119);
-  r = Envia("276");
-  if (r.starts_with(".+C")) t += Copia(r, 8, 48);
+  Junta({"275", "276"}, "totaisFormas", t, false);
   int k = 0;
   for (const auto& f : lista) f->Total = Cents(Copia(Copia(t, 16 * k++ + 1, 16), 5, 12));
 }
@@ -361,15 +340,9 @@ void TOrviECFQuattro::CarregaComprovantesNaoFiscais() {
   try {
     TOrviECFClass::CarregaComprovantesNaoFiscais();
     TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
-    std::string r = Envia("297");
-    if (!r.starts_with(".+T")) return;
-    std::string t = Copia(r, 8, 120);
-    r = Envia("298");
-    if (!r.starts_with(".+T")) return;
-    t += Copia(r, 8, 120);
-    r = Envia("299");
-    if (!r.starts_with(".+T")) return;
-    t += Copia(r, 8, 60);
+    // A register missing leaves the table empty.
+    std::string t;
+    if (!Junta({"297", "298", "299"}, "comprovantes", t, true)) return;
     for (int i = 1; i <= 20; ++i) {
       const std::string d = txt::Trim(Copia(t, 15 * i - 14, 15));
       if (d.empty() || d == std::string(15, '-')) continue;
@@ -386,14 +359,7 @@ void TOrviECFQuattro::CarregaComprovantesNaoFiscais() {
 void TOrviECFQuattro::LerTotaisComprovanteNaoFiscal() {
   TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
   std::string t;
-  std::string r = Envia("276");
-  if (r.starts_with(".+C")) t += Copia(r, 56, 64);
-  for (const char* c : {"277", "278"}) {
-    r = Envia(c);
-    if (r.starts_with(".+C")) t += Copia(r, 8, 112);
-  }
-  r = Envia("279");
-  if (r.starts_with(".+C")) t += Copia(r, 8, 60);
+  Junta({"276", "277", "278", "279"}, "totaisComprovantes", t, false);
   int k = 0;
   for (const auto& c : lista) {
     const std::string b = Copia(t, 16 * k++ + 1, 16);
@@ -486,18 +452,18 @@ void TOrviECFQuattro::FechaCupom(const std::string& observacao, int) {
 }
 
 void TOrviECFQuattro::CancelaCupom(int) {
-  const std::string r = Envia("05", 25, true);
+  const std::string r = Imprime("Cancela");
   if (!r.starts_with(".+") && GetEstado() == E::estPagamento) {
     Envia("1001" + Z(12, Redondo(GetSubtotal() * 100)));
-    Envia("12", 10);
-    Envia("05", 25);
+    Executa("Fecha");
+    Executa("Cancela");
   }
   FechaRelatorio();
 }
 
 void TOrviECFQuattro::CancelaItemVendido(int numItem) { Envia("04" + Z(3, numItem)); }
 
-void TOrviECFQuattro::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { Envia("19", 5); }
+void TOrviECFQuattro::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { Executa("AbreNaoFiscal"); }
 
 void TOrviECFQuattro::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
   Envia("07" + codCNF + Z(12, Redondo(valor * 100)), 3);
@@ -510,27 +476,27 @@ void TOrviECFQuattro::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto,
   fsFechando = f;
 }
 
-void TOrviECFQuattro::FechaNaoFiscal(const std::string&, int) { Envia("12", 10); }
+void TOrviECFQuattro::FechaNaoFiscal(const std::string&, int) { Executa("Fecha"); }
 
 // ---- reports, readings, the rest ----
 
-void TOrviECFQuattro::AbreGaveta() { Envia("21", 7); }
+void TOrviECFQuattro::AbreGaveta() { Executa("AbreGaveta"); }
 
-void TOrviECFQuattro::LeituraX() { Envia("13N", 45, true); }
+void TOrviECFQuattro::LeituraX() { Imprime("LeituraX"); }
 
 void TOrviECFQuattro::LeituraXSerial(std::vector<std::string>& linhas) { LeRelatorioSerial("13|", linhas); }
 
 void TOrviECFQuattro::ReducaoZ(TDateTime dataHora) {
-  Envia("14N", 50, true);
+  Imprime("ReducaoZ");
   if (dataHora != 0) {
     try {
-      Envia("35" + sys::FormatDateTime("hhnnssddmmyy", dataHora));
+      Executa("AcertaRelogio", {{"dataHora", dataHora}});
     } catch (const std::exception&) {
     }
   }
 }
 
-void TOrviECFQuattro::AbreRelatorioGerencial(int) { Envia("13S", 50, true); }
+void TOrviECFQuattro::AbreRelatorioGerencial(int) { Imprime("AbreRelatorio"); }
 
 void TOrviECFQuattro::LinhaRelatorioGerencial(const std::string& linha, int) {
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), "080");
@@ -542,13 +508,13 @@ void TOrviECFQuattro::AbreCupomVinculado(const std::string& coo, const std::stri
 }
 
 void TOrviECFQuattro::FechaRelatorio() {
-  if (Envia("5605").starts_with(".+05S")) Envia("08", 10, true);
-  if (Envia("5606").starts_with(".+06S")) Envia("12", 10, true);
+  if (Registrador("5605", "relatorio") == "S") Imprime("FechaRelatorio");
+  if (Registrador("5606", "aberto") == "S") Imprime("Fecha");
 }
 
 void TOrviECFQuattro::PulaLinhas(int numLinhas) {
   const int n = numLinhas == 0 ? LinhasEntreCupons : numLinhas;
-  Envia("089" + std::to_string(std::min(std::max(n, 0), 9)));
+  Executa("PulaLinhas", {{"linhas", static_cast<double>(std::min(std::max(n, 0), 9))}});
 }
 
 void TOrviECFQuattro::SetArqFormato_ChequeTXT(const std::string& v) {
@@ -595,16 +561,18 @@ void TOrviECFQuattro::CancelaImpressaoCheque() {
                      "impressora ou insira um documento.");
 }
 
-void TOrviECFQuattro::MudaHorarioVerao(bool entrando) { Envia(std::string("36") + (entrando ? "S" : "N"), 3); }
+void TOrviECFQuattro::MudaHorarioVerao(bool entrando) {
+  Executa("HorarioVerao", {{"entrando", std::string(entrando ? "S" : "N")}});
+}
 
 void TOrviECFQuattro::MudaArredondamento(bool arredondar) {
-  Envia(std::string("5701") + (arredondar ? "S" : "N"), 3);
+  Executa("Arredondamento", {{"arredondar", std::string(arredondar ? "S" : "N")}});
   fsArredonda = ' ';
 }
 
 void TOrviECFQuattro::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
   const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
-  Envia("16" + sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal), dias + 20, true);
+  Imprime("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, dias + 20);
 }
 
 void TOrviECFQuattro::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool) {

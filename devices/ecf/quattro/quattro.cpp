@@ -172,30 +172,30 @@ TOrviECFEstado TOrviECFQuattro::GetEstado() {
     estado_ = E::estNaoInicializada;
     return estado_;
   }
-  const std::string r = EnviaComando("28");
+  const std::string r = LeRegistrador("28");
   if (r.find('!') == std::string::npos) return estado_;
-  const char s = Car(r, 18), x = Car(r, 124);
+  const std::string s = CampoDe("28", "estado", r), x = CampoDe("28", "leituraX", r);
   E e = E::estDesconhecido;
-  if (s == 'F')
+  if (s == "F")
     e = E::estRequerZ;
-  else if (x == 'N')
+  else if (x == "N")
     e = E::estRequerX;
-  else if (s == 'S')
+  else if (s == "S")
     e = E::estBloqueada;
   else if (fsFechando)
     e = E::estPagamento;
-  if (e == E::estDesconhecido && Copia(EnviaComando("5608"), 5, 2).find('S') != std::string::npos)
+  if (e == E::estDesconhecido && Registrador("5608", "pagamento").find('S') != std::string::npos)
     e = E::estPagamento;
   if (e == E::estDesconhecido) {
-    const std::string v = EnviaComando("5606");
-    if (v.starts_with(".+06S")) {
-      if (Car(v, 6) == 'S')
+    const std::string v = LeRegistrador("5606");
+    if (CampoDe("5606", "aberto", v) == "S") {
+      if (CampoDe("5606", "venda", v) == "S")
         e = E::estVenda;
-      else if (Car(v, 7) == 'S')
+      else if (CampoDe("5606", "relatorio", v) == "S")
         e = E::estRelatorio;
     }
   }
-  if (e == E::estDesconhecido && EnviaComando("5605").starts_with(".+05S")) e = E::estRelatorio;
+  if (e == E::estDesconhecido && Registrador("5605", "relatorio") == "S") e = E::estRelatorio;
   if (e == E::estDesconhecido) e = E::estLivre;
   estado_ = e;
   return e;
@@ -207,8 +207,8 @@ bool TOrviECFQuattro::GetPoucoPapel() { return Car(EnviaComando("23"), 6) == '5'
 
 std::string TOrviECFQuattro::GetNumVersao() {
   if (fsNumVersao.empty()) {
-    const std::string r = EnviaComando("5604");
-    if (r.starts_with(".+04")) fsNumVersao = Copia(r, 5, 5);
+    const std::string r = LeRegistrador("5604");
+    if (!r.empty()) fsNumVersao = CampoDe("5604", "versao", r);
   }
   return fsNumVersao;
 }

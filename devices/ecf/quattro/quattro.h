@@ -2,9 +2,10 @@
 // TOrviECFQuattro: Quattro fiscal printers. A command is ESC "." + text + "}", with no length,
 // sequence or checksum; the answer is text between "." and "}": ".+" and four characters on
 // success, ".-P00n" / ".-P" for the line and the printer's status, ".-" + text + a 3-digit code
-// for an error. The model row, the frame and the error codes are the description
-// (descricao_quattro.cpp); the line-status answers and the paper warning by sequence are not
-// frames the engine reads, so the exchange stays here.
+// for an error. The model row, the frame, the error codes and the registers the readers take
+// their fields from are the description (descricao_quattro.cpp); the line-status answers and
+// the paper warning by sequence are not frames the engine reads, so the exchange stays here.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,7 +131,12 @@ class TOrviECFQuattro : public TOrviECFProtocoloClass {
 
  private:
   std::string Envia(const std::string& cmd, int timeOut = 0, bool aguarda = false);
+  // A named command of the description whose printing is awaited.
+  std::string Imprime(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
   std::string Usuario(bool cnpj);
+  // The field `campo` of each register in turn, appended to `texto`; false when one lacked its
+  // start (with paraNaFalta the rest are not read).
+  bool Junta(std::initializer_list<const char*> codigos, const std::string& campo, std::string& texto, bool paraNaFalta);
   void CarregaModelosCheque();
 
   char fsArredonda = ' ';

@@ -5951,7 +5951,7 @@ std::vector<Linha> LinhasQuattro() {
   const std::string formas =
       Qt("295", ".+T" + std::string(68, ' ') + "DINHEIRO       $CARTAO        " + std::string(15, ' ') + "}") +
       Qt("296", ".+T" + std::string(4, ' ') + std::string(105, ' ') + "}");
-  return {
+  std::vector<Linha> v = {
       {qt,
        {"Ativacao",
         [QT](TOrviECF& e) {
@@ -6034,6 +6034,139 @@ std::vector<Linha> LinhasQuattro() {
             Qt("1001000000001000{", ".+0000}") + Qt("120" + std::string(40, ' ') + "0" + std::string(40, ' '), ".+0000}") +
             QtFim()}},
   };
+  // The registers' readers: each answer with its fields in place (from 1, ".+" included), a
+  // short answer, and the answer of another register.
+  auto em = [](std::string r, std::size_t tamanho, std::vector<std::pair<std::size_t, std::string>> campos) {
+    r.resize(tamanho, ' ');
+    for (const auto& [pos, t] : campos) r.replace(pos - 1, t.size(), t);
+    return r + "}";
+  };
+  const std::string r271 = em(".+C", 125,
+                              {{8, "281226"}, {14, "0042"}, {20, "00000000001234567"}, {45, "000000009900"},
+                               {61, "000000000150"}, {77, "000000000025"}, {93, "000000000300"}, {121, "0077"}});
+  const std::string r272 = em(".+C", 110, {{19, "000000000100"}, {31, "000000000200"}, {43, "000000000300"}});
+  const std::string r28 = em(".+C", 130, {{10, "!"}, {11, "281226"}, {17, "1430"}, {54, "S"}, {100, "000000000250"}});
+  const std::string r28Subtotal = em(".+C", 130, {{10, "!"}, {19, "000000001250"}, {100, "000000000250"}});
+  const std::string r29 = em(".+T", 110, {{8, "12.345.678/0001-99"}, {30, "111.222.333.444"}, {61, std::string(22, '-')},
+                                          {83, std::string(21, '-')}});
+  auto igual = [](auto ler, auto esperado) {
+    return [ler, esperado](TOrviECF& e) { EXPECT_EQ(ler(e.ECF()), esperado); };
+  };
+  auto perto = [](auto ler, double esperado) {
+    return [ler, esperado](TOrviECF& e) { EXPECT_NEAR(ler(e.ECF()), esperado, 1e-9); };
+  };
+  using D = TOrviECFClass;
+  const std::vector<std::pair<const char*, std::pair<std::function<void(TOrviECF&)>, std::string>>> leitores = {
+      {"DataMovimento", {igual([](D& d) { return d.GetDataMovimento(); }, platform::sys::EncodeDate(2026, 12, 28)),
+                         Qt("271", r271)}},
+      {"COOInicial", {igual([](D& d) { return d.GetNumCOOInicial(); }, std::string("0042")), Qt("271", r271)}},
+      {"GrandeTotal", {perto([](D& d) { return d.GetGrandeTotal(); }, 12345.67), Qt("271", r271)}},
+      {"GrandeTotalCurto", {perto([](D& d) { return d.GetGrandeTotal(); }, 0), Qt("271", ".+C0001}")}},
+      {"GrandeTotalOutroRegistro", {perto([](D& d) { return d.GetGrandeTotal(); }, 0), Qt("271", ".+T" + r271.substr(3))}},
+      {"VendaBruta", {perto([](D& d) { return d.GetVendaBruta(); }, 99), Qt("271", r271)}},
+      {"Cancelamentos", {perto([](D& d) { return d.GetTotalCancelamentos(); }, 1.75), Qt("271", r271)}},
+      {"Descontos", {perto([](D& d) { return d.GetTotalDescontos(); }, 3), Qt("271", r271)}},
+      {"NumCCF", {igual([](D& d) { return d.GetNumCCF(); }, std::string("000077")), Qt("271", r271)}},
+      {"NumCCFOutroRegistro", {igual([](D& d) { return d.GetNumCCF(); }, std::string()), Qt("271", ".+0000}")}},
+      {"Isencao", {perto([](D& d) { return d.GetTotalIsencao(); }, 1), Qt("272", r272)}},
+      {"NaoTributado", {perto([](D& d) { return d.GetTotalNaoTributado(); }, 2), Qt("272", r272)}},
+      {"Substituicao", {perto([](D& d) { return d.GetTotalSubstituicaoTributaria(); }, 3), Qt("272", r272)}},
+      {"Acrescimos", {perto([](D& d) { return d.GetTotalAcrescimos(); }, 4.5), Qt("279", em(".+C", 90, {{76, "000000000450"}}))}},
+      {"NumECF", {igual([](D& d) { return d.GetNumECF(); }, std::string("0012")), Qt("27", ".+C012}")}},
+      {"NumSerie", {igual([](D& d) { return d.GetNumSerie(); }, std::string("QT1234")), Qt("5603", ".+03QT1234}")}},
+      {"NumSerieOutroRegistro", {igual([](D& d) { return d.GetNumSerie(); }, std::string()), Qt("5603", ".+04QT1234}")}},
+      {"NumCRO", {igual([](D& d) { return d.GetNumCRO(); }, std::string("0017")), Qt("5602", ".+020017}")}},
+      {"NumCRZ", {igual([](D& d) { return d.GetNumCRZ(); }, std::string("0033")), Qt("5601", ".+010033}")}},
+      {"NumCRZCurto", {igual([](D& d) { return d.GetNumCRZ(); }, std::string("0000")), Qt("5601", ".+01}")}},
+      {"NumCupomCurto", {igual([](D& d) { return d.GetNumCupom(); }, std::string("000000")), Qt("5609", ".+09}")}},
+      {"NumCupomOutroRegistro", {igual([](D& d) { return d.GetNumCupom(); }, std::string(6, ' ')), Qt("5609", ".+0000}")}},
+      {"DataHora", {igual([](D& d) { return d.GetDataHora(); }, platform::sys::EncodeDateTime(2026, 12, 28, 14, 30, 0)),
+                    Qt("28", r28)}},
+      {"HorarioVerao", {igual([](D& d) { return d.GetHorarioVerao(); }, true), Qt("28", r28)}},
+      {"Subtotal", {perto([](D& d) { return d.GetSubtotal(); }, 12.5), Qt("28", r28Subtotal)}},
+      {"SubtotalSemExclamacao", {perto([](D& d) { return d.GetSubtotal(); }, 0), Qt("28", ".+C0001}")}},
+      {"NumUltItem", {igual([](D& d) { return d.GetNumUltItem(); }, 7), Qt("28", ".+0007}")}},
+      {"TotalPago", {perto([](D& d) { return d.GetTotalPago(); }, 10), Qt("5608", ".+08SS}") + Qt("28", r28Subtotal)}},
+      {"TotalPagoSemPagamento", {perto([](D& d) { return d.GetTotalPago(); }, 0), Qt("5608", ".+08NN}")}},
+      {"Arredonda", {igual([](D& d) { return d.GetArredonda(); }, true), Qt("5610", ".+10S}")}},
+      // The user blocks end at the first field of dashes: the one before it is the current.
+      {"CNPJ", {igual([](D& d) { return d.GetCNPJ(); }, std::string("12.345.678/0001-99")), Qt("29A", r29)}},
+      {"IE", {igual([](D& d) { return d.GetIE(); }, std::string("111.222.333.444")), Qt("29A", r29)}},
+  };
+  for (const auto& [nome, caso] : leitores) v.push_back({qt, {nome, caso.first, caso.second}});
+  // The tables' totals: each register's part joined; one without its start is skipped.
+  v.push_back({qt,
+               {"TotaisAliquotas",
+                [](TOrviECF& e) {
+                  e.ECF().LerTotaisAliquota();
+                  ASSERT_EQ(e.ECF().Aliquotas().Count(), 1);
+                  EXPECT_NEAR(e.ECF().Aliquotas()[0]->Total, 10, 1e-9);
+                },
+                aliquotas + Qt("272", em(".+C", 110, {{95, "T01000000001000"}})) + Qt("273", ".+0000}") +
+                    Qt("274", ".+C}") + Qt("275", ".+C}")}});
+  v.push_back({qt,
+               {"TotaisFormas",
+                [](TOrviECF& e) {
+                  e.ECF().LerTotaisFormaPagamento();
+                  ASSERT_EQ(e.ECF().FormasPagamento().Count(), 2);
+                  EXPECT_NEAR(e.ECF().FormasPagamento()[0]->Total, 5, 1e-9);
+                  EXPECT_NEAR(e.ECF().FormasPagamento()[1]->Total, 7.5, 1e-9);
+                },
+                formas + Qt("275", em(".+C", 130, {{8, "0000000000000500"}, {24, "0000000000000750"}})) +
+                    Qt("276", ".+C}")}});
+  // The receipts: a register missing leaves the table empty; the totals come with their counters.
+  const std::string cnf = Qt("297", em(".+T", 127, {{8, "+SANGRIA"}, {23, std::string(15, '-')}})) +
+                          Qt("298", ".+T}") + Qt("299", ".+T}");
+  v.push_back({qt,
+               {"Comprovantes",
+                [](TOrviECF& e) {
+                  e.ECF().LerTotaisComprovanteNaoFiscal();
+                  ASSERT_EQ(e.ECF().ComprovantesNaoFiscais().Count(), 1);
+                  EXPECT_EQ(e.ECF().ComprovantesNaoFiscais()[0]->Descricao, "+SANGRIA");
+                  EXPECT_EQ(e.ECF().ComprovantesNaoFiscais()[0]->Indice, "11");
+                  EXPECT_EQ(e.ECF().ComprovantesNaoFiscais()[0]->Contador, 3);
+                  EXPECT_NEAR(e.ECF().ComprovantesNaoFiscais()[0]->Total, 12, 1e-9);
+                },
+                cnf + Qt("276", em(".+C", 120, {{56, "0003000000001200"}})) + Qt("277", ".+C}") + Qt("278", ".+C}") +
+                    Qt("279", ".+0000}")}});
+  v.push_back({qt,
+               {"ComprovantesSemRegistro",
+                [](TOrviECF& e) { EXPECT_EQ(e.ECF().ComprovantesNaoFiscais().Count(), 0); },
+                Qt("297", em(".+T", 127, {{8, "+SANGRIA"}})) + Qt("298", ".+0000}")}});
+  // Commands of a code and flags: the printing ones are followed by the end-of-printing poll.
+  const std::string ok = ".+0000}";
+  const std::vector<std::pair<const char*, std::pair<std::function<void(TOrviECF&)>, std::string>>> comandos = {
+      {"LeituraX", {[](TOrviECF& e) { e.ECF().LeituraX(); }, Qt("13N", ok) + QtFim()}},
+      {"ReducaoZ", {[](TOrviECF& e) { e.ECF().ReducaoZ(kDia); }, Qt("14N", ok) + QtFim() + Qt("35231000281226", ok)}},
+      {"ReducaoZSemHora", {[](TOrviECF& e) { e.ECF().ReducaoZ(0); }, Qt("14N", ok) + QtFim()}},
+      // The clock's setting after the Z may be refused: the Z stands.
+      {"ReducaoZHoraRecusada",
+       {[](TOrviECF& e) { e.ECF().ReducaoZ(kDia); },
+        Qt("14N", ok) + QtFim() + Qt("35231000281226", ".-0077COMANDO    077}")}},
+      {"RelatorioGerencial", {[](TOrviECF& e) { e.ECF().AbreRelatorioGerencial(1); }, Qt("13S", ok) + QtFim()}},
+      {"FechaRelatorio",
+       {[](TOrviECF& e) { e.ECF().FechaRelatorio(); },
+        Qt("5605", ".+05S}") + Qt("08", ok) + QtFim() + Qt("5606", ".+06SN}") + Qt("12", ok) + QtFim()}},
+      {"FechaRelatorioNadaAberto",
+       {[](TOrviECF& e) { e.ECF().FechaRelatorio(); }, Qt("5605", ".+05N}") + Qt("5606", ".+06N}")}},
+      {"CancelaCupom",
+       {[](TOrviECF& e) { e.ECF().CancelaCupom(0); },
+        Qt("05", ok) + QtFim() + Qt("5605", ".+05N}") + Qt("5606", ".+06N}")}},
+      {"EntraHorarioVerao", {[](TOrviECF& e) { e.ECF().MudaHorarioVerao(true); }, Qt("36S", ok)}},
+      {"SaiHorarioVerao", {[](TOrviECF& e) { e.ECF().MudaHorarioVerao(false); }, Qt("36N", ok)}},
+      {"MudaArredondamento", {[](TOrviECF& e) { e.ECF().MudaArredondamento(true); }, Qt("5701S", ok)}},
+      {"AbreNaoFiscal", {[](TOrviECF& e) { e.ECF().AbreNaoFiscal("", "", ""); }, Qt("19", ok)}},
+      {"FechaNaoFiscal", {[](TOrviECF& e) { e.ECF().FechaNaoFiscal("", 0); }, Qt("12", ok)}},
+      {"PulaLinhasNenhuma", {[](TOrviECF& e) { e.ECF().PulaLinhas(-3); }, Qt("0890", ok)}},
+      {"MemoriaFiscalPorData",
+       {[](TOrviECF& e) {
+          e.ECF().LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), platform::sys::EncodeDate(2026, 12, 28),
+                                       false);
+        },
+        Qt("16011226281226", ok) + QtFim()}},
+  };
+  for (const auto& [nome, caso] : comandos) v.push_back({qt, {nome, caso.first, caso.second}});
+  return v;
 }
 
 // Schalter: ESC "f" + code + parameters + the two's complement of the sum; text lines ESC "n"
