@@ -189,6 +189,7 @@ void Venda(TOrviECF& e) { e.VendeItem("789", "ARROZ TIPO 1", "F", 2.5, 4.99); }
 std::vector<Linha> LinhasBematech();
 std::vector<Linha> LinhasBematechComandos();
 std::vector<Linha> LinhasDaruma();
+std::vector<Linha> LinhasDarumaRespostas();
 std::vector<Linha> LinhasBemafi();
 std::vector<Linha> LinhasDarumaFW();
 std::vector<Linha> LinhasEpson();
@@ -342,6 +343,7 @@ RX 06 02 0F "1" 00 00 "123456780042" 03 "3"
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
+  for (const Linha& l : LinhasDarumaRespostas()) linhas.push_back(l);
   for (const Linha& l : LinhasBemafi()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaFW()) linhas.push_back(l);
   for (const Linha& l : LinhasEpson()) linhas.push_back(l);
@@ -1866,6 +1868,78 @@ std::vector<Linha> LinhasDaruma() {
         kDarumaDadosZ}},
       {mfd, {"EmPagamento", [](TOrviECF& e) { EXPECT_EQ(e.Estado(), TOrviECFEstado::estPagamento); }, kDarumaPagamento}},
   };
+}
+
+// FS-2000: found by 1B C3 after the model query goes unanswered; its state is 1B EB, then 1D 05.
+const std::string kDarumaAtiv2000 = R"(TX 1B EF 0D
+RX ":0000002" 0D
+TX 1D FF 0D
+RX ":0000040" 0D
+TX 1C "R" C8 "082" BC 1B C3 0D
+RX ":10004" 0D
+TX 1B EB 0D
+RX ":000000" 0D
+TX 1D 05 0D
+RX ":0000" 0D
+)";
+
+// How an answer's error fields read, command by command set: the code, the extended code
+// and the warning of an FS command, ":E" of any answer, the code at 3-4 on the FS-2000.
+std::vector<Linha> LinhasDarumaRespostas() {
+  const Protocolo mfd{"Daruma", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
+  const std::string erro = "Erro retornado pela Impressora: Daruma\r\n\r\n";
+  const std::string fs = "TX 1C \"F\" D5 \"A\" D2 1C 00\nRX ";
+  const std::string esc = "TX 1B E6 0D\nRX ";
+  auto comandoESC = [](TOrviECF& e) { Dar(e).EnviaComando("\x1B\xE6"); };
+  // Low paper is a notice, never an error.
+  auto avisado = [](std::function<void(TOrviECF&)> acao, int avisos) {
+    return [acao, avisos](TOrviECF& e) {
+      int n = 0;
+      e.ECF().OnMsgPoucoPapel = [&n] { ++n; };
+      acao(e);
+      EXPECT_EQ(n, avisos);
+    };
+  };
+  struct Resposta {
+    const char* nome;
+    std::function<void(TOrviECF&)> acao;
+    std::string transcricao;
+    std::type_index erro = typeid(void);
+    std::string mensagem{};
+    std::string ativacao{};
+    int timeOut = 0;
+  };
+  const Resposta respostas[] = {
+      {"CodigoDoFS", ComandoFS, fs + R"(":1600000" 0D)", typeid(EOrviECFSemResposta), erro + "Erro de sintaxe no comando"},
+      {"FimDePapel50", ComandoFS, fs + R"(":5000000" 0D)", typeid(EOrviECFSemPapel), "FIM DE PAPEL"},
+      {"PoucoPapel21", avisado(ComandoFS, 1), fs + R"(":2100000" 0D)"},
+      {"PoucoPapelNoAviso", avisado(ComandoFS, 1), fs + R"(":0000001" 0D)"},
+      {"SemAviso", avisado(ComandoFS, 0), fs + R"(":0000000" 0D)"},
+      {"CodigoForaDaTabela", ComandoFS, fs + R"(":0700000" 0D)", typeid(EOrviECFSemResposta),
+       erro + "Erro retornado pelo ECF: 07"},
+      {"EstendidoForaDaTabela", ComandoFS, fs + R"(":1618000" 0D)", typeid(EOrviECFSemResposta),
+       erro + "Erro de sintaxe no comando\r\nErro estendido (180 -> Erro não documentado)"},
+      // An extended code alone is not an error, but the end of paper.
+      {"SoEstendido", ComandoFS, fs + R"(":0001400" 0D)"},
+      {"RuidoAntesDaResposta", ComandoFS, fs + R"("xy:0000000" 0D)"},
+      {"RespostaCurta", ComandoFS, fs + R"(":00" 0D)"},
+      {"ErroDoESC", comandoESC, esc + R"(":E16" 0D)", typeid(EOrviECFSemResposta), erro + "Erro de sintaxe no comando"},
+      {"ESCSemErro", comandoESC, esc + R"(":281226231000" 0D)"},
+      {"ErroFS2000", comandoESC, esc + R"(":01600" 0D)", typeid(EOrviECFSemResposta), erro + "Erro de sintaxe no comando",
+       kDarumaAtiv2000},
+      // Code 08 is not an error on the FS-2000.
+      {"Codigo08FS2000", comandoESC, esc + R"(":00800" 0D)", typeid(void), "", kDarumaAtiv2000},
+      {"PoucoPapelFS2000", avisado(comandoESC, 1), esc + R"(":02100" 0D)", typeid(void), "", kDarumaAtiv2000},
+      // Without its CR an answer never ends.
+      {"SemFimDeLinha", ComandoFS, fs + R"(":0000000")", typeid(EOrviECFTimeOut),
+       "Impressora Daruma não está respondendo\r\nA resposta recebida não segue o protocolo da impressora: verifique "
+       "a velocidade e a paridade da porta <porta>.",
+       "", 1},
+  };
+  std::vector<Linha> linhas;
+  for (const Resposta& r : respostas)
+    linhas.push_back({mfd, {r.nome, r.acao, r.transcricao + "\n", r.erro, r.mensagem, r.ativacao, r.timeOut}});
+  return linhas;
 }
 
 // Bemafi32.dll through the simulator library: the driver hands the port over and takes
