@@ -190,6 +190,26 @@ struct TOrviECFRegistradores {
   void Verifica() const;
 };
 
+// ---- Frames that depend on the command, and error tables beyond the status's.
+
+// Commands starting with Prefixo take this frame in place of Quadro (answers keep Quadro's).
+struct TOrviECFQuadroDoComando {
+  std::string Prefixo{};
+  TOrviECFQuadro Quadro{};
+  // Checksum bytes the printer would take for a command's start: a NUL goes after them.
+  std::string NuloAposChecksum{};
+};
+
+// A further table of codes (an extended code, a reason code), found by its name.
+struct TOrviECFTabelaErros {
+  std::string Nome{};
+  std::vector<TOrviECFCodigoErro> Erros{};
+  std::string ErroDesconhecido{};  // the text of a code missing from it (%d the code, %s the model)
+  const TOrviECFCodigoErro* Erro(int codigo) const;
+  // The row's text, or ErroDesconhecido for a missing code.
+  std::string Mensagem(int codigo, const std::string& modelo = "") const;
+};
+
 struct TOrviECFProtocolo {
   TOrviECFFichaModelo Modelo{};
   TOrviECFQuadro Quadro{};
@@ -203,6 +223,11 @@ struct TOrviECFProtocolo {
   // A broken description raises EOrviECFErro naming what is wrong.
   void Verifica() const;
   TOrviECFRegistradores Registradores{};
+  std::vector<TOrviECFQuadroDoComando> QuadrosDoComando{};
+  std::vector<TOrviECFTabelaErros> TabelasErro{};
+  // The frame a command takes (the first prefix that matches; else Quadro).
+  const TOrviECFQuadroDoComando* QuadroDoComando(std::string_view cmd) const;
+  const TOrviECFTabelaErros* TabelaErro(std::string_view nome) const;  // null: missing
 };
 
 using TOrviECFValor = std::variant<double, std::string>;
@@ -243,5 +268,15 @@ bool FimDeQuadroPossivel(const TOrviECFProtocolo& p, std::string_view lido);
 // raises EOrviECFErro naming it.
 std::string CampoRegistrador(const TOrviECFRegistradores& t, const std::string& codigo, const std::string& nome,
                              std::string_view resposta);
+
+// ---- Frames that depend on the command, and error tables read from text.
+
+// The command in the frame QuadroDoComando gives it, with the NUL after a checksum that asks for one.
+std::string MontaQuadroDoComando(const TOrviECFProtocolo& p, std::string_view cmd, unsigned char sequencia = 0);
+
+// The rows of a maker's table kept as text, a "code TAB text" line each (lines without a
+// TAB are skipped), all of one class.
+std::vector<TOrviECFCodigoErro> ErrosDoTexto(std::string_view texto,
+                                             TOrviECFClasseErro classe = TOrviECFClasseErro::Erro);
 
 }  // namespace devices::ecf

@@ -69,7 +69,7 @@ std::string TOrviECFProtocoloClass::EnviaComando_ECF(const std::string& cmd) {
   if (q.Sequencia) sequencia_ = seq >= q.SequenciaFinal ? q.SequenciaInicial : static_cast<unsigned char>(seq + 1);
   // A refused frame goes again as it was, sequence byte included, so the printer can
   // tell a repeat from a new command.
-  const std::string quadro = MontaQuadro(q, cmd, seq);
+  const std::string quadro = MontaQuadroDoComando(*protocolo_, cmd, seq);
   for (int recusas = 0;;) {
     if (Device()) Device()->Limpar();
     if (!TransmiteComando(quadro)) continue;

@@ -340,6 +340,29 @@ RX 06 02 0F "1" 00 00 "123456780042" 03 "3"
   };
   std::vector<Linha> linhas;
   for (const Caso& c : casos) linhas.push_back({imaginaria, c});
+  // Commands starting with FS take a frame of their own (the XOR after them, and a NUL after
+  // an XOR the printer would read as ESC, FS or GS); the answers keep the maker's frame.
+  const Protocolo porPrefixo{"Imaginaria",
+                             [] {
+                               auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+                               p->QuadrosDoComando = {{"\x1C", {.Checksum = TOrviECFChecksum::Xor8}, "\x1B\x1C\x1D"}};
+                               return std::shared_ptr<const TOrviECFProtocolo>(p);
+                             },
+                             imaginaria.ativacao};
+  linhas.push_back({porPrefixo,
+                    {"QuadroDoComando",
+                     [](TOrviECF& e) {
+                       e.ECF().EnviaComando("\x1C" "G");
+                       e.ECF().EnviaComando("\x1C\x07");
+                       e.LeituraX();
+                     },
+                     R"(TX 1C "G["
+RX 06 02 03 "1" 00 00 03 "1"
+TX 1C 07 1B 00
+RX 06 02 03 "2" 00 00 03 "2"
+TX 02 02 "3X" 03 "j"
+RX 06 02 03 "3" 00 00 03 "3"
+)"}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
