@@ -23,32 +23,12 @@ namespace dev = platform::device;
 namespace sys = platform::sys;
 namespace util = platform::util;
 
-// The embedded message tables ("code<TAB>text" a line).
-extern const char* const kErrosDaruma;
-extern const char* const kErrosEstendidosDaruma;
-extern const char* const kErrosFabricanteDaruma;
-
 namespace {
 
 constexpr char FS = 0x1C, GS = 0x1D;
 constexpr double kSegundo = 1.0 / 86400.0;
 
 void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-std::map<int, std::string> Tabela(const char* texto) {
-  std::map<int, std::string> t;
-  std::string_view s(texto);
-  while (!s.empty()) {
-    std::size_t fim = s.find('\n');
-    std::string_view linha = s.substr(0, fim);
-    std::size_t tab = linha.find('\t');
-    if (tab != std::string_view::npos)
-      t[sys::StrToIntDef(linha.substr(0, tab), -1)] = std::string(linha.substr(tab + 1));
-    if (fim == std::string_view::npos) break;
-    s.remove_prefix(fim + 1);
-  }
-  return t;
-}
 
 std::string Z(int n, int largura) {
   std::string s = std::to_string(n);
@@ -79,34 +59,15 @@ const char* const kRegistro = "\x1CR\xC8";
 }  // namespace
 
 std::string DescricaoErroDaruma(int codigo) {
-  static const std::map<int, std::string> t = Tabela(kErrosDaruma);
-  auto i = t.find(codigo);
-  return i != t.end() ? i->second : "Erro retornado pelo ECF: " + Z(codigo, 2);
+  const TOrviECFStatus& st = ProtocoloDaruma()->Status;
+  const TOrviECFCodigoErro* e = st.Erro(codigo);
+  return e ? e->Mensagem : TextoErroDesconhecido(st.ErroDesconhecido, Z(codigo, 2), "");
 }
 
-std::string DescricaoErroEstendido(int codigo) {
-  static const std::map<int, std::string> t = Tabela(kErrosEstendidosDaruma);
-  auto i = t.find(codigo);
-  return i != t.end() ? i->second : "Erro não documentado";
-}
+std::string DescricaoErroEstendido(int codigo) { return ProtocoloDaruma()->TabelaErro("estendido")->Mensagem(codigo); }
 
 std::string DescricaoErroFabricanteDaruma(int codigo) {
-  static const std::map<int, std::string> t = Tabela(kErrosFabricanteDaruma);
-  auto i = t.find(codigo);
-  return i != t.end() ? i->second : "Erro não catalogado!";
-}
-
-std::shared_ptr<const TOrviECFProtocolo> ProtocoloDaruma() {
-  static const std::shared_ptr<const TOrviECFProtocolo> p = [] {
-    auto d = std::make_shared<TOrviECFProtocolo>();
-    d->Modelo = {.HandShake = dev::THandShake::hsRTS_CTS,
-                 .ModeloStr = "Daruma",
-                 .RFDID = "DR",
-                 .ConsumidorRodape = true,
-                 .PaginaDeCodigo = 28591};
-    return d;
-  }();
-  return p;
+  return ProtocoloDaruma()->TabelaErro("fabricante")->Mensagem(codigo);
 }
 
 TOrviECFDaruma::TOrviECFDaruma(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloDaruma()) {
@@ -120,13 +81,7 @@ void TOrviECFDaruma::ZeraPagamento() {
 }
 
 std::string TOrviECFDaruma::PreparaComando(const std::string& cmd) {
-  if (cmd.empty()) return "";
-  if (cmd[0] != FS && !cmd.starts_with("\x1D\x06")) return cmd + "\r";
-  unsigned char x = 0;
-  for (unsigned char c : cmd) x ^= c;
-  std::string q = cmd + static_cast<char>(x);
-  if (cmd[0] == FS && (x == 0x1B || x == 0x1C || x == 0x1D)) q += '\0';
-  return q;
+  return cmd.empty() ? std::string() : MontaQuadroDoComando(*ProtocoloDaruma(), cmd);
 }
 
 std::string TOrviECFDaruma::ExtraiResposta(const std::string& s) {
@@ -192,22 +147,24 @@ std::string TOrviECFDaruma::ExecutaComandoDaruma(const std::string& cmd) {
     fsErroSTD_ = Numero(r, 4, 3);
     fsCodAviso_ = Numero(r, 7, 2);
   }
+  // Code 08 is no error on the FS-2000 (its set of codes differs there).
   if (fsNumVersao_ == "2000" && fsErro_ == 8) fsErro_ = 0;
-  std::string msg = fsErro_ != 0 ? DescricaoErroDaruma(fsErro_) : "";
-  bool poucoPapel = false;
-  if (fsErro_ == 21) {
-    msg.clear();
-    poucoPapel = true;
-  }
-  if ((fsCodAviso_ & 1) && msg.empty()) poucoPapel = true;
-  if (poucoPapel) DoOnMsgPoucoPapel("");
+  const TOrviECFProtocolo& p = Protocolo();
+  const TOrviECFCodigoErro* erro = fsErro_ != 0 ? p.Status.Erro(fsErro_) : nullptr;
+  const TOrviECFTabelaErros* estendidos = p.TabelaErro("estendido");
+  const TOrviECFCodigoErro* estendido = fsErroSTD_ != 0 ? estendidos->Erro(fsErroSTD_) : nullptr;
+  const bool aviso = erro && erro->Classe == TOrviECFClasseErro::PoucoPapel;
+  std::string msg = fsErro_ == 0 || aviso ? "" : DescricaoErroDaruma(fsErro_);
+  // The warning field's bit 1 is paper near its end too (a field the status table cannot place).
+  if (aviso || ((fsCodAviso_ & 1) && msg.empty())) DoOnMsgPoucoPapel("");
   if (!msg.empty()) {
-    msg = "Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\n" + msg;
+    msg = TextoErroDesconhecido(p.Status.PrefixoErro, "", ModeloStr()) + msg;
     if (fsErroSTD_ != 0)
-      msg += "\r\nErro estendido (" + Z(fsErroSTD_, 3) + " -> " + DescricaoErroEstendido(fsErroSTD_) + ")";
+      msg += "\r\nErro estendido (" + Z(fsErroSTD_, 3) + " -> " + estendidos->Mensagem(fsErroSTD_) + ")";
   }
   // The end of paper goes to its own handling, also when only the extended code says so.
-  if (fsErro_ == 50 || fsErroSTD_ == 72)
+  auto fimDePapel = [](const TOrviECFCodigoErro* e) { return e && e->Classe == TOrviECFClasseErro::FimDePapel; };
+  if (fimDePapel(erro) || fimDePapel(estendido))
     DoOnErrorSemPapel();
   else if (!msg.empty())
     throw EOrviECFSemResposta(msg);

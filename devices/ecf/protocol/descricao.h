@@ -135,7 +135,8 @@ struct TOrviECFBit {
 
 // The exception an error code raises.
 // FimDePapel: the driver's paper-end handling (the host's event, or EOrviECFSemPapel "FIM DE PAPEL").
-enum class TOrviECFClasseErro { Erro, CMDInvalido, SemResposta, SemPapel, TimeOut, NaoInicializado, Ocupado, FimDePapel };
+// PoucoPapel: a notice, not an error: the host's low-paper message, and the command stands.
+enum class TOrviECFClasseErro { Erro, CMDInvalido, SemResposta, SemPapel, TimeOut, NaoInicializado, Ocupado, FimDePapel, PoucoPapel };
 struct TOrviECFCodigoErro {
   int Codigo = 0;
   TOrviECFClasseErro Classe = TOrviECFClasseErro::Erro;

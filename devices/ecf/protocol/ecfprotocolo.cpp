@@ -29,7 +29,8 @@ namespace {
     case TOrviECFClasseErro::NaoInicializado: throw EOrviECFNaoInicializado(mensagem);
     case TOrviECFClasseErro::Ocupado: throw EOrviECFOcupado(mensagem);
     case TOrviECFClasseErro::FimDePapel: throw EOrviECFSemPapel(mensagem);
-    case TOrviECFClasseErro::Erro: break;
+    case TOrviECFClasseErro::Erro:
+    case TOrviECFClasseErro::PoucoPapel: break;
   }
   throw EOrviECFErro(mensagem);
 }
@@ -126,7 +127,9 @@ void TOrviECFProtocoloClass::VerificaStatus() {
       const TOrviECFCodigoErro* achado = st.Erro(codigo);
       if (!achado) throw EOrviECFErro(TextoErroDesconhecido(st.ErroDesconhecido, codigo, ModeloStr()));
       // Reading the state must work without paper.
-      if (!(achado->Classe == TOrviECFClasseErro::SemPapel && IgnorarErroSemPapel))
+      if (achado->Classe == TOrviECFClasseErro::PoucoPapel)
+        DoOnMsgPoucoPapel(achado->Mensagem);
+      else if (!(achado->Classe == TOrviECFClasseErro::SemPapel && IgnorarErroSemPapel))
         Lanca(achado->Classe, achado->Mensagem);
     }
   }

@@ -346,6 +346,7 @@ RX 06 02 0F "1" 00 00 "123456780042" 03 "3"
                              [] {
                                auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
                                p->QuadrosDoComando = {{"\x1C", {.Checksum = TOrviECFChecksum::Xor8}, "\x1B\x1C\x1D"}};
+                               p->Status.Erros.push_back({7, C::PoucoPapel, "Bobina no fim"});
                                return std::shared_ptr<const TOrviECFProtocolo>(p);
                              },
                              imaginaria.ativacao};
@@ -362,6 +363,18 @@ TX 1C 07 1B 00
 RX 06 02 03 "2" 00 00 03 "2"
 TX 02 02 "3X" 03 "j"
 RX 06 02 03 "3" 00 00 03 "3"
+)"}});
+  // A code of the notice class: the host's low-paper message, and the command stands.
+  linhas.push_back({porPrefixo,
+                    {"CodigoDeAviso",
+                     [](TOrviECF& e) {
+                       int n = 0;
+                       e.ECF().OnMsgPoucoPapel = [&n] { ++n; };
+                       e.LeituraX();
+                       EXPECT_EQ(n, 1);
+                     },
+                     R"(TX 02 02 "1X" 03 "h"
+RX 06 02 03 "1" 00 07 03 "6"
 )"}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);

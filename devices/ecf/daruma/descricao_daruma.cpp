@@ -1,0 +1,88 @@
+// Daruma as data: the model row, the frames of its three kinds of command, the printer's
+// error codes with the extended and the maker's reason codes (each table a text file of
+// "code TAB text" lines, embedded at build time), and the commands that need no choice
+// beyond the command set: MFD, FS-2000 and FS-345 (the older ESC set).
+#include <platform/device/params.h>
+
+#include "devices/ecf/daruma/daruma.h"
+
+namespace devices::ecf {
+
+// The embedded message tables.
+extern const char* const kErrosDaruma;
+extern const char* const kErrosEstendidosDaruma;
+extern const char* const kErrosFabricanteDaruma;
+
+namespace {
+
+namespace dev = platform::device;
+using C = TOrviECFClasseErro;
+
+// The class of one row of a table read from text.
+void Classe(std::vector<TOrviECFCodigoErro>& erros, int codigo, C classe) {
+  for (auto& e : erros)
+    if (e.Codigo == codigo) e.Classe = classe;
+}
+
+TOrviECFProtocolo Descricao() {
+  TOrviECFProtocolo d;
+  d.Modelo = {.HandShake = dev::THandShake::hsRTS_CTS,
+              .ModeloStr = "Daruma",
+              .RFDID = "DR",
+              .ConsumidorRodape = true,
+              .PaginaDeCodigo = 28591};
+
+  // ESC and GS commands end with CR; FS commands and GS 06 with the XOR of their bytes, and
+  // an FS command whose XOR is ESC, FS or GS with a NUL after it. The answer is the text from
+  // its colon to the CR, read by the driver (daruma.cpp).
+  d.Quadro = {.Fim = "\r"};
+  d.QuadrosDoComando = {{"\x1D\x06", {.Checksum = TOrviECFChecksum::Xor8}},
+                        {"\x1C", {.Checksum = TOrviECFChecksum::Xor8}, "\x1B\x1C\x1D"}};
+
+  d.Formatos = {{"item", {.Largura = 3}}, {"registro", {.Largura = 3}}};
+
+  // Named by the operation and the command set (".MFD", ".FS2000", ".FS345").
+  d.Comandos = {
+      {.Codigo = "\x1CR\xC8", .Parametros = {{"registro", "registro"}}, .Nome = "Registro"},
+      {.Codigo = "\x1D\x08", .Nome = "EmLinha"},
+      {.Codigo = "\x1Bp000", .Nome = "Gaveta"},
+      {.Codigo = "\x1C" "F\xEB" "0", .Nome = "LeituraX.MFD"},
+      {.Codigo = "\x1B\xFA", .TimeOut = 40, .Nome = "LeituraX.FS2000"},
+      {.Codigo = "\x1B\xCF", .TimeOut = 40, .Nome = "LeituraX.FS345"},
+      {.Codigo = "\x1C" "F\xCB", .Parametros = {{"item", "item"}}, .Nome = "CancelaItem.MFD"},
+      {.Codigo = "\x1B\xCC", .Parametros = {{"item", "item"}}, .Nome = "CancelaItem.FS2000"},
+      {.Codigo = "\x1B\xCD", .Parametros = {{"item", "item"}}, .Nome = "CancelaItem.FS345"},
+      {.Codigo = "\x1C" "F\xDD", .Parametros = {{"item", "item"}}, .Nome = "CancelaItemNaoFiscal"},
+      {.Codigo = "\x1C" "F\xD3", .TimeOut = 15, .Nome = "CancelaCupom.MFD"},
+      {.Codigo = "\x1B\xD3", .TimeOut = 15, .Nome = "CancelaCupom.FS2000"},
+      {.Codigo = "\x1B\xCE", .TimeOut = 15, .Nome = "CancelaCupom.FS345"},
+      {.Codigo = "\x1C" "F\xE5", .Nome = "CancelaNaoFiscal.MFD"},
+      {.Codigo = "\x1C" "F\xD8", .Nome = "SegundaViaVinculado"},
+      {.Codigo = "\x1C" "F\xD9", .Nome = "ReimpressaoVinculado"},
+      {.Codigo = "\x1BmE", .Nome = "CancelaCheque"},
+  };
+
+  // The printer's code: 50 is the end of paper, 21 paper near its end (a notice).
+  d.Status.Erros = ErrosDoTexto(kErrosDaruma, C::SemResposta);
+  Classe(d.Status.Erros, 50, C::FimDePapel);
+  Classe(d.Status.Erros, 21, C::PoucoPapel);
+  d.Status.ErroDesconhecido = "Erro retornado pelo ECF: %d";
+  d.Status.PrefixoErro = "Erro retornado pela Impressora: %s\r\n\r\n";
+
+  // The extended code of FS answers (72 is the end of paper too), and the maker's reason codes.
+  TOrviECFTabelaErros estendido{.Nome = "estendido", .Erros = ErrosDoTexto(kErrosEstendidosDaruma, C::SemResposta),
+                                .ErroDesconhecido = "Erro não documentado"};
+  Classe(estendido.Erros, 72, C::FimDePapel);
+  d.TabelasErro = {std::move(estendido),
+                   {.Nome = "fabricante", .Erros = ErrosDoTexto(kErrosFabricanteDaruma), .ErroDesconhecido = "Erro não catalogado!"}};
+  return d;
+}
+
+}  // namespace
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloDaruma() {
+  static const auto p = std::make_shared<const TOrviECFProtocolo>(Descricao());
+  return p;
+}
+
+}  // namespace devices::ecf
