@@ -203,6 +203,11 @@ bool TOrviECFDaruma::VerificaFimLeitura(std::string& retorno, TDateTime&) {
   return !ExtraiResposta(retorno).empty();
 }
 
+std::string TOrviECFDaruma::Conjunto() const {
+  if (mfd_) return ".MFD";
+  return fsNumVersao_ == "2000" ? ".FS2000" : ".FS345";
+}
+
 std::string TOrviECFDaruma::ComandoStatus() const {
   if (mfd_) return "\x1D\x06";
   return fsNumVersao_ == "2000" ? "\x1D\x05" : "\x1D\xFF";
@@ -256,10 +261,9 @@ std::string TOrviECFDaruma::RetornaInfoECF(const std::string& registrador) {
   const int n = sys::StrToIntDef(util::Trim(registrador), 0);
   if (n < 1 || n > 578)
     throw EOrviECFErro("Não existe nenhum Informação com o Registrador: " + registrador + "(" + std::to_string(n) + ")");
-  const std::string cmd = kRegistro + Z(n, 3);
   std::string r;
   for (int i = 0; i < 3; ++i) {
-    r = EnviaComando(cmd);
+    r = Executa("Registro", {{"registro", static_cast<double>(n)}});
     if (r.starts_with(":\xC8" + Z(n, 3))) {
       std::string v = r.size() > 6 ? r.substr(5, r.size() - 6) : std::string();
       for (char& c : v)
@@ -279,7 +283,7 @@ std::string TOrviECFDaruma::GetNumVersao() {
   SetTimeOut(1);
   Retentar = false;
   try {
-    const std::string r = EnviaComando(std::string(kRegistro) + "082");
+    const std::string r = Executa("Registro", {{"registro", 82.0}});
     static const std::map<std::string, std::pair<M, const char*>> kModelos = {
         {"010053", {M::fs600, "FS-600"}},   {"010054", {M::fs2100T, "FS-2100T"}}, {"010058", {M::fs600USB, "FS-600 USB"}},
         {"010059", {M::fs700L, "FS-700L"}}, {"010060", {M::fs700H, "FS-700H"}},   {"010061", {M::fs700M, "FS-700M"}},
@@ -334,7 +338,7 @@ std::string TOrviECFDaruma::GetSubModeloECF() {
 }
 
 void TOrviECFDaruma::ComutaOnLine() {
-  if (mfd_) EnviaComando("\x1D\x08");
+  if (mfd_) Executa("EmLinha");
 }
 
 TOrviECFEstado TOrviECFDaruma::GetEstado() {
@@ -948,20 +952,17 @@ void TOrviECFDaruma::FechaCupom(const std::string& observacao, int indiceBMP) {
 }
 
 void TOrviECFDaruma::CancelaItemVendido(int numItem) {
-  if (mfd_)
-    EnviaComando("\x1C" "F\xCB" + N(numItem, 3));
-  else
-    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xCC" : "\x1B\xCD") + N(numItem, 3));
+  Executa("CancelaItem" + Conjunto(), {{"item", static_cast<double>(numItem)}});
 }
 
 void TOrviECFDaruma::CancelaCupom(int) {
   fsNumCupom_.clear();
   AguardaImpressao = true;
   if (mfd_) {
-    const std::string r046 = EnviaComando(std::string(kRegistro) + "046");
+    const std::string r046 = Executa("Registro", {{"registro", 46.0}});
     if (r046.size() >= 6 && r046[5] == '0') throw EOrviECFCMDInvalido("Não existe documento para cancelar.");
     try {
-      const std::string r050 = EnviaComando(std::string(kRegistro) + "050");
+      const std::string r050 = Executa("Registro", {{"registro", 50.0}});
       const int ultimo = sys::StrToIntDef(r050.size() >= 11 ? r050.substr(5, 6) : std::string(), 0);
       for (int coo = sys::StrToIntDef(GetNumCupom(), 0); coo > ultimo; --coo) {
         EnviaComando("\x1C" "F\xD6", 15);
@@ -972,11 +973,11 @@ void TOrviECFDaruma::CancelaCupom(int) {
       // Linked receipts that cannot be reversed do not stop the cancellation.
     }
     AguardaImpressao = true;
-    EnviaComando("\x1C" "F\xD3", 15);
+    Executa("CancelaCupom.MFD");
     fsNumCupom_.clear();
     fsNumCCF_.clear();
   } else {
-    EnviaComando(fsNumVersao_ == "2000" ? "\x1B\xD3" : "\x1B\xCE", 15);
+    Executa("CancelaCupom" + Conjunto());
   }
   ZeraPagamento();
   FechaRelatorio();
@@ -1388,13 +1389,15 @@ void TOrviECFDaruma::FechaNaoFiscal(const std::string& observacao, int indiceBMP
 void TOrviECFDaruma::CancelaNaoFiscal() {
   fsNumCupom_.clear();
   if (mfd_)
-    EnviaComando("\x1C" "F\xE5");
+    Executa("CancelaNaoFiscal.MFD");
   else
     CancelaCupom(0);
   fsRet244_.clear();
 }
 
-void TOrviECFDaruma::CancelaItemNaoFiscal(int item) { EnviaComando("\x1C" "F\xDD" + N(item, 3)); }
+void TOrviECFDaruma::CancelaItemNaoFiscal(int item) {
+  Executa("CancelaItemNaoFiscal", {{"item", static_cast<double>(item)}});
+}
 
 void TOrviECFDaruma::SangriaSuprimento(const char* cmd, double valor, const std::string& obs, int indiceBMP) {
   const std::string prefixo = indiceBMP > 0 ? "\x1B" "B" + std::to_string(indiceBMP) : std::string();
@@ -1420,17 +1423,14 @@ void TOrviECFDaruma::Suprimento(double valor, const std::string& obs, const std:
 // ---- reports and readings ------------------------------------------------------
 
 void TOrviECFDaruma::AbreGaveta() {
-  EnviaComando("\x1Bp000");
+  Executa("Gaveta");
   EnviaComando("\x1B\xE6", 5);
 }
 
 void TOrviECFDaruma::LeituraX() {
   fsNumCupom_.clear();
   AguardaImpressao = true;
-  if (mfd_)
-    EnviaComando("\x1C" "F\xEB" "0");
-  else
-    EnviaComando(fsNumVersao_ == "2000" ? "\x1B\xFA" : "\x1B\xCF", 40);
+  Executa("LeituraX" + Conjunto());
   fsRet244_.clear();
 }
 
@@ -1665,7 +1665,7 @@ std::string TOrviECFDaruma::TraduzirTagBloco(const std::string& tag, const std::
   return TraduzTagBlocoDaruma(tag, conteudo, ConfigBarras, true);
 }
 
-void TOrviECFDaruma::CancelaImpressaoCheque() { EnviaComando("\x1BmE"); }
+void TOrviECFDaruma::CancelaImpressaoCheque() { Executa("CancelaCheque"); }
 
 void TOrviECFDaruma::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
                                    const std::string& cidade, TDateTime data, const std::string& observacao) {
@@ -1785,12 +1785,12 @@ void TOrviECFDaruma::ImpactoAgulhas(int nivelForca) {
 
 void TOrviECFDaruma::SegundaViaVinculado() {
   fsNumCupom_.clear();
-  EnviaComando("\x1C" "F\xD8");
+  Executa("SegundaViaVinculado");
 }
 
 void TOrviECFDaruma::ReimpressaoVinculado() {
   fsNumCupom_.clear();
-  EnviaComando("\x1C" "F\xD9");
+  Executa("ReimpressaoVinculado");
 }
 
 void TOrviECFDaruma::IdentificaOperador(const std::string& nome) {

@@ -190,6 +190,7 @@ std::vector<Linha> LinhasBematech();
 std::vector<Linha> LinhasBematechComandos();
 std::vector<Linha> LinhasDaruma();
 std::vector<Linha> LinhasDarumaRespostas();
+std::vector<Linha> LinhasDarumaComandos();
 std::vector<Linha> LinhasBemafi();
 std::vector<Linha> LinhasDarumaFW();
 std::vector<Linha> LinhasEpson();
@@ -380,6 +381,7 @@ RX 06 02 03 "1" 00 07 03 "6"
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaRespostas()) linhas.push_back(l);
+  for (const Linha& l : LinhasDarumaComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasBemafi()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaFW()) linhas.push_back(l);
   for (const Linha& l : LinhasEpson()) linhas.push_back(l);
@@ -1975,6 +1977,59 @@ std::vector<Linha> LinhasDarumaRespostas() {
   std::vector<Linha> linhas;
   for (const Resposta& r : respostas)
     linhas.push_back({mfd, {r.nome, r.acao, r.transcricao + "\n", r.erro, r.mensagem, r.ativacao, r.timeOut}});
+  return linhas;
+}
+
+// The commands each set spells its own way, and those of one spelling; a printed reading
+// then waits for the printer through the set's status command.
+std::vector<Linha> LinhasDarumaComandos() {
+  const Protocolo mfd{"Daruma", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
+  const std::string ok = "RX \":0000000\" 0D\n";
+  const std::string ok345 = "RX \":0000\" 0D\n";
+  const std::string fimMFD = "TX 1D 06 1B\n" + ok, fim345 = "TX 1D FF 0D\nRX \":00000000\" 0D\n",
+                    fim2000 = "TX 1D 05 0D\nRX \":00001\" 0D\n";
+  auto x = [](TOrviECF& e) { Dar(e).LeituraX(); };
+  auto item = [](TOrviECF& e) { Dar(e).CancelaItemVendido(2); };
+  auto cupom = [](TOrviECF& e) { Dar(e).CancelaCupom(0); };
+  struct Comando {
+    const char* nome;
+    std::function<void(TOrviECF&)> acao;
+    std::string transcricao;
+    std::string ativacao{};
+    std::type_index erro = typeid(void);
+    std::string mensagem{};
+  };
+  const Comando comandos[] = {
+      {"LeituraXMFD", x, "TX 1C \"F\" EB \"0\" 81\n" + ok + fimMFD},
+      {"LeituraXFS345", x, "TX 1B CF 0D\n" + ok345 + fim345, kDarumaAtiv345},
+      {"LeituraXFS2000", x, "TX 1B FA 0D\n" + ok345 + fim2000, kDarumaAtiv2000},
+      {"CancelaItemMFD", item, "TX 1C \"F\" CB \"002\" A3\n" + ok},
+      {"CancelaItemFS345", item, "TX 1B CD \"002\" 0D\n" + ok345, kDarumaAtiv345},
+      {"CancelaItemFS2000", item, "TX 1B CC \"002\" 0D\n" + ok345, kDarumaAtiv2000},
+      // An item number wider than the command's three digits is refused before sending.
+      {"CancelaItem1000", [](TOrviECF& e) { Dar(e).CancelaItemVendido(1000); }, "", "", typeid(EOrviECFCMDInvalido),
+       "Valor de item não cabe em 3 dígitos: 1000"},
+      {"CancelaItemNaoFiscal1000", [](TOrviECF& e) { Dar(e).CancelaItemNaoFiscal(1000); }, "", "",
+       typeid(EOrviECFCMDInvalido), "Valor de item não cabe em 3 dígitos: 1000"},
+      {"CancelaCupomFS345", cupom, "TX 1B CE 0D\n" + ok345 + fim345 + "TX 1B EF 0D\nRX \":0000002\" 0D\n", kDarumaAtiv345},
+      {"CancelaCupomFS2000", cupom, "TX 1B D3 0D\n" + ok345 + fim2000 + "TX 1B EB 0D\nRX \":000000\" 0D\n",
+       kDarumaAtiv2000},
+      {"NaoFiscalMFD",
+       [](TOrviECF& e) {
+         Dar(e).CancelaItemNaoFiscal(3);
+         Dar(e).CancelaNaoFiscal();
+       },
+       "TX 1C \"F\" DD \"003\" B4\n" + ok + "TX 1C \"F\" E5 BF\n" + ok},
+      {"GavetaEReimpressao",
+       [](TOrviECF& e) {
+         Dar(e).AbreGaveta();
+         Dar(e).ReimpressaoVinculado();
+       },
+       "TX 1B \"p000\" 0D\n" + ok + "TX 1B E6 0D\nRX \":281226231000\" 0D\nTX 1C \"F\" D9 83\n" + ok},
+  };
+  std::vector<Linha> linhas;
+  for (const Comando& c : comandos)
+    linhas.push_back({mfd, {c.nome, c.acao, c.transcricao, c.erro, c.mensagem, c.ativacao}});
   return linhas;
 }
 
