@@ -815,15 +815,18 @@ void TOrviECFDaruma::VendeItem(const std::string& codigo, const std::string& des
   const bool percentual = tipoDescontoAcrescimo == "%";
   const bool desconto = descontoAcrescimo == "D";
   if (mfd_) {
-    const std::string desc = util::TrimRight(Ate(descricao, 233)) + FF;
-    const std::string tamanho = DescricaoGrande ? "00" : "18";
-    const std::string q = N(Escala(qtd, DecimaisQtd()), 7);
-    const std::string p = N(Escala(valorUnitario, DecimaisPreco()), 8);
-    const std::string zeros(12, '0');
+    // Scaled here by the printer's own decimals (read at detection); a value too wide is refused.
+    TOrviECFValores v = {{"aliquota", aliquotaICMS},
+                         {"qtd", static_cast<double>(Escala(qtd, DecimaisQtd()))},
+                         {"valorUnitario", static_cast<double>(Escala(valorUnitario, DecimaisPreco()))},
+                         {"tamanho", std::string(DescricaoGrande ? "00" : "18")},
+                         {"codigo", codigo},
+                         {"unidade", unidade},
+                         {"descricao", util::TrimRight(Ate(descricao, 233))}};
     std::string r;
     if (fsModeloDaruma_ > M::fs700L || (fsModeloDaruma_ == M::fs700L && Versao(fsNumVersao_) > 10000)) {
-      r = EnviaComando("\x1C" "F\xCF" + aliquotaICMS + q + p + zeros + tamanho + Pad(codigo, 14) + Pad(unidade, 3) +
-                       (ArredondaItemMFD ? "A" : "T") + desc);
+      v["arredonda"] = std::string(ArredondaItemMFD ? "A" : "T");
+      r = Executa("VendeItem.MFD", v);
     } else {
       if (ArredondaItemMFD) {
         try {
@@ -832,7 +835,7 @@ void TOrviECFDaruma::VendeItem(const std::string& codigo, const std::string& des
           ArredondaItemMFD = false;
         }
       }
-      r = EnviaComando("\x1C" "F\xC9" + aliquotaICMS + q + p + zeros + tamanho + Pad(codigo, 14) + Pad(unidade, 3) + desc);
+      r = Executa("VendeItem.MFDAntiga", v);
     }
     fsNumUltimoItem_ = sys::StrToIntDef(r.size() >= 12 ? r.substr(9, 3) : std::string(), 0);
     if (valorDescontoAcrescimo > 0)

@@ -17,6 +17,7 @@ namespace {
 
 namespace dev = platform::device;
 using C = TOrviECFClasseErro;
+using T = TOrviECFTipoParametro;
 
 // The class of one row of a table read from text.
 void Classe(std::vector<TOrviECFCodigoErro>& erros, int codigo, C classe) {
@@ -39,7 +40,28 @@ TOrviECFProtocolo Descricao() {
   d.QuadrosDoComando = {{"\x1D\x06", {.Checksum = TOrviECFChecksum::Xor8}},
                         {"\x1C", {.Checksum = TOrviECFChecksum::Xor8}, "\x1B\x1C\x1D"}};
 
-  d.Formatos = {{"item", {.Largura = 3}}, {"registro", {.Largura = 3}}};
+  // Quantities and prices go as whole numbers the driver scaled by the printer's own decimals.
+  d.Formatos = {{"item", {.Largura = 3}},
+                {"registro", {.Largura = 3}},
+                {"quantidade", {.Largura = 7}},
+                {"preco", {.Largura = 8}},
+                {"texto", {.Tipo = T::Texto}},
+                {"codigo", {.Tipo = T::Texto, .Largura = 14}},
+                {"unidade", {.Tipo = T::Texto, .Largura = 3}}};
+
+  // The MFD item: rate, quantity, price, twelve zeros (no discount here), the description's
+  // size ("00" long, "18" short), code, unit, the rounding letter of newer firmware, and the
+  // description up to FF.
+  const std::vector<TOrviECFParametro> item = {{"aliquota", "texto"}, {"qtd", "quantidade"}, {"valorUnitario", "preco"},
+                                               {.Fixo = "000000000000"}, {"tamanho", "texto"}, {"codigo", "codigo"},
+                                               {"unidade", "unidade"}};
+  auto comDescricao = [](std::vector<TOrviECFParametro> p) {
+    p.push_back({"descricao", "texto"});
+    p.push_back({.Fixo = "\xFF"});
+    return p;
+  };
+  std::vector<TOrviECFParametro> itemArredonda = item;
+  itemArredonda.push_back({"arredonda", "texto"});
 
   // Named by the operation and the command set (".MFD", ".FS2000", ".FS345").
   d.Comandos = {
@@ -60,6 +82,8 @@ TOrviECFProtocolo Descricao() {
       {.Codigo = "\x1C" "F\xD8", .Nome = "SegundaViaVinculado"},
       {.Codigo = "\x1C" "F\xD9", .Nome = "ReimpressaoVinculado"},
       {.Codigo = "\x1BmE", .Nome = "CancelaCheque"},
+      {.Codigo = "\x1C" "F\xCF", .Parametros = comDescricao(itemArredonda), .Nome = "VendeItem.MFD"},
+      {.Codigo = "\x1C" "F\xC9", .Parametros = comDescricao(item), .Nome = "VendeItem.MFDAntiga"},
   };
 
   // The printer's code: 50 is the end of paper, 21 paper near its end (a notice).

@@ -2020,6 +2020,24 @@ std::vector<Linha> LinhasDarumaComandos() {
          Dar(e).CancelaNaoFiscal();
        },
        "TX 1C \"F\" DD \"003\" B4\n" + ok + "TX 1C \"F\" E5 BF\n" + ok},
+      // Firmware before the rounding letter (FS-600): the item without it.
+      {"ItemMFDAntiga",
+       [](TOrviECF& e) {
+         Dar(e).VendeItem("789", "ARROZ", "17", 1.25, 4.99, 0, "UN", "$", "D", 0);
+         EXPECT_EQ(Dar(e).NumUltimoItem(), 1);
+       },
+       R"(TX 1C "F" C9 "1700012500000049900000000000018789           UN ARROZ" FF "("
+RX ":0000000 001" 0D
+)",
+       [] {
+         std::string a = kDarumaAtiv;
+         a.replace(a.find("082010063"), 9, "082010053");
+         return a;
+       }()},
+      // A quantity wider than the command's seven digits (three of them decimals) is refused
+      // before sending, never cut.
+      {"Item10000", [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "17", 10000, 4.99, 0, "UN", "$", "D", 0); }, "",
+       "", typeid(EOrviECFCMDInvalido), "Valor de qtd não cabe em 7 dígitos: 10000000"},
       {"GavetaEReimpressao",
        [](TOrviECF& e) {
          Dar(e).AbreGaveta();
