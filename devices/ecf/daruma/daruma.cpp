@@ -139,6 +139,7 @@ std::string TOrviECFDaruma::ExecutaComandoDaruma(const std::string& cmd) {
   } catch (const std::exception&) {
   }
   RespostaComando = ExtraiResposta(RespostaComando);
+  GuardaResposta("", RespostaComando);
   const std::string& r = RespostaComando;
   if (r.starts_with(":E")) fsErro_ = Numero(r, 3, 2);
   if (fsNumVersao_ == "2000" && r.size() >= 4 && r.substr(2, 2) != "00") fsErro_ = Numero(r, 3, 2);
@@ -794,11 +795,10 @@ void TOrviECFDaruma::AbreCupom() {
   AguardaImpressao = true;
   if (mfd_) {
     TOrviECFConsumidor& c = Consumidor();
-    const std::string r = EnviaComando("\x1C" "F\xC8" + Ate(c.Documento(), 20) + FF + Ate(c.Nome(), 30) + FF +
-                                       Ate(c.Endereco(), 79) + FF);
+    Executa("AbreCupom.MFD", {{"documento", c.Documento()}, {"nome", c.Nome()}, {"endereco", c.Endereco()}});
     c.SetEnviado(true);
-    fsNumCupom_ = util::Trim(r.size() > 9 ? r.substr(9, 6) : std::string());
-    fsNumCCF_ = util::Trim(r.size() > 15 ? r.substr(15, 6) : std::string());
+    fsNumCupom_ = Campo("AbreCupom.MFD", "COO");
+    fsNumCCF_ = Campo("AbreCupom.MFD", "CCF");
     if (ModoPreVenda && fsModeloDaruma_ > TOrviModelosDaruma::fs700M) EnviaComando("\x1C" "C\xE2" "1");
   } else {
     EnviaComando("\x1B\xC8", 8);
@@ -891,13 +891,10 @@ void TOrviECFDaruma::DescontoAcrescimoItemAnterior(double valor, const std::stri
 }
 
 void TOrviECFDaruma::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
-  const std::string campo = std::string(descontoAcrescimo <= 0 ? "1" : "3") + N(Escala(std::fabs(descontoAcrescimo), 2), 12);
-  if (mfd_) {
-    const std::string r = EnviaComando("\x1C" "F\xCE" + campo, 5);
-    fsSubTotal_ = static_cast<double>(std::strtoll(r.size() > 9 ? r.substr(9, 12).c_str() : "0", nullptr, 10)) / 100.0;
-  } else {
-    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xCE" : "\x1B\xF1") + campo, 5);
-  }
+  Executa("Subtotaliza" + Conjunto(), {{"tipo", std::string(descontoAcrescimo <= 0 ? "1" : "3")},
+                                        {"valor", static_cast<double>(Escala(std::fabs(descontoAcrescimo), 2))}});
+  if (mfd_)
+    fsSubTotal_ = static_cast<double>(std::strtoll(Campo("Subtotaliza.MFD", "subtotal").c_str(), nullptr, 10)) / 100.0;
   fsEmPagamento_ = true;
   fsTotalAPagar_ = GetSubtotal();
   fsRet244_.clear();
@@ -905,18 +902,15 @@ void TOrviECFDaruma::SubtotalizaCupom(double descontoAcrescimo, const std::strin
 
 void TOrviECFDaruma::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                      bool, int) {
-  if (mfd_) {
-    const std::string r =
-        EnviaComando("\x1C" "F\xD1" + codFormaPagto + N(Escala(valor, 2), 12) + Ate(observacao, 84) + FF, 2);
-    if (r.size() >= 22) {
-      const double v = static_cast<double>(std::strtoll(r.substr(10, 12).c_str(), nullptr, 10)) / 100.0;
-      fsTotalAPagar_ = sys::RoundABNT(r[9] == '-' ? -v : v, 2);
-    }
-  } else {
-    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xCF" : "\x1B\xF2") + codFormaPagto + N(Escala(valor, 2), 12) +
-                     Ate(observacao, 48) + FF,
-                 2);
+  Executa("Pagamento" + Conjunto(), {{"formaPagamento", codFormaPagto},
+                                      {"valor", static_cast<double>(Escala(valor, 2))},
+                                      {"observacao", observacao},
+                                      {"observacaoESC", observacao}});
+  if (!mfd_) {
     fsTotalAPagar_ = sys::RoundABNT(fsTotalAPagar_ - valor, 2);
+  } else if (UltimosDados().size() >= 22) {
+    const double v = static_cast<double>(std::strtoll(Campo("Pagamento.MFD", "falta").c_str(), nullptr, 10)) / 100.0;
+    fsTotalAPagar_ = sys::RoundABNT(Campo("Pagamento.MFD", "sinal") == "-" ? -v : v, 2);
   }
   fsEmPagamento_ = true;
   fsRet244_.clear();
@@ -930,7 +924,7 @@ void TOrviECFDaruma::FechaCupom(const std::string& observacao, int indiceBMP) {
     try {
       AguardaImpressao = true;
       if (mfd_ && fsNumVersao_ != "010400")
-        EnviaComando("\x1C" "F\xF0" + Ate(c.Documento(), 20) + FF + Ate(c.Nome(), 30) + FF + Ate(c.Endereco(), 79) + FF);
+        Executa("Consumidor.MFD", {{"documento", c.Documento()}, {"nome", c.Nome()}, {"endereco", c.Endereco()}});
       else if (fsNumVersao_ != "2000")
         EnviaComando("\x1B\xC9" + Pad(c.Nome(), 84) + Pad(c.Endereco(), 84) + Pad(c.Documento(), 84));
       else

@@ -47,7 +47,23 @@ TOrviECFProtocolo Descricao() {
                 {"preco", {.Largura = 8}},
                 {"texto", {.Tipo = T::Texto}},
                 {"codigo", {.Tipo = T::Texto, .Largura = 14}},
-                {"unidade", {.Tipo = T::Texto, .Largura = 3}}};
+                {"unidade", {.Tipo = T::Texto, .Largura = 3}},
+                {"centavos", {.Largura = 12}},
+                {"documento", {.Tipo = T::Texto, .Maximo = 20}},
+                {"nome", {.Tipo = T::Texto, .Maximo = 30}},
+                {"endereco", {.Tipo = T::Texto, .Maximo = 79}},
+                {"observacao", {.Tipo = T::Texto, .Maximo = 84}},
+                {"observacaoESC", {.Tipo = T::Texto, .Maximo = 48}}};
+
+  // The consumer: document, name and address, each ended by FF.
+  const std::vector<TOrviECFParametro> consumidor = {{"documento", "documento"}, {.Fixo = "\xFF"}, {"nome", "nome"},
+                                                     {.Fixo = "\xFF"}, {"endereco", "endereco"}, {.Fixo = "\xFF"}};
+  // Subtotal: "1" discount or "3" surcharge, then the amount in cents.
+  const std::vector<TOrviECFParametro> subtotal = {{"tipo", "texto"}, {"valor", "centavos"}};
+  auto pagamento = [](const char* observacao) {
+    return std::vector<TOrviECFParametro>{
+        {"formaPagamento", "texto"}, {"valor", "centavos"}, {"observacao", observacao}, {.Fixo = "\xFF"}};
+  };
 
   // The MFD item: rate, quantity, price, twelve zeros (no discount here), the description's
   // size ("00" long, "18" short), code, unit, the rounding letter of newer firmware, and the
@@ -84,6 +100,24 @@ TOrviECFProtocolo Descricao() {
       {.Codigo = "\x1BmE", .Nome = "CancelaCheque"},
       {.Codigo = "\x1C" "F\xCF", .Parametros = comDescricao(itemArredonda), .Nome = "VendeItem.MFD"},
       {.Codigo = "\x1C" "F\xC9", .Parametros = comDescricao(item), .Nome = "VendeItem.MFDAntiga"},
+      // The answers: ":" code, extended code, warning, a blank, then the data at 9 (0-based).
+      {.Codigo = "\x1C" "F\xC8",
+       .Parametros = consumidor,
+       .Campos = {{"COO", 9, 6, true}, {"CCF", 15, 6, true}},
+       .Nome = "AbreCupom.MFD"},
+      {.Codigo = "\x1C" "F\xF0", .Parametros = consumidor, .Nome = "Consumidor.MFD"},
+      {.Codigo = "\x1C" "F\xCE", .Parametros = subtotal, .Campos = {{"subtotal", 9, 12, true}}, .TimeOut = 5,
+       .Nome = "Subtotaliza.MFD"},
+      {.Codigo = "\x1B\xCE", .Parametros = subtotal, .TimeOut = 5, .Nome = "Subtotaliza.FS2000"},
+      {.Codigo = "\x1B\xF1", .Parametros = subtotal, .TimeOut = 5, .Nome = "Subtotaliza.FS345"},
+      // The amount still to pay after a payment: its sign at 9, the amount at 10.
+      {.Codigo = "\x1C" "F\xD1",
+       .Parametros = pagamento("observacao"),
+       .Campos = {{"sinal", 9, 1, true}, {"falta", 10, 12, true}},
+       .TimeOut = 2,
+       .Nome = "Pagamento.MFD"},
+      {.Codigo = "\x1B\xCF", .Parametros = pagamento("observacaoESC"), .TimeOut = 2, .Nome = "Pagamento.FS2000"},
+      {.Codigo = "\x1B\xF2", .Parametros = pagamento("observacaoESC"), .TimeOut = 2, .Nome = "Pagamento.FS345"},
   };
 
   // The printer's code: 50 is the end of paper, 21 paper near its end (a notice).

@@ -1991,6 +1991,11 @@ std::vector<Linha> LinhasDarumaComandos() {
   auto x = [](TOrviECF& e) { Dar(e).LeituraX(); };
   auto item = [](TOrviECF& e) { Dar(e).CancelaItemVendido(2); };
   auto cupom = [](TOrviECF& e) { Dar(e).CancelaCupom(0); };
+  auto subtotalEPagamento = [](TOrviECF& e) {
+    Dar(e).SubtotalizaCupom(-1, "");
+    Dar(e).EfetuaPagamento("A", 20, std::string(48, 'x') + "CORTADO", false, 0);
+  };
+  const std::string obs48(48, 'x');
   struct Comando {
     const char* nome;
     std::function<void(TOrviECF&)> acao;
@@ -2038,6 +2043,15 @@ RX ":0000000 001" 0D
       // before sending, never cut.
       {"Item10000", [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "17", 10000, 4.99, 0, "UN", "$", "D", 0); }, "",
        "", typeid(EOrviECFCMDInvalido), "Valor de qtd não cabe em 7 dígitos: 10000000"},
+      // The subtotal and a payment of the older sets; an observation keeps its first 48 characters.
+      {"SubtotalEPagamentoFS345", subtotalEPagamento,
+       "TX 1B F1 \"1000000000100\" 0D\n" + ok345 + "TX 1B EF 0D\nRX \":0000002\" 0D\nTX 1B F2 \"A000000002000" + obs48 +
+           "\" FF 0D\n" + ok345,
+       kDarumaAtiv345},
+      {"SubtotalEPagamentoFS2000", subtotalEPagamento,
+       "TX 1B CE \"1000000000100\" 0D\n" + ok345 + "TX 1B EB 0D\nRX \":000000\" 0D\nTX 1B CF \"A000000002000" + obs48 +
+           "\" FF 0D\n" + ok345,
+       kDarumaAtiv2000},
       {"GavetaEReimpressao",
        [](TOrviECF& e) {
          Dar(e).AbreGaveta();
