@@ -884,10 +884,11 @@ void TOrviECFDaruma::DescontoAcrescimoItemAnterior(double valor, const std::stri
                                                    const std::string& tipoDescontoAcrescimo, int numItem) {
   if (!mfd_) return;
   const bool desconto = descontoAcrescimo == "D";
-  const std::string campo = tipoDescontoAcrescimo == "%"
-                                ? std::string(desconto ? "0" : "2") + N(Escala(valor, 2), 4) + std::string(7, '0')
-                                : std::string(desconto ? "1" : "3") + N(Escala(valor, 2), 11);
-  EnviaComando("\x1C" "F\xCA" + N(numItem, 3) + campo);
+  const bool percentual = tipoDescontoAcrescimo == "%";
+  Executa(percentual ? "DescontoItemPercentual.MFD" : "DescontoItem.MFD",
+          {{"item", static_cast<double>(numItem)},
+           {"tipo", std::string(percentual ? (desconto ? "0" : "2") : (desconto ? "1" : "3"))},
+           {"valor", static_cast<double>(Escala(valor, 2))}});
 }
 
 void TOrviECFDaruma::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
@@ -1348,7 +1349,7 @@ void TOrviECFDaruma::AbreNaoFiscal(const std::string& cpfCnpj, const std::string
 
 void TOrviECFDaruma::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) {
   if (mfd_)
-    EnviaComando("\x1C" "F\xDC" + codCNF + N(Escala(valor, 2), 11) + std::string(12, '0'));
+    Executa("ItemNaoFiscal.MFD", {{"comprovante", codCNF}, {"valor", static_cast<double>(Escala(valor, 2))}});
   else
     EnviaComando("\x1B\xD9" + codCNF + std::string(13, '0') + N(Escala(valor, 2), 12) + Ate(obs, 40) + FF);
   fsRet244_.clear();
@@ -1356,15 +1357,16 @@ void TOrviECFDaruma::RegistraItemNaoFiscal(const std::string& codCNF, double val
 
 void TOrviECFDaruma::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) {
   if (mfd_)
-    EnviaComando("\x1C" "F\xDF" + std::string(descontoAcrescimo <= 0 ? "1" : "3") +
-                 N(Escala(std::fabs(descontoAcrescimo), 2), 12));
+    Executa("SubtotalizaNaoFiscal.MFD", {{"tipo", std::string(descontoAcrescimo <= 0 ? "1" : "3")},
+                                         {"valor", static_cast<double>(Escala(std::fabs(descontoAcrescimo), 2))}});
   fsRet244_.clear();
 }
 
 void TOrviECFDaruma::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
                                               const std::string& observacao, bool imprimeVinculado) {
   if (mfd_)
-    EnviaComando("\x1C" "F\xE1" + codFormaPagto + N(Escala(valor, 2), 12) + Ate(observacao, 84) + FF);
+    Executa("PagamentoNaoFiscal.MFD",
+            {{"formaPagamento", codFormaPagto}, {"valor", static_cast<double>(Escala(valor, 2))}, {"observacao", observacao}});
   else
     EfetuaPagamento(codFormaPagto, valor, observacao, imprimeVinculado, 0);
   fsRet244_.clear();
@@ -1396,9 +1398,9 @@ void TOrviECFDaruma::CancelaItemNaoFiscal(int item) {
   Executa("CancelaItemNaoFiscal", {{"item", static_cast<double>(item)}});
 }
 
-void TOrviECFDaruma::SangriaSuprimento(const char* cmd, double valor, const std::string& obs, int indiceBMP) {
+void TOrviECFDaruma::SangriaSuprimento(const char* comando, double valor, const std::string& obs, int indiceBMP) {
   const std::string prefixo = indiceBMP > 0 ? "\x1B" "B" + std::to_string(indiceBMP) : std::string();
-  EnviaComando(cmd + N(Escala(valor, 2), 11) + Ate(prefixo + obs, 619) + FF);
+  Executa(comando, {{"valor", static_cast<double>(Escala(valor, 2))}, {"texto", prefixo + obs}});
 }
 
 void TOrviECFDaruma::Sangria(double valor, const std::string& obs, const std::string& descricaoCNF,
@@ -1406,7 +1408,7 @@ void TOrviECFDaruma::Sangria(double valor, const std::string& obs, const std::st
   fsNumCupom_.clear();
   const int bmp = ValidaIndiceBMP(indiceBMP, obs);
   if (!mfd_) return TOrviECFProtocoloClass::Sangria(valor, obs, descricaoCNF, descricaoFPG, bmp);
-  SangriaSuprimento("\x1C" "F\xE3", valor, obs, bmp);
+  SangriaSuprimento("Sangria.MFD", valor, obs, bmp);
 }
 
 void TOrviECFDaruma::Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
@@ -1414,7 +1416,7 @@ void TOrviECFDaruma::Suprimento(double valor, const std::string& obs, const std:
   fsNumCupom_.clear();
   const int bmp = ValidaIndiceBMP(indiceBMP, obs);
   if (!mfd_) return TOrviECFProtocoloClass::Suprimento(valor, obs, descricaoCNF, descricaoFPG, bmp);
-  SangriaSuprimento("\x1C" "F\xEC", valor, obs, bmp);
+  SangriaSuprimento("Suprimento.MFD", valor, obs, bmp);
 }
 
 // ---- reports and readings ------------------------------------------------------

@@ -53,7 +53,10 @@ TOrviECFProtocolo Descricao() {
                 {"nome", {.Tipo = T::Texto, .Maximo = 30}},
                 {"endereco", {.Tipo = T::Texto, .Maximo = 79}},
                 {"observacao", {.Tipo = T::Texto, .Maximo = 84}},
-                {"observacaoESC", {.Tipo = T::Texto, .Maximo = 48}}};
+                {"observacaoESC", {.Tipo = T::Texto, .Maximo = 48}},
+                {"centavos11", {.Largura = 11}},
+                {"percentual", {.Largura = 4}},
+                {"texto619", {.Tipo = T::Texto, .Maximo = 619}}};
 
   // The consumer: document, name and address, each ended by FF.
   const std::vector<TOrviECFParametro> consumidor = {{"documento", "documento"}, {.Fixo = "\xFF"}, {"nome", "nome"},
@@ -118,6 +121,22 @@ TOrviECFProtocolo Descricao() {
        .Nome = "Pagamento.MFD"},
       {.Codigo = "\x1B\xCF", .Parametros = pagamento("observacaoESC"), .TimeOut = 2, .Nome = "Pagamento.FS2000"},
       {.Codigo = "\x1B\xF2", .Parametros = pagamento("observacaoESC"), .TimeOut = 2, .Nome = "Pagamento.FS345"},
+      // Discount ("0" %, "1" amount) or surcharge ("2" %, "3" amount) on an item already sold.
+      {.Codigo = "\x1C" "F\xCA", .Parametros = {{"item", "item"}, {"tipo", "texto"}, {"valor", "centavos11"}},
+       .Nome = "DescontoItem.MFD"},
+      {.Codigo = "\x1C" "F\xCA",
+       .Parametros = {{"item", "item"}, {"tipo", "texto"}, {"valor", "percentual"}, {.Fixo = "0000000"}},
+       .Nome = "DescontoItemPercentual.MFD"},
+      // Non-fiscal receipts of the MFD set: item (receipt, amount in 11 digits, twelve zeros),
+      // subtotal and payment as in the coupon; withdrawal and supply with their text up to FF.
+      {.Codigo = "\x1C" "F\xDC", .Parametros = {{"comprovante", "texto"}, {"valor", "centavos11"}, {.Fixo = "000000000000"}},
+       .Nome = "ItemNaoFiscal.MFD"},
+      {.Codigo = "\x1C" "F\xDF", .Parametros = subtotal, .Nome = "SubtotalizaNaoFiscal.MFD"},
+      {.Codigo = "\x1C" "F\xE1", .Parametros = pagamento("observacao"), .Nome = "PagamentoNaoFiscal.MFD"},
+      {.Codigo = "\x1C" "F\xE3", .Parametros = {{"valor", "centavos11"}, {"texto", "texto619"}, {.Fixo = "\xFF"}},
+       .Nome = "Sangria.MFD"},
+      {.Codigo = "\x1C" "F\xEC", .Parametros = {{"valor", "centavos11"}, {"texto", "texto619"}, {.Fixo = "\xFF"}},
+       .Nome = "Suprimento.MFD"},
   };
 
   // The printer's code: 50 is the end of paper, 21 paper near its end (a notice).

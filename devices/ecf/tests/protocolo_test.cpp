@@ -2052,6 +2052,18 @@ RX ":0000000 001" 0D
        "TX 1B CE \"1000000000100\" 0D\n" + ok345 + "TX 1B EB 0D\nRX \":000000\" 0D\nTX 1B CF \"A000000002000" + obs48 +
            "\" FF 0D\n" + ok345,
        kDarumaAtiv2000},
+      // A discount or surcharge on an item sold: by amount (11 digits) or percentage (4 digits
+      // and seven zeros); a percentage of 100 does not fit and is refused, never sent as 10.
+      {"DescontoNoItem",
+       [](TOrviECF& e) {
+         Dar(e).DescontoAcrescimoItemAnterior(1.5, "D", "$", 2);
+         Dar(e).DescontoAcrescimoItemAnterior(10, "A", "%", 1);
+       },
+       "TX 1C \"F\" CA \"002100000000150\" A7\n" + ok + "TX 1C \"F\" CA \"001210000000000\" A2\n" + ok},
+      {"Desconto100PorCento", [](TOrviECF& e) { Dar(e).DescontoAcrescimoItemAnterior(100, "D", "%", 1); }, "", "",
+       typeid(EOrviECFCMDInvalido), "Valor de valor não cabe em 4 dígitos: 10000"},
+      {"Suprimento", [](TOrviECF& e) { Dar(e).Suprimento(25, "FUNDO", "", "", 0); },
+       "TX 1C \"F\" EC \"00000002500FUNDO\" FF \"(\"\n" + ok},
       {"GavetaEReimpressao",
        [](TOrviECF& e) {
          Dar(e).AbreGaveta();
