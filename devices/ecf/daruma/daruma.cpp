@@ -801,7 +801,7 @@ void TOrviECFDaruma::AbreCupom() {
     fsNumCCF_ = Campo("AbreCupom.MFD", "CCF");
     if (ModoPreVenda && fsModeloDaruma_ > TOrviModelosDaruma::fs700M) EnviaComando("\x1C" "C\xE2" "1");
   } else {
-    EnviaComando("\x1B\xC8", 8);
+    Executa("AbreCupom.ESC");
   }
   ZeraPagamento();
 }
@@ -941,10 +941,10 @@ void TOrviECFDaruma::FechaCupom(const std::string& observacao, int indiceBMP) {
   AguardaImpressao = true;
   if (mfd_) {
     if (indiceBMP > 0) obs = "\x1B" "B" + std::to_string(indiceBMP) + obs;
-    const std::string r = EnviaComando("\x1C" "F\xD2" "0" + obs, 5);
-    fsSubTotal_ = static_cast<double>(std::strtoll(r.size() > 15 ? r.substr(15, 12).c_str() : "0", nullptr, 10)) / 100.0;
+    Executa("FechaCupom.MFD", {{"texto", obs}});
+    fsSubTotal_ = static_cast<double>(std::strtoll(Campo("FechaCupom.MFD", "total").c_str(), nullptr, 10)) / 100.0;
   } else {
-    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xD1" : "\x1B\xF3") + obs, 10);
+    Executa("FechaCupom" + Conjunto(), {{"texto", obs}});
   }
   ZeraPagamento();
 }
@@ -984,21 +984,21 @@ void TOrviECFDaruma::CancelaCupom(int) {
 void TOrviECFDaruma::FechaRelatorio() {
   if (mfd_) {
     const std::string t = util::Trim(RetornaInfoECF("056"));
-    if (t == "2") EnviaComando("\x1C" "F\xE2", 8);
-    else if (t == "3") EnviaComando("\x1C" "F\xD6", 8);
-    else if (t == "4") EnviaComando("\x1C" "F\xE8", 8);
+    if (t == "2") Executa("FechaNaoFiscal.MFD");
+    else if (t == "3") Executa("FechaVinculado.MFD");
+    else if (t == "4") Executa("FechaRelatorio.MFD");
     fsTipoRel_ = ' ';
   } else if (fsNumVersao_ == "2000") {
     const std::string r = EnviaComando("\x1B\xEB");
     if (r.size() >= 7 && r[6] >= '2' && r[6] <= '5') {
       AguardaImpressao = true;
-      EnviaComando("\x1B\xD8", 8);
+      Executa("FechaRelatorio.FS2000");
     }
   } else {
     const std::string r = EnviaComando("\x1B\xEF");
     if (r.size() >= 8 && (r[7] == '0' || r[7] == '3')) {
       AguardaImpressao = true;
-      EnviaComando("\x1B\xD4", 8);
+      Executa("FechaRelatorio.FS345");
     }
   }
 }
@@ -1439,16 +1439,16 @@ void TOrviECFDaruma::ReducaoZ(TDateTime dataHora) {
   AguardaImpressao = true;
   if (mfd_) {
     try {
-      EnviaComando("\x1C" "F\xEA" + dh, 15);
+      Executa("ReducaoZ.MFD", {{"dataHora", dh}});
     } catch (const EOrviECFErro& e) {
       if (std::string(e.what()).find("078") == std::string::npos) throw;
       // A coupon left open blocks the Z: cancel it and try once more; a second failure stands.
       CancelaCupom(0);
       AguardaImpressao = true;
-      EnviaComando("\x1C" "F\xEA" + dh, 15);
+      Executa("ReducaoZ.MFD", {{"dataHora", dh}});
     }
   } else {
-    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xFC" : "\x1B\xD0") + dh, 180);
+    Executa("ReducaoZ" + Conjunto(), {{"dataHora", dh}});
   }
   fsRet244_.clear();
 }

@@ -137,6 +137,23 @@ TOrviECFProtocolo Descricao() {
        .Nome = "Sangria.MFD"},
       {.Codigo = "\x1C" "F\xEC", .Parametros = {{"valor", "centavos11"}, {"texto", "texto619"}, {.Fixo = "\xFF"}},
        .Nome = "Suprimento.MFD"},
+      // Closing a coupon: the message lines (CR LF between them, an optional bitmap before) up to FF;
+      // the MFD answer brings the coupon's total at 15.
+      {.Codigo = "\x1C" "F\xD2" "0", .Parametros = {{"texto", "texto"}}, .Campos = {{"total", 15, 12, true}},
+       .TimeOut = 5, .Nome = "FechaCupom.MFD"},
+      {.Codigo = "\x1B\xD1", .Parametros = {{"texto", "texto"}}, .TimeOut = 10, .Nome = "FechaCupom.FS2000"},
+      {.Codigo = "\x1B\xF3", .Parametros = {{"texto", "texto"}}, .TimeOut = 10, .Nome = "FechaCupom.FS345"},
+      // The Z with the date and time it closes (ddmmyyhhnnss, or none).
+      {.Codigo = "\x1C" "F\xEA", .Parametros = {{"dataHora", "texto"}}, .TimeOut = 15, .Nome = "ReducaoZ.MFD"},
+      {.Codigo = "\x1B\xFC", .Parametros = {{"dataHora", "texto"}}, .TimeOut = 180, .Nome = "ReducaoZ.FS2000"},
+      {.Codigo = "\x1B\xD0", .Parametros = {{"dataHora", "texto"}}, .TimeOut = 180, .Nome = "ReducaoZ.FS345"},
+      {.Codigo = "\x1B\xC8", .TimeOut = 8, .Nome = "AbreCupom.ESC"},
+      // Closing what is open: MFD by the document kind of register 056.
+      {.Codigo = "\x1C" "F\xE2", .TimeOut = 8, .Nome = "FechaNaoFiscal.MFD"},
+      {.Codigo = "\x1C" "F\xD6", .TimeOut = 8, .Nome = "FechaVinculado.MFD"},
+      {.Codigo = "\x1C" "F\xE8", .TimeOut = 8, .Nome = "FechaRelatorio.MFD"},
+      {.Codigo = "\x1B\xD8", .TimeOut = 8, .Nome = "FechaRelatorio.FS2000"},
+      {.Codigo = "\x1B\xD4", .TimeOut = 8, .Nome = "FechaRelatorio.FS345"},
   };
 
   // The printer's code: 50 is the end of paper, 21 paper near its end (a notice).

@@ -2064,6 +2064,19 @@ RX ":0000000 001" 0D
        typeid(EOrviECFCMDInvalido), "Valor de valor não cabe em 4 dígitos: 10000"},
       {"Suprimento", [](TOrviECF& e) { Dar(e).Suprimento(25, "FUNDO", "", "", 0); },
        "TX 1C \"F\" EC \"00000002500FUNDO\" FF \"(\"\n" + ok},
+      // The coupon's opening and closing, the Z and a report's closing of the FS-345 set.
+      {"CupomFS345",
+       [](TOrviECF& e) {
+         Dar(e).AbreCupom();
+         Dar(e).FechaCupom("Volte\nsempre", 0);
+       },
+       "TX 1B C8 0D\n" + ok345 + fim345 + "TX 1B F3 \"Volte\" 0D 0A \"sempre\" FF 0D\n" + ok345 + fim345, kDarumaAtiv345},
+      {"ReducaoZFS345", [](TOrviECF& e) { Dar(e).ReducaoZ(kDia); },
+       "TX 1B D0 \"281226231000\" 0D\n" + ok345 + fim345, kDarumaAtiv345},
+      {"FechaRelatorioFS345", [](TOrviECF& e) { Dar(e).FechaRelatorio(); },
+       "TX 1B EF 0D\nRX \":0000000\" 0D\nTX 1B D4 0D\n" + ok345 + fim345, kDarumaAtiv345},
+      {"FechaRelatorioFS2000", [](TOrviECF& e) { Dar(e).FechaRelatorio(); },
+       "TX 1B EB 0D\nRX \":000003\" 0D\nTX 1B D8 0D\n" + ok345 + fim2000, kDarumaAtiv2000},
       {"GavetaEReimpressao",
        [](TOrviECF& e) {
          Dar(e).AbreGaveta();
