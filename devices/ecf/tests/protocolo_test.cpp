@@ -1909,12 +1909,7 @@ std::vector<Linha> LinhasDaruma() {
 }
 
 // FS-2000: found by 1B C3 after the model query goes unanswered; its state is 1B EB, then 1D 05.
-const std::string kDarumaAtiv2000 = R"(TX 1B EF 0D
-RX ":0000002" 0D
-TX 1D FF 0D
-RX ":0000040" 0D
-TX 1C "R" C8 "082" BC 1B C3 0D
-RX ":10004" 0D
+const std::string kDarumaAtiv2000 = kDarumaAtiv315.substr(0, kDarumaAtiv315.find("RX \":10033\"")) + R"(RX ":10004" 0D
 TX 1B EB 0D
 RX ":000000" 0D
 TX 1D 05 0D
