@@ -23,32 +23,12 @@ namespace dev = platform::device;
 namespace sys = platform::sys;
 namespace util = platform::util;
 
-// The embedded message tables ("code<TAB>text" a line).
-extern const char* const kErrosDaruma;
-extern const char* const kErrosEstendidosDaruma;
-extern const char* const kErrosFabricanteDaruma;
-
 namespace {
 
 constexpr char FS = 0x1C, GS = 0x1D;
 constexpr double kSegundo = 1.0 / 86400.0;
 
 void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-std::map<int, std::string> Tabela(const char* texto) {
-  std::map<int, std::string> t;
-  std::string_view s(texto);
-  while (!s.empty()) {
-    std::size_t fim = s.find('\n');
-    std::string_view linha = s.substr(0, fim);
-    std::size_t tab = linha.find('\t');
-    if (tab != std::string_view::npos)
-      t[sys::StrToIntDef(linha.substr(0, tab), -1)] = std::string(linha.substr(tab + 1));
-    if (fim == std::string_view::npos) break;
-    s.remove_prefix(fim + 1);
-  }
-  return t;
-}
 
 std::string Z(int n, int largura) {
   std::string s = std::to_string(n);
@@ -79,34 +59,15 @@ const char* const kRegistro = "\x1CR\xC8";
 }  // namespace
 
 std::string DescricaoErroDaruma(int codigo) {
-  static const std::map<int, std::string> t = Tabela(kErrosDaruma);
-  auto i = t.find(codigo);
-  return i != t.end() ? i->second : "Erro retornado pelo ECF: " + Z(codigo, 2);
+  const TOrviECFStatus& st = ProtocoloDaruma()->Status;
+  const TOrviECFCodigoErro* e = st.Erro(codigo);
+  return e ? e->Mensagem : TextoErroDesconhecido(st.ErroDesconhecido, Z(codigo, 2), "");
 }
 
-std::string DescricaoErroEstendido(int codigo) {
-  static const std::map<int, std::string> t = Tabela(kErrosEstendidosDaruma);
-  auto i = t.find(codigo);
-  return i != t.end() ? i->second : "Erro não documentado";
-}
+std::string DescricaoErroEstendido(int codigo) { return ProtocoloDaruma()->TabelaErro("estendido")->Mensagem(codigo); }
 
 std::string DescricaoErroFabricanteDaruma(int codigo) {
-  static const std::map<int, std::string> t = Tabela(kErrosFabricanteDaruma);
-  auto i = t.find(codigo);
-  return i != t.end() ? i->second : "Erro não catalogado!";
-}
-
-std::shared_ptr<const TOrviECFProtocolo> ProtocoloDaruma() {
-  static const std::shared_ptr<const TOrviECFProtocolo> p = [] {
-    auto d = std::make_shared<TOrviECFProtocolo>();
-    d->Modelo = {.HandShake = dev::THandShake::hsRTS_CTS,
-                 .ModeloStr = "Daruma",
-                 .RFDID = "DR",
-                 .ConsumidorRodape = true,
-                 .PaginaDeCodigo = 28591};
-    return d;
-  }();
-  return p;
+  return ProtocoloDaruma()->TabelaErro("fabricante")->Mensagem(codigo);
 }
 
 TOrviECFDaruma::TOrviECFDaruma(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloDaruma()) {
@@ -120,13 +81,7 @@ void TOrviECFDaruma::ZeraPagamento() {
 }
 
 std::string TOrviECFDaruma::PreparaComando(const std::string& cmd) {
-  if (cmd.empty()) return "";
-  if (cmd[0] != FS && !cmd.starts_with("\x1D\x06")) return cmd + "\r";
-  unsigned char x = 0;
-  for (unsigned char c : cmd) x ^= c;
-  std::string q = cmd + static_cast<char>(x);
-  if (cmd[0] == FS && (x == 0x1B || x == 0x1C || x == 0x1D)) q += '\0';
-  return q;
+  return cmd.empty() ? std::string() : MontaQuadroDoComando(*ProtocoloDaruma(), cmd);
 }
 
 std::string TOrviECFDaruma::ExtraiResposta(const std::string& s) {
@@ -184,6 +139,7 @@ std::string TOrviECFDaruma::ExecutaComandoDaruma(const std::string& cmd) {
   } catch (const std::exception&) {
   }
   RespostaComando = ExtraiResposta(RespostaComando);
+  GuardaResposta("", RespostaComando);
   const std::string& r = RespostaComando;
   if (r.starts_with(":E")) fsErro_ = Numero(r, 3, 2);
   if (fsNumVersao_ == "2000" && r.size() >= 4 && r.substr(2, 2) != "00") fsErro_ = Numero(r, 3, 2);
@@ -192,22 +148,24 @@ std::string TOrviECFDaruma::ExecutaComandoDaruma(const std::string& cmd) {
     fsErroSTD_ = Numero(r, 4, 3);
     fsCodAviso_ = Numero(r, 7, 2);
   }
+  // Code 08 is no error on the FS-2000 (its set of codes differs there).
   if (fsNumVersao_ == "2000" && fsErro_ == 8) fsErro_ = 0;
-  std::string msg = fsErro_ != 0 ? DescricaoErroDaruma(fsErro_) : "";
-  bool poucoPapel = false;
-  if (fsErro_ == 21) {
-    msg.clear();
-    poucoPapel = true;
-  }
-  if ((fsCodAviso_ & 1) && msg.empty()) poucoPapel = true;
-  if (poucoPapel) DoOnMsgPoucoPapel("");
+  const TOrviECFProtocolo& p = Protocolo();
+  const TOrviECFCodigoErro* erro = fsErro_ != 0 ? p.Status.Erro(fsErro_) : nullptr;
+  const TOrviECFTabelaErros* estendidos = p.TabelaErro("estendido");
+  const TOrviECFCodigoErro* estendido = fsErroSTD_ != 0 ? estendidos->Erro(fsErroSTD_) : nullptr;
+  const bool aviso = erro && erro->Classe == TOrviECFClasseErro::PoucoPapel;
+  std::string msg = fsErro_ == 0 || aviso ? "" : DescricaoErroDaruma(fsErro_);
+  // The warning field's bit 1 is paper near its end too (a field the status table cannot place).
+  if (aviso || ((fsCodAviso_ & 1) && msg.empty())) DoOnMsgPoucoPapel("");
   if (!msg.empty()) {
-    msg = "Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\n" + msg;
+    msg = TextoErroDesconhecido(p.Status.PrefixoErro, "", ModeloStr()) + msg;
     if (fsErroSTD_ != 0)
-      msg += "\r\nErro estendido (" + Z(fsErroSTD_, 3) + " -> " + DescricaoErroEstendido(fsErroSTD_) + ")";
+      msg += "\r\nErro estendido (" + Z(fsErroSTD_, 3) + " -> " + estendidos->Mensagem(fsErroSTD_) + ")";
   }
   // The end of paper goes to its own handling, also when only the extended code says so.
-  if (fsErro_ == 50 || fsErroSTD_ == 72)
+  auto fimDePapel = [](const TOrviECFCodigoErro* e) { return e && e->Classe == TOrviECFClasseErro::FimDePapel; };
+  if (fimDePapel(erro) || fimDePapel(estendido))
     DoOnErrorSemPapel();
   else if (!msg.empty())
     throw EOrviECFSemResposta(msg);
@@ -244,6 +202,11 @@ bool TOrviECFDaruma::VerificaFimLeitura(std::string& retorno, TDateTime&) {
     return retorno.find("\xFF\r", desde) != std::string::npos;
   }
   return !ExtraiResposta(retorno).empty();
+}
+
+std::string TOrviECFDaruma::Conjunto() const {
+  if (mfd_) return ".MFD";
+  return fsNumVersao_ == "2000" ? ".FS2000" : ".FS345";
 }
 
 std::string TOrviECFDaruma::ComandoStatus() const {
@@ -299,10 +262,9 @@ std::string TOrviECFDaruma::RetornaInfoECF(const std::string& registrador) {
   const int n = sys::StrToIntDef(util::Trim(registrador), 0);
   if (n < 1 || n > 578)
     throw EOrviECFErro("Não existe nenhum Informação com o Registrador: " + registrador + "(" + std::to_string(n) + ")");
-  const std::string cmd = kRegistro + Z(n, 3);
   std::string r;
   for (int i = 0; i < 3; ++i) {
-    r = EnviaComando(cmd);
+    r = Executa("Registro", {{"registro", static_cast<double>(n)}});
     if (r.starts_with(":\xC8" + Z(n, 3))) {
       std::string v = r.size() > 6 ? r.substr(5, r.size() - 6) : std::string();
       for (char& c : v)
@@ -322,7 +284,7 @@ std::string TOrviECFDaruma::GetNumVersao() {
   SetTimeOut(1);
   Retentar = false;
   try {
-    const std::string r = EnviaComando(std::string(kRegistro) + "082");
+    const std::string r = Executa("Registro", {{"registro", 82.0}});
     static const std::map<std::string, std::pair<M, const char*>> kModelos = {
         {"010053", {M::fs600, "FS-600"}},   {"010054", {M::fs2100T, "FS-2100T"}}, {"010058", {M::fs600USB, "FS-600 USB"}},
         {"010059", {M::fs700L, "FS-700L"}}, {"010060", {M::fs700H, "FS-700H"}},   {"010061", {M::fs700M, "FS-700M"}},
@@ -377,7 +339,7 @@ std::string TOrviECFDaruma::GetSubModeloECF() {
 }
 
 void TOrviECFDaruma::ComutaOnLine() {
-  if (mfd_) EnviaComando("\x1D\x08");
+  if (mfd_) Executa("EmLinha");
 }
 
 TOrviECFEstado TOrviECFDaruma::GetEstado() {
@@ -833,14 +795,13 @@ void TOrviECFDaruma::AbreCupom() {
   AguardaImpressao = true;
   if (mfd_) {
     TOrviECFConsumidor& c = Consumidor();
-    const std::string r = EnviaComando("\x1C" "F\xC8" + Ate(c.Documento(), 20) + FF + Ate(c.Nome(), 30) + FF +
-                                       Ate(c.Endereco(), 79) + FF);
+    Executa("AbreCupom.MFD", {{"documento", c.Documento()}, {"nome", c.Nome()}, {"endereco", c.Endereco()}});
     c.SetEnviado(true);
-    fsNumCupom_ = util::Trim(r.size() > 9 ? r.substr(9, 6) : std::string());
-    fsNumCCF_ = util::Trim(r.size() > 15 ? r.substr(15, 6) : std::string());
+    fsNumCupom_ = Campo("AbreCupom.MFD", "COO");
+    fsNumCCF_ = Campo("AbreCupom.MFD", "CCF");
     if (ModoPreVenda && fsModeloDaruma_ > TOrviModelosDaruma::fs700M) EnviaComando("\x1C" "C\xE2" "1");
   } else {
-    EnviaComando("\x1B\xC8", 8);
+    Executa("AbreCupom.ESC");
   }
   ZeraPagamento();
 }
@@ -854,15 +815,18 @@ void TOrviECFDaruma::VendeItem(const std::string& codigo, const std::string& des
   const bool percentual = tipoDescontoAcrescimo == "%";
   const bool desconto = descontoAcrescimo == "D";
   if (mfd_) {
-    const std::string desc = util::TrimRight(Ate(descricao, 233)) + FF;
-    const std::string tamanho = DescricaoGrande ? "00" : "18";
-    const std::string q = N(Escala(qtd, DecimaisQtd()), 7);
-    const std::string p = N(Escala(valorUnitario, DecimaisPreco()), 8);
-    const std::string zeros(12, '0');
+    // Scaled here by the printer's own decimals (read at detection); a value too wide is refused.
+    TOrviECFValores v = {{"aliquota", aliquotaICMS},
+                         {"qtd", static_cast<double>(Escala(qtd, DecimaisQtd()))},
+                         {"valorUnitario", static_cast<double>(Escala(valorUnitario, DecimaisPreco()))},
+                         {"tamanho", std::string(DescricaoGrande ? "00" : "18")},
+                         {"codigo", codigo},
+                         {"unidade", unidade},
+                         {"descricao", util::TrimRight(Ate(descricao, 233))}};
     std::string r;
     if (fsModeloDaruma_ > M::fs700L || (fsModeloDaruma_ == M::fs700L && Versao(fsNumVersao_) > 10000)) {
-      r = EnviaComando("\x1C" "F\xCF" + aliquotaICMS + q + p + zeros + tamanho + Pad(codigo, 14) + Pad(unidade, 3) +
-                       (ArredondaItemMFD ? "A" : "T") + desc);
+      v["arredonda"] = std::string(ArredondaItemMFD ? "A" : "T");
+      r = Executa("VendeItem.MFD", v);
     } else {
       if (ArredondaItemMFD) {
         try {
@@ -871,7 +835,7 @@ void TOrviECFDaruma::VendeItem(const std::string& codigo, const std::string& des
           ArredondaItemMFD = false;
         }
       }
-      r = EnviaComando("\x1C" "F\xC9" + aliquotaICMS + q + p + zeros + tamanho + Pad(codigo, 14) + Pad(unidade, 3) + desc);
+      r = Executa("VendeItem.MFDAntiga", v);
     }
     fsNumUltimoItem_ = sys::StrToIntDef(r.size() >= 12 ? r.substr(9, 3) : std::string(), 0);
     if (valorDescontoAcrescimo > 0)
@@ -920,20 +884,18 @@ void TOrviECFDaruma::DescontoAcrescimoItemAnterior(double valor, const std::stri
                                                    const std::string& tipoDescontoAcrescimo, int numItem) {
   if (!mfd_) return;
   const bool desconto = descontoAcrescimo == "D";
-  const std::string campo = tipoDescontoAcrescimo == "%"
-                                ? std::string(desconto ? "0" : "2") + N(Escala(valor, 2), 4) + std::string(7, '0')
-                                : std::string(desconto ? "1" : "3") + N(Escala(valor, 2), 11);
-  EnviaComando("\x1C" "F\xCA" + N(numItem, 3) + campo);
+  const bool percentual = tipoDescontoAcrescimo == "%";
+  Executa(percentual ? "DescontoItemPercentual.MFD" : "DescontoItem.MFD",
+          {{"item", static_cast<double>(numItem)},
+           {"tipo", std::string(percentual ? (desconto ? "0" : "2") : (desconto ? "1" : "3"))},
+           {"valor", static_cast<double>(Escala(valor, 2))}});
 }
 
 void TOrviECFDaruma::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
-  const std::string campo = std::string(descontoAcrescimo <= 0 ? "1" : "3") + N(Escala(std::fabs(descontoAcrescimo), 2), 12);
-  if (mfd_) {
-    const std::string r = EnviaComando("\x1C" "F\xCE" + campo, 5);
-    fsSubTotal_ = static_cast<double>(std::strtoll(r.size() > 9 ? r.substr(9, 12).c_str() : "0", nullptr, 10)) / 100.0;
-  } else {
-    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xCE" : "\x1B\xF1") + campo, 5);
-  }
+  Executa("Subtotaliza" + Conjunto(), {{"tipo", std::string(descontoAcrescimo <= 0 ? "1" : "3")},
+                                        {"valor", static_cast<double>(Escala(std::fabs(descontoAcrescimo), 2))}});
+  if (mfd_)
+    fsSubTotal_ = static_cast<double>(std::strtoll(Campo("Subtotaliza.MFD", "subtotal").c_str(), nullptr, 10)) / 100.0;
   fsEmPagamento_ = true;
   fsTotalAPagar_ = GetSubtotal();
   fsRet244_.clear();
@@ -941,18 +903,15 @@ void TOrviECFDaruma::SubtotalizaCupom(double descontoAcrescimo, const std::strin
 
 void TOrviECFDaruma::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                      bool, int) {
-  if (mfd_) {
-    const std::string r =
-        EnviaComando("\x1C" "F\xD1" + codFormaPagto + N(Escala(valor, 2), 12) + Ate(observacao, 84) + FF, 2);
-    if (r.size() >= 22) {
-      const double v = static_cast<double>(std::strtoll(r.substr(10, 12).c_str(), nullptr, 10)) / 100.0;
-      fsTotalAPagar_ = sys::RoundABNT(r[9] == '-' ? -v : v, 2);
-    }
-  } else {
-    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xCF" : "\x1B\xF2") + codFormaPagto + N(Escala(valor, 2), 12) +
-                     Ate(observacao, 48) + FF,
-                 2);
+  Executa("Pagamento" + Conjunto(), {{"formaPagamento", codFormaPagto},
+                                      {"valor", static_cast<double>(Escala(valor, 2))},
+                                      {"observacao", observacao},
+                                      {"observacaoESC", observacao}});
+  if (!mfd_) {
     fsTotalAPagar_ = sys::RoundABNT(fsTotalAPagar_ - valor, 2);
+  } else if (UltimosDados().size() >= 22) {
+    const double v = static_cast<double>(std::strtoll(Campo("Pagamento.MFD", "falta").c_str(), nullptr, 10)) / 100.0;
+    fsTotalAPagar_ = sys::RoundABNT(Campo("Pagamento.MFD", "sinal") == "-" ? -v : v, 2);
   }
   fsEmPagamento_ = true;
   fsRet244_.clear();
@@ -966,7 +925,7 @@ void TOrviECFDaruma::FechaCupom(const std::string& observacao, int indiceBMP) {
     try {
       AguardaImpressao = true;
       if (mfd_ && fsNumVersao_ != "010400")
-        EnviaComando("\x1C" "F\xF0" + Ate(c.Documento(), 20) + FF + Ate(c.Nome(), 30) + FF + Ate(c.Endereco(), 79) + FF);
+        Executa("Consumidor.MFD", {{"documento", c.Documento()}, {"nome", c.Nome()}, {"endereco", c.Endereco()}});
       else if (fsNumVersao_ != "2000")
         EnviaComando("\x1B\xC9" + Pad(c.Nome(), 84) + Pad(c.Endereco(), 84) + Pad(c.Documento(), 84));
       else
@@ -982,29 +941,26 @@ void TOrviECFDaruma::FechaCupom(const std::string& observacao, int indiceBMP) {
   AguardaImpressao = true;
   if (mfd_) {
     if (indiceBMP > 0) obs = "\x1B" "B" + std::to_string(indiceBMP) + obs;
-    const std::string r = EnviaComando("\x1C" "F\xD2" "0" + obs, 5);
-    fsSubTotal_ = static_cast<double>(std::strtoll(r.size() > 15 ? r.substr(15, 12).c_str() : "0", nullptr, 10)) / 100.0;
+    Executa("FechaCupom.MFD", {{"texto", obs}});
+    fsSubTotal_ = static_cast<double>(std::strtoll(Campo("FechaCupom.MFD", "total").c_str(), nullptr, 10)) / 100.0;
   } else {
-    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xD1" : "\x1B\xF3") + obs, 10);
+    Executa("FechaCupom" + Conjunto(), {{"texto", obs}});
   }
   ZeraPagamento();
 }
 
 void TOrviECFDaruma::CancelaItemVendido(int numItem) {
-  if (mfd_)
-    EnviaComando("\x1C" "F\xCB" + N(numItem, 3));
-  else
-    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xCC" : "\x1B\xCD") + N(numItem, 3));
+  Executa("CancelaItem" + Conjunto(), {{"item", static_cast<double>(numItem)}});
 }
 
 void TOrviECFDaruma::CancelaCupom(int) {
   fsNumCupom_.clear();
   AguardaImpressao = true;
   if (mfd_) {
-    const std::string r046 = EnviaComando(std::string(kRegistro) + "046");
+    const std::string r046 = Executa("Registro", {{"registro", 46.0}});
     if (r046.size() >= 6 && r046[5] == '0') throw EOrviECFCMDInvalido("Não existe documento para cancelar.");
     try {
-      const std::string r050 = EnviaComando(std::string(kRegistro) + "050");
+      const std::string r050 = Executa("Registro", {{"registro", 50.0}});
       const int ultimo = sys::StrToIntDef(r050.size() >= 11 ? r050.substr(5, 6) : std::string(), 0);
       for (int coo = sys::StrToIntDef(GetNumCupom(), 0); coo > ultimo; --coo) {
         EnviaComando("\x1C" "F\xD6", 15);
@@ -1015,11 +971,11 @@ void TOrviECFDaruma::CancelaCupom(int) {
       // Linked receipts that cannot be reversed do not stop the cancellation.
     }
     AguardaImpressao = true;
-    EnviaComando("\x1C" "F\xD3", 15);
+    Executa("CancelaCupom.MFD");
     fsNumCupom_.clear();
     fsNumCCF_.clear();
   } else {
-    EnviaComando(fsNumVersao_ == "2000" ? "\x1B\xD3" : "\x1B\xCE", 15);
+    Executa("CancelaCupom" + Conjunto());
   }
   ZeraPagamento();
   FechaRelatorio();
@@ -1028,21 +984,21 @@ void TOrviECFDaruma::CancelaCupom(int) {
 void TOrviECFDaruma::FechaRelatorio() {
   if (mfd_) {
     const std::string t = util::Trim(RetornaInfoECF("056"));
-    if (t == "2") EnviaComando("\x1C" "F\xE2", 8);
-    else if (t == "3") EnviaComando("\x1C" "F\xD6", 8);
-    else if (t == "4") EnviaComando("\x1C" "F\xE8", 8);
+    if (t == "2") Executa("FechaNaoFiscal.MFD");
+    else if (t == "3") Executa("FechaVinculado.MFD");
+    else if (t == "4") Executa("FechaRelatorio.MFD");
     fsTipoRel_ = ' ';
   } else if (fsNumVersao_ == "2000") {
     const std::string r = EnviaComando("\x1B\xEB");
     if (r.size() >= 7 && r[6] >= '2' && r[6] <= '5') {
       AguardaImpressao = true;
-      EnviaComando("\x1B\xD8", 8);
+      Executa("FechaRelatorio.FS2000");
     }
   } else {
     const std::string r = EnviaComando("\x1B\xEF");
     if (r.size() >= 8 && (r[7] == '0' || r[7] == '3')) {
       AguardaImpressao = true;
-      EnviaComando("\x1B\xD4", 8);
+      Executa("FechaRelatorio.FS345");
     }
   }
 }
@@ -1393,7 +1349,7 @@ void TOrviECFDaruma::AbreNaoFiscal(const std::string& cpfCnpj, const std::string
 
 void TOrviECFDaruma::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) {
   if (mfd_)
-    EnviaComando("\x1C" "F\xDC" + codCNF + N(Escala(valor, 2), 11) + std::string(12, '0'));
+    Executa("ItemNaoFiscal.MFD", {{"comprovante", codCNF}, {"valor", static_cast<double>(Escala(valor, 2))}});
   else
     EnviaComando("\x1B\xD9" + codCNF + std::string(13, '0') + N(Escala(valor, 2), 12) + Ate(obs, 40) + FF);
   fsRet244_.clear();
@@ -1401,15 +1357,16 @@ void TOrviECFDaruma::RegistraItemNaoFiscal(const std::string& codCNF, double val
 
 void TOrviECFDaruma::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) {
   if (mfd_)
-    EnviaComando("\x1C" "F\xDF" + std::string(descontoAcrescimo <= 0 ? "1" : "3") +
-                 N(Escala(std::fabs(descontoAcrescimo), 2), 12));
+    Executa("SubtotalizaNaoFiscal.MFD", {{"tipo", std::string(descontoAcrescimo <= 0 ? "1" : "3")},
+                                         {"valor", static_cast<double>(Escala(std::fabs(descontoAcrescimo), 2))}});
   fsRet244_.clear();
 }
 
 void TOrviECFDaruma::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
                                               const std::string& observacao, bool imprimeVinculado) {
   if (mfd_)
-    EnviaComando("\x1C" "F\xE1" + codFormaPagto + N(Escala(valor, 2), 12) + Ate(observacao, 84) + FF);
+    Executa("PagamentoNaoFiscal.MFD",
+            {{"formaPagamento", codFormaPagto}, {"valor", static_cast<double>(Escala(valor, 2))}, {"observacao", observacao}});
   else
     EfetuaPagamento(codFormaPagto, valor, observacao, imprimeVinculado, 0);
   fsRet244_.clear();
@@ -1431,17 +1388,19 @@ void TOrviECFDaruma::FechaNaoFiscal(const std::string& observacao, int indiceBMP
 void TOrviECFDaruma::CancelaNaoFiscal() {
   fsNumCupom_.clear();
   if (mfd_)
-    EnviaComando("\x1C" "F\xE5");
+    Executa("CancelaNaoFiscal.MFD");
   else
     CancelaCupom(0);
   fsRet244_.clear();
 }
 
-void TOrviECFDaruma::CancelaItemNaoFiscal(int item) { EnviaComando("\x1C" "F\xDD" + N(item, 3)); }
+void TOrviECFDaruma::CancelaItemNaoFiscal(int item) {
+  Executa("CancelaItemNaoFiscal", {{"item", static_cast<double>(item)}});
+}
 
-void TOrviECFDaruma::SangriaSuprimento(const char* cmd, double valor, const std::string& obs, int indiceBMP) {
+void TOrviECFDaruma::SangriaSuprimento(const char* comando, double valor, const std::string& obs, int indiceBMP) {
   const std::string prefixo = indiceBMP > 0 ? "\x1B" "B" + std::to_string(indiceBMP) : std::string();
-  EnviaComando(cmd + N(Escala(valor, 2), 11) + Ate(prefixo + obs, 619) + FF);
+  Executa(comando, {{"valor", static_cast<double>(Escala(valor, 2))}, {"texto", prefixo + obs}});
 }
 
 void TOrviECFDaruma::Sangria(double valor, const std::string& obs, const std::string& descricaoCNF,
@@ -1449,7 +1408,7 @@ void TOrviECFDaruma::Sangria(double valor, const std::string& obs, const std::st
   fsNumCupom_.clear();
   const int bmp = ValidaIndiceBMP(indiceBMP, obs);
   if (!mfd_) return TOrviECFProtocoloClass::Sangria(valor, obs, descricaoCNF, descricaoFPG, bmp);
-  SangriaSuprimento("\x1C" "F\xE3", valor, obs, bmp);
+  SangriaSuprimento("Sangria.MFD", valor, obs, bmp);
 }
 
 void TOrviECFDaruma::Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
@@ -1457,23 +1416,20 @@ void TOrviECFDaruma::Suprimento(double valor, const std::string& obs, const std:
   fsNumCupom_.clear();
   const int bmp = ValidaIndiceBMP(indiceBMP, obs);
   if (!mfd_) return TOrviECFProtocoloClass::Suprimento(valor, obs, descricaoCNF, descricaoFPG, bmp);
-  SangriaSuprimento("\x1C" "F\xEC", valor, obs, bmp);
+  SangriaSuprimento("Suprimento.MFD", valor, obs, bmp);
 }
 
 // ---- reports and readings ------------------------------------------------------
 
 void TOrviECFDaruma::AbreGaveta() {
-  EnviaComando("\x1Bp000");
+  Executa("Gaveta");
   EnviaComando("\x1B\xE6", 5);
 }
 
 void TOrviECFDaruma::LeituraX() {
   fsNumCupom_.clear();
   AguardaImpressao = true;
-  if (mfd_)
-    EnviaComando("\x1C" "F\xEB" "0");
-  else
-    EnviaComando(fsNumVersao_ == "2000" ? "\x1B\xFA" : "\x1B\xCF", 40);
+  Executa("LeituraX" + Conjunto());
   fsRet244_.clear();
 }
 
@@ -1483,16 +1439,16 @@ void TOrviECFDaruma::ReducaoZ(TDateTime dataHora) {
   AguardaImpressao = true;
   if (mfd_) {
     try {
-      EnviaComando("\x1C" "F\xEA" + dh, 15);
+      Executa("ReducaoZ.MFD", {{"dataHora", dh}});
     } catch (const EOrviECFErro& e) {
       if (std::string(e.what()).find("078") == std::string::npos) throw;
       // A coupon left open blocks the Z: cancel it and try once more; a second failure stands.
       CancelaCupom(0);
       AguardaImpressao = true;
-      EnviaComando("\x1C" "F\xEA" + dh, 15);
+      Executa("ReducaoZ.MFD", {{"dataHora", dh}});
     }
   } else {
-    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xFC" : "\x1B\xD0") + dh, 180);
+    Executa("ReducaoZ" + Conjunto(), {{"dataHora", dh}});
   }
   fsRet244_.clear();
 }
@@ -1708,7 +1664,7 @@ std::string TOrviECFDaruma::TraduzirTagBloco(const std::string& tag, const std::
   return TraduzTagBlocoDaruma(tag, conteudo, ConfigBarras, true);
 }
 
-void TOrviECFDaruma::CancelaImpressaoCheque() { EnviaComando("\x1BmE"); }
+void TOrviECFDaruma::CancelaImpressaoCheque() { Executa("CancelaCheque"); }
 
 void TOrviECFDaruma::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
                                    const std::string& cidade, TDateTime data, const std::string& observacao) {
@@ -1828,12 +1784,12 @@ void TOrviECFDaruma::ImpactoAgulhas(int nivelForca) {
 
 void TOrviECFDaruma::SegundaViaVinculado() {
   fsNumCupom_.clear();
-  EnviaComando("\x1C" "F\xD8");
+  Executa("SegundaViaVinculado");
 }
 
 void TOrviECFDaruma::ReimpressaoVinculado() {
   fsNumCupom_.clear();
-  EnviaComando("\x1C" "F\xD9");
+  Executa("ReimpressaoVinculado");
 }
 
 void TOrviECFDaruma::IdentificaOperador(const std::string& nome) {

@@ -235,8 +235,11 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
                         const std::string& fim, const std::string& saida, const std::string& nomeArquivo);
   std::string ExecutaComandoDaruma(const std::string& cmd);
   int ValidaIndiceBMP(int indice, const std::string& texto);
-  void SangriaSuprimento(const char* cmd, double valor, const std::string& obs, int indiceBMP);
+  // `comando`: the description's command ("Sangria.MFD", "Suprimento.MFD").
+  void SangriaSuprimento(const char* comando, double valor, const std::string& obs, int indiceBMP);
   std::string ComandoStatus() const;
+  // The suffix of the description's commands for this printer's set: ".MFD", ".FS2000", ".FS345".
+  std::string Conjunto() const;
   bool FS345Novo() const;
   double TotalF0(std::size_t de);
   double SomaNaoTributados(const std::string& indice);

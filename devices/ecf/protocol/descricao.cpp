@@ -89,6 +89,18 @@ std::size_t AchaFim(const TOrviECFQuadro& q, std::string_view lido, std::size_t 
   return std::string_view::npos;
 }
 
+void VerificaQuadrosETabelas(const TOrviECFProtocolo& p) {
+  for (const auto& q : p.QuadrosDoComando)
+    if (q.Prefixo.empty()) Quebrada("quadro de comando sem prefixo");
+  std::set<std::string> nomes;
+  for (const auto& t : p.TabelasErro) {
+    if (t.Nome.empty() || !nomes.insert(t.Nome).second) Quebrada("tabela de erros " + t.Nome);
+    std::set<int> codigos;
+    for (const auto& e : t.Erros)
+      if (!codigos.insert(e.Codigo).second) Quebrada("código de erro repetido " + std::to_string(e.Codigo) + " em " + t.Nome);
+  }
+}
+
 }  // namespace
 
 const char* NomeOperacao(TOrviECFOperacao op) {
@@ -246,6 +258,7 @@ void TOrviECFProtocolo::Verifica() const {
   if (Status.CodigoNosDados < 0) Quebrada("código nos dados");
   if (Quadro.Escape.size() > 1 || (!Quadro.Escape.empty() && Quadro.Escapados.empty())) Quebrada("escape");
   Registradores.Verifica();
+  VerificaQuadrosETabelas(*this);
 }
 
 std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, const TOrviECFValor& valor) {
@@ -458,6 +471,55 @@ std::string CampoSeparado(const TOrviECFComando& c, const std::string& nome, con
   const auto i = static_cast<std::size_t>(f->Ordem);
   if (i >= campos.size()) return "";
   return f->Bruto ? campos[i] : util::Trim(campos[i]);
+}
+
+// ---- Frames that depend on the command, and error tables read from text.
+
+const TOrviECFQuadroDoComando* TOrviECFProtocolo::QuadroDoComando(std::string_view cmd) const {
+  for (const auto& q : QuadrosDoComando)
+    if (cmd.starts_with(q.Prefixo)) return &q;
+  return nullptr;
+}
+
+const TOrviECFTabelaErros* TOrviECFProtocolo::TabelaErro(std::string_view nome) const {
+  for (const auto& t : TabelasErro)
+    if (t.Nome == nome) return &t;
+  return nullptr;
+}
+
+const TOrviECFCodigoErro* TOrviECFTabelaErros::Erro(int codigo) const {
+  for (const auto& e : Erros)
+    if (e.Codigo == codigo) return &e;
+  return nullptr;
+}
+
+std::string TOrviECFTabelaErros::Mensagem(int codigo, const std::string& modelo) const {
+  if (const TOrviECFCodigoErro* e = Erro(codigo)) return e->Mensagem;
+  return TextoErroDesconhecido(ErroDesconhecido, codigo, modelo);
+}
+
+std::string MontaQuadroDoComando(const TOrviECFProtocolo& p, std::string_view cmd, unsigned char sequencia) {
+  const TOrviECFQuadroDoComando* q = p.QuadroDoComando(cmd);
+  if (!q) return MontaQuadro(p.Quadro, cmd, sequencia);
+  std::string quadro = MontaQuadro(q->Quadro, cmd, sequencia);
+  const std::size_t chk = BytesChecksum(q->Quadro.Checksum);
+  if (chk > 0 && quadro.size() >= chk && q->NuloAposChecksum.find_first_of(quadro.substr(quadro.size() - chk)) != std::string::npos)
+    quadro += '\0';
+  return quadro;
+}
+
+std::vector<TOrviECFCodigoErro> ErrosDoTexto(std::string_view texto, TOrviECFClasseErro classe) {
+  std::vector<TOrviECFCodigoErro> erros;
+  while (!texto.empty()) {
+    const std::size_t fim = texto.find('\n');
+    std::string_view linha = texto.substr(0, fim);
+    if (linha.ends_with('\r')) linha.remove_suffix(1);
+    if (const std::size_t tab = linha.find('\t'); tab != std::string_view::npos)
+      erros.push_back({sys::StrToIntDef(linha.substr(0, tab), -1), classe, std::string(linha.substr(tab + 1))});
+    if (fim == std::string_view::npos) break;
+    texto.remove_prefix(fim + 1);
+  }
+  return erros;
 }
 
 }  // namespace devices::ecf

@@ -142,7 +142,8 @@ struct TOrviECFBit {
 
 // The exception an error code raises.
 // FimDePapel: the driver's paper-end handling (the host's event, or EOrviECFSemPapel "FIM DE PAPEL").
-enum class TOrviECFClasseErro { Erro, CMDInvalido, SemResposta, SemPapel, TimeOut, NaoInicializado, Ocupado, FimDePapel };
+// PoucoPapel: a notice, not an error: the host's low-paper message, and the command stands.
+enum class TOrviECFClasseErro { Erro, CMDInvalido, SemResposta, SemPapel, TimeOut, NaoInicializado, Ocupado, FimDePapel, PoucoPapel };
 struct TOrviECFCodigoErro {
   int Codigo = 0;
   TOrviECFClasseErro Classe = TOrviECFClasseErro::Erro;
@@ -197,6 +198,26 @@ struct TOrviECFRegistradores {
   void Verifica() const;
 };
 
+// ---- Frames that depend on the command, and error tables beyond the status's.
+
+// Commands starting with Prefixo take this frame in place of Quadro (answers keep Quadro's).
+struct TOrviECFQuadroDoComando {
+  std::string Prefixo{};
+  TOrviECFQuadro Quadro{};
+  // Checksum bytes the printer would take for a command's start: a NUL goes after them.
+  std::string NuloAposChecksum{};
+};
+
+// A further table of codes (an extended code, a reason code), found by its name.
+struct TOrviECFTabelaErros {
+  std::string Nome{};
+  std::vector<TOrviECFCodigoErro> Erros{};
+  std::string ErroDesconhecido{};  // the text of a code missing from it (%d the code, %s the model)
+  const TOrviECFCodigoErro* Erro(int codigo) const;
+  // The row's text, or ErroDesconhecido for a missing code.
+  std::string Mensagem(int codigo, const std::string& modelo = "") const;
+};
+
 struct TOrviECFProtocolo {
   TOrviECFFichaModelo Modelo{};
   TOrviECFQuadro Quadro{};
@@ -210,6 +231,11 @@ struct TOrviECFProtocolo {
   // A broken description raises EOrviECFErro naming what is wrong.
   void Verifica() const;
   TOrviECFRegistradores Registradores{};
+  std::vector<TOrviECFQuadroDoComando> QuadrosDoComando{};
+  std::vector<TOrviECFTabelaErros> TabelasErro{};
+  // The frame a command takes (the first prefix that matches; else Quadro).
+  const TOrviECFQuadroDoComando* QuadroDoComando(std::string_view cmd) const;
+  const TOrviECFTabelaErros* TabelaErro(std::string_view nome) const;  // null: missing
 };
 
 using TOrviECFValor = std::variant<double, std::string>;
@@ -260,5 +286,15 @@ std::vector<std::string> CamposSeparados(const TOrviECFProtocolo& p, std::string
 // A field of separated answer fields by its name in the command's row (trimmed unless Bruto);
 // a field missing there raises EOrviECFErro, one the answer lacks is "".
 std::string CampoSeparado(const TOrviECFComando& c, const std::string& nome, const std::vector<std::string>& campos);
+
+// ---- Frames that depend on the command, and error tables read from text.
+
+// The command in the frame QuadroDoComando gives it, with the NUL after a checksum that asks for one.
+std::string MontaQuadroDoComando(const TOrviECFProtocolo& p, std::string_view cmd, unsigned char sequencia = 0);
+
+// The rows of a maker's table kept as text, a "code TAB text" line each (lines without a
+// TAB are skipped), all of one class.
+std::vector<TOrviECFCodigoErro> ErrosDoTexto(std::string_view texto,
+                                             TOrviECFClasseErro classe = TOrviECFClasseErro::Erro);
 
 }  // namespace devices::ecf

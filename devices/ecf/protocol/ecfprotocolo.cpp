@@ -29,7 +29,8 @@ namespace {
     case TOrviECFClasseErro::NaoInicializado: throw EOrviECFNaoInicializado(mensagem);
     case TOrviECFClasseErro::Ocupado: throw EOrviECFOcupado(mensagem);
     case TOrviECFClasseErro::FimDePapel: throw EOrviECFSemPapel(mensagem);
-    case TOrviECFClasseErro::Erro: break;
+    case TOrviECFClasseErro::Erro:
+    case TOrviECFClasseErro::PoucoPapel: break;
   }
   throw EOrviECFErro(mensagem);
 }
@@ -69,7 +70,7 @@ std::string TOrviECFProtocoloClass::EnviaComando_ECF(const std::string& cmd) {
   if (q.Sequencia) sequencia_ = seq >= q.SequenciaFinal ? q.SequenciaInicial : static_cast<unsigned char>(seq + 1);
   // A refused frame goes again as it was, sequence byte included, so the printer can
   // tell a repeat from a new command.
-  const std::string quadro = MontaQuadro(q, cmd, seq);
+  const std::string quadro = MontaQuadroDoComando(*protocolo_, cmd, seq);
   for (int recusas = 0;;) {
     if (Device()) Device()->Limpar();
     if (!TransmiteComando(quadro)) continue;
@@ -126,7 +127,9 @@ void TOrviECFProtocoloClass::VerificaStatus() {
       const TOrviECFCodigoErro* achado = st.Erro(codigo);
       if (!achado) throw EOrviECFErro(TextoErroDesconhecido(st.ErroDesconhecido, codigo, ModeloStr()));
       // Reading the state must work without paper.
-      if (!(achado->Classe == TOrviECFClasseErro::SemPapel && IgnorarErroSemPapel))
+      if (achado->Classe == TOrviECFClasseErro::PoucoPapel)
+        DoOnMsgPoucoPapel(achado->Mensagem);
+      else if (!(achado->Classe == TOrviECFClasseErro::SemPapel && IgnorarErroSemPapel))
         Lanca(achado->Classe, achado->Mensagem);
     }
   }

@@ -73,6 +73,13 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   // The frame of a command with the next ASCII sequence (empty command: empty frame).
   std::string MontaQuadroNumerado(const std::string& cmd);
 
+  // ---- makers that read their answers themselves keep them here for Campo() and the
+  // status bits.
+  void GuardaResposta(std::string status, std::string dados) {
+    status_ = std::move(status);
+    dados_ = std::move(dados);
+  }
+
  private:
   void VerificaStatus();
   // The frame with the ASCII sequence, the lone acknowledgement and the text result code.

@@ -189,6 +189,11 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
       {"campo serie", [](TOrviECFProtocolo& p) { p.Comandos[0].Campos.push_back({.Nome = "serie", .Ordem = 1}); }},
       {"escape", [](TOrviECFProtocolo& p) { p.Quadro.Escape = "\x1B"; }},
       {"escape", [](TOrviECFProtocolo& p) { p.Quadro.Escape = "\x1B\x1B", p.Quadro.Escapados = "\x03"; }},
+      {"quadro de comando sem prefixo", [](TOrviECFProtocolo& p) { p.QuadrosDoComando.push_back({}); }},
+      {"tabela de erros ", [](TOrviECFProtocolo& p) { p.TabelasErro.push_back({}); }},
+      {"tabela de erros X", [](TOrviECFProtocolo& p) { p.TabelasErro = {{.Nome = "X"}, {.Nome = "X"}}; }},
+      {"código de erro repetido 3 em X",
+       [](TOrviECFProtocolo& p) { p.TabelasErro = {{.Nome = "X", .Erros = {{3, {}, "A"}, {3, {}, "B"}}}}; }},
   };
   auto boa = [] {
     TOrviECFProtocolo p;
@@ -216,6 +221,46 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
       EXPECT_EQ(std::string(e.what()), std::string("Descrição de protocolo inválida: ") + q.mensagem);
     }
   }
+}
+
+// A command's frame by its first bytes; the NUL follows only a checksum that asks for it.
+TEST(Descricao, FrameByTheCommandsPrefix) {
+  TOrviECFProtocolo p;
+  p.Quadro = {.Fim = "\r"};
+  p.QuadrosDoComando = {{"\x1D\x06", {.Checksum = TOrviECFChecksum::Xor8}},
+                        {"\x1C", {.Checksum = TOrviECFChecksum::Xor8}, "\x1B\x1C\x1D"}};
+  p.Verifica();
+  const std::pair<std::string, std::string> casos[] = {
+      {"\x1B\xC3", "\x1B\xC3\r"},
+      {"\x1D\x08", "\x1D\x08\r"},
+      {"\x1D\x06", "\x1D\x06\x1B"},
+      {"\x1C" "F\xD5" "A\xD2", std::string("\x1C" "F\xD5" "A\xD2\x1C\0", 7)},
+      {"\x1CR\xC8" "082", "\x1CR\xC8" "082\xBC"},
+  };
+  for (const auto& [cmd, quadro] : casos) EXPECT_EQ(MontaQuadroDoComando(p, cmd), quadro) << cmd;
+  EXPECT_EQ(p.QuadroDoComando("\x1B"), nullptr);
+  EXPECT_EQ(p.QuadroDoComando("\x1C" "F")->NuloAposChecksum, "\x1B\x1C\x1D");
+}
+
+// A maker's table kept as "code TAB text" lines, and a further table found by its name.
+TEST(Descricao, ErrorTablesFromTextAndByName) {
+  const auto erros = ErrosDoTexto("1\tPrimeiro\n12\tDoze: com\ttab\r\nsem tabulação\n\n50\tSem Papel",
+                                  TOrviECFClasseErro::SemResposta);
+  ASSERT_EQ(erros.size(), 3u);
+  EXPECT_EQ(erros[0].Codigo, 1);
+  EXPECT_EQ(erros[0].Mensagem, "Primeiro");
+  EXPECT_EQ(erros[1].Codigo, 12);
+  EXPECT_EQ(erros[1].Mensagem, "Doze: com\ttab");
+  EXPECT_EQ(erros[2].Mensagem, "Sem Papel");
+  for (const auto& e : erros) EXPECT_EQ(e.Classe, TOrviECFClasseErro::SemResposta);
+  TOrviECFProtocolo p;
+  p.TabelasErro = {{.Nome = "estendido", .Erros = erros, .ErroDesconhecido = "Código %d de %s"}};
+  p.Verifica();
+  ASSERT_NE(p.TabelaErro("estendido"), nullptr);
+  EXPECT_EQ(p.TabelaErro("outra"), nullptr);
+  EXPECT_EQ(p.TabelaErro("estendido")->Mensagem(12), "Doze: com\ttab");
+  EXPECT_EQ(p.TabelaErro("estendido")->Mensagem(7, "M"), "Código 7 de M");
+  EXPECT_EQ(p.TabelaErro("estendido")->Erro(7), nullptr);
 }
 
 }  // namespace

@@ -211,6 +211,8 @@ void Venda(TOrviECF& e) { e.VendeItem("789", "ARROZ TIPO 1", "F", 2.5, 4.99); }
 std::vector<Linha> LinhasBematech();
 std::vector<Linha> LinhasBematechComandos();
 std::vector<Linha> LinhasDaruma();
+std::vector<Linha> LinhasDarumaRespostas();
+std::vector<Linha> LinhasDarumaComandos();
 std::vector<Linha> LinhasBemafi();
 std::vector<Linha> LinhasDarumaFW();
 std::vector<Linha> LinhasEpson();
@@ -363,9 +365,47 @@ RX 06 02 0F "1" 00 00 "123456780042" 03 "3"
   };
   std::vector<Linha> linhas;
   for (const Caso& c : casos) linhas.push_back({imaginaria, c});
+  // Commands starting with FS take a frame of their own (the XOR after them, and a NUL after
+  // an XOR the printer would read as ESC, FS or GS); the answers keep the maker's frame.
+  const Protocolo porPrefixo{"Imaginaria",
+                             [] {
+                               auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+                               p->QuadrosDoComando = {{"\x1C", {.Checksum = TOrviECFChecksum::Xor8}, "\x1B\x1C\x1D"}};
+                               p->Status.Erros.push_back({7, C::PoucoPapel, "Bobina no fim"});
+                               return std::shared_ptr<const TOrviECFProtocolo>(p);
+                             },
+                             imaginaria.ativacao};
+  linhas.push_back({porPrefixo,
+                    {"QuadroDoComando",
+                     [](TOrviECF& e) {
+                       e.ECF().EnviaComando("\x1C" "G");
+                       e.ECF().EnviaComando("\x1C\x07");
+                       e.LeituraX();
+                     },
+                     R"(TX 1C "G["
+RX 06 02 03 "1" 00 00 03 "1"
+TX 1C 07 1B 00
+RX 06 02 03 "2" 00 00 03 "2"
+TX 02 02 "3X" 03 "j"
+RX 06 02 03 "3" 00 00 03 "3"
+)"}});
+  // A code of the notice class: the host's low-paper message, and the command stands.
+  linhas.push_back({porPrefixo,
+                    {"CodigoDeAviso",
+                     [](TOrviECF& e) {
+                       int n = 0;
+                       e.ECF().OnMsgPoucoPapel = [&n] { ++n; };
+                       e.LeituraX();
+                       EXPECT_EQ(n, 1);
+                     },
+                     R"(TX 02 02 "1X" 03 "h"
+RX 06 02 03 "1" 00 07 03 "6"
+)"}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
+  for (const Linha& l : LinhasDarumaRespostas()) linhas.push_back(l);
+  for (const Linha& l : LinhasDarumaComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasBemafi()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaFW()) linhas.push_back(l);
   for (const Linha& l : LinhasImaginariaSeparada()) linhas.push_back(l);
@@ -1892,6 +1932,183 @@ std::vector<Linha> LinhasDaruma() {
         kDarumaDadosZ}},
       {mfd, {"EmPagamento", [](TOrviECF& e) { EXPECT_EQ(e.Estado(), TOrviECFEstado::estPagamento); }, kDarumaPagamento}},
   };
+}
+
+// FS-2000: found by 1B C3 after the model query goes unanswered; its state is 1B EB, then 1D 05.
+const std::string kDarumaAtiv2000 = kDarumaAtiv315.substr(0, kDarumaAtiv315.find("RX \":10033\"")) + R"(RX ":10004" 0D
+TX 1B EB 0D
+RX ":000000" 0D
+TX 1D 05 0D
+RX ":0000" 0D
+)";
+
+// How an answer's error fields read, command by command set: the code, the extended code
+// and the warning of an FS command, ":E" of any answer, the code at 3-4 on the FS-2000.
+std::vector<Linha> LinhasDarumaRespostas() {
+  const Protocolo mfd{"Daruma", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
+  const std::string erro = "Erro retornado pela Impressora: Daruma\r\n\r\n";
+  const std::string fs = "TX 1C \"F\" D5 \"A\" D2 1C 00\nRX ";
+  const std::string esc = "TX 1B E6 0D\nRX ";
+  auto comandoESC = [](TOrviECF& e) { Dar(e).EnviaComando("\x1B\xE6"); };
+  // Low paper is a notice, never an error.
+  auto avisado = [](std::function<void(TOrviECF&)> acao, int avisos) {
+    return [acao, avisos](TOrviECF& e) {
+      int n = 0;
+      e.ECF().OnMsgPoucoPapel = [&n] { ++n; };
+      acao(e);
+      EXPECT_EQ(n, avisos);
+    };
+  };
+  struct Resposta {
+    const char* nome;
+    std::function<void(TOrviECF&)> acao;
+    std::string transcricao;
+    std::type_index erro = typeid(void);
+    std::string mensagem{};
+    std::string ativacao{};
+    int timeOut = 0;
+  };
+  const Resposta respostas[] = {
+      {"CodigoDoFS", ComandoFS, fs + R"(":1600000" 0D)", typeid(EOrviECFSemResposta), erro + "Erro de sintaxe no comando"},
+      {"FimDePapel50", ComandoFS, fs + R"(":5000000" 0D)", typeid(EOrviECFSemPapel), "FIM DE PAPEL"},
+      {"PoucoPapel21", avisado(ComandoFS, 1), fs + R"(":2100000" 0D)"},
+      {"PoucoPapelNoAviso", avisado(ComandoFS, 1), fs + R"(":0000001" 0D)"},
+      {"SemAviso", avisado(ComandoFS, 0), fs + R"(":0000000" 0D)"},
+      {"CodigoForaDaTabela", ComandoFS, fs + R"(":0700000" 0D)", typeid(EOrviECFSemResposta),
+       erro + "Erro retornado pelo ECF: 07"},
+      {"EstendidoForaDaTabela", ComandoFS, fs + R"(":1618000" 0D)", typeid(EOrviECFSemResposta),
+       erro + "Erro de sintaxe no comando\r\nErro estendido (180 -> Erro não documentado)"},
+      // An extended code alone is not an error, but the end of paper.
+      {"SoEstendido", ComandoFS, fs + R"(":0001400" 0D)"},
+      {"RuidoAntesDaResposta", ComandoFS, fs + R"("xy:0000000" 0D)"},
+      {"RespostaCurta", ComandoFS, fs + R"(":00" 0D)"},
+      {"ErroDoESC", comandoESC, esc + R"(":E16" 0D)", typeid(EOrviECFSemResposta), erro + "Erro de sintaxe no comando"},
+      {"ESCSemErro", comandoESC, esc + R"(":281226231000" 0D)"},
+      {"ErroFS2000", comandoESC, esc + R"(":01600" 0D)", typeid(EOrviECFSemResposta), erro + "Erro de sintaxe no comando",
+       kDarumaAtiv2000},
+      // Code 08 is not an error on the FS-2000.
+      {"Codigo08FS2000", comandoESC, esc + R"(":00800" 0D)", typeid(void), "", kDarumaAtiv2000},
+      {"PoucoPapelFS2000", avisado(comandoESC, 1), esc + R"(":02100" 0D)", typeid(void), "", kDarumaAtiv2000},
+      // Without its CR an answer never ends.
+      {"SemFimDeLinha", ComandoFS, fs + R"(":0000000")", typeid(EOrviECFTimeOut),
+       "Impressora Daruma não está respondendo\r\nA resposta recebida não segue o protocolo da impressora: verifique "
+       "a velocidade e a paridade da porta <porta>.",
+       "", 1},
+  };
+  std::vector<Linha> linhas;
+  for (const Resposta& r : respostas)
+    linhas.push_back({mfd, {r.nome, r.acao, r.transcricao + "\n", r.erro, r.mensagem, r.ativacao, r.timeOut}});
+  return linhas;
+}
+
+// The commands each set spells its own way, and those of one spelling; a printed reading
+// then waits for the printer through the set's status command.
+std::vector<Linha> LinhasDarumaComandos() {
+  const Protocolo mfd{"Daruma", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
+  const std::string ok = "RX \":0000000\" 0D\n";
+  const std::string ok345 = "RX \":0000\" 0D\n";
+  const std::string fimMFD = "TX 1D 06 1B\n" + ok, fim345 = "TX 1D FF 0D\nRX \":00000000\" 0D\n",
+                    fim2000 = "TX 1D 05 0D\nRX \":00001\" 0D\n";
+  auto x = [](TOrviECF& e) { Dar(e).LeituraX(); };
+  auto item = [](TOrviECF& e) { Dar(e).CancelaItemVendido(2); };
+  auto cupom = [](TOrviECF& e) { Dar(e).CancelaCupom(0); };
+  auto subtotalEPagamento = [](TOrviECF& e) {
+    Dar(e).SubtotalizaCupom(-1, "");
+    Dar(e).EfetuaPagamento("A", 20, std::string(48, 'x') + "CORTADO", false, 0);
+  };
+  const std::string obs48(48, 'x');
+  struct Comando {
+    const char* nome;
+    std::function<void(TOrviECF&)> acao;
+    std::string transcricao;
+    std::string ativacao{};
+    std::type_index erro = typeid(void);
+    std::string mensagem{};
+  };
+  const Comando comandos[] = {
+      {"LeituraXMFD", x, "TX 1C \"F\" EB \"0\" 81\n" + ok + fimMFD},
+      {"LeituraXFS345", x, "TX 1B CF 0D\n" + ok345 + fim345, kDarumaAtiv345},
+      {"LeituraXFS2000", x, "TX 1B FA 0D\n" + ok345 + fim2000, kDarumaAtiv2000},
+      {"CancelaItemMFD", item, "TX 1C \"F\" CB \"002\" A3\n" + ok},
+      {"CancelaItemFS345", item, "TX 1B CD \"002\" 0D\n" + ok345, kDarumaAtiv345},
+      {"CancelaItemFS2000", item, "TX 1B CC \"002\" 0D\n" + ok345, kDarumaAtiv2000},
+      // An item number wider than the command's three digits is refused before sending.
+      {"CancelaItem1000", [](TOrviECF& e) { Dar(e).CancelaItemVendido(1000); }, "", "", typeid(EOrviECFCMDInvalido),
+       "Valor de item não cabe em 3 dígitos: 1000"},
+      {"CancelaItemNaoFiscal1000", [](TOrviECF& e) { Dar(e).CancelaItemNaoFiscal(1000); }, "", "",
+       typeid(EOrviECFCMDInvalido), "Valor de item não cabe em 3 dígitos: 1000"},
+      {"CancelaCupomFS345", cupom, "TX 1B CE 0D\n" + ok345 + fim345 + "TX 1B EF 0D\nRX \":0000002\" 0D\n", kDarumaAtiv345},
+      {"CancelaCupomFS2000", cupom, "TX 1B D3 0D\n" + ok345 + fim2000 + "TX 1B EB 0D\nRX \":000000\" 0D\n",
+       kDarumaAtiv2000},
+      {"NaoFiscalMFD",
+       [](TOrviECF& e) {
+         Dar(e).CancelaItemNaoFiscal(3);
+         Dar(e).CancelaNaoFiscal();
+       },
+       "TX 1C \"F\" DD \"003\" B4\n" + ok + "TX 1C \"F\" E5 BF\n" + ok},
+      // Firmware before the rounding letter (FS-600): the item without it.
+      {"ItemMFDAntiga",
+       [](TOrviECF& e) {
+         Dar(e).VendeItem("789", "ARROZ", "17", 1.25, 4.99, 0, "UN", "$", "D", 0);
+         EXPECT_EQ(Dar(e).NumUltimoItem(), 1);
+       },
+       R"(TX 1C "F" C9 "1700012500000049900000000000018789           UN ARROZ" FF "("
+RX ":0000000 001" 0D
+)",
+       [] {
+         std::string a = kDarumaAtiv;
+         a.replace(a.find("082010063"), 9, "082010053");
+         return a;
+       }()},
+      // A quantity wider than the command's seven digits (three of them decimals) is refused
+      // before sending, never cut.
+      {"Item10000", [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "17", 10000, 4.99, 0, "UN", "$", "D", 0); }, "",
+       "", typeid(EOrviECFCMDInvalido), "Valor de qtd não cabe em 7 dígitos: 10000000"},
+      // The subtotal and a payment of the older sets; an observation keeps its first 48 characters.
+      {"SubtotalEPagamentoFS345", subtotalEPagamento,
+       "TX 1B F1 \"1000000000100\" 0D\n" + ok345 + "TX 1B EF 0D\nRX \":0000002\" 0D\nTX 1B F2 \"A000000002000" + obs48 +
+           "\" FF 0D\n" + ok345,
+       kDarumaAtiv345},
+      {"SubtotalEPagamentoFS2000", subtotalEPagamento,
+       "TX 1B CE \"1000000000100\" 0D\n" + ok345 + "TX 1B EB 0D\nRX \":000000\" 0D\nTX 1B CF \"A000000002000" + obs48 +
+           "\" FF 0D\n" + ok345,
+       kDarumaAtiv2000},
+      // A discount or surcharge on an item sold: by amount (11 digits) or percentage (4 digits
+      // and seven zeros); a percentage of 100 does not fit and is refused, never sent as 10.
+      {"DescontoNoItem",
+       [](TOrviECF& e) {
+         Dar(e).DescontoAcrescimoItemAnterior(1.5, "D", "$", 2);
+         Dar(e).DescontoAcrescimoItemAnterior(10, "A", "%", 1);
+       },
+       "TX 1C \"F\" CA \"002100000000150\" A7\n" + ok + "TX 1C \"F\" CA \"001210000000000\" A2\n" + ok},
+      {"Desconto100PorCento", [](TOrviECF& e) { Dar(e).DescontoAcrescimoItemAnterior(100, "D", "%", 1); }, "", "",
+       typeid(EOrviECFCMDInvalido), "Valor de valor não cabe em 4 dígitos: 10000"},
+      {"Suprimento", [](TOrviECF& e) { Dar(e).Suprimento(25, "FUNDO", "", "", 0); },
+       "TX 1C \"F\" EC \"00000002500FUNDO\" FF \"(\"\n" + ok},
+      // The coupon's opening and closing, the Z and a report's closing of the FS-345 set.
+      {"CupomFS345",
+       [](TOrviECF& e) {
+         Dar(e).AbreCupom();
+         Dar(e).FechaCupom("Volte\nsempre", 0);
+       },
+       "TX 1B C8 0D\n" + ok345 + fim345 + "TX 1B F3 \"Volte\" 0D 0A \"sempre\" FF 0D\n" + ok345 + fim345, kDarumaAtiv345},
+      {"ReducaoZFS345", [](TOrviECF& e) { Dar(e).ReducaoZ(kDia); },
+       "TX 1B D0 \"281226231000\" 0D\n" + ok345 + fim345, kDarumaAtiv345},
+      {"FechaRelatorioFS345", [](TOrviECF& e) { Dar(e).FechaRelatorio(); },
+       "TX 1B EF 0D\nRX \":0000000\" 0D\nTX 1B D4 0D\n" + ok345 + fim345, kDarumaAtiv345},
+      {"FechaRelatorioFS2000", [](TOrviECF& e) { Dar(e).FechaRelatorio(); },
+       "TX 1B EB 0D\nRX \":000003\" 0D\nTX 1B D8 0D\n" + ok345 + fim2000, kDarumaAtiv2000},
+      {"GavetaEReimpressao",
+       [](TOrviECF& e) {
+         Dar(e).AbreGaveta();
+         Dar(e).ReimpressaoVinculado();
+       },
+       "TX 1B \"p000\" 0D\n" + ok + "TX 1B E6 0D\nRX \":281226231000\" 0D\nTX 1C \"F\" D9 83\n" + ok},
+  };
+  std::vector<Linha> linhas;
+  for (const Comando& c : comandos)
+    linhas.push_back({mfd, {c.nome, c.acao, c.transcricao, c.erro, c.mensagem, c.ativacao}});
+  return linhas;
 }
 
 // Bemafi32.dll through the simulator library: the driver hands the port over and takes

@@ -1,0 +1,182 @@
+// Daruma as data: the model row, the frames of its three kinds of command, the printer's
+// error codes with the extended and the maker's reason codes (each table a text file of
+// "code TAB text" lines, embedded at build time), and the commands that need no choice
+// beyond the command set: MFD, FS-2000 and FS-345 (the older ESC set).
+#include <platform/device/params.h>
+
+#include "devices/ecf/daruma/daruma.h"
+
+namespace devices::ecf {
+
+// The embedded message tables.
+extern const char* const kErrosDaruma;
+extern const char* const kErrosEstendidosDaruma;
+extern const char* const kErrosFabricanteDaruma;
+
+namespace {
+
+namespace dev = platform::device;
+using C = TOrviECFClasseErro;
+using T = TOrviECFTipoParametro;
+
+// The class of one row of a table read from text.
+void Classe(std::vector<TOrviECFCodigoErro>& erros, int codigo, C classe) {
+  for (auto& e : erros)
+    if (e.Codigo == codigo) e.Classe = classe;
+}
+
+TOrviECFProtocolo Descricao() {
+  TOrviECFProtocolo d;
+  d.Modelo = {.HandShake = dev::THandShake::hsRTS_CTS,
+              .ModeloStr = "Daruma",
+              .RFDID = "DR",
+              .ConsumidorRodape = true,
+              .PaginaDeCodigo = 28591};
+
+  // ESC and GS commands end with CR; FS commands and GS 06 with the XOR of their bytes, and
+  // an FS command whose XOR is ESC, FS or GS with a NUL after it. The answer is the text from
+  // its colon to the CR, read by the driver (daruma.cpp).
+  d.Quadro = {.Fim = "\r"};
+  d.QuadrosDoComando = {{"\x1D\x06", {.Checksum = TOrviECFChecksum::Xor8}},
+                        {"\x1C", {.Checksum = TOrviECFChecksum::Xor8}, "\x1B\x1C\x1D"}};
+
+  // Quantities and prices go as whole numbers the driver scaled by the printer's own decimals.
+  d.Formatos = {{"item", {.Largura = 3}},
+                {"registro", {.Largura = 3}},
+                {"quantidade", {.Largura = 7}},
+                {"preco", {.Largura = 8}},
+                {"texto", {.Tipo = T::Texto}},
+                {"codigo", {.Tipo = T::Texto, .Largura = 14}},
+                {"unidade", {.Tipo = T::Texto, .Largura = 3}},
+                {"centavos", {.Largura = 12}},
+                {"documento", {.Tipo = T::Texto, .Maximo = 20}},
+                {"nome", {.Tipo = T::Texto, .Maximo = 30}},
+                {"endereco", {.Tipo = T::Texto, .Maximo = 79}},
+                {"observacao", {.Tipo = T::Texto, .Maximo = 84}},
+                {"observacaoESC", {.Tipo = T::Texto, .Maximo = 48}},
+                {"centavos11", {.Largura = 11}},
+                {"percentual", {.Largura = 4}},
+                {"texto619", {.Tipo = T::Texto, .Maximo = 619}}};
+
+  // The consumer: document, name and address, each ended by FF.
+  const std::vector<TOrviECFParametro> consumidor = {{"documento", "documento"}, {.Fixo = "\xFF"}, {"nome", "nome"},
+                                                     {.Fixo = "\xFF"}, {"endereco", "endereco"}, {.Fixo = "\xFF"}};
+  // Subtotal: "1" discount or "3" surcharge, then the amount in cents.
+  const std::vector<TOrviECFParametro> subtotal = {{"tipo", "texto"}, {"valor", "centavos"}};
+  auto pagamento = [](const char* observacao) {
+    return std::vector<TOrviECFParametro>{
+        {"formaPagamento", "texto"}, {"valor", "centavos"}, {"observacao", observacao}, {.Fixo = "\xFF"}};
+  };
+
+  // The MFD item: rate, quantity, price, twelve zeros (no discount here), the description's
+  // size ("00" long, "18" short), code, unit, the rounding letter of newer firmware, and the
+  // description up to FF.
+  const std::vector<TOrviECFParametro> item = {{"aliquota", "texto"}, {"qtd", "quantidade"}, {"valorUnitario", "preco"},
+                                               {.Fixo = "000000000000"}, {"tamanho", "texto"}, {"codigo", "codigo"},
+                                               {"unidade", "unidade"}};
+  auto comDescricao = [](std::vector<TOrviECFParametro> p) {
+    p.push_back({"descricao", "texto"});
+    p.push_back({.Fixo = "\xFF"});
+    return p;
+  };
+  std::vector<TOrviECFParametro> itemArredonda = item;
+  itemArredonda.push_back({"arredonda", "texto"});
+
+  // Named by the operation and the command set (".MFD", ".FS2000", ".FS345").
+  d.Comandos = {
+      {.Codigo = "\x1CR\xC8", .Parametros = {{"registro", "registro"}}, .Nome = "Registro"},
+      {.Codigo = "\x1D\x08", .Nome = "EmLinha"},
+      {.Codigo = "\x1Bp000", .Nome = "Gaveta"},
+      {.Codigo = "\x1C" "F\xEB" "0", .Nome = "LeituraX.MFD"},
+      {.Codigo = "\x1B\xFA", .TimeOut = 40, .Nome = "LeituraX.FS2000"},
+      {.Codigo = "\x1B\xCF", .TimeOut = 40, .Nome = "LeituraX.FS345"},
+      {.Codigo = "\x1C" "F\xCB", .Parametros = {{"item", "item"}}, .Nome = "CancelaItem.MFD"},
+      {.Codigo = "\x1B\xCC", .Parametros = {{"item", "item"}}, .Nome = "CancelaItem.FS2000"},
+      {.Codigo = "\x1B\xCD", .Parametros = {{"item", "item"}}, .Nome = "CancelaItem.FS345"},
+      {.Codigo = "\x1C" "F\xDD", .Parametros = {{"item", "item"}}, .Nome = "CancelaItemNaoFiscal"},
+      {.Codigo = "\x1C" "F\xD3", .TimeOut = 15, .Nome = "CancelaCupom.MFD"},
+      {.Codigo = "\x1B\xD3", .TimeOut = 15, .Nome = "CancelaCupom.FS2000"},
+      {.Codigo = "\x1B\xCE", .TimeOut = 15, .Nome = "CancelaCupom.FS345"},
+      {.Codigo = "\x1C" "F\xE5", .Nome = "CancelaNaoFiscal.MFD"},
+      {.Codigo = "\x1C" "F\xD8", .Nome = "SegundaViaVinculado"},
+      {.Codigo = "\x1C" "F\xD9", .Nome = "ReimpressaoVinculado"},
+      {.Codigo = "\x1BmE", .Nome = "CancelaCheque"},
+      {.Codigo = "\x1C" "F\xCF", .Parametros = comDescricao(itemArredonda), .Nome = "VendeItem.MFD"},
+      {.Codigo = "\x1C" "F\xC9", .Parametros = comDescricao(item), .Nome = "VendeItem.MFDAntiga"},
+      // The answers: ":" code, extended code, warning, a blank, then the data at 9 (0-based).
+      {.Codigo = "\x1C" "F\xC8",
+       .Parametros = consumidor,
+       .Campos = {{"COO", 9, 6, true}, {"CCF", 15, 6, true}},
+       .Nome = "AbreCupom.MFD"},
+      {.Codigo = "\x1C" "F\xF0", .Parametros = consumidor, .Nome = "Consumidor.MFD"},
+      {.Codigo = "\x1C" "F\xCE", .Parametros = subtotal, .Campos = {{"subtotal", 9, 12, true}}, .TimeOut = 5,
+       .Nome = "Subtotaliza.MFD"},
+      {.Codigo = "\x1B\xCE", .Parametros = subtotal, .TimeOut = 5, .Nome = "Subtotaliza.FS2000"},
+      {.Codigo = "\x1B\xF1", .Parametros = subtotal, .TimeOut = 5, .Nome = "Subtotaliza.FS345"},
+      // The amount still to pay after a payment: its sign at 9, the amount at 10.
+      {.Codigo = "\x1C" "F\xD1",
+       .Parametros = pagamento("observacao"),
+       .Campos = {{"sinal", 9, 1, true}, {"falta", 10, 12, true}},
+       .TimeOut = 2,
+       .Nome = "Pagamento.MFD"},
+      {.Codigo = "\x1B\xCF", .Parametros = pagamento("observacaoESC"), .TimeOut = 2, .Nome = "Pagamento.FS2000"},
+      {.Codigo = "\x1B\xF2", .Parametros = pagamento("observacaoESC"), .TimeOut = 2, .Nome = "Pagamento.FS345"},
+      // Discount ("0" %, "1" amount) or surcharge ("2" %, "3" amount) on an item already sold.
+      {.Codigo = "\x1C" "F\xCA", .Parametros = {{"item", "item"}, {"tipo", "texto"}, {"valor", "centavos11"}},
+       .Nome = "DescontoItem.MFD"},
+      {.Codigo = "\x1C" "F\xCA",
+       .Parametros = {{"item", "item"}, {"tipo", "texto"}, {"valor", "percentual"}, {.Fixo = "0000000"}},
+       .Nome = "DescontoItemPercentual.MFD"},
+      // Non-fiscal receipts of the MFD set: item (receipt, amount in 11 digits, twelve zeros),
+      // subtotal and payment as in the coupon; withdrawal and supply with their text up to FF.
+      {.Codigo = "\x1C" "F\xDC", .Parametros = {{"comprovante", "texto"}, {"valor", "centavos11"}, {.Fixo = "000000000000"}},
+       .Nome = "ItemNaoFiscal.MFD"},
+      {.Codigo = "\x1C" "F\xDF", .Parametros = subtotal, .Nome = "SubtotalizaNaoFiscal.MFD"},
+      {.Codigo = "\x1C" "F\xE1", .Parametros = pagamento("observacao"), .Nome = "PagamentoNaoFiscal.MFD"},
+      {.Codigo = "\x1C" "F\xE3", .Parametros = {{"valor", "centavos11"}, {"texto", "texto619"}, {.Fixo = "\xFF"}},
+       .Nome = "Sangria.MFD"},
+      {.Codigo = "\x1C" "F\xEC", .Parametros = {{"valor", "centavos11"}, {"texto", "texto619"}, {.Fixo = "\xFF"}},
+       .Nome = "Suprimento.MFD"},
+      // Closing a coupon: the message lines (CR LF between them, an optional bitmap before) up to FF;
+      // the MFD answer brings the coupon's total at 15.
+      {.Codigo = "\x1C" "F\xD2" "0", .Parametros = {{"texto", "texto"}}, .Campos = {{"total", 15, 12, true}},
+       .TimeOut = 5, .Nome = "FechaCupom.MFD"},
+      {.Codigo = "\x1B\xD1", .Parametros = {{"texto", "texto"}}, .TimeOut = 10, .Nome = "FechaCupom.FS2000"},
+      {.Codigo = "\x1B\xF3", .Parametros = {{"texto", "texto"}}, .TimeOut = 10, .Nome = "FechaCupom.FS345"},
+      // The Z with the date and time it closes (ddmmyyhhnnss, or none).
+      {.Codigo = "\x1C" "F\xEA", .Parametros = {{"dataHora", "texto"}}, .TimeOut = 15, .Nome = "ReducaoZ.MFD"},
+      {.Codigo = "\x1B\xFC", .Parametros = {{"dataHora", "texto"}}, .TimeOut = 180, .Nome = "ReducaoZ.FS2000"},
+      {.Codigo = "\x1B\xD0", .Parametros = {{"dataHora", "texto"}}, .TimeOut = 180, .Nome = "ReducaoZ.FS345"},
+      {.Codigo = "\x1B\xC8", .TimeOut = 8, .Nome = "AbreCupom.ESC"},
+      // Closing what is open: MFD by the document kind of register 056.
+      {.Codigo = "\x1C" "F\xE2", .TimeOut = 8, .Nome = "FechaNaoFiscal.MFD"},
+      {.Codigo = "\x1C" "F\xD6", .TimeOut = 8, .Nome = "FechaVinculado.MFD"},
+      {.Codigo = "\x1C" "F\xE8", .TimeOut = 8, .Nome = "FechaRelatorio.MFD"},
+      {.Codigo = "\x1B\xD8", .TimeOut = 8, .Nome = "FechaRelatorio.FS2000"},
+      {.Codigo = "\x1B\xD4", .TimeOut = 8, .Nome = "FechaRelatorio.FS345"},
+  };
+
+  // The printer's code: 50 is the end of paper, 21 paper near its end (a notice).
+  d.Status.Erros = ErrosDoTexto(kErrosDaruma, C::SemResposta);
+  Classe(d.Status.Erros, 50, C::FimDePapel);
+  Classe(d.Status.Erros, 21, C::PoucoPapel);
+  d.Status.ErroDesconhecido = "Erro retornado pelo ECF: %d";
+  d.Status.PrefixoErro = "Erro retornado pela Impressora: %s\r\n\r\n";
+
+  // The extended code of FS answers (72 is the end of paper too), and the maker's reason codes.
+  TOrviECFTabelaErros estendido{.Nome = "estendido", .Erros = ErrosDoTexto(kErrosEstendidosDaruma, C::SemResposta),
+                                .ErroDesconhecido = "Erro não documentado"};
+  Classe(estendido.Erros, 72, C::FimDePapel);
+  d.TabelasErro = {std::move(estendido),
+                   {.Nome = "fabricante", .Erros = ErrosDoTexto(kErrosFabricanteDaruma), .ErroDesconhecido = "Erro não catalogado!"}};
+  return d;
+}
+
+}  // namespace
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloDaruma() {
+  static const auto p = std::make_shared<const TOrviECFProtocolo>(Descricao());
+  return p;
+}
+
+}  // namespace devices::ecf
