@@ -3418,6 +3418,20 @@ std::vector<Linha> LinhasSwedaComandos() {
       {"LinhaGerencialLonga", dado([](D& d) { d.LinhaRelatorioGerencial(std::string(45, 'X'), 0); }),
        SwedaTroca("080" + std::string(40, 'X'), ".+C000}") + SwedaTroca("080XXXXX" + std::string(35, ' '), ".+C000}")},
       {"RelatorioGerencialLivre", dado([](D& d) { d.AbreRelatorioGerencial(0); }), SwedaImpresso("13S")},
+      // A counter wider than its place never goes out: the printer would take its first digits.
+      {"CancelaItemLargoDemais", dado([](D& d) { d.CancelaItemVendido(1000); }), "", "", typeid(EOrviECFCMDInvalido),
+       "Valor de item não cabe em 3 dígitos: 1000"},
+      {"CancelaItemNegativo", dado([](D& d) { d.CancelaItemVendido(-1); }), "", "", typeid(EOrviECFCMDInvalido),
+       "Valor negativo em item"},
+      // Refused before printing: the next command is sent without waiting for a print.
+      {"MemoriaFiscalReducaoLargaDemais",
+       dado([](D& d) {
+         EXPECT_THROW(d.LeituraMemoriaFiscal(1, 10000, false), EOrviECFCMDInvalido);
+         d.CancelaImpressaoCheque();
+       }),
+       SwedaTroca("25", ".+C000}")},
+      {"MFDSerialCOOLargoDemais", serial([](D& d, L& l) { d.LeituraMFDSerial(1, 1000000, l, {}); }, {}), "", "",
+       typeid(EOrviECFCMDInvalido), "Valor de fim não cabe em 6 dígitos: 1000000"},
       {"IdentificaPAFCortado",
        dado([](D& d) { d.IdentificaPAF(std::string(50, 'N'), std::string(45, 'M')); }),
        SwedaTroca("57" + std::string(42, 'M') + std::string(42, 'N'), ".+C000}")},
