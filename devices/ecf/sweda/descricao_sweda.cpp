@@ -69,6 +69,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
         {"coo", {.Largura = 6}},
         {"opcao", {.Tipo = T::Texto}},  // a flag or a suffix, as it is ("" for none)
         {"texto15", {.Tipo = T::Texto, .Largura = 15}},
+        {"texto20", {.Tipo = T::Texto, .Largura = 20}},
         {"texto42", {.Tipo = T::Texto, .Largura = 42}},
     };
     auto cmd = [](const char* nome, const char* codigo, std::vector<TOrviECFParametro> parametros = {}) {
@@ -90,11 +91,21 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
         cmd("PulaLinhas", "089", {{"linhas", "linhas"}}),
         cmd("PulaLinhasA", "089D", {{"linhas", "linhas"}}),
         cmd("CortaPapel", "087"),
-        // The coupon's item, the cheque, the drawer (models B, C, E and H on "21").
+        // The coupon: opened (with the consumer's document from generation B on), an item
+        // cancelled, the subtotal's discount undone, a linked receipt reversed.
+        cmd("AbreCupom", "17"),
+        cmd("AbreCupomIdentificado", "17", {{"documento", "texto20"}}),
         cmd("CancelaItem", "04", {{"item", "item"}}),
+        cmd("CancelaDescontoSubtotal", "630"),
+        cmd("EstornaVinculado", "53"),
+        cmd("ProgramaRelatorio", "32", {{"descricao", "texto15"}}),
+        // Cheque and drawer (models B, C, E and H open on "21"; model B is asked on "22").
         cmd("CancelaCheque", "25"),
+        cmd("LeCMC7", "492"),
         cmd("AbreGaveta", "42"),
         cmd("AbreGavetaBCEH", "21"),
+        cmd("EstadoGaveta", "43"),
+        cmd("EstadoGavetaB", "22"),
         // Clock, summer time ("S" entering) and the application's identification.
         cmd("AcertaRelogio", "35", {{"agora", "dataHora"}}),
         cmd("HorarioVerao", "36", {{"entrando", "opcao"}}),

@@ -88,11 +88,9 @@ std::string TOrviECFSweda::Corpo(const std::string& nome, const TOrviECFValores&
 void TOrviECFSweda::AbreCupom() {
   ZeraUltimaMsgPoucoPapel();
   const V v = GetVersaoSweda();
-  std::string cmd = "17";
   const std::string documento = Apara(Consumidor().Documento());
   const bool comDocumento = v >= V::swdB && !documento.empty();
-  if (comDocumento) cmd += Preenche(documento, 20);
-  Imprime(cmd, v == V::swdST ? 5 : 10);
+  Imprime(comDocumento ? "AbreCupomIdentificado" : "AbreCupom", {{"documento", documento}}, v == V::swdST ? 5 : 10);
   fsTotalPago = -1;
   if (comDocumento && Apara(Consumidor().Nome()).empty() && Apara(Consumidor().Endereco()).empty())
     Consumidor().SetEnviado(true);
@@ -176,7 +174,7 @@ void TOrviECFSweda::SubtotalizaCupom(double descontoAcrescimo, const std::string
   fsTotalPago = 0;
 }
 
-void TOrviECFSweda::CancelaDescontoAcrescimoSubTotal(char) { EnviaComando("630"); }
+void TOrviECFSweda::CancelaDescontoAcrescimoSubTotal(char) { Executa("CancelaDescontoSubtotal"); }
 
 void TOrviECFSweda::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                     bool imprimeVinculado, int) {
@@ -249,7 +247,7 @@ void TOrviECFSweda::CancelaCupom(int) {
   while (v == V::swdST && erro.find("ESTORNAR CCD") != std::string::npos) {
     erro.clear();
     try {
-      EnviaComando("53");
+      Executa("EstornaVinculado");
       EnviaComando("12");
       Imprime("05", t);
     } catch (const EOrviECFErro& e) {
@@ -531,7 +529,7 @@ void TOrviECFSweda::CancelaImpressaoCheque() { Executa("CancelaCheque"); }
 std::string TOrviECFSweda::LeituraCMC7() {
   std::string r;
   if (MFD() && GetVersaoSweda() == V::swdST) {
-    const std::string a = EnviaComando("492", 13);
+    const std::string a = Executa("LeCMC7", {}, 13);
     if (a.starts_with(".{") && a.size() >= 3) r = a.substr(2, a.size() - 3);
   }
   Dorme(100);

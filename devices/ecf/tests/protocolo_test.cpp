@@ -3432,6 +3432,37 @@ std::vector<Linha> LinhasSwedaComandos() {
        SwedaTroca("25", ".+C000}")},
       {"MFDSerialCOOLargoDemais", serial([](D& d, L& l) { d.LeituraMFDSerial(1, 1000000, l, {}); }, {}), "", "",
        typeid(EOrviECFCMDInvalido), "Valor de fim não cabe em 6 dígitos: 1000000"},
+      // The consumer's document goes with the opening from generation B on.
+      {"AbreCupomIdentificado",
+       dado([](D& d) {
+         d.Consumidor().AtribuiConsumidor("123.456.789-09", "", "");
+         d.AbreCupom();
+         EXPECT_TRUE(d.Consumidor().Enviado());
+       }),
+       SwedaImpresso("17123.456.789-09      ") +
+           SwedaTroca("28", SwedaEstado('V', "VENDAS", "000000000000", "000000000000"))},
+      {"ProgramaRelatorioGerencial", dado([](D& d) {
+         std::string descricao = "TEF";
+         d.ProgramaRelatorioGerencial(descricao, "");
+       }),
+       [] {
+         const std::string vazia = SwedaTroca("29M", SwedaBranco(".+T", 127, {})) +
+                                   SwedaTroca("29N", SwedaBranco(".+T", 127, {})) +
+                                   SwedaTroca("29O", SwedaBranco(".+T", 127, {})) +
+                                   SwedaTroca("29P", SwedaBranco(".+T", 97, {})) +
+                                   SwedaTroca("27K", SwedaCampos(".+C", 127, {}));
+         return vazia + SwedaTroca("32TEF            ", ".+C000}") +
+                SwedaTroca("29M", SwedaBranco(".+T", 127, {{23, "TEF"}})) +
+                SwedaTroca("29N", SwedaBranco(".+T", 127, {})) + SwedaTroca("29O", SwedaBranco(".+T", 127, {})) +
+                SwedaTroca("29P", SwedaBranco(".+T", 97, {})) + SwedaTroca("27K", SwedaCampos(".+C", 127, {}));
+       }()},
+      {"CancelaDescontoSubtotal", dado([](D& d) { d.CancelaDescontoAcrescimoSubTotal('D'); }),
+       SwedaTroca("630", ".+C000}")},
+      {"GavetaAberta", dado([](D& d) { EXPECT_TRUE(d.GetGavetaAberta()); }), SwedaTroca("43", ".+G000}"), c},
+      {"GavetaFechadaNaB", dado([](D& d) { EXPECT_FALSE(d.GetGavetaAberta()); }), SwedaTroca("22", ".+G001}"),
+       AtivacaoSweda('B', "1.1")},
+      {"CMC7", dado([](D& d) { EXPECT_EQ(d.LeituraCMC7(), "<12345678<"); }), SwedaTroca("492", ".{<12345678<}")},
+      {"CMC7ForaDaST", dado([](D& d) { EXPECT_EQ(d.LeituraCMC7(), ""); }), "", c},
       {"IdentificaPAFCortado",
        dado([](D& d) { d.IdentificaPAF(std::string(50, 'N'), std::string(45, 'M')); }),
        SwedaTroca("57" + std::string(42, 'M') + std::string(42, 'N'), ".+C000}")},
