@@ -56,6 +56,61 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
     // The five user blocks, "29H" to "29L": the letter at 7, then the user's registrations.
     for (const char* c : {"29H", "29I", "29J", "29K", "29L"})
       r.push_back({c, ".+T", {Em("usuario", 7, 1), Em("CNPJ", 8, 22), Em("IE", 30, 21), Em("IM", 51, 16)}});
+
+    // The commands with their parameters, fixed widths side by side. A counter wider than
+    // its place is refused: the printer would read the first digits as the counter.
+    using T = TOrviECFTipoParametro;
+    d->Formatos = {
+        {"data", {.Tipo = T::Data, .Mascara = "ddmmyy"}},
+        {"dataHora", {.Tipo = T::Data, .Mascara = "hhnnssddmmyy"}},
+        {"linhas", {.Largura = 1}},
+        {"item", {.Largura = 3}},
+        {"reducao", {.Largura = 4}},
+        {"coo", {.Largura = 6}},
+        {"opcao", {.Tipo = T::Texto}},  // a flag or a suffix, as it is ("" for none)
+        {"texto15", {.Tipo = T::Texto, .Largura = 15}},
+        {"texto20", {.Tipo = T::Texto, .Largura = 20}},
+        {"texto42", {.Tipo = T::Texto, .Largura = 42}},
+    };
+    auto cmd = [](const char* nome, const char* codigo, std::vector<TOrviECFParametro> parametros = {}) {
+      return TOrviECFComando{.Codigo = codigo, .Parametros = std::move(parametros), .Nome = nome};
+    };
+    d->Comandos = {
+        // Readings: X printed or sent to the computer ("|"), fiscal memory by dates or by
+        // reductions ("NS" simplified, "|" serial, "|S" serial simplified), detail memory ("#").
+        cmd("LeituraX", "13N"),
+        cmd("LeituraXSerial", "13|"),
+        cmd("MemoriaFiscalPorData", "16", {{"inicio", "data"}, {"fim", "data"}, {"tipo", "opcao"}}),
+        cmd("MemoriaFiscalPorReducao", "15", {{"inicio", "reducao"}, {"fim", "reducao"}, {"tipo", "opcao"}}),
+        cmd("MFDSerialPorData", "56", {{"inicio", "data"}, {"fim", "data"}, {.Fixo = "#"}}),
+        cmd("MFDSerialPorCOO", "55", {{"inicio", "coo"}, {"fim", "coo"}, {.Fixo = "#"}}),
+        // Reports and paper.
+        cmd("AbreRelatorio", "13S"),
+        cmd("AbreRelatorioNomeado", "13S", {{"descricao", "texto15"}}),
+        cmd("LinhaRelatorio", "080", {{"linha", "opcao"}}),
+        cmd("PulaLinhas", "089", {{"linhas", "linhas"}}),
+        cmd("PulaLinhasA", "089D", {{"linhas", "linhas"}}),
+        cmd("CortaPapel", "087"),
+        // The coupon: opened (with the consumer's document from generation B on), an item
+        // cancelled, the subtotal's discount undone, a linked receipt reversed.
+        cmd("AbreCupom", "17"),
+        cmd("AbreCupomIdentificado", "17", {{"documento", "texto20"}}),
+        cmd("CancelaItem", "04", {{"item", "item"}}),
+        cmd("CancelaDescontoSubtotal", "630"),
+        cmd("EstornaVinculado", "53"),
+        cmd("ProgramaRelatorio", "32", {{"descricao", "texto15"}}),
+        // Cheque and drawer (models B, C, E and H open on "21"; model B is asked on "22").
+        cmd("CancelaCheque", "25"),
+        cmd("LeCMC7", "492"),
+        cmd("AbreGaveta", "42"),
+        cmd("AbreGavetaBCEH", "21"),
+        cmd("EstadoGaveta", "43"),
+        cmd("EstadoGavetaB", "22"),
+        // Clock, summer time ("S" entering) and the application's identification.
+        cmd("AcertaRelogio", "35", {{"agora", "dataHora"}}),
+        cmd("HorarioVerao", "36", {{"entrando", "opcao"}}),
+        cmd("IdentificaPAF", "57", {{"md5", "texto42"}, {"nome", "texto42"}}),
+    };
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;

@@ -72,16 +72,25 @@ std::string TOrviECFSweda::Imprime(const std::string& cmd, int timeOut) {
   return timeOut > 0 ? EnviaComando(cmd, timeOut) : EnviaComando(cmd);
 }
 
+// The bytes first: a refused value must not leave the print wait armed for the next command.
+std::string TOrviECFSweda::Imprime(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
+  return Imprime(Corpo(nome, valores), timeOut);
+}
+
+std::string TOrviECFSweda::Corpo(const std::string& nome, const TOrviECFValores& valores) const {
+  const TOrviECFComando* c = Protocolo().Comando(nome);
+  if (!c) throw EOrviECFErro("Comando " + nome + " desconhecido em " + ModeloStr());
+  return MontaCorpo(Protocolo(), *c, valores);
+}
+
 // ---- coupon
 
 void TOrviECFSweda::AbreCupom() {
   ZeraUltimaMsgPoucoPapel();
   const V v = GetVersaoSweda();
-  std::string cmd = "17";
   const std::string documento = Apara(Consumidor().Documento());
   const bool comDocumento = v >= V::swdB && !documento.empty();
-  if (comDocumento) cmd += Preenche(documento, 20);
-  Imprime(cmd, v == V::swdST ? 5 : 10);
+  Imprime(comDocumento ? "AbreCupomIdentificado" : "AbreCupom", {{"documento", documento}}, v == V::swdST ? 5 : 10);
   fsTotalPago = -1;
   if (comDocumento && Apara(Consumidor().Nome()).empty() && Apara(Consumidor().Endereco()).empty())
     Consumidor().SetEnviado(true);
@@ -165,7 +174,7 @@ void TOrviECFSweda::SubtotalizaCupom(double descontoAcrescimo, const std::string
   fsTotalPago = 0;
 }
 
-void TOrviECFSweda::CancelaDescontoAcrescimoSubTotal(char) { EnviaComando("630"); }
+void TOrviECFSweda::CancelaDescontoAcrescimoSubTotal(char) { Executa("CancelaDescontoSubtotal"); }
 
 void TOrviECFSweda::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                     bool imprimeVinculado, int) {
@@ -238,7 +247,7 @@ void TOrviECFSweda::CancelaCupom(int) {
   while (v == V::swdST && erro.find("ESTORNAR CCD") != std::string::npos) {
     erro.clear();
     try {
-      EnviaComando("53");
+      Executa("EstornaVinculado");
       EnviaComando("12");
       Imprime("05", t);
     } catch (const EOrviECFErro& e) {
@@ -249,7 +258,9 @@ void TOrviECFSweda::CancelaCupom(int) {
   FechaRelatorio();
 }
 
-void TOrviECFSweda::CancelaItemVendido(int numItem) { EnviaComando("04" + Zeros(numItem, 3)); }
+void TOrviECFSweda::CancelaItemVendido(int numItem) {
+  Executa("CancelaItem", {{"item", static_cast<double>(numItem)}});
+}
 
 // ---- non-fiscal receipts
 
@@ -291,11 +302,11 @@ void TOrviECFSweda::NaoFiscalCompleto(const std::string& codCNF, double valor, c
 
 // ---- readings and reports
 
-void TOrviECFSweda::LeituraX() { Imprime("13N", GetVersaoSweda() == V::swdST ? 20 : 120); }
+void TOrviECFSweda::LeituraX() { Imprime("LeituraX", {}, GetVersaoSweda() == V::swdST ? 20 : 120); }
 
 void TOrviECFSweda::LeituraXSerial(std::vector<std::string>& linhas) {
   linhas.clear();
-  if (GetVersaoSweda() == V::swdST) LeRelatorioSerial("13|", linhas);
+  if (GetVersaoSweda() == V::swdST) LeRelatorioSerial(Corpo("LeituraXSerial"), linhas);
 }
 
 void TOrviECFSweda::ReducaoZ(TDateTime dataHora) {
@@ -309,20 +320,21 @@ void TOrviECFSweda::ReducaoZ(TDateTime dataHora) {
 
 void TOrviECFSweda::AbreRelatorioGerencial(int indice) {
   const V v = GetVersaoSweda();
-  std::string cmd = "13S";
+  std::string descricao;
   if (indice > 0) {
     TOrviECFRelatorioGerencial* rg = AchaRGIndice(Zeros(indice, 2));
     if (!rg) throw EOrviECFErro("Relatório Gerencial: " + std::to_string(indice) + " não foi cadastrado.");
-    cmd += Preenche(rg->Descricao, 15);
+    descricao = rg->Descricao;
   }
   if (v <= V::swdD) fsEsperaMinima = sys::Now() + 30.0 / 86400.0;
-  Imprime(cmd, v == V::swdST ? 10 : 50);
+  Imprime(indice > 0 ? "AbreRelatorioNomeado" : "AbreRelatorio", {{"descricao", descricao}}, v == V::swdST ? 10 : 50);
 }
 
 void TOrviECFSweda::LinhaRelatorioGerencial(const std::string& linha, int) {
   std::vector<std::string> l = QuebraLinhas(linha, Colunas());
   if (l.empty()) l.emplace_back();
-  for (const std::string& s : l) EnviaComando("080" + Preenche(s, static_cast<std::size_t>(Colunas())), 6);
+  for (const std::string& s : l)
+    Executa("LinhaRelatorio", {{"linha", Preenche(s, static_cast<std::size_t>(Colunas()))}}, 6);
 }
 
 void TOrviECFSweda::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
@@ -363,7 +375,7 @@ void TOrviECFSweda::FechaRelatorio() {
   if (v == V::swdB && v11 && fsEmVinculado) {
     fsEmVinculado = false;
     Tenta([&] {
-      EnviaComando("13N");
+      Executa("LeituraX");
       GetDataHora();
     });
   }
@@ -373,12 +385,12 @@ void TOrviECFSweda::FechaRelatorio() {
 void TOrviECFSweda::PulaLinhas(int numLinhas) {
   if (numLinhas == 0) numLinhas = LinhasEntreCupons;
   numLinhas = std::min(std::max(numLinhas, 0), 9);
-  EnviaComando((GetVersaoSweda() == V::swdA ? "089D" : "089") + std::to_string(numLinhas));
+  Executa(GetVersaoSweda() == V::swdA ? "PulaLinhasA" : "PulaLinhas", {{"linhas", static_cast<double>(numLinhas)}});
 }
 
 void TOrviECFSweda::CortaPapel(bool corteParcial) {
   if (MFD())
-    EnviaComando("087");
+    Executa("CortaPapel");
   else
     TOrviECFClass::CortaPapel(corteParcial);
 }
@@ -432,28 +444,31 @@ int TOrviECFSweda::BaseMemoriaFiscal() {
 
 void TOrviECFSweda::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
   const int dias = static_cast<int>(std::abs(std::trunc(dataFinal) - std::trunc(dataInicial)));
-  std::string cmd = "16" + DDMMYY(dataInicial) + DDMMYY(dataFinal);
-  if (GetVersaoSweda() == V::swdST && simplificada) cmd += "NS";
-  Imprime(cmd, BaseMemoriaFiscal() + dias);
+  const std::string tipo = GetVersaoSweda() == V::swdST && simplificada ? "NS" : "";
+  Imprime("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}, {"tipo", tipo}},
+          BaseMemoriaFiscal() + dias);
 }
 
 void TOrviECFSweda::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
-  std::string cmd = "15" + Zeros(reducaoInicial, 4) + Zeros(reducaoFinal, 4);
-  if (GetVersaoSweda() == V::swdST && simplificada) cmd += "NS";
-  Imprime(cmd, BaseMemoriaFiscal() + std::abs(reducaoFinal - reducaoInicial));
+  const std::string tipo = GetVersaoSweda() == V::swdST && simplificada ? "NS" : "";
+  Imprime("MemoriaFiscalPorReducao",
+          {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}, {"tipo", tipo}},
+          BaseMemoriaFiscal() + std::abs(reducaoFinal - reducaoInicial));
 }
 
 void TOrviECFSweda::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                std::vector<std::string>& linhas, bool simplificada) {
-  LeRelatorioSerial("16" + DDMMYY(dataInicial) + DDMMYY(dataFinal) + "|" +
-                        (GetVersaoSweda() == V::swdST && simplificada ? "S" : ""),
+  const std::string tipo = GetVersaoSweda() == V::swdST && simplificada ? "|S" : "|";
+  LeRelatorioSerial(Corpo("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}, {"tipo", tipo}}),
                     linhas);
 }
 
 void TOrviECFSweda::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                bool simplificada) {
-  LeRelatorioSerial("15" + Zeros(reducaoInicial, 4) + Zeros(reducaoFinal, 4) + "|" +
-                        (GetVersaoSweda() == V::swdST && simplificada ? "S" : ""),
+  const std::string tipo = GetVersaoSweda() == V::swdST && simplificada ? "|S" : "|";
+  LeRelatorioSerial(Corpo("MemoriaFiscalPorReducao", {{"inicio", static_cast<double>(reducaoInicial)},
+                                                      {"fim", static_cast<double>(reducaoFinal)},
+                                                      {"tipo", tipo}}),
                     linhas);
 }
 
@@ -461,7 +476,7 @@ void TOrviECFSweda::LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal,
                                      const TOrviECFTipoDocumentoSet&) {
   linhas.clear();
   if (GetVersaoSweda() != V::swdST) return;
-  LeRelatorioSerial("56" + DDMMYY(dataInicial) + DDMMYY(dataFinal) + "#", linhas);
+  LeRelatorioSerial(Corpo("MFDSerialPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}), linhas);
   Dorme(300);
 }
 
@@ -469,7 +484,9 @@ void TOrviECFSweda::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<s
                                      const TOrviECFTipoDocumentoSet&) {
   linhas.clear();
   if (GetVersaoSweda() != V::swdST) return;
-  LeRelatorioSerial("55" + Zeros(cooInicial, 6) + Zeros(cooFinal, 6) + "#", linhas);
+  LeRelatorioSerial(
+      Corpo("MFDSerialPorCOO", {{"inicio", static_cast<double>(cooInicial)}, {"fim", static_cast<double>(cooFinal)}}),
+      linhas);
   Dorme(300);
 }
 
@@ -507,12 +524,12 @@ void TOrviECFSweda::ImprimeCheque(const std::string& banco, double valor, const 
   }
 }
 
-void TOrviECFSweda::CancelaImpressaoCheque() { EnviaComando("25"); }
+void TOrviECFSweda::CancelaImpressaoCheque() { Executa("CancelaCheque"); }
 
 std::string TOrviECFSweda::LeituraCMC7() {
   std::string r;
   if (MFD() && GetVersaoSweda() == V::swdST) {
-    const std::string a = EnviaComando("492", 13);
+    const std::string a = Executa("LeCMC7", {}, 13);
     if (a.starts_with(".{") && a.size() >= 3) r = a.substr(2, a.size() - 3);
   }
   Dorme(100);
@@ -523,21 +540,23 @@ void TOrviECFSweda::AbreGaveta() {
   GetVersaoSweda();
   const char m = fsModeloSweda;
   try {
-    EnviaComando(m == 'B' || m == 'C' || m == 'E' || m == 'H' ? "21" : "42");
+    Executa(m == 'B' || m == 'C' || m == 'E' || m == 'H' ? "AbreGavetaBCEH" : "AbreGaveta");
   } catch (const std::exception&) {
     Dorme(300);
   }
 }
 
-void TOrviECFSweda::MudaHorarioVerao(bool entrando) { EnviaComando(std::string("36") + (entrando ? "S" : "N"), 3); }
+void TOrviECFSweda::MudaHorarioVerao(bool entrando) {
+  Executa("HorarioVerao", {{"entrando", std::string(entrando ? "S" : "N")}}, 3);
+}
 
 void TOrviECFSweda::CorrigeEstadoErro(bool reducao) {
   TOrviECFClass::CorrigeEstadoErro(reducao);
-  Tenta([&] { EnviaComando("35" + sys::FormatDateTime("hhnnssddmmyy", sys::Now())); });
+  Tenta([&] { Executa("AcertaRelogio", {{"agora", sys::Now()}}); });
 }
 
 void TOrviECFSweda::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
-  EnviaComando("57" + Preenche(md5, 42) + Preenche(nomeVersao, 42));
+  Executa("IdentificaPAF", {{"md5", md5}, {"nome", nomeVersao}});
 }
 
 }  // namespace devices::ecf

@@ -236,7 +236,7 @@ TDateTime TOrviECFSweda::GetDataMovimento() {
 
 bool TOrviECFSweda::GetGavetaAberta() {
   GetVersaoSweda();
-  return EnviaComando(fsModeloSweda == 'B' ? "22" : "43").starts_with(".+G000");
+  return Executa(fsModeloSweda == 'B' ? "EstadoGavetaB" : "EstadoGaveta").starts_with(".+G000");
 }
 
 bool TOrviECFSweda::GetPoucoPapel() {
@@ -469,7 +469,7 @@ void TOrviECFSweda::ProgramaRelatorioGerencial(std::string& descricao, const std
       if (!AchaRGIndice(Zeros(n, 2))) break;
     if (n > 30) throw EOrviECFErro("Não há espaço para programar novos RGs");
   }
-  EnviaComando("32" + Preenche(descricao, 15));
+  Executa("ProgramaRelatorio", {{"descricao", descricao}});
   CarregaRelatoriosGerenciais();
 }
 

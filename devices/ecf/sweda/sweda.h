@@ -200,6 +200,10 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   void Linha(bool alta);
   // Sends with the end-of-print wait and at least the seconds given.
   std::string Imprime(const std::string& cmd, int timeOut);
+  // The same for a command of the description.
+  std::string Imprime(const std::string& nome, const TOrviECFValores& valores, int timeOut);
+  // The bytes of a command of the description, for the reports read with "++".
+  std::string Corpo(const std::string& nome, const TOrviECFValores& valores = {}) const;
   int BaseMemoriaFiscal();
   // The maker's library, bound once per driver.
   struct Biblioteca;

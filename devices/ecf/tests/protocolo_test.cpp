@@ -222,6 +222,7 @@ std::vector<Linha> LinhasEscECF();
 std::vector<Linha> LinhasSweda();
 std::vector<Linha> LinhasSwedaLeituras();
 std::vector<Linha> LinhasSwedaDocumentos();
+std::vector<Linha> LinhasSwedaComandos();
 std::vector<Linha> LinhasSwedaRegistros();
 std::vector<Linha> LinhasSwedaSTX();
 std::vector<Linha> LinhasSwedaSTXDocumentos();
@@ -416,6 +417,7 @@ RX 06 02 03 "1" 00 07 03 "6"
   for (const Linha& l : LinhasSweda()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaLeituras()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaDocumentos()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaRegistros()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTX()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTXDocumentos()) linhas.push_back(l);
@@ -3752,6 +3754,129 @@ std::vector<Linha> LinhasSwedaDocumentos() {
        {"RelatorioNaoCadastrado", dado([](TOrviECFSweda& d) { d.AbreRelatorioGerencial(3); }),
         SwedaTroca("29M", ".+C}"), typeid(EOrviECFErro), "Relatório Gerencial: 3 não foi cadastrado."}},
   };
+}
+
+// The Sweda commands with parameters, one case each: the bytes the operation sends on an ST
+// printer (printed ones followed by the ready poll) and on the generations that differ.
+std::vector<Linha> LinhasSwedaComandos() {
+  const std::string st = AtivacaoSweda('H', "1.0", "01.00.05");
+  const std::string c = AtivacaoSweda('C', "1.1"), a = AtivacaoSweda('A', "");
+  const Protocolo sweda{"Sweda", ProtocoloSweda, st, TOrviECFModelo::ecfSweda};
+  using D = TOrviECFSweda;
+  using L = std::vector<std::string>;
+  const TDateTime ontem = platform::sys::EncodeDateTime(2026, 12, 27, 8, 0, 0);
+  auto serial = [](const std::function<void(D&, L&)>& f, const L& esperado) {
+    return [f, esperado](TOrviECF& e) {
+      L l{"velha"};
+      f(SW(e), l);
+      EXPECT_EQ(l, esperado);
+    };
+  };
+  struct K {
+    const char* nome;
+    std::function<void(TOrviECF&)> acao;
+    std::string troca, ativacao{};
+    std::type_index erro = typeid(void);
+    std::string mensagem{};
+  };
+  auto dado = [](const std::function<void(D&)>& f) { return [f](TOrviECF& e) { f(SW(e)); }; };
+  const std::vector<K> casos = {
+      {"LeituraX", dado([](D& d) { d.LeituraX(); }), SwedaImpresso("13N")},
+      {"LeituraXSerialForaDaST", serial([](D& d, L& l) { d.LeituraXSerial(l); }, {}), "", c},
+      {"MemoriaFiscalPorData", dado([ontem](D& d) { d.LeituraMemoriaFiscal(ontem, kDia, false); }),
+       SwedaImpresso("16271226281226")},
+      {"MemoriaFiscalSimplificadaPorData", dado([ontem](D& d) { d.LeituraMemoriaFiscal(ontem, kDia, true); }),
+       SwedaImpresso("16271226281226NS")},
+      {"MemoriaFiscalPorReducao", dado([](D& d) { d.LeituraMemoriaFiscal(3, 12, false); }),
+       SwedaImpresso("1500030012")},
+      {"MemoriaFiscalSimplificadaPorReducao", dado([](D& d) { d.LeituraMemoriaFiscal(3, 12, true); }),
+       SwedaImpresso("1500030012NS")},
+      // Below ST there is no simplified reading: the flag is not sent.
+      {"MemoriaFiscalSerialPorDataNaC",
+       serial([ontem](D& d, L& l) { d.LeituraMemoriaFiscalSerial(ontem, kDia, l, true); }, {"MF"}),
+       SwedaTroca("16271226281226|", ".+0001MF}") + SwedaTroca("++", ".]}"), c},
+      {"MemoriaFiscalSerialPorData",
+       serial([ontem](D& d, L& l) { d.LeituraMemoriaFiscalSerial(ontem, kDia, l, true); }, {"MF", "DIA"}),
+       SwedaTroca("16271226281226|S", ".+0001MF}") + SwedaTroca("++", ".+0001DIA}") + SwedaTroca("++", ".]}")},
+      {"MemoriaFiscalSerialPorReducaoNaC",
+       serial([](D& d, L& l) { d.LeituraMemoriaFiscalSerial(3, 12, l, true); }, {"MF"}),
+       SwedaTroca("1500030012|", ".+0001MF}") + SwedaTroca("++", ".]}"), c},
+      {"MFDSerialPorData", serial([ontem](D& d, L& l) { d.LeituraMFDSerial(ontem, kDia, l, {}); }, {"MFD"}),
+       SwedaTroca("56271226281226#", ".+0001MFD}") + SwedaTroca("++", ".]}")},
+      {"MFDSerialPorCOO", serial([](D& d, L& l) { d.LeituraMFDSerial(5, 1234, l, {}); }, {"MFD"}),
+       SwedaTroca("55000005001234#", ".+0001MFD}") + SwedaTroca("++", ".]}")},
+      {"MFDSerialForaDaST", serial([](D& d, L& l) { d.LeituraMFDSerial(5, 1234, l, {}); }, {}), "", c},
+      // A refused serial reading ends the report with "41".
+      {"MFDSerialRecusada", serial([](D& d, L& l) { d.LeituraMFDSerial(5, 1234, l, {}); }, {}),
+       SwedaTroca("55000005001234#", ".-0001SEM DADOS}") + SwedaTroca("41", ".+C000}"), "", typeid(EOrviECFSemResposta),
+       "Erro retornado pela Impressora: Sweda ST100 (ST)\r\n\r\nSEM DADOS"},
+      {"EntraHorarioVerao", dado([](D& d) { d.MudaHorarioVerao(true); }), SwedaTroca("36S", ".+C000}")},
+      {"SaiHorarioVerao", dado([](D& d) { d.MudaHorarioVerao(false); }), SwedaTroca("36N", ".+C000}")},
+      {"CancelaItem", dado([](D& d) { d.CancelaItemVendido(7); }), SwedaTroca("04007", ".+C000}")},
+      {"CancelaCheque", dado([](D& d) { d.CancelaImpressaoCheque(); }), SwedaTroca("25", ".+C000}")},
+      {"GavetaST100", dado([](D& d) { d.AbreGaveta(); }), SwedaTroca("21", ".+C000}")},
+      {"GavetaST1000", dado([](D& d) { d.AbreGaveta(); }), SwedaTroca("42", ".+C000}"),
+       AtivacaoSweda('G', "1.0", "01.00.05")},
+      // A drawer that does not answer is no error.
+      {"GavetaRecusada", dado([](D& d) { d.AbreGaveta(); }), SwedaTroca("21", ".-0001GAVETA}")},
+      {"CortaPapel", dado([](D& d) { d.CortaPapel(false); }), SwedaTroca("087", ".+C000}")},
+      {"PulaLinhasNaA", dado([](D& d) { d.PulaLinhas(3); }), SwedaTroca("089D3", ".+C000}"), a},
+      {"PulaLinhasNegativo", dado([](D& d) { d.PulaLinhas(-2); }), SwedaTroca("0890", ".+C000}")},
+      {"LinhaGerencialLonga", dado([](D& d) { d.LinhaRelatorioGerencial(std::string(45, 'X'), 0); }),
+       SwedaTroca("080" + std::string(40, 'X'), ".+C000}") + SwedaTroca("080XXXXX" + std::string(35, ' '), ".+C000}")},
+      {"RelatorioGerencialLivre", dado([](D& d) { d.AbreRelatorioGerencial(0); }), SwedaImpresso("13S")},
+      // A counter wider than its place never goes out: the printer would take its first digits.
+      {"CancelaItemLargoDemais", dado([](D& d) { d.CancelaItemVendido(1000); }), "", "", typeid(EOrviECFCMDInvalido),
+       "Valor de item não cabe em 3 dígitos: 1000"},
+      {"CancelaItemNegativo", dado([](D& d) { d.CancelaItemVendido(-1); }), "", "", typeid(EOrviECFCMDInvalido),
+       "Valor negativo em item"},
+      // Refused before printing: the next command is sent without waiting for a print.
+      {"MemoriaFiscalReducaoLargaDemais",
+       dado([](D& d) {
+         EXPECT_THROW(d.LeituraMemoriaFiscal(1, 10000, false), EOrviECFCMDInvalido);
+         d.CancelaImpressaoCheque();
+       }),
+       SwedaTroca("25", ".+C000}")},
+      {"MFDSerialCOOLargoDemais", serial([](D& d, L& l) { d.LeituraMFDSerial(1, 1000000, l, {}); }, {}), "", "",
+       typeid(EOrviECFCMDInvalido), "Valor de fim não cabe em 6 dígitos: 1000000"},
+      // The consumer's document goes with the opening from generation B on.
+      {"AbreCupomIdentificado",
+       dado([](D& d) {
+         d.Consumidor().AtribuiConsumidor("123.456.789-09", "", "");
+         d.AbreCupom();
+         EXPECT_TRUE(d.Consumidor().Enviado());
+       }),
+       SwedaImpresso("17123.456.789-09      ") +
+           SwedaTroca("28", SwedaEstado('V', "VENDAS", "000000000000", "000000000000"))},
+      {"ProgramaRelatorioGerencial", dado([](D& d) {
+         std::string descricao = "TEF";
+         d.ProgramaRelatorioGerencial(descricao, "");
+       }),
+       [] {
+         const std::string vazia = SwedaTroca("29M", SwedaBranco(".+T", 127, {})) +
+                                   SwedaTroca("29N", SwedaBranco(".+T", 127, {})) +
+                                   SwedaTroca("29O", SwedaBranco(".+T", 127, {})) +
+                                   SwedaTroca("29P", SwedaBranco(".+T", 97, {})) +
+                                   SwedaTroca("27K", SwedaCampos(".+C", 127, {}));
+         return vazia + SwedaTroca("32TEF            ", ".+C000}") +
+                SwedaTroca("29M", SwedaBranco(".+T", 127, {{23, "TEF"}})) +
+                SwedaTroca("29N", SwedaBranco(".+T", 127, {})) + SwedaTroca("29O", SwedaBranco(".+T", 127, {})) +
+                SwedaTroca("29P", SwedaBranco(".+T", 97, {})) + SwedaTroca("27K", SwedaCampos(".+C", 127, {}));
+       }()},
+      {"CancelaDescontoSubtotal", dado([](D& d) { d.CancelaDescontoAcrescimoSubTotal('D'); }),
+       SwedaTroca("630", ".+C000}")},
+      {"GavetaAberta", dado([](D& d) { EXPECT_TRUE(d.GetGavetaAberta()); }), SwedaTroca("43", ".+G000}"), c},
+      {"GavetaFechadaNaB", dado([](D& d) { EXPECT_FALSE(d.GetGavetaAberta()); }), SwedaTroca("22", ".+G001}"),
+       AtivacaoSweda('B', "1.1")},
+      {"CMC7", dado([](D& d) { EXPECT_EQ(d.LeituraCMC7(), "<12345678<"); }), SwedaTroca("492", ".{<12345678<}")},
+      {"CMC7ForaDaST", dado([](D& d) { EXPECT_EQ(d.LeituraCMC7(), ""); }), "", c},
+      {"IdentificaPAFCortado",
+       dado([](D& d) { d.IdentificaPAF(std::string(50, 'N'), std::string(45, 'M')); }),
+       SwedaTroca("57" + std::string(42, 'M') + std::string(42, 'N'), ".+C000}")},
+  };
+  std::vector<Linha> linhas;
+  for (const K& k : casos) linhas.push_back({sweda, {k.nome, k.acao, k.troca, k.erro, k.mensagem, k.ativacao}});
+  return linhas;
 }
 
 // ---- Sweda STX: every command is acknowledged, every answer block is acknowledged by the
