@@ -443,6 +443,39 @@ TEST(FiscNETDocumentos, ItemCommandLearntFromTheFirstRefusal) {
 }
 
 
+// The consumer given after the opening goes at the close (a refusal still closes the coupon);
+// the non-fiscal receipt and the linked receipt carry their codes and values.
+TEST(FiscNETDocumentos, ConsumerAtTheCloseNonFiscalAndLinkedReceipts) {
+  Impressora p;
+  p.Ok("IdentificaConsumidor", "IdConsumidor=\"123\" NomeConsumidor=\"ANA\"", "");
+  p.Ok("EncerraDocumento", "", "");
+  p.Erro("IdentificaConsumidor", "IdConsumidor=\"456\"", 8000, "ErroCMDForaDeSequencia");
+  p.Ok("EncerraDocumento", "", "");
+  p.Ok("AbreCupomNaoFiscal", "IdConsumidor=\"12345678901\"", "");
+  p.Ok("EmiteItemNaoFiscal", "CodNaoFiscal=2 Valor=5,5", "");
+  p.Ok("LeMeioPagamento", Cod("CodMeioPagamentoProgram", -2),
+       "CodMeioPagamentoProgram=-2 NomeMeioPagamento=\"Dinheiro\" PermiteVinculado=f");
+  p.Ok("LeMeioPagamento", Cod("CodMeioPagamentoProgram", 0),
+       "CodMeioPagamentoProgram=0 NomeMeioPagamento=\"Cartao\" PermiteVinculado=t");
+  for (int c = 1; c <= 14; ++c)
+    p.Erro("LeMeioPagamento", Cod("CodMeioPagamentoProgram", c), 8035, "ErroCMDFormaPagamentoIndefinida");
+  p.Ok("AbreCreditoDebito", "CodMeioPagamento=0 COO=45 Valor=10,25", "");
+  p.Ativa();
+  TOrviECFFiscNET& d = p.Driver();
+  d.Consumidor().AtribuiConsumidor("123", "ANA", "");
+  d.FechaCupom("", 0);
+  EXPECT_TRUE(d.Consumidor().Enviado());
+  d.Consumidor().AtribuiConsumidor("456", "", "");
+  d.FechaCupom("", 0);
+  EXPECT_FALSE(d.Consumidor().Enviado());
+  d.AbreNaoFiscal("12345678901", "", "");
+  d.RegistraItemNaoFiscal("02", 5.5, "");
+  d.CarregaFormasPagamento();
+  EXPECT_THROW(d.AbreCupomVinculado("45", "7", "", 10.25), EOrviECFErro);  // not in the table: nothing sent
+  d.AbreCupomVinculado("45", "0", "", 10.25);
+  p.Fim();
+}
+
 // ---- memory files through the makers' libraries ---------------------------------------------
 
 // The simulator library stands for the four makers' libraries; the program folder (where
