@@ -412,6 +412,40 @@ std::string TOrviECFFiscNET::GetPAF() {
   return fsPAF_;
 }
 
+void TOrviECFFiscNET::PreparaComando(const std::string& nome, const TOrviECFValores& valores, int timeOut,
+                                     const std::string& codigo) {
+  const TOrviECFComando* c = Protocolo().Comando(nome);
+  if (!c) throw EOrviECFErro("Comando " + nome + " desconhecido");
+  fsFiscNETComando_.SetNomeComando(codigo.empty() ? c->Codigo : codigo);
+  fsFiscNETComando_.TimeOut = timeOut > 0 ? timeOut : c->TimeOut;
+  for (const TOrviECFParametro& p : c->Parametros) {
+    if (!p.Fixo.empty()) {
+      fsFiscNETComando_.Params().push_back(p.Fixo);
+      continue;
+    }
+    const auto v = valores.find(p.Valor);
+    if (v == valores.end()) continue;
+    const TOrviECFFormato& f = Protocolo().Formatos.at(p.Formato);
+    if (f.Tipo == TOrviECFTipoParametro::Texto) {
+      fsFiscNETComando_.AddParamString(p.Valor, FormataParametro(p.Valor, f, v->second));
+      continue;
+    }
+    const double* n = std::get_if<double>(&v->second);
+    if (!n) throw EOrviECFErro("Parâmetro " + p.Valor + " não é numérico");
+    if (f.Tipo == TOrviECFTipoParametro::Data)
+      fsFiscNETComando_.AddParamDateTime(p.Valor, !f.Mascara.empty() && f.Mascara[0] == 'h' ? 'H' : 'D', *n);
+    else if (f.Decimais > 0)
+      fsFiscNETComando_.AddParamDouble(p.Valor, *n);
+    else
+      fsFiscNETComando_.AddParamInteger(p.Valor, std::llround(*n));
+  }
+}
+
+void TOrviECFFiscNET::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
+  PreparaComando(nome, valores, timeOut);
+  EnviaComando("");
+}
+
 int TOrviECFFiscNET::LeRegistradorInteiro(const std::string& nome) {
   fsFiscNETComando_.SetNomeComando("LeInteiro");
   fsFiscNETComando_.AddParamString("NomeInteiro", nome);
