@@ -476,6 +476,42 @@ TEST(FiscNETDocumentos, ConsumerAtTheCloseNonFiscalAndLinkedReceipts) {
   p.Fim();
 }
 
+// Report 0 is defined when the printer lacks it; the X reading asks a register first; the
+// report closes only while one is open; paper, drawer and summer time take their codes.
+TEST(FiscNETDocumentos, ReportsPaperDrawerAndSummerTime) {
+  Impressora p;
+  p.Erro("LeGerencial", Cod("CodGerencial", 0), 8060, "ErroCMDGerencialNaoDefinido");
+  p.Ok("DefineGerencial", "CodGerencial=0 DescricaoGerencial=\"Relatorio Gerencial\" NomeGerencial=\"Relatorio Gerencial\"", "");
+  p.Ok("AbreGerencial", Cod("CodGerencial", 0), "");
+  p.Ok("AbreGerencial", Cod("CodGerencial", 3), "");
+  p.Ok("LeInteiro", "NomeInteiro=\"EstadoFiscal\"", "ValorInteiro=32");
+  p.Ok("EncerraDocumento", "", "");
+  p.Ok("LeInteiro", "NomeInteiro=\"EstadoFiscal\"", "ValorInteiro=1");
+  p.Ok("LeInteiro", "NomeInteiro=\"Indicadores\"", "ValorInteiro=0");
+  p.Ok("LeInteiro", "NomeInteiro=\"EstadoFiscal\"", "ValorInteiro=1");
+  p.Ok("EmiteLeituraX", "Destino=\"I\"", "");
+  p.Ok("CortaPapel", "TipoCorte=1", "");
+  p.Ok("CortaPapel", "TipoCorte=0", "");
+  p.Ok("AbreGaveta", "", "");
+  p.Ok("AcertaHorarioVerao", "EntradaHV=1", "");
+  p.Ok("AcertaHorarioVerao", "EntradaHV=0", "");
+  p.Ok("AvancaPapel", "Avanco=90", "");
+  p.Ativa();
+  TOrviECFFiscNET& d = p.Driver();
+  d.AbreRelatorioGerencial(0);
+  d.AbreRelatorioGerencial(3);
+  d.FechaRelatorio();
+  d.FechaRelatorio();  // free: nothing to close
+  d.LeituraX();
+  d.CortaPapel(true);
+  d.CortaPapel(false);
+  d.AbreGaveta();
+  d.MudaHorarioVerao(true);
+  d.MudaHorarioVerao(false);
+  d.PulaLinhas(3);
+  p.Fim();
+}
+
 // ---- memory files through the makers' libraries ---------------------------------------------
 
 // The simulator library stands for the four makers' libraries; the program folder (where
