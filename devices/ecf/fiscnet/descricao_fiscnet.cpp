@@ -45,6 +45,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
         {"Unidade", {.Tipo = T::Texto, .Largura = 2}},
         {"Inteiro", {.Tipo = T::Numero}},
         {"Valor", {.Tipo = T::Numero, .Decimais = 4}},
+        {"Hora", {.Tipo = T::Data, .Mascara = "hh:nn:ss"}},
     };
     const std::vector<TOrviECFParametro> consumidor = {
         {"IdConsumidor", "Identificacao"}, {"NomeConsumidor", "NomeConsumidor"}, {"EnderecoConsumidor", "Endereco"}};
@@ -83,6 +84,21 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
     comando("ItemNaoFiscal", "EmiteItemNaoFiscal", {{"CodNaoFiscal", "Inteiro"}, {"Valor", "Valor"}}, 5);
     comando("AbreCreditoDebito", "AbreCreditoDebito",
             {{"CodMeioPagamento", "Inteiro"}, {"COO", "Inteiro"}, {"Valor", "Valor"}}, 5);
+    // Reports and readings; the X reading goes to the paper ("I") or to the computer ("S"),
+    // whose text LeImpressao hands over piece by piece.
+    comando("LeituraX", "EmiteLeituraX", {{"Destino", "Texto"}, {"Operador", "Texto"}});
+    comando("ReducaoZ", "EmiteReducaoZ", {{"Hora", "Hora"}, {"Operador", "Texto"}}, 900);
+    comando("LeImpressao", "LeImpressao", {});
+    comando("LeGerencial", "LeGerencial", {{"CodGerencial", "Inteiro"}});
+    comando("DefineGerencial", "DefineGerencial",
+            {{"CodGerencial", "Inteiro"}, {"DescricaoGerencial", "Texto"}, {"NomeGerencial", "Texto"}});
+    comando("AbreGerencial", "AbreGerencial", {{"CodGerencial", "Inteiro"}}, 5);
+    // Paper, drawer, clock and recovery.
+    comando("AvancaPapel", "AvancaPapel", {{"Avanco", "Inteiro"}});
+    comando("CortaPapel", "CortaPapel", {{"TipoCorte", "Inteiro"}});
+    comando("AbreGaveta", "AbreGaveta", {});
+    comando("HorarioVerao", "AcertaHorarioVerao", {{"EntradaHV", "Inteiro"}});
+    comando("Reinicializa", "ReinicializaEquipamento", {});
     // The "Indicadores" register, read when the fiscal state is free or unknown; the first bit set wins.
     d->Status.Bytes = 1;
     d->Status.Bits = {{0, 0x20, S::Bloqueada}, {0, 0x80, S::RequerZ}};

@@ -231,18 +231,14 @@ void TOrviECFFiscNET::LeituraX() {
   // The reading answers only once printed (30 s): a dead line is told first by a
   // register read, which the printer answers at once, within the port's time-out.
   LeRegistradorInteiro("EstadoFiscal");
-  Comando("EmiteLeituraX", 30);
-  fsFiscNETComando_.AddParamString("Destino", "I");
-  ParamOperador();
-  EnviaComando("");
+  Executa("LeituraX", {{"Destino", "I"}, {"Operador", Operador}}, 30);
 }
 
 void TOrviECFFiscNET::ReducaoZ(TDateTime dataHora) {
   try {
-    Comando("EmiteReducaoZ", 900);
-    if (dataHora != 0) fsFiscNETComando_.AddParamDateTime("Hora", 'T', dataHora);
-    ParamOperador();
-    EnviaComando("");
+    TOrviECFValores v = {{"Operador", Operador}};
+    if (dataHora != 0) v["Hora"] = dataHora;
+    Executa("ReducaoZ", v);
   } catch (const EOrviECFErro& e) {
     if (dataHora == 0 || !Contem(e, "8092")) throw;
     ReducaoZ(0);
@@ -252,20 +248,14 @@ void TOrviECFFiscNET::ReducaoZ(TDateTime dataHora) {
 void TOrviECFFiscNET::AbreRelatorioGerencial(int indice) {
   if (indice == 0) {
     try {
-      Comando("LeGerencial");
-      fsFiscNETComando_.AddParamInteger("CodGerencial", 0);
-      EnviaComando("");
+      Executa("LeGerencial", {{"CodGerencial", 0.0}});
     } catch (const std::exception&) {
-      Comando("DefineGerencial");
-      fsFiscNETComando_.AddParamInteger("CodGerencial", 0);
-      fsFiscNETComando_.AddParamString("DescricaoGerencial", "Relatorio Gerencial");
-      fsFiscNETComando_.AddParamString("NomeGerencial", "Relatorio Gerencial");
-      EnviaComando("");
+      Executa("DefineGerencial", {{"CodGerencial", 0.0},
+                                  {"DescricaoGerencial", "Relatorio Gerencial"},
+                                  {"NomeGerencial", "Relatorio Gerencial"}});
     }
   }
-  Comando("AbreGerencial", 5);
-  fsFiscNETComando_.AddParamInteger("CodGerencial", indice);
-  EnviaComando("");
+  Executa("AbreGerencial", {{"CodGerencial", Numero(indice)}});
 }
 
 void TOrviECFFiscNET::LinhaRelatorioGerencial(const std::string& linha, int) {
@@ -282,9 +272,7 @@ void TOrviECFFiscNET::LinhaRelatorioGerencial(const std::string& linha, int) {
     const std::string pedaco = texto.substr(i, n);
     const int t = static_cast<int>(std::count(pedaco.begin(), pedaco.end(), '\n') / 4);
     if (t > 3) AguardaImpressao = true;
-    Comando("ImprimeTexto", t);
-    fsFiscNETComando_.AddParamString("TextoLivre", pedaco);
-    EnviaComando("");
+    Executa("ImprimeTexto", {{"TextoLivre", pedaco}}, t);
     i += n;
     if (n == colunas && !pedaco.empty() && pedaco.back() != '\n' && i < texto.size() && texto[i] == '\n') ++i;
   }
@@ -292,43 +280,33 @@ void TOrviECFFiscNET::LinhaRelatorioGerencial(const std::string& linha, int) {
 
 void TOrviECFFiscNET::FechaRelatorio() {
   if (GetEstado() != TOrviECFEstado::estRelatorio) return;
-  Comando("EncerraDocumento", 5);
-  ParamOperador();
-  EnviaComando("");
+  Executa("EncerraDocumento", {{"Operador", Operador}}, 5);
 }
 
 // ---- paper, drawer, clock, recovery --------------------------------------------------------------
 
 void TOrviECFFiscNET::PulaLinhas(int numLinhas) {
-  Comando("AvancaPapel");
-  fsFiscNETComando_.AddParamInteger("Avanco", (numLinhas == 0 ? LinhasEntreCupons : numLinhas) * 30);
-  EnviaComando("");
+  Executa("AvancaPapel", {{"Avanco", Numero((numLinhas == 0 ? LinhasEntreCupons : numLinhas) * 30)}});
 }
 
 void TOrviECFFiscNET::CortaPapel(bool corteParcial) {
-  Comando("CortaPapel");
-  fsFiscNETComando_.AddParamInteger("TipoCorte", corteParcial ? 1 : 0);
-  EnviaComando("");
+  Executa("CortaPapel", {{"TipoCorte", corteParcial ? 1.0 : 0.0}});
   Dorme(100);
 }
 
 void TOrviECFFiscNET::AbreGaveta() {
-  Comando("AbreGaveta");
-  EnviaComando("");
+  Executa("AbreGaveta");
 }
 
 void TOrviECFFiscNET::MudaHorarioVerao(bool entrando) {
-  Comando("AcertaHorarioVerao");
-  fsFiscNETComando_.AddParamInteger("EntradaHV", entrando ? 1 : 0);
-  EnviaComando("");
+  Executa("HorarioVerao", {{"EntradaHV", entrando ? 1.0 : 0.0}});
 }
 
 void TOrviECFFiscNET::CorrigeEstadoErro(bool reducao) {
   TOrviECFProtocoloClass::CorrigeEstadoErro(reducao);
   if (GetEstado() == TOrviECFEstado::estLivre) return;
   try {
-    Comando("ReinicializaEquipamento");
-    EnviaComando("");
+    Executa("Reinicializa");
     Dorme(200);
   } catch (const std::exception&) {
   }
@@ -340,8 +318,7 @@ std::string TOrviECFFiscNET::ColetaImpressao(int pausaInicial) {
   Dorme(pausaInicial);
   std::string texto;
   for (;;) {
-    Comando("LeImpressao");
-    EnviaComando("");
+    Executa("LeImpressao");
     const std::string pedaco = fsFiscNETResposta_.Valor("TextoImpressao");
     if (pedaco.empty()) break;
     texto += pedaco;
@@ -395,10 +372,7 @@ void TOrviECFFiscNET::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTim
 
 void TOrviECFFiscNET::LeituraXSerial(std::vector<std::string>& linhas) {
   linhas.clear();
-  Comando("EmiteLeituraX", 10);
-  fsFiscNETComando_.AddParamString("Destino", "S");
-  ParamOperador();
-  EnviaComando("");
+  Executa("LeituraX", {{"Destino", "S"}, {"Operador", Operador}}, 10);
   linhas = util::SplitLines(ColetaImpressao(500));
 }
 
