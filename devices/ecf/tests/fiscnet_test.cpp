@@ -512,6 +512,25 @@ TEST(FiscNETDocumentos, ReportsPaperDrawerAndSummerTime) {
   p.Fim();
 }
 
+// The day in progress: the opening date while the day is open (or closed), the date otherwise.
+TEST(FiscNETDocumentos, DayOfMovementAndPrinterClock) {
+  Impressora p;
+  p.Ok("LeIndicador", "NomeIndicador=\"DiaAberto\"", "ValorTextoIndicador=1");
+  p.Ok("LeIndicador", "NomeIndicador=\"DiaFechado\"", "ValorTextoIndicador=0");
+  p.Ok("LeData", "NomeData=\"DataAbertura\"", "ValorData=#28/12/2026#");
+  p.Ok("LeIndicador", "NomeIndicador=\"DiaAberto\"", "ValorTextoIndicador=0");
+  p.Ok("LeIndicador", "NomeIndicador=\"DiaFechado\"", "ValorTextoIndicador=0");
+  p.Ok("LeData", "NomeData=\"Data\"", "ValorData=#29/12/2026#");
+  p.Ok("LeData", "NomeData=\"Data\"", "ValorData=#30/12/2026#");
+  p.Ok("LeHora", "NomeHora=\"Hora\"", "ValorHora=#21:05:09#");
+  p.Ativa();
+  TOrviECFFiscNET& d = p.Driver();
+  EXPECT_EQ(d.GetDataMovimento(), platform::sys::EncodeDate(2026, 12, 28));
+  EXPECT_EQ(d.GetDataMovimento(), platform::sys::EncodeDate(2026, 12, 29));
+  EXPECT_NEAR(d.GetDataHora(), platform::sys::EncodeDate(2026, 12, 30) + (21 * 3600 + 5 * 60 + 9) / 86400.0, 1e-9);
+  p.Fim();
+}
+
 // ---- memory files through the makers' libraries ---------------------------------------------
 
 // The simulator library stands for the four makers' libraries; the program folder (where
