@@ -93,6 +93,14 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
     comando("DefineGerencial", "DefineGerencial",
             {{"CodGerencial", "Inteiro"}, {"DescricaoGerencial", "Texto"}, {"NomeGerencial", "Texto"}});
     comando("AbreGerencial", "AbreGerencial", {{"CodGerencial", "Inteiro"}}, 5);
+    // The registers, each kind read by its own command naming it; the answer holds its value
+    // (ValorInteiro, ValorMoeda, ValorTexto, ValorData, ValorHora, and the indicator's values).
+    comando("LeInteiro", "LeInteiro", {{"NomeInteiro", "Texto"}});
+    comando("LeMoeda", "LeMoeda", {{"NomeDadoMonetario", "Texto"}});
+    comando("LeTexto", "LeTexto", {{"NomeTexto", "Texto"}});
+    comando("LeIndicador", "LeIndicador", {{"NomeIndicador", "Texto"}});
+    comando("LeData", "LeData", {{"NomeData", "Texto"}});
+    comando("LeHora", "LeHora", {{"NomeHora", "Texto"}});
     // Paper, drawer, clock and recovery.
     comando("AvancaPapel", "AvancaPapel", {{"Avanco", "Inteiro"}});
     comando("CortaPapel", "CortaPapel", {{"TipoCorte", "Inteiro"}});

@@ -447,17 +447,13 @@ void TOrviECFFiscNET::Executa(const std::string& nome, const TOrviECFValores& va
 }
 
 int TOrviECFFiscNET::LeRegistradorInteiro(const std::string& nome) {
-  fsFiscNETComando_.SetNomeComando("LeInteiro");
-  fsFiscNETComando_.AddParamString("NomeInteiro", nome);
-  EnviaComando("");
+  Executa("LeInteiro", {{"NomeInteiro", nome}});
   int v = 0;
   return Inteiro(fsFiscNETResposta_.Valor("ValorInteiro"), v) ? v : 0;
 }
 
 double TOrviECFFiscNET::LeRegistradorMoeda(const std::string& nome) {
-  fsFiscNETComando_.SetNomeComando("LeMoeda");
-  fsFiscNETComando_.AddParamString("NomeDadoMonetario", nome);
-  EnviaComando("");
+  Executa("LeMoeda", {{"NomeDadoMonetario", nome}});
   std::string v = fsFiscNETResposta_.Valor("ValorMoeda");
   Troca(v, ".", "");
   sys::FormatSettings fs;
@@ -466,9 +462,7 @@ double TOrviECFFiscNET::LeRegistradorMoeda(const std::string& nome) {
 }
 
 std::string TOrviECFFiscNET::LeRegistradorTexto(const std::string& nome) {
-  fsFiscNETComando_.SetNomeComando("LeTexto");
-  fsFiscNETComando_.AddParamString("NomeTexto", nome);
-  EnviaComando("");
+  Executa("LeTexto", {{"NomeTexto", nome}});
   return fsFiscNETResposta_.Valor("ValorTexto");
 }
 

@@ -132,9 +132,7 @@ double TOrviECFFiscNET::GetTotalDescontosOPNF() { return LeRegistradorMoeda("Tot
 // ---- indicators
 
 std::string TOrviECFFiscNET::LeIndicador(const std::string& nome, const char* valor) {
-  fsFiscNETComando_.SetNomeComando("LeIndicador");
-  fsFiscNETComando_.AddParamString("NomeIndicador", nome);
-  EnviaComando("");
+  Executa("LeIndicador", {{"NomeIndicador", nome}});
   return fsFiscNETResposta_.Valor(valor);
 }
 
@@ -183,9 +181,7 @@ TOrviECFTipoDocumento TOrviECFFiscNET::GetTipoUltimoDocumento() {
 // ---- dates
 
 TDateTime TOrviECFFiscNET::LeData(const std::string& nome) {
-  fsFiscNETComando_.SetNomeComando("LeData");
-  fsFiscNETComando_.AddParamString("NomeData", nome);
-  EnviaComando("");
+  Executa("LeData", {{"NomeData", nome}});
   const std::string v = Apara(fsFiscNETResposta_.Valor("ValorData"));
   int d = 0, m = 0, a = 0;
   const std::size_t b1 = v.find('/'), b2 = b1 == std::string::npos ? b1 : v.find('/', b1 + 1);
@@ -197,9 +193,7 @@ TDateTime TOrviECFFiscNET::LeData(const std::string& nome) {
 }
 
 TDateTime TOrviECFFiscNET::LeHora(const std::string& nome, TDateTime data) {
-  fsFiscNETComando_.SetNomeComando("LeHora");
-  fsFiscNETComando_.AddParamString("NomeHora", nome);
-  EnviaComando("");
+  Executa("LeHora", {{"NomeHora", nome}});
   const std::string v = fsFiscNETResposta_.Valor("ValorHora");
   auto parte = [&v](std::size_t de) {
     int n = 0;
@@ -220,10 +214,7 @@ TDateTime TOrviECFFiscNET::GetDataHora() {
 }
 
 TDateTime TOrviECFFiscNET::GetDataMovimento() {
-  fsFiscNETComando_.SetNomeComando("LeIndicador");
-  fsFiscNETComando_.AddParamString("NomeIndicador", "DiaAberto");
-  fsFiscNETComando_.TimeOut = 15;
-  EnviaComando("");
+  Executa("LeIndicador", {{"NomeIndicador", "DiaAberto"}}, 15);
   const std::string aberto = fsFiscNETResposta_.Valor("ValorTextoIndicador");
   const std::string fechado = LeIndicador("DiaFechado", "ValorTextoIndicador");
   return std::floor(LeData(aberto != "1" && fechado != "1" ? "Data" : "DataAbertura"));
