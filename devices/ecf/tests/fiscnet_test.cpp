@@ -531,6 +531,18 @@ TEST(FiscNETDocumentos, DayOfMovementAndPrinterClock) {
   p.Fim();
 }
 
+// A report programmed at a place names its code; without one the printer picks it.
+TEST(FiscNETTabelas, ReportProgrammedAtAPlaceOrAnyFree) {
+  Impressora p;
+  p.Ok("DefineGerencial", "CodGerencial=3 DescricaoGerencial=\"TEF\" NomeGerencial=\"TEF\"", "");
+  p.Ok("DefineGerencial", "DescricaoGerencial=\"CAIXA\" NomeGerencial=\"CAIXA\"", "");
+  p.Ativa();
+  std::string tef = "TEF", caixa = "CAIXA";
+  p.Driver().ProgramaRelatorioGerencial(tef, "3");
+  p.Driver().ProgramaRelatorioGerencial(caixa, "");
+  p.Fim();
+}
+
 // ---- memory files through the makers' libraries ---------------------------------------------
 
 // The simulator library stands for the four makers' libraries; the program folder (where
