@@ -101,6 +101,10 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
     comando("LeIndicador", "LeIndicador", {{"NomeIndicador", "Texto"}});
     comando("LeData", "LeData", {{"NomeData", "Texto"}});
     comando("LeHora", "LeHora", {{"NomeHora", "Texto"}});
+    // The tables, read entry by entry.
+    comando("LeAliquota", "LeAliquota", {{"CodAliquotaProgramavel", "Inteiro"}});
+    comando("LeMeioPagamento", "LeMeioPagamento", {{"CodMeioPagamentoProgram", "Inteiro"}});
+    comando("LeNaoFiscal", "LeNaoFiscal", {{"CodNaoFiscal", "Inteiro"}});
     // Paper, drawer, clock and recovery.
     comando("AvancaPapel", "AvancaPapel", {{"Avanco", "Inteiro"}});
     comando("CortaPapel", "CortaPapel", {{"TipoCorte", "Inteiro"}});

@@ -239,9 +239,7 @@ void TOrviECFFiscNET::CarregaAliquotas() {
   TOrviECFAliquotas& lista = Aliquotas();
   for (int cod = 0; cod <= 15; ++cod) {
     try {
-      fsFiscNETComando_.SetNomeComando("LeAliquota");
-      fsFiscNETComando_.AddParamInteger("CodAliquotaProgramavel", cod);
-      EnviaComando("");
+      Executa("LeAliquota", {{"CodAliquotaProgramavel", static_cast<double>(cod)}});
     } catch (const std::exception& e) {
       if (Contem(e, "ErroCMDAliquotaNaoCarregada")) continue;
       DescartaTabela(TOrviECFTabela::Aliquotas);
@@ -305,9 +303,7 @@ void TOrviECFFiscNET::CarregaFormasPagamento() {
   TOrviECFFormasPagamento& lista = FormasPagamento();
   auto le = [&](int cod) {
     try {
-      fsFiscNETComando_.SetNomeComando("LeMeioPagamento");
-      fsFiscNETComando_.AddParamInteger("CodMeioPagamentoProgram", cod);
-      EnviaComando("");
+      Executa("LeMeioPagamento", {{"CodMeioPagamentoProgram", static_cast<double>(cod)}});
     } catch (const std::exception& e) {
       return Contem(e, "ErroCMDFormaPagamentoIndefinida");
     }
@@ -365,9 +361,7 @@ void TOrviECFFiscNET::CarregaRelatoriosGerenciais() {
   TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
   for (int cod = 0; cod <= 19; ++cod) {
     try {
-      fsFiscNETComando_.SetNomeComando("LeGerencial");
-      fsFiscNETComando_.AddParamInteger("CodGerencial", cod);
-      EnviaComando("");
+      Executa("LeGerencial", {{"CodGerencial", static_cast<double>(cod)}});
     } catch (const std::exception& e) {
       if (Contem(e, "ErroCMDGerencialNaoDefinido")) continue;
       DescartaTabela(TOrviECFTabela::RelatoriosGerenciais);
@@ -385,11 +379,9 @@ void TOrviECFFiscNET::LerTotaisRelatoriosGerenciais() {
 
 void TOrviECFFiscNET::ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) {
   int pos = -1;
-  fsFiscNETComando_.SetNomeComando("DefineGerencial");
-  if (EhInteiro(posicao, pos) && pos >= 0) fsFiscNETComando_.AddParamInteger("CodGerencial", pos);
-  fsFiscNETComando_.AddParamString("DescricaoGerencial", descricao);
-  fsFiscNETComando_.AddParamString("NomeGerencial", descricao);
-  EnviaComando("");
+  TOrviECFValores v = {{"DescricaoGerencial", descricao}, {"NomeGerencial", descricao}};
+  if (EhInteiro(posicao, pos) && pos >= 0) v["CodGerencial"] = static_cast<double>(pos);
+  Executa("DefineGerencial", v);
   if (!TabelaCarregada(TOrviECFTabela::RelatoriosGerenciais)) return;
   TOrviECFRelatorioGerencial* r = RelatoriosGerenciais().New();
   r->Indice = fsFiscNETResposta_.Valor("CodGerencial");
@@ -401,9 +393,7 @@ void TOrviECFFiscNET::CarregaComprovantesNaoFiscais() {
   TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
   for (int cod = 0; cod <= 14; ++cod) {
     try {
-      fsFiscNETComando_.SetNomeComando("LeNaoFiscal");
-      fsFiscNETComando_.AddParamInteger("CodNaoFiscal", cod);
-      EnviaComando("");
+      Executa("LeNaoFiscal", {{"CodNaoFiscal", static_cast<double>(cod)}});
     } catch (const std::exception& e) {
       if (Contem(e, "ErroCMDNaoFiscalIndefinido")) continue;
       DescartaTabela(TOrviECFTabela::ComprovantesNaoFiscais);
