@@ -1,6 +1,7 @@
 // FiscNET printers as their manual gives them: the model row, the return codes that mean
-// paper out, the indicator bits, and the values of the fiscal-state and last-document registers.
-// The command line "{counter;Name;Param=value ...;length}" is built by TOrviECFFiscNETComando.
+// paper out, the indicator bits, the commands with their named parameters, and the values of
+// the fiscal-state and last-document registers. The command line "{counter;Name;Param=value ...;length}"
+// is built by TOrviECFFiscNETComando.
 #include <platform/device/params.h>
 
 #include "fiscnet.h"
@@ -30,6 +31,86 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
         {7004, C::FimDePapel, "FIM DE PAPEL"},
         {15011, C::FimDePapel, "ErroMFDSemPapel"},
     };
+    // A parameter goes as Name=value: its Valor is both the name on the line and the value's
+    // key; a value the driver does not give is a parameter left out. Texts go quoted and
+    // escaped, numbers with a decimal comma and up to four decimals, dates between "#".
+    using T = TOrviECFTipoParametro;
+    d->Formatos = {
+        {"Texto", {.Tipo = T::Texto}},
+        {"Identificacao", {.Tipo = T::Texto, .Maximo = 29}},
+        {"NomeConsumidor", {.Tipo = T::Texto, .Maximo = 30}},
+        {"Endereco", {.Tipo = T::Texto, .Maximo = 80}},
+        {"CodProduto", {.Tipo = T::Texto, .Maximo = 48}},
+        {"NomeProduto", {.Tipo = T::Texto, .Maximo = 200}},
+        {"Unidade", {.Tipo = T::Texto, .Largura = 2}},
+        {"Inteiro", {.Tipo = T::Numero}},
+        {"Valor", {.Tipo = T::Numero, .Decimais = 4}},
+        {"Hora", {.Tipo = T::Data, .Mascara = "hh:nn:ss"}},
+    };
+    const std::vector<TOrviECFParametro> consumidor = {
+        {"IdConsumidor", "Identificacao"}, {"NomeConsumidor", "NomeConsumidor"}, {"EnderecoConsumidor", "Endereco"}};
+    auto comando = [&](const char* nome, const char* codigo, std::vector<TOrviECFParametro> parametros, int timeOut = 0) {
+      TOrviECFComando c;
+      c.Nome = nome;
+      c.Codigo = codigo;
+      c.Parametros = std::move(parametros);
+      c.TimeOut = timeOut;
+      d->Comandos.push_back(std::move(c));
+    };
+    // The coupon.
+    comando("AbreCupom", "AbreCupomFiscal", consumidor, 10);
+    comando("IdentificaConsumidor", "IdentificaConsumidor", consumidor);
+    comando("VendeItem", "VendeItem",
+            {{"CodDepartamento", "Inteiro"},
+             {"CodAliquota", "Inteiro"},
+             {"CodProduto", "CodProduto"},
+             {"NomeProduto", "NomeProduto"},
+             {"PrecoUnitario", "Valor"},
+             {"Quantidade", "Valor"},
+             {"Unidade", "Unidade"}});
+    comando("AcresceItem", "AcresceItemFiscal",
+            {{.Fixo = "Cancelar=f"}, {"NumItem", "Inteiro"}, {"ValorPercentual", "Valor"}, {"ValorAcrescimo", "Valor"}});
+    comando("CancelaAcrescimoItem", "AcresceItemFiscal", {{.Fixo = "Cancelar=t"}, {"NumItem", "Inteiro"}});
+    comando("CancelaItem", "CancelaItemFiscal", {{"NumItem", "Inteiro"}});
+    comando("AcresceSubtotal", "AcresceSubtotal", {{.Fixo = "Cancelar=f"}, {"ValorAcrescimo", "Valor"}});
+    comando("PagaCupom", "PagaCupom",
+            {{"CodMeioPagamento", "Inteiro"}, {"TextoAdicional", "Texto"}, {"Valor", "Valor"}});
+    comando("ImprimeTexto", "ImprimeTexto", {{"TextoLivre", "Texto"}});
+    comando("EncerraDocumento", "EncerraDocumento", {{"Operador", "Texto"}});
+    comando("CancelaCupom", "CancelaCupom", {{"Operador", "Texto"}});
+    comando("EstornaCreditoDebito", "EstornaCreditoDebito", {{"COO", "Inteiro"}});
+    // The non-fiscal receipt and the linked receipt.
+    comando("AbreNaoFiscal", "AbreCupomNaoFiscal", consumidor, 5);
+    comando("ItemNaoFiscal", "EmiteItemNaoFiscal", {{"CodNaoFiscal", "Inteiro"}, {"Valor", "Valor"}}, 5);
+    comando("AbreCreditoDebito", "AbreCreditoDebito",
+            {{"CodMeioPagamento", "Inteiro"}, {"COO", "Inteiro"}, {"Valor", "Valor"}}, 5);
+    // Reports and readings; the X reading goes to the paper ("I") or to the computer ("S"),
+    // whose text LeImpressao hands over piece by piece.
+    comando("LeituraX", "EmiteLeituraX", {{"Destino", "Texto"}, {"Operador", "Texto"}});
+    comando("ReducaoZ", "EmiteReducaoZ", {{"Hora", "Hora"}, {"Operador", "Texto"}}, 900);
+    comando("LeImpressao", "LeImpressao", {});
+    comando("LeGerencial", "LeGerencial", {{"CodGerencial", "Inteiro"}});
+    comando("DefineGerencial", "DefineGerencial",
+            {{"CodGerencial", "Inteiro"}, {"DescricaoGerencial", "Texto"}, {"NomeGerencial", "Texto"}});
+    comando("AbreGerencial", "AbreGerencial", {{"CodGerencial", "Inteiro"}}, 5);
+    // The registers, each kind read by its own command naming it; the answer holds its value
+    // (ValorInteiro, ValorMoeda, ValorTexto, ValorData, ValorHora, and the indicator's values).
+    comando("LeInteiro", "LeInteiro", {{"NomeInteiro", "Texto"}});
+    comando("LeMoeda", "LeMoeda", {{"NomeDadoMonetario", "Texto"}});
+    comando("LeTexto", "LeTexto", {{"NomeTexto", "Texto"}});
+    comando("LeIndicador", "LeIndicador", {{"NomeIndicador", "Texto"}});
+    comando("LeData", "LeData", {{"NomeData", "Texto"}});
+    comando("LeHora", "LeHora", {{"NomeHora", "Texto"}});
+    // The tables, read entry by entry.
+    comando("LeAliquota", "LeAliquota", {{"CodAliquotaProgramavel", "Inteiro"}});
+    comando("LeMeioPagamento", "LeMeioPagamento", {{"CodMeioPagamentoProgram", "Inteiro"}});
+    comando("LeNaoFiscal", "LeNaoFiscal", {{"CodNaoFiscal", "Inteiro"}});
+    // Paper, drawer, clock and recovery.
+    comando("AvancaPapel", "AvancaPapel", {{"Avanco", "Inteiro"}});
+    comando("CortaPapel", "CortaPapel", {{"TipoCorte", "Inteiro"}});
+    comando("AbreGaveta", "AbreGaveta", {});
+    comando("HorarioVerao", "AcertaHorarioVerao", {{"EntradaHV", "Inteiro"}});
+    comando("Reinicializa", "ReinicializaEquipamento", {});
     // The "Indicadores" register, read when the fiscal state is free or unknown; the first bit set wins.
     d->Status.Bytes = 1;
     d->Status.Bits = {{0, 0x20, S::Bloqueada}, {0, 0x80, S::RequerZ}};

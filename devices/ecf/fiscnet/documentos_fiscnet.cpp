@@ -23,7 +23,7 @@ void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 
 bool Contem(const std::exception& e, const char* codigo) { return std::string(e.what()).find(codigo) != std::string::npos; }
 
-std::string Esquerda(const std::string& s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
+double Numero(int n) { return n; }
 
 int ComoInteiro(const std::string& s) { return sys::StrToIntDef(util::Trim(s), 0); }
 
@@ -39,20 +39,16 @@ void TOrviECFFiscNET::Comando(const char* nome, int timeOut) {
 
 void TOrviECFFiscNET::ParamOperador() { fsFiscNETComando_.AddParamString("Operador", Operador); }
 
-void TOrviECFFiscNET::ParamConsumidor(const std::string& documento, const std::string& nome,
-                                      const std::string& endereco) {
-  fsFiscNETComando_.AddParamString("IdConsumidor", Esquerda(documento, 29));
-  if (!nome.empty()) fsFiscNETComando_.AddParamString("NomeConsumidor", Esquerda(nome, 30));
-  if (!endereco.empty()) fsFiscNETComando_.AddParamString("EnderecoConsumidor", Esquerda(endereco, 80));
+TOrviECFValores TOrviECFFiscNET::ValoresConsumidor(const std::string& documento, const std::string& nome,
+                                                   const std::string& endereco) {
+  return {{"IdConsumidor", documento}, {"NomeConsumidor", nome}, {"EnderecoConsumidor", endereco}};
 }
 
 // ---- coupon --------------------------------------------------------------------------------------
 
 void TOrviECFFiscNET::AbreCupom() {
-  Comando("AbreCupomFiscal", 10);
   TOrviECFConsumidor& c = Consumidor();
-  ParamConsumidor(c.Documento(), c.Nome(), c.Endereco());
-  EnviaComando("");
+  Executa("AbreCupom", ValoresConsumidor(c.Documento(), c.Nome(), c.Endereco()));
   c.SetEnviado(true);
   fsEmPagamento_ = false;
 }
@@ -61,22 +57,17 @@ void TOrviECFFiscNET::VendeItem(const std::string& codigo, const std::string& de
                                 double qtd, double valorUnitario, double valorDescontoAcrescimo,
                                 const std::string& unidade, const std::string& tipoDescontoAcrescimo,
                                 const std::string& descontoAcrescimo, int codDepartamento) {
-  std::string un = Esquerda(unidade, 2);
-  un.resize(2, ' ');
   int aliquota = 0;
   if (!sys::TryStrToInt(util::Trim(aliquotaECF), aliquota))
     throw EOrviECFCMDInvalido("Aliquota Inválida: " + aliquotaECF);
   int departamento = codDepartamento;
   if (departamento == -1 && ArredondaItemMFD && !GetArredonda()) departamento = 1;
   try {
-    Comando(fsComandoVendeItem_.empty() ? "VendeItem" : fsComandoVendeItem_.c_str());
-    if (departamento != -1) fsFiscNETComando_.AddParamInteger("CodDepartamento", departamento);
-    fsFiscNETComando_.AddParamInteger("CodAliquota", aliquota);
-    fsFiscNETComando_.AddParamString("CodProduto", Esquerda(codigo, 48));
-    fsFiscNETComando_.AddParamString("NomeProduto", Esquerda(descricao, 200));
-    fsFiscNETComando_.AddParamDouble("PrecoUnitario", valorUnitario);
-    fsFiscNETComando_.AddParamDouble("Quantidade", qtd);
-    fsFiscNETComando_.AddParamString("Unidade", un);
+    TOrviECFValores v = {{"CodAliquota", Numero(aliquota)}, {"CodProduto", codigo},     {"NomeProduto", descricao},
+                         {"PrecoUnitario", valorUnitario}, {"Quantidade", qtd}, {"Unidade", unidade}};
+    if (departamento != -1) v["CodDepartamento"] = Numero(departamento);
+    // Older firmware knows the sale by another name, learnt at its first refusal.
+    PreparaComando("VendeItem", v, 0, fsComandoVendeItem_);
     EnviaComando("");
   } catch (const EOrviECFErro& e) {
     if (Contem(e, "8031") && codDepartamento == -1 && ArredondaItemMFD) {
@@ -98,78 +89,56 @@ void TOrviECFFiscNET::VendeItem(const std::string& codigo, const std::string& de
 
 void TOrviECFFiscNET::DescontoAcrescimoItemAnterior(double valor, const std::string& descontoAcrescimo,
                                                     const std::string& tipoDescontoAcrescimo, int numItem) {
-  Comando("AcresceItemFiscal");
-  fsFiscNETComando_.AddParamBool("Cancelar", false);
-  if (numItem > 0) fsFiscNETComando_.AddParamInteger("NumItem", numItem);
-  const double v = descontoAcrescimo == "D" ? -valor : valor;
-  fsFiscNETComando_.AddParamDouble(tipoDescontoAcrescimo == "%" ? "ValorPercentual" : "ValorAcrescimo", v);
-  EnviaComando("");
+  TOrviECFValores v = {{tipoDescontoAcrescimo == "%" ? "ValorPercentual" : "ValorAcrescimo",
+                       descontoAcrescimo == "D" ? -valor : valor}};
+  if (numItem > 0) v["NumItem"] = Numero(numItem);
+  Executa("AcresceItem", v);
 }
 
 void TOrviECFFiscNET::CancelaDescontoAcrescimoItem(int numItem, const std::string&) {
-  Comando("AcresceItemFiscal");
-  fsFiscNETComando_.AddParamBool("Cancelar", true);
-  if (numItem > 0) fsFiscNETComando_.AddParamInteger("NumItem", numItem);
-  EnviaComando("");
+  TOrviECFValores v;
+  if (numItem > 0) v["NumItem"] = Numero(numItem);
+  Executa("CancelaAcrescimoItem", v);
 }
 
 void TOrviECFFiscNET::CancelaItemVendido(int numItem) {
-  Comando("CancelaItemFiscal");
-  fsFiscNETComando_.AddParamInteger("NumItem", numItem);
-  EnviaComando("");
+  Executa("CancelaItem", {{"NumItem", Numero(numItem)}});
 }
 
 void TOrviECFFiscNET::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo != 0) {
-    Comando("AcresceSubtotal");
-    fsFiscNETComando_.AddParamBool("Cancelar", false);
-    fsFiscNETComando_.AddParamDouble("ValorAcrescimo", descontoAcrescimo);
-    EnviaComando("");
+    Executa("AcresceSubtotal", {{"ValorAcrescimo", descontoAcrescimo}});
   }
   fsEmPagamento_ = true;
 }
 
 void TOrviECFFiscNET::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                       bool, int) {
-  Comando("PagaCupom");
-  fsFiscNETComando_.AddParamInteger("CodMeioPagamento", ComoInteiro(codFormaPagto));
-  fsFiscNETComando_.AddParamString("TextoAdicional", observacao);
-  fsFiscNETComando_.AddParamDouble("Valor", valor);
-  EnviaComando("");
+  Executa("PagaCupom", {{"CodMeioPagamento", Numero(ComoInteiro(codFormaPagto))}, {"TextoAdicional", observacao}, {"Valor", valor}});
 }
 
 void TOrviECFFiscNET::FechaCupom(const std::string& observacao, int) {
   std::string obs = observacao;
   if (!fsPAF_.empty() && obs.find(fsPAF_) == std::string::npos)
     obs = AjustaLinhas(obs.empty() ? fsPAF_ : fsPAF_ + "\n" + obs, Colunas(), NumMaxLinhasRodape());
-  if (!obs.empty()) {
-    Comando("ImprimeTexto");
-    fsFiscNETComando_.AddParamString("TextoLivre", obs);
-    EnviaComando("");
-  }
+  if (!obs.empty()) Executa("ImprimeTexto", {{"TextoLivre", obs}});
   TOrviECFConsumidor& c = Consumidor();
   if (!c.Enviado()) {
     try {
-      Comando("IdentificaConsumidor");
-      ParamConsumidor(c.Documento(), c.Nome(), c.Endereco());
-      EnviaComando("");
+      Executa("IdentificaConsumidor", ValoresConsumidor(c.Documento(), c.Nome(), c.Endereco()));
       c.SetEnviado(true);
     } catch (const std::exception&) {
       // The coupon closes even when the printer refuses the consumer.
     }
   }
-  Comando("EncerraDocumento", 5);
-  ParamOperador();
-  EnviaComando("");
+  Executa("EncerraDocumento", {{"Operador", Operador}}, 5);
   fsEmPagamento_ = false;
 }
 
 void TOrviECFFiscNET::CancelaCupom(int) {
   std::string erro;
   try {
-    Comando("CancelaCupom", 30);
-    ParamOperador();
-    EnviaComando("");
+    Executa("CancelaCupom", {{"Operador", Operador}}, 30);
   } catch (const std::exception& e) {
     erro = e.what();
   }
@@ -179,16 +148,10 @@ void TOrviECFFiscNET::CancelaCupom(int) {
     while ((erro.find("8000") != std::string::npos || erro.find("8086") != std::string::npos) && n >= kMinimoCOO) {
       erro.clear();
       try {
-        Comando("EstornaCreditoDebito");
-        fsFiscNETComando_.AddParamInteger("COO", n);
-        EnviaComando("");
+        Executa("EstornaCreditoDebito", {{"COO", Numero(n)}});
         --n;
-        Comando("EncerraDocumento");
-        ParamOperador();
-        EnviaComando("");
-        Comando("CancelaCupom");
-        ParamOperador();
-        EnviaComando("");
+        Executa("EncerraDocumento", {{"Operador", Operador}});
+        Executa("CancelaCupom", {{"Operador", Operador}});
       } catch (const std::exception& e) {
         erro = e.what();
       }
@@ -202,16 +165,11 @@ void TOrviECFFiscNET::CancelaCupom(int) {
 // ---- non-fiscal receipts and linked receipts -----------------------------------------------------
 
 void TOrviECFFiscNET::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) {
-  Comando("AbreCupomNaoFiscal", 5);
-  ParamConsumidor(cpfCnpj, nome, endereco);
-  EnviaComando("");
+  Executa("AbreNaoFiscal", ValoresConsumidor(cpfCnpj, nome, endereco));
 }
 
 void TOrviECFFiscNET::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  Comando("EmiteItemNaoFiscal", 5);
-  fsFiscNETComando_.AddParamInteger("CodNaoFiscal", ComoInteiro(codCNF));
-  fsFiscNETComando_.AddParamDouble("Valor", valor);
-  EnviaComando("");
+  Executa("ItemNaoFiscal", {{"CodNaoFiscal", Numero(ComoInteiro(codCNF))}, {"Valor", valor}});
 }
 
 void TOrviECFFiscNET::NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
@@ -246,12 +204,8 @@ int TOrviECFFiscNET::EstornaCCD(bool todos) {
   int n = ComoInteiro(GetNumCupom()), estornados = 0;
   do {
     try {
-      Comando("EstornaCreditoDebito");
-      fsFiscNETComando_.AddParamInteger("COO", n);
-      EnviaComando("");
-      Comando("EncerraDocumento");
-      ParamOperador();
-      EnviaComando("");
+      Executa("EstornaCreditoDebito", {{"COO", Numero(n)}});
+      Executa("EncerraDocumento", {{"Operador", Operador}});
     } catch (const EOrviECFErro& e) {
       if (Contem(e, "ErroCMDCOOInvalido")) break;
       throw;
@@ -266,11 +220,9 @@ void TOrviECFFiscNET::AbreCupomVinculado(const std::string& coo, const std::stri
                                          double valor) {
   if (!AchaFPGIndice(codFormaPagto))
     throw EOrviECFErro("Forma de Pagamento: " + codFormaPagto + " não foi cadastrada.");
-  Comando("AbreCreditoDebito", 5);
-  fsFiscNETComando_.AddParamInteger("CodMeioPagamento", ComoInteiro(codFormaPagto));
-  fsFiscNETComando_.AddParamInteger("COO", ComoInteiro(coo));
-  fsFiscNETComando_.AddParamDouble("Valor", valor);
-  EnviaComando("");
+  Executa("AbreCreditoDebito", {{"CodMeioPagamento", Numero(ComoInteiro(codFormaPagto))},
+                                {"COO", Numero(ComoInteiro(coo))},
+                                {"Valor", valor}});
 }
 
 // ---- reports -------------------------------------------------------------------------------------
@@ -279,18 +231,14 @@ void TOrviECFFiscNET::LeituraX() {
   // The reading answers only once printed (30 s): a dead line is told first by a
   // register read, which the printer answers at once, within the port's time-out.
   LeRegistradorInteiro("EstadoFiscal");
-  Comando("EmiteLeituraX", 30);
-  fsFiscNETComando_.AddParamString("Destino", "I");
-  ParamOperador();
-  EnviaComando("");
+  Executa("LeituraX", {{"Destino", "I"}, {"Operador", Operador}}, 30);
 }
 
 void TOrviECFFiscNET::ReducaoZ(TDateTime dataHora) {
   try {
-    Comando("EmiteReducaoZ", 900);
-    if (dataHora != 0) fsFiscNETComando_.AddParamDateTime("Hora", 'T', dataHora);
-    ParamOperador();
-    EnviaComando("");
+    TOrviECFValores v = {{"Operador", Operador}};
+    if (dataHora != 0) v["Hora"] = dataHora;
+    Executa("ReducaoZ", v);
   } catch (const EOrviECFErro& e) {
     if (dataHora == 0 || !Contem(e, "8092")) throw;
     ReducaoZ(0);
@@ -300,20 +248,14 @@ void TOrviECFFiscNET::ReducaoZ(TDateTime dataHora) {
 void TOrviECFFiscNET::AbreRelatorioGerencial(int indice) {
   if (indice == 0) {
     try {
-      Comando("LeGerencial");
-      fsFiscNETComando_.AddParamInteger("CodGerencial", 0);
-      EnviaComando("");
+      Executa("LeGerencial", {{"CodGerencial", 0.0}});
     } catch (const std::exception&) {
-      Comando("DefineGerencial");
-      fsFiscNETComando_.AddParamInteger("CodGerencial", 0);
-      fsFiscNETComando_.AddParamString("DescricaoGerencial", "Relatorio Gerencial");
-      fsFiscNETComando_.AddParamString("NomeGerencial", "Relatorio Gerencial");
-      EnviaComando("");
+      Executa("DefineGerencial", {{"CodGerencial", 0.0},
+                                  {"DescricaoGerencial", "Relatorio Gerencial"},
+                                  {"NomeGerencial", "Relatorio Gerencial"}});
     }
   }
-  Comando("AbreGerencial", 5);
-  fsFiscNETComando_.AddParamInteger("CodGerencial", indice);
-  EnviaComando("");
+  Executa("AbreGerencial", {{"CodGerencial", Numero(indice)}});
 }
 
 void TOrviECFFiscNET::LinhaRelatorioGerencial(const std::string& linha, int) {
@@ -330,9 +272,7 @@ void TOrviECFFiscNET::LinhaRelatorioGerencial(const std::string& linha, int) {
     const std::string pedaco = texto.substr(i, n);
     const int t = static_cast<int>(std::count(pedaco.begin(), pedaco.end(), '\n') / 4);
     if (t > 3) AguardaImpressao = true;
-    Comando("ImprimeTexto", t);
-    fsFiscNETComando_.AddParamString("TextoLivre", pedaco);
-    EnviaComando("");
+    Executa("ImprimeTexto", {{"TextoLivre", pedaco}}, t);
     i += n;
     if (n == colunas && !pedaco.empty() && pedaco.back() != '\n' && i < texto.size() && texto[i] == '\n') ++i;
   }
@@ -340,43 +280,33 @@ void TOrviECFFiscNET::LinhaRelatorioGerencial(const std::string& linha, int) {
 
 void TOrviECFFiscNET::FechaRelatorio() {
   if (GetEstado() != TOrviECFEstado::estRelatorio) return;
-  Comando("EncerraDocumento", 5);
-  ParamOperador();
-  EnviaComando("");
+  Executa("EncerraDocumento", {{"Operador", Operador}}, 5);
 }
 
 // ---- paper, drawer, clock, recovery --------------------------------------------------------------
 
 void TOrviECFFiscNET::PulaLinhas(int numLinhas) {
-  Comando("AvancaPapel");
-  fsFiscNETComando_.AddParamInteger("Avanco", (numLinhas == 0 ? LinhasEntreCupons : numLinhas) * 30);
-  EnviaComando("");
+  Executa("AvancaPapel", {{"Avanco", Numero((numLinhas == 0 ? LinhasEntreCupons : numLinhas) * 30)}});
 }
 
 void TOrviECFFiscNET::CortaPapel(bool corteParcial) {
-  Comando("CortaPapel");
-  fsFiscNETComando_.AddParamInteger("TipoCorte", corteParcial ? 1 : 0);
-  EnviaComando("");
+  Executa("CortaPapel", {{"TipoCorte", corteParcial ? 1.0 : 0.0}});
   Dorme(100);
 }
 
 void TOrviECFFiscNET::AbreGaveta() {
-  Comando("AbreGaveta");
-  EnviaComando("");
+  Executa("AbreGaveta");
 }
 
 void TOrviECFFiscNET::MudaHorarioVerao(bool entrando) {
-  Comando("AcertaHorarioVerao");
-  fsFiscNETComando_.AddParamInteger("EntradaHV", entrando ? 1 : 0);
-  EnviaComando("");
+  Executa("HorarioVerao", {{"EntradaHV", entrando ? 1.0 : 0.0}});
 }
 
 void TOrviECFFiscNET::CorrigeEstadoErro(bool reducao) {
   TOrviECFProtocoloClass::CorrigeEstadoErro(reducao);
   if (GetEstado() == TOrviECFEstado::estLivre) return;
   try {
-    Comando("ReinicializaEquipamento");
-    EnviaComando("");
+    Executa("Reinicializa");
     Dorme(200);
   } catch (const std::exception&) {
   }
@@ -388,8 +318,7 @@ std::string TOrviECFFiscNET::ColetaImpressao(int pausaInicial) {
   Dorme(pausaInicial);
   std::string texto;
   for (;;) {
-    Comando("LeImpressao");
-    EnviaComando("");
+    Executa("LeImpressao");
     const std::string pedaco = fsFiscNETResposta_.Valor("TextoImpressao");
     if (pedaco.empty()) break;
     texto += pedaco;
@@ -443,10 +372,7 @@ void TOrviECFFiscNET::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTim
 
 void TOrviECFFiscNET::LeituraXSerial(std::vector<std::string>& linhas) {
   linhas.clear();
-  Comando("EmiteLeituraX", 10);
-  fsFiscNETComando_.AddParamString("Destino", "S");
-  ParamOperador();
-  EnviaComando("");
+  Executa("LeituraX", {{"Destino", "S"}, {"Operador", Operador}}, 10);
   linhas = util::SplitLines(ColetaImpressao(500));
 }
 

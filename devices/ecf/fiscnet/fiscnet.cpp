@@ -412,18 +412,48 @@ std::string TOrviECFFiscNET::GetPAF() {
   return fsPAF_;
 }
 
-int TOrviECFFiscNET::LeRegistradorInteiro(const std::string& nome) {
-  fsFiscNETComando_.SetNomeComando("LeInteiro");
-  fsFiscNETComando_.AddParamString("NomeInteiro", nome);
+void TOrviECFFiscNET::PreparaComando(const std::string& nome, const TOrviECFValores& valores, int timeOut,
+                                     const std::string& codigo) {
+  const TOrviECFComando* c = Protocolo().Comando(nome);
+  if (!c) throw EOrviECFErro("Comando " + nome + " desconhecido");
+  fsFiscNETComando_.SetNomeComando(codigo.empty() ? c->Codigo : codigo);
+  fsFiscNETComando_.TimeOut = timeOut > 0 ? timeOut : c->TimeOut;
+  for (const TOrviECFParametro& p : c->Parametros) {
+    if (!p.Fixo.empty()) {
+      fsFiscNETComando_.Params().push_back(p.Fixo);
+      continue;
+    }
+    const auto v = valores.find(p.Valor);
+    if (v == valores.end()) continue;
+    const TOrviECFFormato& f = Protocolo().Formatos.at(p.Formato);
+    if (f.Tipo == TOrviECFTipoParametro::Texto) {
+      fsFiscNETComando_.AddParamString(p.Valor, FormataParametro(p.Valor, f, v->second));
+      continue;
+    }
+    const double* n = std::get_if<double>(&v->second);
+    if (!n) throw EOrviECFErro("Parâmetro " + p.Valor + " não é numérico");
+    if (f.Tipo == TOrviECFTipoParametro::Data)
+      fsFiscNETComando_.AddParamDateTime(p.Valor, !f.Mascara.empty() && f.Mascara[0] == 'h' ? 'H' : 'D', *n);
+    else if (f.Decimais > 0)
+      fsFiscNETComando_.AddParamDouble(p.Valor, *n);
+    else
+      fsFiscNETComando_.AddParamInteger(p.Valor, std::llround(*n));
+  }
+}
+
+void TOrviECFFiscNET::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
+  PreparaComando(nome, valores, timeOut);
   EnviaComando("");
+}
+
+int TOrviECFFiscNET::LeRegistradorInteiro(const std::string& nome) {
+  Executa("LeInteiro", {{"NomeInteiro", nome}});
   int v = 0;
   return Inteiro(fsFiscNETResposta_.Valor("ValorInteiro"), v) ? v : 0;
 }
 
 double TOrviECFFiscNET::LeRegistradorMoeda(const std::string& nome) {
-  fsFiscNETComando_.SetNomeComando("LeMoeda");
-  fsFiscNETComando_.AddParamString("NomeDadoMonetario", nome);
-  EnviaComando("");
+  Executa("LeMoeda", {{"NomeDadoMonetario", nome}});
   std::string v = fsFiscNETResposta_.Valor("ValorMoeda");
   Troca(v, ".", "");
   sys::FormatSettings fs;
@@ -432,9 +462,7 @@ double TOrviECFFiscNET::LeRegistradorMoeda(const std::string& nome) {
 }
 
 std::string TOrviECFFiscNET::LeRegistradorTexto(const std::string& nome) {
-  fsFiscNETComando_.SetNomeComando("LeTexto");
-  fsFiscNETComando_.AddParamString("NomeTexto", nome);
-  EnviaComando("");
+  Executa("LeTexto", {{"NomeTexto", nome}});
   return fsFiscNETResposta_.Valor("ValorTexto");
 }
 

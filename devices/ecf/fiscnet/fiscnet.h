@@ -237,6 +237,11 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   // The text of a DLLG2_Gerador.dll, Leitura.dll or ATO17.dll result (-1 to -17; else empty).
   static std::string DescricaoErroDLL(int codigo);
 
+  // Sends a command of the description (timeOut > 0 in place of the table's); the answer's
+  // values are in FiscNETResposta(). The line is named parameters, not the engine's byte frame,
+  // so the table's command becomes a FiscNET line here.
+  void Executa(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
+
   int LeRegistradorInteiro(const std::string& nome);
   double LeRegistradorMoeda(const std::string& nome);
   std::string LeRegistradorTexto(const std::string& nome);
@@ -256,9 +261,14 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   TDateTime LeHora(const std::string& nome, TDateTime data);
   int BaseTotalDia(int& base, const char* registrador);
   void DecompoeComando(const std::string& cmd);
+  // Names the table's command (`codigo`, when not empty, in place of its code) and adds the
+  // parameters the values hold, in the table's order.
+  void PreparaComando(const std::string& nome, const TOrviECFValores& valores, int timeOut,
+                      const std::string& codigo = "");
   void Comando(const char* nome, int timeOut = 0);
   void ParamOperador();
-  void ParamConsumidor(const std::string& documento, const std::string& nome, const std::string& endereco);
+  static TOrviECFValores ValoresConsumidor(const std::string& documento, const std::string& nome,
+                                           const std::string& endereco);
   // By dates when the counters are below 0.
   void LeituraMF(bool serial, bool simplificada, TDateTime dataInicial, TDateTime dataFinal, int reducaoInicial,
                  int reducaoFinal);

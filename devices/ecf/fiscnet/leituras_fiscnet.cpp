@@ -132,9 +132,7 @@ double TOrviECFFiscNET::GetTotalDescontosOPNF() { return LeRegistradorMoeda("Tot
 // ---- indicators
 
 std::string TOrviECFFiscNET::LeIndicador(const std::string& nome, const char* valor) {
-  fsFiscNETComando_.SetNomeComando("LeIndicador");
-  fsFiscNETComando_.AddParamString("NomeIndicador", nome);
-  EnviaComando("");
+  Executa("LeIndicador", {{"NomeIndicador", nome}});
   return fsFiscNETResposta_.Valor(valor);
 }
 
@@ -183,9 +181,7 @@ TOrviECFTipoDocumento TOrviECFFiscNET::GetTipoUltimoDocumento() {
 // ---- dates
 
 TDateTime TOrviECFFiscNET::LeData(const std::string& nome) {
-  fsFiscNETComando_.SetNomeComando("LeData");
-  fsFiscNETComando_.AddParamString("NomeData", nome);
-  EnviaComando("");
+  Executa("LeData", {{"NomeData", nome}});
   const std::string v = Apara(fsFiscNETResposta_.Valor("ValorData"));
   int d = 0, m = 0, a = 0;
   const std::size_t b1 = v.find('/'), b2 = b1 == std::string::npos ? b1 : v.find('/', b1 + 1);
@@ -197,9 +193,7 @@ TDateTime TOrviECFFiscNET::LeData(const std::string& nome) {
 }
 
 TDateTime TOrviECFFiscNET::LeHora(const std::string& nome, TDateTime data) {
-  fsFiscNETComando_.SetNomeComando("LeHora");
-  fsFiscNETComando_.AddParamString("NomeHora", nome);
-  EnviaComando("");
+  Executa("LeHora", {{"NomeHora", nome}});
   const std::string v = fsFiscNETResposta_.Valor("ValorHora");
   auto parte = [&v](std::size_t de) {
     int n = 0;
@@ -220,10 +214,7 @@ TDateTime TOrviECFFiscNET::GetDataHora() {
 }
 
 TDateTime TOrviECFFiscNET::GetDataMovimento() {
-  fsFiscNETComando_.SetNomeComando("LeIndicador");
-  fsFiscNETComando_.AddParamString("NomeIndicador", "DiaAberto");
-  fsFiscNETComando_.TimeOut = 15;
-  EnviaComando("");
+  Executa("LeIndicador", {{"NomeIndicador", "DiaAberto"}}, 15);
   const std::string aberto = fsFiscNETResposta_.Valor("ValorTextoIndicador");
   const std::string fechado = LeIndicador("DiaFechado", "ValorTextoIndicador");
   return std::floor(LeData(aberto != "1" && fechado != "1" ? "Data" : "DataAbertura"));
@@ -248,9 +239,7 @@ void TOrviECFFiscNET::CarregaAliquotas() {
   TOrviECFAliquotas& lista = Aliquotas();
   for (int cod = 0; cod <= 15; ++cod) {
     try {
-      fsFiscNETComando_.SetNomeComando("LeAliquota");
-      fsFiscNETComando_.AddParamInteger("CodAliquotaProgramavel", cod);
-      EnviaComando("");
+      Executa("LeAliquota", {{"CodAliquotaProgramavel", static_cast<double>(cod)}});
     } catch (const std::exception& e) {
       if (Contem(e, "ErroCMDAliquotaNaoCarregada")) continue;
       DescartaTabela(TOrviECFTabela::Aliquotas);
@@ -314,9 +303,7 @@ void TOrviECFFiscNET::CarregaFormasPagamento() {
   TOrviECFFormasPagamento& lista = FormasPagamento();
   auto le = [&](int cod) {
     try {
-      fsFiscNETComando_.SetNomeComando("LeMeioPagamento");
-      fsFiscNETComando_.AddParamInteger("CodMeioPagamentoProgram", cod);
-      EnviaComando("");
+      Executa("LeMeioPagamento", {{"CodMeioPagamentoProgram", static_cast<double>(cod)}});
     } catch (const std::exception& e) {
       return Contem(e, "ErroCMDFormaPagamentoIndefinida");
     }
@@ -374,9 +361,7 @@ void TOrviECFFiscNET::CarregaRelatoriosGerenciais() {
   TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
   for (int cod = 0; cod <= 19; ++cod) {
     try {
-      fsFiscNETComando_.SetNomeComando("LeGerencial");
-      fsFiscNETComando_.AddParamInteger("CodGerencial", cod);
-      EnviaComando("");
+      Executa("LeGerencial", {{"CodGerencial", static_cast<double>(cod)}});
     } catch (const std::exception& e) {
       if (Contem(e, "ErroCMDGerencialNaoDefinido")) continue;
       DescartaTabela(TOrviECFTabela::RelatoriosGerenciais);
@@ -394,11 +379,9 @@ void TOrviECFFiscNET::LerTotaisRelatoriosGerenciais() {
 
 void TOrviECFFiscNET::ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) {
   int pos = -1;
-  fsFiscNETComando_.SetNomeComando("DefineGerencial");
-  if (EhInteiro(posicao, pos) && pos >= 0) fsFiscNETComando_.AddParamInteger("CodGerencial", pos);
-  fsFiscNETComando_.AddParamString("DescricaoGerencial", descricao);
-  fsFiscNETComando_.AddParamString("NomeGerencial", descricao);
-  EnviaComando("");
+  TOrviECFValores v = {{"DescricaoGerencial", descricao}, {"NomeGerencial", descricao}};
+  if (EhInteiro(posicao, pos) && pos >= 0) v["CodGerencial"] = static_cast<double>(pos);
+  Executa("DefineGerencial", v);
   if (!TabelaCarregada(TOrviECFTabela::RelatoriosGerenciais)) return;
   TOrviECFRelatorioGerencial* r = RelatoriosGerenciais().New();
   r->Indice = fsFiscNETResposta_.Valor("CodGerencial");
@@ -410,9 +393,7 @@ void TOrviECFFiscNET::CarregaComprovantesNaoFiscais() {
   TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
   for (int cod = 0; cod <= 14; ++cod) {
     try {
-      fsFiscNETComando_.SetNomeComando("LeNaoFiscal");
-      fsFiscNETComando_.AddParamInteger("CodNaoFiscal", cod);
-      EnviaComando("");
+      Executa("LeNaoFiscal", {{"CodNaoFiscal", static_cast<double>(cod)}});
     } catch (const std::exception& e) {
       if (Contem(e, "ErroCMDNaoFiscalIndefinido")) continue;
       DescartaTabela(TOrviECFTabela::ComprovantesNaoFiscais);

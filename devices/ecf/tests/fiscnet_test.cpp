@@ -443,6 +443,106 @@ TEST(FiscNETDocumentos, ItemCommandLearntFromTheFirstRefusal) {
 }
 
 
+// The consumer given after the opening goes at the close (a refusal still closes the coupon);
+// the non-fiscal receipt and the linked receipt carry their codes and values.
+TEST(FiscNETDocumentos, ConsumerAtTheCloseNonFiscalAndLinkedReceipts) {
+  Impressora p;
+  p.Ok("IdentificaConsumidor", "IdConsumidor=\"123\" NomeConsumidor=\"ANA\"", "");
+  p.Ok("EncerraDocumento", "", "");
+  p.Erro("IdentificaConsumidor", "IdConsumidor=\"456\"", 8000, "ErroCMDForaDeSequencia");
+  p.Ok("EncerraDocumento", "", "");
+  p.Ok("AbreCupomNaoFiscal", "IdConsumidor=\"12345678901\"", "");
+  p.Ok("EmiteItemNaoFiscal", "CodNaoFiscal=2 Valor=5,5", "");
+  p.Ok("LeMeioPagamento", Cod("CodMeioPagamentoProgram", -2),
+       "CodMeioPagamentoProgram=-2 NomeMeioPagamento=\"Dinheiro\" PermiteVinculado=f");
+  p.Ok("LeMeioPagamento", Cod("CodMeioPagamentoProgram", 0),
+       "CodMeioPagamentoProgram=0 NomeMeioPagamento=\"Cartao\" PermiteVinculado=t");
+  for (int c = 1; c <= 14; ++c)
+    p.Erro("LeMeioPagamento", Cod("CodMeioPagamentoProgram", c), 8035, "ErroCMDFormaPagamentoIndefinida");
+  p.Ok("AbreCreditoDebito", "CodMeioPagamento=0 COO=45 Valor=10,25", "");
+  p.Ativa();
+  TOrviECFFiscNET& d = p.Driver();
+  d.Consumidor().AtribuiConsumidor("123", "ANA", "");
+  d.FechaCupom("", 0);
+  EXPECT_TRUE(d.Consumidor().Enviado());
+  d.Consumidor().AtribuiConsumidor("456", "", "");
+  d.FechaCupom("", 0);
+  EXPECT_FALSE(d.Consumidor().Enviado());
+  d.AbreNaoFiscal("12345678901", "", "");
+  d.RegistraItemNaoFiscal("02", 5.5, "");
+  d.CarregaFormasPagamento();
+  EXPECT_THROW(d.AbreCupomVinculado("45", "7", "", 10.25), EOrviECFErro);  // not in the table: nothing sent
+  d.AbreCupomVinculado("45", "0", "", 10.25);
+  p.Fim();
+}
+
+// Report 0 is defined when the printer lacks it; the X reading asks a register first; the
+// report closes only while one is open; paper, drawer and summer time take their codes.
+TEST(FiscNETDocumentos, ReportsPaperDrawerAndSummerTime) {
+  Impressora p;
+  p.Erro("LeGerencial", Cod("CodGerencial", 0), 8060, "ErroCMDGerencialNaoDefinido");
+  p.Ok("DefineGerencial", "CodGerencial=0 DescricaoGerencial=\"Relatorio Gerencial\" NomeGerencial=\"Relatorio Gerencial\"", "");
+  p.Ok("AbreGerencial", Cod("CodGerencial", 0), "");
+  p.Ok("AbreGerencial", Cod("CodGerencial", 3), "");
+  p.Ok("LeInteiro", "NomeInteiro=\"EstadoFiscal\"", "ValorInteiro=32");
+  p.Ok("EncerraDocumento", "", "");
+  p.Ok("LeInteiro", "NomeInteiro=\"EstadoFiscal\"", "ValorInteiro=1");
+  p.Ok("LeInteiro", "NomeInteiro=\"Indicadores\"", "ValorInteiro=0");
+  p.Ok("LeInteiro", "NomeInteiro=\"EstadoFiscal\"", "ValorInteiro=1");
+  p.Ok("EmiteLeituraX", "Destino=\"I\"", "");
+  p.Ok("CortaPapel", "TipoCorte=1", "");
+  p.Ok("CortaPapel", "TipoCorte=0", "");
+  p.Ok("AbreGaveta", "", "");
+  p.Ok("AcertaHorarioVerao", "EntradaHV=1", "");
+  p.Ok("AcertaHorarioVerao", "EntradaHV=0", "");
+  p.Ok("AvancaPapel", "Avanco=90", "");
+  p.Ativa();
+  TOrviECFFiscNET& d = p.Driver();
+  d.AbreRelatorioGerencial(0);
+  d.AbreRelatorioGerencial(3);
+  d.FechaRelatorio();
+  d.FechaRelatorio();  // free: nothing to close
+  d.LeituraX();
+  d.CortaPapel(true);
+  d.CortaPapel(false);
+  d.AbreGaveta();
+  d.MudaHorarioVerao(true);
+  d.MudaHorarioVerao(false);
+  d.PulaLinhas(3);
+  p.Fim();
+}
+
+// The day in progress: the opening date while the day is open (or closed), the date otherwise.
+TEST(FiscNETDocumentos, DayOfMovementAndPrinterClock) {
+  Impressora p;
+  p.Ok("LeIndicador", "NomeIndicador=\"DiaAberto\"", "ValorTextoIndicador=1");
+  p.Ok("LeIndicador", "NomeIndicador=\"DiaFechado\"", "ValorTextoIndicador=0");
+  p.Ok("LeData", "NomeData=\"DataAbertura\"", "ValorData=#28/12/2026#");
+  p.Ok("LeIndicador", "NomeIndicador=\"DiaAberto\"", "ValorTextoIndicador=0");
+  p.Ok("LeIndicador", "NomeIndicador=\"DiaFechado\"", "ValorTextoIndicador=0");
+  p.Ok("LeData", "NomeData=\"Data\"", "ValorData=#29/12/2026#");
+  p.Ok("LeData", "NomeData=\"Data\"", "ValorData=#30/12/2026#");
+  p.Ok("LeHora", "NomeHora=\"Hora\"", "ValorHora=#21:05:09#");
+  p.Ativa();
+  TOrviECFFiscNET& d = p.Driver();
+  EXPECT_EQ(d.GetDataMovimento(), platform::sys::EncodeDate(2026, 12, 28));
+  EXPECT_EQ(d.GetDataMovimento(), platform::sys::EncodeDate(2026, 12, 29));
+  EXPECT_NEAR(d.GetDataHora(), platform::sys::EncodeDate(2026, 12, 30) + (21 * 3600 + 5 * 60 + 9) / 86400.0, 1e-9);
+  p.Fim();
+}
+
+// A report programmed at a place names its code; without one the printer picks it.
+TEST(FiscNETTabelas, ReportProgrammedAtAPlaceOrAnyFree) {
+  Impressora p;
+  p.Ok("DefineGerencial", "CodGerencial=3 DescricaoGerencial=\"TEF\" NomeGerencial=\"TEF\"", "");
+  p.Ok("DefineGerencial", "DescricaoGerencial=\"CAIXA\" NomeGerencial=\"CAIXA\"", "");
+  p.Ativa();
+  std::string tef = "TEF", caixa = "CAIXA";
+  p.Driver().ProgramaRelatorioGerencial(tef, "3");
+  p.Driver().ProgramaRelatorioGerencial(caixa, "");
+  p.Fim();
+}
+
 // ---- memory files through the makers' libraries ---------------------------------------------
 
 // The simulator library stands for the four makers' libraries; the program folder (where

@@ -2697,6 +2697,23 @@ RX "{12;0;;6}"
 TX "{13;EncerraDocumento;;21}"
 RX "{13;0;;6}"
 )";
+// The consumer cut to the printer's widths, a department, an empty unit, the item's
+// percent discount and its cancel, an item cancelled and a payment with its text.
+const std::string kFiscNETCupomConsumidor = R"(TX "{7;AbreCupomFiscal;IdConsumidor=" 22 "12345678901234567890123456789" 22 " NomeConsumidor=" 22 "NNNNNNNNNNNNNNNNNNNNNNNNNNNNNN" 22 " EnderecoConsumidor=" 22 "EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE" 22 ";213}"
+RX "{7;0;;5}"
+TX "{8;VendeItem;CodDepartamento=3 CodAliquota=2 CodProduto=" 22 "7891234567890" 22 " NomeProduto=" 22 "FEIJAO" 22 " PrecoUnitario=7,125 Quantidade=1 Unidade=" 22 22 ";136}"
+RX "{8;0;;5}"
+TX "{9;AcresceItemFiscal;Cancelar=f ValorPercentual=-10;51}"
+RX "{9;0;;5}"
+TX "{10;AcresceItemFiscal;Cancelar=t NumItem=1;42}"
+RX "{10;0;;6}"
+TX "{11;AcresceItemFiscal;Cancelar=f NumItem=1 ValorAcrescimo=0,5;61}"
+RX "{11;0;;6}"
+TX "{12;CancelaItemFiscal;NumItem=1;31}"
+RX "{12;0;;6}"
+TX "{13;PagaCupom;CodMeioPagamento=3 TextoAdicional=" 22 "TROCO" 22 " Valor=12,345;68}"
+RX "{13;0;;6}"
+)";
 const std::string kFiscNETCancelaEstorno = R"(TX "{7;CancelaCupom;;16}"
 RX "{7;8086;NomeErro=" 22 "ErroCMDCancelamentoCCD" 22 ";41}"
 TX "{8;LeInteiro;NomeInteiro=" 22 "COO" 22 ";30}"
@@ -2857,6 +2874,21 @@ std::vector<Linha> LinhasFiscNET() {
           EXPECT_FALSE(d.EmPagamento());
         },
         kFiscNETCupom}},
+      {fiscnet,
+       {"CupomComConsumidor",
+        [](TOrviECF& e) {
+          TOrviECFFiscNET& d = FN(e);
+          d.Consumidor().AtribuiConsumidor("123456789012345678901234567890123", std::string(35, 'N'),
+                                           std::string(85, 'E'));
+          d.AbreCupom();
+          EXPECT_TRUE(d.Consumidor().Enviado());
+          d.VendeItem("7891234567890", "FEIJAO", "2", 1, 7.125, 10, "", "%", "D", 3);
+          d.CancelaDescontoAcrescimoItem(1, "D");
+          d.DescontoAcrescimoItemAnterior(0.5, "A", "$", 1);
+          d.CancelaItemVendido(1);
+          d.EfetuaPagamento("3", 12.345, "TROCO", false, 0);
+        },
+        kFiscNETCupomConsumidor}},
       // Linked receipts after the coupon are reversed downwards before it is cancelled.
       {fiscnet, {"CancelaComEstorno", [](TOrviECF& e) { FN(e).CancelaCupom(0); }, kFiscNETCancelaEstorno}},
       {fiscnet, {"EstornaCCD", [](TOrviECF& e) { EXPECT_EQ(FN(e).EstornaCCD(true), 2); }, kFiscNETEstornaCCD}},
