@@ -5183,6 +5183,10 @@ std::vector<Linha> LinhasNCR() {
             .t}},
       // X with the day open (19) and with no day open (18, the state read before).
       {ncr, {"LeituraX", [](TOrviECF& e) { e.LeituraX(); }, rot().Cmd(19, {}, "").t}},
+      // The fixed commands of the day: one frame each, no parameter from the caller.
+      {ncr, {"ReducaoZ", [](TOrviECF& e) { e.ECF().ReducaoZ(kDia); }, rot().Cmd(17, {"0", "0"}, "").t}},
+      {ncr, {"AbreGaveta", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, rot().Cmd(206, {}, "").t}},
+      {ncr, {"EntraHorarioVerao", [](TOrviECF& e) { e.ECF().MudaHorarioVerao(true); }, rot().Cmd(11, {"1"}, "").t}},
       {ncr,
        {"LeituraXAbreDia",
         [](TOrviECF& e) {
