@@ -19,6 +19,13 @@ TOrviECFComando Resposta(int codigo, std::initializer_list<int> larguras) {
   return c;
 }
 
+// A command of fixed parameters, run by its name.
+TOrviECFComando Fixo(const char* nome, int codigo, std::initializer_list<const char*> params = {}) {
+  TOrviECFComando c{.Codigo = std::to_string(codigo), .Nome = nome};
+  for (const char* p : params) c.Parametros.push_back({.Fixo = p});
+  return c;
+}
+
 }  // namespace
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloNCR() {
@@ -60,6 +67,14 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloNCR() {
         Resposta(224, {4, 4, 4}),
         Resposta(225, {2, 2, 1, 2, 18}),
         Resposta(226, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}),
+        // The day's readings, the drawer, the report and the clock.
+        Fixo("LeituraX", 19),
+        Fixo("LeituraXAbreDia", 18),
+        Fixo("ReducaoZ", 17, {"0", "0"}),
+        Fixo("AbreGaveta", 206),
+        Fixo("AbreRelatorio", 28, {"1"}),
+        Fixo("EntraHorarioVerao", 11, {"1"}),
+        Fixo("SaiHorarioVerao", 11, {"0"}),
     };
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();

@@ -290,6 +290,14 @@ void TOrviECFNCR::Envia(const std::string& comando, const std::vector<std::strin
   EnviaComando(fsNCRComando.PacoteEnvio());
 }
 
+void TOrviECFNCR::EnviaNomeado(const std::string& nome, int timeOut) {
+  const TOrviECFComando* c = ProtocoloNCR()->Comando(nome);
+  if (!c) ErroNaoImplementado(nome);
+  std::vector<std::string> params;
+  for (const TOrviECFParametro& p : c->Parametros) params.push_back(p.Fixo);
+  Envia(c->Codigo, params, timeOut > 0 ? timeOut : c->TimeOut);
+}
+
 const std::string& TOrviECFNCR::Campo(std::size_t i) const {
   const auto& p = fsNCRResposta.Params();
   if (i >= p.size())

@@ -508,13 +508,15 @@ void TOrviECFNCR::NaoFiscalCompleto(const std::string& codCNF, double valor, con
 
 // ---- reports, readings, the rest ----
 
-void TOrviECFNCR::AbreGaveta() { Envia("206"); }
+void TOrviECFNCR::AbreGaveta() { EnviaNomeado("AbreGaveta"); }
 
-void TOrviECFNCR::LeituraX() { Envia(estado_ == E::estRequerX ? "18" : "19", {}, TempoInicioMsg + 2); }
+void TOrviECFNCR::LeituraX() {
+  EnviaNomeado(estado_ == E::estRequerX ? "LeituraXAbreDia" : "LeituraX", TempoInicioMsg + 2);
+}
 
-void TOrviECFNCR::ReducaoZ(TDateTime) { Envia("17", {"0", "0"}, TempoInicioMsg + 2); }
+void TOrviECFNCR::ReducaoZ(TDateTime) { EnviaNomeado("ReducaoZ", TempoInicioMsg + 2); }
 
-void TOrviECFNCR::AbreRelatorioGerencial(int) { Envia("28", {"1"}); }
+void TOrviECFNCR::AbreRelatorioGerencial(int) { EnviaNomeado("AbreRelatorio"); }
 
 void TOrviECFNCR::LinhaRelatorioGerencial(const std::string& linha, int) {
   for (const std::string& l : QuebraLinhas(linha, Colunas())) Envia("204", {l});
@@ -564,7 +566,7 @@ std::string TOrviECFNCR::LeituraCMC7() {
 }
 
 void TOrviECFNCR::MudaHorarioVerao(bool entrando) {
-  Envia("11", {entrando ? "1" : "0"});
+  EnviaNomeado(entrando ? "EntraHorarioVerao" : "SaiHorarioVerao");
   fsHorarioVerao.clear();
 }
 
