@@ -5,9 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <platform/device/ptypeer.h>
+#include <platform/device/transcript.h>
 
 namespace scenario {
 namespace {
@@ -16,6 +25,28 @@ namespace {
 const std::map<std::string, std::string> kAindaNao = {};
 
 // ---- configuration tool (MVVelkastoConfigNew) ----
+// From the password page to the printer page of register `caixa`: the
+// administrator's password, this machine's server, the first company.
+void AteAPaginaDaImpressora(Steps& steps, std::unique_ptr<Program>& cfg, const std::string& caixa) {
+    steps.Run("configurador: senha de admin e servidor", [&] {
+        Digita(*cfg, "edtSenha", "1234");
+        cfg->Click("sSpeedButton1");
+        Espera(*cfg, "Configurando PC :  ", "the server page");
+        Digita(*cfg, "edtNomeServidor", ".");
+        cfg->Click("btnConectar");
+        // Connected: the company panel and "Limpar a Base de Dados" are shown.
+        Espera(*cfg, R"(Button btnLimpa: Limpar a Base de Dados)", "the page connected to the station's database");
+        cfg->Shot("configurador-02");
+    });
+    steps.Run("configurador: caixa " + caixa + " da empresa", [&] {
+        cfg->Click("edtEmpresa");
+        cfg->Keys("{Down}{Enter}");
+        Digita(*cfg, "edtNumCaixa", caixa);
+        cfg->Click("btnGravaCaixa");
+        Espera(*cfg, "Selecione a Marca da Impressora :", "the printer page");
+    });
+}
+
 // The administrator's password of the station's settings, the server's
 // database and its companies, then SIGTERM as its own exit.
 TEST_F(ShopDay, FerramentaDeConfiguracao) {
@@ -28,23 +59,7 @@ TEST_F(ShopDay, FerramentaDeConfiguracao) {
         Espera(*cfg, R"(window Configurador MVPDV \| [^\n]*TfrmPrincipal[^\n]*\[active\])", "the tool's window");
         cfg->Shot("configurador-01");
     });
-    steps.Run("configurador: senha de admin e servidor", [&] {
-        Digita(*cfg, "edtSenha", "1234");
-        cfg->Click("sSpeedButton1");
-        Espera(*cfg, "Configurando PC :  ", "the server page");
-        Digita(*cfg, "edtNomeServidor", ".");
-        cfg->Click("btnConectar");
-        // Connected: the company panel and "Limpar a Base de Dados" are shown.
-        Espera(*cfg, R"(Button btnLimpa: Limpar a Base de Dados)", "the page connected to the station's database");
-        cfg->Shot("configurador-02");
-    });
-    steps.Run("configurador: caixa 7 da empresa", [&] {
-        cfg->Click("edtEmpresa");
-        cfg->Keys("{Down}{Enter}");
-        Digita(*cfg, "edtNumCaixa", "7");
-        cfg->Click("btnGravaCaixa");
-        Espera(*cfg, "Selecione a Marca da Impressora :", "the printer page");
-    });
+    AteAPaginaDaImpressora(steps, cfg, "7");
     steps.Run("configurador: a impressora virtual da estação", [&] {
         cfg->Click("edtMarcas");
         cfg->Keys("{Down}{Down}{Enter}");
@@ -75,6 +90,202 @@ TEST_F(ShopDay, FerramentaDeConfiguracao) {
         Expect(!i.empty() && i[0][0] == "1", "the printer's 18 % T indexed for register 7");
     });
 }
+// ---- a fiscal printer on the station's serial port ----
+// Bytes in the transcripts' notation: hexadecimal pairs and double-quoted runs.
+std::string Bytes(std::string_view nota) {
+    std::string out;
+    for (std::size_t i = 0; i < nota.size();) {
+        if (nota[i] == ' ') {
+            ++i;
+        } else if (nota[i] == '"') {
+            const std::size_t fim = nota.find('"', i + 1);
+            out += nota.substr(i + 1, fim - i - 1);
+            i = fim + 1;
+        } else {
+            out += static_cast<char>(std::stoi(std::string(nota.substr(i, 2)), nullptr, 16));
+            i += 2;
+        }
+    }
+    return out;
+}
+
+// A printer of the first maker's fiscal protocol on a pseudo-terminal, answering
+// each command it knows as the maker's printer does; what it does not know is
+// kept, unanswered, for the step to name.
+class ImpressoraNaPorta {
+public:
+    ImpressoraNaPorta() : peer_(std::make_shared<platform::device::TSimulatedPeer>()) {
+        for (auto& [tx, rx] : Respostas()) respostas_[tx] = rx;
+        peer_->SetResponder([this](std::string_view b) -> std::string {
+            std::lock_guard<std::mutex> l(m_);
+            recebido_ += std::string(b);
+            for (const auto& [cmd, resposta] : respostas_)
+                if (recebido_ == cmd) {
+                    recebido_.clear();
+                    return resposta;
+                }
+            // A command comes whole or in pieces; anything else is a command this printer does not know.
+            bool inicio = false;
+            for (const auto& r : respostas_) inicio = inicio || r.first.starts_with(recebido_);
+            if (!inicio) {
+                desconhecidos_.push_back(platform::device::BytesToNotation(recebido_));
+                recebido_.clear();
+            }
+            return "";
+        });
+        pty_ = std::make_unique<platform::device::TPtyPeer>(peer_);
+    }
+    const std::string& Porta() const { return pty_->SlavePath(); }
+    std::string Desconhecidos() {
+        std::lock_guard<std::mutex> l(m_);
+        std::string t;
+        for (const auto& d : desconhecidos_) t += "TX " + d + "\n";
+        return t;
+    }
+
+private:
+    // The printer: serial BE091010100011200017, rates 18 % and 7 %, DINHEIRO and CARTAO
+    // (CARTAO with linked receipts), every counter and total zero.
+    static std::vector<std::pair<std::string, std::string>> Respostas() {
+        const std::vector<std::pair<const char*, const char*>> curtas = {
+            {R"(02 04 00 1C 13 "/" 00)", R"(06 00 00 00 00)"},
+            {R"(02 05 00 1C "#)h" 00)", R"(06 01 03 00 00 00 00 00)"},
+            {R"(02 05 00 1C "#<{" 00)", R"(06 "BEMATECH       MP-4200 TH FI II           " 00 00 00 00)"},
+            {R"(02 05 00 1C "#" 0B "J" 00)", R"(06 00 01 00 00 00 00)"},
+            {R"(02 05 00 1C "#(g" 00)", R"(06 "BE091010100011200017" 00 00 00 00)"},
+            {R"(02 05 00 1C "#" 11 "P" 00)", R"(06 00 00 00 00 00)"},
+            {R"(02 05 00 1C "#A" 80 00)", R"(06 00 00 00 00 00)"},
+            {R"(02 05 00 1C "#" 1B "Z" 00)", R"(06 00 00 00 00 00 00 00)"},
+            {R"(02 05 00 1C "#" 1D "\" 00)", R"(06 00 00 00 00 00 00)"},
+            // Counters, identification and totals: grand total 12.345.678,90, CNPJ 12.345.678/0001-95.
+            {R"(02 05 00 1C "#7v" 00)", R"(06 00 00 "B" 00 00 00 00)"},
+            {R"(02 05 00 1C "#6u" 00)", R"(06 00 00 00 01 00 "?" 00)"},
+            {R"(02 05 00 1C "#4s" 00)", R"(06 00 07 00 00 00 00)"},
+            {R"(02 05 00 1C "#:y" 00)", R"(06 "BE091010100011200017" 00 00 00 00)"},
+            {R"(02 05 00 1C "#*i" 00)", R"(06 "12.345.678/0001-95  " 00 00 00 00)"},
+            {R"(02 05 00 1C "#;z" 00)", R"(06 01 "#" 00 00 00 00)"},
+            {R"(02 05 00 1C "#" 1E "]" 00)", R"(06 00 00 00 00 00 12 "4" 00 00 00 00)"},
+            {R"(02 05 00 1C "#" 03 "B" 00)", R"(06 00 00 00 00 12 "4Vx" 90 00 00 00 00)"},
+            {R"(02 05 00 1C ">0" 8A 00)", R"(06 " " 00 00 00 00)"},
+            {R"(02 05 00 1C "#L" 8B 00)", R"(06 10 00 00 00 00)"},
+            {R"(02 05 00 1C "#" 07 "F" 00)", R"(06 00 00 09 00 00 00 00)"},
+        };
+        std::vector<std::pair<std::string, std::string>> r;
+        for (const auto& [tx, rx] : curtas) r.emplace_back(Bytes(tx), Bytes(rx));
+        // Register n's read, its data and the four status bytes.
+        auto registro = [&r](int n, const std::string& dados) {
+            const int soma = 0x1C + '#' + n;
+            r.emplace_back(Bytes("02 05 00 1C 23") + static_cast<char>(n) + static_cast<char>(soma & 0xFF) +
+                               static_cast<char>(soma >> 8),
+                           "\x06" + dados + std::string(4, '\0'));
+        };
+        registro(10, Bytes("00 01"));             // CRO 1
+        registro(14, Bytes("00 01"));             // ECF 001
+        registro(43, "123.456.789.012     ");     // IE
+        registro(9, Bytes("00 00"));              // CRZ 0
+        // The fiscal memory of reduction 0, read by the serial port: the basic software's version and date.
+        r.emplace_back(Bytes(R"(02 11 00 1C 08 "000000000000R" B6 02)"),
+                       Bytes("06 00 00 00 00") + "MEMORIA FISCAL\r\nSOFTWARE BASICO\r\n01.00.00 01/06/2025 10:00:00\r\n\x03");
+        registro(40, "BE091010100011200017");     // serial (MFD)
+        registro(44, std::string(20, ' '));       // IM
+        registro(58, "BE091010100011200017");     // MFD serial
+        // The rates register: 16 rates of two BCD bytes after their count.
+        r.emplace_back(Bytes(R"(02 04 00 1C 1A "6" 00)"),
+                       Bytes("06 00 18 00 00 00 07") + std::string(27, '\0') + std::string(4, '\0'));
+        // The payment forms: 20 names of 16, 20 totals of 14 BCD digits, 20 linked-receipt flags.
+        std::string nomes = "DINHEIRO        CARTAO";
+        nomes.resize(320, ' ');
+        std::string vinculado = " U";
+        vinculado.resize(20, ' ');
+        r.emplace_back(Bytes(R"(02 05 00 1C "#1p" 00)"), "\x06" + nomes + std::string(280, '\0') + vinculado + std::string(4, '\0'));
+        return r;
+    }
+    std::shared_ptr<platform::device::TSimulatedPeer> peer_;
+    std::unique_ptr<platform::device::TPtyPeer> pty_;
+    std::map<std::string, std::string> respostas_;
+    std::mutex m_;
+    std::string recebido_;
+    std::vector<std::string> desconhecidos_;
+};
+
+// The shop's printer catalogue lists its printer; the tool finds no printer by
+// itself, so the shop names the port, and the tool reads the printer there:
+// its rates, payment forms, serial and counters go to the register's row.
+TEST_F(ShopDay, FerramentaDeConfiguracaoComImpressoraFiscal) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> cfg;
+    ImpressoraNaPorta impressora;
+    steps.SetContext([&] {
+        return "printer commands not answered:\n" + impressora.Desconhecidos() +
+               (!cfg ? std::string("(not started)") : cfg->Running() ? cfg->Text() : cfg->Ending());
+    });
+    steps.Run("configurador: o catálogo da loja com a sua impressora", [&] {
+        sqlite3* db = nullptr;
+        Expect(sqlite3_open((st.Home() + "dadosconfig.s3db").c_str(), &db) == SQLITE_OK, "the catalogue opened");
+        const int rc = sqlite3_exec(db,
+                                    "insert into impressoras values (2, 'BEMATECH');"
+                                    "insert into impressoras_modelo values (2, 2, 'MP-4200 TH FI II', 'S');",
+                                    nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        Expect(rc == SQLITE_OK, "the printer's rows in the catalogue");
+    });
+    steps.Run("configurador: abre", [&] {
+        cfg = std::make_unique<Program>(st, "MVVelkastoConfigNew");
+        Espera(*cfg, R"(window Configurador MVPDV \| [^\n]*TfrmPrincipal[^\n]*\[active\])", "the tool's window");
+    });
+    AteAPaginaDaImpressora(steps, cfg, "8");
+    steps.Run("configurador: a impressora na porta que a loja diz", [&] {
+        cfg->Click("edtMarcas");
+        cfg->Keys("{Down}{Enter}");
+        Espera(*cfg, "ComboBox edtMarcas: BEMATECH", "the shop's printer chosen");
+        cfg->Click("edtModelo");
+        cfg->Keys("{Down}{Enter}");
+        Espera(*cfg, "ComboBox edtModelo: MP-4200 TH FI II", "its model");
+        cfg->Click("btnConfig");
+        const std::string m = Junta(Mensagens(*cfg, R"(\| TfrmSel[^\n]*\[active\])", "the port window", 180000));
+        Expect(m.find("Impressora não Encontrada deseja configurar manual?!") != std::string::npos,
+               "the search found nothing and asked:\n" + m);
+        Digita(*cfg, "edtporta", impressora.Porta());
+        cfg->Click("sBitBtn1");
+        Mensagens(*cfg, "Button sSpeedButton4: Concluir", "the page of the options", 120000);
+        cfg->Shot("configurador-impressora");
+        Expect(impressora.Desconhecidos().empty(), "every command answered:\n" + impressora.Desconhecidos());
+    });
+    steps.Run("configurador: concluir", [&] {
+        cfg->Click("sSpeedButton4");
+        const std::string m = Junta(MensagensCom(*cfg, "Arquivo Gravado com Sucesso em:", 120000));
+        Expect(m.find("Arquivo Gravado com Sucesso em:") != std::string::npos, "the end message:\n" + m);
+        Expect(cfg->Stop(), "the tool ended on SIGTERM");
+    });
+    steps.Run("configurador: a impressora lida no caixa 8", [&] {
+        const Rows c = Sql(st,
+                           "SELECT R01_NUMERO_SERIE, R01_MARCA_ECF, R01_MODELO_ECF, R01_CNPJ_USUARIO, R01_IE_USUARIO, "
+                           "R01_VERSAO_SB, R01_NUMERO_USUARIO, CAST(R01_DATAHORA_SB AS VARCHAR(30)) FROM CAIXA WHERE COD_CAI = 8");
+        Expect(c.size() == 1, "register 8's row");
+        const std::vector<std::string> esperado = {"BE091010100011200017", "BEMATECH", "MP-4200 TH FI II", "12345678000195",
+                                                   "123456789012", "010300", "1"};
+        for (std::size_t i = 0; i < esperado.size(); ++i)
+            Expect(c[0][i] == esperado[i], "column " + std::to_string(i) + " of register 8: '" + c[0][i] + "', not '" +
+                                               esperado[i] + "'");
+        Expect(c[0][7].starts_with("2025-06-01 10:00:00"), "the basic software's date: " + c[0][7]);
+        // The printer's rates and payment forms indexed for the register.
+        const Rows a = Sql(st, "SELECT TRIM(INDICE_ECF) FROM INDICE_ECF WHERE COD_CAI = 8 ORDER BY 1");
+        std::string indices;
+        for (const auto& l : a) indices += l[0] + " ";
+        Expect(indices.find("18T") != std::string::npos && indices.find("7T") != std::string::npos,
+               "the rates 18 % and 7 % indexed: " + indices);
+        const Rows f = Sql(st, "SELECT TRIM(DESCRICAO_ECF) FROM INDICE_FORMA_PAGAMENTO WHERE COD_CAIXA = 8 ORDER BY INDICE");
+        std::string formas;
+        for (const auto& l : f) formas += l[0] + " ";
+        Expect(formas.find("DINHEIRO") != std::string::npos && formas.find("CARTAO") != std::string::npos,
+               "the payment forms indexed: " + formas);
+        const std::string ini = ReadFile(st.Home() + "PafEcf.ini");
+        Expect(ini.find("MODELO=2") != std::string::npos && ini.find("PORTA=" + impressora.Porta()) != std::string::npos,
+               "the printer's model and port in PafEcf.ini:\n" + ini);
+    });
+}
+
 // ---- end of the configuration tool ----
 
 }  // namespace
