@@ -149,6 +149,8 @@ private:
     static std::vector<std::pair<std::string, std::string>> Respostas() {
         const std::vector<std::pair<const char*, const char*>> curtas = {
             {R"(02 04 00 1C 13 "/" 00)", R"(06 00 00 00 00)"},
+            {R"(02 04 00 1C 06 22 00)", R"(06 00 00 00 00)"},  // the X reading that opens the day
+            {R"(02 04 00 1C 1E ":" 00)", R"(06 00 01 23 00 00 00 00)"},  // COO 000123
             {R"(02 05 00 1C "#)h" 00)", R"(06 01 03 00 00 00 00 00)"},
             {R"(02 05 00 1C "#<{" 00)", R"(06 "BEMATECH       MP-4200 TH FI II           " 00 00 00 00)"},
             {R"(02 05 00 1C "#" 0B "J" 00)", R"(06 00 01 00 00 00 00)"},
@@ -183,6 +185,9 @@ private:
         registro(14, Bytes("00 01"));             // ECF 001
         registro(43, "123.456.789.012     ");     // IE
         registro(9, Bytes("00 00"));              // CRZ 0
+        registro(23, std::string(6, '\0'));       // no reduction yet
+        // The program's identification line, blank on a station without its own.
+        r.emplace_back(Bytes("02 \"Y\" 00 1C \">@\"") + std::string(84, ' ') + Bytes("1A 0B"), Bytes("06 00 00 00 00"));
         // The fiscal memory of reduction 0, read by the serial port: the basic software's version and date.
         r.emplace_back(Bytes(R"(02 11 00 1C 08 "000000000000R" B6 02)"),
                        Bytes("06 00 00 00 00") + "MEMORIA FISCAL\r\nSOFTWARE BASICO\r\n01.00.00 01/06/2025 10:00:00\r\n\x03");
@@ -283,6 +288,31 @@ TEST_F(ShopDay, FerramentaDeConfiguracaoComImpressoraFiscal) {
         const std::string ini = ReadFile(st.Home() + "PafEcf.ini");
         Expect(ini.find("MODELO=2") != std::string::npos && ini.find("PORTA=" + impressora.Porta()) != std::string::npos,
                "the printer's model and port in PafEcf.ini:\n" + ini);
+    });
+    std::unique_ptr<Program> pdv;
+    steps.SetContext([&] {
+        return "printer commands not answered:\n" + impressora.Desconhecidos() +
+               (!pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending());
+    });
+    steps.Run("pdv: entra com a impressora configurada", [&] {
+        pdv = std::make_unique<Program>(st, "MVNFCe");
+        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window", 120000);
+        pdv->Keys("ADM{Enter}1234{Enter}");
+        // Signed in with the printer active: the register is not open yet.
+        const std::string m = Junta(Mensagens(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening", 120000));
+        Expect(m.find("Erro ao inicializar a impressora") == std::string::npos && m.find("Caixa ainda não foi aberto") != std::string::npos,
+               "the printer started and the register asked to open:\n" + m);
+        pdv->Shot("pdv-impressora");
+        Expect(impressora.Desconhecidos().empty(), "every command answered:\n" + impressora.Desconhecidos());
+    });
+    steps.Run("pdv: abre o caixa na impressora", [&] {
+        pdv->Click("BtnOk");
+        // The day opens with the printer's X reading; then the sale screen of register 8.
+        const std::string m = Junta(Mensagens(*pdv, R"(\| TFrmVendasCaixa[^\n]*\[active\][\s\S]*Caixa : 008)", "the sale screen", 120000));
+        Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the register opened:\n" + m);
+        pdv->Shot("pdv-impressora-vendas");
+        Expect(impressora.Desconhecidos().empty(), "every command answered:\n" + impressora.Desconhecidos());
+        Expect(pdv->Stop(), "the point of sale ended on SIGTERM");
     });
 }
 
