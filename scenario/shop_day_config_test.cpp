@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -110,8 +111,9 @@ std::string Bytes(std::string_view nota) {
 }
 
 // A printer of the first maker's fiscal protocol on a pseudo-terminal, answering
-// each command it knows as the maker's printer does; what it does not know is
-// kept, unanswered, for the step to name.
+// each read it knows as the maker's printer does and taking every printing
+// command with no data; a read it does not know is kept, unanswered, for the
+// step to name.
 class ImpressoraNaPorta {
 public:
     ImpressoraNaPorta() : peer_(std::make_shared<platform::device::TSimulatedPeer>()) {
@@ -119,23 +121,42 @@ public:
         peer_->SetResponder([this](std::string_view b) -> std::string {
             std::lock_guard<std::mutex> l(m_);
             recebido_ += std::string(b);
-            for (const auto& [cmd, resposta] : respostas_)
-                if (recebido_ == cmd) {
-                    recebido_.clear();
-                    return resposta;
-                }
-            // A command comes whole or in pieces; anything else is a command this printer does not know.
-            bool inicio = false;
-            for (const auto& r : respostas_) inicio = inicio || r.first.starts_with(recebido_);
-            if (!inicio) {
+            // STX, the length (low byte first), then that many bytes: the command and its sum.
+            if (recebido_.size() < 3) return "";
+            const std::size_t tamanho = 3 + static_cast<unsigned char>(recebido_[1]) + 256u * static_cast<unsigned char>(recebido_[2]);
+            if (recebido_[0] != '\x02' || recebido_.size() > tamanho) {
                 desconhecidos_.push_back(platform::device::BytesToNotation(recebido_));
                 recebido_.clear();
+                return "";
             }
-            return "";
+            if (recebido_.size() < tamanho) return "";
+            const std::string cmd = std::move(recebido_);
+            recebido_.clear();
+            if (auto r = respostas_.find(cmd); r != respostas_.end()) return r->second;
+            // Reads answer data this printer does not know; any other command is taken, with no data.
+            if (cmd.size() > 4 && (cmd[4] == '#' || cmd[4] == '\x1A' || cmd[4] == '\x1E' || cmd[4] == '\x1D')) {
+                desconhecidos_.push_back(platform::device::BytesToNotation(cmd));
+                return "";
+            }
+            aceitos_.push_back(cmd);
+            return Bytes("06 00 00 00 00");
         });
+        Subtotal(0);
         pty_ = std::make_unique<platform::device::TPtyPeer>(peer_);
     }
     const std::string& Porta() const { return pty_->SlavePath(); }
+    // The open coupon's subtotal the printer answers, in cents.
+    void Subtotal(long long centavos) {
+        std::string bcd;
+        for (int i = 0; i < 7; ++i, centavos /= 100) bcd.insert(bcd.begin(), static_cast<char>((centavos % 100 / 10) << 4 | centavos % 10));
+        std::lock_guard<std::mutex> l(m_);
+        respostas_[Bytes(R"(02 04 00 1C 1D "9" 00)")] = "\x06" + bcd + std::string(4, '\0');
+    }
+    // The commands taken without data (printing, documents), as sent.
+    std::vector<std::string> Aceitos() {
+        std::lock_guard<std::mutex> l(m_);
+        return aceitos_;
+    }
     std::string Desconhecidos() {
         std::lock_guard<std::mutex> l(m_);
         std::string t;
@@ -186,6 +207,7 @@ private:
         registro(43, "123.456.789.012     ");     // IE
         registro(9, Bytes("00 00"));              // CRZ 0
         registro(23, std::string(6, '\0'));       // no reduction yet
+        registro(22, std::string(7, '\0'));       // the day's gross sale
         // The program's identification line, blank on a station without its own.
         r.emplace_back(Bytes("02 \"Y\" 00 1C \">@\"") + std::string(84, ' ') + Bytes("1A 0B"), Bytes("06 00 00 00 00"));
         // The fiscal memory of reduction 0, read by the serial port: the basic software's version and date.
@@ -210,12 +232,13 @@ private:
     std::map<std::string, std::string> respostas_;
     std::mutex m_;
     std::string recebido_;
-    std::vector<std::string> desconhecidos_;
+    std::vector<std::string> desconhecidos_, aceitos_;
 };
 
 // The shop's printer catalogue lists its printer; the tool finds no printer by
 // itself, so the shop names the port, and the tool reads the printer there:
-// its rates, payment forms, serial and counters go to the register's row.
+// its rates, payment forms, serial and counters go to the register's row. The
+// point of sale then starts on it, opens the day and sells a coupon there.
 TEST_F(ShopDay, FerramentaDeConfiguracaoComImpressoraFiscal) {
     Station& st = *station_;
     Steps steps(kAindaNao);
@@ -225,6 +248,12 @@ TEST_F(ShopDay, FerramentaDeConfiguracaoComImpressoraFiscal) {
         return "printer commands not answered:\n" + impressora.Desconhecidos() +
                (!cfg ? std::string("(not started)") : cfg->Running() ? cfg->Text() : cfg->Ending());
     });
+    const Rows produtos = Sql(st,
+                              "SELECT FIRST 1 TRIM(CODIGO_BARRA_PRO), TRIM(DESC_CUPOM), VALOR_PRO FROM PRODUTO WHERE "
+                              "ATIVO_PRO = 'S' AND PRODUTO_PESADO_PRO = 'N' AND "
+                              "CHAR_LENGTH(TRIM(COALESCE(CODIGO_BARRA_PRO, ''))) > 0 AND VALOR_PRO > 0 ORDER BY COD_PRO");
+    ASSERT_EQ(produtos.size(), 1u) << "the demo needs a product with a bar code";
+    const std::vector<std::string>& produto = produtos[0];
     steps.Run("configurador: o catálogo da loja com a sua impressora", [&] {
         sqlite3* db = nullptr;
         Expect(sqlite3_open((st.Home() + "dadosconfig.s3db").c_str(), &db) == SQLITE_OK, "the catalogue opened");
@@ -312,7 +341,47 @@ TEST_F(ShopDay, FerramentaDeConfiguracaoComImpressoraFiscal) {
         Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the register opened:\n" + m);
         pdv->Shot("pdv-impressora-vendas");
         Expect(impressora.Desconhecidos().empty(), "every command answered:\n" + impressora.Desconhecidos());
+    });
+    steps.Run("pdv: uma venda em dinheiro no cupom da impressora", [&] {
+        const std::size_t antes = impressora.Aceitos().size();
+        impressora.Subtotal(std::llround(Db(produto[2]) * 100));
+        pdv->Keys(produto[0] + "{Enter}");
+        Espera(*pdv, "EdtTotalVenda: [1-9]", "the item on the coupon");
+        pdv->Keys("{F5}");
+        Espera(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
+        pdv->Keys("{Enter}");
+        Espera(*pdv, "edtTotVenda: 0,00", "nothing left to pay");
+        pdv->Keys("{F5}");
+        const std::string fechada = R"((\| TFrmVendasCaixa[^\n]*\[active\][\s\S]*EdtTotalVenda: 0,00)|(\| TfrmTroco[^\n]*\[active\]))";
+        Mensagens(*pdv, fechada, "the sale closed", 120000);
+        if (pdv->Wait(R"(\| TfrmTroco[^\n]*\[active\])", 0)) pdv->Keys("{Enter}");
+        Mensagens(*pdv, R"(\| TFrmVendasCaixa[^\n]*\[active\][\s\S]*EdtTotalVenda: 0,00)", "the sale screen again", 60000);
+        Expect(impressora.Desconhecidos().empty(), "every command answered:\n" + impressora.Desconhecidos());
+        // The coupon as the printer got it: opened, the item at the 18 % rate with its price and
+        // description, the subtotal, the payment in cash (form 01) and the close.
+        std::string enviados;
+        for (std::size_t i = antes; i < impressora.Aceitos().size(); ++i) enviados += impressora.Aceitos()[i] + "\n";
+        const std::string preco = std::to_string(std::llround(Db(produto[2]) * 1000));
+        const std::string centavos = std::to_string(std::llround(Db(produto[2]) * 100));
+        const std::vector<std::string> partes = {
+            Bytes("02 04 00 1C 00 1C 00"),
+            "\x1C?01" + std::string(9 - preco.size(), '0') + preco + "0001000",
+            "UN" + produto[0] + std::string(1, '\0') + produto[1],
+            "\x1CH01" + std::string(14 - centavos.size(), '0') + centavos,
+            "\x1C\x22"};
+        std::size_t onde = 0;
+        for (const std::string& p : partes) {
+            const std::size_t achou = enviados.find(p, onde);
+            Expect(achou != std::string::npos,
+                   "the coupon's " + platform::device::BytesToNotation(p) + " in order among:\n" + platform::device::BytesToNotation(enviados));
+            onde = achou + p.size();
+        }
         Expect(pdv->Stop(), "the point of sale ended on SIGTERM");
+    });
+    steps.Run("pdv: a venda do caixa 8 no banco com o COO da impressora", [&] {
+        const Rows v = Sql(st, "SELECT TOTAL_VEN, CUPOM_FISCAL_VEN FROM VENDAS WHERE COD_CAI = 8");
+        Expect(v.size() == 1 && std::fabs(Db(v[0][0]) - Db(produto[2])) < 0.005, "one sale of the product on register 8");
+        Expect(v[0][1] == "123", "the sale's coupon number is the printer's COO: " + v[0][1]);
     });
 }
 
