@@ -92,6 +92,7 @@ std::string TOrviECFMecaf::EnviaComando_ECF(const std::string& cmd) {
     DoOnMsgPoucoPapel();
   }
   if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
+  GuardaResposta("", r);
   return r;
 }
 
@@ -99,18 +100,7 @@ bool TOrviECFMecaf::VerificaFimLeitura(std::string& retorno, TDateTime&) {
   return !retorno.empty() && retorno.back() == '\x03';
 }
 
-std::string TOrviECFMecaf::Envia(const std::string& cmd, int timeOut) {
-  const std::string c = CodificarPaginaDeCodigoECF(cmd);
-  return timeOut > 0 ? EnviaComando(c, timeOut) : EnviaComando(c);
-}
-
-std::string TOrviECFMecaf::Registro(int n) {
-  const std::string r = Envia("34M" + std::string(n < 10 ? "0" : "") + std::to_string(n));
-  return r.starts_with("+") ? r : std::string();
-}
-
-int TOrviECFMecaf::ByteHex(const std::string& r, std::size_t pos) {
-  const std::string h = Copia(r, pos, 2);
+int TOrviECFMecaf::ByteHex(const std::string& h) {
   try {
     std::size_t fim = 0;
     const int v = std::stoi(h, &fim, 16);
@@ -121,22 +111,19 @@ int TOrviECFMecaf::ByteHex(const std::string& r, std::size_t pos) {
 }
 
 std::string TOrviECFMecaf::GetNumVersao() {
-  if (fsNumVersao.empty()) fsNumVersao = Copia(Registro(47), 6, 7);
+  if (fsNumVersao.empty()) fsNumVersao = Registrador("34M47", "versao");
   return fsNumVersao;
 }
 
-std::string TOrviECFMecaf::Status32() {
-  const std::string r = Executa(TOrviECFOperacao::Estado);
+void TOrviECFMecaf::Status32() {
+  Executa(TOrviECFOperacao::Estado);
   std::string b;
-  for (std::size_t pos : {6, 10, 12, 14}) b += static_cast<char>(ByteHex(r, pos));
-  return b;
+  for (const char* byte : {"A", "D", "B", "C"}) b += static_cast<char>(ByteHex(Campo(TOrviECFOperacao::Estado, byte)));
+  // The bytes come as hex digits in the data, not as status bytes: kept so for the table's bits.
+  GuardaResposta(b, UltimosDados());
 }
 
-bool TOrviECFMecaf::Sinal32(const std::string& bytes, TOrviECFSinal s) const {
-  for (const TOrviECFBit& b : Protocolo().Status.Bits)
-    if (b.Sinal == s && static_cast<unsigned char>(bytes[static_cast<std::size_t>(b.Byte)]) & b.Mascara) return true;
-  return false;
-}
+int TOrviECFMecaf::Flags84() { return ByteHex(Registrador("34M84", "flags")); }
 
 TOrviECFEstado TOrviECFMecaf::GetEstado() {
   using S = TOrviECFSinal;
@@ -144,37 +131,44 @@ TOrviECFEstado TOrviECFMecaf::GetEstado() {
     estado_ = E::estNaoInicializada;
     return estado_;
   }
-  const std::string s = Status32();
-  // A closed day blocks the printer only while it is the same day: the date is register 83's.
+  Status32();
+  const bool requerZ = Sinal(S::RequerZ), requerX = Sinal(S::RequerX), bloqueada = Sinal(S::Bloqueada),
+             aberto = Sinal(S::CupomAberto), pagamento = Sinal(S::Pagamento);
+  // departs: a closed day blocks the printer only while it is the same day, register 83's date.
   std::string data;
-  if (Sinal32(s, S::Bloqueada)) {
-    data = Copia(Registro(83), 6, 8);
+  if (bloqueada) {
+    data = Registrador("34M83", "data");
     std::erase(data, '/');
   }
   E e;
-  if (Sinal32(s, S::RequerZ))
+  if (requerZ)
     e = E::estRequerZ;
-  else if (Sinal32(s, S::RequerX))
+  else if (requerX)
     e = E::estRequerX;
-  else if (Sinal32(s, S::Bloqueada) && data == sys::FormatDateTime("ddmmyy", sys::Date()))
+  else if (bloqueada && data == sys::FormatDateTime("ddmmyy", sys::Date()))
     e = E::estBloqueada;
-  else if (Sinal32(s, S::CupomAberto))
-    e = Sinal32(s, S::Pagamento) ? E::estPagamento : E::estVenda;
+  else if (aberto)
+    e = pagamento ? E::estPagamento : E::estVenda;
   else
-    // The report flags are register 84's, not the status command's.
-    e = (ByteHex(Registro(84), 6) & 7) ? E::estRelatorio : E::estLivre;
+    // departs: the report flags are register 84's, not the status command's.
+    e = (Flags84() & 7) ? E::estRelatorio : E::estLivre;
   estado_ = e;
   return e;
 }
 
-bool TOrviECFMecaf::GetPoucoPapel() { return Sinal32(Status32(), TOrviECFSinal::PoucoPapel); }
-// The description has no sign for the drawer, the clock or the cheque: their bits are read here.
-bool TOrviECFMecaf::GetGavetaAberta() { return Status32()[1] & 2; }
-bool TOrviECFMecaf::GetHorarioVerao() { return Status32()[0] & 0x40; }
-bool TOrviECFMecaf::GetChequePronto() { return Status32()[2] & 4; }
+bool TOrviECFMecaf::SinalDoStatus(TOrviECFSinal s) {
+  Status32();
+  return Sinal(s);
+}
+
+bool TOrviECFMecaf::GetPoucoPapel() { return SinalDoStatus(TOrviECFSinal::PoucoPapel); }
+bool TOrviECFMecaf::GetGavetaAberta() { return SinalDoStatus(TOrviECFSinal::GavetaAberta); }
+bool TOrviECFMecaf::GetHorarioVerao() { return SinalDoStatus(TOrviECFSinal::HorarioVerao); }
+bool TOrviECFMecaf::GetChequePronto() { return SinalDoStatus(TOrviECFSinal::ChequePronto); }
 
 bool TOrviECFMecaf::GetArredonda() {
-  if (fsArredonda == ' ') fsArredonda = (ByteHex(Registro(84), 6) & 0x40) ? 'S' : 'N';
+  // departs: read once per activation, from register 84's flags.
+  if (fsArredonda == ' ') fsArredonda = (Flags84() & 0x40) ? 'S' : 'N';
   return fsArredonda == 'S';
 }
 

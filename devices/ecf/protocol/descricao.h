@@ -133,7 +133,8 @@ struct TOrviECFComando {
 };
 
 // What a status bit says.
-enum class TOrviECFSinal { SemPapel, PoucoPapel, CupomAberto, Pagamento, Relatorio, NaoFiscal, RequerZ, RequerX, Bloqueada };
+enum class TOrviECFSinal { SemPapel, PoucoPapel, CupomAberto, Pagamento, Relatorio, NaoFiscal, RequerZ, RequerX, Bloqueada,
+                           GavetaAberta, HorarioVerao, ChequePronto };
 struct TOrviECFBit {
   int Byte = 0;  // index among the status bytes
   unsigned char Mascara = 0;

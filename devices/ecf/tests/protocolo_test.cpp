@@ -7172,6 +7172,13 @@ std::vector<Linha> LinhasMecaf() {
             "", typeid(EOrviECFCMDInvalido), "Quantidade deve ser inferior a 9999."}},
       {me, {"ItemComAcrescimo", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "FF", 1, 1, 1, "UN", "$", "A", 0); },
             "", typeid(EOrviECFCMDInvalido), "ECF Mecaf não permite Acréscimo por Item"}},
+      // Dialect B has six digits of quantity: a thousand units or more is refused, never sent cut
+      // to a tenth of itself.
+      {me, {"ItemDialetoBQuantidadeGrande",
+            [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "FF", 1500, 1, 0, "UN", "$", "D", 0); }, "",
+            typeid(EOrviECFCMDInvalido), "Valor de qtd não cabe em 6 dígitos: 1500000", MeAtivacao("M400000")}},
+      // A status answer without its bytes reads as no bit set.
+      {me, {"EstadoStatusCurto", estado(E::estLivre), Me("32", "+0000") + MeReg(84, "00")}},
       {me, {"CancelaItem", [](TOrviECF& e) { e.ECF().CancelaItemVendido(2); }, MeOk("12002")}},
       // An item number that does not fit three digits is refused, never sent cut to another item's.
       {me, {"CancelaItemGrande", [](TOrviECF& e) { e.ECF().CancelaItemVendido(1234); }, "", typeid(EOrviECFCMDInvalido),
