@@ -276,6 +276,12 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, 
     if (*v < 0 || *v > 255 || *v != std::floor(*v)) throw EOrviECFCMDInvalido("Valor de " + nome + " não cabe em um byte");
     return std::string(1, static_cast<char>(static_cast<unsigned char>(*v)));
   }
+  if (!f.TextoNaoCabe.empty()) {
+    // The maker's own text: the value checked once scaled, as it would go.
+    const double escalado = sys::RoundABNT(*v * std::pow(10.0, f.Decimais), 0);
+    if (escalado < 0 || (f.Largura > 0 && escalado >= std::pow(10.0, f.Largura)))
+      throw EOrviECFCMDInvalido(TextoErroDesconhecido(f.TextoNaoCabe, f.Largura, sys::FloatToStr(*v)));
+  }
   if (*v < 0) throw EOrviECFCMDInvalido("Valor negativo em " + nome);
   const double r = f.Trunca ? sys::TruncTo(*v, f.Decimais) : sys::RoundABNT(*v, f.Decimais);
   const long long escala = static_cast<long long>(std::llround(std::pow(10.0, f.Decimais)));

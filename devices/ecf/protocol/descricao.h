@@ -82,6 +82,9 @@ struct TOrviECFFormato {
   char SeparadorDecimal = 0;
   std::string Mascara{};
   int Maximo = 0;  // texts of Largura 0: cut at this many bytes, never filled (0: whole)
+  // Numbers: not empty, the text of a value negative or too wide (in place of the generic
+  // one), "%s" the value as the station writes it, "%d" the width.
+  std::string TextoNaoCabe{};
 };
 
 // The operations a description can carry, and the values each offers its parameters:

@@ -71,6 +71,27 @@ TEST(Formato, ANumberIsNeverCutNorSentNegative) {
   EXPECT_THROW(FormataParametro("v", {.Tipo = T::Texto, .Largura = 2}, 12.0), EOrviECFErro);
 }
 
+// A maker that names the value itself: its text for a value too wide or negative, the value fitting
+// exactly still going out.
+TEST(Formato, AMakersOwnTextForAValueThatDoesNotFit) {
+  const TOrviECFFormato preco{.Largura = 8, .Decimais = 2, .TextoNaoCabe = "Valor %s não cabe em %d dígitos"};
+  EXPECT_EQ(FormataParametro("v", preco, 999999.99), "99999999");
+  struct Caso {
+    double valor;
+    const char* texto;
+  };
+  for (const Caso& c : {Caso{1234567.89, "Valor 1234567,89 não cabe em 8 dígitos"},
+                        Caso{999999.995, "Valor 999999,995 não cabe em 8 dígitos"},
+                        Caso{-1.5, "Valor -1,5 não cabe em 8 dígitos"}}) {
+    try {
+      FormataParametro("v", preco, c.valor);
+      ADD_FAILURE() << c.valor;
+    } catch (const EOrviECFCMDInvalido& e) {
+      EXPECT_STREQ(e.what(), c.texto);
+    }
+  }
+}
+
 TEST(Formato, AByteHoldsAWholeNumberFrom0To255) {
   const TOrviECFFormato byte{.Tipo = T::Byte};
   EXPECT_EQ(FormataParametro("v", byte, 0.0), std::string(1, '\0'));
