@@ -160,7 +160,11 @@ class TOrviECFICash : public TOrviECFProtocoloClass {
  private:
   std::string Envia(const std::string& cmd, int timeOut = 0);
   std::string Le(TOrviECFICashRegistro registro, int posicao = 0);
-  std::string LeRelatorio(const std::string& cmd, int timeOut);
+  // A named command with its texts in the printer's code page.
+  std::string Comando(const std::string& nome, TOrviECFValores valores = {}, int timeOut = 0);
+  std::string LeRelatorio(const std::string& nome);
+  // The Z's clock correction as the command's values.
+  TOrviECFValores AjusteReducaoZ(TDateTime dataHora);
   void EnviaConsumidor();
   void Fecha(const char* bloco, const char* fecha, const std::string& observacao);
 
