@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <iterator>
 #include <cmath>
 #include <cstdio>
@@ -673,28 +674,16 @@ double ValorLido(const TOrviECFLeitor& l, const std::string& texto) {
     v = static_cast<double>(std::stoll(t)) / std::pow(10.0, l.Decimais);
   } else {
     // A sign, digits and at most one separator; anything else reads as 0.
-    std::size_t i = 0;
-    bool negativo = false, digito = false;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) negativo = t[i++] == '-';
-    double escala = 0;
-    for (; i < t.size(); ++i) {
-      const char c = t[i];
-      if (c >= '0' && c <= '9') {
-        digito = true;
-        if (escala == 0) {
-          v = v * 10 + (c - '0');
-        } else {
-          v += (c - '0') * escala;
-          escala /= 10;
-        }
-      } else if (c == l.SeparadorDecimal && escala == 0) {
-        escala = 0.1;
-      } else {
-        return 0;
-      }
-    }
-    if (!digito) return 0;
-    if (negativo) v = -v;
+    const char sep = l.SeparadorDecimal;
+    const std::size_t corpo = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    std::string n = t.substr(corpo);
+    if (std::none_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        !std::all_of(n.begin(), n.end(), [sep](char c) { return (c >= '0' && c <= '9') || c == sep; }))
+      return 0;
+    std::replace(n.begin(), n.end(), sep, '.');
+    if (corpo && t[0] == '-') n.insert(0, 1, '-');
+    const auto [fim, erro] = std::from_chars(n.data(), n.data() + n.size(), v, std::chars_format::fixed);
+    if (erro != std::errc() || fim != n.data() + n.size()) return 0;
   }
   return sys::SimpleRoundTo(v, -l.Casas);
 }

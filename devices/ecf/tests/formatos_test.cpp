@@ -324,7 +324,8 @@ TEST(Descricao, ReaderConversions) {
     double esperado;
   } valores[] = {{centavos, "0000012345", 123.45}, {centavos, "-12345", 0},     {centavos, "12 45", 0},
                  {centavos, "", 0},                {virgula, "-1234,5", -1234.5}, {virgula, "1.234,5", 0},
-                 {virgula, "1,2,3", 0},            {virgula, ",", 0},            {ponto3, "0.1236", 0.124},
+                 {virgula, "1,2,3", 0},            {virgula, "12.5", 0},         {virgula, "+-5", 0},
+                 {virgula, "+3,5", 3.5},            {virgula, ",", 0},            {ponto3, "0.1236", 0.124},
                  {inteiro, "77", 77}};
   for (const auto& c : valores) EXPECT_DOUBLE_EQ(ValorLido(c.leitor, c.texto), c.esperado) << c.texto;
   namespace sys = platform::sys;
