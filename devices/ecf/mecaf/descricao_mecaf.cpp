@@ -173,6 +173,42 @@ TOrviECFProtocolo Descricao() {
   reg(96, {dado("valor", 6, 15)});  // subtotal
   reg(97, {dado("valor", 6, 15)});  // the balance against the subtotal, its sign the answer's last byte
 
+  // Readers: the register fields as they came, amounts in hundredths, the day's date, the bits of "32".
+  using I = TOrviECFInformacao;
+  using Cv = TOrviECFConversao;
+  auto texto = [](I i, const char* registro, const char* campo, bool memoriza = false) {
+    return TOrviECFLeitor{.Informacao = i, .Registrador = registro, .Campo = campo, .Bruto = true, .Memoriza = memoriza};
+  };
+  auto valor = [](I i, const char* registro, const char* campo = "valor") {
+    return TOrviECFLeitor{.Informacao = i, .Registrador = registro, .Campo = campo, .Conversao = Cv::Valor, .Decimais = 2};
+  };
+  auto bit = [](I i, S s) {
+    return TOrviECFLeitor{.Informacao = i, .Operacao = Op::Estado, .Conversao = Cv::Sinal, .Sinal = s};
+  };
+  d.Leitores = {
+      texto(I::NumVersao, "34M47", "versao", true),
+      texto(I::NumSerie, "34M49", "serie"),
+      texto(I::NumCCF, "34M82", "CCF"),
+      texto(I::NumCOOInicial, "34M82", "COOInicial"),
+      texto(I::NumCRZ, "34M42", "CRZ"),
+      valor(I::Subtotal, "34M96"),
+      valor(I::TotalAcrescimos, "34M37"),
+      valor(I::TotalCancelamentos, "34M38"),
+      valor(I::TotalDescontos, "34M36"),
+      valor(I::TotalSubstituicaoTributaria, "34M34"),
+      valor(I::TotalNaoTributado, "34M33"),
+      valor(I::TotalIsencao, "34M32"),
+      valor(I::TotalDescontosISSQN, "34M87", "descontos"),
+      valor(I::TotalAcrescimosISSQN, "34M87", "acrescimos"),
+      valor(I::TotalCancelamentosISSQN, "34M87", "cancelamentos"),
+      {.Informacao = I::DataMovimento, .Registrador = "34M83", .Campo = "data", .Conversao = Cv::DataHora,
+       .Mascara = "dd/mm/yy"},
+      bit(I::PoucoPapel, S::PoucoPapel),
+      bit(I::GavetaAberta, S::GavetaAberta),
+      bit(I::HorarioVerao, S::HorarioVerao),
+      bit(I::ChequePronto, S::ChequePronto),
+  };
+
   // Codes of a refused answer ("-"), positions 6-7.
   const C R = C::SemResposta;
   d.Status.Erros = {

@@ -93,6 +93,12 @@ std::string TOrviECFMecaf::EnviaComando_ECF(const std::string& cmd) {
   }
   if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
   GuardaResposta("", r);
+  // departs: the status bytes of "32" come as hex digits in the data; kept as bytes for the table's bits.
+  if (cmd == Protocolo().Comando(TOrviECFOperacao::Estado)->Codigo) {
+    std::string b;
+    for (const char* byte : {"A", "D", "B", "C"}) b += static_cast<char>(ByteHex(Campo(TOrviECFOperacao::Estado, byte)));
+    GuardaResposta(b, r);
+  }
   return r;
 }
 
@@ -110,19 +116,6 @@ int TOrviECFMecaf::ByteHex(const std::string& h) {
   }
 }
 
-std::string TOrviECFMecaf::GetNumVersao() {
-  if (fsNumVersao.empty()) fsNumVersao = Registrador("34M47", "versao");
-  return fsNumVersao;
-}
-
-void TOrviECFMecaf::Status32() {
-  Executa(TOrviECFOperacao::Estado);
-  std::string b;
-  for (const char* byte : {"A", "D", "B", "C"}) b += static_cast<char>(ByteHex(Campo(TOrviECFOperacao::Estado, byte)));
-  // The bytes come as hex digits in the data, not as status bytes: kept so for the table's bits.
-  GuardaResposta(b, UltimosDados());
-}
-
 int TOrviECFMecaf::Flags84() { return ByteHex(Registrador("34M84", "flags")); }
 
 TOrviECFEstado TOrviECFMecaf::GetEstado() {
@@ -131,7 +124,7 @@ TOrviECFEstado TOrviECFMecaf::GetEstado() {
     estado_ = E::estNaoInicializada;
     return estado_;
   }
-  Status32();
+  Executa(TOrviECFOperacao::Estado);
   const bool requerZ = Sinal(S::RequerZ), requerX = Sinal(S::RequerX), bloqueada = Sinal(S::Bloqueada),
              aberto = Sinal(S::CupomAberto), pagamento = Sinal(S::Pagamento);
   // departs: a closed day blocks the printer only while it is the same day, register 83's date.
@@ -156,16 +149,6 @@ TOrviECFEstado TOrviECFMecaf::GetEstado() {
   return e;
 }
 
-bool TOrviECFMecaf::SinalDoStatus(TOrviECFSinal s) {
-  Status32();
-  return Sinal(s);
-}
-
-bool TOrviECFMecaf::GetPoucoPapel() { return SinalDoStatus(TOrviECFSinal::PoucoPapel); }
-bool TOrviECFMecaf::GetGavetaAberta() { return SinalDoStatus(TOrviECFSinal::GavetaAberta); }
-bool TOrviECFMecaf::GetHorarioVerao() { return SinalDoStatus(TOrviECFSinal::HorarioVerao); }
-bool TOrviECFMecaf::GetChequePronto() { return SinalDoStatus(TOrviECFSinal::ChequePronto); }
-
 bool TOrviECFMecaf::GetArredonda() {
   // departs: read once per activation, from register 84's flags.
   if (fsArredonda == ' ') fsArredonda = (Flags84() & 0x40) ? 'S' : 'N';
@@ -177,7 +160,6 @@ void TOrviECFMecaf::Ativar() {
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
   Device()->SetHandShake(Protocolo().Modelo.HandShake);
   TOrviECFClass::Ativar();
-  fsNumVersao.clear();
   fsNumECF.clear();
   fsNumCRO.clear();
   fsCNPJ.clear();
@@ -186,7 +168,7 @@ void TOrviECFMecaf::Ativar() {
   try {
     if (GetNumVersao().empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
     if (VersaoDialetoB()) colunas_ = 48;
-    if (fsNumVersao.find("302") != std::string::npos) colunas_ = 40;
+    if (GetNumVersao().find("302") != std::string::npos) colunas_ = 40;
   } catch (...) {
     Desativar();
     throw;

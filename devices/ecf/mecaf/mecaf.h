@@ -28,40 +28,20 @@ class TOrviECFMecaf : public TOrviECFProtocoloClass {
   void Ativar() override;
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
-  std::string GetNumVersao() override;
   TOrviECFEstado GetEstado() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
-  bool GetHorarioVerao() override;
   bool GetArredonda() override;
-  bool GetChequePronto() override;
 
   // Readers (operacoes_mecaf.cpp).
   TDateTime GetDataHora() override;
   std::string GetNumCupom() override;
   std::string GetNumECF() override;
-  std::string GetNumSerie() override;
-  double GetSubtotal() override;
   double GetTotalPago() override;
   std::string GetCNPJ() override;
   std::string GetIE() override;
-  TDateTime GetDataMovimento() override;
   double GetGrandeTotal() override;
-  std::string GetNumCRO() override;
-  std::string GetNumCCF() override;
-  std::string GetNumGNF() override;
-  std::string GetNumCRZ() override;
   double GetVendaBruta() override;
-  double GetTotalAcrescimos() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalIsencao() override;
-  double GetTotalAcrescimosISSQN() override;
-  double GetTotalCancelamentosISSQN() override;
-  double GetTotalDescontosISSQN() override;
-  std::string GetNumCOOInicial() override;
+  std::string GetNumCRO() override;
+  std::string GetNumGNF() override;
 
   // Tables.
   void CarregaAliquotas() override;
@@ -121,19 +101,14 @@ class TOrviECFMecaf : public TOrviECFProtocoloClass {
  private:
   // A named command with its texts in the printer's code page.
   std::string Envia(const std::string& nome, TOrviECFValores valores = {}, int timeOut = 0);
-  // A register's field in hundredths, as a value.
-  double Valor(const std::string& registro, const std::string& campo = "valor");
   // What was paid: the subtotal with register 97's balance.
   double Pago(const std::string& r97, double sub);
   // The payment forms or the receipts from their registers.
   void CarregaTotalizadores(int primeiro, int ultimo, bool formas);
   static int ByteHex(const std::string& h);
   int Flags84();
-  // Sends "32" and keeps its bytes A, D, B, C for the description's bits.
-  void Status32();
-  bool SinalDoStatus(TOrviECFSinal s);
 
-  std::string fsNumVersao, fsNumCRO, fsCNPJ, fsIE, fsNumECF;
+  std::string fsNumCRO, fsCNPJ, fsIE, fsNumECF;
   char fsArredonda = ' ';
   bool fsVinculado = false;
 };

@@ -76,10 +76,6 @@ std::string TOrviECFMecaf::Envia(const std::string& nome, TOrviECFValores valore
   return Executa(nome, valores, timeOut);
 }
 
-double TOrviECFMecaf::Valor(const std::string& registro, const std::string& campo) {
-  return Cents(Registrador(registro, campo));
-}
-
 double TOrviECFMecaf::Pago(const std::string& r97, double sub) {
   // departs: the balance's sign is the answer's last byte, wherever the answer ends.
   const double saldo = Cents(CampoDe("34M97", "valor", r97));
@@ -89,6 +85,7 @@ double TOrviECFMecaf::Pago(const std::string& r97, double sub) {
 // ---- readers ----
 
 TDateTime TOrviECFMecaf::GetDataHora() {
+  // departs: the time is added to the date part by part, a part missing counting as 0.
   Envia("Relogio");
   TDateTime t = DataDDMMYY(SemBarras(Campo("Relogio", "data")));
   if (t == 0) return 0;
@@ -96,6 +93,7 @@ TDateTime TOrviECFMecaf::GetDataHora() {
   return t + (n("hora") * 3600 + n("minuto") * 60 + n("segundo")) / 86400.0;
 }
 
+// departs: these counters are read as a number and written in their digits, an unreadable one as zeros.
 std::string TOrviECFMecaf::GetNumCupom() { return Z(6, Inteiro(Registrador("34M41", "COO"))); }
 
 std::string TOrviECFMecaf::GetNumECF() {
@@ -103,10 +101,9 @@ std::string TOrviECFMecaf::GetNumECF() {
   return fsNumECF;
 }
 
-std::string TOrviECFMecaf::GetNumSerie() { return Registrador("34M49", "serie"); }
-double TOrviECFMecaf::GetSubtotal() { return Valor("34M96"); }
 
 double TOrviECFMecaf::GetTotalPago() {
+  // departs: the balance and its sign against the subtotal; a refused read is 0.
   try {
     const std::string r = LeRegistrador("34M97");
     return r.empty() ? 0 : Pago(r, GetSubtotal());
@@ -115,7 +112,12 @@ double TOrviECFMecaf::GetTotalPago() {
   }
 }
 
+// departs: 19 digits, beyond the 18 the reader table reads.
+double TOrviECFMecaf::GetGrandeTotal() { return Cents(Registrador("34M39", "valor")); }
+double TOrviECFMecaf::GetVendaBruta() { return Cents(Registrador("34M40", "valor")); }
+
 std::string TOrviECFMecaf::GetCNPJ() {
+  // departs: one read of register 88 gives both, kept for the activation.
   if (fsCNPJ.empty()) {
     const std::string r = LeRegistrador("34M88");
     fsCNPJ = CampoDe("34M88", "CNPJ", r);
@@ -129,33 +131,18 @@ std::string TOrviECFMecaf::GetIE() {
   return fsIE;
 }
 
-TDateTime TOrviECFMecaf::GetDataMovimento() { return DataDDMMYY(SemBarras(Registrador("34M83", "data"))); }
-double TOrviECFMecaf::GetGrandeTotal() { return Valor("34M39"); }
 
 std::string TOrviECFMecaf::GetNumCRO() {
   if (fsNumCRO.empty()) fsNumCRO = Z(4, Inteiro(Registrador("34M43", "CRO")));
   return fsNumCRO;
 }
 
-std::string TOrviECFMecaf::GetNumCCF() { return Registrador("34M82", "CCF"); }
 
 std::string TOrviECFMecaf::GetNumGNF() {
   Envia("Contadores");
   return Z(4, Inteiro(Campo("Contadores", "GNF")));
 }
 
-std::string TOrviECFMecaf::GetNumCRZ() { return Registrador("34M42", "CRZ"); }
-double TOrviECFMecaf::GetVendaBruta() { return Valor("34M40"); }
-double TOrviECFMecaf::GetTotalAcrescimos() { return Valor("34M37"); }
-double TOrviECFMecaf::GetTotalCancelamentos() { return Valor("34M38"); }
-double TOrviECFMecaf::GetTotalDescontos() { return Valor("34M36"); }
-double TOrviECFMecaf::GetTotalSubstituicaoTributaria() { return Valor("34M34"); }
-double TOrviECFMecaf::GetTotalNaoTributado() { return Valor("34M33"); }
-double TOrviECFMecaf::GetTotalIsencao() { return Valor("34M32"); }
-double TOrviECFMecaf::GetTotalAcrescimosISSQN() { return Valor("34M87", "acrescimos"); }
-double TOrviECFMecaf::GetTotalCancelamentosISSQN() { return Valor("34M87", "cancelamentos"); }
-double TOrviECFMecaf::GetTotalDescontosISSQN() { return Valor("34M87", "descontos"); }
-std::string TOrviECFMecaf::GetNumCOOInicial() { return Registrador("34M82", "COOInicial"); }
 
 // ---- tables ----
 
