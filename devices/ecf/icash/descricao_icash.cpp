@@ -157,6 +157,67 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloICash() {
         cmd("Operador", "70", {{"nome", "texto"}}, 10),
         cmd("HorarioVerao", "71", {}, 3),
     };
+
+    // Registers: "67" + the number in 3 digits, the answer the register's text.
+    using R = TOrviECFICashRegistro;
+    auto reg = [](R r) {
+      const std::string n = std::to_string(static_cast<int>(r));
+      return "67" + std::string(3 - n.size(), '0') + n;
+    };
+    for (R r : {R::CRO, R::CRZ, R::GNF, R::CCF, R::GRG, R::CDC, R::GrandeTotal, R::VendaBruta, R::Cancelamentos,
+                R::Descontos, R::Acrescimos, R::Movimento, R::Loja, R::ECF, R::Versao, R::Serie, R::CNPJ, R::IE})
+      d->Registradores.Lista.push_back({.Codigo = reg(r)});
+    d->Registradores.Lista.push_back({.Codigo = reg(R::COO), .Campos = {CampoNaPosicao("inicial", 1, 6), CampoNaPosicao("atual", 7, 6)}});
+    d->Registradores.Lista.push_back({.Codigo = reg(R::Sinais),
+                                      .Campos = {CampoNaPosicao("gaveta", 1, 1), CampoNaPosicao("papel", 2, 1),
+                                                 CampoNaPosicao("verao", 3, 1)}});
+
+    // Readers: registers as they came (the ECF number, shop, CRO and version once per activation),
+    // amounts in hundredths, flags by their character.
+    using I = TOrviECFInformacao;
+    using Cv = TOrviECFConversao;
+    auto lido = [&](I i, R r, const char* campo = "", bool memoriza = false) {
+      return TOrviECFLeitor{.Informacao = i, .Registrador = reg(r), .Campo = campo, .Bruto = true, .Memoriza = memoriza};
+    };
+    auto valor = [&](I i, R r) {
+      return TOrviECFLeitor{.Informacao = i, .Registrador = reg(r), .Conversao = Cv::Valor, .Decimais = 2};
+    };
+    auto flag = [&](I i, const char* campo, const char* igual) {
+      return TOrviECFLeitor{.Informacao = i, .Registrador = reg(R::Sinais), .Campo = campo, .Conversao = Cv::Igual,
+                            .Valor = igual, .Bruto = true};
+    };
+    auto total = [](I i, const char* campo) {
+      return TOrviECFLeitor{.Informacao = i, .Comando = "Totais", .Campo = campo, .Conversao = Cv::Valor, .Decimais = 2};
+    };
+    d->Leitores = {
+        lido(I::NumCupom, R::COO, "atual"),
+        lido(I::NumCOOInicial, R::COO, "inicial"),
+        lido(I::NumECF, R::ECF, "", true),
+        lido(I::NumLoja, R::Loja, "", true),
+        lido(I::NumCRO, R::CRO, "", true),
+        lido(I::NumVersao, R::Versao, "", true),
+        lido(I::NumSerie, R::Serie),
+        lido(I::NumCRZ, R::CRZ),
+        lido(I::NumGNF, R::GNF),
+        lido(I::NumCCF, R::CCF),
+        lido(I::NumGRG, R::GRG),
+        lido(I::NumCDC, R::CDC),
+        lido(I::CNPJ, R::CNPJ),
+        lido(I::IE, R::IE),
+        {.Informacao = I::DataMovimento, .Registrador = reg(R::Movimento), .Conversao = Cv::DataHora,
+         .Mascara = "ddmmyyyy"},
+        total(I::Subtotal, "subtotal"),
+        total(I::TotalPago, "pago"),
+        valor(I::GrandeTotal, R::GrandeTotal),
+        valor(I::VendaBruta, R::VendaBruta),
+        valor(I::TotalCancelamentos, R::Cancelamentos),
+        valor(I::TotalDescontos, R::Descontos),
+        valor(I::TotalAcrescimos, R::Acrescimos),
+        flag(I::GavetaAberta, "gaveta", "1"),
+        flag(I::PoucoPapel, "papel", "0"),
+        flag(I::HorarioVerao, "verao", "1"),
+        LeitorConstante(I::Arredonda, true),
+    };
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;

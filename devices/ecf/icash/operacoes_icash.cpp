@@ -80,6 +80,7 @@ std::string TOrviECFICash::Le(TOrviECFICashRegistro registro, int posicao) {
 // ---- readers ----
 
 TDateTime TOrviECFICash::GetDataHora() {
+  // departs: the time only when all six digits came; the date alone otherwise.
   const std::string r = Le(R::Relogio);
   TDateTime d = Data(r);
   const std::string h = Copia(r, 9, 6);
@@ -88,54 +89,7 @@ TDateTime TOrviECFICash::GetDataHora() {
   return d;
 }
 
-std::string TOrviECFICash::GetNumCupom() { return Copia(Le(R::COO), 7, 6); }
-std::string TOrviECFICash::GetNumCOOInicial() { return Copia(Le(R::COO), 1, 6); }
-
-std::string TOrviECFICash::GetNumECF() {
-  if (txt::Trim(fsNumECF).empty()) fsNumECF = Le(R::ECF);
-  return fsNumECF;
-}
-
-std::string TOrviECFICash::GetNumLoja() {
-  if (txt::Trim(fsNumLoja).empty()) fsNumLoja = Le(R::Loja);
-  return fsNumLoja;
-}
-
-std::string TOrviECFICash::GetNumSerie() { return Le(R::Serie); }
-
-std::string TOrviECFICash::GetNumVersao() {
-  if (fsNumVersao.empty()) fsNumVersao = Le(R::Versao);
-  return fsNumVersao;
-}
-
-std::string TOrviECFICash::GetNumCRO() {
-  if (txt::Trim(fsNumCRO).empty()) fsNumCRO = Le(R::CRO);
-  return fsNumCRO;
-}
-
-std::string TOrviECFICash::GetNumCRZ() { return Le(R::CRZ); }
-std::string TOrviECFICash::GetNumGNF() { return Le(R::GNF); }
-std::string TOrviECFICash::GetNumCCF() { return Le(R::CCF); }
-std::string TOrviECFICash::GetNumGRG() { return Le(R::GRG); }
-std::string TOrviECFICash::GetNumCDC() { return Le(R::CDC); }
-std::string TOrviECFICash::GetCNPJ() { return Le(R::CNPJ); }
-std::string TOrviECFICash::GetIE() { return Le(R::IE); }
-TDateTime TOrviECFICash::GetDataMovimento() { return Data(Le(R::Movimento)); }
-double TOrviECFICash::GetSubtotal() {
-  Comando("Totais");
-  return Cents(Campo("Totais", "subtotal"));
-}
-
-double TOrviECFICash::GetTotalPago() {
-  Comando("Totais");
-  return Cents(Campo("Totais", "pago"));
-}
-double TOrviECFICash::GetGrandeTotal() { return Cents(Le(R::GrandeTotal)); }
-double TOrviECFICash::GetVendaBruta() { return Cents(Le(R::VendaBruta)); }
-double TOrviECFICash::GetTotalCancelamentos() { return Cents(Le(R::Cancelamentos)); }
-double TOrviECFICash::GetTotalDescontos() { return Cents(Le(R::Descontos)); }
-double TOrviECFICash::GetTotalAcrescimos() { return Cents(Le(R::Acrescimos)); }
-
+// departs: each of these totals is the sum of two registers.
 double TOrviECFICash::GetTotalSubstituicaoTributaria() {
   const double a = Numero(Copia(Le(R::SubstituicaoTributaria), 8, 13));
   return (a + Numero(Copia(Le(R::SubstituicaoTributaria, 1), 8, 13))) / 100.0;
@@ -164,10 +118,6 @@ TOrviECFEstado TOrviECFICash::GetEstado() {
   estado_ = e;
   return e;
 }
-
-bool TOrviECFICash::GetGavetaAberta() { return Copia(Le(R::Sinais), 1, 1) == "1"; }
-bool TOrviECFICash::GetPoucoPapel() { return Copia(Le(R::Sinais), 2, 1) == "0"; }
-bool TOrviECFICash::GetHorarioVerao() { return Copia(Le(R::Sinais), 3, 1) == "1"; }
 
 // ---- tables ----
 
