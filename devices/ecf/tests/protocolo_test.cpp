@@ -6126,6 +6126,10 @@ std::vector<Linha> LinhasDataRegis() {
       {dr,
        {"NaoFiscal", [](TOrviECF& e) { e.ECF().RegistraItemNaoFiscal("90", 12.5, ""); },
         depois(rot().Ack("A" + std::string(36, '_') + "90" "001000" "000001250" "000000").FimImpressao())}},
+      // An amount beyond the item's nine digits is refused, never sent cut to a tenth of itself.
+      {dr,
+       {"NaoFiscalValorGrande", [](TOrviECF& e) { e.ECF().RegistraItemNaoFiscal("90", 10000000, ""); }, depois(rot()),
+        typeid(EOrviECFCMDInvalido), "Valor de valor não cabe em 9 dígitos: 1000000000"}},
       // A coupon in sale whose subtotal is 0 is paid and not cancelled.
       {dr,
        {"CancelaCupomZerado", [](TOrviECF& e) { e.ECF().CancelaCupom(0); },
