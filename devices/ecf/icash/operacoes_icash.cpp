@@ -121,6 +121,7 @@ TOrviECFEstado TOrviECFICash::GetEstado() {
 
 // ---- tables ----
 
+// departs: the tables are one register per position, the kind letter telling a rate in use.
 void TOrviECFICash::CarregaAliquotas() {
   try {
     TOrviECFClass::CarregaAliquotas();
@@ -146,6 +147,7 @@ void TOrviECFICash::ProgramaAliquota(double, char, const std::string&) {
   throw EOrviECFErro("ECF " + ModeloStr() + " só permite programação de Aliquotas em Estado de Intervenção técnica.");
 }
 
+// departs: the printer takes a rate as its text ("T18,00%", "F1     ").
 TOrviECFAliquota* TOrviECFICash::AchaICMSAliquota(std::string& aliquotaICMS) {
   std::string& t = aliquotaICMS;
   if (t.starts_with("TT")) t = t.substr(1, 7);
@@ -191,6 +193,7 @@ void TOrviECFICash::CarregaFormasPagamento() {
   }
 }
 
+// departs: without a position the next after the table's count, the table read again after.
 void TOrviECFICash::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) {
   std::string pos = posicao;
   if (pos.empty()) {
@@ -460,6 +463,7 @@ void TOrviECFICash::LeituraMemoriaFiscalSerial(int, int, std::vector<std::string
   LeituraMemoriaFiscalSerial(hoje, hoje, linhas, simplificada);
 }
 
+// departs: sent only when the printer's operator differs.
 void TOrviECFICash::IdentificaOperador(const std::string& nome) {
   const std::string atual = Le(R::Operador);
   if (txt::UpperCase(txt::Trim(DecodificarPaginaDeCodigoECF(atual))) != txt::UpperCase(txt::Trim(nome)))
@@ -468,6 +472,7 @@ void TOrviECFICash::IdentificaOperador(const std::string& nome) {
 
 void TOrviECFICash::MudaHorarioVerao() { Comando("HorarioVerao"); }
 
+// departs: the command toggles, so it goes only when the state differs.
 void TOrviECFICash::MudaHorarioVerao(bool entrando) {
   if (entrando != GetHorarioVerao()) MudaHorarioVerao();
 }

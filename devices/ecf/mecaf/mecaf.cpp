@@ -43,6 +43,7 @@ std::string MensagemErroMecaf(int codigo) {
 
 TOrviECFMecaf::TOrviECFMecaf(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloMecaf()) {}
 
+// departs: the firmware's dialect is told by its version text, not by a field.
 bool TOrviECFMecaf::VersaoDialetoB() {
   const std::string v = GetNumVersao();
   for (const char* d : {"201", "301", "302", "400"})
@@ -59,6 +60,7 @@ std::string TOrviECFMecaf::Dobra(const std::string& texto) {
   return t;
 }
 
+// departs: the answer starts with STX alone and carries its result as text, so it is read here.
 std::string TOrviECFMecaf::EnviaComando_ECF(const std::string& cmd) {
   ComandoEnviado.clear();
   RespostaComando.clear();
@@ -102,6 +104,7 @@ std::string TOrviECFMecaf::EnviaComando_ECF(const std::string& cmd) {
   return r;
 }
 
+// departs: the answer ends at its ETX, whatever its length.
 bool TOrviECFMecaf::VerificaFimLeitura(std::string& retorno, TDateTime&) {
   return !retorno.empty() && retorno.back() == '\x03';
 }
@@ -155,6 +158,7 @@ bool TOrviECFMecaf::GetArredonda() {
   return fsArredonda == 'S';
 }
 
+// departs: serial ports only; the version read decides the dialect and the columns.
 void TOrviECFMecaf::Ativar() {
   if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");

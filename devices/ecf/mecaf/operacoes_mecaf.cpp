@@ -170,6 +170,7 @@ void TOrviECFMecaf::CarregaAliquotas() {
   }
 }
 
+// departs: each rate's total is the register of its index.
 void TOrviECFMecaf::LerTotaisAliquota() {
   TOrviECFAliquotas& lista = Aliquotas();
   for (const auto& a : lista) {
@@ -181,6 +182,7 @@ void TOrviECFMecaf::LerTotaisAliquota() {
   }
 }
 
+// departs: the printer spells its rates "F00", "I00", "N00" and "TTnn".
 TOrviECFAliquota* TOrviECFMecaf::AchaICMSAliquota(std::string& texto) {
   if (texto.starts_with("TT")) texto.erase(0, 1);
   const char c = texto.empty() ? ' ' : texto[0];
@@ -195,6 +197,7 @@ TOrviECFAliquota* TOrviECFMecaf::AchaICMSAliquota(std::string& texto) {
   return TOrviECFClass::AchaICMSAliquota(texto);
 }
 
+// departs: a rate without a valid position takes the first free one from 1.
 void TOrviECFMecaf::ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) {
   tipo = static_cast<char>(std::toupper(static_cast<unsigned char>(tipo)));
   Aliquotas();
@@ -246,6 +249,7 @@ void TOrviECFMecaf::CarregaFormasPagamento() {
   }
 }
 
+// departs: without a valid position the first free one is taken (forms 00-15, receipts 16-31).
 void TOrviECFMecaf::ProgramaFormaPagamento(std::string& descricao, bool, const std::string& posicao) {
   descricao = R(descricao, 16);
   FormasPagamento();
