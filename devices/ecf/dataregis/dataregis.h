@@ -163,6 +163,7 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
 
  private:
   std::string Envia(const std::string& cmd, int timeOut = 0, bool aguarda = false);
+  std::string Comando(const std::string& nome, TOrviECFValores valores = {}, int timeOut = 0, bool aguarda = false);
   void Imprime(TOrviECFOperacao op);
   std::string Identificacao();
   void EnviaMensagemRodape(const std::string& mensagem);

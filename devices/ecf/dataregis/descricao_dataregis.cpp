@@ -31,10 +31,51 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
     // Commands whose printing is awaited with status requests. The readings are those of
     // firmware 05/06; families 03 and 04 send "GNS" (75 s) and "HN" (145 s), kept in the driver.
     using Op = TOrviECFOperacao;
+    using T = TOrviECFTipoParametro;
+    d->Formatos = {
+        {"texto", {.Tipo = T::Texto}},  // as it is given
+        {"valor9", {.Largura = 9, .Decimais = 2}},
+        {"valor14", {.Largura = 14, .Decimais = 2}},
+        {"favorecido", {.Tipo = T::Texto, .Largura = 50}},
+        {"cidade", {.Tipo = T::Texto, .Largura = 20}},
+        {"reducao", {.Largura = 4}},
+        {"data", {.Tipo = T::Data, .Mascara = "ddmmyy"}},
+    };
+    auto cmd = [](const char* nome, std::string codigo, std::vector<TOrviECFParametro> parametros = {},
+                  int timeOut = 0) {
+      return TOrviECFComando{.Codigo = std::move(codigo), .Parametros = std::move(parametros), .TimeOut = timeOut,
+                             .Nome = nome};
+    };
+    auto fixo = [](std::string bytes) { return TOrviECFParametro{.Fixo = std::move(bytes)}; };
     d->Comandos = {
         {.Operacao = Op::LeituraX, .Codigo = "G", .TimeOut = 33},
         {.Operacao = Op::ReducaoZ, .Codigo = "H", .TimeOut = 35},
         {.Operacao = Op::CancelaCupom, .Codigo = "F", .TimeOut = 20},
+
+        // Payments: form, observation (18 on families 03/04, else none), amount; "c" carries the
+        // subtotal's discount ("D") or surcharge ("A") after it.
+        cmd("Pagamento", "D", {{"formaPagamento", "texto"}, {"observacao", "texto"}, {"valor", "valor14"}}, 15),
+        cmd("PagamentoComDesconto", "c",
+            {{"formaPagamento", "texto"}, {"observacao", "texto"}, {"valor", "valor14"}, {"desconto", "valor14"},
+             {"sinal", "texto"}},
+            15),
+        // The footer message: six lines, each "S" + 40 characters or "N" + 40 blanks.
+        cmd("Rodape", "S", {{"linhas", "texto"}}),
+        // A non-fiscal item: observation (36 or 76), receipt 90-99, quantity 1, amount, no discount.
+        cmd("ItemNaoFiscal", "A",
+            {{"observacao", "texto"}, {"comprovante", "texto"}, fixo("001000"), {"valor", "valor9"}, fixo("000000")}),
+        cmd("Gaveta", "N"),
+        // Cheque: the bank's layout, amount, payee (50), city (20), date.
+        cmd("Cheque", "UA",
+            {{"modelo", "texto"}, {"valor", "valor14"}, {"favorecido", "favorecido"}, {"cidade", "cidade"},
+             {"data", "data"}},
+            30),
+        cmd("EntraHorarioVerao", "TA", {}, 10),
+        cmd("SaiHorarioVerao", "TD", {}, 10),
+        // Fiscal-memory readings: printed by dates ("IN") or reductions ("iN"), sent back by dates ("IS").
+        cmd("MemoriaPorData", "IN", {{"inicio", "data"}, {"fim", "data"}}),
+        cmd("MemoriaPorReducao", "iN", {{"inicio", "reducao"}, {"fim", "reducao"}}),
+        cmd("MemoriaSerialPorData", "IS", {{"inicio", "data"}, {"fim", "data"}}),
     };
 
     // The result letter, the 6th byte of the status data ("K": done). Codes 1 and 2 are

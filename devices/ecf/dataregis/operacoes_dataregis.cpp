@@ -85,6 +85,15 @@ std::string TOrviECFDataRegis::Envia(const std::string& cmd, int timeOut, bool a
   return timeOut > 0 ? EnviaComando(c, timeOut) : EnviaComando(c);
 }
 
+// A named command of the description, its texts in the printer's code page; with `aguarda`
+// its printing is awaited.
+std::string TOrviECFDataRegis::Comando(const std::string& nome, TOrviECFValores valores, int timeOut, bool aguarda) {
+  for (auto& [chave, v] : valores)
+    if (auto* t = std::get_if<std::string>(&v)) *t = CodificarPaginaDeCodigoECF(*t);
+  if (aguarda) AguardaImpressao = true;
+  return Executa(nome, valores, timeOut);
+}
+
 // A command of the description whose printing is awaited.
 void TOrviECFDataRegis::Imprime(TOrviECFOperacao op) {
   AguardaImpressao = true;
@@ -496,7 +505,7 @@ void TOrviECFDataRegis::EnviaMensagemRodape(const std::string& mensagem) {
   std::vector<std::string> linhas = QuebraLinhas(mensagem, 40);
   std::string t;
   for (std::size_t i = 0; i < 6; ++i) t += i < linhas.size() ? "S" + R(linhas[i], 40) : "N" + std::string(40, ' ');
-  Envia("S" + t);
+  Comando("Rodape", {{"linhas", t}});
 }
 
 void TOrviECFDataRegis::SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) {
@@ -510,13 +519,17 @@ void TOrviECFDataRegis::SubtotalizaCupom(double descontoAcrescimo, const std::st
 void TOrviECFDataRegis::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                         bool, int) {
   const std::string obs = Versao03() || Versao04() ? R(observacao, 18) : "";
+  // departs: the subtotal's discount, kept by the driver, goes with the first payment.
   if (fsDescontoAcrescimo != 0)
-    Envia("c" + codFormaPagto + obs + Z(14, Redondo(valor * 100)) +
-              Z(14, Redondo(sys::RoundABNT(std::fabs(fsDescontoAcrescimo), 4) * 100)) +
-              (fsDescontoAcrescimo > 0 ? "A" : "D"),
-          15, true);
+    Comando("PagamentoComDesconto",
+            {{"formaPagamento", codFormaPagto},
+             {"observacao", obs},
+             {"valor", valor},
+             {"desconto", sys::RoundABNT(std::fabs(fsDescontoAcrescimo), 4)},
+             {"sinal", std::string(fsDescontoAcrescimo > 0 ? "A" : "D")}},
+            0, true);
   else
-    Envia("D" + codFormaPagto + obs + Z(14, Redondo(valor * 100)), 15, true);
+    Comando("Pagamento", {{"formaPagamento", codFormaPagto}, {"observacao", obs}, {"valor", valor}}, 0, true);
   fsTotalAcumulado = 0;
   fsTotalPago = valor - fsDescontoAcrescimo + fsTotalPago;
   fsDescontoAcrescimo = 0;
@@ -567,7 +580,7 @@ void TOrviECFDataRegis::RegistraItemNaoFiscal(const std::string& codCNF, double 
   o = R(o, txt::Length(o) > 36 ? 76 : 36);
   const int cod = Inteiro(codCNF);
   if (cod < 90 || cod > 99) throw EOrviECFErro("CodCnf fora da faixa permitida de 90 a 99");
-  Envia("A" + o + codCNF + "001000" + Z(9, Redondo(valor * 100)) + "000000", 0, true);
+  Comando("ItemNaoFiscal", {{"observacao", o}, {"comprovante", codCNF}, {"valor", valor}}, 0, true);
 }
 
 void TOrviECFDataRegis::SubtotalizaNaoFiscal(double, const std::string& mensagemRodape) {
@@ -579,7 +592,7 @@ void TOrviECFDataRegis::SubtotalizaNaoFiscal(double, const std::string& mensagem
 void TOrviECFDataRegis::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
                                                  const std::string& observacao, bool) {
   const std::string obs = Versao03() || Versao04() ? R(observacao, 18) : "";
-  Envia("D" + codFormaPagto + obs + Z(14, Redondo(valor * 100)), 15, true);
+  Comando("Pagamento", {{"formaPagamento", codFormaPagto}, {"observacao", obs}, {"valor", valor}}, 0, true);
   fsTotalAcumulado = 0;
   fsTotalPago = valor - fsDescontoAcrescimo + fsTotalPago;
   fsDescontoAcrescimo = 0;
@@ -591,7 +604,7 @@ void TOrviECFDataRegis::CancelaNaoFiscal() { throw EOrviECFErro("Impressora Data
 
 // ---- reports, readings, the rest ----
 
-void TOrviECFDataRegis::AbreGaveta() { Envia("N"); }
+void TOrviECFDataRegis::AbreGaveta() { Comando("Gaveta"); }
 
 void TOrviECFDataRegis::LeituraX() {
   if (Versao03() || Versao04())
@@ -675,9 +688,9 @@ void TOrviECFDataRegis::ImprimeCheque(const std::string& banco, double valor, co
                                       const std::string& cidade, TDateTime data, const std::string&) {
   const std::string modelo = AchaModeloBanco(banco);
   if (modelo.empty()) throw EOrviECFErro("Modelo de cheque do Banco: " + banco + " não encontrado");
-  Envia("UA" + modelo + Z(14, Redondo(std::fabs(valor) * 100)) + R(favorecido, 50) + R(cidade, 20) +
-            sys::FormatDateTime("ddmmyy", data),
-        30, true);
+  Comando("Cheque",
+          {{"modelo", modelo}, {"valor", std::fabs(valor)}, {"favorecido", favorecido}, {"cidade", cidade}, {"data", data}},
+          0, true);
 }
 
 void TOrviECFDataRegis::CancelaImpressaoCheque() {
@@ -692,11 +705,11 @@ void TOrviECFDataRegis::MudaHorarioVerao() {
   if (GetHorarioVerao()) {
     if (t < 23.0 / 24.0)
       throw sys::Exception("Não é possível retornar do horário de verão.\rAguarde ate as 00:00 para poder alterar.");
-    Envia("TD", 10, true);
+    Comando("SaiHorarioVerao", {}, 0, true);
   } else {
     if (t > 0 && t < 1.0 / 24.0)
       throw sys::Exception("Não é possível mudar para o horário de verão.\rAguarde ate a hora 01:00 para poder alterar");
-    Envia("TA", 10, true);
+    Comando("EntraHorarioVerao", {}, 0, true);
   }
 }
 
@@ -707,12 +720,13 @@ void TOrviECFDataRegis::MudaHorarioVerao(bool entrando) {
 void TOrviECFDataRegis::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
   if (Versao03() || Versao04()) throw EOrviECFErro("Essa Impressora Fiscal não possui este recurso");
   const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
-  Envia("IN" + sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal), dias + 20,
-        true);
+  // departs: a reading's time-out grows with its range.
+  Comando("MemoriaPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, dias + 20, true);
 }
 
 void TOrviECFDataRegis::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool) {
-  Envia("iN" + Z(4, reducaoInicial) + Z(4, reducaoFinal), (reducaoFinal - reducaoInicial) / 2 + 10);
+  Comando("MemoriaPorReducao", {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}},
+          (reducaoFinal - reducaoInicial) / 2 + 10);
 }
 
 void TOrviECFDataRegis::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
@@ -720,9 +734,7 @@ void TOrviECFDataRegis::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateT
   if (Versao03() || Versao04()) throw EOrviECFErro("Essa Impressora Fiscal não possui este recurso");
   linhas.clear();
   const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
-  Linhas(Envia("IS" + sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal),
-               dias / 2 + 10),
-         linhas);
+  Linhas(Comando("MemoriaSerialPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, dias / 2 + 10), linhas);
 }
 
 void TOrviECFDataRegis::LeituraMemoriaFiscalSerial(int, int, std::vector<std::string>&, bool) {

@@ -145,6 +145,7 @@ std::string TOrviECFICash::EnviaComando_ECF(const std::string& cmd) {
     throw EOrviECFSemResposta("Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\nErro..: " + st2 +
                               "\r\nStatus: " + TextoST1ICash(fsST1, ModeloStr()));
   if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
+  GuardaResposta(std::string{static_cast<char>(fsST1), static_cast<char>(fsST2)}, resultado);
   return resultado;
 }
 

@@ -59,36 +59,10 @@ class TOrviECFICash : public TOrviECFProtocoloClass {
 
   // Readers (operacoes_icash.cpp).
   TDateTime GetDataHora() override;
-  std::string GetNumCupom() override;
-  std::string GetNumCOOInicial() override;
-  std::string GetNumECF() override;
-  std::string GetNumLoja() override;
-  std::string GetNumSerie() override;
-  std::string GetNumVersao() override;
-  std::string GetNumCRO() override;
-  std::string GetNumCRZ() override;
-  std::string GetNumGNF() override;
-  std::string GetNumCCF() override;
-  std::string GetNumGRG() override;
-  std::string GetNumCDC() override;
-  std::string GetCNPJ() override;
-  std::string GetIE() override;
-  TDateTime GetDataMovimento() override;
-  double GetSubtotal() override;
-  double GetTotalPago() override;
-  double GetGrandeTotal() override;
-  double GetVendaBruta() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
-  double GetTotalAcrescimos() override;
   double GetTotalSubstituicaoTributaria() override;
   double GetTotalIsencao() override;
   double GetTotalNaoTributado() override;
   TOrviECFEstado GetEstado() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
-  bool GetHorarioVerao() override;
-  bool GetArredonda() override { return true; }
 
   // Tables.
   void CarregaAliquotas() override;
@@ -160,13 +134,16 @@ class TOrviECFICash : public TOrviECFProtocoloClass {
  private:
   std::string Envia(const std::string& cmd, int timeOut = 0);
   std::string Le(TOrviECFICashRegistro registro, int posicao = 0);
-  std::string LeRelatorio(const std::string& cmd, int timeOut);
+  // A named command with its texts in the printer's code page.
+  std::string Comando(const std::string& nome, TOrviECFValores valores = {}, int timeOut = 0);
+  std::string LeRelatorio(const std::string& nome);
+  // The Z's clock correction as the command's values.
+  TOrviECFValores AjusteReducaoZ(TDateTime dataHora);
   void EnviaConsumidor();
   void Fecha(const char* bloco, const char* fecha, const std::string& observacao);
 
   int fsACK = 0, fsST1 = 0, fsST2 = 0;
   bool fsLeDadosSerial = false;
-  std::string fsNumVersao, fsNumCRO, fsNumECF, fsNumLoja;
 };
 
 }  // namespace devices::ecf

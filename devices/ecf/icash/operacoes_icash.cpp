@@ -44,17 +44,6 @@ int Inteiro(const std::string& s) {
 
 double Cents(const std::string& s) { return Numero(s) / 100.0; }
 
-// The value times 10^casas, ties to even, in exactly `largura` digits; a value that does
-// not fit would shift every field after it, so it is refused.
-std::string Digitos(double valor, int casas, int largura) {
-  const double v = sys::RoundABNT(valor * std::pow(10.0, casas), 0);
-  if (v < 0 || v >= std::pow(10.0, largura))
-    throw EOrviECFCMDInvalido("Valor " + sys::FloatToStr(valor) + " não cabe em " + std::to_string(largura) +
-                              " dígitos");
-  const std::string d = std::to_string(static_cast<long long>(v));
-  return std::string(static_cast<std::size_t>(largura) - d.size(), '0') + d;
-}
-
 std::string Zeros(long long n, int largura) {
   std::string d = std::to_string(n);
   return d.size() < static_cast<std::size_t>(largura) ? std::string(largura - d.size(), '0') + d : d;
@@ -78,6 +67,12 @@ std::string TOrviECFICash::Envia(const std::string& cmd, int timeOut) {
   return timeOut > 0 ? EnviaComando(c, timeOut) : EnviaComando(c);
 }
 
+std::string TOrviECFICash::Comando(const std::string& nome, TOrviECFValores valores, int timeOut) {
+  for (auto& [chave, v] : valores)
+    if (auto* t = std::get_if<std::string>(&v)) *t = CodificarPaginaDeCodigoECF(*t);
+  return Executa(nome, valores, timeOut);
+}
+
 std::string TOrviECFICash::Le(TOrviECFICashRegistro registro, int posicao) {
   return Envia("67" + Zeros(static_cast<int>(registro) + posicao, 3));
 }
@@ -85,6 +80,7 @@ std::string TOrviECFICash::Le(TOrviECFICashRegistro registro, int posicao) {
 // ---- readers ----
 
 TDateTime TOrviECFICash::GetDataHora() {
+  // departs: the time only when all six digits came; the date alone otherwise.
   const std::string r = Le(R::Relogio);
   TDateTime d = Data(r);
   const std::string h = Copia(r, 9, 6);
@@ -93,47 +89,7 @@ TDateTime TOrviECFICash::GetDataHora() {
   return d;
 }
 
-std::string TOrviECFICash::GetNumCupom() { return Copia(Le(R::COO), 7, 6); }
-std::string TOrviECFICash::GetNumCOOInicial() { return Copia(Le(R::COO), 1, 6); }
-
-std::string TOrviECFICash::GetNumECF() {
-  if (txt::Trim(fsNumECF).empty()) fsNumECF = Le(R::ECF);
-  return fsNumECF;
-}
-
-std::string TOrviECFICash::GetNumLoja() {
-  if (txt::Trim(fsNumLoja).empty()) fsNumLoja = Le(R::Loja);
-  return fsNumLoja;
-}
-
-std::string TOrviECFICash::GetNumSerie() { return Le(R::Serie); }
-
-std::string TOrviECFICash::GetNumVersao() {
-  if (fsNumVersao.empty()) fsNumVersao = Le(R::Versao);
-  return fsNumVersao;
-}
-
-std::string TOrviECFICash::GetNumCRO() {
-  if (txt::Trim(fsNumCRO).empty()) fsNumCRO = Le(R::CRO);
-  return fsNumCRO;
-}
-
-std::string TOrviECFICash::GetNumCRZ() { return Le(R::CRZ); }
-std::string TOrviECFICash::GetNumGNF() { return Le(R::GNF); }
-std::string TOrviECFICash::GetNumCCF() { return Le(R::CCF); }
-std::string TOrviECFICash::GetNumGRG() { return Le(R::GRG); }
-std::string TOrviECFICash::GetNumCDC() { return Le(R::CDC); }
-std::string TOrviECFICash::GetCNPJ() { return Le(R::CNPJ); }
-std::string TOrviECFICash::GetIE() { return Le(R::IE); }
-TDateTime TOrviECFICash::GetDataMovimento() { return Data(Le(R::Movimento)); }
-double TOrviECFICash::GetSubtotal() { return Cents(Copia(Envia("2E"), 1, 14)); }
-double TOrviECFICash::GetTotalPago() { return Cents(Copia(Envia("2E"), 29, 14)); }
-double TOrviECFICash::GetGrandeTotal() { return Cents(Le(R::GrandeTotal)); }
-double TOrviECFICash::GetVendaBruta() { return Cents(Le(R::VendaBruta)); }
-double TOrviECFICash::GetTotalCancelamentos() { return Cents(Le(R::Cancelamentos)); }
-double TOrviECFICash::GetTotalDescontos() { return Cents(Le(R::Descontos)); }
-double TOrviECFICash::GetTotalAcrescimos() { return Cents(Le(R::Acrescimos)); }
-
+// departs: each of these totals is the sum of two registers.
 double TOrviECFICash::GetTotalSubstituicaoTributaria() {
   const double a = Numero(Copia(Le(R::SubstituicaoTributaria), 8, 13));
   return (a + Numero(Copia(Le(R::SubstituicaoTributaria, 1), 8, 13))) / 100.0;
@@ -154,7 +110,8 @@ TOrviECFEstado TOrviECFICash::GetEstado() {
     estado_ = E::estNaoInicializada;
     return estado_;
   }
-  Envia("10");
+  Executa(TOrviECFOperacao::Estado);
+  // departs: the state is ST1, a byte before the answer's frame, looked up in EstadosICash.
   E e = E::estDesconhecido;
   for (const TOrviECFICashST1& l : EstadosICash())
     if (l.Codigo == fsST1) e = l.Estado;
@@ -162,12 +119,9 @@ TOrviECFEstado TOrviECFICash::GetEstado() {
   return e;
 }
 
-bool TOrviECFICash::GetGavetaAberta() { return Copia(Le(R::Sinais), 1, 1) == "1"; }
-bool TOrviECFICash::GetPoucoPapel() { return Copia(Le(R::Sinais), 2, 1) == "0"; }
-bool TOrviECFICash::GetHorarioVerao() { return Copia(Le(R::Sinais), 3, 1) == "1"; }
-
 // ---- tables ----
 
+// departs: the tables are one register per position, the kind letter telling a rate in use.
 void TOrviECFICash::CarregaAliquotas() {
   try {
     TOrviECFClass::CarregaAliquotas();
@@ -193,6 +147,7 @@ void TOrviECFICash::ProgramaAliquota(double, char, const std::string&) {
   throw EOrviECFErro("ECF " + ModeloStr() + " só permite programação de Aliquotas em Estado de Intervenção técnica.");
 }
 
+// departs: the printer takes a rate as its text ("T18,00%", "F1     ").
 TOrviECFAliquota* TOrviECFICash::AchaICMSAliquota(std::string& aliquotaICMS) {
   std::string& t = aliquotaICMS;
   if (t.starts_with("TT")) t = t.substr(1, 7);
@@ -238,13 +193,15 @@ void TOrviECFICash::CarregaFormasPagamento() {
   }
 }
 
+// departs: without a position the next after the table's count, the table read again after.
 void TOrviECFICash::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) {
   std::string pos = posicao;
   if (pos.empty()) {
     CarregaFormasPagamento();
     pos = Zeros(FormasPagamento().Count() + 1, 2);
   }
-  Envia("0A" + pos + Texto(descricao, 15) + (permiteVinculado ? "1" : "0"));
+  Comando("ProgramaForma",
+          {{"posicao", pos}, {"descricao", descricao}, {"vinculado", std::string(permiteVinculado ? "1" : "0")}});
   CarregaFormasPagamento();
 }
 
@@ -276,7 +233,7 @@ void TOrviECFICash::ProgramaComprovanteNaoFiscal(std::string& descricao, const s
     pos = Zeros(ComprovantesNaoFiscais().Count() + 1, 2);
   }
   const std::string t = tipo.empty() ? "+" : tipo;
-  Envia("09" + pos + (t == "+" ? "1" : "2") + Texto(descricao, 15));
+  Comando("ProgramaComprovante", {{"posicao", pos}, {"tipo", std::string(t == "+" ? "1" : "2")}, {"descricao", descricao}});
 }
 
 // ---- coupon ----
@@ -295,13 +252,14 @@ std::string TOrviECFICash::CampoDocumento(const std::string& documento) {
 void TOrviECFICash::EnviaConsumidor() {
   TOrviECFConsumidor& c = Consumidor();
   if (!c.Atribuido() || c.Enviado() || c.Documento().empty()) return;
-  Envia("2C" + Texto(c.Nome(), 30) + Texto(c.Endereco(), 79) + CampoDocumento(c.Documento()), 5);
+  Comando("Consumidor", {{"nome", c.Nome()}, {"endereco", c.Endereco()}, {"documento", CampoDocumento(c.Documento())}});
   c.SetEnviado(true);
 }
 
 void TOrviECFICash::AbreCupom() {
   ZeraUltimaMsgPoucoPapel();
-  Envia("200", 10);
+  Comando("AbreCupom");
+  // departs: the consumer goes in a command of its own after the opening.
   EnviaConsumidor();
 }
 
@@ -310,35 +268,34 @@ void TOrviECFICash::VendeItem(const std::string& codigo, const std::string& desc
                               const std::string& unidade, const std::string& tipoDescontoAcrescimo,
                               const std::string& descontoAcrescimo, int) {
   if (qtd > 9999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 9999.");
-  const int d = valorUnitario == sys::RoundABNT(valorUnitario, 2) ? 2 : 3;
-  const std::string r = Envia("21" + Texto(codigo, 14) + Texto(descricao, 28) + Digitos(qtd, 3, 7) + Texto(unidade, 3) +
-                                  Digitos(valorUnitario, d, 8) + std::to_string(d) + aliquotaECF,
-                              7);
+  // departs: the price's decimals pick the row, 2 unless the price needs 3.
+  const std::string venda = valorUnitario == sys::RoundABNT(valorUnitario, 2) ? "VendeItem" : "VendeItemMilesimos";
+  Comando(venda, {{"codigo", codigo},
+                  {"descricao", descricao},
+                  {"qtd", qtd},
+                  {"unidade", unidade},
+                  {"valorUnitario", valorUnitario},
+                  {"aliquota", aliquotaECF}});
   if (valorDescontoAcrescimo <= 0) return;
-  // The discount names the item the printer numbered; without a number it cannot go.
-  const std::string item = Copia(r, 1, 3);
+  // departs: the discount names the item the printer numbered; without a number it cannot go.
+  const std::string item = Campo(venda, "item");
   if (item.size() != 3 || !SoDigitos(item))
     throw EOrviECFErro("A Impressora " + ModeloStr() + " não informou o número do item vendido (\"" + item +
                        "\"): o desconto ou acréscimo não foi registrado.");
-  const bool desconto = descontoAcrescimo == "D";
-  std::string tipo, valor;
-  if (tipoDescontoAcrescimo == "%") {
-    tipo = desconto ? "1" : "3";
-    valor = Digitos(valorDescontoAcrescimo, 2, 4) + std::string(12, '0');
-  } else {
-    tipo = desconto ? "2" : "4";
-    valor = "0000" + Digitos(valorDescontoAcrescimo, 2, 12);
-  }
-  Envia("26" + tipo + valor + item, 4);
+  const bool desconto = descontoAcrescimo == "D", percentual = tipoDescontoAcrescimo == "%";
+  Comando(percentual ? "DescontoItemPercentual" : "DescontoItemValor",
+          {{"tipo", std::string(percentual ? (desconto ? "1" : "3") : (desconto ? "2" : "4"))},
+           {"valor", valorDescontoAcrescimo},
+           {"item", item}});
 }
 
 void TOrviECFICash::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo == 0) return;
-  Envia("27" + std::string(descontoAcrescimo < 0 ? "2" : "4") + "0000" + Digitos(std::fabs(descontoAcrescimo), 2, 12));
+  Comando("Subtotaliza", {{"tipo", std::string(descontoAcrescimo < 0 ? "2" : "4")}, {"valor", std::fabs(descontoAcrescimo)}});
 }
 
 void TOrviECFICash::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string&, bool, int) {
-  Envia("22" + codFormaPagto + Digitos(valor, 2, 13));
+  Comando("Pagamento", {{"formaPagamento", codFormaPagto}, {"valor", valor}});
 }
 
 std::vector<std::string> TOrviECFICash::BlocosObservacao(const std::string& observacao) const {
@@ -355,18 +312,17 @@ std::vector<std::string> TOrviECFICash::BlocosObservacao(const std::string& obse
 }
 
 void TOrviECFICash::Fecha(const char* bloco, const char* fecha, const std::string& observacao) {
-  for (const std::string& b : BlocosObservacao(observacao)) Envia(bloco + b, 6);
+  // departs: the observation goes in blocks of four lines, the consumer after them when not yet sent.
+  for (const std::string& b : BlocosObservacao(observacao)) Comando(bloco, {{"bloco", b}});
   EnviaConsumidor();
-  Envia(fecha, 5);
+  Comando(fecha);
 }
 
-void TOrviECFICash::FechaCupom(const std::string& observacao, int) { Fecha("23", "17", observacao); }
+void TOrviECFICash::FechaCupom(const std::string& observacao, int) { Fecha("Observacao", "FechaCupom", observacao); }
 
 void TOrviECFICash::CancelaCupom(int) {
-  if (GetEstado() == E::estLivre)
-    Envia("2A", 20);
-  else
-    Envia("29", 8);
+  // departs: the state says whether the coupon is the last one or still open.
+  Comando(GetEstado() == E::estLivre ? "CancelaUltimo" : "CancelaAberto");
 }
 
 void TOrviECFICash::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&, const std::string&) {
@@ -374,26 +330,31 @@ void TOrviECFICash::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&
     const std::string nome = Consumidor().Nome(), endereco = Consumidor().Endereco();
     Consumidor().AtribuiConsumidor(cpfCnpj, nome, endereco);
   }
-  Envia("30", 10);
+  Comando("AbreNaoFiscal");
   EnviaConsumidor();
 }
 
 void TOrviECFICash::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  Envia("31" + Digitos(valor, 2, 12) + codCNF);
+  Comando("ItemNaoFiscal", {{"valor", valor}, {"indice", codCNF}});
 }
 
 void TOrviECFICash::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo == 0) return;
-  Envia("37" + std::string(descontoAcrescimo < 0 ? "2" : "4") + "0000" + Digitos(std::fabs(descontoAcrescimo), 2, 12));
+  Comando("SubtotalizaNaoFiscal",
+          {{"tipo", std::string(descontoAcrescimo < 0 ? "2" : "4")}, {"valor", std::fabs(descontoAcrescimo)}});
 }
 
 void TOrviECFICash::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string&, bool) {
-  Envia("32" + codFormaPagto + Digitos(valor, 2, 13));
+  Comando("PagamentoNaoFiscal", {{"formaPagamento", codFormaPagto}, {"valor", valor}});
 }
 
-void TOrviECFICash::FechaNaoFiscal(const std::string& observacao, int) { Fecha("33", "18", observacao); }
+void TOrviECFICash::FechaNaoFiscal(const std::string& observacao, int) {
+  Fecha("ObservacaoNaoFiscal", "FechaNaoFiscal", observacao);
+}
 
-void TOrviECFICash::CancelaNaoFiscal() { Envia(GetEstado() == E::estNaoFiscal ? "38" : "39", 16); }
+void TOrviECFICash::CancelaNaoFiscal() {
+  Comando(GetEstado() == E::estNaoFiscal ? "CancelaNaoFiscalAberto" : "CancelaNaoFiscalUltimo");
+}
 
 void TOrviECFICash::Sangria(double valor, const std::string& obs, const std::string& descricaoCNF,
                             const std::string& descricaoFPG, int) {
@@ -403,7 +364,11 @@ void TOrviECFICash::Sangria(double valor, const std::string& obs, const std::str
   TOrviECFFormaPagamento* fpg = AchaFPGDescricao(descricaoFPG, true, true, false);
   if (!fpg) throw EOrviECFErro("Não existe nenhuma Forma de Pagamento cadastrada como: \"" + descricaoFPG + "\"");
   const std::vector<std::string> blocos = BlocosObservacao(obs);
-  Envia("41" + cnf->Indice + fpg->Indice + Digitos(valor, 2, 13) + (blocos.empty() ? "" : blocos[0]), 15);
+  // departs: one withdrawal or supply in one command, with the first block of the observation.
+  Comando("Sangria", {{"comprovante", cnf->Indice},
+                      {"formaPagamento", fpg->Indice},
+                      {"valor", valor},
+                      {"bloco", blocos.empty() ? std::string() : blocos[0]}});
 }
 
 void TOrviECFICash::Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
@@ -415,11 +380,12 @@ void TOrviECFICash::Suprimento(double valor, const std::string& obs, const std::
 
 // ---- reports, readings, the rest ----
 
-void TOrviECFICash::AbreGaveta() { Envia("45"); }
+void TOrviECFICash::AbreGaveta() { Comando("Gaveta"); }
 
-std::string TOrviECFICash::LeRelatorio(const std::string& cmd, int timeOut) {
+std::string TOrviECFICash::LeRelatorio(const std::string& nome) {
+  // departs: report text ends with FF ST1 ST2, not in a frame.
   fsLeDadosSerial = true;
-  return RemoveNulos(Envia(cmd, timeOut));
+  return RemoveNulos(Comando(nome));
 }
 
 namespace {
@@ -429,19 +395,25 @@ void Linhas(const std::string& texto, std::vector<std::string>& linhas) {
 }
 }  // namespace
 
-void TOrviECFICash::LeituraXSerial(std::vector<std::string>& linhas) { Linhas(LeRelatorio("650", 20), linhas); }
+void TOrviECFICash::LeituraXSerial(std::vector<std::string>& linhas) { Linhas(LeRelatorio("LeituraXSerial"), linhas); }
 
-std::string TOrviECFICash::ComandoReducaoZ(TDateTime dataHora) {
-  if (dataHora == 0) return "7200";
+TOrviECFValores TOrviECFICash::AjusteReducaoZ(TDateTime dataHora) {
+  // departs: the correction is the printer's clock against the moment asked, at most 5 s.
+  TOrviECFValores v{{"sentido", std::string("0")}, {"segundos", 0.0}};
+  if (dataHora == 0) return v;
   const TDateTime relogio = GetDataHora();
   const long long s = std::min<long long>(std::llabs(std::llround((relogio - dataHora) * 86400.0)), 5);
-  if (s == 0) return "7200";
-  return "72" + std::string(relogio >= dataHora ? "1" : "0") + std::to_string(s);
+  if (s == 0) return v;
+  return {{"sentido", std::string(relogio >= dataHora ? "1" : "0")}, {"segundos", static_cast<double>(s)}};
 }
 
-void TOrviECFICash::ReducaoZ(TDateTime dataHora) { Envia(ComandoReducaoZ(dataHora), 50); }
+std::string TOrviECFICash::ComandoReducaoZ(TDateTime dataHora) {
+  return MontaCorpo(Protocolo(), *Protocolo().Comando("ReducaoZ"), AjusteReducaoZ(dataHora));
+}
 
-void TOrviECFICash::AbreRelatorioGerencial(int) { Envia("5601", 50); }
+void TOrviECFICash::ReducaoZ(TDateTime dataHora) { Comando("ReducaoZ", AjusteReducaoZ(dataHora)); }
+
+void TOrviECFICash::AbreRelatorioGerencial(int) { Comando("AbreRelatorio"); }
 
 void TOrviECFICash::LinhaRelatorioGerencial(const std::string& linha, int) {
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), "570");
@@ -449,7 +421,7 @@ void TOrviECFICash::LinhaRelatorioGerencial(const std::string& linha, int) {
 
 void TOrviECFICash::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
                                        double valor) {
-  Envia("47" + codFormaPagto + "01" + Digitos(valor, 2, 13) + coo);
+  Comando("AbreVinculado", {{"formaPagamento", codFormaPagto}, {"valor", valor}, {"coo", coo}});
 }
 
 void TOrviECFICash::LinhaCupomVinculado(const std::string& linha) {
@@ -457,26 +429,33 @@ void TOrviECFICash::LinhaCupomVinculado(const std::string& linha) {
 }
 
 void TOrviECFICash::FechaRelatorio() {
+  // departs: ST1 tells a management report ("B") from a linked receipt.
   if (GetEstado() != E::estRelatorio) return;
-  Envia(fsST1 == 'B' ? "58" : "43");
+  Comando(fsST1 == 'B' ? "FechaRelatorio" : "FechaVinculado");
 }
 
-void TOrviECFICash::PulaLinhas(int numLinhas) { Envia("44" + Zeros(std::min(std::max(numLinhas, 0), 99), 2)); }
+void TOrviECFICash::PulaLinhas(int numLinhas) {
+  Comando("PulaLinhas", {{"linhas", static_cast<double>(std::min(std::max(numLinhas, 0), 99))}});
+}
 
 void TOrviECFICash::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
+  // departs: a reading's time-out grows with its range.
   const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
-  Envia("55" + sys::FormatDateTime("ddmmyyyy", dataInicial) + sys::FormatDateTime("ddmmyyyy", dataFinal) +
-            (simplificada ? "1" : "0"),
-        dias + 60);
+  Comando("MemoriaPorData",
+          {{"inicio", dataInicial}, {"fim", dataFinal}, {"simplificada", std::string(simplificada ? "1" : "0")}},
+          dias + 60);
 }
 
 void TOrviECFICash::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
-  Envia("54" + Zeros(reducaoInicial, 4) + Zeros(reducaoFinal, 4) + (simplificada ? "1" : "0"),
-        reducaoFinal - reducaoInicial + 60);
+  Comando("MemoriaPorReducao",
+          {{"inicio", static_cast<double>(reducaoInicial)},
+           {"fim", static_cast<double>(reducaoFinal)},
+           {"simplificada", std::string(simplificada ? "1" : "0")}},
+          reducaoFinal - reducaoInicial + 60);
 }
 
 void TOrviECFICash::LeituraMemoriaFiscalSerial(TDateTime, TDateTime, std::vector<std::string>& linhas, bool) {
-  Linhas(LeRelatorio("660", 20), linhas);
+  Linhas(LeRelatorio("MemoriaSerial"), linhas);
 }
 
 void TOrviECFICash::LeituraMemoriaFiscalSerial(int, int, std::vector<std::string>& linhas, bool simplificada) {
@@ -484,14 +463,16 @@ void TOrviECFICash::LeituraMemoriaFiscalSerial(int, int, std::vector<std::string
   LeituraMemoriaFiscalSerial(hoje, hoje, linhas, simplificada);
 }
 
+// departs: sent only when the printer's operator differs.
 void TOrviECFICash::IdentificaOperador(const std::string& nome) {
   const std::string atual = Le(R::Operador);
   if (txt::UpperCase(txt::Trim(DecodificarPaginaDeCodigoECF(atual))) != txt::UpperCase(txt::Trim(nome)))
-    Envia("70" + nome, 10);
+    Comando("Operador", {{"nome", nome}});
 }
 
-void TOrviECFICash::MudaHorarioVerao() { Envia("71", 3); }
+void TOrviECFICash::MudaHorarioVerao() { Comando("HorarioVerao"); }
 
+// departs: the command toggles, so it goes only when the state differs.
 void TOrviECFICash::MudaHorarioVerao(bool entrando) {
   if (entrando != GetHorarioVerao()) MudaHorarioVerao();
 }

@@ -43,6 +43,7 @@ std::string MensagemErroMecaf(int codigo) {
 
 TOrviECFMecaf::TOrviECFMecaf(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloMecaf()) {}
 
+// departs: the firmware's dialect is told by its version text, not by a field.
 bool TOrviECFMecaf::VersaoDialetoB() {
   const std::string v = GetNumVersao();
   for (const char* d : {"201", "301", "302", "400"})
@@ -59,6 +60,7 @@ std::string TOrviECFMecaf::Dobra(const std::string& texto) {
   return t;
 }
 
+// departs: the answer starts with STX alone and carries its result as text, so it is read here.
 std::string TOrviECFMecaf::EnviaComando_ECF(const std::string& cmd) {
   ComandoEnviado.clear();
   RespostaComando.clear();
@@ -92,25 +94,22 @@ std::string TOrviECFMecaf::EnviaComando_ECF(const std::string& cmd) {
     DoOnMsgPoucoPapel();
   }
   if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
+  GuardaResposta("", r);
+  // departs: the status bytes of "32" come as hex digits in the data; kept as bytes for the table's bits.
+  if (cmd == Protocolo().Comando(TOrviECFOperacao::Estado)->Codigo) {
+    std::string b;
+    for (const char* byte : {"A", "D", "B", "C"}) b += static_cast<char>(ByteHex(Campo(TOrviECFOperacao::Estado, byte)));
+    GuardaResposta(b, r);
+  }
   return r;
 }
 
+// departs: the answer ends at its ETX, whatever its length.
 bool TOrviECFMecaf::VerificaFimLeitura(std::string& retorno, TDateTime&) {
   return !retorno.empty() && retorno.back() == '\x03';
 }
 
-std::string TOrviECFMecaf::Envia(const std::string& cmd, int timeOut) {
-  const std::string c = CodificarPaginaDeCodigoECF(cmd);
-  return timeOut > 0 ? EnviaComando(c, timeOut) : EnviaComando(c);
-}
-
-std::string TOrviECFMecaf::Registro(int n) {
-  const std::string r = Envia("34M" + std::string(n < 10 ? "0" : "") + std::to_string(n));
-  return r.starts_with("+") ? r : std::string();
-}
-
-int TOrviECFMecaf::ByteHex(const std::string& r, std::size_t pos) {
-  const std::string h = Copia(r, pos, 2);
+int TOrviECFMecaf::ByteHex(const std::string& h) {
   try {
     std::size_t fim = 0;
     const int v = std::stoi(h, &fim, 16);
@@ -120,23 +119,7 @@ int TOrviECFMecaf::ByteHex(const std::string& r, std::size_t pos) {
   }
 }
 
-std::string TOrviECFMecaf::GetNumVersao() {
-  if (fsNumVersao.empty()) fsNumVersao = Copia(Registro(47), 6, 7);
-  return fsNumVersao;
-}
-
-std::string TOrviECFMecaf::Status32() {
-  const std::string r = Executa(TOrviECFOperacao::Estado);
-  std::string b;
-  for (std::size_t pos : {6, 10, 12, 14}) b += static_cast<char>(ByteHex(r, pos));
-  return b;
-}
-
-bool TOrviECFMecaf::Sinal32(const std::string& bytes, TOrviECFSinal s) const {
-  for (const TOrviECFBit& b : Protocolo().Status.Bits)
-    if (b.Sinal == s && static_cast<unsigned char>(bytes[static_cast<std::size_t>(b.Byte)]) & b.Mascara) return true;
-  return false;
-}
+int TOrviECFMecaf::Flags84() { return ByteHex(Registrador("34M84", "flags")); }
 
 TOrviECFEstado TOrviECFMecaf::GetEstado() {
   using S = TOrviECFSinal;
@@ -144,46 +127,43 @@ TOrviECFEstado TOrviECFMecaf::GetEstado() {
     estado_ = E::estNaoInicializada;
     return estado_;
   }
-  const std::string s = Status32();
-  // A closed day blocks the printer only while it is the same day: the date is register 83's.
+  Executa(TOrviECFOperacao::Estado);
+  const bool requerZ = Sinal(S::RequerZ), requerX = Sinal(S::RequerX), bloqueada = Sinal(S::Bloqueada),
+             aberto = Sinal(S::CupomAberto), pagamento = Sinal(S::Pagamento);
+  // departs: a closed day blocks the printer only while it is the same day, register 83's date.
   std::string data;
-  if (Sinal32(s, S::Bloqueada)) {
-    data = Copia(Registro(83), 6, 8);
+  if (bloqueada) {
+    data = Registrador("34M83", "data");
     std::erase(data, '/');
   }
   E e;
-  if (Sinal32(s, S::RequerZ))
+  if (requerZ)
     e = E::estRequerZ;
-  else if (Sinal32(s, S::RequerX))
+  else if (requerX)
     e = E::estRequerX;
-  else if (Sinal32(s, S::Bloqueada) && data == sys::FormatDateTime("ddmmyy", sys::Date()))
+  else if (bloqueada && data == sys::FormatDateTime("ddmmyy", sys::Date()))
     e = E::estBloqueada;
-  else if (Sinal32(s, S::CupomAberto))
-    e = Sinal32(s, S::Pagamento) ? E::estPagamento : E::estVenda;
+  else if (aberto)
+    e = pagamento ? E::estPagamento : E::estVenda;
   else
-    // The report flags are register 84's, not the status command's.
-    e = (ByteHex(Registro(84), 6) & 7) ? E::estRelatorio : E::estLivre;
+    // departs: the report flags are register 84's, not the status command's.
+    e = (Flags84() & 7) ? E::estRelatorio : E::estLivre;
   estado_ = e;
   return e;
 }
 
-bool TOrviECFMecaf::GetPoucoPapel() { return Sinal32(Status32(), TOrviECFSinal::PoucoPapel); }
-// The description has no sign for the drawer, the clock or the cheque: their bits are read here.
-bool TOrviECFMecaf::GetGavetaAberta() { return Status32()[1] & 2; }
-bool TOrviECFMecaf::GetHorarioVerao() { return Status32()[0] & 0x40; }
-bool TOrviECFMecaf::GetChequePronto() { return Status32()[2] & 4; }
-
 bool TOrviECFMecaf::GetArredonda() {
-  if (fsArredonda == ' ') fsArredonda = (ByteHex(Registro(84), 6) & 0x40) ? 'S' : 'N';
+  // departs: read once per activation, from register 84's flags.
+  if (fsArredonda == ' ') fsArredonda = (Flags84() & 0x40) ? 'S' : 'N';
   return fsArredonda == 'S';
 }
 
+// departs: serial ports only; the version read decides the dialect and the columns.
 void TOrviECFMecaf::Ativar() {
   if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
   Device()->SetHandShake(Protocolo().Modelo.HandShake);
   TOrviECFClass::Ativar();
-  fsNumVersao.clear();
   fsNumECF.clear();
   fsNumCRO.clear();
   fsCNPJ.clear();
@@ -192,7 +172,7 @@ void TOrviECFMecaf::Ativar() {
   try {
     if (GetNumVersao().empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
     if (VersaoDialetoB()) colunas_ = 48;
-    if (fsNumVersao.find("302") != std::string::npos) colunas_ = 40;
+    if (GetNumVersao().find("302") != std::string::npos) colunas_ = 40;
   } catch (...) {
     Desativar();
     throw;

@@ -2,8 +2,8 @@
 // TOrviECFMecaf: Mecaf fiscal printers. A command is STX ESC "$" + text + ETX, with no length,
 // sequence or checksum; the answer is STX + "+" (accepted) or "-" (refused), four characters,
 // the result code or the data, ETX. Registers are read with "34M" + their number. The
-// description (descricao_mecaf.cpp) holds the frame, the status bits, the refusal texts and
-// the commands the generic operations send; the answer is read here.
+// description (descricao_mecaf.cpp) holds the frame, every command with its formats and
+// answer fields, the registers, the status bits and the refusal texts; the answer is read here.
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,40 +28,20 @@ class TOrviECFMecaf : public TOrviECFProtocoloClass {
   void Ativar() override;
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
-  std::string GetNumVersao() override;
   TOrviECFEstado GetEstado() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
-  bool GetHorarioVerao() override;
   bool GetArredonda() override;
-  bool GetChequePronto() override;
 
   // Readers (operacoes_mecaf.cpp).
   TDateTime GetDataHora() override;
   std::string GetNumCupom() override;
   std::string GetNumECF() override;
-  std::string GetNumSerie() override;
-  double GetSubtotal() override;
   double GetTotalPago() override;
   std::string GetCNPJ() override;
   std::string GetIE() override;
-  TDateTime GetDataMovimento() override;
   double GetGrandeTotal() override;
-  std::string GetNumCRO() override;
-  std::string GetNumCCF() override;
-  std::string GetNumGNF() override;
-  std::string GetNumCRZ() override;
   double GetVendaBruta() override;
-  double GetTotalAcrescimos() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalIsencao() override;
-  double GetTotalAcrescimosISSQN() override;
-  double GetTotalCancelamentosISSQN() override;
-  double GetTotalDescontosISSQN() override;
-  std::string GetNumCOOInicial() override;
+  std::string GetNumCRO() override;
+  std::string GetNumGNF() override;
 
   // Tables.
   void CarregaAliquotas() override;
@@ -119,15 +99,16 @@ class TOrviECFMecaf : public TOrviECFProtocoloClass {
                                   bool simplificada) override;
 
  private:
-  std::string Envia(const std::string& cmd, int timeOut = 0);
-  std::string Registro(int n);
-  double Valor(int registro, std::size_t pos = 6, std::size_t n = 15);
-  int ByteHex(const std::string& r, std::size_t pos);
-  // The status bytes A, D, B, C of "32", and whether one of the description's bits is set there.
-  std::string Status32();
-  bool Sinal32(const std::string& bytes, TOrviECFSinal s) const;
+  // A named command with its texts in the printer's code page.
+  std::string Envia(const std::string& nome, TOrviECFValores valores = {}, int timeOut = 0);
+  // What was paid: the subtotal with register 97's balance.
+  double Pago(const std::string& r97, double sub);
+  // The payment forms or the receipts from their registers.
+  void CarregaTotalizadores(int primeiro, int ultimo, bool formas);
+  static int ByteHex(const std::string& h);
+  int Flags84();
 
-  std::string fsNumVersao, fsNumCRO, fsCNPJ, fsIE, fsNumECF;
+  std::string fsNumCRO, fsCNPJ, fsIE, fsNumECF;
   char fsArredonda = ' ';
   bool fsVinculado = false;
 };

@@ -1,5 +1,5 @@
-// The Mecaf driver's operations: text commands, registers read with "34M" + number, the
-// dialects A and B of the firmware.
+// The Mecaf driver's operations: the description's named commands and registers ("34M" +
+// number); what stays here is what the firmware's dialects and the printer's answers decide.
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
@@ -19,10 +19,6 @@ namespace txt = platform::util;
 using E = TOrviECFEstado;
 
 namespace {
-
-std::string Copia(const std::string& s, std::size_t pos, std::size_t n) {
-  return pos >= 1 && pos - 1 < s.size() ? s.substr(pos - 1, n) : std::string();
-}
 
 bool SoDigitos(const std::string& s) {
   if (s.empty()) return false;
@@ -46,8 +42,6 @@ std::string Z(int k, long long v) {
   if (d.size() < static_cast<std::size_t>(k)) return std::string(k - d.size(), '0') + d;
   return d.substr(0, static_cast<std::size_t>(k));
 }
-
-long long Redondo(double v) { return static_cast<long long>(sys::RoundABNT(v, 0)); }
 
 std::string R(const std::string& s, std::size_t n) { return txt::PadRight(txt::LeftStr(s, n), n); }
 
@@ -76,46 +70,58 @@ int Dias(TDateTime a, TDateTime b) { return static_cast<int>(std::fabs(std::floo
 
 }  // namespace
 
-double TOrviECFMecaf::Valor(int registro, std::size_t pos, std::size_t n) {
-  return Cents(Copia(Registro(registro), pos, n));
+std::string TOrviECFMecaf::Envia(const std::string& nome, TOrviECFValores valores, int timeOut) {
+  for (auto& [chave, v] : valores)
+    if (auto* t = std::get_if<std::string>(&v)) *t = CodificarPaginaDeCodigoECF(*t);
+  return Executa(nome, valores, timeOut);
+}
+
+double TOrviECFMecaf::Pago(const std::string& r97, double sub) {
+  // departs: the balance's sign is the answer's last byte, wherever the answer ends.
+  const double saldo = Cents(CampoDe("34M97", "valor", r97));
+  return sys::RoundABNT(r97.back() == '-' ? sub - saldo : sub + saldo, 2);
 }
 
 // ---- readers ----
 
 TDateTime TOrviECFMecaf::GetDataHora() {
-  const std::string r = Envia("33");
-  TDateTime t = DataDDMMYY(SemBarras(Copia(r, 6, 8)));
+  // departs: the time is added to the date part by part, a part missing counting as 0.
+  Envia("Relogio");
+  TDateTime t = DataDDMMYY(SemBarras(Campo("Relogio", "data")));
   if (t == 0) return 0;
-  return t + (Inteiro(Copia(r, 15, 2)) * 3600 + Inteiro(Copia(r, 18, 2)) * 60 + Inteiro(Copia(r, 21, 2))) / 86400.0;
+  auto n = [this](const char* campo) { return Inteiro(Campo("Relogio", campo)); };
+  return t + (n("hora") * 3600 + n("minuto") * 60 + n("segundo")) / 86400.0;
 }
 
-std::string TOrviECFMecaf::GetNumCupom() { return Z(6, Inteiro(Copia(Registro(41), 6, 6))); }
+// departs: these counters are read as a number and written in their digits, an unreadable one as zeros.
+std::string TOrviECFMecaf::GetNumCupom() { return Z(6, Inteiro(Registrador("34M41", "COO"))); }
 
 std::string TOrviECFMecaf::GetNumECF() {
-  if (fsNumECF.empty()) fsNumECF = Z(4, Inteiro(Copia(Registro(48), 6, 6)));
+  if (fsNumECF.empty()) fsNumECF = Z(4, Inteiro(Registrador("34M48", "ECF")));
   return fsNumECF;
 }
 
-std::string TOrviECFMecaf::GetNumSerie() { return Copia(Registro(49), 6, 10); }
-double TOrviECFMecaf::GetSubtotal() { return Valor(96); }
 
 double TOrviECFMecaf::GetTotalPago() {
+  // departs: the balance and its sign against the subtotal; a refused read is 0.
   try {
-    const std::string r = Registro(97);
-    if (r.empty()) return 0;
-    const double saldo = Cents(Copia(r, 6, 15));
-    const double sub = GetSubtotal();
-    return sys::RoundABNT(r.back() == '-' ? sub - saldo : sub + saldo, 2);
+    const std::string r = LeRegistrador("34M97");
+    return r.empty() ? 0 : Pago(r, GetSubtotal());
   } catch (const EOrviECFErro&) {
     return 0;
   }
 }
 
+// departs: 19 digits, beyond the 18 the reader table reads.
+double TOrviECFMecaf::GetGrandeTotal() { return Cents(Registrador("34M39", "valor")); }
+double TOrviECFMecaf::GetVendaBruta() { return Cents(Registrador("34M40", "valor")); }
+
 std::string TOrviECFMecaf::GetCNPJ() {
+  // departs: one read of register 88 gives both, kept for the activation.
   if (fsCNPJ.empty()) {
-    const std::string r = Registro(88);
-    fsCNPJ = Copia(r, 6, 18);
-    fsIE = Copia(r, 24, 15);
+    const std::string r = LeRegistrador("34M88");
+    fsCNPJ = CampoDe("34M88", "CNPJ", r);
+    fsIE = CampoDe("34M88", "IE", r);
   }
   return fsCNPJ;
 }
@@ -125,44 +131,31 @@ std::string TOrviECFMecaf::GetIE() {
   return fsIE;
 }
 
-TDateTime TOrviECFMecaf::GetDataMovimento() {
-  const std::string r = Registro(83);
-  return DataDDMMYY(SemBarras(Copia(r, 6, 8)));
-}
-
-double TOrviECFMecaf::GetGrandeTotal() { return Valor(39, 6, 19); }
 
 std::string TOrviECFMecaf::GetNumCRO() {
-  if (fsNumCRO.empty()) fsNumCRO = Z(4, Inteiro(Copia(Registro(43), 6, 4)));
+  if (fsNumCRO.empty()) fsNumCRO = Z(4, Inteiro(Registrador("34M43", "CRO")));
   return fsNumCRO;
 }
 
-std::string TOrviECFMecaf::GetNumCCF() { return Copia(Registro(82), 6, 6); }
-std::string TOrviECFMecaf::GetNumGNF() { return Z(4, Inteiro(Copia(Envia("31"), 352, 4))); }
-std::string TOrviECFMecaf::GetNumCRZ() { return Copia(Registro(42), 6, 4); }
-double TOrviECFMecaf::GetVendaBruta() { return Valor(40, 6, 19); }
-double TOrviECFMecaf::GetTotalAcrescimos() { return Valor(37); }
-double TOrviECFMecaf::GetTotalCancelamentos() { return Valor(38); }
-double TOrviECFMecaf::GetTotalDescontos() { return Valor(36); }
-double TOrviECFMecaf::GetTotalSubstituicaoTributaria() { return Valor(34); }
-double TOrviECFMecaf::GetTotalNaoTributado() { return Valor(33); }
-double TOrviECFMecaf::GetTotalIsencao() { return Valor(32); }
-double TOrviECFMecaf::GetTotalAcrescimosISSQN() { return Valor(87, 21); }
-double TOrviECFMecaf::GetTotalCancelamentosISSQN() { return Valor(87, 36); }
-double TOrviECFMecaf::GetTotalDescontosISSQN() { return Valor(87, 6); }
-std::string TOrviECFMecaf::GetNumCOOInicial() { return Copia(Registro(82), 12, 6); }
+
+std::string TOrviECFMecaf::GetNumGNF() {
+  Envia("Contadores");
+  return Z(4, Inteiro(Campo("Contadores", "GNF")));
+}
+
 
 // ---- tables ----
 
 void TOrviECFMecaf::CarregaAliquotas() {
   try {
-    const std::string m = Registro(86);
-    const int altos = ByteHex(m, 8), baixos = ByteHex(m, 10);
-    const std::string r = Envia("30");
+    // departs: the ISS mark of each rate is a bit of register 86, the rates another command's.
+    const std::string m = LeRegistrador("34M86");
+    const int altos = ByteHex(CampoDe("34M86", "issAltas", m)), baixos = ByteHex(CampoDe("34M86", "issBaixas", m));
+    Envia("Aliquotas");
     TOrviECFClass::CarregaAliquotas();
     TOrviECFAliquotas& lista = Aliquotas();
     for (int i = 0; i < 16; ++i) {
-      const double aliquota = sys::RoundABNT(Inteiro(Copia(r, 6 + 4 * static_cast<std::size_t>(i), 4)) / 100.0, 2);
+      const double aliquota = sys::RoundABNT(Inteiro(Campo("Aliquotas", "aliquota", i)) / 100.0, 2);
       if (aliquota <= 0) continue;
       auto a = std::make_unique<TOrviECFAliquota>();
       a->Indice = "T" + Z(2, i);
@@ -177,16 +170,19 @@ void TOrviECFMecaf::CarregaAliquotas() {
   }
 }
 
+// departs: each rate's total is the register of its index.
 void TOrviECFMecaf::LerTotaisAliquota() {
   TOrviECFAliquotas& lista = Aliquotas();
   for (const auto& a : lista) {
-    const std::string n = Copia(a->Indice, 2, 2);
+    const std::string n = a->Indice.size() > 1 ? a->Indice.substr(1, 2) : std::string();
     if (!SoDigitos(n)) continue;
-    const std::string r = Registro(std::stoi(n));
-    if (!r.empty()) a->Total = Cents(Copia(r, 6, 15));
+    const std::string codigo = "34M" + Z(2, std::stoi(n));
+    const std::string r = LeRegistrador(codigo);
+    if (!r.empty()) a->Total = Cents(CampoDe(codigo, "total", r));
   }
 }
 
+// departs: the printer spells its rates "F00", "I00", "N00" and "TTnn".
 TOrviECFAliquota* TOrviECFMecaf::AchaICMSAliquota(std::string& texto) {
   if (texto.starts_with("TT")) texto.erase(0, 1);
   const char c = texto.empty() ? ' ' : texto[0];
@@ -201,10 +197,9 @@ TOrviECFAliquota* TOrviECFMecaf::AchaICMSAliquota(std::string& texto) {
   return TOrviECFClass::AchaICMSAliquota(texto);
 }
 
+// departs: a rate without a valid position takes the first free one from 1.
 void TOrviECFMecaf::ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) {
-  const std::string taxa = Z(4, Redondo(aliquota * 100));
   tipo = static_cast<char>(std::toupper(static_cast<unsigned char>(tipo)));
-  const std::string flag = tipo == 'S' ? "001" : "000";
   Aliquotas();
   long long pos = Inteiro(posicao);
   if (pos <= 0 || pos > 15) {
@@ -212,7 +207,9 @@ void TOrviECFMecaf::ProgramaAliquota(double aliquota, char tipo, const std::stri
     while (pos <= 15 && Aliquotas().AchaICMSIndice("T" + Z(2, pos))) ++pos;
     if (pos > 15) throw EOrviECFErro("Não há espaço para programar novas Aliquotas");
   }
-  Envia("46" + Z(2, pos) + taxa + flag);
+  Envia("ProgramaAliquota", {{"posicao", static_cast<double>(pos)},
+                             {"aliquota", aliquota},
+                             {"iss", std::string(tipo == 'S' ? "001" : "000")}});
   auto a = std::make_unique<TOrviECFAliquota>();
   a->Indice = "T" + Z(2, pos);
   a->Aliquota = aliquota;
@@ -220,25 +217,39 @@ void TOrviECFMecaf::ProgramaAliquota(double aliquota, char tipo, const std::stri
   Aliquotas().Add(std::move(a));
 }
 
+// Payment forms are registers 50-65, non-fiscal receipts 66-81 (indices 00-15 and 16-31).
+void TOrviECFMecaf::CarregaTotalizadores(int primeiro, int ultimo, bool formas) {
+  for (int i = primeiro; i <= ultimo; ++i) {
+    const std::string codigo = "34M" + std::to_string(50 + i);
+    const std::string r = LeRegistrador(codigo);
+    const std::string d = txt::Trim(DecodificarPaginaDeCodigoECF(CampoDe(codigo, "descricao", r)));
+    if (d.empty()) continue;
+    const double total = Cents(CampoDe(codigo, "total", r));
+    if (formas) {
+      TOrviECFFormaPagamento* f = FormasPagamento().New();
+      f->Indice = Z(2, i);
+      f->Descricao = d;
+      f->Total = total;
+    } else {
+      TOrviECFComprovanteNaoFiscal* c = ComprovantesNaoFiscais().New();
+      c->Indice = Z(2, i);
+      c->Descricao = d;
+      c->Total = total;
+    }
+  }
+}
+
 void TOrviECFMecaf::CarregaFormasPagamento() {
   try {
     TOrviECFClass::CarregaFormasPagamento();
-    TOrviECFFormasPagamento& lista = FormasPagamento();
-    for (int i = 0; i <= 15; ++i) {
-      const std::string r = Registro(50 + i);
-      const std::string d = txt::Trim(DecodificarPaginaDeCodigoECF(Copia(r, 6, 16)));
-      if (d.empty()) continue;
-      TOrviECFFormaPagamento* f = lista.New();
-      f->Indice = Z(2, i);
-      f->Descricao = d;
-      f->Total = Cents(Copia(r, 22, 15));
-    }
+    CarregaTotalizadores(0, 15, true);
   } catch (...) {
     DescartaTabela(TOrviECFTabela::FormasPagamento);
     throw;
   }
 }
 
+// departs: without a valid position the first free one is taken (forms 00-15, receipts 16-31).
 void TOrviECFMecaf::ProgramaFormaPagamento(std::string& descricao, bool, const std::string& posicao) {
   descricao = R(descricao, 16);
   FormasPagamento();
@@ -248,7 +259,7 @@ void TOrviECFMecaf::ProgramaFormaPagamento(std::string& descricao, bool, const s
     while (pos <= 15 && AchaFPGIndice(Z(2, pos))) ++pos;
     if (pos > 15) throw EOrviECFErro("Não há espaço para programar novas Formas de Pagamento");
   }
-  Envia("29" + Z(2, pos) + descricao);
+  Envia("ProgramaTotalizador", {{"posicao", static_cast<double>(pos)}, {"descricao", descricao}});
   TOrviECFFormaPagamento* f = FormasPagamento().New();
   f->Indice = Z(2, pos);
   f->Descricao = descricao;
@@ -257,16 +268,7 @@ void TOrviECFMecaf::ProgramaFormaPagamento(std::string& descricao, bool, const s
 void TOrviECFMecaf::CarregaComprovantesNaoFiscais() {
   try {
     TOrviECFClass::CarregaComprovantesNaoFiscais();
-    TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
-    for (int i = 16; i <= 31; ++i) {
-      const std::string r = Registro(50 + i);
-      const std::string d = txt::Trim(DecodificarPaginaDeCodigoECF(Copia(r, 6, 16)));
-      if (d.empty()) continue;
-      TOrviECFComprovanteNaoFiscal* c = lista.New();
-      c->Indice = Z(2, i);
-      c->Descricao = d;
-      c->Total = Cents(Copia(r, 22, 15));
-    }
+    CarregaTotalizadores(16, 31, false);
   } catch (...) {
     DescartaTabela(TOrviECFTabela::ComprovantesNaoFiscais);
     throw;
@@ -283,7 +285,7 @@ void TOrviECFMecaf::ProgramaComprovanteNaoFiscal(std::string& descricao, const s
     while (pos < 32 && AchaCNFIndice(Z(2, pos))) ++pos;
     if (pos >= 32) throw EOrviECFErro("Não há espaço para programar novos Comprovantes não Fiscais");
   }
-  Envia("29" + Z(2, pos) + descricao);
+  Envia("ProgramaTotalizador", {{"posicao", static_cast<double>(pos)}, {"descricao", descricao}});
   TOrviECFComprovanteNaoFiscal* c = ComprovantesNaoFiscais().New();
   c->Indice = Z(2, pos);
   c->Descricao = descricao;
@@ -295,8 +297,12 @@ void TOrviECFMecaf::AbreCupom() {
   ZeraUltimaMsgPoucoPapel();
   TOrviECFConsumidor& c = Consumidor();
   const std::string doc = txt::Trim(c.Documento());
+  // departs: only dialect A takes the consumer's document in the opening.
   const bool envia = !VersaoDialetoB() && !doc.empty();
-  Envia("10" + (envia ? R(doc, 28) : std::string()), 8);
+  if (envia)
+    Envia("AbreCupomConsumidor", {{"documento", doc}});
+  else
+    Envia("AbreCupom");
   c.SetEnviado(envia && txt::Trim(c.Nome()).empty() && txt::Trim(c.Endereco()).empty());
 }
 
@@ -307,19 +313,13 @@ void TOrviECFMecaf::VendeItem(const std::string& codigo, const std::string& desc
   if (qtd > 9999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   if (valorDescontoAcrescimo > 0 && descontoAcrescimo == "A")
     throw EOrviECFCMDInvalido("ECF " + ModeloStr() + " não permite Acréscimo por Item");
-  std::string flag, quantidade, preco;
-  if (VersaoDialetoB()) {
-    quantidade = Z(6, Redondo(qtd * 1000));
-    flag = DescricaoGrande ? "" : "-";
-    preco = Z(11, Redondo(valorUnitario * 100));
-  } else {
-    quantidade = Z(7, Redondo(qtd * 1000));
-    const bool tres = valorUnitario != sys::RoundABNT(valorUnitario, 2);
-    flag = tres ? "H" : "G";
-    preco = Z(11, Redondo(valorUnitario * (tres ? 1000 : 100)));
-  }
-  const std::string desconto = tipoDescontoAcrescimo == "%" ? "%" + Z(4, Redondo(valorDescontoAcrescimo * 100))
-                                                            : "&" + Z(15, Redondo(valorDescontoAcrescimo * 100));
+  // departs: the discount's mark picks its format, "%" + percentage or "&" + amount.
+  const bool percentual = tipoDescontoAcrescimo == "%";
+  const std::string desconto =
+      (percentual ? "%" : "&") + FormataParametro("valorDescontoAcrescimo",
+                                                  Protocolo().Formatos.at(percentual ? "percentual" : "valor"),
+                                                  valorDescontoAcrescimo);
+  // departs: a long description goes in lines of 38, their count before them.
   std::string d = Dobra(txt::LeftStr(txt::TrimRight(descricao), 190));
   int linhas = 0;
   const std::size_t n = txt::Length(d);
@@ -332,25 +332,34 @@ void TOrviECFMecaf::VendeItem(const std::string& codigo, const std::string& desc
     linhas = static_cast<int>((n + 37) / 38);
     d = R(d, 38 * static_cast<std::size_t>(linhas));
   }
-  Envia("11" + flag + quantidade + preco + aliquotaECF + desconto + R(unidade, 2) + R(codigo, 13) +
-            std::to_string(linhas) + d,
-        2);
+  TOrviECFValores v{{"qtd", qtd},          {"valorUnitario", valorUnitario}, {"aliquota", aliquotaECF},
+                    {"desconto", desconto}, {"unidade", unidade},           {"codigo", codigo},
+                    {"linhas", static_cast<double>(linhas)}, {"descricao", d}};
+  // departs: the firmware's dialect picks the row, and in dialect A the price's decimals.
+  if (VersaoDialetoB()) {
+    v["curta"] = std::string(DescricaoGrande ? "" : "-");
+    Envia("VendeItemB", v);
+  } else {
+    Envia(valorUnitario != sys::RoundABNT(valorUnitario, 2) ? "VendeItemMilesimos" : "VendeItem", v);
+  }
 }
 
 void TOrviECFMecaf::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
-  Envia("06" + std::string(descontoAcrescimo > 0 ? "@" : "") + "&" + Z(15, Redondo(std::fabs(descontoAcrescimo) * 100)),
-        2);
+  Envia("Subtotaliza",
+        {{"acrescimo", std::string(descontoAcrescimo > 0 ? "@" : "")}, {"valor", std::fabs(descontoAcrescimo)}});
   fsVinculado = false;
 }
 
 void TOrviECFMecaf::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                     bool imprimeVinculado, int) {
+  // departs: one linked receipt per coupon, a rule of the printer the driver keeps.
   if (imprimeVinculado) {
     if (fsVinculado)
       throw EOrviECFErro("Já existe Forma de Pagamento com \ncomprovante NAO fiscal vinculado pendente. \nImpressora: " +
                          ModeloStr() + " aceita apenas um \nComprovante não Fiscal Viculado por Cupom.");
     fsVinculado = true;
   }
+  // departs: the observation's length picks its field, "2" + 40 characters or "4" + 80 (none in dialect B).
   std::string obs = VersaoDialetoB() ? "" : Dobra(observacao);
   std::string marca;
   const std::size_t n = txt::Length(obs);
@@ -361,31 +370,25 @@ void TOrviECFMecaf::EfetuaPagamento(const std::string& codFormaPagto, double val
     marca = "2";
     obs = R(obs, 40);
   }
-  Envia("07" + codFormaPagto + Z(15, Redondo(valor * 100)) + marca + obs, 5);
-  // A payment past the subtotal is ended by a zero payment in cash.
-  const std::string saldo = Registro(97);
+  Envia("Pagamento", {{"formaPagamento", codFormaPagto}, {"valor", valor}, {"observacao", marca + obs}});
+  // departs: a payment past the subtotal is ended by a zero payment in cash.
+  const std::string saldo = LeRegistrador("34M97");
   const double sub = GetSubtotal();
-  const double pago = saldo.empty() ? 0
-                                    : sys::RoundABNT(saldo.back() == '-' ? sub - Cents(Copia(saldo, 6, 15))
-                                                                         : sub + Cents(Copia(saldo, 6, 15)),
-                                                     2);
+  const double pago = saldo.empty() ? 0 : Pago(saldo, sub);
   if (pago > sub) {
     TOrviECFFormaPagamento* f = AchaFPGDescricao("Dinheiro", false, true);
-    Envia("07" + (f ? f->Indice : std::string("00")) + std::string(15, '0'), 5);
+    Envia("Pagamento", {{"formaPagamento", f ? f->Indice : std::string("00")}, {"valor", 0.0}, {"observacao", std::string()}});
   }
 }
 
 void TOrviECFMecaf::FechaCupom(const std::string& observacao, int) {
+  // departs: the closing text goes as up to 8 lines of the printer's width, its length before it.
   std::vector<std::string> linhas = QuebraLinhas(Dobra(observacao), Colunas());
   if (linhas.empty()) linhas.push_back("");
   if (linhas.size() > 8) linhas.resize(8);
   std::string t;
-  int lf = 0;
-  for (const std::string& l : linhas) {
-    t += R(l, static_cast<std::size_t>(Colunas())) + "\n";
-    ++lf;
-  }
-  Envia("08S" + Z(3, static_cast<long long>(t.size())) + t, 7 + lf);
+  for (const std::string& l : linhas) t += R(l, static_cast<std::size_t>(Colunas())) + "\n";
+  Envia("Fecha", {{"tamanho", static_cast<double>(t.size())}, {"texto", t}}, 7 + static_cast<int>(linhas.size()));
   fsVinculado = false;
 }
 
@@ -394,29 +397,30 @@ void TOrviECFMecaf::CancelaCupom(int) {
     Executa(TOrviECFOperacao::CancelaCupom);
   } catch (const EOrviECFErro& e) {
     if (std::string(e.what()).find("51") == std::string::npos) throw;
-    // Nothing sold yet: one item of a cent makes a coupon that can be cancelled.
+    // departs: nothing sold yet, one item of a cent makes a coupon that can be cancelled.
     VendeItem("00000", "CUPOM SERA CANCELADO", "NN", 1, 0.01, 0, "", "%", "D", -1);
     Executa(TOrviECFOperacao::CancelaCupom);
   }
   FechaRelatorio();
 }
 
-void TOrviECFMecaf::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { Envia("22", 10); }
+void TOrviECFMecaf::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { Envia("AbreNaoFiscal"); }
 
 void TOrviECFMecaf::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) {
-  Envia("23" + codCNF + Z(15, Redondo(valor * 100)) + "&" + std::string(15, '0'), 5);
+  Envia("ItemNaoFiscal", {{"indice", codCNF}, {"valor", valor}});
+  // departs: the observation is printed as report lines after the item.
   if (!txt::Trim(obs).empty()) LinhaRelatorioGerencial(txt::LeftStr(obs, 2 * static_cast<std::size_t>(Colunas())), 0);
 }
 
-void TOrviECFMecaf::FechaNaoFiscal(const std::string&, int) { Envia("21", 12); }
-void TOrviECFMecaf::CancelaNaoFiscal() { Envia("25", 10); }
+void TOrviECFMecaf::FechaNaoFiscal(const std::string&, int) { Envia("FechaRelatorio"); }
+void TOrviECFMecaf::CancelaNaoFiscal() { Envia("CancelaNaoFiscal"); }
 
 // ---- reports, readings, the rest ----
 
 void TOrviECFMecaf::AbreGaveta() {
+  // departs: the printer wants a pause before the drawer's pulse.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  // Sent as is: the code-page conversion would turn the control byte into a blank.
-  EnviaComando("240\x14P");
+  Envia("Gaveta");
 }
 
 void TOrviECFMecaf::LeituraX() {
@@ -425,52 +429,59 @@ void TOrviECFMecaf::LeituraX() {
   Executa(TOrviECFOperacao::Estado);
   Executa(TOrviECFOperacao::LeituraX);
 }
-void TOrviECFMecaf::AbreRelatorioGerencial(int) { Envia("151", 40); }
+void TOrviECFMecaf::AbreRelatorioGerencial(int) { Envia("AbreRelatorio"); }
 
 void TOrviECFMecaf::LinhaRelatorioGerencial(const std::string& linha, int) {
+  // departs: report lines go one by one through the base's line printing, "260" before each.
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(Dobra(linha)), "260");
 }
 
 void TOrviECFMecaf::AbreCupomVinculado(const std::string&, const std::string&, const std::string&, double) {
-  Envia("20", 8);
+  Envia("AbreVinculado");
 }
 
 void TOrviECFMecaf::FechaRelatorio() {
-  if (ByteHex(Registro(84), 6) & 7) Envia("21", 12);
+  // departs: closed only when register 84 says a report is open.
+  if (Flags84() & 7) Envia("FechaRelatorio");
 }
 
 void TOrviECFMecaf::ImprimeCheque(const std::string&, double valor, const std::string& favorecido,
                                   const std::string& cidade, TDateTime data, const std::string& observacao) {
-  Envia("011");
-  Envia("02" + std::string("$KH\n$\n$$($$K") + Z(15, Redondo(valor * 100)) + R(favorecido, 80) + R(cidade, 20) + "1" +
-            sys::FormatDateTime("ddmmyy", data) + Dobra(txt::LeftStr(observacao, 160)),
-        10);
+  Envia("PreparaCheque");
+  Envia("Cheque", {{"valor", valor},
+                   {"favorecido", favorecido},
+                   {"cidade", cidade},
+                   {"data", data},
+                   {"observacao", Dobra(txt::LeftStr(observacao, 160))}});
 }
 
-void TOrviECFMecaf::CancelaImpressaoCheque() { Envia("04"); }
+void TOrviECFMecaf::CancelaImpressaoCheque() { Envia("CancelaCheque"); }
 
-void TOrviECFMecaf::MudaHorarioVerao(bool entrando) { Envia(std::string("27") + (entrando ? "+" : "-"), 3); }
+void TOrviECFMecaf::MudaHorarioVerao(bool entrando) { Envia(entrando ? "EntraHorarioVerao" : "SaiHorarioVerao"); }
 
-void TOrviECFMecaf::MudaArredondamento(bool arredondar) { Envia(std::string("50") + (arredondar ? "1" : "0")); }
+void TOrviECFMecaf::MudaArredondamento(bool arredondar) { Envia("Arredondamento", {{"arredonda", arredondar ? 1.0 : 0.0}}); }
 
+// departs: a reading's time-out grows with its range.
 void TOrviECFMecaf::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
-  Envia("17" + sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal),
-        Dias(dataInicial, dataFinal) + 400);
+  Envia("MemoriaPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, Dias(dataInicial, dataFinal) + 400);
 }
 
 void TOrviECFMecaf::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool) {
-  Envia("18" + Z(4, reducaoInicial) + Z(4, reducaoFinal), reducaoFinal - reducaoInicial + 400);
+  Envia("MemoriaPorReducao", {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}},
+        reducaoFinal - reducaoInicial + 400);
 }
 
 void TOrviECFMecaf::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                std::vector<std::string>& linhas, bool) {
-  linhas = SemNulos(Envia("36" + sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal),
-                          Dias(dataInicial, dataFinal) + 60));
+  linhas = SemNulos(
+      Envia("MemoriaSerialPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, Dias(dataInicial, dataFinal) + 60));
 }
 
 void TOrviECFMecaf::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                bool) {
-  linhas = SemNulos(Envia("37" + Z(4, reducaoInicial) + Z(4, reducaoFinal), reducaoFinal - reducaoInicial + 60));
+  linhas = SemNulos(Envia("MemoriaSerialPorReducao",
+                          {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}},
+                          reducaoFinal - reducaoInicial + 60));
 }
 
 }  // namespace devices::ecf
