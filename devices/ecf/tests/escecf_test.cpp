@@ -388,6 +388,43 @@ TEST(EscECFDLL, CommandParameters) {
       {[](TOrviECFEscECF& e) { e.LeituraMemoriaFiscal(1, 2, true); }, "16|0|2|2|1|2|"},
       {[](TOrviECFEscECF& e) { e.IdentificaPAF("MV 1.0", "abc"); },
        "18|abc" + std::string(54, ' ') + "MV 1.0|"},
+      {[](TOrviECFEscECF& e) { e.AbreCupom(); }, "01||||"},
+      {[](TOrviECFEscECF& e) { e.CancelaItemVendido(2); }, "03|2|"},
+      {[](TOrviECFEscECF& e) { e.CancelaItemVendidoParcial(2, 1.5); }, "97|2|1500|"},
+      {[](TOrviECFEscECF& e) { e.CancelaDescontoAcrescimoItem(2, "D"); }, "1C|0|2|"},
+      {[](TOrviECFEscECF& e) { e.CancelaDescontoAcrescimoSubTotal('A'); }, "1E|1|"},
+      {[](TOrviECFEscECF& e) { e.SubtotalizaCupom(2, ""); }, "1D|1|1|200|"},
+      {[](TOrviECFEscECF& e) { e.EstornaPagamento("01", "02", 3.5, "obs"); }, "13|01|02|350|1|obs|"},
+      {[](TOrviECFEscECF& e) { e.AbreNaoFiscal("", "", ""); }, "10||||"},
+      {[](TOrviECFEscECF& e) { e.RegistraItemNaoFiscal("03", 7.25, ""); }, "11|03|725|"},
+      {[](TOrviECFEscECF& e) { e.Sangria(1.1, "", "", "", 0); }, "17|2|110|[NULL]|"},
+      {[](TOrviECFEscECF& e) { e.AbreGaveta(); }, "06|"},
+      {[](TOrviECFEscECF& e) { e.LeituraX(); }, "14|0|"},
+      {[](TOrviECFEscECF& e) { e.ReducaoZ(platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 5)); },
+       "15|28122026|231005|0|"},
+      {[](TOrviECFEscECF& e) { e.AbreRelatorioGerencial(4); }, "0C|4|"},
+      {[](TOrviECFEscECF& e) { e.FechaRelatorio(); }, "0A|1|"},
+      {[](TOrviECFEscECF& e) { e.SegundaViaVinculado(); }, "0E|"},
+      {[](TOrviECFEscECF& e) { e.ReimpressaoVinculado(); }, "0F|"},
+      {[](TOrviECFEscECF& e) { e.CortaPapel(); }, "0B|"},
+      {[](TOrviECFEscECF& e) { e.MudaHorarioVerao(true); }, "50|1|"},
+      {[](TOrviECFEscECF& e) { e.MudaHorarioVerao(false); }, "50|0|"},
+      {[](TOrviECFEscECF& e) {
+         e.LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), platform::sys::EncodeDate(2026, 12, 28), false);
+       },
+       "16|0|1|1|01122026|28122026|"},
+      {[](TOrviECFEscECF& e) {
+         std::vector<std::string> linhas;
+         e.LeituraMemoriaFiscalSerial(3, 9, linhas, false);
+       },
+       "16|1|1|2|3|9|"},
+      {[](TOrviECFEscECF& e) {
+         std::vector<std::string> linhas;
+         e.LeituraMemoriaFiscalSerial(platform::sys::EncodeDate(2026, 12, 1), platform::sys::EncodeDate(2026, 12, 2),
+                                      linhas, true);
+       },
+       "16|1|2|1|01122026|02122026|"},
+      {[](TOrviECFEscECF& e) { e.CapturaXMLCupom("000010", "000012", 2); }, "96|2|000010|000012|"},
   };
   for (const Caso& c : casos) {
     c.acao(d);
