@@ -63,13 +63,7 @@ std::string Texto(double v) { return sys::FloatToStr(v, sys::InvariantFormatSett
 
 TOrviECFEscECF::TOrviECFEscECF(dev::TOrviDevice* device)
     : TOrviECFClass(device), protocolo_(std::make_unique<TOrviECFEscECFProtocolo>(this)) {
-  AplicaFichaModelo({.HandShake = dev::THandShake::hsDTR_DSR,
-                     .Colunas = 48,
-                     .ModeloStr = "EscECF",
-                     .MFD = true,
-                     .Termica = true,
-                     .ConsumidorRodape = true,
-                     .PaginaDeCodigo = 1252});
+  AplicaFichaModelo(ProtocoloEscECF()->Modelo);
 }
 
 TOrviECFEscECF::~TOrviECFEscECF() = default;

@@ -9,7 +9,13 @@
 #include <platform/lib/library.h>
 #include <platform/sys/datetime.h>
 
+#include "devices/ecf/protocol/descricao.h"
+
 namespace devices::ecf {
+
+// The protocol as data: model row, frame, the numbered commands with their parameters and
+// answer fields, the category and reason tables (descricao_escecf.cpp).
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF();
 
 using platform::sys::TDateTime;
 class TOrviECFEscECF;

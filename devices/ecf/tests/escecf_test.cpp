@@ -152,6 +152,17 @@ TEST(EscECFErros, CategoryAndReasonTexts) {
   EXPECT_NE(DescreveErroEscECF(16, 140, 0, M::Daruma), "Categoria: 16-Erro específico do Fabricante\r\nMotivo: 140");
 }
 
+// The description holds together, and every category the protocol defines has its text.
+TEST(EscECFErros, TheDescriptionIsWholeAndNamesEveryCategory) {
+  const TOrviECFProtocolo& p = *ProtocoloEscECF();
+  EXPECT_NO_THROW(p.Verifica());
+  for (int cat = 1; cat <= 16; ++cat) {
+    const TOrviECFCodigoErro* c = p.TabelaErro("categorias")->Erro(cat);
+    ASSERT_NE(c, nullptr) << cat;
+    EXPECT_EQ(c->Classe == TOrviECFClasseErro::FimDePapel, cat == 12) << cat;
+  }
+}
+
 TEST(EscECFDLL, LibraryTextOfACommand) {
   TOrviECFEscECFComando c;
   c.SetCMD(26);
