@@ -436,6 +436,17 @@ TEST(EscECFDLL, CommandParameters) {
        },
        "16|1|2|1|01122026|02122026|"},
       {[](TOrviECFEscECF& e) { e.CapturaXMLCupom("000010", "000012", 2); }, "96|2|000010|000012|"},
+      {[](TOrviECFEscECF& e) { e.AbreCupomVinculado("", "02", "", 0); }, "08|1|02|1|1||||"},
+      {[](TOrviECFEscECF& e) {
+         e.Consumidor().AtribuiConsumidor("123.456.789-09", "Fulano de Tal", "Rua A, 1");
+         e.FechaCupom("Volte sempre", 0);
+       },
+       "95|12345678909|Fulano de Tal|Rua A, 1|"},
+      {[](TOrviECFEscECF& e) { e.FechaCupom("Volte sempre", 0); }, "05|0|1|Volte sempre|"},
+      {[](TOrviECFEscECF& e) { e.FechaNaoFiscal("obs", 0); }, "12|1|obs[NULL]|"},
+      {[](TOrviECFEscECF& e) { e.CancelaCupom(5); }, "07|5|"},
+      {[](TOrviECFEscECF& e) { e.IdentificaOperador("Maria"); }, "9A|Maria|"},
+      {[](TOrviECFEscECF& e) { e.LinhaRelatorioGerencial("linha", 0); }, "09|linha[NULL]|"},
   };
   for (const Caso& c : casos) {
     c.acao(d);
