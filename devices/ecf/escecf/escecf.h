@@ -221,7 +221,12 @@ class TOrviECFEscECF : public TOrviECFClass {
   friend class TOrviECFEscECFProtocolo;
   friend class TOrviECFEscECFProtocoloEpsonDLL;
   void Comando(int cmd) { comando_.SetCMD(cmd); }
-  void AddConsumidor();
+  // Sends a command of the description (timeOut > 0 in place of the table's).
+  void Executa(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
+  // The answer fields of the command's row go to the response memory when the answer has them all.
+  void Guarda(const std::string& nome);
+  // The consumer's values for the commands that carry it.
+  TOrviECFValores ValoresConsumidor(TOrviECFValores outros = {});
   // Copies answer fields 1.. into the memory entries when the answer has more than `k` fields.
   void Guarda(std::size_t k, const std::vector<std::string>& nomes);
   std::string Param(std::size_t campo) const;  // answer field (from 1); list-index error when missing
