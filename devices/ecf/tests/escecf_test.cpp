@@ -528,6 +528,15 @@ TEST(EscECFDLL, ReadersStateAndTables) {
   std::string desc = "Troca";
   d.ProgramaComprovanteNaoFiscal(desc, "+", "");
   EXPECT_NE(s.Chamadas().find("|E|"), std::string::npos) << s.Chamadas();
+  EXPECT_NE(s.Chamadas().find("EPSON_Send_From_FileEX|55|1|Troca|E|\n"), std::string::npos) << s.Chamadas();
+  s.Limpa();
+  desc = "Cartao";
+  d.ProgramaFormaPagamento(desc, true, "");
+  EXPECT_NE(s.Chamadas().find("EPSON_Send_From_FileEX|54|1|Cartao|1|\n"), std::string::npos) << s.Chamadas();
+  s.Limpa();
+  desc = "Conferencia";
+  d.ProgramaRelatorioGerencial(desc, "");
+  EXPECT_NE(s.Chamadas().find("EPSON_Send_From_FileEX|56|1|Conferencia|\n"), std::string::npos) << s.Chamadas();
   // State: 16|5 = 10 while subtotalled is payment; 0, 16|4 = 3, register 8 field 2 = 1 is free.
   s.Roteiro("MVSIM_ESCECF_1A_16_5", "0|1|0|0|0|10|");
   d.SubtotalizaCupom(0, "");
