@@ -137,6 +137,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
         // tipo: 1 supply, 2 withdrawal.
         comando("SuprimentoSangria", 23, {{"tipo", "inteiro"}, {"valor", "valor"}, {"observacao", "texto"}}, documento),
         comando("IdentificaPAF", 24, {{"texto", "texto"}}),
+        // The information registers: "register|index", the answer's fields in the register's order.
+        comando("LeInformacao", 26, {{"registrador", "texto"}}),
         // 0 discount, 1 surcharge; 0 percentage, 1 amount.
         comando("DescontoItem", 27, {{"descontoAcrescimo", "inteiro"}, {"tipo", "inteiro"}, {"valor", "valor"}, {"item", "inteiro"}},
                 item),
@@ -145,6 +147,13 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
         comando("CancelaDescontoSubtotal", 30, {{"descontoAcrescimo", "inteiro"}}, subtotal),
         comando("CancelaCupom", 31),
         comando("HorarioVerao", 80, {{"verao", "inteiro"}}),
+        // The tables: the position, then the rate as 4 digits in hundredths with its kind "T" or
+        // "S", a payment form with 1 when it takes a linked receipt, a non-fiscal receipt with
+        // "E" (in) or "S" (out).
+        comando("ProgramaAliquota", 81, {{"posicao", "inteiro"}, {"tipo", "texto"}, {"aliquota", "texto"}}),
+        comando("ProgramaFormaPagamento", 84, {{"posicao", "inteiro"}, {"descricao", "texto"}, {"vinculado", "inteiro"}}),
+        comando("ProgramaNaoFiscal", 85, {{"posicao", "inteiro"}, {"descricao", "texto"}, {"tipo", "texto"}}),
+        comando("ProgramaRelatorio", 86, {{"posicao", "inteiro"}, {"descricao", "texto"}}),
         comando("Consumidor", 149, kConsumidor),
         comando("CapturaXML", 150, {{"tipo", "inteiro"}, {"inicial", "texto"}, {"final", "texto"}}),
         comando("CancelaItemParcial", 151, {{"item", "inteiro"}, {"quantidade", "quantidade"}}, item),

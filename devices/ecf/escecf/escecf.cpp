@@ -100,6 +100,7 @@ void TOrviECFEscECF::Envia() { EnviaComando(""); }
 
 // ---- activation ------------------------------------------------------------
 
+// departs: the brand read from register 15 sets columns, code page, report blocks and footer lines.
 void TOrviECFEscECF::Ativar() {
   if (Ativo()) return;
   fsNumVersao_.clear();
@@ -177,6 +178,7 @@ void TOrviECFEscECF::Desativar() {
 
 // ---- response memory -------------------------------------------------------
 
+// departs: counters and totals the printer gives only in its answers are kept in the response-memory file.
 void TOrviECFEscECF::SalvaRespostasMemoria(bool forcar) {
   if (forcar || !RespostasComando.contains("VendaBruta")) {
     try {
@@ -231,6 +233,7 @@ void TOrviECFEscECF::Guarda(std::size_t k, const std::vector<std::string>& nomes
 
 // ---- text preparation ------------------------------------------------------
 
+// departs: line breaks each brand takes differently (CR LF, LF alone, ESC-protected).
 std::string TOrviECFEscECF::AjustaQuebrasLinha(const std::string& texto) const {
   if (IsDaruma() || (IsEpson() && !Device()->IsDLLPort())) return texto;
   std::string out;
@@ -402,6 +405,7 @@ void TOrviECFEscECF::CancelaDescontoAcrescimoSubTotal(char tipo) {
   SalvaRespostasMemoria(false);
 }
 
+// departs: the payments are kept in the response memory for the linked receipts and the amount paid.
 void TOrviECFEscECF::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                      bool, int codMeioPagamento) {
   const int meio = codMeioPagamento < 1 || codMeioPagamento > 7 ? 7 : codMeioPagamento;
@@ -435,6 +439,7 @@ void TOrviECFEscECF::FechaCupom(const std::string& observacao, int) {
   SalvaRespostasMemoria(false);
 }
 
+// departs: which cancel depends on the state, and each brand's refusal asks for its CCDs reversed first.
 void TOrviECFEscECF::CancelaCupom(int numCOOCancelar) {
   RespostasComando.clear();
   using E = TOrviECFEstado;
@@ -492,6 +497,7 @@ void TOrviECFEscECF::CancelaCupom(int numCOOCancelar) {
   SalvaRespostasMemoria(false);
 }
 
+// departs: CCDs are reversed one by one until the printer refuses one.
 int TOrviECFEscECF::EstornaCCD(int numCupomFiscal, bool aDiante) {
   int n = 0;
   for (;;) {
@@ -575,6 +581,7 @@ void TOrviECFEscECF::LeituraXSerial(std::vector<std::string>& linhas) {
 
 void TOrviECFEscECF::ReducaoZ(TDateTime dataHora) { ReducaoZTentativa(dataHora, 1); }
 
+// departs: a Z refused for its date goes again without it, and an open coupon is cancelled first.
 void TOrviECFEscECF::ReducaoZTentativa(TDateTime dataHora, int tentativa) {
   if (dataHora == 0) dataHora = -1;
   try {
@@ -609,6 +616,7 @@ void TOrviECFEscECF::AbreRelatorioGerencial(int indice) {
   SalvaRespostasMemoria(false);
 }
 
+// departs: the text goes in blocks of at most 512 bytes cut at line ends, each with its own time-out.
 void TOrviECFEscECF::LinhaRelatorioGerencial(const std::string& linha, int) {
   std::string t = util::StringReplace(linha, "\x1B\r", "\x1B\xD5", util::rfReplaceAll);
   t = util::StringReplace(t, "\x1B\n", "\x1B\xD2", util::rfReplaceAll);
@@ -633,6 +641,7 @@ void TOrviECFEscECF::LinhaRelatorioGerencial(const std::string& linha, int) {
   }
 }
 
+// departs: the linked receipt's sequence is found among the payments kept in the response memory.
 void TOrviECFEscECF::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto, const std::string&,
                                         double valor) {
   int s = 1, i = 1;
@@ -734,6 +743,7 @@ void TOrviECFEscECF::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoF
   LeituraSerial(linhas);
 }
 
+// departs: the operator is sent only when the brand's own register holds another one.
 void TOrviECFEscECF::IdentificaOperador(const std::string& nome) {
   const std::string n = util::LeftStr(nome, 20);
   std::string atual;
@@ -768,6 +778,7 @@ std::string TOrviECFEscECF::CapturaXMLCupom(const std::string& inicial, const st
 
 // ---- the maker's driver for the library files ---------------------------------
 
+// departs: the memory files come from the maker's own driver and library, not from ESC/ECF commands.
 std::unique_ptr<TOrviECFClass> TOrviECFEscECF::CriaECFMarca() {
   fsDeviceParams_.clear();
   std::unique_ptr<TOrviECFClass> m;
@@ -884,6 +895,7 @@ void TOrviECFEscECF::PafMF_GerarCAT52(TDateTime di, TDateTime df, const std::str
 
 // ---- tags --------------------------------------------------------------------
 
+// departs: the formatting tags are the brand's own.
 std::string TOrviECFEscECF::TraduzirTag(const std::string& tag) {
   if (IsBematech()) return TraduzTagBematech(tag);
   if (IsEpson()) return TraduzirTagEpson(tag, atributos_, Device() && Device()->IsDLLPort());

@@ -41,10 +41,10 @@ TDateTime DataEscECF(const std::string& s) {
 
 }  // namespace
 
+// departs: the readers below read register fields through this exchange; the reader table runs on the
+// generic driver's transport, which this printer's SYN / ENQ exchange is not.
 std::string TOrviECFEscECF::RetornaInfoECF(const std::string& registrador) {
-  Comando(26);
-  comando_.AddParamString(registrador.find('|') == std::string::npos ? registrador + "|0" : registrador);
-  Envia();
+  Executa("LeInformacao", {{"registrador", registrador.find('|') == std::string::npos ? registrador + "|0" : registrador}});
   std::string r = resposta_.BRS();
   while (!r.empty() && r.back() == '|') r.pop_back();
   return r;
@@ -251,11 +251,10 @@ void TOrviECFEscECF::ProgramaAliquota(double aliquota, char tipo, const std::str
   if (!TabelaCarregada(TOrviECFTabela::Aliquotas)) CarregaAliquotas();
   TOrviECFAliquotas& lista = Aliquotas();
   const int ultimo = lista.empty() ? 0 : Inteiro(util::OnlyNumbers(lista[lista.Count() - 1]->Indice), lista.Count());
-  Comando(81);
-  comando_.AddParamInteger(ProximaPosicao(ultimo, lista.Count(), posicao));
-  comando_.AddParamString(std::string(1, tipo));
-  comando_.AddParamString(util::PadLeft(std::to_string(static_cast<long long>(std::trunc(aliquota * 100 + 1e-9))), 4, '0'));
-  Envia();
+  Executa("ProgramaAliquota",
+          {{"posicao", static_cast<double>(ProximaPosicao(ultimo, lista.Count(), posicao))},
+           {"tipo", std::string(1, tipo)},
+           {"aliquota", util::PadLeft(std::to_string(static_cast<long long>(std::trunc(aliquota * 100 + 1e-9))), 4, '0')}});
   CarregaAliquotas();
 }
 
@@ -312,11 +311,9 @@ void TOrviECFEscECF::ProgramaFormaPagamento(std::string& descricao, bool permite
   descricao = AjustaDescricaoTabela(descricao);
   TOrviECFFormasPagamento& lista = FormasPagamento();
   const int ultimo = lista.empty() ? 0 : Inteiro(lista[lista.Count() - 1]->Indice, lista.Count());
-  Comando(84);
-  comando_.AddParamInteger(ProximaPosicao(ultimo, lista.Count(), posicao));
-  comando_.AddParamString(descricao);
-  comando_.AddParamInteger(permiteVinculado ? 1 : 0);
-  Envia();
+  Executa("ProgramaFormaPagamento", {{"posicao", static_cast<double>(ProximaPosicao(ultimo, lista.Count(), posicao))},
+                                      {"descricao", descricao},
+                                      {"vinculado", permiteVinculado ? 1.0 : 0.0}});
   CarregaFormasPagamento();
 }
 
@@ -351,10 +348,8 @@ void TOrviECFEscECF::ProgramaRelatorioGerencial(std::string& descricao, const st
   descricao = AjustaDescricaoTabela(descricao);
   TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
   const int ultimo = lista.empty() ? 0 : Inteiro(lista[lista.Count() - 1]->Indice, lista.Count());
-  Comando(86);
-  comando_.AddParamInteger(ProximaPosicao(ultimo, lista.Count(), posicao));
-  comando_.AddParamString(descricao);
-  Envia();
+  Executa("ProgramaRelatorio",
+          {{"posicao", static_cast<double>(ProximaPosicao(ultimo, lista.Count(), posicao))}, {"descricao", descricao}});
   CarregaRelatoriosGerenciais();
 }
 
@@ -393,11 +388,9 @@ void TOrviECFEscECF::ProgramaComprovanteNaoFiscal(std::string& descricao, const 
   descricao = AjustaDescricaoTabela(descricao);
   TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
   const int ultimo = lista.empty() ? 0 : Inteiro(lista[lista.Count() - 1]->Indice, lista.Count());
-  Comando(85);
-  comando_.AddParamInteger(ProximaPosicao(ultimo, lista.Count(), posicao));
-  comando_.AddParamString(descricao);
-  comando_.AddParamString(tipo == "-" ? "S" : "E");
-  Envia();
+  Executa("ProgramaNaoFiscal", {{"posicao", static_cast<double>(ProximaPosicao(ultimo, lista.Count(), posicao))},
+                                 {"descricao", descricao},
+                                 {"tipo", std::string(tipo == "-" ? "S" : "E")}});
   CarregaComprovantesNaoFiscais();
 }
 

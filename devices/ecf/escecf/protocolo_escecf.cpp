@@ -86,6 +86,8 @@ void TOrviECFEscECFComando::SetCMD(int cmd) {
   fsParams_.clear();
 }
 
+// departs: bytes below 20h and from 80h up are held as "\xHH" until framed, so the library text and the raw
+// command text keep one form.
 void TOrviECFEscECFComando::AddParamString(const std::string& texto) {
   static const char* const kHex = "0123456789ABCDEF";
   std::string s;
@@ -141,6 +143,7 @@ void TOrviECFEscECFResposta::Clear(bool clearParams) {
   fsBRS_.clear();
 }
 
+// departs: the answer holds category and return block before its length, and WAK / NAK come as 6 bytes alone.
 void TOrviECFEscECFResposta::SetResposta(const std::string& valor) {
   Clear(false);
   if (valor.size() == 6 || (!valor.empty() && (valor[0] == WAK || valor[0] == NAK))) {
@@ -217,6 +220,7 @@ void TOrviECFEscECFProtocolo::Ativar() {
 
 void TOrviECFEscECFProtocolo::Desativar() { fpECFEscECF_->DesativarBase(); }
 
+// departs: the sequence is the printer's, asked with SYN before each exchange until it answers one.
 void TOrviECFEscECFProtocolo::SincronizaSequencia() {
   TOrviECFEscECF& e = *fpECFEscECF_;
   auto* d = e.Device();
@@ -243,6 +247,7 @@ void TOrviECFEscECFProtocolo::SincronizaSequencia() {
                               std::to_string(kFalhasSincronismo) + " respostas inválidas ao SYN");
 }
 
+// departs: a raw command is CMD and EXT as bytes, then a parameter a line, not a description row.
 void TOrviECFEscECFProtocolo::InterpretaComandoTexto(const std::string& cmd) {
   if (cmd.size() < 7) throw EOrviECFErro("Comando EscECF inválido");
   const int c = static_cast<unsigned char>(cmd[0]), ext = static_cast<unsigned char>(cmd[1]);
@@ -264,6 +269,7 @@ void TOrviECFEscECFProtocolo::TrataErro(const std::string& textoErro) {
     throw EOrviECFSemResposta(msg);
 }
 
+// departs: a protocol error (15/1) or Daruma's 16/140 synchronises again and sends the command again.
 void TOrviECFEscECFProtocolo::EnviaComando_ECF(const std::string& cmd, std::string& resposta) {
   TOrviECFEscECF& e = *fpECFEscECF_;
   auto* d = e.Device();
@@ -340,6 +346,7 @@ void TOrviECFEscECFProtocolo::EnviaComando_ECF(const std::string& cmd, std::stri
   }
 }
 
+// departs: each answer block is asked for with ENQ and its number, after the ACK.
 void TOrviECFEscECFProtocolo::SolicitaStatus(std::string& retorno, TDateTime& tempoLimite) {
   TOrviECFEscECF& e = *fpECFEscECF_;
   std::string enq;
@@ -358,6 +365,8 @@ void TOrviECFEscECFProtocolo::Reenvia() {
   e.Device()->EnviaString(e.ComandoEnviado);
 }
 
+// departs: ACK, WAK (busy, asked again), blocks with an even ECF byte (more follow) and a wrong sequence
+// (dropped, asked again) decide the exchange, not one answer frame.
 bool TOrviECFEscECFProtocolo::VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) {
   TOrviECFEscECF& e = *fpECFEscECF_;
   TOrviECFEscECFComando& k = e.EscECFComando();
@@ -517,6 +526,7 @@ std::string TOrviECFEscECFProtocoloEpsonDLL::TextoComando(const TOrviECFEscECFCo
   return util::StringReplace(t, std::string_view("\0", 1), "[NULL]", 1);
 }
 
+// departs: on a library port the command goes as text through the maker's library, one call each.
 void TOrviECFEscECFProtocoloEpsonDLL::EnviaComando_ECF(const std::string& cmd, std::string& resposta) {
   TOrviECFEscECF& e = *fpECFEscECF_;
   resposta.clear();
