@@ -17,6 +17,7 @@
 #include <platform/device/ptypeer.h>
 #include <platform/device/simpeer.h>
 #include <platform/lib/library.h>
+#include <platform/sys/format.h>
 
 #include "devices/ecf/component/ecf.h"
 #include "devices/ecf/escecf/escecf.h"
@@ -551,6 +552,75 @@ TEST(EscECFDLL, ReadersStateAndTables) {
   EXPECT_EQ(d.GetEstado(), TOrviECFEstado::estBloqueada);
   s.Roteiro("MVSIM_ESCECF_1A_8_0", "0|1|0|0|0|28122026|2|000001|1500000|");
   EXPECT_EQ(d.GetEstado(), TOrviECFEstado::estRequerZ);
+}
+
+// The readers of one register's field: the register asked, the field by its place as the
+// printer sent it, amounts in hundredths; a field the answer lacks is an error.
+TEST(EscECFDLL, ReadersOfOneRegistersField) {
+  EscECFDLL s;
+  TOrviECF ecf;
+  TOrviECFEscECF& d = s.Ativa(ecf);
+  auto texto = [](std::string (TOrviECFClass::*f)()) {
+    return [f](TOrviECFEscECF& e) { return (e.*f)(); };
+  };
+  auto valor = [](double (TOrviECFClass::*f)()) {
+    return [f](TOrviECFEscECF& e) { return platform::sys::FloatToStr((e.*f)(), platform::sys::InvariantFormatSettings()); };
+  };
+  auto flag = [](bool (TOrviECFClass::*f)()) {
+    return [f](TOrviECFEscECF& e) { return std::string((e.*f)() ? "S" : "N"); };
+  };
+  using E = TOrviECFClass;
+  const struct {
+    std::string roteiro, resposta;
+    std::function<std::string(TOrviECFEscECF&)> leitor;
+    std::string esperado;
+  } casos[] = {
+      {"1A_15_4", " AB123 |", texto(&E::GetNumSerie), " AB123 "},
+      {"1A_15_8", "12345678000190|", texto(&E::GetCNPJ), "12345678000190"},
+      {"1A_15_9", "ISENTO|", texto(&E::GetIE), "ISENTO"},
+      {"1A_15_10", "|", texto(&E::GetIM), ""},
+      {"1A_1_2", "2|000045|", texto(&E::GetNumGNF), "000045"},
+      {"1A_1_4", "4| 0012|", texto(&E::GetNumCRZ), " 0012"},
+      {"1A_1_5", "5|000100|", texto(&E::GetNumCCF), "000100"},
+      {"1A_1_7", "7|000007|", texto(&E::GetNumCFD), "000007"},
+      {"1A_1_8", "8|000008|", texto(&E::GetNumCDC), "000008"},
+      {"1A_1_9", "9|000009|", texto(&E::GetNumGRG), "000009"},
+      {"1A_1_10", "10|000010|", texto(&E::GetNumGNFC), "000010"},
+      {"1A_1_11", "11|000011|", texto(&E::GetNumCFC), "000011"},
+      {"1A_1_14", "14|000014|", texto(&E::GetNumNCN), "000014"},
+      {"1A_1_15", "15|0730|", texto(&E::GetNumReducoesZRestantes), "0730"},
+      {"1A_8_0", "28122026|1|000321|", texto(&E::GetNumCOOInicial), "000321"},
+      {"1A_4_1", "1|123456|", valor(&E::GetGrandeTotal), "1234.56"},
+      {"1A_4_2", "2|1000|", valor(&E::GetVendaBruta), "10"},
+      {"1A_4_3", "3|5|", valor(&E::GetTotalCancelamentos), "0.05"},
+      {"1A_4_4", "4|abc|", valor(&E::GetTotalDescontos), "0"},
+      {"1A_4_5", "5|250|", valor(&E::GetTotalCancelamentosISSQN), "2.5"},
+      {"1A_4_6", "6|0|", valor(&E::GetTotalDescontosISSQN), "0"},
+      {"1A_4_8", "8|199|", valor(&E::GetTotalAcrescimos), "1.99"},
+      {"1A_4_9", "9|100|", valor(&E::GetTotalAcrescimosISSQN), "1"},
+      {"1A_7_21", "21|700|", valor(&E::GetTotalTroco), "7"},
+      {"1A_16_1", "1|", flag(&E::GetGavetaAberta), "S"},
+      {"1A_16_1", "0|", flag(&E::GetGavetaAberta), "N"},
+      {"", "", texto(&E::GetUsuarioAtual), "1"},
+      {"", "", flag(&E::GetParamDescontoISSQN), "S"},
+  };
+  for (const auto& c : casos) {
+    if (!c.roteiro.empty()) s.Roteiro("MVSIM_ESCECF_" + c.roteiro, "0|1|0|0|0|" + c.resposta);
+    s.Limpa();
+    EXPECT_EQ(c.leitor(d), c.esperado) << c.roteiro;
+    std::string registrador = c.roteiro.empty() ? "" : c.roteiro.substr(3);
+    for (char& ch : registrador)
+      if (ch == '_') ch = '|';
+    EXPECT_EQ(s.Chamadas(), c.roteiro.empty() ? "" : "EPSON_Send_From_FileEX|1A|" + registrador + "|\n") << c.roteiro;
+  }
+  // A register without the field: the list's error, not an empty value.
+  s.Roteiro("MVSIM_ESCECF_1A_1_4", "0|1|0|0|0|4|");
+  try {
+    d.GetNumCRZ();
+    ADD_FAILURE();
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "List index out of bounds (1)");
+  }
 }
 
 TEST(EscECFDLL, OtherBrandsDecimalsAndTags) {
