@@ -138,7 +138,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
         comando("SuprimentoSangria", 23, {{"tipo", "inteiro"}, {"valor", "valor"}, {"observacao", "texto"}}, documento),
         comando("IdentificaPAF", 24, {{"texto", "texto"}}),
         // The information registers: "register|index", the answer's fields in the register's order.
-        comando("LeInformacao", 26, {{"registrador", "texto"}}),
+        comando("LeInformacao", 26, {{"registrador", "texto"}}, Campos({"1", "2", "3"})),
         // 0 discount, 1 surcharge; 0 percentage, 1 amount.
         comando("DescontoItem", 27, {{"descontoAcrescimo", "inteiro"}, {"tipo", "inteiro"}, {"valor", "valor"}, {"item", "inteiro"}},
                 item),
@@ -158,6 +158,55 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
         comando("CapturaXML", 150, {{"tipo", "inteiro"}, {"inicial", "texto"}, {"final", "texto"}}),
         comando("CancelaItemParcial", 151, {{"item", "inteiro"}, {"quantidade", "quantidade"}}, item),
         comando("Operador", 154, {{"nome", "operador"}}),
+    };
+
+    // The readers that are one register's field ("register|index"; the field by its place,
+    // none: the whole answer), as the printer sent them; amounts in hundredths.
+    using I = TOrviECFInformacao;
+    auto registro = [](I i, const char* registrador, const char* campo = "") {
+      return TOrviECFLeitor{.Informacao = i,
+                            .Comando = "LeInformacao",
+                            .Valores = {{"registrador", std::string(registrador)}},
+                            .Campo = campo,
+                            .Bruto = true};
+    };
+    auto valor = [&](I i, const char* registrador) {
+      TOrviECFLeitor l = registro(i, registrador, "2");
+      l.Conversao = TOrviECFConversao::Valor;
+      l.Decimais = 2;
+      return l;
+    };
+    TOrviECFLeitor gaveta = registro(I::GavetaAberta, "16|1");
+    gaveta.Conversao = TOrviECFConversao::Igual;
+    gaveta.Valor = "1";
+    d->Leitores = {
+        registro(I::NumSerie, "15|4"),
+        registro(I::CNPJ, "15|8"),
+        registro(I::IE, "15|9"),
+        registro(I::IM, "15|10"),
+        registro(I::NumGNF, "1|2", "2"),
+        registro(I::NumCRZ, "1|4", "2"),
+        registro(I::NumCCF, "1|5", "2"),
+        registro(I::NumCFD, "1|7", "2"),
+        registro(I::NumCDC, "1|8", "2"),
+        registro(I::NumGRG, "1|9", "2"),
+        registro(I::NumGNFC, "1|10", "2"),
+        registro(I::NumCFC, "1|11", "2"),
+        registro(I::NumNCN, "1|14", "2"),
+        registro(I::NumReducoesZRestantes, "1|15", "2"),
+        registro(I::NumCOOInicial, "8", "3"),
+        valor(I::GrandeTotal, "4|1"),
+        valor(I::VendaBruta, "4|2"),
+        valor(I::TotalCancelamentos, "4|3"),
+        valor(I::TotalDescontos, "4|4"),
+        valor(I::TotalCancelamentosISSQN, "4|5"),
+        valor(I::TotalDescontosISSQN, "4|6"),
+        valor(I::TotalAcrescimos, "4|8"),
+        valor(I::TotalAcrescimosISSQN, "4|9"),
+        valor(I::TotalTroco, "7|21"),
+        gaveta,
+        LeitorConstante(I::UsuarioAtual, std::string("1")),
+        LeitorConstante(I::ParamDescontoISSQN, true),
     };
 
     // The category of an answer, then its reason (RET's ECF byte) in the category's table.

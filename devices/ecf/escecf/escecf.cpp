@@ -62,9 +62,7 @@ std::string Texto(double v) { return sys::FloatToStr(v, sys::InvariantFormatSett
 }  // namespace
 
 TOrviECFEscECF::TOrviECFEscECF(dev::TOrviDevice* device)
-    : TOrviECFClass(device), protocolo_(std::make_unique<TOrviECFEscECFProtocolo>(this)) {
-  AplicaFichaModelo(ProtocoloEscECF()->Modelo);
-}
+    : TOrviECFProtocoloClass(device, ProtocoloEscECF()), protocolo_(std::make_unique<TOrviECFEscECFProtocolo>(this)) {}
 
 TOrviECFEscECF::~TOrviECFEscECF() = default;
 
@@ -173,7 +171,7 @@ void TOrviECFEscECF::Desativar() {
       GravaLog(std::string("   ") + e.what());
     }
   }
-  TOrviECFClass::Desativar();
+  TOrviECFProtocoloClass::Desativar();
 }
 
 // ---- response memory -------------------------------------------------------

@@ -55,6 +55,13 @@ std::string TOrviECFEscECF::Campo(const std::string& registrador, std::size_t ca
   return Param(campo);
 }
 
+std::string TOrviECFEscECF::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Comando != "LeInformacao") return TOrviECFProtocoloClass::LeOrigem(l);
+  const std::string r = RetornaInfoECF(std::get<std::string>(l.Valores.at("registrador")));
+  if (l.Campo.empty()) return r;
+  return Param(static_cast<std::size_t>(ProtocoloEscECF()->Comando("LeInformacao")->Campo(l.Campo)->Ordem) + 1);
+}
+
 double TOrviECFEscECF::Valor(const std::string& registrador) { return Centavos(Campo(registrador, 2)); }
 
 TDateTime TOrviECFEscECF::GetDataHora() {
