@@ -87,6 +87,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
                    {"texto", {.Tipo = T::Texto}},
                    {"documento", {.Tipo = T::Texto, .Maximo = 14}},
                    {"nome", {.Tipo = T::Texto, .Maximo = 30}},
+                   {"descricao", {.Tipo = T::Texto, .Maximo = 233}},
                    {"endereco", {.Tipo = T::Texto, .Maximo = 79}},
                    {"observacao", {.Tipo = T::Texto, .Maximo = 84}},
                    {"operador", {.Tipo = T::Texto, .Maximo = 20}},
@@ -103,6 +104,19 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
     };
     d->Comandos = {
         comando("AbreCupom", 1, kConsumidor, documento),
+        // The quantity and the price as whole numbers with their decimals after each; "A"
+        // rounds the item's total, "T" truncates it.
+        comando("VendeItem", 2,
+                {{"codigo", "texto"},
+                 {"descricao", "descricao"},
+                 {"aliquota", "texto"},
+                 {"unidade", "texto"},
+                 {"quantidade", "texto"},
+                 {"decimaisQtd", "inteiro"},
+                 {"preco", "texto"},
+                 {"decimaisPreco", "inteiro"},
+                 {"arredonda", "texto"}},
+                Campos({"NumUltItem", "TotalItem", "SubTotal"})),
         comando("CancelaItem", 3, {{"item", "inteiro"}}, subtotal),
         comando("Pagamento", 4,
                 {{"forma", "texto"}, {"valor", "valor"}, {.Fixo = "1"}, {"observacao", "observacao"}, {"meio", "inteiro"}},

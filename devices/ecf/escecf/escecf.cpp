@@ -223,12 +223,6 @@ std::string TOrviECFEscECF::Param(std::size_t campo) const {
   return p[campo - 1];
 }
 
-void TOrviECFEscECF::Guarda(std::size_t k, const std::vector<std::string>& nomes) {
-  if (resposta_.Params().size() <= k) return;
-  for (std::size_t i = 0; i < nomes.size() && i < resposta_.Params().size(); ++i)
-    if (!nomes[i].empty()) RespostasComando[nomes[i]] = resposta_.Params()[i];
-}
-
 // ---- text preparation ------------------------------------------------------
 
 // departs: line breaks each brand takes differently (CR LF, LF alone, ESC-protected).
@@ -335,24 +329,22 @@ void TOrviECFEscECF::VendeItem(const std::string& codigo, const std::string& des
                                double qtd, double valorUnitario, double valorDescontoAcrescimo,
                                const std::string& unidade, const std::string& tipoDescontoAcrescimo,
                                const std::string& descontoAcrescimo, int) {
-  // departs: the quantity and the price go with the decimals the printer gave at activation.
-  Comando(2);
   std::string cod = util::LeftStr(codigo, 14);
   if (cod.size() < 3) cod = util::PadLeft(cod, 3, '0');
-  comando_.AddParamString(cod);
-  comando_.AddParamString(util::LeftStr(descricao, 233));
-  comando_.AddParamString(aliquotaECF);
   std::string un;
   for (char c : unidade)
     if (std::isalnum(static_cast<unsigned char>(c))) un += c;
-  comando_.AddParamString(util::Trim(util::LeftStr(un, 3)));
-  comando_.AddParamDouble(qtd, DecimaisQtd());
-  comando_.AddParamInteger(DecimaisQtd());
-  comando_.AddParamDouble(valorUnitario, DecimaisPreco());
-  comando_.AddParamInteger(DecimaisPreco());
-  comando_.AddParamString(ArredondaItemMFD ? "A" : "T");
-  Envia();
-  Guarda(2, {"NumUltItem", "TotalItem", "SubTotal"});
+  // departs: the quantity and the price go with the decimals the printer gave at activation.
+  Executa("VendeItem", {{"codigo", cod},
+                        {"descricao", descricao},
+                        {"aliquota", aliquotaECF},
+                        {"unidade", util::Trim(util::LeftStr(un, 3))},
+                        {"quantidade", TOrviECFEscECFComando::TextoValor(qtd, DecimaisQtd())},
+                        {"decimaisQtd", static_cast<double>(DecimaisQtd())},
+                        {"preco", TOrviECFEscECFComando::TextoValor(valorUnitario, DecimaisPreco())},
+                        {"decimaisPreco", static_cast<double>(DecimaisPreco())},
+                        {"arredonda", std::string(ArredondaItemMFD ? "A" : "T")}});
+  Guarda("VendeItem");
   fsEmPagamento_ = false;
   SalvaRespostasMemoria(true);
   if (valorDescontoAcrescimo > 0)

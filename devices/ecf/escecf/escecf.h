@@ -194,20 +194,16 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
  private:
   friend class TOrviECFEscECFProtocolo;
   friend class TOrviECFEscECFProtocoloEpsonDLL;
-  void Comando(int cmd) { comando_.SetCMD(cmd); }
   // Sends a command of the description (timeOut > 0 in place of the table's).
   void Executa(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
   // The answer fields of the command's row go to the response memory when the answer has them all.
   void Guarda(const std::string& nome);
   // The consumer's values for the commands that carry it.
   TOrviECFValores ValoresConsumidor(TOrviECFValores outros = {});
-  // Copies answer fields 1.. into the memory entries when the answer has more than `k` fields.
-  void Guarda(std::size_t k, const std::vector<std::string>& nomes);
   std::string Param(std::size_t campo) const;
   // departs: a register's field is asked with command 26 through this printer's exchange.
   std::string LeOrigem(const TOrviECFLeitor& l) override;  // answer field (from 1); list-index error when missing
   std::string Campo(const std::string& registrador, std::size_t campo);
-  double Valor(const std::string& registrador);
   double TotalNaoTributado(const std::string& prefixo);
   void ReducaoZTentativa(TDateTime dataHora, int tentativa);
   void LeituraSerial(std::vector<std::string>& linhas);

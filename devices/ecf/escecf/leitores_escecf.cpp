@@ -62,8 +62,6 @@ std::string TOrviECFEscECF::LeOrigem(const TOrviECFLeitor& l) {
   return Param(static_cast<std::size_t>(ProtocoloEscECF()->Comando("LeInformacao")->Campo(l.Campo)->Ordem) + 1);
 }
 
-double TOrviECFEscECF::Valor(const std::string& registrador) { return Centavos(Campo(registrador, 2)); }
-
 TDateTime TOrviECFEscECF::GetDataHora() {
   const std::string r = RetornaInfoECF("9");
   return DataEscECF(r.substr(0, 14));

@@ -108,11 +108,13 @@ void TOrviECFEscECFComando::AddParamString(const std::string& texto) {
 
 void TOrviECFEscECFComando::AddParamInteger(long long valor) { fsParams_.push_back(std::to_string(valor)); }
 
-void TOrviECFEscECFComando::AddParamDouble(double valor, int decimais) {
+void TOrviECFEscECFComando::AddParamDouble(double valor, int decimais) { fsParams_.push_back(TextoValor(valor, decimais)); }
+
+std::string TOrviECFEscECFComando::TextoValor(double valor, int decimais) {
   double v = valor * std::pow(10.0, decimais);
   // Round at 9 places first so 2.5 * 100 = 249.99999... still gives 250.
   v = std::round(v * 1e9) / 1e9;
-  fsParams_.push_back(std::to_string(static_cast<long long>(std::trunc(v))));
+  return std::to_string(static_cast<long long>(std::trunc(v)));
 }
 
 void TOrviECFEscECFComando::AddParamDateTime(TDateTime data, char tipo, const std::string& flagHV) {

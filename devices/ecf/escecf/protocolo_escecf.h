@@ -58,6 +58,8 @@ class TOrviECFEscECFComando {
   void AddParamInteger(long long valor);
   // valor x 10^decimais, rounded at 9 places and truncated: 2.5 with 2 -> "250".
   void AddParamDouble(double valor, int decimais = 2);
+  // The text AddParamDouble adds.
+  static std::string TextoValor(double valor, int decimais);
   // "D": ddmmyyyy; "H"/"T": hhnnss; any other: ddmmyyyyhhnnss; flagHV appended.
   void AddParamDateTime(TDateTime data, char tipo = 'D', const std::string& flagHV = "");
 
