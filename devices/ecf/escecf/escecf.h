@@ -135,6 +135,7 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
   std::string RetornaInfoECF(const std::string& registrador) override;
   TDateTime GetDataHora() override;
   std::string GetNumCupom() override;
+  // departs: ECF number, firmware and model are register 15's, read once at activation with the brand.
   std::string GetNumECF() override { return fsNumECF_; }
   std::string GetNumLoja() override;
   std::string GetNumVersao() override { return fsNumVersao_; }
@@ -146,12 +147,14 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
   TDateTime GetDataMovimento() override;
   std::string GetNumCRO() override;
   int GetNumUltItem() override;
+  // departs: the non-taxed totals add the table's totalizers of a kind.
   double GetTotalIsencao() override { return TotalNaoTributado("I"); }
   double GetTotalNaoTributado() override { return TotalNaoTributado("N"); }
   double GetTotalSubstituicaoTributaria() override { return TotalNaoTributado("F"); }
   double GetTotalIsencaoISSQN() override { return TotalNaoTributado("IS"); }
   double GetTotalNaoTributadoISSQN() override { return TotalNaoTributado("NS"); }
   double GetTotalSubstituicaoTributariaISSQN() override { return TotalNaoTributado("FS"); }
+  // departs: any level of register 16|2 above "0" is low paper, not one value.
   bool GetPoucoPapel() override { return RetornaInfoECF("16|2") > "0"; }
   bool GetHorarioVerao() override;
   TOrviECFTipoDocumento GetTipoUltimoDocumento() override;

@@ -41,8 +41,8 @@ TDateTime DataEscECF(const std::string& s) {
 
 }  // namespace
 
-// departs: the readers below read register fields through this exchange; the reader table runs on the
-// generic driver's transport, which this printer's SYN / ENQ exchange is not.
+// departs: a register is command 26 with "group|index"; its answer is the fields of all the answer's
+// blocks. The readers left below combine registers, the brand or the response memory.
 std::string TOrviECFEscECF::RetornaInfoECF(const std::string& registrador) {
   Executa("LeInformacao", {{"registrador", registrador.find('|') == std::string::npos ? registrador + "|0" : registrador}});
   std::string r = resposta_.BRS();
@@ -62,11 +62,13 @@ std::string TOrviECFEscECF::LeOrigem(const TOrviECFLeitor& l) {
   return Param(static_cast<std::size_t>(ProtocoloEscECF()->Comando("LeInformacao")->Campo(l.Campo)->Ordem) + 1);
 }
 
+// departs: date and time come as one "ddmmyyyyhhnnss" text that must be a valid date.
 TDateTime TOrviECFEscECF::GetDataHora() {
   const std::string r = RetornaInfoECF("9");
   return DataEscECF(r.substr(0, 14));
 }
 
+// departs: the COO is asked up to five times until the register answers it.
 std::string TOrviECFEscECF::GetNumCupom() {
   for (int i = 0; i < 5; ++i) {
     RetornaInfoECF("1|1");
@@ -76,6 +78,7 @@ std::string TOrviECFEscECF::GetNumCupom() {
   return "";
 }
 
+// departs: each brand keeps the shop number in a register of its own.
 std::string TOrviECFEscECF::GetNumLoja() {
   if (!util::Trim(fsNumLoja_).empty()) return fsNumLoja_;
   if (IsBematech())
@@ -87,11 +90,13 @@ std::string TOrviECFEscECF::GetNumLoja() {
   return fsNumLoja_;
 }
 
+// departs: read once and kept, as it changes only with an intervention.
 std::string TOrviECFEscECF::GetNumCRO() {
   if (util::Trim(fsNumCRO_).empty()) fsNumCRO_ = Campo("1|3", 2);
   return fsNumCRO_;
 }
 
+// departs: subtotal and amount paid come from the response memory, not a register.
 double TOrviECFEscECF::GetSubtotal() {
   const auto it = RespostasComando.find("SubTotal");
   return it == RespostasComando.end() ? 0 : NumeroMemoria(it->second);
@@ -105,6 +110,7 @@ double TOrviECFEscECF::GetTotalPago() {
   return aPagar > 0 ? GetSubtotal() - aPagar : 0;
 }
 
+// departs: the header is three registers, one a line.
 std::string TOrviECFEscECF::GetCliche() {
   return RetornaInfoECF("15|15") + "\r\n" + RetornaInfoECF("15|16") + "\r\n" + RetornaInfoECF("15|17");
 }
@@ -114,6 +120,7 @@ TDateTime TOrviECFEscECF::GetDataHoraSB() {
   return fsDataHoraSB_;
 }
 
+// departs: a register that holds no date reads as no date (0).
 TDateTime TOrviECFEscECF::GetDataMovimento() {
   try {
     return DataEscECF(Campo("8", 1).substr(0, 8));
@@ -124,6 +131,7 @@ TDateTime TOrviECFEscECF::GetDataMovimento() {
   }
 }
 
+// departs: Epson gives it in a register, the others only in the sale's answer.
 int TOrviECFEscECF::GetNumUltItem() {
   if (IsEpson()) return Inteiro(Campo("99|03", 1));
   const auto it = RespostasComando.find("NumUltItem");
@@ -135,11 +143,13 @@ double TOrviECFEscECF::TotalNaoTributado(const std::string& prefixo) {
   return SomaTotalizadorNaoTributadoIndice(prefixo);
 }
 
+// departs: summer time is the "V" after the clock's text.
 bool TOrviECFEscECF::GetHorarioVerao() {
   const std::string r = RetornaInfoECF("9");
   return !r.empty() && std::toupper(static_cast<unsigned char>(r.back())) == 'V';
 }
 
+// departs: only Epson says the last document's kind, in a register of its own.
 TOrviECFTipoDocumento TOrviECFEscECF::GetTipoUltimoDocumento() {
   if (!IsEpson()) return TOrviECFClass::GetTipoUltimoDocumento();
   using D = TOrviECFTipoDocumento;
@@ -160,6 +170,7 @@ TOrviECFTipoDocumento TOrviECFEscECF::GetTipoUltimoDocumento() {
   }
 }
 
+// departs: the state combines three registers with each brand's rules.
 TOrviECFEstado TOrviECFEscECF::GetEstado() {
   using E = TOrviECFEstado;
   estado_ = E::estNaoInicializada;
@@ -228,6 +239,7 @@ int TOrviECFEscECF::ProximaPosicao(int ultimoIndice, int quantidade, const std::
   return p;
 }
 
+// departs: the tables are records of several fields in one register, with each brand's refusals.
 void TOrviECFEscECF::CarregaAliquotas() {
   try {
     RetornaInfoECF("5");
@@ -509,6 +521,7 @@ void TOrviECFEscECF::LeDadosRZPorLMF(int crz) {
   }
 }
 
+// departs: the last Z is register 17 with the brand's counters, or Bematech's fiscal-memory reading.
 std::string TOrviECFEscECF::GetDadosUltimaReducaoZ() {
   TOrviECFDadosRZ& z = DadosReducaoZClass();
   z.Clear();
