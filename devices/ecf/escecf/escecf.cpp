@@ -62,15 +62,7 @@ std::string Texto(double v) { return sys::FloatToStr(v, sys::InvariantFormatSett
 }  // namespace
 
 TOrviECFEscECF::TOrviECFEscECF(dev::TOrviDevice* device)
-    : TOrviECFClass(device), protocolo_(std::make_unique<TOrviECFEscECFProtocolo>(this)) {
-  AplicaFichaModelo({.HandShake = dev::THandShake::hsDTR_DSR,
-                     .Colunas = 48,
-                     .ModeloStr = "EscECF",
-                     .MFD = true,
-                     .Termica = true,
-                     .ConsumidorRodape = true,
-                     .PaginaDeCodigo = 1252});
-}
+    : TOrviECFProtocoloClass(device, ProtocoloEscECF()), protocolo_(std::make_unique<TOrviECFEscECFProtocolo>(this)) {}
 
 TOrviECFEscECF::~TOrviECFEscECF() = default;
 
@@ -106,6 +98,7 @@ void TOrviECFEscECF::Envia() { EnviaComando(""); }
 
 // ---- activation ------------------------------------------------------------
 
+// departs: the brand read from register 15 sets columns, code page, report blocks and footer lines.
 void TOrviECFEscECF::Ativar() {
   if (Ativo()) return;
   fsNumVersao_.clear();
@@ -178,11 +171,12 @@ void TOrviECFEscECF::Desativar() {
       GravaLog(std::string("   ") + e.what());
     }
   }
-  TOrviECFClass::Desativar();
+  TOrviECFProtocoloClass::Desativar();
 }
 
 // ---- response memory -------------------------------------------------------
 
+// departs: counters and totals the printer gives only in its answers are kept in the response-memory file.
 void TOrviECFEscECF::SalvaRespostasMemoria(bool forcar) {
   if (forcar || !RespostasComando.contains("VendaBruta")) {
     try {
@@ -229,14 +223,9 @@ std::string TOrviECFEscECF::Param(std::size_t campo) const {
   return p[campo - 1];
 }
 
-void TOrviECFEscECF::Guarda(std::size_t k, const std::vector<std::string>& nomes) {
-  if (resposta_.Params().size() <= k) return;
-  for (std::size_t i = 0; i < nomes.size() && i < resposta_.Params().size(); ++i)
-    if (!nomes[i].empty()) RespostasComando[nomes[i]] = resposta_.Params()[i];
-}
-
 // ---- text preparation ------------------------------------------------------
 
+// departs: line breaks each brand takes differently (CR LF, LF alone, ESC-protected).
 std::string TOrviECFEscECF::AjustaQuebrasLinha(const std::string& texto) const {
   if (IsDaruma() || (IsEpson() && !Device()->IsDLLPort())) return texto;
   std::string out;
@@ -271,29 +260,66 @@ std::string TOrviECFEscECF::AjustaLinhasColunas(const std::string& texto, int ma
 
 // ---- commands ----------------------------------------------------------------
 
-void TOrviECFEscECF::AddConsumidor() {
+void TOrviECFEscECF::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
+  const TOrviECFProtocolo& p = *ProtocoloEscECF();
+  const TOrviECFComando* c = p.Comando(nome);
+  if (!c) ErroNaoImplementado(nome);
+  comando_.SetCMD(static_cast<unsigned char>(c->Codigo[0]));
+  comando_.SetEXT(static_cast<unsigned char>(c->Codigo[1]));
+  for (const TOrviECFParametro& par : c->Parametros) {
+    if (!par.Fixo.empty()) {
+      comando_.AddParamString(par.Fixo);
+      continue;
+    }
+    const auto v = valores.find(par.Valor);
+    if (v == valores.end()) throw EOrviECFErro("Parâmetro " + par.Valor + " desconhecido em " + nome);
+    const TOrviECFFormato& f = p.Formatos.at(par.Formato);
+    const double* numero = std::get_if<double>(&v->second);
+    // departs: texts are cut in characters, not bytes; amounts are scaled, rounded at nine
+    // places and truncated, and a negative number goes as it is.
+    if (f.Tipo == TOrviECFTipoParametro::Texto)
+      comando_.AddParamString(f.Maximo > 0 ? util::LeftStr(std::get<std::string>(v->second), f.Maximo)
+                                           : std::get<std::string>(v->second));
+    else if (f.Tipo == TOrviECFTipoParametro::Numero && numero && f.Decimais > 0)
+      comando_.AddParamDouble(*numero, f.Decimais);
+    else if (f.Tipo == TOrviECFTipoParametro::Numero && numero)
+      comando_.AddParamInteger(std::llround(*numero));
+    else
+      comando_.AddParamString(FormataParametro(par.Valor, f, v->second));
+  }
+  comando_.TimeOut = timeOut > 0 ? timeOut : c->TimeOut;
+  Envia();
+}
+
+void TOrviECFEscECF::Guarda(const std::string& nome) {
+  const TOrviECFComando* c = ProtocoloEscECF()->Comando(nome);
+  if (!c) return;
+  const auto& p = resposta_.Params();
+  for (const TOrviECFCampo& f : c->Campos)
+    if (static_cast<std::size_t>(f.Ordem) >= p.size()) return;
+  for (const TOrviECFCampo& f : c->Campos) RespostasComando[f.Nome] = p[static_cast<std::size_t>(f.Ordem)];
+}
+
+TOrviECFValores TOrviECFEscECF::ValoresConsumidor(TOrviECFValores outros) {
   TOrviECFConsumidor& c = Consumidor();
-  comando_.AddParamString(util::LeftStr(util::OnlyNumbers(c.Documento()), 14));
-  comando_.AddParamString(util::LeftStr(c.Nome(), 30));
-  comando_.AddParamString(util::LeftStr(c.Endereco(), 79));
+  outros["documento"] = util::OnlyNumbers(c.Documento());
+  outros["nome"] = c.Nome();
+  outros["endereco"] = c.Endereco();
+  return outros;
 }
 
 void TOrviECFEscECF::EnviaConsumidor() {
   try {
-    Comando(149);
-    AddConsumidor();
-    Envia();
+    Executa("Consumidor", ValoresConsumidor());
     Consumidor().SetEnviado(true);
   } catch (const std::exception&) {
   }
 }
 
 void TOrviECFEscECF::AbreCupom() {
-  Comando(1);
-  AddConsumidor();
-  Envia();
+  Executa("AbreCupom", ValoresConsumidor());
   RespostasComando.clear();
-  Guarda(3, {"COO", "DataHora", "VendaBruta", "NumSerie"});
+  Guarda("AbreCupom");
   Consumidor().SetEnviado(true);
   fsEmPagamento_ = false;
   SalvaRespostasMemoria(false);
@@ -303,23 +329,22 @@ void TOrviECFEscECF::VendeItem(const std::string& codigo, const std::string& des
                                double qtd, double valorUnitario, double valorDescontoAcrescimo,
                                const std::string& unidade, const std::string& tipoDescontoAcrescimo,
                                const std::string& descontoAcrescimo, int) {
-  Comando(2);
   std::string cod = util::LeftStr(codigo, 14);
   if (cod.size() < 3) cod = util::PadLeft(cod, 3, '0');
-  comando_.AddParamString(cod);
-  comando_.AddParamString(util::LeftStr(descricao, 233));
-  comando_.AddParamString(aliquotaECF);
   std::string un;
   for (char c : unidade)
     if (std::isalnum(static_cast<unsigned char>(c))) un += c;
-  comando_.AddParamString(util::Trim(util::LeftStr(un, 3)));
-  comando_.AddParamDouble(qtd, DecimaisQtd());
-  comando_.AddParamInteger(DecimaisQtd());
-  comando_.AddParamDouble(valorUnitario, DecimaisPreco());
-  comando_.AddParamInteger(DecimaisPreco());
-  comando_.AddParamString(ArredondaItemMFD ? "A" : "T");
-  Envia();
-  Guarda(2, {"NumUltItem", "TotalItem", "SubTotal"});
+  // departs: the quantity and the price go with the decimals the printer gave at activation.
+  Executa("VendeItem", {{"codigo", cod},
+                        {"descricao", descricao},
+                        {"aliquota", aliquotaECF},
+                        {"unidade", util::Trim(util::LeftStr(un, 3))},
+                        {"quantidade", TOrviECFEscECFComando::TextoValor(qtd, DecimaisQtd())},
+                        {"decimaisQtd", static_cast<double>(DecimaisQtd())},
+                        {"preco", TOrviECFEscECFComando::TextoValor(valorUnitario, DecimaisPreco())},
+                        {"decimaisPreco", static_cast<double>(DecimaisPreco())},
+                        {"arredonda", std::string(ArredondaItemMFD ? "A" : "T")}});
+  Guarda("VendeItem");
   fsEmPagamento_ = false;
   SalvaRespostasMemoria(true);
   if (valorDescontoAcrescimo > 0)
@@ -328,73 +353,56 @@ void TOrviECFEscECF::VendeItem(const std::string& codigo, const std::string& des
 
 void TOrviECFEscECF::DescontoAcrescimoItemAnterior(double valor, const std::string& descontoAcrescimo,
                                                    const std::string& tipoDescontoAcrescimo, int numItem) {
-  Comando(27);
-  comando_.AddParamInteger(descontoAcrescimo == "D" ? 0 : 1);
-  comando_.AddParamInteger(tipoDescontoAcrescimo == "%" ? 0 : 1);
-  comando_.AddParamDouble(valor, 2);
-  comando_.AddParamInteger(numItem);
-  Envia();
-  Guarda(1, {"TotalItem", "SubTotal"});
+  Executa("DescontoItem", {{"descontoAcrescimo", descontoAcrescimo == "D" ? 0.0 : 1.0},
+                            {"tipo", tipoDescontoAcrescimo == "%" ? 0.0 : 1.0},
+                            {"valor", valor},
+                            {"item", static_cast<double>(numItem)}});
+  Guarda("DescontoItem");
   SalvaRespostasMemoria(false);
 }
 
 void TOrviECFEscECF::CancelaItemVendido(int numItem) {
-  Comando(3);
-  comando_.AddParamInteger(numItem);
-  Envia();
-  Guarda(0, {"SubTotal"});
+  Executa("CancelaItem", {{"item", static_cast<double>(numItem)}});
+  Guarda("CancelaItem");
   SalvaRespostasMemoria(false);
 }
 
 void TOrviECFEscECF::CancelaItemVendidoParcial(int numItem, double quantidade) {
-  Comando(151);
-  comando_.AddParamInteger(numItem);
-  comando_.AddParamDouble(quantidade, 3);
-  Envia();
-  Guarda(1, {"TotalItem", "SubTotal"});
+  Executa("CancelaItemParcial", {{"item", static_cast<double>(numItem)}, {"quantidade", quantidade}});
+  Guarda("CancelaItemParcial");
   SalvaRespostasMemoria(false);
 }
 
 void TOrviECFEscECF::CancelaDescontoAcrescimoItem(int numItem, const std::string& tipo) {
-  Comando(28);
-  comando_.AddParamInteger(tipo == "D" ? 0 : 1);
-  comando_.AddParamInteger(numItem);
-  Envia();
-  Guarda(1, {"TotalItem", "SubTotal"});
+  Executa("CancelaDescontoItem", {{"descontoAcrescimo", tipo == "D" ? 0.0 : 1.0}, {"item", static_cast<double>(numItem)}});
+  Guarda("CancelaDescontoItem");
   SalvaRespostasMemoria(false);
 }
 
 void TOrviECFEscECF::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo != 0) {
-    Comando(29);
-    comando_.AddParamInteger(descontoAcrescimo > 0 ? 1 : 0);
-    comando_.AddParamInteger(1);
-    comando_.AddParamDouble(std::fabs(descontoAcrescimo), 2);
-    Envia();
-    Guarda(0, {"SubTotal"});
+    Executa("DescontoSubtotal",
+            {{"descontoAcrescimo", descontoAcrescimo > 0 ? 1.0 : 0.0}, {"valor", std::fabs(descontoAcrescimo)}});
+    Guarda("DescontoSubtotal");
     SalvaRespostasMemoria(false);
   }
   fsEmPagamento_ = true;
 }
 
 void TOrviECFEscECF::CancelaDescontoAcrescimoSubTotal(char tipo) {
-  Comando(30);
-  comando_.AddParamInteger(tipo == 'D' ? 0 : 1);
-  Envia();
-  Guarda(0, {"SubTotal"});
+  Executa("CancelaDescontoSubtotal", {{"descontoAcrescimo", tipo == 'D' ? 0.0 : 1.0}});
+  Guarda("CancelaDescontoSubtotal");
   SalvaRespostasMemoria(false);
 }
 
+// departs: the payments are kept in the response memory for the linked receipts and the amount paid.
 void TOrviECFEscECF::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                      bool, int codMeioPagamento) {
   const int meio = codMeioPagamento < 1 || codMeioPagamento > 7 ? 7 : codMeioPagamento;
-  Comando(4);
-  comando_.AddParamString(codFormaPagto);
-  comando_.AddParamDouble(valor, 2);
-  comando_.AddParamInteger(1);
-  comando_.AddParamString(util::LeftStr(observacao, 84));
-  comando_.AddParamInteger(meio);
-  Envia();
+  Executa("Pagamento", {{"forma", codFormaPagto},
+                         {"valor", valor},
+                         {"observacao", observacao},
+                         {"meio", static_cast<double>(meio)}});
   const auto np = RespostasComando.find("NumPagtos");
   const int numPagtos = (np == RespostasComando.end() ? 0 : sys::StrToIntDef(util::Trim(np->second), 0)) + 1;
   const auto tp = RespostasComando.find("TotalPago");
@@ -408,37 +416,27 @@ void TOrviECFEscECF::EfetuaPagamento(const std::string& codFormaPagto, double va
 
 void TOrviECFEscECF::EstornaPagamento(const std::string& estornar, const std::string& efetivar, double valor,
                                       const std::string& observacao) {
-  Comando(19);
-  comando_.AddParamString(estornar);
-  comando_.AddParamString(efetivar);
-  comando_.AddParamDouble(valor, 2);
-  comando_.AddParamInteger(1);
-  comando_.AddParamString(util::LeftStr(observacao, 84));
-  Envia();
-  Guarda(3, {"COO", "DataHora", "VendaBruta", "NumSerie"});
+  Executa("EstornaPagamento", {{"estornar", estornar}, {"efetivar", efetivar}, {"valor", valor}, {"observacao", observacao}});
+  Guarda("EstornaPagamento");
   SalvaRespostasMemoria(false);
 }
 
 void TOrviECFEscECF::FechaCupom(const std::string& observacao, int) {
   if (!Consumidor().Enviado()) EnviaConsumidor();
-  Comando(5);
-  comando_.AddParamInteger(0);
-  comando_.AddParamInteger(1);
-  comando_.AddParamString(AjustaQuebrasLinha(observacao));
-  Envia();
-  Guarda(2, {"COO", "DataHora", "VendaBruta"});
+  Executa("FechaCupom", {{"observacao", AjustaQuebrasLinha(observacao)}});
+  Guarda("FechaCupom");
   fsEmPagamento_ = false;
   SalvaRespostasMemoria(false);
 }
 
+// departs: which cancel depends on the state, and each brand's refusal asks for its CCDs reversed first.
 void TOrviECFEscECF::CancelaCupom(int numCOOCancelar) {
   RespostasComando.clear();
   using E = TOrviECFEstado;
   const E estado = Estado();
   if (estado == E::estVenda || estado == E::estPagamento || estado == E::estNaoFiscal) {
     try {
-      Comando(31);
-      Envia();
+      Executa("CancelaCupom");
     } catch (const std::exception&) {
       if (!(fsEmPagamento_ && resposta_.CAT() == 11)) throw;
       fsEmPagamento_ = false;
@@ -458,9 +456,7 @@ void TOrviECFEscECF::CancelaCupom(int numCOOCancelar) {
       }
     }
     try {
-      Comando(7);
-      comando_.AddParamInteger(coo);
-      Envia();
+      Executa("CancelaCupomAnterior", {{"coo", static_cast<double>(coo)}});
     } catch (const std::exception&) {
       const int cat = resposta_.CAT(), ecf = resposta_.RET().ECF();
       const bool r1 = (cat == 5 && ecf == 10) || (IsEpson() && cat == 16 && ecf == 21);
@@ -491,16 +487,14 @@ void TOrviECFEscECF::CancelaCupom(int numCOOCancelar) {
   SalvaRespostasMemoria(false);
 }
 
+// departs: CCDs are reversed one by one until the printer refuses one.
 int TOrviECFEscECF::EstornaCCD(int numCupomFiscal, bool aDiante) {
   int n = 0;
   for (;;) {
     try {
-      Comando(13);
-      comando_.AddParamInteger(numCupomFiscal);
-      AddConsumidor();
-      Envia();
+      Executa("EstornaCCD", ValoresConsumidor({{"coo", static_cast<double>(numCupomFiscal)}}));
       RespostasComando.clear();
-      Guarda(5, {"COO", "DataHora", "VendaBruta", "NumSerie", "SeqPagto", "NumParcela"});
+      Guarda("EstornaCCD");
       FechaRelatorio();
     } catch (const std::exception&) {
       if (n == 0) throw;
@@ -521,69 +515,47 @@ int TOrviECFEscECF::EstornaCCD(bool) {
 
 void TOrviECFEscECF::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) {
   if (!util::Trim(cpfCnpj).empty()) Consumidor().AtribuiConsumidor(cpfCnpj, nome, endereco);
-  Comando(16);
-  AddConsumidor();
+  const TOrviECFValores consumidor = ValoresConsumidor();
   Consumidor().Zera();
-  Envia();
+  Executa("AbreNaoFiscal", consumidor);
   RespostasComando.clear();
-  Guarda(3, {"COO", "DataHora", "VendaBruta", "NumSerie"});
+  Guarda("AbreNaoFiscal");
   fsEmPagamento_ = false;
   SalvaRespostasMemoria(false);
 }
 
 void TOrviECFEscECF::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  Comando(17);
-  comando_.AddParamString(codCNF);
-  comando_.AddParamDouble(valor, 2);
-  Envia();
-  Guarda(1, {"NumUltItem", "SubTotal"});
+  Executa("ItemNaoFiscal", {{"totalizador", codCNF}, {"valor", valor}});
+  Guarda("ItemNaoFiscal");
   fsEmPagamento_ = false;
   SalvaRespostasMemoria(true);
 }
 
 void TOrviECFEscECF::FechaNaoFiscal(const std::string& observacao, int) {
   if (!Consumidor().Enviado()) EnviaConsumidor();
-  Comando(18);
-  comando_.AddParamInteger(1);
-  comando_.AddParamString(AjustaLinhasColunas(observacao, 8));
-  Envia();
-  Guarda(2, {"COO", "DataHora", "VendaBruta"});
+  Executa("FechaNaoFiscal", {{"observacao", AjustaLinhasColunas(observacao, 8)}});
+  Guarda("FechaNaoFiscal");
   fsEmPagamento_ = false;
   SalvaRespostasMemoria(false);
 }
 
 void TOrviECFEscECF::Sangria(double valor, const std::string& obs, const std::string&, const std::string&, int) {
-  Comando(23);
-  comando_.AddParamInteger(2);
-  comando_.AddParamDouble(valor, 2);
-  comando_.AddParamString(AjustaLinhasColunas(obs, 8));
-  Envia();
+  Executa("SuprimentoSangria", {{"tipo", 2.0}, {"valor", valor}, {"observacao", AjustaLinhasColunas(obs, 8)}});
   RespostasComando.clear();
-  Guarda(3, {"COO", "DataHora", "VendaBruta", "NumSerie"});
+  Guarda("SuprimentoSangria");
   SalvaRespostasMemoria(false);
 }
 
 void TOrviECFEscECF::Suprimento(double valor, const std::string& obs, const std::string&, const std::string&, int) {
-  Comando(23);
-  comando_.AddParamInteger(1);
-  comando_.AddParamDouble(valor, 2);
-  comando_.AddParamString(AjustaLinhasColunas(obs, 8));
-  Envia();
+  Executa("SuprimentoSangria", {{"tipo", 1.0}, {"valor", valor}, {"observacao", AjustaLinhasColunas(obs, 8)}});
   RespostasComando.clear();
-  Guarda(3, {"COO", "DataHora", "VendaBruta", "NumSerie"});
+  Guarda("SuprimentoSangria");
   SalvaRespostasMemoria(false);
 }
 
-void TOrviECFEscECF::AbreGaveta() {
-  Comando(6);
-  Envia();
-}
+void TOrviECFEscECF::AbreGaveta() { Executa("AbreGaveta"); }
 
-void TOrviECFEscECF::LeituraX() {
-  Comando(20);
-  comando_.AddParamInteger(0);
-  Envia();
-}
+void TOrviECFEscECF::LeituraX() { Executa("LeituraX", {{"saida", 0.0}}); }
 
 void TOrviECFEscECF::LeituraSerial(std::vector<std::string>& linhas) {
   std::string tudo;
@@ -593,28 +565,20 @@ void TOrviECFEscECF::LeituraSerial(std::vector<std::string>& linhas) {
 }
 
 void TOrviECFEscECF::LeituraXSerial(std::vector<std::string>& linhas) {
-  Comando(20);
-  comando_.AddParamInteger(1);
-  Envia();
+  Executa("LeituraX", {{"saida", 1.0}});
   LeituraSerial(linhas);
 }
 
 void TOrviECFEscECF::ReducaoZ(TDateTime dataHora) { ReducaoZTentativa(dataHora, 1); }
 
+// departs: a Z refused for its date goes again without it, and an open coupon is cancelled first.
 void TOrviECFEscECF::ReducaoZTentativa(TDateTime dataHora, int tentativa) {
   if (dataHora == 0) dataHora = -1;
-  Comando(21);
-  if (dataHora == -1) {
-    comando_.AddParamString("");
-    comando_.AddParamString("");
-  } else {
-    comando_.AddParamDateTime(dataHora, 'D');
-    comando_.AddParamDateTime(dataHora, 'H');
-  }
-  comando_.AddParamInteger(0);
-  comando_.TimeOut = std::max(TimeOut(), 120);
   try {
-    Envia();
+    if (dataHora == -1)
+      Executa("ReducaoZSemData", {{"data", std::string()}, {"hora", std::string()}}, std::max(TimeOut(), 120));
+    else
+      Executa("ReducaoZ", {{"data", dataHora}, {"hora", dataHora}}, std::max(TimeOut(), 120));
   } catch (const std::exception&) {
     const int cat = resposta_.CAT(), ecf = resposta_.RET().ECF();
     if ((cat == 13 || cat == 16) && ecf == 3) {
@@ -624,8 +588,7 @@ void TOrviECFEscECF::ReducaoZTentativa(TDateTime dataHora, int tentativa) {
     }
     // An open coupon (category 5, reason 1) is cancelled and the Z tried again, once.
     if (cat == 5 && ecf == 1 && tentativa < kTentativasReducaoZ) {
-      Comando(31);
-      Envia();
+      Executa("CancelaCupom");
       ReducaoZTentativa(dataHora, tentativa + 1);
       return;
     }
@@ -637,14 +600,13 @@ void TOrviECFEscECF::ReducaoZTentativa(TDateTime dataHora, int tentativa) {
 }
 
 void TOrviECFEscECF::AbreRelatorioGerencial(int indice) {
-  Comando(12);
-  comando_.AddParamInteger(indice < 2 ? 1 : indice);
-  Envia();
+  Executa("AbreRelatorio", {{"indice", static_cast<double>(indice < 2 ? 1 : indice)}});
   RespostasComando.clear();
-  Guarda(3, {"COO", "DataHora", "VendaBruta", "NumSerie"});
+  Guarda("AbreRelatorio");
   SalvaRespostasMemoria(false);
 }
 
+// departs: the text goes in blocks of at most 512 bytes cut at line ends, each with its own time-out.
 void TOrviECFEscECF::LinhaRelatorioGerencial(const std::string& linha, int) {
   std::string t = util::StringReplace(linha, "\x1B\r", "\x1B\xD5", util::rfReplaceAll);
   t = util::StringReplace(t, "\x1B\n", "\x1B\xD2", util::rfReplaceAll);
@@ -662,16 +624,14 @@ void TOrviECFEscECF::LinhaRelatorioGerencial(const std::string& linha, int) {
     }
     std::string bloco = t.substr(0, n);
     if (bloco.size() == 512 && bloco.back() == '\n') bloco.pop_back();
-    Comando(9);
-    comando_.TimeOut = static_cast<int>(std::count(bloco.begin(), bloco.end(), '\n') / 4);
-    comando_.AddParamString(bloco);
-    Envia();
+    Executa("Texto", {{"texto", bloco}}, static_cast<int>(std::count(bloco.begin(), bloco.end(), '\n') / 4));
     std::size_t consumido = n;
     if (n == col && t[n - 1] != '\n' && n < t.size() && t[n] == '\n') ++consumido;
     t.erase(0, consumido);
   }
 }
 
+// departs: the linked receipt's sequence is found among the payments kept in the response memory.
 void TOrviECFEscECF::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto, const std::string&,
                                         double valor) {
   int s = 1, i = 1;
@@ -713,101 +673,67 @@ void TOrviECFEscECF::AbreCupomVinculado(const std::string&, const std::string& c
   } catch (const std::exception&) {
   }
   if (!achou) registro.clear();
-  Comando(8);
-  comando_.AddParamInteger(s);
-  comando_.AddParamString(codFormaPagto);
-  comando_.AddParamInteger(1);
-  comando_.AddParamInteger(1);
-  AddConsumidor();
-  Envia();
+  Executa("AbreVinculado", ValoresConsumidor({{"sequencia", static_cast<double>(s)}, {"forma", codFormaPagto}}));
   if (resposta_.Params().size() > 6) {
     // A search that matched nothing leaves the payment records as they are.
     if (achou)
       RespostasComando["Pagto" + std::to_string(i)] = registro;
     else if (!pesquisou)
       RespostasComando["Pagto1"] = "";
-    Guarda(6, {"COO", "DataHora", "VendaBruta", "NumSerie", "SeqPagto", "NumParcela", "NumParcelaFalta"});
+    Guarda("AbreVinculado");
   }
   Consumidor().SetEnviado(true);
   fsEmPagamento_ = false;
   SalvaRespostasMemoria(false);
 }
 
-void TOrviECFEscECF::SegundaViaVinculado() {
-  Comando(14);
-  Envia();
-}
+void TOrviECFEscECF::SegundaViaVinculado() { Executa("SegundaVia"); }
 
-void TOrviECFEscECF::ReimpressaoVinculado() {
-  Comando(15);
-  Envia();
-}
+void TOrviECFEscECF::ReimpressaoVinculado() { Executa("Reimpressao"); }
 
 void TOrviECFEscECF::FechaRelatorio() {
-  Comando(10);
-  comando_.AddParamInteger(1);
-  Envia();
-  Guarda(2, {"COO", "DataHora", "VendaBruta"});
+  Executa("FechaRelatorio");
+  Guarda("FechaRelatorio");
   fsEmPagamento_ = false;
   SalvaRespostasMemoria(false);
 }
 
 void TOrviECFEscECF::CortaPapel(bool) {
-  Comando(11);
-  Envia();
+  Executa("CortaPapel");
   Dorme(100);
 }
 
 void TOrviECFEscECF::MudaHorarioVerao(bool eHorarioVerao) {
-  Comando(80);
-  comando_.AddParamInteger(eHorarioVerao ? 1 : 0);
-  Envia();
+  Executa("HorarioVerao", {{"verao", eHorarioVerao ? 1.0 : 0.0}});
 }
 
 void TOrviECFEscECF::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
-  Comando(22);
-  comando_.AddParamInteger(0);
-  comando_.AddParamInteger(simplificada ? 2 : 1);
-  comando_.AddParamInteger(1);
-  comando_.AddParamDateTime(dataInicial, 'D');
-  comando_.AddParamDateTime(dataFinal, 'D');
-  Envia();
+  Executa("LeituraMFPorData", {{"saida", 0.0}, {"tipo", simplificada ? 2.0 : 1.0}, {"inicio", dataInicial}, {"fim", dataFinal}});
 }
 
 void TOrviECFEscECF::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
-  Comando(22);
-  comando_.AddParamInteger(0);
-  comando_.AddParamInteger(simplificada ? 2 : 1);
-  comando_.AddParamInteger(2);
-  comando_.AddParamInteger(reducaoInicial);
-  comando_.AddParamInteger(reducaoFinal);
-  Envia();
+  Executa("LeituraMFPorCRZ", {{"saida", 0.0},
+                               {"tipo", simplificada ? 2.0 : 1.0},
+                               {"inicio", static_cast<double>(reducaoInicial)},
+                               {"fim", static_cast<double>(reducaoFinal)}});
 }
 
 void TOrviECFEscECF::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                 std::vector<std::string>& linhas, bool simplificada) {
-  Comando(22);
-  comando_.AddParamInteger(1);
-  comando_.AddParamInteger(simplificada ? 2 : 1);
-  comando_.AddParamInteger(1);
-  comando_.AddParamDateTime(dataInicial, 'D');
-  comando_.AddParamDateTime(dataFinal, 'D');
-  Envia();
+  Executa("LeituraMFPorData", {{"saida", 1.0}, {"tipo", simplificada ? 2.0 : 1.0}, {"inicio", dataInicial}, {"fim", dataFinal}});
   LeituraSerial(linhas);
 }
 
 void TOrviECFEscECF::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                 bool simplificada) {
-  Comando(22);
-  comando_.AddParamInteger(1);
-  comando_.AddParamInteger(simplificada ? 2 : 1);
-  comando_.AddParamInteger(2);
-  comando_.AddParamInteger(reducaoInicial);
-  comando_.AddParamInteger(reducaoFinal);
-  Envia();
+  Executa("LeituraMFPorCRZ", {{"saida", 1.0},
+                               {"tipo", simplificada ? 2.0 : 1.0},
+                               {"inicio", static_cast<double>(reducaoInicial)},
+                               {"fim", static_cast<double>(reducaoFinal)}});
   LeituraSerial(linhas);
 }
 
+// departs: the operator is sent only when the brand's own register holds another one.
 void TOrviECFEscECF::IdentificaOperador(const std::string& nome) {
   const std::string n = util::LeftStr(nome, 20);
   std::string atual;
@@ -823,26 +749,18 @@ void TOrviECFEscECF::IdentificaOperador(const std::string& nome) {
   } catch (const std::exception&) {
   }
   if (atual == n) return;
-  Comando(154);
-  comando_.AddParamString(n);
-  Envia();
+  Executa("Operador", {{"nome", n}});
 }
 
 void TOrviECFEscECF::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
   const std::size_t col = static_cast<std::size_t>(std::max(Colunas(), 0));
   std::string t = util::PadRight(util::LeftStr(md5, col), col) + (IsBematech() ? " " : "") + nomeVersao;
   fsPAF_ = util::LeftStr(t, 84);
-  Comando(24);
-  comando_.AddParamString(fsPAF_);
-  Envia();
+  Executa("IdentificaPAF", {{"texto", fsPAF_}});
 }
 
 std::string TOrviECFEscECF::CapturaXMLCupom(const std::string& inicial, const std::string& final, int tipo) {
-  Comando(150);
-  comando_.AddParamInteger(tipo);
-  comando_.AddParamString(inicial);
-  comando_.AddParamString(final);
-  Envia();
+  Executa("CapturaXML", {{"tipo", static_cast<double>(tipo)}, {"inicial", inicial}, {"final", final}});
   std::string r;
   for (const std::string& p : resposta_.Params()) r += p;
   return r;
@@ -850,6 +768,7 @@ std::string TOrviECFEscECF::CapturaXMLCupom(const std::string& inicial, const st
 
 // ---- the maker's driver for the library files ---------------------------------
 
+// departs: the memory files come from the maker's own driver and library, not from ESC/ECF commands.
 std::unique_ptr<TOrviECFClass> TOrviECFEscECF::CriaECFMarca() {
   fsDeviceParams_.clear();
   std::unique_ptr<TOrviECFClass> m;
@@ -966,6 +885,7 @@ void TOrviECFEscECF::PafMF_GerarCAT52(TDateTime di, TDateTime df, const std::str
 
 // ---- tags --------------------------------------------------------------------
 
+// departs: the formatting tags are the brand's own.
 std::string TOrviECFEscECF::TraduzirTag(const std::string& tag) {
   if (IsBematech()) return TraduzTagBematech(tag);
   if (IsEpson()) return TraduzirTagEpson(tag, atributos_, Device() && Device()->IsDLLPort());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devices/ecf/driver/ecfclass.h"
+#include "devices/ecf/protocol/ecfprotocolo.h"
 #include "devices/ecf/epson/tags_epson.h"
 #include "devices/ecf/escecf/protocolo_escecf.h"
 
@@ -18,7 +19,7 @@ namespace devices::ecf {
 // A response-memory number: "," and "." removed, in hundredths (0 when not a number).
 double NumeroMemoria(const std::string& valor);
 
-class TOrviECFEscECF : public TOrviECFClass {
+class TOrviECFEscECF : public TOrviECFProtocoloClass {
  public:
   explicit TOrviECFEscECF(platform::device::TOrviDevice* device);
   ~TOrviECFEscECF() override;
@@ -52,7 +53,7 @@ class TOrviECFEscECF : public TOrviECFClass {
   void Envia();
   // The driver base's activation and deactivation (the protocols call them).
   void AtivarBase() { TOrviECFClass::Ativar(); }
-  void DesativarBase() { TOrviECFClass::Desativar(); }
+  void DesativarBase() { TOrviECFProtocoloClass::Desativar(); }
   std::string DescreveErroRetorno(const TOrviECFEscECFResposta& r) const;
 
   // Commands (escecf.cpp).
@@ -134,52 +135,28 @@ class TOrviECFEscECF : public TOrviECFClass {
   std::string RetornaInfoECF(const std::string& registrador) override;
   TDateTime GetDataHora() override;
   std::string GetNumCupom() override;
+  // departs: ECF number, firmware and model are register 15's, read once at activation with the brand.
   std::string GetNumECF() override { return fsNumECF_; }
   std::string GetNumLoja() override;
-  std::string GetNumSerie() override { return RetornaInfoECF("15|4"); }
   std::string GetNumVersao() override { return fsNumVersao_; }
   double GetSubtotal() override;
   double GetTotalPago() override;
-  std::string GetNumReducoesZRestantes() override { return Campo("1|15", 2); }
-  std::string GetCNPJ() override { return RetornaInfoECF("15|8"); }
-  std::string GetIE() override { return RetornaInfoECF("15|9"); }
-  std::string GetIM() override { return RetornaInfoECF("15|10"); }
   std::string GetCliche() override;
-  std::string GetUsuarioAtual() override { return "1"; }
   TDateTime GetDataHoraSB() override;
   std::string GetSubModeloECF() override { return fsModeloECF_; }
   TDateTime GetDataMovimento() override;
-  double GetGrandeTotal() override { return Valor("4|1"); }
-  double GetVendaBruta() override { return Valor("4|2"); }
-  double GetTotalCancelamentos() override { return Valor("4|3"); }
-  double GetTotalDescontos() override { return Valor("4|4"); }
-  double GetTotalCancelamentosISSQN() override { return Valor("4|5"); }
-  double GetTotalDescontosISSQN() override { return Valor("4|6"); }
-  double GetTotalAcrescimos() override { return Valor("4|8"); }
-  double GetTotalAcrescimosISSQN() override { return Valor("4|9"); }
-  double GetTotalTroco() override { return Valor("7|21"); }
-  std::string GetNumGNF() override { return Campo("1|2", 2); }
   std::string GetNumCRO() override;
-  std::string GetNumCRZ() override { return Campo("1|4", 2); }
-  std::string GetNumCCF() override { return Campo("1|5", 2); }
-  std::string GetNumCFD() override { return Campo("1|7", 2); }
-  std::string GetNumCDC() override { return Campo("1|8", 2); }
-  std::string GetNumGRG() override { return Campo("1|9", 2); }
-  std::string GetNumGNFC() override { return Campo("1|10", 2); }
-  std::string GetNumCFC() override { return Campo("1|11", 2); }
-  std::string GetNumNCN() override { return Campo("1|14", 2); }
-  std::string GetNumCOOInicial() override { return Campo("8", 3); }
   int GetNumUltItem() override;
+  // departs: the non-taxed totals add the table's totalizers of a kind.
   double GetTotalIsencao() override { return TotalNaoTributado("I"); }
   double GetTotalNaoTributado() override { return TotalNaoTributado("N"); }
   double GetTotalSubstituicaoTributaria() override { return TotalNaoTributado("F"); }
   double GetTotalIsencaoISSQN() override { return TotalNaoTributado("IS"); }
   double GetTotalNaoTributadoISSQN() override { return TotalNaoTributado("NS"); }
   double GetTotalSubstituicaoTributariaISSQN() override { return TotalNaoTributado("FS"); }
-  bool GetGavetaAberta() override { return RetornaInfoECF("16|1") == "1"; }
+  // departs: any level of register 16|2 above "0" is low paper, not one value.
   bool GetPoucoPapel() override { return RetornaInfoECF("16|2") > "0"; }
   bool GetHorarioVerao() override;
-  bool GetParamDescontoISSQN() override { return true; }
   TOrviECFTipoDocumento GetTipoUltimoDocumento() override;
   TOrviECFEstado GetEstado() override;
   std::string GetDadosUltimaReducaoZ() override;
@@ -220,13 +197,16 @@ class TOrviECFEscECF : public TOrviECFClass {
  private:
   friend class TOrviECFEscECFProtocolo;
   friend class TOrviECFEscECFProtocoloEpsonDLL;
-  void Comando(int cmd) { comando_.SetCMD(cmd); }
-  void AddConsumidor();
-  // Copies answer fields 1.. into the memory entries when the answer has more than `k` fields.
-  void Guarda(std::size_t k, const std::vector<std::string>& nomes);
-  std::string Param(std::size_t campo) const;  // answer field (from 1); list-index error when missing
+  // Sends a command of the description (timeOut > 0 in place of the table's).
+  void Executa(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
+  // The answer fields of the command's row go to the response memory when the answer has them all.
+  void Guarda(const std::string& nome);
+  // The consumer's values for the commands that carry it.
+  TOrviECFValores ValoresConsumidor(TOrviECFValores outros = {});
+  std::string Param(std::size_t campo) const;
+  // departs: a register's field is asked with command 26 through this printer's exchange.
+  std::string LeOrigem(const TOrviECFLeitor& l) override;  // answer field (from 1); list-index error when missing
   std::string Campo(const std::string& registrador, std::size_t campo);
-  double Valor(const std::string& registrador);
   double TotalNaoTributado(const std::string& prefixo);
   void ReducaoZTentativa(TDateTime dataHora, int tentativa);
   void LeituraSerial(std::vector<std::string>& linhas);

@@ -41,10 +41,10 @@ TDateTime DataEscECF(const std::string& s) {
 
 }  // namespace
 
+// departs: a register is command 26 with "group|index"; its answer is the fields of all the answer's
+// blocks. The readers left below combine registers, the brand or the response memory.
 std::string TOrviECFEscECF::RetornaInfoECF(const std::string& registrador) {
-  Comando(26);
-  comando_.AddParamString(registrador.find('|') == std::string::npos ? registrador + "|0" : registrador);
-  Envia();
+  Executa("LeInformacao", {{"registrador", registrador.find('|') == std::string::npos ? registrador + "|0" : registrador}});
   std::string r = resposta_.BRS();
   while (!r.empty() && r.back() == '|') r.pop_back();
   return r;
@@ -55,13 +55,20 @@ std::string TOrviECFEscECF::Campo(const std::string& registrador, std::size_t ca
   return Param(campo);
 }
 
-double TOrviECFEscECF::Valor(const std::string& registrador) { return Centavos(Campo(registrador, 2)); }
+std::string TOrviECFEscECF::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Comando != "LeInformacao") return TOrviECFProtocoloClass::LeOrigem(l);
+  const std::string r = RetornaInfoECF(std::get<std::string>(l.Valores.at("registrador")));
+  if (l.Campo.empty()) return r;
+  return Param(static_cast<std::size_t>(ProtocoloEscECF()->Comando("LeInformacao")->Campo(l.Campo)->Ordem) + 1);
+}
 
+// departs: date and time come as one "ddmmyyyyhhnnss" text that must be a valid date.
 TDateTime TOrviECFEscECF::GetDataHora() {
   const std::string r = RetornaInfoECF("9");
   return DataEscECF(r.substr(0, 14));
 }
 
+// departs: the COO is asked up to five times until the register answers it.
 std::string TOrviECFEscECF::GetNumCupom() {
   for (int i = 0; i < 5; ++i) {
     RetornaInfoECF("1|1");
@@ -71,6 +78,7 @@ std::string TOrviECFEscECF::GetNumCupom() {
   return "";
 }
 
+// departs: each brand keeps the shop number in a register of its own.
 std::string TOrviECFEscECF::GetNumLoja() {
   if (!util::Trim(fsNumLoja_).empty()) return fsNumLoja_;
   if (IsBematech())
@@ -82,11 +90,13 @@ std::string TOrviECFEscECF::GetNumLoja() {
   return fsNumLoja_;
 }
 
+// departs: read once and kept, as it changes only with an intervention.
 std::string TOrviECFEscECF::GetNumCRO() {
   if (util::Trim(fsNumCRO_).empty()) fsNumCRO_ = Campo("1|3", 2);
   return fsNumCRO_;
 }
 
+// departs: subtotal and amount paid come from the response memory, not a register.
 double TOrviECFEscECF::GetSubtotal() {
   const auto it = RespostasComando.find("SubTotal");
   return it == RespostasComando.end() ? 0 : NumeroMemoria(it->second);
@@ -100,6 +110,7 @@ double TOrviECFEscECF::GetTotalPago() {
   return aPagar > 0 ? GetSubtotal() - aPagar : 0;
 }
 
+// departs: the header is three registers, one a line.
 std::string TOrviECFEscECF::GetCliche() {
   return RetornaInfoECF("15|15") + "\r\n" + RetornaInfoECF("15|16") + "\r\n" + RetornaInfoECF("15|17");
 }
@@ -109,6 +120,7 @@ TDateTime TOrviECFEscECF::GetDataHoraSB() {
   return fsDataHoraSB_;
 }
 
+// departs: a register that holds no date reads as no date (0).
 TDateTime TOrviECFEscECF::GetDataMovimento() {
   try {
     return DataEscECF(Campo("8", 1).substr(0, 8));
@@ -119,6 +131,7 @@ TDateTime TOrviECFEscECF::GetDataMovimento() {
   }
 }
 
+// departs: Epson gives it in a register, the others only in the sale's answer.
 int TOrviECFEscECF::GetNumUltItem() {
   if (IsEpson()) return Inteiro(Campo("99|03", 1));
   const auto it = RespostasComando.find("NumUltItem");
@@ -130,11 +143,13 @@ double TOrviECFEscECF::TotalNaoTributado(const std::string& prefixo) {
   return SomaTotalizadorNaoTributadoIndice(prefixo);
 }
 
+// departs: summer time is the "V" after the clock's text.
 bool TOrviECFEscECF::GetHorarioVerao() {
   const std::string r = RetornaInfoECF("9");
   return !r.empty() && std::toupper(static_cast<unsigned char>(r.back())) == 'V';
 }
 
+// departs: only Epson says the last document's kind, in a register of its own.
 TOrviECFTipoDocumento TOrviECFEscECF::GetTipoUltimoDocumento() {
   if (!IsEpson()) return TOrviECFClass::GetTipoUltimoDocumento();
   using D = TOrviECFTipoDocumento;
@@ -155,6 +170,7 @@ TOrviECFTipoDocumento TOrviECFEscECF::GetTipoUltimoDocumento() {
   }
 }
 
+// departs: the state combines three registers with each brand's rules.
 TOrviECFEstado TOrviECFEscECF::GetEstado() {
   using E = TOrviECFEstado;
   estado_ = E::estNaoInicializada;
@@ -223,6 +239,7 @@ int TOrviECFEscECF::ProximaPosicao(int ultimoIndice, int quantidade, const std::
   return p;
 }
 
+// departs: the tables are records of several fields in one register, with each brand's refusals.
 void TOrviECFEscECF::CarregaAliquotas() {
   try {
     RetornaInfoECF("5");
@@ -251,11 +268,10 @@ void TOrviECFEscECF::ProgramaAliquota(double aliquota, char tipo, const std::str
   if (!TabelaCarregada(TOrviECFTabela::Aliquotas)) CarregaAliquotas();
   TOrviECFAliquotas& lista = Aliquotas();
   const int ultimo = lista.empty() ? 0 : Inteiro(util::OnlyNumbers(lista[lista.Count() - 1]->Indice), lista.Count());
-  Comando(81);
-  comando_.AddParamInteger(ProximaPosicao(ultimo, lista.Count(), posicao));
-  comando_.AddParamString(std::string(1, tipo));
-  comando_.AddParamString(util::PadLeft(std::to_string(static_cast<long long>(std::trunc(aliquota * 100 + 1e-9))), 4, '0'));
-  Envia();
+  Executa("ProgramaAliquota",
+          {{"posicao", static_cast<double>(ProximaPosicao(ultimo, lista.Count(), posicao))},
+           {"tipo", std::string(1, tipo)},
+           {"aliquota", util::PadLeft(std::to_string(static_cast<long long>(std::trunc(aliquota * 100 + 1e-9))), 4, '0')}});
   CarregaAliquotas();
 }
 
@@ -312,11 +328,9 @@ void TOrviECFEscECF::ProgramaFormaPagamento(std::string& descricao, bool permite
   descricao = AjustaDescricaoTabela(descricao);
   TOrviECFFormasPagamento& lista = FormasPagamento();
   const int ultimo = lista.empty() ? 0 : Inteiro(lista[lista.Count() - 1]->Indice, lista.Count());
-  Comando(84);
-  comando_.AddParamInteger(ProximaPosicao(ultimo, lista.Count(), posicao));
-  comando_.AddParamString(descricao);
-  comando_.AddParamInteger(permiteVinculado ? 1 : 0);
-  Envia();
+  Executa("ProgramaFormaPagamento", {{"posicao", static_cast<double>(ProximaPosicao(ultimo, lista.Count(), posicao))},
+                                      {"descricao", descricao},
+                                      {"vinculado", permiteVinculado ? 1.0 : 0.0}});
   CarregaFormasPagamento();
 }
 
@@ -351,10 +365,8 @@ void TOrviECFEscECF::ProgramaRelatorioGerencial(std::string& descricao, const st
   descricao = AjustaDescricaoTabela(descricao);
   TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
   const int ultimo = lista.empty() ? 0 : Inteiro(lista[lista.Count() - 1]->Indice, lista.Count());
-  Comando(86);
-  comando_.AddParamInteger(ProximaPosicao(ultimo, lista.Count(), posicao));
-  comando_.AddParamString(descricao);
-  Envia();
+  Executa("ProgramaRelatorio",
+          {{"posicao", static_cast<double>(ProximaPosicao(ultimo, lista.Count(), posicao))}, {"descricao", descricao}});
   CarregaRelatoriosGerenciais();
 }
 
@@ -393,11 +405,9 @@ void TOrviECFEscECF::ProgramaComprovanteNaoFiscal(std::string& descricao, const 
   descricao = AjustaDescricaoTabela(descricao);
   TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
   const int ultimo = lista.empty() ? 0 : Inteiro(lista[lista.Count() - 1]->Indice, lista.Count());
-  Comando(85);
-  comando_.AddParamInteger(ProximaPosicao(ultimo, lista.Count(), posicao));
-  comando_.AddParamString(descricao);
-  comando_.AddParamString(tipo == "-" ? "S" : "E");
-  Envia();
+  Executa("ProgramaNaoFiscal", {{"posicao", static_cast<double>(ProximaPosicao(ultimo, lista.Count(), posicao))},
+                                 {"descricao", descricao},
+                                 {"tipo", std::string(tipo == "-" ? "S" : "E")}});
   CarregaComprovantesNaoFiscais();
 }
 
@@ -511,6 +521,7 @@ void TOrviECFEscECF::LeDadosRZPorLMF(int crz) {
   }
 }
 
+// departs: the last Z is register 17 with the brand's counters, or Bematech's fiscal-memory reading.
 std::string TOrviECFEscECF::GetDadosUltimaReducaoZ() {
   TOrviECFDadosRZ& z = DadosReducaoZClass();
   z.Clear();

@@ -53,144 +53,6 @@ unsigned Soma(const std::string& s, std::size_t de, std::size_t ate) {
   return soma & 0xFF;
 }
 
-struct TextoMotivo {
-  int motivo;
-  const char* texto;
-};
-
-const char* const O1 = "Comando enviado não pode ser executado, pois existe um Cupom Fiscal aberto.";
-const char* const O2 = "Comando enviado não pode ser executado, pois existe um Comprovante Não Fiscal aberto.";
-const char* const O3 = "Comando enviado não pode ser executado, pois existe um Comprovante de Crédito ou Débito aberto.";
-const char* const O4 =
-    "Comando enviado não pode ser executado, pois existe um Estorno de Comprovante de Crédito ou Débito aberto.";
-const char* const O5 = "Comando enviado não pode ser executado, pois existe um Relatório Gerencial aberto.";
-const char* const P1 =
-    "A quantidade de parcelas somente pode ser especificada para os pagamentos que envolvam meios que aceitem a "
-    "emissão de CCD.";
-const char* const P2 = "Limite máximo de pagamentos por documento já foi atingido.";
-const char* const P3 = "Comando não pode ser executado em documento não pago.";
-const char* const P4 = "Comando não pode ser executado após desconto ou acréscimo em Subtotal";
-const char* const P5 = "Comando de acréscimo/desconto já executado.";
-const char* const P6 = "Comando de consumidor já executado no clichê";
-
-struct Categoria {
-  int cat;
-  const char* texto;
-  std::vector<TextoMotivo> motivos;
-};
-
-const std::vector<Categoria>& Categorias() {
-  static const std::vector<Categoria> c = {
-      {1, "Comando Inválido", {{1, "O comando enviado para a impressora não existe no Software Básico"}}},
-      {2,
-       "Erro em parâmetro do comando",
-       {{1, "Conteúdo de parâmetro inválido no comando."},
-        {2, "Falta parâmetro no comando"},
-        {3, "Excesso de parâmetros no comando"},
-        {4, "COO inicial maior que COO final."},
-        {5, "CRZ inicial maior que CRZ final"},
-        {6, "Data inicial maior que Data final"}}},
-      {3, "Overflow de capacidade", {{1, "Excedeu a capacidade máxima do totalizador."}}},
-      {4,
-       "Erro de contexto",
-       {{1, "Comando só pode ser executado em intervenção"},
-        {2, "Comando não pode ser executado em intervenção"},
-        {3, "Comando não pode ser executado localmente"},
-        {4, "Comando não pode ser executado remotamente"}}},
-      {5,
-       "Erro em Cupom Fiscal",
-       {{1, O1},
-        {2, O2},
-        {3, O3},
-        {4, O4},
-        {5, O5},
-        {6, "Comando enviado não pode ser executado, pois o ECF está em repouso."},
-        {7, "A quantidade máxima de itens em um Cupom Fiscal foi ultrapassada."},
-        {8, P1},
-        {9, P2},
-        {10, "Cancelamento de um Cupom Fiscal somente será permitido após o estorno de todos os CCDs emitidos."},
-        {11, P3},
-        {12, P4},
-        {13, P5},
-        {14, P6}}},
-      {6,
-       "Erro em Comprovante Não Fiscal",
-       {{1, O1},
-        {2, O2},
-        {3, O3},
-        {4, O4},
-        {5, O5},
-        {6, "A quantidade máxima de itens em um Comprovante Não Fiscal foi ultrapassada."},
-        {7, P1},
-        {8, P2},
-        {9, "Cancelamento de um Comprovante Não Fiscal somente será permitido após o estorno de todos os CCDs emitidos."},
-        {10, P3},
-        {11, P4},
-        {12, P5},
-        {13, P6}}},
-      {7,
-       "Erro em Relatório Gerencial ou CCD",
-       {{1, O1},
-        {2, O2},
-        {3, O3},
-        {4, O4},
-        {5, O5},
-        {6, "Não existe CCD para o pagamento especificado."},
-        {7, "CCD especificado já foi impresso."},
-        {8, "CCD especificado já foi re-impresso"},
-        {9, "CCD especificado já foi estornado."},
-        {10, "CDD não especificado no estorno não foi impresso"},
-        {11, "limite máximo de CCD’s por cupom foi excedido."},
-        {12, "Comando enviado não pode ser executado dentro de CCD"},
-        {13, "Documento anterior diferente de Cupom Fiscal e Comprovante Não fiscal."},
-        {14, "Envio de texto genérico para CCD ou Relatório Gerencial já fechado."}}},
-      {8, "Erro em Redução Z", {{1, "Redução Z pendente ou já realizada na data"}}},
-      {9,
-       "Integridade",
-       {{1, "Memória Fiscal inicializada em outro ECF"},
-        {2, "Memória de Fita Detalhe inicializada em outro de ECF."},
-        {3, "Marca do ECF, Tipo ou Modelo incompatível com o gravado na Memória Fiscal."},
-        {4, "Número de série da MF diferente do gravado na MFD."},
-        {5, "Não foi localizado o número de série na MF."},
-        {6, "Não foi localizado na MF o registro do BR."},
-        {7, "Não foi localizado na MF o Símbolo da moeda."},
-        {8, "Não foram localizados na MF os símbolos de criptografia do GT."},
-        {9, "Não foi localizado na MF o CNPJ/ IE ou IM do usuário"},
-        {10, "Versão do Software básico inválida."},
-        {11, "Memória Fiscal foi desconectada."},
-        {12, "MFD foi desconectada"},
-        {13, "Erro de gravação na Memória fiscal."},
-        {14, "Erro de gravação na MFD"},
-        {15, "Erro na recuperação de dados da MF."},
-        {16, "Erro na recuperação de dados da MFD"},
-        {17, "Checksum inválido no comando recebido pelo ECF."}}},
-      {10, "Cheque/CMC-7", {{1, "Documento não inserido"}}},
-      {11, "Autenticação", {{1, "Excedida a quantidade permitida."}, {2, "Não permitida na condição"}}},
-      {12, "Sem Papel", {}},
-      {13,
-       "Relógio",
-       {{1, "Qualquer alteração do relógio não permitida."},
-        {2, "Entrada ou saída de verão não permitida"},
-        {3, "Relógio com data/hora anterior ao último documento gravado na MFD."},
-        {4, "Data/hora do relógio inválida"}}},
-      {14,
-       "Programação",
-       {{1, "Índice de alíquota de ICMS já existente."},
-        {2, "Índice de alíquota de ISSQN já existente  "},
-        {3, "Índice de ISSQN não permitido."},
-        {4, "Índice de Meio de pagamento já existente"},
-        {5, "Índice de Não Fiscal já existente."},
-        {6, "Índice de relatório gerencial já existente"},
-        {7, "Excedida a quantidade máxima"}}},
-      {15,
-       "Protocolo",
-       {{1, "Caractere de controle inválido no comando recebido pelo ECF."},
-        {2, "Checksum inválido no comando recebido pelo ECF"}}},
-      {16, "Erro específico do Fabricante", {}},
-  };
-  return c;
-}
-
 }  // namespace
 
 // ---- return block, command, answer -----------------------------------------
@@ -224,6 +86,8 @@ void TOrviECFEscECFComando::SetCMD(int cmd) {
   fsParams_.clear();
 }
 
+// departs: bytes below 20h and from 80h up are held as "\xHH" until framed, so the library text and the raw
+// command text keep one form.
 void TOrviECFEscECFComando::AddParamString(const std::string& texto) {
   static const char* const kHex = "0123456789ABCDEF";
   std::string s;
@@ -244,11 +108,13 @@ void TOrviECFEscECFComando::AddParamString(const std::string& texto) {
 
 void TOrviECFEscECFComando::AddParamInteger(long long valor) { fsParams_.push_back(std::to_string(valor)); }
 
-void TOrviECFEscECFComando::AddParamDouble(double valor, int decimais) {
+void TOrviECFEscECFComando::AddParamDouble(double valor, int decimais) { fsParams_.push_back(TextoValor(valor, decimais)); }
+
+std::string TOrviECFEscECFComando::TextoValor(double valor, int decimais) {
   double v = valor * std::pow(10.0, decimais);
   // Round at 9 places first so 2.5 * 100 = 249.99999... still gives 250.
   v = std::round(v * 1e9) / 1e9;
-  fsParams_.push_back(std::to_string(static_cast<long long>(std::trunc(v))));
+  return std::to_string(static_cast<long long>(std::trunc(v)));
 }
 
 void TOrviECFEscECFComando::AddParamDateTime(TDateTime data, char tipo, const std::string& flagHV) {
@@ -266,16 +132,8 @@ std::string TOrviECFEscECFComando::Comando() const {
   if (fsCMD_ == 255 && fsEXT_ == 0) throw EOrviECFErro("Para comandos 255, EXT deve ser especificado");
   std::string brs = ParametrosExpandidos();
   if (brs.size() > kMaxBRS) brs.resize(kMaxBRS);
-  std::string f;
-  f += SOH;
-  f += static_cast<char>(fsSEQ_);
-  f += static_cast<char>(fsCMD_);
-  f += static_cast<char>(fsEXT_);
-  f += static_cast<char>(brs.size() & 0xFF);
-  f += static_cast<char>(brs.size() >> 8);
-  f += brs;
-  f += static_cast<char>(Soma(f, 1, f.size() - 1));
-  return f;
+  return MontaQuadro(ProtocoloEscECF()->Quadro, std::string{static_cast<char>(fsCMD_), static_cast<char>(fsEXT_)} + brs,
+                     fsSEQ_);
 }
 
 void TOrviECFEscECFResposta::Clear(bool clearParams) {
@@ -287,6 +145,7 @@ void TOrviECFEscECFResposta::Clear(bool clearParams) {
   fsBRS_.clear();
 }
 
+// departs: the answer holds category and return block before its length, and WAK / NAK come as 6 bytes alone.
 void TOrviECFEscECFResposta::SetResposta(const std::string& valor) {
   Clear(false);
   if (valor.size() == 6 || (!valor.empty() && (valor[0] == WAK || valor[0] == NAK))) {
@@ -323,13 +182,13 @@ void TOrviECFEscECFResposta::SetResposta(const std::string& valor) {
 }
 
 std::string DescreveErroEscECF(int cat, int ecf, int spr, TOrviECFEscECFMarca marca) {
-  std::string textoCat, textoMotivo;
-  for (const Categoria& c : Categorias()) {
-    if (c.cat != cat) continue;
-    textoCat = c.texto;
-    for (const TextoMotivo& m : c.motivos)
-      if (m.motivo == ecf) textoMotivo = m.texto;
-  }
+  const TOrviECFProtocolo& p = *ProtocoloEscECF();
+  const TOrviECFCodigoErro* categoria = p.TabelaErro("categorias")->Erro(cat);
+  const std::string textoCat = categoria ? categoria->Mensagem : "";
+  std::string textoMotivo;
+  if (const TOrviECFTabelaErros* motivos = p.TabelaErro("categoria " + std::to_string(cat)))
+    if (const TOrviECFCodigoErro* m = motivos->Erro(ecf)) textoMotivo = m->Mensagem;
+  // The maker's category reads the maker's own table.
   if (cat == 16) {
     if (marca == TOrviECFEscECFMarca::Epson)
       textoMotivo = DescricaoRetornoEpson(spr, ecf);
@@ -363,6 +222,7 @@ void TOrviECFEscECFProtocolo::Ativar() {
 
 void TOrviECFEscECFProtocolo::Desativar() { fpECFEscECF_->DesativarBase(); }
 
+// departs: the sequence is the printer's, asked with SYN before each exchange until it answers one.
 void TOrviECFEscECFProtocolo::SincronizaSequencia() {
   TOrviECFEscECF& e = *fpECFEscECF_;
   auto* d = e.Device();
@@ -389,6 +249,7 @@ void TOrviECFEscECFProtocolo::SincronizaSequencia() {
                               std::to_string(kFalhasSincronismo) + " respostas inválidas ao SYN");
 }
 
+// departs: a raw command is CMD and EXT as bytes, then a parameter a line, not a description row.
 void TOrviECFEscECFProtocolo::InterpretaComandoTexto(const std::string& cmd) {
   if (cmd.size() < 7) throw EOrviECFErro("Comando EscECF inválido");
   const int c = static_cast<unsigned char>(cmd[0]), ext = static_cast<unsigned char>(cmd[1]);
@@ -403,12 +264,14 @@ void TOrviECFEscECFProtocolo::InterpretaComandoTexto(const std::string& cmd) {
 void TOrviECFEscECFProtocolo::TrataErro(const std::string& textoErro) {
   TOrviECFEscECF& e = *fpECFEscECF_;
   const std::string msg = "Erro retornado pela Impressora: " + e.ModeloStr() + "\r\n\r\n" + textoErro;
-  if (e.EscECFResposta().CAT() == 12)
+  const TOrviECFCodigoErro* categoria = ProtocoloEscECF()->TabelaErro("categorias")->Erro(e.EscECFResposta().CAT());
+  if (categoria && categoria->Classe == TOrviECFClasseErro::FimDePapel)
     e.DoOnErrorSemPapel();
   else
     throw EOrviECFSemResposta(msg);
 }
 
+// departs: a protocol error (15/1) or Daruma's 16/140 synchronises again and sends the command again.
 void TOrviECFEscECFProtocolo::EnviaComando_ECF(const std::string& cmd, std::string& resposta) {
   TOrviECFEscECF& e = *fpECFEscECF_;
   auto* d = e.Device();
@@ -485,6 +348,7 @@ void TOrviECFEscECFProtocolo::EnviaComando_ECF(const std::string& cmd, std::stri
   }
 }
 
+// departs: each answer block is asked for with ENQ and its number, after the ACK.
 void TOrviECFEscECFProtocolo::SolicitaStatus(std::string& retorno, TDateTime& tempoLimite) {
   TOrviECFEscECF& e = *fpECFEscECF_;
   std::string enq;
@@ -503,6 +367,8 @@ void TOrviECFEscECFProtocolo::Reenvia() {
   e.Device()->EnviaString(e.ComandoEnviado);
 }
 
+// departs: ACK, WAK (busy, asked again), blocks with an even ECF byte (more follow) and a wrong sequence
+// (dropped, asked again) decide the exchange, not one answer frame.
 bool TOrviECFEscECFProtocolo::VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) {
   TOrviECFEscECF& e = *fpECFEscECF_;
   TOrviECFEscECFComando& k = e.EscECFComando();
@@ -662,6 +528,7 @@ std::string TOrviECFEscECFProtocoloEpsonDLL::TextoComando(const TOrviECFEscECFCo
   return util::StringReplace(t, std::string_view("\0", 1), "[NULL]", 1);
 }
 
+// departs: on a library port the command goes as text through the maker's library, one call each.
 void TOrviECFEscECFProtocoloEpsonDLL::EnviaComando_ECF(const std::string& cmd, std::string& resposta) {
   TOrviECFEscECF& e = *fpECFEscECF_;
   resposta.clear();

@@ -9,7 +9,13 @@
 #include <platform/lib/library.h>
 #include <platform/sys/datetime.h>
 
+#include "devices/ecf/protocol/descricao.h"
+
 namespace devices::ecf {
+
+// The protocol as data: model row, frame, the numbered commands with their parameters and
+// answer fields, the category and reason tables (descricao_escecf.cpp).
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF();
 
 using platform::sys::TDateTime;
 class TOrviECFEscECF;
@@ -52,6 +58,8 @@ class TOrviECFEscECFComando {
   void AddParamInteger(long long valor);
   // valor x 10^decimais, rounded at 9 places and truncated: 2.5 with 2 -> "250".
   void AddParamDouble(double valor, int decimais = 2);
+  // The text AddParamDouble adds.
+  static std::string TextoValor(double valor, int decimais);
   // "D": ddmmyyyy; "H"/"T": hhnnss; any other: ddmmyyyyhhnnss; flagHV appended.
   void AddParamDateTime(TDateTime data, char tipo = 'D', const std::string& flagHV = "");
 

@@ -106,6 +106,18 @@ void VerificaQuadrosETabelas(const TOrviECFProtocolo& p) {
   }
 }
 
+// ---- the length after the command's code
+
+// Inicio, sequence, code, length of what follows, the parameters, Fim, the checksum of
+// everything after Inicio.
+std::string MontaQuadroTamanhoAposCodigo(const TOrviECFQuadro& q, std::string_view corpo, const std::string& sequencia) {
+  const std::size_t n = std::min(corpo.size(), static_cast<std::size_t>(q.TamanhoAposCodigo));
+  const std::string coberto = sequencia + std::string(corpo.substr(0, n)) + Tamanho(q.BytesTamanho, corpo.size() - n) +
+                              std::string(corpo.substr(n)) + q.Fim;
+  const std::string soma = Checksum(q.Checksum, q.ChecksumComInicio ? q.Inicio + coberto : coberto);
+  return q.Inicio + coberto + soma;
+}
+
 }  // namespace
 
 const char* NomeOperacao(TOrviECFOperacao op) {
@@ -151,6 +163,7 @@ std::string TextoSequencia(const TOrviECFQuadro& q, int n) {
 }
 
 std::string MontaQuadro(const TOrviECFQuadro& q, std::string_view corpo, const std::string& sequencia) {
+  if (q.TamanhoAposCodigo > 0) return MontaQuadroTamanhoAposCodigo(q, corpo, sequencia);
   const std::string meio = sequencia + std::string(corpo);
   const std::size_t n = meio.size() + (q.TamanhoComChecksum ? BytesChecksum(q.Checksum) : 0);
   std::string coberto = Tamanho(q.BytesTamanho, n) + meio + q.Fim;
@@ -260,6 +273,8 @@ void TOrviECFProtocolo::Verifica() const {
   for (const auto& e : Status.Erros)
     if (!e.Texto.empty() && !textos.insert(e.Texto).second) Quebrada("código de erro repetido " + e.Texto);
   if (Quadro.DigitosSequencia < 0 || Quadro.DigitosSequencia > 9) Quebrada("dígitos da sequência");
+  if (Quadro.TamanhoAposCodigo < 0 || (Quadro.TamanhoAposCodigo > 0 && Quadro.BytesTamanho == 0))
+    Quebrada("tamanho após o código");
   if (Status.CodigoNosDados < 0) Quebrada("código nos dados");
   if (Quadro.Escape.size() > 1 || (!Quadro.Escape.empty() && Quadro.Escapados.empty())) Quebrada("escape");
   Registradores.Verifica();

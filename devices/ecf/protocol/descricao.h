@@ -65,6 +65,10 @@ struct TOrviECFQuadro {
   // Makers that put Escape before certain bytes of a field (Escapados), so a field may hold
   // the frame's own bytes; the end of a frame is then the first Fim not escaped.
   std::string Escape{}, Escapados{};
+  // > 0: the length goes after the sequence and this many bytes of the command (its code),
+  // and counts only the bytes after them. Commands only: the makers that use it read their
+  // answers themselves.
+  int TamanhoAposCodigo = 0;
   bool Vazio() const { return Inicio.empty() && Fim.empty() && BytesTamanho == 0; }
 };
 

@@ -17,6 +17,7 @@
 #include <platform/device/ptypeer.h>
 #include <platform/device/simpeer.h>
 #include <platform/lib/library.h>
+#include <platform/sys/format.h>
 
 #include "devices/ecf/component/ecf.h"
 #include "devices/ecf/escecf/escecf.h"
@@ -150,6 +151,17 @@ TEST(EscECFErros, CategoryAndReasonTexts) {
   };
   for (const Caso& c : casos) EXPECT_EQ(DescreveErroEscECF(c.cat, c.ecf, c.spr, c.marca), c.texto) << c.cat;
   EXPECT_NE(DescreveErroEscECF(16, 140, 0, M::Daruma), "Categoria: 16-Erro específico do Fabricante\r\nMotivo: 140");
+}
+
+// The description holds together, and every category the protocol defines has its text.
+TEST(EscECFErros, TheDescriptionIsWholeAndNamesEveryCategory) {
+  const TOrviECFProtocolo& p = *ProtocoloEscECF();
+  EXPECT_NO_THROW(p.Verifica());
+  for (int cat = 1; cat <= 16; ++cat) {
+    const TOrviECFCodigoErro* c = p.TabelaErro("categorias")->Erro(cat);
+    ASSERT_NE(c, nullptr) << cat;
+    EXPECT_EQ(c->Classe == TOrviECFClasseErro::FimDePapel, cat == 12) << cat;
+  }
 }
 
 TEST(EscECFDLL, LibraryTextOfACommand) {
@@ -388,6 +400,54 @@ TEST(EscECFDLL, CommandParameters) {
       {[](TOrviECFEscECF& e) { e.LeituraMemoriaFiscal(1, 2, true); }, "16|0|2|2|1|2|"},
       {[](TOrviECFEscECF& e) { e.IdentificaPAF("MV 1.0", "abc"); },
        "18|abc" + std::string(54, ' ') + "MV 1.0|"},
+      {[](TOrviECFEscECF& e) { e.AbreCupom(); }, "01||||"},
+      {[](TOrviECFEscECF& e) { e.CancelaItemVendido(2); }, "03|2|"},
+      {[](TOrviECFEscECF& e) { e.CancelaItemVendidoParcial(2, 1.5); }, "97|2|1500|"},
+      {[](TOrviECFEscECF& e) { e.CancelaDescontoAcrescimoItem(2, "D"); }, "1C|0|2|"},
+      {[](TOrviECFEscECF& e) { e.CancelaDescontoAcrescimoSubTotal('A'); }, "1E|1|"},
+      {[](TOrviECFEscECF& e) { e.SubtotalizaCupom(2, ""); }, "1D|1|1|200|"},
+      {[](TOrviECFEscECF& e) { e.EstornaPagamento("01", "02", 3.5, "obs"); }, "13|01|02|350|1|obs|"},
+      {[](TOrviECFEscECF& e) { e.AbreNaoFiscal("", "", ""); }, "10||||"},
+      {[](TOrviECFEscECF& e) { e.RegistraItemNaoFiscal("03", 7.25, ""); }, "11|03|725|"},
+      {[](TOrviECFEscECF& e) { e.Sangria(1.1, "", "", "", 0); }, "17|2|110|[NULL]|"},
+      {[](TOrviECFEscECF& e) { e.AbreGaveta(); }, "06|"},
+      {[](TOrviECFEscECF& e) { e.LeituraX(); }, "14|0|"},
+      {[](TOrviECFEscECF& e) { e.ReducaoZ(platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 5)); },
+       "15|28122026|231005|0|"},
+      {[](TOrviECFEscECF& e) { e.AbreRelatorioGerencial(4); }, "0C|4|"},
+      {[](TOrviECFEscECF& e) { e.FechaRelatorio(); }, "0A|1|"},
+      {[](TOrviECFEscECF& e) { e.SegundaViaVinculado(); }, "0E|"},
+      {[](TOrviECFEscECF& e) { e.ReimpressaoVinculado(); }, "0F|"},
+      {[](TOrviECFEscECF& e) { e.CortaPapel(); }, "0B|"},
+      {[](TOrviECFEscECF& e) { e.MudaHorarioVerao(true); }, "50|1|"},
+      {[](TOrviECFEscECF& e) { e.MudaHorarioVerao(false); }, "50|0|"},
+      {[](TOrviECFEscECF& e) {
+         e.LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), platform::sys::EncodeDate(2026, 12, 28), false);
+       },
+       "16|0|1|1|01122026|28122026|"},
+      {[](TOrviECFEscECF& e) {
+         std::vector<std::string> linhas;
+         e.LeituraMemoriaFiscalSerial(3, 9, linhas, false);
+       },
+       "16|1|1|2|3|9|"},
+      {[](TOrviECFEscECF& e) {
+         std::vector<std::string> linhas;
+         e.LeituraMemoriaFiscalSerial(platform::sys::EncodeDate(2026, 12, 1), platform::sys::EncodeDate(2026, 12, 2),
+                                      linhas, true);
+       },
+       "16|1|2|1|01122026|02122026|"},
+      {[](TOrviECFEscECF& e) { e.CapturaXMLCupom("000010", "000012", 2); }, "96|2|000010|000012|"},
+      {[](TOrviECFEscECF& e) { e.AbreCupomVinculado("", "02", "", 0); }, "08|1|02|1|1||||"},
+      {[](TOrviECFEscECF& e) {
+         e.Consumidor().AtribuiConsumidor("123.456.789-09", "Fulano de Tal", "Rua A, 1");
+         e.FechaCupom("Volte sempre", 0);
+       },
+       "95|12345678909|Fulano de Tal|Rua A, 1|"},
+      {[](TOrviECFEscECF& e) { e.FechaCupom("Volte sempre", 0); }, "05|0|1|Volte sempre|"},
+      {[](TOrviECFEscECF& e) { e.FechaNaoFiscal("obs", 0); }, "12|1|obs[NULL]|"},
+      {[](TOrviECFEscECF& e) { e.CancelaCupom(5); }, "07|5|"},
+      {[](TOrviECFEscECF& e) { e.IdentificaOperador("Maria"); }, "9A|Maria|"},
+      {[](TOrviECFEscECF& e) { e.LinhaRelatorioGerencial("linha", 0); }, "09|linha[NULL]|"},
   };
   for (const Caso& c : casos) {
     c.acao(d);
@@ -469,6 +529,15 @@ TEST(EscECFDLL, ReadersStateAndTables) {
   std::string desc = "Troca";
   d.ProgramaComprovanteNaoFiscal(desc, "+", "");
   EXPECT_NE(s.Chamadas().find("|E|"), std::string::npos) << s.Chamadas();
+  EXPECT_NE(s.Chamadas().find("EPSON_Send_From_FileEX|55|1|Troca|E|\n"), std::string::npos) << s.Chamadas();
+  s.Limpa();
+  desc = "Cartao";
+  d.ProgramaFormaPagamento(desc, true, "");
+  EXPECT_NE(s.Chamadas().find("EPSON_Send_From_FileEX|54|1|Cartao|1|\n"), std::string::npos) << s.Chamadas();
+  s.Limpa();
+  desc = "Conferencia";
+  d.ProgramaRelatorioGerencial(desc, "");
+  EXPECT_NE(s.Chamadas().find("EPSON_Send_From_FileEX|56|1|Conferencia|\n"), std::string::npos) << s.Chamadas();
   // State: 16|5 = 10 while subtotalled is payment; 0, 16|4 = 3, register 8 field 2 = 1 is free.
   s.Roteiro("MVSIM_ESCECF_1A_16_5", "0|1|0|0|0|10|");
   d.SubtotalizaCupom(0, "");
@@ -483,6 +552,75 @@ TEST(EscECFDLL, ReadersStateAndTables) {
   EXPECT_EQ(d.GetEstado(), TOrviECFEstado::estBloqueada);
   s.Roteiro("MVSIM_ESCECF_1A_8_0", "0|1|0|0|0|28122026|2|000001|1500000|");
   EXPECT_EQ(d.GetEstado(), TOrviECFEstado::estRequerZ);
+}
+
+// The readers of one register's field: the register asked, the field by its place as the
+// printer sent it, amounts in hundredths; a field the answer lacks is an error.
+TEST(EscECFDLL, ReadersOfOneRegistersField) {
+  EscECFDLL s;
+  TOrviECF ecf;
+  TOrviECFEscECF& d = s.Ativa(ecf);
+  auto texto = [](std::string (TOrviECFClass::*f)()) {
+    return [f](TOrviECFEscECF& e) { return (e.*f)(); };
+  };
+  auto valor = [](double (TOrviECFClass::*f)()) {
+    return [f](TOrviECFEscECF& e) { return platform::sys::FloatToStr((e.*f)(), platform::sys::InvariantFormatSettings()); };
+  };
+  auto flag = [](bool (TOrviECFClass::*f)()) {
+    return [f](TOrviECFEscECF& e) { return std::string((e.*f)() ? "S" : "N"); };
+  };
+  using E = TOrviECFClass;
+  const struct {
+    std::string roteiro, resposta;
+    std::function<std::string(TOrviECFEscECF&)> leitor;
+    std::string esperado;
+  } casos[] = {
+      {"1A_15_4", " AB123 |", texto(&E::GetNumSerie), " AB123 "},
+      {"1A_15_8", "12345678000190|", texto(&E::GetCNPJ), "12345678000190"},
+      {"1A_15_9", "ISENTO|", texto(&E::GetIE), "ISENTO"},
+      {"1A_15_10", "|", texto(&E::GetIM), ""},
+      {"1A_1_2", "2|000045|", texto(&E::GetNumGNF), "000045"},
+      {"1A_1_4", "4| 0012|", texto(&E::GetNumCRZ), " 0012"},
+      {"1A_1_5", "5|000100|", texto(&E::GetNumCCF), "000100"},
+      {"1A_1_7", "7|000007|", texto(&E::GetNumCFD), "000007"},
+      {"1A_1_8", "8|000008|", texto(&E::GetNumCDC), "000008"},
+      {"1A_1_9", "9|000009|", texto(&E::GetNumGRG), "000009"},
+      {"1A_1_10", "10|000010|", texto(&E::GetNumGNFC), "000010"},
+      {"1A_1_11", "11|000011|", texto(&E::GetNumCFC), "000011"},
+      {"1A_1_14", "14|000014|", texto(&E::GetNumNCN), "000014"},
+      {"1A_1_15", "15|0730|", texto(&E::GetNumReducoesZRestantes), "0730"},
+      {"1A_8_0", "28122026|1|000321|", texto(&E::GetNumCOOInicial), "000321"},
+      {"1A_4_1", "1|123456|", valor(&E::GetGrandeTotal), "1234.56"},
+      {"1A_4_2", "2|1000|", valor(&E::GetVendaBruta), "10"},
+      {"1A_4_3", "3|5|", valor(&E::GetTotalCancelamentos), "0.05"},
+      {"1A_4_4", "4|abc|", valor(&E::GetTotalDescontos), "0"},
+      {"1A_4_5", "5|250|", valor(&E::GetTotalCancelamentosISSQN), "2.5"},
+      {"1A_4_6", "6|0|", valor(&E::GetTotalDescontosISSQN), "0"},
+      {"1A_4_8", "8|199|", valor(&E::GetTotalAcrescimos), "1.99"},
+      {"1A_4_9", "9|100|", valor(&E::GetTotalAcrescimosISSQN), "1"},
+      {"1A_7_21", "21|700|", valor(&E::GetTotalTroco), "7"},
+      {"1A_16_1", "1|", flag(&E::GetGavetaAberta), "S"},
+      {"1A_16_1", "0|", flag(&E::GetGavetaAberta), "N"},
+      {"", "", texto(&E::GetUsuarioAtual), "1"},
+      {"", "", flag(&E::GetParamDescontoISSQN), "S"},
+  };
+  for (const auto& c : casos) {
+    if (!c.roteiro.empty()) s.Roteiro("MVSIM_ESCECF_" + c.roteiro, "0|1|0|0|0|" + c.resposta);
+    s.Limpa();
+    EXPECT_EQ(c.leitor(d), c.esperado) << c.roteiro;
+    std::string registrador = c.roteiro.empty() ? "" : c.roteiro.substr(3);
+    for (char& ch : registrador)
+      if (ch == '_') ch = '|';
+    EXPECT_EQ(s.Chamadas(), c.roteiro.empty() ? "" : "EPSON_Send_From_FileEX|1A|" + registrador + "|\n") << c.roteiro;
+  }
+  // A register without the field: the list's error, not an empty value.
+  s.Roteiro("MVSIM_ESCECF_1A_1_4", "0|1|0|0|0|4|");
+  try {
+    d.GetNumCRZ();
+    ADD_FAILURE();
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "List index out of bounds (1)");
+  }
 }
 
 TEST(EscECFDLL, OtherBrandsDecimalsAndTags) {

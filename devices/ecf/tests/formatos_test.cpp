@@ -147,6 +147,26 @@ TEST(Descricao, FrameAndAnswerOfAFullDescription) {
   }
 }
 
+// A frame whose length stands after the sequence and the command's two code bytes and
+// counts the parameters only; the sum covers every byte after the start.
+TEST(Descricao, LengthAfterTheCommandsCode) {
+  const TOrviECFQuadro q{.Inicio = "\x01", .BytesTamanho = 2, .Checksum = TOrviECFChecksum::Soma8, .Sequencia = true,
+                         .TamanhoAposCodigo = 2};
+  const struct {
+    std::string corpo;
+    unsigned char seq;
+    std::string quadro;
+  } casos[] = {
+      {std::string("\x02\x00" "A|BC|", 7), 7, std::string("\x01\x07\x02\x00\x05\x00" "A|BC|\xCC", 12)},
+      {std::string("\x06\x00", 2), 0xFF, std::string("\x01\xFF\x06\x00\x00\x00\x05", 7)},
+      // 300 bytes of parameters: the length's high byte counts too.
+      {std::string("\x09\x00", 2) + std::string(300, 'x'), 1,
+       std::string("\x01\x01\x09\x00\x2C\x01", 6) + std::string(300, 'x') +
+           static_cast<char>((1 + 9 + 0x2C + 1 + 300 * 'x') & 0xFF)},
+  };
+  for (const auto& c : casos) EXPECT_EQ(MontaQuadro(q, c.corpo, c.seq), c.quadro) << c.corpo.size();
+}
+
 // Fields one by one between separators, with an escape before the frame's own bytes: an
 // escaped separator or end byte belongs to its field.
 TEST(Descricao, SeparatedFieldsKeepTheirEscapedBytes) {
@@ -200,6 +220,10 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
       {"código de erro repetido E1",
        [](TOrviECFProtocolo& p) { p.Status.Erros = {{.Mensagem = "A", .Texto = "E1"}, {.Mensagem = "B", .Texto = "E1"}}; }},
       {"dígitos da sequência", [](TOrviECFProtocolo& p) { p.Quadro.DigitosSequencia = 10; }},
+      {"tamanho após o código", [](TOrviECFProtocolo& p) {
+         p.Quadro.BytesTamanho = 0;
+         p.Quadro.TamanhoAposCodigo = 2;
+       }},
       {"registrador sem código", [](TOrviECFProtocolo& p) { p.Registradores.Lista.push_back({}); }},
       {"registrador repetido K",
        [](TOrviECFProtocolo& p) { p.Registradores.Lista = {{.Codigo = "K"}, {.Codigo = "K"}}; }},
