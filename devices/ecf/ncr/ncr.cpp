@@ -290,12 +290,10 @@ void TOrviECFNCR::Envia(const std::string& comando, const std::vector<std::strin
   EnviaComando(fsNCRComando.PacoteEnvio());
 }
 
-void TOrviECFNCR::EnviaNomeado(const std::string& nome, int timeOut) {
-  const TOrviECFComando* c = ProtocoloNCR()->Comando(nome);
+void TOrviECFNCR::EnviaNomeado(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
+  const TOrviECFComando* c = Protocolo().Comando(nome);
   if (!c) ErroNaoImplementado(nome);
-  std::vector<std::string> params;
-  for (const TOrviECFParametro& p : c->Parametros) params.push_back(p.Fixo);
-  Envia(c->Codigo, params, timeOut > 0 ? timeOut : c->TimeOut);
+  Envia(c->Codigo, ParametrosDoComando(Protocolo(), *c, valores), timeOut > 0 ? timeOut : c->TimeOut);
 }
 
 const std::string& TOrviECFNCR::Campo(std::size_t i) const {
@@ -318,10 +316,10 @@ void TOrviECFNCR::Ativar() {
   fsLeituraCMC7 = false;
   try {
     Sincronizar();
-    Envia("63");
+    EnviaNomeado("ModoIntervencao");
     if (Campo(0) != "0")
       throw EOrviECFErro("Impressora " + ModeloStr() + " em modo de Intervenção Técnica");
-    Envia("187");
+    EnviaNomeado("Opcoes");
     const std::string col = Campo(11);
     try {
       std::size_t fim = 0;

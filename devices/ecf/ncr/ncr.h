@@ -166,8 +166,8 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
  private:
   // Sends the command made of the code and parameters (texts in the printer's code page).
   void Envia(const std::string& comando, const std::vector<std::string>& params = {}, int timeOut = 0);
-  // A named command of the description, its fixed parameters as they are (timeOut > 0: in place of its own).
-  void EnviaNomeado(const std::string& nome, int timeOut = 0);
+  // A named command of the description with its parameters' values (timeOut > 0: in place of its own).
+  void EnviaNomeado(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
   // Field i of the last answer; a field the answer lacks is a clear driver error.
   const std::string& Campo(std::size_t i) const;
   double Valor(std::size_t i) const;

@@ -21,12 +21,6 @@ using E = TOrviECFEstado;
 
 namespace {
 
-// Numbers go out in their shortest form with the process's decimal separator.
-std::string Num(double v) { return sys::FloatToStr(v); }
-
-// The first n characters (the texts are cut before they reach the printer's code page).
-std::string Primeiros(const std::string& s, std::size_t n) { return txt::LeftStr(s, n); }
-
 bool SoDigitos(const std::string& s) {
   if (s.empty()) return false;
   for (char c : s)
@@ -71,7 +65,7 @@ double TOrviECFNCR::Valor(std::size_t i) const { return sys::RoundABNT(Numero(Ca
 // ---- readers ----
 
 TDateTime TOrviECFNCR::GetDataHora() {
-  Envia("12");
+  EnviaNomeado("DataHora");
   const std::string d = Campo(0), h = Campo(1);
   fsHorarioVerao = Campo(2);
   TDateTime r = Data(d);
@@ -81,18 +75,18 @@ TDateTime TOrviECFNCR::GetDataHora() {
 }
 
 std::string TOrviECFNCR::GetNumCupom() {
-  Envia("220", {"02"});
+  EnviaNomeado("NumCupom");
   return Campo(0);
 }
 
 std::string TOrviECFNCR::GetNumECF() {
-  Envia("7");
+  EnviaNomeado("NumECF");
   return Campo(0);
 }
 
 std::string TOrviECFNCR::GetNumLoja() {
   if (fsNumLoja.empty()) {
-    Envia("3", {"0"});
+    EnviaNomeado("Loja");
     fsNumLoja = Campo(0);
     fsCNPJ = Campo(1);
     fsIE = Campo(2);
@@ -101,18 +95,18 @@ std::string TOrviECFNCR::GetNumLoja() {
 }
 
 std::string TOrviECFNCR::GetNumSerie() {
-  Envia("1");
+  EnviaNomeado("NumSerie");
   return Campo(0);
 }
 
 std::string TOrviECFNCR::GetNumVersao() {
-  Envia("189", {"0"});
+  EnviaNomeado("Versao");
   return Campo(0) + "." + Campo(1) + "." + Campo(2);
 }
 
 double TOrviECFNCR::GetSubtotal() {
   try {
-    Envia("70", {"95"});
+    EnviaNomeado("Subtotal");
     return Valor(0);
   } catch (const EOrviECFErro& e) {
     if (Contem012015(e)) return 0;
@@ -122,7 +116,7 @@ double TOrviECFNCR::GetSubtotal() {
 
 double TOrviECFNCR::GetTotalPago() {
   try {
-    Envia("70", {"98"});
+    EnviaNomeado("TotalPago");
     return Valor(0);
   } catch (const EOrviECFErro& e) {
     if (Contem012015(e)) return 0;
@@ -141,69 +135,69 @@ std::string TOrviECFNCR::GetIE() {
 }
 
 TDateTime TOrviECFNCR::GetDataMovimento() {
-  Envia("65");
+  EnviaNomeado("Dia");
   const std::string d = Campo(1);
   return d == "000000" ? 0 : Data(d);
 }
 
 double TOrviECFNCR::GetGrandeTotal() {
-  Envia("69", {"10"});
+  EnviaNomeado("GrandeTotal");
   return Valor(0);
 }
 
 std::string TOrviECFNCR::GetNumCRO() {
-  Envia("220", {"01"});
+  EnviaNomeado("NumCRO");
   return Campo(0);
 }
 
 std::string TOrviECFNCR::GetNumCCF() {
-  Envia("220", {"05"});
+  EnviaNomeado("NumCCF");
   return Campo(0);
 }
 
 std::string TOrviECFNCR::GetNumCRZ() {
-  Envia("220", {"03"});
+  EnviaNomeado("NumCRZ");
   return Campo(0);
 }
 
 double TOrviECFNCR::GetVendaBruta() {
-  Envia("71", {"10"});
+  EnviaNomeado("GrandeTotalInicial");
   const double v = Valor(0);
   return std::fabs(GetGrandeTotal() - v);
 }
 
 double TOrviECFNCR::GetTotalAcrescimos() {
-  Envia("69", {"08"});
+  EnviaNomeado("TotalAcrescimos");
   return Valor(0);
 }
 
 double TOrviECFNCR::GetTotalCancelamentos() {
-  Envia("69", {"09"});
+  EnviaNomeado("TotalCancelamentos");
   return Valor(0);
 }
 
 double TOrviECFNCR::GetTotalDescontos() {
-  Envia("69", {"07"});
+  EnviaNomeado("TotalDescontos");
   return Valor(0);
 }
 
 double TOrviECFNCR::GetTotalSubstituicaoTributaria() {
-  Envia("69", {"02"});
+  EnviaNomeado("TotalSubstituicao");
   return Valor(0);
 }
 
 double TOrviECFNCR::GetTotalNaoTributado() {
-  Envia("69", {"03"});
+  EnviaNomeado("TotalNaoTributado");
   return Valor(0);
 }
 
 double TOrviECFNCR::GetTotalIsencao() {
-  Envia("69", {"01"});
+  EnviaNomeado("TotalIsencao");
   return Valor(0);
 }
 
 std::string TOrviECFNCR::GetNumCOOInicial() {
-  Envia("221", {"02"});
+  EnviaNomeado("NumCOOInicial");
   return Campo(0);
 }
 
@@ -213,18 +207,18 @@ TOrviECFEstado TOrviECFNCR::GetEstado() {
     return estado_;
   }
   E e = E::estDesconhecido;
-  Envia("65");
+  EnviaNomeado("Dia");
   const std::string dia = Campo(0), data = Campo(1);
   if (dia == "9") e = E::estRequerZ;
   if (e == E::estDesconhecido && dia == "1" && data == "000000") {
-    Envia("60");
+    EnviaNomeado("UltimaReducao");
     const std::string ultimo = Campo(1);
     // The day may be worked until 02:00 of the day after its movement date.
     const TDateTime limite = ultimo == "000000" ? 0 : Data(ultimo) + 1 + 2.0 / 24.0;
     e = GetDataHora() > limite ? E::estRequerX : E::estBloqueada;
   }
   if (e == E::estDesconhecido) {
-    Envia("64");
+    EnviaNomeado("Documento");
     const std::string doc = Campo(0), fase = Campo(1);
     if (doc == "15")
       e = E::estLivre;
@@ -242,12 +236,12 @@ TOrviECFEstado TOrviECFNCR::GetEstado() {
 }
 
 bool TOrviECFNCR::GetGavetaAberta() {
-  Envia("67");
+  EnviaNomeado("Gaveta");
   return Campo(0) == "1";
 }
 
 bool TOrviECFNCR::GetPoucoPapel() {
-  Envia("66");
+  EnviaNomeado("Sensores");
   return Campo(0) == "1";
 }
 
@@ -257,7 +251,7 @@ bool TOrviECFNCR::GetHorarioVerao() {
 }
 
 bool TOrviECFNCR::GetChequePronto() {
-  Envia("66");
+  EnviaNomeado("Sensores");
   return Campo(2) == "1";
 }
 
@@ -266,13 +260,13 @@ bool TOrviECFNCR::GetChequePronto() {
 void TOrviECFNCR::CarregaAliquotas() {
   TOrviECFClass::CarregaAliquotas();
   TOrviECFAliquotas& lista = Aliquotas();
-  Envia("160", {"1"});
+  EnviaNomeado("NumAliquotas");
   const int n = Inteiro(Campo(0));
   for (int i = 1; i <= n; ++i) {
     const std::string indice = (i < 10 ? "0" : "") + std::to_string(i);
-    Envia("161", {"1", indice});
+    EnviaNomeado("Aliquota", {{"indice", indice}});
     const double aliquota = sys::RoundABNT(Numero(Campo(0)) / 100.0, 2);
-    Envia("72", {"1", Num(aliquota)});
+    EnviaNomeado("TotalAliquota", {{"aliquota", aliquota}});
     auto a = std::make_unique<TOrviECFAliquota>();
     a->Indice = indice;
     a->SetTipo('T');
@@ -283,7 +277,7 @@ void TOrviECFNCR::CarregaAliquotas() {
 }
 
 void TOrviECFNCR::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
-  Envia("100", {tipo == 'T' || tipo == 't' ? "1" : "0", Num(aliquota)});
+  EnviaNomeado("ProgramaAliquota", {{"tipo", tipo == 'T' || tipo == 't' ? "1" : "0"}, {"aliquota", aliquota}});
   CarregaAliquotas();
 }
 
@@ -291,13 +285,13 @@ void TOrviECFNCR::CarregaFormasPagamento() {
   try {
     TOrviECFClass::CarregaFormasPagamento();
     TOrviECFFormasPagamento& lista = FormasPagamento();
-    Envia("167");
+    EnviaNomeado("NumFormasPagamento");
     const int n = Inteiro(Campo(0));
-    Envia("168");
+    EnviaNomeado("InicioFormasPagamento");
     for (int i = 0; i < n; ++i) {
-      Envia("169");
+      EnviaNomeado("ProximaFormaPagamento");
       const std::string indice = Campo(0);
-      Envia("166", {indice});
+      EnviaNomeado("FormaPagamento", {{"indice", indice}});
       TOrviECFFormaPagamento* f = lista.New();
       f->Indice = indice;
       f->PermiteVinculado = Campo(0) == "1";
@@ -313,7 +307,7 @@ void TOrviECFNCR::LerTotaisFormaPagamento() {
   std::vector<TOrviECFFormaPagamento*> v;
   for (const auto& p : FormasPagamento()) v.push_back(p.get());
   for (TOrviECFFormaPagamento* f : v) {
-    Envia("74", {f->Indice});
+    EnviaNomeado("TotalFormaPagamento", {{"indice", f->Indice}});
     f->Total = Valor(0);
   }
 }
@@ -337,8 +331,9 @@ void TOrviECFNCR::ProgramaFormaPagamento(std::string& descricao, bool permiteVin
   int pos = Inteiro(posicao);
   if (pos < 1 || pos > 20) pos = PosicaoLivre(FormasPagamento(), 2, 20);
   if (pos == 0) throw EOrviECFErro("Não há espaço para programar novas Formas de Pagamento");
-  const std::string desc = Primeiros(descricao, 15);
-  Envia("109", {std::to_string(pos), permiteVinculado ? "1" : "0", desc});
+  const std::string desc = FormataParametro("descricao", Protocolo().Formatos.at("FormaPagamento"), descricao);
+  EnviaNomeado("ProgramaFormaPagamento",
+               {{"posicao", static_cast<double>(pos)}, {"vinculado", permiteVinculado ? "1" : "0"}, {"descricao", desc}});
   if (TabelaCarregada(TOrviECFTabela::FormasPagamento)) {
     TOrviECFFormaPagamento* f = FormasPagamento().New();
     f->Indice = std::to_string(pos);
@@ -351,13 +346,13 @@ void TOrviECFNCR::CarregaComprovantesNaoFiscais() {
   try {
     TOrviECFClass::CarregaComprovantesNaoFiscais();
     TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
-    Envia("163");
+    EnviaNomeado("NumComprovantes");
     const int n = Inteiro(Campo(0));
-    Envia("164");
+    EnviaNomeado("InicioComprovantes");
     for (int i = 0; i < n; ++i) {
-      Envia("165");
+      EnviaNomeado("ProximoComprovante");
       const std::string indice = Campo(0);
-      Envia("162", {indice});
+      EnviaNomeado("Comprovante", {{"indice", indice}});
       TOrviECFComprovanteNaoFiscal* c = lista.New();
       c->Indice = indice;
       c->Descricao = DecodificarPaginaDeCodigoECF(Campo(0));
@@ -372,7 +367,7 @@ void TOrviECFNCR::LerTotaisComprovanteNaoFiscal() {
   std::vector<TOrviECFComprovanteNaoFiscal*> v;
   for (const auto& p : ComprovantesNaoFiscais()) v.push_back(p.get());
   for (TOrviECFComprovanteNaoFiscal* c : v) {
-    Envia("76", {c->Indice});
+    EnviaNomeado("TotalComprovante", {{"indice", c->Indice}});
     c->Contador = Inteiro(Campo(0));
     c->Total = Valor(1);
   }
@@ -381,13 +376,13 @@ void TOrviECFNCR::LerTotaisComprovanteNaoFiscal() {
 void TOrviECFNCR::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string&, const std::string&) {
   const int pos = PosicaoLivre(ComprovantesNaoFiscais(), 1, 20);
   if (pos == 0) throw EOrviECFErro("Não há espaço para programar novos Comprovantes não Fiscais");
-  Envia("104", {std::to_string(pos), descricao});
+  EnviaNomeado("ProgramaComprovante", {{"posicao", static_cast<double>(pos)}, {"descricao", descricao}});
   CarregaComprovantesNaoFiscais();
 }
 
 // ---- coupon ----
 
-void TOrviECFNCR::AbreCupom() { Envia("21", {"4"}); }
+void TOrviECFNCR::AbreCupom() { EnviaNomeado("AbreCupom"); }
 
 void TOrviECFNCR::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF,
                             double qtd, double valorUnitario, double valorDescontoAcrescimo,
@@ -409,69 +404,71 @@ void TOrviECFNCR::VendeItem(const std::string& codigo, const std::string& descri
     tipo = c == 'F' ? "3" : c == 'N' ? "4" : "2";
     taxa = sys::FormatFloat("0.00", 0.0);
   }
-  Envia("30", {Primeiros(codigo, 14), Primeiros(descricao, 233), Num(qtd), Primeiros(unidade, 3), Num(valorUnitario),
-               Num(total), tipo, taxa});
+  EnviaNomeado("VendeItem", {{"codigo", codigo}, {"descricao", descricao}, {"qtd", qtd}, {"unidade", unidade},
+                             {"valorUnitario", valorUnitario}, {"total", total}, {"tipo", tipo}, {"taxa", taxa}});
   if (valorDescontoAcrescimo > 0) {
     double valor = valorDescontoAcrescimo;
     if (tipoDescontoAcrescimo == "%") valor = sys::RoundABNT(valorDescontoAcrescimo / 100.0 * total, 2);
-    Envia(descontoAcrescimo == "D" ? "31" : "33", {"0", Num(valor)});
+    EnviaNomeado(descontoAcrescimo == "D" ? "DescontoItem" : "AcrescimoItem", {{"valor", valor}});
   }
 }
 
 void TOrviECFNCR::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
-  if (descontoAcrescimo != 0) Envia(descontoAcrescimo < 0 ? "38" : "40", {Num(std::fabs(descontoAcrescimo))});
-  Envia("36");
+  if (descontoAcrescimo != 0)
+    EnviaNomeado(descontoAcrescimo < 0 ? "DescontoSubtotal" : "AcrescimoSubtotal", {{"valor", std::fabs(descontoAcrescimo)}});
+  EnviaNomeado("Subtotaliza");
 }
 
 void TOrviECFNCR::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao, bool,
                                   int) {
-  Envia("42", {codFormaPagto, "1", Num(valor), observacao});
+  EnviaNomeado("Pagamento", {{"formaPagamento", codFormaPagto}, {"valor", valor}, {"observacao", observacao}});
 }
 
 void TOrviECFNCR::FechaCupom(const std::string& observacao, int) {
   TOrviECFConsumidor& c = Consumidor();
   if (c.Atribuido() && !c.Enviado())
-    Envia("207", {Primeiros(c.Documento(), 20), Primeiros(c.Nome(), 30), Primeiros(c.Endereco(), 40),
-                  txt::Copy(c.Endereco(), 41, 39)});
+    EnviaNomeado("Consumidor", {{"documento", c.Documento()}, {"nome", c.Nome()}, {"endereco", c.Endereco()},
+                                {"endereco2", txt::Copy(c.Endereco(), 41, 39)}});
   if (!txt::Trim(observacao).empty()) {
     const std::vector<std::string> linhas = QuebraLinhas(observacao, 42);
-    std::vector<std::string> params;
-    for (std::size_t i = 0; i < linhas.size() && i < 2; ++i) params.push_back(linhas[i]);
-    Envia("233", params);
+    if (linhas.size() < 2)
+      EnviaNomeado("Observacao", {{"linha1", linhas.empty() ? std::string() : linhas[0]}});
+    else
+      EnviaNomeado("Observacao2", {{"linha1", linhas[0]}, {"linha2", linhas[1]}});
   }
-  Envia("22");
+  EnviaNomeado("FechaCupom");
 }
 
 std::string TOrviECFNCR::BuscaSequenciaPagamento(const std::string& codFormaPagto) {
-  Envia("224");
+  EnviaNomeado("NumPagamentos");
   const int n = Inteiro(Campo(codFormaPagto.empty() ? 0 : 2));
   for (int i = 1; i <= n; ++i) {
-    Envia("225", {std::to_string(i)});
+    EnviaNomeado("PagamentoDoDocumento", {{"sequencia", static_cast<double>(i)}});
     if (codFormaPagto.empty() ? Campo(2) == "2" : Campo(3) == codFormaPagto) return Campo(0);
   }
   return "";
 }
 
 void TOrviECFNCR::CancelaCupom(int) {
-  Envia("68");
+  EnviaNomeado("DocumentoAberto");
   if (Campo(0) == "0") throw EOrviECFErro("Não existe documento para ser cancelado.");
   const std::string seq = BuscaSequenciaPagamento("");
   if (!seq.empty()) {
-    Envia("211", {seq, "1", "0"});
-    Envia("22");
+    EnviaNomeado("EstornaVinculado", {{"sequencia", seq}});
+    EnviaNomeado("FechaCupom");
   }
-  Envia("37");
+  EnviaNomeado("CancelaCupom");
 }
 
-void TOrviECFNCR::CancelaItemVendido(int numItem) { Envia("35", {std::to_string(numItem)}); }
+void TOrviECFNCR::CancelaItemVendido(int numItem) { EnviaNomeado("CancelaItem", {{"item", static_cast<double>(numItem)}}); }
 
 void TOrviECFNCR::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&, const std::string&) {
   if (!txt::Trim(cpfCnpj).empty()) Consumidor().AtribuiConsumidor(cpfCnpj, "", "");
-  Envia("21", {"07"});
+  EnviaNomeado("AbreNaoFiscal");
 }
 
 void TOrviECFNCR::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  Envia("201", {codCNF, "", Num(valor)});
+  EnviaNomeado("ItemNaoFiscal", {{"comprovante", codCNF}, {"complemento", ""}, {"valor", valor}});
 }
 
 void TOrviECFNCR::NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
@@ -511,22 +508,22 @@ void TOrviECFNCR::NaoFiscalCompleto(const std::string& codCNF, double valor, con
 void TOrviECFNCR::AbreGaveta() { EnviaNomeado("AbreGaveta"); }
 
 void TOrviECFNCR::LeituraX() {
-  EnviaNomeado(estado_ == E::estRequerX ? "LeituraXAbreDia" : "LeituraX", TempoInicioMsg + 2);
+  EnviaNomeado(estado_ == E::estRequerX ? "LeituraXAbreDia" : "LeituraX", {}, TempoInicioMsg + 2);
 }
 
-void TOrviECFNCR::ReducaoZ(TDateTime) { EnviaNomeado("ReducaoZ", TempoInicioMsg + 2); }
+void TOrviECFNCR::ReducaoZ(TDateTime) { EnviaNomeado("ReducaoZ", {}, TempoInicioMsg + 2); }
 
 void TOrviECFNCR::AbreRelatorioGerencial(int) { EnviaNomeado("AbreRelatorio"); }
 
 void TOrviECFNCR::LinhaRelatorioGerencial(const std::string& linha, int) {
-  for (const std::string& l : QuebraLinhas(linha, Colunas())) Envia("204", {l});
+  for (const std::string& l : QuebraLinhas(linha, Colunas())) EnviaNomeado("LinhaRelatorio", {{"linha", l}});
 }
 
 void TOrviECFNCR::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto, const std::string&,
                                      double) {
   const std::string seq = BuscaSequenciaPagamento(codFormaPagto);
   if (seq.empty()) throw EOrviECFErro("Não registrado nenhum pagamento para comprovante vinculado.");
-  Envia("210", {seq, "1", "0"});
+  EnviaNomeado("AbreVinculado", {{"sequencia", seq}});
 }
 
 void TOrviECFNCR::FechaRelatorio() {
@@ -538,26 +535,28 @@ void TOrviECFNCR::FechaRelatorio() {
 }
 
 void TOrviECFNCR::PulaLinhas(int numLinhas) {
-  Envia("205", {std::to_string(numLinhas == 0 ? LinhasEntreCupons : numLinhas)});
+  EnviaNomeado("PulaLinhas", {{"linhas", static_cast<double>(numLinhas == 0 ? LinhasEntreCupons : numLinhas)}});
 }
 
 void TOrviECFNCR::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
-  Envia(simplificada ? "23" : "25", {sys::FormatDateTime("ddmmyy", dataInicial), sys::FormatDateTime("ddmmyy", dataFinal)});
+  EnviaNomeado(simplificada ? "MemoriaFiscalDatasSimplificada" : "MemoriaFiscalDatas",
+               {{"inicio", dataInicial}, {"fim", dataFinal}});
 }
 
 void TOrviECFNCR::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
-  Envia(simplificada ? "24" : "26", {std::to_string(reducaoInicial), std::to_string(reducaoFinal)});
+  EnviaNomeado(simplificada ? "MemoriaFiscalReducoesSimplificada" : "MemoriaFiscalReducoes",
+               {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}});
 }
 
 void TOrviECFNCR::ImprimeCheque(const std::string&, double valor, const std::string& favorecido,
                                 const std::string& cidade, TDateTime, const std::string& observacao) {
   if (!fsImprimeCheque) return;
-  Envia("232", {Num(valor), Primeiros(favorecido, 40), Primeiros(cidade, 30), observacao});
+  EnviaNomeado("Cheque", {{"valor", valor}, {"favorecido", favorecido}, {"cidade", cidade}, {"observacao", observacao}});
 }
 
 std::string TOrviECFNCR::LeituraCMC7() {
   if (!fsLeituraCMC7) return "";
-  Envia("216", {"0", ""});
+  EnviaNomeado("LeituraCMC7", {{"complemento", ""}});
   // The answer's layout is not in the width table: its whole data block is the one field.
   const std::string& r = fsNCRResposta.Resposta();
   if (r.size() < 6) throw EOrviECFErro("Resposta da Impressora " + ModeloStr() + " à leitura do CMC7 sem dados");
@@ -574,7 +573,7 @@ void TOrviECFNCR::CorrigeEstadoErro(bool reducao) {
   TOrviECFClass::CorrigeEstadoErro(reducao);
   if (GetEstado() != E::estLivre) {
     try {
-      Envia("20");
+      EnviaNomeado("CancelaDocumento");
     } catch (const std::exception&) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
