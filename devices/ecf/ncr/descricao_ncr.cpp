@@ -30,6 +30,24 @@ TOrviECFComando Cmd(const char* nome, int codigo, std::vector<TOrviECFParametro>
   return {.Codigo = std::to_string(codigo), .Parametros = std::move(params), .Nome = nome};
 }
 
+using I = TOrviECFInformacao;
+using Cv = TOrviECFConversao;
+
+// A reader taking field n (from 1) of a named command's answer: as it came, an amount in
+// cents, a DDMMYY date or a flag that is "1".
+TOrviECFLeitor Texto(I i, const char* comando, const char* campo = "1") {
+  return {.Informacao = i, .Comando = comando, .Campo = campo, .Bruto = true};
+}
+TOrviECFLeitor Valor(I i, const char* comando) {
+  return {.Informacao = i, .Comando = comando, .Campo = "1", .Conversao = Cv::Valor, .Decimais = 2};
+}
+TOrviECFLeitor Data(I i, const char* comando, const char* campo) {
+  return {.Informacao = i, .Comando = comando, .Campo = campo, .Conversao = Cv::DataHora, .Mascara = "ddmmyy"};
+}
+TOrviECFLeitor Flag(I i, const char* comando, const char* campo) {
+  return {.Informacao = i, .Comando = comando, .Campo = campo, .Conversao = Cv::Igual, .Valor = "1"};
+}
+
 }  // namespace
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloNCR() {
@@ -177,6 +195,30 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloNCR() {
         Cmd("NumCRZ", 220, {P("03")}),
         Cmd("NumCCF", 220, {P("05")}),
         Cmd("NumCOOInicial", 221, {P("02")}),
+    };
+    // A named command's answer has the fields of its code's row.
+    for (TOrviECFComando& c : d->Comandos)
+      if (c.Campos.empty() && c.Nome != c.Codigo)
+        if (const TOrviECFComando* r = d->Comando(c.Codigo)) c.Campos = r->Campos;
+    d->Leitores = {
+        Texto(I::NumCupom, "NumCupom"),
+        Texto(I::NumECF, "NumECF"),
+        Texto(I::NumSerie, "NumSerie"),
+        Texto(I::NumCRO, "NumCRO"),
+        Texto(I::NumCCF, "NumCCF"),
+        Texto(I::NumCRZ, "NumCRZ"),
+        Texto(I::NumCOOInicial, "NumCOOInicial"),
+        Valor(I::GrandeTotal, "GrandeTotal"),
+        Valor(I::TotalAcrescimos, "TotalAcrescimos"),
+        Valor(I::TotalCancelamentos, "TotalCancelamentos"),
+        Valor(I::TotalDescontos, "TotalDescontos"),
+        Valor(I::TotalSubstituicaoTributaria, "TotalSubstituicao"),
+        Valor(I::TotalNaoTributado, "TotalNaoTributado"),
+        Valor(I::TotalIsencao, "TotalIsencao"),
+        Data(I::DataMovimento, "Dia", "2"),
+        Flag(I::GavetaAberta, "Gaveta", "1"),
+        Flag(I::PoucoPapel, "Sensores", "1"),
+        Flag(I::ChequePronto, "Sensores", "3"),
     };
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();

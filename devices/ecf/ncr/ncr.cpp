@@ -304,6 +304,12 @@ const std::string& TOrviECFNCR::Campo(std::size_t i) const {
   return p[i];
 }
 
+std::string TOrviECFNCR::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Comando.empty()) return TOrviECFProtocoloClass::LeOrigem(l);
+  EnviaNomeado(l.Comando, l.Valores);
+  return Campo(static_cast<std::size_t>(std::stoi(l.Campo)) - 1);
+}
+
 void TOrviECFNCR::Ativar() {
   if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");

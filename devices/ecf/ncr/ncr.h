@@ -75,33 +75,15 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
 
   // Readers (operacoes_ncr.cpp).
   TDateTime GetDataHora() override;
-  std::string GetNumCupom() override;
-  std::string GetNumECF() override;
   std::string GetNumLoja() override;
-  std::string GetNumSerie() override;
   std::string GetNumVersao() override;
   double GetSubtotal() override;
   double GetTotalPago() override;
   std::string GetCNPJ() override;
   std::string GetIE() override;
-  TDateTime GetDataMovimento() override;
-  double GetGrandeTotal() override;
-  std::string GetNumCRO() override;
-  std::string GetNumCCF() override;
-  std::string GetNumCRZ() override;
   double GetVendaBruta() override;
-  double GetTotalAcrescimos() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalIsencao() override;
-  std::string GetNumCOOInicial() override;
   TOrviECFEstado GetEstado() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
   bool GetHorarioVerao() override;
-  bool GetChequePronto() override;
 
   // Tables.
   void CarregaAliquotas() override;
@@ -168,6 +150,8 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
   void Envia(const std::string& comando, const std::vector<std::string>& params = {}, int timeOut = 0);
   // A named command of the description with its parameters' values (timeOut > 0: in place of its own).
   void EnviaNomeado(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
+  // departs: a reader's command goes in this driver's own frame, its field "n" the answer's n-th width.
+  std::string LeOrigem(const TOrviECFLeitor& l) override;
   // Field i of the last answer; a field the answer lacks is a clear driver error.
   const std::string& Campo(std::size_t i) const;
   double Valor(std::size_t i) const;

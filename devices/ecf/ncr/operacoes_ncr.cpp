@@ -74,16 +74,6 @@ TDateTime TOrviECFNCR::GetDataHora() {
   return r;
 }
 
-std::string TOrviECFNCR::GetNumCupom() {
-  EnviaNomeado("NumCupom");
-  return Campo(0);
-}
-
-std::string TOrviECFNCR::GetNumECF() {
-  EnviaNomeado("NumECF");
-  return Campo(0);
-}
-
 std::string TOrviECFNCR::GetNumLoja() {
   if (fsNumLoja.empty()) {
     EnviaNomeado("Loja");
@@ -92,11 +82,6 @@ std::string TOrviECFNCR::GetNumLoja() {
     fsIE = Campo(2);
   }
   return fsNumLoja;
-}
-
-std::string TOrviECFNCR::GetNumSerie() {
-  EnviaNomeado("NumSerie");
-  return Campo(0);
 }
 
 std::string TOrviECFNCR::GetNumVersao() {
@@ -134,71 +119,10 @@ std::string TOrviECFNCR::GetIE() {
   return fsIE;
 }
 
-TDateTime TOrviECFNCR::GetDataMovimento() {
-  EnviaNomeado("Dia");
-  const std::string d = Campo(1);
-  return d == "000000" ? 0 : Data(d);
-}
-
-double TOrviECFNCR::GetGrandeTotal() {
-  EnviaNomeado("GrandeTotal");
-  return Valor(0);
-}
-
-std::string TOrviECFNCR::GetNumCRO() {
-  EnviaNomeado("NumCRO");
-  return Campo(0);
-}
-
-std::string TOrviECFNCR::GetNumCCF() {
-  EnviaNomeado("NumCCF");
-  return Campo(0);
-}
-
-std::string TOrviECFNCR::GetNumCRZ() {
-  EnviaNomeado("NumCRZ");
-  return Campo(0);
-}
-
 double TOrviECFNCR::GetVendaBruta() {
   EnviaNomeado("GrandeTotalInicial");
   const double v = Valor(0);
   return std::fabs(GetGrandeTotal() - v);
-}
-
-double TOrviECFNCR::GetTotalAcrescimos() {
-  EnviaNomeado("TotalAcrescimos");
-  return Valor(0);
-}
-
-double TOrviECFNCR::GetTotalCancelamentos() {
-  EnviaNomeado("TotalCancelamentos");
-  return Valor(0);
-}
-
-double TOrviECFNCR::GetTotalDescontos() {
-  EnviaNomeado("TotalDescontos");
-  return Valor(0);
-}
-
-double TOrviECFNCR::GetTotalSubstituicaoTributaria() {
-  EnviaNomeado("TotalSubstituicao");
-  return Valor(0);
-}
-
-double TOrviECFNCR::GetTotalNaoTributado() {
-  EnviaNomeado("TotalNaoTributado");
-  return Valor(0);
-}
-
-double TOrviECFNCR::GetTotalIsencao() {
-  EnviaNomeado("TotalIsencao");
-  return Valor(0);
-}
-
-std::string TOrviECFNCR::GetNumCOOInicial() {
-  EnviaNomeado("NumCOOInicial");
-  return Campo(0);
 }
 
 TOrviECFEstado TOrviECFNCR::GetEstado() {
@@ -235,24 +159,9 @@ TOrviECFEstado TOrviECFNCR::GetEstado() {
   return e;
 }
 
-bool TOrviECFNCR::GetGavetaAberta() {
-  EnviaNomeado("Gaveta");
-  return Campo(0) == "1";
-}
-
-bool TOrviECFNCR::GetPoucoPapel() {
-  EnviaNomeado("Sensores");
-  return Campo(0) == "1";
-}
-
 bool TOrviECFNCR::GetHorarioVerao() {
   if (fsHorarioVerao.empty()) GetDataHora();
   return fsHorarioVerao == "1";
-}
-
-bool TOrviECFNCR::GetChequePronto() {
-  EnviaNomeado("Sensores");
-  return Campo(2) == "1";
 }
 
 // ---- tables ----
