@@ -2,13 +2,38 @@
 // widths of the fixed fields of its answer, and the commands by name with their parameters.
 #include <platform/device/params.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ncr.h"
 
 namespace devices::ecf {
 
+extern const char* const kErrosNCR;
+
 namespace {
+
+// The manual's error list, "ggg/nnn TAB text" a line ("ggg/*": every number of the group
+// has that text), as rows of code group * 1000 + number.
+std::vector<TOrviECFCodigoErro> ErrosCAN() {
+  std::vector<TOrviECFCodigoErro> erros;
+  std::string_view texto(kErrosNCR);
+  while (!texto.empty()) {
+    const std::size_t fim = texto.find('\n');
+    const std::string_view linha = texto.substr(0, fim);
+    texto.remove_prefix(fim == std::string_view::npos ? texto.size() : fim + 1);
+    const std::size_t tab = linha.find('\t');
+    if (linha.size() < 8 || tab == std::string_view::npos) continue;
+    const int grupo = std::stoi(std::string(linha.substr(0, 3)));
+    const std::string mensagem(linha.substr(tab + 1));
+    if (linha[4] == '*')
+      for (int n = 0; n <= 255; ++n) erros.push_back({.Codigo = grupo * 1000 + n, .Mensagem = mensagem});
+    else
+      erros.push_back({.Codigo = grupo * 1000 + std::stoi(std::string(linha.substr(4, 3))), .Mensagem = mensagem});
+  }
+  return erros;
+}
 
 // A command's answer fields "1", "2", ... of these widths, side by side.
 TOrviECFComando Resposta(int codigo, std::initializer_list<int> larguras) {
@@ -196,6 +221,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloNCR() {
         Cmd("NumCCF", 220, {P("05")}),
         Cmd("NumCOOInicial", 221, {P("02")}),
     };
+    // A CAN answer's group and number; a code the manual does not list has no text.
+    d->TabelasErro = {{.Nome = "CAN", .Erros = ErrosCAN(), .ErroDesconhecido = ""}};
     // A named command's answer has the fields of its code's row.
     for (TOrviECFComando& c : d->Comandos)
       if (c.Campos.empty() && c.Nome != c.Codigo)

@@ -6,15 +6,12 @@
 #include <platform/sys/datetime.h>
 
 #include <chrono>
-#include <map>
 #include <thread>
 #include <utility>
 
 #include "devices/ecf/util/texto.h"
 
 namespace devices::ecf {
-
-extern const char* const kErrosNCR;
 
 namespace dev = platform::device;
 namespace sys = platform::sys;
@@ -36,34 +33,10 @@ std::string Zeros3(int n) {
   return std::string(s.size() < 3 ? 3 - s.size() : 0, '0') + s;
 }
 
-// Key: group * 1000 + number; number -1 for the groups whose every number has one text.
-const std::map<int, std::string>& TabelaErros() {
-  static const std::map<int, std::string> t = [] {
-    std::map<int, std::string> m;
-    std::string_view texto(kErrosNCR);
-    while (!texto.empty()) {
-      const std::size_t fim = texto.find('\n');
-      const std::string_view linha = texto.substr(0, fim);
-      texto.remove_prefix(fim == std::string_view::npos ? texto.size() : fim + 1);
-      const std::size_t tab = linha.find('\t');
-      if (linha.size() < 8 || tab == std::string_view::npos) continue;
-      const int grupo = std::stoi(std::string(linha.substr(0, 3)));
-      const int numero = linha[4] == '*' ? -1 : std::stoi(std::string(linha.substr(4, 3)));
-      m[grupo * 1000 + numero] = std::string(linha.substr(tab + 1));
-    }
-    return m;
-  }();
-  return t;
-}
-
 }  // namespace
 
 std::string DescricaoErroNCR(int grupo, int numero) {
-  const auto& t = TabelaErros();
-  auto it = t.find(grupo * 1000 - 1);
-  if (grupo >= 1 && grupo <= 6 && it != t.end()) return it->second;
-  it = t.find(grupo * 1000 + numero);
-  return it == t.end() ? std::string() : it->second;
+  return ProtocoloNCR()->TabelaErro("CAN")->Mensagem(grupo * 1000 + numero);
 }
 
 // ---- command ----
