@@ -48,6 +48,7 @@ void TOrviECFNCRComando::SetComando(const std::string& comando) {
   fsComando = comando;
 }
 
+// departs: the sequence goes before a one-byte code and a one-byte length, each parameter ended by "\".
 std::string TOrviECFNCRComando::PacoteEnvio() const {
   std::string bloco;
   for (const std::string& p : fsParams) bloco += p + "\\";
@@ -76,6 +77,7 @@ std::vector<unsigned char> TOrviECFNCRResposta::CarregaPosParam(unsigned char cm
   return larguras;
 }
 
+// departs: an answer is SOH with a two-byte length, or CAN with a group and a number and no sum.
 void TOrviECFNCRResposta::SetResposta(const std::string& resposta) {
   fsParams.clear();
   fsSeq = 0;
@@ -128,6 +130,7 @@ void TOrviECFNCR::AguardaOcupada(std::chrono::steady_clock::time_point& limite) 
   Dorme(1000);
 }
 
+// departs: two phases, the frame acknowledged and the answer asked for with ENQ, a busy DC1 waited out in either.
 std::string TOrviECFNCR::EnviaComando_ECF(const std::string&) {
   const std::string quadro = fsNCRComando.PacoteEnvio();
   ComandoEnviado.clear();
@@ -216,6 +219,7 @@ std::string TOrviECFNCR::EnviaComando_ECF(const std::string&) {
   return RespostaComando;
 }
 
+// departs: a busy DC1 is a whole answer by itself; SOH ends at its length, anything else at five bytes.
 bool TOrviECFNCR::VerificaFimLeitura(std::string& retorno, TDateTime&) {
   if (retorno.empty()) return false;
   if (retorno[0] == DC1) return true;
@@ -224,6 +228,7 @@ bool TOrviECFNCR::VerificaFimLeitura(std::string& retorno, TDateTime&) {
   return true;
 }
 
+// departs: the SYN exchange hands over the printer's sequence number.
 void TOrviECFNCR::Sincronizar() {
   dev::TOrviDevice* d = Device();
   d->SetDeadLockTimeOut(2000);
@@ -283,6 +288,7 @@ std::string TOrviECFNCR::LeOrigem(const TOrviECFLeitor& l) {
   return Campo(static_cast<std::size_t>(std::stoi(l.Campo)) - 1);
 }
 
+// departs: a printer in technical intervention is refused; the columns and options come from one answer.
 void TOrviECFNCR::Ativar() {
   if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");

@@ -3,8 +3,8 @@
 // parameters each ended by "\" and an 8-bit sum; the printer acknowledges it (ACK, DC1
 // busy, NAK) and the answer is asked for with ENQ: a data answer (SOH ... with fixed-width
 // fields) or an error (CAN, group and number). The two-phase cycle and the fixed field
-// widths per command do not fit the byte frames of the generic engine, so only the model
-// row is a description.
+// widths per command do not fit the byte frames of the generic engine: the driver frames
+// the commands the description names, with their parameters, answer widths and errors.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -97,6 +97,9 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                     const std::string& posicao) override;
 
+  // The operations below map their arguments onto the description's named commands.
+  // departs: the printer's frame (sequence before code, each parameter ended by "\", then
+  // an ENQ for the answer) is this driver's, so the generic operations cannot send them.
   // Coupon and non-fiscal receipts.
   void AbreCupom() override;
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
@@ -155,6 +158,7 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
   // Field i of the last answer; a field the answer lacks is a clear driver error.
   const std::string& Campo(std::size_t i) const;
   double Valor(std::size_t i) const;
+  double ValorForaDeRepouso(const std::string& comando);
   void Sincronizar();
   // Waits out a DC1 (busy) answer; the first one of a loop sets the deadline (TimeOut).
   void AguardaOcupada(std::chrono::steady_clock::time_point& limite);

@@ -64,6 +64,7 @@ double TOrviECFNCR::Valor(std::size_t i) const { return sys::RoundABNT(Numero(Ca
 
 // ---- readers ----
 
+// departs: date and time come in two fields, and the same answer carries the summer-time flag kept for GetHorarioVerao.
 TDateTime TOrviECFNCR::GetDataHora() {
   EnviaNomeado("DataHora");
   const std::string d = Campo(0), h = Campo(1);
@@ -74,6 +75,7 @@ TDateTime TOrviECFNCR::GetDataHora() {
   return r;
 }
 
+// departs: one answer holds store, CNPJ and IE; the three readers share a single read per activation.
 std::string TOrviECFNCR::GetNumLoja() {
   if (fsNumLoja.empty()) {
     EnviaNomeado("Loja");
@@ -84,14 +86,16 @@ std::string TOrviECFNCR::GetNumLoja() {
   return fsNumLoja;
 }
 
+// departs: the version is three fields joined by points.
 std::string TOrviECFNCR::GetNumVersao() {
   EnviaNomeado("Versao");
   return Campo(0) + "." + Campo(1) + "." + Campo(2);
 }
 
-double TOrviECFNCR::GetSubtotal() {
+// departs: at rest (012/015) the printer refuses these registers, which then read 0.
+double TOrviECFNCR::ValorForaDeRepouso(const std::string& comando) {
   try {
-    EnviaNomeado("Subtotal");
+    EnviaNomeado(comando);
     return Valor(0);
   } catch (const EOrviECFErro& e) {
     if (Contem012015(e)) return 0;
@@ -99,15 +103,9 @@ double TOrviECFNCR::GetSubtotal() {
   }
 }
 
-double TOrviECFNCR::GetTotalPago() {
-  try {
-    EnviaNomeado("TotalPago");
-    return Valor(0);
-  } catch (const EOrviECFErro& e) {
-    if (Contem012015(e)) return 0;
-    throw;
-  }
-}
+double TOrviECFNCR::GetSubtotal() { return ValorForaDeRepouso("Subtotal"); }
+
+double TOrviECFNCR::GetTotalPago() { return ValorForaDeRepouso("TotalPago"); }
 
 std::string TOrviECFNCR::GetCNPJ() {
   if (fsCNPJ.empty()) GetNumLoja();
@@ -119,12 +117,14 @@ std::string TOrviECFNCR::GetIE() {
   return fsIE;
 }
 
+// departs: the gross sale is the distance between two totalizers, each a command.
 double TOrviECFNCR::GetVendaBruta() {
   EnviaNomeado("GrandeTotalInicial");
   const double v = Valor(0);
   return std::fabs(GetGrandeTotal() - v);
 }
 
+// departs: the state is a decision over up to three answers and the clock.
 TOrviECFEstado TOrviECFNCR::GetEstado() {
   if (!Ativo()) {
     estado_ = E::estNaoInicializada;
@@ -166,6 +166,7 @@ bool TOrviECFNCR::GetHorarioVerao() {
 
 // ---- tables ----
 
+// departs: the tables are walked with a count, a restart and a next-index command per record.
 void TOrviECFNCR::CarregaAliquotas() {
   TOrviECFClass::CarregaAliquotas();
   TOrviECFAliquotas& lista = Aliquotas();
@@ -236,6 +237,7 @@ int PosicaoLivre(const Lista& lista, int de, int ate) {
 }
 }  // namespace
 
+// departs: a free place is searched among the indices read, and the loaded table follows the printer.
 void TOrviECFNCR::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) {
   int pos = Inteiro(posicao);
   if (pos < 1 || pos > 20) pos = PosicaoLivre(FormasPagamento(), 2, 20);
@@ -282,6 +284,7 @@ void TOrviECFNCR::LerTotaisComprovanteNaoFiscal() {
   }
 }
 
+// departs: a free place is searched among the indices read, then the table read again.
 void TOrviECFNCR::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string&, const std::string&) {
   const int pos = PosicaoLivre(ComprovantesNaoFiscais(), 1, 20);
   if (pos == 0) throw EOrviECFErro("Não há espaço para programar novos Comprovantes não Fiscais");
@@ -293,6 +296,7 @@ void TOrviECFNCR::ProgramaComprovanteNaoFiscal(std::string& descricao, const std
 
 void TOrviECFNCR::AbreCupom() { EnviaNomeado("AbreCupom"); }
 
+// departs: the rate is sent as its type and value from the loaded table, and the total the driver computes goes along.
 void TOrviECFNCR::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF,
                             double qtd, double valorUnitario, double valorDescontoAcrescimo,
                             const std::string& unidade, const std::string& tipoDescontoAcrescimo,
@@ -322,6 +326,7 @@ void TOrviECFNCR::VendeItem(const std::string& codigo, const std::string& descri
   }
 }
 
+// departs: the sign of the amount chooses between the discount and the surcharge command.
 void TOrviECFNCR::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo != 0)
     EnviaNomeado(descontoAcrescimo < 0 ? "DescontoSubtotal" : "AcrescimoSubtotal", {{"valor", std::fabs(descontoAcrescimo)}});
@@ -333,6 +338,7 @@ void TOrviECFNCR::EfetuaPagamento(const std::string& codFormaPagto, double valor
   EnviaNomeado("Pagamento", {{"formaPagamento", codFormaPagto}, {"valor", valor}, {"observacao", observacao}});
 }
 
+// departs: the consumer and a one- or two-line observation each go as a command before the closing.
 void TOrviECFNCR::FechaCupom(const std::string& observacao, int) {
   TOrviECFConsumidor& c = Consumidor();
   if (c.Atribuido() && !c.Enviado())
@@ -348,6 +354,7 @@ void TOrviECFNCR::FechaCupom(const std::string& observacao, int) {
   EnviaNomeado("FechaCupom");
 }
 
+// departs: the payments of the document are searched one by one for the method or the linked receipt.
 std::string TOrviECFNCR::BuscaSequenciaPagamento(const std::string& codFormaPagto) {
   EnviaNomeado("NumPagamentos");
   const int n = Inteiro(Campo(codFormaPagto.empty() ? 0 : 2));
@@ -358,6 +365,7 @@ std::string TOrviECFNCR::BuscaSequenciaPagamento(const std::string& codFormaPagt
   return "";
 }
 
+// departs: a linked receipt issued is reversed and closed before the document is cancelled.
 void TOrviECFNCR::CancelaCupom(int) {
   EnviaNomeado("DocumentoAberto");
   if (Campo(0) == "0") throw EOrviECFErro("Não existe documento para ser cancelado.");
@@ -371,6 +379,7 @@ void TOrviECFNCR::CancelaCupom(int) {
 
 void TOrviECFNCR::CancelaItemVendido(int numItem) { EnviaNomeado("CancelaItem", {{"item", static_cast<double>(numItem)}}); }
 
+// departs: the consumer is kept for the closing; the printer takes it there.
 void TOrviECFNCR::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&, const std::string&) {
   if (!txt::Trim(cpfCnpj).empty()) Consumidor().AtribuiConsumidor(cpfCnpj, "", "");
   EnviaNomeado("AbreNaoFiscal");
@@ -380,6 +389,7 @@ void TOrviECFNCR::RegistraItemNaoFiscal(const std::string& codCNF, double valor,
   EnviaNomeado("ItemNaoFiscal", {{"comprovante", codCNF}, {"complemento", ""}, {"valor", valor}});
 }
 
+// departs: a refused subtotal or payment does not stop the receipt (the closing decides), with or without a component.
 void TOrviECFNCR::NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                                     const std::string& obs, int) {
   // Through the component, so that its events, log and files see every step.
@@ -416,6 +426,7 @@ void TOrviECFNCR::NaoFiscalCompleto(const std::string& codCNF, double valor, con
 
 void TOrviECFNCR::AbreGaveta() { EnviaNomeado("AbreGaveta"); }
 
+// departs: with no day open the X reading is the command that opens it.
 void TOrviECFNCR::LeituraX() {
   EnviaNomeado(estado_ == E::estRequerX ? "LeituraXAbreDia" : "LeituraX", {}, TempoInicioMsg + 2);
 }
@@ -424,10 +435,12 @@ void TOrviECFNCR::ReducaoZ(TDateTime) { EnviaNomeado("ReducaoZ", {}, TempoInicio
 
 void TOrviECFNCR::AbreRelatorioGerencial(int) { EnviaNomeado("AbreRelatorio"); }
 
+// departs: the text is broken at the columns, a command per line.
 void TOrviECFNCR::LinhaRelatorioGerencial(const std::string& linha, int) {
   for (const std::string& l : QuebraLinhas(linha, Colunas())) EnviaNomeado("LinhaRelatorio", {{"linha", l}});
 }
 
+// departs: the linked receipt names the payment's sequence, searched first.
 void TOrviECFNCR::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto, const std::string&,
                                      double) {
   const std::string seq = BuscaSequenciaPagamento(codFormaPagto);
@@ -435,6 +448,7 @@ void TOrviECFNCR::AbreCupomVinculado(const std::string&, const std::string& codF
   EnviaNomeado("AbreVinculado", {{"sequencia", seq}});
 }
 
+// departs: a report already closed (012/015, at rest) is no error.
 void TOrviECFNCR::FechaRelatorio() {
   try {
     FechaCupom("", 0);
@@ -457,12 +471,14 @@ void TOrviECFNCR::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, boo
                {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}});
 }
 
+// departs: without the cheque option the activation read, nothing is sent.
 void TOrviECFNCR::ImprimeCheque(const std::string&, double valor, const std::string& favorecido,
                                 const std::string& cidade, TDateTime, const std::string& observacao) {
   if (!fsImprimeCheque) return;
   EnviaNomeado("Cheque", {{"valor", valor}, {"favorecido", favorecido}, {"cidade", cidade}, {"observacao", observacao}});
 }
 
+// departs: the answer has no fixed widths; its whole data block is the one field.
 std::string TOrviECFNCR::LeituraCMC7() {
   if (!fsLeituraCMC7) return "";
   EnviaNomeado("LeituraCMC7", {{"complemento", ""}});
@@ -473,11 +489,13 @@ std::string TOrviECFNCR::LeituraCMC7() {
   return r.substr(5, std::min(l, r.size() - 6));
 }
 
+// departs: the summer-time flag kept from the clock is dropped once changed.
 void TOrviECFNCR::MudaHorarioVerao(bool entrando) {
   EnviaNomeado(entrando ? "EntraHorarioVerao" : "SaiHorarioVerao");
   fsHorarioVerao.clear();
 }
 
+// departs: a document left open after the base's mending is cancelled with a command of its own.
 void TOrviECFNCR::CorrigeEstadoErro(bool reducao) {
   TOrviECFClass::CorrigeEstadoErro(reducao);
   if (GetEstado() != E::estLivre) {
