@@ -5062,6 +5062,21 @@ struct NcrRoteiro {
     t += linha + "\n";
     return *this;
   }
+  // The payment methods read: money (01) and card (02, with linked receipts).
+  NcrRoteiro& DuasFormas() {
+    return Cmd(167, {}, "02")
+        .Cmd(168, {}, "")
+        .Cmd(169, {}, "01")
+        .Cmd(166, {"01"}, "0DINHEIRO       0000000000000")
+        .Cmd(169, {}, "02")
+        .Cmd(166, {"02"}, "1CARTAO         0000000000000");
+  }
+  // The rate table read with its one rate, 18% of total 10,00.
+  NcrRoteiro& UmaAliquota() {
+    return Cmd(160, {"1"}, "01")
+        .Cmd(161, {"1", "01"}, "1800000000000")
+        .Cmd(72, {"1", "18"}, std::string(18, '0') + "000000000000001000");
+  }
   // 65 (day) and 64 (document) of a printer at rest.
   NcrRoteiro& Livre() { return Cmd(65, {}, "0281226").Cmd(64, {}, "1500000000"); }
 };
@@ -5446,13 +5461,9 @@ std::vector<Linha> LinhasNCR() {
         },
         rot()
             .Cmd(100, {"1", "18"}, "")
-            .Cmd(160, {"1"}, "01")
-            .Cmd(161, {"1", "01"}, "1800000000000")
-            .Cmd(72, {"1", "18"}, std::string(18, '0') + "000000000000001000")
+            .UmaAliquota()
             .Cmd(100, {"0", "7,5"}, "")
-            .Cmd(160, {"1"}, "01")
-            .Cmd(161, {"1", "01"}, "1800000000000")
-            .Cmd(72, {"1", "18"}, std::string(18, '0') + "000000000000001000")
+            .UmaAliquota()
             .t}},
       // The non-fiscal receipts read, their totals, and a new one in the first free place.
       {ncr,
@@ -5501,12 +5512,7 @@ std::vector<Linha> LinhasNCR() {
           EXPECT_EQ(d.FormasPagamento()[1]->Descricao, "CARTAO         ");
         },
         rot()
-            .Cmd(167, {}, "02")
-            .Cmd(168, {}, "")
-            .Cmd(169, {}, "01")
-            .Cmd(166, {"01"}, "0DINHEIRO       0000000000000")
-            .Cmd(169, {}, "02")
-            .Cmd(166, {"02"}, "1CARTAO         0000000000000")
+            .DuasFormas()
             .Cmd(74, {"01"}, "000000000000015025" "0001" "0000" "0000" "0000")
             .Cmd(74, {"02"}, std::string(18, '0') + "0000000000000000")
             .t}},
