@@ -5362,6 +5362,14 @@ std::vector<Linha> LinhasNCR() {
         }(),
         typeid(EOrviECFErro),
         "Resposta da Impressora NCR 7167/7197 ao comando 220 não tem o campo 1"}},
+      // A silent printer at the frame, and one that falls silent inside its answer (an error cut short).
+      {ncr,
+       {"Silencio", numCupom, rot().Quadro(220, {"02"}).t, typeid(EOrviECFSemResposta),
+        "Impressora NCR 7167/7197 não responde (ACK = 0)"}},
+      {ncr,
+       {"RespostaCurta", numCupom, rot().Envio(220, {"02"}).Linha("RX 18 07").t, typeid(EOrviECFTimeOut),
+        "Impressora NCR 7167/7197 não está respondendo\r\nA resposta recebida não segue o protocolo da impressora: "
+        "verifique a velocidade e a paridade da porta <porta>."}},
       // The non-fiscal receipt step by step: the consumer given at the opening goes out
       // once, before the observation, at the closing.
       {ncr,
