@@ -6,6 +6,7 @@
 // widths per command do not fit the byte frames of the generic engine: the driver frames
 // the commands the description names, with their parameters, answer widths and errors.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,6 +160,8 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
   const std::string& Campo(std::size_t i) const;
   double Valor(std::size_t i) const;
   double ValorForaDeRepouso(const std::string& comando);
+  void PercorreTabela(const std::string& contagem, const std::string& inicio, const std::string& proximo,
+                      const std::function<void(const std::string& indice)>& registro);
   void Sincronizar();
   // Waits out a DC1 (busy) answer; the first one of a loop sets the deadline (TimeOut).
   void AguardaOcupada(std::chrono::steady_clock::time_point& limite);

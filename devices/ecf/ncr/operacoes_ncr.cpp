@@ -166,7 +166,20 @@ bool TOrviECFNCR::GetHorarioVerao() {
 
 // ---- tables ----
 
-// departs: the tables are walked with a count, a restart and a next-index command per record.
+// departs: a table is walked with its count, a restart and the next index before each record.
+void TOrviECFNCR::PercorreTabela(const std::string& contagem, const std::string& inicio, const std::string& proximo,
+                                 const std::function<void(const std::string& indice)>& registro) {
+  EnviaNomeado(contagem);
+  const int n = Inteiro(Campo(0));
+  EnviaNomeado(inicio);
+  for (int i = 0; i < n; ++i) {
+    EnviaNomeado(proximo);
+    const std::string indice = Campo(0);  // a copy: the record's command replaces the answer
+    registro(indice);
+  }
+}
+
+// departs: the rates are read by index, each with its total asked for by its value.
 void TOrviECFNCR::CarregaAliquotas() {
   TOrviECFClass::CarregaAliquotas();
   TOrviECFAliquotas& lista = Aliquotas();
@@ -195,18 +208,13 @@ void TOrviECFNCR::CarregaFormasPagamento() {
   try {
     TOrviECFClass::CarregaFormasPagamento();
     TOrviECFFormasPagamento& lista = FormasPagamento();
-    EnviaNomeado("NumFormasPagamento");
-    const int n = Inteiro(Campo(0));
-    EnviaNomeado("InicioFormasPagamento");
-    for (int i = 0; i < n; ++i) {
-      EnviaNomeado("ProximaFormaPagamento");
-      const std::string indice = Campo(0);
+    PercorreTabela("NumFormasPagamento", "InicioFormasPagamento", "ProximaFormaPagamento", [&](const std::string& indice) {
       EnviaNomeado("FormaPagamento", {{"indice", indice}});
       TOrviECFFormaPagamento* f = lista.New();
       f->Indice = indice;
       f->PermiteVinculado = Campo(0) == "1";
       f->Descricao = DecodificarPaginaDeCodigoECF(Campo(1));
-    }
+    });
   } catch (...) {
     DescartaTabela(TOrviECFTabela::FormasPagamento);
     throw;
@@ -257,17 +265,12 @@ void TOrviECFNCR::CarregaComprovantesNaoFiscais() {
   try {
     TOrviECFClass::CarregaComprovantesNaoFiscais();
     TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
-    EnviaNomeado("NumComprovantes");
-    const int n = Inteiro(Campo(0));
-    EnviaNomeado("InicioComprovantes");
-    for (int i = 0; i < n; ++i) {
-      EnviaNomeado("ProximoComprovante");
-      const std::string indice = Campo(0);
+    PercorreTabela("NumComprovantes", "InicioComprovantes", "ProximoComprovante", [&](const std::string& indice) {
       EnviaNomeado("Comprovante", {{"indice", indice}});
       TOrviECFComprovanteNaoFiscal* c = lista.New();
       c->Indice = indice;
       c->Descricao = DecodificarPaginaDeCodigoECF(Campo(0));
-    }
+    });
   } catch (...) {
     DescartaTabela(TOrviECFTabela::ComprovantesNaoFiscais);
     throw;
