@@ -6,15 +6,12 @@
 #include <platform/sys/datetime.h>
 
 #include <chrono>
-#include <map>
 #include <thread>
 #include <utility>
 
 #include "devices/ecf/util/texto.h"
 
 namespace devices::ecf {
-
-extern const char* const kErrosNCR;
 
 namespace dev = platform::device;
 namespace sys = platform::sys;
@@ -36,34 +33,10 @@ std::string Zeros3(int n) {
   return std::string(s.size() < 3 ? 3 - s.size() : 0, '0') + s;
 }
 
-// Key: group * 1000 + number; number -1 for the groups whose every number has one text.
-const std::map<int, std::string>& TabelaErros() {
-  static const std::map<int, std::string> t = [] {
-    std::map<int, std::string> m;
-    std::string_view texto(kErrosNCR);
-    while (!texto.empty()) {
-      const std::size_t fim = texto.find('\n');
-      const std::string_view linha = texto.substr(0, fim);
-      texto.remove_prefix(fim == std::string_view::npos ? texto.size() : fim + 1);
-      const std::size_t tab = linha.find('\t');
-      if (linha.size() < 8 || tab == std::string_view::npos) continue;
-      const int grupo = std::stoi(std::string(linha.substr(0, 3)));
-      const int numero = linha[4] == '*' ? -1 : std::stoi(std::string(linha.substr(4, 3)));
-      m[grupo * 1000 + numero] = std::string(linha.substr(tab + 1));
-    }
-    return m;
-  }();
-  return t;
-}
-
 }  // namespace
 
 std::string DescricaoErroNCR(int grupo, int numero) {
-  const auto& t = TabelaErros();
-  auto it = t.find(grupo * 1000 - 1);
-  if (grupo >= 1 && grupo <= 6 && it != t.end()) return it->second;
-  it = t.find(grupo * 1000 + numero);
-  return it == t.end() ? std::string() : it->second;
+  return ProtocoloNCR()->TabelaErro("CAN")->Mensagem(grupo * 1000 + numero);
 }
 
 // ---- command ----
@@ -75,6 +48,7 @@ void TOrviECFNCRComando::SetComando(const std::string& comando) {
   fsComando = comando;
 }
 
+// departs: the sequence goes before a one-byte code and a one-byte length, each parameter ended by "\".
 std::string TOrviECFNCRComando::PacoteEnvio() const {
   std::string bloco;
   for (const std::string& p : fsParams) bloco += p + "\\";
@@ -103,6 +77,7 @@ std::vector<unsigned char> TOrviECFNCRResposta::CarregaPosParam(unsigned char cm
   return larguras;
 }
 
+// departs: an answer is SOH with a two-byte length, or CAN with a group and a number and no sum.
 void TOrviECFNCRResposta::SetResposta(const std::string& resposta) {
   fsParams.clear();
   fsSeq = 0;
@@ -155,6 +130,7 @@ void TOrviECFNCR::AguardaOcupada(std::chrono::steady_clock::time_point& limite) 
   Dorme(1000);
 }
 
+// departs: two phases, the frame acknowledged and the answer asked for with ENQ, a busy DC1 waited out in either.
 std::string TOrviECFNCR::EnviaComando_ECF(const std::string&) {
   const std::string quadro = fsNCRComando.PacoteEnvio();
   ComandoEnviado.clear();
@@ -243,6 +219,7 @@ std::string TOrviECFNCR::EnviaComando_ECF(const std::string&) {
   return RespostaComando;
 }
 
+// departs: a busy DC1 is a whole answer by itself; SOH ends at its length, anything else at five bytes.
 bool TOrviECFNCR::VerificaFimLeitura(std::string& retorno, TDateTime&) {
   if (retorno.empty()) return false;
   if (retorno[0] == DC1) return true;
@@ -251,6 +228,7 @@ bool TOrviECFNCR::VerificaFimLeitura(std::string& retorno, TDateTime&) {
   return true;
 }
 
+// departs: the SYN exchange hands over the printer's sequence number.
 void TOrviECFNCR::Sincronizar() {
   dev::TOrviDevice* d = Device();
   d->SetDeadLockTimeOut(2000);
@@ -290,12 +268,10 @@ void TOrviECFNCR::Envia(const std::string& comando, const std::vector<std::strin
   EnviaComando(fsNCRComando.PacoteEnvio());
 }
 
-void TOrviECFNCR::EnviaNomeado(const std::string& nome, int timeOut) {
-  const TOrviECFComando* c = ProtocoloNCR()->Comando(nome);
+void TOrviECFNCR::EnviaNomeado(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
+  const TOrviECFComando* c = Protocolo().Comando(nome);
   if (!c) ErroNaoImplementado(nome);
-  std::vector<std::string> params;
-  for (const TOrviECFParametro& p : c->Parametros) params.push_back(p.Fixo);
-  Envia(c->Codigo, params, timeOut > 0 ? timeOut : c->TimeOut);
+  Envia(c->Codigo, ParametrosDoComando(Protocolo(), *c, valores), timeOut > 0 ? timeOut : c->TimeOut);
 }
 
 const std::string& TOrviECFNCR::Campo(std::size_t i) const {
@@ -306,6 +282,13 @@ const std::string& TOrviECFNCR::Campo(std::size_t i) const {
   return p[i];
 }
 
+std::string TOrviECFNCR::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Comando.empty()) return TOrviECFProtocoloClass::LeOrigem(l);
+  EnviaNomeado(l.Comando, l.Valores);
+  return Campo(static_cast<std::size_t>(std::stoi(l.Campo)) - 1);
+}
+
+// departs: a printer in technical intervention is refused; the columns and options come from one answer.
 void TOrviECFNCR::Ativar() {
   if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
@@ -318,10 +301,10 @@ void TOrviECFNCR::Ativar() {
   fsLeituraCMC7 = false;
   try {
     Sincronizar();
-    Envia("63");
+    EnviaNomeado("ModoIntervencao");
     if (Campo(0) != "0")
       throw EOrviECFErro("Impressora " + ModeloStr() + " em modo de Intervenção Técnica");
-    Envia("187");
+    EnviaNomeado("Opcoes");
     const std::string col = Campo(11);
     try {
       std::size_t fim = 0;

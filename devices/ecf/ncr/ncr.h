@@ -3,9 +3,10 @@
 // parameters each ended by "\" and an 8-bit sum; the printer acknowledges it (ACK, DC1
 // busy, NAK) and the answer is asked for with ENQ: a data answer (SOH ... with fixed-width
 // fields) or an error (CAN, group and number). The two-phase cycle and the fixed field
-// widths per command do not fit the byte frames of the generic engine, so only the model
-// row is a description.
+// widths per command do not fit the byte frames of the generic engine: the driver frames
+// the commands the description names, with their parameters, answer widths and errors.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,33 +76,15 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
 
   // Readers (operacoes_ncr.cpp).
   TDateTime GetDataHora() override;
-  std::string GetNumCupom() override;
-  std::string GetNumECF() override;
   std::string GetNumLoja() override;
-  std::string GetNumSerie() override;
   std::string GetNumVersao() override;
   double GetSubtotal() override;
   double GetTotalPago() override;
   std::string GetCNPJ() override;
   std::string GetIE() override;
-  TDateTime GetDataMovimento() override;
-  double GetGrandeTotal() override;
-  std::string GetNumCRO() override;
-  std::string GetNumCCF() override;
-  std::string GetNumCRZ() override;
   double GetVendaBruta() override;
-  double GetTotalAcrescimos() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalIsencao() override;
-  std::string GetNumCOOInicial() override;
   TOrviECFEstado GetEstado() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
   bool GetHorarioVerao() override;
-  bool GetChequePronto() override;
 
   // Tables.
   void CarregaAliquotas() override;
@@ -115,6 +98,9 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                     const std::string& posicao) override;
 
+  // The operations below map their arguments onto the description's named commands.
+  // departs: the printer's frame (sequence before code, each parameter ended by "\", then
+  // an ENQ for the answer) is this driver's, so the generic operations cannot send them.
   // Coupon and non-fiscal receipts.
   void AbreCupom() override;
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
@@ -166,11 +152,16 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
  private:
   // Sends the command made of the code and parameters (texts in the printer's code page).
   void Envia(const std::string& comando, const std::vector<std::string>& params = {}, int timeOut = 0);
-  // A named command of the description, its fixed parameters as they are (timeOut > 0: in place of its own).
-  void EnviaNomeado(const std::string& nome, int timeOut = 0);
+  // A named command of the description with its parameters' values (timeOut > 0: in place of its own).
+  void EnviaNomeado(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
+  // departs: a reader's command goes in this driver's own frame, its field "n" the answer's n-th width.
+  std::string LeOrigem(const TOrviECFLeitor& l) override;
   // Field i of the last answer; a field the answer lacks is a clear driver error.
   const std::string& Campo(std::size_t i) const;
   double Valor(std::size_t i) const;
+  double ValorForaDeRepouso(const std::string& comando);
+  void PercorreTabela(const std::string& contagem, const std::string& inicio, const std::string& proximo,
+                      const std::function<void(const std::string& indice)>& registro);
   void Sincronizar();
   // Waits out a DC1 (busy) answer; the first one of a loop sets the deadline (TimeOut).
   void AguardaOcupada(std::chrono::steady_clock::time_point& limite);

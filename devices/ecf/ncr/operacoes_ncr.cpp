@@ -21,12 +21,6 @@ using E = TOrviECFEstado;
 
 namespace {
 
-// Numbers go out in their shortest form with the process's decimal separator.
-std::string Num(double v) { return sys::FloatToStr(v); }
-
-// The first n characters (the texts are cut before they reach the printer's code page).
-std::string Primeiros(const std::string& s, std::size_t n) { return txt::LeftStr(s, n); }
-
 bool SoDigitos(const std::string& s) {
   if (s.empty()) return false;
   for (char c : s)
@@ -70,8 +64,9 @@ double TOrviECFNCR::Valor(std::size_t i) const { return sys::RoundABNT(Numero(Ca
 
 // ---- readers ----
 
+// departs: date and time come in two fields, and the same answer carries the summer-time flag kept for GetHorarioVerao.
 TDateTime TOrviECFNCR::GetDataHora() {
-  Envia("12");
+  EnviaNomeado("DataHora");
   const std::string d = Campo(0), h = Campo(1);
   fsHorarioVerao = Campo(2);
   TDateTime r = Data(d);
@@ -80,19 +75,10 @@ TDateTime TOrviECFNCR::GetDataHora() {
   return r;
 }
 
-std::string TOrviECFNCR::GetNumCupom() {
-  Envia("220", {"02"});
-  return Campo(0);
-}
-
-std::string TOrviECFNCR::GetNumECF() {
-  Envia("7");
-  return Campo(0);
-}
-
+// departs: one answer holds store, CNPJ and IE; the three readers share a single read per activation.
 std::string TOrviECFNCR::GetNumLoja() {
   if (fsNumLoja.empty()) {
-    Envia("3", {"0"});
+    EnviaNomeado("Loja");
     fsNumLoja = Campo(0);
     fsCNPJ = Campo(1);
     fsIE = Campo(2);
@@ -100,19 +86,16 @@ std::string TOrviECFNCR::GetNumLoja() {
   return fsNumLoja;
 }
 
-std::string TOrviECFNCR::GetNumSerie() {
-  Envia("1");
-  return Campo(0);
-}
-
+// departs: the version is three fields joined by points.
 std::string TOrviECFNCR::GetNumVersao() {
-  Envia("189", {"0"});
+  EnviaNomeado("Versao");
   return Campo(0) + "." + Campo(1) + "." + Campo(2);
 }
 
-double TOrviECFNCR::GetSubtotal() {
+// departs: at rest (012/015) the printer refuses these registers, which then read 0.
+double TOrviECFNCR::ValorForaDeRepouso(const std::string& comando) {
   try {
-    Envia("70", {"95"});
+    EnviaNomeado(comando);
     return Valor(0);
   } catch (const EOrviECFErro& e) {
     if (Contem012015(e)) return 0;
@@ -120,15 +103,9 @@ double TOrviECFNCR::GetSubtotal() {
   }
 }
 
-double TOrviECFNCR::GetTotalPago() {
-  try {
-    Envia("70", {"98"});
-    return Valor(0);
-  } catch (const EOrviECFErro& e) {
-    if (Contem012015(e)) return 0;
-    throw;
-  }
-}
+double TOrviECFNCR::GetSubtotal() { return ValorForaDeRepouso("Subtotal"); }
+
+double TOrviECFNCR::GetTotalPago() { return ValorForaDeRepouso("TotalPago"); }
 
 std::string TOrviECFNCR::GetCNPJ() {
   if (fsCNPJ.empty()) GetNumLoja();
@@ -140,91 +117,32 @@ std::string TOrviECFNCR::GetIE() {
   return fsIE;
 }
 
-TDateTime TOrviECFNCR::GetDataMovimento() {
-  Envia("65");
-  const std::string d = Campo(1);
-  return d == "000000" ? 0 : Data(d);
-}
-
-double TOrviECFNCR::GetGrandeTotal() {
-  Envia("69", {"10"});
-  return Valor(0);
-}
-
-std::string TOrviECFNCR::GetNumCRO() {
-  Envia("220", {"01"});
-  return Campo(0);
-}
-
-std::string TOrviECFNCR::GetNumCCF() {
-  Envia("220", {"05"});
-  return Campo(0);
-}
-
-std::string TOrviECFNCR::GetNumCRZ() {
-  Envia("220", {"03"});
-  return Campo(0);
-}
-
+// departs: the gross sale is the distance between two totalizers, each a command.
 double TOrviECFNCR::GetVendaBruta() {
-  Envia("71", {"10"});
+  EnviaNomeado("GrandeTotalInicial");
   const double v = Valor(0);
   return std::fabs(GetGrandeTotal() - v);
 }
 
-double TOrviECFNCR::GetTotalAcrescimos() {
-  Envia("69", {"08"});
-  return Valor(0);
-}
-
-double TOrviECFNCR::GetTotalCancelamentos() {
-  Envia("69", {"09"});
-  return Valor(0);
-}
-
-double TOrviECFNCR::GetTotalDescontos() {
-  Envia("69", {"07"});
-  return Valor(0);
-}
-
-double TOrviECFNCR::GetTotalSubstituicaoTributaria() {
-  Envia("69", {"02"});
-  return Valor(0);
-}
-
-double TOrviECFNCR::GetTotalNaoTributado() {
-  Envia("69", {"03"});
-  return Valor(0);
-}
-
-double TOrviECFNCR::GetTotalIsencao() {
-  Envia("69", {"01"});
-  return Valor(0);
-}
-
-std::string TOrviECFNCR::GetNumCOOInicial() {
-  Envia("221", {"02"});
-  return Campo(0);
-}
-
+// departs: the state is a decision over up to three answers and the clock.
 TOrviECFEstado TOrviECFNCR::GetEstado() {
   if (!Ativo()) {
     estado_ = E::estNaoInicializada;
     return estado_;
   }
   E e = E::estDesconhecido;
-  Envia("65");
+  EnviaNomeado("Dia");
   const std::string dia = Campo(0), data = Campo(1);
   if (dia == "9") e = E::estRequerZ;
   if (e == E::estDesconhecido && dia == "1" && data == "000000") {
-    Envia("60");
+    EnviaNomeado("UltimaReducao");
     const std::string ultimo = Campo(1);
     // The day may be worked until 02:00 of the day after its movement date.
     const TDateTime limite = ultimo == "000000" ? 0 : Data(ultimo) + 1 + 2.0 / 24.0;
     e = GetDataHora() > limite ? E::estRequerX : E::estBloqueada;
   }
   if (e == E::estDesconhecido) {
-    Envia("64");
+    EnviaNomeado("Documento");
     const std::string doc = Campo(0), fase = Campo(1);
     if (doc == "15")
       e = E::estLivre;
@@ -241,38 +159,37 @@ TOrviECFEstado TOrviECFNCR::GetEstado() {
   return e;
 }
 
-bool TOrviECFNCR::GetGavetaAberta() {
-  Envia("67");
-  return Campo(0) == "1";
-}
-
-bool TOrviECFNCR::GetPoucoPapel() {
-  Envia("66");
-  return Campo(0) == "1";
-}
-
 bool TOrviECFNCR::GetHorarioVerao() {
   if (fsHorarioVerao.empty()) GetDataHora();
   return fsHorarioVerao == "1";
 }
 
-bool TOrviECFNCR::GetChequePronto() {
-  Envia("66");
-  return Campo(2) == "1";
-}
-
 // ---- tables ----
 
+// departs: a table is walked with its count, a restart and the next index before each record.
+void TOrviECFNCR::PercorreTabela(const std::string& contagem, const std::string& inicio, const std::string& proximo,
+                                 const std::function<void(const std::string& indice)>& registro) {
+  EnviaNomeado(contagem);
+  const int n = Inteiro(Campo(0));
+  EnviaNomeado(inicio);
+  for (int i = 0; i < n; ++i) {
+    EnviaNomeado(proximo);
+    const std::string indice = Campo(0);  // a copy: the record's command replaces the answer
+    registro(indice);
+  }
+}
+
+// departs: the rates are read by index, each with its total asked for by its value.
 void TOrviECFNCR::CarregaAliquotas() {
   TOrviECFClass::CarregaAliquotas();
   TOrviECFAliquotas& lista = Aliquotas();
-  Envia("160", {"1"});
+  EnviaNomeado("NumAliquotas");
   const int n = Inteiro(Campo(0));
   for (int i = 1; i <= n; ++i) {
     const std::string indice = (i < 10 ? "0" : "") + std::to_string(i);
-    Envia("161", {"1", indice});
+    EnviaNomeado("Aliquota", {{"indice", indice}});
     const double aliquota = sys::RoundABNT(Numero(Campo(0)) / 100.0, 2);
-    Envia("72", {"1", Num(aliquota)});
+    EnviaNomeado("TotalAliquota", {{"aliquota", aliquota}});
     auto a = std::make_unique<TOrviECFAliquota>();
     a->Indice = indice;
     a->SetTipo('T');
@@ -283,7 +200,7 @@ void TOrviECFNCR::CarregaAliquotas() {
 }
 
 void TOrviECFNCR::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
-  Envia("100", {tipo == 'T' || tipo == 't' ? "1" : "0", Num(aliquota)});
+  EnviaNomeado("ProgramaAliquota", {{"tipo", tipo == 'T' || tipo == 't' ? "1" : "0"}, {"aliquota", aliquota}});
   CarregaAliquotas();
 }
 
@@ -291,18 +208,13 @@ void TOrviECFNCR::CarregaFormasPagamento() {
   try {
     TOrviECFClass::CarregaFormasPagamento();
     TOrviECFFormasPagamento& lista = FormasPagamento();
-    Envia("167");
-    const int n = Inteiro(Campo(0));
-    Envia("168");
-    for (int i = 0; i < n; ++i) {
-      Envia("169");
-      const std::string indice = Campo(0);
-      Envia("166", {indice});
+    PercorreTabela("NumFormasPagamento", "InicioFormasPagamento", "ProximaFormaPagamento", [&](const std::string& indice) {
+      EnviaNomeado("FormaPagamento", {{"indice", indice}});
       TOrviECFFormaPagamento* f = lista.New();
       f->Indice = indice;
       f->PermiteVinculado = Campo(0) == "1";
       f->Descricao = DecodificarPaginaDeCodigoECF(Campo(1));
-    }
+    });
   } catch (...) {
     DescartaTabela(TOrviECFTabela::FormasPagamento);
     throw;
@@ -313,7 +225,7 @@ void TOrviECFNCR::LerTotaisFormaPagamento() {
   std::vector<TOrviECFFormaPagamento*> v;
   for (const auto& p : FormasPagamento()) v.push_back(p.get());
   for (TOrviECFFormaPagamento* f : v) {
-    Envia("74", {f->Indice});
+    EnviaNomeado("TotalFormaPagamento", {{"indice", f->Indice}});
     f->Total = Valor(0);
   }
 }
@@ -333,12 +245,14 @@ int PosicaoLivre(const Lista& lista, int de, int ate) {
 }
 }  // namespace
 
+// departs: a free place is searched among the indices read, and the loaded table follows the printer.
 void TOrviECFNCR::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) {
   int pos = Inteiro(posicao);
   if (pos < 1 || pos > 20) pos = PosicaoLivre(FormasPagamento(), 2, 20);
   if (pos == 0) throw EOrviECFErro("Não há espaço para programar novas Formas de Pagamento");
-  const std::string desc = Primeiros(descricao, 15);
-  Envia("109", {std::to_string(pos), permiteVinculado ? "1" : "0", desc});
+  const std::string desc = FormataParametro("descricao", Protocolo().Formatos.at("FormaPagamento"), descricao);
+  EnviaNomeado("ProgramaFormaPagamento",
+               {{"posicao", static_cast<double>(pos)}, {"vinculado", permiteVinculado ? "1" : "0"}, {"descricao", desc}});
   if (TabelaCarregada(TOrviECFTabela::FormasPagamento)) {
     TOrviECFFormaPagamento* f = FormasPagamento().New();
     f->Indice = std::to_string(pos);
@@ -351,17 +265,12 @@ void TOrviECFNCR::CarregaComprovantesNaoFiscais() {
   try {
     TOrviECFClass::CarregaComprovantesNaoFiscais();
     TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
-    Envia("163");
-    const int n = Inteiro(Campo(0));
-    Envia("164");
-    for (int i = 0; i < n; ++i) {
-      Envia("165");
-      const std::string indice = Campo(0);
-      Envia("162", {indice});
+    PercorreTabela("NumComprovantes", "InicioComprovantes", "ProximoComprovante", [&](const std::string& indice) {
+      EnviaNomeado("Comprovante", {{"indice", indice}});
       TOrviECFComprovanteNaoFiscal* c = lista.New();
       c->Indice = indice;
       c->Descricao = DecodificarPaginaDeCodigoECF(Campo(0));
-    }
+    });
   } catch (...) {
     DescartaTabela(TOrviECFTabela::ComprovantesNaoFiscais);
     throw;
@@ -372,23 +281,25 @@ void TOrviECFNCR::LerTotaisComprovanteNaoFiscal() {
   std::vector<TOrviECFComprovanteNaoFiscal*> v;
   for (const auto& p : ComprovantesNaoFiscais()) v.push_back(p.get());
   for (TOrviECFComprovanteNaoFiscal* c : v) {
-    Envia("76", {c->Indice});
+    EnviaNomeado("TotalComprovante", {{"indice", c->Indice}});
     c->Contador = Inteiro(Campo(0));
     c->Total = Valor(1);
   }
 }
 
+// departs: a free place is searched among the indices read, then the table read again.
 void TOrviECFNCR::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string&, const std::string&) {
   const int pos = PosicaoLivre(ComprovantesNaoFiscais(), 1, 20);
   if (pos == 0) throw EOrviECFErro("Não há espaço para programar novos Comprovantes não Fiscais");
-  Envia("104", {std::to_string(pos), descricao});
+  EnviaNomeado("ProgramaComprovante", {{"posicao", static_cast<double>(pos)}, {"descricao", descricao}});
   CarregaComprovantesNaoFiscais();
 }
 
 // ---- coupon ----
 
-void TOrviECFNCR::AbreCupom() { Envia("21", {"4"}); }
+void TOrviECFNCR::AbreCupom() { EnviaNomeado("AbreCupom"); }
 
+// departs: the rate is sent as its type and value from the loaded table, and the total the driver computes goes along.
 void TOrviECFNCR::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF,
                             double qtd, double valorUnitario, double valorDescontoAcrescimo,
                             const std::string& unidade, const std::string& tipoDescontoAcrescimo,
@@ -409,71 +320,79 @@ void TOrviECFNCR::VendeItem(const std::string& codigo, const std::string& descri
     tipo = c == 'F' ? "3" : c == 'N' ? "4" : "2";
     taxa = sys::FormatFloat("0.00", 0.0);
   }
-  Envia("30", {Primeiros(codigo, 14), Primeiros(descricao, 233), Num(qtd), Primeiros(unidade, 3), Num(valorUnitario),
-               Num(total), tipo, taxa});
+  EnviaNomeado("VendeItem", {{"codigo", codigo}, {"descricao", descricao}, {"qtd", qtd}, {"unidade", unidade},
+                             {"valorUnitario", valorUnitario}, {"total", total}, {"tipo", tipo}, {"taxa", taxa}});
   if (valorDescontoAcrescimo > 0) {
     double valor = valorDescontoAcrescimo;
     if (tipoDescontoAcrescimo == "%") valor = sys::RoundABNT(valorDescontoAcrescimo / 100.0 * total, 2);
-    Envia(descontoAcrescimo == "D" ? "31" : "33", {"0", Num(valor)});
+    EnviaNomeado(descontoAcrescimo == "D" ? "DescontoItem" : "AcrescimoItem", {{"valor", valor}});
   }
 }
 
+// departs: the sign of the amount chooses between the discount and the surcharge command.
 void TOrviECFNCR::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
-  if (descontoAcrescimo != 0) Envia(descontoAcrescimo < 0 ? "38" : "40", {Num(std::fabs(descontoAcrescimo))});
-  Envia("36");
+  if (descontoAcrescimo != 0)
+    EnviaNomeado(descontoAcrescimo < 0 ? "DescontoSubtotal" : "AcrescimoSubtotal", {{"valor", std::fabs(descontoAcrescimo)}});
+  EnviaNomeado("Subtotaliza");
 }
 
 void TOrviECFNCR::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao, bool,
                                   int) {
-  Envia("42", {codFormaPagto, "1", Num(valor), observacao});
+  EnviaNomeado("Pagamento", {{"formaPagamento", codFormaPagto}, {"valor", valor}, {"observacao", observacao}});
 }
 
+// departs: the consumer and a one- or two-line observation each go as a command before the closing.
 void TOrviECFNCR::FechaCupom(const std::string& observacao, int) {
   TOrviECFConsumidor& c = Consumidor();
   if (c.Atribuido() && !c.Enviado())
-    Envia("207", {Primeiros(c.Documento(), 20), Primeiros(c.Nome(), 30), Primeiros(c.Endereco(), 40),
-                  txt::Copy(c.Endereco(), 41, 39)});
+    EnviaNomeado("Consumidor", {{"documento", c.Documento()}, {"nome", c.Nome()}, {"endereco", c.Endereco()},
+                                {"endereco2", txt::Copy(c.Endereco(), 41, 39)}});
   if (!txt::Trim(observacao).empty()) {
     const std::vector<std::string> linhas = QuebraLinhas(observacao, 42);
-    std::vector<std::string> params;
-    for (std::size_t i = 0; i < linhas.size() && i < 2; ++i) params.push_back(linhas[i]);
-    Envia("233", params);
+    if (linhas.size() < 2)
+      EnviaNomeado("Observacao", {{"linha1", linhas.empty() ? std::string() : linhas[0]}});
+    else
+      EnviaNomeado("Observacao2", {{"linha1", linhas[0]}, {"linha2", linhas[1]}});
   }
-  Envia("22");
+  EnviaNomeado("FechaCupom");
 }
 
+// departs: the payments of the document are searched one by one for the method or the linked receipt.
 std::string TOrviECFNCR::BuscaSequenciaPagamento(const std::string& codFormaPagto) {
-  Envia("224");
+  EnviaNomeado("NumPagamentos");
   const int n = Inteiro(Campo(codFormaPagto.empty() ? 0 : 2));
   for (int i = 1; i <= n; ++i) {
-    Envia("225", {std::to_string(i)});
+    EnviaNomeado("PagamentoDoDocumento", {{"sequencia", static_cast<double>(i)}});
     if (codFormaPagto.empty() ? Campo(2) == "2" : Campo(3) == codFormaPagto) return Campo(0);
   }
   return "";
 }
 
+// departs: a linked receipt issued is reversed and closed before the document is cancelled.
 void TOrviECFNCR::CancelaCupom(int) {
-  Envia("68");
+  EnviaNomeado("DocumentoAberto");
   if (Campo(0) == "0") throw EOrviECFErro("Não existe documento para ser cancelado.");
   const std::string seq = BuscaSequenciaPagamento("");
   if (!seq.empty()) {
-    Envia("211", {seq, "1", "0"});
-    Envia("22");
+    EnviaNomeado("EstornaVinculado", {{"sequencia", seq}});
+    EnviaNomeado("FechaCupom");
   }
-  Envia("37");
+  EnviaNomeado("CancelaCupom");
 }
 
-void TOrviECFNCR::CancelaItemVendido(int numItem) { Envia("35", {std::to_string(numItem)}); }
+void TOrviECFNCR::CancelaItemVendido(int numItem) { EnviaNomeado("CancelaItem", {{"item", static_cast<double>(numItem)}}); }
 
+// departs: the consumer is kept for the closing; the printer takes it there.
 void TOrviECFNCR::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&, const std::string&) {
   if (!txt::Trim(cpfCnpj).empty()) Consumidor().AtribuiConsumidor(cpfCnpj, "", "");
-  Envia("21", {"07"});
+  EnviaNomeado("AbreNaoFiscal");
 }
 
 void TOrviECFNCR::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  Envia("201", {codCNF, "", Num(valor)});
+  EnviaNomeado("ItemNaoFiscal", {{"comprovante", codCNF}, {"complemento", ""}, {"valor", valor}});
 }
 
+// departs: a refused subtotal or payment does not stop the receipt (the closing decides), with or without a component.
 void TOrviECFNCR::NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                                     const std::string& obs, int) {
   // Through the component, so that its events, log and files see every step.
@@ -510,25 +429,29 @@ void TOrviECFNCR::NaoFiscalCompleto(const std::string& codCNF, double valor, con
 
 void TOrviECFNCR::AbreGaveta() { EnviaNomeado("AbreGaveta"); }
 
+// departs: with no day open the X reading is the command that opens it.
 void TOrviECFNCR::LeituraX() {
-  EnviaNomeado(estado_ == E::estRequerX ? "LeituraXAbreDia" : "LeituraX", TempoInicioMsg + 2);
+  EnviaNomeado(estado_ == E::estRequerX ? "LeituraXAbreDia" : "LeituraX", {}, TempoInicioMsg + 2);
 }
 
-void TOrviECFNCR::ReducaoZ(TDateTime) { EnviaNomeado("ReducaoZ", TempoInicioMsg + 2); }
+void TOrviECFNCR::ReducaoZ(TDateTime) { EnviaNomeado("ReducaoZ", {}, TempoInicioMsg + 2); }
 
 void TOrviECFNCR::AbreRelatorioGerencial(int) { EnviaNomeado("AbreRelatorio"); }
 
+// departs: the text is broken at the columns, a command per line.
 void TOrviECFNCR::LinhaRelatorioGerencial(const std::string& linha, int) {
-  for (const std::string& l : QuebraLinhas(linha, Colunas())) Envia("204", {l});
+  for (const std::string& l : QuebraLinhas(linha, Colunas())) EnviaNomeado("LinhaRelatorio", {{"linha", l}});
 }
 
+// departs: the linked receipt names the payment's sequence, searched first.
 void TOrviECFNCR::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto, const std::string&,
                                      double) {
   const std::string seq = BuscaSequenciaPagamento(codFormaPagto);
   if (seq.empty()) throw EOrviECFErro("Não registrado nenhum pagamento para comprovante vinculado.");
-  Envia("210", {seq, "1", "0"});
+  EnviaNomeado("AbreVinculado", {{"sequencia", seq}});
 }
 
+// departs: a report already closed (012/015, at rest) is no error.
 void TOrviECFNCR::FechaRelatorio() {
   try {
     FechaCupom("", 0);
@@ -538,26 +461,30 @@ void TOrviECFNCR::FechaRelatorio() {
 }
 
 void TOrviECFNCR::PulaLinhas(int numLinhas) {
-  Envia("205", {std::to_string(numLinhas == 0 ? LinhasEntreCupons : numLinhas)});
+  EnviaNomeado("PulaLinhas", {{"linhas", static_cast<double>(numLinhas == 0 ? LinhasEntreCupons : numLinhas)}});
 }
 
 void TOrviECFNCR::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
-  Envia(simplificada ? "23" : "25", {sys::FormatDateTime("ddmmyy", dataInicial), sys::FormatDateTime("ddmmyy", dataFinal)});
+  EnviaNomeado(simplificada ? "MemoriaFiscalDatasSimplificada" : "MemoriaFiscalDatas",
+               {{"inicio", dataInicial}, {"fim", dataFinal}});
 }
 
 void TOrviECFNCR::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
-  Envia(simplificada ? "24" : "26", {std::to_string(reducaoInicial), std::to_string(reducaoFinal)});
+  EnviaNomeado(simplificada ? "MemoriaFiscalReducoesSimplificada" : "MemoriaFiscalReducoes",
+               {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}});
 }
 
+// departs: without the cheque option the activation read, nothing is sent.
 void TOrviECFNCR::ImprimeCheque(const std::string&, double valor, const std::string& favorecido,
                                 const std::string& cidade, TDateTime, const std::string& observacao) {
   if (!fsImprimeCheque) return;
-  Envia("232", {Num(valor), Primeiros(favorecido, 40), Primeiros(cidade, 30), observacao});
+  EnviaNomeado("Cheque", {{"valor", valor}, {"favorecido", favorecido}, {"cidade", cidade}, {"observacao", observacao}});
 }
 
+// departs: the answer has no fixed widths; its whole data block is the one field.
 std::string TOrviECFNCR::LeituraCMC7() {
   if (!fsLeituraCMC7) return "";
-  Envia("216", {"0", ""});
+  EnviaNomeado("LeituraCMC7", {{"complemento", ""}});
   // The answer's layout is not in the width table: its whole data block is the one field.
   const std::string& r = fsNCRResposta.Resposta();
   if (r.size() < 6) throw EOrviECFErro("Resposta da Impressora " + ModeloStr() + " à leitura do CMC7 sem dados");
@@ -565,16 +492,18 @@ std::string TOrviECFNCR::LeituraCMC7() {
   return r.substr(5, std::min(l, r.size() - 6));
 }
 
+// departs: the summer-time flag kept from the clock is dropped once changed.
 void TOrviECFNCR::MudaHorarioVerao(bool entrando) {
   EnviaNomeado(entrando ? "EntraHorarioVerao" : "SaiHorarioVerao");
   fsHorarioVerao.clear();
 }
 
+// departs: a document left open after the base's mending is cancelled with a command of its own.
 void TOrviECFNCR::CorrigeEstadoErro(bool reducao) {
   TOrviECFClass::CorrigeEstadoErro(reducao);
   if (GetEstado() != E::estLivre) {
     try {
-      Envia("20");
+      EnviaNomeado("CancelaDocumento");
     } catch (const std::exception&) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));

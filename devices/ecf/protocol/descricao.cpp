@@ -292,6 +292,7 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, 
   }
   const double* v = std::get_if<double>(&valor);
   if (!v) throw EOrviECFErro("Parâmetro " + nome + " não é numérico");
+  if (f.Tipo == TOrviECFTipoParametro::Curto) return sys::FloatToStr(*v);
   if (f.Tipo == TOrviECFTipoParametro::Data) return sys::FormatDateTime(f.Mascara, *v);
   if (f.Tipo == TOrviECFTipoParametro::Byte) {
     if (*v < 0 || *v > 255 || *v != std::floor(*v)) throw EOrviECFCMDInvalido("Valor de " + nome + " não cabe em um byte");
@@ -547,6 +548,23 @@ std::vector<TOrviECFCodigoErro> ErrosDoTexto(std::string_view texto, TOrviECFCla
     texto.remove_prefix(fim + 1);
   }
   return erros;
+}
+
+std::vector<std::string> ParametrosDoComando(const TOrviECFProtocolo& p, const TOrviECFComando& c,
+                                             const TOrviECFValores& valores) {
+  std::vector<std::string> params;
+  for (const auto& par : c.Parametros) {
+    if (!par.Fixo.empty()) {
+      params.push_back(par.Fixo);
+      continue;
+    }
+    const auto v = valores.find(par.Valor);
+    if (v == valores.end())
+      throw EOrviECFErro(std::string("Parâmetro ") + par.Valor + " desconhecido em " +
+                         (c.Nome.empty() ? std::string(NomeOperacao(c.Operacao)) : c.Nome));
+    params.push_back(FormataParametro(par.Valor, p.Formatos.at(par.Formato), v->second));
+  }
+  return params;
 }
 
 }  // namespace devices::ecf

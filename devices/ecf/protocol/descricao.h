@@ -72,7 +72,8 @@ struct TOrviECFQuadro {
   bool Vazio() const { return Inicio.empty() && Fim.empty() && BytesTamanho == 0; }
 };
 
-enum class TOrviECFTipoParametro { Numero, Texto, Data, Byte };  // Byte: the number as one raw byte (0-255)
+enum class TOrviECFTipoParametro { Numero, Texto, Data, Byte, Curto };  // Byte: the number as one raw byte (0-255)
+// Curto: the number in its shortest form with the process's decimal separator ("0,333", "115").
 
 // How a value becomes bytes: numbers zero-filled on the left, with their decimals
 // implied (or after SeparadorDecimal), rounded by ABNT NBR 5891 or truncated, never cut;
@@ -371,5 +372,11 @@ std::string MontaQuadroDoComando(const TOrviECFProtocolo& p, std::string_view cm
 // TAB are skipped), all of one class.
 std::vector<TOrviECFCodigoErro> ErrosDoTexto(std::string_view texto,
                                              TOrviECFClasseErro classe = TOrviECFClasseErro::Erro);
+
+// ---- makers that frame each parameter themselves (a terminator after each, a code page
+// applied one by one): the command's parameters in order, fixed ones as they are, values in
+// their formats; a value the command needs and was not given raises EOrviECFErro naming it.
+std::vector<std::string> ParametrosDoComando(const TOrviECFProtocolo& p, const TOrviECFComando& c,
+                                             const TOrviECFValores& valores);
 
 }  // namespace devices::ecf

@@ -39,6 +39,9 @@ const Formatado kFormatados[] = {
     {"Byte", {.Tipo = T::Byte}, 200.0, "\xC8"},
     {"TextoAteOMaximo", {.Tipo = T::Texto, .Maximo = 4}, std::string("FEIJAO"), "FEIJ"},
     {"TextoCurtoNaoPreenchido", {.Tipo = T::Texto, .Maximo = 4}, std::string("AB"), "AB"},
+    {"CurtoComFracao", {.Tipo = T::Curto}, 0.333, "0,333"},
+    {"CurtoInteiro", {.Tipo = T::Curto}, 115.0, "115"},
+    {"CurtoSemZerosAFrente", {.Tipo = T::Curto, .Largura = 6}, 1234.5, "1234,5"},
 };
 
 class Formato : public ::testing::TestWithParam<Formatado> {};
@@ -124,6 +127,28 @@ TEST(Descricao, NamedCommandsStandApartFromTheOperations) {
   } catch (const EOrviECFErro& e) {
     EXPECT_STREQ(e.what(), "Parâmetro nivel desconhecido em Gaveta");
   }
+}
+
+// Parameters one by one, for makers that end or encode each one themselves.
+TEST(Descricao, ParametersOneByOneInTheirFormats) {
+  TOrviECFProtocolo p;
+  p.Formatos["valor"] = {.Tipo = T::Curto};
+  p.Formatos["nome"] = {.Tipo = T::Texto, .Maximo = 5};
+  const TOrviECFComando c{.Codigo = "42",
+                          .Parametros = {{.Valor = "forma", .Formato = "nome"}, {.Fixo = "1"}, {"valor", "valor"}},
+                          .Nome = "Pagamento"};
+  EXPECT_EQ(ParametrosDoComando(p, c, {{"forma", std::string("DINHEIRO")}, {"valor", 10.5}}),
+            (std::vector<std::string>{"DINHE", "1", "10,5"}));
+  // An empty text stays a parameter of its own.
+  EXPECT_EQ(ParametrosDoComando(p, c, {{"forma", std::string()}, {"valor", 3.0}}),
+            (std::vector<std::string>{"", "1", "3"}));
+  try {
+    ParametrosDoComando(p, c, {{"forma", std::string("X")}});
+    FAIL();
+  } catch (const EOrviECFErro& e) {
+    EXPECT_STREQ(e.what(), "Parâmetro valor desconhecido em Pagamento");
+  }
+  EXPECT_THROW(ParametrosDoComando(p, c, {{"forma", 1.0}, {"valor", 3.0}}), EOrviECFErro);
 }
 
 TEST(Descricao, FrameAndAnswerOfAFullDescription) {

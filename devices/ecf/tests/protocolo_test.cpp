@@ -5062,6 +5062,21 @@ struct NcrRoteiro {
     t += linha + "\n";
     return *this;
   }
+  // The payment methods read: money (01) and card (02, with linked receipts).
+  NcrRoteiro& DuasFormas() {
+    return Cmd(167, {}, "02")
+        .Cmd(168, {}, "")
+        .Cmd(169, {}, "01")
+        .Cmd(166, {"01"}, "0DINHEIRO       0000000000000")
+        .Cmd(169, {}, "02")
+        .Cmd(166, {"02"}, "1CARTAO         0000000000000");
+  }
+  // The rate table read with its one rate, 18% of total 10,00.
+  NcrRoteiro& UmaAliquota() {
+    return Cmd(160, {"1"}, "01")
+        .Cmd(161, {"1", "01"}, "1800000000000")
+        .Cmd(72, {"1", "18"}, std::string(18, '0') + "000000000000001000");
+  }
   // 65 (day) and 64 (document) of a printer at rest.
   NcrRoteiro& Livre() { return Cmd(65, {}, "0281226").Cmd(64, {}, "1500000000"); }
 };
@@ -5347,6 +5362,215 @@ std::vector<Linha> LinhasNCR() {
         }(),
         typeid(EOrviECFErro),
         "Resposta da Impressora NCR 7167/7197 ao comando 220 não tem o campo 1"}},
+      // A silent printer at the frame, and one that falls silent inside its answer (an error cut short).
+      {ncr,
+       {"Silencio", numCupom, rot().Quadro(220, {"02"}).t, typeid(EOrviECFSemResposta),
+        "Impressora NCR 7167/7197 não responde (ACK = 0)"}},
+      {ncr,
+       {"RespostaCurta", numCupom, rot().Envio(220, {"02"}).Linha("RX 18 07").t, typeid(EOrviECFTimeOut),
+        "Impressora NCR 7167/7197 não está respondendo\r\nA resposta recebida não segue o protocolo da impressora: "
+        "verifique a velocidade e a paridade da porta <porta>."}},
+      // The non-fiscal receipt step by step: the consumer given at the opening goes out
+      // once, before the observation, at the closing.
+      {ncr,
+       {"NaoFiscal",
+        [](TOrviECF& e) {
+          TOrviECFClass& d = e.ECF();
+          d.AbreNaoFiscal("12345678909", "", "");
+          d.RegistraItemNaoFiscal("03", 12.5, "");
+          d.SubtotalizaNaoFiscal(1.5, "");
+          d.EfetuaPagamentoNaoFiscal("01", 14, "", false);
+          d.FechaNaoFiscal("OBS", 0);
+        },
+        rot()
+            .Cmd(21, {"07"}, "")
+            .Cmd(201, {"03", "", "12,5"}, "")
+            .Cmd(40, {"1,5"}, "")
+            .Cmd(36, {}, "")
+            .Cmd(42, {"01", "1", "14", ""}, "")
+            .Cmd(207, {"12345678909", "", "", ""}, "")
+            .Cmd(233, {"OBS"}, "")
+            .Cmd(22, {}, "")
+            .t}},
+      // A long consumer's texts are cut to their fields, the address in two; an item taken
+      // back by its number; a surcharge on the subtotal.
+      {ncr,
+       {"CupomConsumidor",
+        [](TOrviECF& e) {
+          TOrviECFClass& d = e.ECF();
+          d.Consumidor().AtribuiConsumidor("123.456.789-09", "JOSE DA SILVA SAURO DE OLIVEIRA E SOUZA",
+                                           "RUA DAS FLORES DO CAMPO GRANDE NUMERO 1234 APARTAMENTO 56 BLOCO B");
+          d.CancelaItemVendido(2);
+          d.SubtotalizaCupom(2, "");
+          d.FechaCupom("", 0);
+        },
+        rot()
+            .Cmd(35, {"2"}, "")
+            .Cmd(40, {"2"}, "")
+            .Cmd(36, {}, "")
+            .Cmd(207, {"123.456.789-09", "JOSE DA SILVA SAURO DE OLIVEIR", "RUA DAS FLORES DO CAMPO GRANDE NUMERO 12",
+                       "34 APARTAMENTO 56 BLOCO B"}, "")
+            .Cmd(22, {}, "")
+            .t}},
+      // Accents go out plain; a surcharge in per cent of the item's total.
+      {ncr,
+       {"VendaAcentuada",
+        [](TOrviECF& e) {
+          e.ECF().VendeItem("1", "AÇÚCAR CRISTAL", "I", 2, 3.5, 0, "KG", "%", "D", 0);
+          e.ECF().VendeItem("2", "CAFÉ", "N", 1, 10, 5, "UN", "%", "A", 0);
+        },
+        rot()
+            .Cmd(30, {"1", "ACUCAR CRISTAL", "2", "KG", "3,5", "7", "2", "0,00"}, "")
+            .Cmd(30, {"2", "CAFE", "1", "UN", "10", "10", "4", "0,00"}, "")
+            .Cmd(33, {"0", "0,5"}, "")
+            .t}},
+      // The fiscal memory by dates and by reductions, simplified and complete; paper fed.
+      {ncr,
+       {"MemoriaFiscal",
+        [](TOrviECF& e) {
+          TOrviECFClass& d = e.ECF();
+          const TDateTime de = platform::sys::EncodeDate(2026, 3, 1), ate = platform::sys::EncodeDate(2026, 3, 31);
+          d.LeituraMemoriaFiscal(de, ate, true);
+          d.LeituraMemoriaFiscal(de, ate, false);
+          d.LeituraMemoriaFiscal(1, 10, true);
+          d.LeituraMemoriaFiscal(1, 10, false);
+          d.PulaLinhas(3);
+          d.PulaLinhas();
+        },
+        rot()
+            .Cmd(23, {"010326", "310326"}, "")
+            .Cmd(25, {"010326", "310326"}, "")
+            .Cmd(24, {"1", "10"}, "")
+            .Cmd(26, {"1", "10"}, "")
+            .Cmd(205, {"3"}, "")
+            .Cmd(205, {"7"}, "")
+            .t}},
+      // With the cheque option the payee and the city are cut to their fields.
+      {ncr,
+       {"Cheque",
+        [](TOrviECF& e) {
+          e.ECF().ImprimeCheque("001", 1234.5, "FULANO DE TAL DA SILVA SAURO DE OLIVEIRA SOUZA",
+                                "SAO JOSE DOS CAMPOS DO RIO PRETO", kDia, "REF 1");
+        },
+        rot()
+            .Cmd(232, {"1234,5", "FULANO DE TAL DA SILVA SAURO DE OLIVEIRA", "SAO JOSE DOS CAMPOS DO RIO PRE", "REF 1"},
+                 "")
+            .t,
+        typeid(void), "", NcrAtivacao(true, false)}},
+      // A rate programmed (ICMS "1", ISS "0") and the table read again.
+      {ncr,
+       {"ProgramaAliquota",
+        [](TOrviECF& e) {
+          e.ECF().ProgramaAliquota(18, 'T', "");
+          e.ECF().ProgramaAliquota(7.5, 'S', "");
+          ASSERT_EQ(e.ECF().Aliquotas().Count(), 1);
+          EXPECT_EQ(e.ECF().Aliquotas()[0]->Aliquota, 18.0);
+          EXPECT_EQ(e.ECF().Aliquotas()[0]->Total, 1000.0);
+        },
+        rot()
+            .Cmd(100, {"1", "18"}, "")
+            .UmaAliquota()
+            .Cmd(100, {"0", "7,5"}, "")
+            .UmaAliquota()
+            .t}},
+      // The non-fiscal receipts read, their totals, and a new one in the first free place.
+      {ncr,
+       {"ComprovantesNaoFiscais",
+        [](TOrviECF& e) {
+          TOrviECFClass& d = e.ECF();
+          d.CarregaComprovantesNaoFiscais();
+          d.LerTotaisComprovanteNaoFiscal();
+          ASSERT_EQ(d.ComprovantesNaoFiscais().Count(), 2);
+          EXPECT_EQ(d.ComprovantesNaoFiscais()[0]->Indice, "01");
+          EXPECT_EQ(d.ComprovantesNaoFiscais()[0]->Descricao, "RECEBIMENTO    ");
+          EXPECT_EQ(d.ComprovantesNaoFiscais()[0]->Contador, 3);
+          EXPECT_EQ(d.ComprovantesNaoFiscais()[0]->Total, 12.5);
+          EXPECT_EQ(d.ComprovantesNaoFiscais()[1]->Total, 0.0);
+          std::string desc = "SANGRIA";
+          d.ProgramaComprovanteNaoFiscal(desc, "", "");
+          EXPECT_EQ(d.ComprovantesNaoFiscais().Count(), 3);
+        },
+        [] {
+          NcrRoteiro r{7};
+          auto carrega = [&r](int n) {
+            r.Cmd(163, {}, "0" + std::to_string(n)).Cmd(164, {}, "");
+            const char* nomes[] = {"RECEBIMENTO    ", "SUPRIMENTO     ", "SANGRIA        "};
+            for (int i = 1; i <= n; ++i) {
+              const std::string indice = "0" + std::to_string(i);
+              r.Cmd(165, {}, indice).Cmd(162, {indice}, std::string(nomes[i - 1]) + "0000000000000");
+            }
+          };
+          carrega(2);
+          r.Cmd(76, {"01"}, "000003000000000000001250").Cmd(76, {"02"}, "000000" + std::string(18, '0'));
+          r.Cmd(104, {"3", "SANGRIA"}, "");
+          carrega(3);
+          return r.t;
+        }()}},
+      // The payment methods' totals, one command each.
+      {ncr,
+       {"TotaisFormaPagamento",
+        [](TOrviECF& e) {
+          TOrviECFClass& d = e.ECF();
+          d.CarregaFormasPagamento();
+          d.LerTotaisFormaPagamento();
+          ASSERT_EQ(d.FormasPagamento().Count(), 2);
+          EXPECT_EQ(d.FormasPagamento()[0]->Total, 150.25);
+          EXPECT_EQ(d.FormasPagamento()[1]->Total, 0.0);
+          EXPECT_TRUE(d.FormasPagamento()[1]->PermiteVinculado);
+          EXPECT_EQ(d.FormasPagamento()[1]->Descricao, "CARTAO         ");
+        },
+        rot()
+            .DuasFormas()
+            .Cmd(74, {"01"}, "000000000000015025" "0001" "0000" "0000" "0000")
+            .Cmd(74, {"02"}, std::string(18, '0') + "0000000000000000")
+            .t}},
+      // The registers read one command each, their fields as the printer sends them.
+      {ncr,
+       {"Leitores",
+        [](TOrviECF& e) {
+          TOrviECFClass& d = e.ECF();
+          EXPECT_EQ(d.GetDataHora(), kDia);
+          EXPECT_FALSE(d.GetHorarioVerao());
+          EXPECT_EQ(d.GetNumECF(), "005");
+          EXPECT_EQ(d.GetNumSerie(), "NC0123456789ABCDEFGH");
+          EXPECT_EQ(d.GetDataMovimento(), platform::sys::EncodeDate(2026, 12, 28));
+          EXPECT_EQ(d.GetNumCRO(), "000002");
+          EXPECT_EQ(d.GetNumCCF(), "000045");
+          EXPECT_EQ(d.GetNumCRZ(), "000120");
+          EXPECT_EQ(d.GetNumCOOInicial(), "000100");
+          EXPECT_EQ(d.GetGrandeTotal(), 98765.43);
+          EXPECT_EQ(d.GetTotalAcrescimos(), 1.5);
+          EXPECT_EQ(d.GetTotalCancelamentos(), 2.25);
+          EXPECT_EQ(d.GetTotalDescontos(), 3.0);
+          EXPECT_EQ(d.GetTotalSubstituicaoTributaria(), 40.0);
+          EXPECT_EQ(d.GetTotalNaoTributado(), 0.05);
+          EXPECT_EQ(d.GetTotalIsencao(), 600.0);
+          EXPECT_TRUE(d.GetGavetaAberta());
+          EXPECT_TRUE(d.GetPoucoPapel());
+          EXPECT_FALSE(d.GetChequePronto());
+          EXPECT_EQ(d.GetTotalPago(), 10.0);
+        },
+        rot()
+            .Cmd(12, {}, "2812262310000")
+            .Cmd(7, {}, "005")
+            .Cmd(1, {}, "NC0123456789ABCDEFGH" + std::string(79, '0'))
+            .Cmd(65, {}, "0281226")
+            .Cmd(220, {"01"}, "000002")
+            .Cmd(220, {"05"}, "000045")
+            .Cmd(220, {"03"}, "000120")
+            .Cmd(221, {"02"}, "000100")
+            .Cmd(69, {"10"}, "000000000009876543")
+            .Cmd(69, {"08"}, "000000000000000150")
+            .Cmd(69, {"09"}, "000000000000000225")
+            .Cmd(69, {"07"}, "000000000000000300")
+            .Cmd(69, {"02"}, "000000000000004000")
+            .Cmd(69, {"03"}, "000000000000000005")
+            .Cmd(69, {"01"}, "000000000000060000")
+            .Cmd(67, {}, "1")
+            .Cmd(66, {}, "100")
+            .Cmd(66, {}, "100")
+            .Cmd(70, {"98"}, "000000000000001000")
+            .t}},
   };
 }
 
