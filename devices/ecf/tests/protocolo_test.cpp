@@ -213,6 +213,7 @@ std::vector<Linha> LinhasBematechComandos();
 std::vector<Linha> LinhasDaruma();
 std::vector<Linha> LinhasDarumaRespostas();
 std::vector<Linha> LinhasDarumaComandos();
+std::vector<Linha> LinhasDarumaStatus();
 std::vector<Linha> LinhasBemafi();
 std::vector<Linha> LinhasDarumaFW();
 std::vector<Linha> LinhasEpson();
@@ -407,6 +408,7 @@ RX 06 02 03 "1" 00 07 03 "6"
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaRespostas()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaComandos()) linhas.push_back(l);
+  for (const Linha& l : LinhasDarumaStatus()) linhas.push_back(l);
   for (const Linha& l : LinhasBemafi()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaFW()) linhas.push_back(l);
   for (const Linha& l : LinhasImaginariaSeparada()) linhas.push_back(l);
@@ -2100,6 +2102,21 @@ RX ":0000000 001" 0D
        "TX 1B EF 0D\nRX \":0000000\" 0D\nTX 1B D4 0D\n" + ok345 + fim345, kDarumaAtiv345},
       {"FechaRelatorioFS2000", [](TOrviECF& e) { Dar(e).FechaRelatorio(); },
        "TX 1B EB 0D\nRX \":000003\" 0D\nTX 1B D8 0D\n" + ok345 + fim2000, kDarumaAtiv2000},
+      // The older sets' items: FS-2000 (code 18, discount field 10, price and quantity with
+      // three decimals), FS-345 by its quantity (two decimals at most: E1 with the quantity as
+      // text; more: DF) and the FS-315 (D7, description of 30).
+      {"ItemFS2000Valor", [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "F ", 1.25, 4.99, 0.5, "UN", "$", "D", 0); },
+       "TX 1B CA \"F 789               1000000050000000499000001250UNARROZ\" FF 0D\n" + ok345, kDarumaAtiv2000},
+      {"ItemFS2000Percentual",
+       [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "F ", 2, 4.99, 10, "KG", "%", "A", 0); },
+       "TX 1B CA \"F 789               2000001000000000499000002000KGARROZ\" FF 0D\n" + ok345, kDarumaAtiv2000},
+      {"ItemFS345Fracionado",
+       [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "F ", 1.255, 4.99, 10, "KG", "%", "D", 0); },
+       "TX 1B DF \"F 789          01000000000499000001255KGARROZ\" FF 0D\n" + ok345, kDarumaAtiv345},
+      {"ItemFS345Acrescimo", [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "F ", 2, 5, 1, "UN", "$", "A", 0); },
+       "TX 1B E1 \"F 789          00011000000005000000002UNARROZ\" FF 0D\n" + ok345, kDarumaAtiv345},
+      {"ItemFS315", [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "F ", 1.25, 4.99, 0, "UN", "$", "D", 0); },
+       "TX 1B D7 \"F 789          0000000000000049900125UNARROZ                         \" 0D\n" + ok345, kDarumaAtiv315},
       {"GavetaEReimpressao",
        [](TOrviECF& e) {
          Dar(e).AbreGaveta();
@@ -2110,6 +2127,88 @@ RX ":0000000 001" 0D
   std::vector<Linha> linhas;
   for (const Comando& c : comandos)
     linhas.push_back({mfd, {c.nome, c.acao, c.transcricao, c.erro, c.mensagem, c.ativacao}});
+  return linhas;
+}
+
+// The status digits each set answers at its own places: the state when no document is
+// open (1D 06 on the MFD, 1D 05 on the FS-2000, 1D FF on the FS-345), the drawer and the
+// paper (1D 05 on the FS-2000, 1D FF on the others), and the end of printing a printed
+// reading awaits; a place without a hexadecimal digit says nothing.
+std::vector<Linha> LinhasDarumaStatus() {
+  const Protocolo mfd{"Daruma", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
+  using E = TOrviECFEstado;
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.Estado(), esperado); }; };
+  // The answers to the drawer's and the paper's questions, in order.
+  auto sensores = [](std::vector<bool> gaveta, std::vector<bool> papel) {
+    return [gaveta, papel](TOrviECF& e) {
+      for (bool g : gaveta) EXPECT_EQ(Dar(e).GetGavetaAberta(), g);
+      for (bool p : papel) EXPECT_EQ(Dar(e).GetPoucoPapel(), p);
+    };
+  };
+  const std::string doc = "TX 1C \"R\" C8 \"056\" B5\nRX \":\" C8 \"0560\" 0D\n";
+  auto rx = [](const std::string& cmd, std::initializer_list<const char*> respostas) {
+    std::string t;
+    for (const char* r : respostas) t += "TX " + cmd + "\nRX \"" + r + "\" 0D\n";
+    return t;
+  };
+  const std::string mfdSt = "1D 06 1B", st2000 = "1D 05 0D", st345 = "1D FF 0D";
+  const std::string letra2000 = "1B EB 0D", letra345 = "1B EF 0D";
+  auto x = [](TOrviECF& e) { Dar(e).LeituraX(); };
+  struct Status {
+    const char* nome;
+    std::function<void(TOrviECF&)> acao;
+    std::string transcricao;
+    std::string ativacao{};
+  };
+  const Status casos[] = {
+      // MFD: blocked (8) before Z pending (4); an answer without the digit is asked twice more.
+      {"EstadoBloqueadaMFD", estado(E::estBloqueada), doc + rx(mfdSt, {":0008000"})},
+      {"EstadoRequerZMFD", estado(E::estRequerZ), doc + rx(mfdSt, {":0004000"})},
+      {"EstadoBloqueadaEZMFD", estado(E::estBloqueada), doc + rx(mfdSt, {":000C000"})},
+      {"EstadoLivreMFD", estado(E::estLivre), doc + rx(mfdSt, {":0003000"})},
+      {"EstadoSemDigitoMFD", estado(E::estRequerZ), doc + rx(mfdSt, {":00", ":00x", ":0004000"})},
+      {"EstadoMudoMFD", estado(E::estLivre), doc + rx(mfdSt, {":00", ":00", ":00"})},
+      // FS-2000: the state letter at 7 first; when free, blocked (4) or X pending (2 clear).
+      {"EstadoBloqueadaFS2000", estado(E::estBloqueada), rx(letra2000, {":000000"}) + rx(st2000, {":0006"}),
+       kDarumaAtiv2000},
+      {"EstadoRequerXFS2000", estado(E::estRequerX), rx(letra2000, {":000000"}) + rx(st2000, {":0000"}),
+       kDarumaAtiv2000},
+      {"EstadoLivreFS2000", estado(E::estLivre), rx(letra2000, {":000000"}) + rx(st2000, {":0002"}), kDarumaAtiv2000},
+      {"EstadoSemDigitoFS2000", estado(E::estLivre), rx(letra2000, {":000000"}) + rx(st2000, {":00"}), kDarumaAtiv2000},
+      {"EstadoVendaFS2000", estado(E::estVenda), rx(letra2000, {":000001"}), kDarumaAtiv2000},
+      {"EstadoRelatorioFS2000", estado(E::estRelatorio), rx(letra2000, {":000004"}), kDarumaAtiv2000},
+      {"EstadoPagamentoFS2000", estado(E::estPagamento), rx(letra2000, {":000008"}), kDarumaAtiv2000},
+      {"EstadoLetra6FS2000", estado(E::estDesconhecido), rx(letra2000, {":000006"}), kDarumaAtiv2000},
+      // FS-345: the letter at 8; when free, an open coupon (5: 4) before blocked (7: 2),
+      // Z pending (3: 2) and X pending (7: 4 clear).
+      {"EstadoCupomFS345", estado(E::estVenda), rx(letra345, {":0000002"}) + rx(st345, {":0004020"}), kDarumaAtiv345},
+      {"EstadoBloqueadaFS345", estado(E::estBloqueada), rx(letra345, {":0000002"}) + rx(st345, {":0020020"}),
+       kDarumaAtiv345},
+      {"EstadoRequerZFS345", estado(E::estRequerZ), rx(letra345, {":0000002"}) + rx(st345, {":0200040"}), kDarumaAtiv345},
+      {"EstadoRequerXFS345", estado(E::estRequerX), rx(letra345, {":0000002"}) + rx(st345, {":0000000"}), kDarumaAtiv345},
+      {"EstadoLivreFS345", estado(E::estLivre), rx(letra345, {":0000002"}) + rx(st345, {":0000040"}), kDarumaAtiv345},
+      {"EstadoSemDigitoFS345", estado(E::estLivre), rx(letra345, {":0000002"}) + rx(st345, {":00"}), kDarumaAtiv345},
+      {"EstadoVendaFS345", estado(E::estVenda), rx(letra345, {":0000001"}), kDarumaAtiv345},
+      {"EstadoRelatorioFS345", estado(E::estRelatorio), rx(letra345, {":0000003"}), kDarumaAtiv345},
+      // The drawer (2: 8) and the paper near its end (2: 1 or 3: 1; the FS-2000: 3: 1 or 2).
+      {"SensoresMFD", sensores({true, false, false}, {true, true, false}),
+       rx(st345, {":8000000", ":7000000", ":00"}) + rx(st345, {":0100000", ":1000000", ":0200000"})},
+      {"SensoresFS345", sensores({true, false}, {true, false}), rx(st345, {":8000000", ":0700000"}) +
+                                                                    rx(st345, {":0100000", ":0E00000"}),
+       kDarumaAtiv345},
+      // On the FS-2000 digits 3 and 4 of any answer are its error code: only a letter there reads as paper.
+      {"SensoresFS2000", sensores({true, false}, {true, false}), rx(st2000, {":8000", ":7000"}) + rx(st2000, {":0A00", ":0C00"}),
+       kDarumaAtiv2000},
+      // A printed reading waits until the set's digit says printing is over (MFD 7: 1 clear,
+      // FS-345 9: 1 clear, FS-2000 6: 1 set); a short answer is asked again.
+      {"FimDaImpressaoMFD", x, "TX 1C \"F\" EB \"0\" 81\nRX \":0000000\" 0D\n" + rx(mfdSt, {":0000010", ":00", ":0000000"})},
+      {"FimDaImpressaoFS345", x, "TX 1B CF 0D\nRX \":0000\" 0D\n" + rx(st345, {":00000001", ":0000000", ":00000000"}),
+       kDarumaAtiv345},
+      {"FimDaImpressaoFS2000", x, "TX 1B FA 0D\nRX \":0000\" 0D\n" + rx(st2000, {":00000", ":0000", ":00001"}),
+       kDarumaAtiv2000},
+  };
+  std::vector<Linha> linhas;
+  for (const Status& c : casos) linhas.push_back({mfd, {c.nome, c.acao, c.transcricao, typeid(void), "", c.ativacao}});
   return linhas;
 }
 
