@@ -44,16 +44,6 @@ int Numero(const std::string& r, std::size_t pos, std::size_t len) {
   return sys::StrToIntDef(t, 0);
 }
 
-// The hexadecimal digit at 1-based position `pos`; -1 when there is none.
-int Hexa(const std::string& r, std::size_t pos) {
-  if (pos == 0 || r.size() < pos) return -1;
-  const char c = r[pos - 1];
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 const char* const kRegistro = "\x1CR\xC8";
 
 }  // namespace
@@ -209,14 +199,12 @@ std::string TOrviECFDaruma::Conjunto() const {
   return fsNumVersao_ == "2000" ? ".FS2000" : ".FS345";
 }
 
-std::string TOrviECFDaruma::ComandoStatus() const {
-  if (mfd_) return "\x1D\x06";
-  return fsNumVersao_ == "2000" ? "\x1D\x05" : "\x1D\xFF";
+std::string TOrviECFDaruma::StatusDoConjunto() const {
+  if (mfd_) return "Status.MFD";
+  return fsNumVersao_ == "2000" ? "Status.FS2000" : "Status";
 }
 
-int TOrviECFDaruma::DigitoStatus(const std::string& resposta, int posicao) const {
-  return Hexa(resposta, static_cast<std::size_t>(posicao));
-}
+std::string TOrviECFDaruma::StatusDosSensores() const { return ConjuntoFS2000() ? "Status.FS2000" : "Status"; }
 
 bool TOrviECFDaruma::VerificaFimImpressao(TDateTime& tempoLimite) {
   dev::TOrviDevice* d = Device();
@@ -225,7 +213,7 @@ bool TOrviECFDaruma::VerificaFimImpressao(TDateTime& tempoLimite) {
     return false;
   }
   try {
-    const std::string quadro = PreparaComando(ComandoStatus());
+    const std::string quadro = PreparaComando(Protocolo().Comando(StatusDoConjunto())->Codigo);
     Dorme(100);
     d->Limpar();
     d->EnviaString(quadro);
@@ -251,10 +239,7 @@ bool TOrviECFDaruma::VerificaFimImpressao(TDateTime& tempoLimite) {
   }
   if (r.empty()) return false;
   tempoLimite = sys::Now() + TimeOut() * kSegundo;
-  const bool fs2000 = !mfd_ && fsNumVersao_ == "2000";
-  const int h = Hexa(r, fs2000 ? 6 : (mfd_ ? 7 : 9));
-  if (h < 0) return false;
-  return fs2000 ? (h & 1) != 0 : (h & 1) == 0;
+  return SinalDosDigitos(Protocolo().Digitos.at(StatusDoConjunto()), TOrviECFSinal::ImpressaoConcluida, r);
 }
 
 std::string TOrviECFDaruma::RetornaInfoECF(const std::string& registrador) {
@@ -356,16 +341,12 @@ TOrviECFEstado TOrviECFDaruma::GetEstado() {
     } else if (tipo == 3 || tipo == 4) {
       e = E::estRelatorio;
     } else {
-      e = E::estLivre;
-      int h = -1;
-      for (int i = 0; i < 3 && h < 0; ++i) {
+      // departs: an answer without the state's digit (5) is asked again, three reads at most.
+      for (int i = 0; i < 3; ++i) {
         if (i > 0) Dorme(200);
-        h = Hexa(EnviaComando("\x1D\x06", 1), 5);
+        if (DigitoHexa(Executa("Status.MFD"), 5) >= 0) break;
       }
-      if (h >= 0 && (h & 8))
-        e = E::estBloqueada;
-      else if (h >= 0 && (h & 4))
-        e = E::estRequerZ;
+      e = EstadoDosDigitos("Status.MFD").value_or(E::estLivre);
     }
   } else if (fsNumVersao_ == "2000") {
     if (fsEmPagamento_) {
@@ -378,11 +359,8 @@ TOrviECFEstado TOrviECFDaruma::GetEstado() {
       else if (c >= '2' && c <= '5') e = E::estRelatorio;
       else if (c >= '7' && c <= '9') e = E::estPagamento;
       if (e == E::estLivre) {
-        const int h = Hexa(EnviaComando("\x1D\x05"), 5);
-        if (h >= 0 && (h & 4))
-          e = E::estBloqueada;
-        else if (h >= 0 && !(h & 2))
-          e = E::estRequerX;
+        Executa("Status.FS2000");
+        e = EstadoDosDigitos("Status.FS2000").value_or(E::estLivre);
       }
     }
   } else {
@@ -393,16 +371,8 @@ TOrviECFEstado TOrviECFDaruma::GetEstado() {
       const char c = r.size() >= 8 ? r[7] : ' ';
       e = c == '1' ? E::estVenda : (c == '0' || c == '3') ? E::estRelatorio : E::estLivre;
       if (e == E::estLivre) {
-        const std::string s = EnviaComando("\x1D\xFF");
-        const int h5 = Hexa(s, 5), h7 = Hexa(s, 7), h3 = Hexa(s, 3);
-        if (h5 >= 0 && (h5 & 4))
-          e = E::estVenda;
-        else if (h7 >= 0 && (h7 & 2))
-          e = E::estBloqueada;
-        else if (h3 >= 0 && (h3 & 2))
-          e = E::estRequerZ;
-        else if (h7 >= 0 && !(h7 & 4))
-          e = E::estRequerX;
+        Executa("Status");
+        e = EstadoDosDigitos("Status").value_or(E::estLivre);
       }
     }
   }
@@ -410,15 +380,13 @@ TOrviECFEstado TOrviECFDaruma::GetEstado() {
 }
 
 bool TOrviECFDaruma::GetGavetaAberta() {
-  const int h = Hexa(EnviaComando(fsNumVersao_ == "2000" && !mfd_ ? "\x1D\x05" : "\x1D\xFF"), 2);
-  return h >= 0 && (h & 8);
+  Executa(StatusDosSensores());
+  return SinalDe(StatusDosSensores(), TOrviECFSinal::GavetaAberta);
 }
 
 bool TOrviECFDaruma::GetPoucoPapel() {
-  const std::string r = EnviaComando(fsNumVersao_ == "2000" && !mfd_ ? "\x1D\x05" : "\x1D\xFF");
-  const int h3 = Hexa(r, 3), h2 = Hexa(r, 2);
-  if (fsNumVersao_ == "2000" && !mfd_) return h3 >= 0 && (h3 & 3);
-  return (h3 >= 0 && (h3 & 1)) || (h2 >= 0 && (h2 & 1));
+  Executa(StatusDosSensores());
+  return SinalDe(StatusDosSensores(), TOrviECFSinal::PoucoPapel);
 }
 
 // ---- coupon -------------------------------------------------------------------

@@ -237,14 +237,16 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   int ValidaIndiceBMP(int indice, const std::string& texto);
   // `comando`: the description's command ("Sangria.MFD", "Suprimento.MFD").
   void SangriaSuprimento(const char* comando, double valor, const std::string& obs, int indiceBMP);
-  std::string ComandoStatus() const;
+  // The named status command of the printer's set (its state and end of printing), and the
+  // one of its drawer and paper.
+  std::string StatusDoConjunto() const;
+  std::string StatusDosSensores() const;
   // The suffix of the description's commands for this printer's set: ".MFD", ".FS2000", ".FS345".
   std::string Conjunto() const;
   bool FS345Novo() const;
   double TotalF0(std::size_t de);
   double SomaNaoTributados(const std::string& indice);
   void LeituraSerial(const std::string& cmd, int timeOut, std::vector<std::string>& linhas);
-  int DigitoStatus(const std::string& resposta, int posicao) const;
 
   std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsUsuarioAtual_, fsNumCupom_, fsNumCCF_, fsSubModeloECF_, fsNumCRO_;
   int fsNumUltimoItem_ = 0;

@@ -86,6 +86,11 @@ TOrviECFProtocolo Descricao() {
   d.Comandos = {
       {.Codigo = "\x1CR\xC8", .Parametros = {{"registro", "registro"}}, .Nome = "Registro"},
       {.Codigo = "\x1D\x08", .Nome = "EmLinha"},
+      // The status of each set: the MFD's state (answered at once), the FS-2000's, and the
+      // FS-345's, which the MFD answers too for its drawer and paper.
+      {.Codigo = "\x1D\x06", .TimeOut = 1, .Nome = "Status.MFD"},
+      {.Codigo = "\x1D\x05", .Nome = "Status.FS2000"},
+      {.Codigo = "\x1D\xFF", .Nome = "Status"},
       {.Codigo = "\x1Bp000", .Nome = "Gaveta"},
       {.Codigo = "\x1C" "F\xEB" "0", .Nome = "LeituraX.MFD"},
       {.Codigo = "\x1B\xFA", .TimeOut = 40, .Nome = "LeituraX.FS2000"},
@@ -154,6 +159,28 @@ TOrviECFProtocolo Descricao() {
       {.Codigo = "\x1C" "F\xE8", .TimeOut = 8, .Nome = "FechaRelatorio.MFD"},
       {.Codigo = "\x1B\xD8", .TimeOut = 8, .Nome = "FechaRelatorio.FS2000"},
       {.Codigo = "\x1B\xD4", .TimeOut = 8, .Nome = "FechaRelatorio.FS345"},
+  };
+
+  // The status digits, counted from the answer's colon (1) and listed in the order the state
+  // is read: a document open, blocked, Z pending, X pending.
+  using S = TOrviECFSinal;
+  d.Digitos = {
+      {"Status.MFD", {{5, 8, S::Bloqueada}, {5, 4, S::RequerZ}, {7, 1, S::ImpressaoConcluida, true}}},
+      {"Status.FS2000",
+       {{5, 4, S::Bloqueada},
+        {5, 2, S::RequerX, true},
+        {6, 1, S::ImpressaoConcluida},
+        {2, 8, S::GavetaAberta},
+        {3, 3, S::PoucoPapel}}},
+      {"Status",
+       {{5, 4, S::CupomAberto},
+        {7, 2, S::Bloqueada},
+        {3, 2, S::RequerZ},
+        {7, 4, S::RequerX, true},
+        {9, 1, S::ImpressaoConcluida, true},
+        {2, 8, S::GavetaAberta},
+        {3, 1, S::PoucoPapel},
+        {2, 1, S::PoucoPapel}}},
   };
 
   // The printer's code: 50 is the end of paper, 21 paper near its end (a notice).

@@ -258,6 +258,11 @@ void TOrviECFProtocolo::Verifica() const {
   if (Status.CodigoNosDados < 0) Quebrada("código nos dados");
   if (Quadro.Escape.size() > 1 || (!Quadro.Escape.empty() && Quadro.Escapados.empty())) Quebrada("escape");
   Registradores.Verifica();
+  for (const auto& [comando, digitos] : Digitos) {
+    if (!Comando(std::string_view(comando))) Quebrada("dígitos de status de comando desconhecido " + comando);
+    for (const auto& d : digitos)
+      if (d.Posicao < 1 || d.Mascara == 0 || d.Mascara > 0x0F) Quebrada("dígito de status de " + comando);
+  }
   VerificaQuadrosETabelas(*this);
 }
 
@@ -520,6 +525,34 @@ std::vector<TOrviECFCodigoErro> ErrosDoTexto(std::string_view texto, TOrviECFCla
     texto.remove_prefix(fim + 1);
   }
   return erros;
+}
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// ---- status digits
+
+int DigitoHexa(std::string_view dados, int posicao) {
+  if (posicao < 1 || static_cast<std::size_t>(posicao) > dados.size()) return -1;
+  const char c = dados[static_cast<std::size_t>(posicao - 1)];
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+namespace {
+bool Vale(const TOrviECFDigitoStatus& d, std::string_view dados) {
+  const int h = DigitoHexa(dados, d.Posicao);
+  return h >= 0 && ((h & d.Mascara) != 0) != d.Apagado;
+}
+}  // namespace
+
+bool SinalDosDigitos(const std::vector<TOrviECFDigitoStatus>& digitos, TOrviECFSinal s, std::string_view dados) {
+  for (const auto& d : digitos)
+    if (d.Sinal == s && Vale(d, dados)) return true;
+  return false;
 }
 
 }  // namespace devices::ecf

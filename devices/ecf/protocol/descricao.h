@@ -133,11 +133,20 @@ struct TOrviECFComando {
 };
 
 // What a status bit says.
-enum class TOrviECFSinal { SemPapel, PoucoPapel, CupomAberto, Pagamento, Relatorio, NaoFiscal, RequerZ, RequerX, Bloqueada };
+enum class TOrviECFSinal { SemPapel, PoucoPapel, CupomAberto, Pagamento, Relatorio, NaoFiscal, RequerZ, RequerX, Bloqueada,
+                           GavetaAberta, ImpressaoConcluida };
 struct TOrviECFBit {
   int Byte = 0;  // index among the status bytes
   unsigned char Mascara = 0;
   TOrviECFSinal Sinal{};
+};
+// ---- Status as hexadecimal digits of a status command's answer: makers whose status
+// command and the digits' places differ by command set give each set's command its rows.
+struct TOrviECFDigitoStatus {
+  int Posicao = 0;            // 1-based place of the digit in the answer data, as the manuals count
+  unsigned char Mascara = 0;  // over the digit's value (0-15)
+  TOrviECFSinal Sinal{};
+  bool Apagado = false;       // the sign is the bit clear
 };
 
 // The exception an error code raises.
@@ -236,6 +245,8 @@ struct TOrviECFProtocolo {
   // The frame a command takes (the first prefix that matches; else Quadro).
   const TOrviECFQuadroDoComando* QuadroDoComando(std::string_view cmd) const;
   const TOrviECFTabelaErros* TabelaErro(std::string_view nome) const;  // null: missing
+  // By named command: the status digits its answer carries.
+  std::map<std::string, std::vector<TOrviECFDigitoStatus>> Digitos{};
 };
 
 using TOrviECFValor = std::variant<double, std::string>;
@@ -296,5 +307,12 @@ std::string MontaQuadroDoComando(const TOrviECFProtocolo& p, std::string_view cm
 // TAB are skipped), all of one class.
 std::vector<TOrviECFCodigoErro> ErrosDoTexto(std::string_view texto,
                                              TOrviECFClasseErro classe = TOrviECFClasseErro::Erro);
+
+// ---- status digits (TOrviECFProtocolo::Digitos)
+// Whether a row for that sign holds in `dados`; a place without a hexadecimal digit (a
+// short or garbled answer) holds no row, set or clear.
+bool SinalDosDigitos(const std::vector<TOrviECFDigitoStatus>& digitos, TOrviECFSinal s, std::string_view dados);
+// The hexadecimal digit at a 1-based place (-1: none there).
+int DigitoHexa(std::string_view dados, int posicao);
 
 }  // namespace devices::ecf

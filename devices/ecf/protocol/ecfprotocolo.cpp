@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <thread>
 
 #include <platform/device/device.h>
@@ -423,6 +424,38 @@ void TOrviECFProtocoloClass::VerificaCodigoTexto() {
   if (!achado) throw EOrviECFSemResposta(prefixo + TextoErroDesconhecido(st.ErroDesconhecido, codigo, ModeloStr()));
   if (achado->Classe == TOrviECFClasseErro::FimDePapel) return DoOnErrorSemPapel();
   Lanca(achado->Classe, prefixo + achado->Mensagem);
+}
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// ---- status digits
+
+namespace {
+const std::vector<TOrviECFDigitoStatus>& DigitosDe(const TOrviECFProtocolo& p, const std::string& comando) {
+  const auto i = p.Digitos.find(comando);
+  if (i == p.Digitos.end()) throw EOrviECFErro("Dígitos de status de " + comando + " desconhecidos");
+  return i->second;
+}
+}  // namespace
+
+bool TOrviECFProtocoloClass::SinalDe(const std::string& comando, TOrviECFSinal s) const {
+  return SinalDosDigitos(DigitosDe(*protocolo_, comando), s, dados_);
+}
+
+std::optional<TOrviECFEstado> TOrviECFProtocoloClass::EstadoDosDigitos(const std::string& comando) const {
+  using S = TOrviECFSinal;
+  using E = TOrviECFEstado;
+  static const std::map<S, E> kEstados = {{S::Bloqueada, E::estBloqueada}, {S::RequerZ, E::estRequerZ},
+                                          {S::RequerX, E::estRequerX},     {S::Pagamento, E::estPagamento},
+                                          {S::CupomAberto, E::estVenda},   {S::Relatorio, E::estRelatorio},
+                                          {S::NaoFiscal, E::estNaoFiscal}};
+  for (const auto& d : DigitosDe(*protocolo_, comando)) {
+    const auto e = kEstados.find(d.Sinal);
+    if (e != kEstados.end() && SinalDosDigitos({d}, d.Sinal, dados_)) return e->second;
+  }
+  return std::nullopt;
 }
 
 }  // namespace devices::ecf

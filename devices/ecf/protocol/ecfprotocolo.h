@@ -6,6 +6,7 @@
 // carries. An operation missing from the description keeps the base's behaviour, so a
 // description with no frame and no commands is only a model's settings.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "devices/ecf/driver/ecfclass.h"
@@ -57,6 +58,12 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   std::string CampoDe(const std::string& codigo, const std::string& nome, const std::string& resposta) const;
   // The field of a fresh answer.
   std::string Registrador(const std::string& codigo, const std::string& nome);
+
+  // ---- status digits (TOrviECFProtocolo::Digitos) of the last answer of a named command
+  bool SinalDe(const std::string& comando, TOrviECFSinal s) const;
+  // The state of the first row that holds, rows in the order of priority (the signs of paper,
+  // drawer and printing name no state and are passed over); nullopt: no such row holds.
+  std::optional<TOrviECFEstado> EstadoDosDigitos(const std::string& comando) const;
 
  protected:
   bool Tem(TOrviECFOperacao op) const { return protocolo_->Comando(op) != nullptr; }

@@ -403,6 +403,51 @@ RX 06 02 03 "3" 00 00 03 "3"
                      R"(TX 02 02 "1X" 03 "h"
 RX 06 02 03 "1" 00 07 03 "6"
 )"}});
+  // Status as hexadecimal digits of a named command's answer: a sign holds by its bit set
+  // (or clear), a place without a digit holds none, and the state is the first row's that
+  // holds, in the table's order.
+  const Protocolo comDigitos{"Imaginaria",
+                             [] {
+                               auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+                               p->Comandos.push_back({.Codigo = "D", .Nome = "Digitos"});
+                               p->Digitos["Digitos"] = {{2, 1, S::GavetaAberta, true}, {1, 4, S::CupomAberto},
+                                                        {1, 8, S::Bloqueada},        {3, 1, S::PoucoPapel, true},
+                                                        {4, 1, S::SemPapel}};
+                               return std::shared_ptr<const TOrviECFProtocolo>(p);
+                             },
+                             imaginaria.ativacao};
+  linhas.push_back({comDigitos,
+                    {"DigitosDeStatus",
+                     [](TOrviECF& e) {
+                       auto& d = dynamic_cast<TOrviECFProtocoloClass&>(e.ECF());
+                       e.ECF().EnviaComando("D");
+                       EXPECT_TRUE(d.SinalDe("Digitos", S::CupomAberto));
+                       EXPECT_FALSE(d.SinalDe("Digitos", S::Bloqueada));
+                       EXPECT_FALSE(d.SinalDe("Digitos", S::GavetaAberta));  // "x" is no digit
+                       EXPECT_TRUE(d.SinalDe("Digitos", S::PoucoPapel));     // "2": bit 1 clear
+                       EXPECT_FALSE(d.SinalDe("Digitos", S::SemPapel));      // beyond the answer
+                       EXPECT_EQ(d.EstadoDosDigitos("Digitos"), TOrviECFEstado::estVenda);
+                       e.ECF().EnviaComando("D");  // both bits: the first row's state
+                       EXPECT_TRUE(d.SinalDe("Digitos", S::Bloqueada));
+                       EXPECT_EQ(d.EstadoDosDigitos("Digitos"), TOrviECFEstado::estVenda);
+                       e.ECF().EnviaComando("D");
+                       EXPECT_EQ(d.EstadoDosDigitos("Digitos"), std::nullopt);
+                       EXPECT_THROW(d.SinalDe("Outro", S::Bloqueada), EOrviECFErro);
+                       // A broken table: digits of a command it lacks, a mask beyond one digit.
+                       TOrviECFProtocolo p = d.Protocolo();
+                       p.Digitos["Outro"] = {{1, 1, S::Bloqueada}};
+                       EXPECT_THROW(p.Verifica(), EOrviECFErro);
+                       p = d.Protocolo();
+                       p.Digitos["Digitos"].push_back({1, 0x10, S::Bloqueada});
+                       EXPECT_THROW(p.Verifica(), EOrviECFErro);
+                     },
+                     R"(TX 02 02 "1D" 03 "t"
+RX 06 02 06 "1" 00 00 "4x2" 03 "J"
+TX 02 02 "2D" 03 "w"
+RX 06 02 04 "2" 00 00 "C" 03 "v"
+TX 02 02 "3D" 03 "v"
+RX 06 02 04 "3" 00 00 "0" 03 04
+)"}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
