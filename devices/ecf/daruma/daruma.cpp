@@ -808,42 +808,43 @@ void TOrviECFDaruma::VendeItem(const std::string& codigo, const std::string& des
     fsNumUltimoItem_ = sys::StrToIntDef(r.size() >= 12 ? r.substr(9, 3) : std::string(), 0);
     if (valorDescontoAcrescimo > 0)
       DescontoAcrescimoItemAnterior(valorDescontoAcrescimo, descontoAcrescimo, tipoDescontoAcrescimo, fsNumUltimoItem_);
-  } else if (fsNumVersao_ == "2000") {
-    ArredondaItemMFD = false;
-    std::string campo(10, '0');
-    if (valorDescontoAcrescimo > 0)
-      campo = percentual ? std::string(desconto ? "0" : "2") + "00000" + N(Escala(valorDescontoAcrescimo, 2), 4)
-                         : std::string(desconto ? "1" : "3") + N(Escala(valorDescontoAcrescimo, 2), 9);
-    EnviaComando("\x1B\xCA" + aliquotaICMS + Pad(codigo, 18) + campo + N(Escala(valorUnitario, 3), 10) +
-                 N(Escala(qtd, 3), 8) + Pad(unidade, 2) + util::TrimRight(Ate(descricao, 200)) + FF);
   } else {
     ArredondaItemMFD = false;
-    const double bruto = valorUnitario * qtd;
-    const long long pct = percentual ? Escala(valorDescontoAcrescimo, 2)
-                                     : (bruto > 0 ? std::llround(valorDescontoAcrescimo / bruto * 10000) : 0);
-    const std::string campo = std::string(desconto ? "0" : "1") + N(pct, 4);
-    std::string cod = Pad(codigo, 13), desc, preco, quant;
-    char byte;
-    if (Versao(GetNumVersao()) < 345) {
-      desc = Pad(descricao, 30);
-      preco = N(Escala(valorUnitario, 2), 9);
-      cod += "000";
-      byte = '\xD7';
-      quant = QuantidadeFS345(qtd, 5, "");
+    // The older sets send the magnitudes; a value too wide for its digits is refused.
+    auto inteiro = [](double valor, int decimais) { return static_cast<double>(std::llabs(Escala(valor, decimais))); };
+    TOrviECFValores v = {{"aliquota", aliquotaICMS}, {"codigo", codigo}, {"unidade", unidade}};
+    if (fsNumVersao_ == "2000") {
+      const bool comValor = valorDescontoAcrescimo > 0;
+      v["tipo"] = std::string(!comValor ? "0" : percentual ? (desconto ? "0" : "2") : (desconto ? "1" : "3"));
+      v["valor"] = comValor ? inteiro(valorDescontoAcrescimo, 2) : 0.0;
+      v["valorUnitario"] = inteiro(valorUnitario, 3);
+      v["qtd"] = inteiro(qtd, 3);
+      v["descricao"] = util::TrimRight(Ate(descricao, 200));
+      Executa(comValor && percentual ? "VendeItemPercentual.FS2000" : "VendeItem.FS2000", v);
     } else {
-      desc = util::TrimRight(Ate(descricao, 174)) + FF;
-      if (std::fabs(qtd * 100 - std::round(qtd * 100)) > 1e-9) {
-        preco = N(Escala(valorUnitario, 3), 10);
-        byte = '\xDF';
-        quant = N(Escala(sys::RoundABNT(qtd, 3), 3), 8);
+      // The FS-345 takes the discount as a percentage of the item's gross amount.
+      const double bruto = valorUnitario * qtd;
+      const long long pct = percentual ? Escala(valorDescontoAcrescimo, 2)
+                                       : (bruto > 0 ? std::llround(valorDescontoAcrescimo / bruto * 10000) : 0);
+      v["tipo"] = std::string(desconto ? "0" : "1");
+      v["valor"] = static_cast<double>(std::llabs(pct));
+      if (Versao(GetNumVersao()) < 345) {
+        v["descricao"] = descricao;
+        v["valorUnitario"] = inteiro(valorUnitario, 2);
+        v["qtd"] = QuantidadeFS345(qtd, 5, "");
+        Executa("VendeItemAntigo.FS345", v);
       } else {
-        preco = N(Escala(valorUnitario, 3), 9);
-        cod += "000";
-        byte = '\xE1';
-        quant = QuantidadeFS345(qtd, 6, ",");
+        v["descricao"] = util::TrimRight(Ate(descricao, 174));
+        v["valorUnitario"] = inteiro(valorUnitario, 3);
+        if (std::fabs(qtd * 100 - std::round(qtd * 100)) > 1e-9) {
+          v["qtd"] = inteiro(sys::RoundABNT(qtd, 3), 3);
+          Executa("VendeItemFracionado.FS345", v);
+        } else {
+          v["qtd"] = QuantidadeFS345(qtd, 6, ",");
+          Executa("VendeItem.FS345", v);
+        }
       }
     }
-    EnviaComando(std::string("\x1B") + byte + aliquotaICMS + cod + campo + preco + quant + Pad(unidade, 2) + desc);
   }
   ZeraPagamento();
 }

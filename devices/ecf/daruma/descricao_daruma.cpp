@@ -56,7 +56,15 @@ TOrviECFProtocolo Descricao() {
                 {"observacaoESC", {.Tipo = T::Texto, .Maximo = 48}},
                 {"centavos11", {.Largura = 11}},
                 {"percentual", {.Largura = 4}},
-                {"texto619", {.Tipo = T::Texto, .Maximo = 619}}};
+                {"texto619", {.Tipo = T::Texto, .Maximo = 619}},
+                {"codigo13", {.Tipo = T::Texto, .Largura = 13}},
+                {"codigo18", {.Tipo = T::Texto, .Largura = 18}},
+                {"unidade2", {.Tipo = T::Texto, .Largura = 2}},
+                {"descricao30", {.Tipo = T::Texto, .Largura = 30}},
+                {"centavos9", {.Largura = 9}},
+                {"preco9", {.Largura = 9}},
+                {"preco10", {.Largura = 10}},
+                {"quantidade8", {.Largura = 8}}};
 
   // The consumer: document, name and address, each ended by FF.
   const std::vector<TOrviECFParametro> consumidor = {{"documento", "documento"}, {.Fixo = "\xFF"}, {"nome", "nome"},
@@ -81,6 +89,22 @@ TOrviECFProtocolo Descricao() {
   };
   std::vector<TOrviECFParametro> itemArredonda = item;
   itemArredonda.push_back({"arredonda", "texto"});
+
+  // The older sets' items. FS-2000: code, the discount field (its kind, then the amount in 9
+  // digits, or "00000" and the percentage in 4), price and quantity with three decimals, and
+  // the description up to FF. FS-345: the discount as "0" (discount) or "1" (surcharge) and a
+  // percentage; a quantity of two decimals at most goes as text ("001,25") after a code with
+  // three zeros, a finer one with three implied decimals; the FS-315 has a price of two
+  // decimals and a description of 30.
+  auto itemESC = [](const char* codigo, std::vector<TOrviECFParametro> meio, const char* descricao) {
+    std::vector<TOrviECFParametro> p = {{"aliquota", "texto"}, {"codigo", codigo}};
+    p.insert(p.end(), meio.begin(), meio.end());
+    p.insert(p.end(), {{"unidade", "unidade2"}, {"descricao", descricao}});
+    if (std::string_view(descricao) == "texto") p.push_back({.Fixo = "\xFF"});
+    return p;
+  };
+  const TOrviECFParametro tipo = {"tipo", "texto"}, percentual = {"valor", "percentual"},
+                          preco3 = {"valorUnitario", "preco10"}, qtd3 = {"qtd", "quantidade8"};
 
   // Named by the operation and the command set (".MFD", ".FS2000", ".FS345").
   d.Comandos = {
@@ -108,6 +132,22 @@ TOrviECFProtocolo Descricao() {
       {.Codigo = "\x1BmE", .Nome = "CancelaCheque"},
       {.Codigo = "\x1C" "F\xCF", .Parametros = comDescricao(itemArredonda), .Nome = "VendeItem.MFD"},
       {.Codigo = "\x1C" "F\xC9", .Parametros = comDescricao(item), .Nome = "VendeItem.MFDAntiga"},
+      {.Codigo = "\x1B\xCA",
+       .Parametros = itemESC("codigo18", {tipo, {"valor", "centavos9"}, preco3, qtd3}, "texto"),
+       .Nome = "VendeItem.FS2000"},
+      {.Codigo = "\x1B\xCA",
+       .Parametros = itemESC("codigo18", {tipo, {.Fixo = "00000"}, percentual, preco3, qtd3}, "texto"),
+       .Nome = "VendeItemPercentual.FS2000"},
+      {.Codigo = "\x1B\xE1",
+       .Parametros = itemESC("codigo13", {{.Fixo = "000"}, tipo, percentual, {"valorUnitario", "preco9"}, {"qtd", "texto"}},
+                             "texto"),
+       .Nome = "VendeItem.FS345"},
+      {.Codigo = "\x1B\xDF", .Parametros = itemESC("codigo13", {tipo, percentual, preco3, qtd3}, "texto"),
+       .Nome = "VendeItemFracionado.FS345"},
+      {.Codigo = "\x1B\xD7",
+       .Parametros = itemESC("codigo13", {{.Fixo = "000"}, tipo, percentual, {"valorUnitario", "preco9"}, {"qtd", "texto"}},
+                             "descricao30"),
+       .Nome = "VendeItemAntigo.FS345"},
       // The answers: ":" code, extended code, warning, a blank, then the data at 9 (0-based).
       {.Codigo = "\x1C" "F\xC8",
        .Parametros = consumidor,

@@ -2162,6 +2162,13 @@ RX ":0000000 001" 0D
        "TX 1B E1 \"F 789          00011000000005000000002UNARROZ\" FF 0D\n" + ok345, kDarumaAtiv345},
       {"ItemFS315", [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "F ", 1.25, 4.99, 0, "UN", "$", "D", 0); },
        "TX 1B D7 \"F 789          0000000000000049900125UNARROZ                         \" 0D\n" + ok345, kDarumaAtiv315},
+      // A value wider than its digits is refused before sending, never cut to its first digits.
+      {"ItemFS345PrecoLargo",
+       [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "F ", 1, 1000000, 0, "UN", "$", "D", 0); }, "",
+       kDarumaAtiv345, typeid(EOrviECFCMDInvalido), "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"},
+      {"ItemFS2000Desconto100PorCento",
+       [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "F ", 1, 5, 100, "UN", "%", "D", 0); }, "", kDarumaAtiv2000,
+       typeid(EOrviECFCMDInvalido), "Valor de valor não cabe em 4 dígitos: 10000"},
       {"GavetaEReimpressao",
        [](TOrviECF& e) {
          Dar(e).AbreGaveta();
