@@ -7510,6 +7510,33 @@ std::vector<Linha> LinhasYanco() {
       {ya, {"NumSerieCurta", texto(&TOrviECFClass::GetNumSerie, "AB12"), depois(YaAtivacao().Cmd("2D0", "XXXXXXXAB12"))}},
       {ya, {"NumCupom", texto(&TOrviECFClass::GetNumCupom, "001234"), depois(YaAtivacao().Cmd("34077", "001234"))}},
       {ya, {"GrandeTotal", valor(&TOrviECFClass::GetGrandeTotal, 1234.56), depois(YaAtivacao().Cmd("34001", "000000123456"))}},
+      // Every reader once more: the register's text as it came, amounts in cents (not a number: 0),
+      // the documents after their two-letter label, the identification read once.
+      {ya, {"NumECFGuardado",
+            [](TOrviECF& e) {
+              EXPECT_EQ(e.ECF().GetNumECF(), " 001");
+              EXPECT_EQ(e.ECF().GetNumECF(), " 001");
+            },
+            depois(YaAtivacao().Cmd("34076", " 001"))}},
+      {ya, {"VersaoGuardada",
+            [](TOrviECF& e) {
+              EXPECT_EQ(e.ECF().GetNumVersao(), "01");
+              EXPECT_EQ(e.ECF().GetNumVersao(), "01");
+            },
+            depois(YaAtivacao().Cmd("2D0", "XXXXXXXAB1234567 01"))}},
+      {ya, {"Subtotal", valor(&TOrviECFClass::GetSubtotal, 12.5), depois(YaAtivacao().Cmd("34072", "000000001250"))}},
+      {ya, {"VendaBruta", valor(&TOrviECFClass::GetVendaBruta, 500), depois(YaAtivacao().Cmd("34003", "000000050000"))}},
+      {ya, {"TotalDescontos", valor(&TOrviECFClass::GetTotalDescontos, 1.5),
+            depois(YaAtivacao().Cmd("34006", "000000000100").Cmd("34007", "000000000050"))}},
+      {ya, {"TotalSubstituicaoTributaria", valor(&TOrviECFClass::GetTotalSubstituicaoTributaria, 3),
+            depois(YaAtivacao().Cmd("34067", "000000000300"))}},
+      {ya, {"TotalNaoTributado", valor(&TOrviECFClass::GetTotalNaoTributado, 4.5),
+            depois(YaAtivacao().Cmd("34069", "000000000450"))}},
+      {ya, {"TotalIsencaoNaoNumero", valor(&TOrviECFClass::GetTotalIsencao, 0),
+            depois(YaAtivacao().Cmd("34068", "00000000060X"))}},
+      {ya, {"CNPJ", texto(&TOrviECFClass::GetCNPJ, "12345678000199"), depois(YaAtivacao().Cmd("34073", "  CN12345678000199 "))}},
+      {ya, {"IE", texto(&TOrviECFClass::GetIE, "111222333"), depois(YaAtivacao().Cmd("34074", "IE111222333"))}},
+      {ya, {"ChequeNuncaPronto", [](TOrviECF& e) { EXPECT_FALSE(e.ECF().GetChequePronto()); }, ""}},
       {ya, {"TotalCancelamentos", valor(&TOrviECFClass::GetTotalCancelamentos, 10.5),
             depois(YaAtivacao().Cmd("34008", "XYZ000000001050"))}},
       {ya, {"TotalAcrescimos", valor(&TOrviECFClass::GetTotalAcrescimos, 3.5),
