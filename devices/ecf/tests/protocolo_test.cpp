@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <typeindex>
 #include <unistd.h>
 #include <vector>
@@ -447,6 +448,97 @@ TX 02 02 "2D" 03 "w"
 RX 06 02 04 "2" 00 00 "C" 03 "v"
 TX 02 02 "3D" 03 "v"
 RX 06 02 04 "3" 00 00 "0" 03 04
+)"}});
+  // Readers from the description's table: constants, an operation's field, a register's
+  // fields (one kept for the activation), a named command with its values, a date by mask,
+  // a flag by a field's value and by a status bit; a reader without a row keeps the base's.
+  using In = TOrviECFInformacao;
+  using Cv = TOrviECFConversao;
+  const Protocolo comLeitores{
+      "Imaginaria",
+      [] {
+        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+        p->Comandos.push_back({.Codigo = "H", .Campos = {{"momento", 0, 12}, {"verao", 12, 1, true}}, .Nome = "Relogio"});
+        p->Comandos.push_back({.Codigo = "Q", .Parametros = {{"qual", "letra"}}, .Nome = "Item"});
+        p->Comandos.push_back({.Codigo = "D", .Nome = "Descontos"});
+        p->Leitores = {
+            LeitorConstante(In::NumLoja, std::string("007")),
+            LeitorConstante(In::GavetaAberta, false),
+            LeitorConstante(In::TotalTroco, 1.5),
+            {.Informacao = In::NumCupom, .Operacao = Op::NumCupom, .Campo = "COO", .Conversao = Cv::Zeros, .Digitos = 8},
+            {.Informacao = In::GrandeTotal, .Registrador = "K", .Campo = "GT", .Conversao = Cv::Valor, .Decimais = 2},
+            {.Informacao = In::NumCRZ, .Registrador = "K", .Campo = "CRZ", .Conversao = Cv::Zeros, .Digitos = 6,
+             .Memoriza = true},
+            {.Informacao = In::DataHora, .Comando = "Relogio", .Campo = "momento", .Conversao = Cv::DataHora,
+             .Mascara = "ddmmyyhhnnss"},
+            {.Informacao = In::HorarioVerao, .Comando = "Relogio", .Campo = "verao", .Conversao = Cv::Igual, .Valor = "V"},
+            {.Informacao = In::PoucoPapel, .Operacao = Op::Estado, .Conversao = Cv::Sinal, .Sinal = S::PoucoPapel},
+            {.Informacao = In::NumUltItem, .Comando = "Item", .Valores = {{"qual", std::string("U")}},
+             .Conversao = Cv::Inteiro},
+            {.Informacao = In::TotalDescontos, .Comando = "Descontos", .Conversao = Cv::Valor, .SeparadorDecimal = ','},
+        };
+        return std::shared_ptr<const TOrviECFProtocolo>(p);
+      },
+      imaginaria.ativacao};
+  linhas.push_back({comLeitores,
+                    {"Leitores",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       EXPECT_EQ(d.GetNumLoja(), "007");
+                       EXPECT_FALSE(d.GetGavetaAberta());
+                       EXPECT_EQ(d.GetTotalTroco(), 1.5);
+                       EXPECT_EQ(d.GetNumCRO(), "001");
+                       EXPECT_EQ(d.GetNumCupom(), "00000123");
+                       EXPECT_EQ(d.GetGrandeTotal(), 123456.78);
+                       EXPECT_EQ(d.GetNumCRZ(), "000042");
+                       EXPECT_EQ(d.GetNumCRZ(), "000042");
+                       EXPECT_EQ(platform::sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", d.GetDataHora()),
+                                 "28/12/2026 23:10:00");
+                       EXPECT_TRUE(d.GetHorarioVerao());
+                       EXPECT_TRUE(d.GetPoucoPapel());
+                       EXPECT_EQ(d.GetNumUltItem(), 12);
+                       EXPECT_EQ(d.GetTotalDescontos(), 12.5);
+                     },
+                     R"(TX 02 02 "1N" 03 "~"
+RX 06 02 09 "1" 00 00 "000123" 03 ";"
+TX 02 02 "2K" 03 "x"
+RX 06 02 0F "2" 00 00 "123456780042" 03 "0"
+TX 02 02 "3K" 03 "y"
+RX 06 02 0F "3" 00 00 "123456780042" 03 "1"
+TX 02 02 "4H" 03 "}"
+RX 06 02 10 "4" 00 00 "281226231000V" 03 "|"
+TX 02 02 "5H" 03 "|"
+RX 06 02 10 "5" 00 00 "281226231000V" 03 "}"
+TX 02 02 "6S" 03 "d"
+RX 06 02 03 "6" 02 00 03 "4"
+TX 02 03 "7QU" 03 "3"
+RX 06 02 07 "7" 00 00 "  12" 03 "0"
+TX 02 02 "8D" 03 "}"
+RX 06 02 08 "8" 00 00 " 12,5" 03 09
+)"}});
+  // What a reader gives for an answer that holds no value: a short register answer reads
+  // nothing (and is not kept, so the next read asks again), a broken number 0, an impossible
+  // date 0, a number with two separators 0.
+  linhas.push_back({comLeitores,
+                    {"LeitoresSemValor",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       EXPECT_EQ(d.GetNumCRZ(), "");
+                       EXPECT_EQ(d.GetGrandeTotal(), 0);
+                       EXPECT_EQ(d.GetNumCRZ(), "000042");
+                       EXPECT_EQ(d.GetDataHora(), 0);
+                       EXPECT_EQ(d.GetTotalDescontos(), 0);
+                     },
+                     R"(TX 02 02 "1K" 03 "{"
+RX 06 02 07 "1" 00 00 "12AB" 03 "5"
+TX 02 02 "2K" 03 "x"
+RX 06 02 0B "2" 00 00 "12AB5678" 03 "6"
+TX 02 02 "3K" 03 "y"
+RX 06 02 0F "3" 00 00 "123456780042" 03 "1"
+TX 02 02 "4H" 03 "}"
+RX 06 02 10 "4" 00 00 "321226231000 " 03 01
+TX 02 02 "5D" 03 "p"
+RX 06 02 08 "5" 00 00 "1,2,3" 03 0E
 )"}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
@@ -2261,6 +2353,40 @@ std::vector<Linha> LinhasDarumaStatus() {
   };
   std::vector<Linha> linhas;
   for (const Status& c : casos) linhas.push_back({mfd, {c.nome, c.acao, c.transcricao, typeid(void), "", c.ativacao}});
+  // The readers of one MFD register each; the older sets have none of them and read their
+  // constants without a word to the printer.
+  auto registros = [](const std::string& esperado) {
+    return [esperado](TOrviECF& e) {
+      TOrviECFClass& d = e.ECF();
+      // One after the other, in the order of the exchange.
+      std::string lido = d.GetNumSerieMFD();
+      lido += "|" + d.GetNumReducoesZRestantes();
+      lido += "|" + d.GetPAF();
+      lido += "|" + d.GetNumGRG();
+      lido += "|" + d.GetNumCDC();
+      lido += "|" + d.GetNumCFC();
+      for (auto leitor : {&TOrviECFClass::GetTotalAcrescimosOPNF, &TOrviECFClass::GetTotalCancelamentosOPNF,
+                          &TOrviECFClass::GetTotalDescontosOPNF, &TOrviECFClass::GetTotalAcrescimosISSQN,
+                          &TOrviECFClass::GetTotalCancelamentosISSQN, &TOrviECFClass::GetTotalDescontosISSQN})
+        lido += "|" + platform::sys::FormatFloat("0.00", (d.*leitor)());
+      EXPECT_EQ(lido, esperado);
+    };
+  };
+  std::string mfdRegistros;
+  for (const auto& [n, soma, valor] : std::vector<std::tuple<const char*, const char*, const char*>>{
+           {"077", "B6", "DR0911BR000000012345"}, {"025", "B1", "1234"}, {"131", "B5", " PAF 1.0 "},
+           {"033", "B6", "000012"}, {"045", "B7", "0003"}, {"039", "BC", "0004"}, {"018", "BF", "000000001050"},
+           {"019", "BE", "000000000075"}, {"017", "B0", "000000012345"}, {"015", "B2", "000000000001"},
+           {"016", "B1", "000000000000"}, {"014", "B3", "000000001000"}})
+    mfdRegistros += "TX 1C \"R\" C8 \"" + std::string(n) + "\" " + soma + "\nRX \":\" C8 \"" + n + valor + "\" 0D\n";
+  linhas.push_back({mfd,
+                    {"RegistrosMFD",
+                     registros("DR0911BR000000012345|1234|PAF 1.0|000012|0003|0004|10,50|0,75|123,45|0,01|0,00|10,00"),
+                     mfdRegistros}});
+  linhas.push_back({mfd, {"RegistrosFS345", registros("|||0|0|0|0,00|0,00|0,00|0,00|0,00|0,00"), "", typeid(void), "",
+                          kDarumaAtiv345}});
+  linhas.push_back({mfd, {"RegistrosFS2000", registros("|||0|0|0|0,00|0,00|0,00|0,00|0,00|0,00"), "", typeid(void), "",
+                          kDarumaAtiv2000}});
   return linhas;
 }
 
@@ -7570,6 +7696,33 @@ std::vector<Linha> LinhasYanco() {
       {ya, {"NumSerieCurta", texto(&TOrviECFClass::GetNumSerie, "AB12"), depois(YaAtivacao().Cmd("2D0", "XXXXXXXAB12"))}},
       {ya, {"NumCupom", texto(&TOrviECFClass::GetNumCupom, "001234"), depois(YaAtivacao().Cmd("34077", "001234"))}},
       {ya, {"GrandeTotal", valor(&TOrviECFClass::GetGrandeTotal, 1234.56), depois(YaAtivacao().Cmd("34001", "000000123456"))}},
+      // Every reader once more: the register's text as it came, amounts in cents (not a number: 0),
+      // the documents after their two-letter label, the identification read once.
+      {ya, {"NumECFGuardado",
+            [](TOrviECF& e) {
+              EXPECT_EQ(e.ECF().GetNumECF(), " 001");
+              EXPECT_EQ(e.ECF().GetNumECF(), " 001");
+            },
+            depois(YaAtivacao().Cmd("34076", " 001"))}},
+      {ya, {"VersaoGuardada",
+            [](TOrviECF& e) {
+              EXPECT_EQ(e.ECF().GetNumVersao(), "01");
+              EXPECT_EQ(e.ECF().GetNumVersao(), "01");
+            },
+            depois(YaAtivacao().Cmd("2D0", "XXXXXXXAB1234567 01"))}},
+      {ya, {"Subtotal", valor(&TOrviECFClass::GetSubtotal, 12.5), depois(YaAtivacao().Cmd("34072", "000000001250"))}},
+      {ya, {"VendaBruta", valor(&TOrviECFClass::GetVendaBruta, 500), depois(YaAtivacao().Cmd("34003", "000000050000"))}},
+      {ya, {"TotalDescontos", valor(&TOrviECFClass::GetTotalDescontos, 1.5),
+            depois(YaAtivacao().Cmd("34006", "000000000100").Cmd("34007", "000000000050"))}},
+      {ya, {"TotalSubstituicaoTributaria", valor(&TOrviECFClass::GetTotalSubstituicaoTributaria, 3),
+            depois(YaAtivacao().Cmd("34067", "000000000300"))}},
+      {ya, {"TotalNaoTributado", valor(&TOrviECFClass::GetTotalNaoTributado, 4.5),
+            depois(YaAtivacao().Cmd("34069", "000000000450"))}},
+      {ya, {"TotalIsencaoNaoNumero", valor(&TOrviECFClass::GetTotalIsencao, 0),
+            depois(YaAtivacao().Cmd("34068", "00000000060X"))}},
+      {ya, {"CNPJ", texto(&TOrviECFClass::GetCNPJ, "12345678000199"), depois(YaAtivacao().Cmd("34073", "  CN12345678000199 "))}},
+      {ya, {"IE", texto(&TOrviECFClass::GetIE, "111222333"), depois(YaAtivacao().Cmd("34074", "IE111222333"))}},
+      {ya, {"ChequeNuncaPronto", [](TOrviECF& e) { EXPECT_FALSE(e.ECF().GetChequePronto()); }, ""}},
       {ya, {"TotalCancelamentos", valor(&TOrviECFClass::GetTotalCancelamentos, 10.5),
             depois(YaAtivacao().Cmd("34008", "XYZ000000001050"))}},
       {ya, {"TotalAcrescimos", valor(&TOrviECFClass::GetTotalAcrescimos, 3.5),
