@@ -212,6 +212,7 @@ bool TOrviECFDaruma::VerificaFimImpressao(TDateTime& tempoLimite) {
     Dorme(100);
     return false;
   }
+  // departs: polled beside the command path (no error fields, no retries, six silent reads at most).
   try {
     const std::string quadro = PreparaComando(Protocolo().Comando(StatusDoConjunto())->Codigo);
     Dorme(100);
@@ -259,6 +260,11 @@ std::string TOrviECFDaruma::RetornaInfoECF(const std::string& registrador) {
     Dorme(200);
   }
   return r;
+}
+
+std::string TOrviECFDaruma::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Comando != "Registro") return TOrviECFProtocoloClass::LeOrigem(l);
+  return RetornaInfoECF(Z(static_cast<int>(std::get<double>(l.Valores.at("registro"))), 3));
 }
 
 std::string TOrviECFDaruma::GetNumVersao() {
@@ -331,6 +337,8 @@ TOrviECFEstado TOrviECFDaruma::GetEstado() {
   using E = TOrviECFEstado;
   if (!Ativo()) return estado_ = E::estNaoInicializada;
   E e = E::estDesconhecido;
+  // departs: the state comes from two sources: the open document (MFD registers 056/057, the
+  // older sets' letter of the counters' answer) and, only when none is open, the status digits.
   if (mfd_) {
     const int tipo = sys::StrToIntDef(RetornaInfoECF("056"), 0);
     if (tipo == 1) {
@@ -1038,8 +1046,6 @@ std::string TOrviECFDaruma::GetNumSerie() {
   if (!r.starts_with(":V")) return "";
   return r.substr(2, Versao(fsNumVersao_) > 344 ? 8 : 6);
 }
-std::string TOrviECFDaruma::GetNumSerieMFD() { return mfd_ ? RetornaInfoECF("077") : ""; }
-std::string TOrviECFDaruma::GetNumReducoesZRestantes() { return mfd_ ? RetornaInfoECF("025") : ""; }
 bool TOrviECFDaruma::FS345Novo() const { return ConjuntoFS345() && Versao(fsNumVersao_) > 344; }
 std::string TOrviECFDaruma::GetCNPJ() {
   if (mfd_) return util::Trim(RetornaInfoECF("090"));
@@ -1076,7 +1082,6 @@ std::string TOrviECFDaruma::GetUsuarioAtual() {
 TDateTime TOrviECFDaruma::GetDataHoraSB() {
   return mfd_ ? DataMFD(RetornaInfoECF("085")) : DataCurta(EnviaComando("\x1B\xDD"));
 }
-std::string TOrviECFDaruma::GetPAF() { return mfd_ ? RetornaInfoECF("131") : ""; }
 TDateTime TOrviECFDaruma::GetDataMovimento() {
   if (!mfd_) {
     if (!FS345Novo()) return 0;
@@ -1120,9 +1125,6 @@ std::string TOrviECFDaruma::GetNumGNF() {
   if (mfd_) return RetornaInfoECF("028");
   return ConjuntoFS2000() ? Pos(EnviaComando("\x1B\xED"), 19, 24) : Pos(LeRetorno244(), 16, 21);
 }
-std::string TOrviECFDaruma::GetNumGRG() { return mfd_ ? RetornaInfoECF("033") : "0"; }
-std::string TOrviECFDaruma::GetNumCDC() { return mfd_ ? RetornaInfoECF("045") : "0"; }
-std::string TOrviECFDaruma::GetNumCFC() { return mfd_ ? RetornaInfoECF("039") : "0"; }
 std::string TOrviECFDaruma::GetNumCRZ() {
   if (mfd_) return RetornaInfoECF("024");
   return ConjuntoFS2000() ? Pos(EnviaComando("\x1B\xED"), 55, 60) : Pos(LeRetorno244(), 42, 45);
@@ -1156,9 +1158,6 @@ double TOrviECFDaruma::GetTotalIsencao() {
 double TOrviECFDaruma::GetTotalIsencaoISSQN() { return mfd_ ? SomaNaoTributados("IS") : 0; }
 double TOrviECFDaruma::GetTotalNaoTributadoISSQN() { return mfd_ ? SomaNaoTributados("NS") : 0; }
 double TOrviECFDaruma::GetTotalSubstituicaoTributariaISSQN() { return mfd_ ? SomaNaoTributados("FS") : 0; }
-double TOrviECFDaruma::GetTotalAcrescimosOPNF() { return mfd_ ? Valor(RetornaInfoECF("018")) : 0; }
-double TOrviECFDaruma::GetTotalCancelamentosOPNF() { return mfd_ ? Valor(RetornaInfoECF("019")) : 0; }
-double TOrviECFDaruma::GetTotalDescontosOPNF() { return mfd_ ? Valor(RetornaInfoECF("017")) : 0; }
 
 double TOrviECFDaruma::SomaNaoTributados(const std::string& indice) {
   LerTotaisTotalizadoresNaoTributados();
@@ -1227,9 +1226,6 @@ std::string TOrviECFDaruma::LeRetorno244() {
   }
   return fsRet244_;
 }
-double TOrviECFDaruma::GetTotalAcrescimosISSQN() { return mfd_ ? Valor(RetornaInfoECF("015")) : 0; }
-double TOrviECFDaruma::GetTotalCancelamentosISSQN() { return mfd_ ? Valor(RetornaInfoECF("016")) : 0; }
-double TOrviECFDaruma::GetTotalDescontosISSQN() { return mfd_ ? Valor(RetornaInfoECF("014")) : 0; }
 
 std::string TOrviECFDaruma::GetDadosUltimaReducaoZ() {
   if (!mfd_) return "";

@@ -223,6 +223,39 @@ TOrviECFProtocolo Descricao() {
         {2, 1, S::PoucoPapel}}},
   };
 
+  // The readers of one MFD register (its text, or an amount in cents); the older sets have no
+  // such registers and read the constants.
+  using I = TOrviECFInformacao;
+  using Cv = TOrviECFConversao;
+  auto registro = [](I i, int n, Cv conversao = Cv::Texto) {
+    return TOrviECFLeitor{.Informacao = i, .Comando = "Registro", .Valores = {{"registro", static_cast<double>(n)}},
+                          .Conversao = conversao, .Decimais = conversao == Cv::Valor ? 2 : 0, .Conjunto = "MFD"};
+  };
+  d.Leitores = {registro(I::NumSerieMFD, 77),
+                registro(I::NumReducoesZRestantes, 25),
+                registro(I::PAF, 131),
+                registro(I::NumGRG, 33),
+                registro(I::NumCDC, 45),
+                registro(I::NumCFC, 39),
+                registro(I::TotalAcrescimosOPNF, 18, Cv::Valor),
+                registro(I::TotalCancelamentosOPNF, 19, Cv::Valor),
+                registro(I::TotalDescontosOPNF, 17, Cv::Valor),
+                registro(I::TotalAcrescimosISSQN, 15, Cv::Valor),
+                registro(I::TotalCancelamentosISSQN, 16, Cv::Valor),
+                registro(I::TotalDescontosISSQN, 14, Cv::Valor),
+                LeitorConstante(I::NumSerieMFD, std::string()),
+                LeitorConstante(I::NumReducoesZRestantes, std::string()),
+                LeitorConstante(I::PAF, std::string()),
+                LeitorConstante(I::NumGRG, std::string("0")),
+                LeitorConstante(I::NumCDC, std::string("0")),
+                LeitorConstante(I::NumCFC, std::string("0")),
+                LeitorConstante(I::TotalAcrescimosOPNF, 0.0),
+                LeitorConstante(I::TotalCancelamentosOPNF, 0.0),
+                LeitorConstante(I::TotalDescontosOPNF, 0.0),
+                LeitorConstante(I::TotalAcrescimosISSQN, 0.0),
+                LeitorConstante(I::TotalCancelamentosISSQN, 0.0),
+                LeitorConstante(I::TotalDescontosISSQN, 0.0)};
+
   // The printer's code: 50 is the end of paper, 21 paper near its end (a notice).
   d.Status.Erros = ErrosDoTexto(kErrosDaruma, C::SemResposta);
   Classe(d.Status.Erros, 50, C::FimDePapel);

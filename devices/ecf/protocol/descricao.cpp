@@ -757,10 +757,10 @@ bool FlagLida(const TOrviECFLeitor& l, const std::string& texto) {
 namespace {
 
 void VerificaLeitores(const TOrviECFProtocolo& p) {
-  std::set<TOrviECFInformacao> vistos;
+  std::set<std::pair<TOrviECFInformacao, std::string>> vistos;
   for (const auto& l : p.Leitores) {
     const std::string nome = std::string("leitor ") + NomeInformacao(l.Informacao);
-    if (!vistos.insert(l.Informacao).second) Quebrada(nome + " repetido");
+    if (!vistos.insert({l.Informacao, l.Conjunto}).second) Quebrada(nome + " repetido");
     if (!ConversaoServe(TipoInformacao(l.Informacao), l.Conversao)) Quebrada(nome + ": conversão");
     if (l.Conversao == Cv::DataHora && l.Mascara.empty()) Quebrada(nome + " sem máscara");
     if (l.Digitos < 0 || l.Decimais < 0 || l.Decimais > 6 || l.Casas < 0 || l.Casas > 6) Quebrada(nome + ": casas");
@@ -786,5 +786,21 @@ void VerificaLeitores(const TOrviECFProtocolo& p) {
 }
 
 }  // namespace
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// ---- readers by command set
+
+const TOrviECFLeitor* TOrviECFProtocolo::Leitor(TOrviECFInformacao i, std::string_view conjunto) const {
+  const TOrviECFLeitor* semConjunto = nullptr;
+  for (const auto& l : Leitores)
+    if (l.Informacao == i) {
+      if (!conjunto.empty() && l.Conjunto == conjunto) return &l;
+      if (l.Conjunto.empty() && !semConjunto) semConjunto = &l;
+    }
+  return semConjunto;
+}
 
 }  // namespace devices::ecf

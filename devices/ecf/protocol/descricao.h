@@ -277,6 +277,9 @@ struct TOrviECFLeitor {
   TOrviECFSinal Sinal{};
   bool Bruto = false;
   bool Memoriza = false;  // read once per activation, kept until the driver is deactivated
+  // Not empty: the row of that command set only (the driver's ConjuntoLeitores()); a set
+  // without a row of its own takes the reader's row without a set.
+  std::string Conjunto{};
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.
@@ -315,6 +318,8 @@ struct TOrviECFProtocolo {
   // The readers' rows (TOrviECFLeitor), one per reader at most.
   std::vector<TOrviECFLeitor> Leitores{};
   const TOrviECFLeitor* Leitor(TOrviECFInformacao i) const;  // null: the driver's own reader
+  // The reader's row for a command set (TOrviECFLeitor::Conjunto); null: the driver's own reader.
+  const TOrviECFLeitor* Leitor(TOrviECFInformacao i, std::string_view conjunto) const;
 };
 
 using TOrviECFValor = std::variant<double, std::string>;

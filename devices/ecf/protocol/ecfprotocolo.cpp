@@ -472,7 +472,7 @@ using I = TOrviECFInformacao;
 }
 
 const TOrviECFLeitor& TOrviECFProtocoloClass::LeitorDe(TOrviECFInformacao i) const {
-  const TOrviECFLeitor* l = protocolo_->Leitor(i);
+  const TOrviECFLeitor* l = protocolo_->Leitor(i, ConjuntoLeitores());
   if (!l) throw EOrviECFErro(std::string("Leitor ") + NomeInformacao(i) + " desconhecido");
   return *l;
 }

@@ -93,7 +93,7 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   bool GetArredonda() override; bool GetChequePronto() override; bool GetParamDescontoISSQN() override;
 
   // The reader's row read now (EOrviECFErro when the description has none).
-  bool TemLeitor(TOrviECFInformacao i) const { return protocolo_->Leitor(i) != nullptr; }
+  bool TemLeitor(TOrviECFInformacao i) const { return protocolo_->Leitor(i, ConjuntoLeitores()) != nullptr; }
   std::string LeTexto(TOrviECFInformacao i);
   double LeValor(TOrviECFInformacao i);
   long long LeInteiro(TOrviECFInformacao i);
@@ -140,6 +140,8 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   // The source's text of a row: sends its command and takes its field (a maker whose
   // exchange needs more than the command's bytes overrides this).
   virtual std::string LeOrigem(const TOrviECFLeitor& l);
+  // The command set whose reader rows apply (TOrviECFLeitor::Conjunto; empty: the rows without a set).
+  virtual std::string ConjuntoLeitores() const { return {}; }
 
  private:
   const TOrviECFLeitor& LeitorDe(TOrviECFInformacao i) const;

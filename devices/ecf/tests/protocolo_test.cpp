@@ -8075,6 +8075,25 @@ TEST_P(Ruido, XReadingFailsSoonNamingThePort) {
 }
 
 // The operator ends a long wait: the reading's 30 s end at once with their own message.
+// A reader's row of the driver's command set comes before its row without a set; a set
+// with no row of either kind has the driver's own reader, and one row per reader and set.
+TEST(LeitoresPorConjunto, TheSetsRowBeforeTheRowWithoutASet) {
+  using In = TOrviECFInformacao;
+  TOrviECFProtocolo p = *Imaginaria();
+  p.Leitores = {LeitorConstante(In::NumGRG, std::string("0")),
+                {.Informacao = In::NumGRG, .Constante = "7", .Conjunto = "B"},
+                {.Informacao = In::NumCDC, .Constante = "1", .Conjunto = "B"}};
+  EXPECT_NO_THROW(p.Verifica());
+  EXPECT_EQ(*p.Leitor(In::NumGRG, "B")->Constante, "7");
+  EXPECT_EQ(*p.Leitor(In::NumGRG, "A")->Constante, "0");
+  EXPECT_EQ(*p.Leitor(In::NumGRG, "")->Constante, "0");
+  EXPECT_EQ(*p.Leitor(In::NumCDC, "B")->Constante, "1");
+  EXPECT_EQ(p.Leitor(In::NumCDC, "A"), nullptr);
+  EXPECT_EQ(p.Leitor(In::NumCDC, ""), nullptr);
+  p.Leitores.push_back({.Informacao = In::NumGRG, .Constante = "8", .Conjunto = "B"});
+  EXPECT_THROW(p.Verifica(), EOrviECFErro);
+}
+
 TEST(Espera, TheOperatorInterruptsAWaitForTheReading) {
   auto peer = std::make_shared<dev::TSimulatedPeer>();
   dev::TPtyPeer pty(peer);
