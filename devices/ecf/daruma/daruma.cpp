@@ -44,16 +44,6 @@ int Numero(const std::string& r, std::size_t pos, std::size_t len) {
   return sys::StrToIntDef(t, 0);
 }
 
-// The hexadecimal digit at 1-based position `pos`; -1 when there is none.
-int Hexa(const std::string& r, std::size_t pos) {
-  if (pos == 0 || r.size() < pos) return -1;
-  const char c = r[pos - 1];
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 const char* const kRegistro = "\x1CR\xC8";
 
 }  // namespace
@@ -209,14 +199,12 @@ std::string TOrviECFDaruma::Conjunto() const {
   return fsNumVersao_ == "2000" ? ".FS2000" : ".FS345";
 }
 
-std::string TOrviECFDaruma::ComandoStatus() const {
-  if (mfd_) return "\x1D\x06";
-  return fsNumVersao_ == "2000" ? "\x1D\x05" : "\x1D\xFF";
+std::string TOrviECFDaruma::StatusDoConjunto() const {
+  if (mfd_) return "Status.MFD";
+  return fsNumVersao_ == "2000" ? "Status.FS2000" : "Status";
 }
 
-int TOrviECFDaruma::DigitoStatus(const std::string& resposta, int posicao) const {
-  return Hexa(resposta, static_cast<std::size_t>(posicao));
-}
+std::string TOrviECFDaruma::StatusDosSensores() const { return ConjuntoFS2000() ? "Status.FS2000" : "Status"; }
 
 bool TOrviECFDaruma::VerificaFimImpressao(TDateTime& tempoLimite) {
   dev::TOrviDevice* d = Device();
@@ -224,8 +212,9 @@ bool TOrviECFDaruma::VerificaFimImpressao(TDateTime& tempoLimite) {
     Dorme(100);
     return false;
   }
+  // departs: polled beside the command path (no error fields, no retries, six silent reads at most).
   try {
-    const std::string quadro = PreparaComando(ComandoStatus());
+    const std::string quadro = PreparaComando(Protocolo().Comando(StatusDoConjunto())->Codigo);
     Dorme(100);
     d->Limpar();
     d->EnviaString(quadro);
@@ -251,10 +240,7 @@ bool TOrviECFDaruma::VerificaFimImpressao(TDateTime& tempoLimite) {
   }
   if (r.empty()) return false;
   tempoLimite = sys::Now() + TimeOut() * kSegundo;
-  const bool fs2000 = !mfd_ && fsNumVersao_ == "2000";
-  const int h = Hexa(r, fs2000 ? 6 : (mfd_ ? 7 : 9));
-  if (h < 0) return false;
-  return fs2000 ? (h & 1) != 0 : (h & 1) == 0;
+  return SinalDosDigitos(Protocolo().Digitos.at(StatusDoConjunto()), TOrviECFSinal::ImpressaoConcluida, r);
 }
 
 std::string TOrviECFDaruma::RetornaInfoECF(const std::string& registrador) {
@@ -274,6 +260,11 @@ std::string TOrviECFDaruma::RetornaInfoECF(const std::string& registrador) {
     Dorme(200);
   }
   return r;
+}
+
+std::string TOrviECFDaruma::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Comando != "Registro") return TOrviECFProtocoloClass::LeOrigem(l);
+  return RetornaInfoECF(Z(static_cast<int>(std::get<double>(l.Valores.at("registro"))), 3));
 }
 
 std::string TOrviECFDaruma::GetNumVersao() {
@@ -346,6 +337,8 @@ TOrviECFEstado TOrviECFDaruma::GetEstado() {
   using E = TOrviECFEstado;
   if (!Ativo()) return estado_ = E::estNaoInicializada;
   E e = E::estDesconhecido;
+  // departs: the state comes from two sources: the open document (MFD registers 056/057, the
+  // older sets' letter of the counters' answer) and, only when none is open, the status digits.
   if (mfd_) {
     const int tipo = sys::StrToIntDef(RetornaInfoECF("056"), 0);
     if (tipo == 1) {
@@ -356,16 +349,12 @@ TOrviECFEstado TOrviECFDaruma::GetEstado() {
     } else if (tipo == 3 || tipo == 4) {
       e = E::estRelatorio;
     } else {
-      e = E::estLivre;
-      int h = -1;
-      for (int i = 0; i < 3 && h < 0; ++i) {
+      // departs: an answer without the state's digit (5) is asked again, three reads at most.
+      for (int i = 0; i < 3; ++i) {
         if (i > 0) Dorme(200);
-        h = Hexa(EnviaComando("\x1D\x06", 1), 5);
+        if (DigitoHexa(Executa("Status.MFD"), 5) >= 0) break;
       }
-      if (h >= 0 && (h & 8))
-        e = E::estBloqueada;
-      else if (h >= 0 && (h & 4))
-        e = E::estRequerZ;
+      e = EstadoDosDigitos("Status.MFD").value_or(E::estLivre);
     }
   } else if (fsNumVersao_ == "2000") {
     if (fsEmPagamento_) {
@@ -378,11 +367,8 @@ TOrviECFEstado TOrviECFDaruma::GetEstado() {
       else if (c >= '2' && c <= '5') e = E::estRelatorio;
       else if (c >= '7' && c <= '9') e = E::estPagamento;
       if (e == E::estLivre) {
-        const int h = Hexa(EnviaComando("\x1D\x05"), 5);
-        if (h >= 0 && (h & 4))
-          e = E::estBloqueada;
-        else if (h >= 0 && !(h & 2))
-          e = E::estRequerX;
+        Executa("Status.FS2000");
+        e = EstadoDosDigitos("Status.FS2000").value_or(E::estLivre);
       }
     }
   } else {
@@ -393,16 +379,8 @@ TOrviECFEstado TOrviECFDaruma::GetEstado() {
       const char c = r.size() >= 8 ? r[7] : ' ';
       e = c == '1' ? E::estVenda : (c == '0' || c == '3') ? E::estRelatorio : E::estLivre;
       if (e == E::estLivre) {
-        const std::string s = EnviaComando("\x1D\xFF");
-        const int h5 = Hexa(s, 5), h7 = Hexa(s, 7), h3 = Hexa(s, 3);
-        if (h5 >= 0 && (h5 & 4))
-          e = E::estVenda;
-        else if (h7 >= 0 && (h7 & 2))
-          e = E::estBloqueada;
-        else if (h3 >= 0 && (h3 & 2))
-          e = E::estRequerZ;
-        else if (h7 >= 0 && !(h7 & 4))
-          e = E::estRequerX;
+        Executa("Status");
+        e = EstadoDosDigitos("Status").value_or(E::estLivre);
       }
     }
   }
@@ -410,15 +388,13 @@ TOrviECFEstado TOrviECFDaruma::GetEstado() {
 }
 
 bool TOrviECFDaruma::GetGavetaAberta() {
-  const int h = Hexa(EnviaComando(fsNumVersao_ == "2000" && !mfd_ ? "\x1D\x05" : "\x1D\xFF"), 2);
-  return h >= 0 && (h & 8);
+  Executa(StatusDosSensores());
+  return SinalDe(StatusDosSensores(), TOrviECFSinal::GavetaAberta);
 }
 
 bool TOrviECFDaruma::GetPoucoPapel() {
-  const std::string r = EnviaComando(fsNumVersao_ == "2000" && !mfd_ ? "\x1D\x05" : "\x1D\xFF");
-  const int h3 = Hexa(r, 3), h2 = Hexa(r, 2);
-  if (fsNumVersao_ == "2000" && !mfd_) return h3 >= 0 && (h3 & 3);
-  return (h3 >= 0 && (h3 & 1)) || (h2 >= 0 && (h2 & 1));
+  Executa(StatusDosSensores());
+  return SinalDe(StatusDosSensores(), TOrviECFSinal::PoucoPapel);
 }
 
 // ---- coupon -------------------------------------------------------------------
@@ -840,42 +816,43 @@ void TOrviECFDaruma::VendeItem(const std::string& codigo, const std::string& des
     fsNumUltimoItem_ = sys::StrToIntDef(r.size() >= 12 ? r.substr(9, 3) : std::string(), 0);
     if (valorDescontoAcrescimo > 0)
       DescontoAcrescimoItemAnterior(valorDescontoAcrescimo, descontoAcrescimo, tipoDescontoAcrescimo, fsNumUltimoItem_);
-  } else if (fsNumVersao_ == "2000") {
-    ArredondaItemMFD = false;
-    std::string campo(10, '0');
-    if (valorDescontoAcrescimo > 0)
-      campo = percentual ? std::string(desconto ? "0" : "2") + "00000" + N(Escala(valorDescontoAcrescimo, 2), 4)
-                         : std::string(desconto ? "1" : "3") + N(Escala(valorDescontoAcrescimo, 2), 9);
-    EnviaComando("\x1B\xCA" + aliquotaICMS + Pad(codigo, 18) + campo + N(Escala(valorUnitario, 3), 10) +
-                 N(Escala(qtd, 3), 8) + Pad(unidade, 2) + util::TrimRight(Ate(descricao, 200)) + FF);
   } else {
     ArredondaItemMFD = false;
-    const double bruto = valorUnitario * qtd;
-    const long long pct = percentual ? Escala(valorDescontoAcrescimo, 2)
-                                     : (bruto > 0 ? std::llround(valorDescontoAcrescimo / bruto * 10000) : 0);
-    const std::string campo = std::string(desconto ? "0" : "1") + N(pct, 4);
-    std::string cod = Pad(codigo, 13), desc, preco, quant;
-    char byte;
-    if (Versao(GetNumVersao()) < 345) {
-      desc = Pad(descricao, 30);
-      preco = N(Escala(valorUnitario, 2), 9);
-      cod += "000";
-      byte = '\xD7';
-      quant = QuantidadeFS345(qtd, 5, "");
+    // The older sets send the magnitudes; a value too wide for its digits is refused.
+    auto inteiro = [](double valor, int decimais) { return static_cast<double>(std::llabs(Escala(valor, decimais))); };
+    TOrviECFValores v = {{"aliquota", aliquotaICMS}, {"codigo", codigo}, {"unidade", unidade}};
+    if (fsNumVersao_ == "2000") {
+      const bool comValor = valorDescontoAcrescimo > 0;
+      v["tipo"] = std::string(!comValor ? "0" : percentual ? (desconto ? "0" : "2") : (desconto ? "1" : "3"));
+      v["valor"] = comValor ? inteiro(valorDescontoAcrescimo, 2) : 0.0;
+      v["valorUnitario"] = inteiro(valorUnitario, 3);
+      v["qtd"] = inteiro(qtd, 3);
+      v["descricao"] = util::TrimRight(Ate(descricao, 200));
+      Executa(comValor && percentual ? "VendeItemPercentual.FS2000" : "VendeItem.FS2000", v);
     } else {
-      desc = util::TrimRight(Ate(descricao, 174)) + FF;
-      if (std::fabs(qtd * 100 - std::round(qtd * 100)) > 1e-9) {
-        preco = N(Escala(valorUnitario, 3), 10);
-        byte = '\xDF';
-        quant = N(Escala(sys::RoundABNT(qtd, 3), 3), 8);
+      // The FS-345 takes the discount as a percentage of the item's gross amount.
+      const double bruto = valorUnitario * qtd;
+      const long long pct = percentual ? Escala(valorDescontoAcrescimo, 2)
+                                       : (bruto > 0 ? std::llround(valorDescontoAcrescimo / bruto * 10000) : 0);
+      v["tipo"] = std::string(desconto ? "0" : "1");
+      v["valor"] = static_cast<double>(std::llabs(pct));
+      if (Versao(GetNumVersao()) < 345) {
+        v["descricao"] = descricao;
+        v["valorUnitario"] = inteiro(valorUnitario, 2);
+        v["qtd"] = QuantidadeFS345(qtd, 5, "");
+        Executa("VendeItemAntigo.FS345", v);
       } else {
-        preco = N(Escala(valorUnitario, 3), 9);
-        cod += "000";
-        byte = '\xE1';
-        quant = QuantidadeFS345(qtd, 6, ",");
+        v["descricao"] = util::TrimRight(Ate(descricao, 174));
+        v["valorUnitario"] = inteiro(valorUnitario, 3);
+        if (std::fabs(qtd * 100 - std::round(qtd * 100)) > 1e-9) {
+          v["qtd"] = inteiro(sys::RoundABNT(qtd, 3), 3);
+          Executa("VendeItemFracionado.FS345", v);
+        } else {
+          v["qtd"] = QuantidadeFS345(qtd, 6, ",");
+          Executa("VendeItem.FS345", v);
+        }
       }
     }
-    EnviaComando(std::string("\x1B") + byte + aliquotaICMS + cod + campo + preco + quant + Pad(unidade, 2) + desc);
   }
   ZeraPagamento();
 }
@@ -1069,8 +1046,6 @@ std::string TOrviECFDaruma::GetNumSerie() {
   if (!r.starts_with(":V")) return "";
   return r.substr(2, Versao(fsNumVersao_) > 344 ? 8 : 6);
 }
-std::string TOrviECFDaruma::GetNumSerieMFD() { return mfd_ ? RetornaInfoECF("077") : ""; }
-std::string TOrviECFDaruma::GetNumReducoesZRestantes() { return mfd_ ? RetornaInfoECF("025") : ""; }
 bool TOrviECFDaruma::FS345Novo() const { return ConjuntoFS345() && Versao(fsNumVersao_) > 344; }
 std::string TOrviECFDaruma::GetCNPJ() {
   if (mfd_) return util::Trim(RetornaInfoECF("090"));
@@ -1107,7 +1082,6 @@ std::string TOrviECFDaruma::GetUsuarioAtual() {
 TDateTime TOrviECFDaruma::GetDataHoraSB() {
   return mfd_ ? DataMFD(RetornaInfoECF("085")) : DataCurta(EnviaComando("\x1B\xDD"));
 }
-std::string TOrviECFDaruma::GetPAF() { return mfd_ ? RetornaInfoECF("131") : ""; }
 TDateTime TOrviECFDaruma::GetDataMovimento() {
   if (!mfd_) {
     if (!FS345Novo()) return 0;
@@ -1151,9 +1125,6 @@ std::string TOrviECFDaruma::GetNumGNF() {
   if (mfd_) return RetornaInfoECF("028");
   return ConjuntoFS2000() ? Pos(EnviaComando("\x1B\xED"), 19, 24) : Pos(LeRetorno244(), 16, 21);
 }
-std::string TOrviECFDaruma::GetNumGRG() { return mfd_ ? RetornaInfoECF("033") : "0"; }
-std::string TOrviECFDaruma::GetNumCDC() { return mfd_ ? RetornaInfoECF("045") : "0"; }
-std::string TOrviECFDaruma::GetNumCFC() { return mfd_ ? RetornaInfoECF("039") : "0"; }
 std::string TOrviECFDaruma::GetNumCRZ() {
   if (mfd_) return RetornaInfoECF("024");
   return ConjuntoFS2000() ? Pos(EnviaComando("\x1B\xED"), 55, 60) : Pos(LeRetorno244(), 42, 45);
@@ -1187,9 +1158,6 @@ double TOrviECFDaruma::GetTotalIsencao() {
 double TOrviECFDaruma::GetTotalIsencaoISSQN() { return mfd_ ? SomaNaoTributados("IS") : 0; }
 double TOrviECFDaruma::GetTotalNaoTributadoISSQN() { return mfd_ ? SomaNaoTributados("NS") : 0; }
 double TOrviECFDaruma::GetTotalSubstituicaoTributariaISSQN() { return mfd_ ? SomaNaoTributados("FS") : 0; }
-double TOrviECFDaruma::GetTotalAcrescimosOPNF() { return mfd_ ? Valor(RetornaInfoECF("018")) : 0; }
-double TOrviECFDaruma::GetTotalCancelamentosOPNF() { return mfd_ ? Valor(RetornaInfoECF("019")) : 0; }
-double TOrviECFDaruma::GetTotalDescontosOPNF() { return mfd_ ? Valor(RetornaInfoECF("017")) : 0; }
 
 double TOrviECFDaruma::SomaNaoTributados(const std::string& indice) {
   LerTotaisTotalizadoresNaoTributados();
@@ -1258,9 +1226,6 @@ std::string TOrviECFDaruma::LeRetorno244() {
   }
   return fsRet244_;
 }
-double TOrviECFDaruma::GetTotalAcrescimosISSQN() { return mfd_ ? Valor(RetornaInfoECF("015")) : 0; }
-double TOrviECFDaruma::GetTotalCancelamentosISSQN() { return mfd_ ? Valor(RetornaInfoECF("016")) : 0; }
-double TOrviECFDaruma::GetTotalDescontosISSQN() { return mfd_ ? Valor(RetornaInfoECF("014")) : 0; }
 
 std::string TOrviECFDaruma::GetDadosUltimaReducaoZ() {
   if (!mfd_) return "";

@@ -36,6 +36,8 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   static std::string ExtraiResposta(const std::string& recebido);
 
   void Ativar() override;
+  // The MFD's register readers are rows of the description; the older sets read its constants.
+  std::string ConjuntoLeitores() const override { return mfd_ ? "MFD" : ""; }
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
   bool VerificaFimImpressao(TDateTime& tempoLimite) override;
@@ -57,33 +59,24 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   std::string GetNumECF() override;
   std::string GetNumLoja() override;
   std::string GetNumSerie() override;
-  std::string GetNumSerieMFD() override;
-  std::string GetNumReducoesZRestantes() override;
   std::string GetCNPJ() override;
   std::string GetIE() override;
   std::string GetIM() override;
   std::string GetCliche() override;
   std::string GetUsuarioAtual() override;
   TDateTime GetDataHoraSB() override;
-  std::string GetPAF() override;
   TDateTime GetDataMovimento() override;
   TDateTime GetDataHoraUltimaReducaoZ() override;
   double GetGrandeTotal() override;
   std::string GetNumCRO() override;
   std::string GetNumCCF() override;
   std::string GetNumGNF() override;
-  std::string GetNumGRG() override;
-  std::string GetNumCDC() override;
-  std::string GetNumCFC() override;
   std::string GetNumCRZ() override;
   double GetVendaBruta() override;
   double GetTotalTroco() override;
   double GetTotalAcrescimos() override;
   double GetTotalCancelamentos() override;
   double GetTotalDescontos() override;
-  double GetTotalAcrescimosISSQN() override;
-  double GetTotalCancelamentosISSQN() override;
-  double GetTotalDescontosISSQN() override;
   std::string GetDadosUltimaReducaoZ() override;
   double GetTotalSubstituicaoTributaria() override;
   double GetTotalNaoTributado() override;
@@ -91,9 +84,6 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   double GetTotalIsencaoISSQN() override;
   double GetTotalNaoTributadoISSQN() override;
   double GetTotalSubstituicaoTributariaISSQN() override;
-  double GetTotalAcrescimosOPNF() override;
-  double GetTotalCancelamentosOPNF() override;
-  double GetTotalDescontosOPNF() override;
   std::string GetNumCOOInicial() override;
   int GetNumUltItem() override;
   bool GetHorarioVerao() override;
@@ -219,6 +209,8 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   int CodAviso() const { return fsCodAviso_; }
 
  protected:
+  // departs: a register's answer is taken by its echo, asked up to three times (RetornaInfoECF).
+  std::string LeOrigem(const TOrviECFLeitor& l) override;
   bool fsEmPagamento_ = false;
   double fsTotalAPagar_ = -987654;
   std::string fsRet244_;
@@ -237,14 +229,16 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   int ValidaIndiceBMP(int indice, const std::string& texto);
   // `comando`: the description's command ("Sangria.MFD", "Suprimento.MFD").
   void SangriaSuprimento(const char* comando, double valor, const std::string& obs, int indiceBMP);
-  std::string ComandoStatus() const;
+  // The named status command of the printer's set (its state and end of printing), and the
+  // one of its drawer and paper.
+  std::string StatusDoConjunto() const;
+  std::string StatusDosSensores() const;
   // The suffix of the description's commands for this printer's set: ".MFD", ".FS2000", ".FS345".
   std::string Conjunto() const;
   bool FS345Novo() const;
   double TotalF0(std::size_t de);
   double SomaNaoTributados(const std::string& indice);
   void LeituraSerial(const std::string& cmd, int timeOut, std::vector<std::string>& linhas);
-  int DigitoStatus(const std::string& resposta, int posicao) const;
 
   std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsUsuarioAtual_, fsNumCupom_, fsNumCCF_, fsSubModeloECF_, fsNumCRO_;
   int fsNumUltimoItem_ = 0;

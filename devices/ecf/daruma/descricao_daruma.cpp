@@ -56,7 +56,15 @@ TOrviECFProtocolo Descricao() {
                 {"observacaoESC", {.Tipo = T::Texto, .Maximo = 48}},
                 {"centavos11", {.Largura = 11}},
                 {"percentual", {.Largura = 4}},
-                {"texto619", {.Tipo = T::Texto, .Maximo = 619}}};
+                {"texto619", {.Tipo = T::Texto, .Maximo = 619}},
+                {"codigo13", {.Tipo = T::Texto, .Largura = 13}},
+                {"codigo18", {.Tipo = T::Texto, .Largura = 18}},
+                {"unidade2", {.Tipo = T::Texto, .Largura = 2}},
+                {"descricao30", {.Tipo = T::Texto, .Largura = 30}},
+                {"centavos9", {.Largura = 9}},
+                {"preco9", {.Largura = 9}},
+                {"preco10", {.Largura = 10}},
+                {"quantidade8", {.Largura = 8}}};
 
   // The consumer: document, name and address, each ended by FF.
   const std::vector<TOrviECFParametro> consumidor = {{"documento", "documento"}, {.Fixo = "\xFF"}, {"nome", "nome"},
@@ -82,10 +90,31 @@ TOrviECFProtocolo Descricao() {
   std::vector<TOrviECFParametro> itemArredonda = item;
   itemArredonda.push_back({"arredonda", "texto"});
 
+  // The older sets' items. FS-2000: code, the discount field (its kind, then the amount in 9
+  // digits, or "00000" and the percentage in 4), price and quantity with three decimals, and
+  // the description up to FF. FS-345: the discount as "0" (discount) or "1" (surcharge) and a
+  // percentage; a quantity of two decimals at most goes as text ("001,25") after a code with
+  // three zeros, a finer one with three implied decimals; the FS-315 has a price of two
+  // decimals and a description of 30.
+  auto itemESC = [](const char* codigo, std::vector<TOrviECFParametro> meio, const char* descricao) {
+    std::vector<TOrviECFParametro> p = {{"aliquota", "texto"}, {"codigo", codigo}};
+    p.insert(p.end(), meio.begin(), meio.end());
+    p.insert(p.end(), {{"unidade", "unidade2"}, {"descricao", descricao}});
+    if (std::string_view(descricao) == "texto") p.push_back({.Fixo = "\xFF"});
+    return p;
+  };
+  const TOrviECFParametro tipo = {"tipo", "texto"}, percentual = {"valor", "percentual"},
+                          preco3 = {"valorUnitario", "preco10"}, qtd3 = {"qtd", "quantidade8"};
+
   // Named by the operation and the command set (".MFD", ".FS2000", ".FS345").
   d.Comandos = {
       {.Codigo = "\x1CR\xC8", .Parametros = {{"registro", "registro"}}, .Nome = "Registro"},
       {.Codigo = "\x1D\x08", .Nome = "EmLinha"},
+      // The status of each set: the MFD's state (answered at once), the FS-2000's, and the
+      // FS-345's, which the MFD answers too for its drawer and paper.
+      {.Codigo = "\x1D\x06", .TimeOut = 1, .Nome = "Status.MFD"},
+      {.Codigo = "\x1D\x05", .Nome = "Status.FS2000"},
+      {.Codigo = "\x1D\xFF", .Nome = "Status"},
       {.Codigo = "\x1Bp000", .Nome = "Gaveta"},
       {.Codigo = "\x1C" "F\xEB" "0", .Nome = "LeituraX.MFD"},
       {.Codigo = "\x1B\xFA", .TimeOut = 40, .Nome = "LeituraX.FS2000"},
@@ -103,6 +132,22 @@ TOrviECFProtocolo Descricao() {
       {.Codigo = "\x1BmE", .Nome = "CancelaCheque"},
       {.Codigo = "\x1C" "F\xCF", .Parametros = comDescricao(itemArredonda), .Nome = "VendeItem.MFD"},
       {.Codigo = "\x1C" "F\xC9", .Parametros = comDescricao(item), .Nome = "VendeItem.MFDAntiga"},
+      {.Codigo = "\x1B\xCA",
+       .Parametros = itemESC("codigo18", {tipo, {"valor", "centavos9"}, preco3, qtd3}, "texto"),
+       .Nome = "VendeItem.FS2000"},
+      {.Codigo = "\x1B\xCA",
+       .Parametros = itemESC("codigo18", {tipo, {.Fixo = "00000"}, percentual, preco3, qtd3}, "texto"),
+       .Nome = "VendeItemPercentual.FS2000"},
+      {.Codigo = "\x1B\xE1",
+       .Parametros = itemESC("codigo13", {{.Fixo = "000"}, tipo, percentual, {"valorUnitario", "preco9"}, {"qtd", "texto"}},
+                             "texto"),
+       .Nome = "VendeItem.FS345"},
+      {.Codigo = "\x1B\xDF", .Parametros = itemESC("codigo13", {tipo, percentual, preco3, qtd3}, "texto"),
+       .Nome = "VendeItemFracionado.FS345"},
+      {.Codigo = "\x1B\xD7",
+       .Parametros = itemESC("codigo13", {{.Fixo = "000"}, tipo, percentual, {"valorUnitario", "preco9"}, {"qtd", "texto"}},
+                             "descricao30"),
+       .Nome = "VendeItemAntigo.FS345"},
       // The answers: ":" code, extended code, warning, a blank, then the data at 9 (0-based).
       {.Codigo = "\x1C" "F\xC8",
        .Parametros = consumidor,
@@ -155,6 +200,61 @@ TOrviECFProtocolo Descricao() {
       {.Codigo = "\x1B\xD8", .TimeOut = 8, .Nome = "FechaRelatorio.FS2000"},
       {.Codigo = "\x1B\xD4", .TimeOut = 8, .Nome = "FechaRelatorio.FS345"},
   };
+
+  // The status digits, counted from the answer's colon (1) and listed in the order the state
+  // is read: a document open, blocked, Z pending, X pending.
+  using S = TOrviECFSinal;
+  d.Digitos = {
+      {"Status.MFD", {{5, 8, S::Bloqueada}, {5, 4, S::RequerZ}, {7, 1, S::ImpressaoConcluida, true}}},
+      {"Status.FS2000",
+       {{5, 4, S::Bloqueada},
+        {5, 2, S::RequerX, true},
+        {6, 1, S::ImpressaoConcluida},
+        {2, 8, S::GavetaAberta},
+        {3, 3, S::PoucoPapel}}},
+      {"Status",
+       {{5, 4, S::CupomAberto},
+        {7, 2, S::Bloqueada},
+        {3, 2, S::RequerZ},
+        {7, 4, S::RequerX, true},
+        {9, 1, S::ImpressaoConcluida, true},
+        {2, 8, S::GavetaAberta},
+        {3, 1, S::PoucoPapel},
+        {2, 1, S::PoucoPapel}}},
+  };
+
+  // The readers of one MFD register (its text, or an amount in cents); the older sets have no
+  // such registers and read the constants.
+  using I = TOrviECFInformacao;
+  using Cv = TOrviECFConversao;
+  auto registro = [](I i, int n, Cv conversao = Cv::Texto) {
+    return TOrviECFLeitor{.Informacao = i, .Comando = "Registro", .Valores = {{"registro", static_cast<double>(n)}},
+                          .Conversao = conversao, .Decimais = conversao == Cv::Valor ? 2 : 0, .Conjunto = "MFD"};
+  };
+  d.Leitores = {registro(I::NumSerieMFD, 77),
+                registro(I::NumReducoesZRestantes, 25),
+                registro(I::PAF, 131),
+                registro(I::NumGRG, 33),
+                registro(I::NumCDC, 45),
+                registro(I::NumCFC, 39),
+                registro(I::TotalAcrescimosOPNF, 18, Cv::Valor),
+                registro(I::TotalCancelamentosOPNF, 19, Cv::Valor),
+                registro(I::TotalDescontosOPNF, 17, Cv::Valor),
+                registro(I::TotalAcrescimosISSQN, 15, Cv::Valor),
+                registro(I::TotalCancelamentosISSQN, 16, Cv::Valor),
+                registro(I::TotalDescontosISSQN, 14, Cv::Valor),
+                LeitorConstante(I::NumSerieMFD, std::string()),
+                LeitorConstante(I::NumReducoesZRestantes, std::string()),
+                LeitorConstante(I::PAF, std::string()),
+                LeitorConstante(I::NumGRG, std::string("0")),
+                LeitorConstante(I::NumCDC, std::string("0")),
+                LeitorConstante(I::NumCFC, std::string("0")),
+                LeitorConstante(I::TotalAcrescimosOPNF, 0.0),
+                LeitorConstante(I::TotalCancelamentosOPNF, 0.0),
+                LeitorConstante(I::TotalDescontosOPNF, 0.0),
+                LeitorConstante(I::TotalAcrescimosISSQN, 0.0),
+                LeitorConstante(I::TotalCancelamentosISSQN, 0.0),
+                LeitorConstante(I::TotalDescontosISSQN, 0.0)};
 
   // The printer's code: 50 is the end of paper, 21 paper near its end (a notice).
   d.Status.Erros = ErrosDoTexto(kErrosDaruma, C::SemResposta);

@@ -278,6 +278,11 @@ void TOrviECFProtocolo::Verifica() const {
   if (Status.CodigoNosDados < 0) Quebrada("código nos dados");
   if (Quadro.Escape.size() > 1 || (!Quadro.Escape.empty() && Quadro.Escapados.empty())) Quebrada("escape");
   Registradores.Verifica();
+  for (const auto& [comando, digitos] : Digitos) {
+    if (!Comando(std::string_view(comando))) Quebrada("dígitos de status de comando desconhecido " + comando);
+    for (const auto& d : digitos)
+      if (d.Posicao < 1 || d.Mascara == 0 || d.Mascara > 0x0F) Quebrada("dígito de status de " + comando);
+  }
   VerificaQuadrosETabelas(*this);
   VerificaLeitores(*this);
 }
@@ -571,6 +576,34 @@ std::vector<std::string> ParametrosDoComando(const TOrviECFProtocolo& p, const T
 
 namespace devices::ecf {
 
+// ---- status digits
+
+int DigitoHexa(std::string_view dados, int posicao) {
+  if (posicao < 1 || static_cast<std::size_t>(posicao) > dados.size()) return -1;
+  const char c = dados[static_cast<std::size_t>(posicao - 1)];
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+namespace {
+bool Vale(const TOrviECFDigitoStatus& d, std::string_view dados) {
+  const int h = DigitoHexa(dados, d.Posicao);
+  return h >= 0 && ((h & d.Mascara) != 0) != d.Apagado;
+}
+}  // namespace
+
+bool SinalDosDigitos(const std::vector<TOrviECFDigitoStatus>& digitos, TOrviECFSinal s, std::string_view dados) {
+  for (const auto& d : digitos)
+    if (d.Sinal == s && Vale(d, dados)) return true;
+  return false;
+}
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
 // ---- readers
 
 namespace {
@@ -763,10 +796,10 @@ bool FlagLida(const TOrviECFLeitor& l, const std::string& texto) {
 namespace {
 
 void VerificaLeitores(const TOrviECFProtocolo& p) {
-  std::set<TOrviECFInformacao> vistos;
+  std::set<std::pair<TOrviECFInformacao, std::string>> vistos;
   for (const auto& l : p.Leitores) {
     const std::string nome = std::string("leitor ") + NomeInformacao(l.Informacao);
-    if (!vistos.insert(l.Informacao).second) Quebrada(nome + " repetido");
+    if (!vistos.insert({l.Informacao, l.Conjunto}).second) Quebrada(nome + " repetido");
     if (!ConversaoServe(TipoInformacao(l.Informacao), l.Conversao)) Quebrada(nome + ": conversão");
     if (l.Conversao == Cv::DataHora && l.Mascara.empty()) Quebrada(nome + " sem máscara");
     if (l.Digitos < 0 || l.Decimais < 0 || l.Decimais > 6 || l.Casas < 0 || l.Casas > 6) Quebrada(nome + ": casas");
@@ -792,5 +825,21 @@ void VerificaLeitores(const TOrviECFProtocolo& p) {
 }
 
 }  // namespace
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// ---- readers by command set
+
+const TOrviECFLeitor* TOrviECFProtocolo::Leitor(TOrviECFInformacao i, std::string_view conjunto) const {
+  const TOrviECFLeitor* semConjunto = nullptr;
+  for (const auto& l : Leitores)
+    if (l.Informacao == i) {
+      if (!conjunto.empty() && l.Conjunto == conjunto) return &l;
+      if (l.Conjunto.empty() && !semConjunto) semConjunto = &l;
+    }
+  return semConjunto;
+}
 
 }  // namespace devices::ecf

@@ -142,11 +142,19 @@ struct TOrviECFComando {
 
 // What a status bit says.
 enum class TOrviECFSinal { SemPapel, PoucoPapel, CupomAberto, Pagamento, Relatorio, NaoFiscal, RequerZ, RequerX, Bloqueada,
-                           GavetaAberta, HorarioVerao, ChequePronto };
+                           GavetaAberta, HorarioVerao, ChequePronto, ImpressaoConcluida };
 struct TOrviECFBit {
   int Byte = 0;  // index among the status bytes
   unsigned char Mascara = 0;
   TOrviECFSinal Sinal{};
+};
+// ---- Status as hexadecimal digits of a status command's answer: makers whose status
+// command and the digits' places differ by command set give each set's command its rows.
+struct TOrviECFDigitoStatus {
+  int Posicao = 0;            // 1-based place of the digit in the answer data, as the manuals count
+  unsigned char Mascara = 0;  // over the digit's value (0-15)
+  TOrviECFSinal Sinal{};
+  bool Apagado = false;       // the sign is the bit clear
 };
 
 // The exception an error code raises.
@@ -277,6 +285,9 @@ struct TOrviECFLeitor {
   TOrviECFSinal Sinal{};
   bool Bruto = false;
   bool Memoriza = false;  // read once per activation, kept until the driver is deactivated
+  // Not empty: the row of that command set only (the driver's ConjuntoLeitores()); a set
+  // without a row of its own takes the reader's row without a set.
+  std::string Conjunto{};
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.
@@ -309,9 +320,14 @@ struct TOrviECFProtocolo {
   // The frame a command takes (the first prefix that matches; else Quadro).
   const TOrviECFQuadroDoComando* QuadroDoComando(std::string_view cmd) const;
   const TOrviECFTabelaErros* TabelaErro(std::string_view nome) const;  // null: missing
+  // By named command: the status digits its answer carries.
+  std::map<std::string, std::vector<TOrviECFDigitoStatus>> Digitos{};
+
   // The readers' rows (TOrviECFLeitor), one per reader at most.
   std::vector<TOrviECFLeitor> Leitores{};
   const TOrviECFLeitor* Leitor(TOrviECFInformacao i) const;  // null: the driver's own reader
+  // The reader's row for a command set (TOrviECFLeitor::Conjunto); null: the driver's own reader.
+  const TOrviECFLeitor* Leitor(TOrviECFInformacao i, std::string_view conjunto) const;
 };
 
 using TOrviECFValor = std::variant<double, std::string>;
@@ -378,5 +394,12 @@ std::vector<TOrviECFCodigoErro> ErrosDoTexto(std::string_view texto,
 // their formats; a value the command needs and was not given raises EOrviECFErro naming it.
 std::vector<std::string> ParametrosDoComando(const TOrviECFProtocolo& p, const TOrviECFComando& c,
                                              const TOrviECFValores& valores);
+
+// ---- status digits (TOrviECFProtocolo::Digitos)
+// Whether a row for that sign holds in `dados`; a place without a hexadecimal digit (a
+// short or garbled answer) holds no row, set or clear.
+bool SinalDosDigitos(const std::vector<TOrviECFDigitoStatus>& digitos, TOrviECFSinal s, std::string_view dados);
+// The hexadecimal digit at a 1-based place (-1: none there).
+int DigitoHexa(std::string_view dados, int posicao);
 
 }  // namespace devices::ecf

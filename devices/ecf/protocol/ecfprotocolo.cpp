@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <thread>
 
 #include <platform/device/device.h>
@@ -432,6 +433,38 @@ void TOrviECFProtocoloClass::VerificaCodigoTexto() {
 
 namespace devices::ecf {
 
+// ---- status digits
+
+namespace {
+const std::vector<TOrviECFDigitoStatus>& DigitosDe(const TOrviECFProtocolo& p, const std::string& comando) {
+  const auto i = p.Digitos.find(comando);
+  if (i == p.Digitos.end()) throw EOrviECFErro("Dígitos de status de " + comando + " desconhecidos");
+  return i->second;
+}
+}  // namespace
+
+bool TOrviECFProtocoloClass::SinalDe(const std::string& comando, TOrviECFSinal s) const {
+  return SinalDosDigitos(DigitosDe(*protocolo_, comando), s, dados_);
+}
+
+std::optional<TOrviECFEstado> TOrviECFProtocoloClass::EstadoDosDigitos(const std::string& comando) const {
+  using S = TOrviECFSinal;
+  using E = TOrviECFEstado;
+  static const std::map<S, E> kEstados = {{S::Bloqueada, E::estBloqueada}, {S::RequerZ, E::estRequerZ},
+                                          {S::RequerX, E::estRequerX},     {S::Pagamento, E::estPagamento},
+                                          {S::CupomAberto, E::estVenda},   {S::Relatorio, E::estRelatorio},
+                                          {S::NaoFiscal, E::estNaoFiscal}};
+  for (const auto& d : DigitosDe(*protocolo_, comando)) {
+    const auto e = kEstados.find(d.Sinal);
+    if (e != kEstados.end() && SinalDosDigitos({d}, d.Sinal, dados_)) return e->second;
+  }
+  return std::nullopt;
+}
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
 // ---- readers: the description's Leitores ----
 
 namespace {
@@ -439,7 +472,7 @@ using I = TOrviECFInformacao;
 }
 
 const TOrviECFLeitor& TOrviECFProtocoloClass::LeitorDe(TOrviECFInformacao i) const {
-  const TOrviECFLeitor* l = protocolo_->Leitor(i);
+  const TOrviECFLeitor* l = protocolo_->Leitor(i, ConjuntoLeitores());
   if (!l) throw EOrviECFErro(std::string("Leitor ") + NomeInformacao(i) + " desconhecido");
   return *l;
 }
@@ -466,7 +499,7 @@ std::string TOrviECFProtocoloClass::TextoDe(const TOrviECFLeitor& l) {
   if (auto it = memorizados_.find(l.Informacao); it != memorizados_.end()) return it->second;
   std::string texto = LeOrigem(l);
   // Nothing read is not kept: the next call asks again.
-  if (!util::Trim(texto).empty()) memorizados_[l.Informacao] = texto;
+  if (!(l.Bruto ? texto.empty() : util::Trim(texto).empty())) memorizados_[l.Informacao] = texto;
   return texto;
 }
 

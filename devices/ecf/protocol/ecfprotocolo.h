@@ -7,6 +7,7 @@
 // description with no frame and no commands is only a model's settings.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "devices/ecf/driver/ecfclass.h"
@@ -59,6 +60,12 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   // The field of a fresh answer.
   std::string Registrador(const std::string& codigo, const std::string& nome);
 
+  // ---- status digits (TOrviECFProtocolo::Digitos) of the last answer of a named command
+  bool SinalDe(const std::string& comando, TOrviECFSinal s) const;
+  // The state of the first row that holds, rows in the order of priority (the signs of paper,
+  // drawer and printing name no state and are passed over); nullopt: no such row holds.
+  std::optional<TOrviECFEstado> EstadoDosDigitos(const std::string& comando) const;
+
   // ---- readers: a row of the description's Leitores, else the base's reader
   std::string GetNumECF() override; std::string GetNumLoja() override; std::string GetNumSerieMFD() override;
   std::string GetNumVersao() override; std::string GetNumReducoesZRestantes() override;
@@ -86,7 +93,7 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   bool GetArredonda() override; bool GetChequePronto() override; bool GetParamDescontoISSQN() override;
 
   // The reader's row read now (EOrviECFErro when the description has none).
-  bool TemLeitor(TOrviECFInformacao i) const { return protocolo_->Leitor(i) != nullptr; }
+  bool TemLeitor(TOrviECFInformacao i) const { return protocolo_->Leitor(i, ConjuntoLeitores()) != nullptr; }
   std::string LeTexto(TOrviECFInformacao i);
   double LeValor(TOrviECFInformacao i);
   long long LeInteiro(TOrviECFInformacao i);
@@ -133,6 +140,8 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   // The source's text of a row: sends its command and takes its field (a maker whose
   // exchange needs more than the command's bytes overrides this).
   virtual std::string LeOrigem(const TOrviECFLeitor& l);
+  // The command set whose reader rows apply (TOrviECFLeitor::Conjunto; empty: the rows without a set).
+  virtual std::string ConjuntoLeitores() const { return {}; }
 
  private:
   const TOrviECFLeitor& LeitorDe(TOrviECFInformacao i) const;

@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <typeindex>
 #include <unistd.h>
 #include <vector>
@@ -213,6 +214,7 @@ std::vector<Linha> LinhasBematechComandos();
 std::vector<Linha> LinhasDaruma();
 std::vector<Linha> LinhasDarumaRespostas();
 std::vector<Linha> LinhasDarumaComandos();
+std::vector<Linha> LinhasDarumaStatus();
 std::vector<Linha> LinhasBemafi();
 std::vector<Linha> LinhasDarumaFW();
 std::vector<Linha> LinhasEpson();
@@ -402,6 +404,51 @@ RX 06 02 03 "3" 00 00 03 "3"
                      R"(TX 02 02 "1X" 03 "h"
 RX 06 02 03 "1" 00 07 03 "6"
 )"}});
+  // Status as hexadecimal digits of a named command's answer: a sign holds by its bit set
+  // (or clear), a place without a digit holds none, and the state is the first row's that
+  // holds, in the table's order.
+  const Protocolo comDigitos{"Imaginaria",
+                             [] {
+                               auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+                               p->Comandos.push_back({.Codigo = "D", .Nome = "Digitos"});
+                               p->Digitos["Digitos"] = {{2, 1, S::GavetaAberta, true}, {1, 4, S::CupomAberto},
+                                                        {1, 8, S::Bloqueada},        {3, 1, S::PoucoPapel, true},
+                                                        {4, 1, S::SemPapel}};
+                               return std::shared_ptr<const TOrviECFProtocolo>(p);
+                             },
+                             imaginaria.ativacao};
+  linhas.push_back({comDigitos,
+                    {"DigitosDeStatus",
+                     [](TOrviECF& e) {
+                       auto& d = dynamic_cast<TOrviECFProtocoloClass&>(e.ECF());
+                       e.ECF().EnviaComando("D");
+                       EXPECT_TRUE(d.SinalDe("Digitos", S::CupomAberto));
+                       EXPECT_FALSE(d.SinalDe("Digitos", S::Bloqueada));
+                       EXPECT_FALSE(d.SinalDe("Digitos", S::GavetaAberta));  // "x" is no digit
+                       EXPECT_TRUE(d.SinalDe("Digitos", S::PoucoPapel));     // "2": bit 1 clear
+                       EXPECT_FALSE(d.SinalDe("Digitos", S::SemPapel));      // beyond the answer
+                       EXPECT_EQ(d.EstadoDosDigitos("Digitos"), TOrviECFEstado::estVenda);
+                       e.ECF().EnviaComando("D");  // both bits: the first row's state
+                       EXPECT_TRUE(d.SinalDe("Digitos", S::Bloqueada));
+                       EXPECT_EQ(d.EstadoDosDigitos("Digitos"), TOrviECFEstado::estVenda);
+                       e.ECF().EnviaComando("D");
+                       EXPECT_EQ(d.EstadoDosDigitos("Digitos"), std::nullopt);
+                       EXPECT_THROW(d.SinalDe("Outro", S::Bloqueada), EOrviECFErro);
+                       // A broken table: digits of a command it lacks, a mask beyond one digit.
+                       TOrviECFProtocolo p = d.Protocolo();
+                       p.Digitos["Outro"] = {{1, 1, S::Bloqueada}};
+                       EXPECT_THROW(p.Verifica(), EOrviECFErro);
+                       p = d.Protocolo();
+                       p.Digitos["Digitos"].push_back({1, 0x10, S::Bloqueada});
+                       EXPECT_THROW(p.Verifica(), EOrviECFErro);
+                     },
+                     R"(TX 02 02 "1D" 03 "t"
+RX 06 02 06 "1" 00 00 "4x2" 03 "J"
+TX 02 02 "2D" 03 "w"
+RX 06 02 04 "2" 00 00 "C" 03 "v"
+TX 02 02 "3D" 03 "v"
+RX 06 02 04 "3" 00 00 "0" 03 04
+)"}});
   // Readers from the description's table: constants, an operation's field, a register's
   // fields (one kept for the activation), a named command with its values, a date by mask,
   // a flag by a field's value and by a status bit; a reader without a row keeps the base's.
@@ -498,6 +545,7 @@ RX 06 02 08 "5" 00 00 "1,2,3" 03 0E
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaRespostas()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaComandos()) linhas.push_back(l);
+  for (const Linha& l : LinhasDarumaStatus()) linhas.push_back(l);
   for (const Linha& l : LinhasBemafi()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaFW()) linhas.push_back(l);
   for (const Linha& l : LinhasImaginariaSeparada()) linhas.push_back(l);
@@ -2191,6 +2239,28 @@ RX ":0000000 001" 0D
        "TX 1B EF 0D\nRX \":0000000\" 0D\nTX 1B D4 0D\n" + ok345 + fim345, kDarumaAtiv345},
       {"FechaRelatorioFS2000", [](TOrviECF& e) { Dar(e).FechaRelatorio(); },
        "TX 1B EB 0D\nRX \":000003\" 0D\nTX 1B D8 0D\n" + ok345 + fim2000, kDarumaAtiv2000},
+      // The older sets' items: FS-2000 (code 18, discount field 10, price and quantity with
+      // three decimals), FS-345 by its quantity (two decimals at most: E1 with the quantity as
+      // text; more: DF) and the FS-315 (D7, description of 30).
+      {"ItemFS2000Valor", [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "F ", 1.25, 4.99, 0.5, "UN", "$", "D", 0); },
+       "TX 1B CA \"F 789               1000000050000000499000001250UNARROZ\" FF 0D\n" + ok345, kDarumaAtiv2000},
+      {"ItemFS2000Percentual",
+       [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "F ", 2, 4.99, 10, "KG", "%", "A", 0); },
+       "TX 1B CA \"F 789               2000001000000000499000002000KGARROZ\" FF 0D\n" + ok345, kDarumaAtiv2000},
+      {"ItemFS345Fracionado",
+       [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "F ", 1.255, 4.99, 10, "KG", "%", "D", 0); },
+       "TX 1B DF \"F 789          01000000000499000001255KGARROZ\" FF 0D\n" + ok345, kDarumaAtiv345},
+      {"ItemFS345Acrescimo", [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "F ", 2, 5, 1, "UN", "$", "A", 0); },
+       "TX 1B E1 \"F 789          00011000000005000000002UNARROZ\" FF 0D\n" + ok345, kDarumaAtiv345},
+      {"ItemFS315", [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "F ", 1.25, 4.99, 0, "UN", "$", "D", 0); },
+       "TX 1B D7 \"F 789          0000000000000049900125UNARROZ                         \" 0D\n" + ok345, kDarumaAtiv315},
+      // A value wider than its digits is refused before sending, never cut to its first digits.
+      {"ItemFS345PrecoLargo",
+       [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "F ", 1, 1000000, 0, "UN", "$", "D", 0); }, "",
+       kDarumaAtiv345, typeid(EOrviECFCMDInvalido), "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"},
+      {"ItemFS2000Desconto100PorCento",
+       [](TOrviECF& e) { Dar(e).VendeItem("789", "ARROZ", "F ", 1, 5, 100, "UN", "%", "D", 0); }, "", kDarumaAtiv2000,
+       typeid(EOrviECFCMDInvalido), "Valor de valor não cabe em 4 dígitos: 10000"},
       {"GavetaEReimpressao",
        [](TOrviECF& e) {
          Dar(e).AbreGaveta();
@@ -2201,6 +2271,122 @@ RX ":0000000 001" 0D
   std::vector<Linha> linhas;
   for (const Comando& c : comandos)
     linhas.push_back({mfd, {c.nome, c.acao, c.transcricao, c.erro, c.mensagem, c.ativacao}});
+  return linhas;
+}
+
+// The status digits each set answers at its own places: the state when no document is
+// open (1D 06 on the MFD, 1D 05 on the FS-2000, 1D FF on the FS-345), the drawer and the
+// paper (1D 05 on the FS-2000, 1D FF on the others), and the end of printing a printed
+// reading awaits; a place without a hexadecimal digit says nothing.
+std::vector<Linha> LinhasDarumaStatus() {
+  const Protocolo mfd{"Daruma", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
+  using E = TOrviECFEstado;
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.Estado(), esperado); }; };
+  // The answers to the drawer's and the paper's questions, in order.
+  auto sensores = [](std::vector<bool> gaveta, std::vector<bool> papel) {
+    return [gaveta, papel](TOrviECF& e) {
+      for (bool g : gaveta) EXPECT_EQ(Dar(e).GetGavetaAberta(), g);
+      for (bool p : papel) EXPECT_EQ(Dar(e).GetPoucoPapel(), p);
+    };
+  };
+  const std::string doc = "TX 1C \"R\" C8 \"056\" B5\nRX \":\" C8 \"0560\" 0D\n";
+  auto rx = [](const std::string& cmd, std::initializer_list<const char*> respostas) {
+    std::string t;
+    for (const char* r : respostas) t += "TX " + cmd + "\nRX \"" + r + "\" 0D\n";
+    return t;
+  };
+  const std::string mfdSt = "1D 06 1B", st2000 = "1D 05 0D", st345 = "1D FF 0D";
+  const std::string letra2000 = "1B EB 0D", letra345 = "1B EF 0D";
+  auto x = [](TOrviECF& e) { Dar(e).LeituraX(); };
+  struct Status {
+    const char* nome;
+    std::function<void(TOrviECF&)> acao;
+    std::string transcricao;
+    std::string ativacao{};
+  };
+  const Status casos[] = {
+      // MFD: blocked (8) before Z pending (4); an answer without the digit is asked twice more.
+      {"EstadoBloqueadaMFD", estado(E::estBloqueada), doc + rx(mfdSt, {":0008000"})},
+      {"EstadoRequerZMFD", estado(E::estRequerZ), doc + rx(mfdSt, {":0004000"})},
+      {"EstadoBloqueadaEZMFD", estado(E::estBloqueada), doc + rx(mfdSt, {":000C000"})},
+      {"EstadoLivreMFD", estado(E::estLivre), doc + rx(mfdSt, {":0003000"})},
+      {"EstadoSemDigitoMFD", estado(E::estRequerZ), doc + rx(mfdSt, {":00", ":00x", ":0004000"})},
+      {"EstadoMudoMFD", estado(E::estLivre), doc + rx(mfdSt, {":00", ":00", ":00"})},
+      // FS-2000: the state letter at 7 first; when free, blocked (4) or X pending (2 clear).
+      {"EstadoBloqueadaFS2000", estado(E::estBloqueada), rx(letra2000, {":000000"}) + rx(st2000, {":0006"}),
+       kDarumaAtiv2000},
+      {"EstadoRequerXFS2000", estado(E::estRequerX), rx(letra2000, {":000000"}) + rx(st2000, {":0000"}),
+       kDarumaAtiv2000},
+      {"EstadoLivreFS2000", estado(E::estLivre), rx(letra2000, {":000000"}) + rx(st2000, {":0002"}), kDarumaAtiv2000},
+      {"EstadoSemDigitoFS2000", estado(E::estLivre), rx(letra2000, {":000000"}) + rx(st2000, {":00"}), kDarumaAtiv2000},
+      {"EstadoVendaFS2000", estado(E::estVenda), rx(letra2000, {":000001"}), kDarumaAtiv2000},
+      {"EstadoRelatorioFS2000", estado(E::estRelatorio), rx(letra2000, {":000004"}), kDarumaAtiv2000},
+      {"EstadoPagamentoFS2000", estado(E::estPagamento), rx(letra2000, {":000008"}), kDarumaAtiv2000},
+      {"EstadoLetra6FS2000", estado(E::estDesconhecido), rx(letra2000, {":000006"}), kDarumaAtiv2000},
+      // FS-345: the letter at 8; when free, an open coupon (5: 4) before blocked (7: 2),
+      // Z pending (3: 2) and X pending (7: 4 clear).
+      {"EstadoCupomFS345", estado(E::estVenda), rx(letra345, {":0000002"}) + rx(st345, {":0004020"}), kDarumaAtiv345},
+      {"EstadoBloqueadaFS345", estado(E::estBloqueada), rx(letra345, {":0000002"}) + rx(st345, {":0020020"}),
+       kDarumaAtiv345},
+      {"EstadoRequerZFS345", estado(E::estRequerZ), rx(letra345, {":0000002"}) + rx(st345, {":0200040"}), kDarumaAtiv345},
+      {"EstadoRequerXFS345", estado(E::estRequerX), rx(letra345, {":0000002"}) + rx(st345, {":0000000"}), kDarumaAtiv345},
+      {"EstadoLivreFS345", estado(E::estLivre), rx(letra345, {":0000002"}) + rx(st345, {":0000040"}), kDarumaAtiv345},
+      {"EstadoSemDigitoFS345", estado(E::estLivre), rx(letra345, {":0000002"}) + rx(st345, {":00"}), kDarumaAtiv345},
+      {"EstadoVendaFS345", estado(E::estVenda), rx(letra345, {":0000001"}), kDarumaAtiv345},
+      {"EstadoRelatorioFS345", estado(E::estRelatorio), rx(letra345, {":0000003"}), kDarumaAtiv345},
+      // The drawer (2: 8) and the paper near its end (2: 1 or 3: 1; the FS-2000: 3: 1 or 2).
+      {"SensoresMFD", sensores({true, false, false}, {true, true, false}),
+       rx(st345, {":8000000", ":7000000", ":00"}) + rx(st345, {":0100000", ":1000000", ":0200000"})},
+      {"SensoresFS345", sensores({true, false}, {true, false}), rx(st345, {":8000000", ":0700000"}) +
+                                                                    rx(st345, {":0100000", ":0E00000"}),
+       kDarumaAtiv345},
+      // On the FS-2000 digits 3 and 4 of any answer are its error code: only a letter there reads as paper.
+      {"SensoresFS2000", sensores({true, false}, {true, false}), rx(st2000, {":8000", ":7000"}) + rx(st2000, {":0A00", ":0C00"}),
+       kDarumaAtiv2000},
+      // A printed reading waits until the set's digit says printing is over (MFD 7: 1 clear,
+      // FS-345 9: 1 clear, FS-2000 6: 1 set); a short answer is asked again.
+      {"FimDaImpressaoMFD", x, "TX 1C \"F\" EB \"0\" 81\nRX \":0000000\" 0D\n" + rx(mfdSt, {":0000010", ":00", ":0000000"})},
+      {"FimDaImpressaoFS345", x, "TX 1B CF 0D\nRX \":0000\" 0D\n" + rx(st345, {":00000001", ":0000000", ":00000000"}),
+       kDarumaAtiv345},
+      {"FimDaImpressaoFS2000", x, "TX 1B FA 0D\nRX \":0000\" 0D\n" + rx(st2000, {":00000", ":0000", ":00001"}),
+       kDarumaAtiv2000},
+  };
+  std::vector<Linha> linhas;
+  for (const Status& c : casos) linhas.push_back({mfd, {c.nome, c.acao, c.transcricao, typeid(void), "", c.ativacao}});
+  // The readers of one MFD register each; the older sets have none of them and read their
+  // constants without a word to the printer.
+  auto registros = [](const std::string& esperado) {
+    return [esperado](TOrviECF& e) {
+      TOrviECFClass& d = e.ECF();
+      // One after the other, in the order of the exchange.
+      std::string lido = d.GetNumSerieMFD();
+      lido += "|" + d.GetNumReducoesZRestantes();
+      lido += "|" + d.GetPAF();
+      lido += "|" + d.GetNumGRG();
+      lido += "|" + d.GetNumCDC();
+      lido += "|" + d.GetNumCFC();
+      for (auto leitor : {&TOrviECFClass::GetTotalAcrescimosOPNF, &TOrviECFClass::GetTotalCancelamentosOPNF,
+                          &TOrviECFClass::GetTotalDescontosOPNF, &TOrviECFClass::GetTotalAcrescimosISSQN,
+                          &TOrviECFClass::GetTotalCancelamentosISSQN, &TOrviECFClass::GetTotalDescontosISSQN})
+        lido += "|" + platform::sys::FormatFloat("0.00", (d.*leitor)());
+      EXPECT_EQ(lido, esperado);
+    };
+  };
+  std::string mfdRegistros;
+  for (const auto& [n, soma, valor] : std::vector<std::tuple<const char*, const char*, const char*>>{
+           {"077", "B6", "DR0911BR000000012345"}, {"025", "B1", "1234"}, {"131", "B5", " PAF 1.0 "},
+           {"033", "B6", "000012"}, {"045", "B7", "0003"}, {"039", "BC", "0004"}, {"018", "BF", "000000001050"},
+           {"019", "BE", "000000000075"}, {"017", "B0", "000000012345"}, {"015", "B2", "000000000001"},
+           {"016", "B1", "000000000000"}, {"014", "B3", "000000001000"}})
+    mfdRegistros += "TX 1C \"R\" C8 \"" + std::string(n) + "\" " + soma + "\nRX \":\" C8 \"" + n + valor + "\" 0D\n";
+  linhas.push_back({mfd,
+                    {"RegistrosMFD",
+                     registros("DR0911BR000000012345|1234|PAF 1.0|000012|0003|0004|10,50|0,75|123,45|0,01|0,00|10,00"),
+                     mfdRegistros}});
+  linhas.push_back({mfd, {"RegistrosFS345", registros("|||0|0|0|0,00|0,00|0,00|0,00|0,00|0,00"), "", typeid(void), "",
+                          kDarumaAtiv345}});
+  linhas.push_back({mfd, {"RegistrosFS2000", registros("|||0|0|0|0,00|0,00|0,00|0,00|0,00|0,00"), "", typeid(void), "",
+                          kDarumaAtiv2000}});
   return linhas;
 }
 
@@ -7745,6 +7931,33 @@ std::vector<Linha> LinhasYanco() {
       {ya, {"NumSerieCurta", texto(&TOrviECFClass::GetNumSerie, "AB12"), depois(YaAtivacao().Cmd("2D0", "XXXXXXXAB12"))}},
       {ya, {"NumCupom", texto(&TOrviECFClass::GetNumCupom, "001234"), depois(YaAtivacao().Cmd("34077", "001234"))}},
       {ya, {"GrandeTotal", valor(&TOrviECFClass::GetGrandeTotal, 1234.56), depois(YaAtivacao().Cmd("34001", "000000123456"))}},
+      // Every reader once more: the register's text as it came, amounts in cents (not a number: 0),
+      // the documents after their two-letter label, the identification read once.
+      {ya, {"NumECFGuardado",
+            [](TOrviECF& e) {
+              EXPECT_EQ(e.ECF().GetNumECF(), " 001");
+              EXPECT_EQ(e.ECF().GetNumECF(), " 001");
+            },
+            depois(YaAtivacao().Cmd("34076", " 001"))}},
+      {ya, {"VersaoGuardada",
+            [](TOrviECF& e) {
+              EXPECT_EQ(e.ECF().GetNumVersao(), "01");
+              EXPECT_EQ(e.ECF().GetNumVersao(), "01");
+            },
+            depois(YaAtivacao().Cmd("2D0", "XXXXXXXAB1234567 01"))}},
+      {ya, {"Subtotal", valor(&TOrviECFClass::GetSubtotal, 12.5), depois(YaAtivacao().Cmd("34072", "000000001250"))}},
+      {ya, {"VendaBruta", valor(&TOrviECFClass::GetVendaBruta, 500), depois(YaAtivacao().Cmd("34003", "000000050000"))}},
+      {ya, {"TotalDescontos", valor(&TOrviECFClass::GetTotalDescontos, 1.5),
+            depois(YaAtivacao().Cmd("34006", "000000000100").Cmd("34007", "000000000050"))}},
+      {ya, {"TotalSubstituicaoTributaria", valor(&TOrviECFClass::GetTotalSubstituicaoTributaria, 3),
+            depois(YaAtivacao().Cmd("34067", "000000000300"))}},
+      {ya, {"TotalNaoTributado", valor(&TOrviECFClass::GetTotalNaoTributado, 4.5),
+            depois(YaAtivacao().Cmd("34069", "000000000450"))}},
+      {ya, {"TotalIsencaoNaoNumero", valor(&TOrviECFClass::GetTotalIsencao, 0),
+            depois(YaAtivacao().Cmd("34068", "00000000060X"))}},
+      {ya, {"CNPJ", texto(&TOrviECFClass::GetCNPJ, "12345678000199"), depois(YaAtivacao().Cmd("34073", "  CN12345678000199 "))}},
+      {ya, {"IE", texto(&TOrviECFClass::GetIE, "111222333"), depois(YaAtivacao().Cmd("34074", "IE111222333"))}},
+      {ya, {"ChequeNuncaPronto", [](TOrviECF& e) { EXPECT_FALSE(e.ECF().GetChequePronto()); }, ""}},
       {ya, {"TotalCancelamentos", valor(&TOrviECFClass::GetTotalCancelamentos, 10.5),
             depois(YaAtivacao().Cmd("34008", "XYZ000000001050"))}},
       {ya, {"TotalAcrescimos", valor(&TOrviECFClass::GetTotalAcrescimos, 3.5),
@@ -8097,6 +8310,25 @@ TEST_P(Ruido, XReadingFailsSoonNamingThePort) {
 }
 
 // The operator ends a long wait: the reading's 30 s end at once with their own message.
+// A reader's row of the driver's command set comes before its row without a set; a set
+// with no row of either kind has the driver's own reader, and one row per reader and set.
+TEST(LeitoresPorConjunto, TheSetsRowBeforeTheRowWithoutASet) {
+  using In = TOrviECFInformacao;
+  TOrviECFProtocolo p = *Imaginaria();
+  p.Leitores = {LeitorConstante(In::NumGRG, std::string("0")),
+                {.Informacao = In::NumGRG, .Constante = "7", .Conjunto = "B"},
+                {.Informacao = In::NumCDC, .Constante = "1", .Conjunto = "B"}};
+  EXPECT_NO_THROW(p.Verifica());
+  EXPECT_EQ(*p.Leitor(In::NumGRG, "B")->Constante, "7");
+  EXPECT_EQ(*p.Leitor(In::NumGRG, "A")->Constante, "0");
+  EXPECT_EQ(*p.Leitor(In::NumGRG, "")->Constante, "0");
+  EXPECT_EQ(*p.Leitor(In::NumCDC, "B")->Constante, "1");
+  EXPECT_EQ(p.Leitor(In::NumCDC, "A"), nullptr);
+  EXPECT_EQ(p.Leitor(In::NumCDC, ""), nullptr);
+  p.Leitores.push_back({.Informacao = In::NumGRG, .Constante = "8", .Conjunto = "B"});
+  EXPECT_THROW(p.Verifica(), EOrviECFErro);
+}
+
 TEST(Espera, TheOperatorInterruptsAWaitForTheReading) {
   auto peer = std::make_shared<dev::TSimulatedPeer>();
   dev::TPtyPeer pty(peer);

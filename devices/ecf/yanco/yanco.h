@@ -28,33 +28,21 @@ class TOrviECFYanco : public TOrviECFProtocoloClass {
   void GravaTotalPago(double valor);
 
   void Ativar() override;
+  // departs: the amount paid is the driver's, kept in the state file.
   double GetTotalPago() override { return fsTotalPago; }
   TOrviECFEstado GetEstado() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
 
-  // Readers (operacoes_yanco.cpp).
+  // Readers (operacoes_yanco.cpp); the others are rows of the description.
+  // departs: the date and the time are two registers, each found among other text.
   TDateTime GetDataHora() override;
-  std::string GetNumCupom() override;
-  std::string GetNumECF() override;
-  std::string GetNumSerie() override;
-  std::string GetNumVersao() override;
-  double GetSubtotal() override;
+  // departs: the number follows a two-letter label after the register's leading blanks.
   std::string GetCNPJ() override;
   std::string GetIE() override;
-  TDateTime GetDataMovimento() override;
-  double GetGrandeTotal() override;
-  std::string GetNumCRO() override;
-  std::string GetNumCRZ() override;
-  double GetVendaBruta() override;
+  // departs: each is the sum of two registers.
   double GetTotalAcrescimos() override;
-  double GetTotalCancelamentos() override;
   double GetTotalDescontos() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalIsencao() override;
+  // departs: summer time is a "V" at the end of the clock's register.
   bool GetHorarioVerao() override;
-  bool GetChequePronto() override { return false; }
 
   // Tables.
   void CarregaAliquotas() override;
@@ -104,7 +92,6 @@ class TOrviECFYanco : public TOrviECFProtocoloClass {
   // The status "25" and one of its fields.
   std::string Status(const std::string& campo);
 
-  std::string fsNumVersao, fsNumECF, fsNumCRO, fsNumCRZ;
   bool fsEmPagamento = false, fsEmVenda = false;
   int fsNumItem = 1;
   std::string fsININame;
