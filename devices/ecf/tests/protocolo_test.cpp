@@ -6544,6 +6544,86 @@ std::vector<Linha> LinhasQuattro() {
         Qt("16011226281226", ok) + QtFim()}},
   };
   for (const auto& [nome, caso] : comandos) v.push_back({qt, {nome, caso.first, caso.second}});
+  // The commands carrying amounts: money in cents and quantities and prices in thousandths,
+  // halves to the even neighbour; the rounding flag read before each item.
+  auto item = [](double qtd, double preco, double desconto, std::string unidade, std::string tipo, std::string da) {
+    return [=](TOrviECF& e) { e.ECF().VendeItem("7891234567890123", "FEIJAO", "T01", qtd, preco, desconto, unidade, tipo, da, 0); };
+  };
+  const std::string cod = "7891234567890";
+  const std::vector<Caso> valores = {
+      {"ItemDescontoEmValor", item(1.5, 0.99, 0.25, "KG", "$", "D"),
+       Qt("5610", ".+10S}") + Qt("01" + cod + "0001500000000990" + std::string(12, ' ') + "~FEIJAO KG" + std::string(14, ' ') + "T01", ok) +
+           Qt("02          000000000025", ok)},
+      // Without the printer's rounding the item's total is cut to the cent: 0,999 gives 0,99.
+      {"ItemTruncado", item(0.333, 3, 100, "", "%", "D"),
+       Qt("5610", ".+10N}") + Qt("01" + cod + "0000333000003000" + std::string(12, ' ') + "~FEIJAO" + std::string(17, ' ') + "T01", ok) +
+           Qt("02          000000000099", ok)},
+      {"ItemArredondado", item(0.333, 3, 100, "", "%", "D"),
+       Qt("5610", ".+10S}") + Qt("01" + cod + "0000333000003000" + std::string(12, ' ') + "~FEIJAO" + std::string(17, ' ') + "T01", ok) +
+           Qt("02          000000000100", ok)},
+      // Halves go to the even neighbour: 0,0125 x 1000 is 12,5, sent as 12.
+      {"ItemMeioMilesimo", item(0.0125, 0.0005, 0, "", "$", "D"),
+       Qt("5610", ".+10S}") + Qt("01" + cod + "0000012000000000" + std::string(12, ' ') + "~FEIJAO" + std::string(17, ' ') + "T01", ok)},
+      {"ItemQuantidadeGrande", item(10000, 1, 0, "", "$", "D"), "", typeid(EOrviECFCMDInvalido),
+       "Quantidade deve ser inferior a 9999."},
+      {"ItemDescricaoGrande",
+       [](TOrviECF& e) {
+         e.ECF().DescricaoGrande = true;
+         e.ECF().VendeItem("1", std::string(23, 'A') + std::string(50, 'B'), "T01", 1, 2.5, 0, "", "$", "D", 0);
+       },
+       Qt("5610", ".+10S}") + Qt("011" + std::string(12, ' ') + "0001000000002500" + std::string(12, ' ') + "~" +
+                                      std::string(23, 'A') + "T01" + std::string(50, 'B') + std::string(30, ' '),
+                                  ok)},
+      {"ItemRecusado", item(1, 1, 0, "", "$", "D"),
+       Qt("5610", ".+10S}") + Qt("01" + cod + "0001000000001000" + std::string(12, ' ') + "~FEIJAO" + std::string(17, ' ') + "T01",
+                                 ".-0009TRIBUTACAO 009}"),
+       typeid(EOrviECFSemResposta), prefixo + "O código de tributação não é válido."},
+      {"SubtotalAcrescimo", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(2, ""); }, Qt("11  000000000000200", ok)},
+      {"SubtotalSemValor", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(0, ""); }, ""},
+      {"SubtotalDescontoRecusado", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(-50, ""); },
+       Qt("03          000000005000", ".-0018DESCONTO   018}"), typeid(EOrviECFSemResposta),
+       prefixo + "O desconto não pode ser maior ou igual ao total."},
+      // The observation is cut at 80; 12,345 is just below the half and goes down.
+      {"PagamentoComObservacao",
+       [](TOrviECF& e) { e.ECF().EfetuaPagamento("02", 12.345, std::string(79, 'x') + "yz", false, 0); },
+       Qt("1002000000001234{" + std::string(79, 'x') + "y", ok)},
+      {"PagamentoMeioCentavo", [](TOrviECF& e) { e.ECF().EfetuaPagamento("01", 0.125, "", false, 0); },
+       Qt("1001000000000012{", ok)},
+      {"PagamentoRecusado", [](TOrviECF& e) { e.ECF().EfetuaPagamento("09", 1, "", false, 0); },
+       Qt("1009000000000100{", ".-0055MODALIDADE  055}"), typeid(EOrviECFSemResposta),
+       prefixo + "Modalidade de pagamento não ativa."},
+      {"ItemNaoFiscal", [](TOrviECF& e) { e.ECF().RegistraItemNaoFiscal("11", 5.5, "nada"); }, Qt("0711000000000550", ok)},
+      {"PagamentoNaoFiscal", [](TOrviECF& e) { e.ECF().EfetuaPagamentoNaoFiscal("01", 5.5, "obs", false); },
+       Qt("1001000000000550{obs", ok)},
+      {"CancelaItemVendido", [](TOrviECF& e) { e.ECF().CancelaItemVendido(7); }, Qt("04007", ok)},
+      {"FechaCupomComObservacao", [](TOrviECF& e) { e.ECF().FechaCupom("linha um\r\nlinha dois", 0); },
+       Qt("120linha um" + std::string(32, ' ') + "0linha dois" + std::string(30, ' '), ok) + QtFim()},
+      {"AbreCupomComDocumento",
+       [](TOrviECF& e) {
+         e.ECF().Consumidor().AtribuiConsumidor("12345678901", "", "");
+         e.ECF().AbreCupom();
+         EXPECT_TRUE(e.ECF().Consumidor().Enviado());
+       },
+       Qt("1712345678901" + std::string(9, ' '), ok) + QtFim()},
+      {"CupomVinculado", [](TOrviECF& e) { e.ECF().AbreCupomVinculado("123", "02", "", 10); }, Qt("1900012302", ok) + QtFim()},
+      {"MemoriaFiscalPorReducao", [](TOrviECF& e) { e.ECF().LeituraMemoriaFiscal(1, 5, false); },
+       Qt("1500010005", ok) + QtFim()},
+      {"ProgramaAliquota", [](TOrviECF& e) { e.ECF().ProgramaAliquota(12, 't', ""); }, aliquotas + Qt("33T021200", ok)},
+      {"ProgramaComprovanteTipoInvalido",
+       [](TOrviECF& e) {
+         std::string d = "TROCO";
+         e.ECF().ProgramaComprovanteNaoFiscal(d, "+-", "");
+       },
+       "", typeid(EOrviECFErro),
+       "Os Tipos válidos para Quattro são:\r\n&  Criaçao de um novo Grupo (Titulo)\r\n+  Entrada de Recursos\r\n-  "
+       "Saida de Recursos"},
+      // A cancel the printer answers with a warning in the middle of the payment: the rest is
+      // paid with the first form, the coupon closed and cancelled.
+      {"CancelaCupomEmPagamento", [](TOrviECF& e) { e.ECF().CancelaCupom(0); },
+       Qt("05", ".-P005  9999}") + QtFim() + Qt("28", Qt28(' ')) + Qt("5608", ".+08SS}") + Qt("28", r28Subtotal) +
+           Qt("1001000000001250", ok) + Qt("12", ok) + Qt("05", ok) + Qt("5605", ".+05N}") + Qt("5606", ".+06N}")},
+  };
+  for (const Caso& c : valores) v.push_back({qt, c});
   return v;
 }
 
