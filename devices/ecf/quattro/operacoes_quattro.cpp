@@ -328,12 +328,8 @@ void TOrviECFQuattro::ProgramaFormaPagamento(std::string& descricao, bool permit
   if (permiteVinculado) descricao = "$" + descricao;
   descricao = R(descricao, 15);
   Envia("37" + descricao);
-  TOrviECFFormasPagamento& lista = FormasPagamento();
-  const int n = lista.Count();
-  TOrviECFFormaPagamento* f = lista.New();
-  f->Indice = Z(2, n);
-  f->Descricao = descricao;
-  f->PermiteVinculado = permiteVinculado;
+  // The printer picks the slot, and the index is the slot: read the table again.
+  CarregaFormasPagamento();
 }
 
 void TOrviECFQuattro::CarregaComprovantesNaoFiscais() {
@@ -377,11 +373,8 @@ void TOrviECFQuattro::ProgramaComprovanteNaoFiscal(std::string& descricao, const
         "Os Tipos válidos para Quattro são:\r\n&  Criaçao de um novo Grupo (Titulo)\r\n+  Entrada de Recursos\r\n-  "
         "Saida de Recursos");
   Envia("38N" + R(t + descricao, 15));
-  TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
-  const int n = lista.Count();
-  TOrviECFComprovanteNaoFiscal* c = lista.New();
-  c->Indice = Z(2, n);
-  c->Descricao = descricao;
+  // As for the forms: the index is the printer's slot.
+  CarregaComprovantesNaoFiscais();
 }
 
 // ---- coupon ----

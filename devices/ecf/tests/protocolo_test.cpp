@@ -6624,6 +6624,45 @@ std::vector<Linha> LinhasQuattro() {
            Qt("1001000000001250", ok) + Qt("12", ok) + Qt("05", ok) + Qt("5605", ".+05N}") + Qt("5606", ".+06N}")},
   };
   for (const Caso& c : valores) v.push_back({qt, c});
+  // A form or receipt programmed takes the slot the printer gives it: the table is read again,
+  // so its index is the printer's and no other entry's (whether the table was read before or not).
+  const std::string formasDepois =
+      Qt("295", ".+T" + std::string(68, ' ') + "DINHEIRO       $CARTAO        $TICKET        }") +
+      Qt("296", ".+T" + std::string(4, ' ') + std::string(105, ' ') + "}");
+  auto indices = [](const auto& lista) {
+    std::vector<std::string> r;
+    for (const auto& x : lista) r.push_back(x->Indice + "=" + x->Descricao);
+    return r;
+  };
+  for (bool lidaAntes : {true, false})
+    v.push_back({qt,
+                 {lidaAntes ? "ProgramaFormaPagamento" : "ProgramaFormaPagamentoSemTabela",
+                  [lidaAntes, indices](TOrviECF& e) {
+                    if (lidaAntes) e.ECF().FormasPagamento();
+                    std::string d = "TICKET";
+                    e.ECF().ProgramaFormaPagamento(d, true, "");
+                    EXPECT_EQ(d, "$TICKET        ");
+                    EXPECT_EQ(indices(e.ECF().FormasPagamento()),
+                              (std::vector<std::string>{"01=DINHEIRO", "02=$CARTAO", "03=$TICKET"}));
+                    EXPECT_TRUE(e.ECF().FormasPagamento()[2]->PermiteVinculado);
+                  },
+                  (lidaAntes ? formas : std::string()) + Qt("37$TICKET        ", ok) + formasDepois}});
+  const std::string cnfDepois = Qt("297", em(".+T", 127, {{8, "+SANGRIA"}, {23, "+TROCO"}, {38, std::string(15, '-')}})) +
+                                Qt("298", ".+T}") + Qt("299", ".+T}");
+  for (bool lidaAntes : {true, false})
+    v.push_back({qt,
+                 {lidaAntes ? "ProgramaComprovante" : "ProgramaComprovanteSemTabela",
+                  [lidaAntes, indices](TOrviECF& e) {
+                    if (lidaAntes) e.ECF().ComprovantesNaoFiscais();
+                    std::string d = "TROCO";
+                    e.ECF().ProgramaComprovanteNaoFiscal(d, "", "");
+                    EXPECT_EQ(indices(e.ECF().ComprovantesNaoFiscais()),
+                              (std::vector<std::string>{"11=+SANGRIA", "12=+TROCO"}));
+                  },
+                  (lidaAntes ? Qt("297", em(".+T", 127, {{8, "+SANGRIA"}, {23, std::string(15, '-')}})) +
+                                   Qt("298", ".+T}") + Qt("299", ".+T}")
+                             : std::string()) +
+                      Qt("38N+TROCO" + std::string(9, ' '), ok) + cnfDepois}});
   return v;
 }
 
