@@ -6578,6 +6578,28 @@ std::vector<Linha> LinhasQuattro() {
        Qt("5610", ".+10S}") + Qt("01" + cod + "0001000000001000" + std::string(12, ' ') + "~FEIJAO" + std::string(17, ' ') + "T01",
                                  ".-0009TRIBUTACAO 009}"),
        typeid(EOrviECFSemResposta), prefixo + "O código de tributação não é válido."},
+      // Texts are sized in characters: an accent takes one column, sent without it.
+      {"ItemComAcento",
+       [](TOrviECF& e) { e.ECF().VendeItem("1", "FEIJÃO", "T01", 1, 2.5, 0, "", "$", "D", 0); },
+       Qt("5610", ".+10S}") + Qt("011" + std::string(12, ' ') + "0001000000002500" + std::string(12, ' ') + "~FEIJAO" +
+                                      std::string(17, ' ') + "T01",
+                                  ok)},
+      {"PagamentoComAcento",
+       [](TOrviECF& e) { e.ECF().EfetuaPagamento("01", 1, std::string(76, 'x') + "AÇÃOZ", false, 0); },
+       Qt("1001000000000100{" + std::string(76, 'x') + "ACAO", ok)},
+      {"ChequeComAcento",
+       [](TOrviECF& e) {
+         e.ECF().ImprimeCheque("1", 0.5, std::string(64, 'F') + "ÉZ", "SÃO PAULO", platform::sys::EncodeDate(2026, 1, 2),
+                               std::string(59, 'o') + "ÇÃ" + std::string(59, 'p') + "ÍZ");
+       },
+       Qt("5901" + std::string(64, 'F') + "E", ok) + Qt("5902SAO PAULO", ok) + Qt("5903020126", ok) +
+           Qt("5904000000000050", ok) + Qt("5905" + std::string(59, 'o') + "C", ok) +
+           Qt("5906A" + std::string(59, 'p'), ok) + Qt("5907Real", ok) + Qt("5908Reais", ok) +
+           Qt("5909001S08080607071005", ok) + QtFim()},
+      {"ChequeBancoSemModelo",
+       [](TOrviECF& e) { e.ECF().ImprimeCheque("777", 1, "", "", platform::sys::EncodeDate(2026, 1, 2), ""); },
+       Qt("5901", ok) + Qt("5902", ok) + Qt("5903020126", ok) + Qt("5904000000000100", ok) + Qt("5905", ok) +
+           Qt("5906", ok) + Qt("5907Real", ok) + Qt("5908Reais", ok) + Qt("5909777S", ok) + QtFim()},
       {"SubtotalAcrescimo", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(2, ""); }, Qt("11  000000000000200", ok)},
       {"SubtotalSemValor", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(0, ""); }, ""},
       {"SubtotalDescontoRecusado", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(-50, ""); },
