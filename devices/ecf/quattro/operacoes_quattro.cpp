@@ -53,8 +53,6 @@ std::string Z(int n, long long v) {
   return d.size() < static_cast<std::size_t>(n) ? std::string(n - d.size(), '0') + d : d;
 }
 
-long long Redondo(double v) { return static_cast<long long>(sys::RoundABNT(v, 0)); }
-
 std::string R(const std::string& s, std::size_t n) { return txt::PadRight(txt::LeftStr(s, n), n); }
 
 std::string L0(const std::string& s, std::size_t n) { return s.size() < n ? std::string(n - s.size(), '0') + s : s; }
@@ -81,7 +79,17 @@ const std::vector<std::string>& ModelosChequeQuattro() {
 
 std::string TOrviECFQuattro::Imprime(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
   AguardaImpressao = true;
-  return Executa(nome, valores, timeOut);
+  return Comanda(nome, valores, timeOut);
+}
+
+TOrviECFValores TOrviECFQuattro::Codifica(TOrviECFValores valores) {
+  for (auto& [nome, v] : valores)
+    if (auto* t = std::get_if<std::string>(&v)) *t = CodificarPaginaDeCodigoECF(*t);
+  return valores;
+}
+
+std::string TOrviECFQuattro::Comanda(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
+  return Executa(nome, Codifica(valores), timeOut);
 }
 
 std::string TOrviECFQuattro::Envia(const std::string& cmd, int timeOut, bool aguarda) {
@@ -277,7 +285,6 @@ TOrviECFAliquota* TOrviECFQuattro::AchaICMSAliquota(std::string& texto) {
 }
 
 void TOrviECFQuattro::ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) {
-  const std::string taxa = Z(4, Redondo(aliquota * 100));
   tipo = static_cast<char>(std::toupper(static_cast<unsigned char>(tipo)));
   CarregaAliquotas();
   long long pos = Inteiro(posicao);
@@ -288,7 +295,7 @@ void TOrviECFQuattro::ProgramaAliquota(double aliquota, char tipo, const std::st
     if (pos > 15) throw EOrviECFErro("Não há espaço para programar novas Aliquotas");
   }
   const char letra = tipo == 'S' ? 'S' : 'T';
-  Envia("33" + std::string(1, letra) + Z(2, pos) + taxa);
+  Comanda("ProgramaAliquota", {{"tipo", std::string(1, letra)}, {"posicao", static_cast<double>(pos)}, {"aliquota", aliquota}});
   auto a = std::make_unique<TOrviECFAliquota>();
   a->Indice = std::string(1, letra) + Z(2, pos);
   a->Aliquota = aliquota;
@@ -327,7 +334,7 @@ void TOrviECFQuattro::LerTotaisFormaPagamento() {
 void TOrviECFQuattro::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string&) {
   if (permiteVinculado) descricao = "$" + descricao;
   descricao = R(descricao, 15);
-  Envia("37" + descricao);
+  Comanda("ProgramaFormaPagamento", {{"descricao", descricao}});
   // The printer picks the slot, and the index is the slot: read the table again.
   CarregaFormasPagamento();
 }
@@ -372,7 +379,7 @@ void TOrviECFQuattro::ProgramaComprovanteNaoFiscal(std::string& descricao, const
     throw EOrviECFErro(
         "Os Tipos válidos para Quattro são:\r\n&  Criaçao de um novo Grupo (Titulo)\r\n+  Entrada de Recursos\r\n-  "
         "Saida de Recursos");
-  Envia("38N" + R(t + descricao, 15));
+  Comanda("ProgramaComprovante", {{"descricao", t + descricao}});
   // As for the forms: the index is the printer's slot.
   CarregaComprovantesNaoFiscais();
 }
@@ -382,8 +389,11 @@ void TOrviECFQuattro::ProgramaComprovanteNaoFiscal(std::string& descricao, const
 void TOrviECFQuattro::AbreCupom() {
   ZeraUltimaMsgPoucoPapel();
   TOrviECFConsumidor& c = Consumidor();
-  const std::string doc = c.Documento().empty() ? "" : R(c.Documento(), 20);
-  Envia("17" + doc, 10, true);
+  const std::string& doc = c.Documento();
+  if (doc.empty())
+    Imprime("AbreCupom");
+  else
+    Imprime("AbreCupomConsumidor", {{"documento", doc}});
   fsFechando = false;
   if (!doc.empty() && c.Nome().empty() && c.Endereco().empty()) c.SetEnviado(true);
 }
@@ -397,6 +407,7 @@ void TOrviECFQuattro::VendeItem(const std::string& codigo, const std::string& de
     throw EOrviECFCMDInvalido("ECF " + ModeloStr() + " não permite Acréscimo por Item");
   std::string desc = descricao;
   if (!unidade.empty()) desc += " " + R(unidade, 2);
+  // departs: the text past the 23 columns goes after the rate in lines of 40, at most four.
   std::string extra;
   if (DescricaoGrande) {
     extra = txt::Trim(txt::Copy(desc, 24, 100000));
@@ -405,61 +416,68 @@ void TOrviECFQuattro::VendeItem(const std::string& codigo, const std::string& de
       extra = R(extra, 40 * linhas);
     }
   }
+  // departs: a percentage is of the item's total, rounded or cut to the cent as the printer's flag says.
   const double total = GetArredonda() ? sys::RoundABNT(qtd * valorUnitario, 2)
                                       : std::trunc(sys::SimpleRoundTo(qtd * valorUnitario * 100.0, -9)) / 100.0;
-  Envia("01" + R(codigo, 13) + Z(7, Redondo(qtd * 1000)) + Z(9, Redondo(valorUnitario * 1000)) + std::string(12, ' ') +
-        "~" + R(desc, 23) + aliquotaECF + extra);
+  Comanda("VendeItem", {{"codigo", codigo},
+                        {"qtd", qtd},
+                        {"valorUnitario", valorUnitario},
+                        {"descricao", desc},
+                        {"aliquota", aliquotaECF},
+                        {"extra", extra}});
   fsFechando = false;
   if (valorDescontoAcrescimo > 0) {
     const double valor =
         tipoDescontoAcrescimo == "%" ? sys::RoundABNT(valorDescontoAcrescimo / 100.0 * total, 2) : valorDescontoAcrescimo;
-    Envia("02" + std::string(10, ' ') + Z(12, Redondo(valor * 100)));
+    Comanda("DescontoItem", {{"valor", valor}});
   }
 }
 
 void TOrviECFQuattro::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo < 0)
-    Envia("03" + std::string(10, ' ') + Z(12, Redondo(std::fabs(descontoAcrescimo) * 100)), 3);
+    Comanda("DescontoSubtotal", {{"valor", std::fabs(descontoAcrescimo)}});
   else if (descontoAcrescimo > 0)
-    Envia("11  0000" + Z(11, Redondo(descontoAcrescimo * 100)), 3);
+    Comanda("AcrescimoSubtotal", {{"valor", descontoAcrescimo}});
   fsFechando = true;
 }
 
 void TOrviECFQuattro::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                       bool, int) {
-  EnviaComando(CodificarPaginaDeCodigoECF("10" + codFormaPagto + Z(12, Redondo(valor * 100)) + "{" +
-                                          txt::LeftStr(observacao, 80)),
-               5, 5);
+  const TOrviECFComando& c = *Protocolo().Comando("Pagamento");
+  const TOrviECFValores v = Codifica({{"formaPagamento", codFormaPagto}, {"valor", valor}, {"observacao", observacao}});
+  // departs: the wait message shows after 5 s, a time the command table does not hold.
+  EnviaComando(MontaCorpo(Protocolo(), c, v), c.TimeOut, 5);
   fsFechando = true;
 }
 
 void TOrviECFQuattro::FechaCupom(const std::string& observacao, int) {
+  // departs: up to eight lines of "0" + 40 columns; the table holds no repeated parameter.
   std::string t;
   if (!observacao.empty()) {
     std::vector<std::string> linhas = QuebraLinhas(observacao, 40);
     if (linhas.size() > 8) linhas.resize(8);
     for (const std::string& l : linhas) t += "0" + R(l, 40);
   }
-  Envia("12" + t, 10, true);
+  Imprime("FechaComMensagem", {{"linhas", t}});
   fsFechando = false;
 }
 
 void TOrviECFQuattro::CancelaCupom(int) {
   const std::string r = Imprime("Cancela");
   if (!r.starts_with(".+") && GetEstado() == E::estPagamento) {
-    Envia("1001" + Z(12, Redondo(GetSubtotal() * 100)));
+    Comanda("PagaSubtotal", {{"valor", GetSubtotal()}});
     Executa("Fecha");
     Executa("Cancela");
   }
   FechaRelatorio();
 }
 
-void TOrviECFQuattro::CancelaItemVendido(int numItem) { Envia("04" + Z(3, numItem)); }
+void TOrviECFQuattro::CancelaItemVendido(int numItem) { Comanda("CancelaItem", {{"item", static_cast<double>(numItem)}}); }
 
 void TOrviECFQuattro::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { Executa("AbreNaoFiscal"); }
 
 void TOrviECFQuattro::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  Envia("07" + codCNF + Z(12, Redondo(valor * 100)), 3);
+  Comanda("ItemNaoFiscal", {{"comprovante", codCNF}, {"valor", valor}});
 }
 
 void TOrviECFQuattro::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
@@ -497,7 +515,8 @@ void TOrviECFQuattro::LinhaRelatorioGerencial(const std::string& linha, int) {
 
 void TOrviECFQuattro::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
                                          double) {
-  Envia("1900" + Z(4, sys::StrToInt(txt::Trim(coo))) + codFormaPagto, 10, true);
+  Imprime("AbreCupomVinculado",
+          {{"coo", static_cast<double>(sys::StrToInt(txt::Trim(coo)))}, {"formaPagamento", codFormaPagto}});
 }
 
 void TOrviECFQuattro::FechaRelatorio() {
@@ -535,17 +554,17 @@ std::string TOrviECFQuattro::AchaModeloBanco(const std::string& banco) {
 void TOrviECFQuattro::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
                                     const std::string& cidade, TDateTime data, const std::string& observacao) {
   ModelosCheque();
-  Envia("5901" + txt::LeftStr(favorecido, 65));
-  Envia("5902" + txt::LeftStr(cidade, 30));
-  Envia("5903" + sys::FormatDateTime("ddmmyy", data));
-  Envia("5904" + Z(12, Redondo(valor * 100)));
-  Envia("5905" + txt::Copy(observacao, 1, 60));
-  Envia("5906" + txt::Copy(observacao, 61, 60));
-  Envia("5907Real");
-  Envia("5908Reais");
+  Comanda("ChequeFavorecido", {{"favorecido", favorecido}});
+  Comanda("ChequeCidade", {{"cidade", cidade}});
+  Comanda("ChequeData", {{"data", data}});
+  Comanda("ChequeValor", {{"valor", valor}});
+  Comanda("ChequeObservacao1", {{"observacao", observacao}});
+  Comanda("ChequeObservacao2", {{"observacao", txt::Copy(observacao, 61, 60)}});
+  Comanda("ChequeMoeda");
+  Comanda("ChequeMoedas");
   const std::string t = txt::Trim(banco);
-  const std::string b = Z(3, SoDigitos(t) ? Inteiro(t) : 1);
-  Envia("5909" + b + "S" + AchaModeloBanco(b), 30, true);
+  const long long b = SoDigitos(t) ? Inteiro(t) : 1;
+  Imprime("ImprimeCheque", {{"banco", static_cast<double>(b)}, {"modelo", AchaModeloBanco(Z(3, b))}});
 }
 
 void TOrviECFQuattro::CancelaImpressaoCheque() {
@@ -569,7 +588,8 @@ void TOrviECFQuattro::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime data
 }
 
 void TOrviECFQuattro::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool) {
-  Envia("15" + Z(4, reducaoInicial) + Z(4, reducaoFinal), reducaoFinal - reducaoInicial + 20, true);
+  Imprime("MemoriaFiscalPorReducao", {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}},
+          reducaoFinal - reducaoInicial + 20);
 }
 
 void TOrviECFQuattro::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,

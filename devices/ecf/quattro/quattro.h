@@ -133,6 +133,9 @@ class TOrviECFQuattro : public TOrviECFProtocoloClass {
   std::string Envia(const std::string& cmd, int timeOut = 0, bool aguarda = false);
   // A named command of the description whose printing is awaited.
   std::string Imprime(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
+  // A named command, its texts in the printer's code page before the table sizes them.
+  std::string Comanda(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
+  TOrviECFValores Codifica(TOrviECFValores valores);
   std::string Usuario(bool cnpj);
   // The field `campo` of each register in turn, appended to `texto`; false when one lacked its
   // start (with paraNaFalta the rest are not read).
