@@ -6558,6 +6558,12 @@ std::vector<Linha> LinhasQuattro() {
       {"TotalPago", {perto([](D& d) { return d.GetTotalPago(); }, 10), Qt("5608", ".+08SS}") + Qt("28", r28Subtotal)}},
       {"TotalPagoSemPagamento", {perto([](D& d) { return d.GetTotalPago(); }, 0), Qt("5608", ".+08NN}")}},
       {"Arredonda", {igual([](D& d) { return d.GetArredonda(); }, true), Qt("5610", ".+10S}")}},
+      // The paper runs low with a "5" at 6, a warning answer or not.
+      {"LePoucoPapel", {igual([](D& d) { return d.GetPoucoPapel(); }, true), Qt("23", ".-P005  9999}")}},
+      {"PapelBastante", {igual([](D& d) { return d.GetPoucoPapel(); }, false), Qt("23", ".+0000}")}},
+      {"ChequePronto", {igual([](D& d) { return d.GetChequePronto(); }, true), ""}},
+      {"NumCOOInicialComBrancos", {igual([](D& d) { return d.GetNumCOOInicial(); }, std::string(" 42 ")),
+                                   Qt("271", em(".+C", 125, {{14, " 42 "}}))}},
       // The user blocks end at the first field of dashes: the one before it is the current.
       {"CNPJ", {igual([](D& d) { return d.GetCNPJ(); }, std::string("12.345.678/0001-99")), Qt("29A", r29)}},
       {"IE", {igual([](D& d) { return d.GetIE(); }, std::string("111.222.333.444")), Qt("29A", r29)}},
