@@ -53,6 +53,8 @@ std::vector<TOrviECFRegistrador> Registradores() {
       {"5606", ".+06", {Em("aberto", 5, 1), Em("venda", 6, 1), Em("relatorio", 7, 1)}},
       // Read whatever answer comes, as the driver always has.
       {"5608", "", {Em("pagamento", 5, 2)}},
+      // The paper: "5" at 6 while it runs low, whatever the answer's shape.
+      {"23", "", {Em("papel", 6, 1)}},
       {"5609", ".+09", {Em("COO", 5, 4)}},
       {"5610", ".+10", {Em("arredonda", 5, 1)}},
   };
@@ -61,6 +63,30 @@ std::vector<TOrviECFRegistrador> Registradores() {
     r.push_back({std::string("29") + letra, ".+T",
                  {Em("CNPJ1", 8, 22), Em("IE1", 30, 21), Em("CNPJ2", 61, 22), Em("IE2", 83, 21)}});
   return r;
+}
+
+// The readers of one register field each (amounts in cents).
+std::vector<TOrviECFLeitor> Leitores() {
+  using I = TOrviECFInformacao;
+  auto valor = [](I i, const char* registrador, const char* campo) {
+    return TOrviECFLeitor{.Informacao = i, .Registrador = registrador, .Campo = campo,
+                          .Conversao = TOrviECFConversao::Valor, .Decimais = 2};
+  };
+  return {
+      {.Informacao = I::NumVersao, .Registrador = "5604", .Campo = "versao", .Bruto = true, .Memoriza = true},
+      {.Informacao = I::NumSerie, .Registrador = "5603", .Campo = "serie"},
+      {.Informacao = I::NumCOOInicial, .Registrador = "271", .Campo = "COOInicial", .Bruto = true},
+      valor(I::GrandeTotal, "271", "grandeTotal"),
+      valor(I::VendaBruta, "271", "vendaBruta"),
+      valor(I::TotalDescontos, "271", "descontos"),
+      valor(I::TotalIsencao, "272", "isencao"),
+      valor(I::TotalNaoTributado, "272", "naoTributado"),
+      valor(I::TotalSubstituicaoTributaria, "272", "substituicao"),
+      valor(I::TotalAcrescimos, "279", "acrescimos"),
+      {.Informacao = I::PoucoPapel, .Registrador = "23", .Campo = "papel", .Conversao = TOrviECFConversao::Igual,
+       .Valor = "5", .Bruto = true},
+      LeitorConstante(I::ChequePronto, true),
+  };
 }
 
 }  // namespace
@@ -186,6 +212,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloQuattro() {
              .Nome = "ImprimeCheque"},
         });
     d->Registradores.Lista = Registradores();
+    d->Leitores = Leitores();
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;

@@ -138,8 +138,6 @@ std::string TOrviECFQuattro::GetNumECF() {
   return fsNumECF;
 }
 
-std::string TOrviECFQuattro::GetNumSerie() { return txt::Trim(Registrador("5603", "serie")); }
-
 double TOrviECFQuattro::GetSubtotal() {
   const std::string r = LeRegistrador("28");
   return r.find('!') == std::string::npos ? 0 : Cents(CampoDe("28", "subtotal", r));
@@ -178,8 +176,6 @@ TDateTime TOrviECFQuattro::GetDataMovimento() {
   return r.empty() ? sys::Date() : DataDDMMYY(CampoDe("271", "dataMovimento", r));
 }
 
-double TOrviECFQuattro::GetGrandeTotal() { return Cents(Registrador("271", "grandeTotal")); }
-
 std::string TOrviECFQuattro::GetNumCRO() {
   if (txt::Trim(fsNumCRO).empty()) {
     const std::string r = LeRegistrador("5602");
@@ -198,10 +194,6 @@ std::string TOrviECFQuattro::GetNumCRZ() {
   return r.empty() ? "" : Z(4, Inteiro(CampoDe("5601", "CRZ", r)));
 }
 
-double TOrviECFQuattro::GetVendaBruta() { return Cents(Registrador("271", "vendaBruta")); }
-
-double TOrviECFQuattro::GetTotalAcrescimos() { return Cents(Registrador("279", "acrescimos")); }
-
 double TOrviECFQuattro::GetTotalCancelamentos() {
   const std::string r = LeRegistrador("271");
   return r.empty() ? 0
@@ -209,16 +201,6 @@ double TOrviECFQuattro::GetTotalCancelamentos() {
                                         Cents(CampoDe("271", "cancelamentosNaoFiscais", r)),
                                     2);
 }
-
-double TOrviECFQuattro::GetTotalDescontos() { return Cents(Registrador("271", "descontos")); }
-
-double TOrviECFQuattro::GetTotalSubstituicaoTributaria() { return Cents(Registrador("272", "substituicao")); }
-
-double TOrviECFQuattro::GetTotalNaoTributado() { return Cents(Registrador("272", "naoTributado")); }
-
-double TOrviECFQuattro::GetTotalIsencao() { return Cents(Registrador("272", "isencao")); }
-
-std::string TOrviECFQuattro::GetNumCOOInicial() { return Registrador("271", "COOInicial"); }
 
 int TOrviECFQuattro::GetNumUltItem() {
   const std::string r = LeRegistrador("28");

@@ -203,21 +203,10 @@ TOrviECFEstado TOrviECFQuattro::GetEstado() {
 
 bool TOrviECFQuattro::GetGavetaAberta() { return !EnviaComando("22").starts_with(".+G000"); }
 
-bool TOrviECFQuattro::GetPoucoPapel() { return Car(EnviaComando("23"), 6) == '5'; }
-
-std::string TOrviECFQuattro::GetNumVersao() {
-  if (fsNumVersao.empty()) {
-    const std::string r = LeRegistrador("5604");
-    if (!r.empty()) fsNumVersao = CampoDe("5604", "versao", r);
-  }
-  return fsNumVersao;
-}
-
 void TOrviECFQuattro::Ativar() {
   if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
-  TOrviECFClass::Ativar();
-  fsNumVersao.clear();
+  TOrviECFProtocoloClass::Ativar();
   fsNumECF.clear();
   fsNumCRO.clear();
   modeloStr_ = "Quattro";

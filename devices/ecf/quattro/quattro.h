@@ -40,35 +40,23 @@ class TOrviECFQuattro : public TOrviECFProtocoloClass {
   bool VerificaFimImpressao(TDateTime& tempoLimite) override;
   TOrviECFEstado GetEstado() override;
   bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
-  std::string GetNumVersao() override;
 
   // Readers (operacoes_quattro.cpp).
   TDateTime GetDataHora() override;
   std::string GetNumCupom() override;
   std::string GetNumECF() override;
-  std::string GetNumSerie() override;
   double GetSubtotal() override;
   double GetTotalPago() override;
   std::string GetCNPJ() override;
   std::string GetIE() override;
   TDateTime GetDataMovimento() override;
-  double GetGrandeTotal() override;
   std::string GetNumCRO() override;
   std::string GetNumCCF() override;
   std::string GetNumCRZ() override;
-  double GetVendaBruta() override;
-  double GetTotalAcrescimos() override;
   double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalIsencao() override;
-  std::string GetNumCOOInicial() override;
   int GetNumUltItem() override;
   bool GetHorarioVerao() override;
   bool GetArredonda() override;
-  bool GetChequePronto() override { return true; }
 
   // Tables.
   void CarregaAliquotas() override;
@@ -143,7 +131,7 @@ class TOrviECFQuattro : public TOrviECFProtocoloClass {
   void CarregaModelosCheque();
 
   char fsArredonda = ' ';
-  std::string fsNumVersao, fsNumCRO, fsNumECF, fsOldSeq;
+  std::string fsNumCRO, fsNumECF, fsOldSeq;
   bool fsFechando = false;
   std::vector<std::string> fsModelosCheque;
   std::string fsArqFormato_ChequeTXT;
