@@ -267,6 +267,24 @@ void TOrviECFProtocolo::Verifica() const {
   VerificaLeitores(*this);
 }
 
+// ---- the rounding of an amount
+
+namespace {
+
+long long NumeroInteiro(const TOrviECFFormato& f, double v, long long escala) {
+  using A = TOrviECFArredondamento;
+  const double x = v * static_cast<double>(escala);
+  if (f.Trunca) return std::llround(sys::TruncTo(v, f.Decimais) * static_cast<double>(escala));
+  switch (f.Arredondamento) {
+    case A::ABNT: break;
+    case A::ParNoInteiro: return static_cast<long long>(std::nearbyint(x));
+    case A::SeisCasasEPar: return static_cast<long long>(std::nearbyint(std::round(x * 1e6) / 1e6));
+  }
+  return std::llround(sys::RoundABNT(v, f.Decimais) * static_cast<double>(escala));
+}
+
+}  // namespace
+
 std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, const TOrviECFValor& valor) {
   if (f.Tipo == TOrviECFTipoParametro::Texto) {
     const std::string* t = std::get_if<std::string>(&valor);
@@ -283,9 +301,8 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, 
     return std::string(1, static_cast<char>(static_cast<unsigned char>(*v)));
   }
   if (*v < 0) throw EOrviECFCMDInvalido("Valor negativo em " + nome);
-  const double r = f.Trunca ? sys::TruncTo(*v, f.Decimais) : sys::RoundABNT(*v, f.Decimais);
   const long long escala = static_cast<long long>(std::llround(std::pow(10.0, f.Decimais)));
-  const long long n = std::llround(r * static_cast<double>(escala));
+  const long long n = NumeroInteiro(f, *v, escala);
   std::string s;
   if (f.SeparadorDecimal && f.Decimais > 0) {
     std::string frac = std::to_string(n % escala);

@@ -70,6 +70,15 @@ struct TOrviECFQuadro {
 
 enum class TOrviECFTipoParametro { Numero, Texto, Data, Byte };  // Byte: the number as one raw byte (0-255)
 
+// How an amount becomes the whole number of its implied decimals (1.015 at 2 places):
+//   ABNT: rounded by ABNT NBR 5891 on its decimal form (102; 12.34500000001 -> 1234, within
+//         the rule's tolerance of a half)
+//   ParNoInteiro: the value times 10^Decimais as the double holds it, a half to the even
+//                 whole (1.015 * 100 is 101.4999...: 101; 0.125 * 100 is 12.5: 12)
+//   SeisCasasEPar: that product to six places first (101.5), then a half to the even whole
+//                  (102; 2.665000008 -> 267, where ABNT's tolerance gives 266)
+enum class TOrviECFArredondamento { ABNT, ParNoInteiro, SeisCasasEPar };
+
 // How a value becomes bytes: numbers zero-filled on the left, with their decimals
 // implied (or after SeparadorDecimal), rounded by ABNT NBR 5891 or truncated, never cut;
 // texts blank-filled on the right and cut at the width (Largura 0: as they are);
@@ -82,6 +91,8 @@ struct TOrviECFFormato {
   char SeparadorDecimal = 0;
   std::string Mascara{};
   int Maximo = 0;  // texts of Largura 0: cut at this many bytes, never filled (0: whole)
+  // How a number drops the decimals beyond its own (Trunca cuts them, whatever this says).
+  TOrviECFArredondamento Arredondamento{};
 };
 
 // The operations a description can carry, and the values each offers its parameters:

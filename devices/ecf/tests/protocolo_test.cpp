@@ -493,6 +493,26 @@ RX 06 02 10 "4" 00 00 "321226231000 " 03 01
 TX 02 02 "5D" 03 "p"
 RX 06 02 08 "5" 00 00 "1,2,3" 03 0E
 )"}});
+  // A price rounded on the whole thousandths as the double holds them: 2.0035 * 1000 is
+  // 2003.4999..., so 2003 where the default rounding gives 2004 (the price is 9 digits). The
+  // driver is called itself: the component would round the price to its decimals first.
+  const Protocolo porInteiro{"Imaginaria",
+                             [] {
+                               auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+                               p->Formatos["preco"].Arredondamento = TOrviECFArredondamento::ParNoInteiro;
+                               return std::shared_ptr<const TOrviECFProtocolo>(p);
+                             },
+                             imaginaria.ativacao};
+  auto vende = [](double qtd, double preco) {
+    return [=](TOrviECF& e) { e.ECF().VendeItem("789", "ARROZ TIPO 1", "F1", qtd, preco, 0, "UN", "%", "D", 0); };
+  };
+  linhas.push_back({porInteiro, {"ArredondaNoInteiro", vende(2.5, 2.0035),
+                                 R"(TX 02 "C1V789          ARROZ TIPO 1        F10002500000002003UND%0000000000" 03 "}"
+RX 06 02 03 "1" 04 00 03 "5"
+)"}});
+  // Nothing goes out with a price wider than its place.
+  linhas.push_back({porInteiro, {"PrecoQueNaoCabe", vende(1, 1000000), "", typeid(EOrviECFCMDInvalido),
+                                 "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
