@@ -191,7 +191,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloQuattro() {
             {.Codigo = "12", .Parametros = {{"linhas", "texto"}}, .TimeOut = 10, .Nome = "FechaComMensagem"},
             // What is left, paid in the first form: a coupon in its payment is cancelled so.
             {.Codigo = "1001", .Parametros = {{"valor", "valor"}}, .Nome = "PagaSubtotal"},
-            {.Codigo = "04", .Parametros = {{"item", "numero3"}}, .Nome = "CancelaItem"},
+            {.Operacao = TOrviECFOperacao::CancelaItemVendido, .Codigo = "04", .Parametros = {{"item", "numero3"}}},
             {.Codigo = "07", .Parametros = {{"comprovante", "texto"}, {"valor", "valor"}}, .TimeOut = 3, .Nome = "ItemNaoFiscal"},
             {.Codigo = "1900", .Parametros = {{"coo", "numero4"}, {"formaPagamento", "texto"}}, .TimeOut = 10,
              .Nome = "AbreCupomVinculado"},

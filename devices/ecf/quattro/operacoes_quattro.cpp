@@ -100,6 +100,7 @@ std::string TOrviECFQuattro::Envia(const std::string& cmd, int timeOut, bool agu
 
 // ---- readers: the fields are the description's registers ----
 
+// departs: a table's records run across several registers, joined before they are cut.
 bool TOrviECFQuattro::Junta(std::initializer_list<const char*> codigos, const std::string& campo, std::string& texto,
                             bool paraNaFalta) {
   bool todos = true;
@@ -125,6 +126,8 @@ TDateTime TOrviECFQuattro::GetDataHora() {
   return t + (Numero(Copia(r, P + 7, 2)) * 60 + Numero(Copia(r, P + 9, 2))) / 1440.0;
 }
 
+// departs (the counters): a whole number zero-filled, yet "" (or blanks) for another register's
+// answer; the readers' conversions give one or the other.
 std::string TOrviECFQuattro::GetNumCupom() {
   const std::string r = LeRegistrador("5609");
   return r.empty() ? std::string(6, ' ') : Z(6, Inteiro(CampoDe("5609", "COO", r)));
@@ -138,11 +141,13 @@ std::string TOrviECFQuattro::GetNumECF() {
   return fsNumECF;
 }
 
+// departs: register "28" holds its fields only when a "!" is in it.
 double TOrviECFQuattro::GetSubtotal() {
   const std::string r = LeRegistrador("28");
   return r.find('!') == std::string::npos ? 0 : Cents(CampoDe("28", "subtotal", r));
 }
 
+// departs: two registers, and a difference of two fields.
 double TOrviECFQuattro::GetTotalPago() {
   if (Registrador("5608", "pagamento").find('S') == std::string::npos) return 0;
   const std::string r = LeRegistrador("28");
@@ -171,6 +176,7 @@ std::string TOrviECFQuattro::Usuario(bool cnpj) {
 std::string TOrviECFQuattro::GetCNPJ() { return Usuario(true); }
 std::string TOrviECFQuattro::GetIE() { return Usuario(false); }
 
+// departs: another register's answer gives today's date.
 TDateTime TOrviECFQuattro::GetDataMovimento() {
   const std::string r = LeRegistrador("271");
   return r.empty() ? sys::Date() : DataDDMMYY(CampoDe("271", "dataMovimento", r));
@@ -194,6 +200,7 @@ std::string TOrviECFQuattro::GetNumCRZ() {
   return r.empty() ? "" : Z(4, Inteiro(CampoDe("5601", "CRZ", r)));
 }
 
+// departs: the sum of two fields.
 double TOrviECFQuattro::GetTotalCancelamentos() {
   const std::string r = LeRegistrador("271");
   return r.empty() ? 0
@@ -202,17 +209,19 @@ double TOrviECFQuattro::GetTotalCancelamentos() {
                                     2);
 }
 
+// departs: the item only in an answer starting ".+0" (a text that is no number raises).
 int TOrviECFQuattro::GetNumUltItem() {
   const std::string r = LeRegistrador("28");
   return r.starts_with(".+0") ? sys::StrToInt(CampoDe("28", "item", r)) : 0;
 }
 
+// departs: as the subtotal, only with the "!".
 bool TOrviECFQuattro::GetHorarioVerao() {
   const std::string r = LeRegistrador("28");
   return r.find('!') != std::string::npos && CampoDe("28", "verao", r) == "S";
 }
 
-// The rounding flag may take the printer longer than the port's time.
+// departs: the rounding flag takes 6 s, is kept and forgotten when the rounding is changed.
 bool TOrviECFQuattro::GetArredonda() {
   if (fsArredonda == ' ') {
     const std::string r = Envia("5610", 6);
@@ -223,6 +232,8 @@ bool TOrviECFQuattro::GetArredonda() {
 }
 
 // ---- tables ----
+// departs (the whole block): records joined from several registers, the rates' and forms'
+// slots taken from their place, the rate letters rewritten for the printer.
 
 void TOrviECFQuattro::CarregaAliquotas() {
   try {
@@ -368,6 +379,7 @@ void TOrviECFQuattro::ProgramaComprovanteNaoFiscal(std::string& descricao, const
 
 // ---- coupon ----
 
+// departs: the document picks the command, and a consumer of a document alone is sent with it.
 void TOrviECFQuattro::AbreCupom() {
   ZeraUltimaMsgPoucoPapel();
   TOrviECFConsumidor& c = Consumidor();
@@ -384,6 +396,7 @@ void TOrviECFQuattro::VendeItem(const std::string& codigo, const std::string& de
                                 double qtd, double valorUnitario, double valorDescontoAcrescimo,
                                 const std::string& unidade, const std::string& tipoDescontoAcrescimo,
                                 const std::string& descontoAcrescimo, int) {
+  // departs: the printer's limits are told before anything is sent.
   if (qtd > 9999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   if (valorDescontoAcrescimo > 0 && descontoAcrescimo == "A")
     throw EOrviECFCMDInvalido("ECF " + ModeloStr() + " não permite Acréscimo por Item");
@@ -415,6 +428,7 @@ void TOrviECFQuattro::VendeItem(const std::string& codigo, const std::string& de
   }
 }
 
+// departs: the sign picks the discount's or the surcharge's command.
 void TOrviECFQuattro::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo < 0)
     Comanda("DescontoSubtotal", {{"valor", std::fabs(descontoAcrescimo)}});
@@ -444,6 +458,7 @@ void TOrviECFQuattro::FechaCupom(const std::string& observacao, int) {
   fsFechando = false;
 }
 
+// departs: a cancel refused in the payment pays the rest, closes and cancels again.
 void TOrviECFQuattro::CancelaCupom(int) {
   const std::string r = Imprime("Cancela");
   if (!r.starts_with(".+") && GetEstado() == E::estPagamento) {
@@ -454,14 +469,13 @@ void TOrviECFQuattro::CancelaCupom(int) {
   FechaRelatorio();
 }
 
-void TOrviECFQuattro::CancelaItemVendido(int numItem) { Comanda("CancelaItem", {{"item", static_cast<double>(numItem)}}); }
-
 void TOrviECFQuattro::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { Executa("AbreNaoFiscal"); }
 
 void TOrviECFQuattro::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
   Comanda("ItemNaoFiscal", {{"comprovante", codCNF}, {"valor", valor}});
 }
 
+// departs: the coupon's payment, the closing state left as it was.
 void TOrviECFQuattro::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
                                                const std::string& observacao, bool) {
   const bool f = fsFechando;
@@ -472,6 +486,7 @@ void TOrviECFQuattro::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto,
 void TOrviECFQuattro::FechaNaoFiscal(const std::string&, int) { Executa("Fecha"); }
 
 // ---- reports, readings, the rest ----
+// The slots beyond the engine's operations each run their named command.
 
 void TOrviECFQuattro::AbreGaveta() { Executa("AbreGaveta"); }
 
@@ -479,6 +494,7 @@ void TOrviECFQuattro::LeituraX() { Imprime("LeituraX"); }
 
 void TOrviECFQuattro::LeituraXSerial(std::vector<std::string>& linhas) { LeRelatorioSerial("13|", linhas); }
 
+// departs: the clock is set after the Z, and its refusal does not fail the Z.
 void TOrviECFQuattro::ReducaoZ(TDateTime dataHora) {
   Imprime("ReducaoZ");
   if (dataHora != 0) {
@@ -491,6 +507,7 @@ void TOrviECFQuattro::ReducaoZ(TDateTime dataHora) {
 
 void TOrviECFQuattro::AbreRelatorioGerencial(int) { Imprime("AbreRelatorio"); }
 
+// departs: one command per printed line, through the base's line printing.
 void TOrviECFQuattro::LinhaRelatorioGerencial(const std::string& linha, int) {
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), "080");
 }
@@ -501,11 +518,13 @@ void TOrviECFQuattro::AbreCupomVinculado(const std::string& coo, const std::stri
           {{"coo", static_cast<double>(sys::StrToInt(txt::Trim(coo)))}, {"formaPagamento", codFormaPagto}});
 }
 
+// departs: each close only when its register says that report is open.
 void TOrviECFQuattro::FechaRelatorio() {
   if (Registrador("5605", "relatorio") == "S") Imprime("FechaRelatorio");
   if (Registrador("5606", "aberto") == "S") Imprime("Fecha");
 }
 
+// departs: one digit, 0 meaning the lines between coupons.
 void TOrviECFQuattro::PulaLinhas(int numLinhas) {
   const int n = numLinhas == 0 ? LinhasEntreCupons : numLinhas;
   Executa("PulaLinhas", {{"linhas", static_cast<double>(std::min(std::max(n, 0), 9))}});
@@ -533,6 +552,7 @@ std::string TOrviECFQuattro::AchaModeloBanco(const std::string& banco) {
   return "";
 }
 
+// departs: the bank's layout comes from the driver's file or its built-in rows.
 void TOrviECFQuattro::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
                                     const std::string& cidade, TDateTime data, const std::string& observacao) {
   ModelosCheque();
@@ -564,6 +584,7 @@ void TOrviECFQuattro::MudaArredondamento(bool arredondar) {
   fsArredonda = ' ';
 }
 
+// departs (both readings): the time-out grows with the days or reductions read.
 void TOrviECFQuattro::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
   const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
   Imprime("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, dias + 20);
