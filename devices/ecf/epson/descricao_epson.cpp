@@ -13,6 +13,7 @@ namespace {
 
 // The first parameter of every row is the command's extension (four hex digits).
 TOrviECFParametro Ext(const char* fixo) { return {.Fixo = fixo}; }
+TOrviECFParametro Fixo(const char* campo) { return {.Fixo = campo}; }  // a field always the same
 TOrviECFParametro Par(const char* valor, const char* formato) { return {valor, formato}; }
 // Answer fields by their place among the FS-separated data, as the printer sent them.
 TOrviECFCampo Resp(const char* nome, int ordem) { return {.Nome = nome, .Bruto = true, .Ordem = ordem}; }
@@ -144,7 +145,18 @@ std::vector<TOrviECFComando> ComandosEpson() {
            Par("dataFinal", "texto")}),
       Cmd("LeituraXSerial", "0802", {ext}),
       Cmd("DadosReducaoZ", "090D", {ext, Par("crz", "texto")}),
-      // cheque and CMC-7
+      // cheque and CMC-7: the places of the amount, the payee's lines and the rest come from the
+      // bank's position record (x and y, the date's day, month and year offsets), then the print
+      Cmd("ChequePosicoesValor", "EE18",
+          {Ext("0000"), Fixo("01"), Par("valx", "texto"), Par("valy", "texto"), Par("fexx", "texto"),
+           Par("fexy", "texto"), Par("sex", "texto"), Par("sey", "texto")}),
+      Cmd("ChequePosicoesTextos", "EE1A",
+          {Ext("0001"), Fixo("01"), Par("tox", "texto"), Par("toy", "texto"), Par("citx", "texto"),
+           Par("city", "texto"), Par("daof", "texto"), Par("moof", "texto"), Par("yoff", "texto"),
+           Par("addx", "texto"), Par("addy", "texto")}),
+      Cmd("ImprimeCheque", "EE10",
+          {Ext("0000"), Fixo("01"), Par("valor", "inteiro"), Par("favorecido", "texto40"), Par("cidade", "texto30"),
+           Par("observacao", "texto"), Par("vazio", "texto"), Par("data", "data")}),
       Cmd("CancelaCheque", "EE12", {Ext("0000")}),
       Cmd("LeituraCMC7", "0721", {Ext("0000"), Par("leituras", "inteiro"), Par("nao", "texto"), Par("nao", "texto")}),
       Cmd("CodigoCMC7", "0724", {Ext("0000")}, {Resp("codigo", 0)}),
