@@ -113,10 +113,12 @@ std::vector<TOrviECFComando> ComandosEpson() {
       Cmd("DataHora", "0502", {Ext("0000")}, {Resp("data", 0), Resp("hora", 1)}),
       Cmd("UltimoDocumento", "0908", {Ext("0000")}, {Resp("tipo", 0)}),
       Cmd("LeHorarioVerao", "0511", {Ext("0000")}, {Resp("verao", 0)}),
-      Cmd("Contadores", "0907", {Ext("0000")}, {Resp("COO", 0), Resp("CCDInicial", 12)}),
+      Cmd("Contadores", "0907", {Ext("0000")},
+          {Resp("COO", 0), Resp("CRZ", 1), Resp("CRO", 2), Resp("GNF", 3), Resp("CDC", 4), Resp("GNFC", 5),
+           Resp("GRG", 6), Resp("CCF", 7), Resp("CFC", 8), Resp("CFD", 9), Resp("NCN", 11), Resp("CCDInicial", 12)}),
       // readers and tables
       Cmd("Totais", "0906", {Ext("0000")}),
-      Cmd("Jornada", "080A", {Ext("0000")}),
+      Cmd("Jornada", "080A", {Ext("0000")}, {Resp("COOInicial", 4), Resp("reducoesRestantes", 7)}),
       Cmd("DadosProprietario", "0507", {Ext("0000")},
           {Resp("cliche", 0), Resp("CNPJ", 5), Resp("IE", 6), Resp("IM", 7), Resp("ECF", 8), Resp("loja", 9),
            Resp("usuario", 11)}),
@@ -189,6 +191,16 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson() {
     d->Separador = "\x1C";
     d->Formatos = FormatosEpson();
     d->Comandos = ComandosEpson();
+    // The counters as the printer sent them (the answer cached by the driver).
+    using I = TOrviECFInformacao;
+    for (const auto& [i, campo] : std::initializer_list<std::pair<I, const char*>>{
+             {I::NumCupom, "COO"}, {I::NumCRZ, "CRZ"}, {I::NumCRO, "CRO"}, {I::NumGNF, "GNF"}, {I::NumCDC, "CDC"},
+             {I::NumGNFC, "GNFC"}, {I::NumGRG, "GRG"}, {I::NumCCF, "CCF"}, {I::NumCFC, "CFC"}, {I::NumCFD, "CFD"},
+             {I::NumNCN, "NCN"}})
+      d->Leitores.push_back({.Informacao = i, .Comando = "Contadores", .Campo = campo, .Bruto = true});
+    d->Leitores.push_back({.Informacao = I::NumCOOInicial, .Comando = "Jornada", .Campo = "COOInicial", .Bruto = true});
+    d->Leitores.push_back(
+        {.Informacao = I::NumReducoesZRestantes, .Comando = "Jornada", .Campo = "reducoesRestantes", .Bruto = true});
     // Code 0000 is success and a code without a row passes as one. Every refusal reaches
     // the program as "no answer"; 0304 is the end of the paper.
     d->Status.Erros = {
