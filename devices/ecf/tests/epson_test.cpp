@@ -903,6 +903,15 @@ TEST(EpsonLeitores, DocumentFiguresAndTheirToleratedCodes) {
   EXPECT_TRUE(e.GetGavetaAberta());
   r("0513", kOk + "N");
   EXPECT_FALSE(e.GetParamDescontoISSQN());
+  // The flags are an "S" exactly, as the printer sent it.
+  for (const auto& [campo, esperado] : std::vector<std::pair<std::string, bool>>{{"S", true}, {"N", false}, {" S", false}}) {
+    r("0708", kOk + campo);
+    EXPECT_EQ(e.GetGavetaAberta(), esperado) << campo;
+    r("0511", kOk + campo);
+    EXPECT_EQ(e.GetHorarioVerao(), esperado) << campo;
+    r("0513", kOk + campo);
+    EXPECT_EQ(e.GetParamDescontoISSQN(), esperado) << campo;
+  }
 }
 
 TEST(EpsonTabelas, RatesFormsReceiptsAndReports) {
