@@ -1,6 +1,8 @@
 // Epson fiscal printers as the maker's manual gives them: the model's port and printer
 // settings, the frame, the commands (code, extension, fields, answer fields) and the
 // return codes (group byte, item byte) with their texts.
+#include <tuple>
+
 #include "devices/ecf/epson/epson.h"
 
 namespace devices::ecf {
@@ -198,6 +200,13 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson() {
              {I::NumGNFC, "GNFC"}, {I::NumGRG, "GRG"}, {I::NumCCF, "CCF"}, {I::NumCFC, "CFC"}, {I::NumCFD, "CFD"},
              {I::NumNCN, "NCN"}})
       d->Leitores.push_back({.Informacao = i, .Comando = "Contadores", .Campo = campo, .Bruto = true});
+    // The flags: an "S" as the printer sent it.
+    for (const auto& [i, comando, campo] : std::initializer_list<std::tuple<I, const char*, const char*>>{
+             {I::GavetaAberta, "LeGaveta", "aberta"},
+             {I::HorarioVerao, "LeHorarioVerao", "verao"},
+             {I::ParamDescontoISSQN, "LeDescontoISSQN", "issqn"}})
+      d->Leitores.push_back({.Informacao = i, .Comando = comando, .Campo = campo,
+                             .Conversao = TOrviECFConversao::Igual, .Valor = "S", .Bruto = true});
     d->Leitores.push_back({.Informacao = I::NumCOOInicial, .Comando = "Jornada", .Campo = "COOInicial", .Bruto = true});
     d->Leitores.push_back(
         {.Informacao = I::NumReducoesZRestantes, .Comando = "Jornada", .Campo = "reducoesRestantes", .Bruto = true});

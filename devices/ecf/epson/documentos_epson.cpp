@@ -576,9 +576,5 @@ TOrviECFTipoDocumento TOrviECFEpson::GetTipoUltimoDocumento() {
   }
 }
 
-bool TOrviECFEpson::GetHorarioVerao() {
-  Comanda("LeHorarioVerao");
-  return Resposta("LeHorarioVerao", "verao") == "S";
-}
 
 }  // namespace devices::ecf

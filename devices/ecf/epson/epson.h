@@ -114,11 +114,10 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   void IdentificaOperador(const std::string& nome) override;
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
   std::string GetPAF() override;
-  // The readers the documents rest on: clock "0502", COO ("0907" field 0), last document
-  // "0908", summer time "0511".
+  // The readers the documents rest on: clock "0502", last document "0908" (the COO, summer
+  // time "0511", the drawer "0708" and the ISSQN discount "0513" are the description's readers).
   TDateTime GetDataHora() override;
   TOrviECFTipoDocumento GetTipoUltimoDocumento() override;
-  bool GetHorarioVerao() override;
 
   // Named fields of the last operations' answers ("SubTotal", "NumUltItem", ...), until
   // LimpaCache(true).
@@ -169,8 +168,6 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   double GetTotalPago() override;
   int GetNumUltItem() override;
   bool GetPoucoPapel() override;
-  bool GetGavetaAberta() override;
-  bool GetParamDescontoISSQN() override;
 
   void CarregaAliquotas() override;
   void LerTotaisAliquota() override { CarregaAliquotas(); }

@@ -43,14 +43,16 @@ TDateTime TOrviECFEpson::DataHoraEpson(const std::string& data, const std::strin
 
 // ---- cached answers ------------------------------------------------------------------------------
 
-// departs: the counters' and the fiscal day's answers are cached until a document changes them.
+// departs: a command goes through the driver's command object, and the counters' and the fiscal
+// day's answers are cached until a document changes them.
 std::string TOrviECFEpson::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Comando.empty()) return TOrviECFProtocoloClass::LeOrigem(l);
   if (l.Comando == "Contadores")
     resposta_.SetResposta(LeRet0907());
   else if (l.Comando == "Jornada")
     resposta_.SetResposta(LeRet080A());
   else
-    return TOrviECFProtocoloClass::LeOrigem(l);
+    Comanda(l.Comando, l.Valores);
   return Resposta(l.Comando, l.Campo);
 }
 
@@ -161,15 +163,6 @@ bool TOrviECFEpson::GetPoucoPapel() {
   return (resposta_.StatusPrinter() & 0x5) != 0;
 }
 
-bool TOrviECFEpson::GetGavetaAberta() {
-  Comanda("LeGaveta");
-  return Resposta("LeGaveta", "aberta") == "S";
-}
-
-bool TOrviECFEpson::GetParamDescontoISSQN() {
-  Comanda("LeDescontoISSQN");
-  return Resposta("LeDescontoISSQN", "issqn") == "S";
-}
 
 // ---- tables --------------------------------------------------------------------------------------
 
