@@ -988,6 +988,39 @@ std::vector<Linha> LinhasBematech() {
           EXPECT_EQ(b.GetNumGNF(), "000009");
         },
         kLeitoresfs}},
+      // The registers of the other readers as received: cents, counters of two or three BCD
+      // bytes, the ECF number read once, the cliché with its blanks.
+      {fs,
+       {"LeitoresRegistros",
+        [](TOrviECF& e) {
+          TOrviECFBematech& b = Bema(e);
+          EXPECT_EQ(b.GetTotalCancelamentos(), 12.5);
+          EXPECT_EQ(b.GetUsuarioAtual(), "0002");
+          EXPECT_EQ(b.GetNumECF(), "0007");
+          EXPECT_EQ(b.GetNumECF(), "0007");
+          EXPECT_EQ(b.GetCliche(), "LOJA EXEMPLO" + std::string(174, ' '));
+          EXPECT_EQ(b.GetNumCFC(), "0011");
+          EXPECT_EQ(b.GetNumGNFC(), "0013");
+          EXPECT_EQ(b.GetNumCFD(), "000056");
+          EXPECT_EQ(b.GetNumNCN(), "0057");
+        },
+        R"(TX 02 05 00 1C "#" 04 "C" 00
+RX 06 00 00 00 00 00 12 "P" 00 00 00 00
+TX 02 05 00 1C "#" 0B "J" 00
+RX 06 00 02 00 00 00 00
+TX 02 05 00 1C "#" 0E "M" 00
+RX 06 00 07 00 00 00 00
+TX 02 05 00 1C "#" 0D "L" 00
+RX 06 "LOJA EXEMPLO)" + std::string(174, ' ') + R"(" 00 00 00 00
+TX 02 05 00 1C "#" 08 "G" 00
+RX 06 00 11 00 00 00 00
+TX 02 05 00 1C "#5t" 00
+RX 06 00 13 00 00 00 00
+TX 02 05 00 1C "#8w" 00
+RX 06 00 00 "V" 00 00 00 00
+TX 02 05 00 1C "#9x" 00
+RX 06 00 "W" 00 00 00 00
+)"}},
       {fs,
        {"LeituraMemoriaFiscalImpressa",
         [](TOrviECF& e) {
