@@ -414,6 +414,7 @@ RX 06 02 03 "1" 00 07 03 "6"
         p->Comandos.push_back({.Codigo = "H", .Campos = {{"momento", 0, 12}, {"verao", 12, 1, true}}, .Nome = "Relogio"});
         p->Comandos.push_back({.Codigo = "Q", .Parametros = {{"qual", "letra"}}, .Nome = "Item"});
         p->Comandos.push_back({.Codigo = "D", .Nome = "Descontos"});
+        p->Comandos.push_back({.Codigo = "W", .Nome = "Chaves"});
         p->Leitores = {
             LeitorConstante(In::NumLoja, std::string("007")),
             LeitorConstante(In::GavetaAberta, false),
@@ -429,6 +430,7 @@ RX 06 02 03 "1" 00 07 03 "6"
             {.Informacao = In::NumUltItem, .Comando = "Item", .Valores = {{"qual", std::string("U")}},
              .Conversao = Cv::Inteiro},
             {.Informacao = In::TotalDescontos, .Comando = "Descontos", .Conversao = Cv::Valor, .SeparadorDecimal = ','},
+            {.Informacao = In::Arredonda, .Comando = "Chaves", .Conversao = Cv::Bit, .Bits = 0x04},
         };
         return std::shared_ptr<const TOrviECFProtocolo>(p);
       },
@@ -492,6 +494,18 @@ TX 02 02 "4H" 03 "}"
 RX 06 02 10 "4" 00 00 "321226231000 " 03 01
 TX 02 02 "5D" 03 "p"
 RX 06 02 08 "5" 00 00 "1,2,3" 03 0E
+)"}});
+  // A flag by a bit of the answer's first byte.
+  linhas.push_back({comLeitores,
+                    {"LeitorBit",
+                     [](TOrviECF& e) {
+                       EXPECT_TRUE(e.ECF().GetArredonda());
+                       EXPECT_FALSE(e.ECF().GetArredonda());
+                     },
+                     R"(TX 02 02 "1W" 03 "g"
+RX 06 02 04 "1" 00 00 05 03 "3"
+TX 02 02 "2W" 03 "d"
+RX 06 02 04 "2" 00 00 02 03 "7"
 )"}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
@@ -1020,6 +1034,16 @@ TX 02 05 00 1C "#8w" 00
 RX 06 00 00 "V" 00 00 00 00
 TX 02 05 00 1C "#9x" 00
 RX 06 00 "W" 00 00 00 00
+)"}},
+      // The rounding flag is read once per activation.
+      {fs,
+       {"ArredondaGuardado",
+        [](TOrviECF& e) {
+          EXPECT_TRUE(Bema(e).GetArredonda());
+          EXPECT_TRUE(Bema(e).GetArredonda());
+        },
+        R"(TX 02 05 00 1C "#" 1C "[" 00
+RX 06 01 00 00 00 00
 )"}},
       {fs,
        {"LeituraMemoriaFiscalImpressa",
