@@ -83,7 +83,6 @@ void TOrviECFBematech::Ativar() {
   fsNFCodFPG_.clear();
   fsProp_.clear();
   mfd_ = termica_ = false;
-  fsArredonda_ = ' ';
   fsNFValor_ = 0;
   try {
     fs25MFD_ = true;
@@ -354,8 +353,9 @@ std::string TOrviECFBematech::GetNumCupom() {
 }
 
 std::string TOrviECFBematech::LeOrigem(const TOrviECFLeitor& l) {
-  if (l.Comando != "Registro") return TOrviECFProtocoloClass::LeOrigem(l);
-  return Registro(static_cast<int>(std::get<double>(l.Valores.at("numero"))));
+  if (l.Comando == "Registro") return Registro(static_cast<int>(std::get<double>(l.Valores.at("numero"))));
+  if (!l.Comando.empty() && l.Campo.empty()) return Envia(l.Comando, l.Valores);
+  return TOrviECFProtocoloClass::LeOrigem(l);
 }
 
 std::string TOrviECFBematech::GetSubModeloECF() {
@@ -563,24 +563,6 @@ std::string TOrviECFBematech::GetNumCOOInicial() {
   return fsNumCOOInicial_;
 }
 
-
-bool TOrviECFBematech::GetHorarioVerao() {
-  const std::string r = Registro(17);
-  return !r.empty() && (r[0] & 0x04);
-}
-
-bool TOrviECFBematech::GetArredonda() {
-  if (fsArredonda_ == ' ') {
-    const std::string r = Registro(28);
-    fsArredonda_ = !r.empty() && r[0] != 0 ? 'S' : 'N';
-  }
-  return fsArredonda_ == 'S';
-}
-
-bool TOrviECFBematech::GetGavetaAberta() {
-  const std::string r = Envia("EstadoGaveta");
-  return !r.empty() && r[0] != 0;
-}
 
 bool TOrviECFBematech::GetChequePronto() {
   const std::string r = Envia("EstadoCheque");

@@ -69,9 +69,6 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   double GetTotalPago() override;
   std::string GetNumCOOInicial() override;
   bool GetPoucoPapel() override { return (fsST1_ & 0x40) != 0; }
-  bool GetHorarioVerao() override;
-  bool GetArredonda() override;
-  bool GetGavetaAberta() override;
   bool GetChequePronto() override;
   bool GetParamDescontoISSQN() override;
   TDateTime GetDataHoraSB() override;
@@ -205,7 +202,7 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
 
  protected:
   // departs: a register's answer length and BCD coding are its own (RegistroBematech), so a
-  // reader's register is read by Registro rather than by the command's row.
+  // reader's register is read by Registro, another command by Envia with its row's length.
   std::string LeOrigem(const TOrviECFLeitor& l) override;
 
  private:
@@ -231,7 +228,6 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   int fsFalhasFimImpressao_ = 0;
   std::string fsProp_, fsPAF_;
   std::string fsNumVersao_, fsSubModeloECF_, fsNumCOOInicial_;
-  char fsArredonda_ = ' ';
   double fsTotalPago_ = 0;
   std::string fsTotalizadoresParciais_;
   std::string fsNFCodCNF_, fsNFCodFPG_;

@@ -449,6 +449,15 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
                              .Valores = {{"numero", static_cast<double>(r.registro)}}, .Conversao = r.conversao,
                              .Decimais = 2, .Bruto = true, .Memoriza = r.memoriza});
     d->Leitores.push_back(LeitorConstante(I::NumCCDC, std::string("0000")));
+    // Flags: summer time is bit 2 of register 17, rounding any bit of register 28 (read once),
+    // the drawer any bit of its state's byte.
+    auto bit = [](I leitor, std::string comando, TOrviECFValores valores, unsigned char bits, bool memoriza = false) {
+      return TOrviECFLeitor{.Informacao = leitor, .Comando = std::move(comando), .Valores = std::move(valores),
+                            .Conversao = Cv::Bit, .Bruto = true, .Memoriza = memoriza, .Bits = bits};
+    };
+    d->Leitores.push_back(bit(I::HorarioVerao, "Registro", {{"numero", 17.0}}, 0x04));
+    d->Leitores.push_back(bit(I::Arredonda, "Registro", {{"numero", 28.0}}, 0xFF, true));
+    d->Leitores.push_back(bit(I::GavetaAberta, "EstadoGaveta", {}, 0xFF));
     return d;
   }();
   return p;
