@@ -641,7 +641,7 @@ bool ConversaoServe(TI tipo, Cv c) {
     case TI::Valor: return c == Cv::Valor || c == Cv::Inteiro;
     case TI::Inteiro: return c == Cv::Inteiro;
     case TI::DataHora: return c == Cv::DataHora;
-    case TI::Flag: return c == Cv::Igual || c == Cv::Sinal;
+    case TI::Flag: return c == Cv::Igual || c == Cv::Sinal || c == Cv::Bit;
   }
   return false;
 }
@@ -735,6 +735,7 @@ double DataHoraLida(const TOrviECFLeitor& l, const std::string& texto) {
 }
 
 bool FlagLida(const TOrviECFLeitor& l, const std::string& texto) {
+  if (l.Conversao == Cv::Bit) return !texto.empty() && (static_cast<unsigned char>(texto[0]) & l.Bits) != 0;
   return (l.Bruto ? texto : util::Trim(texto)) == l.Valor;
 }
 
@@ -747,6 +748,7 @@ void VerificaLeitores(const TOrviECFProtocolo& p) {
     if (!vistos.insert(l.Informacao).second) Quebrada(nome + " repetido");
     if (!ConversaoServe(TipoInformacao(l.Informacao), l.Conversao)) Quebrada(nome + ": conversão");
     if (l.Conversao == Cv::DataHora && l.Mascara.empty()) Quebrada(nome + " sem máscara");
+    if (l.Conversao == Cv::Bit && l.Bits == 0) Quebrada(nome + " sem bits");
     if (l.Digitos < 0 || l.Decimais < 0 || l.Decimais > 6 || l.Casas < 0 || l.Casas > 6) Quebrada(nome + ": casas");
     if (l.Conversao == Cv::Sinal && (l.Constante || !l.Registrador.empty() || l.Memoriza || !l.Campo.empty()))
       Quebrada(nome + ": sinal de status só da resposta de um comando");

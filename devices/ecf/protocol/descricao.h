@@ -257,6 +257,7 @@ enum class TOrviECFConversao {
   DataHora,  // by Mascara (dd mm yy yyyy hh nn ss; other characters skip their place); no date: 0
   Igual,     // a flag: the text equals Valor
   Sinal,     // a flag: the status bit Sinal of the source's answer (no source: of the last answer)
+  Bit,       // a flag: the first byte of the text (as it came) has one of the bits of Bits (none came: false)
 };
 
 using TOrviECFValor = std::variant<double, std::string>;
@@ -279,6 +280,7 @@ struct TOrviECFLeitor {
   TOrviECFSinal Sinal{};
   bool Bruto = false;
   bool Memoriza = false;  // read once per activation, kept until the driver is deactivated
+  unsigned char Bits = 0;  // Bit: the mask
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.

@@ -466,7 +466,7 @@ std::string TOrviECFProtocoloClass::TextoDe(const TOrviECFLeitor& l) {
   if (auto it = memorizados_.find(l.Informacao); it != memorizados_.end()) return it->second;
   std::string texto = LeOrigem(l);
   // Nothing read is not kept: the next call asks again.
-  if (!util::Trim(texto).empty()) memorizados_[l.Informacao] = texto;
+  if (!(l.Bruto ? texto.empty() : util::Trim(texto).empty())) memorizados_[l.Informacao] = texto;
   return texto;
 }
 

@@ -252,6 +252,10 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
          p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", 0, 8}}}};
          p.Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ, .Registrador = "K", .Campo = "CRZ"}};
        }},
+      {"leitor GavetaAberta sem bits",
+       [](TOrviECFProtocolo& p) {
+         p.Leitores = {{.Informacao = TOrviECFInformacao::GavetaAberta, .Constante = "", .Conversao = TOrviECFConversao::Bit}};
+       }},
       {"leitor NumCRZ sem origem",
        [](TOrviECFProtocolo& p) { p.Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ}}; }},
       {"leitor PoucoPapel: sinal de status só da resposta de um comando",
@@ -365,6 +369,13 @@ TEST(Descricao, ReaderConversions) {
   EXPECT_FALSE(FlagLida(igual, "0"));
   EXPECT_FALSE(FlagLida(igual, ""));
   EXPECT_TRUE(FlagLida(LeitorConstante(TOrviECFInformacao::Arredonda, true), "S"));
+  // A bit of the first byte as it came, a NUL included; nothing came: false.
+  const TOrviECFLeitor bit{.Conversao = Cv::Bit, .Bits = 0x04};
+  EXPECT_TRUE(FlagLida(bit, "\x05rest"));
+  EXPECT_FALSE(FlagLida(bit, std::string(1, '\0')));
+  EXPECT_FALSE(FlagLida(bit, "\x03"));
+  EXPECT_FALSE(FlagLida(bit, ""));
+  EXPECT_TRUE(FlagLida({.Conversao = Cv::Bit, .Bits = 0xFF}, "\x80"));
   // A constant amount keeps its decimals.
   const TOrviECFLeitor troco = LeitorConstante(TOrviECFInformacao::TotalTroco, 0.125);
   EXPECT_DOUBLE_EQ(ValorLido(troco, *troco.Constante), 0.125);

@@ -414,6 +414,7 @@ RX 06 02 03 "1" 00 07 03 "6"
         p->Comandos.push_back({.Codigo = "H", .Campos = {{"momento", 0, 12}, {"verao", 12, 1, true}}, .Nome = "Relogio"});
         p->Comandos.push_back({.Codigo = "Q", .Parametros = {{"qual", "letra"}}, .Nome = "Item"});
         p->Comandos.push_back({.Codigo = "D", .Nome = "Descontos"});
+        p->Comandos.push_back({.Codigo = "W", .Nome = "Chaves"});
         p->Leitores = {
             LeitorConstante(In::NumLoja, std::string("007")),
             LeitorConstante(In::GavetaAberta, false),
@@ -429,6 +430,7 @@ RX 06 02 03 "1" 00 07 03 "6"
             {.Informacao = In::NumUltItem, .Comando = "Item", .Valores = {{"qual", std::string("U")}},
              .Conversao = Cv::Inteiro},
             {.Informacao = In::TotalDescontos, .Comando = "Descontos", .Conversao = Cv::Valor, .SeparadorDecimal = ','},
+            {.Informacao = In::Arredonda, .Comando = "Chaves", .Conversao = Cv::Bit, .Bits = 0x04},
         };
         return std::shared_ptr<const TOrviECFProtocolo>(p);
       },
@@ -513,6 +515,18 @@ RX 06 02 03 "1" 04 00 03 "5"
   // Nothing goes out with a price wider than its place.
   linhas.push_back({porInteiro, {"PrecoQueNaoCabe", vende(1, 1000000), "", typeid(EOrviECFCMDInvalido),
                                  "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"}});
+  // A flag by a bit of the answer's first byte.
+  linhas.push_back({comLeitores,
+                    {"LeitorBit",
+                     [](TOrviECF& e) {
+                       EXPECT_TRUE(e.ECF().GetArredonda());
+                       EXPECT_FALSE(e.ECF().GetArredonda());
+                     },
+                     R"(TX 02 02 "1W" 03 "g"
+RX 06 02 04 "1" 00 00 05 03 "3"
+TX 02 02 "2W" 03 "d"
+RX 06 02 04 "2" 00 00 02 03 "7"
+)"}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
@@ -1008,6 +1022,49 @@ std::vector<Linha> LinhasBematech() {
           EXPECT_EQ(b.GetNumGNF(), "000009");
         },
         kLeitoresfs}},
+      // The registers of the other readers as received: cents, counters of two or three BCD
+      // bytes, the ECF number read once, the cliché with its blanks.
+      {fs,
+       {"LeitoresRegistros",
+        [](TOrviECF& e) {
+          TOrviECFBematech& b = Bema(e);
+          EXPECT_EQ(b.GetTotalCancelamentos(), 12.5);
+          EXPECT_EQ(b.GetUsuarioAtual(), "0002");
+          EXPECT_EQ(b.GetNumECF(), "0007");
+          EXPECT_EQ(b.GetNumECF(), "0007");
+          EXPECT_EQ(b.GetCliche(), "LOJA EXEMPLO" + std::string(174, ' '));
+          EXPECT_EQ(b.GetNumCFC(), "0011");
+          EXPECT_EQ(b.GetNumGNFC(), "0013");
+          EXPECT_EQ(b.GetNumCFD(), "000056");
+          EXPECT_EQ(b.GetNumNCN(), "0057");
+        },
+        R"(TX 02 05 00 1C "#" 04 "C" 00
+RX 06 00 00 00 00 00 12 "P" 00 00 00 00
+TX 02 05 00 1C "#" 0B "J" 00
+RX 06 00 02 00 00 00 00
+TX 02 05 00 1C "#" 0E "M" 00
+RX 06 00 07 00 00 00 00
+TX 02 05 00 1C "#" 0D "L" 00
+RX 06 "LOJA EXEMPLO)" + std::string(174, ' ') + R"(" 00 00 00 00
+TX 02 05 00 1C "#" 08 "G" 00
+RX 06 00 11 00 00 00 00
+TX 02 05 00 1C "#5t" 00
+RX 06 00 13 00 00 00 00
+TX 02 05 00 1C "#8w" 00
+RX 06 00 00 "V" 00 00 00 00
+TX 02 05 00 1C "#9x" 00
+RX 06 00 "W" 00 00 00 00
+)"}},
+      // The rounding flag is read once per activation.
+      {fs,
+       {"ArredondaGuardado",
+        [](TOrviECF& e) {
+          EXPECT_TRUE(Bema(e).GetArredonda());
+          EXPECT_TRUE(Bema(e).GetArredonda());
+        },
+        R"(TX 02 05 00 1C "#" 1C "[" 00
+RX 06 01 00 00 00 00
+)"}},
       {fs,
        {"LeituraMemoriaFiscalImpressa",
         [](TOrviECF& e) {
@@ -7677,6 +7734,33 @@ std::vector<Linha> LinhasYanco() {
       {ya, {"NumSerieCurta", texto(&TOrviECFClass::GetNumSerie, "AB12"), depois(YaAtivacao().Cmd("2D0", "XXXXXXXAB12"))}},
       {ya, {"NumCupom", texto(&TOrviECFClass::GetNumCupom, "001234"), depois(YaAtivacao().Cmd("34077", "001234"))}},
       {ya, {"GrandeTotal", valor(&TOrviECFClass::GetGrandeTotal, 1234.56), depois(YaAtivacao().Cmd("34001", "000000123456"))}},
+      // Every reader once more: the register's text as it came, amounts in cents (not a number: 0),
+      // the documents after their two-letter label, the identification read once.
+      {ya, {"NumECFGuardado",
+            [](TOrviECF& e) {
+              EXPECT_EQ(e.ECF().GetNumECF(), " 001");
+              EXPECT_EQ(e.ECF().GetNumECF(), " 001");
+            },
+            depois(YaAtivacao().Cmd("34076", " 001"))}},
+      {ya, {"VersaoGuardada",
+            [](TOrviECF& e) {
+              EXPECT_EQ(e.ECF().GetNumVersao(), "01");
+              EXPECT_EQ(e.ECF().GetNumVersao(), "01");
+            },
+            depois(YaAtivacao().Cmd("2D0", "XXXXXXXAB1234567 01"))}},
+      {ya, {"Subtotal", valor(&TOrviECFClass::GetSubtotal, 12.5), depois(YaAtivacao().Cmd("34072", "000000001250"))}},
+      {ya, {"VendaBruta", valor(&TOrviECFClass::GetVendaBruta, 500), depois(YaAtivacao().Cmd("34003", "000000050000"))}},
+      {ya, {"TotalDescontos", valor(&TOrviECFClass::GetTotalDescontos, 1.5),
+            depois(YaAtivacao().Cmd("34006", "000000000100").Cmd("34007", "000000000050"))}},
+      {ya, {"TotalSubstituicaoTributaria", valor(&TOrviECFClass::GetTotalSubstituicaoTributaria, 3),
+            depois(YaAtivacao().Cmd("34067", "000000000300"))}},
+      {ya, {"TotalNaoTributado", valor(&TOrviECFClass::GetTotalNaoTributado, 4.5),
+            depois(YaAtivacao().Cmd("34069", "000000000450"))}},
+      {ya, {"TotalIsencaoNaoNumero", valor(&TOrviECFClass::GetTotalIsencao, 0),
+            depois(YaAtivacao().Cmd("34068", "00000000060X"))}},
+      {ya, {"CNPJ", texto(&TOrviECFClass::GetCNPJ, "12345678000199"), depois(YaAtivacao().Cmd("34073", "  CN12345678000199 "))}},
+      {ya, {"IE", texto(&TOrviECFClass::GetIE, "111222333"), depois(YaAtivacao().Cmd("34074", "IE111222333"))}},
+      {ya, {"ChequeNuncaPronto", [](TOrviECF& e) { EXPECT_FALSE(e.ECF().GetChequePronto()); }, ""}},
       {ya, {"TotalCancelamentos", valor(&TOrviECFClass::GetTotalCancelamentos, 10.5),
             depois(YaAtivacao().Cmd("34008", "XYZ000000001050"))}},
       {ya, {"TotalAcrescimos", valor(&TOrviECFClass::GetTotalAcrescimos, 3.5),

@@ -12,6 +12,8 @@ namespace {
 
 using T = TOrviECFTipoParametro;
 using C = TOrviECFClasseErro;
+using I = TOrviECFInformacao;
+using Cv = TOrviECFConversao;
 
 // The fields of the status "25" (1-based in the manual: 3, 7, 9, 11 and 45-50).
 std::vector<TOrviECFCampo> CamposStatus() {
@@ -100,7 +102,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloYanco() {
         {.Codigo = "1600", .Parametros = {{"observacao", "t168"}}, .TimeOut = 40, .Nome = "FechaCupom"},
         {.Codigo = "1D", .TimeOut = 40, .Nome = "CancelaCupom"},
         {.Codigo = "1E", .TimeOut = 40, .Nome = "CancelaCupomEmPagamento"},  // the coupon's state "1"
-        {.Codigo = "35", .Parametros = {{"item", "n3"}, {.Fixo = std::string(20, ' ')}}, .Nome = "CancelaItem"},
+        {.Operacao = TOrviECFOperacao::CancelaItemVendido, .Codigo = "35", .Parametros = {{"item", "n3"}, {.Fixo = std::string(20, ' ')}}},
         {.Codigo = "26", .Nome = "Gaveta"},
         // The readings and reports open the day with their "1" forms when an X reading is due.
         {.Codigo = "241", .Parametros = {{"operador", "t13"}}, .TimeOut = 40, .Nome = "LeituraX"},
@@ -167,6 +169,38 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloYanco() {
         {.Classe = C::SemResposta, .Mensagem = "Impossível cancelar item", .Texto = "70"},
         {.Classe = C::SemResposta, .Mensagem = "Excedido limite de cupons não fiscais vinculados", .Texto = "71"},
         {.Classe = C::SemResposta, .Mensagem = "Retorno da Impressora inválido.", .Texto = "EE"},
+    };
+    // The readers. Register nnn ("34" + nnn) is its text, amounts in cents; the identification
+    // and the counters of "2E" are read once per activation; register 8 brings three characters
+    // before the cancelled amount.
+    d->Comandos.push_back({.Codigo = "34",
+                           .Parametros = {{.Fixo = "008"}},
+                           .Campos = {{.Nome = "valor", .Inicio = 3, .Tamanho = 1000, .Opcional = true}},
+                           .Nome = "RegistroCancelamentos"});
+    auto registro = [](I leitor, int n, Cv conversao, bool memoriza = false) {
+      return TOrviECFLeitor{.Informacao = leitor, .Comando = "Registro", .Valores = {{"registro", static_cast<double>(n)}},
+                            .Conversao = conversao, .Decimais = 2, .Bruto = true, .Memoriza = memoriza};
+    };
+    d->Leitores = {
+        registro(I::GrandeTotal, 1, Cv::Valor),
+        registro(I::VendaBruta, 3, Cv::Valor),
+        registro(I::TotalSubstituicaoTributaria, 67, Cv::Valor),
+        registro(I::TotalIsencao, 68, Cv::Valor),
+        registro(I::TotalNaoTributado, 69, Cv::Valor),
+        registro(I::Subtotal, 72, Cv::Valor),
+        registro(I::NumECF, 76, Cv::Texto, true),
+        registro(I::NumCupom, 77, Cv::Texto),
+        {.Informacao = I::TotalCancelamentos, .Comando = "RegistroCancelamentos", .Campo = "valor",
+         .Conversao = Cv::Valor, .Decimais = 2},
+        {.Informacao = I::NumSerie, .Comando = "Identificacao", .Campo = "serie", .Bruto = true},
+        {.Informacao = I::NumVersao, .Comando = "Identificacao", .Campo = "versao", .Bruto = true, .Memoriza = true},
+        {.Informacao = I::NumCRO, .Comando = "Tabelas", .Campo = "CRO", .Bruto = true, .Memoriza = true},
+        {.Informacao = I::NumCRZ, .Comando = "Tabelas", .Campo = "CRZ", .Bruto = true, .Memoriza = true},
+        {.Informacao = I::DataMovimento, .Comando = "Status", .Campo = "movimento", .Conversao = Cv::DataHora,
+         .Mascara = "ddmmyy"},
+        {.Informacao = I::GavetaAberta, .Comando = "Status", .Campo = "gaveta", .Conversao = Cv::Igual, .Valor = "0"},
+        {.Informacao = I::PoucoPapel, .Comando = "Status", .Campo = "papel", .Conversao = Cv::Igual, .Valor = "1"},
+        LeitorConstante(I::ChequePronto, false),
     };
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();

@@ -65,62 +65,12 @@ TDateTime TOrviECFYanco::GetDataHora() {
   return t;
 }
 
-std::string TOrviECFYanco::GetNumCupom() { return RegistroTexto(77); }
-
-std::string TOrviECFYanco::GetNumECF() {
-  if (fsNumECF.empty()) fsNumECF = RegistroTexto(76);
-  return fsNumECF;
-}
-
-std::string TOrviECFYanco::GetNumSerie() {
-  Envia("Identificacao");
-  return Campo("Identificacao", "serie");
-}
-
-std::string TOrviECFYanco::GetNumVersao() {
-  if (fsNumVersao.empty()) {
-    Envia("Identificacao");
-    fsNumVersao = Campo("Identificacao", "versao");
-  }
-  return fsNumVersao;
-}
-
-double TOrviECFYanco::GetSubtotal() { return Registro(72); }
 std::string TOrviECFYanco::GetCNPJ() { return txt::Trim(txt::Copy(txt::Trim(RegistroTexto(73)), 3, 1000)); }
 std::string TOrviECFYanco::GetIE() { return txt::Trim(txt::Copy(txt::Trim(RegistroTexto(74)), 3, 1000)); }
 
-TDateTime TOrviECFYanco::GetDataMovimento() { return DataDDMMYY(Status("movimento")); }
-
-double TOrviECFYanco::GetGrandeTotal() { return Registro(1); }
-
-std::string TOrviECFYanco::GetNumCRO() {
-  if (fsNumCRO.empty()) {
-    Envia("Tabelas");
-    fsNumCRO = Campo("Tabelas", "CRO");
-  }
-  return fsNumCRO;
-}
-
-std::string TOrviECFYanco::GetNumCRZ() {
-  if (fsNumCRZ.empty()) {
-    Envia("Tabelas");
-    fsNumCRZ = Campo("Tabelas", "CRZ");
-  }
-  return fsNumCRZ;
-}
-
-double TOrviECFYanco::GetVendaBruta() { return Registro(3); }
 double TOrviECFYanco::GetTotalAcrescimos() { return sys::RoundABNT(Registro(4) + Registro(5), 2); }
 
-double TOrviECFYanco::GetTotalCancelamentos() {
-  return sys::RoundABNT(Inteiro(txt::Copy(RegistroTexto(8), 4, 1000)) / 100.0, 2);
-}
-
 double TOrviECFYanco::GetTotalDescontos() { return sys::RoundABNT(Registro(6) + Registro(7), 2); }
-double TOrviECFYanco::GetTotalSubstituicaoTributaria() { return Registro(67); }
-double TOrviECFYanco::GetTotalNaoTributado() { return Registro(69); }
-double TOrviECFYanco::GetTotalIsencao() { return Registro(68); }
-
 bool TOrviECFYanco::GetHorarioVerao() {
   const std::string r = RegistroTexto(70);
   return !r.empty() && r.back() == 'V';
@@ -248,8 +198,6 @@ void TOrviECFYanco::CancelaCupom(int) {
   if (GetSubtotal() > 0) fsEmPagamento = true;
   if (!fsEmPagamento) GravaTotalPago(0);
 }
-
-void TOrviECFYanco::CancelaItemVendido(int numItem) { Envia("CancelaItem", {{"item", static_cast<double>(numItem)}}); }
 
 // ---- reports, readings, the rest ----
 

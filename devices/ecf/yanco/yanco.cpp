@@ -48,19 +48,12 @@ TOrviECFEstado TOrviECFYanco::GetEstado() {
   return e;
 }
 
-bool TOrviECFYanco::GetGavetaAberta() { return Status("gaveta") == "0"; }
-bool TOrviECFYanco::GetPoucoPapel() { return Status("papel") == "1"; }
-
 // Serial only, and the echo test proves the printer is there.
 void TOrviECFYanco::Ativar() {
   if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
     throw EOrviECFErro("Esse modelo de impressora requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
   Device()->SetHandShake(dev::THandShake::hsRTS_CTS);
   TOrviECFProtocoloClass::Ativar();
-  fsNumVersao.clear();
-  fsNumECF.clear();
-  fsNumCRO.clear();
-  fsNumCRZ.clear();
   try {
     if (Executa("Eco") != "ORVI") throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
   } catch (...) {
