@@ -76,9 +76,6 @@ void TOrviECFBematech::Ativar() {
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
   TOrviECFProtocoloClass::Ativar();
   fsNumVersao_.clear();
-  fsNumECF_.clear();
-  fsNumLoja_.clear();
-  fsNumCRO_.clear();
   fsSubModeloECF_.clear();
   fsTotalizadoresParciais_.clear();
   fsNumCOOInicial_.clear();
@@ -86,7 +83,6 @@ void TOrviECFBematech::Ativar() {
   fsNFCodFPG_.clear();
   fsProp_.clear();
   mfd_ = termica_ = false;
-  fsArredonda_ = ' ';
   fsNFValor_ = 0;
   try {
     fs25MFD_ = true;
@@ -356,20 +352,11 @@ std::string TOrviECFBematech::GetNumCupom() {
   return BcdParaTexto(Envia("NumCupom"));
 }
 
-std::string TOrviECFBematech::GetNumECF() {
-  if (fsNumECF_.empty()) fsNumECF_ = Registro(14);
-  return fsNumECF_;
+std::string TOrviECFBematech::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Comando == "Registro") return Registro(static_cast<int>(std::get<double>(l.Valores.at("numero"))));
+  if (!l.Comando.empty() && l.Campo.empty()) return Envia(l.Comando, l.Valores);
+  return TOrviECFProtocoloClass::LeOrigem(l);
 }
-std::string TOrviECFBematech::GetNumLoja() {
-  if (fsNumLoja_.empty()) fsNumLoja_ = Registro(15);
-  return fsNumLoja_;
-}
-std::string TOrviECFBematech::GetNumCRO() {
-  if (fsNumCRO_.empty()) fsNumCRO_ = Registro(10);
-  return fsNumCRO_;
-}
-std::string TOrviECFBematech::GetNumCRZ() { return Registro(9); }
-std::string TOrviECFBematech::GetUsuarioAtual() { return Registro(11); }
 
 std::string TOrviECFBematech::GetSubModeloECF() {
   if (!fs25MFD_) {
@@ -519,14 +506,6 @@ std::string TOrviECFBematech::GetDadosUltimaReducaoZ() {
   return z.MontaDadosReducaoZ();
 }
 
-double TOrviECFBematech::Centavos(const std::string& digitos) {
-  if (digitos.empty() || digitos.find_first_not_of("0123456789") != std::string::npos) return 0;
-  return sys::RoundABNT(static_cast<double>(std::strtoll(digitos.c_str(), nullptr, 10)) / 100.0, 2);
-}
-
-// 18 digits of cents: more than an int holds.
-double TOrviECFBematech::GetGrandeTotal() { return Centavos(Registro(3)); }
-
 double TOrviECFBematech::GetTotalTroco() {
   const TOrviECFComando& c = *Protocolo().Comando("FormasPagamento");
   const std::string d = BcdParaTexto(Digitos(c, Envia(c.Nome, {}, 8), "troco"));
@@ -584,25 +563,6 @@ std::string TOrviECFBematech::GetNumCOOInicial() {
   return fsNumCOOInicial_;
 }
 
-int TOrviECFBematech::GetNumUltItem() { return sys::StrToIntDef(Registro(12), 0); }
-
-bool TOrviECFBematech::GetHorarioVerao() {
-  const std::string r = Registro(17);
-  return !r.empty() && (r[0] & 0x04);
-}
-
-bool TOrviECFBematech::GetArredonda() {
-  if (fsArredonda_ == ' ') {
-    const std::string r = Registro(28);
-    fsArredonda_ = !r.empty() && r[0] != 0 ? 'S' : 'N';
-  }
-  return fsArredonda_ == 'S';
-}
-
-bool TOrviECFBematech::GetGavetaAberta() {
-  const std::string r = Envia("EstadoGaveta");
-  return !r.empty() && r[0] != 0;
-}
 
 bool TOrviECFBematech::GetChequePronto() {
   const std::string r = Envia("EstadoCheque");

@@ -58,27 +58,17 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   std::string GetNumVersao() override;
   std::string GetNumSerie() override;
   std::string GetNumCupom() override;
-  std::string GetNumECF() override;
-  std::string GetNumLoja() override;
-  std::string GetNumCRO() override;
-  std::string GetNumCRZ() override;
-  std::string GetUsuarioAtual() override;
   std::string GetSubModeloECF() override;
   std::string GetPAF() override { return fsPAF_; }
   TDateTime GetDataHora() override;
   TDateTime GetDataMovimento() override;
   TDateTime GetDataHoraUltimaReducaoZ() override;
   std::string GetDadosUltimaReducaoZ() override;
-  double GetGrandeTotal() override;
   double GetVendaBruta() override;
   double GetSubtotal() override;
   double GetTotalPago() override;
   std::string GetNumCOOInicial() override;
-  int GetNumUltItem() override;
   bool GetPoucoPapel() override { return (fsST1_ & 0x40) != 0; }
-  bool GetHorarioVerao() override;
-  bool GetArredonda() override;
-  bool GetGavetaAberta() override;
   bool GetChequePronto() override;
   bool GetParamDescontoISSQN() override;
   TDateTime GetDataHoraSB() override;
@@ -86,20 +76,10 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   std::string GetCNPJ() override;
   std::string GetIE() override;
   std::string GetIM() override;
-  std::string GetCliche() override { return Registro(13); }
   std::string GetNumCCF() override;
-  std::string GetNumGNF() override { return Registro(7); }
-  std::string GetNumCFC() override { return Registro(8); }
-  std::string GetNumGNFC() override { return Registro(53); }
-  std::string GetNumCFD() override { return Registro(56); }
-  std::string GetNumNCN() override { return Registro(57); }
   std::string GetNumCDC() override;
   std::string GetNumGRG() override;
-  std::string GetNumCCDC() override { return "0000"; }
   std::string GetNumReducoesZRestantes() override;
-  double GetTotalAcrescimos() override { return Centavos(Registro(30)); }
-  double GetTotalCancelamentos() override { return Centavos(Registro(4)); }
-  double GetTotalDescontos() override { return Centavos(Registro(5)); }
   double GetTotalTroco() override;
 
   void CarregaAliquotas() override;
@@ -220,10 +200,13 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   // The closing text of a coupon (consumer not sent yet, observation, operator), cut to 492.
   std::string TextoFechamento(const std::string& observacao);
 
+ protected:
+  // departs: a register's answer length and BCD coding are its own (RegistroBematech), so a
+  // reader's register is read by Registro, another command by Envia with its row's length.
+  std::string LeOrigem(const TOrviECFLeitor& l) override;
+
  private:
   std::string Registro(int numero, int timeOut = 0);
-  // A register of cents in BCD as an amount; not a number gives 0.
-  static double Centavos(const std::string& digitos);
   // Sends a command of the description; its answer has the row's data bytes, or `bytes`
   // (negative: up to ETX). timeOut > 0 in place of the row's.
   std::string Envia(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0,
@@ -244,8 +227,7 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   int fsBytesResp_ = 0;
   int fsFalhasFimImpressao_ = 0;
   std::string fsProp_, fsPAF_;
-  std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsNumCRO_, fsSubModeloECF_, fsNumCOOInicial_;
-  char fsArredonda_ = ' ';
+  std::string fsNumVersao_, fsSubModeloECF_, fsNumCOOInicial_;
   double fsTotalPago_ = 0;
   std::string fsTotalizadoresParciais_;
   std::string fsNFCodCNF_, fsNFCodFPG_;

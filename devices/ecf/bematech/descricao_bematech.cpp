@@ -15,6 +15,8 @@ namespace {
 using Op = TOrviECFOperacao;
 using T = TOrviECFTipoParametro;
 using C = TOrviECFClasseErro;
+using I = TOrviECFInformacao;
+using Cv = TOrviECFConversao;
 
 std::vector<std::string> Linhas(const char* texto) {
   std::vector<std::string> r;
@@ -424,6 +426,38 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
     const auto& st3 = MensagensST3Bematech();
     for (std::size_t i = 1; i < st3.size(); ++i)
       d->Status.Erros.push_back({static_cast<int>(i), i == 11 ? C::SemPapel : C::SemResposta, st3[i]});
+    // The readers of one register, as it answers (BCD as its digits); amounts in cents; the ECF
+    // and shop numbers and the CRO read once per activation. The documents counter CCDC is not
+    // kept by these printers.
+    const struct {
+      I leitor;
+      int registro;
+      Cv conversao;
+      bool memoriza;
+    } registros[] = {
+        {I::GrandeTotal, 3, Cv::Valor},       {I::TotalCancelamentos, 4, Cv::Valor},
+        {I::TotalDescontos, 5, Cv::Valor},    {I::NumGNF, 7, Cv::Texto},
+        {I::NumCFC, 8, Cv::Texto},            {I::NumCRZ, 9, Cv::Texto},
+        {I::NumCRO, 10, Cv::Texto, true},     {I::UsuarioAtual, 11, Cv::Texto},
+        {I::NumUltItem, 12, Cv::Inteiro},     {I::Cliche, 13, Cv::Texto},
+        {I::NumECF, 14, Cv::Texto, true},     {I::NumLoja, 15, Cv::Texto, true},
+        {I::TotalAcrescimos, 30, Cv::Valor},  {I::NumGNFC, 53, Cv::Texto},
+        {I::NumCFD, 56, Cv::Texto},           {I::NumNCN, 57, Cv::Texto},
+    };
+    for (const auto& r : registros)
+      d->Leitores.push_back({.Informacao = r.leitor, .Comando = "Registro",
+                             .Valores = {{"numero", static_cast<double>(r.registro)}}, .Conversao = r.conversao,
+                             .Decimais = 2, .Bruto = true, .Memoriza = r.memoriza});
+    d->Leitores.push_back(LeitorConstante(I::NumCCDC, std::string("0000")));
+    // Flags: summer time is bit 2 of register 17, rounding any bit of register 28 (read once),
+    // the drawer any bit of its state's byte.
+    auto bit = [](I leitor, std::string comando, TOrviECFValores valores, unsigned char bits, bool memoriza = false) {
+      return TOrviECFLeitor{.Informacao = leitor, .Comando = std::move(comando), .Valores = std::move(valores),
+                            .Conversao = Cv::Bit, .Bruto = true, .Memoriza = memoriza, .Bits = bits};
+    };
+    d->Leitores.push_back(bit(I::HorarioVerao, "Registro", {{"numero", 17.0}}, 0x04));
+    d->Leitores.push_back(bit(I::Arredonda, "Registro", {{"numero", 28.0}}, 0xFF, true));
+    d->Leitores.push_back(bit(I::GavetaAberta, "EstadoGaveta", {}, 0xFF));
     return d;
   }();
   return p;

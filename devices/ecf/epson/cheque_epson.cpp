@@ -3,6 +3,7 @@
 #include <platform/sys/datetime.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <thread>
@@ -15,6 +16,15 @@ namespace devices::ecf {
 namespace {
 
 const char* const kPosicaoPadrao = "840,290,500,330,14,19,37,840,476,240,150,840,205,840,247";
+
+// The bank's position record: each field's place (from 1) and width.
+struct TPosicao {
+  const char* nome;
+  std::size_t inicio, largura;
+};
+constexpr TPosicao kPosicoes[] = {{"tox", 1, 3},   {"toy", 4, 3},   {"citx", 7, 3},  {"city", 10, 3}, {"daof", 13, 2},
+                                  {"moof", 15, 2}, {"yoff", 17, 2}, {"addx", 19, 3}, {"addy", 22, 3}, {"valx", 25, 3},
+                                  {"valy", 28, 3}, {"fexx", 31, 3}, {"fexy", 34, 3}, {"sex", 37, 3},  {"sey", 40, 3}};
 constexpr double kSegundo = 1.0 / 86400.0;
 
 void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
@@ -58,31 +68,19 @@ void TOrviECFEpson::ImprimeCheque(const std::string& banco, double valor, const 
                                   const std::string& cidade, TDateTime data, const std::string& observacao) {
   if (!fsImprimeCheque_) return;
   const std::string p = PosicaoChequeEpson(ArquivoPosCheque, banco);
-  auto campo = [&p](std::size_t inicio, std::size_t largura) { return p.substr(inicio - 1, largura); };
+  TOrviECFValores posicoes;
+  for (const auto& [nome, inicio, largura] : kPosicoes) posicoes[nome] = p.substr(inicio - 1, largura);
   Comanda("DataHora");
-  // The slot's settings and the cheque's fields come straight from the bank's position record.
-  comando_.SetComando("EE18");
-  comando_.SetExtensao("0000");
-  for (const std::string& c :
-       {std::string("01"), campo(25, 3), campo(28, 3), campo(31, 3), campo(34, 3), campo(37, 3), campo(40, 3)})
-    comando_.AddParamString(c);
-  EnviaComando("");
-  comando_.SetComando("EE1A");
-  comando_.SetExtensao("0001");
-  for (const std::string& c : {std::string("01"), campo(1, 3), campo(4, 3), campo(7, 3), campo(10, 3), campo(13, 2),
-                               campo(15, 2), campo(17, 2), campo(19, 3), campo(22, 3)})
-    comando_.AddParamString(c);
-  EnviaComando("");
-  comando_.SetComando("EE10");
-  comando_.SetExtensao("0000");
-  comando_.AddParamString("01");
-  comando_.AddParamDouble(DecimaisPreco(), valor);
-  comando_.AddParamString(favorecido.substr(0, 40));
-  comando_.AddParamString(cidade.substr(0, 30));
-  comando_.AddParamString(observacao);
-  comando_.AddParamString("");
-  comando_.AddParamDateTime('D', data);
-  EnviaComando("");
+  Comanda("ChequePosicoesValor", posicoes);
+  Comanda("ChequePosicoesTextos", posicoes);
+  // The amount in the printer's price decimals, as the item's price.
+  Comanda("ImprimeCheque", {{"valor", valor * std::pow(10.0, DecimaisPreco())},
+                            {"favorecido", favorecido},
+                            {"cidade", cidade},
+                            {"observacao", observacao},
+                            {"vazio", std::string()},
+                            {"data", data}});
+  // departs: the printing's end is polled on the status bits, which the table does not hold.
   Dorme(300);
   Comanda("StatusImpressora");
   EsperaStatus([this] {

@@ -1,6 +1,8 @@
 // Epson fiscal printers as the maker's manual gives them: the model's port and printer
 // settings, the frame, the commands (code, extension, fields, answer fields) and the
 // return codes (group byte, item byte) with their texts.
+#include <tuple>
+
 #include "devices/ecf/epson/epson.h"
 
 namespace devices::ecf {
@@ -13,6 +15,7 @@ namespace {
 
 // The first parameter of every row is the command's extension (four hex digits).
 TOrviECFParametro Ext(const char* fixo) { return {.Fixo = fixo}; }
+TOrviECFParametro Fixo(const char* campo) { return {.Fixo = campo}; }  // a field always the same
 TOrviECFParametro Par(const char* valor, const char* formato) { return {valor, formato}; }
 // Answer fields by their place among the FS-separated data, as the printer sent them.
 TOrviECFCampo Resp(const char* nome, int ordem) { return {.Nome = nome, .Bruto = true, .Ordem = ordem}; }
@@ -112,10 +115,12 @@ std::vector<TOrviECFComando> ComandosEpson() {
       Cmd("DataHora", "0502", {Ext("0000")}, {Resp("data", 0), Resp("hora", 1)}),
       Cmd("UltimoDocumento", "0908", {Ext("0000")}, {Resp("tipo", 0)}),
       Cmd("LeHorarioVerao", "0511", {Ext("0000")}, {Resp("verao", 0)}),
-      Cmd("Contadores", "0907", {Ext("0000")}, {Resp("COO", 0), Resp("CCDInicial", 12)}),
+      Cmd("Contadores", "0907", {Ext("0000")},
+          {Resp("COO", 0), Resp("CRZ", 1), Resp("CRO", 2), Resp("GNF", 3), Resp("CDC", 4), Resp("GNFC", 5),
+           Resp("GRG", 6), Resp("CCF", 7), Resp("CFC", 8), Resp("CFD", 9), Resp("NCN", 11), Resp("CCDInicial", 12)}),
       // readers and tables
       Cmd("Totais", "0906", {Ext("0000")}),
-      Cmd("Jornada", "080A", {Ext("0000")}),
+      Cmd("Jornada", "080A", {Ext("0000")}, {Resp("COOInicial", 4), Resp("reducoesRestantes", 7)}),
       Cmd("DadosProprietario", "0507", {Ext("0000")},
           {Resp("cliche", 0), Resp("CNPJ", 5), Resp("IE", 6), Resp("IM", 7), Resp("ECF", 8), Resp("loja", 9),
            Resp("usuario", 11)}),
@@ -144,7 +149,18 @@ std::vector<TOrviECFComando> ComandosEpson() {
            Par("dataFinal", "texto")}),
       Cmd("LeituraXSerial", "0802", {ext}),
       Cmd("DadosReducaoZ", "090D", {ext, Par("crz", "texto")}),
-      // cheque and CMC-7
+      // cheque and CMC-7: the places of the amount, the payee's lines and the rest come from the
+      // bank's position record (x and y, the date's day, month and year offsets), then the print
+      Cmd("ChequePosicoesValor", "EE18",
+          {Ext("0000"), Fixo("01"), Par("valx", "texto"), Par("valy", "texto"), Par("fexx", "texto"),
+           Par("fexy", "texto"), Par("sex", "texto"), Par("sey", "texto")}),
+      Cmd("ChequePosicoesTextos", "EE1A",
+          {Ext("0001"), Fixo("01"), Par("tox", "texto"), Par("toy", "texto"), Par("citx", "texto"),
+           Par("city", "texto"), Par("daof", "texto"), Par("moof", "texto"), Par("yoff", "texto"),
+           Par("addx", "texto"), Par("addy", "texto")}),
+      Cmd("ImprimeCheque", "EE10",
+          {Ext("0000"), Fixo("01"), Par("valor", "inteiro"), Par("favorecido", "texto40"), Par("cidade", "texto30"),
+           Par("observacao", "texto"), Par("vazio", "texto"), Par("data", "data")}),
       Cmd("CancelaCheque", "EE12", {Ext("0000")}),
       Cmd("LeituraCMC7", "0721", {Ext("0000"), Par("leituras", "inteiro"), Par("nao", "texto"), Par("nao", "texto")}),
       Cmd("CodigoCMC7", "0724", {Ext("0000")}, {Resp("codigo", 0)}),
@@ -177,6 +193,23 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson() {
     d->Separador = "\x1C";
     d->Formatos = FormatosEpson();
     d->Comandos = ComandosEpson();
+    // The counters as the printer sent them (the answer cached by the driver).
+    using I = TOrviECFInformacao;
+    for (const auto& [i, campo] : std::initializer_list<std::pair<I, const char*>>{
+             {I::NumCupom, "COO"}, {I::NumCRZ, "CRZ"}, {I::NumCRO, "CRO"}, {I::NumGNF, "GNF"}, {I::NumCDC, "CDC"},
+             {I::NumGNFC, "GNFC"}, {I::NumGRG, "GRG"}, {I::NumCCF, "CCF"}, {I::NumCFC, "CFC"}, {I::NumCFD, "CFD"},
+             {I::NumNCN, "NCN"}})
+      d->Leitores.push_back({.Informacao = i, .Comando = "Contadores", .Campo = campo, .Bruto = true});
+    // The flags: an "S" as the printer sent it.
+    for (const auto& [i, comando, campo] : std::initializer_list<std::tuple<I, const char*, const char*>>{
+             {I::GavetaAberta, "LeGaveta", "aberta"},
+             {I::HorarioVerao, "LeHorarioVerao", "verao"},
+             {I::ParamDescontoISSQN, "LeDescontoISSQN", "issqn"}})
+      d->Leitores.push_back({.Informacao = i, .Comando = comando, .Campo = campo,
+                             .Conversao = TOrviECFConversao::Igual, .Valor = "S", .Bruto = true});
+    d->Leitores.push_back({.Informacao = I::NumCOOInicial, .Comando = "Jornada", .Campo = "COOInicial", .Bruto = true});
+    d->Leitores.push_back(
+        {.Informacao = I::NumReducoesZRestantes, .Comando = "Jornada", .Campo = "reducoesRestantes", .Bruto = true});
     // Code 0000 is success and a code without a row passes as one. Every refusal reaches
     // the program as "no answer"; 0304 is the end of the paper.
     d->Status.Erros = {

@@ -554,7 +554,6 @@ TDateTime TOrviECFEpson::GetDataHora() {
   return DataHoraEpson(Resposta("DataHora", "data"), Resposta("DataHora", "hora"));
 }
 
-std::string TOrviECFEpson::GetNumCupom() { return Contador(0); }
 
 TOrviECFTipoDocumento TOrviECFEpson::GetTipoUltimoDocumento() {
   using T = TOrviECFTipoDocumento;
@@ -577,9 +576,5 @@ TOrviECFTipoDocumento TOrviECFEpson::GetTipoUltimoDocumento() {
   }
 }
 
-bool TOrviECFEpson::GetHorarioVerao() {
-  Comanda("LeHorarioVerao");
-  return Resposta("LeHorarioVerao", "verao") == "S";
-}
 
 }  // namespace devices::ecf

@@ -114,12 +114,10 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   void IdentificaOperador(const std::string& nome) override;
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
   std::string GetPAF() override;
-  // The readers the documents rest on: clock "0502", COO ("0907" field 0), last document
-  // "0908", summer time "0511".
+  // The readers the documents rest on: clock "0502", last document "0908" (the COO, summer
+  // time "0511", the drawer "0708" and the ISSQN discount "0513" are the description's readers).
   TDateTime GetDataHora() override;
-  std::string GetNumCupom() override;
   TOrviECFTipoDocumento GetTipoUltimoDocumento() override;
-  bool GetHorarioVerao() override;
 
   // Named fields of the last operations' answers ("SubTotal", "NumUltItem", ...), until
   // LimpaCache(true).
@@ -136,16 +134,8 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   TDateTime GetDataHoraSB() override;
 
   // Counters ("0907"), totals ("0906") and the fiscal day ("080A"), each answer cached.
-  std::string GetNumCRZ() override { return Contador(1); }
-  std::string GetNumCRO() override { return Contador(2); }
-  std::string GetNumGNF() override { return Contador(3); }
-  std::string GetNumCDC() override { return Contador(4); }
-  std::string GetNumGNFC() override { return Contador(5); }
-  std::string GetNumGRG() override { return Contador(6); }
-  std::string GetNumCCF() override { return Contador(7); }
-  std::string GetNumCFC() override { return Contador(8); }
-  std::string GetNumCFD() override { return Contador(9); }
-  std::string GetNumNCN() override { return Contador(11); }
+  // The counters and the fiscal day's first COO and reductions left are the description's
+  // readers of "Contadores" and "Jornada", served from the caches here.
   double GetGrandeTotal() override { return Total(0); }
   double GetVendaBruta() override { return Total(1); }
   double GetTotalCancelamentos() override { return Total(2); }
@@ -166,8 +156,6 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   double GetTotalNaoTributadoISSQN() override { return Total(20); }
   TDateTime GetDataMovimento() override;
   TDateTime GetDataHoraUltimaReducaoZ() override;
-  std::string GetNumCOOInicial() override;
-  std::string GetNumReducoesZRestantes() override;
   // Owner data ("0507"), read once.
   std::string GetNumLoja() override;
   std::string GetNumECF() override;
@@ -180,8 +168,6 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   double GetTotalPago() override;
   int GetNumUltItem() override;
   bool GetPoucoPapel() override;
-  bool GetGavetaAberta() override;
-  bool GetParamDescontoISSQN() override;
 
   void CarregaAliquotas() override;
   void LerTotaisAliquota() override { CarregaAliquotas(); }
@@ -224,6 +210,7 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   std::string LeDadosEquipamento(int n);
 
  protected:
+  std::string LeOrigem(const TOrviECFLeitor& l) override;
   bool fsEmPagamento_ = false;
   double fsTotalPago_ = 0;
   std::string fsPAF1_, fsPAF2_;
@@ -248,7 +235,6 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   // Polls while `continua` says so, for at most the command's time-out.
   void EsperaStatus(const std::function<bool()>& continua);
   std::string LeRet(const char* comando, std::string& cache);
-  std::string Contador(std::size_t campo);
   double Total(std::size_t campo);
   void LeDadosProprietario();
   // Runs a table load; on any error the table is dropped, to be loaded again.

@@ -43,16 +43,26 @@ TDateTime TOrviECFEpson::DataHoraEpson(const std::string& data, const std::strin
 
 // ---- cached answers ------------------------------------------------------------------------------
 
-std::string TOrviECFEpson::Contador(std::size_t campo) {
-  resposta_.SetResposta(LeRet0907());
-  return resposta_.Param(campo);
+// departs: a command goes through the driver's command object, and the counters' and the fiscal
+// day's answers are cached until a document changes them.
+std::string TOrviECFEpson::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Comando.empty()) return TOrviECFProtocoloClass::LeOrigem(l);
+  if (l.Comando == "Contadores")
+    resposta_.SetResposta(LeRet0907());
+  else if (l.Comando == "Jornada")
+    resposta_.SetResposta(LeRet080A());
+  else
+    Comanda(l.Comando, l.Valores);
+  return Resposta(l.Comando, l.Campo);
 }
 
+// departs: a total may come negative, which the readers' amounts (digits alone) do not read.
 double TOrviECFEpson::Total(std::size_t campo) {
   resposta_.SetResposta(LeRet0906());
   return Centavos(resposta_.Param(campo));
 }
 
+// departs (both dates): a date and a time from two fields of the cached answer.
 TDateTime TOrviECFEpson::GetDataMovimento() {
   resposta_.SetResposta(LeRet080A());
   return DataHoraEpson(resposta_.Param(0), resposta_.Param(1));
@@ -61,16 +71,6 @@ TDateTime TOrviECFEpson::GetDataMovimento() {
 TDateTime TOrviECFEpson::GetDataHoraUltimaReducaoZ() {
   resposta_.SetResposta(LeRet080A());
   return DataHoraEpson(resposta_.Param(2), resposta_.Param(3));
-}
-
-std::string TOrviECFEpson::GetNumCOOInicial() {
-  resposta_.SetResposta(LeRet080A());
-  return resposta_.Param(4);
-}
-
-std::string TOrviECFEpson::GetNumReducoesZRestantes() {
-  resposta_.SetResposta(LeRet080A());
-  return resposta_.Param(7);
 }
 
 TDateTime TOrviECFEpson::GetDataHoraSB() {
@@ -163,15 +163,6 @@ bool TOrviECFEpson::GetPoucoPapel() {
   return (resposta_.StatusPrinter() & 0x5) != 0;
 }
 
-bool TOrviECFEpson::GetGavetaAberta() {
-  Comanda("LeGaveta");
-  return Resposta("LeGaveta", "aberta") == "S";
-}
-
-bool TOrviECFEpson::GetParamDescontoISSQN() {
-  Comanda("LeDescontoISSQN");
-  return Resposta("LeDescontoISSQN", "issqn") == "S";
-}
 
 // ---- tables --------------------------------------------------------------------------------------
 

@@ -287,6 +287,24 @@ void TOrviECFProtocolo::Verifica() const {
   VerificaLeitores(*this);
 }
 
+// ---- the rounding of an amount
+
+namespace {
+
+long long NumeroInteiro(const TOrviECFFormato& f, double v, long long escala) {
+  using A = TOrviECFArredondamento;
+  const double x = v * static_cast<double>(escala);
+  if (f.Trunca) return std::llround(sys::TruncTo(v, f.Decimais) * static_cast<double>(escala));
+  switch (f.Arredondamento) {
+    case A::ABNT: break;
+    case A::ParNoInteiro: return static_cast<long long>(std::nearbyint(x));
+    case A::SeisCasasEPar: return static_cast<long long>(std::nearbyint(std::round(x * 1e6) / 1e6));
+  }
+  return std::llround(sys::RoundABNT(v, f.Decimais) * static_cast<double>(escala));
+}
+
+}  // namespace
+
 std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, const TOrviECFValor& valor) {
   if (f.Tipo == TOrviECFTipoParametro::Texto) {
     const std::string* t = std::get_if<std::string>(&valor);
@@ -310,9 +328,8 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, 
       throw EOrviECFCMDInvalido(TextoErroDesconhecido(f.TextoNaoCabe, f.Largura, sys::FloatToStr(*v)));
   }
   if (*v < 0) throw EOrviECFCMDInvalido("Valor negativo em " + nome);
-  const double r = f.Trunca ? sys::TruncTo(*v, f.Decimais) : sys::RoundABNT(*v, f.Decimais);
   const long long escala = static_cast<long long>(std::llround(std::pow(10.0, f.Decimais)));
-  const long long n = std::llround(r * static_cast<double>(escala));
+  const long long n = NumeroInteiro(f, *v, escala);
   std::string s;
   if (f.SeparadorDecimal && f.Decimais > 0) {
     std::string frac = std::to_string(n % escala);
@@ -696,7 +713,7 @@ bool ConversaoServe(TI tipo, Cv c) {
     case TI::Valor: return c == Cv::Valor || c == Cv::Inteiro;
     case TI::Inteiro: return c == Cv::Inteiro;
     case TI::DataHora: return c == Cv::DataHora;
-    case TI::Flag: return c == Cv::Igual || c == Cv::Sinal;
+    case TI::Flag: return c == Cv::Igual || c == Cv::Sinal || c == Cv::Bit;
   }
   return false;
 }
@@ -790,6 +807,7 @@ double DataHoraLida(const TOrviECFLeitor& l, const std::string& texto) {
 }
 
 bool FlagLida(const TOrviECFLeitor& l, const std::string& texto) {
+  if (l.Conversao == Cv::Bit) return !texto.empty() && (static_cast<unsigned char>(texto[0]) & l.Bits) != 0;
   return (l.Bruto ? texto : util::Trim(texto)) == l.Valor;
 }
 
@@ -802,6 +820,7 @@ void VerificaLeitores(const TOrviECFProtocolo& p) {
     if (!vistos.insert({l.Informacao, l.Conjunto}).second) Quebrada(nome + " repetido");
     if (!ConversaoServe(TipoInformacao(l.Informacao), l.Conversao)) Quebrada(nome + ": conversão");
     if (l.Conversao == Cv::DataHora && l.Mascara.empty()) Quebrada(nome + " sem máscara");
+    if (l.Conversao == Cv::Bit && l.Bits == 0) Quebrada(nome + " sem bits");
     if (l.Digitos < 0 || l.Decimais < 0 || l.Decimais > 6 || l.Casas < 0 || l.Casas > 6) Quebrada(nome + ": casas");
     if (l.Conversao == Cv::Sinal && (l.Constante || !l.Registrador.empty() || l.Memoriza || !l.Campo.empty()))
       Quebrada(nome + ": sinal de status só da resposta de um comando");

@@ -75,6 +75,15 @@ struct TOrviECFQuadro {
 enum class TOrviECFTipoParametro { Numero, Texto, Data, Byte, Curto };  // Byte: the number as one raw byte (0-255)
 // Curto: the number in its shortest form with the process's decimal separator ("0,333", "115").
 
+// How an amount becomes the whole number of its implied decimals (1.015 at 2 places):
+//   ABNT: rounded by ABNT NBR 5891 on its decimal form (102; 12.34500000001 -> 1234, within
+//         the rule's tolerance of a half)
+//   ParNoInteiro: the value times 10^Decimais as the double holds it, a half to the even
+//                 whole (1.015 * 100 is 101.4999...: 101; 0.125 * 100 is 12.5: 12)
+//   SeisCasasEPar: that product to six places first (101.5), then a half to the even whole
+//                  (102; 2.665000008 -> 267, where ABNT's tolerance gives 266)
+enum class TOrviECFArredondamento { ABNT, ParNoInteiro, SeisCasasEPar };
+
 // How a value becomes bytes: numbers zero-filled on the left, with their decimals
 // implied (or after SeparadorDecimal), rounded by ABNT NBR 5891 or truncated, never cut;
 // texts blank-filled on the right and cut at the width (Largura 0: as they are);
@@ -90,6 +99,8 @@ struct TOrviECFFormato {
   // Numbers: not empty, the text of a value negative or too wide (in place of the generic
   // one), "%s" the value as the station writes it, "%d" the width.
   std::string TextoNaoCabe{};
+  // How a number drops the decimals beyond its own (Trunca cuts them, whatever this says).
+  TOrviECFArredondamento Arredondamento{};
 };
 
 // The operations a description can carry, and the values each offers its parameters:
@@ -263,6 +274,7 @@ enum class TOrviECFConversao {
   DataHora,  // by Mascara (dd mm yy yyyy hh nn ss; other characters skip their place); no date: 0
   Igual,     // a flag: the text equals Valor
   Sinal,     // a flag: the status bit Sinal of the source's answer (no source: of the last answer)
+  Bit,       // a flag: the first byte of the text (as it came) has one of the bits of Bits (none came: false)
 };
 
 using TOrviECFValor = std::variant<double, std::string>;
@@ -288,6 +300,7 @@ struct TOrviECFLeitor {
   // Not empty: the row of that command set only (the driver's ConjuntoLeitores()); a set
   // without a row of its own takes the reader's row without a set.
   std::string Conjunto{};
+  unsigned char Bits = 0;  // Bit: the mask
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.

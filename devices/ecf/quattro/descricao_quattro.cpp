@@ -53,6 +53,8 @@ std::vector<TOrviECFRegistrador> Registradores() {
       {"5606", ".+06", {Em("aberto", 5, 1), Em("venda", 6, 1), Em("relatorio", 7, 1)}},
       // Read whatever answer comes, as the driver always has.
       {"5608", "", {Em("pagamento", 5, 2)}},
+      // The paper: "5" at 6 while it runs low, whatever the answer's shape.
+      {"23", "", {Em("papel", 6, 1)}},
       {"5609", ".+09", {Em("COO", 5, 4)}},
       {"5610", ".+10", {Em("arredonda", 5, 1)}},
   };
@@ -61,6 +63,30 @@ std::vector<TOrviECFRegistrador> Registradores() {
     r.push_back({std::string("29") + letra, ".+T",
                  {Em("CNPJ1", 8, 22), Em("IE1", 30, 21), Em("CNPJ2", 61, 22), Em("IE2", 83, 21)}});
   return r;
+}
+
+// The readers of one register field each (amounts in cents).
+std::vector<TOrviECFLeitor> Leitores() {
+  using I = TOrviECFInformacao;
+  auto valor = [](I i, const char* registrador, const char* campo) {
+    return TOrviECFLeitor{.Informacao = i, .Registrador = registrador, .Campo = campo,
+                          .Conversao = TOrviECFConversao::Valor, .Decimais = 2};
+  };
+  return {
+      {.Informacao = I::NumVersao, .Registrador = "5604", .Campo = "versao", .Bruto = true, .Memoriza = true},
+      {.Informacao = I::NumSerie, .Registrador = "5603", .Campo = "serie"},
+      {.Informacao = I::NumCOOInicial, .Registrador = "271", .Campo = "COOInicial", .Bruto = true},
+      valor(I::GrandeTotal, "271", "grandeTotal"),
+      valor(I::VendaBruta, "271", "vendaBruta"),
+      valor(I::TotalDescontos, "271", "descontos"),
+      valor(I::TotalIsencao, "272", "isencao"),
+      valor(I::TotalNaoTributado, "272", "naoTributado"),
+      valor(I::TotalSubstituicaoTributaria, "272", "substituicao"),
+      valor(I::TotalAcrescimos, "279", "acrescimos"),
+      {.Informacao = I::PoucoPapel, .Registrador = "23", .Campo = "papel", .Conversao = TOrviECFConversao::Igual,
+       .Valor = "5", .Bruto = true},
+      LeitorConstante(I::ChequePronto, true),
+  };
 }
 
 }  // namespace
@@ -103,6 +129,24 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloQuattro() {
         {"digito", {.Largura = 1}},
         {"data", {.Tipo = TOrviECFTipoParametro::Data, .Mascara = "ddmmyy"}},
         {"dataHora", {.Tipo = TOrviECFTipoParametro::Data, .Mascara = "hhnnssddmmyy"}},
+        // Money in cents, quantities and prices in thousandths, zero-filled.
+        {"valor", {.Largura = 12, .Decimais = 2}},
+        {"valor11", {.Largura = 11, .Decimais = 2}},
+        {"quantidade", {.Largura = 7, .Decimais = 3}},
+        {"preco", {.Largura = 9, .Decimais = 3}},
+        {"taxa", {.Largura = 4, .Decimais = 2}},
+        {"numero2", {.Largura = 2}},
+        {"numero3", {.Largura = 3}},
+        {"numero4", {.Largura = 4}},
+        {"codigo", {.Tipo = TOrviECFTipoParametro::Texto, .Largura = 13}},
+        {"descricao", {.Tipo = TOrviECFTipoParametro::Texto, .Largura = 23}},
+        {"nome", {.Tipo = TOrviECFTipoParametro::Texto, .Largura = 15}},
+        {"documento", {.Tipo = TOrviECFTipoParametro::Texto, .Largura = 20}},
+        {"texto", {.Tipo = TOrviECFTipoParametro::Texto}},
+        {"texto30", {.Tipo = TOrviECFTipoParametro::Texto, .Maximo = 30}},
+        {"texto60", {.Tipo = TOrviECFTipoParametro::Texto, .Maximo = 60}},
+        {"texto65", {.Tipo = TOrviECFTipoParametro::Texto, .Maximo = 65}},
+        {"texto80", {.Tipo = TOrviECFTipoParametro::Texto, .Maximo = 80}},
     };
     // The commands of a code and flags, with the seconds each may take.
     d->Comandos = {
@@ -120,8 +164,55 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloQuattro() {
         {.Codigo = "5701", .Parametros = {{"arredondar", "flag"}}, .TimeOut = 3, .Nome = "Arredondamento"},
         // The time-out grows with the days read.
         {.Codigo = "16", .Parametros = {{"inicio", "data"}, {"fim", "data"}}, .Nome = "MemoriaFiscalPorData"},
+        {.Codigo = "15", .Parametros = {{"inicio", "numero4"}, {"fim", "numero4"}}, .Nome = "MemoriaFiscalPorReducao"},
     };
+    const TOrviECFParametro brancos10{.Fixo = std::string(10, ' ')};
+    // The coupon, the non-fiscal receipts and the tables: the amounts' commands.
+    d->Comandos.insert(
+        d->Comandos.end(),
+        {
+            {.Codigo = "17", .TimeOut = 10, .Nome = "AbreCupom"},
+            {.Codigo = "17", .Parametros = {{"documento", "documento"}}, .TimeOut = 10, .Nome = "AbreCupomConsumidor"},
+            // The description past its 23 columns follows the rate (as "extra").
+            {.Codigo = "01",
+             .Parametros = {{"codigo", "codigo"}, {"qtd", "quantidade"}, {"valorUnitario", "preco"},
+                            {.Fixo = std::string(12, ' ') + "~"}, {"descricao", "descricao"}, {"aliquota", "texto"},
+                            {"extra", "texto"}},
+             .Nome = "VendeItem"},
+            {.Codigo = "02", .Parametros = {brancos10, {"valor", "valor"}}, .Nome = "DescontoItem"},
+            {.Codigo = "03", .Parametros = {brancos10, {"valor", "valor"}}, .TimeOut = 3, .Nome = "DescontoSubtotal"},
+            {.Codigo = "11", .Parametros = {{.Fixo = "  0000"}, {"valor", "valor11"}}, .TimeOut = 3, .Nome = "AcrescimoSubtotal"},
+            // The "{" goes also without an observation.
+            {.Codigo = "10",
+             .Parametros = {{"formaPagamento", "texto"}, {"valor", "valor"}, {.Fixo = "{"}, {"observacao", "texto80"}},
+             .TimeOut = 5,
+             .Nome = "Pagamento"},
+            // The closing message: "0" and 40 columns a line.
+            {.Codigo = "12", .Parametros = {{"linhas", "texto"}}, .TimeOut = 10, .Nome = "FechaComMensagem"},
+            // What is left, paid in the first form: a coupon in its payment is cancelled so.
+            {.Codigo = "1001", .Parametros = {{"valor", "valor"}}, .Nome = "PagaSubtotal"},
+            {.Operacao = TOrviECFOperacao::CancelaItemVendido, .Codigo = "04", .Parametros = {{"item", "numero3"}}},
+            {.Codigo = "07", .Parametros = {{"comprovante", "texto"}, {"valor", "valor"}}, .TimeOut = 3, .Nome = "ItemNaoFiscal"},
+            {.Codigo = "1900", .Parametros = {{"coo", "numero4"}, {"formaPagamento", "texto"}}, .TimeOut = 10,
+             .Nome = "AbreCupomVinculado"},
+            {.Codigo = "33", .Parametros = {{"tipo", "flag"}, {"posicao", "numero2"}, {"aliquota", "taxa"}},
+             .Nome = "ProgramaAliquota"},
+            {.Codigo = "37", .Parametros = {{"descricao", "nome"}}, .Nome = "ProgramaFormaPagamento"},
+            {.Codigo = "38N", .Parametros = {{"descricao", "nome"}}, .Nome = "ProgramaComprovante"},
+            // The cheque: its fields one by one, then the print with the bank's layout.
+            {.Codigo = "5901", .Parametros = {{"favorecido", "texto65"}}, .Nome = "ChequeFavorecido"},
+            {.Codigo = "5902", .Parametros = {{"cidade", "texto30"}}, .Nome = "ChequeCidade"},
+            {.Codigo = "5903", .Parametros = {{"data", "data"}}, .Nome = "ChequeData"},
+            {.Codigo = "5904", .Parametros = {{"valor", "valor"}}, .Nome = "ChequeValor"},
+            {.Codigo = "5905", .Parametros = {{"observacao", "texto60"}}, .Nome = "ChequeObservacao1"},
+            {.Codigo = "5906", .Parametros = {{"observacao", "texto60"}}, .Nome = "ChequeObservacao2"},
+            {.Codigo = "5907Real", .Nome = "ChequeMoeda"},
+            {.Codigo = "5908Reais", .Nome = "ChequeMoedas"},
+            {.Codigo = "5909", .Parametros = {{"banco", "numero3"}, {.Fixo = "S"}, {"modelo", "texto"}}, .TimeOut = 30,
+             .Nome = "ImprimeCheque"},
+        });
     d->Registradores.Lista = Registradores();
+    d->Leitores = Leitores();
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;

@@ -53,8 +53,6 @@ std::string Z(int n, long long v) {
   return d.size() < static_cast<std::size_t>(n) ? std::string(n - d.size(), '0') + d : d;
 }
 
-long long Redondo(double v) { return static_cast<long long>(sys::RoundABNT(v, 0)); }
-
 std::string R(const std::string& s, std::size_t n) { return txt::PadRight(txt::LeftStr(s, n), n); }
 
 std::string L0(const std::string& s, std::size_t n) { return s.size() < n ? std::string(n - s.size(), '0') + s : s; }
@@ -81,7 +79,17 @@ const std::vector<std::string>& ModelosChequeQuattro() {
 
 std::string TOrviECFQuattro::Imprime(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
   AguardaImpressao = true;
-  return Executa(nome, valores, timeOut);
+  return Comanda(nome, valores, timeOut);
+}
+
+TOrviECFValores TOrviECFQuattro::Codifica(TOrviECFValores valores) {
+  for (auto& [nome, v] : valores)
+    if (auto* t = std::get_if<std::string>(&v)) *t = CodificarPaginaDeCodigoECF(*t);
+  return valores;
+}
+
+std::string TOrviECFQuattro::Comanda(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
+  return Executa(nome, Codifica(valores), timeOut);
 }
 
 std::string TOrviECFQuattro::Envia(const std::string& cmd, int timeOut, bool aguarda) {
@@ -92,6 +100,7 @@ std::string TOrviECFQuattro::Envia(const std::string& cmd, int timeOut, bool agu
 
 // ---- readers: the fields are the description's registers ----
 
+// departs: a table's records run across several registers, joined before they are cut.
 bool TOrviECFQuattro::Junta(std::initializer_list<const char*> codigos, const std::string& campo, std::string& texto,
                             bool paraNaFalta) {
   bool todos = true;
@@ -117,6 +126,8 @@ TDateTime TOrviECFQuattro::GetDataHora() {
   return t + (Numero(Copia(r, P + 7, 2)) * 60 + Numero(Copia(r, P + 9, 2))) / 1440.0;
 }
 
+// departs (the counters): a whole number zero-filled, yet "" (or blanks) for another register's
+// answer; the readers' conversions give one or the other.
 std::string TOrviECFQuattro::GetNumCupom() {
   const std::string r = LeRegistrador("5609");
   return r.empty() ? std::string(6, ' ') : Z(6, Inteiro(CampoDe("5609", "COO", r)));
@@ -130,13 +141,13 @@ std::string TOrviECFQuattro::GetNumECF() {
   return fsNumECF;
 }
 
-std::string TOrviECFQuattro::GetNumSerie() { return txt::Trim(Registrador("5603", "serie")); }
-
+// departs: register "28" holds its fields only when a "!" is in it.
 double TOrviECFQuattro::GetSubtotal() {
   const std::string r = LeRegistrador("28");
   return r.find('!') == std::string::npos ? 0 : Cents(CampoDe("28", "subtotal", r));
 }
 
+// departs: two registers, and a difference of two fields.
 double TOrviECFQuattro::GetTotalPago() {
   if (Registrador("5608", "pagamento").find('S') == std::string::npos) return 0;
   const std::string r = LeRegistrador("28");
@@ -165,12 +176,11 @@ std::string TOrviECFQuattro::Usuario(bool cnpj) {
 std::string TOrviECFQuattro::GetCNPJ() { return Usuario(true); }
 std::string TOrviECFQuattro::GetIE() { return Usuario(false); }
 
+// departs: another register's answer gives today's date.
 TDateTime TOrviECFQuattro::GetDataMovimento() {
   const std::string r = LeRegistrador("271");
   return r.empty() ? sys::Date() : DataDDMMYY(CampoDe("271", "dataMovimento", r));
 }
-
-double TOrviECFQuattro::GetGrandeTotal() { return Cents(Registrador("271", "grandeTotal")); }
 
 std::string TOrviECFQuattro::GetNumCRO() {
   if (txt::Trim(fsNumCRO).empty()) {
@@ -190,10 +200,7 @@ std::string TOrviECFQuattro::GetNumCRZ() {
   return r.empty() ? "" : Z(4, Inteiro(CampoDe("5601", "CRZ", r)));
 }
 
-double TOrviECFQuattro::GetVendaBruta() { return Cents(Registrador("271", "vendaBruta")); }
-
-double TOrviECFQuattro::GetTotalAcrescimos() { return Cents(Registrador("279", "acrescimos")); }
-
+// departs: the sum of two fields.
 double TOrviECFQuattro::GetTotalCancelamentos() {
   const std::string r = LeRegistrador("271");
   return r.empty() ? 0
@@ -202,27 +209,19 @@ double TOrviECFQuattro::GetTotalCancelamentos() {
                                     2);
 }
 
-double TOrviECFQuattro::GetTotalDescontos() { return Cents(Registrador("271", "descontos")); }
-
-double TOrviECFQuattro::GetTotalSubstituicaoTributaria() { return Cents(Registrador("272", "substituicao")); }
-
-double TOrviECFQuattro::GetTotalNaoTributado() { return Cents(Registrador("272", "naoTributado")); }
-
-double TOrviECFQuattro::GetTotalIsencao() { return Cents(Registrador("272", "isencao")); }
-
-std::string TOrviECFQuattro::GetNumCOOInicial() { return Registrador("271", "COOInicial"); }
-
+// departs: the item only in an answer starting ".+0" (a text that is no number raises).
 int TOrviECFQuattro::GetNumUltItem() {
   const std::string r = LeRegistrador("28");
   return r.starts_with(".+0") ? sys::StrToInt(CampoDe("28", "item", r)) : 0;
 }
 
+// departs: as the subtotal, only with the "!".
 bool TOrviECFQuattro::GetHorarioVerao() {
   const std::string r = LeRegistrador("28");
   return r.find('!') != std::string::npos && CampoDe("28", "verao", r) == "S";
 }
 
-// The rounding flag may take the printer longer than the port's time.
+// departs: the rounding flag takes 6 s, is kept and forgotten when the rounding is changed.
 bool TOrviECFQuattro::GetArredonda() {
   if (fsArredonda == ' ') {
     const std::string r = Envia("5610", 6);
@@ -233,6 +232,8 @@ bool TOrviECFQuattro::GetArredonda() {
 }
 
 // ---- tables ----
+// departs (the whole block): records joined from several registers, the rates' and forms'
+// slots taken from their place, the rate letters rewritten for the printer.
 
 void TOrviECFQuattro::CarregaAliquotas() {
   try {
@@ -277,7 +278,6 @@ TOrviECFAliquota* TOrviECFQuattro::AchaICMSAliquota(std::string& texto) {
 }
 
 void TOrviECFQuattro::ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) {
-  const std::string taxa = Z(4, Redondo(aliquota * 100));
   tipo = static_cast<char>(std::toupper(static_cast<unsigned char>(tipo)));
   CarregaAliquotas();
   long long pos = Inteiro(posicao);
@@ -288,7 +288,7 @@ void TOrviECFQuattro::ProgramaAliquota(double aliquota, char tipo, const std::st
     if (pos > 15) throw EOrviECFErro("Não há espaço para programar novas Aliquotas");
   }
   const char letra = tipo == 'S' ? 'S' : 'T';
-  Envia("33" + std::string(1, letra) + Z(2, pos) + taxa);
+  Comanda("ProgramaAliquota", {{"tipo", std::string(1, letra)}, {"posicao", static_cast<double>(pos)}, {"aliquota", aliquota}});
   auto a = std::make_unique<TOrviECFAliquota>();
   a->Indice = std::string(1, letra) + Z(2, pos);
   a->Aliquota = aliquota;
@@ -327,13 +327,9 @@ void TOrviECFQuattro::LerTotaisFormaPagamento() {
 void TOrviECFQuattro::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string&) {
   if (permiteVinculado) descricao = "$" + descricao;
   descricao = R(descricao, 15);
-  Envia("37" + descricao);
-  TOrviECFFormasPagamento& lista = FormasPagamento();
-  const int n = lista.Count();
-  TOrviECFFormaPagamento* f = lista.New();
-  f->Indice = Z(2, n);
-  f->Descricao = descricao;
-  f->PermiteVinculado = permiteVinculado;
+  Comanda("ProgramaFormaPagamento", {{"descricao", descricao}});
+  // The printer picks the slot, and the index is the slot: read the table again.
+  CarregaFormasPagamento();
 }
 
 void TOrviECFQuattro::CarregaComprovantesNaoFiscais() {
@@ -376,21 +372,22 @@ void TOrviECFQuattro::ProgramaComprovanteNaoFiscal(std::string& descricao, const
     throw EOrviECFErro(
         "Os Tipos válidos para Quattro são:\r\n&  Criaçao de um novo Grupo (Titulo)\r\n+  Entrada de Recursos\r\n-  "
         "Saida de Recursos");
-  Envia("38N" + R(t + descricao, 15));
-  TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
-  const int n = lista.Count();
-  TOrviECFComprovanteNaoFiscal* c = lista.New();
-  c->Indice = Z(2, n);
-  c->Descricao = descricao;
+  Comanda("ProgramaComprovante", {{"descricao", t + descricao}});
+  // As for the forms: the index is the printer's slot.
+  CarregaComprovantesNaoFiscais();
 }
 
 // ---- coupon ----
 
+// departs: the document picks the command, and a consumer of a document alone is sent with it.
 void TOrviECFQuattro::AbreCupom() {
   ZeraUltimaMsgPoucoPapel();
   TOrviECFConsumidor& c = Consumidor();
-  const std::string doc = c.Documento().empty() ? "" : R(c.Documento(), 20);
-  Envia("17" + doc, 10, true);
+  const std::string& doc = c.Documento();
+  if (doc.empty())
+    Imprime("AbreCupom");
+  else
+    Imprime("AbreCupomConsumidor", {{"documento", doc}});
   fsFechando = false;
   if (!doc.empty() && c.Nome().empty() && c.Endereco().empty()) c.SetEnviado(true);
 }
@@ -399,11 +396,13 @@ void TOrviECFQuattro::VendeItem(const std::string& codigo, const std::string& de
                                 double qtd, double valorUnitario, double valorDescontoAcrescimo,
                                 const std::string& unidade, const std::string& tipoDescontoAcrescimo,
                                 const std::string& descontoAcrescimo, int) {
+  // departs: the printer's limits are told before anything is sent.
   if (qtd > 9999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   if (valorDescontoAcrescimo > 0 && descontoAcrescimo == "A")
     throw EOrviECFCMDInvalido("ECF " + ModeloStr() + " não permite Acréscimo por Item");
   std::string desc = descricao;
   if (!unidade.empty()) desc += " " + R(unidade, 2);
+  // departs: the text past the 23 columns goes after the rate in lines of 40, at most four.
   std::string extra;
   if (DescricaoGrande) {
     extra = txt::Trim(txt::Copy(desc, 24, 100000));
@@ -412,63 +411,71 @@ void TOrviECFQuattro::VendeItem(const std::string& codigo, const std::string& de
       extra = R(extra, 40 * linhas);
     }
   }
+  // departs: a percentage is of the item's total, rounded or cut to the cent as the printer's flag says.
   const double total = GetArredonda() ? sys::RoundABNT(qtd * valorUnitario, 2)
                                       : std::trunc(sys::SimpleRoundTo(qtd * valorUnitario * 100.0, -9)) / 100.0;
-  Envia("01" + R(codigo, 13) + Z(7, Redondo(qtd * 1000)) + Z(9, Redondo(valorUnitario * 1000)) + std::string(12, ' ') +
-        "~" + R(desc, 23) + aliquotaECF + extra);
+  Comanda("VendeItem", {{"codigo", codigo},
+                        {"qtd", qtd},
+                        {"valorUnitario", valorUnitario},
+                        {"descricao", desc},
+                        {"aliquota", aliquotaECF},
+                        {"extra", extra}});
   fsFechando = false;
   if (valorDescontoAcrescimo > 0) {
     const double valor =
         tipoDescontoAcrescimo == "%" ? sys::RoundABNT(valorDescontoAcrescimo / 100.0 * total, 2) : valorDescontoAcrescimo;
-    Envia("02" + std::string(10, ' ') + Z(12, Redondo(valor * 100)));
+    Comanda("DescontoItem", {{"valor", valor}});
   }
 }
 
+// departs: the sign picks the discount's or the surcharge's command.
 void TOrviECFQuattro::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo < 0)
-    Envia("03" + std::string(10, ' ') + Z(12, Redondo(std::fabs(descontoAcrescimo) * 100)), 3);
+    Comanda("DescontoSubtotal", {{"valor", std::fabs(descontoAcrescimo)}});
   else if (descontoAcrescimo > 0)
-    Envia("11  0000" + Z(11, Redondo(descontoAcrescimo * 100)), 3);
+    Comanda("AcrescimoSubtotal", {{"valor", descontoAcrescimo}});
   fsFechando = true;
 }
 
 void TOrviECFQuattro::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                       bool, int) {
-  EnviaComando(CodificarPaginaDeCodigoECF("10" + codFormaPagto + Z(12, Redondo(valor * 100)) + "{" +
-                                          txt::LeftStr(observacao, 80)),
-               5, 5);
+  const TOrviECFComando& c = *Protocolo().Comando("Pagamento");
+  const TOrviECFValores v = Codifica({{"formaPagamento", codFormaPagto}, {"valor", valor}, {"observacao", observacao}});
+  // departs: the wait message shows after 5 s, a time the command table does not hold.
+  EnviaComando(MontaCorpo(Protocolo(), c, v), c.TimeOut, 5);
   fsFechando = true;
 }
 
 void TOrviECFQuattro::FechaCupom(const std::string& observacao, int) {
+  // departs: up to eight lines of "0" + 40 columns; the table holds no repeated parameter.
   std::string t;
   if (!observacao.empty()) {
     std::vector<std::string> linhas = QuebraLinhas(observacao, 40);
     if (linhas.size() > 8) linhas.resize(8);
     for (const std::string& l : linhas) t += "0" + R(l, 40);
   }
-  Envia("12" + t, 10, true);
+  Imprime("FechaComMensagem", {{"linhas", t}});
   fsFechando = false;
 }
 
+// departs: a cancel refused in the payment pays the rest, closes and cancels again.
 void TOrviECFQuattro::CancelaCupom(int) {
   const std::string r = Imprime("Cancela");
   if (!r.starts_with(".+") && GetEstado() == E::estPagamento) {
-    Envia("1001" + Z(12, Redondo(GetSubtotal() * 100)));
+    Comanda("PagaSubtotal", {{"valor", GetSubtotal()}});
     Executa("Fecha");
     Executa("Cancela");
   }
   FechaRelatorio();
 }
 
-void TOrviECFQuattro::CancelaItemVendido(int numItem) { Envia("04" + Z(3, numItem)); }
-
 void TOrviECFQuattro::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { Executa("AbreNaoFiscal"); }
 
 void TOrviECFQuattro::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  Envia("07" + codCNF + Z(12, Redondo(valor * 100)), 3);
+  Comanda("ItemNaoFiscal", {{"comprovante", codCNF}, {"valor", valor}});
 }
 
+// departs: the coupon's payment, the closing state left as it was.
 void TOrviECFQuattro::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
                                                const std::string& observacao, bool) {
   const bool f = fsFechando;
@@ -479,6 +486,7 @@ void TOrviECFQuattro::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto,
 void TOrviECFQuattro::FechaNaoFiscal(const std::string&, int) { Executa("Fecha"); }
 
 // ---- reports, readings, the rest ----
+// The slots beyond the engine's operations each run their named command.
 
 void TOrviECFQuattro::AbreGaveta() { Executa("AbreGaveta"); }
 
@@ -486,6 +494,7 @@ void TOrviECFQuattro::LeituraX() { Imprime("LeituraX"); }
 
 void TOrviECFQuattro::LeituraXSerial(std::vector<std::string>& linhas) { LeRelatorioSerial("13|", linhas); }
 
+// departs: the clock is set after the Z, and its refusal does not fail the Z.
 void TOrviECFQuattro::ReducaoZ(TDateTime dataHora) {
   Imprime("ReducaoZ");
   if (dataHora != 0) {
@@ -498,20 +507,24 @@ void TOrviECFQuattro::ReducaoZ(TDateTime dataHora) {
 
 void TOrviECFQuattro::AbreRelatorioGerencial(int) { Imprime("AbreRelatorio"); }
 
+// departs: one command per printed line, through the base's line printing.
 void TOrviECFQuattro::LinhaRelatorioGerencial(const std::string& linha, int) {
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), "080");
 }
 
 void TOrviECFQuattro::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
                                          double) {
-  Envia("1900" + Z(4, sys::StrToInt(txt::Trim(coo))) + codFormaPagto, 10, true);
+  Imprime("AbreCupomVinculado",
+          {{"coo", static_cast<double>(sys::StrToInt(txt::Trim(coo)))}, {"formaPagamento", codFormaPagto}});
 }
 
+// departs: each close only when its register says that report is open.
 void TOrviECFQuattro::FechaRelatorio() {
   if (Registrador("5605", "relatorio") == "S") Imprime("FechaRelatorio");
   if (Registrador("5606", "aberto") == "S") Imprime("Fecha");
 }
 
+// departs: one digit, 0 meaning the lines between coupons.
 void TOrviECFQuattro::PulaLinhas(int numLinhas) {
   const int n = numLinhas == 0 ? LinhasEntreCupons : numLinhas;
   Executa("PulaLinhas", {{"linhas", static_cast<double>(std::min(std::max(n, 0), 9))}});
@@ -539,20 +552,21 @@ std::string TOrviECFQuattro::AchaModeloBanco(const std::string& banco) {
   return "";
 }
 
+// departs: the bank's layout comes from the driver's file or its built-in rows.
 void TOrviECFQuattro::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
                                     const std::string& cidade, TDateTime data, const std::string& observacao) {
   ModelosCheque();
-  Envia("5901" + txt::LeftStr(favorecido, 65));
-  Envia("5902" + txt::LeftStr(cidade, 30));
-  Envia("5903" + sys::FormatDateTime("ddmmyy", data));
-  Envia("5904" + Z(12, Redondo(valor * 100)));
-  Envia("5905" + txt::Copy(observacao, 1, 60));
-  Envia("5906" + txt::Copy(observacao, 61, 60));
-  Envia("5907Real");
-  Envia("5908Reais");
+  Comanda("ChequeFavorecido", {{"favorecido", favorecido}});
+  Comanda("ChequeCidade", {{"cidade", cidade}});
+  Comanda("ChequeData", {{"data", data}});
+  Comanda("ChequeValor", {{"valor", valor}});
+  Comanda("ChequeObservacao1", {{"observacao", observacao}});
+  Comanda("ChequeObservacao2", {{"observacao", txt::Copy(observacao, 61, 60)}});
+  Comanda("ChequeMoeda");
+  Comanda("ChequeMoedas");
   const std::string t = txt::Trim(banco);
-  const std::string b = Z(3, SoDigitos(t) ? Inteiro(t) : 1);
-  Envia("5909" + b + "S" + AchaModeloBanco(b), 30, true);
+  const long long b = SoDigitos(t) ? Inteiro(t) : 1;
+  Imprime("ImprimeCheque", {{"banco", static_cast<double>(b)}, {"modelo", AchaModeloBanco(Z(3, b))}});
 }
 
 void TOrviECFQuattro::CancelaImpressaoCheque() {
@@ -570,13 +584,15 @@ void TOrviECFQuattro::MudaArredondamento(bool arredondar) {
   fsArredonda = ' ';
 }
 
+// departs (both readings): the time-out grows with the days or reductions read.
 void TOrviECFQuattro::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
   const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
   Imprime("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, dias + 20);
 }
 
 void TOrviECFQuattro::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool) {
-  Envia("15" + Z(4, reducaoInicial) + Z(4, reducaoFinal), reducaoFinal - reducaoInicial + 20, true);
+  Imprime("MemoriaFiscalPorReducao", {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}},
+          reducaoFinal - reducaoInicial + 20);
 }
 
 void TOrviECFQuattro::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,

@@ -34,6 +34,7 @@ TOrviECFQuattro::TOrviECFQuattro(dev::TOrviDevice* device) : TOrviECFProtocoloCl
   RespostaImediata = true;
 }
 
+// departs: the line-status answers (".-P00n") and the paper warning told by the sequence are not frames.
 std::string TOrviECFQuattro::EnviaComando_ECF(const std::string& cmd) {
   const bool continuacao = cmd == "++";
   ComandoEnviado.clear();
@@ -97,10 +98,12 @@ std::string TOrviECFQuattro::EnviaComando_ECF(const std::string& cmd) {
   return a;
 }
 
+// departs: an answer starts with "." alone, not with the command's ESC ".", and ends at its "}".
 bool TOrviECFQuattro::VerificaFimLeitura(std::string& retorno, TDateTime&) {
   return retorno.size() > 2 && retorno.back() == '}';
 }
 
+// departs: the end of printing is polled with a raw "23" outside the send cycle.
 bool TOrviECFQuattro::VerificaFimImpressao(TDateTime&) {
   if (!EmLinha(1)) {
     Dorme(100);
@@ -125,6 +128,7 @@ bool TOrviECFQuattro::VerificaFimImpressao(TDateTime&) {
   return completo && Car(b, 6) == '0';
 }
 
+// departs: the report comes in parts, each asked for with "++" until ".]}".
 void TOrviECFQuattro::LeRelatorioSerial(const std::string& cmd, std::vector<std::string>& linhas) {
   linhas.clear();
   struct Restaura {
@@ -167,6 +171,7 @@ void TOrviECFQuattro::LeRelatorioSerial(const std::string& cmd, std::vector<std:
   }
 }
 
+// departs: the state is spread over registers "28", "5608", "5606" and "5605", read in turn.
 TOrviECFEstado TOrviECFQuattro::GetEstado() {
   if (!Ativo()) {
     estado_ = E::estNaoInicializada;
@@ -201,23 +206,14 @@ TOrviECFEstado TOrviECFQuattro::GetEstado() {
   return e;
 }
 
+// departs: open is any answer but ".+G000"; a reader's flag is told only by equality.
 bool TOrviECFQuattro::GetGavetaAberta() { return !EnviaComando("22").starts_with(".+G000"); }
 
-bool TOrviECFQuattro::GetPoucoPapel() { return Car(EnviaComando("23"), 6) == '5'; }
-
-std::string TOrviECFQuattro::GetNumVersao() {
-  if (fsNumVersao.empty()) {
-    const std::string r = LeRegistrador("5604");
-    if (!r.empty()) fsNumVersao = CampoDe("5604", "versao", r);
-  }
-  return fsNumVersao;
-}
-
+// departs: a serial port only, and no activation without the firmware version.
 void TOrviECFQuattro::Ativar() {
   if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
-  TOrviECFClass::Ativar();
-  fsNumVersao.clear();
+  TOrviECFProtocoloClass::Ativar();
   fsNumECF.clear();
   fsNumCRO.clear();
   modeloStr_ = "Quattro";

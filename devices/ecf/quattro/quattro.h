@@ -40,35 +40,23 @@ class TOrviECFQuattro : public TOrviECFProtocoloClass {
   bool VerificaFimImpressao(TDateTime& tempoLimite) override;
   TOrviECFEstado GetEstado() override;
   bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
-  std::string GetNumVersao() override;
 
   // Readers (operacoes_quattro.cpp).
   TDateTime GetDataHora() override;
   std::string GetNumCupom() override;
   std::string GetNumECF() override;
-  std::string GetNumSerie() override;
   double GetSubtotal() override;
   double GetTotalPago() override;
   std::string GetCNPJ() override;
   std::string GetIE() override;
   TDateTime GetDataMovimento() override;
-  double GetGrandeTotal() override;
   std::string GetNumCRO() override;
   std::string GetNumCCF() override;
   std::string GetNumCRZ() override;
-  double GetVendaBruta() override;
-  double GetTotalAcrescimos() override;
   double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalIsencao() override;
-  std::string GetNumCOOInicial() override;
   int GetNumUltItem() override;
   bool GetHorarioVerao() override;
   bool GetArredonda() override;
-  bool GetChequePronto() override { return true; }
 
   // Tables.
   void CarregaAliquotas() override;
@@ -97,7 +85,6 @@ class TOrviECFQuattro : public TOrviECFProtocoloClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
-  void CancelaItemVendido(int numItem) override;
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
@@ -133,6 +120,9 @@ class TOrviECFQuattro : public TOrviECFProtocoloClass {
   std::string Envia(const std::string& cmd, int timeOut = 0, bool aguarda = false);
   // A named command of the description whose printing is awaited.
   std::string Imprime(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
+  // A named command, its texts in the printer's code page before the table sizes them.
+  std::string Comanda(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
+  TOrviECFValores Codifica(TOrviECFValores valores);
   std::string Usuario(bool cnpj);
   // The field `campo` of each register in turn, appended to `texto`; false when one lacked its
   // start (with paraNaFalta the rest are not read).
@@ -140,7 +130,7 @@ class TOrviECFQuattro : public TOrviECFProtocoloClass {
   void CarregaModelosCheque();
 
   char fsArredonda = ' ';
-  std::string fsNumVersao, fsNumCRO, fsNumECF, fsOldSeq;
+  std::string fsNumCRO, fsNumECF, fsOldSeq;
   bool fsFechando = false;
   std::vector<std::string> fsModelosCheque;
   std::string fsArqFormato_ChequeTXT;

@@ -379,6 +379,36 @@ TEST(EpsonCheque, PositionsOfTheBankFromTheFile) {
   EXPECT_EQ(Conta(d.Chamadas(), "0721|"), 0u);
 }
 
+// The cheque's amount in the printer's price decimals, rounded at six places and then a half
+// to the even; the payee cut at 40 and the city at 30.
+TEST(EpsonCheque, AmountRoundedAndTextsCut) {
+  struct Caso {
+    double valor;
+    std::string favorecido, cidade, esperado;
+  };
+  const std::vector<Caso> casos = {
+      {0.125, "A", "B", "|EE10|0000|01|12|A|B|OBS||28122026\n"},
+      {1.015, "A", "B", "|EE10|0000|01|102|A|B|OBS||28122026\n"},
+      {2.675, std::string(45, 'F'), std::string(35, 'C'),
+       "|EE10|0000|01|268|" + std::string(40, 'F') + "|" + std::string(30, 'C') + "|OBS||28122026\n"},
+  };
+  for (const Caso& k : casos) {
+    EpsonDLL d;
+    TOrviECF ecf;
+    EpsonDLL::Prepara(ecf);
+    ecf.Ativar();
+    auto& e = dynamic_cast<TOrviECFEpson&>(ecf.ECF());
+    e.ArquivoPosCheque = d.pasta + "nao_existe.dat";
+    e.ImprimeCheque("1", k.valor, k.favorecido, k.cidade, platform::sys::EncodeDate(2026, 12, 28), "OBS");
+    const std::string c = d.Chamadas();
+    EXPECT_NE(c.find("EPSON_Send_From_FileEXX|EE18|0000|01|240|150|840|205|840|247\n"
+                     "EPSON_Send_From_FileEXX|EE1A|0001|01|840|290|500|330|14|19|37|840|476\n"
+                     "EPSON_Send_From_FileEXX" + k.esperado),
+              std::string::npos)
+        << k.valor << "\n" << c;
+  }
+}
+
 // The polls end on the printer's bits; one that never changes is bounded by the time-out.
 TEST(EpsonCheque, PollsAreBounded) {
   EpsonDLL d;
@@ -873,6 +903,15 @@ TEST(EpsonLeitores, DocumentFiguresAndTheirToleratedCodes) {
   EXPECT_TRUE(e.GetGavetaAberta());
   r("0513", kOk + "N");
   EXPECT_FALSE(e.GetParamDescontoISSQN());
+  // The flags are an "S" exactly, as the printer sent it.
+  for (const auto& [campo, esperado] : std::vector<std::pair<std::string, bool>>{{"S", true}, {"N", false}, {" S", false}}) {
+    r("0708", kOk + campo);
+    EXPECT_EQ(e.GetGavetaAberta(), esperado) << campo;
+    r("0511", kOk + campo);
+    EXPECT_EQ(e.GetHorarioVerao(), esperado) << campo;
+    r("0513", kOk + campo);
+    EXPECT_EQ(e.GetParamDescontoISSQN(), esperado) << campo;
+  }
 }
 
 TEST(EpsonTabelas, RatesFormsReceiptsAndReports) {

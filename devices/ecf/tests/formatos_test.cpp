@@ -13,6 +13,7 @@ namespace devices::ecf {
 namespace {
 
 using T = TOrviECFTipoParametro;
+using A = TOrviECFArredondamento;
 
 struct Formatado {
   const char* nome;
@@ -42,6 +43,20 @@ const Formatado kFormatados[] = {
     {"CurtoComFracao", {.Tipo = T::Curto}, 0.333, "0,333"},
     {"CurtoInteiro", {.Tipo = T::Curto}, 115.0, "115"},
     {"CurtoSemZerosAFrente", {.Tipo = T::Curto, .Largura = 6}, 1234.5, "1234,5"},
+    // The same amounts under each maker's rounding: 1.015 * 100 is 101.4999... as a double,
+    // 2.0005 * 1000 is 2000.5000...2 and 0.125 * 100 is 12.5 exactly.
+    {"ABNTNoValor", {.Largura = 4, .Decimais = 2}, 1.015, "0102"},
+    {"ParNoInteiro", {.Largura = 4, .Decimais = 2, .Arredondamento = A::ParNoInteiro}, 1.015, "0101"},
+    {"ParNoInteiroMeioExato", {.Largura = 4, .Decimais = 2, .Arredondamento = A::ParNoInteiro}, 0.125, "0012"},
+    {"ParNoInteiroQuantidade", {.Largura = 7, .Decimais = 3, .Arredondamento = A::ParNoInteiro}, 2.0005, "0002001"},
+    {"ABNTNoValorQuantidade", {.Largura = 7, .Decimais = 3}, 2.0005, "0002000"},
+    {"ParNoInteiroAcimaDoMeio", {.Largura = 4, .Decimais = 2, .Arredondamento = A::ParNoInteiro}, 12.34500000001, "1235"},
+    {"ABNTAcimaDoMeioNaTolerancia", {.Largura = 4, .Decimais = 2}, 12.34500000001, "1234"},
+    {"SeisCasasEPar", {.Decimais = 2, .Arredondamento = A::SeisCasasEPar}, 1.015, "102"},
+    {"SeisCasasEParMeioExato", {.Decimais = 2, .Arredondamento = A::SeisCasasEPar}, 0.125, "12"},
+    {"SeisCasasEParAcimaDoMeio", {.Decimais = 2, .Arredondamento = A::SeisCasasEPar}, 2.665000008, "267"},
+    {"ABNTQuaseMeio", {.Decimais = 2}, 2.665000008, "266"},
+    {"TruncaVenceOArredondamento", {.Largura = 4, .Decimais = 2, .Trunca = true, .Arredondamento = A::ParNoInteiro}, 2.679, "0267"},
 };
 
 class Formato : public ::testing::TestWithParam<Formatado> {};
@@ -72,6 +87,17 @@ TEST(Formato, ANumberIsNeverCutNorSentNegative) {
   }
   EXPECT_THROW(FormataParametro("v", valor, std::string("12")), EOrviECFErro);
   EXPECT_THROW(FormataParametro("v", {.Tipo = T::Texto, .Largura = 2}, 12.0), EOrviECFErro);
+  // Whatever the rounding, a number wider than its place is refused, never sent wider or cut.
+  for (A a : {A::ABNT, A::ParNoInteiro, A::SeisCasasEPar}) {
+    try {
+      FormataParametro("valor", {.Largura = 12, .Decimais = 2, .Arredondamento = a}, 10000000000.0);
+      ADD_FAILURE() << static_cast<int>(a);
+    } catch (const EOrviECFCMDInvalido& e) {
+      EXPECT_STREQ(e.what(), "Valor de valor não cabe em 12 dígitos: 1000000000000");
+    }
+    EXPECT_THROW(FormataParametro("v", {.Largura = 4, .Decimais = 2, .Arredondamento = a}, 99.996), EOrviECFCMDInvalido);
+    EXPECT_THROW(FormataParametro("v", {.Largura = 4, .Decimais = 2, .Arredondamento = a}, -0.01), EOrviECFCMDInvalido);
+  }
 }
 
 // A maker that names the value itself: its text for a value too wide or negative, the value fitting
@@ -296,6 +322,10 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
          p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", 0, 8}}}};
          p.Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ, .Registrador = "K", .Campo = "CRZ"}};
        }},
+      {"leitor GavetaAberta sem bits",
+       [](TOrviECFProtocolo& p) {
+         p.Leitores = {{.Informacao = TOrviECFInformacao::GavetaAberta, .Constante = "", .Conversao = TOrviECFConversao::Bit}};
+       }},
       {"leitor NumCRZ sem origem",
        [](TOrviECFProtocolo& p) { p.Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ}}; }},
       {"leitor PoucoPapel: sinal de status só da resposta de um comando",
@@ -409,6 +439,13 @@ TEST(Descricao, ReaderConversions) {
   EXPECT_FALSE(FlagLida(igual, "0"));
   EXPECT_FALSE(FlagLida(igual, ""));
   EXPECT_TRUE(FlagLida(LeitorConstante(TOrviECFInformacao::Arredonda, true), "S"));
+  // A bit of the first byte as it came, a NUL included; nothing came: false.
+  const TOrviECFLeitor bit{.Conversao = Cv::Bit, .Bits = 0x04};
+  EXPECT_TRUE(FlagLida(bit, "\x05rest"));
+  EXPECT_FALSE(FlagLida(bit, std::string(1, '\0')));
+  EXPECT_FALSE(FlagLida(bit, "\x03"));
+  EXPECT_FALSE(FlagLida(bit, ""));
+  EXPECT_TRUE(FlagLida({.Conversao = Cv::Bit, .Bits = 0xFF}, "\x80"));
   // A constant amount keeps its decimals.
   const TOrviECFLeitor troco = LeitorConstante(TOrviECFInformacao::TotalTroco, 0.125);
   EXPECT_DOUBLE_EQ(ValorLido(troco, *troco.Constante), 0.125);

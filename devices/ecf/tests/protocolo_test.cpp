@@ -461,6 +461,7 @@ RX 06 02 04 "3" 00 00 "0" 03 04
         p->Comandos.push_back({.Codigo = "H", .Campos = {{"momento", 0, 12}, {"verao", 12, 1, true}}, .Nome = "Relogio"});
         p->Comandos.push_back({.Codigo = "Q", .Parametros = {{"qual", "letra"}}, .Nome = "Item"});
         p->Comandos.push_back({.Codigo = "D", .Nome = "Descontos"});
+        p->Comandos.push_back({.Codigo = "W", .Nome = "Chaves"});
         p->Leitores = {
             LeitorConstante(In::NumLoja, std::string("007")),
             LeitorConstante(In::GavetaAberta, false),
@@ -476,6 +477,7 @@ RX 06 02 04 "3" 00 00 "0" 03 04
             {.Informacao = In::NumUltItem, .Comando = "Item", .Valores = {{"qual", std::string("U")}},
              .Conversao = Cv::Inteiro},
             {.Informacao = In::TotalDescontos, .Comando = "Descontos", .Conversao = Cv::Valor, .SeparadorDecimal = ','},
+            {.Informacao = In::Arredonda, .Comando = "Chaves", .Conversao = Cv::Bit, .Bits = 0x04},
         };
         return std::shared_ptr<const TOrviECFProtocolo>(p);
       },
@@ -539,6 +541,38 @@ TX 02 02 "4H" 03 "}"
 RX 06 02 10 "4" 00 00 "321226231000 " 03 01
 TX 02 02 "5D" 03 "p"
 RX 06 02 08 "5" 00 00 "1,2,3" 03 0E
+)"}});
+  // A price rounded on the whole thousandths as the double holds them: 2.0035 * 1000 is
+  // 2003.4999..., so 2003 where the default rounding gives 2004 (the price is 9 digits). The
+  // driver is called itself: the component would round the price to its decimals first.
+  const Protocolo porInteiro{"Imaginaria",
+                             [] {
+                               auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+                               p->Formatos["preco"].Arredondamento = TOrviECFArredondamento::ParNoInteiro;
+                               return std::shared_ptr<const TOrviECFProtocolo>(p);
+                             },
+                             imaginaria.ativacao};
+  auto vende = [](double qtd, double preco) {
+    return [=](TOrviECF& e) { e.ECF().VendeItem("789", "ARROZ TIPO 1", "F1", qtd, preco, 0, "UN", "%", "D", 0); };
+  };
+  linhas.push_back({porInteiro, {"ArredondaNoInteiro", vende(2.5, 2.0035),
+                                 R"(TX 02 "C1V789          ARROZ TIPO 1        F10002500000002003UND%0000000000" 03 "}"
+RX 06 02 03 "1" 04 00 03 "5"
+)"}});
+  // Nothing goes out with a price wider than its place.
+  linhas.push_back({porInteiro, {"PrecoQueNaoCabe", vende(1, 1000000), "", typeid(EOrviECFCMDInvalido),
+                                 "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"}});
+  // A flag by a bit of the answer's first byte.
+  linhas.push_back({comLeitores,
+                    {"LeitorBit",
+                     [](TOrviECF& e) {
+                       EXPECT_TRUE(e.ECF().GetArredonda());
+                       EXPECT_FALSE(e.ECF().GetArredonda());
+                     },
+                     R"(TX 02 02 "1W" 03 "g"
+RX 06 02 04 "1" 00 00 05 03 "3"
+TX 02 02 "2W" 03 "d"
+RX 06 02 04 "2" 00 00 02 03 "7"
 )"}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
@@ -1036,6 +1070,49 @@ std::vector<Linha> LinhasBematech() {
           EXPECT_EQ(b.GetNumGNF(), "000009");
         },
         kLeitoresfs}},
+      // The registers of the other readers as received: cents, counters of two or three BCD
+      // bytes, the ECF number read once, the cliché with its blanks.
+      {fs,
+       {"LeitoresRegistros",
+        [](TOrviECF& e) {
+          TOrviECFBematech& b = Bema(e);
+          EXPECT_EQ(b.GetTotalCancelamentos(), 12.5);
+          EXPECT_EQ(b.GetUsuarioAtual(), "0002");
+          EXPECT_EQ(b.GetNumECF(), "0007");
+          EXPECT_EQ(b.GetNumECF(), "0007");
+          EXPECT_EQ(b.GetCliche(), "LOJA EXEMPLO" + std::string(174, ' '));
+          EXPECT_EQ(b.GetNumCFC(), "0011");
+          EXPECT_EQ(b.GetNumGNFC(), "0013");
+          EXPECT_EQ(b.GetNumCFD(), "000056");
+          EXPECT_EQ(b.GetNumNCN(), "0057");
+        },
+        R"(TX 02 05 00 1C "#" 04 "C" 00
+RX 06 00 00 00 00 00 12 "P" 00 00 00 00
+TX 02 05 00 1C "#" 0B "J" 00
+RX 06 00 02 00 00 00 00
+TX 02 05 00 1C "#" 0E "M" 00
+RX 06 00 07 00 00 00 00
+TX 02 05 00 1C "#" 0D "L" 00
+RX 06 "LOJA EXEMPLO)" + std::string(174, ' ') + R"(" 00 00 00 00
+TX 02 05 00 1C "#" 08 "G" 00
+RX 06 00 11 00 00 00 00
+TX 02 05 00 1C "#5t" 00
+RX 06 00 13 00 00 00 00
+TX 02 05 00 1C "#8w" 00
+RX 06 00 00 "V" 00 00 00 00
+TX 02 05 00 1C "#9x" 00
+RX 06 00 "W" 00 00 00 00
+)"}},
+      // The rounding flag is read once per activation.
+      {fs,
+       {"ArredondaGuardado",
+        [](TOrviECF& e) {
+          EXPECT_TRUE(Bema(e).GetArredonda());
+          EXPECT_TRUE(Bema(e).GetArredonda());
+        },
+        R"(TX 02 05 00 1C "#" 1C "[" 00
+RX 06 01 00 00 00 00
+)"}},
       {fs,
        {"LeituraMemoriaFiscalImpressa",
         [](TOrviECF& e) {
@@ -6972,6 +7049,12 @@ std::vector<Linha> LinhasQuattro() {
       {"TotalPago", {perto([](D& d) { return d.GetTotalPago(); }, 10), Qt("5608", ".+08SS}") + Qt("28", r28Subtotal)}},
       {"TotalPagoSemPagamento", {perto([](D& d) { return d.GetTotalPago(); }, 0), Qt("5608", ".+08NN}")}},
       {"Arredonda", {igual([](D& d) { return d.GetArredonda(); }, true), Qt("5610", ".+10S}")}},
+      // The paper runs low with a "5" at 6, a warning answer or not.
+      {"LePoucoPapel", {igual([](D& d) { return d.GetPoucoPapel(); }, true), Qt("23", ".-P005  9999}")}},
+      {"PapelBastante", {igual([](D& d) { return d.GetPoucoPapel(); }, false), Qt("23", ".+0000}")}},
+      {"ChequePronto", {igual([](D& d) { return d.GetChequePronto(); }, true), ""}},
+      {"NumCOOInicialComBrancos", {igual([](D& d) { return d.GetNumCOOInicial(); }, std::string(" 42 ")),
+                                   Qt("271", em(".+C", 125, {{14, " 42 "}}))}},
       // The user blocks end at the first field of dashes: the one before it is the current.
       {"CNPJ", {igual([](D& d) { return d.GetCNPJ(); }, std::string("12.345.678/0001-99")), Qt("29A", r29)}},
       {"IE", {igual([](D& d) { return d.GetIE(); }, std::string("111.222.333.444")), Qt("29A", r29)}},
@@ -7049,6 +7132,147 @@ std::vector<Linha> LinhasQuattro() {
         Qt("16011226281226", ok) + QtFim()}},
   };
   for (const auto& [nome, caso] : comandos) v.push_back({qt, {nome, caso.first, caso.second}});
+  // The commands carrying amounts: money in cents and quantities and prices in thousandths,
+  // halves to the even neighbour; the rounding flag read before each item.
+  auto item = [](double qtd, double preco, double desconto, std::string unidade, std::string tipo, std::string da) {
+    return [=](TOrviECF& e) { e.ECF().VendeItem("7891234567890123", "FEIJAO", "T01", qtd, preco, desconto, unidade, tipo, da, 0); };
+  };
+  const std::string cod = "7891234567890";
+  const std::vector<Caso> valores = {
+      {"ItemDescontoEmValor", item(1.5, 0.99, 0.25, "KG", "$", "D"),
+       Qt("5610", ".+10S}") + Qt("01" + cod + "0001500000000990" + std::string(12, ' ') + "~FEIJAO KG" + std::string(14, ' ') + "T01", ok) +
+           Qt("02          000000000025", ok)},
+      // Without the printer's rounding the item's total is cut to the cent: 0,999 gives 0,99.
+      {"ItemTruncado", item(0.333, 3, 100, "", "%", "D"),
+       Qt("5610", ".+10N}") + Qt("01" + cod + "0000333000003000" + std::string(12, ' ') + "~FEIJAO" + std::string(17, ' ') + "T01", ok) +
+           Qt("02          000000000099", ok)},
+      {"ItemArredondado", item(0.333, 3, 100, "", "%", "D"),
+       Qt("5610", ".+10S}") + Qt("01" + cod + "0000333000003000" + std::string(12, ' ') + "~FEIJAO" + std::string(17, ' ') + "T01", ok) +
+           Qt("02          000000000100", ok)},
+      // Halves go to the even neighbour: 0,0125 x 1000 is 12,5, sent as 12.
+      {"ItemMeioMilesimo", item(0.0125, 0.0005, 0, "", "$", "D"),
+       Qt("5610", ".+10S}") + Qt("01" + cod + "0000012000000000" + std::string(12, ' ') + "~FEIJAO" + std::string(17, ' ') + "T01", ok)},
+      {"ItemQuantidadeGrande", item(10000, 1, 0, "", "$", "D"), "", typeid(EOrviECFCMDInvalido),
+       "Quantidade deve ser inferior a 9999."},
+      {"ItemDescricaoGrande",
+       [](TOrviECF& e) {
+         e.ECF().DescricaoGrande = true;
+         e.ECF().VendeItem("1", std::string(23, 'A') + std::string(50, 'B'), "T01", 1, 2.5, 0, "", "$", "D", 0);
+       },
+       Qt("5610", ".+10S}") + Qt("011" + std::string(12, ' ') + "0001000000002500" + std::string(12, ' ') + "~" +
+                                      std::string(23, 'A') + "T01" + std::string(50, 'B') + std::string(30, ' '),
+                                  ok)},
+      {"ItemRecusado", item(1, 1, 0, "", "$", "D"),
+       Qt("5610", ".+10S}") + Qt("01" + cod + "0001000000001000" + std::string(12, ' ') + "~FEIJAO" + std::string(17, ' ') + "T01",
+                                 ".-0009TRIBUTACAO 009}"),
+       typeid(EOrviECFSemResposta), prefixo + "O código de tributação não é válido."},
+      // Texts are sized in characters: an accent takes one column, sent without it.
+      {"ItemComAcento",
+       [](TOrviECF& e) { e.ECF().VendeItem("1", "FEIJÃO", "T01", 1, 2.5, 0, "", "$", "D", 0); },
+       Qt("5610", ".+10S}") + Qt("011" + std::string(12, ' ') + "0001000000002500" + std::string(12, ' ') + "~FEIJAO" +
+                                      std::string(17, ' ') + "T01",
+                                  ok)},
+      {"PagamentoComAcento",
+       [](TOrviECF& e) { e.ECF().EfetuaPagamento("01", 1, std::string(76, 'x') + "AÇÃOZ", false, 0); },
+       Qt("1001000000000100{" + std::string(76, 'x') + "ACAO", ok)},
+      {"ChequeComAcento",
+       [](TOrviECF& e) {
+         e.ECF().ImprimeCheque("1", 0.5, std::string(64, 'F') + "ÉZ", "SÃO PAULO", platform::sys::EncodeDate(2026, 1, 2),
+                               std::string(59, 'o') + "ÇÃ" + std::string(59, 'p') + "ÍZ");
+       },
+       Qt("5901" + std::string(64, 'F') + "E", ok) + Qt("5902SAO PAULO", ok) + Qt("5903020126", ok) +
+           Qt("5904000000000050", ok) + Qt("5905" + std::string(59, 'o') + "C", ok) +
+           Qt("5906A" + std::string(59, 'p'), ok) + Qt("5907Real", ok) + Qt("5908Reais", ok) +
+           Qt("5909001S08080607071005", ok) + QtFim()},
+      {"ChequeBancoSemModelo",
+       [](TOrviECF& e) { e.ECF().ImprimeCheque("777", 1, "", "", platform::sys::EncodeDate(2026, 1, 2), ""); },
+       Qt("5901", ok) + Qt("5902", ok) + Qt("5903020126", ok) + Qt("5904000000000100", ok) + Qt("5905", ok) +
+           Qt("5906", ok) + Qt("5907Real", ok) + Qt("5908Reais", ok) + Qt("5909777S", ok) + QtFim()},
+      {"SubtotalAcrescimo", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(2, ""); }, Qt("11  000000000000200", ok)},
+      {"SubtotalSemValor", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(0, ""); }, ""},
+      {"SubtotalDescontoRecusado", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(-50, ""); },
+       Qt("03          000000005000", ".-0018DESCONTO   018}"), typeid(EOrviECFSemResposta),
+       prefixo + "O desconto não pode ser maior ou igual ao total."},
+      // The observation is cut at 80; 12,345 is just below the half and goes down.
+      {"PagamentoComObservacao",
+       [](TOrviECF& e) { e.ECF().EfetuaPagamento("02", 12.345, std::string(79, 'x') + "yz", false, 0); },
+       Qt("1002000000001234{" + std::string(79, 'x') + "y", ok)},
+      {"PagamentoMeioCentavo", [](TOrviECF& e) { e.ECF().EfetuaPagamento("01", 0.125, "", false, 0); },
+       Qt("1001000000000012{", ok)},
+      {"PagamentoRecusado", [](TOrviECF& e) { e.ECF().EfetuaPagamento("09", 1, "", false, 0); },
+       Qt("1009000000000100{", ".-0055MODALIDADE  055}"), typeid(EOrviECFSemResposta),
+       prefixo + "Modalidade de pagamento não ativa."},
+      {"ItemNaoFiscal", [](TOrviECF& e) { e.ECF().RegistraItemNaoFiscal("11", 5.5, "nada"); }, Qt("0711000000000550", ok)},
+      {"PagamentoNaoFiscal", [](TOrviECF& e) { e.ECF().EfetuaPagamentoNaoFiscal("01", 5.5, "obs", false); },
+       Qt("1001000000000550{obs", ok)},
+      {"CancelaItemVendido", [](TOrviECF& e) { e.ECF().CancelaItemVendido(7); }, Qt("04007", ok)},
+      {"FechaCupomComObservacao", [](TOrviECF& e) { e.ECF().FechaCupom("linha um\r\nlinha dois", 0); },
+       Qt("120linha um" + std::string(32, ' ') + "0linha dois" + std::string(30, ' '), ok) + QtFim()},
+      {"AbreCupomComDocumento",
+       [](TOrviECF& e) {
+         e.ECF().Consumidor().AtribuiConsumidor("12345678901", "", "");
+         e.ECF().AbreCupom();
+         EXPECT_TRUE(e.ECF().Consumidor().Enviado());
+       },
+       Qt("1712345678901" + std::string(9, ' '), ok) + QtFim()},
+      {"CupomVinculado", [](TOrviECF& e) { e.ECF().AbreCupomVinculado("123", "02", "", 10); }, Qt("1900012302", ok) + QtFim()},
+      {"MemoriaFiscalPorReducao", [](TOrviECF& e) { e.ECF().LeituraMemoriaFiscal(1, 5, false); },
+       Qt("1500010005", ok) + QtFim()},
+      {"ProgramaAliquota", [](TOrviECF& e) { e.ECF().ProgramaAliquota(12, 't', ""); }, aliquotas + Qt("33T021200", ok)},
+      {"ProgramaComprovanteTipoInvalido",
+       [](TOrviECF& e) {
+         std::string d = "TROCO";
+         e.ECF().ProgramaComprovanteNaoFiscal(d, "+-", "");
+       },
+       "", typeid(EOrviECFErro),
+       "Os Tipos válidos para Quattro são:\r\n&  Criaçao de um novo Grupo (Titulo)\r\n+  Entrada de Recursos\r\n-  "
+       "Saida de Recursos"},
+      // A cancel the printer answers with a warning in the middle of the payment: the rest is
+      // paid with the first form, the coupon closed and cancelled.
+      {"CancelaCupomEmPagamento", [](TOrviECF& e) { e.ECF().CancelaCupom(0); },
+       Qt("05", ".-P005  9999}") + QtFim() + Qt("28", Qt28(' ')) + Qt("5608", ".+08SS}") + Qt("28", r28Subtotal) +
+           Qt("1001000000001250", ok) + Qt("12", ok) + Qt("05", ok) + Qt("5605", ".+05N}") + Qt("5606", ".+06N}")},
+  };
+  for (const Caso& c : valores) v.push_back({qt, c});
+  // A form or receipt programmed takes the slot the printer gives it: the table is read again,
+  // so its index is the printer's and no other entry's (whether the table was read before or not).
+  const std::string formasDepois =
+      Qt("295", ".+T" + std::string(68, ' ') + "DINHEIRO       $CARTAO        $TICKET        }") +
+      Qt("296", ".+T" + std::string(4, ' ') + std::string(105, ' ') + "}");
+  auto indices = [](const auto& lista) {
+    std::vector<std::string> r;
+    for (const auto& x : lista) r.push_back(x->Indice + "=" + x->Descricao);
+    return r;
+  };
+  for (bool lidaAntes : {true, false})
+    v.push_back({qt,
+                 {lidaAntes ? "ProgramaFormaPagamento" : "ProgramaFormaPagamentoSemTabela",
+                  [lidaAntes, indices](TOrviECF& e) {
+                    if (lidaAntes) e.ECF().FormasPagamento();
+                    std::string d = "TICKET";
+                    e.ECF().ProgramaFormaPagamento(d, true, "");
+                    EXPECT_EQ(d, "$TICKET        ");
+                    EXPECT_EQ(indices(e.ECF().FormasPagamento()),
+                              (std::vector<std::string>{"01=DINHEIRO", "02=$CARTAO", "03=$TICKET"}));
+                    EXPECT_TRUE(e.ECF().FormasPagamento()[2]->PermiteVinculado);
+                  },
+                  (lidaAntes ? formas : std::string()) + Qt("37$TICKET        ", ok) + formasDepois}});
+  const std::string cnfDepois = Qt("297", em(".+T", 127, {{8, "+SANGRIA"}, {23, "+TROCO"}, {38, std::string(15, '-')}})) +
+                                Qt("298", ".+T}") + Qt("299", ".+T}");
+  for (bool lidaAntes : {true, false})
+    v.push_back({qt,
+                 {lidaAntes ? "ProgramaComprovante" : "ProgramaComprovanteSemTabela",
+                  [lidaAntes, indices](TOrviECF& e) {
+                    if (lidaAntes) e.ECF().ComprovantesNaoFiscais();
+                    std::string d = "TROCO";
+                    e.ECF().ProgramaComprovanteNaoFiscal(d, "", "");
+                    EXPECT_EQ(indices(e.ECF().ComprovantesNaoFiscais()),
+                              (std::vector<std::string>{"11=+SANGRIA", "12=+TROCO"}));
+                  },
+                  (lidaAntes ? Qt("297", em(".+T", 127, {{8, "+SANGRIA"}, {23, std::string(15, '-')}})) +
+                                   Qt("298", ".+T}") + Qt("299", ".+T}")
+                             : std::string()) +
+                      Qt("38N+TROCO" + std::string(9, ' '), ok) + cnfDepois}});
   return v;
 }
 

@@ -23,10 +23,15 @@ class TOrviECFUrano : public TOrviECFProtocoloClass {
   double RetornaValorRegistrador(const std::string& registrador);
   double TotalPago() const { return fsTotalPago; }
 
+  // departs: the answer has no frame: one status byte, then as many bytes as the command
+  // brings (a reading of unknown length ends when the line goes quiet).
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  // departs: serial ports only, and a printer that gives no version is not there.
   void Ativar() override;
+  // departs: the state is one letter of "23", not status bits.
   TOrviECFEstado GetEstado() override;
+  // departs: the raw register read ("24" + nn) the program may ask for by number.
   std::string RetornaInfoECF(const std::string& registrador) override;
 
   // departs: the date and the time are two registers.
@@ -36,18 +41,21 @@ class TOrviECFUrano : public TOrviECFProtocoloClass {
   // departs: the grand total less register 32, two reads.
   double GetVendaBruta() override;
 
+  // departs: each table entry is a register of its own, a text to take apart (rate and type letter).
   void CarregaAliquotas() override;
   void LerTotaisAliquota() override;
-  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
-    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
-  }
+  using TOrviECFProtocoloClass::AchaICMSAliquota;
+  // departs: F, I and N are the fixed indexes "16" to "18"; a rate is "T" + two digits.
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   void CarregaFormasPagamento() override;
   void LerTotaisFormaPagamento() override;
+  // departs: programming a table sends nothing to this printer (the base would refuse it).
   void ProgramaFormaPagamento(std::string&, bool, const std::string&) override {}
   void CarregaComprovantesNaoFiscais() override;
   void ProgramaComprovanteNaoFiscal(std::string&, const std::string&, const std::string&) override {}
 
+  // departs: "header already printed" means the coupon is open; every coupon step resets the
+  // amount paid the driver keeps; the item's quantity and price take two forms by the quantity.
   void AbreCupom() override;
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
@@ -58,12 +66,16 @@ class TOrviECFUrano : public TOrviECFProtocoloClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
+  // departs: opening sends nothing (the item "41" starts the receipt); the whole receipt is
+  // cancelled when one of its steps fails.
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
   void AbreNaoFiscal(const std::string&, const std::string&, const std::string&) override {}
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   void AbreGaveta() override;
+  // departs: the state query goes first, so a dead line fails within the port's time-out.
   void LeituraX() override;
+  // departs: opening sends nothing: the lines go in blocks of ten, "06", from the first.
   void AbreRelatorioGerencial(int) override {}
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
@@ -71,9 +83,11 @@ class TOrviECFUrano : public TOrviECFProtocoloClass {
   void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   void FechaRelatorio() override;
   void PulaLinhas(int numLinhas = 0) override;
+  // departs: these send nothing to this printer (summer time reads false; the base would refuse them).
   void MudaHorarioVerao() override {}
   void MudaHorarioVerao(bool) override {}
   void MudaArredondamento(bool) override {}
+  // departs: the memory readings' time-out grows with the span asked for.
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
   void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
@@ -84,7 +98,6 @@ class TOrviECFUrano : public TOrviECFProtocoloClass {
   int fsBytesResp = 0;
   double fsTotalPago = 0;
 
- protected:
   // departs: the answer has no frame; a register's length (21 bytes) is the command's.
   std::string LeOrigem(const TOrviECFLeitor& l) override;
 

@@ -102,7 +102,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloYanco() {
         {.Codigo = "1600", .Parametros = {{"observacao", "t168"}}, .TimeOut = 40, .Nome = "FechaCupom"},
         {.Codigo = "1D", .TimeOut = 40, .Nome = "CancelaCupom"},
         {.Codigo = "1E", .TimeOut = 40, .Nome = "CancelaCupomEmPagamento"},  // the coupon's state "1"
-        {.Codigo = "35", .Parametros = {{"item", "n3"}, {.Fixo = std::string(20, ' ')}}, .Nome = "CancelaItem"},
+        {.Operacao = TOrviECFOperacao::CancelaItemVendido, .Codigo = "35", .Parametros = {{"item", "n3"}, {.Fixo = std::string(20, ' ')}}},
         {.Codigo = "26", .Nome = "Gaveta"},
         // The readings and reports open the day with their "1" forms when an X reading is due.
         {.Codigo = "241", .Parametros = {{"operador", "t13"}}, .TimeOut = 40, .Nome = "LeituraX"},

@@ -199,8 +199,6 @@ void TOrviECFYanco::CancelaCupom(int) {
   if (!fsEmPagamento) GravaTotalPago(0);
 }
 
-void TOrviECFYanco::CancelaItemVendido(int numItem) { Envia("CancelaItem", {{"item", static_cast<double>(numItem)}}); }
-
 // ---- reports, readings, the rest ----
 
 void TOrviECFYanco::AbreGaveta() {

@@ -27,9 +27,11 @@ class TOrviECFYanco : public TOrviECFProtocoloClass {
   void SetNomeArqINI(const std::string& v);
   void GravaTotalPago(double valor);
 
+  // departs: serial ports only, and the echo "1FORVI" must answer "ORVI".
   void Ativar() override;
   // departs: the amount paid is the driver's, kept in the state file.
   double GetTotalPago() override { return fsTotalPago; }
+  // departs: the state is spread over two status positions and the driver's payment phase.
   TOrviECFEstado GetEstado() override;
 
   // Readers (operacoes_yanco.cpp); the others are rows of the description.
@@ -44,16 +46,18 @@ class TOrviECFYanco : public TOrviECFProtocoloClass {
   // departs: summer time is a "V" at the end of the clock's register.
   bool GetHorarioVerao() override;
 
-  // Tables.
+  // Tables. departs: one answer "2E" holds the rates and the forms, numbered by their place,
+  // free places skipped; the rates' totals are registers 54 on.
   void CarregaAliquotas() override;
   void LerTotaisAliquota() override;
-  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
-    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
-  }
+  using TOrviECFProtocoloClass::AchaICMSAliquota;
+  // departs: F, I and N are the fixed indexes 14-16; "Tnn" is the index itself.
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   void CarregaFormasPagamento() override;
 
-  // Coupon, reports and the rest.
+  // Coupon, reports and the rest. departs: the driver numbers the items, keeps the sale and
+  // payment phases and the amount paid, and chooses the discount, cancel, X, report and closing
+  // commands by them or by the day's state; text values go in the printer's code page first.
   void AbreCupom() override;
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
@@ -64,9 +68,9 @@ class TOrviECFYanco : public TOrviECFProtocoloClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
-  void CancelaItemVendido(int numItem) override;
   void AbreGaveta() override;
   void LeituraX() override;
+  // departs: the Z takes the operator's name, not the moment.
   void ReducaoZ(TDateTime dataHora) override;
   void AbreRelatorioGerencial(int indice) override;
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
@@ -74,9 +78,11 @@ class TOrviECFYanco : public TOrviECFProtocoloClass {
                           const std::string& codComprovanteNaoFiscal, double valor) override;
   void LinhaCupomVinculado(const std::string& linha) override;
   void FechaRelatorio() override;
+  // departs: no cheque printing to cancel: nothing is sent (the base would refuse it).
   void CancelaImpressaoCheque() override {}
   void MudaHorarioVerao() override;
   void MudaHorarioVerao(bool entrando) override;
+  // departs: the memory readings' time-out grows with the span asked for.
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
   void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
