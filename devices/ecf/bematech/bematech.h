@@ -54,25 +54,43 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   std::string PreparaComando(const std::string& cmd) const { return Quadro(cmd, fs25MFD_); }
   static std::string Quadro(const std::string& cmd, bool protocoloFS);
 
+  // The readers the table cannot carry (the others are rows of the description):
+  // departs: the state is register 17's bits, then more registers on MFD thermal printers.
   TOrviECFEstado GetEstado() override;
+  // departs: reading the version also finds the protocol (FS or ESC) and the MFD thermal kind.
   std::string GetNumVersao() override;
+  // departs: register 40 on the FS protocol (register 0 when it fails or on ESC).
   std::string GetNumSerie() override;
+  // departs: a named command's answer in BCD (named commands answer bytes as they come).
   std::string GetNumCupom() override;
+  // departs: only the FS protocol has it, and it is kept once read.
   std::string GetSubModeloECF() override;
+  // departs: the PAF text is the driver's own, kept from activation.
   std::string GetPAF() override { return fsPAF_; }
+  // departs: BCD dates are always 20yy, and the time is taken only when the register has it.
   TDateTime GetDataHora() override;
   TDateTime GetDataMovimento() override;
   TDateTime GetDataHoraUltimaReducaoZ() override;
+  // departs: the last Z's data assembled from many fields and counters.
   std::string GetDadosUltimaReducaoZ() override;
+  // departs: the grand total less the last Z's, which also gives the first COO.
   double GetVendaBruta() override;
+  // departs: MFD printers in a coupon have registers 65 / 66; the others take the subtotal command.
   double GetSubtotal() override;
+  // departs: register 22, or the driver's own count when it is not a number.
   double GetTotalPago() override;
+  // departs: from register 72 and the COO on MFD printers, else the last Z's COO.
   std::string GetNumCOOInicial() override;
+  // departs: a bit of ST1 of the last answer, which the driver's own exchange keeps.
   bool GetPoucoPapel() override { return (fsST1_ & 0x40) != 0; }
+  // departs: ready is a bit that is clear (the table's bit flag is a bit that is set).
   bool GetChequePronto() override;
+  // departs: these exist only on MFD printers (empty or false on the others).
   bool GetParamDescontoISSQN() override;
+  // departs: the base's moment only while the printer is free.
   TDateTime GetDataHoraSB() override;
   std::string GetNumSerieMFD() override;
+  // departs: FS registers 42-44; on ESC, 18-character pieces of register 2.
   std::string GetCNPJ() override;
   std::string GetIE() override;
   std::string GetIM() override;
@@ -80,6 +98,7 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   std::string GetNumCDC() override;
   std::string GetNumGRG() override;
   std::string GetNumReducoesZRestantes() override;
+  // departs: four implied decimals at a place of the 1925-byte forms register.
   double GetTotalTroco() override;
 
   void CarregaAliquotas() override;
@@ -100,6 +119,7 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
 
   // The partial totals ("W" on MFD and FS printers, else 0x1B), read once until a document step.
+  // departs: the command depends on the firmware and its answer is kept until a document step.
   double GetTotalIsencao() override { return Parcial("isencao"); }
   double GetTotalNaoTributado() override { return Parcial("naoTributado"); }
   double GetTotalSubstituicaoTributaria() override { return Parcial("substituicao"); }
