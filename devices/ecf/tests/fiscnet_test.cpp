@@ -204,6 +204,7 @@ class Impressora {
 };
 
 std::string Cod(const char* nome, int c) { return std::string(nome) + "=" + std::to_string(c); }
+const TDateTime kMar1 = platform::sys::EncodeDate(2026, 3, 1), kMar31 = platform::sys::EncodeDate(2026, 3, 31);
 
 // Rates at codes 0, 1 and 5: the others answer "not loaded" and are skipped.
 void RoteiroAliquotas(Impressora& p) {
@@ -543,6 +544,100 @@ TEST(FiscNETTabelas, ReportProgrammedAtAPlaceOrAnyFree) {
   p.Fim();
 }
 
+// Payment forms and non-fiscal totalisers programmed at a place or at any free one: the
+// on/off parameters go as t / f, the names cut to the printer's widths.
+TEST(FiscNETTabelas, PaymentFormsAndNonFiscalTotalisersProgrammed) {
+  struct Forma {
+    std::string descricao;
+    bool vinculado;
+    const char* posicao;
+    std::string params;
+  };
+  const std::string longa(85, 'L');
+  const Forma formas[] = {
+      {"CARTAO", true, "4",
+       "CodMeioPagamentoProgram=4 DescricaoMeioPagamento=\"CARTAO\" NomeMeioPagamento=\"CARTAO\" PermiteVinculado=t"},
+      {"CHEQUE PRE DATADO 30 DIAS", false, "",
+       "DescricaoMeioPagamento=\"CHEQUE PRE DATADO 30 DIAS\" NomeMeioPagamento=\"CHEQUE PRE DATAD\" PermiteVinculado=f"},
+      {"TICKET", true, "-1", "DescricaoMeioPagamento=\"TICKET\" NomeMeioPagamento=\"TICKET\" PermiteVinculado=t"},
+      {longa, false, "0",
+       "CodMeioPagamentoProgram=0 DescricaoMeioPagamento=\"" + longa.substr(0, 80) + "\" NomeMeioPagamento=\"" +
+           longa.substr(0, 16) + "\" PermiteVinculado=f"},
+  };
+  struct Comprovante {
+    std::string descricao;
+    const char* tipo;
+    const char* posicao;
+    std::string params;
+  };
+  const Comprovante comprovantes[] = {
+      {"SANGRIA", "-", "2", "CodNaoFiscal=2 DescricaoNaoFiscal=\"SANGRIA\" NomeNaoFiscal=\"SANGRIA\" TipoNaoFiscal=f"},
+      {"SUPRIMENTO", "+", "", "CodNaoFiscal=-1 DescricaoNaoFiscal=\"SUPRIMENTO\" NomeNaoFiscal=\"SUPRIMENTO\" TipoNaoFiscal=t"},
+      {"TAXA", "f", "x", "CodNaoFiscal=-1 DescricaoNaoFiscal=\"TAXA\" NomeNaoFiscal=\"TAXA\" TipoNaoFiscal=f"},
+      {"CONTA", "0", "5", "CodNaoFiscal=5 DescricaoNaoFiscal=\"CONTA\" NomeNaoFiscal=\"CONTA\" TipoNaoFiscal=f"},
+      {"VALE", "v", "6", "CodNaoFiscal=6 DescricaoNaoFiscal=\"VALE\" NomeNaoFiscal=\"VALE\" TipoNaoFiscal=t"},
+  };
+  Impressora p;
+  for (const Forma& f : formas) p.Ok("DefineMeioPagamento", f.params, "CodMeioPagamentoProgram=4");
+  for (const Comprovante& c : comprovantes) p.Ok("DefineNaoFiscal", c.params, "CodNaoFiscal=2");
+  p.Ativa();
+  TOrviECFFiscNET& d = p.Driver();
+  for (const Forma& f : formas) {
+    std::string descricao = f.descricao;
+    d.ProgramaFormaPagamento(descricao, f.vinculado, f.posicao);
+  }
+  for (const Comprovante& c : comprovantes) {
+    std::string descricao = c.descricao;
+    d.ProgramaComprovanteNaoFiscal(descricao, c.tipo, c.posicao);
+  }
+  p.Fim();
+}
+
+// The memory readings by dates or by counters, printed or sent to the computer, with the
+// documents asked for; the printer is given a day per date or per counter more to answer.
+// The cheque's endorsement, the CMC-7 line and the PAF text written to the printer.
+TEST(FiscNETDocumentos, MemoryReadingsChequeAndPAFText) {
+  Impressora p;
+  p.Ok("EmiteLeituraMF", "DataFinal=#31/03/2026# DataInicial=#01/03/2026# Destino=\"I\" LeituraSimplificada=f", "");
+  p.Ok("EmiteLeituraMF", "Destino=\"I\" LeituraSimplificada=t ReducaoFinal=9 ReducaoInicial=2", "");
+  p.Ok("EmiteLeituraMF", "Destino=\"S\" LeituraSimplificada=f ReducaoFinal=3 ReducaoInicial=2", "");
+  p.Ok("LeImpressao", "", "TextoImpressao=\"MEMORIA\\x0AFISCAL\"");
+  p.Ok("LeImpressao", "", "");
+  p.Ok("EmiteLeituraMF", "DataFinal=#31/03/2026# DataInicial=#01/03/2026# Destino=\"S\" LeituraSimplificada=t", "");
+  p.Ok("LeImpressao", "", "");
+  p.Ok("EmiteLeituraFitaDetalhe", "DataFinal=#31/03/2026# DataInicial=#01/03/2026# Destino=\"S\" TipoDocumento=\"2,3\"",
+       "");
+  p.Ok("LeImpressao", "", "TextoImpressao=\"CUPOM\"");
+  p.Ok("LeImpressao", "", "");
+  p.Ok("EmiteLeituraFitaDetalhe", "COOFinal=20 COOInicial=1 Destino=\"S\" TipoDocumento=\"1\"", "");
+  p.Ok("LeImpressao", "", "");
+  p.Ok("ChancelaCheque", "", "");
+  p.Ok("LeTexto", "NomeTexto=\"CMC7Documento\"", "ValorTexto=\"<00100014<0180000035>\"");
+  p.Ok("EscreveTexto", "NomeTexto=\"TextoLivre\" ValorTexto=\"ABC123\\x0APDV 2.0\"", "");
+  p.Ok("ImprimeTexto", "TextoLivre=\"ABC123\\x0APDV 2.0\\x0AObrigado\\x0A\"", "");
+  p.Ok("EncerraDocumento", "", "");
+  p.Ativa();
+  TOrviECFFiscNET& d = p.Driver();
+  using T = TOrviECFTipoDocumento;
+  d.LeituraMemoriaFiscal(kMar1, kMar31, false);
+  EXPECT_EQ(d.FiscNETComando().TimeOut, 60);
+  d.LeituraMemoriaFiscal(2, 9, true);
+  EXPECT_EQ(d.FiscNETComando().TimeOut, 37);
+  std::vector<std::string> linhas;
+  d.LeituraMemoriaFiscalSerial(2, 3, linhas, false);
+  EXPECT_EQ(linhas, (std::vector<std::string>{"MEMORIA", "FISCAL"}));
+  d.LeituraMemoriaFiscalSerial(kMar1, kMar31, linhas, true);
+  EXPECT_EQ(linhas, std::vector<std::string>{""});  // nothing printed: one empty line
+  d.LeituraMFDSerial(kMar1, kMar31, linhas, {T::docCF, T::docRZ});
+  EXPECT_EQ(linhas, (std::vector<std::string>{"CUPOM"}));
+  d.LeituraMFDSerial(1, 20, linhas, {T::docLX});
+  d.CancelaImpressaoCheque();
+  EXPECT_EQ(d.LeituraCMC7(), "<00100014<0180000035>");
+  d.IdentificaPAF("PDV 2.0", "ABC123");
+  d.FechaCupom("Obrigado", 0);  // the PAF text just written goes before the coupon's own
+  p.Fim();
+}
+
 // ---- memory files through the makers' libraries ---------------------------------------------
 
 // The simulator library stands for the four makers' libraries; the program folder (where
@@ -606,8 +701,6 @@ TEST(FiscNETArquivos, ResultTextsOfTheGeneratorLibraries) {
                                                           {-18, ""}};
   for (const auto& [codigo, texto] : casos) EXPECT_EQ(TOrviECFFiscNET::DescricaoErroDLL(codigo), texto) << codigo;
 }
-
-const TDateTime kMar1 = platform::sys::EncodeDate(2026, 3, 1), kMar31 = platform::sys::EncodeDate(2026, 3, 31);
 
 // The Cotepe/ATO 17 files: the brand picks the library, the range its text form.
 TEST(FiscNETArquivos, CotepeFilesByBrandAndRange) {
