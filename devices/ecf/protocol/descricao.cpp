@@ -229,6 +229,7 @@ void TOrviECFProtocolo::Verifica() const {
   for (const auto& [nome, f] : Formatos) {
     if (f.Largura < 0 || f.Decimais < 0 || f.Decimais > 6) Quebrada("formato " + nome);
     if (f.Tipo == TOrviECFTipoParametro::Data && f.Mascara.empty()) Quebrada("formato " + nome + " sem máscara");
+    if (f.Tipo == TOrviECFTipoParametro::Logico && f.Verdadeiro == f.Falso) Quebrada("formato " + nome + " sem sim e não");
   }
   std::set<TOrviECFOperacao> vistas;
   std::set<std::string> nomes;
@@ -261,6 +262,17 @@ void TOrviECFProtocolo::Verifica() const {
   VerificaQuadrosETabelas(*this);
 }
 
+namespace {
+// An on/off parameter.
+std::string FormataLogico(const std::string& nome, const TOrviECFFormato& f, const TOrviECFValor& valor) {
+  if (const double* v = std::get_if<double>(&valor)) return *v != 0 ? f.Verdadeiro : f.Falso;
+  const std::string& t = std::get<std::string>(valor);
+  if (t == "S") return f.Verdadeiro;
+  if (t == "N" || t.empty()) return f.Falso;
+  throw EOrviECFCMDInvalido("Valor de " + nome + " não é sim nem não: " + t);
+}
+}  // namespace
+
 std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, const TOrviECFValor& valor) {
   if (f.Tipo == TOrviECFTipoParametro::Texto) {
     const std::string* t = std::get_if<std::string>(&valor);
@@ -269,6 +281,7 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, 
     std::string r = t->substr(0, static_cast<std::size_t>(f.Largura));
     return r + std::string(static_cast<std::size_t>(f.Largura) - r.size(), ' ');
   }
+  if (f.Tipo == TOrviECFTipoParametro::Logico) return FormataLogico(nome, f, valor);
   const double* v = std::get_if<double>(&valor);
   if (!v) throw EOrviECFErro("Parâmetro " + nome + " não é numérico");
   if (f.Tipo == TOrviECFTipoParametro::Data) return sys::FormatDateTime(f.Mascara, *v);

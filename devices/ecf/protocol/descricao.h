@@ -68,7 +68,8 @@ struct TOrviECFQuadro {
   bool Vazio() const { return Inicio.empty() && Fim.empty() && BytesTamanho == 0; }
 };
 
-enum class TOrviECFTipoParametro { Numero, Texto, Data, Byte };  // Byte: the number as one raw byte (0-255)
+// Byte: the number as one raw byte (0-255); Logico: on/off, as the format's Verdadeiro or Falso bytes.
+enum class TOrviECFTipoParametro { Numero, Texto, Data, Byte, Logico };
 
 // How a value becomes bytes: numbers zero-filled on the left, with their decimals
 // implied (or after SeparadorDecimal), rounded by ABNT NBR 5891 or truncated, never cut;
@@ -82,6 +83,9 @@ struct TOrviECFFormato {
   char SeparadorDecimal = 0;
   std::string Mascara{};
   int Maximo = 0;  // texts of Largura 0: cut at this many bytes, never filled (0: whole)
+  // Logico: the bytes of on and of off. The value is a number (0 off, any other on) or the
+  // operations' "S" / "N" ("" off too); any other text is refused.
+  std::string Verdadeiro = "1", Falso = "0";
 };
 
 // The operations a description can carry, and the values each offers its parameters:

@@ -39,6 +39,11 @@ const Formatado kFormatados[] = {
     {"Byte", {.Tipo = T::Byte}, 200.0, "\xC8"},
     {"TextoAteOMaximo", {.Tipo = T::Texto, .Maximo = 4}, std::string("FEIJAO"), "FEIJ"},
     {"TextoCurtoNaoPreenchido", {.Tipo = T::Texto, .Maximo = 4}, std::string("AB"), "AB"},
+    {"LigadoPorNumero", {.Tipo = T::Logico, .Verdadeiro = "t", .Falso = "f"}, 1.0, "t"},
+    {"DesligadoPorNumero", {.Tipo = T::Logico, .Verdadeiro = "t", .Falso = "f"}, 0.0, "f"},
+    {"LigadoPorSim", {.Tipo = T::Logico}, std::string("S"), "1"},
+    {"DesligadoPorNao", {.Tipo = T::Logico}, std::string("N"), "0"},
+    {"DesligadoPorVazio", {.Tipo = T::Logico}, std::string(), "0"},
 };
 
 class Formato : public ::testing::TestWithParam<Formatado> {};
@@ -75,6 +80,19 @@ TEST(Formato, AByteHoldsAWholeNumberFrom0To255) {
   const TOrviECFFormato byte{.Tipo = T::Byte};
   EXPECT_EQ(FormataParametro("v", byte, 0.0), std::string(1, '\0'));
   for (double v : {256.0, -1.0, 1.5}) EXPECT_THROW(FormataParametro("v", byte, v), EOrviECFCMDInvalido) << v;
+}
+
+// An on/off value is a number or "S" / "N": any other text would be read as one of them by guess.
+TEST(Formato, AnOnOffTakesANumberOrYesOrNo) {
+  const TOrviECFFormato logico{.Tipo = T::Logico};
+  for (const char* t : {"s", "T", "1", "SIM"}) {
+    try {
+      FormataParametro("vinculado", logico, std::string(t));
+      ADD_FAILURE() << t;
+    } catch (const EOrviECFCMDInvalido& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Valor de vinculado não é sim nem não: ") + t);
+    }
+  }
 }
 
 // A named command is never taken for an operation, whatever its Operacao holds.
@@ -171,6 +189,8 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
       {"byte de erro", [](TOrviECFProtocolo& p) { p.Status.ByteErro = 2; }},
       {"código de erro repetido 7", [](TOrviECFProtocolo& p) { p.Status.Erros = {{7, {}, "A"}, {7, {}, "B"}}; }},
       {"formato data sem máscara", [](TOrviECFProtocolo& p) { p.Formatos["data"] = {.Tipo = T::Data}; }},
+      {"formato sim sem sim e não",
+       [](TOrviECFProtocolo& p) { p.Formatos["sim"] = {.Tipo = T::Logico, .Verdadeiro = "1", .Falso = "1"}; }},
       {"comando repetido Gaveta",
        [](TOrviECFProtocolo& p) {
          p.Comandos.push_back({.Codigo = "D", .Nome = "Gaveta"});
