@@ -46,6 +46,10 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
         {"Inteiro", {.Tipo = T::Numero}},
         {"Valor", {.Tipo = T::Numero, .Decimais = 4}},
         {"Hora", {.Tipo = T::Data, .Mascara = "hh:nn:ss"}},
+        {"Data", {.Tipo = T::Data, .Mascara = "dd/mm/yyyy"}},
+        {"Logico", {.Tipo = T::Logico, .Verdadeiro = "t", .Falso = "f"}},
+        {"DescricaoMeioPagamento", {.Tipo = T::Texto, .Maximo = 80}},
+        {"NomeMeioPagamento", {.Tipo = T::Texto, .Maximo = 16}},
     };
     const std::vector<TOrviECFParametro> consumidor = {
         {"IdConsumidor", "Identificacao"}, {"NomeConsumidor", "NomeConsumidor"}, {"EnderecoConsumidor", "Endereco"}};
@@ -93,6 +97,24 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
     comando("DefineGerencial", "DefineGerencial",
             {{"CodGerencial", "Inteiro"}, {"DescricaoGerencial", "Texto"}, {"NomeGerencial", "Texto"}});
     comando("AbreGerencial", "AbreGerencial", {{"CodGerencial", "Inteiro"}}, 5);
+    // The fiscal memory by dates or by reductions, and the detail memory by dates or by COO,
+    // printed ("I") or sent to the computer ("S"); a range by dates leaves its counters out and
+    // one by counters its dates. TipoDocumento lists the document codes ("" all).
+    comando("LeituraMF", "EmiteLeituraMF",
+            {{"DataFinal", "Data"},
+             {"DataInicial", "Data"},
+             {"Destino", "Texto"},
+             {"LeituraSimplificada", "Logico"},
+             {"Operador", "Texto"},
+             {"ReducaoFinal", "Inteiro"},
+             {"ReducaoInicial", "Inteiro"}});
+    comando("LeituraMFD", "EmiteLeituraFitaDetalhe",
+            {{"COOFinal", "Inteiro"},
+             {"COOInicial", "Inteiro"},
+             {"DataFinal", "Data"},
+             {"DataInicial", "Data"},
+             {"Destino", "Texto"},
+             {"TipoDocumento", "Texto"}});
     // The registers, each kind read by its own command naming it; the answer holds its value
     // (ValorInteiro, ValorMoeda, ValorTexto, ValorData, ValorHora, and the indicator's values).
     comando("LeInteiro", "LeInteiro", {{"NomeInteiro", "Texto"}});
@@ -105,12 +127,51 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
     comando("LeAliquota", "LeAliquota", {{"CodAliquotaProgramavel", "Inteiro"}});
     comando("LeMeioPagamento", "LeMeioPagamento", {{"CodMeioPagamentoProgram", "Inteiro"}});
     comando("LeNaoFiscal", "LeNaoFiscal", {{"CodNaoFiscal", "Inteiro"}});
+    // Their programming: a code of -1 (or none) takes the first free one; AliquotaICMS on is
+    // ICMS, off ISS; TipoNaoFiscal on an entry, off a withdrawal.
+    comando("DefineAliquota", "DefineAliquota",
+            {{"AliquotaICMS", "Logico"},
+             {"CodAliquotaProgramavel", "Inteiro"},
+             {"DescricaoAliquota", "Texto"},
+             {"PercentualAliquota", "Valor"}});
+    comando("DefineMeioPagamento", "DefineMeioPagamento",
+            {{"CodMeioPagamentoProgram", "Inteiro"},
+             {"DescricaoMeioPagamento", "DescricaoMeioPagamento"},
+             {"NomeMeioPagamento", "NomeMeioPagamento"},
+             {"PermiteVinculado", "Logico"}});
+    comando("DefineNaoFiscal", "DefineNaoFiscal",
+            {{"CodNaoFiscal", "Inteiro"},
+             {"DescricaoNaoFiscal", "Texto"},
+             {"NomeNaoFiscal", "Texto"},
+             {"TipoNaoFiscal", "Logico"}});
     // Paper, drawer, clock and recovery.
     comando("AvancaPapel", "AvancaPapel", {{"Avanco", "Inteiro"}});
     comando("CortaPapel", "CortaPapel", {{"TipoCorte", "Inteiro"}});
     comando("AbreGaveta", "AbreGaveta", {});
     comando("HorarioVerao", "AcertaHorarioVerao", {{"EntradaHV", "Inteiro"}});
     comando("Reinicializa", "ReinicializaEquipamento", {});
+    // The cheque's endorsement, and a text register written (the PAF's identification).
+    comando("ChancelaCheque", "ChancelaCheque", {});
+    comando("EscreveTexto", "EscreveTexto", {{"NomeTexto", "Texto"}, {"ValorTexto", "Texto"}});
+    // What the makers' memory-file libraries return (DLLG2_Gerador.dll, Leitura.dll, ATO17.dll).
+    d->TabelasErro = {{.Nome = "biblioteca",
+                       .Erros = {{-1, C::Erro, "Erro ao executar comando EmiteLeituraX."},
+                                 {-2, C::Erro, "Erro ao executar comando EmiteLeituraMF."},
+                                 {-3, C::Erro, "Erro ao executar comando EmiteLeituraFitaDetalhe."},
+                                 {-4, C::Erro, "Comando Inexistente."},
+                                 {-5, C::Erro, "Erro ao obter dados de impressão."},
+                                 {-6, C::Erro, "Erro ao acessar o arquivo."},
+                                 {-7, C::Erro, "Erro ao executar comando.Data inválida."},
+                                 {-8, C::Erro, "Não existe redução executada na data informada."},
+                                 {-9, C::Erro, "Modelo não permitido."},
+                                 {-10, C::Erro, "Comando inválido."},
+                                 {-11, C::Erro, "Biblioteca não foi encontrada."},
+                                 {-12, C::Erro, "Sem Sinal de CTS."},
+                                 {-13, C::Erro, "Nome do arquivo inválido"},
+                                 {-14, C::Erro, "Intervalo de data não permitido"},
+                                 {-15, C::Erro, "Caminho de origem não permitido."},
+                                 {-16, C::Erro, "Caminho de destino não permitido."},
+                                 {-17, C::Erro, "Erro Desconhecido."}}}};
     // The "Indicadores" register, read when the fiscal state is free or unknown; the first bit set wins.
     d->Status.Bytes = 1;
     d->Status.Bits = {{0, 0x20, S::Bloqueada}, {0, 0x80, S::RequerZ}};

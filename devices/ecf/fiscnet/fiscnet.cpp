@@ -426,6 +426,10 @@ void TOrviECFFiscNET::PreparaComando(const std::string& nome, const TOrviECFValo
     const auto v = valores.find(p.Valor);
     if (v == valores.end()) continue;
     const TOrviECFFormato& f = Protocolo().Formatos.at(p.Formato);
+    if (f.Tipo == TOrviECFTipoParametro::Logico) {
+      fsFiscNETComando_.Params().push_back(p.Valor + "=" + FormataParametro(p.Valor, f, v->second));
+      continue;
+    }
     if (f.Tipo == TOrviECFTipoParametro::Texto) {
       fsFiscNETComando_.AddParamString(p.Valor, FormataParametro(p.Valor, f, v->second));
       continue;

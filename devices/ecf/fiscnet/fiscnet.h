@@ -265,8 +265,6 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   // parameters the values hold, in the table's order.
   void PreparaComando(const std::string& nome, const TOrviECFValores& valores, int timeOut,
                       const std::string& codigo = "");
-  void Comando(const char* nome, int timeOut = 0);
-  void ParamOperador();
   static TOrviECFValores ValoresConsumidor(const std::string& documento, const std::string& nome,
                                            const std::string& endereco);
   // By dates when the counters are below 0.

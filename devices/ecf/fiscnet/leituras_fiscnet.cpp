@@ -284,12 +284,11 @@ void TOrviECFFiscNET::ProgramaAliquota(double aliquota, char tipo, const std::st
   if (t != 'S' && t != 'T') t = 'T';
   int pos = 0;
   if (!EhInteiro(posicao, pos)) pos = -1;
-  fsFiscNETComando_.SetNomeComando("DefineAliquota");
-  fsFiscNETComando_.AddParamBool("AliquotaICMS", t == 'T');
-  fsFiscNETComando_.AddParamInteger("CodAliquotaProgramavel", pos);
-  fsFiscNETComando_.AddParamString("DescricaoAliquota", std::string(t == 'T' ? "ICMS: " : "ISS: ") + Decimal(aliquota) + "%");
-  fsFiscNETComando_.AddParamDouble("PercentualAliquota", aliquota);
-  EnviaComando("");
+  Executa("DefineAliquota",
+          {{"AliquotaICMS", t == 'T' ? 1.0 : 0.0},
+           {"CodAliquotaProgramavel", static_cast<double>(pos)},
+           {"DescricaoAliquota", std::string(t == 'T' ? "ICMS: " : "ISS: ") + Decimal(aliquota) + "%"},
+           {"PercentualAliquota", aliquota}});
   if (!TabelaCarregada(TOrviECFTabela::Aliquotas)) return;
   auto a = std::make_unique<TOrviECFAliquota>();
   a->Indice = fsFiscNETResposta_.Valor("CodAliquotaProgramavel");
@@ -343,12 +342,11 @@ void TOrviECFFiscNET::LerTotaisFormaPagamento() {
 void TOrviECFFiscNET::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado,
                                              const std::string& posicao) {
   int pos = -1;
-  fsFiscNETComando_.SetNomeComando("DefineMeioPagamento");
-  if (EhInteiro(posicao, pos) && pos >= 0) fsFiscNETComando_.AddParamInteger("CodMeioPagamentoProgram", pos);
-  fsFiscNETComando_.AddParamString("DescricaoMeioPagamento", descricao.substr(0, 80));
-  fsFiscNETComando_.AddParamString("NomeMeioPagamento", descricao.substr(0, 16));
-  fsFiscNETComando_.AddParamBool("PermiteVinculado", permiteVinculado);
-  EnviaComando("");
+  TOrviECFValores v = {{"DescricaoMeioPagamento", descricao},
+                       {"NomeMeioPagamento", descricao},
+                       {"PermiteVinculado", permiteVinculado ? 1.0 : 0.0}};
+  if (EhInteiro(posicao, pos) && pos >= 0) v["CodMeioPagamentoProgram"] = static_cast<double>(pos);
+  Executa("DefineMeioPagamento", v);
   if (!TabelaCarregada(TOrviECFTabela::FormasPagamento)) return;
   TOrviECFFormaPagamento* f = FormasPagamento().New();
   f->Indice = fsFiscNETResposta_.Valor("CodMeioPagamentoProgram");
@@ -419,12 +417,10 @@ void TOrviECFFiscNET::ProgramaComprovanteNaoFiscal(std::string& descricao, const
   int pos = 0;
   if (!EhInteiro(posicao, pos)) pos = -1;
   const char t = Maiuscula(tipo);
-  fsFiscNETComando_.SetNomeComando("DefineNaoFiscal");
-  fsFiscNETComando_.AddParamInteger("CodNaoFiscal", pos);
-  fsFiscNETComando_.AddParamString("DescricaoNaoFiscal", descricao);
-  fsFiscNETComando_.AddParamString("NomeNaoFiscal", descricao);
-  fsFiscNETComando_.AddParamBool("TipoNaoFiscal", !(t == '-' || t == '0' || t == 'F'));
-  EnviaComando("");
+  Executa("DefineNaoFiscal", {{"CodNaoFiscal", static_cast<double>(pos)},
+                              {"DescricaoNaoFiscal", descricao},
+                              {"NomeNaoFiscal", descricao},
+                              {"TipoNaoFiscal", t == '-' || t == '0' || t == 'F' ? 0.0 : 1.0}});
   if (!TabelaCarregada(TOrviECFTabela::ComprovantesNaoFiscais)) return;
   TOrviECFComprovanteNaoFiscal* c = ComprovantesNaoFiscais().New();
   c->Indice = fsFiscNETResposta_.Valor("CodNaoFiscal");
