@@ -1,6 +1,9 @@
 #include "descricao.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <iterator>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -88,6 +91,8 @@ std::size_t AchaFim(const TOrviECFQuadro& q, std::string_view lido, std::size_t 
   }
   return std::string_view::npos;
 }
+
+void VerificaLeitores(const TOrviECFProtocolo& p);
 
 void VerificaQuadrosETabelas(const TOrviECFProtocolo& p) {
   for (const auto& q : p.QuadrosDoComando)
@@ -260,6 +265,7 @@ void TOrviECFProtocolo::Verifica() const {
   if (Quadro.Escape.size() > 1 || (!Quadro.Escape.empty() && Quadro.Escapados.empty())) Quebrada("escape");
   Registradores.Verifica();
   VerificaQuadrosETabelas(*this);
+  VerificaLeitores(*this);
 }
 
 namespace {
@@ -534,5 +540,231 @@ std::vector<TOrviECFCodigoErro> ErrosDoTexto(std::string_view texto, TOrviECFCla
   }
   return erros;
 }
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// ---- readers
+
+namespace {
+
+using I = TOrviECFInformacao;
+using TI = TOrviECFTipoInformacao;
+using Cv = TOrviECFConversao;
+
+struct TInformacao {
+  I informacao;
+  const char* nome;
+  TI tipo;
+};
+
+// In the enumeration's order.
+constexpr TInformacao kInformacoes[] = {
+    {I::NumCupom, "NumCupom", TI::Texto},
+    {I::NumECF, "NumECF", TI::Texto},
+    {I::NumLoja, "NumLoja", TI::Texto},
+    {I::NumSerie, "NumSerie", TI::Texto},
+    {I::NumSerieMFD, "NumSerieMFD", TI::Texto},
+    {I::NumVersao, "NumVersao", TI::Texto},
+    {I::Subtotal, "Subtotal", TI::Valor},
+    {I::TotalPago, "TotalPago", TI::Valor},
+    {I::NumReducoesZRestantes, "NumReducoesZRestantes", TI::Texto},
+    {I::CNPJ, "CNPJ", TI::Texto},
+    {I::IE, "IE", TI::Texto},
+    {I::IM, "IM", TI::Texto},
+    {I::Cliche, "Cliche", TI::Texto},
+    {I::UsuarioAtual, "UsuarioAtual", TI::Texto},
+    {I::SubModeloECF, "SubModeloECF", TI::Texto},
+    {I::PAF, "PAF", TI::Texto},
+    {I::DataHora, "DataHora", TI::DataHora},
+    {I::DataHoraSB, "DataHoraSB", TI::DataHora},
+    {I::DataMovimento, "DataMovimento", TI::DataHora},
+    {I::DataHoraUltimaReducaoZ, "DataHoraUltimaReducaoZ", TI::DataHora},
+    {I::GrandeTotal, "GrandeTotal", TI::Valor},
+    {I::NumCRO, "NumCRO", TI::Texto},
+    {I::NumCCF, "NumCCF", TI::Texto},
+    {I::NumGNF, "NumGNF", TI::Texto},
+    {I::NumGRG, "NumGRG", TI::Texto},
+    {I::NumCDC, "NumCDC", TI::Texto},
+    {I::NumCFC, "NumCFC", TI::Texto},
+    {I::NumGNFC, "NumGNFC", TI::Texto},
+    {I::NumCRZ, "NumCRZ", TI::Texto},
+    {I::NumCFD, "NumCFD", TI::Texto},
+    {I::NumNCN, "NumNCN", TI::Texto},
+    {I::NumCCDC, "NumCCDC", TI::Texto},
+    {I::NumCOOInicial, "NumCOOInicial", TI::Texto},
+    {I::VendaBruta, "VendaBruta", TI::Valor},
+    {I::TotalTroco, "TotalTroco", TI::Valor},
+    {I::TotalAcrescimos, "TotalAcrescimos", TI::Valor},
+    {I::TotalCancelamentos, "TotalCancelamentos", TI::Valor},
+    {I::TotalCancelamentosEmAberto, "TotalCancelamentosEmAberto", TI::Valor},
+    {I::TotalDescontos, "TotalDescontos", TI::Valor},
+    {I::TotalSubstituicaoTributaria, "TotalSubstituicaoTributaria", TI::Valor},
+    {I::TotalNaoTributado, "TotalNaoTributado", TI::Valor},
+    {I::TotalIsencao, "TotalIsencao", TI::Valor},
+    {I::TotalNaoFiscal, "TotalNaoFiscal", TI::Valor},
+    {I::TotalAcrescimosISSQN, "TotalAcrescimosISSQN", TI::Valor},
+    {I::TotalCancelamentosISSQN, "TotalCancelamentosISSQN", TI::Valor},
+    {I::TotalCancelamentosEmAbertoISSQN, "TotalCancelamentosEmAbertoISSQN", TI::Valor},
+    {I::TotalDescontosISSQN, "TotalDescontosISSQN", TI::Valor},
+    {I::TotalIsencaoISSQN, "TotalIsencaoISSQN", TI::Valor},
+    {I::TotalNaoTributadoISSQN, "TotalNaoTributadoISSQN", TI::Valor},
+    {I::TotalSubstituicaoTributariaISSQN, "TotalSubstituicaoTributariaISSQN", TI::Valor},
+    {I::TotalAcrescimosOPNF, "TotalAcrescimosOPNF", TI::Valor},
+    {I::TotalCancelamentosOPNF, "TotalCancelamentosOPNF", TI::Valor},
+    {I::TotalDescontosOPNF, "TotalDescontosOPNF", TI::Valor},
+    {I::NumUltItem, "NumUltItem", TI::Inteiro},
+    {I::GavetaAberta, "GavetaAberta", TI::Flag},
+    {I::PoucoPapel, "PoucoPapel", TI::Flag},
+    {I::HorarioVerao, "HorarioVerao", TI::Flag},
+    {I::Arredonda, "Arredonda", TI::Flag},
+    {I::ChequePronto, "ChequePronto", TI::Flag},
+    {I::ParamDescontoISSQN, "ParamDescontoISSQN", TI::Flag},
+};
+static_assert(std::size(kInformacoes) == static_cast<std::size_t>(I::ParamDescontoISSQN) + 1);
+
+const TInformacao& Informacao(I i) { return kInformacoes[static_cast<std::size_t>(i)]; }
+
+bool SoDigitos(const std::string& t) {
+  return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Which conversions suit a reader's type.
+bool ConversaoServe(TI tipo, Cv c) {
+  switch (tipo) {
+    case TI::Texto: return c == Cv::Texto || c == Cv::Zeros || c == Cv::Inteiro;
+    case TI::Valor: return c == Cv::Valor || c == Cv::Inteiro;
+    case TI::Inteiro: return c == Cv::Inteiro;
+    case TI::DataHora: return c == Cv::DataHora;
+    case TI::Flag: return c == Cv::Igual || c == Cv::Sinal;
+  }
+  return false;
+}
+
+}  // namespace
+
+const char* NomeInformacao(TOrviECFInformacao i) { return Informacao(i).nome; }
+TOrviECFTipoInformacao TipoInformacao(TOrviECFInformacao i) { return Informacao(i).tipo; }
+
+const TOrviECFLeitor* TOrviECFProtocolo::Leitor(TOrviECFInformacao i) const {
+  for (const auto& l : Leitores)
+    if (l.Informacao == i) return &l;
+  return nullptr;
+}
+
+TOrviECFLeitor LeitorConstante(TOrviECFInformacao i, const std::string& texto) {
+  return {.Informacao = i, .Constante = texto, .Bruto = true};
+}
+TOrviECFLeitor LeitorConstante(TOrviECFInformacao i, bool flag) {
+  return {.Informacao = i, .Constante = flag ? "S" : "N", .Conversao = Cv::Igual, .Valor = "S"};
+}
+TOrviECFLeitor LeitorConstante(TOrviECFInformacao i, double valor) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.6f", valor);
+  return {.Informacao = i, .Constante = b, .Conversao = Cv::Valor, .Casas = 6, .SeparadorDecimal = '.'};
+}
+
+std::string TextoLido(const TOrviECFLeitor& l, const std::string& texto) {
+  if (l.Conversao == Cv::Inteiro) return std::to_string(InteiroLido(l, texto));
+  std::string t = l.Bruto ? texto : util::Trim(texto);
+  if (l.Conversao == Cv::Zeros && !t.empty() && t.size() < static_cast<std::size_t>(l.Digitos))
+    t.insert(0, static_cast<std::size_t>(l.Digitos) - t.size(), '0');
+  return t;
+}
+
+long long InteiroLido(const TOrviECFLeitor&, const std::string& texto) {
+  const std::string t = util::Trim(texto);
+  return SoDigitos(t) && t.size() <= 18 ? std::stoll(t) : 0;
+}
+
+double ValorLido(const TOrviECFLeitor& l, const std::string& texto) {
+  if (l.Conversao == Cv::Inteiro) return static_cast<double>(InteiroLido(l, texto));
+  const std::string t = util::Trim(texto);
+  double v = 0;
+  if (l.SeparadorDecimal == 0) {
+    if (!SoDigitos(t) || t.size() > 18) return 0;
+    v = static_cast<double>(std::stoll(t)) / std::pow(10.0, l.Decimais);
+  } else {
+    // A sign, digits and at most one separator; anything else reads as 0.
+    const char sep = l.SeparadorDecimal;
+    const std::size_t corpo = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    std::string n = t.substr(corpo);
+    if (std::none_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        !std::all_of(n.begin(), n.end(), [sep](char c) { return (c >= '0' && c <= '9') || c == sep; }))
+      return 0;
+    std::replace(n.begin(), n.end(), sep, '.');
+    if (corpo && t[0] == '-') n.insert(0, 1, '-');
+    const auto [fim, erro] = std::from_chars(n.data(), n.data() + n.size(), v, std::chars_format::fixed);
+    if (erro != std::errc() || fim != n.data() + n.size()) return 0;
+  }
+  return sys::SimpleRoundTo(v, -l.Casas);
+}
+
+double DataHoraLida(const TOrviECFLeitor& l, const std::string& texto) {
+  int dia = 0, mes = 0, ano = -1, hora = 0, minuto = 0, segundo = 0;
+  bool temData = false;
+  const std::string& m = l.Mascara;
+  for (std::size_t i = 0; i < m.size();) {
+    std::size_t n = 1;
+    while (i + n < m.size() && m[i + n] == m[i]) ++n;
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(m[i])));
+    const std::string parte = i < texto.size() ? texto.substr(i, n) : std::string();
+    if (std::string("dmyhns").find(c) != std::string::npos) {
+      if (parte.size() != n || !SoDigitos(parte)) return 0;
+      const int v = std::stoi(parte);
+      switch (c) {
+        case 'd': dia = v, temData = true; break;
+        case 'm': mes = v, temData = true; break;
+        case 'y': ano = n <= 2 ? (v < 50 ? 2000 + v : 1900 + v) : v, temData = true; break;
+        case 'h': hora = v; break;
+        case 'n': minuto = v; break;
+        case 's': segundo = v; break;
+      }
+    }
+    i += n;
+  }
+  double d = 0, h = 0;
+  if (temData && !sys::TryEncodeDate(ano, mes, dia, d)) return 0;
+  if (!sys::TryEncodeTime(hora, minuto, segundo, 0, h)) return temData ? d : 0;
+  return d + h;
+}
+
+bool FlagLida(const TOrviECFLeitor& l, const std::string& texto) {
+  return (l.Bruto ? texto : util::Trim(texto)) == l.Valor;
+}
+
+namespace {
+
+void VerificaLeitores(const TOrviECFProtocolo& p) {
+  std::set<TOrviECFInformacao> vistos;
+  for (const auto& l : p.Leitores) {
+    const std::string nome = std::string("leitor ") + NomeInformacao(l.Informacao);
+    if (!vistos.insert(l.Informacao).second) Quebrada(nome + " repetido");
+    if (!ConversaoServe(TipoInformacao(l.Informacao), l.Conversao)) Quebrada(nome + ": conversão");
+    if (l.Conversao == Cv::DataHora && l.Mascara.empty()) Quebrada(nome + " sem máscara");
+    if (l.Digitos < 0 || l.Decimais < 0 || l.Decimais > 6 || l.Casas < 0 || l.Casas > 6) Quebrada(nome + ": casas");
+    if (l.Conversao == Cv::Sinal && (l.Constante || !l.Registrador.empty() || l.Memoriza || !l.Campo.empty()))
+      Quebrada(nome + ": sinal de status só da resposta de um comando");
+    if (l.Constante) continue;
+    if (l.Operacao) {
+      const TOrviECFComando* c = p.Comando(*l.Operacao);
+      if (!c) Quebrada(nome + ": operação " + NomeOperacao(*l.Operacao));
+      if (!l.Campo.empty() && !c->Campo(l.Campo)) Quebrada(nome + ": campo " + l.Campo);
+    } else if (!l.Comando.empty()) {
+      const TOrviECFComando* c = p.Comando(l.Comando);
+      if (!c) Quebrada(nome + ": comando " + l.Comando);
+      if (!l.Campo.empty() && !c->Campo(l.Campo)) Quebrada(nome + ": campo " + l.Campo);
+    } else if (!l.Registrador.empty()) {
+      const TOrviECFRegistrador* r = p.Registradores.Registrador(l.Registrador);
+      if (!r) Quebrada(nome + ": registrador " + l.Registrador);
+      if (!l.Campo.empty() && !r->Campo(l.Campo)) Quebrada(nome + ": campo " + l.Campo);
+    } else if (l.Conversao != Cv::Sinal) {
+      Quebrada(nome + " sem origem");
+    }
+  }
+}
+
+}  // namespace
 
 }  // namespace devices::ecf

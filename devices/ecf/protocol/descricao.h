@@ -222,6 +222,70 @@ struct TOrviECFTabelaErros {
   std::string Mensagem(int codigo, const std::string& modelo = "") const;
 };
 
+// ---- Readers: where a reader of the driver (GetNumCRO, GetGrandeTotal, GetPoucoPapel ...)
+// takes its value. A reader without a row keeps the driver's own behaviour.
+enum class TOrviECFInformacao {
+  NumCupom, NumECF, NumLoja, NumSerie, NumSerieMFD, NumVersao, Subtotal, TotalPago, NumReducoesZRestantes, CNPJ, IE,
+  IM, Cliche, UsuarioAtual, SubModeloECF, PAF, DataHora, DataHoraSB, DataMovimento, DataHoraUltimaReducaoZ,
+  GrandeTotal, NumCRO, NumCCF, NumGNF, NumGRG, NumCDC, NumCFC, NumGNFC, NumCRZ, NumCFD, NumNCN, NumCCDC,
+  NumCOOInicial, VendaBruta, TotalTroco, TotalAcrescimos, TotalCancelamentos, TotalCancelamentosEmAberto,
+  TotalDescontos, TotalSubstituicaoTributaria, TotalNaoTributado, TotalIsencao, TotalNaoFiscal,
+  TotalAcrescimosISSQN, TotalCancelamentosISSQN, TotalCancelamentosEmAbertoISSQN, TotalDescontosISSQN,
+  TotalIsencaoISSQN, TotalNaoTributadoISSQN, TotalSubstituicaoTributariaISSQN, TotalAcrescimosOPNF,
+  TotalCancelamentosOPNF, TotalDescontosOPNF, NumUltItem, GavetaAberta, PoucoPapel, HorarioVerao, Arredonda,
+  ChequePronto, ParamDescontoISSQN
+};
+const char* NomeInformacao(TOrviECFInformacao i);
+// What a reader gives: a text, an amount, a whole number, a moment or a flag.
+enum class TOrviECFTipoInformacao { Texto, Valor, Inteiro, DataHora, Flag };
+TOrviECFTipoInformacao TipoInformacao(TOrviECFInformacao i);
+
+// How the source's text becomes the reader's value.
+enum class TOrviECFConversao {
+  Texto,     // trimmed (Bruto: as it came)
+  Zeros,     // trimmed and zero-filled on the left to Digitos (a longer one kept whole, nothing stays "")
+  Inteiro,   // a whole number of digits alone (anything else: 0)
+  Valor,     // an amount: Decimais implied, or a decimal after SeparadorDecimal; rounded to Casas
+             // places half away from zero (anything else: 0)
+  DataHora,  // by Mascara (dd mm yy yyyy hh nn ss; other characters skip their place); no date: 0
+  Igual,     // a flag: the text equals Valor
+  Sinal,     // a flag: the status bit Sinal of the source's answer (no source: of the last answer)
+};
+
+using TOrviECFValor = std::variant<double, std::string>;
+using TOrviECFValores = std::map<std::string, TOrviECFValor>;
+
+struct TOrviECFLeitor {
+  TOrviECFInformacao Informacao{};
+  // The source, the first that is set: a constant text; an operation of Comandos; a named
+  // command with its values; a register of Registradores. None: no command is sent.
+  std::optional<std::string> Constante{};
+  std::optional<TOrviECFOperacao> Operacao{};
+  std::string Comando{};
+  TOrviECFValores Valores{};
+  std::string Registrador{};
+  std::string Campo{};  // the answer's field (empty: the whole answer data)
+  TOrviECFConversao Conversao = TOrviECFConversao::Texto;
+  int Digitos = 0, Decimais = 0, Casas = 2;
+  char SeparadorDecimal = 0;
+  std::string Mascara{}, Valor{};
+  TOrviECFSinal Sinal{};
+  bool Bruto = false;
+  bool Memoriza = false;  // read once per activation, kept until the driver is deactivated
+};
+
+// A reader that is a constant: a text, an amount or a flag as the reader's type wants it.
+TOrviECFLeitor LeitorConstante(TOrviECFInformacao i, const std::string& texto);
+TOrviECFLeitor LeitorConstante(TOrviECFInformacao i, bool flag);
+TOrviECFLeitor LeitorConstante(TOrviECFInformacao i, double valor);
+
+// The conversions of a reader's row applied to the source's text (no command involved).
+std::string TextoLido(const TOrviECFLeitor& l, const std::string& texto);
+double ValorLido(const TOrviECFLeitor& l, const std::string& texto);
+long long InteiroLido(const TOrviECFLeitor& l, const std::string& texto);
+double DataHoraLida(const TOrviECFLeitor& l, const std::string& texto);  // a TDateTime
+bool FlagLida(const TOrviECFLeitor& l, const std::string& texto);
+
 struct TOrviECFProtocolo {
   TOrviECFFichaModelo Modelo{};
   TOrviECFQuadro Quadro{};
@@ -240,6 +304,9 @@ struct TOrviECFProtocolo {
   // The frame a command takes (the first prefix that matches; else Quadro).
   const TOrviECFQuadroDoComando* QuadroDoComando(std::string_view cmd) const;
   const TOrviECFTabelaErros* TabelaErro(std::string_view nome) const;  // null: missing
+  // The readers' rows (TOrviECFLeitor), one per reader at most.
+  std::vector<TOrviECFLeitor> Leitores{};
+  const TOrviECFLeitor* Leitor(TOrviECFInformacao i) const;  // null: the driver's own reader
 };
 
 using TOrviECFValor = std::variant<double, std::string>;

@@ -46,6 +46,7 @@ TOrviECFProtocoloClass::TOrviECFProtocoloClass(platform::device::TOrviDevice* de
 }
 
 void TOrviECFProtocoloClass::Ativar() {
+  memorizados_.clear();
   TOrviECFClass::Ativar();
   sequencia_ = protocolo_->Quadro.SequenciaInicial;
 }
@@ -219,12 +220,14 @@ TOrviECFEstado TOrviECFProtocoloClass::GetEstado() {
 }
 
 std::string TOrviECFProtocoloClass::GetNumCupom() {
+  if (TemLeitor(TOrviECFInformacao::NumCupom)) return LeTexto(TOrviECFInformacao::NumCupom);
   if (!Tem(Op::NumCupom)) return TOrviECFClass::GetNumCupom();
   Executa(Op::NumCupom);
   return Campo(Op::NumCupom, "COO");
 }
 
 std::string TOrviECFProtocoloClass::GetNumSerie() {
+  if (TemLeitor(TOrviECFInformacao::NumSerie)) return LeTexto(TOrviECFInformacao::NumSerie);
   if (!Tem(Op::NumSerie)) return TOrviECFClass::GetNumSerie();
   Executa(Op::NumSerie);
   return Campo(Op::NumSerie, "serie");
@@ -423,6 +426,309 @@ void TOrviECFProtocoloClass::VerificaCodigoTexto() {
   if (!achado) throw EOrviECFSemResposta(prefixo + TextoErroDesconhecido(st.ErroDesconhecido, codigo, ModeloStr()));
   if (achado->Classe == TOrviECFClasseErro::FimDePapel) return DoOnErrorSemPapel();
   Lanca(achado->Classe, prefixo + achado->Mensagem);
+}
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// ---- readers: the description's Leitores ----
+
+namespace {
+using I = TOrviECFInformacao;
+}
+
+const TOrviECFLeitor& TOrviECFProtocoloClass::LeitorDe(TOrviECFInformacao i) const {
+  const TOrviECFLeitor* l = protocolo_->Leitor(i);
+  if (!l) throw EOrviECFErro(std::string("Leitor ") + NomeInformacao(i) + " desconhecido");
+  return *l;
+}
+
+std::string TOrviECFProtocoloClass::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Constante) return *l.Constante;
+  if (l.Operacao) {
+    const std::string dados = Executa(*l.Operacao);
+    return l.Campo.empty() ? dados : Campo(*l.Operacao, l.Campo);
+  }
+  if (!l.Comando.empty()) {
+    const std::string dados = Executa(l.Comando, l.Valores);
+    return l.Campo.empty() ? dados : Campo(l.Comando, l.Campo);
+  }
+  if (!l.Registrador.empty()) {
+    const std::string resposta = LeRegistrador(l.Registrador);
+    return l.Campo.empty() ? resposta : CampoDe(l.Registrador, l.Campo, resposta);
+  }
+  return "";  // a status bit of the last answer
+}
+
+std::string TOrviECFProtocoloClass::TextoDe(const TOrviECFLeitor& l) {
+  if (!l.Memoriza) return LeOrigem(l);
+  if (auto it = memorizados_.find(l.Informacao); it != memorizados_.end()) return it->second;
+  std::string texto = LeOrigem(l);
+  // Nothing read is not kept: the next call asks again.
+  if (!util::Trim(texto).empty()) memorizados_[l.Informacao] = texto;
+  return texto;
+}
+
+std::string TOrviECFProtocoloClass::LeTexto(TOrviECFInformacao i) {
+  const TOrviECFLeitor& l = LeitorDe(i);
+  return TextoLido(l, TextoDe(l));
+}
+double TOrviECFProtocoloClass::LeValor(TOrviECFInformacao i) {
+  const TOrviECFLeitor& l = LeitorDe(i);
+  return ValorLido(l, TextoDe(l));
+}
+long long TOrviECFProtocoloClass::LeInteiro(TOrviECFInformacao i) {
+  const TOrviECFLeitor& l = LeitorDe(i);
+  return InteiroLido(l, TextoDe(l));
+}
+TDateTime TOrviECFProtocoloClass::LeDataHora(TOrviECFInformacao i) {
+  const TOrviECFLeitor& l = LeitorDe(i);
+  return DataHoraLida(l, TextoDe(l));
+}
+bool TOrviECFProtocoloClass::LeFlag(TOrviECFInformacao i) {
+  const TOrviECFLeitor& l = LeitorDe(i);
+  if (l.Conversao != TOrviECFConversao::Sinal) return FlagLida(l, TextoDe(l));
+  LeOrigem(l);
+  return Sinal(l.Sinal);
+}
+
+void TOrviECFProtocoloClass::Desativar() {
+  memorizados_.clear();
+  TOrviECFClass::Desativar();
+}
+
+std::string TOrviECFProtocoloClass::GetNumECF() {
+  const auto i = I::NumECF;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumECF();
+}
+std::string TOrviECFProtocoloClass::GetNumLoja() {
+  const auto i = I::NumLoja;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumLoja();
+}
+std::string TOrviECFProtocoloClass::GetNumSerieMFD() {
+  const auto i = I::NumSerieMFD;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumSerieMFD();
+}
+std::string TOrviECFProtocoloClass::GetNumVersao() {
+  const auto i = I::NumVersao;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumVersao();
+}
+std::string TOrviECFProtocoloClass::GetNumReducoesZRestantes() {
+  const auto i = I::NumReducoesZRestantes;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumReducoesZRestantes();
+}
+std::string TOrviECFProtocoloClass::GetCNPJ() {
+  const auto i = I::CNPJ;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetCNPJ();
+}
+std::string TOrviECFProtocoloClass::GetIE() {
+  const auto i = I::IE;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetIE();
+}
+std::string TOrviECFProtocoloClass::GetIM() {
+  const auto i = I::IM;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetIM();
+}
+std::string TOrviECFProtocoloClass::GetCliche() {
+  const auto i = I::Cliche;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetCliche();
+}
+std::string TOrviECFProtocoloClass::GetUsuarioAtual() {
+  const auto i = I::UsuarioAtual;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetUsuarioAtual();
+}
+std::string TOrviECFProtocoloClass::GetSubModeloECF() {
+  const auto i = I::SubModeloECF;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetSubModeloECF();
+}
+std::string TOrviECFProtocoloClass::GetPAF() {
+  const auto i = I::PAF;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetPAF();
+}
+std::string TOrviECFProtocoloClass::GetNumCRO() {
+  const auto i = I::NumCRO;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumCRO();
+}
+std::string TOrviECFProtocoloClass::GetNumCCF() {
+  const auto i = I::NumCCF;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumCCF();
+}
+std::string TOrviECFProtocoloClass::GetNumGNF() {
+  const auto i = I::NumGNF;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumGNF();
+}
+std::string TOrviECFProtocoloClass::GetNumGRG() {
+  const auto i = I::NumGRG;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumGRG();
+}
+std::string TOrviECFProtocoloClass::GetNumCDC() {
+  const auto i = I::NumCDC;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumCDC();
+}
+std::string TOrviECFProtocoloClass::GetNumCFC() {
+  const auto i = I::NumCFC;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumCFC();
+}
+std::string TOrviECFProtocoloClass::GetNumGNFC() {
+  const auto i = I::NumGNFC;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumGNFC();
+}
+std::string TOrviECFProtocoloClass::GetNumCRZ() {
+  const auto i = I::NumCRZ;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumCRZ();
+}
+std::string TOrviECFProtocoloClass::GetNumCFD() {
+  const auto i = I::NumCFD;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumCFD();
+}
+std::string TOrviECFProtocoloClass::GetNumNCN() {
+  const auto i = I::NumNCN;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumNCN();
+}
+std::string TOrviECFProtocoloClass::GetNumCCDC() {
+  const auto i = I::NumCCDC;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumCCDC();
+}
+std::string TOrviECFProtocoloClass::GetNumCOOInicial() {
+  const auto i = I::NumCOOInicial;
+  return TemLeitor(i) ? LeTexto(i) : TOrviECFClass::GetNumCOOInicial();
+}
+double TOrviECFProtocoloClass::GetSubtotal() {
+  const auto i = I::Subtotal;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetSubtotal();
+}
+double TOrviECFProtocoloClass::GetTotalPago() {
+  const auto i = I::TotalPago;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalPago();
+}
+double TOrviECFProtocoloClass::GetGrandeTotal() {
+  const auto i = I::GrandeTotal;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetGrandeTotal();
+}
+double TOrviECFProtocoloClass::GetVendaBruta() {
+  const auto i = I::VendaBruta;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetVendaBruta();
+}
+double TOrviECFProtocoloClass::GetTotalTroco() {
+  const auto i = I::TotalTroco;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalTroco();
+}
+double TOrviECFProtocoloClass::GetTotalAcrescimos() {
+  const auto i = I::TotalAcrescimos;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalAcrescimos();
+}
+double TOrviECFProtocoloClass::GetTotalCancelamentos() {
+  const auto i = I::TotalCancelamentos;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalCancelamentos();
+}
+double TOrviECFProtocoloClass::GetTotalCancelamentosEmAberto() {
+  const auto i = I::TotalCancelamentosEmAberto;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalCancelamentosEmAberto();
+}
+double TOrviECFProtocoloClass::GetTotalDescontos() {
+  const auto i = I::TotalDescontos;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalDescontos();
+}
+double TOrviECFProtocoloClass::GetTotalSubstituicaoTributaria() {
+  const auto i = I::TotalSubstituicaoTributaria;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalSubstituicaoTributaria();
+}
+double TOrviECFProtocoloClass::GetTotalNaoTributado() {
+  const auto i = I::TotalNaoTributado;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalNaoTributado();
+}
+double TOrviECFProtocoloClass::GetTotalIsencao() {
+  const auto i = I::TotalIsencao;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalIsencao();
+}
+double TOrviECFProtocoloClass::GetTotalNaoFiscal() {
+  const auto i = I::TotalNaoFiscal;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalNaoFiscal();
+}
+double TOrviECFProtocoloClass::GetTotalAcrescimosISSQN() {
+  const auto i = I::TotalAcrescimosISSQN;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalAcrescimosISSQN();
+}
+double TOrviECFProtocoloClass::GetTotalCancelamentosISSQN() {
+  const auto i = I::TotalCancelamentosISSQN;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalCancelamentosISSQN();
+}
+double TOrviECFProtocoloClass::GetTotalCancelamentosEmAbertoISSQN() {
+  const auto i = I::TotalCancelamentosEmAbertoISSQN;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalCancelamentosEmAbertoISSQN();
+}
+double TOrviECFProtocoloClass::GetTotalDescontosISSQN() {
+  const auto i = I::TotalDescontosISSQN;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalDescontosISSQN();
+}
+double TOrviECFProtocoloClass::GetTotalIsencaoISSQN() {
+  const auto i = I::TotalIsencaoISSQN;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalIsencaoISSQN();
+}
+double TOrviECFProtocoloClass::GetTotalNaoTributadoISSQN() {
+  const auto i = I::TotalNaoTributadoISSQN;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalNaoTributadoISSQN();
+}
+double TOrviECFProtocoloClass::GetTotalSubstituicaoTributariaISSQN() {
+  const auto i = I::TotalSubstituicaoTributariaISSQN;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalSubstituicaoTributariaISSQN();
+}
+double TOrviECFProtocoloClass::GetTotalAcrescimosOPNF() {
+  const auto i = I::TotalAcrescimosOPNF;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalAcrescimosOPNF();
+}
+double TOrviECFProtocoloClass::GetTotalCancelamentosOPNF() {
+  const auto i = I::TotalCancelamentosOPNF;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalCancelamentosOPNF();
+}
+double TOrviECFProtocoloClass::GetTotalDescontosOPNF() {
+  const auto i = I::TotalDescontosOPNF;
+  return TemLeitor(i) ? LeValor(i) : TOrviECFClass::GetTotalDescontosOPNF();
+}
+TDateTime TOrviECFProtocoloClass::GetDataHora() {
+  const auto i = I::DataHora;
+  return TemLeitor(i) ? LeDataHora(i) : TOrviECFClass::GetDataHora();
+}
+TDateTime TOrviECFProtocoloClass::GetDataHoraSB() {
+  const auto i = I::DataHoraSB;
+  return TemLeitor(i) ? LeDataHora(i) : TOrviECFClass::GetDataHoraSB();
+}
+TDateTime TOrviECFProtocoloClass::GetDataMovimento() {
+  const auto i = I::DataMovimento;
+  return TemLeitor(i) ? LeDataHora(i) : TOrviECFClass::GetDataMovimento();
+}
+TDateTime TOrviECFProtocoloClass::GetDataHoraUltimaReducaoZ() {
+  const auto i = I::DataHoraUltimaReducaoZ;
+  return TemLeitor(i) ? LeDataHora(i) : TOrviECFClass::GetDataHoraUltimaReducaoZ();
+}
+int TOrviECFProtocoloClass::GetNumUltItem() {
+  const auto i = I::NumUltItem;
+  return TemLeitor(i) ? static_cast<int>(LeInteiro(i)) : TOrviECFClass::GetNumUltItem();
+}
+bool TOrviECFProtocoloClass::GetGavetaAberta() {
+  const auto i = I::GavetaAberta;
+  return TemLeitor(i) ? LeFlag(i) : TOrviECFClass::GetGavetaAberta();
+}
+bool TOrviECFProtocoloClass::GetPoucoPapel() {
+  const auto i = I::PoucoPapel;
+  return TemLeitor(i) ? LeFlag(i) : TOrviECFClass::GetPoucoPapel();
+}
+bool TOrviECFProtocoloClass::GetHorarioVerao() {
+  const auto i = I::HorarioVerao;
+  return TemLeitor(i) ? LeFlag(i) : TOrviECFClass::GetHorarioVerao();
+}
+bool TOrviECFProtocoloClass::GetArredonda() {
+  const auto i = I::Arredonda;
+  return TemLeitor(i) ? LeFlag(i) : TOrviECFClass::GetArredonda();
+}
+bool TOrviECFProtocoloClass::GetChequePronto() {
+  const auto i = I::ChequePronto;
+  return TemLeitor(i) ? LeFlag(i) : TOrviECFClass::GetChequePronto();
+}
+bool TOrviECFProtocoloClass::GetParamDescontoISSQN() {
+  const auto i = I::ParamDescontoISSQN;
+  return TemLeitor(i) ? LeFlag(i) : TOrviECFClass::GetParamDescontoISSQN();
 }
 
 }  // namespace devices::ecf

@@ -5,6 +5,7 @@
 // apart, raises the error its status names and runs the operations the description
 // carries. An operation missing from the description keeps the base's behaviour, so a
 // description with no frame and no commands is only a model's settings.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,42 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   // The field of a fresh answer.
   std::string Registrador(const std::string& codigo, const std::string& nome);
 
+  // ---- readers: a row of the description's Leitores, else the base's reader
+  std::string GetNumECF() override; std::string GetNumLoja() override; std::string GetNumSerieMFD() override;
+  std::string GetNumVersao() override; std::string GetNumReducoesZRestantes() override;
+  std::string GetCNPJ() override; std::string GetIE() override; std::string GetIM() override;
+  std::string GetCliche() override; std::string GetUsuarioAtual() override; std::string GetSubModeloECF() override;
+  std::string GetPAF() override; std::string GetNumCRO() override; std::string GetNumCCF() override;
+  std::string GetNumGNF() override; std::string GetNumGRG() override; std::string GetNumCDC() override;
+  std::string GetNumCFC() override; std::string GetNumGNFC() override; std::string GetNumCRZ() override;
+  std::string GetNumCFD() override; std::string GetNumNCN() override; std::string GetNumCCDC() override;
+  std::string GetNumCOOInicial() override;
+  double GetSubtotal() override; double GetTotalPago() override; double GetGrandeTotal() override;
+  double GetVendaBruta() override; double GetTotalTroco() override; double GetTotalAcrescimos() override;
+  double GetTotalCancelamentos() override; double GetTotalCancelamentosEmAberto() override;
+  double GetTotalDescontos() override; double GetTotalSubstituicaoTributaria() override;
+  double GetTotalNaoTributado() override; double GetTotalIsencao() override; double GetTotalNaoFiscal() override;
+  double GetTotalAcrescimosISSQN() override; double GetTotalCancelamentosISSQN() override;
+  double GetTotalCancelamentosEmAbertoISSQN() override; double GetTotalDescontosISSQN() override;
+  double GetTotalIsencaoISSQN() override; double GetTotalNaoTributadoISSQN() override;
+  double GetTotalSubstituicaoTributariaISSQN() override; double GetTotalAcrescimosOPNF() override;
+  double GetTotalCancelamentosOPNF() override; double GetTotalDescontosOPNF() override;
+  TDateTime GetDataHora() override; TDateTime GetDataHoraSB() override; TDateTime GetDataMovimento() override;
+  TDateTime GetDataHoraUltimaReducaoZ() override;
+  int GetNumUltItem() override;
+  bool GetGavetaAberta() override; bool GetPoucoPapel() override; bool GetHorarioVerao() override;
+  bool GetArredonda() override; bool GetChequePronto() override; bool GetParamDescontoISSQN() override;
+
+  // The reader's row read now (EOrviECFErro when the description has none).
+  bool TemLeitor(TOrviECFInformacao i) const { return protocolo_->Leitor(i) != nullptr; }
+  std::string LeTexto(TOrviECFInformacao i);
+  double LeValor(TOrviECFInformacao i);
+  long long LeInteiro(TOrviECFInformacao i);
+  TDateTime LeDataHora(TOrviECFInformacao i);
+  bool LeFlag(TOrviECFInformacao i);
+  void Desativar() override;
+
+
  protected:
   bool Tem(TOrviECFOperacao op) const { return protocolo_->Comando(op) != nullptr; }
   // Sends the operation's command; returns the answer data.
@@ -91,6 +128,16 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   std::shared_ptr<const TOrviECFProtocolo> protocolo_;
   unsigned char sequencia_ = 0;
   std::string status_, dados_;
+
+ protected:
+  // The source's text of a row: sends its command and takes its field (a maker whose
+  // exchange needs more than the command's bytes overrides this).
+  virtual std::string LeOrigem(const TOrviECFLeitor& l);
+
+ private:
+  const TOrviECFLeitor& LeitorDe(TOrviECFInformacao i) const;
+  std::string TextoDe(const TOrviECFLeitor& l);
+  std::map<TOrviECFInformacao, std::string> memorizados_;
 };
 
 }  // namespace devices::ecf

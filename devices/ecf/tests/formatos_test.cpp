@@ -214,6 +214,46 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
       {"tabela de erros X", [](TOrviECFProtocolo& p) { p.TabelasErro = {{.Nome = "X"}, {.Nome = "X"}}; }},
       {"código de erro repetido 3 em X",
        [](TOrviECFProtocolo& p) { p.TabelasErro = {{.Nome = "X", .Erros = {{3, {}, "A"}, {3, {}, "B"}}}}; }},
+      {"leitor NumCRO repetido",
+       [](TOrviECFProtocolo& p) {
+         p.Leitores = {LeitorConstante(TOrviECFInformacao::NumCRO, std::string("1")),
+                       LeitorConstante(TOrviECFInformacao::NumCRO, std::string("2"))};
+       }},
+      {"leitor GrandeTotal: conversão",
+       [](TOrviECFProtocolo& p) { p.Leitores = {LeitorConstante(TOrviECFInformacao::GrandeTotal, std::string("1"))}; }},
+      {"leitor PoucoPapel: conversão",
+       [](TOrviECFProtocolo& p) {
+         p.Leitores = {{.Informacao = TOrviECFInformacao::PoucoPapel, .Constante = "S", .Conversao = TOrviECFConversao::Valor}};
+       }},
+      {"leitor DataHora sem máscara",
+       [](TOrviECFProtocolo& p) {
+         p.Leitores = {{.Informacao = TOrviECFInformacao::DataHora, .Constante = "", .Conversao = TOrviECFConversao::DataHora}};
+       }},
+      {"leitor NumCupom: operação NumCupom",
+       [](TOrviECFProtocolo& p) {
+         p.Leitores = {{.Informacao = TOrviECFInformacao::NumCupom, .Operacao = TOrviECFOperacao::NumCupom}};
+       }},
+      {"leitor NumCupom: campo COO",
+       [](TOrviECFProtocolo& p) {
+         p.Leitores = {{.Informacao = TOrviECFInformacao::NumCupom, .Operacao = TOrviECFOperacao::LeituraX, .Campo = "COO"}};
+       }},
+      {"leitor NumCRZ: comando Contadores",
+       [](TOrviECFProtocolo& p) { p.Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ, .Comando = "Contadores"}}; }},
+      {"leitor NumCRZ: registrador K",
+       [](TOrviECFProtocolo& p) { p.Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ, .Registrador = "K"}}; }},
+      {"leitor NumCRZ: campo CRZ",
+       [](TOrviECFProtocolo& p) {
+         p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", 0, 8}}}};
+         p.Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ, .Registrador = "K", .Campo = "CRZ"}};
+       }},
+      {"leitor NumCRZ sem origem",
+       [](TOrviECFProtocolo& p) { p.Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ}}; }},
+      {"leitor PoucoPapel: sinal de status só da resposta de um comando",
+       [](TOrviECFProtocolo& p) {
+         p.Registradores.Lista = {{.Codigo = "K"}};
+         p.Leitores = {{.Informacao = TOrviECFInformacao::PoucoPapel, .Registrador = "K",
+                        .Conversao = TOrviECFConversao::Sinal}};
+       }},
   };
   auto boa = [] {
     TOrviECFProtocolo p;
@@ -281,6 +321,49 @@ TEST(Descricao, ErrorTablesFromTextAndByName) {
   EXPECT_EQ(p.TabelaErro("estendido")->Mensagem(12), "Doze: com\ttab");
   EXPECT_EQ(p.TabelaErro("estendido")->Mensagem(7, "M"), "Código 7 de M");
   EXPECT_EQ(p.TabelaErro("estendido")->Erro(7), nullptr);
+}
+
+// A reader's conversions of the text its source gave.
+TEST(Descricao, ReaderConversions) {
+  using Cv = TOrviECFConversao;
+  const TOrviECFLeitor zeros{.Conversao = Cv::Zeros, .Digitos = 6}, bruto{.Bruto = true},
+      centavos{.Conversao = Cv::Valor, .Decimais = 2}, virgula{.Conversao = Cv::Valor, .SeparadorDecimal = ','},
+      ponto3{.Conversao = Cv::Valor, .Casas = 3, .SeparadorDecimal = '.'}, inteiro{.Conversao = Cv::Inteiro},
+      data{.Conversao = Cv::DataHora, .Mascara = "dd/mm/yyyy hh:nn"}, hora{.Conversao = Cv::DataHora, .Mascara = "hhnnss"},
+      igual{.Conversao = Cv::Igual, .Valor = "1"}, aparado{};
+  const struct {
+    const TOrviECFLeitor& leitor;
+    std::string texto, esperado;
+  } textos[] = {{zeros, " 42 ", "000042"}, {zeros, "1234567", "1234567"}, {zeros, "  ", ""},
+                {bruto, " A ", " A "},     {aparado, " A ", "A"},             {inteiro, " 0012", "12"},
+                {inteiro, "12x", "0"}};
+  for (const auto& c : textos) EXPECT_EQ(TextoLido(c.leitor, c.texto), c.esperado) << c.texto;
+  const struct {
+    const TOrviECFLeitor& leitor;
+    std::string texto;
+    double esperado;
+  } valores[] = {{centavos, "0000012345", 123.45}, {centavos, "-12345", 0},     {centavos, "12 45", 0},
+                 {centavos, "", 0},                {virgula, "-1234,5", -1234.5}, {virgula, "1.234,5", 0},
+                 {virgula, "1,2,3", 0},            {virgula, "12.5", 0},         {virgula, "+-5", 0},
+                 {virgula, "+3,5", 3.5},            {virgula, ",", 0},            {ponto3, "0.1236", 0.124},
+                 {inteiro, "77", 77}};
+  for (const auto& c : valores) EXPECT_DOUBLE_EQ(ValorLido(c.leitor, c.texto), c.esperado) << c.texto;
+  namespace sys = platform::sys;
+  EXPECT_DOUBLE_EQ(DataHoraLida(data, "31/12/2026 23:59"), sys::EncodeDateTime(2026, 12, 31, 23, 59, 0));
+  EXPECT_EQ(DataHoraLida(data, "31/02/2026 23:59"), 0);
+  EXPECT_EQ(DataHoraLida(data, "31/12/2026"), 0);
+  EXPECT_DOUBLE_EQ(DataHoraLida({.Conversao = Cv::DataHora, .Mascara = "ddmmyy"}, "010149"), sys::EncodeDate(2049, 1, 1));
+  EXPECT_DOUBLE_EQ(DataHoraLida({.Conversao = Cv::DataHora, .Mascara = "ddmmyy"}, "010150"), sys::EncodeDate(1950, 1, 1));
+  EXPECT_DOUBLE_EQ(DataHoraLida(hora, "120000"), 0.5);
+  EXPECT_TRUE(FlagLida(igual, " 1 "));
+  EXPECT_FALSE(FlagLida(igual, "0"));
+  EXPECT_FALSE(FlagLida(igual, ""));
+  EXPECT_TRUE(FlagLida(LeitorConstante(TOrviECFInformacao::Arredonda, true), "S"));
+  // A constant amount keeps its decimals.
+  const TOrviECFLeitor troco = LeitorConstante(TOrviECFInformacao::TotalTroco, 0.125);
+  EXPECT_DOUBLE_EQ(ValorLido(troco, *troco.Constante), 0.125);
+  EXPECT_STREQ(NomeInformacao(TOrviECFInformacao::ParamDescontoISSQN), "ParamDescontoISSQN");
+  EXPECT_EQ(TipoInformacao(TOrviECFInformacao::NumUltItem), TOrviECFTipoInformacao::Inteiro);
 }
 
 }  // namespace

@@ -423,6 +423,97 @@ RX 06 02 03 "2" 0C 00 03 ">"
                      R"(TX 02 02 "1X" 03 "h"
 RX 06 02 03 "1" 00 07 03 "6"
 )"}});
+  // Readers from the description's table: constants, an operation's field, a register's
+  // fields (one kept for the activation), a named command with its values, a date by mask,
+  // a flag by a field's value and by a status bit; a reader without a row keeps the base's.
+  using In = TOrviECFInformacao;
+  using Cv = TOrviECFConversao;
+  const Protocolo comLeitores{
+      "Imaginaria",
+      [] {
+        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+        p->Comandos.push_back({.Codigo = "H", .Campos = {{"momento", 0, 12}, {"verao", 12, 1, true}}, .Nome = "Relogio"});
+        p->Comandos.push_back({.Codigo = "Q", .Parametros = {{"qual", "letra"}}, .Nome = "Item"});
+        p->Comandos.push_back({.Codigo = "D", .Nome = "Descontos"});
+        p->Leitores = {
+            LeitorConstante(In::NumLoja, std::string("007")),
+            LeitorConstante(In::GavetaAberta, false),
+            LeitorConstante(In::TotalTroco, 1.5),
+            {.Informacao = In::NumCupom, .Operacao = Op::NumCupom, .Campo = "COO", .Conversao = Cv::Zeros, .Digitos = 8},
+            {.Informacao = In::GrandeTotal, .Registrador = "K", .Campo = "GT", .Conversao = Cv::Valor, .Decimais = 2},
+            {.Informacao = In::NumCRZ, .Registrador = "K", .Campo = "CRZ", .Conversao = Cv::Zeros, .Digitos = 6,
+             .Memoriza = true},
+            {.Informacao = In::DataHora, .Comando = "Relogio", .Campo = "momento", .Conversao = Cv::DataHora,
+             .Mascara = "ddmmyyhhnnss"},
+            {.Informacao = In::HorarioVerao, .Comando = "Relogio", .Campo = "verao", .Conversao = Cv::Igual, .Valor = "V"},
+            {.Informacao = In::PoucoPapel, .Operacao = Op::Estado, .Conversao = Cv::Sinal, .Sinal = S::PoucoPapel},
+            {.Informacao = In::NumUltItem, .Comando = "Item", .Valores = {{"qual", std::string("U")}},
+             .Conversao = Cv::Inteiro},
+            {.Informacao = In::TotalDescontos, .Comando = "Descontos", .Conversao = Cv::Valor, .SeparadorDecimal = ','},
+        };
+        return std::shared_ptr<const TOrviECFProtocolo>(p);
+      },
+      imaginaria.ativacao};
+  linhas.push_back({comLeitores,
+                    {"Leitores",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       EXPECT_EQ(d.GetNumLoja(), "007");
+                       EXPECT_FALSE(d.GetGavetaAberta());
+                       EXPECT_EQ(d.GetTotalTroco(), 1.5);
+                       EXPECT_EQ(d.GetNumCRO(), "001");
+                       EXPECT_EQ(d.GetNumCupom(), "00000123");
+                       EXPECT_EQ(d.GetGrandeTotal(), 123456.78);
+                       EXPECT_EQ(d.GetNumCRZ(), "000042");
+                       EXPECT_EQ(d.GetNumCRZ(), "000042");
+                       EXPECT_EQ(platform::sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", d.GetDataHora()),
+                                 "28/12/2026 23:10:00");
+                       EXPECT_TRUE(d.GetHorarioVerao());
+                       EXPECT_TRUE(d.GetPoucoPapel());
+                       EXPECT_EQ(d.GetNumUltItem(), 12);
+                       EXPECT_EQ(d.GetTotalDescontos(), 12.5);
+                     },
+                     R"(TX 02 02 "1N" 03 "~"
+RX 06 02 09 "1" 00 00 "000123" 03 ";"
+TX 02 02 "2K" 03 "x"
+RX 06 02 0F "2" 00 00 "123456780042" 03 "0"
+TX 02 02 "3K" 03 "y"
+RX 06 02 0F "3" 00 00 "123456780042" 03 "1"
+TX 02 02 "4H" 03 "}"
+RX 06 02 10 "4" 00 00 "281226231000V" 03 "|"
+TX 02 02 "5H" 03 "|"
+RX 06 02 10 "5" 00 00 "281226231000V" 03 "}"
+TX 02 02 "6S" 03 "d"
+RX 06 02 03 "6" 02 00 03 "4"
+TX 02 03 "7QU" 03 "3"
+RX 06 02 07 "7" 00 00 "  12" 03 "0"
+TX 02 02 "8D" 03 "}"
+RX 06 02 08 "8" 00 00 " 12,5" 03 09
+)"}});
+  // What a reader gives for an answer that holds no value: a short register answer reads
+  // nothing (and is not kept, so the next read asks again), a broken number 0, an impossible
+  // date 0, a number with two separators 0.
+  linhas.push_back({comLeitores,
+                    {"LeitoresSemValor",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       EXPECT_EQ(d.GetNumCRZ(), "");
+                       EXPECT_EQ(d.GetGrandeTotal(), 0);
+                       EXPECT_EQ(d.GetNumCRZ(), "000042");
+                       EXPECT_EQ(d.GetDataHora(), 0);
+                       EXPECT_EQ(d.GetTotalDescontos(), 0);
+                     },
+                     R"(TX 02 02 "1K" 03 "{"
+RX 06 02 07 "1" 00 00 "12AB" 03 "5"
+TX 02 02 "2K" 03 "x"
+RX 06 02 0B "2" 00 00 "12AB5678" 03 "6"
+TX 02 02 "3K" 03 "y"
+RX 06 02 0F "3" 00 00 "123456780042" 03 "1"
+TX 02 02 "4H" 03 "}"
+RX 06 02 10 "4" 00 00 "321226231000 " 03 01
+TX 02 02 "5D" 03 "p"
+RX 06 02 08 "5" 00 00 "1,2,3" 03 0E
+)"}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);

@@ -11,6 +11,8 @@ namespace {
 using Op = TOrviECFOperacao;
 using T = TOrviECFTipoParametro;
 using C = TOrviECFClasseErro;
+using I = TOrviECFInformacao;
+using Cv = TOrviECFConversao;
 
 // A fixed text of a command, blank-filled to its field.
 std::string Fixo(std::string texto, std::size_t largura) {
@@ -111,6 +113,44 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloUrano() {
     };
     // %d: the byte's code in two digits at least.
     d->Status.ErroDesconhecido = "Erro retornado pelo ECF: %d";
+    // The readers. Register nn is read by "24" + nn: 21 bytes after the status byte, trimmed;
+    // amounts with "." as the decimal point, rounded to cents. The identification is read
+    // once per activation. "271" answers "1" alone when the paper is low.
+    const struct {
+      I leitor;
+      const char* registrador;
+      Cv conversao;
+      bool memoriza;
+    } registros[] = {
+        {I::Subtotal, "00", Cv::Valor},
+        {I::GrandeTotal, "01", Cv::Valor},
+        {I::TotalCancelamentos, "02", Cv::Valor},
+        {I::TotalDescontos, "04", Cv::Valor},
+        {I::TotalAcrescimos, "05", Cv::Valor},
+        {I::TotalIsencao, "13", Cv::Valor},
+        {I::TotalNaoTributado, "14", Cv::Valor},
+        {I::TotalSubstituicaoTributaria, "15", Cv::Valor},
+        {I::NumCOOInicial, "17", Cv::Texto},
+        {I::NumCupom, "18", Cv::Texto},
+        {I::NumGNF, "20", Cv::Texto},
+        {I::NumCRO, "23", Cv::Texto, true},
+        {I::NumCRZ, "24", Cv::Texto},
+        {I::NumSerie, "25", Cv::Texto},
+        {I::NumECF, "26", Cv::Texto, true},
+        {I::CNPJ, "30", Cv::Texto},
+        {I::IE, "31", Cv::Texto},
+        {I::NumVersao, "97", Cv::Texto, true},
+    };
+    for (const auto& r : registros) {
+      const std::string codigo = std::string("24") + r.registrador;
+      d->Registradores.Lista.push_back({.Codigo = codigo});
+      d->Leitores.push_back({.Informacao = r.leitor, .Registrador = codigo, .Conversao = r.conversao,
+                             .SeparadorDecimal = '.', .Memoriza = r.memoriza});
+    }
+    d->Comandos.push_back({.Codigo = "271", .Nome = "PoucoPapel"});
+    d->Leitores.push_back({.Informacao = I::PoucoPapel, .Comando = "PoucoPapel", .Conversao = Cv::Igual,
+                           .Valor = "1", .Bruto = true});
+
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;

@@ -120,10 +120,7 @@ void TOrviECFUrano::Ativar() {
   if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
   Device()->SetHandShake(dev::THandShake::hsRTS_CTS);
-  TOrviECFClass::Ativar();
-  fsNumVersao.clear();
-  fsNumECF.clear();
-  fsNumCRO.clear();
+  TOrviECFProtocoloClass::Ativar();
   identificaConsumidorRodape_ = true;
   try {
     if (GetNumVersao().empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
@@ -177,22 +174,14 @@ TDateTime TOrviECFUrano::GetDataHora() {
   return d + h;
 }
 
-std::string TOrviECFUrano::GetNumECF() {
-  if (fsNumECF.empty()) fsNumECF = RetornaInfoECF("26");
-  return fsNumECF;
-}
-std::string TOrviECFUrano::GetNumVersao() {
-  if (fsNumVersao.empty()) fsNumVersao = RetornaInfoECF("97");
-  return fsNumVersao;
-}
-std::string TOrviECFUrano::GetNumCRO() {
-  if (fsNumCRO.empty()) fsNumCRO = RetornaInfoECF("23");
-  return fsNumCRO;
-}
 double TOrviECFUrano::GetVendaBruta() {
   return sys::SimpleRoundTo(GetGrandeTotal() - RetornaValorRegistrador("32"), -2);
 }
-bool TOrviECFUrano::GetPoucoPapel() { return EnviaComando("271") == "1"; }
+
+std::string TOrviECFUrano::LeOrigem(const TOrviECFLeitor& l) {
+  if (!l.Registrador.empty()) fsBytesResp = 21;
+  return TOrviECFProtocoloClass::LeOrigem(l);
+}
 
 // ---- tables
 

@@ -29,31 +29,12 @@ class TOrviECFUrano : public TOrviECFProtocoloClass {
   TOrviECFEstado GetEstado() override;
   std::string RetornaInfoECF(const std::string& registrador) override;
 
+  // departs: the date and the time are two registers.
   TDateTime GetDataHora() override;
-  std::string GetNumCupom() override { return RetornaInfoECF("18"); }
-  std::string GetNumECF() override;
-  std::string GetNumSerie() override { return RetornaInfoECF("25"); }
-  std::string GetNumVersao() override;
-  double GetSubtotal() override { return RetornaValorRegistrador("00"); }
+  // departs: the amount paid is the driver's own count of the coupon's payments.
   double GetTotalPago() override { return fsTotalPago; }
-  std::string GetCNPJ() override { return RetornaInfoECF("30"); }
-  std::string GetIE() override { return RetornaInfoECF("31"); }
-  double GetGrandeTotal() override { return RetornaValorRegistrador("01"); }
-  std::string GetNumCRO() override;
-  std::string GetNumGNF() override { return RetornaInfoECF("20"); }
-  std::string GetNumCRZ() override { return RetornaInfoECF("24"); }
-  std::string GetNumCOOInicial() override { return RetornaInfoECF("17"); }
+  // departs: the grand total less register 32, two reads.
   double GetVendaBruta() override;
-  double GetTotalCancelamentos() override { return RetornaValorRegistrador("02"); }
-  double GetTotalDescontos() override { return RetornaValorRegistrador("04"); }
-  double GetTotalAcrescimos() override { return RetornaValorRegistrador("05"); }
-  double GetTotalSubstituicaoTributaria() override { return RetornaValorRegistrador("15"); }
-  double GetTotalNaoTributado() override { return RetornaValorRegistrador("14"); }
-  double GetTotalIsencao() override { return RetornaValorRegistrador("13"); }
-  bool GetGavetaAberta() override { return false; }
-  bool GetHorarioVerao() override { return false; }
-  bool GetArredonda() override { return false; }
-  bool GetPoucoPapel() override;
 
   void CarregaAliquotas() override;
   void LerTotaisAliquota() override;
@@ -101,8 +82,11 @@ class TOrviECFUrano : public TOrviECFProtocoloClass {
 
  protected:
   int fsBytesResp = 0;
-  std::string fsNumVersao, fsNumECF, fsNumCRO;
   double fsTotalPago = 0;
+
+ protected:
+  // departs: the answer has no frame; a register's length (21 bytes) is the command's.
+  std::string LeOrigem(const TOrviECFLeitor& l) override;
 
  private:
   // The answer's length at the last read of a reading of unknown length.
