@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <thread>
@@ -541,6 +542,101 @@ TEST(FiscNETTabelas, ReportProgrammedAtAPlaceOrAnyFree) {
   std::string tef = "TEF", caixa = "CAIXA";
   p.Driver().ProgramaRelatorioGerencial(tef, "3");
   p.Driver().ProgramaRelatorioGerencial(caixa, "");
+  p.Fim();
+}
+
+// Each reader asks its register by name and reads the value as the printer spells it:
+// counters zero-filled (a sign kept, not a number as 0), texts trimmed only for the serial,
+// amounts with thousands points and a decimal comma, indicators on at "1". The numbers of
+// the ECF and the shop are asked once, the firmware is the one the activation read.
+TEST(FiscNETLeitores, EachReaderAsksItsRegisterByName) {
+  using L = std::function<std::string(TOrviECFClass&)>;
+  const auto n = [](double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.4f", v);
+    return std::string(b);
+  };
+  const auto sn = [](bool v) { return std::string(v ? "S" : "N"); };
+  struct Caso {
+    const char* comando;
+    std::string params, resposta;
+    L le;
+    std::string esperado;
+  };
+  const auto inteiro = [](const char* nome, const char* valor, L le, const char* esperado) {
+    return Caso{"LeInteiro", std::string("NomeInteiro=\"") + nome + "\"", std::string("ValorInteiro=") + valor, le,
+                esperado};
+  };
+  const auto texto = [](const char* nome, const char* valor, L le, const char* esperado) {
+    return Caso{"LeTexto", std::string("NomeTexto=\"") + nome + "\"", std::string("ValorTexto=\"") + valor + "\"", le,
+                esperado};
+  };
+  const auto moeda = [&n](const char* nome, const char* valor, std::function<double(TOrviECFClass&)> le, double v) {
+    return Caso{"LeMoeda", std::string("NomeDadoMonetario=\"") + nome + "\"", std::string("ValorMoeda=\"") + valor + "\"",
+                [le, n](TOrviECFClass& d) { return n(le(d)); }, n(v)};
+  };
+  const auto indicador = [&sn](const char* nome, const char* valor, std::function<bool(TOrviECFClass&)> le, bool v) {
+    return Caso{"LeIndicador", std::string("NomeIndicador=\"") + nome + "\"",
+                std::string("ValorNumericoIndicador=") + valor, [le, sn](TOrviECFClass& d) { return sn(le(d)); }, sn(v)};
+  };
+  using D = TOrviECFClass;
+  const Caso casos[] = {
+      inteiro("COO", "123", [](D& d) { return d.GetNumCupom(); }, "000123"),
+      inteiro("COO", "-1", [](D& d) { return d.GetNumCupom(); }, "0000-1"),
+      inteiro("COO", "x1", [](D& d) { return d.GetNumCupom(); }, "000000"),
+      inteiro("ECF", "7", [](D& d) { return d.GetNumECF() + d.GetNumECF(); }, "0000700007"),
+      inteiro("Loja", "12", [](D& d) { return d.GetNumLoja() + d.GetNumLoja(); }, "012012"),
+      inteiro("CRZRestantes", "3", [](D& d) { return d.GetNumReducoesZRestantes(); }, "000003"),
+      inteiro("ContadorProprietarios", "2", [](D& d) { return d.GetUsuarioAtual(); }, "002"),
+      inteiro("CRO", "4", [](D& d) { return d.GetNumCRO(); }, "000004"),
+      inteiro("CCF", "5", [](D& d) { return d.GetNumCCF(); }, "000005"),
+      inteiro("GNF", "6", [](D& d) { return d.GetNumGNF(); }, "000006"),
+      inteiro("GRG", "7", [](D& d) { return d.GetNumGRG(); }, "000007"),
+      inteiro("CDC", "8", [](D& d) { return d.GetNumCDC(); }, "000008"),
+      inteiro("CFC", "9", [](D& d) { return d.GetNumCFC(); }, "000009"),
+      inteiro("CRZ", "10", [](D& d) { return d.GetNumCRZ(); }, "000010"),
+      inteiro("COOInicioDia", "11", [](D& d) { return d.GetNumCOOInicial(); }, "000011"),
+      inteiro("ContadorDocUltimoItemVendido", "4", [](D& d) { return std::to_string(d.GetNumUltItem()); }, "4"),
+      texto("NumeroSerieECF", " EL0101 ", [](D& d) { return d.GetNumSerie(); }, "EL0101"),
+      texto("NumeroSerieMFD", " MF01 ", [](D& d) { return d.GetNumSerieMFD(); }, " MF01 "),
+      texto("CNPJ", " 12.345 ", [](D& d) { return d.GetCNPJ(); }, " 12.345 "),
+      texto("IE", "IE1 ", [](D& d) { return d.GetIE(); }, "IE1 "),
+      texto("IM", "IM1 ", [](D& d) { return d.GetIM(); }, "IM1 "),
+      texto("Cliche", "LOJA ", [](D& d) { return d.GetCliche(); }, "LOJA "),
+      texto("TextoLivre", "MD5 ", [](D& d) { return d.GetPAF(); }, "MD5 "),
+      {"", "", "", [](D& d) { return d.GetNumVersao(); }, "01.00.02"},
+      moeda("TotalDocLiquido", "1.234,56", [](D& d) { return d.GetSubtotal(); }, 1234.56),
+      moeda("TotalDocValorPago", "-2,5", [](D& d) { return d.GetTotalPago(); }, -2.5),
+      moeda("GT", "12.345.678,91", [](D& d) { return d.GetGrandeTotal(); }, 12345678.91),
+      moeda("TotalDiaVendaBruta", "x", [](D& d) { return d.GetVendaBruta(); }, 0),
+      moeda("TotalDiaTroco", "1,01", [](D& d) { return d.GetTotalTroco(); }, 1.01),
+      moeda("TotalDiaAcrescimos", "1,02", [](D& d) { return d.GetTotalAcrescimos(); }, 1.02),
+      moeda("TotalDiaCancelamentosIcms", "1,03", [](D& d) { return d.GetTotalCancelamentos(); }, 1.03),
+      moeda("TotalDiaDescontos", "1,04", [](D& d) { return d.GetTotalDescontos(); }, 1.04),
+      moeda("TotalDiaSubstituicaoTributariaICMS", "1,05", [](D& d) { return d.GetTotalSubstituicaoTributaria(); }, 1.05),
+      moeda("TotalDiaNaoTributadoICMS", "1,06", [](D& d) { return d.GetTotalNaoTributado(); }, 1.06),
+      moeda("TotalDiaIsencaoICMS", "1,07", [](D& d) { return d.GetTotalIsencao(); }, 1.07),
+      moeda("TotalDiaAcrescimosISSQN", "1,08", [](D& d) { return d.GetTotalAcrescimosISSQN(); }, 1.08),
+      moeda("TotalDiaCancelamentosISSQN", "1,09", [](D& d) { return d.GetTotalCancelamentosISSQN(); }, 1.09),
+      moeda("TotalDiaDescontosISSQN", "1,1", [](D& d) { return d.GetTotalDescontosISSQN(); }, 1.1),
+      moeda("TotalDiaIsencaoISSQN", "1,11", [](D& d) { return d.GetTotalIsencaoISSQN(); }, 1.11),
+      moeda("TotalDiaNaoTributadoISSQN", "1,12", [](D& d) { return d.GetTotalNaoTributadoISSQN(); }, 1.12),
+      moeda("TotalDiaSubstituicaoTributariaISSQN", "1,13",
+            [](D& d) { return d.GetTotalSubstituicaoTributariaISSQN(); }, 1.13),
+      moeda("TotalDiaAcrescimosNaoFiscais", "1,14", [](D& d) { return d.GetTotalAcrescimosOPNF(); }, 1.14),
+      moeda("TotalDiaCancelamentosNaoFiscais", "1,15", [](D& d) { return d.GetTotalCancelamentosOPNF(); }, 1.15),
+      moeda("TotalDiaDescontosNaoFiscais", "1,16", [](D& d) { return d.GetTotalDescontosOPNF(); }, 1.16),
+      indicador("SensorGaveta", "1", [](D& d) { return d.GetGavetaAberta(); }, true),
+      indicador("SensorGaveta", "0", [](D& d) { return d.GetGavetaAberta(); }, false),
+      indicador("SensorCheque", "1", [](D& d) { return d.GetChequePronto(); }, true),
+      indicador("SensorPoucoPapel", "1", [](D& d) { return d.GetPoucoPapel(); }, true),
+      indicador("HorarioVerao", "2", [](D& d) { return d.GetHorarioVerao(); }, false),
+  };
+  Impressora p;
+  for (const Caso& c : casos)
+    if (*c.comando) p.Ok(c.comando, c.params, c.resposta);
+  p.Ativa();
+  for (const Caso& c : casos) EXPECT_EQ(c.le(p.ecf.ECF()), c.esperado) << c.params;
   p.Fim();
 }
 
