@@ -246,8 +246,9 @@ void TOrviECFProtocolo::Verifica() const {
       if (p.Fixo.empty() && !Formatos.contains(p.Formato)) Quebrada("formato desconhecido " + p.Formato);
     if (c.Registro < 0) Quebrada(std::string("registro de ") + NomeOperacao(c.Operacao));
     for (const auto& f : c.Campos)
-      if (f.Ordem >= 0 ? Separador.empty()
-                       : f.Inicio < 0 || f.Tamanho <= 0 || (c.Registro > 0 && f.Inicio + f.Tamanho > c.Registro))
+      if (f.Nomeado ? f.Nome.empty()
+          : f.Ordem >= 0 ? Separador.empty()
+                         : f.Inicio < 0 || f.Tamanho <= 0 || (c.Registro > 0 && f.Inicio + f.Tamanho > c.Registro))
         Quebrada("campo " + f.Nome);
   }
   if (Status.Bytes < 0 || Status.ByteErro >= Status.Bytes) Quebrada("byte de erro");

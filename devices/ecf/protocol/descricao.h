@@ -120,6 +120,9 @@ struct TOrviECFCampo {
   // >= 0: the field is the answer's Ordem-th (from 0) of the fields split by the protocol's
   // Separador, escapes taken off (Inicio, Tamanho and Passo unused).
   int Ordem = -1;
+  // The answer's value of this name, for makers whose answers name their values ("Name=value"),
+  // read by the maker's driver (Inicio, Tamanho, Passo and Ordem unused).
+  bool Nomeado = false;
 };
 
 struct TOrviECFComando {

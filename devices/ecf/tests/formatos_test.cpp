@@ -207,6 +207,7 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
       {"campo GT do registrador K",
        [](TOrviECFProtocolo& p) { p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", -1, 4}}}}; }},
       {"campo serie", [](TOrviECFProtocolo& p) { p.Comandos[0].Campos.push_back({.Nome = "serie", .Ordem = 1}); }},
+      {"campo ", [](TOrviECFProtocolo& p) { p.Comandos[0].Campos.push_back({.Nomeado = true}); }},
       {"escape", [](TOrviECFProtocolo& p) { p.Quadro.Escape = "\x1B"; }},
       {"escape", [](TOrviECFProtocolo& p) { p.Quadro.Escape = "\x1B\x1B", p.Quadro.Escapados = "\x03"; }},
       {"quadro de comando sem prefixo", [](TOrviECFProtocolo& p) { p.QuadrosDoComando.push_back({}); }},
@@ -268,6 +269,8 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
     TOrviECFProtocolo p = boa();
     p.Comandos.push_back({.Codigo = "G", .Nome = "Gaveta"});
     p.Comandos.push_back({.Codigo = "S", .Parametros = {{.Fixo = "00"}}, .Nome = "Status"});
+    // A value named in the answer has no place in it.
+    p.Comandos.push_back({.Codigo = "T", .Campos = {{.Nome = "ValorTexto", .Nomeado = true}}, .Nome = "LeTexto"});
     p.Status.Erros = {{.Codigo = 0, .Mensagem = "A"}, {.Mensagem = "B", .Texto = "E1"}, {.Mensagem = "C", .Texto = "E2"}};
     EXPECT_NO_THROW(p.Verifica());
   }
