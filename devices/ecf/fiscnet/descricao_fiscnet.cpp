@@ -123,6 +123,15 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
     comando("LeIndicador", "LeIndicador", {{"NomeIndicador", "Texto"}});
     comando("LeData", "LeData", {{"NomeData", "Texto"}});
     comando("LeHora", "LeHora", {{"NomeHora", "Texto"}});
+    for (TOrviECFComando& c : d->Comandos) {
+      const auto valor = [&c](const char* nome) { c.Campos.push_back({.Nome = nome, .Nomeado = true}); };
+      if (c.Nome == "LeInteiro") valor("ValorInteiro");
+      if (c.Nome == "LeMoeda") valor("ValorMoeda");
+      if (c.Nome == "LeTexto") valor("ValorTexto");
+      if (c.Nome == "LeData") valor("ValorData");
+      if (c.Nome == "LeHora") valor("ValorHora");
+      if (c.Nome == "LeIndicador") valor("ValorNumericoIndicador"), valor("ValorTextoIndicador");
+    }
     // The tables, read entry by entry.
     comando("LeAliquota", "LeAliquota", {{"CodAliquotaProgramavel", "Inteiro"}});
     comando("LeMeioPagamento", "LeMeioPagamento", {{"CodMeioPagamentoProgram", "Inteiro"}});
@@ -172,6 +181,93 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
                                  {-15, C::Erro, "Caminho de origem não permitido."},
                                  {-16, C::Erro, "Caminho de destino não permitido."},
                                  {-17, C::Erro, "Erro Desconhecido."}}}};
+    // The readers: registers by name. Counters zero-filled, amounts with a decimal comma,
+    // indicators on at "1"; the numbers of the ECF and the shop and the firmware read once.
+    using I = TOrviECFInformacao;
+    using Cv = TOrviECFConversao;
+    auto inteiro = [](I i, const char* nome, int digitos, bool memoriza = false) {
+      return TOrviECFLeitor{.Informacao = i,
+                            .Comando = "LeInteiro",
+                            .Valores = {{"NomeInteiro", std::string(nome)}},
+                            .Campo = "ValorInteiro",
+                            .Conversao = digitos > 0 ? Cv::Zeros : Cv::Inteiro,
+                            .Digitos = digitos,
+                            .Memoriza = memoriza};
+    };
+    auto texto = [](I i, const char* nome, bool bruto = true, bool memoriza = false) {
+      return TOrviECFLeitor{.Informacao = i,
+                            .Comando = "LeTexto",
+                            .Valores = {{"NomeTexto", std::string(nome)}},
+                            .Campo = "ValorTexto",
+                            .Bruto = bruto,
+                            .Memoriza = memoriza};
+    };
+    auto moeda = [](I i, const char* nome) {
+      return TOrviECFLeitor{.Informacao = i,
+                            .Comando = "LeMoeda",
+                            .Valores = {{"NomeDadoMonetario", std::string(nome)}},
+                            .Campo = "ValorMoeda",
+                            .Conversao = Cv::Valor,
+                            .Casas = 6,
+                            .SeparadorDecimal = ','};
+    };
+    auto indicador = [](I i, const char* nome) {
+      return TOrviECFLeitor{.Informacao = i,
+                            .Comando = "LeIndicador",
+                            .Valores = {{"NomeIndicador", std::string(nome)}},
+                            .Campo = "ValorNumericoIndicador",
+                            .Conversao = Cv::Igual,
+                            .Valor = "1",
+                            .Bruto = true};
+    };
+    d->Leitores = {
+        inteiro(I::NumCupom, "COO", 6),
+        inteiro(I::NumECF, "ECF", 5, true),
+        inteiro(I::NumLoja, "Loja", 3, true),
+        inteiro(I::NumReducoesZRestantes, "CRZRestantes", 6),
+        inteiro(I::UsuarioAtual, "ContadorProprietarios", 3),
+        inteiro(I::NumCRO, "CRO", 6),
+        inteiro(I::NumCCF, "CCF", 6),
+        inteiro(I::NumGNF, "GNF", 6),
+        inteiro(I::NumGRG, "GRG", 6),
+        inteiro(I::NumCDC, "CDC", 6),
+        inteiro(I::NumCFC, "CFC", 6),
+        inteiro(I::NumCRZ, "CRZ", 6),
+        inteiro(I::NumCOOInicial, "COOInicioDia", 6),
+        inteiro(I::NumUltItem, "ContadorDocUltimoItemVendido", 0),
+        texto(I::NumSerie, "NumeroSerieECF", false),
+        texto(I::NumSerieMFD, "NumeroSerieMFD"),
+        texto(I::NumVersao, "VersaoSW", true, true),
+        texto(I::CNPJ, "CNPJ"),
+        texto(I::IE, "IE"),
+        texto(I::IM, "IM"),
+        texto(I::Cliche, "Cliche"),
+        texto(I::PAF, "TextoLivre"),
+        moeda(I::Subtotal, "TotalDocLiquido"),
+        moeda(I::TotalPago, "TotalDocValorPago"),
+        moeda(I::GrandeTotal, "GT"),
+        moeda(I::VendaBruta, "TotalDiaVendaBruta"),
+        moeda(I::TotalTroco, "TotalDiaTroco"),
+        moeda(I::TotalAcrescimos, "TotalDiaAcrescimos"),
+        moeda(I::TotalCancelamentos, "TotalDiaCancelamentosIcms"),
+        moeda(I::TotalDescontos, "TotalDiaDescontos"),
+        moeda(I::TotalSubstituicaoTributaria, "TotalDiaSubstituicaoTributariaICMS"),
+        moeda(I::TotalNaoTributado, "TotalDiaNaoTributadoICMS"),
+        moeda(I::TotalIsencao, "TotalDiaIsencaoICMS"),
+        moeda(I::TotalAcrescimosISSQN, "TotalDiaAcrescimosISSQN"),
+        moeda(I::TotalCancelamentosISSQN, "TotalDiaCancelamentosISSQN"),
+        moeda(I::TotalDescontosISSQN, "TotalDiaDescontosISSQN"),
+        moeda(I::TotalIsencaoISSQN, "TotalDiaIsencaoISSQN"),
+        moeda(I::TotalNaoTributadoISSQN, "TotalDiaNaoTributadoISSQN"),
+        moeda(I::TotalSubstituicaoTributariaISSQN, "TotalDiaSubstituicaoTributariaISSQN"),
+        moeda(I::TotalAcrescimosOPNF, "TotalDiaAcrescimosNaoFiscais"),
+        moeda(I::TotalCancelamentosOPNF, "TotalDiaCancelamentosNaoFiscais"),
+        moeda(I::TotalDescontosOPNF, "TotalDiaDescontosNaoFiscais"),
+        indicador(I::GavetaAberta, "SensorGaveta"),
+        indicador(I::ChequePronto, "SensorCheque"),
+        indicador(I::PoucoPapel, "SensorPoucoPapel"),
+        indicador(I::HorarioVerao, "HorarioVerao"),
+    };
     // The "Indicadores" register, read when the fiscal state is free or unknown; the first bit set wins.
     d->Status.Bytes = 1;
     d->Status.Bits = {{0, 0x20, S::Bloqueada}, {0, 0x80, S::RequerZ}};
@@ -209,6 +305,37 @@ const std::vector<TOrviECFFiscNETValor<TOrviECFTipoDocumento>>& DocumentosFiscNE
       {15, D::docRG},
       {16, D::docEstornoPagto},
       {17, D::docEstornoCCD},
+  };
+  return t;
+}
+
+// The codes of each kind of document a detail reading is asked for.
+const std::vector<std::pair<TOrviECFTipoDocumento, const char*>>& CodigosDocumentoFiscNET() {
+  using D = TOrviECFTipoDocumento;
+  static const std::vector<std::pair<D, const char*>> t = {
+      {D::docLX, "1"},           {D::docRZ, "2"},           {D::docCF, "3"},
+      {D::docCNF, "4,5,6"},      {D::docSuprimento, "5"},   {D::docSangria, "6"},
+      {D::docCFCancelamento, "7,8"}, {D::docCNFCancelamento, "9"}, {D::docCupomAdicional, "10"},
+      {D::docLMF, "11"},         {D::docCCD, "12,13,14"},   {D::docRG, "15"},
+      {D::docEstornoPagto, "16"}, {D::docEstornoCCD, "17"},
+  };
+  return t;
+}
+
+// The models of 48 columns, which take ESC "!" for their print modes; a model is found by part
+// of its name.
+bool Modelo48FiscNET(const std::string& modelo) {
+  return !modelo.empty() &&
+         std::string("X5|3202DT|ELGIN FIT|ELGIN K|URANO/1FIT LOGGER|ZPM/1FIT LOGGER").find(modelo) != std::string::npos;
+}
+
+// The print-mode tags: the bytes of the 48-column models and of the others.
+const std::vector<TOrviECFFiscNETTag>& TagsFiscNET() {
+  static const std::vector<TOrviECFFiscNETTag> t = {
+      {"<e>", "\x1B!\x20", "\x0E"},
+      {"</e>", std::string("\x1B!\x00", 3), ""},
+      {"<n>", "\x1B!\x08", "\x1B" "E"},
+      {"</n>", std::string("\x1B!\x00", 3), "\x1B" "F"},
   };
   return t;
 }

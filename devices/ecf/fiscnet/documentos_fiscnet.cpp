@@ -371,13 +371,8 @@ std::string TOrviECFFiscNET::ListaTiposDocumento(const TOrviECFTipoDocumentoSet&
   using T = TOrviECFTipoDocumento;
   if (documentos.contains(T::docTodos)) return "";
   const bool cnf = documentos.contains(T::docCNF);
-  const std::pair<T, const char*> tabela[] = {
-      {T::docLX, "1"},          {T::docRZ, "2"},   {T::docCF, "3"},       {T::docCNF, "4,5,6"},
-      {T::docSuprimento, "5"},  {T::docSangria, "6"}, {T::docCFCancelamento, "7,8"}, {T::docCNFCancelamento, "9"},
-      {T::docCupomAdicional, "10"}, {T::docLMF, "11"}, {T::docCCD, "12,13,14"}, {T::docRG, "15"},
-      {T::docEstornoPagto, "16"}, {T::docEstornoCCD, "17"}};
   std::string r;
-  for (const auto& [tipo, codigos] : tabela) {
+  for (const auto& [tipo, codigos] : CodigosDocumentoFiscNET()) {
     if (!documentos.contains(tipo)) continue;
     if (cnf && (tipo == T::docSuprimento || tipo == T::docSangria)) continue;
     if (!r.empty()) r += ",";
@@ -424,19 +419,10 @@ void TOrviECFFiscNET::IdentificaPAF(const std::string& nomeVersao, const std::st
   Executa("EscreveTexto", {{"NomeTexto", "TextoLivre"}, {"ValorTexto", fsPAF_}});
 }
 
-namespace {
-bool ModeloEscBang(const std::string& modelo) {
-  return !modelo.empty() &&
-         std::string("3202DT|X5|ELGIN FIT|ELGIN K|URANO/1FIT LOGGER|ZPM/1FIT LOGGER").find(modelo) != std::string::npos;
-}
-}  // namespace
 
 std::string TOrviECFFiscNET::TraduzirTag(const std::string& tag) {
-  const bool esc = ModeloEscBang(fsModeloECF_);
-  if (tag == "<e>") return esc ? std::string("\x1B!\x20") : std::string("\x0E");
-  if (tag == "</e>") return esc ? std::string("\x1B!\x00", 3) : std::string();
-  if (tag == "<n>") return esc ? std::string("\x1B!\x08") : std::string("\x1B" "E");
-  if (tag == "</n>") return esc ? std::string("\x1B!\x00", 3) : std::string("\x1B" "F");
+  for (const TOrviECFFiscNETTag& t : TagsFiscNET())
+    if (tag == t.Tag) return Modelo48FiscNET(fsModeloECF_) ? t.Modelo48 : t.Outros;
   return "";
 }
 

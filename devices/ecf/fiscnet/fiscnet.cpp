@@ -348,10 +348,8 @@ bool TOrviECFFiscNET::VerificaFimLeitura(std::string& retorno, TDateTime& tempoL
 void TOrviECFFiscNET::Ativar() {
   if (!Device()->IsSerialPort())
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
-  TOrviECFClass::Ativar();
+  TOrviECFProtocoloClass::Ativar();
   fsNumVersao_.clear();
-  fsNumECF_.clear();
-  fsNumLoja_.clear();
   fsArredonda_ = -1;
   fsComandoVendeItem_.clear();
   fsMarcaECF_.clear();
@@ -360,7 +358,7 @@ void TOrviECFFiscNET::Ativar() {
   SetDecimaisQtd(3);
   SetDecimaisPreco(3);
   try {
-    fsNumVersao_ = LeRegistradorTexto("VersaoSW");
+    fsNumVersao_ = LeTexto(TOrviECFInformacao::NumVersao);
     if (fsNumVersao_.empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
     GetPAF();
     const std::string marca = LeRegistradorTexto("Marca");
@@ -370,10 +368,7 @@ void TOrviECFFiscNET::Ativar() {
     modeloStr_ += " - " + fsModeloECF_;
     if (fsModeloECF_ == "TPF2001")
       colunas_ = 40;
-    else if ((!fsModeloECF_.empty() &&
-              std::string("X5|3202DT|ELGIN FIT|ELGIN K|URANO/1FIT LOGGER|ZPM/1FIT LOGGER").find(fsModeloECF_) !=
-                  std::string::npos) ||
-             Minusculas(fsModeloECF_).find("simulador") != std::string::npos)
+    else if (Modelo48FiscNET(fsModeloECF_) || Minusculas(fsModeloECF_).find("simulador") != std::string::npos)
       colunas_ = 48;
     else
       colunas_ = 57;
@@ -407,8 +402,9 @@ TOrviECFEstado TOrviECFFiscNET::GetEstado() {
   return e;
 }
 
+// departs: the text is kept for the coupon's closing, which prints it first.
 std::string TOrviECFFiscNET::GetPAF() {
-  fsPAF_ = LeRegistradorTexto("TextoLivre");
+  fsPAF_ = TOrviECFProtocoloClass::GetPAF();
   return fsPAF_;
 }
 
@@ -463,6 +459,18 @@ double TOrviECFFiscNET::LeRegistradorMoeda(const std::string& nome) {
   sys::FormatSettings fs;
   fs.DecimalSeparator = ',';
   return sys::StrToFloatDef(Apara(v), 0.0, fs);
+}
+
+std::string TOrviECFFiscNET::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Comando.empty()) return TOrviECFProtocoloClass::LeOrigem(l);
+  Executa(l.Comando, l.Valores);
+  std::string v = fsFiscNETResposta_.Valor(l.Campo);
+  if (l.Comando == "LeInteiro") {
+    int n = 0;
+    return std::to_string(Inteiro(v, n) ? n : 0);
+  }
+  if (l.Comando == "LeMoeda") Troca(v, ".", "");
+  return v;
 }
 
 std::string TOrviECFFiscNET::LeRegistradorTexto(const std::string& nome) {

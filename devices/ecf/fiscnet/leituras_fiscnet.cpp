@@ -70,64 +70,7 @@ std::string Decimal(double v) {
 
 }  // namespace
 
-// ---- identification and counters
-
-std::string TOrviECFFiscNET::GetNumCupom() { return Zeros(LeRegistradorInteiro("COO"), 6); }
-std::string TOrviECFFiscNET::GetNumECF() {
-  if (fsNumECF_.empty()) fsNumECF_ = Zeros(LeRegistradorInteiro("ECF"), 5);
-  return fsNumECF_;
-}
-std::string TOrviECFFiscNET::GetNumLoja() {
-  if (fsNumLoja_.empty()) fsNumLoja_ = Zeros(LeRegistradorInteiro("Loja"), 3);
-  return fsNumLoja_;
-}
-std::string TOrviECFFiscNET::GetNumSerie() { return Apara(LeRegistradorTexto("NumeroSerieECF")); }
-std::string TOrviECFFiscNET::GetNumSerieMFD() { return LeRegistradorTexto("NumeroSerieMFD"); }
-std::string TOrviECFFiscNET::GetNumVersao() {
-  if (fsNumVersao_.empty()) fsNumVersao_ = LeRegistradorTexto("VersaoSW");
-  return fsNumVersao_;
-}
-std::string TOrviECFFiscNET::GetNumReducoesZRestantes() { return Zeros(LeRegistradorInteiro("CRZRestantes"), 6); }
-std::string TOrviECFFiscNET::GetCNPJ() { return LeRegistradorTexto("CNPJ"); }
-std::string TOrviECFFiscNET::GetIE() { return LeRegistradorTexto("IE"); }
-std::string TOrviECFFiscNET::GetIM() { return LeRegistradorTexto("IM"); }
-std::string TOrviECFFiscNET::GetCliche() { return LeRegistradorTexto("Cliche"); }
-std::string TOrviECFFiscNET::GetUsuarioAtual() { return Zeros(LeRegistradorInteiro("ContadorProprietarios"), 3); }
 std::string TOrviECFFiscNET::GetSubModeloECF() { return fsModeloECF_; }
-std::string TOrviECFFiscNET::GetNumCRO() { return Zeros(LeRegistradorInteiro("CRO"), 6); }
-std::string TOrviECFFiscNET::GetNumCCF() { return Zeros(LeRegistradorInteiro("CCF"), 6); }
-std::string TOrviECFFiscNET::GetNumGNF() { return Zeros(LeRegistradorInteiro("GNF"), 6); }
-std::string TOrviECFFiscNET::GetNumGRG() { return Zeros(LeRegistradorInteiro("GRG"), 6); }
-std::string TOrviECFFiscNET::GetNumCDC() { return Zeros(LeRegistradorInteiro("CDC"), 6); }
-std::string TOrviECFFiscNET::GetNumCFC() { return Zeros(LeRegistradorInteiro("CFC"), 6); }
-std::string TOrviECFFiscNET::GetNumCRZ() { return Zeros(LeRegistradorInteiro("CRZ"), 6); }
-std::string TOrviECFFiscNET::GetNumCOOInicial() { return Zeros(LeRegistradorInteiro("COOInicioDia"), 6); }
-int TOrviECFFiscNET::GetNumUltItem() { return LeRegistradorInteiro("ContadorDocUltimoItemVendido"); }
-
-double TOrviECFFiscNET::GetSubtotal() { return LeRegistradorMoeda("TotalDocLiquido"); }
-double TOrviECFFiscNET::GetTotalPago() { return LeRegistradorMoeda("TotalDocValorPago"); }
-double TOrviECFFiscNET::GetGrandeTotal() { return LeRegistradorMoeda("GT"); }
-double TOrviECFFiscNET::GetVendaBruta() { return LeRegistradorMoeda("TotalDiaVendaBruta"); }
-double TOrviECFFiscNET::GetTotalTroco() { return LeRegistradorMoeda("TotalDiaTroco"); }
-double TOrviECFFiscNET::GetTotalAcrescimos() { return LeRegistradorMoeda("TotalDiaAcrescimos"); }
-double TOrviECFFiscNET::GetTotalCancelamentos() { return LeRegistradorMoeda("TotalDiaCancelamentosIcms"); }
-double TOrviECFFiscNET::GetTotalDescontos() { return LeRegistradorMoeda("TotalDiaDescontos"); }
-double TOrviECFFiscNET::GetTotalSubstituicaoTributaria() {
-  return LeRegistradorMoeda("TotalDiaSubstituicaoTributariaICMS");
-}
-double TOrviECFFiscNET::GetTotalNaoTributado() { return LeRegistradorMoeda("TotalDiaNaoTributadoICMS"); }
-double TOrviECFFiscNET::GetTotalIsencao() { return LeRegistradorMoeda("TotalDiaIsencaoICMS"); }
-double TOrviECFFiscNET::GetTotalAcrescimosISSQN() { return LeRegistradorMoeda("TotalDiaAcrescimosISSQN"); }
-double TOrviECFFiscNET::GetTotalCancelamentosISSQN() { return LeRegistradorMoeda("TotalDiaCancelamentosISSQN"); }
-double TOrviECFFiscNET::GetTotalDescontosISSQN() { return LeRegistradorMoeda("TotalDiaDescontosISSQN"); }
-double TOrviECFFiscNET::GetTotalIsencaoISSQN() { return LeRegistradorMoeda("TotalDiaIsencaoISSQN"); }
-double TOrviECFFiscNET::GetTotalNaoTributadoISSQN() { return LeRegistradorMoeda("TotalDiaNaoTributadoISSQN"); }
-double TOrviECFFiscNET::GetTotalSubstituicaoTributariaISSQN() {
-  return LeRegistradorMoeda("TotalDiaSubstituicaoTributariaISSQN");
-}
-double TOrviECFFiscNET::GetTotalAcrescimosOPNF() { return LeRegistradorMoeda("TotalDiaAcrescimosNaoFiscais"); }
-double TOrviECFFiscNET::GetTotalCancelamentosOPNF() { return LeRegistradorMoeda("TotalDiaCancelamentosNaoFiscais"); }
-double TOrviECFFiscNET::GetTotalDescontosOPNF() { return LeRegistradorMoeda("TotalDiaDescontosNaoFiscais"); }
 
 // ---- indicators
 
@@ -136,19 +79,19 @@ std::string TOrviECFFiscNET::LeIndicador(const std::string& nome, const char* va
   return fsFiscNETResposta_.Valor(valor);
 }
 
-bool TOrviECFFiscNET::GetGavetaAberta() { return LeIndicador("SensorGaveta") == "1"; }
-bool TOrviECFFiscNET::GetChequePronto() { return LeIndicador("SensorCheque") == "1"; }
+// departs: firmware 01.00.01 lacks the indicator, and its refusal reads as off.
 bool TOrviECFFiscNET::GetPoucoPapel() {
   try {
-    return LeIndicador("SensorPoucoPapel") == "1";
+    return TOrviECFProtocoloClass::GetPoucoPapel();
   } catch (const EOrviECFErro&) {
     if (fsNumVersao_ == "01.00.01") return false;  // that firmware lacks the indicator
     throw;
   }
 }
+// departs: as GetPoucoPapel, the indicator is missing on firmware 01.00.01.
 bool TOrviECFFiscNET::GetHorarioVerao() {
   try {
-    return LeIndicador("HorarioVerao") == "1";
+    return TOrviECFProtocoloClass::GetHorarioVerao();
   } catch (const EOrviECFErro&) {
     if (fsNumVersao_ == "01.00.01") return false;
     throw;
