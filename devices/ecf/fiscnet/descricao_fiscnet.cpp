@@ -185,40 +185,36 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
     // indicators on at "1"; the numbers of the ECF and the shop and the firmware read once.
     using I = TOrviECFInformacao;
     using Cv = TOrviECFConversao;
-    auto inteiro = [](I i, const char* nome, int digitos, bool memoriza = false) {
-      return TOrviECFLeitor{.Informacao = i,
-                            .Comando = "LeInteiro",
-                            .Valores = {{"NomeInteiro", std::string(nome)}},
-                            .Campo = "ValorInteiro",
-                            .Conversao = digitos > 0 ? Cv::Zeros : Cv::Inteiro,
-                            .Digitos = digitos,
-                            .Memoriza = memoriza};
+    // A register's reader: the command of its kind, the register's name, the value the answer names.
+    auto registrador = [](I i, const char* comando, const char* parametro, const char* nome, const char* campo) {
+      return TOrviECFLeitor{.Informacao = i, .Comando = comando, .Valores = {{parametro, std::string(nome)}}, .Campo = campo};
     };
-    auto texto = [](I i, const char* nome, bool bruto = true, bool memoriza = false) {
-      return TOrviECFLeitor{.Informacao = i,
-                            .Comando = "LeTexto",
-                            .Valores = {{"NomeTexto", std::string(nome)}},
-                            .Campo = "ValorTexto",
-                            .Bruto = bruto,
-                            .Memoriza = memoriza};
+    auto inteiro = [&](I i, const char* nome, int digitos, bool memoriza = false) {
+      TOrviECFLeitor l = registrador(i, "LeInteiro", "NomeInteiro", nome, "ValorInteiro");
+      l.Conversao = digitos > 0 ? Cv::Zeros : Cv::Inteiro;
+      l.Digitos = digitos;
+      l.Memoriza = memoriza;
+      return l;
     };
-    auto moeda = [](I i, const char* nome) {
-      return TOrviECFLeitor{.Informacao = i,
-                            .Comando = "LeMoeda",
-                            .Valores = {{"NomeDadoMonetario", std::string(nome)}},
-                            .Campo = "ValorMoeda",
-                            .Conversao = Cv::Valor,
-                            .Casas = 6,
-                            .SeparadorDecimal = ','};
+    auto texto = [&](I i, const char* nome, bool bruto = true, bool memoriza = false) {
+      TOrviECFLeitor l = registrador(i, "LeTexto", "NomeTexto", nome, "ValorTexto");
+      l.Bruto = bruto;
+      l.Memoriza = memoriza;
+      return l;
     };
-    auto indicador = [](I i, const char* nome) {
-      return TOrviECFLeitor{.Informacao = i,
-                            .Comando = "LeIndicador",
-                            .Valores = {{"NomeIndicador", std::string(nome)}},
-                            .Campo = "ValorNumericoIndicador",
-                            .Conversao = Cv::Igual,
-                            .Valor = "1",
-                            .Bruto = true};
+    auto moeda = [&](I i, const char* nome) {
+      TOrviECFLeitor l = registrador(i, "LeMoeda", "NomeDadoMonetario", nome, "ValorMoeda");
+      l.Conversao = Cv::Valor;
+      l.Casas = 6;
+      l.SeparadorDecimal = ',';
+      return l;
+    };
+    auto indicador = [&](I i, const char* nome) {
+      TOrviECFLeitor l = registrador(i, "LeIndicador", "NomeIndicador", nome, "ValorNumericoIndicador");
+      l.Conversao = Cv::Igual;
+      l.Valor = "1";
+      l.Bruto = true;
+      return l;
     };
     d->Leitores = {
         inteiro(I::NumCupom, "COO", 6),

@@ -174,6 +174,7 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   void PulaLinhas(int numLinhas = 0) override;
   void CortaPapel(bool corteParcial = false) override;
   void AbreGaveta() override;
+  // departs: the printer is told the new state, the indicator's opposite.
   void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
   void MudaHorarioVerao(bool entrando) override;
   void CorrigeEstadoErro(bool reducao = true) override;
@@ -188,6 +189,7 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
                         const TOrviECFTipoDocumentoSet& documentos) override;
   void LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
                         const TOrviECFTipoDocumentoSet& documentos) override;
+  // departs: these printers print no cheque; the call does nothing, as it always did.
   void ImprimeCheque(const std::string&, double, const std::string&, const std::string&, TDateTime,
                      const std::string&) override {}
   void CancelaImpressaoCheque() override;
@@ -222,6 +224,7 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   // so the table's command becomes a FiscNET line here.
   void Executa(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
 
+  // The registers the departing code reads by a name it composes (an index, a CRZ).
   int LeRegistradorInteiro(const std::string& nome);
   double LeRegistradorMoeda(const std::string& nome);
   std::string LeRegistradorTexto(const std::string& nome);
