@@ -347,6 +347,73 @@ TEST(FiscNETTabelas, LastZFromThe468CharacterText) {
   p.Fim();
 }
 
+// The longer text: the rates' totals by their codes, the non-fiscal totals and counters by
+// place, and the COO, the day and the surcharge after them; the gross sale stays the register's.
+TEST(FiscNETTabelas, LastZFromTheLongerText) {
+  Impressora p;
+  RoteiroAliquotas(p);
+  for (int c = 0; c <= 14; ++c) {
+    if (c == 3)
+      p.Ok("LeNaoFiscal", Cod("CodNaoFiscal", c), "CodNaoFiscal=3 NomeNaoFiscal=\"SANGRIA\"");
+    else
+      p.Erro("LeNaoFiscal", Cod("CodNaoFiscal", c), 8050, "ErroCMDNaoFiscalIndefinido");
+  }
+  p.Ok("LeInteiro", "NomeInteiro=\"CRZ\"", "ValorInteiro=12");
+  p.Ok("LeInteiro", "NomeInteiro=\"CRO\"", "ValorInteiro=2");
+  p.Ok("LeInteiro", "NomeInteiro=\"CRZ\"", "ValorInteiro=12");
+  p.Ok("LeData", "NomeData=\"DataReducao[12]\"", "ValorData=#27/12/2026#");
+  p.Erro("LeHora", "NomeHora=\"HoraReducao[12]\"", 11000, "ErroProtNomeRegistrador");
+  p.Ok("LeMoeda", "NomeDadoMonetario=\"VendaBrutaReducao[12]\"", "ValorMoeda=\"1,00\"");
+  auto campo = [](long long v, std::size_t n) {
+    std::string s = std::to_string(v);
+    return std::string(n - s.size(), '0') + s;
+  };
+  // Places counted from 1, as the printer's manual counts them.
+  auto em = [](std::string& z, std::size_t posicao, const std::string& valor) {
+    if (z.size() < posicao - 1) z += std::string(posicao - 1 - z.size(), '0');
+    z += valor;
+  };
+  std::string z = "00";
+  em(z, 3, campo(987654321, 18));
+  em(z, 21, campo(110, 14));
+  em(z, 35, campo(220, 14));
+  em(z, 113, campo(1800, 14));        // rate code 0
+  em(z, 127, campo(700, 14));         // rate code 1
+  em(z, 113 + 5 * 14, campo(250, 14));  // rate code 5
+  em(z, 337, campo(330, 14));
+  em(z, 351, campo(440, 14));
+  em(z, 365, campo(550, 14));
+  em(z, 407, campo(990, 14));
+  em(z, 533, campo(7, 4));
+  em(z, 569, campo(5678, 6));
+  em(z, 583, "281226");
+  em(z, 589, campo(120, 14));
+  ASSERT_EQ(z.size(), 602u);
+  p.Ok("LeTexto", "NomeTexto=\"DadosUltimaReducaoZ\"", "ValorTexto=\"" + z + "\"");
+  p.Ativa();
+  p.ecf.ECF().GetDadosUltimaReducaoZ();
+  TOrviECFDadosRZ& d = p.ecf.ECF().DadosReducaoZClass();
+  EXPECT_DOUBLE_EQ(d.ValorGrandeTotal, 9876543.21);
+  EXPECT_DOUBLE_EQ(d.CancelamentoICMS, 1.1);
+  EXPECT_DOUBLE_EQ(d.DescontoICMS, 2.2);
+  EXPECT_DOUBLE_EQ(d.ValorVendaBruta, 1.0);
+  EXPECT_DOUBLE_EQ(d.SubstituicaoTributariaICMS, 3.3);
+  EXPECT_DOUBLE_EQ(d.IsentoICMS, 4.4);
+  EXPECT_DOUBLE_EQ(d.NaoTributadoICMS, 5.5);
+  EXPECT_DOUBLE_EQ(d.AcrescimoICMS, 1.2);
+  EXPECT_EQ(d.COO, 5678);
+  EXPECT_EQ(d.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 28));
+  EXPECT_EQ(d.DataHoraEmissao, platform::sys::EncodeDate(2026, 12, 27));
+  ASSERT_EQ(d.TodasAliquotas().Count(), 3);
+  EXPECT_DOUBLE_EQ(d.TodasAliquotas()[0]->Total, 18.0);
+  EXPECT_DOUBLE_EQ(d.TodasAliquotas()[1]->Total, 7.0);
+  EXPECT_DOUBLE_EQ(d.TodasAliquotas()[2]->Total, 2.5);
+  ASSERT_EQ(d.TotalizadoresNaoFiscais().Count(), 1);
+  EXPECT_DOUBLE_EQ(d.TotalizadoresNaoFiscais()[0]->Total, 9.9);
+  EXPECT_EQ(d.TotalizadoresNaoFiscais()[0]->Contador, 7);
+  p.Fim();
+}
+
 // Type "s" programs an ISS rate, any other letter an ICMS one; the loaded table gains it.
 // Reports read CER[index], non-fiscal receipts CON[two digits]; firmware 01.00.01 lacks
 // the summer-time indicator and reads it as off.
