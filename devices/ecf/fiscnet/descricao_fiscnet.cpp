@@ -264,6 +264,30 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
         indicador(I::PoucoPapel, "SensorPoucoPapel"),
         indicador(I::HorarioVerao, "HorarioVerao"),
     };
+    // The text of the last Z ("DadosUltimaReducaoZ"), amounts in cents, at the places of its
+    // two layouts (counted from 1): the 468-character one and the longer one, whose rates'
+    // totals stand by the rate's code and which adds the non-fiscal totals and counters.
+    TOrviECFRegistrador z468{.Codigo = "DadosUltimaReducaoZ468"}, z{.Codigo = "DadosUltimaReducaoZ"};
+    for (TOrviECFRegistrador* r : {&z468, &z})
+      r->Campos = {CampoNaPosicao("GrandeTotal", 3, 18), CampoNaPosicao("Cancelamentos", 21, 14),
+                   CampoNaPosicao("Descontos", 35, 14)};
+    const auto repete = [](TOrviECFRegistrador& r, const std::string& nome, int n, int posicao, int tamanho, int passo) {
+      for (int i = 0; i < n; ++i) r.Campos.push_back({nome + std::to_string(i), posicao - 1 + i * passo, tamanho});
+    };
+    z468.Campos.insert(z468.Campos.end(),
+                       {CampoNaPosicao("Acrescimos", 63, 14), CampoNaPosicao("VendaBruta", 77, 14),
+                        CampoNaPosicao("SubstituicaoTributaria", 395, 14), CampoNaPosicao("Isento", 409, 14),
+                        CampoNaPosicao("NaoTributado", 423, 14), CampoNaPosicao("COO", 451, 6),
+                        CampoNaPosicao("Data", 463, 6)});
+    repete(z468, "Aliquota", 16, 155, 14, 14);
+    z.Campos.insert(z.Campos.end(),
+                    {CampoNaPosicao("SubstituicaoTributaria", 337, 14), CampoNaPosicao("Isento", 351, 14),
+                     CampoNaPosicao("NaoTributado", 365, 14), CampoNaPosicao("COO", 569, 6),
+                     CampoNaPosicao("DataMovimento", 583, 6), CampoNaPosicao("Acrescimos", 589, 14)});
+    repete(z, "Aliquota", 16, 113, 14, 14);
+    repete(z, "NaoFiscal", 9, 407, 14, 14);
+    repete(z, "ContadorNaoFiscal", 9, 533, 4, 4);
+    d->Registradores.Lista = {z468, z};
     // The "Indicadores" register, read when the fiscal state is free or unknown; the first bit set wins.
     d->Status.Bytes = 1;
     d->Status.Bits = {{0, 0x20, S::Bloqueada}, {0, 0x80, S::RequerZ}};

@@ -116,7 +116,7 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   TDateTime GetDataHora() override;  // departs: date and time are two registers (no time on 01.00.01)
   TDateTime GetDataMovimento() override;  // departs: two indicators pick the date register
   TDateTime GetDataHoraUltimaReducaoZ() override;  // departs: registers indexed by the CRZ
-  std::string GetDadosUltimaReducaoZ() override;   // departs: one text of fixed places, two layouts
+  std::string GetDadosUltimaReducaoZ() override;   // departs: the layout goes by the text's length
 
   // The tables (leituras_fiscnet.cpp). departs: read entry by entry, the codes the printer
   // names undefined skipped; totals are registers indexed by the entry; a programmed entry
