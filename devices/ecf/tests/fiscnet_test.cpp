@@ -304,26 +304,33 @@ TEST(FiscNETTabelas, TotalsBaseProbeIsBounded) {
   p.Fim();
 }
 
-TEST(FiscNETTabelas, LastZFromThe468CharacterText) {
-  Impressora p;
-  p.Ok("LeAliquota", Cod("CodAliquotaProgramavel", 0), "CodAliquotaProgramavel=0 AliquotaICMS=t PercentualAliquota=18");
-  for (int c = 1; c <= 15; ++c)
-    p.Erro("LeAliquota", Cod("CodAliquotaProgramavel", c), 8040, "ErroCMDAliquotaNaoCarregada");
-  for (int c = 0; c <= 14; ++c) p.Erro("LeNaoFiscal", Cod("CodNaoFiscal", c), 8050, "ErroCMDNaoFiscalIndefinido");
+// The registers read before the last Z's text: CRZ 12, CRO 2, its date without a time, the
+// gross sale of that Z.
+void RoteiroUltimaZ(Impressora& p) {
   p.Ok("LeInteiro", "NomeInteiro=\"CRZ\"", "ValorInteiro=12");
   p.Ok("LeInteiro", "NomeInteiro=\"CRO\"", "ValorInteiro=2");
   p.Ok("LeInteiro", "NomeInteiro=\"CRZ\"", "ValorInteiro=12");
   p.Ok("LeData", "NomeData=\"DataReducao[12]\"", "ValorData=#27/12/2026#");
   p.Erro("LeHora", "NomeHora=\"HoraReducao[12]\"", 11000, "ErroProtNomeRegistrador");
   p.Ok("LeMoeda", "NomeDadoMonetario=\"VendaBrutaReducao[12]\"", "ValorMoeda=\"1,00\"");
-  auto campo = [](long long v, std::size_t n) {
-    std::string s = std::to_string(v);
-    return std::string(n - s.size(), '0') + s;
-  };
-  std::string z = "00" + campo(123456789, 18) + campo(150, 14) + campo(250, 14) + std::string(14, '0') +
-                  campo(100, 14) + campo(20000, 14) + std::string(64, '0') + campo(18000, 14);
-  z += std::string(394 - z.size(), '0') + campo(300, 14) + campo(400, 14) + campo(500, 14);
-  z += std::string(450 - z.size(), '0') + campo(4321, 6) + "000000" + "271226";
+}
+// A number zero-filled to n places, as the Z's text holds it.
+std::string Campo(long long v, std::size_t n) {
+  std::string s = std::to_string(v);
+  return std::string(n - s.size(), '0') + s;
+}
+
+TEST(FiscNETTabelas, LastZFromThe468CharacterText) {
+  Impressora p;
+  p.Ok("LeAliquota", Cod("CodAliquotaProgramavel", 0), "CodAliquotaProgramavel=0 AliquotaICMS=t PercentualAliquota=18");
+  for (int c = 1; c <= 15; ++c)
+    p.Erro("LeAliquota", Cod("CodAliquotaProgramavel", c), 8040, "ErroCMDAliquotaNaoCarregada");
+  for (int c = 0; c <= 14; ++c) p.Erro("LeNaoFiscal", Cod("CodNaoFiscal", c), 8050, "ErroCMDNaoFiscalIndefinido");
+  RoteiroUltimaZ(p);
+  std::string z = "00" + Campo(123456789, 18) + Campo(150, 14) + Campo(250, 14) + std::string(14, '0') +
+                  Campo(100, 14) + Campo(20000, 14) + std::string(64, '0') + Campo(18000, 14);
+  z += std::string(394 - z.size(), '0') + Campo(300, 14) + Campo(400, 14) + Campo(500, 14);
+  z += std::string(450 - z.size(), '0') + Campo(4321, 6) + "000000" + "271226";
   ASSERT_EQ(z.size(), 468u);
   p.Ok("LeTexto", "NomeTexto=\"DadosUltimaReducaoZ\"", "ValorTexto=\"" + z + "  \"");
   p.Ativa();
@@ -358,36 +365,27 @@ TEST(FiscNETTabelas, LastZFromTheLongerText) {
     else
       p.Erro("LeNaoFiscal", Cod("CodNaoFiscal", c), 8050, "ErroCMDNaoFiscalIndefinido");
   }
-  p.Ok("LeInteiro", "NomeInteiro=\"CRZ\"", "ValorInteiro=12");
-  p.Ok("LeInteiro", "NomeInteiro=\"CRO\"", "ValorInteiro=2");
-  p.Ok("LeInteiro", "NomeInteiro=\"CRZ\"", "ValorInteiro=12");
-  p.Ok("LeData", "NomeData=\"DataReducao[12]\"", "ValorData=#27/12/2026#");
-  p.Erro("LeHora", "NomeHora=\"HoraReducao[12]\"", 11000, "ErroProtNomeRegistrador");
-  p.Ok("LeMoeda", "NomeDadoMonetario=\"VendaBrutaReducao[12]\"", "ValorMoeda=\"1,00\"");
-  auto campo = [](long long v, std::size_t n) {
-    std::string s = std::to_string(v);
-    return std::string(n - s.size(), '0') + s;
-  };
+  RoteiroUltimaZ(p);
   // Places counted from 1, as the printer's manual counts them.
   auto em = [](std::string& z, std::size_t posicao, const std::string& valor) {
     if (z.size() < posicao - 1) z += std::string(posicao - 1 - z.size(), '0');
     z += valor;
   };
   std::string z = "00";
-  em(z, 3, campo(987654321, 18));
-  em(z, 21, campo(110, 14));
-  em(z, 35, campo(220, 14));
-  em(z, 113, campo(1800, 14));        // rate code 0
-  em(z, 127, campo(700, 14));         // rate code 1
-  em(z, 113 + 5 * 14, campo(250, 14));  // rate code 5
-  em(z, 337, campo(330, 14));
-  em(z, 351, campo(440, 14));
-  em(z, 365, campo(550, 14));
-  em(z, 407, campo(990, 14));
-  em(z, 533, campo(7, 4));
-  em(z, 569, campo(5678, 6));
+  em(z, 3, Campo(987654321, 18));
+  em(z, 21, Campo(110, 14));
+  em(z, 35, Campo(220, 14));
+  em(z, 113, Campo(1800, 14));        // rate code 0
+  em(z, 127, Campo(700, 14));         // rate code 1
+  em(z, 113 + 5 * 14, Campo(250, 14));  // rate code 5
+  em(z, 337, Campo(330, 14));
+  em(z, 351, Campo(440, 14));
+  em(z, 365, Campo(550, 14));
+  em(z, 407, Campo(990, 14));
+  em(z, 533, Campo(7, 4));
+  em(z, 569, Campo(5678, 6));
   em(z, 583, "281226");
-  em(z, 589, campo(120, 14));
+  em(z, 589, Campo(120, 14));
   ASSERT_EQ(z.size(), 602u);
   p.Ok("LeTexto", "NomeTexto=\"DadosUltimaReducaoZ\"", "ValorTexto=\"" + z + "\"");
   p.Ativa();
