@@ -360,4 +360,17 @@ const std::vector<TOrviECFFiscNETTag>& TagsFiscNET() {
   return t;
 }
 
+const std::vector<std::pair<const char*, char>>& CodigosBarrasFiscNET() {
+  static const std::vector<std::pair<const char*, char>> t = {{"<upca>", 0},   {"<ean13>", 2}, {"<ean8>", 3},
+                                                              {"<code39>", 4}, {"<inter>", 5}, {"<codabar>", 6}};
+  return t;
+}
+
+// Bold, print modes and double width, and two control bytes, as the printer may send them in a text.
+const std::vector<const char*>& SequenciasImpressaoFiscNET() {
+  static const std::vector<const char*> t = {"\x1B" "E1", "\x1B" "E0", "\x1B" "E",  "\x1B" "F",  "\x1B!\x28", "\x1B!\x01",
+                                             "\x1B!\x02", "\x1B" "W1", "\x1B" "W0", "\x1E", "\x0C"};
+  return t;
+}
+
 }  // namespace devices::ecf

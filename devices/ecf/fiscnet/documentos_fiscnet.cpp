@@ -427,10 +427,9 @@ std::string TOrviECFFiscNET::TraduzirTag(const std::string& tag) {
 }
 
 std::string TOrviECFFiscNET::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
-  static const std::pair<const char*, char> tipos[] = {{"<upca>", 0}, {"<ean13>", 2}, {"<ean8>", 3},
-                                                       {"<code39>", 4}, {"<inter>", 5}, {"<codabar>", 6}};
-  const auto* t = std::find_if(std::begin(tipos), std::end(tipos), [&](const auto& p) { return tag == p.first; });
-  if (t == std::end(tipos)) return conteudo;
+  const auto& tipos = CodigosBarrasFiscNET();
+  const auto t = std::find_if(tipos.begin(), tipos.end(), [&](const auto& p) { return tag == p.first; });
+  if (t == tipos.end()) return conteudo;
   const TOrviECFConfigBarras cb = ConfigBarras ? *ConfigBarras : TOrviECFConfigBarras{};
   std::string r = cb.MostrarCodigo ? std::string("\x1DH\x02\x1D" "f", 5) + '\0' : std::string("\x1DH\x00", 3);
   if (cb.Altura > 0) r += std::string("\x1Dh") + static_cast<char>(std::clamp(cb.Altura, 1, 255));

@@ -95,9 +95,6 @@ std::size_t TamanhoAntesDoFim(const std::string& quadro) {
   return p == std::string::npos ? 0 : AparaDireita(quadro.substr(0, p)).size();
 }
 
-const char* const kComandosImpressao[] = {"\x1B" "E1", "\x1B" "E0", "\x1B" "E", "\x1B" "F", "\x1B!\x28", "\x1B!\x01",
-                                          "\x1B!\x02", "\x1B" "W1", "\x1B" "W0", "\x1E", "\x0C"};
-
 }  // namespace
 
 // ---- command object
@@ -491,7 +488,7 @@ std::string TOrviECFFiscNET::LimpaTextoImpressao(const std::string& texto) const
     i = f;
   }
   std::string t = texto;
-  for (const char* s : kComandosImpressao) Troca(t, s, "");
+  for (const char* s : SequenciasImpressaoFiscNET()) Troca(t, s, "");
   return AjustaLinhasBytes(t, largura);
 }
 

@@ -42,6 +42,10 @@ struct TOrviECFFiscNETTag {
   std::string Modelo48, Outros;  // the bytes on the 48-column models and on the others
 };
 const std::vector<TOrviECFFiscNETTag>& TagsFiscNET();
+// The bar-code tags and the printer's symbology numbers (GS k).
+const std::vector<std::pair<const char*, char>>& CodigosBarrasFiscNET();
+// The formatting sequences taken out of a text the printer sends to the computer.
+const std::vector<const char*>& SequenciasImpressaoFiscNET();
 
 class TOrviECFFiscNETComando {
  public:
