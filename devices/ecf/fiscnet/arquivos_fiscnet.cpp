@@ -116,24 +116,7 @@ struct TOrviECFFiscNET::BibliotecasFiscNET {
 };
 
 std::string TOrviECFFiscNET::DescricaoErroDLL(int codigo) {
-  static const char* const kTextos[] = {"Erro ao executar comando EmiteLeituraX.",
-                                        "Erro ao executar comando EmiteLeituraMF.",
-                                        "Erro ao executar comando EmiteLeituraFitaDetalhe.",
-                                        "Comando Inexistente.",
-                                        "Erro ao obter dados de impressão.",
-                                        "Erro ao acessar o arquivo.",
-                                        "Erro ao executar comando.Data inválida.",
-                                        "Não existe redução executada na data informada.",
-                                        "Modelo não permitido.",
-                                        "Comando inválido.",
-                                        "Biblioteca não foi encontrada.",
-                                        "Sem Sinal de CTS.",
-                                        "Nome do arquivo inválido",
-                                        "Intervalo de data não permitido",
-                                        "Caminho de origem não permitido.",
-                                        "Caminho de destino não permitido.",
-                                        "Erro Desconhecido."};
-  return codigo <= -1 && codigo >= -17 ? kTextos[-codigo - 1] : "";
+  return ProtocoloFiscNET()->TabelaErro("biblioteca")->Mensagem(codigo);
 }
 
 void TOrviECFFiscNET::CarregaFuncoesDLL() {

@@ -46,6 +46,10 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
         {"Inteiro", {.Tipo = T::Numero}},
         {"Valor", {.Tipo = T::Numero, .Decimais = 4}},
         {"Hora", {.Tipo = T::Data, .Mascara = "hh:nn:ss"}},
+        {"Data", {.Tipo = T::Data, .Mascara = "dd/mm/yyyy"}},
+        {"Logico", {.Tipo = T::Logico, .Verdadeiro = "t", .Falso = "f"}},
+        {"DescricaoMeioPagamento", {.Tipo = T::Texto, .Maximo = 80}},
+        {"NomeMeioPagamento", {.Tipo = T::Texto, .Maximo = 16}},
     };
     const std::vector<TOrviECFParametro> consumidor = {
         {"IdConsumidor", "Identificacao"}, {"NomeConsumidor", "NomeConsumidor"}, {"EnderecoConsumidor", "Endereco"}};
@@ -93,6 +97,24 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
     comando("DefineGerencial", "DefineGerencial",
             {{"CodGerencial", "Inteiro"}, {"DescricaoGerencial", "Texto"}, {"NomeGerencial", "Texto"}});
     comando("AbreGerencial", "AbreGerencial", {{"CodGerencial", "Inteiro"}}, 5);
+    // The fiscal memory by dates or by reductions, and the detail memory by dates or by COO,
+    // printed ("I") or sent to the computer ("S"); a range by dates leaves its counters out and
+    // one by counters its dates. TipoDocumento lists the document codes ("" all).
+    comando("LeituraMF", "EmiteLeituraMF",
+            {{"DataFinal", "Data"},
+             {"DataInicial", "Data"},
+             {"Destino", "Texto"},
+             {"LeituraSimplificada", "Logico"},
+             {"Operador", "Texto"},
+             {"ReducaoFinal", "Inteiro"},
+             {"ReducaoInicial", "Inteiro"}});
+    comando("LeituraMFD", "EmiteLeituraFitaDetalhe",
+            {{"COOFinal", "Inteiro"},
+             {"COOInicial", "Inteiro"},
+             {"DataFinal", "Data"},
+             {"DataInicial", "Data"},
+             {"Destino", "Texto"},
+             {"TipoDocumento", "Texto"}});
     // The registers, each kind read by its own command naming it; the answer holds its value
     // (ValorInteiro, ValorMoeda, ValorTexto, ValorData, ValorHora, and the indicator's values).
     comando("LeInteiro", "LeInteiro", {{"NomeInteiro", "Texto"}});
@@ -101,16 +123,171 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
     comando("LeIndicador", "LeIndicador", {{"NomeIndicador", "Texto"}});
     comando("LeData", "LeData", {{"NomeData", "Texto"}});
     comando("LeHora", "LeHora", {{"NomeHora", "Texto"}});
+    for (TOrviECFComando& c : d->Comandos) {
+      const auto valor = [&c](const char* nome) { c.Campos.push_back({.Nome = nome, .Nomeado = true}); };
+      if (c.Nome == "LeInteiro") valor("ValorInteiro");
+      if (c.Nome == "LeMoeda") valor("ValorMoeda");
+      if (c.Nome == "LeTexto") valor("ValorTexto");
+      if (c.Nome == "LeData") valor("ValorData");
+      if (c.Nome == "LeHora") valor("ValorHora");
+      if (c.Nome == "LeIndicador") valor("ValorNumericoIndicador"), valor("ValorTextoIndicador");
+    }
     // The tables, read entry by entry.
     comando("LeAliquota", "LeAliquota", {{"CodAliquotaProgramavel", "Inteiro"}});
     comando("LeMeioPagamento", "LeMeioPagamento", {{"CodMeioPagamentoProgram", "Inteiro"}});
     comando("LeNaoFiscal", "LeNaoFiscal", {{"CodNaoFiscal", "Inteiro"}});
+    // Their programming: a code of -1 (or none) takes the first free one; AliquotaICMS on is
+    // ICMS, off ISS; TipoNaoFiscal on an entry, off a withdrawal.
+    comando("DefineAliquota", "DefineAliquota",
+            {{"AliquotaICMS", "Logico"},
+             {"CodAliquotaProgramavel", "Inteiro"},
+             {"DescricaoAliquota", "Texto"},
+             {"PercentualAliquota", "Valor"}});
+    comando("DefineMeioPagamento", "DefineMeioPagamento",
+            {{"CodMeioPagamentoProgram", "Inteiro"},
+             {"DescricaoMeioPagamento", "DescricaoMeioPagamento"},
+             {"NomeMeioPagamento", "NomeMeioPagamento"},
+             {"PermiteVinculado", "Logico"}});
+    comando("DefineNaoFiscal", "DefineNaoFiscal",
+            {{"CodNaoFiscal", "Inteiro"},
+             {"DescricaoNaoFiscal", "Texto"},
+             {"NomeNaoFiscal", "Texto"},
+             {"TipoNaoFiscal", "Logico"}});
     // Paper, drawer, clock and recovery.
     comando("AvancaPapel", "AvancaPapel", {{"Avanco", "Inteiro"}});
     comando("CortaPapel", "CortaPapel", {{"TipoCorte", "Inteiro"}});
     comando("AbreGaveta", "AbreGaveta", {});
     comando("HorarioVerao", "AcertaHorarioVerao", {{"EntradaHV", "Inteiro"}});
     comando("Reinicializa", "ReinicializaEquipamento", {});
+    // The cheque's endorsement, and a text register written (the PAF's identification).
+    comando("ChancelaCheque", "ChancelaCheque", {});
+    comando("EscreveTexto", "EscreveTexto", {{"NomeTexto", "Texto"}, {"ValorTexto", "Texto"}});
+    // What the makers' memory-file libraries return (DLLG2_Gerador.dll, Leitura.dll, ATO17.dll).
+    d->TabelasErro = {{.Nome = "biblioteca",
+                       .Erros = {{-1, C::Erro, "Erro ao executar comando EmiteLeituraX."},
+                                 {-2, C::Erro, "Erro ao executar comando EmiteLeituraMF."},
+                                 {-3, C::Erro, "Erro ao executar comando EmiteLeituraFitaDetalhe."},
+                                 {-4, C::Erro, "Comando Inexistente."},
+                                 {-5, C::Erro, "Erro ao obter dados de impressão."},
+                                 {-6, C::Erro, "Erro ao acessar o arquivo."},
+                                 {-7, C::Erro, "Erro ao executar comando.Data inválida."},
+                                 {-8, C::Erro, "Não existe redução executada na data informada."},
+                                 {-9, C::Erro, "Modelo não permitido."},
+                                 {-10, C::Erro, "Comando inválido."},
+                                 {-11, C::Erro, "Biblioteca não foi encontrada."},
+                                 {-12, C::Erro, "Sem Sinal de CTS."},
+                                 {-13, C::Erro, "Nome do arquivo inválido"},
+                                 {-14, C::Erro, "Intervalo de data não permitido"},
+                                 {-15, C::Erro, "Caminho de origem não permitido."},
+                                 {-16, C::Erro, "Caminho de destino não permitido."},
+                                 {-17, C::Erro, "Erro Desconhecido."}}}};
+    // The readers: registers by name. Counters zero-filled, amounts with a decimal comma,
+    // indicators on at "1"; the numbers of the ECF and the shop and the firmware read once.
+    using I = TOrviECFInformacao;
+    using Cv = TOrviECFConversao;
+    // A register's reader: the command of its kind, the register's name, the value the answer names.
+    auto registrador = [](I i, const char* comando, const char* parametro, const char* nome, const char* campo) {
+      return TOrviECFLeitor{.Informacao = i, .Comando = comando, .Valores = {{parametro, std::string(nome)}}, .Campo = campo};
+    };
+    auto inteiro = [&](I i, const char* nome, int digitos, bool memoriza = false) {
+      TOrviECFLeitor l = registrador(i, "LeInteiro", "NomeInteiro", nome, "ValorInteiro");
+      l.Conversao = digitos > 0 ? Cv::Zeros : Cv::Inteiro;
+      l.Digitos = digitos;
+      l.Memoriza = memoriza;
+      return l;
+    };
+    auto texto = [&](I i, const char* nome, bool bruto = true, bool memoriza = false) {
+      TOrviECFLeitor l = registrador(i, "LeTexto", "NomeTexto", nome, "ValorTexto");
+      l.Bruto = bruto;
+      l.Memoriza = memoriza;
+      return l;
+    };
+    auto moeda = [&](I i, const char* nome) {
+      TOrviECFLeitor l = registrador(i, "LeMoeda", "NomeDadoMonetario", nome, "ValorMoeda");
+      l.Conversao = Cv::Valor;
+      l.Casas = 6;
+      l.SeparadorDecimal = ',';
+      return l;
+    };
+    auto indicador = [&](I i, const char* nome) {
+      TOrviECFLeitor l = registrador(i, "LeIndicador", "NomeIndicador", nome, "ValorNumericoIndicador");
+      l.Conversao = Cv::Igual;
+      l.Valor = "1";
+      l.Bruto = true;
+      return l;
+    };
+    d->Leitores = {
+        inteiro(I::NumCupom, "COO", 6),
+        inteiro(I::NumECF, "ECF", 5, true),
+        inteiro(I::NumLoja, "Loja", 3, true),
+        inteiro(I::NumReducoesZRestantes, "CRZRestantes", 6),
+        inteiro(I::UsuarioAtual, "ContadorProprietarios", 3),
+        inteiro(I::NumCRO, "CRO", 6),
+        inteiro(I::NumCCF, "CCF", 6),
+        inteiro(I::NumGNF, "GNF", 6),
+        inteiro(I::NumGRG, "GRG", 6),
+        inteiro(I::NumCDC, "CDC", 6),
+        inteiro(I::NumCFC, "CFC", 6),
+        inteiro(I::NumCRZ, "CRZ", 6),
+        inteiro(I::NumCOOInicial, "COOInicioDia", 6),
+        inteiro(I::NumUltItem, "ContadorDocUltimoItemVendido", 0),
+        texto(I::NumSerie, "NumeroSerieECF", false),
+        texto(I::NumSerieMFD, "NumeroSerieMFD"),
+        texto(I::NumVersao, "VersaoSW", true, true),
+        texto(I::CNPJ, "CNPJ"),
+        texto(I::IE, "IE"),
+        texto(I::IM, "IM"),
+        texto(I::Cliche, "Cliche"),
+        texto(I::PAF, "TextoLivre"),
+        moeda(I::Subtotal, "TotalDocLiquido"),
+        moeda(I::TotalPago, "TotalDocValorPago"),
+        moeda(I::GrandeTotal, "GT"),
+        moeda(I::VendaBruta, "TotalDiaVendaBruta"),
+        moeda(I::TotalTroco, "TotalDiaTroco"),
+        moeda(I::TotalAcrescimos, "TotalDiaAcrescimos"),
+        moeda(I::TotalCancelamentos, "TotalDiaCancelamentosIcms"),
+        moeda(I::TotalDescontos, "TotalDiaDescontos"),
+        moeda(I::TotalSubstituicaoTributaria, "TotalDiaSubstituicaoTributariaICMS"),
+        moeda(I::TotalNaoTributado, "TotalDiaNaoTributadoICMS"),
+        moeda(I::TotalIsencao, "TotalDiaIsencaoICMS"),
+        moeda(I::TotalAcrescimosISSQN, "TotalDiaAcrescimosISSQN"),
+        moeda(I::TotalCancelamentosISSQN, "TotalDiaCancelamentosISSQN"),
+        moeda(I::TotalDescontosISSQN, "TotalDiaDescontosISSQN"),
+        moeda(I::TotalIsencaoISSQN, "TotalDiaIsencaoISSQN"),
+        moeda(I::TotalNaoTributadoISSQN, "TotalDiaNaoTributadoISSQN"),
+        moeda(I::TotalSubstituicaoTributariaISSQN, "TotalDiaSubstituicaoTributariaISSQN"),
+        moeda(I::TotalAcrescimosOPNF, "TotalDiaAcrescimosNaoFiscais"),
+        moeda(I::TotalCancelamentosOPNF, "TotalDiaCancelamentosNaoFiscais"),
+        moeda(I::TotalDescontosOPNF, "TotalDiaDescontosNaoFiscais"),
+        indicador(I::GavetaAberta, "SensorGaveta"),
+        indicador(I::ChequePronto, "SensorCheque"),
+        indicador(I::PoucoPapel, "SensorPoucoPapel"),
+        indicador(I::HorarioVerao, "HorarioVerao"),
+    };
+    // The text of the last Z ("DadosUltimaReducaoZ"), amounts in cents, at the places of its
+    // two layouts (counted from 1): the 468-character one and the longer one, whose rates'
+    // totals stand by the rate's code and which adds the non-fiscal totals and counters.
+    TOrviECFRegistrador z468{.Codigo = "DadosUltimaReducaoZ468"}, z{.Codigo = "DadosUltimaReducaoZ"};
+    for (TOrviECFRegistrador* r : {&z468, &z})
+      r->Campos = {CampoNaPosicao("GrandeTotal", 3, 18), CampoNaPosicao("Cancelamentos", 21, 14),
+                   CampoNaPosicao("Descontos", 35, 14)};
+    const auto repete = [](TOrviECFRegistrador& r, const std::string& nome, int n, int posicao, int tamanho, int passo) {
+      for (int i = 0; i < n; ++i) r.Campos.push_back({nome + std::to_string(i), posicao - 1 + i * passo, tamanho});
+    };
+    z468.Campos.insert(z468.Campos.end(),
+                       {CampoNaPosicao("Acrescimos", 63, 14), CampoNaPosicao("VendaBruta", 77, 14),
+                        CampoNaPosicao("SubstituicaoTributaria", 395, 14), CampoNaPosicao("Isento", 409, 14),
+                        CampoNaPosicao("NaoTributado", 423, 14), CampoNaPosicao("COO", 451, 6),
+                        CampoNaPosicao("Data", 463, 6)});
+    repete(z468, "Aliquota", 16, 155, 14, 14);
+    z.Campos.insert(z.Campos.end(),
+                    {CampoNaPosicao("SubstituicaoTributaria", 337, 14), CampoNaPosicao("Isento", 351, 14),
+                     CampoNaPosicao("NaoTributado", 365, 14), CampoNaPosicao("COO", 569, 6),
+                     CampoNaPosicao("DataMovimento", 583, 6), CampoNaPosicao("Acrescimos", 589, 14)});
+    repete(z, "Aliquota", 16, 113, 14, 14);
+    repete(z, "NaoFiscal", 9, 407, 14, 14);
+    repete(z, "ContadorNaoFiscal", 9, 533, 4, 4);
+    d->Registradores.Lista = {z468, z};
     // The "Indicadores" register, read when the fiscal state is free or unknown; the first bit set wins.
     d->Status.Bytes = 1;
     d->Status.Bits = {{0, 0x20, S::Bloqueada}, {0, 0x80, S::RequerZ}};
@@ -149,6 +326,50 @@ const std::vector<TOrviECFFiscNETValor<TOrviECFTipoDocumento>>& DocumentosFiscNE
       {16, D::docEstornoPagto},
       {17, D::docEstornoCCD},
   };
+  return t;
+}
+
+// The codes of each kind of document a detail reading is asked for.
+const std::vector<std::pair<TOrviECFTipoDocumento, const char*>>& CodigosDocumentoFiscNET() {
+  using D = TOrviECFTipoDocumento;
+  static const std::vector<std::pair<D, const char*>> t = {
+      {D::docLX, "1"},           {D::docRZ, "2"},           {D::docCF, "3"},
+      {D::docCNF, "4,5,6"},      {D::docSuprimento, "5"},   {D::docSangria, "6"},
+      {D::docCFCancelamento, "7,8"}, {D::docCNFCancelamento, "9"}, {D::docCupomAdicional, "10"},
+      {D::docLMF, "11"},         {D::docCCD, "12,13,14"},   {D::docRG, "15"},
+      {D::docEstornoPagto, "16"}, {D::docEstornoCCD, "17"},
+  };
+  return t;
+}
+
+// The models of 48 columns, which take ESC "!" for their print modes; a model is found by part
+// of its name.
+bool Modelo48FiscNET(const std::string& modelo) {
+  return !modelo.empty() &&
+         std::string("X5|3202DT|ELGIN FIT|ELGIN K|URANO/1FIT LOGGER|ZPM/1FIT LOGGER").find(modelo) != std::string::npos;
+}
+
+// The print-mode tags: the bytes of the 48-column models and of the others.
+const std::vector<TOrviECFFiscNETTag>& TagsFiscNET() {
+  static const std::vector<TOrviECFFiscNETTag> t = {
+      {"<e>", "\x1B!\x20", "\x0E"},
+      {"</e>", std::string("\x1B!\x00", 3), ""},
+      {"<n>", "\x1B!\x08", "\x1B" "E"},
+      {"</n>", std::string("\x1B!\x00", 3), "\x1B" "F"},
+  };
+  return t;
+}
+
+const std::vector<std::pair<const char*, char>>& CodigosBarrasFiscNET() {
+  static const std::vector<std::pair<const char*, char>> t = {{"<upca>", 0},   {"<ean13>", 2}, {"<ean8>", 3},
+                                                              {"<code39>", 4}, {"<inter>", 5}, {"<codabar>", 6}};
+  return t;
+}
+
+// Bold, print modes and double width, and two control bytes, as the printer may send them in a text.
+const std::vector<const char*>& SequenciasImpressaoFiscNET() {
+  static const std::vector<const char*> t = {"\x1B" "E1", "\x1B" "E0", "\x1B" "E",  "\x1B" "F",  "\x1B!\x28", "\x1B!\x01",
+                                             "\x1B!\x02", "\x1B" "W1", "\x1B" "W0", "\x1E", "\x0C"};
   return t;
 }
 

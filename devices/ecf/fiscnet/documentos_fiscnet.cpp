@@ -32,13 +32,6 @@ constexpr int kMinimoCOO = 1;
 
 }  // namespace
 
-void TOrviECFFiscNET::Comando(const char* nome, int timeOut) {
-  fsFiscNETComando_.SetNomeComando(nome);
-  fsFiscNETComando_.TimeOut = timeOut;
-}
-
-void TOrviECFFiscNET::ParamOperador() { fsFiscNETComando_.AddParamString("Operador", Operador); }
-
 TOrviECFValores TOrviECFFiscNET::ValoresConsumidor(const std::string& documento, const std::string& nome,
                                                    const std::string& endereco) {
   return {{"IdConsumidor", documento}, {"NomeConsumidor", nome}, {"EnderecoConsumidor", endereco}};
@@ -328,24 +321,22 @@ std::string TOrviECFFiscNET::ColetaImpressao(int pausaInicial) {
 }
 
 
-// The parameters go in name order: DataFinal, DataInicial, Destino, LeituraSimplificada, Operador,
-// ReducaoFinal, ReducaoInicial; a range by dates has no counters and one by counters no dates.
+// A range by dates has no counters and one by counters no dates; a day or a reduction
+// more gives the printer a second more.
 void TOrviECFFiscNET::LeituraMF(bool serial, bool simplificada, TDateTime dataInicial, TDateTime dataFinal,
                                 int reducaoInicial, int reducaoFinal) {
   const bool porData = reducaoInicial < 0;
-  Comando("EmiteLeituraMF", porData ? sys::DaysBetween(dataInicial, dataFinal) + 30 : reducaoFinal - reducaoInicial + 30);
+  TOrviECFValores v = {{"Destino", std::string(serial ? "S" : "I")},
+                       {"LeituraSimplificada", simplificada ? 1.0 : 0.0},
+                       {"Operador", Operador}};
   if (porData) {
-    fsFiscNETComando_.AddParamDateTime("DataFinal", 'D', dataFinal);
-    fsFiscNETComando_.AddParamDateTime("DataInicial", 'D', dataInicial);
+    v["DataFinal"] = dataFinal;
+    v["DataInicial"] = dataInicial;
+  } else {
+    v["ReducaoFinal"] = Numero(reducaoFinal);
+    v["ReducaoInicial"] = Numero(reducaoInicial);
   }
-  fsFiscNETComando_.AddParamString("Destino", serial ? "S" : "I");
-  fsFiscNETComando_.AddParamBool("LeituraSimplificada", simplificada);
-  ParamOperador();
-  if (!porData) {
-    fsFiscNETComando_.AddParamInteger("ReducaoFinal", reducaoFinal);
-    fsFiscNETComando_.AddParamInteger("ReducaoInicial", reducaoInicial);
-  }
-  EnviaComando("");
+  Executa("LeituraMF", v, porData ? sys::DaysBetween(dataInicial, dataFinal) + 30 : reducaoFinal - reducaoInicial + 30);
 }
 
 void TOrviECFFiscNET::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
@@ -380,13 +371,8 @@ std::string TOrviECFFiscNET::ListaTiposDocumento(const TOrviECFTipoDocumentoSet&
   using T = TOrviECFTipoDocumento;
   if (documentos.contains(T::docTodos)) return "";
   const bool cnf = documentos.contains(T::docCNF);
-  const std::pair<T, const char*> tabela[] = {
-      {T::docLX, "1"},          {T::docRZ, "2"},   {T::docCF, "3"},       {T::docCNF, "4,5,6"},
-      {T::docSuprimento, "5"},  {T::docSangria, "6"}, {T::docCFCancelamento, "7,8"}, {T::docCNFCancelamento, "9"},
-      {T::docCupomAdicional, "10"}, {T::docLMF, "11"}, {T::docCCD, "12,13,14"}, {T::docRG, "15"},
-      {T::docEstornoPagto, "16"}, {T::docEstornoCCD, "17"}};
   std::string r;
-  for (const auto& [tipo, codigos] : tabela) {
+  for (const auto& [tipo, codigos] : CodigosDocumentoFiscNET()) {
     if (!documentos.contains(tipo)) continue;
     if (cnf && (tipo == T::docSuprimento || tipo == T::docSangria)) continue;
     if (!r.empty()) r += ",";
@@ -397,71 +383,53 @@ std::string TOrviECFFiscNET::ListaTiposDocumento(const TOrviECFTipoDocumentoSet&
 
 void TOrviECFFiscNET::LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                        const TOrviECFTipoDocumentoSet& documentos) {
-  Comando("EmiteLeituraFitaDetalhe", sys::DaysBetween(dataInicial, dataFinal) + 5);
-  fsFiscNETComando_.AddParamDateTime("DataFinal", 'D', dataFinal);
-  fsFiscNETComando_.AddParamDateTime("DataInicial", 'D', dataInicial);
-  fsFiscNETComando_.AddParamString("Destino", "S");
-  fsFiscNETComando_.AddParamString("TipoDocumento", ListaTiposDocumento(documentos));
-  EnviaComando("");
+  Executa("LeituraMFD",
+          {{"DataFinal", dataFinal},
+           {"DataInicial", dataInicial},
+           {"Destino", std::string("S")},
+           {"TipoDocumento", ListaTiposDocumento(documentos)}},
+          sys::DaysBetween(dataInicial, dataFinal) + 5);
   linhas = util::SplitLines(ColetaImpressao(500));
 }
 
 void TOrviECFFiscNET::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
                                        const TOrviECFTipoDocumentoSet& documentos) {
-  Comando("EmiteLeituraFitaDetalhe", cooFinal - cooInicial + 5);
-  fsFiscNETComando_.AddParamInteger("COOFinal", cooFinal);
-  fsFiscNETComando_.AddParamInteger("COOInicial", cooInicial);
-  fsFiscNETComando_.AddParamString("Destino", "S");
-  fsFiscNETComando_.AddParamString("TipoDocumento", ListaTiposDocumento(documentos));
-  EnviaComando("");
+  Executa("LeituraMFD",
+          {{"COOFinal", Numero(cooFinal)},
+           {"COOInicial", Numero(cooInicial)},
+           {"Destino", std::string("S")},
+           {"TipoDocumento", ListaTiposDocumento(documentos)}},
+          cooFinal - cooInicial + 5);
   linhas = util::SplitLines(ColetaImpressao(400));
 }
 
 // ---- cheque reader, PAF text, tags ---------------------------------------------------------------
 
-void TOrviECFFiscNET::CancelaImpressaoCheque() {
-  Comando("ChancelaCheque");
-  EnviaComando("");
-}
+void TOrviECFFiscNET::CancelaImpressaoCheque() { Executa("ChancelaCheque"); }
 
 std::string TOrviECFFiscNET::LeituraCMC7() {
-  Comando("LeTexto");
-  fsFiscNETComando_.AddParamString("NomeTexto", "CMC7Documento");
   AguardaImpressao = true;
-  EnviaComando("");
+  Executa("LeTexto", {{"NomeTexto", "CMC7Documento"}});
   Dorme(500);
   return fsFiscNETResposta_.Valor("ValorTexto");
 }
 
 void TOrviECFFiscNET::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
   fsPAF_ = util::Trim(md5 + "\n" + nomeVersao);
-  Comando("EscreveTexto");
-  fsFiscNETComando_.AddParamString("NomeTexto", "TextoLivre");
-  fsFiscNETComando_.AddParamString("ValorTexto", fsPAF_);
-  EnviaComando("");
+  Executa("EscreveTexto", {{"NomeTexto", "TextoLivre"}, {"ValorTexto", fsPAF_}});
 }
 
-namespace {
-bool ModeloEscBang(const std::string& modelo) {
-  return !modelo.empty() &&
-         std::string("3202DT|X5|ELGIN FIT|ELGIN K|URANO/1FIT LOGGER|ZPM/1FIT LOGGER").find(modelo) != std::string::npos;
-}
-}  // namespace
 
 std::string TOrviECFFiscNET::TraduzirTag(const std::string& tag) {
-  const bool esc = ModeloEscBang(fsModeloECF_);
-  if (tag == "<e>") return esc ? std::string("\x1B!\x20") : std::string("\x0E");
-  if (tag == "</e>") return esc ? std::string("\x1B!\x00", 3) : std::string();
-  if (tag == "<n>") return esc ? std::string("\x1B!\x08") : std::string("\x1B" "E");
-  if (tag == "</n>") return esc ? std::string("\x1B!\x00", 3) : std::string("\x1B" "F");
+  for (const TOrviECFFiscNETTag& t : TagsFiscNET())
+    if (tag == t.Tag) return Modelo48FiscNET(fsModeloECF_) ? t.Modelo48 : t.Outros;
   return "";
 }
 
 std::string TOrviECFFiscNET::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
-  static const std::pair<const char*, char> tipos[] = {{"<upca>", 0}, {"<ean13>", 2}, {"<ean8>", 3},
-                                                       {"<code39>", 4}, {"<inter>", 5}, {"<codabar>", 6}};
-  const auto* t = std::find_if(std::begin(tipos), std::end(tipos), [&](const auto& p) { return tag == p.first; });
-  if (t == std::end(tipos)) return conteudo;
+  const auto& tipos = CodigosBarrasFiscNET();
+  const auto t = std::find_if(tipos.begin(), tipos.end(), [&](const auto& p) { return tag == p.first; });
+  if (t == tipos.end()) return conteudo;
   const TOrviECFConfigBarras cb = ConfigBarras ? *ConfigBarras : TOrviECFConfigBarras{};
   std::string r = cb.MostrarCodigo ? std::string("\x1DH\x02\x1D" "f", 5) + '\0' : std::string("\x1DH\x00", 3);
   if (cb.Altura > 0) r += std::string("\x1Dh") + static_cast<char>(std::clamp(cb.Altura, 1, 255));

@@ -95,9 +95,6 @@ std::size_t TamanhoAntesDoFim(const std::string& quadro) {
   return p == std::string::npos ? 0 : AparaDireita(quadro.substr(0, p)).size();
 }
 
-const char* const kComandosImpressao[] = {"\x1B" "E1", "\x1B" "E0", "\x1B" "E", "\x1B" "F", "\x1B!\x28", "\x1B!\x01",
-                                          "\x1B!\x02", "\x1B" "W1", "\x1B" "W0", "\x1E", "\x0C"};
-
 }  // namespace
 
 // ---- command object
@@ -348,10 +345,8 @@ bool TOrviECFFiscNET::VerificaFimLeitura(std::string& retorno, TDateTime& tempoL
 void TOrviECFFiscNET::Ativar() {
   if (!Device()->IsSerialPort())
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
-  TOrviECFClass::Ativar();
+  TOrviECFProtocoloClass::Ativar();
   fsNumVersao_.clear();
-  fsNumECF_.clear();
-  fsNumLoja_.clear();
   fsArredonda_ = -1;
   fsComandoVendeItem_.clear();
   fsMarcaECF_.clear();
@@ -360,7 +355,7 @@ void TOrviECFFiscNET::Ativar() {
   SetDecimaisQtd(3);
   SetDecimaisPreco(3);
   try {
-    fsNumVersao_ = LeRegistradorTexto("VersaoSW");
+    fsNumVersao_ = LeTexto(TOrviECFInformacao::NumVersao);
     if (fsNumVersao_.empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
     GetPAF();
     const std::string marca = LeRegistradorTexto("Marca");
@@ -370,10 +365,7 @@ void TOrviECFFiscNET::Ativar() {
     modeloStr_ += " - " + fsModeloECF_;
     if (fsModeloECF_ == "TPF2001")
       colunas_ = 40;
-    else if ((!fsModeloECF_.empty() &&
-              std::string("X5|3202DT|ELGIN FIT|ELGIN K|URANO/1FIT LOGGER|ZPM/1FIT LOGGER").find(fsModeloECF_) !=
-                  std::string::npos) ||
-             Minusculas(fsModeloECF_).find("simulador") != std::string::npos)
+    else if (Modelo48FiscNET(fsModeloECF_) || Minusculas(fsModeloECF_).find("simulador") != std::string::npos)
       colunas_ = 48;
     else
       colunas_ = 57;
@@ -407,8 +399,9 @@ TOrviECFEstado TOrviECFFiscNET::GetEstado() {
   return e;
 }
 
+// departs: the text is kept for the coupon's closing, which prints it first.
 std::string TOrviECFFiscNET::GetPAF() {
-  fsPAF_ = LeRegistradorTexto("TextoLivre");
+  fsPAF_ = TOrviECFProtocoloClass::GetPAF();
   return fsPAF_;
 }
 
@@ -426,6 +419,10 @@ void TOrviECFFiscNET::PreparaComando(const std::string& nome, const TOrviECFValo
     const auto v = valores.find(p.Valor);
     if (v == valores.end()) continue;
     const TOrviECFFormato& f = Protocolo().Formatos.at(p.Formato);
+    if (f.Tipo == TOrviECFTipoParametro::Logico) {
+      fsFiscNETComando_.Params().push_back(p.Valor + "=" + FormataParametro(p.Valor, f, v->second));
+      continue;
+    }
     if (f.Tipo == TOrviECFTipoParametro::Texto) {
       fsFiscNETComando_.AddParamString(p.Valor, FormataParametro(p.Valor, f, v->second));
       continue;
@@ -461,6 +458,18 @@ double TOrviECFFiscNET::LeRegistradorMoeda(const std::string& nome) {
   return sys::StrToFloatDef(Apara(v), 0.0, fs);
 }
 
+std::string TOrviECFFiscNET::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Comando.empty()) return TOrviECFProtocoloClass::LeOrigem(l);
+  Executa(l.Comando, l.Valores);
+  std::string v = fsFiscNETResposta_.Valor(l.Campo);
+  if (l.Comando == "LeInteiro") {
+    int n = 0;
+    return std::to_string(Inteiro(v, n) ? n : 0);
+  }
+  if (l.Comando == "LeMoeda") Troca(v, ".", "");
+  return v;
+}
+
 std::string TOrviECFFiscNET::LeRegistradorTexto(const std::string& nome) {
   Executa("LeTexto", {{"NomeTexto", nome}});
   return fsFiscNETResposta_.Valor("ValorTexto");
@@ -479,7 +488,7 @@ std::string TOrviECFFiscNET::LimpaTextoImpressao(const std::string& texto) const
     i = f;
   }
   std::string t = texto;
-  for (const char* s : kComandosImpressao) Troca(t, s, "");
+  for (const char* s : SequenciasImpressaoFiscNET()) Troca(t, s, "");
   return AjustaLinhasBytes(t, largura);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // TOrviECFFiscNET: printers of the FiscNET protocol. A command is a name with named
 // parameters in one text line "{counter;Name;params;L}", the answer comes back in the
-// same shape with a return code; nothing of it fits the byte frames of the generic
-// engine, so only the model row is a description.
+// same shape with a return code and named values. The description (descricao_fiscnet.cpp)
+// holds the model row, the commands with their parameters, the readers and the tables; the
+// line and its answer are the driver's, as they fit none of the engine's byte frames.
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devices/ecf/protocol/ecfprotocolo.h"
@@ -31,6 +33,19 @@ T SignificadoFiscNET(const std::vector<TOrviECFFiscNETValor<T>>& tabela, int val
 const std::vector<TOrviECFFiscNETValor<TOrviECFEstado>>& EstadosFiscaisFiscNET();
 // The type register of the last document ("TipoUltimoDocEmitido").
 const std::vector<TOrviECFFiscNETValor<TOrviECFTipoDocumento>>& DocumentosFiscNET();
+// The document codes a detail reading takes for each kind of document.
+const std::vector<std::pair<TOrviECFTipoDocumento, const char*>>& CodigosDocumentoFiscNET();
+// Whether the model the printer reported is one of the 48-column models (ESC "!" print modes).
+bool Modelo48FiscNET(const std::string& modelo);
+struct TOrviECFFiscNETTag {
+  const char* Tag;
+  std::string Modelo48, Outros;  // the bytes on the 48-column models and on the others
+};
+const std::vector<TOrviECFFiscNETTag>& TagsFiscNET();
+// The bar-code tags and the printer's symbology numbers (GS k).
+const std::vector<std::pair<const char*, char>>& CodigosBarrasFiscNET();
+// The formatting sequences taken out of a text the printer sends to the computer.
+const std::vector<const char*>& SequenciasImpressaoFiscNET();
 
 class TOrviECFFiscNETComando {
  public:
@@ -84,73 +99,38 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   const std::string& ModeloECF() const { return fsModeloECF_; }
   bool EmPagamento() const { return fsEmPagamento_; }
 
+  // departs: a serial port only; the version, brand and model read here pick the columns.
   void Ativar() override;
+  // departs: the text line and its answer (return code, named values), not the engine's frame.
   std::string EnviaComando_ECF(const std::string& cmd) override;
+  // departs: answers are told apart by their counter and length, stale or broken ones dropped.
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  // departs: the state is a register's value, the indicators a register of their own.
   TOrviECFEstado GetEstado() override;
   std::string GetPAF() override;
 
-  // Identification, counters and day totals (leituras_fiscnet.cpp).
-  std::string GetNumCupom() override;
-  std::string GetNumECF() override;
-  std::string GetNumLoja() override;
-  std::string GetNumSerie() override;
-  std::string GetNumSerieMFD() override;
-  std::string GetNumVersao() override;
-  std::string GetNumReducoesZRestantes() override;
-  std::string GetCNPJ() override;
-  std::string GetIE() override;
-  std::string GetIM() override;
-  std::string GetCliche() override;
-  std::string GetUsuarioAtual() override;
-  std::string GetSubModeloECF() override;
-  std::string GetNumCRO() override;
-  std::string GetNumCCF() override;
-  std::string GetNumGNF() override;
-  std::string GetNumGRG() override;
-  std::string GetNumCDC() override;
-  std::string GetNumCFC() override;
-  std::string GetNumCRZ() override;
-  std::string GetNumCOOInicial() override;
-  int GetNumUltItem() override;
-  double GetSubtotal() override;
-  double GetTotalPago() override;
-  double GetGrandeTotal() override;
-  double GetVendaBruta() override;
-  double GetTotalTroco() override;
-  double GetTotalAcrescimos() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalIsencao() override;
-  double GetTotalAcrescimosISSQN() override;
-  double GetTotalCancelamentosISSQN() override;
-  double GetTotalDescontosISSQN() override;
-  double GetTotalIsencaoISSQN() override;
-  double GetTotalNaoTributadoISSQN() override;
-  double GetTotalSubstituicaoTributariaISSQN() override;
-  double GetTotalAcrescimosOPNF() override;
-  double GetTotalCancelamentosOPNF() override;
-  double GetTotalDescontosOPNF() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
-  bool GetHorarioVerao() override;
-  bool GetChequePronto() override;
-  bool GetArredonda() override;
-  bool GetParamDescontoISSQN() override;
+  // The readers are the description's rows; these depart from them (leituras_fiscnet.cpp).
+  std::string GetSubModeloECF() override;  // departs: the model the activation read, not a fresh one
+  bool GetPoucoPapel() override;           // departs: firmware 01.00.01 refuses the indicator: off
+  bool GetHorarioVerao() override;         // departs: as GetPoucoPapel
+  bool GetArredonda() override;            // departs: read once; without the register it truncates
+  bool GetParamDescontoISSQN() override;   // departs: without the register none; 15 permits it
+  // departs: the register's value through DocumentosFiscNET (no reader gives a document type).
   TOrviECFTipoDocumento GetTipoUltimoDocumento() override;
-  TDateTime GetDataHora() override;
-  TDateTime GetDataMovimento() override;
-  TDateTime GetDataHoraUltimaReducaoZ() override;
-  std::string GetDadosUltimaReducaoZ() override;
+  TDateTime GetDataHora() override;  // departs: date and time are two registers (no time on 01.00.01)
+  TDateTime GetDataMovimento() override;  // departs: two indicators pick the date register
+  TDateTime GetDataHoraUltimaReducaoZ() override;  // departs: registers indexed by the CRZ
+  std::string GetDadosUltimaReducaoZ() override;   // departs: the layout goes by the text's length
 
-  // The tables (leituras_fiscnet.cpp).
+  // The tables (leituras_fiscnet.cpp). departs: read entry by entry, the codes the printer
+  // names undefined skipped; totals are registers indexed by the entry; a programmed entry
+  // joins a loaded table with the code the printer answers.
   void CarregaAliquotas() override;
   void LerTotaisAliquota() override;
   TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
     return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
   }
+  // departs: the non-taxed kinds are negative codes of the printer's own.
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   void CarregaFormasPagamento() override;
@@ -164,7 +144,10 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                     const std::string& posicao) override;
 
-  // The documents, reports and readings (documentos_fiscnet.cpp).
+  // The documents, reports and readings (documentos_fiscnet.cpp). departs: each sends the
+  // FiscNET line of a named command of the description (the engine's operations frame bytes),
+  // with the printer's own sequences: a retry under another name, reversals before a cancel,
+  // the report in pieces, readings collected piece by piece.
   void AbreCupom() override;
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
@@ -195,6 +178,7 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   void PulaLinhas(int numLinhas = 0) override;
   void CortaPapel(bool corteParcial = false) override;
   void AbreGaveta() override;
+  // departs: the printer is told the new state, the indicator's opposite.
   void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
   void MudaHorarioVerao(bool entrando) override;
   void CorrigeEstadoErro(bool reducao = true) override;
@@ -209,17 +193,19 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
                         const TOrviECFTipoDocumentoSet& documentos) override;
   void LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
                         const TOrviECFTipoDocumentoSet& documentos) override;
+  // departs: these printers print no cheque; the call does nothing, as it always did.
   void ImprimeCheque(const std::string&, double, const std::string&, const std::string&, TDateTime,
                      const std::string&) override {}
   void CancelaImpressaoCheque() override;
   std::string LeituraCMC7() override;
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
+  // departs: the tags' bytes hang on the model the printer reported.
   std::string TraduzirTag(const std::string& tag) override;
   std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
   // The printer's document codes of a set ("" for all documents).
   static std::string ListaTiposDocumento(const TOrviECFTipoDocumentoSet& documentos);
 
-  // The memory files through the makers' libraries (arquivos_fiscnet.cpp): DataRegis and
+  // departs: the memory files through the makers' libraries (arquivos_fiscnet.cpp): DataRegis and
   // Termoprinter printers use DLLG2_Gerador.dll, Elgin ones Elgin.dll, the others
   // Leitura.dll with ATO17.dll; the port is lent to the library for each call.
   void EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
@@ -242,6 +228,7 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   // so the table's command becomes a FiscNET line here.
   void Executa(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
 
+  // The registers the departing code reads by a name it composes (an index, a CRZ).
   int LeRegistradorInteiro(const std::string& nome);
   double LeRegistradorMoeda(const std::string& nome);
   std::string LeRegistradorTexto(const std::string& nome);
@@ -249,11 +236,15 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   std::string LimpaTextoImpressao(const std::string& texto) const;
 
  protected:
-  std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsPAF_;
+  std::string fsNumVersao_, fsPAF_;
   int fsBaseTotalDiaMeioPagamento_ = 99, fsBaseTotalDiaNaoFiscal_ = 99, fsArredonda_ = -1;
   std::string fsComandoVendeItem_;
   bool fsEmPagamento_ = false;
   std::string fsMarcaECF_, fsModeloECF_;
+
+  // departs: the answer names its values, and integers and amounts come in the printer's
+  // own spelling (a sign, thousands points), read as LeRegistradorInteiro / Moeda read them.
+  std::string LeOrigem(const TOrviECFLeitor& l) override;
 
  private:
   std::string LeIndicador(const std::string& nome, const char* valor = "ValorNumericoIndicador");
@@ -265,8 +256,6 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   // parameters the values hold, in the table's order.
   void PreparaComando(const std::string& nome, const TOrviECFValores& valores, int timeOut,
                       const std::string& codigo = "");
-  void Comando(const char* nome, int timeOut = 0);
-  void ParamOperador();
   static TOrviECFValores ValoresConsumidor(const std::string& documento, const std::string& nome,
                                            const std::string& endereco);
   // By dates when the counters are below 0.

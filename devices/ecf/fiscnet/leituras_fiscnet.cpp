@@ -38,24 +38,22 @@ char Maiuscula(const std::string& s) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 // Cents in digits; not a number gives `padrao` before the division.
-double Centavos(const std::string& t, std::size_t de, std::size_t n, double padrao) {
-  const std::string d = t.size() >= de ? t.substr(de - 1, n) : std::string();
+double Centavos(const std::string& d, double padrao) {
   bool ok = !d.empty();
   for (char c : d) ok = ok && c >= '0' && c <= '9';
   const double v = ok ? std::strtod(d.c_str(), nullptr) : padrao;
   return std::round(v) / 100.0;
 }
-int InteiroEm(const std::string& t, std::size_t de, std::size_t n, int padrao) {
+int InteiroEm(const std::string& d, int padrao) {
   int v = 0;
-  return t.size() >= de && EhInteiro(t.substr(de - 1, n), v) ? v : padrao;
+  return EhInteiro(d, v) ? v : padrao;
 }
-TDateTime DataDDMMAA(const std::string& t, std::size_t de) {
-  if (t.size() < de + 5) return 0;
-  int d = 0, m = 0, a = 0;
-  if (!EhInteiro(t.substr(de - 1, 2), d) || !EhInteiro(t.substr(de + 1, 2), m) || !EhInteiro(t.substr(de + 3, 2), a))
-    return 0;
+TDateTime DataDDMMAA(const std::string& d) {
+  if (d.size() < 6) return 0;
+  int dia = 0, m = 0, a = 0;
+  if (!EhInteiro(d.substr(0, 2), dia) || !EhInteiro(d.substr(2, 2), m) || !EhInteiro(d.substr(4, 2), a)) return 0;
   TDateTime r = 0;
-  return sys::TryEncodeDate(2000 + a, m, d, r) ? r : 0;
+  return sys::TryEncodeDate(2000 + a, m, dia, r) ? r : 0;
 }
 std::string Decimal(double v) {
   char b[64];
@@ -70,64 +68,7 @@ std::string Decimal(double v) {
 
 }  // namespace
 
-// ---- identification and counters
-
-std::string TOrviECFFiscNET::GetNumCupom() { return Zeros(LeRegistradorInteiro("COO"), 6); }
-std::string TOrviECFFiscNET::GetNumECF() {
-  if (fsNumECF_.empty()) fsNumECF_ = Zeros(LeRegistradorInteiro("ECF"), 5);
-  return fsNumECF_;
-}
-std::string TOrviECFFiscNET::GetNumLoja() {
-  if (fsNumLoja_.empty()) fsNumLoja_ = Zeros(LeRegistradorInteiro("Loja"), 3);
-  return fsNumLoja_;
-}
-std::string TOrviECFFiscNET::GetNumSerie() { return Apara(LeRegistradorTexto("NumeroSerieECF")); }
-std::string TOrviECFFiscNET::GetNumSerieMFD() { return LeRegistradorTexto("NumeroSerieMFD"); }
-std::string TOrviECFFiscNET::GetNumVersao() {
-  if (fsNumVersao_.empty()) fsNumVersao_ = LeRegistradorTexto("VersaoSW");
-  return fsNumVersao_;
-}
-std::string TOrviECFFiscNET::GetNumReducoesZRestantes() { return Zeros(LeRegistradorInteiro("CRZRestantes"), 6); }
-std::string TOrviECFFiscNET::GetCNPJ() { return LeRegistradorTexto("CNPJ"); }
-std::string TOrviECFFiscNET::GetIE() { return LeRegistradorTexto("IE"); }
-std::string TOrviECFFiscNET::GetIM() { return LeRegistradorTexto("IM"); }
-std::string TOrviECFFiscNET::GetCliche() { return LeRegistradorTexto("Cliche"); }
-std::string TOrviECFFiscNET::GetUsuarioAtual() { return Zeros(LeRegistradorInteiro("ContadorProprietarios"), 3); }
 std::string TOrviECFFiscNET::GetSubModeloECF() { return fsModeloECF_; }
-std::string TOrviECFFiscNET::GetNumCRO() { return Zeros(LeRegistradorInteiro("CRO"), 6); }
-std::string TOrviECFFiscNET::GetNumCCF() { return Zeros(LeRegistradorInteiro("CCF"), 6); }
-std::string TOrviECFFiscNET::GetNumGNF() { return Zeros(LeRegistradorInteiro("GNF"), 6); }
-std::string TOrviECFFiscNET::GetNumGRG() { return Zeros(LeRegistradorInteiro("GRG"), 6); }
-std::string TOrviECFFiscNET::GetNumCDC() { return Zeros(LeRegistradorInteiro("CDC"), 6); }
-std::string TOrviECFFiscNET::GetNumCFC() { return Zeros(LeRegistradorInteiro("CFC"), 6); }
-std::string TOrviECFFiscNET::GetNumCRZ() { return Zeros(LeRegistradorInteiro("CRZ"), 6); }
-std::string TOrviECFFiscNET::GetNumCOOInicial() { return Zeros(LeRegistradorInteiro("COOInicioDia"), 6); }
-int TOrviECFFiscNET::GetNumUltItem() { return LeRegistradorInteiro("ContadorDocUltimoItemVendido"); }
-
-double TOrviECFFiscNET::GetSubtotal() { return LeRegistradorMoeda("TotalDocLiquido"); }
-double TOrviECFFiscNET::GetTotalPago() { return LeRegistradorMoeda("TotalDocValorPago"); }
-double TOrviECFFiscNET::GetGrandeTotal() { return LeRegistradorMoeda("GT"); }
-double TOrviECFFiscNET::GetVendaBruta() { return LeRegistradorMoeda("TotalDiaVendaBruta"); }
-double TOrviECFFiscNET::GetTotalTroco() { return LeRegistradorMoeda("TotalDiaTroco"); }
-double TOrviECFFiscNET::GetTotalAcrescimos() { return LeRegistradorMoeda("TotalDiaAcrescimos"); }
-double TOrviECFFiscNET::GetTotalCancelamentos() { return LeRegistradorMoeda("TotalDiaCancelamentosIcms"); }
-double TOrviECFFiscNET::GetTotalDescontos() { return LeRegistradorMoeda("TotalDiaDescontos"); }
-double TOrviECFFiscNET::GetTotalSubstituicaoTributaria() {
-  return LeRegistradorMoeda("TotalDiaSubstituicaoTributariaICMS");
-}
-double TOrviECFFiscNET::GetTotalNaoTributado() { return LeRegistradorMoeda("TotalDiaNaoTributadoICMS"); }
-double TOrviECFFiscNET::GetTotalIsencao() { return LeRegistradorMoeda("TotalDiaIsencaoICMS"); }
-double TOrviECFFiscNET::GetTotalAcrescimosISSQN() { return LeRegistradorMoeda("TotalDiaAcrescimosISSQN"); }
-double TOrviECFFiscNET::GetTotalCancelamentosISSQN() { return LeRegistradorMoeda("TotalDiaCancelamentosISSQN"); }
-double TOrviECFFiscNET::GetTotalDescontosISSQN() { return LeRegistradorMoeda("TotalDiaDescontosISSQN"); }
-double TOrviECFFiscNET::GetTotalIsencaoISSQN() { return LeRegistradorMoeda("TotalDiaIsencaoISSQN"); }
-double TOrviECFFiscNET::GetTotalNaoTributadoISSQN() { return LeRegistradorMoeda("TotalDiaNaoTributadoISSQN"); }
-double TOrviECFFiscNET::GetTotalSubstituicaoTributariaISSQN() {
-  return LeRegistradorMoeda("TotalDiaSubstituicaoTributariaISSQN");
-}
-double TOrviECFFiscNET::GetTotalAcrescimosOPNF() { return LeRegistradorMoeda("TotalDiaAcrescimosNaoFiscais"); }
-double TOrviECFFiscNET::GetTotalCancelamentosOPNF() { return LeRegistradorMoeda("TotalDiaCancelamentosNaoFiscais"); }
-double TOrviECFFiscNET::GetTotalDescontosOPNF() { return LeRegistradorMoeda("TotalDiaDescontosNaoFiscais"); }
 
 // ---- indicators
 
@@ -136,19 +77,19 @@ std::string TOrviECFFiscNET::LeIndicador(const std::string& nome, const char* va
   return fsFiscNETResposta_.Valor(valor);
 }
 
-bool TOrviECFFiscNET::GetGavetaAberta() { return LeIndicador("SensorGaveta") == "1"; }
-bool TOrviECFFiscNET::GetChequePronto() { return LeIndicador("SensorCheque") == "1"; }
+// departs: firmware 01.00.01 lacks the indicator, and its refusal reads as off.
 bool TOrviECFFiscNET::GetPoucoPapel() {
   try {
-    return LeIndicador("SensorPoucoPapel") == "1";
+    return TOrviECFProtocoloClass::GetPoucoPapel();
   } catch (const EOrviECFErro&) {
     if (fsNumVersao_ == "01.00.01") return false;  // that firmware lacks the indicator
     throw;
   }
 }
+// departs: as GetPoucoPapel, the indicator is missing on firmware 01.00.01.
 bool TOrviECFFiscNET::GetHorarioVerao() {
   try {
-    return LeIndicador("HorarioVerao") == "1";
+    return TOrviECFProtocoloClass::GetHorarioVerao();
   } catch (const EOrviECFErro&) {
     if (fsNumVersao_ == "01.00.01") return false;
     throw;
@@ -284,12 +225,11 @@ void TOrviECFFiscNET::ProgramaAliquota(double aliquota, char tipo, const std::st
   if (t != 'S' && t != 'T') t = 'T';
   int pos = 0;
   if (!EhInteiro(posicao, pos)) pos = -1;
-  fsFiscNETComando_.SetNomeComando("DefineAliquota");
-  fsFiscNETComando_.AddParamBool("AliquotaICMS", t == 'T');
-  fsFiscNETComando_.AddParamInteger("CodAliquotaProgramavel", pos);
-  fsFiscNETComando_.AddParamString("DescricaoAliquota", std::string(t == 'T' ? "ICMS: " : "ISS: ") + Decimal(aliquota) + "%");
-  fsFiscNETComando_.AddParamDouble("PercentualAliquota", aliquota);
-  EnviaComando("");
+  Executa("DefineAliquota",
+          {{"AliquotaICMS", t == 'T' ? 1.0 : 0.0},
+           {"CodAliquotaProgramavel", static_cast<double>(pos)},
+           {"DescricaoAliquota", std::string(t == 'T' ? "ICMS: " : "ISS: ") + Decimal(aliquota) + "%"},
+           {"PercentualAliquota", aliquota}});
   if (!TabelaCarregada(TOrviECFTabela::Aliquotas)) return;
   auto a = std::make_unique<TOrviECFAliquota>();
   a->Indice = fsFiscNETResposta_.Valor("CodAliquotaProgramavel");
@@ -343,12 +283,11 @@ void TOrviECFFiscNET::LerTotaisFormaPagamento() {
 void TOrviECFFiscNET::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado,
                                              const std::string& posicao) {
   int pos = -1;
-  fsFiscNETComando_.SetNomeComando("DefineMeioPagamento");
-  if (EhInteiro(posicao, pos) && pos >= 0) fsFiscNETComando_.AddParamInteger("CodMeioPagamentoProgram", pos);
-  fsFiscNETComando_.AddParamString("DescricaoMeioPagamento", descricao.substr(0, 80));
-  fsFiscNETComando_.AddParamString("NomeMeioPagamento", descricao.substr(0, 16));
-  fsFiscNETComando_.AddParamBool("PermiteVinculado", permiteVinculado);
-  EnviaComando("");
+  TOrviECFValores v = {{"DescricaoMeioPagamento", descricao},
+                       {"NomeMeioPagamento", descricao},
+                       {"PermiteVinculado", permiteVinculado ? 1.0 : 0.0}};
+  if (EhInteiro(posicao, pos) && pos >= 0) v["CodMeioPagamentoProgram"] = static_cast<double>(pos);
+  Executa("DefineMeioPagamento", v);
   if (!TabelaCarregada(TOrviECFTabela::FormasPagamento)) return;
   TOrviECFFormaPagamento* f = FormasPagamento().New();
   f->Indice = fsFiscNETResposta_.Valor("CodMeioPagamentoProgram");
@@ -419,12 +358,10 @@ void TOrviECFFiscNET::ProgramaComprovanteNaoFiscal(std::string& descricao, const
   int pos = 0;
   if (!EhInteiro(posicao, pos)) pos = -1;
   const char t = Maiuscula(tipo);
-  fsFiscNETComando_.SetNomeComando("DefineNaoFiscal");
-  fsFiscNETComando_.AddParamInteger("CodNaoFiscal", pos);
-  fsFiscNETComando_.AddParamString("DescricaoNaoFiscal", descricao);
-  fsFiscNETComando_.AddParamString("NomeNaoFiscal", descricao);
-  fsFiscNETComando_.AddParamBool("TipoNaoFiscal", !(t == '-' || t == '0' || t == 'F'));
-  EnviaComando("");
+  Executa("DefineNaoFiscal", {{"CodNaoFiscal", static_cast<double>(pos)},
+                              {"DescricaoNaoFiscal", descricao},
+                              {"NomeNaoFiscal", descricao},
+                              {"TipoNaoFiscal", t == '-' || t == '0' || t == 'F' ? 0.0 : 1.0}});
   if (!TabelaCarregada(TOrviECFTabela::ComprovantesNaoFiscais)) return;
   TOrviECFComprovanteNaoFiscal* c = ComprovantesNaoFiscais().New();
   c->Indice = fsFiscNETResposta_.Valor("CodNaoFiscal");
@@ -456,41 +393,47 @@ std::string TOrviECFFiscNET::GetDadosUltimaReducaoZ() {
       tenta([&] { return LeRegistradorMoeda("VendaBrutaReducao[" + std::to_string(z.CRZ) + "]"); }, -1.0);
   const std::string dados = LeRegistradorTexto("DadosUltimaReducaoZ");
   const std::string t = Apara(dados);
+  const std::string r = t.size() == 468 ? "DadosUltimaReducaoZ468" : "DadosUltimaReducaoZ";
+  auto campo = [&](const std::string& nome) { return CampoDe(r, nome, t); };
+  auto centavos = [&](const std::string& nome, double padrao) { return Centavos(campo(nome), padrao); };
+  // The text holds the totals of 16 rates.
+  auto aliquota = [&](int i) { return i >= 0 && i < 16 ? centavos("Aliquota" + std::to_string(i), 0) : 0.0; };
   std::vector<double> totais(static_cast<std::size_t>(aliquotas.Count()), 0.0);
-  z.ValorGrandeTotal = Centavos(t, 3, 18, -1);
-  z.CancelamentoICMS = Centavos(t, 21, 14, -1);
-  z.DescontoICMS = Centavos(t, 35, 14, -1);
+  z.ValorGrandeTotal = centavos("GrandeTotal", -1);
+  z.CancelamentoICMS = centavos("Cancelamentos", -1);
+  z.DescontoICMS = centavos("Descontos", -1);
   if (t.size() == 468) {
-    z.AcrescimoICMS = Centavos(t, 63, 14, -1);
-    z.ValorVendaBruta = Centavos(t, 77, 14, -1);
-    for (std::size_t k = 0; k < totais.size(); ++k) totais[k] = Centavos(t, 155 + 14 * k, 14, 0);
-    z.SubstituicaoTributariaICMS = Centavos(t, 395, 14, -1);
-    z.IsentoICMS = Centavos(t, 409, 14, -1);
-    z.NaoTributadoICMS = Centavos(t, 423, 14, -1);
-    z.COO = InteiroEm(t, 451, 6, -1);
-    z.DataHoraEmissao = DataDDMMAA(t, 463);
+    z.AcrescimoICMS = centavos("Acrescimos", -1);
+    z.ValorVendaBruta = centavos("VendaBruta", -1);
+    for (std::size_t k = 0; k < totais.size(); ++k) totais[k] = aliquota(static_cast<int>(k));
+    z.SubstituicaoTributariaICMS = centavos("SubstituicaoTributaria", -1);
+    z.IsentoICMS = centavos("Isento", -1);
+    z.NaoTributadoICMS = centavos("NaoTributado", -1);
+    z.COO = InteiroEm(campo("COO"), -1);
+    z.DataHoraEmissao = DataDDMMAA(campo("Data"));
     z.SetDataDoMovimento(z.DataHoraEmissao);
     z.VendaLiquida = z.ValorVendaBruta - z.DescontoICMS - z.CancelamentoICMS;
     z.TotalISSQN = 0;
   } else {
+    // The rates' totals stand by the rate's code.
     for (std::size_t k = 0; k < totais.size(); ++k) {
       int c = 0;
       if (!EhInteiro(aliquotas[static_cast<int>(k)]->Indice, c)) c = static_cast<int>(k);
-      if (c >= 0 && c < 16) totais[k] = Centavos(t, 113 + 14 * static_cast<std::size_t>(c), 14, 0);
+      totais[k] = aliquota(c);
     }
-    z.SubstituicaoTributariaICMS = Centavos(t, 337, 14, -1);
-    z.IsentoICMS = Centavos(t, 351, 14, -1);
-    z.NaoTributadoICMS = Centavos(t, 365, 14, -1);
+    z.SubstituicaoTributariaICMS = centavos("SubstituicaoTributaria", -1);
+    z.IsentoICMS = centavos("Isento", -1);
+    z.NaoTributadoICMS = centavos("NaoTributado", -1);
     for (int p = 0; p < cnfs.Count(); ++p) {
       auto c = std::make_unique<TOrviECFComprovanteNaoFiscal>();
       c->Assign(*cnfs[p]);
-      c->Total = p < 9 ? Centavos(t, 407 + 14 * static_cast<std::size_t>(p), 14, 0) : 0;
-      c->Contador = p < 9 ? InteiroEm(t, 533 + 4 * static_cast<std::size_t>(p), 4, 0) : 0;
+      c->Total = p < 9 ? centavos("NaoFiscal" + std::to_string(p), 0) : 0;
+      c->Contador = p < 9 ? InteiroEm(campo("ContadorNaoFiscal" + std::to_string(p)), 0) : 0;
       z.TotalizadoresNaoFiscais().Add(std::move(c));
     }
-    if (t.size() > 569) z.COO = InteiroEm(t, 569, 6, 0);
-    if (t.size() > 587) z.SetDataDoMovimento(DataDDMMAA(t, 583));
-    if (t.size() > 589) z.AcrescimoICMS = Centavos(t, 589, 14, -1);
+    if (t.size() > 569) z.COO = InteiroEm(campo("COO"), 0);
+    if (t.size() > 587) z.SetDataDoMovimento(DataDDMMAA(campo("DataMovimento")));
+    if (t.size() > 589) z.AcrescimoICMS = centavos("Acrescimos", -1);
   }
   for (int k = 0; k < aliquotas.Count(); ++k) {
     auto a = std::make_unique<TOrviECFAliquota>();

@@ -247,6 +247,7 @@ void TOrviECFProtocolo::Verifica() const {
   for (const auto& [nome, f] : Formatos) {
     if (f.Largura < 0 || f.Decimais < 0 || f.Decimais > 6) Quebrada("formato " + nome);
     if (f.Tipo == TOrviECFTipoParametro::Data && f.Mascara.empty()) Quebrada("formato " + nome + " sem máscara");
+    if (f.Tipo == TOrviECFTipoParametro::Logico && f.Verdadeiro == f.Falso) Quebrada("formato " + nome + " sem sim e não");
   }
   std::set<TOrviECFOperacao> vistas;
   std::set<std::string> nomes;
@@ -258,8 +259,9 @@ void TOrviECFProtocolo::Verifica() const {
       if (p.Fixo.empty() && !Formatos.contains(p.Formato)) Quebrada("formato desconhecido " + p.Formato);
     if (c.Registro < 0) Quebrada(std::string("registro de ") + NomeOperacao(c.Operacao));
     for (const auto& f : c.Campos)
-      if (f.Ordem >= 0 ? Separador.empty()
-                       : f.Inicio < 0 || f.Tamanho <= 0 || (c.Registro > 0 && f.Inicio + f.Tamanho > c.Registro))
+      if (f.Nomeado ? f.Nome.empty()
+          : f.Ordem >= 0 ? Separador.empty()
+                         : f.Inicio < 0 || f.Tamanho <= 0 || (c.Registro > 0 && f.Inicio + f.Tamanho > c.Registro))
         Quebrada("campo " + f.Nome);
   }
   if (Status.Bytes < 0 || Status.ByteErro >= Status.Bytes) Quebrada("byte de erro");
@@ -303,6 +305,15 @@ long long NumeroInteiro(const TOrviECFFormato& f, double v, long long escala) {
   return std::llround(sys::RoundABNT(v, f.Decimais) * static_cast<double>(escala));
 }
 
+// An on/off parameter.
+std::string FormataLogico(const std::string& nome, const TOrviECFFormato& f, const TOrviECFValor& valor) {
+  if (const double* v = std::get_if<double>(&valor)) return *v != 0 ? f.Verdadeiro : f.Falso;
+  const std::string& t = std::get<std::string>(valor);
+  if (t == "S") return f.Verdadeiro;
+  if (t == "N" || t.empty()) return f.Falso;
+  throw EOrviECFCMDInvalido("Valor de " + nome + " não é sim nem não: " + t);
+}
+
 }  // namespace
 
 std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, const TOrviECFValor& valor) {
@@ -313,6 +324,7 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, 
     std::string r = t->substr(0, static_cast<std::size_t>(f.Largura));
     return r + std::string(static_cast<std::size_t>(f.Largura) - r.size(), ' ');
   }
+  if (f.Tipo == TOrviECFTipoParametro::Logico) return FormataLogico(nome, f, valor);
   const double* v = std::get_if<double>(&valor);
   if (!v) throw EOrviECFErro("Parâmetro " + nome + " não é numérico");
   if (f.Tipo == TOrviECFTipoParametro::Curto) return sys::FloatToStr(*v);

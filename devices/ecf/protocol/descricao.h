@@ -72,8 +72,9 @@ struct TOrviECFQuadro {
   bool Vazio() const { return Inicio.empty() && Fim.empty() && BytesTamanho == 0; }
 };
 
-enum class TOrviECFTipoParametro { Numero, Texto, Data, Byte, Curto };  // Byte: the number as one raw byte (0-255)
-// Curto: the number in its shortest form with the process's decimal separator ("0,333", "115").
+// Byte: the number as one raw byte (0-255); Curto: the number in its shortest form with the
+// process's decimal separator ("0,333", "115"); Logico: on/off, as the format's Verdadeiro or Falso bytes.
+enum class TOrviECFTipoParametro { Numero, Texto, Data, Byte, Curto, Logico };
 
 // How an amount becomes the whole number of its implied decimals (1.015 at 2 places):
 //   ABNT: rounded by ABNT NBR 5891 on its decimal form (102; 12.34500000001 -> 1234, within
@@ -101,6 +102,9 @@ struct TOrviECFFormato {
   std::string TextoNaoCabe{};
   // How a number drops the decimals beyond its own (Trunca cuts them, whatever this says).
   TOrviECFArredondamento Arredondamento{};
+  // Logico: the bytes of on and of off. The value is a number (0 off, any other on) or the
+  // operations' "S" / "N" ("" off too); any other text is refused.
+  std::string Verdadeiro = "1", Falso = "0";
 };
 
 // The operations a description can carry, and the values each offers its parameters:
@@ -135,6 +139,9 @@ struct TOrviECFCampo {
   // >= 0: the field is the answer's Ordem-th (from 0) of the fields split by the protocol's
   // Separador, escapes taken off (Inicio, Tamanho and Passo unused).
   int Ordem = -1;
+  // The answer's value of this name, for makers whose answers name their values ("Name=value"),
+  // read by the maker's driver (Inicio, Tamanho, Passo and Ordem unused).
+  bool Nomeado = false;
 };
 
 struct TOrviECFComando {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <thread>
@@ -204,6 +205,7 @@ class Impressora {
 };
 
 std::string Cod(const char* nome, int c) { return std::string(nome) + "=" + std::to_string(c); }
+const TDateTime kMar1 = platform::sys::EncodeDate(2026, 3, 1), kMar31 = platform::sys::EncodeDate(2026, 3, 31);
 
 // Rates at codes 0, 1 and 5: the others answer "not loaded" and are skipped.
 void RoteiroAliquotas(Impressora& p) {
@@ -302,26 +304,33 @@ TEST(FiscNETTabelas, TotalsBaseProbeIsBounded) {
   p.Fim();
 }
 
-TEST(FiscNETTabelas, LastZFromThe468CharacterText) {
-  Impressora p;
-  p.Ok("LeAliquota", Cod("CodAliquotaProgramavel", 0), "CodAliquotaProgramavel=0 AliquotaICMS=t PercentualAliquota=18");
-  for (int c = 1; c <= 15; ++c)
-    p.Erro("LeAliquota", Cod("CodAliquotaProgramavel", c), 8040, "ErroCMDAliquotaNaoCarregada");
-  for (int c = 0; c <= 14; ++c) p.Erro("LeNaoFiscal", Cod("CodNaoFiscal", c), 8050, "ErroCMDNaoFiscalIndefinido");
+// The registers read before the last Z's text: CRZ 12, CRO 2, its date without a time, the
+// gross sale of that Z.
+void RoteiroUltimaZ(Impressora& p) {
   p.Ok("LeInteiro", "NomeInteiro=\"CRZ\"", "ValorInteiro=12");
   p.Ok("LeInteiro", "NomeInteiro=\"CRO\"", "ValorInteiro=2");
   p.Ok("LeInteiro", "NomeInteiro=\"CRZ\"", "ValorInteiro=12");
   p.Ok("LeData", "NomeData=\"DataReducao[12]\"", "ValorData=#27/12/2026#");
   p.Erro("LeHora", "NomeHora=\"HoraReducao[12]\"", 11000, "ErroProtNomeRegistrador");
   p.Ok("LeMoeda", "NomeDadoMonetario=\"VendaBrutaReducao[12]\"", "ValorMoeda=\"1,00\"");
-  auto campo = [](long long v, std::size_t n) {
-    std::string s = std::to_string(v);
-    return std::string(n - s.size(), '0') + s;
-  };
-  std::string z = "00" + campo(123456789, 18) + campo(150, 14) + campo(250, 14) + std::string(14, '0') +
-                  campo(100, 14) + campo(20000, 14) + std::string(64, '0') + campo(18000, 14);
-  z += std::string(394 - z.size(), '0') + campo(300, 14) + campo(400, 14) + campo(500, 14);
-  z += std::string(450 - z.size(), '0') + campo(4321, 6) + "000000" + "271226";
+}
+// A number zero-filled to n places, as the Z's text holds it.
+std::string Campo(long long v, std::size_t n) {
+  std::string s = std::to_string(v);
+  return std::string(n - s.size(), '0') + s;
+}
+
+TEST(FiscNETTabelas, LastZFromThe468CharacterText) {
+  Impressora p;
+  p.Ok("LeAliquota", Cod("CodAliquotaProgramavel", 0), "CodAliquotaProgramavel=0 AliquotaICMS=t PercentualAliquota=18");
+  for (int c = 1; c <= 15; ++c)
+    p.Erro("LeAliquota", Cod("CodAliquotaProgramavel", c), 8040, "ErroCMDAliquotaNaoCarregada");
+  for (int c = 0; c <= 14; ++c) p.Erro("LeNaoFiscal", Cod("CodNaoFiscal", c), 8050, "ErroCMDNaoFiscalIndefinido");
+  RoteiroUltimaZ(p);
+  std::string z = "00" + Campo(123456789, 18) + Campo(150, 14) + Campo(250, 14) + std::string(14, '0') +
+                  Campo(100, 14) + Campo(20000, 14) + std::string(64, '0') + Campo(18000, 14);
+  z += std::string(394 - z.size(), '0') + Campo(300, 14) + Campo(400, 14) + Campo(500, 14);
+  z += std::string(450 - z.size(), '0') + Campo(4321, 6) + "000000" + "271226";
   ASSERT_EQ(z.size(), 468u);
   p.Ok("LeTexto", "NomeTexto=\"DadosUltimaReducaoZ\"", "ValorTexto=\"" + z + "  \"");
   p.Ativa();
@@ -342,6 +351,64 @@ TEST(FiscNETTabelas, LastZFromThe468CharacterText) {
   EXPECT_EQ(d.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 27));
   ASSERT_EQ(d.TodasAliquotas().Count(), 1);
   EXPECT_DOUBLE_EQ(d.TodasAliquotas()[0]->Total, 180.0);
+  p.Fim();
+}
+
+// The longer text: the rates' totals by their codes, the non-fiscal totals and counters by
+// place, and the COO, the day and the surcharge after them; the gross sale stays the register's.
+TEST(FiscNETTabelas, LastZFromTheLongerText) {
+  Impressora p;
+  RoteiroAliquotas(p);
+  for (int c = 0; c <= 14; ++c) {
+    if (c == 3)
+      p.Ok("LeNaoFiscal", Cod("CodNaoFiscal", c), "CodNaoFiscal=3 NomeNaoFiscal=\"SANGRIA\"");
+    else
+      p.Erro("LeNaoFiscal", Cod("CodNaoFiscal", c), 8050, "ErroCMDNaoFiscalIndefinido");
+  }
+  RoteiroUltimaZ(p);
+  // Places counted from 1, as the printer's manual counts them.
+  auto em = [](std::string& z, std::size_t posicao, const std::string& valor) {
+    if (z.size() < posicao - 1) z += std::string(posicao - 1 - z.size(), '0');
+    z += valor;
+  };
+  std::string z = "00";
+  em(z, 3, Campo(987654321, 18));
+  em(z, 21, Campo(110, 14));
+  em(z, 35, Campo(220, 14));
+  em(z, 113, Campo(1800, 14));        // rate code 0
+  em(z, 127, Campo(700, 14));         // rate code 1
+  em(z, 113 + 5 * 14, Campo(250, 14));  // rate code 5
+  em(z, 337, Campo(330, 14));
+  em(z, 351, Campo(440, 14));
+  em(z, 365, Campo(550, 14));
+  em(z, 407, Campo(990, 14));
+  em(z, 533, Campo(7, 4));
+  em(z, 569, Campo(5678, 6));
+  em(z, 583, "281226");
+  em(z, 589, Campo(120, 14));
+  ASSERT_EQ(z.size(), 602u);
+  p.Ok("LeTexto", "NomeTexto=\"DadosUltimaReducaoZ\"", "ValorTexto=\"" + z + "\"");
+  p.Ativa();
+  p.ecf.ECF().GetDadosUltimaReducaoZ();
+  TOrviECFDadosRZ& d = p.ecf.ECF().DadosReducaoZClass();
+  EXPECT_DOUBLE_EQ(d.ValorGrandeTotal, 9876543.21);
+  EXPECT_DOUBLE_EQ(d.CancelamentoICMS, 1.1);
+  EXPECT_DOUBLE_EQ(d.DescontoICMS, 2.2);
+  EXPECT_DOUBLE_EQ(d.ValorVendaBruta, 1.0);
+  EXPECT_DOUBLE_EQ(d.SubstituicaoTributariaICMS, 3.3);
+  EXPECT_DOUBLE_EQ(d.IsentoICMS, 4.4);
+  EXPECT_DOUBLE_EQ(d.NaoTributadoICMS, 5.5);
+  EXPECT_DOUBLE_EQ(d.AcrescimoICMS, 1.2);
+  EXPECT_EQ(d.COO, 5678);
+  EXPECT_EQ(d.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 28));
+  EXPECT_EQ(d.DataHoraEmissao, platform::sys::EncodeDate(2026, 12, 27));
+  ASSERT_EQ(d.TodasAliquotas().Count(), 3);
+  EXPECT_DOUBLE_EQ(d.TodasAliquotas()[0]->Total, 18.0);
+  EXPECT_DOUBLE_EQ(d.TodasAliquotas()[1]->Total, 7.0);
+  EXPECT_DOUBLE_EQ(d.TodasAliquotas()[2]->Total, 2.5);
+  ASSERT_EQ(d.TotalizadoresNaoFiscais().Count(), 1);
+  EXPECT_DOUBLE_EQ(d.TotalizadoresNaoFiscais()[0]->Total, 9.9);
+  EXPECT_EQ(d.TotalizadoresNaoFiscais()[0]->Contador, 7);
   p.Fim();
 }
 
@@ -543,6 +610,195 @@ TEST(FiscNETTabelas, ReportProgrammedAtAPlaceOrAnyFree) {
   p.Fim();
 }
 
+// Each reader asks its register by name and reads the value as the printer spells it:
+// counters zero-filled (a sign kept, not a number as 0), texts trimmed only for the serial,
+// amounts with thousands points and a decimal comma, indicators on at "1". The numbers of
+// the ECF and the shop are asked once, the firmware is the one the activation read.
+TEST(FiscNETLeitores, EachReaderAsksItsRegisterByName) {
+  using L = std::function<std::string(TOrviECFClass&)>;
+  const auto n = [](double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.4f", v);
+    return std::string(b);
+  };
+  const auto sn = [](bool v) { return std::string(v ? "S" : "N"); };
+  struct Caso {
+    const char* comando;
+    std::string params, resposta;
+    L le;
+    std::string esperado;
+  };
+  const auto inteiro = [](const char* nome, const char* valor, L le, const char* esperado) {
+    return Caso{"LeInteiro", std::string("NomeInteiro=\"") + nome + "\"", std::string("ValorInteiro=") + valor, le,
+                esperado};
+  };
+  const auto texto = [](const char* nome, const char* valor, L le, const char* esperado) {
+    return Caso{"LeTexto", std::string("NomeTexto=\"") + nome + "\"", std::string("ValorTexto=\"") + valor + "\"", le,
+                esperado};
+  };
+  const auto moeda = [&n](const char* nome, const char* valor, std::function<double(TOrviECFClass&)> le, double v) {
+    return Caso{"LeMoeda", std::string("NomeDadoMonetario=\"") + nome + "\"", std::string("ValorMoeda=\"") + valor + "\"",
+                [le, n](TOrviECFClass& d) { return n(le(d)); }, n(v)};
+  };
+  const auto indicador = [&sn](const char* nome, const char* valor, std::function<bool(TOrviECFClass&)> le, bool v) {
+    return Caso{"LeIndicador", std::string("NomeIndicador=\"") + nome + "\"",
+                std::string("ValorNumericoIndicador=") + valor, [le, sn](TOrviECFClass& d) { return sn(le(d)); }, sn(v)};
+  };
+  using D = TOrviECFClass;
+  const Caso casos[] = {
+      inteiro("COO", "123", [](D& d) { return d.GetNumCupom(); }, "000123"),
+      inteiro("COO", "-1", [](D& d) { return d.GetNumCupom(); }, "0000-1"),
+      inteiro("COO", "x1", [](D& d) { return d.GetNumCupom(); }, "000000"),
+      inteiro("ECF", "7", [](D& d) { return d.GetNumECF() + d.GetNumECF(); }, "0000700007"),
+      inteiro("Loja", "12", [](D& d) { return d.GetNumLoja() + d.GetNumLoja(); }, "012012"),
+      inteiro("CRZRestantes", "3", [](D& d) { return d.GetNumReducoesZRestantes(); }, "000003"),
+      inteiro("ContadorProprietarios", "2", [](D& d) { return d.GetUsuarioAtual(); }, "002"),
+      inteiro("CRO", "4", [](D& d) { return d.GetNumCRO(); }, "000004"),
+      inteiro("CCF", "5", [](D& d) { return d.GetNumCCF(); }, "000005"),
+      inteiro("GNF", "6", [](D& d) { return d.GetNumGNF(); }, "000006"),
+      inteiro("GRG", "7", [](D& d) { return d.GetNumGRG(); }, "000007"),
+      inteiro("CDC", "8", [](D& d) { return d.GetNumCDC(); }, "000008"),
+      inteiro("CFC", "9", [](D& d) { return d.GetNumCFC(); }, "000009"),
+      inteiro("CRZ", "10", [](D& d) { return d.GetNumCRZ(); }, "000010"),
+      inteiro("COOInicioDia", "11", [](D& d) { return d.GetNumCOOInicial(); }, "000011"),
+      inteiro("ContadorDocUltimoItemVendido", "4", [](D& d) { return std::to_string(d.GetNumUltItem()); }, "4"),
+      texto("NumeroSerieECF", " EL0101 ", [](D& d) { return d.GetNumSerie(); }, "EL0101"),
+      texto("NumeroSerieMFD", " MF01 ", [](D& d) { return d.GetNumSerieMFD(); }, " MF01 "),
+      texto("CNPJ", " 12.345 ", [](D& d) { return d.GetCNPJ(); }, " 12.345 "),
+      texto("IE", "IE1 ", [](D& d) { return d.GetIE(); }, "IE1 "),
+      texto("IM", "IM1 ", [](D& d) { return d.GetIM(); }, "IM1 "),
+      texto("Cliche", "LOJA ", [](D& d) { return d.GetCliche(); }, "LOJA "),
+      texto("TextoLivre", "MD5 ", [](D& d) { return d.GetPAF(); }, "MD5 "),
+      {"", "", "", [](D& d) { return d.GetNumVersao(); }, "01.00.02"},
+      moeda("TotalDocLiquido", "1.234,56", [](D& d) { return d.GetSubtotal(); }, 1234.56),
+      moeda("TotalDocValorPago", "-2,5", [](D& d) { return d.GetTotalPago(); }, -2.5),
+      moeda("GT", "12.345.678,91", [](D& d) { return d.GetGrandeTotal(); }, 12345678.91),
+      moeda("TotalDiaVendaBruta", "x", [](D& d) { return d.GetVendaBruta(); }, 0),
+      moeda("TotalDiaTroco", "1,01", [](D& d) { return d.GetTotalTroco(); }, 1.01),
+      moeda("TotalDiaAcrescimos", "1,02", [](D& d) { return d.GetTotalAcrescimos(); }, 1.02),
+      moeda("TotalDiaCancelamentosIcms", "1,03", [](D& d) { return d.GetTotalCancelamentos(); }, 1.03),
+      moeda("TotalDiaDescontos", "1,04", [](D& d) { return d.GetTotalDescontos(); }, 1.04),
+      moeda("TotalDiaSubstituicaoTributariaICMS", "1,05", [](D& d) { return d.GetTotalSubstituicaoTributaria(); }, 1.05),
+      moeda("TotalDiaNaoTributadoICMS", "1,06", [](D& d) { return d.GetTotalNaoTributado(); }, 1.06),
+      moeda("TotalDiaIsencaoICMS", "1,07", [](D& d) { return d.GetTotalIsencao(); }, 1.07),
+      moeda("TotalDiaAcrescimosISSQN", "1,08", [](D& d) { return d.GetTotalAcrescimosISSQN(); }, 1.08),
+      moeda("TotalDiaCancelamentosISSQN", "1,09", [](D& d) { return d.GetTotalCancelamentosISSQN(); }, 1.09),
+      moeda("TotalDiaDescontosISSQN", "1,1", [](D& d) { return d.GetTotalDescontosISSQN(); }, 1.1),
+      moeda("TotalDiaIsencaoISSQN", "1,11", [](D& d) { return d.GetTotalIsencaoISSQN(); }, 1.11),
+      moeda("TotalDiaNaoTributadoISSQN", "1,12", [](D& d) { return d.GetTotalNaoTributadoISSQN(); }, 1.12),
+      moeda("TotalDiaSubstituicaoTributariaISSQN", "1,13",
+            [](D& d) { return d.GetTotalSubstituicaoTributariaISSQN(); }, 1.13),
+      moeda("TotalDiaAcrescimosNaoFiscais", "1,14", [](D& d) { return d.GetTotalAcrescimosOPNF(); }, 1.14),
+      moeda("TotalDiaCancelamentosNaoFiscais", "1,15", [](D& d) { return d.GetTotalCancelamentosOPNF(); }, 1.15),
+      moeda("TotalDiaDescontosNaoFiscais", "1,16", [](D& d) { return d.GetTotalDescontosOPNF(); }, 1.16),
+      indicador("SensorGaveta", "1", [](D& d) { return d.GetGavetaAberta(); }, true),
+      indicador("SensorGaveta", "0", [](D& d) { return d.GetGavetaAberta(); }, false),
+      indicador("SensorCheque", "1", [](D& d) { return d.GetChequePronto(); }, true),
+      indicador("SensorPoucoPapel", "1", [](D& d) { return d.GetPoucoPapel(); }, true),
+      indicador("HorarioVerao", "2", [](D& d) { return d.GetHorarioVerao(); }, false),
+  };
+  Impressora p;
+  for (const Caso& c : casos)
+    if (*c.comando) p.Ok(c.comando, c.params, c.resposta);
+  p.Ativa();
+  for (const Caso& c : casos) EXPECT_EQ(c.le(p.ecf.ECF()), c.esperado) << c.params;
+  p.Fim();
+}
+
+// Payment forms and non-fiscal totalisers programmed at a place or at any free one: the
+// on/off parameters go as t / f, the names cut to the printer's widths.
+TEST(FiscNETTabelas, PaymentFormsAndNonFiscalTotalisersProgrammed) {
+  struct Forma {
+    std::string descricao;
+    bool vinculado;
+    const char* posicao;
+    std::string params;
+  };
+  const std::string longa(85, 'L');
+  const Forma formas[] = {
+      {"CARTAO", true, "4",
+       "CodMeioPagamentoProgram=4 DescricaoMeioPagamento=\"CARTAO\" NomeMeioPagamento=\"CARTAO\" PermiteVinculado=t"},
+      {"CHEQUE PRE DATADO 30 DIAS", false, "",
+       "DescricaoMeioPagamento=\"CHEQUE PRE DATADO 30 DIAS\" NomeMeioPagamento=\"CHEQUE PRE DATAD\" PermiteVinculado=f"},
+      {"TICKET", true, "-1", "DescricaoMeioPagamento=\"TICKET\" NomeMeioPagamento=\"TICKET\" PermiteVinculado=t"},
+      {longa, false, "0",
+       "CodMeioPagamentoProgram=0 DescricaoMeioPagamento=\"" + longa.substr(0, 80) + "\" NomeMeioPagamento=\"" +
+           longa.substr(0, 16) + "\" PermiteVinculado=f"},
+  };
+  struct Comprovante {
+    std::string descricao;
+    const char* tipo;
+    const char* posicao;
+    std::string params;
+  };
+  const Comprovante comprovantes[] = {
+      {"SANGRIA", "-", "2", "CodNaoFiscal=2 DescricaoNaoFiscal=\"SANGRIA\" NomeNaoFiscal=\"SANGRIA\" TipoNaoFiscal=f"},
+      {"SUPRIMENTO", "+", "", "CodNaoFiscal=-1 DescricaoNaoFiscal=\"SUPRIMENTO\" NomeNaoFiscal=\"SUPRIMENTO\" TipoNaoFiscal=t"},
+      {"TAXA", "f", "x", "CodNaoFiscal=-1 DescricaoNaoFiscal=\"TAXA\" NomeNaoFiscal=\"TAXA\" TipoNaoFiscal=f"},
+      {"CONTA", "0", "5", "CodNaoFiscal=5 DescricaoNaoFiscal=\"CONTA\" NomeNaoFiscal=\"CONTA\" TipoNaoFiscal=f"},
+      {"VALE", "v", "6", "CodNaoFiscal=6 DescricaoNaoFiscal=\"VALE\" NomeNaoFiscal=\"VALE\" TipoNaoFiscal=t"},
+  };
+  Impressora p;
+  for (const Forma& f : formas) p.Ok("DefineMeioPagamento", f.params, "CodMeioPagamentoProgram=4");
+  for (const Comprovante& c : comprovantes) p.Ok("DefineNaoFiscal", c.params, "CodNaoFiscal=2");
+  p.Ativa();
+  TOrviECFFiscNET& d = p.Driver();
+  for (const Forma& f : formas) {
+    std::string descricao = f.descricao;
+    d.ProgramaFormaPagamento(descricao, f.vinculado, f.posicao);
+  }
+  for (const Comprovante& c : comprovantes) {
+    std::string descricao = c.descricao;
+    d.ProgramaComprovanteNaoFiscal(descricao, c.tipo, c.posicao);
+  }
+  p.Fim();
+}
+
+// The memory readings by dates or by counters, printed or sent to the computer, with the
+// documents asked for; the printer is given a day per date or per counter more to answer.
+// The cheque's endorsement, the CMC-7 line and the PAF text written to the printer.
+TEST(FiscNETDocumentos, MemoryReadingsChequeAndPAFText) {
+  Impressora p;
+  p.Ok("EmiteLeituraMF", "DataFinal=#31/03/2026# DataInicial=#01/03/2026# Destino=\"I\" LeituraSimplificada=f", "");
+  p.Ok("EmiteLeituraMF", "Destino=\"I\" LeituraSimplificada=t ReducaoFinal=9 ReducaoInicial=2", "");
+  p.Ok("EmiteLeituraMF", "Destino=\"S\" LeituraSimplificada=f ReducaoFinal=3 ReducaoInicial=2", "");
+  p.Ok("LeImpressao", "", "TextoImpressao=\"MEMORIA\\x0AFISCAL\"");
+  p.Ok("LeImpressao", "", "");
+  p.Ok("EmiteLeituraMF", "DataFinal=#31/03/2026# DataInicial=#01/03/2026# Destino=\"S\" LeituraSimplificada=t", "");
+  p.Ok("LeImpressao", "", "");
+  p.Ok("EmiteLeituraFitaDetalhe", "DataFinal=#31/03/2026# DataInicial=#01/03/2026# Destino=\"S\" TipoDocumento=\"2,3\"",
+       "");
+  p.Ok("LeImpressao", "", "TextoImpressao=\"CUPOM\"");
+  p.Ok("LeImpressao", "", "");
+  p.Ok("EmiteLeituraFitaDetalhe", "COOFinal=20 COOInicial=1 Destino=\"S\" TipoDocumento=\"1\"", "");
+  p.Ok("LeImpressao", "", "");
+  p.Ok("ChancelaCheque", "", "");
+  p.Ok("LeTexto", "NomeTexto=\"CMC7Documento\"", "ValorTexto=\"<00100014<0180000035>\"");
+  p.Ok("EscreveTexto", "NomeTexto=\"TextoLivre\" ValorTexto=\"ABC123\\x0APDV 2.0\"", "");
+  p.Ok("ImprimeTexto", "TextoLivre=\"ABC123\\x0APDV 2.0\\x0AObrigado\\x0A\"", "");
+  p.Ok("EncerraDocumento", "", "");
+  p.Ativa();
+  TOrviECFFiscNET& d = p.Driver();
+  using T = TOrviECFTipoDocumento;
+  d.LeituraMemoriaFiscal(kMar1, kMar31, false);
+  EXPECT_EQ(d.FiscNETComando().TimeOut, 60);
+  d.LeituraMemoriaFiscal(2, 9, true);
+  EXPECT_EQ(d.FiscNETComando().TimeOut, 37);
+  std::vector<std::string> linhas;
+  d.LeituraMemoriaFiscalSerial(2, 3, linhas, false);
+  EXPECT_EQ(linhas, (std::vector<std::string>{"MEMORIA", "FISCAL"}));
+  d.LeituraMemoriaFiscalSerial(kMar1, kMar31, linhas, true);
+  EXPECT_EQ(linhas, std::vector<std::string>{""});  // nothing printed: one empty line
+  d.LeituraMFDSerial(kMar1, kMar31, linhas, {T::docCF, T::docRZ});
+  EXPECT_EQ(linhas, (std::vector<std::string>{"CUPOM"}));
+  d.LeituraMFDSerial(1, 20, linhas, {T::docLX});
+  d.CancelaImpressaoCheque();
+  EXPECT_EQ(d.LeituraCMC7(), "<00100014<0180000035>");
+  d.IdentificaPAF("PDV 2.0", "ABC123");
+  d.FechaCupom("Obrigado", 0);  // the PAF text just written goes before the coupon's own
+  p.Fim();
+}
+
 // ---- memory files through the makers' libraries ---------------------------------------------
 
 // The simulator library stands for the four makers' libraries; the program folder (where
@@ -606,8 +862,6 @@ TEST(FiscNETArquivos, ResultTextsOfTheGeneratorLibraries) {
                                                           {-18, ""}};
   for (const auto& [codigo, texto] : casos) EXPECT_EQ(TOrviECFFiscNET::DescricaoErroDLL(codigo), texto) << codigo;
 }
-
-const TDateTime kMar1 = platform::sys::EncodeDate(2026, 3, 1), kMar31 = platform::sys::EncodeDate(2026, 3, 31);
 
 // The Cotepe/ATO 17 files: the brand picks the library, the range its text form.
 TEST(FiscNETArquivos, CotepeFilesByBrandAndRange) {

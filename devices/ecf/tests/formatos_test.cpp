@@ -57,6 +57,11 @@ const Formatado kFormatados[] = {
     {"SeisCasasEParAcimaDoMeio", {.Decimais = 2, .Arredondamento = A::SeisCasasEPar}, 2.665000008, "267"},
     {"ABNTQuaseMeio", {.Decimais = 2}, 2.665000008, "266"},
     {"TruncaVenceOArredondamento", {.Largura = 4, .Decimais = 2, .Trunca = true, .Arredondamento = A::ParNoInteiro}, 2.679, "0267"},
+    {"LigadoPorNumero", {.Tipo = T::Logico, .Verdadeiro = "t", .Falso = "f"}, 1.0, "t"},
+    {"DesligadoPorNumero", {.Tipo = T::Logico, .Verdadeiro = "t", .Falso = "f"}, 0.0, "f"},
+    {"LigadoPorSim", {.Tipo = T::Logico}, std::string("S"), "1"},
+    {"DesligadoPorNao", {.Tipo = T::Logico}, std::string("N"), "0"},
+    {"DesligadoPorVazio", {.Tipo = T::Logico}, std::string(), "0"},
 };
 
 class Formato : public ::testing::TestWithParam<Formatado> {};
@@ -125,6 +130,19 @@ TEST(Formato, AByteHoldsAWholeNumberFrom0To255) {
   const TOrviECFFormato byte{.Tipo = T::Byte};
   EXPECT_EQ(FormataParametro("v", byte, 0.0), std::string(1, '\0'));
   for (double v : {256.0, -1.0, 1.5}) EXPECT_THROW(FormataParametro("v", byte, v), EOrviECFCMDInvalido) << v;
+}
+
+// An on/off value is a number or "S" / "N": any other text would be read as one of them by guess.
+TEST(Formato, AnOnOffTakesANumberOrYesOrNo) {
+  const TOrviECFFormato logico{.Tipo = T::Logico};
+  for (const char* t : {"s", "T", "1", "SIM"}) {
+    try {
+      FormataParametro("vinculado", logico, std::string(t));
+      ADD_FAILURE() << t;
+    } catch (const EOrviECFCMDInvalido& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Valor de vinculado não é sim nem não: ") + t);
+    }
+  }
 }
 
 // A named command is never taken for an operation, whatever its Operacao holds.
@@ -263,6 +281,8 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
       {"byte de erro", [](TOrviECFProtocolo& p) { p.Status.ByteErro = 2; }},
       {"código de erro repetido 7", [](TOrviECFProtocolo& p) { p.Status.Erros = {{7, {}, "A"}, {7, {}, "B"}}; }},
       {"formato data sem máscara", [](TOrviECFProtocolo& p) { p.Formatos["data"] = {.Tipo = T::Data}; }},
+      {"formato sim sem sim e não",
+       [](TOrviECFProtocolo& p) { p.Formatos["sim"] = {.Tipo = T::Logico, .Verdadeiro = "1", .Falso = "1"}; }},
       {"comando repetido Gaveta",
        [](TOrviECFProtocolo& p) {
          p.Comandos.push_back({.Codigo = "D", .Nome = "Gaveta"});
@@ -283,6 +303,7 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
       {"campo GT do registrador K",
        [](TOrviECFProtocolo& p) { p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", -1, 4}}}}; }},
       {"campo serie", [](TOrviECFProtocolo& p) { p.Comandos[0].Campos.push_back({.Nome = "serie", .Ordem = 1}); }},
+      {"campo ", [](TOrviECFProtocolo& p) { p.Comandos[0].Campos.push_back({.Nomeado = true}); }},
       {"escape", [](TOrviECFProtocolo& p) { p.Quadro.Escape = "\x1B"; }},
       {"escape", [](TOrviECFProtocolo& p) { p.Quadro.Escape = "\x1B\x1B", p.Quadro.Escapados = "\x03"; }},
       {"quadro de comando sem prefixo", [](TOrviECFProtocolo& p) { p.QuadrosDoComando.push_back({}); }},
@@ -348,6 +369,8 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
     TOrviECFProtocolo p = boa();
     p.Comandos.push_back({.Codigo = "G", .Nome = "Gaveta"});
     p.Comandos.push_back({.Codigo = "S", .Parametros = {{.Fixo = "00"}}, .Nome = "Status"});
+    // A value named in the answer has no place in it.
+    p.Comandos.push_back({.Codigo = "T", .Campos = {{.Nome = "ValorTexto", .Nomeado = true}}, .Nome = "LeTexto"});
     p.Status.Erros = {{.Codigo = 0, .Mensagem = "A"}, {.Mensagem = "B", .Texto = "E1"}, {.Mensagem = "C", .Texto = "E2"}};
     EXPECT_NO_THROW(p.Verifica());
   }

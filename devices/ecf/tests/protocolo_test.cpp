@@ -392,6 +392,27 @@ RX 06 02 03 "2" 00 00 03 "2"
 TX 02 02 "3X" 03 "j"
 RX 06 02 03 "3" 00 00 03 "3"
 )"}});
+  // An on/off parameter: the payment's linked-receipt flag as the format's bytes of on and off.
+  const Protocolo comVinculado{"Imaginaria",
+                               [] {
+                                 auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+                                 p->Formatos["sim"] = {.Tipo = T::Logico, .Verdadeiro = "V", .Falso = "-"};
+                                 for (TOrviECFComando& c : p->Comandos)
+                                   if (c.Operacao == Op::EfetuaPagamento) c.Parametros.push_back({"vinculado", "sim"});
+                                 return std::shared_ptr<const TOrviECFProtocolo>(p);
+                               },
+                               imaginaria.ativacao};
+  linhas.push_back({comVinculado,
+                    {"ParametroLigaDesliga",
+                     [](TOrviECF& e) {
+                       e.ECF().EfetuaPagamento("01", 12.48, "", true, 0);
+                       e.ECF().EfetuaPagamento("01", 12.48, "", false, 0);
+                     },
+                     R"(TX 02 "'1P010000001248                        V" 03 1D
+RX 06 02 03 "1" 0C 00 03 "="
+TX 02 "'2P010000001248                        -" 03 "e"
+RX 06 02 03 "2" 0C 00 03 ">"
+)"}});
   // A code of the notice class: the host's low-paper message, and the command stands.
   linhas.push_back({porPrefixo,
                     {"CodigoDeAviso",
