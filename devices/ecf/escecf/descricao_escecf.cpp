@@ -85,6 +85,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
                    {"valor", {.Decimais = 2, .Trunca = true}},
                    {"quantidade", {.Decimais = 3, .Trunca = true}},
                    {"texto", {.Tipo = T::Texto}},
+                   // Fields the driver joins itself ("register|index"): their "|" stays.
+                   {"campos", {.Tipo = T::Texto}},
                    {"documento", {.Tipo = T::Texto, .Maximo = 14}},
                    {"nome", {.Tipo = T::Texto, .Maximo = 30}},
                    {"descricao", {.Tipo = T::Texto, .Maximo = 233}},
@@ -152,7 +154,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
         comando("SuprimentoSangria", 23, {{"tipo", "inteiro"}, {"valor", "valor"}, {"observacao", "texto"}}, documento),
         comando("IdentificaPAF", 24, {{"texto", "texto"}}),
         // The information registers: "register|index", the answer's fields in the register's order.
-        comando("LeInformacao", 26, {{"registrador", "texto"}}, Campos({"1", "2", "3"})),
+        comando("LeInformacao", 26, {{"registrador", "campos"}}, Campos({"1", "2", "3"})),
         // 0 discount, 1 surcharge; 0 percentage, 1 amount.
         comando("DescontoItem", 27, {{"descontoAcrescimo", "inteiro"}, {"tipo", "inteiro"}, {"valor", "valor"}, {"item", "inteiro"}},
                 item),

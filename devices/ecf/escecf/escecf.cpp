@@ -59,6 +59,17 @@ namespace {
 
 std::string Texto(double v) { return sys::FloatToStr(v, sys::InvariantFormatSettings()); }
 
+// "|" ends a parameter and the protocol has no escape for it: a "|" in a text (a product's
+// description, a consumer's name) would shift every parameter after it, so it goes as a
+// blank, typed or as its escape.
+std::string SemSeparador(const std::string& formato, std::string t) {
+  if (formato == "campos") return t;
+  for (std::size_t i = 0; (i = t.find('|', i)) != std::string::npos;) t[i] = ' ';
+  for (const char* e : {"\\x7C", "\\x7c"})
+    for (std::size_t i = 0; (i = t.find(e, i)) != std::string::npos;) t.replace(i, 4, " ");
+  return t;
+}
+
 }  // namespace
 
 TOrviECFEscECF::TOrviECFEscECF(dev::TOrviDevice* device)
@@ -278,8 +289,8 @@ void TOrviECFEscECF::Executa(const std::string& nome, const TOrviECFValores& val
     // departs: texts are cut in characters, not bytes; amounts are scaled, rounded at nine
     // places and truncated, and a negative number goes as it is.
     if (f.Tipo == TOrviECFTipoParametro::Texto)
-      comando_.AddParamString(f.Maximo > 0 ? util::LeftStr(std::get<std::string>(v->second), f.Maximo)
-                                           : std::get<std::string>(v->second));
+      comando_.AddParamString(SemSeparador(par.Formato, f.Maximo > 0 ? util::LeftStr(std::get<std::string>(v->second), f.Maximo)
+                                                                     : std::get<std::string>(v->second)));
     else if (f.Tipo == TOrviECFTipoParametro::Numero && numero && f.Decimais > 0)
       comando_.AddParamDouble(*numero, f.Decimais);
     else if (f.Tipo == TOrviECFTipoParametro::Numero && numero)

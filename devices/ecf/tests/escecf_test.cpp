@@ -391,6 +391,10 @@ TEST(EscECFDLL, CommandParameters) {
        "02|007|ARROZ|T01|UN|2500|3|499|2|T|"},
       {[](TOrviECFEscECF& e) { e.VendeItem(std::string(20, '9'), "X", "F", 1, 1, 0, "", "%", "D", 0); },
        "02|" + std::string(14, '9') + "|X|F||1000|3|100|2|T|"},
+      // A "|" in a text, typed or escaped, would start a parameter of its own.
+      {[](TOrviECFEscECF& e) { e.VendeItem("7", "ARROZ|5KG\\x7CTIPO 1", "T01", 1, 1, 0, "UN", "%", "D", 0); },
+       "02|007|ARROZ 5KG TIPO 1|T01|UN|1000|3|100|2|T|"},
+      {[](TOrviECFEscECF& e) { e.EstornaPagamento("01", "02", 3.5, "a|b"); }, "13|01|02|350|1|a b|"},
       {[](TOrviECFEscECF& e) { e.EfetuaPagamento("01", 5, "", false, 0); }, "04|01|500|1||7|"},
       {[](TOrviECFEscECF& e) { e.SubtotalizaCupom(-1.5, ""); }, "1D|0|1|150|"},
       {[](TOrviECFEscECF& e) { e.ReducaoZ(0); }, "15|||0|"},
