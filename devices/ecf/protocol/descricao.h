@@ -115,6 +115,14 @@ struct TOrviECFParametro {
   std::string Valor{};    // the operation's value
   std::string Formato{};  // a name of TOrviECFProtocolo::Formatos
   std::string Fixo{};     // not empty: these bytes go in this place as they are (Valor, Formato unused)
+  // ---- parameters that go only sometimes
+  // Not empty: the parameter goes only when the driver's variant (a generation, a firmware)
+  // is one of these.
+  std::vector<std::string> Variantes{};
+  // A value the operation does not give sends nothing, or Ausente in its place.
+  bool Opcional = false;
+  std::string Ausente{};
+  std::string Antes{};  // bytes before the value, when it goes
 };
 
 // A field of the answer data (0-based start).
@@ -258,6 +266,9 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& for
 
 // The command's bytes (code and parameters) from the operation's values.
 std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, const TOrviECFValores& valores);
+// The same for the driver's variant: parameters bound to other variants do not go.
+std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, const TOrviECFValores& valores,
+                       const std::string& variante);
 
 std::string MontaQuadro(const TOrviECFQuadro& q, std::string_view corpo, unsigned char sequencia);
 // The same with the sequence's bytes as they go (DigitosSequencia's ASCII digits).

@@ -142,14 +142,14 @@ void TOrviECFProtocoloClass::VerificaStatus() {
 std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valores) {
   const TOrviECFComando* c = protocolo_->Comando(op);
   if (!c) ErroNaoImplementado(NomeOperacao(op));
-  const std::string corpo = MontaCorpo(*protocolo_, *c, valores);
+  const std::string corpo = MontaCorpo(*protocolo_, *c, valores, variante_);
   return c->TimeOut > 0 ? EnviaComando(corpo, c->TimeOut) : EnviaComando(corpo);
 }
 
 std::string TOrviECFProtocoloClass::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
   const TOrviECFComando* c = protocolo_->Comando(nome);
   if (!c) ErroNaoImplementado(nome);
-  const std::string corpo = MontaCorpo(*protocolo_, *c, valores);
+  const std::string corpo = MontaCorpo(*protocolo_, *c, valores, variante_);
   if (timeOut <= 0) timeOut = c->TimeOut;
   return timeOut > 0 ? EnviaComando(corpo, timeOut) : EnviaComando(corpo);
 }
@@ -423,6 +423,14 @@ void TOrviECFProtocoloClass::VerificaCodigoTexto() {
   if (!achado) throw EOrviECFSemResposta(prefixo + TextoErroDesconhecido(st.ErroDesconhecido, codigo, ModeloStr()));
   if (achado->Classe == TOrviECFClasseErro::FimDePapel) return DoOnErrorSemPapel();
   Lanca(achado->Classe, prefixo + achado->Mensagem);
+}
+
+// ---- the model's variant
+
+std::string TOrviECFProtocoloClass::CorpoDe(const std::string& nome, const TOrviECFValores& valores) const {
+  const TOrviECFComando* c = protocolo_->Comando(nome);
+  if (!c) throw EOrviECFErro("Comando " + nome + " desconhecido em " + ModeloStr());
+  return MontaCorpo(*protocolo_, *c, valores, variante_);
 }
 
 }  // namespace devices::ecf

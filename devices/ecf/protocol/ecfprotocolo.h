@@ -58,6 +58,13 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   // The field of a fresh answer.
   std::string Registrador(const std::string& codigo, const std::string& nome);
 
+  // ---- the model's variant (a generation, a firmware): the parameters bound to variants
+  // go only on theirs ("" until the driver knows it).
+  const std::string& Variante() const { return variante_; }
+  void SetVariante(std::string v) { variante_ = std::move(v); }
+  // A command of the description as it goes on this variant (a missing one raises EOrviECFErro).
+  std::string CorpoDe(const std::string& nome, const TOrviECFValores& valores = {}) const;
+
  protected:
   bool Tem(TOrviECFOperacao op) const { return protocolo_->Comando(op) != nullptr; }
   // Sends the operation's command; returns the answer data.
@@ -91,6 +98,7 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   std::shared_ptr<const TOrviECFProtocolo> protocolo_;
   unsigned char sequencia_ = 0;
   std::string status_, dados_;
+  std::string variante_;
 };
 
 }  // namespace devices::ecf
