@@ -202,8 +202,6 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   std::string Imprime(const std::string& cmd, int timeOut);
   // The same for a command of the description.
   std::string Imprime(const std::string& nome, const TOrviECFValores& valores, int timeOut);
-  // The bytes of a command of the description, for the reports read with "++".
-  std::string Corpo(const std::string& nome, const TOrviECFValores& valores = {}) const;
   int BaseMemoriaFiscal();
   // The maker's library, bound once per driver.
   struct Biblioteca;

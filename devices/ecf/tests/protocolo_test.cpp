@@ -420,6 +420,31 @@ RX 06 02 03 "1" 00 07 03 "6"
                                  R"(TX 02 "C1V789          ARROZ TIPO 1        F10002500000002003UND%0000000000" 03 "}"
 RX 06 02 03 "1" 04 00 03 "5"
 )"}});
+  // A parameter bound to a variant goes once the driver is on it.
+  const Protocolo porVariante{"Imaginaria",
+                              [] {
+                                auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+                                for (auto& c : p->Comandos)
+                                  if (c.Operacao == Op::LeituraX) c.Parametros = {{.Fixo = "S", .Variantes = {"nova"}}};
+                                return std::shared_ptr<const TOrviECFProtocolo>(p);
+                              },
+                              imaginaria.ativacao};
+  linhas.push_back({porVariante, {"ParametroDaVariante",
+                                  [](TOrviECF& e) {
+                                    auto& d = dynamic_cast<TOrviECFProtocoloClass&>(e.ECF());
+                                    e.LeituraX();
+                                    d.SetVariante("nova");
+                                    e.LeituraX();
+                                    d.SetVariante("velha");
+                                    e.LeituraX();
+                                  },
+                                  R"(TX 02 02 "1X" 03 "h"
+RX 06 02 03 "1" 00 00 03 "1"
+TX 02 03 "2XS" 03 "9"
+RX 06 02 03 "2" 00 00 03 "2"
+TX 02 02 "3X" 03 "j"
+RX 06 02 03 "3" 00 00 03 "3"
+)"}});
   // Nothing goes out with a price wider than its place.
   linhas.push_back({porInteiro, {"PrecoQueNaoCabe", vende(1, 1000000), "", typeid(EOrviECFCMDInvalido),
                                  "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"}});
@@ -3972,6 +3997,12 @@ std::vector<Linha> LinhasSwedaDinheiro() {
     return [=](D& x) { x.VendeItem("789", "ARROZ", "F", 1, 2.5, desconto, "", tipo, "D", 0); };
   };
   const std::string venda = t("01789          0001000000002500000000000250~ARROZ                  F");
+  auto paga = [](const char* obs) {
+    return [obs](D& x) {
+      x.SubtotalizaCupom(0, "");
+      x.EfetuaPagamento("01", 20, obs, false, 0);
+    };
+  };
   const std::vector<K> casos = {
       // The subtotal's discount, by generation; above A the subtotal "10" follows.
       {"DescontoSubtotalNaA", desconto(-1.5), t("03        R$000000000150"), a},
@@ -3996,26 +4027,10 @@ std::vector<Linha> LinhasSwedaDinheiro() {
       {"DescontoItemAnteriorNaST", [](D& x) { x.DescontoAcrescimoItemAnterior(1.5, "D", "$", 1); },
        t("020000000000000150"), st},
       // Payments: the observation from B on; models B and C wait for the print.
-      {"PagamentoComObservacao", [](D& x) {
-         x.SubtotalizaCupom(0, "");
-         x.EfetuaPagamento("01", 20, "TROCO 5", false, 0);
-       },
-       t("10") + t("1001000000002000{TROCO 5"), st},
-      {"PagamentoComObservacaoNaA", [](D& x) {
-         x.SubtotalizaCupom(0, "");
-         x.EfetuaPagamento("01", 20, "TROCO 5", false, 0);
-       },
-       t("1001000000002000"), a},
-      {"PagamentoObservacaoEmBranco", [](D& x) {
-         x.SubtotalizaCupom(0, "");
-         x.EfetuaPagamento("01", 20, "   ", false, 0);
-       },
-       t("10") + t("1001000000002000"), st},
-      {"PagamentoNoModeloC", [](D& x) {
-         x.SubtotalizaCupom(0, "");
-         x.EfetuaPagamento("01", 20, "", false, 0);
-       },
-       t("10") + SwedaImpresso("1001000000002000"), b11},
+      {"PagamentoComObservacao", paga("TROCO 5"), t("10") + t("1001000000002000{TROCO 5"), st},
+      {"PagamentoComObservacaoNaA", paga("TROCO 5"), t("1001000000002000"), a},
+      {"PagamentoObservacaoEmBranco", paga("   "), t("10") + t("1001000000002000"), st},
+      {"PagamentoNoModeloC", paga(""), t("10") + SwedaImpresso("1001000000002000"), b11},
       // Outside a known payment phase the paid total is read until the printer has it.
       {"PagamentoSemSubtotal", [](D& x) {
          x.EfetuaPagamento("01", 20, "", false, 0);
@@ -4057,6 +4072,30 @@ std::vector<Linha> LinhasSwedaDinheiro() {
       {"FechaRelatorioNaD", [](D& x) { x.FechaRelatorio(); },
        emNaoFiscal + SwedaImpresso("12") + SwedaImpresso("12N") + livre, d},
       {"FechaRelatorioNaST", [](D& x) { x.FechaRelatorio(); }, vendas08 + SwedaImpresso("12N") + livre, st},
+      // An amount or a counter wider than its place never goes out (the printer would read its
+      // first digits as the value and the rest as the next field); nothing is left armed.
+      {"VinculadoCOOLargoDemais",
+       [](D& x) {
+         EXPECT_THROW(x.AbreCupomVinculado("12345", "02", "", 10), EOrviECFCMDInvalido);
+         x.CancelaImpressaoCheque();
+       },
+       t("25"), st},
+      {"PagamentoLargoDemais",
+       [](D& x) {
+         try {
+           x.EfetuaPagamento("01", 1e10, "", false, 0);
+           ADD_FAILURE();
+         } catch (const EOrviECFCMDInvalido& e) {
+           EXPECT_STREQ(e.what(), "Valor de valor não cabe em 12 dígitos: 1000000000000");
+         }
+         x.CancelaImpressaoCheque();
+       },
+       t("25"), b11},
+      {"PrecoLargoDemais", [](D& x) { x.VendeItem("1", "X", "F", 1, 1000000, 0, "", "$", "D", 0); }, "", st,
+       typeid(EOrviECFCMDInvalido), "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"},
+      {"ChequeBancoLargoDemais",
+       [](D& x) { x.ImprimeCheque("1234", 10, "JOSE", "CAMPINAS", kDia, ""); }, SwedaTroca("23", ".+0000}"), st,
+       typeid(EOrviECFCMDInvalido), "Valor de banco não cabe em 3 dígitos: 1234"},
       {"FechaLeituraX", [](D& x) { x.FechaRelatorio(); },
        SwedaTroca("28", SwedaEstado('V', "LEIT. X", "000000000000", "000000000000")) + SwedaImpresso("08") + livre, st},
   };
