@@ -264,6 +264,12 @@ void TOrviECFProtocolo::Verifica() const {
   VerificaQuadrosETabelas(*this);
 }
 
+int TOrviECFComando::TimeOutDe(const std::string& variante) const {
+  for (const auto& [v, segundos] : TimeOutNaVariante)
+    if (v == variante) return segundos;
+  return TimeOut;
+}
+
 // ---- the rounding of an amount
 
 namespace {

@@ -149,6 +149,9 @@ struct TOrviECFComando {
   // Bytes of data the answer brings, for makers whose answer has no frame (-1: up to the end byte).
   int BytesResposta = 0;
   const TOrviECFCampo* Campo(std::string_view nome) const;  // null: not among the fields
+  // ---- time-outs that differ by the driver's variant: (variant, seconds) in place of TimeOut
+  std::vector<std::pair<std::string, int>> TimeOutNaVariante{};
+  int TimeOutDe(const std::string& variante) const;
 };
 
 // What a status bit says.

@@ -143,14 +143,15 @@ std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valore
   const TOrviECFComando* c = protocolo_->Comando(op);
   if (!c) ErroNaoImplementado(NomeOperacao(op));
   const std::string corpo = MontaCorpo(*protocolo_, *c, valores, variante_);
-  return c->TimeOut > 0 ? EnviaComando(corpo, c->TimeOut) : EnviaComando(corpo);
+  const int timeOut = c->TimeOutDe(variante_);
+  return timeOut > 0 ? EnviaComando(corpo, timeOut) : EnviaComando(corpo);
 }
 
 std::string TOrviECFProtocoloClass::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
   const TOrviECFComando* c = protocolo_->Comando(nome);
   if (!c) ErroNaoImplementado(nome);
   const std::string corpo = MontaCorpo(*protocolo_, *c, valores, variante_);
-  if (timeOut <= 0) timeOut = c->TimeOut;
+  if (timeOut <= 0) timeOut = c->TimeOutDe(variante_);
   return timeOut > 0 ? EnviaComando(corpo, timeOut) : EnviaComando(corpo);
 }
 
@@ -431,6 +432,11 @@ std::string TOrviECFProtocoloClass::CorpoDe(const std::string& nome, const TOrvi
   const TOrviECFComando* c = protocolo_->Comando(nome);
   if (!c) throw EOrviECFErro("Comando " + nome + " desconhecido em " + ModeloStr());
   return MontaCorpo(*protocolo_, *c, valores, variante_);
+}
+
+int TOrviECFProtocoloClass::TimeOutDe(const std::string& nome) const {
+  const TOrviECFComando* c = protocolo_->Comando(nome);
+  return c ? c->TimeOutDe(variante_) : 0;
 }
 
 }  // namespace devices::ecf

@@ -64,6 +64,8 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   void SetVariante(std::string v) { variante_ = std::move(v); }
   // A command of the description as it goes on this variant (a missing one raises EOrviECFErro).
   std::string CorpoDe(const std::string& nome, const TOrviECFValores& valores = {}) const;
+  // The seconds a named command may take on this variant (0: the port's; a missing command: 0).
+  int TimeOutDe(const std::string& nome) const;
 
  protected:
   bool Tem(TOrviECFOperacao op) const { return protocolo_->Comando(op) != nullptr; }

@@ -161,6 +161,12 @@ TEST(Descricao, ParametersThatGoOnlySometimes) {
   // An optional value that is given is checked like any; a value that is not optional must be given.
   EXPECT_THROW(MontaCorpo(p, c, {{"valor", 1.0}, {"coo", 100.0}}, "C"), EOrviECFCMDInvalido);
   EXPECT_THROW(MontaCorpo(p, c, {{"obs", std::string("OI")}}, "B"), EOrviECFErro);
+  // A command may take longer, or less, on some variants.
+  TOrviECFComando z{.Codigo = "Z", .TimeOut = 180, .TimeOutNaVariante = {{"ST", 20}, {"A", 0}}};
+  EXPECT_EQ(z.TimeOutDe("ST"), 20);
+  EXPECT_EQ(z.TimeOutDe("A"), 0);
+  EXPECT_EQ(z.TimeOutDe("B"), 180);
+  EXPECT_EQ(z.TimeOutDe(""), 180);
   // With a separator, a parameter that does not go leaves no empty field behind.
   p.Separador = "|";
   EXPECT_EQ(MontaCorpo(p, c, {{"valor", 1.0}}, "C"), "FN|0100|  ");
