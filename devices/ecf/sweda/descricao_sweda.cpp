@@ -110,8 +110,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
         cmd("AbreRelatorio", "13S"),
         cmd("AbreRelatorioNomeado", "13S", {{"descricao", "texto15"}}),
         cmd("LinhaRelatorio", "080", {{"linha", "opcao"}}),
-        cmd("PulaLinhas", "089", {{"linhas", "linhas"}}),
-        cmd("PulaLinhasA", "089D", {{"linhas", "linhas"}}),
+        cmd("PulaLinhas", "089", {so({"A"}, "D"), {"linhas", "linhas"}}),
         cmd("CortaPapel", "087"),
         // The coupon: opened (with the consumer's document from generation B on), an item
         // cancelled, the subtotal's discount undone, a linked receipt reversed.
@@ -181,6 +180,41 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
             {{"banco", "banco"}, {"valor", "dinheiro"}, {.Fixo = " "}, {"observacao", "texto120"}, {.Fixo = "4"},
              {"data", "dataCheque"}}),
     };
+    // The seconds a command may take at least, and where a generation differs (the fiscal
+    // memory's is the base to which the days or reductions read are added).
+    const struct {
+      const char* nome;
+      int segundos;
+      std::vector<std::pair<std::string, int>> variantes;
+    } kTempos[] = {
+        {"LeituraX", 120, {{"ST", 20}}},
+        {"MemoriaFiscalPorData", 180, {{"B", 400}, {"B11", 400}, {"ST", 40}}},
+        {"MemoriaFiscalPorReducao", 180, {{"B", 400}, {"B11", 400}, {"ST", 40}}},
+        {"AbreRelatorio", 50, {{"ST", 10}}},
+        {"AbreRelatorioNomeado", 50, {{"ST", 10}}},
+        {"LinhaRelatorio", 6, {}},
+        {"AbreCupom", 10, {{"ST", 5}}},
+        {"AbreCupomIdentificado", 10, {{"ST", 5}}},
+        {"LeCMC7", 13, {}},
+        {"HorarioVerao", 3, {}},
+        {"FechaCupom", 20, {{"ST", 5}}},
+        {"FechaParaCancelar", 10, {}},
+        {"FechaRelatorio", 10, {}},
+        {"FechaRelatorioN", 10, {}},
+        {"FechaLeituraX", 10, {}},
+        {"CancelaCupom", 25, {{"ST", 10}}},
+        {"ReducaoZ", 180, {}},
+        {"AbreNaoFiscal", 15, {{"ST", 5}}},
+        {"AbreVinculado", 10, {{"ST", 5}}},
+        {"ReabreVinculado", 10, {}},
+        {"Cheque", 25, {}},
+    };
+    for (const auto& t : kTempos)
+      for (auto& c : d->Comandos)
+        if (c.Nome == t.nome) {
+          c.TimeOut = t.segundos;
+          c.TimeOutNaVariante = t.variantes;
+        }
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;

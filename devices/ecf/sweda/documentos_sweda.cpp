@@ -61,14 +61,14 @@ void Tenta(F f) {
 
 }  // namespace
 
-std::string TOrviECFSweda::Imprime(const std::string& cmd, int timeOut) {
+std::string TOrviECFSweda::ImprimeBytes(const std::string& cmd, int timeOut) {
   AguardaImpressao = true;
   return timeOut > 0 ? EnviaComando(cmd, timeOut) : EnviaComando(cmd);
 }
 
 // The bytes first: a refused value must not leave the print wait armed for the next command.
 std::string TOrviECFSweda::Imprime(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
-  return Imprime(CorpoDe(nome, valores), timeOut);
+  return ImprimeBytes(CorpoDe(nome, valores), timeOut > 0 ? timeOut : TimeOutDe(nome));
 }
 
 // ---- coupon
@@ -78,7 +78,7 @@ void TOrviECFSweda::AbreCupom() {
   const V v = GetVersaoSweda();
   const std::string documento = Apara(Consumidor().Documento());
   const bool comDocumento = v >= V::swdB && !documento.empty();
-  Imprime(comDocumento ? "AbreCupomIdentificado" : "AbreCupom", {{"documento", documento}}, v == V::swdST ? 5 : 10);
+  Imprime(comDocumento ? "AbreCupomIdentificado" : "AbreCupom", {{"documento", documento}});
   fsTotalPago = -1;
   if (comDocumento && Apara(Consumidor().Nome()).empty() && Apara(Consumidor().Endereco()).empty())
     Consumidor().SetEnviado(true);
@@ -181,8 +181,7 @@ void TOrviECFSweda::FechaCupom(const std::string& observacao, int) {
   if (l.size() > 8) l.resize(8);
   for (const std::string& s : l) linhas += "0" + Preenche(s, 40);
   if (v < V::swdST) Dorme(1000);
-  Imprime("FechaCupom", {{"vinculado", std::string(fsVinculado >= 1 ? "S" : "N")}, {"linhas", linhas}},
-          v == V::swdST ? 5 : 20);
+  Imprime("FechaCupom", {{"vinculado", std::string(fsVinculado >= 1 ? "S" : "N")}, {"linhas", linhas}});
   fsVinculado = 0;
   fsTotalPago = -1;
   AguardaEstado({E::estLivre}, 5000);
@@ -190,11 +189,10 @@ void TOrviECFSweda::FechaCupom(const std::string& observacao, int) {
 
 void TOrviECFSweda::CancelaCupom(int) {
   const V v = GetVersaoSweda();
-  const int t = v == V::swdST ? 10 : 25;
   fsTotalPago = -1;
   std::string erro;
   try {
-    Imprime("CancelaCupom", {}, t);
+    Imprime("CancelaCupom");
   } catch (const EOrviECFErro& e) {
     erro = e.what();
   }
@@ -203,8 +201,8 @@ void TOrviECFSweda::CancelaCupom(int) {
     erro.clear();
     try {
       Executa("Pagamento", {{"formaPagamento", std::string("01")}, {"valor", GetSubtotal()}});
-      Imprime("FechaParaCancelar", {}, 10);
-      Imprime("CancelaCupom", {}, t);
+      Imprime("FechaParaCancelar");
+      Imprime("CancelaCupom");
     } catch (const EOrviECFErro& e) {
       erro = e.what();
     }
@@ -215,7 +213,7 @@ void TOrviECFSweda::CancelaCupom(int) {
     try {
       Executa("EstornaVinculado");
       Executa("Fecha");
-      Imprime("CancelaCupom", {}, t);
+      Imprime("CancelaCupom");
     } catch (const EOrviECFErro& e) {
       erro = e.what();
     }
@@ -241,7 +239,7 @@ void TOrviECFSweda::RegistraItemNaoFiscal(const std::string& codCNF, double valo
         break;
       }
     }
-    Imprime("AbreNaoFiscal", {{"grupo", grupo}}, GetVersaoSweda() == V::swdST ? 5 : 15);
+    Imprime("AbreNaoFiscal", {{"grupo", grupo}});
     fsTotalPago = -1;
   }
   Executa("ItemNaoFiscal", {{"cnf", codCNF}, {"valor", valor}});
@@ -268,7 +266,7 @@ void TOrviECFSweda::NaoFiscalCompleto(const std::string& codCNF, double valor, c
 
 // ---- readings and reports
 
-void TOrviECFSweda::LeituraX() { Imprime("LeituraX", {}, GetVersaoSweda() == V::swdST ? 20 : 120); }
+void TOrviECFSweda::LeituraX() { Imprime("LeituraX"); }
 
 void TOrviECFSweda::LeituraXSerial(std::vector<std::string>& linhas) {
   linhas.clear();
@@ -280,7 +278,7 @@ void TOrviECFSweda::ReducaoZ(TDateTime dataHora) {
   TOrviECFValores valores;
   if (dataHora != 0) valores["data"] = dataHora;
   if (v <= V::swdD) fsEsperaMinima = sys::Now() + 30.0 / 86400.0;
-  Imprime("ReducaoZ", valores, 180);
+  Imprime("ReducaoZ", valores);
   AguardaEstado({E::estLivre, E::estRequerX}, 5000);
 }
 
@@ -293,14 +291,14 @@ void TOrviECFSweda::AbreRelatorioGerencial(int indice) {
     descricao = rg->Descricao;
   }
   if (v <= V::swdD) fsEsperaMinima = sys::Now() + 30.0 / 86400.0;
-  Imprime(indice > 0 ? "AbreRelatorioNomeado" : "AbreRelatorio", {{"descricao", descricao}}, v == V::swdST ? 10 : 50);
+  Imprime(indice > 0 ? "AbreRelatorioNomeado" : "AbreRelatorio", {{"descricao", descricao}});
 }
 
 void TOrviECFSweda::LinhaRelatorioGerencial(const std::string& linha, int) {
   std::vector<std::string> l = QuebraLinhas(linha, Colunas());
   if (l.empty()) l.emplace_back();
   for (const std::string& s : l)
-    Executa("LinhaRelatorio", {{"linha", Preenche(s, static_cast<std::size_t>(Colunas()))}}, 6);
+    Executa("LinhaRelatorio", {{"linha", Preenche(s, static_cast<std::size_t>(Colunas()))}});
 }
 
 void TOrviECFSweda::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
@@ -311,7 +309,7 @@ void TOrviECFSweda::AbreCupomVinculado(const std::string& coo, const std::string
   fsCMDVinculado =
       (n < 0 ? std::string(4, ' ') : FormataParametro("coo", Protocolo().Formatos.at("coo4"), static_cast<double>(n))) +
       codFormaPagto;
-  Imprime("AbreVinculado", {{"vinculado", fsCMDVinculado}}, v == V::swdST ? 5 : 10);
+  Imprime("AbreVinculado", {{"vinculado", fsCMDVinculado}});
   AguardaEstado({E::estNaoFiscal}, 2000);
   fsEmVinculado = true;
 }
@@ -326,18 +324,18 @@ void TOrviECFSweda::FechaRelatorio() {
   const std::string codigo = Apara(Copia(r, posLetra + 9, 2));
   bool espera = false;
   if ((nome == "N.FISCAL" && letra != 'C') || (nome == "VENDAS" && codigo == "08")) {
-    Imprime("FechaRelatorio", {}, 10);
+    Imprime("FechaRelatorio");
     // departs: generation D closes twice, the second time with its own flag.
-    if (v == V::swdD) Imprime("FechaRelatorioN", {}, 10);
+    if (v == V::swdD) Imprime("FechaRelatorioN");
     espera = true;
   } else if (letra != 'C' && nome == "LEIT. X") {
-    Imprime("FechaLeituraX", {}, 10);
+    Imprime("FechaLeituraX");
     espera = true;
   }
   if (Variante() == "B11" && fsEmVinculado) {
     fsEmVinculado = false;
     Tenta([&] {
-      Executa("LeituraX");
+      EnviaComando(CorpoDe("LeituraX"));  // the port's time-out, not the printed X's
       GetDataHora();
     });
   }
@@ -347,7 +345,7 @@ void TOrviECFSweda::FechaRelatorio() {
 void TOrviECFSweda::PulaLinhas(int numLinhas) {
   if (numLinhas == 0) numLinhas = LinhasEntreCupons;
   numLinhas = std::min(std::max(numLinhas, 0), 9);
-  Executa(GetVersaoSweda() == V::swdA ? "PulaLinhasA" : "PulaLinhas", {{"linhas", static_cast<double>(numLinhas)}});
+  Executa("PulaLinhas", {{"linhas", static_cast<double>(numLinhas)}});
 }
 
 void TOrviECFSweda::CortaPapel(bool corteParcial) {
@@ -390,7 +388,7 @@ void TOrviECFSweda::ListaCupomVinculado(const std::vector<std::string>& relatori
       LinhaCupomVinculado(l.substr(0, std::min<std::size_t>(l.size(), static_cast<std::size_t>(Colunas()))));
     if (i < vias) {
       PulaLinhas(0);
-      Imprime("ReabreVinculado", {{"vinculado", fsCMDVinculado}}, 10);
+      Imprime("ReabreVinculado", {{"vinculado", fsCMDVinculado}});
     }
   }
   for (int i = 1; i <= vias; ++i) {
@@ -399,23 +397,18 @@ void TOrviECFSweda::ListaCupomVinculado(const std::vector<std::string>& relatori
   }
 }
 
-int TOrviECFSweda::BaseMemoriaFiscal() {
-  const V v = GetVersaoSweda();
-  return v == V::swdST ? 40 : v == V::swdB ? 400 : 180;
-}
-
 void TOrviECFSweda::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
   const int dias = static_cast<int>(std::abs(std::trunc(dataFinal) - std::trunc(dataInicial)));
   const std::string tipo = GetVersaoSweda() == V::swdST && simplificada ? "NS" : "";
   Imprime("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}, {"tipo", tipo}},
-          BaseMemoriaFiscal() + dias);
+          TimeOutDe("MemoriaFiscalPorData") + dias);
 }
 
 void TOrviECFSweda::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
   const std::string tipo = GetVersaoSweda() == V::swdST && simplificada ? "NS" : "";
   Imprime("MemoriaFiscalPorReducao",
           {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}, {"tipo", tipo}},
-          BaseMemoriaFiscal() + std::abs(reducaoFinal - reducaoInicial));
+          TimeOutDe("MemoriaFiscalPorReducao") + std::abs(reducaoFinal - reducaoInicial));
 }
 
 void TOrviECFSweda::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
@@ -470,8 +463,9 @@ void TOrviECFSweda::ImprimeCheque(const std::string& banco, double valor, const 
     ~Restaura() { d->Retentar = r; }
   } restaura{this, Retentar};
   Retentar = false;
-  Imprime(cmd, 25);
-  if (GetVersaoSweda() == V::swdB) Imprime(cmd, 25);
+  ImprimeBytes(cmd, TimeOutDe("Cheque"));
+  // departs: generation B takes the cheque's print twice.
+  if (GetVersaoSweda() == V::swdB) ImprimeBytes(cmd, TimeOutDe("Cheque"));
   // The cheque must leave the printer before anything else is printed.
   auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(25);
   while (true) {
@@ -493,7 +487,7 @@ void TOrviECFSweda::CancelaImpressaoCheque() { Executa("CancelaCheque"); }
 std::string TOrviECFSweda::LeituraCMC7() {
   std::string r;
   if (MFD() && GetVersaoSweda() == V::swdST) {
-    const std::string a = Executa("LeCMC7", {}, 13);
+    const std::string a = Executa("LeCMC7");
     if (a.starts_with(".{") && a.size() >= 3) r = a.substr(2, a.size() - 3);
   }
   Dorme(100);
@@ -511,7 +505,7 @@ void TOrviECFSweda::AbreGaveta() {
 }
 
 void TOrviECFSweda::MudaHorarioVerao(bool entrando) {
-  Executa("HorarioVerao", {{"entrando", std::string(entrando ? "S" : "N")}}, 3);
+  Executa("HorarioVerao", {{"entrando", std::string(entrando ? "S" : "N")}});
 }
 
 void TOrviECFSweda::CorrigeEstadoErro(bool reducao) {
