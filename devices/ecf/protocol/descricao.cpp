@@ -257,6 +257,9 @@ void TOrviECFProtocolo::Verifica() const {
     if (c.Codigo.empty()) Quebrada(std::string("comando sem código ") + NomeOperacao(c.Operacao));
     for (const auto& p : c.Parametros)
       if (p.Fixo.empty() && !Formatos.contains(p.Formato)) Quebrada("formato desconhecido " + p.Formato);
+    for (const auto& p : c.Parametros)
+      if ((!p.Ausente.empty() || !p.Antes.empty()) && (!p.Fixo.empty() || (!p.Opcional && !p.Ausente.empty())))
+        Quebrada("parâmetro opcional " + p.Valor);
     if (c.Registro < 0) Quebrada(std::string("registro de ") + NomeOperacao(c.Operacao));
     for (const auto& f : c.Campos)
       if (f.Nomeado ? f.Nome.empty()
@@ -287,6 +290,12 @@ void TOrviECFProtocolo::Verifica() const {
   }
   VerificaQuadrosETabelas(*this);
   VerificaLeitores(*this);
+}
+
+int TOrviECFComando::TimeOutDe(const std::string& variante) const {
+  for (const auto& [v, segundos] : TimeOutNaVariante)
+    if (v == variante) return segundos;
+  return TimeOut;
 }
 
 // ---- the rounding of an amount
@@ -358,11 +367,19 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, 
 }
 
 std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, const TOrviECFValores& valores) {
+  return MontaCorpo(p, c, valores, std::string());
+}
+
+std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, const TOrviECFValores& valores,
+                       const std::string& variante) {
   std::string corpo = c.Codigo;
   bool primeiro = true;
   for (const auto& par : c.Parametros) {
+    if (!par.Variantes.empty() && std::find(par.Variantes.begin(), par.Variantes.end(), variante) == par.Variantes.end())
+      continue;
     auto v = par.Fixo.empty() ? valores.find(par.Valor) : valores.end();
-    if (par.Fixo.empty() && v == valores.end())
+    if (par.Fixo.empty() && v == valores.end() && par.Opcional && par.Ausente.empty()) continue;
+    if (par.Fixo.empty() && v == valores.end() && !par.Opcional)
       throw EOrviECFErro(std::string("Parâmetro ") + par.Valor + " desconhecido em " +
                          (c.Nome.empty() ? std::string(NomeOperacao(c.Operacao)) : c.Nome));
     if (!primeiro) corpo += p.Separador;
@@ -371,8 +388,11 @@ std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, con
       corpo += par.Fixo;
       continue;
     }
-    corpo += EscapaCampo(p.Quadro, FormataParametro(par.Valor, p.Formatos.at(par.Formato), v->second));
-    primeiro = false;
+    if (v == valores.end()) {
+      corpo += par.Ausente;
+      continue;
+    }
+    corpo += par.Antes + EscapaCampo(p.Quadro, FormataParametro(par.Valor, p.Formatos.at(par.Formato), v->second));
   }
   return corpo;
 }

@@ -127,6 +127,14 @@ struct TOrviECFParametro {
   std::string Valor{};    // the operation's value
   std::string Formato{};  // a name of TOrviECFProtocolo::Formatos
   std::string Fixo{};     // not empty: these bytes go in this place as they are (Valor, Formato unused)
+  // ---- parameters that go only sometimes
+  // Not empty: the parameter goes only when the driver's variant (a generation, a firmware)
+  // is one of these.
+  std::vector<std::string> Variantes{};
+  // A value the operation does not give sends nothing, or Ausente in its place.
+  bool Opcional = false;
+  std::string Ausente{};
+  std::string Antes{};  // bytes before the value, when it goes
 };
 
 // A field of the answer data (0-based start).
@@ -156,6 +164,9 @@ struct TOrviECFComando {
   // Bytes of data the answer brings, for makers whose answer has no frame (-1: up to the end byte).
   int BytesResposta = 0;
   const TOrviECFCampo* Campo(std::string_view nome) const;  // null: not among the fields
+  // ---- time-outs that differ by the driver's variant: (variant, seconds) in place of TimeOut
+  std::vector<std::pair<std::string, int>> TimeOutNaVariante{};
+  int TimeOutDe(const std::string& variante) const;
 };
 
 // What a status bit says.
@@ -359,6 +370,9 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& for
 
 // The command's bytes (code and parameters) from the operation's values.
 std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, const TOrviECFValores& valores);
+// The same for the driver's variant: parameters bound to other variants do not go.
+std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, const TOrviECFValores& valores,
+                       const std::string& variante);
 
 std::string MontaQuadro(const TOrviECFQuadro& q, std::string_view corpo, unsigned char sequencia);
 // The same with the sequence's bytes as they go (DigitosSequencia's ASCII digits).

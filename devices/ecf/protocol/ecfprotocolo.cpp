@@ -144,15 +144,16 @@ void TOrviECFProtocoloClass::VerificaStatus() {
 std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valores) {
   const TOrviECFComando* c = protocolo_->Comando(op);
   if (!c) ErroNaoImplementado(NomeOperacao(op));
-  const std::string corpo = MontaCorpo(*protocolo_, *c, valores);
-  return c->TimeOut > 0 ? EnviaComando(corpo, c->TimeOut) : EnviaComando(corpo);
+  const std::string corpo = MontaCorpo(*protocolo_, *c, valores, variante_);
+  const int timeOut = c->TimeOutDe(variante_);
+  return timeOut > 0 ? EnviaComando(corpo, timeOut) : EnviaComando(corpo);
 }
 
 std::string TOrviECFProtocoloClass::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
   const TOrviECFComando* c = protocolo_->Comando(nome);
   if (!c) ErroNaoImplementado(nome);
-  const std::string corpo = MontaCorpo(*protocolo_, *c, valores);
-  if (timeOut <= 0) timeOut = c->TimeOut;
+  const std::string corpo = MontaCorpo(*protocolo_, *c, valores, variante_);
+  if (timeOut <= 0) timeOut = c->TimeOutDe(variante_);
   return timeOut > 0 ? EnviaComando(corpo, timeOut) : EnviaComando(corpo);
 }
 
@@ -427,6 +428,19 @@ void TOrviECFProtocoloClass::VerificaCodigoTexto() {
   if (!achado) throw EOrviECFSemResposta(prefixo + TextoErroDesconhecido(st.ErroDesconhecido, codigo, ModeloStr()));
   if (achado->Classe == TOrviECFClasseErro::FimDePapel) return DoOnErrorSemPapel();
   Lanca(achado->Classe, prefixo + achado->Mensagem);
+}
+
+// ---- the model's variant
+
+std::string TOrviECFProtocoloClass::CorpoDe(const std::string& nome, const TOrviECFValores& valores) const {
+  const TOrviECFComando* c = protocolo_->Comando(nome);
+  if (!c) throw EOrviECFErro("Comando " + nome + " desconhecido em " + ModeloStr());
+  return MontaCorpo(*protocolo_, *c, valores, variante_);
+}
+
+int TOrviECFProtocoloClass::TimeOutDe(const std::string& nome) const {
+  const TOrviECFComando* c = protocolo_->Comando(nome);
+  return c ? c->TimeOutDe(variante_) : 0;
 }
 
 }  // namespace devices::ecf

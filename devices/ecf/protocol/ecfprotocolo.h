@@ -101,6 +101,14 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   bool LeFlag(TOrviECFInformacao i);
   void Desativar() override;
 
+  // ---- the model's variant (a generation, a firmware): the parameters bound to variants
+  // go only on theirs ("" until the driver knows it).
+  const std::string& Variante() const { return variante_; }
+  void SetVariante(std::string v) { variante_ = std::move(v); }
+  // A command of the description as it goes on this variant (a missing one raises EOrviECFErro).
+  std::string CorpoDe(const std::string& nome, const TOrviECFValores& valores = {}) const;
+  // The seconds a named command may take on this variant (0: the port's; a missing command: 0).
+  int TimeOutDe(const std::string& nome) const;
 
  protected:
   bool Tem(TOrviECFOperacao op) const { return protocolo_->Comando(op) != nullptr; }
@@ -147,6 +155,7 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   const TOrviECFLeitor& LeitorDe(TOrviECFInformacao i) const;
   std::string TextoDe(const TOrviECFLeitor& l);
   std::map<TOrviECFInformacao, std::string> memorizados_;
+  std::string variante_;
 };
 
 }  // namespace devices::ecf

@@ -71,9 +71,31 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
         {"texto15", {.Tipo = T::Texto, .Largura = 15}},
         {"texto20", {.Tipo = T::Texto, .Largura = 20}},
         {"texto42", {.Tipo = T::Texto, .Largura = 42}},
+        // Amounts: hundredths (prices and quantities thousandths) of the value as it stands,
+        // a half to the even one; money 12 digits, the subtotal's surcharge 11.
+        {"dinheiro", {.Largura = 12, .Decimais = 2, .Arredondamento = TOrviECFArredondamento::ParNoInteiro}},
+        {"dinheiro11", {.Largura = 11, .Decimais = 2, .Arredondamento = TOrviECFArredondamento::ParNoInteiro}},
+        {"quantidade", {.Largura = 7, .Decimais = 3, .Arredondamento = TOrviECFArredondamento::ParNoInteiro}},
+        {"preco", {.Largura = 9, .Decimais = 3, .Arredondamento = TOrviECFArredondamento::ParNoInteiro}},
+        {"coo4", {.Largura = 4}},
+        {"banco", {.Largura = 3}},
+        {"dataCheque", {.Tipo = T::Data, .Mascara = "ddmmyyyy"}},
+        {"texto10", {.Tipo = T::Texto, .Largura = 10}},
+        {"texto13", {.Tipo = T::Texto, .Largura = 13}},
+        {"texto23", {.Tipo = T::Texto, .Largura = 23}},
+        {"texto30", {.Tipo = T::Texto, .Largura = 30}},
+        {"texto80", {.Tipo = T::Texto, .Largura = 80}},
+        {"texto120", {.Tipo = T::Texto, .Largura = 120}},
+        {"ate80", {.Tipo = T::Texto, .Maximo = 80}},
     };
-    auto cmd = [](const char* nome, const char* codigo, std::vector<TOrviECFParametro> parametros = {}) {
-      return TOrviECFComando{.Codigo = codigo, .Parametros = std::move(parametros), .Nome = nome};
+    auto cmd = [](const char* nome, const char* codigo, std::vector<TOrviECFParametro> parametros = {},
+                  int timeOut = 0) {
+      return TOrviECFComando{.Codigo = codigo, .Parametros = std::move(parametros), .TimeOut = timeOut, .Nome = nome};
+    };
+    // The generations (TOrviECFSweda::Variante): A, B, "B11" (B with firmware 1.1), C, D, ST.
+    const std::vector<std::string> acimaDeA = {"B", "B11", "C", "D", "ST"};
+    auto so = [](std::vector<std::string> v, std::string fixo) {
+      return TOrviECFParametro{.Fixo = std::move(fixo), .Variantes = std::move(v)};
     };
     d->Comandos = {
         // Readings: X printed or sent to the computer ("|"), fiscal memory by dates or by
@@ -88,8 +110,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
         cmd("AbreRelatorio", "13S"),
         cmd("AbreRelatorioNomeado", "13S", {{"descricao", "texto15"}}),
         cmd("LinhaRelatorio", "080", {{"linha", "opcao"}}),
-        cmd("PulaLinhas", "089", {{"linhas", "linhas"}}),
-        cmd("PulaLinhasA", "089D", {{"linhas", "linhas"}}),
+        cmd("PulaLinhas", "089", {so({"A"}, "D"), {"linhas", "linhas"}}),
         cmd("CortaPapel", "087"),
         // The coupon: opened (with the consumer's document from generation B on), an item
         // cancelled, the subtotal's discount undone, a linked receipt reversed.
@@ -110,7 +131,90 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
         cmd("AcertaRelogio", "35", {{"agora", "dataHora"}}),
         cmd("HorarioVerao", "36", {{"entrando", "opcao"}}),
         cmd("IdentificaPAF", "57", {{"md5", "texto42"}, {"nome", "texto42"}}),
+        // The item: code, quantity, unit price, total, "~", short description, tax rate and the
+        // long description; its discount (below D the percentage as text, from D on "0000").
+        cmd("VendeItem", "01",
+            {{"codigo", "texto13"}, {"qtd", "quantidade"}, {"valorUnitario", "preco"}, {"total", "dinheiro"},
+             {.Fixo = "~"}, {"descricao", "texto23"}, {"aliquota", "opcao"}, {"descricaoLonga", "opcao"}}),
+        cmd("DescontoItem", "02",
+            {{.Valor = "percentual", .Formato = "texto10", .Variantes = {"A", "B", "B11", "C"}},
+             so({"D", "ST"}, "0000"), {"valor", "dinheiro"}}),
+        // The subtotal: its discount, its surcharge, then the subtotal itself (above A).
+        cmd("DescontoSubtotal", "03",
+            {so({"A", "B", "C"}, "        R$"), so({"B11", "D", "ST"}, "0000"), {"valor", "dinheiro"},
+             so({"B", "B11", "C", "D"}, "S")},
+            10),
+        cmd("AcrescimoSubtotal", "115",
+            {so({"A"}, "3"), so(acimaDeA, "1"), {.Fixo = "0000"}, {"valor", "dinheiro11"}, so({"A"}, "   N"),
+             so({"B", "B11", "C", "ST"}, "S")},
+            3),
+        cmd("Subtotal", "10"),
+        // A payment: form, amount and, from B on, "{" and up to 80 characters of observation.
+        cmd("Pagamento", "10",
+            {{"formaPagamento", "opcao"}, {"valor", "dinheiro"},
+             {.Valor = "observacao", .Formato = "ate80", .Variantes = acimaDeA, .Opcional = true, .Antes = "{"}}),
+        // Closing the coupon: above A the linked-receipt flag (not on B 1.1 nor D) and "N",
+        // then the message lines; closing to cancel, and the closings of a report.
+        cmd("FechaCupom", "12", {{.Valor = "vinculado", .Formato = "opcao", .Variantes = {"B", "C", "ST"}},
+                                 so(acimaDeA, "N"), {"linhas", "opcao"}}),
+        cmd("FechaParaCancelar", "12", {so(acimaDeA, "N"), so({"B", "B11", "C"}, "N")}),
+        cmd("FechaRelatorio", "12", {so({"B", "C", "ST"}, "N"), so({"B", "C"}, "N")}),
+        cmd("FechaRelatorioN", "12N"),
+        cmd("FechaLeituraX", "08"),
+        cmd("Fecha", "12"),
+        cmd("CancelaCupom", "05"),
+        cmd("ReducaoZ", "14", {so(acimaDeA, "N"), {.Valor = "data", .Formato = "data", .Opcional = true}}),
+        // Non-fiscal receipts: opened on the group, an item with its amount (40 blanks above A).
+        cmd("AbreNaoFiscal", "19", {{"grupo", "opcao"}}),
+        cmd("ItemNaoFiscal", "07", {{"cnf", "opcao"}, {"valor", "dinheiro"}, so(acimaDeA, std::string(40, ' '))}),
+        // The linked receipt: COO (4 digits) and payment form, and on B, D and ST 20 blanks and "01";
+        // its next copy below C is opened with the first two alone.
+        cmd("AbreVinculado", "1900",
+            {{"vinculado", "opcao"}, so({"B", "B11", "D", "ST"}, std::string(20, ' ') + "01")}),
+        cmd("ReabreVinculado", "1900", {{"vinculado", "opcao"}}),
+        // The cheque: its layout, then bank, amount, observation and date.
+        cmd("LayoutCheque", "44",
+            {{"favorecido", "texto80"}, {"cidade", "texto30"}, {.Fixo = "Real" + std::string(16, ' ')},
+             {.Fixo = "Reais" + std::string(15, ' ')}}),
+        cmd("Cheque", "24",
+            {{"banco", "banco"}, {"valor", "dinheiro"}, {.Fixo = " "}, {"observacao", "texto120"}, {.Fixo = "4"},
+             {"data", "dataCheque"}}),
     };
+    // The seconds a command may take at least, and where a generation differs (the fiscal
+    // memory's is the base to which the days or reductions read are added).
+    const struct {
+      const char* nome;
+      int segundos;
+      std::vector<std::pair<std::string, int>> variantes;
+    } kTempos[] = {
+        {"LeituraX", 120, {{"ST", 20}}},
+        {"MemoriaFiscalPorData", 180, {{"B", 400}, {"B11", 400}, {"ST", 40}}},
+        {"MemoriaFiscalPorReducao", 180, {{"B", 400}, {"B11", 400}, {"ST", 40}}},
+        {"AbreRelatorio", 50, {{"ST", 10}}},
+        {"AbreRelatorioNomeado", 50, {{"ST", 10}}},
+        {"LinhaRelatorio", 6, {}},
+        {"AbreCupom", 10, {{"ST", 5}}},
+        {"AbreCupomIdentificado", 10, {{"ST", 5}}},
+        {"LeCMC7", 13, {}},
+        {"HorarioVerao", 3, {}},
+        {"FechaCupom", 20, {{"ST", 5}}},
+        {"FechaParaCancelar", 10, {}},
+        {"FechaRelatorio", 10, {}},
+        {"FechaRelatorioN", 10, {}},
+        {"FechaLeituraX", 10, {}},
+        {"CancelaCupom", 25, {{"ST", 10}}},
+        {"ReducaoZ", 180, {}},
+        {"AbreNaoFiscal", 15, {{"ST", 5}}},
+        {"AbreVinculado", 10, {{"ST", 5}}},
+        {"ReabreVinculado", 10, {}},
+        {"Cheque", 25, {}},
+    };
+    for (const auto& t : kTempos)
+      for (auto& c : d->Comandos)
+        if (c.Nome == t.nome) {
+          c.TimeOut = t.segundos;
+          c.TimeOutNaVariante = t.variantes;
+        }
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;

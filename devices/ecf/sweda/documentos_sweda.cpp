@@ -32,11 +32,6 @@ std::string Zeros(long long n, int largura) {
   std::snprintf(b, sizeof b, "%0*lld", largura, n);
   return b;
 }
-// Whole hundredths (or thousandths), halves to the even neighbour.
-std::string Inteiros(double v, double escala, int largura) {
-  return Zeros(static_cast<long long>(std::nearbyint(v * escala)), largura);
-}
-std::string Dinheiro(double v, int largura = 12) { return Inteiros(v, 100, largura); }
 std::string Preenche(const std::string& s, std::size_t n) {
   std::string r = s.substr(0, std::min(s.size(), n));
   r.resize(n, ' ');
@@ -46,7 +41,6 @@ std::string AparaDireita(std::string s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.pop_back();
   return s;
 }
-std::string DDMMYY(TDateTime d) { return sys::FormatDateTime("ddmmyy", d); }
 int NumeroOu(const std::string& s, int padrao) {
   const std::string t = Apara(s);
   if (t.empty() || t.size() > 9) return padrao;
@@ -67,20 +61,14 @@ void Tenta(F f) {
 
 }  // namespace
 
-std::string TOrviECFSweda::Imprime(const std::string& cmd, int timeOut) {
+std::string TOrviECFSweda::ImprimeBytes(const std::string& cmd, int timeOut) {
   AguardaImpressao = true;
   return timeOut > 0 ? EnviaComando(cmd, timeOut) : EnviaComando(cmd);
 }
 
 // The bytes first: a refused value must not leave the print wait armed for the next command.
 std::string TOrviECFSweda::Imprime(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
-  return Imprime(Corpo(nome, valores), timeOut);
-}
-
-std::string TOrviECFSweda::Corpo(const std::string& nome, const TOrviECFValores& valores) const {
-  const TOrviECFComando* c = Protocolo().Comando(nome);
-  if (!c) throw EOrviECFErro("Comando " + nome + " desconhecido em " + ModeloStr());
-  return MontaCorpo(Protocolo(), *c, valores);
+  return ImprimeBytes(CorpoDe(nome, valores), timeOut > 0 ? timeOut : TimeOutDe(nome));
 }
 
 // ---- coupon
@@ -90,7 +78,7 @@ void TOrviECFSweda::AbreCupom() {
   const V v = GetVersaoSweda();
   const std::string documento = Apara(Consumidor().Documento());
   const bool comDocumento = v >= V::swdB && !documento.empty();
-  Imprime(comDocumento ? "AbreCupomIdentificado" : "AbreCupom", {{"documento", documento}}, v == V::swdST ? 5 : 10);
+  Imprime(comDocumento ? "AbreCupomIdentificado" : "AbreCupom", {{"documento", documento}});
   fsTotalPago = -1;
   if (comDocumento && Apara(Consumidor().Nome()).empty() && Apara(Consumidor().Endereco()).empty())
     Consumidor().SetEnviado(true);
@@ -112,7 +100,6 @@ void TOrviECFSweda::VendeItem(const std::string& codigo, const std::string& desc
     longa = Apara(desc.size() > 23 ? desc.substr(23, v == V::swdST ? 209 : 40) : std::string());
     if (!longa.empty()) longa = v == V::swdST ? AparaDireita(longa) : Preenche(longa, 40);
   }
-  const std::string curta = Preenche(desc, 23);
   const double total = GetArredonda() ? sys::RoundABNT(qtd * valorUnitario, 2)
                                       : std::trunc(sys::SimpleRoundTo(qtd * valorUnitario * 100, -9)) / 100.0;
   struct Pausa {
@@ -121,55 +108,36 @@ void TOrviECFSweda::VendeItem(const std::string& codigo, const std::string& desc
     ~Pausa() { d->IntervaloAposComando = antes; }
   } pausa{this, IntervaloAposComando};
   if (!MFD()) IntervaloAposComando = std::max(IntervaloAposComando, 200);
-  EnviaComando("01" + Preenche(codigo, 13) + Inteiros(qtd, 1000, 7) + Inteiros(valorUnitario, 1000, 9) +
-                   Dinheiro(total) + "~" + curta + aliquotaECF + longa,
+  EnviaComando(CorpoDe("VendeItem", {{"codigo", codigo},
+                                      {"qtd", qtd},
+                                      {"valorUnitario", valorUnitario},
+                                      {"total", total},
+                                      {"descricao", desc},
+                                      {"aliquota", aliquotaECF},
+                                      {"descricaoLonga", longa}}),
                5, 5);
   fsTotalPago = -1;
   if (valorDescontoAcrescimo > 0) {
     const double valor =
         tipoDescontoAcrescimo == "%" ? sys::SimpleRoundTo(valorDescontoAcrescimo / 100.0 * total, -2) : valorDescontoAcrescimo;
-    if (v < V::swdD) {
-      const std::string texto = sys::FormatFloat("00.00", valorDescontoAcrescimo);
-      EnviaComando("02" + Preenche(texto, 10) + Dinheiro(valor));
-    } else {
-      EnviaComando("020000" + Dinheiro(valor));
-    }
+    Executa("DescontoItem", {{"percentual", sys::FormatFloat("00.00", valorDescontoAcrescimo)}, {"valor", valor}});
   }
 }
 
 void TOrviECFSweda::DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string&,
                                                   const std::string&, int) {
-  if (GetVersaoSweda() < V::swdD)
-    EnviaComando("02" + Preenche(sys::FormatFloat("00.00", valorDescontoAcrescimo), 10) +
-                 Dinheiro(valorDescontoAcrescimo));
-  else
-    EnviaComando("020000" + Dinheiro(valorDescontoAcrescimo));
+  Executa("DescontoItem",
+          {{"percentual", sys::FormatFloat("00.00", valorDescontoAcrescimo)}, {"valor", valorDescontoAcrescimo}});
 }
 
 void TOrviECFSweda::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   const V v = GetVersaoSweda();
-  if (descontoAcrescimo < 0) {
-    const std::string valor = Dinheiro(-descontoAcrescimo);
-    std::string cmd;
-    if (v == V::swdA)
-      cmd = "03        R$" + valor;
-    else if (v == V::swdB)
-      cmd = Apara(fsNumVersao) != "1.1" ? "03        R$" + valor + "S" : "030000" + valor + "S";
-    else if (v == V::swdC)
-      cmd = "03        R$" + valor + "S";
-    else if (v == V::swdD)
-      cmd = "030000" + valor + "S";
-    else
-      cmd = "030000" + valor;
-    EnviaComando(cmd, 10);
-  } else if (descontoAcrescimo > 0) {
-    const std::string valor = Dinheiro(descontoAcrescimo, 11);
-    if (v > V::swdA)
-      EnviaComando("11510000" + valor + (v == V::swdD ? "" : "S"), 3);
-    else
-      EnviaComando("11530000" + valor + "   N", 3);
-  }
-  if (v > V::swdA) EnviaComando("10");
+  if (descontoAcrescimo < 0)
+    Executa("DescontoSubtotal", {{"valor", -descontoAcrescimo}});
+  else if (descontoAcrescimo > 0)
+    Executa("AcrescimoSubtotal", {{"valor", descontoAcrescimo}});
+  // departs: generation A has no subtotal command, so nothing at all goes in its place.
+  if (v > V::swdA) Executa("Subtotal");
   fsVinculado = 0;
   fsTotalPago = 0;
 }
@@ -186,10 +154,12 @@ void TOrviECFSweda::EfetuaPagamento(const std::string& codFormaPagto, double val
                          "\r\n aceita apenas 1 Compr.NAO Fiscal Viculado por Cupom.");
     ++fsVinculado;
   }
-  std::string obs;
-  if (v >= V::swdB && !Apara(observacao).empty()) obs = "{" + observacao.substr(0, std::min<std::size_t>(80, observacao.size()));
+  TOrviECFValores valores{{"formaPagamento", codFormaPagto}, {"valor", valor}};
+  if (!Apara(observacao).empty()) valores["observacao"] = observacao;
+  const std::string cmd = CorpoDe("Pagamento", valores);
+  // departs: the print wait follows the model letter, not the generation.
   AguardaImpressao = fsModeloSweda == 'B' || fsModeloSweda == 'C';
-  EnviaComando("10" + codFormaPagto + Dinheiro(valor) + obs);
+  EnviaComando(cmd);
   // Only a coupon whose paid amount the driver does not track asks the printer (after
   // the subtotal the amount is known: 0), so a payment costs no 2-second poll.
   if (fsTotalPago < 0) {
@@ -210,13 +180,8 @@ void TOrviECFSweda::FechaCupom(const std::string& observacao, int) {
   std::vector<std::string> l = observacao.empty() ? std::vector<std::string>{} : QuebraLinhas(observacao, 40);
   if (l.size() > 8) l.resize(8);
   for (const std::string& s : l) linhas += "0" + Preenche(s, 40);
-  std::string flags;
-  if (v > V::swdA) {
-    if (Apara(fsNumVersao) != "1.1" && v != V::swdD) flags += fsVinculado >= 1 ? "S" : "N";
-    flags += "N";
-  }
   if (v < V::swdST) Dorme(1000);
-  Imprime("12" + flags + linhas, v == V::swdST ? 5 : 20);
+  Imprime("FechaCupom", {{"vinculado", std::string(fsVinculado >= 1 ? "S" : "N")}, {"linhas", linhas}});
   fsVinculado = 0;
   fsTotalPago = -1;
   AguardaEstado({E::estLivre}, 5000);
@@ -224,11 +189,10 @@ void TOrviECFSweda::FechaCupom(const std::string& observacao, int) {
 
 void TOrviECFSweda::CancelaCupom(int) {
   const V v = GetVersaoSweda();
-  const int t = v == V::swdST ? 10 : 25;
   fsTotalPago = -1;
   std::string erro;
   try {
-    Imprime("05", t);
+    Imprime("CancelaCupom");
   } catch (const EOrviECFErro& e) {
     erro = e.what();
   }
@@ -236,9 +200,9 @@ void TOrviECFSweda::CancelaCupom(int) {
     // Finish the coupon, then cancel it.
     erro.clear();
     try {
-      EnviaComando("1001" + Dinheiro(GetSubtotal()));
-      Imprime(std::string("12") + (v > V::swdA ? "N" : "") + (v == V::swdB || v == V::swdC ? "N" : ""), 10);
-      Imprime("05", t);
+      Executa("Pagamento", {{"formaPagamento", std::string("01")}, {"valor", GetSubtotal()}});
+      Imprime("FechaParaCancelar");
+      Imprime("CancelaCupom");
     } catch (const EOrviECFErro& e) {
       erro = e.what();
     }
@@ -248,8 +212,8 @@ void TOrviECFSweda::CancelaCupom(int) {
     erro.clear();
     try {
       Executa("EstornaVinculado");
-      EnviaComando("12");
-      Imprime("05", t);
+      Executa("Fecha");
+      Imprime("CancelaCupom");
     } catch (const EOrviECFErro& e) {
       erro = e.what();
     }
@@ -275,10 +239,10 @@ void TOrviECFSweda::RegistraItemNaoFiscal(const std::string& codCNF, double valo
         break;
       }
     }
-    Imprime("19" + grupo, GetVersaoSweda() == V::swdST ? 5 : 15);
+    Imprime("AbreNaoFiscal", {{"grupo", grupo}});
     fsTotalPago = -1;
   }
-  EnviaComando("07" + codCNF + Dinheiro(valor) + (GetVersaoSweda() > V::swdA ? std::string(40, ' ') : ""));
+  Executa("ItemNaoFiscal", {{"cnf", codCNF}, {"valor", valor}});
 }
 
 void TOrviECFSweda::NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
@@ -302,19 +266,19 @@ void TOrviECFSweda::NaoFiscalCompleto(const std::string& codCNF, double valor, c
 
 // ---- readings and reports
 
-void TOrviECFSweda::LeituraX() { Imprime("LeituraX", {}, GetVersaoSweda() == V::swdST ? 20 : 120); }
+void TOrviECFSweda::LeituraX() { Imprime("LeituraX"); }
 
 void TOrviECFSweda::LeituraXSerial(std::vector<std::string>& linhas) {
   linhas.clear();
-  if (GetVersaoSweda() == V::swdST) LeRelatorioSerial(Corpo("LeituraXSerial"), linhas);
+  if (GetVersaoSweda() == V::swdST) LeRelatorioSerial(CorpoDe("LeituraXSerial"), linhas);
 }
 
 void TOrviECFSweda::ReducaoZ(TDateTime dataHora) {
   const V v = GetVersaoSweda();
-  std::string cmd = std::string("14") + (v > V::swdA ? "N" : "");
-  if (dataHora != 0) cmd += DDMMYY(dataHora);
+  TOrviECFValores valores;
+  if (dataHora != 0) valores["data"] = dataHora;
   if (v <= V::swdD) fsEsperaMinima = sys::Now() + 30.0 / 86400.0;
-  Imprime(cmd, 180);
+  Imprime("ReducaoZ", valores);
   AguardaEstado({E::estLivre, E::estRequerX}, 5000);
 }
 
@@ -327,24 +291,25 @@ void TOrviECFSweda::AbreRelatorioGerencial(int indice) {
     descricao = rg->Descricao;
   }
   if (v <= V::swdD) fsEsperaMinima = sys::Now() + 30.0 / 86400.0;
-  Imprime(indice > 0 ? "AbreRelatorioNomeado" : "AbreRelatorio", {{"descricao", descricao}}, v == V::swdST ? 10 : 50);
+  Imprime(indice > 0 ? "AbreRelatorioNomeado" : "AbreRelatorio", {{"descricao", descricao}});
 }
 
 void TOrviECFSweda::LinhaRelatorioGerencial(const std::string& linha, int) {
   std::vector<std::string> l = QuebraLinhas(linha, Colunas());
   if (l.empty()) l.emplace_back();
   for (const std::string& s : l)
-    Executa("LinhaRelatorio", {{"linha", Preenche(s, static_cast<std::size_t>(Colunas()))}}, 6);
+    Executa("LinhaRelatorio", {{"linha", Preenche(s, static_cast<std::size_t>(Colunas()))}});
 }
 
 void TOrviECFSweda::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
                                        double) {
   const V v = GetVersaoSweda();
   const int n = NumeroOu(coo, -1);
-  fsCMDVinculado = (n < 0 ? std::string(4, ' ') : Zeros(n, 4)) + codFormaPagto;
-  std::string cmd = "1900" + fsCMDVinculado;
-  if (v == V::swdB || v == V::swdD || v == V::swdST) cmd += std::string(20, ' ') + "01";
-  Imprime(cmd, v == V::swdST ? 5 : 10);
+  // A COO that is not a number goes as blanks; the copies below C are opened again with it.
+  fsCMDVinculado =
+      (n < 0 ? std::string(4, ' ') : FormataParametro("coo", Protocolo().Formatos.at("coo4"), static_cast<double>(n))) +
+      codFormaPagto;
+  Imprime("AbreVinculado", {{"vinculado", fsCMDVinculado}});
   AguardaEstado({E::estNaoFiscal}, 2000);
   fsEmVinculado = true;
 }
@@ -357,25 +322,20 @@ void TOrviECFSweda::FechaRelatorio() {
   const char letra = Car(r, posLetra);
   const std::string nome = sweda::Maiusculas(Apara(Copia(r, posLetra + 1, 8)));
   const std::string codigo = Apara(Copia(r, posLetra + 9, 2));
-  const bool v11 = Apara(fsNumVersao) == "1.1";
-  std::string flags;
-  if (v == V::swdST)
-    flags = "N";
-  else if ((v == V::swdB && !v11) || v == V::swdC)
-    flags = "NN";
   bool espera = false;
   if ((nome == "N.FISCAL" && letra != 'C') || (nome == "VENDAS" && codigo == "08")) {
-    Imprime("12" + flags, 10);
-    if (v == V::swdD) Imprime("12N", 10);
+    Imprime("FechaRelatorio");
+    // departs: generation D closes twice, the second time with its own flag.
+    if (v == V::swdD) Imprime("FechaRelatorioN");
     espera = true;
   } else if (letra != 'C' && nome == "LEIT. X") {
-    Imprime("08", 10);
+    Imprime("FechaLeituraX");
     espera = true;
   }
-  if (v == V::swdB && v11 && fsEmVinculado) {
+  if (Variante() == "B11" && fsEmVinculado) {
     fsEmVinculado = false;
     Tenta([&] {
-      Executa("LeituraX");
+      EnviaComando(CorpoDe("LeituraX"));  // the port's time-out, not the printed X's
       GetDataHora();
     });
   }
@@ -385,7 +345,7 @@ void TOrviECFSweda::FechaRelatorio() {
 void TOrviECFSweda::PulaLinhas(int numLinhas) {
   if (numLinhas == 0) numLinhas = LinhasEntreCupons;
   numLinhas = std::min(std::max(numLinhas, 0), 9);
-  Executa(GetVersaoSweda() == V::swdA ? "PulaLinhasA" : "PulaLinhas", {{"linhas", static_cast<double>(numLinhas)}});
+  Executa("PulaLinhas", {{"linhas", static_cast<double>(numLinhas)}});
 }
 
 void TOrviECFSweda::CortaPapel(bool corteParcial) {
@@ -428,7 +388,7 @@ void TOrviECFSweda::ListaCupomVinculado(const std::vector<std::string>& relatori
       LinhaCupomVinculado(l.substr(0, std::min<std::size_t>(l.size(), static_cast<std::size_t>(Colunas()))));
     if (i < vias) {
       PulaLinhas(0);
-      Imprime("1900" + fsCMDVinculado, 10);
+      Imprime("ReabreVinculado", {{"vinculado", fsCMDVinculado}});
     }
   }
   for (int i = 1; i <= vias; ++i) {
@@ -437,38 +397,33 @@ void TOrviECFSweda::ListaCupomVinculado(const std::vector<std::string>& relatori
   }
 }
 
-int TOrviECFSweda::BaseMemoriaFiscal() {
-  const V v = GetVersaoSweda();
-  return v == V::swdST ? 40 : v == V::swdB ? 400 : 180;
-}
-
 void TOrviECFSweda::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
   const int dias = static_cast<int>(std::abs(std::trunc(dataFinal) - std::trunc(dataInicial)));
   const std::string tipo = GetVersaoSweda() == V::swdST && simplificada ? "NS" : "";
   Imprime("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}, {"tipo", tipo}},
-          BaseMemoriaFiscal() + dias);
+          TimeOutDe("MemoriaFiscalPorData") + dias);
 }
 
 void TOrviECFSweda::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
   const std::string tipo = GetVersaoSweda() == V::swdST && simplificada ? "NS" : "";
   Imprime("MemoriaFiscalPorReducao",
           {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}, {"tipo", tipo}},
-          BaseMemoriaFiscal() + std::abs(reducaoFinal - reducaoInicial));
+          TimeOutDe("MemoriaFiscalPorReducao") + std::abs(reducaoFinal - reducaoInicial));
 }
 
 void TOrviECFSweda::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                std::vector<std::string>& linhas, bool simplificada) {
   const std::string tipo = GetVersaoSweda() == V::swdST && simplificada ? "|S" : "|";
-  LeRelatorioSerial(Corpo("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}, {"tipo", tipo}}),
+  LeRelatorioSerial(CorpoDe("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}, {"tipo", tipo}}),
                     linhas);
 }
 
 void TOrviECFSweda::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                bool simplificada) {
   const std::string tipo = GetVersaoSweda() == V::swdST && simplificada ? "|S" : "|";
-  LeRelatorioSerial(Corpo("MemoriaFiscalPorReducao", {{"inicio", static_cast<double>(reducaoInicial)},
-                                                      {"fim", static_cast<double>(reducaoFinal)},
-                                                      {"tipo", tipo}}),
+  LeRelatorioSerial(CorpoDe("MemoriaFiscalPorReducao", {{"inicio", static_cast<double>(reducaoInicial)},
+                                                         {"fim", static_cast<double>(reducaoFinal)},
+                                                         {"tipo", tipo}}),
                     linhas);
 }
 
@@ -476,7 +431,7 @@ void TOrviECFSweda::LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal,
                                      const TOrviECFTipoDocumentoSet&) {
   linhas.clear();
   if (GetVersaoSweda() != V::swdST) return;
-  LeRelatorioSerial(Corpo("MFDSerialPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}), linhas);
+  LeRelatorioSerial(CorpoDe("MFDSerialPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}), linhas);
   Dorme(300);
 }
 
@@ -485,7 +440,7 @@ void TOrviECFSweda::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<s
   linhas.clear();
   if (GetVersaoSweda() != V::swdST) return;
   LeRelatorioSerial(
-      Corpo("MFDSerialPorCOO", {{"inicio", static_cast<double>(cooInicial)}, {"fim", static_cast<double>(cooFinal)}}),
+      CorpoDe("MFDSerialPorCOO", {{"inicio", static_cast<double>(cooInicial)}, {"fim", static_cast<double>(cooFinal)}}),
       linhas);
   Dorme(300);
 }
@@ -495,8 +450,12 @@ void TOrviECFSweda::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<s
 void TOrviECFSweda::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
                                   const std::string& cidade, TDateTime data, const std::string& observacao) {
   if (!GetChequePronto()) throw EOrviECFErro("Cheque não está posicionado");
-  const std::string b = Zeros(NumeroOu(banco, 1), 3);
-  EnviaComando("44" + Preenche(favorecido, 80) + Preenche(cidade, 30) + Preenche("Real", 20) + Preenche("Reais", 20));
+  // The cheque's bytes first: a refused amount must not leave the layout sent.
+  const std::string cmd = CorpoDe("Cheque", {{"banco", static_cast<double>(NumeroOu(banco, 1))},
+                                             {"valor", valor},
+                                             {"observacao", observacao},
+                                             {"data", data}});
+  Executa("LayoutCheque", {{"favorecido", favorecido}, {"cidade", cidade}});
   Dorme(300);
   struct Restaura {
     TOrviECFSweda* d;
@@ -504,10 +463,9 @@ void TOrviECFSweda::ImprimeCheque(const std::string& banco, double valor, const 
     ~Restaura() { d->Retentar = r; }
   } restaura{this, Retentar};
   Retentar = false;
-  const std::string cmd =
-      "24" + b + Dinheiro(valor) + " " + Preenche(observacao, 120) + "4" + sys::FormatDateTime("ddmmyyyy", data);
-  Imprime(cmd, 25);
-  if (GetVersaoSweda() == V::swdB) Imprime(cmd, 25);
+  ImprimeBytes(cmd, TimeOutDe("Cheque"));
+  // departs: generation B takes the cheque's print twice.
+  if (GetVersaoSweda() == V::swdB) ImprimeBytes(cmd, TimeOutDe("Cheque"));
   // The cheque must leave the printer before anything else is printed.
   auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(25);
   while (true) {
@@ -529,7 +487,7 @@ void TOrviECFSweda::CancelaImpressaoCheque() { Executa("CancelaCheque"); }
 std::string TOrviECFSweda::LeituraCMC7() {
   std::string r;
   if (MFD() && GetVersaoSweda() == V::swdST) {
-    const std::string a = Executa("LeCMC7", {}, 13);
+    const std::string a = Executa("LeCMC7");
     if (a.starts_with(".{") && a.size() >= 3) r = a.substr(2, a.size() - 3);
   }
   Dorme(100);
@@ -547,7 +505,7 @@ void TOrviECFSweda::AbreGaveta() {
 }
 
 void TOrviECFSweda::MudaHorarioVerao(bool entrando) {
-  Executa("HorarioVerao", {{"entrando", std::string(entrando ? "S" : "N")}}, 3);
+  Executa("HorarioVerao", {{"entrando", std::string(entrando ? "S" : "N")}});
 }
 
 void TOrviECFSweda::CorrigeEstadoErro(bool reducao) {

@@ -310,6 +310,9 @@ TOrviECFSwedaVersao TOrviECFSweda::GetVersaoSweda() {
     fsNumVersao = CampoDe("27H", "registro", r) == "H" ? CampoDe("27H", "versao", r) : "0.3";
   }
   modeloStr_ += sufixo;
+  static const char* const kVariantes[] = {"", "A", "B", "C", "D", "ST"};
+  SetVariante(fsVersaoSweda == V::swdB && sweda::Apara(fsNumVersao) == "1.1" ? "B11"
+                                                                              : kVariantes[static_cast<int>(fsVersaoSweda)]);
   return fsVersaoSweda;
 }
 
@@ -367,6 +370,7 @@ void TOrviECFSweda::Ativar() {
   fsModeloSweda = ' ';
   modeloStr_ = "Sweda";
   fsVersaoSweda = V::swdNenhum;
+  SetVariante("");
   fsArredonda = false;
   fsEsperaMinima = 0;
   try {

@@ -199,12 +199,9 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
  private:
   void Linha(bool alta);
   // Sends with the end-of-print wait and at least the seconds given.
-  std::string Imprime(const std::string& cmd, int timeOut);
+  std::string ImprimeBytes(const std::string& cmd, int timeOut);
   // The same for a command of the description.
-  std::string Imprime(const std::string& nome, const TOrviECFValores& valores, int timeOut);
-  // The bytes of a command of the description, for the reports read with "++".
-  std::string Corpo(const std::string& nome, const TOrviECFValores& valores = {}) const;
-  int BaseMemoriaFiscal();
+  std::string Imprime(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
   // The maker's library, bound once per driver.
   struct Biblioteca;
   std::shared_ptr<Biblioteca> dll_;

@@ -195,6 +195,47 @@ TEST(Descricao, ParametersOneByOneInTheirFormats) {
   EXPECT_THROW(ParametrosDoComando(p, c, {{"forma", 1.0}, {"valor", 3.0}}), EOrviECFErro);
 }
 
+// Parameters bound to variants of the model, and values an operation may leave out.
+TEST(Descricao, ParametersThatGoOnlySometimes) {
+  TOrviECFProtocolo p;
+  p.Quadro = {.Inicio = "\x02", .Fim = "\x03"};
+  p.Formatos = {{"valor", {.Largura = 4, .Decimais = 2}}, {"texto", {.Tipo = T::Texto}}, {"n", {.Largura = 2}}};
+  p.Comandos = {{.Codigo = "F",
+                 .Parametros = {{.Fixo = "N", .Variantes = {"B", "C"}},
+                                {.Fixo = "0000", .Variantes = {"D"}},
+                                {"valor", "valor"},
+                                {.Valor = "obs", .Formato = "texto", .Variantes = {"B", "D"}, .Opcional = true, .Antes = "{"},
+                                {.Valor = "coo", .Formato = "n", .Opcional = true, .Ausente = "  "}},
+                 .Nome = "Fecha"}};
+  p.Verifica();
+  const TOrviECFComando& c = *p.Comando("Fecha");
+  const struct {
+    const char* variante;
+    TOrviECFValores valores;
+    const char* corpo;
+  } casos[] = {
+      {"", {{"valor", 1.0}}, "F0100  "},
+      {"B", {{"valor", 1.0}, {"obs", std::string("OI")}, {"coo", 7.0}}, "FN0100{OI07"},
+      {"C", {{"valor", 1.0}, {"obs", std::string("OI")}}, "FN0100  "},
+      {"D", {{"valor", 1.0}}, "F00000100  "},
+      {"D", {{"valor", 1.0}, {"obs", std::string("")}}, "F00000100{  "},
+  };
+  for (const auto& k : casos) EXPECT_EQ(MontaCorpo(p, c, k.valores, k.variante), k.corpo) << k.variante;
+  EXPECT_EQ(MontaCorpo(p, c, {{"valor", 1.0}}), "F0100  ");
+  // An optional value that is given is checked like any; a value that is not optional must be given.
+  EXPECT_THROW(MontaCorpo(p, c, {{"valor", 1.0}, {"coo", 100.0}}, "C"), EOrviECFCMDInvalido);
+  EXPECT_THROW(MontaCorpo(p, c, {{"obs", std::string("OI")}}, "B"), EOrviECFErro);
+  // A command may take longer, or less, on some variants.
+  TOrviECFComando z{.Codigo = "Z", .TimeOut = 180, .TimeOutNaVariante = {{"ST", 20}, {"A", 0}}};
+  EXPECT_EQ(z.TimeOutDe("ST"), 20);
+  EXPECT_EQ(z.TimeOutDe("A"), 0);
+  EXPECT_EQ(z.TimeOutDe("B"), 180);
+  EXPECT_EQ(z.TimeOutDe(""), 180);
+  // With a separator, a parameter that does not go leaves no empty field behind.
+  p.Separador = "|";
+  EXPECT_EQ(MontaCorpo(p, c, {{"valor", 1.0}}, "C"), "FN|0100|  ");
+}
+
 TEST(Descricao, FrameAndAnswerOfAFullDescription) {
   TOrviECFProtocolo p;
   p.Quadro = {.Inicio = "\x02", .Fim = "\x03", .BytesTamanho = 2, .Checksum = TOrviECFChecksum::Soma16};
@@ -309,6 +350,9 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
       {"quadro de comando sem prefixo", [](TOrviECFProtocolo& p) { p.QuadrosDoComando.push_back({}); }},
       {"tabela de erros ", [](TOrviECFProtocolo& p) { p.TabelasErro.push_back({}); }},
       {"tabela de erros X", [](TOrviECFProtocolo& p) { p.TabelasErro = {{.Nome = "X"}, {.Nome = "X"}}; }},
+      {"parâmetro opcional coo",
+       [](TOrviECFProtocolo& p) { p.Comandos[0].Parametros.push_back({.Valor = "coo", .Formato = "valor", .Ausente = "  "}); }},
+      {"parâmetro opcional ", [](TOrviECFProtocolo& p) { p.Comandos[0].Parametros.push_back({.Fixo = "S", .Antes = "{"}); }},
       {"código de erro repetido 3 em X",
        [](TOrviECFProtocolo& p) { p.TabelasErro = {{.Nome = "X", .Erros = {{3, {}, "A"}, {3, {}, "B"}}}}; }},
       {"leitor NumCRO repetido",

@@ -226,6 +226,7 @@ std::vector<Linha> LinhasSwedaLeituras();
 std::vector<Linha> LinhasSwedaDocumentos();
 std::vector<Linha> LinhasSwedaComandos();
 std::vector<Linha> LinhasSwedaRegistros();
+std::vector<Linha> LinhasSwedaDinheiro();
 std::vector<Linha> LinhasSwedaSTX();
 std::vector<Linha> LinhasSwedaSTXDocumentos();
 std::vector<Linha> LinhasSwedaSTXReducao();
@@ -580,6 +581,31 @@ RX 06 02 08 "5" 00 00 "1,2,3" 03 0E
                                  R"(TX 02 "C1V789          ARROZ TIPO 1        F10002500000002003UND%0000000000" 03 "}"
 RX 06 02 03 "1" 04 00 03 "5"
 )"}});
+  // A parameter bound to a variant goes once the driver is on it.
+  const Protocolo porVariante{"Imaginaria",
+                              [] {
+                                auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+                                for (auto& c : p->Comandos)
+                                  if (c.Operacao == Op::LeituraX) c.Parametros = {{.Fixo = "S", .Variantes = {"nova"}}};
+                                return std::shared_ptr<const TOrviECFProtocolo>(p);
+                              },
+                              imaginaria.ativacao};
+  linhas.push_back({porVariante, {"ParametroDaVariante",
+                                  [](TOrviECF& e) {
+                                    auto& d = dynamic_cast<TOrviECFProtocoloClass&>(e.ECF());
+                                    e.LeituraX();
+                                    d.SetVariante("nova");
+                                    e.LeituraX();
+                                    d.SetVariante("velha");
+                                    e.LeituraX();
+                                  },
+                                  R"(TX 02 02 "1X" 03 "h"
+RX 06 02 03 "1" 00 00 03 "1"
+TX 02 03 "2XS" 03 "9"
+RX 06 02 03 "2" 00 00 03 "2"
+TX 02 02 "3X" 03 "j"
+RX 06 02 03 "3" 00 00 03 "3"
+)"}});
   // Nothing goes out with a price wider than its place.
   linhas.push_back({porInteiro, {"PrecoQueNaoCabe", vende(1, 1000000), "", typeid(EOrviECFCMDInvalido),
                                  "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"}});
@@ -613,6 +639,7 @@ RX 06 02 04 "2" 00 00 02 03 "7"
   for (const Linha& l : LinhasSwedaDocumentos()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaRegistros()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaDinheiro()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTX()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTXDocumentos()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTXReducao()) linhas.push_back(l);
@@ -4283,6 +4310,153 @@ std::vector<Linha> LinhasSwedaComandos() {
   };
   std::vector<Linha> linhas;
   for (const K& k : casos) linhas.push_back({sweda, {k.nome, k.acao, k.troca, k.erro, k.mensagem, k.ativacao}});
+  return linhas;
+}
+
+// The Sweda commands that carry amounts and the flags that change with the generation: one
+// case per generation where the bytes differ (A, B, B with firmware 1.1, C, D and ST).
+std::vector<Linha> LinhasSwedaDinheiro() {
+  const std::string a = AtivacaoSweda('A', ""), b = AtivacaoSweda('C', "1.0"), b11 = AtivacaoSweda('C', "1.1"),
+                    c = AtivacaoSweda('E', "1.2"), d = AtivacaoSweda('F', "0.3"), st = AtivacaoSweda('H', "1.0", "01.00.05");
+  const Protocolo sweda{"Sweda", ProtocoloSweda, st, TOrviECFModelo::ecfSweda};
+  using D = TOrviECFSweda;
+  struct K {
+    const char* nome;
+    std::function<void(D&)> acao;
+    std::string troca, ativacao;
+    std::type_index erro = typeid(void);
+    std::string mensagem{};
+  };
+  const std::string ok = ".+C000}";
+  auto t = [&](const std::string& cmd) { return SwedaTroca(cmd, ok); };
+  auto desconto = [](double v) { return [v](D& x) { x.SubtotalizaCupom(v, ""); }; };
+  auto fecha = [](D& x) {
+    x.SubtotalizaCupom(0, "");
+    x.EfetuaPagamento("02", 5, "", true, 0);
+    x.FechaCupom("Obrigado", 0);
+  };
+  const std::string obrigado = "0Obrigado" + std::string(32, ' ');
+  const std::string livre = SwedaLivre();
+  // Generation A: the print is over when "271" gives a COO; the state's letter is at 7.
+  auto impressoA = [&](const std::string& cmd) { return t(cmd) + SwedaTroca("271", SwedaCampos(".+C", 17, {{14, "0001"}})); };
+  const std::string livreA = SwedaTroca("28", SwedaCampos(".+0000", 137, {{7, "C"}, {60, "!"}}));
+  const std::string naoFiscalA =
+      SwedaTroca("28", SwedaCampos(".+0000", 137, {{7, "V"}, {8, "N.FISCAL"}, {60, "!"}, {124, "000000001000"}}));
+  auto emNaoFiscal = SwedaTroca("28", SwedaEstado('V', "N.FISCAL", "000000000000", "000000000000", "000000001000"));
+  auto vendas08 = [] {
+    std::string r = SwedaEstado('V', "VENDAS", "000000000000", "000000000000");
+    r.replace(19 - 1, 2, "08");
+    return SwedaTroca("28", r);
+  }();
+  auto item = [](double desconto, const char* tipo) {
+    return [=](D& x) { x.VendeItem("789", "ARROZ", "F", 1, 2.5, desconto, "", tipo, "D", 0); };
+  };
+  const std::string venda = t("01789          0001000000002500000000000250~ARROZ                  F");
+  auto paga = [](const char* obs) {
+    return [obs](D& x) {
+      x.SubtotalizaCupom(0, "");
+      x.EfetuaPagamento("01", 20, obs, false, 0);
+    };
+  };
+  const std::vector<K> casos = {
+      // The subtotal's discount, by generation; above A the subtotal "10" follows.
+      {"DescontoSubtotalNaA", desconto(-1.5), t("03        R$000000000150"), a},
+      {"DescontoSubtotalNaB", desconto(-1.5), t("03        R$000000000150S") + t("10"), b},
+      {"DescontoSubtotalNaB11", desconto(-1.5), t("030000000000000150S") + t("10"), b11},
+      {"DescontoSubtotalNaC", desconto(-1.5), t("03        R$000000000150S") + t("10"), c},
+      {"DescontoSubtotalNaD", desconto(-1.5), t("030000000000000150S") + t("10"), d},
+      {"DescontoSubtotalNaST", desconto(-1.5), t("030000000000000150") + t("10"), st},
+      // The surcharge: 11 digits.
+      {"AcrescimoSubtotalNaA", desconto(2.25), t("1153000000000000225   N"), a},
+      {"AcrescimoSubtotalNaC", desconto(2.25), t("1151000000000000225S") + t("10"), c},
+      {"AcrescimoSubtotalNaD", desconto(2.25), t("1151000000000000225") + t("10"), d},
+      {"AcrescimoSubtotalNaST", desconto(2.25), t("1151000000000000225S") + t("10"), st},
+      // Money is the amount's hundredths as the double holds them, a half to the even one.
+      {"DescontoSubtotalMeioCentavo", desconto(-0.125), t("030000000000000012") + t("10"), st},
+      // The item's discount: below D its percentage as text, from D on "0000".
+      {"DescontoItemNaC", item(10, "%"),
+       venda + t("02" + platform::sys::FormatFloat("00.00", 10) + "     000000000025"), c},
+      {"DescontoItemNaD", item(10, "%"), venda + t("020000000000000025"), d},
+      {"DescontoItemAnteriorNaC", [](D& x) { x.DescontoAcrescimoItemAnterior(1.5, "D", "$", 1); },
+       t("02" + platform::sys::FormatFloat("00.00", 1.5) + "     000000000150"), c},
+      {"DescontoItemAnteriorNaST", [](D& x) { x.DescontoAcrescimoItemAnterior(1.5, "D", "$", 1); },
+       t("020000000000000150"), st},
+      // Payments: the observation from B on; models B and C wait for the print.
+      {"PagamentoComObservacao", paga("TROCO 5"), t("10") + t("1001000000002000{TROCO 5"), st},
+      {"PagamentoComObservacaoNaA", paga("TROCO 5"), t("1001000000002000"), a},
+      {"PagamentoObservacaoEmBranco", paga("   "), t("10") + t("1001000000002000"), st},
+      {"PagamentoNoModeloC", paga(""), t("10") + SwedaImpresso("1001000000002000"), b11},
+      // Outside a known payment phase the paid total is read until the printer has it.
+      {"PagamentoSemSubtotal", [](D& x) {
+         x.EfetuaPagamento("01", 20, "", false, 0);
+         EXPECT_DOUBLE_EQ(x.GetTotalPago(), 20.0);
+       },
+       t("1001000000002000") +
+           SwedaTroca("28", SwedaEstado('P', "VENDAS", "000000002000", "000000000000")), c},
+      // The closing's flags: the linked-receipt one above A except on B 1.1 and D, then "N".
+      {"FechaCupomNaA", fecha, t("1002000000000500") + impressoA("12" + obrigado) + livreA, a},
+      {"FechaCupomNaB", fecha, t("10") + SwedaImpresso("1002000000000500") + SwedaImpresso("12SN" + obrigado) + livre, b},
+      {"FechaCupomNaB11", fecha, t("10") + SwedaImpresso("1002000000000500") + SwedaImpresso("12N" + obrigado) + livre, b11},
+      {"FechaCupomNaD", fecha, t("10") + t("1002000000000500") + SwedaImpresso("12N" + obrigado) + livre, d},
+      {"FechaCupomNaST", fecha, t("10") + t("1002000000000500") + SwedaImpresso("12SN" + obrigado) + livre, st},
+      // The cancellation's recovery closes with "12" and the generation's flags.
+      {"CancelaComRecuperacaoNaA", [](D& x) { x.CancelaCupom(0); },
+       SwedaTroca("05", ".-0001CUPOM EM VENDA}") +
+           SwedaTroca("28", SwedaEstado('V', "VENDAS", "000000001248", "000000001248")) +
+           t("1001000000001248") + impressoA("12") + impressoA("05") + SwedaTroca("28", ".+C000}"), a},
+      {"CancelaComRecuperacaoNaD", [](D& x) { x.CancelaCupom(0); },
+       SwedaTroca("05", ".-0001CUPOM EM VENDA}") +
+           SwedaTroca("28", SwedaEstado('V', "VENDAS", "000000001248", "000000001248")) + t("1001000000001248") +
+           SwedaImpresso("12N") + SwedaImpresso("05") + SwedaTroca("28", ".+C000}"), d},
+      // A non-fiscal item opens its receipt ("19" + the group) when none is open.
+      {"ItemNaoFiscal", [](D& x) { x.RegistraItemNaoFiscal("01", 10, ""); },
+       SwedaTroca("28", ".+C000}") + SwedaCNF(false) + SwedaImpresso("1901") + t("0701000000001000" + std::string(40, ' ')), st},
+      {"ItemNaoFiscalNaA", [](D& x) { x.RegistraItemNaoFiscal("01", 10, ""); },
+       naoFiscalA + t("0701000000001000"), a},
+      // The linked receipt's tail (20 blanks and "01") on B, D and ST only.
+      {"VinculadoNaC", [](D& x) { x.AbreCupomVinculado("123", "02", "", 10); },
+       SwedaImpresso("1900012302") + emNaoFiscal, c},
+      {"VinculadoNaD", [](D& x) { x.AbreCupomVinculado("123", "02", "", 10); },
+       SwedaImpresso("1900012302" + std::string(20, ' ') + "01") + emNaoFiscal, d},
+      // The Z: "N" above A, the date when given.
+      {"ReducaoZNaA", [](D& x) { x.ReducaoZ(kDia); }, impressoA("14281226") + livreA, a},
+      {"ReducaoZSemData", [](D& x) { x.ReducaoZ(0); }, SwedaImpresso("14N") + livre, st},
+      // A report closes with "12" and the generation's flags; D closes twice.
+      {"FechaRelatorioNaB", [](D& x) { x.FechaRelatorio(); }, emNaoFiscal + SwedaImpresso("12NN") + livre, b},
+      {"FechaRelatorioNaB11", [](D& x) { x.FechaRelatorio(); }, emNaoFiscal + SwedaImpresso("12") + livre, b11},
+      {"FechaRelatorioNaD", [](D& x) { x.FechaRelatorio(); },
+       emNaoFiscal + SwedaImpresso("12") + SwedaImpresso("12N") + livre, d},
+      {"FechaRelatorioNaST", [](D& x) { x.FechaRelatorio(); }, vendas08 + SwedaImpresso("12N") + livre, st},
+      // An amount or a counter wider than its place never goes out (the printer would read its
+      // first digits as the value and the rest as the next field); nothing is left armed.
+      {"VinculadoCOOLargoDemais",
+       [](D& x) {
+         EXPECT_THROW(x.AbreCupomVinculado("12345", "02", "", 10), EOrviECFCMDInvalido);
+         x.CancelaImpressaoCheque();
+       },
+       t("25"), st},
+      {"PagamentoLargoDemais",
+       [](D& x) {
+         try {
+           x.EfetuaPagamento("01", 1e10, "", false, 0);
+           ADD_FAILURE();
+         } catch (const EOrviECFCMDInvalido& e) {
+           EXPECT_STREQ(e.what(), "Valor de valor não cabe em 12 dígitos: 1000000000000");
+         }
+         x.CancelaImpressaoCheque();
+       },
+       t("25"), b11},
+      {"PrecoLargoDemais", [](D& x) { x.VendeItem("1", "X", "F", 1, 1000000, 0, "", "$", "D", 0); }, "", st,
+       typeid(EOrviECFCMDInvalido), "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"},
+      {"ChequeBancoLargoDemais",
+       [](D& x) { x.ImprimeCheque("1234", 10, "JOSE", "CAMPINAS", kDia, ""); }, SwedaTroca("23", ".+0000}"), st,
+       typeid(EOrviECFCMDInvalido), "Valor de banco não cabe em 3 dígitos: 1234"},
+      {"FechaLeituraX", [](D& x) { x.FechaRelatorio(); },
+       SwedaTroca("28", SwedaEstado('V', "LEIT. X", "000000000000", "000000000000")) + SwedaImpresso("08") + livre, st},
+  };
+  std::vector<Linha> linhas;
+  for (const K& k : casos)
+    linhas.push_back({sweda, {k.nome, [f = k.acao](TOrviECF& e) { f(SW(e)); }, k.troca, k.erro, k.mensagem, k.ativacao}});
   return linhas;
 }
 
