@@ -92,23 +92,8 @@ TEST_F(ShopDay, FerramentaDeConfiguracao) {
     });
 }
 // ---- a fiscal printer on the station's serial port ----
-// Bytes in the transcripts' notation: hexadecimal pairs and double-quoted runs.
-std::string Bytes(std::string_view nota) {
-    std::string out;
-    for (std::size_t i = 0; i < nota.size();) {
-        if (nota[i] == ' ') {
-            ++i;
-        } else if (nota[i] == '"') {
-            const std::size_t fim = nota.find('"', i + 1);
-            out += nota.substr(i + 1, fim - i - 1);
-            i = fim + 1;
-        } else {
-            out += static_cast<char>(std::stoi(std::string(nota.substr(i, 2)), nullptr, 16));
-            i += 2;
-        }
-    }
-    return out;
-}
+// Bytes in the transcripts' notation.
+std::string Bytes(std::string_view nota) { return platform::device::NotationToBytes(nota); }
 
 // A printer of the first maker's fiscal protocol on a pseudo-terminal, answering
 // each read it knows as the maker's printer does and taking every printing

@@ -34,6 +34,23 @@ std::string BytesToNotation(std::string_view bytes) {
     return out;
 }
 
+std::string NotationToBytes(std::string_view notation) {
+    std::string out;
+    for (std::size_t i = 0; i < notation.size();) {
+        if (notation[i] == ' ') {
+            ++i;
+        } else if (notation[i] == '"') {
+            const std::size_t end = notation.find('"', i + 1);
+            out += notation.substr(i + 1, end - i - 1);
+            i = end == std::string_view::npos ? notation.size() : end + 1;
+        } else {
+            out += static_cast<char>(std::stoi(std::string(notation.substr(i, 2)), nullptr, 16));
+            i += 2;
+        }
+    }
+    return out;
+}
+
 void TTranscriptRecorder::Bytes(std::string_view direction, std::string_view bytes) {
     if (bytes.empty()) return;
     std::lock_guard lock(mutex_);

@@ -16,6 +16,8 @@ namespace platform::device {
 
 // Bytes in the notation above ("" for no bytes).
 std::string BytesToNotation(std::string_view bytes);
+// The bytes a notation stands for (hexadecimal pairs and double-quoted runs, blanks between).
+std::string NotationToBytes(std::string_view notation);
 
 class TTranscriptRecorder {
 public:

@@ -162,5 +162,13 @@ TEST(BytesToNotation, PrintableRunsInQuotes) {
     EXPECT_EQ(BytesToNotation(""), "");
 }
 
+// Read back, the notation gives the bytes it was written from, quotes and NULs included.
+TEST(BytesToNotation, ReadsBackAsTheSameBytes) {
+    for (const std::string& b : {std::string("\x1c" "R\xc8" "082", 6), std::string("\"a\""), std::string("\0\x02 x", 4),
+                                 std::string()})
+        EXPECT_EQ(NotationToBytes(BytesToNotation(b)), b) << BytesToNotation(b);
+    EXPECT_EQ(NotationToBytes("02 \"AB\"  03"), "\x02" "AB\x03");
+}
+
 }  // namespace
 }  // namespace platform::device
