@@ -146,23 +146,8 @@ std::shared_ptr<const TOrviECFProtocolo> ImaginariaSeparada() {
   return p;
 }
 
-// Bytes from the transcript notation: hexadecimal pairs and double-quoted runs.
-std::string Bytes(std::string_view nota) {
-  std::string out;
-  for (std::size_t i = 0; i < nota.size();) {
-    if (nota[i] == ' ') {
-      ++i;
-    } else if (nota[i] == '"') {
-      std::size_t fim = nota.find('"', i + 1);
-      out += nota.substr(i + 1, fim - i - 1);
-      i = fim + 1;
-    } else {
-      out += static_cast<char>(std::stoi(std::string(nota.substr(i, 2)), nullptr, 16));
-      i += 2;
-    }
-  }
-  return out;
-}
+// Bytes from the transcript notation.
+std::string Bytes(std::string_view nota) { return dev::NotationToBytes(nota); }
 
 // The golden lines become the peer's script: what it expects and what it answers.
 void Roteiro(dev::TSimulatedPeer& peer, const std::string& transcricao) {
@@ -7871,8 +7856,20 @@ std::vector<Linha> LinhasMecaf() {
     return [f, v](TOrviECF& e) { EXPECT_DOUBLE_EQ((e.ECF().*f)(), v); };
   };
   auto sim = [](bool (TOrviECFClass::*f)()) { return [f](TOrviECF& e) { EXPECT_TRUE((e.ECF().*f)()); }; };
-  const std::string hoje = platform::sys::FormatDateTime("dd/mm/yy", platform::sys::Date());
-  const std::string ontem = platform::sys::FormatDateTime("dd/mm/yy", platform::sys::Date() - 1);
+  // The day the list is built; the rows that compare the printer's day with today run on it,
+  // so a run crossing midnight reads the same.
+  const TDateTime dia = platform::sys::Date();
+  const std::string hoje = platform::sys::FormatDateTime("dd/mm/yy", dia);
+  const std::string ontem = platform::sys::FormatDateTime("dd/mm/yy", dia - 1);
+  auto estadoNoDia = [dia](E esperado) {
+    return [dia, esperado](TOrviECF& e) {
+      platform::sys::SetFixedNow(dia + 0.5);
+      struct Fim {
+        ~Fim() { platform::sys::ClearFixedNow(); }
+      } fim;
+      EXPECT_EQ(e.ECF().GetEstado(), esperado);
+    };
+  };
   return {
       {me, {"Ativacao", colunas(40), ""}},
       {me, {"DialetoB", colunas(48), "", typeid(void), "", MeAtivacao("M201000")}},
@@ -7897,8 +7894,8 @@ std::vector<Linha> LinhasMecaf() {
         },
         Me("240\x14P", "+000001") + MeReg(41, "012345")}},
       {me, {"EstadoRequerZ", estado(E::estRequerZ), MeStatus("21")}},
-      {me, {"EstadoBloqueada", estado(E::estBloqueada), MeStatus("04") + MeReg(83, hoje)}},
-      {me, {"EstadoLivre", estado(E::estLivre), MeStatus("04") + MeReg(83, ontem) + MeReg(84, "00")}},
+      {me, {"EstadoBloqueada", estadoNoDia(E::estBloqueada), MeStatus("04") + MeReg(83, hoje)}},
+      {me, {"EstadoLivre", estadoNoDia(E::estLivre), MeStatus("04") + MeReg(83, ontem) + MeReg(84, "00")}},
       {me, {"EstadoRelatorio", estado(E::estRelatorio), MeStatus("00") + MeReg(84, "02")}},
       {me, {"EstadoPagamento", estado(E::estPagamento), MeStatus("01", "00", "00", "10")}},
       {me, {"EstadoVenda", estado(E::estVenda), MeStatus("01")}},
