@@ -7,12 +7,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <regex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -117,7 +121,10 @@ public:
             if (recebido_.size() < tamanho) return "";
             const std::string cmd = std::move(recebido_);
             recebido_.clear();
-            if (auto r = respostas_.find(cmd); r != respostas_.end()) return r->second;
+            if (auto r = respostas_.find(cmd); r != respostas_.end()) {
+                respondidos_.push_back(cmd);
+                return r->second;
+            }
             // Reads answer data this printer does not know; any other command is taken, with no data.
             if (cmd.size() > 4 && (cmd[4] == '#' || cmd[4] == '\x1A' || cmd[4] == '\x1E' || cmd[4] == '\x1D')) {
                 desconhecidos_.push_back(platform::device::BytesToNotation(cmd));
@@ -141,6 +148,11 @@ public:
     std::vector<std::string> Aceitos() {
         std::lock_guard<std::mutex> l(m_);
         return aceitos_;
+    }
+    // How many times a command the printer answers from its table came.
+    int Vezes(const std::string& cmd) {
+        std::lock_guard<std::mutex> l(m_);
+        return static_cast<int>(std::count(respondidos_.begin(), respondidos_.end(), cmd));
     }
     std::string Desconhecidos() {
         std::lock_guard<std::mutex> l(m_);
@@ -201,6 +213,14 @@ private:
         registro(40, "BE091010100011200017");     // serial (MFD)
         registro(44, std::string(20, ' '));       // IM
         registro(58, "BE091010100011200017");     // MFD serial
+        // What the X reading's document reads: the day's counters and totals, all zero,
+        // and the lists of totalisers and reports, blank.
+        for (const auto& [n, bytes] : std::vector<std::pair<int, int>>{{4, 7}, {5, 7}, {8, 2}, {15, 2}, {47, 60}, {53, 2}, {56, 3}, {57, 2}, {72, 6}})
+            registro(n, std::string(bytes, '\0'));
+        for (const auto& [n, bytes] : std::vector<std::pair<int, int>>{{32, 1925}, {33, 1550}, {51, 570}}) registro(n, std::string(bytes, ' '));
+        // The last reduction's data and the day's partial totals, none yet.
+        r.emplace_back(Bytes(R"(02 05 00 1C ">7" 91 00)"), "\x06" + std::string(308, '\0') + std::string(4, '\0'));
+        r.emplace_back(Bytes(R"(02 04 00 1C "Ws" 00)"), "\x06" + std::string(436, '\0') + std::string(4, '\0'));
         // The rates register: 16 rates of two BCD bytes after their count.
         r.emplace_back(Bytes(R"(02 04 00 1C 1A "6" 00)"),
                        Bytes("06 00 18 00 00 00 07") + std::string(27, '\0') + std::string(4, '\0'));
@@ -217,7 +237,7 @@ private:
     std::map<std::string, std::string> respostas_;
     std::mutex m_;
     std::string recebido_;
-    std::vector<std::string> desconhecidos_, aceitos_;
+    std::vector<std::string> desconhecidos_, aceitos_, respondidos_;
 };
 
 // The shop's printer catalogue lists its printer; the tool finds no printer by
@@ -361,6 +381,48 @@ TEST_F(ShopDay, FerramentaDeConfiguracaoComImpressoraFiscal) {
                    "the coupon's " + platform::device::BytesToNotation(p) + " in order among:\n" + platform::device::BytesToNotation(enviados));
             onde = achou + p.size();
         }
+    });
+    steps.Run("pdv: a leitura X pelo menu na impressora", [&] {
+        const std::string leituraX = Bytes("02 04 00 1C 06 22 00");
+        const int antes = impressora.Vezes(leituraX);
+        pdv->Keys("{F1}");
+        Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
+        pdv->Click("Leituras ECF");
+        pdv->Click("Leitura X");
+        const std::string m = Junta(Mensagens(*pdv, R"(\| TFrmDocumentoLeitura[^\n]*\[active\])", "the X reading's window", 120000));
+        Expect(m.find("Confirma a Leitura X") != std::string::npos, "the reading asked first:\n" + m);
+        Espera(*pdv, "LEITURA X", "the X reading's document");
+        // The document is the printer's own day: its serial and its last COO.
+        const std::string t = pdv->Text();
+        Expect(t.find("BE091010100011200017") != std::string::npos && std::regex_search(t, std::regex("COO do Último Cupom: *000123")),
+               "the printer's serial and COO on the reading:\n" + t);
+        pdv->Shot("pdv-impressora-leitura-x");
+        pdv->Click("Fechar");
+        EsperaSumir(*pdv, R"(\| TFrmDocumentoLeitura[^\n]*\[active\])", "the X reading's window");
+        Expect(impressora.Vezes(leituraX) == antes + 1, "the X reading went to the printer once");
+        Expect(impressora.Desconhecidos().empty(), "every command answered:\n" + impressora.Desconhecidos());
+    });
+    steps.Run("pdv: a leitura da memória fiscal por redução na impressora", [&] {
+        const std::size_t antes = impressora.Aceitos().size();
+        pdv->Click("Leituras ECF");
+        pdv->Click("Leitura MF por Redução");
+        Espera(*pdv, R"(\| TFrmLMFRed[^\n]*\[active\])", "the reading's range");
+        Digita(*pdv, "EdtRedIni", "1");
+        Digita(*pdv, "EdtRedFin", "3");
+        pdv->Click("BtnOk");
+        // The complete reading of reductions 1 to 3, printed.
+        const std::string esperado = "\x1C\x08" "000001000003I";
+        std::string enviados;
+        for (int i = 0; i < 600 && enviados.find(esperado) == std::string::npos; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            enviados.clear();
+            const std::vector<std::string> a = impressora.Aceitos();
+            for (std::size_t k = antes; k < a.size(); ++k) enviados += a[k] + "\n";
+        }
+        Expect(enviados.find(esperado) != std::string::npos,
+               "the reading's command among:\n" + platform::device::BytesToNotation(enviados));
+        Expect(impressora.Desconhecidos().empty(), "every command answered:\n" + impressora.Desconhecidos());
+        pdv->Shot("pdv-impressora-lmf");
         Expect(pdv->Stop(), "the point of sale ended on SIGTERM");
     });
     steps.Run("pdv: a venda do caixa 8 no banco com o COO da impressora", [&] {
