@@ -791,8 +791,11 @@ double ValorLido(const TOrviECFLeitor& l, const std::string& texto) {
   const std::string t = util::Trim(texto);
   double v = 0;
   if (l.SeparadorDecimal == 0) {
-    if (!SoDigitos(t) || t.size() > 18) return 0;
-    v = static_cast<double>(std::stoll(t)) / std::pow(10.0, l.Decimais);
+    const bool negativo = l.ComSinal && !t.empty() && t[0] == '-';
+    const std::string d = l.ComSinal && !t.empty() && (t[0] == '-' || t[0] == '+') ? t.substr(1) : t;
+    if (!SoDigitos(d) || d.size() > 18) return 0;
+    v = static_cast<double>(std::stoll(d)) / std::pow(10.0, l.Decimais);
+    if (negativo) v = -v;
   } else {
     // A sign, digits and at most one separator; anything else reads as 0.
     const char sep = l.SeparadorDecimal;

@@ -319,6 +319,9 @@ struct TOrviECFLeitor {
   // without a row of its own takes the reader's row without a set.
   std::string Conjunto{};
   unsigned char Bits = 0;  // Bit: the mask
+  // Valor with implied decimals: a '-' or '+' may stand before the digits (a total that can
+  // come negative).
+  bool ComSinal = false;
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.

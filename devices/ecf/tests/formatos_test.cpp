@@ -477,7 +477,8 @@ TEST(Descricao, ReaderConversions) {
       centavos{.Conversao = Cv::Valor, .Decimais = 2}, virgula{.Conversao = Cv::Valor, .SeparadorDecimal = ','},
       ponto3{.Conversao = Cv::Valor, .Casas = 3, .SeparadorDecimal = '.'}, inteiro{.Conversao = Cv::Inteiro},
       data{.Conversao = Cv::DataHora, .Mascara = "dd/mm/yyyy hh:nn"}, hora{.Conversao = Cv::DataHora, .Mascara = "hhnnss"},
-      igual{.Conversao = Cv::Igual, .Valor = "1"}, aparado{};
+      igual{.Conversao = Cv::Igual, .Valor = "1"}, aparado{},
+      comSinal{.Conversao = Cv::Valor, .Decimais = 2, .ComSinal = true};
   const struct {
     const TOrviECFLeitor& leitor;
     std::string texto, esperado;
@@ -493,7 +494,10 @@ TEST(Descricao, ReaderConversions) {
                  {centavos, "", 0},                {virgula, "-1234,5", -1234.5}, {virgula, "1.234,5", 0},
                  {virgula, "1,2,3", 0},            {virgula, "12.5", 0},         {virgula, "+-5", 0},
                  {virgula, "+3,5", 3.5},            {virgula, ",", 0},            {ponto3, "0.1236", 0.124},
-                 {inteiro, "77", 77}};
+                 {inteiro, "77", 77},
+                 {comSinal, " -0000012345", -123.45}, {comSinal, "+150", 1.5},     {comSinal, "150", 1.5},
+                 {comSinal, "-", 0},               {comSinal, "--5", 0},         {comSinal, "1-5", 0},
+                 {comSinal, "- 5", 0}};
   for (const auto& c : valores) EXPECT_DOUBLE_EQ(ValorLido(c.leitor, c.texto), c.esperado) << c.texto;
   namespace sys = platform::sys;
   EXPECT_DOUBLE_EQ(DataHoraLida(data, "31/12/2026 23:59"), sys::EncodeDateTime(2026, 12, 31, 23, 59, 0));

@@ -549,6 +549,32 @@ RX 06 02 10 "4" 00 00 "321226231000 " 03 01
 TX 02 02 "5D" 03 "p"
 RX 06 02 08 "5" 00 00 "1,2,3" 03 0E
 )"}});
+  // An amount that may come signed: a '-' before the digits reads negative, a '+' positive, a
+  // sign anywhere else makes no number.
+  const Protocolo comSinal{"Imaginaria",
+                           [] {
+                             auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+                             p->Comandos.push_back({.Codigo = "D", .Nome = "Descontos"});
+                             p->Leitores = {{.Informacao = In::TotalDescontos, .Comando = "Descontos",
+                                             .Conversao = Cv::Valor, .Decimais = 2, .ComSinal = true}};
+                             return std::shared_ptr<const TOrviECFProtocolo>(p);
+                           },
+                           imaginaria.ativacao};
+  linhas.push_back({comSinal,
+                    {"LeitorComSinal",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       EXPECT_EQ(d.GetTotalDescontos(), -12.6);
+                       EXPECT_EQ(d.GetTotalDescontos(), 1.5);
+                       EXPECT_EQ(d.GetTotalDescontos(), 0);
+                     },
+                     R"(TX 02 02 "1D" 03 "t"
+RX 06 02 0C "1" 00 00 "-00001260" 03 16
+TX 02 02 "2D" 03 "w"
+RX 06 02 0C "2" 00 00 "+00000150" 03 12
+TX 02 02 "3D" 03 "v"
+RX 06 02 07 "3" 00 00 "12-5" 03 ","
+)"}});
   // A price rounded on the whole thousandths as the double holds them: 2.0035 * 1000 is
   // 2003.4999..., so 2003 where the default rounding gives 2004 (the price is 9 digits). The
   // driver is called itself: the component would round the price to its decimals first.
