@@ -152,15 +152,8 @@ void TOrviECFEpson::Ativar() {
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
   }
   TOrviECFProtocoloClass::Ativar();
-  fsNumVersao_.clear();
-  fsNumECF_.clear();
-  fsNumLoja_.clear();
-  fsCNPJ_.clear();
-  fsIE_.clear();
-  fsIM_.clear();
-  fsCliche_.clear();
-  fsUsuarioAtual_.clear();
-  fsSubModeloECF_.clear();
+  fsRet0507_.clear();
+  fsRet0402_.clear();
   fsDataHoraSB_ = sys::Now();
   LimpaCache(true);
   try {
@@ -393,36 +386,12 @@ TOrviECFEstado TOrviECFEpson::GetEstado() {
   return e;
 }
 
-std::string TOrviECFEpson::LeDadosEquipamento(int n) {
-  Comanda("DadosEquipamento");
-  const auto& p = resposta_.Params();
-  fsSubModeloECF_ = Apara(Resposta("DadosEquipamento", "submodelo"));
-  fsNumVersao_ = Apara(Resposta("DadosEquipamento", "versao"));
-  if (p.empty()) return "";
-  const std::size_t i = n < 0 ? 0 : std::min(static_cast<std::size_t>(n), p.size() - 1);
-  return Apara(p[i]);
-}
-
 std::string TOrviECFEpson::TraduzirTag(const std::string& tag) {
   return TraduzirTagEpson(tag, atributos_, Device() && Device()->IsDLLPort());
 }
 
 std::string TOrviECFEpson::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
   return TraduzirTagBlocoEpson(tag, conteudo, ConfigBarras);
-}
-
-std::string TOrviECFEpson::GetNumSerie() { return LeDadosEquipamento(0); }
-std::string TOrviECFEpson::GetNumSerieMFD() { return LeDadosEquipamento(1); }
-
-std::string TOrviECFEpson::GetSubModeloECF() {
-  // The call keeps field 3 as the sub-model: that is what is asked for, not the serial of field 0.
-  if (fsSubModeloECF_.empty()) LeDadosEquipamento(3);
-  return fsSubModeloECF_;
-}
-
-std::string TOrviECFEpson::GetNumVersao() {
-  if (fsNumVersao_.empty()) GetNumSerie();
-  return fsNumVersao_;
 }
 
 }  // namespace devices::ecf

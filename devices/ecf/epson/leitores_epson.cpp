@@ -43,77 +43,51 @@ TDateTime TOrviECFEpson::DataHoraEpson(const std::string& data, const std::strin
 
 // ---- cached answers ------------------------------------------------------------------------------
 
-// departs: a command goes through the driver's command object, and the counters' and the fiscal
-// day's answers are cached until a document changes them.
+// departs: a command goes through the driver's command object; the counters', totals' and fiscal
+// day's answers are kept until a document changes them; the owner data's answer stays for the
+// activation, asked again only for a field that came empty while the shop number came empty; a
+// kept row (Memoriza) of the equipment data takes the last answer while it holds its field.
 std::string TOrviECFEpson::LeOrigem(const TOrviECFLeitor& l) {
   if (l.Comando.empty()) return TOrviECFProtocoloClass::LeOrigem(l);
-  if (l.Comando == "Contadores")
+  // The row's field as the row reads it came empty in the answer held.
+  auto vazio = [&] { return TextoLido(l, Resposta(l.Comando, l.Campo)).empty(); };
+  if (l.Comando == "Contadores") {
     resposta_.SetResposta(LeRet0907());
-  else if (l.Comando == "Jornada")
+  } else if (l.Comando == "Jornada") {
     resposta_.SetResposta(LeRet080A());
-  else
+  } else if (l.Comando == "Totais") {
+    resposta_.SetResposta(LeRet0906());
+  } else if (l.Comando == "DadosProprietario") {
+    resposta_.SetResposta(fsRet0507_);
+    if (fsRet0507_.empty() || (vazio() && util::OnlyNumbers(Resposta(l.Comando, "loja")).empty())) {
+      Comanda(l.Comando, l.Valores);
+      fsRet0507_ = resposta_.Resposta();
+    }
+  } else if (l.Comando == "DadosEquipamento") {
+    resposta_.SetResposta(fsRet0402_);
+    if (!l.Memoriza || fsRet0402_.empty() || vazio()) {
+      Comanda(l.Comando, l.Valores);
+      fsRet0402_ = resposta_.Resposta();
+    }
+  } else {
     Comanda(l.Comando, l.Valores);
-  return Resposta(l.Comando, l.Campo);
+  }
+  std::string texto = Resposta(l.Comando, l.Campo);
+  if (!l.CampoSeguinte.empty()) texto += Resposta(l.Comando, l.CampoSeguinte);
+  return texto;
 }
 
-// departs: a total may come negative, which the readers' amounts (digits alone) do not read.
-double TOrviECFEpson::Total(std::size_t campo) {
-  resposta_.SetResposta(LeRet0906());
-  return Centavos(resposta_.Param(campo));
-}
-
-// departs (both dates): a date and a time from two fields of the cached answer.
-TDateTime TOrviECFEpson::GetDataMovimento() {
-  resposta_.SetResposta(LeRet080A());
-  return DataHoraEpson(resposta_.Param(0), resposta_.Param(1));
-}
-
-TDateTime TOrviECFEpson::GetDataHoraUltimaReducaoZ() {
-  resposta_.SetResposta(LeRet080A());
-  return DataHoraEpson(resposta_.Param(2), resposta_.Param(3));
-}
-
+// departs: the software-house date comes from the fiscal memory's reading, and only when that
+// fails from the equipment data's date.
 TDateTime TOrviECFEpson::GetDataHoraSB() {
   try {
     return TOrviECFProtocoloClass::GetDataHoraSB();
   } catch (const std::exception&) {
-    return DataHoraEpson(LeDadosEquipamento(8), "000000");
+    Comanda("DadosEquipamento");
+    fsRet0402_ = resposta_.Resposta();
+    return DataHoraEpson(util::Trim(Resposta("DadosEquipamento", "dataSB")), "000000");
   }
 }
-
-// ---- owner data ----------------------------------------------------------------------------------
-
-void TOrviECFEpson::LeDadosProprietario() {
-  Comanda("DadosProprietario");
-  auto campo = [this](const char* nome) { return Resposta("DadosProprietario", nome); };
-  fsCliche_ = util::Trim(campo("cliche"));
-  fsCNPJ_ = util::Trim(campo("CNPJ"));
-  fsIE_ = util::Trim(campo("IE"));
-  fsIM_ = util::Trim(campo("IM"));
-  fsNumECF_ = campo("ECF");
-  fsNumLoja_ = util::OnlyNumbers(campo("loja"));
-  fsUsuarioAtual_ = util::Trim(campo("usuario"));
-}
-
-std::string TOrviECFEpson::GetNumLoja() {
-  if (fsNumLoja_.empty()) LeDadosProprietario();
-  return fsNumLoja_;
-}
-
-namespace {
-template <class F>
-std::string DoProprietario(std::string& cache, F&& leLoja) {
-  if (cache.empty()) leLoja();
-  return cache;
-}
-}  // namespace
-
-std::string TOrviECFEpson::GetNumECF() { return DoProprietario(fsNumECF_, [this] { GetNumLoja(); }); }
-std::string TOrviECFEpson::GetCNPJ() { return DoProprietario(fsCNPJ_, [this] { GetNumLoja(); }); }
-std::string TOrviECFEpson::GetIE() { return DoProprietario(fsIE_, [this] { GetNumLoja(); }); }
-std::string TOrviECFEpson::GetIM() { return DoProprietario(fsIM_, [this] { GetNumLoja(); }); }
-std::string TOrviECFEpson::GetCliche() { return DoProprietario(fsCliche_, [this] { GetNumLoja(); }); }
-std::string TOrviECFEpson::GetUsuarioAtual() { return DoProprietario(fsUsuarioAtual_, [this] { GetNumLoja(); }); }
 
 // ---- document figures ----------------------------------------------------------------------------
 
