@@ -236,11 +236,12 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson() {
              {I::TotalSubstituicaoTributariaISSQN, "STISSQN"},
              {I::TotalIsencaoISSQN, "IsencaoISSQN"},
              {I::TotalNaoTributadoISSQN, "NaoTributadoISSQN"}})
-      d->Leitores.push_back({.Informacao = i, .Comando = "Totais", .Campo = campo, .Conversao = TOrviECFConversao::Valor,
-                             .Decimais = 2, .ComSinal = true});
+      d->Leitores.push_back({.Informacao = i, .Comando = "Totais", .Campo = campo,
+                             .Conversao = TOrviECFConversao::Valor, .Decimais = 2, .ComSinal = true});
     // The fiscal day's moment and the last reduction's, each a date and a time.
     d->Leitores.push_back({.Informacao = I::DataMovimento, .Comando = "Jornada", .Campo = "data",
-                           .Conversao = TOrviECFConversao::DataHora, .Mascara = "ddmmyyyyhhnnss", .CampoSeguinte = "hora"});
+                           .Conversao = TOrviECFConversao::DataHora, .Mascara = "ddmmyyyyhhnnss",
+                           .CampoSeguinte = "hora"});
     d->Leitores.push_back({.Informacao = I::DataHoraUltimaReducaoZ, .Comando = "Jornada", .Campo = "dataZ",
                            .Conversao = TOrviECFConversao::DataHora, .Mascara = "ddmmyyyyhhnnss",
                            .CampoSeguinte = "horaZ"});
@@ -249,13 +250,15 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson() {
              {I::Cliche, "cliche"}, {I::CNPJ, "CNPJ"}, {I::IE, "IE"}, {I::IM, "IM"}, {I::UsuarioAtual, "usuario"}})
       d->Leitores.push_back({.Informacao = i, .Comando = "DadosProprietario", .Campo = campo});
     d->Leitores.push_back({.Informacao = I::NumECF, .Comando = "DadosProprietario", .Campo = "ECF", .Bruto = true});
-    d->Leitores.push_back({.Informacao = I::NumLoja, .Comando = "DadosProprietario", .Campo = "loja", .SoAlgarismos = true});
+    d->Leitores.push_back(
+        {.Informacao = I::NumLoja, .Comando = "DadosProprietario", .Campo = "loja", .SoAlgarismos = true});
     // The equipment data: the serials asked each time, the sub-model and version kept.
     d->Leitores.push_back({.Informacao = I::NumSerie, .Comando = "DadosEquipamento", .Campo = "serie"});
     d->Leitores.push_back({.Informacao = I::NumSerieMFD, .Comando = "DadosEquipamento", .Campo = "serieMFD"});
     d->Leitores.push_back(
         {.Informacao = I::SubModeloECF, .Comando = "DadosEquipamento", .Campo = "submodelo", .Memoriza = true});
-    d->Leitores.push_back({.Informacao = I::NumVersao, .Comando = "DadosEquipamento", .Campo = "versao", .Memoriza = true});
+    d->Leitores.push_back(
+        {.Informacao = I::NumVersao, .Comando = "DadosEquipamento", .Campo = "versao", .Memoriza = true});
     d->Leitores.push_back({.Informacao = I::NumCOOInicial, .Comando = "Jornada", .Campo = "COOInicial", .Bruto = true});
     d->Leitores.push_back(
         {.Informacao = I::NumReducoesZRestantes, .Comando = "Jornada", .Campo = "reducoesRestantes", .Bruto = true});

@@ -80,6 +80,7 @@ TOrviECFEpson::TOrviECFEpson(dev::TOrviDevice* device) : TOrviECFProtocoloClass(
   fsDataHoraSB_ = sys::Now();
 }
 
+// departs: the library binding (Biblioteca) is a type of this file alone.
 TOrviECFEpson::~TOrviECFEpson() = default;
 
 void TOrviECFEpson::CarregaFuncoesEpsonDLL() {
@@ -139,6 +140,8 @@ void TOrviECFEpson::FechaPortaDLL(bool reativar) {
   if (!Ativo()) Ativar();
 }
 
+// departs: a library port binds InterfaceEpson.dll and lends it the port; the first activation reads
+// columns, decimals and abilities, and a missing acknowledgement then tries the other speed once.
 void TOrviECFEpson::Ativar() {
   if (Ativo()) return;
   GravaLog("OrviDevice.Ativar");
@@ -173,6 +176,7 @@ void TOrviECFEpson::Ativar() {
   }
 }
 
+// departs: a library port is closed by the library's own call, not by the device.
 void TOrviECFEpson::Desativar() {
   if (fsUsarDLL_ && Ativo()) {
     try {
@@ -209,6 +213,8 @@ void TOrviECFEpson::Envia(const std::string& comando) {
   EnviaComando("");
 }
 
+// departs: STX may stand in place of the ACK (the answer already begun), input is dropped before each
+// send without purging the output, and on a library port the command goes as text through the library.
 std::string TOrviECFEpson::EnviaComando_ECF(const std::string& cmd) {
   if (!cmd.empty()) comando_.DefineComandoTexto(cmd);
   resposta_.SetResposta("");
@@ -289,6 +295,8 @@ std::string TOrviECFEpson::EnviaComando_ECF(const std::string& cmd) {
   return "";
 }
 
+// departs: a progress frame STX 80 ETX may precede the answer, an answer of another sequence is
+// acknowledged and dropped, and a broken one is answered with NAK.
 bool TOrviECFEpson::VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) {
   if (fsUsarDLL_) return true;
   if (fsByteACK_ == STX) {
@@ -344,6 +352,8 @@ std::string TOrviECFEpson::LeRet(const char* comando, std::string& cache) {
   return cache;
 }
 
+// departs: the state is the fiscal status word of the answer's head (bits 14-15 valid, low nibble the
+// document), the coupon's phase from "0A0A", the day from "0810"'s first field; 0106 reads unknown.
 TOrviECFEstado TOrviECFEpson::GetEstado() {
   estado_ = TOrviECFEstado::estNaoInicializada;
   if (!Ativo()) return estado_;
@@ -386,10 +396,12 @@ TOrviECFEstado TOrviECFEpson::GetEstado() {
   return e;
 }
 
+// departs: a tag becomes ESC + an attribute byte that adds to the bold/underline/expanded state held.
 std::string TOrviECFEpson::TraduzirTag(const std::string& tag) {
   return TraduzirTagEpson(tag, atributos_, Device() && Device()->IsDLLPort());
 }
 
+// departs: bar codes and QR codes are built from the block's content and the library-port flag.
 std::string TOrviECFEpson::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
   return TraduzirTagBlocoEpson(tag, conteudo, ConfigBarras);
 }

@@ -135,6 +135,8 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   int GetNumUltItem() override;
   bool GetPoucoPapel() override;
 
+  // departs (LerTotais of rates, receipts and reports): those totals come with the table's own
+  // load, read again.
   void CarregaAliquotas() override;
   void LerTotaisAliquota() override { CarregaAliquotas(); }
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;

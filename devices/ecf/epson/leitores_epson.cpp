@@ -91,6 +91,7 @@ TDateTime TOrviECFEpson::GetDataHoraSB() {
 
 // ---- document figures ----------------------------------------------------------------------------
 
+// departs: the last operation's answer holds the subtotal (with separators); codes 0102/0A13 read 0.
 double TOrviECFEpson::GetSubtotal() {
   auto valor = [](const std::string& s) {
     std::string d;
@@ -109,6 +110,7 @@ double TOrviECFEpson::GetSubtotal() {
   return valor(RespostasComando["SubTotal"]);
 }
 
+// departs: the command by the printer's state, and codes 0102/0202 read the driver's own paid sum.
 double TOrviECFEpson::GetTotalPago() {
   const char* comando = nullptr;
   try {
@@ -121,6 +123,7 @@ double TOrviECFEpson::GetTotalPago() {
   return Centavos(Resposta(comando, "TotalPago"));
 }
 
+// departs: code 0102 (no coupon) reads 0 and the answer is kept for the named fields.
 int TOrviECFEpson::GetNumUltItem() {
   try {
     Comanda("UltimoItem");
@@ -132,6 +135,7 @@ int TOrviECFEpson::GetNumUltItem() {
   return Inteiro(RespostasComando["NumUltItem"]);
 }
 
+// departs: bits 0x1 and 0x4 of the printer status word of the answer's head, not its data.
 bool TOrviECFEpson::GetPoucoPapel() {
   Comanda("StatusImpressora");
   return (resposta_.StatusPrinter() & 0x5) != 0;
@@ -150,6 +154,7 @@ void TOrviECFEpson::CarregaTabela(TOrviECFTabela tabela, F&& carga) {
   }
 }
 
+// departs: the rates come as one list of index, rate and total in groups of three fields.
 void TOrviECFEpson::CarregaAliquotas() {
   CarregaTabela(TOrviECFTabela::Aliquotas, [this] {
     TOrviECFProtocoloClass::CarregaAliquotas();
@@ -167,6 +172,7 @@ void TOrviECFEpson::CarregaAliquotas() {
   });
 }
 
+// departs: the rates are read back from the printer after programming.
 void TOrviECFEpson::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
   Comanda("ProgramaAliquota",
           {{"extensao", std::string(tipo == 'S' || tipo == 's' ? "0001" : "0000")}, {"aliquota", aliquota}});
@@ -174,6 +180,7 @@ void TOrviECFEpson::ProgramaAliquota(double aliquota, char tipo, const std::stri
   LimpaCache(true);
 }
 
+// departs: the typed rate is rewritten to the printer's text ("SF" to "FS", "T1" to "TT1") around the search.
 TOrviECFAliquota* TOrviECFEpson::AchaICMSAliquota(std::string& aliquotaICMS) {
   std::string& t = aliquotaICMS;
   const std::string dois = util::UpperCase(t.substr(0, std::min<std::size_t>(2, t.size())));
@@ -186,6 +193,8 @@ TOrviECFAliquota* TOrviECFEpson::AchaICMSAliquota(std::string& aliquotaICMS) {
   return r;
 }
 
+// departs: a form per position, its count asked first; a "090C" position is skipped and the load
+// bounded to positions 1-20.
 void TOrviECFEpson::CarregaFormasPagamento() {
   CarregaTabela(TOrviECFTabela::FormasPagamento, [this] {
     TOrviECFProtocoloClass::CarregaFormasPagamento();
@@ -212,6 +221,7 @@ void TOrviECFEpson::CarregaFormasPagamento() {
   });
 }
 
+// departs: a command per loaded form, by its index.
 void TOrviECFEpson::LerTotaisFormaPagamento() {
   TOrviECFFormasPagamento& lista = FormasPagamento();
   for (const auto& f : lista) {
@@ -220,6 +230,7 @@ void TOrviECFEpson::LerTotaisFormaPagamento() {
   }
 }
 
+// departs: an index out of 1-20 takes the first free one from 2, and a loaded table gets the new form.
 void TOrviECFEpson::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) {
   int pos = sys::StrToIntDef(util::Trim(posicao), 0);
   if (pos < 1 || pos > kMaxFormasPagamento) {
@@ -241,6 +252,7 @@ void TOrviECFEpson::ProgramaFormaPagamento(std::string& descricao, bool permiteV
   LimpaCache(true);
 }
 
+// departs: a receipt per position 1-20, "0701" and short answers skipped.
 void TOrviECFEpson::CarregaComprovantesNaoFiscais() {
   CarregaTabela(TOrviECFTabela::ComprovantesNaoFiscais, [this] {
     TOrviECFProtocoloClass::CarregaComprovantesNaoFiscais();
@@ -262,18 +274,21 @@ void TOrviECFEpson::CarregaComprovantesNaoFiscais() {
   });
 }
 
+// departs: the receipts are read back from the printer after programming.
 void TOrviECFEpson::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string&, const std::string&) {
   Comanda("ProgramaComprovante", {{"descricao", descricao}});
   CarregaComprovantesNaoFiscais();
   LimpaCache(true);
 }
 
+// departs: the printer names its supply receipt "FUNDO DE TROCO", so "SUPRIMENTO" is looked up as that.
 TOrviECFComprovanteNaoFiscal* TOrviECFEpson::AchaCNFDescricao(const std::string& descricao, bool buscaExata,
                                                               bool ignorarCase) {
   const std::string d = util::UpperCase(util::Trim(descricao)) == "SUPRIMENTO" ? "FUNDO DE TROCO" : descricao;
   return TOrviECFProtocoloClass::AchaCNFDescricao(d, buscaExata, ignorarCase);
 }
 
+// departs: a report per position, its count asked first.
 void TOrviECFEpson::CarregaRelatoriosGerenciais() {
   CarregaTabela(TOrviECFTabela::RelatoriosGerenciais, [this] {
     TOrviECFProtocoloClass::CarregaRelatoriosGerenciais();
@@ -290,6 +305,7 @@ void TOrviECFEpson::CarregaRelatoriosGerenciais() {
   });
 }
 
+// departs: the table is read first to refuse a name already there, and read back after programming.
 void TOrviECFEpson::ProgramaRelatorioGerencial(std::string& descricao, const std::string&) {
   CarregaRelatoriosGerenciais();
   descricao = util::Copy(util::Trim(descricao), 1, 15);
@@ -307,6 +323,8 @@ namespace {
 std::string DDMMYYYY(TDateTime d) { return sys::FormatDateTime("ddmmyyyy", d); }
 }  // namespace
 
+// departs (both printed readings): the extension picks full or simplified, by reductions or by dates,
+// with the other pair of fields empty.
 void TOrviECFEpson::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
   Comanda("LeituraMemoriaFiscal", {{"extensao", std::string(simplificada ? "0002" : "0000")},
                                    {"reducaoInicial", std::to_string(reducaoInicial)},
@@ -346,6 +364,7 @@ void TOrviECFEpson::LeituraSerialEpson(const std::string& extensao, const std::s
   }
 }
 
+// departs (both serial readings): blocks asked with the continuation extension while the last field is "S".
 void TOrviECFEpson::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                bool simplificada) {
   LeituraSerialEpson(simplificada ? "000A" : "0008", simplificada ? "000E" : "000C",
@@ -366,6 +385,7 @@ void TOrviECFEpson::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime 
                      linhas);
 }
 
+// departs: blocks asked with extension 0003 while the second field is "S", the lines from the third.
 void TOrviECFEpson::LeituraXSerial(std::vector<std::string>& linhas) {
   Comanda("LeituraXSerial", {{"extensao", std::string("0001")}});
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -384,6 +404,8 @@ void TOrviECFEpson::LeituraXSerial(std::vector<std::string>& linhas) {
 
 // ---- the last Z reduction ------------------------------------------------------------------------
 
+// departs: the movement date is moved back to the Z's when the printer's day already turned, and the
+// rates' totals are matched to the loaded rates.
 std::string TOrviECFEpson::GetDadosUltimaReducaoZ() {
   TOrviECFDadosRZ& z = DadosReducaoZClass();
   z.Clear();
