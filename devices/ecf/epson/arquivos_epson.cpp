@@ -97,6 +97,8 @@ void TOrviECFEpson::ObterDadosDLL(const std::string& inicio, const std::string& 
   if (ec) throw EOrviECFErro("Erro ao copiar: \r\n" + resultado + "\r\npara\r\n" + nomeArquivo);
 }
 
+// departs (all memory files): they come from InterfaceEpson.dll's calls with the port lent to the
+// library and taken back, not from commands on the line.
 void TOrviECFEpson::EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
                                    const TOrviECFTipoDocumentoSet& documentos) {
   ObterDadosDLL(Data(dataInicial), Data(dataFinal), 0, TipoDocumentosEpsonDLL(documentos), 0, 0, nomeArquivo,

@@ -64,6 +64,8 @@ void TOrviECFEpson::EsperaStatus(const std::function<bool()>& continua) {
   }
 }
 
+// departs: the positions come from the bank's record in the cheque-position file, cut into the
+// commands' fields, and the printing's end is polled on the printer status bits.
 void TOrviECFEpson::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
                                   const std::string& cidade, TDateTime data, const std::string& observacao) {
   if (!fsImprimeCheque_) return;
@@ -92,17 +94,21 @@ void TOrviECFEpson::ImprimeCheque(const std::string& banco, double valor, const 
   });
 }
 
+// departs: nothing goes without the cheque ability read at the first activation.
 void TOrviECFEpson::CancelaImpressaoCheque() {
   if (!fsImprimeCheque_) return;
   Comanda("CancelaCheque");
   LimpaCache(true);
 }
 
+// departs: both bits 0x20 and 0x40 of the printer status word of the answer's head, not its data.
 bool TOrviECFEpson::GetChequePronto() {
   Comanda("StatusImpressora");
   return (resposta_.StatusPrinter() & 0x60) == 0x60;
 }
 
+// departs: the reading is polled on the printer status word until the cheque is out, then its code
+// read and the reader released: three commands around a wait.
 std::string TOrviECFEpson::LeituraCMC7() {
   if (!fsLeituraCMC7_) return "";
   Comanda("LeituraCMC7", {{"leituras", 1.0}, {"nao", std::string("N")}});

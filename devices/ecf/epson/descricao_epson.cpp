@@ -45,7 +45,8 @@ std::vector<TOrviECFComando> ComandosEpson() {
       Cmd("Colunas", "0905", {Ext("0000")}, {Resp("colunas", 0)}),
       Cmd("Decimais", "0585", {Ext("0000")}, {Resp("quantidade", 0), Resp("preco", 1)}),
       Cmd("Capacidades", "090A", {Ext("0000")}, {Resp("cheque", 4), Resp("cmc7", 14)}),
-      Cmd("DadosEquipamento", "0402", {Ext("0000")}, {Resp("submodelo", 3), Resp("versao", 5)}),
+      Cmd("DadosEquipamento", "0402", {Ext("0000")},
+          {Resp("serie", 0), Resp("serieMFD", 1), Resp("submodelo", 3), Resp("versao", 5), Resp("dataSB", 8)}),
       Cmd("EstadoFiscal", "0810", {Ext("0000")}, {Resp("jornada", 0)}),
       Cmd("EstadoCupom", "0A0A", {Ext("0000")}, {Resp("TotalPago", 2), Resp("fase", 10)}),
       Cmd("EstadoNaoFiscal", "0E0B", {Ext("0000")}, {Resp("TotalPago", 2)}),
@@ -119,8 +120,16 @@ std::vector<TOrviECFComando> ComandosEpson() {
           {Resp("COO", 0), Resp("CRZ", 1), Resp("CRO", 2), Resp("GNF", 3), Resp("CDC", 4), Resp("GNFC", 5),
            Resp("GRG", 6), Resp("CCF", 7), Resp("CFC", 8), Resp("CFD", 9), Resp("NCN", 11), Resp("CCDInicial", 12)}),
       // readers and tables
-      Cmd("Totais", "0906", {Ext("0000")}),
-      Cmd("Jornada", "080A", {Ext("0000")}, {Resp("COOInicial", 4), Resp("reducoesRestantes", 7)}),
+      // the totals in cents, each signed
+      Cmd("Totais", "0906", {Ext("0000")},
+          {Resp("GT", 0), Resp("VendaBruta", 1), Resp("Cancelamentos", 2), Resp("Descontos", 3),
+           Resp("CancelamentosISSQN", 5), Resp("DescontosISSQN", 6), Resp("Acrescimos", 8),
+           Resp("AcrescimosISSQN", 9), Resp("CancelamentosOPNF", 11), Resp("DescontosOPNF", 12),
+           Resp("AcrescimosOPNF", 13), Resp("Troco", 14), Resp("ST", 15), Resp("Isencao", 16),
+           Resp("NaoTributado", 17), Resp("STISSQN", 18), Resp("IsencaoISSQN", 19), Resp("NaoTributadoISSQN", 20)}),
+      Cmd("Jornada", "080A", {Ext("0000")},
+          {Resp("data", 0), Resp("hora", 1), Resp("dataZ", 2), Resp("horaZ", 3), Resp("COOInicial", 4),
+           Resp("reducoesRestantes", 7)}),
       Cmd("DadosProprietario", "0507", {Ext("0000")},
           {Resp("cliche", 0), Resp("CNPJ", 5), Resp("IE", 6), Resp("IM", 7), Resp("ECF", 8), Resp("loja", 9),
            Resp("usuario", 11)}),
@@ -207,6 +216,49 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson() {
              {I::ParamDescontoISSQN, "LeDescontoISSQN", "issqn"}})
       d->Leitores.push_back({.Informacao = i, .Comando = comando, .Campo = campo,
                              .Conversao = TOrviECFConversao::Igual, .Valor = "S", .Bruto = true});
+    // The totals: cents, a sign before the digits when negative (the answer cached by the driver).
+    for (const auto& [i, campo] : std::initializer_list<std::pair<I, const char*>>{
+             {I::GrandeTotal, "GT"},
+             {I::VendaBruta, "VendaBruta"},
+             {I::TotalCancelamentos, "Cancelamentos"},
+             {I::TotalDescontos, "Descontos"},
+             {I::TotalCancelamentosISSQN, "CancelamentosISSQN"},
+             {I::TotalDescontosISSQN, "DescontosISSQN"},
+             {I::TotalAcrescimos, "Acrescimos"},
+             {I::TotalAcrescimosISSQN, "AcrescimosISSQN"},
+             {I::TotalCancelamentosOPNF, "CancelamentosOPNF"},
+             {I::TotalDescontosOPNF, "DescontosOPNF"},
+             {I::TotalAcrescimosOPNF, "AcrescimosOPNF"},
+             {I::TotalTroco, "Troco"},
+             {I::TotalSubstituicaoTributaria, "ST"},
+             {I::TotalIsencao, "Isencao"},
+             {I::TotalNaoTributado, "NaoTributado"},
+             {I::TotalSubstituicaoTributariaISSQN, "STISSQN"},
+             {I::TotalIsencaoISSQN, "IsencaoISSQN"},
+             {I::TotalNaoTributadoISSQN, "NaoTributadoISSQN"}})
+      d->Leitores.push_back({.Informacao = i, .Comando = "Totais", .Campo = campo,
+                             .Conversao = TOrviECFConversao::Valor, .Decimais = 2, .ComSinal = true});
+    // The fiscal day's moment and the last reduction's, each a date and a time.
+    d->Leitores.push_back({.Informacao = I::DataMovimento, .Comando = "Jornada", .Campo = "data",
+                           .Conversao = TOrviECFConversao::DataHora, .Mascara = "ddmmyyyyhhnnss",
+                           .CampoSeguinte = "hora"});
+    d->Leitores.push_back({.Informacao = I::DataHoraUltimaReducaoZ, .Comando = "Jornada", .Campo = "dataZ",
+                           .Conversao = TOrviECFConversao::DataHora, .Mascara = "ddmmyyyyhhnnss",
+                           .CampoSeguinte = "horaZ"});
+    // The owner data (one answer kept by the driver): the ECF number as it came, the shop's digits.
+    for (const auto& [i, campo] : std::initializer_list<std::pair<I, const char*>>{
+             {I::Cliche, "cliche"}, {I::CNPJ, "CNPJ"}, {I::IE, "IE"}, {I::IM, "IM"}, {I::UsuarioAtual, "usuario"}})
+      d->Leitores.push_back({.Informacao = i, .Comando = "DadosProprietario", .Campo = campo});
+    d->Leitores.push_back({.Informacao = I::NumECF, .Comando = "DadosProprietario", .Campo = "ECF", .Bruto = true});
+    d->Leitores.push_back(
+        {.Informacao = I::NumLoja, .Comando = "DadosProprietario", .Campo = "loja", .SoAlgarismos = true});
+    // The equipment data: the serials asked each time, the sub-model and version kept.
+    d->Leitores.push_back({.Informacao = I::NumSerie, .Comando = "DadosEquipamento", .Campo = "serie"});
+    d->Leitores.push_back({.Informacao = I::NumSerieMFD, .Comando = "DadosEquipamento", .Campo = "serieMFD"});
+    d->Leitores.push_back(
+        {.Informacao = I::SubModeloECF, .Comando = "DadosEquipamento", .Campo = "submodelo", .Memoriza = true});
+    d->Leitores.push_back(
+        {.Informacao = I::NumVersao, .Comando = "DadosEquipamento", .Campo = "versao", .Memoriza = true});
     d->Leitores.push_back({.Informacao = I::NumCOOInicial, .Comando = "Jornada", .Campo = "COOInicial", .Bruto = true});
     d->Leitores.push_back(
         {.Informacao = I::NumReducoesZRestantes, .Comando = "Jornada", .Campo = "reducoesRestantes", .Bruto = true});

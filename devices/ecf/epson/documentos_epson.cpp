@@ -156,6 +156,8 @@ void TOrviECFEpson::InicioDocumento() {
 
 // ---- coupon --------------------------------------------------------------------------
 
+// departs: the consumer block "0A20" goes first when assigned, and the attributes, payment state and
+// answer caches start anew.
 void TOrviECFEpson::AbreCupom() {
   InicioDocumento();
   if (Consumidor().Atribuido()) EnviaConsumidor("0001");
@@ -166,6 +168,8 @@ void TOrviECFEpson::AbreCupom() {
   LimpaCache(true);
 }
 
+// departs: code and unit cut to letters and digits, quantity and price scaled by the printer's decimals,
+// the FBIII's own command with its rounding flag, then the discount as a command of its own.
 void TOrviECFEpson::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF,
                               double qtd, double valorUnitario, double valorDescontoAcrescimo,
                               const std::string& unidade, const std::string& tipoDescontoAcrescimo,
@@ -193,6 +197,8 @@ void TOrviECFEpson::VendeItem(const std::string& codigo, const std::string& desc
     DescontoAcrescimoItemAnterior(valorDescontoAcrescimo, descontoAcrescimo, tipoDescontoAcrescimo, 0);
 }
 
+// departs: the extension codes discount/surcharge by amount/percentage, and the FBIII names the item
+// while the others take the last one.
 void TOrviECFEpson::DescontoAcrescimoItemAnterior(double valor, const std::string& descontoAcrescimo,
                                                   const std::string& tipoDescontoAcrescimo, int numItem) {
   const bool desconto = descontoAcrescimo == "D", percentual = tipoDescontoAcrescimo == "%";
@@ -210,6 +216,7 @@ void TOrviECFEpson::DescontoAcrescimoItemAnterior(double valor, const std::strin
   fsEmPagamento_ = false;
 }
 
+// departs: only a non-zero adjustment sends; the sign picks the extension and the amount goes unsigned.
 void TOrviECFEpson::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   fsTotalPago_ = 0;
   if (descontoAcrescimo != 0) {
@@ -232,11 +239,14 @@ void TOrviECFEpson::Pagamento(const char* comando, const std::string& codFormaPa
   GuardaRespostas(comando);
 }
 
+// departs: the observation goes in two fields of 40, and the driver sums what was paid for its reader.
 void TOrviECFEpson::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                     bool, int) {
   Pagamento("Pagamento", codFormaPagto, valor, observacao);
 }
 
+// departs: the consumer block not yet sent, the footer as eight fitted lines and the PAF lines go as
+// commands of their own before the close.
 void TOrviECFEpson::FechaCupom(const std::string& observacao, int) {
   if (!Consumidor().Enviado()) {
     try {
@@ -254,6 +264,8 @@ void TOrviECFEpson::FechaCupom(const std::string& observacao, int) {
   GuardaRespostas("FechaCupom");
 }
 
+// departs: after 0A15 the pending linked receipts are reversed and the cancellation tried again; in a
+// report the report is closed instead.
 void TOrviECFEpson::CancelaCupom(int) {
   // A pending linked receipt (0A15) is reversed and the cancellation tried again; a
   // printer that keeps refusing gets its last error passed on.
@@ -289,12 +301,14 @@ void TOrviECFEpson::CancelaCupom(int) {
   }
 }
 
+// departs: the answer's subtotal and cancelled amount are kept for the readers, the caches emptied.
 void TOrviECFEpson::CancelaItemVendido(int numItem) {
   Comanda("CancelaItem", {{"item", static_cast<double>(numItem)}});
   LimpaCache(true);
   GuardaRespostas("CancelaItem");
 }
 
+// departs: the extension tells discount from surcharge; the answer's fields are kept for the readers.
 void TOrviECFEpson::CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) {
   Comanda("CancelaDescontoItem", {{"extensao", std::string(tipoAcrescimoDesconto == "D" ? "0000" : "0001")},
                                   {"item", static_cast<double>(numItem)}});
@@ -304,6 +318,7 @@ void TOrviECFEpson::CancelaDescontoAcrescimoItem(int numItem, const std::string&
 
 // ---- non-fiscal receipt ------------------------------------------------------------------
 
+// departs: the steps go through the component, and a refused closing text (0A27) closes without it.
 void TOrviECFEpson::NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                                       const std::string& obs, int indiceBMP) {
   // Through the component when there is one, so each step logs and feeds the mirror and files.
@@ -332,6 +347,7 @@ void TOrviECFEpson::NaoFiscalCompleto(const std::string& codCNF, double valor, c
   }
 }
 
+// departs: a consumer given here is assigned and its block "0A20" sent before the opening.
 void TOrviECFEpson::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) {
   InicioDocumento();
   if (!Apara(cpfCnpj).empty()) Consumidor().AtribuiConsumidor(cpfCnpj, nome, endereco);
@@ -340,12 +356,14 @@ void TOrviECFEpson::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&
   LimpaCache(true);
 }
 
+// departs: an item empties the answer caches and the driver's paid sum.
 void TOrviECFEpson::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
   Comanda("ItemNaoFiscal", {{"codigo", codCNF}, {"valor", valor}});
   LimpaCache(true);
   fsTotalPago_ = 0;
 }
 
+// departs: only a non-zero adjustment sends; the sign picks the extension and the amount goes unsigned.
 void TOrviECFEpson::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) {
   fsTotalPago_ = 0;
   if (descontoAcrescimo == 0) return;
@@ -355,11 +373,13 @@ void TOrviECFEpson::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::st
   GuardaRespostas("DescontoNaoFiscal");
 }
 
+// departs: the observation goes in two fields of 40, and the driver sums what was paid for its reader.
 void TOrviECFEpson::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
                                              const std::string& observacao, bool) {
   Pagamento("PagamentoNaoFiscal", codFormaPagto, valor, observacao);
 }
 
+// departs: the footer as eight fitted lines and the PAF lines go as commands of their own before the close.
 void TOrviECFEpson::FechaNaoFiscal(const std::string& observacao, int) {
   if (!Apara(observacao).empty()) EnviaRodape(observacao);
   EnviaPAF();
@@ -367,6 +387,7 @@ void TOrviECFEpson::FechaNaoFiscal(const std::string& observacao, int) {
   LimpaCache(true);
 }
 
+// departs: the answer's subtotal and cancelled amount are kept for the readers, the caches emptied.
 void TOrviECFEpson::CancelaNaoFiscal() {
   Comanda("CancelaNaoFiscal", {{"documentos", 1.0}});
   LimpaCache(true);
@@ -377,12 +398,14 @@ void TOrviECFEpson::CancelaItemNaoFiscal(int item) {
   Comanda("CancelaItemNaoFiscal", {{"item", static_cast<double>(item)}});
 }
 
+// departs: the printer names its supply receipt "FUNDO DE TROCO", so "SUPRIMENTO" is looked up as that.
 void TOrviECFEpson::Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
                                const std::string& descricaoFPG, int indiceBMP) {
   const std::string cnf = Maiusculas(Apara(descricaoCNF)) == "SUPRIMENTO" ? "FUNDO DE TROCO" : descricaoCNF;
   TOrviECFProtocoloClass::Suprimento(valor, obs, cnf, descricaoFPG, indiceBMP);
 }
 
+// departs: the linked receipts from the first of the day's CCD to the COO are reversed one by one.
 int TOrviECFEpson::EstornaCCD(bool todos) {
   if (GetTipoUltimoDocumento() != TOrviECFTipoDocumento::docCCD) return 0;
   Comanda("Contadores");
@@ -401,12 +424,15 @@ int TOrviECFEpson::EstornaCCD(bool todos) {
 
 // ---- reports and linked receipts ---------------------------------------------------------------
 
+// departs: index 0 and 1 open report 1, and the attributes start anew.
 void TOrviECFEpson::AbreRelatorioGerencial(int indice) {
   InicioDocumento();
   Comanda("AbreRelatorio", {{"indice", static_cast<double>(indice < 2 ? 1 : indice)}});
   LimpaCache(true);
 }
 
+// departs: the text is fitted to the columns and sent a line a command; 0E01 (too many lines) closes
+// the report before the error goes on.
 void TOrviECFEpson::LinhaRelatorioGerencial(const std::string& linha, int) {
   for (const std::string& l : LinhasAjustadas(linha, Colunas())) {
     try {
@@ -423,6 +449,7 @@ void TOrviECFEpson::LinhaRelatorioGerencial(const std::string& linha, int) {
   }
 }
 
+// departs: a payment form unknown to the table is refused before anything is sent.
 void TOrviECFEpson::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto, const std::string&,
                                        double valor) {
   if (!AchaFPGIndice(codFormaPagto))
@@ -435,6 +462,7 @@ void TOrviECFEpson::AbreCupomVinculado(const std::string&, const std::string& co
 
 void TOrviECFEpson::LinhaCupomVinculado(const std::string& linha) { LinhaRelatorioGerencial(linha, 0); }
 
+// departs: sent only while the printer is in a report, after the PAF lines; the caches empty either way.
 void TOrviECFEpson::FechaRelatorio() {
   struct Limpa {
     TOrviECFEpson* e;
@@ -445,15 +473,18 @@ void TOrviECFEpson::FechaRelatorio() {
   Comanda("FechaNaoFiscal");
 }
 
+// departs: no count feeds the station's lines between coupons.
 void TOrviECFEpson::PulaLinhas(int numLinhas) {
   Comanda("PulaLinhas", {{"linhas", static_cast<double>(numLinhas == 0 ? LinhasEntreCupons : numLinhas)}});
 }
 
+// departs: the printer wants 100 ms after the cut before the next command.
 void TOrviECFEpson::CortaPapel(bool) {
   Comanda("CortaPapel");
   Dorme(100);
 }
 
+// departs: the drawer is a pulse of two commands, on (extension 0000) and off (0001).
 void TOrviECFEpson::AbreGaveta() {
   Comanda("Gaveta", {{"extensao", std::string("0000")}});
   Comanda("Gaveta", {{"extensao", std::string("0001")}});
@@ -461,6 +492,8 @@ void TOrviECFEpson::AbreGaveta() {
 
 // ---- readings -------------------------------------------------------------------------------
 
+// departs: a pending X (state estRequerX) has its own command, and the time-out is the station's wait
+// before printing plus two seconds.
 void TOrviECFEpson::LeituraX() {
   PreparaComando(Estado() == TOrviECFEstado::estRequerX ? "LeituraXPendente" : "LeituraX");
   // The printer's wait before printing is the station's setting, not the command's.
@@ -469,6 +502,8 @@ void TOrviECFEpson::LeituraX() {
   LimpaCache(true);
 }
 
+// departs: the date is clamped within 300 s of the printer's clock; 0107/0503 repeat without a date and
+// 0102 after cancelling the coupon.
 void TOrviECFEpson::ReducaoZ(TDateTime dataHora) {
   // 0107 / 0503 (the date refused) repeat without a date, 0102 (a coupon open) after
   // cancelling it; each repeat is bounded and the printer's last error passed on.
@@ -498,12 +533,14 @@ void TOrviECFEpson::ReducaoZ(TDateTime dataHora) {
   }
 }
 
+// departs: the printer's command toggles, so the wanted state is read first.
 void TOrviECFEpson::MudaHorarioVerao() { MudaHorarioVerao(!GetHorarioVerao()); }
 
 void TOrviECFEpson::MudaHorarioVerao(bool) {
   Comanda("HorarioVerao");
 }
 
+// departs: after the base's repair, a printer not free gets "0210" and a 500 ms pause.
 void TOrviECFEpson::CorrigeEstadoErro(bool reducao) {
   TOrviECFProtocoloClass::CorrigeEstadoErro(reducao);
   if (Estado() == TOrviECFEstado::estLivre) return;
@@ -515,6 +552,8 @@ void TOrviECFEpson::CorrigeEstadoErro(bool reducao) {
   LimpaCache(true);
 }
 
+// departs: the name goes only when it differs from the printer's, and the printer is then polled
+// until it answers the COO again.
 void TOrviECFEpson::IdentificaOperador(const std::string& nome) {
   std::string atual;
   try {
@@ -540,21 +579,25 @@ void TOrviECFEpson::IdentificaOperador(const std::string& nome) {
   }
 }
 
+// departs: the PAF lines are kept by the driver and sent before every closing ("0A23").
 void TOrviECFEpson::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
   fsPAF1_ = Corta(md5, 0, 42);
   fsPAF2_ = Corta(nomeVersao, 0, 42);
 }
 
+// departs: the program's own PAF lines as kept, each padded to 42; nothing is asked of the printer.
 std::string TOrviECFEpson::GetPAF() { return Ajusta42(fsPAF1_) + "|" + Ajusta42(fsPAF2_); }
 
 // ---- the readers these operations rest on ------------------------------------------------------
 
+// departs: the Z date is clamped to this clock, so an answer that is no date raises rather than read 0.
 TDateTime TOrviECFEpson::GetDataHora() {
   Comanda("DataHora");
   return DataHoraEpson(Resposta("DataHora", "data"), Resposta("DataHora", "hora"));
 }
 
 
+// departs: the printer's document number maps to the kind of document, a value no reader gives.
 TOrviECFTipoDocumento TOrviECFEpson::GetTipoUltimoDocumento() {
   using T = TOrviECFTipoDocumento;
   Comanda("UltimoDocumento");

@@ -80,6 +80,7 @@ TOrviECFEpson::TOrviECFEpson(dev::TOrviDevice* device) : TOrviECFProtocoloClass(
   fsDataHoraSB_ = sys::Now();
 }
 
+// departs: the library binding (Biblioteca) is a type of this file alone.
 TOrviECFEpson::~TOrviECFEpson() = default;
 
 void TOrviECFEpson::CarregaFuncoesEpsonDLL() {
@@ -139,6 +140,8 @@ void TOrviECFEpson::FechaPortaDLL(bool reativar) {
   if (!Ativo()) Ativar();
 }
 
+// departs: a library port binds InterfaceEpson.dll and lends it the port; the first activation reads
+// columns, decimals and abilities, and a missing acknowledgement then tries the other speed once.
 void TOrviECFEpson::Ativar() {
   if (Ativo()) return;
   GravaLog("OrviDevice.Ativar");
@@ -152,15 +155,8 @@ void TOrviECFEpson::Ativar() {
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
   }
   TOrviECFProtocoloClass::Ativar();
-  fsNumVersao_.clear();
-  fsNumECF_.clear();
-  fsNumLoja_.clear();
-  fsCNPJ_.clear();
-  fsIE_.clear();
-  fsIM_.clear();
-  fsCliche_.clear();
-  fsUsuarioAtual_.clear();
-  fsSubModeloECF_.clear();
+  fsRet0507_.clear();
+  fsRet0402_.clear();
   fsDataHoraSB_ = sys::Now();
   LimpaCache(true);
   try {
@@ -180,6 +176,7 @@ void TOrviECFEpson::Ativar() {
   }
 }
 
+// departs: a library port is closed by the library's own call, not by the device.
 void TOrviECFEpson::Desativar() {
   if (fsUsarDLL_ && Ativo()) {
     try {
@@ -216,6 +213,8 @@ void TOrviECFEpson::Envia(const std::string& comando) {
   EnviaComando("");
 }
 
+// departs: STX may stand in place of the ACK (the answer already begun), input is dropped before each
+// send without purging the output, and on a library port the command goes as text through the library.
 std::string TOrviECFEpson::EnviaComando_ECF(const std::string& cmd) {
   if (!cmd.empty()) comando_.DefineComandoTexto(cmd);
   resposta_.SetResposta("");
@@ -296,6 +295,8 @@ std::string TOrviECFEpson::EnviaComando_ECF(const std::string& cmd) {
   return "";
 }
 
+// departs: a progress frame STX 80 ETX may precede the answer, an answer of another sequence is
+// acknowledged and dropped, and a broken one is answered with NAK.
 bool TOrviECFEpson::VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) {
   if (fsUsarDLL_) return true;
   if (fsByteACK_ == STX) {
@@ -351,6 +352,8 @@ std::string TOrviECFEpson::LeRet(const char* comando, std::string& cache) {
   return cache;
 }
 
+// departs: the state is the fiscal status word of the answer's head (bits 14-15 valid, low nibble the
+// document), the coupon's phase from "0A0A", the day from "0810"'s first field; 0106 reads unknown.
 TOrviECFEstado TOrviECFEpson::GetEstado() {
   estado_ = TOrviECFEstado::estNaoInicializada;
   if (!Ativo()) return estado_;
@@ -393,36 +396,14 @@ TOrviECFEstado TOrviECFEpson::GetEstado() {
   return e;
 }
 
-std::string TOrviECFEpson::LeDadosEquipamento(int n) {
-  Comanda("DadosEquipamento");
-  const auto& p = resposta_.Params();
-  fsSubModeloECF_ = Apara(Resposta("DadosEquipamento", "submodelo"));
-  fsNumVersao_ = Apara(Resposta("DadosEquipamento", "versao"));
-  if (p.empty()) return "";
-  const std::size_t i = n < 0 ? 0 : std::min(static_cast<std::size_t>(n), p.size() - 1);
-  return Apara(p[i]);
-}
-
+// departs: a tag becomes ESC + an attribute byte that adds to the bold/underline/expanded state held.
 std::string TOrviECFEpson::TraduzirTag(const std::string& tag) {
   return TraduzirTagEpson(tag, atributos_, Device() && Device()->IsDLLPort());
 }
 
+// departs: bar codes and QR codes are built from the block's content and the library-port flag.
 std::string TOrviECFEpson::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
   return TraduzirTagBlocoEpson(tag, conteudo, ConfigBarras);
-}
-
-std::string TOrviECFEpson::GetNumSerie() { return LeDadosEquipamento(0); }
-std::string TOrviECFEpson::GetNumSerieMFD() { return LeDadosEquipamento(1); }
-
-std::string TOrviECFEpson::GetSubModeloECF() {
-  // The call keeps field 3 as the sub-model: that is what is asked for, not the serial of field 0.
-  if (fsSubModeloECF_.empty()) LeDadosEquipamento(3);
-  return fsSubModeloECF_;
-}
-
-std::string TOrviECFEpson::GetNumVersao() {
-  if (fsNumVersao_.empty()) GetNumSerie();
-  return fsNumVersao_;
 }
 
 }  // namespace devices::ecf

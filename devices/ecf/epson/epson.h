@@ -127,48 +127,16 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   double TotalPagoDriver() const { return fsTotalPago_; }
   bool EmPagamento() const { return fsEmPagamento_; }
 
-  std::string GetNumSerie() override;
-  std::string GetNumSerieMFD() override;
-  std::string GetNumVersao() override;
-  std::string GetSubModeloECF() override;
+  // The counters ("0907"), totals ("0906"), the fiscal day ("080A"), the owner data ("0507")
+  // and the equipment data ("0402") are the description's readers, served by LeOrigem.
   TDateTime GetDataHoraSB() override;
-
-  // Counters ("0907"), totals ("0906") and the fiscal day ("080A"), each answer cached.
-  // The counters and the fiscal day's first COO and reductions left are the description's
-  // readers of "Contadores" and "Jornada", served from the caches here.
-  double GetGrandeTotal() override { return Total(0); }
-  double GetVendaBruta() override { return Total(1); }
-  double GetTotalCancelamentos() override { return Total(2); }
-  double GetTotalDescontos() override { return Total(3); }
-  double GetTotalCancelamentosISSQN() override { return Total(5); }
-  double GetTotalDescontosISSQN() override { return Total(6); }
-  double GetTotalAcrescimos() override { return Total(8); }
-  double GetTotalAcrescimosISSQN() override { return Total(9); }
-  double GetTotalCancelamentosOPNF() override { return Total(11); }
-  double GetTotalDescontosOPNF() override { return Total(12); }
-  double GetTotalAcrescimosOPNF() override { return Total(13); }
-  double GetTotalTroco() override { return Total(14); }
-  double GetTotalSubstituicaoTributaria() override { return Total(15); }
-  double GetTotalIsencao() override { return Total(16); }
-  double GetTotalNaoTributado() override { return Total(17); }
-  double GetTotalSubstituicaoTributariaISSQN() override { return Total(18); }
-  double GetTotalIsencaoISSQN() override { return Total(19); }
-  double GetTotalNaoTributadoISSQN() override { return Total(20); }
-  TDateTime GetDataMovimento() override;
-  TDateTime GetDataHoraUltimaReducaoZ() override;
-  // Owner data ("0507"), read once.
-  std::string GetNumLoja() override;
-  std::string GetNumECF() override;
-  std::string GetCNPJ() override;
-  std::string GetIE() override;
-  std::string GetIM() override;
-  std::string GetCliche() override;
-  std::string GetUsuarioAtual() override;
   double GetSubtotal() override;
   double GetTotalPago() override;
   int GetNumUltItem() override;
   bool GetPoucoPapel() override;
 
+  // departs (LerTotais of rates, receipts and reports): those totals come with the table's own
+  // load, read again.
   void CarregaAliquotas() override;
   void LerTotaisAliquota() override { CarregaAliquotas(); }
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
@@ -206,8 +174,6 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   std::string LeRet080A() { return LeRet("Jornada", fsRet080A_); }
   // Sends the command object as it stands; the answer is in EpsonResposta().
   void Envia(const std::string& comando);
-  // "0402": field n (clamped to the fields there are); keeps the sub-model and version.
-  std::string LeDadosEquipamento(int n);
 
  protected:
   std::string LeOrigem(const TOrviECFLeitor& l) override;
@@ -235,8 +201,6 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   // Polls while `continua` says so, for at most the command's time-out.
   void EsperaStatus(const std::function<bool()>& continua);
   std::string LeRet(const char* comando, std::string& cache);
-  double Total(std::size_t campo);
-  void LeDadosProprietario();
   // Runs a table load; on any error the table is dropped, to be loaded again.
   template <class F>
   void CarregaTabela(TOrviECFTabela tabela, F&& carga);
@@ -260,7 +224,8 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   TOrviECFEpsonResposta resposta_{&VerificaChecksum};
   bool fsUsarDLL_ = false, fsTentaDetectarVelocidade_ = true, fsIsFBIII_ = false;
   bool fsImprimeCheque_ = false, fsLeituraCMC7_ = false;
-  std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsCNPJ_, fsIE_, fsIM_, fsCliche_, fsUsuarioAtual_, fsSubModeloECF_;
+  // The last owner ("0507") and equipment ("0402") answers of this activation.
+  std::string fsRet0507_, fsRet0402_;
   TDateTime fsDataHoraSB_ = 0;
   std::string fsRet0906_, fsRet0907_, fsRet080A_;
   std::size_t fsBytesIn_ = 0;

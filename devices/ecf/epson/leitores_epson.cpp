@@ -43,80 +43,55 @@ TDateTime TOrviECFEpson::DataHoraEpson(const std::string& data, const std::strin
 
 // ---- cached answers ------------------------------------------------------------------------------
 
-// departs: a command goes through the driver's command object, and the counters' and the fiscal
-// day's answers are cached until a document changes them.
+// departs: a command goes through the driver's command object; the counters', totals' and fiscal
+// day's answers are kept until a document changes them; the owner data's answer stays for the
+// activation, asked again only for a field that came empty while the shop number came empty; a
+// kept row (Memoriza) of the equipment data takes the last answer while it holds its field.
 std::string TOrviECFEpson::LeOrigem(const TOrviECFLeitor& l) {
   if (l.Comando.empty()) return TOrviECFProtocoloClass::LeOrigem(l);
-  if (l.Comando == "Contadores")
+  // The row's field as the row reads it came empty in the answer held.
+  auto vazio = [&] { return TextoLido(l, Resposta(l.Comando, l.Campo)).empty(); };
+  if (l.Comando == "Contadores") {
     resposta_.SetResposta(LeRet0907());
-  else if (l.Comando == "Jornada")
+  } else if (l.Comando == "Jornada") {
     resposta_.SetResposta(LeRet080A());
-  else
+  } else if (l.Comando == "Totais") {
+    resposta_.SetResposta(LeRet0906());
+  } else if (l.Comando == "DadosProprietario") {
+    resposta_.SetResposta(fsRet0507_);
+    if (fsRet0507_.empty() || (vazio() && util::OnlyNumbers(Resposta(l.Comando, "loja")).empty())) {
+      Comanda(l.Comando, l.Valores);
+      fsRet0507_ = resposta_.Resposta();
+    }
+  } else if (l.Comando == "DadosEquipamento") {
+    resposta_.SetResposta(fsRet0402_);
+    if (!l.Memoriza || fsRet0402_.empty() || vazio()) {
+      Comanda(l.Comando, l.Valores);
+      fsRet0402_ = resposta_.Resposta();
+    }
+  } else {
     Comanda(l.Comando, l.Valores);
-  return Resposta(l.Comando, l.Campo);
+  }
+  std::string texto = Resposta(l.Comando, l.Campo);
+  if (!l.CampoSeguinte.empty()) texto += Resposta(l.Comando, l.CampoSeguinte);
+  return texto;
 }
 
-// departs: a total may come negative, which the readers' amounts (digits alone) do not read.
-double TOrviECFEpson::Total(std::size_t campo) {
-  resposta_.SetResposta(LeRet0906());
-  return Centavos(resposta_.Param(campo));
-}
-
-// departs (both dates): a date and a time from two fields of the cached answer.
-TDateTime TOrviECFEpson::GetDataMovimento() {
-  resposta_.SetResposta(LeRet080A());
-  return DataHoraEpson(resposta_.Param(0), resposta_.Param(1));
-}
-
-TDateTime TOrviECFEpson::GetDataHoraUltimaReducaoZ() {
-  resposta_.SetResposta(LeRet080A());
-  return DataHoraEpson(resposta_.Param(2), resposta_.Param(3));
-}
-
+// departs: the software-house date comes from the fiscal memory's reading, and only when that
+// fails from the equipment data's date.
 TDateTime TOrviECFEpson::GetDataHoraSB() {
   try {
     return TOrviECFProtocoloClass::GetDataHoraSB();
   } catch (const std::exception&) {
-    return DataHoraEpson(LeDadosEquipamento(8), "000000");
+    Comanda("DadosEquipamento");
+    fsRet0402_ = resposta_.Resposta();
+    return DataHoraEpson(util::Trim(Resposta("DadosEquipamento", "dataSB")), "000000");
   }
 }
 
-// ---- owner data ----------------------------------------------------------------------------------
-
-void TOrviECFEpson::LeDadosProprietario() {
-  Comanda("DadosProprietario");
-  auto campo = [this](const char* nome) { return Resposta("DadosProprietario", nome); };
-  fsCliche_ = util::Trim(campo("cliche"));
-  fsCNPJ_ = util::Trim(campo("CNPJ"));
-  fsIE_ = util::Trim(campo("IE"));
-  fsIM_ = util::Trim(campo("IM"));
-  fsNumECF_ = campo("ECF");
-  fsNumLoja_ = util::OnlyNumbers(campo("loja"));
-  fsUsuarioAtual_ = util::Trim(campo("usuario"));
-}
-
-std::string TOrviECFEpson::GetNumLoja() {
-  if (fsNumLoja_.empty()) LeDadosProprietario();
-  return fsNumLoja_;
-}
-
-namespace {
-template <class F>
-std::string DoProprietario(std::string& cache, F&& leLoja) {
-  if (cache.empty()) leLoja();
-  return cache;
-}
-}  // namespace
-
-std::string TOrviECFEpson::GetNumECF() { return DoProprietario(fsNumECF_, [this] { GetNumLoja(); }); }
-std::string TOrviECFEpson::GetCNPJ() { return DoProprietario(fsCNPJ_, [this] { GetNumLoja(); }); }
-std::string TOrviECFEpson::GetIE() { return DoProprietario(fsIE_, [this] { GetNumLoja(); }); }
-std::string TOrviECFEpson::GetIM() { return DoProprietario(fsIM_, [this] { GetNumLoja(); }); }
-std::string TOrviECFEpson::GetCliche() { return DoProprietario(fsCliche_, [this] { GetNumLoja(); }); }
-std::string TOrviECFEpson::GetUsuarioAtual() { return DoProprietario(fsUsuarioAtual_, [this] { GetNumLoja(); }); }
-
 // ---- document figures ----------------------------------------------------------------------------
 
+// departs: the last operation's answer holds the subtotal (with separators); codes 0102/0A13 read 0.
 double TOrviECFEpson::GetSubtotal() {
   auto valor = [](const std::string& s) {
     std::string d;
@@ -135,6 +110,7 @@ double TOrviECFEpson::GetSubtotal() {
   return valor(RespostasComando["SubTotal"]);
 }
 
+// departs: the command by the printer's state, and codes 0102/0202 read the driver's own paid sum.
 double TOrviECFEpson::GetTotalPago() {
   const char* comando = nullptr;
   try {
@@ -147,6 +123,7 @@ double TOrviECFEpson::GetTotalPago() {
   return Centavos(Resposta(comando, "TotalPago"));
 }
 
+// departs: code 0102 (no coupon) reads 0 and the answer is kept for the named fields.
 int TOrviECFEpson::GetNumUltItem() {
   try {
     Comanda("UltimoItem");
@@ -158,6 +135,7 @@ int TOrviECFEpson::GetNumUltItem() {
   return Inteiro(RespostasComando["NumUltItem"]);
 }
 
+// departs: bits 0x1 and 0x4 of the printer status word of the answer's head, not its data.
 bool TOrviECFEpson::GetPoucoPapel() {
   Comanda("StatusImpressora");
   return (resposta_.StatusPrinter() & 0x5) != 0;
@@ -176,6 +154,7 @@ void TOrviECFEpson::CarregaTabela(TOrviECFTabela tabela, F&& carga) {
   }
 }
 
+// departs: the rates come as one list of index, rate and total in groups of three fields.
 void TOrviECFEpson::CarregaAliquotas() {
   CarregaTabela(TOrviECFTabela::Aliquotas, [this] {
     TOrviECFProtocoloClass::CarregaAliquotas();
@@ -193,6 +172,7 @@ void TOrviECFEpson::CarregaAliquotas() {
   });
 }
 
+// departs: the rates are read back from the printer after programming.
 void TOrviECFEpson::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
   Comanda("ProgramaAliquota",
           {{"extensao", std::string(tipo == 'S' || tipo == 's' ? "0001" : "0000")}, {"aliquota", aliquota}});
@@ -200,6 +180,7 @@ void TOrviECFEpson::ProgramaAliquota(double aliquota, char tipo, const std::stri
   LimpaCache(true);
 }
 
+// departs: the typed rate is rewritten to the printer's text ("SF" to "FS", "T1" to "TT1") around the search.
 TOrviECFAliquota* TOrviECFEpson::AchaICMSAliquota(std::string& aliquotaICMS) {
   std::string& t = aliquotaICMS;
   const std::string dois = util::UpperCase(t.substr(0, std::min<std::size_t>(2, t.size())));
@@ -212,6 +193,8 @@ TOrviECFAliquota* TOrviECFEpson::AchaICMSAliquota(std::string& aliquotaICMS) {
   return r;
 }
 
+// departs: a form per position, its count asked first; a "090C" position is skipped and the load
+// bounded to positions 1-20.
 void TOrviECFEpson::CarregaFormasPagamento() {
   CarregaTabela(TOrviECFTabela::FormasPagamento, [this] {
     TOrviECFProtocoloClass::CarregaFormasPagamento();
@@ -238,6 +221,7 @@ void TOrviECFEpson::CarregaFormasPagamento() {
   });
 }
 
+// departs: a command per loaded form, by its index.
 void TOrviECFEpson::LerTotaisFormaPagamento() {
   TOrviECFFormasPagamento& lista = FormasPagamento();
   for (const auto& f : lista) {
@@ -246,6 +230,7 @@ void TOrviECFEpson::LerTotaisFormaPagamento() {
   }
 }
 
+// departs: an index out of 1-20 takes the first free one from 2, and a loaded table gets the new form.
 void TOrviECFEpson::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) {
   int pos = sys::StrToIntDef(util::Trim(posicao), 0);
   if (pos < 1 || pos > kMaxFormasPagamento) {
@@ -267,6 +252,7 @@ void TOrviECFEpson::ProgramaFormaPagamento(std::string& descricao, bool permiteV
   LimpaCache(true);
 }
 
+// departs: a receipt per position 1-20, "0701" and short answers skipped.
 void TOrviECFEpson::CarregaComprovantesNaoFiscais() {
   CarregaTabela(TOrviECFTabela::ComprovantesNaoFiscais, [this] {
     TOrviECFProtocoloClass::CarregaComprovantesNaoFiscais();
@@ -288,18 +274,21 @@ void TOrviECFEpson::CarregaComprovantesNaoFiscais() {
   });
 }
 
+// departs: the receipts are read back from the printer after programming.
 void TOrviECFEpson::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string&, const std::string&) {
   Comanda("ProgramaComprovante", {{"descricao", descricao}});
   CarregaComprovantesNaoFiscais();
   LimpaCache(true);
 }
 
+// departs: the printer names its supply receipt "FUNDO DE TROCO", so "SUPRIMENTO" is looked up as that.
 TOrviECFComprovanteNaoFiscal* TOrviECFEpson::AchaCNFDescricao(const std::string& descricao, bool buscaExata,
                                                               bool ignorarCase) {
   const std::string d = util::UpperCase(util::Trim(descricao)) == "SUPRIMENTO" ? "FUNDO DE TROCO" : descricao;
   return TOrviECFProtocoloClass::AchaCNFDescricao(d, buscaExata, ignorarCase);
 }
 
+// departs: a report per position, its count asked first.
 void TOrviECFEpson::CarregaRelatoriosGerenciais() {
   CarregaTabela(TOrviECFTabela::RelatoriosGerenciais, [this] {
     TOrviECFProtocoloClass::CarregaRelatoriosGerenciais();
@@ -316,6 +305,7 @@ void TOrviECFEpson::CarregaRelatoriosGerenciais() {
   });
 }
 
+// departs: the table is read first to refuse a name already there, and read back after programming.
 void TOrviECFEpson::ProgramaRelatorioGerencial(std::string& descricao, const std::string&) {
   CarregaRelatoriosGerenciais();
   descricao = util::Copy(util::Trim(descricao), 1, 15);
@@ -333,6 +323,8 @@ namespace {
 std::string DDMMYYYY(TDateTime d) { return sys::FormatDateTime("ddmmyyyy", d); }
 }  // namespace
 
+// departs (both printed readings): the extension picks full or simplified, by reductions or by dates,
+// with the other pair of fields empty.
 void TOrviECFEpson::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
   Comanda("LeituraMemoriaFiscal", {{"extensao", std::string(simplificada ? "0002" : "0000")},
                                    {"reducaoInicial", std::to_string(reducaoInicial)},
@@ -372,6 +364,7 @@ void TOrviECFEpson::LeituraSerialEpson(const std::string& extensao, const std::s
   }
 }
 
+// departs (both serial readings): blocks asked with the continuation extension while the last field is "S".
 void TOrviECFEpson::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                bool simplificada) {
   LeituraSerialEpson(simplificada ? "000A" : "0008", simplificada ? "000E" : "000C",
@@ -392,6 +385,7 @@ void TOrviECFEpson::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime 
                      linhas);
 }
 
+// departs: blocks asked with extension 0003 while the second field is "S", the lines from the third.
 void TOrviECFEpson::LeituraXSerial(std::vector<std::string>& linhas) {
   Comanda("LeituraXSerial", {{"extensao", std::string("0001")}});
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -410,6 +404,8 @@ void TOrviECFEpson::LeituraXSerial(std::vector<std::string>& linhas) {
 
 // ---- the last Z reduction ------------------------------------------------------------------------
 
+// departs: the movement date is moved back to the Z's when the printer's day already turned, and the
+// rates' totals are matched to the loaded rates.
 std::string TOrviECFEpson::GetDadosUltimaReducaoZ() {
   TOrviECFDadosRZ& z = DadosReducaoZClass();
   z.Clear();

@@ -87,6 +87,7 @@ TOrviECFEscECFMarca TOrviECFEscECF::Marca() const {
   return TOrviECFEscECFMarca::Outra;
 }
 
+// departs: the model text is the brand the printer named in register 15, known only after activation.
 std::string TOrviECFEscECF::GetModeloStr() const {
   return util::Trim(fsMarcaECF_).empty() ? TOrviECFClass::GetModeloStr() : fsMarcaECF_;
 }
@@ -95,12 +96,14 @@ std::string TOrviECFEscECF::DescreveErroRetorno(const TOrviECFEscECFResposta& r)
   return DescreveErroEscECF(r.CAT(), r.RET().ECF(), r.RET().SPR(), Marca());
 }
 
+// departs: the exchange is the protocol object's (SYN, ACK then ENQ per block, WAK polling), serial or library.
 std::string TOrviECFEscECF::EnviaComando_ECF(const std::string& cmd) {
   std::string resposta;
   protocolo_->EnviaComando_ECF(cmd, resposta);
   return resposta;
 }
 
+// departs: an answer ends by its own length after the category and return block, checked by the protocol object.
 bool TOrviECFEscECF::VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) {
   return protocolo_->VerificaFimLeitura(retorno, tempoLimite);
 }
@@ -170,6 +173,7 @@ void TOrviECFEscECF::Ativar() {
   }
 }
 
+// departs: a library port is closed by the library's own call.
 void TOrviECFEscECF::Desativar() {
   // The library's port is the library's own: it is closed with the driver, not left open.
   // A refusal is logged: the driver is inactive all the same, and the next activation
@@ -327,6 +331,7 @@ void TOrviECFEscECF::EnviaConsumidor() {
   }
 }
 
+// departs: the consumer's fields go with the opening, and the response memory starts anew and is saved.
 void TOrviECFEscECF::AbreCupom() {
   Executa("AbreCupom", ValoresConsumidor());
   RespostasComando.clear();
@@ -336,6 +341,8 @@ void TOrviECFEscECF::AbreCupom() {
   SalvaRespostasMemoria(false);
 }
 
+// departs: the code is zero-filled to three, the unit cut to letters and digits, and the answer saved
+// to the response-memory file.
 void TOrviECFEscECF::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF,
                                double qtd, double valorUnitario, double valorDescontoAcrescimo,
                                const std::string& unidade, const std::string& tipoDescontoAcrescimo,
@@ -362,6 +369,7 @@ void TOrviECFEscECF::VendeItem(const std::string& codigo, const std::string& des
     DescontoAcrescimoItemAnterior(valorDescontoAcrescimo, descontoAcrescimo, tipoDescontoAcrescimo, 0);
 }
 
+// departs: the answer's fields go to the response-memory file, which outlives the driver.
 void TOrviECFEscECF::DescontoAcrescimoItemAnterior(double valor, const std::string& descontoAcrescimo,
                                                    const std::string& tipoDescontoAcrescimo, int numItem) {
   Executa("DescontoItem", {{"descontoAcrescimo", descontoAcrescimo == "D" ? 0.0 : 1.0},
@@ -372,24 +380,29 @@ void TOrviECFEscECF::DescontoAcrescimoItemAnterior(double valor, const std::stri
   SalvaRespostasMemoria(false);
 }
 
+// departs: the answer's fields go to the response-memory file, which outlives the driver.
 void TOrviECFEscECF::CancelaItemVendido(int numItem) {
   Executa("CancelaItem", {{"item", static_cast<double>(numItem)}});
   Guarda("CancelaItem");
   SalvaRespostasMemoria(false);
 }
 
+// departs: the answer's fields go to the response-memory file, which outlives the driver.
 void TOrviECFEscECF::CancelaItemVendidoParcial(int numItem, double quantidade) {
   Executa("CancelaItemParcial", {{"item", static_cast<double>(numItem)}, {"quantidade", quantidade}});
   Guarda("CancelaItemParcial");
   SalvaRespostasMemoria(false);
 }
 
+// departs: the answer's fields go to the response-memory file, which outlives the driver.
 void TOrviECFEscECF::CancelaDescontoAcrescimoItem(int numItem, const std::string& tipo) {
   Executa("CancelaDescontoItem", {{"descontoAcrescimo", tipo == "D" ? 0.0 : 1.0}, {"item", static_cast<double>(numItem)}});
   Guarda("CancelaDescontoItem");
   SalvaRespostasMemoria(false);
 }
 
+// departs: only a non-zero adjustment sends, its sign picking discount or surcharge; the payment phase
+// starts either way.
 void TOrviECFEscECF::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo != 0) {
     Executa("DescontoSubtotal",
@@ -400,6 +413,7 @@ void TOrviECFEscECF::SubtotalizaCupom(double descontoAcrescimo, const std::strin
   fsEmPagamento_ = true;
 }
 
+// departs: the answer's fields go to the response-memory file, which outlives the driver.
 void TOrviECFEscECF::CancelaDescontoAcrescimoSubTotal(char tipo) {
   Executa("CancelaDescontoSubtotal", {{"descontoAcrescimo", tipo == 'D' ? 0.0 : 1.0}});
   Guarda("CancelaDescontoSubtotal");
@@ -425,6 +439,7 @@ void TOrviECFEscECF::EfetuaPagamento(const std::string& codFormaPagto, double va
   SalvaRespostasMemoria(false);
 }
 
+// departs: the answer's fields go to the response-memory file, which outlives the driver.
 void TOrviECFEscECF::EstornaPagamento(const std::string& estornar, const std::string& efetivar, double valor,
                                       const std::string& observacao) {
   Executa("EstornaPagamento", {{"estornar", estornar}, {"efetivar", efetivar}, {"valor", valor}, {"observacao", observacao}});
@@ -432,6 +447,7 @@ void TOrviECFEscECF::EstornaPagamento(const std::string& estornar, const std::st
   SalvaRespostasMemoria(false);
 }
 
+// departs: a consumer not yet sent goes first, and the closing text's line breaks are the brand's.
 void TOrviECFEscECF::FechaCupom(const std::string& observacao, int) {
   if (!Consumidor().Enviado()) EnviaConsumidor();
   Executa("FechaCupom", {{"observacao", AjustaQuebrasLinha(observacao)}});
@@ -517,6 +533,7 @@ int TOrviECFEscECF::EstornaCCD(int numCupomFiscal, bool aDiante) {
   return n;
 }
 
+// departs: the reversal starts from the printer's COO, and the consumer and payment state are reset.
 int TOrviECFEscECF::EstornaCCD(bool) {
   const int n = EstornaCCD(sys::StrToIntDef(util::Trim(GetNumCupom()), 0), false);
   Consumidor().SetEnviado(true);
@@ -524,6 +541,7 @@ int TOrviECFEscECF::EstornaCCD(bool) {
   return n;
 }
 
+// departs: a consumer given here goes with the opening and is then forgotten; the memory starts anew.
 void TOrviECFEscECF::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) {
   if (!util::Trim(cpfCnpj).empty()) Consumidor().AtribuiConsumidor(cpfCnpj, nome, endereco);
   const TOrviECFValores consumidor = ValoresConsumidor();
@@ -535,6 +553,7 @@ void TOrviECFEscECF::AbreNaoFiscal(const std::string& cpfCnpj, const std::string
   SalvaRespostasMemoria(false);
 }
 
+// departs: the answer's fields go to the response-memory file, which outlives the driver.
 void TOrviECFEscECF::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
   Executa("ItemNaoFiscal", {{"totalizador", codCNF}, {"valor", valor}});
   Guarda("ItemNaoFiscal");
@@ -542,6 +561,7 @@ void TOrviECFEscECF::RegistraItemNaoFiscal(const std::string& codCNF, double val
   SalvaRespostasMemoria(true);
 }
 
+// departs: a consumer not yet sent goes first, and the text is fitted to eight lines of the columns.
 void TOrviECFEscECF::FechaNaoFiscal(const std::string& observacao, int) {
   if (!Consumidor().Enviado()) EnviaConsumidor();
   Executa("FechaNaoFiscal", {{"observacao", AjustaLinhasColunas(observacao, 8)}});
@@ -550,6 +570,7 @@ void TOrviECFEscECF::FechaNaoFiscal(const std::string& observacao, int) {
   SalvaRespostasMemoria(false);
 }
 
+// departs: withdrawal and supply are one command told apart by its type (2 here), the text in eight lines.
 void TOrviECFEscECF::Sangria(double valor, const std::string& obs, const std::string&, const std::string&, int) {
   Executa("SuprimentoSangria", {{"tipo", 2.0}, {"valor", valor}, {"observacao", AjustaLinhasColunas(obs, 8)}});
   RespostasComando.clear();
@@ -557,6 +578,7 @@ void TOrviECFEscECF::Sangria(double valor, const std::string& obs, const std::st
   SalvaRespostasMemoria(false);
 }
 
+// departs: withdrawal and supply are one command told apart by its type (1 here), the text in eight lines.
 void TOrviECFEscECF::Suprimento(double valor, const std::string& obs, const std::string&, const std::string&, int) {
   Executa("SuprimentoSangria", {{"tipo", 1.0}, {"valor", valor}, {"observacao", AjustaLinhasColunas(obs, 8)}});
   RespostasComando.clear();
@@ -575,11 +597,13 @@ void TOrviECFEscECF::LeituraSerial(std::vector<std::string>& linhas) {
   for (std::string& l : util::SplitLines(tudo)) linhas.push_back(l);
 }
 
+// departs: the lines are the answer's blocks joined and split again at line ends.
 void TOrviECFEscECF::LeituraXSerial(std::vector<std::string>& linhas) {
   Executa("LeituraX", {{"saida", 1.0}});
   LeituraSerial(linhas);
 }
 
+// departs: see ReducaoZTentativa: the retries without the date and after cancelling the coupon.
 void TOrviECFEscECF::ReducaoZ(TDateTime dataHora) { ReducaoZTentativa(dataHora, 1); }
 
 // departs: a Z refused for its date goes again without it, and an open coupon is cancelled first.
@@ -610,6 +634,7 @@ void TOrviECFEscECF::ReducaoZTentativa(TDateTime dataHora, int tentativa) {
   SalvaRespostasMemoria(true);
 }
 
+// departs: index 0 and 1 open report 1, and the response memory starts anew.
 void TOrviECFEscECF::AbreRelatorioGerencial(int indice) {
   Executa("AbreRelatorio", {{"indice", static_cast<double>(indice < 2 ? 1 : indice)}});
   RespostasComando.clear();
@@ -702,6 +727,7 @@ void TOrviECFEscECF::SegundaViaVinculado() { Executa("SegundaVia"); }
 
 void TOrviECFEscECF::ReimpressaoVinculado() { Executa("Reimpressao"); }
 
+// departs: the answer's fields go to the response-memory file and the payment phase ends.
 void TOrviECFEscECF::FechaRelatorio() {
   Executa("FechaRelatorio");
   Guarda("FechaRelatorio");
@@ -709,6 +735,7 @@ void TOrviECFEscECF::FechaRelatorio() {
   SalvaRespostasMemoria(false);
 }
 
+// departs: the printer wants 100 ms after the cut before the next command.
 void TOrviECFEscECF::CortaPapel(bool) {
   Executa("CortaPapel");
   Dorme(100);
@@ -718,6 +745,8 @@ void TOrviECFEscECF::MudaHorarioVerao(bool eHorarioVerao) {
   Executa("HorarioVerao", {{"verao", eHorarioVerao ? 1.0 : 0.0}});
 }
 
+// departs (the four fiscal-memory readings): one command by dates or by reductions, printed (output 0)
+// or serial (output 1, its lines from the answer's blocks).
 void TOrviECFEscECF::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
   Executa("LeituraMFPorData", {{"saida", 0.0}, {"tipo", simplificada ? 2.0 : 1.0}, {"inicio", dataInicial}, {"fim", dataFinal}});
 }
@@ -763,6 +792,7 @@ void TOrviECFEscECF::IdentificaOperador(const std::string& nome) {
   Executa("Operador", {{"nome", n}});
 }
 
+// departs: MD-5 padded to the columns, a blank more on Bematech, then the name; kept for GetPAF.
 void TOrviECFEscECF::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
   const std::size_t col = static_cast<std::size_t>(std::max(Colunas(), 0));
   std::string t = util::PadRight(util::LeftStr(md5, col), col) + (IsBematech() ? " " : "") + nomeVersao;
@@ -840,6 +870,8 @@ void TOrviECFEscECF::ComMarca(F&& operacao) {
   DestroiECFMarca(marca);
 }
 
+// departs (all memory files and CAT52): they come from the brand's own driver and library sharing
+// this device, not from ESC/ECF commands.
 void TOrviECFEscECF::EspelhoMFD_DLL(TDateTime di, TDateTime df, const std::string& arq,
                                     const TOrviECFTipoDocumentoSet& docs) {
   ComMarca([&](TOrviECFClass& m, bool base) {
@@ -904,6 +936,7 @@ std::string TOrviECFEscECF::TraduzirTag(const std::string& tag) {
   return TOrviECFClass::TraduzirTag(tag);
 }
 
+// departs: bar codes are the brand's own, and NUL, LF (and CR on Epson) get an ESC before them.
 std::string TOrviECFEscECF::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
   std::string r;
   if (IsBematech())

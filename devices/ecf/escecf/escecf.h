@@ -93,11 +93,13 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
+  // departs: a linked receipt's lines go as a report's, in the same blocks of at most 512 bytes.
   void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   void SegundaViaVinculado() override;
   void ReimpressaoVinculado() override;
   void FechaRelatorio() override;
   void CortaPapel(bool corteParcial = false) override;
+  // departs: the command sets summer time on or off, so a change reads the printer's first.
   void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
   void MudaHorarioVerao(bool eHorarioVerao) override;
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
@@ -108,6 +110,7 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
                                   bool simplificada) override;
   void IdentificaOperador(const std::string& nome) override;
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
+  // departs: the PAF text the program gave, as kept; nothing is asked of the printer.
   std::string GetPAF() override { return fsPAF_; }
   void EnviaConsumidor();
   std::string CapturaXMLCupom(const std::string& inicial, const std::string& final, int tipo);
@@ -162,6 +165,7 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
   std::string GetDadosUltimaReducaoZ() override;
 
   void CarregaAliquotas() override;
+  // departs (both LerTotais here): those totals come with the table's own load, read again.
   void LerTotaisAliquota() override { CarregaAliquotas(); }
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   using TOrviECFClass::AchaICMSAliquota;

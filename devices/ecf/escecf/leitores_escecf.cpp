@@ -55,6 +55,7 @@ std::string TOrviECFEscECF::Campo(const std::string& registrador, std::size_t ca
   return Param(campo);
 }
 
+// departs: a register's field is asked with command 26 through this printer's exchange, fields from 1.
 std::string TOrviECFEscECF::LeOrigem(const TOrviECFLeitor& l) {
   if (l.Comando != "LeInformacao") return TOrviECFProtocoloClass::LeOrigem(l);
   const std::string r = RetornaInfoECF(std::get<std::string>(l.Valores.at("registrador")));
@@ -102,6 +103,7 @@ double TOrviECFEscECF::GetSubtotal() {
   return it == RespostasComando.end() ? 0 : NumeroMemoria(it->second);
 }
 
+// departs: from the memory's paid amount, else the subtotal less what is left to pay.
 double TOrviECFEscECF::GetTotalPago() {
   const auto tp = RespostasComando.find("TotalPago");
   if (tp != RespostasComando.end() && NumeroMemoria(tp->second) >= 0) return NumeroMemoria(tp->second);
@@ -115,6 +117,7 @@ std::string TOrviECFEscECF::GetCliche() {
   return RetornaInfoECF("15|15") + "\r\n" + RetornaInfoECF("15|16") + "\r\n" + RetornaInfoECF("15|17");
 }
 
+// departs: the base's fiscal-memory reading, done once and kept for the driver's life.
 TDateTime TOrviECFEscECF::GetDataHoraSB() {
   if (fsDataHoraSB_ == 0) fsDataHoraSB_ = TOrviECFClass::GetDataHoraSB();
   return fsDataHoraSB_;
@@ -264,6 +267,7 @@ void TOrviECFEscECF::CarregaAliquotas() {
   });
 }
 
+// departs: the next free position after the last rate, the rate as four digits truncated, then read back.
 void TOrviECFEscECF::ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) {
   if (!TabelaCarregada(TOrviECFTabela::Aliquotas)) CarregaAliquotas();
   TOrviECFAliquotas& lista = Aliquotas();
@@ -275,6 +279,7 @@ void TOrviECFEscECF::ProgramaAliquota(double aliquota, char tipo, const std::str
   CarregaAliquotas();
 }
 
+// departs: a typed "T1" / "S1" is rewritten to the printer's "TT01" / "SS01" before the search.
 TOrviECFAliquota* TOrviECFEscECF::AchaICMSAliquota(std::string& aliquotaICMS) {
   std::string& t = aliquotaICMS;
   if (!t.empty() && std::string("TSts").find(t[0]) != std::string::npos)
@@ -282,6 +287,7 @@ TOrviECFAliquota* TOrviECFEscECF::AchaICMSAliquota(std::string& aliquotaICMS) {
   return TOrviECFClass::AchaICMSAliquota(t);
 }
 
+// departs: register 6|0 is pairs of index and total, the type from an "S" in the index.
 void TOrviECFEscECF::CarregaTotalizadoresNaoTributados() {
   RetornaInfoECF("6|0");
   const std::vector<std::string> p = resposta_.Params();
@@ -296,6 +302,7 @@ void TOrviECFEscECF::CarregaTotalizadoresNaoTributados() {
   }
 }
 
+// departs: register 14 is triples of index, description and linking flag.
 void TOrviECFEscECF::CarregaFormasPagamento() {
   RetornaInfoECF("14");
   const std::vector<std::string> p = resposta_.Params();
@@ -311,6 +318,7 @@ void TOrviECFEscECF::CarregaFormasPagamento() {
   });
 }
 
+// departs: register 7 is pairs of index and total, matched to the loaded forms.
 void TOrviECFEscECF::LerTotaisFormaPagamento() {
   if (!TabelaCarregada(TOrviECFTabela::FormasPagamento)) CarregaFormasPagamento();
   RetornaInfoECF("7");
@@ -319,11 +327,13 @@ void TOrviECFEscECF::LerTotaisFormaPagamento() {
     if (TOrviECFFormaPagamento* f = AchaFPGIndice(std::to_string(Inteiro(p[k])))) f->Total = Centavos(p[k + 1]);
 }
 
+// departs: the description is looked up as the printer stores it: no accents, 15 characters.
 TOrviECFFormaPagamento* TOrviECFEscECF::AchaFPGDescricao(const std::string& descricao, bool buscaExata,
                                                         bool ignorarCase, bool ignorarAcentos) {
   return TOrviECFClass::AchaFPGDescricao(AjustaDescricaoTabela(descricao), buscaExata, ignorarCase, ignorarAcentos);
 }
 
+// departs: the next free position after the last form, the description as stored, then read back.
 void TOrviECFEscECF::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) {
   descricao = AjustaDescricaoTabela(descricao);
   TOrviECFFormasPagamento& lista = FormasPagamento();
@@ -334,6 +344,7 @@ void TOrviECFEscECF::ProgramaFormaPagamento(std::string& descricao, bool permite
   CarregaFormasPagamento();
 }
 
+// departs: register 13 is pairs of index and description.
 void TOrviECFEscECF::CarregaRelatoriosGerenciais() {
   RetornaInfoECF("13");
   const std::vector<std::string> p = resposta_.Params();
@@ -348,6 +359,7 @@ void TOrviECFEscECF::CarregaRelatoriosGerenciais() {
   });
 }
 
+// departs: register 2 is pairs of index and counter, matched to the loaded reports.
 void TOrviECFEscECF::LerTotaisRelatoriosGerenciais() {
   if (!TabelaCarregada(TOrviECFTabela::RelatoriosGerenciais)) CarregaRelatoriosGerenciais();
   RetornaInfoECF("2");
@@ -356,11 +368,13 @@ void TOrviECFEscECF::LerTotaisRelatoriosGerenciais() {
     if (TOrviECFRelatorioGerencial* r = AchaRGIndice(p[k])) r->Contador = Inteiro(p[k + 1]);
 }
 
+// departs: the description is looked up as the printer stores it: no accents, 15 characters.
 TOrviECFRelatorioGerencial* TOrviECFEscECF::AchaRGDescricao(const std::string& descricao, bool buscaExata,
                                                            bool ignorarCase) {
   return TOrviECFClass::AchaRGDescricao(AjustaDescricaoTabela(descricao), buscaExata, ignorarCase);
 }
 
+// departs: the next free position after the last report, the description as stored, then read back.
 void TOrviECFEscECF::ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) {
   descricao = AjustaDescricaoTabela(descricao);
   TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
@@ -370,6 +384,7 @@ void TOrviECFEscECF::ProgramaRelatorioGerencial(std::string& descricao, const st
   CarregaRelatoriosGerenciais();
 }
 
+// departs: register 12 is pairs of index and description.
 void TOrviECFEscECF::CarregaComprovantesNaoFiscais() {
   RetornaInfoECF("12");
   const std::vector<std::string> p = resposta_.Params();
@@ -384,6 +399,7 @@ void TOrviECFEscECF::CarregaComprovantesNaoFiscais() {
   });
 }
 
+// departs: register 3 is triples of index, counter and total, matched to the loaded receipts.
 void TOrviECFEscECF::LerTotaisComprovanteNaoFiscal() {
   if (!TabelaCarregada(TOrviECFTabela::ComprovantesNaoFiscais)) CarregaComprovantesNaoFiscais();
   RetornaInfoECF("3");
@@ -395,11 +411,13 @@ void TOrviECFEscECF::LerTotaisComprovanteNaoFiscal() {
     }
 }
 
+// departs: the description is looked up as the printer stores it: no accents, 15 characters.
 TOrviECFComprovanteNaoFiscal* TOrviECFEscECF::AchaCNFDescricao(const std::string& descricao, bool buscaExata,
                                                               bool ignorarCase) {
   return TOrviECFClass::AchaCNFDescricao(AjustaDescricaoTabela(descricao), buscaExata, ignorarCase);
 }
 
+// departs: the next free position after the last receipt, "-" an outgoing (S) one, then read back.
 void TOrviECFEscECF::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                                   const std::string& posicao) {
   descricao = AjustaDescricaoTabela(descricao);

@@ -776,6 +776,7 @@ TOrviECFLeitor LeitorConstante(TOrviECFInformacao i, double valor) {
 std::string TextoLido(const TOrviECFLeitor& l, const std::string& texto) {
   if (l.Conversao == Cv::Inteiro) return std::to_string(InteiroLido(l, texto));
   std::string t = l.Bruto ? texto : util::Trim(texto);
+  if (l.SoAlgarismos) t = util::OnlyNumbers(t);
   if (l.Conversao == Cv::Zeros && !t.empty() && t.size() < static_cast<std::size_t>(l.Digitos))
     t.insert(0, static_cast<std::size_t>(l.Digitos) - t.size(), '0');
   return t;
@@ -791,8 +792,11 @@ double ValorLido(const TOrviECFLeitor& l, const std::string& texto) {
   const std::string t = util::Trim(texto);
   double v = 0;
   if (l.SeparadorDecimal == 0) {
-    if (!SoDigitos(t) || t.size() > 18) return 0;
-    v = static_cast<double>(std::stoll(t)) / std::pow(10.0, l.Decimais);
+    const bool negativo = l.ComSinal && !t.empty() && t[0] == '-';
+    const std::string d = l.ComSinal && !t.empty() && (t[0] == '-' || t[0] == '+') ? t.substr(1) : t;
+    if (!SoDigitos(d) || d.size() > 18) return 0;
+    v = static_cast<double>(std::stoll(d)) / std::pow(10.0, l.Decimais);
+    if (negativo) v = -v;
   } else {
     // A sign, digits and at most one separator; anything else reads as 0.
     const char sep = l.SeparadorDecimal;
@@ -872,6 +876,17 @@ void VerificaLeitores(const TOrviECFProtocolo& p) {
     } else if (l.Conversao != Cv::Sinal) {
       Quebrada(nome + " sem origem");
     }
+  }
+  // The second field of a row: the source's answer must hold it, after a first.
+  for (const auto& l : p.Leitores) {
+    if (l.CampoSeguinte.empty()) continue;
+    const std::string nome = std::string("leitor ") + NomeInformacao(l.Informacao);
+    if (l.Campo.empty() || l.Constante) Quebrada(nome + ": campo seguinte sem campo");
+    const TOrviECFComando* c = l.Operacao ? p.Comando(*l.Operacao) : p.Comando(l.Comando);
+    const TOrviECFRegistrador* r = p.Registradores.Registrador(l.Registrador);
+    const bool tem = l.Operacao || !l.Comando.empty() ? c && c->Campo(l.CampoSeguinte)
+                                                       : r && r->Campo(l.CampoSeguinte);
+    if (!tem) Quebrada(nome + ": campo " + l.CampoSeguinte);
   }
 }
 

@@ -319,6 +319,14 @@ struct TOrviECFLeitor {
   // without a row of its own takes the reader's row without a set.
   std::string Conjunto{};
   unsigned char Bits = 0;  // Bit: the mask
+  // Valor with implied decimals: a '-' or '+' may stand before the digits (a total that can
+  // come negative).
+  bool ComSinal = false;
+  // Texto and Zeros: only the digits of the text are kept ("LJ-02" reads "02").
+  bool SoAlgarismos = false;
+  // Not empty: that field of the same answer follows Campo's text before the conversion (a
+  // date and a time in two fields read as one moment).
+  std::string CampoSeguinte{};
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.

@@ -495,14 +495,18 @@ std::string TOrviECFProtocoloClass::LeOrigem(const TOrviECFLeitor& l) {
   if (l.Constante) return *l.Constante;
   if (l.Operacao) {
     const std::string dados = Executa(*l.Operacao);
+    if (!l.CampoSeguinte.empty()) return Campo(*l.Operacao, l.Campo) + Campo(*l.Operacao, l.CampoSeguinte);
     return l.Campo.empty() ? dados : Campo(*l.Operacao, l.Campo);
   }
   if (!l.Comando.empty()) {
     const std::string dados = Executa(l.Comando, l.Valores);
+    if (!l.CampoSeguinte.empty()) return Campo(l.Comando, l.Campo) + Campo(l.Comando, l.CampoSeguinte);
     return l.Campo.empty() ? dados : Campo(l.Comando, l.Campo);
   }
   if (!l.Registrador.empty()) {
     const std::string resposta = LeRegistrador(l.Registrador);
+    if (!l.CampoSeguinte.empty())
+      return CampoDe(l.Registrador, l.Campo, resposta) + CampoDe(l.Registrador, l.CampoSeguinte, resposta);
     return l.Campo.empty() ? resposta : CampoDe(l.Registrador, l.Campo, resposta);
   }
   return "";  // a status bit of the last answer

@@ -874,6 +874,57 @@ TEST(EpsonLeitores, CountersTotalsAndDayFromOneAnswerEachAndTheOwnerOnce) {
   EXPECT_EQ(Conta(d.Enviados(), "FileEXX|0907"), 2u);
 }
 
+// Totals may come negative; the equipment data: serial and MFD serial asked each time, the
+// sub-model and version kept from the activation's answer; the owner data one answer kept for
+// the activation once the shop number came (an empty CNPJ is not asked again).
+TEST(EpsonLeitores, NegativeTotalsEquipmentAndOwnerData) {
+  Roteiros r;
+  r("0906", kOk + "-1234567890|500|-100|x|x|-0|y|x|x|x|x|x|x|x|-50|0000|x|x|x|x|99");
+  r("0402", kOk + "EP0123456789| MFD0001 |x|FBIII X|x|01.02.03");
+  r("0507", kOk + " LOJA |x|x|x|x||  |x|001 |LJ-02|x| ");
+  Documento d;
+  TOrviECFEpson& e = d.E();
+  const struct {
+    double (TOrviECFEpson::*leitor)();
+    double esperado;
+  } totais[] = {{&TOrviECFEpson::GetGrandeTotal, -12345678.9},
+                {&TOrviECFEpson::GetVendaBruta, 5.0},
+                {&TOrviECFEpson::GetTotalCancelamentos, -1.0},
+                {&TOrviECFEpson::GetTotalCancelamentosISSQN, 0},
+                {&TOrviECFEpson::GetTotalDescontosISSQN, 0},
+                {&TOrviECFEpson::GetTotalTroco, -0.5},
+                {&TOrviECFEpson::GetTotalSubstituicaoTributaria, 0},
+                {&TOrviECFEpson::GetTotalNaoTributadoISSQN, 0.99}};
+  for (const auto& t : totais) EXPECT_EQ((e.*t.leitor)(), t.esperado);
+  EXPECT_EQ(Conta(d.Enviados(), "FileEXX|0906"), 1u);
+  EXPECT_EQ(e.GetSubModeloECF(), "FBIII X");
+  EXPECT_EQ(e.GetNumVersao(), "01.02.03");
+  EXPECT_EQ(Conta(d.Enviados(), "FileEXX|0402"), 0u);  // read at activation
+  EXPECT_EQ(e.GetNumSerie(), "EP0123456789");
+  EXPECT_EQ(e.GetNumSerieMFD(), "MFD0001");
+  EXPECT_EQ(Conta(d.Enviados(), "FileEXX|0402"), 2u);
+  EXPECT_EQ(e.GetNumECF(), "001 ");
+  EXPECT_EQ(e.GetNumLoja(), "02");
+  EXPECT_EQ(e.GetCliche(), "LOJA");
+  EXPECT_EQ(e.GetCNPJ() + "|" + e.GetIE() + "|" + e.GetUsuarioAtual(), "||");
+  r("0507", kOk + " LOJA |x|x|x|x|12345678000195|IE1|x|001 |LJ-02|x|ANA");
+  EXPECT_EQ(e.GetCNPJ() + "|" + e.GetIE() + "|" + e.GetUsuarioAtual(), "||");
+  EXPECT_EQ(Conta(d.Enviados(), "FileEXX|0507"), 1u);
+  d.ecf.Desativar();
+  d.ecf.Ativar();
+  EXPECT_EQ(e.GetCNPJ() + "|" + e.GetIE() + "|" + e.GetUsuarioAtual(), "12345678000195|IE1|ANA");
+  EXPECT_EQ(Conta(d.Enviados(), "FileEXX|0507"), 2u);
+  // While the shop number comes empty, it is asked again; the fields that came stay.
+  r("0507", kOk + " LOJA |x|x|x|x|123|IE1|x|001 |LJ|x|ANA");
+  d.ecf.Desativar();
+  d.ecf.Ativar();
+  EXPECT_EQ(e.GetNumLoja(), "");
+  EXPECT_EQ(e.GetCNPJ(), "123");
+  EXPECT_EQ(Conta(d.Enviados(), "FileEXX|0507"), 3u);
+  EXPECT_EQ(e.GetNumLoja(), "");
+  EXPECT_EQ(Conta(d.Enviados(), "FileEXX|0507"), 4u);
+}
+
 TEST(EpsonLeitores, DocumentFiguresAndTheirToleratedCodes) {
   Roteiros r;
   Documento d;

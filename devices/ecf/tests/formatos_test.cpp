@@ -393,6 +393,18 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
        }},
       {"leitor NumCRZ sem origem",
        [](TOrviECFProtocolo& p) { p.Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ}}; }},
+      {"leitor DataMovimento: campo hora",
+       [](TOrviECFProtocolo& p) {
+         p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"data", 0, 8}}}};
+         p.Leitores = {{.Informacao = TOrviECFInformacao::DataMovimento, .Registrador = "K", .Campo = "data",
+                        .Conversao = TOrviECFConversao::DataHora, .Mascara = "ddmmyyyyhhnnss", .CampoSeguinte = "hora"}};
+       }},
+      {"leitor DataMovimento: campo seguinte sem campo",
+       [](TOrviECFProtocolo& p) {
+         p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"data", 0, 8}}}};
+         p.Leitores = {{.Informacao = TOrviECFInformacao::DataMovimento, .Registrador = "K",
+                        .Conversao = TOrviECFConversao::DataHora, .Mascara = "ddmmyyyy", .CampoSeguinte = "data"}};
+       }},
       {"leitor PoucoPapel: sinal de status só da resposta de um comando",
        [](TOrviECFProtocolo& p) {
          p.Registradores.Lista = {{.Codigo = "K"}};
@@ -477,13 +489,16 @@ TEST(Descricao, ReaderConversions) {
       centavos{.Conversao = Cv::Valor, .Decimais = 2}, virgula{.Conversao = Cv::Valor, .SeparadorDecimal = ','},
       ponto3{.Conversao = Cv::Valor, .Casas = 3, .SeparadorDecimal = '.'}, inteiro{.Conversao = Cv::Inteiro},
       data{.Conversao = Cv::DataHora, .Mascara = "dd/mm/yyyy hh:nn"}, hora{.Conversao = Cv::DataHora, .Mascara = "hhnnss"},
-      igual{.Conversao = Cv::Igual, .Valor = "1"}, aparado{};
+      igual{.Conversao = Cv::Igual, .Valor = "1"}, aparado{},
+      comSinal{.Conversao = Cv::Valor, .Decimais = 2, .ComSinal = true},
+      algarismos{.SoAlgarismos = true}, zerosAlgarismos{.Conversao = Cv::Zeros, .Digitos = 4, .SoAlgarismos = true};
   const struct {
     const TOrviECFLeitor& leitor;
     std::string texto, esperado;
   } textos[] = {{zeros, " 42 ", "000042"}, {zeros, "1234567", "1234567"}, {zeros, "  ", ""},
                 {bruto, " A ", " A "},     {aparado, " A ", "A"},             {inteiro, " 0012", "12"},
-                {inteiro, "12x", "0"}};
+                {inteiro, "12x", "0"},     {algarismos, " LJ-02 ", "02"},    {algarismos, "LJ", ""},
+                {zerosAlgarismos, "N.7", "0007"}};
   for (const auto& c : textos) EXPECT_EQ(TextoLido(c.leitor, c.texto), c.esperado) << c.texto;
   const struct {
     const TOrviECFLeitor& leitor;
@@ -493,7 +508,10 @@ TEST(Descricao, ReaderConversions) {
                  {centavos, "", 0},                {virgula, "-1234,5", -1234.5}, {virgula, "1.234,5", 0},
                  {virgula, "1,2,3", 0},            {virgula, "12.5", 0},         {virgula, "+-5", 0},
                  {virgula, "+3,5", 3.5},            {virgula, ",", 0},            {ponto3, "0.1236", 0.124},
-                 {inteiro, "77", 77}};
+                 {inteiro, "77", 77},
+                 {comSinal, " -0000012345", -123.45}, {comSinal, "+150", 1.5},     {comSinal, "150", 1.5},
+                 {comSinal, "-", 0},               {comSinal, "--5", 0},         {comSinal, "1-5", 0},
+                 {comSinal, "- 5", 0}};
   for (const auto& c : valores) EXPECT_DOUBLE_EQ(ValorLido(c.leitor, c.texto), c.esperado) << c.texto;
   namespace sys = platform::sys;
   EXPECT_DOUBLE_EQ(DataHoraLida(data, "31/12/2026 23:59"), sys::EncodeDateTime(2026, 12, 31, 23, 59, 0));
