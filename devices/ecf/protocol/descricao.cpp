@@ -500,6 +500,10 @@ std::string CampoRegistrador(const TOrviECFRegistradores& t, const std::string& 
   const TOrviECFCampo* f = r->Campo(nome);
   if (!f) throw EOrviECFErro("Campo " + nome + " desconhecido no registrador " + codigo);
   if (!resposta.starts_with(r->Prefixo)) return "";
+  if (r->Aparado) {
+    const std::size_t i = resposta.find_first_not_of(" \t\r\n"), fim = resposta.find_last_not_of(" \t\r\n");
+    resposta = i == std::string_view::npos ? std::string_view() : resposta.substr(i, fim - i + 1);
+  }
   const auto inicio = static_cast<std::size_t>(f->Inicio);
   if (inicio >= resposta.size()) return "";
   return std::string(resposta.substr(inicio, static_cast<std::size_t>(f->Tamanho)));
@@ -843,7 +847,9 @@ double DataHoraLida(const TOrviECFLeitor& l, const std::string& texto) {
 
 bool FlagLida(const TOrviECFLeitor& l, const std::string& texto) {
   if (l.Conversao == Cv::Bit) return !texto.empty() && (static_cast<unsigned char>(texto[0]) & l.Bits) != 0;
-  return (l.Bruto ? texto : util::Trim(texto)) == l.Valor;
+  const std::string t = l.Bruto ? texto : util::Trim(texto);
+  if (l.IgnoraCaixa) return util::UpperCase(t) == util::UpperCase(l.Valor);
+  return t == l.Valor;
 }
 
 namespace {

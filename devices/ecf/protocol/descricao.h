@@ -231,6 +231,9 @@ struct TOrviECFRegistrador {
   std::string Prefixo{};  // an answer not starting with it holds no fields
   std::vector<TOrviECFCampo> Campos{};
   const TOrviECFCampo* Campo(const std::string& nome) const;
+  // The fields count from the answer's first byte that is not a blank (blanks at both ends
+  // taken off first), for makers that pad an answer on the left.
+  bool Aparado = false;
 };
 
 // A field at a place counted from 1, as the makers' manuals count.
@@ -322,6 +325,7 @@ struct TOrviECFLeitor {
   // Valor with implied decimals: a '-' or '+' may stand before the digits (a total that can
   // come negative).
   bool ComSinal = false;
+  bool IgnoraCaixa = false;  // Igual: upper and lower case alike
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.

@@ -170,8 +170,12 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
     d->Status.ErroDesconhecido = "Consulte o manual";
     // The information sections ("34|" + section) with their fields, places from 1 in the
     // section's data; the driver asks for them through its cache (RetornaInfoECF).
-    auto totais = [](const char* secao) {
-      return TOrviECFRegistrador{secao, "", {Em("acrescimos", 1, 13), Em("descontos", 14, 13), Em("cancelamentos", 27, 13)}};
+    auto aparado = [](TOrviECFRegistrador r) {  // read with the data's leading blanks off
+      r.Aparado = true;
+      return r;
+    };
+    auto totais = [&](const char* secao) {
+      return aparado({secao, "", {Em("acrescimos", 1, 13), Em("descontos", 14, 13), Em("cancelamentos", 27, 13)}});
     };
     d->Registradores.Lista = {
         {"I1", "", {Em("subModelo", 22, 21), Em("serie", 51, 22), Em("versao", 73, 9), Em("protocolo", 82, 1)}},
@@ -187,16 +191,92 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
           Em("COO", 33, 6), Em("CDC", 39, 4), Em("NCN", 43, 4), Em("GNFC", 47, 4), Em("CFC", 51, 4)}},
         // The CNPJ runs into the IE as the printer gives them.
         {"G64", "", {Em("CNPJ", 3, 21), Em("IE", 21, 21), Em("IM", 42, 21)}},
-        // Leading blanks trimmed, as the driver reads these:
-        {"A1", "", {Em("grandeTotal", 1, 18), Em("vendaBruta", 33, 14)}},
-        {"A2", "", {Em("ultimaReducaoZ", 1, 19), Em("movimento", 22, 10)}},
-        {"B1", "", {Em("troco", 1, 14)}},
-        {"L2", "", {Em("ultimoItem", 1, 4)}},
+        {"H4", "", {}},  // the header lines, whole
+        {"N2", "", {}},  // the application's registration, whole
+        aparado({"A1", "", {Em("grandeTotal", 1, 18), Em("vendaBruta", 33, 14)}}),
+        aparado({"A2", "", {Em("ultimaReducaoZ", 1, 19), Em("movimento", 22, 10)}}),
+        aparado({"B1", "", {Em("troco", 1, 14)}}),
+        aparado({"L2", "", {Em("ultimoItem", 1, 4)}}),
         totais("C1"),  // non-fiscal operations
         totais("D1"),  // ICMS
         totais("E1"),  // ISSQN
-        {"I8", "", {Em("dataHora", 1, 19)}},
-        {"J1", "", {Em("dataHoraSB", 10, 19)}},
+        // "V" (or "v") after the moment: summer time.
+        aparado({"I8", "", {Em("dataHora", 1, 19), Em("verao", 20, 1)}}),
+        aparado({"J1", "", {Em("dataHoraSB", 10, 19)}}),
+    };
+    // The bare status: operation and document letters, the flags and the phase of the coupon.
+    d->Comandos = {
+        {.Codigo = "34",
+         .Campos = {{.Nome = "flags", .Inicio = 2, .Tamanho = 1, .Opcional = true, .Bruto = true}},
+         .Nome = "Status"},
+    };
+    // The readers: amounts are whole hundredths, possibly negative; moments "dd/mm/yyyy hh:nn:ss".
+    using I = TOrviECFInformacao;
+    using Cv = TOrviECFConversao;
+    auto texto = [](I i, const char* secao, const char* campo = "", bool bruto = false) {
+      return TOrviECFLeitor{.Informacao = i, .Registrador = secao, .Campo = campo, .Bruto = bruto};
+    };
+    auto valor = [](I i, const char* secao, const char* campo) {
+      return TOrviECFLeitor{.Informacao = i, .Registrador = secao, .Campo = campo, .Conversao = Cv::Valor, .Decimais = 2,
+                            .ComSinal = true};
+    };
+    auto momento = [](I i, const char* secao, const char* campo, const char* mascara = "dd/mm/yyyy hh:nn:ss") {
+      return TOrviECFLeitor{.Informacao = i, .Registrador = secao, .Campo = campo, .Conversao = Cv::DataHora,
+                            .Mascara = mascara};
+    };
+    auto bit = [](I i, unsigned char mascara) {
+      return TOrviECFLeitor{.Informacao = i, .Comando = "Status", .Campo = "flags", .Conversao = Cv::Bit, .Bits = mascara};
+    };
+    d->Leitores = {
+        texto(I::NumCupom, "A4", "COO"),
+        texto(I::NumCRO, "A4", "CRO"),
+        texto(I::NumCRZ, "A4", "CRZ"),
+        texto(I::NumGNF, "A4", "GNF"),
+        texto(I::NumGRG, "A4", "GRG"),
+        texto(I::NumCCF, "A4", "CCF"),
+        texto(I::NumCFD, "A4", "CFD"),
+        texto(I::NumCDC, "A4", "CDC"),
+        texto(I::NumNCN, "A4", "NCN"),
+        texto(I::NumGNFC, "A4", "GNFC"),
+        texto(I::NumCFC, "A4", "CFC"),
+        texto(I::NumECF, "H2", "ECF"),
+        texto(I::NumLoja, "H2", "loja"),
+        texto(I::NumSerie, "I1", "serie"),
+        texto(I::NumVersao, "I1", "versao"),
+        {.Informacao = I::SubModeloECF, .Registrador = "I1", .Campo = "subModelo", .Memoriza = true},
+        texto(I::NumSerieMFD, "I32", "serieMFD"),
+        texto(I::UsuarioAtual, "I32", "usuario", true),
+        texto(I::CNPJ, "G64", "CNPJ", true),
+        texto(I::IE, "G64", "IE", true),
+        texto(I::IM, "G64", "IM", true),
+        texto(I::Cliche, "H4", "", true),
+        texto(I::PAF, "N2", "", true),
+        valor(I::Subtotal, "L1", "subtotal"),
+        valor(I::TotalPago, "L1", "totalPago"),
+        valor(I::GrandeTotal, "A1", "grandeTotal"),
+        valor(I::VendaBruta, "A1", "vendaBruta"),
+        valor(I::TotalTroco, "B1", "troco"),
+        valor(I::TotalAcrescimos, "D1", "acrescimos"),
+        valor(I::TotalDescontos, "D1", "descontos"),
+        valor(I::TotalCancelamentos, "D1", "cancelamentos"),
+        valor(I::TotalAcrescimosISSQN, "E1", "acrescimos"),
+        valor(I::TotalDescontosISSQN, "E1", "descontos"),
+        valor(I::TotalCancelamentosISSQN, "E1", "cancelamentos"),
+        valor(I::TotalAcrescimosOPNF, "C1", "acrescimos"),
+        valor(I::TotalDescontosOPNF, "C1", "descontos"),
+        valor(I::TotalCancelamentosOPNF, "C1", "cancelamentos"),
+        momento(I::DataHora, "I8", "dataHora"),
+        momento(I::DataHoraSB, "J1", "dataHoraSB"),
+        momento(I::DataHoraUltimaReducaoZ, "A2", "ultimaReducaoZ"),
+        momento(I::DataMovimento, "A2", "movimento", "dd/mm/yyyy"),
+        {.Informacao = I::NumUltItem, .Registrador = "L2", .Campo = "ultimoItem", .Conversao = Cv::Inteiro},
+        {.Informacao = I::HorarioVerao, .Registrador = "I8", .Campo = "verao", .Conversao = Cv::Igual, .Valor = "V",
+         .IgnoraCaixa = true},
+        {.Informacao = I::ParamDescontoISSQN, .Registrador = "H2", .Campo = "descontoISSQN", .Conversao = Cv::Igual,
+         .Valor = "S"},
+        bit(I::GavetaAberta, 0x04),
+        bit(I::PoucoPapel, 0x20),
+        LeitorConstante(I::ChequePronto, true),
     };
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();

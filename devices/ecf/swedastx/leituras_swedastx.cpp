@@ -32,76 +32,26 @@ std::string Zeros(long long n, int largura) {
   return b;
 }
 
-// "dd?mm?yyyy?hh?nn?ss" from the place given; 0 when it is no moment.
-TDateTime Momento(const std::string& s, int pos, bool comHora) {
-  TDateTime data = 0, hora = 0;
-  if (!sys::TryEncodeDate(Inteiro(Copia(s, pos + 6, 4)), Inteiro(Copia(s, pos + 3, 2)), Inteiro(Copia(s, pos, 2)), data))
-    return 0;
-  if (comHora &&
-      !sys::TryEncodeTime(Inteiro(Copia(s, pos + 11, 2)), Inteiro(Copia(s, pos + 14, 2)), Inteiro(Copia(s, pos + 17, 2)),
-                          0, hora))
-    return 0;
-  return data + hora;
-}
-
 }  // namespace
 
-// ---- readers
+// ---- readers: the description's rows, but for these
 
-std::string TOrviECFSwedaSTX::CampoSecao(const char* secao, const char* campo, bool aparada) {
-  const std::string dados = RetornaInfoECF(secao);
-  return CampoDe(secao, campo, aparada ? Apara(dados) : dados);
+// departs: the sections come through the answers kept until a command that is no query
+// (RetornaInfoECF), their data cut at the first ETX with NUL read as a blank.
+std::string TOrviECFSwedaSTX::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Constante || l.Operacao || !l.Comando.empty() || l.Registrador.empty())
+    return TOrviECFProtocoloClass::LeOrigem(l);
+  const std::string dados = Secao(l.Registrador);
+  return l.Campo.empty() ? dados : CampoDe(l.Registrador, l.Campo, dados);
 }
 
-TDateTime TOrviECFSwedaSTX::GetDataHora() { return Momento(CampoSecao("I8", "dataHora", true), 1, true); }
-std::string TOrviECFSwedaSTX::GetNumCupom() { return Apara(CampoSecao("A4", "COO")); }
-std::string TOrviECFSwedaSTX::GetNumECF() { return Apara(CampoSecao("H2", "ECF")); }
-std::string TOrviECFSwedaSTX::GetNumLoja() { return Apara(CampoSecao("H2", "loja")); }
-std::string TOrviECFSwedaSTX::GetNumSerie() { return Apara(CampoSecao("I1", "serie")); }
-std::string TOrviECFSwedaSTX::GetNumSerieMFD() {
-  if (!MFD()) return "";
-  return Apara(CampoSecao("I32", "serieMFD"));
-}
-std::string TOrviECFSwedaSTX::GetNumVersao() { return Apara(CampoSecao("I1", "versao")); }
-double TOrviECFSwedaSTX::GetSubtotal() { return Centavos(CampoSecao("L1", "subtotal")); }
-double TOrviECFSwedaSTX::GetTotalPago() { return Centavos(CampoSecao("L1", "totalPago")); }
+// departs: a printer not yet activated is not asked (activation says it keeps the detail memory).
+std::string TOrviECFSwedaSTX::GetNumSerieMFD() { return MFD() ? LeTexto(TOrviECFInformacao::NumSerieMFD) : ""; }
+// departs: the printer gives no count left: it is the fiscal memory's 3693 reductions less the CRZ.
 std::string TOrviECFSwedaSTX::GetNumReducoesZRestantes() { return Zeros(3693 - Inteiro(GetNumCRZ()), 4); }
-std::string TOrviECFSwedaSTX::GetCNPJ() { return CampoDe("G64", "CNPJ", Secao("G64")); }
-std::string TOrviECFSwedaSTX::GetIE() { return CampoDe("G64", "IE", Secao("G64")); }
-std::string TOrviECFSwedaSTX::GetIM() { return CampoDe("G64", "IM", Secao("G64")); }
-std::string TOrviECFSwedaSTX::GetCliche() { return Secao("H4"); }
-std::string TOrviECFSwedaSTX::GetUsuarioAtual() { return CampoDe("I32", "usuario", Secao("I32")); }
-TDateTime TOrviECFSwedaSTX::GetDataHoraSB() { return Momento(CampoSecao("J1", "dataHoraSB", true), 1, true); }
-std::string TOrviECFSwedaSTX::GetSubModeloECF() {
-  if (fsSubModelo.empty()) fsSubModelo = Apara(CampoSecao("I1", "subModelo"));
-  return fsSubModelo;
-}
-std::string TOrviECFSwedaSTX::GetPAF() { return Secao("N2"); }
-TDateTime TOrviECFSwedaSTX::GetDataMovimento() { return Momento(CampoSecao("A2", "movimento", true), 1, false); }
-TDateTime TOrviECFSwedaSTX::GetDataHoraUltimaReducaoZ() { return Momento(CampoSecao("A2", "ultimaReducaoZ", true), 1, true); }
-double TOrviECFSwedaSTX::GetGrandeTotal() { return Centavos(CampoSecao("A1", "grandeTotal", true)); }
-double TOrviECFSwedaSTX::GetVendaBruta() { return Centavos(CampoSecao("A1", "vendaBruta", true)); }
-std::string TOrviECFSwedaSTX::GetNumCRO() { return Apara(CampoSecao("A4", "CRO")); }
-std::string TOrviECFSwedaSTX::GetNumCRZ() { return Apara(CampoSecao("A4", "CRZ")); }
-std::string TOrviECFSwedaSTX::GetNumGNF() { return Apara(CampoSecao("A4", "GNF")); }
-std::string TOrviECFSwedaSTX::GetNumGRG() { return Apara(CampoSecao("A4", "GRG")); }
-std::string TOrviECFSwedaSTX::GetNumCCF() { return Apara(CampoSecao("A4", "CCF")); }
-std::string TOrviECFSwedaSTX::GetNumCFD() { return Apara(CampoSecao("A4", "CFD")); }
-std::string TOrviECFSwedaSTX::GetNumCDC() { return Apara(CampoSecao("A4", "CDC")); }
-std::string TOrviECFSwedaSTX::GetNumNCN() { return Apara(CampoSecao("A4", "NCN")); }
-std::string TOrviECFSwedaSTX::GetNumGNFC() { return Apara(CampoSecao("A4", "GNFC")); }
-std::string TOrviECFSwedaSTX::GetNumCFC() { return Apara(CampoSecao("A4", "CFC")); }
-double TOrviECFSwedaSTX::GetTotalTroco() { return Centavos(CampoSecao("B1", "troco", true)); }
-double TOrviECFSwedaSTX::GetTotalAcrescimos() { return Centavos(CampoSecao("D1", "acrescimos", true)); }
-double TOrviECFSwedaSTX::GetTotalDescontos() { return Centavos(CampoSecao("D1", "descontos", true)); }
-double TOrviECFSwedaSTX::GetTotalCancelamentos() { return Centavos(CampoSecao("D1", "cancelamentos", true)); }
-double TOrviECFSwedaSTX::GetTotalAcrescimosISSQN() { return Centavos(CampoSecao("E1", "acrescimos", true)); }
-double TOrviECFSwedaSTX::GetTotalDescontosISSQN() { return Centavos(CampoSecao("E1", "descontos", true)); }
-double TOrviECFSwedaSTX::GetTotalCancelamentosISSQN() { return Centavos(CampoSecao("E1", "cancelamentos", true)); }
-double TOrviECFSwedaSTX::GetTotalAcrescimosOPNF() { return Centavos(CampoSecao("C1", "acrescimos", true)); }
-double TOrviECFSwedaSTX::GetTotalDescontosOPNF() { return Centavos(CampoSecao("C1", "descontos", true)); }
-double TOrviECFSwedaSTX::GetTotalCancelamentosOPNF() { return Centavos(CampoSecao("C1", "cancelamentos", true)); }
 
+// departs (the six below): the sum runs over the non-taxed totalizers the printer has
+// programmed (H8), each one's total at its place of the D1 or E1 section.
 double TOrviECFSwedaSTX::GetTotalSubstituicaoTributaria() {
   LerTotaisTotalizadoresNaoTributados();
   return SomaTotalizadorNaoTributadoIndice("F");
@@ -126,22 +76,6 @@ double TOrviECFSwedaSTX::GetTotalIsencaoISSQN() {
   LerTotaisTotalizadoresNaoTributados();
   return SomaTotalizadorNaoTributadoIndice("IS");
 }
-
-int TOrviECFSwedaSTX::GetNumUltItem() { return Inteiro(CampoSecao("L2", "ultimoItem", true)); }
-
-bool TOrviECFSwedaSTX::GetGavetaAberta() {
-  const std::string r = EnviaComando("34");
-  return Copia(r, 3, 2) == "34" && r.size() >= 12 && (static_cast<unsigned char>(r[11]) & 0x04) != 0;
-}
-bool TOrviECFSwedaSTX::GetPoucoPapel() {
-  const std::string r = EnviaComando("34");
-  return Copia(r, 3, 2) == "34" && r.size() >= 12 && (static_cast<unsigned char>(r[11]) & 0x20) != 0;
-}
-bool TOrviECFSwedaSTX::GetHorarioVerao() {
-  const char v = Car(Apara(RetornaInfoECF("I8")), 20);
-  return v == 'V' || v == 'v';
-}
-bool TOrviECFSwedaSTX::GetParamDescontoISSQN() { return CampoSecao("H2", "descontoISSQN") == "S"; }
 
 // ---- tables
 

@@ -58,6 +58,13 @@ void DescartaEntrada(dev::TOrviDevice* d) {
   }
 }
 
+// The flags byte of a status block (its place 12); 0 when the block's data is too short to
+// hold it, so the checksum byte after the ETX is never taken for paper flags.
+unsigned char Flags(const std::string& bloco) {
+  const std::size_t etx = bloco.find(ETX);
+  return etx != std::string::npos && etx > 11 ? Byte(bloco, 12) : 0;
+}
+
 }  // namespace
 
 int TOrviECFSwedaCache::AchaSecao(const std::string& secao) const {
@@ -161,6 +168,12 @@ std::string TOrviECFSwedaSTX::EnviaComando_ECF(const std::string& cmd) {
   fsRespostasComando.clear();
   fsFalhasRX = 0;
   fsPoucoPapel = false;
+  GuardaResposta("", "");
+  // The expanded answer, its task, type and code and its data kept for the named commands' fields.
+  auto guarda = [this](std::string r) {
+    GuardaResposta(Copia(r, 3, 7), r.size() > 11 ? r.substr(9, r.size() - 11) : std::string());
+    return r;
+  };
   const bool status = cmd == "34";
   // Anything but an information query may change what the printer reports.
   if (cmd.substr(0, 2) != "34") fsCache34.Clear();
@@ -208,10 +221,10 @@ std::string TOrviECFSwedaSTX::EnviaComando_ECF(const std::string& cmd) {
         "Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\nErro (" + erro + ") " + texto;
     if (erro != "0125") throw EOrviECFSemResposta(msg);
     DoOnErrorSemPapel();
-    return DescompactaResposta(RespostaComando);
+    return guarda(DescompactaResposta(RespostaComando));
   }
   if (status) {
-    const unsigned char b = Byte(RespostaComando, 12);
+    const unsigned char b = Flags(RespostaComando);
     if (b & 0x40)
       DoOnErrorSemPapel();
     else
@@ -219,7 +232,7 @@ std::string TOrviECFSwedaSTX::EnviaComando_ECF(const std::string& cmd) {
   }
   if (fsPoucoPapel) DoOnMsgPoucoPapel();
   if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
-  return DescompactaResposta(RespostaComando);
+  return guarda(DescompactaResposta(RespostaComando));
 }
 
 bool TOrviECFSwedaSTX::VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) {
@@ -316,7 +329,7 @@ bool TOrviECFSwedaSTX::VerificaFimImpressao(TDateTime& tempoLimite) {
       completo = VerificaFimLeitura(buffer, tempoLimite);
     }
     if (!completo) return false;
-    fsPoucoPapel = (Byte(buffer, 12) & 0x20) != 0;
+    fsPoucoPapel = (Flags(buffer) & 0x20) != 0;
     if (Codigo(Copia(buffer, 6, 4), 0) != 0) {
       RespostaComando = buffer;
       return true;

@@ -63,61 +63,15 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   TOrviECFEstado GetEstado() override;
   std::string RetornaInfoECF(const std::string& registrador) override;
 
-  // Readers (leituras_swedastx.cpp).
-  TDateTime GetDataHora() override;
-  std::string GetNumCupom() override;
-  std::string GetNumECF() override;
-  std::string GetNumLoja() override;
-  std::string GetNumSerie() override;
+  // Readers: the description's rows (descricao_swedastx.cpp); these compute (leituras_swedastx.cpp).
   std::string GetNumSerieMFD() override;
-  std::string GetNumVersao() override;
-  double GetSubtotal() override;
-  double GetTotalPago() override;
   std::string GetNumReducoesZRestantes() override;
-  std::string GetCNPJ() override;
-  std::string GetIE() override;
-  std::string GetIM() override;
-  std::string GetCliche() override;
-  std::string GetUsuarioAtual() override;
-  TDateTime GetDataHoraSB() override;
-  std::string GetSubModeloECF() override;
-  std::string GetPAF() override;
-  TDateTime GetDataMovimento() override;
-  TDateTime GetDataHoraUltimaReducaoZ() override;
-  double GetGrandeTotal() override;
-  std::string GetNumCRO() override;
-  std::string GetNumCCF() override;
-  std::string GetNumGNF() override;
-  std::string GetNumGRG() override;
-  std::string GetNumCDC() override;
-  std::string GetNumCFC() override;
-  std::string GetNumGNFC() override;
-  std::string GetNumCRZ() override;
-  std::string GetNumCFD() override;
-  std::string GetNumNCN() override;
-  double GetVendaBruta() override;
-  double GetTotalTroco() override;
-  double GetTotalAcrescimos() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
   double GetTotalSubstituicaoTributaria() override;
   double GetTotalNaoTributado() override;
   double GetTotalIsencao() override;
-  double GetTotalAcrescimosISSQN() override;
-  double GetTotalCancelamentosISSQN() override;
-  double GetTotalDescontosISSQN() override;
   double GetTotalIsencaoISSQN() override;
   double GetTotalNaoTributadoISSQN() override;
   double GetTotalSubstituicaoTributariaISSQN() override;
-  double GetTotalAcrescimosOPNF() override;
-  double GetTotalCancelamentosOPNF() override;
-  double GetTotalDescontosOPNF() override;
-  int GetNumUltItem() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
-  bool GetHorarioVerao() override;
-  bool GetChequePronto() override { return true; }
-  bool GetParamDescontoISSQN() override;
 
   // Tables (leituras_swedastx.cpp).
   void CarregaAliquotas() override;
@@ -233,8 +187,9 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   bool ProtocoloApos(char letra) const { return !fsVerProtocolo.empty() && fsVerProtocolo[0] > letra; }
   // The section's data cleaned of NUL bytes and cut at its first ETX.
   std::string Secao(const std::string& secao) { return LimpaRetorno(RetornaInfoECF(secao)); }
-  // A field of an information section (of its data with the leading blanks trimmed).
-  std::string CampoSecao(const char* secao, const char* campo, bool aparada = false);
+  // A field of an information section, as the description's register row reads it.
+  std::string CampoSecao(const char* secao, const char* campo) { return CampoDe(secao, campo, Secao(secao)); }
+  std::string LeOrigem(const TOrviECFLeitor& l) override;
 
  private:
   // The consumer command, "0" at the opening or "1" at the closing.

@@ -4588,6 +4588,18 @@ std::vector<Linha> LinhasSwedaSTX() {
       {stx, {"EstadoBloqueada", estado(E::estBloqueada), Stx(c()).Status('B')}},
       {stx, {"EstadoRequerZ", estado(E::estRequerZ), Stx(c()).Status('C')}},
       {stx, {"EstadoCurto", estado(E::estDesconhecido), Stx(c()).Troca("34", std::string{'A', 'A', '\x80', '\x80'} + "00")}},
+      // A status too short to hold the flags byte: no paper end, drawer and paper read as
+      // nothing set (its checksum byte, 0xE4 here, is not taken for the flags).
+      {stx, {"FlagsDeStatusCurto", [](TOrviECF& e) {
+               EXPECT_FALSE(e.ECF().GetGavetaAberta());
+               EXPECT_FALSE(e.ECF().GetPoucoPapel());
+             }, Stx(c()).Troca("34", "]").Troca("34", "]")}},
+      {stx, {"FlagsDeStatus", [](TOrviECF& e) {
+               EXPECT_TRUE(e.ECF().GetGavetaAberta());
+               EXPECT_FALSE(e.ECF().GetPoucoPapel());
+               EXPECT_FALSE(e.ECF().GetGavetaAberta());
+               EXPECT_TRUE(e.ECF().GetPoucoPapel());
+             }, Stx(c()).Status('A', 'A', '\x84').Status('A', 'A', '\x84').Status('A', 'A', '\xA0').Status('A', 'A', '\xA0')}},
       {stx, {"ErroDaImpressora", comando("02"), Stx(c()).Troca("02", "", "0021"), typeid(EOrviECFSemResposta),
              erro + "Erro (0021) Alíquota de Imposto não programada"}},
       {stx, {"ErroForaDaTabela", comando("02"), Stx(c()).Troca("02", "", "0001"), typeid(EOrviECFSemResposta),
@@ -8769,6 +8781,47 @@ TEST(LeitoresPorConjunto, TheSetsRowBeforeTheRowWithoutASet) {
   EXPECT_EQ(p.Leitor(In::NumCDC, ""), nullptr);
   p.Leitores.push_back({.Informacao = In::NumGRG, .Constante = "8", .Conjunto = "B"});
   EXPECT_THROW(p.Verifica(), EOrviECFErro);
+}
+
+// A register padded on the left is read from its first byte that is not a blank; a signed
+// amount of implied decimals keeps its sign only where the row asks for it; a flag may take
+// either case.
+TEST(LeitoresComSinal, PaddedRegisterSignedAmountAndCaseOfAFlag) {
+  using In = TOrviECFInformacao;
+  using Cv = TOrviECFConversao;
+  TOrviECFProtocolo p = *Imaginaria();
+  TOrviECFRegistrador pad{"P", "", {CampoNaPosicao("total", 1, 14), CampoNaPosicao("verao", 15, 1)}};
+  pad.Aparado = true;
+  p.Registradores.Lista.push_back(pad);
+  p.Registradores.Lista.push_back({"Q", "", {CampoNaPosicao("total", 1, 14)}});
+  EXPECT_NO_THROW(p.Verifica());
+  EXPECT_EQ(CampoRegistrador(p.Registradores, "P", "total", "   -0000000012345v  "), "-0000000012345");
+  EXPECT_EQ(CampoRegistrador(p.Registradores, "P", "verao", "   -0000000012345v  "), "v");
+  EXPECT_EQ(CampoRegistrador(p.Registradores, "P", "total", "    "), "");
+  EXPECT_EQ(CampoRegistrador(p.Registradores, "Q", "total", "   -0000000012345v"), "   -0000000012");
+  const TOrviECFLeitor comSinal{.Informacao = In::TotalTroco, .Registrador = "P", .Campo = "total",
+                                .Conversao = Cv::Valor, .Decimais = 2, .ComSinal = true};
+  TOrviECFLeitor semSinal = comSinal;
+  semSinal.ComSinal = false;
+  const struct {
+    const char* texto;
+    double com, sem;
+  } valores[] = {
+      {"-0000000012345", -123.45, 0}, {"+0000000012345", 123.45, 0}, {"0000000012345", 123.45, 123.45},
+      {"-", 0, 0},                    {"--12", 0, 0},                {"12-3", 0, 0},
+      {"", 0, 0},
+  };
+  for (const auto& v : valores) {
+    EXPECT_DOUBLE_EQ(ValorLido(comSinal, v.texto), v.com) << v.texto;
+    EXPECT_DOUBLE_EQ(ValorLido(semSinal, v.texto), v.sem) << v.texto;
+  }
+  TOrviECFLeitor verao{.Informacao = In::HorarioVerao, .Registrador = "P", .Campo = "verao", .Conversao = Cv::Igual,
+                       .Valor = "V"};
+  EXPECT_FALSE(FlagLida(verao, "v"));
+  verao.IgnoraCaixa = true;
+  EXPECT_TRUE(FlagLida(verao, "v"));
+  EXPECT_TRUE(FlagLida(verao, "V"));
+  EXPECT_FALSE(FlagLida(verao, "X"));
 }
 
 TEST(Espera, TheOperatorInterruptsAWaitForTheReading) {
