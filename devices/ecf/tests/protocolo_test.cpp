@@ -4849,6 +4849,52 @@ std::vector<Linha> LinhasSwedaSTXDocumentos() {
              Stx(c()).Troca("56|MARIA DA SILVA SAURO")}},
       {stx, {"NaoFiscalSemIndice", dado([](TOrviECFSwedaSTX& d) { d.RegistraItemNaoFiscal("07", 10, ""); }),
              Stx(c()).Secao("C4", StxCampos(20, {{2, "SANGRIA"}})), typeid(EOrviECFErro), "Indice não encontrado!"}},
+      // The coupon's other commands, each with the amounts as the printer takes them.
+      {stx, {"DescontosPagamentosECancelamentos", dado([](TOrviECFSwedaSTX& d) {
+               d.DescontoAcrescimoItemAnterior(1.5, "A", "$", 0);
+               d.DescontoAcrescimoItemAnterior(10, "D", "%", 3);
+               d.SubtotalizaCupom(-2.5, "");
+               d.SubtotalizaCupom(1.255, "");
+               d.SubtotalizaCupom(0, "");
+               d.CancelaItemVendido(2);
+               d.CancelaDescontoAcrescimoItem(0, "");
+               d.CancelaDescontoAcrescimoItem(2, "D");
+               d.CancelaDescontoAcrescimoItem(2, "A");
+               d.EfetuaPagamento("02", 10.125, "OBS", false, 0);
+               d.AbreCupomVinculado("", "02", "", 5);
+               d.CancelaImpressaoCheque();
+               d.MudaHorarioVerao(true);
+               d.MudaHorarioVerao(false);
+               d.IdentificaPAF("PAF 1.0", "abc");
+             }),
+             Stx(c()).Troca("03|1,50").Troca("04|10,00%|3").Troca("55|2,50").Troca("64").Troca("54|1,25").Troca("64")
+                 .Troca("64").Troca("05|2").Troca("69").Troca("69|2|2").Troca("69|2|1").Troca("06|02|10,12|OBS")
+                 .Troca("50|02|5,00").Troca("47").Troca("35|S").Troca("35|N")
+                 .Troca("39|D|" + StxCampos(48, {{1, "abc"}}) + StxCampos(48, {{1, "PAF 1.0"}}))}},
+      {stx, {"Programacao", dado([](TOrviECFSwedaSTX& d) {
+               d.ProgramaAliquota(18, 'T', "");
+               d.ProgramaAliquota(5, 's', "");
+               std::string cartao = "CARTAO", dinheiro = "DINHEIRO", tef = "TEF", sangria = "SANGRIA";
+               d.ProgramaFormaPagamento(cartao, true, "");
+               d.ProgramaFormaPagamento(dinheiro, false, "");
+               d.ProgramaRelatorioGerencial(tef, "");
+               d.ProgramaComprovanteNaoFiscal(sangria, "-", "");
+             }),
+             Stx(c()).Troca("32|T18,00").Troca("32|S05,00").Troca("36|2|CARTAO").Troca("36|0|DINHEIRO").Troca("42|TEF")
+                 .Troca("37|-SANGRIA")}},
+      {stx, {"LeiturasDeMemoria", dado([](TOrviECFSwedaSTX& d) {
+               d.LeituraMemoriaFiscal(kDia - 1, kDia, true);
+               d.LeituraMemoriaFiscal(1, 5, false);
+               std::vector<std::string> linhas;
+               d.LeituraMemoriaFiscalSerial(kDia - 1, kDia, linhas, false);
+               d.LeituraMemoriaFiscalSerial(1, 5, linhas, true);
+               d.LeituraMFDSerial(kDia - 1, kDia, linhas, {});
+               d.LeituraMFDSerial(1, 3, linhas, {});
+               d.LeituraX();
+             }),
+             Stx(c()).Troca("18|27/12/2026|28/12/2026|S").Status().Troca("17|1|5|C")
+                 .Troca("18|27/12/2026|28/12/2026|C|TXT||CPWIN").Troca("17|1|5|S|TXT|CPWIN")
+                 .Troca("45|27/12/2026|28/12/2026|TXT|CPWIN").Troca("44|1|3||TXT|CPWIN").Troca("15").Status()}},
   };
   {
     // A columns section that cannot be read leaves the default width (no division by a width of 0).
