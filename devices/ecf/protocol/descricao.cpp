@@ -310,6 +310,14 @@ long long NumeroInteiro(const TOrviECFFormato& f, double v, long long escala) {
     case A::ABNT: break;
     case A::ParNoInteiro: return static_cast<long long>(std::nearbyint(x));
     case A::SeisCasasEPar: return static_cast<long long>(std::nearbyint(std::round(x * 1e6) / 1e6));
+    case A::ComoImpresso: {
+      char b[64];
+      std::snprintf(b, sizeof b, "%.*f", f.Decimais, v);
+      std::string d;
+      for (const char* c = b; *c; ++c)
+        if (*c >= '0' && *c <= '9') d += *c;
+      return d.empty() || d.size() > 18 ? 0 : std::stoll(d);
+    }
   }
   return std::llround(sys::RoundABNT(v, f.Decimais) * static_cast<double>(escala));
 }
@@ -341,6 +349,11 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, 
   if (f.Tipo == TOrviECFTipoParametro::Byte) {
     if (*v < 0 || *v > 255 || *v != std::floor(*v)) throw EOrviECFCMDInvalido("Valor de " + nome + " não cabe em um byte");
     return std::string(1, static_cast<char>(static_cast<unsigned char>(*v)));
+  }
+  if (f.ComSinal && *v < 0) {
+    TOrviECFFormato positivo = f;
+    positivo.ComSinal = false;
+    return "-" + FormataParametro(nome, positivo, -*v);
   }
   if (!f.TextoNaoCabe.empty()) {
     // The maker's own text: the value checked once scaled, as it would go.
@@ -392,7 +405,17 @@ std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, con
       corpo += par.Ausente;
       continue;
     }
-    corpo += par.Antes + EscapaCampo(p.Quadro, FormataParametro(par.Valor, p.Formatos.at(par.Formato), v->second));
+    const TOrviECFFormato* formato = &p.Formatos.at(par.Formato);
+    TOrviECFFormato decimais;
+    if (!formato->DecimaisDe.empty()) {
+      const auto d = valores.find(formato->DecimaisDe);
+      if (d == valores.end() || !std::holds_alternative<double>(d->second))
+        throw EOrviECFErro("Parâmetro " + formato->DecimaisDe + " desconhecido em " + par.Valor);
+      decimais = *formato;
+      decimais.Decimais = std::max(0, static_cast<int>(std::get<double>(d->second)));
+      formato = &decimais;
+    }
+    corpo += par.Antes + EscapaCampo(p.Quadro, FormataParametro(par.Valor, *formato, v->second));
   }
   return corpo;
 }

@@ -83,7 +83,9 @@ enum class TOrviECFTipoParametro { Numero, Texto, Data, Byte, Curto, Logico };
 //                 whole (1.015 * 100 is 101.4999...: 101; 0.125 * 100 is 12.5: 12)
 //   SeisCasasEPar: that product to six places first (101.5), then a half to the even whole
 //                  (102; 2.665000008 -> 267, where ABNT's tolerance gives 266)
-enum class TOrviECFArredondamento { ABNT, ParNoInteiro, SeisCasasEPar };
+//   ComoImpresso: the double's exact value to Decimais places, an exact half to the even, as
+//                 the C library prints it (1.255 is 1.25499...: 125; 10.125: 1012)
+enum class TOrviECFArredondamento { ABNT, ParNoInteiro, SeisCasasEPar, ComoImpresso };
 
 // How a value becomes bytes: numbers zero-filled on the left, with their decimals
 // implied (or after SeparadorDecimal), rounded by ABNT NBR 5891 or truncated, never cut;
@@ -105,6 +107,11 @@ struct TOrviECFFormato {
   // Logico: the bytes of on and of off. The value is a number (0 off, any other on) or the
   // operations' "S" / "N" ("" off too); any other text is refused.
   std::string Verdadeiro = "1", Falso = "0";
+  // Numbers: a negative value goes with '-' before it (in place of being refused).
+  bool ComSinal = false;
+  // Numbers: not empty, the decimals are the operation's value of this name (a setting the
+  // driver reads from the printer), in place of Decimais.
+  std::string DecimaisDe{};
 };
 
 // The operations a description can carry, and the values each offers its parameters:
