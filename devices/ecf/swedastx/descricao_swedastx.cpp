@@ -204,11 +204,119 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
         aparado({"I8", "", {Em("dataHora", 1, 19), Em("verao", 20, 1)}}),
         aparado({"J1", "", {Em("dataHoraSB", 10, 19)}}),
     };
-    // The bare status: operation and document letters, the flags and the phase of the coupon.
+    // Amounts with a decimal comma, as many decimals as the printer's setting for quantities
+    // and prices; texts cut at their places; dates and times with their own separators.
+    using T = TOrviECFTipoParametro;
+    using A = TOrviECFArredondamento;
+    const TOrviECFFormato dinheiro{.Decimais = 2, .SeparadorDecimal = ',', .Arredondamento = A::ComoImpresso, .ComSinal = true};
+    auto comDecimais = [&](const char* de) {
+      TOrviECFFormato f = dinheiro;
+      f.DecimaisDe = de;
+      return f;
+    };
+    auto corta = [](int n) { return TOrviECFFormato{.Tipo = T::Texto, .Maximo = n}; };
+    auto largo = [](int n) { return TOrviECFFormato{.Tipo = T::Texto, .Largura = n}; };
+    d->Formatos = {
+        {"valor", dinheiro},
+        {"qtd", comDecimais("decimaisQtd")},
+        {"preco", comDecimais("decimaisPreco")},
+        {"inteiro", {.Arredondamento = A::ComoImpresso, .ComSinal = true}},
+        {"aliquota", {.Largura = 5, .Decimais = 2, .SeparadorDecimal = ',', .Arredondamento = A::ComoImpresso}},
+        {"texto", {.Tipo = T::Texto}},
+        {"documento", corta(20)},
+        {"nome", corta(30)},
+        {"endereco", corta(79)},
+        {"operador", corta(20)},
+        {"titulo", corta(15)},
+        {"obsPagamento", corta(84)},
+        {"obsCupom", corta(800)},
+        {"favorecido", largo(80)},
+        {"cidade", largo(30)},
+        {"data", {.Tipo = T::Data, .Mascara = "dd'/'mm'/'yyyy"}},
+        {"hora", {.Tipo = T::Data, .Mascara = "hh':'nn':'ss"}},
+        {"simNao", {.Tipo = T::Logico, .Verdadeiro = "S", .Falso = "N"}},
+        {"simplificada", {.Tipo = T::Logico, .Verdadeiro = "S", .Falso = "C"}},
+        {"vinculado", {.Tipo = T::Logico, .Verdadeiro = "2", .Falso = "0"}},
+    };
+    // Every parameter after the first goes after a "|"; a few take none.
+    auto p = [](const char* nome, const char* formato) {
+      return TOrviECFParametro{.Valor = nome, .Formato = formato, .Antes = "|"};
+    };
+    auto junto = [](const char* nome, const char* formato) { return TOrviECFParametro{.Valor = nome, .Formato = formato}; };
+    auto talvez = [](const char* nome, const char* formato, const char* antes = "|") {
+      return TOrviECFParametro{.Valor = nome, .Formato = formato, .Opcional = true, .Antes = antes};
+    };
+    auto fixo = [](const char* bytes) { return TOrviECFParametro{.Fixo = bytes}; };
+    auto cmd = [](const char* nome, const char* codigo, std::vector<TOrviECFParametro> pars = {}, int timeOut = 0) {
+      return TOrviECFComando{.Codigo = codigo, .Parametros = std::move(pars), .TimeOut = timeOut, .Nome = nome};
+    };
     d->Comandos = {
+        // The bare status: operation and document letters, the flags and the phase of the coupon.
         {.Codigo = "34",
          .Campos = {{.Nome = "flags", .Inicio = 2, .Tamanho = 1, .Opcional = true, .Bruto = true}},
          .Nome = "Status"},
+        // The coupon.
+        cmd("Consumidor", "12", {p("documento", "documento"), p("nome", "nome"), p("endereco", "endereco"),
+                                 p("momento", "texto")}),
+        cmd("AbreCupom", "01"),
+        // "A" rounds, "T" truncates the item's total (after protocol D).
+        cmd("VendeItem", "02", {p("qtd", "qtd"), p("codigo", "texto"), p("valorUnitario", "preco"), p("unidade", "texto"),
+                                p("aliquota", "texto"), p("descricao", "texto"), talvez("arredonda", "texto")}),
+        // "%" after the amount: a percentage; the item's number, when not the last one.
+        cmd("AcrescimoItem", "03", {p("valor", "valor"), talvez("percentual", "texto", ""), talvez("item", "inteiro")}),
+        cmd("DescontoItem", "04", {p("valor", "valor"), talvez("percentual", "texto", ""), talvez("item", "inteiro")}),
+        cmd("CancelaItem", "05", {p("item", "inteiro")}),
+        // The item and "1" (an increase) or "2" (a discount); none: the last one.
+        cmd("CancelaDescontoAcrescimoItem", "69", {talvez("item", "inteiro"), talvez("tipo", "texto")}),
+        cmd("AcrescimoSubtotal", "54", {p("valor", "valor")}),
+        cmd("DescontoSubtotal", "55", {p("valor", "valor")}),
+        cmd("Totaliza", "64"),
+        cmd("Pagamento", "06", {p("formaPagamento", "texto"), p("valor", "valor"), p("observacao", "obsPagamento")}),
+        cmd("FechaCupom", "07", {p("observacao", "obsCupom")}),
+        cmd("CancelaCupom", "08"),
+        // Non-fiscal receipts, reports and linked receipts.
+        cmd("AbreNaoFiscal", "20"),
+        cmd("ItemNaoFiscal", "21", {p("descricao", "texto"), p("valor", "valor")}),
+        cmd("AbreRelatorio", "43", {p("titulo", "titulo")}),
+        cmd("LinhaRelatorio", "25", {p("texto", "texto")}),
+        cmd("AbreVinculado", "50", {p("formaPagamento", "texto"), p("valor", "valor")}),
+        cmd("EstornaVinculado", "52", {}, 30),
+        cmd("Gaveta", "11"),
+        // "1" partial, "2" full (after protocol D; before it one cut only).
+        cmd("Corte", "62", {talvez("tipo", "texto")}),
+        // The cheque: bank, amount, the currency's names, payee, city, date, no year nor
+        // verse, the note.
+        cmd("Cheque", "14", {p("banco", "texto"), p("valor", "valor"), fixo("|Real                |Reais               "),
+                             p("favorecido", "favorecido"), p("cidade", "cidade"), p("data", "data"), fixo("|N|N"),
+                             p("observacao", "texto")}),
+        cmd("CancelaCheque", "47"),
+        cmd("LeCMC7", "24|1|0|1000"),
+        // Identification: the operator; the application's MD5 and name, each a line wide.
+        cmd("Operador", "56", {p("nome", "operador")}),
+        cmd("PAF", "39|D", {p("linhas", "texto")}),
+        // Readings and the day's close; "TXT|CPWIN": the text sent to the port.
+        cmd("LeituraX", "15"),
+        cmd("LeituraXSerial", "15|TXT|CPWIN"),
+        cmd("ReducaoZ", "16", {talvez("data", "data"), talvez("hora", "hora")}, 30),
+        cmd("HorarioVerao", "35", {p("entrando", "simNao")}),
+        cmd("Relogio", "23", {p("data", "data"), p("hora", "hora")}),
+        cmd("MemoriaFiscalPorData", "18", {p("inicio", "data"), p("fim", "data"), p("simplificada", "simplificada")}),
+        cmd("MemoriaFiscalPorReducao", "17",
+            {p("inicio", "inteiro"), p("fim", "inteiro"), p("simplificada", "simplificada")}),
+        cmd("MemoriaFiscalPorDataSerial", "18",
+            {p("inicio", "data"), p("fim", "data"), p("simplificada", "simplificada"), fixo("|TXT||CPWIN")}),
+        cmd("MemoriaFiscalPorReducaoSerial", "17",
+            {p("inicio", "inteiro"), p("fim", "inteiro"), p("simplificada", "simplificada"), fixo("|TXT|CPWIN")}),
+        cmd("MFDPorDataSerial", "45", {p("inicio", "data"), p("fim", "data"), fixo("|TXT|CPWIN")}),
+        cmd("MFDPorCOOSerial", "44", {p("inicio", "inteiro"), p("fim", "inteiro"), fixo("||TXT|CPWIN")}),
+        // "0000" the first reduction record of the day, "9999" the last.
+        cmd("RegistroReducao", "65", {p("qual", "texto")}),
+        // Programming: "T" (ICMS) or "S" (ISSQN) and the rate; payment ways may take linked
+        // receipts ("2"); a non-fiscal receipt's kind ("+" or "-") before its name.
+        cmd("ProgramaAliquota", "32", {p("tipo", "texto"), junto("aliquota", "aliquota")}),
+        cmd("ProgramaFormaPagamento", "36", {p("vinculado", "vinculado"), p("descricao", "texto")}),
+        cmd("ProgramaRelatorioGerencial", "42", {p("descricao", "texto")}),
+        cmd("ProgramaComprovanteNaoFiscal", "37", {p("tipo", "texto"), junto("descricao", "texto")}),
     };
     // The readers: amounts are whole hundredths, possibly negative; moments "dd/mm/yyyy hh:nn:ss".
     using I = TOrviECFInformacao;

@@ -122,12 +122,7 @@ TOrviECFAliquota* TOrviECFSwedaSTX::AchaICMSAliquota(std::string& aliquotaICMS) 
 }
 
 void TOrviECFSwedaSTX::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%c%05.2f", tipo == 'S' || tipo == 's' ? 'S' : 'T', aliquota);
-  std::string t = b;
-  for (char& ch : t)
-    if (ch == '.') ch = ',';
-  EnviaComando("32|" + t);
+  Executa("ProgramaAliquota", {{"tipo", std::string(tipo == 'S' || tipo == 's' ? "S" : "T")}, {"aliquota", aliquota}});
 }
 
 void TOrviECFSwedaSTX::CarregaTotalizadoresNaoTributados() {
@@ -185,7 +180,7 @@ void TOrviECFSwedaSTX::LerTotaisFormaPagamento() {
 }
 
 void TOrviECFSwedaSTX::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string&) {
-  EnviaComando(std::string("36|") + (permiteVinculado ? "2" : "0") + "|" + descricao);
+  Executa("ProgramaFormaPagamento", {{"vinculado", permiteVinculado ? 1.0 : 0.0}, {"descricao", descricao}});
 }
 
 void TOrviECFSwedaSTX::CarregaRelatoriosGerenciais() {
@@ -206,7 +201,7 @@ void TOrviECFSwedaSTX::CarregaRelatoriosGerenciais() {
 }
 
 void TOrviECFSwedaSTX::ProgramaRelatorioGerencial(std::string& descricao, const std::string&) {
-  EnviaComando("42|" + descricao);
+  Executa("ProgramaRelatorioGerencial", {{"descricao", descricao}});
 }
 
 void TOrviECFSwedaSTX::CarregaComprovantesNaoFiscais() {
@@ -236,7 +231,7 @@ void TOrviECFSwedaSTX::LerTotaisComprovanteNaoFiscal() {
 
 void TOrviECFSwedaSTX::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                                     const std::string&) {
-  EnviaComando("37|" + tipo + descricao);
+  Executa("ProgramaComprovanteNaoFiscal", {{"tipo", tipo}, {"descricao", descricao}});
 }
 
 }  // namespace devices::ecf

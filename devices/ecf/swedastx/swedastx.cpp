@@ -154,12 +154,9 @@ std::string TOrviECFSwedaSTX::LimpaRetorno(const std::string& texto) {
 }
 
 std::string TOrviECFSwedaSTX::FormataValor(int decimais, double valor) {
-  char b[64];
-  std::snprintf(b, sizeof b, "%.*f", std::max(decimais, 0), valor);
-  std::string s = b;
-  for (char& c : s)
-    if (c == '.') c = ',';
-  return sweda::Apara(s);
+  TOrviECFFormato f = ProtocoloSwedaSTX()->Formatos.at("valor");
+  f.Decimais = std::max(decimais, 0);
+  return FormataParametro("valor", f, valor);
 }
 
 std::string TOrviECFSwedaSTX::EnviaComando_ECF(const std::string& cmd) {
