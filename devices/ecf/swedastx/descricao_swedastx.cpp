@@ -309,8 +309,12 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
             {p("inicio", "inteiro"), p("fim", "inteiro"), p("simplificada", "simplificada"), fixo("|TXT|CPWIN")}),
         cmd("MFDPorDataSerial", "45", {p("inicio", "data"), p("fim", "data"), fixo("|TXT|CPWIN")}),
         cmd("MFDPorCOOSerial", "44", {p("inicio", "inteiro"), p("fim", "inteiro"), fixo("||TXT|CPWIN")}),
-        // "0000" the first reduction record of the day, "9999" the last.
-        cmd("RegistroReducao", "65", {p("qual", "texto")}),
+        // "0000" the first reduction record of the day, "9999" the last; the record starts at
+        // the data's 8th byte.
+        {.Codigo = "65",
+         .Parametros = {p("qual", "texto")},
+         .Campos = {{.Nome = "cooInicial", .Inicio = 216, .Tamanho = 6, .Opcional = true, .Bruto = true}},
+         .Nome = "RegistroReducao"},
         // Programming: "T" (ICMS) or "S" (ISSQN) and the rate; payment ways may take linked
         // receipts ("2"); a non-fiscal receipt's kind ("+" or "-") before its name.
         cmd("ProgramaAliquota", "32", {p("tipo", "texto"), junto("aliquota", "aliquota")}),
@@ -385,6 +389,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
         bit(I::GavetaAberta, 0x04),
         bit(I::PoucoPapel, 0x20),
         LeitorConstante(I::ChequePronto, true),
+        {.Informacao = I::NumCOOInicial, .Comando = "RegistroReducao", .Valores = {{"qual", std::string("0000")}},
+         .Campo = "cooInicial", .Bruto = true},
     };
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();

@@ -106,6 +106,7 @@ void TOrviECFSwedaSTX::VendeItem(const std::string& codigo, const std::string& d
     DescontoAcrescimoItemAnterior(valorDescontoAcrescimo, descontoAcrescimo, tipoDescontoAcrescimo, 0);
 }
 
+// departs: the kind picks the command (03 an increase, 04 a discount), "%" after a percentage.
 void TOrviECFSwedaSTX::DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
                                                      const std::string& tipoDescontoAcrescimo, int numItem) {
   TOrviECFValores v = {{"valor", valorDescontoAcrescimo}};
@@ -159,6 +160,8 @@ void TOrviECFSwedaSTX::CancelaDescontoAcrescimoItem(int numItem, const std::stri
 
 // ---- non-fiscal receipts
 
+// departs: the receipt's steps run through the component, and a receipt that did not open is
+// never cancelled (the cancel would reach the last document).
 void TOrviECFSwedaSTX::NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                                          const std::string& obs, int indiceBMP) {
   TOrviECFComponente* c = Componente;
@@ -299,6 +302,7 @@ void TOrviECFSwedaSTX::IdentificaPAF(const std::string& nomeVersao, const std::s
   Executa("PAF", {{"linhas", Ajusta(md5, n) + Ajusta(nomeVersao, n)}});
 }
 
+// departs: the printer's attributes are SYN and one byte each, one byte ending them all.
 std::string TOrviECFSwedaSTX::TraduzirTag(const std::string& tag) {
   const char syn = 0x16;
   auto dois = [&](unsigned char b) { return std::string{syn, static_cast<char>(b)}; };
@@ -310,6 +314,7 @@ std::string TOrviECFSwedaSTX::TraduzirTag(const std::string& tag) {
   return "";
 }
 
+// departs: a bar code is a command block inside the text; codes 93 and 128 only after protocol E.
 std::string TOrviECFSwedaSTX::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
   if (tag == "<ean8>") return MontaCodBarras('D', conteudo, 7);
   if (tag == "<ean13>") return MontaCodBarras('C', conteudo, 12);

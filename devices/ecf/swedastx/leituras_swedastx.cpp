@@ -52,33 +52,27 @@ std::string TOrviECFSwedaSTX::GetNumReducoesZRestantes() { return Zeros(3693 - I
 
 // departs (the six below): the sum runs over the non-taxed totalizers the printer has
 // programmed (H8), each one's total at its place of the D1 or E1 section.
-double TOrviECFSwedaSTX::GetTotalSubstituicaoTributaria() {
+double TOrviECFSwedaSTX::GetTotalSubstituicaoTributaria() { return SomaNaoTributados("F"); }
+// departs: as above, over the "N" totalizers.
+double TOrviECFSwedaSTX::GetTotalNaoTributado() { return SomaNaoTributados("N"); }
+// departs: as above, over the "I" totalizers.
+double TOrviECFSwedaSTX::GetTotalIsencao() { return SomaNaoTributados("I"); }
+// departs: as above, over the "FS" totalizers.
+double TOrviECFSwedaSTX::GetTotalSubstituicaoTributariaISSQN() { return SomaNaoTributados("FS"); }
+// departs: as above, over the "NS" totalizers.
+double TOrviECFSwedaSTX::GetTotalNaoTributadoISSQN() { return SomaNaoTributados("NS"); }
+// departs: as above, over the "IS" totalizers.
+double TOrviECFSwedaSTX::GetTotalIsencaoISSQN() { return SomaNaoTributados("IS"); }
+
+double TOrviECFSwedaSTX::SomaNaoTributados(const char* indice) {
   LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("F");
-}
-double TOrviECFSwedaSTX::GetTotalNaoTributado() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("N");
-}
-double TOrviECFSwedaSTX::GetTotalIsencao() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("I");
-}
-double TOrviECFSwedaSTX::GetTotalSubstituicaoTributariaISSQN() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("FS");
-}
-double TOrviECFSwedaSTX::GetTotalNaoTributadoISSQN() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("NS");
-}
-double TOrviECFSwedaSTX::GetTotalIsencaoISSQN() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("IS");
+  return SomaTotalizadorNaoTributadoIndice(indice);
 }
 
 // ---- tables
 
+// departs: the rates are runs of four digits (hundredths) in D4 (ICMS) then E4 (ISSQN), each
+// one's index its kind and place.
 void TOrviECFSwedaSTX::CarregaAliquotas() {
   try {
     const std::string icms = Secao("D4"), iss = Secao("E4");
@@ -103,6 +97,7 @@ void TOrviECFSwedaSTX::CarregaAliquotas() {
   }
 }
 
+// departs: the totals are runs of 13 digits in D2 then E2, in the table's order.
 void TOrviECFSwedaSTX::LerTotaisAliquota() {
   TOrviECFAliquotas& lista = Aliquotas();
   std::string t = Secao("D2");
@@ -110,6 +105,7 @@ void TOrviECFSwedaSTX::LerTotaisAliquota() {
   for (int k = 0; k < lista.Count(); ++k) lista[k]->Total = sweda::Numero(Copia(t, 13 * k + 1, 13)) / 100.0;
 }
 
+// departs: "T1" or "s01" become the table's own indices ("TT01", "SS01").
 TOrviECFAliquota* TOrviECFSwedaSTX::AchaICMSAliquota(std::string& aliquotaICMS) {
   const char c = Car(aliquotaICMS, 1);
   if (c == 'T' || c == 't' || c == 'S' || c == 's') {
@@ -125,6 +121,7 @@ void TOrviECFSwedaSTX::ProgramaAliquota(double aliquota, char tipo, const std::s
   Executa("ProgramaAliquota", {{"tipo", std::string(tipo == 'S' || tipo == 's' ? "S" : "T")}, {"aliquota", aliquota}});
 }
 
+// departs: how many of each kind is a digit of H8 (1, 1, 1, 0, 0, 0 where it is none).
 void TOrviECFSwedaSTX::CarregaTotalizadoresNaoTributados() {
   TOrviECFClass::CarregaTotalizadoresNaoTributados();
   TOrviECFTotalizadoresNaoTributados& l = TotalizadoresNaoTributados();
@@ -143,6 +140,7 @@ void TOrviECFSwedaSTX::CarregaTotalizadoresNaoTributados() {
   }
 }
 
+// departs: the totals of the programmed totalizers, three places per kind from place 40 of D1 and E1.
 void TOrviECFSwedaSTX::LerTotaisTotalizadoresNaoTributados() {
   TOrviECFTotalizadoresNaoTributados& l = TotalizadoresNaoTributados();
   const std::string d1 = Apara(RetornaInfoECF("D1")), e1 = Apara(RetornaInfoECF("E1"));
@@ -156,6 +154,7 @@ void TOrviECFSwedaSTX::LerTotaisTotalizadoresNaoTributados() {
   }
 }
 
+// departs: names of 21 bytes in B4, whether each takes a linked receipt a digit of B2.
 void TOrviECFSwedaSTX::CarregaFormasPagamento() {
   try {
     TOrviECFClass::CarregaFormasPagamento();
@@ -173,6 +172,7 @@ void TOrviECFSwedaSTX::CarregaFormasPagamento() {
   }
 }
 
+// departs: runs of 13 digits in B8, in the table's order.
 void TOrviECFSwedaSTX::LerTotaisFormaPagamento() {
   TOrviECFFormasPagamento& lista = FormasPagamento();
   const std::string b8 = Secao("B8");
@@ -183,6 +183,7 @@ void TOrviECFSwedaSTX::ProgramaFormaPagamento(std::string& descricao, bool permi
   Executa("ProgramaFormaPagamento", {{"vinculado", permiteVinculado ? 1.0 : 0.0}, {"descricao", descricao}});
 }
 
+// departs: titles of 26 bytes in F1, their counters four digits each in F2.
 void TOrviECFSwedaSTX::CarregaRelatoriosGerenciais() {
   try {
     TOrviECFClass::CarregaRelatoriosGerenciais();
@@ -204,6 +205,7 @@ void TOrviECFSwedaSTX::ProgramaRelatorioGerencial(std::string& descricao, const 
   Executa("ProgramaRelatorioGerencial", {{"descricao", descricao}});
 }
 
+// departs: records of 20 bytes in C4, the kind before the name.
 void TOrviECFSwedaSTX::CarregaComprovantesNaoFiscais() {
   try {
     const std::string c4 = Secao("C4");
@@ -220,6 +222,7 @@ void TOrviECFSwedaSTX::CarregaComprovantesNaoFiscais() {
   }
 }
 
+// departs: totals in C2 and counters in C8, in the table's order.
 void TOrviECFSwedaSTX::LerTotaisComprovanteNaoFiscal() {
   TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
   const std::string c2 = RetornaInfoECF("C2"), c8 = RetornaInfoECF("C8");

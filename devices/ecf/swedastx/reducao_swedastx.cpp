@@ -93,8 +93,6 @@ std::string TOrviECFSwedaSTX::RegistroReducao(const char* qual) {
   return r.size() > 16 ? r.substr(16) : std::string();
 }
 
-std::string TOrviECFSwedaSTX::GetNumCOOInicial() { return Copia(RegistroReducao("0000"), 210, 6); }
-
 double TOrviECFSwedaSTX::ValorTotalizador(const std::string& registro, const std::string& rotulo) {
   std::string r = rotulo;
   r.resize(5, ' ');
@@ -103,6 +101,7 @@ double TOrviECFSwedaSTX::ValorTotalizador(const std::string& registro, const std
   return Centavos(registro.substr(p + 5, 18));
 }
 
+// departs: the Z's data is a record of fixed places and of totals found by their labels (GT, T1800 ...).
 std::string TOrviECFSwedaSTX::GetDadosUltimaReducaoZ() {
   TOrviECFDadosRZ& z = DadosReducaoZClass();
   z.Clear();
@@ -152,6 +151,8 @@ std::string TOrviECFSwedaSTX::GetDadosUltimaReducaoZ() {
 
 void TOrviECFSwedaSTX::MudaHorarioVerao(bool entrando) { Executa("HorarioVerao", {{"entrando", entrando ? 1.0 : 0.0}}); }
 
+// departs: a clock over 30 days ahead of the last document (216) is set to the station's and the
+// recovery tried again.
 void TOrviECFSwedaSTX::CorrigeEstadoErro(bool reducao) {
   TOrviECFClass::CorrigeEstadoErro(reducao);
   if (GetEstado() != TOrviECFEstado::estDesconhecido) return;
@@ -178,9 +179,7 @@ void TOrviECFSwedaSTX::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal
                                       {"simplificada", simplificada ? 1.0 : 0.0}});
 }
 
-// departs (the four below): the text comes in ">" blocks, and the time the printer may take
-// grows with the range asked, half a second a day or a record over 30.
-
+// departs: the text comes in ">" blocks; the time grows with the range, half a second a day.
 void TOrviECFSwedaSTX::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                   std::vector<std::string>& linhas, bool simplificada) {
   const int tempo = sys::DaysBetween(dataInicial, dataFinal) / 2 + 30;
@@ -189,6 +188,7 @@ void TOrviECFSwedaSTX::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTi
                                    tempo));
 }
 
+// departs: the text comes in ">" blocks; the time grows with the range, half a second a record.
 void TOrviECFSwedaSTX::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal,
                                                   std::vector<std::string>& linhas, bool simplificada) {
   const int tempo = (reducaoFinal - reducaoInicial) / 2 + 30;
@@ -199,12 +199,14 @@ void TOrviECFSwedaSTX::LeituraMemoriaFiscalSerial(int reducaoInicial, int reduca
                                    tempo));
 }
 
+// departs: the text comes in ">" blocks; the time grows with the range, half a second a day.
 void TOrviECFSwedaSTX::LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                         const TOrviECFTipoDocumentoSet&) {
   const int tempo = sys::DaysBetween(dataInicial, dataFinal) / 2 + 30;
   linhas = LinhasRelatorio(Executa("MFDPorDataSerial", {{"inicio", dataInicial}, {"fim", dataFinal}}, tempo));
 }
 
+// departs: the text comes in ">" blocks; the time grows with the range, half a second a record.
 void TOrviECFSwedaSTX::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
                                         const TOrviECFTipoDocumentoSet&) {
   const int tempo = (cooFinal - cooInicial) / 2 + 30;

@@ -159,6 +159,8 @@ std::string TOrviECFSwedaSTX::FormataValor(int decimais, double valor) {
   return FormataParametro("valor", f, valor);
 }
 
+// departs: the frame is acknowledged alone, then the answer comes in blocks the host acknowledges
+// one by one, "!" blocks among them reporting state, runs compressed as byte, ESC, count.
 std::string TOrviECFSwedaSTX::EnviaComando_ECF(const std::string& cmd) {
   ComandoEnviado.clear();
   RespostaComando.clear();
@@ -232,6 +234,8 @@ std::string TOrviECFSwedaSTX::EnviaComando_ECF(const std::string& cmd) {
   return guarda(DescompactaResposta(RespostaComando));
 }
 
+// departs: each block is acknowledged or refused (NAK on a bad checksum, four at most), blocks of
+// an older sequence dropped and progress "!" blocks passed over while the answer is awaited.
 bool TOrviECFSwedaSTX::VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) {
   if (retorno.size() < 5) return false;
   const std::size_t ini = retorno.find(STX);
@@ -292,6 +296,7 @@ bool TOrviECFSwedaSTX::VerificaFimLeitura(std::string& retorno, TDateTime& tempo
   return final;
 }
 
+// departs: printing is over when the document letter of a status asked in a frame of its own says so.
 bool TOrviECFSwedaSTX::VerificaFimImpressao(TDateTime& tempoLimite) {
   if (!EmLinha(1)) {
     Dorme(100);
@@ -339,6 +344,7 @@ bool TOrviECFSwedaSTX::VerificaFimImpressao(TDateTime& tempoLimite) {
   }
 }
 
+// departs: the state is the operation letter, the document letter and the coupon's phase bits together.
 TOrviECFEstado TOrviECFSwedaSTX::GetEstado() {
   if (!Ativo()) {
     estado_ = E::estNaoInicializada;
@@ -369,6 +375,7 @@ TOrviECFEstado TOrviECFSwedaSTX::GetEstado() {
   return e;
 }
 
+// departs: a section is asked once and kept until a command that is no query; the clock (I8) never.
 std::string TOrviECFSwedaSTX::RetornaInfoECF(const std::string& registrador) {
   const int i = fsCache34.AchaSecao(registrador);
   if (i >= 0) return fsCache34.Objects(i).Dados;
@@ -381,6 +388,8 @@ std::string TOrviECFSwedaSTX::RetornaInfoECF(const std::string& registrador) {
   return dados;
 }
 
+// departs: a serial port only; the protocol letter, the decimals of price and quantity and the
+// columns (dots over the font's width) are read from I1, H2, U2 and R2.
 void TOrviECFSwedaSTX::Ativar() {
   // A simulated port stands in for a serial one (tests, training).
   if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)

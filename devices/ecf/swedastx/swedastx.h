@@ -72,13 +72,12 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   double GetTotalIsencaoISSQN() override;
   double GetTotalNaoTributadoISSQN() override;
   double GetTotalSubstituicaoTributariaISSQN() override;
+  double SomaNaoTributados(const char* indice);
 
   // Tables (leituras_swedastx.cpp).
   void CarregaAliquotas() override;
   void LerTotaisAliquota() override;
-  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
-    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
-  }
+  using TOrviECFClass::AchaICMSAliquota;
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   void CarregaTotalizadoresNaoTributados() override;
@@ -87,6 +86,7 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   void LerTotaisFormaPagamento() override;
   void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
   void CarregaRelatoriosGerenciais() override;
+  // departs: the counters come with the titles, so the totals are the table read again.
   void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
   void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
   void CarregaComprovantesNaoFiscais() override;
@@ -118,6 +118,7 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
+  // departs: a linked receipt's lines go as a report's, in pieces.
   void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   void FechaRelatorio() override;
   void CortaPapel(bool corteParcial = false) override;
@@ -136,8 +137,8 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   void LeituraX() override;
   void LeituraXSerial(std::vector<std::string>& linhas) override;
   void ReducaoZ(TDateTime dataHora) override;
-  std::string GetNumCOOInicial() override;
   std::string GetDadosUltimaReducaoZ() override;
+  // departs: the printer's own summer-time flag (I8) says which way the change goes.
   void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
   void MudaHorarioVerao(bool entrando) override;
   void CorrigeEstadoErro(bool reducao = true) override;
