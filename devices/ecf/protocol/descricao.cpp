@@ -926,3 +926,30 @@ const TOrviECFLeitor* TOrviECFProtocolo::Leitor(TOrviECFInformacao i, std::strin
 }
 
 }  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// ---- state by letters
+
+std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECFEstadoPorLetras>& estados,
+                                                      std::string_view dados) {
+  for (const auto& e : estados) {
+    bool vale = true;
+    for (const auto& c : e.Condicoes) {
+      if (c.Posicao < 1 || static_cast<std::size_t>(c.Posicao) > dados.size()) {
+        vale = false;
+        break;
+      }
+      const char b = dados[static_cast<std::size_t>(c.Posicao - 1)];
+      if ((!c.Letras.empty() && c.Letras.find(b) == std::string::npos) ||
+          (c.Mascara != 0 && (static_cast<unsigned char>(b) & c.Mascara) == 0)) {
+        vale = false;
+        break;
+      }
+    }
+    if (vale) return e.Estado;
+  }
+  return std::nullopt;
+}
+
+}  // namespace devices::ecf

@@ -347,6 +347,23 @@ long long InteiroLido(const TOrviECFLeitor& l, const std::string& texto);
 double DataHoraLida(const TOrviECFLeitor& l, const std::string& texto);  // a TDateTime
 bool FlagLida(const TOrviECFLeitor& l, const std::string& texto);
 
+// ---- State by the letters and bits of a status answer's data (makers whose status names the
+// operation and the document by letters): rows in order of priority, the first whose
+// conditions all hold names the state; none holds: the state is unknown.
+enum class TOrviECFEstadoDescrito { Livre, Venda, Pagamento, Relatorio, NaoFiscal, RequerZ, RequerX, Bloqueada };
+struct TOrviECFCondicaoEstado {
+  int Posicao = 0;            // 1-based place in the answer data (it must be there)
+  std::string Letras{};       // not empty: the byte there is one of these
+  unsigned char Mascara = 0;  // not 0: the byte there has one of these bits
+};
+struct TOrviECFEstadoPorLetras {
+  std::vector<TOrviECFCondicaoEstado> Condicoes{};
+  TOrviECFEstadoDescrito Estado{};
+};
+// The state of the first row that holds in `dados` (nullopt: none).
+std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECFEstadoPorLetras>& estados,
+                                                      std::string_view dados);
+
 struct TOrviECFProtocolo {
   TOrviECFFichaModelo Modelo{};
   TOrviECFQuadro Quadro{};
@@ -373,6 +390,10 @@ struct TOrviECFProtocolo {
   const TOrviECFLeitor* Leitor(TOrviECFInformacao i) const;  // null: the driver's own reader
   // The reader's row for a command set (TOrviECFLeitor::Conjunto); null: the driver's own reader.
   const TOrviECFLeitor* Leitor(TOrviECFInformacao i, std::string_view conjunto) const;
+  // Not empty: the state is this named command's answer read by EstadosPorLetras (the status
+  // bits are then not read for it).
+  std::string ComandoEstado{};
+  std::vector<TOrviECFEstadoPorLetras> EstadosPorLetras{};
 };
 
 using TOrviECFValor = std::variant<double, std::string>;

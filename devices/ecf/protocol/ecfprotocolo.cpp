@@ -205,6 +205,7 @@ void TOrviECFProtocoloClass::CarregaFormasPagamento() {
 }
 
 TOrviECFEstado TOrviECFProtocoloClass::GetEstado() {
+  if (!protocolo_->ComandoEstado.empty()) return EstadoPorLetras();
   if (!Tem(Op::Estado)) return TOrviECFClass::GetEstado();
   if (!Ativo()) return TOrviECFEstado::estNaoInicializada;
   Executa(Op::Estado);
@@ -776,6 +777,27 @@ bool TOrviECFProtocoloClass::GetChequePronto() {
 bool TOrviECFProtocoloClass::GetParamDescontoISSQN() {
   const auto i = I::ParamDescontoISSQN;
   return TemLeitor(i) ? LeFlag(i) : TOrviECFClass::GetParamDescontoISSQN();
+}
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// ---- state by letters (TOrviECFProtocolo::ComandoEstado)
+
+TOrviECFEstado TOrviECFProtocoloClass::EstadoPorLetras() {
+  using D = TOrviECFEstadoDescrito;
+  using E = TOrviECFEstado;
+  if (!Ativo()) return estado_ = E::estNaoInicializada;
+  // Unknown while asked: a failed question leaves it so.
+  estado_ = E::estDesconhecido;
+  Executa(protocolo_->ComandoEstado);
+  static const std::map<D, E> kEstados = {{D::Livre, E::estLivre},         {D::Venda, E::estVenda},
+                                          {D::Pagamento, E::estPagamento}, {D::Relatorio, E::estRelatorio},
+                                          {D::NaoFiscal, E::estNaoFiscal}, {D::RequerZ, E::estRequerZ},
+                                          {D::RequerX, E::estRequerX},     {D::Bloqueada, E::estBloqueada}};
+  const auto e = EstadoDasLetras(protocolo_->EstadosPorLetras, dados_);
+  return estado_ = e ? kEstados.at(*e) : E::estDesconhecido;
 }
 
 }  // namespace devices::ecf

@@ -204,6 +204,22 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
         aparado({"I8", "", {Em("dataHora", 1, 19), Em("verao", 20, 1)}}),
         aparado({"J1", "", {Em("dataHoraSB", 10, 19)}}),
     };
+    // The state from the bare status: the operation letter (A open, B blocked, C Z due), the
+    // document letter (A none, C coupon, D non-fiscal, E G I reports) and the coupon's phase
+    // (bit 4 items, bit 5 payment); a status of fewer than seven bytes says none.
+    using Es = TOrviECFEstadoDescrito;
+    const TOrviECFCondicaoEstado inteiro{.Posicao = 7}, aberta{.Posicao = 1, .Letras = "A"};
+    auto documento = [](const char* letras) { return TOrviECFCondicaoEstado{.Posicao = 2, .Letras = letras}; };
+    d->ComandoEstado = "Status";
+    d->EstadosPorLetras = {
+        {{inteiro, {.Posicao = 1, .Letras = "B"}}, Es::Bloqueada},
+        {{inteiro, {.Posicao = 1, .Letras = "C"}}, Es::RequerZ},
+        {{inteiro, aberta, documento("A")}, Es::Livre},
+        {{inteiro, aberta, documento("C"), {.Posicao = 4, .Mascara = 0x20}}, Es::Pagamento},
+        {{inteiro, aberta, documento("C"), {.Posicao = 4, .Mascara = 0x10}}, Es::Venda},
+        {{inteiro, aberta, documento("D")}, Es::NaoFiscal},
+        {{inteiro, aberta, documento("EGI")}, Es::Relatorio},
+    };
     // Amounts with a decimal comma, as many decimals as the printer's setting for quantities
     // and prices; texts cut at their places; dates and times with their own separators.
     using T = TOrviECFTipoParametro;

@@ -19,7 +19,6 @@ namespace dev = platform::device;
 namespace sys = platform::sys;
 using sweda::Car;
 using sweda::Copia;
-using E = TOrviECFEstado;
 
 namespace {
 
@@ -342,37 +341,6 @@ bool TOrviECFSwedaSTX::VerificaFimImpressao(TDateTime& tempoLimite) {
     GravaLog(std::string("         VerificaFimImpressao: Exception:") + e.what());
     return false;
   }
-}
-
-// departs: the state is the operation letter, the document letter and the coupon's phase bits together.
-TOrviECFEstado TOrviECFSwedaSTX::GetEstado() {
-  if (!Ativo()) {
-    estado_ = E::estNaoInicializada;
-    return estado_;
-  }
-  estado_ = E::estDesconhecido;
-  const std::string r = EnviaComando("34");
-  E e = E::estDesconhecido;
-  if (Copia(r, 3, 2) == "34" && r.size() >= 18) {
-    const char op = Car(r, 10), doc = Car(r, 11);
-    const unsigned char fase = Byte(r, 13);
-    if (op == 'B') {
-      e = E::estBloqueada;
-    } else if (op == 'C') {
-      e = E::estRequerZ;
-    } else if (op == 'A') {
-      if (doc == 'A')
-        e = E::estLivre;
-      else if (doc == 'C')
-        e = (fase & 0x20) ? E::estPagamento : (fase & 0x10) ? E::estVenda : E::estDesconhecido;
-      else if (doc == 'D')
-        e = E::estNaoFiscal;
-      else if (doc == 'E' || doc == 'G' || doc == 'I')
-        e = E::estRelatorio;
-    }
-  }
-  estado_ = e;
-  return e;
 }
 
 // departs: a section is asked once and kept until a command that is no query; the clock (I8) never.

@@ -60,7 +60,6 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
   bool VerificaFimImpressao(TDateTime& tempoLimite) override;
-  TOrviECFEstado GetEstado() override;
   std::string RetornaInfoECF(const std::string& registrador) override;
 
   // Readers: the description's rows (descricao_swedastx.cpp); these compute (leituras_swedastx.cpp).

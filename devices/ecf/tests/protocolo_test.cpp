@@ -8870,6 +8870,31 @@ TEST(LeitoresComSinal, PaddedRegisterSignedAmountAndCaseOfAFlag) {
   EXPECT_FALSE(FlagLida(verao, "X"));
 }
 
+// A state named by letters and bits of the answer: the first row whose conditions all hold,
+// a place the answer does not reach holding none.
+TEST(EstadoPorLetras, TheFirstRowThatHoldsNamesTheState) {
+  using Es = TOrviECFEstadoDescrito;
+  TOrviECFProtocolo p = *Imaginaria();
+  p.Comandos.push_back({.Codigo = "E", .Nome = "Situacao"});
+  p.ComandoEstado = "Situacao";
+  p.EstadosPorLetras = {
+      {{{.Posicao = 1, .Letras = "B"}}, Es::Bloqueada},
+      {{{.Posicao = 1, .Letras = "A"}, {.Posicao = 2, .Letras = "C"}, {.Posicao = 3, .Mascara = 0x20}}, Es::Pagamento},
+      {{{.Posicao = 1, .Letras = "A"}, {.Posicao = 2, .Letras = "C"}}, Es::Venda},
+      {{{.Posicao = 1, .Letras = "A"}, {.Posicao = 2, .Letras = "AX"}, {.Posicao = 4}}, Es::Livre},
+  };
+  EXPECT_NO_THROW(p.Verifica());
+  const struct {
+    const char* dados;
+    std::optional<Es> estado;
+  } casos[] = {
+      {"BC ", Es::Bloqueada}, {"AC\x20", Es::Pagamento}, {"AC\x10", Es::Venda}, {"AC", Es::Venda},
+      {"AA.Z", Es::Livre},    {"AX.Z", Es::Livre},        {"AA.", std::nullopt}, {"CA.Z", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : casos) EXPECT_EQ(EstadoDasLetras(p.EstadosPorLetras, c.dados), c.estado) << c.dados;
+}
+
 TEST(Espera, TheOperatorInterruptsAWaitForTheReading) {
   auto peer = std::make_shared<dev::TSimulatedPeer>();
   dev::TPtyPeer pty(peer);
