@@ -281,7 +281,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
         // "%" after the amount: a percentage; the item's number, when not the last one.
         cmd("AcrescimoItem", "03", {p("valor", "valor"), talvez("percentual", "texto", ""), talvez("item", "inteiro")}),
         cmd("DescontoItem", "04", {p("valor", "valor"), talvez("percentual", "texto", ""), talvez("item", "inteiro")}),
-        cmd("CancelaItem", "05", {p("item", "inteiro")}),
+        {.Operacao = TOrviECFOperacao::CancelaItemVendido, .Codigo = "05", .Parametros = {p("item", "inteiro")}},
         // The item and "1" (an increase) or "2" (a discount); none: the last one.
         cmd("CancelaDescontoAcrescimoItem", "69", {talvez("item", "inteiro"), talvez("tipo", "texto")}),
         cmd("AcrescimoSubtotal", "54", {p("valor", "valor")}),
@@ -337,6 +337,16 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
         cmd("ProgramaFormaPagamento", "36", {p("vinculado", "vinculado"), p("descricao", "texto")}),
         cmd("ProgramaRelatorioGerencial", "42", {p("descricao", "texto")}),
         cmd("ProgramaComprovanteNaoFiscal", "37", {p("tipo", "texto"), junto("descricao", "texto")}),
+    };
+    // The operations beyond the 13 that are one command each.
+    using Ac = TOrviECFAcao;
+    d->Acoes = {
+        {.Acao = Ac::AbreNaoFiscal, .Comandos = {"AbreNaoFiscal"}},
+        {.Acao = Ac::AbreCupomVinculado, .Comandos = {"AbreVinculado"}},
+        {.Acao = Ac::CancelaImpressaoCheque, .Comandos = {"CancelaCheque"}},
+        {.Acao = Ac::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao"}},
+        {.Acao = Ac::IdentificaOperador, .Comandos = {"Operador"}},
+        {.Acao = Ac::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaFiscalPorReducao"}},
     };
     // The readers: amounts are whole hundredths, possibly negative; moments "dd/mm/yyyy hh:nn:ss".
     using I = TOrviECFInformacao;

@@ -149,8 +149,6 @@ void TOrviECFSwedaSTX::CancelaCupom(int) {
   Executa("CancelaCupom");
 }
 
-void TOrviECFSwedaSTX::CancelaItemVendido(int numItem) { Executa("CancelaItem", {{"item", static_cast<double>(numItem)}}); }
-
 // departs: without an item number the printer takes the last one, and then no kind either.
 void TOrviECFSwedaSTX::CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) {
   if (numItem <= 0) return static_cast<void>(Executa("CancelaDescontoAcrescimoItem"));
@@ -180,8 +178,6 @@ void TOrviECFSwedaSTX::NaoFiscalCompleto(const std::string& codCNF, double valor
     throw;
   }
 }
-
-void TOrviECFSwedaSTX::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { Executa("AbreNaoFiscal"); }
 
 void TOrviECFSwedaSTX::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
   TOrviECFComprovanteNaoFiscal* cnf = AchaCNFIndice(Zeros(Inteiro(codCNF), 2));
@@ -241,11 +237,6 @@ void TOrviECFSwedaSTX::LinhaRelatorioGerencial(const std::string& linha, int) {
   }
 }
 
-void TOrviECFSwedaSTX::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto, const std::string&,
-                                          double valor) {
-  Executa("AbreVinculado", {{"formaPagamento", codFormaPagto}, {"valor", valor}});
-}
-
 // departs: closed only when the state says a report is open.
 void TOrviECFSwedaSTX::FechaRelatorio() {
   if (GetEstado() == TOrviECFEstado::estRelatorio) FechaCupom("", 0);
@@ -265,8 +256,6 @@ void TOrviECFSwedaSTX::ImprimeCheque(const std::string& banco, double valor, con
   Executa("Cheque", {{"banco", Zeros(numero ? std::stoi(t) : 1, 3)}, {"valor", valor}, {"favorecido", favorecido},
                      {"cidade", cidade}, {"data", data}, {"observacao", observacao}});
 }
-
-void TOrviECFSwedaSTX::CancelaImpressaoCheque() { Executa("CancelaCheque"); }
 
 // departs: the reading comes after the command's answer, as a "!" block of code 110.
 std::string TOrviECFSwedaSTX::LeituraCMC7() {
@@ -290,11 +279,6 @@ std::string TOrviECFSwedaSTX::LeituraCMC7() {
 }
 
 // ---- identification and tags
-
-void TOrviECFSwedaSTX::IdentificaOperador(const std::string& nome) {
-  // Through the frame like every command: busy guard, on-line test and log.
-  Executa("Operador", {{"nome", nome}});
-}
 
 // departs: the MD5 and the name each fill a line, as wide as the columns read at activation.
 void TOrviECFSwedaSTX::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {

@@ -149,8 +149,6 @@ std::string TOrviECFSwedaSTX::GetDadosUltimaReducaoZ() {
   return z.MontaDadosReducaoZ();
 }
 
-void TOrviECFSwedaSTX::MudaHorarioVerao(bool entrando) { Executa("HorarioVerao", {{"entrando", entrando ? 1.0 : 0.0}}); }
-
 // departs: a clock over 30 days ahead of the last document (216) is set to the station's and the
 // recovery tried again.
 void TOrviECFSwedaSTX::CorrigeEstadoErro(bool reducao) {
@@ -171,12 +169,6 @@ void TOrviECFSwedaSTX::CorrigeEstadoErro(bool reducao) {
 void TOrviECFSwedaSTX::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
   AguardaImpressao = true;
   Executa("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}, {"simplificada", simplificada ? 1.0 : 0.0}});
-}
-
-void TOrviECFSwedaSTX::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
-  Executa("MemoriaFiscalPorReducao", {{"inicio", static_cast<double>(reducaoInicial)},
-                                      {"fim", static_cast<double>(reducaoFinal)},
-                                      {"simplificada", simplificada ? 1.0 : 0.0}});
 }
 
 // departs: the text comes in ">" blocks; the time grows with the range, half a second a day.

@@ -106,26 +106,20 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
-  void CancelaItemVendido(int numItem) override;
   void CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) override;
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
-  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   void AbreGaveta() override;
   void AbreRelatorioGerencial(int indice) override;
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
-  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
-                          const std::string& codComprovanteNaoFiscal, double valor) override;
   // departs: a linked receipt's lines go as a report's, in pieces.
   void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   void FechaRelatorio() override;
   void CortaPapel(bool corteParcial = false) override;
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
                      TDateTime data, const std::string& observacao) override;
-  void CancelaImpressaoCheque() override;
   std::string LeituraCMC7() override;
-  void IdentificaOperador(const std::string& nome) override;
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
   std::string TraduzirTag(const std::string& tag) override;
   std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
@@ -137,12 +131,9 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   void LeituraXSerial(std::vector<std::string>& linhas) override;
   void ReducaoZ(TDateTime dataHora) override;
   std::string GetDadosUltimaReducaoZ() override;
-  // departs: the printer's own summer-time flag (I8) says which way the change goes.
-  void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
-  void MudaHorarioVerao(bool entrando) override;
   void CorrigeEstadoErro(bool reducao = true) override;
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  using TOrviECFProtocoloClass::LeituraMemoriaFiscal;
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
