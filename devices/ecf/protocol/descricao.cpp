@@ -93,6 +93,7 @@ std::size_t AchaFim(const TOrviECFQuadro& q, std::string_view lido, std::size_t 
 }
 
 void VerificaLeitores(const TOrviECFProtocolo& p);
+void VerificaAcoes(const TOrviECFProtocolo& p);
 
 void VerificaQuadrosETabelas(const TOrviECFProtocolo& p) {
   for (const auto& q : p.QuadrosDoComando)
@@ -290,6 +291,7 @@ void TOrviECFProtocolo::Verifica() const {
   }
   VerificaQuadrosETabelas(*this);
   VerificaLeitores(*this);
+  VerificaAcoes(*this);
 }
 
 int TOrviECFComando::TimeOutDe(const std::string& variante) const {
@@ -310,6 +312,14 @@ long long NumeroInteiro(const TOrviECFFormato& f, double v, long long escala) {
     case A::ABNT: break;
     case A::ParNoInteiro: return static_cast<long long>(std::nearbyint(x));
     case A::SeisCasasEPar: return static_cast<long long>(std::nearbyint(std::round(x * 1e6) / 1e6));
+    case A::ComoImpresso: {
+      char b[64];
+      std::snprintf(b, sizeof b, "%.*f", f.Decimais, v);
+      std::string d;
+      for (const char* c = b; *c; ++c)
+        if (*c >= '0' && *c <= '9') d += *c;
+      return d.empty() || d.size() > 18 ? 0 : std::stoll(d);
+    }
   }
   return std::llround(sys::RoundABNT(v, f.Decimais) * static_cast<double>(escala));
 }
@@ -336,11 +346,22 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, 
   if (f.Tipo == TOrviECFTipoParametro::Logico) return FormataLogico(nome, f, valor);
   const double* v = std::get_if<double>(&valor);
   if (!v) throw EOrviECFErro("Parâmetro " + nome + " não é numérico");
+  double limitado = 0;
+  if (f.Limita && f.Tipo == TOrviECFTipoParametro::Numero && f.Largura > 0) {
+    const double maximo = (std::pow(10.0, f.Largura) - 1) / std::pow(10.0, f.Decimais);
+    limitado = std::min(std::max(*v, 0.0), maximo);
+    v = &limitado;
+  }
   if (f.Tipo == TOrviECFTipoParametro::Curto) return sys::FloatToStr(*v);
   if (f.Tipo == TOrviECFTipoParametro::Data) return sys::FormatDateTime(f.Mascara, *v);
   if (f.Tipo == TOrviECFTipoParametro::Byte) {
     if (*v < 0 || *v > 255 || *v != std::floor(*v)) throw EOrviECFCMDInvalido("Valor de " + nome + " não cabe em um byte");
     return std::string(1, static_cast<char>(static_cast<unsigned char>(*v)));
+  }
+  if (f.ComSinal && *v < 0) {
+    TOrviECFFormato positivo = f;
+    positivo.ComSinal = false;
+    return "-" + FormataParametro(nome, positivo, -*v);
   }
   if (!f.TextoNaoCabe.empty()) {
     // The maker's own text: the value checked once scaled, as it would go.
@@ -392,7 +413,17 @@ std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, con
       corpo += par.Ausente;
       continue;
     }
-    corpo += par.Antes + EscapaCampo(p.Quadro, FormataParametro(par.Valor, p.Formatos.at(par.Formato), v->second));
+    const TOrviECFFormato* formato = &p.Formatos.at(par.Formato);
+    TOrviECFFormato decimais;
+    if (!formato->DecimaisDe.empty()) {
+      const auto d = valores.find(formato->DecimaisDe);
+      if (d == valores.end() || !std::holds_alternative<double>(d->second))
+        throw EOrviECFErro("Parâmetro " + formato->DecimaisDe + " desconhecido em " + par.Valor);
+      decimais = *formato;
+      decimais.Decimais = std::max(0, static_cast<int>(std::get<double>(d->second)));
+      formato = &decimais;
+    }
+    corpo += par.Antes + EscapaCampo(p.Quadro, FormataParametro(par.Valor, *formato, v->second));
   }
   return corpo;
 }
@@ -500,6 +531,10 @@ std::string CampoRegistrador(const TOrviECFRegistradores& t, const std::string& 
   const TOrviECFCampo* f = r->Campo(nome);
   if (!f) throw EOrviECFErro("Campo " + nome + " desconhecido no registrador " + codigo);
   if (!resposta.starts_with(r->Prefixo)) return "";
+  if (r->Aparado) {
+    const std::size_t i = resposta.find_first_not_of(" \t\r\n"), fim = resposta.find_last_not_of(" \t\r\n");
+    resposta = i == std::string_view::npos ? std::string_view() : resposta.substr(i, fim - i + 1);
+  }
   const auto inicio = static_cast<std::size_t>(f->Inicio);
   if (inicio >= resposta.size()) return "";
   return std::string(resposta.substr(inicio, static_cast<std::size_t>(f->Tamanho)));
@@ -844,7 +879,9 @@ double DataHoraLida(const TOrviECFLeitor& l, const std::string& texto) {
 
 bool FlagLida(const TOrviECFLeitor& l, const std::string& texto) {
   if (l.Conversao == Cv::Bit) return !texto.empty() && (static_cast<unsigned char>(texto[0]) & l.Bits) != 0;
-  return (l.Bruto ? texto : util::Trim(texto)) == l.Valor;
+  const std::string t = l.Bruto ? texto : util::Trim(texto);
+  if (l.IgnoraCaixa) return util::UpperCase(t) == util::UpperCase(l.Valor);
+  return t == l.Valor;
 }
 
 namespace {
@@ -907,5 +944,135 @@ const TOrviECFLeitor* TOrviECFProtocolo::Leitor(TOrviECFInformacao i, std::strin
     }
   return semConjunto;
 }
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// ---- state by letters
+
+std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECFEstadoPorLetras>& estados,
+                                                      std::string_view dados) {
+  for (const auto& e : estados) {
+    bool vale = true;
+    for (const auto& c : e.Condicoes) {
+      if (c.Posicao < 1 || static_cast<std::size_t>(c.Posicao) > dados.size()) {
+        vale = false;
+        break;
+      }
+      const char b = dados[static_cast<std::size_t>(c.Posicao - 1)];
+      if ((!c.Letras.empty() && c.Letras.find(b) == std::string::npos) ||
+          (c.Mascara != 0 && (static_cast<unsigned char>(b) & c.Mascara) == 0)) {
+        vale = false;
+        break;
+      }
+    }
+    if (vale) return e.Estado;
+  }
+  return std::nullopt;
+}
+
+// ---- operations beyond the 13
+
+const char* NomeAcao(TOrviECFAcao a) {
+  using A = TOrviECFAcao;
+  switch (a) {
+    case A::AbreGaveta: return "AbreGaveta";
+    case A::AbreNaoFiscal: return "AbreNaoFiscal";
+    case A::RegistraItemNaoFiscal: return "RegistraItemNaoFiscal";
+    case A::SubtotalizaNaoFiscal: return "SubtotalizaNaoFiscal";
+    case A::EfetuaPagamentoNaoFiscal: return "EfetuaPagamentoNaoFiscal";
+    case A::FechaNaoFiscal: return "FechaNaoFiscal";
+    case A::CancelaNaoFiscal: return "CancelaNaoFiscal";
+    case A::CancelaItemNaoFiscal: return "CancelaItemNaoFiscal";
+    case A::AbreRelatorioGerencial: return "AbreRelatorioGerencial";
+    case A::LinhaRelatorioGerencial: return "LinhaRelatorioGerencial";
+    case A::AbreCupomVinculado: return "AbreCupomVinculado";
+    case A::LinhaCupomVinculado: return "LinhaCupomVinculado";
+    case A::FechaRelatorio: return "FechaRelatorio";
+    case A::SegundaViaVinculado: return "SegundaViaVinculado";
+    case A::ReimpressaoVinculado: return "ReimpressaoVinculado";
+    case A::PulaLinhas: return "PulaLinhas";
+    case A::CortaPapel: return "CortaPapel";
+    case A::CancelaImpressaoCheque: return "CancelaImpressaoCheque";
+    case A::MudaHorarioVerao: return "MudaHorarioVerao";
+    case A::MudaHorarioVeraoPara: return "MudaHorarioVeraoPara";
+    case A::MudaArredondamento: return "MudaArredondamento";
+    case A::IdentificaOperador: return "IdentificaOperador";
+    case A::LeituraXSerial: return "LeituraXSerial";
+    case A::LeituraMemoriaFiscalPorData: return "LeituraMemoriaFiscalPorData";
+    case A::LeituraMemoriaFiscalPorReducao: return "LeituraMemoriaFiscalPorReducao";
+    case A::LeituraMemoriaFiscalSerialPorData: return "LeituraMemoriaFiscalSerialPorData";
+    case A::LeituraMemoriaFiscalSerialPorReducao: return "LeituraMemoriaFiscalSerialPorReducao";
+    case A::LerTotaisAliquota: return "LerTotaisAliquota";
+    case A::LerTotaisFormaPagamento: return "LerTotaisFormaPagamento";
+    case A::LerTotaisComprovanteNaoFiscal: return "LerTotaisComprovanteNaoFiscal";
+    case A::CarregaAliquotas: return "CarregaAliquotas";
+    case A::CarregaFormasPagamento: return "CarregaFormasPagamento";
+    case A::CarregaComprovantesNaoFiscais: return "CarregaComprovantesNaoFiscais";
+  }
+  return "?";
+}
+
+bool AcaoSoComo(TOrviECFAcao a);
+
+bool AcaoComLogico(TOrviECFAcao a) {
+  return a == TOrviECFAcao::CortaPapel || a == TOrviECFAcao::MudaHorarioVeraoPara ||
+         a == TOrviECFAcao::MudaArredondamento;
+}
+
+bool AcaoComIntervalo(TOrviECFAcao a) {
+  return a == TOrviECFAcao::LeituraMemoriaFiscalPorData || a == TOrviECFAcao::LeituraMemoriaFiscalPorReducao ||
+         a == TOrviECFAcao::LeituraMemoriaFiscalSerialPorData ||
+         a == TOrviECFAcao::LeituraMemoriaFiscalSerialPorReducao;
+}
+
+bool AcaoExecutavel(TOrviECFAcao a) {
+  using A = TOrviECFAcao;
+  switch (a) {
+    case A::LinhaRelatorioGerencial: case A::FechaRelatorio: case A::AbreGaveta: case A::MudaHorarioVerao:
+    case A::PulaLinhas: case A::CarregaAliquotas: case A::CarregaFormasPagamento:
+    case A::CarregaComprovantesNaoFiscais: return true;
+    default: return false;
+  }
+}
+
+bool AcaoSoComo(TOrviECFAcao a) {
+  return a == TOrviECFAcao::CarregaAliquotas || a == TOrviECFAcao::CarregaFormasPagamento ||
+         a == TOrviECFAcao::CarregaComprovantesNaoFiscais;
+}
+
+std::vector<const TOrviECFAcaoComando*> TOrviECFProtocolo::AcoesDe(TOrviECFAcao a) const {
+  std::vector<const TOrviECFAcaoComando*> v;
+  for (const auto& r : Acoes)
+    if (r.Acao == a) v.push_back(&r);
+  return v;
+}
+
+namespace {
+
+void VerificaAcoes(const TOrviECFProtocolo& p) {
+  for (const auto& r : p.Acoes) {
+    const std::string nome = std::string("operação ") + NomeAcao(r.Acao);
+    if (AcaoSoComo(r.Acao)) Quebrada(nome + ": só por outra operação");
+    if (r.Como && (!AcaoExecutavel(*r.Como) || *r.Como == r.Acao)) Quebrada(nome + ": como " + NomeAcao(*r.Como));
+    if ((r.Como.has_value() + r.Nada + !r.Comandos.empty()) != 1) Quebrada(nome + ": comandos, como ou nada");
+    if (!r.SeNao.empty() && !AcaoComLogico(r.Acao)) Quebrada(nome + ": comandos para o desligado sem argumento lógico");
+    if (r.TimeOutPorIntervalo && !AcaoComIntervalo(r.Acao)) Quebrada(nome + ": tempo pelo intervalo sem intervalo");
+    if (r.TimeOut < 0 || r.PausaAntes < 0 || r.PausaApos < 0) Quebrada(nome + ": tempo");
+    for (const auto* lista : {&r.Comandos, &r.SeNao})
+      for (const auto& c : *lista)
+        if (!p.Comando(std::string_view(c))) Quebrada(nome + ": comando " + c);
+    if (!r.SeComando.empty()) {
+      const TOrviECFComando* c = p.Comando(std::string_view(r.SeComando));
+      if (!c) Quebrada(nome + ": comando " + r.SeComando);
+      if (!c->Campo(r.SeCampo)) Quebrada(nome + ": campo " + r.SeCampo);
+    } else if (!r.SeCampo.empty()) {
+      Quebrada(nome + ": campo sem comando");
+    }
+  }
+}
+
+}  // namespace
 
 }  // namespace devices::ecf

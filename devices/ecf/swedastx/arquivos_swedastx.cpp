@@ -146,6 +146,7 @@ void TOrviECFSwedaSTX::ExecutaDLL(const std::function<void()>& trabalho, bool ig
   }
 }
 
+// departs: the file comes from the maker's library, the port handed over to it and taken back.
 void TOrviECFSwedaSTX::EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
                                       const TOrviECFTipoDocumentoSet&) {
   ExecutaDLL([&] {
@@ -156,6 +157,7 @@ void TOrviECFSwedaSTX::EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal
   if (!fs::exists(nomeArquivo)) throw EOrviECFErro(NaoGerado("ECF_DownloadMFD", nomeArquivo));
 }
 
+// departs: the file comes from the maker's library, the port handed over to it and taken back.
 void TOrviECFSwedaSTX::EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
                                       const TOrviECFTipoDocumentoSet&) {
   ExecutaDLL([&] {
@@ -166,6 +168,7 @@ void TOrviECFSwedaSTX::EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::s
   if (!fs::exists(nomeArquivo)) throw EOrviECFErro(NaoGerado("ECF_DownloadMFD", nomeArquivo));
 }
 
+// departs: the file comes from the maker's library, the port handed over to it and taken back.
 void TOrviECFSwedaSTX::ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
                                       const TOrviECFTipoDocumentoSet&, TOrviECFFinalizaArqMFD finalidade) {
   const std::string ini = DataCurta(dataInicial), fim = DataCurta(dataFinal);
@@ -190,6 +193,7 @@ void TOrviECFSwedaSTX::ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal
   if (!fs::exists(nomeArquivo)) throw EOrviECFErro(NaoGerado("ECF_DownloadMFD", nomeArquivo));
 }
 
+// departs: the file comes from the maker's library, the port handed over to it and taken back.
 void TOrviECFSwedaSTX::ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
                                       const TOrviECFTipoDocumentoSet&, TOrviECFFinalizaArqMFD finalidade,
                                       TOrviECFTipoContador tipoContador) {
@@ -211,6 +215,7 @@ void TOrviECFSwedaSTX::ArquivoMFD_DLL(int contInicial, int contFinal, const std:
   if (!fs::exists(nomeArquivo)) throw EOrviECFErro(NaoGerado("ECF_DownloadMFD", nomeArquivo));
 }
 
+// departs: the file comes from the maker's library, the port handed over to it and taken back.
 void TOrviECFSwedaSTX::ArquivoMF_Binario_DLL(const std::string& nomeArquivo) {
   const std::string serie = GetNumSerie();
   const std::string dump = fsApplicationPath + "SWEDA/" + serie + "/" + serie + ".MF";
@@ -228,6 +233,7 @@ void TOrviECFSwedaSTX::ArquivoMF_Binario_DLL(const std::string& nomeArquivo) {
   if (!fs::exists(nomeArquivo)) throw EOrviECFErro(NaoGerado("ECF_DownloadMF", nomeArquivo));
 }
 
+// departs: the file comes from the maker's library, the port handed over to it and taken back.
 void TOrviECFSwedaSTX::ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& nomeArquivo,
                                               const std::string& inicial, const std::string& final) {
   const std::string serie = GetNumSerie(), serieMFD = GetNumSerieMFD();
@@ -247,6 +253,7 @@ void TOrviECFSwedaSTX::ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, cons
   if (!fs::exists(nomeArquivo)) throw EOrviECFErro(NaoGerado("ECF_DownloadMFD", nomeArquivo));
 }
 
+// departs: the file comes from the maker's library, the port handed over to it and taken back.
 void TOrviECFSwedaSTX::PafMF_GerarCAT52(TDateTime dataInicial, TDateTime dataFinal, const std::string&,
                                         const std::string&) {
   ExecutaDLL(

@@ -170,8 +170,12 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
     d->Status.ErroDesconhecido = "Consulte o manual";
     // The information sections ("34|" + section) with their fields, places from 1 in the
     // section's data; the driver asks for them through its cache (RetornaInfoECF).
-    auto totais = [](const char* secao) {
-      return TOrviECFRegistrador{secao, "", {Em("acrescimos", 1, 13), Em("descontos", 14, 13), Em("cancelamentos", 27, 13)}};
+    auto aparado = [](TOrviECFRegistrador r) {  // read with the data's leading blanks off
+      r.Aparado = true;
+      return r;
+    };
+    auto totais = [&](const char* secao) {
+      return aparado({secao, "", {Em("acrescimos", 1, 13), Em("descontos", 14, 13), Em("cancelamentos", 27, 13)}});
     };
     d->Registradores.Lista = {
         {"I1", "", {Em("subModelo", 22, 21), Em("serie", 51, 22), Em("versao", 73, 9), Em("protocolo", 82, 1)}},
@@ -187,16 +191,232 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
           Em("COO", 33, 6), Em("CDC", 39, 4), Em("NCN", 43, 4), Em("GNFC", 47, 4), Em("CFC", 51, 4)}},
         // The CNPJ runs into the IE as the printer gives them.
         {"G64", "", {Em("CNPJ", 3, 21), Em("IE", 21, 21), Em("IM", 42, 21)}},
-        // Leading blanks trimmed, as the driver reads these:
-        {"A1", "", {Em("grandeTotal", 1, 18), Em("vendaBruta", 33, 14)}},
-        {"A2", "", {Em("ultimaReducaoZ", 1, 19), Em("movimento", 22, 10)}},
-        {"B1", "", {Em("troco", 1, 14)}},
-        {"L2", "", {Em("ultimoItem", 1, 4)}},
+        {"H4", "", {}},  // the header lines, whole
+        {"N2", "", {}},  // the application's registration, whole
+        aparado({"A1", "", {Em("grandeTotal", 1, 18), Em("vendaBruta", 33, 14)}}),
+        aparado({"A2", "", {Em("ultimaReducaoZ", 1, 19), Em("movimento", 22, 10)}}),
+        aparado({"B1", "", {Em("troco", 1, 14)}}),
+        aparado({"L2", "", {Em("ultimoItem", 1, 4)}}),
         totais("C1"),  // non-fiscal operations
         totais("D1"),  // ICMS
         totais("E1"),  // ISSQN
-        {"I8", "", {Em("dataHora", 1, 19)}},
-        {"J1", "", {Em("dataHoraSB", 10, 19)}},
+        // "V" (or "v") after the moment: summer time.
+        aparado({"I8", "", {Em("dataHora", 1, 19), Em("verao", 20, 1)}}),
+        aparado({"J1", "", {Em("dataHoraSB", 10, 19)}}),
+    };
+    // The state from the bare status: the operation letter (A open, B blocked, C Z due), the
+    // document letter (A none, C coupon, D non-fiscal, E G I reports) and the coupon's phase
+    // (bit 4 items, bit 5 payment); a status of fewer than seven bytes says none.
+    using Es = TOrviECFEstadoDescrito;
+    const TOrviECFCondicaoEstado inteiro{.Posicao = 7}, aberta{.Posicao = 1, .Letras = "A"};
+    auto documento = [](const char* letras) { return TOrviECFCondicaoEstado{.Posicao = 2, .Letras = letras}; };
+    d->ComandoEstado = "Status";
+    d->EstadosPorLetras = {
+        {{inteiro, {.Posicao = 1, .Letras = "B"}}, Es::Bloqueada},
+        {{inteiro, {.Posicao = 1, .Letras = "C"}}, Es::RequerZ},
+        {{inteiro, aberta, documento("A")}, Es::Livre},
+        {{inteiro, aberta, documento("C"), {.Posicao = 4, .Mascara = 0x20}}, Es::Pagamento},
+        {{inteiro, aberta, documento("C"), {.Posicao = 4, .Mascara = 0x10}}, Es::Venda},
+        {{inteiro, aberta, documento("D")}, Es::NaoFiscal},
+        {{inteiro, aberta, documento("EGI")}, Es::Relatorio},
+    };
+    // Amounts with a decimal comma, as many decimals as the printer's setting for quantities
+    // and prices; texts cut at their places; dates and times with their own separators.
+    using T = TOrviECFTipoParametro;
+    using A = TOrviECFArredondamento;
+    const TOrviECFFormato dinheiro{.Decimais = 2, .SeparadorDecimal = ',', .Arredondamento = A::ComoImpresso, .ComSinal = true};
+    auto comDecimais = [&](const char* de) {
+      TOrviECFFormato f = dinheiro;
+      f.DecimaisDe = de;
+      return f;
+    };
+    auto corta = [](int n) { return TOrviECFFormato{.Tipo = T::Texto, .Maximo = n}; };
+    auto largo = [](int n) { return TOrviECFFormato{.Tipo = T::Texto, .Largura = n}; };
+    d->Formatos = {
+        {"valor", dinheiro},
+        {"qtd", comDecimais("decimaisQtd")},
+        {"preco", comDecimais("decimaisPreco")},
+        {"inteiro", {.Arredondamento = A::ComoImpresso, .ComSinal = true}},
+        {"aliquota", {.Largura = 5, .Decimais = 2, .SeparadorDecimal = ',', .Arredondamento = A::ComoImpresso}},
+        {"texto", {.Tipo = T::Texto}},
+        {"documento", corta(20)},
+        {"nome", corta(30)},
+        {"endereco", corta(79)},
+        {"operador", corta(20)},
+        {"titulo", corta(15)},
+        {"obsPagamento", corta(84)},
+        {"obsCupom", corta(800)},
+        {"favorecido", largo(80)},
+        {"cidade", largo(30)},
+        {"data", {.Tipo = T::Data, .Mascara = "dd'/'mm'/'yyyy"}},
+        {"hora", {.Tipo = T::Data, .Mascara = "hh':'nn':'ss"}},
+        {"simNao", {.Tipo = T::Logico, .Verdadeiro = "S", .Falso = "N"}},
+        {"simplificada", {.Tipo = T::Logico, .Verdadeiro = "S", .Falso = "C"}},
+        {"vinculado", {.Tipo = T::Logico, .Verdadeiro = "2", .Falso = "0"}},
+    };
+    // Every parameter after the first goes after a "|"; a few take none.
+    auto p = [](const char* nome, const char* formato) {
+      return TOrviECFParametro{.Valor = nome, .Formato = formato, .Antes = "|"};
+    };
+    auto junto = [](const char* nome, const char* formato) { return TOrviECFParametro{.Valor = nome, .Formato = formato}; };
+    auto talvez = [](const char* nome, const char* formato, const char* antes = "|") {
+      return TOrviECFParametro{.Valor = nome, .Formato = formato, .Opcional = true, .Antes = antes};
+    };
+    auto fixo = [](const char* bytes) { return TOrviECFParametro{.Fixo = bytes}; };
+    auto cmd = [](const char* nome, const char* codigo, std::vector<TOrviECFParametro> pars = {}, int timeOut = 0) {
+      return TOrviECFComando{.Codigo = codigo, .Parametros = std::move(pars), .TimeOut = timeOut, .Nome = nome};
+    };
+    d->Comandos = {
+        // The bare status: operation and document letters, the flags and the phase of the coupon.
+        {.Codigo = "34",
+         .Campos = {{.Nome = "flags", .Inicio = 2, .Tamanho = 1, .Opcional = true, .Bruto = true}},
+         .Nome = "Status"},
+        // The coupon.
+        cmd("Consumidor", "12", {p("documento", "documento"), p("nome", "nome"), p("endereco", "endereco"),
+                                 p("momento", "texto")}),
+        cmd("AbreCupom", "01"),
+        // "A" rounds, "T" truncates the item's total (after protocol D).
+        cmd("VendeItem", "02", {p("qtd", "qtd"), p("codigo", "texto"), p("valorUnitario", "preco"), p("unidade", "texto"),
+                                p("aliquota", "texto"), p("descricao", "texto"), talvez("arredonda", "texto")}),
+        // "%" after the amount: a percentage; the item's number, when not the last one.
+        cmd("AcrescimoItem", "03", {p("valor", "valor"), talvez("percentual", "texto", ""), talvez("item", "inteiro")}),
+        cmd("DescontoItem", "04", {p("valor", "valor"), talvez("percentual", "texto", ""), talvez("item", "inteiro")}),
+        {.Operacao = TOrviECFOperacao::CancelaItemVendido, .Codigo = "05", .Parametros = {p("item", "inteiro")}},
+        // The item and "1" (an increase) or "2" (a discount); none: the last one.
+        cmd("CancelaDescontoAcrescimoItem", "69", {talvez("item", "inteiro"), talvez("tipo", "texto")}),
+        cmd("AcrescimoSubtotal", "54", {p("valor", "valor")}),
+        cmd("DescontoSubtotal", "55", {p("valor", "valor")}),
+        cmd("Totaliza", "64"),
+        cmd("Pagamento", "06", {p("formaPagamento", "texto"), p("valor", "valor"), p("observacao", "obsPagamento")}),
+        cmd("FechaCupom", "07", {p("observacao", "obsCupom")}),
+        cmd("CancelaCupom", "08"),
+        // Non-fiscal receipts, reports and linked receipts.
+        cmd("AbreNaoFiscal", "20"),
+        cmd("ItemNaoFiscal", "21", {p("descricao", "texto"), p("valor", "valor")}),
+        cmd("AbreRelatorio", "43", {p("titulo", "titulo")}),
+        cmd("LinhaRelatorio", "25", {p("texto", "texto")}),
+        cmd("AbreVinculado", "50", {p("formaPagamento", "texto"), p("valor", "valor")}),
+        cmd("EstornaVinculado", "52", {}, 30),
+        cmd("Gaveta", "11"),
+        // "1" partial, "2" full (after protocol D; before it one cut only).
+        cmd("Corte", "62", {talvez("tipo", "texto")}),
+        // The cheque: bank, amount, the currency's names, payee, city, date, no year nor
+        // verse, the note.
+        cmd("Cheque", "14", {p("banco", "texto"), p("valor", "valor"), fixo("|Real                |Reais               "),
+                             p("favorecido", "favorecido"), p("cidade", "cidade"), p("data", "data"), fixo("|N|N"),
+                             p("observacao", "texto")}),
+        cmd("CancelaCheque", "47"),
+        cmd("LeCMC7", "24|1|0|1000"),
+        // Identification: the operator; the application's MD5 and name, each a line wide.
+        cmd("Operador", "56", {p("nome", "operador")}),
+        cmd("PAF", "39|D", {p("linhas", "texto")}),
+        // Readings and the day's close; "TXT|CPWIN": the text sent to the port.
+        cmd("LeituraX", "15"),
+        cmd("LeituraXSerial", "15|TXT|CPWIN"),
+        cmd("ReducaoZ", "16", {talvez("data", "data"), talvez("hora", "hora")}, 30),
+        cmd("HorarioVerao", "35", {p("entrando", "simNao")}),
+        cmd("Relogio", "23", {p("data", "data"), p("hora", "hora")}),
+        cmd("MemoriaFiscalPorData", "18", {p("inicio", "data"), p("fim", "data"), p("simplificada", "simplificada")}),
+        cmd("MemoriaFiscalPorReducao", "17",
+            {p("inicio", "inteiro"), p("fim", "inteiro"), p("simplificada", "simplificada")}),
+        cmd("MemoriaFiscalPorDataSerial", "18",
+            {p("inicio", "data"), p("fim", "data"), p("simplificada", "simplificada"), fixo("|TXT||CPWIN")}),
+        cmd("MemoriaFiscalPorReducaoSerial", "17",
+            {p("inicio", "inteiro"), p("fim", "inteiro"), p("simplificada", "simplificada"), fixo("|TXT|CPWIN")}),
+        cmd("MFDPorDataSerial", "45", {p("inicio", "data"), p("fim", "data"), fixo("|TXT|CPWIN")}),
+        cmd("MFDPorCOOSerial", "44", {p("inicio", "inteiro"), p("fim", "inteiro"), fixo("||TXT|CPWIN")}),
+        // "0000" the first reduction record of the day, "9999" the last; the record starts at
+        // the data's 8th byte.
+        {.Codigo = "65",
+         .Parametros = {p("qual", "texto")},
+         .Campos = {{.Nome = "cooInicial", .Inicio = 216, .Tamanho = 6, .Opcional = true, .Bruto = true}},
+         .Nome = "RegistroReducao"},
+        // Programming: "T" (ICMS) or "S" (ISSQN) and the rate; payment ways may take linked
+        // receipts ("2"); a non-fiscal receipt's kind ("+" or "-") before its name.
+        cmd("ProgramaAliquota", "32", {p("tipo", "texto"), junto("aliquota", "aliquota")}),
+        cmd("ProgramaFormaPagamento", "36", {p("vinculado", "vinculado"), p("descricao", "texto")}),
+        cmd("ProgramaRelatorioGerencial", "42", {p("descricao", "texto")}),
+        cmd("ProgramaComprovanteNaoFiscal", "37", {p("tipo", "texto"), junto("descricao", "texto")}),
+    };
+    // The operations beyond the 13 that are one command each.
+    using Ac = TOrviECFAcao;
+    d->Acoes = {
+        {.Acao = Ac::AbreNaoFiscal, .Comandos = {"AbreNaoFiscal"}},
+        {.Acao = Ac::AbreCupomVinculado, .Comandos = {"AbreVinculado"}},
+        {.Acao = Ac::CancelaImpressaoCheque, .Comandos = {"CancelaCheque"}},
+        {.Acao = Ac::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao"}},
+        {.Acao = Ac::IdentificaOperador, .Comandos = {"Operador"}},
+        {.Acao = Ac::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaFiscalPorReducao"}},
+    };
+    // The readers: amounts are whole hundredths, possibly negative; moments "dd/mm/yyyy hh:nn:ss".
+    using I = TOrviECFInformacao;
+    using Cv = TOrviECFConversao;
+    auto texto = [](I i, const char* secao, const char* campo = "", bool bruto = false) {
+      return TOrviECFLeitor{.Informacao = i, .Registrador = secao, .Campo = campo, .Bruto = bruto};
+    };
+    auto valor = [](I i, const char* secao, const char* campo) {
+      return TOrviECFLeitor{.Informacao = i, .Registrador = secao, .Campo = campo, .Conversao = Cv::Valor, .Decimais = 2,
+                            .ComSinal = true};
+    };
+    auto momento = [](I i, const char* secao, const char* campo, const char* mascara = "dd/mm/yyyy hh:nn:ss") {
+      return TOrviECFLeitor{.Informacao = i, .Registrador = secao, .Campo = campo, .Conversao = Cv::DataHora,
+                            .Mascara = mascara};
+    };
+    auto bit = [](I i, unsigned char mascara) {
+      return TOrviECFLeitor{.Informacao = i, .Comando = "Status", .Campo = "flags", .Conversao = Cv::Bit, .Bits = mascara};
+    };
+    d->Leitores = {
+        texto(I::NumCupom, "A4", "COO"),
+        texto(I::NumCRO, "A4", "CRO"),
+        texto(I::NumCRZ, "A4", "CRZ"),
+        texto(I::NumGNF, "A4", "GNF"),
+        texto(I::NumGRG, "A4", "GRG"),
+        texto(I::NumCCF, "A4", "CCF"),
+        texto(I::NumCFD, "A4", "CFD"),
+        texto(I::NumCDC, "A4", "CDC"),
+        texto(I::NumNCN, "A4", "NCN"),
+        texto(I::NumGNFC, "A4", "GNFC"),
+        texto(I::NumCFC, "A4", "CFC"),
+        texto(I::NumECF, "H2", "ECF"),
+        texto(I::NumLoja, "H2", "loja"),
+        texto(I::NumSerie, "I1", "serie"),
+        texto(I::NumVersao, "I1", "versao"),
+        {.Informacao = I::SubModeloECF, .Registrador = "I1", .Campo = "subModelo", .Memoriza = true},
+        texto(I::NumSerieMFD, "I32", "serieMFD"),
+        texto(I::UsuarioAtual, "I32", "usuario", true),
+        texto(I::CNPJ, "G64", "CNPJ", true),
+        texto(I::IE, "G64", "IE", true),
+        texto(I::IM, "G64", "IM", true),
+        texto(I::Cliche, "H4", "", true),
+        texto(I::PAF, "N2", "", true),
+        valor(I::Subtotal, "L1", "subtotal"),
+        valor(I::TotalPago, "L1", "totalPago"),
+        valor(I::GrandeTotal, "A1", "grandeTotal"),
+        valor(I::VendaBruta, "A1", "vendaBruta"),
+        valor(I::TotalTroco, "B1", "troco"),
+        valor(I::TotalAcrescimos, "D1", "acrescimos"),
+        valor(I::TotalDescontos, "D1", "descontos"),
+        valor(I::TotalCancelamentos, "D1", "cancelamentos"),
+        valor(I::TotalAcrescimosISSQN, "E1", "acrescimos"),
+        valor(I::TotalDescontosISSQN, "E1", "descontos"),
+        valor(I::TotalCancelamentosISSQN, "E1", "cancelamentos"),
+        valor(I::TotalAcrescimosOPNF, "C1", "acrescimos"),
+        valor(I::TotalDescontosOPNF, "C1", "descontos"),
+        valor(I::TotalCancelamentosOPNF, "C1", "cancelamentos"),
+        momento(I::DataHora, "I8", "dataHora"),
+        momento(I::DataHoraSB, "J1", "dataHoraSB"),
+        momento(I::DataHoraUltimaReducaoZ, "A2", "ultimaReducaoZ"),
+        momento(I::DataMovimento, "A2", "movimento", "dd/mm/yyyy"),
+        {.Informacao = I::NumUltItem, .Registrador = "L2", .Campo = "ultimoItem", .Conversao = Cv::Inteiro},
+        {.Informacao = I::HorarioVerao, .Registrador = "I8", .Campo = "verao", .Conversao = Cv::Igual, .Valor = "V",
+         .IgnoraCaixa = true},
+        {.Informacao = I::ParamDescontoISSQN, .Registrador = "H2", .Campo = "descontoISSQN", .Conversao = Cv::Igual,
+         .Valor = "S"},
+        bit(I::GavetaAberta, 0x04),
+        bit(I::PoucoPapel, 0x20),
+        LeitorConstante(I::ChequePronto, true),
+        {.Informacao = I::NumCOOInicial, .Comando = "RegistroReducao", .Valores = {{"qual", std::string("0000")}},
+         .Campo = "cooInicial", .Bruto = true},
     };
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();

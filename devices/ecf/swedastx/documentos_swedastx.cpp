@@ -1,7 +1,6 @@
 // Sweda STX documents: the coupon, non-fiscal and linked receipts, reports (with the bar-code
 // blocks that travel inside their text), the cheque, identification and tags.
 #include <platform/sys/datetime.h>
-#include <platform/sys/format_settings.h>
 
 #include <chrono>
 #include <cmath>
@@ -43,13 +42,6 @@ int Inteiro(const std::string& s) {
   return std::stoi(t);
 }
 
-// The printer's dates whatever the station's separator.
-sys::FormatSettings Barras() {
-  sys::FormatSettings f = sys::DefaultFormatSettings();
-  f.DateSeparator = '/';
-  return f;
-}
-
 template <class F>
 void Tenta(F&& f) {
   try {
@@ -64,16 +56,18 @@ void Tenta(F&& f) {
 
 void TOrviECFSwedaSTX::EnviaConsumidor(const char* momento) {
   TOrviECFConsumidor& c = Consumidor();
-  EnviaComando("12|" + Corta(c.Documento(), 20) + "|" + Corta(c.Nome(), 30) + "|" + Corta(c.Endereco(), 79) + "|" +
-               momento);
+  Executa("Consumidor", {{"documento", c.Documento()}, {"nome", c.Nome()}, {"endereco", c.Endereco()},
+                         {"momento", std::string(momento)}});
   c.SetEnviado(true);
 }
 
+// departs: the consumer goes in a command of its own before the opening, and the opening is
+// printed before the next command goes.
 void TOrviECFSwedaSTX::AbreCupom() {
   if (!Consumidor().Documento().empty()) EnviaConsumidor("0");
   ZeraUltimaMsgPoucoPapel();
   AguardaImpressao = true;
-  EnviaComando("01");
+  Executa("AbreCupom");
 }
 
 void TOrviECFSwedaSTX::VendeItem(const std::string& codigo, const std::string& descricao,
@@ -81,10 +75,18 @@ void TOrviECFSwedaSTX::VendeItem(const std::string& codigo, const std::string& d
                                  double valorDescontoAcrescimo, const std::string& unidade,
                                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
                                  int) {
+  // departs: the printer takes a rate as its text ("T18,00%"), the rounding flag only after
+  // protocol D, and the item's discount as a command of its own.
   if (qtd > 9999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 9999.");
-  std::string arredonda;
+  TOrviECFValores v = {{"qtd", qtd},
+                       {"decimaisQtd", static_cast<double>(DecimaisQtd())},
+                       {"codigo", Apara(Corta(codigo, 14))},
+                       {"valorUnitario", valorUnitario},
+                       {"decimaisPreco", static_cast<double>(DecimaisPreco())},
+                       {"unidade", Apara(Corta(unidade, 2))},
+                       {"descricao", Apara(Corta(descricao, DescricaoGrande ? 233 : 33))}};
   if (ProtocoloApos('D'))
-    arredonda = ArredondaItemMFD ? "|A" : "|T";
+    v["arredonda"] = std::string(ArredondaItemMFD ? "A" : "T");
   else
     ArredondaItemMFD = false;
   std::string aliquota = aliquotaECF;
@@ -98,61 +100,66 @@ void TOrviECFSwedaSTX::VendeItem(const std::string& codigo, const std::string& d
     for (char& ch : aliquota)
       if (ch == '.') ch = ',';
   }
-  EnviaComando("02|" + FormataValor(DecimaisQtd(), qtd) + "|" + Apara(Corta(codigo, 14)) + "|" +
-               FormataValor(DecimaisPreco(), valorUnitario) + "|" + Apara(Corta(unidade, 2)) + "|" + aliquota + "|" +
-               Apara(Corta(descricao, DescricaoGrande ? 233 : 33)) + arredonda);
+  v["aliquota"] = aliquota;
+  Executa("VendeItem", v);
   if (valorDescontoAcrescimo > 0)
     DescontoAcrescimoItemAnterior(valorDescontoAcrescimo, descontoAcrescimo, tipoDescontoAcrescimo, 0);
 }
 
+// departs: the kind picks the command (03 an increase, 04 a discount), "%" after a percentage.
 void TOrviECFSwedaSTX::DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
                                                      const std::string& tipoDescontoAcrescimo, int numItem) {
-  std::string cmd = descontoAcrescimo == "A" ? "03" : "04";
-  cmd += "|" + FormataValor(2, valorDescontoAcrescimo) + (tipoDescontoAcrescimo == "%" ? "%" : "");
-  if (numItem > 0) cmd += "|" + std::to_string(numItem);
-  EnviaComando(cmd);
+  TOrviECFValores v = {{"valor", valorDescontoAcrescimo}};
+  if (tipoDescontoAcrescimo == "%") v["percentual"] = std::string("%");
+  if (numItem > 0) v["item"] = static_cast<double>(numItem);
+  Executa(descontoAcrescimo == "A" ? "AcrescimoItem" : "DescontoItem", v);
 }
 
+// departs: a discount (negative) or an increase goes in a command of its own before the total.
 void TOrviECFSwedaSTX::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo < 0)
-    EnviaComando("55|" + FormataValor(2, -descontoAcrescimo));
+    Executa("DescontoSubtotal", {{"valor", -descontoAcrescimo}});
   else if (descontoAcrescimo > 0)
-    EnviaComando("54|" + FormataValor(2, descontoAcrescimo));
-  EnviaComando("64");
+    Executa("AcrescimoSubtotal", {{"valor", descontoAcrescimo}});
+  Executa("Totaliza");
 }
 
 void TOrviECFSwedaSTX::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                        bool, int) {
-  EnviaComando("06|" + codFormaPagto + "|" + FormataValor(2, valor) + "|" + Corta(observacao, 84));
+  // departs: the observation goes as it is given, not through the code page as the base's does.
+  Executa("Pagamento", {{"formaPagamento", codFormaPagto}, {"valor", valor}, {"observacao", observacao}});
 }
 
+// departs: the consumer not yet sent goes before the closing, which is printed before the next command.
 void TOrviECFSwedaSTX::FechaCupom(const std::string& observacao, int) {
   if (!Consumidor().Documento().empty() && !Consumidor().Enviado()) EnviaConsumidor("1");
   AguardaImpressao = true;
-  EnviaComando("07|" + Corta(observacao, 800));
+  Executa("FechaCupom", {{"observacao", observacao}});
 }
 
+// departs: an open report is closed first, and each linked receipt (L8) reversed before the coupon.
 void TOrviECFSwedaSTX::CancelaCupom(int) {
   Tenta([&] { FechaRelatorio(); });
   const int vinculados = Inteiro(CampoSecao("L8", "vinculados"));
   for (int i = 0; i < vinculados; ++i) {
     Tenta([&] { FechaCupom("", 0); });
-    EnviaComando("52", 30);
+    Executa("EstornaVinculado");
     FechaCupom("", 0);
   }
-  EnviaComando("08");
+  Executa("CancelaCupom");
 }
 
-void TOrviECFSwedaSTX::CancelaItemVendido(int numItem) { EnviaComando("05|" + std::to_string(numItem)); }
-
+// departs: without an item number the printer takes the last one, and then no kind either.
 void TOrviECFSwedaSTX::CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) {
-  std::string cmd = "69";
-  if (numItem > 0) cmd += "|" + std::to_string(numItem) + "|" + (tipoAcrescimoDesconto == "D" ? "2" : "1");
-  EnviaComando(cmd);
+  if (numItem <= 0) return static_cast<void>(Executa("CancelaDescontoAcrescimoItem"));
+  Executa("CancelaDescontoAcrescimoItem",
+          {{"item", static_cast<double>(numItem)}, {"tipo", std::string(tipoAcrescimoDesconto == "D" ? "2" : "1")}});
 }
 
 // ---- non-fiscal receipts
 
+// departs: the receipt's steps run through the component, and a receipt that did not open is
+// never cancelled (the cancel would reach the last document).
 void TOrviECFSwedaSTX::NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                                          const std::string& obs, int indiceBMP) {
   TOrviECFComponente* c = Componente;
@@ -172,29 +179,32 @@ void TOrviECFSwedaSTX::NaoFiscalCompleto(const std::string& codCNF, double valor
   }
 }
 
-void TOrviECFSwedaSTX::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { EnviaComando("20"); }
-
 void TOrviECFSwedaSTX::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
   TOrviECFComprovanteNaoFiscal* cnf = AchaCNFIndice(Zeros(Inteiro(codCNF), 2));
+  // departs: the receipt goes by its name, looked up from the index in the table read from C4.
   if (!cnf) throw EOrviECFErro("Indice não encontrado!");
-  EnviaComando("21|" + Apara(CodificarPaginaDeCodigoECF(cnf->Descricao)) + "|" + FormataValor(2, valor));
+  Executa("ItemNaoFiscal", {{"descricao", Apara(CodificarPaginaDeCodigoECF(cnf->Descricao))}, {"valor", valor}});
 }
 
 // ---- reports, linked receipts, cheque
 
+// departs: the drawer's pulse wants 200 ms before the printer takes the next command.
 void TOrviECFSwedaSTX::AbreGaveta() {
-  EnviaComando("11");
+  Executa("Gaveta");
   Dorme(200);
 }
 
+// departs: the report goes by its title, looked up from the index (2 below 3) in the table read from F1.
 void TOrviECFSwedaSTX::AbreRelatorioGerencial(int indice) {
   if (indice < 3) indice = 2;
   TOrviECFRelatorioGerencial* rg = AchaRGIndice(Zeros(indice, 2));
   if (!rg) throw EOrviECFErro("Relatório Gerencial: " + std::to_string(indice) + " não foi cadastrado.");
   AguardaImpressao = true;
-  EnviaComando("43|" + Corta(CodificarPaginaDeCodigoECF(rg->Descricao), 15));
+  Executa("AbreRelatorio", {{"titulo", CodificarPaginaDeCodigoECF(rg->Descricao)}});
 }
 
+// departs: the text goes in pieces of at most 1190 bytes ending at a line feed, bar-code blocks
+// as commands of their own, the wait for printing after long pieces.
 void TOrviECFSwedaSTX::LinhaRelatorioGerencial(const std::string& linha, int) {
   std::string texto = AjustaLinhas(linha, Colunas());
   if (!Termica()) {
@@ -221,39 +231,35 @@ void TOrviECFSwedaSTX::LinhaRelatorioGerencial(const std::string& linha, int) {
     if (peca[0] == STX)
       EnviaComando(peca.substr(1, peca.size() >= 2 && peca.back() == ETX ? peca.size() - 2 : peca.size() - 1), tempo);
     else
-      EnviaComando("25|" + peca, tempo);
+      Executa("LinhaRelatorio", {{"texto", peca}}, tempo);
     texto.erase(0, peca.size());
     if (peca.size() == colunas && peca.back() != '\n' && !texto.empty() && texto[0] == '\n') texto.erase(0, 1);
   }
 }
 
-void TOrviECFSwedaSTX::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto, const std::string&,
-                                          double valor) {
-  EnviaComando("50|" + codFormaPagto + "|" + FormataValor(2, valor));
-}
-
+// departs: closed only when the state says a report is open.
 void TOrviECFSwedaSTX::FechaRelatorio() {
   if (GetEstado() == TOrviECFEstado::estRelatorio) FechaCupom("", 0);
 }
 
+// departs: protocols up to D know one cut only, with no kind.
 void TOrviECFSwedaSTX::CortaPapel(bool corteParcial) {
-  EnviaComando(ProtocoloApos('D') ? (corteParcial ? "62|1" : "62|2") : "62");
+  if (!ProtocoloApos('D')) return static_cast<void>(Executa("Corte"));
+  Executa("Corte", {{"tipo", std::string(corteParcial ? "1" : "2")}});
 }
 
 void TOrviECFSwedaSTX::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
                                      const std::string& cidade, TDateTime data, const std::string& observacao) {
+  // departs: a bank that is no number goes as bank 1.
   const std::string t = Apara(banco);
   const bool numero = !t.empty() && t.find_first_not_of("0123456789") == std::string::npos && t.size() < 10;
-  EnviaComando("14|" + Zeros(numero ? std::stoi(t) : 1, 3) +
-               "|" + FormataValor(2, valor) + "|" + Ajusta("Real", 20) + "|" + Ajusta("Reais", 20) + "|" +
-               Ajusta(favorecido, 80) + "|" + Ajusta(cidade, 30) + "|" + sys::FormatDateTime("dd/mm/yyyy", data, Barras()) +
-               "|N|N|" + observacao);
+  Executa("Cheque", {{"banco", Zeros(numero ? std::stoi(t) : 1, 3)}, {"valor", valor}, {"favorecido", favorecido},
+                     {"cidade", cidade}, {"data", data}, {"observacao", observacao}});
 }
 
-void TOrviECFSwedaSTX::CancelaImpressaoCheque() { EnviaComando("47"); }
-
+// departs: the reading comes after the command's answer, as a "!" block of code 110.
 std::string TOrviECFSwedaSTX::LeituraCMC7() {
-  EnviaComando("24|1|0|1000");
+  Executa("LeCMC7");
   const int timeOut = TimeOut();
   struct Restaura {
     TOrviECFSwedaSTX* d;
@@ -274,16 +280,13 @@ std::string TOrviECFSwedaSTX::LeituraCMC7() {
 
 // ---- identification and tags
 
-void TOrviECFSwedaSTX::IdentificaOperador(const std::string& nome) {
-  // Through the frame like every command: busy guard, on-line test and log.
-  EnviaComando("56|" + Corta(nome, 20));
-}
-
+// departs: the MD5 and the name each fill a line, as wide as the columns read at activation.
 void TOrviECFSwedaSTX::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
   const std::size_t n = static_cast<std::size_t>(std::max(Colunas(), 0));
-  EnviaComando("39|D|" + Ajusta(md5, n) + Ajusta(nomeVersao, n));
+  Executa("PAF", {{"linhas", Ajusta(md5, n) + Ajusta(nomeVersao, n)}});
 }
 
+// departs: the printer's attributes are SYN and one byte each, one byte ending them all.
 std::string TOrviECFSwedaSTX::TraduzirTag(const std::string& tag) {
   const char syn = 0x16;
   auto dois = [&](unsigned char b) { return std::string{syn, static_cast<char>(b)}; };
@@ -295,6 +298,7 @@ std::string TOrviECFSwedaSTX::TraduzirTag(const std::string& tag) {
   return "";
 }
 
+// departs: a bar code is a command block inside the text; codes 93 and 128 only after protocol E.
 std::string TOrviECFSwedaSTX::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
   if (tag == "<ean8>") return MontaCodBarras('D', conteudo, 7);
   if (tag == "<ean13>") return MontaCodBarras('C', conteudo, 12);

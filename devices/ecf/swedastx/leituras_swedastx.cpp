@@ -32,119 +32,47 @@ std::string Zeros(long long n, int largura) {
   return b;
 }
 
-// "dd?mm?yyyy?hh?nn?ss" from the place given; 0 when it is no moment.
-TDateTime Momento(const std::string& s, int pos, bool comHora) {
-  TDateTime data = 0, hora = 0;
-  if (!sys::TryEncodeDate(Inteiro(Copia(s, pos + 6, 4)), Inteiro(Copia(s, pos + 3, 2)), Inteiro(Copia(s, pos, 2)), data))
-    return 0;
-  if (comHora &&
-      !sys::TryEncodeTime(Inteiro(Copia(s, pos + 11, 2)), Inteiro(Copia(s, pos + 14, 2)), Inteiro(Copia(s, pos + 17, 2)),
-                          0, hora))
-    return 0;
-  return data + hora;
-}
-
 }  // namespace
 
-// ---- readers
+// ---- readers: the description's rows, but for these
 
-std::string TOrviECFSwedaSTX::CampoSecao(const char* secao, const char* campo, bool aparada) {
-  const std::string dados = RetornaInfoECF(secao);
-  return CampoDe(secao, campo, aparada ? Apara(dados) : dados);
+// departs: the sections come through the answers kept until a command that is no query
+// (RetornaInfoECF), their data cut at the first ETX with NUL read as a blank.
+std::string TOrviECFSwedaSTX::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Constante || l.Operacao || !l.Comando.empty() || l.Registrador.empty())
+    return TOrviECFProtocoloClass::LeOrigem(l);
+  const std::string dados = Secao(l.Registrador);
+  return l.Campo.empty() ? dados : CampoDe(l.Registrador, l.Campo, dados);
 }
 
-TDateTime TOrviECFSwedaSTX::GetDataHora() { return Momento(CampoSecao("I8", "dataHora", true), 1, true); }
-std::string TOrviECFSwedaSTX::GetNumCupom() { return Apara(CampoSecao("A4", "COO")); }
-std::string TOrviECFSwedaSTX::GetNumECF() { return Apara(CampoSecao("H2", "ECF")); }
-std::string TOrviECFSwedaSTX::GetNumLoja() { return Apara(CampoSecao("H2", "loja")); }
-std::string TOrviECFSwedaSTX::GetNumSerie() { return Apara(CampoSecao("I1", "serie")); }
-std::string TOrviECFSwedaSTX::GetNumSerieMFD() {
-  if (!MFD()) return "";
-  return Apara(CampoSecao("I32", "serieMFD"));
-}
-std::string TOrviECFSwedaSTX::GetNumVersao() { return Apara(CampoSecao("I1", "versao")); }
-double TOrviECFSwedaSTX::GetSubtotal() { return Centavos(CampoSecao("L1", "subtotal")); }
-double TOrviECFSwedaSTX::GetTotalPago() { return Centavos(CampoSecao("L1", "totalPago")); }
+// departs: a printer not yet activated is not asked (activation says it keeps the detail memory).
+std::string TOrviECFSwedaSTX::GetNumSerieMFD() { return MFD() ? LeTexto(TOrviECFInformacao::NumSerieMFD) : ""; }
+// departs: the printer gives no count left: it is the fiscal memory's 3693 reductions less the CRZ.
 std::string TOrviECFSwedaSTX::GetNumReducoesZRestantes() { return Zeros(3693 - Inteiro(GetNumCRZ()), 4); }
-std::string TOrviECFSwedaSTX::GetCNPJ() { return CampoDe("G64", "CNPJ", Secao("G64")); }
-std::string TOrviECFSwedaSTX::GetIE() { return CampoDe("G64", "IE", Secao("G64")); }
-std::string TOrviECFSwedaSTX::GetIM() { return CampoDe("G64", "IM", Secao("G64")); }
-std::string TOrviECFSwedaSTX::GetCliche() { return Secao("H4"); }
-std::string TOrviECFSwedaSTX::GetUsuarioAtual() { return CampoDe("I32", "usuario", Secao("I32")); }
-TDateTime TOrviECFSwedaSTX::GetDataHoraSB() { return Momento(CampoSecao("J1", "dataHoraSB", true), 1, true); }
-std::string TOrviECFSwedaSTX::GetSubModeloECF() {
-  if (fsSubModelo.empty()) fsSubModelo = Apara(CampoSecao("I1", "subModelo"));
-  return fsSubModelo;
-}
-std::string TOrviECFSwedaSTX::GetPAF() { return Secao("N2"); }
-TDateTime TOrviECFSwedaSTX::GetDataMovimento() { return Momento(CampoSecao("A2", "movimento", true), 1, false); }
-TDateTime TOrviECFSwedaSTX::GetDataHoraUltimaReducaoZ() { return Momento(CampoSecao("A2", "ultimaReducaoZ", true), 1, true); }
-double TOrviECFSwedaSTX::GetGrandeTotal() { return Centavos(CampoSecao("A1", "grandeTotal", true)); }
-double TOrviECFSwedaSTX::GetVendaBruta() { return Centavos(CampoSecao("A1", "vendaBruta", true)); }
-std::string TOrviECFSwedaSTX::GetNumCRO() { return Apara(CampoSecao("A4", "CRO")); }
-std::string TOrviECFSwedaSTX::GetNumCRZ() { return Apara(CampoSecao("A4", "CRZ")); }
-std::string TOrviECFSwedaSTX::GetNumGNF() { return Apara(CampoSecao("A4", "GNF")); }
-std::string TOrviECFSwedaSTX::GetNumGRG() { return Apara(CampoSecao("A4", "GRG")); }
-std::string TOrviECFSwedaSTX::GetNumCCF() { return Apara(CampoSecao("A4", "CCF")); }
-std::string TOrviECFSwedaSTX::GetNumCFD() { return Apara(CampoSecao("A4", "CFD")); }
-std::string TOrviECFSwedaSTX::GetNumCDC() { return Apara(CampoSecao("A4", "CDC")); }
-std::string TOrviECFSwedaSTX::GetNumNCN() { return Apara(CampoSecao("A4", "NCN")); }
-std::string TOrviECFSwedaSTX::GetNumGNFC() { return Apara(CampoSecao("A4", "GNFC")); }
-std::string TOrviECFSwedaSTX::GetNumCFC() { return Apara(CampoSecao("A4", "CFC")); }
-double TOrviECFSwedaSTX::GetTotalTroco() { return Centavos(CampoSecao("B1", "troco", true)); }
-double TOrviECFSwedaSTX::GetTotalAcrescimos() { return Centavos(CampoSecao("D1", "acrescimos", true)); }
-double TOrviECFSwedaSTX::GetTotalDescontos() { return Centavos(CampoSecao("D1", "descontos", true)); }
-double TOrviECFSwedaSTX::GetTotalCancelamentos() { return Centavos(CampoSecao("D1", "cancelamentos", true)); }
-double TOrviECFSwedaSTX::GetTotalAcrescimosISSQN() { return Centavos(CampoSecao("E1", "acrescimos", true)); }
-double TOrviECFSwedaSTX::GetTotalDescontosISSQN() { return Centavos(CampoSecao("E1", "descontos", true)); }
-double TOrviECFSwedaSTX::GetTotalCancelamentosISSQN() { return Centavos(CampoSecao("E1", "cancelamentos", true)); }
-double TOrviECFSwedaSTX::GetTotalAcrescimosOPNF() { return Centavos(CampoSecao("C1", "acrescimos", true)); }
-double TOrviECFSwedaSTX::GetTotalDescontosOPNF() { return Centavos(CampoSecao("C1", "descontos", true)); }
-double TOrviECFSwedaSTX::GetTotalCancelamentosOPNF() { return Centavos(CampoSecao("C1", "cancelamentos", true)); }
 
-double TOrviECFSwedaSTX::GetTotalSubstituicaoTributaria() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("F");
-}
-double TOrviECFSwedaSTX::GetTotalNaoTributado() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("N");
-}
-double TOrviECFSwedaSTX::GetTotalIsencao() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("I");
-}
-double TOrviECFSwedaSTX::GetTotalSubstituicaoTributariaISSQN() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("FS");
-}
-double TOrviECFSwedaSTX::GetTotalNaoTributadoISSQN() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("NS");
-}
-double TOrviECFSwedaSTX::GetTotalIsencaoISSQN() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("IS");
-}
+// departs (the six below): the sum runs over the non-taxed totalizers the printer has
+// programmed (H8), each one's total at its place of the D1 or E1 section.
+double TOrviECFSwedaSTX::GetTotalSubstituicaoTributaria() { return SomaNaoTributados("F"); }
+// departs: as above, over the "N" totalizers.
+double TOrviECFSwedaSTX::GetTotalNaoTributado() { return SomaNaoTributados("N"); }
+// departs: as above, over the "I" totalizers.
+double TOrviECFSwedaSTX::GetTotalIsencao() { return SomaNaoTributados("I"); }
+// departs: as above, over the "FS" totalizers.
+double TOrviECFSwedaSTX::GetTotalSubstituicaoTributariaISSQN() { return SomaNaoTributados("FS"); }
+// departs: as above, over the "NS" totalizers.
+double TOrviECFSwedaSTX::GetTotalNaoTributadoISSQN() { return SomaNaoTributados("NS"); }
+// departs: as above, over the "IS" totalizers.
+double TOrviECFSwedaSTX::GetTotalIsencaoISSQN() { return SomaNaoTributados("IS"); }
 
-int TOrviECFSwedaSTX::GetNumUltItem() { return Inteiro(CampoSecao("L2", "ultimoItem", true)); }
-
-bool TOrviECFSwedaSTX::GetGavetaAberta() {
-  const std::string r = EnviaComando("34");
-  return Copia(r, 3, 2) == "34" && r.size() >= 12 && (static_cast<unsigned char>(r[11]) & 0x04) != 0;
+double TOrviECFSwedaSTX::SomaNaoTributados(const char* indice) {
+  LerTotaisTotalizadoresNaoTributados();
+  return SomaTotalizadorNaoTributadoIndice(indice);
 }
-bool TOrviECFSwedaSTX::GetPoucoPapel() {
-  const std::string r = EnviaComando("34");
-  return Copia(r, 3, 2) == "34" && r.size() >= 12 && (static_cast<unsigned char>(r[11]) & 0x20) != 0;
-}
-bool TOrviECFSwedaSTX::GetHorarioVerao() {
-  const char v = Car(Apara(RetornaInfoECF("I8")), 20);
-  return v == 'V' || v == 'v';
-}
-bool TOrviECFSwedaSTX::GetParamDescontoISSQN() { return CampoSecao("H2", "descontoISSQN") == "S"; }
 
 // ---- tables
 
+// departs: the rates are runs of four digits (hundredths) in D4 (ICMS) then E4 (ISSQN), each
+// one's index its kind and place.
 void TOrviECFSwedaSTX::CarregaAliquotas() {
   try {
     const std::string icms = Secao("D4"), iss = Secao("E4");
@@ -169,6 +97,7 @@ void TOrviECFSwedaSTX::CarregaAliquotas() {
   }
 }
 
+// departs: the totals are runs of 13 digits in D2 then E2, in the table's order.
 void TOrviECFSwedaSTX::LerTotaisAliquota() {
   TOrviECFAliquotas& lista = Aliquotas();
   std::string t = Secao("D2");
@@ -176,6 +105,7 @@ void TOrviECFSwedaSTX::LerTotaisAliquota() {
   for (int k = 0; k < lista.Count(); ++k) lista[k]->Total = sweda::Numero(Copia(t, 13 * k + 1, 13)) / 100.0;
 }
 
+// departs: "T1" or "s01" become the table's own indices ("TT01", "SS01").
 TOrviECFAliquota* TOrviECFSwedaSTX::AchaICMSAliquota(std::string& aliquotaICMS) {
   const char c = Car(aliquotaICMS, 1);
   if (c == 'T' || c == 't' || c == 'S' || c == 's') {
@@ -188,14 +118,10 @@ TOrviECFAliquota* TOrviECFSwedaSTX::AchaICMSAliquota(std::string& aliquotaICMS) 
 }
 
 void TOrviECFSwedaSTX::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%c%05.2f", tipo == 'S' || tipo == 's' ? 'S' : 'T', aliquota);
-  std::string t = b;
-  for (char& ch : t)
-    if (ch == '.') ch = ',';
-  EnviaComando("32|" + t);
+  Executa("ProgramaAliquota", {{"tipo", std::string(tipo == 'S' || tipo == 's' ? "S" : "T")}, {"aliquota", aliquota}});
 }
 
+// departs: how many of each kind is a digit of H8 (1, 1, 1, 0, 0, 0 where it is none).
 void TOrviECFSwedaSTX::CarregaTotalizadoresNaoTributados() {
   TOrviECFClass::CarregaTotalizadoresNaoTributados();
   TOrviECFTotalizadoresNaoTributados& l = TotalizadoresNaoTributados();
@@ -214,6 +140,7 @@ void TOrviECFSwedaSTX::CarregaTotalizadoresNaoTributados() {
   }
 }
 
+// departs: the totals of the programmed totalizers, three places per kind from place 40 of D1 and E1.
 void TOrviECFSwedaSTX::LerTotaisTotalizadoresNaoTributados() {
   TOrviECFTotalizadoresNaoTributados& l = TotalizadoresNaoTributados();
   const std::string d1 = Apara(RetornaInfoECF("D1")), e1 = Apara(RetornaInfoECF("E1"));
@@ -227,6 +154,7 @@ void TOrviECFSwedaSTX::LerTotaisTotalizadoresNaoTributados() {
   }
 }
 
+// departs: names of 21 bytes in B4, whether each takes a linked receipt a digit of B2.
 void TOrviECFSwedaSTX::CarregaFormasPagamento() {
   try {
     TOrviECFClass::CarregaFormasPagamento();
@@ -244,6 +172,7 @@ void TOrviECFSwedaSTX::CarregaFormasPagamento() {
   }
 }
 
+// departs: runs of 13 digits in B8, in the table's order.
 void TOrviECFSwedaSTX::LerTotaisFormaPagamento() {
   TOrviECFFormasPagamento& lista = FormasPagamento();
   const std::string b8 = Secao("B8");
@@ -251,9 +180,10 @@ void TOrviECFSwedaSTX::LerTotaisFormaPagamento() {
 }
 
 void TOrviECFSwedaSTX::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string&) {
-  EnviaComando(std::string("36|") + (permiteVinculado ? "2" : "0") + "|" + descricao);
+  Executa("ProgramaFormaPagamento", {{"vinculado", permiteVinculado ? 1.0 : 0.0}, {"descricao", descricao}});
 }
 
+// departs: titles of 26 bytes in F1, their counters four digits each in F2.
 void TOrviECFSwedaSTX::CarregaRelatoriosGerenciais() {
   try {
     TOrviECFClass::CarregaRelatoriosGerenciais();
@@ -272,9 +202,10 @@ void TOrviECFSwedaSTX::CarregaRelatoriosGerenciais() {
 }
 
 void TOrviECFSwedaSTX::ProgramaRelatorioGerencial(std::string& descricao, const std::string&) {
-  EnviaComando("42|" + descricao);
+  Executa("ProgramaRelatorioGerencial", {{"descricao", descricao}});
 }
 
+// departs: records of 20 bytes in C4, the kind before the name.
 void TOrviECFSwedaSTX::CarregaComprovantesNaoFiscais() {
   try {
     const std::string c4 = Secao("C4");
@@ -291,6 +222,7 @@ void TOrviECFSwedaSTX::CarregaComprovantesNaoFiscais() {
   }
 }
 
+// departs: totals in C2 and counters in C8, in the table's order.
 void TOrviECFSwedaSTX::LerTotaisComprovanteNaoFiscal() {
   TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
   const std::string c2 = RetornaInfoECF("C2"), c8 = RetornaInfoECF("C8");
@@ -302,7 +234,7 @@ void TOrviECFSwedaSTX::LerTotaisComprovanteNaoFiscal() {
 
 void TOrviECFSwedaSTX::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                                     const std::string&) {
-  EnviaComando("37|" + tipo + descricao);
+  Executa("ProgramaComprovanteNaoFiscal", {{"tipo", tipo}, {"descricao", descricao}});
 }
 
 }  // namespace devices::ecf

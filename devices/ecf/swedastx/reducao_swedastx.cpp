@@ -28,8 +28,6 @@ sys::FormatSettings Formato() {
   f.TimeSeparator = ':';
   return f;
 }
-std::string Data(TDateTime d) { return sys::FormatDateTime("dd/mm/yyyy", d, Formato()); }
-std::string Hora(TDateTime d) { return sys::FormatDateTime("hh:nn:ss", d, Formato()); }
 
 int Inteiro(const std::string& s) {
   const std::string t = Apara(s);
@@ -58,27 +56,29 @@ std::vector<std::string> TOrviECFSwedaSTX::LinhasRelatorio(const std::string& re
   return linhas;
 }
 
+// departs: printed before the next command goes (the status asked until the document ends).
 void TOrviECFSwedaSTX::LeituraX() {
   AguardaImpressao = true;
-  EnviaComando("15");
+  Executa("LeituraX");
 }
 
-void TOrviECFSwedaSTX::LeituraXSerial(std::vector<std::string>& linhas) {
-  linhas = LinhasRelatorio(EnviaComando("15|TXT|CPWIN"));
-}
+// departs (the readings sent to the port): the text comes in ">" blocks, "\x97" for a dash.
+void TOrviECFSwedaSTX::LeituraXSerial(std::vector<std::string>& linhas) { linhas = LinhasRelatorio(Executa("LeituraXSerial")); }
 
+// departs: the moment is kept within 5 minutes of the printer's clock, and a Z refused for an
+// open document cancels it and goes again.
 void TOrviECFSwedaSTX::ReducaoZ(TDateTime dataHora) {
-  std::string cmd = "16";
+  TOrviECFValores momento;
   if (dataHora != 0) {
     // The printer refuses a moment far from its clock; an unreadable clock leaves it as asked.
     const TDateTime relogio = GetDataHora();
     if (relogio != 0) dataHora = std::clamp(dataHora, relogio - 300 * kSeg, relogio + 300 * kSeg);
-    cmd = "16|" + Data(dataHora) + "|" + Hora(dataHora);
+    momento = {{"data", dataHora}, {"hora", dataHora}};
   }
   for (int tentativa = 1;; ++tentativa) {
     AguardaImpressao = true;
     try {
-      EnviaComando(cmd, 30);
+      Executa("ReducaoZ", momento);
       return;
     } catch (const EOrviECFErro& e) {
       // A document still open; bounded, then the printer's error stands.
@@ -89,11 +89,9 @@ void TOrviECFSwedaSTX::ReducaoZ(TDateTime dataHora) {
 }
 
 std::string TOrviECFSwedaSTX::RegistroReducao(const char* qual) {
-  const std::string r = LimpaRetorno(EnviaComando(std::string("65|") + qual));
+  const std::string r = LimpaRetorno(Executa("RegistroReducao", {{"qual", std::string(qual)}}));
   return r.size() > 16 ? r.substr(16) : std::string();
 }
-
-std::string TOrviECFSwedaSTX::GetNumCOOInicial() { return Copia(RegistroReducao("0000"), 210, 6); }
 
 double TOrviECFSwedaSTX::ValorTotalizador(const std::string& registro, const std::string& rotulo) {
   std::string r = rotulo;
@@ -103,6 +101,7 @@ double TOrviECFSwedaSTX::ValorTotalizador(const std::string& registro, const std
   return Centavos(registro.substr(p + 5, 18));
 }
 
+// departs: the Z's data is a record of fixed places and of totals found by their labels (GT, T1800 ...).
 std::string TOrviECFSwedaSTX::GetDadosUltimaReducaoZ() {
   TOrviECFDadosRZ& z = DadosReducaoZClass();
   z.Clear();
@@ -150,8 +149,8 @@ std::string TOrviECFSwedaSTX::GetDadosUltimaReducaoZ() {
   return z.MontaDadosReducaoZ();
 }
 
-void TOrviECFSwedaSTX::MudaHorarioVerao(bool entrando) { EnviaComando(entrando ? "35|S" : "35|N"); }
-
+// departs: a clock over 30 days ahead of the last document (216) is set to the station's and the
+// recovery tried again.
 void TOrviECFSwedaSTX::CorrigeEstadoErro(bool reducao) {
   TOrviECFClass::CorrigeEstadoErro(reducao);
   if (GetEstado() != TOrviECFEstado::estDesconhecido) return;
@@ -161,48 +160,50 @@ void TOrviECFSwedaSTX::CorrigeEstadoErro(bool reducao) {
     // The clock more than 30 days ahead of the last document: set it and try again.
     if (std::string(e.what()).find("216") == std::string::npos) return;
     const TDateTime agora = sys::Now();
-    EnviaComando("23|" + Data(agora) + "|" + Hora(agora));
+    Executa("Relogio", {{"data", agora}, {"hora", agora}});
     TOrviECFClass::CorrigeEstadoErro(reducao);
   }
 }
 
+// departs: the reading by dates is printed before the next command goes.
 void TOrviECFSwedaSTX::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
   AguardaImpressao = true;
-  EnviaComando("18|" + Data(dataInicial) + "|" + Data(dataFinal) + "|" + (simplificada ? "S" : "C"));
+  Executa("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}, {"simplificada", simplificada ? 1.0 : 0.0}});
 }
 
-void TOrviECFSwedaSTX::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
-  EnviaComando("17|" + std::to_string(reducaoInicial) + "|" + std::to_string(reducaoFinal) + "|" +
-               (simplificada ? "S" : "C"));
-}
-
+// departs: the text comes in ">" blocks; the time grows with the range, half a second a day.
 void TOrviECFSwedaSTX::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                   std::vector<std::string>& linhas, bool simplificada) {
   const int tempo = sys::DaysBetween(dataInicial, dataFinal) / 2 + 30;
-  linhas = LinhasRelatorio(EnviaComando("18|" + Data(dataInicial) + "|" + Data(dataFinal) + "|" +
-                                            (simplificada ? "S" : "C") + "|TXT||CPWIN",
-                                        tempo));
+  linhas = LinhasRelatorio(Executa("MemoriaFiscalPorDataSerial",
+                                   {{"inicio", dataInicial}, {"fim", dataFinal}, {"simplificada", simplificada ? 1.0 : 0.0}},
+                                   tempo));
 }
 
+// departs: the text comes in ">" blocks; the time grows with the range, half a second a record.
 void TOrviECFSwedaSTX::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal,
                                                   std::vector<std::string>& linhas, bool simplificada) {
   const int tempo = (reducaoFinal - reducaoInicial) / 2 + 30;
-  linhas = LinhasRelatorio(EnviaComando("17|" + std::to_string(reducaoInicial) + "|" + std::to_string(reducaoFinal) +
-                                            "|" + (simplificada ? "S" : "C") + "|TXT|CPWIN",
-                                        tempo));
+  linhas = LinhasRelatorio(Executa("MemoriaFiscalPorReducaoSerial",
+                                   {{"inicio", static_cast<double>(reducaoInicial)},
+                                    {"fim", static_cast<double>(reducaoFinal)},
+                                    {"simplificada", simplificada ? 1.0 : 0.0}},
+                                   tempo));
 }
 
+// departs: the text comes in ">" blocks; the time grows with the range, half a second a day.
 void TOrviECFSwedaSTX::LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                         const TOrviECFTipoDocumentoSet&) {
   const int tempo = sys::DaysBetween(dataInicial, dataFinal) / 2 + 30;
-  linhas = LinhasRelatorio(EnviaComando("45|" + Data(dataInicial) + "|" + Data(dataFinal) + "|TXT|CPWIN", tempo));
+  linhas = LinhasRelatorio(Executa("MFDPorDataSerial", {{"inicio", dataInicial}, {"fim", dataFinal}}, tempo));
 }
 
+// departs: the text comes in ">" blocks; the time grows with the range, half a second a record.
 void TOrviECFSwedaSTX::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
                                         const TOrviECFTipoDocumentoSet&) {
   const int tempo = (cooFinal - cooInicial) / 2 + 30;
-  linhas = LinhasRelatorio(
-      EnviaComando("44|" + std::to_string(cooInicial) + "|" + std::to_string(cooFinal) + "||TXT|CPWIN", tempo));
+  linhas = LinhasRelatorio(Executa(
+      "MFDPorCOOSerial", {{"inicio", static_cast<double>(cooInicial)}, {"fim", static_cast<double>(cooFinal)}}, tempo));
 }
 
 }  // namespace devices::ecf

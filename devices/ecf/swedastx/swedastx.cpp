@@ -19,7 +19,6 @@ namespace dev = platform::device;
 namespace sys = platform::sys;
 using sweda::Car;
 using sweda::Copia;
-using E = TOrviECFEstado;
 
 namespace {
 
@@ -56,6 +55,13 @@ void DescartaEntrada(dev::TOrviDevice* d) {
     for (int i = 0, n = d->BytesParaLer(); n > 0 && i < 64; ++i, n = d->BytesParaLer()) d->LeString(10, n);
   } catch (const std::exception&) {
   }
+}
+
+// The flags byte of a status block (its place 12); 0 when the block's data is too short to
+// hold it, so the checksum byte after the ETX is never taken for paper flags.
+unsigned char Flags(const std::string& bloco) {
+  const std::size_t etx = bloco.find(ETX);
+  return etx != std::string::npos && etx > 11 ? Byte(bloco, 12) : 0;
 }
 
 }  // namespace
@@ -147,20 +153,25 @@ std::string TOrviECFSwedaSTX::LimpaRetorno(const std::string& texto) {
 }
 
 std::string TOrviECFSwedaSTX::FormataValor(int decimais, double valor) {
-  char b[64];
-  std::snprintf(b, sizeof b, "%.*f", std::max(decimais, 0), valor);
-  std::string s = b;
-  for (char& c : s)
-    if (c == '.') c = ',';
-  return sweda::Apara(s);
+  TOrviECFFormato f = ProtocoloSwedaSTX()->Formatos.at("valor");
+  f.Decimais = std::max(decimais, 0);
+  return FormataParametro("valor", f, valor);
 }
 
+// departs: the frame is acknowledged alone, then the answer comes in blocks the host acknowledges
+// one by one, "!" blocks among them reporting state, runs compressed as byte, ESC, count.
 std::string TOrviECFSwedaSTX::EnviaComando_ECF(const std::string& cmd) {
   ComandoEnviado.clear();
   RespostaComando.clear();
   fsRespostasComando.clear();
   fsFalhasRX = 0;
   fsPoucoPapel = false;
+  GuardaResposta("", "");
+  // The expanded answer, its task, type and code and its data kept for the named commands' fields.
+  auto guarda = [this](std::string r) {
+    GuardaResposta(Copia(r, 3, 7), r.size() > 11 ? r.substr(9, r.size() - 11) : std::string());
+    return r;
+  };
   const bool status = cmd == "34";
   // Anything but an information query may change what the printer reports.
   if (cmd.substr(0, 2) != "34") fsCache34.Clear();
@@ -208,10 +219,10 @@ std::string TOrviECFSwedaSTX::EnviaComando_ECF(const std::string& cmd) {
         "Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\nErro (" + erro + ") " + texto;
     if (erro != "0125") throw EOrviECFSemResposta(msg);
     DoOnErrorSemPapel();
-    return DescompactaResposta(RespostaComando);
+    return guarda(DescompactaResposta(RespostaComando));
   }
   if (status) {
-    const unsigned char b = Byte(RespostaComando, 12);
+    const unsigned char b = Flags(RespostaComando);
     if (b & 0x40)
       DoOnErrorSemPapel();
     else
@@ -219,9 +230,11 @@ std::string TOrviECFSwedaSTX::EnviaComando_ECF(const std::string& cmd) {
   }
   if (fsPoucoPapel) DoOnMsgPoucoPapel();
   if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
-  return DescompactaResposta(RespostaComando);
+  return guarda(DescompactaResposta(RespostaComando));
 }
 
+// departs: each block is acknowledged or refused (NAK on a bad checksum, four at most), blocks of
+// an older sequence dropped and progress "!" blocks passed over while the answer is awaited.
 bool TOrviECFSwedaSTX::VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) {
   if (retorno.size() < 5) return false;
   const std::size_t ini = retorno.find(STX);
@@ -282,6 +295,7 @@ bool TOrviECFSwedaSTX::VerificaFimLeitura(std::string& retorno, TDateTime& tempo
   return final;
 }
 
+// departs: printing is over when the document letter of a status asked in a frame of its own says so.
 bool TOrviECFSwedaSTX::VerificaFimImpressao(TDateTime& tempoLimite) {
   if (!EmLinha(1)) {
     Dorme(100);
@@ -316,7 +330,7 @@ bool TOrviECFSwedaSTX::VerificaFimImpressao(TDateTime& tempoLimite) {
       completo = VerificaFimLeitura(buffer, tempoLimite);
     }
     if (!completo) return false;
-    fsPoucoPapel = (Byte(buffer, 12) & 0x20) != 0;
+    fsPoucoPapel = (Flags(buffer) & 0x20) != 0;
     if (Codigo(Copia(buffer, 6, 4), 0) != 0) {
       RespostaComando = buffer;
       return true;
@@ -329,36 +343,7 @@ bool TOrviECFSwedaSTX::VerificaFimImpressao(TDateTime& tempoLimite) {
   }
 }
 
-TOrviECFEstado TOrviECFSwedaSTX::GetEstado() {
-  if (!Ativo()) {
-    estado_ = E::estNaoInicializada;
-    return estado_;
-  }
-  estado_ = E::estDesconhecido;
-  const std::string r = EnviaComando("34");
-  E e = E::estDesconhecido;
-  if (Copia(r, 3, 2) == "34" && r.size() >= 18) {
-    const char op = Car(r, 10), doc = Car(r, 11);
-    const unsigned char fase = Byte(r, 13);
-    if (op == 'B') {
-      e = E::estBloqueada;
-    } else if (op == 'C') {
-      e = E::estRequerZ;
-    } else if (op == 'A') {
-      if (doc == 'A')
-        e = E::estLivre;
-      else if (doc == 'C')
-        e = (fase & 0x20) ? E::estPagamento : (fase & 0x10) ? E::estVenda : E::estDesconhecido;
-      else if (doc == 'D')
-        e = E::estNaoFiscal;
-      else if (doc == 'E' || doc == 'G' || doc == 'I')
-        e = E::estRelatorio;
-    }
-  }
-  estado_ = e;
-  return e;
-}
-
+// departs: a section is asked once and kept until a command that is no query; the clock (I8) never.
 std::string TOrviECFSwedaSTX::RetornaInfoECF(const std::string& registrador) {
   const int i = fsCache34.AchaSecao(registrador);
   if (i >= 0) return fsCache34.Objects(i).Dados;
@@ -371,6 +356,8 @@ std::string TOrviECFSwedaSTX::RetornaInfoECF(const std::string& registrador) {
   return dados;
 }
 
+// departs: a serial port only; the protocol letter, the decimals of price and quantity and the
+// columns (dots over the font's width) are read from I1, H2, U2 and R2.
 void TOrviECFSwedaSTX::Ativar() {
   // A simulated port stands in for a serial one (tests, training).
   if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)

@@ -60,71 +60,23 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
   bool VerificaFimImpressao(TDateTime& tempoLimite) override;
-  TOrviECFEstado GetEstado() override;
   std::string RetornaInfoECF(const std::string& registrador) override;
 
-  // Readers (leituras_swedastx.cpp).
-  TDateTime GetDataHora() override;
-  std::string GetNumCupom() override;
-  std::string GetNumECF() override;
-  std::string GetNumLoja() override;
-  std::string GetNumSerie() override;
+  // Readers: the description's rows (descricao_swedastx.cpp); these compute (leituras_swedastx.cpp).
   std::string GetNumSerieMFD() override;
-  std::string GetNumVersao() override;
-  double GetSubtotal() override;
-  double GetTotalPago() override;
   std::string GetNumReducoesZRestantes() override;
-  std::string GetCNPJ() override;
-  std::string GetIE() override;
-  std::string GetIM() override;
-  std::string GetCliche() override;
-  std::string GetUsuarioAtual() override;
-  TDateTime GetDataHoraSB() override;
-  std::string GetSubModeloECF() override;
-  std::string GetPAF() override;
-  TDateTime GetDataMovimento() override;
-  TDateTime GetDataHoraUltimaReducaoZ() override;
-  double GetGrandeTotal() override;
-  std::string GetNumCRO() override;
-  std::string GetNumCCF() override;
-  std::string GetNumGNF() override;
-  std::string GetNumGRG() override;
-  std::string GetNumCDC() override;
-  std::string GetNumCFC() override;
-  std::string GetNumGNFC() override;
-  std::string GetNumCRZ() override;
-  std::string GetNumCFD() override;
-  std::string GetNumNCN() override;
-  double GetVendaBruta() override;
-  double GetTotalTroco() override;
-  double GetTotalAcrescimos() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
   double GetTotalSubstituicaoTributaria() override;
   double GetTotalNaoTributado() override;
   double GetTotalIsencao() override;
-  double GetTotalAcrescimosISSQN() override;
-  double GetTotalCancelamentosISSQN() override;
-  double GetTotalDescontosISSQN() override;
   double GetTotalIsencaoISSQN() override;
   double GetTotalNaoTributadoISSQN() override;
   double GetTotalSubstituicaoTributariaISSQN() override;
-  double GetTotalAcrescimosOPNF() override;
-  double GetTotalCancelamentosOPNF() override;
-  double GetTotalDescontosOPNF() override;
-  int GetNumUltItem() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
-  bool GetHorarioVerao() override;
-  bool GetChequePronto() override { return true; }
-  bool GetParamDescontoISSQN() override;
+  double SomaNaoTributados(const char* indice);
 
   // Tables (leituras_swedastx.cpp).
   void CarregaAliquotas() override;
   void LerTotaisAliquota() override;
-  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
-    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
-  }
+  using TOrviECFClass::AchaICMSAliquota;
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   void CarregaTotalizadoresNaoTributados() override;
@@ -133,6 +85,7 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   void LerTotaisFormaPagamento() override;
   void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
   void CarregaRelatoriosGerenciais() override;
+  // departs: the counters come with the titles, so the totals are the table read again.
   void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
   void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
   void CarregaComprovantesNaoFiscais() override;
@@ -153,25 +106,20 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
-  void CancelaItemVendido(int numItem) override;
   void CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) override;
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
-  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   void AbreGaveta() override;
   void AbreRelatorioGerencial(int indice) override;
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
-  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
-                          const std::string& codComprovanteNaoFiscal, double valor) override;
+  // departs: a linked receipt's lines go as a report's, in pieces.
   void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   void FechaRelatorio() override;
   void CortaPapel(bool corteParcial = false) override;
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
                      TDateTime data, const std::string& observacao) override;
-  void CancelaImpressaoCheque() override;
   std::string LeituraCMC7() override;
-  void IdentificaOperador(const std::string& nome) override;
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
   std::string TraduzirTag(const std::string& tag) override;
   std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
@@ -182,13 +130,10 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   void LeituraX() override;
   void LeituraXSerial(std::vector<std::string>& linhas) override;
   void ReducaoZ(TDateTime dataHora) override;
-  std::string GetNumCOOInicial() override;
   std::string GetDadosUltimaReducaoZ() override;
-  void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
-  void MudaHorarioVerao(bool entrando) override;
   void CorrigeEstadoErro(bool reducao = true) override;
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  using TOrviECFProtocoloClass::LeituraMemoriaFiscal;
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
@@ -233,8 +178,9 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   bool ProtocoloApos(char letra) const { return !fsVerProtocolo.empty() && fsVerProtocolo[0] > letra; }
   // The section's data cleaned of NUL bytes and cut at its first ETX.
   std::string Secao(const std::string& secao) { return LimpaRetorno(RetornaInfoECF(secao)); }
-  // A field of an information section (of its data with the leading blanks trimmed).
-  std::string CampoSecao(const char* secao, const char* campo, bool aparada = false);
+  // A field of an information section, as the description's register row reads it.
+  std::string CampoSecao(const char* secao, const char* campo) { return CampoDe(secao, campo, Secao(secao)); }
+  std::string LeOrigem(const TOrviECFLeitor& l) override;
 
  private:
   // The consumer command, "0" at the opening or "1" at the closing.

@@ -57,11 +57,23 @@ const Formatado kFormatados[] = {
     {"SeisCasasEParAcimaDoMeio", {.Decimais = 2, .Arredondamento = A::SeisCasasEPar}, 2.665000008, "267"},
     {"ABNTQuaseMeio", {.Decimais = 2}, 2.665000008, "266"},
     {"TruncaVenceOArredondamento", {.Largura = 4, .Decimais = 2, .Trunca = true, .Arredondamento = A::ParNoInteiro}, 2.679, "0267"},
+    // As the C library prints the double: 1.255 is 1.25499..., 10.125 an exact half to the even.
+    {"ComoImpresso", {.Decimais = 2, .SeparadorDecimal = ',', .Arredondamento = A::ComoImpresso}, 1.255, "1,25"},
+    {"ComoImpressoMeioExato", {.Decimais = 2, .SeparadorDecimal = ',', .Arredondamento = A::ComoImpresso}, 10.125, "10,12"},
+    {"ComoImpressoSemDecimais", {.Arredondamento = A::ComoImpresso}, 2.5, "2"},
+    {"ComSinalNegativo", {.Decimais = 2, .SeparadorDecimal = ',', .ComSinal = true}, -2.5, "-2,50"},
+    {"ComSinalQuaseZero", {.Decimais = 2, .SeparadorDecimal = ',', .Arredondamento = A::ComoImpresso, .ComSinal = true},
+     -0.001, "-0,00"},
+    {"ComSinalPositivo", {.Largura = 4, .Decimais = 2, .ComSinal = true}, 2.5, "0250"},
     {"LigadoPorNumero", {.Tipo = T::Logico, .Verdadeiro = "t", .Falso = "f"}, 1.0, "t"},
     {"DesligadoPorNumero", {.Tipo = T::Logico, .Verdadeiro = "t", .Falso = "f"}, 0.0, "f"},
     {"LigadoPorSim", {.Tipo = T::Logico}, std::string("S"), "1"},
     {"DesligadoPorNao", {.Tipo = T::Logico}, std::string("N"), "0"},
     {"DesligadoPorVazio", {.Tipo = T::Logico}, std::string(), "0"},
+    {"LimitadoAoMaisLargo", {.Largura = 2, .Limita = true}, 150.0, "99"},
+    {"LimitadoAZero", {.Largura = 2, .Limita = true}, -3.0, "00"},
+    {"LimitadoComDecimais", {.Largura = 4, .Decimais = 2, .Limita = true}, 123.456, "9999"},
+    {"LimitadoQueCabe", {.Largura = 2, .Limita = true}, 42.0, "42"},
 };
 
 class Formato : public ::testing::TestWithParam<Formatado> {};
@@ -193,6 +205,19 @@ TEST(Descricao, ParametersOneByOneInTheirFormats) {
     EXPECT_STREQ(e.what(), "Parâmetro valor desconhecido em Pagamento");
   }
   EXPECT_THROW(ParametrosDoComando(p, c, {{"forma", 1.0}, {"valor", 3.0}}), EOrviECFErro);
+}
+
+// A format whose decimals are a value the driver gives with the operation's (a setting read
+// from the printer); without that value nothing goes.
+TEST(Descricao, DecimalsGivenWithTheValues) {
+  TOrviECFProtocolo p;
+  p.Separador = "|";
+  p.Formatos["qtd"] = {.SeparadorDecimal = ',', .Arredondamento = A::ComoImpresso, .DecimaisDe = "decimaisQtd"};
+  const TOrviECFComando c{.Codigo = "02|", .Parametros = {{"qtd", "qtd"}}, .Nome = "Item"};
+  EXPECT_EQ(MontaCorpo(p, c, {{"qtd", 2.5}, {"decimaisQtd", 3.0}}), "02|2,500");
+  EXPECT_EQ(MontaCorpo(p, c, {{"qtd", 2.5}, {"decimaisQtd", 0.0}}), "02|2");
+  EXPECT_EQ(MontaCorpo(p, c, {{"qtd", 2.5}, {"decimaisQtd", -1.0}}), "02|2");
+  EXPECT_THROW(MontaCorpo(p, c, {{"qtd", 2.5}}), EOrviECFErro);
 }
 
 // Parameters bound to variants of the model, and values an operation may leave out.

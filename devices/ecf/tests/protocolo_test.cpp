@@ -596,6 +596,144 @@ RX 06 02 10 "1" 00 00 "281226 101530" 03 09
 TX 02 02 "2D" 03 "w"
 RX 06 02 08 "2" 00 00 "LJ-02" 03 10
 )"}});
+  // Operations beyond the 13 as rows: the virtual's arguments bound by name (the row's own
+  // values in place of them, the driver's operator beside them), texts in the code page, the
+  // commands of the off value, rows chosen by the state and by a field asked first (none
+  // holding: nothing sent), several commands in one row, a serial reading as lines; the
+  // toggle without a row runs the other form with the opposite of the reader; an operation
+  // without a row keeps the base's (PulaLinhas through the report line's row, CancelaItemNaoFiscal
+  // refused without a byte sent); a row may send nothing, or run another operation by name.
+  using Ac = TOrviECFAcao;
+  const auto comAcoes = [] {
+    auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+    p->Formatos["linha"] = {.Tipo = T::Texto, .Largura = 6};
+    p->Formatos["nome"] = {.Tipo = T::Texto, .Largura = 4};
+    p->Formatos["sn"] = {.Tipo = T::Logico, .Verdadeiro = "S", .Falso = "N"};
+    p->Comandos.push_back({.Codigo = "g", .Nome = "Gaveta"});
+    p->Comandos.push_back({.Codigo = "d", .Campos = {{"dia", 0, 1}}, .Nome = "Dia"});
+    p->Comandos.push_back({.Codigo = "R", .Parametros = {{"indice", "item"}}, .Nome = "AbreRelatorioDia"});
+    p->Comandos.push_back({.Codigo = "r", .Parametros = {{"indice", "item"}}, .Nome = "AbreRelatorio"});
+    p->Comandos.push_back({.Codigo = "l", .Parametros = {{"linha", "linha"}}, .Nome = "Linha"});
+    p->Comandos.push_back({.Codigo = "f", .Parametros = {{"operador", "nome"}}, .Nome = "FechaRelatorio"});
+    p->Comandos.push_back({.Codigo = "c", .Nome = "CancelaAberto"});
+    p->Comandos.push_back({.Codigo = "u", .Nome = "CancelaUltimo"});
+    p->Comandos.push_back({.Codigo = "v+", .Nome = "EntraVerao"});
+    p->Comandos.push_back({.Codigo = "v-", .Nome = "SaiVerao"});
+    p->Comandos.push_back({.Codigo = "a", .Parametros = {{"arredonda", "sn"}}, .Nome = "Arredonda"});
+    p->Comandos.push_back({.Codigo = "m", .Parametros = {{"inicio", "data"}, {"fim", "data"}}, .TimeOut = 9, .Nome = "MemoriaData"});
+    p->Comandos.push_back({.Codigo = "M", .Parametros = {{"inicio", "item"}, {"fim", "item"}}, .Nome = "MemoriaSerial"});
+    p->Comandos.push_back({.Codigo = "n", .Parametros = {{"documento", "documento"}}, .Nome = "AbreNaoFiscal"});
+    p->Acoes = {
+        {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}},
+        {.Acao = Ac::AbreRelatorioGerencial, .Comandos = {"AbreRelatorioDia"}, .SeComando = "Dia", .SeCampo = "dia",
+         .SeValor = "3"},
+        {.Acao = Ac::AbreRelatorioGerencial, .Comandos = {"AbreRelatorio"}},
+        {.Acao = Ac::LinhaRelatorioGerencial, .Comandos = {"Linha"}, .PaginaDeCodigo = true},
+        {.Acao = Ac::LinhaCupomVinculado, .Valores = {{"linha", std::string("VINC")}}, .Como = Ac::LinhaRelatorioGerencial},
+        {.Acao = Ac::CancelaImpressaoCheque, .Nada = true},
+        {.Acao = Ac::LerTotaisFormaPagamento, .Como = Ac::CarregaFormasPagamento},
+        {.Acao = Ac::FechaRelatorio, .Comandos = {"FechaRelatorio"}, .Estado = TOrviECFEstado::estLivre},
+        {.Acao = Ac::CancelaNaoFiscal, .Comandos = {"CancelaAberto"}, .Estado = TOrviECFEstado::estVenda},
+        {.Acao = Ac::CancelaNaoFiscal, .Comandos = {"CancelaUltimo"}},
+        {.Acao = Ac::MudaHorarioVeraoPara, .Comandos = {"EntraVerao"}, .SeNao = {"SaiVerao"}},
+        {.Acao = Ac::MudaArredondamento, .Comandos = {"Arredonda"}},
+        {.Acao = Ac::LeituraMemoriaFiscalPorData, .Comandos = {"MemoriaData"}, .TimeOutPorIntervalo = true},
+        {.Acao = Ac::LeituraMemoriaFiscalSerialPorReducao, .Comandos = {"MemoriaSerial"}},
+        {.Acao = Ac::AbreNaoFiscal, .Comandos = {"AbreNaoFiscal", "Linha"}, .Valores = {{"linha", std::string("ABRE")}}},
+    };
+    p->Leitores.push_back(LeitorConstante(TOrviECFInformacao::HorarioVerao, true));
+    return std::shared_ptr<const TOrviECFProtocolo>(p);
+  };
+  {
+    const TOrviECFQuadro q = Imaginaria()->Quadro;
+    const std::string ok("\0\0", 2);
+    std::string t;
+    char seq = '1';
+    auto troca = [&](const std::string& cmd, const std::string& resposta) {
+      t += "TX " + dev::BytesToNotation(MontaQuadro(q, cmd, static_cast<unsigned char>(seq))) + "\nRX " +
+           dev::BytesToNotation("\x06" + MontaQuadro(q, resposta, static_cast<unsigned char>(seq))) + "\n";
+      seq = seq == '9' ? '0' : static_cast<char>(seq + 1);
+    };
+    troca("g", ok);
+    troca("d", ok + "2");
+    troca("r005", ok);
+    troca("d", ok + "3");
+    troca("R007", ok);
+    troca("lACAO  ", ok);
+    troca("lVINC  ", ok);
+    troca("S", ok);
+    troca("fANA ", ok);
+    troca("S", std::string("\x04\0", 2));
+    troca("S", std::string("\x04\0", 2));
+    troca("c", ok);
+    troca("S", ok);
+    troca("u", ok);
+    troca("v-", ok);
+    troca("v+", ok);
+    troca("aS", ok);
+    troca("aN", ok);
+    troca("m281226311226", ok);
+    troca("M001003", ok + std::string("Z 1\r\nZ\0" "2\r\n", 9));
+    troca("n12345678901   ", ok);
+    troca("lABRE  ", ok);
+    troca("l\n\n    ", ok);
+    troca("G", ok);
+    linhas.push_back({{"Imaginaria", comAcoes, imaginaria.ativacao},
+                      {"OperacoesAlemDasTreze",
+                       [](TOrviECF& e) {
+                         TOrviECFClass& d = e.ECF();
+                         d.Operador = "ANA";
+                         d.AbreGaveta();
+                         d.AbreRelatorioGerencial(5);
+                         d.AbreRelatorioGerencial(7);
+                         d.LinhaRelatorioGerencial("AÇÃO", 0);
+                         d.LinhaCupomVinculado("ignorada");
+                         d.FechaRelatorio();
+                         d.FechaRelatorio();  // in a coupon: not closed, nothing more sent
+                         d.CancelaNaoFiscal();
+                         d.CancelaNaoFiscal();
+                         d.MudaHorarioVerao();  // summer time by the reader: leaves it
+                         d.MudaHorarioVerao(true);
+                         d.MudaArredondamento(true);
+                         d.MudaArredondamento(false);
+                         d.LeituraMemoriaFiscal(kDia, kDia + 3, true);
+                         std::vector<std::string> l;
+                         d.LeituraMemoriaFiscalSerial(1, 3, l, false);
+                         EXPECT_EQ(l, (std::vector<std::string>{"Z 1", "Z 2"}));
+                         d.AbreNaoFiscal("12345678901", "", "");
+                         d.PulaLinhas(2);
+                         EXPECT_THROW(d.CancelaItemNaoFiscal(1), EOrviECFCMDInvalido);
+                         d.IdentificaOperador("JOSE");  // the base's: nothing sent
+                         d.CancelaImpressaoCheque();
+                         d.LerTotaisFormaPagamento();
+                       },
+                       t}});
+  }
+  // A broken row of those operations is refused naming it.
+  linhas.push_back({imaginaria,
+                    {"OperacoesAlemDasTrezeQuebradas",
+                     [](TOrviECF&) {
+                       const std::vector<TOrviECFAcaoComando> quebradas = {
+                           {.Acao = Ac::AbreGaveta},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Nenhum"}},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .SeNao = {"Gaveta"}},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .TimeOutPorIntervalo = true},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .SeComando = "Gaveta", .SeCampo = "x"},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .SeCampo = "x"},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .Nada = true},
+                           {.Acao = Ac::AbreGaveta, .Como = Ac::AbreNaoFiscal},
+                           {.Acao = Ac::AbreGaveta, .Como = Ac::AbreGaveta},
+                           {.Acao = Ac::CarregaAliquotas, .Comandos = {"Gaveta"}},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .PausaApos = -1},
+                       };
+                       for (const auto& r : quebradas) {
+                         TOrviECFProtocolo p = *Imaginaria();
+                         p.Comandos.push_back({.Codigo = "g", .Nome = "Gaveta"});
+                         p.Acoes = {r};
+                         EXPECT_THROW(p.Verifica(), EOrviECFErro) << NomeAcao(r.Acao);
+                       }
+                     },
+                     ""}});
   // A price rounded on the whole thousandths as the double holds them: 2.0035 * 1000 is
   // 2003.4999..., so 2003 where the default rounding gives 2004 (the price is 9 digits). The
   // driver is called itself: the component would round the price to its decimals first.
@@ -4609,6 +4747,18 @@ std::vector<Linha> LinhasSwedaSTX() {
       {stx, {"EstadoBloqueada", estado(E::estBloqueada), Stx(c()).Status('B')}},
       {stx, {"EstadoRequerZ", estado(E::estRequerZ), Stx(c()).Status('C')}},
       {stx, {"EstadoCurto", estado(E::estDesconhecido), Stx(c()).Troca("34", std::string{'A', 'A', '\x80', '\x80'} + "00")}},
+      // A status too short to hold the flags byte: no paper end, drawer and paper read as
+      // nothing set (its checksum byte, 0xE4 here, is not taken for the flags).
+      {stx, {"FlagsDeStatusCurto", [](TOrviECF& e) {
+               EXPECT_FALSE(e.ECF().GetGavetaAberta());
+               EXPECT_FALSE(e.ECF().GetPoucoPapel());
+             }, Stx(c()).Troca("34", "]").Troca("34", "]")}},
+      {stx, {"FlagsDeStatus", [](TOrviECF& e) {
+               EXPECT_TRUE(e.ECF().GetGavetaAberta());
+               EXPECT_FALSE(e.ECF().GetPoucoPapel());
+               EXPECT_FALSE(e.ECF().GetGavetaAberta());
+               EXPECT_TRUE(e.ECF().GetPoucoPapel());
+             }, Stx(c()).Status('A', 'A', '\x84').Status('A', 'A', '\x84').Status('A', 'A', '\xA0').Status('A', 'A', '\xA0')}},
       {stx, {"ErroDaImpressora", comando("02"), Stx(c()).Troca("02", "", "0021"), typeid(EOrviECFSemResposta),
              erro + "Erro (0021) Alíquota de Imposto não programada"}},
       {stx, {"ErroForaDaTabela", comando("02"), Stx(c()).Troca("02", "", "0001"), typeid(EOrviECFSemResposta),
@@ -4858,6 +5008,52 @@ std::vector<Linha> LinhasSwedaSTXDocumentos() {
              Stx(c()).Troca("56|MARIA DA SILVA SAURO")}},
       {stx, {"NaoFiscalSemIndice", dado([](TOrviECFSwedaSTX& d) { d.RegistraItemNaoFiscal("07", 10, ""); }),
              Stx(c()).Secao("C4", StxCampos(20, {{2, "SANGRIA"}})), typeid(EOrviECFErro), "Indice não encontrado!"}},
+      // The coupon's other commands, each with the amounts as the printer takes them.
+      {stx, {"DescontosPagamentosECancelamentos", dado([](TOrviECFSwedaSTX& d) {
+               d.DescontoAcrescimoItemAnterior(1.5, "A", "$", 0);
+               d.DescontoAcrescimoItemAnterior(10, "D", "%", 3);
+               d.SubtotalizaCupom(-2.5, "");
+               d.SubtotalizaCupom(1.255, "");
+               d.SubtotalizaCupom(0, "");
+               d.CancelaItemVendido(2);
+               d.CancelaDescontoAcrescimoItem(0, "");
+               d.CancelaDescontoAcrescimoItem(2, "D");
+               d.CancelaDescontoAcrescimoItem(2, "A");
+               d.EfetuaPagamento("02", 10.125, "OBS", false, 0);
+               d.AbreCupomVinculado("", "02", "", 5);
+               d.CancelaImpressaoCheque();
+               d.MudaHorarioVerao(true);
+               d.MudaHorarioVerao(false);
+               d.IdentificaPAF("PAF 1.0", "abc");
+             }),
+             Stx(c()).Troca("03|1,50").Troca("04|10,00%|3").Troca("55|2,50").Troca("64").Troca("54|1,25").Troca("64")
+                 .Troca("64").Troca("05|2").Troca("69").Troca("69|2|2").Troca("69|2|1").Troca("06|02|10,12|OBS")
+                 .Troca("50|02|5,00").Troca("47").Troca("35|S").Troca("35|N")
+                 .Troca("39|D|" + StxCampos(48, {{1, "abc"}}) + StxCampos(48, {{1, "PAF 1.0"}}))}},
+      {stx, {"Programacao", dado([](TOrviECFSwedaSTX& d) {
+               d.ProgramaAliquota(18, 'T', "");
+               d.ProgramaAliquota(5, 's', "");
+               std::string cartao = "CARTAO", dinheiro = "DINHEIRO", tef = "TEF", sangria = "SANGRIA";
+               d.ProgramaFormaPagamento(cartao, true, "");
+               d.ProgramaFormaPagamento(dinheiro, false, "");
+               d.ProgramaRelatorioGerencial(tef, "");
+               d.ProgramaComprovanteNaoFiscal(sangria, "-", "");
+             }),
+             Stx(c()).Troca("32|T18,00").Troca("32|S05,00").Troca("36|2|CARTAO").Troca("36|0|DINHEIRO").Troca("42|TEF")
+                 .Troca("37|-SANGRIA")}},
+      {stx, {"LeiturasDeMemoria", dado([](TOrviECFSwedaSTX& d) {
+               d.LeituraMemoriaFiscal(kDia - 1, kDia, true);
+               d.LeituraMemoriaFiscal(1, 5, false);
+               std::vector<std::string> linhas;
+               d.LeituraMemoriaFiscalSerial(kDia - 1, kDia, linhas, false);
+               d.LeituraMemoriaFiscalSerial(1, 5, linhas, true);
+               d.LeituraMFDSerial(kDia - 1, kDia, linhas, {});
+               d.LeituraMFDSerial(1, 3, linhas, {});
+               d.LeituraX();
+             }),
+             Stx(c()).Troca("18|27/12/2026|28/12/2026|S").Status().Troca("17|1|5|C")
+                 .Troca("18|27/12/2026|28/12/2026|C|TXT||CPWIN").Troca("17|1|5|S|TXT|CPWIN")
+                 .Troca("45|27/12/2026|28/12/2026|TXT|CPWIN").Troca("44|1|3||TXT|CPWIN").Troca("15").Status()}},
   };
   {
     // A columns section that cannot be read leaves the default width (no division by a width of 0).
@@ -6186,6 +6382,7 @@ std::vector<Linha> LinhasICash() {
         IcRoteiro{}.Cmd("67081", "28122026231000").Curto("7205").t}},
       {icash, {"ReducaoZSemHora", [](TOrviECF& e) { e.ECF().ReducaoZ(0); }, IcRoteiro{}.Curto("7200").t}},
       {icash, {"PulaLinhas", [](TOrviECF& e) { e.ECF().PulaLinhas(150); }, IcRoteiro{}.Curto("4499").t}},
+      {icash, {"Gaveta", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, IcRoteiro{}.Curto("45").t}},
       {icash, {"CancelaUltimo", [](TOrviECF& e) { e.ECF().CancelaCupom(0); }, IcRoteiro{}.Curto("10").Curto("2A").t}},
       {icash,
        {"CancelaAberto", [](TOrviECF& e) { e.ECF().CancelaCupom(0); }, IcRoteiro{}.Curto("10", '2').Curto("29").t}},
@@ -8790,6 +8987,72 @@ TEST(LeitoresPorConjunto, TheSetsRowBeforeTheRowWithoutASet) {
   EXPECT_EQ(p.Leitor(In::NumCDC, ""), nullptr);
   p.Leitores.push_back({.Informacao = In::NumGRG, .Constante = "8", .Conjunto = "B"});
   EXPECT_THROW(p.Verifica(), EOrviECFErro);
+}
+
+// A register padded on the left is read from its first byte that is not a blank; a signed
+// amount of implied decimals keeps its sign only where the row asks for it; a flag may take
+// either case.
+TEST(LeitoresComSinal, PaddedRegisterSignedAmountAndCaseOfAFlag) {
+  using In = TOrviECFInformacao;
+  using Cv = TOrviECFConversao;
+  TOrviECFProtocolo p = *Imaginaria();
+  TOrviECFRegistrador pad{"P", "", {CampoNaPosicao("total", 1, 14), CampoNaPosicao("verao", 15, 1)}};
+  pad.Aparado = true;
+  p.Registradores.Lista.push_back(pad);
+  p.Registradores.Lista.push_back({"Q", "", {CampoNaPosicao("total", 1, 14)}});
+  EXPECT_NO_THROW(p.Verifica());
+  EXPECT_EQ(CampoRegistrador(p.Registradores, "P", "total", "   -0000000012345v  "), "-0000000012345");
+  EXPECT_EQ(CampoRegistrador(p.Registradores, "P", "verao", "   -0000000012345v  "), "v");
+  EXPECT_EQ(CampoRegistrador(p.Registradores, "P", "total", "    "), "");
+  EXPECT_EQ(CampoRegistrador(p.Registradores, "Q", "total", "   -0000000012345v"), "   -0000000012");
+  const TOrviECFLeitor comSinal{.Informacao = In::TotalTroco, .Registrador = "P", .Campo = "total",
+                                .Conversao = Cv::Valor, .Decimais = 2, .ComSinal = true};
+  TOrviECFLeitor semSinal = comSinal;
+  semSinal.ComSinal = false;
+  const struct {
+    const char* texto;
+    double com, sem;
+  } valores[] = {
+      {"-0000000012345", -123.45, 0}, {"+0000000012345", 123.45, 0}, {"0000000012345", 123.45, 123.45},
+      {"-", 0, 0},                    {"--12", 0, 0},                {"12-3", 0, 0},
+      {"", 0, 0},
+  };
+  for (const auto& v : valores) {
+    EXPECT_DOUBLE_EQ(ValorLido(comSinal, v.texto), v.com) << v.texto;
+    EXPECT_DOUBLE_EQ(ValorLido(semSinal, v.texto), v.sem) << v.texto;
+  }
+  TOrviECFLeitor verao{.Informacao = In::HorarioVerao, .Registrador = "P", .Campo = "verao", .Conversao = Cv::Igual,
+                       .Valor = "V"};
+  EXPECT_FALSE(FlagLida(verao, "v"));
+  verao.IgnoraCaixa = true;
+  EXPECT_TRUE(FlagLida(verao, "v"));
+  EXPECT_TRUE(FlagLida(verao, "V"));
+  EXPECT_FALSE(FlagLida(verao, "X"));
+}
+
+// A state named by letters and bits of the answer: the first row whose conditions all hold,
+// a place the answer does not reach holding none.
+TEST(EstadoPorLetras, TheFirstRowThatHoldsNamesTheState) {
+  using Es = TOrviECFEstadoDescrito;
+  TOrviECFProtocolo p = *Imaginaria();
+  p.Comandos.push_back({.Codigo = "E", .Nome = "Situacao"});
+  p.ComandoEstado = "Situacao";
+  p.EstadosPorLetras = {
+      {{{.Posicao = 1, .Letras = "B"}}, Es::Bloqueada},
+      {{{.Posicao = 1, .Letras = "A"}, {.Posicao = 2, .Letras = "C"}, {.Posicao = 3, .Mascara = 0x20}}, Es::Pagamento},
+      {{{.Posicao = 1, .Letras = "A"}, {.Posicao = 2, .Letras = "C"}}, Es::Venda},
+      {{{.Posicao = 1, .Letras = "A"}, {.Posicao = 2, .Letras = "AX"}, {.Posicao = 4}}, Es::Livre},
+  };
+  EXPECT_NO_THROW(p.Verifica());
+  const struct {
+    const char* dados;
+    std::optional<Es> estado;
+  } casos[] = {
+      {"BC ", Es::Bloqueada}, {"AC\x20", Es::Pagamento}, {"AC\x10", Es::Venda}, {"AC", Es::Venda},
+      {"AA.Z", Es::Livre},    {"AX.Z", Es::Livre},        {"AA.", std::nullopt}, {"CA.Z", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : casos) EXPECT_EQ(EstadoDasLetras(p.EstadosPorLetras, c.dados), c.estado) << c.dados;
 }
 
 TEST(Espera, TheOperatorInterruptsAWaitForTheReading) {
