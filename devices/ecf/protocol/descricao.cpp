@@ -26,6 +26,7 @@ std::size_t BytesChecksum(TOrviECFChecksum c) {
   switch (c) {
     case TOrviECFChecksum::Nenhum: return 0;
     case TOrviECFChecksum::Soma8:
+    case TOrviECFChecksum::Soma8Complemento:
     case TOrviECFChecksum::Xor8: return 1;
     case TOrviECFChecksum::Soma16:
     case TOrviECFChecksum::Soma16Alto: return 2;
@@ -53,6 +54,7 @@ std::string Checksum(TOrviECFChecksum c, std::string_view bytes) {
       std::snprintf(hex, sizeof hex, "%04X", soma & 0xFFFF);
       return hex;
     }
+    case TOrviECFChecksum::Soma8Complemento: return std::string(1, static_cast<char>((0x100 - (soma & 0xFF)) & 0xFF));
   }
   return "";
 }
@@ -241,7 +243,7 @@ const TOrviECFComando* TOrviECFProtocolo::Comando(std::string_view nome) const {
 void TOrviECFProtocolo::Verifica() const {
   const TOrviECFQuadro& q = Quadro;
   if (q.BytesTamanho < 0 || q.BytesTamanho > 2) Quebrada("bytes de tamanho");
-  if (!q.Vazio() && q.Fim.empty() && q.BytesTamanho == 0) Quebrada("quadro sem fim nem tamanho");
+  if (!q.Vazio() && q.Fim.empty() && q.BytesTamanho == 0 && !q.FimPeloComando) Quebrada("quadro sem fim nem tamanho");
   if (q.Tentativas < 1) Quebrada("tentativas");
   if (q.Sequencia && q.SequenciaInicial > q.SequenciaFinal) Quebrada("sequência");
   for (const auto& [nome, f] : Formatos) {
@@ -798,6 +800,7 @@ double ValorLido(const TOrviECFLeitor& l, const std::string& texto) {
     const char sep = l.SeparadorDecimal;
     const std::size_t corpo = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
     std::string n = t.substr(corpo);
+    if (l.SeparadorMilhar != 0) std::erase(n, l.SeparadorMilhar);
     if (std::none_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
         !std::all_of(n.begin(), n.end(), [sep](char c) { return (c >= '0' && c <= '9') || c == sep; }))
       return 0;

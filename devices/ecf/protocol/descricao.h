@@ -37,7 +37,8 @@ struct TOrviECFFichaModelo {
 const TOrviECFFichaModelo& FichaDoECFVirtual();
 
 // Soma16: low byte first; Soma16Alto: high first; Soma16Hex: the low 16 bits as four upper-case hex digits.
-enum class TOrviECFChecksum { Nenhum, Soma8, Soma16, Xor8, Soma16Alto, Soma16Hex };
+// Soma8Complemento: the byte that brings the covered bytes' sum to 0 modulo 256.
+enum class TOrviECFChecksum { Nenhum, Soma8, Soma16, Xor8, Soma16Alto, Soma16Hex, Soma8Complemento };
 
 struct TOrviECFQuadro {
   std::string Inicio{}, Fim{};
@@ -69,6 +70,9 @@ struct TOrviECFQuadro {
   // and counts only the bytes after them. Commands only: the makers that use it read their
   // answers themselves.
   int TamanhoAposCodigo = 0;
+  // Frames with neither an end byte nor a length: a command ends with its checksum, and an
+  // answer's length is the command's (TOrviECFComando::BytesResposta), read by the maker's driver.
+  bool FimPeloComando = false;
   bool Vazio() const { return Inicio.empty() && Fim.empty() && BytesTamanho == 0; }
 };
 
@@ -319,6 +323,8 @@ struct TOrviECFLeitor {
   // without a row of its own takes the reader's row without a set.
   std::string Conjunto{};
   unsigned char Bits = 0;  // Bit: the mask
+  // Valor with SeparadorDecimal: this thousands mark is dropped before the number is read.
+  char SeparadorMilhar = 0;
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.
