@@ -7812,6 +7812,56 @@ std::vector<Linha> LinhasSchalter() {
          EXPECT_EQ(linhas.size(), 3u);
        },
        ScTX("\x15\x04" + std::string(12, '0') + "00010002") + ScRX("LINHA 1\r\nLINHA 2\r\n\x04")},
+      // The X-reading's data: read once, kept until a coupon step; the Z counter is the next one's.
+      {"DadosLeituraX",
+       [](TOrviECF& e) {
+         EXPECT_EQ(e.ECF().GetNumCRZ(), "0041");
+         EXPECT_EQ(e.ECF().GetNumCRO(), "0003");
+         EXPECT_EQ(e.ECF().GetNumCOOInicial(), "000100");
+         EXPECT_EQ(e.ECF().GetDataMovimento(), platform::sys::EncodeDate(2026, 12, 27));
+         EXPECT_DOUBLE_EQ(e.ECF().GetTotalCancelamentos(), 1234.56);
+         EXPECT_DOUBLE_EQ(e.ECF().GetTotalDescontos(), 1.5);
+         EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 0.25);
+         EXPECT_DOUBLE_EQ(e.ECF().GetVendaBruta(), 98765.43);
+         EXPECT_DOUBLE_EQ(e.ECF().GetTotalSubstituicaoTributaria(), 10);
+         EXPECT_DOUBLE_EQ(e.ECF().GetTotalIsencao(), 0);
+         EXPECT_DOUBLE_EQ(e.ECF().GetTotalNaoTributado(), 3.33);
+         std::vector<std::string> linhas;
+         e.ECF().LeituraXSerial(linhas);
+         EXPECT_EQ(linhas.size(), 1u);
+         e.ECF().AbreCupom();
+         EXPECT_EQ(e.ECF().GetNumCRO(), "0004");
+         EXPECT_EQ(e.ECF().GetNumSerie(), "SC00012345");
+       },
+       campos("\x12 ", 748,
+              {{4, "0042"}, {8, "27/12/26"}, {16, "0003"}, {20, "000100"}, {38, "             1.234,56"},
+               {59, "                 1,50"}, {80, "0,25"}, {101, "            98.765,43"}, {122, "            10,00"},
+               {140, "        abc"}, {158, "3,33"}}) +
+           impresso("\x01\x92") + ScIdentificacao() + campos("\x12 ", 748, {{16, "0004"}}) + ScIdentificacao()},
+      // Firmware up to 3: the item's old form with its total, the payment without its method,
+      // the header lines after the opening, money the only method, F the rate index 12.
+      {"FirmwareAntigo",
+       comOperador([](TOrviECF& e) {
+         e.ECF().AbreCupom();
+         e.ECF().VendeItem("1", "X", "01", 2, 1.5, 0, "UN", "%", "D", 0);
+         e.ECF().EfetuaPagamento("00", 5, "OBS", false, 0);
+         std::string f = "F";
+         EXPECT_EQ(e.ECF().AchaICMSAliquota(f), nullptr);
+         EXPECT_EQ(f, "12");
+         TOrviECFFormasPagamento& formas = e.ECF().FormasPagamento();
+         ASSERT_EQ(formas.Count(), 1);
+         EXPECT_EQ(formas[0]->Indice, "00");
+         EXPECT_EQ(formas[0]->Descricao, "Dinheiro");
+       }),
+       impresso("\x01\x92") + ScIdentificacao("2.10") +
+           ScOk("nItem  Codigo      Descricao" + std::string(21, ' ')) +
+           ScOk("n                    Qtd            Preco" + std::string(8, ' ')) +
+           ScOk("\xD6" "1" + std::string(9, ' ') + "X" + std::string(47, ' ') + "     2,00" "      1,50" "0000000300" "01") +
+           impresso(std::string("\xD5\x00\x00\x00", 4) + std::string(12, ' ') + "0000000500", '{')},
+      // A linked receipt: the method's receipt found in the tables, then opened for the coupon.
+      {"CupomVinculado",
+       [](TOrviECF& e) { e.ECF().AbreCupomVinculado("123", "02", "", 10); },
+       ScIdentificacao() + formas + comprovantes + impresso("\x01\x92") + impresso("\xDE" "000123" "04" "000001000")},
       // A data answer cut short: the line falls silent before its length.
       {"RespostaCurta", [](TOrviECF& e) { e.ECF().GetSubtotal(); }, ScTX("\xE0  ") + ScRX("\x1B" "f\xE0" "0007"),
        typeid(EOrviECFTimeOut),
