@@ -81,11 +81,12 @@ const std::string& TOrviECFSchalter::DadosLeituraX() {
 
 // ---- readers ----
 
-TDateTime TOrviECFSchalter::GetDataHora() {
-  const std::string r = Consulta("StatusLongo");
-  auto n = [&r](const char* campo) { return Inteiro(Campo(r, "StatusLongo", campo)); };
-  return Data(static_cast<int>(n("dia")), static_cast<int>(n("mes")), static_cast<int>(n("ano"))) +
-         (n("hora") * 3600 + n("minuto") * 60 + n("segundo")) / 86400.0;
+std::string TOrviECFSchalter::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Comando.empty()) return TOrviECFProtocoloClass::LeOrigem(l);
+  const std::string r = l.Comando == "DadosUsuario"    ? DadosUsuario()
+                        : l.Comando == "DadosLeituraX" ? DadosLeituraX()
+                                                       : Consulta(l.Comando);
+  return l.Campo.empty() ? r : Campo(r, l.Comando, l.Campo);
 }
 
 std::string TOrviECFSchalter::GetNumCupom() {
@@ -103,16 +104,6 @@ std::string TOrviECFSchalter::GetNumCupom() {
   return Z(6, coo);
 }
 
-std::string TOrviECFSchalter::GetNumECF() {
-  if (fsNumECF.empty()) fsNumECF = Campo(Consulta("StatusLongo"), "StatusLongo", "ecf");
-  return fsNumECF;
-}
-
-std::string TOrviECFSchalter::GetNumLoja() { return Campo(DadosUsuario(), "DadosUsuario", "loja"); }
-double TOrviECFSchalter::GetSubtotal() { return Valor(Campo(Consulta("StatusLongo"), "StatusLongo", "subtotal")); }
-std::string TOrviECFSchalter::GetCNPJ() { return Campo(DadosUsuario(), "DadosUsuario", "cnpj"); }
-std::string TOrviECFSchalter::GetIE() { return Campo(DadosUsuario(), "DadosUsuario", "ie"); }
-
 TDateTime TOrviECFSchalter::GetDataMovimento() {
   try {
     const std::string d = Campo(DadosLeituraX(), "DadosLeituraX", "data");
@@ -126,9 +117,6 @@ TDateTime TOrviECFSchalter::GetDataMovimento() {
   return std::floor(GetDataHora());
 }
 
-double TOrviECFSchalter::GetGrandeTotal() { return Valor(Campo(Consulta("StatusLongo"), "StatusLongo", "grandeTotal")); }
-std::string TOrviECFSchalter::GetNumCRO() { return Campo(DadosLeituraX(), "DadosLeituraX", "cro"); }
-
 std::string TOrviECFSchalter::GetNumCRZ() {
   try {
     return Z(4, Inteiro(Campo(DadosLeituraX(), "DadosLeituraX", "crz")) - 1);
@@ -136,15 +124,6 @@ std::string TOrviECFSchalter::GetNumCRZ() {
     return "0000";
   }
 }
-
-double TOrviECFSchalter::GetVendaBruta() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "vendaBruta")); }
-double TOrviECFSchalter::GetTotalAcrescimos() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "acrescimos")); }
-double TOrviECFSchalter::GetTotalCancelamentos() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "cancelamentos")); }
-double TOrviECFSchalter::GetTotalDescontos() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "descontos")); }
-double TOrviECFSchalter::GetTotalSubstituicaoTributaria() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "substituicao")); }
-double TOrviECFSchalter::GetTotalNaoTributado() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "naoTributado")); }
-double TOrviECFSchalter::GetTotalIsencao() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "isencao")); }
-std::string TOrviECFSchalter::GetNumCOOInicial() { return Campo(DadosLeituraX(), "DadosLeituraX", "cooInicial"); }
 
 int TOrviECFSchalter::GetNumUltItem() {
   if (GetEstado() != E::estVenda) return 0;

@@ -1,10 +1,8 @@
 #pragma once
-// TOrviECFSchalter: Schalter fiscal printers. A command is ESC "f" + code + parameters + the
-// two's complement of the byte sum (the frame sums to 0 modulo 256); a text line is ESC "n" +
-// text + CR. The printer answers one result byte, or a data answer framed like a command whose
-// length the command knows beforehand (or a report ended by EOT). descricao_schalter.cpp holds
-// the model row, the result codes, the queries with their fields and the state letters; the
-// frame, whose sum covers its start and whose answers have a length fixed per command, stays here.
+// TOrviECFSchalter: Schalter fiscal printers. The frame, the queries with their answers'
+// fields, the readers, the state letters and the result codes are the description
+// (descricao_schalter.cpp); the exchange, whose answer is one result byte or a data answer
+// of a length the command knows, stays here.
 #include <map>
 #include <memory>
 #include <string>
@@ -16,18 +14,6 @@ namespace devices::ecf {
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter();
 
-// A query's answer has a length fixed per command, which the generic frame cannot say.
-struct TOrviECFSchalterCampo {
-  std::string Nome{};
-  int Posicao = 1, Tamanho = 1;  // from 1 over the whole answer
-};
-struct TOrviECFSchalterConsulta {
-  std::string Codigo{};
-  int Tamanho = 1;   // bytes of the whole answer
-  int TimeOut = 0;   // seconds (0: the port's)
-  std::vector<TOrviECFSchalterCampo> Campos{};
-};
-const std::map<std::string, TOrviECFSchalterConsulta>& ConsultasSchalter();
 // The state letter of the short status: a value, not a bit, so not the description's Bits.
 const std::map<char, TOrviECFEstado>& EstadosSchalter();
 
@@ -38,6 +24,7 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
  public:
   explicit TOrviECFSchalter(platform::device::TOrviDevice* device);
 
+  // The command's frame (an empty command: nothing).
   static std::string MontaComando(const std::string& cmd);
   // A field of a query's answer (empty, or cut, past its end); Letra: its first byte or a blank.
   static std::string Campo(const std::string& resposta, const std::string& consulta, const std::string& campo);
@@ -46,40 +33,32 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   void SetBytesResp(int v) { fsBytesResp = v; }
   double Versao();
 
+  // departs: serial ports only, with RTS/CTS, and a printer without a serial number is not there.
   void Ativar() override;
+  // departs: the answer is one result byte, or a data answer framed like the command whose length
+  // the command knows (a report ends with EOT); NUL is success only alone on a quiet line.
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  // departs: the end of a printing is the short status answering again, asked for between reads.
   bool VerificaFimImpressao(TDateTime& tempoLimite) override;
+  // departs: the state is a letter of the short status, not bits; a sale whose long status names
+  // no fiscal document is a non-fiscal receipt, and after a payment the driver knows it is paying.
   TOrviECFEstado GetEstado() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
-  std::string GetNumSerie() override;
+  // departs: firmware that refuses the identification is 2.04; its mark becomes the process's
+  // decimal separator, read once per activation.
   std::string GetNumVersao() override;
 
-  // Readers (operacoes_schalter.cpp).
-  TDateTime GetDataHora() override;
+  // departs: a refused long status is asked for twice more; a fiscal coupon already closed
+  // ("2" at 8) outside a sale has moved the counter on, so one is taken off.
   std::string GetNumCupom() override;
-  std::string GetNumECF() override;
-  std::string GetNumLoja() override;
-  double GetSubtotal() override;
+  // departs: the amount paid is the driver's own count of the coupon's payments.
   double GetTotalPago() override { return fsTotalPago; }
-  std::string GetCNPJ() override;
-  std::string GetIE() override;
+  // departs: a day the X-reading data lacks (or garbles) is the printer clock's.
   TDateTime GetDataMovimento() override;
-  double GetGrandeTotal() override;
-  std::string GetNumCRO() override;
+  // departs: the X-reading's counter is the next Z's, so one is taken off ("0000" when unread).
   std::string GetNumCRZ() override;
-  double GetVendaBruta() override;
-  double GetTotalAcrescimos() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalIsencao() override;
-  std::string GetNumCOOInicial() override;
+  // departs: outside a sale there is no last item, and nothing is asked.
   int GetNumUltItem() override;
-  bool GetHorarioVerao() override { return false; }
-  bool GetArredonda() override { return true; }
 
   // Tables.
   void CarregaAliquotas() override;
@@ -138,9 +117,14 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   // Linked receipts left pending are closed (and their coupons cancelled) after the Z.
   void CancelaVinculadosPendentes();
 
+ protected:
+  // departs: the user's data and the X-reading's are read once and kept until a coupon step
+  // changes them; the user's data is asked for with the user's number from the short status.
+  std::string LeOrigem(const TOrviECFLeitor& l) override;
+
  private:
   std::string Envia(const std::string& cmd, int bytesResp = 1, int timeOut = 0, bool aguarda = false);
-  // Sends a query of ConsultasSchalter (with the row's index, if any); returns the whole answer.
+  // Sends a query of the description (with the row's index, if any); returns the whole answer.
   std::string Consulta(const std::string& nome, const std::string& indice = "", bool aguarda = false);
 
   const std::string& DadosUsuario();
@@ -149,7 +133,7 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   std::string Texto(const std::string& t);
 
   int fsBytesResp = 1;
-  std::string fsNumVersao, fsNumECF;
+  std::string fsNumVersao;
   double fsTotalPago = 0;
   bool fsEmPagamento = false;
   std::string fsDadosUsuario, fsDadosLeituraX;
