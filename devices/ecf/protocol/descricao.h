@@ -171,6 +171,9 @@ struct TOrviECFComando {
   // ---- time-outs that differ by the driver's variant: (variant, seconds) in place of TimeOut
   std::vector<std::pair<std::string, int>> TimeOutNaVariante{};
   int TimeOutDe(const std::string& variante) const;
+  // The command prints: after its answer the end of the printing is awaited (the driver's
+  // AguardaImpressao, set by Executa).
+  bool AguardaImpressao = false;
 };
 
 // What a status bit says.

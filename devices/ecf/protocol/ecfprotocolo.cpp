@@ -146,6 +146,7 @@ std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valore
   if (!c) ErroNaoImplementado(NomeOperacao(op));
   const std::string corpo = MontaCorpo(*protocolo_, *c, valores, variante_);
   const int timeOut = c->TimeOutDe(variante_);
+  if (c->AguardaImpressao) AguardaImpressao = true;
   return timeOut > 0 ? EnviaComando(corpo, timeOut) : EnviaComando(corpo);
 }
 
@@ -154,6 +155,7 @@ std::string TOrviECFProtocoloClass::Executa(const std::string& nome, const TOrvi
   if (!c) ErroNaoImplementado(nome);
   const std::string corpo = MontaCorpo(*protocolo_, *c, valores, variante_);
   if (timeOut <= 0) timeOut = c->TimeOutDe(variante_);
+  if (c->AguardaImpressao) AguardaImpressao = true;
   return timeOut > 0 ? EnviaComando(corpo, timeOut) : EnviaComando(corpo);
 }
 

@@ -34,6 +34,19 @@ TOrviECFComando Consulta(const char* nome, std::string codigo, bool indice, int 
   return c;
 }
 
+// A command that prints, whose printing is awaited after its answer.
+TOrviECFComando Imprime(const char* nome, std::string codigo, std::vector<TOrviECFParametro> parametros, int timeOut = 0) {
+  return {.Codigo = std::move(codigo), .Parametros = std::move(parametros), .TimeOut = timeOut, .Nome = nome,
+          .AguardaImpressao = true};
+}
+TOrviECFComando Envia(const char* nome, std::string codigo, std::vector<TOrviECFParametro> parametros, int timeOut = 0) {
+  return {.Codigo = std::move(codigo), .Parametros = std::move(parametros), .TimeOut = timeOut, .Nome = nome};
+}
+TOrviECFParametro Fixo(std::string bytes) { return {.Fixo = std::move(bytes)}; }
+TOrviECFParametro Brancos(std::size_t n) { return {.Fixo = std::string(n, ' ')}; }
+// A text the driver gives blank-filled to its field, then in the printer's code page.
+TOrviECFParametro Texto(const char* valor) { return {valor, "texto"}; }
+
 // A reader of a query's field: as it came, or an amount ("1.234,56").
 TOrviECFLeitor Lido(I i, const char* consulta, const char* campo, bool memoriza = false) {
   return {.Informacao = i, .Comando = consulta, .Campo = campo, .Bruto = true, .Memoriza = memoriza};
@@ -59,7 +72,22 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
     d->Quadro = {.Inicio = "\x1B" "f", .Checksum = TOrviECFChecksum::Soma8Complemento, .ChecksumComInicio = true,
                  .FimPeloComando = true};
     d->QuadrosDoComando = {{.Prefixo = "n", .Quadro = {.Inicio = "\x1B", .Fim = "\r"}}};
-    d->Formatos = {{"indice", {.Tipo = TOrviECFTipoParametro::Texto, .Largura = 2}}};
+    using T = TOrviECFTipoParametro;
+    d->Formatos = {
+        {"indice", {.Tipo = T::Texto, .Largura = 2}},
+        {"texto", {.Tipo = T::Texto}},
+        {"documento18", {.Tipo = T::Texto, .Largura = 18}},
+        {"documento11", {.Tipo = T::Texto, .Largura = 11}},
+        {"sim", {.Tipo = T::Byte}},  // 1 yes, 0 no
+        {"data", {.Tipo = T::Data, .Mascara = "ddmmyy"}},
+        // Whole numbers, amounts in hundredths, zero-filled.
+        {"n1", {.Largura = 1}},
+        {"n2", {.Largura = 2}},
+        {"n4", {.Largura = 4}},
+        {"n6", {.Largura = 6}},
+        {"n9", {.Largura = 9}},
+        {"n10", {.Largura = 10}},
+    };
     d->Comandos = {
         // User at 4, state letter at 6, flags at 7 (bit 1 paper low, bit 3 drawer open).
         Consulta("StatusCurto", "\xDF  ", false, 8, 0, {Pos("usuario", 4, 1), Pos("estado", 6, 1), Pos("sinais", 7, 1)}),
@@ -86,6 +114,65 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
                  {Pos("pendente", 4, 1), Pos("formaPagamento", 5, 2), Pos("valor", 8, 20), Pos("valor2", 29, 20),
                   Pos("coo", 50, 6)}),
     };
+    // The operations. "operador" is the operator's name in 8 characters.
+    const std::vector<TOrviECFParametro> operador = {Texto("operador")};
+    std::vector<TOrviECFComando> operacoes = {
+        Imprime("Abre", "\x01\x92", {}, 10),
+        // A line of text (its own frame: ESC "n" text CR), printed at once or awaited.
+        Envia("Linha", "n", {Texto("texto")}),
+        Imprime("LinhaImpressa", "n", {Texto("texto")}),
+        // The consumer: a CNPJ in the first field, a CPF in the second, the other blank.
+        Envia("Consumidor", "\x05  ", {{"cnpj", "documento18"}, {"cpf", "documento11"}}),
+        Imprime("ConsumidorNaoFiscal", "\x05  ", {{"cnpj", "documento18"}, {"cpf", "documento11"}}, 5),
+        // Firmware above 3: the quantity in 7 characters, the price with its decimals (2 or 3).
+        Envia("VendeItem", "\xD0",
+              {Brancos(4), Texto("codigo"), Brancos(1), Texto("descricao"), Texto("quantidade"), Fixo("x"),
+               Texto("unidade"), Brancos(9), {"casas", "n1"}, {"preco", "n9"}, Texto("aliquota")}),
+        // Older firmware: quantity and price as printed, then the item's total.
+        Envia("VendeItemAntigo", "\xD6",
+              {Texto("codigo"), Texto("descricao"), Texto("quantidade"), Texto("preco"), {"total", "n10"},
+               Texto("aliquota")}),
+        Envia("DescontoItem", std::string("\xD3\x03\x20\x00", 4), {Brancos(65), {"valor", "n9"}}),
+        Imprime("Subtotal", "\xD1 ", {}),
+        Imprime("DescontoSubtotal", std::string("\xD9\x00\x00", 3) + "Desconto:" + std::string(16, ' '),
+                {{"valor", "n10"}}),
+        Imprime("AcrescimoSubtotal", std::string("\xD9\x01\x00", 3) + "Acrescimo:" + std::string(15, ' '),
+                {{"valor", "n10"}}),
+        // Firmware above 3 ("atual") names the method and says whether a line of text follows.
+        Imprime("Pagamento", std::string("\xD5\x00", 2),
+                {{.Valor = "observacao", .Formato = "sim", .Variantes = {"atual"}},
+                 {.Fixo = std::string(1, '\0'), .Variantes = {"atual"}},
+                 {.Fixo = std::string(10, ' '), .Variantes = {"atual"}},
+                 {.Valor = "formaPagamento", .Formato = "texto", .Variantes = {"atual"}},
+                 {.Fixo = std::string(2, '\0') + std::string(12, ' '), .Variantes = {"antiga"}},
+                 {"valor", "n10"}},
+                5),
+        Imprime("Fecha", "\x06  ", operador, 10),
+        Envia("FechaRelatorio", "\x06  ", operador, 10),
+        Imprime("CancelaVenda", "\x07  ", {Texto("operador"), Brancos(4)}, 15),
+        Imprime("CancelaCupom", "\xC7  ", operador, 15),
+        Envia("CancelaItem", "\xD4", {{"item", "n4"}, Brancos(30)}),
+        Imprime("AbreNaoFiscal", "\xDD ", {}, 5),
+        Imprime("ItemNaoFiscal", "\xD6", {Texto("observacao"), {"valor", "n9"}, Texto("comprovante")}, 5),
+        Imprime("AbreVinculado", "\xDE", {{"coo", "n6"}, Texto("comprovante"), {"valor", "n9"}}, 10),
+        Imprime("Gaveta", "\xFA  ", {}),
+        Imprime("LeituraX", "\x14", operador, 35),
+        Imprime("ReducaoZ", "\x13", operador, 45),
+        Imprime("AbreRelatorio", "\x10", operador, 35),
+        Envia("AvancaLinhas", "\xEC" "1", {{"linhas", "n2"}}),
+        // Tables: the row's index, then its contents.
+        Envia("ProgramaAliquota", "\"", {{"indice", "indice"}, Texto("tipo"), {"taxa", "n4"}}),
+        Envia("ProgramaFormaPagamento", "$", {{"indice", "indice"}, Texto("descricao")}),
+        // Flags D A C P V ("S" or "N"), then the linked method's index ("-1": none).
+        Envia("ProgramaComprovante", "#",
+              {{"indice", "indice"}, Texto("descricao"), Brancos(20), Texto("flags"), Texto("formaPagamento")}),
+        // The fiscal memory by dates or by Z numbers, printed, or sent back to the computer.
+        Imprime("MemoriaFiscalPorData", "\x15\x01", {{"inicio", "data"}, {"fim", "data"}, Fixo("00000000")}),
+        Imprime("MemoriaFiscalPorReducao", "\x15\x02" + std::string(12, '0'), {{"inicio", "n4"}, {"fim", "n4"}}),
+        Envia("MemoriaFiscalSerialPorData", "\x15\x03", {{"inicio", "data"}, {"fim", "data"}, Fixo("00000000")}),
+        Envia("MemoriaFiscalSerialPorReducao", "\x15\x04" + std::string(12, '0'), {{"inicio", "n4"}, {"fim", "n4"}}),
+    };
+    d->Comandos.insert(d->Comandos.end(), operacoes.begin(), operacoes.end());
     d->Leitores = {
         Lido(I::NumECF, "StatusLongo", "ecf", true),
         Valor(I::Subtotal, "StatusLongo", "subtotal"),

@@ -201,6 +201,8 @@ std::string TOrviECFSchalter::GetNumVersao() {
     for (char& c : fsNumVersao)
       if (c == ',' || c == '.') c = sep;
   }
+  // Firmware above 3 takes the current forms of the commands bound to variants.
+  SetVariante(sys::StrToFloatDef(fsNumVersao, 0) > 3 ? "atual" : "antiga");
   return fsNumVersao;
 }
 

@@ -7862,6 +7862,14 @@ std::vector<Linha> LinhasSchalter() {
       {"CupomVinculado",
        [](TOrviECF& e) { e.ECF().AbreCupomVinculado("123", "02", "", 10); },
        ScIdentificacao() + formas + comprovantes + impresso("\x01\x92") + impresso("\xDE" "000123" "04" "000001000")},
+      // A number wider than its field, or negative, is refused before anything goes: cut to
+      // its first digits or sent without its sign it would be another amount.
+      {"PagamentoQueNaoCabe", [](TOrviECF& e) { e.ECF().EfetuaPagamento("00", 123456789.01, "", false, 0); },
+       ScIdentificacao(), typeid(EOrviECFCMDInvalido), "Valor de valor não cabe em 10 dígitos: 12345678901"},
+      {"LinhasQueNaoCabem", [](TOrviECF& e) { e.ECF().PulaLinhas(150); }, "", typeid(EOrviECFCMDInvalido),
+       "Valor de linhas não cabe em 2 dígitos: 150"},
+      {"ItemNegativo", [](TOrviECF& e) { e.ECF().CancelaItemVendido(-3); }, "", typeid(EOrviECFCMDInvalido),
+       "Valor negativo em item"},
       // A data answer cut short: the line falls silent before its length.
       {"RespostaCurta", [](TOrviECF& e) { e.ECF().GetSubtotal(); }, ScTX("\xE0  ") + ScRX("\x1B" "f\xE0" "0007"),
        typeid(EOrviECFTimeOut),
