@@ -37,7 +37,7 @@ TOrviECFComando Consulta(const char* nome, std::string codigo, bool indice, int 
 // A command that prints, whose printing is awaited after its answer.
 TOrviECFComando Imprime(const char* nome, std::string codigo, std::vector<TOrviECFParametro> parametros, int timeOut = 0) {
   return {.Codigo = std::move(codigo), .Parametros = std::move(parametros), .TimeOut = timeOut, .Nome = nome,
-          .AguardaImpressao = true};
+          .Imprime = true};
 }
 TOrviECFComando Envia(const char* nome, std::string codigo, std::vector<TOrviECFParametro> parametros, int timeOut = 0) {
   return {.Codigo = std::move(codigo), .Parametros = std::move(parametros), .TimeOut = timeOut, .Nome = nome};

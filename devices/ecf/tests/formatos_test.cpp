@@ -425,6 +425,23 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
          p.Leitores = {{.Informacao = TOrviECFInformacao::PoucoPapel, .Registrador = "K",
                         .Conversao = TOrviECFConversao::Sinal}};
        }},
+      // Sums of fields of one register's answer, and sources asked again.
+      {"leitor GrandeTotal: campo CRZ",
+       [](TOrviECFProtocolo& p) {
+         p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", 0, 8}}}};
+         p.Leitores = {{.Informacao = TOrviECFInformacao::GrandeTotal, .Registrador = "K", .Campo = "GT",
+                        .Conversao = TOrviECFConversao::Valor, .Soma = {"CRZ"}}};
+       }},
+      {"leitor NumCRZ: soma só de campos de um registrador ou comando",
+       [](TOrviECFProtocolo& p) {
+         p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", 0, 8}, {"CRZ", 8, 4}}}};
+         p.Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ, .Registrador = "K", .Campo = "CRZ", .Soma = {"GT"}}};
+       }},
+      {"leitor NumCRZ: tentativas",
+       [](TOrviECFProtocolo& p) {
+         p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"CRZ", 8, 4}}}};
+         p.Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ, .Registrador = "K", .Campo = "CRZ", .Tentativas = 0}};
+       }},
   };
   auto boa = [] {
     TOrviECFProtocolo p;

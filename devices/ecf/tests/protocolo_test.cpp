@@ -606,6 +606,46 @@ RX 06 02 04 "1" 00 00 05 03 "3"
 TX 02 02 "2W" 03 "d"
 RX 06 02 04 "2" 00 00 02 03 "7"
 )"}});
+  // A field placed from a mark that moves ("!"), before it or after it; a register asked
+  // again while its answer lacks the prefix; an amount that adds two fields of one answer.
+  const Protocolo comMarco{
+      "Imaginaria",
+      [] {
+        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+        p->Registradores.Lista.push_back(
+            {.Codigo = "M", .Campos = {{.Nome = "saldo", .Inicio = -4, .Tamanho = 4, .Marco = "!"}}});
+        p->Leitores = {
+            {.Informacao = In::Subtotal, .Registrador = "M", .Campo = "saldo", .Conversao = Cv::Valor, .Decimais = 2},
+            {.Informacao = In::NumCCF, .Registrador = "L", .Campo = "loja", .Conversao = Cv::Zeros, .Digitos = 6,
+             .Tentativas = 3, .PausaTentativas = 0},
+            {.Informacao = In::TotalCancelamentos, .Registrador = "K", .Campo = "GT", .Conversao = Cv::Valor,
+             .Decimais = 2, .Soma = {"CRZ"}},
+        };
+        return std::shared_ptr<const TOrviECFProtocolo>(p);
+      },
+      imaginaria.ativacao};
+  linhas.push_back({comMarco,
+                    {"LeitoresMarcoTentativasSoma",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       EXPECT_DOUBLE_EQ(d.GetSubtotal(), 12.5);
+                       EXPECT_EQ(d.GetSubtotal(), 0);  // the mark too near the start
+                       EXPECT_EQ(d.GetNumCCF(), "000007");
+                       EXPECT_DOUBLE_EQ(d.GetTotalCancelamentos(), 12.9);
+                     },
+                     R"(TX 02 02 "1M" 03 "}"
+RX 06 02 0A "1" 00 00 "AB1250!" 03 1C
+TX 02 02 "2M" 03 "~"
+RX 06 02 06 "2" 00 00 "12!" 03 15
+TX 02 02 "3L" 03 "~"
+RX 06 02 04 "3" 00 00 "X" 03 "l"
+TX 02 02 "4L" 03 "y"
+RX 06 02 04 "4" 00 00 "X" 03 "k"
+TX 02 02 "5L" 03 "x"
+RX 06 02 06 "5" 00 00 "L07" 03 "{"
+TX 02 02 "6K" 03 "|"
+RX 06 02 0F "6" 00 00 "000012340056" 03 "="
+)"}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
