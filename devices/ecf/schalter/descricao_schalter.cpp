@@ -151,7 +151,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         Envia("FechaRelatorio", "\x06  ", operador, 10),
         Imprime("CancelaVenda", "\x07  ", {Texto("operador"), Brancos(4)}, 15),
         Imprime("CancelaCupom", "\xC7  ", operador, 15),
-        Envia("CancelaItem", "\xD4", {{"item", "n4"}, Brancos(30)}),
+        {.Operacao = TOrviECFOperacao::CancelaItemVendido, .Codigo = "\xD4", .Parametros = {{"item", "n4"}, Brancos(30)}},
         Imprime("AbreNaoFiscal", "\xDD ", {}, 5),
         Imprime("ItemNaoFiscal", "\xD6", {Texto("observacao"), {"valor", "n9"}, Texto("comprovante")}, 5),
         Imprime("AbreVinculado", "\xDE", {{"coo", "n6"}, Texto("comprovante"), {"valor", "n9"}}, 10),

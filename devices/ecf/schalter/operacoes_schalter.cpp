@@ -473,7 +473,6 @@ void TOrviECFSchalter::CancelaCupom(int) {
   FechaRelatorio();
 }
 
-void TOrviECFSchalter::CancelaItemVendido(int numItem) { Executa("CancelaItem", {{"item", static_cast<double>(numItem)}}); }
 
 void TOrviECFSchalter::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&, const std::string&) {
   ZeraUltimaMsgPoucoPapel();
@@ -557,8 +556,6 @@ void TOrviECFSchalter::PulaLinhas(int numLinhas) {
   Executa("AvancaLinhas", {{"linhas", static_cast<double>(numLinhas == 0 ? LinhasEntreCupons : numLinhas)}});
 }
 
-// Setting the printer's clock to the computer's is no daylight-saving change: refused.
-void TOrviECFSchalter::MudaHorarioVerao(bool) { ErroNaoImplementado("MudaHorarioVerao(EHorarioVerao: Boolean)"); }
 
 void TOrviECFSchalter::CorrigeEstadoErro(bool reducao) {
   try {

@@ -61,52 +61,84 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   int GetNumUltItem() override;
 
   // Tables.
+  // departs: each table row is a query of its own by index (rates 00-15, methods and receipts
+  // 00-19), kept only when active and named; firmware up to 3 has money as its only method.
   void CarregaAliquotas() override;
-  void LerTotaisAliquota() override { CarregaAliquotas(); }
-  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
-    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
-  }
-  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
-  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   void CarregaFormasPagamento() override;
-  void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
-  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
   void CarregaComprovantesNaoFiscais() override;
+  // departs: the totals come in the table's rows, so reading them reads the table again.
+  void LerTotaisAliquota() override { CarregaAliquotas(); }
+  void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
   void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
+  using TOrviECFProtocoloClass::AchaICMSAliquota;
+  // departs: F, I and N are fixed indexes that moved with firmware 3 (16-18, before 12-14); a
+  // rate "T" takes two digits.
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
+  // departs: a position not given is the first index free in the table read back, and the new
+  // row joins the driver's list; a method that permits a linked receipt programs one for it,
+  // and linking a receipt to a method asks the operator first.
+  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                     const std::string& posicao) override;
 
   // Coupon and non-fiscal receipts.
+  // departs: an identified consumer goes after the opening on firmware above 3 (a refusal waits
+  // until the printer answers again), older firmware prints its own header lines instead.
   void AbreCupom() override;
+  // departs: the quantity's places are cut to fit 7 characters and the price's decimals (2 or 3)
+  // follow it; older firmware sends the item's total; a discount is a second command.
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
                  int codDepartamento) override;
+  // departs: the subtotal, then a discount or a surcharge by its sign, each its own command;
+  // the driver then knows the coupon is paying.
   void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  // departs: the driver adds up what was paid; the observation is a text line after the payment.
   void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                        bool imprimeVinculado, int codMeioPagamento) override;
+  // departs: the observation goes first as at most 8 text lines, and the paper is advanced after.
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  // departs: a coupon being paid is first paid up in money and closed, then cancelled as the
+  // last coupon; a sale is cancelled by another command.
   void CancelaCupom(int numCOOCancelar) override;
-  void CancelaItemVendido(int numItem) override;
+  // departs: the opening, the receipt's own command and the consumer are three commands.
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  // departs: amounts go in hundredths, the observation blank-filled before its code page.
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  // departs: a non-fiscal receipt has no subtotal here: nothing is sent (the base would subtotal a coupon).
   void SubtotalizaNaoFiscal(double, const std::string&) override {}
 
   // Reports, readings and the rest.
+  // departs: the drawer's pulse is followed by a pause of 100 ms before the next command.
   void AbreGaveta() override;
+  // departs: the printing reading and the Z advance the paper after them; the Z closes the
+  // linked receipts left pending.
   void LeituraX() override;
-  void LeituraXSerial(std::vector<std::string>& linhas) override;
   void ReducaoZ(TDateTime dataHora) override;
+  // departs: the X-reading's data answer, cached, split into lines.
+  void LeituraXSerial(std::vector<std::string>& linhas) override;
+  // departs: the operator's name goes in 8 characters in the printer's code page.
   void AbreRelatorioGerencial(int indice) override;
+  // departs: report lines are text frames, one per line, each cut to the columns.
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
+  // departs: the method and its receipt are looked up in the tables (the method's own receipt when
+  // none is given) and refused when missing or not linkable; the opening command goes first.
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
+  // departs: only a report, a sale's end or a linked receipt (state Z, z or |) is closed.
   void FechaRelatorio() override;
+  // departs: no count is the driver's lines between coupons.
   void PulaLinhas(int numLinhas = 0) override;
+  // departs: the change without a direction is refused with the text of the one with a direction.
   void MudaHorarioVerao() override { MudaHorarioVerao(true); }
-  void MudaHorarioVerao(bool entrando) override;
+  using TOrviECFProtocoloClass::MudaHorarioVerao;
+  // departs: linked receipts left pending are closed first (their failure does not stop it).
   void CorrigeEstadoErro(bool reducao = true) override;
+  // departs: the time-out grows with the span asked for (a day or a Z each a second); the
+  // readings sent back to the computer end with EOT.
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
   void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
