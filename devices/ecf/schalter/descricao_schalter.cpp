@@ -173,6 +173,24 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         Envia("MemoriaFiscalSerialPorReducao", "\x15\x04" + std::string(12, '0'), {{"inicio", "n4"}, {"fim", "n4"}}),
     };
     d->Comandos.insert(d->Comandos.end(), operacoes.begin(), operacoes.end());
+    using A = TOrviECFAcao;
+    d->Acoes = {
+        // The drawer's pulse wants 100 ms of quiet before the next command.
+        {.Acao = A::AbreGaveta, .Comandos = {"Gaveta"}, .PausaApos = 100},
+        // A non-fiscal receipt has no subtotal step here.
+        {.Acao = A::SubtotalizaNaoFiscal, .Nada = true},
+        // A linked receipt's lines are report lines.
+        {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+        // The totals come in the tables' rows: reading them reads the table again.
+        {.Acao = A::LerTotaisAliquota, .Como = A::CarregaAliquotas},
+        {.Acao = A::LerTotaisFormaPagamento, .Como = A::CarregaFormasPagamento},
+        {.Acao = A::LerTotaisComprovanteNaoFiscal, .Como = A::CarregaComprovantesNaoFiscais},
+        // 40 seconds and one more for each day or Z of the span.
+        {.Acao = A::LeituraMemoriaFiscalPorData, .Comandos = {"MemoriaFiscalPorData"}, .TimeOut = 40,
+         .TimeOutPorIntervalo = true},
+        {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaFiscalPorReducao"}, .TimeOut = 40,
+         .TimeOutPorIntervalo = true},
+    };
     d->Leitores = {
         Lido(I::NumECF, "StatusLongo", "ecf", true),
         Valor(I::Subtotal, "StatusLongo", "subtotal"),

@@ -493,10 +493,6 @@ void TOrviECFSchalter::RegistraItemNaoFiscal(const std::string& codCNF, double v
 
 // ---- reports, readings, the rest ----
 
-void TOrviECFSchalter::AbreGaveta() {
-  Executa("Gaveta");
-  Dorme(100);
-}
 
 void TOrviECFSchalter::LeituraX() {
   Executa("LeituraX", {{"operador", Operador8()}});
@@ -589,15 +585,7 @@ std::vector<std::string> LinhasDoRelatorio(const std::string& r) {
 }
 }  // namespace
 
-void TOrviECFSchalter::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
-  Executa("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, Dias(dataInicial, dataFinal) + 40);
-}
 
-void TOrviECFSchalter::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool) {
-  Executa("MemoriaFiscalPorReducao",
-          {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}},
-          reducaoFinal - reducaoInicial + 40);
-}
 
 void TOrviECFSchalter::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                   std::vector<std::string>& linhas, bool) {

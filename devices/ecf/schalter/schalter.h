@@ -66,10 +66,6 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   void CarregaAliquotas() override;
   void CarregaFormasPagamento() override;
   void CarregaComprovantesNaoFiscais() override;
-  // departs: the totals come in the table's rows, so reading them reads the table again.
-  void LerTotaisAliquota() override { CarregaAliquotas(); }
-  void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
-  void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
   using TOrviECFProtocoloClass::AchaICMSAliquota;
   // departs: F, I and N are fixed indexes that moved with firmware 3 (16-18, before 12-14); a
   // rate "T" takes two digits.
@@ -107,12 +103,8 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
   // departs: amounts go in hundredths, the observation blank-filled before its code page.
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
-  // departs: a non-fiscal receipt has no subtotal here: nothing is sent (the base would subtotal a coupon).
-  void SubtotalizaNaoFiscal(double, const std::string&) override {}
 
   // Reports, readings and the rest.
-  // departs: the drawer's pulse is followed by a pause of 100 ms before the next command.
-  void AbreGaveta() override;
   // departs: the printing reading and the Z advance the paper after them; the Z closes the
   // linked receipts left pending.
   void LeituraX() override;
@@ -123,7 +115,6 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   void AbreRelatorioGerencial(int indice) override;
   // departs: report lines are text frames, one per line, each cut to the columns.
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
-  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   // departs: the method and its receipt are looked up in the tables (the method's own receipt when
   // none is given) and refused when missing or not linkable; the opening command goes first.
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
@@ -137,10 +128,8 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   using TOrviECFProtocoloClass::MudaHorarioVerao;
   // departs: linked receipts left pending are closed first (their failure does not stop it).
   void CorrigeEstadoErro(bool reducao = true) override;
-  // departs: the time-out grows with the span asked for (a day or a Z each a second); the
-  // readings sent back to the computer end with EOT.
-  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  // departs: the readings sent back to the computer have no length: they end with EOT, awaited
+  // for 60 seconds and one more for each day or Z of the span.
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
