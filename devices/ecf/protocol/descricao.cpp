@@ -26,6 +26,7 @@ std::size_t BytesChecksum(TOrviECFChecksum c) {
   switch (c) {
     case TOrviECFChecksum::Nenhum: return 0;
     case TOrviECFChecksum::Soma8:
+    case TOrviECFChecksum::Soma8Complemento:
     case TOrviECFChecksum::Xor8: return 1;
     case TOrviECFChecksum::Soma16:
     case TOrviECFChecksum::Soma16Alto: return 2;
@@ -53,6 +54,7 @@ std::string Checksum(TOrviECFChecksum c, std::string_view bytes) {
       std::snprintf(hex, sizeof hex, "%04X", soma & 0xFFFF);
       return hex;
     }
+    case TOrviECFChecksum::Soma8Complemento: return std::string(1, static_cast<char>((0x100 - (soma & 0xFF)) & 0xFF));
   }
   return "";
 }
@@ -242,7 +244,7 @@ const TOrviECFComando* TOrviECFProtocolo::Comando(std::string_view nome) const {
 void TOrviECFProtocolo::Verifica() const {
   const TOrviECFQuadro& q = Quadro;
   if (q.BytesTamanho < 0 || q.BytesTamanho > 2) Quebrada("bytes de tamanho");
-  if (!q.Vazio() && q.Fim.empty() && q.BytesTamanho == 0) Quebrada("quadro sem fim nem tamanho");
+  if (!q.Vazio() && q.Fim.empty() && q.BytesTamanho == 0 && !q.FimPeloComando) Quebrada("quadro sem fim nem tamanho");
   if (q.Tentativas < 1) Quebrada("tentativas");
   if (q.Sequencia && q.SequenciaInicial > q.SequenciaFinal) Quebrada("sequência");
   for (const auto& [nome, f] : Formatos) {
@@ -519,7 +521,7 @@ void TOrviECFRegistradores::Verifica() const {
     if (!codigos.insert(r.Codigo).second) Quebrada("registrador repetido " + r.Codigo);
     std::set<std::string> nomes;
     for (const auto& f : r.Campos)
-      if (f.Nome.empty() || f.Inicio < 0 || f.Tamanho <= 0 || !nomes.insert(f.Nome).second)
+      if (f.Nome.empty() || (f.Inicio < 0 && f.Marco.empty()) || f.Tamanho <= 0 || !nomes.insert(f.Nome).second)
         Quebrada("campo " + f.Nome + " do registrador " + r.Codigo);
   }
 }
@@ -535,7 +537,14 @@ std::string CampoRegistrador(const TOrviECFRegistradores& t, const std::string& 
     const std::size_t i = resposta.find_first_not_of(" \t\r\n"), fim = resposta.find_last_not_of(" \t\r\n");
     resposta = i == std::string_view::npos ? std::string_view() : resposta.substr(i, fim - i + 1);
   }
-  const auto inicio = static_cast<std::size_t>(f->Inicio);
+  long long lugar = f->Inicio;
+  if (!f->Marco.empty()) {
+    const std::size_t m = resposta.find(f->Marco);
+    if (m == std::string_view::npos) return "";
+    lugar += static_cast<long long>(m);
+  }
+  if (lugar < 0) return "";
+  const auto inicio = static_cast<std::size_t>(lugar);
   if (inicio >= resposta.size()) return "";
   return std::string(resposta.substr(inicio, static_cast<std::size_t>(f->Tamanho)));
 }
@@ -837,6 +846,7 @@ double ValorLido(const TOrviECFLeitor& l, const std::string& texto) {
     const char sep = l.SeparadorDecimal;
     const std::size_t corpo = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
     std::string n = t.substr(corpo);
+    if (l.SeparadorMilhar != 0) std::erase(n, l.SeparadorMilhar);
     if (std::none_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
         !std::all_of(n.begin(), n.end(), [sep](char c) { return (c >= '0' && c <= '9') || c == sep; }))
       return 0;
@@ -895,6 +905,10 @@ void VerificaLeitores(const TOrviECFProtocolo& p) {
     if (l.Conversao == Cv::DataHora && l.Mascara.empty()) Quebrada(nome + " sem máscara");
     if (l.Conversao == Cv::Bit && l.Bits == 0) Quebrada(nome + " sem bits");
     if (l.Digitos < 0 || l.Decimais < 0 || l.Decimais > 6 || l.Casas < 0 || l.Casas > 6) Quebrada(nome + ": casas");
+    if (l.Tentativas < 1 || l.PausaTentativas < 0) Quebrada(nome + ": tentativas");
+    if (!l.Soma.empty() && (l.Conversao != Cv::Valor || l.Memoriza || l.Campo.empty() ||
+                            (l.Registrador.empty() && l.Comando.empty())))
+      Quebrada(nome + ": soma só de campos de um registrador ou comando");
     if (l.Conversao == Cv::Sinal && (l.Constante || !l.Registrador.empty() || l.Memoriza || !l.Campo.empty()))
       Quebrada(nome + ": sinal de status só da resposta de um comando");
     if (l.Constante) continue;
@@ -913,6 +927,11 @@ void VerificaLeitores(const TOrviECFProtocolo& p) {
     } else if (l.Conversao != Cv::Sinal) {
       Quebrada(nome + " sem origem");
     }
+    if (!l.Soma.empty() && (l.Constante || l.Operacao)) Quebrada(nome + ": soma só de campos de um registrador ou comando");
+    for (const std::string& campo : l.Soma)
+      if (!l.Comando.empty() ? !p.Comando(l.Comando)->Campo(campo)
+                             : !p.Registradores.Registrador(l.Registrador)->Campo(campo))
+        Quebrada(nome + ": campo " + campo);
   }
   // The second field of a row: the source's answer must hold it, after a first.
   for (const auto& l : p.Leitores) {

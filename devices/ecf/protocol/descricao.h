@@ -37,7 +37,8 @@ struct TOrviECFFichaModelo {
 const TOrviECFFichaModelo& FichaDoECFVirtual();
 
 // Soma16: low byte first; Soma16Alto: high first; Soma16Hex: the low 16 bits as four upper-case hex digits.
-enum class TOrviECFChecksum { Nenhum, Soma8, Soma16, Xor8, Soma16Alto, Soma16Hex };
+// Soma8Complemento: the byte that brings the covered bytes' sum to 0 modulo 256.
+enum class TOrviECFChecksum { Nenhum, Soma8, Soma16, Xor8, Soma16Alto, Soma16Hex, Soma8Complemento };
 
 struct TOrviECFQuadro {
   std::string Inicio{}, Fim{};
@@ -69,6 +70,9 @@ struct TOrviECFQuadro {
   // and counts only the bytes after them. Commands only: the makers that use it read their
   // answers themselves.
   int TamanhoAposCodigo = 0;
+  // Frames with neither an end byte nor a length: a command ends with its checksum, and an
+  // answer's length is the command's (TOrviECFComando::BytesResposta), read by the maker's driver.
+  bool FimPeloComando = false;
   bool Vazio() const { return Inicio.empty() && Fim.empty() && BytesTamanho == 0; }
 };
 
@@ -159,6 +163,10 @@ struct TOrviECFCampo {
   // The answer's value of this name, for makers whose answers name their values ("Name=value"),
   // read by the maker's driver (Inicio, Tamanho, Passo and Ordem unused).
   bool Nomeado = false;
+  // Register fields that sit after a mark whose place varies: not empty, Inicio counts from
+  // the first Marco of the answer (negative: before it); an answer without Marco holds no
+  // such field.
+  std::string Marco{};
 };
 
 struct TOrviECFComando {
@@ -176,6 +184,9 @@ struct TOrviECFComando {
   // ---- time-outs that differ by the driver's variant: (variant, seconds) in place of TimeOut
   std::vector<std::pair<std::string, int>> TimeOutNaVariante{};
   int TimeOutDe(const std::string& variante) const;
+  // The printer prints on it: the driver awaits the end of printing after the answer
+  // (TOrviECFClass::AguardaImpressao), once the bytes are built.
+  bool Imprime = false;
 };
 
 // What a status bit says.
@@ -340,6 +351,14 @@ struct TOrviECFLeitor {
   // date and a time in two fields read as one moment).
   std::string CampoSeguinte{};
   bool IgnoraCaixa = false;  // Igual: upper and lower case alike
+  // ---- sources that give nothing at times, and amounts over several fields
+  // Reads of the source while it gives nothing, PausaTentativas ms apart (1: once).
+  int Tentativas = 1, PausaTentativas = 100;
+  // Valor readers of a register or a named command: further fields of the same answer,
+  // each converted as Campo is, added to it.
+  std::vector<std::string> Soma{};
+  // Valor with SeparadorDecimal: this thousands mark is dropped before the number is read.
+  char SeparadorMilhar = 0;
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.

@@ -146,6 +146,7 @@ std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valore
   if (!c) ErroNaoImplementado(NomeOperacao(op));
   const std::string corpo = MontaCorpo(*protocolo_, *c, valores, variante_);
   const int timeOut = c->TimeOutDe(variante_);
+  if (c->Imprime) AguardaImpressao = true;
   return timeOut > 0 ? EnviaComando(corpo, timeOut) : EnviaComando(corpo);
 }
 
@@ -154,6 +155,7 @@ std::string TOrviECFProtocoloClass::Executa(const std::string& nome, const TOrvi
   if (!c) ErroNaoImplementado(nome);
   const std::string corpo = MontaCorpo(*protocolo_, *c, valores, variante_);
   if (timeOut <= 0) timeOut = c->TimeOutDe(variante_);
+  if (c->Imprime) AguardaImpressao = true;
   return timeOut > 0 ? EnviaComando(corpo, timeOut) : EnviaComando(corpo);
 }
 
@@ -506,6 +508,7 @@ std::string TOrviECFProtocoloClass::LeOrigem(const TOrviECFLeitor& l) {
   }
   if (!l.Registrador.empty()) {
     const std::string resposta = LeRegistrador(l.Registrador);
+    respostaOrigem_ = resposta;
     if (!l.CampoSeguinte.empty())
       return CampoDe(l.Registrador, l.Campo, resposta) + CampoDe(l.Registrador, l.CampoSeguinte, resposta);
     return l.Campo.empty() ? resposta : CampoDe(l.Registrador, l.Campo, resposta);
@@ -514,9 +517,9 @@ std::string TOrviECFProtocoloClass::LeOrigem(const TOrviECFLeitor& l) {
 }
 
 std::string TOrviECFProtocoloClass::TextoDe(const TOrviECFLeitor& l) {
-  if (!l.Memoriza) return LeOrigem(l);
+  if (!l.Memoriza) return LeOrigemTentando(l);
   if (auto it = memorizados_.find(l.Informacao); it != memorizados_.end()) return it->second;
-  std::string texto = LeOrigem(l);
+  std::string texto = LeOrigemTentando(l);
   // Nothing read is not kept: the next call asks again.
   if (!(l.Bruto ? texto.empty() : util::Trim(texto).empty())) memorizados_[l.Informacao] = texto;
   return texto;
@@ -528,7 +531,9 @@ std::string TOrviECFProtocoloClass::LeTexto(TOrviECFInformacao i) {
 }
 double TOrviECFProtocoloClass::LeValor(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
-  return ValorLido(l, TextoDe(l));
+  double v = ValorLido(l, TextoDe(l));
+  for (const std::string& campo : l.Soma) v += ValorLido(l, CampoDaOrigem(l, campo));
+  return v;
 }
 long long TOrviECFProtocoloClass::LeInteiro(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
@@ -807,6 +812,21 @@ TOrviECFEstado TOrviECFProtocoloClass::EstadoPorLetras() {
 }  // namespace devices::ecf
 
 namespace devices::ecf {
+// ---- readers that ask again, and sums over the fields of one answer ----
+
+std::string TOrviECFProtocoloClass::LeOrigemTentando(const TOrviECFLeitor& l) {
+  std::string texto = LeOrigem(l);
+  for (int t = 1; t < l.Tentativas && (l.Bruto ? texto.empty() : util::Trim(texto).empty()); ++t) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(l.PausaTentativas));
+    texto = LeOrigem(l);
+  }
+  return texto;
+}
+
+std::string TOrviECFProtocoloClass::CampoDaOrigem(const TOrviECFLeitor& l, const std::string& campo) const {
+  if (!l.Comando.empty()) return Campo(l.Comando, campo);
+  return CampoDe(l.Registrador, campo, respostaOrigem_);
+}
 
 // ---- operations beyond the 13: the description's Acoes ----
 

@@ -206,6 +206,16 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   std::string TextoDe(const TOrviECFLeitor& l);
   std::map<TOrviECFInformacao, std::string> memorizados_;
   std::string variante_;
+
+  // ---- readers that ask again (Tentativas), and sums over one answer's fields (Soma)
+  std::string LeOrigemTentando(const TOrviECFLeitor& l);
+  // Another field of the answer the row's source gave last.
+  std::string CampoDaOrigem(const TOrviECFLeitor& l, const std::string& campo) const;
+  std::string respostaOrigem_;
+
+ protected:
+  // Forgets the readings kept for the activation (a maker that starts over while active).
+  void EsqueceMemorizados() { memorizados_.clear(); }
 };
 
 }  // namespace devices::ecf

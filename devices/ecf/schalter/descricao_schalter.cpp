@@ -1,6 +1,6 @@
 // Schalter fiscal printers as the maker's manual gives them: the model's port settings, the
-// result codes the printer answers in its first byte with their texts, and the queries with
-// their answers' fields.
+// frame, the queries with their answers' fields, the readers, and the result codes the printer
+// answers in its first byte with their texts.
 #include "devices/ecf/schalter/schalter.h"
 
 #include <map>
@@ -10,11 +10,211 @@ namespace devices::ecf {
 namespace dev = platform::device;
 using C = TOrviECFClasseErro;
 
+namespace {
+
+using I = TOrviECFInformacao;
+using Cv = TOrviECFConversao;
+
+// An answer field at its place from 1 over the whole answer (ESC "f" code first), as the
+// manual counts; a shorter answer gives what it holds of it, blanks kept.
+TOrviECFCampo Pos(const char* nome, int posicao, int tamanho) {
+  TOrviECFCampo c = CampoNaPosicao(nome, posicao, tamanho);
+  c.Opcional = true;
+  c.Bruto = true;
+  return c;
+}
+
+// A query: its code (an index of two digits follows for the table rows), the whole answer's
+// length (ESC "f" code data sum), the seconds it may take and its fields.
+TOrviECFComando Consulta(const char* nome, std::string codigo, bool indice, int tamanho, int timeOut,
+                         std::vector<TOrviECFCampo> campos) {
+  TOrviECFComando c{.Codigo = std::move(codigo), .Campos = std::move(campos), .TimeOut = timeOut, .Nome = nome,
+                    .BytesResposta = tamanho};
+  if (indice) c.Parametros = {{"indice", "indice"}};
+  return c;
+}
+
+// A command that prints, whose printing is awaited after its answer.
+TOrviECFComando Imprime(const char* nome, std::string codigo, std::vector<TOrviECFParametro> parametros, int timeOut = 0) {
+  return {.Codigo = std::move(codigo), .Parametros = std::move(parametros), .TimeOut = timeOut, .Nome = nome,
+          .Imprime = true};
+}
+TOrviECFComando Envia(const char* nome, std::string codigo, std::vector<TOrviECFParametro> parametros, int timeOut = 0) {
+  return {.Codigo = std::move(codigo), .Parametros = std::move(parametros), .TimeOut = timeOut, .Nome = nome};
+}
+TOrviECFParametro Fixo(std::string bytes) { return {.Fixo = std::move(bytes)}; }
+TOrviECFParametro Brancos(std::size_t n) { return {.Fixo = std::string(n, ' ')}; }
+// A text the driver gives blank-filled to its field, then in the printer's code page.
+TOrviECFParametro Texto(const char* valor) { return {valor, "texto"}; }
+
+// A reader of a query's field: as it came, or an amount ("1.234,56").
+TOrviECFLeitor Lido(I i, const char* consulta, const char* campo, bool memoriza = false) {
+  return {.Informacao = i, .Comando = consulta, .Campo = campo, .Bruto = true, .Memoriza = memoriza};
+}
+TOrviECFLeitor Valor(I i, const char* consulta, const char* campo) {
+  return {.Informacao = i, .Comando = consulta, .Campo = campo, .Conversao = Cv::Valor, .SeparadorDecimal = ',',
+          .SeparadorMilhar = '.'};
+}
+TOrviECFLeitor Bit(I i, unsigned char mascara) {
+  return {.Informacao = i, .Comando = "StatusCurto", .Campo = "sinais", .Conversao = Cv::Bit, .Bits = mascara};
+}
+
+}  // namespace
+
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
   static const auto p = [] {
     auto d = std::make_shared<TOrviECFProtocolo>();
     d->Modelo = {.HandShake = dev::THandShake::hsRTS_CTS, .Paridade = dev::TParity::pEven, .ModeloStr = "Schalter",
                  .RFDID = "SC"};
+    // A command: ESC "f", its code and parameters, and the byte that brings the frame's sum to
+    // 0 modulo 256. A text line: ESC, "n", the text, CR. A data answer is framed like a command
+    // with the command's code, its length the command's.
+    d->Quadro = {.Inicio = "\x1B" "f", .Checksum = TOrviECFChecksum::Soma8Complemento, .ChecksumComInicio = true,
+                 .FimPeloComando = true};
+    d->QuadrosDoComando = {{.Prefixo = "n", .Quadro = {.Inicio = "\x1B", .Fim = "\r"}}};
+    using T = TOrviECFTipoParametro;
+    d->Formatos = {
+        {"indice", {.Tipo = T::Texto, .Largura = 2}},
+        {"texto", {.Tipo = T::Texto}},
+        {"documento18", {.Tipo = T::Texto, .Largura = 18}},
+        {"documento11", {.Tipo = T::Texto, .Largura = 11}},
+        {"sim", {.Tipo = T::Byte}},  // 1 yes, 0 no
+        {"data", {.Tipo = T::Data, .Mascara = "ddmmyy"}},
+        // Whole numbers, amounts in hundredths, zero-filled.
+        {"n1", {.Largura = 1}},
+        {"n2", {.Largura = 2}},
+        {"n4", {.Largura = 4}},
+        {"n6", {.Largura = 6}},
+        {"n9", {.Largura = 9}},
+        {"n10", {.Largura = 10}},
+    };
+    d->Comandos = {
+        // User at 4, state letter at 6, flags at 7 (bit 1 paper low, bit 3 drawer open).
+        Consulta("StatusCurto", "\xDF  ", false, 8, 0, {Pos("usuario", 4, 1), Pos("estado", 6, 1), Pos("sinais", 7, 1)}),
+        Consulta("StatusLongo", "\xE0  ", false, 73, 0,
+                 {Pos("ecf", 4, 4), Pos("documento", 8, 1), Pos("coo", 9, 6), Pos("dataHora", 17, 14),
+                  Pos("subtotal", 31, 21), Pos("grandeTotal", 55, 18)}),
+        Consulta("Identificacao", "\xE4  ", false, 53, 0, {Pos("versao", 31, 4), Pos("serie", 36, 10)}),
+        // The index is the user's, from the short status.
+        Consulta("DadosUsuario", "\xE5", true, 268, 60, {Pos("loja", 151, 4), Pos("cnpj", 161, 18), Pos("ie", 180, 15)}),
+        Consulta("DadosLeituraX", "\x12 ", false, 748, 5,
+                 {Pos("crz", 4, 4), Pos("data", 8, 8), Pos("cro", 16, 4), Pos("cooInicial", 20, 6),
+                  Pos("cancelamentos", 38, 21), Pos("descontos", 59, 21), Pos("acrescimos", 80, 21),
+                  Pos("vendaBruta", 101, 21), Pos("substituicao", 122, 18), Pos("isencao", 140, 18),
+                  Pos("naoTributado", 158, 18)}),
+        Consulta("Aliquota", "\xE1", true, 42, 0, {Pos("tipo", 4, 1), Pos("aliquota", 5, 5), Pos("total", 11, 16)}),
+        Consulta("FormaPagamento", "\xE2", true, 48, 0,
+                 {Pos("ativa", 4, 1), Pos("vinculado", 5, 1), Pos("descricao", 6, 20), Pos("total", 27, 20)}),
+        Consulta("Comprovante", "\xE3", true, 124, 0,
+                 {Pos("ativo", 4, 1), Pos("descricao", 5, 20), Pos("vinculado", 30, 1), Pos("formaPagamento", 31, 2),
+                  Pos("contador", 34, 6), Pos("total", 48, 18)}),
+        // Its data answer is awaited as a lone result byte, as the driver always did.
+        Consulta("UltimoItem", "\xE8  ", false, 1, 0, {Pos("item", 6, 3)}),
+        Consulta("VinculadoPendente", "\xE7", true, 67, 0,
+                 {Pos("pendente", 4, 1), Pos("formaPagamento", 5, 2), Pos("valor", 8, 20), Pos("valor2", 29, 20),
+                  Pos("coo", 50, 6)}),
+    };
+    // The operations. "operador" is the operator's name in 8 characters.
+    const std::vector<TOrviECFParametro> operador = {Texto("operador")};
+    std::vector<TOrviECFComando> operacoes = {
+        Imprime("Abre", "\x01\x92", {}, 10),
+        // A line of text (its own frame: ESC "n" text CR), printed at once or awaited.
+        Envia("Linha", "n", {Texto("texto")}),
+        Imprime("LinhaImpressa", "n", {Texto("texto")}),
+        // The consumer: a CNPJ in the first field, a CPF in the second, the other blank.
+        Envia("Consumidor", "\x05  ", {{"cnpj", "documento18"}, {"cpf", "documento11"}}),
+        Imprime("ConsumidorNaoFiscal", "\x05  ", {{"cnpj", "documento18"}, {"cpf", "documento11"}}, 5),
+        // Firmware above 3: the quantity in 7 characters, the price with its decimals (2 or 3).
+        Envia("VendeItem", "\xD0",
+              {Brancos(4), Texto("codigo"), Brancos(1), Texto("descricao"), Texto("quantidade"), Fixo("x"),
+               Texto("unidade"), Brancos(9), {"casas", "n1"}, {"preco", "n9"}, Texto("aliquota")}),
+        // Older firmware: quantity and price as printed, then the item's total.
+        Envia("VendeItemAntigo", "\xD6",
+              {Texto("codigo"), Texto("descricao"), Texto("quantidade"), Texto("preco"), {"total", "n10"},
+               Texto("aliquota")}),
+        Envia("DescontoItem", std::string("\xD3\x03\x20\x00", 4), {Brancos(65), {"valor", "n9"}}),
+        Imprime("Subtotal", "\xD1 ", {}),
+        Imprime("DescontoSubtotal", std::string("\xD9\x00\x00", 3) + "Desconto:" + std::string(16, ' '),
+                {{"valor", "n10"}}),
+        Imprime("AcrescimoSubtotal", std::string("\xD9\x01\x00", 3) + "Acrescimo:" + std::string(15, ' '),
+                {{"valor", "n10"}}),
+        // Firmware above 3 ("atual") names the method and says whether a line of text follows.
+        Imprime("Pagamento", std::string("\xD5\x00", 2),
+                {{.Valor = "observacao", .Formato = "sim", .Variantes = {"atual"}},
+                 {.Fixo = std::string(1, '\0'), .Variantes = {"atual"}},
+                 {.Fixo = std::string(10, ' '), .Variantes = {"atual"}},
+                 {.Valor = "formaPagamento", .Formato = "texto", .Variantes = {"atual"}},
+                 {.Fixo = std::string(2, '\0') + std::string(12, ' '), .Variantes = {"antiga"}},
+                 {"valor", "n10"}},
+                5),
+        Imprime("Fecha", "\x06  ", operador, 10),
+        Envia("FechaRelatorio", "\x06  ", operador, 10),
+        Imprime("CancelaVenda", "\x07  ", {Texto("operador"), Brancos(4)}, 15),
+        Imprime("CancelaCupom", "\xC7  ", operador, 15),
+        {.Operacao = TOrviECFOperacao::CancelaItemVendido, .Codigo = "\xD4", .Parametros = {{"item", "n4"}, Brancos(30)}},
+        Imprime("AbreNaoFiscal", "\xDD ", {}, 5),
+        Imprime("ItemNaoFiscal", "\xD6", {Texto("observacao"), {"valor", "n9"}, Texto("comprovante")}, 5),
+        Imprime("AbreVinculado", "\xDE", {{"coo", "n6"}, Texto("comprovante"), {"valor", "n9"}}, 10),
+        Imprime("Gaveta", "\xFA  ", {}),
+        Imprime("LeituraX", "\x14", operador, 35),
+        Imprime("ReducaoZ", "\x13", operador, 45),
+        Imprime("AbreRelatorio", "\x10", operador, 35),
+        Envia("AvancaLinhas", "\xEC" "1", {{"linhas", "n2"}}),
+        // Tables: the row's index, then its contents.
+        Envia("ProgramaAliquota", "\"", {{"indice", "indice"}, Texto("tipo"), {"taxa", "n4"}}),
+        Envia("ProgramaFormaPagamento", "$", {{"indice", "indice"}, Texto("descricao")}),
+        // Flags D A C P V ("S" or "N"), then the linked method's index ("-1": none).
+        Envia("ProgramaComprovante", "#",
+              {{"indice", "indice"}, Texto("descricao"), Brancos(20), Texto("flags"), Texto("formaPagamento")}),
+        // The fiscal memory by dates or by Z numbers, printed, or sent back to the computer.
+        Imprime("MemoriaFiscalPorData", "\x15\x01", {{"inicio", "data"}, {"fim", "data"}, Fixo("00000000")}),
+        Imprime("MemoriaFiscalPorReducao", "\x15\x02" + std::string(12, '0'), {{"inicio", "n4"}, {"fim", "n4"}}),
+        Envia("MemoriaFiscalSerialPorData", "\x15\x03", {{"inicio", "data"}, {"fim", "data"}, Fixo("00000000")}),
+        Envia("MemoriaFiscalSerialPorReducao", "\x15\x04" + std::string(12, '0'), {{"inicio", "n4"}, {"fim", "n4"}}),
+    };
+    d->Comandos.insert(d->Comandos.end(), operacoes.begin(), operacoes.end());
+    using A = TOrviECFAcao;
+    d->Acoes = {
+        // The drawer's pulse wants 100 ms of quiet before the next command.
+        {.Acao = A::AbreGaveta, .Comandos = {"Gaveta"}, .PausaApos = 100},
+        // A non-fiscal receipt has no subtotal step here.
+        {.Acao = A::SubtotalizaNaoFiscal, .Nada = true},
+        // A linked receipt's lines are report lines.
+        {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+        // The totals come in the tables' rows: reading them reads the table again.
+        {.Acao = A::LerTotaisAliquota, .Como = A::CarregaAliquotas},
+        {.Acao = A::LerTotaisFormaPagamento, .Como = A::CarregaFormasPagamento},
+        {.Acao = A::LerTotaisComprovanteNaoFiscal, .Como = A::CarregaComprovantesNaoFiscais},
+        // 40 seconds and one more for each day or Z of the span.
+        {.Acao = A::LeituraMemoriaFiscalPorData, .Comandos = {"MemoriaFiscalPorData"}, .TimeOut = 40,
+         .TimeOutPorIntervalo = true},
+        {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaFiscalPorReducao"}, .TimeOut = 40,
+         .TimeOutPorIntervalo = true},
+    };
+    d->Leitores = {
+        Lido(I::NumECF, "StatusLongo", "ecf", true),
+        Valor(I::Subtotal, "StatusLongo", "subtotal"),
+        Valor(I::GrandeTotal, "StatusLongo", "grandeTotal"),
+        {.Informacao = I::DataHora, .Comando = "StatusLongo", .Campo = "dataHora", .Conversao = Cv::DataHora,
+         .Mascara = "hhnnssdd/mm/yy"},
+        {.Informacao = I::NumSerie, .Comando = "Identificacao", .Campo = "serie"},
+        Lido(I::NumLoja, "DadosUsuario", "loja"),
+        Lido(I::CNPJ, "DadosUsuario", "cnpj"),
+        Lido(I::IE, "DadosUsuario", "ie"),
+        Lido(I::NumCRO, "DadosLeituraX", "cro"),
+        Lido(I::NumCOOInicial, "DadosLeituraX", "cooInicial"),
+        Valor(I::VendaBruta, "DadosLeituraX", "vendaBruta"),
+        Valor(I::TotalAcrescimos, "DadosLeituraX", "acrescimos"),
+        Valor(I::TotalCancelamentos, "DadosLeituraX", "cancelamentos"),
+        Valor(I::TotalDescontos, "DadosLeituraX", "descontos"),
+        Valor(I::TotalSubstituicaoTributaria, "DadosLeituraX", "substituicao"),
+        Valor(I::TotalNaoTributado, "DadosLeituraX", "naoTributado"),
+        Valor(I::TotalIsencao, "DadosLeituraX", "isencao"),
+        Bit(I::GavetaAberta, 8),
+        Bit(I::PoucoPapel, 2),
+        LeitorConstante(I::HorarioVerao, false),
+        LeitorConstante(I::Arredonda, true),
+    };
     // Code 0 is success and code 27 (ESC) opens a data answer: neither is in the table.
     // Every refusal reaches the program as "no answer"; 81 is the end of the paper.
     const std::string hora =
@@ -72,36 +272,6 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;
-}
-
-// The queries: command bytes (an index follows for the table rows), the whole answer's
-// length (ESC "f" code data sum) and its fields at their positions from 1, ESC included.
-const std::map<std::string, TOrviECFSchalterConsulta>& ConsultasSchalter() {
-  static const std::map<std::string, TOrviECFSchalterConsulta> c = {
-      {"StatusCurto", {"\xDF  ", 8, 0, {{"usuario", 4, 1}, {"estado", 6, 1}, {"sinais", 7, 1}}}},
-      {"StatusLongo",
-       {"\xE0  ", 73, 0,
-        {{"ecf", 4, 4}, {"documento", 8, 1}, {"coo", 9, 6}, {"hora", 17, 2}, {"minuto", 19, 2}, {"segundo", 21, 2},
-         {"dia", 23, 2}, {"mes", 26, 2}, {"ano", 29, 2}, {"subtotal", 31, 21}, {"grandeTotal", 55, 18}}}},
-      {"Identificacao", {"\xE4  ", 53, 0, {{"versao", 31, 4}, {"serie", 36, 10}}}},
-      {"DadosUsuario", {"\xE5", 268, 60, {{"loja", 151, 4}, {"cnpj", 161, 18}, {"ie", 180, 15}}}},
-      {"DadosLeituraX",
-       {"\x12 ", 748, 5,
-        {{"crz", 4, 4}, {"data", 8, 8}, {"cro", 16, 4}, {"cooInicial", 20, 6}, {"cancelamentos", 38, 21},
-         {"descontos", 59, 21}, {"acrescimos", 80, 21}, {"vendaBruta", 101, 21}, {"substituicao", 122, 18},
-         {"isencao", 140, 18}, {"naoTributado", 158, 18}}}},
-      {"Aliquota", {"\xE1", 42, 0, {{"tipo", 4, 1}, {"aliquota", 5, 5}, {"total", 11, 16}}}},
-      {"FormaPagamento", {"\xE2", 48, 0, {{"ativa", 4, 1}, {"vinculado", 5, 1}, {"descricao", 6, 20}, {"total", 27, 20}}}},
-      {"Comprovante",
-       {"\xE3", 124, 0,
-        {{"ativo", 4, 1}, {"descricao", 5, 20}, {"vinculado", 30, 1}, {"formaPagamento", 31, 2}, {"contador", 34, 6},
-         {"total", 48, 18}}}},
-      // Its data answer is awaited as a lone result byte, as the driver always did.
-      {"UltimoItem", {"\xE8  ", 1, 0, {{"item", 6, 3}}}},
-      {"VinculadoPendente",
-       {"\xE7", 67, 0, {{"pendente", 4, 1}, {"formaPagamento", 5, 2}, {"valor", 8, 20}, {"valor2", 29, 20}, {"coo", 50, 6}}}},
-  };
-  return c;
 }
 
 // The state letter of the short status; any other letter is a free printer.

@@ -58,6 +58,12 @@ TDateTime Data(int dia, int mes, int aa) {
 
 void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// The consumer's document: a CNPJ (longer than 11) in the first field, else a CPF in the second.
+TOrviECFValores Documento(const std::string& doc) {
+  const bool cnpj = doc.size() > 11;
+  return {{"cnpj", cnpj ? R(doc, 18) : std::string()}, {"cpf", cnpj ? std::string() : R(doc, 11)}};
+}
+
 }  // namespace
 
 std::string TOrviECFSchalter::Operador8() { return Texto(R(Operador, 8)); }
@@ -81,11 +87,12 @@ const std::string& TOrviECFSchalter::DadosLeituraX() {
 
 // ---- readers ----
 
-TDateTime TOrviECFSchalter::GetDataHora() {
-  const std::string r = Consulta("StatusLongo");
-  auto n = [&r](const char* campo) { return Inteiro(Campo(r, "StatusLongo", campo)); };
-  return Data(static_cast<int>(n("dia")), static_cast<int>(n("mes")), static_cast<int>(n("ano"))) +
-         (n("hora") * 3600 + n("minuto") * 60 + n("segundo")) / 86400.0;
+std::string TOrviECFSchalter::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Comando.empty()) return TOrviECFProtocoloClass::LeOrigem(l);
+  const std::string r = l.Comando == "DadosUsuario"    ? DadosUsuario()
+                        : l.Comando == "DadosLeituraX" ? DadosLeituraX()
+                                                       : Consulta(l.Comando);
+  return l.Campo.empty() ? r : Campo(r, l.Comando, l.Campo);
 }
 
 std::string TOrviECFSchalter::GetNumCupom() {
@@ -103,16 +110,6 @@ std::string TOrviECFSchalter::GetNumCupom() {
   return Z(6, coo);
 }
 
-std::string TOrviECFSchalter::GetNumECF() {
-  if (fsNumECF.empty()) fsNumECF = Campo(Consulta("StatusLongo"), "StatusLongo", "ecf");
-  return fsNumECF;
-}
-
-std::string TOrviECFSchalter::GetNumLoja() { return Campo(DadosUsuario(), "DadosUsuario", "loja"); }
-double TOrviECFSchalter::GetSubtotal() { return Valor(Campo(Consulta("StatusLongo"), "StatusLongo", "subtotal")); }
-std::string TOrviECFSchalter::GetCNPJ() { return Campo(DadosUsuario(), "DadosUsuario", "cnpj"); }
-std::string TOrviECFSchalter::GetIE() { return Campo(DadosUsuario(), "DadosUsuario", "ie"); }
-
 TDateTime TOrviECFSchalter::GetDataMovimento() {
   try {
     const std::string d = Campo(DadosLeituraX(), "DadosLeituraX", "data");
@@ -126,9 +123,6 @@ TDateTime TOrviECFSchalter::GetDataMovimento() {
   return std::floor(GetDataHora());
 }
 
-double TOrviECFSchalter::GetGrandeTotal() { return Valor(Campo(Consulta("StatusLongo"), "StatusLongo", "grandeTotal")); }
-std::string TOrviECFSchalter::GetNumCRO() { return Campo(DadosLeituraX(), "DadosLeituraX", "cro"); }
-
 std::string TOrviECFSchalter::GetNumCRZ() {
   try {
     return Z(4, Inteiro(Campo(DadosLeituraX(), "DadosLeituraX", "crz")) - 1);
@@ -136,15 +130,6 @@ std::string TOrviECFSchalter::GetNumCRZ() {
     return "0000";
   }
 }
-
-double TOrviECFSchalter::GetVendaBruta() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "vendaBruta")); }
-double TOrviECFSchalter::GetTotalAcrescimos() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "acrescimos")); }
-double TOrviECFSchalter::GetTotalCancelamentos() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "cancelamentos")); }
-double TOrviECFSchalter::GetTotalDescontos() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "descontos")); }
-double TOrviECFSchalter::GetTotalSubstituicaoTributaria() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "substituicao")); }
-double TOrviECFSchalter::GetTotalNaoTributado() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "naoTributado")); }
-double TOrviECFSchalter::GetTotalIsencao() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "isencao")); }
-std::string TOrviECFSchalter::GetNumCOOInicial() { return Campo(DadosLeituraX(), "DadosLeituraX", "cooInicial"); }
 
 int TOrviECFSchalter::GetNumUltItem() {
   if (GetEstado() != E::estVenda) return 0;
@@ -197,7 +182,6 @@ TOrviECFAliquota* TOrviECFSchalter::AchaICMSAliquota(std::string& texto) {
 }
 
 void TOrviECFSchalter::ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) {
-  const std::string taxa = Z(4, Centavos(aliquota));
   tipo = static_cast<char>(std::toupper(static_cast<unsigned char>(tipo)));
   const char letra = tipo == 'S' ? 'S' : 'T';
   CarregaAliquotas();
@@ -208,7 +192,7 @@ void TOrviECFSchalter::ProgramaAliquota(double aliquota, char tipo, const std::s
     while (pos <= 15 && Aliquotas().AchaICMSIndice(Z(2, pos))) ++pos;
     if (pos > 15) throw EOrviECFErro("Não há espaço para programar novas Aliquotas");
   }
-  Envia("\"" + Z(2, pos) + std::string(1, letra) + taxa);
+  Executa("ProgramaAliquota", {{"indice", Z(2, pos)}, {"tipo", std::string(1, letra)}, {"taxa", static_cast<double>(Centavos(aliquota))}});
   auto a = std::make_unique<TOrviECFAliquota>();
   a->Indice = Z(2, pos);
   a->Aliquota = aliquota;
@@ -253,7 +237,7 @@ void TOrviECFSchalter::ProgramaFormaPagamento(std::string& descricao, bool permi
     while (pos <= 19 && AchaFPGIndice(Z(2, pos))) ++pos;
     if (pos > 19) throw EOrviECFErro("Não há espaço para programar novas Formas de Pagamento");
   }
-  Envia("$" + Z(2, pos) + Texto(descricao));
+  Executa("ProgramaFormaPagamento", {{"indice", Z(2, pos)}, {"descricao", Texto(descricao)}});
   TOrviECFFormaPagamento* f = FormasPagamento().New();
   f->Indice = Z(2, pos);
   f->Descricao = descricao;
@@ -335,7 +319,8 @@ void TOrviECFSchalter::ProgramaComprovanteNaoFiscal(std::string& descricao, cons
       throw EOrviECFErro("Programaçao de Comprovante não Fiscal cancelada");
   }
   const std::string ind = indice < 0 ? "-1" : Z(2, indice);
-  Envia("#" + Z(2, pos) + Texto(descricao) + std::string(20, ' ') + flags + ind);
+  Executa("ProgramaComprovante",
+          {{"indice", Z(2, pos)}, {"descricao", Texto(descricao)}, {"flags", flags}, {"formaPagamento", ind}});
   TOrviECFComprovanteNaoFiscal* c = ComprovantesNaoFiscais().New();
   c->Indice = Z(2, pos);
   c->Descricao = descricao;
@@ -349,7 +334,7 @@ void TOrviECFSchalter::AbreCupom() {
   ZeraUltimaMsgPoucoPapel();
   TOrviECFConsumidor& c = Consumidor();
   const std::string doc = txt::Trim(c.Documento());
-  Envia("\x01\x92", 1, 10, true);
+  Executa("Abre");
   fsTotalPago = 0;
   fsEmPagamento = false;
   if (Versao() > 3) {
@@ -357,7 +342,7 @@ void TOrviECFSchalter::AbreCupom() {
       const int antes = TimeOut();
       try {
         SetTimeOut(1);
-        Envia("\x05  " + (doc.size() > 11 ? R(doc, 18) + std::string(11, ' ') : std::string(18, ' ') + R(doc, 11)));
+        Executa("Consumidor", Documento(doc));
         SetTimeOut(antes);
       } catch (const std::exception&) {
         SetTimeOut(antes);
@@ -373,8 +358,8 @@ void TOrviECFSchalter::AbreCupom() {
     }
     c.SetEnviado(!doc.empty() && txt::Trim(c.Nome()).empty() && txt::Trim(c.Endereco()).empty());
   } else if (Versao() > 2.04) {
-    Envia("n" + R("Item  Codigo      Descricao", static_cast<std::size_t>(Colunas())));
-    Envia("n" + R("                    Qtd            Preco", static_cast<std::size_t>(Colunas())));
+    Executa("Linha", {{"texto", R("Item  Codigo      Descricao", static_cast<std::size_t>(Colunas()))}});
+    Executa("Linha", {{"texto", R("                    Qtd            Preco", static_cast<std::size_t>(Colunas()))}});
   }
   fsDadosLeituraX.clear();
 }
@@ -400,16 +385,23 @@ void TOrviECFSchalter::VendeItem(const std::string& codigo, const std::string& d
     const std::string pu = sys::FloatToStr(valorUnitario);
     const std::size_t pv = pu.find(sep);
     const int casas = pv != std::string::npos && pu.size() - pv - 1 >= 3 ? 3 : 2;
-    Envia("\xD0" + std::string(4, ' ') + Texto(R(codigo, 13)) + " " + Texto(R(descricao, 62)) + q + "x" + R(unidade, 2) +
-          std::string(9, ' ') + std::to_string(casas) +
-          Z(9, static_cast<long long>(sys::RoundABNT(valorUnitario * std::pow(10.0, casas), 0))) + aliquotaECF);
+    Executa("VendeItem", {{"codigo", Texto(R(codigo, 13))},
+                          {"descricao", Texto(R(descricao, 62))},
+                          {"quantidade", q},
+                          {"unidade", R(unidade, 2)},
+                          {"casas", static_cast<double>(casas)},
+                          {"preco", sys::RoundABNT(valorUnitario * std::pow(10.0, casas), 0)},
+                          {"aliquota", aliquotaECF}});
   } else {
     auto direita = [](const std::string& s, std::size_t n) {
       return s.size() >= n ? s : std::string(n - s.size(), ' ') + s;
     };
-    Envia("\xD6" + Texto(R(codigo, 10)) + Texto(R(descricao, 48)) + direita(sys::FormatFloat("##,##0.00", qtd), 9) +
-          direita(sys::FormatFloat("###,##0.00", valorUnitario), 10) + Z(10, Centavos(qtd * valorUnitario)) +
-          aliquotaECF);
+    Executa("VendeItemAntigo", {{"codigo", Texto(R(codigo, 10))},
+                                {"descricao", Texto(R(descricao, 48))},
+                                {"quantidade", direita(sys::FormatFloat("##,##0.00", qtd), 9)},
+                                {"preco", direita(sys::FormatFloat("###,##0.00", valorUnitario), 10)},
+                                {"total", static_cast<double>(Centavos(qtd * valorUnitario))},
+                                {"aliquota", aliquotaECF}});
   }
   fsTotalPago = 0;
   fsEmPagamento = false;
@@ -418,17 +410,15 @@ void TOrviECFSchalter::VendeItem(const std::string& codigo, const std::string& d
     const long long v = tipoDescontoAcrescimo == "%"
                             ? static_cast<long long>(sys::RoundABNT(valorUnitario * qtd * valorDescontoAcrescimo, 0))
                             : Centavos(valorDescontoAcrescimo);
-    Envia(std::string("\xD3\x03\x20\x00", 4) + std::string(65, ' ') + Z(9, v));
+    Executa("DescontoItem", {{"valor", static_cast<double>(v)}});
   }
 }
 
 void TOrviECFSchalter::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
-  Envia(std::string("\xD1 "), 1, 0, true);
-  if (descontoAcrescimo < 0)
-    Envia(std::string("\xD9\x00\x00", 3) + R("Desconto:", 25) + Z(10, Centavos(std::fabs(descontoAcrescimo))), 1, 0,
-          true);
-  else if (descontoAcrescimo > 0)
-    Envia(std::string("\xD9\x01\x00", 3) + R("Acrescimo:", 25) + Z(10, Centavos(descontoAcrescimo)), 1, 0, true);
+  Executa("Subtotal");
+  if (descontoAcrescimo != 0)
+    Executa(descontoAcrescimo < 0 ? "DescontoSubtotal" : "AcrescimoSubtotal",
+            {{"valor", static_cast<double>(Centavos(std::fabs(descontoAcrescimo)))}});
   fsTotalPago = 0;
   fsEmPagamento = true;
 }
@@ -437,16 +427,13 @@ void TOrviECFSchalter::EfetuaPagamento(const std::string& codFormaPagto, double 
                                        bool, int) {
   const bool atual = Versao() > 3;
   const std::string obs = atual ? txt::LeftStr(observacao, 48) : observacao;
-  if (atual)
-    Envia(std::string("\xD5\x00", 2) + static_cast<char>(obs.empty() ? 0 : 1) + std::string(1, '\0') +
-              std::string(10, ' ') + codFormaPagto + Z(10, Centavos(valor)),
-          1, 5, true);
-  else
-    Envia(std::string("\xD5\x00\x00\x00", 4) + std::string(12, ' ') + Z(10, Centavos(valor)), 1, 5, true);
+  Executa("Pagamento", {{"observacao", obs.empty() ? 0.0 : 1.0},
+                        {"formaPagamento", codFormaPagto},
+                        {"valor", static_cast<double>(Centavos(valor))}});
   fsTotalPago += valor;
   fsEmPagamento = true;
   fsDadosLeituraX.clear();
-  if (atual && !obs.empty()) Envia("n" + Texto(R(obs, static_cast<std::size_t>(Colunas()))), 1, 0, true);
+  if (atual && !obs.empty()) Executa("LinhaImpressa", {{"texto", Texto(R(obs, static_cast<std::size_t>(Colunas())))}});
 }
 
 void TOrviECFSchalter::FechaCupom(const std::string& observacao, int) {
@@ -454,7 +441,7 @@ void TOrviECFSchalter::FechaCupom(const std::string& observacao, int) {
   if (linhas.size() > 8) linhas.resize(8);
   if (!txt::Trim(observacao).empty())
     for (const std::string& l : linhas) ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(l), "n");
-  Envia("\x06  " + Operador8(), 1, 10, true);
+  Executa("Fecha", {{"operador", Operador8()}});
   fsTotalPago = 0;
   fsEmPagamento = false;
   PulaLinhas(0);
@@ -463,7 +450,7 @@ void TOrviECFSchalter::FechaCupom(const std::string& observacao, int) {
 void TOrviECFSchalter::CancelaCupom(int) {
   const E e = GetEstado();
   if (e == E::estVenda) {
-    Envia("\x07  " + Operador8() + "    ", 1, 15, true);
+    Executa("CancelaVenda", {{"operador", Operador8()}});
   } else {
     if (e == E::estPagamento) {
       const double sub = GetSubtotal();
@@ -475,9 +462,9 @@ void TOrviECFSchalter::CancelaCupom(int) {
         } catch (const std::exception&) {
         }
       }
-      Envia("\x06  " + Operador8(), 1, 15, true);
+      Executa("Fecha", {{"operador", Operador8()}}, 15);
     }
-    Envia("\xC7  " + Operador8(), 1, 15, true);
+    Executa("CancelaCupom", {{"operador", Operador8()}});
   }
   fsDadosLeituraX.clear();
   fsEmPagamento = false;
@@ -486,34 +473,29 @@ void TOrviECFSchalter::CancelaCupom(int) {
   FechaRelatorio();
 }
 
-void TOrviECFSchalter::CancelaItemVendido(int numItem) { Envia("\xD4" + Z(4, numItem) + std::string(30, ' ')); }
 
 void TOrviECFSchalter::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&, const std::string&) {
   ZeraUltimaMsgPoucoPapel();
-  Envia("\x01\x92", 1, 10, true);
-  Envia(std::string("\xDD "), 1, 5, true);
+  Executa("Abre");
+  Executa("AbreNaoFiscal");
   const std::string doc = txt::Trim(cpfCnpj);
   if (!doc.empty()) {
     fsTotalPago = 0;
     fsEmPagamento = false;
-    Envia("\x05  " + (doc.size() > 11 ? R(doc, 18) + std::string(11, ' ') : std::string(18, ' ') + R(doc, 11)), 1, 5,
-          true);
+    Executa("ConsumidorNaoFiscal", Documento(doc));
   }
 }
 
 void TOrviECFSchalter::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) {
-  Envia("\xD6" + Texto(R(obs, 78)) + Z(9, Centavos(valor)) + codCNF, 1, 5, true);
+  Executa("ItemNaoFiscal",
+          {{"observacao", Texto(R(obs, 78))}, {"valor", static_cast<double>(Centavos(valor))}, {"comprovante", codCNF}});
 }
 
 // ---- reports, readings, the rest ----
 
-void TOrviECFSchalter::AbreGaveta() {
-  Envia("\xFA  ", 1, 0, true);
-  Dorme(100);
-}
 
 void TOrviECFSchalter::LeituraX() {
-  Envia("\x14" + Operador8(), 1, 35, true);
+  Executa("LeituraX", {{"operador", Operador8()}});
   PulaLinhas(0);
 }
 
@@ -523,13 +505,13 @@ void TOrviECFSchalter::LeituraXSerial(std::vector<std::string>& linhas) {
 }
 
 void TOrviECFSchalter::ReducaoZ(TDateTime) {
-  Envia("\x13" + Operador8(), 1, 45, true);
+  Executa("ReducaoZ", {{"operador", Operador8()}});
   PulaLinhas(0);
   fsDadosLeituraX.clear();
   CancelaVinculadosPendentes();
 }
 
-void TOrviECFSchalter::AbreRelatorioGerencial(int) { Envia("\x10" + Operador8(), 1, 35, true); }
+void TOrviECFSchalter::AbreRelatorioGerencial(int) { Executa("AbreRelatorio", {{"operador", Operador8()}}); }
 
 void TOrviECFSchalter::LinhaRelatorioGerencial(const std::string& linha, int) {
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), "n");
@@ -550,26 +532,26 @@ void TOrviECFSchalter::AbreCupomVinculado(const std::string& coo, const std::str
   }
   if (!cnf->PermiteVinculado)
     throw EOrviECFErro("O Comprovante não Fiscal: " + cnf->Descricao + " não permite Cupom NÃO Fiscal Vinculado");
-  Envia("\x01\x92", 1, 10, true);
-  Envia("\xDE" + Z(6, Inteiro(coo)) + cnf->Indice + Z(9, Centavos(valor)), 1, 10, true);
+  Executa("Abre");
+  Executa("AbreVinculado", {{"coo", static_cast<double>(Inteiro(coo))},
+                            {"comprovante", cnf->Indice},
+                            {"valor", static_cast<double>(Centavos(valor))}});
   fsDadosLeituraX.clear();
 }
 
 void TOrviECFSchalter::FechaRelatorio() {
   const char e = Letra(Consulta("StatusCurto", "", true), "StatusCurto", "estado");
   if (e == 'Z' || e == 'z' || e == '|') {
-    Envia("\x06  " + Operador8(), 1, 10);
+    Executa("FechaRelatorio", {{"operador", Operador8()}});
     PulaLinhas(0);
   }
   fsDadosLeituraX.clear();
 }
 
 void TOrviECFSchalter::PulaLinhas(int numLinhas) {
-  Envia("\xEC" "1" + Z(2, numLinhas == 0 ? LinhasEntreCupons : numLinhas));
+  Executa("AvancaLinhas", {{"linhas", static_cast<double>(numLinhas == 0 ? LinhasEntreCupons : numLinhas)}});
 }
 
-// Setting the printer's clock to the computer's is no daylight-saving change: refused.
-void TOrviECFSchalter::MudaHorarioVerao(bool) { ErroNaoImplementado("MudaHorarioVerao(EHorarioVerao: Boolean)"); }
 
 void TOrviECFSchalter::CorrigeEstadoErro(bool reducao) {
   try {
@@ -595,7 +577,6 @@ void TOrviECFSchalter::CancelaVinculadosPendentes() {
 }
 
 namespace {
-std::string DDMMYY(TDateTime d) { return sys::FormatDateTime("ddmmyy", d); }
 int Dias(TDateTime a, TDateTime b) { return static_cast<int>(std::fabs(std::floor(b) - std::floor(a))); }
 std::vector<std::string> LinhasDoRelatorio(const std::string& r) {
   std::vector<std::string> v;
@@ -604,26 +585,19 @@ std::vector<std::string> LinhasDoRelatorio(const std::string& r) {
 }
 }  // namespace
 
-void TOrviECFSchalter::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
-  Envia(std::string("\x15\x01") + DDMMYY(dataInicial) + DDMMYY(dataFinal) + "00000000", 1,
-        Dias(dataInicial, dataFinal) + 40, true);
-}
 
-void TOrviECFSchalter::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool) {
-  Envia(std::string("\x15\x02") + std::string(12, '0') + Z(4, reducaoInicial) + Z(4, reducaoFinal), 1,
-        reducaoFinal - reducaoInicial + 40, true);
-}
 
 void TOrviECFSchalter::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                   std::vector<std::string>& linhas, bool) {
-  linhas = LinhasDoRelatorio(Envia(std::string("\x15\x03") + DDMMYY(dataInicial) + DDMMYY(dataFinal) + "00000000", -1,
-                                   Dias(dataInicial, dataFinal) + 60));
+  linhas = LinhasDoRelatorio(Envia(CorpoDe("MemoriaFiscalSerialPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}),
+                                   -1, Dias(dataInicial, dataFinal) + 60));
 }
 
 void TOrviECFSchalter::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal,
                                                   std::vector<std::string>& linhas, bool) {
-  linhas = LinhasDoRelatorio(Envia(std::string("\x15\x04") + std::string(12, '0') + Z(4, reducaoInicial) +
-                                       Z(4, reducaoFinal),
+  linhas = LinhasDoRelatorio(Envia(CorpoDe("MemoriaFiscalSerialPorReducao",
+                                           {{"inicio", static_cast<double>(reducaoInicial)},
+                                            {"fim", static_cast<double>(reducaoFinal)}}),
                                    -1, reducaoFinal - reducaoInicial + 60));
 }
 

@@ -48,13 +48,7 @@ TOrviECFSchalter::TOrviECFSchalter(dev::TOrviDevice* device) : TOrviECFProtocolo
 }
 
 std::string TOrviECFSchalter::MontaComando(const std::string& cmd) {
-  if (cmd.empty()) return "";
-  if (cmd[0] == 'n') return std::string(1, ESC) + cmd + "\r";
-  const std::string q = std::string(1, ESC) + "f" + cmd;
-  int soma = 0;
-  for (char c : q) soma += U(c);
-  while (soma > 256) soma -= 256;
-  return q + static_cast<char>((256 - soma) & 0xFF);
+  return cmd.empty() ? std::string() : MontaQuadroDoComando(*ProtocoloSchalter(), cmd);
 }
 
 std::string TOrviECFSchalter::EnviaComando_ECF(const std::string& cmd) {
@@ -130,12 +124,12 @@ bool TOrviECFSchalter::VerificaFimImpressao(TDateTime&) {
     return false;
   }
   RestauraBytes restaura{fsBytesResp};
-  const TOrviECFSchalterConsulta& status = ConsultasSchalter().at("StatusCurto");
-  fsBytesResp = status.Tamanho;
+  const TOrviECFComando& status = *Protocolo().Comando(std::string_view("StatusCurto"));
+  fsBytesResp = status.BytesResposta;
   dev::TOrviDevice* d = Device();
   try {
     d->Limpar();
-    d->EnviaString(MontaComando(status.Codigo));
+    d->EnviaString(MontaComando(CorpoDe(status.Nome)));
   } catch (const std::exception&) {
   }
   Dorme(100);
@@ -160,13 +154,17 @@ std::string TOrviECFSchalter::Envia(const std::string& cmd, int bytesResp, int t
 }
 
 std::string TOrviECFSchalter::Consulta(const std::string& nome, const std::string& indice, bool aguarda) {
-  const TOrviECFSchalterConsulta& c = ConsultasSchalter().at(nome);
-  return Envia(c.Codigo + indice, c.Tamanho, c.TimeOut, aguarda);
+  const TOrviECFComando* c = Protocolo().Comando(std::string_view(nome));
+  if (!c) throw EOrviECFErro("Consulta " + nome + " desconhecida");
+  TOrviECFValores valores;
+  if (!indice.empty()) valores["indice"] = indice;
+  return Envia(CorpoDe(nome, valores), c->BytesResposta, c->TimeOut, aguarda);
 }
 
 std::string TOrviECFSchalter::Campo(const std::string& r, const std::string& consulta, const std::string& campo) {
-  for (const TOrviECFSchalterCampo& f : ConsultasSchalter().at(consulta).Campos)
-    if (f.Nome == campo) return Copia(r, static_cast<std::size_t>(f.Posicao), static_cast<std::size_t>(f.Tamanho));
+  const TOrviECFComando* c = ProtocoloSchalter()->Comando(std::string_view(consulta));
+  if (const TOrviECFCampo* f = c ? c->Campo(campo) : nullptr)
+    return Copia(r, static_cast<std::size_t>(f->Inicio) + 1, static_cast<std::size_t>(f->Tamanho));
   throw EOrviECFErro("Campo " + campo + " desconhecido em " + consulta);
 }
 
@@ -191,11 +189,6 @@ TOrviECFEstado TOrviECFSchalter::GetEstado() {
   return e;
 }
 
-// The flag byte: bit 1 paper low, bit 3 drawer open.
-bool TOrviECFSchalter::GetGavetaAberta() { return (U(Letra(Consulta("StatusCurto"), "StatusCurto", "sinais")) & 8) != 0; }
-
-bool TOrviECFSchalter::GetPoucoPapel() { return (U(Letra(Consulta("StatusCurto"), "StatusCurto", "sinais")) & 2) != 0; }
-
 std::string TOrviECFSchalter::GetNumVersao() {
   if (fsNumVersao.empty()) {
     try {
@@ -208,22 +201,19 @@ std::string TOrviECFSchalter::GetNumVersao() {
     for (char& c : fsNumVersao)
       if (c == ',' || c == '.') c = sep;
   }
+  // Firmware above 3 takes the current forms of the commands bound to variants.
+  SetVariante(sys::StrToFloatDef(fsNumVersao, 0) > 3 ? "atual" : "antiga");
   return fsNumVersao;
 }
 
 double TOrviECFSchalter::Versao() { return sys::StrToFloatDef(GetNumVersao(), 0); }
 
-std::string TOrviECFSchalter::GetNumSerie() {
-  return platform::util::Trim(Campo(Consulta("Identificacao"), "Identificacao", "serie"));
-}
-
 void TOrviECFSchalter::Ativar() {
   if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
   Device()->SetHandShake(dev::THandShake::hsRTS_CTS);
-  TOrviECFClass::Ativar();
+  TOrviECFProtocoloClass::Ativar();
   fsNumVersao.clear();
-  fsNumECF.clear();
   fsDadosUsuario.clear();
   fsDadosLeituraX.clear();
   fsBytesResp = 1;

@@ -1,10 +1,8 @@
 #pragma once
-// TOrviECFSchalter: Schalter fiscal printers. A command is ESC "f" + code + parameters + the
-// two's complement of the byte sum (the frame sums to 0 modulo 256); a text line is ESC "n" +
-// text + CR. The printer answers one result byte, or a data answer framed like a command whose
-// length the command knows beforehand (or a report ended by EOT). descricao_schalter.cpp holds
-// the model row, the result codes, the queries with their fields and the state letters; the
-// frame, whose sum covers its start and whose answers have a length fixed per command, stays here.
+// TOrviECFSchalter: Schalter fiscal printers. The frame, the queries with their answers'
+// fields, the readers, the state letters and the result codes are the description
+// (descricao_schalter.cpp); the exchange, whose answer is one result byte or a data answer
+// of a length the command knows, stays here.
 #include <map>
 #include <memory>
 #include <string>
@@ -16,18 +14,6 @@ namespace devices::ecf {
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter();
 
-// A query's answer has a length fixed per command, which the generic frame cannot say.
-struct TOrviECFSchalterCampo {
-  std::string Nome{};
-  int Posicao = 1, Tamanho = 1;  // from 1 over the whole answer
-};
-struct TOrviECFSchalterConsulta {
-  std::string Codigo{};
-  int Tamanho = 1;   // bytes of the whole answer
-  int TimeOut = 0;   // seconds (0: the port's)
-  std::vector<TOrviECFSchalterCampo> Campos{};
-};
-const std::map<std::string, TOrviECFSchalterConsulta>& ConsultasSchalter();
 // The state letter of the short status: a value, not a bit, so not the description's Bits.
 const std::map<char, TOrviECFEstado>& EstadosSchalter();
 
@@ -38,6 +24,7 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
  public:
   explicit TOrviECFSchalter(platform::device::TOrviDevice* device);
 
+  // The command's frame (an empty command: nothing).
   static std::string MontaComando(const std::string& cmd);
   // A field of a query's answer (empty, or cut, past its end); Letra: its first byte or a blank.
   static std::string Campo(const std::string& resposta, const std::string& consulta, const std::string& campo);
@@ -46,90 +33,103 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   void SetBytesResp(int v) { fsBytesResp = v; }
   double Versao();
 
+  // departs: serial ports only, with RTS/CTS, and a printer without a serial number is not there.
   void Ativar() override;
+  // departs: the answer is one result byte, or a data answer framed like the command whose length
+  // the command knows (a report ends with EOT); NUL is success only alone on a quiet line.
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  // departs: the end of a printing is the short status answering again, asked for between reads.
   bool VerificaFimImpressao(TDateTime& tempoLimite) override;
+  // departs: the state is a letter of the short status, not bits; a sale whose long status names
+  // no fiscal document is a non-fiscal receipt, and after a payment the driver knows it is paying.
   TOrviECFEstado GetEstado() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
-  std::string GetNumSerie() override;
+  // departs: firmware that refuses the identification is 2.04; its mark becomes the process's
+  // decimal separator, read once per activation.
   std::string GetNumVersao() override;
 
-  // Readers (operacoes_schalter.cpp).
-  TDateTime GetDataHora() override;
+  // departs: a refused long status is asked for twice more; a fiscal coupon already closed
+  // ("2" at 8) outside a sale has moved the counter on, so one is taken off.
   std::string GetNumCupom() override;
-  std::string GetNumECF() override;
-  std::string GetNumLoja() override;
-  double GetSubtotal() override;
+  // departs: the amount paid is the driver's own count of the coupon's payments.
   double GetTotalPago() override { return fsTotalPago; }
-  std::string GetCNPJ() override;
-  std::string GetIE() override;
+  // departs: a day the X-reading data lacks (or garbles) is the printer clock's.
   TDateTime GetDataMovimento() override;
-  double GetGrandeTotal() override;
-  std::string GetNumCRO() override;
+  // departs: the X-reading's counter is the next Z's, so one is taken off ("0000" when unread).
   std::string GetNumCRZ() override;
-  double GetVendaBruta() override;
-  double GetTotalAcrescimos() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalIsencao() override;
-  std::string GetNumCOOInicial() override;
+  // departs: outside a sale there is no last item, and nothing is asked.
   int GetNumUltItem() override;
-  bool GetHorarioVerao() override { return false; }
-  bool GetArredonda() override { return true; }
 
   // Tables.
+  // departs: each table row is a query of its own by index (rates 00-15, methods and receipts
+  // 00-19), kept only when active and named; firmware up to 3 has money as its only method.
   void CarregaAliquotas() override;
-  void LerTotaisAliquota() override { CarregaAliquotas(); }
-  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
-    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
-  }
-  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
-  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   void CarregaFormasPagamento() override;
-  void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
-  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
   void CarregaComprovantesNaoFiscais() override;
-  void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
+  using TOrviECFProtocoloClass::AchaICMSAliquota;
+  // departs: F, I and N are fixed indexes that moved with firmware 3 (16-18, before 12-14); a
+  // rate "T" takes two digits.
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
+  // departs: a position not given is the first index free in the table read back, and the new
+  // row joins the driver's list; a method that permits a linked receipt programs one for it,
+  // and linking a receipt to a method asks the operator first.
+  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                     const std::string& posicao) override;
 
   // Coupon and non-fiscal receipts.
+  // departs: an identified consumer goes after the opening on firmware above 3 (a refusal waits
+  // until the printer answers again), older firmware prints its own header lines instead.
   void AbreCupom() override;
+  // departs: the quantity's places are cut to fit 7 characters and the price's decimals (2 or 3)
+  // follow it; older firmware sends the item's total; a discount is a second command.
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
                  int codDepartamento) override;
+  // departs: the subtotal, then a discount or a surcharge by its sign, each its own command;
+  // the driver then knows the coupon is paying.
   void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  // departs: the driver adds up what was paid; the observation is a text line after the payment.
   void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                        bool imprimeVinculado, int codMeioPagamento) override;
+  // departs: the observation goes first as at most 8 text lines, and the paper is advanced after.
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  // departs: a coupon being paid is first paid up in money and closed, then cancelled as the
+  // last coupon; a sale is cancelled by another command.
   void CancelaCupom(int numCOOCancelar) override;
-  void CancelaItemVendido(int numItem) override;
+  // departs: the opening, the receipt's own command and the consumer are three commands.
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  // departs: amounts go in hundredths, the observation blank-filled before its code page.
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
-  void SubtotalizaNaoFiscal(double, const std::string&) override {}
 
   // Reports, readings and the rest.
-  void AbreGaveta() override;
+  // departs: the printing reading and the Z advance the paper after them; the Z closes the
+  // linked receipts left pending.
   void LeituraX() override;
-  void LeituraXSerial(std::vector<std::string>& linhas) override;
   void ReducaoZ(TDateTime dataHora) override;
+  // departs: the X-reading's data answer, cached, split into lines.
+  void LeituraXSerial(std::vector<std::string>& linhas) override;
+  // departs: the operator's name goes in 8 characters in the printer's code page.
   void AbreRelatorioGerencial(int indice) override;
+  // departs: report lines are text frames, one per line, each cut to the columns.
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  // departs: the method and its receipt are looked up in the tables (the method's own receipt when
+  // none is given) and refused when missing or not linkable; the opening command goes first.
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
+  // departs: only a report, a sale's end or a linked receipt (state Z, z or |) is closed.
   void FechaRelatorio() override;
+  // departs: no count is the driver's lines between coupons.
   void PulaLinhas(int numLinhas = 0) override;
+  // departs: the change without a direction is refused with the text of the one with a direction.
   void MudaHorarioVerao() override { MudaHorarioVerao(true); }
-  void MudaHorarioVerao(bool entrando) override;
+  using TOrviECFProtocoloClass::MudaHorarioVerao;
+  // departs: linked receipts left pending are closed first (their failure does not stop it).
   void CorrigeEstadoErro(bool reducao = true) override;
-  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  // departs: the readings sent back to the computer have no length: they end with EOT, awaited
+  // for 60 seconds and one more for each day or Z of the span.
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
@@ -138,9 +138,14 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   // Linked receipts left pending are closed (and their coupons cancelled) after the Z.
   void CancelaVinculadosPendentes();
 
+ protected:
+  // departs: the user's data and the X-reading's are read once and kept until a coupon step
+  // changes them; the user's data is asked for with the user's number from the short status.
+  std::string LeOrigem(const TOrviECFLeitor& l) override;
+
  private:
   std::string Envia(const std::string& cmd, int bytesResp = 1, int timeOut = 0, bool aguarda = false);
-  // Sends a query of ConsultasSchalter (with the row's index, if any); returns the whole answer.
+  // Sends a query of the description (with the row's index, if any); returns the whole answer.
   std::string Consulta(const std::string& nome, const std::string& indice = "", bool aguarda = false);
 
   const std::string& DadosUsuario();
@@ -149,7 +154,7 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   std::string Texto(const std::string& t);
 
   int fsBytesResp = 1;
-  std::string fsNumVersao, fsNumECF;
+  std::string fsNumVersao;
   double fsTotalPago = 0;
   bool fsEmPagamento = false;
   std::string fsDadosUsuario, fsDadosLeituraX;

@@ -302,6 +302,32 @@ TEST(Descricao, LengthAfterTheCommandsCode) {
   for (const auto& c : casos) EXPECT_EQ(MontaQuadro(q, c.corpo, c.seq), c.quadro) << c.corpo.size();
 }
 
+// The checksum that brings the frame's sum to 0 modulo 256, its start included; a frame
+// with no end byte nor length ends with it.
+TEST(Descricao, ComplementOfTheSumEndsTheFrame) {
+  TOrviECFProtocolo p;
+  p.Quadro = {.Inicio = "\x1B" "f", .Checksum = TOrviECFChecksum::Soma8Complemento, .ChecksumComInicio = true,
+              .FimPeloComando = true};
+  p.Verifica();
+  const struct {
+    std::string corpo, quadro;
+  } casos[] = {
+      {"\xDF  ", std::string("\x1B\x66\xDF\x20\x20\x60", 6)},
+      // 1B + 66 + 7F = 100h: the sum is already 0, the checksum 00.
+      {"\x7F", std::string("\x1B\x66\x7F\x00", 4)},
+      {std::string(300, '\xFF'), "\x1B" "f" + std::string(300, '\xFF') + static_cast<char>(0x7F + 0x2C)},
+  };
+  for (const auto& c : casos) {
+    const std::string q = MontaQuadro(p.Quadro, c.corpo, 0);
+    EXPECT_EQ(q, c.quadro) << c.corpo.size();
+    unsigned soma = 0;
+    for (unsigned char b : q) soma += b;
+    EXPECT_EQ(soma % 256, 0u) << c.corpo.size();
+  }
+  p.Quadro.FimPeloComando = false;
+  EXPECT_THROW(p.Verifica(), EOrviECFErro);
+}
+
 // Fields one by one between separators, with an escape before the frame's own bytes: an
 // escaped separator or end byte belongs to its field.
 TEST(Descricao, SeparatedFieldsKeepTheirEscapedBytes) {
@@ -436,6 +462,23 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
          p.Leitores = {{.Informacao = TOrviECFInformacao::PoucoPapel, .Registrador = "K",
                         .Conversao = TOrviECFConversao::Sinal}};
        }},
+      // Sums of fields of one register's answer, and sources asked again.
+      {"leitor GrandeTotal: campo CRZ",
+       [](TOrviECFProtocolo& p) {
+         p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", 0, 8}}}};
+         p.Leitores = {{.Informacao = TOrviECFInformacao::GrandeTotal, .Registrador = "K", .Campo = "GT",
+                        .Conversao = TOrviECFConversao::Valor, .Soma = {"CRZ"}}};
+       }},
+      {"leitor NumCRZ: soma só de campos de um registrador ou comando",
+       [](TOrviECFProtocolo& p) {
+         p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", 0, 8}, {"CRZ", 8, 4}}}};
+         p.Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ, .Registrador = "K", .Campo = "CRZ", .Soma = {"GT"}}};
+       }},
+      {"leitor NumCRZ: tentativas",
+       [](TOrviECFProtocolo& p) {
+         p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"CRZ", 8, 4}}}};
+         p.Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ, .Registrador = "K", .Campo = "CRZ", .Tentativas = 0}};
+       }},
   };
   auto boa = [] {
     TOrviECFProtocolo p;
@@ -538,6 +581,11 @@ TEST(Descricao, ReaderConversions) {
                  {comSinal, "-", 0},               {comSinal, "--5", 0},         {comSinal, "1-5", 0},
                  {comSinal, "- 5", 0}};
   for (const auto& c : valores) EXPECT_DOUBLE_EQ(ValorLido(c.leitor, c.texto), c.esperado) << c.texto;
+  // Thousands marks dropped, wherever they stand; the decimal mark still at most once.
+  const TOrviECFLeitor milhar{.Conversao = Cv::Valor, .SeparadorDecimal = ',', .SeparadorMilhar = '.'};
+  for (const auto& [texto, esperado] : std::vector<std::pair<std::string, double>>{
+           {"      1.234.567,89", 1234567.89}, {"12,48", 12.48}, {"1.2.3", 123}, {"1,2,3", 0}, {".", 0}, {"-1.000,5", -1000.5}})
+    EXPECT_DOUBLE_EQ(ValorLido(milhar, texto), esperado) << texto;
   namespace sys = platform::sys;
   EXPECT_DOUBLE_EQ(DataHoraLida(data, "31/12/2026 23:59"), sys::EncodeDateTime(2026, 12, 31, 23, 59, 0));
   EXPECT_EQ(DataHoraLida(data, "31/02/2026 23:59"), 0);

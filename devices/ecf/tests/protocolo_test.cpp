@@ -791,6 +791,46 @@ RX 06 02 04 "1" 00 00 05 03 "3"
 TX 02 02 "2W" 03 "d"
 RX 06 02 04 "2" 00 00 02 03 "7"
 )"}});
+  // A field placed from a mark that moves ("!"), before it or after it; a register asked
+  // again while its answer lacks the prefix; an amount that adds two fields of one answer.
+  const Protocolo comMarco{
+      "Imaginaria",
+      [] {
+        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+        p->Registradores.Lista.push_back(
+            {.Codigo = "M", .Campos = {{.Nome = "saldo", .Inicio = -4, .Tamanho = 4, .Marco = "!"}}});
+        p->Leitores = {
+            {.Informacao = In::Subtotal, .Registrador = "M", .Campo = "saldo", .Conversao = Cv::Valor, .Decimais = 2},
+            {.Informacao = In::NumCCF, .Registrador = "L", .Campo = "loja", .Conversao = Cv::Zeros, .Digitos = 6,
+             .Tentativas = 3, .PausaTentativas = 0},
+            {.Informacao = In::TotalCancelamentos, .Registrador = "K", .Campo = "GT", .Conversao = Cv::Valor,
+             .Decimais = 2, .Soma = {"CRZ"}},
+        };
+        return std::shared_ptr<const TOrviECFProtocolo>(p);
+      },
+      imaginaria.ativacao};
+  linhas.push_back({comMarco,
+                    {"LeitoresMarcoTentativasSoma",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       EXPECT_DOUBLE_EQ(d.GetSubtotal(), 12.5);
+                       EXPECT_EQ(d.GetSubtotal(), 0);  // the mark too near the start
+                       EXPECT_EQ(d.GetNumCCF(), "000007");
+                       EXPECT_DOUBLE_EQ(d.GetTotalCancelamentos(), 12.9);
+                     },
+                     R"(TX 02 02 "1M" 03 "}"
+RX 06 02 0A "1" 00 00 "AB1250!" 03 1C
+TX 02 02 "2M" 03 "~"
+RX 06 02 06 "2" 00 00 "12!" 03 15
+TX 02 02 "3L" 03 "~"
+RX 06 02 04 "3" 00 00 "X" 03 "l"
+TX 02 02 "4L" 03 "y"
+RX 06 02 04 "4" 00 00 "X" 03 "k"
+TX 02 02 "5L" 03 "x"
+RX 06 02 06 "5" 00 00 "L07" 03 "{"
+TX 02 02 "6K" 03 "|"
+RX 06 02 0F "6" 00 00 "000012340056" 03 "="
+)"}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
@@ -8056,6 +8096,64 @@ std::vector<Linha> LinhasSchalter() {
          EXPECT_EQ(linhas.size(), 3u);
        },
        ScTX("\x15\x04" + std::string(12, '0') + "00010002") + ScRX("LINHA 1\r\nLINHA 2\r\n\x04")},
+      // The X-reading's data: read once, kept until a coupon step; the Z counter is the next one's.
+      {"DadosLeituraX",
+       [](TOrviECF& e) {
+         EXPECT_EQ(e.ECF().GetNumCRZ(), "0041");
+         EXPECT_EQ(e.ECF().GetNumCRO(), "0003");
+         EXPECT_EQ(e.ECF().GetNumCOOInicial(), "000100");
+         EXPECT_EQ(e.ECF().GetDataMovimento(), platform::sys::EncodeDate(2026, 12, 27));
+         EXPECT_DOUBLE_EQ(e.ECF().GetTotalCancelamentos(), 1234.56);
+         EXPECT_DOUBLE_EQ(e.ECF().GetTotalDescontos(), 1.5);
+         EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 0.25);
+         EXPECT_DOUBLE_EQ(e.ECF().GetVendaBruta(), 98765.43);
+         EXPECT_DOUBLE_EQ(e.ECF().GetTotalSubstituicaoTributaria(), 10);
+         EXPECT_DOUBLE_EQ(e.ECF().GetTotalIsencao(), 0);
+         EXPECT_DOUBLE_EQ(e.ECF().GetTotalNaoTributado(), 3.33);
+         std::vector<std::string> linhas;
+         e.ECF().LeituraXSerial(linhas);
+         EXPECT_EQ(linhas.size(), 1u);
+         e.ECF().AbreCupom();
+         EXPECT_EQ(e.ECF().GetNumCRO(), "0004");
+         EXPECT_EQ(e.ECF().GetNumSerie(), "SC00012345");
+       },
+       campos("\x12 ", 748,
+              {{4, "0042"}, {8, "27/12/26"}, {16, "0003"}, {20, "000100"}, {38, "             1.234,56"},
+               {59, "                 1,50"}, {80, "0,25"}, {101, "            98.765,43"}, {122, "            10,00"},
+               {140, "        abc"}, {158, "3,33"}}) +
+           impresso("\x01\x92") + ScIdentificacao() + campos("\x12 ", 748, {{16, "0004"}}) + ScIdentificacao()},
+      // Firmware up to 3: the item's old form with its total, the payment without its method,
+      // the header lines after the opening, money the only method, F the rate index 12.
+      {"FirmwareAntigo",
+       comOperador([](TOrviECF& e) {
+         e.ECF().AbreCupom();
+         e.ECF().VendeItem("1", "X", "01", 2, 1.5, 0, "UN", "%", "D", 0);
+         e.ECF().EfetuaPagamento("00", 5, "OBS", false, 0);
+         std::string f = "F";
+         EXPECT_EQ(e.ECF().AchaICMSAliquota(f), nullptr);
+         EXPECT_EQ(f, "12");
+         TOrviECFFormasPagamento& formas = e.ECF().FormasPagamento();
+         ASSERT_EQ(formas.Count(), 1);
+         EXPECT_EQ(formas[0]->Indice, "00");
+         EXPECT_EQ(formas[0]->Descricao, "Dinheiro");
+       }),
+       impresso("\x01\x92") + ScIdentificacao("2.10") +
+           ScOk("nItem  Codigo      Descricao" + std::string(21, ' ')) +
+           ScOk("n                    Qtd            Preco" + std::string(8, ' ')) +
+           ScOk("\xD6" "1" + std::string(9, ' ') + "X" + std::string(47, ' ') + "     2,00" "      1,50" "0000000300" "01") +
+           impresso(std::string("\xD5\x00\x00\x00", 4) + std::string(12, ' ') + "0000000500", '{')},
+      // A linked receipt: the method's receipt found in the tables, then opened for the coupon.
+      {"CupomVinculado",
+       [](TOrviECF& e) { e.ECF().AbreCupomVinculado("123", "02", "", 10); },
+       ScIdentificacao() + formas + comprovantes + impresso("\x01\x92") + impresso("\xDE" "000123" "04" "000001000")},
+      // A number wider than its field, or negative, is refused before anything goes: cut to
+      // its first digits or sent without its sign it would be another amount.
+      {"PagamentoQueNaoCabe", [](TOrviECF& e) { e.ECF().EfetuaPagamento("00", 123456789.01, "", false, 0); },
+       ScIdentificacao(), typeid(EOrviECFCMDInvalido), "Valor de valor não cabe em 10 dígitos: 12345678901"},
+      {"LinhasQueNaoCabem", [](TOrviECF& e) { e.ECF().PulaLinhas(150); }, "", typeid(EOrviECFCMDInvalido),
+       "Valor de linhas não cabe em 2 dígitos: 150"},
+      {"ItemNegativo", [](TOrviECF& e) { e.ECF().CancelaItemVendido(-3); }, "", typeid(EOrviECFCMDInvalido),
+       "Valor negativo em item"},
       // A data answer cut short: the line falls silent before its length.
       {"RespostaCurta", [](TOrviECF& e) { e.ECF().GetSubtotal(); }, ScTX("\xE0  ") + ScRX("\x1B" "f\xE0" "0007"),
        typeid(EOrviECFTimeOut),

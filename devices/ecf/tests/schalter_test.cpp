@@ -42,14 +42,20 @@ TEST(SchalterErros, ResultCodes) {
 // Every field of a query lies within the answer the driver waits for (the last item's
 // query alone is awaited as one byte).
 TEST(SchalterConsultas, FieldsWithinTheirAnswers) {
-  for (const auto& [nome, c] : ConsultasSchalter()) {
+  int consultas = 0;
+  for (const TOrviECFComando& c : ProtocoloSchalter()->Comandos) {
+    if (c.Nome.empty() || c.BytesResposta == 0) continue;
+    ++consultas;
+    const std::string& nome = c.Nome;
     EXPECT_FALSE(c.Codigo.empty()) << nome;
     if (nome == "UltimoItem") continue;
-    for (const TOrviECFSchalterCampo& f : c.Campos) {
-      EXPECT_GE(f.Posicao, 4) << nome << " " << f.Nome;
-      EXPECT_LT(f.Posicao + f.Tamanho - 1, c.Tamanho) << nome << " " << f.Nome;
+    for (const TOrviECFCampo& f : c.Campos) {
+      const int posicao = f.Inicio + 1;
+      EXPECT_GE(posicao, 4) << nome << " " << f.Nome;
+      EXPECT_LT(posicao + f.Tamanho - 1, c.BytesResposta) << nome << " " << f.Nome;
     }
   }
+  EXPECT_EQ(consultas, 10);
   const std::string x = "\x1B" "f\x12" "0042" "27/12/26" "0003";
   EXPECT_EQ(TOrviECFSchalter::Campo(x, "DadosLeituraX", "crz"), "0042");
   EXPECT_EQ(TOrviECFSchalter::Campo(x, "DadosLeituraX", "data"), "27/12/26");
