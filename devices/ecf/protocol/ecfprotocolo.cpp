@@ -8,6 +8,7 @@
 #include <platform/device/device.h>
 #include <platform/device/deviceerror.h>
 
+#include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 #include <platform/util/text.h>
 
@@ -509,9 +510,9 @@ std::string TOrviECFProtocoloClass::LeOrigem(const TOrviECFLeitor& l) {
 }
 
 std::string TOrviECFProtocoloClass::TextoDe(const TOrviECFLeitor& l) {
-  if (!l.Memoriza) return LeOrigem(l);
+  if (!l.Memoriza) return TrechoLido(l, LeOrigem(l));
   if (auto it = memorizados_.find(l.Informacao); it != memorizados_.end()) return it->second;
-  std::string texto = LeOrigem(l);
+  std::string texto = TrechoLido(l, LeOrigem(l));
   // Nothing read is not kept: the next call asks again.
   if (!(l.Bruto ? texto.empty() : util::Trim(texto).empty())) memorizados_[l.Informacao] = texto;
   return texto;
@@ -523,7 +524,8 @@ std::string TOrviECFProtocoloClass::LeTexto(TOrviECFInformacao i) {
 }
 double TOrviECFProtocoloClass::LeValor(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
-  return ValorLido(l, TextoDe(l));
+  const double v = ValorLido(l, TextoDe(l));
+  return l.Minuendo ? sys::SimpleRoundTo(LeValor(*l.Minuendo) - v, -l.Casas) : v;
 }
 long long TOrviECFProtocoloClass::LeInteiro(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
@@ -537,6 +539,8 @@ bool TOrviECFProtocoloClass::LeFlag(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
   if (l.Conversao != TOrviECFConversao::Sinal) return FlagLida(l, TextoDe(l));
   LeOrigem(l);
+  // A named command with status digits: the sign of its answer's digits.
+  if (!l.Comando.empty() && protocolo_->Digitos.count(l.Comando)) return SinalDe(l.Comando, l.Sinal);
   return Sinal(l.Sinal);
 }
 

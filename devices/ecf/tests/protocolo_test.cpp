@@ -550,6 +550,51 @@ RX 06 02 10 "4" 00 00 "321226231000 " 03 01
 TX 02 02 "5D" 03 "p"
 RX 06 02 08 "5" 00 00 "1,2,3" 03 0E
 )"}});
+  // Readers over places of one answer: a part of it (from a 1-based place, whole or what
+  // it holds, behind a prefix), places added, a total less the grand total's reader, and a
+  // flag from a named command's status digits.
+  const Protocolo porPosicao{
+      "Imaginaria",
+      [] {
+        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+        p->Comandos.push_back({.Codigo = "U", .Nome = "Totais"});
+        p->Comandos.push_back({.Codigo = "E", .Nome = "Sensores"});
+        p->Digitos = {{"Sensores", {{1, 8, S::GavetaAberta}}}};
+        p->Leitores = {
+            {.Informacao = In::GrandeTotal, .Registrador = "K", .Campo = "GT", .Conversao = Cv::Valor, .Decimais = 2},
+            {.Informacao = In::VendaBruta, .Comando = "Totais", .Conversao = Cv::Valor, .Decimais = 2, .Posicao = 1,
+             .Largura = 8, .Minuendo = In::GrandeTotal},
+            {.Informacao = In::TotalIsencao, .Comando = "Totais", .Conversao = Cv::Valor, .Decimais = 2,
+             .Somadas = {{9, 4}, {13, 4}}},
+            {.Informacao = In::NumECF, .Comando = "Totais", .Posicao = 17, .Largura = 4, .Parcial = true, .Prefixo = "00"},
+            {.Informacao = In::GavetaAberta, .Comando = "Sensores", .Conversao = Cv::Sinal, .Sinal = S::GavetaAberta},
+        };
+        return std::shared_ptr<const TOrviECFProtocolo>(p);
+      },
+      imaginaria.ativacao};
+  linhas.push_back({porPosicao,
+                    {"LeitoresPorPosicao",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       EXPECT_EQ(d.GetVendaBruta(), 122956.78);
+                       EXPECT_EQ(d.GetTotalIsencao(), 3.5);
+                       EXPECT_EQ(d.GetNumECF(), "12");
+                       EXPECT_EQ(d.GetNumECF(), "");  // another prefix
+                       EXPECT_TRUE(d.GetGavetaAberta());
+                     },
+                     R"(TX 02 02 "1U" 03 "e"
+RX 06 02 15 "1" 00 00 "000500000100025012" 03 "'"
+TX 02 02 "2K" 03 "x"
+RX 06 02 0F "2" 00 00 "123456780042" 03 "0"
+TX 02 02 "3U" 03 "g"
+RX 06 02 15 "3" 00 00 "000500000100025012" 03 "%"
+TX 02 02 "4U" 03 "`"
+RX 06 02 15 "4" 00 00 "000500000100025012" 03 22
+TX 02 02 "5U" 03 "a"
+RX 06 02 15 "5" 00 00 "990500000100025012" 03 "#"
+TX 02 02 "6E" 03 "r"
+RX 06 02 04 "6" 00 00 "8" 03 09
+)"}});
   // A price rounded on the whole thousandths as the double holds them: 2.0035 * 1000 is
   // 2003.4999..., so 2003 where the default rounding gives 2004 (the price is 9 digits). The
   // driver is called itself: the component would round the price to its decimals first.
