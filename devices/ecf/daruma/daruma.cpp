@@ -198,6 +198,12 @@ std::string TOrviECFDaruma::Conjunto() const {
   return fsNumVersao_ == "2000" ? ".FS2000" : ".FS345";
 }
 
+std::string TOrviECFDaruma::ConjuntoLeitores() const {
+  if (mfd_) return "MFD";
+  if (fsNumVersao_ == "2000") return "FS2000";
+  return FS345Novo() ? "FS345" : "FS315";
+}
+
 std::string TOrviECFDaruma::StatusDoConjunto() const {
   if (mfd_) return "Status.MFD";
   return fsNumVersao_ == "2000" ? "Status.FS2000" : "Status";
@@ -262,6 +268,7 @@ std::string TOrviECFDaruma::RetornaInfoECF(const std::string& registrador) {
 }
 
 std::string TOrviECFDaruma::LeOrigem(const TOrviECFLeitor& l) {
+  if (l.Comando == "Contadores.FS345") return LeRetorno244();
   if (l.Comando != "Registro") return TOrviECFProtocoloClass::LeOrigem(l);
   return RetornaInfoECF(Z(static_cast<int>(std::get<double>(l.Valores.at("registro"))), 3));
 }
@@ -386,16 +393,6 @@ TOrviECFEstado TOrviECFDaruma::GetEstado() {
   return estado_ = e;
 }
 
-bool TOrviECFDaruma::GetGavetaAberta() {
-  Executa(StatusDosSensores());
-  return SinalDe(StatusDosSensores(), TOrviECFSinal::GavetaAberta);
-}
-
-bool TOrviECFDaruma::GetPoucoPapel() {
-  Executa(StatusDosSensores());
-  return SinalDe(StatusDosSensores(), TOrviECFSinal::PoucoPapel);
-}
-
 // ---- coupon -------------------------------------------------------------------
 
 namespace {
@@ -461,16 +458,13 @@ std::string TOrviECFDaruma::GetNumCupom() {
   return N(n, 6);
 }
 
+// departs: the MFD's subtotal is the one the last subtotal or closing answer brought, the
+// register only before it; the FS-315's has 21 digits, beyond an amount's 18.
 double TOrviECFDaruma::GetSubtotal() {
-  auto valor = [](const std::string& t) { return static_cast<double>(std::strtoll(t.c_str(), nullptr, 10)) / 100.0; };
-  if (mfd_) return fsSubTotal_ > 0 ? fsSubTotal_ : valor(RetornaInfoECF("047"));
-  if (fsNumVersao_ == "2000") {
-    const std::string r = Executa("Estado.FS2000");
-    return r.size() >= 40 ? valor(r.substr(28, 12)) : 0;
-  }
+  if (mfd_ && fsSubTotal_ > 0) return fsSubTotal_;
+  if (ConjuntoLeitores() != "FS315") return TOrviECFProtocoloClass::GetSubtotal();
   const std::string r = Executa("Estado.FS345");
-  if (Versao(fsNumVersao_) < 345) return r.size() >= 51 ? valor(r.substr(30, 21)) : 0;
-  return r.size() >= 42 ? valor(r.substr(28, 14)) : 0;
+  return r.size() >= 51 ? static_cast<double>(std::strtoll(r.substr(30, 21).c_str(), nullptr, 10)) / 100.0 : 0;
 }
 
 void TOrviECFDaruma::CarregaAliquotas() {
@@ -1020,58 +1014,26 @@ TDateTime DataCurta(std::string r) {
 }
 }  // namespace
 
+// departs: the older sets keep no total paid: the subtotal less what the payments left to pay.
 double TOrviECFDaruma::GetTotalPago() {
-  if (mfd_) return Valor(RetornaInfoECF("048"));
+  if (mfd_) return TOrviECFProtocoloClass::GetTotalPago();
   if (fsTotalAPagar_ == -987654) return 0;
   return sys::RoundABNT(GetSubtotal() - fsTotalAPagar_, 2);
 }
+// departs: the older sets' moment is the answer's last twelve digits (ddmmyyhhnnss) whatever
+// comes before them, the century today's.
 TDateTime TOrviECFDaruma::GetDataHora() {
-  if (mfd_) return DataMFD(RetornaInfoECF("066"));
-  return DataCurta(Executa("DataHora.ESC"));
+  return mfd_ ? TOrviECFProtocoloClass::GetDataHora() : DataCurta(Executa("DataHora.ESC"));
 }
-std::string TOrviECFDaruma::GetNumECF() {
-  if (fsNumECF_.empty()) {
-    if (mfd_) fsNumECF_ = RetornaInfoECF("107");
-    else if (ConjuntoFS2000()) fsNumECF_ = Pos(Executa("Identificacao.FS2000"), 29, 32);
-    else fsNumECF_ = Pos(Executa("Estado.FS345"), 4, 7);
-  }
-  return fsNumECF_;
-}
-std::string TOrviECFDaruma::GetNumLoja() {
-  if (!mfd_) return TOrviECFProtocoloClass::GetNumLoja();
-  if (fsNumLoja_.empty()) fsNumLoja_ = RetornaInfoECF("129");
-  return fsNumLoja_;
-}
-std::string TOrviECFDaruma::GetNumSerie() {
-  if (mfd_) return RetornaInfoECF("078");
-  if (ConjuntoFS2000()) return Pos(Executa("Identificacao.FS2000"), 17, 24);
-  const std::string r = Executa("NumSerie.FS345");
-  if (!r.starts_with(":V")) return "";
-  return r.substr(2, Versao(fsNumVersao_) > 344 ? 8 : 6);
+TDateTime TOrviECFDaruma::GetDataHoraSB() {
+  return mfd_ ? TOrviECFProtocoloClass::GetDataHoraSB() : DataCurta(Executa("DataHoraSB.ESC"));
 }
 bool TOrviECFDaruma::FS345Novo() const { return ConjuntoFS345() && Versao(fsNumVersao_) > 344; }
-std::string TOrviECFDaruma::GetCNPJ() {
-  if (mfd_) return util::Trim(RetornaInfoECF("090"));
-  return FS345Novo() ? Pos(Executa("Usuario.FS345", {{"usuario", 0.0}}), 7, 24) : "";
-}
-std::string TOrviECFDaruma::GetIE() {
-  if (mfd_) return util::Trim(RetornaInfoECF("091"));
-  return FS345Novo() ? Pos(Executa("Usuario.FS345", {{"usuario", 0.0}}), 30, 44) : "";
-}
-std::string TOrviECFDaruma::GetIM() {
-  if (!mfd_) return FS345Novo() ? Pos(Executa("Usuario.FS345", {{"usuario", 0.0}}), 56, 70) : "";
-  const std::string r = RetornaInfoECF("092");
-  return r.size() > 5 ? r.substr(5, 20) : "";
-}
-std::string TOrviECFDaruma::GetCliche() {
-  if (mfd_) return util::Trim(RetornaInfoECF("132"));
-  return FS345Novo() ? Pos(Executa("Cliche.FS345"), 2, 145) : "";
-}
+// departs: the older FS-345 firmware names its current user by the first slot it does not
+// know ("??"), asked slot by slot.
 std::string TOrviECFDaruma::GetUsuarioAtual() {
-  if (mfd_) {
-    fsUsuarioAtual_ = util::Trim(RetornaInfoECF("094"));
-  } else if (FS345Novo() && fsUsuarioAtual_.empty()) {
-    // The first user slot the printer does not know ("??") follows the current one.
+  if (!FS345Novo()) return TOrviECFProtocoloClass::GetUsuarioAtual();
+  if (fsUsuarioAtual_.empty()) {
     for (int i = 1; i <= 50; ++i) {
       const std::string r = Executa("Usuario.FS345", {{"usuario", static_cast<double>(i)}});
       if (r.starts_with(":") && r.size() >= 3 && r.substr(1, 2) == "??") {
@@ -1082,9 +1044,8 @@ std::string TOrviECFDaruma::GetUsuarioAtual() {
   }
   return fsUsuarioAtual_;
 }
-TDateTime TOrviECFDaruma::GetDataHoraSB() {
-  return mfd_ ? DataMFD(RetornaInfoECF("085")) : DataCurta(Executa("DataHoraSB.ESC"));
-}
+// departs: 01/01/2000 in the MFD's register is no movement yet; the FS-345 gives ddmmyy with
+// the century today's, and a refused question is no date.
 TDateTime TOrviECFDaruma::GetDataMovimento() {
   if (!mfd_) {
     if (!FS345Novo()) return 0;
@@ -1100,77 +1061,11 @@ TDateTime TOrviECFDaruma::GetDataMovimento() {
   const std::string r = RetornaInfoECF("070");
   return r.substr(0, 8) == "01012000" ? 0 : DataMFD(r.substr(0, 8));
 }
-TDateTime TOrviECFDaruma::GetDataHoraUltimaReducaoZ() { return mfd_ ? DataMFD(RetornaInfoECF("154")) : 0; }
-double TOrviECFDaruma::GetGrandeTotal() {
-  if (mfd_) return Valor(RetornaInfoECF("001"));
-  if (fsNumVersao_ == "2000") {
-    const std::string r = Executa("Estado.FS2000");
-    return r.size() >= 58 ? Valor(r.substr(40, 18)) : 0;
-  }
-  const std::string r = Executa("Estado.FS345");
-  return r.size() >= 60 ? Valor(r.substr(42, 18)) : 0;
-}
-std::string TOrviECFDaruma::GetNumCRO() {
-  if (mfd_) {
-    if (fsNumCRO_.empty()) fsNumCRO_ = RetornaInfoECF("023");
-  } else if (ConjuntoFS2000()) {
-    if (fsNumCRO_.empty()) fsNumCRO_ = Pos(Executa("Contadores.FS2000"), 49, 54);
-  } else {
-    return Pos(LeRetorno244(), 38, 41);
-  }
-  return fsNumCRO_;
-}
+// departs: the MFD's CCF is the one the coupon's opening answer brought, the register only
+// before it; the older sets count no CCF apart from the COO.
 std::string TOrviECFDaruma::GetNumCCF() {
   if (!mfd_) return GetNumCupom();
   return !fsNumCCF_.empty() ? fsNumCCF_ : RetornaInfoECF("030");
-}
-std::string TOrviECFDaruma::GetNumGNF() {
-  if (mfd_) return RetornaInfoECF("028");
-  return ConjuntoFS2000() ? Pos(Executa("Contadores.FS2000"), 19, 24) : Pos(LeRetorno244(), 16, 21);
-}
-std::string TOrviECFDaruma::GetNumCRZ() {
-  if (mfd_) return RetornaInfoECF("024");
-  return ConjuntoFS2000() ? Pos(Executa("Contadores.FS2000"), 55, 60) : Pos(LeRetorno244(), 42, 45);
-}
-double TOrviECFDaruma::GetVendaBruta() {
-  double inicio;
-  if (mfd_) inicio = Valor(RetornaInfoECF("002"));
-  else if (ConjuntoFS2000()) inicio = ValorEm(Executa("Totais.FS2000"), 7, 24);
-  else inicio = ValorEm(Executa("Totais.FS345"), 4, 21);
-  return sys::RoundABNT(GetGrandeTotal() - inicio, 2);
-}
-double TOrviECFDaruma::GetTotalTroco() { return mfd_ ? Valor(RetornaInfoECF("007")) : ValorEm(LeRetorno244(), 274, 287); }
-double TOrviECFDaruma::TotalF0(std::size_t de) {
-  return FS345Novo() ? ValorEm(Executa("Totais.FS345"), de, de + 13) : 0;
-}
-double TOrviECFDaruma::GetTotalAcrescimos() { return mfd_ ? Valor(RetornaInfoECF("012")) : TotalF0(316); }
-double TOrviECFDaruma::GetTotalCancelamentos() { return mfd_ ? Valor(RetornaInfoECF("013")) : TotalF0(36); }
-double TOrviECFDaruma::GetTotalDescontos() { return mfd_ ? Valor(RetornaInfoECF("011")) : TotalF0(22); }
-double TOrviECFDaruma::GetTotalSubstituicaoTributaria() {
-  if (mfd_) return SomaNaoTributados("F");
-  return TotalF0(78);
-}
-double TOrviECFDaruma::GetTotalNaoTributado() {
-  if (mfd_) return SomaNaoTributados("N");
-  return ConjuntoFS345() ? ValorEm(Executa("Totais.FS345"), 64, 77) : 0;
-}
-double TOrviECFDaruma::GetTotalIsencao() {
-  if (mfd_) return SomaNaoTributados("I");
-  return ConjuntoFS345() ? ValorEm(Executa("Totais.FS345"), 50, 63) : 0;
-}
-double TOrviECFDaruma::GetTotalIsencaoISSQN() { return mfd_ ? SomaNaoTributados("IS") : 0; }
-double TOrviECFDaruma::GetTotalNaoTributadoISSQN() { return mfd_ ? SomaNaoTributados("NS") : 0; }
-double TOrviECFDaruma::GetTotalSubstituicaoTributariaISSQN() { return mfd_ ? SomaNaoTributados("FS") : 0; }
-
-double TOrviECFDaruma::SomaNaoTributados(const std::string& indice) {
-  LerTotaisTotalizadoresNaoTributados();
-  // Starts with the letters: "F" takes F1 and F2 but not FS1.
-  double soma = 0;
-  for (const auto& t : TotalizadoresNaoTributados()) {
-    const std::string& i = t->Indice;
-    if (i.starts_with(indice) && i.size() == indice.size() + 1) soma += t->Total;
-  }
-  return sys::RoundABNT(soma, 2);
 }
 
 void TOrviECFDaruma::CarregaTotalizadoresNaoTributados() {
@@ -1202,18 +1097,17 @@ void TOrviECFDaruma::LerTotaisTotalizadoresNaoTributados() {
   }
 }
 
+// departs: register 027 is the last COO of the day before: the first is one more.
 std::string TOrviECFDaruma::GetNumCOOInicial() {
   if (mfd_) return N(sys::StrToIntDef(RetornaInfoECF("027"), 0) + 1, 6);
-  return ConjuntoFS2000() ? Pos(Executa("Contadores.FS2000"), 7, 12) : Pos(LeRetorno244(), 4, 9);
+  return TOrviECFProtocoloClass::GetNumCOOInicial();
 }
+// departs: the MFD's last item is the one the sale's answer brought, the register only before it.
 int TOrviECFDaruma::GetNumUltItem() {
   if (mfd_) return fsNumUltimoItem_ > 0 ? fsNumUltimoItem_ : sys::StrToIntDef(RetornaInfoECF("058"), 0);
-  return ConjuntoFS2000() ? sys::StrToIntDef(Pos(Executa("Estado.FS2000"), 14, 16), 0) : 0;
+  return TOrviECFProtocoloClass::GetNumUltItem();
 }
-bool TOrviECFDaruma::GetHorarioVerao() {
-  if (mfd_) return RetornaInfoECF("108") == "1";
-  return Pos(Executa("Configuracao.ESC"), ConjuntoFS2000() ? 9 : 7, ConjuntoFS2000() ? 9 : 7) == "1";
-}
+// departs: read once, and again after MudaArredondamento changed it.
 bool TOrviECFDaruma::GetArredonda() {
   if (fsArredonda_ == ' ') {
     fsArredonda_ = 'N';

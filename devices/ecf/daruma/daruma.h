@@ -36,8 +36,8 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   static std::string ExtraiResposta(const std::string& recebido);
 
   void Ativar() override;
-  // The MFD's register readers are rows of the description; the older sets read its constants.
-  std::string ConjuntoLeitores() const override { return mfd_ ? "MFD" : ""; }
+  // The readers' rows of the printer's set: "MFD", "FS2000", "FS345", "FS315" (FS-345 firmware up to 344).
+  std::string ConjuntoLeitores() const override;
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
   bool VerificaFimImpressao(TDateTime& tempoLimite) override;
@@ -46,8 +46,6 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   std::string GetNumVersao() override;
   std::string GetSubModeloECF() override;
   TOrviECFEstado GetEstado() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
   void ComutaOnLine();
   // The decimals are the printer's own (read at detection); callers cannot change them.
   void SetDecimaisPreco(int) override {}
@@ -56,37 +54,13 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   double GetSubtotal() override;
   double GetTotalPago() override;
   TDateTime GetDataHora() override;
-  std::string GetNumECF() override;
-  std::string GetNumLoja() override;
-  std::string GetNumSerie() override;
-  std::string GetCNPJ() override;
-  std::string GetIE() override;
-  std::string GetIM() override;
-  std::string GetCliche() override;
   std::string GetUsuarioAtual() override;
   TDateTime GetDataHoraSB() override;
   TDateTime GetDataMovimento() override;
-  TDateTime GetDataHoraUltimaReducaoZ() override;
-  double GetGrandeTotal() override;
-  std::string GetNumCRO() override;
   std::string GetNumCCF() override;
-  std::string GetNumGNF() override;
-  std::string GetNumCRZ() override;
-  double GetVendaBruta() override;
-  double GetTotalTroco() override;
-  double GetTotalAcrescimos() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
   std::string GetDadosUltimaReducaoZ() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalIsencao() override;
-  double GetTotalIsencaoISSQN() override;
-  double GetTotalNaoTributadoISSQN() override;
-  double GetTotalSubstituicaoTributariaISSQN() override;
   std::string GetNumCOOInicial() override;
   int GetNumUltItem() override;
-  bool GetHorarioVerao() override;
   bool GetArredonda() override;
   void CarregaTotalizadoresNaoTributados() override;
   void LerTotaisTotalizadoresNaoTributados() override;
@@ -209,7 +183,8 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   int CodAviso() const { return fsCodAviso_; }
 
  protected:
-  // departs: a register's answer is taken by its echo, asked up to three times (RetornaInfoECF).
+  // departs: a register's answer is taken by its echo, asked up to three times (RetornaInfoECF);
+  // the FS-345 counters' answer (1B F4) is kept until an operation changes the totals.
   std::string LeOrigem(const TOrviECFLeitor& l) override;
   bool fsEmPagamento_ = false;
   double fsTotalAPagar_ = -987654;
@@ -236,8 +211,6 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   // The suffix of the description's commands for this printer's set: ".MFD", ".FS2000", ".FS345".
   std::string Conjunto() const;
   bool FS345Novo() const;
-  double TotalF0(std::size_t de);
-  double SomaNaoTributados(const std::string& indice);
   // `comando`: the description's command of a reading sent down the line.
   void LeituraSerial(const std::string& comando, const TOrviECFValores& valores, int timeOut,
                      std::vector<std::string>& linhas);

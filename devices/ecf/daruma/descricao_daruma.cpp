@@ -398,6 +398,160 @@ TOrviECFProtocolo Descricao() {
                 LeitorConstante(I::TotalCancelamentosISSQN, 0.0),
                 LeitorConstante(I::TotalDescontosISSQN, 0.0)};
 
+  // The readers of the other MFD registers, and of the older sets' answers by place (1 the
+  // colon, as the manuals count; a short answer holds nothing). The sets: "FS2000", "FS345"
+  // (firmware past 344) and "FS315" (the older FS-345 set); a reader without a row of its
+  // set takes the row without a set.
+  auto memo = [](TOrviECFLeitor l) {
+    l.Memoriza = true;
+    return l;
+  };
+  auto trecho = [](I i, const char* comando, int posicao, int largura, Cv conversao = Cv::Texto) {
+    return TOrviECFLeitor{.Informacao = i, .Comando = comando, .Conversao = conversao,
+                          .Decimais = conversao == Cv::Valor ? 2 : 0, .Bruto = conversao == Cv::Texto,
+                          .Posicao = posicao, .Largura = largura};
+  };
+  auto em = [&d](std::initializer_list<const char*> conjuntos, TOrviECFLeitor l) {
+    for (const char* c : conjuntos) {
+      l.Conjunto = c;
+      d.Leitores.push_back(l);
+    }
+  };
+  auto data = [](TOrviECFLeitor l) {
+    l.Conversao = Cv::DataHora;
+    l.Mascara = "ddmmyyyyhhnnss";
+    return l;
+  };
+  auto igual1 = [](TOrviECFLeitor l) {
+    l.Conversao = Cv::Igual;
+    l.Valor = "1";
+    return l;
+  };
+  // Register 003: the totals of the rates, then the non-taxed F1 F2 I1 I2 N1 N2 and their
+  // ISSQN pairs, 13 digits each from 209.
+  auto soma = [&registro](I i, int primeiro) {
+    TOrviECFLeitor l = registro(i, 3, Cv::Valor);
+    l.Somadas = {{primeiro, 13}, {primeiro + 13, 13}};
+    return l;
+  };
+  const std::initializer_list<const char*> fs345 = {"FS345", "FS315"}, antigos = {"FS2000", "FS345", "FS315"};
+  const char* const contadores345 = "Contadores.FS345";
+  d.Leitores.insert(d.Leitores.end(),
+                    {memo(registro(I::NumECF, 107)),
+                     memo(registro(I::NumLoja, 129)),
+                     registro(I::NumSerie, 78),
+                     registro(I::CNPJ, 90),
+                     registro(I::IE, 91),
+                     [&] {
+                       TOrviECFLeitor l = registro(I::IM, 92);
+                       l.Posicao = 6, l.Largura = 20, l.Parcial = true, l.Bruto = true;
+                       return l;
+                     }(),
+                     registro(I::Cliche, 132),
+                     data(registro(I::DataHora, 66)),
+                     data(registro(I::DataHoraSB, 85)),
+                     data(registro(I::DataHoraUltimaReducaoZ, 154)),
+                     registro(I::Subtotal, 47, Cv::Valor),
+                     registro(I::TotalPago, 48, Cv::Valor),
+                     registro(I::GrandeTotal, 1, Cv::Valor),
+                     memo(registro(I::NumCRO, 23)),
+                     registro(I::NumGNF, 28),
+                     registro(I::NumCRZ, 24),
+                     [&] {
+                       TOrviECFLeitor l = registro(I::VendaBruta, 2, Cv::Valor);
+                       l.Minuendo = I::GrandeTotal;
+                       return l;
+                     }(),
+                     registro(I::TotalTroco, 7, Cv::Valor),
+                     registro(I::TotalAcrescimos, 12, Cv::Valor),
+                     registro(I::TotalCancelamentos, 13, Cv::Valor),
+                     registro(I::TotalDescontos, 11, Cv::Valor),
+                     soma(I::TotalSubstituicaoTributaria, 209),
+                     soma(I::TotalIsencao, 235),
+                     soma(I::TotalNaoTributado, 261),
+                     soma(I::TotalSubstituicaoTributariaISSQN, 287),
+                     soma(I::TotalIsencaoISSQN, 313),
+                     soma(I::TotalNaoTributadoISSQN, 339),
+                     igual1(registro(I::HorarioVerao, 108)),
+                     // The drawer and the paper: 1D FF's digits, 1D 05's on the FS-2000.
+                     {.Informacao = I::GavetaAberta, .Comando = "Status", .Conversao = Cv::Sinal, .Sinal = S::GavetaAberta},
+                     {.Informacao = I::PoucoPapel, .Comando = "Status", .Conversao = Cv::Sinal, .Sinal = S::PoucoPapel},
+                     {.Informacao = I::GavetaAberta, .Comando = "Status.FS2000", .Conversao = Cv::Sinal,
+                      .Sinal = S::GavetaAberta, .Conjunto = "FS2000"},
+                     {.Informacao = I::PoucoPapel, .Comando = "Status.FS2000", .Conversao = Cv::Sinal,
+                      .Sinal = S::PoucoPapel, .Conjunto = "FS2000"},
+                     // What the older sets do not keep.
+                     LeitorConstante(I::CNPJ, std::string()),
+                     LeitorConstante(I::IE, std::string()),
+                     LeitorConstante(I::IM, std::string()),
+                     LeitorConstante(I::Cliche, std::string()),
+                     {.Informacao = I::DataHoraUltimaReducaoZ, .Constante = "", .Conversao = Cv::DataHora, .Mascara = "ddmmyyyy"},
+                     LeitorConstante(I::TotalAcrescimos, 0.0),
+                     LeitorConstante(I::TotalCancelamentos, 0.0),
+                     LeitorConstante(I::TotalDescontos, 0.0),
+                     LeitorConstante(I::TotalSubstituicaoTributaria, 0.0),
+                     LeitorConstante(I::TotalNaoTributado, 0.0),
+                     LeitorConstante(I::TotalIsencao, 0.0),
+                     LeitorConstante(I::TotalSubstituicaoTributariaISSQN, 0.0),
+                     LeitorConstante(I::TotalIsencaoISSQN, 0.0),
+                     LeitorConstante(I::TotalNaoTributadoISSQN, 0.0),
+                     {.Informacao = I::NumUltItem, .Constante = "0", .Conversao = Cv::Inteiro},
+                     // The counters of the older sets: 1B F4 for all (the troco too), 1B ED on the FS-2000.
+                     trecho(I::TotalTroco, contadores345, 274, 14, Cv::Valor)});
+  // FS-2000: 1B E9 (serial and ECF number), 1B EB (state, COO, item, subtotal, grand
+  // total), 1B EC (the grand total at the day's start), 1B ED (counters), 1B E5 (switches).
+  em({"FS2000"}, memo(trecho(I::NumECF, "Identificacao.FS2000", 29, 4)));
+  em({"FS2000"}, trecho(I::NumSerie, "Identificacao.FS2000", 17, 8));
+  em({"FS2000"}, trecho(I::Subtotal, "Estado.FS2000", 29, 12, Cv::Valor));
+  em({"FS2000"}, trecho(I::GrandeTotal, "Estado.FS2000", 41, 18, Cv::Valor));
+  em({"FS2000"}, trecho(I::NumUltItem, "Estado.FS2000", 14, 3, Cv::Inteiro));
+  em({"FS2000"}, [&] {
+    TOrviECFLeitor l = trecho(I::VendaBruta, "Totais.FS2000", 7, 18, Cv::Valor);
+    l.Minuendo = I::GrandeTotal;
+    return l;
+  }());
+  em({"FS2000"}, memo(trecho(I::NumCRO, "Contadores.FS2000", 49, 6)));
+  em({"FS2000"}, trecho(I::NumGNF, "Contadores.FS2000", 19, 6));
+  em({"FS2000"}, trecho(I::NumCRZ, "Contadores.FS2000", 55, 6));
+  em({"FS2000"}, trecho(I::NumCOOInicial, "Contadores.FS2000", 7, 6));
+  em({"FS2000"}, igual1(trecho(I::HorarioVerao, "Configuracao.ESC", 9, 1)));
+  // FS-345: 1B EF (state, ECF number, COO, subtotal, grand total), 1B F0 (totals), 1B F4
+  // (counters), 1B EC (":V" and the serial), 1B E5 (switches); the newer firmware's owner
+  // (1B FB 00) and header (1B E8).
+  em(fs345, memo(trecho(I::NumECF, "Estado.FS345", 4, 4)));
+  em({"FS345"}, trecho(I::Subtotal, "Estado.FS345", 29, 14, Cv::Valor));
+  em(fs345, trecho(I::GrandeTotal, "Estado.FS345", 43, 18, Cv::Valor));
+  em(fs345, [&] {
+    TOrviECFLeitor l = trecho(I::VendaBruta, "Totais.FS345", 4, 18, Cv::Valor);
+    l.Minuendo = I::GrandeTotal;
+    return l;
+  }());
+  em({"FS345"}, trecho(I::TotalDescontos, "Totais.FS345", 22, 14, Cv::Valor));
+  em({"FS345"}, trecho(I::TotalCancelamentos, "Totais.FS345", 36, 14, Cv::Valor));
+  em(fs345, trecho(I::TotalIsencao, "Totais.FS345", 50, 14, Cv::Valor));
+  em(fs345, trecho(I::TotalNaoTributado, "Totais.FS345", 64, 14, Cv::Valor));
+  em({"FS345"}, trecho(I::TotalSubstituicaoTributaria, "Totais.FS345", 78, 14, Cv::Valor));
+  em({"FS345"}, trecho(I::TotalAcrescimos, "Totais.FS345", 316, 14, Cv::Valor));
+  em(fs345, trecho(I::NumCOOInicial, contadores345, 4, 6));
+  em(fs345, trecho(I::NumGNF, contadores345, 16, 6));
+  em(fs345, trecho(I::NumCRO, contadores345, 38, 4));
+  em(fs345, trecho(I::NumCRZ, contadores345, 42, 4));
+  em(fs345, igual1(trecho(I::HorarioVerao, "Configuracao.ESC", 7, 1)));
+  for (auto [conjunto, largura] : {std::pair{"FS345", 8}, std::pair{"FS315", 6}}) {
+    TOrviECFLeitor l = trecho(I::NumSerie, "NumSerie.FS345", 3, largura);
+    l.Prefixo = ":V", l.Parcial = true;
+    em({conjunto}, l);
+  }
+  auto usuario = [&trecho](I i, int posicao, int largura) {
+    TOrviECFLeitor l = trecho(i, "Usuario.FS345", posicao, largura);
+    l.Valores = {{"usuario", 0.0}};
+    return l;
+  };
+  em({"FS345"}, usuario(I::CNPJ, 7, 18));
+  em({"FS345"}, usuario(I::IE, 30, 15));
+  em({"FS345"}, usuario(I::IM, 56, 15));
+  em({"FS345"}, trecho(I::Cliche, "Cliche.FS345", 2, 144));
+
   // The printer's code: 50 is the end of paper, 21 paper near its end (a notice).
   d.Status.Erros = ErrosDoTexto(kErrosDaruma, C::SemResposta);
   Classe(d.Status.Erros, 50, C::FimDePapel);

@@ -2807,6 +2807,89 @@ RX ":" C8 "127CONTA          " 0D
        "TX 1C \"R\" C8 \"128\" BD\nRX \":\" C8 \"128RELATORIO      \" 0D\nTX 1C \"R\" C8 \"044\" B6\nRX \":\" C8 \"0440001\" 0D\n"
        "TX 1C \"C\" CD \"02GERAL          \" CD\n" + ok +
            "TX 1C \"R\" C8 \"128\" BD\nRX \":\" C8 \"128RELATORIO      \" 0D\nTX 1C \"R\" C8 \"044\" B6\nRX \":\" C8 \"0440001\" 0D\n"},
+      // Readers: MFD sums of two totals of register 003, the day's sale as the grand total
+      // less the day's start, a part of a register, a number kept for the activation, the
+      // drawer and the paper from 1D FF's digits.
+      {"LeitoresMFD",
+       [](TOrviECF& e) {
+         TOrviECFClass& d = e.ECF();
+         EXPECT_EQ(d.GetTotalIsencao(), 4.0);
+         EXPECT_EQ(d.GetVendaBruta(), 2345.67);
+         EXPECT_EQ(d.GetIM(), "IM-12345");
+         EXPECT_TRUE(d.GetHorarioVerao());
+         EXPECT_EQ(d.GetNumECF(), "0007");
+         EXPECT_EQ(d.GetNumECF(), "0007");
+         EXPECT_TRUE(d.GetGavetaAberta());
+         EXPECT_FALSE(d.GetPoucoPapel());
+       },
+       R"(TX 1C "R" C8 "003" B5
+RX ":" C8 "00300000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001500000000000250" 0D
+TX 1C "R" C8 "002" B4
+RX ":" C8 "0021000000" 0D
+TX 1C "R" C8 "001" B7
+RX ":" C8 "0011234567" 0D
+TX 1C "R" C8 "092" BD
+RX ":" C8 "092XXXXXIM-12345" 0D
+TX 1C "R" C8 "108" BF
+RX ":" C8 "1081" 0D
+TX 1C "R" C8 "107" B0
+RX ":" C8 "1070007" 0D
+TX 1D FF 0D
+RX ":80000000" 0D
+TX 1D FF 0D
+RX ":80000000" 0D
+)"},
+      // FS-2000 readers by place of 1B E9, 1B EB, 1B EC, 1B ED, 1B E5 and 1D 05; what the
+      // set does not keep sends nothing.
+      {"LeitoresFS2000",
+       [](TOrviECF& e) {
+         TOrviECFClass& d = e.ECF();
+         EXPECT_EQ(d.GetNumECF(), "0007");
+         EXPECT_EQ(d.GetNumECF(), "0007");
+         EXPECT_EQ(d.GetNumSerie(), "AB123456");
+         EXPECT_EQ(d.GetSubtotal(), 11.5);
+         EXPECT_EQ(d.GetGrandeTotal(), 12345.67);
+         EXPECT_EQ(d.GetNumUltItem(), 5);
+         EXPECT_EQ(d.GetVendaBruta(), 2345.67);
+         EXPECT_EQ(d.GetNumCRO(), "000003");
+         EXPECT_EQ(d.GetNumCRO(), "000003");
+         EXPECT_EQ(d.GetNumGNF() + "|" + d.GetNumCRZ() + "|" + d.GetNumCOOInicial(), "000007|000045|000101");
+         EXPECT_TRUE(d.GetHorarioVerao());
+         EXPECT_TRUE(d.GetGavetaAberta());
+         EXPECT_FALSE(d.GetPoucoPapel());
+         EXPECT_EQ(d.GetCNPJ(), "");
+         EXPECT_EQ(d.GetDataHoraUltimaReducaoZ(), 0);
+         EXPECT_EQ(d.GetTotalIsencao(), 0);
+       },
+       R"(TX 1B E9 0D
+RX ":000000000000000AB123456XXXX0007" 0D
+TX 1B E9 0D
+RX ":000000000000000AB123456XXXX0007" 0D
+TX 1B EB 0D
+RX ":000000000123005000000000000000000001150000000000001234567" 0D
+TX 1B EB 0D
+RX ":000000000123005000000000000000000001150000000000001234567" 0D
+TX 1B EB 0D
+RX ":000000000123005000000000000000000001150000000000001234567" 0D
+TX 1B EC 0D
+RX ":00000000000000001000000" 0D
+TX 1B EB 0D
+RX ":000000000123005000000000000000000001150000000000001234567" 0D
+TX 1B ED 0D
+RX ":00000000101000000000007000000000000000000000000000003000045" 0D
+TX 1B ED 0D
+RX ":00000000101000000000007000000000000000000000000000003000045" 0D
+TX 1B ED 0D
+RX ":00000000101000000000007000000000000000000000000000003000045" 0D
+TX 1B ED 0D
+RX ":00000000101000000000007000000000000000000000000000003000045" 0D
+TX 1B E5 0D
+RX ":XXXXXXX1" 0D
+TX 1D 05 0D
+RX ":80000" 0D
+TX 1D 05 0D
+RX ":80000" 0D
+)", kDarumaAtiv2000},
       // Cancelling reverses the linked receipts issued after the last fiscal document (050);
       // the printer is awaited after the first question.
       {"CancelaCupomComVinculado", [](TOrviECF& e) { Dar(e).CancelaCupom(0); },
