@@ -2299,6 +2299,33 @@ std::vector<Linha> LinhasDarumaRespostas() {
   return linhas;
 }
 
+// A row of the Daruma command tables: what is done, the exchange (where @X13@ stands for 13
+// "X", @B16@ for 16 blanks and @O40@ for 40 "o"), the activation in place of the MFD's, and
+// the error expected.
+struct ComandoDaruma {
+  const char* nome;
+  std::function<void(TOrviECF&)> acao;
+  std::string transcricao;
+  std::string ativacao{};
+  std::type_index erro = typeid(void);
+  std::string mensagem{};
+};
+
+std::vector<Linha> LinhasDeComandosDaruma(const ComandoDaruma* de, const ComandoDaruma* ate) {
+  const Protocolo mfd{"Daruma", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
+  std::vector<Linha> linhas;
+  for (const ComandoDaruma* c = de; c != ate; ++c) {
+    std::string t = c->transcricao;
+    for (std::size_t p; (p = t.find('@')) != std::string::npos;) {
+      const std::size_t f = t.find('@', p + 1);
+      const char ch = t[p + 1] == 'B' ? ' ' : t[p + 1] == 'O' ? 'o' : 'X';
+      t.replace(p, f - p + 1, std::string(static_cast<std::size_t>(std::stoi(t.substr(p + 2, f - p - 2))), ch));
+    }
+    linhas.push_back({mfd, {c->nome, c->acao, t, c->erro, c->mensagem, c->ativacao}});
+  }
+  return linhas;
+}
+
 // The commands each set spells its own way, and those of one spelling; a printed reading
 // then waits for the printer through the set's status command.
 std::vector<Linha> LinhasDarumaComandos() {
@@ -2315,14 +2342,7 @@ std::vector<Linha> LinhasDarumaComandos() {
     Dar(e).EfetuaPagamento("A", 20, std::string(48, 'x') + "CORTADO", false, 0);
   };
   const std::string obs48(48, 'x');
-  struct Comando {
-    const char* nome;
-    std::function<void(TOrviECF&)> acao;
-    std::string transcricao;
-    std::string ativacao{};
-    std::type_index erro = typeid(void);
-    std::string mensagem{};
-  };
+  using Comando = ComandoDaruma;
   const Comando comandos[] = {
       {"LeituraXMFD", x, "TX 1C \"F\" EB \"0\" 81\n" + ok + fimMFD},
       {"LeituraXFS345", x, "TX 1B CF 0D\n" + ok345 + fim345, kDarumaAtiv345},
@@ -2426,9 +2446,7 @@ RX ":0000000 001" 0D
        "TX 1B \"p000\" 0D\n" + ok + "TX 1B E6 0D\nRX \":281226231000\" 0D\nTX 1C \"F\" D9 83\n" + ok},
   };
   std::vector<Linha> linhas;
-  for (const Comando& c : comandos)
-    linhas.push_back({mfd, {c.nome, c.acao, c.transcricao, c.erro, c.mensagem, c.ativacao}});
-  return linhas;
+  return LinhasDeComandosDaruma(std::begin(comandos), std::end(comandos));
 }
 
 // The status digits each set answers at its own places: the state when no document is
@@ -2738,14 +2756,7 @@ RX ":" C8 "127CONTA          " 0D
     Dar(e).AbreRelatorioGerencial(0);
     Dar(e).LinhaRelatorioGerencial("ABC", 0);
   };
-  struct Comando {
-    const char* nome;
-    std::function<void(TOrviECF&)> acao;
-    std::string transcricao;
-    std::string ativacao{};
-    std::type_index erro = typeid(void);
-    std::string mensagem{};
-  };
+  using Comando = ComandoDaruma;
   const Comando comandos[] = {
       // A service rate goes with "S" before it; the rates are read back.
       {"ProgramaAliquotaFS345", [](TOrviECF& e) { Dar(e).ProgramaAliquota(12, 's', ""); },
@@ -2916,17 +2927,7 @@ RX ":" C8 "0560" 0D
 )"},
   };
   std::vector<Linha> linhas;
-  for (const Comando& c : comandos) {
-    // @X13@ stands for 13 "X", @B16@ for 16 blanks, @O40@ for 40 "o".
-    std::string t = c.transcricao;
-    for (std::size_t p; (p = t.find('@')) != std::string::npos;) {
-      const std::size_t f = t.find('@', p + 1);
-      const char ch = t[p + 1] == 'B' ? ' ' : t[p + 1] == 'O' ? 'o' : 'X';
-      t.replace(p, f - p + 1, std::string(static_cast<std::size_t>(std::stoi(t.substr(p + 2, f - p - 2))), ch));
-    }
-    linhas.push_back({mfd, {c.nome, c.acao, t, c.erro, c.mensagem, c.ativacao}});
-  }
-  return linhas;
+  return LinhasDeComandosDaruma(std::begin(comandos), std::end(comandos));
 }
 
 std::vector<Linha> LinhasDarumaFW() {
