@@ -292,6 +292,12 @@ void TOrviECFProtocolo::Verifica() const {
   VerificaLeitores(*this);
 }
 
+const std::string& TOrviECFComando::CodigoDe(const std::string& variante) const {
+  for (const auto& [v, codigo] : CodigoNaVariante)
+    if (v == variante) return codigo;
+  return Codigo;
+}
+
 int TOrviECFComando::TimeOutDe(const std::string& variante) const {
   for (const auto& [v, segundos] : TimeOutNaVariante)
     if (v == variante) return segundos;
@@ -372,7 +378,7 @@ std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, con
 
 std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, const TOrviECFValores& valores,
                        const std::string& variante) {
-  std::string corpo = c.Codigo;
+  std::string corpo = c.CodigoDe(variante);
   bool primeiro = true;
   for (const auto& par : c.Parametros) {
     if (!par.Variantes.empty() && std::find(par.Variantes.begin(), par.Variantes.end(), variante) == par.Variantes.end())

@@ -167,6 +167,9 @@ struct TOrviECFComando {
   // ---- time-outs that differ by the driver's variant: (variant, seconds) in place of TimeOut
   std::vector<std::pair<std::string, int>> TimeOutNaVariante{};
   int TimeOutDe(const std::string& variante) const;
+  // ---- codes that differ by the driver's variant: (variant, code) in place of Codigo
+  std::vector<std::pair<std::string, std::string>> CodigoNaVariante{};
+  const std::string& CodigoDe(const std::string& variante) const;
 };
 
 // What a status bit says.

@@ -637,6 +637,31 @@ RX 06 02 03 "2" 00 00 03 "2"
 TX 02 02 "3X" 03 "j"
 RX 06 02 03 "3" 00 00 03 "3"
 )"}});
+  // A command whose code differs by the variant: its own code once the driver is on it.
+  const Protocolo codigoPorVariante{"Imaginaria",
+                                    [] {
+                                      auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+                                      for (auto& c : p->Comandos)
+                                        if (c.Operacao == Op::LeituraX) c.CodigoNaVariante = {{"nova", "Y"}};
+                                      return std::shared_ptr<const TOrviECFProtocolo>(p);
+                                    },
+                                    imaginaria.ativacao};
+  linhas.push_back({codigoPorVariante, {"CodigoDaVariante",
+                                        [](TOrviECF& e) {
+                                          auto& d = dynamic_cast<TOrviECFProtocoloClass&>(e.ECF());
+                                          e.LeituraX();
+                                          d.SetVariante("nova");
+                                          e.LeituraX();
+                                          d.SetVariante("velha");
+                                          e.LeituraX();
+                                        },
+                                        R"(TX 02 02 "1X" 03 "h"
+RX 06 02 03 "1" 00 00 03 "1"
+TX 02 02 "2Y" 03 "j"
+RX 06 02 03 "2" 00 00 03 "2"
+TX 02 02 "3X" 03 "j"
+RX 06 02 03 "3" 00 00 03 "3"
+)"}});
   // Nothing goes out with a price wider than its place.
   linhas.push_back({porInteiro, {"PrecoQueNaoCabe", vende(1, 1000000), "", typeid(EOrviECFCMDInvalido),
                                  "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"}});
