@@ -104,6 +104,7 @@ void TOrviECFDaruma::Ativar() {
   try {
     GetEstado();
     if (GetNumVersao().empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
+    SetVariante(ConjuntoLeitores());
     ComutaOnLine();
   } catch (...) {
     Desativar();
@@ -921,10 +922,6 @@ void TOrviECFDaruma::FechaCupom(const std::string& observacao, int indiceBMP) {
     Executa("FechaCupom" + Conjunto(), {{"texto", obs}});
   }
   ZeraPagamento();
-}
-
-void TOrviECFDaruma::CancelaItemVendido(int numItem) {
-  Executa("CancelaItem" + Conjunto(), {{"item", static_cast<double>(numItem)}});
 }
 
 void TOrviECFDaruma::CancelaCupom(int) {

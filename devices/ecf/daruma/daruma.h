@@ -162,8 +162,6 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   // departs: the MFD reverses the linked receipts after the last fiscal document first, then closes what is left open
   void CancelaCupom(int numCOOCancelar) override;
-  // departs: the command differs by the set found at detection
-  void CancelaItemVendido(int numItem) override;
   // departs: closes only what the printer says is open (register 056, or the set's state letter)
   void FechaRelatorio() override;
   // departs: only the MFD opens one; the older sets open it with the first item

@@ -132,9 +132,9 @@ TOrviECFProtocolo Descricao() {
       {.Codigo = "\x1C" "F\xEB" "0", .Nome = "LeituraX.MFD"},
       {.Codigo = "\x1B\xFA", .TimeOut = 40, .Nome = "LeituraX.FS2000"},
       {.Codigo = "\x1B\xCF", .TimeOut = 40, .Nome = "LeituraX.FS345"},
-      {.Codigo = "\x1C" "F\xCB", .Parametros = {{"item", "item"}}, .Nome = "CancelaItem.MFD"},
-      {.Codigo = "\x1B\xCC", .Parametros = {{"item", "item"}}, .Nome = "CancelaItem.FS2000"},
-      {.Codigo = "\x1B\xCD", .Parametros = {{"item", "item"}}, .Nome = "CancelaItem.FS345"},
+      // The operations' rows: the code by the set (the driver's variant, from detection).
+      {.Operacao = TOrviECFOperacao::CancelaItemVendido, .Codigo = "\x1C" "F\xCB", .Parametros = {{"item", "item"}},
+       .CodigoNaVariante = {{"FS2000", "\x1B\xCC"}, {"FS345", "\x1B\xCD"}, {"FS315", "\x1B\xCD"}}},
       {.Codigo = "\x1C" "F\xDD", .Parametros = {{"item", "item"}}, .Nome = "CancelaItemNaoFiscal"},
       {.Codigo = "\x1C" "F\xD3", .TimeOut = 15, .Nome = "CancelaCupom.MFD"},
       {.Codigo = "\x1B\xD3", .TimeOut = 15, .Nome = "CancelaCupom.FS2000"},
