@@ -87,12 +87,9 @@ void TOrviECFDaruma::Ativar() {
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
   TOrviECFProtocoloClass::Ativar();
   fsNumVersao_.clear();
-  fsNumECF_.clear();
-  fsNumLoja_.clear();
   fsUsuarioAtual_.clear();
   fsNumCupom_.clear();
   fsNumCCF_.clear();
-  fsNumCRO_.clear();
   fsRet244_.clear();
   fsArredonda_ = fsTipoRel_ = ' ';
   fsNumUltimoItem_ = 0;

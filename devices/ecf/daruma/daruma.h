@@ -309,7 +309,7 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   void LeituraMFImpressa(const std::string& faixa, bool simplificada, int timeOut);
   void LeituraMFSerial(const std::string& faixa, bool simplificada, int timeOut, std::vector<std::string>& linhas);
 
-  std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsUsuarioAtual_, fsNumCupom_, fsNumCCF_, fsSubModeloECF_, fsNumCRO_;
+  std::string fsNumVersao_, fsUsuarioAtual_, fsNumCupom_, fsNumCCF_, fsSubModeloECF_;
   int fsNumUltimoItem_ = 0;
   std::unique_ptr<TOrviECFComprovantesNaoFiscais> fsCNFVinc_;
   double fsSubTotal_ = 0;
