@@ -434,7 +434,7 @@ TOrviECFProtocolo Descricao() {
     l.Somadas = {{primeiro, 13}, {primeiro + 13, 13}};
     return l;
   };
-  const std::initializer_list<const char*> fs345 = {"FS345", "FS315"}, antigos = {"FS2000", "FS345", "FS315"};
+  const std::initializer_list<const char*> fs345 = {"FS345", "FS315"};
   const char* const contadores345 = "Contadores.FS345";
   d.Leitores.insert(d.Leitores.end(),
                     {memo(registro(I::NumECF, 107)),
