@@ -35,142 +35,199 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   // From the last colon of the first run of colons to the end, when a CR follows it.
   static std::string ExtraiResposta(const std::string& recebido);
 
+  // departs: only a serial port, and the command set is found by which identification query the printer answers
   void Ativar() override;
-  // The MFD's register readers are rows of the description; the older sets read its constants.
-  std::string ConjuntoLeitores() const override { return mfd_ ? "MFD" : ""; }
+  // The readers' rows of the printer's set: "MFD", "FS2000", "FS345", "FS315" (FS-345 firmware up to 344).
+  // departs: the set is known only after detection (model register 082 answered, else 1B C3's header)
+  std::string ConjuntoLeitores() const override;
+  // departs: warning 40 and codes 35 and 99 are sent again up to ten times, each try logged
   std::string EnviaComando_ECF(const std::string& cmd) override;
+  // departs: an answer ends at the CR after its colon, a serial reading only at FF CR
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  // departs: polled with the set's status command outside the command path, six silent reads at most
   bool VerificaFimImpressao(TDateTime& tempoLimite) override;
+  // departs: registers exist only on the MFD; the answer is taken by its echo, asked up to three times
   std::string RetornaInfoECF(const std::string& registrador) override;
 
+  // departs: detection: a model query with a 1 s time-out and no retries, then 1B C3's header names the older sets
   std::string GetNumVersao() override;
+  // departs: the model name found at detection stands; register 081 only when detection named none
   std::string GetSubModeloECF() override;
+  // departs: the state comes from the open document first (registers 056/057 or a letter), then the digits
   TOrviECFEstado GetEstado() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
   void ComutaOnLine();
   // The decimals are the printer's own (read at detection); callers cannot change them.
+  // departs: a setter that keeps the printer's own decimals (register 139) whatever the caller asks
   void SetDecimaisPreco(int) override {}
+  // departs: keeps the printer's own quantity decimals (register 139) too
   void SetDecimaisQtd(int) override {}
+  // departs: the COO the opening answer brought while a coupon is open; the FS-345 counts one ahead while one is open
   std::string GetNumCupom() override;
+  // departs: the MFD keeps the subtotal its answers brought; the FS-315's has 21 digits
   double GetSubtotal() override;
+  // departs: the older sets keep none: the subtotal less what is left to pay
   double GetTotalPago() override;
+  // departs: the older sets' moment is an answer's last twelve digits, the century today's
   TDateTime GetDataHora() override;
-  std::string GetNumECF() override;
-  std::string GetNumLoja() override;
-  std::string GetNumSerie() override;
-  std::string GetCNPJ() override;
-  std::string GetIE() override;
-  std::string GetIM() override;
-  std::string GetCliche() override;
+  // departs: the FS-345 names its user by the first slot it does not know, asked one by one
   std::string GetUsuarioAtual() override;
+  // departs: as GetDataHora on the older sets
   TDateTime GetDataHoraSB() override;
+  // departs: 01/01/2000 is no movement yet; the FS-345's ddmmyy takes today's century, a refusal no date
   TDateTime GetDataMovimento() override;
-  TDateTime GetDataHoraUltimaReducaoZ() override;
-  double GetGrandeTotal() override;
-  std::string GetNumCRO() override;
+  // departs: the CCF the opening answer brought; the older sets count none apart from the COO
   std::string GetNumCCF() override;
-  std::string GetNumGNF() override;
-  std::string GetNumCRZ() override;
-  double GetVendaBruta() override;
-  double GetTotalTroco() override;
-  double GetTotalAcrescimos() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
+  // departs: one answer (register 140) fills the whole Z record, its rates, receipts and reports by their tables' order
   std::string GetDadosUltimaReducaoZ() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalIsencao() override;
-  double GetTotalIsencaoISSQN() override;
-  double GetTotalNaoTributadoISSQN() override;
-  double GetTotalSubstituicaoTributariaISSQN() override;
+  // departs: register 027 is the day before's last COO: the first is one more
   std::string GetNumCOOInicial() override;
+  // departs: the item the sale's answer brought stands over register 058
   int GetNumUltItem() override;
-  bool GetHorarioVerao() override;
+  // departs: read once, again only after MudaArredondamento
   bool GetArredonda() override;
+  // departs: the MFD's twelve non-taxed totalizers are fixed names, not read from the printer
   void CarregaTotalizadoresNaoTributados() override;
+  // departs: a list whose totals come 13 digits each from 209 of register 003, one per totalizer loaded
   void LerTotaisTotalizadoresNaoTributados() override;
   // The 1B F4 answer of the FS-345 set (counters and totals), kept until totals change.
   std::string LeRetorno244();
 
+  // departs: a list: MFD 16 places of 5 (kind, rate) up to the last rate set; older sets a letter per rate, lower case for a service
   void CarregaAliquotas() override;
+  // departs: the rate code is rewritten for the set ("T05" -> "T05", F1 -> 17 on the MFD, "F " on the older sets)
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   using TOrviECFClass::AchaICMSAliquota;
+  // departs: forms, receipts and the FS-345 linked receipts come in one answer (two registers on the MFD), at places per set
   void CarregaFormasPagamento() override;
+  // departs: the receipts come in the payment forms' answer
   void CarregaComprovantesNaoFiscais() override;
+  // departs: a list's totals: register 003 by 13 on the MFD, 1B F0 by 14 from 92 on the FS-345
   void LerTotaisAliquota() override;
+  // departs: one indexed register read per form and receipt on the MFD; older sets by places of one answer
   void LerTotaisFormaPagamento() override;
+  // departs: the receipts' totals come with the forms'
   void LerTotaisComprovanteNaoFiscal() override { LerTotaisFormaPagamento(); }
+  // departs: the sum of the receipts' totals, the linked ones from the FS-345's list of their own
   double GetTotalNaoFiscal() override;
+  // departs: the switch is read first and the opposite sent
   void MudaHorarioVerao() override;
+  // departs: printers before the FS-600 take it in the configuration places (1B E4), the newer by FS C C8
   void MudaHorarioVerao(bool horarioVerao) override;
+  // departs: the driver's kept rounding switch is forgotten after the change
   void MudaArredondamento(bool arredonda) override;
+  // departs: only the older sets have needles; levels below 3 go as light, the others as strong
   void ImpactoAgulhas(int nivelForca) override;
+  // departs: the driver's kept COO is forgotten (the copy takes a new one)
   void SegundaViaVinculado() override;
+  // departs: the driver's kept COO is forgotten (the reprint takes a new one)
   void ReimpressaoVinculado() override;
+  // departs: the command differs by the set found at detection (FS C D1 on the MFD, 1B DA "O" on the older)
   void IdentificaOperador(const std::string& nome) override;
+  // departs: register 113 says whether the printer cuts; the FS-700L cuts only partially, later models take 01 for a full cut
   void CortaPapel(bool corteParcial) override;
+  // departs: allowed only on some models and firmware; the answer's text lies between its fields and its end
   bool DecodificaTexto(char operacao, const std::string& texto, std::string& resposta) override;
+  // departs: the reports' counters come with the reports' table
   void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
+  // departs: refused on the FS-2000, an existing rate refused and a free place sought on the MFD, the rates read back
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  // departs: a list from two registers (128 names by 15, 044 counters by 4), MFD only
   void CarregaRelatoriosGerenciais() override;
+  // departs: an existing name refused, the first free place from 2 sought, the table read back
   void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
+  // departs: a free place sought (a number on the MFD, a letter on the FS-345), and the FS-345's linked receipt programmed with the form
   void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
+  // departs: a free place from 3 on the MFD; the FS-345 takes a kind (V, +, -) and checks its own list for linked ones
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
   // The FS-345 linked receipts (loaded with the payment forms).
   TOrviECFComprovantesNaoFiscais& ComprovantesNaoFiscaisVinculado();
   TOrviECFComprovanteNaoFiscal* AchaCNFVincDescricao(const std::string& descricao);
   TOrviECFComprovanteNaoFiscal* AchaCNFVincIndice(const std::string& indice);
+  // departs: the MFD's opening answer brings the COO and CCF the driver keeps; pre-sale mode is switched on newer models
   void AbreCupom() override;
+  // departs: the item's command, its quantity's form and its discount's kind depend on the set, model and firmware
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaICMS, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
                  int codDepartamento) override;
+  // departs: MFD only; by amount or percentage, a different layout each
   void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
                                      const std::string& tipoDescontoAcrescimo, int numItem) override;
+  // departs: the subtotal the MFD's answer brings is kept, and the amount to pay starts from it
   void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  // departs: the MFD's answer brings what is left to pay, signed; the older sets' is counted down by the driver
   void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                        bool imprimeVinculado, int codMeioPagamento) override;
+  // departs: the consumer not yet printed goes first (its failure does not stop the closing), lines get CR LF, a bitmap before them
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  // departs: the MFD reverses the linked receipts after the last fiscal document first, then closes what is left open
   void CancelaCupom(int numCOOCancelar) override;
-  void CancelaItemVendido(int numItem) override;
+  // departs: closes only what the printer says is open (register 056, or the set's state letter)
   void FechaRelatorio() override;
+  // departs: only the MFD opens one; the older sets open it with the first item
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  // departs: the command differs by the set, and the FS-345 counters' answer is forgotten
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  // departs: only the MFD subtotals a receipt
   void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  // departs: the older sets pay a receipt as a coupon
   void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                 bool imprimeVinculado) override;
+  // departs: only the MFD closes one, its text cut at 619 with a bitmap before it
   void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
+  // departs: the older sets cancel it as a coupon
   void CancelaNaoFiscal() override;
+  // departs: MFD only; no operation of the engine cancels a receipt's item
   void CancelaItemNaoFiscal(int item) override;
+  // departs: the bitmap index is checked first; the older sets take the base's receipt
   void Sangria(double valor, const std::string& obs, const std::string& descricaoCNF, const std::string& descricaoFPG,
                int indiceBMP) override;
+  // departs: the bitmap index is checked first; the older sets take the base's receipt
   void Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
                   const std::string& descricaoFPG, int indiceBMP) override;
+  // departs: the drawer's pulse is followed by a clock query that waits for it, 5 s at most
   void AbreGaveta() override;
+  // departs: the command differs by the set, the driver's kept COO and FS-345 counters are forgotten
   void LeituraX() override;
+  // departs: on the MFD an open coupon (extended 078) is cancelled and the Z tried once more
   void ReducaoZ(TDateTime dataHora) override;
+  // departs: the MFD checks the report is programmed; the older sets open the one report they have
   void AbreRelatorioGerencial(int indice) override;
+  // departs: the MFD takes blocks of 620 at most cut at a line feed, a time-out by their lines; the older sets a line each
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  // departs: a form letter becomes its number on the MFD; the FS-345 finds the linked receipt by code or by the form's name
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
+  // departs: a linked receipt's lines go as a report's
   void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
+  // departs: the reading comes down the line up to FF CR, its print controls taken out
   void LeituraXSerial(std::vector<std::string>& linhas) override;
+  // departs: the time-out grows with the range (2 s a day)
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
+  // departs: the time-out grows with the range (2 s a Z)
   void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  // departs: the reading comes down the line up to FF CR; the time-out grows with the range
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
+  // departs: the reading comes down the line up to FF CR; the time-out grows with the range
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
+  // departs: the reading comes down the line up to FF CR, the documents as a filter of 31 flags
   void LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                         const TOrviECFTipoDocumentoSet& documentos) override;
+  // departs: the reading comes down the line up to FF CR, the documents as a filter of 31 flags
   void LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
                         const TOrviECFTipoDocumentoSet& documentos) override;
+  // departs: the lines go to the printer and to the maker's library for its files
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
+  // departs: the printer's own print-control bytes for each tag (tags.cpp)
   std::string TraduzirTag(const std::string& tag) override;
+  // departs: bar codes as the printer's own commands (tags.cpp)
   std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
+  // departs: a command per field with the operator asked between them (position, print, remove, endorse)
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
                      TDateTime data, const std::string& observacao) override;
+  // departs: no operation of the engine releases a cheque
   void CancelaImpressaoCheque() override;
   // 31 characters "0"/"1": the first 18 say which document kinds are in the set.
   static std::string MontaFiltroDocumentos(const TOrviECFTipoDocumentoSet& documentos);
@@ -182,20 +239,28 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   static std::string QuantidadeFS345(double qtd, int largura, const std::string& separador);
 
   // Files through DarumaFrameWork.dll (darumafw.cpp): the library takes the port for the call.
+  // departs: the maker's library does it, taking the port for the call
   void EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
                       const TOrviECFTipoDocumentoSet& documentos) override;
+  // departs: the maker's library does it, taking the port for the call
   void EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
                       const TOrviECFTipoDocumentoSet& documentos) override;
+  // departs: the maker's library does it, taking the port for the call
   void ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
                       const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade) override;
+  // departs: the maker's library does it, taking the port for the call
   void ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
                       const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade,
                       TOrviECFTipoContador tipoContador) override;
+  // departs: the maker's library does it, taking the port for the call
   void ArquivoMF_Binario_DLL(const std::string& nomeArquivo) override;
+  // departs: the maker's library does it, taking the port for the call
   void ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& nomeArquivo,
                               const std::string& stringInicial, const std::string& stringFinal) override;
+  // departs: the maker's library does it, taking the port for the call
   void PafMF_GerarCAT52(TDateTime dataInicial, TDateTime dataFinal, const std::string& dirArquivos,
                         const std::string& numeroSerie) override;
+  // departs: the maker's library does it, taking the port for the call
   void ProgramarBitmapPromocional(int indice, const std::string& pathArquivo, TOrviAlinhamento alinhamento) override;
   static std::string DescricaoRetornoDLL(int codigo);
   // Set when the driver works for the ESC/ECF driver (SCU on, reports on line).
@@ -209,7 +274,8 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   int CodAviso() const { return fsCodAviso_; }
 
  protected:
-  // departs: a register's answer is taken by its echo, asked up to three times (RetornaInfoECF).
+  // departs: a register's answer is taken by its echo, asked up to three times (RetornaInfoECF);
+  // the FS-345 counters' answer (1B F4) is kept until an operation changes the totals.
   std::string LeOrigem(const TOrviECFLeitor& l) override;
   bool fsEmPagamento_ = false;
   double fsTotalAPagar_ = -987654;
@@ -236,11 +302,14 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   // The suffix of the description's commands for this printer's set: ".MFD", ".FS2000", ".FS345".
   std::string Conjunto() const;
   bool FS345Novo() const;
-  double TotalF0(std::size_t de);
-  double SomaNaoTributados(const std::string& indice);
-  void LeituraSerial(const std::string& cmd, int timeOut, std::vector<std::string>& linhas);
+  // `comando`: the description's command of a reading sent down the line.
+  void LeituraSerial(const std::string& comando, const TOrviECFValores& valores, int timeOut,
+                     std::vector<std::string>& linhas);
+  // The fiscal memory's reading of the set, printed or sent down the line.
+  void LeituraMFImpressa(const std::string& faixa, bool simplificada, int timeOut);
+  void LeituraMFSerial(const std::string& faixa, bool simplificada, int timeOut, std::vector<std::string>& linhas);
 
-  std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsUsuarioAtual_, fsNumCupom_, fsNumCCF_, fsSubModeloECF_, fsNumCRO_;
+  std::string fsNumVersao_, fsUsuarioAtual_, fsNumCupom_, fsNumCCF_, fsSubModeloECF_;
   int fsNumUltimoItem_ = 0;
   std::unique_ptr<TOrviECFComprovantesNaoFiscais> fsCNFVinc_;
   double fsSubTotal_ = 0;

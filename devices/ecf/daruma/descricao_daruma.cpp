@@ -64,7 +64,20 @@ TOrviECFProtocolo Descricao() {
                 {"centavos9", {.Largura = 9}},
                 {"preco9", {.Largura = 9}},
                 {"preco10", {.Largura = 10}},
-                {"quantidade8", {.Largura = 8}}};
+                {"quantidade8", {.Largura = 8}},
+                {"indice2", {.Largura = 2}},
+                {"coo", {.Largura = 6}},
+                {"banco", {.Largura = 3}},
+                {"descricao15", {.Tipo = T::Texto, .Largura = 15}},
+                {"descricao17", {.Tipo = T::Texto, .Largura = 17}},
+                {"descricao21", {.Tipo = T::Texto, .Largura = 21}},
+                {"texto20", {.Tipo = T::Texto, .Largura = 20}},
+                {"texto27", {.Tipo = T::Texto, .Largura = 27}},
+                {"texto42", {.Tipo = T::Texto, .Largura = 42}},
+                {"texto84", {.Tipo = T::Texto, .Largura = 84}},
+                {"texto40", {.Tipo = T::Texto, .Maximo = 40}},
+                {"flag", {.Tipo = T::Logico}},
+                {"impacto", {.Tipo = T::Logico, .Verdadeiro = "2", .Falso = "0"}}};
 
   // The consumer: document, name and address, each ended by FF.
   const std::vector<TOrviECFParametro> consumidor = {{"documento", "documento"}, {.Fixo = "\xFF"}, {"nome", "nome"},
@@ -119,9 +132,9 @@ TOrviECFProtocolo Descricao() {
       {.Codigo = "\x1C" "F\xEB" "0", .Nome = "LeituraX.MFD"},
       {.Codigo = "\x1B\xFA", .TimeOut = 40, .Nome = "LeituraX.FS2000"},
       {.Codigo = "\x1B\xCF", .TimeOut = 40, .Nome = "LeituraX.FS345"},
-      {.Codigo = "\x1C" "F\xCB", .Parametros = {{"item", "item"}}, .Nome = "CancelaItem.MFD"},
-      {.Codigo = "\x1B\xCC", .Parametros = {{"item", "item"}}, .Nome = "CancelaItem.FS2000"},
-      {.Codigo = "\x1B\xCD", .Parametros = {{"item", "item"}}, .Nome = "CancelaItem.FS345"},
+      // The operations' rows: the code by the set (the driver's variant, from detection).
+      {.Operacao = TOrviECFOperacao::CancelaItemVendido, .Codigo = "\x1C" "F\xCB", .Parametros = {{"item", "item"}},
+       .CodigoNaVariante = {{"FS2000", "\x1B\xCC"}, {"FS345", "\x1B\xCD"}, {"FS315", "\x1B\xCD"}}},
       {.Codigo = "\x1C" "F\xDD", .Parametros = {{"item", "item"}}, .Nome = "CancelaItemNaoFiscal"},
       {.Codigo = "\x1C" "F\xD3", .TimeOut = 15, .Nome = "CancelaCupom.MFD"},
       {.Codigo = "\x1B\xD3", .TimeOut = 15, .Nome = "CancelaCupom.FS2000"},
@@ -201,6 +214,135 @@ TOrviECFProtocolo Descricao() {
       {.Codigo = "\x1B\xD4", .TimeOut = 8, .Nome = "FechaRelatorio.FS345"},
   };
 
+  // Queries of the older sets, whose answers the readers and loaders take apart, and the
+  // indexed register reads of the MFD.
+  const TOrviECFParametro fimFF = {.Fixo = "\xFF"};
+  d.Comandos.insert(d.Comandos.end(), {
+      {.Codigo = "\x1B\xC3", .Nome = "Identificacao.ESC"},
+      {.Codigo = "\x1B\xEB", .Nome = "Estado.FS2000"},
+      {.Codigo = "\x1B\xEF", .Nome = "Estado.FS345"},
+      {.Codigo = "\x1B\xE7", .Nome = "Aliquotas.ESC"},
+      {.Codigo = "\x1B\xEA", .Nome = "Tabelas.FS2000"},
+      {.Codigo = "\x1B\xEE", .Nome = "Tabelas.FS345"},
+      {.Codigo = "\x1B\xE6", .Nome = "DataHora.ESC"},
+      {.Codigo = "\x1B\xDD", .Nome = "DataHoraSB.ESC"},
+      {.Codigo = "\x1B\xE9", .Nome = "Identificacao.FS2000"},
+      {.Codigo = "\x1B\xEC", .Nome = "Totais.FS2000"},
+      {.Codigo = "\x1B\xED", .Nome = "Contadores.FS2000"},
+      {.Codigo = "\x1B\xEC", .Nome = "NumSerie.FS345"},
+      {.Codigo = "\x1B\xF0", .Nome = "Totais.FS345"},
+      {.Codigo = "\x1B\xF4", .Nome = "Contadores.FS345"},
+      {.Codigo = "\x1B\xE5", .Nome = "Configuracao.ESC"},
+      {.Codigo = "\x1B\xE8", .Nome = "Cliche.FS345"},
+      {.Codigo = "\x1B\xFA", .Nome = "DataMovimento.FS345"},
+      // The user's record (00: the current owner's CNPJ, IE and IM).
+      {.Codigo = "\x1B\xFB", .Parametros = {{"usuario", "indice2"}}, .Nome = "Usuario.FS345"},
+      // A register with an index: a form's or a receipt's total, a receipt's counter.
+      {.Codigo = "\x1CR\xC9", .Parametros = {{"registro", "registro"}, {"indice", "indice2"}}, .Nome = "RegistroIndexado"},
+  });
+
+  // Programming: rates ("S" before a service rate), payment forms, receipts and reports by
+  // position; the FS-345 form says "V" when it permits a linked receipt, "X" when not.
+  d.Comandos.insert(d.Comandos.end(), {
+      {.Codigo = "\x1B\xDC", .Parametros = {{.Valor = "tipo", .Formato = "texto", .Opcional = true}, {"taxa", "percentual"}},
+       .Nome = "ProgramaAliquota.ESC"},
+      {.Codigo = "\x1C" "C\xCB", .Parametros = {{"posicao", "indice2"}, {"descricao", "descricao15"}},
+       .Nome = "ProgramaForma.MFD"},
+      {.Codigo = "\x1B\xDA" "PG", .Parametros = {{"vinculado", "texto"}, {"letra", "texto"}, {"descricao", "descricao17"}},
+       .Nome = "ProgramaForma.FS345"},
+      {.Codigo = "\x1C" "C\xCC", .Parametros = {{"posicao", "indice2"}, {"descricao", "descricao15"}},
+       .Nome = "ProgramaComprovante.MFD"},
+      {.Codigo = "\x1B\xE2", .Parametros = {{"tipo", "texto"}, {"descricao", "descricao21"}},
+       .Nome = "ProgramaComprovante.FS345"},
+      {.Codigo = "\x1C" "C\xCD", .Parametros = {{"posicao", "indice2"}, {"descricao", "descricao15"}},
+       .Nome = "ProgramaRelatorio.MFD"},
+      {.Codigo = "\x1C" "C\xE2" "1", .Nome = "PreVenda.MFD"},
+      {.Codigo = "\x1C" "C\xDB" "A", .Nome = "ArredondaItem.MFD"},
+      {.Codigo = "\x1C" "C\xC8", .Parametros = {{"flag", "flag"}}, .Nome = "HorarioVerao.MFD"},
+      // The FS sets' configuration: 40 places, "X" keeping a place as it is.
+      {.Codigo = "\x1B\xE4" "XXXXX", .Parametros = {{"flag", "flag"}, {.Fixo = std::string(34, 'X')}},
+       .Nome = "HorarioVerao.ESC"},
+      {.Codigo = "\x1B\xE4" "XXXX", .Parametros = {{"flag", "flag"}, {.Fixo = std::string(35, 'X')}},
+       .Nome = "Arredondamento.ESC"},
+      {.Codigo = "\x1B\xE4" + std::string(13, 'X'), .Parametros = {{"forte", "impacto"}, {.Fixo = std::string(26, 'X')}},
+       .Nome = "ImpactoAgulhas.ESC"},
+      {.Codigo = "\x1C" "C\xD1", .Parametros = {{"nome", "texto20"}}, .Nome = "Operador.MFD"},
+      {.Codigo = "\x1B\xDA" "O", .Parametros = {{"nome", "texto20"}}, .Nome = "Operador.ESC"},
+      {.Codigo = "\x1C" "C\xD6", .Parametros = {{"md5", "texto42"}, {"nome", "texto42"}}, .Nome = "IdentificaPAF.MFD"},
+      {.Codigo = "\x1C" "N\xCA", .Nome = "CorteParcial.MFD"},
+      {.Codigo = "\x1C" "N\xCA\x01", .Nome = "CorteTotal.MFD"},
+      {.Codigo = "\x1C" "F\xF4", .Parametros = {{"operacao", "texto"}, {"texto", "texto"}, fimFF}, .TimeOut = 10,
+       .Nome = "Decodifica.MFD"},
+  });
+
+  // The consumer of the older sets at the coupon's end: FS-345 name, address and document
+  // in 84 each; FS-2000 document, name and address in 27, 42 and 42, blank up to 153.
+  // Non-fiscal receipts, linked receipts and reports.
+  d.Comandos.insert(d.Comandos.end(), {
+      {.Codigo = "\x1B\xC9", .Parametros = {{"nome", "texto84"}, {"endereco", "texto84"}, {"documento", "texto84"}},
+       .Nome = "Consumidor.FS345"},
+      {.Codigo = "\x1B\xD0",
+       .Parametros = {{"documento", "texto27"}, {"nome", "texto42"}, {"endereco", "texto42"}, {.Fixo = std::string(42, ' ')}},
+       .Nome = "Consumidor.FS2000"},
+      {.Codigo = "\x1C" "F\xDB",
+       .Parametros = {{"documento", "texto"}, fimFF, {"nome", "texto"}, fimFF, {"endereco", "texto"}, fimFF},
+       .Nome = "AbreNaoFiscal.MFD"},
+      {.Codigo = "\x1B\xD9",
+       .Parametros = {{"comprovante", "texto"}, {.Fixo = std::string(13, '0')}, {"valor", "centavos"},
+                      {"observacao", "texto40"}, fimFF},
+       .Nome = "ItemNaoFiscal.ESC"},
+      {.Codigo = "\x1C" "F\xE2", .Parametros = {{"texto", "texto"}, fimFF}, .Nome = "FechaNaoFiscalTexto.MFD"},
+      // Reversing a linked receipt of a cancelled coupon, by its COO.
+      {.Codigo = "\x1C" "F\xDA", .Parametros = {{"coo", "coo"}, {.Fixo = "\xFF\xFF\xFF"}}, .TimeOut = 15,
+       .Nome = "EstornoVinculado.MFD"},
+      // A linked receipt: MFD form, "01", COO, amount and the consumer; FS-2000 form, COO and
+      // amount; FS-345 the linked receipt's letter first.
+      {.Codigo = "\x1C" "F\xD4",
+       .Parametros = [&] {
+         std::vector<TOrviECFParametro> v = {{"formaPagamento", "texto"}, {.Fixo = "01"}, {"coo", "texto"}, {"valor", "centavos"}};
+         v.insert(v.end(), consumidor.begin(), consumidor.end());
+         return v;
+       }(),
+       .Nome = "AbreVinculado.MFD"},
+      {.Codigo = "\x1B\xD5", .Parametros = {{"formaPagamento", "texto"}, {"coo", "texto"}, {"valor", "centavos"}},
+       .TimeOut = 8, .Nome = "AbreVinculado.FS2000"},
+      {.Codigo = "\x1B\xDB",
+       .Parametros = {{"comprovante", "texto"}, {"formaPagamento", "texto"}, {"coo", "texto"}, {"valor", "centavos"}},
+       .TimeOut = 8, .Nome = "AbreVinculado.FS345"},
+      {.Codigo = "\x1C" "F\xE6", .Parametros = {{"indice", "indice2"}}, .TimeOut = 5, .Nome = "AbreRelatorio.MFD"},
+      {.Codigo = "\x1B\xD6", .TimeOut = 30, .Nome = "AbreRelatorio.FS2000"},
+      {.Codigo = "\x1B\xD3", .TimeOut = 30, .Nome = "AbreRelatorio.FS345"},
+      {.Codigo = "\x1C" "F\xE7", .Parametros = {{"texto", "texto"}, fimFF}, .Nome = "LinhaRelatorio.MFD"},
+      {.Codigo = "\x1C" "F\xD5", .Parametros = {{"texto", "texto"}, fimFF}, .Nome = "LinhaVinculado.MFD"},
+      {.Codigo = "\x1B\xD7", .Parametros = {{"texto", "texto"}, {.Fixo = "\n"}}, .Nome = "LinhaRelatorio.FS2000"},
+      {.Codigo = "\x1B\xD5", .Parametros = {{"texto", "texto"}, {.Fixo = "\n"}}, .Nome = "LinhaRelatorio.FS345"},
+  });
+
+  // Readings of the fiscal memory by Z range or dates (faixa: both ends, 6 digits each):
+  // printed (MFD "2" simplified, "3" whole; older sets "X" / "x") or sent down the line
+  // (MFD "0" / "1"; older sets "S" / "s"); the MFD's documents by COO ("12") or dates ("11")
+  // with the filter of document kinds; the X reading sent down the line.
+  d.Comandos.insert(d.Comandos.end(), {
+      {.Codigo = "\x1C" "F\xE9", .Parametros = {{"tipo", "texto"}, {"faixa", "texto"}}, .Nome = "LeituraMF.MFD"},
+      {.Codigo = "\x1B\xFB", .Parametros = {{"tipo", "texto"}, {"faixa", "texto"}}, .Nome = "LeituraMF.FS2000"},
+      {.Codigo = "\x1B\xD1", .Parametros = {{"tipo", "texto"}, {"faixa", "texto"}}, .Nome = "LeituraMF.FS345"},
+      {.Codigo = "\x1CR\xC9" "024", .Parametros = {{"faixa", "texto"}, {"tipo", "texto"}, {"filtro", "texto"}},
+       .Nome = "LeituraMFD.MFD"},
+      {.Codigo = "\x1C" "F\xEB" "1", .TimeOut = 10, .Nome = "LeituraXSerial.MFD"},
+  });
+
+  // The cheque, a command per field: mode, bank, city, date (ddmmyyyy), payee, then the
+  // amount once the cheque is in place, and the text on its back.
+  d.Comandos.insert(d.Comandos.end(), {
+      {.Codigo = "\x1B\xBE" "20", .Nome = "Cheque.Modo"},
+      {.Codigo = "\x1B" "b", .Parametros = {{"banco", "banco"}}, .Nome = "Cheque.Banco"},
+      {.Codigo = "\x1B" "c", .Parametros = {{"cidade", "texto"}, fimFF}, .Nome = "Cheque.Cidade"},
+      {.Codigo = "\x1B" "d", .Parametros = {{"data", "texto"}}, .Nome = "Cheque.Data"},
+      {.Codigo = "\x1B" "f", .Parametros = {{"favorecido", "texto"}, fimFF}, .Nome = "Cheque.Favorecido"},
+      {.Codigo = "\x1Bv", .Parametros = {{"valor", "centavos"}}, .Nome = "Cheque.Valor"},
+      {.Codigo = "\x1Bt", .Parametros = {{"texto", "texto"}, fimFF}, .Nome = "Cheque.Verso"},
+  });
+
   // The status digits, counted from the answer's colon (1) and listed in the order the state
   // is read: a document open, blocked, Z pending, X pending.
   using S = TOrviECFSinal;
@@ -255,6 +397,160 @@ TOrviECFProtocolo Descricao() {
                 LeitorConstante(I::TotalAcrescimosISSQN, 0.0),
                 LeitorConstante(I::TotalCancelamentosISSQN, 0.0),
                 LeitorConstante(I::TotalDescontosISSQN, 0.0)};
+
+  // The readers of the other MFD registers, and of the older sets' answers by place (1 the
+  // colon, as the manuals count; a short answer holds nothing). The sets: "FS2000", "FS345"
+  // (firmware past 344) and "FS315" (the older FS-345 set); a reader without a row of its
+  // set takes the row without a set.
+  auto memo = [](TOrviECFLeitor l) {
+    l.Memoriza = true;
+    return l;
+  };
+  auto trecho = [](I i, const char* comando, int posicao, int largura, Cv conversao = Cv::Texto) {
+    return TOrviECFLeitor{.Informacao = i, .Comando = comando, .Conversao = conversao,
+                          .Decimais = conversao == Cv::Valor ? 2 : 0, .Bruto = conversao == Cv::Texto,
+                          .Posicao = posicao, .Largura = largura};
+  };
+  auto em = [&d](std::initializer_list<const char*> conjuntos, TOrviECFLeitor l) {
+    for (const char* c : conjuntos) {
+      l.Conjunto = c;
+      d.Leitores.push_back(l);
+    }
+  };
+  auto data = [](TOrviECFLeitor l) {
+    l.Conversao = Cv::DataHora;
+    l.Mascara = "ddmmyyyyhhnnss";
+    return l;
+  };
+  auto igual1 = [](TOrviECFLeitor l) {
+    l.Conversao = Cv::Igual;
+    l.Valor = "1";
+    return l;
+  };
+  // Register 003: the totals of the rates, then the non-taxed F1 F2 I1 I2 N1 N2 and their
+  // ISSQN pairs, 13 digits each from 209.
+  auto soma = [&registro](I i, int primeiro) {
+    TOrviECFLeitor l = registro(i, 3, Cv::Valor);
+    l.Somadas = {{primeiro, 13}, {primeiro + 13, 13}};
+    return l;
+  };
+  const std::initializer_list<const char*> fs345 = {"FS345", "FS315"};
+  const char* const contadores345 = "Contadores.FS345";
+  d.Leitores.insert(d.Leitores.end(),
+                    {memo(registro(I::NumECF, 107)),
+                     memo(registro(I::NumLoja, 129)),
+                     registro(I::NumSerie, 78),
+                     registro(I::CNPJ, 90),
+                     registro(I::IE, 91),
+                     [&] {
+                       TOrviECFLeitor l = registro(I::IM, 92);
+                       l.Posicao = 6, l.Largura = 20, l.Parcial = true, l.Bruto = true;
+                       return l;
+                     }(),
+                     registro(I::Cliche, 132),
+                     data(registro(I::DataHora, 66)),
+                     data(registro(I::DataHoraSB, 85)),
+                     data(registro(I::DataHoraUltimaReducaoZ, 154)),
+                     registro(I::Subtotal, 47, Cv::Valor),
+                     registro(I::TotalPago, 48, Cv::Valor),
+                     registro(I::GrandeTotal, 1, Cv::Valor),
+                     memo(registro(I::NumCRO, 23)),
+                     registro(I::NumGNF, 28),
+                     registro(I::NumCRZ, 24),
+                     [&] {
+                       TOrviECFLeitor l = registro(I::VendaBruta, 2, Cv::Valor);
+                       l.Minuendo = I::GrandeTotal;
+                       return l;
+                     }(),
+                     registro(I::TotalTroco, 7, Cv::Valor),
+                     registro(I::TotalAcrescimos, 12, Cv::Valor),
+                     registro(I::TotalCancelamentos, 13, Cv::Valor),
+                     registro(I::TotalDescontos, 11, Cv::Valor),
+                     soma(I::TotalSubstituicaoTributaria, 209),
+                     soma(I::TotalIsencao, 235),
+                     soma(I::TotalNaoTributado, 261),
+                     soma(I::TotalSubstituicaoTributariaISSQN, 287),
+                     soma(I::TotalIsencaoISSQN, 313),
+                     soma(I::TotalNaoTributadoISSQN, 339),
+                     igual1(registro(I::HorarioVerao, 108)),
+                     // The drawer and the paper: 1D FF's digits, 1D 05's on the FS-2000.
+                     {.Informacao = I::GavetaAberta, .Comando = "Status", .Conversao = Cv::Sinal, .Sinal = S::GavetaAberta},
+                     {.Informacao = I::PoucoPapel, .Comando = "Status", .Conversao = Cv::Sinal, .Sinal = S::PoucoPapel},
+                     {.Informacao = I::GavetaAberta, .Comando = "Status.FS2000", .Conversao = Cv::Sinal,
+                      .Sinal = S::GavetaAberta, .Conjunto = "FS2000"},
+                     {.Informacao = I::PoucoPapel, .Comando = "Status.FS2000", .Conversao = Cv::Sinal,
+                      .Sinal = S::PoucoPapel, .Conjunto = "FS2000"},
+                     // What the older sets do not keep.
+                     LeitorConstante(I::CNPJ, std::string()),
+                     LeitorConstante(I::IE, std::string()),
+                     LeitorConstante(I::IM, std::string()),
+                     LeitorConstante(I::Cliche, std::string()),
+                     {.Informacao = I::DataHoraUltimaReducaoZ, .Constante = "", .Conversao = Cv::DataHora, .Mascara = "ddmmyyyy"},
+                     LeitorConstante(I::TotalAcrescimos, 0.0),
+                     LeitorConstante(I::TotalCancelamentos, 0.0),
+                     LeitorConstante(I::TotalDescontos, 0.0),
+                     LeitorConstante(I::TotalSubstituicaoTributaria, 0.0),
+                     LeitorConstante(I::TotalNaoTributado, 0.0),
+                     LeitorConstante(I::TotalIsencao, 0.0),
+                     LeitorConstante(I::TotalSubstituicaoTributariaISSQN, 0.0),
+                     LeitorConstante(I::TotalIsencaoISSQN, 0.0),
+                     LeitorConstante(I::TotalNaoTributadoISSQN, 0.0),
+                     {.Informacao = I::NumUltItem, .Constante = "0", .Conversao = Cv::Inteiro},
+                     // The counters of the older sets: 1B F4 for all (the troco too), 1B ED on the FS-2000.
+                     trecho(I::TotalTroco, contadores345, 274, 14, Cv::Valor)});
+  // FS-2000: 1B E9 (serial and ECF number), 1B EB (state, COO, item, subtotal, grand
+  // total), 1B EC (the grand total at the day's start), 1B ED (counters), 1B E5 (switches).
+  em({"FS2000"}, memo(trecho(I::NumECF, "Identificacao.FS2000", 29, 4)));
+  em({"FS2000"}, trecho(I::NumSerie, "Identificacao.FS2000", 17, 8));
+  em({"FS2000"}, trecho(I::Subtotal, "Estado.FS2000", 29, 12, Cv::Valor));
+  em({"FS2000"}, trecho(I::GrandeTotal, "Estado.FS2000", 41, 18, Cv::Valor));
+  em({"FS2000"}, trecho(I::NumUltItem, "Estado.FS2000", 14, 3, Cv::Inteiro));
+  em({"FS2000"}, [&] {
+    TOrviECFLeitor l = trecho(I::VendaBruta, "Totais.FS2000", 7, 18, Cv::Valor);
+    l.Minuendo = I::GrandeTotal;
+    return l;
+  }());
+  em({"FS2000"}, memo(trecho(I::NumCRO, "Contadores.FS2000", 49, 6)));
+  em({"FS2000"}, trecho(I::NumGNF, "Contadores.FS2000", 19, 6));
+  em({"FS2000"}, trecho(I::NumCRZ, "Contadores.FS2000", 55, 6));
+  em({"FS2000"}, trecho(I::NumCOOInicial, "Contadores.FS2000", 7, 6));
+  em({"FS2000"}, igual1(trecho(I::HorarioVerao, "Configuracao.ESC", 9, 1)));
+  // FS-345: 1B EF (state, ECF number, COO, subtotal, grand total), 1B F0 (totals), 1B F4
+  // (counters), 1B EC (":V" and the serial), 1B E5 (switches); the newer firmware's owner
+  // (1B FB 00) and header (1B E8).
+  em(fs345, memo(trecho(I::NumECF, "Estado.FS345", 4, 4)));
+  em({"FS345"}, trecho(I::Subtotal, "Estado.FS345", 29, 14, Cv::Valor));
+  em(fs345, trecho(I::GrandeTotal, "Estado.FS345", 43, 18, Cv::Valor));
+  em(fs345, [&] {
+    TOrviECFLeitor l = trecho(I::VendaBruta, "Totais.FS345", 4, 18, Cv::Valor);
+    l.Minuendo = I::GrandeTotal;
+    return l;
+  }());
+  em({"FS345"}, trecho(I::TotalDescontos, "Totais.FS345", 22, 14, Cv::Valor));
+  em({"FS345"}, trecho(I::TotalCancelamentos, "Totais.FS345", 36, 14, Cv::Valor));
+  em(fs345, trecho(I::TotalIsencao, "Totais.FS345", 50, 14, Cv::Valor));
+  em(fs345, trecho(I::TotalNaoTributado, "Totais.FS345", 64, 14, Cv::Valor));
+  em({"FS345"}, trecho(I::TotalSubstituicaoTributaria, "Totais.FS345", 78, 14, Cv::Valor));
+  em({"FS345"}, trecho(I::TotalAcrescimos, "Totais.FS345", 316, 14, Cv::Valor));
+  em(fs345, trecho(I::NumCOOInicial, contadores345, 4, 6));
+  em(fs345, trecho(I::NumGNF, contadores345, 16, 6));
+  em(fs345, trecho(I::NumCRO, contadores345, 38, 4));
+  em(fs345, trecho(I::NumCRZ, contadores345, 42, 4));
+  em(fs345, igual1(trecho(I::HorarioVerao, "Configuracao.ESC", 7, 1)));
+  for (auto [conjunto, largura] : {std::pair{"FS345", 8}, std::pair{"FS315", 6}}) {
+    TOrviECFLeitor l = trecho(I::NumSerie, "NumSerie.FS345", 3, largura);
+    l.Prefixo = ":V", l.Parcial = true;
+    em({conjunto}, l);
+  }
+  auto usuario = [&trecho](I i, int posicao, int largura) {
+    TOrviECFLeitor l = trecho(i, "Usuario.FS345", posicao, largura);
+    l.Valores = {{"usuario", 0.0}};
+    return l;
+  };
+  em({"FS345"}, usuario(I::CNPJ, 7, 18));
+  em({"FS345"}, usuario(I::IE, 30, 15));
+  em({"FS345"}, usuario(I::IM, 56, 15));
+  em({"FS345"}, trecho(I::Cliche, "Cliche.FS345", 2, 144));
 
   // The printer's code: 50 is the end of paper, 21 paper near its end (a notice).
   d.Status.Erros = ErrosDoTexto(kErrosDaruma, C::SemResposta);

@@ -296,6 +296,12 @@ void TOrviECFProtocolo::Verifica() const {
   VerificaAcoes(*this);
 }
 
+const std::string& TOrviECFComando::CodigoDe(const std::string& variante) const {
+  for (const auto& [v, codigo] : CodigoNaVariante)
+    if (v == variante) return codigo;
+  return Codigo;
+}
+
 int TOrviECFComando::TimeOutDe(const std::string& variante) const {
   for (const auto& [v, segundos] : TimeOutNaVariante)
     if (v == variante) return segundos;
@@ -395,7 +401,7 @@ std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, con
 
 std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, const TOrviECFValores& valores,
                        const std::string& variante) {
-  std::string corpo = c.Codigo;
+  std::string corpo = c.CodigoDe(variante);
   bool primeiro = true;
   for (const auto& par : c.Parametros) {
     if (!par.Variantes.empty() && std::find(par.Variantes.begin(), par.Variantes.end(), variante) == par.Variantes.end())
@@ -833,6 +839,18 @@ long long InteiroLido(const TOrviECFLeitor&, const std::string& texto) {
 
 double ValorLido(const TOrviECFLeitor& l, const std::string& texto) {
   if (l.Conversao == Cv::Inteiro) return static_cast<double>(InteiroLido(l, texto));
+  if (!l.Somadas.empty()) {
+    TOrviECFLeitor parcela = l;
+    parcela.Somadas.clear();
+    parcela.Prefixo.clear();
+    parcela.Parcial = false;
+    double soma = 0;
+    for (const auto& [posicao, largura] : l.Somadas) {
+      parcela.Posicao = posicao, parcela.Largura = largura;
+      soma += ValorLido(parcela, TrechoLido(parcela, texto));
+    }
+    return sys::SimpleRoundTo(soma, -l.Casas);
+  }
   const std::string t = util::Trim(texto);
   double v = 0;
   if (l.SeparadorDecimal == 0) {
@@ -962,6 +980,15 @@ const TOrviECFLeitor* TOrviECFProtocolo::Leitor(TOrviECFInformacao i, std::strin
       if (l.Conjunto.empty() && !semConjunto) semConjunto = &l;
     }
   return semConjunto;
+}
+
+// ---- a part of the source's text
+std::string TrechoLido(const TOrviECFLeitor& l, const std::string& texto) {
+  if (!l.Prefixo.empty() && !texto.starts_with(l.Prefixo)) return "";
+  if (l.Posicao <= 0) return texto;
+  const auto de = static_cast<std::size_t>(l.Posicao - 1), n = static_cast<std::size_t>(std::max(0, l.Largura));
+  if (l.Parcial) return texto.size() > de ? texto.substr(de, n) : std::string();
+  return texto.size() >= de + n ? texto.substr(de, n) : std::string();
 }
 
 }  // namespace devices::ecf

@@ -187,6 +187,9 @@ struct TOrviECFComando {
   // The printer prints on it: the driver awaits the end of printing after the answer
   // (TOrviECFClass::AguardaImpressao), once the bytes are built.
   bool Imprime = false;
+  // ---- codes that differ by the driver's variant: (variant, code) in place of Codigo
+  std::vector<std::pair<std::string, std::string>> CodigoNaVariante{};
+  const std::string& CodigoDe(const std::string& variante) const;
 };
 
 // What a status bit says.
@@ -359,6 +362,17 @@ struct TOrviECFLeitor {
   std::vector<std::string> Soma{};
   // Valor with SeparadorDecimal: this thousands mark is dropped before the number is read.
   char SeparadorMilhar = 0;
+  // ---- a part of the source's text, places added, a difference of two readers
+  // Posicao > 0: the text is the source's Largura characters from the 1-based Posicao (as
+  // the manuals count); a source that does not hold them whole gives "" (Parcial: what it holds).
+  int Posicao = 0, Largura = 0;
+  bool Parcial = false;
+  std::string Prefixo{};  // not empty: a source not starting with it gives ""
+  // Valor: the amounts at these (Posicao, Largura) places of the source, added.
+  std::vector<std::pair<int, int>> Somadas{};
+  // Valor: the value is that reader's less this row's (read after this row's source): a
+  // total since a start, the grand total less the one at the day's start.
+  std::optional<TOrviECFInformacao> Minuendo{};
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.
@@ -372,6 +386,8 @@ double ValorLido(const TOrviECFLeitor& l, const std::string& texto);
 long long InteiroLido(const TOrviECFLeitor& l, const std::string& texto);
 double DataHoraLida(const TOrviECFLeitor& l, const std::string& texto);  // a TDateTime
 bool FlagLida(const TOrviECFLeitor& l, const std::string& texto);
+// The part of the source's text a row takes (Prefixo, Posicao, Largura, Parcial).
+std::string TrechoLido(const TOrviECFLeitor& l, const std::string& texto);
 
 // ---- State by the letters and bits of a status answer's data (makers whose status names the
 // operation and the document by letters): rows in order of priority, the first whose

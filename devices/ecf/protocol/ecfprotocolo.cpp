@@ -8,6 +8,7 @@
 #include <platform/device/device.h>
 #include <platform/device/deviceerror.h>
 
+#include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 #include <platform/util/text.h>
 
@@ -517,9 +518,9 @@ std::string TOrviECFProtocoloClass::LeOrigem(const TOrviECFLeitor& l) {
 }
 
 std::string TOrviECFProtocoloClass::TextoDe(const TOrviECFLeitor& l) {
-  if (!l.Memoriza) return LeOrigemTentando(l);
+  if (!l.Memoriza) return TrechoLido(l, LeOrigemTentando(l));
   if (auto it = memorizados_.find(l.Informacao); it != memorizados_.end()) return it->second;
-  std::string texto = LeOrigemTentando(l);
+  std::string texto = TrechoLido(l, LeOrigemTentando(l));
   // Nothing read is not kept: the next call asks again.
   if (!(l.Bruto ? texto.empty() : util::Trim(texto).empty())) memorizados_[l.Informacao] = texto;
   return texto;
@@ -533,7 +534,7 @@ double TOrviECFProtocoloClass::LeValor(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
   double v = ValorLido(l, TextoDe(l));
   for (const std::string& campo : l.Soma) v += ValorLido(l, CampoDaOrigem(l, campo));
-  return v;
+  return l.Minuendo ? sys::SimpleRoundTo(LeValor(*l.Minuendo) - v, -l.Casas) : v;
 }
 long long TOrviECFProtocoloClass::LeInteiro(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
@@ -547,6 +548,8 @@ bool TOrviECFProtocoloClass::LeFlag(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
   if (l.Conversao != TOrviECFConversao::Sinal) return FlagLida(l, TextoDe(l));
   LeOrigem(l);
+  // A named command with status digits: the sign of its answer's digits.
+  if (!l.Comando.empty() && protocolo_->Digitos.count(l.Comando)) return SinalDe(l.Comando, l.Sinal);
   return Sinal(l.Sinal);
 }
 
