@@ -69,6 +69,9 @@ struct TOrviECFQuadro {
   // and counts only the bytes after them. Commands only: the makers that use it read their
   // answers themselves.
   int TamanhoAposCodigo = 0;
+  // Frames without length or escape end wherever these bytes stand: a command holding one is
+  // refused (EOrviECFCMDInvalido) rather than sent, so a text cannot end it and start another.
+  std::string Reservados{};
   bool Vazio() const { return Inicio.empty() && Fim.empty() && BytesTamanho == 0; }
 };
 
