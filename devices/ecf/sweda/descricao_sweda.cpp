@@ -21,6 +21,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
     // ESC "." text "}": no length, sequence or checksum. The answer is text from "." to
     // "}", read by the driver (TOrviECFSweda::EnviaComando_ECF).
     d->Quadro = {.Inicio = "\x1B.", .Fim = "}"};
+    // Nothing marks a field's end: a "}" or an ESC in a text would end the command there and
+    // the rest would go as another command.
+    d->Quadro.Reservados = std::string("}\x1B");
     // A ".-P" status answer: the first of these digits found at places 4 to 6, in this
     // order. The seven-character ".-P00n" answer of the serial link: code 100 + n.
     d->Status.Erros = {

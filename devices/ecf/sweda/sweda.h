@@ -69,7 +69,9 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   std::string GetNumReducoesZRestantes() override;
   // departs: the registrations are those of the last of five user blocks that holds a CNPJ.
   std::string GetCNPJ() override;
+  // departs: the state registration of that same last block that holds a CNPJ.
   std::string GetIE() override;
+  // departs: the city registration of that same last block that holds a CNPJ.
   std::string GetIM() override;
   // departs: the user is the number of the last of five blocks that holds a CNPJ, by its letter.
   std::string GetUsuarioAtual() override;

@@ -4106,6 +4106,20 @@ std::vector<Linha> LinhasSwedaDocumentos() {
       {sweda,
        {"AcrescimoNoItem", dado([](TOrviECFSweda& d) { d.VendeItem("1", "X", "F", 1, 1, 1, "", "$", "A", 0); }), "",
         typeid(EOrviECFCMDInvalido), "ECF Sweda ST100 (ST) não permite Acréscimo por Item"}},
+      // A "}" or an ESC in a text would end the command and start another (here a Z): nothing
+      // goes, and a refused printed command leaves no print wait for the next one.
+      {sweda,
+       {"DescricaoQueEncerraOComando",
+        dado([](TOrviECFSweda& d) { d.VendeItem("1", "ARROZ}\x1B.14}", "F", 1, 1, 0, "", "$", "D", 0); }), "",
+        typeid(EOrviECFCMDInvalido), "Caractere não permitido pela impressora: código 125"}},
+      {sweda,
+       {"ObservacaoComEscape",
+        dado([](TOrviECFSweda& d) {
+          EXPECT_THROW(d.FechaCupom("OBRIGADO\x1B.14", 0), EOrviECFCMDInvalido);
+          EXPECT_FALSE(d.AguardaImpressao);
+          d.EnviaComando("08");
+        }),
+        SwedaTroca("08", ".+C000}")}},
       // Generation C takes one linked receipt per coupon.
       {sweda,
        {"DoisVinculadosNaC",
