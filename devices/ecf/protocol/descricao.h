@@ -330,7 +330,8 @@ struct TOrviECFLeitor {
   std::string Conjunto{};
   unsigned char Bits = 0;  // Bit: the mask
   // ---- sources that give nothing at times, and amounts over several fields
-  // Reads of the source while it gives nothing, PausaTentativas ms apart (1: once).
+  // Reads of the source while it gives nothing (a register: no answer with its prefix),
+  // PausaTentativas ms apart (1: once).
   int Tentativas = 1, PausaTentativas = 100;
   // Valor readers of a register or a named command: further fields of the same answer,
   // each converted as Campo is, added to it.
