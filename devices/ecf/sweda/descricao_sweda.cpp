@@ -156,6 +156,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
         {"reducao", {.Largura = 4}},
         {"coo", {.Largura = 6}},
         {"opcao", {.Tipo = T::Texto}},  // a flag or a suffix, as it is ("" for none)
+        {"simNao", {.Tipo = T::Logico, .Verdadeiro = "S", .Falso = "N"}},
         {"texto15", {.Tipo = T::Texto, .Largura = 15}},
         {"texto20", {.Tipo = T::Texto, .Largura = 20}},
         {"texto42", {.Tipo = T::Texto, .Largura = 42}},
@@ -218,7 +219,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
         cmd("EstadoGavetaB", "22"),
         // Clock, summer time ("S" entering) and the application's identification.
         cmd("AcertaRelogio", "35", {{"agora", "dataHora"}}),
-        cmd("HorarioVerao", "36", {{"entrando", "opcao"}}),
+        cmd("HorarioVerao", "36", {{"entrando", "simNao"}}),
         cmd("IdentificaPAF", "57", {{"md5", "texto42"}, {"nome", "texto42"}}),
         // The item: code, quantity, unit price, total, "~", short description, tax rate and the
         // long description; its discount (below D the percentage as text, from D on "0000").
@@ -303,6 +304,15 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
           c.TimeOut = t.segundos;
           c.TimeOutNaVariante = t.variantes;
         }
+    // The operations beyond the coupon that are one command, or none: the non-fiscal receipt
+    // opens with its first item; a linked receipt's line is a report line.
+    using A = TOrviECFAcao;
+    d->Acoes = {
+        {.Acao = A::CancelaImpressaoCheque, .Comandos = {"CancelaCheque"}},
+        {.Acao = A::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao"}},
+        {.Acao = A::AbreNaoFiscal, .Nada = true},
+        {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+    };
     // The commands that print: the end of printing is awaited after each.
     const std::set<std::string> kImprimem = {
         "AbreCupom",      "AbreCupomIdentificado", "FechaCupom",     "FechaParaCancelar", "CancelaCupom",

@@ -4423,6 +4423,13 @@ std::vector<Linha> LinhasSwedaComandos() {
        "Erro retornado pela Impressora: Sweda ST100 (ST)\r\n\r\nSEM DADOS"},
       {"EntraHorarioVerao", dado([](D& d) { d.MudaHorarioVerao(true); }), SwedaTroca("36S", ".+C000}")},
       {"SaiHorarioVerao", dado([](D& d) { d.MudaHorarioVerao(false); }), SwedaTroca("36N", ".+C000}")},
+      // The toggle: the opposite of the flag 11 places after the "!" of "28".
+      {"TrocaParaHorarioVerao", dado([](D& d) { d.MudaHorarioVerao(); }),
+       SwedaTroca("28", SwedaCampos(".+0000", 137, {{60, "!"}})) + SwedaTroca("36S", ".+C000}")},
+      {"TrocaParaHorarioNormal", dado([](D& d) { d.MudaHorarioVerao(); }),
+       SwedaTroca("28", SwedaCampos(".+0000", 137, {{60, "!"}, {71, "S"}})) + SwedaTroca("36N", ".+C000}")},
+      // The non-fiscal receipt opens with its first item: opening alone sends nothing.
+      {"AbreNaoFiscalSemComando", dado([](D& d) { d.AbreNaoFiscal("", "", ""); }), ""},
       {"CancelaItem", dado([](D& d) { d.CancelaItemVendido(7); }), SwedaTroca("04007", ".+C000}")},
       {"CancelaCheque", dado([](D& d) { d.CancelaImpressaoCheque(); }), SwedaTroca("25", ".+C000}")},
       {"GavetaST100", dado([](D& d) { d.AbreGaveta(); }), SwedaTroca("21", ".+C000}")},
