@@ -1,7 +1,8 @@
 // Sweda printers of the ESC "." text protocol as the maker's manual gives them: the model's
 // port settings, the command frame, the texts of the status answers and the "27x" counter
 // and total registers and "29x" header blocks with their fields (places from 1, as the
-// manual counts them in the answer text).
+// manual counts them in the answer text), the readers taken from them by generation, the
+// commands with their parameters and the operations that are one command or none.
 #include <set>
 
 #include "devices/ecf/sweda/sweda.h"
