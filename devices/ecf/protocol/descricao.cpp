@@ -166,6 +166,9 @@ std::string TextoSequencia(const TOrviECFQuadro& q, int n) {
 }
 
 std::string MontaQuadro(const TOrviECFQuadro& q, std::string_view corpo, const std::string& sequencia) {
+  if (const std::size_t r = corpo.find_first_of(q.Reservados); !q.Reservados.empty() && r != std::string_view::npos)
+    throw EOrviECFCMDInvalido("Caractere não permitido pela impressora: código " +
+                              std::to_string(static_cast<unsigned char>(corpo[r])));
   if (q.TamanhoAposCodigo > 0) return MontaQuadroTamanhoAposCodigo(q, corpo, sequencia);
   const std::string meio = sequencia + std::string(corpo);
   const std::size_t n = meio.size() + (q.TamanhoComChecksum ? BytesChecksum(q.Checksum) : 0);

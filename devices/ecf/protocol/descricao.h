@@ -73,6 +73,9 @@ struct TOrviECFQuadro {
   // Frames with neither an end byte nor a length: a command ends with its checksum, and an
   // answer's length is the command's (TOrviECFComando::BytesResposta), read by the maker's driver.
   bool FimPeloComando = false;
+  // Frames without length or escape end wherever these bytes stand: a command holding one is
+  // refused (EOrviECFCMDInvalido) rather than sent, so a text cannot end it and start another.
+  std::string Reservados{};
   bool Vazio() const { return Inicio.empty() && Fim.empty() && BytesTamanho == 0; }
 };
 
@@ -355,7 +358,8 @@ struct TOrviECFLeitor {
   std::string CampoSeguinte{};
   bool IgnoraCaixa = false;  // Igual: upper and lower case alike
   // ---- sources that give nothing at times, and amounts over several fields
-  // Reads of the source while it gives nothing, PausaTentativas ms apart (1: once).
+  // Reads of the source while it gives nothing (a register: no answer with its prefix),
+  // PausaTentativas ms apart (1: once).
   int Tentativas = 1, PausaTentativas = 100;
   // Valor readers of a register or a named command: further fields of the same answer,
   // each converted as Campo is, added to it.

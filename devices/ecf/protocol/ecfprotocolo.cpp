@@ -818,8 +818,12 @@ namespace devices::ecf {
 // ---- readers that ask again, and sums over the fields of one answer ----
 
 std::string TOrviECFProtocoloClass::LeOrigemTentando(const TOrviECFLeitor& l) {
+  // A register gives nothing when its answer lacks the prefix (a short one is an answer).
+  const bool registro = !l.Constante && !l.Operacao && l.Comando.empty() && !l.Registrador.empty();
+  respostaOrigem_.clear();
   std::string texto = LeOrigem(l);
-  for (int t = 1; t < l.Tentativas && (l.Bruto ? texto.empty() : util::Trim(texto).empty()); ++t) {
+  auto nada = [&] { return registro ? respostaOrigem_.empty() : (l.Bruto ? texto.empty() : util::Trim(texto).empty()); };
+  for (int t = 1; t < l.Tentativas && nada(); ++t) {
     std::this_thread::sleep_for(std::chrono::milliseconds(l.PausaTentativas));
     texto = LeOrigem(l);
   }
@@ -830,6 +834,10 @@ std::string TOrviECFProtocoloClass::CampoDaOrigem(const TOrviECFLeitor& l, const
   if (!l.Comando.empty()) return Campo(l.Comando, campo);
   return CampoDe(l.Registrador, campo, respostaOrigem_);
 }
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
 
 // ---- operations beyond the 13: the description's Acoes ----
 

@@ -1,7 +1,8 @@
 // Sweda printers of the ESC "." text protocol as the maker's manual gives them: the model's
 // port settings, the command frame, the texts of the status answers and the "27x" counter
 // and total registers and "29x" header blocks with their fields (places from 1, as the
-// manual counts them in the answer text).
+// manual counts them in the answer text), the readers taken from them by generation, the
+// commands with their parameters and the operations that are one command or none.
 #include <set>
 
 #include "devices/ecf/sweda/sweda.h"
@@ -21,6 +22,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
     // ESC "." text "}": no length, sequence or checksum. The answer is text from "." to
     // "}", read by the driver (TOrviECFSweda::EnviaComando_ECF).
     d->Quadro = {.Inicio = "\x1B.", .Fim = "}"};
+    // Nothing marks a field's end: a "}" or an ESC in a text would end the command there and
+    // the rest would go as another command.
+    d->Quadro.Reservados = std::string("}\x1B");
     // A ".-P" status answer: the first of these digits found at places 4 to 6, in this
     // order. The seven-character ".-P00n" answer of the serial link: code 100 + n.
     d->Status.Erros = {
@@ -153,6 +157,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
         {"reducao", {.Largura = 4}},
         {"coo", {.Largura = 6}},
         {"opcao", {.Tipo = T::Texto}},  // a flag or a suffix, as it is ("" for none)
+        {"simNao", {.Tipo = T::Logico, .Verdadeiro = "S", .Falso = "N"}},
         {"texto15", {.Tipo = T::Texto, .Largura = 15}},
         {"texto20", {.Tipo = T::Texto, .Largura = 20}},
         {"texto42", {.Tipo = T::Texto, .Largura = 42}},
@@ -215,7 +220,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
         cmd("EstadoGavetaB", "22"),
         // Clock, summer time ("S" entering) and the application's identification.
         cmd("AcertaRelogio", "35", {{"agora", "dataHora"}}),
-        cmd("HorarioVerao", "36", {{"entrando", "opcao"}}),
+        cmd("HorarioVerao", "36", {{"entrando", "simNao"}}),
         cmd("IdentificaPAF", "57", {{"md5", "texto42"}, {"nome", "texto42"}}),
         // The item: code, quantity, unit price, total, "~", short description, tax rate and the
         // long description; its discount (below D the percentage as text, from D on "0000").
@@ -300,6 +305,15 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
           c.TimeOut = t.segundos;
           c.TimeOutNaVariante = t.variantes;
         }
+    // The operations beyond the coupon that are one command, or none: the non-fiscal receipt
+    // opens with its first item; a linked receipt's line is a report line.
+    using A = TOrviECFAcao;
+    d->Acoes = {
+        {.Acao = A::CancelaImpressaoCheque, .Comandos = {"CancelaCheque"}},
+        {.Acao = A::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao"}},
+        {.Acao = A::AbreNaoFiscal, .Nada = true},
+        {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+    };
     // The commands that print: the end of printing is awaited after each.
     const std::set<std::string> kImprimem = {
         "AbreCupom",      "AbreCupomIdentificado", "FechaCupom",     "FechaParaCancelar", "CancelaCupom",

@@ -473,8 +473,6 @@ void TOrviECFSweda::ImprimeCheque(const std::string& banco, double valor, const 
   }
 }
 
-void TOrviECFSweda::CancelaImpressaoCheque() { Executa("CancelaCheque"); }
-
 std::string TOrviECFSweda::LeituraCMC7() {
   std::string r;
   if (MFD() && GetVersaoSweda() == V::swdST) {
@@ -493,10 +491,6 @@ void TOrviECFSweda::AbreGaveta() {
   } catch (const std::exception&) {
     Dorme(300);
   }
-}
-
-void TOrviECFSweda::MudaHorarioVerao(bool entrando) {
-  Executa("HorarioVerao", {{"entrando", std::string(entrando ? "S" : "N")}});
 }
 
 void TOrviECFSweda::CorrigeEstadoErro(bool reducao) {

@@ -99,7 +99,13 @@ std::string TOrviECFSweda::EnviaComando_ECF(const std::string& cmd) {
   RespostaComando.clear();
   if (AguardaImpressao && !MFD() && fsEsperaMinima == 0 && TimeOut() > 5)
     fsEsperaMinima = sys::Now() + SegundosEsperaMinima(TimeOut()) * kSeg;
-  const std::string quadro = MontaQuadro(Protocolo().Quadro, cmd, 0);
+  std::string quadro;
+  try {
+    quadro = MontaQuadro(Protocolo().Quadro, cmd, 0);
+  } catch (...) {
+    AguardaImpressao = false;  // nothing went, so nothing prints
+    throw;
+  }
   dev::TOrviDevice* d = Device();
   d->SetDeadLockTimeOut(2000);
   Linha(false);

@@ -69,7 +69,9 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   std::string GetNumReducoesZRestantes() override;
   // departs: the registrations are those of the last of five user blocks that holds a CNPJ.
   std::string GetCNPJ() override;
+  // departs: the state registration of that same last block that holds a CNPJ.
   std::string GetIE() override;
+  // departs: the city registration of that same last block that holds a CNPJ.
   std::string GetIM() override;
   // departs: the user is the number of the last of five blocks that holds a CNPJ, by its letter.
   std::string GetUsuarioAtual() override;
@@ -154,8 +156,6 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   // departs: a refused cancel is retried after paying and closing the coupon (below ST)
   // or, on ST, after reversing each linked receipt the printer names ("ESTORNAR CCD").
   void CancelaCupom(int numCOOCancelar) override;
-  // departs: the receipt opens on its first item's group, so opening waits for the item.
-  void AbreNaoFiscal(const std::string&, const std::string&, const std::string&) override {}
   // departs: the receipt is opened on the group ("&") the item falls under, unless "28" shows one open.
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   // departs: subtotal and payment may fail without ending the receipt; any other failure cancels it.
@@ -172,8 +172,6 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   // departs: a COO that is not a number goes as blanks, and the bytes are kept to reopen the next copy.
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  // departs: a linked receipt's lines are report lines, broken at the columns.
-  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   // departs: what closes depends on the document "28" names; D closes twice, and B 1.1
   // after a linked receipt takes an X and a clock read.
   void FechaRelatorio() override;
@@ -205,14 +203,10 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   // cheque to leave (asking the operator after 25 s).
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
                      TDateTime data, const std::string& observacao) override;
-  void CancelaImpressaoCheque() override;
   // departs: only ST reads, and the code lies between ".{" and the closing brace.
   std::string LeituraCMC7() override;
   // departs: the command follows the model letter (B, C, E, H open on "21"), and a failure is ignored.
   void AbreGaveta() override;
-  // departs: the change is the opposite of the flag "28" reads now.
-  void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
-  void MudaHorarioVerao(bool entrando) override;
   // departs: after the base's correction the clock is set to the computer's, a failure ignored.
   void CorrigeEstadoErro(bool reducao = true) override;
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;

@@ -4577,6 +4577,20 @@ std::vector<Linha> LinhasSwedaDocumentos() {
       {sweda,
        {"AcrescimoNoItem", dado([](TOrviECFSweda& d) { d.VendeItem("1", "X", "F", 1, 1, 1, "", "$", "A", 0); }), "",
         typeid(EOrviECFCMDInvalido), "ECF Sweda ST100 (ST) não permite Acréscimo por Item"}},
+      // A "}" or an ESC in a text would end the command and start another (here a Z): nothing
+      // goes, and a refused printed command leaves no print wait for the next one.
+      {sweda,
+       {"DescricaoQueEncerraOComando",
+        dado([](TOrviECFSweda& d) { d.VendeItem("1", "ARROZ}\x1B.14}", "F", 1, 1, 0, "", "$", "D", 0); }), "",
+        typeid(EOrviECFCMDInvalido), "Caractere não permitido pela impressora: código 125"}},
+      {sweda,
+       {"ObservacaoComEscape",
+        dado([](TOrviECFSweda& d) {
+          EXPECT_THROW(d.FechaCupom("OBRIGADO\x1B.14", 0), EOrviECFCMDInvalido);
+          EXPECT_FALSE(d.AguardaImpressao);
+          d.EnviaComando("08");
+        }),
+        SwedaTroca("08", ".+C000}")}},
       // Generation C takes one linked receipt per coupon.
       {sweda,
        {"DoisVinculadosNaC",
@@ -4742,6 +4756,13 @@ std::vector<Linha> LinhasSwedaComandos() {
        "Erro retornado pela Impressora: Sweda ST100 (ST)\r\n\r\nSEM DADOS"},
       {"EntraHorarioVerao", dado([](D& d) { d.MudaHorarioVerao(true); }), SwedaTroca("36S", ".+C000}")},
       {"SaiHorarioVerao", dado([](D& d) { d.MudaHorarioVerao(false); }), SwedaTroca("36N", ".+C000}")},
+      // The toggle: the opposite of the flag 11 places after the "!" of "28".
+      {"TrocaParaHorarioVerao", dado([](D& d) { d.MudaHorarioVerao(); }),
+       SwedaTroca("28", SwedaCampos(".+0000", 137, {{60, "!"}})) + SwedaTroca("36S", ".+C000}")},
+      {"TrocaParaHorarioNormal", dado([](D& d) { d.MudaHorarioVerao(); }),
+       SwedaTroca("28", SwedaCampos(".+0000", 137, {{60, "!"}, {71, "S"}})) + SwedaTroca("36N", ".+C000}")},
+      // The non-fiscal receipt opens with its first item: opening alone sends nothing.
+      {"AbreNaoFiscalSemComando", dado([](D& d) { d.AbreNaoFiscal("", "", ""); }), ""},
       {"CancelaItem", dado([](D& d) { d.CancelaItemVendido(7); }), SwedaTroca("04007", ".+C000}")},
       {"CancelaCheque", dado([](D& d) { d.CancelaImpressaoCheque(); }), SwedaTroca("25", ".+C000}")},
       {"GavetaST100", dado([](D& d) { d.AbreGaveta(); }), SwedaTroca("21", ".+C000}")},
