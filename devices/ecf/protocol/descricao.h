@@ -293,6 +293,7 @@ enum class TOrviECFConversao {
   Igual,     // a flag: the text equals Valor
   Sinal,     // a flag: the status bit Sinal of the source's answer (no source: of the last answer)
   Bit,       // a flag: the first byte of the text (as it came) has one of the bits of Bits (none came: false)
+  Diferente, // a flag: the text (trimmed unless Bruto) is not empty and is not Valor
 };
 
 using TOrviECFValor = std::variant<double, std::string>;
@@ -319,6 +320,13 @@ struct TOrviECFLeitor {
   // without a row of its own takes the reader's row without a set.
   std::string Conjunto{};
   unsigned char Bits = 0;  // Bit: the mask
+  // ---- readers over more than one field, and dates read part by part
+  // Valor from a command or an operation: these fields of the same answer are added to
+  // Campo's, each read as Campo is, the sum rounded to Casas.
+  std::vector<std::string> Parcelas{};
+  // DataHora: each part on its own: an impossible or unreadable date counts 0, an hour,
+  // minute or second that is not digits 0, and the time is not checked (25:70 is a day on).
+  bool PartesSoltas = false;
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.
@@ -359,6 +367,9 @@ struct TOrviECFProtocolo {
   const TOrviECFLeitor* Leitor(TOrviECFInformacao i) const;  // null: the driver's own reader
   // The reader's row for a command set (TOrviECFLeitor::Conjunto); null: the driver's own reader.
   const TOrviECFLeitor* Leitor(TOrviECFInformacao i, std::string_view conjunto) const;
+  // The readers' sets are the driver's variants (SetVariante), for makers whose readers
+  // differ by firmware family.
+  bool LeitoresPorVariante = false;
 };
 
 using TOrviECFValor = std::variant<double, std::string>;

@@ -8,6 +8,7 @@
 #include <platform/device/device.h>
 #include <platform/device/deviceerror.h>
 
+#include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 #include <platform/util/text.h>
 
@@ -523,6 +524,7 @@ std::string TOrviECFProtocoloClass::LeTexto(TOrviECFInformacao i) {
 }
 double TOrviECFProtocoloClass::LeValor(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
+  if (!l.Parcelas.empty()) return SomaParcelas(l);
   return ValorLido(l, TextoDe(l));
 }
 long long TOrviECFProtocoloClass::LeInteiro(TOrviECFInformacao i) {
@@ -776,6 +778,19 @@ bool TOrviECFProtocoloClass::GetChequePronto() {
 bool TOrviECFProtocoloClass::GetParamDescontoISSQN() {
   const auto i = I::ParamDescontoISSQN;
   return TemLeitor(i) ? LeFlag(i) : TOrviECFClass::GetParamDescontoISSQN();
+}
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// ---- readers over more than one field of one answer
+
+double TOrviECFProtocoloClass::SomaParcelas(const TOrviECFLeitor& l) {
+  double v = ValorLido(l, LeOrigem(l));
+  for (const auto& f : l.Parcelas)
+    v += ValorLido(l, l.Operacao ? Campo(*l.Operacao, f) : Campo(l.Comando, f));
+  return sys::SimpleRoundTo(v, -l.Casas);
 }
 
 }  // namespace devices::ecf

@@ -149,13 +149,15 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   // exchange needs more than the command's bytes overrides this).
   virtual std::string LeOrigem(const TOrviECFLeitor& l);
   // The command set whose reader rows apply (TOrviECFLeitor::Conjunto; empty: the rows without a set).
-  virtual std::string ConjuntoLeitores() const { return {}; }
+  virtual std::string ConjuntoLeitores() const { return protocolo_->LeitoresPorVariante ? variante_ : std::string(); }
 
  private:
   const TOrviECFLeitor& LeitorDe(TOrviECFInformacao i) const;
   std::string TextoDe(const TOrviECFLeitor& l);
   std::map<TOrviECFInformacao, std::string> memorizados_;
   std::string variante_;
+  // A reader whose amount is the sum of several fields of one answer (TOrviECFLeitor::Parcelas).
+  double SomaParcelas(const TOrviECFLeitor& l);
 };
 
 }  // namespace devices::ecf

@@ -594,6 +594,31 @@ RX 06 02 03 "3" 00 00 03 "3"
   // Nothing goes out with a price wider than its place.
   linhas.push_back({porInteiro, {"PrecoQueNaoCabe", vende(1, 1000000), "", typeid(EOrviECFCMDInvalido),
                                  "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"}});
+  // An amount over two fields of one answer, and reader rows bound to the driver's variant.
+  const Protocolo comParcelas{
+      "Imaginaria",
+      [] {
+        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+        p->Comandos.push_back({.Codigo = "Y", .Campos = {{"ICMS", 0, 4}, {"ISS", 4, 4}}, .Nome = "Acrescimos"});
+        p->Leitores = {{.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Campo = "ICMS",
+                        .Conversao = Cv::Valor, .Decimais = 2, .Parcelas = {"ISS"}},
+                       {.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Campo = "ISS",
+                        .Conversao = Cv::Valor, .Decimais = 2, .Conjunto = "nova"}};
+        p->LeitoresPorVariante = true;
+        return std::shared_ptr<const TOrviECFProtocolo>(p);
+      },
+      imaginaria.ativacao};
+  linhas.push_back({comParcelas, {"LeitorDeDuasParcelasPorVariante",
+                                  [](TOrviECF& e) {
+                                    EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 13.00);
+                                    dynamic_cast<TOrviECFProtocoloClass&>(e.ECF()).SetVariante("nova");
+                                    EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 0.66);
+                                  },
+                                  R"(TX 02 02 "1Y" 03 "i"
+RX 06 02 0B "1" 00 00 "12340066" 03 "="
+TX 02 02 "2Y" 03 "j"
+RX 06 02 0B "2" 00 00 "12340066" 03 ">"
+)"}});
   // A flag by a bit of the answer's first byte.
   linhas.push_back({comLeitores,
                     {"LeitorBit",
@@ -8859,6 +8884,57 @@ TEST_P(Ruido, XReadingFailsSoonNamingThePort) {
 // The operator ends a long wait: the reading's 30 s end at once with their own message.
 // A reader's row of the driver's command set comes before its row without a set; a set
 // with no row of either kind has the driver's own reader, and one row per reader and set.
+// Flags that are "anything but", dates whose parts are read each on its own, and the sums
+// of fields a description may and may not ask for.
+TEST(LeitoresConversoes, OtherThanAValueDatesByPartsAndSumsOfFields) {
+  using In = TOrviECFInformacao;
+  using Cv = TOrviECFConversao;
+  const TOrviECFLeitor diferente{.Informacao = In::GavetaAberta, .Conversao = Cv::Diferente, .Valor = "N", .Bruto = true};
+  for (const auto& [texto, esperado] : std::vector<std::pair<std::string, bool>>{
+           {"N", false}, {"S", true}, {" ", true}, {"", false}, {"n", true}})
+    EXPECT_EQ(FlagLida(diferente, texto), esperado) << '"' << texto << '"';
+  TOrviECFLeitor aparado = diferente;
+  aparado.Bruto = false;
+  EXPECT_FALSE(FlagLida(aparado, " "));
+  EXPECT_FALSE(FlagLida(aparado, " N "));
+
+  const TOrviECFLeitor partes{.Informacao = In::DataHora, .Conversao = Cv::DataHora, .Mascara = "dd/mm/yy hh:nn",
+                              .PartesSoltas = true};
+  const double dia = platform::sys::EncodeDate(2026, 12, 28);
+  struct Caso {
+    const char* texto;
+    double esperado;
+  };
+  for (const Caso& c : std::vector<Caso>{{"28/12/26 23:10", dia + (23 * 60 + 10) / 1440.0},
+                                         {"28/12/26", dia},                       // no time: midnight
+                                         {"28/12/26 2", dia + 2 / 24.0},          // a short hour as it is
+                                         {"28/12/26 xx:10", dia + 10 / 1440.0},   // an unreadable hour is 0
+                                         {"32/12/26 23:10", (23 * 60 + 10) / 1440.0},  // no such day: the time alone
+                                         {"2a/12/26 01:00", 1 / 24.0},
+                                         {"28/12/26 25:00", dia + 25 / 24.0},     // the time is not checked
+                                         {"", 0}})
+    EXPECT_DOUBLE_EQ(DataHoraLida(partes, c.texto), c.esperado) << c.texto;
+  TOrviECFLeitor inteira = partes;
+  inteira.PartesSoltas = false;
+  EXPECT_EQ(DataHoraLida(inteira, "28/12/26"), 0);  // the whole mask or nothing
+
+  TOrviECFProtocolo p = *Imaginaria();
+  p.Comandos.push_back({.Codigo = "Y", .Campos = {{"a", 0, 4}, {"b", 4, 4}}, .Nome = "Y"});
+  const TOrviECFLeitor soma{.Informacao = In::TotalAcrescimos, .Comando = "Y", .Campo = "a", .Conversao = Cv::Valor,
+                            .Parcelas = {"b"}};
+  p.Leitores = {soma};
+  EXPECT_NO_THROW(p.Verifica());
+  std::vector<TOrviECFLeitor> quebrados(4, soma);
+  quebrados[0].Parcelas = {"c"};  // no such field
+  quebrados[1].Campo.clear();     // the whole answer is no field to add to
+  quebrados[2].Memoriza = true;
+  quebrados[3].Comando.clear(), quebrados[3].Registrador = "K";
+  for (const auto& l : quebrados) {
+    p.Leitores = {l};
+    EXPECT_THROW(p.Verifica(), EOrviECFErro);
+  }
+}
+
 TEST(LeitoresPorConjunto, TheSetsRowBeforeTheRowWithoutASet) {
   using In = TOrviECFInformacao;
   TOrviECFProtocolo p = *Imaginaria();
