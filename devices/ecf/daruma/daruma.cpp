@@ -44,7 +44,6 @@ int Numero(const std::string& r, std::size_t pos, std::size_t len) {
   return sys::StrToIntDef(t, 0);
 }
 
-const char* const kRegistro = "\x1CR\xC8";
 
 }  // namespace
 
@@ -293,7 +292,7 @@ std::string TOrviECFDaruma::GetNumVersao() {
     mfd_ = termica_ = false;
     Retentar = retentar;
     try {
-      const std::string r = EnviaComando("\x1B\xC3");
+      const std::string r = Executa("Identificacao.ESC");
       const std::string cab = r.substr(0, 6);
       if (cab == ":10043") {
         fsNumVersao_ = "345", fsModeloDaruma_ = M::fs345, fsSubModeloECF_ = "FS-345";
@@ -360,7 +359,7 @@ TOrviECFEstado TOrviECFDaruma::GetEstado() {
     if (fsEmPagamento_) {
       e = E::estPagamento;
     } else {
-      const std::string r = EnviaComando("\x1B\xEB");
+      const std::string r = Executa("Estado.FS2000");
       const char c = r.size() >= 7 ? r[6] : ' ';
       if (c == '0') e = E::estLivre;
       else if (c == '1') e = E::estVenda;
@@ -375,7 +374,7 @@ TOrviECFEstado TOrviECFDaruma::GetEstado() {
     if (fsEmPagamento_) {
       e = E::estPagamento;
     } else {
-      const std::string r = EnviaComando("\x1B\xEF");
+      const std::string r = Executa("Estado.FS345");
       const char c = r.size() >= 8 ? r[7] : ' ';
       e = c == '1' ? E::estVenda : (c == '0' || c == '3') ? E::estRelatorio : E::estLivre;
       if (e == E::estLivre) {
@@ -453,10 +452,10 @@ std::string TOrviECFDaruma::GetNumCupom() {
   if (mfd_) return !util::Trim(fsNumCupom_).empty() ? util::Trim(fsNumCupom_) : RetornaInfoECF("026");
   if (fsNumVersao_ == "2000") {
     if (!fsNumCupom_.empty()) return fsNumCupom_;
-    const std::string r = EnviaComando("\x1B\xEB");
+    const std::string r = Executa("Estado.FS2000");
     return N(sys::StrToIntDef(r.size() >= 13 ? r.substr(7, 6) : std::string(), 0), 6);
   }
-  const std::string r = EnviaComando("\x1B\xEF");
+  const std::string r = Executa("Estado.FS345");
   int n = sys::StrToIntDef(r.size() >= 14 ? r.substr(8, 6) : std::string(), 0);
   if (r.size() >= 8 && r[7] == '2') --n;
   return N(n, 6);
@@ -466,10 +465,10 @@ double TOrviECFDaruma::GetSubtotal() {
   auto valor = [](const std::string& t) { return static_cast<double>(std::strtoll(t.c_str(), nullptr, 10)) / 100.0; };
   if (mfd_) return fsSubTotal_ > 0 ? fsSubTotal_ : valor(RetornaInfoECF("047"));
   if (fsNumVersao_ == "2000") {
-    const std::string r = EnviaComando("\x1B\xEB");
+    const std::string r = Executa("Estado.FS2000");
     return r.size() >= 40 ? valor(r.substr(28, 12)) : 0;
   }
-  const std::string r = EnviaComando("\x1B\xEF");
+  const std::string r = Executa("Estado.FS345");
   if (Versao(fsNumVersao_) < 345) return r.size() >= 51 ? valor(r.substr(30, 21)) : 0;
   return r.size() >= 42 ? valor(r.substr(28, 14)) : 0;
 }
@@ -500,7 +499,7 @@ void TOrviECFDaruma::CarregaAliquotas() {
     return;
   }
   const bool fs2000 = fsNumVersao_ == "2000";
-  std::string r = EnviaComando("\x1B\xE7");
+  std::string r = Executa("Aliquotas.ESC");
   const std::size_t corte = fs2000 ? 3 : 1;
   r = r.size() > 2 + corte ? r.substr(2, r.size() - 2 - corte) : std::string();
   for (std::size_t i = 0; i + 5 <= r.size(); i += 5) {
@@ -544,7 +543,7 @@ void TOrviECFDaruma::CarregaFormasPagamento() {
     r1 = RetornaInfoECF("126");
     r2 = RetornaInfoECF("127");
   } else {
-    r1 = EnviaComando(ConjuntoFS2000() ? "\x1B\xEA" : "\x1B\xEE");
+    r1 = Executa(ConjuntoFS2000() ? "Tabelas.FS2000" : "Tabelas.FS345");
   }
   TOrviECFClass::CarregaFormasPagamento();
   TOrviECFClass::CarregaComprovantesNaoFiscais();
@@ -655,7 +654,9 @@ void TOrviECFDaruma::ProgramaAliquota(double aliquota, char tipo, const std::str
       if (pos == 0) throw EOrviECFErro("Não há espaço para programar novas Aliquotas !");
     }
   }
-  EnviaComando("\x1B\xDC" + std::string(tipo == 'S' ? "S" : "") + taxa);
+  TOrviECFValores v = {{"taxa", static_cast<double>(Escala(aliquota, 2))}};
+  if (tipo == 'S') v["tipo"] = std::string("S");
+  Executa("ProgramaAliquota.ESC", v);
   CarregaAliquotas();
 }
 
@@ -691,7 +692,7 @@ void TOrviECFDaruma::ProgramaRelatorioGerencial(std::string& descricao, const st
       if (!lista.AchaRGIndice(N(i, 2))) pos = i;
     if (pos == 0) throw EOrviECFErro("Não há espaço para programar novos RGs");
   }
-  EnviaComando("\x1C" "C\xCD" + N(pos, 2) + Pad(descricao, 15));
+  Executa("ProgramaRelatorio.MFD", {{"posicao", static_cast<double>(pos)}, {"descricao", descricao}});
   CarregaRelatoriosGerenciais();
 }
 
@@ -709,7 +710,7 @@ void TOrviECFDaruma::ProgramaFormaPagamento(std::string& descricao, bool permite
         if (!formas.AchaFPGIndice(N(i, 2))) pos = i;
       if (pos == 0) throw EOrviECFErro("Não há espaço para programar novas Formas de Pagamento");
     }
-    EnviaComando("\x1C" "C\xCB" + N(pos, 2) + descricao);
+    Executa("ProgramaForma.MFD", {{"posicao", static_cast<double>(pos)}, {"descricao", descricao}});
     CarregaFormasPagamento();
     return;
   }
@@ -723,7 +724,9 @@ void TOrviECFDaruma::ProgramaFormaPagamento(std::string& descricao, bool permite
       if (!formas.AchaFPGIndice(std::string(1, l))) letra = l;
   }
   if (!letra || letra > 'P') throw EOrviECFErro("Não há espaço para programar novas Formas de Pagamento");
-  EnviaComando("\x1B\xDA" "PG" + std::string(permiteVinculado ? "V" : "X") + letra + descricao);
+  Executa("ProgramaForma.FS345", {{"vinculado", std::string(permiteVinculado ? "V" : "X")},
+                                  {"letra", std::string(1, letra)},
+                                  {"descricao", descricao}});
   TOrviECFFormaPagamento* f = formas.New();
   f->Indice = std::string(1, letra);
   f->Descricao = util::Trim(descricao);
@@ -749,7 +752,7 @@ void TOrviECFDaruma::ProgramaComprovanteNaoFiscal(std::string& descricao, const 
         if (!cnfs.AchaCNFIndice(N(i, 2))) pos = i;
       if (pos == 0) throw EOrviECFErro("Não há espaço para programar novas CNFs");
     }
-    EnviaComando("\x1C" "C\xCC" + N(pos, 2) + Pad(descricao, 15));
+    Executa("ProgramaComprovante.MFD", {{"posicao", static_cast<double>(pos)}, {"descricao", descricao}});
   } else {
     std::string t = util::UpperCase(util::Trim(tipo));
     if (t.empty()) t = "V";
@@ -758,7 +761,7 @@ void TOrviECFDaruma::ProgramaComprovanteNaoFiscal(std::string& descricao, const 
                          "-  Saida de Recursos");
     if (t == "V" ? AchaCNFVincDescricao(descricao) != nullptr : cnfs.AchaCNFDescricao(descricao, true, true) != nullptr)
       throw EOrviECFErro(existe);
-    EnviaComando("\x1B\xE2" + t + Pad(descricao, 21));
+    Executa("ProgramaComprovante.FS345", {{"tipo", t}, {"descricao", descricao}});
   }
   CarregaFormasPagamento();
 }
@@ -775,7 +778,7 @@ void TOrviECFDaruma::AbreCupom() {
     c.SetEnviado(true);
     fsNumCupom_ = Campo("AbreCupom.MFD", "COO");
     fsNumCCF_ = Campo("AbreCupom.MFD", "CCF");
-    if (ModoPreVenda && fsModeloDaruma_ > TOrviModelosDaruma::fs700M) EnviaComando("\x1C" "C\xE2" "1");
+    if (ModoPreVenda && fsModeloDaruma_ > TOrviModelosDaruma::fs700M) Executa("PreVenda.MFD");
   } else {
     Executa("AbreCupom.ESC");
   }
@@ -806,7 +809,7 @@ void TOrviECFDaruma::VendeItem(const std::string& codigo, const std::string& des
     } else {
       if (ArredondaItemMFD) {
         try {
-          EnviaComando("\x1C" "C\xDB" "A");
+          Executa("ArredondaItem.MFD");
         } catch (const EOrviECFErro&) {
           ArredondaItemMFD = false;
         }
@@ -904,9 +907,9 @@ void TOrviECFDaruma::FechaCupom(const std::string& observacao, int indiceBMP) {
       if (mfd_ && fsNumVersao_ != "010400")
         Executa("Consumidor.MFD", {{"documento", c.Documento()}, {"nome", c.Nome()}, {"endereco", c.Endereco()}});
       else if (fsNumVersao_ != "2000")
-        EnviaComando("\x1B\xC9" + Pad(c.Nome(), 84) + Pad(c.Endereco(), 84) + Pad(c.Documento(), 84));
+        Executa("Consumidor.FS345", {{"documento", c.Documento()}, {"nome", c.Nome()}, {"endereco", c.Endereco()}});
       else
-        EnviaComando("\x1B\xD0" + Pad(Pad(c.Documento(), 27) + Pad(c.Nome(), 42) + Pad(c.Endereco(), 42), 153));
+        Executa("Consumidor.FS2000", {{"documento", c.Documento()}, {"nome", c.Nome()}, {"endereco", c.Endereco()}});
       c.SetEnviado(true);
     } catch (const std::exception&) {
       // The coupon still closes without the consumer.
@@ -940,9 +943,9 @@ void TOrviECFDaruma::CancelaCupom(int) {
       const std::string r050 = Executa("Registro", {{"registro", 50.0}});
       const int ultimo = sys::StrToIntDef(r050.size() >= 11 ? r050.substr(5, 6) : std::string(), 0);
       for (int coo = sys::StrToIntDef(GetNumCupom(), 0); coo > ultimo; --coo) {
-        EnviaComando("\x1C" "F\xD6", 15);
-        EnviaComando("\x1C" "F\xDA" + N(coo, 6) + FF + FF + FF, 15);
-        EnviaComando("\x1C" "F\xD6", 15);
+        Executa("FechaVinculado.MFD", {}, 15);
+        Executa("EstornoVinculado.MFD", {{"coo", static_cast<double>(coo)}});
+        Executa("FechaVinculado.MFD", {}, 15);
       }
     } catch (const std::exception&) {
       // Linked receipts that cannot be reversed do not stop the cancellation.
@@ -966,13 +969,13 @@ void TOrviECFDaruma::FechaRelatorio() {
     else if (t == "4") Executa("FechaRelatorio.MFD");
     fsTipoRel_ = ' ';
   } else if (fsNumVersao_ == "2000") {
-    const std::string r = EnviaComando("\x1B\xEB");
+    const std::string r = Executa("Estado.FS2000");
     if (r.size() >= 7 && r[6] >= '2' && r[6] <= '5') {
       AguardaImpressao = true;
       Executa("FechaRelatorio.FS2000");
     }
   } else {
-    const std::string r = EnviaComando("\x1B\xEF");
+    const std::string r = Executa("Estado.FS345");
     if (r.size() >= 8 && (r[7] == '0' || r[7] == '3')) {
       AguardaImpressao = true;
       Executa("FechaRelatorio.FS345");
@@ -1024,13 +1027,13 @@ double TOrviECFDaruma::GetTotalPago() {
 }
 TDateTime TOrviECFDaruma::GetDataHora() {
   if (mfd_) return DataMFD(RetornaInfoECF("066"));
-  return DataCurta(EnviaComando("\x1B\xE6"));
+  return DataCurta(Executa("DataHora.ESC"));
 }
 std::string TOrviECFDaruma::GetNumECF() {
   if (fsNumECF_.empty()) {
     if (mfd_) fsNumECF_ = RetornaInfoECF("107");
-    else if (ConjuntoFS2000()) fsNumECF_ = Pos(EnviaComando("\x1B\xE9"), 29, 32);
-    else fsNumECF_ = Pos(EnviaComando("\x1B\xEF"), 4, 7);
+    else if (ConjuntoFS2000()) fsNumECF_ = Pos(Executa("Identificacao.FS2000"), 29, 32);
+    else fsNumECF_ = Pos(Executa("Estado.FS345"), 4, 7);
   }
   return fsNumECF_;
 }
@@ -1041,28 +1044,28 @@ std::string TOrviECFDaruma::GetNumLoja() {
 }
 std::string TOrviECFDaruma::GetNumSerie() {
   if (mfd_) return RetornaInfoECF("078");
-  if (ConjuntoFS2000()) return Pos(EnviaComando("\x1B\xE9"), 17, 24);
-  const std::string r = EnviaComando("\x1B\xEC");
+  if (ConjuntoFS2000()) return Pos(Executa("Identificacao.FS2000"), 17, 24);
+  const std::string r = Executa("NumSerie.FS345");
   if (!r.starts_with(":V")) return "";
   return r.substr(2, Versao(fsNumVersao_) > 344 ? 8 : 6);
 }
 bool TOrviECFDaruma::FS345Novo() const { return ConjuntoFS345() && Versao(fsNumVersao_) > 344; }
 std::string TOrviECFDaruma::GetCNPJ() {
   if (mfd_) return util::Trim(RetornaInfoECF("090"));
-  return FS345Novo() ? Pos(EnviaComando("\x1B\xFB" "00"), 7, 24) : "";
+  return FS345Novo() ? Pos(Executa("Usuario.FS345", {{"usuario", 0.0}}), 7, 24) : "";
 }
 std::string TOrviECFDaruma::GetIE() {
   if (mfd_) return util::Trim(RetornaInfoECF("091"));
-  return FS345Novo() ? Pos(EnviaComando("\x1B\xFB" "00"), 30, 44) : "";
+  return FS345Novo() ? Pos(Executa("Usuario.FS345", {{"usuario", 0.0}}), 30, 44) : "";
 }
 std::string TOrviECFDaruma::GetIM() {
-  if (!mfd_) return FS345Novo() ? Pos(EnviaComando("\x1B\xFB" "00"), 56, 70) : "";
+  if (!mfd_) return FS345Novo() ? Pos(Executa("Usuario.FS345", {{"usuario", 0.0}}), 56, 70) : "";
   const std::string r = RetornaInfoECF("092");
   return r.size() > 5 ? r.substr(5, 20) : "";
 }
 std::string TOrviECFDaruma::GetCliche() {
   if (mfd_) return util::Trim(RetornaInfoECF("132"));
-  return FS345Novo() ? Pos(EnviaComando("\x1B\xE8"), 2, 145) : "";
+  return FS345Novo() ? Pos(Executa("Cliche.FS345"), 2, 145) : "";
 }
 std::string TOrviECFDaruma::GetUsuarioAtual() {
   if (mfd_) {
@@ -1070,7 +1073,7 @@ std::string TOrviECFDaruma::GetUsuarioAtual() {
   } else if (FS345Novo() && fsUsuarioAtual_.empty()) {
     // The first user slot the printer does not know ("??") follows the current one.
     for (int i = 1; i <= 50; ++i) {
-      const std::string r = EnviaComando("\x1B\xFB" + N(i, 2));
+      const std::string r = Executa("Usuario.FS345", {{"usuario", static_cast<double>(i)}});
       if (r.starts_with(":") && r.size() >= 3 && r.substr(1, 2) == "??") {
         fsUsuarioAtual_ = N(i - 1, 2);
         break;
@@ -1080,13 +1083,13 @@ std::string TOrviECFDaruma::GetUsuarioAtual() {
   return fsUsuarioAtual_;
 }
 TDateTime TOrviECFDaruma::GetDataHoraSB() {
-  return mfd_ ? DataMFD(RetornaInfoECF("085")) : DataCurta(EnviaComando("\x1B\xDD"));
+  return mfd_ ? DataMFD(RetornaInfoECF("085")) : DataCurta(Executa("DataHoraSB.ESC"));
 }
 TDateTime TOrviECFDaruma::GetDataMovimento() {
   if (!mfd_) {
     if (!FS345Novo()) return 0;
     try {
-      const std::string r = EnviaComando("\x1B\xFA");
+      const std::string r = Executa("DataMovimento.FS345");
       const std::string d = Pos(r, 2, 7);
       const int seculo = sys::YearOf(sys::Now()) / 100 * 100;
       return d.empty() ? 0 : DataMFD(d.substr(0, 4) + std::to_string(seculo + sys::StrToIntDef(d.substr(4, 2), 0)));
@@ -1101,17 +1104,17 @@ TDateTime TOrviECFDaruma::GetDataHoraUltimaReducaoZ() { return mfd_ ? DataMFD(Re
 double TOrviECFDaruma::GetGrandeTotal() {
   if (mfd_) return Valor(RetornaInfoECF("001"));
   if (fsNumVersao_ == "2000") {
-    const std::string r = EnviaComando("\x1B\xEB");
+    const std::string r = Executa("Estado.FS2000");
     return r.size() >= 58 ? Valor(r.substr(40, 18)) : 0;
   }
-  const std::string r = EnviaComando("\x1B\xEF");
+  const std::string r = Executa("Estado.FS345");
   return r.size() >= 60 ? Valor(r.substr(42, 18)) : 0;
 }
 std::string TOrviECFDaruma::GetNumCRO() {
   if (mfd_) {
     if (fsNumCRO_.empty()) fsNumCRO_ = RetornaInfoECF("023");
   } else if (ConjuntoFS2000()) {
-    if (fsNumCRO_.empty()) fsNumCRO_ = Pos(EnviaComando("\x1B\xED"), 49, 54);
+    if (fsNumCRO_.empty()) fsNumCRO_ = Pos(Executa("Contadores.FS2000"), 49, 54);
   } else {
     return Pos(LeRetorno244(), 38, 41);
   }
@@ -1123,22 +1126,22 @@ std::string TOrviECFDaruma::GetNumCCF() {
 }
 std::string TOrviECFDaruma::GetNumGNF() {
   if (mfd_) return RetornaInfoECF("028");
-  return ConjuntoFS2000() ? Pos(EnviaComando("\x1B\xED"), 19, 24) : Pos(LeRetorno244(), 16, 21);
+  return ConjuntoFS2000() ? Pos(Executa("Contadores.FS2000"), 19, 24) : Pos(LeRetorno244(), 16, 21);
 }
 std::string TOrviECFDaruma::GetNumCRZ() {
   if (mfd_) return RetornaInfoECF("024");
-  return ConjuntoFS2000() ? Pos(EnviaComando("\x1B\xED"), 55, 60) : Pos(LeRetorno244(), 42, 45);
+  return ConjuntoFS2000() ? Pos(Executa("Contadores.FS2000"), 55, 60) : Pos(LeRetorno244(), 42, 45);
 }
 double TOrviECFDaruma::GetVendaBruta() {
   double inicio;
   if (mfd_) inicio = Valor(RetornaInfoECF("002"));
-  else if (ConjuntoFS2000()) inicio = ValorEm(EnviaComando("\x1B\xEC"), 7, 24);
-  else inicio = ValorEm(EnviaComando("\x1B\xF0"), 4, 21);
+  else if (ConjuntoFS2000()) inicio = ValorEm(Executa("Totais.FS2000"), 7, 24);
+  else inicio = ValorEm(Executa("Totais.FS345"), 4, 21);
   return sys::RoundABNT(GetGrandeTotal() - inicio, 2);
 }
 double TOrviECFDaruma::GetTotalTroco() { return mfd_ ? Valor(RetornaInfoECF("007")) : ValorEm(LeRetorno244(), 274, 287); }
 double TOrviECFDaruma::TotalF0(std::size_t de) {
-  return FS345Novo() ? ValorEm(EnviaComando("\x1B\xF0"), de, de + 13) : 0;
+  return FS345Novo() ? ValorEm(Executa("Totais.FS345"), de, de + 13) : 0;
 }
 double TOrviECFDaruma::GetTotalAcrescimos() { return mfd_ ? Valor(RetornaInfoECF("012")) : TotalF0(316); }
 double TOrviECFDaruma::GetTotalCancelamentos() { return mfd_ ? Valor(RetornaInfoECF("013")) : TotalF0(36); }
@@ -1149,11 +1152,11 @@ double TOrviECFDaruma::GetTotalSubstituicaoTributaria() {
 }
 double TOrviECFDaruma::GetTotalNaoTributado() {
   if (mfd_) return SomaNaoTributados("N");
-  return ConjuntoFS345() ? ValorEm(EnviaComando("\x1B\xF0"), 64, 77) : 0;
+  return ConjuntoFS345() ? ValorEm(Executa("Totais.FS345"), 64, 77) : 0;
 }
 double TOrviECFDaruma::GetTotalIsencao() {
   if (mfd_) return SomaNaoTributados("I");
-  return ConjuntoFS345() ? ValorEm(EnviaComando("\x1B\xF0"), 50, 63) : 0;
+  return ConjuntoFS345() ? ValorEm(Executa("Totais.FS345"), 50, 63) : 0;
 }
 double TOrviECFDaruma::GetTotalIsencaoISSQN() { return mfd_ ? SomaNaoTributados("IS") : 0; }
 double TOrviECFDaruma::GetTotalNaoTributadoISSQN() { return mfd_ ? SomaNaoTributados("NS") : 0; }
@@ -1201,27 +1204,27 @@ void TOrviECFDaruma::LerTotaisTotalizadoresNaoTributados() {
 
 std::string TOrviECFDaruma::GetNumCOOInicial() {
   if (mfd_) return N(sys::StrToIntDef(RetornaInfoECF("027"), 0) + 1, 6);
-  return ConjuntoFS2000() ? Pos(EnviaComando("\x1B\xED"), 7, 12) : Pos(LeRetorno244(), 4, 9);
+  return ConjuntoFS2000() ? Pos(Executa("Contadores.FS2000"), 7, 12) : Pos(LeRetorno244(), 4, 9);
 }
 int TOrviECFDaruma::GetNumUltItem() {
   if (mfd_) return fsNumUltimoItem_ > 0 ? fsNumUltimoItem_ : sys::StrToIntDef(RetornaInfoECF("058"), 0);
-  return ConjuntoFS2000() ? sys::StrToIntDef(Pos(EnviaComando("\x1B\xEB"), 14, 16), 0) : 0;
+  return ConjuntoFS2000() ? sys::StrToIntDef(Pos(Executa("Estado.FS2000"), 14, 16), 0) : 0;
 }
 bool TOrviECFDaruma::GetHorarioVerao() {
   if (mfd_) return RetornaInfoECF("108") == "1";
-  return Pos(EnviaComando("\x1B\xE5"), ConjuntoFS2000() ? 9 : 7, ConjuntoFS2000() ? 9 : 7) == "1";
+  return Pos(Executa("Configuracao.ESC"), ConjuntoFS2000() ? 9 : 7, ConjuntoFS2000() ? 9 : 7) == "1";
 }
 bool TOrviECFDaruma::GetArredonda() {
   if (fsArredonda_ == ' ') {
     fsArredonda_ = 'N';
-    if (ConjuntoFS345() && Pos(EnviaComando("\x1B\xE5"), 6, 6) == "1") fsArredonda_ = 'S';
+    if (ConjuntoFS345() && Pos(Executa("Configuracao.ESC"), 6, 6) == "1") fsArredonda_ = 'S';
   }
   return fsArredonda_ == 'S';
 }
 
 std::string TOrviECFDaruma::LeRetorno244() {
   if (fsRet244_.empty()) {
-    const std::string r = EnviaComando("\x1B\xF4");
+    const std::string r = Executa("Contadores.FS345");
     if (r.starts_with(":\x1B\xF4")) fsRet244_ = r;
   }
   return fsRet244_;
@@ -1308,7 +1311,8 @@ void TOrviECFDaruma::AbreNaoFiscal(const std::string& cpfCnpj, const std::string
   fsNumCupom_.clear();
   fsSubTotal_ = 0;
   if (mfd_)
-    EnviaComando("\x1C" "F\xDB" + util::Trim(cpfCnpj) + FF + util::Trim(nome) + FF + util::Trim(endereco) + FF);
+    Executa("AbreNaoFiscal.MFD",
+            {{"documento", util::Trim(cpfCnpj)}, {"nome", util::Trim(nome)}, {"endereco", util::Trim(endereco)}});
   fsRet244_.clear();
 }
 
@@ -1316,7 +1320,8 @@ void TOrviECFDaruma::RegistraItemNaoFiscal(const std::string& codCNF, double val
   if (mfd_)
     Executa("ItemNaoFiscal.MFD", {{"comprovante", codCNF}, {"valor", static_cast<double>(Escala(valor, 2))}});
   else
-    EnviaComando("\x1B\xD9" + codCNF + std::string(13, '0') + N(Escala(valor, 2), 12) + Ate(obs, 40) + FF);
+    Executa("ItemNaoFiscal.ESC",
+            {{"comprovante", codCNF}, {"valor", static_cast<double>(Escala(valor, 2))}, {"observacao", obs}});
   fsRet244_.clear();
 }
 
@@ -1344,7 +1349,7 @@ void TOrviECFDaruma::FechaNaoFiscal(const std::string& observacao, int indiceBMP
     for (char ch : observacao) obs += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
     obs = obs.substr(0, 619);
     if (bmp > 0) obs = "\x1B" "B" + std::to_string(bmp) + obs;
-    EnviaComando("\x1C" "F\xE2" + obs + FF);
+    Executa("FechaNaoFiscalTexto.MFD", {{"texto", obs}});
   }
   fsEmPagamento_ = false;
   fsRet244_.clear();
@@ -1388,7 +1393,7 @@ void TOrviECFDaruma::Suprimento(double valor, const std::string& obs, const std:
 
 void TOrviECFDaruma::AbreGaveta() {
   Executa("Gaveta");
-  EnviaComando("\x1B\xE6", 5);
+  Executa("DataHora.ESC", {}, 5);
 }
 
 void TOrviECFDaruma::LeituraX() {
@@ -1423,15 +1428,15 @@ void TOrviECFDaruma::AbreRelatorioGerencial(int indice) {
   AguardaImpressao = true;
   if (mfd_) {
     if (indice <= 0) {
-      EnviaComando("\x1C" "F\xE6" "01", 5);
+      Executa("AbreRelatorio.MFD", {{"indice", 1.0}});
     } else {
       if (!AchaRGIndice(N(indice, 2)))
         throw EOrviECFErro("Relatório Gerencial: " + N(indice, 2) + " não foi cadastrado.");
-      EnviaComando("\x1C" "F\xE6" + N(indice, 2), 5);
+      Executa("AbreRelatorio.MFD", {{"indice", static_cast<double>(indice)}});
     }
     fsTipoRel_ = 'G';
   } else {
-    EnviaComando(fsNumVersao_ == "2000" ? "\x1B\xD6" : "\x1B\xD3", 30);
+    Executa("AbreRelatorio" + Conjunto());
   }
 }
 
@@ -1440,8 +1445,7 @@ void TOrviECFDaruma::LinhaRelatorioGerencial(const std::string& linha, int indic
   for (const std::string& l : QuebraLinhas(linha, Colunas())) texto += l + "\n";
   if (!texto.empty() && (linha.empty() || linha.back() != '\n')) texto.pop_back();
   if (!mfd_) {
-    const char* cmd = fsNumVersao_ == "2000" ? "\x1B\xD7" : "\x1B\xD5";
-    for (const std::string& l : QuebraLinhas(linha, Colunas())) EnviaComando(cmd + l + "\n");
+    for (const std::string& l : QuebraLinhas(linha, Colunas())) Executa("LinhaRelatorio" + Conjunto(), {{"texto", l}});
     return;
   }
   if (indiceBMP > 5) throw EOrviECFErro("Indice do bitmap deve ser um valor entre 1 e 5, ou 0 para nenhum.");
@@ -1464,7 +1468,7 @@ void TOrviECFDaruma::LinhaRelatorioGerencial(const std::string& linha, int indic
     const int timeOut = linhas / 4;
     AguardaImpressao = timeOut > 3;
     if (indiceBMP > 0) bloco = "\x1B" "B" + std::to_string(indiceBMP) + bloco;
-    EnviaComando((fsTipoRel_ == 'V' ? "\x1C" "F\xD5" : "\x1C" "F\xE7") + bloco + FF, timeOut);
+    EnviaComando(CorpoDe(fsTipoRel_ == 'V' ? "LinhaVinculado.MFD" : "LinhaRelatorio.MFD", {{"texto", bloco}}), timeOut);
     pos += n;
     if (n == colunas && texto[pos - 1] != '\n' && pos < texto.size() && texto[pos] == '\n') ++pos;
   }
@@ -1475,19 +1479,23 @@ void TOrviECFDaruma::AbreCupomVinculado(const std::string& coo, const std::strin
   fsNumCupom_.clear();
   const std::string c = util::Trim(coo);
   const std::string numero = std::string(c.size() < 6 ? 6 - c.size() : 0, '0') + c;
-  const std::string centavos = N(Escala(valor, 2), 12);
+  const double centavos = static_cast<double>(Escala(valor, 2));
   AguardaImpressao = true;
   if (mfd_) {
     std::string cod = codFormaPagto;
     if (!cod.empty() && std::all_of(cod.begin(), cod.end(), [](unsigned char ch) { return std::isalpha(ch); }))
       cod = N(std::toupper(static_cast<unsigned char>(cod[0])) - 'A' + 1, 2);
     TOrviECFConsumidor& cons = Consumidor();
-    EnviaComando("\x1C" "F\xD4" + cod + "01" + numero + centavos + Ate(cons.Documento(), 20) + FF + Ate(cons.Nome(), 30) +
-                 FF + Ate(cons.Endereco(), 79) + FF);
+    Executa("AbreVinculado.MFD", {{"formaPagamento", cod},
+                                  {"coo", numero},
+                                  {"valor", centavos},
+                                  {"documento", cons.Documento()},
+                                  {"nome", cons.Nome()},
+                                  {"endereco", cons.Endereco()}});
     cons.SetEnviado(true);
     fsTipoRel_ = 'V';
   } else if (fsNumVersao_ == "2000") {
-    EnviaComando("\x1B\xD5" + codFormaPagto + numero + centavos, 8);
+    Executa("AbreVinculado.FS2000", {{"formaPagamento", codFormaPagto}, {"coo", numero}, {"valor", centavos}});
   } else {
     if (!AchaFPGIndice(codFormaPagto))
       throw EOrviECFErro("Forma de Pagamento: " + codFormaPagto + " não foi cadastrada.");
@@ -1502,7 +1510,8 @@ void TOrviECFDaruma::AbreCupomVinculado(const std::string& coo, const std::strin
       if (!vinc)
         throw EOrviECFErro("Não existe nenhum Comprovante NÃO Fiscal Vinculado com a Descrição: " + desc);
     }
-    EnviaComando("\x1B\xDB" + vinc->Indice + codFormaPagto + numero + centavos, 8);
+    Executa("AbreVinculado.FS345",
+            {{"comprovante", vinc->Indice}, {"formaPagamento", codFormaPagto}, {"coo", numero}, {"valor", centavos}});
   }
 }
 
@@ -1539,8 +1548,10 @@ std::string TOrviECFDaruma::RemoveComandosImpressao(std::string texto) {
   return texto;
 }
 
-void TOrviECFDaruma::LeituraSerial(const std::string& cmd, int timeOut, std::vector<std::string>& linhas) {
+void TOrviECFDaruma::LeituraSerial(const std::string& comando, const TOrviECFValores& valores, int timeOut,
+                                   std::vector<std::string>& linhas) {
   linhas.clear();
+  const std::string cmd = CorpoDe(comando, valores);
   fsEsperaFFCR_ = true;
   std::string r;
   try {
@@ -1561,7 +1572,7 @@ void TOrviECFDaruma::LeituraSerial(const std::string& cmd, int timeOut, std::vec
 void TOrviECFDaruma::LeituraXSerial(std::vector<std::string>& linhas) {
   linhas.clear();
   fsNumCupom_.clear();
-  if (mfd_) LeituraSerial("\x1C" "F\xEB" "1", 10, linhas);
+  if (mfd_) LeituraSerial("LeituraXSerial.MFD", {}, 10, linhas);
   fsRet244_.clear();
 }
 
@@ -1569,57 +1580,59 @@ void TOrviECFDaruma::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, 
   fsNumCupom_.clear();
   AguardaImpressao = true;
   const std::string faixa = N(reducaoInicial, 6) + N(reducaoFinal, 6);
-  const int t = 2 * (reducaoFinal - reducaoInicial) + 20;
-  if (mfd_)
-    EnviaComando("\x1C" "F\xE9" + std::string(simplificada ? "2" : "3") + faixa, t);
-  else
-    EnviaComando(std::string(ConjuntoFS2000() ? "\x1B\xFB" : "\x1B\xD1") + (simplificada ? "X" : "x") + faixa, t);
+  LeituraMFImpressa(faixa, simplificada, 2 * (reducaoFinal - reducaoInicial) + 20);
 }
 
 void TOrviECFDaruma::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
   fsNumCupom_.clear();
   AguardaImpressao = true;
   const std::string faixa = sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal);
-  const int t = 2 * sys::DaysBetween(dataInicial, dataFinal) + 20;
-  if (mfd_)
-    EnviaComando("\x1C" "F\xE9" + std::string(simplificada ? "2" : "3") + faixa, t);
-  else
-    EnviaComando(std::string(ConjuntoFS2000() ? "\x1B\xFB" : "\x1B\xD1") + (simplificada ? "X" : "x") + faixa, t);
+  LeituraMFImpressa(faixa, simplificada, 2 * sys::DaysBetween(dataInicial, dataFinal) + 20);
+}
+
+void TOrviECFDaruma::LeituraMFImpressa(const std::string& faixa, bool simplificada, int timeOut) {
+  const std::string tipo = mfd_ ? (simplificada ? "2" : "3") : (simplificada ? "X" : "x");
+  EnviaComando(CorpoDe(mfd_ ? "LeituraMF.MFD" : ConjuntoFS2000() ? "LeituraMF.FS2000" : "LeituraMF.FS345",
+                       {{"tipo", tipo}, {"faixa", faixa}}),
+               timeOut);
+}
+
+void TOrviECFDaruma::LeituraMFSerial(const std::string& faixa, bool simplificada, int timeOut,
+                                     std::vector<std::string>& linhas) {
+  const std::string tipo = mfd_ ? (simplificada ? "0" : "1") : (simplificada ? "S" : "s");
+  LeituraSerial(mfd_ ? "LeituraMF.MFD" : "LeituraMF.FS345", {{"tipo", tipo}, {"faixa", faixa}}, timeOut, linhas);
 }
 
 void TOrviECFDaruma::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                 bool simplificada) {
   fsNumCupom_.clear();
-  const std::string faixa = N(reducaoInicial, 6) + N(reducaoFinal, 6);
-  const int t = 2 * (reducaoFinal - reducaoInicial) + 20;
-  LeituraSerial(mfd_ ? "\x1C" "F\xE9" + std::string(simplificada ? "0" : "1") + faixa
-                     : "\x1B\xD1" + std::string(simplificada ? "S" : "s") + faixa,
-                t, linhas);
+  LeituraMFSerial(N(reducaoInicial, 6) + N(reducaoFinal, 6), simplificada, 2 * (reducaoFinal - reducaoInicial) + 20,
+                  linhas);
 }
 
 void TOrviECFDaruma::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                 std::vector<std::string>& linhas, bool simplificada) {
   fsNumCupom_.clear();
-  const std::string faixa = sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal);
-  const int t = 2 * sys::DaysBetween(dataInicial, dataFinal) + 20;
-  LeituraSerial(mfd_ ? "\x1C" "F\xE9" + std::string(simplificada ? "0" : "1") + faixa
-                     : "\x1B\xD1" + std::string(simplificada ? "S" : "s") + faixa,
-                t, linhas);
+  LeituraMFSerial(sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal), simplificada,
+                  2 * sys::DaysBetween(dataInicial, dataFinal) + 20, linhas);
 }
 
 void TOrviECFDaruma::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
                                       const TOrviECFTipoDocumentoSet& documentos) {
   fsNumCupom_.clear();
-  LeituraSerial(std::string(kRegistro).substr(0, 2) + "\xC9" "024" + N(cooInicial, 6) + N(cooFinal, 6) + "12" +
-                    MontaFiltroDocumentos(documentos),
+  LeituraSerial("LeituraMFD.MFD",
+                {{"faixa", N(cooInicial, 6) + N(cooFinal, 6)}, {"tipo", std::string("12")},
+                 {"filtro", MontaFiltroDocumentos(documentos)}},
                 5 * (cooFinal - cooInicial) + 20, linhas);
 }
 
 void TOrviECFDaruma::LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                       const TOrviECFTipoDocumentoSet& documentos) {
   fsNumCupom_.clear();
-  LeituraSerial(std::string(kRegistro).substr(0, 2) + "\xC9" "024" + sys::FormatDateTime("ddmmyy", dataInicial) +
-                    sys::FormatDateTime("ddmmyy", dataFinal) + "11" + MontaFiltroDocumentos(documentos),
+  LeituraSerial("LeituraMFD.MFD",
+                {{"faixa", sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal)},
+                 {"tipo", std::string("11")},
+                 {"filtro", MontaFiltroDocumentos(documentos)}},
                 30 * sys::DaysBetween(dataInicial, dataFinal) + 20, linhas);
 }
 
@@ -1635,16 +1648,15 @@ void TOrviECFDaruma::ImprimeCheque(const std::string& banco, double valor, const
                                    const std::string& cidade, TDateTime data, const std::string& observacao) {
   bool continuar = true;
   DoOnChequeEstado(TOrviECFCHQEstado::chqIdle, continuar);
-  const std::string b = N(sys::StrToIntDef(util::Trim(banco), 0), 3);
+  const double b = sys::StrToIntDef(util::Trim(banco), 0);
   const std::string fav = Ate(util::Trim(favorecido), 65);
   const std::string cid = Ate(util::Trim(cidade), 25);
   const std::string obs = Ate(util::Trim(observacao), 80);
-  const std::string valorTxt = N(Escala(std::fabs(valor), 2), 12);
-  EnviaComando("\x1B\xBE" "20");
-  EnviaComando("\x1B" "b" + b);
-  EnviaComando("\x1B" "c" + cid + FF);
-  EnviaComando("\x1B" "d" + sys::FormatDateTime("ddmmyyyy", data));
-  EnviaComando("\x1B" "f" + fav + FF);
+  Executa("Cheque.Modo");
+  Executa("Cheque.Banco", {{"banco", b}});
+  Executa("Cheque.Cidade", {{"cidade", cid}});
+  Executa("Cheque.Data", {{"data", sys::FormatDateTime("ddmmyyyy", data)}});
+  Executa("Cheque.Favorecido", {{"favorecido", fav}});
   AguardaImpressao = true;
   continuar = true;
   DoOnChequeEstado(TOrviECFCHQEstado::chqPosicione, continuar);
@@ -1653,14 +1665,14 @@ void TOrviECFDaruma::ImprimeCheque(const std::string& banco, double valor, const
     return;
   }
   DoOnChequeEstado(TOrviECFCHQEstado::chqImprimindo, continuar);
-  EnviaComando("\x1Bv" + valorTxt);
+  Executa("Cheque.Valor", {{"valor", static_cast<double>(Escala(std::fabs(valor), 2))}});
   DoOnChequeEstado(TOrviECFCHQEstado::chqRetire, continuar);
   if (!obs.empty()) {
     AguardaImpressao = true;
     continuar = true;
     DoOnChequeEstado(TOrviECFCHQEstado::chqAutenticacao, continuar);
     if (continuar)
-      EnviaComando("\x1Bt" + obs + FF);
+      Executa("Cheque.Verso", {{"texto", obs}});
     else
       CancelaImpressaoCheque();
   }
@@ -1677,7 +1689,7 @@ void TOrviECFDaruma::LerTotaisAliquota() {
       lista[k]->Total = r.size() >= de + 13 ? sys::RoundABNT(Valor(r.substr(de, 13)), 2) : 0;
     }
   } else if (FS345Novo()) {
-    const std::string r = EnviaComando("\x1B\xF0");
+    const std::string r = Executa("Totais.FS345");
     for (int k = 0; k < lista.Count(); ++k)
       lista[k]->Total = ValorEm(r, static_cast<std::size_t>(92 + 14 * k), static_cast<std::size_t>(92 + 14 * k + 13));
   }
@@ -1692,14 +1704,14 @@ void TOrviECFDaruma::LerTotaisFormaPagamento() {
   };
   if (mfd_) {
     for (int k = 1; k <= formas.Count(); ++k)
-      formas[k - 1]->Total = valor(EnviaComando("\x1C" "R\xC9" "009" + N(k, 2)), 6, 13);
+      formas[k - 1]->Total = valor(Executa("RegistroIndexado", {{"registro", 9.0}, {"indice", static_cast<double>(k)}}), 6, 13);
     for (int k = 1; k <= cnfs.Count(); ++k) {
-      cnfs[k - 1]->Total = valor(EnviaComando("\x1C" "R\xC9" "010" + N(k, 2)), 6, 13);
-      const std::string c = EnviaComando("\x1C" "R\xC9" "011" + N(k, 2));
+      cnfs[k - 1]->Total = valor(Executa("RegistroIndexado", {{"registro", 10.0}, {"indice", static_cast<double>(k)}}), 6, 13);
+      const std::string c = Executa("RegistroIndexado", {{"registro", 11.0}, {"indice", static_cast<double>(k)}});
       cnfs[k - 1]->Contador = c.size() >= 9 ? sys::StrToIntDef(c.substr(5, 4), 0) : 0;
     }
   } else if (ConjuntoFS2000()) {
-    const std::string r = EnviaComando("\x1B\xED");
+    const std::string r = Executa("Contadores.FS2000");
     for (int k = 0; k < formas.Count(); ++k) formas[k]->Total = valor(r, static_cast<std::size_t>(163 + 14 * k), 14);
   } else if (FS345Novo()) {
     const std::string r = LeRetorno244();
@@ -1730,21 +1742,18 @@ double TOrviECFDaruma::GetTotalNaoFiscal() {
 void TOrviECFDaruma::MudaHorarioVerao() { MudaHorarioVerao(!GetHorarioVerao()); }
 
 void TOrviECFDaruma::MudaHorarioVerao(bool horarioVerao) {
-  const std::string flag = horarioVerao ? "1" : "0";
-  if (fsModeloDaruma_ < TOrviModelosDaruma::fs600)
-    EnviaComando("\x1B\xE4" "XXXXX" + flag + std::string(34, 'X'));
-  else
-    EnviaComando("\x1C" "C\xC8" + flag);
+  Executa(fsModeloDaruma_ < TOrviModelosDaruma::fs600 ? "HorarioVerao.ESC" : "HorarioVerao.MFD",
+          {{"flag", horarioVerao ? 1.0 : 0.0}});
 }
 
 void TOrviECFDaruma::MudaArredondamento(bool arredonda) {
-  EnviaComando("\x1B\xE4" "XXXX" + std::string(arredonda ? "1" : "0") + std::string(35, 'X'));
+  Executa("Arredondamento.ESC", {{"flag", arredonda ? 1.0 : 0.0}});
   fsArredonda_ = ' ';
 }
 
 void TOrviECFDaruma::ImpactoAgulhas(int nivelForca) {
   if (mfd_) return;
-  EnviaComando("\x1B\xE4" + std::string(13, 'X') + (nivelForca < 3 ? "0" : "2") + std::string(26, 'X'));
+  Executa("ImpactoAgulhas.ESC", {{"forte", nivelForca < 3 ? 0.0 : 1.0}});
 }
 
 void TOrviECFDaruma::SegundaViaVinculado() {
@@ -1758,7 +1767,7 @@ void TOrviECFDaruma::ReimpressaoVinculado() {
 }
 
 void TOrviECFDaruma::IdentificaOperador(const std::string& nome) {
-  EnviaComando((mfd_ ? std::string("\x1C" "C\xD1") : std::string("\x1B\xDA" "O")) + Pad(nome, 20));
+  Executa(mfd_ ? "Operador.MFD" : "Operador.ESC", {{"nome", nome}});
 }
 
 void TOrviECFDaruma::CortaPapel(bool corteParcial) {
@@ -1771,9 +1780,7 @@ void TOrviECFDaruma::CortaPapel(bool corteParcial) {
     TOrviECFProtocoloClass::CortaPapel(corteParcial);
     return;
   }
-  std::string cmd = "\x1C" "N\xCA";
-  if (fsModeloDaruma_ > TOrviModelosDaruma::fs700L && !corteParcial) cmd += '\x01';
-  EnviaComando(cmd);
+  Executa(fsModeloDaruma_ > TOrviModelosDaruma::fs700L && !corteParcial ? "CorteTotal.MFD" : "CorteParcial.MFD");
   Dorme(100);
 }
 
@@ -1785,7 +1792,7 @@ bool TOrviECFDaruma::DecodificaTexto(char operacao, const std::string& texto, st
   const bool permitido = ((m == M::fs600 || m == M::fs600USB) && versao > 10400) ||
                          ((m == M::fs700L || m == M::fs700H || m == M::fs700M) && versao >= 10001);
   if (!permitido) throw EOrviECFErro("Versão do Firmeware da Impressora não suporta este comando ! ");
-  const std::string r = EnviaComando("\x1C" "F\xF4" + std::string(1, operacao) + texto + FF, 10);
+  const std::string r = Executa("Decodifica.MFD", {{"operacao", std::string(1, operacao)}, {"texto", texto}});
   resposta = r.size() > 12 ? r.substr(9, r.size() - 12) : std::string();
   return !(operacao == 'V' && resposta == "0");
 }

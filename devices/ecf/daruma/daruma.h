@@ -238,7 +238,12 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   bool FS345Novo() const;
   double TotalF0(std::size_t de);
   double SomaNaoTributados(const std::string& indice);
-  void LeituraSerial(const std::string& cmd, int timeOut, std::vector<std::string>& linhas);
+  // `comando`: the description's command of a reading sent down the line.
+  void LeituraSerial(const std::string& comando, const TOrviECFValores& valores, int timeOut,
+                     std::vector<std::string>& linhas);
+  // The fiscal memory's reading of the set, printed or sent down the line.
+  void LeituraMFImpressa(const std::string& faixa, bool simplificada, int timeOut);
+  void LeituraMFSerial(const std::string& faixa, bool simplificada, int timeOut, std::vector<std::string>& linhas);
 
   std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsUsuarioAtual_, fsNumCupom_, fsNumCCF_, fsSubModeloECF_, fsNumCRO_;
   int fsNumUltimoItem_ = 0;

@@ -336,15 +336,8 @@ void TOrviECFDaruma::ProgramarBitmapPromocional(int indice, const std::string& p
   if (ativo && !Ativo()) Ativar();
 }
 
-namespace {
-std::string PadDireita(const std::string& t, std::size_t n) {
-  std::string r = t.substr(0, n);
-  return r + std::string(n - r.size(), ' ');
-}
-}  // namespace
-
 void TOrviECFDaruma::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
-  EnviaComando("\x1C" "C\xD6" + PadDireita(md5, 42) + PadDireita(nomeVersao, 42));
+  Executa("IdentificaPAF.MFD", {{"md5", md5}, {"nome", nomeVersao}});
   // The library keeps the application's lines for its own files; its failure does not
   // undo what the printer took.
   try {

@@ -64,7 +64,20 @@ TOrviECFProtocolo Descricao() {
                 {"centavos9", {.Largura = 9}},
                 {"preco9", {.Largura = 9}},
                 {"preco10", {.Largura = 10}},
-                {"quantidade8", {.Largura = 8}}};
+                {"quantidade8", {.Largura = 8}},
+                {"indice2", {.Largura = 2}},
+                {"coo", {.Largura = 6}},
+                {"banco", {.Largura = 3}},
+                {"descricao15", {.Tipo = T::Texto, .Largura = 15}},
+                {"descricao17", {.Tipo = T::Texto, .Largura = 17}},
+                {"descricao21", {.Tipo = T::Texto, .Largura = 21}},
+                {"texto20", {.Tipo = T::Texto, .Largura = 20}},
+                {"texto27", {.Tipo = T::Texto, .Largura = 27}},
+                {"texto42", {.Tipo = T::Texto, .Largura = 42}},
+                {"texto84", {.Tipo = T::Texto, .Largura = 84}},
+                {"texto40", {.Tipo = T::Texto, .Maximo = 40}},
+                {"flag", {.Tipo = T::Logico}},
+                {"impacto", {.Tipo = T::Logico, .Verdadeiro = "2", .Falso = "0"}}};
 
   // The consumer: document, name and address, each ended by FF.
   const std::vector<TOrviECFParametro> consumidor = {{"documento", "documento"}, {.Fixo = "\xFF"}, {"nome", "nome"},
@@ -200,6 +213,135 @@ TOrviECFProtocolo Descricao() {
       {.Codigo = "\x1B\xD8", .TimeOut = 8, .Nome = "FechaRelatorio.FS2000"},
       {.Codigo = "\x1B\xD4", .TimeOut = 8, .Nome = "FechaRelatorio.FS345"},
   };
+
+  // Queries of the older sets, whose answers the readers and loaders take apart, and the
+  // indexed register reads of the MFD.
+  const TOrviECFParametro fimFF = {.Fixo = "\xFF"};
+  d.Comandos.insert(d.Comandos.end(), {
+      {.Codigo = "\x1B\xC3", .Nome = "Identificacao.ESC"},
+      {.Codigo = "\x1B\xEB", .Nome = "Estado.FS2000"},
+      {.Codigo = "\x1B\xEF", .Nome = "Estado.FS345"},
+      {.Codigo = "\x1B\xE7", .Nome = "Aliquotas.ESC"},
+      {.Codigo = "\x1B\xEA", .Nome = "Tabelas.FS2000"},
+      {.Codigo = "\x1B\xEE", .Nome = "Tabelas.FS345"},
+      {.Codigo = "\x1B\xE6", .Nome = "DataHora.ESC"},
+      {.Codigo = "\x1B\xDD", .Nome = "DataHoraSB.ESC"},
+      {.Codigo = "\x1B\xE9", .Nome = "Identificacao.FS2000"},
+      {.Codigo = "\x1B\xEC", .Nome = "Totais.FS2000"},
+      {.Codigo = "\x1B\xED", .Nome = "Contadores.FS2000"},
+      {.Codigo = "\x1B\xEC", .Nome = "NumSerie.FS345"},
+      {.Codigo = "\x1B\xF0", .Nome = "Totais.FS345"},
+      {.Codigo = "\x1B\xF4", .Nome = "Contadores.FS345"},
+      {.Codigo = "\x1B\xE5", .Nome = "Configuracao.ESC"},
+      {.Codigo = "\x1B\xE8", .Nome = "Cliche.FS345"},
+      {.Codigo = "\x1B\xFA", .Nome = "DataMovimento.FS345"},
+      // The user's record (00: the current owner's CNPJ, IE and IM).
+      {.Codigo = "\x1B\xFB", .Parametros = {{"usuario", "indice2"}}, .Nome = "Usuario.FS345"},
+      // A register with an index: a form's or a receipt's total, a receipt's counter.
+      {.Codigo = "\x1CR\xC9", .Parametros = {{"registro", "registro"}, {"indice", "indice2"}}, .Nome = "RegistroIndexado"},
+  });
+
+  // Programming: rates ("S" before a service rate), payment forms, receipts and reports by
+  // position; the FS-345 form says "V" when it permits a linked receipt, "X" when not.
+  d.Comandos.insert(d.Comandos.end(), {
+      {.Codigo = "\x1B\xDC", .Parametros = {{.Valor = "tipo", .Formato = "texto", .Opcional = true}, {"taxa", "percentual"}},
+       .Nome = "ProgramaAliquota.ESC"},
+      {.Codigo = "\x1C" "C\xCB", .Parametros = {{"posicao", "indice2"}, {"descricao", "descricao15"}},
+       .Nome = "ProgramaForma.MFD"},
+      {.Codigo = "\x1B\xDA" "PG", .Parametros = {{"vinculado", "texto"}, {"letra", "texto"}, {"descricao", "descricao17"}},
+       .Nome = "ProgramaForma.FS345"},
+      {.Codigo = "\x1C" "C\xCC", .Parametros = {{"posicao", "indice2"}, {"descricao", "descricao15"}},
+       .Nome = "ProgramaComprovante.MFD"},
+      {.Codigo = "\x1B\xE2", .Parametros = {{"tipo", "texto"}, {"descricao", "descricao21"}},
+       .Nome = "ProgramaComprovante.FS345"},
+      {.Codigo = "\x1C" "C\xCD", .Parametros = {{"posicao", "indice2"}, {"descricao", "descricao15"}},
+       .Nome = "ProgramaRelatorio.MFD"},
+      {.Codigo = "\x1C" "C\xE2" "1", .Nome = "PreVenda.MFD"},
+      {.Codigo = "\x1C" "C\xDB" "A", .Nome = "ArredondaItem.MFD"},
+      {.Codigo = "\x1C" "C\xC8", .Parametros = {{"flag", "flag"}}, .Nome = "HorarioVerao.MFD"},
+      // The FS sets' configuration: 40 places, "X" keeping a place as it is.
+      {.Codigo = "\x1B\xE4" "XXXXX", .Parametros = {{"flag", "flag"}, {.Fixo = std::string(34, 'X')}},
+       .Nome = "HorarioVerao.ESC"},
+      {.Codigo = "\x1B\xE4" "XXXX", .Parametros = {{"flag", "flag"}, {.Fixo = std::string(35, 'X')}},
+       .Nome = "Arredondamento.ESC"},
+      {.Codigo = "\x1B\xE4" + std::string(13, 'X'), .Parametros = {{"forte", "impacto"}, {.Fixo = std::string(26, 'X')}},
+       .Nome = "ImpactoAgulhas.ESC"},
+      {.Codigo = "\x1C" "C\xD1", .Parametros = {{"nome", "texto20"}}, .Nome = "Operador.MFD"},
+      {.Codigo = "\x1B\xDA" "O", .Parametros = {{"nome", "texto20"}}, .Nome = "Operador.ESC"},
+      {.Codigo = "\x1C" "C\xD6", .Parametros = {{"md5", "texto42"}, {"nome", "texto42"}}, .Nome = "IdentificaPAF.MFD"},
+      {.Codigo = "\x1C" "N\xCA", .Nome = "CorteParcial.MFD"},
+      {.Codigo = "\x1C" "N\xCA\x01", .Nome = "CorteTotal.MFD"},
+      {.Codigo = "\x1C" "F\xF4", .Parametros = {{"operacao", "texto"}, {"texto", "texto"}, fimFF}, .TimeOut = 10,
+       .Nome = "Decodifica.MFD"},
+  });
+
+  // The consumer of the older sets at the coupon's end: FS-345 name, address and document
+  // in 84 each; FS-2000 document, name and address in 27, 42 and 42, blank up to 153.
+  // Non-fiscal receipts, linked receipts and reports.
+  d.Comandos.insert(d.Comandos.end(), {
+      {.Codigo = "\x1B\xC9", .Parametros = {{"nome", "texto84"}, {"endereco", "texto84"}, {"documento", "texto84"}},
+       .Nome = "Consumidor.FS345"},
+      {.Codigo = "\x1B\xD0",
+       .Parametros = {{"documento", "texto27"}, {"nome", "texto42"}, {"endereco", "texto42"}, {.Fixo = std::string(42, ' ')}},
+       .Nome = "Consumidor.FS2000"},
+      {.Codigo = "\x1C" "F\xDB",
+       .Parametros = {{"documento", "texto"}, fimFF, {"nome", "texto"}, fimFF, {"endereco", "texto"}, fimFF},
+       .Nome = "AbreNaoFiscal.MFD"},
+      {.Codigo = "\x1B\xD9",
+       .Parametros = {{"comprovante", "texto"}, {.Fixo = std::string(13, '0')}, {"valor", "centavos"},
+                      {"observacao", "texto40"}, fimFF},
+       .Nome = "ItemNaoFiscal.ESC"},
+      {.Codigo = "\x1C" "F\xE2", .Parametros = {{"texto", "texto"}, fimFF}, .Nome = "FechaNaoFiscalTexto.MFD"},
+      // Reversing a linked receipt of a cancelled coupon, by its COO.
+      {.Codigo = "\x1C" "F\xDA", .Parametros = {{"coo", "coo"}, {.Fixo = "\xFF\xFF\xFF"}}, .TimeOut = 15,
+       .Nome = "EstornoVinculado.MFD"},
+      // A linked receipt: MFD form, "01", COO, amount and the consumer; FS-2000 form, COO and
+      // amount; FS-345 the linked receipt's letter first.
+      {.Codigo = "\x1C" "F\xD4",
+       .Parametros = [&] {
+         std::vector<TOrviECFParametro> v = {{"formaPagamento", "texto"}, {.Fixo = "01"}, {"coo", "texto"}, {"valor", "centavos"}};
+         v.insert(v.end(), consumidor.begin(), consumidor.end());
+         return v;
+       }(),
+       .Nome = "AbreVinculado.MFD"},
+      {.Codigo = "\x1B\xD5", .Parametros = {{"formaPagamento", "texto"}, {"coo", "texto"}, {"valor", "centavos"}},
+       .TimeOut = 8, .Nome = "AbreVinculado.FS2000"},
+      {.Codigo = "\x1B\xDB",
+       .Parametros = {{"comprovante", "texto"}, {"formaPagamento", "texto"}, {"coo", "texto"}, {"valor", "centavos"}},
+       .TimeOut = 8, .Nome = "AbreVinculado.FS345"},
+      {.Codigo = "\x1C" "F\xE6", .Parametros = {{"indice", "indice2"}}, .TimeOut = 5, .Nome = "AbreRelatorio.MFD"},
+      {.Codigo = "\x1B\xD6", .TimeOut = 30, .Nome = "AbreRelatorio.FS2000"},
+      {.Codigo = "\x1B\xD3", .TimeOut = 30, .Nome = "AbreRelatorio.FS345"},
+      {.Codigo = "\x1C" "F\xE7", .Parametros = {{"texto", "texto"}, fimFF}, .Nome = "LinhaRelatorio.MFD"},
+      {.Codigo = "\x1C" "F\xD5", .Parametros = {{"texto", "texto"}, fimFF}, .Nome = "LinhaVinculado.MFD"},
+      {.Codigo = "\x1B\xD7", .Parametros = {{"texto", "texto"}, {.Fixo = "\n"}}, .Nome = "LinhaRelatorio.FS2000"},
+      {.Codigo = "\x1B\xD5", .Parametros = {{"texto", "texto"}, {.Fixo = "\n"}}, .Nome = "LinhaRelatorio.FS345"},
+  });
+
+  // Readings of the fiscal memory by Z range or dates (faixa: both ends, 6 digits each):
+  // printed (MFD "2" simplified, "3" whole; older sets "X" / "x") or sent down the line
+  // (MFD "0" / "1"; older sets "S" / "s"); the MFD's documents by COO ("12") or dates ("11")
+  // with the filter of document kinds; the X reading sent down the line.
+  d.Comandos.insert(d.Comandos.end(), {
+      {.Codigo = "\x1C" "F\xE9", .Parametros = {{"tipo", "texto"}, {"faixa", "texto"}}, .Nome = "LeituraMF.MFD"},
+      {.Codigo = "\x1B\xFB", .Parametros = {{"tipo", "texto"}, {"faixa", "texto"}}, .Nome = "LeituraMF.FS2000"},
+      {.Codigo = "\x1B\xD1", .Parametros = {{"tipo", "texto"}, {"faixa", "texto"}}, .Nome = "LeituraMF.FS345"},
+      {.Codigo = "\x1CR\xC9" "024", .Parametros = {{"faixa", "texto"}, {"tipo", "texto"}, {"filtro", "texto"}},
+       .Nome = "LeituraMFD.MFD"},
+      {.Codigo = "\x1C" "F\xEB" "1", .TimeOut = 10, .Nome = "LeituraXSerial.MFD"},
+  });
+
+  // The cheque, a command per field: mode, bank, city, date (ddmmyyyy), payee, then the
+  // amount once the cheque is in place, and the text on its back.
+  d.Comandos.insert(d.Comandos.end(), {
+      {.Codigo = "\x1B\xBE" "20", .Nome = "Cheque.Modo"},
+      {.Codigo = "\x1B" "b", .Parametros = {{"banco", "banco"}}, .Nome = "Cheque.Banco"},
+      {.Codigo = "\x1B" "c", .Parametros = {{"cidade", "texto"}, fimFF}, .Nome = "Cheque.Cidade"},
+      {.Codigo = "\x1B" "d", .Parametros = {{"data", "texto"}}, .Nome = "Cheque.Data"},
+      {.Codigo = "\x1B" "f", .Parametros = {{"favorecido", "texto"}, fimFF}, .Nome = "Cheque.Favorecido"},
+      {.Codigo = "\x1Bv", .Parametros = {{"valor", "centavos"}}, .Nome = "Cheque.Valor"},
+      {.Codigo = "\x1Bt", .Parametros = {{"texto", "texto"}, fimFF}, .Nome = "Cheque.Verso"},
+  });
 
   // The status digits, counted from the answer's colon (1) and listed in the order the state
   // is read: a document open, blocked, Z pending, X pending.

@@ -146,10 +146,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
                   {campo("ECF", 7, 3), campo("serie", 14, 6), campo("CNPJ", 141, 20), campo("IE", 161, 20)}),
         comCampos(cmd("Contadores", "o"),
                   {campo("CRO", 1, 3), campo("CRZ", 4, 4), campo("CCF", 8, 6), campo("COOInicial", 38, 6)}),
-        comCampos(cmd("Vendas", "V"),
-                  {campo("vendaBruta", 33, 16), campo("cancelamentos", 49, 14), campo("acrescimos", 63, 14),
-                   campo("descontos", 77, 14), campo("cancelamentosISS", 91, 14), campo("acrescimosISS", 105, 14),
-                   campo("descontosISS", 119, 14)}),
+        // The day's sales: gross 33-48, then ICMS cancellations, surcharges and discounts
+        // (49, 63, 77) and the ISSQN ones (91, 105, 119), 14 each.
+        comCampos(cmd("Vendas", "V"), {campo("vendaBruta", 33, 16)}),
         // The day's totals of 03/04.
         comCampos(cmd("Totais0304", "gSN"),
                   {campo("operador", 8, 6), campo("CRZ", 88, 6), campo("COOInicial", 94, 6), campo("GT", 118, 16),
@@ -163,10 +162,14 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
     auto texto = [](In i, const char* comando, const char* c, const std::string& conjunto = "") {
       return TOrviECFLeitor{.Informacao = i, .Comando = comando, .Campo = c, .Bruto = true, .Conjunto = conjunto};
     };
-    auto valor = [](In i, const char* comando, const char* c, const std::string& conjunto = "",
-                    std::vector<std::string> parcelas = {}) {
+    auto valor = [](In i, const char* comando, const char* c, const std::string& conjunto = "") {
       return TOrviECFLeitor{.Informacao = i, .Comando = comando, .Campo = c, .Conversao = Cv::Valor, .Decimais = 2,
-                            .Conjunto = conjunto, .Parcelas = std::move(parcelas)};
+                            .Conjunto = conjunto};
+    };
+    // Of "V": the ICMS and the ISSQN amounts added (places as the manual counts them).
+    auto somaDeV = [](In i, int icms, int iss) {
+      return TOrviECFLeitor{.Informacao = i, .Comando = "Vendas", .Conversao = Cv::Valor, .Decimais = 2,
+                            .Somadas = {{icms, 14}, {iss, 14}}};
     };
     auto lido = [](TOrviECFLeitor l, const std::function<void(TOrviECFLeitor&)>& muda) {
       muda(l);
@@ -196,9 +199,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
         texto(In::NumCRZ, "Contadores", "CRZ"),
         texto(In::NumCOOInicial, "Contadores", "COOInicial"),
         valor(In::VendaBruta, "Vendas", "vendaBruta"),
-        valor(In::TotalCancelamentos, "Vendas", "cancelamentos", "", {"cancelamentosISS"}),
-        valor(In::TotalAcrescimos, "Vendas", "acrescimos", "", {"acrescimosISS"}),
-        valor(In::TotalDescontos, "Vendas", "descontos", "", {"descontosISS"}),
+        somaDeV(In::TotalCancelamentos, 49, 91),
+        somaDeV(In::TotalAcrescimos, 63, 105),
+        somaDeV(In::TotalDescontos, 77, 119),
         lido(texto(In::PoucoPapel, "Status", "poucoPapel"), [](auto& l) { l.Conversao = Cv::Igual, l.Valor = "N"; }),
         lido(texto(In::GavetaAberta, "Status", "gaveta"), [](auto& l) { l.Conversao = Cv::Diferente, l.Valor = "N"; }),
         LeitorConstante(In::Arredonda, true),

@@ -788,6 +788,18 @@ long long InteiroLido(const TOrviECFLeitor&, const std::string& texto) {
 
 double ValorLido(const TOrviECFLeitor& l, const std::string& texto) {
   if (l.Conversao == Cv::Inteiro) return static_cast<double>(InteiroLido(l, texto));
+  if (!l.Somadas.empty()) {
+    TOrviECFLeitor parcela = l;
+    parcela.Somadas.clear();
+    parcela.Prefixo.clear();
+    parcela.Parcial = false;
+    double soma = 0;
+    for (const auto& [posicao, largura] : l.Somadas) {
+      parcela.Posicao = posicao, parcela.Largura = largura;
+      soma += ValorLido(parcela, TrechoLido(parcela, texto));
+    }
+    return sys::SimpleRoundTo(soma, -l.Casas);
+  }
   const std::string t = util::Trim(texto);
   double v = 0;
   if (l.SeparadorDecimal == 0) {
@@ -896,13 +908,6 @@ void VerificaLeitores(const TOrviECFProtocolo& p) {
     if (l.Digitos < 0 || l.Decimais < 0 || l.Decimais > 6 || l.Casas < 0 || l.Casas > 6) Quebrada(nome + ": casas");
     if (l.Conversao == Cv::Sinal && (l.Constante || !l.Registrador.empty() || l.Memoriza || !l.Campo.empty()))
       Quebrada(nome + ": sinal de status só da resposta de um comando");
-    if (!l.Parcelas.empty() && (l.Conversao != Cv::Valor || l.Campo.empty() || l.Memoriza ||
-                                (!l.Operacao && l.Comando.empty()) || l.Constante))
-      Quebrada(nome + ": parcelas só de campos da resposta de um comando");
-    for (const auto& f : l.Parcelas) {
-      const TOrviECFComando* c = l.Operacao ? p.Comando(*l.Operacao) : p.Comando(l.Comando);
-      if (c && !c->Campo(f)) Quebrada(nome + ": campo " + f);
-    }
     if (l.Constante) continue;
     if (l.Operacao) {
       const TOrviECFComando* c = p.Comando(*l.Operacao);
@@ -938,6 +943,15 @@ const TOrviECFLeitor* TOrviECFProtocolo::Leitor(TOrviECFInformacao i, std::strin
       if (l.Conjunto.empty() && !semConjunto) semConjunto = &l;
     }
   return semConjunto;
+}
+
+// ---- a part of the source's text
+std::string TrechoLido(const TOrviECFLeitor& l, const std::string& texto) {
+  if (!l.Prefixo.empty() && !texto.starts_with(l.Prefixo)) return "";
+  if (l.Posicao <= 0) return texto;
+  const auto de = static_cast<std::size_t>(l.Posicao - 1), n = static_cast<std::size_t>(std::max(0, l.Largura));
+  if (l.Parcial) return texto.size() > de ? texto.substr(de, n) : std::string();
+  return texto.size() >= de + n ? texto.substr(de, n) : std::string();
 }
 
 }  // namespace devices::ecf

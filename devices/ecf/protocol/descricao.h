@@ -320,10 +320,18 @@ struct TOrviECFLeitor {
   // without a row of its own takes the reader's row without a set.
   std::string Conjunto{};
   unsigned char Bits = 0;  // Bit: the mask
-  // ---- readers over more than one field, and dates read part by part
-  // Valor from a command or an operation: these fields of the same answer are added to
-  // Campo's, each read as Campo is, the sum rounded to Casas.
-  std::vector<std::string> Parcelas{};
+  // ---- a part of the source's text, places added, a difference of two readers
+  // Posicao > 0: the text is the source's Largura characters from the 1-based Posicao (as
+  // the manuals count); a source that does not hold them whole gives "" (Parcial: what it holds).
+  int Posicao = 0, Largura = 0;
+  bool Parcial = false;
+  std::string Prefixo{};  // not empty: a source not starting with it gives ""
+  // Valor: the amounts at these (Posicao, Largura) places of the source, added.
+  std::vector<std::pair<int, int>> Somadas{};
+  // Valor: the value is that reader's less this row's (read after this row's source): a
+  // total since a start, the grand total less the one at the day's start.
+  std::optional<TOrviECFInformacao> Minuendo{};
+  // ---- dates read part by part
   // DataHora: each part on its own: an impossible or unreadable date counts 0, an hour,
   // minute or second that is not digits 0, and the time is not checked (25:70 is a day on).
   bool PartesSoltas = false;
@@ -340,6 +348,8 @@ double ValorLido(const TOrviECFLeitor& l, const std::string& texto);
 long long InteiroLido(const TOrviECFLeitor& l, const std::string& texto);
 double DataHoraLida(const TOrviECFLeitor& l, const std::string& texto);  // a TDateTime
 bool FlagLida(const TOrviECFLeitor& l, const std::string& texto);
+// The part of the source's text a row takes (Prefixo, Posicao, Largura, Parcial).
+std::string TrechoLido(const TOrviECFLeitor& l, const std::string& texto);
 
 struct TOrviECFProtocolo {
   TOrviECFFichaModelo Modelo{};

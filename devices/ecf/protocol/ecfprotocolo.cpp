@@ -510,9 +510,9 @@ std::string TOrviECFProtocoloClass::LeOrigem(const TOrviECFLeitor& l) {
 }
 
 std::string TOrviECFProtocoloClass::TextoDe(const TOrviECFLeitor& l) {
-  if (!l.Memoriza) return LeOrigem(l);
+  if (!l.Memoriza) return TrechoLido(l, LeOrigem(l));
   if (auto it = memorizados_.find(l.Informacao); it != memorizados_.end()) return it->second;
-  std::string texto = LeOrigem(l);
+  std::string texto = TrechoLido(l, LeOrigem(l));
   // Nothing read is not kept: the next call asks again.
   if (!(l.Bruto ? texto.empty() : util::Trim(texto).empty())) memorizados_[l.Informacao] = texto;
   return texto;
@@ -524,8 +524,8 @@ std::string TOrviECFProtocoloClass::LeTexto(TOrviECFInformacao i) {
 }
 double TOrviECFProtocoloClass::LeValor(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
-  if (!l.Parcelas.empty()) return SomaParcelas(l);
-  return ValorLido(l, TextoDe(l));
+  const double v = ValorLido(l, TextoDe(l));
+  return l.Minuendo ? sys::SimpleRoundTo(LeValor(*l.Minuendo) - v, -l.Casas) : v;
 }
 long long TOrviECFProtocoloClass::LeInteiro(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
@@ -539,6 +539,8 @@ bool TOrviECFProtocoloClass::LeFlag(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
   if (l.Conversao != TOrviECFConversao::Sinal) return FlagLida(l, TextoDe(l));
   LeOrigem(l);
+  // A named command with status digits: the sign of its answer's digits.
+  if (!l.Comando.empty() && protocolo_->Digitos.count(l.Comando)) return SinalDe(l.Comando, l.Sinal);
   return Sinal(l.Sinal);
 }
 
@@ -778,19 +780,6 @@ bool TOrviECFProtocoloClass::GetChequePronto() {
 bool TOrviECFProtocoloClass::GetParamDescontoISSQN() {
   const auto i = I::ParamDescontoISSQN;
   return TemLeitor(i) ? LeFlag(i) : TOrviECFClass::GetParamDescontoISSQN();
-}
-
-}  // namespace devices::ecf
-
-namespace devices::ecf {
-
-// ---- readers over more than one field of one answer
-
-double TOrviECFProtocoloClass::SomaParcelas(const TOrviECFLeitor& l) {
-  double v = ValorLido(l, LeOrigem(l));
-  for (const auto& f : l.Parcelas)
-    v += ValorLido(l, l.Operacao ? Campo(*l.Operacao, f) : Campo(l.Comando, f));
-  return sys::SimpleRoundTo(v, -l.Casas);
 }
 
 }  // namespace devices::ecf

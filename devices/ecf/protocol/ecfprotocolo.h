@@ -156,8 +156,6 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   std::string TextoDe(const TOrviECFLeitor& l);
   std::map<TOrviECFInformacao, std::string> memorizados_;
   std::string variante_;
-  // A reader whose amount is the sum of several fields of one answer (TOrviECFLeitor::Parcelas).
-  double SomaParcelas(const TOrviECFLeitor& l);
 };
 
 }  // namespace devices::ecf

@@ -202,6 +202,7 @@ std::vector<Linha> LinhasDarumaComandos();
 std::vector<Linha> LinhasDarumaStatus();
 std::vector<Linha> LinhasBemafi();
 std::vector<Linha> LinhasDarumaFW();
+std::vector<Linha> LinhasDarumaProgramacao();
 std::vector<Linha> LinhasEpson();
 std::vector<Linha> LinhasEpsonDocumentos();
 std::vector<Linha> LinhasFiscNET();
@@ -549,6 +550,51 @@ RX 06 02 10 "4" 00 00 "321226231000 " 03 01
 TX 02 02 "5D" 03 "p"
 RX 06 02 08 "5" 00 00 "1,2,3" 03 0E
 )"}});
+  // Readers over places of one answer: a part of it (from a 1-based place, whole or what
+  // it holds, behind a prefix), places added, a total less the grand total's reader, and a
+  // flag from a named command's status digits.
+  const Protocolo porPosicao{
+      "Imaginaria",
+      [] {
+        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+        p->Comandos.push_back({.Codigo = "U", .Nome = "Totais"});
+        p->Comandos.push_back({.Codigo = "E", .Nome = "Sensores"});
+        p->Digitos = {{"Sensores", {{1, 8, S::GavetaAberta}}}};
+        p->Leitores = {
+            {.Informacao = In::GrandeTotal, .Registrador = "K", .Campo = "GT", .Conversao = Cv::Valor, .Decimais = 2},
+            {.Informacao = In::VendaBruta, .Comando = "Totais", .Conversao = Cv::Valor, .Decimais = 2, .Posicao = 1,
+             .Largura = 8, .Minuendo = In::GrandeTotal},
+            {.Informacao = In::TotalIsencao, .Comando = "Totais", .Conversao = Cv::Valor, .Decimais = 2,
+             .Somadas = {{9, 4}, {13, 4}}},
+            {.Informacao = In::NumECF, .Comando = "Totais", .Posicao = 17, .Largura = 4, .Parcial = true, .Prefixo = "00"},
+            {.Informacao = In::GavetaAberta, .Comando = "Sensores", .Conversao = Cv::Sinal, .Sinal = S::GavetaAberta},
+        };
+        return std::shared_ptr<const TOrviECFProtocolo>(p);
+      },
+      imaginaria.ativacao};
+  linhas.push_back({porPosicao,
+                    {"LeitoresPorPosicao",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       EXPECT_EQ(d.GetVendaBruta(), 122956.78);
+                       EXPECT_EQ(d.GetTotalIsencao(), 3.5);
+                       EXPECT_EQ(d.GetNumECF(), "12");
+                       EXPECT_EQ(d.GetNumECF(), "");  // another prefix
+                       EXPECT_TRUE(d.GetGavetaAberta());
+                     },
+                     R"(TX 02 02 "1U" 03 "e"
+RX 06 02 15 "1" 00 00 "000500000100025012" 03 "'"
+TX 02 02 "2K" 03 "x"
+RX 06 02 0F "2" 00 00 "123456780042" 03 "0"
+TX 02 02 "3U" 03 "g"
+RX 06 02 15 "3" 00 00 "000500000100025012" 03 "%"
+TX 02 02 "4U" 03 "`"
+RX 06 02 15 "4" 00 00 "000500000100025012" 03 22
+TX 02 02 "5U" 03 "a"
+RX 06 02 15 "5" 00 00 "990500000100025012" 03 "#"
+TX 02 02 "6E" 03 "r"
+RX 06 02 04 "6" 00 00 "8" 03 09
+)"}});
   // A price rounded on the whole thousandths as the double holds them: 2.0035 * 1000 is
   // 2003.4999..., so 2003 where the default rounding gives 2004 (the price is 9 digits). The
   // driver is called itself: the component would round the price to its decimals first.
@@ -594,21 +640,21 @@ RX 06 02 03 "3" 00 00 03 "3"
   // Nothing goes out with a price wider than its place.
   linhas.push_back({porInteiro, {"PrecoQueNaoCabe", vende(1, 1000000), "", typeid(EOrviECFCMDInvalido),
                                  "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"}});
-  // An amount over two fields of one answer, and reader rows bound to the driver's variant.
+  // Reader rows bound to the driver's variant: a set's row once the driver is on it.
   const Protocolo comParcelas{
       "Imaginaria",
       [] {
         auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
         p->Comandos.push_back({.Codigo = "Y", .Campos = {{"ICMS", 0, 4}, {"ISS", 4, 4}}, .Nome = "Acrescimos"});
-        p->Leitores = {{.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Campo = "ICMS",
-                        .Conversao = Cv::Valor, .Decimais = 2, .Parcelas = {"ISS"}},
+        p->Leitores = {{.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Conversao = Cv::Valor,
+                        .Decimais = 2, .Somadas = {{1, 4}, {5, 4}}},
                        {.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Campo = "ISS",
                         .Conversao = Cv::Valor, .Decimais = 2, .Conjunto = "nova"}};
         p->LeitoresPorVariante = true;
         return std::shared_ptr<const TOrviECFProtocolo>(p);
       },
       imaginaria.ativacao};
-  linhas.push_back({comParcelas, {"LeitorDeDuasParcelasPorVariante",
+  linhas.push_back({comParcelas, {"LeitoresPorVariante",
                                   [](TOrviECF& e) {
                                     EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 13.00);
                                     dynamic_cast<TOrviECFProtocoloClass&>(e.ECF()).SetVariante("nova");
@@ -639,6 +685,7 @@ RX 06 02 04 "2" 00 00 02 03 "7"
   for (const Linha& l : LinhasDarumaStatus()) linhas.push_back(l);
   for (const Linha& l : LinhasBemafi()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaFW()) linhas.push_back(l);
+  for (const Linha& l : LinhasDarumaProgramacao()) linhas.push_back(l);
   for (const Linha& l : LinhasImaginariaSeparada()) linhas.push_back(l);
   for (const Linha& l : LinhasEpson()) linhas.push_back(l);
   for (const Linha& l : LinhasEpsonDocumentos()) linhas.push_back(l);
@@ -2693,6 +2740,136 @@ struct DarumaFW {
     return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   }
 };
+
+// Programming, the operator, the older sets' configuration places, reports, linked
+// receipts, the consumer at the coupon's end, memory readings and the reversal of linked
+// receipts when a coupon is cancelled, as each set sends them.
+std::vector<Linha> LinhasDarumaProgramacao() {
+  const Protocolo mfd{"Daruma", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
+  const std::string ok = "RX \":0000000\" 0D\n";
+  const std::string ok345 = "RX \":0000\" 0D\n";
+  const std::string fimMFD = "TX 1D 06 1B\n" + ok, fim345 = "TX 1D FF 0D\nRX \":00000000\" 0D\n",
+                    fim2000 = "TX 1D 05 0D\nRX \":00001\" 0D\n";
+  const std::string formas = R"(TX 1C "R" C8 "126" B3
+RX ":" C8 "126DINHEIRO       " 0D
+TX 1C "R" C8 "127" B2
+RX ":" C8 "127CONTA          " 0D
+)";
+  auto consumidor = [](TOrviECF& e) {
+    Dar(e).Consumidor().AtribuiConsumidor("123", "JOSE", "RUA A");
+    Dar(e).FechaCupom("", 0);
+  };
+  auto relatorio = [](TOrviECF& e) {
+    Dar(e).AbreRelatorioGerencial(0);
+    Dar(e).LinhaRelatorioGerencial("ABC", 0);
+  };
+  struct Comando {
+    const char* nome;
+    std::function<void(TOrviECF&)> acao;
+    std::string transcricao;
+    std::string ativacao{};
+    std::type_index erro = typeid(void);
+    std::string mensagem{};
+  };
+  const Comando comandos[] = {
+      // A service rate goes with "S" before it; the rates are read back.
+      {"ProgramaAliquotaFS345", [](TOrviECF& e) { Dar(e).ProgramaAliquota(12, 's', ""); },
+       "TX 1B DC \"S1200\" 0D\n" + ok345 + "TX 1B E7 0D\nRX \":0A1800a0500\" 0D\n", kDarumaAtiv345},
+      // A rate of 100% does not fit the four digits: refused, never sent as 10%.
+      {"ProgramaAliquota100", [](TOrviECF& e) { Dar(e).ProgramaAliquota(100, 'T', ""); }, "", kDarumaAtiv345,
+       typeid(EOrviECFCMDInvalido), "Valor de taxa não cabe em 4 dígitos: 10000"},
+      {"OperadorEConfiguracaoFS345",
+       [](TOrviECF& e) {
+         Dar(e).IdentificaOperador("JOSE");
+         Dar(e).ImpactoAgulhas(3);
+         Dar(e).ImpactoAgulhas(1);
+         Dar(e).MudaArredondamento(true);
+         Dar(e).MudaHorarioVerao(false);
+       },
+       "TX 1B DA \"OJOSE@B16@\" 0D\n" + ok345 + "TX 1B E4 \"@X13@2@X26@\" 0D\n" + ok345 +
+           "TX 1B E4 \"@X13@0@X26@\" 0D\n" + ok345 + "TX 1B E4 \"XXXX1@X35@\" 0D\n" + ok345 +
+           "TX 1B E4 \"XXXXX0@X34@\" 0D\n" + ok345,
+       kDarumaAtiv345},
+      {"RelatorioFS345", relatorio, "TX 1B D3 0D\n" + ok345 + fim345 + "TX 1B D5 \"ABC\" 0A 0D\n" + ok345, kDarumaAtiv345},
+      {"RelatorioFS2000", relatorio, "TX 1B D6 0D\n" + ok345 + fim2000 + "TX 1B D7 \"ABC\" 0A 0D\n" + ok345,
+       kDarumaAtiv2000},
+      {"RelatorioMFD", [](TOrviECF& e) { Dar(e).AbreRelatorioGerencial(0); }, "TX 1C \"F\" E6 \"01\" BD\n" + ok + fimMFD},
+      {"VinculadoFS2000", [](TOrviECF& e) { Dar(e).AbreCupomVinculado("123", "A", "", 10); },
+       "TX 1B D5 \"A000123000000001000\" 0D\n" + ok345 + fim2000, kDarumaAtiv2000},
+      // A form given by its letter goes as its number.
+      {"VinculadoMFD", [](TOrviECF& e) { Dar(e).AbreCupomVinculado("123", "B", "", 10); },
+       "TX 1C \"F\" D4 \"0201000123000000001000\" FF FF FF \"s\"\n" + ok + fimMFD},
+      {"ConsumidorFS345", consumidor,
+       "TX 1B C9 \"JOSE@B80@RUA A@B79@123@B81@\" 0D\n" + ok345 + fim345 + "TX 1B F3 FF 0D\n" + ok345 + fim345,
+       kDarumaAtiv345},
+      {"ConsumidorFS2000", consumidor,
+       "TX 1B D0 \"123@B24@JOSE@B38@RUA A@B37@@B42@\" 0D\n" + ok345 + fim2000 + "TX 1B D1 FF 0D\n" + ok345 + fim2000,
+       kDarumaAtiv2000},
+      // The observation keeps its first 40 characters.
+      {"ItemNaoFiscalFS345", [](TOrviECF& e) { Dar(e).RegistraItemNaoFiscal("A", 10, std::string(45, 'o')); },
+       "TX 1B D9 \"A0000000000000000000001000@O40@\" FF 0D\n" + ok345, kDarumaAtiv345},
+      {"MemoriaFiscalFS345", [](TOrviECF& e) { Dar(e).LeituraMemoriaFiscal(1, 10, true); },
+       "TX 1B D1 \"X000001000010\" 0D\n" + ok345 + fim345, kDarumaAtiv345},
+      {"MemoriaFiscalFS2000", [](TOrviECF& e) { Dar(e).LeituraMemoriaFiscal(1, 10, false); },
+       "TX 1B FB \"x000001000010\" 0D\n" + ok345 + fim2000, kDarumaAtiv2000},
+      {"CortaPapelParcial", [](TOrviECF& e) { Dar(e).CortaPapel(true); },
+       "TX 1C \"R\" C8 \"113\" B5\nRX \":\" C8 \"1131\" 0D\nTX 1C \"N\" CA 98\n" + ok},
+      // MFD programming by the first free position; the tables are read back.
+      {"ProgramaFormaEComprovanteMFD",
+       [](TOrviECF& e) {
+         std::string forma = "CHEQUE", cnf = "SANGRIA";
+         Dar(e).ProgramaFormaPagamento(forma, false, "");
+         EXPECT_EQ(forma, "CHEQUE         ");
+         Dar(e).ProgramaComprovanteNaoFiscal(cnf, "", "");
+       },
+       formas + "TX 1C \"C\" CB \"02CHEQUE         \" B9\n" + ok + formas +
+           "TX 1C \"C\" CC \"03SANGRIA        \" D1\n" + ok + formas},
+      {"ProgramaRelatorioMFD",
+       [](TOrviECF& e) {
+         std::string rg = "GERAL";
+         Dar(e).ProgramaRelatorioGerencial(rg, "");
+       },
+       "TX 1C \"R\" C8 \"128\" BD\nRX \":\" C8 \"128RELATORIO      \" 0D\nTX 1C \"R\" C8 \"044\" B6\nRX \":\" C8 \"0440001\" 0D\n"
+       "TX 1C \"C\" CD \"02GERAL          \" CD\n" + ok +
+           "TX 1C \"R\" C8 \"128\" BD\nRX \":\" C8 \"128RELATORIO      \" 0D\nTX 1C \"R\" C8 \"044\" B6\nRX \":\" C8 \"0440001\" 0D\n"},
+      // Cancelling reverses the linked receipts issued after the last fiscal document (050);
+      // the printer is awaited after the first question.
+      {"CancelaCupomComVinculado", [](TOrviECF& e) { Dar(e).CancelaCupom(0); },
+       R"(TX 1C "R" C8 "046" B4
+RX ":" C8 "0461" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+TX 1C "R" C8 "050" B3
+RX ":" C8 "050000122" 0D
+TX 1C "R" C8 "026" B2
+RX ":" C8 "026000123" 0D
+TX 1C "F" D6 8C
+RX ":0000000" 0D
+TX 1C "F" DA "000123" FF FF FF 7F
+RX ":0000000" 0D
+TX 1C "F" D6 8C
+RX ":0000000" 0D
+TX 1C "F" D3 89
+RX ":0000000" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+TX 1C "R" C8 "056" B5
+RX ":" C8 "0560" 0D
+)"},
+  };
+  std::vector<Linha> linhas;
+  for (const Comando& c : comandos) {
+    // @X13@ stands for 13 "X", @B16@ for 16 blanks, @O40@ for 40 "o".
+    std::string t = c.transcricao;
+    for (std::size_t p; (p = t.find('@')) != std::string::npos;) {
+      const std::size_t f = t.find('@', p + 1);
+      const char ch = t[p + 1] == 'B' ? ' ' : t[p + 1] == 'O' ? 'o' : 'X';
+      t.replace(p, f - p + 1, std::string(static_cast<std::size_t>(std::stoi(t.substr(p + 2, f - p - 2))), ch));
+    }
+    linhas.push_back({mfd, {c.nome, c.acao, t, c.erro, c.mensagem, c.ativacao}});
+  }
+  return linhas;
+}
 
 std::vector<Linha> LinhasDarumaFW() {
   const Protocolo mfd{"DarumaFW", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
@@ -8884,9 +9061,8 @@ TEST_P(Ruido, XReadingFailsSoonNamingThePort) {
 // The operator ends a long wait: the reading's 30 s end at once with their own message.
 // A reader's row of the driver's command set comes before its row without a set; a set
 // with no row of either kind has the driver's own reader, and one row per reader and set.
-// Flags that are "anything but", dates whose parts are read each on its own, and the sums
-// of fields a description may and may not ask for.
-TEST(LeitoresConversoes, OtherThanAValueDatesByPartsAndSumsOfFields) {
+// Flags that are "anything but" and dates whose parts are read each on its own.
+TEST(LeitoresConversoes, OtherThanAValueAndDatesByParts) {
   using In = TOrviECFInformacao;
   using Cv = TOrviECFConversao;
   const TOrviECFLeitor diferente{.Informacao = In::GavetaAberta, .Conversao = Cv::Diferente, .Valor = "N", .Bruto = true};
@@ -8918,21 +9094,6 @@ TEST(LeitoresConversoes, OtherThanAValueDatesByPartsAndSumsOfFields) {
   inteira.PartesSoltas = false;
   EXPECT_EQ(DataHoraLida(inteira, "28/12/26"), 0);  // the whole mask or nothing
 
-  TOrviECFProtocolo p = *Imaginaria();
-  p.Comandos.push_back({.Codigo = "Y", .Campos = {{"a", 0, 4}, {"b", 4, 4}}, .Nome = "Y"});
-  const TOrviECFLeitor soma{.Informacao = In::TotalAcrescimos, .Comando = "Y", .Campo = "a", .Conversao = Cv::Valor,
-                            .Parcelas = {"b"}};
-  p.Leitores = {soma};
-  EXPECT_NO_THROW(p.Verifica());
-  std::vector<TOrviECFLeitor> quebrados(4, soma);
-  quebrados[0].Parcelas = {"c"};  // no such field
-  quebrados[1].Campo.clear();     // the whole answer is no field to add to
-  quebrados[2].Memoriza = true;
-  quebrados[3].Comando.clear(), quebrados[3].Registrador = "K";
-  for (const auto& l : quebrados) {
-    p.Leitores = {l};
-    EXPECT_THROW(p.Verifica(), EOrviECFErro);
-  }
 }
 
 TEST(LeitoresPorConjunto, TheSetsRowBeforeTheRowWithoutASet) {
