@@ -209,8 +209,6 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   // departs: by register 17 (and 65 on FS) an open linked receipt is closed, or an empty coupon
   // given an item, before the cancel; a report left open is closed after it.
   void CancelaCupom(int numCOOCancelar) override;
-  // departs: the printer wants 100 ms after the pulse before the next command.
-  void AbreGaveta() override;
   // departs: on ESC one command with the form's text; on FS the engine's several commands.
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
@@ -240,7 +238,6 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   void CortaPapel(bool corteParcial) override;
   // departs: after the printer's own correction a coupon left open is opened and cancelled.
   void CorrigeEstadoErro(bool reducao) override;
-  void CancelaImpressaoCheque() override;
   // departs: the bank's layout comes from the cheque models, the city right-aligned in 27.
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
                      TDateTime data, const std::string& observacao) override;
@@ -251,10 +248,6 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   // departs: on MFD a report by index (checked in the table), else the X-reading report.
   void AbreRelatorioGerencial(int indice) override;
   void FechaRelatorio() override;
-  void MudaHorarioVerao() override;
-  // departs: only when the clock is not already as asked.
-  void MudaHorarioVerao(bool horarioVerao) override;
-  void MudaArredondamento(bool arredonda) override;
   // departs: refused on FS and before firmware 3.10, the level kept within 1-3.
   void ImpactoAgulhas(int nivelForca) override;
   // departs: the PAF text is kept by the driver for GetPAF.

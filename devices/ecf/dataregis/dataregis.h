@@ -150,12 +150,8 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
   void CancelaNaoFiscal() override;
 
   // Reports, readings, cheque and the rest.
-  // departs: a named command of the description (the operations' table has no drawer).
-  void AbreGaveta() override;
   // departs: the reading closes the day's coupon the driver keeps, its state file cleared.
   void LeituraX() override;
-  // departs: the reading comes back as lines of text.
-  void LeituraXSerial(std::vector<std::string>& linhas) override;
   // departs: the reduction closes the day's coupon the driver keeps, its state file cleared.
   void ReducaoZ(TDateTime dataHora) override;
   // departs: the report's printing is awaited (a named command of the description otherwise).

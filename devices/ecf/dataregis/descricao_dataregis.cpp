@@ -156,6 +156,11 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
                    campo("descontos", 192, 14)}),
     };
 
+    // Operations beyond the coupon's that are one command each.
+    using A = TOrviECFAcao;
+    d->Acoes = {{.Acao = A::AbreGaveta, .Comandos = {"Gaveta"}},
+                {.Acao = A::LeituraXSerial, .Comandos = {"LeituraXSerial"}}};
+
     // The readers: rows of a family ("03", "04", "0506") before the row without one.
     using In = TOrviECFInformacao;
     using Cv = TOrviECFConversao;

@@ -508,16 +508,9 @@ void TOrviECFDataRegis::CancelaNaoFiscal() { throw EOrviECFErro("Impressora Data
 
 // ---- reports, readings, the rest ----
 
-void TOrviECFDataRegis::AbreGaveta() { Comando("Gaveta"); }
-
 void TOrviECFDataRegis::LeituraX() {
   Imprime(TOrviECFOperacao::LeituraX);
   LimpaCupom(true);
-}
-
-void TOrviECFDataRegis::LeituraXSerial(std::vector<std::string>& linhas) {
-  linhas.clear();
-  Linhas(Comando("LeituraXSerial"), linhas);
 }
 
 void TOrviECFDataRegis::ReducaoZ(TDateTime) {

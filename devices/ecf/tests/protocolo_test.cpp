@@ -1742,6 +1742,19 @@ std::vector<Linha> LinhasBematechComandos() {
               Bema(e).CancelaImpressaoCheque();
             },
             kBemaChaves},
+           // Summer time by its wanted state: register 17's bit says it is on, so only leaving toggles.
+           {"HorarioVeraoPara",
+            [](TOrviECF& e) {
+              Bema(e).MudaHorarioVerao(true);
+              Bema(e).MudaHorarioVerao(false);
+            },
+            R"(TX 02 05 00 1C "#" 11 "P" 00
+RX 06 04 00 00 00 00
+TX 02 05 00 1C "#" 11 "P" 00
+RX 06 04 00 00 00 00
+TX 02 04 00 1C 12 "." 00
+RX 06 00 00 00 00
+)"},
            {"ImpactoAgulhasFS", [](TOrviECF& e) { Bema(e).ImpactoAgulhas(2); }, "", typeid(EOrviECFErro),
             "Comando para aumentar o impacto das agulhas não disponível neste modelo de ECF."},
            {"NaoFiscalComConsumidor",
