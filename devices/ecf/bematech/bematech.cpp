@@ -918,11 +918,6 @@ void TOrviECFBematech::CancelaCupom(int) {
   }
 }
 
-void TOrviECFBematech::AbreGaveta() {
-  Envia("AbreGaveta");
-  Dorme(100);
-}
-
 void TOrviECFBematech::LeituraX() {
   AguardaImpressao = true;
   Envia("LeituraX", {}, mfd_ ? 20 : 40);
@@ -952,14 +947,6 @@ void TOrviECFBematech::FechaRelatorio() {
   AguardaImpressao = true;
   Envia("FechaRelatorio");
 }
-
-void TOrviECFBematech::MudaHorarioVerao() { Envia("HorarioVerao"); }
-
-void TOrviECFBematech::MudaHorarioVerao(bool horarioVerao) {
-  if (horarioVerao != GetHorarioVerao()) MudaHorarioVerao();
-}
-
-void TOrviECFBematech::MudaArredondamento(bool arredonda) { Envia("Arredondamento", {{"arredonda", arredonda ? 1.0 : 0.0}}); }
 
 void TOrviECFBematech::ImpactoAgulhas(int nivelForca) {
   if (fs25MFD_ || VersaoFirmware() < 310)
@@ -1135,8 +1122,6 @@ void TOrviECFBematech::CorrigeEstadoErro(bool reducao) {
     }
   }
 }
-
-void TOrviECFBematech::CancelaImpressaoCheque() { Envia("CancelaCheque"); }
 
 void TOrviECFBematech::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
                                      const std::string& cidade, TDateTime data, const std::string& observacao) {

@@ -36,10 +36,17 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
  public:
   explicit TOrviECFBematech(platform::device::TOrviDevice* device);
 
+  // departs: the prefix (FS, else ESC) is found by which one the printer acknowledges, and the
+  // columns by the serial's maker code.
   void Ativar() override;
+  // departs: one acknowledgement byte before an unframed answer (data, ST1 ST2, plus ST3 on FS).
   std::string EnviaComando_ECF(const std::string& cmd) override;
+  // departs: the answer's end is its row's byte count plus the status bytes, or an ETX with a
+  // second's silence after it.
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  // departs: the end of printing is a status request answered by ACK then ST1 ST2, ten misses failing.
   bool VerificaFimImpressao(TDateTime& tempoLimite) override;
+  // departs: a register's length and BCD coding are its own (RegistroBematech), its number as text.
   std::string RetornaInfoECF(const std::string& registrador) override;
 
   // The last exchange.
@@ -89,33 +96,53 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   bool GetParamDescontoISSQN() override;
   // departs: the base's moment only while the printer is free.
   TDateTime GetDataHoraSB() override;
+  // departs: register 58 on MFD printers only (empty on the others).
   std::string GetNumSerieMFD() override;
   // departs: FS registers 42-44; on ESC, 18-character pieces of register 2.
   std::string GetCNPJ() override;
-  std::string GetIE() override;
-  std::string GetIM() override;
+  std::string GetIE() override;  // departs: as GetCNPJ, register 43 or the second piece
+  std::string GetIM() override;  // departs: as GetCNPJ, register 44 or the third piece
+  // departs: registers 55, 52, 54 on MFD printers only, and a printer that refuses one reads empty.
   std::string GetNumCCF() override;
-  std::string GetNumCDC() override;
-  std::string GetNumGRG() override;
+  std::string GetNumCDC() override;  // departs: as GetNumCCF, register 52
+  std::string GetNumGRG() override;  // departs: as GetNumCCF, register 54
+  // departs: register 59 on MFD printers only (empty on the others).
   std::string GetNumReducoesZRestantes() override;
   // departs: four implied decimals at a place of the 1925-byte forms register.
   double GetTotalTroco() override;
 
+  // departs: the rates are BCD digits counted up to the last non-zero one, the ISS kind a bit of
+  // register 29 per rate.
   void CarregaAliquotas() override;
+  // departs: "Tn" takes two digits, and F, I, N go back as "FF"/"SF" style codes the printer wants.
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   using TOrviECFClass::AchaICMSAliquota;
+  // departs: the table is read back from the printer after programming.
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  // departs: FS keeps 20 forms with two decimals, ESC 50 with four; the index is the record's
+  // place, free records skipped, the linked flag a "U" on FS and any form but the first on ESC.
   void CarregaFormasPagamento() override;
+  // departs: the rates' totals are BCD records of the partial totals, kept until a document step.
   void LerTotaisAliquota() override;
+  // departs: the totals come with the table itself.
   void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
+  // departs: the printer answers the new form's index, which joins the driver's list.
   void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
+  // departs: on ESC a form is found by programming it (the printer gives the index of a known one).
   TOrviECFFormaPagamento* AchaFPGDescricao(const std::string& descricao, bool buscaExata = false,
                                            bool ignorarCase = true, bool ignorarAcentos = false) override;
+  // departs: MFD printers only, 30 records, a free one marked FF, its counter in BCD.
   void CarregaRelatoriosGerenciais() override;
+  // departs: the counters come with the table itself.
   void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
+  // departs: the place is the first free one from 2 to 30 when none is given; read back after.
   void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
+  // departs: BCD records, then withdrawal and supply put first from the partial totals and (FS) a
+  // counters command.
   void CarregaComprovantesNaoFiscais() override;
+  // departs: the totals come with the table itself.
   void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
+  // departs: the place is the next free one when none is given, and joins the driver's list.
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
 
   // The partial totals ("W" on MFD and FS printers, else 0x1B), read once until a document step.
@@ -133,69 +160,106 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   double GetTotalAcrescimosOPNF() override { return Parcial("acrescimosOPNF"); }
   double GetTotalCancelamentosOPNF() override { return Parcial("cancelamentosOPNF"); }
 
+  // departs: the reading comes back as lines of text, its answer up to ETX.
   void LeituraXSerial(std::vector<std::string>& linhas) override;
+  // departs: the time-out grows with the range (days or reductions, plus 80 s).
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;  // departs: as above
+  // departs: the time-out grows with the range, and the answer comes as lines.
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
+  // departs: as above, by reductions.
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
+  // departs: the time-out grows with the range, and the answer comes as lines.
   void LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                         const TOrviECFTipoDocumentoSet& documentos) override;
+  // departs: as above, by COO, with the library's user name.
   void LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
                         const TOrviECFTipoDocumentoSet& documentos) override;
 
+  // departs: the command is chosen by how much of the consumer is given (and the protocol),
+  // and the consumer is marked sent.
   void AbreCupom() override;
+  // departs: the ticket's kind is checked (0-8), and date and hour go from one moment.
   void AbreBilhetePassagem(const std::string& origem, const std::string& destino, const std::string& linha,
                            const std::string& agencia, TDateTime dataHora, const std::string& poltrona,
                            const std::string& plataforma, TOrviECFTipoBilhete tipo, const std::string& ufDestino,
                            const std::string& passageiroRG, const std::string& passageiroNome,
                            const std::string& passageiroEnd) override;
+  // departs: the item's form and its fields' widths follow the firmware, the price's decimals
+  // and the discount's kind; a refused rounding item is sent again in the older form.
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaICMS, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
                  int codDepartamento) override;
+  // departs: quantity and price carry the item's own decimals, and a CEST goes after the item
+  // in a second command naming the item's number.
   void VendeItemEx(const TOrviECFItemEx& item) override;
+  // departs: FS printers only; the command is chosen by percent or value, the item by default the last.
   void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
                                      const std::string& tipoDescontoAcrescimo, int numItem) override;
+  // departs: the sign of the amount becomes the letter "d" or "a"; the kept partial totals are dropped.
   void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  // departs: the driver sums the payments (register 22 may not be a number).
   void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                        bool imprimeVinculado, int codMeioPagamento) override;
+  // departs: the closing text carries the consumer not yet sent and the operator, cut to 492.
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  // departs: by register 17 (and 65 on FS) an open linked receipt is closed, or an empty coupon
+  // given an item, before the cancel; a report left open is closed after it.
   void CancelaCupom(int numCOOCancelar) override;
-  void AbreGaveta() override;
+  // departs: on ESC one command with the form's text; on FS the engine's several commands.
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
+  // departs: FS only, the command chosen by how much of the consumer is given; ESC sends nothing.
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  // departs: on FS "SA"/"SU" become 29/30; on ESC the one item is kept for the closing's single command.
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  // departs: on ESC the discount is added to the kept item; on FS the sign becomes "d"/"a".
   void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  // departs: on ESC the form is kept for the closing's single command.
   void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                 bool imprimeVinculado) override;
+  // departs: on ESC the kept item, form and amount go now as one command.
   void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
+  // departs: FS only (ESC sends nothing); the kept partial totals are dropped.
   void CancelaNaoFiscal() override;
+  // departs: thermal printers take pieces of up to 620 bytes cut at a line end, each awaited by
+  // its count of lines; the others line by line.
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  // departs: with an amount (FS or firmware above 3.09) the COO form is tried first, the plain one
+  // after a refusal; the form goes by its text.
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
+  // departs: as LinhaRelatorioGerencial, under the linked receipt's code.
   void LinhaCupomVinculado(const std::string& linha) override;
+  // departs: on MFD printers the cut is an escape sequence inside a report, the base's after a refusal.
   void CortaPapel(bool corteParcial) override;
+  // departs: after the printer's own correction a coupon left open is opened and cancelled.
   void CorrigeEstadoErro(bool reducao) override;
-  void CancelaImpressaoCheque() override;
+  // departs: the bank's layout comes from the cheque models, the city right-aligned in 27.
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
                      TDateTime data, const std::string& observacao) override;
+  // departs: the time-out is 20 s on MFD printers, 40 on the others.
   void LeituraX() override;
+  // departs: a given moment takes the command that sets the clock; time-out 30 s on MFD, 40 else.
   void ReducaoZ(TDateTime dataHora) override;
+  // departs: on MFD a report by index (checked in the table), else the X-reading report.
   void AbreRelatorioGerencial(int indice) override;
   void FechaRelatorio() override;
-  void MudaHorarioVerao() override;
-  void MudaHorarioVerao(bool horarioVerao) override;
-  void MudaArredondamento(bool arredonda) override;
+  // departs: refused on FS and before firmware 3.10, the level kept within 1-3.
   void ImpactoAgulhas(int nivelForca) override;
+  // departs: the PAF text is kept by the driver for GetPAF.
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
+  // departs: the maker's formatting tags are a table of escape sequences (tags.cpp).
   std::string TraduzirTag(const std::string& tag) override;
+  // departs: block tags (bar codes, QR) take the printer's settings and the content's length.
   std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
 
   // The memory files through the maker's library (bemafi.cpp): the port is handed to the
   // library for the call and taken back afterwards.
+  // departs (all seven): the file is made by the maker's library, not by commands on the port.
   void EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
                       const TOrviECFTipoDocumentoSet& documentos) override;
   void EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,

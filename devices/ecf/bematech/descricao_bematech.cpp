@@ -458,6 +458,13 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
     d->Leitores.push_back(bit(I::HorarioVerao, "Registro", {{"numero", 17.0}}, 0x04));
     d->Leitores.push_back(bit(I::Arredonda, "Registro", {{"numero", 28.0}}, 0xFF, true));
     d->Leitores.push_back(bit(I::GavetaAberta, "EstadoGaveta", {}, 0xFF));
+
+    // Operations that are one command each; the drawer wants 100 ms after its pulse.
+    using A = TOrviECFAcao;
+    d->Acoes = {{.Acao = A::AbreGaveta, .Comandos = {"AbreGaveta"}, .PausaApos = 100},
+                {.Acao = A::MudaHorarioVerao, .Comandos = {"HorarioVerao"}},
+                {.Acao = A::MudaArredondamento, .Comandos = {"Arredondamento"}},
+                {.Acao = A::CancelaImpressaoCheque, .Comandos = {"CancelaCheque"}}};
     return d;
   }();
   return p;

@@ -36,9 +36,14 @@ void DescartaEntrada(dev::TOrviDevice* d) {
   }
 }
 
+// A place of the status data "R" in the description.
+std::size_t LugarDoStatus(const char* campo) {
+  return static_cast<std::size_t>(ProtocoloDataRegis()->Comando("Status")->Campo(campo)->Inicio);
+}
+
 // The result letter of a status answer; 2 when the status is too short to hold it.
 int Letra(const std::string& status) {
-  const std::size_t r = StatusDataRegis().Resultado;
+  const std::size_t r = LugarDoStatus("resultado");
   return status.size() > r ? static_cast<unsigned char>(status[r]) : 2;
 }
 
@@ -217,6 +222,7 @@ std::string TOrviECFDataRegis::EnviaComando_ECF(const std::string& cmd) {
     }
     GravaLog("   Resposta inválida (sequência ou soma): perguntando de novo");
   }
+  GuardaResposta("", resultado);  // for the description's answer fields
   if (letra != 'K') {
     const TOrviECFCodigoErro* e = Protocolo().Status.Erro(letra);
     // Paper end goes to the paper handling; every other letter is a refusal of the printer.
@@ -237,20 +243,8 @@ TOrviECFEstado TOrviECFDataRegis::GetEstado() {
   }
   const std::string r = EnviaComando("R");
   if (r.empty()) return estado_;
-  estado_ = EstadoDataRegis(r[StatusDataRegis().Estado]);
+  estado_ = EstadoDataRegis(r[LugarDoStatus("estado")]);
   return estado_;
-}
-
-bool TOrviECFDataRegis::GetGavetaAberta() {
-  const std::string r = EnviaComando("R");
-  const std::size_t g = StatusDataRegis().Gaveta;
-  return r.size() > g && r[g] != 'N';
-}
-
-bool TOrviECFDataRegis::GetPoucoPapel() {
-  const std::string r = EnviaComando("R");
-  const std::size_t p = StatusDataRegis().PoucoPapel;
-  return r.size() > p && r[p] == 'N';
 }
 
 std::string TOrviECFDataRegis::GetNumVersao() {
@@ -272,6 +266,7 @@ std::string TOrviECFDataRegis::GetNumVersao() {
       }
     }
   }
+  SetVariante(Versao03() ? "03" : Versao04() ? "04" : Versao0506() ? "0506" : "");
   return fsNumVersao;
 }
 
@@ -280,9 +275,9 @@ std::string TOrviECFDataRegis::GetNumVersao() {
 void TOrviECFDataRegis::GravaArqINI() {
   if (fsNumSerie.empty()) GetNumSerie();
   // The file is taken back only by the printer that wrote it: without its number it never would be.
-  if (fsNumECF.empty()) GetNumECF();
+  const std::string ecf = GetNumECF();  // asked once per activation
   sys::TIniFile ini(fsArqINI);
-  ini.WriteString("ECF", "NumECF", fsNumECF);
+  ini.WriteString("ECF", "NumECF", ecf);
   ini.WriteString("ECF", "NumSerie", fsNumSerie);
   ini.WriteFloat("Variaveis", "TotalPago", fsTotalPago);
   ini.WriteFloat("Variaveis", "DescontoAcrescimo", fsDescontoAcrescimo);
@@ -338,10 +333,10 @@ void TOrviECFDataRegis::Ativar() {
   if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
     throw EOrviECFErro("Esse modelo de impressora requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
   Device()->SetHandShake(dev::THandShake::hsDTR_DSR);
-  TOrviECFClass::Ativar();
+  TOrviECFProtocoloClass::Ativar();
   fsNumVersao.clear();
   fsNumSerie.clear();
-  fsNumECF.clear();
+  SetVariante("");
   try {
     if (GetNumVersao().empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
     if (!fsNomeArqINI.empty()) {

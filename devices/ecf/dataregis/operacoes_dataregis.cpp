@@ -100,38 +100,10 @@ void TOrviECFDataRegis::Imprime(TOrviECFOperacao op) {
   Executa(op);
 }
 
-// The identification answer of the family: "PS" (03), "PA" (04) or "l".
-std::string TOrviECFDataRegis::Identificacao() { return Envia(Versao03() ? "PS" : Versao04() ? "PA" : "l"); }
-
-// ---- readers ----
-
-TDateTime TOrviECFDataRegis::GetDataHora() {
-  const std::string r = Envia("d");
-  const std::string d = Copia(r, 1, 8);
-  TDateTime t = 0;
-  if (d.size() == 8 && SoDigitos(d.substr(0, 2)) && SoDigitos(d.substr(3, 2)) && SoDigitos(d.substr(6, 2))) {
-    const int yy = std::stoi(d.substr(6, 2));
-    sys::TryEncodeDate(yy < 50 ? 2000 + yy : 1900 + yy, std::stoi(d.substr(3, 2)), std::stoi(d.substr(0, 2)), t);
-  }
-  return t + (Inteiro(Copia(r, 10, 2)) * 60 + Inteiro(Copia(r, 13, 2))) / 1440.0;
-}
-
-std::string TOrviECFDataRegis::GetNumCupom() {
-  const std::string r = Envia("d");
-  return Versao03() || Versao04() ? Copia(r, 16, 6) : Copia(r, 15, 6);
-}
-
-std::string TOrviECFDataRegis::GetNumECF() {
-  if (fsNumECF.empty()) {
-    const std::string r = Identificacao();
-    fsNumECF = Versao03() || Versao04() ? Copia(r, 7, 3) : Copia(r, 15, 3);
-  }
-  return fsNumECF;
-}
+// ---- readers the driver keeps ----
 
 std::string TOrviECFDataRegis::GetNumSerie() {
-  const std::string r = Identificacao();
-  fsNumSerie = txt::Trim(Versao03() || Versao04() ? Copia(r, 14, 6) : Copia(r, 32, 7));
+  fsNumSerie = TOrviECFProtocoloClass::GetNumSerie();
   return fsNumSerie;
 }
 
@@ -145,65 +117,6 @@ double TOrviECFDataRegis::GetSubtotal() {
   } catch (const std::exception&) {
   }
   return 0;
-}
-
-std::string TOrviECFDataRegis::GetCNPJ() {
-  const std::string r = Identificacao();
-  return Versao03() || Versao04() ? Copia(r, 141, 20) : Copia(r, 195, 20);
-}
-
-// The IE field of "l" follows the CNPJ field (195-214): 215-234.
-std::string TOrviECFDataRegis::GetIE() {
-  const std::string r = Identificacao();
-  return Versao03() || Versao04() ? Copia(r, 161, 20) : Copia(r, 215, 20);
-}
-
-double TOrviECFDataRegis::GetGrandeTotal() {
-  if (Versao03() || Versao04()) return Cents(Copia(Envia("gSN"), 118, 16));
-  return Cents(Copia(Envia("d"), 21, 16));
-}
-
-std::string TOrviECFDataRegis::GetNumCRO() {
-  if (!Versao04() && !Versao0506()) return "";
-  return Copia(Envia("o"), 1, 3);
-}
-
-std::string TOrviECFDataRegis::GetNumCCF() {
-  if (!Versao04() && !Versao0506()) return "";
-  return Copia(Envia("o"), 8, 6);
-}
-
-std::string TOrviECFDataRegis::GetNumCRZ() {
-  if (Versao03() || Versao04()) return Copia(Envia("gSN"), 88, 6);
-  return Copia(Envia("o"), 4, 4);
-}
-
-std::string TOrviECFDataRegis::GetNumCOOInicial() {
-  if (Versao03() || Versao04()) return Copia(Envia("gSN"), 94, 6);
-  return Copia(Envia("o"), 38, 6);
-}
-
-double TOrviECFDataRegis::GetVendaBruta() {
-  if (Versao03() || Versao04()) return Cents(Copia(Envia("gSN"), 150, 14));
-  return Cents(Copia(Envia("V"), 33, 16));
-}
-
-double TOrviECFDataRegis::GetTotalAcrescimos() {
-  if (Versao03() || Versao04()) return Cents(Copia(Envia("gSN"), 178, 14));
-  const std::string r = Envia("V");
-  return sys::RoundABNT(Cents(Copia(r, 63, 14)) + Cents(Copia(r, 105, 14)), 2);
-}
-
-double TOrviECFDataRegis::GetTotalCancelamentos() {
-  if (Versao03() || Versao04()) return Cents(Copia(Envia("gSN"), 164, 14));
-  const std::string r = Envia("V");
-  return sys::RoundABNT(Cents(Copia(r, 49, 14)) + Cents(Copia(r, 91, 14)), 2);
-}
-
-double TOrviECFDataRegis::GetTotalDescontos() {
-  if (Versao03() || Versao04()) return Cents(Copia(Envia("gSN"), 192, 14));
-  const std::string r = Envia("V");
-  return sys::RoundABNT(Cents(Copia(r, 77, 14)) + Cents(Copia(r, 119, 14)), 2);
 }
 
 namespace {
@@ -229,21 +142,16 @@ double TOrviECFDataRegis::GetTotalIsencao() {
   return TotalDoIndice(Aliquotas(), fsIndII);
 }
 
-bool TOrviECFDataRegis::GetHorarioVerao() {
-  const std::string r = Envia("d");
-  return (Versao03() || Versao04() ? Copia(r, 15, 1) : Copia(r, 9, 1)) == "V";
-}
-
 int TOrviECFDataRegis::GetOperador() {
-  const std::string t =
-      txt::Trim(Versao03() || Versao04() ? Copia(Envia("gSN"), 8, 6) : Copia(Envia("l"), 22, 10));
-  return sys::StrToInt(t);
+  const std::string comando = Versao03() || Versao04() ? "Totais0304" : "Identificacao";
+  Executa(comando);
+  return sys::StrToInt(txt::Trim(Campo(comando, "operador")));
 }
 
 void TOrviECFDataRegis::SetOperador(long long codigo) {
   const bool curto = Versao03() || Versao04();
   if (codigo < 0 || (curto && codigo > 999999)) throw EOrviECFErro("Valor Inválido para o Operador");
-  Envia("O" + Z(curto ? 6 : 10, codigo));
+  Comando("Operador", {{"codigo", static_cast<double>(codigo)}});
 }
 
 void TOrviECFDataRegis::IdentificaOperador(const std::string& nome) {
@@ -327,9 +235,9 @@ TOrviECFAliquota* TOrviECFDataRegis::AchaICMSAliquota(std::string& texto) {
 }
 
 void TOrviECFDataRegis::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
-  Envia("Z01" + std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(tipo)))) +
-            Z(4, Redondo(aliquota * 100)),
-        20);
+  Comando("ProgramaAliquota",
+          {{"tipo", std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(tipo))))},
+           {"aliquota", aliquota}});
   CarregaAliquotas();
 }
 
@@ -373,10 +281,7 @@ void TOrviECFDataRegis::CarregaFormasPagamento() {
 void TOrviECFDataRegis::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string&) {
   if (AchaFPGDescricao(descricao, true, true, false)) throw EOrviECFErro("Forma de Pagamento já cadastrada");
   descricao = R(txt::Trim(descricao), 14);
-  if (Versao03() || Versao04())
-    Envia("t01" + descricao + "/");
-  else
-    Envia("t01" + std::string(permiteVinculado ? "T" : "N") + descricao + "01");
+  Comando("ProgramaForma", {{"vinculado", permiteVinculado ? 1.0 : 0.0}, {"descricao", descricao}});
   TOrviECFFormasPagamento& lista = FormasPagamento();
   const int n = lista.Count();
   TOrviECFFormaPagamento* f = lista.New();
@@ -413,7 +318,7 @@ void TOrviECFDataRegis::CarregaComprovantesNaoFiscais() {
 
 void TOrviECFDataRegis::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string&, const std::string&) {
   descricao = R(descricao, 20);
-  Envia("e01" + descricao + "01");
+  Comando("ProgramaComprovante", {{"descricao", descricao}});
   CarregaComprovantesNaoFiscais();
 }
 
@@ -434,7 +339,7 @@ void TOrviECFDataRegis::ProgramaUnidadeMedida(std::string& descricao) {
   if (!Versao0506()) return;
   descricao = R(descricao, 2);
   if (AchaUMDDescricao(descricao)) return;
-  Envia("s01" + descricao);
+  Comando("ProgramaUnidade", {{"descricao", descricao}});
   CarregaUnidadesMedida();
 }
 
@@ -518,8 +423,7 @@ void TOrviECFDataRegis::SubtotalizaCupom(double descontoAcrescimo, const std::st
 
 void TOrviECFDataRegis::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                         bool, int) {
-  const std::string obs = Versao03() || Versao04() ? R(observacao, 18) : "";
-  // departs: the subtotal's discount, kept by the driver, goes with the first payment.
+  const std::string obs = R(observacao, 18);  // sent by families 03/04 only
   if (fsDescontoAcrescimo != 0)
     Comando("PagamentoComDesconto",
             {{"formaPagamento", codFormaPagto},
@@ -591,8 +495,8 @@ void TOrviECFDataRegis::SubtotalizaNaoFiscal(double, const std::string& mensagem
 
 void TOrviECFDataRegis::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
                                                  const std::string& observacao, bool) {
-  const std::string obs = Versao03() || Versao04() ? R(observacao, 18) : "";
-  Comando("Pagamento", {{"formaPagamento", codFormaPagto}, {"observacao", obs}, {"valor", valor}}, 0, true);
+  Comando("Pagamento", {{"formaPagamento", codFormaPagto}, {"observacao", R(observacao, 18)}, {"valor", valor}}, 0,
+          true);
   fsTotalAcumulado = 0;
   fsTotalPago = valor - fsDescontoAcrescimo + fsTotalPago;
   fsDescontoAcrescimo = 0;
@@ -604,61 +508,42 @@ void TOrviECFDataRegis::CancelaNaoFiscal() { throw EOrviECFErro("Impressora Data
 
 // ---- reports, readings, the rest ----
 
-void TOrviECFDataRegis::AbreGaveta() { Comando("Gaveta"); }
-
 void TOrviECFDataRegis::LeituraX() {
-  if (Versao03() || Versao04())
-    Envia("GNS", 75, true);  // older firmware: its own letters, not the description's
-  else
-    Imprime(TOrviECFOperacao::LeituraX);
+  Imprime(TOrviECFOperacao::LeituraX);
   LimpaCupom(true);
-}
-
-void TOrviECFDataRegis::LeituraXSerial(std::vector<std::string>& linhas) {
-  linhas.clear();
-  Linhas(Envia("GSN", 15), linhas);
 }
 
 void TOrviECFDataRegis::ReducaoZ(TDateTime) {
-  if (Versao03() || Versao04())
-    Envia("HN", 145, true);  // older firmware: its own letters, not the description's
-  else
-    Imprime(TOrviECFOperacao::ReducaoZ);
+  Imprime(TOrviECFOperacao::ReducaoZ);
   LimpaCupom(true);
 }
 
-void TOrviECFDataRegis::AbreRelatorioGerencial(int) {
-  if (Versao03() || Versao04())
-    Envia("j" + std::string(40, ' '), 75, true);
-  else
-    Envia("j00" + std::string(40, ' '), 15, true);
-}
+void TOrviECFDataRegis::AbreRelatorioGerencial(int) { Comando("AbreRelatorio", {}, 0, true); }
 
 void TOrviECFDataRegis::LinhaRelatorioGerencial(const std::string& linha, int) {
-  ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), Versao03() || Versao04() ? "j" : "j00");
+  ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), CorpoDe("LinhaRelatorio"));
 }
 
 void TOrviECFDataRegis::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto,
                                            const std::string& codComprovanteNaoFiscal, double) {
   if (!AchaFPGIndice(codFormaPagto))
     throw EOrviECFErro("Forma de Pagamento: " + codFormaPagto + " não foi cadastrada.");
-  if (Versao03() || Versao04())
-    Envia("J" + codFormaPagto + std::string(38, ' '), 15, true);
-  else
-    Envia("J" + (codComprovanteNaoFiscal.empty() ? std::string("00") : codComprovanteNaoFiscal) + std::string(40, ' '),
-          15, true);
+  Comando("AbreVinculado",
+          {{"formaPagamento", codFormaPagto},
+           {"comprovante", codComprovanteNaoFiscal.empty() ? std::string("00") : codComprovanteNaoFiscal}},
+          0, true);
 }
 
 void TOrviECFDataRegis::LinhaCupomVinculado(const std::string& linha) {
-  ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), Versao03() || Versao04() ? "J" : "J00");
+  ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), CorpoDe("LinhaVinculado"));
 }
 
 void TOrviECFDataRegis::FechaRelatorio() {
   if (GetEstado() != E::estRelatorio) return;
   try {
-    Envia("k", 15, true);
+    Comando("FechaRelatorio", {}, 0, true);
   } catch (const EOrviECFErro&) {
-    Envia("K", 15, true);
+    Comando("FechaRelatorioOutraLetra", {}, 0, true);
   }
 }
 
@@ -720,7 +605,6 @@ void TOrviECFDataRegis::MudaHorarioVerao(bool entrando) {
 void TOrviECFDataRegis::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
   if (Versao03() || Versao04()) throw EOrviECFErro("Essa Impressora Fiscal não possui este recurso");
   const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
-  // departs: a reading's time-out grows with its range.
   Comando("MemoriaPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, dias + 20, true);
 }
 

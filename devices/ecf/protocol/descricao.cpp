@@ -798,7 +798,7 @@ bool ConversaoServe(TI tipo, Cv c) {
     case TI::Valor: return c == Cv::Valor || c == Cv::Inteiro;
     case TI::Inteiro: return c == Cv::Inteiro;
     case TI::DataHora: return c == Cv::DataHora;
-    case TI::Flag: return c == Cv::Igual || c == Cv::Sinal || c == Cv::Bit;
+    case TI::Flag: return c == Cv::Igual || c == Cv::Sinal || c == Cv::Bit || c == Cv::Diferente;
   }
   return false;
 }
@@ -879,7 +879,43 @@ double ValorLido(const TOrviECFLeitor& l, const std::string& texto) {
   return sys::SimpleRoundTo(v, -l.Casas);
 }
 
+namespace {
+// PartesSoltas: the date when all its parts are digits and make a day (else 0), plus the
+// hour, minute and second, each 0 when it is not digits.
+double DataHoraPorPartes(const TOrviECFLeitor& l, const std::string& texto) {
+  int dia = 0, mes = 0, ano = -1, hora = 0, minuto = 0, segundo = 0;
+  bool temData = false, dataLegivel = true;
+  const std::string& m = l.Mascara;
+  for (std::size_t i = 0; i < m.size();) {
+    std::size_t n = 1;
+    while (i + n < m.size() && m[i + n] == m[i]) ++n;
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(m[i])));
+    const std::string parte = i < texto.size() ? texto.substr(i, n) : std::string();
+    const bool data = c == 'd' || c == 'm' || c == 'y';
+    if (data) {
+      temData = true;
+      if (parte.size() != n || !SoDigitos(parte)) dataLegivel = false;
+    }
+    const std::string t = data ? parte : util::Trim(parte);
+    const int v = SoDigitos(t) && t.size() <= 9 ? std::stoi(t) : 0;
+    switch (c) {
+      case 'd': dia = v; break;
+      case 'm': mes = v; break;
+      case 'y': ano = n <= 2 ? (v < 50 ? 2000 + v : 1900 + v) : v; break;
+      case 'h': hora = v; break;
+      case 'n': minuto = v; break;
+      case 's': segundo = v; break;
+    }
+    i += n;
+  }
+  double d = 0;
+  if (!temData || !dataLegivel || !sys::TryEncodeDate(ano, mes, dia, d)) d = 0;
+  return d + (hora * 3600.0 + minuto * 60.0 + segundo) / 86400.0;
+}
+}  // namespace
+
 double DataHoraLida(const TOrviECFLeitor& l, const std::string& texto) {
+  if (l.PartesSoltas) return DataHoraPorPartes(l, texto);
   int dia = 0, mes = 0, ano = -1, hora = 0, minuto = 0, segundo = 0;
   bool temData = false;
   const std::string& m = l.Mascara;
@@ -911,6 +947,7 @@ double DataHoraLida(const TOrviECFLeitor& l, const std::string& texto) {
 bool FlagLida(const TOrviECFLeitor& l, const std::string& texto) {
   if (l.Conversao == Cv::Bit) return !texto.empty() && (static_cast<unsigned char>(texto[0]) & l.Bits) != 0;
   const std::string t = l.Bruto ? texto : util::Trim(texto);
+  if (l.Conversao == Cv::Diferente) return !t.empty() && t != l.Valor;
   if (l.IgnoraCaixa) return util::UpperCase(t) == util::UpperCase(l.Valor);
   return t == l.Valor;
 }

@@ -322,6 +322,7 @@ enum class TOrviECFConversao {
   Igual,     // a flag: the text equals Valor
   Sinal,     // a flag: the status bit Sinal of the source's answer (no source: of the last answer)
   Bit,       // a flag: the first byte of the text (as it came) has one of the bits of Bits (none came: false)
+  Diferente, // a flag: the text (trimmed unless Bruto) is not empty and is not Valor
 };
 
 using TOrviECFValor = std::variant<double, std::string>;
@@ -377,6 +378,10 @@ struct TOrviECFLeitor {
   // Valor: the value is that reader's less this row's (read after this row's source): a
   // total since a start, the grand total less the one at the day's start.
   std::optional<TOrviECFInformacao> Minuendo{};
+  // ---- dates read part by part
+  // DataHora: each part on its own: an impossible or unreadable date counts 0, an hour,
+  // minute or second that is not digits 0, and the time is not checked (25:70 is a day on).
+  bool PartesSoltas = false;
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.
@@ -499,6 +504,9 @@ struct TOrviECFProtocolo {
   // bits are then not read for it).
   std::string ComandoEstado{};
   std::vector<TOrviECFEstadoPorLetras> EstadosPorLetras{};
+  // The readers' sets are the driver's variants (SetVariante), for makers whose readers
+  // differ by firmware family.
+  bool LeitoresPorVariante = false;
 
   // The rows of the operations beyond the 13 (TOrviECFAcaoComando), tried in their order.
   std::vector<TOrviECFAcaoComando> Acoes{};

@@ -199,7 +199,7 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   // exchange needs more than the command's bytes overrides this).
   virtual std::string LeOrigem(const TOrviECFLeitor& l);
   // The command set whose reader rows apply (TOrviECFLeitor::Conjunto; empty: the rows without a set).
-  virtual std::string ConjuntoLeitores() const { return {}; }
+  virtual std::string ConjuntoLeitores() const { return protocolo_->LeitoresPorVariante ? variante_ : std::string(); }
 
  private:
   const TOrviECFLeitor& LeitorDe(TOrviECFInformacao i) const;

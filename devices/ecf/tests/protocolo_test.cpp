@@ -850,6 +850,56 @@ RX 06 02 03 "3" 00 00 03 "3"
   // Nothing goes out with a price wider than its place.
   linhas.push_back({porInteiro, {"PrecoQueNaoCabe", vende(1, 1000000), "", typeid(EOrviECFCMDInvalido),
                                  "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"}});
+  // An amount over two fields of one answer, and reader rows bound to the driver's variant.
+  const Protocolo comParcelas{
+      "Imaginaria",
+      [] {
+        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+        p->Comandos.push_back({.Codigo = "Y", .Campos = {{"ICMS", 0, 4}, {"ISS", 4, 4}}, .Nome = "Acrescimos"});
+        p->Leitores = {{.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Campo = "ICMS",
+                        .Conversao = Cv::Valor, .Decimais = 2, .Parcelas = {"ISS"}},
+                       {.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Campo = "ISS",
+                        .Conversao = Cv::Valor, .Decimais = 2, .Conjunto = "nova"}};
+        p->LeitoresPorVariante = true;
+        return std::shared_ptr<const TOrviECFProtocolo>(p);
+      },
+      imaginaria.ativacao};
+  linhas.push_back({comParcelas, {"LeitorDeDuasParcelasPorVariante",
+                                  [](TOrviECF& e) {
+                                    EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 13.00);
+                                    dynamic_cast<TOrviECFProtocoloClass&>(e.ECF()).SetVariante("nova");
+                                    EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 0.66);
+                                  },
+                                  R"(TX 02 02 "1Y" 03 "i"
+RX 06 02 0B "1" 00 00 "12340066" 03 "="
+TX 02 02 "2Y" 03 "j"
+RX 06 02 0B "2" 00 00 "12340066" 03 ">"
+)"}});
+  // Reader rows bound to the driver's variant: a set's row once the driver is on it.
+  const Protocolo comParcelas{
+      "Imaginaria",
+      [] {
+        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+        p->Comandos.push_back({.Codigo = "Y", .Campos = {{"ICMS", 0, 4}, {"ISS", 4, 4}}, .Nome = "Acrescimos"});
+        p->Leitores = {{.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Conversao = Cv::Valor,
+                        .Decimais = 2, .Somadas = {{1, 4}, {5, 4}}},
+                       {.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Campo = "ISS",
+                        .Conversao = Cv::Valor, .Decimais = 2, .Conjunto = "nova"}};
+        p->LeitoresPorVariante = true;
+        return std::shared_ptr<const TOrviECFProtocolo>(p);
+      },
+      imaginaria.ativacao};
+  linhas.push_back({comParcelas, {"LeitoresPorVariante",
+                                  [](TOrviECF& e) {
+                                    EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 13.00);
+                                    dynamic_cast<TOrviECFProtocoloClass&>(e.ECF()).SetVariante("nova");
+                                    EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 0.66);
+                                  },
+                                  R"(TX 02 02 "1Y" 03 "i"
+RX 06 02 0B "1" 00 00 "12340066" 03 "="
+TX 02 02 "2Y" 03 "j"
+RX 06 02 0B "2" 00 00 "12340066" 03 ">"
+)"}});
   // A flag by a bit of the answer's first byte.
   linhas.push_back({comLeitores,
                     {"LeitorBit",
@@ -1829,6 +1879,19 @@ std::vector<Linha> LinhasBematechComandos() {
               Bema(e).CancelaImpressaoCheque();
             },
             kBemaChaves},
+           // Summer time by its wanted state: register 17's bit says it is on, so only leaving toggles.
+           {"HorarioVeraoPara",
+            [](TOrviECF& e) {
+              Bema(e).MudaHorarioVerao(true);
+              Bema(e).MudaHorarioVerao(false);
+            },
+            R"(TX 02 05 00 1C "#" 11 "P" 00
+RX 06 04 00 00 00 00
+TX 02 05 00 1C "#" 11 "P" 00
+RX 06 04 00 00 00 00
+TX 02 04 00 1C 12 "." 00
+RX 06 00 00 00 00
+)"},
            {"ImpactoAgulhasFS", [](TOrviECF& e) { Bema(e).ImpactoAgulhas(2); }, "", typeid(EOrviECFErro),
             "Comando para aumentar o impacto das agulhas não disponível neste modelo de ECF."},
            {"NaoFiscalComConsumidor",
@@ -7137,6 +7200,32 @@ DrRoteiro DrAtivacao(const std::string& estado = "LSNNNK") {
   return r;
 }
 
+// Firmware 04's "PA": version 1-5, ECF 7-9, serial 14-19, CNPJ 141-160, IE 161-180.
+std::string Dr04Identificacao() {
+  std::string r(180, ' ');
+  r.replace(0, 5, "01.04");
+  r.replace(6, 3, "001");
+  r.replace(13, 6, "DR0012");
+  r.replace(140, 20, "12345678000195      ");
+  r.replace(160, 20, "ISENTO              ");
+  return r;
+}
+
+// Firmware 04's "gSN": operator 8-13, CRZ 88-93, first COO 94-99, GT 118-133, gross sale
+// 150-163, cancellations 164-177, surcharges 178-191, discounts 192-205.
+std::string Dr04Totais() {
+  std::string r(205, ' ');
+  r.replace(7, 6, "000042");
+  r.replace(87, 6, "000034");
+  r.replace(93, 6, "000100");
+  r.replace(117, 16, "0000000001234567");
+  r.replace(149, 14, "00000000100000");
+  r.replace(163, 14, "00000000000300");
+  r.replace(177, 14, "00000000000500");
+  r.replace(191, 14, "00000000000700");
+  return r;
+}
+
 std::string DrArquivo() { return Temporario() + "dataregis.ini"; }
 
 // The "l" answer: ECF 15-17, serial 32-38, version 39-43, CNPJ 195-214, IE 215-234.
@@ -7219,6 +7308,15 @@ std::vector<Linha> LinhasDataRegis() {
   };
   const std::string texto03 = [&] {
     const std::string t = ativ03().t;
+    return t.substr(0, t.rfind("TX 04\n"));
+  }();
+  auto ativ04 = [] {
+    DrRoteiro r;
+    r.Dados("PS", "01.04").Status().Status();
+    return r;
+  };
+  const std::string texto04 = [&] {
+    const std::string t = ativ04().t;
     return t.substr(0, t.rfind("TX 04\n"));
   }();
   return {
@@ -7646,6 +7744,102 @@ std::vector<Linha> LinhasDataRegis() {
           return r.t.substr(texto03.size());
         }(),
         typeid(void), "", texto03}},
+      // Firmware 04: identification "PA", the day's totals in "gSN", the counters in "o",
+      // a six-digit operator; its readers' places differ from those of 05/06.
+      {dr,
+       {"Versao04Leitores",
+        [DR](TOrviECF& e) {
+          EXPECT_TRUE(DR(e).Versao04());
+          EXPECT_EQ(e.ECF().GetNumCupom(), "000123");
+          EXPECT_TRUE(e.ECF().GetHorarioVerao());
+          EXPECT_EQ(e.ECF().GetNumECF(), "001");
+          EXPECT_EQ(e.ECF().GetNumECF(), "001");  // kept: asked once
+          EXPECT_EQ(e.ECF().GetNumSerie(), "DR0012");
+          EXPECT_EQ(e.ECF().GetCNPJ(), "12345678000195      ");
+          EXPECT_EQ(e.ECF().GetIE(), "ISENTO              ");
+          EXPECT_DOUBLE_EQ(e.ECF().GetGrandeTotal(), 12345.67);
+          EXPECT_EQ(e.ECF().GetNumCRZ(), "000034");
+          EXPECT_EQ(e.ECF().GetNumCOOInicial(), "000100");
+          EXPECT_DOUBLE_EQ(e.ECF().GetVendaBruta(), 1000.00);
+          EXPECT_DOUBLE_EQ(e.ECF().GetTotalCancelamentos(), 3.00);
+          EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 5.00);
+          EXPECT_DOUBLE_EQ(e.ECF().GetTotalDescontos(), 7.00);
+          EXPECT_EQ(DR(e).GetOperador(), 42);
+          EXPECT_EQ(e.ECF().GetNumCRO(), "012");
+          EXPECT_EQ(e.ECF().GetNumCCF(), "000056");
+          DR(e).SetOperador(42);
+          EXPECT_THROW(DR(e).SetOperador(1000000), EOrviECFErro);
+        },
+        [&] {
+          DrRoteiro r = ativ04();
+          const std::string d = "28/12/26 23:10V000123";
+          r.Dados("d", d).Dados("d", d);
+          r.Dados("PA", Dr04Identificacao()).Dados("PA", Dr04Identificacao()).Dados("PA", Dr04Identificacao());
+          r.Dados("PA", Dr04Identificacao());
+          const std::string g = Dr04Totais();
+          for (int i = 0; i < 8; ++i) r.Dados("gSN", g);
+          const std::string o = "012" "0034" "000056";
+          r.Dados("o", o).Dados("o", o).Tx("O000042").Add("RX", "\x04\r");
+          return r.t.substr(texto04.size());
+        }(),
+        typeid(void), "", texto04}},
+      // Firmware 03 has no counters of operations: CRO and CCF read empty, with no command.
+      {dr,
+       {"Versao03SemContadores",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetNumCRO(), "");
+          EXPECT_EQ(e.ECF().GetNumCCF(), "");
+        },
+        ativ03().t.substr(texto03.size()), typeid(void), "", texto03}},
+      // Firmware 04's operations: the payment's observation (18), the report and the linked
+      // receipt with their own layouts, the rate and payment tables of "Q", "GSN" and "f".
+      {dr,
+       {"Versao04Operacoes",
+        [](TOrviECF& e) {
+          e.ECF().EfetuaPagamento("00", 10, "OBS", false, 0);
+          e.ECF().AbreRelatorioGerencial(1);
+          e.ECF().LinhaRelatorioGerencial("LINHA", 0);
+          EXPECT_DOUBLE_EQ(e.ECF().GetTotalSubstituicaoTributaria(), 2.5);
+          ASSERT_EQ(e.ECF().FormasPagamento().Count(), 2);
+          EXPECT_EQ(e.ECF().FormasPagamento()[1]->Indice, "01");
+          EXPECT_EQ(e.ECF().FormasPagamento()[1]->Descricao, "CARTAO        ");
+          EXPECT_DOUBLE_EQ(e.ECF().FormasPagamento()[1]->Total, 1.25);
+          e.ECF().AbreCupomVinculado("", "00", "", 10);
+          e.ECF().LinhaCupomVinculado("TEF");
+          std::string fpg = "CHEQUE";
+          e.ECF().ProgramaFormaPagamento(fpg, true, "");
+          std::string um = "KG";
+          e.ECF().ProgramaUnidadeMedida(um);
+          e.ECF().VendeItem("12", "ARROZ", "00", 2, 1.5, 0, "UN", "%", "D", 0);
+          e.ECF().LeituraX();
+          e.ECF().ReducaoZ(kDia);
+          std::vector<std::string> l;
+          EXPECT_THROW(e.ECF().LeituraMemoriaFiscal(kDia - 1, kDia, false), EOrviECFErro);
+          EXPECT_THROW(e.ECF().LeituraMemoriaFiscalSerial(kDia - 1, kDia, l, false), EOrviECFErro);
+        },
+        [&] {
+          DrRoteiro r = ativ04();
+          r.Ack("D00" "OBS" + std::string(15, ' ') + "00000000001000").FimImpressao();
+          r.Dados("PA", Dr04Identificacao()).Dados("PA", Dr04Identificacao());
+          r.Ack("j" + std::string(40, ' ')).FimImpressao();
+          r.Tx("jLINHA" + std::string(35, ' ')).Add("RX", "\x04\r");
+          std::string gsn(229, ' ');
+          gsn += "T1800" "00000000001000" + std::string(14, ' ') + "F0000" "00000000000250";
+          r.Dados("Q", "02T1800F0000").Dados("GSN", gsn);
+          // Slots of 30; the total (18-31) takes the first byte of the next slot.
+          std::string f = "00DINHEIRO      " " 0000000000000";
+          f += "01CARTAO        " " 0000000000125";
+          f += std::string(30 * 30, ' ');
+          r.Dados("f", f);
+          r.Ack("J00" + std::string(38, ' ')).FimImpressao();
+          r.Tx("JTEF" + std::string(37, ' ')).Add("RX", "\x04\r");
+          r.Tx("t01CHEQUE        /").Add("RX", "\x04\r");
+          const std::string item = "000012 001 ARROZ" + std::string(20, ' ') + "00" "002000" "000000150" "0000";
+          // The state file already knows the printer: no identification asked again.
+          r.Ack("A" + item).FimImpressao().Ack("GNS").FimImpressao().Ack("HN").FimImpressao();
+          return r.t.substr(texto04.size());
+        }(),
+        typeid(void), "", texto04}},
   };
 }
 
@@ -9377,6 +9571,57 @@ TEST_P(Ruido, XReadingFailsSoonNamingThePort) {
 // The operator ends a long wait: the reading's 30 s end at once with their own message.
 // A reader's row of the driver's command set comes before its row without a set; a set
 // with no row of either kind has the driver's own reader, and one row per reader and set.
+// Flags that are "anything but", dates whose parts are read each on its own, and the sums
+// of fields a description may and may not ask for.
+TEST(LeitoresConversoes, OtherThanAValueDatesByPartsAndSumsOfFields) {
+  using In = TOrviECFInformacao;
+  using Cv = TOrviECFConversao;
+  const TOrviECFLeitor diferente{.Informacao = In::GavetaAberta, .Conversao = Cv::Diferente, .Valor = "N", .Bruto = true};
+  for (const auto& [texto, esperado] : std::vector<std::pair<std::string, bool>>{
+           {"N", false}, {"S", true}, {" ", true}, {"", false}, {"n", true}})
+    EXPECT_EQ(FlagLida(diferente, texto), esperado) << '"' << texto << '"';
+  TOrviECFLeitor aparado = diferente;
+  aparado.Bruto = false;
+  EXPECT_FALSE(FlagLida(aparado, " "));
+  EXPECT_FALSE(FlagLida(aparado, " N "));
+
+  const TOrviECFLeitor partes{.Informacao = In::DataHora, .Conversao = Cv::DataHora, .Mascara = "dd/mm/yy hh:nn",
+                              .PartesSoltas = true};
+  const double dia = platform::sys::EncodeDate(2026, 12, 28);
+  struct Caso {
+    const char* texto;
+    double esperado;
+  };
+  for (const Caso& c : std::vector<Caso>{{"28/12/26 23:10", dia + (23 * 60 + 10) / 1440.0},
+                                         {"28/12/26", dia},                       // no time: midnight
+                                         {"28/12/26 2", dia + 2 / 24.0},          // a short hour as it is
+                                         {"28/12/26 xx:10", dia + 10 / 1440.0},   // an unreadable hour is 0
+                                         {"32/12/26 23:10", (23 * 60 + 10) / 1440.0},  // no such day: the time alone
+                                         {"2a/12/26 01:00", 1 / 24.0},
+                                         {"28/12/26 25:00", dia + 25 / 24.0},     // the time is not checked
+                                         {"", 0}})
+    EXPECT_DOUBLE_EQ(DataHoraLida(partes, c.texto), c.esperado) << c.texto;
+  TOrviECFLeitor inteira = partes;
+  inteira.PartesSoltas = false;
+  EXPECT_EQ(DataHoraLida(inteira, "28/12/26"), 0);  // the whole mask or nothing
+
+  TOrviECFProtocolo p = *Imaginaria();
+  p.Comandos.push_back({.Codigo = "Y", .Campos = {{"a", 0, 4}, {"b", 4, 4}}, .Nome = "Y"});
+  const TOrviECFLeitor soma{.Informacao = In::TotalAcrescimos, .Comando = "Y", .Campo = "a", .Conversao = Cv::Valor,
+                            .Parcelas = {"b"}};
+  p.Leitores = {soma};
+  EXPECT_NO_THROW(p.Verifica());
+  std::vector<TOrviECFLeitor> quebrados(4, soma);
+  quebrados[0].Parcelas = {"c"};  // no such field
+  quebrados[1].Campo.clear();     // the whole answer is no field to add to
+  quebrados[2].Memoriza = true;
+  quebrados[3].Comando.clear(), quebrados[3].Registrador = "K";
+  for (const auto& l : quebrados) {
+    p.Leitores = {l};
+    EXPECT_THROW(p.Verifica(), EOrviECFErro);
+  }
+}
+
 TEST(LeitoresPorConjunto, TheSetsRowBeforeTheRowWithoutASet) {
   using In = TOrviECFInformacao;
   TOrviECFProtocolo p = *Imaginaria();
