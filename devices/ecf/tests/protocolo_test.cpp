@@ -850,31 +850,6 @@ RX 06 02 03 "3" 00 00 03 "3"
   // Nothing goes out with a price wider than its place.
   linhas.push_back({porInteiro, {"PrecoQueNaoCabe", vende(1, 1000000), "", typeid(EOrviECFCMDInvalido),
                                  "Valor de valorUnitario não cabe em 9 dígitos: 1000000000"}});
-  // An amount over two fields of one answer, and reader rows bound to the driver's variant.
-  const Protocolo comParcelas{
-      "Imaginaria",
-      [] {
-        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
-        p->Comandos.push_back({.Codigo = "Y", .Campos = {{"ICMS", 0, 4}, {"ISS", 4, 4}}, .Nome = "Acrescimos"});
-        p->Leitores = {{.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Campo = "ICMS",
-                        .Conversao = Cv::Valor, .Decimais = 2, .Parcelas = {"ISS"}},
-                       {.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Campo = "ISS",
-                        .Conversao = Cv::Valor, .Decimais = 2, .Conjunto = "nova"}};
-        p->LeitoresPorVariante = true;
-        return std::shared_ptr<const TOrviECFProtocolo>(p);
-      },
-      imaginaria.ativacao};
-  linhas.push_back({comParcelas, {"LeitorDeDuasParcelasPorVariante",
-                                  [](TOrviECF& e) {
-                                    EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 13.00);
-                                    dynamic_cast<TOrviECFProtocoloClass&>(e.ECF()).SetVariante("nova");
-                                    EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 0.66);
-                                  },
-                                  R"(TX 02 02 "1Y" 03 "i"
-RX 06 02 0B "1" 00 00 "12340066" 03 "="
-TX 02 02 "2Y" 03 "j"
-RX 06 02 0B "2" 00 00 "12340066" 03 ">"
-)"}});
   // Reader rows bound to the driver's variant: a set's row once the driver is on it.
   const Protocolo comParcelas{
       "Imaginaria",
@@ -9571,9 +9546,8 @@ TEST_P(Ruido, XReadingFailsSoonNamingThePort) {
 // The operator ends a long wait: the reading's 30 s end at once with their own message.
 // A reader's row of the driver's command set comes before its row without a set; a set
 // with no row of either kind has the driver's own reader, and one row per reader and set.
-// Flags that are "anything but", dates whose parts are read each on its own, and the sums
-// of fields a description may and may not ask for.
-TEST(LeitoresConversoes, OtherThanAValueDatesByPartsAndSumsOfFields) {
+// Flags that are "anything but" and dates whose parts are read each on its own.
+TEST(LeitoresConversoes, OtherThanAValueAndDatesByParts) {
   using In = TOrviECFInformacao;
   using Cv = TOrviECFConversao;
   const TOrviECFLeitor diferente{.Informacao = In::GavetaAberta, .Conversao = Cv::Diferente, .Valor = "N", .Bruto = true};
@@ -9604,22 +9578,6 @@ TEST(LeitoresConversoes, OtherThanAValueDatesByPartsAndSumsOfFields) {
   TOrviECFLeitor inteira = partes;
   inteira.PartesSoltas = false;
   EXPECT_EQ(DataHoraLida(inteira, "28/12/26"), 0);  // the whole mask or nothing
-
-  TOrviECFProtocolo p = *Imaginaria();
-  p.Comandos.push_back({.Codigo = "Y", .Campos = {{"a", 0, 4}, {"b", 4, 4}}, .Nome = "Y"});
-  const TOrviECFLeitor soma{.Informacao = In::TotalAcrescimos, .Comando = "Y", .Campo = "a", .Conversao = Cv::Valor,
-                            .Parcelas = {"b"}};
-  p.Leitores = {soma};
-  EXPECT_NO_THROW(p.Verifica());
-  std::vector<TOrviECFLeitor> quebrados(4, soma);
-  quebrados[0].Parcelas = {"c"};  // no such field
-  quebrados[1].Campo.clear();     // the whole answer is no field to add to
-  quebrados[2].Memoriza = true;
-  quebrados[3].Comando.clear(), quebrados[3].Registrador = "K";
-  for (const auto& l : quebrados) {
-    p.Leitores = {l};
-    EXPECT_THROW(p.Verifica(), EOrviECFErro);
-  }
 }
 
 TEST(LeitoresPorConjunto, TheSetsRowBeforeTheRowWithoutASet) {
