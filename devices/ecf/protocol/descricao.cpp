@@ -943,6 +943,8 @@ const char* NomeAcao(TOrviECFAcao a) {
     case A::CarregaAliquotas: return "CarregaAliquotas";
     case A::CarregaFormasPagamento: return "CarregaFormasPagamento";
     case A::CarregaComprovantesNaoFiscais: return "CarregaComprovantesNaoFiscais";
+    case A::ProgramaFormaPagamento: return "ProgramaFormaPagamento";
+    case A::ProgramaComprovanteNaoFiscal: return "ProgramaComprovanteNaoFiscal";
   }
   return "?";
 }
