@@ -151,7 +151,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloUrano() {
     d->Leitores.push_back({.Informacao = I::PoucoPapel, .Comando = "PoucoPapel", .Conversao = Cv::Igual,
                            .Valor = "1", .Bruto = true});
 
-    // The operations of one command, and those the printer has no command for: the non-fiscal
+    // The operations of one command, and those the printer has no command for (its tables are
+    // not programmed from here): the non-fiscal
     // receipt and the report open with their first item or line, summer time and rounding are
     // not the printer's, and the serial reading by reductions gives nothing. A report is closed
     // only while open, with the operator's name; a linked receipt's lines are report lines.
@@ -168,6 +169,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloUrano() {
         {.Acao = A::MudaHorarioVeraoPara, .Nada = true},
         {.Acao = A::MudaArredondamento, .Nada = true},
         {.Acao = A::LeituraMemoriaFiscalSerialPorReducao, .Nada = true},
+        {.Acao = A::ProgramaFormaPagamento, .Nada = true},
+        {.Acao = A::ProgramaComprovanteNaoFiscal, .Nada = true},
     };
 
     return std::shared_ptr<const TOrviECFProtocolo>(d);

@@ -49,10 +49,7 @@ class TOrviECFUrano : public TOrviECFProtocoloClass {
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   void CarregaFormasPagamento() override;
   void LerTotaisFormaPagamento() override;
-  // departs: programming a table sends nothing to this printer (the base would refuse it).
-  void ProgramaFormaPagamento(std::string&, bool, const std::string&) override {}
   void CarregaComprovantesNaoFiscais() override;
-  void ProgramaComprovanteNaoFiscal(std::string&, const std::string&, const std::string&) override {}
 
   // departs: "header already printed" means the coupon is open; every coupon step resets the
   // amount paid the driver keeps; the item's quantity and price take two forms by the quantity.
