@@ -1096,6 +1096,8 @@ const char* NomeAcao(TOrviECFAcao a) {
     case A::CarregaAliquotas: return "CarregaAliquotas";
     case A::CarregaFormasPagamento: return "CarregaFormasPagamento";
     case A::CarregaComprovantesNaoFiscais: return "CarregaComprovantesNaoFiscais";
+    case A::ProgramaFormaPagamento: return "ProgramaFormaPagamento";
+    case A::ProgramaComprovanteNaoFiscal: return "ProgramaComprovanteNaoFiscal";
   }
   return "?";
 }

@@ -429,6 +429,8 @@ std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECF
 //   LeituraMemoriaFiscal{,Serial}PorData: inicio, fim (dates), simplificada
 //   LeituraMemoriaFiscal{,Serial}PorReducao: inicio, fim, simplificada
 //   LerTotaisAliquota, LerTotaisFormaPagamento, LerTotaisComprovanteNaoFiscal: none
+//   ProgramaFormaPagamento: descricao, vinculado ("S" or "N"), posicao
+//   ProgramaComprovanteNaoFiscal: descricao, tipo, posicao
 // On/off arguments are 1 or 0; every operation also offers "operador" (the driver's Operador).
 // The serial readings give the last command's answer data as lines (NULs read as blanks).
 enum class TOrviECFAcao {
@@ -439,7 +441,8 @@ enum class TOrviECFAcao {
   LeituraXSerial, LeituraMemoriaFiscalPorData, LeituraMemoriaFiscalPorReducao, LeituraMemoriaFiscalSerialPorData,
   LeituraMemoriaFiscalSerialPorReducao, LerTotaisAliquota, LerTotaisFormaPagamento, LerTotaisComprovanteNaoFiscal,
   // Only as another row's Como: the tables' loads.
-  CarregaAliquotas, CarregaFormasPagamento, CarregaComprovantesNaoFiscais
+  CarregaAliquotas, CarregaFormasPagamento, CarregaComprovantesNaoFiscais,
+  ProgramaFormaPagamento, ProgramaComprovanteNaoFiscal
 };
 const char* NomeAcao(TOrviECFAcao a);
 // Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento).

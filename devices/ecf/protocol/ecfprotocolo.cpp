@@ -1082,5 +1082,18 @@ void TOrviECFProtocoloClass::LerTotaisFormaPagamento() {
 void TOrviECFProtocoloClass::LerTotaisComprovanteNaoFiscal() {
   if (!ExecutaAcao(TOrviECFAcao::LerTotaisComprovanteNaoFiscal)) TOrviECFClass::LerTotaisComprovanteNaoFiscal();
 }
+void TOrviECFProtocoloClass::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado,
+                                                    const std::string& posicao) {
+  if (!ExecutaAcao(TOrviECFAcao::ProgramaFormaPagamento, {{"descricao", descricao},
+                                                          {"vinculado", std::string(permiteVinculado ? "S" : "N")},
+                                                          {"posicao", posicao}}))
+    TOrviECFClass::ProgramaFormaPagamento(descricao, permiteVinculado, posicao);
+}
+void TOrviECFProtocoloClass::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
+                                                          const std::string& posicao) {
+  if (!ExecutaAcao(TOrviECFAcao::ProgramaComprovanteNaoFiscal,
+                   {{"descricao", descricao}, {"tipo", tipo}, {"posicao", posicao}}))
+    TOrviECFClass::ProgramaComprovanteNaoFiscal(descricao, tipo, posicao);
+}
 
 }  // namespace devices::ecf

@@ -151,6 +151,8 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   void LerTotaisAliquota() override;
   void LerTotaisFormaPagamento() override;
   void LerTotaisComprovanteNaoFiscal() override;
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
+  void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
   bool TemAcao(TOrviECFAcao a) const { return !protocolo_->AcoesDe(a).empty(); }
   // Runs the operation's row: false when the description has none. `intervalo` is the range's
   // size of a reading; `dados`, when given, takes the last command's answer data (left unset

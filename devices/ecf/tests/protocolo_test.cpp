@@ -624,6 +624,8 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
     p->Comandos.push_back({.Codigo = "m", .Parametros = {{"inicio", "data"}, {"fim", "data"}}, .TimeOut = 9, .Nome = "MemoriaData"});
     p->Comandos.push_back({.Codigo = "M", .Parametros = {{"inicio", "item"}, {"fim", "item"}}, .Nome = "MemoriaSerial"});
     p->Comandos.push_back({.Codigo = "n", .Parametros = {{"documento", "documento"}}, .Nome = "AbreNaoFiscal"});
+    p->Comandos.push_back(
+        {.Codigo = "pc", .Parametros = {{"posicao", "sigla"}, {"descricao", "descricao"}}, .Nome = "ProgramaComprovante"});
     p->Acoes = {
         {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}},
         {.Acao = Ac::AbreRelatorioGerencial, .Comandos = {"AbreRelatorioDia"}, .SeComando = "Dia", .SeCampo = "dia",
@@ -633,6 +635,8 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
         {.Acao = Ac::LinhaCupomVinculado, .Valores = {{"linha", std::string("VINC")}}, .Como = Ac::LinhaRelatorioGerencial},
         {.Acao = Ac::CancelaImpressaoCheque, .Nada = true},
         {.Acao = Ac::LerTotaisFormaPagamento, .Como = Ac::CarregaFormasPagamento},
+        {.Acao = Ac::ProgramaFormaPagamento, .Nada = true},
+        {.Acao = Ac::ProgramaComprovanteNaoFiscal, .Comandos = {"ProgramaComprovante"}},
         {.Acao = Ac::FechaRelatorio, .Comandos = {"FechaRelatorio"}, .Estado = TOrviECFEstado::estLivre},
         {.Acao = Ac::CancelaNaoFiscal, .Comandos = {"CancelaAberto"}, .Estado = TOrviECFEstado::estVenda},
         {.Acao = Ac::CancelaNaoFiscal, .Comandos = {"CancelaUltimo"}},
@@ -679,6 +683,7 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
     troca("lABRE  ", ok);
     troca("l\n\n    ", ok);
     troca("G", ok);
+    troca("pc01DIVERSOS            ", ok);
     linhas.push_back({{"Imaginaria", comAcoes, imaginaria.ativacao},
                       {"OperacoesAlemDasTreze",
                        [](TOrviECF& e) {
@@ -707,6 +712,9 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
                          d.IdentificaOperador("JOSE");  // the base's: nothing sent
                          d.CancelaImpressaoCheque();
                          d.LerTotaisFormaPagamento();
+                         std::string forma = "PIX", comprovante = "DIVERSOS";
+                         d.ProgramaFormaPagamento(forma, true, "");
+                         d.ProgramaComprovanteNaoFiscal(comprovante, "+", "01");
                        },
                        t}});
   }
