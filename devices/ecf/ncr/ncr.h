@@ -102,7 +102,6 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
   // departs: the printer's frame (sequence before code, each parameter ended by "\", then
   // an ENQ for the answer) is this driver's, so the generic operations cannot send them.
   // Coupon and non-fiscal receipts.
-  void AbreCupom() override;
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
@@ -112,7 +111,6 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
-  void CancelaItemVendido(int numItem) override;
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) override {
@@ -152,8 +150,7 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
  private:
   // Sends the command made of the code and parameters (texts in the printer's code page).
   void Envia(const std::string& comando, const std::vector<std::string>& params = {}, int timeOut = 0);
-  // A named command of the description with its parameters' values (timeOut > 0: in place of its own).
-  void EnviaNomeado(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
+  std::string EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) override;
   // departs: a reader's command goes in this driver's own frame, its field "n" the answer's n-th width.
   std::string LeOrigem(const TOrviECFLeitor& l) override;
   // Field i of the last answer; a field the answer lacks is a clear driver error.
