@@ -3,8 +3,8 @@
 // parameters each ended by "\" and an 8-bit sum; the printer acknowledges it (ACK, DC1
 // busy, NAK) and the answer is asked for with ENQ: a data answer (SOH ... with fixed-width
 // fields) or an error (CAN, group and number). The two-phase cycle and the fixed field
-// widths per command do not fit the byte frames of the generic engine: the driver frames
-// the commands the description names, with their parameters, answer widths and errors.
+// widths per command do not fit the byte frames of the generic engine: every command of
+// the description, the engine's operations' too, goes through this driver's frame (EnviaDescrito).
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -88,6 +88,7 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
 
   // Tables.
   void CarregaAliquotas() override;
+  // departs: the rates' totals come in the rates' own reading.
   void LerTotaisAliquota() override { CarregaAliquotas(); }
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   void CarregaFormasPagamento() override;
@@ -99,8 +100,6 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
                                     const std::string& posicao) override;
 
   // The operations below map their arguments onto the description's named commands.
-  // departs: the printer's frame (sequence before code, each parameter ended by "\", then
-  // an ENQ for the answer) is this driver's, so the generic operations cannot send them.
   // Coupon and non-fiscal receipts.
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
@@ -113,10 +112,13 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
   void CancelaCupom(int numCOOCancelar) override;
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  // departs: the receipt's subtotal is the coupon's, its sign picking discount or surcharge.
   void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) override {
     SubtotalizaCupom(descontoAcrescimo, "");
   }
+  // departs: the receipt closes as the coupon does, the consumer and observation sent first.
   void FechaNaoFiscal(const std::string& observacao, int) override { FechaCupom(observacao, 0); }
+  // departs: the receipt is cancelled as the coupon is, a linked receipt reversed first.
   void CancelaNaoFiscal() override { CancelaCupom(0); }
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
@@ -129,6 +131,7 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
+  // departs: the linked receipt's lines go as the report's, broken at the columns.
   void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   void FechaRelatorio() override;
   void PulaLinhas(int numLinhas = 0) override;
@@ -137,6 +140,7 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
                      TDateTime data, const std::string& observacao) override;
   std::string LeituraCMC7() override;
+  // departs: the printer is told the new state, the opposite of the flag read.
   void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
   void MudaHorarioVerao(bool entrando) override;
   void CorrigeEstadoErro(bool reducao = true) override;

@@ -103,15 +103,19 @@ double TOrviECFNCR::ValorForaDeRepouso(const std::string& comando) {
   }
 }
 
+// departs: at rest the printer refuses the register (012/015), and then it reads as 0.
 double TOrviECFNCR::GetSubtotal() { return ValorForaDeRepouso("Subtotal"); }
 
+// departs: as GetSubtotal, 0 when the printer at rest refuses the register.
 double TOrviECFNCR::GetTotalPago() { return ValorForaDeRepouso("TotalPago"); }
 
+// departs: kept from the one answer of store, CNPJ and IE that GetNumLoja reads.
 std::string TOrviECFNCR::GetCNPJ() {
   if (fsCNPJ.empty()) GetNumLoja();
   return fsCNPJ;
 }
 
+// departs: as GetCNPJ, from the store's answer kept.
 std::string TOrviECFNCR::GetIE() {
   if (fsIE.empty()) GetNumLoja();
   return fsIE;
@@ -159,6 +163,7 @@ TOrviECFEstado TOrviECFNCR::GetEstado() {
   return e;
 }
 
+// departs: the flag kept from the last clock answer; the clock is read only when none is kept.
 bool TOrviECFNCR::GetHorarioVerao() {
   if (fsHorarioVerao.empty()) GetDataHora();
   return fsHorarioVerao == "1";
@@ -199,11 +204,13 @@ void TOrviECFNCR::CarregaAliquotas() {
   }
 }
 
+// departs: the printer picks the rate's index, so the rates are read again after programming.
 void TOrviECFNCR::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
   Executa("ProgramaAliquota", {{"tipo", tipo == 'T' || tipo == 't' ? "1" : "0"}, {"aliquota", aliquota}});
   CarregaAliquotas();
 }
 
+// departs: walked by count, restart and next index, then a record command per index.
 void TOrviECFNCR::CarregaFormasPagamento() {
   try {
     TOrviECFClass::CarregaFormasPagamento();
@@ -221,6 +228,7 @@ void TOrviECFNCR::CarregaFormasPagamento() {
   }
 }
 
+// departs: one total command per loaded method, its index the parameter.
 void TOrviECFNCR::LerTotaisFormaPagamento() {
   std::vector<TOrviECFFormaPagamento*> v;
   for (const auto& p : FormasPagamento()) v.push_back(p.get());
@@ -261,6 +269,7 @@ void TOrviECFNCR::ProgramaFormaPagamento(std::string& descricao, bool permiteVin
   }
 }
 
+// departs: walked as the payment methods, by count, restart and next index.
 void TOrviECFNCR::CarregaComprovantesNaoFiscais() {
   try {
     TOrviECFClass::CarregaComprovantesNaoFiscais();
@@ -277,6 +286,7 @@ void TOrviECFNCR::CarregaComprovantesNaoFiscais() {
   }
 }
 
+// departs: one total command per loaded receipt kind, its counter and total in two fields.
 void TOrviECFNCR::LerTotaisComprovanteNaoFiscal() {
   std::vector<TOrviECFComprovanteNaoFiscal*> v;
   for (const auto& p : ComprovantesNaoFiscais()) v.push_back(p.get());
@@ -334,6 +344,8 @@ void TOrviECFNCR::SubtotalizaCupom(double descontoAcrescimo, const std::string&)
   Executa("Subtotaliza");
 }
 
+// departs: this frame puts every parameter in the code page, and the engine's payment hands the
+// observation over already encoded.
 void TOrviECFNCR::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao, bool,
                                   int) {
   Executa("Pagamento", {{"formaPagamento", codFormaPagto}, {"valor", valor}, {"observacao", observacao}});
@@ -430,6 +442,7 @@ void TOrviECFNCR::LeituraX() {
   Executa(estado_ == E::estRequerX ? "LeituraXAbreDia" : "LeituraX", {}, TempoInicioMsg + 2);
 }
 
+// departs: the printer may take the wait message's delay plus 2 s, a time set at run time.
 void TOrviECFNCR::ReducaoZ(TDateTime) { Executa("ReducaoZ", {}, TempoInicioMsg + 2); }
 
 void TOrviECFNCR::AbreRelatorioGerencial(int) { Executa("AbreRelatorio"); }
@@ -456,10 +469,12 @@ void TOrviECFNCR::FechaRelatorio() {
   }
 }
 
+// departs: 0 lines means the driver's LinhasEntreCupons setting.
 void TOrviECFNCR::PulaLinhas(int numLinhas) {
   Executa("PulaLinhas", {{"linhas", static_cast<double>(numLinhas == 0 ? LinhasEntreCupons : numLinhas)}});
 }
 
+// departs (both readings): the simplified flag picks another command code.
 void TOrviECFNCR::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
   Executa(simplificada ? "MemoriaFiscalDatasSimplificada" : "MemoriaFiscalDatas",
                {{"inicio", dataInicial}, {"fim", dataFinal}});
