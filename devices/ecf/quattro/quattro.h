@@ -61,9 +61,7 @@ class TOrviECFQuattro : public TOrviECFProtocoloClass {
   // Tables.
   void CarregaAliquotas() override;
   void LerTotaisAliquota() override;
-  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
-    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
-  }
+  using TOrviECFClass::AchaICMSAliquota;
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   void CarregaFormasPagamento() override;
@@ -100,12 +98,14 @@ class TOrviECFQuattro : public TOrviECFProtocoloClass {
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
+  // departs: the linked receipt's lines go as the report's, one command per line.
   void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   void FechaRelatorio() override;
   void PulaLinhas(int numLinhas = 0) override;
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
                      TDateTime data, const std::string& observacao) override;
   void CancelaImpressaoCheque() override;
+  // departs: the printer is told the new state, the opposite of the flag read.
   void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
   void MudaHorarioVerao(bool entrando) override;
   void MudaArredondamento(bool arredondar) override;
