@@ -75,7 +75,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
     comando("AcresceItem", "AcresceItemFiscal",
             {{.Fixo = "Cancelar=f"}, {"NumItem", "Inteiro"}, {"ValorPercentual", "Valor"}, {"ValorAcrescimo", "Valor"}});
     comando("CancelaAcrescimoItem", "AcresceItemFiscal", {{.Fixo = "Cancelar=t"}, {"NumItem", "Inteiro"}});
-    comando("CancelaItem", "CancelaItemFiscal", {{"NumItem", "Inteiro"}});
+    d->Comandos.push_back({.Operacao = TOrviECFOperacao::CancelaItemVendido,
+                           .Codigo = "CancelaItemFiscal",
+                           .Parametros = {{.Valor = "item", .Formato = "Inteiro", .Nome = "NumItem"}}});
     comando("AcresceSubtotal", "AcresceSubtotal", {{.Fixo = "Cancelar=f"}, {"ValorAcrescimo", "Valor"}});
     comando("PagaCupom", "PagaCupom",
             {{"CodMeioPagamento", "Inteiro"}, {"TextoAdicional", "Texto"}, {"Valor", "Valor"}});

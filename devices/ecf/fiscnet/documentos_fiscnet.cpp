@@ -98,10 +98,6 @@ void TOrviECFFiscNET::CancelaDescontoAcrescimoItem(int numItem, const std::strin
   Executa("CancelaAcrescimoItem", v);
 }
 
-void TOrviECFFiscNET::CancelaItemVendido(int numItem) {
-  Executa("CancelaItem", {{"NumItem", Numero(numItem)}});
-}
-
 // departs: a signed amount only when not 0, and the payment phase begins without a command.
 void TOrviECFFiscNET::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo != 0) {

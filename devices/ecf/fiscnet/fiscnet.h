@@ -154,7 +154,6 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
                                      const std::string& tipoDescontoAcrescimo, int numItem) override;
   void CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) override;
-  void CancelaItemVendido(int numItem) override;
   void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
   void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                        bool imprimeVinculado, int codMeioPagamento) override;
@@ -244,6 +243,7 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   // departs: the answer names its values, and integers and amounts come in the printer's
   // own spelling (a sign, thousands points), read as LeRegistradorInteiro / Moeda read them.
   std::string LeOrigem(const TOrviECFLeitor& l) override;
+  std::string EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) override;
 
  private:
   std::string LeIndicador(const std::string& nome, const char* valor = "ValorNumericoIndicador");
@@ -254,6 +254,8 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   // Names the table's command (`codigo`, when not empty, in place of its code) and adds the
   // parameters the values hold, in the table's order.
   void PreparaComando(const std::string& nome, const TOrviECFValores& valores, int timeOut,
+                      const std::string& codigo = "");
+  void PreparaComando(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut,
                       const std::string& codigo = "");
   static TOrviECFValores ValoresConsumidor(const std::string& documento, const std::string& nome,
                                            const std::string& endereco);
