@@ -170,6 +170,9 @@ struct TOrviECFComando {
   // ---- time-outs that differ by the driver's variant: (variant, seconds) in place of TimeOut
   std::vector<std::pair<std::string, int>> TimeOutNaVariante{};
   int TimeOutDe(const std::string& variante) const;
+  // ---- commands that print: once answered, the end of the printing is awaited too (the
+  // driver's VerificaFimImpressao).
+  bool AguardaImpressao = false;
 };
 
 // What a status bit says.

@@ -144,12 +144,14 @@ void TOrviECFProtocoloClass::VerificaStatus() {
 std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valores) {
   const TOrviECFComando* c = protocolo_->Comando(op);
   if (!c) ErroNaoImplementado(NomeOperacao(op));
+  if (c->AguardaImpressao) AguardaImpressao = true;
   return EnviaDescrito(*c, valores, c->TimeOutDe(variante_));
 }
 
 std::string TOrviECFProtocoloClass::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
   const TOrviECFComando* c = protocolo_->Comando(nome);
   if (!c) ErroNaoImplementado(nome);
+  if (c->AguardaImpressao) AguardaImpressao = true;
   return EnviaDescrito(*c, valores, timeOut > 0 ? timeOut : c->TimeOutDe(variante_));
 }
 

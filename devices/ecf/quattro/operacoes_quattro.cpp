@@ -507,8 +507,6 @@ void TOrviECFQuattro::FechaNaoFiscal(const std::string&, int) { Executa("Fecha")
 
 void TOrviECFQuattro::AbreGaveta() { Executa("AbreGaveta"); }
 
-void TOrviECFQuattro::LeituraX() { Imprime("LeituraX"); }
-
 // departs: the reading comes in parts, each asked for with "++" (LeRelatorioSerial).
 void TOrviECFQuattro::LeituraXSerial(std::vector<std::string>& linhas) { LeRelatorioSerial("13|", linhas); }
 

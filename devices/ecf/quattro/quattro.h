@@ -91,7 +91,6 @@ class TOrviECFQuattro : public TOrviECFProtocoloClass {
 
   // Reports, readings and the rest.
   void AbreGaveta() override;
-  void LeituraX() override;
   void LeituraXSerial(std::vector<std::string>& linhas) override;
   void ReducaoZ(TDateTime dataHora) override;
   void AbreRelatorioGerencial(int indice) override;

@@ -8826,14 +8826,14 @@ TEST(Espera, TheOperatorInterruptsAReadingThatAnswersOnlyOncePrinted) {
 class TImaginariaDeBarras : public TOrviECFProtocoloClass {
  public:
   using TOrviECFProtocoloClass::TOrviECFProtocoloClass;
-  std::vector<std::string> enviados;  // code and time-out of each command
+  std::vector<std::string> enviados;  // code and time-out of each command, "*" when its printing is awaited
   std::string Avanca(int linhas) { return Executa("Avanca", {{"linhas", static_cast<double>(linhas)}}); }
 
  protected:
   std::string EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) override {
     std::string corpo = c.Codigo;
     for (const std::string& p : ParametrosDoComando(Protocolo(), c, valores)) corpo += "|" + p;
-    enviados.push_back(c.Codigo + std::to_string(timeOut));
+    enviados.push_back(c.Codigo + std::to_string(timeOut) + (AguardaImpressao ? "*" : ""));
     return EnviaComando(corpo);
   }
 };
@@ -8841,6 +8841,8 @@ class TImaginariaDeBarras : public TOrviECFProtocoloClass {
 TEST(EnvioDescrito, EveryDescribedCommandGoesThroughTheMakersFraming) {
   auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
   p->Comandos.push_back({.Codigo = "W", .Parametros = {{"linhas", "item"}}, .Nome = "Avanca"});
+  for (TOrviECFComando& c : p->Comandos)
+    if (c.Nome.empty() && c.Operacao == Op::LeituraX) c.AguardaImpressao = true;
   auto troca = [&](const std::string& corpo, char seq) {
     return "TX " + dev::BytesToNotation(MontaQuadro(p->Quadro, corpo, seq)) + "\nRX " +
            dev::BytesToNotation("\x06" + MontaQuadro(p->Quadro, std::string(2, '\0'), seq)) + "\n";
@@ -8868,7 +8870,7 @@ TEST(EnvioDescrito, EveryDescribedCommandGoesThroughTheMakersFraming) {
   for (int i = 0; i < 100 && !peer->ScriptDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(gravador.Text(), roteiro);
   EXPECT_TRUE(peer->Mismatches().empty());
-  EXPECT_EQ(d.enviados, (std::vector<std::string>{"S0", "A0", "I0", "X30", "W0"}));
+  EXPECT_EQ(d.enviados, (std::vector<std::string>{"S0", "A0", "I0", "X30*", "W0"}));
   ecf.Desativar();
 }
 
