@@ -163,6 +163,9 @@ std::string TextoSequencia(const TOrviECFQuadro& q, int n) {
 }
 
 std::string MontaQuadro(const TOrviECFQuadro& q, std::string_view corpo, const std::string& sequencia) {
+  if (const std::size_t r = corpo.find_first_of(q.Reservados); !q.Reservados.empty() && r != std::string_view::npos)
+    throw EOrviECFCMDInvalido("Caractere não permitido pela impressora: código " +
+                              std::to_string(static_cast<unsigned char>(corpo[r])));
   if (q.TamanhoAposCodigo > 0) return MontaQuadroTamanhoAposCodigo(q, corpo, sequencia);
   const std::string meio = sequencia + std::string(corpo);
   const std::size_t n = meio.size() + (q.TamanhoComChecksum ? BytesChecksum(q.Checksum) : 0);
@@ -488,7 +491,7 @@ void TOrviECFRegistradores::Verifica() const {
     if (!codigos.insert(r.Codigo).second) Quebrada("registrador repetido " + r.Codigo);
     std::set<std::string> nomes;
     for (const auto& f : r.Campos)
-      if (f.Nome.empty() || f.Inicio < 0 || f.Tamanho <= 0 || !nomes.insert(f.Nome).second)
+      if (f.Nome.empty() || (f.Inicio < 0 && f.Marco.empty()) || f.Tamanho <= 0 || !nomes.insert(f.Nome).second)
         Quebrada("campo " + f.Nome + " do registrador " + r.Codigo);
   }
 }
@@ -500,7 +503,14 @@ std::string CampoRegistrador(const TOrviECFRegistradores& t, const std::string& 
   const TOrviECFCampo* f = r->Campo(nome);
   if (!f) throw EOrviECFErro("Campo " + nome + " desconhecido no registrador " + codigo);
   if (!resposta.starts_with(r->Prefixo)) return "";
-  const auto inicio = static_cast<std::size_t>(f->Inicio);
+  long long lugar = f->Inicio;
+  if (!f->Marco.empty()) {
+    const std::size_t m = resposta.find(f->Marco);
+    if (m == std::string_view::npos) return "";
+    lugar += static_cast<long long>(m);
+  }
+  if (lugar < 0) return "";
+  const auto inicio = static_cast<std::size_t>(lugar);
   if (inicio >= resposta.size()) return "";
   return std::string(resposta.substr(inicio, static_cast<std::size_t>(f->Tamanho)));
 }
@@ -854,6 +864,10 @@ void VerificaLeitores(const TOrviECFProtocolo& p) {
     if (l.Conversao == Cv::DataHora && l.Mascara.empty()) Quebrada(nome + " sem máscara");
     if (l.Conversao == Cv::Bit && l.Bits == 0) Quebrada(nome + " sem bits");
     if (l.Digitos < 0 || l.Decimais < 0 || l.Decimais > 6 || l.Casas < 0 || l.Casas > 6) Quebrada(nome + ": casas");
+    if (l.Tentativas < 1 || l.PausaTentativas < 0) Quebrada(nome + ": tentativas");
+    if (!l.Soma.empty() && (l.Conversao != Cv::Valor || l.Memoriza || l.Campo.empty() ||
+                            (l.Registrador.empty() && l.Comando.empty())))
+      Quebrada(nome + ": soma só de campos de um registrador ou comando");
     if (l.Conversao == Cv::Sinal && (l.Constante || !l.Registrador.empty() || l.Memoriza || !l.Campo.empty()))
       Quebrada(nome + ": sinal de status só da resposta de um comando");
     if (l.Constante) continue;
@@ -872,6 +886,11 @@ void VerificaLeitores(const TOrviECFProtocolo& p) {
     } else if (l.Conversao != Cv::Sinal) {
       Quebrada(nome + " sem origem");
     }
+    if (!l.Soma.empty() && (l.Constante || l.Operacao)) Quebrada(nome + ": soma só de campos de um registrador ou comando");
+    for (const std::string& campo : l.Soma)
+      if (!l.Comando.empty() ? !p.Comando(l.Comando)->Campo(campo)
+                             : !p.Registradores.Registrador(l.Registrador)->Campo(campo))
+        Quebrada(nome + ": campo " + campo);
   }
 }
 

@@ -69,6 +69,9 @@ struct TOrviECFQuadro {
   // and counts only the bytes after them. Commands only: the makers that use it read their
   // answers themselves.
   int TamanhoAposCodigo = 0;
+  // Frames without length or escape end wherever these bytes stand: a command holding one is
+  // refused (EOrviECFCMDInvalido) rather than sent, so a text cannot end it and start another.
+  std::string Reservados{};
   bool Vazio() const { return Inicio.empty() && Fim.empty() && BytesTamanho == 0; }
 };
 
@@ -153,6 +156,10 @@ struct TOrviECFCampo {
   // The answer's value of this name, for makers whose answers name their values ("Name=value"),
   // read by the maker's driver (Inicio, Tamanho, Passo and Ordem unused).
   bool Nomeado = false;
+  // Register fields that sit after a mark whose place varies: not empty, Inicio counts from
+  // the first Marco of the answer (negative: before it); an answer without Marco holds no
+  // such field.
+  std::string Marco{};
 };
 
 struct TOrviECFComando {
@@ -170,9 +177,9 @@ struct TOrviECFComando {
   // ---- time-outs that differ by the driver's variant: (variant, seconds) in place of TimeOut
   std::vector<std::pair<std::string, int>> TimeOutNaVariante{};
   int TimeOutDe(const std::string& variante) const;
-  // ---- commands that print: once answered, the end of the printing is awaited too (the
-  // driver's VerificaFimImpressao).
-  bool AguardaImpressao = false;
+  // The printer prints on it: the driver awaits the end of printing after the answer
+  // (TOrviECFClass::AguardaImpressao), once the bytes are built.
+  bool Imprime = false;
 };
 
 // What a status bit says.
@@ -325,6 +332,12 @@ struct TOrviECFLeitor {
   // without a row of its own takes the reader's row without a set.
   std::string Conjunto{};
   unsigned char Bits = 0;  // Bit: the mask
+  // ---- sources that give nothing at times, and amounts over several fields
+  // Reads of the source while it gives nothing, PausaTentativas ms apart (1: once).
+  int Tentativas = 1, PausaTentativas = 100;
+  // Valor readers of a register or a named command: further fields of the same answer,
+  // each converted as Campo is, added to it.
+  std::vector<std::string> Soma{};
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.

@@ -144,20 +144,19 @@ void TOrviECFProtocoloClass::VerificaStatus() {
 std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valores) {
   const TOrviECFComando* c = protocolo_->Comando(op);
   if (!c) ErroNaoImplementado(NomeOperacao(op));
-  if (c->AguardaImpressao) AguardaImpressao = true;
   return EnviaDescrito(*c, valores, c->TimeOutDe(variante_));
 }
 
 std::string TOrviECFProtocoloClass::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
   const TOrviECFComando* c = protocolo_->Comando(nome);
   if (!c) ErroNaoImplementado(nome);
-  if (c->AguardaImpressao) AguardaImpressao = true;
   return EnviaDescrito(*c, valores, timeOut > 0 ? timeOut : c->TimeOutDe(variante_));
 }
 
 std::string TOrviECFProtocoloClass::EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores,
                                                   int timeOut) {
   const std::string corpo = MontaCorpo(*protocolo_, c, valores, variante_);
+  if (c.Imprime) AguardaImpressao = true;
   return timeOut > 0 ? EnviaComando(corpo, timeOut) : EnviaComando(corpo);
 }
 
@@ -507,15 +506,16 @@ std::string TOrviECFProtocoloClass::LeOrigem(const TOrviECFLeitor& l) {
   }
   if (!l.Registrador.empty()) {
     const std::string resposta = LeRegistrador(l.Registrador);
+    respostaOrigem_ = resposta;
     return l.Campo.empty() ? resposta : CampoDe(l.Registrador, l.Campo, resposta);
   }
   return "";  // a status bit of the last answer
 }
 
 std::string TOrviECFProtocoloClass::TextoDe(const TOrviECFLeitor& l) {
-  if (!l.Memoriza) return LeOrigem(l);
+  if (!l.Memoriza) return LeOrigemTentando(l);
   if (auto it = memorizados_.find(l.Informacao); it != memorizados_.end()) return it->second;
-  std::string texto = LeOrigem(l);
+  std::string texto = LeOrigemTentando(l);
   // Nothing read is not kept: the next call asks again.
   if (!(l.Bruto ? texto.empty() : util::Trim(texto).empty())) memorizados_[l.Informacao] = texto;
   return texto;
@@ -527,7 +527,9 @@ std::string TOrviECFProtocoloClass::LeTexto(TOrviECFInformacao i) {
 }
 double TOrviECFProtocoloClass::LeValor(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
-  return ValorLido(l, TextoDe(l));
+  double v = ValorLido(l, TextoDe(l));
+  for (const std::string& campo : l.Soma) v += ValorLido(l, CampoDaOrigem(l, campo));
+  return v;
 }
 long long TOrviECFProtocoloClass::LeInteiro(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
@@ -780,6 +782,26 @@ bool TOrviECFProtocoloClass::GetChequePronto() {
 bool TOrviECFProtocoloClass::GetParamDescontoISSQN() {
   const auto i = I::ParamDescontoISSQN;
   return TemLeitor(i) ? LeFlag(i) : TOrviECFClass::GetParamDescontoISSQN();
+}
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// ---- readers that ask again, and sums over the fields of one answer ----
+
+std::string TOrviECFProtocoloClass::LeOrigemTentando(const TOrviECFLeitor& l) {
+  std::string texto = LeOrigem(l);
+  for (int t = 1; t < l.Tentativas && (l.Bruto ? texto.empty() : util::Trim(texto).empty()); ++t) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(l.PausaTentativas));
+    texto = LeOrigem(l);
+  }
+  return texto;
+}
+
+std::string TOrviECFProtocoloClass::CampoDaOrigem(const TOrviECFLeitor& l, const std::string& campo) const {
+  if (!l.Comando.empty()) return Campo(l.Comando, campo);
+  return CampoDe(l.Registrador, campo, respostaOrigem_);
 }
 
 }  // namespace devices::ecf

@@ -153,7 +153,8 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
 
   // ---- makers that frame a described command themselves (each parameter ended by a byte, the
   // answer asked for apart ...): every command of the description, of an operation or run by
-  // name, is sent through this. The default sends MontaCorpo's bytes in the description's frame.
+  // name, is sent through this. The default sends MontaCorpo's bytes in the description's frame
+  // (and arms the print wait of a row marked Imprime once they are built).
   virtual std::string EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut);
 
  private:
@@ -161,6 +162,16 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   std::string TextoDe(const TOrviECFLeitor& l);
   std::map<TOrviECFInformacao, std::string> memorizados_;
   std::string variante_;
+
+  // ---- readers that ask again (Tentativas), and sums over one answer's fields (Soma)
+  std::string LeOrigemTentando(const TOrviECFLeitor& l);
+  // Another field of the answer the row's source gave last.
+  std::string CampoDaOrigem(const TOrviECFLeitor& l, const std::string& campo) const;
+  std::string respostaOrigem_;
+
+ protected:
+  // Forgets the readings kept for the activation (a maker that starts over while active).
+  void EsqueceMemorizados() { memorizados_.clear(); }
 };
 
 }  // namespace devices::ecf

@@ -151,7 +151,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloQuattro() {
     // The commands of a code and flags, with the seconds each may take.
     d->Comandos = {
         {.Codigo = "21", .TimeOut = 7, .Nome = "AbreGaveta"},
-        {.Operacao = TOrviECFOperacao::LeituraX, .Codigo = "13N", .TimeOut = 45, .AguardaImpressao = true},
+        {.Operacao = TOrviECFOperacao::LeituraX, .Codigo = "13N", .TimeOut = 45, .Imprime = true},
         {.Codigo = "14N", .TimeOut = 50, .Nome = "ReducaoZ"},
         {.Codigo = "35", .Parametros = {{"dataHora", "dataHora"}}, .Nome = "AcertaRelogio"},
         {.Codigo = "13S", .TimeOut = 50, .Nome = "AbreRelatorio"},

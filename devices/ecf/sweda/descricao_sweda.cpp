@@ -2,6 +2,8 @@
 // port settings, the command frame, the texts of the status answers and the "27x" counter
 // and total registers and "29x" header blocks with their fields (places from 1, as the
 // manual counts them in the answer text).
+#include <set>
+
 #include "devices/ecf/sweda/sweda.h"
 
 namespace devices::ecf {
@@ -19,6 +21,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
     // ESC "." text "}": no length, sequence or checksum. The answer is text from "." to
     // "}", read by the driver (TOrviECFSweda::EnviaComando_ECF).
     d->Quadro = {.Inicio = "\x1B.", .Fim = "}"};
+    // Nothing marks a field's end: a "}" or an ESC in a text would end the command there and
+    // the rest would go as another command.
+    d->Quadro.Reservados = std::string("}\x1B");
     // A ".-P" status answer: the first of these digits found at places 4 to 6, in this
     // order. The seven-character ".-P00n" answer of the serial link: code 100 + n.
     d->Status.Erros = {
@@ -56,6 +61,89 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
     // The five user blocks, "29H" to "29L": the letter at 7, then the user's registrations.
     for (const char* c : {"29H", "29I", "29J", "29K", "29L"})
       r.push_back({c, ".+T", {Em("usuario", 7, 1), Em("CNPJ", 8, 22), Em("IE", 30, 21), Em("IM", 51, 16)}});
+    // The document's state "28": its amounts, clock and summer-time flag count from the "!"
+    // (1 is the "!"), whose place follows the document's name. Any answer holds them.
+    auto trasDoSinal = [](const char* nome, int posicao, int tamanho) {
+      return TOrviECFCampo{.Nome = nome, .Inicio = posicao - 1, .Tamanho = tamanho, .Marco = "!"};
+    };
+    r.push_back({"28", "",
+                 {trasDoSinal("subtotal", -23, 12), trasDoSinal("momento", 2, 10), trasDoSinal("verao", 12, 1),
+                  trasDoSinal("saldo", 53, 12), trasDoSinal("naoFiscal", 65, 12), trasDoSinal("requerX", 77, 1),
+                  trasDoSinal("diaFechado", 78, 1)}});
+    // The printer's status "23": the cheque at 5 ("0" in place), the paper at 6 ("5" low).
+    r.push_back({"23", "", {Em("cheque", 5, 1), Em("papel", 6, 1)}});
+
+    // The readers. Counters are zero-filled and asked up to 3 times while the printer gives
+    // no ".+C"; the detail-memory printers (ST) keep theirs in "27H", generation A its serial
+    // number in "272" and its CRO in "279". Amounts are hundredths.
+    using In = TOrviECFInformacao;
+    using Cv = TOrviECFConversao;
+    auto contador = [](In i, const char* reg, const char* campo, int digitos, const char* conjunto = "") {
+      return TOrviECFLeitor{.Informacao = i, .Registrador = reg, .Campo = campo, .Conversao = Cv::Zeros,
+                            .Digitos = digitos, .Conjunto = conjunto, .Tentativas = 3};
+    };
+    auto bruto = [](In i, const char* reg, const char* campo, const char* conjunto = "") {
+      return TOrviECFLeitor{.Informacao = i, .Registrador = reg, .Campo = campo, .Bruto = true, .Conjunto = conjunto};
+    };
+    auto texto = [](In i, const char* reg, const char* campo, const char* conjunto = "") {
+      return TOrviECFLeitor{.Informacao = i, .Registrador = reg, .Campo = campo, .Conjunto = conjunto};
+    };
+    auto dinheiro = [](In i, const char* reg, const char* campo, std::vector<std::string> soma = {}) {
+      return TOrviECFLeitor{.Informacao = i, .Registrador = reg, .Campo = campo, .Conversao = Cv::Valor,
+                            .Decimais = 2, .Soma = std::move(soma)};
+    };
+    auto igual = [](In i, const char* reg, const char* campo, const char* valor) {
+      return TOrviECFLeitor{.Informacao = i, .Registrador = reg, .Campo = campo, .Conversao = Cv::Igual, .Valor = valor};
+    };
+    auto registrado = [](In i, const char* reg, const char* campo, int digitos, const char* conjunto = "") {
+      return TOrviECFLeitor{.Informacao = i, .Registrador = reg, .Campo = campo, .Conversao = Cv::Zeros,
+                            .Digitos = digitos, .Memoriza = true, .Conjunto = conjunto};
+    };
+    auto vazio = [](In i) { return LeitorConstante(i, std::string()); };
+    d->Leitores = {
+        contador(In::NumCupom, "271", "COO", 6),
+        contador(In::NumCupom, "27H", "COO", 6, "ST"),
+        contador(In::NumCCF, "271", "CCF", 6),
+        contador(In::NumCCF, "27H", "CCF", 6, "ST"),
+        contador(In::NumGNF, "271", "GNF", 6),
+        contador(In::NumGNF, "27H", "GNF", 6, "ST"),
+        vazio(In::NumGRG),
+        contador(In::NumGRG, "27H", "GRG", 6, "ST"),
+        vazio(In::NumCDC),
+        contador(In::NumCDC, "27H", "CDC", 4, "ST"),
+        bruto(In::NumCRZ, "271", "CRZ"),
+        bruto(In::NumCOOInicial, "27G", "COOInicial"),
+        bruto(In::NumCOOInicial, "271", "COO", "A"),
+        bruto(In::NumCOOInicial, "27H", "COOInicial", "ST"),
+        // Kept for the activation once read.
+        registrado(In::NumECF, "27F", "ECF", 4),
+        registrado(In::NumCRO, "27G", "CRO", 4),
+        registrado(In::NumCRO, "279", "CRO", 4, "A"),
+        texto(In::NumSerie, "273", "serie"),
+        texto(In::NumSerie, "272", "serie", "A"),
+        texto(In::NumSerie, "27H", "serie", "ST"),
+        dinheiro(In::GrandeTotal, "271", "grandeTotal"),
+        dinheiro(In::VendaBruta, "271", "vendaBruta"),
+        dinheiro(In::TotalCancelamentos, "271", "cancelamentos", {"cancelamentosNaoFiscais"}),
+        dinheiro(In::TotalDescontos, "271", "descontos"),
+        dinheiro(In::TotalTroco, "277", "troco"),
+        dinheiro(In::TotalAcrescimos, "27F", "acrescimos"),
+        dinheiro(In::TotalAcrescimosISSQN, "27F", "acrescimosISSQN"),
+        dinheiro(In::TotalSubstituicaoTributaria, "273", "substituicao"),
+        dinheiro(In::TotalNaoTributado, "273", "naoTributado"),
+        dinheiro(In::TotalIsencao, "273", "isencao"),
+        dinheiro(In::TotalCancelamentosISSQN, "272", "cancelamentosISSQN"),
+        dinheiro(In::TotalDescontosISSQN, "272", "descontosISSQN"),
+        dinheiro(In::TotalIsencaoISSQN, "27J", "isencaoISSQN"),
+        dinheiro(In::TotalNaoTributadoISSQN, "27J", "naoTributadoISSQN"),
+        dinheiro(In::TotalSubstituicaoTributariaISSQN, "27J", "substituicaoISSQN"),
+        dinheiro(In::Subtotal, "28", "subtotal"),
+        {.Informacao = In::DataHora, .Registrador = "28", .Campo = "momento", .Conversao = Cv::DataHora,
+         .Mascara = "ddmmyyhhnn"},
+        igual(In::HorarioVerao, "28", "verao", "S"),
+        igual(In::ChequePronto, "23", "cheque", "0"),
+        igual(In::PoucoPapel, "23", "papel", "5"),
+    };
 
     // The commands with their parameters, fixed widths side by side. A counter wider than
     // its place is refused: the printer would read the first digits as the counter.
@@ -100,7 +188,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
     d->Comandos = {
         // Readings: X printed or sent to the computer ("|"), fiscal memory by dates or by
         // reductions ("NS" simplified, "|" serial, "|S" serial simplified), detail memory ("#").
-        cmd("LeituraX", "13N"),
+        {.Operacao = TOrviECFOperacao::LeituraX, .Codigo = "13N", .TimeOut = 120, .TimeOutNaVariante = {{"ST", 20}},
+         .Imprime = true},
         cmd("LeituraXSerial", "13|"),
         cmd("MemoriaFiscalPorData", "16", {{"inicio", "data"}, {"fim", "data"}, {"tipo", "opcao"}}),
         cmd("MemoriaFiscalPorReducao", "15", {{"inicio", "reducao"}, {"fim", "reducao"}, {"tipo", "opcao"}}),
@@ -116,7 +205,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
         // cancelled, the subtotal's discount undone, a linked receipt reversed.
         cmd("AbreCupom", "17"),
         cmd("AbreCupomIdentificado", "17", {{"documento", "texto20"}}),
-        cmd("CancelaItem", "04", {{"item", "item"}}),
+        {.Operacao = TOrviECFOperacao::CancelaItemVendido, .Codigo = "04", .Parametros = {{"item", "item"}}},
         cmd("CancelaDescontoSubtotal", "630"),
         cmd("EstornaVinculado", "53"),
         cmd("ProgramaRelatorio", "32", {{"descricao", "texto15"}}),
@@ -187,7 +276,6 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
       int segundos;
       std::vector<std::pair<std::string, int>> variantes;
     } kTempos[] = {
-        {"LeituraX", 120, {{"ST", 20}}},
         {"MemoriaFiscalPorData", 180, {{"B", 400}, {"B11", 400}, {"ST", 40}}},
         {"MemoriaFiscalPorReducao", 180, {{"B", 400}, {"B11", 400}, {"ST", 40}}},
         {"AbreRelatorio", 50, {{"ST", 10}}},
@@ -215,6 +303,14 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
           c.TimeOut = t.segundos;
           c.TimeOutNaVariante = t.variantes;
         }
+    // The commands that print: the end of printing is awaited after each.
+    const std::set<std::string> kImprimem = {
+        "AbreCupom",      "AbreCupomIdentificado", "FechaCupom",     "FechaParaCancelar", "CancelaCupom",
+        "AbreNaoFiscal",  "ReducaoZ",              "AbreRelatorio",  "AbreRelatorioNomeado", "AbreVinculado",
+        "ReabreVinculado", "FechaRelatorio",       "FechaRelatorioN", "FechaLeituraX",     "MemoriaFiscalPorData",
+        "MemoriaFiscalPorReducao"};
+    for (auto& c : d->Comandos)
+      if (kImprimem.contains(c.Nome)) c.Imprime = true;
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;

@@ -66,10 +66,6 @@ std::string TOrviECFSweda::ImprimeBytes(const std::string& cmd, int timeOut) {
   return timeOut > 0 ? EnviaComando(cmd, timeOut) : EnviaComando(cmd);
 }
 
-// The bytes first: a refused value must not leave the print wait armed for the next command.
-std::string TOrviECFSweda::Imprime(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
-  return ImprimeBytes(CorpoDe(nome, valores), timeOut > 0 ? timeOut : TimeOutDe(nome));
-}
 
 // ---- coupon
 
@@ -78,7 +74,7 @@ void TOrviECFSweda::AbreCupom() {
   const V v = GetVersaoSweda();
   const std::string documento = Apara(Consumidor().Documento());
   const bool comDocumento = v >= V::swdB && !documento.empty();
-  Imprime(comDocumento ? "AbreCupomIdentificado" : "AbreCupom", {{"documento", documento}});
+  Executa(comDocumento ? "AbreCupomIdentificado" : "AbreCupom", {{"documento", documento}});
   fsTotalPago = -1;
   if (comDocumento && Apara(Consumidor().Nome()).empty() && Apara(Consumidor().Endereco()).empty())
     Consumidor().SetEnviado(true);
@@ -181,7 +177,7 @@ void TOrviECFSweda::FechaCupom(const std::string& observacao, int) {
   if (l.size() > 8) l.resize(8);
   for (const std::string& s : l) linhas += "0" + Preenche(s, 40);
   if (v < V::swdST) Dorme(1000);
-  Imprime("FechaCupom", {{"vinculado", std::string(fsVinculado >= 1 ? "S" : "N")}, {"linhas", linhas}});
+  Executa("FechaCupom", {{"vinculado", std::string(fsVinculado >= 1 ? "S" : "N")}, {"linhas", linhas}});
   fsVinculado = 0;
   fsTotalPago = -1;
   AguardaEstado({E::estLivre}, 5000);
@@ -192,7 +188,7 @@ void TOrviECFSweda::CancelaCupom(int) {
   fsTotalPago = -1;
   std::string erro;
   try {
-    Imprime("CancelaCupom");
+    Executa("CancelaCupom");
   } catch (const EOrviECFErro& e) {
     erro = e.what();
   }
@@ -201,8 +197,8 @@ void TOrviECFSweda::CancelaCupom(int) {
     erro.clear();
     try {
       Executa("Pagamento", {{"formaPagamento", std::string("01")}, {"valor", GetSubtotal()}});
-      Imprime("FechaParaCancelar");
-      Imprime("CancelaCupom");
+      Executa("FechaParaCancelar");
+      Executa("CancelaCupom");
     } catch (const EOrviECFErro& e) {
       erro = e.what();
     }
@@ -213,17 +209,13 @@ void TOrviECFSweda::CancelaCupom(int) {
     try {
       Executa("EstornaVinculado");
       Executa("Fecha");
-      Imprime("CancelaCupom");
+      Executa("CancelaCupom");
     } catch (const EOrviECFErro& e) {
       erro = e.what();
     }
   }
   if (!erro.empty()) throw EOrviECFErro(erro);
   FechaRelatorio();
-}
-
-void TOrviECFSweda::CancelaItemVendido(int numItem) {
-  Executa("CancelaItem", {{"item", static_cast<double>(numItem)}});
 }
 
 // ---- non-fiscal receipts
@@ -239,7 +231,7 @@ void TOrviECFSweda::RegistraItemNaoFiscal(const std::string& codCNF, double valo
         break;
       }
     }
-    Imprime("AbreNaoFiscal", {{"grupo", grupo}});
+    Executa("AbreNaoFiscal", {{"grupo", grupo}});
     fsTotalPago = -1;
   }
   Executa("ItemNaoFiscal", {{"cnf", codCNF}, {"valor", valor}});
@@ -266,8 +258,6 @@ void TOrviECFSweda::NaoFiscalCompleto(const std::string& codCNF, double valor, c
 
 // ---- readings and reports
 
-void TOrviECFSweda::LeituraX() { Imprime("LeituraX"); }
-
 void TOrviECFSweda::LeituraXSerial(std::vector<std::string>& linhas) {
   linhas.clear();
   if (GetVersaoSweda() == V::swdST) LeRelatorioSerial(CorpoDe("LeituraXSerial"), linhas);
@@ -278,7 +268,7 @@ void TOrviECFSweda::ReducaoZ(TDateTime dataHora) {
   TOrviECFValores valores;
   if (dataHora != 0) valores["data"] = dataHora;
   if (v <= V::swdD) fsEsperaMinima = sys::Now() + 30.0 / 86400.0;
-  Imprime("ReducaoZ", valores);
+  Executa("ReducaoZ", valores);
   AguardaEstado({E::estLivre, E::estRequerX}, 5000);
 }
 
@@ -291,7 +281,7 @@ void TOrviECFSweda::AbreRelatorioGerencial(int indice) {
     descricao = rg->Descricao;
   }
   if (v <= V::swdD) fsEsperaMinima = sys::Now() + 30.0 / 86400.0;
-  Imprime(indice > 0 ? "AbreRelatorioNomeado" : "AbreRelatorio", {{"descricao", descricao}});
+  Executa(indice > 0 ? "AbreRelatorioNomeado" : "AbreRelatorio", {{"descricao", descricao}});
 }
 
 void TOrviECFSweda::LinhaRelatorioGerencial(const std::string& linha, int) {
@@ -309,7 +299,7 @@ void TOrviECFSweda::AbreCupomVinculado(const std::string& coo, const std::string
   fsCMDVinculado =
       (n < 0 ? std::string(4, ' ') : FormataParametro("coo", Protocolo().Formatos.at("coo4"), static_cast<double>(n))) +
       codFormaPagto;
-  Imprime("AbreVinculado", {{"vinculado", fsCMDVinculado}});
+  Executa("AbreVinculado", {{"vinculado", fsCMDVinculado}});
   AguardaEstado({E::estNaoFiscal}, 2000);
   fsEmVinculado = true;
 }
@@ -324,18 +314,19 @@ void TOrviECFSweda::FechaRelatorio() {
   const std::string codigo = Apara(Copia(r, posLetra + 9, 2));
   bool espera = false;
   if ((nome == "N.FISCAL" && letra != 'C') || (nome == "VENDAS" && codigo == "08")) {
-    Imprime("FechaRelatorio");
+    Executa("FechaRelatorio");
     // departs: generation D closes twice, the second time with its own flag.
-    if (v == V::swdD) Imprime("FechaRelatorioN");
+    if (v == V::swdD) Executa("FechaRelatorioN");
     espera = true;
   } else if (letra != 'C' && nome == "LEIT. X") {
-    Imprime("FechaLeituraX");
+    Executa("FechaLeituraX");
     espera = true;
   }
   if (Variante() == "B11" && fsEmVinculado) {
     fsEmVinculado = false;
     Tenta([&] {
-      EnviaComando(CorpoDe("LeituraX"));  // the port's time-out, not the printed X's
+      // the port's time-out, not the printed X's
+      EnviaComando(MontaCorpo(Protocolo(), *Protocolo().Comando(TOrviECFOperacao::LeituraX), {}, Variante()));
       GetDataHora();
     });
   }
@@ -388,7 +379,7 @@ void TOrviECFSweda::ListaCupomVinculado(const std::vector<std::string>& relatori
       LinhaCupomVinculado(l.substr(0, std::min<std::size_t>(l.size(), static_cast<std::size_t>(Colunas()))));
     if (i < vias) {
       PulaLinhas(0);
-      Imprime("ReabreVinculado", {{"vinculado", fsCMDVinculado}});
+      Executa("ReabreVinculado", {{"vinculado", fsCMDVinculado}});
     }
   }
   for (int i = 1; i <= vias; ++i) {
@@ -400,13 +391,13 @@ void TOrviECFSweda::ListaCupomVinculado(const std::vector<std::string>& relatori
 void TOrviECFSweda::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
   const int dias = static_cast<int>(std::abs(std::trunc(dataFinal) - std::trunc(dataInicial)));
   const std::string tipo = GetVersaoSweda() == V::swdST && simplificada ? "NS" : "";
-  Imprime("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}, {"tipo", tipo}},
+  Executa("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}, {"tipo", tipo}},
           TimeOutDe("MemoriaFiscalPorData") + dias);
 }
 
 void TOrviECFSweda::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
   const std::string tipo = GetVersaoSweda() == V::swdST && simplificada ? "NS" : "";
-  Imprime("MemoriaFiscalPorReducao",
+  Executa("MemoriaFiscalPorReducao",
           {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}, {"tipo", tipo}},
           TimeOutDe("MemoriaFiscalPorReducao") + std::abs(reducaoFinal - reducaoInicial));
 }

@@ -64,22 +64,6 @@ TDateTime Data(const std::string& dd, const std::string& mm, const std::string& 
 
 }  // namespace
 
-std::string TOrviECFSweda::Contador(const std::string& cmd, const char* campo, int largura) {
-  for (int tentativa = 0; tentativa < 3; ++tentativa) {
-    if (tentativa > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const std::string r = LeRegistrador(cmd);
-    if (!r.empty()) return Zeros(static_cast<long long>(Numero(CampoDe(cmd, campo, r))), largura);
-  }
-  return "";
-}
-
-std::string TOrviECFSweda::Le28(int& p) {
-  std::string r = EnviaComando("28");
-  const std::size_t b = r.find('!');
-  p = b == std::string::npos ? 0 : static_cast<int>(b) + 1;
-  return r;
-}
-
 bool TOrviECFSweda::Cadeia(std::initializer_list<Elo> elos, const char* prefixo, std::string& texto) {
   for (const Elo& e : elos) {
     const std::string r = EnviaComando(e.cmd);
@@ -89,24 +73,7 @@ bool TOrviECFSweda::Cadeia(std::initializer_list<Elo> elos, const char* prefixo,
   return true;
 }
 
-double TOrviECFSweda::Total(const std::string& cmd, const char* campo) { return Dinheiro(Registrador(cmd, campo)); }
-
 // ---- counters and identification
-
-std::string TOrviECFSweda::GetNumCupom() { return MFD() ? Contador("27H", "COO", 6) : Contador("271", "COO", 6); }
-
-std::string TOrviECFSweda::GetNumECF() {
-  if (fsNumECF.empty()) {
-    const std::string r = LeRegistrador("27F");
-    if (!r.empty()) fsNumECF = Zeros(static_cast<long long>(Numero(CampoDe("27F", "ECF", r))), 4);
-  }
-  return fsNumECF;
-}
-
-std::string TOrviECFSweda::GetNumSerie() {
-  const V v = GetVersaoSweda();
-  return Apara(Registrador(v == V::swdST ? "27H" : v >= V::swdB ? "273" : "272", "serie"));
-}
 
 std::string TOrviECFSweda::GetNumReducoesZRestantes() {
   return Zeros(3693 - static_cast<long long>(Numero(GetNumCRZ())), 4);
@@ -146,27 +113,6 @@ std::string TOrviECFSweda::GetCliche() {
   return c + CampoDe("293", "linha5", EnviaComando("293"));
 }
 
-std::string TOrviECFSweda::GetNumCRO() {
-  if (fsNumCRO.empty()) {
-    const std::string cmd = GetVersaoSweda() > V::swdA ? "27G" : "279";
-    const std::string r = LeRegistrador(cmd);
-    if (!r.empty()) fsNumCRO = Zeros(static_cast<long long>(Numero(CampoDe(cmd, "CRO", r))), 4);
-  }
-  return fsNumCRO;
-}
-
-std::string TOrviECFSweda::GetNumCCF() { return MFD() ? Contador("27H", "CCF", 6) : Contador("271", "CCF", 6); }
-std::string TOrviECFSweda::GetNumGNF() { return MFD() ? Contador("27H", "GNF", 6) : Contador("271", "GNF", 6); }
-std::string TOrviECFSweda::GetNumGRG() { return MFD() ? Contador("27H", "GRG", 6) : ""; }
-std::string TOrviECFSweda::GetNumCDC() { return MFD() ? Contador("27H", "CDC", 4) : ""; }
-std::string TOrviECFSweda::GetNumCRZ() { return Registrador("271", "CRZ"); }
-
-std::string TOrviECFSweda::GetNumCOOInicial() {
-  const V v = GetVersaoSweda();
-  if (v == V::swdA) return Registrador("271", "COO");
-  return Registrador(v >= V::swdB && v <= V::swdD ? "27G" : "27H", "COOInicial");
-}
-
 int TOrviECFSweda::GetNumUltItem() {
   const std::string r = EnviaComando("28");
   if (!r.starts_with(".+0")) return 0;
@@ -177,49 +123,16 @@ int TOrviECFSweda::GetNumUltItem() {
 
 // ---- totals
 
-double TOrviECFSweda::GetSubtotal() {
-  int p = 0;
-  const std::string r = Le28(p);
-  return p > 24 ? Arredondado(Copia(r, p - 24, 12)) : 0.0;
-}
-
 double TOrviECFSweda::GetTotalPago() {
   if (fsTotalPago >= 0) return fsTotalPago;
-  int p = 0;
-  const std::string r = Le28(p);
+  const std::string r = LeRegistrador("28");
   const char letra = Car(r, GetVersaoSweda() <= V::swdA ? 7 : 10);
-  if ((letra != 'P' && letra != 'p') || p == 0) return 0;
-  const double subtotal = p > 24 ? Dinheiro(Copia(r, p - 24, 12)) : 0.0;
-  return Positivo(sys::SimpleRoundTo(subtotal - Dinheiro(Copia(r, p + 52, 12)), -2));
+  if (letra != 'P' && letra != 'p') return 0;
+  auto dinheiro = [&](const char* campo) { return Dinheiro(CampoDe("28", campo, r)); };
+  return Positivo(sys::SimpleRoundTo(dinheiro("subtotal") - dinheiro("saldo"), -2));
 }
-
-double TOrviECFSweda::GetGrandeTotal() { return Total("271", "grandeTotal"); }
-double TOrviECFSweda::GetVendaBruta() { return Total("271", "vendaBruta"); }
-double TOrviECFSweda::GetTotalTroco() { return Total("277", "troco"); }
-double TOrviECFSweda::GetTotalAcrescimos() { return Total("27F", "acrescimos"); }
-double TOrviECFSweda::GetTotalCancelamentos() {
-  const std::string r = LeRegistrador("271");
-  return Dinheiro(CampoDe("271", "cancelamentos", r)) + Dinheiro(CampoDe("271", "cancelamentosNaoFiscais", r));
-}
-double TOrviECFSweda::GetTotalDescontos() { return Total("271", "descontos"); }
-double TOrviECFSweda::GetTotalSubstituicaoTributaria() { return Positivo(Total("273", "substituicao")); }
-double TOrviECFSweda::GetTotalNaoTributado() { return Positivo(Total("273", "naoTributado")); }
-double TOrviECFSweda::GetTotalIsencao() { return Positivo(Total("273", "isencao")); }
-double TOrviECFSweda::GetTotalAcrescimosISSQN() { return Total("27F", "acrescimosISSQN"); }
-double TOrviECFSweda::GetTotalCancelamentosISSQN() { return Total("272", "cancelamentosISSQN"); }
-double TOrviECFSweda::GetTotalDescontosISSQN() { return Total("272", "descontosISSQN"); }
-double TOrviECFSweda::GetTotalIsencaoISSQN() { return Total("27J", "isencaoISSQN"); }
-double TOrviECFSweda::GetTotalNaoTributadoISSQN() { return Total("27J", "naoTributadoISSQN"); }
-double TOrviECFSweda::GetTotalSubstituicaoTributariaISSQN() { return Total("27J", "substituicaoISSQN"); }
 
 // ---- dates and flags
-
-TDateTime TOrviECFSweda::GetDataHora() {
-  int p = 0;
-  const std::string r = Le28(p);
-  if (p == 0) return 0;
-  return Data(Copia(r, p + 1, 2), Copia(r, p + 3, 2), Copia(r, p + 5, 2), Copia(r, p + 7, 2), Copia(r, p + 9, 2));
-}
 
 TDateTime TOrviECFSweda::GetDataHoraSB() {
   const std::string r = EnviaComando("29H");
@@ -241,16 +154,8 @@ bool TOrviECFSweda::GetGavetaAberta() {
 
 bool TOrviECFSweda::GetPoucoPapel() {
   fsOldSeq.clear();
-  return Car(EnviaComando("23"), 6) == '5';
+  return TOrviECFProtocoloClass::GetPoucoPapel();
 }
-
-bool TOrviECFSweda::GetHorarioVerao() {
-  int p = 0;
-  const std::string r = Le28(p);
-  return p > 0 && Car(r, p + 11) == 'S';
-}
-
-bool TOrviECFSweda::GetChequePronto() { return Car(EnviaComando("23"), 5) == '0'; }
 
 // ---- tax rates
 

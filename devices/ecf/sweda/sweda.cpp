@@ -99,7 +99,13 @@ std::string TOrviECFSweda::EnviaComando_ECF(const std::string& cmd) {
   RespostaComando.clear();
   if (AguardaImpressao && !MFD() && fsEsperaMinima == 0 && TimeOut() > 5)
     fsEsperaMinima = sys::Now() + SegundosEsperaMinima(TimeOut()) * kSeg;
-  const std::string quadro = MontaQuadro(Protocolo().Quadro, cmd, 0);
+  std::string quadro;
+  try {
+    quadro = MontaQuadro(Protocolo().Quadro, cmd, 0);
+  } catch (...) {
+    AguardaImpressao = false;  // nothing went, so nothing prints
+    throw;
+  }
   dev::TOrviDevice* d = Device();
   d->SetDeadLockTimeOut(2000);
   Linha(false);
@@ -323,16 +329,14 @@ TOrviECFEstado TOrviECFSweda::GetEstado() {
   }
   estado_ = E::estDesconhecido;
   const std::string r = EnviaComando("28");
-  const std::size_t bang = r.find('!');
-  if (bang == std::string::npos) return estado_;
-  const int p = static_cast<int>(bang) + 1;
+  if (r.find('!') == std::string::npos) return estado_;
   const int posLetra = fsVersaoSweda <= V::swdA ? 7 : 10;
   const char letra = sweda::Car(r, posLetra);
   const std::string nome = sweda::Maiusculas(sweda::Apara(sweda::Copia(r, posLetra + 1, 8)));
-  auto dinheiro = [&](int pos) { return sys::SimpleRoundTo(sweda::Numero(sweda::Copia(r, pos, 12)) / 100.0, -2); };
-  const double subtotal = p > 24 ? dinheiro(p - 24) : 0.0;
-  const double saldo = dinheiro(p + 52), naoFiscal = dinheiro(p + 64);
-  const char requerX = sweda::Car(r, p + 76), diaFechado = sweda::Car(r, p + 77);
+  auto campo = [&](const char* nome) { return CampoDe("28", nome, r); };
+  auto dinheiro = [&](const char* nome) { return sys::SimpleRoundTo(sweda::Numero(campo(nome)) / 100.0, -2); };
+  const double subtotal = dinheiro("subtotal"), saldo = dinheiro("saldo"), naoFiscal = dinheiro("naoFiscal");
+  const char requerX = sweda::Car(campo("requerX"), 1), diaFechado = sweda::Car(campo("diaFechado"), 1);
   E e = E::estDesconhecido;
   if (letra == 'C' || letra == 'E') {
     if (diaFechado == 'S')
@@ -364,8 +368,7 @@ void TOrviECFSweda::Ativar() {
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
   TOrviECFClass::Ativar();
   fsNumVersao.clear();
-  fsNumECF.clear();
-  fsNumCRO.clear();
+  EsqueceMemorizados();
   fsSubModeloECF.clear();
   fsModeloSweda = ' ';
   modeloStr_ = "Sweda";

@@ -308,6 +308,27 @@ TEST(Descricao, SeparatedFieldsKeepTheirEscapedBytes) {
   EXPECT_EQ(LeQuadroResposta(p, resposta, 0, "M").Dados, "\x1B\x03" "Z");
 }
 
+// A frame with neither length nor escape: a reserved byte anywhere in the command is
+// refused, so a text cannot end the frame early and put another command after it.
+TEST(Descricao, ReservedBytesNeverGoInsideAFrameWithoutLength) {
+  const TOrviECFQuadro q{.Inicio = "\x1B.", .Fim = "}", .Reservados = std::string("}\x1B")};
+  EXPECT_EQ(MontaQuadro(q, "01ARROZ", 0), "\x1B.01ARROZ}");
+  const struct {
+    const char* corpo;
+    const char* codigo;
+  } casos[] = {{"01ARROZ}\x1B.14}", "125"}, {"080LINHA\x1B.14", "27"}, {"}", "125"}};
+  for (const auto& c : casos) {
+    try {
+      MontaQuadro(q, c.corpo, 0);
+      ADD_FAILURE() << c.corpo;
+    } catch (const EOrviECFCMDInvalido& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Caractere não permitido pela impressora: código ") + c.codigo);
+    }
+  }
+  // Without reserved bytes the frame carries whatever it is given, as before.
+  EXPECT_EQ(MontaQuadro(TOrviECFQuadro{.Inicio = "\x1B.", .Fim = "}"}, "A}B", 0), "\x1B.A}B}");
+}
+
 TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
   struct Quebra {
     const char* mensagem;
@@ -398,6 +419,23 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
          p.Registradores.Lista = {{.Codigo = "K"}};
          p.Leitores = {{.Informacao = TOrviECFInformacao::PoucoPapel, .Registrador = "K",
                         .Conversao = TOrviECFConversao::Sinal}};
+       }},
+      // Sums of fields of one register's answer, and sources asked again.
+      {"leitor GrandeTotal: campo CRZ",
+       [](TOrviECFProtocolo& p) {
+         p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", 0, 8}}}};
+         p.Leitores = {{.Informacao = TOrviECFInformacao::GrandeTotal, .Registrador = "K", .Campo = "GT",
+                        .Conversao = TOrviECFConversao::Valor, .Soma = {"CRZ"}}};
+       }},
+      {"leitor NumCRZ: soma só de campos de um registrador ou comando",
+       [](TOrviECFProtocolo& p) {
+         p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", 0, 8}, {"CRZ", 8, 4}}}};
+         p.Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ, .Registrador = "K", .Campo = "CRZ", .Soma = {"GT"}}};
+       }},
+      {"leitor NumCRZ: tentativas",
+       [](TOrviECFProtocolo& p) {
+         p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"CRZ", 8, 4}}}};
+         p.Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ, .Registrador = "K", .Campo = "CRZ", .Tentativas = 0}};
        }},
   };
   auto boa = [] {

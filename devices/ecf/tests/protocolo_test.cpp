@@ -606,6 +606,46 @@ RX 06 02 04 "1" 00 00 05 03 "3"
 TX 02 02 "2W" 03 "d"
 RX 06 02 04 "2" 00 00 02 03 "7"
 )"}});
+  // A field placed from a mark that moves ("!"), before it or after it; a register asked
+  // again while its answer lacks the prefix; an amount that adds two fields of one answer.
+  const Protocolo comMarco{
+      "Imaginaria",
+      [] {
+        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+        p->Registradores.Lista.push_back(
+            {.Codigo = "M", .Campos = {{.Nome = "saldo", .Inicio = -4, .Tamanho = 4, .Marco = "!"}}});
+        p->Leitores = {
+            {.Informacao = In::Subtotal, .Registrador = "M", .Campo = "saldo", .Conversao = Cv::Valor, .Decimais = 2},
+            {.Informacao = In::NumCCF, .Registrador = "L", .Campo = "loja", .Conversao = Cv::Zeros, .Digitos = 6,
+             .Tentativas = 3, .PausaTentativas = 0},
+            {.Informacao = In::TotalCancelamentos, .Registrador = "K", .Campo = "GT", .Conversao = Cv::Valor,
+             .Decimais = 2, .Soma = {"CRZ"}},
+        };
+        return std::shared_ptr<const TOrviECFProtocolo>(p);
+      },
+      imaginaria.ativacao};
+  linhas.push_back({comMarco,
+                    {"LeitoresMarcoTentativasSoma",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       EXPECT_DOUBLE_EQ(d.GetSubtotal(), 12.5);
+                       EXPECT_EQ(d.GetSubtotal(), 0);  // the mark too near the start
+                       EXPECT_EQ(d.GetNumCCF(), "000007");
+                       EXPECT_DOUBLE_EQ(d.GetTotalCancelamentos(), 12.9);
+                     },
+                     R"(TX 02 02 "1M" 03 "}"
+RX 06 02 0A "1" 00 00 "AB1250!" 03 1C
+TX 02 02 "2M" 03 "~"
+RX 06 02 06 "2" 00 00 "12!" 03 15
+TX 02 02 "3L" 03 "~"
+RX 06 02 04 "3" 00 00 "X" 03 "l"
+TX 02 02 "4L" 03 "y"
+RX 06 02 04 "4" 00 00 "X" 03 "k"
+TX 02 02 "5L" 03 "x"
+RX 06 02 06 "5" 00 00 "L07" 03 "{"
+TX 02 02 "6K" 03 "|"
+RX 06 02 0F "6" 00 00 "000012340056" 03 "="
+)"}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
@@ -4066,6 +4106,20 @@ std::vector<Linha> LinhasSwedaDocumentos() {
       {sweda,
        {"AcrescimoNoItem", dado([](TOrviECFSweda& d) { d.VendeItem("1", "X", "F", 1, 1, 1, "", "$", "A", 0); }), "",
         typeid(EOrviECFCMDInvalido), "ECF Sweda ST100 (ST) não permite Acréscimo por Item"}},
+      // A "}" or an ESC in a text would end the command and start another (here a Z): nothing
+      // goes, and a refused printed command leaves no print wait for the next one.
+      {sweda,
+       {"DescricaoQueEncerraOComando",
+        dado([](TOrviECFSweda& d) { d.VendeItem("1", "ARROZ}\x1B.14}", "F", 1, 1, 0, "", "$", "D", 0); }), "",
+        typeid(EOrviECFCMDInvalido), "Caractere não permitido pela impressora: código 125"}},
+      {sweda,
+       {"ObservacaoComEscape",
+        dado([](TOrviECFSweda& d) {
+          EXPECT_THROW(d.FechaCupom("OBRIGADO\x1B.14", 0), EOrviECFCMDInvalido);
+          EXPECT_FALSE(d.AguardaImpressao);
+          d.EnviaComando("08");
+        }),
+        SwedaTroca("08", ".+C000}")}},
       // Generation C takes one linked receipt per coupon.
       {sweda,
        {"DoisVinculadosNaC",
@@ -8826,14 +8880,14 @@ TEST(Espera, TheOperatorInterruptsAReadingThatAnswersOnlyOncePrinted) {
 class TImaginariaDeBarras : public TOrviECFProtocoloClass {
  public:
   using TOrviECFProtocoloClass::TOrviECFProtocoloClass;
-  std::vector<std::string> enviados;  // code and time-out of each command, "*" when its printing is awaited
+  std::vector<std::string> enviados;  // code and time-out of each command
   std::string Avanca(int linhas) { return Executa("Avanca", {{"linhas", static_cast<double>(linhas)}}); }
 
  protected:
   std::string EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) override {
     std::string corpo = c.Codigo;
     for (const std::string& p : ParametrosDoComando(Protocolo(), c, valores)) corpo += "|" + p;
-    enviados.push_back(c.Codigo + std::to_string(timeOut) + (AguardaImpressao ? "*" : ""));
+    enviados.push_back(c.Codigo + std::to_string(timeOut));
     return EnviaComando(corpo);
   }
 };
@@ -8841,8 +8895,6 @@ class TImaginariaDeBarras : public TOrviECFProtocoloClass {
 TEST(EnvioDescrito, EveryDescribedCommandGoesThroughTheMakersFraming) {
   auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
   p->Comandos.push_back({.Codigo = "W", .Parametros = {{"linhas", "item"}}, .Nome = "Avanca"});
-  for (TOrviECFComando& c : p->Comandos)
-    if (c.Nome.empty() && c.Operacao == Op::LeituraX) c.AguardaImpressao = true;
   auto troca = [&](const std::string& corpo, char seq) {
     return "TX " + dev::BytesToNotation(MontaQuadro(p->Quadro, corpo, seq)) + "\nRX " +
            dev::BytesToNotation("\x06" + MontaQuadro(p->Quadro, std::string(2, '\0'), seq)) + "\n";
@@ -8870,7 +8922,7 @@ TEST(EnvioDescrito, EveryDescribedCommandGoesThroughTheMakersFraming) {
   for (int i = 0; i < 100 && !peer->ScriptDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(gravador.Text(), roteiro);
   EXPECT_TRUE(peer->Mismatches().empty());
-  EXPECT_EQ(d.enviados, (std::vector<std::string>{"S0", "A0", "I0", "X30*", "W0"}));
+  EXPECT_EQ(d.enviados, (std::vector<std::string>{"S0", "A0", "I0", "X30", "W0"}));
   ecf.Desativar();
 }
 
