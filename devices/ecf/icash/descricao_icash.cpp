@@ -71,7 +71,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloICash() {
         {"unidade", texto(3)},
         {"nome", texto(30)},
         {"endereco", texto(79)},
-        {"linhas", {.Largura = 2}},
+        {"linhas", {.Largura = 2, .Limita = true}},
+        {"logico", {.Tipo = T::Logico}},
         {"reducao", {.Largura = 4}},
         {"data", {.Tipo = T::Data, .Mascara = "ddmmyyyy"}},
     };
@@ -123,7 +124,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloICash() {
         cmd("DescontoItemValor", "26", {{"tipo", "texto"}, fixo("0000"), {"valor", "valor12"}, {"item", "texto"}}, 4),
         // The subtotal's discount ("2") or surcharge ("4").
         cmd("Subtotaliza", "27", {{"tipo", "texto"}, fixo("0000"), {"valor", "valor12"}}),
-        cmd("Pagamento", "22", {{"formaPagamento", "texto"}, {"valor", "valor13"}}),
+        {.Operacao = TOrviECFOperacao::EfetuaPagamento, .Codigo = "22",
+         .Parametros = {{"formaPagamento", "texto"}, {"valor", "valor13"}}},
         // The observation in blocks of four lines, then the close.
         cmd("Observacao", "23", {{"bloco", "texto"}}, 6),
         cmd("FechaCupom", "17", {}, 5),
@@ -132,7 +134,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloICash() {
 
         // Non-fiscal receipts, withdrawals and supplies.
         cmd("AbreNaoFiscal", "30", {}, 10),
-        cmd("ItemNaoFiscal", "31", {{"valor", "valor12"}, {"indice", "texto"}}),
+        cmd("ItemNaoFiscal", "31", {{"valor", "valor12"}, {"comprovante", "texto"}}),
         cmd("SubtotalizaNaoFiscal", "37", {{"tipo", "texto"}, fixo("0000"), {"valor", "valor12"}}),
         cmd("PagamentoNaoFiscal", "32", {{"formaPagamento", "texto"}, {"valor", "valor13"}}),
         cmd("ObservacaoNaoFiscal", "33", {{"bloco", "texto"}}, 6),
@@ -152,10 +154,34 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloICash() {
         cmd("FechaRelatorio", "58"),
         cmd("FechaVinculado", "43"),
         cmd("PulaLinhas", "44", {{"linhas", "linhas"}}),
-        cmd("MemoriaPorData", "55", {{"inicio", "data"}, {"fim", "data"}, {"simplificada", "texto"}}),
-        cmd("MemoriaPorReducao", "54", {{"inicio", "reducao"}, {"fim", "reducao"}, {"simplificada", "texto"}}),
+        cmd("MemoriaPorData", "55", {{"inicio", "data"}, {"fim", "data"}, {"simplificada", "logico"}}),
+        cmd("MemoriaPorReducao", "54", {{"inicio", "reducao"}, {"fim", "reducao"}, {"simplificada", "logico"}}),
         cmd("Operador", "70", {{"nome", "texto"}}, 10),
         cmd("HorarioVerao", "71", {}, 3),
+    };
+
+    // The operations that are one of those commands, texts in the printer's code page. The
+    // non-fiscal receipt is cancelled open or, once closed, as the last one; a reading may take
+    // 60 s and a second more per day or reduction of its range; the summer-time command toggles.
+    using A = TOrviECFAcao;
+    d->Acoes = {
+        {.Acao = A::AbreGaveta, .Comandos = {"Gaveta"}},
+        {.Acao = A::RegistraItemNaoFiscal, .Comandos = {"ItemNaoFiscal"}, .PaginaDeCodigo = true},
+        {.Acao = A::EfetuaPagamentoNaoFiscal, .Comandos = {"PagamentoNaoFiscal"}, .PaginaDeCodigo = true},
+        {.Acao = A::CancelaNaoFiscal, .Comandos = {"CancelaNaoFiscalAberto"}, .Estado = TOrviECFEstado::estNaoFiscal},
+        {.Acao = A::CancelaNaoFiscal, .Comandos = {"CancelaNaoFiscalUltimo"}},
+        {.Acao = A::AbreRelatorioGerencial, .Comandos = {"AbreRelatorio"}},
+        {.Acao = A::AbreCupomVinculado, .Comandos = {"AbreVinculado"}, .PaginaDeCodigo = true},
+        {.Acao = A::PulaLinhas, .Comandos = {"PulaLinhas"}},
+        {.Acao = A::LeituraMemoriaFiscalPorData, .Comandos = {"MemoriaPorData"}, .TimeOut = 60,
+         .TimeOutPorIntervalo = true},
+        {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaPorReducao"}, .TimeOut = 60,
+         .TimeOutPorIntervalo = true},
+        {.Acao = A::MudaHorarioVerao, .Comandos = {"HorarioVerao"}},
+        // The tables' registers carry their totals: reading them is the load.
+        {.Acao = A::LerTotaisAliquota, .Como = A::CarregaAliquotas},
+        {.Acao = A::LerTotaisFormaPagamento, .Como = A::CarregaFormasPagamento},
+        {.Acao = A::LerTotaisComprovanteNaoFiscal, .Como = A::CarregaComprovantesNaoFiscais},
     };
 
     // Registers: "67" + the number in 3 digits, the answer the register's text.

@@ -53,8 +53,12 @@ class TOrviECFICash : public TOrviECFProtocoloClass {
   int ST2() const { return fsST2; }
   int UltimoACK() const { return fsACK; }
 
+  // departs: serial ports only, and a printer that gives no version is not there.
   void Ativar() override;
+  // departs: the acknowledgement comes alone (three tries 100 ms apart, then the retry question),
+  // the answer's ST2 names the error with ST1's text beside it, and a report's text comes unframed.
   std::string EnviaComando_ECF(const std::string& cmd) override;
+  // departs: a whole frame is acknowledged here and a broken one refused with NAK, so the printer sends it again.
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
 
   // Readers (operacoes_icash.cpp).
@@ -66,17 +70,12 @@ class TOrviECFICash : public TOrviECFProtocoloClass {
 
   // Tables.
   void CarregaAliquotas() override;
-  void LerTotaisAliquota() override { CarregaAliquotas(); }
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
-  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
-    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
-  }
+  using TOrviECFClass::AchaICMSAliquota;
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   void CarregaFormasPagamento() override;
-  void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
   void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
   void CarregaComprovantesNaoFiscais() override;
-  void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                     const std::string& posicao) override;
 
@@ -87,42 +86,27 @@ class TOrviECFICash : public TOrviECFProtocoloClass {
                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
                  int codDepartamento) override;
   void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
-  void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
-                       bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
-  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) override;
-  void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
-                                bool imprimeVinculado) override;
   void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
-  void CancelaNaoFiscal() override;
   void Sangria(double valor, const std::string& obs, const std::string& descricaoCNF, const std::string& descricaoFPG,
                int indiceBMP) override;
   void Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
                   const std::string& descricaoFPG, int indiceBMP) override;
 
   // Reports, readings and the rest.
-  void AbreGaveta() override;
   void LeituraXSerial(std::vector<std::string>& linhas) override;
   void ReducaoZ(TDateTime dataHora) override;
-  void AbreRelatorioGerencial(int indice) override;
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
-  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
-                          const std::string& codComprovanteNaoFiscal, double valor) override;
   void LinhaCupomVinculado(const std::string& linha) override;
   void FechaRelatorio() override;
-  void PulaLinhas(int numLinhas = 0) override;
-  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
   void IdentificaOperador(const std::string& nome) override;
-  void MudaHorarioVerao() override;
-  void MudaHorarioVerao(bool entrando) override;
 
   // The command of the clock correction at the Z ("7200", "7213", "7205" ...).
   std::string ComandoReducaoZ(TDateTime dataHora);

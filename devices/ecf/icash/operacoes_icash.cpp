@@ -95,11 +95,13 @@ double TOrviECFICash::GetTotalSubstituicaoTributaria() {
   return (a + Numero(Copia(Le(R::SubstituicaoTributaria, 1), 8, 13))) / 100.0;
 }
 
+// departs: two registers, as above.
 double TOrviECFICash::GetTotalIsencao() {
   const double a = Numero(Copia(Le(R::Isencao), 8, 13));
   return (a + Numero(Copia(Le(R::Isencao, 1), 8, 13))) / 100.0;
 }
 
+// departs: two registers, as above.
 double TOrviECFICash::GetTotalNaoTributado() {
   const double a = Numero(Copia(Le(R::NaoTributado), 8, 13));
   return (a + Numero(Copia(Le(R::NaoTributado, 1), 8, 13))) / 100.0;
@@ -143,6 +145,7 @@ void TOrviECFICash::CarregaAliquotas() {
   }
 }
 
+// departs: rates are programmed only in technical intervention: refused here with the printer's own words.
 void TOrviECFICash::ProgramaAliquota(double, char, const std::string&) {
   throw EOrviECFErro("ECF " + ModeloStr() + " só permite programação de Aliquotas em Estado de Intervenção técnica.");
 }
@@ -173,6 +176,7 @@ TOrviECFAliquota* TOrviECFICash::AchaICMSAliquota(std::string& aliquotaICMS) {
   return a;
 }
 
+// departs: the forms are registers by place (1-10), a blank description a free place.
 void TOrviECFICash::CarregaFormasPagamento() {
   try {
     TOrviECFClass::CarregaFormasPagamento();
@@ -205,6 +209,7 @@ void TOrviECFICash::ProgramaFormaPagamento(std::string& descricao, bool permiteV
   CarregaFormasPagamento();
 }
 
+// departs: the receipts are registers by place (1-20), a blank description a free place.
 void TOrviECFICash::CarregaComprovantesNaoFiscais() {
   try {
     TOrviECFClass::CarregaComprovantesNaoFiscais();
@@ -225,6 +230,7 @@ void TOrviECFICash::CarregaComprovantesNaoFiscais() {
   }
 }
 
+// departs: without a position the first free place is read from the table just loaded.
 void TOrviECFICash::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                                  const std::string& posicao) {
   std::string pos = posicao;
@@ -289,13 +295,10 @@ void TOrviECFICash::VendeItem(const std::string& codigo, const std::string& desc
            {"item", item}});
 }
 
+// departs: nothing goes for no discount; the sign picks the type, "2" discount or "4" surcharge.
 void TOrviECFICash::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo == 0) return;
   Comando("Subtotaliza", {{"tipo", std::string(descontoAcrescimo < 0 ? "2" : "4")}, {"valor", std::fabs(descontoAcrescimo)}});
-}
-
-void TOrviECFICash::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string&, bool, int) {
-  Comando("Pagamento", {{"formaPagamento", codFormaPagto}, {"valor", valor}});
 }
 
 std::vector<std::string> TOrviECFICash::BlocosObservacao(const std::string& observacao) const {
@@ -325,6 +328,7 @@ void TOrviECFICash::CancelaCupom(int) {
   Comando(GetEstado() == E::estLivre ? "CancelaUltimo" : "CancelaAberto");
 }
 
+// departs: a document given here becomes the consumer's, whose block follows the opening.
 void TOrviECFICash::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&, const std::string&) {
   if (!txt::Trim(cpfCnpj).empty()) {
     const std::string nome = Consumidor().Nome(), endereco = Consumidor().Endereco();
@@ -334,26 +338,16 @@ void TOrviECFICash::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&
   EnviaConsumidor();
 }
 
-void TOrviECFICash::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  Comando("ItemNaoFiscal", {{"valor", valor}, {"indice", codCNF}});
-}
-
+// departs: as the coupon's: nothing for no discount, the sign picks "2" or "4".
 void TOrviECFICash::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo == 0) return;
   Comando("SubtotalizaNaoFiscal",
           {{"tipo", std::string(descontoAcrescimo < 0 ? "2" : "4")}, {"valor", std::fabs(descontoAcrescimo)}});
 }
 
-void TOrviECFICash::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string&, bool) {
-  Comando("PagamentoNaoFiscal", {{"formaPagamento", codFormaPagto}, {"valor", valor}});
-}
-
+// departs: the observation goes first in blocks of four lines, then the closing.
 void TOrviECFICash::FechaNaoFiscal(const std::string& observacao, int) {
   Fecha("ObservacaoNaoFiscal", "FechaNaoFiscal", observacao);
-}
-
-void TOrviECFICash::CancelaNaoFiscal() {
-  Comando(GetEstado() == E::estNaoFiscal ? "CancelaNaoFiscalAberto" : "CancelaNaoFiscalUltimo");
 }
 
 void TOrviECFICash::Sangria(double valor, const std::string& obs, const std::string& descricaoCNF,
@@ -371,6 +365,7 @@ void TOrviECFICash::Sangria(double valor, const std::string& obs, const std::str
                       {"bloco", blocos.empty() ? std::string() : blocos[0]}});
 }
 
+// departs: a supply is the withdrawal's command, "SUPRIMENTO" taken as the printer's "FUNDO DE CAIXA".
 void TOrviECFICash::Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
                                const std::string& descricaoFPG, int indiceBMP) {
   std::string cnf = descricaoCNF;
@@ -379,8 +374,6 @@ void TOrviECFICash::Suprimento(double valor, const std::string& obs, const std::
 }
 
 // ---- reports, readings, the rest ----
-
-void TOrviECFICash::AbreGaveta() { Comando("Gaveta"); }
 
 std::string TOrviECFICash::LeRelatorio(const std::string& nome) {
   // departs: report text ends with FF ST1 ST2, not in a frame.
@@ -411,19 +404,15 @@ std::string TOrviECFICash::ComandoReducaoZ(TDateTime dataHora) {
   return MontaCorpo(Protocolo(), *Protocolo().Comando("ReducaoZ"), AjusteReducaoZ(dataHora));
 }
 
+// departs: the Z carries a clock correction, the printer's clock against the moment, at most 5 s.
 void TOrviECFICash::ReducaoZ(TDateTime dataHora) { Comando("ReducaoZ", AjusteReducaoZ(dataHora)); }
 
-void TOrviECFICash::AbreRelatorioGerencial(int) { Comando("AbreRelatorio"); }
-
+// departs: lines go one by one through the base's line printing, "570" before each.
 void TOrviECFICash::LinhaRelatorioGerencial(const std::string& linha, int) {
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), "570");
 }
 
-void TOrviECFICash::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
-                                       double valor) {
-  Comando("AbreVinculado", {{"formaPagamento", codFormaPagto}, {"valor", valor}, {"coo", coo}});
-}
-
+// departs: the same with "420".
 void TOrviECFICash::LinhaCupomVinculado(const std::string& linha) {
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), "420");
 }
@@ -434,30 +423,12 @@ void TOrviECFICash::FechaRelatorio() {
   Comando(fsST1 == 'B' ? "FechaRelatorio" : "FechaVinculado");
 }
 
-void TOrviECFICash::PulaLinhas(int numLinhas) {
-  Comando("PulaLinhas", {{"linhas", static_cast<double>(std::min(std::max(numLinhas, 0), 99))}});
-}
-
-void TOrviECFICash::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
-  // departs: a reading's time-out grows with its range.
-  const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
-  Comando("MemoriaPorData",
-          {{"inicio", dataInicial}, {"fim", dataFinal}, {"simplificada", std::string(simplificada ? "1" : "0")}},
-          dias + 60);
-}
-
-void TOrviECFICash::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
-  Comando("MemoriaPorReducao",
-          {{"inicio", static_cast<double>(reducaoInicial)},
-           {"fim", static_cast<double>(reducaoFinal)},
-           {"simplificada", std::string(simplificada ? "1" : "0")}},
-          reducaoFinal - reducaoInicial + 60);
-}
-
+// departs: the text comes unframed up to FF ST1 ST2; the printer takes no range.
 void TOrviECFICash::LeituraMemoriaFiscalSerial(TDateTime, TDateTime, std::vector<std::string>& linhas, bool) {
   Linhas(LeRelatorio("MemoriaSerial"), linhas);
 }
 
+// departs: by reductions the printer gives the same reading, asked for today.
 void TOrviECFICash::LeituraMemoriaFiscalSerial(int, int, std::vector<std::string>& linhas, bool simplificada) {
   const TDateTime hoje = sys::Date();
   LeituraMemoriaFiscalSerial(hoje, hoje, linhas, simplificada);
@@ -468,13 +439,6 @@ void TOrviECFICash::IdentificaOperador(const std::string& nome) {
   const std::string atual = Le(R::Operador);
   if (txt::UpperCase(txt::Trim(DecodificarPaginaDeCodigoECF(atual))) != txt::UpperCase(txt::Trim(nome)))
     Comando("Operador", {{"nome", nome}});
-}
-
-void TOrviECFICash::MudaHorarioVerao() { Comando("HorarioVerao"); }
-
-// departs: the command toggles, so it goes only when the state differs.
-void TOrviECFICash::MudaHorarioVerao(bool entrando) {
-  if (entrando != GetHorarioVerao()) MudaHorarioVerao();
 }
 
 }  // namespace devices::ecf

@@ -209,6 +209,34 @@ TOrviECFProtocolo Descricao() {
       bit(I::ChequePronto, S::ChequePronto),
   };
 
+  // The operations that are one of the commands above. The printer wants 300 ms of quiet
+  // before the drawer's pulse; a reading may take 400 s (60 s sent back) and a second more per
+  // day or reduction of its range; "21" closes a non-fiscal receipt as it closes a report.
+  using Ac = TOrviECFAcao;
+  d.Acoes = {
+      {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .PausaAntes = 300},
+      {.Acao = Ac::AbreNaoFiscal, .Comandos = {"AbreNaoFiscal"}},
+      {.Acao = Ac::SubtotalizaNaoFiscal, .Nada = true},
+      {.Acao = Ac::FechaNaoFiscal, .Comandos = {"FechaRelatorio"}},
+      {.Acao = Ac::CancelaNaoFiscal, .Comandos = {"CancelaNaoFiscal"}},
+      {.Acao = Ac::AbreRelatorioGerencial, .Comandos = {"AbreRelatorio"}},
+      {.Acao = Ac::AbreCupomVinculado, .Comandos = {"AbreVinculado"}},
+      {.Acao = Ac::LinhaCupomVinculado, .Como = Ac::LinhaRelatorioGerencial},
+      {.Acao = Ac::CancelaImpressaoCheque, .Comandos = {"CancelaCheque"}},
+      {.Acao = Ac::MudaHorarioVeraoPara, .Comandos = {"EntraHorarioVerao"}, .SeNao = {"SaiHorarioVerao"}},
+      {.Acao = Ac::MudaArredondamento, .Comandos = {"Arredondamento"}},
+      {.Acao = Ac::LeituraMemoriaFiscalPorData, .Comandos = {"MemoriaPorData"}, .TimeOut = 400, .TimeOutPorIntervalo = true},
+      {.Acao = Ac::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaPorReducao"}, .TimeOut = 400,
+       .TimeOutPorIntervalo = true},
+      {.Acao = Ac::LeituraMemoriaFiscalSerialPorData, .Comandos = {"MemoriaSerialPorData"}, .TimeOut = 60,
+       .TimeOutPorIntervalo = true},
+      {.Acao = Ac::LeituraMemoriaFiscalSerialPorReducao, .Comandos = {"MemoriaSerialPorReducao"}, .TimeOut = 60,
+       .TimeOutPorIntervalo = true},
+      // The payment forms' and receipts' registers carry their totals: reading them is the load.
+      {.Acao = Ac::LerTotaisFormaPagamento, .Como = Ac::CarregaFormasPagamento},
+      {.Acao = Ac::LerTotaisComprovanteNaoFiscal, .Como = Ac::CarregaComprovantesNaoFiscais},
+  };
+
   // Codes of a refused answer ("-"), positions 6-7.
   const C R = C::SemResposta;
   d.Status.Erros = {

@@ -5,9 +5,7 @@
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "devices/ecf/mecaf/mecaf.h"
 #include "devices/ecf/util/texto.h"
@@ -58,16 +56,6 @@ std::string SemBarras(std::string s) {
   return s;
 }
 
-std::vector<std::string> SemNulos(std::string r) {
-  for (char& c : r)
-    if (c == '\0') c = ' ';
-  std::vector<std::string> v;
-  for (const std::string& l : txt::SplitLines(r)) v.push_back(l);
-  return v;
-}
-
-int Dias(TDateTime a, TDateTime b) { return static_cast<int>(std::fabs(std::floor(b) - std::floor(a))); }
-
 }  // namespace
 
 std::string TOrviECFMecaf::Envia(const std::string& nome, TOrviECFValores valores, int timeOut) {
@@ -96,6 +84,7 @@ TDateTime TOrviECFMecaf::GetDataHora() {
 // departs: these counters are read as a number and written in their digits, an unreadable one as zeros.
 std::string TOrviECFMecaf::GetNumCupom() { return Z(6, Inteiro(Registrador("34M41", "COO"))); }
 
+// departs: the register's six digits read as a number and written in four, kept for the activation even when unreadable.
 std::string TOrviECFMecaf::GetNumECF() {
   if (fsNumECF.empty()) fsNumECF = Z(4, Inteiro(Registrador("34M48", "ECF")));
   return fsNumECF;
@@ -126,18 +115,21 @@ std::string TOrviECFMecaf::GetCNPJ() {
   return fsCNPJ;
 }
 
+// departs: the second field of the read GetCNPJ keeps.
 std::string TOrviECFMecaf::GetIE() {
   GetCNPJ();
   return fsIE;
 }
 
 
+// departs: read as a number and written in four digits, kept for the activation even when unreadable.
 std::string TOrviECFMecaf::GetNumCRO() {
   if (fsNumCRO.empty()) fsNumCRO = Z(4, Inteiro(Registrador("34M43", "CRO")));
   return fsNumCRO;
 }
 
 
+// departs: a field of the counters' answer read as a number and written in four digits (unreadable: zeros).
 std::string TOrviECFMecaf::GetNumGNF() {
   Envia("Contadores");
   return Z(4, Inteiro(Campo("Contadores", "GNF")));
@@ -239,6 +231,7 @@ void TOrviECFMecaf::CarregaTotalizadores(int primeiro, int ultimo, bool formas) 
   }
 }
 
+// departs: a register per form (50-65), a blank description a free place, the description in the code page.
 void TOrviECFMecaf::CarregaFormasPagamento() {
   try {
     TOrviECFClass::CarregaFormasPagamento();
@@ -265,6 +258,7 @@ void TOrviECFMecaf::ProgramaFormaPagamento(std::string& descricao, bool, const s
   f->Descricao = descricao;
 }
 
+// departs: a register per receipt (66-81), a blank description a free place, the description in the code page.
 void TOrviECFMecaf::CarregaComprovantesNaoFiscais() {
   try {
     TOrviECFClass::CarregaComprovantesNaoFiscais();
@@ -275,6 +269,7 @@ void TOrviECFMecaf::CarregaComprovantesNaoFiscais() {
   }
 }
 
+// departs: without a valid position (16-31) the first free one is taken, and the table gains the row.
 void TOrviECFMecaf::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string&,
                                                  const std::string& posicao) {
   descricao = R(descricao, 16);
@@ -344,6 +339,7 @@ void TOrviECFMecaf::VendeItem(const std::string& codigo, const std::string& desc
   }
 }
 
+// departs: a surcharge is marked "@" before the amount, a discount not at all; the linked-receipt rule starts over.
 void TOrviECFMecaf::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   Envia("Subtotaliza",
         {{"acrescimo", std::string(descontoAcrescimo > 0 ? "@" : "")}, {"valor", std::fabs(descontoAcrescimo)}});
@@ -404,7 +400,6 @@ void TOrviECFMecaf::CancelaCupom(int) {
   FechaRelatorio();
 }
 
-void TOrviECFMecaf::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { Envia("AbreNaoFiscal"); }
 
 void TOrviECFMecaf::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) {
   Envia("ItemNaoFiscal", {{"indice", codCNF}, {"valor", valor}});
@@ -412,32 +407,19 @@ void TOrviECFMecaf::RegistraItemNaoFiscal(const std::string& codCNF, double valo
   if (!txt::Trim(obs).empty()) LinhaRelatorioGerencial(txt::LeftStr(obs, 2 * static_cast<std::size_t>(Colunas())), 0);
 }
 
-void TOrviECFMecaf::FechaNaoFiscal(const std::string&, int) { Envia("FechaRelatorio"); }
-void TOrviECFMecaf::CancelaNaoFiscal() { Envia("CancelaNaoFiscal"); }
 
 // ---- reports, readings, the rest ----
 
-void TOrviECFMecaf::AbreGaveta() {
-  // departs: the printer wants a pause before the drawer's pulse.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  Envia("Gaveta");
-}
-
 void TOrviECFMecaf::LeituraX() {
-  // The reading answers only once printed (40 s): a dead line is told first by the
-  // status request, which the printer answers at once, within the port's time-out.
+  // departs: the reading answers only once printed (40 s), so the status request, answered at
+  // once, goes first: a dead line fails within the port's time-out.
   Executa(TOrviECFOperacao::Estado);
   Executa(TOrviECFOperacao::LeituraX);
 }
-void TOrviECFMecaf::AbreRelatorioGerencial(int) { Envia("AbreRelatorio"); }
 
 void TOrviECFMecaf::LinhaRelatorioGerencial(const std::string& linha, int) {
   // departs: report lines go one by one through the base's line printing, "260" before each.
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(Dobra(linha)), "260");
-}
-
-void TOrviECFMecaf::AbreCupomVinculado(const std::string&, const std::string&, const std::string&, double) {
-  Envia("AbreVinculado");
 }
 
 void TOrviECFMecaf::FechaRelatorio() {
@@ -447,41 +429,13 @@ void TOrviECFMecaf::FechaRelatorio() {
 
 void TOrviECFMecaf::ImprimeCheque(const std::string&, double valor, const std::string& favorecido,
                                   const std::string& cidade, TDateTime data, const std::string& observacao) {
+  // departs: the observation is cut at 160 and folded to plain letters before the code page.
   Envia("PreparaCheque");
   Envia("Cheque", {{"valor", valor},
                    {"favorecido", favorecido},
                    {"cidade", cidade},
                    {"data", data},
                    {"observacao", Dobra(txt::LeftStr(observacao, 160))}});
-}
-
-void TOrviECFMecaf::CancelaImpressaoCheque() { Envia("CancelaCheque"); }
-
-void TOrviECFMecaf::MudaHorarioVerao(bool entrando) { Envia(entrando ? "EntraHorarioVerao" : "SaiHorarioVerao"); }
-
-void TOrviECFMecaf::MudaArredondamento(bool arredondar) { Envia("Arredondamento", {{"arredonda", arredondar ? 1.0 : 0.0}}); }
-
-// departs: a reading's time-out grows with its range.
-void TOrviECFMecaf::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
-  Envia("MemoriaPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, Dias(dataInicial, dataFinal) + 400);
-}
-
-void TOrviECFMecaf::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool) {
-  Envia("MemoriaPorReducao", {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}},
-        reducaoFinal - reducaoInicial + 400);
-}
-
-void TOrviECFMecaf::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
-                                               std::vector<std::string>& linhas, bool) {
-  linhas = SemNulos(
-      Envia("MemoriaSerialPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, Dias(dataInicial, dataFinal) + 60));
-}
-
-void TOrviECFMecaf::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
-                                               bool) {
-  linhas = SemNulos(Envia("MemoriaSerialPorReducao",
-                          {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}},
-                          reducaoFinal - reducaoInicial + 60));
 }
 
 }  // namespace devices::ecf

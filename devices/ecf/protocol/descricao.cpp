@@ -93,6 +93,7 @@ std::size_t AchaFim(const TOrviECFQuadro& q, std::string_view lido, std::size_t 
 }
 
 void VerificaLeitores(const TOrviECFProtocolo& p);
+void VerificaAcoes(const TOrviECFProtocolo& p);
 
 void VerificaQuadrosETabelas(const TOrviECFProtocolo& p) {
   for (const auto& q : p.QuadrosDoComando)
@@ -293,6 +294,7 @@ void TOrviECFProtocolo::Verifica() const {
   }
   VerificaQuadrosETabelas(*this);
   VerificaLeitores(*this);
+  VerificaAcoes(*this);
 }
 
 int TOrviECFComando::TimeOutDe(const std::string& variante) const {
@@ -339,6 +341,12 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, 
   if (f.Tipo == TOrviECFTipoParametro::Logico) return FormataLogico(nome, f, valor);
   const double* v = std::get_if<double>(&valor);
   if (!v) throw EOrviECFErro("Parâmetro " + nome + " não é numérico");
+  double limitado = 0;
+  if (f.Limita && f.Tipo == TOrviECFTipoParametro::Numero && f.Largura > 0) {
+    const double maximo = (std::pow(10.0, f.Largura) - 1) / std::pow(10.0, f.Decimais);
+    limitado = std::min(std::max(*v, 0.0), maximo);
+    v = &limitado;
+  }
   if (f.Tipo == TOrviECFTipoParametro::Curto) return sys::FloatToStr(*v);
   if (f.Tipo == TOrviECFTipoParametro::Data) return sys::FormatDateTime(f.Mascara, *v);
   if (f.Tipo == TOrviECFTipoParametro::Byte) {
@@ -911,5 +919,112 @@ const TOrviECFLeitor* TOrviECFProtocolo::Leitor(TOrviECFInformacao i, std::strin
     }
   return semConjunto;
 }
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// ---- operations beyond the 13
+
+const char* NomeAcao(TOrviECFAcao a) {
+  using A = TOrviECFAcao;
+  switch (a) {
+    case A::AbreGaveta: return "AbreGaveta";
+    case A::AbreNaoFiscal: return "AbreNaoFiscal";
+    case A::RegistraItemNaoFiscal: return "RegistraItemNaoFiscal";
+    case A::SubtotalizaNaoFiscal: return "SubtotalizaNaoFiscal";
+    case A::EfetuaPagamentoNaoFiscal: return "EfetuaPagamentoNaoFiscal";
+    case A::FechaNaoFiscal: return "FechaNaoFiscal";
+    case A::CancelaNaoFiscal: return "CancelaNaoFiscal";
+    case A::CancelaItemNaoFiscal: return "CancelaItemNaoFiscal";
+    case A::AbreRelatorioGerencial: return "AbreRelatorioGerencial";
+    case A::LinhaRelatorioGerencial: return "LinhaRelatorioGerencial";
+    case A::AbreCupomVinculado: return "AbreCupomVinculado";
+    case A::LinhaCupomVinculado: return "LinhaCupomVinculado";
+    case A::FechaRelatorio: return "FechaRelatorio";
+    case A::SegundaViaVinculado: return "SegundaViaVinculado";
+    case A::ReimpressaoVinculado: return "ReimpressaoVinculado";
+    case A::PulaLinhas: return "PulaLinhas";
+    case A::CortaPapel: return "CortaPapel";
+    case A::CancelaImpressaoCheque: return "CancelaImpressaoCheque";
+    case A::MudaHorarioVerao: return "MudaHorarioVerao";
+    case A::MudaHorarioVeraoPara: return "MudaHorarioVeraoPara";
+    case A::MudaArredondamento: return "MudaArredondamento";
+    case A::IdentificaOperador: return "IdentificaOperador";
+    case A::LeituraXSerial: return "LeituraXSerial";
+    case A::LeituraMemoriaFiscalPorData: return "LeituraMemoriaFiscalPorData";
+    case A::LeituraMemoriaFiscalPorReducao: return "LeituraMemoriaFiscalPorReducao";
+    case A::LeituraMemoriaFiscalSerialPorData: return "LeituraMemoriaFiscalSerialPorData";
+    case A::LeituraMemoriaFiscalSerialPorReducao: return "LeituraMemoriaFiscalSerialPorReducao";
+    case A::LerTotaisAliquota: return "LerTotaisAliquota";
+    case A::LerTotaisFormaPagamento: return "LerTotaisFormaPagamento";
+    case A::LerTotaisComprovanteNaoFiscal: return "LerTotaisComprovanteNaoFiscal";
+    case A::CarregaAliquotas: return "CarregaAliquotas";
+    case A::CarregaFormasPagamento: return "CarregaFormasPagamento";
+    case A::CarregaComprovantesNaoFiscais: return "CarregaComprovantesNaoFiscais";
+  }
+  return "?";
+}
+
+bool AcaoSoComo(TOrviECFAcao a);
+
+bool AcaoComLogico(TOrviECFAcao a) {
+  return a == TOrviECFAcao::CortaPapel || a == TOrviECFAcao::MudaHorarioVeraoPara ||
+         a == TOrviECFAcao::MudaArredondamento;
+}
+
+bool AcaoComIntervalo(TOrviECFAcao a) {
+  return a == TOrviECFAcao::LeituraMemoriaFiscalPorData || a == TOrviECFAcao::LeituraMemoriaFiscalPorReducao ||
+         a == TOrviECFAcao::LeituraMemoriaFiscalSerialPorData ||
+         a == TOrviECFAcao::LeituraMemoriaFiscalSerialPorReducao;
+}
+
+bool AcaoExecutavel(TOrviECFAcao a) {
+  using A = TOrviECFAcao;
+  switch (a) {
+    case A::LinhaRelatorioGerencial: case A::FechaRelatorio: case A::AbreGaveta: case A::MudaHorarioVerao:
+    case A::PulaLinhas: case A::CarregaAliquotas: case A::CarregaFormasPagamento:
+    case A::CarregaComprovantesNaoFiscais: return true;
+    default: return false;
+  }
+}
+
+bool AcaoSoComo(TOrviECFAcao a) {
+  return a == TOrviECFAcao::CarregaAliquotas || a == TOrviECFAcao::CarregaFormasPagamento ||
+         a == TOrviECFAcao::CarregaComprovantesNaoFiscais;
+}
+
+std::vector<const TOrviECFAcaoComando*> TOrviECFProtocolo::AcoesDe(TOrviECFAcao a) const {
+  std::vector<const TOrviECFAcaoComando*> v;
+  for (const auto& r : Acoes)
+    if (r.Acao == a) v.push_back(&r);
+  return v;
+}
+
+namespace {
+
+void VerificaAcoes(const TOrviECFProtocolo& p) {
+  for (const auto& r : p.Acoes) {
+    const std::string nome = std::string("operação ") + NomeAcao(r.Acao);
+    if (AcaoSoComo(r.Acao)) Quebrada(nome + ": só por outra operação");
+    if (r.Como && (!AcaoExecutavel(*r.Como) || *r.Como == r.Acao)) Quebrada(nome + ": como " + NomeAcao(*r.Como));
+    if ((r.Como.has_value() + r.Nada + !r.Comandos.empty()) != 1) Quebrada(nome + ": comandos, como ou nada");
+    if (!r.SeNao.empty() && !AcaoComLogico(r.Acao)) Quebrada(nome + ": comandos para o desligado sem argumento lógico");
+    if (r.TimeOutPorIntervalo && !AcaoComIntervalo(r.Acao)) Quebrada(nome + ": tempo pelo intervalo sem intervalo");
+    if (r.TimeOut < 0 || r.PausaAntes < 0 || r.PausaApos < 0) Quebrada(nome + ": tempo");
+    for (const auto* lista : {&r.Comandos, &r.SeNao})
+      for (const auto& c : *lista)
+        if (!p.Comando(std::string_view(c))) Quebrada(nome + ": comando " + c);
+    if (!r.SeComando.empty()) {
+      const TOrviECFComando* c = p.Comando(std::string_view(r.SeComando));
+      if (!c) Quebrada(nome + ": comando " + r.SeComando);
+      if (!c->Campo(r.SeCampo)) Quebrada(nome + ": campo " + r.SeCampo);
+    } else if (!r.SeCampo.empty()) {
+      Quebrada(nome + ": campo sem comando");
+    }
+  }
+}
+
+}  // namespace
 
 }  // namespace devices::ecf

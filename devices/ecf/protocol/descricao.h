@@ -108,6 +108,8 @@ struct TOrviECFFormato {
   // Logico: the bytes of on and of off. The value is a number (0 off, any other on) or the
   // operations' "S" / "N" ("" off too); any other text is refused.
   std::string Verdadeiro = "1", Falso = "0";
+  // Numbers: a value below 0 or too wide is held to 0 or to the widest that fits, not refused.
+  bool Limita = false;
 };
 
 // The operations a description can carry, and the values each offers its parameters:
@@ -352,6 +354,66 @@ long long InteiroLido(const TOrviECFLeitor& l, const std::string& texto);
 double DataHoraLida(const TOrviECFLeitor& l, const std::string& texto);  // a TDateTime
 bool FlagLida(const TOrviECFLeitor& l, const std::string& texto);
 
+// ---- Operations beyond the 13: further operations of the printer class, each a row that
+// sends named commands (TOrviECFComando::Nome), the operation's arguments bound as values:
+//   AbreGaveta, CancelaNaoFiscal, FechaRelatorio, CancelaImpressaoCheque, MudaHorarioVerao (the
+//     toggle), SegundaViaVinculado, ReimpressaoVinculado, LeituraXSerial: none
+//   AbreNaoFiscal: documento, nome, endereco      FechaNaoFiscal: observacao
+//   RegistraItemNaoFiscal: comprovante, valor, observacao       CancelaItemNaoFiscal: item
+//   SubtotalizaNaoFiscal: valor (without sign), descontoAcrescimo ("D" or "A"), mensagem
+//   EfetuaPagamentoNaoFiscal: formaPagamento, valor, observacao, vinculado ("S" or "N")
+//   AbreRelatorioGerencial: indice               LinhaRelatorioGerencial, LinhaCupomVinculado: linha
+//   AbreCupomVinculado: coo, formaPagamento, comprovante, valor
+//   PulaLinhas: linhas      CortaPapel: parcial   MudaHorarioVeraoPara: entrando
+//   MudaArredondamento: arredonda                IdentificaOperador: nome
+//   LeituraMemoriaFiscal{,Serial}PorData: inicio, fim (dates), simplificada
+//   LeituraMemoriaFiscal{,Serial}PorReducao: inicio, fim, simplificada
+//   LerTotaisAliquota, LerTotaisFormaPagamento, LerTotaisComprovanteNaoFiscal: none
+// On/off arguments are 1 or 0; every operation also offers "operador" (the driver's Operador).
+// The serial readings give the last command's answer data as lines (NULs read as blanks).
+enum class TOrviECFAcao {
+  AbreGaveta, AbreNaoFiscal, RegistraItemNaoFiscal, SubtotalizaNaoFiscal, EfetuaPagamentoNaoFiscal, FechaNaoFiscal,
+  CancelaNaoFiscal, CancelaItemNaoFiscal, AbreRelatorioGerencial, LinhaRelatorioGerencial, AbreCupomVinculado,
+  LinhaCupomVinculado, FechaRelatorio, SegundaViaVinculado, ReimpressaoVinculado, PulaLinhas, CortaPapel,
+  CancelaImpressaoCheque, MudaHorarioVerao, MudaHorarioVeraoPara, MudaArredondamento, IdentificaOperador,
+  LeituraXSerial, LeituraMemoriaFiscalPorData, LeituraMemoriaFiscalPorReducao, LeituraMemoriaFiscalSerialPorData,
+  LeituraMemoriaFiscalSerialPorReducao, LerTotaisAliquota, LerTotaisFormaPagamento, LerTotaisComprovanteNaoFiscal,
+  // Only as another row's Como: the tables' loads.
+  CarregaAliquotas, CarregaFormasPagamento, CarregaComprovantesNaoFiscais
+};
+const char* NomeAcao(TOrviECFAcao a);
+// Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento).
+bool AcaoComLogico(TOrviECFAcao a);
+// Whether the operation's arguments are a range (the fiscal memory readings).
+bool AcaoComIntervalo(TOrviECFAcao a);
+
+enum class TOrviECFEstado;  // driver/ecfclass.h
+
+struct TOrviECFAcaoComando {
+  TOrviECFAcao Acao{};
+  std::vector<std::string> Comandos{};  // named commands, sent in order with the same values
+  // On/off operations: the commands sent when the argument is off (empty: Comandos either way).
+  std::vector<std::string> SeNao{};
+  TOrviECFValores Valores{};    // fixed values, in place of the operation's of the same name
+  bool PaginaDeCodigo = false;  // the texts in the printer's code page
+  int TimeOut = 0;              // seconds in place of the command's (0: the command's)
+  // Readings: the range's size (days between the dates, final less initial counter) added to the time-out.
+  bool TimeOutPorIntervalo = false;
+  int PausaAntes = 0;  // ms of quiet before the first command
+  int PausaApos = 0;   // ms of quiet after the last command, before the next operation
+  // ---- conditions: a row runs only when each of its own holds; the first row that holds runs,
+  // and when none holds nothing is sent.
+  std::optional<TOrviECFEstado> Estado{};  // the driver's GetEstado() is this state
+  // The field SeCampo of the named command SeComando, asked now, equals SeValor (trimmed).
+  std::string SeComando{}, SeCampo{}, SeValor{};
+  // In place of commands: the printer class's operation of that name, run with this one's
+  // arguments by name (those it lacks empty or 0); e.g. a linked receipt's line as a report line.
+  std::optional<TOrviECFAcao> Como{};
+  bool Nada = false;  // the printer needs no command for it: nothing is sent
+};
+// The operations a row's Como may name.
+bool AcaoExecutavel(TOrviECFAcao a);
+
 struct TOrviECFProtocolo {
   TOrviECFFichaModelo Modelo{};
   TOrviECFQuadro Quadro{};
@@ -378,6 +440,10 @@ struct TOrviECFProtocolo {
   const TOrviECFLeitor* Leitor(TOrviECFInformacao i) const;  // null: the driver's own reader
   // The reader's row for a command set (TOrviECFLeitor::Conjunto); null: the driver's own reader.
   const TOrviECFLeitor* Leitor(TOrviECFInformacao i, std::string_view conjunto) const;
+
+  // The rows of the operations beyond the 13 (TOrviECFAcaoComando), tried in their order.
+  std::vector<TOrviECFAcaoComando> Acoes{};
+  std::vector<const TOrviECFAcaoComando*> AcoesDe(TOrviECFAcao a) const;  // empty: the driver's own
 };
 
 using TOrviECFValor = std::variant<double, std::string>;

@@ -804,4 +804,248 @@ std::string TOrviECFProtocoloClass::CampoDaOrigem(const TOrviECFLeitor& l, const
   return CampoDe(l.Registrador, campo, respostaOrigem_);
 }
 
+// ---- operations beyond the 13: the description's Acoes ----
+
+namespace {
+using A = TOrviECFAcao;
+
+const char* NomeLogico(A a) {
+  switch (a) {
+    case A::CortaPapel: return "parcial";
+    case A::MudaHorarioVeraoPara: return "entrando";
+    case A::MudaArredondamento: return "arredonda";
+    default: return "";
+  }
+}
+
+double Um(bool b) { return b ? 1.0 : 0.0; }
+
+std::vector<std::string> LinhasDe(std::string dados) {
+  for (char& c : dados)
+    if (c == '\0') c = ' ';
+  return util::SplitLines(dados);
+}
+
+int Dias(TDateTime a, TDateTime b) { return static_cast<int>(std::fabs(std::floor(b) - std::floor(a))); }
+
+}  // namespace
+
+bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores, int intervalo,
+                                         std::optional<std::string>* dados) {
+  const std::vector<const TOrviECFAcaoComando*> linhas = protocolo_->AcoesDe(a);
+  if (linhas.empty()) return false;
+  std::optional<TOrviECFEstado> estado;
+  const TOrviECFAcaoComando* r = nullptr;
+  for (const TOrviECFAcaoComando* l : linhas) {
+    if (l->Estado) {
+      if (!estado) estado = GetEstado();
+      if (*estado != *l->Estado) continue;
+    }
+    if (!l->SeComando.empty()) {
+      Executa(l->SeComando);
+      if (util::Trim(Campo(l->SeComando, l->SeCampo)) != l->SeValor) continue;
+    }
+    r = l;
+    break;
+  }
+  if (!r || r->Nada) return true;  // no row holds, or nothing to send
+  valores.emplace("operador", Operador);
+  for (const auto& [nome, v] : r->Valores) valores[nome] = v;
+  if (r->Como) {
+    ExecutaComo(*r->Como, valores);
+    return true;
+  }
+  bool ligado = true;
+  if (AcaoComLogico(a))
+    if (auto it = valores.find(NomeLogico(a)); it != valores.end())
+      if (const double* d = std::get_if<double>(&it->second)) ligado = *d != 0;
+  if (r->PaginaDeCodigo)
+    for (auto& [nome, v] : valores)
+      if (auto* t = std::get_if<std::string>(&v)) *t = CodificarPaginaDeCodigoECF(*t);
+  if (r->PausaAntes > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r->PausaAntes));
+  const std::vector<std::string>& comandos = !ligado && !r->SeNao.empty() ? r->SeNao : r->Comandos;
+  std::string d;
+  for (const std::string& c : comandos) {
+    int timeOut = r->TimeOut > 0 ? r->TimeOut : TimeOutDe(c);
+    if (r->TimeOutPorIntervalo) timeOut += intervalo;
+    d = Executa(c, valores, timeOut);
+  }
+  if (r->PausaApos > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r->PausaApos));
+  if (dados) *dados = d;
+  return true;
+}
+
+void TOrviECFProtocoloClass::AbreGaveta() {
+  if (!ExecutaAcao(A::AbreGaveta)) TOrviECFClass::AbreGaveta();
+}
+void TOrviECFProtocoloClass::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome,
+                                           const std::string& endereco) {
+  if (!ExecutaAcao(A::AbreNaoFiscal, {{"documento", cpfCnpj}, {"nome", nome}, {"endereco", endereco}}))
+    TOrviECFClass::AbreNaoFiscal(cpfCnpj, nome, endereco);
+}
+void TOrviECFProtocoloClass::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) {
+  if (!ExecutaAcao(A::RegistraItemNaoFiscal, {{"comprovante", codCNF}, {"valor", valor}, {"observacao", obs}}))
+    TOrviECFClass::RegistraItemNaoFiscal(codCNF, valor, obs);
+}
+void TOrviECFProtocoloClass::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) {
+  if (!ExecutaAcao(A::SubtotalizaNaoFiscal, {{"valor", std::fabs(descontoAcrescimo)},
+                                             {"descontoAcrescimo", std::string(descontoAcrescimo < 0 ? "D" : "A")},
+                                             {"mensagem", mensagemRodape}}))
+    TOrviECFClass::SubtotalizaNaoFiscal(descontoAcrescimo, mensagemRodape);
+}
+void TOrviECFProtocoloClass::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
+                                                      const std::string& observacao, bool imprimeVinculado) {
+  if (!ExecutaAcao(A::EfetuaPagamentoNaoFiscal, {{"formaPagamento", codFormaPagto},
+                                                 {"valor", valor},
+                                                 {"observacao", observacao},
+                                                 {"vinculado", std::string(imprimeVinculado ? "S" : "N")}}))
+    TOrviECFClass::EfetuaPagamentoNaoFiscal(codFormaPagto, valor, observacao, imprimeVinculado);
+}
+void TOrviECFProtocoloClass::FechaNaoFiscal(const std::string& observacao, int indiceBMP) {
+  if (!ExecutaAcao(A::FechaNaoFiscal, {{"observacao", observacao}})) TOrviECFClass::FechaNaoFiscal(observacao, indiceBMP);
+}
+void TOrviECFProtocoloClass::CancelaNaoFiscal() {
+  if (!ExecutaAcao(A::CancelaNaoFiscal)) TOrviECFClass::CancelaNaoFiscal();
+}
+void TOrviECFProtocoloClass::CancelaItemNaoFiscal(int numItem) {
+  if (!ExecutaAcao(A::CancelaItemNaoFiscal, {{"item", static_cast<double>(numItem)}}))
+    TOrviECFClass::CancelaItemNaoFiscal(numItem);
+}
+void TOrviECFProtocoloClass::AbreRelatorioGerencial(int indice) {
+  if (!ExecutaAcao(A::AbreRelatorioGerencial, {{"indice", static_cast<double>(indice)}}))
+    TOrviECFClass::AbreRelatorioGerencial(indice);
+}
+void TOrviECFProtocoloClass::LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) {
+  if (!ExecutaAcao(A::LinhaRelatorioGerencial, {{"linha", linha}})) TOrviECFClass::LinhaRelatorioGerencial(linha, indiceBMP);
+}
+void TOrviECFProtocoloClass::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                                                const std::string& codComprovanteNaoFiscal, double valor) {
+  if (!ExecutaAcao(A::AbreCupomVinculado,
+                   {{"coo", coo}, {"formaPagamento", codFormaPagto}, {"comprovante", codComprovanteNaoFiscal}, {"valor", valor}}))
+    TOrviECFClass::AbreCupomVinculado(coo, codFormaPagto, codComprovanteNaoFiscal, valor);
+}
+void TOrviECFProtocoloClass::LinhaCupomVinculado(const std::string& linha) {
+  if (!ExecutaAcao(A::LinhaCupomVinculado, {{"linha", linha}})) TOrviECFClass::LinhaCupomVinculado(linha);
+}
+void TOrviECFProtocoloClass::FechaRelatorio() {
+  if (!ExecutaAcao(A::FechaRelatorio)) TOrviECFClass::FechaRelatorio();
+}
+void TOrviECFProtocoloClass::SegundaViaVinculado() {
+  if (!ExecutaAcao(A::SegundaViaVinculado)) TOrviECFClass::SegundaViaVinculado();
+}
+void TOrviECFProtocoloClass::ReimpressaoVinculado() {
+  if (!ExecutaAcao(A::ReimpressaoVinculado)) TOrviECFClass::ReimpressaoVinculado();
+}
+void TOrviECFProtocoloClass::PulaLinhas(int numLinhas) {
+  if (!ExecutaAcao(A::PulaLinhas, {{"linhas", static_cast<double>(numLinhas)}})) TOrviECFClass::PulaLinhas(numLinhas);
+}
+void TOrviECFProtocoloClass::CortaPapel(bool corteParcial) {
+  if (!ExecutaAcao(A::CortaPapel, {{"parcial", Um(corteParcial)}})) TOrviECFClass::CortaPapel(corteParcial);
+}
+void TOrviECFProtocoloClass::CancelaImpressaoCheque() {
+  if (!ExecutaAcao(A::CancelaImpressaoCheque)) TOrviECFClass::CancelaImpressaoCheque();
+}
+void TOrviECFProtocoloClass::MudaHorarioVerao() {
+  if (ExecutaAcao(A::MudaHorarioVerao)) return;
+  if (TemAcao(A::MudaHorarioVeraoPara)) return MudaHorarioVerao(!GetHorarioVerao());
+  TOrviECFClass::MudaHorarioVerao();
+}
+void TOrviECFProtocoloClass::MudaHorarioVerao(bool entrando) {
+  if (ExecutaAcao(A::MudaHorarioVeraoPara, {{"entrando", Um(entrando)}})) return;
+  if (TemAcao(A::MudaHorarioVerao)) {
+    if (entrando != GetHorarioVerao()) MudaHorarioVerao();
+    return;
+  }
+  TOrviECFClass::MudaHorarioVerao(entrando);
+}
+void TOrviECFProtocoloClass::MudaArredondamento(bool arredondar) {
+  if (!ExecutaAcao(A::MudaArredondamento, {{"arredonda", Um(arredondar)}})) TOrviECFClass::MudaArredondamento(arredondar);
+}
+void TOrviECFProtocoloClass::IdentificaOperador(const std::string& nome) {
+  if (!ExecutaAcao(A::IdentificaOperador, {{"nome", nome}})) TOrviECFClass::IdentificaOperador(nome);
+}
+void TOrviECFProtocoloClass::LeituraXSerial(std::vector<std::string>& linhas) {
+  std::optional<std::string> d;
+  if (!ExecutaAcao(A::LeituraXSerial, {}, 0, &d)) return TOrviECFClass::LeituraXSerial(linhas);
+  if (d) linhas = LinhasDe(*d);  // a row that sends nothing leaves them
+}
+void TOrviECFProtocoloClass::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
+  if (!ExecutaAcao(A::LeituraMemoriaFiscalPorData,
+                   {{"inicio", dataInicial}, {"fim", dataFinal}, {"simplificada", Um(simplificada)}},
+                   Dias(dataInicial, dataFinal)))
+    TOrviECFClass::LeituraMemoriaFiscal(dataInicial, dataFinal, simplificada);
+}
+void TOrviECFProtocoloClass::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
+  if (!ExecutaAcao(A::LeituraMemoriaFiscalPorReducao,
+                   {{"inicio", static_cast<double>(reducaoInicial)},
+                    {"fim", static_cast<double>(reducaoFinal)},
+                    {"simplificada", Um(simplificada)}},
+                   reducaoFinal - reducaoInicial))
+    TOrviECFClass::LeituraMemoriaFiscal(reducaoInicial, reducaoFinal, simplificada);
+}
+void TOrviECFProtocoloClass::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
+                                                        std::vector<std::string>& linhas, bool simplificada) {
+  std::optional<std::string> d;
+  if (!ExecutaAcao(A::LeituraMemoriaFiscalSerialPorData,
+                   {{"inicio", dataInicial}, {"fim", dataFinal}, {"simplificada", Um(simplificada)}},
+                   Dias(dataInicial, dataFinal), &d))
+    return TOrviECFClass::LeituraMemoriaFiscalSerial(dataInicial, dataFinal, linhas, simplificada);
+  if (d) linhas = LinhasDe(*d);  // a row that sends nothing leaves them
+}
+void TOrviECFProtocoloClass::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal,
+                                                        std::vector<std::string>& linhas, bool simplificada) {
+  std::optional<std::string> d;
+  if (!ExecutaAcao(A::LeituraMemoriaFiscalSerialPorReducao,
+                   {{"inicio", static_cast<double>(reducaoInicial)},
+                    {"fim", static_cast<double>(reducaoFinal)},
+                    {"simplificada", Um(simplificada)}},
+                   reducaoFinal - reducaoInicial, &d))
+    return TOrviECFClass::LeituraMemoriaFiscalSerial(reducaoInicial, reducaoFinal, linhas, simplificada);
+  if (d) linhas = LinhasDe(*d);  // a row that sends nothing leaves them
+}
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+namespace {
+std::string TextoDos(const TOrviECFValores& v, const char* nome) {
+  auto it = v.find(nome);
+  if (it == v.end()) return "";
+  if (const auto* t = std::get_if<std::string>(&it->second)) return *t;
+  return "";
+}
+double NumeroDos(const TOrviECFValores& v, const char* nome) {
+  auto it = v.find(nome);
+  if (it == v.end()) return 0;
+  if (const auto* d = std::get_if<double>(&it->second)) return *d;
+  return 0;
+}
+}  // namespace
+
+void TOrviECFProtocoloClass::ExecutaComo(TOrviECFAcao a, const TOrviECFValores& v) {
+  using A = TOrviECFAcao;
+  switch (a) {
+    case A::LinhaRelatorioGerencial: return LinhaRelatorioGerencial(TextoDos(v, "linha"), 0);
+    case A::FechaRelatorio: return FechaRelatorio();
+    case A::AbreGaveta: return AbreGaveta();
+    case A::MudaHorarioVerao: return MudaHorarioVerao();
+    case A::PulaLinhas: return PulaLinhas(static_cast<int>(NumeroDos(v, "linhas")));
+    case A::CarregaAliquotas: return CarregaAliquotas();
+    case A::CarregaFormasPagamento: return CarregaFormasPagamento();
+    case A::CarregaComprovantesNaoFiscais: return CarregaComprovantesNaoFiscais();
+    default: throw EOrviECFErro(std::string("Operação ") + NomeAcao(a) + " não executável");
+  }
+}
+
+void TOrviECFProtocoloClass::LerTotaisAliquota() {
+  if (!ExecutaAcao(TOrviECFAcao::LerTotaisAliquota)) TOrviECFClass::LerTotaisAliquota();
+}
+void TOrviECFProtocoloClass::LerTotaisFormaPagamento() {
+  if (!ExecutaAcao(TOrviECFAcao::LerTotaisFormaPagamento)) TOrviECFClass::LerTotaisFormaPagamento();
+}
+void TOrviECFProtocoloClass::LerTotaisComprovanteNaoFiscal() {
+  if (!ExecutaAcao(TOrviECFAcao::LerTotaisComprovanteNaoFiscal)) TOrviECFClass::LerTotaisComprovanteNaoFiscal();
+}
+
 }  // namespace devices::ecf

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "devices/ecf/driver/ecfclass.h"
 #include "devices/ecf/protocol/descricao.h"
@@ -109,6 +110,53 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   std::string CorpoDe(const std::string& nome, const TOrviECFValores& valores = {}) const;
   // The seconds a named command may take on this variant (0: the port's; a missing command: 0).
   int TimeOutDe(const std::string& nome) const;
+
+  // ---- operations beyond the 13: the description's row (TOrviECFProtocolo::Acoes) when it
+  // has one, else the base's operation.
+  void AbreGaveta() override;
+  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                bool imprimeVinculado) override;
+  void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
+  void CancelaNaoFiscal() override;
+  void CancelaItemNaoFiscal(int numItem) override;
+  void AbreRelatorioGerencial(int indice) override;
+  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                          const std::string& codComprovanteNaoFiscal, double valor) override;
+  void LinhaCupomVinculado(const std::string& linha) override;
+  void FechaRelatorio() override;
+  void SegundaViaVinculado() override;
+  void ReimpressaoVinculado() override;
+  void PulaLinhas(int numLinhas = 0) override;
+  void CortaPapel(bool corteParcial = false) override;
+  void CancelaImpressaoCheque() override;
+  // The toggle without a row of its own: the row of the other form with the opposite of
+  // GetHorarioVerao(); the other form without one: the toggle, only when GetHorarioVerao() differs.
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool entrando) override;
+  void MudaArredondamento(bool arredondar) override;
+  void IdentificaOperador(const std::string& nome) override;
+  void LeituraXSerial(std::vector<std::string>& linhas) override;
+  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
+  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LerTotaisAliquota() override;
+  void LerTotaisFormaPagamento() override;
+  void LerTotaisComprovanteNaoFiscal() override;
+  bool TemAcao(TOrviECFAcao a) const { return !protocolo_->AcoesDe(a).empty(); }
+  // Runs the operation's row: false when the description has none. `intervalo` is the range's
+  // size of a reading; `dados`, when given, takes the last command's answer data (left unset
+  // when the row sends nothing).
+  bool ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores = {}, int intervalo = 0,
+                   std::optional<std::string>* dados = nullptr);
+  // Runs the printer class's operation of that name (AcaoExecutavel) with the values by name.
+  void ExecutaComo(TOrviECFAcao a, const TOrviECFValores& valores);
 
  protected:
   bool Tem(TOrviECFOperacao op) const { return protocolo_->Comando(op) != nullptr; }

@@ -62,6 +62,10 @@ const Formatado kFormatados[] = {
     {"LigadoPorSim", {.Tipo = T::Logico}, std::string("S"), "1"},
     {"DesligadoPorNao", {.Tipo = T::Logico}, std::string("N"), "0"},
     {"DesligadoPorVazio", {.Tipo = T::Logico}, std::string(), "0"},
+    {"LimitadoAoMaisLargo", {.Largura = 2, .Limita = true}, 150.0, "99"},
+    {"LimitadoAZero", {.Largura = 2, .Limita = true}, -3.0, "00"},
+    {"LimitadoComDecimais", {.Largura = 4, .Decimais = 2, .Limita = true}, 123.456, "9999"},
+    {"LimitadoQueCabe", {.Largura = 2, .Limita = true}, 42.0, "42"},
 };
 
 class Formato : public ::testing::TestWithParam<Formatado> {};

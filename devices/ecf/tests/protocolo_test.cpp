@@ -549,6 +549,144 @@ RX 06 02 10 "4" 00 00 "321226231000 " 03 01
 TX 02 02 "5D" 03 "p"
 RX 06 02 08 "5" 00 00 "1,2,3" 03 0E
 )"}});
+  // Operations beyond the 13 as rows: the virtual's arguments bound by name (the row's own
+  // values in place of them, the driver's operator beside them), texts in the code page, the
+  // commands of the off value, rows chosen by the state and by a field asked first (none
+  // holding: nothing sent), several commands in one row, a serial reading as lines; the
+  // toggle without a row runs the other form with the opposite of the reader; an operation
+  // without a row keeps the base's (PulaLinhas through the report line's row, CancelaItemNaoFiscal
+  // refused without a byte sent); a row may send nothing, or run another operation by name.
+  using Ac = TOrviECFAcao;
+  const auto comAcoes = [] {
+    auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+    p->Formatos["linha"] = {.Tipo = T::Texto, .Largura = 6};
+    p->Formatos["nome"] = {.Tipo = T::Texto, .Largura = 4};
+    p->Formatos["sn"] = {.Tipo = T::Logico, .Verdadeiro = "S", .Falso = "N"};
+    p->Comandos.push_back({.Codigo = "g", .Nome = "Gaveta"});
+    p->Comandos.push_back({.Codigo = "d", .Campos = {{"dia", 0, 1}}, .Nome = "Dia"});
+    p->Comandos.push_back({.Codigo = "R", .Parametros = {{"indice", "item"}}, .Nome = "AbreRelatorioDia"});
+    p->Comandos.push_back({.Codigo = "r", .Parametros = {{"indice", "item"}}, .Nome = "AbreRelatorio"});
+    p->Comandos.push_back({.Codigo = "l", .Parametros = {{"linha", "linha"}}, .Nome = "Linha"});
+    p->Comandos.push_back({.Codigo = "f", .Parametros = {{"operador", "nome"}}, .Nome = "FechaRelatorio"});
+    p->Comandos.push_back({.Codigo = "c", .Nome = "CancelaAberto"});
+    p->Comandos.push_back({.Codigo = "u", .Nome = "CancelaUltimo"});
+    p->Comandos.push_back({.Codigo = "v+", .Nome = "EntraVerao"});
+    p->Comandos.push_back({.Codigo = "v-", .Nome = "SaiVerao"});
+    p->Comandos.push_back({.Codigo = "a", .Parametros = {{"arredonda", "sn"}}, .Nome = "Arredonda"});
+    p->Comandos.push_back({.Codigo = "m", .Parametros = {{"inicio", "data"}, {"fim", "data"}}, .TimeOut = 9, .Nome = "MemoriaData"});
+    p->Comandos.push_back({.Codigo = "M", .Parametros = {{"inicio", "item"}, {"fim", "item"}}, .Nome = "MemoriaSerial"});
+    p->Comandos.push_back({.Codigo = "n", .Parametros = {{"documento", "documento"}}, .Nome = "AbreNaoFiscal"});
+    p->Acoes = {
+        {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}},
+        {.Acao = Ac::AbreRelatorioGerencial, .Comandos = {"AbreRelatorioDia"}, .SeComando = "Dia", .SeCampo = "dia",
+         .SeValor = "3"},
+        {.Acao = Ac::AbreRelatorioGerencial, .Comandos = {"AbreRelatorio"}},
+        {.Acao = Ac::LinhaRelatorioGerencial, .Comandos = {"Linha"}, .PaginaDeCodigo = true},
+        {.Acao = Ac::LinhaCupomVinculado, .Valores = {{"linha", std::string("VINC")}}, .Como = Ac::LinhaRelatorioGerencial},
+        {.Acao = Ac::CancelaImpressaoCheque, .Nada = true},
+        {.Acao = Ac::LerTotaisFormaPagamento, .Como = Ac::CarregaFormasPagamento},
+        {.Acao = Ac::FechaRelatorio, .Comandos = {"FechaRelatorio"}, .Estado = TOrviECFEstado::estLivre},
+        {.Acao = Ac::CancelaNaoFiscal, .Comandos = {"CancelaAberto"}, .Estado = TOrviECFEstado::estVenda},
+        {.Acao = Ac::CancelaNaoFiscal, .Comandos = {"CancelaUltimo"}},
+        {.Acao = Ac::MudaHorarioVeraoPara, .Comandos = {"EntraVerao"}, .SeNao = {"SaiVerao"}},
+        {.Acao = Ac::MudaArredondamento, .Comandos = {"Arredonda"}},
+        {.Acao = Ac::LeituraMemoriaFiscalPorData, .Comandos = {"MemoriaData"}, .TimeOutPorIntervalo = true},
+        {.Acao = Ac::LeituraMemoriaFiscalSerialPorReducao, .Comandos = {"MemoriaSerial"}},
+        {.Acao = Ac::AbreNaoFiscal, .Comandos = {"AbreNaoFiscal", "Linha"}, .Valores = {{"linha", std::string("ABRE")}}},
+    };
+    p->Leitores.push_back(LeitorConstante(TOrviECFInformacao::HorarioVerao, true));
+    return std::shared_ptr<const TOrviECFProtocolo>(p);
+  };
+  {
+    const TOrviECFQuadro q = Imaginaria()->Quadro;
+    const std::string ok("\0\0", 2);
+    std::string t;
+    char seq = '1';
+    auto troca = [&](const std::string& cmd, const std::string& resposta) {
+      t += "TX " + dev::BytesToNotation(MontaQuadro(q, cmd, static_cast<unsigned char>(seq))) + "\nRX " +
+           dev::BytesToNotation("\x06" + MontaQuadro(q, resposta, static_cast<unsigned char>(seq))) + "\n";
+      seq = seq == '9' ? '0' : static_cast<char>(seq + 1);
+    };
+    troca("g", ok);
+    troca("d", ok + "2");
+    troca("r005", ok);
+    troca("d", ok + "3");
+    troca("R007", ok);
+    troca("lACAO  ", ok);
+    troca("lVINC  ", ok);
+    troca("S", ok);
+    troca("fANA ", ok);
+    troca("S", std::string("\x04\0", 2));
+    troca("S", std::string("\x04\0", 2));
+    troca("c", ok);
+    troca("S", ok);
+    troca("u", ok);
+    troca("v-", ok);
+    troca("v+", ok);
+    troca("aS", ok);
+    troca("aN", ok);
+    troca("m281226311226", ok);
+    troca("M001003", ok + std::string("Z 1\r\nZ\0" "2\r\n", 9));
+    troca("n12345678901   ", ok);
+    troca("lABRE  ", ok);
+    troca("l\n\n    ", ok);
+    troca("G", ok);
+    linhas.push_back({{"Imaginaria", comAcoes, imaginaria.ativacao},
+                      {"OperacoesAlemDasTreze",
+                       [](TOrviECF& e) {
+                         TOrviECFClass& d = e.ECF();
+                         d.Operador = "ANA";
+                         d.AbreGaveta();
+                         d.AbreRelatorioGerencial(5);
+                         d.AbreRelatorioGerencial(7);
+                         d.LinhaRelatorioGerencial("AÇÃO", 0);
+                         d.LinhaCupomVinculado("ignorada");
+                         d.FechaRelatorio();
+                         d.FechaRelatorio();  // in a coupon: not closed, nothing more sent
+                         d.CancelaNaoFiscal();
+                         d.CancelaNaoFiscal();
+                         d.MudaHorarioVerao();  // summer time by the reader: leaves it
+                         d.MudaHorarioVerao(true);
+                         d.MudaArredondamento(true);
+                         d.MudaArredondamento(false);
+                         d.LeituraMemoriaFiscal(kDia, kDia + 3, true);
+                         std::vector<std::string> l;
+                         d.LeituraMemoriaFiscalSerial(1, 3, l, false);
+                         EXPECT_EQ(l, (std::vector<std::string>{"Z 1", "Z 2"}));
+                         d.AbreNaoFiscal("12345678901", "", "");
+                         d.PulaLinhas(2);
+                         EXPECT_THROW(d.CancelaItemNaoFiscal(1), EOrviECFCMDInvalido);
+                         d.IdentificaOperador("JOSE");  // the base's: nothing sent
+                         d.CancelaImpressaoCheque();
+                         d.LerTotaisFormaPagamento();
+                       },
+                       t}});
+  }
+  // A broken row of those operations is refused naming it.
+  linhas.push_back({imaginaria,
+                    {"OperacoesAlemDasTrezeQuebradas",
+                     [](TOrviECF&) {
+                       const std::vector<TOrviECFAcaoComando> quebradas = {
+                           {.Acao = Ac::AbreGaveta},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Nenhum"}},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .SeNao = {"Gaveta"}},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .TimeOutPorIntervalo = true},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .SeComando = "Gaveta", .SeCampo = "x"},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .SeCampo = "x"},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .Nada = true},
+                           {.Acao = Ac::AbreGaveta, .Como = Ac::AbreNaoFiscal},
+                           {.Acao = Ac::AbreGaveta, .Como = Ac::AbreGaveta},
+                           {.Acao = Ac::CarregaAliquotas, .Comandos = {"Gaveta"}},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .PausaApos = -1},
+                       };
+                       for (const auto& r : quebradas) {
+                         TOrviECFProtocolo p = *Imaginaria();
+                         p.Comandos.push_back({.Codigo = "g", .Nome = "Gaveta"});
+                         p.Acoes = {r};
+                         EXPECT_THROW(p.Verifica(), EOrviECFErro) << NomeAcao(r.Acao);
+                       }
+                     },
+                     ""}});
   // A price rounded on the whole thousandths as the double holds them: 2.0035 * 1000 is
   // 2003.4999..., so 2003 where the default rounding gives 2004 (the price is 9 digits). The
   // driver is called itself: the component would round the price to its decimals first.
@@ -6193,6 +6331,7 @@ std::vector<Linha> LinhasICash() {
         IcRoteiro{}.Cmd("67081", "28122026231000").Curto("7205").t}},
       {icash, {"ReducaoZSemHora", [](TOrviECF& e) { e.ECF().ReducaoZ(0); }, IcRoteiro{}.Curto("7200").t}},
       {icash, {"PulaLinhas", [](TOrviECF& e) { e.ECF().PulaLinhas(150); }, IcRoteiro{}.Curto("4499").t}},
+      {icash, {"Gaveta", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, IcRoteiro{}.Curto("45").t}},
       {icash, {"CancelaUltimo", [](TOrviECF& e) { e.ECF().CancelaCupom(0); }, IcRoteiro{}.Curto("10").Curto("2A").t}},
       {icash,
        {"CancelaAberto", [](TOrviECF& e) { e.ECF().CancelaCupom(0); }, IcRoteiro{}.Curto("10", '2').Curto("29").t}},

@@ -151,6 +151,25 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloUrano() {
     d->Leitores.push_back({.Informacao = I::PoucoPapel, .Comando = "PoucoPapel", .Conversao = Cv::Igual,
                            .Valor = "1", .Bruto = true});
 
+    // The operations of one command, and those the printer has no command for: the non-fiscal
+    // receipt and the report open with their first item or line, summer time and rounding are
+    // not the printer's, and the serial reading by reductions gives nothing. A report is closed
+    // only while open, with the operator's name; a linked receipt's lines are report lines.
+    using A = TOrviECFAcao;
+    d->Comandos.push_back({.Codigo = "19", .TimeOut = 5, .Nome = "Gaveta"});
+    d->Comandos.push_back({.Codigo = "12", .Parametros = {{"operador", "operador"}}, .TimeOut = 5, .Nome = "FechaRelatorio"});
+    d->Acoes = {
+        {.Acao = A::AbreGaveta, .Comandos = {"Gaveta"}},
+        {.Acao = A::FechaRelatorio, .Comandos = {"FechaRelatorio"}, .Estado = TOrviECFEstado::estRelatorio},
+        {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+        {.Acao = A::AbreNaoFiscal, .Nada = true},
+        {.Acao = A::AbreRelatorioGerencial, .Nada = true},
+        {.Acao = A::MudaHorarioVerao, .Nada = true},
+        {.Acao = A::MudaHorarioVeraoPara, .Nada = true},
+        {.Acao = A::MudaArredondamento, .Nada = true},
+        {.Acao = A::LeituraMemoriaFiscalSerialPorReducao, .Nada = true},
+    };
+
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;

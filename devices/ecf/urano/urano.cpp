@@ -373,7 +373,6 @@ void TOrviECFUrano::RegistraItemNaoFiscal(const std::string& codCNF, double valo
   EnviaComando("41" + codCNF + std::string(20, ' ') + Valor(valor, 9));
 }
 
-void TOrviECFUrano::AbreGaveta() { EnviaComando("19", 5); }
 void TOrviECFUrano::LeituraX() {
   // The reading answers only once printed (35 s): a dead line is told first by the
   // state query, which the printer answers at once, within the port's time-out.
@@ -405,10 +404,6 @@ void TOrviECFUrano::AbreCupomVinculado(const std::string&, const std::string& co
   if (!AchaFPGIndice(codFormaPagto))
     throw EOrviECFErro("Forma de Pagamento: " + codFormaPagto + " não foi cadastrada.");
   EnviaComando("4400000001");
-}
-
-void TOrviECFUrano::FechaRelatorio() {
-  if (GetEstado() == E::estRelatorio) EnviaComando("12" + Largura(Operador, 8), 5);
 }
 
 void TOrviECFUrano::PulaLinhas(int numLinhas) {

@@ -70,29 +70,23 @@ class TOrviECFUrano : public TOrviECFProtocoloClass {
   // cancelled when one of its steps fails.
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
-  void AbreNaoFiscal(const std::string&, const std::string&, const std::string&) override {}
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
-  void AbreGaveta() override;
   // departs: the state query goes first, so a dead line fails within the port's time-out.
   void LeituraX() override;
-  // departs: opening sends nothing: the lines go in blocks of ten, "06", from the first.
-  void AbreRelatorioGerencial(int) override {}
+  // departs: the lines go in blocks of ten, each fitted to the columns, "06" + 480 bytes NUL-filled.
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
-  void FechaRelatorio() override;
+  // departs: 0 lines is the driver's lines between coupons (the row would send "00").
   void PulaLinhas(int numLinhas = 0) override;
-  // departs: these send nothing to this printer (summer time reads false; the base would refuse them).
-  void MudaHorarioVerao() override {}
-  void MudaHorarioVerao(bool) override {}
-  void MudaArredondamento(bool) override {}
-  // departs: the memory readings' time-out grows with the span asked for.
+  // departs: the time-out is 30 s per day, or per reduction, of the range (at least one).
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
   void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  // departs: an answer of unknown length, ended by the line going quiet; the time-out is the
+  // port's plus a fifth of the days.
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
-  void LeituraMemoriaFiscalSerial(int, int, std::vector<std::string>&, bool) override {}
+  using TOrviECFProtocoloClass::LeituraMemoriaFiscalSerial;
 
  protected:
   int fsBytesResp = 0;

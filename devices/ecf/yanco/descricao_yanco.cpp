@@ -77,7 +77,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloYanco() {
                     {.Nome = "CRO", .Inicio = 749, .Tamanho = 4, .Opcional = true, .Bruto = true},
                     {.Nome = "CRZ", .Inicio = 754, .Tamanho = 4, .Opcional = true, .Bruto = true}},
          .Nome = "Tabelas"},
-        {.Codigo = "11", .Parametros = {{"operador", "t13"}}, .Nome = "Operador"},
+        {.Codigo = "11", .Parametros = {{"nome", "t13"}}, .Nome = "Operador"},
         {.Codigo = "130", .TimeOut = 40, .Nome = "AbreCupom"},
         {.Codigo = "14",
          .Parametros = {{"codigo", "t13"},
@@ -201,6 +201,30 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloYanco() {
         {.Informacao = I::GavetaAberta, .Comando = "Status", .Campo = "gaveta", .Conversao = Cv::Igual, .Valor = "0"},
         {.Informacao = I::PoucoPapel, .Comando = "Status", .Campo = "papel", .Conversao = Cv::Igual, .Valor = "1"},
         LeitorConstante(I::ChequePronto, false),
+    };
+
+    // The operations that are those commands, texts in the printer's code page. The drawer
+    // wants 100 ms before the next command; a report opens the day when the status says an X
+    // is due ("dia" 3); a coupon still selling ("cupom" 2) is closed by the coupon's closing; a
+    // reading may take 10 s and a second more per day or reduction of its range; there is no
+    // cheque printing to cancel.
+    using A = TOrviECFAcao;
+    d->Acoes = {
+        {.Acao = A::AbreGaveta, .Comandos = {"Gaveta"}, .PausaApos = 100},
+        {.Acao = A::AbreRelatorioGerencial, .Comandos = {"AbreRelatorioAbreDia"}, .SeComando = "Status",
+         .SeCampo = "dia", .SeValor = "3"},
+        {.Acao = A::AbreRelatorioGerencial, .Comandos = {"AbreRelatorio"}},
+        {.Acao = A::LinhaRelatorioGerencial, .Comandos = {"LinhaRelatorio"}, .PaginaDeCodigo = true},
+        {.Acao = A::LinhaCupomVinculado, .Comandos = {"LinhaVinculado"}, .PaginaDeCodigo = true},
+        {.Acao = A::FechaRelatorio, .Comandos = {"FechaCupom"}, .Valores = {{"observacao", std::string()}},
+         .SeComando = "Status", .SeCampo = "cupom", .SeValor = "2"},
+        {.Acao = A::FechaRelatorio, .Comandos = {"FechaRelatorio"}},
+        {.Acao = A::CancelaImpressaoCheque, .Nada = true},
+        {.Acao = A::LeituraMemoriaFiscalPorData, .Comandos = {"MemoriaFiscalPorData"}, .TimeOut = 10,
+         .TimeOutPorIntervalo = true},
+        {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaFiscalPorReducao"}, .TimeOut = 10,
+         .TimeOutPorIntervalo = true},
+        {.Acao = A::IdentificaOperador, .Comandos = {"Operador"}, .PaginaDeCodigo = true},
     };
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();

@@ -4,9 +4,7 @@
 #include <platform/sys/datetime.h>
 #include <platform/util/text.h>
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "devices/ecf/yanco/yanco.h"
 
@@ -201,11 +199,6 @@ void TOrviECFYanco::CancelaCupom(int) {
 
 // ---- reports, readings, the rest ----
 
-void TOrviECFYanco::AbreGaveta() {
-  Envia("Gaveta");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-}
-
 void TOrviECFYanco::LeituraX() {
   if (Status("dia") == "3")
     Envia("LeituraXAbreDia");
@@ -215,25 +208,11 @@ void TOrviECFYanco::LeituraX() {
 
 void TOrviECFYanco::ReducaoZ(TDateTime) { Envia("ReducaoZ", {{"operador", Operador}}); }
 
-void TOrviECFYanco::AbreRelatorioGerencial(int) { Executa(Status("dia") == "3" ? "AbreRelatorioAbreDia" : "AbreRelatorio"); }
-
-void TOrviECFYanco::LinhaRelatorioGerencial(const std::string& linha, int) { Envia("LinhaRelatorio", {{"linha", linha}}); }
-
 void TOrviECFYanco::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto, const std::string&,
                                        double) {
   if (!AchaFPGIndice(codFormaPagto))
     throw EOrviECFErro("Forma de Pagamento: " + codFormaPagto + " não foi cadastrada.");
   Envia("AbreVinculado");
-}
-
-void TOrviECFYanco::LinhaCupomVinculado(const std::string& linha) { Envia("LinhaVinculado", {{"linha", linha}}); }
-
-// A coupon still selling is closed by the coupon's own closing.
-void TOrviECFYanco::FechaRelatorio() {
-  if (Status("cupom") == "2")
-    Envia("FechaCupom", {{"observacao", std::string()}});
-  else
-    Envia("FechaRelatorio");
 }
 
 void TOrviECFYanco::MudaHorarioVerao() { Executa(GetHorarioVerao() ? "SaiHorarioVerao" : "EntraHorarioVerao"); }
@@ -242,25 +221,11 @@ void TOrviECFYanco::MudaHorarioVerao(bool entrando) {
   if (entrando != GetHorarioVerao()) MudaHorarioVerao();
 }
 
-// The readings' time-outs grow with the span read.
-void TOrviECFYanco::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
-  const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
-  Envia("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, dias + 10);
-}
-
-void TOrviECFYanco::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool) {
-  Envia("MemoriaFiscalPorReducao",
-          {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}},
-          reducaoFinal - reducaoInicial + 10);
-}
-
 void TOrviECFYanco::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                bool) {
   linhas.clear();
   const std::string r = Envia("MemoriaFiscalSerial", {}, TimeOut() + (reducaoFinal - reducaoInicial) / 5);
   for (const std::string& l : txt::SplitLines(r)) linhas.push_back(l);
 }
-
-void TOrviECFYanco::IdentificaOperador(const std::string& nome) { Envia("Operador", {{"operador", nome}}); }
 
 }  // namespace devices::ecf

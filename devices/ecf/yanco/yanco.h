@@ -68,26 +68,19 @@ class TOrviECFYanco : public TOrviECFProtocoloClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
-  void AbreGaveta() override;
   void LeituraX() override;
   // departs: the Z takes the operator's name, not the moment.
   void ReducaoZ(TDateTime dataHora) override;
-  void AbreRelatorioGerencial(int indice) override;
-  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  // departs: the payment form is checked against the driver's table before the command goes.
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  void LinhaCupomVinculado(const std::string& linha) override;
-  void FechaRelatorio() override;
-  // departs: no cheque printing to cancel: nothing is sent (the base would refuse it).
-  void CancelaImpressaoCheque() override {}
+  // departs: Entra/Sai chosen by the reader at once; as a row it would run the form below, which asks the clock again.
   void MudaHorarioVerao() override;
+  // departs: the clock is read first, and the toggle (which reads it again) goes only when it differs.
   void MudaHorarioVerao(bool entrando) override;
-  // departs: the memory readings' time-out grows with the span asked for.
-  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  // departs: the time-out is the port's plus a fifth of the range, and the answer's lines keep their NULs.
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
-  void IdentificaOperador(const std::string& nome) override;
 
  private:
   // A named command with its text values in the printer's code page, coded before they are
