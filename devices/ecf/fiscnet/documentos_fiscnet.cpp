@@ -161,11 +161,6 @@ void TOrviECFFiscNET::CancelaCupom(int) {
 
 // ---- non-fiscal receipts and linked receipts -----------------------------------------------------
 
-// departs: the consumer's three values go by the printer's own names.
-void TOrviECFFiscNET::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) {
-  Executa("AbreNaoFiscal", ValoresConsumidor(cpfCnpj, nome, endereco));
-}
-
 // departs: the receipt kind's code is the number in the text given (anything else 0).
 void TOrviECFFiscNET::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
   Executa("ItemNaoFiscal", {{"CodNaoFiscal", Numero(ComoInteiro(codCNF))}, {"Valor", valor}});
@@ -296,20 +291,6 @@ void TOrviECFFiscNET::PulaLinhas(int numLinhas) {
   Executa("AvancaPapel", {{"Avanco", Numero((numLinhas == 0 ? LinhasEntreCupons : numLinhas) * 30)}});
 }
 
-// departs: the printer wants a 100 ms pause after the cut.
-void TOrviECFFiscNET::CortaPapel(bool corteParcial) {
-  Executa("CortaPapel", {{"TipoCorte", corteParcial ? 1.0 : 0.0}});
-  Dorme(100);
-}
-
-void TOrviECFFiscNET::AbreGaveta() {
-  Executa("AbreGaveta");
-}
-
-void TOrviECFFiscNET::MudaHorarioVerao(bool entrando) {
-  Executa("HorarioVerao", {{"EntradaHV", entrando ? 1.0 : 0.0}});
-}
-
 // departs: a printer not free after the base's mending is reset, with a 200 ms pause.
 void TOrviECFFiscNET::CorrigeEstadoErro(bool reducao) {
   TOrviECFProtocoloClass::CorrigeEstadoErro(reducao);
@@ -427,8 +408,6 @@ void TOrviECFFiscNET::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector
 }
 
 // ---- cheque reader, PAF text, tags ---------------------------------------------------------------
-
-void TOrviECFFiscNET::CancelaImpressaoCheque() { Executa("ChancelaCheque"); }
 
 // departs: the printing is awaited and the text read after a 500 ms pause.
 std::string TOrviECFFiscNET::LeituraCMC7() {

@@ -159,7 +159,6 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
-  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
@@ -170,15 +169,8 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  // departs: the linked receipt's lines go as the report's, in pieces.
-  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   void FechaRelatorio() override;
   void PulaLinhas(int numLinhas = 0) override;
-  void CortaPapel(bool corteParcial = false) override;
-  void AbreGaveta() override;
-  // departs: the printer is told the new state, the indicator's opposite.
-  void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
-  void MudaHorarioVerao(bool entrando) override;
   void CorrigeEstadoErro(bool reducao = true) override;
   void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
@@ -194,7 +186,6 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   // departs: these printers print no cheque; the call does nothing, as it always did.
   void ImprimeCheque(const std::string&, double, const std::string&, const std::string&, TDateTime,
                      const std::string&) override {}
-  void CancelaImpressaoCheque() override;
   std::string LeituraCMC7() override;
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
   // departs: the tags' bytes hang on the model the printer reported.

@@ -232,6 +232,16 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloNCR() {
     for (TOrviECFComando& c : d->Comandos)
       if (c.Campos.empty() && c.Nome != c.Codigo)
         if (const TOrviECFComando* r = d->Comando(c.Codigo)) c.Campos = r->Campos;
+    // The operations beyond the engine's 13 that are one command, or another operation.
+    using A = TOrviECFAcao;
+    d->Acoes = {
+        {.Acao = A::AbreGaveta, .Comandos = {"AbreGaveta"}},
+        {.Acao = A::AbreRelatorioGerencial, .Comandos = {"AbreRelatorio"}},
+        {.Acao = A::RegistraItemNaoFiscal, .Comandos = {"ItemNaoFiscal"}, .Valores = {{"complemento", std::string()}}},
+        {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+        // The rates' totals come with the rates, each asked for by its value.
+        {.Acao = A::LerTotaisAliquota, .Como = A::CarregaAliquotas},
+    };
     d->Leitores = {
         Texto(I::NumCupom, "NumCupom"),
         Texto(I::NumECF, "NumECF"),

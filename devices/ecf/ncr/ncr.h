@@ -88,8 +88,6 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
 
   // Tables.
   void CarregaAliquotas() override;
-  // departs: the rates' totals come in the rates' own reading.
-  void LerTotaisAliquota() override { CarregaAliquotas(); }
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   void CarregaFormasPagamento() override;
   void LerTotaisFormaPagamento() override;
@@ -111,7 +109,6 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
-  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   // departs: the receipt's subtotal is the coupon's, its sign picking discount or surcharge.
   void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) override {
     SubtotalizaCupom(descontoAcrescimo, "");
@@ -124,15 +121,11 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
                          const std::string& obs, int indiceBMP) override;
 
   // Reports, readings, linked receipts, cheque and the rest.
-  void AbreGaveta() override;
   void LeituraX() override;
   void ReducaoZ(TDateTime dataHora) override;
-  void AbreRelatorioGerencial(int indice) override;
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  // departs: the linked receipt's lines go as the report's, broken at the columns.
-  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   void FechaRelatorio() override;
   void PulaLinhas(int numLinhas = 0) override;
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;

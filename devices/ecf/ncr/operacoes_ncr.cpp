@@ -396,10 +396,6 @@ void TOrviECFNCR::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&, 
   Executa("AbreNaoFiscal");
 }
 
-void TOrviECFNCR::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  Executa("ItemNaoFiscal", {{"comprovante", codCNF}, {"complemento", ""}, {"valor", valor}});
-}
-
 // departs: a refused subtotal or payment does not stop the receipt (the closing decides), with or without a component.
 void TOrviECFNCR::NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                                     const std::string& obs, int) {
@@ -435,8 +431,6 @@ void TOrviECFNCR::NaoFiscalCompleto(const std::string& codCNF, double valor, con
 
 // ---- reports, readings, the rest ----
 
-void TOrviECFNCR::AbreGaveta() { Executa("AbreGaveta"); }
-
 // departs: with no day open the X reading is the command that opens it.
 void TOrviECFNCR::LeituraX() {
   Executa(estado_ == E::estRequerX ? "LeituraXAbreDia" : "LeituraX", {}, TempoInicioMsg + 2);
@@ -444,8 +438,6 @@ void TOrviECFNCR::LeituraX() {
 
 // departs: the printer may take the wait message's delay plus 2 s, a time set at run time.
 void TOrviECFNCR::ReducaoZ(TDateTime) { Executa("ReducaoZ", {}, TempoInicioMsg + 2); }
-
-void TOrviECFNCR::AbreRelatorioGerencial(int) { Executa("AbreRelatorio"); }
 
 // departs: the text is broken at the columns, a command per line.
 void TOrviECFNCR::LinhaRelatorioGerencial(const std::string& linha, int) {

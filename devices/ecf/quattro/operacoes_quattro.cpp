@@ -486,12 +486,6 @@ void TOrviECFQuattro::CancelaCupom(int) {
   FechaRelatorio();
 }
 
-void TOrviECFQuattro::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { Executa("AbreNaoFiscal"); }
-
-void TOrviECFQuattro::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  Comanda("ItemNaoFiscal", {{"comprovante", codCNF}, {"valor", valor}});
-}
-
 // departs: the coupon's payment, the closing state left as it was.
 void TOrviECFQuattro::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
                                                const std::string& observacao, bool) {
@@ -500,12 +494,8 @@ void TOrviECFQuattro::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto,
   fsFechando = f;
 }
 
-void TOrviECFQuattro::FechaNaoFiscal(const std::string&, int) { Executa("Fecha"); }
-
 // ---- reports, readings, the rest ----
 // The slots beyond the engine's operations each run their named command.
-
-void TOrviECFQuattro::AbreGaveta() { Executa("AbreGaveta"); }
 
 // departs: the reading comes in parts, each asked for with "++" (LeRelatorioSerial).
 void TOrviECFQuattro::LeituraXSerial(std::vector<std::string>& linhas) { LeRelatorioSerial("13|", linhas); }
@@ -521,13 +511,12 @@ void TOrviECFQuattro::ReducaoZ(TDateTime dataHora) {
   }
 }
 
-void TOrviECFQuattro::AbreRelatorioGerencial(int) { Imprime("AbreRelatorio"); }
-
 // departs: one command per printed line, through the base's line printing.
 void TOrviECFQuattro::LinhaRelatorioGerencial(const std::string& linha, int) {
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), "080");
 }
 
+// departs: the COO goes as the number in the text given, the printing awaited.
 void TOrviECFQuattro::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
                                          double) {
   Imprime("AbreCupomVinculado",
@@ -585,14 +574,11 @@ void TOrviECFQuattro::ImprimeCheque(const std::string& banco, double valor, cons
   Imprime("ImprimeCheque", {{"banco", static_cast<double>(b)}, {"modelo", AchaModeloBanco(Z(3, b))}});
 }
 
+// departs: the printer has no command for it; the operator is told how to free the cheque.
 void TOrviECFQuattro::CancelaImpressaoCheque() {
   throw EOrviECFErro("Impressora " + ModeloStr() +
                      " não possui comando para cancelar a impressão de cheques. \r\nPor favor desligue e ligue a "
                      "impressora ou insira um documento.");
-}
-
-void TOrviECFQuattro::MudaHorarioVerao(bool entrando) {
-  Executa("HorarioVerao", {{"entrando", std::string(entrando ? "S" : "N")}});
 }
 
 // departs: the rounding flag kept from the printer is forgotten once changed.
