@@ -142,10 +142,9 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                     const std::string& posicao) override;
 
-  // The documents, reports and readings (documentos_fiscnet.cpp). departs: each sends the
-  // FiscNET line of a named command of the description (the engine's operations frame bytes),
-  // with the printer's own sequences: a retry under another name, reversals before a cancel,
-  // the report in pieces, readings collected piece by piece.
+  // The documents, reports and readings (documentos_fiscnet.cpp): the printer's own sequences
+  // (a retry under another name, reversals before a cancel, the report in pieces, readings
+  // collected piece by piece), each saying at its definition why it departs.
   void AbreCupom() override;
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
