@@ -251,6 +251,7 @@ void EspelhoSerial(TOrviECFFiscNET& d, Faixa inicio, Faixa fim, const std::strin
 
 }  // namespace
 
+// departs: the mirror is the maker's library's, the port lent to it for the call.
 void TOrviECFFiscNET::EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
                                      const TOrviECFTipoDocumentoSet& documentos) {
   if (FabricanteDLL(fsMarcaECF_) != Fabricante::Elgin) {
@@ -261,6 +262,7 @@ void TOrviECFFiscNET::EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal,
                   nomeArquivo);
 }
 
+// departs: as by dates, over a COO range.
 void TOrviECFFiscNET::EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
                                      const TOrviECFTipoDocumentoSet& documentos) {
   if (FabricanteDLL(fsMarcaECF_) != Fabricante::Elgin) {
@@ -339,11 +341,13 @@ void TOrviECFFiscNET::ArquivoCotepeDLL(bool porContador, TDateTime dataInicial, 
   });
 }
 
+// departs: the COTEPE file is the maker's library's, the port lent to it for the call.
 void TOrviECFFiscNET::ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
                                      const TOrviECFTipoDocumentoSet&, TOrviECFFinalizaArqMFD finalidade) {
   ArquivoCotepeDLL(false, dataInicial, dataFinal, 0, 0, nomeArquivo, finalidade);
 }
 
+// departs: as by dates, over a counter range.
 void TOrviECFFiscNET::ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
                                      const TOrviECFTipoDocumentoSet&, TOrviECFFinalizaArqMFD finalidade,
                                      TOrviECFTipoContador) {
@@ -403,10 +407,12 @@ void TOrviECFFiscNET::BinarioDLL(bool mfd, const std::string& nomeArquivo, const
   copia(false);
 }
 
+// departs: the binary image is the maker's library's, the whole memory read.
 void TOrviECFFiscNET::ArquivoMF_Binario_DLL(const std::string& nomeArquivo) {
   BinarioDLL(false, nomeArquivo, "000001", "999999");
 }
 
+// departs: as the fiscal memory's image, over the range given.
 void TOrviECFFiscNET::ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD, const std::string& nomeArquivo,
                                              const std::string& stringInicial, const std::string& stringFinal) {
   BinarioDLL(true, nomeArquivo, stringInicial, stringFinal);

@@ -75,7 +75,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
     comando("AcresceItem", "AcresceItemFiscal",
             {{.Fixo = "Cancelar=f"}, {"NumItem", "Inteiro"}, {"ValorPercentual", "Valor"}, {"ValorAcrescimo", "Valor"}});
     comando("CancelaAcrescimoItem", "AcresceItemFiscal", {{.Fixo = "Cancelar=t"}, {"NumItem", "Inteiro"}});
-    comando("CancelaItem", "CancelaItemFiscal", {{"NumItem", "Inteiro"}});
+    d->Comandos.push_back({.Operacao = TOrviECFOperacao::CancelaItemVendido,
+                           .Codigo = "CancelaItemFiscal",
+                           .Parametros = {{.Valor = "item", .Formato = "Inteiro", .Nome = "NumItem"}}});
     comando("AcresceSubtotal", "AcresceSubtotal", {{.Fixo = "Cancelar=f"}, {"ValorAcrescimo", "Valor"}});
     comando("PagaCupom", "PagaCupom",
             {{"CodMeioPagamento", "Inteiro"}, {"TextoAdicional", "Texto"}, {"Valor", "Valor"}});
@@ -84,7 +86,12 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
     comando("CancelaCupom", "CancelaCupom", {{"Operador", "Texto"}});
     comando("EstornaCreditoDebito", "EstornaCreditoDebito", {{"COO", "Inteiro"}});
     // The non-fiscal receipt and the linked receipt.
-    comando("AbreNaoFiscal", "AbreCupomNaoFiscal", consumidor, 5);
+    // The receipt's consumer comes with the operation's names.
+    comando("AbreNaoFiscal", "AbreCupomNaoFiscal",
+            {{.Valor = "documento", .Formato = "Identificacao", .Nome = "IdConsumidor"},
+             {.Valor = "nome", .Formato = "NomeConsumidor", .Nome = "NomeConsumidor"},
+             {.Valor = "endereco", .Formato = "Endereco", .Nome = "EnderecoConsumidor"}},
+            5);
     comando("ItemNaoFiscal", "EmiteItemNaoFiscal", {{"CodNaoFiscal", "Inteiro"}, {"Valor", "Valor"}}, 5);
     comando("AbreCreditoDebito", "AbreCreditoDebito",
             {{"CodMeioPagamento", "Inteiro"}, {"COO", "Inteiro"}, {"Valor", "Valor"}}, 5);
@@ -155,9 +162,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
              {"TipoNaoFiscal", "Logico"}});
     // Paper, drawer, clock and recovery.
     comando("AvancaPapel", "AvancaPapel", {{"Avanco", "Inteiro"}});
-    comando("CortaPapel", "CortaPapel", {{"TipoCorte", "Inteiro"}});
+    comando("CortaPapel", "CortaPapel", {{.Valor = "parcial", .Formato = "Inteiro", .Nome = "TipoCorte"}});
     comando("AbreGaveta", "AbreGaveta", {});
-    comando("HorarioVerao", "AcertaHorarioVerao", {{"EntradaHV", "Inteiro"}});
+    comando("HorarioVerao", "AcertaHorarioVerao", {{.Valor = "entrando", .Formato = "Inteiro", .Nome = "EntradaHV"}});
     comando("Reinicializa", "ReinicializaEquipamento", {});
     // The cheque's endorsement, and a text register written (the PAF's identification).
     comando("ChancelaCheque", "ChancelaCheque", {});
@@ -288,6 +295,17 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
     repete(z, "NaoFiscal", 9, 407, 14, 14);
     repete(z, "ContadorNaoFiscal", 9, 533, 4, 4);
     d->Registradores.Lista = {z468, z};
+    // The operations beyond the engine's 13 that are one command, or another operation; the
+    // printer wants 100 ms after a cut.
+    using A = TOrviECFAcao;
+    d->Acoes = {
+        {.Acao = A::AbreGaveta, .Comandos = {"AbreGaveta"}},
+        {.Acao = A::AbreNaoFiscal, .Comandos = {"AbreNaoFiscal"}},
+        {.Acao = A::CortaPapel, .Comandos = {"CortaPapel"}, .PausaApos = 100},
+        {.Acao = A::CancelaImpressaoCheque, .Comandos = {"ChancelaCheque"}},
+        {.Acao = A::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao"}},
+        {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+    };
     // The "Indicadores" register, read when the fiscal state is free or unknown; the first bit set wins.
     d->Status.Bytes = 1;
     d->Status.Bits = {{0, 0x20, S::Bloqueada}, {0, 0x80, S::RequerZ}};

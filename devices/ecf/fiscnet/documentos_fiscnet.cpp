@@ -39,6 +39,7 @@ TOrviECFValores TOrviECFFiscNET::ValoresConsumidor(const std::string& documento,
 
 // ---- coupon --------------------------------------------------------------------------------------
 
+// departs: the consumer goes with the opening, marked sent, and the payment phase is left.
 void TOrviECFFiscNET::AbreCupom() {
   TOrviECFConsumidor& c = Consumidor();
   Executa("AbreCupom", ValoresConsumidor(c.Documento(), c.Nome(), c.Endereco()));
@@ -46,6 +47,7 @@ void TOrviECFFiscNET::AbreCupom() {
   fsEmPagamento_ = false;
 }
 
+// departs: a refusal retries under the older firmware's name or without the department.
 void TOrviECFFiscNET::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF,
                                 double qtd, double valorUnitario, double valorDescontoAcrescimo,
                                 const std::string& unidade, const std::string& tipoDescontoAcrescimo,
@@ -80,6 +82,7 @@ void TOrviECFFiscNET::VendeItem(const std::string& codigo, const std::string& de
   fsEmPagamento_ = false;
 }
 
+// departs: the kind picks the parameter's name (per cent or amount), a discount sent negative.
 void TOrviECFFiscNET::DescontoAcrescimoItemAnterior(double valor, const std::string& descontoAcrescimo,
                                                     const std::string& tipoDescontoAcrescimo, int numItem) {
   TOrviECFValores v = {{tipoDescontoAcrescimo == "%" ? "ValorPercentual" : "ValorAcrescimo",
@@ -88,16 +91,14 @@ void TOrviECFFiscNET::DescontoAcrescimoItemAnterior(double valor, const std::str
   Executa("AcresceItem", v);
 }
 
+// departs: the item's number goes only when above 0 (none: the last item).
 void TOrviECFFiscNET::CancelaDescontoAcrescimoItem(int numItem, const std::string&) {
   TOrviECFValores v;
   if (numItem > 0) v["NumItem"] = Numero(numItem);
   Executa("CancelaAcrescimoItem", v);
 }
 
-void TOrviECFFiscNET::CancelaItemVendido(int numItem) {
-  Executa("CancelaItem", {{"NumItem", Numero(numItem)}});
-}
-
+// departs: a signed amount only when not 0, and the payment phase begins without a command.
 void TOrviECFFiscNET::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo != 0) {
     Executa("AcresceSubtotal", {{"ValorAcrescimo", descontoAcrescimo}});
@@ -105,11 +106,13 @@ void TOrviECFFiscNET::SubtotalizaCupom(double descontoAcrescimo, const std::stri
   fsEmPagamento_ = true;
 }
 
+// departs: the method's code is the number in the text given (anything else 0).
 void TOrviECFFiscNET::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                       bool, int) {
   Executa("PagaCupom", {{"CodMeioPagamento", Numero(ComoInteiro(codFormaPagto))}, {"TextoAdicional", observacao}, {"Valor", valor}});
 }
 
+// departs: the PAF text and observation printed, the consumer sent if not yet, then the closing.
 void TOrviECFFiscNET::FechaCupom(const std::string& observacao, int) {
   std::string obs = observacao;
   if (!fsPAF_.empty() && obs.find(fsPAF_) == std::string::npos)
@@ -128,6 +131,7 @@ void TOrviECFFiscNET::FechaCupom(const std::string& observacao, int) {
   fsEmPagamento_ = false;
 }
 
+// departs: a refused cancel reverses the linked receipts downwards from the COO, then cancels again.
 void TOrviECFFiscNET::CancelaCupom(int) {
   std::string erro;
   try {
@@ -157,14 +161,12 @@ void TOrviECFFiscNET::CancelaCupom(int) {
 
 // ---- non-fiscal receipts and linked receipts -----------------------------------------------------
 
-void TOrviECFFiscNET::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) {
-  Executa("AbreNaoFiscal", ValoresConsumidor(cpfCnpj, nome, endereco));
-}
-
+// departs: the receipt kind's code is the number in the text given (anything else 0).
 void TOrviECFFiscNET::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
   Executa("ItemNaoFiscal", {{"CodNaoFiscal", Numero(ComoInteiro(codCNF))}, {"Valor", valor}});
 }
 
+// departs: a refused subtotal or payment does not stop the receipt, a refused closing closes without text.
 void TOrviECFFiscNET::NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                                         const std::string& obs, int indiceBMP) {
   // Through the component when there is one, so each step logs and feeds the mirror and files.
@@ -192,6 +194,7 @@ void TOrviECFFiscNET::NaoFiscalCompleto(const std::string& codCNF, double valor,
   }
 }
 
+// departs: linked receipts reversed downwards from the COO until the printer names one invalid.
 int TOrviECFFiscNET::EstornaCCD(bool todos) {
   if (GetTipoUltimoDocumento() != TOrviECFTipoDocumento::docCCD) return 0;
   int n = ComoInteiro(GetNumCupom()), estornados = 0;
@@ -209,6 +212,7 @@ int TOrviECFFiscNET::EstornaCCD(bool todos) {
   return estornados;
 }
 
+// departs: a method not loaded is refused before anything is sent.
 void TOrviECFFiscNET::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
                                          double valor) {
   if (!AchaFPGIndice(codFormaPagto))
@@ -220,13 +224,14 @@ void TOrviECFFiscNET::AbreCupomVinculado(const std::string& coo, const std::stri
 
 // ---- reports -------------------------------------------------------------------------------------
 
+// departs: the reading answers only once printed (30 s): a dead line is told first by a
+// register read, which the printer answers at once, within the port's time-out.
 void TOrviECFFiscNET::LeituraX() {
-  // The reading answers only once printed (30 s): a dead line is told first by a
-  // register read, which the printer answers at once, within the port's time-out.
   LeRegistradorInteiro("EstadoFiscal");
   Executa("LeituraX", {{"Destino", "I"}, {"Operador", Operador}}, 30);
 }
 
+// departs: a clock the printer refuses (8092) is dropped and the Z sent again without it.
 void TOrviECFFiscNET::ReducaoZ(TDateTime dataHora) {
   try {
     TOrviECFValores v = {{"Operador", Operador}};
@@ -238,6 +243,7 @@ void TOrviECFFiscNET::ReducaoZ(TDateTime dataHora) {
   }
 }
 
+// departs: report 0 is defined first when the printer lacks it.
 void TOrviECFFiscNET::AbreRelatorioGerencial(int indice) {
   if (indice == 0) {
     try {
@@ -251,6 +257,7 @@ void TOrviECFFiscNET::AbreRelatorioGerencial(int indice) {
   Executa("AbreGerencial", {{"CodGerencial", Numero(indice)}});
 }
 
+// departs: the text goes in pieces of at most 492 bytes cut at a line end, a long one awaited.
 void TOrviECFFiscNET::LinhaRelatorioGerencial(const std::string& linha, int) {
   const std::string texto = AjustaLinhas(linha, Colunas());
   const std::size_t colunas = static_cast<std::size_t>(Colunas());
@@ -271,6 +278,7 @@ void TOrviECFFiscNET::LinhaRelatorioGerencial(const std::string& linha, int) {
   }
 }
 
+// departs: closed only while the printer's state is a report.
 void TOrviECFFiscNET::FechaRelatorio() {
   if (GetEstado() != TOrviECFEstado::estRelatorio) return;
   Executa("EncerraDocumento", {{"Operador", Operador}}, 5);
@@ -278,23 +286,12 @@ void TOrviECFFiscNET::FechaRelatorio() {
 
 // ---- paper, drawer, clock, recovery --------------------------------------------------------------
 
+// departs: lines become 30 steps each, 0 lines the driver's LinhasEntreCupons.
 void TOrviECFFiscNET::PulaLinhas(int numLinhas) {
   Executa("AvancaPapel", {{"Avanco", Numero((numLinhas == 0 ? LinhasEntreCupons : numLinhas) * 30)}});
 }
 
-void TOrviECFFiscNET::CortaPapel(bool corteParcial) {
-  Executa("CortaPapel", {{"TipoCorte", corteParcial ? 1.0 : 0.0}});
-  Dorme(100);
-}
-
-void TOrviECFFiscNET::AbreGaveta() {
-  Executa("AbreGaveta");
-}
-
-void TOrviECFFiscNET::MudaHorarioVerao(bool entrando) {
-  Executa("HorarioVerao", {{"EntradaHV", entrando ? 1.0 : 0.0}});
-}
-
+// departs: a printer not free after the base's mending is reset, with a 200 ms pause.
 void TOrviECFFiscNET::CorrigeEstadoErro(bool reducao) {
   TOrviECFProtocoloClass::CorrigeEstadoErro(reducao);
   if (GetEstado() == TOrviECFEstado::estLivre) return;
@@ -339,14 +336,17 @@ void TOrviECFFiscNET::LeituraMF(bool serial, bool simplificada, TDateTime dataIn
   Executa("LeituraMF", v, porData ? sys::DaysBetween(dataInicial, dataFinal) + 30 : reducaoFinal - reducaoInicial + 30);
 }
 
+// departs: the memory readings share LeituraMF, its time-out growing with the range read.
 void TOrviECFFiscNET::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
   LeituraMF(false, simplificada, 0, 0, reducaoInicial, reducaoFinal);
 }
 
+// departs: as by reductions, through LeituraMF.
 void TOrviECFFiscNET::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
   LeituraMF(false, simplificada, dataInicial, dataFinal, -1, -1);
 }
 
+// departs: the text sent to the computer is collected piece by piece (ColetaImpressao).
 void TOrviECFFiscNET::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                  bool simplificada) {
   linhas.clear();
@@ -354,6 +354,7 @@ void TOrviECFFiscNET::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducao
   linhas = util::SplitLines(ColetaImpressao(500));
 }
 
+// departs: as by reductions, the text collected piece by piece.
 void TOrviECFFiscNET::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                  std::vector<std::string>& linhas, bool simplificada) {
   linhas.clear();
@@ -361,6 +362,7 @@ void TOrviECFFiscNET::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTim
   linhas = util::SplitLines(ColetaImpressao(500));
 }
 
+// departs: the text sent to the computer is collected piece by piece (ColetaImpressao).
 void TOrviECFFiscNET::LeituraXSerial(std::vector<std::string>& linhas) {
   linhas.clear();
   Executa("LeituraX", {{"Destino", "S"}, {"Operador", Operador}}, 10);
@@ -381,6 +383,7 @@ std::string TOrviECFFiscNET::ListaTiposDocumento(const TOrviECFTipoDocumentoSet&
   return r;
 }
 
+// departs: the document set becomes the printer's code list, the text collected piece by piece.
 void TOrviECFFiscNET::LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                        const TOrviECFTipoDocumentoSet& documentos) {
   Executa("LeituraMFD",
@@ -392,6 +395,7 @@ void TOrviECFFiscNET::LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFina
   linhas = util::SplitLines(ColetaImpressao(500));
 }
 
+// departs: as by dates, over a COO range.
 void TOrviECFFiscNET::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
                                        const TOrviECFTipoDocumentoSet& documentos) {
   Executa("LeituraMFD",
@@ -405,8 +409,7 @@ void TOrviECFFiscNET::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector
 
 // ---- cheque reader, PAF text, tags ---------------------------------------------------------------
 
-void TOrviECFFiscNET::CancelaImpressaoCheque() { Executa("ChancelaCheque"); }
-
+// departs: the printing is awaited and the text read after a 500 ms pause.
 std::string TOrviECFFiscNET::LeituraCMC7() {
   AguardaImpressao = true;
   Executa("LeTexto", {{"NomeTexto", "CMC7Documento"}});
@@ -414,6 +417,7 @@ std::string TOrviECFFiscNET::LeituraCMC7() {
   return fsFiscNETResposta_.Valor("ValorTexto");
 }
 
+// departs: the PAF text is kept for the coupon's closing as well as written to the printer.
 void TOrviECFFiscNET::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
   fsPAF_ = util::Trim(md5 + "\n" + nomeVersao);
   Executa("EscreveTexto", {{"NomeTexto", "TextoLivre"}, {"ValorTexto", fsPAF_}});
@@ -426,6 +430,7 @@ std::string TOrviECFFiscNET::TraduzirTag(const std::string& tag) {
   return "";
 }
 
+// departs: a bar-code tag becomes GS sequences built from the bar-code settings.
 std::string TOrviECFFiscNET::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
   const auto& tipos = CodigosBarrasFiscNET();
   const auto t = std::find_if(tipos.begin(), tipos.end(), [&](const auto& p) { return tag == p.first; });

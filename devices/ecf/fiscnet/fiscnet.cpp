@@ -409,33 +409,46 @@ void TOrviECFFiscNET::PreparaComando(const std::string& nome, const TOrviECFValo
                                      const std::string& codigo) {
   const TOrviECFComando* c = Protocolo().Comando(nome);
   if (!c) throw EOrviECFErro("Comando " + nome + " desconhecido");
-  fsFiscNETComando_.SetNomeComando(codigo.empty() ? c->Codigo : codigo);
-  fsFiscNETComando_.TimeOut = timeOut > 0 ? timeOut : c->TimeOut;
-  for (const TOrviECFParametro& p : c->Parametros) {
+  PreparaComando(*c, valores, timeOut > 0 ? timeOut : c->TimeOut, codigo);
+}
+
+void TOrviECFFiscNET::PreparaComando(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut,
+                                     const std::string& codigo) {
+  fsFiscNETComando_.SetNomeComando(codigo.empty() ? c.Codigo : codigo);
+  fsFiscNETComando_.TimeOut = timeOut;
+  for (const TOrviECFParametro& p : c.Parametros) {
     if (!p.Fixo.empty()) {
       fsFiscNETComando_.Params().push_back(p.Fixo);
       continue;
     }
     const auto v = valores.find(p.Valor);
     if (v == valores.end()) continue;
+    const std::string& nome = p.Nome.empty() ? p.Valor : p.Nome;
     const TOrviECFFormato& f = Protocolo().Formatos.at(p.Formato);
     if (f.Tipo == TOrviECFTipoParametro::Logico) {
-      fsFiscNETComando_.Params().push_back(p.Valor + "=" + FormataParametro(p.Valor, f, v->second));
+      fsFiscNETComando_.Params().push_back(nome + "=" + FormataParametro(nome, f, v->second));
       continue;
     }
     if (f.Tipo == TOrviECFTipoParametro::Texto) {
-      fsFiscNETComando_.AddParamString(p.Valor, FormataParametro(p.Valor, f, v->second));
+      fsFiscNETComando_.AddParamString(nome, FormataParametro(nome, f, v->second));
       continue;
     }
     const double* n = std::get_if<double>(&v->second);
-    if (!n) throw EOrviECFErro("Parâmetro " + p.Valor + " não é numérico");
+    if (!n) throw EOrviECFErro("Parâmetro " + nome + " não é numérico");
     if (f.Tipo == TOrviECFTipoParametro::Data)
-      fsFiscNETComando_.AddParamDateTime(p.Valor, !f.Mascara.empty() && f.Mascara[0] == 'h' ? 'H' : 'D', *n);
+      fsFiscNETComando_.AddParamDateTime(nome, !f.Mascara.empty() && f.Mascara[0] == 'h' ? 'H' : 'D', *n);
     else if (f.Decimais > 0)
-      fsFiscNETComando_.AddParamDouble(p.Valor, *n);
+      fsFiscNETComando_.AddParamDouble(nome, *n);
     else
-      fsFiscNETComando_.AddParamInteger(p.Valor, std::llround(*n));
+      fsFiscNETComando_.AddParamInteger(nome, std::llround(*n));
   }
+}
+
+// departs: the command goes as its FiscNET line of named parameters, not the engine's byte frame.
+std::string TOrviECFFiscNET::EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) {
+  PreparaComando(c, valores, timeOut);
+  EnviaComando("");
+  return RespostaComando;
 }
 
 void TOrviECFFiscNET::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {

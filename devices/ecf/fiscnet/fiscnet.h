@@ -127,9 +127,7 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   // joins a loaded table with the code the printer answers.
   void CarregaAliquotas() override;
   void LerTotaisAliquota() override;
-  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
-    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
-  }
+  using TOrviECFClass::AchaICMSAliquota;
   // departs: the non-taxed kinds are negative codes of the printer's own.
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
@@ -144,10 +142,9 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                     const std::string& posicao) override;
 
-  // The documents, reports and readings (documentos_fiscnet.cpp). departs: each sends the
-  // FiscNET line of a named command of the description (the engine's operations frame bytes),
-  // with the printer's own sequences: a retry under another name, reversals before a cancel,
-  // the report in pieces, readings collected piece by piece.
+  // The documents, reports and readings (documentos_fiscnet.cpp): the printer's own sequences
+  // (a retry under another name, reversals before a cancel, the report in pieces, readings
+  // collected piece by piece), each saying at its definition why it departs.
   void AbreCupom() override;
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
@@ -156,13 +153,11 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
                                      const std::string& tipoDescontoAcrescimo, int numItem) override;
   void CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) override;
-  void CancelaItemVendido(int numItem) override;
   void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
   void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
-  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
@@ -173,14 +168,8 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   void FechaRelatorio() override;
   void PulaLinhas(int numLinhas = 0) override;
-  void CortaPapel(bool corteParcial = false) override;
-  void AbreGaveta() override;
-  // departs: the printer is told the new state, the indicator's opposite.
-  void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
-  void MudaHorarioVerao(bool entrando) override;
   void CorrigeEstadoErro(bool reducao = true) override;
   void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
@@ -196,7 +185,6 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   // departs: these printers print no cheque; the call does nothing, as it always did.
   void ImprimeCheque(const std::string&, double, const std::string&, const std::string&, TDateTime,
                      const std::string&) override {}
-  void CancelaImpressaoCheque() override;
   std::string LeituraCMC7() override;
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
   // departs: the tags' bytes hang on the model the printer reported.
@@ -245,6 +233,7 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   // departs: the answer names its values, and integers and amounts come in the printer's
   // own spelling (a sign, thousands points), read as LeRegistradorInteiro / Moeda read them.
   std::string LeOrigem(const TOrviECFLeitor& l) override;
+  std::string EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) override;
 
  private:
   std::string LeIndicador(const std::string& nome, const char* valor = "ValorNumericoIndicador");
@@ -255,6 +244,8 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   // Names the table's command (`codigo`, when not empty, in place of its code) and adds the
   // parameters the values hold, in the table's order.
   void PreparaComando(const std::string& nome, const TOrviECFValores& valores, int timeOut,
+                      const std::string& codigo = "");
+  void PreparaComando(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut,
                       const std::string& codigo = "");
   static TOrviECFValores ValoresConsumidor(const std::string& documento, const std::string& nome,
                                            const std::string& endereco);

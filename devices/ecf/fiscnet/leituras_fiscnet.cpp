@@ -175,6 +175,7 @@ TDateTime TOrviECFFiscNET::GetDataHoraUltimaReducaoZ() {
 
 // ---- tables
 
+// departs: codes 0-15 read one by one, one the printer names not loaded skipped, another refusal dropping the table.
 void TOrviECFFiscNET::CarregaAliquotas() {
   TOrviECFClass::CarregaAliquotas();
   TOrviECFAliquotas& lista = Aliquotas();
@@ -198,6 +199,7 @@ void TOrviECFFiscNET::CarregaAliquotas() {
   }
 }
 
+// departs: each total is a register named by the rate's index (TotalDiaValorAliquota[n]).
 void TOrviECFFiscNET::LerTotaisAliquota() {
   for (const auto& a : Aliquotas()) a->Total = LeRegistradorMoeda("TotalDiaValorAliquota[" + Apara(a->Indice) + "]");
 }
@@ -220,6 +222,7 @@ TOrviECFAliquota* TOrviECFFiscNET::AchaICMSAliquota(std::string& aliquotaICMS) {
   return a;
 }
 
+// departs: the description is composed from the rate; the new rate joins a loaded table with the code answered.
 void TOrviECFFiscNET::ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) {
   char t = tipo >= 'a' && tipo <= 'z' ? static_cast<char>(tipo - 'a' + 'A') : tipo;
   if (t != 'S' && t != 'T') t = 'T';
@@ -238,6 +241,7 @@ void TOrviECFFiscNET::ProgramaAliquota(double aliquota, char tipo, const std::st
   Aliquotas().Add(std::move(a));
 }
 
+// departs: code -2 (cash) then 0-14 read one by one until the printer names one undefined.
 void TOrviECFFiscNET::CarregaFormasPagamento() {
   TOrviECFClass::CarregaFormasPagamento();
   TOrviECFFormasPagamento& lista = FormasPagamento();
@@ -272,6 +276,7 @@ int TOrviECFFiscNET::BaseTotalDia(int& base, const char* registrador) {
   return base;
 }
 
+// departs: cash has its own register, the others registers indexed from the base the printer numbers from.
 void TOrviECFFiscNET::LerTotaisFormaPagamento() {
   TOrviECFFormasPagamento& lista = FormasPagamento();
   const int base = BaseTotalDia(fsBaseTotalDiaMeioPagamento_, "TotalDiaMeioPagamento[");
@@ -280,6 +285,7 @@ void TOrviECFFiscNET::LerTotaisFormaPagamento() {
                              : LeRegistradorMoeda("TotalDiaMeioPagamento[" + Zeros(base + p - 1, 2) + "]");
 }
 
+// departs: a position only when it is a number; the new method joins a loaded table with the code answered.
 void TOrviECFFiscNET::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado,
                                              const std::string& posicao) {
   int pos = -1;
@@ -295,6 +301,7 @@ void TOrviECFFiscNET::ProgramaFormaPagamento(std::string& descricao, bool permit
   f->PermiteVinculado = permiteVinculado;
 }
 
+// departs: codes 0-19 read one by one, one the printer names undefined skipped.
 void TOrviECFFiscNET::CarregaRelatoriosGerenciais() {
   TOrviECFClass::CarregaRelatoriosGerenciais();
   TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
@@ -312,10 +319,12 @@ void TOrviECFFiscNET::CarregaRelatoriosGerenciais() {
   }
 }
 
+// departs: each counter is a register named by the report's index (CER[n]).
 void TOrviECFFiscNET::LerTotaisRelatoriosGerenciais() {
   for (const auto& r : RelatoriosGerenciais()) r->Contador = LeRegistradorInteiro("CER[" + r->Indice + "]");
 }
 
+// departs: as ProgramaFormaPagamento, the report joining a loaded table with the code answered.
 void TOrviECFFiscNET::ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) {
   int pos = -1;
   TOrviECFValores v = {{"DescricaoGerencial", descricao}, {"NomeGerencial", descricao}};
@@ -327,6 +336,7 @@ void TOrviECFFiscNET::ProgramaRelatorioGerencial(std::string& descricao, const s
   r->Descricao = descricao;
 }
 
+// departs: codes 0-14 read one by one, one the printer names undefined skipped.
 void TOrviECFFiscNET::CarregaComprovantesNaoFiscais() {
   TOrviECFClass::CarregaComprovantesNaoFiscais();
   TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
@@ -344,6 +354,7 @@ void TOrviECFFiscNET::CarregaComprovantesNaoFiscais() {
   }
 }
 
+// departs: totals and counters are registers indexed from the base the printer numbers from.
 void TOrviECFFiscNET::LerTotaisComprovanteNaoFiscal() {
   TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
   const int base = BaseTotalDia(fsBaseTotalDiaNaoFiscal_, "TotalDiaNaoFiscal[");
@@ -353,6 +364,7 @@ void TOrviECFFiscNET::LerTotaisComprovanteNaoFiscal() {
   }
 }
 
+// departs: the kind's sign becomes the printer's flag; the new kind joins a loaded table with the code answered.
 void TOrviECFFiscNET::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                                    const std::string& posicao) {
   int pos = 0;

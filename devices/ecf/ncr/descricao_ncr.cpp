@@ -55,6 +55,11 @@ TOrviECFComando Cmd(const char* nome, int codigo, std::vector<TOrviECFParametro>
   return {.Codigo = std::to_string(codigo), .Parametros = std::move(params), .Nome = nome};
 }
 
+// A command of one of the engine's operations, which the generic driver runs.
+TOrviECFComando Operacao(TOrviECFOperacao op, int codigo, std::vector<TOrviECFParametro> params = {}) {
+  return {.Operacao = op, .Codigo = std::to_string(codigo), .Parametros = std::move(params)};
+}
+
 using I = TOrviECFInformacao;
 using Cv = TOrviECFConversao;
 
@@ -139,7 +144,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloNCR() {
         Cmd("EntraHorarioVerao", 11, {P("1")}),
         Cmd("SaiHorarioVerao", 11, {P("0")}),
         // The coupon: 21 opens a document of the type given (4 coupon, 07 non-fiscal receipt).
-        Cmd("AbreCupom", 21, {P("4")}),
+        Operacao(TOrviECFOperacao::AbreCupom, 21, {P("4")}),
         Cmd("AbreNaoFiscal", 21, {P("07")}),
         // Type 1 taxed at the rate, 2 exempt, 3 substitution, 4 not taxed.
         Cmd("VendeItem", 30,
@@ -147,7 +152,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloNCR() {
              V("valorUnitario"), V("total"), V("tipo", "Texto"), V("taxa", "Texto")}),
         Cmd("DescontoItem", 31, {P("0"), V("valor")}),
         Cmd("AcrescimoItem", 33, {P("0"), V("valor")}),
-        Cmd("CancelaItem", 35, {V("item")}),
+        Operacao(TOrviECFOperacao::CancelaItemVendido, 35, {V("item")}),
         Cmd("Subtotaliza", 36),
         Cmd("CancelaCupom", 37),
         Cmd("DescontoSubtotal", 38, {V("valor")}),
@@ -227,6 +232,16 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloNCR() {
     for (TOrviECFComando& c : d->Comandos)
       if (c.Campos.empty() && c.Nome != c.Codigo)
         if (const TOrviECFComando* r = d->Comando(c.Codigo)) c.Campos = r->Campos;
+    // The operations beyond the engine's 13 that are one command, or another operation.
+    using A = TOrviECFAcao;
+    d->Acoes = {
+        {.Acao = A::AbreGaveta, .Comandos = {"AbreGaveta"}},
+        {.Acao = A::AbreRelatorioGerencial, .Comandos = {"AbreRelatorio"}},
+        {.Acao = A::RegistraItemNaoFiscal, .Comandos = {"ItemNaoFiscal"}, .Valores = {{"complemento", std::string()}}},
+        {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+        // The rates' totals come with the rates, each asked for by its value.
+        {.Acao = A::LerTotaisAliquota, .Como = A::CarregaAliquotas},
+    };
     d->Leitores = {
         Texto(I::NumCupom, "NumCupom"),
         Texto(I::NumECF, "NumECF"),

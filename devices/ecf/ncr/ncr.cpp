@@ -268,10 +268,11 @@ void TOrviECFNCR::Envia(const std::string& comando, const std::vector<std::strin
   EnviaComando(fsNCRComando.PacoteEnvio());
 }
 
-void TOrviECFNCR::EnviaNomeado(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
-  const TOrviECFComando* c = Protocolo().Comando(nome);
-  if (!c) ErroNaoImplementado(nome);
-  Envia(c->Codigo, ParametrosDoComando(Protocolo(), *c, valores), timeOut > 0 ? timeOut : c->TimeOut);
+// departs: the printer's own frame (sequence before a one-byte code, each parameter ended by "\",
+// the answer asked for with ENQ), each parameter in the printer's code page.
+std::string TOrviECFNCR::EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) {
+  Envia(c.Codigo, ParametrosDoComando(Protocolo(), c, valores), timeOut);
+  return RespostaComando;
 }
 
 const std::string& TOrviECFNCR::Campo(std::size_t i) const {
@@ -284,7 +285,7 @@ const std::string& TOrviECFNCR::Campo(std::size_t i) const {
 
 std::string TOrviECFNCR::LeOrigem(const TOrviECFLeitor& l) {
   if (l.Comando.empty()) return TOrviECFProtocoloClass::LeOrigem(l);
-  EnviaNomeado(l.Comando, l.Valores);
+  Executa(l.Comando, l.Valores);
   return Campo(static_cast<std::size_t>(std::stoi(l.Campo)) - 1);
 }
 
@@ -301,10 +302,10 @@ void TOrviECFNCR::Ativar() {
   fsLeituraCMC7 = false;
   try {
     Sincronizar();
-    EnviaNomeado("ModoIntervencao");
+    Executa("ModoIntervencao");
     if (Campo(0) != "0")
       throw EOrviECFErro("Impressora " + ModeloStr() + " em modo de Intervenção Técnica");
-    EnviaNomeado("Opcoes");
+    Executa("Opcoes");
     const std::string col = Campo(11);
     try {
       std::size_t fim = 0;

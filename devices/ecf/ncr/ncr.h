@@ -3,8 +3,8 @@
 // parameters each ended by "\" and an 8-bit sum; the printer acknowledges it (ACK, DC1
 // busy, NAK) and the answer is asked for with ENQ: a data answer (SOH ... with fixed-width
 // fields) or an error (CAN, group and number). The two-phase cycle and the fixed field
-// widths per command do not fit the byte frames of the generic engine: the driver frames
-// the commands the description names, with their parameters, answer widths and errors.
+// widths per command do not fit the byte frames of the generic engine: every command of
+// the description, the engine's operations' too, goes through this driver's frame (EnviaDescrito).
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -88,7 +88,6 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
 
   // Tables.
   void CarregaAliquotas() override;
-  void LerTotaisAliquota() override { CarregaAliquotas(); }
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   void CarregaFormasPagamento() override;
   void LerTotaisFormaPagamento() override;
@@ -99,10 +98,7 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
                                     const std::string& posicao) override;
 
   // The operations below map their arguments onto the description's named commands.
-  // departs: the printer's frame (sequence before code, each parameter ended by "\", then
-  // an ENQ for the answer) is this driver's, so the generic operations cannot send them.
   // Coupon and non-fiscal receipts.
-  void AbreCupom() override;
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
@@ -112,26 +108,24 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
-  void CancelaItemVendido(int numItem) override;
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
-  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  // departs: the receipt's subtotal is the coupon's, its sign picking discount or surcharge.
   void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) override {
     SubtotalizaCupom(descontoAcrescimo, "");
   }
+  // departs: the receipt closes as the coupon does, the consumer and observation sent first.
   void FechaNaoFiscal(const std::string& observacao, int) override { FechaCupom(observacao, 0); }
+  // departs: the receipt is cancelled as the coupon is, a linked receipt reversed first.
   void CancelaNaoFiscal() override { CancelaCupom(0); }
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
 
   // Reports, readings, linked receipts, cheque and the rest.
-  void AbreGaveta() override;
   void LeituraX() override;
   void ReducaoZ(TDateTime dataHora) override;
-  void AbreRelatorioGerencial(int indice) override;
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   void FechaRelatorio() override;
   void PulaLinhas(int numLinhas = 0) override;
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
@@ -139,6 +133,7 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
                      TDateTime data, const std::string& observacao) override;
   std::string LeituraCMC7() override;
+  // departs: the printer is told the new state, the opposite of the flag read.
   void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
   void MudaHorarioVerao(bool entrando) override;
   void CorrigeEstadoErro(bool reducao = true) override;
@@ -152,8 +147,7 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
  private:
   // Sends the command made of the code and parameters (texts in the printer's code page).
   void Envia(const std::string& comando, const std::vector<std::string>& params = {}, int timeOut = 0);
-  // A named command of the description with its parameters' values (timeOut > 0: in place of its own).
-  void EnviaNomeado(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
+  std::string EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) override;
   // departs: a reader's command goes in this driver's own frame, its field "n" the answer's n-th width.
   std::string LeOrigem(const TOrviECFLeitor& l) override;
   // Field i of the last answer; a field the answer lacks is a clear driver error.

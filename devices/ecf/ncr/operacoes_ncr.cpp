@@ -66,7 +66,7 @@ double TOrviECFNCR::Valor(std::size_t i) const { return sys::RoundABNT(Numero(Ca
 
 // departs: date and time come in two fields, and the same answer carries the summer-time flag kept for GetHorarioVerao.
 TDateTime TOrviECFNCR::GetDataHora() {
-  EnviaNomeado("DataHora");
+  Executa("DataHora");
   const std::string d = Campo(0), h = Campo(1);
   fsHorarioVerao = Campo(2);
   TDateTime r = Data(d);
@@ -78,7 +78,7 @@ TDateTime TOrviECFNCR::GetDataHora() {
 // departs: one answer holds store, CNPJ and IE; the three readers share a single read per activation.
 std::string TOrviECFNCR::GetNumLoja() {
   if (fsNumLoja.empty()) {
-    EnviaNomeado("Loja");
+    Executa("Loja");
     fsNumLoja = Campo(0);
     fsCNPJ = Campo(1);
     fsIE = Campo(2);
@@ -88,14 +88,14 @@ std::string TOrviECFNCR::GetNumLoja() {
 
 // departs: the version is three fields joined by points.
 std::string TOrviECFNCR::GetNumVersao() {
-  EnviaNomeado("Versao");
+  Executa("Versao");
   return Campo(0) + "." + Campo(1) + "." + Campo(2);
 }
 
 // departs: at rest (012/015) the printer refuses these registers, which then read 0.
 double TOrviECFNCR::ValorForaDeRepouso(const std::string& comando) {
   try {
-    EnviaNomeado(comando);
+    Executa(comando);
     return Valor(0);
   } catch (const EOrviECFErro& e) {
     if (Contem012015(e)) return 0;
@@ -103,15 +103,19 @@ double TOrviECFNCR::ValorForaDeRepouso(const std::string& comando) {
   }
 }
 
+// departs: at rest the printer refuses the register (012/015), and then it reads as 0.
 double TOrviECFNCR::GetSubtotal() { return ValorForaDeRepouso("Subtotal"); }
 
+// departs: as GetSubtotal, 0 when the printer at rest refuses the register.
 double TOrviECFNCR::GetTotalPago() { return ValorForaDeRepouso("TotalPago"); }
 
+// departs: kept from the one answer of store, CNPJ and IE that GetNumLoja reads.
 std::string TOrviECFNCR::GetCNPJ() {
   if (fsCNPJ.empty()) GetNumLoja();
   return fsCNPJ;
 }
 
+// departs: as GetCNPJ, from the store's answer kept.
 std::string TOrviECFNCR::GetIE() {
   if (fsIE.empty()) GetNumLoja();
   return fsIE;
@@ -119,7 +123,7 @@ std::string TOrviECFNCR::GetIE() {
 
 // departs: the gross sale is the distance between two totalizers, each a command.
 double TOrviECFNCR::GetVendaBruta() {
-  EnviaNomeado("GrandeTotalInicial");
+  Executa("GrandeTotalInicial");
   const double v = Valor(0);
   return std::fabs(GetGrandeTotal() - v);
 }
@@ -131,18 +135,18 @@ TOrviECFEstado TOrviECFNCR::GetEstado() {
     return estado_;
   }
   E e = E::estDesconhecido;
-  EnviaNomeado("Dia");
+  Executa("Dia");
   const std::string dia = Campo(0), data = Campo(1);
   if (dia == "9") e = E::estRequerZ;
   if (e == E::estDesconhecido && dia == "1" && data == "000000") {
-    EnviaNomeado("UltimaReducao");
+    Executa("UltimaReducao");
     const std::string ultimo = Campo(1);
     // The day may be worked until 02:00 of the day after its movement date.
     const TDateTime limite = ultimo == "000000" ? 0 : Data(ultimo) + 1 + 2.0 / 24.0;
     e = GetDataHora() > limite ? E::estRequerX : E::estBloqueada;
   }
   if (e == E::estDesconhecido) {
-    EnviaNomeado("Documento");
+    Executa("Documento");
     const std::string doc = Campo(0), fase = Campo(1);
     if (doc == "15")
       e = E::estLivre;
@@ -159,6 +163,7 @@ TOrviECFEstado TOrviECFNCR::GetEstado() {
   return e;
 }
 
+// departs: the flag kept from the last clock answer; the clock is read only when none is kept.
 bool TOrviECFNCR::GetHorarioVerao() {
   if (fsHorarioVerao.empty()) GetDataHora();
   return fsHorarioVerao == "1";
@@ -169,11 +174,11 @@ bool TOrviECFNCR::GetHorarioVerao() {
 // departs: a table is walked with its count, a restart and the next index before each record.
 void TOrviECFNCR::PercorreTabela(const std::string& contagem, const std::string& inicio, const std::string& proximo,
                                  const std::function<void(const std::string& indice)>& registro) {
-  EnviaNomeado(contagem);
+  Executa(contagem);
   const int n = Inteiro(Campo(0));
-  EnviaNomeado(inicio);
+  Executa(inicio);
   for (int i = 0; i < n; ++i) {
-    EnviaNomeado(proximo);
+    Executa(proximo);
     const std::string indice = Campo(0);  // a copy: the record's command replaces the answer
     registro(indice);
   }
@@ -183,13 +188,13 @@ void TOrviECFNCR::PercorreTabela(const std::string& contagem, const std::string&
 void TOrviECFNCR::CarregaAliquotas() {
   TOrviECFClass::CarregaAliquotas();
   TOrviECFAliquotas& lista = Aliquotas();
-  EnviaNomeado("NumAliquotas");
+  Executa("NumAliquotas");
   const int n = Inteiro(Campo(0));
   for (int i = 1; i <= n; ++i) {
     const std::string indice = (i < 10 ? "0" : "") + std::to_string(i);
-    EnviaNomeado("Aliquota", {{"indice", indice}});
+    Executa("Aliquota", {{"indice", indice}});
     const double aliquota = sys::RoundABNT(Numero(Campo(0)) / 100.0, 2);
-    EnviaNomeado("TotalAliquota", {{"aliquota", aliquota}});
+    Executa("TotalAliquota", {{"aliquota", aliquota}});
     auto a = std::make_unique<TOrviECFAliquota>();
     a->Indice = indice;
     a->SetTipo('T');
@@ -199,17 +204,19 @@ void TOrviECFNCR::CarregaAliquotas() {
   }
 }
 
+// departs: the printer picks the rate's index, so the rates are read again after programming.
 void TOrviECFNCR::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
-  EnviaNomeado("ProgramaAliquota", {{"tipo", tipo == 'T' || tipo == 't' ? "1" : "0"}, {"aliquota", aliquota}});
+  Executa("ProgramaAliquota", {{"tipo", tipo == 'T' || tipo == 't' ? "1" : "0"}, {"aliquota", aliquota}});
   CarregaAliquotas();
 }
 
+// departs: walked by count, restart and next index, then a record command per index.
 void TOrviECFNCR::CarregaFormasPagamento() {
   try {
     TOrviECFClass::CarregaFormasPagamento();
     TOrviECFFormasPagamento& lista = FormasPagamento();
     PercorreTabela("NumFormasPagamento", "InicioFormasPagamento", "ProximaFormaPagamento", [&](const std::string& indice) {
-      EnviaNomeado("FormaPagamento", {{"indice", indice}});
+      Executa("FormaPagamento", {{"indice", indice}});
       TOrviECFFormaPagamento* f = lista.New();
       f->Indice = indice;
       f->PermiteVinculado = Campo(0) == "1";
@@ -221,11 +228,12 @@ void TOrviECFNCR::CarregaFormasPagamento() {
   }
 }
 
+// departs: one total command per loaded method, its index the parameter.
 void TOrviECFNCR::LerTotaisFormaPagamento() {
   std::vector<TOrviECFFormaPagamento*> v;
   for (const auto& p : FormasPagamento()) v.push_back(p.get());
   for (TOrviECFFormaPagamento* f : v) {
-    EnviaNomeado("TotalFormaPagamento", {{"indice", f->Indice}});
+    Executa("TotalFormaPagamento", {{"indice", f->Indice}});
     f->Total = Valor(0);
   }
 }
@@ -251,7 +259,7 @@ void TOrviECFNCR::ProgramaFormaPagamento(std::string& descricao, bool permiteVin
   if (pos < 1 || pos > 20) pos = PosicaoLivre(FormasPagamento(), 2, 20);
   if (pos == 0) throw EOrviECFErro("Não há espaço para programar novas Formas de Pagamento");
   const std::string desc = FormataParametro("descricao", Protocolo().Formatos.at("FormaPagamento"), descricao);
-  EnviaNomeado("ProgramaFormaPagamento",
+  Executa("ProgramaFormaPagamento",
                {{"posicao", static_cast<double>(pos)}, {"vinculado", permiteVinculado ? "1" : "0"}, {"descricao", desc}});
   if (TabelaCarregada(TOrviECFTabela::FormasPagamento)) {
     TOrviECFFormaPagamento* f = FormasPagamento().New();
@@ -261,12 +269,13 @@ void TOrviECFNCR::ProgramaFormaPagamento(std::string& descricao, bool permiteVin
   }
 }
 
+// departs: walked as the payment methods, by count, restart and next index.
 void TOrviECFNCR::CarregaComprovantesNaoFiscais() {
   try {
     TOrviECFClass::CarregaComprovantesNaoFiscais();
     TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
     PercorreTabela("NumComprovantes", "InicioComprovantes", "ProximoComprovante", [&](const std::string& indice) {
-      EnviaNomeado("Comprovante", {{"indice", indice}});
+      Executa("Comprovante", {{"indice", indice}});
       TOrviECFComprovanteNaoFiscal* c = lista.New();
       c->Indice = indice;
       c->Descricao = DecodificarPaginaDeCodigoECF(Campo(0));
@@ -277,11 +286,12 @@ void TOrviECFNCR::CarregaComprovantesNaoFiscais() {
   }
 }
 
+// departs: one total command per loaded receipt kind, its counter and total in two fields.
 void TOrviECFNCR::LerTotaisComprovanteNaoFiscal() {
   std::vector<TOrviECFComprovanteNaoFiscal*> v;
   for (const auto& p : ComprovantesNaoFiscais()) v.push_back(p.get());
   for (TOrviECFComprovanteNaoFiscal* c : v) {
-    EnviaNomeado("TotalComprovante", {{"indice", c->Indice}});
+    Executa("TotalComprovante", {{"indice", c->Indice}});
     c->Contador = Inteiro(Campo(0));
     c->Total = Valor(1);
   }
@@ -291,13 +301,11 @@ void TOrviECFNCR::LerTotaisComprovanteNaoFiscal() {
 void TOrviECFNCR::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string&, const std::string&) {
   const int pos = PosicaoLivre(ComprovantesNaoFiscais(), 1, 20);
   if (pos == 0) throw EOrviECFErro("Não há espaço para programar novos Comprovantes não Fiscais");
-  EnviaNomeado("ProgramaComprovante", {{"posicao", static_cast<double>(pos)}, {"descricao", descricao}});
+  Executa("ProgramaComprovante", {{"posicao", static_cast<double>(pos)}, {"descricao", descricao}});
   CarregaComprovantesNaoFiscais();
 }
 
 // ---- coupon ----
-
-void TOrviECFNCR::AbreCupom() { EnviaNomeado("AbreCupom"); }
 
 // departs: the rate is sent as its type and value from the loaded table, and the total the driver computes goes along.
 void TOrviECFNCR::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF,
@@ -320,49 +328,51 @@ void TOrviECFNCR::VendeItem(const std::string& codigo, const std::string& descri
     tipo = c == 'F' ? "3" : c == 'N' ? "4" : "2";
     taxa = sys::FormatFloat("0.00", 0.0);
   }
-  EnviaNomeado("VendeItem", {{"codigo", codigo}, {"descricao", descricao}, {"qtd", qtd}, {"unidade", unidade},
+  Executa("VendeItem", {{"codigo", codigo}, {"descricao", descricao}, {"qtd", qtd}, {"unidade", unidade},
                              {"valorUnitario", valorUnitario}, {"total", total}, {"tipo", tipo}, {"taxa", taxa}});
   if (valorDescontoAcrescimo > 0) {
     double valor = valorDescontoAcrescimo;
     if (tipoDescontoAcrescimo == "%") valor = sys::RoundABNT(valorDescontoAcrescimo / 100.0 * total, 2);
-    EnviaNomeado(descontoAcrescimo == "D" ? "DescontoItem" : "AcrescimoItem", {{"valor", valor}});
+    Executa(descontoAcrescimo == "D" ? "DescontoItem" : "AcrescimoItem", {{"valor", valor}});
   }
 }
 
 // departs: the sign of the amount chooses between the discount and the surcharge command.
 void TOrviECFNCR::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo != 0)
-    EnviaNomeado(descontoAcrescimo < 0 ? "DescontoSubtotal" : "AcrescimoSubtotal", {{"valor", std::fabs(descontoAcrescimo)}});
-  EnviaNomeado("Subtotaliza");
+    Executa(descontoAcrescimo < 0 ? "DescontoSubtotal" : "AcrescimoSubtotal", {{"valor", std::fabs(descontoAcrescimo)}});
+  Executa("Subtotaliza");
 }
 
+// departs: this frame puts every parameter in the code page, and the engine's payment hands the
+// observation over already encoded.
 void TOrviECFNCR::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao, bool,
                                   int) {
-  EnviaNomeado("Pagamento", {{"formaPagamento", codFormaPagto}, {"valor", valor}, {"observacao", observacao}});
+  Executa("Pagamento", {{"formaPagamento", codFormaPagto}, {"valor", valor}, {"observacao", observacao}});
 }
 
 // departs: the consumer and a one- or two-line observation each go as a command before the closing.
 void TOrviECFNCR::FechaCupom(const std::string& observacao, int) {
   TOrviECFConsumidor& c = Consumidor();
   if (c.Atribuido() && !c.Enviado())
-    EnviaNomeado("Consumidor", {{"documento", c.Documento()}, {"nome", c.Nome()}, {"endereco", c.Endereco()},
+    Executa("Consumidor", {{"documento", c.Documento()}, {"nome", c.Nome()}, {"endereco", c.Endereco()},
                                 {"endereco2", txt::Copy(c.Endereco(), 41, 39)}});
   if (!txt::Trim(observacao).empty()) {
     const std::vector<std::string> linhas = QuebraLinhas(observacao, 42);
     if (linhas.size() < 2)
-      EnviaNomeado("Observacao", {{"linha1", linhas.empty() ? std::string() : linhas[0]}});
+      Executa("Observacao", {{"linha1", linhas.empty() ? std::string() : linhas[0]}});
     else
-      EnviaNomeado("Observacao2", {{"linha1", linhas[0]}, {"linha2", linhas[1]}});
+      Executa("Observacao2", {{"linha1", linhas[0]}, {"linha2", linhas[1]}});
   }
-  EnviaNomeado("FechaCupom");
+  Executa("FechaCupom");
 }
 
 // departs: the payments of the document are searched one by one for the method or the linked receipt.
 std::string TOrviECFNCR::BuscaSequenciaPagamento(const std::string& codFormaPagto) {
-  EnviaNomeado("NumPagamentos");
+  Executa("NumPagamentos");
   const int n = Inteiro(Campo(codFormaPagto.empty() ? 0 : 2));
   for (int i = 1; i <= n; ++i) {
-    EnviaNomeado("PagamentoDoDocumento", {{"sequencia", static_cast<double>(i)}});
+    Executa("PagamentoDoDocumento", {{"sequencia", static_cast<double>(i)}});
     if (codFormaPagto.empty() ? Campo(2) == "2" : Campo(3) == codFormaPagto) return Campo(0);
   }
   return "";
@@ -370,26 +380,20 @@ std::string TOrviECFNCR::BuscaSequenciaPagamento(const std::string& codFormaPagt
 
 // departs: a linked receipt issued is reversed and closed before the document is cancelled.
 void TOrviECFNCR::CancelaCupom(int) {
-  EnviaNomeado("DocumentoAberto");
+  Executa("DocumentoAberto");
   if (Campo(0) == "0") throw EOrviECFErro("Não existe documento para ser cancelado.");
   const std::string seq = BuscaSequenciaPagamento("");
   if (!seq.empty()) {
-    EnviaNomeado("EstornaVinculado", {{"sequencia", seq}});
-    EnviaNomeado("FechaCupom");
+    Executa("EstornaVinculado", {{"sequencia", seq}});
+    Executa("FechaCupom");
   }
-  EnviaNomeado("CancelaCupom");
+  Executa("CancelaCupom");
 }
-
-void TOrviECFNCR::CancelaItemVendido(int numItem) { EnviaNomeado("CancelaItem", {{"item", static_cast<double>(numItem)}}); }
 
 // departs: the consumer is kept for the closing; the printer takes it there.
 void TOrviECFNCR::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&, const std::string&) {
   if (!txt::Trim(cpfCnpj).empty()) Consumidor().AtribuiConsumidor(cpfCnpj, "", "");
-  EnviaNomeado("AbreNaoFiscal");
-}
-
-void TOrviECFNCR::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  EnviaNomeado("ItemNaoFiscal", {{"comprovante", codCNF}, {"complemento", ""}, {"valor", valor}});
+  Executa("AbreNaoFiscal");
 }
 
 // departs: a refused subtotal or payment does not stop the receipt (the closing decides), with or without a component.
@@ -427,20 +431,17 @@ void TOrviECFNCR::NaoFiscalCompleto(const std::string& codCNF, double valor, con
 
 // ---- reports, readings, the rest ----
 
-void TOrviECFNCR::AbreGaveta() { EnviaNomeado("AbreGaveta"); }
-
 // departs: with no day open the X reading is the command that opens it.
 void TOrviECFNCR::LeituraX() {
-  EnviaNomeado(estado_ == E::estRequerX ? "LeituraXAbreDia" : "LeituraX", {}, TempoInicioMsg + 2);
+  Executa(estado_ == E::estRequerX ? "LeituraXAbreDia" : "LeituraX", {}, TempoInicioMsg + 2);
 }
 
-void TOrviECFNCR::ReducaoZ(TDateTime) { EnviaNomeado("ReducaoZ", {}, TempoInicioMsg + 2); }
-
-void TOrviECFNCR::AbreRelatorioGerencial(int) { EnviaNomeado("AbreRelatorio"); }
+// departs: the printer may take the wait message's delay plus 2 s, a time set at run time.
+void TOrviECFNCR::ReducaoZ(TDateTime) { Executa("ReducaoZ", {}, TempoInicioMsg + 2); }
 
 // departs: the text is broken at the columns, a command per line.
 void TOrviECFNCR::LinhaRelatorioGerencial(const std::string& linha, int) {
-  for (const std::string& l : QuebraLinhas(linha, Colunas())) EnviaNomeado("LinhaRelatorio", {{"linha", l}});
+  for (const std::string& l : QuebraLinhas(linha, Colunas())) Executa("LinhaRelatorio", {{"linha", l}});
 }
 
 // departs: the linked receipt names the payment's sequence, searched first.
@@ -448,7 +449,7 @@ void TOrviECFNCR::AbreCupomVinculado(const std::string&, const std::string& codF
                                      double) {
   const std::string seq = BuscaSequenciaPagamento(codFormaPagto);
   if (seq.empty()) throw EOrviECFErro("Não registrado nenhum pagamento para comprovante vinculado.");
-  EnviaNomeado("AbreVinculado", {{"sequencia", seq}});
+  Executa("AbreVinculado", {{"sequencia", seq}});
 }
 
 // departs: a report already closed (012/015, at rest) is no error.
@@ -460,17 +461,19 @@ void TOrviECFNCR::FechaRelatorio() {
   }
 }
 
+// departs: 0 lines means the driver's LinhasEntreCupons setting.
 void TOrviECFNCR::PulaLinhas(int numLinhas) {
-  EnviaNomeado("PulaLinhas", {{"linhas", static_cast<double>(numLinhas == 0 ? LinhasEntreCupons : numLinhas)}});
+  Executa("PulaLinhas", {{"linhas", static_cast<double>(numLinhas == 0 ? LinhasEntreCupons : numLinhas)}});
 }
 
+// departs (both readings): the simplified flag picks another command code.
 void TOrviECFNCR::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
-  EnviaNomeado(simplificada ? "MemoriaFiscalDatasSimplificada" : "MemoriaFiscalDatas",
+  Executa(simplificada ? "MemoriaFiscalDatasSimplificada" : "MemoriaFiscalDatas",
                {{"inicio", dataInicial}, {"fim", dataFinal}});
 }
 
 void TOrviECFNCR::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
-  EnviaNomeado(simplificada ? "MemoriaFiscalReducoesSimplificada" : "MemoriaFiscalReducoes",
+  Executa(simplificada ? "MemoriaFiscalReducoesSimplificada" : "MemoriaFiscalReducoes",
                {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}});
 }
 
@@ -478,13 +481,13 @@ void TOrviECFNCR::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, boo
 void TOrviECFNCR::ImprimeCheque(const std::string&, double valor, const std::string& favorecido,
                                 const std::string& cidade, TDateTime, const std::string& observacao) {
   if (!fsImprimeCheque) return;
-  EnviaNomeado("Cheque", {{"valor", valor}, {"favorecido", favorecido}, {"cidade", cidade}, {"observacao", observacao}});
+  Executa("Cheque", {{"valor", valor}, {"favorecido", favorecido}, {"cidade", cidade}, {"observacao", observacao}});
 }
 
 // departs: the answer has no fixed widths; its whole data block is the one field.
 std::string TOrviECFNCR::LeituraCMC7() {
   if (!fsLeituraCMC7) return "";
-  EnviaNomeado("LeituraCMC7", {{"complemento", ""}});
+  Executa("LeituraCMC7", {{"complemento", ""}});
   // The answer's layout is not in the width table: its whole data block is the one field.
   const std::string& r = fsNCRResposta.Resposta();
   if (r.size() < 6) throw EOrviECFErro("Resposta da Impressora " + ModeloStr() + " à leitura do CMC7 sem dados");
@@ -494,7 +497,7 @@ std::string TOrviECFNCR::LeituraCMC7() {
 
 // departs: the summer-time flag kept from the clock is dropped once changed.
 void TOrviECFNCR::MudaHorarioVerao(bool entrando) {
-  EnviaNomeado(entrando ? "EntraHorarioVerao" : "SaiHorarioVerao");
+  Executa(entrando ? "EntraHorarioVerao" : "SaiHorarioVerao");
   fsHorarioVerao.clear();
 }
 
@@ -503,7 +506,7 @@ void TOrviECFNCR::CorrigeEstadoErro(bool reducao) {
   TOrviECFClass::CorrigeEstadoErro(reducao);
   if (GetEstado() != E::estLivre) {
     try {
-      EnviaNomeado("CancelaDocumento");
+      Executa("CancelaDocumento");
     } catch (const std::exception&) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));

@@ -151,6 +151,9 @@ struct TOrviECFParametro {
   bool Opcional = false;
   std::string Ausente{};
   std::string Antes{};  // bytes before the value, when it goes
+  // ---- makers whose line names each parameter ("Name=value"): the name it goes by there
+  // (empty: Valor, then both the name and the value's key).
+  std::string Nome{};
 };
 
 // A field of the answer data (0-based start).

@@ -145,18 +145,19 @@ void TOrviECFProtocoloClass::VerificaStatus() {
 std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valores) {
   const TOrviECFComando* c = protocolo_->Comando(op);
   if (!c) ErroNaoImplementado(NomeOperacao(op));
-  const std::string corpo = MontaCorpo(*protocolo_, *c, valores, variante_);
-  const int timeOut = c->TimeOutDe(variante_);
-  if (c->Imprime) AguardaImpressao = true;
-  return timeOut > 0 ? EnviaComando(corpo, timeOut) : EnviaComando(corpo);
+  return EnviaDescrito(*c, valores, c->TimeOutDe(variante_));
 }
 
 std::string TOrviECFProtocoloClass::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
   const TOrviECFComando* c = protocolo_->Comando(nome);
   if (!c) ErroNaoImplementado(nome);
-  const std::string corpo = MontaCorpo(*protocolo_, *c, valores, variante_);
-  if (timeOut <= 0) timeOut = c->TimeOutDe(variante_);
-  if (c->Imprime) AguardaImpressao = true;
+  return EnviaDescrito(*c, valores, timeOut > 0 ? timeOut : c->TimeOutDe(variante_));
+}
+
+std::string TOrviECFProtocoloClass::EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores,
+                                                  int timeOut) {
+  const std::string corpo = MontaCorpo(*protocolo_, c, valores, variante_);
+  if (c.Imprime) AguardaImpressao = true;
   return timeOut > 0 ? EnviaComando(corpo, timeOut) : EnviaComando(corpo);
 }
 

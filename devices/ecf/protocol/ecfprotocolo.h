@@ -203,6 +203,12 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   // The command set whose reader rows apply (TOrviECFLeitor::Conjunto; empty: the rows without a set).
   virtual std::string ConjuntoLeitores() const { return protocolo_->LeitoresPorVariante ? variante_ : std::string(); }
 
+  // ---- makers that frame a described command themselves (each parameter ended by a byte, the
+  // answer asked for apart ...): every command of the description, of an operation or run by
+  // name, is sent through this. The default sends MontaCorpo's bytes in the description's frame
+  // (and arms the print wait of a row marked Imprime once they are built).
+  virtual std::string EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut);
+
  private:
   const TOrviECFLeitor& LeitorDe(TOrviECFInformacao i) const;
   std::string TextoDe(const TOrviECFLeitor& l);

@@ -126,6 +126,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloQuattro() {
         if (!d->Status.Erro(c)) d->Status.Erros.push_back({c, C::SemResposta, ""});
     d->Formatos = {
         {"flag", {.Tipo = TOrviECFTipoParametro::Texto, .Largura = 1}},  // "S" or "N"
+        {"simNao", {.Tipo = TOrviECFTipoParametro::Logico, .Verdadeiro = "S", .Falso = "N"}},
         {"digito", {.Largura = 1}},
         {"data", {.Tipo = TOrviECFTipoParametro::Data, .Mascara = "ddmmyy"}},
         {"dataHora", {.Tipo = TOrviECFTipoParametro::Data, .Mascara = "hhnnssddmmyy"}},
@@ -151,16 +152,16 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloQuattro() {
     // The commands of a code and flags, with the seconds each may take.
     d->Comandos = {
         {.Codigo = "21", .TimeOut = 7, .Nome = "AbreGaveta"},
-        {.Codigo = "13N", .TimeOut = 45, .Nome = "LeituraX"},
+        {.Operacao = TOrviECFOperacao::LeituraX, .Codigo = "13N", .TimeOut = 45, .Imprime = true},
         {.Codigo = "14N", .TimeOut = 50, .Nome = "ReducaoZ"},
         {.Codigo = "35", .Parametros = {{"dataHora", "dataHora"}}, .Nome = "AcertaRelogio"},
-        {.Codigo = "13S", .TimeOut = 50, .Nome = "AbreRelatorio"},
+        {.Codigo = "13S", .TimeOut = 50, .Nome = "AbreRelatorio", .Imprime = true},
         {.Codigo = "08", .TimeOut = 10, .Nome = "FechaRelatorio"},
         {.Codigo = "12", .TimeOut = 10, .Nome = "Fecha"},
         {.Codigo = "05", .TimeOut = 25, .Nome = "Cancela"},
         {.Codigo = "19", .TimeOut = 5, .Nome = "AbreNaoFiscal"},
         {.Codigo = "089", .Parametros = {{"linhas", "digito"}}, .Nome = "PulaLinhas"},
-        {.Codigo = "36", .Parametros = {{"entrando", "flag"}}, .TimeOut = 3, .Nome = "HorarioVerao"},
+        {.Codigo = "36", .Parametros = {{"entrando", "simNao"}}, .TimeOut = 3, .Nome = "HorarioVerao"},
         {.Codigo = "5701", .Parametros = {{"arredondar", "flag"}}, .TimeOut = 3, .Nome = "Arredondamento"},
         // The time-out grows with the days read.
         {.Codigo = "16", .Parametros = {{"inicio", "data"}, {"fim", "data"}}, .Nome = "MemoriaFiscalPorData"},
@@ -213,6 +214,18 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloQuattro() {
         });
     d->Registradores.Lista = Registradores();
     d->Leitores = Leitores();
+    // The operations beyond the engine's 13 that are one command, or another operation; the
+    // non-fiscal item's texts in the code page.
+    using A = TOrviECFAcao;
+    d->Acoes = {
+        {.Acao = A::AbreGaveta, .Comandos = {"AbreGaveta"}},
+        {.Acao = A::AbreNaoFiscal, .Comandos = {"AbreNaoFiscal"}},
+        {.Acao = A::RegistraItemNaoFiscal, .Comandos = {"ItemNaoFiscal"}, .PaginaDeCodigo = true},
+        {.Acao = A::FechaNaoFiscal, .Comandos = {"Fecha"}},
+        {.Acao = A::AbreRelatorioGerencial, .Comandos = {"AbreRelatorio"}},
+        {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+        {.Acao = A::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao"}},
+    };
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;

@@ -116,7 +116,7 @@ bool TOrviECFQuattro::Junta(std::initializer_list<const char*> codigos, const st
   return todos;
 }
 
-// The date and time follow the "!", whose place varies: the table cannot give them.
+// departs: the date and time follow the "!", whose place in the answer varies.
 TDateTime TOrviECFQuattro::GetDataHora() {
   const std::string r = Envia("28");
   const std::size_t p = r.find('!');
@@ -133,6 +133,7 @@ std::string TOrviECFQuattro::GetNumCupom() {
   return r.empty() ? std::string(6, ' ') : Z(6, Inteiro(CampoDe("5609", "COO", r)));
 }
 
+// departs: read once and kept, yet read again while register "27" does not answer.
 std::string TOrviECFQuattro::GetNumECF() {
   if (fsNumECF.empty()) {
     const std::string r = LeRegistrador("27");
@@ -173,7 +174,9 @@ std::string TOrviECFQuattro::Usuario(bool cnpj) {
   return txt::Trim(achado);
 }
 
+// departs: the current user's CNPJ is the last one before a block of dashes, over registers 29A-29E.
 std::string TOrviECFQuattro::GetCNPJ() { return Usuario(true); }
+// departs: as GetCNPJ, the IE of that user.
 std::string TOrviECFQuattro::GetIE() { return Usuario(false); }
 
 // departs: another register's answer gives today's date.
@@ -182,6 +185,7 @@ TDateTime TOrviECFQuattro::GetDataMovimento() {
   return r.empty() ? sys::Date() : DataDDMMYY(CampoDe("271", "dataMovimento", r));
 }
 
+// departs: as GetNumECF, kept once register "5602" answers.
 std::string TOrviECFQuattro::GetNumCRO() {
   if (txt::Trim(fsNumCRO).empty()) {
     const std::string r = LeRegistrador("5602");
@@ -190,11 +194,13 @@ std::string TOrviECFQuattro::GetNumCRO() {
   return fsNumCRO;
 }
 
+// departs: as GetNumCupom, "" when another register answers.
 std::string TOrviECFQuattro::GetNumCCF() {
   const std::string r = LeRegistrador("271");
   return r.empty() ? "" : Z(6, Inteiro(CampoDe("271", "CCF", r)));
 }
 
+// departs: as GetNumCupom, "" when another register answers.
 std::string TOrviECFQuattro::GetNumCRZ() {
   const std::string r = LeRegistrador("5601");
   return r.empty() ? "" : Z(4, Inteiro(CampoDe("5601", "CRZ", r)));
@@ -235,6 +241,7 @@ bool TOrviECFQuattro::GetArredonda() {
 // departs (the whole block): records joined from several registers, the rates' and forms'
 // slots taken from their place, the rate letters rewritten for the printer.
 
+// departs: 16-byte records joined from registers 293-295, a slot kept only with T or S and a number.
 void TOrviECFQuattro::CarregaAliquotas() {
   try {
     std::string t;
@@ -257,6 +264,7 @@ void TOrviECFQuattro::CarregaAliquotas() {
   }
 }
 
+// departs: totals joined from registers 272-275, one per loaded rate in its order.
 void TOrviECFQuattro::LerTotaisAliquota() {
   TOrviECFAliquotas& lista = Aliquotas();
   std::string t;
@@ -265,6 +273,7 @@ void TOrviECFQuattro::LerTotaisAliquota() {
   for (const auto& a : lista) a->Total = Cents(Copia(Copia(t, 15 * k++ + 1, 15), 4, 12));
 }
 
+// departs: the rate's text is rewritten to the printer's "TT" / "TS" indexes, the non-taxed kinds padded.
 TOrviECFAliquota* TOrviECFQuattro::AchaICMSAliquota(std::string& texto) {
   if (texto.starts_with("TT") || texto.starts_with("SS")) texto.erase(0, 1);
   const char c = texto.empty() ? ' ' : texto[0];
@@ -277,6 +286,7 @@ TOrviECFAliquota* TOrviECFQuattro::AchaICMSAliquota(std::string& texto) {
   return TOrviECFClass::AchaICMSAliquota(texto);
 }
 
+// departs: a free slot is searched among the loaded T and S indexes, and the new rate joins the table.
 void TOrviECFQuattro::ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) {
   tipo = static_cast<char>(std::toupper(static_cast<unsigned char>(tipo)));
   CarregaAliquotas();
@@ -296,6 +306,7 @@ void TOrviECFQuattro::ProgramaAliquota(double aliquota, char tipo, const std::st
   Aliquotas().Add(std::move(a));
 }
 
+// departs: 15-byte slots joined from registers 295-296, a "$" first permitting a linked receipt.
 void TOrviECFQuattro::CarregaFormasPagamento() {
   try {
     std::string t;
@@ -316,6 +327,7 @@ void TOrviECFQuattro::CarregaFormasPagamento() {
   }
 }
 
+// departs: totals joined from registers 275-276, one per loaded method in its order.
 void TOrviECFQuattro::LerTotaisFormaPagamento() {
   TOrviECFFormasPagamento& lista = FormasPagamento();
   std::string t;
@@ -324,6 +336,7 @@ void TOrviECFQuattro::LerTotaisFormaPagamento() {
   for (const auto& f : lista) f->Total = Cents(Copia(Copia(t, 16 * k++ + 1, 16), 5, 12));
 }
 
+// departs: a "$" before the name permits a linked receipt; the printer picks the slot, read back after.
 void TOrviECFQuattro::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string&) {
   if (permiteVinculado) descricao = "$" + descricao;
   descricao = R(descricao, 15);
@@ -332,6 +345,7 @@ void TOrviECFQuattro::ProgramaFormaPagamento(std::string& descricao, bool permit
   CarregaFormasPagamento();
 }
 
+// departs: slots joined from registers 297-299, indexed from 11, dashes an empty slot.
 void TOrviECFQuattro::CarregaComprovantesNaoFiscais() {
   try {
     TOrviECFClass::CarregaComprovantesNaoFiscais();
@@ -352,6 +366,7 @@ void TOrviECFQuattro::CarregaComprovantesNaoFiscais() {
   }
 }
 
+// departs: counters and totals joined from registers 276-279, one per loaded kind in its order.
 void TOrviECFQuattro::LerTotaisComprovanteNaoFiscal() {
   TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
   std::string t;
@@ -364,6 +379,7 @@ void TOrviECFQuattro::LerTotaisComprovanteNaoFiscal() {
   }
 }
 
+// departs: the kind (&, + or -) is checked and goes before the name; the printer picks the slot, read back after.
 void TOrviECFQuattro::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                                    const std::string&) {
   std::string t = txt::Trim(tipo);
@@ -392,6 +408,7 @@ void TOrviECFQuattro::AbreCupom() {
   if (!doc.empty() && c.Nome().empty() && c.Endereco().empty()) c.SetEnviado(true);
 }
 
+// departs: the printer's limits told first, the unit joined to the text, the text past 23 columns after the rate.
 void TOrviECFQuattro::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF,
                                 double qtd, double valorUnitario, double valorDescontoAcrescimo,
                                 const std::string& unidade, const std::string& tipoDescontoAcrescimo,
@@ -437,17 +454,17 @@ void TOrviECFQuattro::SubtotalizaCupom(double descontoAcrescimo, const std::stri
   fsFechando = true;
 }
 
+// departs: the wait message shows after 5 s, a time the command table does not hold.
 void TOrviECFQuattro::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                       bool, int) {
   const TOrviECFComando& c = *Protocolo().Comando("Pagamento");
   const TOrviECFValores v = Codifica({{"formaPagamento", codFormaPagto}, {"valor", valor}, {"observacao", observacao}});
-  // departs: the wait message shows after 5 s, a time the command table does not hold.
   EnviaComando(MontaCorpo(Protocolo(), c, v), c.TimeOut, 5);
   fsFechando = true;
 }
 
+// departs: up to eight lines of "0" + 40 columns; the table holds no repeated parameter.
 void TOrviECFQuattro::FechaCupom(const std::string& observacao, int) {
-  // departs: up to eight lines of "0" + 40 columns; the table holds no repeated parameter.
   std::string t;
   if (!observacao.empty()) {
     std::vector<std::string> linhas = QuebraLinhas(observacao, 40);
@@ -469,12 +486,6 @@ void TOrviECFQuattro::CancelaCupom(int) {
   FechaRelatorio();
 }
 
-void TOrviECFQuattro::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { Executa("AbreNaoFiscal"); }
-
-void TOrviECFQuattro::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  Comanda("ItemNaoFiscal", {{"comprovante", codCNF}, {"valor", valor}});
-}
-
 // departs: the coupon's payment, the closing state left as it was.
 void TOrviECFQuattro::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
                                                const std::string& observacao, bool) {
@@ -483,15 +494,10 @@ void TOrviECFQuattro::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto,
   fsFechando = f;
 }
 
-void TOrviECFQuattro::FechaNaoFiscal(const std::string&, int) { Executa("Fecha"); }
-
 // ---- reports, readings, the rest ----
 // The slots beyond the engine's operations each run their named command.
 
-void TOrviECFQuattro::AbreGaveta() { Executa("AbreGaveta"); }
-
-void TOrviECFQuattro::LeituraX() { Imprime("LeituraX"); }
-
+// departs: the reading comes in parts, each asked for with "++" (LeRelatorioSerial).
 void TOrviECFQuattro::LeituraXSerial(std::vector<std::string>& linhas) { LeRelatorioSerial("13|", linhas); }
 
 // departs: the clock is set after the Z, and its refusal does not fail the Z.
@@ -505,13 +511,12 @@ void TOrviECFQuattro::ReducaoZ(TDateTime dataHora) {
   }
 }
 
-void TOrviECFQuattro::AbreRelatorioGerencial(int) { Imprime("AbreRelatorio"); }
-
 // departs: one command per printed line, through the base's line printing.
 void TOrviECFQuattro::LinhaRelatorioGerencial(const std::string& linha, int) {
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), "080");
 }
 
+// departs: the COO goes as the number in the text given, the printing awaited.
 void TOrviECFQuattro::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
                                          double) {
   Imprime("AbreCupomVinculado",
@@ -569,16 +574,14 @@ void TOrviECFQuattro::ImprimeCheque(const std::string& banco, double valor, cons
   Imprime("ImprimeCheque", {{"banco", static_cast<double>(b)}, {"modelo", AchaModeloBanco(Z(3, b))}});
 }
 
+// departs: the printer has no command for it; the operator is told how to free the cheque.
 void TOrviECFQuattro::CancelaImpressaoCheque() {
   throw EOrviECFErro("Impressora " + ModeloStr() +
                      " não possui comando para cancelar a impressão de cheques. \r\nPor favor desligue e ligue a "
                      "impressora ou insira um documento.");
 }
 
-void TOrviECFQuattro::MudaHorarioVerao(bool entrando) {
-  Executa("HorarioVerao", {{"entrando", std::string(entrando ? "S" : "N")}});
-}
-
+// departs: the rounding flag kept from the printer is forgotten once changed.
 void TOrviECFQuattro::MudaArredondamento(bool arredondar) {
   Executa("Arredondamento", {{"arredondar", std::string(arredondar ? "S" : "N")}});
   fsArredonda = ' ';
@@ -595,12 +598,14 @@ void TOrviECFQuattro::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal,
           reducaoFinal - reducaoInicial + 20);
 }
 
+// departs: the reading comes in parts (LeRelatorioSerial), the command ended by "|".
 void TOrviECFQuattro::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                  std::vector<std::string>& linhas, bool) {
   LeRelatorioSerial("16" + sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal) + "|",
                     linhas);
 }
 
+// departs: as by dates; the reductions go as their absolute values, four digits.
 void TOrviECFQuattro::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal,
                                                  std::vector<std::string>& linhas, bool) {
   LeRelatorioSerial("15" + Z(4, reducaoInicial) + Z(4, reducaoFinal) + "|", linhas);

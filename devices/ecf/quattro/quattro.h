@@ -61,9 +61,7 @@ class TOrviECFQuattro : public TOrviECFProtocoloClass {
   // Tables.
   void CarregaAliquotas() override;
   void LerTotaisAliquota() override;
-  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
-    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
-  }
+  using TOrviECFClass::AchaICMSAliquota;
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   void CarregaFormasPagamento() override;
@@ -85,29 +83,20 @@ class TOrviECFQuattro : public TOrviECFProtocoloClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
-  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
-  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                 bool imprimeVinculado) override;
-  void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
 
   // Reports, readings and the rest.
-  void AbreGaveta() override;
-  void LeituraX() override;
   void LeituraXSerial(std::vector<std::string>& linhas) override;
   void ReducaoZ(TDateTime dataHora) override;
-  void AbreRelatorioGerencial(int indice) override;
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   void FechaRelatorio() override;
   void PulaLinhas(int numLinhas = 0) override;
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
                      TDateTime data, const std::string& observacao) override;
   void CancelaImpressaoCheque() override;
-  void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
-  void MudaHorarioVerao(bool entrando) override;
   void MudaArredondamento(bool arredondar) override;
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
   void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;

@@ -9746,6 +9746,58 @@ TEST(Espera, TheOperatorInterruptsAReadingThatAnswersOnlyOncePrinted) {
   }
 }
 
+// A maker that frames a described command itself (here each parameter after a "|"): the
+// operations and the commands run by name hand it the command's row, the operation's values
+// and the command's time-out.
+class TImaginariaDeBarras : public TOrviECFProtocoloClass {
+ public:
+  using TOrviECFProtocoloClass::TOrviECFProtocoloClass;
+  std::vector<std::string> enviados;  // code and time-out of each command
+  std::string Avanca(int linhas) { return Executa("Avanca", {{"linhas", static_cast<double>(linhas)}}); }
+
+ protected:
+  std::string EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) override {
+    std::string corpo = c.Codigo;
+    for (const std::string& p : ParametrosDoComando(Protocolo(), c, valores)) corpo += "|" + p;
+    enviados.push_back(c.Codigo + std::to_string(timeOut));
+    return EnviaComando(corpo);
+  }
+};
+
+TEST(EnvioDescrito, EveryDescribedCommandGoesThroughTheMakersFraming) {
+  auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+  p->Comandos.push_back({.Codigo = "W", .Parametros = {{"linhas", "item"}}, .Nome = "Avanca"});
+  auto troca = [&](const std::string& corpo, char seq) {
+    return "TX " + dev::BytesToNotation(MontaQuadro(p->Quadro, corpo, seq)) + "\nRX " +
+           dev::BytesToNotation("\x06" + MontaQuadro(p->Quadro, std::string(2, '\0'), seq)) + "\n";
+  };
+  const std::string roteiro = troca("S", '0') + troca("A|              ", '1') + troca("I|007", '2') +
+                              troca("X", '3') + troca("W|003", '4');
+  auto peer = std::make_shared<dev::TSimulatedPeer>();
+  dev::TTranscriptRecorder gravador;
+  peer->SetRecorder(&gravador);
+  dev::TPtyPeer pty(peer);
+  Roteiro(*peer, roteiro);
+  TOrviECF ecf;
+  ecf.SetModelo(kModeloDescrito);
+  ecf.Device().SetPorta(pty.SlavePath());
+  auto driver = std::make_unique<TImaginariaDeBarras>(&ecf.Device(), p);
+  TImaginariaDeBarras& d = *driver;
+  ecf.UsaDriver(std::move(driver));
+  d.Retentar = false;
+  d.IntervaloAposComando = 0;
+  ecf.Ativar();
+  d.AbreCupom();
+  d.CancelaItemVendido(7);
+  d.LeituraX();
+  d.Avanca(3);
+  for (int i = 0; i < 100 && !peer->ScriptDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(gravador.Text(), roteiro);
+  EXPECT_TRUE(peer->Mismatches().empty());
+  EXPECT_EQ(d.enviados, (std::vector<std::string>{"S0", "A0", "I0", "X30", "W0"}));
+  ecf.Desativar();
+}
+
 INSTANTIATE_TEST_SUITE_P(Makers, Ruido, ::testing::ValuesIn(LinhasRuido()), [](const auto& info) {
   return std::string(info.param.protocolo.nome) + "_" + info.param.perturbacao.nome;
 });
