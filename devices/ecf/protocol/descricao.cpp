@@ -880,17 +880,24 @@ double ValorLido(const TOrviECFLeitor& l, const std::string& texto) {
 }
 
 namespace {
+// Each run of one letter of a date mask (lower case), its length and the text at its place;
+// the walk stops when f says false.
+template <class F> void PartesDaMascara(const std::string& m, const std::string& texto, F&& f) {
+  for (std::size_t i = 0; i < m.size();) {
+    std::size_t n = 1;
+    while (i + n < m.size() && m[i + n] == m[i]) ++n;
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(m[i])));
+    if (!f(c, n, i < texto.size() ? texto.substr(i, n) : std::string())) return;
+    i += n;
+  }
+}
+
 // PartesSoltas: the date when all its parts are digits and make a day (else 0), plus the
 // hour, minute and second, each 0 when it is not digits.
 double DataHoraPorPartes(const TOrviECFLeitor& l, const std::string& texto) {
   int dia = 0, mes = 0, ano = -1, hora = 0, minuto = 0, segundo = 0;
   bool temData = false, dataLegivel = true;
-  const std::string& m = l.Mascara;
-  for (std::size_t i = 0; i < m.size();) {
-    std::size_t n = 1;
-    while (i + n < m.size() && m[i + n] == m[i]) ++n;
-    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(m[i])));
-    const std::string parte = i < texto.size() ? texto.substr(i, n) : std::string();
+  PartesDaMascara(l.Mascara, texto, [&](char c, std::size_t n, const std::string& parte) {
     const bool data = c == 'd' || c == 'm' || c == 'y';
     if (data) {
       temData = true;
@@ -906,8 +913,8 @@ double DataHoraPorPartes(const TOrviECFLeitor& l, const std::string& texto) {
       case 'n': minuto = v; break;
       case 's': segundo = v; break;
     }
-    i += n;
-  }
+    return true;
+  });
   double d = 0;
   if (!temData || !dataLegivel || !sys::TryEncodeDate(ano, mes, dia, d)) d = 0;
   return d + (hora * 3600.0 + minuto * 60.0 + segundo) / 86400.0;
@@ -917,27 +924,22 @@ double DataHoraPorPartes(const TOrviECFLeitor& l, const std::string& texto) {
 double DataHoraLida(const TOrviECFLeitor& l, const std::string& texto) {
   if (l.PartesSoltas) return DataHoraPorPartes(l, texto);
   int dia = 0, mes = 0, ano = -1, hora = 0, minuto = 0, segundo = 0;
-  bool temData = false;
-  const std::string& m = l.Mascara;
-  for (std::size_t i = 0; i < m.size();) {
-    std::size_t n = 1;
-    while (i + n < m.size() && m[i + n] == m[i]) ++n;
-    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(m[i])));
-    const std::string parte = i < texto.size() ? texto.substr(i, n) : std::string();
-    if (std::string("dmyhns").find(c) != std::string::npos) {
-      if (parte.size() != n || !SoDigitos(parte)) return 0;
-      const int v = std::stoi(parte);
-      switch (c) {
-        case 'd': dia = v, temData = true; break;
-        case 'm': mes = v, temData = true; break;
-        case 'y': ano = n <= 2 ? (v < 50 ? 2000 + v : 1900 + v) : v, temData = true; break;
-        case 'h': hora = v; break;
-        case 'n': minuto = v; break;
-        case 's': segundo = v; break;
-      }
+  bool temData = false, legivel = true;
+  PartesDaMascara(l.Mascara, texto, [&](char c, std::size_t n, const std::string& parte) {
+    if (std::string("dmyhns").find(c) == std::string::npos) return true;
+    if (parte.size() != n || !SoDigitos(parte)) return legivel = false;
+    const int v = std::stoi(parte);
+    switch (c) {
+      case 'd': dia = v, temData = true; break;
+      case 'm': mes = v, temData = true; break;
+      case 'y': ano = n <= 2 ? (v < 50 ? 2000 + v : 1900 + v) : v, temData = true; break;
+      case 'h': hora = v; break;
+      case 'n': minuto = v; break;
+      case 's': segundo = v; break;
     }
-    i += n;
-  }
+    return true;
+  });
+  if (!legivel) return 0;
   double d = 0, h = 0;
   if (temData && !sys::TryEncodeDate(ano, mes, dia, d)) return 0;
   if (!sys::TryEncodeTime(hora, minuto, segundo, 0, h)) return temData ? d : 0;

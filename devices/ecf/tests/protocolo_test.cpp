@@ -805,6 +805,15 @@ RX 06 02 04 "6" 00 00 "8" 03 09
                                  R"(TX 02 "C1V789          ARROZ TIPO 1        F10002500000002003UND%0000000000" 03 "}"
 RX 06 02 03 "1" 04 00 03 "5"
 )"}});
+  // An X reading on no variant, on "nova", then on "velha".
+  const auto tresLeiturasX = [](TOrviECF& e) {
+    auto& d = dynamic_cast<TOrviECFProtocoloClass&>(e.ECF());
+    e.LeituraX();
+    d.SetVariante("nova");
+    e.LeituraX();
+    d.SetVariante("velha");
+    e.LeituraX();
+  };
   // A parameter bound to a variant goes once the driver is on it.
   const Protocolo porVariante{"Imaginaria",
                               [] {
@@ -815,14 +824,7 @@ RX 06 02 03 "1" 04 00 03 "5"
                               },
                               imaginaria.ativacao};
   linhas.push_back({porVariante, {"ParametroDaVariante",
-                                  [](TOrviECF& e) {
-                                    auto& d = dynamic_cast<TOrviECFProtocoloClass&>(e.ECF());
-                                    e.LeituraX();
-                                    d.SetVariante("nova");
-                                    e.LeituraX();
-                                    d.SetVariante("velha");
-                                    e.LeituraX();
-                                  },
+                                  tresLeiturasX,
                                   R"(TX 02 02 "1X" 03 "h"
 RX 06 02 03 "1" 00 00 03 "1"
 TX 02 03 "2XS" 03 "9"
@@ -840,14 +842,7 @@ RX 06 02 03 "3" 00 00 03 "3"
                                     },
                                     imaginaria.ativacao};
   linhas.push_back({codigoPorVariante, {"CodigoDaVariante",
-                                        [](TOrviECF& e) {
-                                          auto& d = dynamic_cast<TOrviECFProtocoloClass&>(e.ECF());
-                                          e.LeituraX();
-                                          d.SetVariante("nova");
-                                          e.LeituraX();
-                                          d.SetVariante("velha");
-                                          e.LeituraX();
-                                        },
+                                        tresLeiturasX,
                                         R"(TX 02 02 "1X" 03 "h"
 RX 06 02 03 "1" 00 00 03 "1"
 TX 02 02 "2Y" 03 "j"
