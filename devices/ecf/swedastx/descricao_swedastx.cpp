@@ -347,6 +347,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
         {.Acao = Ac::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao"}},
         {.Acao = Ac::IdentificaOperador, .Comandos = {"Operador"}},
         {.Acao = Ac::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaFiscalPorReducao"}},
+        {.Acao = Ac::ProgramaFormaPagamento, .Comandos = {"ProgramaFormaPagamento"}},
+        {.Acao = Ac::ProgramaComprovanteNaoFiscal, .Comandos = {"ProgramaComprovanteNaoFiscal"}},
     };
     // The readers: amounts are whole hundredths, possibly negative; moments "dd/mm/yyyy hh:nn:ss".
     using I = TOrviECFInformacao;

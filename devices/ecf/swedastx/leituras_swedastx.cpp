@@ -179,10 +179,6 @@ void TOrviECFSwedaSTX::LerTotaisFormaPagamento() {
   for (int k = 0; k < lista.Count(); ++k) lista[k]->Total = sweda::Numero(Copia(b8, 13 * k + 1, 13)) / 100.0;
 }
 
-void TOrviECFSwedaSTX::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string&) {
-  Executa("ProgramaFormaPagamento", {{"vinculado", permiteVinculado ? 1.0 : 0.0}, {"descricao", descricao}});
-}
-
 // departs: titles of 26 bytes in F1, their counters four digits each in F2.
 void TOrviECFSwedaSTX::CarregaRelatoriosGerenciais() {
   try {
@@ -230,11 +226,6 @@ void TOrviECFSwedaSTX::LerTotaisComprovanteNaoFiscal() {
     lista[k]->Total = sweda::Numero(Copia(c2, 13 * k + 1, 13)) / 100.0;
     lista[k]->Contador = Inteiro(Copia(c8, 4 * k + 1, 4));
   }
-}
-
-void TOrviECFSwedaSTX::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
-                                                    const std::string&) {
-  Executa("ProgramaComprovanteNaoFiscal", {{"tipo", tipo}, {"descricao", descricao}});
 }
 
 }  // namespace devices::ecf

@@ -83,15 +83,12 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   void LerTotaisTotalizadoresNaoTributados() override;
   void CarregaFormasPagamento() override;
   void LerTotaisFormaPagamento() override;
-  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
   void CarregaRelatoriosGerenciais() override;
   // departs: the counters come with the titles, so the totals are the table read again.
   void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
   void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
   void CarregaComprovantesNaoFiscais() override;
   void LerTotaisComprovanteNaoFiscal() override;
-  void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
-                                    const std::string& posicao) override;
 
   // Documents, reports, cheque, identification and tags (documentos_swedastx.cpp).
   void AbreCupom() override;
