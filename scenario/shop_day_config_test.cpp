@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -143,6 +144,12 @@ public:
         for (int i = 0; i < 7; ++i, centavos /= 100) bcd.insert(bcd.begin(), static_cast<char>((centavos % 100 / 10) << 4 | centavos % 10));
         std::lock_guard<std::mutex> l(m_);
         respostas_[Bytes(R"(02 04 00 1C 1D "9" 00)")] = "\x06" + bcd + std::string(4, '\0');
+    }
+    // The day the printer's documents belong to (register 27, BCD ddmmyy).
+    void DataMovimento(int dia, int mes, int ano) {
+        auto bcd = [](int v) { return static_cast<char>((v / 10 % 10) << 4 | v % 10); };
+        std::lock_guard<std::mutex> l(m_);
+        respostas_[Bytes(R"(02 05 00 1C "#" 1B "Z" 00)")] = std::string{'\x06', bcd(dia), bcd(mes), bcd(ano % 100)} + std::string(4, '\0');
     }
     // The commands taken without data (printing, documents), as sent.
     std::vector<std::string> Aceitos() {
@@ -423,7 +430,45 @@ TEST_F(ShopDay, FerramentaDeConfiguracaoComImpressoraFiscal) {
                "the reading's command among:\n" + platform::device::BytesToNotation(enviados));
         Expect(impressora.Desconhecidos().empty(), "every command answered:\n" + impressora.Desconhecidos());
         pdv->Shot("pdv-impressora-lmf");
+        pdv->Click("BtnCancelar");
+        EsperaSumir(*pdv, R"(\| TFrmLMFRed[^\n]*\[active\])", "the reading's range");
+    });
+    steps.Run("pdv: o fechamento do caixa com a redução Z na impressora", [&] {
+        // Today's sale gave the printer a day to close.
+        const std::time_t agora = std::time(nullptr);
+        std::tm hoje{};
+        localtime_r(&agora, &hoje);
+        impressora.DataMovimento(hoje.tm_mday, hoje.tm_mon + 1, hoje.tm_year + 1900);
+        const std::size_t antes = impressora.Aceitos().size();
+        pdv->Click("Leituras ECF");
+        pdv->Click("Fechamento do Caixa (Redução Z)");
+        Espera(*pdv, R"(\| TFrmFechamento[^\n]*\[active\])", "the cash closing");
+        Espera(*pdv, R"(EdtData: \d\d/\d\d/\d\d)", "the printer's day in the cash closing");
+        pdv->Click("BtnOk");
+        Mensagens(*pdv, R"(\| TFrmDocumentoLeitura[^\n]*\[active\])", "the Z reading's window", 120000);
+        Espera(*pdv, "REDUÇÃO Z", "the Z reading's document");
+        const std::string t = pdv->Text();
+        Expect(t.find("BE091010100011200017") != std::string::npos && std::regex_search(t, std::regex("Redução Z Nº: *0001")),
+               "the printer's serial and its first Z on the document:\n" + t);
+        pdv->Shot("pdv-impressora-reducao-z");
+        pdv->Click("Fechar");
+        const std::string m = Junta(MensagensCom(*pdv, "Fechamento Concluído!"));
+        Expect(m.find("Fechamento Concluído!") != std::string::npos, "the closing concluded:\n" + m);
+        // The reduction went to the printer once.
+        int reducoes = 0;
+        const std::vector<std::string> a = impressora.Aceitos();
+        for (std::size_t k = antes; k < a.size(); ++k) reducoes += a[k].size() > 4 && a[k][3] == '\x1C' && a[k][4] == '\x05';
+        Expect(reducoes == 1, "one Z reduction among:\n" + platform::device::BytesToNotation([&] {
+                   std::string e;
+                   for (std::size_t k = antes; k < a.size(); ++k) e += a[k] + "\n";
+                   return e;
+               }()));
+        Expect(impressora.Desconhecidos().empty(), "every command answered:\n" + impressora.Desconhecidos());
         Expect(pdv->Stop(), "the point of sale ended on SIGTERM");
+    });
+    steps.Run("pdv: o dia do caixa 8 fechado no banco", [&] {
+        const Rows f = Sql(st, "SELECT COUNT(*) FROM ABRE_FECHA_CAIXA WHERE COD_CAI = 8 AND DATA_FECHA IS NOT NULL");
+        Expect(f.size() == 1 && f[0][0] == "1", "register 8's day closed");
     });
     steps.Run("pdv: a venda do caixa 8 no banco com o COO da impressora", [&] {
         const Rows v = Sql(st, "SELECT TOTAL_VEN, CUPOM_FISCAL_VEN FROM VENDAS WHERE COD_CAI = 8");
