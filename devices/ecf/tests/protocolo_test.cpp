@@ -743,6 +743,47 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
                        }
                      },
                      ""}});
+  // The reports' and the non-taxed totalizers' totals as rows: a row's commands, or the
+  // table's own load run by name (the default totalizers, no byte sent); without a row the
+  // reports' totals stay refused; their loads are only another row's Como.
+  const Protocolo totaisTabelas{
+      "Imaginaria",
+      [] {
+        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+        p->Comandos.push_back({.Codigo = "g", .Nome = "TotaisRelatorios"});
+        p->Acoes = {{.Acao = Ac::LerTotaisRelatoriosGerenciais, .Comandos = {"TotaisRelatorios"}},
+                    {.Acao = Ac::LerTotaisTotalizadoresNaoTributados, .Como = Ac::CarregaTotalizadoresNaoTributados}};
+        return std::shared_ptr<const TOrviECFProtocolo>(p);
+      },
+      imaginaria.ativacao};
+  linhas.push_back({totaisTabelas,
+                    {"TotaisDasOutrasTabelas",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       d.LerTotaisRelatoriosGerenciais();
+                       d.LerTotaisTotalizadoresNaoTributados();
+                       EXPECT_GT(d.TotalizadoresNaoTributados().Count(), 0);
+                       for (TOrviECFAcao so : {Ac::CarregaRelatoriosGerenciais, Ac::CarregaTotalizadoresNaoTributados}) {
+                         TOrviECFProtocolo p = *Imaginaria();
+                         p.Comandos.push_back({.Codigo = "g", .Nome = "Gaveta"});
+                         p.Acoes = {{.Acao = so, .Comandos = {"Gaveta"}}};
+                         EXPECT_THROW(p.Verifica(), EOrviECFErro) << NomeAcao(so);
+                         p.Acoes = {{.Acao = Ac::LerTotaisRelatoriosGerenciais, .Como = so}};
+                         EXPECT_NO_THROW(p.Verifica()) << NomeAcao(so);
+                       }
+                     },
+                     [] {
+                       const TOrviECFQuadro q = Imaginaria()->Quadro;
+                       return "TX " + dev::BytesToNotation(MontaQuadro(q, "g", static_cast<unsigned char>('1'))) +
+                              "\nRX " +
+                              dev::BytesToNotation("\x06" + MontaQuadro(q, std::string("\0\0", 2),
+                                                                         static_cast<unsigned char>('1'))) +
+                              "\n";
+                     }()}});
+  linhas.push_back({imaginaria,
+                    {"TotaisDosRelatoriosSemLinha",
+                     [](TOrviECF& e) { EXPECT_THROW(e.ECF().LerTotaisRelatoriosGerenciais(), EOrviECFCMDInvalido); },
+                     ""}});
   // Readers over places of one answer: a part of it (from a 1-based place, whole or what
   // it holds, behind a prefix), places added, a total less the grand total's reader, and a
   // flag from a named command's status digits.
