@@ -144,6 +144,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
                 documento),
         // saida: 0 printed, 1 returned in the answer.
         comando("LeituraX", 20, {{"saida", "inteiro"}}),
+        {.Operacao = TOrviECFOperacao::LeituraX, .Codigo = Codigo(20), .Parametros = {{.Fixo = "0"}}},
         comando("ReducaoZ", 21, {{"data", "data"}, {"hora", "hora"}, {.Fixo = "0"}}),
         comando("ReducaoZSemData", 21, {{"data", "texto"}, {"hora", "texto"}, {.Fixo = "0"}}),
         // tipo: 1 complete, 2 simplified.
@@ -162,7 +163,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
         comando("DescontoSubtotal", 29, {{"descontoAcrescimo", "inteiro"}, {.Fixo = "1"}, {"valor", "valor"}}, subtotal),
         comando("CancelaDescontoSubtotal", 30, {{"descontoAcrescimo", "inteiro"}}, subtotal),
         comando("CancelaCupom", 31),
-        comando("HorarioVerao", 80, {{"verao", "inteiro"}}),
+        // 1 summer time on, 0 off.
+        comando("HorarioVerao", 80, {{"entrando", "inteiro"}}),
         // The tables: the position, then the rate as 4 digits in hundredths with its kind "T" or
         // "S", a payment form with 1 when it takes a linked receipt, a non-fiscal receipt with
         // "E" (in) or "S" (out).
@@ -174,6 +176,20 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
         comando("CapturaXML", 150, {{"tipo", "inteiro"}, {"inicial", "texto"}, {"final", "texto"}}),
         comando("CancelaItemParcial", 151, {{"item", "inteiro"}, {"quantidade", "quantidade"}}, item),
         comando("Operador", 154, {{"nome", "operador"}}),
+    };
+    // The operations beyond the document's that are one command, or another operation.
+    using A = TOrviECFAcao;
+    d->Acoes = {
+        {.Acao = A::AbreGaveta, .Comandos = {"AbreGaveta"}},
+        {.Acao = A::SegundaViaVinculado, .Comandos = {"SegundaVia"}},
+        {.Acao = A::ReimpressaoVinculado, .Comandos = {"Reimpressao"}},
+        {.Acao = A::CortaPapel, .Comandos = {"CortaPapel"}, .PausaApos = 100},  // the printer wants 100 ms after the cut
+        {.Acao = A::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao"}},
+        // a linked receipt's lines go as a report's, in the same blocks of at most 512 bytes
+        {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+        // those totals come with the table's own load
+        {.Acao = A::LerTotaisAliquota, .Como = A::CarregaAliquotas},
+        {.Acao = A::LerTotaisTotalizadoresNaoTributados, .Como = A::CarregaTotalizadoresNaoTributados},
     };
 
     // The readers that are one register's field ("register|index"; the field by its place,

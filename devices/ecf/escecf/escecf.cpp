@@ -275,13 +275,14 @@ std::string TOrviECFEscECF::AjustaLinhasColunas(const std::string& texto, int ma
 
 // ---- commands ----------------------------------------------------------------
 
-void TOrviECFEscECF::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
-  const TOrviECFProtocolo& p = *ProtocoloEscECF();
-  const TOrviECFComando* c = p.Comando(nome);
-  if (!c) ErroNaoImplementado(nome);
-  comando_.SetCMD(static_cast<unsigned char>(c->Codigo[0]));
-  comando_.SetEXT(static_cast<unsigned char>(c->Codigo[1]));
-  for (const TOrviECFParametro& par : c->Parametros) {
+// departs: every parameter ends with "|" in the command object, which frames it for the serial
+// exchange or the library text.
+std::string TOrviECFEscECF::EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) {
+  const TOrviECFProtocolo& p = Protocolo();
+  const std::string& nome = c.Nome;
+  comando_.SetCMD(static_cast<unsigned char>(c.Codigo[0]));
+  comando_.SetEXT(static_cast<unsigned char>(c.Codigo[1]));
+  for (const TOrviECFParametro& par : c.Parametros) {
     if (!par.Fixo.empty()) {
       comando_.AddParamString(par.Fixo);
       continue;
@@ -302,8 +303,11 @@ void TOrviECFEscECF::Executa(const std::string& nome, const TOrviECFValores& val
     else
       comando_.AddParamString(FormataParametro(par.Valor, f, v->second));
   }
-  comando_.TimeOut = timeOut > 0 ? timeOut : c->TimeOut;
+  comando_.TimeOut = timeOut;
   Envia();
+  std::string dados;
+  for (const std::string& d : resposta_.Params()) dados += d;
+  return dados;
 }
 
 void TOrviECFEscECF::Guarda(const std::string& nome) {
@@ -586,10 +590,6 @@ void TOrviECFEscECF::Suprimento(double valor, const std::string& obs, const std:
   SalvaRespostasMemoria(false);
 }
 
-void TOrviECFEscECF::AbreGaveta() { Executa("AbreGaveta"); }
-
-void TOrviECFEscECF::LeituraX() { Executa("LeituraX", {{"saida", 0.0}}); }
-
 void TOrviECFEscECF::LeituraSerial(std::vector<std::string>& linhas) {
   std::string tudo;
   for (const std::string& p : resposta_.Params()) tudo += p;
@@ -723,26 +723,12 @@ void TOrviECFEscECF::AbreCupomVinculado(const std::string&, const std::string& c
   SalvaRespostasMemoria(false);
 }
 
-void TOrviECFEscECF::SegundaViaVinculado() { Executa("SegundaVia"); }
-
-void TOrviECFEscECF::ReimpressaoVinculado() { Executa("Reimpressao"); }
-
 // departs: the answer's fields go to the response-memory file and the payment phase ends.
 void TOrviECFEscECF::FechaRelatorio() {
   Executa("FechaRelatorio");
   Guarda("FechaRelatorio");
   fsEmPagamento_ = false;
   SalvaRespostasMemoria(false);
-}
-
-// departs: the printer wants 100 ms after the cut before the next command.
-void TOrviECFEscECF::CortaPapel(bool) {
-  Executa("CortaPapel");
-  Dorme(100);
-}
-
-void TOrviECFEscECF::MudaHorarioVerao(bool eHorarioVerao) {
-  Executa("HorarioVerao", {{"verao", eHorarioVerao ? 1.0 : 0.0}});
 }
 
 // departs (the four fiscal-memory readings): one command by dates or by reductions, printed (output 0)
