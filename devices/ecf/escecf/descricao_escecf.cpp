@@ -94,7 +94,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
                    {"observacao", {.Tipo = T::Texto, .Maximo = 84}},
                    {"operador", {.Tipo = T::Texto, .Maximo = 20}},
                    {"data", {.Tipo = T::Data, .Mascara = "ddmmyyyy"}},
-                   {"hora", {.Tipo = T::Data, .Mascara = "hhnnss"}}};
+                   {"hora", {.Tipo = T::Data, .Mascara = "hhnnss"}},
+                   // a fiscal-memory reading: 2 simplified, 1 complete
+                   {"simplificada", {.Tipo = T::Logico, .Verdadeiro = "2", .Falso = "1"}}};
 
     const auto documento = Campos({"COO", "DataHora", "VendaBruta", "NumSerie"});
     const auto fechamento = Campos({"COO", "DataHora", "VendaBruta"});
@@ -147,10 +149,11 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
         {.Operacao = TOrviECFOperacao::LeituraX, .Codigo = Codigo(20), .Parametros = {{.Fixo = "0"}}},
         comando("ReducaoZ", 21, {{"data", "data"}, {"hora", "hora"}, {.Fixo = "0"}}),
         comando("ReducaoZSemData", 21, {{"data", "texto"}, {"hora", "texto"}, {.Fixo = "0"}}),
-        // tipo: 1 complete, 2 simplified.
-        comando("LeituraMFPorData", 22, {{"saida", "inteiro"}, {"tipo", "inteiro"}, {.Fixo = "1"}, {"inicio", "data"}, {"fim", "data"}}),
+        // By dates (1) or by reductions (2), complete or simplified.
+        comando("LeituraMFPorData", 22,
+                {{"saida", "inteiro"}, {"simplificada", "simplificada"}, {.Fixo = "1"}, {"inicio", "data"}, {"fim", "data"}}),
         comando("LeituraMFPorCRZ", 22,
-                {{"saida", "inteiro"}, {"tipo", "inteiro"}, {.Fixo = "2"}, {"inicio", "inteiro"}, {"fim", "inteiro"}}),
+                {{"saida", "inteiro"}, {"simplificada", "simplificada"}, {.Fixo = "2"}, {"inicio", "inteiro"}, {"fim", "inteiro"}}),
         // tipo: 1 supply, 2 withdrawal.
         comando("SuprimentoSangria", 23, {{"tipo", "inteiro"}, {"valor", "valor"}, {"observacao", "texto"}}, documento),
         comando("IdentificaPAF", 24, {{"texto", "texto"}}),
@@ -185,6 +188,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
         {.Acao = A::ReimpressaoVinculado, .Comandos = {"Reimpressao"}},
         {.Acao = A::CortaPapel, .Comandos = {"CortaPapel"}, .PausaApos = 100},  // the printer wants 100 ms after the cut
         {.Acao = A::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao"}},
+        // the printed fiscal-memory readings: output 0
+        {.Acao = A::LeituraMemoriaFiscalPorData, .Comandos = {"LeituraMFPorData"}, .Valores = {{"saida", 0.0}}},
+        {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"LeituraMFPorCRZ"}, .Valores = {{"saida", 0.0}}},
         // a linked receipt's lines go as a report's, in the same blocks of at most 512 bytes
         {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
         // those totals come with the table's own load

@@ -731,29 +731,19 @@ void TOrviECFEscECF::FechaRelatorio() {
   SalvaRespostasMemoria(false);
 }
 
-// departs (the four fiscal-memory readings): one command by dates or by reductions, printed (output 0)
-// or serial (output 1, its lines from the answer's blocks).
-void TOrviECFEscECF::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
-  Executa("LeituraMFPorData", {{"saida", 0.0}, {"tipo", simplificada ? 2.0 : 1.0}, {"inicio", dataInicial}, {"fim", dataFinal}});
-}
-
-void TOrviECFEscECF::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
-  Executa("LeituraMFPorCRZ", {{"saida", 0.0},
-                               {"tipo", simplificada ? 2.0 : 1.0},
-                               {"inicio", static_cast<double>(reducaoInicial)},
-                               {"fim", static_cast<double>(reducaoFinal)}});
-}
-
+// departs (both serial readings): the lines are the answer's blocks joined as they came, a NUL kept
+// (the table's serial readings give NULs as blanks).
 void TOrviECFEscECF::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                 std::vector<std::string>& linhas, bool simplificada) {
-  Executa("LeituraMFPorData", {{"saida", 1.0}, {"tipo", simplificada ? 2.0 : 1.0}, {"inicio", dataInicial}, {"fim", dataFinal}});
+  Executa("LeituraMFPorData", {{"saida", 1.0}, {"simplificada", simplificada ? 1.0 : 0.0}, {"inicio", dataInicial}, {"fim", dataFinal}});
   LeituraSerial(linhas);
 }
 
+// departs: as the serial reading by dates, by reductions.
 void TOrviECFEscECF::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                 bool simplificada) {
   Executa("LeituraMFPorCRZ", {{"saida", 1.0},
-                               {"tipo", simplificada ? 2.0 : 1.0},
+                               {"simplificada", simplificada ? 1.0 : 0.0},
                                {"inicio", static_cast<double>(reducaoInicial)},
                                {"fim", static_cast<double>(reducaoFinal)}});
   LeituraSerial(linhas);
@@ -866,6 +856,7 @@ void TOrviECFEscECF::EspelhoMFD_DLL(TDateTime di, TDateTime df, const std::strin
   });
 }
 
+// departs: the MFD mirror by COO from the brand's own driver, this device lent to it.
 void TOrviECFEscECF::EspelhoMFD_DLL(int ci, int cf, const std::string& arq, const TOrviECFTipoDocumentoSet& docs) {
   ComMarca([&](TOrviECFClass& m, bool base) {
     if (base) return m.TOrviECFClass::EspelhoMFD_DLL(ci, cf, arq, docs);
@@ -873,6 +864,7 @@ void TOrviECFEscECF::EspelhoMFD_DLL(int ci, int cf, const std::string& arq, cons
   });
 }
 
+// departs: the COTEPE file by dates from the brand's own driver, this device lent to it.
 void TOrviECFEscECF::ArquivoMFD_DLL(TDateTime di, TDateTime df, const std::string& arq,
                                     const TOrviECFTipoDocumentoSet& docs, TOrviECFFinalizaArqMFD fin) {
   ComMarca([&](TOrviECFClass& m, bool base) {
@@ -881,6 +873,7 @@ void TOrviECFEscECF::ArquivoMFD_DLL(TDateTime di, TDateTime df, const std::strin
   });
 }
 
+// departs: the COTEPE file by counters from the brand's own driver, this device lent to it.
 void TOrviECFEscECF::ArquivoMFD_DLL(int ci, int cf, const std::string& arq, const TOrviECFTipoDocumentoSet& docs,
                                     TOrviECFFinalizaArqMFD fin, TOrviECFTipoContador tipo) {
   ComMarca([&](TOrviECFClass& m, bool base) {
@@ -889,6 +882,7 @@ void TOrviECFEscECF::ArquivoMFD_DLL(int ci, int cf, const std::string& arq, cons
   });
 }
 
+// departs: the binary MF image from the brand's own driver, this device lent to it.
 void TOrviECFEscECF::ArquivoMF_Binario_DLL(const std::string& arq) {
   ComMarca([&](TOrviECFClass& m, bool base) {
     if (base) return m.TOrviECFClass::ArquivoMF_Binario_DLL(arq);
@@ -896,6 +890,7 @@ void TOrviECFEscECF::ArquivoMF_Binario_DLL(const std::string& arq) {
   });
 }
 
+// departs: the binary MFD image from the brand's own driver, this device lent to it.
 void TOrviECFEscECF::ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& arq,
                                             const std::string& ini, const std::string& fim) {
   ComMarca([&](TOrviECFClass& m, bool base) {
@@ -904,6 +899,7 @@ void TOrviECFEscECF::ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const 
   });
 }
 
+// departs: the CAT52 files from the brand's own driver, the serial number asked of this printer first.
 void TOrviECFEscECF::PafMF_GerarCAT52(TDateTime di, TDateTime df, const std::string& dir, const std::string& serie) {
   const std::string numSerie = serie.empty() ? GetNumSerie() : serie;
   ComMarca([&](TOrviECFClass& m, bool base) {

@@ -93,8 +93,6 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
   void FechaRelatorio() override;
-  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
