@@ -4149,6 +4149,30 @@ std::vector<Linha> LinhasEscECF() {
         typeid(EOrviECFSemResposta),
         erroX + "Categoria: 13-Relógio\r\nMotivo: 3-Relógio com data/hora anterior ao último documento gravado na "
                 "MFD."}},
+      // The CRO is asked once per activation (a blank answer is asked again); the movement date
+      // of register 8 reads 0 when it holds no date or is too short.
+      {esc,
+       {"CROUmaVezPorAtivacao",
+        [](TOrviECF& e) {
+          TOrviECFEscECF& d = EscECF(e);
+          EXPECT_EQ(d.GetNumCRO(), "");
+          EXPECT_EQ(d.GetNumCRO(), "0003");
+          EXPECT_EQ(d.GetNumCRO(), "0003");
+          e.Desativar();
+          e.Ativar();
+          EXPECT_EQ(EscECF(e).GetNumCRO(), "0004");
+        },
+        troca(10, 26, {"1|3"}, "1||") + troca(11, 26, {"1|3"}, "1|0003|") + AtivacaoEscECF("ACME") +
+            troca(10, 26, {"1|3"}, "1|0004|")}},
+      {esc,
+       {"DataMovimento",
+        [](TOrviECF& e) {
+          TOrviECFEscECF& d = EscECF(e);
+          EXPECT_EQ(d.GetDataMovimento(), platform::sys::EncodeDate(2026, 12, 28));
+          EXPECT_EQ(d.GetDataMovimento(), 0);
+          EXPECT_EQ(d.GetDataMovimento(), 0);
+        },
+        troca(10, 26, {"8|0"}, "28122026|1|000001|") + troca(11, 26, {"8|0"}, "31022026|1|") + troca(12, 26, {"8|0"}, "")}},
   };
 }
 
