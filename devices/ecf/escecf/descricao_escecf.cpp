@@ -223,6 +223,12 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
         registro(I::IE, "15|9"),
         registro(I::IM, "15|10"),
         registro(I::NumGNF, "1|2", "2"),
+        // the CRO changes only with an intervention: asked once per activation
+        [&] {
+          TOrviECFLeitor l = registro(I::NumCRO, "1|3", "2");
+          l.Memoriza = true;
+          return l;
+        }(),
         registro(I::NumCRZ, "1|4", "2"),
         registro(I::NumCCF, "1|5", "2"),
         registro(I::NumCFD, "1|7", "2"),

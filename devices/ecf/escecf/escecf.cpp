@@ -118,7 +118,6 @@ void TOrviECFEscECF::Ativar() {
   fsNumVersao_.clear();
   fsVersaoEscECF_.clear();
   fsNumECF_.clear();
-  fsNumCRO_.clear();
   fsNumLoja_.clear();
   fsDataHoraSB_ = 0;
   fsMarcaECF_.clear();

@@ -138,7 +138,6 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
   // departs: the model is register 15's field read at activation with the brand, not asked again.
   std::string GetSubModeloECF() override { return fsModeloECF_; }
   TDateTime GetDataMovimento() override;
-  std::string GetNumCRO() override;
   int GetNumUltItem() override;
   // departs: the non-taxed totals add the table's totalizers of a kind.
   double GetTotalIsencao() override { return TotalNaoTributado("I"); }
@@ -209,7 +208,7 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
   // The last Z from a serial fiscal-memory reading of that reduction (Bematech).
   void LeDadosRZPorLMF(int crz);
 
-  std::string fsPAF_, fsNumVersao_, fsVersaoEscECF_, fsNumECF_, fsNumCRO_, fsNumLoja_;
+  std::string fsPAF_, fsNumVersao_, fsVersaoEscECF_, fsNumECF_, fsNumLoja_;
   TDateTime fsDataHoraSB_ = 0;
   TOrviECFEscECFComando comando_;
   TOrviECFEscECFResposta resposta_;
