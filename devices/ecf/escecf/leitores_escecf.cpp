@@ -79,7 +79,8 @@ std::string TOrviECFEscECF::GetNumCupom() {
   return "";
 }
 
-// departs: each brand keeps the shop number in a register of its own.
+// departs: each brand keeps the shop number in a register of its own; a blank one is given as sent and
+// asked again, where a kept reader row keeps what it gave.
 std::string TOrviECFEscECF::GetNumLoja() {
   if (!util::Trim(fsNumLoja_).empty()) return fsNumLoja_;
   if (IsBematech())

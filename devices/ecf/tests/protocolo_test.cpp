@@ -4173,6 +4173,24 @@ std::vector<Linha> LinhasEscECF() {
           EXPECT_EQ(d.GetDataMovimento(), 0);
         },
         troca(10, 26, {"8|0"}, "28122026|1|000001|") + troca(11, 26, {"8|0"}, "31022026|1|") + troca(12, 26, {"8|0"}, "")}},
+      // Each brand keeps the shop number in a register of its own, asked again while it comes
+      // blank (given as sent); another brand has none.
+      {esc,
+       {"LojaBematech",
+        [](TOrviECF& e) {
+          EXPECT_EQ(EscECF(e).GetNumLoja(), " ");  // as sent, and asked again
+          EXPECT_EQ(EscECF(e).GetNumLoja(), "07");
+          EXPECT_EQ(EscECF(e).GetNumLoja(), "07");
+        },
+        troca(10, 26, {"99|5"}, "x| |") + troca(11, 26, {"99|5"}, "x|07|"), typeid(void), "",
+        AtivacaoEscECF("Bematech")}},
+      {esc,
+       {"LojaEpson", [](TOrviECF& e) { EXPECT_EQ(EscECF(e).GetNumLoja(), "0012"); },
+        troca(10, 26, {"99|15"}, "1|2|3|4|5|6|7|8|9|0012|"), typeid(void), "", AtivacaoEscECF("Epson")}},
+      {esc,
+       {"LojaDaruma", [](TOrviECF& e) { EXPECT_EQ(EscECF(e).GetNumLoja(), "3"); },
+        troca(10, 26, {"200|129"}, "3|"), typeid(void), "", AtivacaoEscECF("Daruma")}},
+      {esc, {"LojaOutraMarca", [](TOrviECF& e) { EXPECT_EQ(EscECF(e).GetNumLoja(), ""); }, ""}},
   };
 }
 
