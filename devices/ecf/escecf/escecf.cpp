@@ -596,13 +596,15 @@ void TOrviECFEscECF::LeituraSerial(std::vector<std::string>& linhas) {
   for (std::string& l : util::SplitLines(tudo)) linhas.push_back(l);
 }
 
-// departs: the lines are the answer's blocks joined and split again at line ends.
+// departs: the lines are the answer's blocks joined as they came and split at line ends, a NUL kept
+// (the table's serial readings give NULs as blanks).
 void TOrviECFEscECF::LeituraXSerial(std::vector<std::string>& linhas) {
   Executa("LeituraX", {{"saida", 1.0}});
   LeituraSerial(linhas);
 }
 
-// departs: see ReducaoZTentativa: the retries without the date and after cancelling the coupon.
+// departs: a Z refused for its date (category 13 or 16, reason 3) goes again without it, and an open
+// coupon (category 5, reason 1) is cancelled first; each repeat bounded.
 void TOrviECFEscECF::ReducaoZ(TDateTime dataHora) { ReducaoZTentativa(dataHora, 1); }
 
 // departs: a Z refused for its date goes again without it, and an open coupon is cancelled first.
@@ -738,7 +740,7 @@ void TOrviECFEscECF::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime
   LeituraSerial(linhas);
 }
 
-// departs: as the serial reading by dates, by reductions.
+// departs: the lines are the answer's blocks joined as they came, a NUL kept.
 void TOrviECFEscECF::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                 bool simplificada) {
   Executa("LeituraMFPorCRZ", {{"saida", 1.0},
