@@ -323,8 +323,8 @@ namespace {
 std::string DDMMYYYY(TDateTime d) { return sys::FormatDateTime("ddmmyyyy", d); }
 }  // namespace
 
-// departs (both printed readings): the extension picks full or simplified, by reductions or by dates,
-// with the other pair of fields empty.
+// departs (both printed readings): the counters, totals and day answers cached for the readers are
+// dropped after the reading; the extension picks full or simplified, by reductions or by dates.
 void TOrviECFEpson::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
   Comanda("LeituraMemoriaFiscal", {{"extensao", std::string(simplificada ? "0002" : "0000")},
                                    {"reducaoInicial", std::to_string(reducaoInicial)},
