@@ -212,8 +212,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson() {
         {.Acao = A::CortaPapel, .Comandos = {"CortaPapel"}, .PausaApos = 100},  // the printer wants 100 ms after the cut
         {.Acao = A::CancelaItemNaoFiscal, .Comandos = {"CancelaItemNaoFiscal"}},
         {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
-        // the toggle is the only command: either way it goes once (the toggle form reads the state first)
-        {.Acao = A::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao"}},
+        // the toggle is the only command: the form with the wanted state sends it only when the state differs
+        {.Acao = A::MudaHorarioVerao, .Comandos = {"HorarioVerao"}},
         // those totals come with the table's own load
         {.Acao = A::LerTotaisAliquota, .Como = A::CarregaAliquotas},
         {.Acao = A::LerTotaisComprovanteNaoFiscal, .Como = A::CarregaComprovantesNaoFiscais},

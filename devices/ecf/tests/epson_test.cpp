@@ -698,7 +698,18 @@ TEST(EpsonDocumentos, CommandsOfEachOperation) {
        },
        "EPSON_Send_From_FileEXX|0701|0000|7\nEPSON_Send_From_FileEXX|0701|0000|2\n"
        "EPSON_Send_From_FileEXX|0702|0000\nEPSON_Send_From_FileEXX|0707|0000\n"
-       "EPSON_Send_From_FileEXX|0707|0001\nEPSON_Send_From_FileEXX|0510|0000\n"},
+       "EPSON_Send_From_FileEXX|0707|0001\nEPSON_Send_From_FileEXX|0511|0000\nEPSON_Send_From_FileEXX|0510|0000\n"},
+      // The printer has only the toggle: a wanted state it is already in sends nothing after the read,
+      // and the form without a state toggles at once.
+      {"VeraoJaNoEstado", nullptr,
+       [](TOrviECFEpson& e) {
+         ::setenv("MVSIM_EPSON_0511", "000000000800C0000000|:|S", 1);
+         e.MudaHorarioVerao(true);
+         ::unsetenv("MVSIM_EPSON_0511");
+         e.MudaHorarioVerao(false);
+         e.MudaHorarioVerao();
+       },
+       "EPSON_Send_From_FileEXX|0511|0000\nEPSON_Send_From_FileEXX|0511|0000\nEPSON_Send_From_FileEXX|0510|0000\n"},
       {"LeituraX", nullptr, [](TOrviECFEpson& e) { e.LeituraX(); },
        "EPSON_Send_From_FileEXX|0810|0000\nEPSON_Send_From_FileEXX|0802|0000\n"},
       {"EstornaUmCCD", nullptr,
