@@ -385,6 +385,10 @@ struct TOrviECFLeitor {
   // DataHora: each part on its own: an impossible or unreadable date counts 0, an hour,
   // minute or second that is not digits 0, and the time is not checked (25:70 is a day on).
   bool PartesSoltas = false;
+  // ---- sources a printer may refuse
+  // A source the printer refuses (EOrviECFErro) reads as nothing, in place of the error
+  // (a counter some firmware of the model does not keep).
+  bool VazioSeRecusado = false;
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.
