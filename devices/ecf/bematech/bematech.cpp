@@ -585,23 +585,6 @@ std::string TOrviECFBematech::GetCNPJ() { return fs25MFD_ ? Registro(42) : util:
 std::string TOrviECFBematech::GetIE() { return fs25MFD_ ? Registro(43) : util::Copy(util::Trim(Registro(2)), 19, 18); }
 std::string TOrviECFBematech::GetIM() { return fs25MFD_ ? Registro(44) : util::Copy(util::Trim(Registro(2)), 37, 18); }
 
-namespace {
-// Counters only MFD printers keep; a printer that refuses one gives empty.
-template <class F>
-std::string SoMFD(bool mfd, F&& le) {
-  if (!mfd) return "";
-  try {
-    return le();
-  } catch (const EOrviECFErro&) {
-    return "";
-  }
-}
-}  // namespace
-
-std::string TOrviECFBematech::GetNumCCF() { return SoMFD(mfd_, [this] { return Registro(55); }); }
-std::string TOrviECFBematech::GetNumCDC() { return SoMFD(mfd_, [this] { return Registro(52); }); }
-std::string TOrviECFBematech::GetNumGRG() { return SoMFD(mfd_, [this] { return Registro(54); }); }
-
 // ---- tables ------------------------------------------------------------------
 
 void TOrviECFBematech::CarregaAliquotas() {

@@ -103,12 +103,6 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   std::string GetIE() override;
   // departs: FS register 44; on ESC the third 18 characters of register 2 once its blanks are trimmed.
   std::string GetIM() override;
-  // departs: register 55 on MFD printers only, and a printer that refuses it reads empty.
-  std::string GetNumCCF() override;
-  // departs: register 52 on MFD printers only, and a printer that refuses it reads empty.
-  std::string GetNumCDC() override;
-  // departs: register 54 on MFD printers only, and a printer that refuses it reads empty.
-  std::string GetNumGRG() override;
   // departs: four implied decimals at a place of the 1925-byte forms register.
   double GetTotalTroco() override;
 

@@ -503,6 +503,12 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
     d->Leitores.push_back(mfd({.Informacao = I::NumReducoesZRestantes, .Comando = "Registro",
                                .Valores = {{"numero", 59.0}}, .Bruto = true}));
     d->Leitores.push_back(LeitorConstante(I::NumReducoesZRestantes, std::string()));
+    // Counters of MFD printers that some firmware refuses: a refusal reads empty.
+    for (const auto& [leitor, registro] : {std::pair{I::NumCCF, 55.0}, {I::NumCDC, 52.0}, {I::NumGRG, 54.0}}) {
+      d->Leitores.push_back(mfd({.Informacao = leitor, .Comando = "Registro", .Valores = {{"numero", registro}},
+                                 .Bruto = true, .VazioSeRecusado = true}));
+      d->Leitores.push_back(LeitorConstante(leitor, std::string()));
+    }
     // Flags: summer time is bit 2 of register 17, rounding any bit of register 28 (read once),
     // the drawer any bit of its state's byte.
     auto bit = [](I leitor, std::string comando, TOrviECFValores valores, unsigned char bits, bool memoriza = false) {
