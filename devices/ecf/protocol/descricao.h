@@ -389,6 +389,10 @@ struct TOrviECFLeitor {
   // A source the printer refuses (EOrviECFErro) reads as nothing, in place of the error
   // (a counter some firmware of the model does not keep).
   bool VazioSeRecusado = false;
+  // ---- flags that are a bit clear
+  // Bit: the flag is every bit of Bits clear in the first byte (a "busy" bit whose absence
+  // means ready); none came: still false.
+  bool BitsApagados = false;
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.
