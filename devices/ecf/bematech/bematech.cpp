@@ -571,10 +571,6 @@ std::string TOrviECFBematech::GetNumCOOInicial() {
 }
 
 
-bool TOrviECFBematech::GetChequePronto() {
-  const std::string r = Envia("EstadoCheque");
-  return !r.empty() && !(r[0] & 0x20);
-}
 
 TDateTime TOrviECFBematech::GetDataHoraSB() {
   return GetEstado() == TOrviECFEstado::estLivre ? TOrviECFProtocoloClass::GetDataHoraSB() : 0;

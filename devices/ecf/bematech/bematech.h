@@ -75,9 +75,12 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   std::string GetSubModeloECF() override;
   // departs: the text is the one IdentificaPAF last sent, kept by the driver, not read from the printer.
   std::string GetPAF() override { return fsPAF_; }
-  // departs: BCD dates are always 20yy, and the time is taken only when the register has it.
+  // departs: register 23's BCD ddmmyyhhnnss with the year always 20yy (a reader's mask puts yy
+  // from 50 in the 1900s); zeros or an impossible date read 0.
   TDateTime GetDataHora() override;
+  // departs: register 27's BCD ddmmyy, the year always 20yy; "000000" reads 0.
   TDateTime GetDataMovimento() override;
+  // departs: register 26's BCD ddmmyyhhnnss, the year always 20yy; "000000" reads 0.
   TDateTime GetDataHoraUltimaReducaoZ() override;
   // departs: the last Z's data assembled from many fields and counters.
   std::string GetDadosUltimaReducaoZ() override;
@@ -92,8 +95,6 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   // departs: bit 6 of ST1 of the last answer; the answer is unframed, so ST1 is the driver's
   // own (the engine's status bytes are not filled).
   bool GetPoucoPapel() override { return (fsST1_ & 0x40) != 0; }
-  // departs: ready is a bit that is clear (the table's bit flag is a bit that is set).
-  bool GetChequePronto() override;
   // departs: the base's moment only while the printer is free.
   TDateTime GetDataHoraSB() override;
   // departs: FS register 42; on ESC the first 18 characters of register 2 once its blanks are

@@ -521,6 +521,10 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
     // Whether ISS items take discounts: bit 4 of register 76, kept by MFD printers only.
     d->Leitores.push_back(mfd(bit(I::ParamDescontoISSQN, "Registro", {{"numero", 76.0}}, 0x10)));
     d->Leitores.push_back(LeitorConstante(I::ParamDescontoISSQN, false));
+    // The cheque is ready while bit 5 of its state (busy) is clear.
+    TOrviECFLeitor cheque = bit(I::ChequePronto, "EstadoCheque", {}, 0x20);
+    cheque.BitsApagados = true;
+    d->Leitores.push_back(cheque);
 
     // Operations that are one command each; the drawer wants 100 ms after its pulse; the
     // printed fiscal memory takes 80 s and a second more per day or reduction of its range.

@@ -1671,6 +1671,11 @@ RX 06 01 00 00 00 00
         kEscFpg}},
       {esc,
        {"IgnoraFS", [](TOrviECF& e) { EXPECT_FALSE(Bema(e).ProtocoloFS()); }, "", typeid(void), "", kAtivmudo, 1}},
+      // The cheque is ready while its state's busy bit (0x20) is clear.
+      {fs,
+       {"ChequePronto", [](TOrviECF& e) { EXPECT_TRUE(Bema(e).GetChequePronto()); }, R"(TX 02 05 00 1C ">0" 8A 00
+RX 06 1F 00 00 00 00
+)"}},
       // The activation names the variant the readers and the reductions' time-outs follow.
       {fs,
        {"VarianteMFD",
