@@ -132,12 +132,14 @@ std::pair<int, int> TipoArquivo(TOrviECFFinalizaArqMFD f) {
 }
 }  // namespace
 
+// departs: the COTEPE file is written by the library's EPSON_Obter_Dados_MF_MFD by dates, the port lent to it.
 void TOrviECFEpson::ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
                                    const TOrviECFTipoDocumentoSet&, TOrviECFFinalizaArqMFD finalidade) {
   const auto [tipo, geracao] = TipoArquivo(finalidade);
   ObterDadosDLL(Data(dataInicial), Data(dataFinal), 0, 0, tipo, geracao, nomeArquivo, "_CTP.txt", false);
 }
 
+// departs: the same library call by CRZ counters (four digits); a range of COOs the library cannot give.
 void TOrviECFEpson::ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
                                    const TOrviECFTipoDocumentoSet&, TOrviECFFinalizaArqMFD finalidade,
                                    TOrviECFTipoContador tipoContador) {
@@ -162,11 +164,13 @@ void TOrviECFEpson::BinarioDLL(const std::string& nomeArquivo, const char* funca
                        "\" não gerado");
 }
 
+// departs: the binary image is written by the library's EPSON_Obter_Arquivo_Binario_MF, the port lent to it.
 void TOrviECFEpson::ArquivoMF_Binario_DLL(const std::string& nomeArquivo) {
   BinarioDLL(nomeArquivo, "EPSON_Obter_Arquivo_Binario_MF", "EPSON_Obter_Arquivo_Binario_MF",
              [&] { return dll_->BinarioMF(DobraBarras(nomeArquivo).c_str()); });
 }
 
+// departs: the whole MFD or a range (with the MF beside it) from the library's binary calls, the port lent to it.
 void TOrviECFEpson::ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& nomeArquivo,
                                            const std::string& stringInicial, const std::string& stringFinal) {
   if (tipo == TOrviECFTipoDownloadMFD::tdmfdTotal) {

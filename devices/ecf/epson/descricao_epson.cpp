@@ -104,11 +104,14 @@ std::vector<TOrviECFComando> ComandosEpson() {
       // paper, drawer, readings and settings
       Cmd("PulaLinhas", "0701", {Ext("0000"), Par("linhas", "inteiro")}),
       Cmd("CortaPapel", "0702", {Ext("0000")}),
-      Cmd("Gaveta", "0707", {ext}),
+      // the drawer's pulse: on, then off
+      Cmd("GavetaLiga", "0707", {Ext("0000")}),
+      Cmd("GavetaDesliga", "0707", {Ext("0001")}),
       Cmd("LeituraX", "0802", {Ext("0000")}),
       Cmd("LeituraXPendente", "0805", {Ext("0000")}),
       Cmd("ReducaoZ", "0801", {Ext("0001"), Par("dataHora", "data"), Par("dataHora", "hora")}),
       Cmd("ReducaoZSemData", "0801", {Ext("0000"), Par("vazio", "texto"), Par("vazio", "texto")}),
+      // summer time: the one command toggles it
       Cmd("HorarioVerao", "0510", {Ext("0000")}),
       Cmd("CorrigeEstado", "0210", {Ext("0000")}),
       Cmd("Operador", "0551", {Ext("0000")}, {Resp("nome", 0)}),
@@ -202,6 +205,20 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson() {
     d->Separador = "\x1C";
     d->Formatos = FormatosEpson();
     d->Comandos = ComandosEpson();
+    // The operations beyond the document's that are one or two commands, or another operation.
+    using A = TOrviECFAcao;
+    d->Acoes = {
+        {.Acao = A::AbreGaveta, .Comandos = {"GavetaLiga", "GavetaDesliga"}},
+        {.Acao = A::CortaPapel, .Comandos = {"CortaPapel"}, .PausaApos = 100},  // the printer wants 100 ms after the cut
+        {.Acao = A::CancelaItemNaoFiscal, .Comandos = {"CancelaItemNaoFiscal"}},
+        {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+        // the toggle is the only command: either way it goes once (the toggle form reads the state first)
+        {.Acao = A::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao"}},
+        // those totals come with the table's own load
+        {.Acao = A::LerTotaisAliquota, .Como = A::CarregaAliquotas},
+        {.Acao = A::LerTotaisComprovanteNaoFiscal, .Como = A::CarregaComprovantesNaoFiscais},
+        {.Acao = A::LerTotaisRelatoriosGerenciais, .Como = A::CarregaRelatoriosGerenciais},
+    };
     // The counters as the printer sent them (the answer cached by the driver).
     using I = TOrviECFInformacao;
     for (const auto& [i, campo] : std::initializer_list<std::pair<I, const char*>>{

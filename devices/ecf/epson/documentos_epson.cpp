@@ -80,9 +80,14 @@ void TOrviECFEpson::EnviaPreparado() { EnviaComando(""); }
 void TOrviECFEpson::PreparaComando(const std::string& nome, const TOrviECFValores& valores) {
   const TOrviECFComando* c = Protocolo().Comando(nome);
   if (!c) ErroNaoImplementado(nome);
-  comando_.SetComando(c->Codigo);
+  PreparaComando(*c, valores);
+}
+
+void TOrviECFEpson::PreparaComando(const TOrviECFComando& c, const TOrviECFValores& valores) {
+  const std::string& nome = c.Nome;
+  comando_.SetComando(c.Codigo);
   bool extensao = true;
-  for (const TOrviECFParametro& par : c->Parametros) {
+  for (const TOrviECFParametro& par : c.Parametros) {
     std::string campo = par.Fixo;
     if (campo.empty()) {
       const auto v = valores.find(par.Valor);
@@ -102,6 +107,17 @@ void TOrviECFEpson::PreparaComando(const std::string& nome, const TOrviECFValore
       comando_.AddParamString(campo);
     extensao = false;
   }
+}
+
+// departs: a row's first parameter is the extension, set apart from the FS-separated fields,
+// and the command goes through the driver's command object (serial frame or library text).
+std::string TOrviECFEpson::EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) {
+  PreparaComando(c, valores);
+  if (timeOut > 0) comando_.TimeOut = timeOut;
+  EnviaPreparado();
+  std::string dados;
+  for (const std::string& p : resposta_.Params()) dados += (dados.empty() ? "" : "\x1C") + p;
+  return dados;
 }
 
 void TOrviECFEpson::Comanda(const std::string& nome, const TOrviECFValores& valores) {
@@ -394,10 +410,6 @@ void TOrviECFEpson::CancelaNaoFiscal() {
   GuardaRespostas("CancelaNaoFiscal");
 }
 
-void TOrviECFEpson::CancelaItemNaoFiscal(int item) {
-  Comanda("CancelaItemNaoFiscal", {{"item", static_cast<double>(item)}});
-}
-
 // departs: the printer names its supply receipt "FUNDO DE TROCO", so "SUPRIMENTO" is looked up as that.
 void TOrviECFEpson::Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
                                const std::string& descricaoFPG, int indiceBMP) {
@@ -460,8 +472,6 @@ void TOrviECFEpson::AbreCupomVinculado(const std::string&, const std::string& co
   LimpaCache(true);
 }
 
-void TOrviECFEpson::LinhaCupomVinculado(const std::string& linha) { LinhaRelatorioGerencial(linha, 0); }
-
 // departs: sent only while the printer is in a report, after the PAF lines; the caches empty either way.
 void TOrviECFEpson::FechaRelatorio() {
   struct Limpa {
@@ -476,18 +486,6 @@ void TOrviECFEpson::FechaRelatorio() {
 // departs: no count feeds the station's lines between coupons.
 void TOrviECFEpson::PulaLinhas(int numLinhas) {
   Comanda("PulaLinhas", {{"linhas", static_cast<double>(numLinhas == 0 ? LinhasEntreCupons : numLinhas)}});
-}
-
-// departs: the printer wants 100 ms after the cut before the next command.
-void TOrviECFEpson::CortaPapel(bool) {
-  Comanda("CortaPapel");
-  Dorme(100);
-}
-
-// departs: the drawer is a pulse of two commands, on (extension 0000) and off (0001).
-void TOrviECFEpson::AbreGaveta() {
-  Comanda("Gaveta", {{"extensao", std::string("0000")}});
-  Comanda("Gaveta", {{"extensao", std::string("0001")}});
 }
 
 // ---- readings -------------------------------------------------------------------------------
@@ -531,13 +529,6 @@ void TOrviECFEpson::ReducaoZ(TDateTime dataHora) {
         throw;
     }
   }
-}
-
-// departs: the printer's command toggles, so the wanted state is read first.
-void TOrviECFEpson::MudaHorarioVerao() { MudaHorarioVerao(!GetHorarioVerao()); }
-
-void TOrviECFEpson::MudaHorarioVerao(bool) {
-  Comanda("HorarioVerao");
 }
 
 // departs: after the base's repair, a printer not free gets "0210" and a 500 ms pause.

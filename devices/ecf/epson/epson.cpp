@@ -80,7 +80,7 @@ TOrviECFEpson::TOrviECFEpson(dev::TOrviDevice* device) : TOrviECFProtocoloClass(
   fsDataHoraSB_ = sys::Now();
 }
 
-// departs: the library binding (Biblioteca) is a type of this file alone.
+// The library binding (Biblioteca) is a type of this file alone.
 TOrviECFEpson::~TOrviECFEpson() = default;
 
 void TOrviECFEpson::CarregaFuncoesEpsonDLL() {

@@ -93,23 +93,17 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
                                 bool imprimeVinculado) override;
   void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
   void CancelaNaoFiscal() override;
-  void CancelaItemNaoFiscal(int item) override;
   void Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
                   const std::string& descricaoFPG, int indiceBMP) override;
   int EstornaCCD(bool todos) override;
-  void AbreGaveta() override;
   void LeituraX() override;
   void ReducaoZ(TDateTime dataHora) override;
   void AbreRelatorioGerencial(int indice) override;
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  void LinhaCupomVinculado(const std::string& linha) override;
   void FechaRelatorio() override;
   void PulaLinhas(int numLinhas = 0) override;
-  void CortaPapel(bool corteParcial = false) override;
-  void MudaHorarioVerao() override;
-  void MudaHorarioVerao(bool eHorarioVerao) override;
   void CorrigeEstadoErro(bool reducao = true) override;
   void IdentificaOperador(const std::string& nome) override;
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
@@ -135,10 +129,7 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   int GetNumUltItem() override;
   bool GetPoucoPapel() override;
 
-  // departs (LerTotais of rates, receipts and reports): those totals come with the table's own
-  // load, read again.
   void CarregaAliquotas() override;
-  void LerTotaisAliquota() override { CarregaAliquotas(); }
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   using TOrviECFProtocoloClass::AchaICMSAliquota;
@@ -146,12 +137,10 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   void LerTotaisFormaPagamento() override;
   void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
   void CarregaComprovantesNaoFiscais() override;
-  void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
   TOrviECFComprovanteNaoFiscal* AchaCNFDescricao(const std::string& descricao, bool buscaExata = false,
                                                  bool ignorarCase = true) override;
   void CarregaRelatoriosGerenciais() override;
-  void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
   void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
 
   void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
@@ -176,7 +165,9 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   void Envia(const std::string& comando);
 
  protected:
+  // departs: the counters', totals' and fiscal day's answers are cached until a document changes them.
   std::string LeOrigem(const TOrviECFLeitor& l) override;
+  std::string EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) override;
   bool fsEmPagamento_ = false;
   double fsTotalPago_ = 0;
   std::string fsPAF1_, fsPAF2_;
@@ -187,6 +178,7 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   // as fields; Comanda sends it. Resposta is a field of its answer as the printer sent it,
   // GuardaRespostas keeps every field of the row in RespostasComando.
   void PreparaComando(const std::string& nome, const TOrviECFValores& valores = {});
+  void PreparaComando(const TOrviECFComando& c, const TOrviECFValores& valores);
   void Comanda(const std::string& nome, const TOrviECFValores& valores = {});
   std::string Resposta(const std::string& nome, const std::string& campo) const;
   void GuardaRespostas(const std::string& nome);

@@ -94,7 +94,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
                    {"observacao", {.Tipo = T::Texto, .Maximo = 84}},
                    {"operador", {.Tipo = T::Texto, .Maximo = 20}},
                    {"data", {.Tipo = T::Data, .Mascara = "ddmmyyyy"}},
-                   {"hora", {.Tipo = T::Data, .Mascara = "hhnnss"}}};
+                   {"hora", {.Tipo = T::Data, .Mascara = "hhnnss"}},
+                   // a fiscal-memory reading: 2 simplified, 1 complete
+                   {"simplificada", {.Tipo = T::Logico, .Verdadeiro = "2", .Falso = "1"}}};
 
     const auto documento = Campos({"COO", "DataHora", "VendaBruta", "NumSerie"});
     const auto fechamento = Campos({"COO", "DataHora", "VendaBruta"});
@@ -144,12 +146,14 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
                 documento),
         // saida: 0 printed, 1 returned in the answer.
         comando("LeituraX", 20, {{"saida", "inteiro"}}),
+        {.Operacao = TOrviECFOperacao::LeituraX, .Codigo = Codigo(20), .Parametros = {{.Fixo = "0"}}},
         comando("ReducaoZ", 21, {{"data", "data"}, {"hora", "hora"}, {.Fixo = "0"}}),
         comando("ReducaoZSemData", 21, {{"data", "texto"}, {"hora", "texto"}, {.Fixo = "0"}}),
-        // tipo: 1 complete, 2 simplified.
-        comando("LeituraMFPorData", 22, {{"saida", "inteiro"}, {"tipo", "inteiro"}, {.Fixo = "1"}, {"inicio", "data"}, {"fim", "data"}}),
+        // By dates (1) or by reductions (2), complete or simplified.
+        comando("LeituraMFPorData", 22,
+                {{"saida", "inteiro"}, {"simplificada", "simplificada"}, {.Fixo = "1"}, {"inicio", "data"}, {"fim", "data"}}),
         comando("LeituraMFPorCRZ", 22,
-                {{"saida", "inteiro"}, {"tipo", "inteiro"}, {.Fixo = "2"}, {"inicio", "inteiro"}, {"fim", "inteiro"}}),
+                {{"saida", "inteiro"}, {"simplificada", "simplificada"}, {.Fixo = "2"}, {"inicio", "inteiro"}, {"fim", "inteiro"}}),
         // tipo: 1 supply, 2 withdrawal.
         comando("SuprimentoSangria", 23, {{"tipo", "inteiro"}, {"valor", "valor"}, {"observacao", "texto"}}, documento),
         comando("IdentificaPAF", 24, {{"texto", "texto"}}),
@@ -162,7 +166,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
         comando("DescontoSubtotal", 29, {{"descontoAcrescimo", "inteiro"}, {.Fixo = "1"}, {"valor", "valor"}}, subtotal),
         comando("CancelaDescontoSubtotal", 30, {{"descontoAcrescimo", "inteiro"}}, subtotal),
         comando("CancelaCupom", 31),
-        comando("HorarioVerao", 80, {{"verao", "inteiro"}}),
+        // 1 summer time on, 0 off.
+        comando("HorarioVerao", 80, {{"entrando", "inteiro"}}),
         // The tables: the position, then the rate as 4 digits in hundredths with its kind "T" or
         // "S", a payment form with 1 when it takes a linked receipt, a non-fiscal receipt with
         // "E" (in) or "S" (out).
@@ -174,6 +179,23 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
         comando("CapturaXML", 150, {{"tipo", "inteiro"}, {"inicial", "texto"}, {"final", "texto"}}),
         comando("CancelaItemParcial", 151, {{"item", "inteiro"}, {"quantidade", "quantidade"}}, item),
         comando("Operador", 154, {{"nome", "operador"}}),
+    };
+    // The operations beyond the document's that are one command, or another operation.
+    using A = TOrviECFAcao;
+    d->Acoes = {
+        {.Acao = A::AbreGaveta, .Comandos = {"AbreGaveta"}},
+        {.Acao = A::SegundaViaVinculado, .Comandos = {"SegundaVia"}},
+        {.Acao = A::ReimpressaoVinculado, .Comandos = {"Reimpressao"}},
+        {.Acao = A::CortaPapel, .Comandos = {"CortaPapel"}, .PausaApos = 100},  // the printer wants 100 ms after the cut
+        {.Acao = A::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao"}},
+        // the printed fiscal-memory readings: output 0
+        {.Acao = A::LeituraMemoriaFiscalPorData, .Comandos = {"LeituraMFPorData"}, .Valores = {{"saida", 0.0}}},
+        {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"LeituraMFPorCRZ"}, .Valores = {{"saida", 0.0}}},
+        // a linked receipt's lines go as a report's, in the same blocks of at most 512 bytes
+        {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+        // those totals come with the table's own load
+        {.Acao = A::LerTotaisAliquota, .Como = A::CarregaAliquotas},
+        {.Acao = A::LerTotaisTotalizadoresNaoTributados, .Como = A::CarregaTotalizadoresNaoTributados},
     };
 
     // The readers that are one register's field ("register|index"; the field by its place,
@@ -201,6 +223,12 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
         registro(I::IE, "15|9"),
         registro(I::IM, "15|10"),
         registro(I::NumGNF, "1|2", "2"),
+        // the CRO changes only with an intervention: asked once per activation
+        [&] {
+          TOrviECFLeitor l = registro(I::NumCRO, "1|3", "2");
+          l.Memoriza = true;
+          return l;
+        }(),
         registro(I::NumCRZ, "1|4", "2"),
         registro(I::NumCCF, "1|5", "2"),
         registro(I::NumCFD, "1|7", "2"),

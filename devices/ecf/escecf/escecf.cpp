@@ -118,7 +118,6 @@ void TOrviECFEscECF::Ativar() {
   fsNumVersao_.clear();
   fsVersaoEscECF_.clear();
   fsNumECF_.clear();
-  fsNumCRO_.clear();
   fsNumLoja_.clear();
   fsDataHoraSB_ = 0;
   fsMarcaECF_.clear();
@@ -275,13 +274,14 @@ std::string TOrviECFEscECF::AjustaLinhasColunas(const std::string& texto, int ma
 
 // ---- commands ----------------------------------------------------------------
 
-void TOrviECFEscECF::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
-  const TOrviECFProtocolo& p = *ProtocoloEscECF();
-  const TOrviECFComando* c = p.Comando(nome);
-  if (!c) ErroNaoImplementado(nome);
-  comando_.SetCMD(static_cast<unsigned char>(c->Codigo[0]));
-  comando_.SetEXT(static_cast<unsigned char>(c->Codigo[1]));
-  for (const TOrviECFParametro& par : c->Parametros) {
+// departs: every parameter ends with "|" in the command object, which frames it for the serial
+// exchange or the library text.
+std::string TOrviECFEscECF::EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) {
+  const TOrviECFProtocolo& p = Protocolo();
+  const std::string& nome = c.Nome;
+  comando_.SetCMD(static_cast<unsigned char>(c.Codigo[0]));
+  comando_.SetEXT(static_cast<unsigned char>(c.Codigo[1]));
+  for (const TOrviECFParametro& par : c.Parametros) {
     if (!par.Fixo.empty()) {
       comando_.AddParamString(par.Fixo);
       continue;
@@ -302,8 +302,11 @@ void TOrviECFEscECF::Executa(const std::string& nome, const TOrviECFValores& val
     else
       comando_.AddParamString(FormataParametro(par.Valor, f, v->second));
   }
-  comando_.TimeOut = timeOut > 0 ? timeOut : c->TimeOut;
+  comando_.TimeOut = timeOut;
   Envia();
+  std::string dados;
+  for (const std::string& d : resposta_.Params()) dados += d;
+  return dados;
 }
 
 void TOrviECFEscECF::Guarda(const std::string& nome) {
@@ -586,10 +589,6 @@ void TOrviECFEscECF::Suprimento(double valor, const std::string& obs, const std:
   SalvaRespostasMemoria(false);
 }
 
-void TOrviECFEscECF::AbreGaveta() { Executa("AbreGaveta"); }
-
-void TOrviECFEscECF::LeituraX() { Executa("LeituraX", {{"saida", 0.0}}); }
-
 void TOrviECFEscECF::LeituraSerial(std::vector<std::string>& linhas) {
   std::string tudo;
   for (const std::string& p : resposta_.Params()) tudo += p;
@@ -597,13 +596,15 @@ void TOrviECFEscECF::LeituraSerial(std::vector<std::string>& linhas) {
   for (std::string& l : util::SplitLines(tudo)) linhas.push_back(l);
 }
 
-// departs: the lines are the answer's blocks joined and split again at line ends.
+// departs: the lines are the answer's blocks joined as they came and split at line ends, a NUL kept
+// (the table's serial readings give NULs as blanks).
 void TOrviECFEscECF::LeituraXSerial(std::vector<std::string>& linhas) {
   Executa("LeituraX", {{"saida", 1.0}});
   LeituraSerial(linhas);
 }
 
-// departs: see ReducaoZTentativa: the retries without the date and after cancelling the coupon.
+// departs: a Z refused for its date (category 13 or 16, reason 3) goes again without it, and an open
+// coupon (category 5, reason 1) is cancelled first; each repeat bounded.
 void TOrviECFEscECF::ReducaoZ(TDateTime dataHora) { ReducaoZTentativa(dataHora, 1); }
 
 // departs: a Z refused for its date goes again without it, and an open coupon is cancelled first.
@@ -723,10 +724,6 @@ void TOrviECFEscECF::AbreCupomVinculado(const std::string&, const std::string& c
   SalvaRespostasMemoria(false);
 }
 
-void TOrviECFEscECF::SegundaViaVinculado() { Executa("SegundaVia"); }
-
-void TOrviECFEscECF::ReimpressaoVinculado() { Executa("Reimpressao"); }
-
 // departs: the answer's fields go to the response-memory file and the payment phase ends.
 void TOrviECFEscECF::FechaRelatorio() {
   Executa("FechaRelatorio");
@@ -735,39 +732,19 @@ void TOrviECFEscECF::FechaRelatorio() {
   SalvaRespostasMemoria(false);
 }
 
-// departs: the printer wants 100 ms after the cut before the next command.
-void TOrviECFEscECF::CortaPapel(bool) {
-  Executa("CortaPapel");
-  Dorme(100);
-}
-
-void TOrviECFEscECF::MudaHorarioVerao(bool eHorarioVerao) {
-  Executa("HorarioVerao", {{"verao", eHorarioVerao ? 1.0 : 0.0}});
-}
-
-// departs (the four fiscal-memory readings): one command by dates or by reductions, printed (output 0)
-// or serial (output 1, its lines from the answer's blocks).
-void TOrviECFEscECF::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
-  Executa("LeituraMFPorData", {{"saida", 0.0}, {"tipo", simplificada ? 2.0 : 1.0}, {"inicio", dataInicial}, {"fim", dataFinal}});
-}
-
-void TOrviECFEscECF::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
-  Executa("LeituraMFPorCRZ", {{"saida", 0.0},
-                               {"tipo", simplificada ? 2.0 : 1.0},
-                               {"inicio", static_cast<double>(reducaoInicial)},
-                               {"fim", static_cast<double>(reducaoFinal)}});
-}
-
+// departs (both serial readings): the lines are the answer's blocks joined as they came, a NUL kept
+// (the table's serial readings give NULs as blanks).
 void TOrviECFEscECF::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                 std::vector<std::string>& linhas, bool simplificada) {
-  Executa("LeituraMFPorData", {{"saida", 1.0}, {"tipo", simplificada ? 2.0 : 1.0}, {"inicio", dataInicial}, {"fim", dataFinal}});
+  Executa("LeituraMFPorData", {{"saida", 1.0}, {"simplificada", simplificada ? 1.0 : 0.0}, {"inicio", dataInicial}, {"fim", dataFinal}});
   LeituraSerial(linhas);
 }
 
+// departs: the lines are the answer's blocks joined as they came, a NUL kept.
 void TOrviECFEscECF::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                 bool simplificada) {
   Executa("LeituraMFPorCRZ", {{"saida", 1.0},
-                               {"tipo", simplificada ? 2.0 : 1.0},
+                               {"simplificada", simplificada ? 1.0 : 0.0},
                                {"inicio", static_cast<double>(reducaoInicial)},
                                {"fim", static_cast<double>(reducaoFinal)}});
   LeituraSerial(linhas);
@@ -880,6 +857,7 @@ void TOrviECFEscECF::EspelhoMFD_DLL(TDateTime di, TDateTime df, const std::strin
   });
 }
 
+// departs: the MFD mirror by COO from the brand's own driver, this device lent to it.
 void TOrviECFEscECF::EspelhoMFD_DLL(int ci, int cf, const std::string& arq, const TOrviECFTipoDocumentoSet& docs) {
   ComMarca([&](TOrviECFClass& m, bool base) {
     if (base) return m.TOrviECFClass::EspelhoMFD_DLL(ci, cf, arq, docs);
@@ -887,6 +865,7 @@ void TOrviECFEscECF::EspelhoMFD_DLL(int ci, int cf, const std::string& arq, cons
   });
 }
 
+// departs: the COTEPE file by dates from the brand's own driver, this device lent to it.
 void TOrviECFEscECF::ArquivoMFD_DLL(TDateTime di, TDateTime df, const std::string& arq,
                                     const TOrviECFTipoDocumentoSet& docs, TOrviECFFinalizaArqMFD fin) {
   ComMarca([&](TOrviECFClass& m, bool base) {
@@ -895,6 +874,7 @@ void TOrviECFEscECF::ArquivoMFD_DLL(TDateTime di, TDateTime df, const std::strin
   });
 }
 
+// departs: the COTEPE file by counters from the brand's own driver, this device lent to it.
 void TOrviECFEscECF::ArquivoMFD_DLL(int ci, int cf, const std::string& arq, const TOrviECFTipoDocumentoSet& docs,
                                     TOrviECFFinalizaArqMFD fin, TOrviECFTipoContador tipo) {
   ComMarca([&](TOrviECFClass& m, bool base) {
@@ -903,6 +883,7 @@ void TOrviECFEscECF::ArquivoMFD_DLL(int ci, int cf, const std::string& arq, cons
   });
 }
 
+// departs: the binary MF image from the brand's own driver, this device lent to it.
 void TOrviECFEscECF::ArquivoMF_Binario_DLL(const std::string& arq) {
   ComMarca([&](TOrviECFClass& m, bool base) {
     if (base) return m.TOrviECFClass::ArquivoMF_Binario_DLL(arq);
@@ -910,6 +891,7 @@ void TOrviECFEscECF::ArquivoMF_Binario_DLL(const std::string& arq) {
   });
 }
 
+// departs: the binary MFD image from the brand's own driver, this device lent to it.
 void TOrviECFEscECF::ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& arq,
                                             const std::string& ini, const std::string& fim) {
   ComMarca([&](TOrviECFClass& m, bool base) {
@@ -918,6 +900,7 @@ void TOrviECFEscECF::ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const 
   });
 }
 
+// departs: the CAT52 files from the brand's own driver, the serial number asked of this printer first.
 void TOrviECFEscECF::PafMF_GerarCAT52(TDateTime di, TDateTime df, const std::string& dir, const std::string& serie) {
   const std::string numSerie = serie.empty() ? GetNumSerie() : serie;
   ComMarca([&](TOrviECFClass& m, bool base) {

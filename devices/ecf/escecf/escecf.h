@@ -78,6 +78,7 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
+  // departs: a receipt's item is cancelled as a coupon's (command 3), its answer kept in the response memory.
   void CancelaItemNaoFiscal(int item) override { CancelaItemVendido(item); }
   void Sangria(double valor, const std::string& obs, const std::string& descricaoCNF, const std::string& descricaoFPG,
                int indiceBMP) override;
@@ -85,25 +86,13 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
                   const std::string& descricaoFPG, int indiceBMP) override;
   int EstornaCCD(bool todos) override;
   int EstornaCCD(int numCupomFiscal, bool aDiante);
-  void AbreGaveta() override;
-  void LeituraX() override;
   void LeituraXSerial(std::vector<std::string>& linhas) override;
   void ReducaoZ(TDateTime dataHora) override;
   void AbreRelatorioGerencial(int indice) override;
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  // departs: a linked receipt's lines go as a report's, in the same blocks of at most 512 bytes.
-  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
-  void SegundaViaVinculado() override;
-  void ReimpressaoVinculado() override;
   void FechaRelatorio() override;
-  void CortaPapel(bool corteParcial = false) override;
-  // departs: the command sets summer time on or off, so a change reads the printer's first.
-  void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
-  void MudaHorarioVerao(bool eHorarioVerao) override;
-  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
@@ -146,9 +135,9 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
   double GetTotalPago() override;
   std::string GetCliche() override;
   TDateTime GetDataHoraSB() override;
+  // departs: the model is register 15's field read at activation with the brand, not asked again.
   std::string GetSubModeloECF() override { return fsModeloECF_; }
   TDateTime GetDataMovimento() override;
-  std::string GetNumCRO() override;
   int GetNumUltItem() override;
   // departs: the non-taxed totals add the table's totalizers of a kind.
   double GetTotalIsencao() override { return TotalNaoTributado("I"); }
@@ -165,13 +154,10 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
   std::string GetDadosUltimaReducaoZ() override;
 
   void CarregaAliquotas() override;
-  // departs (both LerTotais here): those totals come with the table's own load, read again.
-  void LerTotaisAliquota() override { CarregaAliquotas(); }
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   using TOrviECFClass::AchaICMSAliquota;
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   void CarregaTotalizadoresNaoTributados() override;
-  void LerTotaisTotalizadoresNaoTributados() override { CarregaTotalizadoresNaoTributados(); }
   void CarregaFormasPagamento() override;
   void LerTotaisFormaPagamento() override;
   TOrviECFFormaPagamento* AchaFPGDescricao(const std::string& descricao, bool buscaExata = false,
@@ -201,15 +187,14 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
  private:
   friend class TOrviECFEscECFProtocolo;
   friend class TOrviECFEscECFProtocoloEpsonDLL;
-  // Sends a command of the description (timeOut > 0 in place of the table's).
-  void Executa(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0);
   // The answer fields of the command's row go to the response memory when the answer has them all.
   void Guarda(const std::string& nome);
   // The consumer's values for the commands that carry it.
   TOrviECFValores ValoresConsumidor(TOrviECFValores outros = {});
   std::string Param(std::size_t campo) const;
   // departs: a register's field is asked with command 26 through this printer's exchange.
-  std::string LeOrigem(const TOrviECFLeitor& l) override;  // answer field (from 1); list-index error when missing
+  std::string LeOrigem(const TOrviECFLeitor& l) override;
+  std::string EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) override;  // answer field (from 1); list-index error when missing
   std::string Campo(const std::string& registrador, std::size_t campo);
   double TotalNaoTributado(const std::string& prefixo);
   void ReducaoZTentativa(TDateTime dataHora, int tentativa);
@@ -223,7 +208,7 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
   // The last Z from a serial fiscal-memory reading of that reduction (Bematech).
   void LeDadosRZPorLMF(int crz);
 
-  std::string fsPAF_, fsNumVersao_, fsVersaoEscECF_, fsNumECF_, fsNumCRO_, fsNumLoja_;
+  std::string fsPAF_, fsNumVersao_, fsVersaoEscECF_, fsNumECF_, fsNumLoja_;
   TDateTime fsDataHoraSB_ = 0;
   TOrviECFEscECFComando comando_;
   TOrviECFEscECFResposta resposta_;

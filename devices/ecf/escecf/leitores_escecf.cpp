@@ -69,7 +69,7 @@ TDateTime TOrviECFEscECF::GetDataHora() {
   return DataEscECF(r.substr(0, 14));
 }
 
-// departs: the COO is asked up to five times until the register answers it.
+// departs: the COO is asked up to five times until the answer's first field is "1" and the second holds it.
 std::string TOrviECFEscECF::GetNumCupom() {
   for (int i = 0; i < 5; ++i) {
     RetornaInfoECF("1|1");
@@ -79,7 +79,8 @@ std::string TOrviECFEscECF::GetNumCupom() {
   return "";
 }
 
-// departs: each brand keeps the shop number in a register of its own.
+// departs: each brand keeps the shop number in a register of its own; a blank one is given as sent and
+// asked again, where a kept reader row keeps what it gave.
 std::string TOrviECFEscECF::GetNumLoja() {
   if (!util::Trim(fsNumLoja_).empty()) return fsNumLoja_;
   if (IsBematech())
@@ -89,12 +90,6 @@ std::string TOrviECFEscECF::GetNumLoja() {
   else if (IsDaruma())
     fsNumLoja_ = RetornaInfoECF("200|129");
   return fsNumLoja_;
-}
-
-// departs: read once and kept, as it changes only with an intervention.
-std::string TOrviECFEscECF::GetNumCRO() {
-  if (util::Trim(fsNumCRO_).empty()) fsNumCRO_ = Campo("1|3", 2);
-  return fsNumCRO_;
 }
 
 // departs: subtotal and amount paid come from the response memory, not a register.
@@ -123,7 +118,8 @@ TDateTime TOrviECFEscECF::GetDataHoraSB() {
   return fsDataHoraSB_;
 }
 
-// departs: a register that holds no date reads as no date (0).
+// departs: a short answer of register 8 reads 0 like one without a date, where a reader's missing field
+// raises; the exchange's own errors pass on.
 TDateTime TOrviECFEscECF::GetDataMovimento() {
   try {
     return DataEscECF(Campo("8", 1).substr(0, 8));

@@ -1101,6 +1101,10 @@ const char* NomeAcao(TOrviECFAcao a) {
     case A::CarregaComprovantesNaoFiscais: return "CarregaComprovantesNaoFiscais";
     case A::ProgramaFormaPagamento: return "ProgramaFormaPagamento";
     case A::ProgramaComprovanteNaoFiscal: return "ProgramaComprovanteNaoFiscal";
+    case A::LerTotaisRelatoriosGerenciais: return "LerTotaisRelatoriosGerenciais";
+    case A::LerTotaisTotalizadoresNaoTributados: return "LerTotaisTotalizadoresNaoTributados";
+    case A::CarregaRelatoriosGerenciais: return "CarregaRelatoriosGerenciais";
+    case A::CarregaTotalizadoresNaoTributados: return "CarregaTotalizadoresNaoTributados";
   }
   return "?";
 }
@@ -1124,13 +1128,15 @@ bool AcaoExecutavel(TOrviECFAcao a) {
     case A::LinhaRelatorioGerencial: case A::FechaRelatorio: case A::AbreGaveta: case A::MudaHorarioVerao:
     case A::PulaLinhas: case A::CarregaAliquotas: case A::CarregaFormasPagamento:
     case A::CarregaComprovantesNaoFiscais: return true;
+    case A::CarregaRelatoriosGerenciais: case A::CarregaTotalizadoresNaoTributados: return true;
     default: return false;
   }
 }
 
 bool AcaoSoComo(TOrviECFAcao a) {
   return a == TOrviECFAcao::CarregaAliquotas || a == TOrviECFAcao::CarregaFormasPagamento ||
-         a == TOrviECFAcao::CarregaComprovantesNaoFiscais;
+         a == TOrviECFAcao::CarregaComprovantesNaoFiscais || a == TOrviECFAcao::CarregaRelatoriosGerenciais ||
+         a == TOrviECFAcao::CarregaTotalizadoresNaoTributados;
 }
 
 std::vector<const TOrviECFAcaoComando*> TOrviECFProtocolo::AcoesDe(TOrviECFAcao a) const {

@@ -453,7 +453,10 @@ enum class TOrviECFAcao {
   LeituraMemoriaFiscalSerialPorReducao, LerTotaisAliquota, LerTotaisFormaPagamento, LerTotaisComprovanteNaoFiscal,
   // Only as another row's Como: the tables' loads.
   CarregaAliquotas, CarregaFormasPagamento, CarregaComprovantesNaoFiscais,
-  ProgramaFormaPagamento, ProgramaComprovanteNaoFiscal
+  ProgramaFormaPagamento, ProgramaComprovanteNaoFiscal,
+  // The other two tables' totals (none), and their loads (only as another row's Como).
+  LerTotaisRelatoriosGerenciais, LerTotaisTotalizadoresNaoTributados, CarregaRelatoriosGerenciais,
+  CarregaTotalizadoresNaoTributados
 };
 const char* NomeAcao(TOrviECFAcao a);
 // Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento).

@@ -1078,6 +1078,8 @@ void TOrviECFProtocoloClass::ExecutaComo(TOrviECFAcao a, const TOrviECFValores& 
     case A::CarregaAliquotas: return CarregaAliquotas();
     case A::CarregaFormasPagamento: return CarregaFormasPagamento();
     case A::CarregaComprovantesNaoFiscais: return CarregaComprovantesNaoFiscais();
+    case A::CarregaRelatoriosGerenciais: return CarregaRelatoriosGerenciais();
+    case A::CarregaTotalizadoresNaoTributados: return CarregaTotalizadoresNaoTributados();
     default: throw EOrviECFErro(std::string("Operação ") + NomeAcao(a) + " não executável");
   }
 }
@@ -1103,6 +1105,20 @@ void TOrviECFProtocoloClass::ProgramaComprovanteNaoFiscal(std::string& descricao
   if (!ExecutaAcao(TOrviECFAcao::ProgramaComprovanteNaoFiscal,
                    {{"descricao", descricao}, {"tipo", tipo}, {"posicao", posicao}}))
     TOrviECFClass::ProgramaComprovanteNaoFiscal(descricao, tipo, posicao);
+}
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// ---- the other two tables' totals: the description's Acoes rows ----
+
+void TOrviECFProtocoloClass::LerTotaisRelatoriosGerenciais() {
+  if (!ExecutaAcao(TOrviECFAcao::LerTotaisRelatoriosGerenciais)) TOrviECFClass::LerTotaisRelatoriosGerenciais();
+}
+void TOrviECFProtocoloClass::LerTotaisTotalizadoresNaoTributados() {
+  if (!ExecutaAcao(TOrviECFAcao::LerTotaisTotalizadoresNaoTributados))
+    TOrviECFClass::LerTotaisTotalizadoresNaoTributados();
 }
 
 }  // namespace devices::ecf

@@ -154,6 +154,9 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
   bool TemAcao(TOrviECFAcao a) const { return !protocolo_->AcoesDe(a).empty(); }
+  // The reports' and the non-taxed totalizers' totals: the rows of their Acoes.
+  void LerTotaisRelatoriosGerenciais() override;
+  void LerTotaisTotalizadoresNaoTributados() override;
   // Runs the operation's row: false when the description has none. `intervalo` is the range's
   // size of a reading; `dados`, when given, takes the last command's answer data (left unset
   // when the row sends nothing).

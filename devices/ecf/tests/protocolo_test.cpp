@@ -743,6 +743,47 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
                        }
                      },
                      ""}});
+  // The reports' and the non-taxed totalizers' totals as rows: a row's commands, or the
+  // table's own load run by name (the default totalizers, no byte sent); without a row the
+  // reports' totals stay refused; their loads are only another row's Como.
+  const Protocolo totaisTabelas{
+      "Imaginaria",
+      [] {
+        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+        p->Comandos.push_back({.Codigo = "g", .Nome = "TotaisRelatorios"});
+        p->Acoes = {{.Acao = Ac::LerTotaisRelatoriosGerenciais, .Comandos = {"TotaisRelatorios"}},
+                    {.Acao = Ac::LerTotaisTotalizadoresNaoTributados, .Como = Ac::CarregaTotalizadoresNaoTributados}};
+        return std::shared_ptr<const TOrviECFProtocolo>(p);
+      },
+      imaginaria.ativacao};
+  linhas.push_back({totaisTabelas,
+                    {"TotaisDasOutrasTabelas",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       d.LerTotaisRelatoriosGerenciais();
+                       d.LerTotaisTotalizadoresNaoTributados();
+                       EXPECT_GT(d.TotalizadoresNaoTributados().Count(), 0);
+                       for (TOrviECFAcao so : {Ac::CarregaRelatoriosGerenciais, Ac::CarregaTotalizadoresNaoTributados}) {
+                         TOrviECFProtocolo p = *Imaginaria();
+                         p.Comandos.push_back({.Codigo = "g", .Nome = "Gaveta"});
+                         p.Acoes = {{.Acao = so, .Comandos = {"Gaveta"}}};
+                         EXPECT_THROW(p.Verifica(), EOrviECFErro) << NomeAcao(so);
+                         p.Acoes = {{.Acao = Ac::LerTotaisRelatoriosGerenciais, .Como = so}};
+                         EXPECT_NO_THROW(p.Verifica()) << NomeAcao(so);
+                       }
+                     },
+                     [] {
+                       const TOrviECFQuadro q = Imaginaria()->Quadro;
+                       return "TX " + dev::BytesToNotation(MontaQuadro(q, "g", static_cast<unsigned char>('1'))) +
+                              "\nRX " +
+                              dev::BytesToNotation("\x06" + MontaQuadro(q, std::string("\0\0", 2),
+                                                                         static_cast<unsigned char>('1'))) +
+                              "\n";
+                     }()}});
+  linhas.push_back({imaginaria,
+                    {"TotaisDosRelatoriosSemLinha",
+                     [](TOrviECF& e) { EXPECT_THROW(e.ECF().LerTotaisRelatoriosGerenciais(), EOrviECFCMDInvalido); },
+                     ""}});
   // Readers over places of one answer: a part of it (from a 1-based place, whole or what
   // it holds, behind a prefix), places added, a total less the grand total's reader, and a
   // flag from a named command's status digits.
@@ -4156,6 +4197,48 @@ std::vector<Linha> LinhasEscECF() {
         typeid(EOrviECFSemResposta),
         erroX + "Categoria: 13-Relógio\r\nMotivo: 3-Relógio com data/hora anterior ao último documento gravado na "
                 "MFD."}},
+      // The CRO is asked once per activation (a blank answer is asked again); the movement date
+      // of register 8 reads 0 when it holds no date or is too short.
+      {esc,
+       {"CROUmaVezPorAtivacao",
+        [](TOrviECF& e) {
+          TOrviECFEscECF& d = EscECF(e);
+          EXPECT_EQ(d.GetNumCRO(), "");
+          EXPECT_EQ(d.GetNumCRO(), "0003");
+          EXPECT_EQ(d.GetNumCRO(), "0003");
+          e.Desativar();
+          e.Ativar();
+          EXPECT_EQ(EscECF(e).GetNumCRO(), "0004");
+        },
+        troca(10, 26, {"1|3"}, "1||") + troca(11, 26, {"1|3"}, "1|0003|") + AtivacaoEscECF("ACME") +
+            troca(10, 26, {"1|3"}, "1|0004|")}},
+      {esc,
+       {"DataMovimento",
+        [](TOrviECF& e) {
+          TOrviECFEscECF& d = EscECF(e);
+          EXPECT_EQ(d.GetDataMovimento(), platform::sys::EncodeDate(2026, 12, 28));
+          EXPECT_EQ(d.GetDataMovimento(), 0);
+          EXPECT_EQ(d.GetDataMovimento(), 0);
+        },
+        troca(10, 26, {"8|0"}, "28122026|1|000001|") + troca(11, 26, {"8|0"}, "31022026|1|") + troca(12, 26, {"8|0"}, "")}},
+      // Each brand keeps the shop number in a register of its own, asked again while it comes
+      // blank (given as sent); another brand has none.
+      {esc,
+       {"LojaBematech",
+        [](TOrviECF& e) {
+          EXPECT_EQ(EscECF(e).GetNumLoja(), " ");  // as sent, and asked again
+          EXPECT_EQ(EscECF(e).GetNumLoja(), "07");
+          EXPECT_EQ(EscECF(e).GetNumLoja(), "07");
+        },
+        troca(10, 26, {"99|5"}, "x| |") + troca(11, 26, {"99|5"}, "x|07|"), typeid(void), "",
+        AtivacaoEscECF("Bematech")}},
+      {esc,
+       {"LojaEpson", [](TOrviECF& e) { EXPECT_EQ(EscECF(e).GetNumLoja(), "0012"); },
+        troca(10, 26, {"99|15"}, "1|2|3|4|5|6|7|8|9|0012|"), typeid(void), "", AtivacaoEscECF("Epson")}},
+      {esc,
+       {"LojaDaruma", [](TOrviECF& e) { EXPECT_EQ(EscECF(e).GetNumLoja(), "3"); },
+        troca(10, 26, {"200|129"}, "3|"), typeid(void), "", AtivacaoEscECF("Daruma")}},
+      {esc, {"LojaOutraMarca", [](TOrviECF& e) { EXPECT_EQ(EscECF(e).GetNumLoja(), ""); }, ""}},
   };
 }
 
