@@ -127,8 +127,6 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
                                            bool ignorarCase = true, bool ignorarAcentos = false) override;
   // departs: MFD printers only, 30 records, a free one marked FF, its counter in BCD.
   void CarregaRelatoriosGerenciais() override;
-  // departs: the counters come with the table itself.
-  void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
   // departs: the place is the first free one from 2 to 30 when none is given; read back after.
   void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
   // departs: BCD records, then withdrawal and supply put first from the partial totals and (FS) a

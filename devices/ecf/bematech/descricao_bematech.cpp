@@ -538,6 +538,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
                 // The totals come with the tables themselves.
                 {.Acao = A::LerTotaisFormaPagamento, .Como = A::CarregaFormasPagamento},
                 {.Acao = A::LerTotaisComprovanteNaoFiscal, .Como = A::CarregaComprovantesNaoFiscais},
+                {.Acao = A::LerTotaisRelatoriosGerenciais, .Como = A::CarregaRelatoriosGerenciais},
                 {.Acao = A::MudaHorarioVerao, .Comandos = {"HorarioVerao"}},
                 {.Acao = A::MudaArredondamento, .Comandos = {"Arredondamento"}},
                 {.Acao = A::CancelaImpressaoCheque, .Comandos = {"CancelaCheque"}}};

@@ -1936,6 +1936,16 @@ std::vector<Linha> LinhasBematechComandos() {
             },
             kBemaRelatorio},
            {"RelatorioPorIndice", [](TOrviECF& e) { Bema(e).AbreRelatorioGerencial(3); }, relatorios + kBemaRelatorioIndice},
+           // The totals and counters come with the tables themselves.
+           {"LerTotaisTabelas",
+            [](TOrviECF& e) {
+              Bema(e).LerTotaisRelatoriosGerenciais();
+              ASSERT_EQ(Bema(e).RelatoriosGerenciais().Count(), 2);
+              EXPECT_EQ(Bema(e).RelatoriosGerenciais()[1]->Contador, 7);
+              Bema(e).LerTotaisFormaPagamento();
+              EXPECT_NE(Bema(e).AchaFPGIndice("01"), nullptr);
+            },
+            relatorios + formas},
            {"RelatorioNaoCadastrado", [](TOrviECF& e) { Bema(e).AbreRelatorioGerencial(2); }, relatorios,
             typeid(EOrviECFErro), "Relatório Gerencial: 02 não foi cadastrado."},
            {"Chaves",
