@@ -68,7 +68,8 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   std::string GetNumVersao() override;
   // departs: register 40 on the FS protocol (register 0 when it fails or on ESC).
   std::string GetNumSerie() override;
-  // departs: a named command's answer in BCD (named commands answer bytes as they come).
+  // departs: the COO command's 3-byte answer is BCD (reader rows read a named command's bytes as
+  // they come).
   std::string GetNumCupom() override;
   // departs: FS only; the version's reading keeps characters 16-35 of register 60, the whole
   // register trimmed is read only when that left nothing.
@@ -82,9 +83,12 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   TDateTime GetDataMovimento() override;
   // departs: register 26's BCD ddmmyyhhnnss, the year always 20yy; "000000" reads 0.
   TDateTime GetDataHoraUltimaReducaoZ() override;
-  // departs: the last Z's data assembled from many fields and counters.
+  // departs: the last Z's BCD record ("X" on MFD, ">7" else) is placed into the tables read first:
+  // each rate's total by its place, the totalisers' by their number with withdrawal and supply
+  // first, the reports' counters in order; on ESC the CRO and CRZ come from their registers.
   std::string GetDadosUltimaReducaoZ() override;
-  // departs: the grand total less the last Z's, which also gives the first COO.
+  // departs: the grand total less the ">7" record's (BCD), taken only when the record is long
+  // enough to hold its COO (a refusal counts 0); the COO's next number is kept for GetNumCOOInicial.
   double GetVendaBruta() override;
   // departs: MFD printers in a coupon have registers 65 / 66; the others take the subtotal command.
   double GetSubtotal() override;
@@ -95,7 +99,7 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   // departs: bit 6 of ST1 of the last answer; the answer is unframed, so ST1 is the driver's
   // own (the engine's status bytes are not filled).
   bool GetPoucoPapel() override { return (fsST1_ & 0x40) != 0; }
-  // departs: the base's moment only while the printer is free.
+  // departs: 0 unless GetEstado() reads free, then the base's software-house moment.
   TDateTime GetDataHoraSB() override;
   // departs: FS register 42; on ESC the first 18 characters of register 2 once its blanks are
   // trimmed (a reader's Posicao counts on the answer as it came, blanks and all).
@@ -104,7 +108,8 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   std::string GetIE() override;
   // departs: FS register 44; on ESC the third 18 characters of register 2 once its blanks are trimmed.
   std::string GetIM() override;
-  // departs: four implied decimals at a place of the 1925-byte forms register.
+  // departs: the change total is BCD digits (four implied decimals) of register 32, asked with an
+  // 8 s time-out; reader rows read a named command's bytes as they come, not as BCD.
   double GetTotalTroco() override;
 
   // departs: the rates are BCD digits counted up to the last non-zero one, the ISS kind a bit of
@@ -135,7 +140,8 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   // departs: the place is the next free one when none is given, and joins the driver's list.
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
 
-  // departs: the reading comes back as lines of text, its answer up to ETX.
+  // departs: the answer, up to ETX, is split into lines with its NUL bytes kept (the operations
+  // table's reading turns them into blanks).
   void LeituraXSerial(std::vector<std::string>& linhas) override;
   // departs: the time-out is half the range's days plus 30 s, and the answer comes as lines.
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
@@ -222,9 +228,10 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   void AbreRelatorioGerencial(int indice) override;
   // departs: refused on FS and before firmware 3.10, the level kept within 1-3.
   void ImpactoAgulhas(int nivelForca) override;
-  // departs: the PAF text is kept by the driver for GetPAF.
+  // departs: after the command, md5 and name blank-filled to 42 each are kept for GetPAF.
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
-  // departs: the maker's formatting tags are a table of escape sequences (tags.cpp).
+  // departs: the formatting tags map to escape sequences by tags.cpp's table (the description has
+  // no table of tags).
   std::string TraduzirTag(const std::string& tag) override;
   // departs: block tags (bar codes, QR) take the printer's settings and the content's length.
   std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
