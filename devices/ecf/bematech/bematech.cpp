@@ -94,6 +94,7 @@ void TOrviECFBematech::Ativar() {
       Envia("Status");
     }
     if (!ACKValido(fsACK_)) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
+    AjustaVariante();
     GetNumVersao();
     fsProp_ = std::to_string(std::max(1, sys::StrToIntDef(util::Trim(Registro(11)), 1)));
     if (GetNumSerie().starts_with("5708")) colunas_ = 40;
@@ -278,6 +279,18 @@ std::string TOrviECFBematech::Registro(int n, int timeOut) {
   return r.BCD ? BcdParaTexto(dados) : dados;
 }
 
+namespace {
+// A field of an answer (of a BCD one, its digits), of record k, or the k-th of a run of equal
+// fields when the answer holds no records; empty when the answer is short.
+std::string Digitos(const TOrviECFComando& c, const std::string& d, const char* nome, int k = 0) {
+  const TOrviECFCampo* f = c.Campo(nome);
+  if (!f) throw EOrviECFErro(std::string("Campo ") + nome + " desconhecido em " + c.Nome);
+  const int passo = c.Registro > 0 ? c.Registro : f->Tamanho;
+  const auto de = static_cast<std::size_t>(f->Inicio + k * passo), n = static_cast<std::size_t>(f->Tamanho);
+  return d.size() >= de + n ? d.substr(de, n) : std::string();
+}
+}  // namespace
+
 // ---- readers -----------------------------------------------------------------
 
 TOrviECFEstado TOrviECFBematech::GetEstado() {
@@ -331,10 +344,13 @@ std::string TOrviECFBematech::GetNumVersao() {
       mfd_ = false;
       fsNumVersao_ = util::Trim(Registro(1));
     }
+    AjustaVariante();
     return 0;
   });
   return fsNumVersao_;
 }
+
+void TOrviECFBematech::AjustaVariante() { SetVariante(mfd_ ? "MFD" : fs25MFD_ ? "FS" : "ESC"); }
 
 int TOrviECFBematech::VersaoFirmware() { return sys::StrToIntDef(GetNumVersao(), 0); }
 
@@ -354,6 +370,8 @@ std::string TOrviECFBematech::GetNumCupom() {
 
 std::string TOrviECFBematech::LeOrigem(const TOrviECFLeitor& l) {
   if (l.Comando == "Registro") return Registro(static_cast<int>(std::get<double>(l.Valores.at("numero"))));
+  if (l.Comando.starts_with("TotaisParciais"))
+    return BcdParaTexto(Digitos(*Protocolo().Comando(l.Comando), TotalizadoresParciais(), l.Campo.c_str()));
   if (!l.Comando.empty() && l.Campo.empty()) return Envia(l.Comando, l.Valores);
   return TOrviECFProtocoloClass::LeOrigem(l);
 }
@@ -383,17 +401,6 @@ TDateTime TOrviECFBematech::GetDataHora() { return DataBCD(Registro(23)); }
 TDateTime TOrviECFBematech::GetDataMovimento() { return DataBCD(Registro(27)); }
 TDateTime TOrviECFBematech::GetDataHoraUltimaReducaoZ() { return DataBCD(Registro(26)); }
 
-namespace {
-// A field of an answer (of a BCD one, its digits), of record k, or the k-th of a run of equal
-// fields when the answer holds no records; empty when the answer is short.
-std::string Digitos(const TOrviECFComando& c, const std::string& d, const char* nome, int k = 0) {
-  const TOrviECFCampo* f = c.Campo(nome);
-  if (!f) throw EOrviECFErro(std::string("Campo ") + nome + " desconhecido em " + c.Nome);
-  const int passo = c.Registro > 0 ? c.Registro : f->Tamanho;
-  const auto de = static_cast<std::size_t>(f->Inicio + k * passo), n = static_cast<std::size_t>(f->Tamanho);
-  return d.size() >= de + n ? d.substr(de, n) : std::string();
-}
-}  // namespace
 
 std::string TOrviECFBematech::GetDadosUltimaReducaoZ() {
   TOrviECFDadosRZ& z = DadosReducaoZClass();
@@ -564,45 +571,15 @@ std::string TOrviECFBematech::GetNumCOOInicial() {
 }
 
 
-bool TOrviECFBematech::GetChequePronto() {
-  const std::string r = Envia("EstadoCheque");
-  return !r.empty() && !(r[0] & 0x20);
-}
-
-bool TOrviECFBematech::GetParamDescontoISSQN() {
-  if (!mfd_) return false;
-  const std::string r = Registro(76);
-  return !r.empty() && (r[0] & 0x10);
-}
 
 TDateTime TOrviECFBematech::GetDataHoraSB() {
   return GetEstado() == TOrviECFEstado::estLivre ? TOrviECFProtocoloClass::GetDataHoraSB() : 0;
 }
 
-std::string TOrviECFBematech::GetNumSerieMFD() { return mfd_ ? Registro(58) : ""; }
-
 // The ESC protocol keeps the three numbers in one register, 18 characters each.
 std::string TOrviECFBematech::GetCNPJ() { return fs25MFD_ ? Registro(42) : util::Copy(util::Trim(Registro(2)), 1, 18); }
 std::string TOrviECFBematech::GetIE() { return fs25MFD_ ? Registro(43) : util::Copy(util::Trim(Registro(2)), 19, 18); }
 std::string TOrviECFBematech::GetIM() { return fs25MFD_ ? Registro(44) : util::Copy(util::Trim(Registro(2)), 37, 18); }
-
-namespace {
-// Counters only MFD printers keep; a printer that refuses one gives empty.
-template <class F>
-std::string SoMFD(bool mfd, F&& le) {
-  if (!mfd) return "";
-  try {
-    return le();
-  } catch (const EOrviECFErro&) {
-    return "";
-  }
-}
-}  // namespace
-
-std::string TOrviECFBematech::GetNumCCF() { return SoMFD(mfd_, [this] { return Registro(55); }); }
-std::string TOrviECFBematech::GetNumCDC() { return SoMFD(mfd_, [this] { return Registro(52); }); }
-std::string TOrviECFBematech::GetNumGRG() { return SoMFD(mfd_, [this] { return Registro(54); }); }
-std::string TOrviECFBematech::GetNumReducoesZRestantes() { return mfd_ ? Registro(59) : ""; }
 
 // ---- tables ------------------------------------------------------------------
 
@@ -918,17 +895,8 @@ void TOrviECFBematech::CancelaCupom(int) {
   }
 }
 
-void TOrviECFBematech::LeituraX() {
-  AguardaImpressao = true;
-  Envia("LeituraX", {}, mfd_ ? 20 : 40);
-}
-
 void TOrviECFBematech::ReducaoZ(TDateTime dataHora) {
-  AguardaImpressao = true;
-  if (dataHora != 0)
-    Envia("ReducaoZAjustaHora", {{"dataHora", dataHora}}, mfd_ ? 30 : 40);
-  else
-    Envia("ReducaoZ", {}, mfd_ ? 30 : 40);
+  Envia(dataHora != 0 ? "ReducaoZAjustaHora" : "ReducaoZ", {{"dataHora", dataHora}});
 }
 
 void TOrviECFBematech::AbreRelatorioGerencial(int indice) {
@@ -941,11 +909,6 @@ void TOrviECFBematech::AbreRelatorioGerencial(int indice) {
     AguardaImpressao = true;
     Envia("AbreRelatorioLeituraX");
   }
-}
-
-void TOrviECFBematech::FechaRelatorio() {
-  AguardaImpressao = true;
-  Envia("FechaRelatorio");
 }
 
 void TOrviECFBematech::ImpactoAgulhas(int nivelForca) {
@@ -1308,21 +1271,6 @@ void TOrviECFBematech::LeituraSerial(const std::string& comando, const TOrviECFV
 }
 
 void TOrviECFBematech::LeituraXSerial(std::vector<std::string>& linhas) { LeituraSerial("LeituraXSerial", {}, 0, linhas); }
-
-void TOrviECFBematech::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
-  AguardaImpressao = true;
-  Envia("LeituraMFData", {{"inicio", dataInicial}, {"fim", dataFinal}, {"tipo", std::string(simplificada ? "i" : "I")}},
-        sys::DaysBetween(dataInicial, dataFinal) + 80);
-}
-
-void TOrviECFBematech::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
-  AguardaImpressao = true;
-  Envia("LeituraMFReducao",
-        {{"inicio", static_cast<double>(reducaoInicial)},
-         {"fim", static_cast<double>(reducaoFinal)},
-         {"tipo", std::string(simplificada ? "i" : "I")}},
-        reducaoFinal - reducaoInicial + 80);
-}
 
 void TOrviECFBematech::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                   std::vector<std::string>& linhas, bool simplificada) {

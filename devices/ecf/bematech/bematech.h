@@ -68,19 +68,27 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   std::string GetNumVersao() override;
   // departs: register 40 on the FS protocol (register 0 when it fails or on ESC).
   std::string GetNumSerie() override;
-  // departs: a named command's answer in BCD (named commands answer bytes as they come).
+  // departs: the COO command's 3-byte answer is BCD (reader rows read a named command's bytes as
+  // they come).
   std::string GetNumCupom() override;
-  // departs: only the FS protocol has it, and it is kept once read.
+  // departs: FS only; the version's reading keeps characters 16-35 of register 60, the whole
+  // register trimmed is read only when that left nothing.
   std::string GetSubModeloECF() override;
-  // departs: the PAF text is the driver's own, kept from activation.
+  // departs: the text is the one IdentificaPAF last sent, kept by the driver, not read from the printer.
   std::string GetPAF() override { return fsPAF_; }
-  // departs: BCD dates are always 20yy, and the time is taken only when the register has it.
+  // departs: register 23's BCD ddmmyyhhnnss with the year always 20yy (a reader's mask puts yy
+  // from 50 in the 1900s); zeros or an impossible date read 0.
   TDateTime GetDataHora() override;
+  // departs: register 27's BCD ddmmyy, the year always 20yy; "000000" reads 0.
   TDateTime GetDataMovimento() override;
+  // departs: register 26's BCD ddmmyyhhnnss, the year always 20yy; "000000" reads 0.
   TDateTime GetDataHoraUltimaReducaoZ() override;
-  // departs: the last Z's data assembled from many fields and counters.
+  // departs: the last Z's BCD record ("X" on MFD, ">7" else) is placed into the tables read first:
+  // each rate's total by its place, the totalisers' by their number with withdrawal and supply
+  // first, the reports' counters in order; on ESC the CRO and CRZ come from their registers.
   std::string GetDadosUltimaReducaoZ() override;
-  // departs: the grand total less the last Z's, which also gives the first COO.
+  // departs: the grand total less the ">7" record's (BCD), taken only when the record is long
+  // enough to hold its COO (a refusal counts 0); the COO's next number is kept for GetNumCOOInicial.
   double GetVendaBruta() override;
   // departs: MFD printers in a coupon have registers 65 / 66; the others take the subtotal command.
   double GetSubtotal() override;
@@ -88,27 +96,20 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   double GetTotalPago() override;
   // departs: from register 72 and the COO on MFD printers, else the last Z's COO.
   std::string GetNumCOOInicial() override;
-  // departs: a bit of ST1 of the last answer, which the driver's own exchange keeps.
+  // departs: bit 6 of ST1 of the last answer; the answer is unframed, so ST1 is the driver's
+  // own (the engine's status bytes are not filled).
   bool GetPoucoPapel() override { return (fsST1_ & 0x40) != 0; }
-  // departs: ready is a bit that is clear (the table's bit flag is a bit that is set).
-  bool GetChequePronto() override;
-  // departs: these exist only on MFD printers (empty or false on the others).
-  bool GetParamDescontoISSQN() override;
-  // departs: the base's moment only while the printer is free.
+  // departs: 0 unless GetEstado() reads free, then the base's software-house moment.
   TDateTime GetDataHoraSB() override;
-  // departs: register 58 on MFD printers only (empty on the others).
-  std::string GetNumSerieMFD() override;
-  // departs: FS registers 42-44; on ESC, 18-character pieces of register 2.
+  // departs: FS register 42; on ESC the first 18 characters of register 2 once its blanks are
+  // trimmed (a reader's Posicao counts on the answer as it came, blanks and all).
   std::string GetCNPJ() override;
-  std::string GetIE() override;  // departs: as GetCNPJ, register 43 or the second piece
-  std::string GetIM() override;  // departs: as GetCNPJ, register 44 or the third piece
-  // departs: registers 55, 52, 54 on MFD printers only, and a printer that refuses one reads empty.
-  std::string GetNumCCF() override;
-  std::string GetNumCDC() override;  // departs: as GetNumCCF, register 52
-  std::string GetNumGRG() override;  // departs: as GetNumCCF, register 54
-  // departs: register 59 on MFD printers only (empty on the others).
-  std::string GetNumReducoesZRestantes() override;
-  // departs: four implied decimals at a place of the 1925-byte forms register.
+  // departs: FS register 43; on ESC the second 18 characters of register 2 once its blanks are trimmed.
+  std::string GetIE() override;
+  // departs: FS register 44; on ESC the third 18 characters of register 2 once its blanks are trimmed.
+  std::string GetIM() override;
+  // departs: the change total is BCD digits (four implied decimals) of register 32, asked with an
+  // 8 s time-out; reader rows read a named command's bytes as they come, not as BCD.
   double GetTotalTroco() override;
 
   // departs: the rates are BCD digits counted up to the last non-zero one, the ISS kind a bit of
@@ -124,8 +125,6 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   void CarregaFormasPagamento() override;
   // departs: the rates' totals are BCD records of the partial totals, kept until a document step.
   void LerTotaisAliquota() override;
-  // departs: the totals come with the table itself.
-  void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
   // departs: the printer answers the new form's index, which joins the driver's list.
   void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
   // departs: on ESC a form is found by programming it (the printer gives the index of a known one).
@@ -133,48 +132,28 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
                                            bool ignorarCase = true, bool ignorarAcentos = false) override;
   // departs: MFD printers only, 30 records, a free one marked FF, its counter in BCD.
   void CarregaRelatoriosGerenciais() override;
-  // departs: the counters come with the table itself.
-  void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
   // departs: the place is the first free one from 2 to 30 when none is given; read back after.
   void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
   // departs: BCD records, then withdrawal and supply put first from the partial totals and (FS) a
   // counters command.
   void CarregaComprovantesNaoFiscais() override;
-  // departs: the totals come with the table itself.
-  void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
   // departs: the place is the next free one when none is given, and joins the driver's list.
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
 
-  // The partial totals ("W" on MFD and FS printers, else 0x1B), read once until a document step.
-  // departs: the command depends on the firmware and its answer is kept until a document step.
-  double GetTotalIsencao() override { return Parcial("isencao"); }
-  double GetTotalNaoTributado() override { return Parcial("naoTributado"); }
-  double GetTotalSubstituicaoTributaria() override { return Parcial("substituicao"); }
-  double GetTotalIsencaoISSQN() override { return Parcial("isencaoISSQN"); }
-  double GetTotalNaoTributadoISSQN() override { return Parcial("naoTributadoISSQN"); }
-  double GetTotalSubstituicaoTributariaISSQN() override { return Parcial("substituicaoISSQN"); }
-  double GetTotalDescontosISSQN() override { return Parcial("descontosISSQN"); }
-  double GetTotalAcrescimosISSQN() override { return Parcial("acrescimosISSQN"); }
-  double GetTotalCancelamentosISSQN() override { return Parcial("cancelamentosISSQN"); }
-  double GetTotalDescontosOPNF() override { return Parcial("descontosOPNF"); }
-  double GetTotalAcrescimosOPNF() override { return Parcial("acrescimosOPNF"); }
-  double GetTotalCancelamentosOPNF() override { return Parcial("cancelamentosOPNF"); }
-
-  // departs: the reading comes back as lines of text, its answer up to ETX.
+  // departs: the answer, up to ETX, is split into lines with its NUL bytes kept (the operations
+  // table's reading turns them into blanks).
   void LeituraXSerial(std::vector<std::string>& linhas) override;
-  // departs: the time-out grows with the range (days or reductions, plus 80 s).
-  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;  // departs: as above
-  // departs: the time-out grows with the range, and the answer comes as lines.
+  // departs: the time-out is half the range's days plus 30 s, and the answer comes as lines.
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
-  // departs: as above, by reductions.
+  // departs: the time-out is half the range of reductions plus 30 s, and the answer comes as lines.
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
-  // departs: the time-out grows with the range, and the answer comes as lines.
+  // departs: the time-out is half the range's days plus 30 s, and the answer comes as lines.
   void LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                         const TOrviECFTipoDocumentoSet& documentos) override;
-  // departs: as above, by COO, with the library's user name.
+  // departs: the time-out is twice the COO range plus 30 s, the user number of register 11 goes
+  // with the range, and the answer comes as lines.
   void LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
                         const TOrviECFTipoDocumentoSet& documentos) override;
 
@@ -232,7 +211,8 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   // after a refusal; the form goes by its text.
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  // departs: as LinhaRelatorioGerencial, under the linked receipt's code.
+  // departs: thermal printers take pieces of up to 620 bytes cut at a line end, each awaited by
+  // its count of lines, under the linked receipt's command; the others line by line.
   void LinhaCupomVinculado(const std::string& linha) override;
   // departs: on MFD printers the cut is an escape sequence inside a report, the base's after a refusal.
   void CortaPapel(bool corteParcial) override;
@@ -241,37 +221,45 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   // departs: the bank's layout comes from the cheque models, the city right-aligned in 27.
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
                      TDateTime data, const std::string& observacao) override;
-  // departs: the time-out is 20 s on MFD printers, 40 on the others.
-  void LeituraX() override;
-  // departs: a given moment takes the command that sets the clock; time-out 30 s on MFD, 40 else.
+  // departs: no moment given sends the bare command (the generic operation sends the clock's now);
+  // a moment goes in the command that also sets the clock.
   void ReducaoZ(TDateTime dataHora) override;
   // departs: on MFD a report by index (checked in the table), else the X-reading report.
   void AbreRelatorioGerencial(int indice) override;
-  void FechaRelatorio() override;
   // departs: refused on FS and before firmware 3.10, the level kept within 1-3.
   void ImpactoAgulhas(int nivelForca) override;
-  // departs: the PAF text is kept by the driver for GetPAF.
+  // departs: after the command, md5 and name blank-filled to 42 each are kept for GetPAF.
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
-  // departs: the maker's formatting tags are a table of escape sequences (tags.cpp).
+  // departs: the formatting tags map to escape sequences by tags.cpp's table (the description has
+  // no table of tags).
   std::string TraduzirTag(const std::string& tag) override;
   // departs: block tags (bar codes, QR) take the printer's settings and the content's length.
   std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
 
   // The memory files through the maker's library (bemafi.cpp): the port is handed to the
-  // library for the call and taken back afterwards.
-  // departs (all seven): the file is made by the maker's library, not by commands on the port.
+  // library for the call and taken back afterwards; no command of the table goes on it.
+  // departs: the maker's library writes the MFD mirror of a date range while it holds the port.
   void EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
                       const TOrviECFTipoDocumentoSet& documentos) override;
+  // departs: the maker's library writes the MFD mirror of a COO range while it holds the port.
   void EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
                       const TOrviECFTipoDocumentoSet& documentos) override;
+  // departs: the maker's library writes the file of the purpose (MFD, Sintegra, SPED) while it holds
+  // the port, the contributor's data checked before the port is handed over.
   void ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
                       const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade) override;
+  // departs: the maker's library writes the MFD file of a COO or CRZ range while it holds the port.
   void ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
                       const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade,
                       TOrviECFTipoContador tipoContador) override;
+  // departs: the maker's library copies the fiscal memory's bytes into the file while it holds the port.
   void ArquivoMF_Binario_DLL(const std::string& nomeArquivo) override;
+  // departs: the maker's library copies the MFD's bytes (whole, by dates or by COO) into the file
+  // while it holds the port.
   void ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& nomeArquivo,
                               const std::string& stringInicial, const std::string& stringFinal) override;
+  // departs: the maker's library copies the MFD of the range to download.mfd, then writes one CAT 52
+  // file a day from that copy, while it holds the port.
   void PafMF_GerarCAT52(TDateTime dataInicial, TDateTime dataFinal, const std::string& dirArquivos,
                         const std::string& numeroSerie) override;
   // Set when the driver works for the ESC/ECF driver ([Sistema] ProtocoloUnico=1).
@@ -286,7 +274,8 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
 
  protected:
   // departs: a register's answer length and BCD coding are its own (RegistroBematech), so a
-  // reader's register is read by Registro, another command by Envia with its row's length.
+  // reader's register is read by Registro, another command by Envia with its row's length;
+  // the partial totals' BCD answer is kept until a document step.
   std::string LeOrigem(const TOrviECFLeitor& l) override;
 
  private:
@@ -296,6 +285,8 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   std::string Envia(const std::string& nome, const TOrviECFValores& valores = {}, int timeOut = 0,
                     std::optional<int> bytes = std::nullopt);
   int VersaoFirmware();
+  // The variant the readers and time-outs follow: "MFD", "FS" or "ESC".
+  void AjustaVariante();
   const std::string& TotalizadoresParciais();
   // A 7-byte BCD total of the partial totals, in reais, by its field in the description.
   double Parcial(const char* campo);

@@ -141,6 +141,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
         {"centavos15", {.Largura = 15, .Decimais = 2}},
         {"byte", {.Tipo = T::Byte}},
         {"ddmmyy", {.Tipo = T::Data, .Mascara = "ddmmyy"}},
+        {"impressaSimplificada", {.Tipo = T::Logico, .Verdadeiro = "i", .Falso = "I"}},
         {"hhnnss", {.Tipo = T::Data, .Mascara = "hhnnss"}},
         {"ddmmyyyy", {.Tipo = T::Data, .Mascara = "ddmmyyyy"}},
         {"ddmmyyhhnnss", {.Tipo = T::Data, .Mascara = "ddmmyyhhnnss"}},
@@ -370,13 +371,19 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
         {.Codigo = "Q", .Nome = "CancelaNaoFiscal"},
 
         // Reports and linked receipts.
-        {.Codigo = "\x06", .Nome = "LeituraX"},  // the time-out by the kind of printer
-        {.Codigo = "\x05", .Nome = "ReducaoZ"},
-        {.Codigo = "\x05", .Parametros = {{"dataHora", "ddmmyyhhnnss"}}, .Nome = "ReducaoZAjustaHora"},
+        // The MFD printers are the quicker ones.
+        {.Operacao = Op::LeituraX, .Codigo = "\x06", .TimeOut = 40, .TimeOutNaVariante = {{"MFD", 20}}, .Imprime = true},
+        {.Codigo = "\x05", .TimeOut = 40, .Nome = "ReducaoZ", .TimeOutNaVariante = {{"MFD", 30}}, .Imprime = true},
+        {.Codigo = "\x05",
+         .Parametros = {{"dataHora", "ddmmyyhhnnss"}},
+         .TimeOut = 40,
+         .Nome = "ReducaoZAjustaHora",
+         .TimeOutNaVariante = {{"MFD", 30}},
+         .Imprime = true},
         {.Codigo = "S", .Parametros = {{"indice", "numero2"}}, .TimeOut = 10, .Nome = "AbreRelatorio"},
         {.Codigo = "\x14", .TimeOut = 30, .Nome = "AbreRelatorioLeituraX"},
         {.Codigo = "\x14", .Parametros = {{"texto", "texto"}}, .Nome = "LinhaRelatorio"},
-        {.Codigo = "\x15", .TimeOut = 10, .Nome = "FechaRelatorio"},
+        {.Codigo = "\x15", .TimeOut = 10, .Nome = "FechaRelatorio", .Imprime = true},
         {.Codigo = "B", .Parametros = {{"formaPagamento", "texto16"}}, .TimeOut = 10, .Nome = "AbreVinculado"},
         {.Codigo = "B",
          .Parametros = {{"formaPagamento", "texto16"}, {"valor", "centavos14"}, {"coo", "texto"}},
@@ -386,8 +393,14 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
 
         // Readings: printed, or sent back up to ETX.
         {.Codigo = "E", .TimeOut = 10, .Nome = "LeituraXSerial", .BytesResposta = kAteETX},
-        {.Codigo = "\x08", .Parametros = {{"inicio", "ddmmyy"}, {"fim", "ddmmyy"}, {"tipo", "texto1"}}, .Nome = "LeituraMFData"},
-        {.Codigo = "\x08", .Parametros = {{"inicio", "numero6"}, {"fim", "numero6"}, {"tipo", "texto1"}}, .Nome = "LeituraMFReducao"},
+        {.Codigo = "\x08",
+         .Parametros = {{"inicio", "ddmmyy"}, {"fim", "ddmmyy"}, {"simplificada", "impressaSimplificada"}},
+         .Nome = "LeituraMFData",
+         .Imprime = true},
+        {.Codigo = "\x08",
+         .Parametros = {{"inicio", "numero6"}, {"fim", "numero6"}, {"simplificada", "impressaSimplificada"}},
+         .Nome = "LeituraMFReducao",
+         .Imprime = true},
         {.Codigo = "\x08",
          .Parametros = {{"inicio", "ddmmyy"}, {"fim", "ddmmyy"}, {"tipo", "texto1"}},
          .Nome = "LeituraMFDataSerial",
@@ -449,6 +462,53 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
                              .Valores = {{"numero", static_cast<double>(r.registro)}}, .Conversao = r.conversao,
                              .Decimais = 2, .Bruto = true, .Memoriza = r.memoriza});
     d->Leitores.push_back(LeitorConstante(I::NumCCDC, std::string("0000")));
+    // The readers by the driver's variant: "ESC" (the older protocol), "FS" and "MFD" (the FS
+    // protocol on an MFD thermal printer); a reader without a row for the variant takes the
+    // one without a set.
+    d->LeitoresPorVariante = true;
+    // The partial totals, 7 BCD bytes each in cents: "W" on the FS protocol, else 0x1B.
+    const struct {
+      I leitor;
+      const char* campo;
+    } parciais_[] = {
+        {I::TotalIsencao, "isencao"},
+        {I::TotalNaoTributado, "naoTributado"},
+        {I::TotalSubstituicaoTributaria, "substituicao"},
+        {I::TotalIsencaoISSQN, "isencaoISSQN"},
+        {I::TotalNaoTributadoISSQN, "naoTributadoISSQN"},
+        {I::TotalSubstituicaoTributariaISSQN, "substituicaoISSQN"},
+        {I::TotalDescontosISSQN, "descontosISSQN"},
+        {I::TotalAcrescimosISSQN, "acrescimosISSQN"},
+        {I::TotalCancelamentosISSQN, "cancelamentosISSQN"},
+        {I::TotalDescontosOPNF, "descontosOPNF"},
+        {I::TotalAcrescimosOPNF, "acrescimosOPNF"},
+        {I::TotalCancelamentosOPNF, "cancelamentosOPNF"},
+    };
+    for (const auto& p : parciais_)
+      for (const char* conjunto : {"", "FS", "MFD"})
+        d->Leitores.push_back({.Informacao = p.leitor,
+                               .Comando = *conjunto ? "TotaisParciaisMFD" : "TotaisParciais",
+                               .Campo = p.campo,
+                               .Conversao = Cv::Valor,
+                               .Decimais = 2,
+                               .Conjunto = conjunto});
+    // Registers only MFD printers keep: the others read empty (or false).
+    auto mfd = [](TOrviECFLeitor l) {
+      l.Conjunto = "MFD";
+      return l;
+    };
+    d->Leitores.push_back(mfd({.Informacao = I::NumSerieMFD, .Comando = "Registro", .Valores = {{"numero", 58.0}},
+                               .Bruto = true}));
+    d->Leitores.push_back(LeitorConstante(I::NumSerieMFD, std::string()));
+    d->Leitores.push_back(mfd({.Informacao = I::NumReducoesZRestantes, .Comando = "Registro",
+                               .Valores = {{"numero", 59.0}}, .Bruto = true}));
+    d->Leitores.push_back(LeitorConstante(I::NumReducoesZRestantes, std::string()));
+    // Counters of MFD printers that some firmware refuses: a refusal reads empty.
+    for (const auto& [leitor, registro] : {std::pair{I::NumCCF, 55.0}, {I::NumCDC, 52.0}, {I::NumGRG, 54.0}}) {
+      d->Leitores.push_back(mfd({.Informacao = leitor, .Comando = "Registro", .Valores = {{"numero", registro}},
+                                 .Bruto = true, .VazioSeRecusado = true}));
+      d->Leitores.push_back(LeitorConstante(leitor, std::string()));
+    }
     // Flags: summer time is bit 2 of register 17, rounding any bit of register 28 (read once),
     // the drawer any bit of its state's byte.
     auto bit = [](I leitor, std::string comando, TOrviECFValores valores, unsigned char bits, bool memoriza = false) {
@@ -458,10 +518,27 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
     d->Leitores.push_back(bit(I::HorarioVerao, "Registro", {{"numero", 17.0}}, 0x04));
     d->Leitores.push_back(bit(I::Arredonda, "Registro", {{"numero", 28.0}}, 0xFF, true));
     d->Leitores.push_back(bit(I::GavetaAberta, "EstadoGaveta", {}, 0xFF));
+    // Whether ISS items take discounts: bit 4 of register 76, kept by MFD printers only.
+    d->Leitores.push_back(mfd(bit(I::ParamDescontoISSQN, "Registro", {{"numero", 76.0}}, 0x10)));
+    d->Leitores.push_back(LeitorConstante(I::ParamDescontoISSQN, false));
+    // The cheque is ready while bit 5 of its state (busy) is clear.
+    TOrviECFLeitor cheque = bit(I::ChequePronto, "EstadoCheque", {}, 0x20);
+    cheque.BitsApagados = true;
+    d->Leitores.push_back(cheque);
 
-    // Operations that are one command each; the drawer wants 100 ms after its pulse.
+    // Operations that are one command each; the drawer wants 100 ms after its pulse; the
+    // printed fiscal memory takes 80 s and a second more per day or reduction of its range.
     using A = TOrviECFAcao;
     d->Acoes = {{.Acao = A::AbreGaveta, .Comandos = {"AbreGaveta"}, .PausaApos = 100},
+                {.Acao = A::FechaRelatorio, .Comandos = {"FechaRelatorio"}},
+                {.Acao = A::LeituraMemoriaFiscalPorData, .Comandos = {"LeituraMFData"}, .TimeOut = 80,
+                 .TimeOutPorIntervalo = true},
+                {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"LeituraMFReducao"}, .TimeOut = 80,
+                 .TimeOutPorIntervalo = true},
+                // The totals come with the tables themselves.
+                {.Acao = A::LerTotaisFormaPagamento, .Como = A::CarregaFormasPagamento},
+                {.Acao = A::LerTotaisComprovanteNaoFiscal, .Como = A::CarregaComprovantesNaoFiscais},
+                {.Acao = A::LerTotaisRelatoriosGerenciais, .Como = A::CarregaRelatoriosGerenciais},
                 {.Acao = A::MudaHorarioVerao, .Comandos = {"HorarioVerao"}},
                 {.Acao = A::MudaArredondamento, .Comandos = {"Arredondamento"}},
                 {.Acao = A::CancelaImpressaoCheque, .Comandos = {"CancelaCheque"}}};

@@ -947,6 +947,7 @@ double DataHoraLida(const TOrviECFLeitor& l, const std::string& texto) {
 }
 
 bool FlagLida(const TOrviECFLeitor& l, const std::string& texto) {
+  if (l.Conversao == Cv::Bit && l.BitsApagados) return !texto.empty() && (static_cast<unsigned char>(texto[0]) & l.Bits) == 0;
   if (l.Conversao == Cv::Bit) return !texto.empty() && (static_cast<unsigned char>(texto[0]) & l.Bits) != 0;
   const std::string t = l.Bruto ? texto : util::Trim(texto);
   if (l.Conversao == Cv::Diferente) return !t.empty() && t != l.Valor;

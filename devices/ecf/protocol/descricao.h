@@ -385,6 +385,14 @@ struct TOrviECFLeitor {
   // DataHora: each part on its own: an impossible or unreadable date counts 0, an hour,
   // minute or second that is not digits 0, and the time is not checked (25:70 is a day on).
   bool PartesSoltas = false;
+  // ---- sources a printer may refuse
+  // A source the printer refuses (EOrviECFErro) reads as nothing, in place of the error
+  // (a counter some firmware of the model does not keep).
+  bool VazioSeRecusado = false;
+  // ---- flags that are a bit clear
+  // Bit: the flag is every bit of Bits clear in the first byte (a "busy" bit whose absence
+  // means ready); none came: still false.
+  bool BitsApagados = false;
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.

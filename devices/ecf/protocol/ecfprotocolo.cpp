@@ -822,11 +822,19 @@ std::string TOrviECFProtocoloClass::LeOrigemTentando(const TOrviECFLeitor& l) {
   // A register gives nothing when its answer lacks the prefix (a short one is an answer).
   const bool registro = !l.Constante && !l.Operacao && l.Comando.empty() && !l.Registrador.empty();
   respostaOrigem_.clear();
-  std::string texto = LeOrigem(l);
+  auto le = [&] {
+    if (!l.VazioSeRecusado) return LeOrigem(l);
+    try {
+      return LeOrigem(l);
+    } catch (const EOrviECFErro&) {
+      return std::string();
+    }
+  };
+  std::string texto = le();
   auto nada = [&] { return registro ? respostaOrigem_.empty() : (l.Bruto ? texto.empty() : util::Trim(texto).empty()); };
   for (int t = 1; t < l.Tentativas && nada(); ++t) {
     std::this_thread::sleep_for(std::chrono::milliseconds(l.PausaTentativas));
-    texto = LeOrigem(l);
+    texto = le();
   }
   return texto;
 }

@@ -625,6 +625,11 @@ TEST(Descricao, ReaderConversions) {
   EXPECT_FALSE(FlagLida(bit, "\x03"));
   EXPECT_FALSE(FlagLida(bit, ""));
   EXPECT_TRUE(FlagLida({.Conversao = Cv::Bit, .Bits = 0xFF}, "\x80"));
+  // The bits clear: ready when the busy bit is off; nothing came is not ready.
+  const TOrviECFLeitor livre{.Conversao = Cv::Bit, .Bits = 0x20, .BitsApagados = true};
+  for (const auto& [texto, pronto] : std::vector<std::pair<std::string, bool>>{
+           {"\x1F", true}, {std::string(1, '\0'), true}, {"\x20", false}, {"\xFF", false}, {"", false}})
+    EXPECT_EQ(FlagLida(livre, texto), pronto) << static_cast<int>(texto.empty() ? -1 : texto[0]);
   // A constant amount keeps its decimals.
   const TOrviECFLeitor troco = LeitorConstante(TOrviECFInformacao::TotalTroco, 0.125);
   EXPECT_DOUBLE_EQ(ValorLido(troco, *troco.Constante), 0.125);

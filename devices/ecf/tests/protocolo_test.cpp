@@ -971,6 +971,34 @@ RX 06 02 06 "5" 00 00 "L07" 03 "{"
 TX 02 02 "6K" 03 "|"
 RX 06 02 0F "6" 00 00 "000012340056" 03 "="
 )"}});
+  // A counter the printer refuses reads empty, and the next answer is read as usual; a row
+  // without the flag lets the refusal through.
+  const Protocolo comRecusa{
+      "Imaginaria",
+      [] {
+        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+        p->Leitores = {
+            {.Informacao = In::NumCCF, .Registrador = "K", .Campo = "CRZ", .VazioSeRecusado = true},
+            {.Informacao = In::NumCDC, .Registrador = "K", .Campo = "CRZ"},
+        };
+        return std::shared_ptr<const TOrviECFProtocolo>(p);
+      },
+      imaginaria.ativacao};
+  linhas.push_back({comRecusa,
+                    {"LeitorVazioSeRecusado",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       EXPECT_EQ(d.GetNumCCF(), "");
+                       EXPECT_EQ(d.GetNumCCF(), "0056");
+                       EXPECT_THROW(d.GetNumCDC(), EOrviECFErro);
+                     },
+                     R"(TX 02 02 "1K" 03 "{"
+RX 06 02 03 "1" 00 04 03 "5"
+TX 02 02 "2K" 03 "x"
+RX 06 02 0F "2" 00 00 "000012340056" 03 "9"
+TX 02 02 "3K" 03 "y"
+RX 06 02 03 "3" 00 04 03 "7"
+)"}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
@@ -1684,6 +1712,26 @@ RX 06 01 00 00 00 00
         kEscFpg}},
       {esc,
        {"IgnoraFS", [](TOrviECF& e) { EXPECT_FALSE(Bema(e).ProtocoloFS()); }, "", typeid(void), "", kAtivmudo, 1}},
+      // The cheque is ready while its state's busy bit (0x20) is clear.
+      {fs,
+       {"ChequePronto", [](TOrviECF& e) { EXPECT_TRUE(Bema(e).GetChequePronto()); }, R"(TX 02 05 00 1C ">0" 8A 00
+RX 06 1F 00 00 00 00
+)"}},
+      // The activation names the variant the readers and the reductions' time-outs follow.
+      {fs,
+       {"VarianteMFD",
+        [](TOrviECF& e) {
+          EXPECT_EQ(Bema(e).Variante(), "MFD");
+          EXPECT_EQ(Bema(e).TimeOutDe("ReducaoZ"), 30);
+        },
+        ""}},
+      {esc,
+       {"VarianteESC",
+        [](TOrviECF& e) {
+          EXPECT_EQ(Bema(e).Variante(), "ESC");
+          EXPECT_EQ(Bema(e).TimeOutDe("ReducaoZAjustaHora"), 40);
+        },
+        ""}},
   };
   return l;
 }
@@ -1888,6 +1936,16 @@ std::vector<Linha> LinhasBematechComandos() {
             },
             kBemaRelatorio},
            {"RelatorioPorIndice", [](TOrviECF& e) { Bema(e).AbreRelatorioGerencial(3); }, relatorios + kBemaRelatorioIndice},
+           // The totals and counters come with the tables themselves.
+           {"LerTotaisTabelas",
+            [](TOrviECF& e) {
+              Bema(e).LerTotaisRelatoriosGerenciais();
+              ASSERT_EQ(Bema(e).RelatoriosGerenciais().Count(), 2);
+              EXPECT_EQ(Bema(e).RelatoriosGerenciais()[1]->Contador, 7);
+              Bema(e).LerTotaisFormaPagamento();
+              EXPECT_NE(Bema(e).AchaFPGIndice("01"), nullptr);
+            },
+            relatorios + formas},
            {"RelatorioNaoCadastrado", [](TOrviECF& e) { Bema(e).AbreRelatorioGerencial(2); }, relatorios,
             typeid(EOrviECFErro), "Relatório Gerencial: 02 não foi cadastrado."},
            {"Chaves",
