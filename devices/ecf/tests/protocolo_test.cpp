@@ -3141,6 +3141,24 @@ RX ":80000000" 0D
 TX 1D FF 0D
 RX ":80000000" 0D
 )"},
+      // The sums of register 003 on broken answers: a place cut short or holding a letter
+      // counts 0, the other place still counts; an answer without either reads 0.
+      {"LeitoresMFDSomaQuebrada",
+       [](TOrviECF& e) {
+         TOrviECFClass& d = e.ECF();
+         EXPECT_EQ(d.GetTotalIsencao(), 1.5);
+         EXPECT_EQ(d.GetTotalIsencao(), 2.5);
+         EXPECT_EQ(d.GetTotalIsencao(), 0);
+         EXPECT_EQ(d.GetTotalNaoTributadoISSQN(), 0.25);
+       },
+       [] {
+         const std::string pedido = "TX 1C \"R\" C8 \"003\" B5\n";
+         auto resposta = [](const std::string& dados) { return "RX \":\" C8 \"003" + dados + "\" 0D\n"; };
+         const std::string antes(234, '0');
+         return pedido + resposta(antes + "0000000000150" + "00000000002") + pedido +
+                resposta(antes + "00000000001X0" + "0000000000250") + pedido + resposta("") + pedido +
+                resposta(std::string(338, '0') + "0000000000025" + "00000000000-1");
+       }()},
       // FS-2000 readers by place of 1B E9, 1B EB, 1B EC, 1B ED, 1B E5 and 1D 05; what the
       // set does not keep sends nothing.
       {"LeitoresFS2000",
@@ -4524,6 +4542,12 @@ std::vector<Linha> LinhasSwedaRegistros() {
       {"SubstituicaoISSQN", valor(&D::GetTotalSubstituicaoTributariaISSQN, 11.12), c("27J", 95, {{8, "000000001112"}})},
       // A short answer holds no total; another prefix neither.
       {"TotalRespostaCurta", valor(&D::GetGrandeTotal, 0), SwedaTroca("271", ".+C0}")},
+      // The two cancellation fields on broken answers: a field cut short or holding a letter
+      // counts 0, the other field still counts.
+      {"TotalCancelamentosCurta", valor(&D::GetTotalCancelamentos, 1.0), c("271", 80, {{61, "000000000100"}})},
+      {"TotalCancelamentosLetra", valor(&D::GetTotalCancelamentos, 0.25),
+       c("271", 124, {{61, "00000000X100"}, {77, "000000000025"}})},
+
       {"TotalOutroPrefixo", valor(&D::GetVendaBruta, 0), SwedaTroca("271", SwedaCampos(".+T", 124, {{45, "000000065432"}}))},
       {"NumECF", texto(&D::GetNumECF, "0007"), c("27F", 60, {{4, "007"}})},
       {"NumECFSemResposta", texto(&D::GetNumECF, ""), SwedaTroca("27F", ".+T0000}")},
@@ -7546,6 +7570,26 @@ std::vector<Linha> LinhasDataRegis() {
           std::string l = DrIdentificacao();
           l.replace(21, 10, "0000000042");
           r.Dados("l", l).Dados("l", l).Dados("C", "T00000000000250");
+          return depois(r);
+        }()}},
+      // The sums of "V" on broken answers: a place cut short or holding a letter counts 0,
+      // the other place still counts; an answer without either reads 0.
+      {dr,
+       {"SomasQuebradas",
+        [](TOrviECF& e) {
+          EXPECT_DOUBLE_EQ(e.ECF().GetTotalCancelamentos(), 1.00);
+          EXPECT_DOUBLE_EQ(e.ECF().GetTotalCancelamentos(), 2.00);
+          EXPECT_DOUBLE_EQ(e.ECF().GetTotalDescontos(), 0);
+          EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 2.00);
+        },
+        [&] {
+          DrRoteiro r = rot();
+          const std::string inicio = std::string(32, ' ') + "0000000000100000";
+          const std::string v = inicio + "00000000000100" "00000000000200" "00000000000300" "00000000000200";
+          r.Dados("V", v.substr(0, 100));
+          r.Dados("V", inicio + "0000000000X100" + v.substr(62));
+          r.Dados("V", "");
+          r.Dados("V", v + "0000000000030" "-");
           return depois(r);
         }()}},
       // Refusals made by the driver itself, before any byte.
