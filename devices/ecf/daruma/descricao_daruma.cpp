@@ -431,7 +431,7 @@ TOrviECFProtocolo Descricao() {
   // ISSQN pairs, 13 digits each from 209.
   auto soma = [&registro](I i, int primeiro) {
     TOrviECFLeitor l = registro(i, 3, Cv::Valor);
-    l.Somadas = {{primeiro, 13}, {primeiro + 13, 13}};
+    l.Soma = {{primeiro, 13}, {primeiro + 13, 13}};
     return l;
   };
   const std::initializer_list<const char*> fs345 = {"FS345", "FS315"};

@@ -534,7 +534,12 @@ std::string TOrviECFProtocoloClass::LeTexto(TOrviECFInformacao i) {
 double TOrviECFProtocoloClass::LeValor(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
   double v = ValorLido(l, TextoDe(l));
-  for (const std::string& campo : l.Soma) v += ValorLido(l, CampoDaOrigem(l, campo));
+  for (const TOrviECFParcela& p : l.Soma)
+    if (!p.Campo.empty()) {
+      TOrviECFLeitor campo = l;
+      campo.Soma.clear();
+      v += ValorLido(campo, CampoDaOrigem(l, p.Campo));
+    }
   return l.Minuendo ? sys::SimpleRoundTo(LeValor(*l.Minuendo) - v, -l.Casas) : v;
 }
 long long TOrviECFProtocoloClass::LeInteiro(TOrviECFInformacao i) {

@@ -758,7 +758,7 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
             {.Informacao = In::VendaBruta, .Comando = "Totais", .Conversao = Cv::Valor, .Decimais = 2, .Posicao = 1,
              .Largura = 8, .Minuendo = In::GrandeTotal},
             {.Informacao = In::TotalIsencao, .Comando = "Totais", .Conversao = Cv::Valor, .Decimais = 2,
-             .Somadas = {{9, 4}, {13, 4}}},
+             .Soma = {{9, 4}, {13, 4}}},
             {.Informacao = In::NumECF, .Comando = "Totais", .Posicao = 17, .Largura = 4, .Parcial = true, .Prefixo = "00"},
             {.Informacao = In::GavetaAberta, .Comando = "Sensores", .Conversao = Cv::Sinal, .Sinal = S::GavetaAberta},
         };
@@ -860,7 +860,7 @@ RX 06 02 03 "3" 00 00 03 "3"
         auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
         p->Comandos.push_back({.Codigo = "Y", .Campos = {{"ICMS", 0, 4}, {"ISS", 4, 4}}, .Nome = "Acrescimos"});
         p->Leitores = {{.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Conversao = Cv::Valor,
-                        .Decimais = 2, .Somadas = {{1, 4}, {5, 4}}},
+                        .Decimais = 2, .Soma = {{1, 4}, {5, 4}}},
                        {.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Campo = "ISS",
                         .Conversao = Cv::Valor, .Decimais = 2, .Conjunto = "nova"}};
         p->LeitoresPorVariante = true;
@@ -877,6 +877,30 @@ RX 06 02 03 "3" 00 00 03 "3"
 RX 06 02 0B "1" 00 00 "12340066" 03 "="
 TX 02 02 "2Y" 03 "j"
 RX 06 02 0B "2" 00 00 "12340066" 03 ">"
+)"}});
+  // One list adds places of a field and a further field: the places stand for the field's
+  // own text, which is not added again; a place holding a letter counts 0.
+  const Protocolo comLugaresECampo{
+      "Imaginaria",
+      [] {
+        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+        p->Comandos.push_back({.Codigo = "Y",
+                               .Campos = {{.Nome = "AB", .Inicio = 0, .Tamanho = 8, .Opcional = true}, {"C", 8, 4}},
+                               .Nome = "Acrescimos"});
+        p->Leitores = {{.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Campo = "AB",
+                        .Conversao = Cv::Valor, .Decimais = 2, .Soma = {{1, 4}, {5, 4}, "C"}}};
+        return std::shared_ptr<const TOrviECFProtocolo>(p);
+      },
+      imaginaria.ativacao};
+  linhas.push_back({comLugaresECampo, {"LeitorLugaresECampo",
+                                       [](TOrviECF& e) {
+                                         EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 14.00);
+                                         EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 24.34);
+                                       },
+                                       R"(TX 02 02 "1Y" 03 "i"
+RX 06 02 0F "1" 00 00 "123400660100" 03 "8"
+TX 02 02 "2Y" 03 "j"
+RX 06 02 0F "2" 00 00 "123400X61200" 03 "W"
 )"}});
   // A flag by a bit of the answer's first byte.
   linhas.push_back({comLeitores,
