@@ -196,6 +196,10 @@ struct TOrviECFComando {
   // ---- codes that differ by the driver's variant: (variant, code) in place of Codigo
   std::vector<std::pair<std::string, std::string>> CodigoNaVariante{};
   const std::string& CodigoDe(const std::string& variante) const;
+  // ---- what the driver keeps that this command makes stale, forgotten as it is sent (a
+  // refused or unanswered command may have changed it too): a reader kept for the activation
+  // (by NomeInformacao) or a maker's own kept answer (by its name; TOrviECFProtocoloClass::Esquece)
+  std::vector<std::string> Esquece{};
 };
 
 // What a status bit says.
@@ -486,6 +490,10 @@ struct TOrviECFAcaoComando {
   // arguments by name (those it lacks empty or 0); e.g. a linked receipt's line as a report line.
   std::optional<TOrviECFAcao> Como{};
   bool Nada = false;  // the printer needs no command for it: nothing is sent
+  // ---- texts fitted before the code page: (value's name, width) cut and blank-filled to the
+  // width as the caller gave them, before PaginaDeCodigo converts them (the printer's width
+  // counts the caller's characters, not the converted bytes)
+  std::vector<std::pair<std::string, int>> Ajustados{};
 };
 // The operations a row's Como may name.
 bool AcaoExecutavel(TOrviECFAcao a);

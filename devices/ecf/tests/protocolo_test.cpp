@@ -526,6 +526,63 @@ RX 06 02 07 "7" 00 00 "  12" 03 "0"
 TX 02 02 "8D" 03 "}"
 RX 06 02 08 "8" 00 00 " 12,5" 03 09
 )"}});
+  // A row's text cut and blank-filled to its width before the code page.
+  const Protocolo comAjustados{"Imaginaria",
+                               [] {
+                                 auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+                                 p->Formatos["livre"] = {.Tipo = TOrviECFTipoParametro::Texto};
+                                 p->Comandos.push_back({.Codigo = "o", .Parametros = {{"nome", "livre"}}, .Nome = "Operador"});
+                                 p->Acoes = {{.Acao = TOrviECFAcao::IdentificaOperador, .Comandos = {"Operador"},
+                                              .PaginaDeCodigo = true, .Ajustados = {{"nome", 6}}}};
+                                 return std::shared_ptr<const TOrviECFProtocolo>(p);
+                               },
+                               imaginaria.ativacao};
+  linhas.push_back({comAjustados,
+                    {"AcaoTextoAjustado",
+                     [](TOrviECF& e) {
+                       e.ECF().IdentificaOperador("JOSE DA SILVA");
+                       e.ECF().IdentificaOperador("ANA");
+                     },
+                     R"(TX 02 08 "1oJOSE D" 03 22
+RX 06 02 03 "1" 00 00 03 "1"
+TX 02 08 "2oANA   " 03 "8"
+RX 06 02 03 "2" 00 00 03 "2"
+)"}});
+  // A command that makes a kept reading stale forgets it as it is sent, refused or not: the
+  // next read asks again.
+  const Protocolo comEsquece{"Imaginaria",
+                             [] {
+                               auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+                               for (auto& c : p->Comandos)
+                                 if (c.Operacao == Op::ReducaoZ || c.Operacao == Op::LeituraX) c.Esquece = {"NumCRZ"};
+                               p->Leitores = {{.Informacao = In::NumCRZ, .Registrador = "K", .Campo = "CRZ",
+                                               .Conversao = Cv::Zeros, .Digitos = 6, .Memoriza = true}};
+                               return std::shared_ptr<const TOrviECFProtocolo>(p);
+                             },
+                             imaginaria.ativacao};
+  linhas.push_back({comEsquece,
+                    {"ComandoEsqueceLeitura",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       EXPECT_EQ(d.GetNumCRZ(), "000042");
+                       EXPECT_EQ(d.GetNumCRZ(), "000042");
+                       EXPECT_THROW(d.LeituraX(), EOrviECFErro);
+                       EXPECT_EQ(d.GetNumCRZ(), "000042");
+                       EXPECT_EQ(d.GetNumCRZ(), "000042");
+                       d.ReducaoZ(platform::sys::EncodeDate(2026, 12, 28));
+                       EXPECT_EQ(d.GetNumCRZ(), "000043");
+                     },
+                     R"(TX 02 02 "1K" 03 "{"
+RX 06 02 0F "1" 00 00 "123456780042" 03 "3"
+TX 02 02 "2X" 03 "k"
+RX 06 02 03 "2" 00 "c" 03 "Q"
+TX 02 02 "3K" 03 "y"
+RX 06 02 0F "3" 00 00 "123456780042" 03 "1"
+TX 02 08 "4Z281226" 03 "h"
+RX 06 02 03 "4" 00 00 03 "4"
+TX 02 02 "5K" 03 7F
+RX 06 02 0F "5" 00 00 "123456780043" 03 "6"
+)"}});
   // What a reader gives for an answer that holds no value: a short register answer reads
   // nothing (and is not kept, so the next read asks again), a broken number 0, an impossible
   // date 0, a number with two separators 0.
@@ -3090,6 +3147,20 @@ RX ":" C8 "127CONTA          " 0D
        "TX 1B DA \"OJOSE@B16@\" 0D\n" + ok345 + "TX 1B E4 \"@X13@2@X26@\" 0D\n" + ok345 +
            "TX 1B E4 \"@X13@0@X26@\" 0D\n" + ok345 + "TX 1B E4 \"XXXX1@X35@\" 0D\n" + ok345 +
            "TX 1B E4 \"XXXXX0@X34@\" 0D\n" + ok345,
+       kDarumaAtiv345},
+      // The rounding switch is read once; a change makes it read again, and a short answer
+      // is kept as off. The cheque is released by its own command.
+      {"ArredondaEChequeFS345",
+       [](TOrviECF& e) {
+         EXPECT_TRUE(Dar(e).GetArredonda());
+         EXPECT_TRUE(Dar(e).GetArredonda());
+         Dar(e).MudaArredondamento(false);
+         EXPECT_FALSE(Dar(e).GetArredonda());
+         EXPECT_FALSE(Dar(e).GetArredonda());
+         Dar(e).CancelaImpressaoCheque();
+       },
+       "TX 1B E5 0D\nRX \":00001\" 0D\nTX 1B E4 \"XXXX0@X35@\" 0D\n" + ok345 + "TX 1B E5 0D\nRX \":00\" 0D\n" +
+           "TX 1B \"mE\" 0D\n" + ok345,
        kDarumaAtiv345},
       {"RelatorioFS345", relatorio, "TX 1B D3 0D\n" + ok345 + fim345 + "TX 1B D5 \"ABC\" 0A 0D\n" + ok345, kDarumaAtiv345},
       {"RelatorioFS2000", relatorio, "TX 1B D6 0D\n" + ok345 + fim2000 + "TX 1B D7 \"ABC\" 0A 0D\n" + ok345,
@@ -8619,6 +8690,10 @@ std::vector<Linha> LinhasSchalter() {
          e.ECF().RegistraItemNaoFiscal("01", 5, "TAXA");
        },
        impresso("\x01\x92") + impresso("\xDD ") + impresso("\xD6" "TAXA" + std::string(74, ' ') + "000000500" "01")},
+      // The observation is fitted to 78 characters as typed, then taken to the printer's letters;
+      // the amount rounds to hundredths.
+      {"ItemNaoFiscalAcentos", [](TOrviECF& e) { e.ECF().RegistraItemNaoFiscal("02", 1.005, "AÇÚCAR"); },
+       impresso("\xD6" "ACUCAR" + std::string(72, ' ') + "000000100" "02")},
       {"Gaveta", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, impresso("\xFA  ")},
       {"LeituraX", comOperador([](TOrviECF& e) { e.ECF().LeituraX(); }), impresso("\x14" + op8) + fim},
       {"Relatorio",
