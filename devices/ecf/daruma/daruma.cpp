@@ -1101,13 +1101,20 @@ int TOrviECFDaruma::GetNumUltItem() {
   if (mfd_) return fsNumUltimoItem_ > 0 ? fsNumUltimoItem_ : sys::StrToIntDef(RetornaInfoECF("058"), 0);
   return TOrviECFProtocoloClass::GetNumUltItem();
 }
-// departs: read once, and again after MudaArredondamento changed it.
+// departs: read once, a short answer kept as off; forgotten when the switch is sent (Esquece "Arredonda").
 bool TOrviECFDaruma::GetArredonda() {
   if (fsArredonda_ == ' ') {
     fsArredonda_ = 'N';
     if (ConjuntoFS345() && Pos(Executa("Configuracao.ESC"), 6, 6) == "1") fsArredonda_ = 'S';
   }
   return fsArredonda_ == 'S';
+}
+
+void TOrviECFDaruma::Esquece(const std::string& nome) {
+  if (nome == "NumCupom") fsNumCupom_.clear();
+  if (nome == "Contadores.FS345") fsRet244_.clear();
+  if (nome == "Arredonda") fsArredonda_ = ' ';
+  TOrviECFProtocoloClass::Esquece(nome);
 }
 
 std::string TOrviECFDaruma::LeRetorno244() {
@@ -1252,10 +1259,6 @@ void TOrviECFDaruma::CancelaNaoFiscal() {
   fsRet244_.clear();
 }
 
-void TOrviECFDaruma::CancelaItemNaoFiscal(int item) {
-  Executa("CancelaItemNaoFiscal", {{"item", static_cast<double>(item)}});
-}
-
 void TOrviECFDaruma::SangriaSuprimento(const char* comando, double valor, const std::string& obs, int indiceBMP) {
   const std::string prefixo = indiceBMP > 0 ? "\x1B" "B" + std::to_string(indiceBMP) : std::string();
   Executa(comando, {{"valor", static_cast<double>(Escala(valor, 2))}, {"texto", prefixo + obs}});
@@ -1282,13 +1285,6 @@ void TOrviECFDaruma::Suprimento(double valor, const std::string& obs, const std:
 void TOrviECFDaruma::AbreGaveta() {
   Executa("Gaveta");
   Executa("DataHora.ESC", {}, 5);
-}
-
-void TOrviECFDaruma::LeituraX() {
-  fsNumCupom_.clear();
-  AguardaImpressao = true;
-  Executa("LeituraX" + Conjunto());
-  fsRet244_.clear();
 }
 
 void TOrviECFDaruma::ReducaoZ(TDateTime dataHora) {
@@ -1530,8 +1526,6 @@ std::string TOrviECFDaruma::TraduzirTagBloco(const std::string& tag, const std::
   return TraduzTagBlocoDaruma(tag, conteudo, ConfigBarras, true);
 }
 
-void TOrviECFDaruma::CancelaImpressaoCheque() { Executa("CancelaCheque"); }
-
 void TOrviECFDaruma::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
                                    const std::string& cidade, TDateTime data, const std::string& observacao) {
   bool continuar = true;
@@ -1634,28 +1628,9 @@ void TOrviECFDaruma::MudaHorarioVerao(bool horarioVerao) {
           {{"flag", horarioVerao ? 1.0 : 0.0}});
 }
 
-void TOrviECFDaruma::MudaArredondamento(bool arredonda) {
-  Executa("Arredondamento.ESC", {{"flag", arredonda ? 1.0 : 0.0}});
-  fsArredonda_ = ' ';
-}
-
 void TOrviECFDaruma::ImpactoAgulhas(int nivelForca) {
   if (mfd_) return;
   Executa("ImpactoAgulhas.ESC", {{"forte", nivelForca < 3 ? 0.0 : 1.0}});
-}
-
-void TOrviECFDaruma::SegundaViaVinculado() {
-  fsNumCupom_.clear();
-  Executa("SegundaViaVinculado");
-}
-
-void TOrviECFDaruma::ReimpressaoVinculado() {
-  fsNumCupom_.clear();
-  Executa("ReimpressaoVinculado");
-}
-
-void TOrviECFDaruma::IdentificaOperador(const std::string& nome) {
-  Executa(mfd_ ? "Operador.MFD" : "Operador.ESC", {{"nome", nome}});
 }
 
 void TOrviECFDaruma::CortaPapel(bool corteParcial) {

@@ -59,7 +59,7 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   // The decimals are the printer's own (read at detection); callers cannot change them.
   // departs: a setter that keeps the printer's own decimals (register 139) whatever the caller asks
   void SetDecimaisPreco(int) override {}
-  // departs: keeps the printer's own quantity decimals (register 139) too
+  // departs: the quantity decimals are the printer's own (register 139, read at detection); the caller's are ignored
   void SetDecimaisQtd(int) override {}
   // departs: the COO the opening answer brought while a coupon is open; the FS-345 counts one ahead while one is open
   std::string GetNumCupom() override;
@@ -71,7 +71,7 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   TDateTime GetDataHora() override;
   // departs: the FS-345 names its user by the first slot it does not know, asked one by one
   std::string GetUsuarioAtual() override;
-  // departs: as GetDataHora on the older sets
+  // departs: the older sets' moment is 1B DD's last twelve digits however long the answer, the century today's
   TDateTime GetDataHoraSB() override;
   // departs: 01/01/2000 is no movement yet; the FS-345's ddmmyy takes today's century, a refusal no date
   TDateTime GetDataMovimento() override;
@@ -83,7 +83,7 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   std::string GetNumCOOInicial() override;
   // departs: the item the sale's answer brought stands over register 058
   int GetNumUltItem() override;
-  // departs: read once, again only after MudaArredondamento
+  // departs: FS-345 configuration place 6 read once, a short answer kept as off (a kept reader row keeps only what it read)
   bool GetArredonda() override;
   // departs: the MFD's twelve non-taxed totalizers are fixed names, not read from the printer
   void CarregaTotalizadoresNaoTributados() override;
@@ -99,35 +99,27 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   using TOrviECFClass::AchaICMSAliquota;
   // departs: forms, receipts and the FS-345 linked receipts come in one answer (two registers on the MFD), at places per set
   void CarregaFormasPagamento() override;
-  // departs: the receipts come in the payment forms' answer
+  // departs: the receipts come in the payment forms' answer, loaded with them; no command of their own
   void CarregaComprovantesNaoFiscais() override;
   // departs: a list's totals: register 003 by 13 on the MFD, 1B F0 by 14 from 92 on the FS-345
   void LerTotaisAliquota() override;
   // departs: one indexed register read per form and receipt on the MFD; older sets by places of one answer
   void LerTotaisFormaPagamento() override;
-  // departs: the receipts' totals come with the forms'
+  // departs: the receipts' totals come in the forms' totals' answers, read together; no command of their own
   void LerTotaisComprovanteNaoFiscal() override { LerTotaisFormaPagamento(); }
   // departs: the sum of the receipts' totals, the linked ones from the FS-345's list of their own
   double GetTotalNaoFiscal() override;
-  // departs: the switch is read first and the opposite sent
+  // departs: the switch is read first and the opposite sent through MudaHorarioVerao(bool), whose command goes by the model
   void MudaHorarioVerao() override;
   // departs: printers before the FS-600 take it in the configuration places (1B E4), the newer by FS C C8
   void MudaHorarioVerao(bool horarioVerao) override;
-  // departs: the driver's kept rounding switch is forgotten after the change
-  void MudaArredondamento(bool arredonda) override;
   // departs: only the older sets have needles; levels below 3 go as light, the others as strong
   void ImpactoAgulhas(int nivelForca) override;
-  // departs: the driver's kept COO is forgotten (the copy takes a new one)
-  void SegundaViaVinculado() override;
-  // departs: the driver's kept COO is forgotten (the reprint takes a new one)
-  void ReimpressaoVinculado() override;
-  // departs: the command differs by the set found at detection (FS C D1 on the MFD, 1B DA "O" on the older)
-  void IdentificaOperador(const std::string& nome) override;
   // departs: register 113 says whether the printer cuts; the FS-700L cuts only partially, later models take 01 for a full cut
   void CortaPapel(bool corteParcial) override;
   // departs: allowed only on some models and firmware; the answer's text lies between its fields and its end
   bool DecodificaTexto(char operacao, const std::string& texto, std::string& resposta) override;
-  // departs: the reports' counters come with the reports' table
+  // departs: the reports' counters come in register 044 with the reports' table, read together
   void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
   // departs: refused on the FS-2000, an existing rate refused and a free place sought on the MFD, the rates read back
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
@@ -166,9 +158,9 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   void FechaRelatorio() override;
   // departs: only the MFD opens one; the older sets open it with the first item
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
-  // departs: the command differs by the set, and the FS-345 counters' answer is forgotten
+  // departs: the sets take different commands (FS F DC; 1B D9 with the observation) that no operation's row chooses by set
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
-  // departs: only the MFD subtotals a receipt
+  // departs: only the MFD subtotals a receipt (FS F DF, kind 1 or 3 by the amount's sign), no row chooses by set
   void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) override;
   // departs: the older sets pay a receipt as a coupon
   void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
@@ -177,8 +169,6 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
   // departs: the older sets cancel it as a coupon
   void CancelaNaoFiscal() override;
-  // departs: MFD only; no operation of the engine cancels a receipt's item
-  void CancelaItemNaoFiscal(int item) override;
   // departs: the bitmap index is checked first; the older sets take the base's receipt
   void Sangria(double valor, const std::string& obs, const std::string& descricaoCNF, const std::string& descricaoFPG,
                int indiceBMP) override;
@@ -187,8 +177,6 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
                   const std::string& descricaoFPG, int indiceBMP) override;
   // departs: the drawer's pulse is followed by a clock query that waits for it, 5 s at most
   void AbreGaveta() override;
-  // departs: the command differs by the set, the driver's kept COO and FS-345 counters are forgotten
-  void LeituraX() override;
   // departs: on the MFD an open coupon (extended 078) is cancelled and the Z tried once more
   void ReducaoZ(TDateTime dataHora) override;
   // departs: the MFD checks the report is programmed; the older sets open the one report they have
@@ -198,8 +186,6 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   // departs: a form letter becomes its number on the MFD; the FS-345 finds the linked receipt by code or by the form's name
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  // departs: a linked receipt's lines go as a report's
-  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   // departs: the reading comes down the line up to FF CR, its print controls taken out
   void LeituraXSerial(std::vector<std::string>& linhas) override;
   // departs: the time-out grows with the range (2 s a day)
@@ -227,8 +213,6 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   // departs: a command per field with the operator asked between them (position, print, remove, endorse)
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
                      TDateTime data, const std::string& observacao) override;
-  // departs: no operation of the engine releases a cheque
-  void CancelaImpressaoCheque() override;
   // 31 characters "0"/"1": the first 18 say which document kinds are in the set.
   static std::string MontaFiltroDocumentos(const TOrviECFTipoDocumentoSet& documentos);
   // The text of a serial reading without the printer's print-control sequences.
@@ -277,6 +261,9 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   // departs: a register's answer is taken by its echo, asked up to three times (RetornaInfoECF);
   // the FS-345 counters' answer (1B F4) is kept until an operation changes the totals.
   std::string LeOrigem(const TOrviECFLeitor& l) override;
+  // departs: the COO and the FS-345 counters are kept from other commands' answers (the coupon's
+  // opening, 1B F4) and the rounding switch with a short answer kept as off, none by a reader row
+  void Esquece(const std::string& nome) override;
   bool fsEmPagamento_ = false;
   double fsTotalAPagar_ = -987654;
   std::string fsRet244_;

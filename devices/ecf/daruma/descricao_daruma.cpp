@@ -129,9 +129,11 @@ TOrviECFProtocolo Descricao() {
       {.Codigo = "\x1D\x05", .Nome = "Status.FS2000"},
       {.Codigo = "\x1D\xFF", .Nome = "Status"},
       {.Codigo = "\x1Bp000", .Nome = "Gaveta"},
-      {.Codigo = "\x1C" "F\xEB" "0", .Nome = "LeituraX.MFD"},
-      {.Codigo = "\x1B\xFA", .TimeOut = 40, .Nome = "LeituraX.FS2000"},
-      {.Codigo = "\x1B\xCF", .TimeOut = 40, .Nome = "LeituraX.FS345"},
+      // The X by the set; it prints, and takes a new COO and new FS-345 counters.
+      {.Operacao = TOrviECFOperacao::LeituraX, .Codigo = "\x1B\xCF", .TimeOut = 40,
+       .TimeOutNaVariante = {{"MFD", 0}}, .Imprime = true,
+       .CodigoNaVariante = {{"MFD", "\x1C" "F\xEB" "0"}, {"FS2000", "\x1B\xFA"}},
+       .Esquece = {"NumCupom", "Contadores.FS345"}},
       // The operations' rows: the code by the set (the driver's variant, from detection).
       {.Operacao = TOrviECFOperacao::CancelaItemVendido, .Codigo = "\x1C" "F\xCB", .Parametros = {{"item", "item"}},
        .CodigoNaVariante = {{"FS2000", "\x1B\xCC"}, {"FS345", "\x1B\xCD"}, {"FS315", "\x1B\xCD"}}},
@@ -140,8 +142,9 @@ TOrviECFProtocolo Descricao() {
       {.Codigo = "\x1B\xD3", .TimeOut = 15, .Nome = "CancelaCupom.FS2000"},
       {.Codigo = "\x1B\xCE", .TimeOut = 15, .Nome = "CancelaCupom.FS345"},
       {.Codigo = "\x1C" "F\xE5", .Nome = "CancelaNaoFiscal.MFD"},
-      {.Codigo = "\x1C" "F\xD8", .Nome = "SegundaViaVinculado"},
-      {.Codigo = "\x1C" "F\xD9", .Nome = "ReimpressaoVinculado"},
+      // The copy and the reprint of a linked receipt take a new COO.
+      {.Codigo = "\x1C" "F\xD8", .Nome = "SegundaViaVinculado", .Esquece = {"NumCupom"}},
+      {.Codigo = "\x1C" "F\xD9", .Nome = "ReimpressaoVinculado", .Esquece = {"NumCupom"}},
       {.Codigo = "\x1BmE", .Nome = "CancelaCheque"},
       {.Codigo = "\x1C" "F\xCF", .Parametros = comDescricao(itemArredonda), .Nome = "VendeItem.MFD"},
       {.Codigo = "\x1C" "F\xC9", .Parametros = comDescricao(item), .Nome = "VendeItem.MFDAntiga"},
@@ -262,12 +265,12 @@ TOrviECFProtocolo Descricao() {
       // The FS sets' configuration: 40 places, "X" keeping a place as it is.
       {.Codigo = "\x1B\xE4" "XXXXX", .Parametros = {{"flag", "flag"}, {.Fixo = std::string(34, 'X')}},
        .Nome = "HorarioVerao.ESC"},
-      {.Codigo = "\x1B\xE4" "XXXX", .Parametros = {{"flag", "flag"}, {.Fixo = std::string(35, 'X')}},
-       .Nome = "Arredondamento.ESC"},
+      {.Codigo = "\x1B\xE4" "XXXX", .Parametros = {{"arredonda", "flag"}, {.Fixo = std::string(35, 'X')}},
+       .Nome = "Arredondamento.ESC", .Esquece = {"Arredonda"}},
       {.Codigo = "\x1B\xE4" + std::string(13, 'X'), .Parametros = {{"forte", "impacto"}, {.Fixo = std::string(26, 'X')}},
        .Nome = "ImpactoAgulhas.ESC"},
-      {.Codigo = "\x1C" "C\xD1", .Parametros = {{"nome", "texto20"}}, .Nome = "Operador.MFD"},
-      {.Codigo = "\x1B\xDA" "O", .Parametros = {{"nome", "texto20"}}, .Nome = "Operador.ESC"},
+      {.Codigo = "\x1B\xDA" "O", .Parametros = {{"nome", "texto20"}}, .Nome = "Operador",
+       .CodigoNaVariante = {{"MFD", "\x1C" "C\xD1"}}},
       {.Codigo = "\x1C" "C\xD6", .Parametros = {{"md5", "texto42"}, {"nome", "texto42"}}, .Nome = "IdentificaPAF.MFD"},
       {.Codigo = "\x1C" "N\xCA", .Nome = "CorteParcial.MFD"},
       {.Codigo = "\x1C" "N\xCA\x01", .Nome = "CorteTotal.MFD"},
@@ -431,7 +434,7 @@ TOrviECFProtocolo Descricao() {
   // ISSQN pairs, 13 digits each from 209.
   auto soma = [&registro](I i, int primeiro) {
     TOrviECFLeitor l = registro(i, 3, Cv::Valor);
-    l.Somadas = {{primeiro, 13}, {primeiro + 13, 13}};
+    l.Soma = {{primeiro, 13}, {primeiro + 13, 13}};
     return l;
   };
   const std::initializer_list<const char*> fs345 = {"FS345", "FS315"};
@@ -565,6 +568,17 @@ TOrviECFProtocolo Descricao() {
   Classe(estendido.Erros, 72, C::FimDePapel);
   d.TabelasErro = {std::move(estendido),
                    {.Nome = "fabricante", .Erros = ErrosDoTexto(kErrosFabricanteDaruma), .ErroDesconhecido = "Erro não catalogado!"}};
+
+  // The operations beyond the 13 that are one command of every set.
+  using A = TOrviECFAcao;
+  d.Acoes = {{.Acao = A::SegundaViaVinculado, .Comandos = {"SegundaViaVinculado"}},
+             {.Acao = A::ReimpressaoVinculado, .Comandos = {"ReimpressaoVinculado"}},
+             {.Acao = A::CancelaImpressaoCheque, .Comandos = {"CancelaCheque"}},
+             {.Acao = A::CancelaItemNaoFiscal, .Comandos = {"CancelaItemNaoFiscal"}},
+             {.Acao = A::IdentificaOperador, .Comandos = {"Operador"}},
+             {.Acao = A::MudaArredondamento, .Comandos = {"Arredondamento.ESC"}},
+             // A linked receipt's lines go as a report's.
+             {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial}};
   return d;
 }
 

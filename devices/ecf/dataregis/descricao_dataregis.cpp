@@ -174,7 +174,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
     // Of "V": the ICMS and the ISSQN amounts added (places as the manual counts them).
     auto somaDeV = [](In i, int icms, int iss) {
       return TOrviECFLeitor{.Informacao = i, .Comando = "Vendas", .Conversao = Cv::Valor, .Decimais = 2,
-                            .Somadas = {{icms, 14}, {iss, 14}}};
+                            .Soma = {{icms, 14}, {iss, 14}}};
     };
     auto lido = [](TOrviECFLeitor l, const std::function<void(TOrviECFLeitor&)>& muda) {
       muda(l);

@@ -840,16 +840,24 @@ long long InteiroLido(const TOrviECFLeitor&, const std::string& texto) {
   return SoDigitos(t) && t.size() <= 18 ? std::stoll(t) : 0;
 }
 
+namespace {
+// Whether a row adds places of its text (not only further fields).
+bool TemLugares(const TOrviECFLeitor& l) {
+  return std::any_of(l.Soma.begin(), l.Soma.end(), [](const TOrviECFParcela& p) { return p.Campo.empty(); });
+}
+}  // namespace
+
 double ValorLido(const TOrviECFLeitor& l, const std::string& texto) {
   if (l.Conversao == Cv::Inteiro) return static_cast<double>(InteiroLido(l, texto));
-  if (!l.Somadas.empty()) {
+  if (TemLugares(l)) {
     TOrviECFLeitor parcela = l;
-    parcela.Somadas.clear();
+    parcela.Soma.clear();
     parcela.Prefixo.clear();
     parcela.Parcial = false;
     double soma = 0;
-    for (const auto& [posicao, largura] : l.Somadas) {
-      parcela.Posicao = posicao, parcela.Largura = largura;
+    for (const TOrviECFParcela& p : l.Soma) {
+      if (!p.Campo.empty()) continue;  // a field: added by the driver, which holds the answer
+      parcela.Posicao = p.Posicao, parcela.Largura = p.Largura;
       soma += ValorLido(parcela, TrechoLido(parcela, texto));
     }
     return sys::SimpleRoundTo(soma, -l.Casas);
@@ -967,9 +975,13 @@ void VerificaLeitores(const TOrviECFProtocolo& p) {
     if (l.Conversao == Cv::Bit && l.Bits == 0) Quebrada(nome + " sem bits");
     if (l.Digitos < 0 || l.Decimais < 0 || l.Decimais > 6 || l.Casas < 0 || l.Casas > 6) Quebrada(nome + ": casas");
     if (l.Tentativas < 1 || l.PausaTentativas < 0) Quebrada(nome + ": tentativas");
-    if (!l.Soma.empty() && (l.Conversao != Cv::Valor || l.Memoriza || l.Campo.empty() ||
-                            (l.Registrador.empty() && l.Comando.empty())))
+    const bool somaCampos = std::any_of(l.Soma.begin(), l.Soma.end(), [](const TOrviECFParcela& p) { return !p.Campo.empty(); });
+    if (somaCampos && (l.Conversao != Cv::Valor || l.Memoriza || l.Campo.empty() ||
+                       (l.Registrador.empty() && l.Comando.empty())))
       Quebrada(nome + ": soma só de campos de um registrador ou comando");
+    if (TemLugares(l) && l.Conversao != Cv::Valor) Quebrada(nome + ": soma de lugares só de valores");
+    for (const TOrviECFParcela& p : l.Soma)
+      if (p.Campo.empty() && (p.Posicao < 1 || p.Largura < 1)) Quebrada(nome + ": lugar da soma");
     if (l.Conversao == Cv::Sinal && (l.Constante || !l.Registrador.empty() || l.Memoriza || !l.Campo.empty()))
       Quebrada(nome + ": sinal de status só da resposta de um comando");
     if (l.Constante) continue;
@@ -988,11 +1000,11 @@ void VerificaLeitores(const TOrviECFProtocolo& p) {
     } else if (l.Conversao != Cv::Sinal) {
       Quebrada(nome + " sem origem");
     }
-    if (!l.Soma.empty() && (l.Constante || l.Operacao)) Quebrada(nome + ": soma só de campos de um registrador ou comando");
-    for (const std::string& campo : l.Soma)
-      if (!l.Comando.empty() ? !p.Comando(l.Comando)->Campo(campo)
-                             : !p.Registradores.Registrador(l.Registrador)->Campo(campo))
-        Quebrada(nome + ": campo " + campo);
+    if (somaCampos && (l.Constante || l.Operacao)) Quebrada(nome + ": soma só de campos de um registrador ou comando");
+    for (const TOrviECFParcela& parcela : l.Soma)
+      if (!parcela.Campo.empty() && (!l.Comando.empty() ? !p.Comando(l.Comando)->Campo(parcela.Campo)
+                                                        : !p.Registradores.Registrador(l.Registrador)->Campo(parcela.Campo)))
+        Quebrada(nome + ": campo " + parcela.Campo);
   }
   // The second field of a row: the source's answer must hold it, after a first.
   for (const auto& l : p.Leitores) {

@@ -196,6 +196,10 @@ struct TOrviECFComando {
   // ---- codes that differ by the driver's variant: (variant, code) in place of Codigo
   std::vector<std::pair<std::string, std::string>> CodigoNaVariante{};
   const std::string& CodigoDe(const std::string& variante) const;
+  // ---- what the driver keeps that this command makes stale, forgotten as it is sent (a
+  // refused or unanswered command may have changed it too): a reader kept for the activation
+  // (by NomeInformacao) or a maker's own kept answer (by its name; TOrviECFProtocoloClass::Esquece)
+  std::vector<std::string> Esquece{};
 };
 
 // What a status bit says.
@@ -331,6 +335,16 @@ enum class TOrviECFConversao {
 using TOrviECFValor = std::variant<double, std::string>;
 using TOrviECFValores = std::map<std::string, TOrviECFValor>;
 
+// An amount a reader adds (TOrviECFLeitor::Soma): another field of the source's answer by
+// its name, or the amount at a 1-based place (Posicao, Largura) of the row's text.
+struct TOrviECFParcela {
+  TOrviECFParcela(const char* campo) : Campo(campo) {}
+  TOrviECFParcela(std::string campo) : Campo(std::move(campo)) {}
+  TOrviECFParcela(int posicao, int largura) : Posicao(posicao), Largura(largura) {}
+  std::string Campo{};
+  int Posicao = 0, Largura = 0;
+};
+
 struct TOrviECFLeitor {
   TOrviECFInformacao Informacao{};
   // The source, the first that is set: a constant text; an operation of Comandos; a named
@@ -365,9 +379,11 @@ struct TOrviECFLeitor {
   // Reads of the source while it gives nothing (a register: no answer with its prefix),
   // PausaTentativas ms apart (1: once).
   int Tentativas = 1, PausaTentativas = 100;
-  // Valor readers of a register or a named command: further fields of the same answer,
-  // each converted as Campo is, added to it.
-  std::vector<std::string> Soma{};
+  // Valor: amounts added, each converted as Campo is. A field (of a register's or a named
+  // command's answer, the row naming its own Campo) is added to the row's value; places are
+  // parts of the row's text, which then counts only through them (their sum is rounded to
+  // Casas; a place the text does not hold whole counts 0).
+  std::vector<TOrviECFParcela> Soma{};
   // Valor with SeparadorDecimal: this thousands mark is dropped before the number is read.
   char SeparadorMilhar = 0;
   // ---- a part of the source's text, places added, a difference of two readers
@@ -376,8 +392,6 @@ struct TOrviECFLeitor {
   int Posicao = 0, Largura = 0;
   bool Parcial = false;
   std::string Prefixo{};  // not empty: a source not starting with it gives ""
-  // Valor: the amounts at these (Posicao, Largura) places of the source, added.
-  std::vector<std::pair<int, int>> Somadas{};
   // Valor: the value is that reader's less this row's (read after this row's source): a
   // total since a start, the grand total less the one at the day's start.
   std::optional<TOrviECFInformacao> Minuendo{};
@@ -487,6 +501,10 @@ struct TOrviECFAcaoComando {
   // arguments by name (those it lacks empty or 0); e.g. a linked receipt's line as a report line.
   std::optional<TOrviECFAcao> Como{};
   bool Nada = false;  // the printer needs no command for it: nothing is sent
+  // ---- texts fitted before the code page: (value's name, width) cut and blank-filled to the
+  // width as the caller gave them, before PaginaDeCodigo converts them (the printer's width
+  // counts the caller's characters, not the converted bytes)
+  std::vector<std::pair<std::string, int>> Ajustados{};
 };
 // The operations a row's Como may name.
 bool AcaoExecutavel(TOrviECFAcao a);

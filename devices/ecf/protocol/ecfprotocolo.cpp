@@ -145,12 +145,14 @@ void TOrviECFProtocoloClass::VerificaStatus() {
 std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valores) {
   const TOrviECFComando* c = protocolo_->Comando(op);
   if (!c) ErroNaoImplementado(NomeOperacao(op));
+  for (const std::string& n : c->Esquece) Esquece(n);
   return EnviaDescrito(*c, valores, c->TimeOutDe(variante_));
 }
 
 std::string TOrviECFProtocoloClass::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
   const TOrviECFComando* c = protocolo_->Comando(nome);
   if (!c) ErroNaoImplementado(nome);
+  for (const std::string& n : c->Esquece) Esquece(n);
   return EnviaDescrito(*c, valores, timeOut > 0 ? timeOut : c->TimeOutDe(variante_));
 }
 
@@ -534,7 +536,12 @@ std::string TOrviECFProtocoloClass::LeTexto(TOrviECFInformacao i) {
 double TOrviECFProtocoloClass::LeValor(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
   double v = ValorLido(l, TextoDe(l));
-  for (const std::string& campo : l.Soma) v += ValorLido(l, CampoDaOrigem(l, campo));
+  for (const TOrviECFParcela& p : l.Soma)
+    if (!p.Campo.empty()) {
+      TOrviECFLeitor campo = l;
+      campo.Soma.clear();
+      v += ValorLido(campo, CampoDaOrigem(l, p.Campo));
+    }
   return l.Minuendo ? sys::SimpleRoundTo(LeValor(*l.Minuendo) - v, -l.Casas) : v;
 }
 long long TOrviECFProtocoloClass::LeInteiro(TOrviECFInformacao i) {
@@ -839,6 +846,10 @@ std::string TOrviECFProtocoloClass::LeOrigemTentando(const TOrviECFLeitor& l) {
   return texto;
 }
 
+void TOrviECFProtocoloClass::Esquece(const std::string& nome) {
+  std::erase_if(memorizados_, [&nome](const auto& m) { return nome == NomeInformacao(m.first); });
+}
+
 std::string TOrviECFProtocoloClass::CampoDaOrigem(const TOrviECFLeitor& l, const std::string& campo) const {
   if (!l.Comando.empty()) return Campo(l.Comando, campo);
   return CampoDe(l.Registrador, campo, respostaOrigem_);
@@ -903,6 +914,10 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
   if (AcaoComLogico(a))
     if (auto it = valores.find(NomeLogico(a)); it != valores.end())
       if (const double* d = std::get_if<double>(&it->second)) ligado = *d != 0;
+  for (const auto& [nome, largura] : r->Ajustados)
+    if (auto it = valores.find(nome); it != valores.end())
+      if (auto* t = std::get_if<std::string>(&it->second))
+        *t = util::PadRight(util::LeftStr(*t, static_cast<std::size_t>(largura)), static_cast<std::size_t>(largura));
   if (r->PaginaDeCodigo)
     for (auto& [nome, v] : valores)
       if (auto* t = std::get_if<std::string>(&v)) *t = CodificarPaginaDeCodigoECF(*t);

@@ -227,6 +227,9 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
  protected:
   // Forgets the readings kept for the activation (a maker that starts over while active).
   void EsqueceMemorizados() { memorizados_.clear(); }
+  // A kept thing a command made stale (TOrviECFComando::Esquece): the reader kept under that
+  // name; a maker keeping answers of its own forgets those of its names too.
+  virtual void Esquece(const std::string& nome);
 };
 
 }  // namespace devices::ecf

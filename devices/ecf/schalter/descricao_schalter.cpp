@@ -87,6 +87,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         {"n6", {.Largura = 6}},
         {"n9", {.Largura = 9}},
         {"n10", {.Largura = 10}},
+        {"centavos9", {.Largura = 9, .Decimais = 2}},
     };
     d->Comandos = {
         // User at 4, state letter at 6, flags at 7 (bit 1 paper low, bit 3 drawer open).
@@ -153,7 +154,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         Imprime("CancelaCupom", "\xC7  ", operador, 15),
         {.Operacao = TOrviECFOperacao::CancelaItemVendido, .Codigo = "\xD4", .Parametros = {{"item", "n4"}, Brancos(30)}},
         Imprime("AbreNaoFiscal", "\xDD ", {}, 5),
-        Imprime("ItemNaoFiscal", "\xD6", {Texto("observacao"), {"valor", "n9"}, Texto("comprovante")}, 5),
+        Imprime("ItemNaoFiscal", "\xD6", {Texto("observacao"), {"valor", "centavos9"}, Texto("comprovante")}, 5),
         Imprime("AbreVinculado", "\xDE", {{"coo", "n6"}, Texto("comprovante"), {"valor", "n9"}}, 10),
         Imprime("Gaveta", "\xFA  ", {}),
         Imprime("LeituraX", "\x14", operador, 35),
@@ -177,6 +178,12 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
     d->Acoes = {
         // The drawer's pulse wants 100 ms of quiet before the next command.
         {.Acao = A::AbreGaveta, .Comandos = {"Gaveta"}, .PausaApos = 100},
+        // The report opens with the operator's name in 8 characters, then in the code page.
+        {.Acao = A::AbreRelatorioGerencial, .Comandos = {"AbreRelatorio"}, .PaginaDeCodigo = true,
+         .Ajustados = {{"operador", 8}}},
+        // A receipt's item: its observation in 78 characters, then in the code page.
+        {.Acao = A::RegistraItemNaoFiscal, .Comandos = {"ItemNaoFiscal"}, .PaginaDeCodigo = true,
+         .Ajustados = {{"observacao", 78}}},
         // A non-fiscal receipt has no subtotal step here.
         {.Acao = A::SubtotalizaNaoFiscal, .Nada = true},
         // A linked receipt's lines are report lines.

@@ -486,11 +486,6 @@ void TOrviECFSchalter::AbreNaoFiscal(const std::string& cpfCnpj, const std::stri
   }
 }
 
-void TOrviECFSchalter::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) {
-  Executa("ItemNaoFiscal",
-          {{"observacao", Texto(R(obs, 78))}, {"valor", static_cast<double>(Centavos(valor))}, {"comprovante", codCNF}});
-}
-
 // ---- reports, readings, the rest ----
 
 
@@ -510,8 +505,6 @@ void TOrviECFSchalter::ReducaoZ(TDateTime) {
   fsDadosLeituraX.clear();
   CancelaVinculadosPendentes();
 }
-
-void TOrviECFSchalter::AbreRelatorioGerencial(int) { Executa("AbreRelatorio", {{"operador", Operador8()}}); }
 
 void TOrviECFSchalter::LinhaRelatorioGerencial(const std::string& linha, int) {
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), "n");

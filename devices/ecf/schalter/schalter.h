@@ -101,8 +101,6 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   void CancelaCupom(int numCOOCancelar) override;
   // departs: the opening, the receipt's own command and the consumer are three commands.
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
-  // departs: amounts go in hundredths, the observation blank-filled before its code page.
-  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
 
   // Reports, readings and the rest.
   // departs: the printing reading and the Z advance the paper after them; the Z closes the
@@ -111,8 +109,6 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   void ReducaoZ(TDateTime dataHora) override;
   // departs: the X-reading's data answer, cached, split into lines.
   void LeituraXSerial(std::vector<std::string>& linhas) override;
-  // departs: the operator's name goes in 8 characters in the printer's code page.
-  void AbreRelatorioGerencial(int indice) override;
   // departs: report lines are text frames, one per line, each cut to the columns.
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   // departs: the method and its receipt are looked up in the tables (the method's own receipt when
@@ -121,7 +117,7 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
                           const std::string& codComprovanteNaoFiscal, double valor) override;
   // departs: only a report, a sale's end or a linked receipt (state Z, z or |) is closed.
   void FechaRelatorio() override;
-  // departs: no count is the driver's lines between coupons.
+  // departs: a count of 0 advances the driver's LinhasEntreCupons, a setting no row's value holds.
   void PulaLinhas(int numLinhas = 0) override;
   // departs: the change without a direction is refused with the text of the one with a direction.
   void MudaHorarioVerao() override { MudaHorarioVerao(true); }

@@ -89,7 +89,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
     auto texto = [](In i, const char* reg, const char* campo, const char* conjunto = "") {
       return TOrviECFLeitor{.Informacao = i, .Registrador = reg, .Campo = campo, .Conjunto = conjunto};
     };
-    auto dinheiro = [](In i, const char* reg, const char* campo, std::vector<std::string> soma = {}) {
+    auto dinheiro = [](In i, const char* reg, const char* campo, std::vector<TOrviECFParcela> soma = {}) {
       return TOrviECFLeitor{.Informacao = i, .Registrador = reg, .Campo = campo, .Conversao = Cv::Valor,
                             .Decimais = 2, .Soma = std::move(soma)};
     };

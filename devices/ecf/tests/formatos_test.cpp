@@ -495,6 +495,18 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
          p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"GT", 0, 8}, {"CRZ", 8, 4}}}};
          p.Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ, .Registrador = "K", .Campo = "CRZ", .Soma = {"GT"}}};
        }},
+      {"leitor TotalIsencao: soma de lugares só de valores",
+       [](TOrviECFProtocolo& p) {
+         p.Comandos = {{.Codigo = "U", .Nome = "Totais"}};
+         p.Leitores = {{.Informacao = TOrviECFInformacao::TotalIsencao, .Comando = "Totais",
+                        .Conversao = TOrviECFConversao::Inteiro, .Soma = {{1, 4}}}};
+       }},
+      {"leitor TotalIsencao: lugar da soma",
+       [](TOrviECFProtocolo& p) {
+         p.Comandos = {{.Codigo = "U", .Nome = "Totais"}};
+         p.Leitores = {{.Informacao = TOrviECFInformacao::TotalIsencao, .Comando = "Totais",
+                        .Conversao = TOrviECFConversao::Valor, .Soma = {{1, 4}, {5, 0}}}};
+       }},
       {"leitor NumCRZ: tentativas",
        [](TOrviECFProtocolo& p) {
          p.Registradores.Lista = {{.Codigo = "K", .Campos = {{"CRZ", 8, 4}}}};

@@ -526,6 +526,63 @@ RX 06 02 07 "7" 00 00 "  12" 03 "0"
 TX 02 02 "8D" 03 "}"
 RX 06 02 08 "8" 00 00 " 12,5" 03 09
 )"}});
+  // A row's text cut and blank-filled to its width before the code page.
+  const Protocolo comAjustados{"Imaginaria",
+                               [] {
+                                 auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+                                 p->Formatos["livre"] = {.Tipo = TOrviECFTipoParametro::Texto};
+                                 p->Comandos.push_back({.Codigo = "o", .Parametros = {{"nome", "livre"}}, .Nome = "Operador"});
+                                 p->Acoes = {{.Acao = TOrviECFAcao::IdentificaOperador, .Comandos = {"Operador"},
+                                              .PaginaDeCodigo = true, .Ajustados = {{"nome", 6}}}};
+                                 return std::shared_ptr<const TOrviECFProtocolo>(p);
+                               },
+                               imaginaria.ativacao};
+  linhas.push_back({comAjustados,
+                    {"AcaoTextoAjustado",
+                     [](TOrviECF& e) {
+                       e.ECF().IdentificaOperador("JOSE DA SILVA");
+                       e.ECF().IdentificaOperador("ANA");
+                     },
+                     R"(TX 02 08 "1oJOSE D" 03 22
+RX 06 02 03 "1" 00 00 03 "1"
+TX 02 08 "2oANA   " 03 "8"
+RX 06 02 03 "2" 00 00 03 "2"
+)"}});
+  // A command that makes a kept reading stale forgets it as it is sent, refused or not: the
+  // next read asks again.
+  const Protocolo comEsquece{"Imaginaria",
+                             [] {
+                               auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+                               for (auto& c : p->Comandos)
+                                 if (c.Operacao == Op::ReducaoZ || c.Operacao == Op::LeituraX) c.Esquece = {"NumCRZ"};
+                               p->Leitores = {{.Informacao = In::NumCRZ, .Registrador = "K", .Campo = "CRZ",
+                                               .Conversao = Cv::Zeros, .Digitos = 6, .Memoriza = true}};
+                               return std::shared_ptr<const TOrviECFProtocolo>(p);
+                             },
+                             imaginaria.ativacao};
+  linhas.push_back({comEsquece,
+                    {"ComandoEsqueceLeitura",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       EXPECT_EQ(d.GetNumCRZ(), "000042");
+                       EXPECT_EQ(d.GetNumCRZ(), "000042");
+                       EXPECT_THROW(d.LeituraX(), EOrviECFErro);
+                       EXPECT_EQ(d.GetNumCRZ(), "000042");
+                       EXPECT_EQ(d.GetNumCRZ(), "000042");
+                       d.ReducaoZ(platform::sys::EncodeDate(2026, 12, 28));
+                       EXPECT_EQ(d.GetNumCRZ(), "000043");
+                     },
+                     R"(TX 02 02 "1K" 03 "{"
+RX 06 02 0F "1" 00 00 "123456780042" 03 "3"
+TX 02 02 "2X" 03 "k"
+RX 06 02 03 "2" 00 "c" 03 "Q"
+TX 02 02 "3K" 03 "y"
+RX 06 02 0F "3" 00 00 "123456780042" 03 "1"
+TX 02 08 "4Z281226" 03 "h"
+RX 06 02 03 "4" 00 00 03 "4"
+TX 02 02 "5K" 03 7F
+RX 06 02 0F "5" 00 00 "123456780043" 03 "6"
+)"}});
   // What a reader gives for an answer that holds no value: a short register answer reads
   // nothing (and is not kept, so the next read asks again), a broken number 0, an impossible
   // date 0, a number with two separators 0.
@@ -799,7 +856,7 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
             {.Informacao = In::VendaBruta, .Comando = "Totais", .Conversao = Cv::Valor, .Decimais = 2, .Posicao = 1,
              .Largura = 8, .Minuendo = In::GrandeTotal},
             {.Informacao = In::TotalIsencao, .Comando = "Totais", .Conversao = Cv::Valor, .Decimais = 2,
-             .Somadas = {{9, 4}, {13, 4}}},
+             .Soma = {{9, 4}, {13, 4}}},
             {.Informacao = In::NumECF, .Comando = "Totais", .Posicao = 17, .Largura = 4, .Parcial = true, .Prefixo = "00"},
             {.Informacao = In::GavetaAberta, .Comando = "Sensores", .Conversao = Cv::Sinal, .Sinal = S::GavetaAberta},
         };
@@ -901,7 +958,7 @@ RX 06 02 03 "3" 00 00 03 "3"
         auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
         p->Comandos.push_back({.Codigo = "Y", .Campos = {{"ICMS", 0, 4}, {"ISS", 4, 4}}, .Nome = "Acrescimos"});
         p->Leitores = {{.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Conversao = Cv::Valor,
-                        .Decimais = 2, .Somadas = {{1, 4}, {5, 4}}},
+                        .Decimais = 2, .Soma = {{1, 4}, {5, 4}}},
                        {.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Campo = "ISS",
                         .Conversao = Cv::Valor, .Decimais = 2, .Conjunto = "nova"}};
         p->LeitoresPorVariante = true;
@@ -918,6 +975,30 @@ RX 06 02 03 "3" 00 00 03 "3"
 RX 06 02 0B "1" 00 00 "12340066" 03 "="
 TX 02 02 "2Y" 03 "j"
 RX 06 02 0B "2" 00 00 "12340066" 03 ">"
+)"}});
+  // One list adds places of a field and a further field: the places stand for the field's
+  // own text, which is not added again; a place holding a letter counts 0.
+  const Protocolo comLugaresECampo{
+      "Imaginaria",
+      [] {
+        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+        p->Comandos.push_back({.Codigo = "Y",
+                               .Campos = {{.Nome = "AB", .Inicio = 0, .Tamanho = 8, .Opcional = true}, {"C", 8, 4}},
+                               .Nome = "Acrescimos"});
+        p->Leitores = {{.Informacao = In::TotalAcrescimos, .Comando = "Acrescimos", .Campo = "AB",
+                        .Conversao = Cv::Valor, .Decimais = 2, .Soma = {{1, 4}, {5, 4}, "C"}}};
+        return std::shared_ptr<const TOrviECFProtocolo>(p);
+      },
+      imaginaria.ativacao};
+  linhas.push_back({comLugaresECampo, {"LeitorLugaresECampo",
+                                       [](TOrviECF& e) {
+                                         EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 14.00);
+                                         EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 24.34);
+                                       },
+                                       R"(TX 02 02 "1Y" 03 "i"
+RX 06 02 0F "1" 00 00 "123400660100" 03 "8"
+TX 02 02 "2Y" 03 "j"
+RX 06 02 0F "2" 00 00 "123400X61200" 03 "W"
 )"}});
   // A flag by a bit of the answer's first byte.
   linhas.push_back({comLeitores,
@@ -3166,6 +3247,20 @@ RX ":" C8 "127CONTA          " 0D
            "TX 1B E4 \"@X13@0@X26@\" 0D\n" + ok345 + "TX 1B E4 \"XXXX1@X35@\" 0D\n" + ok345 +
            "TX 1B E4 \"XXXXX0@X34@\" 0D\n" + ok345,
        kDarumaAtiv345},
+      // The rounding switch is read once; a change makes it read again, and a short answer
+      // is kept as off. The cheque is released by its own command.
+      {"ArredondaEChequeFS345",
+       [](TOrviECF& e) {
+         EXPECT_TRUE(Dar(e).GetArredonda());
+         EXPECT_TRUE(Dar(e).GetArredonda());
+         Dar(e).MudaArredondamento(false);
+         EXPECT_FALSE(Dar(e).GetArredonda());
+         EXPECT_FALSE(Dar(e).GetArredonda());
+         Dar(e).CancelaImpressaoCheque();
+       },
+       "TX 1B E5 0D\nRX \":00001\" 0D\nTX 1B E4 \"XXXX0@X35@\" 0D\n" + ok345 + "TX 1B E5 0D\nRX \":00\" 0D\n" +
+           "TX 1B \"mE\" 0D\n" + ok345,
+       kDarumaAtiv345},
       {"RelatorioFS345", relatorio, "TX 1B D3 0D\n" + ok345 + fim345 + "TX 1B D5 \"ABC\" 0A 0D\n" + ok345, kDarumaAtiv345},
       {"RelatorioFS2000", relatorio, "TX 1B D6 0D\n" + ok345 + fim2000 + "TX 1B D7 \"ABC\" 0A 0D\n" + ok345,
        kDarumaAtiv2000},
@@ -3240,6 +3335,24 @@ RX ":80000000" 0D
 TX 1D FF 0D
 RX ":80000000" 0D
 )"},
+      // The sums of register 003 on broken answers: a place cut short or holding a letter
+      // counts 0, the other place still counts; an answer without either reads 0.
+      {"LeitoresMFDSomaQuebrada",
+       [](TOrviECF& e) {
+         TOrviECFClass& d = e.ECF();
+         EXPECT_EQ(d.GetTotalIsencao(), 1.5);
+         EXPECT_EQ(d.GetTotalIsencao(), 2.5);
+         EXPECT_EQ(d.GetTotalIsencao(), 0);
+         EXPECT_EQ(d.GetTotalNaoTributadoISSQN(), 0.25);
+       },
+       [] {
+         const std::string pedido = "TX 1C \"R\" C8 \"003\" B5\n";
+         auto resposta = [](const std::string& dados) { return "RX \":\" C8 \"003" + dados + "\" 0D\n"; };
+         const std::string antes(234, '0');
+         return pedido + resposta(antes + "0000000000150" + "00000000002") + pedido +
+                resposta(antes + "00000000001X0" + "0000000000250") + pedido + resposta("") + pedido +
+                resposta(std::string(338, '0') + "0000000000025" + "00000000000-1");
+       }()},
       // FS-2000 readers by place of 1B E9, 1B EB, 1B EC, 1B ED, 1B E5 and 1D 05; what the
       // set does not keep sends nothing.
       {"LeitoresFS2000",
@@ -4665,6 +4778,12 @@ std::vector<Linha> LinhasSwedaRegistros() {
       {"SubstituicaoISSQN", valor(&D::GetTotalSubstituicaoTributariaISSQN, 11.12), c("27J", 95, {{8, "000000001112"}})},
       // A short answer holds no total; another prefix neither.
       {"TotalRespostaCurta", valor(&D::GetGrandeTotal, 0), SwedaTroca("271", ".+C0}")},
+      // The two cancellation fields on broken answers: a field cut short or holding a letter
+      // counts 0, the other field still counts.
+      {"TotalCancelamentosCurta", valor(&D::GetTotalCancelamentos, 1.0), c("271", 80, {{61, "000000000100"}})},
+      {"TotalCancelamentosLetra", valor(&D::GetTotalCancelamentos, 0.25),
+       c("271", 124, {{61, "00000000X100"}, {77, "000000000025"}})},
+
       {"TotalOutroPrefixo", valor(&D::GetVendaBruta, 0), SwedaTroca("271", SwedaCampos(".+T", 124, {{45, "000000065432"}}))},
       {"NumECF", texto(&D::GetNumECF, "0007"), c("27F", 60, {{4, "007"}})},
       {"NumECFSemResposta", texto(&D::GetNumECF, ""), SwedaTroca("27F", ".+T0000}")},
@@ -7689,6 +7808,26 @@ std::vector<Linha> LinhasDataRegis() {
           r.Dados("l", l).Dados("l", l).Dados("C", "T00000000000250");
           return depois(r);
         }()}},
+      // The sums of "V" on broken answers: a place cut short or holding a letter counts 0,
+      // the other place still counts; an answer without either reads 0.
+      {dr,
+       {"SomasQuebradas",
+        [](TOrviECF& e) {
+          EXPECT_DOUBLE_EQ(e.ECF().GetTotalCancelamentos(), 1.00);
+          EXPECT_DOUBLE_EQ(e.ECF().GetTotalCancelamentos(), 2.00);
+          EXPECT_DOUBLE_EQ(e.ECF().GetTotalDescontos(), 0);
+          EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 2.00);
+        },
+        [&] {
+          DrRoteiro r = rot();
+          const std::string inicio = std::string(32, ' ') + "0000000000100000";
+          const std::string v = inicio + "00000000000100" "00000000000200" "00000000000300" "00000000000200";
+          r.Dados("V", v.substr(0, 100));
+          r.Dados("V", inicio + "0000000000X100" + v.substr(62));
+          r.Dados("V", "");
+          r.Dados("V", v + "0000000000030" "-");
+          return depois(r);
+        }()}},
       // Refusals made by the driver itself, before any byte.
       {dr,
        {"SemRecursoCancelaNaoFiscal", [](TOrviECF& e) { e.ECF().CancelaNaoFiscal(); }, depois(rot()),
@@ -8692,6 +8831,10 @@ std::vector<Linha> LinhasSchalter() {
          e.ECF().RegistraItemNaoFiscal("01", 5, "TAXA");
        },
        impresso("\x01\x92") + impresso("\xDD ") + impresso("\xD6" "TAXA" + std::string(74, ' ') + "000000500" "01")},
+      // The observation is fitted to 78 characters as typed, then taken to the printer's letters;
+      // the amount rounds to hundredths.
+      {"ItemNaoFiscalAcentos", [](TOrviECF& e) { e.ECF().RegistraItemNaoFiscal("02", 1.005, "AÇÚCAR"); },
+       impresso("\xD6" "ACUCAR" + std::string(72, ' ') + "000000100" "02")},
       {"Gaveta", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, impresso("\xFA  ")},
       {"LeituraX", comOperador([](TOrviECF& e) { e.ECF().LeituraX(); }), impresso("\x14" + op8) + fim},
       {"Relatorio",
