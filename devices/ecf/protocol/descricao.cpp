@@ -1108,7 +1108,7 @@ bool AcaoSoComo(TOrviECFAcao a);
 
 bool AcaoComLogico(TOrviECFAcao a) {
   return a == TOrviECFAcao::CortaPapel || a == TOrviECFAcao::MudaHorarioVeraoPara ||
-         a == TOrviECFAcao::MudaArredondamento;
+         a == TOrviECFAcao::MudaArredondamento || AcaoComIntervalo(a);
 }
 
 bool AcaoComIntervalo(TOrviECFAcao a) {
@@ -1149,6 +1149,8 @@ void VerificaAcoes(const TOrviECFProtocolo& p) {
     if ((r.Como.has_value() + r.Nada + !r.Comandos.empty()) != 1) Quebrada(nome + ": comandos, como ou nada");
     if (!r.SeNao.empty() && !AcaoComLogico(r.Acao)) Quebrada(nome + ": comandos para o desligado sem argumento lógico");
     if (r.TimeOutPorIntervalo && !AcaoComIntervalo(r.Acao)) Quebrada(nome + ": tempo pelo intervalo sem intervalo");
+    if (r.PorLinha && r.Acao != TOrviECFAcao::LinhaRelatorioGerencial && r.Acao != TOrviECFAcao::LinhaCupomVinculado)
+      Quebrada(nome + ": por linha sem linha");
     if (r.TimeOut < 0 || r.PausaAntes < 0 || r.PausaApos < 0) Quebrada(nome + ": tempo");
     for (const auto* lista : {&r.Comandos, &r.SeNao})
       for (const auto& c : *lista)

@@ -385,6 +385,12 @@ struct TOrviECFLeitor {
   // DataHora: each part on its own: an impossible or unreadable date counts 0, an hour,
   // minute or second that is not digits 0, and the time is not checked (25:70 is a day on).
   bool PartesSoltas = false;
+  // ---- registers the printer refuses in some states (closed at rest, missing on a firmware):
+  // not empty, a refusal (EOrviECFErro) whose text holds Recusa gives RecusaTexto in place of
+  // the source's text, so the reader reads it as it reads that text ("": 0, off, empty).
+  std::string Recusa{}, RecusaTexto{};
+  // Minuendo: the difference without its sign (the distance between two totals).
+  bool Distancia = false;
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.
@@ -427,7 +433,8 @@ std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECF
 //   EfetuaPagamentoNaoFiscal: formaPagamento, valor, observacao, vinculado ("S" or "N")
 //   AbreRelatorioGerencial: indice               LinhaRelatorioGerencial, LinhaCupomVinculado: linha
 //   AbreCupomVinculado: coo, formaPagamento, comprovante, valor
-//   PulaLinhas: linhas      CortaPapel: parcial   MudaHorarioVeraoPara: entrando
+//   PulaLinhas: linhas, avanco (linhas, or the driver's LinhasEntreCupons for 0)
+//   CortaPapel: parcial   MudaHorarioVeraoPara: entrando
 //   MudaArredondamento: arredonda                IdentificaOperador: nome
 //   LeituraMemoriaFiscal{,Serial}PorData: inicio, fim (dates), simplificada
 //   LeituraMemoriaFiscal{,Serial}PorReducao: inicio, fim, simplificada
@@ -448,7 +455,8 @@ enum class TOrviECFAcao {
   ProgramaFormaPagamento, ProgramaComprovanteNaoFiscal
 };
 const char* NomeAcao(TOrviECFAcao a);
-// Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento).
+// Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento;
+// the fiscal memory readings' simplificada: SeNao holds the full reading's commands).
 bool AcaoComLogico(TOrviECFAcao a);
 // Whether the operation's arguments are a range (the fiscal memory readings).
 bool AcaoComIntervalo(TOrviECFAcao a);
@@ -476,6 +484,9 @@ struct TOrviECFAcaoComando {
   // arguments by name (those it lacks empty or 0); e.g. a linked receipt's line as a report line.
   std::optional<TOrviECFAcao> Como{};
   bool Nada = false;  // the printer needs no command for it: nothing is sent
+  // Operations with a "linha" argument: the line broken at the driver's columns (QuebraLinhas),
+  // the commands sent for each piece (none for an empty line).
+  bool PorLinha = false;
 };
 // The operations a row's Como may name.
 bool AcaoExecutavel(TOrviECFAcao a);
