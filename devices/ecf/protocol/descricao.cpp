@@ -357,6 +357,11 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, 
   if (f.Tipo == TOrviECFTipoParametro::Logico) return FormataLogico(nome, f, valor);
   const double* v = std::get_if<double>(&valor);
   if (!v) throw EOrviECFErro("Parâmetro " + nome + " não é numérico");
+  double multiplicado = 0;
+  if (f.Fator != 0 && (f.Tipo == TOrviECFTipoParametro::Numero || f.Tipo == TOrviECFTipoParametro::Curto)) {
+    multiplicado = *v * f.Fator;
+    v = &multiplicado;
+  }
   double limitado = 0;
   if (f.Limita && f.Tipo == TOrviECFTipoParametro::Numero && f.Largura > 0) {
     const double maximo = (std::pow(10.0, f.Largura) - 1) / std::pow(10.0, f.Decimais);
@@ -1100,6 +1105,9 @@ const char* NomeAcao(TOrviECFAcao a) {
     case A::CarregaComprovantesNaoFiscais: return "CarregaComprovantesNaoFiscais";
     case A::ProgramaFormaPagamento: return "ProgramaFormaPagamento";
     case A::ProgramaComprovanteNaoFiscal: return "ProgramaComprovanteNaoFiscal";
+    case A::SubtotalizaCupom: return "SubtotalizaCupom";
+    case A::FechaCupom: return "FechaCupom";
+    case A::CancelaCupom: return "CancelaCupom";
   }
   return "?";
 }
@@ -1123,13 +1131,15 @@ bool AcaoExecutavel(TOrviECFAcao a) {
     case A::LinhaRelatorioGerencial: case A::FechaRelatorio: case A::AbreGaveta: case A::MudaHorarioVerao:
     case A::PulaLinhas: case A::CarregaAliquotas: case A::CarregaFormasPagamento:
     case A::CarregaComprovantesNaoFiscais: return true;
+    case A::SubtotalizaCupom: case A::FechaCupom: case A::CancelaCupom: return true;
     default: return false;
   }
 }
 
 bool AcaoSoComo(TOrviECFAcao a) {
   return a == TOrviECFAcao::CarregaAliquotas || a == TOrviECFAcao::CarregaFormasPagamento ||
-         a == TOrviECFAcao::CarregaComprovantesNaoFiscais;
+         a == TOrviECFAcao::CarregaComprovantesNaoFiscais || a == TOrviECFAcao::SubtotalizaCupom ||
+         a == TOrviECFAcao::FechaCupom || a == TOrviECFAcao::CancelaCupom;
 }
 
 std::vector<const TOrviECFAcaoComando*> TOrviECFProtocolo::AcoesDe(TOrviECFAcao a) const {

@@ -121,6 +121,8 @@ struct TOrviECFFormato {
   std::string DecimaisDe{};
   // Numbers: a value below 0 or too wide is held to 0 or to the widest that fits, not refused.
   bool Limita = false;
+  // Numbers: not 0, the value goes times this (lines as the printer's steps of paper feed).
+  double Fator = 0;
 };
 
 // The operations a description can carry, and the values each offers its parameters:
@@ -452,7 +454,11 @@ enum class TOrviECFAcao {
   LeituraMemoriaFiscalSerialPorReducao, LerTotaisAliquota, LerTotaisFormaPagamento, LerTotaisComprovanteNaoFiscal,
   // Only as another row's Como: the tables' loads.
   CarregaAliquotas, CarregaFormasPagamento, CarregaComprovantesNaoFiscais,
-  ProgramaFormaPagamento, ProgramaComprovanteNaoFiscal
+  ProgramaFormaPagamento, ProgramaComprovanteNaoFiscal,
+  // Only as another row's Como: the coupon's steps, for a printer whose non-fiscal receipt
+  // is subtotalled, closed or cancelled as a coupon is (the values of the row's operation:
+  // valor with descontoAcrescimo "D" for a discount, mensagem; observacao; coo, else 0).
+  SubtotalizaCupom, FechaCupom, CancelaCupom
 };
 const char* NomeAcao(TOrviECFAcao a);
 // Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento;

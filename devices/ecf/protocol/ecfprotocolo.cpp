@@ -1098,6 +1098,12 @@ void TOrviECFProtocoloClass::ExecutaComo(TOrviECFAcao a, const TOrviECFValores& 
     case A::CarregaAliquotas: return CarregaAliquotas();
     case A::CarregaFormasPagamento: return CarregaFormasPagamento();
     case A::CarregaComprovantesNaoFiscais: return CarregaComprovantesNaoFiscais();
+    case A::SubtotalizaCupom: {
+      const double valor = NumeroDos(v, "valor");
+      return SubtotalizaCupom(TextoDos(v, "descontoAcrescimo") == "D" ? -valor : valor, TextoDos(v, "mensagem"));
+    }
+    case A::FechaCupom: return FechaCupom(TextoDos(v, "observacao"), 0);
+    case A::CancelaCupom: return CancelaCupom(static_cast<int>(NumeroDos(v, "coo")));
     default: throw EOrviECFErro(std::string("Operação ") + NomeAcao(a) + " não executável");
   }
 }

@@ -745,7 +745,9 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
                      ""}});
   // Rows that break a report line at the columns, one command per piece; readings whose
   // simplified flag picks the commands (SeNao: the full reading); lines to skip where 0 is
-  // the driver's LinhasEntreCupons; a row broken at the line without a line is refused.
+  // the driver's LinhasEntreCupons, sent as 30 steps a line (a format's factor); a row broken
+  // at the line without a line is refused; a non-fiscal receipt subtotalled, closed and
+  // cancelled as the coupon (the discount's sign rebuilt), and such a step refused as a row's own.
   {
     const auto porLinha = [] {
       auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
@@ -755,13 +757,17 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
       p->Comandos.push_back({.Codigo = "m", .Parametros = {{"inicio", "data"}, {"fim", "data"}}, .Nome = "Memoria"});
       p->Comandos.push_back({.Codigo = "s", .Parametros = {{"inicio", "data"}, {"fim", "data"}}, .Nome = "MemoriaSimples"});
       p->Comandos.push_back({.Codigo = "r", .Parametros = {{"inicio", "item"}, {"fim", "item"}}, .Nome = "Reducoes"});
-      p->Comandos.push_back({.Codigo = "p", .Parametros = {{"avanco", "item"}}, .Nome = "Avanca"});
+      p->Formatos["passos"] = {.Largura = 3, .Fator = 30};
+      p->Comandos.push_back({.Codigo = "p", .Parametros = {{"avanco", "passos"}}, .Nome = "Avanca"});
       p->Acoes = {
           {.Acao = Ac::LinhaRelatorioGerencial, .Comandos = {"Linha"}, .PorLinha = true},
           {.Acao = Ac::LinhaCupomVinculado, .Comandos = {"Linha"}},
           {.Acao = Ac::LeituraMemoriaFiscalPorData, .Comandos = {"MemoriaSimples"}, .SeNao = {"Memoria"}},
           {.Acao = Ac::LeituraMemoriaFiscalPorReducao, .Comandos = {"Reducoes"}},
           {.Acao = Ac::PulaLinhas, .Comandos = {"Avanca"}},
+          {.Acao = Ac::SubtotalizaNaoFiscal, .Como = Ac::SubtotalizaCupom},
+          {.Acao = Ac::FechaNaoFiscal, .Como = Ac::FechaCupom},
+          {.Acao = Ac::CancelaNaoFiscal, .Como = Ac::CancelaCupom},
       };
       return std::shared_ptr<const TOrviECFProtocolo>(p);
     };
@@ -783,8 +789,12 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
     troca("m281226311226");
     troca("r001003");  // no commands for the full reading: the same either way
     troca("r001003");
-    troca("p007");
-    troca("p002");
+    troca("p210");
+    troca("p060");
+    troca("TD0000000150");
+    troca("TA0000000200");
+    troca("FFIM                     ");
+    troca("C");
     linhas.push_back({{"Imaginaria", porLinha, imaginaria.ativacao},
                       {"OperacoesPorLinhaESimplificada",
                        [](TOrviECF& e) {
@@ -798,10 +808,18 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
                          d.LeituraMemoriaFiscal(1, 3, false);
                          d.PulaLinhas(0);
                          d.PulaLinhas(2);
-                         TOrviECFProtocolo p = *Imaginaria();
-                         p.Comandos.push_back({.Codigo = "g", .Nome = "Gaveta"});
-                         p.Acoes = {{.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .PorLinha = true}};
-                         EXPECT_THROW(p.Verifica(), EOrviECFErro);
+                         d.SubtotalizaNaoFiscal(-1.5, "");
+                         d.SubtotalizaNaoFiscal(2, "");
+                         d.FechaNaoFiscal("FIM", 0);
+                         d.CancelaNaoFiscal();
+                         for (const TOrviECFAcaoComando& r :
+                              {TOrviECFAcaoComando{.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .PorLinha = true},
+                               TOrviECFAcaoComando{.Acao = Ac::FechaCupom, .Comandos = {"Gaveta"}}}) {
+                           TOrviECFProtocolo p = *Imaginaria();
+                           p.Comandos.push_back({.Codigo = "g", .Nome = "Gaveta"});
+                           p.Acoes = {r};
+                           EXPECT_THROW(p.Verifica(), EOrviECFErro) << NomeAcao(r.Acao);
+                         }
                        },
                        t}});
   }
