@@ -252,6 +252,10 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloNCR() {
         {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
         // The rates' totals come with the rates, each asked for by its value.
         {.Acao = A::LerTotaisAliquota, .Como = A::CarregaAliquotas},
+        // The non-fiscal receipt is subtotalled, closed and cancelled as the coupon is.
+        {.Acao = A::SubtotalizaNaoFiscal, .Como = A::SubtotalizaCupom},
+        {.Acao = A::FechaNaoFiscal, .Como = A::FechaCupom},
+        {.Acao = A::CancelaNaoFiscal, .Como = A::CancelaCupom},
         // A report line goes as one command per piece of the columns' width; 0 lines to skip
         // are the driver's LinhasEntreCupons.
         {.Acao = A::LinhaRelatorioGerencial, .Comandos = {"LinhaRelatorio"}, .PorLinha = true},

@@ -106,14 +106,6 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
-  // departs: the receipt's subtotal is the coupon's, its sign picking discount or surcharge.
-  void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) override {
-    SubtotalizaCupom(descontoAcrescimo, "");
-  }
-  // departs: the receipt closes as the coupon does, the consumer and observation sent first.
-  void FechaNaoFiscal(const std::string& observacao, int) override { FechaCupom(observacao, 0); }
-  // departs: the receipt is cancelled as the coupon is, a linked receipt reversed first.
-  void CancelaNaoFiscal() override { CancelaCupom(0); }
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
 
