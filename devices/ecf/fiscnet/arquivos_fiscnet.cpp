@@ -262,7 +262,7 @@ void TOrviECFFiscNET::EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal,
                   nomeArquivo);
 }
 
-// departs: as by dates, over a COO range.
+// departs: the mirror by COO is the maker's library's (Elgin.dll, six-digit COOs) or read from the port, the port lent for the call.
 void TOrviECFFiscNET::EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
                                      const TOrviECFTipoDocumentoSet& documentos) {
   if (FabricanteDLL(fsMarcaECF_) != Fabricante::Elgin) {
@@ -347,7 +347,7 @@ void TOrviECFFiscNET::ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal,
   ArquivoCotepeDLL(false, dataInicial, dataFinal, 0, 0, nomeArquivo, finalidade);
 }
 
-// departs: as by dates, over a counter range.
+// departs: the COTEPE file by counters is the maker's library's, the port lent to it for the call.
 void TOrviECFFiscNET::ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
                                      const TOrviECFTipoDocumentoSet&, TOrviECFFinalizaArqMFD finalidade,
                                      TOrviECFTipoContador) {
@@ -412,7 +412,7 @@ void TOrviECFFiscNET::ArquivoMF_Binario_DLL(const std::string& nomeArquivo) {
   BinarioDLL(false, nomeArquivo, "000001", "999999");
 }
 
-// departs: as the fiscal memory's image, over the range given.
+// departs: the detail memory's binary image is the maker's library's, over the range given, the port lent to it.
 void TOrviECFFiscNET::ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD, const std::string& nomeArquivo,
                                              const std::string& stringInicial, const std::string& stringFinal) {
   BinarioDLL(true, nomeArquivo, stringInicial, stringFinal);

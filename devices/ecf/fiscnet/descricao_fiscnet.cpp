@@ -44,6 +44,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
         {"NomeProduto", {.Tipo = T::Texto, .Maximo = 200}},
         {"Unidade", {.Tipo = T::Texto, .Largura = 2}},
         {"Inteiro", {.Tipo = T::Numero}},
+        {"Passos", {.Tipo = T::Numero, .Fator = 30}},
         {"Valor", {.Tipo = T::Numero, .Decimais = 4}},
         {"Hora", {.Tipo = T::Data, .Mascara = "hh:nn:ss"}},
         {"Data", {.Tipo = T::Data, .Mascara = "dd/mm/yyyy"}},
@@ -83,6 +84,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
             {{"CodMeioPagamento", "Inteiro"}, {"TextoAdicional", "Texto"}, {"Valor", "Valor"}});
     comando("ImprimeTexto", "ImprimeTexto", {{"TextoLivre", "Texto"}});
     comando("EncerraDocumento", "EncerraDocumento", {{"Operador", "Texto"}});
+    comando("FechaRelatorio", "EncerraDocumento", {{.Valor = "operador", .Formato = "Texto", .Nome = "Operador"}}, 5);
     comando("CancelaCupom", "CancelaCupom", {{"Operador", "Texto"}});
     comando("EstornaCreditoDebito", "EstornaCreditoDebito", {{"COO", "Inteiro"}});
     // The non-fiscal receipt and the linked receipt.
@@ -92,7 +94,10 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
              {.Valor = "nome", .Formato = "NomeConsumidor", .Nome = "NomeConsumidor"},
              {.Valor = "endereco", .Formato = "Endereco", .Nome = "EnderecoConsumidor"}},
             5);
-    comando("ItemNaoFiscal", "EmiteItemNaoFiscal", {{"CodNaoFiscal", "Inteiro"}, {"Valor", "Valor"}}, 5);
+    comando("ItemNaoFiscal", "EmiteItemNaoFiscal",
+            {{.Valor = "comprovante", .Formato = "Inteiro", .Nome = "CodNaoFiscal"},
+             {.Valor = "valor", .Formato = "Valor", .Nome = "Valor"}},
+            5);
     comando("AbreCreditoDebito", "AbreCreditoDebito",
             {{"CodMeioPagamento", "Inteiro"}, {"COO", "Inteiro"}, {"Valor", "Valor"}}, 5);
     // Reports and readings; the X reading goes to the paper ("I") or to the computer ("S"),
@@ -107,14 +112,18 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
     // The fiscal memory by dates or by reductions, and the detail memory by dates or by COO,
     // printed ("I") or sent to the computer ("S"); a range by dates leaves its counters out and
     // one by counters its dates. TipoDocumento lists the document codes ("" all).
-    comando("LeituraMF", "EmiteLeituraMF",
-            {{"DataFinal", "Data"},
-             {"DataInicial", "Data"},
+    comando("LeituraMFPorData", "EmiteLeituraMF",
+            {{.Valor = "fim", .Formato = "Data", .Nome = "DataFinal"},
+             {.Valor = "inicio", .Formato = "Data", .Nome = "DataInicial"},
              {"Destino", "Texto"},
-             {"LeituraSimplificada", "Logico"},
-             {"Operador", "Texto"},
-             {"ReducaoFinal", "Inteiro"},
-             {"ReducaoInicial", "Inteiro"}});
+             {.Valor = "simplificada", .Formato = "Logico", .Nome = "LeituraSimplificada"},
+             {.Valor = "operador", .Formato = "Texto", .Nome = "Operador"}});
+    comando("LeituraMFPorReducao", "EmiteLeituraMF",
+            {{"Destino", "Texto"},
+             {.Valor = "simplificada", .Formato = "Logico", .Nome = "LeituraSimplificada"},
+             {.Valor = "operador", .Formato = "Texto", .Nome = "Operador"},
+             {.Valor = "fim", .Formato = "Inteiro", .Nome = "ReducaoFinal"},
+             {.Valor = "inicio", .Formato = "Inteiro", .Nome = "ReducaoInicial"}});
     comando("LeituraMFD", "EmiteLeituraFitaDetalhe",
             {{"COOFinal", "Inteiro"},
              {"COOInicial", "Inteiro"},
@@ -161,7 +170,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
              {"NomeNaoFiscal", "Texto"},
              {"TipoNaoFiscal", "Logico"}});
     // Paper, drawer, clock and recovery.
-    comando("AvancaPapel", "AvancaPapel", {{"Avanco", "Inteiro"}});
+    // The paper is fed in steps, 30 a line.
+    comando("AvancaPapel", "AvancaPapel", {{.Valor = "avanco", .Formato = "Passos", .Nome = "Avanco"}});
     comando("CortaPapel", "CortaPapel", {{.Valor = "parcial", .Formato = "Inteiro", .Nome = "TipoCorte"}});
     comando("AbreGaveta", "AbreGaveta", {});
     comando("HorarioVerao", "AcertaHorarioVerao", {{.Valor = "entrando", .Formato = "Inteiro", .Nome = "EntradaHV"}});
@@ -270,6 +280,14 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
         indicador(I::ChequePronto, "SensorCheque"),
         indicador(I::PoucoPapel, "SensorPoucoPapel"),
         indicador(I::HorarioVerao, "HorarioVerao"),
+        // ISS discounts when the register is 15; a printer without it (ErroProtNomeRegistrador) takes none.
+        [&] {
+          TOrviECFLeitor l = registrador(I::ParamDescontoISSQN, "LeInteiro", "NomeInteiro", "PermiteISS", "ValorInteiro");
+          l.Conversao = Cv::Igual;
+          l.Valor = "15";
+          l.Recusa = "ErroProtNomeRegistrador";
+          return l;
+        }(),
     };
     // The text of the last Z ("DadosUltimaReducaoZ"), amounts in cents, at the places of its
     // two layouts (counted from 1): the 468-character one and the longer one, whose rates'
@@ -301,10 +319,24 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET() {
     d->Acoes = {
         {.Acao = A::AbreGaveta, .Comandos = {"AbreGaveta"}},
         {.Acao = A::AbreNaoFiscal, .Comandos = {"AbreNaoFiscal"}},
+        {.Acao = A::RegistraItemNaoFiscal, .Comandos = {"ItemNaoFiscal"}},
+        {.Acao = A::PulaLinhas, .Comandos = {"AvancaPapel"}},
         {.Acao = A::CortaPapel, .Comandos = {"CortaPapel"}, .PausaApos = 100},
         {.Acao = A::CancelaImpressaoCheque, .Comandos = {"ChancelaCheque"}},
         {.Acao = A::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao"}},
         {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+        // A report is closed only while the printer is in one (nothing is sent otherwise).
+        {.Acao = A::FechaRelatorio, .Comandos = {"FechaRelatorio"}, .Estado = TOrviECFEstado::estRelatorio},
+        // The memory readings, printed (I) or to the computer (S): 30 s and a second more per day or
+        // reduction of the range.
+        {.Acao = A::LeituraMemoriaFiscalPorData, .Comandos = {"LeituraMFPorData"},
+         .Valores = {{"Destino", std::string("I")}}, .TimeOut = 30, .TimeOutPorIntervalo = true},
+        {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"LeituraMFPorReducao"},
+         .Valores = {{"Destino", std::string("I")}}, .TimeOut = 30, .TimeOutPorIntervalo = true},
+        {.Acao = A::LeituraMemoriaFiscalSerialPorData, .Comandos = {"LeituraMFPorData"},
+         .Valores = {{"Destino", std::string("S")}}, .TimeOut = 30, .TimeOutPorIntervalo = true},
+        {.Acao = A::LeituraMemoriaFiscalSerialPorReducao, .Comandos = {"LeituraMFPorReducao"},
+         .Valores = {{"Destino", std::string("S")}}, .TimeOut = 30, .TimeOutPorIntervalo = true},
     };
     // The "Indicadores" register, read when the fiscal state is free or unknown; the first bit set wins.
     d->Status.Bytes = 1;

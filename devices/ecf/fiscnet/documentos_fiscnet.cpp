@@ -161,11 +161,6 @@ void TOrviECFFiscNET::CancelaCupom(int) {
 
 // ---- non-fiscal receipts and linked receipts -----------------------------------------------------
 
-// departs: the receipt kind's code is the number in the text given (anything else 0).
-void TOrviECFFiscNET::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  Executa("ItemNaoFiscal", {{"CodNaoFiscal", Numero(ComoInteiro(codCNF))}, {"Valor", valor}});
-}
-
 // departs: a refused subtotal or payment does not stop the receipt, a refused closing closes without text.
 void TOrviECFFiscNET::NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                                         const std::string& obs, int indiceBMP) {
@@ -278,18 +273,7 @@ void TOrviECFFiscNET::LinhaRelatorioGerencial(const std::string& linha, int) {
   }
 }
 
-// departs: closed only while the printer's state is a report.
-void TOrviECFFiscNET::FechaRelatorio() {
-  if (GetEstado() != TOrviECFEstado::estRelatorio) return;
-  Executa("EncerraDocumento", {{"Operador", Operador}}, 5);
-}
-
 // ---- paper, drawer, clock, recovery --------------------------------------------------------------
-
-// departs: lines become 30 steps each, 0 lines the driver's LinhasEntreCupons.
-void TOrviECFFiscNET::PulaLinhas(int numLinhas) {
-  Executa("AvancaPapel", {{"Avanco", Numero((numLinhas == 0 ? LinhasEntreCupons : numLinhas) * 30)}});
-}
 
 // departs: a printer not free after the base's mending is reset, with a 200 ms pause.
 void TOrviECFFiscNET::CorrigeEstadoErro(bool reducao) {
@@ -318,51 +302,24 @@ std::string TOrviECFFiscNET::ColetaImpressao(int pausaInicial) {
 }
 
 
-// A range by dates has no counters and one by counters no dates; a day or a reduction
-// more gives the printer a second more.
-void TOrviECFFiscNET::LeituraMF(bool serial, bool simplificada, TDateTime dataInicial, TDateTime dataFinal,
-                                int reducaoInicial, int reducaoFinal) {
-  const bool porData = reducaoInicial < 0;
-  TOrviECFValores v = {{"Destino", std::string(serial ? "S" : "I")},
-                       {"LeituraSimplificada", simplificada ? 1.0 : 0.0},
-                       {"Operador", Operador}};
-  if (porData) {
-    v["DataFinal"] = dataFinal;
-    v["DataInicial"] = dataInicial;
-  } else {
-    v["ReducaoFinal"] = Numero(reducaoFinal);
-    v["ReducaoInicial"] = Numero(reducaoInicial);
-  }
-  Executa("LeituraMF", v, porData ? sys::DaysBetween(dataInicial, dataFinal) + 30 : reducaoFinal - reducaoInicial + 30);
-}
-
-// departs: the memory readings share LeituraMF, its time-out growing with the range read.
-void TOrviECFFiscNET::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
-  LeituraMF(false, simplificada, 0, 0, reducaoInicial, reducaoFinal);
-}
-
-// departs: as by reductions, through LeituraMF.
-void TOrviECFFiscNET::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
-  LeituraMF(false, simplificada, dataInicial, dataFinal, -1, -1);
-}
-
-// departs: the text sent to the computer is collected piece by piece (ColetaImpressao).
+// departs: the text sent to the computer comes back through LeImpressao, asked 500 ms after the
+// reading and then every 100 ms until a piece comes empty; the reading itself is the table's row.
 void TOrviECFFiscNET::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                                  bool simplificada) {
   linhas.clear();
-  LeituraMF(true, simplificada, 0, 0, reducaoInicial, reducaoFinal);
+  TOrviECFProtocoloClass::LeituraMemoriaFiscalSerial(reducaoInicial, reducaoFinal, linhas, simplificada);
   linhas = util::SplitLines(ColetaImpressao(500));
 }
 
-// departs: as by reductions, the text collected piece by piece.
+// departs: the reading by dates' text comes back through LeImpressao, 500 ms after and every 100 ms until empty.
 void TOrviECFFiscNET::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                  std::vector<std::string>& linhas, bool simplificada) {
   linhas.clear();
-  LeituraMF(true, simplificada, dataInicial, dataFinal, -1, -1);
+  TOrviECFProtocoloClass::LeituraMemoriaFiscalSerial(dataInicial, dataFinal, linhas, simplificada);
   linhas = util::SplitLines(ColetaImpressao(500));
 }
 
-// departs: the text sent to the computer is collected piece by piece (ColetaImpressao).
+// departs: the X reading's text comes back through LeImpressao, 500 ms after and every 100 ms until empty.
 void TOrviECFFiscNET::LeituraXSerial(std::vector<std::string>& linhas) {
   linhas.clear();
   Executa("LeituraX", {{"Destino", "S"}, {"Operador", Operador}}, 10);
@@ -383,7 +340,7 @@ std::string TOrviECFFiscNET::ListaTiposDocumento(const TOrviECFTipoDocumentoSet&
   return r;
 }
 
-// departs: the document set becomes the printer's code list, the text collected piece by piece.
+// departs: the document set becomes the printer's code list, the text collected through LeImpressao until empty.
 void TOrviECFFiscNET::LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                        const TOrviECFTipoDocumentoSet& documentos) {
   Executa("LeituraMFD",
@@ -395,7 +352,7 @@ void TOrviECFFiscNET::LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFina
   linhas = util::SplitLines(ColetaImpressao(500));
 }
 
-// departs: as by dates, over a COO range.
+// departs: the detail memory by COO: the document set becomes the printer's code list, the text collected through LeImpressao.
 void TOrviECFFiscNET::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
                                        const TOrviECFTipoDocumentoSet& documentos) {
   Executa("LeituraMFD",

@@ -434,13 +434,20 @@ void TOrviECFFiscNET::PreparaComando(const TOrviECFComando& c, const TOrviECFVal
       continue;
     }
     const double* n = std::get_if<double>(&v->second);
+    // A code given as text (a receipt kind "01") goes as its whole number, anything else 0.
+    double codigoDoTexto = 0;
+    if (const std::string* t = std::get_if<std::string>(&v->second);
+        t && f.Tipo == TOrviECFTipoParametro::Numero && f.Decimais == 0) {
+      codigoDoTexto = sys::StrToIntDef(Apara(*t), 0);
+      n = &codigoDoTexto;
+    }
     if (!n) throw EOrviECFErro("Parâmetro " + nome + " não é numérico");
     if (f.Tipo == TOrviECFTipoParametro::Data)
       fsFiscNETComando_.AddParamDateTime(nome, !f.Mascara.empty() && f.Mascara[0] == 'h' ? 'H' : 'D', *n);
     else if (f.Decimais > 0)
-      fsFiscNETComando_.AddParamDouble(nome, *n);
+      fsFiscNETComando_.AddParamDouble(nome, f.Fator != 0 ? *n * f.Fator : *n);
     else
-      fsFiscNETComando_.AddParamInteger(nome, std::llround(*n));
+      fsFiscNETComando_.AddParamInteger(nome, std::llround(f.Fator != 0 ? *n * f.Fator : *n));
   }
 }
 

@@ -112,9 +112,8 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   // The readers are the description's rows; these depart from them (leituras_fiscnet.cpp).
   std::string GetSubModeloECF() override;  // departs: the model the activation read, not a fresh one
   bool GetPoucoPapel() override;           // departs: firmware 01.00.01 refuses the indicator: off
-  bool GetHorarioVerao() override;         // departs: as GetPoucoPapel
-  bool GetArredonda() override;            // departs: read once; without the register it truncates
-  bool GetParamDescontoISSQN() override;   // departs: without the register none; 15 permits it
+  bool GetHorarioVerao() override;         // departs: firmware 01.00.01 refuses the indicator: off
+  bool GetArredonda() override;            // departs: two register values (0, 2) mean rounding; read once, none: truncates
   // departs: the register's value through DocumentosFiscNET (no reader gives a document type).
   TOrviECFTipoDocumento GetTipoUltimoDocumento() override;
   TDateTime GetDataHora() override;  // departs: date and time are two registers (no time on 01.00.01)
@@ -158,7 +157,6 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
-  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
   int EstornaCCD(bool todos) override;
@@ -168,11 +166,7 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  void FechaRelatorio() override;
-  void PulaLinhas(int numLinhas = 0) override;
   void CorrigeEstadoErro(bool reducao = true) override;
-  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
-  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
@@ -182,7 +176,7 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
                         const TOrviECFTipoDocumentoSet& documentos) override;
   void LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
                         const TOrviECFTipoDocumentoSet& documentos) override;
-  // departs: these printers print no cheque; the call does nothing, as it always did.
+  // departs: these printers print no cheque, and the call is accepted doing nothing where the base refuses it.
   void ImprimeCheque(const std::string&, double, const std::string&, const std::string&, TDateTime,
                      const std::string&) override {}
   std::string LeituraCMC7() override;
@@ -249,9 +243,6 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
                       const std::string& codigo = "");
   static TOrviECFValores ValoresConsumidor(const std::string& documento, const std::string& nome,
                                            const std::string& endereco);
-  // By dates when the counters are below 0.
-  void LeituraMF(bool serial, bool simplificada, TDateTime dataInicial, TDateTime dataFinal, int reducaoInicial,
-                 int reducaoFinal);
   // Collects what a reading sent to the computer: "LeImpressao" until it comes back empty.
   std::string ColetaImpressao(int pausaInicial);
   // Makers' libraries: bound on first use, kept bound for the driver's life.

@@ -77,7 +77,7 @@ std::string TOrviECFFiscNET::LeIndicador(const std::string& nome, const char* va
   return fsFiscNETResposta_.Valor(valor);
 }
 
-// departs: firmware 01.00.01 lacks the indicator, and its refusal reads as off.
+// departs: firmware 01.00.01 has no low-paper indicator; only there its refusal, whatever the error, reads as off.
 bool TOrviECFFiscNET::GetPoucoPapel() {
   try {
     return TOrviECFProtocoloClass::GetPoucoPapel();
@@ -86,7 +86,7 @@ bool TOrviECFFiscNET::GetPoucoPapel() {
     throw;
   }
 }
-// departs: as GetPoucoPapel, the indicator is missing on firmware 01.00.01.
+// departs: firmware 01.00.01 has no summer-time indicator; only there its refusal, whatever the error, reads as off.
 bool TOrviECFFiscNET::GetHorarioVerao() {
   try {
     return TOrviECFProtocoloClass::GetHorarioVerao();
@@ -105,14 +105,6 @@ bool TOrviECFFiscNET::GetArredonda() {
     }
   }
   return fsArredonda_ == 0 || fsArredonda_ == 2;
-}
-bool TOrviECFFiscNET::GetParamDescontoISSQN() {
-  try {
-    return LeRegistradorInteiro("PermiteISS") == 15;
-  } catch (const EOrviECFErro& e) {
-    if (Contem(e, "ErroProtNomeRegistrador")) return false;
-    throw;
-  }
 }
 TOrviECFTipoDocumento TOrviECFFiscNET::GetTipoUltimoDocumento() {
   return SignificadoFiscNET(DocumentosFiscNET(), LeRegistradorInteiro("TipoUltimoDocEmitido"),
@@ -324,7 +316,7 @@ void TOrviECFFiscNET::LerTotaisRelatoriosGerenciais() {
   for (const auto& r : RelatoriosGerenciais()) r->Contador = LeRegistradorInteiro("CER[" + r->Indice + "]");
 }
 
-// departs: as ProgramaFormaPagamento, the report joining a loaded table with the code answered.
+// departs: a code only when the position is a number; the new report joins a loaded table with the code answered.
 void TOrviECFFiscNET::ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) {
   int pos = -1;
   TOrviECFValores v = {{"DescricaoGerencial", descricao}, {"NomeGerencial", descricao}};

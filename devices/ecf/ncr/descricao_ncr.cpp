@@ -77,6 +77,17 @@ TOrviECFLeitor Data(I i, const char* comando, const char* campo) {
 TOrviECFLeitor Flag(I i, const char* comando, const char* campo) {
   return {.Informacao = i, .Comando = comando, .Campo = campo, .Conversao = Cv::Igual, .Valor = "1"};
 }
+// A reader whose register the printer refuses with that error, then read as 0; and one that
+// is another reader's distance from it.
+TOrviECFLeitor Recusado(TOrviECFLeitor l, const char* erro) {
+  l.Recusa = erro;
+  return l;
+}
+TOrviECFLeitor Distancia(TOrviECFLeitor l, I de) {
+  l.Minuendo = de;
+  l.Distancia = true;
+  return l;
+}
 
 }  // namespace
 
@@ -169,7 +180,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloNCR() {
         Cmd("AbreVinculado", 210, {V("sequencia", "Texto"), P("1"), P("0")}),
         Cmd("EstornaVinculado", 211, {V("sequencia", "Texto"), P("1"), P("0")}),
         Cmd("LinhaRelatorio", 204, {V("linha", "Texto")}),
-        Cmd("PulaLinhas", 205, {V("linhas")}),
+        Cmd("PulaLinhas", 205, {V("avanco")}),
         Cmd("MemoriaFiscalDatasSimplificada", 23, {V("inicio", "Data"), V("fim", "Data")}),
         Cmd("MemoriaFiscalReducoesSimplificada", 24, {V("inicio"), V("fim")}),
         Cmd("MemoriaFiscalDatas", 25, {V("inicio", "Data"), V("fim", "Data")}),
@@ -241,6 +252,20 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloNCR() {
         {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
         // The rates' totals come with the rates, each asked for by its value.
         {.Acao = A::LerTotaisAliquota, .Como = A::CarregaAliquotas},
+        // The non-fiscal receipt is subtotalled, closed and cancelled as the coupon is.
+        {.Acao = A::SubtotalizaNaoFiscal, .Como = A::SubtotalizaCupom},
+        {.Acao = A::FechaNaoFiscal, .Como = A::FechaCupom},
+        {.Acao = A::CancelaNaoFiscal, .Como = A::CancelaCupom},
+        // A report line goes as one command per piece of the columns' width; 0 lines to skip
+        // are the driver's LinhasEntreCupons.
+        {.Acao = A::LinhaRelatorioGerencial, .Comandos = {"LinhaRelatorio"}, .PorLinha = true},
+        {.Acao = A::PulaLinhas, .Comandos = {"PulaLinhas"}},
+        // Code 11 takes the new state of summer time; the simplified readings have codes of their own.
+        {.Acao = A::MudaHorarioVeraoPara, .Comandos = {"EntraHorarioVerao"}, .SeNao = {"SaiHorarioVerao"}},
+        {.Acao = A::LeituraMemoriaFiscalPorData, .Comandos = {"MemoriaFiscalDatasSimplificada"},
+         .SeNao = {"MemoriaFiscalDatas"}},
+        {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaFiscalReducoesSimplificada"},
+         .SeNao = {"MemoriaFiscalReducoes"}},
     };
     d->Leitores = {
         Texto(I::NumCupom, "NumCupom"),
@@ -261,6 +286,11 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloNCR() {
         Flag(I::GavetaAberta, "Gaveta", "1"),
         Flag(I::PoucoPapel, "Sensores", "1"),
         Flag(I::ChequePronto, "Sensores", "3"),
+        // At rest (no document, error 012/015) the printer refuses the document's totals: 0.
+        Recusado(Valor(I::Subtotal, "Subtotal"), "012/015"),
+        Recusado(Valor(I::TotalPago, "TotalPago"), "012/015"),
+        // The gross sale is the grand total's distance from the one at the day's start.
+        Distancia(Valor(I::VendaBruta, "GrandeTotalInicial"), I::GrandeTotal),
     };
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();

@@ -78,11 +78,8 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
   TDateTime GetDataHora() override;
   std::string GetNumLoja() override;
   std::string GetNumVersao() override;
-  double GetSubtotal() override;
-  double GetTotalPago() override;
   std::string GetCNPJ() override;
   std::string GetIE() override;
-  double GetVendaBruta() override;
   TOrviECFEstado GetEstado() override;
   bool GetHorarioVerao() override;
 
@@ -109,32 +106,19 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
-  // departs: the receipt's subtotal is the coupon's, its sign picking discount or surcharge.
-  void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) override {
-    SubtotalizaCupom(descontoAcrescimo, "");
-  }
-  // departs: the receipt closes as the coupon does, the consumer and observation sent first.
-  void FechaNaoFiscal(const std::string& observacao, int) override { FechaCupom(observacao, 0); }
-  // departs: the receipt is cancelled as the coupon is, a linked receipt reversed first.
-  void CancelaNaoFiscal() override { CancelaCupom(0); }
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
 
   // Reports, readings, linked receipts, cheque and the rest.
   void LeituraX() override;
   void ReducaoZ(TDateTime dataHora) override;
-  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
   void FechaRelatorio() override;
-  void PulaLinhas(int numLinhas = 0) override;
-  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
                      TDateTime data, const std::string& observacao) override;
   std::string LeituraCMC7() override;
-  // departs: the printer is told the new state, the opposite of the flag read.
-  void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
+  using TOrviECFProtocoloClass::MudaHorarioVerao;
   void MudaHorarioVerao(bool entrando) override;
   void CorrigeEstadoErro(bool reducao = true) override;
 
@@ -153,7 +137,6 @@ class TOrviECFNCR : public TOrviECFProtocoloClass {
   // Field i of the last answer; a field the answer lacks is a clear driver error.
   const std::string& Campo(std::size_t i) const;
   double Valor(std::size_t i) const;
-  double ValorForaDeRepouso(const std::string& comando);
   void PercorreTabela(const std::string& contagem, const std::string& inicio, const std::string& proximo,
                       const std::function<void(const std::string& indice)>& registro);
   void Sincronizar();

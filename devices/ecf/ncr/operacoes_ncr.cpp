@@ -92,40 +92,16 @@ std::string TOrviECFNCR::GetNumVersao() {
   return Campo(0) + "." + Campo(1) + "." + Campo(2);
 }
 
-// departs: at rest (012/015) the printer refuses these registers, which then read 0.
-double TOrviECFNCR::ValorForaDeRepouso(const std::string& comando) {
-  try {
-    Executa(comando);
-    return Valor(0);
-  } catch (const EOrviECFErro& e) {
-    if (Contem012015(e)) return 0;
-    throw;
-  }
-}
-
-// departs: at rest the printer refuses the register (012/015), and then it reads as 0.
-double TOrviECFNCR::GetSubtotal() { return ValorForaDeRepouso("Subtotal"); }
-
-// departs: as GetSubtotal, 0 when the printer at rest refuses the register.
-double TOrviECFNCR::GetTotalPago() { return ValorForaDeRepouso("TotalPago"); }
-
-// departs: kept from the one answer of store, CNPJ and IE that GetNumLoja reads.
+// departs: the CNPJ is the 2nd field of command 3's answer, read once with the store and the IE and kept.
 std::string TOrviECFNCR::GetCNPJ() {
   if (fsCNPJ.empty()) GetNumLoja();
   return fsCNPJ;
 }
 
-// departs: as GetCNPJ, from the store's answer kept.
+// departs: the IE is the 3rd field of command 3's answer, kept from GetNumLoja's single read.
 std::string TOrviECFNCR::GetIE() {
   if (fsIE.empty()) GetNumLoja();
   return fsIE;
-}
-
-// departs: the gross sale is the distance between two totalizers, each a command.
-double TOrviECFNCR::GetVendaBruta() {
-  Executa("GrandeTotalInicial");
-  const double v = Valor(0);
-  return std::fabs(GetGrandeTotal() - v);
 }
 
 // departs: the state is a decision over up to three answers and the clock.
@@ -439,11 +415,6 @@ void TOrviECFNCR::LeituraX() {
 // departs: the printer may take the wait message's delay plus 2 s, a time set at run time.
 void TOrviECFNCR::ReducaoZ(TDateTime) { Executa("ReducaoZ", {}, TempoInicioMsg + 2); }
 
-// departs: the text is broken at the columns, a command per line.
-void TOrviECFNCR::LinhaRelatorioGerencial(const std::string& linha, int) {
-  for (const std::string& l : QuebraLinhas(linha, Colunas())) Executa("LinhaRelatorio", {{"linha", l}});
-}
-
 // departs: the linked receipt names the payment's sequence, searched first.
 void TOrviECFNCR::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto, const std::string&,
                                      double) {
@@ -459,22 +430,6 @@ void TOrviECFNCR::FechaRelatorio() {
   } catch (const EOrviECFErro& e) {
     if (!Contem012015(e)) throw;
   }
-}
-
-// departs: 0 lines means the driver's LinhasEntreCupons setting.
-void TOrviECFNCR::PulaLinhas(int numLinhas) {
-  Executa("PulaLinhas", {{"linhas", static_cast<double>(numLinhas == 0 ? LinhasEntreCupons : numLinhas)}});
-}
-
-// departs (both readings): the simplified flag picks another command code.
-void TOrviECFNCR::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
-  Executa(simplificada ? "MemoriaFiscalDatasSimplificada" : "MemoriaFiscalDatas",
-               {{"inicio", dataInicial}, {"fim", dataFinal}});
-}
-
-void TOrviECFNCR::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
-  Executa(simplificada ? "MemoriaFiscalReducoesSimplificada" : "MemoriaFiscalReducoes",
-               {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}});
 }
 
 // departs: without the cheque option the activation read, nothing is sent.
@@ -495,9 +450,9 @@ std::string TOrviECFNCR::LeituraCMC7() {
   return r.substr(5, std::min(l, r.size() - 6));
 }
 
-// departs: the summer-time flag kept from the clock is dropped once changed.
+// departs: the summer-time flag comes with the clock's answer (GetDataHora) and is kept; a change forgets it.
 void TOrviECFNCR::MudaHorarioVerao(bool entrando) {
-  Executa(entrando ? "EntraHorarioVerao" : "SaiHorarioVerao");
+  TOrviECFProtocoloClass::MudaHorarioVerao(entrando);
   fsHorarioVerao.clear();
 }
 

@@ -357,6 +357,11 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, 
   if (f.Tipo == TOrviECFTipoParametro::Logico) return FormataLogico(nome, f, valor);
   const double* v = std::get_if<double>(&valor);
   if (!v) throw EOrviECFErro("Parâmetro " + nome + " não é numérico");
+  double multiplicado = 0;
+  if (f.Fator != 0 && (f.Tipo == TOrviECFTipoParametro::Numero || f.Tipo == TOrviECFTipoParametro::Curto)) {
+    multiplicado = *v * f.Fator;
+    v = &multiplicado;
+  }
   double limitado = 0;
   if (f.Limita && f.Tipo == TOrviECFTipoParametro::Numero && f.Largura > 0) {
     const double maximo = (std::pow(10.0, f.Largura) - 1) / std::pow(10.0, f.Decimais);
@@ -1117,6 +1122,9 @@ const char* NomeAcao(TOrviECFAcao a) {
     case A::LerTotaisTotalizadoresNaoTributados: return "LerTotaisTotalizadoresNaoTributados";
     case A::CarregaRelatoriosGerenciais: return "CarregaRelatoriosGerenciais";
     case A::CarregaTotalizadoresNaoTributados: return "CarregaTotalizadoresNaoTributados";
+    case A::SubtotalizaCupom: return "SubtotalizaCupom";
+    case A::FechaCupom: return "FechaCupom";
+    case A::CancelaCupom: return "CancelaCupom";
   }
   return "?";
 }
@@ -1125,7 +1133,7 @@ bool AcaoSoComo(TOrviECFAcao a);
 
 bool AcaoComLogico(TOrviECFAcao a) {
   return a == TOrviECFAcao::CortaPapel || a == TOrviECFAcao::MudaHorarioVeraoPara ||
-         a == TOrviECFAcao::MudaArredondamento;
+         a == TOrviECFAcao::MudaArredondamento || AcaoComIntervalo(a);
 }
 
 bool AcaoComIntervalo(TOrviECFAcao a) {
@@ -1141,6 +1149,7 @@ bool AcaoExecutavel(TOrviECFAcao a) {
     case A::PulaLinhas: case A::CarregaAliquotas: case A::CarregaFormasPagamento:
     case A::CarregaComprovantesNaoFiscais: return true;
     case A::CarregaRelatoriosGerenciais: case A::CarregaTotalizadoresNaoTributados: return true;
+    case A::SubtotalizaCupom: case A::FechaCupom: case A::CancelaCupom: return true;
     default: return false;
   }
 }
@@ -1148,7 +1157,8 @@ bool AcaoExecutavel(TOrviECFAcao a) {
 bool AcaoSoComo(TOrviECFAcao a) {
   return a == TOrviECFAcao::CarregaAliquotas || a == TOrviECFAcao::CarregaFormasPagamento ||
          a == TOrviECFAcao::CarregaComprovantesNaoFiscais || a == TOrviECFAcao::CarregaRelatoriosGerenciais ||
-         a == TOrviECFAcao::CarregaTotalizadoresNaoTributados;
+         a == TOrviECFAcao::CarregaTotalizadoresNaoTributados || a == TOrviECFAcao::SubtotalizaCupom ||
+         a == TOrviECFAcao::FechaCupom || a == TOrviECFAcao::CancelaCupom;
 }
 
 std::vector<const TOrviECFAcaoComando*> TOrviECFProtocolo::AcoesDe(TOrviECFAcao a) const {
@@ -1168,6 +1178,8 @@ void VerificaAcoes(const TOrviECFProtocolo& p) {
     if ((r.Como.has_value() + r.Nada + !r.Comandos.empty()) != 1) Quebrada(nome + ": comandos, como ou nada");
     if (!r.SeNao.empty() && !AcaoComLogico(r.Acao)) Quebrada(nome + ": comandos para o desligado sem argumento lógico");
     if (r.TimeOutPorIntervalo && !AcaoComIntervalo(r.Acao)) Quebrada(nome + ": tempo pelo intervalo sem intervalo");
+    if (r.PorLinha && r.Acao != TOrviECFAcao::LinhaRelatorioGerencial && r.Acao != TOrviECFAcao::LinhaCupomVinculado)
+      Quebrada(nome + ": por linha sem linha");
     if (r.TimeOut < 0 || r.PausaAntes < 0 || r.PausaApos < 0) Quebrada(nome + ": tempo");
     for (const auto* lista : {&r.Comandos, &r.SeNao})
       for (const auto& c : *lista)

@@ -121,6 +121,8 @@ struct TOrviECFFormato {
   std::string DecimaisDe{};
   // Numbers: a value below 0 or too wide is held to 0 or to the widest that fits, not refused.
   bool Limita = false;
+  // Numbers: not 0, the value goes times this (lines as the printer's steps of paper feed).
+  double Fator = 0;
 };
 
 // The operations a description can carry, and the values each offers its parameters:
@@ -407,6 +409,12 @@ struct TOrviECFLeitor {
   // Bit: the flag is every bit of Bits clear in the first byte (a "busy" bit whose absence
   // means ready); none came: still false.
   bool BitsApagados = false;
+  // ---- registers the printer refuses in some states (closed at rest, missing on a firmware):
+  // not empty, a refusal (EOrviECFErro) whose text holds Recusa gives RecusaTexto in place of
+  // the source's text, so the reader reads it as it reads that text ("": 0, off, empty).
+  std::string Recusa{}, RecusaTexto{};
+  // Minuendo: the difference without its sign (the distance between two totals).
+  bool Distancia = false;
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.
@@ -449,7 +457,8 @@ std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECF
 //   EfetuaPagamentoNaoFiscal: formaPagamento, valor, observacao, vinculado ("S" or "N")
 //   AbreRelatorioGerencial: indice               LinhaRelatorioGerencial, LinhaCupomVinculado: linha
 //   AbreCupomVinculado: coo, formaPagamento, comprovante, valor
-//   PulaLinhas: linhas      CortaPapel: parcial   MudaHorarioVeraoPara: entrando
+//   PulaLinhas: linhas, avanco (linhas, or the driver's LinhasEntreCupons for 0)
+//   CortaPapel: parcial   MudaHorarioVeraoPara: entrando
 //   MudaArredondamento: arredonda                IdentificaOperador: nome
 //   LeituraMemoriaFiscal{,Serial}PorData: inicio, fim (dates), simplificada
 //   LeituraMemoriaFiscal{,Serial}PorReducao: inicio, fim, simplificada
@@ -470,10 +479,15 @@ enum class TOrviECFAcao {
   ProgramaFormaPagamento, ProgramaComprovanteNaoFiscal,
   // The other two tables' totals (none), and their loads (only as another row's Como).
   LerTotaisRelatoriosGerenciais, LerTotaisTotalizadoresNaoTributados, CarregaRelatoriosGerenciais,
-  CarregaTotalizadoresNaoTributados
+  CarregaTotalizadoresNaoTributados,
+  // Only as another row's Como: the coupon's steps, for a printer whose non-fiscal receipt
+  // is subtotalled, closed or cancelled as a coupon is (the values of the row's operation:
+  // valor with descontoAcrescimo "D" for a discount, mensagem; observacao; coo, else 0).
+  SubtotalizaCupom, FechaCupom, CancelaCupom
 };
 const char* NomeAcao(TOrviECFAcao a);
-// Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento).
+// Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento;
+// the fiscal memory readings' simplificada: SeNao holds the full reading's commands).
 bool AcaoComLogico(TOrviECFAcao a);
 // Whether the operation's arguments are a range (the fiscal memory readings).
 bool AcaoComIntervalo(TOrviECFAcao a);
@@ -505,6 +519,9 @@ struct TOrviECFAcaoComando {
   // width as the caller gave them, before PaginaDeCodigo converts them (the printer's width
   // counts the caller's characters, not the converted bytes)
   std::vector<std::pair<std::string, int>> Ajustados{};
+  // Operations with a "linha" argument: the line broken at the driver's columns (QuebraLinhas),
+  // the commands sent for each piece (none for an empty line).
+  bool PorLinha = false;
 };
 // The operations a row's Como may name.
 bool AcaoExecutavel(TOrviECFAcao a);

@@ -521,9 +521,9 @@ std::string TOrviECFProtocoloClass::LeOrigem(const TOrviECFLeitor& l) {
 }
 
 std::string TOrviECFProtocoloClass::TextoDe(const TOrviECFLeitor& l) {
-  if (!l.Memoriza) return TrechoLido(l, LeOrigemTentando(l));
+  if (!l.Memoriza) return TrechoLido(l, LeOrigemAceita(l));
   if (auto it = memorizados_.find(l.Informacao); it != memorizados_.end()) return it->second;
-  std::string texto = TrechoLido(l, LeOrigemTentando(l));
+  std::string texto = TrechoLido(l, LeOrigemAceita(l));
   // Nothing read is not kept: the next call asks again.
   if (!(l.Bruto ? texto.empty() : util::Trim(texto).empty())) memorizados_[l.Informacao] = texto;
   return texto;
@@ -542,7 +542,9 @@ double TOrviECFProtocoloClass::LeValor(TOrviECFInformacao i) {
       campo.Soma.clear();
       v += ValorLido(campo, CampoDaOrigem(l, p.Campo));
     }
-  return l.Minuendo ? sys::SimpleRoundTo(LeValor(*l.Minuendo) - v, -l.Casas) : v;
+  if (!l.Minuendo) return v;
+  const double d = sys::SimpleRoundTo(LeValor(*l.Minuendo) - v, -l.Casas);
+  return l.Distancia ? std::fabs(d) : d;
 }
 long long TOrviECFProtocoloClass::LeInteiro(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
@@ -848,6 +850,14 @@ std::string TOrviECFProtocoloClass::LeOrigemTentando(const TOrviECFLeitor& l) {
 
 void TOrviECFProtocoloClass::Esquece(const std::string& nome) {
   std::erase_if(memorizados_, [&nome](const auto& m) { return nome == NomeInformacao(m.first); });
+std::string TOrviECFProtocoloClass::LeOrigemAceita(const TOrviECFLeitor& l) {
+  if (l.Recusa.empty()) return LeOrigemTentando(l);
+  try {
+    return LeOrigemTentando(l);
+  } catch (const EOrviECFErro& e) {
+    if (std::string(e.what()).find(l.Recusa) == std::string::npos) throw;
+    return l.RecusaTexto;
+  }
 }
 
 std::string TOrviECFProtocoloClass::CampoDaOrigem(const TOrviECFLeitor& l, const std::string& campo) const {
@@ -869,6 +879,8 @@ const char* NomeLogico(A a) {
     case A::CortaPapel: return "parcial";
     case A::MudaHorarioVeraoPara: return "entrando";
     case A::MudaArredondamento: return "arredonda";
+    case A::LeituraMemoriaFiscalPorData: case A::LeituraMemoriaFiscalPorReducao:
+    case A::LeituraMemoriaFiscalSerialPorData: case A::LeituraMemoriaFiscalSerialPorReducao: return "simplificada";
     default: return "";
   }
 }
@@ -924,10 +936,22 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
   if (r->PausaAntes > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r->PausaAntes));
   const std::vector<std::string>& comandos = !ligado && !r->SeNao.empty() ? r->SeNao : r->Comandos;
   std::string d;
-  for (const std::string& c : comandos) {
-    int timeOut = r->TimeOut > 0 ? r->TimeOut : TimeOutDe(c);
-    if (r->TimeOutPorIntervalo) timeOut += intervalo;
-    d = Executa(c, valores, timeOut);
+  const auto envia = [&] {
+    for (const std::string& c : comandos) {
+      int timeOut = r->TimeOut > 0 ? r->TimeOut : TimeOutDe(c);
+      if (r->TimeOutPorIntervalo) timeOut += intervalo;
+      d = Executa(c, valores, timeOut);
+    }
+  };
+  if (r->PorLinha) {
+    const auto it = valores.find("linha");
+    const std::string* linha = it == valores.end() ? nullptr : std::get_if<std::string>(&it->second);
+    for (const std::string& pedaco : QuebraLinhas(linha ? *linha : std::string(), Colunas())) {
+      valores["linha"] = pedaco;
+      envia();
+    }
+  } else {
+    envia();
   }
   if (r->PausaApos > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r->PausaApos));
   if (dados) *dados = d;
@@ -996,7 +1020,9 @@ void TOrviECFProtocoloClass::ReimpressaoVinculado() {
   if (!ExecutaAcao(A::ReimpressaoVinculado)) TOrviECFClass::ReimpressaoVinculado();
 }
 void TOrviECFProtocoloClass::PulaLinhas(int numLinhas) {
-  if (!ExecutaAcao(A::PulaLinhas, {{"linhas", static_cast<double>(numLinhas)}})) TOrviECFClass::PulaLinhas(numLinhas);
+  if (!ExecutaAcao(A::PulaLinhas, {{"linhas", static_cast<double>(numLinhas)},
+                                   {"avanco", static_cast<double>(numLinhas == 0 ? LinhasEntreCupons : numLinhas)}}))
+    TOrviECFClass::PulaLinhas(numLinhas);
 }
 void TOrviECFProtocoloClass::CortaPapel(bool corteParcial) {
   if (!ExecutaAcao(A::CortaPapel, {{"parcial", Um(corteParcial)}})) TOrviECFClass::CortaPapel(corteParcial);
@@ -1095,6 +1121,12 @@ void TOrviECFProtocoloClass::ExecutaComo(TOrviECFAcao a, const TOrviECFValores& 
     case A::CarregaComprovantesNaoFiscais: return CarregaComprovantesNaoFiscais();
     case A::CarregaRelatoriosGerenciais: return CarregaRelatoriosGerenciais();
     case A::CarregaTotalizadoresNaoTributados: return CarregaTotalizadoresNaoTributados();
+    case A::SubtotalizaCupom: {
+      const double valor = NumeroDos(v, "valor");
+      return SubtotalizaCupom(TextoDos(v, "descontoAcrescimo") == "D" ? -valor : valor, TextoDos(v, "mensagem"));
+    }
+    case A::FechaCupom: return FechaCupom(TextoDos(v, "observacao"), 0);
+    case A::CancelaCupom: return CancelaCupom(static_cast<int>(NumeroDos(v, "coo")));
     default: throw EOrviECFErro(std::string("Operação ") + NomeAcao(a) + " não executável");
   }
 }

@@ -223,6 +223,8 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   // Another field of the answer the row's source gave last.
   std::string CampoDaOrigem(const TOrviECFLeitor& l, const std::string& campo) const;
   std::string respostaOrigem_;
+  // ---- registers refused in some states (TOrviECFLeitor::Recusa)
+  std::string LeOrigemAceita(const TOrviECFLeitor& l);
 
  protected:
   // Forgets the readings kept for the activation (a maker that starts over while active).

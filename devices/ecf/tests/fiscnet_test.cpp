@@ -1158,5 +1158,23 @@ TEST(FiscNETArquivos, CAT52PerDayThroughTheComponent) {
   p.Fim();
 }
 
+// The ISS discount: permitted only when the register is 15; a printer without the register
+// permits none; any other refusal is the caller's error.
+TEST(FiscNETLeitores, IssDiscountByTheRegisterOrNoneWithoutIt) {
+  Impressora p;
+  const std::string iss = "NomeInteiro=\"PermiteISS\"";
+  p.Ok("LeInteiro", iss, "ValorInteiro=15");
+  p.Ok("LeInteiro", iss, "ValorInteiro=3");
+  p.Erro("LeInteiro", iss, 11017, "ErroProtNomeRegistrador");
+  p.Erro("LeInteiro", iss, 1, "ErroProtFalhaComunicacao");
+  p.Ativa();
+  TOrviECFClass& d = p.ecf.ECF();
+  EXPECT_TRUE(d.GetParamDescontoISSQN());
+  EXPECT_FALSE(d.GetParamDescontoISSQN());
+  EXPECT_FALSE(d.GetParamDescontoISSQN());
+  EXPECT_THROW(d.GetParamDescontoISSQN(), EOrviECFErro);
+  p.Fim();
+}
+
 }  // namespace
 }  // namespace devices::ecf

@@ -841,6 +841,135 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
                     {"TotaisDosRelatoriosSemLinha",
                      [](TOrviECF& e) { EXPECT_THROW(e.ECF().LerTotaisRelatoriosGerenciais(), EOrviECFCMDInvalido); },
                      ""}});
+  // Rows that break a report line at the columns, one command per piece; readings whose
+  // simplified flag picks the commands (SeNao: the full reading); lines to skip where 0 is
+  // the driver's LinhasEntreCupons, sent as 30 steps a line (a format's factor); a row broken
+  // at the line without a line is refused; a non-fiscal receipt subtotalled, closed and
+  // cancelled as the coupon (the discount's sign rebuilt), and such a step refused as a row's own.
+  {
+    const auto porLinha = [] {
+      auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+      p->Modelo.Colunas = 8;
+      p->Formatos["linha"] = {.Tipo = T::Texto};
+      p->Comandos.push_back({.Codigo = "l", .Parametros = {{"linha", "linha"}}, .Nome = "Linha"});
+      p->Comandos.push_back({.Codigo = "m", .Parametros = {{"inicio", "data"}, {"fim", "data"}}, .Nome = "Memoria"});
+      p->Comandos.push_back({.Codigo = "s", .Parametros = {{"inicio", "data"}, {"fim", "data"}}, .Nome = "MemoriaSimples"});
+      p->Comandos.push_back({.Codigo = "r", .Parametros = {{"inicio", "item"}, {"fim", "item"}}, .Nome = "Reducoes"});
+      p->Formatos["passos"] = {.Largura = 3, .Fator = 30};
+      p->Comandos.push_back({.Codigo = "p", .Parametros = {{"avanco", "passos"}}, .Nome = "Avanca"});
+      p->Acoes = {
+          {.Acao = Ac::LinhaRelatorioGerencial, .Comandos = {"Linha"}, .PorLinha = true},
+          {.Acao = Ac::LinhaCupomVinculado, .Comandos = {"Linha"}},
+          {.Acao = Ac::LeituraMemoriaFiscalPorData, .Comandos = {"MemoriaSimples"}, .SeNao = {"Memoria"}},
+          {.Acao = Ac::LeituraMemoriaFiscalPorReducao, .Comandos = {"Reducoes"}},
+          {.Acao = Ac::PulaLinhas, .Comandos = {"Avanca"}},
+          {.Acao = Ac::SubtotalizaNaoFiscal, .Como = Ac::SubtotalizaCupom},
+          {.Acao = Ac::FechaNaoFiscal, .Como = Ac::FechaCupom},
+          {.Acao = Ac::CancelaNaoFiscal, .Como = Ac::CancelaCupom},
+      };
+      return std::shared_ptr<const TOrviECFProtocolo>(p);
+    };
+    const TOrviECFQuadro q = Imaginaria()->Quadro;
+    const std::string ok("\0\0", 2);
+    std::string t;
+    char seq = '1';
+    auto troca = [&](const std::string& cmd) {
+      t += "TX " + dev::BytesToNotation(MontaQuadro(q, cmd, static_cast<unsigned char>(seq))) + "\nRX " +
+           dev::BytesToNotation("\x06" + MontaQuadro(q, ok, static_cast<unsigned char>(seq))) + "\n";
+      seq = seq == '9' ? '0' : static_cast<char>(seq + 1);
+    };
+    troca("lUM");
+    troca("lTRES");
+    troca("lABCDEFGH");
+    troca("lIJ");
+    troca("lUM\nTRES");  // a linked receipt's row without PorLinha: the line whole
+    troca("s281226311226");
+    troca("m281226311226");
+    troca("r001003");  // no commands for the full reading: the same either way
+    troca("r001003");
+    troca("p210");
+    troca("p060");
+    troca("TD0000000150");
+    troca("TA0000000200");
+    troca("FFIM                     ");
+    troca("C");
+    linhas.push_back({{"Imaginaria", porLinha, imaginaria.ativacao},
+                      {"OperacoesPorLinhaESimplificada",
+                       [](TOrviECF& e) {
+                         TOrviECFClass& d = e.ECF();
+                         d.LinhaRelatorioGerencial("UM\nTRES", 0);
+                         d.LinhaRelatorioGerencial("ABCDEFGHIJ", 0);
+                         d.LinhaCupomVinculado("UM\nTRES");
+                         d.LeituraMemoriaFiscal(kDia, kDia + 3, true);
+                         d.LeituraMemoriaFiscal(kDia, kDia + 3, false);
+                         d.LeituraMemoriaFiscal(1, 3, true);
+                         d.LeituraMemoriaFiscal(1, 3, false);
+                         d.PulaLinhas(0);
+                         d.PulaLinhas(2);
+                         d.SubtotalizaNaoFiscal(-1.5, "");
+                         d.SubtotalizaNaoFiscal(2, "");
+                         d.FechaNaoFiscal("FIM", 0);
+                         d.CancelaNaoFiscal();
+                         for (const TOrviECFAcaoComando& r :
+                              {TOrviECFAcaoComando{.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .PorLinha = true},
+                               TOrviECFAcaoComando{.Acao = Ac::FechaCupom, .Comandos = {"Gaveta"}}}) {
+                           TOrviECFProtocolo p = *Imaginaria();
+                           p.Comandos.push_back({.Codigo = "g", .Nome = "Gaveta"});
+                           p.Acoes = {r};
+                           EXPECT_THROW(p.Verifica(), EOrviECFErro) << NomeAcao(r.Acao);
+                         }
+                       },
+                       t}});
+  }
+  // A register the printer refuses in a state reads as the row's text when the error's text
+  // holds the row's (another error still fails); a distance between two totals has no sign.
+  const Protocolo recusados{
+      "Imaginaria",
+      [] {
+        auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+        p->Comandos.push_back({.Codigo = "s", .Nome = "Subtotal"});
+        p->Comandos.push_back({.Codigo = "i", .Nome = "Inicial"});
+        p->Leitores = {
+            {.Informacao = In::GrandeTotal, .Registrador = "K", .Campo = "GT", .Conversao = Cv::Valor, .Decimais = 2},
+            {.Informacao = In::Subtotal, .Comando = "Subtotal", .Conversao = Cv::Valor, .Decimais = 2,
+             .Recusa = "Nenhum cupom"},
+            {.Informacao = In::NumLoja, .Comando = "Subtotal", .Recusa = "Nenhum cupom", .RecusaTexto = "00"},
+            {.Informacao = In::VendaBruta, .Comando = "Inicial", .Conversao = Cv::Valor, .Decimais = 2,
+             .Minuendo = In::GrandeTotal, .Distancia = true},
+            {.Informacao = In::TotalPago, .Comando = "Inicial", .Conversao = Cv::Valor, .Decimais = 2,
+             .Minuendo = In::GrandeTotal},
+        };
+        return std::shared_ptr<const TOrviECFProtocolo>(p);
+      },
+      imaginaria.ativacao};
+  linhas.push_back({recusados,
+                    {"LeitoresRecusadosEDistancia",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       EXPECT_EQ(d.GetSubtotal(), 0.0);
+                       EXPECT_EQ(d.GetSubtotal(), 123.45);
+                       EXPECT_EQ(d.GetNumLoja(), "00");
+                       EXPECT_EQ(d.GetVendaBruta(), 100.0);
+                       EXPECT_EQ(d.GetTotalPago(), -100.0);
+                       EXPECT_THROW(d.GetSubtotal(), EOrviECFErro);
+                     },
+                     R"(TX 02 02 "1s" 03 "C"
+RX 06 02 03 "1" 00 04 03 "5"
+TX 02 02 "2s" 03 "@"
+RX 06 02 0D "2" 00 00 "0000012345" 03 "="
+TX 02 02 "3s" 03 "A"
+RX 06 02 03 "3" 00 04 03 "7"
+TX 02 02 "4i" 03 "\"
+RX 06 02 0B "4" 00 00 "00050000" 03 "9"
+TX 02 02 "5K" 03 7F
+RX 06 02 0F "5" 00 00 "000400000042" 03 ";"
+TX 02 02 "6i" 03 "^"
+RX 06 02 0B "6" 00 00 "00050000" 03 ";"
+TX 02 02 "7K" 03 "}"
+RX 06 02 0F "7" 00 00 "000400000042" 03 "9"
+TX 02 02 "8s" 03 "J"
+RX 06 02 03 "8" 00 03 03 ";"
+)"}});
   // Readers over places of one answer: a part of it (from a 1-based place, whole or what
   // it holds, behind a prefix), places added, a total less the grand total's reader, and a
   // flag from a named command's status digits.
