@@ -69,7 +69,8 @@ TOrviECFProtocolo Descricao() {
        .Campos = {hex("A", 6), hex("D", 10), hex("B", 12), hex("C", 14)}},
       {.Operacao = Op::CancelaItemVendido, .Codigo = "12", .Parametros = {{"item", "item"}}, .TimeOut = 1},
       {.Operacao = Op::CancelaCupom, .Codigo = "14", .TimeOut = 18},
-      {.Operacao = Op::LeituraX, .Codigo = "150", .TimeOut = 40},
+      // The reading answers only once printed: the status, answered at once, is asked first.
+      {.Operacao = Op::LeituraX, .Codigo = "150", .TimeOut = 40, .Antes = Op::Estado},
       {.Operacao = Op::ReducaoZ, .Codigo = "160", .TimeOut = 40},
 
       // Clock "dd/mm/yy hh:nn:ss", the general counters (GNF at 352), the 16 rates in hundredths.

@@ -69,7 +69,6 @@ class TOrviECFMecaf : public TOrviECFProtocoloClass {
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
 
   // Reports, readings, cheque and the rest.
-  void LeituraX() override;
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void FechaRelatorio() override;
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,

@@ -410,13 +410,6 @@ void TOrviECFMecaf::RegistraItemNaoFiscal(const std::string& codCNF, double valo
 
 // ---- reports, readings, the rest ----
 
-void TOrviECFMecaf::LeituraX() {
-  // departs: the reading answers only once printed (40 s), so the status request, answered at
-  // once, goes first: a dead line fails within the port's time-out.
-  Executa(TOrviECFOperacao::Estado);
-  Executa(TOrviECFOperacao::LeituraX);
-}
-
 void TOrviECFMecaf::LinhaRelatorioGerencial(const std::string& linha, int) {
   // departs: report lines go one by one through the base's line printing, "260" before each.
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(Dobra(linha)), "260");

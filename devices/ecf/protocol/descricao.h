@@ -196,6 +196,9 @@ struct TOrviECFComando {
   // ---- codes that differ by the driver's variant: (variant, code) in place of Codigo
   std::vector<std::pair<std::string, std::string>> CodigoNaVariante{};
   const std::string& CodigoDe(const std::string& variante) const;
+  // ---- a query ahead of a slow command: that operation's command goes first, its answer
+  // unused, so a dead line fails within the port's time-out and not after the printing's.
+  std::optional<TOrviECFOperacao> Antes{};
 };
 
 // What a status bit says.
@@ -326,6 +329,7 @@ enum class TOrviECFConversao {
   Sinal,     // a flag: the status bit Sinal of the source's answer (no source: of the last answer)
   Bit,       // a flag: the first byte of the text (as it came) has one of the bits of Bits (none came: false)
   Diferente, // a flag: the text (trimmed unless Bruto) is not empty and is not Valor
+  Contador,  // a whole number of digits alone (anything else: 0) in Digitos digits, zero-filled or cut to its first
 };
 
 using TOrviECFValor = std::variant<double, std::string>;
@@ -385,6 +389,12 @@ struct TOrviECFLeitor {
   // DataHora: each part on its own: an impossible or unreadable date counts 0, an hour,
   // minute or second that is not digits 0, and the time is not checked (25:70 is a day on).
   bool PartesSoltas = false;
+  // ---- counters the driver keeps whatever they read, and registers that do not answer
+  // Memoriza: the first read is kept whatever it gives, nothing included.
+  bool MemorizaSempre = false;
+  // Set: a register whose answer lacks its prefix gives this text as it is (not converted and,
+  // with Memoriza, not kept: the next call asks again).
+  std::optional<std::string> SemResposta{};
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.
@@ -445,7 +455,11 @@ enum class TOrviECFAcao {
   LeituraMemoriaFiscalSerialPorReducao, LerTotaisAliquota, LerTotaisFormaPagamento, LerTotaisComprovanteNaoFiscal,
   // Only as another row's Como: the tables' loads.
   CarregaAliquotas, CarregaFormasPagamento, CarregaComprovantesNaoFiscais,
-  ProgramaFormaPagamento, ProgramaComprovanteNaoFiscal
+  ProgramaFormaPagamento, ProgramaComprovanteNaoFiscal,
+  // Two of the 13, for makers whose command depends on a condition (a field asked first): when
+  // the description has rows, they take the place of the operation's command.
+  //   LeituraX: none        ReducaoZ: dataHora
+  LeituraX, ReducaoZ
 };
 const char* NomeAcao(TOrviECFAcao a);
 // Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento).

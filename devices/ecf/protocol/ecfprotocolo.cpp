@@ -145,12 +145,14 @@ void TOrviECFProtocoloClass::VerificaStatus() {
 std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valores) {
   const TOrviECFComando* c = protocolo_->Comando(op);
   if (!c) ErroNaoImplementado(NomeOperacao(op));
+  if (c->Antes) Executa(*c->Antes);
   return EnviaDescrito(*c, valores, c->TimeOutDe(variante_));
 }
 
 std::string TOrviECFProtocoloClass::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
   const TOrviECFComando* c = protocolo_->Comando(nome);
   if (!c) ErroNaoImplementado(nome);
+  if (c->Antes) Executa(*c->Antes);
   return EnviaDescrito(*c, valores, timeOut > 0 ? timeOut : c->TimeOutDe(variante_));
 }
 
@@ -301,11 +303,13 @@ void TOrviECFProtocoloClass::CancelaItemVendido(int numItem) {
 }
 
 void TOrviECFProtocoloClass::LeituraX() {
+  if (ExecutaAcao(TOrviECFAcao::LeituraX)) return;
   if (!Tem(Op::LeituraX)) return TOrviECFClass::LeituraX();
   Executa(Op::LeituraX);
 }
 
 void TOrviECFProtocoloClass::ReducaoZ(TDateTime dataHora) {
+  if (ExecutaAcao(TOrviECFAcao::ReducaoZ, {{"dataHora", dataHora == 0 ? sys::Now() : dataHora}})) return;
   if (!Tem(Op::ReducaoZ)) return TOrviECFClass::ReducaoZ(dataHora);
   Executa(Op::ReducaoZ, {{"dataHora", dataHora == 0 ? sys::Now() : dataHora}});
 }
@@ -519,17 +523,21 @@ std::string TOrviECFProtocoloClass::LeOrigem(const TOrviECFLeitor& l) {
 }
 
 std::string TOrviECFProtocoloClass::TextoDe(const TOrviECFLeitor& l) {
+  semResposta_ = false;
   if (!l.Memoriza) return TrechoLido(l, LeOrigemTentando(l));
   if (auto it = memorizados_.find(l.Informacao); it != memorizados_.end()) return it->second;
   std::string texto = TrechoLido(l, LeOrigemTentando(l));
+  if (semResposta_) return texto;
   // Nothing read is not kept: the next call asks again.
-  if (!(l.Bruto ? texto.empty() : util::Trim(texto).empty())) memorizados_[l.Informacao] = texto;
+  if (l.MemorizaSempre || !(l.Bruto ? texto.empty() : util::Trim(texto).empty())) memorizados_[l.Informacao] = texto;
   return texto;
 }
 
 std::string TOrviECFProtocoloClass::LeTexto(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
-  return TextoLido(l, TextoDe(l));
+  const std::string texto = TextoDe(l);
+  if (semResposta_) return *l.SemResposta;
+  return TextoLido(l, texto);
 }
 double TOrviECFProtocoloClass::LeValor(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
@@ -828,6 +836,7 @@ std::string TOrviECFProtocoloClass::LeOrigemTentando(const TOrviECFLeitor& l) {
     std::this_thread::sleep_for(std::chrono::milliseconds(l.PausaTentativas));
     texto = LeOrigem(l);
   }
+  semResposta_ = l.SemResposta && registro && respostaOrigem_.empty();
   return texto;
 }
 

@@ -220,6 +220,8 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   // Another field of the answer the row's source gave last.
   std::string CampoDaOrigem(const TOrviECFLeitor& l, const std::string& campo) const;
   std::string respostaOrigem_;
+  // The last read's register did not answer, for a row with SemResposta.
+  bool semResposta_ = false;
 
  protected:
   // Forgets the readings kept for the activation (a maker that starts over while active).

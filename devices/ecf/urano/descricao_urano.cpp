@@ -52,7 +52,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloUrano() {
                         {"valor", "centavos11"},
                         {"vinculado", "sim1"}}},
         {.Operacao = Op::FechaCupom, .Codigo = "050", .Parametros = {{"operador", "operador"}}, .TimeOut = 10},
-        {.Operacao = Op::LeituraX, .Codigo = "110", .TimeOut = 35},
+        // The reading answers only once printed: the state, answered at once, is asked first.
+        {.Operacao = Op::LeituraX, .Codigo = "110", .TimeOut = 35, .Antes = Op::Estado},
         {.Operacao = Op::ReducaoZ, .Codigo = "111", .TimeOut = 35},  // the moment is not sent
     };
 

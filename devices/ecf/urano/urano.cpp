@@ -373,13 +373,6 @@ void TOrviECFUrano::RegistraItemNaoFiscal(const std::string& codCNF, double valo
   EnviaComando("41" + codCNF + std::string(20, ' ') + Valor(valor, 9));
 }
 
-void TOrviECFUrano::LeituraX() {
-  // The reading answers only once printed (35 s): a dead line is told first by the
-  // state query, which the printer answers at once, within the port's time-out.
-  GetEstado();
-  Executa(TOrviECFOperacao::LeituraX);
-}
-
 void TOrviECFUrano::LinhaRelatorioGerencial(const std::string& linha, int) {
   const int colunas = std::max(Colunas(), 1);
   std::vector<std::string> linhas;

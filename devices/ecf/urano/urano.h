@@ -68,8 +68,6 @@ class TOrviECFUrano : public TOrviECFProtocoloClass {
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
-  // departs: the state query goes first, so a dead line fails within the port's time-out.
-  void LeituraX() override;
   // departs: the lines go in blocks of ten, each fitted to the columns, "06" + 480 bytes NUL-filled.
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
