@@ -208,6 +208,14 @@ TOrviECFProtocolo Descricao() {
       bit(I::GavetaAberta, S::GavetaAberta),
       bit(I::HorarioVerao, S::HorarioVerao),
       bit(I::ChequePronto, S::ChequePronto),
+      // The counters as numbers in their digits, an unreadable one as zeros; ECF and CRO read
+      // once per activation, whatever they give.
+      {.Informacao = I::NumCupom, .Registrador = "34M41", .Campo = "COO", .Conversao = Cv::Contador, .Digitos = 6},
+      {.Informacao = I::NumECF, .Registrador = "34M48", .Campo = "ECF", .Conversao = Cv::Contador, .Digitos = 4,
+       .Memoriza = true, .MemorizaSempre = true},
+      {.Informacao = I::NumCRO, .Registrador = "34M43", .Campo = "CRO", .Conversao = Cv::Contador, .Digitos = 4,
+       .Memoriza = true, .MemorizaSempre = true},
+      {.Informacao = I::NumGNF, .Comando = "Contadores", .Campo = "GNF", .Conversao = Cv::Contador, .Digitos = 4},
   };
 
   // The operations that are one of the commands above. The printer wants 300 ms of quiet

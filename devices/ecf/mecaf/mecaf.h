@@ -33,15 +33,11 @@ class TOrviECFMecaf : public TOrviECFProtocoloClass {
 
   // Readers (operacoes_mecaf.cpp).
   TDateTime GetDataHora() override;
-  std::string GetNumCupom() override;
-  std::string GetNumECF() override;
   double GetTotalPago() override;
   std::string GetCNPJ() override;
   std::string GetIE() override;
   double GetGrandeTotal() override;
   double GetVendaBruta() override;
-  std::string GetNumCRO() override;
-  std::string GetNumGNF() override;
 
   // Tables.
   void CarregaAliquotas() override;
@@ -84,7 +80,7 @@ class TOrviECFMecaf : public TOrviECFProtocoloClass {
   static int ByteHex(const std::string& h);
   int Flags84();
 
-  std::string fsNumCRO, fsCNPJ, fsIE, fsNumECF;
+  std::string fsCNPJ, fsIE;
   char fsArredonda = ' ';
   bool fsVinculado = false;
 };

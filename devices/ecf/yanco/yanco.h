@@ -40,7 +40,7 @@ class TOrviECFYanco : public TOrviECFProtocoloClass {
   // departs: the number follows a two-letter label after the register's leading blanks.
   std::string GetCNPJ() override;
   std::string GetIE() override;
-  // departs: each is the sum of two registers.
+  // departs: each is the sum of two registers, two commands (the readers' Soma adds fields of one answer).
   double GetTotalAcrescimos() override;
   double GetTotalDescontos() override;
   // departs: summer time is a "V" at the end of the clock's register.
