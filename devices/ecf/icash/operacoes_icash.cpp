@@ -295,12 +295,6 @@ void TOrviECFICash::VendeItem(const std::string& codigo, const std::string& desc
            {"item", item}});
 }
 
-// departs: nothing goes for no discount; the sign picks the type, "2" discount or "4" surcharge.
-void TOrviECFICash::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
-  if (descontoAcrescimo == 0) return;
-  Comando("Subtotaliza", {{"tipo", std::string(descontoAcrescimo < 0 ? "2" : "4")}, {"valor", std::fabs(descontoAcrescimo)}});
-}
-
 std::vector<std::string> TOrviECFICash::BlocosObservacao(const std::string& observacao) const {
   std::vector<std::string> linhas = QuebraLinhas(observacao, Colunas());
   if (txt::Trim(observacao).empty()) linhas.clear();
@@ -325,11 +319,6 @@ void TOrviECFICash::Fecha(const char* bloco, const char* fecha, const std::strin
 // sent, then the closing: up to three commands, each on its own condition.
 void TOrviECFICash::FechaCupom(const std::string& observacao, int) { Fecha("Observacao", "FechaCupom", observacao); }
 
-void TOrviECFICash::CancelaCupom(int) {
-  // departs: the state says whether the coupon is the last one or still open.
-  Comando(GetEstado() == E::estLivre ? "CancelaUltimo" : "CancelaAberto");
-}
-
 // departs: a document given here becomes the consumer's, whose block follows the opening.
 void TOrviECFICash::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&, const std::string&) {
   if (!txt::Trim(cpfCnpj).empty()) {
@@ -338,13 +327,6 @@ void TOrviECFICash::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&
   }
   Comando("AbreNaoFiscal");
   EnviaConsumidor();
-}
-
-// departs: as the coupon's: nothing for no discount, the sign picks "2" or "4".
-void TOrviECFICash::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) {
-  if (descontoAcrescimo == 0) return;
-  Comando("SubtotalizaNaoFiscal",
-          {{"tipo", std::string(descontoAcrescimo < 0 ? "2" : "4")}, {"valor", std::fabs(descontoAcrescimo)}});
 }
 
 // departs: the observation goes first in blocks of four lines, then the closing.

@@ -1123,6 +1123,8 @@ const char* NomeAcao(TOrviECFAcao a) {
     case A::ProgramaComprovanteNaoFiscal: return "ProgramaComprovanteNaoFiscal";
     case A::LeituraX: return "LeituraX";
     case A::ReducaoZ: return "ReducaoZ";
+    case A::CancelaCupom: return "CancelaCupom";
+    case A::SubtotalizaCupom: return "SubtotalizaCupom";
   }
   return "?";
 }
@@ -1192,6 +1194,7 @@ void VerificaAcoes(const TOrviECFProtocolo& p) {
     } else if (!r.SeCampo.empty()) {
       Quebrada(nome + ": campo sem comando");
     }
+    if (r.SeArgumento.empty() && !r.SeIgual.empty()) Quebrada(nome + ": valor sem argumento");
   }
 }
 

@@ -456,10 +456,11 @@ enum class TOrviECFAcao {
   // Only as another row's Como: the tables' loads.
   CarregaAliquotas, CarregaFormasPagamento, CarregaComprovantesNaoFiscais,
   ProgramaFormaPagamento, ProgramaComprovanteNaoFiscal,
-  // Two of the 13, for makers whose command depends on a condition (a field asked first): when
-  // the description has rows, they take the place of the operation's command.
-  //   LeituraX: none        ReducaoZ: dataHora
-  LeituraX, ReducaoZ
+  // Three of the 13, for makers whose command depends on a condition (a field asked first, the
+  // state): when the description has rows, they take the place of the operation's command.
+  //   LeituraX: none        ReducaoZ: dataHora        CancelaCupom: coo
+  //   SubtotalizaCupom: valor (without sign), descontoAcrescimo ("D" or "A"), mensagem
+  LeituraX, ReducaoZ, CancelaCupom, SubtotalizaCupom
 };
 const char* NomeAcao(TOrviECFAcao a);
 // Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento).
@@ -490,6 +491,9 @@ struct TOrviECFAcaoComando {
   // arguments by name (those it lacks empty or 0); e.g. a linked receipt's line as a report line.
   std::optional<TOrviECFAcao> Como{};
   bool Nada = false;  // the printer needs no command for it: nothing is sent
+  // ---- a condition on the operation's own argument: the value SeArgumento is SeIgual (a text
+  // as it is; a number equal to SeIgual read as a number), e.g. a zero subtotal adjustment.
+  std::string SeArgumento{}, SeIgual{};
 };
 // The operations a row's Como may name.
 bool AcaoExecutavel(TOrviECFAcao a);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <thread>
 
@@ -269,6 +270,10 @@ void TOrviECFProtocoloClass::VendeItem(const std::string& codigo, const std::str
 }
 
 void TOrviECFProtocoloClass::SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) {
+  if (ExecutaAcao(TOrviECFAcao::SubtotalizaCupom, {{"valor", std::fabs(descontoAcrescimo)},
+                                                   {"descontoAcrescimo", std::string(descontoAcrescimo < 0 ? "D" : "A")},
+                                                   {"mensagem", mensagemRodape}}))
+    return;
   if (!Tem(Op::SubtotalizaCupom)) return TOrviECFClass::SubtotalizaCupom(descontoAcrescimo, mensagemRodape);
   Executa(Op::SubtotalizaCupom, {{"valor", std::fabs(descontoAcrescimo)},
                                  {"descontoAcrescimo", std::string(descontoAcrescimo < 0 ? "D" : "A")},
@@ -293,6 +298,8 @@ void TOrviECFProtocoloClass::FechaCupom(const std::string& observacao, int indic
 }
 
 void TOrviECFProtocoloClass::CancelaCupom(int numCOOCancelar) {
+  if (ExecutaAcao(TOrviECFAcao::CancelaCupom, {{"coo", static_cast<double>(numCOOCancelar < 0 ? 0 : numCOOCancelar)}}))
+    return;
   if (!Tem(Op::CancelaCupom)) return TOrviECFClass::CancelaCupom(numCOOCancelar);
   Executa(Op::CancelaCupom, {{"coo", static_cast<double>(numCOOCancelar < 0 ? 0 : numCOOCancelar)}});
 }
@@ -865,6 +872,16 @@ const char* NomeLogico(A a) {
 
 double Um(bool b) { return b ? 1.0 : 0.0; }
 
+// A row's condition on the operation's argument (a missing one never holds).
+bool ArgumentoIgual(const TOrviECFValores& valores, const std::string& nome, const std::string& igual) {
+  const auto it = valores.find(nome);
+  if (it == valores.end()) return false;
+  if (const auto* t = std::get_if<std::string>(&it->second)) return *t == igual;
+  char* fim = nullptr;
+  const double n = std::strtod(igual.c_str(), &fim);
+  return fim != igual.c_str() && *fim == '\0' && std::get<double>(it->second) == n;
+}
+
 std::vector<std::string> LinhasDe(std::string dados) {
   for (char& c : dados)
     if (c == '\0') c = ' ';
@@ -886,6 +903,7 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
       if (!estado) estado = GetEstado();
       if (*estado != *l->Estado) continue;
     }
+    if (!l->SeArgumento.empty() && !ArgumentoIgual(valores, l->SeArgumento, l->SeIgual)) continue;
     if (!l->SeComando.empty()) {
       Executa(l->SeComando);
       if (util::Trim(Campo(l->SeComando, l->SeCampo)) != l->SeValor) continue;

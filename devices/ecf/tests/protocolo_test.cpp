@@ -734,6 +734,7 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
                            {.Acao = Ac::AbreGaveta, .Como = Ac::AbreGaveta},
                            {.Acao = Ac::CarregaAliquotas, .Comandos = {"Gaveta"}},
                            {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .PausaApos = -1},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .SeIgual = "0"},
                        };
                        for (const auto& r : quebradas) {
                          TOrviECFProtocolo p = *Imaginaria();
@@ -790,7 +791,8 @@ RX 06 02 04 "6" 00 00 "8" 03 09
 )"}});
   // Counters: a number in its digits (zero-filled, a longer one cut), a register that does not
   // answer giving the row's text unconverted and unkept, and a count kept whatever the first read
-  // gave; a slow command with a quick query ahead of it; the Z's rows chosen by a field asked first.
+  // gave; a slow command with a quick query ahead of it; the Z's rows chosen by a field asked first,
+  // the cancel's by the state, the subtotal's by the operation's own argument (a zero sends nothing).
   {
     const auto comContadores = [] {
       auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
@@ -800,9 +802,18 @@ RX 06 02 04 "6" 00 00 "8" 03 09
       p->Comandos.push_back({.Codigo = "d", .Campos = {{"dia", 0, 1}}, .Nome = "Dia"});
       p->Comandos.push_back({.Codigo = "z", .Parametros = {{"operador", "nome"}}, .Nome = "ZAbreDia"});
       p->Comandos.push_back({.Codigo = "Z", .Parametros = {{"dataHora", "data"}}, .Nome = "Z"});
+      p->Comandos.push_back({.Codigo = "u", .Nome = "CancelaUltimo"});
+      p->Comandos.push_back({.Codigo = "c", .Nome = "CancelaAberto"});
+      p->Comandos.push_back({.Codigo = "T", .Parametros = {{"tipo", "letra"}, {"valor", "valor"}}, .Nome = "Ajuste"});
       p->Acoes = {{.Acao = TOrviECFAcao::ReducaoZ, .Comandos = {"ZAbreDia"}, .SeComando = "Dia", .SeCampo = "dia",
                    .SeValor = "3"},
-                  {.Acao = TOrviECFAcao::ReducaoZ, .Comandos = {"Z"}}};
+                  {.Acao = TOrviECFAcao::ReducaoZ, .Comandos = {"Z"}},
+                  {.Acao = TOrviECFAcao::CancelaCupom, .Comandos = {"CancelaUltimo"}, .Estado = TOrviECFEstado::estLivre},
+                  {.Acao = TOrviECFAcao::CancelaCupom, .Comandos = {"CancelaAberto"}},
+                  {.Acao = TOrviECFAcao::SubtotalizaCupom, .Nada = true, .SeArgumento = "valor", .SeIgual = "0"},
+                  {.Acao = TOrviECFAcao::SubtotalizaCupom, .Comandos = {"Ajuste"}, .Valores = {{"tipo", std::string("-")}},
+                   .SeArgumento = "descontoAcrescimo", .SeIgual = "D"},
+                  {.Acao = TOrviECFAcao::SubtotalizaCupom, .Comandos = {"Ajuste"}, .Valores = {{"tipo", std::string("+")}}}};
       p->Leitores = {
           {.Informacao = In::NumCupom, .Registrador = "L", .Campo = "loja", .Conversao = Cv::Contador, .Digitos = 6,
            .SemResposta = std::string(6, ' ')},
@@ -833,6 +844,12 @@ RX 06 02 04 "6" 00 00 "8" 03 09
     troca("zANA ", ok);
     troca("d", ok + "2");
     troca("Z281226", ok);
+    troca("S", ok);
+    troca("u", ok);
+    troca("S", std::string("\x04\0", 2));
+    troca("c", ok);
+    troca("T-0000000150", ok);
+    troca("T+0000000025", ok);
     linhas.push_back({{"Imaginaria", comContadores, imaginaria.ativacao},
                       {"ContadoresConsultaAntesEReducaoPorCampo",
                        [](TOrviECF& e) {
@@ -848,6 +865,11 @@ RX 06 02 04 "6" 00 00 "8" 03 09
                          d.Operador = "ANA";
                          d.ReducaoZ(kDia);
                          d.ReducaoZ(kDia);
+                         d.CancelaCupom(0);  // free: the last coupon
+                         d.CancelaCupom(0);  // selling: the open one
+                         d.SubtotalizaCupom(0, "");  // no adjustment: nothing sent
+                         d.SubtotalizaCupom(-1.5, "");
+                         d.SubtotalizaCupom(0.25, "");
                        },
                        t}});
   }
