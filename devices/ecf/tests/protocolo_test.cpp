@@ -717,6 +717,81 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
                          d.ProgramaComprovanteNaoFiscal(comprovante, "+", "01");
                        },
                        t}});
+    // Counters: a number in its digits (zero-filled, a longer one cut), a register that does not
+    // answer giving the row's text unconverted and unkept, and a count kept whatever the first read
+    // gave; a slow command with a quick query ahead of it; the Z's rows chosen by a field asked first,
+    // the cancel's by the state, the subtotal's by the operation's own argument (a zero sends nothing).
+    const auto comContadores = [] {
+      auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+      p->Formatos["nome"] = {.Tipo = T::Texto, .Largura = 4};
+      for (auto& c : p->Comandos)
+        if (c.Nome.empty() && c.Operacao == Op::LeituraX) c.Antes = Op::Estado;
+      p->Comandos.push_back({.Codigo = "d", .Campos = {{"dia", 0, 1}}, .Nome = "Dia"});
+      p->Comandos.push_back({.Codigo = "z", .Parametros = {{"operador", "nome"}}, .Nome = "ZAbreDia"});
+      p->Comandos.push_back({.Codigo = "Z", .Parametros = {{"dataHora", "data"}}, .Nome = "Z"});
+      p->Comandos.push_back({.Codigo = "u", .Nome = "CancelaUltimo"});
+      p->Comandos.push_back({.Codigo = "c", .Nome = "CancelaAberto"});
+      p->Comandos.push_back({.Codigo = "T", .Parametros = {{"tipo", "letra"}, {"valor", "valor"}}, .Nome = "Ajuste"});
+      p->Acoes = {{.Acao = TOrviECFAcao::ReducaoZ, .Comandos = {"ZAbreDia"}, .SeComando = "Dia", .SeCampo = "dia",
+                   .SeValor = "3"},
+                  {.Acao = TOrviECFAcao::ReducaoZ, .Comandos = {"Z"}},
+                  {.Acao = TOrviECFAcao::CancelaCupom, .Comandos = {"CancelaUltimo"}, .Estado = TOrviECFEstado::estLivre},
+                  {.Acao = TOrviECFAcao::CancelaCupom, .Comandos = {"CancelaAberto"}},
+                  {.Acao = TOrviECFAcao::SubtotalizaCupom, .Nada = true, .SeArgumento = "valor", .SeIgual = "0"},
+                  {.Acao = TOrviECFAcao::SubtotalizaCupom, .Comandos = {"Ajuste"}, .Valores = {{"tipo", std::string("-")}},
+                   .SeArgumento = "descontoAcrescimo", .SeIgual = "D"},
+                  {.Acao = TOrviECFAcao::SubtotalizaCupom, .Comandos = {"Ajuste"}, .Valores = {{"tipo", std::string("+")}}}};
+      p->Leitores = {
+          {.Informacao = In::NumCupom, .Registrador = "L", .Campo = "loja", .Conversao = Cv::Contador, .Digitos = 6,
+           .SemResposta = std::string(6, ' ')},
+          {.Informacao = In::NumECF, .Registrador = "L", .Campo = "loja", .Conversao = Cv::Contador, .Digitos = 1,
+           .Memoriza = true, .MemorizaSempre = true, .SemResposta = ""},
+          {.Informacao = In::NumCRO, .Registrador = "K", .Campo = "CRZ", .Conversao = Cv::Contador, .Digitos = 4,
+           .Memoriza = true, .MemorizaSempre = true},
+      };
+      return std::shared_ptr<const TOrviECFProtocolo>(p);
+    };
+    t.clear();
+    seq = '1';
+    troca("L", ok + "X");
+    troca("L", ok + "L07");
+    troca("L", ok + "X");
+    troca("L", ok + "L27");
+    troca("K", ok + "12345678xy");
+    troca("S", ok);
+    troca("X", ok);
+    troca("d", ok + "3");
+    troca("zANA ", ok);
+    troca("d", ok + "2");
+    troca("Z281226", ok);
+    troca("S", ok);
+    troca("u", ok);
+    troca("S", std::string("\x04\0", 2));
+    troca("c", ok);
+    troca("T-0000000150", ok);
+    troca("T+0000000025", ok);
+    linhas.push_back({{"Imaginaria", comContadores, imaginaria.ativacao},
+                      {"ContadoresConsultaAntesEReducaoPorCampo",
+                       [](TOrviECF& e) {
+                         TOrviECFClass& d = e.ECF();
+                         EXPECT_EQ(d.GetNumCupom(), "      ");  // no answer with the prefix
+                         EXPECT_EQ(d.GetNumCupom(), "000007");
+                         EXPECT_EQ(d.GetNumECF(), "");  // not kept: asked again
+                         EXPECT_EQ(d.GetNumECF(), "2");  // 27 cut to its first digit
+                         EXPECT_EQ(d.GetNumECF(), "2");  // kept: nothing sent
+                         EXPECT_EQ(d.GetNumCRO(), "0000");  // unreadable, yet kept
+                         EXPECT_EQ(d.GetNumCRO(), "0000");
+                         d.LeituraX();
+                         d.Operador = "ANA";
+                         d.ReducaoZ(kDia);
+                         d.ReducaoZ(kDia);
+                         d.CancelaCupom(0);  // free: the last coupon
+                         d.CancelaCupom(0);  // selling: the open one
+                         d.SubtotalizaCupom(0, "");  // no adjustment: nothing sent
+                         d.SubtotalizaCupom(-1.5, "");
+                         d.SubtotalizaCupom(0.25, "");
+                       },
+                       t}});
   }
   // A broken row of those operations is refused naming it.
   linhas.push_back({imaginaria,
@@ -789,90 +864,6 @@ RX 06 02 15 "5" 00 00 "990500000100025012" 03 "#"
 TX 02 02 "6E" 03 "r"
 RX 06 02 04 "6" 00 00 "8" 03 09
 )"}});
-  // Counters: a number in its digits (zero-filled, a longer one cut), a register that does not
-  // answer giving the row's text unconverted and unkept, and a count kept whatever the first read
-  // gave; a slow command with a quick query ahead of it; the Z's rows chosen by a field asked first,
-  // the cancel's by the state, the subtotal's by the operation's own argument (a zero sends nothing).
-  {
-    const auto comContadores = [] {
-      auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
-      p->Formatos["nome"] = {.Tipo = T::Texto, .Largura = 4};
-      for (auto& c : p->Comandos)
-        if (c.Nome.empty() && c.Operacao == Op::LeituraX) c.Antes = Op::Estado;
-      p->Comandos.push_back({.Codigo = "d", .Campos = {{"dia", 0, 1}}, .Nome = "Dia"});
-      p->Comandos.push_back({.Codigo = "z", .Parametros = {{"operador", "nome"}}, .Nome = "ZAbreDia"});
-      p->Comandos.push_back({.Codigo = "Z", .Parametros = {{"dataHora", "data"}}, .Nome = "Z"});
-      p->Comandos.push_back({.Codigo = "u", .Nome = "CancelaUltimo"});
-      p->Comandos.push_back({.Codigo = "c", .Nome = "CancelaAberto"});
-      p->Comandos.push_back({.Codigo = "T", .Parametros = {{"tipo", "letra"}, {"valor", "valor"}}, .Nome = "Ajuste"});
-      p->Acoes = {{.Acao = TOrviECFAcao::ReducaoZ, .Comandos = {"ZAbreDia"}, .SeComando = "Dia", .SeCampo = "dia",
-                   .SeValor = "3"},
-                  {.Acao = TOrviECFAcao::ReducaoZ, .Comandos = {"Z"}},
-                  {.Acao = TOrviECFAcao::CancelaCupom, .Comandos = {"CancelaUltimo"}, .Estado = TOrviECFEstado::estLivre},
-                  {.Acao = TOrviECFAcao::CancelaCupom, .Comandos = {"CancelaAberto"}},
-                  {.Acao = TOrviECFAcao::SubtotalizaCupom, .Nada = true, .SeArgumento = "valor", .SeIgual = "0"},
-                  {.Acao = TOrviECFAcao::SubtotalizaCupom, .Comandos = {"Ajuste"}, .Valores = {{"tipo", std::string("-")}},
-                   .SeArgumento = "descontoAcrescimo", .SeIgual = "D"},
-                  {.Acao = TOrviECFAcao::SubtotalizaCupom, .Comandos = {"Ajuste"}, .Valores = {{"tipo", std::string("+")}}}};
-      p->Leitores = {
-          {.Informacao = In::NumCupom, .Registrador = "L", .Campo = "loja", .Conversao = Cv::Contador, .Digitos = 6,
-           .SemResposta = std::string(6, ' ')},
-          {.Informacao = In::NumECF, .Registrador = "L", .Campo = "loja", .Conversao = Cv::Contador, .Digitos = 1,
-           .Memoriza = true, .MemorizaSempre = true, .SemResposta = ""},
-          {.Informacao = In::NumCRO, .Registrador = "K", .Campo = "CRZ", .Conversao = Cv::Contador, .Digitos = 4,
-           .Memoriza = true, .MemorizaSempre = true},
-      };
-      return std::shared_ptr<const TOrviECFProtocolo>(p);
-    };
-    const TOrviECFQuadro q = Imaginaria()->Quadro;
-    const std::string ok("\0\0", 2);
-    std::string t;
-    char seq = '1';
-    auto troca = [&](const std::string& cmd, const std::string& resposta) {
-      t += "TX " + dev::BytesToNotation(MontaQuadro(q, cmd, static_cast<unsigned char>(seq))) + "\nRX " +
-           dev::BytesToNotation("\x06" + MontaQuadro(q, resposta, static_cast<unsigned char>(seq))) + "\n";
-      seq = seq == '9' ? '0' : static_cast<char>(seq + 1);
-    };
-    troca("L", ok + "X");
-    troca("L", ok + "L07");
-    troca("L", ok + "X");
-    troca("L", ok + "L27");
-    troca("K", ok + "12345678xy");
-    troca("S", ok);
-    troca("X", ok);
-    troca("d", ok + "3");
-    troca("zANA ", ok);
-    troca("d", ok + "2");
-    troca("Z281226", ok);
-    troca("S", ok);
-    troca("u", ok);
-    troca("S", std::string("\x04\0", 2));
-    troca("c", ok);
-    troca("T-0000000150", ok);
-    troca("T+0000000025", ok);
-    linhas.push_back({{"Imaginaria", comContadores, imaginaria.ativacao},
-                      {"ContadoresConsultaAntesEReducaoPorCampo",
-                       [](TOrviECF& e) {
-                         TOrviECFClass& d = e.ECF();
-                         EXPECT_EQ(d.GetNumCupom(), "      ");  // no answer with the prefix
-                         EXPECT_EQ(d.GetNumCupom(), "000007");
-                         EXPECT_EQ(d.GetNumECF(), "");  // not kept: asked again
-                         EXPECT_EQ(d.GetNumECF(), "2");  // 27 cut to its first digit
-                         EXPECT_EQ(d.GetNumECF(), "2");  // kept: nothing sent
-                         EXPECT_EQ(d.GetNumCRO(), "0000");  // unreadable, yet kept
-                         EXPECT_EQ(d.GetNumCRO(), "0000");
-                         d.LeituraX();
-                         d.Operador = "ANA";
-                         d.ReducaoZ(kDia);
-                         d.ReducaoZ(kDia);
-                         d.CancelaCupom(0);  // free: the last coupon
-                         d.CancelaCupom(0);  // selling: the open one
-                         d.SubtotalizaCupom(0, "");  // no adjustment: nothing sent
-                         d.SubtotalizaCupom(-1.5, "");
-                         d.SubtotalizaCupom(0.25, "");
-                       },
-                       t}});
-  }
   // A price rounded on the whole thousandths as the double holds them: 2.0035 * 1000 is
   // 2003.4999..., so 2003 where the default rounding gives 2004 (the price is 9 digits). The
   // driver is called itself: the component would round the price to its decimals first.
