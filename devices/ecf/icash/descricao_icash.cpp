@@ -170,6 +170,19 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloICash() {
         {.Acao = A::EfetuaPagamentoNaoFiscal, .Comandos = {"PagamentoNaoFiscal"}, .PaginaDeCodigo = true},
         {.Acao = A::CancelaNaoFiscal, .Comandos = {"CancelaNaoFiscalAberto"}, .Estado = TOrviECFEstado::estNaoFiscal},
         {.Acao = A::CancelaNaoFiscal, .Comandos = {"CancelaNaoFiscalUltimo"}},
+        // The coupon's cancel: the last one while the printer is free, else the open one.
+        {.Acao = A::CancelaCupom, .Comandos = {"CancelaUltimo"}, .Estado = TOrviECFEstado::estLivre},
+        {.Acao = A::CancelaCupom, .Comandos = {"CancelaAberto"}},
+        // The subtotal's adjustment, of the coupon or the receipt: none for a zero, the type "2" a
+        // discount, "4" a surcharge.
+        {.Acao = A::SubtotalizaCupom, .Nada = true, .SeArgumento = "valor", .SeIgual = "0"},
+        {.Acao = A::SubtotalizaCupom, .Comandos = {"Subtotaliza"}, .Valores = {{"tipo", std::string("2")}},
+         .SeArgumento = "descontoAcrescimo", .SeIgual = "D"},
+        {.Acao = A::SubtotalizaCupom, .Comandos = {"Subtotaliza"}, .Valores = {{"tipo", std::string("4")}}},
+        {.Acao = A::SubtotalizaNaoFiscal, .Nada = true, .SeArgumento = "valor", .SeIgual = "0"},
+        {.Acao = A::SubtotalizaNaoFiscal, .Comandos = {"SubtotalizaNaoFiscal"}, .Valores = {{"tipo", std::string("2")}},
+         .SeArgumento = "descontoAcrescimo", .SeIgual = "D"},
+        {.Acao = A::SubtotalizaNaoFiscal, .Comandos = {"SubtotalizaNaoFiscal"}, .Valores = {{"tipo", std::string("4")}}},
         {.Acao = A::AbreRelatorioGerencial, .Comandos = {"AbreRelatorio"}},
         {.Acao = A::AbreCupomVinculado, .Comandos = {"AbreVinculado"}, .PaginaDeCodigo = true},
         {.Acao = A::PulaLinhas, .Comandos = {"PulaLinhas"}},

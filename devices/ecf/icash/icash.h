@@ -85,11 +85,8 @@ class TOrviECFICash : public TOrviECFProtocoloClass {
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
                  int codDepartamento) override;
-  void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
-  void CancelaCupom(int numCOOCancelar) override;
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
-  void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) override;
   void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
   void Sangria(double valor, const std::string& obs, const std::string& descricaoCNF, const std::string& descricaoFPG,
                int indiceBMP) override;

@@ -89,19 +89,19 @@ TDateTime TOrviECFICash::GetDataHora() {
   return d;
 }
 
-// departs: each of these totals is the sum of two registers.
+// departs: each of these totals is the sum of two registers, two commands (the readers' Soma adds fields of one answer).
 double TOrviECFICash::GetTotalSubstituicaoTributaria() {
   const double a = Numero(Copia(Le(R::SubstituicaoTributaria), 8, 13));
   return (a + Numero(Copia(Le(R::SubstituicaoTributaria, 1), 8, 13))) / 100.0;
 }
 
-// departs: two registers, as above.
+// departs: the sum of the exemption's two registers, two commands.
 double TOrviECFICash::GetTotalIsencao() {
   const double a = Numero(Copia(Le(R::Isencao), 8, 13));
   return (a + Numero(Copia(Le(R::Isencao, 1), 8, 13))) / 100.0;
 }
 
-// departs: two registers, as above.
+// departs: the sum of the non-taxed total's two registers, two commands.
 double TOrviECFICash::GetTotalNaoTributado() {
   const double a = Numero(Copia(Le(R::NaoTributado), 8, 13));
   return (a + Numero(Copia(Le(R::NaoTributado, 1), 8, 13))) / 100.0;
@@ -295,12 +295,6 @@ void TOrviECFICash::VendeItem(const std::string& codigo, const std::string& desc
            {"item", item}});
 }
 
-// departs: nothing goes for no discount; the sign picks the type, "2" discount or "4" surcharge.
-void TOrviECFICash::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
-  if (descontoAcrescimo == 0) return;
-  Comando("Subtotaliza", {{"tipo", std::string(descontoAcrescimo < 0 ? "2" : "4")}, {"valor", std::fabs(descontoAcrescimo)}});
-}
-
 std::vector<std::string> TOrviECFICash::BlocosObservacao(const std::string& observacao) const {
   std::vector<std::string> linhas = QuebraLinhas(observacao, Colunas());
   if (txt::Trim(observacao).empty()) linhas.clear();
@@ -321,12 +315,9 @@ void TOrviECFICash::Fecha(const char* bloco, const char* fecha, const std::strin
   Comando(fecha);
 }
 
+// departs: the message goes first in blocks of four lines, then the consumer's block when not yet
+// sent, then the closing: up to three commands, each on its own condition.
 void TOrviECFICash::FechaCupom(const std::string& observacao, int) { Fecha("Observacao", "FechaCupom", observacao); }
-
-void TOrviECFICash::CancelaCupom(int) {
-  // departs: the state says whether the coupon is the last one or still open.
-  Comando(GetEstado() == E::estLivre ? "CancelaUltimo" : "CancelaAberto");
-}
 
 // departs: a document given here becomes the consumer's, whose block follows the opening.
 void TOrviECFICash::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&, const std::string&) {
@@ -336,13 +327,6 @@ void TOrviECFICash::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&
   }
   Comando("AbreNaoFiscal");
   EnviaConsumidor();
-}
-
-// departs: as the coupon's: nothing for no discount, the sign picks "2" or "4".
-void TOrviECFICash::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) {
-  if (descontoAcrescimo == 0) return;
-  Comando("SubtotalizaNaoFiscal",
-          {{"tipo", std::string(descontoAcrescimo < 0 ? "2" : "4")}, {"valor", std::fabs(descontoAcrescimo)}});
 }
 
 // departs: the observation goes first in blocks of four lines, then the closing.
@@ -388,6 +372,7 @@ void Linhas(const std::string& texto, std::vector<std::string>& linhas) {
 }
 }  // namespace
 
+// departs: the reading's text comes unframed up to FF ST1 ST2, an end the driver's own read loop looks for.
 void TOrviECFICash::LeituraXSerial(std::vector<std::string>& linhas) { Linhas(LeRelatorio("LeituraXSerial"), linhas); }
 
 TOrviECFValores TOrviECFICash::AjusteReducaoZ(TDateTime dataHora) {
@@ -412,7 +397,7 @@ void TOrviECFICash::LinhaRelatorioGerencial(const std::string& linha, int) {
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), "570");
 }
 
-// departs: the same with "420".
+// departs: lines go one by one through the base's line printing, "420" before each.
 void TOrviECFICash::LinhaCupomVinculado(const std::string& linha) {
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), "420");
 }

@@ -69,7 +69,8 @@ TOrviECFProtocolo Descricao() {
        .Campos = {hex("A", 6), hex("D", 10), hex("B", 12), hex("C", 14)}},
       {.Operacao = Op::CancelaItemVendido, .Codigo = "12", .Parametros = {{"item", "item"}}, .TimeOut = 1},
       {.Operacao = Op::CancelaCupom, .Codigo = "14", .TimeOut = 18},
-      {.Operacao = Op::LeituraX, .Codigo = "150", .TimeOut = 40},
+      // The reading answers only once printed: the status, answered at once, is asked first.
+      {.Operacao = Op::LeituraX, .Codigo = "150", .TimeOut = 40, .Antes = Op::Estado},
       {.Operacao = Op::ReducaoZ, .Codigo = "160", .TimeOut = 40},
 
       // Clock "dd/mm/yy hh:nn:ss", the general counters (GNF at 352), the 16 rates in hundredths.
@@ -207,6 +208,14 @@ TOrviECFProtocolo Descricao() {
       bit(I::GavetaAberta, S::GavetaAberta),
       bit(I::HorarioVerao, S::HorarioVerao),
       bit(I::ChequePronto, S::ChequePronto),
+      // The counters as numbers in their digits, an unreadable one as zeros; ECF and CRO read
+      // once per activation, whatever they give.
+      {.Informacao = I::NumCupom, .Registrador = "34M41", .Campo = "COO", .Conversao = Cv::Contador, .Digitos = 6},
+      {.Informacao = I::NumECF, .Registrador = "34M48", .Campo = "ECF", .Conversao = Cv::Contador, .Digitos = 4,
+       .Memoriza = true, .MemorizaSempre = true},
+      {.Informacao = I::NumCRO, .Registrador = "34M43", .Campo = "CRO", .Conversao = Cv::Contador, .Digitos = 4,
+       .Memoriza = true, .MemorizaSempre = true},
+      {.Informacao = I::NumGNF, .Comando = "Contadores", .Campo = "GNF", .Conversao = Cv::Contador, .Digitos = 4},
   };
 
   // The operations that are one of the commands above. The printer wants 300 ms of quiet

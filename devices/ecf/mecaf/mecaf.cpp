@@ -153,7 +153,7 @@ TOrviECFEstado TOrviECFMecaf::GetEstado() {
 }
 
 bool TOrviECFMecaf::GetArredonda() {
-  // departs: read once per activation, from register 84's flags.
+  // departs: bit 0x40 of register 84's flags, written as hex digits (a Bit reader reads a raw byte), kept for the activation.
   if (fsArredonda == ' ') fsArredonda = (Flags84() & 0x40) ? 'S' : 'N';
   return fsArredonda == 'S';
 }
@@ -164,8 +164,7 @@ void TOrviECFMecaf::Ativar() {
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
   Device()->SetHandShake(Protocolo().Modelo.HandShake);
   TOrviECFClass::Ativar();
-  fsNumECF.clear();
-  fsNumCRO.clear();
+  EsqueceMemorizados();
   fsCNPJ.clear();
   fsIE.clear();
   fsArredonda = ' ';

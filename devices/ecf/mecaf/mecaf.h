@@ -33,15 +33,11 @@ class TOrviECFMecaf : public TOrviECFProtocoloClass {
 
   // Readers (operacoes_mecaf.cpp).
   TDateTime GetDataHora() override;
-  std::string GetNumCupom() override;
-  std::string GetNumECF() override;
   double GetTotalPago() override;
   std::string GetCNPJ() override;
   std::string GetIE() override;
   double GetGrandeTotal() override;
   double GetVendaBruta() override;
-  std::string GetNumCRO() override;
-  std::string GetNumGNF() override;
 
   // Tables.
   void CarregaAliquotas() override;
@@ -69,7 +65,6 @@ class TOrviECFMecaf : public TOrviECFProtocoloClass {
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
 
   // Reports, readings, cheque and the rest.
-  void LeituraX() override;
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void FechaRelatorio() override;
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
@@ -85,7 +80,7 @@ class TOrviECFMecaf : public TOrviECFProtocoloClass {
   static int ByteHex(const std::string& h);
   int Flags84();
 
-  std::string fsNumCRO, fsCNPJ, fsIE, fsNumECF;
+  std::string fsCNPJ, fsIE;
   char fsArredonda = ' ';
   bool fsVinculado = false;
 };

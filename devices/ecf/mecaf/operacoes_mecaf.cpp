@@ -81,14 +81,6 @@ TDateTime TOrviECFMecaf::GetDataHora() {
   return t + (n("hora") * 3600 + n("minuto") * 60 + n("segundo")) / 86400.0;
 }
 
-// departs: these counters are read as a number and written in their digits, an unreadable one as zeros.
-std::string TOrviECFMecaf::GetNumCupom() { return Z(6, Inteiro(Registrador("34M41", "COO"))); }
-
-// departs: the register's six digits read as a number and written in four, kept for the activation even when unreadable.
-std::string TOrviECFMecaf::GetNumECF() {
-  if (fsNumECF.empty()) fsNumECF = Z(4, Inteiro(Registrador("34M48", "ECF")));
-  return fsNumECF;
-}
 
 
 double TOrviECFMecaf::GetTotalPago() {
@@ -115,25 +107,15 @@ std::string TOrviECFMecaf::GetCNPJ() {
   return fsCNPJ;
 }
 
-// departs: the second field of the read GetCNPJ keeps.
+// departs: the IE is the second field of the one read of register 88 GetCNPJ keeps (a row would ask it again).
 std::string TOrviECFMecaf::GetIE() {
   GetCNPJ();
   return fsIE;
 }
 
 
-// departs: read as a number and written in four digits, kept for the activation even when unreadable.
-std::string TOrviECFMecaf::GetNumCRO() {
-  if (fsNumCRO.empty()) fsNumCRO = Z(4, Inteiro(Registrador("34M43", "CRO")));
-  return fsNumCRO;
-}
 
 
-// departs: a field of the counters' answer read as a number and written in four digits (unreadable: zeros).
-std::string TOrviECFMecaf::GetNumGNF() {
-  Envia("Contadores");
-  return Z(4, Inteiro(Campo("Contadores", "GNF")));
-}
 
 
 // ---- tables ----
@@ -162,7 +144,7 @@ void TOrviECFMecaf::CarregaAliquotas() {
   }
 }
 
-// departs: each rate's total is the register of its index.
+// departs: each loaded rate's total is the register its index names ("34M" + nn), one read per rate.
 void TOrviECFMecaf::LerTotaisAliquota() {
   TOrviECFAliquotas& lista = Aliquotas();
   for (const auto& a : lista) {
@@ -410,20 +392,13 @@ void TOrviECFMecaf::RegistraItemNaoFiscal(const std::string& codCNF, double valo
 
 // ---- reports, readings, the rest ----
 
-void TOrviECFMecaf::LeituraX() {
-  // departs: the reading answers only once printed (40 s), so the status request, answered at
-  // once, goes first: a dead line fails within the port's time-out.
-  Executa(TOrviECFOperacao::Estado);
-  Executa(TOrviECFOperacao::LeituraX);
-}
-
 void TOrviECFMecaf::LinhaRelatorioGerencial(const std::string& linha, int) {
   // departs: report lines go one by one through the base's line printing, "260" before each.
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(Dobra(linha)), "260");
 }
 
 void TOrviECFMecaf::FechaRelatorio() {
-  // departs: closed only when register 84 says a report is open.
+  // departs: closed only when the low three bits of register 84's hex flags say a report is open.
   if (Flags84() & 7) Envia("FechaRelatorio");
 }
 

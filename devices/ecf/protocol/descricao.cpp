@@ -96,6 +96,7 @@ std::size_t AchaFim(const TOrviECFQuadro& q, std::string_view lido, std::size_t 
 
 void VerificaLeitores(const TOrviECFProtocolo& p);
 void VerificaAcoes(const TOrviECFProtocolo& p);
+void VerificaAntes(const TOrviECFProtocolo& p);
 
 void VerificaQuadrosETabelas(const TOrviECFProtocolo& p) {
   for (const auto& q : p.QuadrosDoComando)
@@ -297,6 +298,7 @@ void TOrviECFProtocolo::Verifica() const {
   VerificaQuadrosETabelas(*this);
   VerificaLeitores(*this);
   VerificaAcoes(*this);
+  VerificaAntes(*this);
 }
 
 const std::string& TOrviECFComando::CodigoDe(const std::string& variante) const {
@@ -799,7 +801,7 @@ bool SoDigitos(const std::string& t) {
 // Which conversions suit a reader's type.
 bool ConversaoServe(TI tipo, Cv c) {
   switch (tipo) {
-    case TI::Texto: return c == Cv::Texto || c == Cv::Zeros || c == Cv::Inteiro;
+    case TI::Texto: return c == Cv::Texto || c == Cv::Zeros || c == Cv::Inteiro || c == Cv::Contador;
     case TI::Valor: return c == Cv::Valor || c == Cv::Inteiro;
     case TI::Inteiro: return c == Cv::Inteiro;
     case TI::DataHora: return c == Cv::DataHora;
@@ -831,8 +833,18 @@ TOrviECFLeitor LeitorConstante(TOrviECFInformacao i, double valor) {
   return {.Informacao = i, .Constante = b, .Conversao = Cv::Valor, .Casas = 6, .SeparadorDecimal = '.'};
 }
 
+namespace {
+// A counter as the drivers write it: zero-filled to its digits, a longer one cut to its first.
+std::string Contador(long long n, int digitos) {
+  const std::string d = std::to_string(n);
+  const auto k = static_cast<std::size_t>(digitos);
+  return d.size() < k ? std::string(k - d.size(), '0') + d : d.substr(0, k);
+}
+}  // namespace
+
 std::string TextoLido(const TOrviECFLeitor& l, const std::string& texto) {
   if (l.Conversao == Cv::Inteiro) return std::to_string(InteiroLido(l, texto));
+  if (l.Conversao == Cv::Contador) return Contador(InteiroLido(l, texto), l.Digitos);
   std::string t = l.Bruto ? texto : util::Trim(texto);
   if (l.SoAlgarismos) t = util::OnlyNumbers(t);
   if (l.Conversao == Cv::Zeros && !t.empty() && t.size() < static_cast<std::size_t>(l.Digitos))
@@ -970,6 +982,14 @@ bool FlagLida(const TOrviECFLeitor& l, const std::string& texto) {
 
 namespace {
 
+// ---- counters and registers that do not answer
+void VerificaContador(const TOrviECFLeitor& l, const std::string& nome) {
+  if (l.Conversao == Cv::Contador && l.Digitos < 1) Quebrada(nome + ": contador sem dígitos");
+  if (l.MemorizaSempre && !l.Memoriza) Quebrada(nome + ": memoriza sempre sem memorizar");
+  if (l.SemResposta && (l.Registrador.empty() || l.Constante || l.Operacao || !l.Comando.empty()))
+    Quebrada(nome + ": sem resposta só de um registrador");
+}
+
 void VerificaLeitores(const TOrviECFProtocolo& p) {
   std::set<std::pair<TOrviECFInformacao, std::string>> vistos;
   for (const auto& l : p.Leitores) {
@@ -980,6 +1000,7 @@ void VerificaLeitores(const TOrviECFProtocolo& p) {
     if (l.Conversao == Cv::Bit && l.Bits == 0) Quebrada(nome + " sem bits");
     if (l.Digitos < 0 || l.Decimais < 0 || l.Decimais > 6 || l.Casas < 0 || l.Casas > 6) Quebrada(nome + ": casas");
     if (l.Tentativas < 1 || l.PausaTentativas < 0) Quebrada(nome + ": tentativas");
+    VerificaContador(l, nome);
     const bool somaCampos = std::any_of(l.Soma.begin(), l.Soma.end(), [](const TOrviECFParcela& p) { return !p.Campo.empty(); });
     if (somaCampos && (l.Conversao != Cv::Valor || l.Memoriza || l.Campo.empty() ||
                        (l.Registrador.empty() && l.Comando.empty())))
@@ -1125,6 +1146,8 @@ const char* NomeAcao(TOrviECFAcao a) {
     case A::SubtotalizaCupom: return "SubtotalizaCupom";
     case A::FechaCupom: return "FechaCupom";
     case A::CancelaCupom: return "CancelaCupom";
+    case A::LeituraX: return "LeituraX";
+    case A::ReducaoZ: return "ReducaoZ";
   }
   return "?";
 }
@@ -1157,8 +1180,7 @@ bool AcaoExecutavel(TOrviECFAcao a) {
 bool AcaoSoComo(TOrviECFAcao a) {
   return a == TOrviECFAcao::CarregaAliquotas || a == TOrviECFAcao::CarregaFormasPagamento ||
          a == TOrviECFAcao::CarregaComprovantesNaoFiscais || a == TOrviECFAcao::CarregaRelatoriosGerenciais ||
-         a == TOrviECFAcao::CarregaTotalizadoresNaoTributados || a == TOrviECFAcao::SubtotalizaCupom ||
-         a == TOrviECFAcao::FechaCupom || a == TOrviECFAcao::CancelaCupom;
+         a == TOrviECFAcao::CarregaTotalizadoresNaoTributados || a == TOrviECFAcao::FechaCupom;
 }
 
 std::vector<const TOrviECFAcaoComando*> TOrviECFProtocolo::AcoesDe(TOrviECFAcao a) const {
@@ -1169,6 +1191,15 @@ std::vector<const TOrviECFAcaoComando*> TOrviECFProtocolo::AcoesDe(TOrviECFAcao 
 }
 
 namespace {
+
+// The query ahead of a command: an operation of the table that asks nothing first itself.
+void VerificaAntes(const TOrviECFProtocolo& p) {
+  for (const auto& c : p.Comandos) {
+    if (!c.Antes) continue;
+    const TOrviECFComando* a = p.Comando(*c.Antes);
+    if (!a || a->Antes) Quebrada("comando " + c.Codigo + ": antes " + NomeOperacao(*c.Antes));
+  }
+}
 
 void VerificaAcoes(const TOrviECFProtocolo& p) {
   for (const auto& r : p.Acoes) {
@@ -1191,6 +1222,7 @@ void VerificaAcoes(const TOrviECFProtocolo& p) {
     } else if (!r.SeCampo.empty()) {
       Quebrada(nome + ": campo sem comando");
     }
+    if (r.SeArgumento.empty() && !r.SeIgual.empty()) Quebrada(nome + ": valor sem argumento");
   }
 }
 

@@ -202,6 +202,9 @@ struct TOrviECFComando {
   // refused or unanswered command may have changed it too): a reader kept for the activation
   // (by NomeInformacao) or a maker's own kept answer (by its name; TOrviECFProtocoloClass::Esquece)
   std::vector<std::string> Esquece{};
+  // ---- a query ahead of a slow command: that operation's command goes first, its answer
+  // unused, so a dead line fails within the port's time-out and not after the printing's.
+  std::optional<TOrviECFOperacao> Antes{};
 };
 
 // What a status bit says.
@@ -332,6 +335,7 @@ enum class TOrviECFConversao {
   Sinal,     // a flag: the status bit Sinal of the source's answer (no source: of the last answer)
   Bit,       // a flag: the first byte of the text (as it came) has one of the bits of Bits (none came: false)
   Diferente, // a flag: the text (trimmed unless Bruto) is not empty and is not Valor
+  Contador,  // a whole number of digits alone (anything else: 0) in Digitos digits, zero-filled or cut to its first
 };
 
 using TOrviECFValor = std::variant<double, std::string>;
@@ -415,6 +419,12 @@ struct TOrviECFLeitor {
   std::string Recusa{}, RecusaTexto{};
   // Minuendo: the difference without its sign (the distance between two totals).
   bool Distancia = false;
+  // ---- counters the driver keeps whatever they read, and registers that do not answer
+  // Memoriza: the first read is kept whatever it gives, nothing included.
+  bool MemorizaSempre = false;
+  // Set: a register whose answer lacks its prefix gives this text as it is (not converted and,
+  // with Memoriza, not kept: the next call asks again).
+  std::optional<std::string> SemResposta{};
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.
@@ -480,10 +490,14 @@ enum class TOrviECFAcao {
   // The other two tables' totals (none), and their loads (only as another row's Como).
   LerTotaisRelatoriosGerenciais, LerTotaisTotalizadoresNaoTributados, CarregaRelatoriosGerenciais,
   CarregaTotalizadoresNaoTributados,
-  // Only as another row's Como: the coupon's steps, for a printer whose non-fiscal receipt
-  // is subtotalled, closed or cancelled as a coupon is (the values of the row's operation:
-  // valor with descontoAcrescimo "D" for a discount, mensagem; observacao; coo, else 0).
-  SubtotalizaCupom, FechaCupom, CancelaCupom
+  // The coupon's steps, also as another row's Como for a printer whose non-fiscal receipt is
+  // subtotalled, closed or cancelled as a coupon is (the values of the row's operation: valor
+  // with descontoAcrescimo "D" for a discount, mensagem; observacao; coo, else 0); FechaCupom
+  // only so. Four of the 13, for makers whose command depends on a condition (a field asked
+  // first, the state): when the description has rows, they take the place of the operation's command.
+  //   LeituraX: none        ReducaoZ: dataHora        CancelaCupom: coo
+  //   SubtotalizaCupom: valor (without sign), descontoAcrescimo ("D" or "A"), mensagem
+  SubtotalizaCupom, FechaCupom, CancelaCupom, LeituraX, ReducaoZ
 };
 const char* NomeAcao(TOrviECFAcao a);
 // Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento;
@@ -522,6 +536,9 @@ struct TOrviECFAcaoComando {
   // Operations with a "linha" argument: the line broken at the driver's columns (QuebraLinhas),
   // the commands sent for each piece (none for an empty line).
   bool PorLinha = false;
+  // ---- a condition on the operation's own argument: the value SeArgumento is SeIgual (a text
+  // as it is; a number equal to SeIgual read as a number), e.g. a zero subtotal adjustment.
+  std::string SeArgumento{}, SeIgual{};
 };
 // The operations a row's Como may name.
 bool AcaoExecutavel(TOrviECFAcao a);

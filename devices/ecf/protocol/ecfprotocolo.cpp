@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <thread>
 
@@ -146,6 +147,7 @@ std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valore
   const TOrviECFComando* c = protocolo_->Comando(op);
   if (!c) ErroNaoImplementado(NomeOperacao(op));
   for (const std::string& n : c->Esquece) Esquece(n);
+  if (c->Antes) Executa(*c->Antes);
   return EnviaDescrito(*c, valores, c->TimeOutDe(variante_));
 }
 
@@ -153,6 +155,7 @@ std::string TOrviECFProtocoloClass::Executa(const std::string& nome, const TOrvi
   const TOrviECFComando* c = protocolo_->Comando(nome);
   if (!c) ErroNaoImplementado(nome);
   for (const std::string& n : c->Esquece) Esquece(n);
+  if (c->Antes) Executa(*c->Antes);
   return EnviaDescrito(*c, valores, timeOut > 0 ? timeOut : c->TimeOutDe(variante_));
 }
 
@@ -269,6 +272,10 @@ void TOrviECFProtocoloClass::VendeItem(const std::string& codigo, const std::str
 }
 
 void TOrviECFProtocoloClass::SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) {
+  if (ExecutaAcao(TOrviECFAcao::SubtotalizaCupom, {{"valor", std::fabs(descontoAcrescimo)},
+                                                   {"descontoAcrescimo", std::string(descontoAcrescimo < 0 ? "D" : "A")},
+                                                   {"mensagem", mensagemRodape}}))
+    return;
   if (!Tem(Op::SubtotalizaCupom)) return TOrviECFClass::SubtotalizaCupom(descontoAcrescimo, mensagemRodape);
   Executa(Op::SubtotalizaCupom, {{"valor", std::fabs(descontoAcrescimo)},
                                  {"descontoAcrescimo", std::string(descontoAcrescimo < 0 ? "D" : "A")},
@@ -293,6 +300,8 @@ void TOrviECFProtocoloClass::FechaCupom(const std::string& observacao, int indic
 }
 
 void TOrviECFProtocoloClass::CancelaCupom(int numCOOCancelar) {
+  if (ExecutaAcao(TOrviECFAcao::CancelaCupom, {{"coo", static_cast<double>(numCOOCancelar < 0 ? 0 : numCOOCancelar)}}))
+    return;
   if (!Tem(Op::CancelaCupom)) return TOrviECFClass::CancelaCupom(numCOOCancelar);
   Executa(Op::CancelaCupom, {{"coo", static_cast<double>(numCOOCancelar < 0 ? 0 : numCOOCancelar)}});
 }
@@ -303,11 +312,13 @@ void TOrviECFProtocoloClass::CancelaItemVendido(int numItem) {
 }
 
 void TOrviECFProtocoloClass::LeituraX() {
+  if (ExecutaAcao(TOrviECFAcao::LeituraX)) return;
   if (!Tem(Op::LeituraX)) return TOrviECFClass::LeituraX();
   Executa(Op::LeituraX);
 }
 
 void TOrviECFProtocoloClass::ReducaoZ(TDateTime dataHora) {
+  if (ExecutaAcao(TOrviECFAcao::ReducaoZ, {{"dataHora", dataHora == 0 ? sys::Now() : dataHora}})) return;
   if (!Tem(Op::ReducaoZ)) return TOrviECFClass::ReducaoZ(dataHora);
   Executa(Op::ReducaoZ, {{"dataHora", dataHora == 0 ? sys::Now() : dataHora}});
 }
@@ -521,17 +532,21 @@ std::string TOrviECFProtocoloClass::LeOrigem(const TOrviECFLeitor& l) {
 }
 
 std::string TOrviECFProtocoloClass::TextoDe(const TOrviECFLeitor& l) {
+  semResposta_ = false;
   if (!l.Memoriza) return TrechoLido(l, LeOrigemAceita(l));
   if (auto it = memorizados_.find(l.Informacao); it != memorizados_.end()) return it->second;
   std::string texto = TrechoLido(l, LeOrigemAceita(l));
+  if (semResposta_) return texto;
   // Nothing read is not kept: the next call asks again.
-  if (!(l.Bruto ? texto.empty() : util::Trim(texto).empty())) memorizados_[l.Informacao] = texto;
+  if (l.MemorizaSempre || !(l.Bruto ? texto.empty() : util::Trim(texto).empty())) memorizados_[l.Informacao] = texto;
   return texto;
 }
 
 std::string TOrviECFProtocoloClass::LeTexto(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
-  return TextoLido(l, TextoDe(l));
+  const std::string texto = TextoDe(l);
+  if (semResposta_) return *l.SemResposta;
+  return TextoLido(l, texto);
 }
 double TOrviECFProtocoloClass::LeValor(TOrviECFInformacao i) {
   const TOrviECFLeitor& l = LeitorDe(i);
@@ -845,6 +860,7 @@ std::string TOrviECFProtocoloClass::LeOrigemTentando(const TOrviECFLeitor& l) {
     std::this_thread::sleep_for(std::chrono::milliseconds(l.PausaTentativas));
     texto = le();
   }
+  semResposta_ = l.SemResposta && registro && respostaOrigem_.empty();
   return texto;
 }
 
@@ -887,6 +903,16 @@ const char* NomeLogico(A a) {
 
 double Um(bool b) { return b ? 1.0 : 0.0; }
 
+// A row's condition on the operation's argument (a missing one never holds).
+bool ArgumentoIgual(const TOrviECFValores& valores, const std::string& nome, const std::string& igual) {
+  const auto it = valores.find(nome);
+  if (it == valores.end()) return false;
+  if (const auto* t = std::get_if<std::string>(&it->second)) return *t == igual;
+  char* fim = nullptr;
+  const double n = std::strtod(igual.c_str(), &fim);
+  return fim != igual.c_str() && *fim == '\0' && std::get<double>(it->second) == n;
+}
+
 std::vector<std::string> LinhasDe(std::string dados) {
   for (char& c : dados)
     if (c == '\0') c = ' ';
@@ -908,6 +934,7 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
       if (!estado) estado = GetEstado();
       if (*estado != *l->Estado) continue;
     }
+    if (!l->SeArgumento.empty() && !ArgumentoIgual(valores, l->SeArgumento, l->SeIgual)) continue;
     if (!l->SeComando.empty()) {
       Executa(l->SeComando);
       if (util::Trim(Campo(l->SeComando, l->SeCampo)) != l->SeValor) continue;

@@ -225,6 +225,8 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   std::string respostaOrigem_;
   // ---- registers refused in some states (TOrviECFLeitor::Recusa)
   std::string LeOrigemAceita(const TOrviECFLeitor& l);
+  // The last read's register did not answer, for a row with SemResposta.
+  bool semResposta_ = false;
 
  protected:
   // Forgets the readings kept for the activation (a maker that starts over while active).

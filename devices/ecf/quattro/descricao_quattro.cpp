@@ -72,6 +72,12 @@ std::vector<TOrviECFLeitor> Leitores() {
     return TOrviECFLeitor{.Informacao = i, .Registrador = registrador, .Campo = campo,
                           .Conversao = TOrviECFConversao::Valor, .Decimais = 2};
   };
+  auto contador = [](I i, const char* registrador, const char* campo, int digitos, std::string semResposta,
+                     bool memoriza = false) {
+    return TOrviECFLeitor{.Informacao = i, .Registrador = registrador, .Campo = campo,
+                          .Conversao = TOrviECFConversao::Contador, .Digitos = digitos, .Memoriza = memoriza,
+                          .MemorizaSempre = memoriza, .SemResposta = std::move(semResposta)};
+  };
   return {
       {.Informacao = I::NumVersao, .Registrador = "5604", .Campo = "versao", .Bruto = true, .Memoriza = true},
       {.Informacao = I::NumSerie, .Registrador = "5603", .Campo = "serie"},
@@ -86,6 +92,13 @@ std::vector<TOrviECFLeitor> Leitores() {
       {.Informacao = I::PoucoPapel, .Registrador = "23", .Campo = "papel", .Conversao = TOrviECFConversao::Igual,
        .Valor = "5", .Bruto = true},
       LeitorConstante(I::ChequePronto, true),
+      // The counters as numbers in their digits; a register that does not answer gives "" (the
+      // COO six blanks), and the ECF and CRO are kept once their register answers.
+      contador(I::NumCupom, "5609", "COO", 6, std::string(6, ' ')),
+      contador(I::NumECF, "27", "ECF", 4, "", true),
+      contador(I::NumCRO, "5602", "CRO", 4, "", true),
+      contador(I::NumCCF, "271", "CCF", 6, ""),
+      contador(I::NumCRZ, "5601", "CRZ", 4, ""),
   };
 }
 
@@ -164,8 +177,11 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloQuattro() {
         {.Codigo = "36", .Parametros = {{"entrando", "simNao"}}, .TimeOut = 3, .Nome = "HorarioVerao"},
         {.Codigo = "5701", .Parametros = {{"arredondar", "flag"}}, .TimeOut = 3, .Nome = "Arredondamento"},
         // The time-out grows with the days read.
-        {.Codigo = "16", .Parametros = {{"inicio", "data"}, {"fim", "data"}}, .Nome = "MemoriaFiscalPorData"},
-        {.Codigo = "15", .Parametros = {{"inicio", "numero4"}, {"fim", "numero4"}}, .Nome = "MemoriaFiscalPorReducao"},
+        {.Codigo = "16", .Parametros = {{"inicio", "data"}, {"fim", "data"}}, .Nome = "MemoriaFiscalPorData", .Imprime = true},
+        {.Codigo = "15",
+         .Parametros = {{"inicio", "numero4"}, {"fim", "numero4"}},
+         .Nome = "MemoriaFiscalPorReducao",
+         .Imprime = true},
     };
     const TOrviECFParametro brancos10{.Fixo = std::string(10, ' ')};
     // The coupon, the non-fiscal receipts and the tables: the amounts' commands.
@@ -225,6 +241,11 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloQuattro() {
         {.Acao = A::AbreRelatorioGerencial, .Comandos = {"AbreRelatorio"}},
         {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
         {.Acao = A::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao"}},
+        // The printed readings: 20 s and a second more per day or reduction of the range.
+        {.Acao = A::LeituraMemoriaFiscalPorData, .Comandos = {"MemoriaFiscalPorData"}, .TimeOut = 20,
+         .TimeOutPorIntervalo = true},
+        {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaFiscalPorReducao"}, .TimeOut = 20,
+         .TimeOutPorIntervalo = true},
     };
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();

@@ -126,29 +126,14 @@ TDateTime TOrviECFQuattro::GetDataHora() {
   return t + (Numero(Copia(r, P + 7, 2)) * 60 + Numero(Copia(r, P + 9, 2))) / 1440.0;
 }
 
-// departs (the counters): a whole number zero-filled, yet "" (or blanks) for another register's
-// answer; the readers' conversions give one or the other.
-std::string TOrviECFQuattro::GetNumCupom() {
-  const std::string r = LeRegistrador("5609");
-  return r.empty() ? std::string(6, ' ') : Z(6, Inteiro(CampoDe("5609", "COO", r)));
-}
-
-// departs: read once and kept, yet read again while register "27" does not answer.
-std::string TOrviECFQuattro::GetNumECF() {
-  if (fsNumECF.empty()) {
-    const std::string r = LeRegistrador("27");
-    if (!r.empty()) fsNumECF = Z(4, Inteiro(CampoDe("27", "ECF", r)));
-  }
-  return fsNumECF;
-}
-
-// departs: register "28" holds its fields only when a "!" is in it.
+// departs: register "28"'s fields count only when a "!" stands somewhere in it (its place varies, the fields' do not).
 double TOrviECFQuattro::GetSubtotal() {
   const std::string r = LeRegistrador("28");
   return r.find('!') == std::string::npos ? 0 : Cents(CampoDe("28", "subtotal", r));
 }
 
-// departs: two registers, and a difference of two fields.
+// departs: 0 unless register 5608 says a payment is under way and 28 holds its "!"; then the subtotal
+// less the amount due, held at 0.
 double TOrviECFQuattro::GetTotalPago() {
   if (Registrador("5608", "pagamento").find('S') == std::string::npos) return 0;
   const std::string r = LeRegistrador("28");
@@ -176,37 +161,16 @@ std::string TOrviECFQuattro::Usuario(bool cnpj) {
 
 // departs: the current user's CNPJ is the last one before a block of dashes, over registers 29A-29E.
 std::string TOrviECFQuattro::GetCNPJ() { return Usuario(true); }
-// departs: as GetCNPJ, the IE of that user.
+// departs: the current user's IE, the last one before a block of dashes, over registers 29A-29E.
 std::string TOrviECFQuattro::GetIE() { return Usuario(false); }
 
-// departs: another register's answer gives today's date.
+// departs: a register that does not answer gives the station's date, not 0.
 TDateTime TOrviECFQuattro::GetDataMovimento() {
   const std::string r = LeRegistrador("271");
   return r.empty() ? sys::Date() : DataDDMMYY(CampoDe("271", "dataMovimento", r));
 }
 
-// departs: as GetNumECF, kept once register "5602" answers.
-std::string TOrviECFQuattro::GetNumCRO() {
-  if (txt::Trim(fsNumCRO).empty()) {
-    const std::string r = LeRegistrador("5602");
-    if (!r.empty()) fsNumCRO = Z(4, Inteiro(CampoDe("5602", "CRO", r)));
-  }
-  return fsNumCRO;
-}
-
-// departs: as GetNumCupom, "" when another register answers.
-std::string TOrviECFQuattro::GetNumCCF() {
-  const std::string r = LeRegistrador("271");
-  return r.empty() ? "" : Z(6, Inteiro(CampoDe("271", "CCF", r)));
-}
-
-// departs: as GetNumCupom, "" when another register answers.
-std::string TOrviECFQuattro::GetNumCRZ() {
-  const std::string r = LeRegistrador("5601");
-  return r.empty() ? "" : Z(4, Inteiro(CampoDe("5601", "CRZ", r)));
-}
-
-// departs: the sum of two fields.
+// departs: the two amounts' sum is rounded to the cent by ABNT, which the readers' Soma does not do.
 double TOrviECFQuattro::GetTotalCancelamentos() {
   const std::string r = LeRegistrador("271");
   return r.empty() ? 0
@@ -221,7 +185,7 @@ int TOrviECFQuattro::GetNumUltItem() {
   return r.starts_with(".+0") ? sys::StrToInt(CampoDe("28", "item", r)) : 0;
 }
 
-// departs: as the subtotal, only with the "!".
+// departs: the flag counts only when a "!" stands somewhere in register "28".
 bool TOrviECFQuattro::GetHorarioVerao() {
   const std::string r = LeRegistrador("28");
   return r.find('!') != std::string::npos && CampoDe("28", "verao", r) == "S";
@@ -587,17 +551,6 @@ void TOrviECFQuattro::MudaArredondamento(bool arredondar) {
   fsArredonda = ' ';
 }
 
-// departs (both readings): the time-out grows with the days or reductions read.
-void TOrviECFQuattro::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
-  const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
-  Imprime("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, dias + 20);
-}
-
-void TOrviECFQuattro::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool) {
-  Imprime("MemoriaFiscalPorReducao", {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}},
-          reducaoFinal - reducaoInicial + 20);
-}
-
 // departs: the reading comes in parts (LeRelatorioSerial), the command ended by "|".
 void TOrviECFQuattro::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                  std::vector<std::string>& linhas, bool) {
@@ -605,7 +558,7 @@ void TOrviECFQuattro::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTim
                     linhas);
 }
 
-// departs: as by dates; the reductions go as their absolute values, four digits.
+// departs: the reading comes in parts (LeRelatorioSerial), the reductions as their absolute values in four digits, then "|".
 void TOrviECFQuattro::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal,
                                                  std::vector<std::string>& linhas, bool) {
   LeRelatorioSerial("15" + Z(4, reducaoInicial) + Z(4, reducaoFinal) + "|", linhas);

@@ -214,8 +214,6 @@ void TOrviECFQuattro::Ativar() {
   if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
   TOrviECFProtocoloClass::Ativar();
-  fsNumECF.clear();
-  fsNumCRO.clear();
   modeloStr_ = "Quattro";
   try {
     Device()->Limpar();

@@ -43,16 +43,11 @@ class TOrviECFQuattro : public TOrviECFProtocoloClass {
 
   // Readers (operacoes_quattro.cpp).
   TDateTime GetDataHora() override;
-  std::string GetNumCupom() override;
-  std::string GetNumECF() override;
   double GetSubtotal() override;
   double GetTotalPago() override;
   std::string GetCNPJ() override;
   std::string GetIE() override;
   TDateTime GetDataMovimento() override;
-  std::string GetNumCRO() override;
-  std::string GetNumCCF() override;
-  std::string GetNumCRZ() override;
   double GetTotalCancelamentos() override;
   int GetNumUltItem() override;
   bool GetHorarioVerao() override;
@@ -98,8 +93,6 @@ class TOrviECFQuattro : public TOrviECFProtocoloClass {
                      TDateTime data, const std::string& observacao) override;
   void CancelaImpressaoCheque() override;
   void MudaArredondamento(bool arredondar) override;
-  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
@@ -119,7 +112,7 @@ class TOrviECFQuattro : public TOrviECFProtocoloClass {
   void CarregaModelosCheque();
 
   char fsArredonda = ' ';
-  std::string fsNumCRO, fsNumECF, fsOldSeq;
+  std::string fsOldSeq;
   bool fsFechando = false;
   std::vector<std::string> fsModelosCheque;
   std::string fsArqFormato_ChequeTXT;

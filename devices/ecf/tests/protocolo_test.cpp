@@ -774,6 +774,81 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
                          d.ProgramaComprovanteNaoFiscal(comprovante, "+", "01");
                        },
                        t}});
+    // Counters: a number in its digits (zero-filled, a longer one cut), a register that does not
+    // answer giving the row's text unconverted and unkept, and a count kept whatever the first read
+    // gave; a slow command with a quick query ahead of it; the Z's rows chosen by a field asked first,
+    // the cancel's by the state, the subtotal's by the operation's own argument (a zero sends nothing).
+    const auto comContadores = [] {
+      auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+      p->Formatos["nome"] = {.Tipo = T::Texto, .Largura = 4};
+      for (auto& c : p->Comandos)
+        if (c.Nome.empty() && c.Operacao == Op::LeituraX) c.Antes = Op::Estado;
+      p->Comandos.push_back({.Codigo = "d", .Campos = {{"dia", 0, 1}}, .Nome = "Dia"});
+      p->Comandos.push_back({.Codigo = "z", .Parametros = {{"operador", "nome"}}, .Nome = "ZAbreDia"});
+      p->Comandos.push_back({.Codigo = "Z", .Parametros = {{"dataHora", "data"}}, .Nome = "Z"});
+      p->Comandos.push_back({.Codigo = "u", .Nome = "CancelaUltimo"});
+      p->Comandos.push_back({.Codigo = "c", .Nome = "CancelaAberto"});
+      p->Comandos.push_back({.Codigo = "T", .Parametros = {{"tipo", "letra"}, {"valor", "valor"}}, .Nome = "Ajuste"});
+      p->Acoes = {{.Acao = TOrviECFAcao::ReducaoZ, .Comandos = {"ZAbreDia"}, .SeComando = "Dia", .SeCampo = "dia",
+                   .SeValor = "3"},
+                  {.Acao = TOrviECFAcao::ReducaoZ, .Comandos = {"Z"}},
+                  {.Acao = TOrviECFAcao::CancelaCupom, .Comandos = {"CancelaUltimo"}, .Estado = TOrviECFEstado::estLivre},
+                  {.Acao = TOrviECFAcao::CancelaCupom, .Comandos = {"CancelaAberto"}},
+                  {.Acao = TOrviECFAcao::SubtotalizaCupom, .Nada = true, .SeArgumento = "valor", .SeIgual = "0"},
+                  {.Acao = TOrviECFAcao::SubtotalizaCupom, .Comandos = {"Ajuste"}, .Valores = {{"tipo", std::string("-")}},
+                   .SeArgumento = "descontoAcrescimo", .SeIgual = "D"},
+                  {.Acao = TOrviECFAcao::SubtotalizaCupom, .Comandos = {"Ajuste"}, .Valores = {{"tipo", std::string("+")}}}};
+      p->Leitores = {
+          {.Informacao = In::NumCupom, .Registrador = "L", .Campo = "loja", .Conversao = Cv::Contador, .Digitos = 6,
+           .SemResposta = std::string(6, ' ')},
+          {.Informacao = In::NumECF, .Registrador = "L", .Campo = "loja", .Conversao = Cv::Contador, .Digitos = 1,
+           .Memoriza = true, .MemorizaSempre = true, .SemResposta = ""},
+          {.Informacao = In::NumCRO, .Registrador = "K", .Campo = "CRZ", .Conversao = Cv::Contador, .Digitos = 4,
+           .Memoriza = true, .MemorizaSempre = true},
+      };
+      return std::shared_ptr<const TOrviECFProtocolo>(p);
+    };
+    t.clear();
+    seq = '1';
+    troca("L", ok + "X");
+    troca("L", ok + "L07");
+    troca("L", ok + "X");
+    troca("L", ok + "L27");
+    troca("K", ok + "12345678xy");
+    troca("S", ok);
+    troca("X", ok);
+    troca("d", ok + "3");
+    troca("zANA ", ok);
+    troca("d", ok + "2");
+    troca("Z281226", ok);
+    troca("S", ok);
+    troca("u", ok);
+    troca("S", std::string("\x04\0", 2));
+    troca("c", ok);
+    troca("T-0000000150", ok);
+    troca("T+0000000025", ok);
+    linhas.push_back({{"Imaginaria", comContadores, imaginaria.ativacao},
+                      {"ContadoresConsultaAntesEReducaoPorCampo",
+                       [](TOrviECF& e) {
+                         TOrviECFClass& d = e.ECF();
+                         EXPECT_EQ(d.GetNumCupom(), "      ");  // no answer with the prefix
+                         EXPECT_EQ(d.GetNumCupom(), "000007");
+                         EXPECT_EQ(d.GetNumECF(), "");  // not kept: asked again
+                         EXPECT_EQ(d.GetNumECF(), "2");  // 27 cut to its first digit
+                         EXPECT_EQ(d.GetNumECF(), "2");  // kept: nothing sent
+                         EXPECT_EQ(d.GetNumCRO(), "0000");  // unreadable, yet kept
+                         EXPECT_EQ(d.GetNumCRO(), "0000");
+                         d.LeituraX();
+                         d.Operador = "ANA";
+                         d.ReducaoZ(kDia);
+                         d.ReducaoZ(kDia);
+                         d.CancelaCupom(0);  // free: the last coupon
+                         d.CancelaCupom(0);  // selling: the open one
+                         d.SubtotalizaCupom(0, "");  // no adjustment: nothing sent
+                         d.SubtotalizaCupom(-1.5, "");
+                         d.SubtotalizaCupom(0.25, "");
+                       },
+                       t}});
   }
   // A broken row of those operations is refused naming it.
   linhas.push_back({imaginaria,
@@ -791,6 +866,7 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
                            {.Acao = Ac::AbreGaveta, .Como = Ac::AbreGaveta},
                            {.Acao = Ac::CarregaAliquotas, .Comandos = {"Gaveta"}},
                            {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .PausaApos = -1},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .SeIgual = "0"},
                        };
                        for (const auto& r : quebradas) {
                          TOrviECFProtocolo p = *Imaginaria();
@@ -9994,6 +10070,40 @@ TEST(LeitoresConversoes, OtherThanAValueAndDatesByParts) {
   TOrviECFLeitor inteira = partes;
   inteira.PartesSoltas = false;
   EXPECT_EQ(DataHoraLida(inteira, "28/12/26"), 0);  // the whole mask or nothing
+}
+
+// A counter without digits, a count kept always without being kept, a stand-in for a
+// register's silence on another source, and a query ahead that is missing or asks one itself.
+TEST(Contadores, BrokenRowsAreRefused) {
+  using In = TOrviECFInformacao;
+  using Cv = TOrviECFConversao;
+  const std::vector<TOrviECFLeitor> leitores = {
+      {.Informacao = In::NumCRO, .Registrador = "K", .Campo = "CRZ", .Conversao = Cv::Contador},
+      {.Informacao = In::NumCRO, .Registrador = "K", .Campo = "CRZ", .MemorizaSempre = true},
+      {.Informacao = In::NumCRO, .Operacao = Op::NumCupom, .Campo = "COO", .SemResposta = ""},
+  };
+  for (const auto& l : leitores) {
+    TOrviECFProtocolo p = *Imaginaria();
+    p.Leitores = {l};
+    EXPECT_THROW(p.Verifica(), EOrviECFErro);
+    p.Leitores[0].Conversao = Cv::Texto, p.Leitores[0].MemorizaSempre = false, p.Leitores[0].SemResposta.reset();
+    EXPECT_NO_THROW(p.Verifica());
+  }
+  // Ahead of the Z: an operation the table lacks, then one that asks the state first itself.
+  auto z = [](TOrviECFProtocolo& p) -> TOrviECFComando& {
+    for (auto& c : p.Comandos)
+      if (c.Operacao == Op::ReducaoZ) return c;
+    throw EOrviECFErro("sem Z");
+  };
+  TOrviECFProtocolo p = *Imaginaria();
+  z(p).Antes = Op::Estado;
+  EXPECT_NO_THROW(p.Verifica());
+  z(p).Antes = Op::NumSerie;
+  EXPECT_THROW(p.Verifica(), EOrviECFErro);
+  z(p).Antes = Op::LeituraX;
+  for (auto& c : p.Comandos)
+    if (c.Operacao == Op::LeituraX) c.Antes = Op::Estado;
+  EXPECT_THROW(p.Verifica(), EOrviECFErro);
 }
 
 TEST(LeitoresPorConjunto, TheSetsRowBeforeTheRowWithoutASet) {

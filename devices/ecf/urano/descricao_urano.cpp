@@ -37,6 +37,11 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloUrano() {
         {"centavos11", {.Tipo = T::Numero, .Largura = 11}},  // the amount in hundredths
         {"sim1", {.Tipo = T::Texto, .Largura = 1}},           // "1" yes, "0" no
         {"operador", {.Tipo = T::Texto, .Largura = 8}},
+        // Hundredths with ties to the even neighbour, as the printer's own rounding.
+        {"centavos10", {.Tipo = T::Numero, .Largura = 10, .Decimais = 2,
+                        .Arredondamento = TOrviECFArredondamento::SeisCasasEPar}},
+        {"documento18", {.Tipo = T::Texto, .Largura = 18}},
+        {"observacao192", {.Tipo = T::Texto, .Largura = 192}},
     };
 
     d->Comandos = {
@@ -52,8 +57,20 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloUrano() {
                         {"valor", "centavos11"},
                         {"vinculado", "sim1"}}},
         {.Operacao = Op::FechaCupom, .Codigo = "050", .Parametros = {{"operador", "operador"}}, .TimeOut = 10},
-        {.Operacao = Op::LeituraX, .Codigo = "110", .TimeOut = 35},
+        // The reading answers only once printed: the state, answered at once, is asked first.
+        {.Operacao = Op::LeituraX, .Codigo = "110", .TimeOut = 35, .Antes = Op::Estado},
         {.Operacao = Op::ReducaoZ, .Codigo = "111", .TimeOut = 35},  // the moment is not sent
+        // The coupon's steps the driver picks: a surcharge or a discount on the subtotal, the
+        // consumer's line ("0" a CPF of 11 digits, "1" a CNPJ) and the message before the closing,
+        // the cancel of the last coupon or of the open one.
+        {.Codigo = "090" + Fixo("", 10), .Parametros = {{"valor", "centavos10"}}, .Nome = "AcrescimoSubtotal"},
+        {.Codigo = "100" + Fixo("", 10), .Parametros = {{"valor", "centavos10"}}, .Nome = "DescontoSubtotal"},
+        {.Codigo = "34" + Fixo("IDENTIFICACAO DO CONSUMIDOR", 42),
+         .Parametros = {{"tipo", "sim1"}, {"documento", "documento18"}, {.Fixo = Fixo("", 84)}},
+         .Nome = "Consumidor"},
+        {.Codigo = "170", .Parametros = {{"observacao", "observacao192"}}, .TimeOut = 10, .Nome = "Mensagem"},
+        {.Codigo = "081", .Parametros = {{"operador", "operador"}}, .TimeOut = 20, .Nome = "CancelaUltimo"},
+        {.Codigo = "07", .Parametros = {{"operador", "operador"}}, .TimeOut = 20, .Nome = "CancelaAberto"},
     };
 
     // The answer: one status byte ("!" accepted), then the command's data.

@@ -309,11 +309,8 @@ void TOrviECFUrano::VendeItem(const std::string& codigo, const std::string& desc
 }
 
 void TOrviECFUrano::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
-  const std::string valor = Valor(descontoAcrescimo, 10);
-  if (descontoAcrescimo > 0)
-    EnviaComando("090" + std::string(10, ' ') + valor);
-  else if (descontoAcrescimo < 0)
-    EnviaComando("100" + std::string(10, ' ') + valor);
+  if (descontoAcrescimo != 0)
+    Executa(descontoAcrescimo > 0 ? "AcrescimoSubtotal" : "DescontoSubtotal", {{"valor", std::fabs(descontoAcrescimo)}});
   fsTotalPago = 0;
 }
 
@@ -330,12 +327,9 @@ void TOrviECFUrano::EfetuaPagamento(const std::string& codFormaPagto, double val
 
 void TOrviECFUrano::FechaCupom(const std::string& observacao, int) {
   const std::string& doc = Consumidor().Documento();
-  if (!doc.empty()) {
-    const std::string campo = Largura(doc, 18);
-    EnviaComando("34" + Largura("IDENTIFICACAO DO CONSUMIDOR", 42) + (Apara(campo).size() == 11 ? "0" : "1") + campo +
-                 std::string(84, ' '));
-  }
-  if (!Apara(observacao).empty()) EnviaComando("170" + Largura(observacao, 192), 10);
+  if (!doc.empty())
+    Executa("Consumidor", {{"tipo", std::string(Apara(Largura(doc, 18)).size() == 11 ? "0" : "1")}, {"documento", doc}});
+  if (!Apara(observacao).empty()) Executa("Mensagem", {{"observacao", observacao}});
   Executa(TOrviECFOperacao::FechaCupom, {{"operador", Operador}});
   fsTotalPago = 0;
 }
@@ -343,9 +337,9 @@ void TOrviECFUrano::FechaCupom(const std::string& observacao, int) {
 void TOrviECFUrano::CancelaCupom(int) {
   const E e = GetEstado();
   if (e == E::estLivre)
-    EnviaComando("081" + Largura(Operador, 8), 20);
+    Executa("CancelaUltimo", {{"operador", Operador}});
   else if (e == E::estVenda || e == E::estPagamento)
-    EnviaComando("07" + Largura(Operador, 8), 20);
+    Executa("CancelaAberto", {{"operador", Operador}});
   FechaRelatorio();
   fsTotalPago = 0;
 }
@@ -371,13 +365,6 @@ void TOrviECFUrano::NaoFiscalCompleto(const std::string& codCNF, double valor, c
 
 void TOrviECFUrano::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
   EnviaComando("41" + codCNF + std::string(20, ' ') + Valor(valor, 9));
-}
-
-void TOrviECFUrano::LeituraX() {
-  // The reading answers only once printed (35 s): a dead line is told first by the
-  // state query, which the printer answers at once, within the port's time-out.
-  GetEstado();
-  Executa(TOrviECFOperacao::LeituraX);
 }
 
 void TOrviECFUrano::LinhaRelatorioGerencial(const std::string& linha, int) {

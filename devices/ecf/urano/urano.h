@@ -34,11 +34,11 @@ class TOrviECFUrano : public TOrviECFProtocoloClass {
   // departs: the raw register read ("24" + nn) the program may ask for by number.
   std::string RetornaInfoECF(const std::string& registrador) override;
 
-  // departs: the date and the time are two registers.
+  // departs: the date and the time are two registers, two commands (CampoSeguinte joins fields of one answer).
   TDateTime GetDataHora() override;
   // departs: the amount paid is the driver's own count of the coupon's payments.
   double GetTotalPago() override { return fsTotalPago; }
-  // departs: the grand total less register 32, two reads.
+  // departs: the grand total less register 32, the grand total asked first (a Minuendo row reads its own register first).
   double GetVendaBruta() override;
 
   // departs: each table entry is a register of its own, a text to take apart (rate and type letter).
@@ -58,25 +58,31 @@ class TOrviECFUrano : public TOrviECFProtocoloClass {
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
                  int codDepartamento) override;
+  // departs: a surcharge and a discount are two commands chosen by the sign, and a zero sends neither.
   void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  // departs: the amount paid is the driver's own sum of the payments (the printer reports none),
+  // and the linked-receipt flag goes as "1" / "0" where the base's value is "S" / "N".
   void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                        bool imprimeVinculado, int codMeioPagamento) override;
+  // departs: the consumer's line goes only when identified, its kind told by the document's length,
+  // and the message only when not blank, each a command of its own before the closing.
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  // departs: the state picks the command (free: the last coupon; open: this one; else none), and a
+  // report left open is closed after.
   void CancelaCupom(int numCOOCancelar) override;
   // departs: opening sends nothing (the item "41" starts the receipt); the whole receipt is
   // cancelled when one of its steps fails.
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
-  // departs: the state query goes first, so a dead line fails within the port's time-out.
-  void LeituraX() override;
   // departs: the lines go in blocks of ten, each fitted to the columns, "06" + 480 bytes NUL-filled.
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
   // departs: 0 lines is the driver's lines between coupons (the row would send "00").
   void PulaLinhas(int numLinhas = 0) override;
-  // departs: the time-out is 30 s per day, or per reduction, of the range (at least one).
+  // departs: the time-out is 30 s times the days, or the reductions, of the range (at least one);
+  // a row's time-out is a fixed part plus the range's size.
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
   void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
   // departs: an answer of unknown length, ended by the line going quiet; the time-out is the

@@ -78,7 +78,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloYanco() {
                     {.Nome = "CRZ", .Inicio = 754, .Tamanho = 4, .Opcional = true, .Bruto = true}},
          .Nome = "Tabelas"},
         {.Codigo = "11", .Parametros = {{"nome", "t13"}}, .Nome = "Operador"},
-        {.Codigo = "130", .TimeOut = 40, .Nome = "AbreCupom"},
+        {.Operacao = TOrviECFOperacao::AbreCupom, .Codigo = "130", .TimeOut = 40},
         {.Codigo = "14",
          .Parametros = {{"codigo", "t13"},
                         {"item", "n3"},
@@ -98,7 +98,10 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloYanco() {
         // The last digit: 0 a discount, 2 a surcharge.
         {.Codigo = "18", .Parametros = {{"valor", "milesimos12"}, {.Fixo = "0000"}, {"tipo", "t1"}}, .Nome = "DescontoItemValor"},
         {.Codigo = "1B", .Parametros = {{"valor", "milesimos13"}, {.Fixo = "0000"}, {"tipo", "t1"}}, .Nome = "DescontoSubtotal"},
-        {.Codigo = "15", .Parametros = {{"forma", "texto"}, {"valor", "milesimos13"}}, .TimeOut = 10, .Nome = "Pagamento"},
+        {.Operacao = TOrviECFOperacao::EfetuaPagamento,
+         .Codigo = "15",
+         .Parametros = {{"formaPagamento", "texto"}, {"valor", "milesimos13"}},
+         .TimeOut = 10},
         {.Codigo = "1600", .Parametros = {{"observacao", "t168"}}, .TimeOut = 40, .Nome = "FechaCupom"},
         {.Codigo = "1D", .TimeOut = 40, .Nome = "CancelaCupom"},
         {.Codigo = "1E", .TimeOut = 40, .Nome = "CancelaCupomEmPagamento"},  // the coupon's state "1"
@@ -225,6 +228,10 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloYanco() {
         {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaFiscalPorReducao"}, .TimeOut = 10,
          .TimeOutPorIntervalo = true},
         {.Acao = A::IdentificaOperador, .Comandos = {"Operador"}, .PaginaDeCodigo = true},
+        // The X opens the day as the report does; the X and the Z take the operator's name, not the moment.
+        {.Acao = A::LeituraX, .Comandos = {"LeituraXAbreDia"}, .SeComando = "Status", .SeCampo = "dia", .SeValor = "3"},
+        {.Acao = A::LeituraX, .Comandos = {"LeituraX"}, .PaginaDeCodigo = true},
+        {.Acao = A::ReducaoZ, .Comandos = {"ReducaoZ"}, .PaginaDeCodigo = true},
     };
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();

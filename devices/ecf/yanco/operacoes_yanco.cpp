@@ -136,7 +136,7 @@ void TOrviECFYanco::CarregaFormasPagamento() {
 // ---- coupon: the driver numbers the items and keeps the payment phase and amount ----
 
 void TOrviECFYanco::AbreCupom() {
-  Envia("AbreCupom");
+  TOrviECFProtocoloClass::AbreCupom();
   fsNumItem = 1;
   fsEmVenda = true;
 }
@@ -174,8 +174,10 @@ void TOrviECFYanco::SubtotalizaCupom(double descontoAcrescimo, const std::string
   GravaTotalPago(0);
 }
 
-void TOrviECFYanco::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string&, bool, int) {
-  Envia("Pagamento", {{"forma", codFormaPagto}, {"valor", valor}});
+void TOrviECFYanco::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                    bool imprimeVinculado, int codMeioPagamento) {
+  // The form's index is digits: the code page leaves it as it is.
+  TOrviECFProtocoloClass::EfetuaPagamento(codFormaPagto, valor, observacao, imprimeVinculado, codMeioPagamento);
   GravaTotalPago(valor);
   fsEmPagamento = true;
 }
@@ -198,15 +200,6 @@ void TOrviECFYanco::CancelaCupom(int) {
 }
 
 // ---- reports, readings, the rest ----
-
-void TOrviECFYanco::LeituraX() {
-  if (Status("dia") == "3")
-    Envia("LeituraXAbreDia");
-  else
-    Envia("LeituraX", {{"operador", Operador}});
-}
-
-void TOrviECFYanco::ReducaoZ(TDateTime) { Envia("ReducaoZ", {{"operador", Operador}}); }
 
 void TOrviECFYanco::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto, const std::string&,
                                        double) {

@@ -40,7 +40,7 @@ class TOrviECFYanco : public TOrviECFProtocoloClass {
   // departs: the number follows a two-letter label after the register's leading blanks.
   std::string GetCNPJ() override;
   std::string GetIE() override;
-  // departs: each is the sum of two registers.
+  // departs: each is the sum of two registers, two commands (the readers' Soma adds fields of one answer).
   double GetTotalAcrescimos() override;
   double GetTotalDescontos() override;
   // departs: summer time is a "V" at the end of the clock's register.
@@ -55,22 +55,27 @@ class TOrviECFYanco : public TOrviECFProtocoloClass {
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   void CarregaFormasPagamento() override;
 
-  // Coupon, reports and the rest. departs: the driver numbers the items, keeps the sale and
-  // payment phases and the amount paid, and chooses the discount, cancel, X, report and closing
-  // commands by them or by the day's state; text values go in the printer's code page first.
+  // Coupon. The printer reports neither the sale's phase nor the amount paid: the driver keeps
+  // both (the amount in the state file), and the item's number.
+  // departs: the item counter starts over and the sale phase begins.
   void AbreCupom() override;
+  // departs: the item goes with the driver's own item number; a discount or surcharge is a second
+  // command whose kind digit (0-3) depends on both the sign and percent/amount.
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
                  int codDepartamento) override;
+  // departs: nothing goes once the payment phase began, nor for a zero adjustment; the state file's
+  // amount paid starts over.
   void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  // departs: the amount paid is added up in the state file, the printer reporting none.
   void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                        bool imprimeVinculado, int codMeioPagamento) override;
+  // departs: line feeds are dropped from the message, the phases and the state file's amount start
+  // over, and the port's input is flushed after the closing.
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  // departs: the command is chosen by the status's coupon digit, and the phases are read back after.
   void CancelaCupom(int numCOOCancelar) override;
-  void LeituraX() override;
-  // departs: the Z takes the operator's name, not the moment.
-  void ReducaoZ(TDateTime dataHora) override;
   // departs: the payment form is checked against the driver's table before the command goes.
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
