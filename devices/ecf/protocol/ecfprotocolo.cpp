@@ -866,6 +866,8 @@ std::string TOrviECFProtocoloClass::LeOrigemTentando(const TOrviECFLeitor& l) {
 
 void TOrviECFProtocoloClass::Esquece(const std::string& nome) {
   std::erase_if(memorizados_, [&nome](const auto& m) { return nome == NomeInformacao(m.first); });
+}
+
 std::string TOrviECFProtocoloClass::LeOrigemAceita(const TOrviECFLeitor& l) {
   if (l.Recusa.empty()) return LeOrigemTentando(l);
   try {
