@@ -434,6 +434,9 @@ std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECF
 //   LerTotaisAliquota, LerTotaisFormaPagamento, LerTotaisComprovanteNaoFiscal: none
 //   ProgramaFormaPagamento: descricao, vinculado ("S" or "N"), posicao
 //   ProgramaComprovanteNaoFiscal: descricao, tipo, posicao
+//   ProgramaAliquota: aliquota, tipo ("S" for ISS, else "T"), letra (the type upper-cased), posicao
+//   ProgramaRelatorioGerencial: descricao, posicao     IdentificaPAF: nome, md5
+//   CancelaDescontoAcrescimoSubTotal: tipo (the letter as given)
 // On/off arguments are 1 or 0; every operation also offers "operador" (the driver's Operador).
 // The serial readings give the last command's answer data as lines (NULs read as blanks).
 enum class TOrviECFAcao {
@@ -445,7 +448,8 @@ enum class TOrviECFAcao {
   LeituraMemoriaFiscalSerialPorReducao, LerTotaisAliquota, LerTotaisFormaPagamento, LerTotaisComprovanteNaoFiscal,
   // Only as another row's Como: the tables' loads.
   CarregaAliquotas, CarregaFormasPagamento, CarregaComprovantesNaoFiscais,
-  ProgramaFormaPagamento, ProgramaComprovanteNaoFiscal
+  ProgramaFormaPagamento, ProgramaComprovanteNaoFiscal,
+  ProgramaAliquota, ProgramaRelatorioGerencial, IdentificaPAF, CancelaDescontoAcrescimoSubTotal
 };
 const char* NomeAcao(TOrviECFAcao a);
 // Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento).
@@ -476,6 +480,17 @@ struct TOrviECFAcaoComando {
   // arguments by name (those it lacks empty or 0); e.g. a linked receipt's line as a report line.
   std::optional<TOrviECFAcao> Como{};
   bool Nada = false;  // the printer needs no command for it: nothing is sent
+
+  // ---- refusals, variants and read-backs
+  // In place of commands: the operation is refused with this text (%s the model) before any byte.
+  std::string Recusa{};
+  // A condition: not empty, the driver's variant (SetVariante) is one of these.
+  std::vector<std::string> Variantes{};
+  // TimeOutPorIntervalo: the range's size is divided by this (truncated) before it is added.
+  int IntervaloPor = 1;
+  // After the commands: the printer class's operation of that name (AcaoExecutavel), run with
+  // this one's arguments, e.g. a table read back after programming.
+  std::optional<TOrviECFAcao> Depois{};
 };
 // The operations a row's Como may name.
 bool AcaoExecutavel(TOrviECFAcao a);

@@ -718,6 +718,74 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
                        },
                        t}});
   }
+  // Programming and identification as rows (the rate's type as ISS or not and as its letter,
+  // a table read back by another operation after the commands); a row refuses with the
+  // maker's text naming the model before any byte, and rows bound to variants hold only there.
+  {
+    const auto programacao = [] {
+      auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+      p->Formatos["taxa"] = {.Largura = 4, .Decimais = 2};
+      p->Formatos["md5"] = {.Tipo = T::Texto, .Largura = 6};
+      p->Comandos.push_back({.Codigo = "g", .Nome = "Gaveta"});
+      p->Comandos.push_back(
+          {.Codigo = "pa", .Parametros = {{"tipo", "letra"}, {"letra", "letra"}, {"aliquota", "taxa"}}, .Nome = "Taxa"});
+      p->Comandos.push_back(
+          {.Codigo = "pr", .Parametros = {{"posicao", "sigla"}, {"descricao", "descricao"}}, .Nome = "Relatorio"});
+      p->Comandos.push_back({.Codigo = "pf", .Parametros = {{"md5", "md5"}, {"nome", "letra"}}, .Nome = "Paf"});
+      p->Comandos.push_back({.Codigo = "x", .Parametros = {{"tipo", "letra"}}, .Nome = "SemDesconto"});
+      p->Comandos.push_back({.Codigo = "2", .Nome = "SegundaVia"});
+      p->Acoes = {
+          {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}},
+          {.Acao = Ac::ProgramaAliquota, .Comandos = {"Taxa"}, .Depois = Ac::AbreGaveta},
+          {.Acao = Ac::ProgramaRelatorioGerencial, .Comandos = {"Relatorio"}},
+          {.Acao = Ac::IdentificaPAF, .Comandos = {"Paf"}},
+          {.Acao = Ac::CancelaDescontoAcrescimoSubTotal, .Comandos = {"SemDesconto"}},
+          {.Acao = Ac::ReimpressaoVinculado, .Recusa = "Impressora %s sem reimpressão"},
+          {.Acao = Ac::SegundaViaVinculado, .Recusa = "Só na nova", .Variantes = {"velha", "antiga"}},
+          {.Acao = Ac::SegundaViaVinculado, .Comandos = {"SegundaVia"}},
+      };
+      return std::shared_ptr<const TOrviECFProtocolo>(p);
+    };
+    const TOrviECFQuadro q = Imaginaria()->Quadro;
+    const std::string ok("\0\0", 2);
+    std::string t;
+    char seq = '1';
+    auto troca = [&](const std::string& cmd) {
+      t += "TX " + dev::BytesToNotation(MontaQuadro(q, cmd, static_cast<unsigned char>(seq))) + "\nRX " +
+           dev::BytesToNotation("\x06" + MontaQuadro(q, ok, static_cast<unsigned char>(seq))) + "\n";
+      seq = seq == '9' ? '0' : static_cast<char>(seq + 1);
+    };
+    for (const char* c : {"paSS1800", "g", "paTT0700", "g", "paTF0000", "g", "pr05CAIXA               ",
+                          "pfABCDEFP", "xA", "x ", "2", "2"})
+      troca(c);
+    linhas.push_back({{"Imaginaria", programacao, imaginaria.ativacao},
+                      {"ProgramacaoERecusas",
+                       [](TOrviECF& e) {
+                         auto& d = dynamic_cast<TOrviECFProtocoloClass&>(e.ECF());
+                         d.ProgramaAliquota(18, 's', "");
+                         d.ProgramaAliquota(7, 'T', "03");
+                         d.ProgramaAliquota(0, 'F', "");
+                         std::string relatorio = "CAIXA";
+                         d.ProgramaRelatorioGerencial(relatorio, "05");
+                         d.IdentificaPAF("P", "ABCDEFGH");
+                         d.CancelaDescontoAcrescimoSubTotal('A');
+                         d.CancelaDescontoAcrescimoSubTotal(' ');
+                         try {
+                           d.ReimpressaoVinculado();
+                           ADD_FAILURE() << "a refusing row sent or passed";
+                         } catch (const EOrviECFErro& x) {
+                           EXPECT_STREQ(x.what(), "Impressora Imaginaria IF-1 sem reimpressão");
+                         }
+                         d.SegundaViaVinculado();
+                         for (const char* v : {"velha", "antiga"}) {
+                           d.SetVariante(v);
+                           EXPECT_THROW(d.SegundaViaVinculado(), EOrviECFErro) << v;
+                         }
+                         d.SetVariante("nova");
+                         d.SegundaViaVinculado();
+                       },
+                       t}});
+  }
   // A broken row of those operations is refused naming it.
   linhas.push_back({imaginaria,
                     {"OperacoesAlemDasTrezeQuebradas",
@@ -734,6 +802,13 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
                            {.Acao = Ac::AbreGaveta, .Como = Ac::AbreGaveta},
                            {.Acao = Ac::CarregaAliquotas, .Comandos = {"Gaveta"}},
                            {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .PausaApos = -1},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .Recusa = "sem gaveta"},
+                           {.Acao = Ac::AbreGaveta, .Nada = true, .Recusa = "sem gaveta"},
+                           {.Acao = Ac::LeituraMemoriaFiscalPorData, .Comandos = {"Gaveta"}, .TimeOutPorIntervalo = true,
+                            .IntervaloPor = 0},
+                           {.Acao = Ac::IdentificaPAF, .Nada = true, .Depois = Ac::AbreGaveta},
+                           {.Acao = Ac::IdentificaPAF, .Comandos = {"Gaveta"}, .Depois = Ac::AbreNaoFiscal},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .Depois = Ac::AbreGaveta},
                        };
                        for (const auto& r : quebradas) {
                          TOrviECFProtocolo p = *Imaginaria();
