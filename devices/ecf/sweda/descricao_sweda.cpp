@@ -313,6 +313,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
         {.Acao = A::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao"}},
         {.Acao = A::AbreNaoFiscal, .Nada = true},
         {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+        {.Acao = A::CancelaDescontoAcrescimoSubTotal, .Comandos = {"CancelaDescontoSubtotal"}},
+        {.Acao = A::IdentificaPAF, .Comandos = {"IdentificaPAF"}},
     };
     // The commands that print: the end of printing is awaited after each.
     const std::set<std::string> kImprimem = {

@@ -138,8 +138,6 @@ void TOrviECFSweda::SubtotalizaCupom(double descontoAcrescimo, const std::string
   fsTotalPago = 0;
 }
 
-void TOrviECFSweda::CancelaDescontoAcrescimoSubTotal(char) { Executa("CancelaDescontoSubtotal"); }
-
 void TOrviECFSweda::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                     bool imprimeVinculado, int) {
   const V v = GetVersaoSweda();
@@ -496,10 +494,6 @@ void TOrviECFSweda::AbreGaveta() {
 void TOrviECFSweda::CorrigeEstadoErro(bool reducao) {
   TOrviECFClass::CorrigeEstadoErro(reducao);
   Tenta([&] { Executa("AcertaRelogio", {{"agora", sys::Now()}}); });
-}
-
-void TOrviECFSweda::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
-  Executa("IdentificaPAF", {{"md5", md5}, {"nome", nomeVersao}});
 }
 
 }  // namespace devices::ecf

@@ -145,7 +145,6 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   // departs: a discount and a surcharge are two commands, the subtotal a third, and the
   // paid amount the driver keeps starts at 0.
   void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
-  void CancelaDescontoAcrescimoSubTotal(char tipoAcrescimoDesconto) override;
   // departs: below generation D one linked receipt per coupon, the print wait follows the
   // model letter, and the paid amount is polled from the printer until it shows.
   void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
@@ -209,7 +208,6 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   void AbreGaveta() override;
   // departs: after the base's correction the clock is set to the computer's, a failure ignored.
   void CorrigeEstadoErro(bool reducao = true) override;
-  void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
 
   // Memory files through CONVECF.DLL (arquivos_sweda.cpp).
   // The maker's library writes these files; it takes the port while it works.

@@ -349,6 +349,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
         {.Acao = Ac::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaFiscalPorReducao"}},
         {.Acao = Ac::ProgramaFormaPagamento, .Comandos = {"ProgramaFormaPagamento"}},
         {.Acao = Ac::ProgramaComprovanteNaoFiscal, .Comandos = {"ProgramaComprovanteNaoFiscal"}},
+        {.Acao = Ac::ProgramaAliquota, .Comandos = {"ProgramaAliquota"}},
+        {.Acao = Ac::ProgramaRelatorioGerencial, .Comandos = {"ProgramaRelatorioGerencial"}},
     };
     // The readers: amounts are whole hundredths, possibly negative; moments "dd/mm/yyyy hh:nn:ss".
     using I = TOrviECFInformacao;

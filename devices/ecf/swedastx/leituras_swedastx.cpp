@@ -117,10 +117,6 @@ TOrviECFAliquota* TOrviECFSwedaSTX::AchaICMSAliquota(std::string& aliquotaICMS) 
   return TOrviECFClass::AchaICMSAliquota(aliquotaICMS);
 }
 
-void TOrviECFSwedaSTX::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
-  Executa("ProgramaAliquota", {{"tipo", std::string(tipo == 'S' || tipo == 's' ? "S" : "T")}, {"aliquota", aliquota}});
-}
-
 // departs: how many of each kind is a digit of H8 (1, 1, 1, 0, 0, 0 where it is none).
 void TOrviECFSwedaSTX::CarregaTotalizadoresNaoTributados() {
   TOrviECFClass::CarregaTotalizadoresNaoTributados();
@@ -195,10 +191,6 @@ void TOrviECFSwedaSTX::CarregaRelatoriosGerenciais() {
     DescartaTabela(TOrviECFTabela::RelatoriosGerenciais);
     throw;
   }
-}
-
-void TOrviECFSwedaSTX::ProgramaRelatorioGerencial(std::string& descricao, const std::string&) {
-  Executa("ProgramaRelatorioGerencial", {{"descricao", descricao}});
 }
 
 // departs: records of 20 bytes in C4, the kind before the name.

@@ -78,7 +78,6 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   void LerTotaisAliquota() override;
   using TOrviECFClass::AchaICMSAliquota;
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
-  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   void CarregaTotalizadoresNaoTributados() override;
   void LerTotaisTotalizadoresNaoTributados() override;
   void CarregaFormasPagamento() override;
@@ -86,7 +85,6 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   void CarregaRelatoriosGerenciais() override;
   // departs: the counters come with the titles, so the totals are the table read again.
   void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
-  void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
   void CarregaComprovantesNaoFiscais() override;
   void LerTotaisComprovanteNaoFiscal() override;
 
