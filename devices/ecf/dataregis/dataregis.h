@@ -146,8 +146,6 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
                                 bool imprimeVinculado) override;
   // departs: the receipt closes with its payment; only the footer message goes.
   void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
-  // departs: the printer has no such command (refused before any byte).
-  void CancelaNaoFiscal() override;
 
   // Reports, readings, cheque and the rest.
   // departs: the reading closes the day's coupon the driver keeps, its state file cleared.
@@ -168,22 +166,14 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
   // departs: the bank's layout comes from the cheque table (built-in or the user's file).
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
                      TDateTime data, const std::string& observacao) override;
-  // departs: the printer has no such command (refused before any byte).
-  void CancelaImpressaoCheque() override;
   // departs: the change is refused near midnight, and its direction read from the clock.
   void MudaHorarioVerao() override;
   // departs: only when the clock is not already as asked.
   void MudaHorarioVerao(bool entrando) override;
-  // departs: refused on 03/04, and the time-out grows with the range.
-  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  // departs: the time-out grows with the range.
-  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
-  // departs: refused on 03/04, the time-out grows with the range, the answer comes as lines.
+  // departs: the lines keep the answer's NUL bytes, where the table's serial readings read them as blanks.
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
-  // departs: the printer has no such reading (refused before any byte).
-  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
-                                  bool simplificada) override;
+  using TOrviECFProtocoloClass::LeituraMemoriaFiscalSerial;  // by reductions: the table's refusal
   // departs: the operator is a number taken from the name's digits.
   void IdentificaOperador(const std::string& nome) override;
 

@@ -71,6 +71,10 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
       c.Campos = std::move(campos);
       return c;
     };
+    auto imprime = [](TOrviECFComando c) {  // its printing is awaited
+      c.Imprime = true;
+      return c;
+    };
     auto naVariante = [](TOrviECFComando c, std::vector<std::pair<std::string, int>> t) {
       c.TimeOutNaVariante = std::move(t);
       return c;
@@ -106,7 +110,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
         cmd("EntraHorarioVerao", "TA", {}, 10),
         cmd("SaiHorarioVerao", "TD", {}, 10),
         // Fiscal-memory readings: printed by dates ("IN") or reductions ("iN"), sent back by dates ("IS").
-        cmd("MemoriaPorData", "IN", {{"inicio", "data"}, {"fim", "data"}}),
+        imprime(cmd("MemoriaPorData", "IN", {{"inicio", "data"}, {"fim", "data"}})),
         cmd("MemoriaPorReducao", "iN", {{"inicio", "reducao"}, {"fim", "reducao"}}),
         cmd("MemoriaSerialPorData", "IS", {{"inicio", "data"}, {"fim", "data"}}),
         cmd("LeituraXSerial", "GSN", {}, 15),
@@ -156,10 +160,24 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
                    campo("descontos", 192, 14)}),
     };
 
-    // Operations beyond the coupon's that are one command each.
+    // Operations beyond the coupon's that are one command each, and those the printer lacks
+    // (refused before any byte). 03/04 print no reading by dates; a printed reading may take
+    // a second more a day, half a second more a reduction.
     using A = TOrviECFAcao;
     d->Acoes = {{.Acao = A::AbreGaveta, .Comandos = {"Gaveta"}},
-                {.Acao = A::LeituraXSerial, .Comandos = {"LeituraXSerial"}}};
+                {.Acao = A::LeituraXSerial, .Comandos = {"LeituraXSerial"}},
+                {.Acao = A::CancelaNaoFiscal, .Recusa = "Impressora Dataregis não possui esse recurso"},
+                {.Acao = A::CancelaImpressaoCheque,
+                 .Recusa = "Impressora %s não possui comando para cancelar a impressão de cheques. \r\nPor favor "
+                           "desligue e ligue a impressora ou insira um documento."},
+                {.Acao = A::LeituraMemoriaFiscalSerialPorReducao, .Recusa = "Impressora fiscal não possui este recurso"},
+                {.Acao = A::LeituraMemoriaFiscalPorData,
+                 .Recusa = "Essa Impressora Fiscal não possui este recurso",
+                 .Variantes = F0304},
+                {.Acao = A::LeituraMemoriaFiscalPorData, .Comandos = {"MemoriaPorData"}, .TimeOut = 20,
+                 .TimeOutPorIntervalo = true},
+                {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaPorReducao"}, .TimeOut = 10,
+                 .TimeOutPorIntervalo = true, .IntervaloPor = 2}};
 
     // The readers: rows of a family ("03", "04", "0506") before the row without one.
     using In = TOrviECFInformacao;
