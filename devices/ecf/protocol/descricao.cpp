@@ -1104,6 +1104,8 @@ const char* NomeAcao(TOrviECFAcao a) {
     case A::ProgramaRelatorioGerencial: return "ProgramaRelatorioGerencial";
     case A::IdentificaPAF: return "IdentificaPAF";
     case A::CancelaDescontoAcrescimoSubTotal: return "CancelaDescontoAcrescimoSubTotal";
+    case A::LerTotaisRelatoriosGerenciais: return "LerTotaisRelatoriosGerenciais";
+    case A::CarregaRelatoriosGerenciais: return "CarregaRelatoriosGerenciais";
   }
   return "?";
 }
@@ -1126,14 +1128,14 @@ bool AcaoExecutavel(TOrviECFAcao a) {
   switch (a) {
     case A::LinhaRelatorioGerencial: case A::FechaRelatorio: case A::AbreGaveta: case A::MudaHorarioVerao:
     case A::PulaLinhas: case A::CarregaAliquotas: case A::CarregaFormasPagamento:
-    case A::CarregaComprovantesNaoFiscais: return true;
+    case A::CarregaComprovantesNaoFiscais: case A::CarregaRelatoriosGerenciais: return true;
     default: return false;
   }
 }
 
 bool AcaoSoComo(TOrviECFAcao a) {
   return a == TOrviECFAcao::CarregaAliquotas || a == TOrviECFAcao::CarregaFormasPagamento ||
-         a == TOrviECFAcao::CarregaComprovantesNaoFiscais;
+         a == TOrviECFAcao::CarregaComprovantesNaoFiscais || a == TOrviECFAcao::CarregaRelatoriosGerenciais;
 }
 
 std::vector<const TOrviECFAcaoComando*> TOrviECFProtocolo::AcoesDe(TOrviECFAcao a) const {

@@ -436,7 +436,7 @@ std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECF
 //   ProgramaComprovanteNaoFiscal: descricao, tipo, posicao
 //   ProgramaAliquota: aliquota, tipo ("S" for ISS, else "T"), letra (the type upper-cased), posicao
 //   ProgramaRelatorioGerencial: descricao, posicao     IdentificaPAF: nome, md5
-//   CancelaDescontoAcrescimoSubTotal: tipo (the letter as given)
+//   CancelaDescontoAcrescimoSubTotal: tipo (the letter as given)   LerTotaisRelatoriosGerenciais: none
 // On/off arguments are 1 or 0; every operation also offers "operador" (the driver's Operador).
 // The serial readings give the last command's answer data as lines (NULs read as blanks).
 enum class TOrviECFAcao {
@@ -449,7 +449,9 @@ enum class TOrviECFAcao {
   // Only as another row's Como: the tables' loads.
   CarregaAliquotas, CarregaFormasPagamento, CarregaComprovantesNaoFiscais,
   ProgramaFormaPagamento, ProgramaComprovanteNaoFiscal,
-  ProgramaAliquota, ProgramaRelatorioGerencial, IdentificaPAF, CancelaDescontoAcrescimoSubTotal
+  ProgramaAliquota, ProgramaRelatorioGerencial, IdentificaPAF, CancelaDescontoAcrescimoSubTotal,
+  LerTotaisRelatoriosGerenciais,
+  CarregaRelatoriosGerenciais  // only as another row's Como, as the other loads
 };
 const char* NomeAcao(TOrviECFAcao a);
 // Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento).

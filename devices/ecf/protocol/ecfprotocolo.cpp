@@ -1076,6 +1076,7 @@ void TOrviECFProtocoloClass::ExecutaComo(TOrviECFAcao a, const TOrviECFValores& 
     case A::CarregaAliquotas: return CarregaAliquotas();
     case A::CarregaFormasPagamento: return CarregaFormasPagamento();
     case A::CarregaComprovantesNaoFiscais: return CarregaComprovantesNaoFiscais();
+    case A::CarregaRelatoriosGerenciais: return CarregaRelatoriosGerenciais();
     default: throw EOrviECFErro(std::string("Operação ") + NomeAcao(a) + " não executável");
   }
 }
@@ -1123,6 +1124,9 @@ void TOrviECFProtocoloClass::ProgramaRelatorioGerencial(std::string& descricao, 
 void TOrviECFProtocoloClass::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
   if (!ExecutaAcao(TOrviECFAcao::IdentificaPAF, {{"nome", nomeVersao}, {"md5", md5}}))
     TOrviECFClass::IdentificaPAF(nomeVersao, md5);
+}
+void TOrviECFProtocoloClass::LerTotaisRelatoriosGerenciais() {
+  if (!ExecutaAcao(TOrviECFAcao::LerTotaisRelatoriosGerenciais)) TOrviECFClass::LerTotaisRelatoriosGerenciais();
 }
 void TOrviECFProtocoloClass::CancelaDescontoAcrescimoSubTotal(char tipoAcrescimoDesconto) {
   if (!ExecutaAcao(TOrviECFAcao::CancelaDescontoAcrescimoSubTotal, {{"tipo", std::string(1, tipoAcrescimoDesconto)}}))

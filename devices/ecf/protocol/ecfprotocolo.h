@@ -157,6 +157,7 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
   void CancelaDescontoAcrescimoSubTotal(char tipoAcrescimoDesconto) override;
+  void LerTotaisRelatoriosGerenciais() override;
   bool TemAcao(TOrviECFAcao a) const { return !protocolo_->AcoesDe(a).empty(); }
   // Runs the operation's row: false when the description has none. `intervalo` is the range's
   // size of a reading; `dados`, when given, takes the last command's answer data (left unset
