@@ -50,18 +50,18 @@ std::string TOrviECFSwedaSTX::GetNumSerieMFD() { return MFD() ? LeTexto(TOrviECF
 // departs: the printer gives no count left: it is the fiscal memory's 3693 reductions less the CRZ.
 std::string TOrviECFSwedaSTX::GetNumReducoesZRestantes() { return Zeros(3693 - Inteiro(GetNumCRZ()), 4); }
 
-// departs (the six below): the sum runs over the non-taxed totalizers the printer has
-// programmed (H8), each one's total at its place of the D1 or E1 section.
+// departs: the sum over the programmed "F" totalizers (H8), each total at its place of D1 or E1;
+// how many there are is read from the printer, so no fixed places can be summed.
 double TOrviECFSwedaSTX::GetTotalSubstituicaoTributaria() { return SomaNaoTributados("F"); }
-// departs: as above, over the "N" totalizers.
+// departs: the sum over the programmed "N" totalizers (H8), each total at its place of D1 or E1.
 double TOrviECFSwedaSTX::GetTotalNaoTributado() { return SomaNaoTributados("N"); }
-// departs: as above, over the "I" totalizers.
+// departs: the sum over the programmed "I" totalizers (H8), each total at its place of D1 or E1.
 double TOrviECFSwedaSTX::GetTotalIsencao() { return SomaNaoTributados("I"); }
-// departs: as above, over the "FS" totalizers.
+// departs: the sum over the programmed "FS" totalizers (H8), each total at its place of D1 or E1.
 double TOrviECFSwedaSTX::GetTotalSubstituicaoTributariaISSQN() { return SomaNaoTributados("FS"); }
-// departs: as above, over the "NS" totalizers.
+// departs: the sum over the programmed "NS" totalizers (H8), each total at its place of D1 or E1.
 double TOrviECFSwedaSTX::GetTotalNaoTributadoISSQN() { return SomaNaoTributados("NS"); }
-// departs: as above, over the "IS" totalizers.
+// departs: the sum over the programmed "IS" totalizers (H8), each total at its place of D1 or E1.
 double TOrviECFSwedaSTX::GetTotalIsencaoISSQN() { return SomaNaoTributados("IS"); }
 
 double TOrviECFSwedaSTX::SomaNaoTributados(const char* indice) {
