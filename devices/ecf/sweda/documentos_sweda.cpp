@@ -337,13 +337,6 @@ void TOrviECFSweda::PulaLinhas(int numLinhas) {
   Executa("PulaLinhas", {{"linhas", static_cast<double>(numLinhas)}});
 }
 
-void TOrviECFSweda::CortaPapel(bool corteParcial) {
-  if (MFD())
-    Executa("CortaPapel");
-  else
-    TOrviECFClass::CortaPapel(corteParcial);
-}
-
 void TOrviECFSweda::ListaRelatorioGerencial(const std::vector<std::string>& relatorio, int vias, int indice) {
   const V v = GetVersaoSweda();
   if (v >= V::swdC) {
@@ -384,13 +377,6 @@ void TOrviECFSweda::ListaCupomVinculado(const std::vector<std::string>& relatori
     FechaRelatorio();
     if (i < vias) AguardaPausaRelatorio(i);
   }
-}
-
-void TOrviECFSweda::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
-  const int dias = static_cast<int>(std::abs(std::trunc(dataFinal) - std::trunc(dataInicial)));
-  const std::string tipo = GetVersaoSweda() == V::swdST && simplificada ? "NS" : "";
-  Executa("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}, {"tipo", tipo}},
-          TimeOutDe("MemoriaFiscalPorData") + dias);
 }
 
 void TOrviECFSweda::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
