@@ -79,8 +79,10 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
   int GetNumUltItem() override { return static_cast<int>(fsItensCupom.size()); }
   // departs: the F, I and N totals are the rate table's rows found by the letter each was loaded with.
   double GetTotalSubstituicaoTributaria() override;
-  double GetTotalNaoTributado() override;  // departs: as above, the N row
-  double GetTotalIsencao() override;       // departs: as above, the I row
+  // departs: the rate table's row loaded under the letter N.
+  double GetTotalNaoTributado() override;
+  // departs: the rate table's row loaded under the letter I.
+  double GetTotalIsencao() override;
 
   // Tables.
   // departs: "p" holds rates of varying length, each starting at its letter; 03/04's "Q" a
@@ -96,14 +98,10 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
   // departs: the index is the record's place (03/04: 30-byte slots, free ones skipped), the
   // text in the printer's code page.
   void CarregaFormasPagamento() override;
-  // departs: the totals come with the table itself.
-  void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
   // departs: a repeated text is refused, and the new form joins the driver's list at the next index.
   void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
   // departs: two lists make the table, "q" numbered from 01 and "W" from 90 (none on 03/04).
   void CarregaComprovantesNaoFiscais() override;
-  // departs: the totals come with the table itself.
-  void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
   // departs: the table is read back from the printer after programming.
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                     const std::string& posicao) override;
@@ -152,8 +150,6 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
   void LeituraX() override;
   // departs: the reduction closes the day's coupon the driver keeps, its state file cleared.
   void ReducaoZ(TDateTime dataHora) override;
-  // departs: the report's printing is awaited (a named command of the description otherwise).
-  void AbreRelatorioGerencial(int indice) override;
   // departs: each line goes as its own command under the report's head, cut to the columns.
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   // departs: the payment form must be one of the table's before the receipt is opened.
@@ -168,7 +164,8 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
                      TDateTime data, const std::string& observacao) override;
   // departs: the change is refused near midnight, and its direction read from the clock.
   void MudaHorarioVerao() override;
-  // departs: only when the clock is not already as asked.
+  // departs: the toggle only when the clock is not already as asked; the toggle is this driver's
+  // own (refused near midnight), so there is no toggle row for the table to run.
   void MudaHorarioVerao(bool entrando) override;
   // departs: the lines keep the answer's NUL bytes, where the table's serial readings read them as blanks.
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,

@@ -117,7 +117,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
 
         // Reports and linked receipts: 03/04 without the "00" of the report's number, the
         // linked receipt naming its payment form; each line goes with the same head.
-        naVariante(cmd("AbreRelatorio", "j", {fixo("00", F0506), fixo(brancos40)}, 15), {{"03", 75}, {"04", 75}}),
+        naVariante(imprime(cmd("AbreRelatorio", "j", {fixo("00", F0506), fixo(brancos40)}, 15)), {{"03", 75}, {"04", 75}}),
         cmd("LinhaRelatorio", "j", {fixo("00", F0506)}),
         cmd("AbreVinculado", "J",
             {em({"formaPagamento", "texto"}, F0304), fixo(std::string(38, ' '), F0304),
@@ -166,6 +166,10 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
     using A = TOrviECFAcao;
     d->Acoes = {{.Acao = A::AbreGaveta, .Comandos = {"Gaveta"}},
                 {.Acao = A::LeituraXSerial, .Comandos = {"LeituraXSerial"}},
+                {.Acao = A::AbreRelatorioGerencial, .Comandos = {"AbreRelatorio"}},
+                // The totals come with the tables themselves.
+                {.Acao = A::LerTotaisFormaPagamento, .Como = A::CarregaFormasPagamento},
+                {.Acao = A::LerTotaisComprovanteNaoFiscal, .Como = A::CarregaComprovantesNaoFiscais},
                 {.Acao = A::CancelaNaoFiscal, .Recusa = "Impressora Dataregis não possui esse recurso"},
                 {.Acao = A::CancelaImpressaoCheque,
                  .Recusa = "Impressora %s não possui comando para cancelar a impressão de cheques. \r\nPor favor "

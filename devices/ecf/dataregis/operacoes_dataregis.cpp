@@ -517,8 +517,6 @@ void TOrviECFDataRegis::ReducaoZ(TDateTime) {
   LimpaCupom(true);
 }
 
-void TOrviECFDataRegis::AbreRelatorioGerencial(int) { Comando("AbreRelatorio", {}, 0, true); }
-
 void TOrviECFDataRegis::LinhaRelatorioGerencial(const std::string& linha, int) {
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), CorpoDe("LinhaRelatorio"));
 }

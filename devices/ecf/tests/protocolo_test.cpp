@@ -743,6 +743,7 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
           {.Acao = Ac::ReimpressaoVinculado, .Recusa = "Impressora %s sem reimpressão"},
           {.Acao = Ac::SegundaViaVinculado, .Recusa = "Só na nova", .Variantes = {"velha", "antiga"}},
           {.Acao = Ac::SegundaViaVinculado, .Comandos = {"SegundaVia"}},
+          {.Acao = Ac::LerTotaisRelatoriosGerenciais, .Como = Ac::CarregaRelatoriosGerenciais},
       };
       return std::shared_ptr<const TOrviECFProtocolo>(p);
     };
@@ -783,6 +784,7 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
                          }
                          d.SetVariante("nova");
                          d.SegundaViaVinculado();
+                         d.LerTotaisRelatoriosGerenciais();  // the table loaded again, not the base's refusal
                        },
                        t}});
   }
@@ -809,6 +811,7 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
                            {.Acao = Ac::IdentificaPAF, .Nada = true, .Depois = Ac::AbreGaveta},
                            {.Acao = Ac::IdentificaPAF, .Comandos = {"Gaveta"}, .Depois = Ac::AbreNaoFiscal},
                            {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .Depois = Ac::AbreGaveta},
+                           {.Acao = Ac::CarregaRelatoriosGerenciais, .Nada = true},
                        };
                        for (const auto& r : quebradas) {
                          TOrviECFProtocolo p = *Imaginaria();
@@ -7893,6 +7896,11 @@ std::vector<Linha> LinhasDataRegis() {
           return r.t.substr(texto04.size());
         }(),
         typeid(void), "", texto04}},
+      // 04 prints no fiscal-memory reading by dates: refused with the driver's text before any byte.
+      {dr,
+       {"Versao04SemMemoriaPorData", [](TOrviECF& e) { e.ECF().LeituraMemoriaFiscal(kDia - 1, kDia, false); },
+        ativ04().t.substr(texto04.size()), typeid(EOrviECFErro), "Essa Impressora Fiscal não possui este recurso",
+        texto04}},
   };
 }
 
