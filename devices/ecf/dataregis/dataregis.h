@@ -93,8 +93,6 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
   using TOrviECFClass::AchaICMSAliquota;
   // departs: F, I and N are the rows remembered by letter; "S"/"T" take a two-digit index.
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
-  // departs: the table is read back from the printer after programming.
-  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   // departs: the index is the record's place (03/04: 30-byte slots, free ones skipped), the
   // text in the printer's code page.
   void CarregaFormasPagamento() override;
@@ -102,7 +100,8 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
   void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
   // departs: two lists make the table, "q" numbered from 01 and "W" from 90 (none on 03/04).
   void CarregaComprovantesNaoFiscais() override;
-  // departs: the table is read back from the printer after programming.
+  // departs: the caller's description is given back cut or padded to the printer's 20 characters
+  // (a row cannot write an argument back).
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                     const std::string& posicao) override;
   // departs: units exist on 05/06 only, 4-byte records of index and text.

@@ -131,7 +131,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
         // Programming: a rate (type letter, percent), a payment form of 14 characters (03/04:
         // the text and "/"; else linked-receipt flag, text, "01"), a non-fiscal receipt of 20,
         // a unit of 2 (05/06 only). The driver fills the texts, as it gives them back.
-        cmd("ProgramaAliquota", "Z01", {{"tipo", "letra"}, {"aliquota", "aliquota"}}, 20),
+        cmd("ProgramaAliquota", "Z01", {{"letra", "letra"}, {"aliquota", "aliquota"}}, 20),
         cmd("ProgramaForma", "t01",
             {em({"vinculado", "vinculado"}, F0506), {"descricao", "texto"}, fixo("/", F0304), fixo("01", F0506)}),
         cmd("ProgramaComprovante", "e01", {{"descricao", "texto"}, fixo("01")}),
@@ -167,6 +167,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
     d->Acoes = {{.Acao = A::AbreGaveta, .Comandos = {"Gaveta"}},
                 {.Acao = A::LeituraXSerial, .Comandos = {"LeituraXSerial"}},
                 {.Acao = A::AbreRelatorioGerencial, .Comandos = {"AbreRelatorio"}},
+                // The rates are read back from the printer after programming.
+                {.Acao = A::ProgramaAliquota, .Comandos = {"ProgramaAliquota"}, .PaginaDeCodigo = true,
+                 .Depois = A::CarregaAliquotas},
                 // The totals come with the tables themselves.
                 {.Acao = A::LerTotaisFormaPagamento, .Como = A::CarregaFormasPagamento},
                 {.Acao = A::LerTotaisComprovanteNaoFiscal, .Como = A::CarregaComprovantesNaoFiscais},

@@ -234,13 +234,6 @@ TOrviECFAliquota* TOrviECFDataRegis::AchaICMSAliquota(std::string& texto) {
   return TOrviECFClass::AchaICMSAliquota(texto);
 }
 
-void TOrviECFDataRegis::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
-  Comando("ProgramaAliquota",
-          {{"tipo", std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(tipo))))},
-           {"aliquota", aliquota}});
-  CarregaAliquotas();
-}
-
 void TOrviECFDataRegis::CarregaFormasPagamento() {
   try {
     TOrviECFClass::CarregaFormasPagamento();
