@@ -79,8 +79,10 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
   int GetNumUltItem() override { return static_cast<int>(fsItensCupom.size()); }
   // departs: the F, I and N totals are the rate table's rows found by the letter each was loaded with.
   double GetTotalSubstituicaoTributaria() override;
-  double GetTotalNaoTributado() override;  // departs: as above, the N row
-  double GetTotalIsencao() override;       // departs: as above, the I row
+  // departs: the rate table's row loaded under the letter N.
+  double GetTotalNaoTributado() override;
+  // departs: the rate table's row loaded under the letter I.
+  double GetTotalIsencao() override;
 
   // Tables.
   // departs: "p" holds rates of varying length, each starting at its letter; 03/04's "Q" a
@@ -91,20 +93,15 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
   using TOrviECFClass::AchaICMSAliquota;
   // departs: F, I and N are the rows remembered by letter; "S"/"T" take a two-digit index.
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
-  // departs: the table is read back from the printer after programming.
-  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   // departs: the index is the record's place (03/04: 30-byte slots, free ones skipped), the
   // text in the printer's code page.
   void CarregaFormasPagamento() override;
-  // departs: the totals come with the table itself.
-  void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
   // departs: a repeated text is refused, and the new form joins the driver's list at the next index.
   void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
   // departs: two lists make the table, "q" numbered from 01 and "W" from 90 (none on 03/04).
   void CarregaComprovantesNaoFiscais() override;
-  // departs: the totals come with the table itself.
-  void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
-  // departs: the table is read back from the printer after programming.
+  // departs: the caller's description is given back cut or padded to the printer's 20 characters
+  // (a row cannot write an argument back).
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                     const std::string& posicao) override;
   // departs: units exist on 05/06 only, 4-byte records of index and text.
@@ -146,16 +143,12 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
                                 bool imprimeVinculado) override;
   // departs: the receipt closes with its payment; only the footer message goes.
   void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
-  // departs: the printer has no such command (refused before any byte).
-  void CancelaNaoFiscal() override;
 
   // Reports, readings, cheque and the rest.
   // departs: the reading closes the day's coupon the driver keeps, its state file cleared.
   void LeituraX() override;
   // departs: the reduction closes the day's coupon the driver keeps, its state file cleared.
   void ReducaoZ(TDateTime dataHora) override;
-  // departs: the report's printing is awaited (a named command of the description otherwise).
-  void AbreRelatorioGerencial(int indice) override;
   // departs: each line goes as its own command under the report's head, cut to the columns.
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   // departs: the payment form must be one of the table's before the receipt is opened.
@@ -168,22 +161,15 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
   // departs: the bank's layout comes from the cheque table (built-in or the user's file).
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
                      TDateTime data, const std::string& observacao) override;
-  // departs: the printer has no such command (refused before any byte).
-  void CancelaImpressaoCheque() override;
   // departs: the change is refused near midnight, and its direction read from the clock.
   void MudaHorarioVerao() override;
-  // departs: only when the clock is not already as asked.
+  // departs: the toggle only when the clock is not already as asked; the toggle is this driver's
+  // own (refused near midnight), so there is no toggle row for the table to run.
   void MudaHorarioVerao(bool entrando) override;
-  // departs: refused on 03/04, and the time-out grows with the range.
-  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  // departs: the time-out grows with the range.
-  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
-  // departs: refused on 03/04, the time-out grows with the range, the answer comes as lines.
+  // departs: the lines keep the answer's NUL bytes, where the table's serial readings read them as blanks.
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
-  // departs: the printer has no such reading (refused before any byte).
-  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
-                                  bool simplificada) override;
+  using TOrviECFProtocoloClass::LeituraMemoriaFiscalSerial;  // by reductions: the table's refusal
   // departs: the operator is a number taken from the name's digits.
   void IdentificaOperador(const std::string& nome) override;
 

@@ -71,6 +71,10 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
       c.Campos = std::move(campos);
       return c;
     };
+    auto imprime = [](TOrviECFComando c) {  // its printing is awaited
+      c.Imprime = true;
+      return c;
+    };
     auto naVariante = [](TOrviECFComando c, std::vector<std::pair<std::string, int>> t) {
       c.TimeOutNaVariante = std::move(t);
       return c;
@@ -106,14 +110,14 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
         cmd("EntraHorarioVerao", "TA", {}, 10),
         cmd("SaiHorarioVerao", "TD", {}, 10),
         // Fiscal-memory readings: printed by dates ("IN") or reductions ("iN"), sent back by dates ("IS").
-        cmd("MemoriaPorData", "IN", {{"inicio", "data"}, {"fim", "data"}}),
+        imprime(cmd("MemoriaPorData", "IN", {{"inicio", "data"}, {"fim", "data"}})),
         cmd("MemoriaPorReducao", "iN", {{"inicio", "reducao"}, {"fim", "reducao"}}),
         cmd("MemoriaSerialPorData", "IS", {{"inicio", "data"}, {"fim", "data"}}),
         cmd("LeituraXSerial", "GSN", {}, 15),
 
         // Reports and linked receipts: 03/04 without the "00" of the report's number, the
         // linked receipt naming its payment form; each line goes with the same head.
-        naVariante(cmd("AbreRelatorio", "j", {fixo("00", F0506), fixo(brancos40)}, 15), {{"03", 75}, {"04", 75}}),
+        naVariante(imprime(cmd("AbreRelatorio", "j", {fixo("00", F0506), fixo(brancos40)}, 15)), {{"03", 75}, {"04", 75}}),
         cmd("LinhaRelatorio", "j", {fixo("00", F0506)}),
         cmd("AbreVinculado", "J",
             {em({"formaPagamento", "texto"}, F0304), fixo(std::string(38, ' '), F0304),
@@ -127,7 +131,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
         // Programming: a rate (type letter, percent), a payment form of 14 characters (03/04:
         // the text and "/"; else linked-receipt flag, text, "01"), a non-fiscal receipt of 20,
         // a unit of 2 (05/06 only). The driver fills the texts, as it gives them back.
-        cmd("ProgramaAliquota", "Z01", {{"tipo", "letra"}, {"aliquota", "aliquota"}}, 20),
+        cmd("ProgramaAliquota", "Z01", {{"letra", "letra"}, {"aliquota", "aliquota"}}, 20),
         cmd("ProgramaForma", "t01",
             {em({"vinculado", "vinculado"}, F0506), {"descricao", "texto"}, fixo("/", F0304), fixo("01", F0506)}),
         cmd("ProgramaComprovante", "e01", {{"descricao", "texto"}, fixo("01")}),
@@ -156,10 +160,31 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
                    campo("descontos", 192, 14)}),
     };
 
-    // Operations beyond the coupon's that are one command each.
+    // Operations beyond the coupon's that are one command each, and those the printer lacks
+    // (refused before any byte). 03/04 print no reading by dates; a printed reading may take
+    // a second more a day, half a second more a reduction.
     using A = TOrviECFAcao;
     d->Acoes = {{.Acao = A::AbreGaveta, .Comandos = {"Gaveta"}},
-                {.Acao = A::LeituraXSerial, .Comandos = {"LeituraXSerial"}}};
+                {.Acao = A::LeituraXSerial, .Comandos = {"LeituraXSerial"}},
+                {.Acao = A::AbreRelatorioGerencial, .Comandos = {"AbreRelatorio"}},
+                // The rates are read back from the printer after programming.
+                {.Acao = A::ProgramaAliquota, .Comandos = {"ProgramaAliquota"}, .PaginaDeCodigo = true,
+                 .Depois = A::CarregaAliquotas},
+                // The totals come with the tables themselves.
+                {.Acao = A::LerTotaisFormaPagamento, .Como = A::CarregaFormasPagamento},
+                {.Acao = A::LerTotaisComprovanteNaoFiscal, .Como = A::CarregaComprovantesNaoFiscais},
+                {.Acao = A::CancelaNaoFiscal, .Recusa = "Impressora Dataregis não possui esse recurso"},
+                {.Acao = A::CancelaImpressaoCheque,
+                 .Recusa = "Impressora %s não possui comando para cancelar a impressão de cheques. \r\nPor favor "
+                           "desligue e ligue a impressora ou insira um documento."},
+                {.Acao = A::LeituraMemoriaFiscalSerialPorReducao, .Recusa = "Impressora fiscal não possui este recurso"},
+                {.Acao = A::LeituraMemoriaFiscalPorData,
+                 .Recusa = "Essa Impressora Fiscal não possui este recurso",
+                 .Variantes = F0304},
+                {.Acao = A::LeituraMemoriaFiscalPorData, .Comandos = {"MemoriaPorData"}, .TimeOut = 20,
+                 .TimeOutPorIntervalo = true},
+                {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaPorReducao"}, .TimeOut = 10,
+                 .TimeOutPorIntervalo = true, .IntervaloPor = 2}};
 
     // The readers: rows of a family ("03", "04", "0506") before the row without one.
     using In = TOrviECFInformacao;

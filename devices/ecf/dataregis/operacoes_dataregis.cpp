@@ -234,13 +234,6 @@ TOrviECFAliquota* TOrviECFDataRegis::AchaICMSAliquota(std::string& texto) {
   return TOrviECFClass::AchaICMSAliquota(texto);
 }
 
-void TOrviECFDataRegis::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
-  Comando("ProgramaAliquota",
-          {{"tipo", std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(tipo))))},
-           {"aliquota", aliquota}});
-  CarregaAliquotas();
-}
-
 void TOrviECFDataRegis::CarregaFormasPagamento() {
   try {
     TOrviECFClass::CarregaFormasPagamento();
@@ -504,7 +497,6 @@ void TOrviECFDataRegis::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagt
 
 void TOrviECFDataRegis::FechaNaoFiscal(const std::string& observacao, int) { EnviaMensagemRodape(observacao); }
 
-void TOrviECFDataRegis::CancelaNaoFiscal() { throw EOrviECFErro("Impressora Dataregis não possui esse recurso"); }
 
 // ---- reports, readings, the rest ----
 
@@ -517,8 +509,6 @@ void TOrviECFDataRegis::ReducaoZ(TDateTime) {
   Imprime(TOrviECFOperacao::ReducaoZ);
   LimpaCupom(true);
 }
-
-void TOrviECFDataRegis::AbreRelatorioGerencial(int) { Comando("AbreRelatorio", {}, 0, true); }
 
 void TOrviECFDataRegis::LinhaRelatorioGerencial(const std::string& linha, int) {
   ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), CorpoDe("LinhaRelatorio"));
@@ -578,12 +568,6 @@ void TOrviECFDataRegis::ImprimeCheque(const std::string& banco, double valor, co
           0, true);
 }
 
-void TOrviECFDataRegis::CancelaImpressaoCheque() {
-  throw EOrviECFErro("Impressora " + ModeloStr() +
-                     " não possui comando para cancelar a impressão de cheques. \r\nPor favor desligue e ligue a "
-                     "impressora ou insira um documento.");
-}
-
 void TOrviECFDataRegis::MudaHorarioVerao() {
   const TDateTime agora = GetDataHora();
   const double t = agora - std::floor(agora);
@@ -602,27 +586,12 @@ void TOrviECFDataRegis::MudaHorarioVerao(bool entrando) {
   if (entrando != GetHorarioVerao()) MudaHorarioVerao();
 }
 
-void TOrviECFDataRegis::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
-  if (Versao03() || Versao04()) throw EOrviECFErro("Essa Impressora Fiscal não possui este recurso");
-  const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
-  Comando("MemoriaPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, dias + 20, true);
-}
-
-void TOrviECFDataRegis::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool) {
-  Comando("MemoriaPorReducao", {{"inicio", static_cast<double>(reducaoInicial)}, {"fim", static_cast<double>(reducaoFinal)}},
-          (reducaoFinal - reducaoInicial) / 2 + 10);
-}
-
 void TOrviECFDataRegis::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
                                                    std::vector<std::string>& linhas, bool) {
   if (Versao03() || Versao04()) throw EOrviECFErro("Essa Impressora Fiscal não possui este recurso");
   linhas.clear();
   const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
   Linhas(Comando("MemoriaSerialPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, dias / 2 + 10), linhas);
-}
-
-void TOrviECFDataRegis::LeituraMemoriaFiscalSerial(int, int, std::vector<std::string>&, bool) {
-  throw EOrviECFErro("Impressora fiscal não possui este recurso");
 }
 
 }  // namespace devices::ecf

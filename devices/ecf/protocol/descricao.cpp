@@ -1148,6 +1148,10 @@ const char* NomeAcao(TOrviECFAcao a) {
     case A::CancelaCupom: return "CancelaCupom";
     case A::LeituraX: return "LeituraX";
     case A::ReducaoZ: return "ReducaoZ";
+    case A::ProgramaAliquota: return "ProgramaAliquota";
+    case A::ProgramaRelatorioGerencial: return "ProgramaRelatorioGerencial";
+    case A::IdentificaPAF: return "IdentificaPAF";
+    case A::CancelaDescontoAcrescimoSubTotal: return "CancelaDescontoAcrescimoSubTotal";
   }
   return "?";
 }
@@ -1206,7 +1210,11 @@ void VerificaAcoes(const TOrviECFProtocolo& p) {
     const std::string nome = std::string("operação ") + NomeAcao(r.Acao);
     if (AcaoSoComo(r.Acao)) Quebrada(nome + ": só por outra operação");
     if (r.Como && (!AcaoExecutavel(*r.Como) || *r.Como == r.Acao)) Quebrada(nome + ": como " + NomeAcao(*r.Como));
-    if ((r.Como.has_value() + r.Nada + !r.Comandos.empty()) != 1) Quebrada(nome + ": comandos, como ou nada");
+    if ((r.Como.has_value() + r.Nada + !r.Comandos.empty() + !r.Recusa.empty()) != 1)
+      Quebrada(nome + ": comandos, como, nada ou recusa");
+    if (r.IntervaloPor < 1) Quebrada(nome + ": intervalo dividido por " + std::to_string(r.IntervaloPor));
+    if (r.Depois && (r.Comandos.empty() || !AcaoExecutavel(*r.Depois) || *r.Depois == r.Acao))
+      Quebrada(nome + ": depois " + NomeAcao(*r.Depois));
     if (!r.SeNao.empty() && !AcaoComLogico(r.Acao)) Quebrada(nome + ": comandos para o desligado sem argumento lógico");
     if (r.TimeOutPorIntervalo && !AcaoComIntervalo(r.Acao)) Quebrada(nome + ": tempo pelo intervalo sem intervalo");
     if (r.PorLinha && r.Acao != TOrviECFAcao::LinhaRelatorioGerencial && r.Acao != TOrviECFAcao::LinhaCupomVinculado)

@@ -475,6 +475,9 @@ std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECF
 //   LerTotaisAliquota, LerTotaisFormaPagamento, LerTotaisComprovanteNaoFiscal: none
 //   ProgramaFormaPagamento: descricao, vinculado ("S" or "N"), posicao
 //   ProgramaComprovanteNaoFiscal: descricao, tipo, posicao
+//   ProgramaAliquota: aliquota, tipo ("S" for ISS, else "T"), letra (the type upper-cased), posicao
+//   ProgramaRelatorioGerencial: descricao, posicao     IdentificaPAF: nome, md5
+//   CancelaDescontoAcrescimoSubTotal: tipo (the letter as given)   LerTotaisRelatoriosGerenciais: none
 // On/off arguments are 1 or 0; every operation also offers "operador" (the driver's Operador).
 // The serial readings give the last command's answer data as lines (NULs read as blanks).
 enum class TOrviECFAcao {
@@ -497,7 +500,8 @@ enum class TOrviECFAcao {
   // first, the state): when the description has rows, they take the place of the operation's command.
   //   LeituraX: none        ReducaoZ: dataHora        CancelaCupom: coo
   //   SubtotalizaCupom: valor (without sign), descontoAcrescimo ("D" or "A"), mensagem
-  SubtotalizaCupom, FechaCupom, CancelaCupom, LeituraX, ReducaoZ
+  SubtotalizaCupom, FechaCupom, CancelaCupom, LeituraX, ReducaoZ,
+  ProgramaAliquota, ProgramaRelatorioGerencial, IdentificaPAF, CancelaDescontoAcrescimoSubTotal
 };
 const char* NomeAcao(TOrviECFAcao a);
 // Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento;
@@ -539,6 +543,17 @@ struct TOrviECFAcaoComando {
   // ---- a condition on the operation's own argument: the value SeArgumento is SeIgual (a text
   // as it is; a number equal to SeIgual read as a number), e.g. a zero subtotal adjustment.
   std::string SeArgumento{}, SeIgual{};
+
+  // ---- refusals, variants and read-backs
+  // In place of commands: the operation is refused with this text (%s the model) before any byte.
+  std::string Recusa{};
+  // A condition: not empty, the driver's variant (SetVariante) is one of these.
+  std::vector<std::string> Variantes{};
+  // TimeOutPorIntervalo: the range's size is divided by this (truncated) before it is added.
+  int IntervaloPor = 1;
+  // After the commands: the printer class's operation of that name (AcaoExecutavel), run with
+  // this one's arguments, e.g. a table read back after programming.
+  std::optional<TOrviECFAcao> Depois{};
 };
 // The operations a row's Como may name.
 bool AcaoExecutavel(TOrviECFAcao a);

@@ -1,5 +1,7 @@
 #include "ecfprotocolo.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -937,6 +939,8 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
       if (*estado != *l->Estado) continue;
     }
     if (!l->SeArgumento.empty() && !ArgumentoIgual(valores, l->SeArgumento, l->SeIgual)) continue;
+    if (!l->Variantes.empty() && std::find(l->Variantes.begin(), l->Variantes.end(), variante_) == l->Variantes.end())
+      continue;
     if (!l->SeComando.empty()) {
       Executa(l->SeComando);
       if (util::Trim(Campo(l->SeComando, l->SeCampo)) != l->SeValor) continue;
@@ -945,6 +949,7 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
     break;
   }
   if (!r || r->Nada) return true;  // no row holds, or nothing to send
+  if (!r->Recusa.empty()) throw EOrviECFErro(TextoErroDesconhecido(r->Recusa, "", ModeloStr()));
   valores.emplace("operador", Operador);
   for (const auto& [nome, v] : r->Valores) valores[nome] = v;
   if (r->Como) {
@@ -968,7 +973,7 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
   const auto envia = [&] {
     for (const std::string& c : comandos) {
       int timeOut = r->TimeOut > 0 ? r->TimeOut : TimeOutDe(c);
-      if (r->TimeOutPorIntervalo) timeOut += intervalo;
+      if (r->TimeOutPorIntervalo) timeOut += intervalo / r->IntervaloPor;
       d = Executa(c, valores, timeOut);
     }
   };
@@ -983,6 +988,7 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
     envia();
   }
   if (r->PausaApos > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r->PausaApos));
+  if (r->Depois) ExecutaComo(*r->Depois, valores);
   if (dados) *dados = d;
   return true;
 }
@@ -1195,6 +1201,28 @@ void TOrviECFProtocoloClass::LerTotaisRelatoriosGerenciais() {
 void TOrviECFProtocoloClass::LerTotaisTotalizadoresNaoTributados() {
   if (!ExecutaAcao(TOrviECFAcao::LerTotaisTotalizadoresNaoTributados))
     TOrviECFClass::LerTotaisTotalizadoresNaoTributados();
+}
+
+// ---- programming and identification rows
+void TOrviECFProtocoloClass::ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) {
+  const char letra = static_cast<char>(std::toupper(static_cast<unsigned char>(tipo)));
+  if (!ExecutaAcao(TOrviECFAcao::ProgramaAliquota, {{"aliquota", aliquota},
+                                                    {"tipo", std::string(letra == 'S' ? "S" : "T")},
+                                                    {"letra", std::string(1, letra)},
+                                                    {"posicao", posicao}}))
+    TOrviECFClass::ProgramaAliquota(aliquota, tipo, posicao);
+}
+void TOrviECFProtocoloClass::ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) {
+  if (!ExecutaAcao(TOrviECFAcao::ProgramaRelatorioGerencial, {{"descricao", descricao}, {"posicao", posicao}}))
+    TOrviECFClass::ProgramaRelatorioGerencial(descricao, posicao);
+}
+void TOrviECFProtocoloClass::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
+  if (!ExecutaAcao(TOrviECFAcao::IdentificaPAF, {{"nome", nomeVersao}, {"md5", md5}}))
+    TOrviECFClass::IdentificaPAF(nomeVersao, md5);
+}
+void TOrviECFProtocoloClass::CancelaDescontoAcrescimoSubTotal(char tipoAcrescimoDesconto) {
+  if (!ExecutaAcao(TOrviECFAcao::CancelaDescontoAcrescimoSubTotal, {{"tipo", std::string(1, tipoAcrescimoDesconto)}}))
+    TOrviECFClass::CancelaDescontoAcrescimoSubTotal(tipoAcrescimoDesconto);
 }
 
 }  // namespace devices::ecf

@@ -153,6 +153,10 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   void LerTotaisComprovanteNaoFiscal() override;
   void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
+  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
+  void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
+  void CancelaDescontoAcrescimoSubTotal(char tipoAcrescimoDesconto) override;
   bool TemAcao(TOrviECFAcao a) const { return !protocolo_->AcoesDe(a).empty(); }
   // The reports' and the non-taxed totalizers' totals: the rows of their Acoes.
   void LerTotaisRelatoriosGerenciais() override;

@@ -158,6 +158,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
         {"coo", {.Largura = 6}},
         {"opcao", {.Tipo = T::Texto}},  // a flag or a suffix, as it is ("" for none)
         {"simNao", {.Tipo = T::Logico, .Verdadeiro = "S", .Falso = "N"}},
+        {"simplificada", {.Tipo = T::Logico, .Verdadeiro = "NS", .Falso = ""}},
         {"texto15", {.Tipo = T::Texto, .Largura = 15}},
         {"texto20", {.Tipo = T::Texto, .Largura = 20}},
         {"texto42", {.Tipo = T::Texto, .Largura = 42}},
@@ -193,7 +194,12 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
         {.Operacao = TOrviECFOperacao::LeituraX, .Codigo = "13N", .TimeOut = 120, .TimeOutNaVariante = {{"ST", 20}},
          .Imprime = true},
         cmd("LeituraXSerial", "13|"),
-        cmd("MemoriaFiscalPorData", "16", {{"inicio", "data"}, {"fim", "data"}, {"tipo", "opcao"}}),
+        // Printed, only ST reads simplified; sent to the computer, the option is the caller's.
+        cmd("MemoriaFiscalPorData", "16",
+            {{"inicio", "data"},
+             {"fim", "data"},
+             {.Valor = "tipo", .Formato = "opcao", .Opcional = true},
+             {.Valor = "simplificada", .Formato = "simplificada", .Variantes = {"ST"}, .Opcional = true}}),
         cmd("MemoriaFiscalPorReducao", "15", {{"inicio", "reducao"}, {"fim", "reducao"}, {"tipo", "opcao"}}),
         cmd("MFDSerialPorData", "56", {{"inicio", "data"}, {"fim", "data"}, {.Fixo = "#"}}),
         cmd("MFDSerialPorCOO", "55", {{"inicio", "coo"}, {"fim", "coo"}, {.Fixo = "#"}}),
@@ -313,6 +319,15 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
         {.Acao = A::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao"}},
         {.Acao = A::AbreNaoFiscal, .Nada = true},
         {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+        {.Acao = A::CancelaDescontoAcrescimoSubTotal, .Comandos = {"CancelaDescontoSubtotal"}},
+        {.Acao = A::IdentificaPAF, .Comandos = {"IdentificaPAF"}},
+        // The time-out grows by a second per day read.
+        {.Acao = A::LeituraMemoriaFiscalPorData, .Comandos = {"MemoriaFiscalPorData"}, .TimeOutPorIntervalo = true},
+        // The counters come with the names: the totals are the table read again.
+        {.Acao = A::LerTotaisRelatoriosGerenciais, .Como = A::CarregaRelatoriosGerenciais},
+        // Only the detail-memory printers (ST) have a cutter; the others feed three blank lines.
+        {.Acao = A::CortaPapel, .Comandos = {"CortaPapel"}, .Variantes = {"ST"}},
+        {.Acao = A::CortaPapel, .Valores = {{"linha", std::string("\n\n\n")}}, .Como = A::LinhaRelatorioGerencial},
     };
     // The commands that print: the end of printing is awaited after each.
     const std::set<std::string> kImprimem = {

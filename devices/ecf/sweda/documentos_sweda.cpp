@@ -138,8 +138,6 @@ void TOrviECFSweda::SubtotalizaCupom(double descontoAcrescimo, const std::string
   fsTotalPago = 0;
 }
 
-void TOrviECFSweda::CancelaDescontoAcrescimoSubTotal(char) { Executa("CancelaDescontoSubtotal"); }
-
 void TOrviECFSweda::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                     bool imprimeVinculado, int) {
   const V v = GetVersaoSweda();
@@ -339,13 +337,6 @@ void TOrviECFSweda::PulaLinhas(int numLinhas) {
   Executa("PulaLinhas", {{"linhas", static_cast<double>(numLinhas)}});
 }
 
-void TOrviECFSweda::CortaPapel(bool corteParcial) {
-  if (MFD())
-    Executa("CortaPapel");
-  else
-    TOrviECFClass::CortaPapel(corteParcial);
-}
-
 void TOrviECFSweda::ListaRelatorioGerencial(const std::vector<std::string>& relatorio, int vias, int indice) {
   const V v = GetVersaoSweda();
   if (v >= V::swdC) {
@@ -386,13 +377,6 @@ void TOrviECFSweda::ListaCupomVinculado(const std::vector<std::string>& relatori
     FechaRelatorio();
     if (i < vias) AguardaPausaRelatorio(i);
   }
-}
-
-void TOrviECFSweda::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
-  const int dias = static_cast<int>(std::abs(std::trunc(dataFinal) - std::trunc(dataInicial)));
-  const std::string tipo = GetVersaoSweda() == V::swdST && simplificada ? "NS" : "";
-  Executa("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}, {"tipo", tipo}},
-          TimeOutDe("MemoriaFiscalPorData") + dias);
 }
 
 void TOrviECFSweda::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
@@ -496,10 +480,6 @@ void TOrviECFSweda::AbreGaveta() {
 void TOrviECFSweda::CorrigeEstadoErro(bool reducao) {
   TOrviECFClass::CorrigeEstadoErro(reducao);
   Tenta([&] { Executa("AcertaRelogio", {{"agora", sys::Now()}}); });
-}
-
-void TOrviECFSweda::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
-  Executa("IdentificaPAF", {{"md5", md5}, {"nome", nomeVersao}});
 }
 
 }  // namespace devices::ecf

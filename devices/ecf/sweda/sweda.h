@@ -58,7 +58,7 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   // departs: "27G" gives the version only when its record letter is "G" ("0.3" otherwise),
   // and "271" the model letter only when its record letter is "1".
   std::string GetNumVersao() override;
-  // departs: the sub-model is named by the model letter read at activation.
+  // departs: the name is looked up (SubModeloSweda) from the model letter of "271", read once at activation.
   std::string GetSubModeloECF() override { return fsSubModeloECF; }
   // departs: the printer rounds on generation A and on B with firmware 1.0 (both read at activation).
   bool GetArredonda() override { return fsArredonda; }
@@ -113,8 +113,6 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   // departs: the names come from a chain of four answers and their counters from "27K"
   // only when the chain is whole.
   void CarregaRelatoriosGerenciais() override;
-  // departs: the counters come with the names, so the totals are a reload.
-  void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
   // departs: the position is the first free from 2, and a description already there is refused.
   void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
   // departs: the names are one text from a chain of answers; a broken chain keeps the old
@@ -145,7 +143,6 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   // departs: a discount and a surcharge are two commands, the subtotal a third, and the
   // paid amount the driver keeps starts at 0.
   void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
-  void CancelaDescontoAcrescimoSubTotal(char tipoAcrescimoDesconto) override;
   // departs: below generation D one linked receipt per coupon, the print wait follows the
   // model letter, and the paid amount is polled from the printer until it shows.
   void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
@@ -177,16 +174,14 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   void FechaRelatorio() override;
   // departs: 0 lines means the lines between coupons, and at most 9 go.
   void PulaLinhas(int numLinhas = 0) override;
-  // departs: only the detail-memory printers have a cutter command; the others take the base's.
-  void CortaPapel(bool corteParcial = false) override;
   // departs: below C the copies go in one report, fed and cut between them.
   void ListaRelatorioGerencial(const std::vector<std::string>& relatorio, int vias, int indice) override;
   // departs: below C each copy is reopened with the kept bytes, and all close at the end.
   void ListaCupomVinculado(const std::vector<std::string>& relatorio, int vias) override;
-  // departs: the time-out grows by a second per day read, and only ST reads simplified.
-  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  // departs: the time-out grows by a second per reduction read, and only ST reads simplified.
+  // departs: the time-out grows by the reductions read either way round, where a row adds the
+  // final less the first (less than the command's own for a reversed range).
   void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  using TOrviECFProtocoloClass::LeituraMemoriaFiscal;  // by dates: the table's row
   // departs: the reading comes to the computer in parts asked for with "++" until ".]}".
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
@@ -209,7 +204,6 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   void AbreGaveta() override;
   // departs: after the base's correction the clock is set to the computer's, a failure ignored.
   void CorrigeEstadoErro(bool reducao = true) override;
-  void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
 
   // Memory files through CONVECF.DLL (arquivos_sweda.cpp).
   // The maker's library writes these files; it takes the port while it works.

@@ -311,12 +311,19 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
         cmd("Operador", "56", {p("nome", "operador")}),
         cmd("PAF", "39|D", {p("linhas", "texto")}),
         // Readings and the day's close; "TXT|CPWIN": the text sent to the port.
-        cmd("LeituraX", "15"),
+        // The X is printed before the next command goes.
+        {.Operacao = TOrviECFOperacao::LeituraX, .Codigo = "15", .Imprime = true},
         cmd("LeituraXSerial", "15|TXT|CPWIN"),
         cmd("ReducaoZ", "16", {talvez("data", "data"), talvez("hora", "hora")}, 30),
         cmd("HorarioVerao", "35", {p("entrando", "simNao")}),
         cmd("Relogio", "23", {p("data", "data"), p("hora", "hora")}),
-        cmd("MemoriaFiscalPorData", "18", {p("inicio", "data"), p("fim", "data"), p("simplificada", "simplificada")}),
+        // The reading by dates is printed before the next command goes.
+        [&] {
+          TOrviECFComando c =
+              cmd("MemoriaFiscalPorData", "18", {p("inicio", "data"), p("fim", "data"), p("simplificada", "simplificada")});
+          c.Imprime = true;
+          return c;
+        }(),
         cmd("MemoriaFiscalPorReducao", "17",
             {p("inicio", "inteiro"), p("fim", "inteiro"), p("simplificada", "simplificada")}),
         cmd("MemoriaFiscalPorDataSerial", "18",
@@ -349,6 +356,14 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
         {.Acao = Ac::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaFiscalPorReducao"}},
         {.Acao = Ac::ProgramaFormaPagamento, .Comandos = {"ProgramaFormaPagamento"}},
         {.Acao = Ac::ProgramaComprovanteNaoFiscal, .Comandos = {"ProgramaComprovanteNaoFiscal"}},
+        {.Acao = Ac::ProgramaAliquota, .Comandos = {"ProgramaAliquota"}},
+        {.Acao = Ac::ProgramaRelatorioGerencial, .Comandos = {"ProgramaRelatorioGerencial"}},
+        // The drawer's pulse wants 200 ms before the printer takes the next command.
+        {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .PausaApos = 200},
+        {.Acao = Ac::LinhaCupomVinculado, .Como = Ac::LinhaRelatorioGerencial},  // a linked receipt's lines as a report's
+        {.Acao = Ac::LeituraMemoriaFiscalPorData, .Comandos = {"MemoriaFiscalPorData"}},
+        // The counters come with the titles: the totals are the table read again.
+        {.Acao = Ac::LerTotaisRelatoriosGerenciais, .Como = Ac::CarregaRelatoriosGerenciais},
     };
     // The readers: amounts are whole hundredths, possibly negative; moments "dd/mm/yyyy hh:nn:ss".
     using I = TOrviECFInformacao;

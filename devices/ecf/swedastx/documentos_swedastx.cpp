@@ -188,12 +188,6 @@ void TOrviECFSwedaSTX::RegistraItemNaoFiscal(const std::string& codCNF, double v
 
 // ---- reports, linked receipts, cheque
 
-// departs: the drawer's pulse wants 200 ms before the printer takes the next command.
-void TOrviECFSwedaSTX::AbreGaveta() {
-  Executa("Gaveta");
-  Dorme(200);
-}
-
 // departs: the report goes by its title, looked up from the index (2 below 3) in the table read from F1.
 void TOrviECFSwedaSTX::AbreRelatorioGerencial(int indice) {
   if (indice < 3) indice = 2;
@@ -237,12 +231,14 @@ void TOrviECFSwedaSTX::LinhaRelatorioGerencial(const std::string& linha, int) {
   }
 }
 
-// departs: closed only when the state says a report is open.
+// departs: the report is closed by this driver's coupon closing (FechaCupom, which may send the
+// consumer first), no named command, and only when the state says a report is open.
 void TOrviECFSwedaSTX::FechaRelatorio() {
   if (GetEstado() == TOrviECFEstado::estRelatorio) FechaCupom("", 0);
 }
 
-// departs: protocols up to D know one cut only, with no kind.
+// departs: the cut's kind goes only after protocol D, a letter read at activation and compared by
+// order (the printer has no variant the rows could be bound to).
 void TOrviECFSwedaSTX::CortaPapel(bool corteParcial) {
   if (!ProtocoloApos('D')) return static_cast<void>(Executa("Corte"));
   Executa("Corte", {{"tipo", std::string(corteParcial ? "1" : "2")}});

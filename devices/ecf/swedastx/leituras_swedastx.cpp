@@ -50,18 +50,18 @@ std::string TOrviECFSwedaSTX::GetNumSerieMFD() { return MFD() ? LeTexto(TOrviECF
 // departs: the printer gives no count left: it is the fiscal memory's 3693 reductions less the CRZ.
 std::string TOrviECFSwedaSTX::GetNumReducoesZRestantes() { return Zeros(3693 - Inteiro(GetNumCRZ()), 4); }
 
-// departs (the six below): the sum runs over the non-taxed totalizers the printer has
-// programmed (H8), each one's total at its place of the D1 or E1 section.
+// departs: the sum over the programmed "F" totalizers (H8), each total at its place of D1 or E1;
+// how many there are is read from the printer, so no fixed places can be summed.
 double TOrviECFSwedaSTX::GetTotalSubstituicaoTributaria() { return SomaNaoTributados("F"); }
-// departs: as above, over the "N" totalizers.
+// departs: the sum over the programmed "N" totalizers (H8), each total at its place of D1 or E1.
 double TOrviECFSwedaSTX::GetTotalNaoTributado() { return SomaNaoTributados("N"); }
-// departs: as above, over the "I" totalizers.
+// departs: the sum over the programmed "I" totalizers (H8), each total at its place of D1 or E1.
 double TOrviECFSwedaSTX::GetTotalIsencao() { return SomaNaoTributados("I"); }
-// departs: as above, over the "FS" totalizers.
+// departs: the sum over the programmed "FS" totalizers (H8), each total at its place of D1 or E1.
 double TOrviECFSwedaSTX::GetTotalSubstituicaoTributariaISSQN() { return SomaNaoTributados("FS"); }
-// departs: as above, over the "NS" totalizers.
+// departs: the sum over the programmed "NS" totalizers (H8), each total at its place of D1 or E1.
 double TOrviECFSwedaSTX::GetTotalNaoTributadoISSQN() { return SomaNaoTributados("NS"); }
-// departs: as above, over the "IS" totalizers.
+// departs: the sum over the programmed "IS" totalizers (H8), each total at its place of D1 or E1.
 double TOrviECFSwedaSTX::GetTotalIsencaoISSQN() { return SomaNaoTributados("IS"); }
 
 double TOrviECFSwedaSTX::SomaNaoTributados(const char* indice) {
@@ -115,10 +115,6 @@ TOrviECFAliquota* TOrviECFSwedaSTX::AchaICMSAliquota(std::string& aliquotaICMS) 
     aliquotaICMS = std::string(2, letra) + n;
   }
   return TOrviECFClass::AchaICMSAliquota(aliquotaICMS);
-}
-
-void TOrviECFSwedaSTX::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
-  Executa("ProgramaAliquota", {{"tipo", std::string(tipo == 'S' || tipo == 's' ? "S" : "T")}, {"aliquota", aliquota}});
 }
 
 // departs: how many of each kind is a digit of H8 (1, 1, 1, 0, 0, 0 where it is none).
@@ -195,10 +191,6 @@ void TOrviECFSwedaSTX::CarregaRelatoriosGerenciais() {
     DescartaTabela(TOrviECFTabela::RelatoriosGerenciais);
     throw;
   }
-}
-
-void TOrviECFSwedaSTX::ProgramaRelatorioGerencial(std::string& descricao, const std::string&) {
-  Executa("ProgramaRelatorioGerencial", {{"descricao", descricao}});
 }
 
 // departs: records of 20 bytes in C4, the kind before the name.

@@ -56,12 +56,6 @@ std::vector<std::string> TOrviECFSwedaSTX::LinhasRelatorio(const std::string& re
   return linhas;
 }
 
-// departs: printed before the next command goes (the status asked until the document ends).
-void TOrviECFSwedaSTX::LeituraX() {
-  AguardaImpressao = true;
-  Executa("LeituraX");
-}
-
 // departs (the readings sent to the port): the text comes in ">" blocks, "\x97" for a dash.
 void TOrviECFSwedaSTX::LeituraXSerial(std::vector<std::string>& linhas) { linhas = LinhasRelatorio(Executa("LeituraXSerial")); }
 
@@ -163,12 +157,6 @@ void TOrviECFSwedaSTX::CorrigeEstadoErro(bool reducao) {
     Executa("Relogio", {{"data", agora}, {"hora", agora}});
     TOrviECFClass::CorrigeEstadoErro(reducao);
   }
-}
-
-// departs: the reading by dates is printed before the next command goes.
-void TOrviECFSwedaSTX::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
-  AguardaImpressao = true;
-  Executa("MemoriaFiscalPorData", {{"inicio", dataInicial}, {"fim", dataFinal}, {"simplificada", simplificada ? 1.0 : 0.0}});
 }
 
 // departs: the text comes in ">" blocks; the time grows with the range, half a second a day.

@@ -78,15 +78,11 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   void LerTotaisAliquota() override;
   using TOrviECFClass::AchaICMSAliquota;
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
-  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   void CarregaTotalizadoresNaoTributados() override;
   void LerTotaisTotalizadoresNaoTributados() override;
   void CarregaFormasPagamento() override;
   void LerTotaisFormaPagamento() override;
   void CarregaRelatoriosGerenciais() override;
-  // departs: the counters come with the titles, so the totals are the table read again.
-  void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
-  void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
   void CarregaComprovantesNaoFiscais() override;
   void LerTotaisComprovanteNaoFiscal() override;
 
@@ -107,11 +103,8 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
-  void AbreGaveta() override;
   void AbreRelatorioGerencial(int indice) override;
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
-  // departs: a linked receipt's lines go as a report's, in pieces.
-  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   void FechaRelatorio() override;
   void CortaPapel(bool corteParcial = false) override;
   void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
@@ -124,13 +117,10 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   std::string MontaCodBarras(char tipo, const std::string& conteudo, int tamanhoFixo);
 
   // Readings, the Z reduction and its data (reducao_swedastx.cpp).
-  void LeituraX() override;
   void LeituraXSerial(std::vector<std::string>& linhas) override;
   void ReducaoZ(TDateTime dataHora) override;
   std::string GetDadosUltimaReducaoZ() override;
   void CorrigeEstadoErro(bool reducao = true) override;
-  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  using TOrviECFProtocoloClass::LeituraMemoriaFiscal;
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,

@@ -850,6 +850,76 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
                        },
                        t}});
   }
+  // Programming and identification as rows (the rate's type as ISS or not and as its letter,
+  // a table read back by another operation after the commands); a row refuses with the
+  // maker's text naming the model before any byte, and rows bound to variants hold only there.
+  {
+    const auto programacao = [] {
+      auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+      p->Formatos["taxa"] = {.Largura = 4, .Decimais = 2};
+      p->Formatos["md5"] = {.Tipo = T::Texto, .Largura = 6};
+      p->Comandos.push_back({.Codigo = "g", .Nome = "Gaveta"});
+      p->Comandos.push_back(
+          {.Codigo = "pa", .Parametros = {{"tipo", "letra"}, {"letra", "letra"}, {"aliquota", "taxa"}}, .Nome = "Taxa"});
+      p->Comandos.push_back(
+          {.Codigo = "pr", .Parametros = {{"posicao", "sigla"}, {"descricao", "descricao"}}, .Nome = "Relatorio"});
+      p->Comandos.push_back({.Codigo = "pf", .Parametros = {{"md5", "md5"}, {"nome", "letra"}}, .Nome = "Paf"});
+      p->Comandos.push_back({.Codigo = "x", .Parametros = {{"tipo", "letra"}}, .Nome = "SemDesconto"});
+      p->Comandos.push_back({.Codigo = "2", .Nome = "SegundaVia"});
+      p->Acoes = {
+          {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}},
+          {.Acao = Ac::ProgramaAliquota, .Comandos = {"Taxa"}, .Depois = Ac::AbreGaveta},
+          {.Acao = Ac::ProgramaRelatorioGerencial, .Comandos = {"Relatorio"}},
+          {.Acao = Ac::IdentificaPAF, .Comandos = {"Paf"}},
+          {.Acao = Ac::CancelaDescontoAcrescimoSubTotal, .Comandos = {"SemDesconto"}},
+          {.Acao = Ac::ReimpressaoVinculado, .Recusa = "Impressora %s sem reimpressão"},
+          {.Acao = Ac::SegundaViaVinculado, .Recusa = "Só na nova", .Variantes = {"velha", "antiga"}},
+          {.Acao = Ac::SegundaViaVinculado, .Comandos = {"SegundaVia"}},
+          {.Acao = Ac::LerTotaisRelatoriosGerenciais, .Como = Ac::CarregaRelatoriosGerenciais},
+      };
+      return std::shared_ptr<const TOrviECFProtocolo>(p);
+    };
+    const TOrviECFQuadro q = Imaginaria()->Quadro;
+    const std::string ok("\0\0", 2);
+    std::string t;
+    char seq = '1';
+    auto troca = [&](const std::string& cmd) {
+      t += "TX " + dev::BytesToNotation(MontaQuadro(q, cmd, static_cast<unsigned char>(seq))) + "\nRX " +
+           dev::BytesToNotation("\x06" + MontaQuadro(q, ok, static_cast<unsigned char>(seq))) + "\n";
+      seq = seq == '9' ? '0' : static_cast<char>(seq + 1);
+    };
+    for (const char* c : {"paSS1800", "g", "paTT0700", "g", "paTF0000", "g", "pr05CAIXA               ",
+                          "pfABCDEFP", "xA", "x ", "2", "2"})
+      troca(c);
+    linhas.push_back({{"Imaginaria", programacao, imaginaria.ativacao},
+                      {"ProgramacaoERecusas",
+                       [](TOrviECF& e) {
+                         auto& d = dynamic_cast<TOrviECFProtocoloClass&>(e.ECF());
+                         d.ProgramaAliquota(18, 's', "");
+                         d.ProgramaAliquota(7, 'T', "03");
+                         d.ProgramaAliquota(0, 'F', "");
+                         std::string relatorio = "CAIXA";
+                         d.ProgramaRelatorioGerencial(relatorio, "05");
+                         d.IdentificaPAF("P", "ABCDEFGH");
+                         d.CancelaDescontoAcrescimoSubTotal('A');
+                         d.CancelaDescontoAcrescimoSubTotal(' ');
+                         try {
+                           d.ReimpressaoVinculado();
+                           ADD_FAILURE() << "a refusing row sent or passed";
+                         } catch (const EOrviECFErro& x) {
+                           EXPECT_STREQ(x.what(), "Impressora Imaginaria IF-1 sem reimpressão");
+                         }
+                         d.SegundaViaVinculado();
+                         for (const char* v : {"velha", "antiga"}) {
+                           d.SetVariante(v);
+                           EXPECT_THROW(d.SegundaViaVinculado(), EOrviECFErro) << v;
+                         }
+                         d.SetVariante("nova");
+                         d.SegundaViaVinculado();
+                         d.LerTotaisRelatoriosGerenciais();  // the table loaded again, not the base's refusal
+                       },
+                       t}});
+  }
   // A broken row of those operations is refused naming it.
   linhas.push_back({imaginaria,
                     {"OperacoesAlemDasTrezeQuebradas",
@@ -867,6 +937,14 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
                            {.Acao = Ac::CarregaAliquotas, .Comandos = {"Gaveta"}},
                            {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .PausaApos = -1},
                            {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .SeIgual = "0"},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .Recusa = "sem gaveta"},
+                           {.Acao = Ac::AbreGaveta, .Nada = true, .Recusa = "sem gaveta"},
+                           {.Acao = Ac::LeituraMemoriaFiscalPorData, .Comandos = {"Gaveta"}, .TimeOutPorIntervalo = true,
+                            .IntervaloPor = 0},
+                           {.Acao = Ac::IdentificaPAF, .Nada = true, .Depois = Ac::AbreGaveta},
+                           {.Acao = Ac::IdentificaPAF, .Comandos = {"Gaveta"}, .Depois = Ac::AbreNaoFiscal},
+                           {.Acao = Ac::AbreGaveta, .Comandos = {"Gaveta"}, .Depois = Ac::AbreGaveta},
+                           {.Acao = Ac::CarregaRelatoriosGerenciais, .Nada = true},
                        };
                        for (const auto& r : quebradas) {
                          TOrviECFProtocolo p = *Imaginaria();
@@ -8303,6 +8381,11 @@ std::vector<Linha> LinhasDataRegis() {
           return r.t.substr(texto04.size());
         }(),
         typeid(void), "", texto04}},
+      // 04 prints no fiscal-memory reading by dates: refused with the driver's text before any byte.
+      {dr,
+       {"Versao04SemMemoriaPorData", [](TOrviECF& e) { e.ECF().LeituraMemoriaFiscal(kDia - 1, kDia, false); },
+        ativ04().t.substr(texto04.size()), typeid(EOrviECFErro), "Essa Impressora Fiscal não possui este recurso",
+        texto04}},
   };
 }
 
