@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <platform/device/simpeer.h>
+#include <platform/device/transcript.h>
 #include <platform/sys/datetime.h>
 
 #include "devices/ecf/component/ecf.h"
@@ -65,6 +66,28 @@ TEST(Urano, SerialFiscalMemoryReadsUntilThePrinterIsSilent) {
   ecf.ECF().LeituraMemoriaFiscalSerial(platform::sys::EncodeDate(2026, 3, 1), platform::sys::EncodeDate(2026, 3, 3),
                                        linhas, false);
   EXPECT_EQ(linhas, (std::vector<std::string>{"LEITURA DA MEMORIA FISCAL", "Z 0001 01/03/26", "Z 0002 02/03/26"}));
+  EXPECT_TRUE(peer->Mismatches().empty());
+  ecf.Desativar();
+}
+
+// A subtotal adjustment too long for its ten digits is refused before any byte, not sent cut.
+TEST(Urano, SubtotalAdjustmentThatDoesNotFitIsRefused) {
+  auto peer = std::make_shared<dev::TSimulatedPeer>();
+  peer->SetDSR(true).SetCTS(true);
+  std::string versao = "01.00.00";
+  versao.resize(21, ' ');
+  peer->Expect("\x1B" "f2497XXXXX").Answer("!" + versao);
+  peer->Expect("\x1B" "f23XXXXX").Answer("v");
+  dev::RegisterSimulatedPeer("urano-subtotal", peer);
+  TOrviECF ecf;
+  ecf.SetModelo(TOrviECFModelo::ecfUrano);
+  ecf.Device().SetPorta("SIM:urano-subtotal");
+  ecf.ECF().Retentar = false;
+  ecf.ECF().IntervaloAposComando = 0;
+  ecf.Ativar();
+  const std::string ativacao = peer->Received();
+  for (double ajuste : {-100000000.0, 100000000.0}) EXPECT_THROW(ecf.ECF().SubtotalizaCupom(ajuste, ""), EOrviECFErro) << ajuste;
+  EXPECT_EQ(dev::BytesToNotation(peer->Received()), dev::BytesToNotation(ativacao));
   EXPECT_TRUE(peer->Mismatches().empty());
   ecf.Desativar();
 }
