@@ -156,6 +156,7 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   void LimpaCache(bool zerarRespostas);
   // The kept answers by name ("Totais", "Contadores", "Jornada", "RespostasComando") and the
   // paid sum ("TotalPago"), as a command of the description makes them stale.
+  // departs: those are whole raw answers and a running sum the driver holds, not readers the engine keeps.
   void Esquece(const std::string& nome) override;
   std::string LeRet0906() { return LeRet("Totais", fsRet0906_); }
   std::string LeRet0907() { return LeRet("Contadores", fsRet0907_); }
