@@ -23,6 +23,13 @@ TOrviECFComando Cmd(const char* nome, const char* codigo, std::vector<TOrviECFPa
                     std::vector<TOrviECFCampo> campos = {}) {
   return {.Codigo = codigo, .Parametros = std::move(parametros), .Campos = std::move(campos), .Nome = nome};
 }
+// A command after which the driver's kept answers (counters, totals, fiscal day, the last
+// operations' fields) are stale, and what else it makes stale.
+TOrviECFComando Muda(TOrviECFComando c, std::vector<std::string> tambem = {}) {
+  c.Esquece = {"Totais", "Contadores", "Jornada", "RespostasComando"};
+  c.Esquece.insert(c.Esquece.end(), tambem.begin(), tambem.end());
+  return c;
+}
 
 // Numbers go as integers of their implied decimals (quantity and price scaled by the
 // printer's own decimals before); texts cut at the field's size, never filled.
@@ -84,7 +91,8 @@ std::vector<TOrviECFComando> ComandosEpson() {
       Cmd("CancelaDescontoItem", "0A18", {ext, Par("item", "inteiro")}, {Resp("SubTotal", 0), Resp("ValorCancelado", 1)}),
       // non-fiscal receipt, reports and linked receipts
       Cmd("AbreNaoFiscal", "0E01", {Ext("0000"), Par("vazio", "texto")}),
-      Cmd("ItemNaoFiscal", "0E15", {Ext("0000"), Par("codigo", "texto"), Par("valor", "valor")}),
+      Muda(Cmd("ItemNaoFiscal", "0E15", {Ext("0000"), Par("comprovante", "texto"), Par("valor", "valor")}),
+           {"TotalPago"}),
       Cmd("DescontoNaoFiscal", "0E16", {ext, Par("valor", "valor")}, {Resp("SubTotal", 0)}),
       Cmd("PagamentoNaoFiscal", "0E1A",
           {Ext("0000"), Par("formaPagamento", "texto"), Par("valor", "valor"), Par("observacao", "texto40"),
@@ -102,7 +110,7 @@ std::vector<TOrviECFComando> ComandosEpson() {
       Cmd("EstornoVinculado", "0E30",
           {Ext("0001"), Par("vazio", "texto"), Par("vazio", "texto"), Par("vazio", "texto"), Par("coo", "inteiro")}),
       // paper, drawer, readings and settings
-      Cmd("PulaLinhas", "0701", {Ext("0000"), Par("linhas", "inteiro")}),
+      Cmd("PulaLinhas", "0701", {Ext("0000"), Par("avanco", "inteiro")}),
       Cmd("CortaPapel", "0702", {Ext("0000")}),
       // the drawer's pulse: on, then off
       Cmd("GavetaLiga", "0707", {Ext("0000")}),
@@ -159,6 +167,11 @@ std::vector<TOrviECFComando> ComandosEpson() {
       Cmd("LeituraMemoriaFiscal", "0910",
           {ext, Par("reducaoInicial", "texto"), Par("reducaoFinal", "texto"), Par("dataInicial", "texto"),
            Par("dataFinal", "texto")}),
+      // the printed readings, by reductions or by dates (the extension from the operation's row)
+      Muda(Cmd("LeituraMFPorReducao", "0910",
+               {ext, Par("inicio", "inteiro"), Par("fim", "inteiro"), Par("vazio", "texto"), Par("vazio", "texto")})),
+      Muda(Cmd("LeituraMFPorData", "0910",
+               {ext, Par("vazio", "texto"), Par("vazio", "texto"), Par("inicio", "data"), Par("fim", "data")})),
       Cmd("LeituraXSerial", "0802", {ext}),
       Cmd("DadosReducaoZ", "090D", {ext, Par("crz", "texto")}),
       // cheque and CMC-7: the places of the amount, the payee's lines and the rest come from the
@@ -211,6 +224,19 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson() {
         {.Acao = A::AbreGaveta, .Comandos = {"GavetaLiga", "GavetaDesliga"}},
         {.Acao = A::CortaPapel, .Comandos = {"CortaPapel"}, .PausaApos = 100},  // the printer wants 100 ms after the cut
         {.Acao = A::CancelaItemNaoFiscal, .Comandos = {"CancelaItemNaoFiscal"}},
+        {.Acao = A::RegistraItemNaoFiscal, .Comandos = {"ItemNaoFiscal"}},
+        {.Acao = A::PulaLinhas, .Comandos = {"PulaLinhas"}},
+        // the extension: full 0000/0001 or simplified 0002/0003, by reductions or by dates
+        {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"LeituraMFPorReducao"},
+         .Valores = {{"extensao", std::string("0002")}, {"vazio", std::string()}}, .SeArgumento = "simplificada",
+         .SeIgual = "1"},
+        {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"LeituraMFPorReducao"},
+         .Valores = {{"extensao", std::string("0000")}, {"vazio", std::string()}}},
+        {.Acao = A::LeituraMemoriaFiscalPorData, .Comandos = {"LeituraMFPorData"},
+         .Valores = {{"extensao", std::string("0003")}, {"vazio", std::string()}}, .SeArgumento = "simplificada",
+         .SeIgual = "1"},
+        {.Acao = A::LeituraMemoriaFiscalPorData, .Comandos = {"LeituraMFPorData"},
+         .Valores = {{"extensao", std::string("0001")}, {"vazio", std::string()}}},
         {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
         // the toggle is the only command: the form with the wanted state sends it only when the state differs
         {.Acao = A::MudaHorarioVerao, .Comandos = {"HorarioVerao"}},

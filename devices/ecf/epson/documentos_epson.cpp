@@ -372,13 +372,6 @@ void TOrviECFEpson::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&
   LimpaCache(true);
 }
 
-// departs: an item empties the answer caches and the driver's paid sum.
-void TOrviECFEpson::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  Comanda("ItemNaoFiscal", {{"codigo", codCNF}, {"valor", valor}});
-  LimpaCache(true);
-  fsTotalPago_ = 0;
-}
-
 // departs: only a non-zero adjustment sends; the sign picks the extension and the amount goes unsigned.
 void TOrviECFEpson::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) {
   fsTotalPago_ = 0;
@@ -481,11 +474,6 @@ void TOrviECFEpson::FechaRelatorio() {
   if (Estado() != TOrviECFEstado::estRelatorio) return;
   EnviaPAF();
   Comanda("FechaNaoFiscal");
-}
-
-// departs: no count feeds the station's lines between coupons.
-void TOrviECFEpson::PulaLinhas(int numLinhas) {
-  Comanda("PulaLinhas", {{"linhas", static_cast<double>(numLinhas == 0 ? LinhasEntreCupons : numLinhas)}});
 }
 
 // ---- readings -------------------------------------------------------------------------------

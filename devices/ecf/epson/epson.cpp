@@ -344,6 +344,21 @@ void TOrviECFEpson::LimpaCache(bool zerarRespostas) {
   if (zerarRespostas) RespostasComando.clear();
 }
 
+void TOrviECFEpson::Esquece(const std::string& nome) {
+  if (nome == "Totais")
+    fsRet0906_.clear();
+  else if (nome == "Contadores")
+    fsRet0907_.clear();
+  else if (nome == "Jornada")
+    fsRet080A_.clear();
+  else if (nome == "RespostasComando")
+    RespostasComando.clear();
+  else if (nome == "TotalPago")
+    fsTotalPago_ = 0;
+  else
+    TOrviECFProtocoloClass::Esquece(nome);
+}
+
 std::string TOrviECFEpson::LeRet(const char* comando, std::string& cache) {
   if (cache.empty()) {
     Comanda(comando);

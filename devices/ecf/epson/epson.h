@@ -87,7 +87,6 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
-  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) override;
   void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                 bool imprimeVinculado) override;
@@ -103,7 +102,6 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
   void FechaRelatorio() override;
-  void PulaLinhas(int numLinhas = 0) override;
   void CorrigeEstadoErro(bool reducao = true) override;
   void IdentificaOperador(const std::string& nome) override;
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
@@ -143,8 +141,6 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   void CarregaRelatoriosGerenciais() override;
   void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
 
-  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
-  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
@@ -158,6 +154,10 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
 
   // Empties the cached information answers (0906, 0907, 080A).
   void LimpaCache(bool zerarRespostas);
+  // The kept answers by name ("Totais", "Contadores", "Jornada", "RespostasComando") and the
+  // paid sum ("TotalPago"), as a command of the description makes them stale.
+  // departs: those are whole raw answers and a running sum the driver holds, not readers the engine keeps.
+  void Esquece(const std::string& nome) override;
   std::string LeRet0906() { return LeRet("Totais", fsRet0906_); }
   std::string LeRet0907() { return LeRet("Contadores", fsRet0907_); }
   std::string LeRet080A() { return LeRet("Jornada", fsRet080A_); }

@@ -323,26 +323,6 @@ namespace {
 std::string DDMMYYYY(TDateTime d) { return sys::FormatDateTime("ddmmyyyy", d); }
 }  // namespace
 
-// departs (both printed readings): the counters, totals and day answers cached for the readers are
-// dropped after the reading; the extension picks full or simplified, by reductions or by dates.
-void TOrviECFEpson::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
-  Comanda("LeituraMemoriaFiscal", {{"extensao", std::string(simplificada ? "0002" : "0000")},
-                                   {"reducaoInicial", std::to_string(reducaoInicial)},
-                                   {"reducaoFinal", std::to_string(reducaoFinal)},
-                                   {"dataInicial", std::string()},
-                                   {"dataFinal", std::string()}});
-  LimpaCache(true);
-}
-
-void TOrviECFEpson::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
-  Comanda("LeituraMemoriaFiscal", {{"extensao", std::string(simplificada ? "0003" : "0001")},
-                                   {"reducaoInicial", std::string()},
-                                   {"reducaoFinal", std::string()},
-                                   {"dataInicial", DDMMYYYY(dataInicial)},
-                                   {"dataFinal", DDMMYYYY(dataFinal)}});
-  LimpaCache(true);
-}
-
 void TOrviECFEpson::LeituraSerialEpson(const std::string& extensao, const std::string& extensaoSeguinte,
                                        TOrviECFValores valores, std::vector<std::string>& linhas) {
   auto envia = [&](const std::string& ext) {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -883,6 +884,38 @@ TEST(EpsonLeitores, CountersTotalsAndDayFromOneAnswerEachAndTheOwnerOnce) {
   e.LimpaCache(true);
   e.GetNumCRZ();
   EXPECT_EQ(Conta(d.Enviados(), "FileEXX|0907"), 2u);
+}
+
+// The printed readings and a non-fiscal item make the kept counters, totals and day stale: each
+// reader asks again after them; a pulled line keeps them.
+TEST(EpsonLeitores, ThePrintedReadingsAndTheNonFiscalItemEmptyTheKeptAnswers) {
+  Roteiros r;
+  r("0907", kOk + "000123|0045");
+  r("0906", kOk + "1234567890|50000");
+  r("080A", kOk + "28122026|101500");
+  const TDateTime dia = platform::sys::EncodeDate(2026, 12, 1);
+  const std::vector<std::tuple<const char*, std::function<void(TOrviECFEpson&)>, std::size_t>> casos = {
+      {"reading by reductions", [](TOrviECFEpson& e) { e.LeituraMemoriaFiscal(1, 10, true); }, 2},
+      {"reading by dates", [dia](TOrviECFEpson& e) { e.LeituraMemoriaFiscal(dia, dia, false); }, 2},
+      {"non-fiscal item", [](TOrviECFEpson& e) { e.RegistraItemNaoFiscal("02", 5, ""); }, 2},
+      {"line feed", [](TOrviECFEpson& e) { e.PulaLinhas(2); }, 1},
+  };
+  for (const auto& [nome, operacao, vezes] : casos) {
+    Documento d;
+    TOrviECFEpson& e = d.E();
+    e.RespostasComando["SubTotal"] = "100";
+    auto le = [&e] {
+      e.GetNumCRZ();
+      e.GetGrandeTotal();
+      e.GetDataMovimento();
+    };
+    le();
+    operacao(e);
+    le();
+    const std::string enviados = d.Enviados();
+    for (const char* c : {"FileEXX|0907", "FileEXX|0906", "FileEXX|080A"}) EXPECT_EQ(Conta(enviados, c), vezes) << nome << c;
+    EXPECT_EQ(e.RespostasComando.count("SubTotal"), vezes == 1 ? 1u : 0u) << nome;
+  }
 }
 
 // Totals may come negative; the equipment data: serial and MFD serial asked each time, the
