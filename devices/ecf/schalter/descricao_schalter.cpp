@@ -184,6 +184,11 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         // A receipt's item: its observation in 78 characters, then in the code page.
         {.Acao = A::RegistraItemNaoFiscal, .Comandos = {"ItemNaoFiscal"}, .PaginaDeCodigo = true,
          .Ajustados = {{"observacao", 78}}},
+        // The readings take the operator's name as the report does, and advance the paper after.
+        {.Acao = A::LeituraX, .Comandos = {"LeituraX"}, .PaginaDeCodigo = true, .Ajustados = {{"operador", 8}},
+         .Depois = A::PulaLinhas},
+        {.Acao = A::ReducaoZ, .Comandos = {"ReducaoZ"}, .PaginaDeCodigo = true, .Ajustados = {{"operador", 8}},
+         .Depois = A::PulaLinhas},
         // A non-fiscal receipt has no subtotal step here.
         {.Acao = A::SubtotalizaNaoFiscal, .Nada = true},
         // A linked receipt's lines are report lines.

@@ -489,19 +489,13 @@ void TOrviECFSchalter::AbreNaoFiscal(const std::string& cpfCnpj, const std::stri
 // ---- reports, readings, the rest ----
 
 
-void TOrviECFSchalter::LeituraX() {
-  Executa("LeituraX", {{"operador", Operador8()}});
-  PulaLinhas(0);
-}
-
 void TOrviECFSchalter::LeituraXSerial(std::vector<std::string>& linhas) {
   linhas.clear();
   for (const std::string& l : txt::SplitLines(DadosLeituraX())) linhas.push_back(l);
 }
 
-void TOrviECFSchalter::ReducaoZ(TDateTime) {
-  Executa("ReducaoZ", {{"operador", Operador8()}});
-  PulaLinhas(0);
+void TOrviECFSchalter::ReducaoZ(TDateTime dataHora) {
+  TOrviECFProtocoloClass::ReducaoZ(dataHora);
   fsDadosLeituraX.clear();
   CancelaVinculadosPendentes();
 }
@@ -541,10 +535,10 @@ void TOrviECFSchalter::FechaRelatorio() {
   fsDadosLeituraX.clear();
 }
 
+
 void TOrviECFSchalter::PulaLinhas(int numLinhas) {
   Executa("AvancaLinhas", {{"linhas", static_cast<double>(numLinhas == 0 ? LinhasEntreCupons : numLinhas)}});
 }
-
 
 void TOrviECFSchalter::CorrigeEstadoErro(bool reducao) {
   try {

@@ -103,9 +103,8 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
 
   // Reports, readings and the rest.
-  // departs: the printing reading and the Z advance the paper after them; the Z closes the
-  // linked receipts left pending.
-  void LeituraX() override;
+  // departs: after the Z (its row), the linked receipts left pending are read one by one from
+  // 30 registers and each closed and cancelled, and the cached X-reading dropped.
   void ReducaoZ(TDateTime dataHora) override;
   // departs: the X-reading's data answer, cached, split into lines.
   void LeituraXSerial(std::vector<std::string>& linhas) override;
@@ -117,7 +116,8 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
                           const std::string& codComprovanteNaoFiscal, double valor) override;
   // departs: only a report, a sale's end or a linked receipt (state Z, z or |) is closed.
   void FechaRelatorio() override;
-  // departs: a count of 0 advances the driver's LinhasEntreCupons, a setting no row's value holds.
+  // departs: a count of 0 sends LinhasEntreCupons, and a count too wide is refused naming "linhas",
+  // while a row gets that count only as "avanco"
   void PulaLinhas(int numLinhas = 0) override;
   // departs: the change without a direction is refused with the text of the one with a direction.
   void MudaHorarioVerao() override { MudaHorarioVerao(true); }
