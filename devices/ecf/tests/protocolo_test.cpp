@@ -124,6 +124,19 @@ std::shared_ptr<const TOrviECFProtocolo> Imaginaria() {
   return p;
 }
 
+// The made-up maker's exchanges as a transcript: each command in its frame with the next
+// sequence, and the printer's answer in one (no data unless given).
+struct TrocasImaginaria {
+  std::string t;
+  char seq = '1';
+  void operator()(const std::string& cmd, const std::string& dados = std::string("\0\0", 2)) {
+    const TOrviECFQuadro q = Imaginaria()->Quadro;
+    t += "TX " + dev::BytesToNotation(MontaQuadro(q, cmd, static_cast<unsigned char>(seq))) + "\nRX " +
+         dev::BytesToNotation("\x06" + MontaQuadro(q, dados, static_cast<unsigned char>(seq))) + "\n";
+    seq = seq == '9' ? '0' : static_cast<char>(seq + 1);
+  }
+};
+
 // The made-up maker with fields between FS separators, an ESC before the frame's own bytes
 // and the sum as four hex digits from STX to ETX.
 std::shared_ptr<const TOrviECFProtocolo> ImaginariaSeparada() {
@@ -707,15 +720,9 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
     return std::shared_ptr<const TOrviECFProtocolo>(p);
   };
   {
-    const TOrviECFQuadro q = Imaginaria()->Quadro;
     const std::string ok("\0\0", 2);
-    std::string t;
-    char seq = '1';
-    auto troca = [&](const std::string& cmd, const std::string& resposta) {
-      t += "TX " + dev::BytesToNotation(MontaQuadro(q, cmd, static_cast<unsigned char>(seq))) + "\nRX " +
-           dev::BytesToNotation("\x06" + MontaQuadro(q, resposta, static_cast<unsigned char>(seq))) + "\n";
-      seq = seq == '9' ? '0' : static_cast<char>(seq + 1);
-    };
+    TrocasImaginaria troca;
+    std::string& t = troca.t;
     troca("g", ok);
     troca("d", ok + "2");
     troca("r005", ok);
@@ -808,8 +815,7 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
       };
       return std::shared_ptr<const TOrviECFProtocolo>(p);
     };
-    t.clear();
-    seq = '1';
+    troca = {};
     troca("L", ok + "X");
     troca("L", ok + "L07");
     troca("L", ok + "X");
@@ -879,15 +885,8 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
       };
       return std::shared_ptr<const TOrviECFProtocolo>(p);
     };
-    const TOrviECFQuadro q = Imaginaria()->Quadro;
-    const std::string ok("\0\0", 2);
-    std::string t;
-    char seq = '1';
-    auto troca = [&](const std::string& cmd) {
-      t += "TX " + dev::BytesToNotation(MontaQuadro(q, cmd, static_cast<unsigned char>(seq))) + "\nRX " +
-           dev::BytesToNotation("\x06" + MontaQuadro(q, ok, static_cast<unsigned char>(seq))) + "\n";
-      seq = seq == '9' ? '0' : static_cast<char>(seq + 1);
-    };
+    TrocasImaginaria troca;
+    std::string& t = troca.t;
     for (const char* c : {"paSS1800", "g", "paTT0700", "g", "paTF0000", "g", "pr05CAIXA               ",
                           "pfABCDEFP", "xA", "x ", "2", "2"})
       troca(c);
@@ -1023,15 +1022,8 @@ RX 06 02 08 "2" 00 00 "LJ-02" 03 10
       };
       return std::shared_ptr<const TOrviECFProtocolo>(p);
     };
-    const TOrviECFQuadro q = Imaginaria()->Quadro;
-    const std::string ok("\0\0", 2);
-    std::string t;
-    char seq = '1';
-    auto troca = [&](const std::string& cmd) {
-      t += "TX " + dev::BytesToNotation(MontaQuadro(q, cmd, static_cast<unsigned char>(seq))) + "\nRX " +
-           dev::BytesToNotation("\x06" + MontaQuadro(q, ok, static_cast<unsigned char>(seq))) + "\n";
-      seq = seq == '9' ? '0' : static_cast<char>(seq + 1);
-    };
+    TrocasImaginaria troca;
+    std::string& t = troca.t;
     troca("lUM");
     troca("lTRES");
     troca("lABCDEFGH");
