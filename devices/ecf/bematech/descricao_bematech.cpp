@@ -506,7 +506,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
     // Counters of MFD printers that some firmware refuses: a refusal reads empty.
     for (const auto& [leitor, registro] : {std::pair{I::NumCCF, 55.0}, {I::NumCDC, 52.0}, {I::NumGRG, 54.0}}) {
       d->Leitores.push_back(mfd({.Informacao = leitor, .Comando = "Registro", .Valores = {{"numero", registro}},
-                                 .Bruto = true, .VazioSeRecusado = true}));
+                                 .Bruto = true, .Recusa = ""}));
       d->Leitores.push_back(LeitorConstante(leitor, std::string()));
     }
     // Flags: summer time is bit 2 of register 17, rounding any bit of register 28 (read once),

@@ -833,18 +833,11 @@ TOrviECFLeitor LeitorConstante(TOrviECFInformacao i, double valor) {
   return {.Informacao = i, .Constante = b, .Conversao = Cv::Valor, .Casas = 6, .SeparadorDecimal = '.'};
 }
 
-namespace {
-// A counter as the drivers write it: zero-filled to its digits, a longer one cut to its first.
-std::string Contador(long long n, int digitos) {
-  const std::string d = std::to_string(n);
-  const auto k = static_cast<std::size_t>(digitos);
-  return d.size() < k ? std::string(k - d.size(), '0') + d : d.substr(0, k);
-}
-}  // namespace
-
 std::string TextoLido(const TOrviECFLeitor& l, const std::string& texto) {
   if (l.Conversao == Cv::Inteiro) return std::to_string(InteiroLido(l, texto));
-  if (l.Conversao == Cv::Contador) return Contador(InteiroLido(l, texto), l.Digitos);
+  // a counter as the drivers write it: zero-filled to its digits, a longer one cut to its first
+  if (l.Conversao == Cv::Contador)
+    return util::PadLeft(std::to_string(InteiroLido(l, texto)), static_cast<std::size_t>(l.Digitos), '0');
   std::string t = l.Bruto ? texto : util::Trim(texto);
   if (l.SoAlgarismos) t = util::OnlyNumbers(t);
   if (l.Conversao == Cv::Zeros && !t.empty() && t.size() < static_cast<std::size_t>(l.Digitos))
@@ -1002,7 +995,7 @@ void VerificaLeitores(const TOrviECFProtocolo& p) {
     if (l.Tentativas < 1 || l.PausaTentativas < 0) Quebrada(nome + ": tentativas");
     VerificaContador(l, nome);
     const bool somaCampos = std::any_of(l.Soma.begin(), l.Soma.end(), [](const TOrviECFParcela& p) { return !p.Campo.empty(); });
-    if (somaCampos && (l.Conversao != Cv::Valor || l.Memoriza || l.Campo.empty() ||
+    if (somaCampos && (l.Conversao != Cv::Valor || l.Memoriza || l.Campo.empty() || l.Constante || l.Operacao ||
                        (l.Registrador.empty() && l.Comando.empty())))
       Quebrada(nome + ": soma só de campos de um registrador ou comando");
     if (TemLugares(l) && l.Conversao != Cv::Valor) Quebrada(nome + ": soma de lugares só de valores");
@@ -1026,7 +1019,6 @@ void VerificaLeitores(const TOrviECFProtocolo& p) {
     } else if (l.Conversao != Cv::Sinal) {
       Quebrada(nome + " sem origem");
     }
-    if (somaCampos && (l.Constante || l.Operacao)) Quebrada(nome + ": soma só de campos de um registrador ou comando");
     for (const TOrviECFParcela& parcela : l.Soma)
       if (!parcela.Campo.empty() && (!l.Comando.empty() ? !p.Comando(l.Comando)->Campo(parcela.Campo)
                                                         : !p.Registradores.Registrador(l.Registrador)->Campo(parcela.Campo)))

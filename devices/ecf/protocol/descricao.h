@@ -405,18 +405,15 @@ struct TOrviECFLeitor {
   // DataHora: each part on its own: an impossible or unreadable date counts 0, an hour,
   // minute or second that is not digits 0, and the time is not checked (25:70 is a day on).
   bool PartesSoltas = false;
-  // ---- sources a printer may refuse
-  // A source the printer refuses (EOrviECFErro) reads as nothing, in place of the error
-  // (a counter some firmware of the model does not keep).
-  bool VazioSeRecusado = false;
   // ---- flags that are a bit clear
   // Bit: the flag is every bit of Bits clear in the first byte (a "busy" bit whose absence
   // means ready); none came: still false.
   bool BitsApagados = false;
-  // ---- registers the printer refuses in some states (closed at rest, missing on a firmware):
-  // not empty, a refusal (EOrviECFErro) whose text holds Recusa gives RecusaTexto in place of
-  // the source's text, so the reader reads it as it reads that text ("": 0, off, empty).
-  std::string Recusa{}, RecusaTexto{};
+  // ---- sources the printer refuses in some states (closed at rest, missing on a firmware):
+  // set, a refusal (EOrviECFErro) whose text holds Recusa ("": any refusal) gives RecusaTexto
+  // in place of the source's text, so the reader reads it as it reads that text ("": 0, off, empty).
+  std::optional<std::string> Recusa{};
+  std::string RecusaTexto{};
   // Minuendo: the difference without its sign (the distance between two totals).
   bool Distancia = false;
   // ---- counters the driver keeps whatever they read, and registers that do not answer

@@ -848,19 +848,11 @@ std::string TOrviECFProtocoloClass::LeOrigemTentando(const TOrviECFLeitor& l) {
   // A register gives nothing when its answer lacks the prefix (a short one is an answer).
   const bool registro = !l.Constante && !l.Operacao && l.Comando.empty() && !l.Registrador.empty();
   respostaOrigem_.clear();
-  auto le = [&] {
-    if (!l.VazioSeRecusado) return LeOrigem(l);
-    try {
-      return LeOrigem(l);
-    } catch (const EOrviECFErro&) {
-      return std::string();
-    }
-  };
-  std::string texto = le();
+  std::string texto = LeOrigem(l);
   auto nada = [&] { return registro ? respostaOrigem_.empty() : (l.Bruto ? texto.empty() : util::Trim(texto).empty()); };
   for (int t = 1; t < l.Tentativas && nada(); ++t) {
     std::this_thread::sleep_for(std::chrono::milliseconds(l.PausaTentativas));
-    texto = le();
+    texto = LeOrigem(l);
   }
   semResposta_ = l.SemResposta && registro && respostaOrigem_.empty();
   return texto;
@@ -871,11 +863,11 @@ void TOrviECFProtocoloClass::Esquece(const std::string& nome) {
 }
 
 std::string TOrviECFProtocoloClass::LeOrigemAceita(const TOrviECFLeitor& l) {
-  if (l.Recusa.empty()) return LeOrigemTentando(l);
+  if (!l.Recusa) return LeOrigemTentando(l);
   try {
     return LeOrigemTentando(l);
   } catch (const EOrviECFErro& e) {
-    if (std::string(e.what()).find(l.Recusa) == std::string::npos) throw;
+    if (std::string(e.what()).find(*l.Recusa) == std::string::npos) throw;
     return l.RecusaTexto;
   }
 }
@@ -1188,10 +1180,6 @@ void TOrviECFProtocoloClass::ProgramaComprovanteNaoFiscal(std::string& descricao
                    {{"descricao", descricao}, {"tipo", tipo}, {"posicao", posicao}}))
     TOrviECFClass::ProgramaComprovanteNaoFiscal(descricao, tipo, posicao);
 }
-
-}  // namespace devices::ecf
-
-namespace devices::ecf {
 
 // ---- the other two tables' totals: the description's Acoes rows ----
 

@@ -1334,7 +1334,7 @@ RX 06 02 0F "6" 00 00 "000012340056" 03 "="
       [] {
         auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
         p->Leitores = {
-            {.Informacao = In::NumCCF, .Registrador = "K", .Campo = "CRZ", .VazioSeRecusado = true},
+            {.Informacao = In::NumCCF, .Registrador = "K", .Campo = "CRZ", .Recusa = ""},
             {.Informacao = In::NumCDC, .Registrador = "K", .Campo = "CRZ"},
         };
         return std::shared_ptr<const TOrviECFProtocolo>(p);
