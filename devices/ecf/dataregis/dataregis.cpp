@@ -236,17 +236,6 @@ std::string TOrviECFDataRegis::EnviaComando_ECF(const std::string& cmd) {
   return resultado;
 }
 
-TOrviECFEstado TOrviECFDataRegis::GetEstado() {
-  if (!Ativo()) {
-    estado_ = E::estNaoInicializada;
-    return estado_;
-  }
-  const std::string r = EnviaComando("R");
-  if (r.empty()) return estado_;
-  estado_ = EstadoDataRegis(r[LugarDoStatus("estado")]);
-  return estado_;
-}
-
 std::string TOrviECFDataRegis::GetNumVersao() {
   if (!fsNumVersao.empty()) return fsNumVersao;
   RestauraRetentar restaura{Retentar, Retentar};

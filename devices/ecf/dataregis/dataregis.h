@@ -21,8 +21,6 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis();
 // The message of a result letter from the description ("" for success "K"); codes 1 and 2
 // are the driver's.
 std::string MensagemErroDataRegis(int letra);
-// The state a state letter stands for (estDesconhecido for any other).
-TOrviECFEstado EstadoDataRegis(char letra);
 // The 83 built-in cheque layouts: "bank(3) name(24) layout(20)", in their order.
 const std::vector<std::string>& ModelosChequeDataRegis();
 
@@ -64,8 +62,6 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
   // departs: the end of printing is a status request whose state letter is not "X".
   bool VerificaFimImpressao(TDateTime& tempoLimite) override;
-  // departs: the state is a letter of the status data, not a bit.
-  TOrviECFEstado GetEstado() override;
 
   // Readers the driver keeps (operacoes_dataregis.cpp); the rest are the description's rows.
   // departs: the serial read last names the printer in the state file.

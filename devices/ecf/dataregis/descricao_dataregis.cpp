@@ -301,26 +301,17 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
         {'z', R, "Esgotamento da Capacidade de Gravação de dados na MF"},
     };
     d->Status.ErroDesconhecido = "Erro Código (%s)";  // %s: the letter itself
+    // The state is the first letter of the status "R": A the day's first X reading pending,
+    // F payment, I non-fiscal, L free, O Z due, R report, V sale, X blocked.
+    using Es = TOrviECFEstadoDescrito;
+    auto letra = [](const char* l) { return std::vector<TOrviECFCondicaoEstado>{{.Posicao = 1, .Letras = l}}; };
+    d->ComandoEstado = "Status";
+    d->EstadosPorLetras = {{letra("A"), Es::RequerX}, {letra("F"), Es::Pagamento}, {letra("I"), Es::NaoFiscal},
+                           {letra("L"), Es::Livre},   {letra("O"), Es::RequerZ},   {letra("R"), Es::Relatorio},
+                           {letra("V"), Es::Venda},   {letra("X"), Es::Bloqueada}};
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;
-}
-
-TOrviECFEstado EstadoDataRegis(char letra) {
-  using E = TOrviECFEstado;
-  static const std::pair<char, E> estados[] = {
-      {'A', E::estRequerX},  // the day's first X reading pending
-      {'F', E::estPagamento},
-      {'I', E::estNaoFiscal},
-      {'L', E::estLivre},
-      {'O', E::estRequerZ},
-      {'R', E::estRelatorio},
-      {'V', E::estVenda},
-      {'X', E::estBloqueada},
-  };
-  for (const auto& [l, e] : estados)
-    if (l == letra) return e;
-  return E::estDesconhecido;
 }
 
 }  // namespace devices::ecf

@@ -582,7 +582,7 @@ struct TOrviECFProtocolo {
   // The reader's row for a command set (TOrviECFLeitor::Conjunto); null: the driver's own reader.
   const TOrviECFLeitor* Leitor(TOrviECFInformacao i, std::string_view conjunto) const;
   // Not empty: the state is this named command's answer read by EstadosPorLetras (the status
-  // bits are then not read for it).
+  // bits are then not read for it). Empty with EstadosPorLetras filled: the Estado operation's answer.
   std::string ComandoEstado{};
   std::vector<TOrviECFEstadoPorLetras> EstadosPorLetras{};
   // The readers' sets are the driver's variants (SetVariante), for makers whose readers

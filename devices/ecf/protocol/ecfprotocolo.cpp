@@ -216,7 +216,7 @@ void TOrviECFProtocoloClass::CarregaFormasPagamento() {
 }
 
 TOrviECFEstado TOrviECFProtocoloClass::GetEstado() {
-  if (!protocolo_->ComandoEstado.empty()) return EstadoPorLetras();
+  if (!protocolo_->ComandoEstado.empty() || !protocolo_->EstadosPorLetras.empty()) return EstadoPorLetras();
   if (!Tem(Op::Estado)) return TOrviECFClass::GetEstado();
   if (!Ativo()) return TOrviECFEstado::estNaoInicializada;
   Executa(Op::Estado);
@@ -830,7 +830,10 @@ TOrviECFEstado TOrviECFProtocoloClass::EstadoPorLetras() {
   if (!Ativo()) return estado_ = E::estNaoInicializada;
   // Unknown while asked: a failed question leaves it so.
   estado_ = E::estDesconhecido;
-  Executa(protocolo_->ComandoEstado);
+  if (protocolo_->ComandoEstado.empty())
+    Executa(Op::Estado);
+  else
+    Executa(protocolo_->ComandoEstado);
   static const std::map<D, E> kEstados = {{D::Livre, E::estLivre},         {D::Venda, E::estVenda},
                                           {D::Pagamento, E::estPagamento}, {D::Relatorio, E::estRelatorio},
                                           {D::NaoFiscal, E::estNaoFiscal}, {D::RequerZ, E::estRequerZ},

@@ -101,7 +101,7 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   TDateTime LeDataHora(TOrviECFInformacao i);
   bool LeFlag(TOrviECFInformacao i);
   void Desativar() override;
-  // The state of ComandoEstado's answer by EstadosPorLetras (unknown while it is asked).
+  // The state of ComandoEstado's (or the Estado operation's) answer by EstadosPorLetras (unknown while it is asked).
   TOrviECFEstado EstadoPorLetras();
 
   // ---- the model's variant (a generation, a firmware): the parameters bound to variants

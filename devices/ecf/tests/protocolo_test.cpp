@@ -6261,6 +6261,8 @@ std::vector<Linha> LinhasUrano() {
       {urano, {"EstadoLivre", estado(E::estLivre), UrTroca("23XXXXX", "v")}},
       {urano, {"EstadoRelatorio", estado(E::estRelatorio), UrTroca("23XXXXX", "~")}},
       {urano, {"EstadoDesconhecido", estado(E::estDesconhecido), UrTroca("23XXXXX", "z")}},
+      {urano, {"EstadoSemResposta", estado(E::estDesconhecido), UrTX("23XXXXX"), typeid(EOrviECFTimeOut),
+               "Impressora Urano não está respondendo"}},
       {urano, {"ItemInteiro", dado([](TOrviECFUrano& d) { d.VendeItem("789", "ARROZ", "01", 2, 1.99, 0, "UN", "$", "D", 0); }),
                UrTroca("01" + UrCampo("789", 13) + UrCampo("ARROZ", 66) + "0000002" + "000000199" + "01UN0XXXXX")}},
       {urano, {"ItemFracionado", dado([](TOrviECFUrano& d) { d.VendeItem("789", "ARROZ", "01", 0.25, 1.99, 0, "KG", "$", "D", 0); }),
@@ -7915,7 +7917,7 @@ std::vector<Linha> LinhasDataRegis() {
        {"Estados",
         [](TOrviECF& e) {
           for (E esperado : {E::estVenda, E::estPagamento, E::estRequerZ, E::estBloqueada, E::estRequerX,
-                             E::estNaoFiscal, E::estRelatorio, E::estDesconhecido})
+                             E::estNaoFiscal, E::estRelatorio, E::estLivre, E::estDesconhecido})
             EXPECT_EQ(e.ECF().GetEstado(), esperado);
         },
         depois(rot()
@@ -7926,6 +7928,7 @@ std::vector<Linha> LinhasDataRegis() {
                    .Status("ASNNNK")
                    .Status("ISNNNK")
                    .Status("RSNNNK")
+                   .Status("LSNNNK")
                    .Status("?SNNNK"))}},
       // Bank "1" is row 001 of the built-in layouts.
       {dr,
@@ -9654,6 +9657,14 @@ std::vector<Linha> LinhasYanco() {
       {ya, {"EstadoRequerX", estado(E::estRequerX), depois(YaAtivacao().Cmd("25", Ya25('3', '0')))}},
       {ya, {"EstadoBloqueada", estado(E::estBloqueada), depois(YaAtivacao().Cmd("25", Ya25('4')))}},
       {ya, {"EstadoPagamento", estado(E::estPagamento), depois(YaAtivacao().Cmd("25", Ya25('2', '4')))}},
+      {ya, {"EstadoLivre", estado(E::estLivre), depois(YaAtivacao().Cmd("25", Ya25('2', '1')))}},
+      // After the subtotal the driver knows the payment phase; the printer still says selling.
+      {ya, {"EstadoNaFaseDePagamento",
+            [](TOrviECF& e) {
+              e.ECF().SubtotalizaCupom(0, "");
+              EXPECT_EQ(e.ECF().GetEstado(), E::estPagamento);
+            },
+            depois(YaAtivacao().Cmd("25", Ya25('2', '2')))}},
       {ya, {"Gaveta", [](TOrviECF& e) { EXPECT_TRUE(e.ECF().GetGavetaAberta()); }, depois(YaAtivacao().Cmd("25", Ya25('2', '0', '0')))}},
       {ya, {"Erro50", gaveta, depois(YaAtivacao().Cmd("26", "50")), typeid(EOrviECFSemResposta), prefixo + "Necessita Redução Z"}},
       {ya, {"DadoDeUmCaractere", gaveta, depois(YaAtivacao().Cmd("26", "5"))}},

@@ -88,7 +88,10 @@ std::string TOrviECFUrano::EnviaComando_ECF(const std::string& cmd) {
   }
   Dorme(300);
   LeResposta();
-  if (semStatus) return RespostaComando;
+  if (semStatus) {
+    GuardaResposta("", RespostaComando);  // the state's letter, read by the description's rows
+    return RespostaComando;
+  }
   const char status = RespostaComando.empty() ? '\0' : RespostaComando[0];
   const std::string resposta = RespostaComando.empty() ? std::string() : RespostaComando.substr(1);
   if (status == '!') {
@@ -128,28 +131,6 @@ void TOrviECFUrano::Ativar() {
     Desativar();
     throw;
   }
-}
-
-TOrviECFEstado TOrviECFUrano::GetEstado() {
-  if (!Ativo()) {
-    estado_ = E::estNaoInicializada;
-    return estado_;
-  }
-  const std::string r = Executa(TOrviECFOperacao::Estado);
-  E e;
-  switch (Car(r, 1)) {
-    case '2': e = E::estRequerZ; break;
-    case 'v': e = E::estLivre; break;
-    case 'w': e = E::estVenda; break;
-    case 'x':
-    case 'y': e = E::estPagamento; break;
-    case '|': e = E::estBloqueada; break;
-    case '}':
-    case '~': e = E::estRelatorio; break;
-    default: e = E::estDesconhecido; break;
-  }
-  estado_ = e;
-  return e;
 }
 
 std::string TOrviECFUrano::RetornaInfoECF(const std::string& registrador) {

@@ -29,8 +29,6 @@ class TOrviECFUrano : public TOrviECFProtocoloClass {
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
   // departs: serial ports only, and a printer that gives no version is not there.
   void Ativar() override;
-  // departs: the state is one letter of "23", not status bits.
-  TOrviECFEstado GetEstado() override;
   // departs: the raw register read ("24" + nn) the program may ask for by number.
   std::string RetornaInfoECF(const std::string& registrador) override;
 

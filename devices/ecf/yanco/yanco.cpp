@@ -34,18 +34,8 @@ std::string TOrviECFYanco::Status(const std::string& campo) {
 // The state is spread over two positions of the status, and a coupon in payment is known
 // only to the driver: the signal table cannot say it.
 TOrviECFEstado TOrviECFYanco::GetEstado() {
-  if (!Ativo()) {
-    estado_ = E::estNaoInicializada;
-    return estado_;
-  }
-  Executa("Status");
-  const std::string dia = Campo("Status", "dia"), cupom = Campo("Status", "cupom");
-  E e = dia == "3" ? E::estRequerX : dia == "4" ? E::estBloqueada : dia == "2" ? E::estLivre : E::estDesconhecido;
-  if (cupom == "2") e = E::estVenda;
-  if (cupom == "4") e = E::estPagamento;
-  if (fsEmPagamento) e = E::estPagamento;
-  estado_ = e;
-  return e;
+  const E e = TOrviECFProtocoloClass::GetEstado();
+  return fsEmPagamento && Ativo() ? estado_ = E::estPagamento : e;
 }
 
 // Serial only, and the echo test proves the printer is there.

@@ -31,7 +31,7 @@ class TOrviECFYanco : public TOrviECFProtocoloClass {
   void Ativar() override;
   // departs: the amount paid is the driver's, kept in the state file.
   double GetTotalPago() override { return fsTotalPago; }
-  // departs: the state is spread over two status positions and the driver's payment phase.
+  // departs: the payment phase is the driver's own (the status has none once a subtotal is given); the status is asked all the same.
   TOrviECFEstado GetEstado() override;
 
   // Readers (operacoes_yanco.cpp); the others are rows of the description.
