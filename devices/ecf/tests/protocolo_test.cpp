@@ -3080,6 +3080,8 @@ std::vector<Linha> LinhasDarumaComandos() {
   const std::string ok345 = "RX \":0000\" 0D\n";
   const std::string fimMFD = "TX 1D 06 1B\n" + ok, fim345 = "TX 1D FF 0D\nRX \":00000000\" 0D\n",
                     fim2000 = "TX 1D 05 0D\nRX \":00001\" 0D\n";
+  // The FS-345 counters' query and its answer (the CRZ 0045 at 42).
+  const std::string contadores345 = kDaruma244.substr(0, kDaruma244.find("TX 1B EC"));
   auto x = [](TOrviECF& e) { Dar(e).LeituraX(); };
   auto item = [](TOrviECF& e) { Dar(e).CancelaItemVendido(2); };
   auto cupom = [](TOrviECF& e) { Dar(e).CancelaCupom(0); };
@@ -3190,6 +3192,85 @@ RX ":0000000 001" 0D
          Dar(e).ReimpressaoVinculado();
        },
        "TX 1B \"p000\" 0D\n" + ok + "TX 1B E6 0D\nRX \":281226231000\" 0D\nTX 1C \"F\" D9 83\n" + ok},
+      // The non-fiscal receipt of the FS-345 set: opening, subtotal and closing send nothing,
+      // the item is 1B D9 with its observation, the payment and the cancellation are the
+      // coupon's. Each step makes the kept counters (1B F4) stale; a refused item does not.
+      {"NaoFiscalFS345",
+       [](TOrviECF& e) {
+         TOrviECFDaruma& d = Dar(e);
+         EXPECT_EQ(d.GetNumCRZ(), "0045");
+         EXPECT_EQ(d.GetNumCRZ(), "0045");  // kept
+         d.AbreNaoFiscal("123", "JOSE", "RUA A");
+         EXPECT_EQ(d.GetNumCRZ(), "0045");
+         d.RegistraItemNaoFiscal("01", 10.125, "TAXA");
+         EXPECT_EQ(d.GetNumCRZ(), "0045");
+         EXPECT_THROW(d.RegistraItemNaoFiscal("01", 10, ""), EOrviECFSemResposta);
+         EXPECT_EQ(d.GetNumCRZ(), "0045");  // still kept
+         d.SubtotalizaNaoFiscal(-1, "");
+         EXPECT_EQ(d.GetNumCRZ(), "0045");
+         d.EfetuaPagamentoNaoFiscal("A", 10, "", false);
+         EXPECT_EQ(d.GetNumCRZ(), "0045");
+         d.FechaNaoFiscal("FIM", 0);
+         EXPECT_EQ(d.GetNumCRZ(), "0045");
+         d.CancelaNaoFiscal();
+         EXPECT_EQ(d.GetNumCRZ(), "0045");
+       },
+       contadores345 + contadores345 + "TX 1B D9 \"010000000000000000000001012TAXA\" FF 0D\n" + ok345 + contadores345 +
+           "TX 1B D9 \"010000000000000000000001000\" FF 0D\nRX \":E16\" 0D\n" + contadores345 +
+           "TX 1B F2 \"A000000001000\" FF 0D\n" + ok345 + contadores345 + contadores345 + "TX 1B CE 0D\n" + ok345 +
+           fim345 + "TX 1B EF 0D\nRX \":0000002\" 0D\n" + contadores345,
+       kDarumaAtiv345},
+      // MFD: the consumer's blanks are taken off; the subtotal's kind is "1" for a discount or
+      // none, "3" for a surcharge; amounts are rounded half to even.
+      {"NaoFiscalMFDValores",
+       [](TOrviECF& e) {
+         TOrviECFDaruma& d = Dar(e);
+         d.AbreNaoFiscal(" 123 ", " JOSE ", " RUA A ");
+         d.RegistraItemNaoFiscal("02", 0.125, "");
+         d.SubtotalizaNaoFiscal(-1.5, "");
+         d.SubtotalizaNaoFiscal(2, "");
+         d.EfetuaPagamentoNaoFiscal("02", 0.135, "OBS", false);
+       },
+       "TX 1C \"F\" DB \"123\" FF \"JOSE\" FF \"RUA A\" FF \"z\"\n" + ok +
+           "TX 1C \"F\" DC \"0200000000012000000000000\" B7\n" + ok + "TX 1C \"F\" DF \"1000000000150\" B0\n" + ok +
+           "TX 1C \"F\" DF \"3000000000200\" B4\n" + ok + "TX 1C \"F\" E1 \"02000000000014OBS\" FF 1D 00\n" + ok},
+      // MFD: the COO the coupon's opening brought is forgotten as the receipt's opening is sent,
+      // refused or not.
+      {"NaoFiscalMFDRecusado",
+       [](TOrviECF& e) {
+         TOrviECFDaruma& d = Dar(e);
+         d.AbreCupom();
+         EXPECT_EQ(d.GetNumCupom(), "000123");
+         EXPECT_THROW(d.AbreNaoFiscal("", "", ""), EOrviECFSemResposta);
+         EXPECT_EQ(d.GetNumCupom(), "000124");
+       },
+       "TX 1C \"F\" C8 FF FF FF \"m\"\nRX \":0000000 000123000045\" 0D\n" + fimMFD +
+           "TX 1C \"F\" DB FF FF FF \"~\"\nRX \":1600000\" 0D\nTX 1C \"R\" C8 \"026\" B2\nRX \":\" C8 \"026000124\" 0D\n"},
+      // Summer time: printers before the FS-600 take it in the configuration places, the
+      // others by FS C C8 (an older printer of an unknown header too); the toggle reads the
+      // switch first.
+      {"HorarioVeraoFS345",
+       [](TOrviECF& e) {
+         Dar(e).MudaHorarioVerao(true);
+         Dar(e).MudaHorarioVerao();
+       },
+       "TX 1B E4 \"XXXXX1@X34@\" 0D\n" + ok345 + "TX 1B E5 0D\nRX \":XXXX11\" 0D\nTX 1B E4 \"XXXXX0@X34@\" 0D\n" + ok345,
+       kDarumaAtiv345},
+      {"HorarioVeraoFS2000", [](TOrviECF& e) { Dar(e).MudaHorarioVerao(); },
+       "TX 1B E5 0D\nRX \":XXXXXXX0\" 0D\nTX 1B E4 \"XXXXX1@X34@\" 0D\n" + ok345, kDarumaAtiv2000},
+      {"HorarioVeraoCabecalhoDesconhecido", [](TOrviECF& e) { Dar(e).MudaHorarioVerao(false); },
+       "TX 1C \"C\" C8 \"0\" A7\n" + ok345,
+       [] {
+         std::string a = kDarumaAtiv345;
+         a.replace(a.find("10043"), 5, "10099");
+         return a;
+       }()},
+      {"HorarioVeraoFS600", [](TOrviECF& e) { Dar(e).MudaHorarioVerao(false); }, "TX 1C \"C\" C8 \"0\" A7\n" + ok,
+       [] {
+         std::string a = kDarumaAtiv;
+         a.replace(a.find("082010063"), 9, "082010053");
+         return a;
+       }()},
   };
   std::vector<Linha> linhas;
   return LinhasDeComandosDaruma(std::begin(comandos), std::end(comandos));
