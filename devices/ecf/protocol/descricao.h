@@ -123,6 +123,8 @@ struct TOrviECFFormato {
   bool Limita = false;
   // Numbers: not 0, the value goes times this (lines as the printer's steps of paper feed).
   double Fator = 0;
+  // Texts: the blanks at both ends taken off before the width or the maximum apply.
+  bool Apara = false;
 };
 
 // The operations a description can carry, and the values each offers its parameters:
@@ -498,7 +500,10 @@ enum class TOrviECFAcao {
   //   LeituraX: none        ReducaoZ: dataHora        CancelaCupom: coo
   //   SubtotalizaCupom: valor (without sign), descontoAcrescimo ("D" or "A"), mensagem
   SubtotalizaCupom, FechaCupom, CancelaCupom, LeituraX, ReducaoZ,
-  ProgramaAliquota, ProgramaRelatorioGerencial, IdentificaPAF, CancelaDescontoAcrescimoSubTotal
+  ProgramaAliquota, ProgramaRelatorioGerencial, IdentificaPAF, CancelaDescontoAcrescimoSubTotal,
+  // Only as another row's Como, for a printer that pays a non-fiscal receipt as a coupon:
+  //   EfetuaPagamento: formaPagamento, valor, observacao, vinculado ("S" or "N")
+  EfetuaPagamento
 };
 const char* NomeAcao(TOrviECFAcao a);
 // Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento;
@@ -551,6 +556,15 @@ struct TOrviECFAcaoComando {
   // After the commands: the printer class's operation of that name (AcaoExecutavel), run with
   // this one's arguments, e.g. a table read back after programming.
   std::optional<TOrviECFAcao> Depois{};
+
+  // ---- models and what the row makes stale
+  // A condition: not empty, the model the driver found at detection (SetModeloDetectado) is
+  // one of these, for commands that go by the model within a command set.
+  std::vector<std::string> Modelos{};
+  // Forgotten (as TOrviECFComando::Esquece) once the row ran through without an error, a row
+  // that sends nothing too: a refused command leaves them kept (the commands' own Esquece goes
+  // as each is sent, refused or not).
+  std::vector<std::string> EsqueceApos{};
 };
 // The operations a row's Como may name.
 bool AcaoExecutavel(TOrviECFAcao a);

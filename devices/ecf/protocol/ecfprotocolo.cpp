@@ -933,6 +933,8 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
     if (!l->SeArgumento.empty() && !ArgumentoIgual(valores, l->SeArgumento, l->SeIgual)) continue;
     if (!l->Variantes.empty() && std::find(l->Variantes.begin(), l->Variantes.end(), variante_) == l->Variantes.end())
       continue;
+    if (!l->Modelos.empty() && std::find(l->Modelos.begin(), l->Modelos.end(), modeloDetectado_) == l->Modelos.end())
+      continue;
     if (!l->SeComando.empty()) {
       Executa(l->SeComando);
       if (util::Trim(Campo(l->SeComando, l->SeCampo)) != l->SeValor) continue;
@@ -940,13 +942,19 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
     r = l;
     break;
   }
-  if (!r || r->Nada) return true;  // no row holds, or nothing to send
+  if (!r) return true;  // no row holds
+  // What the row makes stale, once it ran through.
+  const auto esqueceApos = [&] {
+    for (const std::string& n : r->EsqueceApos) Esquece(n);
+    return true;
+  };
+  if (r->Nada) return esqueceApos();  // nothing to send
   if (!r->Recusa.empty()) throw EOrviECFErro(TextoErroDesconhecido(r->Recusa, "", ModeloStr()));
   valores.emplace("operador", Operador);
   for (const auto& [nome, v] : r->Valores) valores[nome] = v;
   if (r->Como) {
     ExecutaComo(*r->Como, valores);
-    return true;
+    return esqueceApos();
   }
   bool ligado = true;
   if (AcaoComLogico(a))
@@ -982,7 +990,7 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
   if (r->PausaApos > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r->PausaApos));
   if (r->Depois) ExecutaComo(*r->Depois, valores);
   if (dados) *dados = d;
-  return true;
+  return esqueceApos();
 }
 
 void TOrviECFProtocoloClass::AbreGaveta() {
@@ -1154,6 +1162,9 @@ void TOrviECFProtocoloClass::ExecutaComo(TOrviECFAcao a, const TOrviECFValores& 
     }
     case A::FechaCupom: return FechaCupom(TextoDos(v, "observacao"), 0);
     case A::CancelaCupom: return CancelaCupom(static_cast<int>(NumeroDos(v, "coo")));
+    case A::EfetuaPagamento:
+      return EfetuaPagamento(TextoDos(v, "formaPagamento"), NumeroDos(v, "valor"), TextoDos(v, "observacao"),
+                             TextoDos(v, "vinculado") == "S", 0);
     default: throw EOrviECFErro(std::string("Operação ") + NomeAcao(a) + " não executável");
   }
 }

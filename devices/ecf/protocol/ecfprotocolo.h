@@ -238,6 +238,15 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   // A kept thing a command made stale (TOrviECFComando::Esquece): the reader kept under that
   // name; a maker keeping answers of its own forgets those of its names too.
   virtual void Esquece(const std::string& nome);
+
+ public:
+  // ---- the model within the maker's line, found at detection: the Acoes rows bound to
+  // models (TOrviECFAcaoComando::Modelos) go only on theirs ("" until the driver knows it).
+  const std::string& ModeloDetectado() const { return modeloDetectado_; }
+  void SetModeloDetectado(std::string m) { modeloDetectado_ = std::move(m); }
+
+ private:
+  std::string modeloDetectado_;
 };
 
 }  // namespace devices::ecf

@@ -596,6 +596,61 @@ RX 06 02 03 "4" 00 00 03 "4"
 TX 02 02 "5K" 03 7F
 RX 06 02 0F "5" 00 00 "123456780043" 03 "6"
 )"}});
+  // Rows bound to the model the driver found (none found: the row without models); what a
+  // row makes stale forgotten once it ran through, a row sending nothing too, a refused one
+  // leaving it kept; a text with its blanks taken off before its width; a receipt paid as a
+  // coupon.
+  {
+    const auto porModelo = [] {
+      auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+      p->Formatos["aparado"] = {.Tipo = T::Texto, .Largura = 6, .Apara = true};
+      p->Formatos["flag"] = {.Tipo = T::Logico};
+      p->Comandos.push_back({.Codigo = "n", .Parametros = {{"documento", "aparado"}}, .Nome = "AbreNaoFiscal"});
+      p->Comandos.push_back({.Codigo = "h", .Parametros = {{"entrando", "flag"}}, .Nome = "VeraoAntigo"});
+      p->Comandos.push_back({.Codigo = "H", .Parametros = {{"entrando", "flag"}}, .Nome = "Verao"});
+      p->Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ, .Registrador = "K", .Campo = "CRZ",
+                      .Conversao = TOrviECFConversao::Zeros, .Digitos = 6, .Memoriza = true}};
+      using Ac = TOrviECFAcao;
+      p->Acoes = {{.Acao = Ac::MudaHorarioVeraoPara, .Comandos = {"VeraoAntigo"}, .Modelos = {"IF-0", "IF-1"}},
+                  {.Acao = Ac::MudaHorarioVeraoPara, .Comandos = {"Verao"}},
+                  {.Acao = Ac::AbreNaoFiscal, .Comandos = {"AbreNaoFiscal"}, .EsqueceApos = {"NumCRZ"}},
+                  {.Acao = Ac::SubtotalizaNaoFiscal, .Nada = true, .EsqueceApos = {"NumCRZ"}},
+                  {.Acao = Ac::EfetuaPagamentoNaoFiscal, .Como = Ac::EfetuaPagamento, .EsqueceApos = {"NumCRZ"}}};
+      return std::shared_ptr<const TOrviECFProtocolo>(p);
+    };
+    TrocasImaginaria troca;
+    const std::string crz = std::string("\0\0", 2) + "123456780042";
+    troca("K", crz);
+    troca("H1");
+    troca("H0");
+    troca("h1");
+    troca("nJO SE ", std::string("\0\x03", 2));
+    troca("nJO SE ");
+    troca("K", crz);
+    troca("K", crz);
+    troca("P010000001000OBS                     ");
+    troca("K", crz);
+    linhas.push_back({{"Imaginaria", porModelo, imaginaria.ativacao},
+                      {"AcoesPorModeloEEsquecidas",
+                       [](TOrviECF& e) {
+                         auto& d = dynamic_cast<TOrviECFProtocoloClass&>(e.ECF());
+                         EXPECT_EQ(d.GetNumCRZ(), "000042");
+                         d.MudaHorarioVerao(true);
+                         d.SetModeloDetectado("IF-2");
+                         d.MudaHorarioVerao(false);
+                         d.SetModeloDetectado("IF-1");
+                         d.MudaHorarioVerao(true);
+                         EXPECT_THROW(d.AbreNaoFiscal("  JO SE  ", "", ""), EOrviECFErro);
+                         EXPECT_EQ(d.GetNumCRZ(), "000042");  // kept: the opening was refused
+                         d.AbreNaoFiscal("  JO SE  ", "", "");
+                         EXPECT_EQ(d.GetNumCRZ(), "000042");
+                         d.SubtotalizaNaoFiscal(0, "");
+                         EXPECT_EQ(d.GetNumCRZ(), "000042");
+                         d.EfetuaPagamentoNaoFiscal("01", 10, "OBS", false);
+                         EXPECT_EQ(d.GetNumCRZ(), "000042");
+                       },
+                       troca.t}});
+  }
   // What a reader gives for an answer that holds no value: a short register answer reads
   // nothing (and is not kept, so the next read asks again), a broken number 0, an impossible
   // date 0, a number with two separators 0.
