@@ -109,10 +109,6 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   void LerTotaisComprovanteNaoFiscal() override { LerTotaisFormaPagamento(); }
   // departs: the sum of the receipts' totals, the linked ones from the FS-345's list of their own
   double GetTotalNaoFiscal() override;
-  // departs: the switch is read first and the opposite sent through MudaHorarioVerao(bool), whose command goes by the model
-  void MudaHorarioVerao() override;
-  // departs: printers before the FS-600 take it in the configuration places (1B E4), the newer by FS C C8
-  void MudaHorarioVerao(bool horarioVerao) override;
   // departs: only the older sets have needles; levels below 3 go as light, the others as strong
   void ImpactoAgulhas(int nivelForca) override;
   // departs: register 113 says whether the printer cuts; the FS-700L cuts only partially, later models take 01 for a full cut
@@ -156,19 +152,9 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   void CancelaCupom(int numCOOCancelar) override;
   // departs: closes only what the printer says is open (register 056, or the set's state letter)
   void FechaRelatorio() override;
-  // departs: only the MFD opens one; the older sets open it with the first item
-  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
-  // departs: the sets take different commands (FS F DC; 1B D9 with the observation) that no operation's row chooses by set
-  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
-  // departs: only the MFD subtotals a receipt (FS F DF, kind 1 or 3 by the amount's sign), no row chooses by set
-  void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) override;
-  // departs: the older sets pay a receipt as a coupon
-  void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
-                                bool imprimeVinculado) override;
-  // departs: only the MFD closes one, its text cut at 619 with a bitmap before it
+  // departs: the bitmap index (refused above 5, dropped when the text has a bar code) goes as ESC B n before the
+  // text, whose lines get CR LF and which is cut at 619; the older sets close nothing but end the payment
   void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
-  // departs: the older sets cancel it as a coupon
-  void CancelaNaoFiscal() override;
   // departs: the bitmap index is checked first; the older sets take the base's receipt
   void Sangria(double valor, const std::string& obs, const std::string& descricaoCNF, const std::string& descricaoFPG,
                int indiceBMP) override;
@@ -261,8 +247,8 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   // departs: a register's answer is taken by its echo, asked up to three times (RetornaInfoECF);
   // the FS-345 counters' answer (1B F4) is kept until an operation changes the totals.
   std::string LeOrigem(const TOrviECFLeitor& l) override;
-  // departs: the COO and the FS-345 counters are kept from other commands' answers (the coupon's
-  // opening, 1B F4) and the rounding switch with a short answer kept as off, none by a reader row
+  // departs: the COO, the subtotal and the FS-345 counters are kept from other commands' answers (the
+  // coupon's opening and subtotal, 1B F4) and the rounding switch with a short answer kept as off, none by a reader row
   void Esquece(const std::string& nome) override;
   bool fsEmPagamento_ = false;
   double fsTotalAPagar_ = -987654;
