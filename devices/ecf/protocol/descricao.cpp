@@ -1176,6 +1176,7 @@ bool AcaoExecutavel(TOrviECFAcao a) {
     case A::CarregaRelatoriosGerenciais: case A::CarregaTotalizadoresNaoTributados: return true;
     case A::SubtotalizaCupom: case A::FechaCupom: case A::CancelaCupom: return true;
     case A::EfetuaPagamento: return true;
+    case A::LerTotaisFormaPagamento: return true;
     default: return false;
   }
 }

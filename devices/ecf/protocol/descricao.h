@@ -31,6 +31,9 @@ struct TOrviECFFichaModelo {
   int PaginaDeCodigo = 0;
   int DecimaisQtd = -1, DecimaisPreco = -1;  // -1: the driver's default
   int LinhasRodape = -1;                      // footer lines the printer takes (-1: the driver's default)
+  // The decimals of quantity and price are the printer's own (the driver reads them at
+  // detection): a caller's SetDecimaisQtd / SetDecimaisPreco changes nothing.
+  bool DecimaisDaImpressora = false;
 };
 
 // The virtual printer's row: its driver (TOrviECFVirtualClass) takes it when made.

@@ -47,6 +47,11 @@ TOrviECFProtocoloClass::TOrviECFProtocoloClass(platform::device::TOrviDevice* de
     : TOrviECFClass(device), protocolo_(std::move(protocolo)) {
   protocolo_->Verifica();
   AplicaFichaModelo(protocolo_->Modelo);
+  // The row's own decimals are the printer's first ones, even where callers cannot change them.
+  if (protocolo_->Modelo.DecimaisDaImpressora && protocolo_->Modelo.DecimaisQtd >= 0)
+    TOrviECFClass::SetDecimaisQtd(protocolo_->Modelo.DecimaisQtd);
+  if (protocolo_->Modelo.DecimaisDaImpressora && protocolo_->Modelo.DecimaisPreco >= 0)
+    TOrviECFClass::SetDecimaisPreco(protocolo_->Modelo.DecimaisPreco);
   sequencia_ = protocolo_->Quadro.SequenciaInicial;
 }
 
@@ -1165,6 +1170,7 @@ void TOrviECFProtocoloClass::ExecutaComo(TOrviECFAcao a, const TOrviECFValores& 
     case A::EfetuaPagamento:
       return EfetuaPagamento(TextoDos(v, "formaPagamento"), NumeroDos(v, "valor"), TextoDos(v, "observacao"),
                              TextoDos(v, "vinculado") == "S", 0);
+    case A::LerTotaisFormaPagamento: return LerTotaisFormaPagamento();
     default: throw EOrviECFErro(std::string("Operação ") + NomeAcao(a) + " não executável");
   }
 }
@@ -1222,6 +1228,19 @@ void TOrviECFProtocoloClass::IdentificaPAF(const std::string& nomeVersao, const 
 void TOrviECFProtocoloClass::CancelaDescontoAcrescimoSubTotal(char tipoAcrescimoDesconto) {
   if (!ExecutaAcao(TOrviECFAcao::CancelaDescontoAcrescimoSubTotal, {{"tipo", std::string(1, tipoAcrescimoDesconto)}}))
     TOrviECFClass::CancelaDescontoAcrescimoSubTotal(tipoAcrescimoDesconto);
+}
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// ---- decimals the printer keeps ----
+
+void TOrviECFProtocoloClass::SetDecimaisPreco(int v) {
+  if (!protocolo_->Modelo.DecimaisDaImpressora) TOrviECFClass::SetDecimaisPreco(v);
+}
+void TOrviECFProtocoloClass::SetDecimaisQtd(int v) {
+  if (!protocolo_->Modelo.DecimaisDaImpressora) TOrviECFClass::SetDecimaisQtd(v);
 }
 
 }  // namespace devices::ecf

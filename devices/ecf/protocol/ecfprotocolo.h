@@ -247,6 +247,12 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
 
  private:
   std::string modeloDetectado_;
+
+ public:
+  // ---- decimals the printer keeps (TOrviECFFichaModelo::DecimaisDaImpressora): a caller's
+  // change is ignored; the driver sets them through TOrviECFClass's.
+  void SetDecimaisPreco(int v) override;
+  void SetDecimaisQtd(int v) override;
 };
 
 }  // namespace devices::ecf

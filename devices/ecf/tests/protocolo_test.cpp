@@ -599,7 +599,7 @@ RX 06 02 0F "5" 00 00 "123456780043" 03 "6"
   // Rows bound to the model the driver found (none found: the row without models); what a
   // row makes stale forgotten once it ran through, a row sending nothing too, a refused one
   // leaving it kept; a text with its blanks taken off before its width; a receipt paid as a
-  // coupon.
+  // coupon, the receipts' totals read with the forms'; decimals the callers cannot change.
   {
     const auto porModelo = [] {
       auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
@@ -608,6 +608,9 @@ RX 06 02 0F "5" 00 00 "123456780043" 03 "6"
       p->Comandos.push_back({.Codigo = "n", .Parametros = {{"documento", "aparado"}}, .Nome = "AbreNaoFiscal"});
       p->Comandos.push_back({.Codigo = "h", .Parametros = {{"entrando", "flag"}}, .Nome = "VeraoAntigo"});
       p->Comandos.push_back({.Codigo = "H", .Parametros = {{"entrando", "flag"}}, .Nome = "Verao"});
+      p->Comandos.push_back({.Codigo = "t", .Nome = "TotaisFormas"});
+      p->Modelo.DecimaisDaImpressora = true;
+      p->Modelo.DecimaisPreco = 2;
       p->Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ, .Registrador = "K", .Campo = "CRZ",
                       .Conversao = TOrviECFConversao::Zeros, .Digitos = 6, .Memoriza = true}};
       using Ac = TOrviECFAcao;
@@ -615,7 +618,9 @@ RX 06 02 0F "5" 00 00 "123456780043" 03 "6"
                   {.Acao = Ac::MudaHorarioVeraoPara, .Comandos = {"Verao"}},
                   {.Acao = Ac::AbreNaoFiscal, .Comandos = {"AbreNaoFiscal"}, .EsqueceApos = {"NumCRZ"}},
                   {.Acao = Ac::SubtotalizaNaoFiscal, .Nada = true, .EsqueceApos = {"NumCRZ"}},
-                  {.Acao = Ac::EfetuaPagamentoNaoFiscal, .Como = Ac::EfetuaPagamento, .EsqueceApos = {"NumCRZ"}}};
+                  {.Acao = Ac::EfetuaPagamentoNaoFiscal, .Como = Ac::EfetuaPagamento, .EsqueceApos = {"NumCRZ"}},
+                  {.Acao = Ac::LerTotaisFormaPagamento, .Comandos = {"TotaisFormas"}},
+                  {.Acao = Ac::LerTotaisComprovanteNaoFiscal, .Como = Ac::LerTotaisFormaPagamento}};
       return std::shared_ptr<const TOrviECFProtocolo>(p);
     };
     TrocasImaginaria troca;
@@ -630,6 +635,7 @@ RX 06 02 0F "5" 00 00 "123456780043" 03 "6"
     troca("K", crz);
     troca("P010000001000OBS                     ");
     troca("K", crz);
+    troca("t");
     linhas.push_back({{"Imaginaria", porModelo, imaginaria.ativacao},
                       {"AcoesPorModeloEEsquecidas",
                        [](TOrviECF& e) {
@@ -648,6 +654,12 @@ RX 06 02 0F "5" 00 00 "123456780043" 03 "6"
                          EXPECT_EQ(d.GetNumCRZ(), "000042");
                          d.EfetuaPagamentoNaoFiscal("01", 10, "OBS", false);
                          EXPECT_EQ(d.GetNumCRZ(), "000042");
+                         d.LerTotaisComprovanteNaoFiscal();
+                         EXPECT_EQ(d.DecimaisPreco(), 2);
+                         d.SetDecimaisPreco(3);
+                         d.SetDecimaisQtd(1);
+                         EXPECT_EQ(d.DecimaisPreco(), 2);
+                         EXPECT_EQ(d.DecimaisQtd(), 3);
                        },
                        troca.t}});
   }
@@ -2831,6 +2843,8 @@ std::vector<Linha> LinhasDaruma() {
           // The printer's decimals stand.
           e.ECF().SetDecimaisPreco(3);
           EXPECT_EQ(e.ECF().DecimaisPreco(), 2);
+          e.ECF().SetDecimaisQtd(1);
+          EXPECT_EQ(e.ECF().DecimaisQtd(), 3);
         },
         ""}},
       {mfd,
