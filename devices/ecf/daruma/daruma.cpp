@@ -1242,11 +1242,6 @@ void TOrviECFDaruma::Suprimento(double valor, const std::string& obs, const std:
 
 // ---- reports and readings ------------------------------------------------------
 
-void TOrviECFDaruma::AbreGaveta() {
-  Executa("Gaveta");
-  Executa("DataHora.ESC", {}, 5);
-}
-
 void TOrviECFDaruma::ReducaoZ(TDateTime dataHora) {
   fsNumCupom_.clear();
   const std::string dh = dataHora == 0 ? std::string() : sys::FormatDateTime("ddmmyyhhnnss", dataHora);

@@ -56,11 +56,6 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   // departs: the state comes from the open document first (registers 056/057 or a letter), then the digits
   TOrviECFEstado GetEstado() override;
   void ComutaOnLine();
-  // The decimals are the printer's own (read at detection); callers cannot change them.
-  // departs: a setter that keeps the printer's own decimals (register 139) whatever the caller asks
-  void SetDecimaisPreco(int) override {}
-  // departs: the quantity decimals are the printer's own (register 139, read at detection); the caller's are ignored
-  void SetDecimaisQtd(int) override {}
   // departs: the COO the opening answer brought while a coupon is open; the FS-345 counts one ahead while one is open
   std::string GetNumCupom() override;
   // departs: the MFD keeps the subtotal its answers brought; the FS-315's has 21 digits
@@ -105,8 +100,6 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   void LerTotaisAliquota() override;
   // departs: one indexed register read per form and receipt on the MFD; older sets by places of one answer
   void LerTotaisFormaPagamento() override;
-  // departs: the receipts' totals come in the forms' totals' answers, read together; no command of their own
-  void LerTotaisComprovanteNaoFiscal() override { LerTotaisFormaPagamento(); }
   // departs: the sum of the receipts' totals, the linked ones from the FS-345's list of their own
   double GetTotalNaoFiscal() override;
   // departs: only the older sets have needles; levels below 3 go as light, the others as strong
@@ -115,8 +108,6 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   void CortaPapel(bool corteParcial) override;
   // departs: allowed only on some models and firmware; the answer's text lies between its fields and its end
   bool DecodificaTexto(char operacao, const std::string& texto, std::string& resposta) override;
-  // departs: the reports' counters come in register 044 with the reports' table, read together
-  void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
   // departs: refused on the FS-2000, an existing rate refused and a free place sought on the MFD, the rates read back
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   // departs: a list from two registers (128 names by 15, 044 counters by 4), MFD only
@@ -161,8 +152,6 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   // departs: the bitmap index is checked first; the older sets take the base's receipt
   void Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
                   const std::string& descricaoFPG, int indiceBMP) override;
-  // departs: the drawer's pulse is followed by a clock query that waits for it, 5 s at most
-  void AbreGaveta() override;
   // departs: on the MFD an open coupon (extended 078) is cancelled and the Z tried once more
   void ReducaoZ(TDateTime dataHora) override;
   // departs: the MFD checks the report is programmed; the older sets open the one report they have

@@ -31,7 +31,9 @@ TOrviECFProtocolo Descricao() {
               .ModeloStr = "Daruma",
               .RFDID = "DR",
               .ConsumidorRodape = true,
-              .PaginaDeCodigo = 28591};
+              .PaginaDeCodigo = 28591,
+              // Register 139's decimals, read at detection, stand whatever the caller asks.
+              .DecimaisDaImpressora = true};
 
   // ESC and GS commands end with CR; FS commands and GS 06 with the XOR of their bytes, and
   // an FS command whose XOR is ESC, FS or GS with a NUL after it. The answer is the text from
@@ -134,6 +136,8 @@ TOrviECFProtocolo Descricao() {
       {.Codigo = "\x1D\x05", .Nome = "Status.FS2000"},
       {.Codigo = "\x1D\xFF", .Nome = "Status"},
       {.Codigo = "\x1Bp000", .Nome = "Gaveta"},
+      // The clock's query after the drawer's pulse waits for it, 5 s at most.
+      {.Codigo = "\x1B\xE6", .TimeOut = 5, .Nome = "EsperaGaveta"},
       // The X by the set; it prints, and takes a new COO and new FS-345 counters.
       {.Operacao = TOrviECFOperacao::LeituraX, .Codigo = "\x1B\xCF", .TimeOut = 40,
        .TimeOutNaVariante = {{"MFD", 0}}, .Imprime = true,
@@ -587,7 +591,12 @@ TOrviECFProtocolo Descricao() {
              {.Acao = A::IdentificaOperador, .Comandos = {"Operador"}},
              {.Acao = A::MudaArredondamento, .Comandos = {"Arredondamento.ESC"}},
              // A linked receipt's lines go as a report's.
-             {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial}};
+             {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+             {.Acao = A::AbreGaveta, .Comandos = {"Gaveta", "EsperaGaveta"}},
+             // The receipts' totals come in the forms' totals' answers, the reports' counters in
+             // register 044 with the reports' table: read together.
+             {.Acao = A::LerTotaisComprovanteNaoFiscal, .Como = A::LerTotaisFormaPagamento},
+             {.Acao = A::LerTotaisRelatoriosGerenciais, .Como = A::CarregaRelatoriosGerenciais}};
 
   // The non-fiscal receipt: the MFD's own commands; the older sets open, subtotal and close
   // none (the receipt opens with its first item) and pay and cancel it as a coupon. Each step

@@ -3334,6 +3334,18 @@ RX ":0000000 001" 0D
          a.replace(a.find("10043"), 5, "10099");
          return a;
        }()},
+      // The reports' counters are read with their table (registers 128 and 044); the FS-345 has none.
+      {"TotaisRelatorios",
+       [](TOrviECF& e) {
+         Dar(e).LerTotaisRelatoriosGerenciais();
+         ASSERT_EQ(Dar(e).RelatoriosGerenciais().Count(), 1);
+         EXPECT_EQ(Dar(e).RelatoriosGerenciais()[0]->Descricao, "FECHAMENTO");
+         EXPECT_EQ(Dar(e).RelatoriosGerenciais()[0]->Contador, 7);
+       },
+       "TX 1C \"R\" C8 \"128\" BD\nRX \":\" C8 \"128FECHAMENTO     \" 0D\nTX 1C \"R\" C8 \"044\" B6\nRX \":\" C8 "
+       "\"0440007\" 0D\n"},
+      {"TotaisRelatoriosFS345", [](TOrviECF& e) { Dar(e).LerTotaisRelatoriosGerenciais(); }, "", kDarumaAtiv345,
+       typeid(EOrviECFErro), "ECF FS345 não suporta RelatorioGerencial"},
       {"HorarioVeraoFS600", [](TOrviECF& e) { Dar(e).MudaHorarioVerao(false); }, "TX 1C \"C\" C8 \"0\" A7\n" + ok,
        [] {
          std::string a = kDarumaAtiv;
