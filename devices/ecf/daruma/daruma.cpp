@@ -613,7 +613,6 @@ void TOrviECFDaruma::CarregaFormasPagamento() {
   }
 }
 
-void TOrviECFDaruma::CarregaComprovantesNaoFiscais() { CarregaFormasPagamento(); }
 
 TOrviECFComprovantesNaoFiscais& TOrviECFDaruma::ComprovantesNaoFiscaisVinculado() {
   if (!fsCNFVinc_) CarregaFormasPagamento();

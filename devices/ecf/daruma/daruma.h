@@ -94,8 +94,6 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   using TOrviECFClass::AchaICMSAliquota;
   // departs: forms, receipts and the FS-345 linked receipts come in one answer (two registers on the MFD), at places per set
   void CarregaFormasPagamento() override;
-  // departs: the receipts come in the payment forms' answer, loaded with them; no command of their own
-  void CarregaComprovantesNaoFiscais() override;
   // departs: a list's totals: register 003 by 13 on the MFD, 1B F0 by 14 from 92 on the FS-345
   void LerTotaisAliquota() override;
   // departs: one indexed register read per form and receipt on the MFD; older sets by places of one answer

@@ -593,8 +593,9 @@ TOrviECFProtocolo Descricao() {
              // A linked receipt's lines go as a report's.
              {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
              {.Acao = A::AbreGaveta, .Comandos = {"Gaveta", "EsperaGaveta"}},
-             // The receipts' totals come in the forms' totals' answers, the reports' counters in
-             // register 044 with the reports' table: read together.
+             // The receipts come in the forms' answer, their totals in the forms' totals' answers,
+             // the reports' counters in register 044 with the reports' table: read together.
+             {.Acao = A::CarregaComprovantesNaoFiscais, .Como = A::CarregaFormasPagamento},
              {.Acao = A::LerTotaisComprovanteNaoFiscal, .Como = A::LerTotaisFormaPagamento},
              {.Acao = A::LerTotaisRelatoriosGerenciais, .Como = A::CarregaRelatoriosGerenciais}};
 

@@ -1183,7 +1183,7 @@ bool AcaoExecutavel(TOrviECFAcao a) {
 
 bool AcaoSoComo(TOrviECFAcao a) {
   return a == TOrviECFAcao::CarregaAliquotas || a == TOrviECFAcao::CarregaFormasPagamento ||
-         a == TOrviECFAcao::CarregaComprovantesNaoFiscais || a == TOrviECFAcao::CarregaRelatoriosGerenciais ||
+         a == TOrviECFAcao::CarregaRelatoriosGerenciais ||
          a == TOrviECFAcao::CarregaTotalizadoresNaoTributados || a == TOrviECFAcao::FechaCupom ||
          a == TOrviECFAcao::EfetuaPagamento;
 }

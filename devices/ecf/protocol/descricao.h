@@ -489,7 +489,8 @@ enum class TOrviECFAcao {
   CancelaImpressaoCheque, MudaHorarioVerao, MudaHorarioVeraoPara, MudaArredondamento, IdentificaOperador,
   LeituraXSerial, LeituraMemoriaFiscalPorData, LeituraMemoriaFiscalPorReducao, LeituraMemoriaFiscalSerialPorData,
   LeituraMemoriaFiscalSerialPorReducao, LerTotaisAliquota, LerTotaisFormaPagamento, LerTotaisComprovanteNaoFiscal,
-  // Only as another row's Como: the tables' loads.
+  // Only as another row's Como: the tables' loads (the receipts' may have rows of its own, for
+  // a printer whose receipts come in another table's answer).
   CarregaAliquotas, CarregaFormasPagamento, CarregaComprovantesNaoFiscais,
   ProgramaFormaPagamento, ProgramaComprovanteNaoFiscal,
   // The other two tables' totals (none), and their loads (only as another row's Como).

@@ -1244,3 +1244,11 @@ void TOrviECFProtocoloClass::SetDecimaisQtd(int v) {
 }
 
 }  // namespace devices::ecf
+
+namespace devices::ecf {
+
+void TOrviECFProtocoloClass::CarregaComprovantesNaoFiscais() {
+  if (!ExecutaAcao(TOrviECFAcao::CarregaComprovantesNaoFiscais)) TOrviECFClass::CarregaComprovantesNaoFiscais();
+}
+
+}  // namespace devices::ecf

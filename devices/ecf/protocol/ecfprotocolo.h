@@ -253,6 +253,9 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   // change is ignored; the driver sets them through TOrviECFClass's.
   void SetDecimaisPreco(int v) override;
   void SetDecimaisQtd(int v) override;
+
+  // ---- the receipts' table: the description's row (e.g. loaded with another table), else the base's
+  void CarregaComprovantesNaoFiscais() override;
 };
 
 }  // namespace devices::ecf

@@ -620,7 +620,8 @@ RX 06 02 0F "5" 00 00 "123456780043" 03 "6"
                   {.Acao = Ac::SubtotalizaNaoFiscal, .Nada = true, .EsqueceApos = {"NumCRZ"}},
                   {.Acao = Ac::EfetuaPagamentoNaoFiscal, .Como = Ac::EfetuaPagamento, .EsqueceApos = {"NumCRZ"}},
                   {.Acao = Ac::LerTotaisFormaPagamento, .Comandos = {"TotaisFormas"}},
-                  {.Acao = Ac::LerTotaisComprovanteNaoFiscal, .Como = Ac::LerTotaisFormaPagamento}};
+                  {.Acao = Ac::LerTotaisComprovanteNaoFiscal, .Como = Ac::LerTotaisFormaPagamento},
+                  {.Acao = Ac::CarregaComprovantesNaoFiscais, .Comandos = {"TotaisFormas"}}};
       return std::shared_ptr<const TOrviECFProtocolo>(p);
     };
     TrocasImaginaria troca;
@@ -635,6 +636,7 @@ RX 06 02 0F "5" 00 00 "123456780043" 03 "6"
     troca("K", crz);
     troca("P010000001000OBS                     ");
     troca("K", crz);
+    troca("t");
     troca("t");
     linhas.push_back({{"Imaginaria", porModelo, imaginaria.ativacao},
                       {"AcoesPorModeloEEsquecidas",
@@ -655,6 +657,7 @@ RX 06 02 0F "5" 00 00 "123456780043" 03 "6"
                          d.EfetuaPagamentoNaoFiscal("01", 10, "OBS", false);
                          EXPECT_EQ(d.GetNumCRZ(), "000042");
                          d.LerTotaisComprovanteNaoFiscal();
+                         d.CarregaComprovantesNaoFiscais();
                          EXPECT_EQ(d.DecimaisPreco(), 2);
                          d.SetDecimaisPreco(3);
                          d.SetDecimaisQtd(1);
@@ -3344,6 +3347,15 @@ RX ":0000000 001" 0D
        },
        "TX 1C \"R\" C8 \"128\" BD\nRX \":\" C8 \"128FECHAMENTO     \" 0D\nTX 1C \"R\" C8 \"044\" B6\nRX \":\" C8 "
        "\"0440007\" 0D\n"},
+      // The receipts are loaded with the forms (registers 126 and 127).
+      {"ComprovantesComAsFormas",
+       [](TOrviECF& e) {
+         Dar(e).CarregaComprovantesNaoFiscais();
+         ASSERT_EQ(Dar(e).ComprovantesNaoFiscais().Count(), 1);
+         EXPECT_EQ(Dar(e).ComprovantesNaoFiscais()[0]->Descricao, "CONTA");
+         EXPECT_EQ(Dar(e).FormasPagamento().Count(), 1);
+       },
+       kDarumaTotaisFPG.substr(0, kDarumaTotaisFPG.find("TX 1C \"R\" C9"))},
       {"TotaisRelatoriosFS345", [](TOrviECF& e) { Dar(e).LerTotaisRelatoriosGerenciais(); }, "", kDarumaAtiv345,
        typeid(EOrviECFErro), "ECF FS345 não suporta RelatorioGerencial"},
       {"HorarioVeraoFS600", [](TOrviECF& e) { Dar(e).MudaHorarioVerao(false); }, "TX 1C \"C\" C8 \"0\" A7\n" + ok,
