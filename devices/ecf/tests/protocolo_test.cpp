@@ -3732,6 +3732,22 @@ RX ":" C8 "127CONTA          " 0D
        "TX 1B D1 \"X000001000010\" 0D\n" + ok345 + fim345, kDarumaAtiv345},
       {"MemoriaFiscalFS2000", [](TOrviECF& e) { Dar(e).LeituraMemoriaFiscal(1, 10, false); },
        "TX 1B FB \"x000001000010\" 0D\n" + ok345 + fim2000, kDarumaAtiv2000},
+      // By dates (ddmmyy each end); the printing takes a new COO.
+      {"MemoriaFiscalPorDataFS345",
+       [](TOrviECF& e) { Dar(e).LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), kDia, true); },
+       "TX 1B D1 \"X011226281226\" 0D\n" + ok345 + fim345, kDarumaAtiv345},
+      {"MemoriaFiscalPorDataFS2000",
+       [](TOrviECF& e) { Dar(e).LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), kDia, false); },
+       "TX 1B FB \"x011226281226\" 0D\n" + ok345 + fim2000, kDarumaAtiv2000},
+      {"MemoriaFiscalPorDataNovoCOO",
+       [](TOrviECF& e) {
+         Dar(e).AbreCupom();
+         Dar(e).LeituraMemoriaFiscal(kDia, kDia, true);
+         EXPECT_EQ(Dar(e).GetNumCupom(), "000124");
+       },
+       "TX 1C \"F\" C8 FF FF FF \"m\"\nRX \":0000000 000123000045\" 0D\n" + fimMFD +
+           "TX 1C \"F\" E9 \"2281226281226\" 81\n" + ok + fimMFD +
+           "TX 1C \"R\" C8 \"026\" B2\nRX \":\" C8 \"026000124\" 0D\n"},
       {"CortaPapelParcial", [](TOrviECF& e) { Dar(e).CortaPapel(true); },
        "TX 1C \"R\" C8 \"113\" B5\nRX \":\" C8 \"1131\" 0D\nTX 1C \"N\" CA 98\n" + ok},
       // MFD programming by the first free position; the tables are read back.
