@@ -161,9 +161,10 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
                           const std::string& codComprovanteNaoFiscal, double valor) override;
   // departs: the reading comes down the line up to FF CR, its print controls taken out
   void LeituraXSerial(std::vector<std::string>& linhas) override;
-  // departs: the time-out grows with the range (2 s a day)
+  // departs: the time-out is 20 s and 2 s for each whole day between the two moments; a row adds 1 s a calendar day
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  // departs: the time-out grows with the range (2 s a Z)
+  // departs: each end goes as six digits that drop a sign and keep a wider number's first six (formats refuse both);
+  // the time-out is 20 s and 2 s a Z
   void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
   // departs: the reading comes down the line up to FF CR; the time-out grows with the range
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
