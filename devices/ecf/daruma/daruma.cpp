@@ -98,10 +98,13 @@ void TOrviECFDaruma::Ativar() {
   fsEsperaFFCR_ = false;
   fsModeloDaruma_ = TOrviModelosDaruma::fsIndefinido;
   fsSubModeloECF_.clear();
+  SetModeloDetectado(std::string());
   try {
     GetEstado();
     if (GetNumVersao().empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
     SetVariante(ConjuntoLeitores());
+    // The rows bound to models name those the detection knows.
+    SetModeloDetectado(fsModeloDaruma_ == TOrviModelosDaruma::fsIndefinido ? std::string() : fsSubModeloECF_);
     ComutaOnLine();
   } catch (...) {
     Desativar();
@@ -610,7 +613,6 @@ void TOrviECFDaruma::CarregaFormasPagamento() {
   }
 }
 
-void TOrviECFDaruma::CarregaComprovantesNaoFiscais() { CarregaFormasPagamento(); }
 
 TOrviECFComprovantesNaoFiscais& TOrviECFDaruma::ComprovantesNaoFiscaisVinculado() {
   if (!fsCNFVinc_) CarregaFormasPagamento();
@@ -1113,6 +1115,7 @@ bool TOrviECFDaruma::GetArredonda() {
 void TOrviECFDaruma::Esquece(const std::string& nome) {
   if (nome == "NumCupom") fsNumCupom_.clear();
   if (nome == "Contadores.FS345") fsRet244_.clear();
+  if (nome == "Subtotal") fsSubTotal_ = 0;
   if (nome == "Arredonda") fsArredonda_ = ' ';
   TOrviECFProtocoloClass::Esquece(nome);
 }
@@ -1202,41 +1205,6 @@ int TOrviECFDaruma::ValidaIndiceBMP(int indice, const std::string& texto) {
   return indice > 0 && PossuiTagCodBarra(texto) ? 0 : indice;
 }
 
-void TOrviECFDaruma::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) {
-  fsNumCupom_.clear();
-  fsSubTotal_ = 0;
-  if (mfd_)
-    Executa("AbreNaoFiscal.MFD",
-            {{"documento", util::Trim(cpfCnpj)}, {"nome", util::Trim(nome)}, {"endereco", util::Trim(endereco)}});
-  fsRet244_.clear();
-}
-
-void TOrviECFDaruma::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) {
-  if (mfd_)
-    Executa("ItemNaoFiscal.MFD", {{"comprovante", codCNF}, {"valor", static_cast<double>(Escala(valor, 2))}});
-  else
-    Executa("ItemNaoFiscal.ESC",
-            {{"comprovante", codCNF}, {"valor", static_cast<double>(Escala(valor, 2))}, {"observacao", obs}});
-  fsRet244_.clear();
-}
-
-void TOrviECFDaruma::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) {
-  if (mfd_)
-    Executa("SubtotalizaNaoFiscal.MFD", {{"tipo", std::string(descontoAcrescimo <= 0 ? "1" : "3")},
-                                         {"valor", static_cast<double>(Escala(std::fabs(descontoAcrescimo), 2))}});
-  fsRet244_.clear();
-}
-
-void TOrviECFDaruma::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
-                                              const std::string& observacao, bool imprimeVinculado) {
-  if (mfd_)
-    Executa("PagamentoNaoFiscal.MFD",
-            {{"formaPagamento", codFormaPagto}, {"valor", static_cast<double>(Escala(valor, 2))}, {"observacao", observacao}});
-  else
-    EfetuaPagamento(codFormaPagto, valor, observacao, imprimeVinculado, 0);
-  fsRet244_.clear();
-}
-
 void TOrviECFDaruma::FechaNaoFiscal(const std::string& observacao, int indiceBMP) {
   if (mfd_) {
     const int bmp = ValidaIndiceBMP(indiceBMP, observacao);
@@ -1247,15 +1215,6 @@ void TOrviECFDaruma::FechaNaoFiscal(const std::string& observacao, int indiceBMP
     Executa("FechaNaoFiscalTexto.MFD", {{"texto", obs}});
   }
   fsEmPagamento_ = false;
-  fsRet244_.clear();
-}
-
-void TOrviECFDaruma::CancelaNaoFiscal() {
-  fsNumCupom_.clear();
-  if (mfd_)
-    Executa("CancelaNaoFiscal.MFD");
-  else
-    CancelaCupom(0);
   fsRet244_.clear();
 }
 
@@ -1281,11 +1240,6 @@ void TOrviECFDaruma::Suprimento(double valor, const std::string& obs, const std:
 }
 
 // ---- reports and readings ------------------------------------------------------
-
-void TOrviECFDaruma::AbreGaveta() {
-  Executa("Gaveta");
-  Executa("DataHora.ESC", {}, 5);
-}
 
 void TOrviECFDaruma::ReducaoZ(TDateTime dataHora) {
   fsNumCupom_.clear();
@@ -1619,13 +1573,6 @@ double TOrviECFDaruma::GetTotalNaoFiscal() {
   for (const auto& c : ComprovantesNaoFiscaisVinculado())
     if (c->PermiteVinculado) soma += sys::RoundABNT(c->Total, 2);
   return sys::RoundABNT(soma, 2);
-}
-
-void TOrviECFDaruma::MudaHorarioVerao() { MudaHorarioVerao(!GetHorarioVerao()); }
-
-void TOrviECFDaruma::MudaHorarioVerao(bool horarioVerao) {
-  Executa(fsModeloDaruma_ < TOrviModelosDaruma::fs600 ? "HorarioVerao.ESC" : "HorarioVerao.MFD",
-          {{"flag", horarioVerao ? 1.0 : 0.0}});
 }
 
 void TOrviECFDaruma::ImpactoAgulhas(int nivelForca) {

@@ -56,11 +56,6 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   // departs: the state comes from the open document first (registers 056/057 or a letter), then the digits
   TOrviECFEstado GetEstado() override;
   void ComutaOnLine();
-  // The decimals are the printer's own (read at detection); callers cannot change them.
-  // departs: a setter that keeps the printer's own decimals (register 139) whatever the caller asks
-  void SetDecimaisPreco(int) override {}
-  // departs: the quantity decimals are the printer's own (register 139, read at detection); the caller's are ignored
-  void SetDecimaisQtd(int) override {}
   // departs: the COO the opening answer brought while a coupon is open; the FS-345 counts one ahead while one is open
   std::string GetNumCupom() override;
   // departs: the MFD keeps the subtotal its answers brought; the FS-315's has 21 digits
@@ -99,28 +94,18 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   using TOrviECFClass::AchaICMSAliquota;
   // departs: forms, receipts and the FS-345 linked receipts come in one answer (two registers on the MFD), at places per set
   void CarregaFormasPagamento() override;
-  // departs: the receipts come in the payment forms' answer, loaded with them; no command of their own
-  void CarregaComprovantesNaoFiscais() override;
   // departs: a list's totals: register 003 by 13 on the MFD, 1B F0 by 14 from 92 on the FS-345
   void LerTotaisAliquota() override;
   // departs: one indexed register read per form and receipt on the MFD; older sets by places of one answer
   void LerTotaisFormaPagamento() override;
-  // departs: the receipts' totals come in the forms' totals' answers, read together; no command of their own
-  void LerTotaisComprovanteNaoFiscal() override { LerTotaisFormaPagamento(); }
   // departs: the sum of the receipts' totals, the linked ones from the FS-345's list of their own
   double GetTotalNaoFiscal() override;
-  // departs: the switch is read first and the opposite sent through MudaHorarioVerao(bool), whose command goes by the model
-  void MudaHorarioVerao() override;
-  // departs: printers before the FS-600 take it in the configuration places (1B E4), the newer by FS C C8
-  void MudaHorarioVerao(bool horarioVerao) override;
   // departs: only the older sets have needles; levels below 3 go as light, the others as strong
   void ImpactoAgulhas(int nivelForca) override;
   // departs: register 113 says whether the printer cuts; the FS-700L cuts only partially, later models take 01 for a full cut
   void CortaPapel(bool corteParcial) override;
   // departs: allowed only on some models and firmware; the answer's text lies between its fields and its end
   bool DecodificaTexto(char operacao, const std::string& texto, std::string& resposta) override;
-  // departs: the reports' counters come in register 044 with the reports' table, read together
-  void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
   // departs: refused on the FS-2000, an existing rate refused and a free place sought on the MFD, the rates read back
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   // departs: a list from two registers (128 names by 15, 044 counters by 4), MFD only
@@ -156,27 +141,15 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   void CancelaCupom(int numCOOCancelar) override;
   // departs: closes only what the printer says is open (register 056, or the set's state letter)
   void FechaRelatorio() override;
-  // departs: only the MFD opens one; the older sets open it with the first item
-  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
-  // departs: the sets take different commands (FS F DC; 1B D9 with the observation) that no operation's row chooses by set
-  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
-  // departs: only the MFD subtotals a receipt (FS F DF, kind 1 or 3 by the amount's sign), no row chooses by set
-  void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) override;
-  // departs: the older sets pay a receipt as a coupon
-  void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
-                                bool imprimeVinculado) override;
-  // departs: only the MFD closes one, its text cut at 619 with a bitmap before it
+  // departs: the bitmap index (refused above 5, dropped when the text has a bar code) goes as ESC B n before the
+  // text, whose lines get CR LF and which is cut at 619; the older sets close nothing but end the payment
   void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
-  // departs: the older sets cancel it as a coupon
-  void CancelaNaoFiscal() override;
   // departs: the bitmap index is checked first; the older sets take the base's receipt
   void Sangria(double valor, const std::string& obs, const std::string& descricaoCNF, const std::string& descricaoFPG,
                int indiceBMP) override;
   // departs: the bitmap index is checked first; the older sets take the base's receipt
   void Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
                   const std::string& descricaoFPG, int indiceBMP) override;
-  // departs: the drawer's pulse is followed by a clock query that waits for it, 5 s at most
-  void AbreGaveta() override;
   // departs: on the MFD an open coupon (extended 078) is cancelled and the Z tried once more
   void ReducaoZ(TDateTime dataHora) override;
   // departs: the MFD checks the report is programmed; the older sets open the one report they have
@@ -188,9 +161,10 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
                           const std::string& codComprovanteNaoFiscal, double valor) override;
   // departs: the reading comes down the line up to FF CR, its print controls taken out
   void LeituraXSerial(std::vector<std::string>& linhas) override;
-  // departs: the time-out grows with the range (2 s a day)
+  // departs: the time-out is 20 s and 2 s for each whole day between the two moments; a row adds 1 s a calendar day
   void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
-  // departs: the time-out grows with the range (2 s a Z)
+  // departs: each end goes as six digits that drop a sign and keep a wider number's first six (formats refuse both);
+  // the time-out is 20 s and 2 s a Z
   void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
   // departs: the reading comes down the line up to FF CR; the time-out grows with the range
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
@@ -261,8 +235,8 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   // departs: a register's answer is taken by its echo, asked up to three times (RetornaInfoECF);
   // the FS-345 counters' answer (1B F4) is kept until an operation changes the totals.
   std::string LeOrigem(const TOrviECFLeitor& l) override;
-  // departs: the COO and the FS-345 counters are kept from other commands' answers (the coupon's
-  // opening, 1B F4) and the rounding switch with a short answer kept as off, none by a reader row
+  // departs: the COO, the subtotal and the FS-345 counters are kept from other commands' answers (the
+  // coupon's opening and subtotal, 1B F4) and the rounding switch with a short answer kept as off, none by a reader row
   void Esquece(const std::string& nome) override;
   bool fsEmPagamento_ = false;
   double fsTotalAPagar_ = -987654;

@@ -31,7 +31,9 @@ TOrviECFProtocolo Descricao() {
               .ModeloStr = "Daruma",
               .RFDID = "DR",
               .ConsumidorRodape = true,
-              .PaginaDeCodigo = 28591};
+              .PaginaDeCodigo = 28591,
+              // Register 139's decimals, read at detection, stand whatever the caller asks.
+              .DecimaisDaImpressora = true};
 
   // ESC and GS commands end with CR; FS commands and GS 06 with the XOR of their bytes, and
   // an FS command whose XOR is ESC, FS or GS with a NUL after it. The answer is the text from
@@ -78,6 +80,11 @@ TOrviECFProtocolo Descricao() {
                 {"texto40", {.Tipo = T::Texto, .Maximo = 40}},
                 {"flag", {.Tipo = T::Logico}},
                 {"impacto", {.Tipo = T::Logico, .Verdadeiro = "2", .Falso = "0"}}};
+  // The non-fiscal receipt's amounts in reais, to cents rounded half to even; the MFD
+  // consumer's texts without their blanks.
+  d.Formatos.insert({{"reais11", {.Largura = 11, .Decimais = 2, .Arredondamento = TOrviECFArredondamento::SeisCasasEPar}},
+                     {"reais12", {.Largura = 12, .Decimais = 2, .Arredondamento = TOrviECFArredondamento::SeisCasasEPar}},
+                     {"textoAparado", {.Tipo = T::Texto, .Apara = true}}});
 
   // The consumer: document, name and address, each ended by FF.
   const std::vector<TOrviECFParametro> consumidor = {{"documento", "documento"}, {.Fixo = "\xFF"}, {"nome", "nome"},
@@ -129,6 +136,8 @@ TOrviECFProtocolo Descricao() {
       {.Codigo = "\x1D\x05", .Nome = "Status.FS2000"},
       {.Codigo = "\x1D\xFF", .Nome = "Status"},
       {.Codigo = "\x1Bp000", .Nome = "Gaveta"},
+      // The clock's query after the drawer's pulse waits for it, 5 s at most.
+      {.Codigo = "\x1B\xE6", .TimeOut = 5, .Nome = "EsperaGaveta"},
       // The X by the set; it prints, and takes a new COO and new FS-345 counters.
       {.Operacao = TOrviECFOperacao::LeituraX, .Codigo = "\x1B\xCF", .TimeOut = 40,
        .TimeOutNaVariante = {{"MFD", 0}}, .Imprime = true,
@@ -141,7 +150,7 @@ TOrviECFProtocolo Descricao() {
       {.Codigo = "\x1C" "F\xD3", .TimeOut = 15, .Nome = "CancelaCupom.MFD"},
       {.Codigo = "\x1B\xD3", .TimeOut = 15, .Nome = "CancelaCupom.FS2000"},
       {.Codigo = "\x1B\xCE", .TimeOut = 15, .Nome = "CancelaCupom.FS345"},
-      {.Codigo = "\x1C" "F\xE5", .Nome = "CancelaNaoFiscal.MFD"},
+      {.Codigo = "\x1C" "F\xE5", .Nome = "CancelaNaoFiscal.MFD", .Esquece = {"NumCupom"}},
       // The copy and the reprint of a linked receipt take a new COO.
       {.Codigo = "\x1C" "F\xD8", .Nome = "SegundaViaVinculado", .Esquece = {"NumCupom"}},
       {.Codigo = "\x1C" "F\xD9", .Nome = "ReimpressaoVinculado", .Esquece = {"NumCupom"}},
@@ -190,10 +199,12 @@ TOrviECFProtocolo Descricao() {
        .Nome = "DescontoItemPercentual.MFD"},
       // Non-fiscal receipts of the MFD set: item (receipt, amount in 11 digits, twelve zeros),
       // subtotal and payment as in the coupon; withdrawal and supply with their text up to FF.
-      {.Codigo = "\x1C" "F\xDC", .Parametros = {{"comprovante", "texto"}, {"valor", "centavos11"}, {.Fixo = "000000000000"}},
+      {.Codigo = "\x1C" "F\xDC", .Parametros = {{"comprovante", "texto"}, {"valor", "reais11"}, {.Fixo = "000000000000"}},
        .Nome = "ItemNaoFiscal.MFD"},
-      {.Codigo = "\x1C" "F\xDF", .Parametros = subtotal, .Nome = "SubtotalizaNaoFiscal.MFD"},
-      {.Codigo = "\x1C" "F\xE1", .Parametros = pagamento("observacao"), .Nome = "PagamentoNaoFiscal.MFD"},
+      {.Codigo = "\x1C" "F\xDF", .Parametros = {{"tipo", "texto"}, {"valor", "reais12"}}, .Nome = "SubtotalizaNaoFiscal.MFD"},
+      {.Codigo = "\x1C" "F\xE1",
+       .Parametros = {{"formaPagamento", "texto"}, {"valor", "reais12"}, {"observacao", "observacao"}, {.Fixo = "\xFF"}},
+       .Nome = "PagamentoNaoFiscal.MFD"},
       {.Codigo = "\x1C" "F\xE3", .Parametros = {{"valor", "centavos11"}, {"texto", "texto619"}, {.Fixo = "\xFF"}},
        .Nome = "Sangria.MFD"},
       {.Codigo = "\x1C" "F\xEC", .Parametros = {{"valor", "centavos11"}, {"texto", "texto619"}, {.Fixo = "\xFF"}},
@@ -261,9 +272,9 @@ TOrviECFProtocolo Descricao() {
        .Nome = "ProgramaRelatorio.MFD"},
       {.Codigo = "\x1C" "C\xE2" "1", .Nome = "PreVenda.MFD"},
       {.Codigo = "\x1C" "C\xDB" "A", .Nome = "ArredondaItem.MFD"},
-      {.Codigo = "\x1C" "C\xC8", .Parametros = {{"flag", "flag"}}, .Nome = "HorarioVerao.MFD"},
+      {.Codigo = "\x1C" "C\xC8", .Parametros = {{"entrando", "flag"}}, .Nome = "HorarioVerao.MFD"},
       // The FS sets' configuration: 40 places, "X" keeping a place as it is.
-      {.Codigo = "\x1B\xE4" "XXXXX", .Parametros = {{"flag", "flag"}, {.Fixo = std::string(34, 'X')}},
+      {.Codigo = "\x1B\xE4" "XXXXX", .Parametros = {{"entrando", "flag"}, {.Fixo = std::string(34, 'X')}},
        .Nome = "HorarioVerao.ESC"},
       {.Codigo = "\x1B\xE4" "XXXX", .Parametros = {{"arredonda", "flag"}, {.Fixo = std::string(35, 'X')}},
        .Nome = "Arredondamento.ESC", .Esquece = {"Arredonda"}},
@@ -287,11 +298,13 @@ TOrviECFProtocolo Descricao() {
       {.Codigo = "\x1B\xD0",
        .Parametros = {{"documento", "texto27"}, {"nome", "texto42"}, {"endereco", "texto42"}, {.Fixo = std::string(42, ' ')}},
        .Nome = "Consumidor.FS2000"},
+      // The receipt's opening forgets the COO and the subtotal the coupon's answers brought.
       {.Codigo = "\x1C" "F\xDB",
-       .Parametros = {{"documento", "texto"}, fimFF, {"nome", "texto"}, fimFF, {"endereco", "texto"}, fimFF},
-       .Nome = "AbreNaoFiscal.MFD"},
+       .Parametros = {{"documento", "textoAparado"}, fimFF, {"nome", "textoAparado"}, fimFF,
+                      {"endereco", "textoAparado"}, fimFF},
+       .Nome = "AbreNaoFiscal.MFD", .Esquece = {"NumCupom", "Subtotal"}},
       {.Codigo = "\x1B\xD9",
-       .Parametros = {{"comprovante", "texto"}, {.Fixo = std::string(13, '0')}, {"valor", "centavos"},
+       .Parametros = {{"comprovante", "texto"}, {.Fixo = std::string(13, '0')}, {"valor", "reais12"},
                       {"observacao", "texto40"}, fimFF},
        .Nome = "ItemNaoFiscal.ESC"},
       {.Codigo = "\x1C" "F\xE2", .Parametros = {{"texto", "texto"}, fimFF}, .Nome = "FechaNaoFiscalTexto.MFD"},
@@ -578,7 +591,43 @@ TOrviECFProtocolo Descricao() {
              {.Acao = A::IdentificaOperador, .Comandos = {"Operador"}},
              {.Acao = A::MudaArredondamento, .Comandos = {"Arredondamento.ESC"}},
              // A linked receipt's lines go as a report's.
-             {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial}};
+             {.Acao = A::LinhaCupomVinculado, .Como = A::LinhaRelatorioGerencial},
+             {.Acao = A::AbreGaveta, .Comandos = {"Gaveta", "EsperaGaveta"}},
+             // The receipts come in the forms' answer, their totals in the forms' totals' answers,
+             // the reports' counters in register 044 with the reports' table: read together.
+             {.Acao = A::CarregaComprovantesNaoFiscais, .Como = A::CarregaFormasPagamento},
+             {.Acao = A::LerTotaisComprovanteNaoFiscal, .Como = A::LerTotaisFormaPagamento},
+             {.Acao = A::LerTotaisRelatoriosGerenciais, .Como = A::CarregaRelatoriosGerenciais}};
+
+  // The non-fiscal receipt: the MFD's own commands; the older sets open, subtotal and close
+  // none (the receipt opens with its first item) and pay and cancel it as a coupon. Each step
+  // makes the FS-345 counters (1B F4) stale once it went through; the older sets' opening
+  // forgets the COO and the subtotal too, the MFD's commands as they are sent.
+  const std::vector<std::string> mfd = {"MFD"}, contadores = {"Contadores.FS345"};
+  auto comTipo = [](const char* t) { return TOrviECFValores{{"tipo", std::string(t)}}; };
+  d.Acoes.insert(d.Acoes.end(), {
+      {.Acao = A::AbreNaoFiscal, .Comandos = {"AbreNaoFiscal.MFD"}, .Variantes = mfd, .EsqueceApos = contadores},
+      {.Acao = A::AbreNaoFiscal, .Nada = true, .EsqueceApos = {"NumCupom", "Subtotal", "Contadores.FS345"}},
+      {.Acao = A::RegistraItemNaoFiscal, .Comandos = {"ItemNaoFiscal.MFD"}, .Variantes = mfd, .EsqueceApos = contadores},
+      {.Acao = A::RegistraItemNaoFiscal, .Comandos = {"ItemNaoFiscal.ESC"}, .EsqueceApos = contadores},
+      // The subtotal's kind: "1" a discount or none, "3" a surcharge.
+      {.Acao = A::SubtotalizaNaoFiscal, .Comandos = {"SubtotalizaNaoFiscal.MFD"}, .Valores = comTipo("1"),
+       .SeArgumento = "valor", .SeIgual = "0", .Variantes = mfd, .EsqueceApos = contadores},
+      {.Acao = A::SubtotalizaNaoFiscal, .Comandos = {"SubtotalizaNaoFiscal.MFD"}, .Valores = comTipo("1"),
+       .SeArgumento = "descontoAcrescimo", .SeIgual = "D", .Variantes = mfd, .EsqueceApos = contadores},
+      {.Acao = A::SubtotalizaNaoFiscal, .Comandos = {"SubtotalizaNaoFiscal.MFD"}, .Valores = comTipo("3"), .Variantes = mfd,
+       .EsqueceApos = contadores},
+      {.Acao = A::SubtotalizaNaoFiscal, .Nada = true, .EsqueceApos = contadores},
+      {.Acao = A::EfetuaPagamentoNaoFiscal, .Comandos = {"PagamentoNaoFiscal.MFD"}, .Variantes = mfd,
+       .EsqueceApos = contadores},
+      {.Acao = A::EfetuaPagamentoNaoFiscal, .Como = A::EfetuaPagamento, .EsqueceApos = contadores},
+      {.Acao = A::CancelaNaoFiscal, .Comandos = {"CancelaNaoFiscal.MFD"}, .Variantes = mfd, .EsqueceApos = contadores},
+      {.Acao = A::CancelaNaoFiscal, .Como = A::CancelaCupom, .EsqueceApos = contadores},
+      // Summer time: the printers before the FS-600 take it in the configuration places (1B E4),
+      // the others (an MFD of a model not named, an older set of an unknown header) by FS C C8.
+      {.Acao = A::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao.ESC"}, .Modelos = {"FS-315", "FS-345", "FS-2000"}},
+      {.Acao = A::MudaHorarioVeraoPara, .Comandos = {"HorarioVerao.MFD"}},
+  });
   return d;
 }
 

@@ -352,6 +352,11 @@ std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, 
   if (f.Tipo == TOrviECFTipoParametro::Texto) {
     const std::string* t = std::get_if<std::string>(&valor);
     if (!t) throw EOrviECFErro("Parâmetro " + nome + " não é texto");
+    if (f.Apara) {
+      TOrviECFFormato inteiro = f;
+      inteiro.Apara = false;
+      return FormataParametro(nome, inteiro, util::Trim(*t));
+    }
     if (f.Largura == 0) return f.Maximo > 0 ? t->substr(0, static_cast<std::size_t>(f.Maximo)) : *t;
     std::string r = t->substr(0, static_cast<std::size_t>(f.Largura));
     return r + std::string(static_cast<std::size_t>(f.Largura) - r.size(), ' ');
@@ -1144,6 +1149,7 @@ const char* NomeAcao(TOrviECFAcao a) {
     case A::ProgramaRelatorioGerencial: return "ProgramaRelatorioGerencial";
     case A::IdentificaPAF: return "IdentificaPAF";
     case A::CancelaDescontoAcrescimoSubTotal: return "CancelaDescontoAcrescimoSubTotal";
+    case A::EfetuaPagamento: return "EfetuaPagamento";
   }
   return "?";
 }
@@ -1169,14 +1175,17 @@ bool AcaoExecutavel(TOrviECFAcao a) {
     case A::CarregaComprovantesNaoFiscais: return true;
     case A::CarregaRelatoriosGerenciais: case A::CarregaTotalizadoresNaoTributados: return true;
     case A::SubtotalizaCupom: case A::FechaCupom: case A::CancelaCupom: return true;
+    case A::EfetuaPagamento: return true;
+    case A::LerTotaisFormaPagamento: return true;
     default: return false;
   }
 }
 
 bool AcaoSoComo(TOrviECFAcao a) {
   return a == TOrviECFAcao::CarregaAliquotas || a == TOrviECFAcao::CarregaFormasPagamento ||
-         a == TOrviECFAcao::CarregaComprovantesNaoFiscais || a == TOrviECFAcao::CarregaRelatoriosGerenciais ||
-         a == TOrviECFAcao::CarregaTotalizadoresNaoTributados || a == TOrviECFAcao::FechaCupom;
+         a == TOrviECFAcao::CarregaRelatoriosGerenciais ||
+         a == TOrviECFAcao::CarregaTotalizadoresNaoTributados || a == TOrviECFAcao::FechaCupom ||
+         a == TOrviECFAcao::EfetuaPagamento;
 }
 
 std::vector<const TOrviECFAcaoComando*> TOrviECFProtocolo::AcoesDe(TOrviECFAcao a) const {

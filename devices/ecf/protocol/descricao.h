@@ -31,6 +31,9 @@ struct TOrviECFFichaModelo {
   int PaginaDeCodigo = 0;
   int DecimaisQtd = -1, DecimaisPreco = -1;  // -1: the driver's default
   int LinhasRodape = -1;                      // footer lines the printer takes (-1: the driver's default)
+  // The decimals of quantity and price are the printer's own (the driver reads them at
+  // detection): a caller's SetDecimaisQtd / SetDecimaisPreco changes nothing.
+  bool DecimaisDaImpressora = false;
 };
 
 // The virtual printer's row: its driver (TOrviECFVirtualClass) takes it when made.
@@ -123,6 +126,8 @@ struct TOrviECFFormato {
   bool Limita = false;
   // Numbers: not 0, the value goes times this (lines as the printer's steps of paper feed).
   double Fator = 0;
+  // Texts: the blanks at both ends taken off before the width or the maximum apply.
+  bool Apara = false;
 };
 
 // The operations a description can carry, and the values each offers its parameters:
@@ -484,7 +489,8 @@ enum class TOrviECFAcao {
   CancelaImpressaoCheque, MudaHorarioVerao, MudaHorarioVeraoPara, MudaArredondamento, IdentificaOperador,
   LeituraXSerial, LeituraMemoriaFiscalPorData, LeituraMemoriaFiscalPorReducao, LeituraMemoriaFiscalSerialPorData,
   LeituraMemoriaFiscalSerialPorReducao, LerTotaisAliquota, LerTotaisFormaPagamento, LerTotaisComprovanteNaoFiscal,
-  // Only as another row's Como: the tables' loads.
+  // Only as another row's Como: the tables' loads (the receipts' may have rows of its own, for
+  // a printer whose receipts come in another table's answer).
   CarregaAliquotas, CarregaFormasPagamento, CarregaComprovantesNaoFiscais,
   ProgramaFormaPagamento, ProgramaComprovanteNaoFiscal,
   // The other two tables' totals (none), and their loads (only as another row's Como).
@@ -498,7 +504,10 @@ enum class TOrviECFAcao {
   //   LeituraX: none        ReducaoZ: dataHora        CancelaCupom: coo
   //   SubtotalizaCupom: valor (without sign), descontoAcrescimo ("D" or "A"), mensagem
   SubtotalizaCupom, FechaCupom, CancelaCupom, LeituraX, ReducaoZ,
-  ProgramaAliquota, ProgramaRelatorioGerencial, IdentificaPAF, CancelaDescontoAcrescimoSubTotal
+  ProgramaAliquota, ProgramaRelatorioGerencial, IdentificaPAF, CancelaDescontoAcrescimoSubTotal,
+  // Only as another row's Como, for a printer that pays a non-fiscal receipt as a coupon:
+  //   EfetuaPagamento: formaPagamento, valor, observacao, vinculado ("S" or "N")
+  EfetuaPagamento
 };
 const char* NomeAcao(TOrviECFAcao a);
 // Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento;
@@ -551,6 +560,15 @@ struct TOrviECFAcaoComando {
   // After the commands: the printer class's operation of that name (AcaoExecutavel), run with
   // this one's arguments, e.g. a table read back after programming.
   std::optional<TOrviECFAcao> Depois{};
+
+  // ---- models and what the row makes stale
+  // A condition: not empty, the model the driver found at detection (SetModeloDetectado) is
+  // one of these, for commands that go by the model within a command set.
+  std::vector<std::string> Modelos{};
+  // Forgotten (as TOrviECFComando::Esquece) once the row ran through without an error, a row
+  // that sends nothing too: a refused command leaves them kept (the commands' own Esquece goes
+  // as each is sent, refused or not).
+  std::vector<std::string> EsqueceApos{};
 };
 // The operations a row's Como may name.
 bool AcaoExecutavel(TOrviECFAcao a);

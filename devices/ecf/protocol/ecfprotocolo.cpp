@@ -47,6 +47,11 @@ TOrviECFProtocoloClass::TOrviECFProtocoloClass(platform::device::TOrviDevice* de
     : TOrviECFClass(device), protocolo_(std::move(protocolo)) {
   protocolo_->Verifica();
   AplicaFichaModelo(protocolo_->Modelo);
+  // The row's own decimals are the printer's first ones, even where callers cannot change them.
+  if (protocolo_->Modelo.DecimaisDaImpressora && protocolo_->Modelo.DecimaisQtd >= 0)
+    TOrviECFClass::SetDecimaisQtd(protocolo_->Modelo.DecimaisQtd);
+  if (protocolo_->Modelo.DecimaisDaImpressora && protocolo_->Modelo.DecimaisPreco >= 0)
+    TOrviECFClass::SetDecimaisPreco(protocolo_->Modelo.DecimaisPreco);
   sequencia_ = protocolo_->Quadro.SequenciaInicial;
 }
 
@@ -936,6 +941,8 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
     if (!l->SeArgumento.empty() && !ArgumentoIgual(valores, l->SeArgumento, l->SeIgual)) continue;
     if (!l->Variantes.empty() && std::find(l->Variantes.begin(), l->Variantes.end(), variante_) == l->Variantes.end())
       continue;
+    if (!l->Modelos.empty() && std::find(l->Modelos.begin(), l->Modelos.end(), modeloDetectado_) == l->Modelos.end())
+      continue;
     if (!l->SeComando.empty()) {
       Executa(l->SeComando);
       if (util::Trim(Campo(l->SeComando, l->SeCampo)) != l->SeValor) continue;
@@ -943,13 +950,19 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
     r = l;
     break;
   }
-  if (!r || r->Nada) return true;  // no row holds, or nothing to send
+  if (!r) return true;  // no row holds
+  // What the row makes stale, once it ran through.
+  const auto esqueceApos = [&] {
+    for (const std::string& n : r->EsqueceApos) Esquece(n);
+    return true;
+  };
+  if (r->Nada) return esqueceApos();  // nothing to send
   if (!r->Recusa.empty()) throw EOrviECFErro(TextoErroDesconhecido(r->Recusa, "", ModeloStr()));
   valores.emplace("operador", Operador);
   for (const auto& [nome, v] : r->Valores) valores[nome] = v;
   if (r->Como) {
     ExecutaComo(*r->Como, valores);
-    return true;
+    return esqueceApos();
   }
   bool ligado = true;
   if (AcaoComLogico(a))
@@ -985,7 +998,7 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
   if (r->PausaApos > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r->PausaApos));
   if (r->Depois) ExecutaComo(*r->Depois, valores);
   if (dados) *dados = d;
-  return true;
+  return esqueceApos();
 }
 
 void TOrviECFProtocoloClass::AbreGaveta() {
@@ -1157,6 +1170,10 @@ void TOrviECFProtocoloClass::ExecutaComo(TOrviECFAcao a, const TOrviECFValores& 
     }
     case A::FechaCupom: return FechaCupom(TextoDos(v, "observacao"), 0);
     case A::CancelaCupom: return CancelaCupom(static_cast<int>(NumeroDos(v, "coo")));
+    case A::EfetuaPagamento:
+      return EfetuaPagamento(TextoDos(v, "formaPagamento"), NumeroDos(v, "valor"), TextoDos(v, "observacao"),
+                             TextoDos(v, "vinculado") == "S", 0);
+    case A::LerTotaisFormaPagamento: return LerTotaisFormaPagamento();
     default: throw EOrviECFErro(std::string("Operação ") + NomeAcao(a) + " não executável");
   }
 }
@@ -1214,6 +1231,27 @@ void TOrviECFProtocoloClass::IdentificaPAF(const std::string& nomeVersao, const 
 void TOrviECFProtocoloClass::CancelaDescontoAcrescimoSubTotal(char tipoAcrescimoDesconto) {
   if (!ExecutaAcao(TOrviECFAcao::CancelaDescontoAcrescimoSubTotal, {{"tipo", std::string(1, tipoAcrescimoDesconto)}}))
     TOrviECFClass::CancelaDescontoAcrescimoSubTotal(tipoAcrescimoDesconto);
+}
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// ---- decimals the printer keeps ----
+
+void TOrviECFProtocoloClass::SetDecimaisPreco(int v) {
+  if (!protocolo_->Modelo.DecimaisDaImpressora) TOrviECFClass::SetDecimaisPreco(v);
+}
+void TOrviECFProtocoloClass::SetDecimaisQtd(int v) {
+  if (!protocolo_->Modelo.DecimaisDaImpressora) TOrviECFClass::SetDecimaisQtd(v);
+}
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+void TOrviECFProtocoloClass::CarregaComprovantesNaoFiscais() {
+  if (!ExecutaAcao(TOrviECFAcao::CarregaComprovantesNaoFiscais)) TOrviECFClass::CarregaComprovantesNaoFiscais();
 }
 
 }  // namespace devices::ecf

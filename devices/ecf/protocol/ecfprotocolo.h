@@ -238,6 +238,24 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   // A kept thing a command made stale (TOrviECFComando::Esquece): the reader kept under that
   // name; a maker keeping answers of its own forgets those of its names too.
   virtual void Esquece(const std::string& nome);
+
+ public:
+  // ---- the model within the maker's line, found at detection: the Acoes rows bound to
+  // models (TOrviECFAcaoComando::Modelos) go only on theirs ("" until the driver knows it).
+  const std::string& ModeloDetectado() const { return modeloDetectado_; }
+  void SetModeloDetectado(std::string m) { modeloDetectado_ = std::move(m); }
+
+ private:
+  std::string modeloDetectado_;
+
+ public:
+  // ---- decimals the printer keeps (TOrviECFFichaModelo::DecimaisDaImpressora): a caller's
+  // change is ignored; the driver sets them through TOrviECFClass's.
+  void SetDecimaisPreco(int v) override;
+  void SetDecimaisQtd(int v) override;
+
+  // ---- the receipts' table: the description's row (e.g. loaded with another table), else the base's
+  void CarregaComprovantesNaoFiscais() override;
 };
 
 }  // namespace devices::ecf

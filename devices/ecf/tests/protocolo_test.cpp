@@ -596,6 +596,76 @@ RX 06 02 03 "4" 00 00 03 "4"
 TX 02 02 "5K" 03 7F
 RX 06 02 0F "5" 00 00 "123456780043" 03 "6"
 )"}});
+  // Rows bound to the model the driver found (none found: the row without models); what a
+  // row makes stale forgotten once it ran through, a row sending nothing too, a refused one
+  // leaving it kept; a text with its blanks taken off before its width; a receipt paid as a
+  // coupon, the receipts' totals read with the forms'; decimals the callers cannot change.
+  {
+    const auto porModelo = [] {
+      auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+      p->Formatos["aparado"] = {.Tipo = T::Texto, .Largura = 6, .Apara = true};
+      p->Formatos["flag"] = {.Tipo = T::Logico};
+      p->Comandos.push_back({.Codigo = "n", .Parametros = {{"documento", "aparado"}}, .Nome = "AbreNaoFiscal"});
+      p->Comandos.push_back({.Codigo = "h", .Parametros = {{"entrando", "flag"}}, .Nome = "VeraoAntigo"});
+      p->Comandos.push_back({.Codigo = "H", .Parametros = {{"entrando", "flag"}}, .Nome = "Verao"});
+      p->Comandos.push_back({.Codigo = "t", .Nome = "TotaisFormas"});
+      p->Modelo.DecimaisDaImpressora = true;
+      p->Modelo.DecimaisPreco = 2;
+      p->Leitores = {{.Informacao = TOrviECFInformacao::NumCRZ, .Registrador = "K", .Campo = "CRZ",
+                      .Conversao = TOrviECFConversao::Zeros, .Digitos = 6, .Memoriza = true}};
+      using Ac = TOrviECFAcao;
+      p->Acoes = {{.Acao = Ac::MudaHorarioVeraoPara, .Comandos = {"VeraoAntigo"}, .Modelos = {"IF-0", "IF-1"}},
+                  {.Acao = Ac::MudaHorarioVeraoPara, .Comandos = {"Verao"}},
+                  {.Acao = Ac::AbreNaoFiscal, .Comandos = {"AbreNaoFiscal"}, .EsqueceApos = {"NumCRZ"}},
+                  {.Acao = Ac::SubtotalizaNaoFiscal, .Nada = true, .EsqueceApos = {"NumCRZ"}},
+                  {.Acao = Ac::EfetuaPagamentoNaoFiscal, .Como = Ac::EfetuaPagamento, .EsqueceApos = {"NumCRZ"}},
+                  {.Acao = Ac::LerTotaisFormaPagamento, .Comandos = {"TotaisFormas"}},
+                  {.Acao = Ac::LerTotaisComprovanteNaoFiscal, .Como = Ac::LerTotaisFormaPagamento},
+                  {.Acao = Ac::CarregaComprovantesNaoFiscais, .Comandos = {"TotaisFormas"}}};
+      return std::shared_ptr<const TOrviECFProtocolo>(p);
+    };
+    TrocasImaginaria troca;
+    const std::string crz = std::string("\0\0", 2) + "123456780042";
+    troca("K", crz);
+    troca("H1");
+    troca("H0");
+    troca("h1");
+    troca("nJO SE ", std::string("\0\x03", 2));
+    troca("nJO SE ");
+    troca("K", crz);
+    troca("K", crz);
+    troca("P010000001000OBS                     ");
+    troca("K", crz);
+    troca("t");
+    troca("t");
+    linhas.push_back({{"Imaginaria", porModelo, imaginaria.ativacao},
+                      {"AcoesPorModeloEEsquecidas",
+                       [](TOrviECF& e) {
+                         auto& d = dynamic_cast<TOrviECFProtocoloClass&>(e.ECF());
+                         EXPECT_EQ(d.GetNumCRZ(), "000042");
+                         d.MudaHorarioVerao(true);
+                         d.SetModeloDetectado("IF-2");
+                         d.MudaHorarioVerao(false);
+                         d.SetModeloDetectado("IF-1");
+                         d.MudaHorarioVerao(true);
+                         EXPECT_THROW(d.AbreNaoFiscal("  JO SE  ", "", ""), EOrviECFErro);
+                         EXPECT_EQ(d.GetNumCRZ(), "000042");  // kept: the opening was refused
+                         d.AbreNaoFiscal("  JO SE  ", "", "");
+                         EXPECT_EQ(d.GetNumCRZ(), "000042");
+                         d.SubtotalizaNaoFiscal(0, "");
+                         EXPECT_EQ(d.GetNumCRZ(), "000042");
+                         d.EfetuaPagamentoNaoFiscal("01", 10, "OBS", false);
+                         EXPECT_EQ(d.GetNumCRZ(), "000042");
+                         d.LerTotaisComprovanteNaoFiscal();
+                         d.CarregaComprovantesNaoFiscais();
+                         EXPECT_EQ(d.DecimaisPreco(), 2);
+                         d.SetDecimaisPreco(3);
+                         d.SetDecimaisQtd(1);
+                         EXPECT_EQ(d.DecimaisPreco(), 2);
+                         EXPECT_EQ(d.DecimaisQtd(), 3);
+                       },
+                       troca.t}});
+  }
   // What a reader gives for an answer that holds no value: a short register answer reads
   // nothing (and is not kept, so the next read asks again), a broken number 0, an impossible
   // date 0, a number with two separators 0.
@@ -2776,6 +2846,8 @@ std::vector<Linha> LinhasDaruma() {
           // The printer's decimals stand.
           e.ECF().SetDecimaisPreco(3);
           EXPECT_EQ(e.ECF().DecimaisPreco(), 2);
+          e.ECF().SetDecimaisQtd(1);
+          EXPECT_EQ(e.ECF().DecimaisQtd(), 3);
         },
         ""}},
       {mfd,
@@ -3080,6 +3152,8 @@ std::vector<Linha> LinhasDarumaComandos() {
   const std::string ok345 = "RX \":0000\" 0D\n";
   const std::string fimMFD = "TX 1D 06 1B\n" + ok, fim345 = "TX 1D FF 0D\nRX \":00000000\" 0D\n",
                     fim2000 = "TX 1D 05 0D\nRX \":00001\" 0D\n";
+  // The FS-345 counters' query and its answer (the CRZ 0045 at 42).
+  const std::string contadores345 = kDaruma244.substr(0, kDaruma244.find("TX 1B EC"));
   auto x = [](TOrviECF& e) { Dar(e).LeituraX(); };
   auto item = [](TOrviECF& e) { Dar(e).CancelaItemVendido(2); };
   auto cupom = [](TOrviECF& e) { Dar(e).CancelaCupom(0); };
@@ -3190,6 +3264,106 @@ RX ":0000000 001" 0D
          Dar(e).ReimpressaoVinculado();
        },
        "TX 1B \"p000\" 0D\n" + ok + "TX 1B E6 0D\nRX \":281226231000\" 0D\nTX 1C \"F\" D9 83\n" + ok},
+      // The non-fiscal receipt of the FS-345 set: opening, subtotal and closing send nothing,
+      // the item is 1B D9 with its observation, the payment and the cancellation are the
+      // coupon's. Each step makes the kept counters (1B F4) stale; a refused item does not.
+      {"NaoFiscalFS345",
+       [](TOrviECF& e) {
+         TOrviECFDaruma& d = Dar(e);
+         EXPECT_EQ(d.GetNumCRZ(), "0045");
+         EXPECT_EQ(d.GetNumCRZ(), "0045");  // kept
+         d.AbreNaoFiscal("123", "JOSE", "RUA A");
+         EXPECT_EQ(d.GetNumCRZ(), "0045");
+         d.RegistraItemNaoFiscal("01", 10.125, "TAXA");
+         EXPECT_EQ(d.GetNumCRZ(), "0045");
+         EXPECT_THROW(d.RegistraItemNaoFiscal("01", 10, ""), EOrviECFSemResposta);
+         EXPECT_EQ(d.GetNumCRZ(), "0045");  // still kept
+         d.SubtotalizaNaoFiscal(-1, "");
+         EXPECT_EQ(d.GetNumCRZ(), "0045");
+         d.EfetuaPagamentoNaoFiscal("A", 10, "", false);
+         EXPECT_EQ(d.GetNumCRZ(), "0045");
+         d.FechaNaoFiscal("FIM", 0);
+         EXPECT_EQ(d.GetNumCRZ(), "0045");
+         d.CancelaNaoFiscal();
+         EXPECT_EQ(d.GetNumCRZ(), "0045");
+       },
+       contadores345 + contadores345 + "TX 1B D9 \"010000000000000000000001012TAXA\" FF 0D\n" + ok345 + contadores345 +
+           "TX 1B D9 \"010000000000000000000001000\" FF 0D\nRX \":E16\" 0D\n" + contadores345 +
+           "TX 1B F2 \"A000000001000\" FF 0D\n" + ok345 + contadores345 + contadores345 + "TX 1B CE 0D\n" + ok345 +
+           fim345 + "TX 1B EF 0D\nRX \":0000002\" 0D\n" + contadores345,
+       kDarumaAtiv345},
+      // MFD: the consumer's blanks are taken off; the subtotal's kind is "1" for a discount or
+      // none, "3" for a surcharge; amounts are rounded half to even.
+      {"NaoFiscalMFDValores",
+       [](TOrviECF& e) {
+         TOrviECFDaruma& d = Dar(e);
+         d.AbreNaoFiscal(" 123 ", " JOSE ", " RUA A ");
+         d.RegistraItemNaoFiscal("02", 0.125, "");
+         d.SubtotalizaNaoFiscal(-1.5, "");
+         d.SubtotalizaNaoFiscal(2, "");
+         d.EfetuaPagamentoNaoFiscal("02", 0.135, "OBS", false);
+       },
+       "TX 1C \"F\" DB \"123\" FF \"JOSE\" FF \"RUA A\" FF \"z\"\n" + ok +
+           "TX 1C \"F\" DC \"0200000000012000000000000\" B7\n" + ok + "TX 1C \"F\" DF \"1000000000150\" B0\n" + ok +
+           "TX 1C \"F\" DF \"3000000000200\" B4\n" + ok + "TX 1C \"F\" E1 \"02000000000014OBS\" FF 1D 00\n" + ok},
+      // MFD: the COO the coupon's opening brought is forgotten as the receipt's opening is sent,
+      // refused or not.
+      {"NaoFiscalMFDRecusado",
+       [](TOrviECF& e) {
+         TOrviECFDaruma& d = Dar(e);
+         d.AbreCupom();
+         EXPECT_EQ(d.GetNumCupom(), "000123");
+         EXPECT_THROW(d.AbreNaoFiscal("", "", ""), EOrviECFSemResposta);
+         EXPECT_EQ(d.GetNumCupom(), "000124");
+       },
+       "TX 1C \"F\" C8 FF FF FF \"m\"\nRX \":0000000 000123000045\" 0D\n" + fimMFD +
+           "TX 1C \"F\" DB FF FF FF \"~\"\nRX \":1600000\" 0D\nTX 1C \"R\" C8 \"026\" B2\nRX \":\" C8 \"026000124\" 0D\n"},
+      // Summer time: printers before the FS-600 take it in the configuration places, the
+      // others by FS C C8 (an older printer of an unknown header too); the toggle reads the
+      // switch first.
+      {"HorarioVeraoFS345",
+       [](TOrviECF& e) {
+         Dar(e).MudaHorarioVerao(true);
+         Dar(e).MudaHorarioVerao();
+       },
+       "TX 1B E4 \"XXXXX1@X34@\" 0D\n" + ok345 + "TX 1B E5 0D\nRX \":XXXX11\" 0D\nTX 1B E4 \"XXXXX0@X34@\" 0D\n" + ok345,
+       kDarumaAtiv345},
+      {"HorarioVeraoFS2000", [](TOrviECF& e) { Dar(e).MudaHorarioVerao(); },
+       "TX 1B E5 0D\nRX \":XXXXXXX0\" 0D\nTX 1B E4 \"XXXXX1@X34@\" 0D\n" + ok345, kDarumaAtiv2000},
+      {"HorarioVeraoCabecalhoDesconhecido", [](TOrviECF& e) { Dar(e).MudaHorarioVerao(false); },
+       "TX 1C \"C\" C8 \"0\" A7\n" + ok345,
+       [] {
+         std::string a = kDarumaAtiv345;
+         a.replace(a.find("10043"), 5, "10099");
+         return a;
+       }()},
+      // The reports' counters are read with their table (registers 128 and 044); the FS-345 has none.
+      {"TotaisRelatorios",
+       [](TOrviECF& e) {
+         Dar(e).LerTotaisRelatoriosGerenciais();
+         ASSERT_EQ(Dar(e).RelatoriosGerenciais().Count(), 1);
+         EXPECT_EQ(Dar(e).RelatoriosGerenciais()[0]->Descricao, "FECHAMENTO");
+         EXPECT_EQ(Dar(e).RelatoriosGerenciais()[0]->Contador, 7);
+       },
+       "TX 1C \"R\" C8 \"128\" BD\nRX \":\" C8 \"128FECHAMENTO     \" 0D\nTX 1C \"R\" C8 \"044\" B6\nRX \":\" C8 "
+       "\"0440007\" 0D\n"},
+      // The receipts are loaded with the forms (registers 126 and 127).
+      {"ComprovantesComAsFormas",
+       [](TOrviECF& e) {
+         Dar(e).CarregaComprovantesNaoFiscais();
+         ASSERT_EQ(Dar(e).ComprovantesNaoFiscais().Count(), 1);
+         EXPECT_EQ(Dar(e).ComprovantesNaoFiscais()[0]->Descricao, "CONTA");
+         EXPECT_EQ(Dar(e).FormasPagamento().Count(), 1);
+       },
+       kDarumaTotaisFPG.substr(0, kDarumaTotaisFPG.find("TX 1C \"R\" C9"))},
+      {"TotaisRelatoriosFS345", [](TOrviECF& e) { Dar(e).LerTotaisRelatoriosGerenciais(); }, "", kDarumaAtiv345,
+       typeid(EOrviECFErro), "ECF FS345 não suporta RelatorioGerencial"},
+      {"HorarioVeraoFS600", [](TOrviECF& e) { Dar(e).MudaHorarioVerao(false); }, "TX 1C \"C\" C8 \"0\" A7\n" + ok,
+       [] {
+         std::string a = kDarumaAtiv;
+         a.replace(a.find("082010063"), 9, "082010053");
+         return a;
+       }()},
   };
   std::vector<Linha> linhas;
   return LinhasDeComandosDaruma(std::begin(comandos), std::end(comandos));
@@ -3558,6 +3732,22 @@ RX ":" C8 "127CONTA          " 0D
        "TX 1B D1 \"X000001000010\" 0D\n" + ok345 + fim345, kDarumaAtiv345},
       {"MemoriaFiscalFS2000", [](TOrviECF& e) { Dar(e).LeituraMemoriaFiscal(1, 10, false); },
        "TX 1B FB \"x000001000010\" 0D\n" + ok345 + fim2000, kDarumaAtiv2000},
+      // By dates (ddmmyy each end); the printing takes a new COO.
+      {"MemoriaFiscalPorDataFS345",
+       [](TOrviECF& e) { Dar(e).LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), kDia, true); },
+       "TX 1B D1 \"X011226281226\" 0D\n" + ok345 + fim345, kDarumaAtiv345},
+      {"MemoriaFiscalPorDataFS2000",
+       [](TOrviECF& e) { Dar(e).LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), kDia, false); },
+       "TX 1B FB \"x011226281226\" 0D\n" + ok345 + fim2000, kDarumaAtiv2000},
+      {"MemoriaFiscalPorDataNovoCOO",
+       [](TOrviECF& e) {
+         Dar(e).AbreCupom();
+         Dar(e).LeituraMemoriaFiscal(kDia, kDia, true);
+         EXPECT_EQ(Dar(e).GetNumCupom(), "000124");
+       },
+       "TX 1C \"F\" C8 FF FF FF \"m\"\nRX \":0000000 000123000045\" 0D\n" + fimMFD +
+           "TX 1C \"F\" E9 \"2281226281226\" 81\n" + ok + fimMFD +
+           "TX 1C \"R\" C8 \"026\" B2\nRX \":\" C8 \"026000124\" 0D\n"},
       {"CortaPapelParcial", [](TOrviECF& e) { Dar(e).CortaPapel(true); },
        "TX 1C \"R\" C8 \"113\" B5\nRX \":\" C8 \"1131\" 0D\nTX 1C \"N\" CA 98\n" + ok},
       // MFD programming by the first free position; the tables are read back.
