@@ -245,6 +245,15 @@ const TOrviECFComando* TOrviECFProtocolo::Comando(std::string_view nome) const {
   return nullptr;
 }
 
+namespace {
+// Answers kept by name: a command keeping nothing takes no keeping's options.
+void VerificaGuardas(const TOrviECFProtocolo& p) {
+  for (const auto& c : p.Comandos)
+    if ((!c.Guarda && (c.GuardaInteira || c.GuardaAvisa)) || (!c.GuardaAvisa && c.GuardaRenova))
+      Quebrada("comando " + (c.Nome.empty() ? std::string(NomeOperacao(c.Operacao)) : c.Nome) + ": guarda sem Guarda");
+}
+}  // namespace
+
 void TOrviECFProtocolo::Verifica() const {
   const TOrviECFQuadro& q = Quadro;
   if (q.BytesTamanho < 0 || q.BytesTamanho > 2) Quebrada("bytes de tamanho");
@@ -290,6 +299,7 @@ void TOrviECFProtocolo::Verifica() const {
   if (Status.CodigoNosDados < 0) Quebrada("código nos dados");
   if (Quadro.Escape.size() > 1 || (!Quadro.Escape.empty() && Quadro.Escapados.empty())) Quebrada("escape");
   Registradores.Verifica();
+  VerificaGuardas(*this);
   for (const auto& [comando, digitos] : Digitos) {
     if (!Comando(std::string_view(comando))) Quebrada("dígitos de status de comando desconhecido " + comando);
     for (const auto& d : digitos)
@@ -1144,6 +1154,11 @@ const char* NomeAcao(TOrviECFAcao a) {
     case A::ProgramaRelatorioGerencial: return "ProgramaRelatorioGerencial";
     case A::IdentificaPAF: return "IdentificaPAF";
     case A::CancelaDescontoAcrescimoSubTotal: return "CancelaDescontoAcrescimoSubTotal";
+    case A::CancelaItemVendido: return "CancelaItemVendido";
+    case A::CancelaItemVendidoParcial: return "CancelaItemVendidoParcial";
+    case A::CancelaDescontoAcrescimoItem: return "CancelaDescontoAcrescimoItem";
+    case A::DescontoAcrescimoItemAnterior: return "DescontoAcrescimoItemAnterior";
+    case A::EstornaPagamento: return "EstornaPagamento";
   }
   return "?";
 }
