@@ -704,6 +704,34 @@ TEST(EscECFDLL, ItemStepsKeepTheirAnswerInTheMemoryFile) {
   }
 }
 
+// The steps that open or close a document, or sell, end the payment phase the driver follows
+// once the printer accepts them; a refused one leaves it.
+TEST(EscECFDLL, AcceptedStepsEndThePaymentPhase) {
+  EscECFDLL s;
+  TOrviECF ecf;
+  TOrviECFEscECF& d = s.Ativa(ecf);
+  const std::vector<std::pair<const char*, std::function<void(TOrviECFEscECF&)>>> casos = {
+      {"MVSIM_ESCECF_01", [](TOrviECFEscECF& e) { e.AbreCupom(); }},
+      {"MVSIM_ESCECF_02", [](TOrviECFEscECF& e) { e.VendeItem("7", "ARROZ", "T01", 1, 1, 0, "UN", "%", "D", 0); }},
+      {"MVSIM_ESCECF_05", [](TOrviECFEscECF& e) { e.FechaCupom("", 0); }},
+      {"MVSIM_ESCECF_0A", [](TOrviECFEscECF& e) { e.FechaRelatorio(); }},
+      {"MVSIM_ESCECF_10", [](TOrviECFEscECF& e) { e.AbreNaoFiscal("", "", ""); }},
+      {"MVSIM_ESCECF_11", [](TOrviECFEscECF& e) { e.RegistraItemNaoFiscal("03", 7.25, ""); }},
+      {"MVSIM_ESCECF_12", [](TOrviECFEscECF& e) { e.FechaNaoFiscal("", 0); }},
+  };
+  for (const auto& [roteiro, acao] : casos) {
+    d.Consumidor().SetEnviado(true);
+    d.SubtotalizaCupom(0, "");
+    ASSERT_TRUE(d.EmPagamento());
+    s.Roteiro(roteiro, "5|1|0|0|0");
+    EXPECT_THROW(acao(d), EOrviECFErro) << roteiro;
+    EXPECT_TRUE(d.EmPagamento()) << roteiro;
+    s.Roteiro(roteiro, "0|1|0|0|0|");
+    acao(d);
+    EXPECT_FALSE(d.EmPagamento()) << roteiro;
+  }
+}
+
 TEST(EscECFDLL, OtherBrandsDecimalsAndTags) {
   EscECFDLL s;
   s.Roteiro("MVSIM_ESCECF_1A_15_0", "0|1|0|0|0|Bematech|MP-4000|x|x|3|x|x|x|x|x|x|4|x|01.00.02|x|x|x|x|x|01.00|");
