@@ -266,7 +266,12 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
     TOrviECFLeitor gaveta = registro(I::GavetaAberta, "16|1");
     gaveta.Conversao = TOrviECFConversao::Igual;
     gaveta.Valor = "1";
+    // any level of paper above "0" is low paper
+    TOrviECFLeitor papel = registro(I::PoucoPapel, "16|2");
+    papel.Conversao = TOrviECFConversao::Maior;
+    papel.Valor = "0";
     d->Leitores = {
+        papel,
         registro(I::NumSerie, "15|4"),
         registro(I::CNPJ, "15|8"),
         registro(I::IE, "15|9"),

@@ -133,8 +133,6 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
   double GetTotalIsencaoISSQN() override { return TotalNaoTributado("IS"); }
   double GetTotalNaoTributadoISSQN() override { return TotalNaoTributado("NS"); }
   double GetTotalSubstituicaoTributariaISSQN() override { return TotalNaoTributado("FS"); }
-  // departs: any level of register 16|2 above "0" is low paper, not one value.
-  bool GetPoucoPapel() override { return RetornaInfoECF("16|2") > "0"; }
   bool GetHorarioVerao() override;
   TOrviECFTipoDocumento GetTipoUltimoDocumento() override;
   TOrviECFEstado GetEstado() override;

@@ -815,7 +815,7 @@ bool ConversaoServe(TI tipo, Cv c) {
     case TI::Valor: return c == Cv::Valor || c == Cv::Inteiro;
     case TI::Inteiro: return c == Cv::Inteiro;
     case TI::DataHora: return c == Cv::DataHora;
-    case TI::Flag: return c == Cv::Igual || c == Cv::Sinal || c == Cv::Bit || c == Cv::Diferente;
+    case TI::Flag: return c == Cv::Igual || c == Cv::Sinal || c == Cv::Bit || c == Cv::Diferente || c == Cv::Maior;
   }
   return false;
 }
@@ -979,6 +979,7 @@ bool FlagLida(const TOrviECFLeitor& l, const std::string& texto) {
   if (l.Conversao == Cv::Bit) return !texto.empty() && (static_cast<unsigned char>(texto[0]) & l.Bits) != 0;
   const std::string t = l.Bruto ? texto : util::Trim(texto);
   if (l.Conversao == Cv::Diferente) return !t.empty() && t != l.Valor;
+  if (l.Conversao == Cv::Maior) return t > l.Valor;
   if (l.IgnoraCaixa) return util::UpperCase(t) == util::UpperCase(l.Valor);
   return t == l.Valor;
 }

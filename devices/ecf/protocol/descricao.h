@@ -349,6 +349,7 @@ enum class TOrviECFConversao {
   Bit,       // a flag: the first byte of the text (as it came) has one of the bits of Bits (none came: false)
   Diferente, // a flag: the text (trimmed unless Bruto) is not empty and is not Valor
   Contador,  // a whole number of digits alone (anything else: 0) in Digitos digits, zero-filled or cut to its first
+  Maior,     // a flag: the text (trimmed unless Bruto) sorts after Valor byte by byte (a level above "0")
 };
 
 using TOrviECFValor = std::variant<double, std::string>;

@@ -10186,6 +10186,14 @@ TEST(LeitoresConversoes, OtherThanAValueAndDatesByParts) {
   aparado.Bruto = false;
   EXPECT_FALSE(FlagLida(aparado, " "));
   EXPECT_FALSE(FlagLida(aparado, " N "));
+  // A level above a threshold, compared as text.
+  const TOrviECFLeitor acima{.Informacao = In::PoucoPapel, .Conversao = Cv::Maior, .Valor = "0", .Bruto = true};
+  for (const auto& [texto, esperado] : std::vector<std::pair<std::string, bool>>{
+           {"0", false}, {"1", true}, {"9", true}, {"00", true}, {"", false}, {" 1", false}, {"-1", false}, {"A", true}})
+    EXPECT_EQ(FlagLida(acima, texto), esperado) << '"' << texto << '"';
+  TOrviECFLeitor acimaAparado = acima;
+  acimaAparado.Bruto = false;
+  EXPECT_TRUE(FlagLida(acimaAparado, " 1"));
 
   const TOrviECFLeitor partes{.Informacao = In::DataHora, .Conversao = Cv::DataHora, .Mascara = "dd/mm/yy hh:nn",
                               .PartesSoltas = true};
