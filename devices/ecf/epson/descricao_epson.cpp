@@ -30,6 +30,25 @@ TOrviECFComando Muda(TOrviECFComando c, std::vector<std::string> tambem = {}) {
   c.Esquece.insert(c.Esquece.end(), tambem.begin(), tambem.end());
   return c;
 }
+// A command whose answer fields the driver keeps by name (RespostasComando) once accepted.
+TOrviECFComando Guarda(TOrviECFComando c) {
+  c.Guarda = true;
+  return c;
+}
+// The same, the kept answers (counters, totals, fiscal day and, unless `respostas` is false, the
+// last operations' fields) and what else it makes stale forgotten first; a refusal leaves them.
+TOrviECFComando Aceita(TOrviECFComando c, std::vector<std::string> tambem = {}, bool respostas = true) {
+  c.Guarda = true;
+  c.EsqueceAoAceitar = {"Totais", "Contadores", "Jornada"};
+  if (respostas) c.EsqueceAoAceitar.push_back("RespostasComando");
+  c.EsqueceAoAceitar.insert(c.EsqueceAoAceitar.end(), tambem.begin(), tambem.end());
+  return c;
+}
+
+TOrviECFComando Inteira(TOrviECFComando c) {  // kept only when the answer holds every field
+  c.GuardaInteira = true;
+  return c;
+}
 
 // Numbers go as integers of their implied decimals (quantity and price scaled by the
 // printer's own decimals before); texts cut at the field's size, never filled.
@@ -63,44 +82,54 @@ std::vector<TOrviECFComando> ComandosEpson() {
           {ext, Par("documento", "texto20"), Par("nome", "texto30"), Par("endereco", "texto40"),
            Par("endereco2", "texto40")}),
       Cmd("AbreCupom", "0A01", {Ext("0000"), Par("vazio", "texto"), Par("vazio", "texto")}),
-      Cmd("VendeItem", "0A02",
-          {Ext("0000"), Par("codigo", "texto"), Par("descricao", "texto233"), Par("qtd", "inteiro"),
-           Par("unidade", "texto"), Par("valorUnitario", "inteiro"), Par("aliquota", "texto")},
-          {Resp("NumUltItem", 0)}),
-      Cmd("VendeItemFBIII", "0A12",
-          {Ext("0000"), Par("codigo", "texto"), Par("descricao", "texto233"), Par("qtd", "inteiro"),
-           Par("unidade", "texto"), Par("valorUnitario", "inteiro"), Par("aliquota", "texto"),
-           Par("decimaisQtd", "inteiro"), Par("decimaisPreco", "inteiro"), Par("arredonda", "texto"),
-           Par("fabricacaoPropria", "texto")},
-          {Resp("NumUltItem", 0)}),
-      // the extension tells discount from surcharge, amount from percentage, item from subtotal
-      Cmd("DescontoAcrescimo", "0A04", {ext, Par("valor", "valor")}, {Resp("SubTotal", 0)}),
-      Cmd("DescontoAcrescimoItem", "0A07", {ext, Par("item", "inteiro"), Par("valor", "valor")}, {Resp("SubTotal", 0)}),
-      Cmd("Pagamento", "0A05",
-          {Ext("0000"), Par("formaPagamento", "texto"), Par("valor", "valor"), Par("observacao", "texto40"),
-           Par("observacao2", "texto40")},
-          {Resp("TotalAPagar", 0), Resp("TotalTroco", 1)}),
+      // an item answers its number (an empty answer keeps nothing) and makes the paid sum stale
+      Inteira(Aceita(Cmd("VendeItem", "0A02",
+                         {Ext("0000"), Par("codigo", "texto"), Par("descricao", "texto233"), Par("qtd", "inteiro"),
+                          Par("unidade", "texto"), Par("valorUnitario", "inteiro"), Par("aliquota", "texto")},
+                         {Resp("NumUltItem", 0)}),
+                     {"TotalPago"})),
+      Inteira(Aceita(Cmd("VendeItemFBIII", "0A12",
+                         {Ext("0000"), Par("codigo", "texto"), Par("descricao", "texto233"), Par("qtd", "inteiro"),
+                          Par("unidade", "texto"), Par("valorUnitario", "inteiro"), Par("aliquota", "texto"),
+                          Par("decimaisQtd", "inteiro"), Par("decimaisPreco", "inteiro"), Par("arredonda", "texto"),
+                          Par("fabricacaoPropria", "texto")},
+                         {Resp("NumUltItem", 0)}),
+                     {"TotalPago"})),
+      // the extension tells discount from surcharge, amount from percentage, item from subtotal;
+      // an item's adjustment keeps the last operations' fields, the subtotal's starts them anew
+      Aceita(Cmd("DescontoAcrescimo", "0A04", {ext, Par("valor", "valor")}, {Resp("SubTotal", 0)}), {}, false),
+      Aceita(Cmd("DescontoSubtotal", "0A04", {ext, Par("valor", "valor")}, {Resp("SubTotal", 0)})),
+      Aceita(Cmd("DescontoAcrescimoItem", "0A07", {ext, Par("item", "inteiro"), Par("valor", "valor")},
+                 {Resp("SubTotal", 0)}),
+             {}, false),
+      Aceita(Cmd("Pagamento", "0A05",
+                 {Ext("0000"), Par("formaPagamento", "texto"), Par("valor", "valor"), Par("observacao", "texto40"),
+                  Par("observacao2", "texto40")},
+                 {Resp("TotalAPagar", 0), Resp("TotalTroco", 1)})),
       Cmd("Rodape", "0A22",
           {Ext("0000"), Par("linha1", "texto"), Par("linha2", "texto"), Par("linha3", "texto"), Par("linha4", "texto"),
            Par("linha5", "texto"), Par("linha6", "texto"), Par("linha7", "texto"), Par("linha8", "texto")}),
       Cmd("LinhasPAF", "0A23", {Ext("0000"), Par("md5", "texto"), Par("programa", "texto")}),
-      Cmd("FechaCupom", "0A06", {Ext("0001")}, {Resp("NumCCF", 0), Resp("TotalPago", 1), Resp("TotalTroco", 2)}),
-      Cmd("CancelaCupom", "0A18", {Ext("0008"), Par("documentos", "inteiro")},
-          {Resp("SubTotal", 0), Resp("ValorCancelado", 1)}),
-      Cmd("CancelaItem", "0A18", {Ext("0004"), Par("item", "inteiro")}, {Resp("SubTotal", 0), Resp("ValorCancelado", 1)}),
-      Cmd("CancelaDescontoItem", "0A18", {ext, Par("item", "inteiro")}, {Resp("SubTotal", 0), Resp("ValorCancelado", 1)}),
+      Aceita(Cmd("FechaCupom", "0A06", {Ext("0001")}, {Resp("NumCCF", 0), Resp("TotalPago", 1), Resp("TotalTroco", 2)}),
+             {"TotalPago"}),
+      Guarda(Cmd("CancelaCupom", "0A18", {Ext("0008"), Par("documentos", "inteiro")},
+                 {Resp("SubTotal", 0), Resp("ValorCancelado", 1)})),
+      Aceita(Cmd("CancelaItem", "0A18", {Ext("0004"), Par("item", "inteiro")},
+                 {Resp("SubTotal", 0), Resp("ValorCancelado", 1)})),
+      Aceita(Cmd("CancelaDescontoItem", "0A18", {ext, Par("item", "inteiro")},
+                 {Resp("SubTotal", 0), Resp("ValorCancelado", 1)})),
       // non-fiscal receipt, reports and linked receipts
       Cmd("AbreNaoFiscal", "0E01", {Ext("0000"), Par("vazio", "texto")}),
       Muda(Cmd("ItemNaoFiscal", "0E15", {Ext("0000"), Par("comprovante", "texto"), Par("valor", "valor")}),
            {"TotalPago"}),
-      Cmd("DescontoNaoFiscal", "0E16", {ext, Par("valor", "valor")}, {Resp("SubTotal", 0)}),
-      Cmd("PagamentoNaoFiscal", "0E1A",
-          {Ext("0000"), Par("formaPagamento", "texto"), Par("valor", "valor"), Par("observacao", "texto40"),
-           Par("observacao2", "texto40")},
-          {Resp("TotalAPagar", 0), Resp("TotalTroco", 1)}),
+      Aceita(Cmd("DescontoNaoFiscal", "0E16", {ext, Par("valor", "valor")}, {Resp("SubTotal", 0)})),
+      Aceita(Cmd("PagamentoNaoFiscal", "0E1A",
+                 {Ext("0000"), Par("formaPagamento", "texto"), Par("valor", "valor"), Par("observacao", "texto40"),
+                  Par("observacao2", "texto40")},
+                 {Resp("TotalAPagar", 0), Resp("TotalTroco", 1)})),
       Cmd("FechaNaoFiscal", "0E06", {Ext("0001")}),
-      Cmd("CancelaNaoFiscal", "0E18", {Ext("0008"), Par("documentos", "inteiro")},
-          {Resp("SubTotal", 0), Resp("ValorCancelado", 1)}),
+      Aceita(Cmd("CancelaNaoFiscal", "0E18", {Ext("0008"), Par("documentos", "inteiro")},
+                 {Resp("SubTotal", 0), Resp("ValorCancelado", 1)})),
       Cmd("CancelaItemNaoFiscal", "0E18", {Ext("0004"), Par("item", "inteiro")}),
       Cmd("AbreRelatorio", "0E01", {Ext("0004"), Par("indice", "inteiro")}),
       Cmd("LinhaRelatorio", "0E02", {Ext("0000"), Par("linha", "texto")}),
@@ -144,9 +173,9 @@ std::vector<TOrviECFComando> ComandosEpson() {
       Cmd("DadosProprietario", "0507", {Ext("0000")},
           {Resp("cliche", 0), Resp("CNPJ", 5), Resp("IE", 6), Resp("IM", 7), Resp("ECF", 8), Resp("loja", 9),
            Resp("usuario", 11)}),
-      Cmd("SubTotal", "0A03", {Ext("0000")}, {Resp("SubTotal", 0)}),
-      Cmd("SubTotalNaoFiscal", "0E03", {Ext("0000")}, {Resp("SubTotal", 0)}),
-      Cmd("UltimoItem", "0903", {Ext("0000")}, {Resp("NumUltItem", 0)}),
+      Guarda(Cmd("SubTotal", "0A03", {Ext("0000")}, {Resp("SubTotal", 0)})),
+      Guarda(Cmd("SubTotalNaoFiscal", "0E03", {Ext("0000")}, {Resp("SubTotal", 0)})),
+      Guarda(Cmd("UltimoItem", "0903", {Ext("0000")}, {Resp("NumUltItem", 0)})),
       Cmd("LeGaveta", "0708", {Ext("0000")}, {Resp("aberta", 0)}),
       Cmd("LeDescontoISSQN", "0513", {Ext("0000")}, {Resp("issqn", 0)}),
       // the rates come as one list of index, rate and total
@@ -224,6 +253,14 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson() {
         {.Acao = A::AbreGaveta, .Comandos = {"GavetaLiga", "GavetaDesliga"}},
         {.Acao = A::CortaPapel, .Comandos = {"CortaPapel"}, .PausaApos = 100},  // the printer wants 100 ms after the cut
         {.Acao = A::CancelaItemNaoFiscal, .Comandos = {"CancelaItemNaoFiscal"}},
+        {.Acao = A::CancelaItemVendido, .Comandos = {"CancelaItem"}},
+        // the extension tells a discount's cancellation from a surcharge's
+        {.Acao = A::CancelaDescontoAcrescimoItem, .Comandos = {"CancelaDescontoItem"},
+         .Valores = {{"extensao", std::string("0000")}}, .SeArgumento = "tipo", .SeIgual = "D"},
+        {.Acao = A::CancelaDescontoAcrescimoItem, .Comandos = {"CancelaDescontoItem"},
+         .Valores = {{"extensao", std::string("0001")}}},
+        // the open receipt, one document
+        {.Acao = A::CancelaNaoFiscal, .Comandos = {"CancelaNaoFiscal"}, .Valores = {{"documentos", 1.0}}},
         {.Acao = A::RegistraItemNaoFiscal, .Comandos = {"ItemNaoFiscal"}},
         {.Acao = A::PulaLinhas, .Comandos = {"PulaLinhas"}},
         // the extension: full 0000/0001 or simplified 0002/0003, by reductions or by dates

@@ -115,29 +115,18 @@ std::string TOrviECFEpson::EnviaDescrito(const TOrviECFComando& c, const TOrviEC
   PreparaComando(c, valores);
   if (timeOut > 0) comando_.TimeOut = timeOut;
   EnviaPreparado();
+  GuardaCampos(resposta_.Params());
   std::string dados;
   for (const std::string& p : resposta_.Params()) dados += (dados.empty() ? "" : "\x1C") + p;
   return dados;
 }
 
-void TOrviECFEpson::Comanda(const std::string& nome, const TOrviECFValores& valores) {
-  PreparaComando(nome, valores);
-  EnviaPreparado();
-}
+void TOrviECFEpson::Comanda(const std::string& nome, const TOrviECFValores& valores) { Executa(nome, valores); }
 
 std::string TOrviECFEpson::Resposta(const std::string& nome, const std::string& campo) const {
   const TOrviECFComando* c = Protocolo().Comando(nome);
   if (!c) throw EOrviECFErro("Comando " + nome + " desconhecido");
   return CampoSeparado(*c, campo, resposta_.Params());
-}
-
-void TOrviECFEpson::GuardaRespostas(const std::string& nome) {
-  for (const TOrviECFCampo& f : Protocolo().Comando(nome)->Campos)
-    RespostasComando[f.Nome] = resposta_.Param(static_cast<std::size_t>(f.Ordem));
-}
-
-void TOrviECFEpson::GuardaResposta(const std::string& nome, std::size_t campo) {
-  RespostasComando[nome] = resposta_.Param(campo);
 }
 
 void TOrviECFEpson::EnviaConsumidor(const std::string& extensao) {
@@ -205,10 +194,7 @@ void TOrviECFEpson::VendeItem(const std::string& codigo, const std::string& desc
            {"decimaisPreco", static_cast<double>(DecimaisPreco())},
            {"arredonda", std::string(ArredondaItemMFD ? "S" : "N")},
            {"fabricacaoPropria", std::string("N")}});
-  LimpaCache(true);
   fsEmPagamento_ = false;
-  fsTotalPago_ = 0;
-  if (!resposta_.Params().empty()) GuardaRespostas("VendeItem");
   if (valorDescontoAcrescimo > 0)
     DescontoAcrescimoItemAnterior(valorDescontoAcrescimo, descontoAcrescimo, tipoDescontoAcrescimo, 0);
 }
@@ -227,8 +213,6 @@ void TOrviECFEpson::DescontoAcrescimoItemAnterior(double valor, const std::strin
     Comanda("DescontoAcrescimo",
             {{"extensao", std::string(percentual ? (desconto ? "0000" : "0001") : (desconto ? "0004" : "0005"))},
              {"valor", valor}});
-  LimpaCache(false);
-  GuardaRespostas("DescontoAcrescimo");
   fsEmPagamento_ = false;
 }
 
@@ -236,10 +220,8 @@ void TOrviECFEpson::DescontoAcrescimoItemAnterior(double valor, const std::strin
 void TOrviECFEpson::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   fsTotalPago_ = 0;
   if (descontoAcrescimo != 0) {
-    Comanda("DescontoAcrescimo", {{"extensao", std::string(descontoAcrescimo < 0 ? "0006" : "0007")},
-                                  {"valor", std::fabs(descontoAcrescimo)}});
-    LimpaCache(true);
-    GuardaRespostas("DescontoAcrescimo");
+    Comanda("DescontoSubtotal", {{"extensao", std::string(descontoAcrescimo < 0 ? "0006" : "0007")},
+                                 {"valor", std::fabs(descontoAcrescimo)}});
   }
   fsEmPagamento_ = true;
 }
@@ -250,9 +232,7 @@ void TOrviECFEpson::Pagamento(const char* comando, const std::string& codFormaPa
                     {"valor", valor},
                     {"observacao", observacao},
                     {"observacao2", Corta(observacao, 40, 40)}});
-  LimpaCache(true);
   fsTotalPago_ += std::round(valor * 100) / 100;
-  GuardaRespostas(comando);
 }
 
 // departs: the observation goes in two fields of 40, and the driver sums what was paid for its reader.
@@ -274,10 +254,7 @@ void TOrviECFEpson::FechaCupom(const std::string& observacao, int) {
   if (!Apara(observacao).empty()) EnviaRodape(observacao);
   EnviaPAF();
   Comanda("FechaCupom");
-  LimpaCache(true);
   fsEmPagamento_ = false;
-  fsTotalPago_ = 0;
-  GuardaRespostas("FechaCupom");
 }
 
 // departs: after 0A15 the pending linked receipts are reversed and the cancellation tried again; in a
@@ -291,8 +268,6 @@ void TOrviECFEpson::CancelaCupom(int) {
     fsTotalPago_ = 0;
     try {
       Comanda("CancelaCupom", {{"documentos", 1.0}});
-      fsTotalPago_ = 0;
-      GuardaRespostas("CancelaCupom");
       return;
     } catch (const EOrviECFErro& e) {
       if (Contem(e, "0A15")) {
@@ -315,21 +290,6 @@ void TOrviECFEpson::CancelaCupom(int) {
       return;
     }
   }
-}
-
-// departs: the answer's subtotal and cancelled amount are kept for the readers, the caches emptied.
-void TOrviECFEpson::CancelaItemVendido(int numItem) {
-  Comanda("CancelaItem", {{"item", static_cast<double>(numItem)}});
-  LimpaCache(true);
-  GuardaRespostas("CancelaItem");
-}
-
-// departs: the extension tells discount from surcharge; the answer's fields are kept for the readers.
-void TOrviECFEpson::CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) {
-  Comanda("CancelaDescontoItem", {{"extensao", std::string(tipoAcrescimoDesconto == "D" ? "0000" : "0001")},
-                                  {"item", static_cast<double>(numItem)}});
-  LimpaCache(true);
-  GuardaRespostas("CancelaDescontoItem");
 }
 
 // ---- non-fiscal receipt ------------------------------------------------------------------
@@ -378,8 +338,6 @@ void TOrviECFEpson::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::st
   if (descontoAcrescimo == 0) return;
   Comanda("DescontoNaoFiscal", {{"extensao", std::string(descontoAcrescimo < 0 ? "0006" : "0007")},
                                 {"valor", std::fabs(descontoAcrescimo)}});
-  LimpaCache(true);
-  GuardaRespostas("DescontoNaoFiscal");
 }
 
 // departs: the observation goes in two fields of 40, and the driver sums what was paid for its reader.
@@ -394,13 +352,6 @@ void TOrviECFEpson::FechaNaoFiscal(const std::string& observacao, int) {
   EnviaPAF();
   Comanda("FechaNaoFiscal");
   LimpaCache(true);
-}
-
-// departs: the answer's subtotal and cancelled amount are kept for the readers, the caches emptied.
-void TOrviECFEpson::CancelaNaoFiscal() {
-  Comanda("CancelaNaoFiscal", {{"documentos", 1.0}});
-  LimpaCache(true);
-  GuardaRespostas("CancelaNaoFiscal");
 }
 
 // departs: the printer names its supply receipt "FUNDO DE TROCO", so "SUPRIMENTO" is looked up as that.

@@ -351,8 +351,6 @@ void TOrviECFEpson::Esquece(const std::string& nome) {
     fsRet0907_.clear();
   else if (nome == "Jornada")
     fsRet080A_.clear();
-  else if (nome == "RespostasComando")
-    RespostasComando.clear();
   else if (nome == "TotalPago")
     fsTotalPago_ = 0;
   else

@@ -82,8 +82,6 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
-  void CancelaItemVendido(int numItem) override;
-  void CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) override;
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
@@ -91,7 +89,6 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                 bool imprimeVinculado) override;
   void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
-  void CancelaNaoFiscal() override;
   void Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
                   const std::string& descricaoFPG, int indiceBMP) override;
   int EstornaCCD(bool todos) override;
@@ -111,9 +108,6 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   TDateTime GetDataHora() override;
   TOrviECFTipoDocumento GetTipoUltimoDocumento() override;
 
-  // Named fields of the last operations' answers ("SubTotal", "NumUltItem", ...), until
-  // LimpaCache(true).
-  std::map<std::string, std::string> RespostasComando;
   // Attempts of the automatic repeats (cancellation after 0A15, Z after 0107/0503/0102).
   static constexpr int kTentativasRepeticao = 3;
   double TotalPagoDriver() const { return fsTotalPago_; }
@@ -154,8 +148,8 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
 
   // Empties the cached information answers (0906, 0907, 080A).
   void LimpaCache(bool zerarRespostas);
-  // The kept answers by name ("Totais", "Contadores", "Jornada", "RespostasComando") and the
-  // paid sum ("TotalPago"), as a command of the description makes them stale.
+  // The kept answers by name ("Totais", "Contadores", "Jornada"; the engine's "RespostasComando")
+  // and the paid sum ("TotalPago"), as a command of the description makes them stale.
   // departs: those are whole raw answers and a running sum the driver holds, not readers the engine keeps.
   void Esquece(const std::string& nome) override;
   std::string LeRet0906() { return LeRet("Totais", fsRet0906_); }
@@ -175,15 +169,13 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
  private:
   void Prepara(const std::string& comando, const std::string& extensao = "0000");
   // A command of the description: its code, its first parameter as the extension, the rest
-  // as fields; Comanda sends it. Resposta is a field of its answer as the printer sent it,
-  // GuardaRespostas keeps every field of the row in RespostasComando.
+  // as fields; Comanda sends it (a row marked Guarda keeps its answer fields in RespostasComando,
+  // the engine's). Resposta is a field of its answer as the printer sent it.
   void PreparaComando(const std::string& nome, const TOrviECFValores& valores = {});
   void PreparaComando(const TOrviECFComando& c, const TOrviECFValores& valores);
   void Comanda(const std::string& nome, const TOrviECFValores& valores = {});
   std::string Resposta(const std::string& nome, const std::string& campo) const;
-  void GuardaRespostas(const std::string& nome);
   void EnviaPreparado();
-  void GuardaResposta(const std::string& nome, std::size_t campo);
   void EnviaConsumidor(const std::string& extensao);
   void EnviaRodape(const std::string& observacao);
   void EnviaPAF();

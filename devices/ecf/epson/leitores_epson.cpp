@@ -106,7 +106,6 @@ double TOrviECFEpson::GetSubtotal() {
     if (Contem(e, "0102") || Contem(e, "0A13")) return 0;
     throw;
   }
-  GuardaRespostas("SubTotal");
   return valor(RespostasComando["SubTotal"]);
 }
 
@@ -131,7 +130,6 @@ int TOrviECFEpson::GetNumUltItem() {
     if (Contem(e, "0102")) return 0;
     throw;
   }
-  GuardaRespostas("UltimoItem");
   return Inteiro(RespostasComando["NumUltItem"]);
 }
 

@@ -48,6 +48,23 @@ const char* const P4 = "Comando não pode ser executado após desconto ou acrés
 const char* const P5 = "Comando de acréscimo/desconto já executado.";
 const char* const P6 = "Comando de consumidor já executado no clichê";
 
+// A command whose answer fields go to the response memory once accepted (a whole answer's only):
+// `nova`, the memory starts anew first; `arquivo`, the memory file is written after it; `renova`,
+// with the gross sale asked afresh.
+TOrviECFComando Memoria(TOrviECFComando c, bool nova = false, bool arquivo = true, bool renova = false) {
+  c.Guarda = c.GuardaInteira = true;
+  c.GuardaAvisa = arquivo;
+  c.GuardaRenova = renova;
+  if (nova) c.EsqueceAoAceitar = {"RespostasComando"};
+  return c;
+}
+
+// A command that ends the coupon's payment phase the driver follows ("EmPagamento").
+TOrviECFComando FimPagamento(TOrviECFComando c) {
+  c.EsqueceAoAceitar.push_back("EmPagamento");
+  return c;
+}
+
 // The reasons of one category ("categoria N"), all of the plain error class.
 TOrviECFTabelaErros Motivos(int cat, std::initializer_list<std::pair<int, const char*>> motivos) {
   TOrviECFTabelaErros t{.Nome = "categoria " + std::to_string(cat)};
@@ -107,10 +124,11 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
       return TOrviECFComando{.Codigo = Codigo(cmd), .Parametros = std::move(par), .Campos = std::move(campos), .Nome = nome};
     };
     d->Comandos = {
-        comando("AbreCupom", 1, kConsumidor, documento),
+        FimPagamento(Memoria(comando("AbreCupom", 1, kConsumidor, documento), true)),
         // The quantity and the price as whole numbers with their decimals after each; "A"
         // rounds the item's total, "T" truncates it.
-        comando("VendeItem", 2,
+        // an item asks the gross sale afresh for the memory's stamp
+        FimPagamento(Memoria(comando("VendeItem", 2,
                 {{"codigo", "texto"},
                  {"descricao", "descricao"},
                  {"aliquota", "texto"},
@@ -121,29 +139,36 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
                  {"decimaisPreco", "inteiro"},
                  {"arredonda", "texto"}},
                 Campos({"NumUltItem", "TotalItem", "SubTotal"})),
-        comando("CancelaItem", 3, {{"item", "inteiro"}}, subtotal),
+                false, true, true)),
+        Memoria(comando("CancelaItem", 3, {{"item", "inteiro"}}, subtotal)),
         comando("Pagamento", 4,
                 {{"forma", "texto"}, {"valor", "valor"}, {.Fixo = "1"}, {"observacao", "observacao"}, {"meio", "inteiro"}},
                 Campos({"TotalAPagar"})),
-        comando("FechaCupom", 5, {{.Fixo = "0"}, {.Fixo = "1"}, {"observacao", "texto"}}, fechamento),
+        FimPagamento(Memoria(comando("FechaCupom", 5, {{.Fixo = "0"}, {.Fixo = "1"}, {"observacao", "texto"}}, fechamento))),
         comando("AbreGaveta", 6),
         comando("CancelaCupomAnterior", 7, {{"coo", "inteiro"}}),
-        comando("AbreVinculado", 8, ComConsumidor({{"sequencia", "inteiro"}, {"forma", "texto"}, {.Fixo = "1"}, {.Fixo = "1"}}),
-                Campos({"COO", "DataHora", "VendaBruta", "NumSerie", "SeqPagto", "NumParcela", "NumParcelaFalta"})),
+        // the driver marks the payment's record before the memory is written
+        Memoria(comando("AbreVinculado", 8, ComConsumidor({{"sequencia", "inteiro"}, {"forma", "texto"}, {.Fixo = "1"}, {.Fixo = "1"}}),
+                        Campos({"COO", "DataHora", "VendaBruta", "NumSerie", "SeqPagto", "NumParcela", "NumParcelaFalta"})),
+                false, false),
         comando("Texto", 9, {{"texto", "texto"}}),
-        comando("FechaRelatorio", 10, {{.Fixo = "1"}}, fechamento),
+        FimPagamento(Memoria(comando("FechaRelatorio", 10, {{.Fixo = "1"}}, fechamento))),
         comando("CortaPapel", 11),
-        comando("AbreRelatorio", 12, {{"indice", "inteiro"}}, documento),
-        comando("EstornaCCD", 13, ComConsumidor({{"coo", "inteiro"}}),
-                Campos({"COO", "DataHora", "VendaBruta", "NumSerie", "SeqPagto", "NumParcela"})),
+        Memoria(comando("AbreRelatorio", 12, {{"indice", "inteiro"}}, documento), true),
+        // the report it opens is closed next, and the memory written then
+        Memoria(comando("EstornaCCD", 13, ComConsumidor({{"coo", "inteiro"}}),
+                        Campos({"COO", "DataHora", "VendaBruta", "NumSerie", "SeqPagto", "NumParcela"})),
+                true, false),
         comando("SegundaVia", 14),
         comando("Reimpressao", 15),
-        comando("AbreNaoFiscal", 16, kConsumidor, documento),
-        comando("ItemNaoFiscal", 17, {{"totalizador", "texto"}, {"valor", "valor"}}, Campos({"NumUltItem", "SubTotal"})),
-        comando("FechaNaoFiscal", 18, {{.Fixo = "1"}, {"observacao", "texto"}}, fechamento),
-        comando("EstornaPagamento", 19,
-                {{"estornar", "texto"}, {"efetivar", "texto"}, {"valor", "valor"}, {.Fixo = "1"}, {"observacao", "observacao"}},
-                documento),
+        FimPagamento(Memoria(comando("AbreNaoFiscal", 16, kConsumidor, documento), true)),
+        FimPagamento(Memoria(comando("ItemNaoFiscal", 17, {{"comprovante", "texto"}, {"valor", "valor"}},
+                                     Campos({"NumUltItem", "SubTotal"})),
+                             false, true, true)),
+        FimPagamento(Memoria(comando("FechaNaoFiscal", 18, {{.Fixo = "1"}, {"observacao", "texto"}}, fechamento))),
+        Memoria(comando("EstornaPagamento", 19,
+                        {{"estornar", "texto"}, {"efetivar", "texto"}, {"valor", "valor"}, {.Fixo = "1"}, {"observacao", "observacao"}},
+                        documento)),
         // saida: 0 printed, 1 returned in the answer.
         comando("LeituraX", 20, {{"saida", "inteiro"}}),
         {.Operacao = TOrviECFOperacao::LeituraX, .Codigo = Codigo(20), .Parametros = {{.Fixo = "0"}}},
@@ -155,16 +180,17 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
         comando("LeituraMFPorCRZ", 22,
                 {{"saida", "inteiro"}, {"simplificada", "simplificada"}, {.Fixo = "2"}, {"inicio", "inteiro"}, {"fim", "inteiro"}}),
         // tipo: 1 supply, 2 withdrawal.
-        comando("SuprimentoSangria", 23, {{"tipo", "inteiro"}, {"valor", "valor"}, {"observacao", "texto"}}, documento),
+        Memoria(comando("SuprimentoSangria", 23, {{"tipo", "inteiro"}, {"valor", "valor"}, {"observacao", "texto"}}, documento),
+                true),
         comando("IdentificaPAF", 24, {{"texto", "texto"}}),
         // The information registers: "register|index", the answer's fields in the register's order.
         comando("LeInformacao", 26, {{"registrador", "campos"}}, Campos({"1", "2", "3"})),
         // 0 discount, 1 surcharge; 0 percentage, 1 amount.
-        comando("DescontoItem", 27, {{"descontoAcrescimo", "inteiro"}, {"tipo", "inteiro"}, {"valor", "valor"}, {"item", "inteiro"}},
-                item),
-        comando("CancelaDescontoItem", 28, {{"descontoAcrescimo", "inteiro"}, {"item", "inteiro"}}, item),
-        comando("DescontoSubtotal", 29, {{"descontoAcrescimo", "inteiro"}, {.Fixo = "1"}, {"valor", "valor"}}, subtotal),
-        comando("CancelaDescontoSubtotal", 30, {{"descontoAcrescimo", "inteiro"}}, subtotal),
+        Memoria(comando("DescontoItem", 27,
+                        {{"descontoAcrescimo", "inteiro"}, {"tipo", "inteiro"}, {"valor", "valor"}, {"item", "inteiro"}}, item)),
+        Memoria(comando("CancelaDescontoItem", 28, {{"descontoAcrescimo", "inteiro"}, {"item", "inteiro"}}, item)),
+        Memoria(comando("DescontoSubtotal", 29, {{"descontoAcrescimo", "inteiro"}, {.Fixo = "1"}, {"valor", "valor"}}, subtotal)),
+        Memoria(comando("CancelaDescontoSubtotal", 30, {{"descontoAcrescimo", "inteiro"}}, subtotal)),
         comando("CancelaCupom", 31),
         // 1 summer time on, 0 off.
         comando("HorarioVerao", 80, {{"entrando", "inteiro"}}),
@@ -177,7 +203,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
         comando("ProgramaRelatorio", 86, {{"posicao", "inteiro"}, {"descricao", "texto"}}),
         comando("Consumidor", 149, kConsumidor),
         comando("CapturaXML", 150, {{"tipo", "inteiro"}, {"inicial", "texto"}, {"final", "texto"}}),
-        comando("CancelaItemParcial", 151, {{"item", "inteiro"}, {"quantidade", "quantidade"}}, item),
+        Memoria(comando("CancelaItemParcial", 151, {{"item", "inteiro"}, {"quantidade", "quantidade"}}, item)),
         comando("Operador", 154, {{"nome", "operador"}}),
     };
     // The operations beyond the document's that are one command, or another operation.
@@ -196,6 +222,29 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
         // those totals come with the table's own load
         {.Acao = A::LerTotaisAliquota, .Como = A::CarregaAliquotas},
         {.Acao = A::LerTotaisTotalizadoresNaoTributados, .Como = A::CarregaTotalizadoresNaoTributados},
+        // the item's steps; a receipt's item is cancelled as a coupon's
+        {.Acao = A::CancelaItemVendido, .Comandos = {"CancelaItem"}},
+        {.Acao = A::RegistraItemNaoFiscal, .Comandos = {"ItemNaoFiscal"}},
+        {.Acao = A::FechaRelatorio, .Comandos = {"FechaRelatorio"}},
+        {.Acao = A::CancelaItemNaoFiscal, .Comandos = {"CancelaItem"}},
+        {.Acao = A::CancelaItemVendidoParcial, .Comandos = {"CancelaItemParcial"}},
+        {.Acao = A::EstornaPagamento, .Comandos = {"EstornaPagamento"}},
+        // 0 a discount, 1 a surcharge; 0 by percentage, 1 by amount
+        {.Acao = A::CancelaDescontoAcrescimoItem, .Comandos = {"CancelaDescontoItem"},
+         .Valores = {{"descontoAcrescimo", 0.0}}, .SeArgumento = "tipo", .SeIgual = "D"},
+        {.Acao = A::CancelaDescontoAcrescimoItem, .Comandos = {"CancelaDescontoItem"}, .Valores = {{"descontoAcrescimo", 1.0}}},
+        {.Acao = A::CancelaDescontoAcrescimoSubTotal, .Comandos = {"CancelaDescontoSubtotal"},
+         .Valores = {{"descontoAcrescimo", 0.0}}, .SeArgumento = "tipo", .SeIgual = "D"},
+        {.Acao = A::CancelaDescontoAcrescimoSubTotal, .Comandos = {"CancelaDescontoSubtotal"},
+         .Valores = {{"descontoAcrescimo", 1.0}}},
+        {.Acao = A::DescontoAcrescimoItemAnterior, .Comandos = {"DescontoItem"},
+         .Valores = {{"descontoAcrescimo", 0.0}, {"tipo", 0.0}}, .SeArgumentos = {{"descontoAcrescimo", "D"}, {"tipo", "%"}}},
+        {.Acao = A::DescontoAcrescimoItemAnterior, .Comandos = {"DescontoItem"},
+         .Valores = {{"descontoAcrescimo", 0.0}, {"tipo", 1.0}}, .SeArgumento = "descontoAcrescimo", .SeIgual = "D"},
+        {.Acao = A::DescontoAcrescimoItemAnterior, .Comandos = {"DescontoItem"},
+         .Valores = {{"descontoAcrescimo", 1.0}, {"tipo", 0.0}}, .SeArgumento = "tipo", .SeIgual = "%"},
+        {.Acao = A::DescontoAcrescimoItemAnterior, .Comandos = {"DescontoItem"},
+         .Valores = {{"descontoAcrescimo", 1.0}, {"tipo", 1.0}}},
     };
 
     // The readers that are one register's field ("register|index"; the field by its place,
@@ -217,7 +266,12 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEscECF() {
     TOrviECFLeitor gaveta = registro(I::GavetaAberta, "16|1");
     gaveta.Conversao = TOrviECFConversao::Igual;
     gaveta.Valor = "1";
+    // any level of paper above "0" is low paper
+    TOrviECFLeitor papel = registro(I::PoucoPapel, "16|2");
+    papel.Conversao = TOrviECFConversao::Maior;
+    papel.Valor = "0";
     d->Leitores = {
+        papel,
         registro(I::NumSerie, "15|4"),
         registro(I::CNPJ, "15|8"),
         registro(I::IE, "15|9"),

@@ -190,6 +190,13 @@ void TOrviECFEscECF::Desativar() {
 
 // ---- response memory -------------------------------------------------------
 
+void TOrviECFEscECF::Esquece(const std::string& nome) {
+  if (nome == "EmPagamento")
+    fsEmPagamento_ = false;
+  else
+    TOrviECFProtocoloClass::Esquece(nome);
+}
+
 // departs: counters and totals the printer gives only in its answers are kept in the response-memory file.
 void TOrviECFEscECF::SalvaRespostasMemoria(bool forcar) {
   if (forcar || !RespostasComando.contains("VendaBruta")) {
@@ -304,18 +311,10 @@ std::string TOrviECFEscECF::EnviaDescrito(const TOrviECFComando& c, const TOrviE
   }
   comando_.TimeOut = timeOut;
   Envia();
+  GuardaCampos(resposta_.Params());
   std::string dados;
   for (const std::string& d : resposta_.Params()) dados += d;
   return dados;
-}
-
-void TOrviECFEscECF::Guarda(const std::string& nome) {
-  const TOrviECFComando* c = ProtocoloEscECF()->Comando(nome);
-  if (!c) return;
-  const auto& p = resposta_.Params();
-  for (const TOrviECFCampo& f : c->Campos)
-    if (static_cast<std::size_t>(f.Ordem) >= p.size()) return;
-  for (const TOrviECFCampo& f : c->Campos) RespostasComando[f.Nome] = p[static_cast<std::size_t>(f.Ordem)];
 }
 
 TOrviECFValores TOrviECFEscECF::ValoresConsumidor(TOrviECFValores outros) {
@@ -334,18 +333,14 @@ void TOrviECFEscECF::EnviaConsumidor() {
   }
 }
 
-// departs: the consumer's fields go with the opening, and the response memory starts anew and is saved.
+// departs: the consumer's document goes as its digits alone, and the consumer is marked sent.
 void TOrviECFEscECF::AbreCupom() {
   Executa("AbreCupom", ValoresConsumidor());
-  RespostasComando.clear();
-  Guarda("AbreCupom");
   Consumidor().SetEnviado(true);
-  fsEmPagamento_ = false;
-  SalvaRespostasMemoria(false);
 }
 
-// departs: the code is zero-filled to three, the unit cut to letters and digits, and the answer saved
-// to the response-memory file.
+// departs: the code is zero-filled to three, the unit cut to letters and digits, then the discount as a
+// command of its own.
 void TOrviECFEscECF::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF,
                                double qtd, double valorUnitario, double valorDescontoAcrescimo,
                                const std::string& unidade, const std::string& tipoDescontoAcrescimo,
@@ -365,43 +360,8 @@ void TOrviECFEscECF::VendeItem(const std::string& codigo, const std::string& des
                         {"preco", TOrviECFEscECFComando::TextoValor(valorUnitario, DecimaisPreco())},
                         {"decimaisPreco", static_cast<double>(DecimaisPreco())},
                         {"arredonda", std::string(ArredondaItemMFD ? "A" : "T")}});
-  Guarda("VendeItem");
-  fsEmPagamento_ = false;
-  SalvaRespostasMemoria(true);
   if (valorDescontoAcrescimo > 0)
     DescontoAcrescimoItemAnterior(valorDescontoAcrescimo, descontoAcrescimo, tipoDescontoAcrescimo, 0);
-}
-
-// departs: the answer's fields go to the response-memory file, which outlives the driver.
-void TOrviECFEscECF::DescontoAcrescimoItemAnterior(double valor, const std::string& descontoAcrescimo,
-                                                   const std::string& tipoDescontoAcrescimo, int numItem) {
-  Executa("DescontoItem", {{"descontoAcrescimo", descontoAcrescimo == "D" ? 0.0 : 1.0},
-                            {"tipo", tipoDescontoAcrescimo == "%" ? 0.0 : 1.0},
-                            {"valor", valor},
-                            {"item", static_cast<double>(numItem)}});
-  Guarda("DescontoItem");
-  SalvaRespostasMemoria(false);
-}
-
-// departs: the answer's fields go to the response-memory file, which outlives the driver.
-void TOrviECFEscECF::CancelaItemVendido(int numItem) {
-  Executa("CancelaItem", {{"item", static_cast<double>(numItem)}});
-  Guarda("CancelaItem");
-  SalvaRespostasMemoria(false);
-}
-
-// departs: the answer's fields go to the response-memory file, which outlives the driver.
-void TOrviECFEscECF::CancelaItemVendidoParcial(int numItem, double quantidade) {
-  Executa("CancelaItemParcial", {{"item", static_cast<double>(numItem)}, {"quantidade", quantidade}});
-  Guarda("CancelaItemParcial");
-  SalvaRespostasMemoria(false);
-}
-
-// departs: the answer's fields go to the response-memory file, which outlives the driver.
-void TOrviECFEscECF::CancelaDescontoAcrescimoItem(int numItem, const std::string& tipo) {
-  Executa("CancelaDescontoItem", {{"descontoAcrescimo", tipo == "D" ? 0.0 : 1.0}, {"item", static_cast<double>(numItem)}});
-  Guarda("CancelaDescontoItem");
-  SalvaRespostasMemoria(false);
 }
 
 // departs: only a non-zero adjustment sends, its sign picking discount or surcharge; the payment phase
@@ -410,17 +370,8 @@ void TOrviECFEscECF::SubtotalizaCupom(double descontoAcrescimo, const std::strin
   if (descontoAcrescimo != 0) {
     Executa("DescontoSubtotal",
             {{"descontoAcrescimo", descontoAcrescimo > 0 ? 1.0 : 0.0}, {"valor", std::fabs(descontoAcrescimo)}});
-    Guarda("DescontoSubtotal");
-    SalvaRespostasMemoria(false);
   }
   fsEmPagamento_ = true;
-}
-
-// departs: the answer's fields go to the response-memory file, which outlives the driver.
-void TOrviECFEscECF::CancelaDescontoAcrescimoSubTotal(char tipo) {
-  Executa("CancelaDescontoSubtotal", {{"descontoAcrescimo", tipo == 'D' ? 0.0 : 1.0}});
-  Guarda("CancelaDescontoSubtotal");
-  SalvaRespostasMemoria(false);
 }
 
 // departs: the payments are kept in the response memory for the linked receipts and the amount paid.
@@ -442,21 +393,10 @@ void TOrviECFEscECF::EfetuaPagamento(const std::string& codFormaPagto, double va
   SalvaRespostasMemoria(false);
 }
 
-// departs: the answer's fields go to the response-memory file, which outlives the driver.
-void TOrviECFEscECF::EstornaPagamento(const std::string& estornar, const std::string& efetivar, double valor,
-                                      const std::string& observacao) {
-  Executa("EstornaPagamento", {{"estornar", estornar}, {"efetivar", efetivar}, {"valor", valor}, {"observacao", observacao}});
-  Guarda("EstornaPagamento");
-  SalvaRespostasMemoria(false);
-}
-
 // departs: a consumer not yet sent goes first, and the closing text's line breaks are the brand's.
 void TOrviECFEscECF::FechaCupom(const std::string& observacao, int) {
   if (!Consumidor().Enviado()) EnviaConsumidor();
   Executa("FechaCupom", {{"observacao", AjustaQuebrasLinha(observacao)}});
-  Guarda("FechaCupom");
-  fsEmPagamento_ = false;
-  SalvaRespostasMemoria(false);
 }
 
 // departs: which cancel depends on the state, and each brand's refusal asks for its CCDs reversed first.
@@ -523,8 +463,6 @@ int TOrviECFEscECF::EstornaCCD(int numCupomFiscal, bool aDiante) {
   for (;;) {
     try {
       Executa("EstornaCCD", ValoresConsumidor({{"coo", static_cast<double>(numCupomFiscal)}}));
-      RespostasComando.clear();
-      Guarda("EstornaCCD");
       FechaRelatorio();
     } catch (const std::exception&) {
       if (n == 0) throw;
@@ -544,49 +482,28 @@ int TOrviECFEscECF::EstornaCCD(bool) {
   return n;
 }
 
-// departs: a consumer given here goes with the opening and is then forgotten; the memory starts anew.
+// departs: a consumer given here goes with the opening and is then forgotten.
 void TOrviECFEscECF::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) {
   if (!util::Trim(cpfCnpj).empty()) Consumidor().AtribuiConsumidor(cpfCnpj, nome, endereco);
   const TOrviECFValores consumidor = ValoresConsumidor();
   Consumidor().Zera();
   Executa("AbreNaoFiscal", consumidor);
-  RespostasComando.clear();
-  Guarda("AbreNaoFiscal");
-  fsEmPagamento_ = false;
-  SalvaRespostasMemoria(false);
-}
-
-// departs: the answer's fields go to the response-memory file, which outlives the driver.
-void TOrviECFEscECF::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  Executa("ItemNaoFiscal", {{"totalizador", codCNF}, {"valor", valor}});
-  Guarda("ItemNaoFiscal");
-  fsEmPagamento_ = false;
-  SalvaRespostasMemoria(true);
 }
 
 // departs: a consumer not yet sent goes first, and the text is fitted to eight lines of the columns.
 void TOrviECFEscECF::FechaNaoFiscal(const std::string& observacao, int) {
   if (!Consumidor().Enviado()) EnviaConsumidor();
   Executa("FechaNaoFiscal", {{"observacao", AjustaLinhasColunas(observacao, 8)}});
-  Guarda("FechaNaoFiscal");
-  fsEmPagamento_ = false;
-  SalvaRespostasMemoria(false);
 }
 
 // departs: withdrawal and supply are one command told apart by its type (2 here), the text in eight lines.
 void TOrviECFEscECF::Sangria(double valor, const std::string& obs, const std::string&, const std::string&, int) {
   Executa("SuprimentoSangria", {{"tipo", 2.0}, {"valor", valor}, {"observacao", AjustaLinhasColunas(obs, 8)}});
-  RespostasComando.clear();
-  Guarda("SuprimentoSangria");
-  SalvaRespostasMemoria(false);
 }
 
 // departs: withdrawal and supply are one command told apart by its type (1 here), the text in eight lines.
 void TOrviECFEscECF::Suprimento(double valor, const std::string& obs, const std::string&, const std::string&, int) {
   Executa("SuprimentoSangria", {{"tipo", 1.0}, {"valor", valor}, {"observacao", AjustaLinhasColunas(obs, 8)}});
-  RespostasComando.clear();
-  Guarda("SuprimentoSangria");
-  SalvaRespostasMemoria(false);
 }
 
 void TOrviECFEscECF::LeituraSerial(std::vector<std::string>& linhas) {
@@ -635,12 +552,9 @@ void TOrviECFEscECF::ReducaoZTentativa(TDateTime dataHora, int tentativa) {
   SalvaRespostasMemoria(true);
 }
 
-// departs: index 0 and 1 open report 1, and the response memory starts anew.
+// departs: any index below 2 (a negative one too) opens report 1, a range a row's condition cannot hold.
 void TOrviECFEscECF::AbreRelatorioGerencial(int indice) {
   Executa("AbreRelatorio", {{"indice", static_cast<double>(indice < 2 ? 1 : indice)}});
-  RespostasComando.clear();
-  Guarda("AbreRelatorio");
-  SalvaRespostasMemoria(false);
 }
 
 // departs: the text goes in blocks of at most 512 bytes cut at line ends, each with its own time-out.
@@ -717,17 +631,8 @@ void TOrviECFEscECF::AbreCupomVinculado(const std::string&, const std::string& c
       RespostasComando["Pagto" + std::to_string(i)] = registro;
     else if (!pesquisou)
       RespostasComando["Pagto1"] = "";
-    Guarda("AbreVinculado");
   }
   Consumidor().SetEnviado(true);
-  fsEmPagamento_ = false;
-  SalvaRespostasMemoria(false);
-}
-
-// departs: the answer's fields go to the response-memory file and the payment phase ends.
-void TOrviECFEscECF::FechaRelatorio() {
-  Executa("FechaRelatorio");
-  Guarda("FechaRelatorio");
   fsEmPagamento_ = false;
   SalvaRespostasMemoria(false);
 }

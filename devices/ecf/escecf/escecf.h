@@ -35,8 +35,7 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
   bool IsEpson() const;
   TOrviECFEscECFMarca Marca() const;
 
-  // The response memory: name -> value as the printer sent it.
-  std::map<std::string, std::string> RespostasComando;
+  // The response memory is the engine's RespostasComando: name -> value as the printer sent it.
   void SalvaRespostasMemoria(bool forcar);
   void LeRespostasMemoria();
   bool EmPagamento() const { return fsEmPagamento_; }
@@ -62,24 +61,13 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
                  int codDepartamento) override;
-  void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
-                                     const std::string& tipoDescontoAcrescimo, int numItem) override;
   void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
-  void CancelaDescontoAcrescimoSubTotal(char tipoAcrescimoDesconto) override;
   void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                        bool imprimeVinculado, int codMeioPagamento) override;
-  void EstornaPagamento(const std::string& codFormaPagtoEstornar, const std::string& codFormaPagtoEfetivar,
-                        double valor, const std::string& observacao) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
-  void CancelaItemVendido(int numItem) override;
-  void CancelaItemVendidoParcial(int numItem, double quantidade) override;
-  void CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) override;
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
-  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
-  // departs: a receipt's item is cancelled as a coupon's (command 3), its answer kept in the response memory.
-  void CancelaItemNaoFiscal(int item) override { CancelaItemVendido(item); }
   void Sangria(double valor, const std::string& obs, const std::string& descricaoCNF, const std::string& descricaoFPG,
                int indiceBMP) override;
   void Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
@@ -92,7 +80,6 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  void FechaRelatorio() override;
   void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
                                   bool simplificada) override;
   void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
@@ -146,8 +133,6 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
   double GetTotalIsencaoISSQN() override { return TotalNaoTributado("IS"); }
   double GetTotalNaoTributadoISSQN() override { return TotalNaoTributado("NS"); }
   double GetTotalSubstituicaoTributariaISSQN() override { return TotalNaoTributado("FS"); }
-  // departs: any level of register 16|2 above "0" is low paper, not one value.
-  bool GetPoucoPapel() override { return RetornaInfoECF("16|2") > "0"; }
   bool GetHorarioVerao() override;
   TOrviECFTipoDocumento GetTipoUltimoDocumento() override;
   TOrviECFEstado GetEstado() override;
@@ -187,8 +172,10 @@ class TOrviECFEscECF : public TOrviECFProtocoloClass {
  private:
   friend class TOrviECFEscECFProtocolo;
   friend class TOrviECFEscECFProtocoloEpsonDLL;
-  // The answer fields of the command's row go to the response memory when the answer has them all.
-  void Guarda(const std::string& nome);
+  // departs: the kept answers are written to the response-memory file, which outlives the driver.
+  void AposGuardar(const TOrviECFComando& c) override { SalvaRespostasMemoria(c.GuardaRenova); }
+  // departs: the payment phase ("EmPagamento") is a flag the driver sets from the steps it ran, not a reader.
+  void Esquece(const std::string& nome) override;
   // The consumer's values for the commands that carry it.
   TOrviECFValores ValoresConsumidor(TOrviECFValores outros = {});
   std::string Param(std::size_t campo) const;

@@ -92,13 +92,14 @@ std::string TOrviECFEscECF::GetNumLoja() {
   return fsNumLoja_;
 }
 
-// departs: subtotal and amount paid come from the response memory, not a register.
+// departs: the subtotal is a kept answer read as the memory file keeps it (',' and '.' dropped, a sign
+// allowed, hundredths), not a register's field.
 double TOrviECFEscECF::GetSubtotal() {
   const auto it = RespostasComando.find("SubTotal");
   return it == RespostasComando.end() ? 0 : NumeroMemoria(it->second);
 }
 
-// departs: from the memory's paid amount, else the subtotal less what is left to pay.
+// departs: the driver's own sum of the payments in the memory, else the subtotal less what is left to pay.
 double TOrviECFEscECF::GetTotalPago() {
   const auto tp = RespostasComando.find("TotalPago");
   if (tp != RespostasComando.end() && NumeroMemoria(tp->second) >= 0) return NumeroMemoria(tp->second);
@@ -130,7 +131,7 @@ TDateTime TOrviECFEscECF::GetDataMovimento() {
   }
 }
 
-// departs: Epson gives it in a register, the others only in the sale's answer.
+// departs: Epson gives it in a register, the others only in the sale's kept answer (a signed number).
 int TOrviECFEscECF::GetNumUltItem() {
   if (IsEpson()) return Inteiro(Campo("99|03", 1));
   const auto it = RespostasComando.find("NumUltItem");

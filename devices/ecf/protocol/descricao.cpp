@@ -245,6 +245,15 @@ const TOrviECFComando* TOrviECFProtocolo::Comando(std::string_view nome) const {
   return nullptr;
 }
 
+namespace {
+// Answers kept by name: a command keeping nothing takes no keeping's options.
+void VerificaGuardas(const TOrviECFProtocolo& p) {
+  for (const auto& c : p.Comandos)
+    if ((!c.Guarda && (c.GuardaInteira || c.GuardaAvisa)) || (!c.GuardaAvisa && c.GuardaRenova))
+      Quebrada("comando " + (c.Nome.empty() ? std::string(NomeOperacao(c.Operacao)) : c.Nome) + ": guarda sem Guarda");
+}
+}  // namespace
+
 void TOrviECFProtocolo::Verifica() const {
   const TOrviECFQuadro& q = Quadro;
   if (q.BytesTamanho < 0 || q.BytesTamanho > 2) Quebrada("bytes de tamanho");
@@ -290,6 +299,7 @@ void TOrviECFProtocolo::Verifica() const {
   if (Status.CodigoNosDados < 0) Quebrada("código nos dados");
   if (Quadro.Escape.size() > 1 || (!Quadro.Escape.empty() && Quadro.Escapados.empty())) Quebrada("escape");
   Registradores.Verifica();
+  VerificaGuardas(*this);
   for (const auto& [comando, digitos] : Digitos) {
     if (!Comando(std::string_view(comando))) Quebrada("dígitos de status de comando desconhecido " + comando);
     for (const auto& d : digitos)
@@ -810,7 +820,7 @@ bool ConversaoServe(TI tipo, Cv c) {
     case TI::Valor: return c == Cv::Valor || c == Cv::Inteiro;
     case TI::Inteiro: return c == Cv::Inteiro;
     case TI::DataHora: return c == Cv::DataHora;
-    case TI::Flag: return c == Cv::Igual || c == Cv::Sinal || c == Cv::Bit || c == Cv::Diferente;
+    case TI::Flag: return c == Cv::Igual || c == Cv::Sinal || c == Cv::Bit || c == Cv::Diferente || c == Cv::Maior;
   }
   return false;
 }
@@ -974,6 +984,7 @@ bool FlagLida(const TOrviECFLeitor& l, const std::string& texto) {
   if (l.Conversao == Cv::Bit) return !texto.empty() && (static_cast<unsigned char>(texto[0]) & l.Bits) != 0;
   const std::string t = l.Bruto ? texto : util::Trim(texto);
   if (l.Conversao == Cv::Diferente) return !t.empty() && t != l.Valor;
+  if (l.Conversao == Cv::Maior) return t > l.Valor;
   if (l.IgnoraCaixa) return util::UpperCase(t) == util::UpperCase(l.Valor);
   return t == l.Valor;
 }
@@ -1150,6 +1161,11 @@ const char* NomeAcao(TOrviECFAcao a) {
     case A::IdentificaPAF: return "IdentificaPAF";
     case A::CancelaDescontoAcrescimoSubTotal: return "CancelaDescontoAcrescimoSubTotal";
     case A::EfetuaPagamento: return "EfetuaPagamento";
+    case A::CancelaItemVendido: return "CancelaItemVendido";
+    case A::CancelaItemVendidoParcial: return "CancelaItemVendidoParcial";
+    case A::CancelaDescontoAcrescimoItem: return "CancelaDescontoAcrescimoItem";
+    case A::DescontoAcrescimoItemAnterior: return "DescontoAcrescimoItemAnterior";
+    case A::EstornaPagamento: return "EstornaPagamento";
   }
   return "?";
 }

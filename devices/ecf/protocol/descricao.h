@@ -210,6 +210,19 @@ struct TOrviECFComando {
   // ---- a query ahead of a slow command: that operation's command goes first, its answer
   // unused, so a dead line fails within the port's time-out and not after the printing's.
   std::optional<TOrviECFOperacao> Antes{};
+  // ---- answers kept by name once the printer accepts the command: its answer fields, as the
+  // printer sent them, go to the driver's RespostasComando (by the fields' names), a field the
+  // answer lacks as "". A refused or unanswered command keeps nothing and forgets nothing of these.
+  bool Guarda = false;
+  // Guarda: the fields go only when the answer holds every one (else none goes).
+  bool GuardaInteira = false;
+  // Forgotten as Esquece's names are, but only once the printer accepted the command (before
+  // its fields are kept): a refusal leaves them ("RespostasComando": every kept answer).
+  std::vector<std::string> EsqueceAoAceitar{};
+  // Guarda: the maker's TOrviECFProtocoloClass::AposGuardar runs once the fields are kept (e.g.
+  // to write the kept answers to a file), told GuardaRenova (what it derives from the kept
+  // answers taken again, e.g. a total a sale changes).
+  bool GuardaAvisa = false, GuardaRenova = false;
 };
 
 // What a status bit says.
@@ -341,6 +354,7 @@ enum class TOrviECFConversao {
   Bit,       // a flag: the first byte of the text (as it came) has one of the bits of Bits (none came: false)
   Diferente, // a flag: the text (trimmed unless Bruto) is not empty and is not Valor
   Contador,  // a whole number of digits alone (anything else: 0) in Digitos digits, zero-filled or cut to its first
+  Maior,     // a flag: the text (trimmed unless Bruto) sorts after Valor byte by byte (a level above "0")
 };
 
 using TOrviECFValor = std::variant<double, std::string>;
@@ -507,7 +521,14 @@ enum class TOrviECFAcao {
   ProgramaAliquota, ProgramaRelatorioGerencial, IdentificaPAF, CancelaDescontoAcrescimoSubTotal,
   // Only as another row's Como, for a printer that pays a non-fiscal receipt as a coupon:
   //   EfetuaPagamento: formaPagamento, valor, observacao, vinculado ("S" or "N")
-  EfetuaPagamento
+  EfetuaPagamento,
+  // The item's steps (CancelaItemVendido, one of the 13, also as a row in place of its command):
+  //   CancelaItemVendido: item        CancelaItemVendidoParcial: item, quantidade
+  //   CancelaDescontoAcrescimoItem: item, tipo ("D" or "A" as given)
+  //   DescontoAcrescimoItemAnterior: valor, descontoAcrescimo ("D" or "A"), tipo ("%" or "$"), item
+  //   EstornaPagamento: estornar, efetivar (payment forms), valor, observacao
+  CancelaItemVendido, CancelaItemVendidoParcial, CancelaDescontoAcrescimoItem, DescontoAcrescimoItemAnterior,
+  EstornaPagamento
 };
 const char* NomeAcao(TOrviECFAcao a);
 // Whether the operation has an on/off argument (CortaPapel, MudaHorarioVeraoPara, MudaArredondamento;
@@ -569,6 +590,9 @@ struct TOrviECFAcaoComando {
   // that sends nothing too: a refused command leaves them kept (the commands' own Esquece goes
   // as each is sent, refused or not).
   std::vector<std::string> EsqueceApos{};
+  // ---- more conditions on the operation's arguments: each (name, value) holds as SeArgumento
+  // with SeIgual does (a discount by percentage: two arguments).
+  std::vector<std::pair<std::string, std::string>> SeArgumentos{};
 };
 // The operations a row's Como may name.
 bool AcaoExecutavel(TOrviECFAcao a);

@@ -155,7 +155,7 @@ std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valore
   if (!c) ErroNaoImplementado(NomeOperacao(op));
   for (const std::string& n : c->Esquece) Esquece(n);
   if (c->Antes) Executa(*c->Antes);
-  return EnviaDescrito(*c, valores, c->TimeOutDe(variante_));
+  return EnviaAceito(*c, valores, c->TimeOutDe(variante_));
 }
 
 std::string TOrviECFProtocoloClass::Executa(const std::string& nome, const TOrviECFValores& valores, int timeOut) {
@@ -163,7 +163,7 @@ std::string TOrviECFProtocoloClass::Executa(const std::string& nome, const TOrvi
   if (!c) ErroNaoImplementado(nome);
   for (const std::string& n : c->Esquece) Esquece(n);
   if (c->Antes) Executa(*c->Antes);
-  return EnviaDescrito(*c, valores, timeOut > 0 ? timeOut : c->TimeOutDe(variante_));
+  return EnviaAceito(*c, valores, timeOut > 0 ? timeOut : c->TimeOutDe(variante_));
 }
 
 std::string TOrviECFProtocoloClass::EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores,
@@ -314,6 +314,7 @@ void TOrviECFProtocoloClass::CancelaCupom(int numCOOCancelar) {
 }
 
 void TOrviECFProtocoloClass::CancelaItemVendido(int numItem) {
+  if (ExecutaAcao(TOrviECFAcao::CancelaItemVendido, {{"item", static_cast<double>(numItem)}})) return;
   if (!Tem(Op::CancelaItemVendido)) return TOrviECFClass::CancelaItemVendido(numItem);
   Executa(Op::CancelaItemVendido, {{"item", static_cast<double>(numItem)}});
 }
@@ -868,6 +869,7 @@ std::string TOrviECFProtocoloClass::LeOrigemTentando(const TOrviECFLeitor& l) {
 
 void TOrviECFProtocoloClass::Esquece(const std::string& nome) {
   std::erase_if(memorizados_, [&nome](const auto& m) { return nome == NomeInformacao(m.first); });
+  if (nome == "RespostasComando") RespostasComando.clear();
 }
 
 std::string TOrviECFProtocoloClass::LeOrigemAceita(const TOrviECFLeitor& l) {
@@ -939,6 +941,9 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
       if (*estado != *l->Estado) continue;
     }
     if (!l->SeArgumento.empty() && !ArgumentoIgual(valores, l->SeArgumento, l->SeIgual)) continue;
+    if (std::any_of(l->SeArgumentos.begin(), l->SeArgumentos.end(),
+                    [&valores](const auto& a) { return !ArgumentoIgual(valores, a.first, a.second); }))
+      continue;
     if (!l->Variantes.empty() && std::find(l->Variantes.begin(), l->Variantes.end(), variante_) == l->Variantes.end())
       continue;
     if (!l->Modelos.empty() && std::find(l->Modelos.begin(), l->Modelos.end(), modeloDetectado_) == l->Modelos.end())
@@ -1252,6 +1257,74 @@ namespace devices::ecf {
 
 void TOrviECFProtocoloClass::CarregaComprovantesNaoFiscais() {
   if (!ExecutaAcao(TOrviECFAcao::CarregaComprovantesNaoFiscais)) TOrviECFClass::CarregaComprovantesNaoFiscais();
+}
+
+// ---- answers kept by name (TOrviECFComando::Guarda) ----
+
+std::string TOrviECFProtocoloClass::EnviaAceito(const TOrviECFComando& c, const TOrviECFValores& valores,
+                                                int timeOut) {
+  campos_.reset();
+  std::string dados = EnviaDescrito(c, valores, timeOut);
+  for (const std::string& n : c.EsqueceAoAceitar) Esquece(n);
+  if (c.Guarda) {
+    GuardaCamposDe(c, dados);
+    if (c.GuardaAvisa) AposGuardar(c);
+  }
+  return dados;
+}
+
+void TOrviECFProtocoloClass::GuardaCamposDe(const TOrviECFComando& c, const std::string& dados) {
+  std::vector<std::string> separados;
+  if (!campos_ && !dados.empty() && !protocolo_->Separador.empty()) separados = CamposSeparados(*protocolo_, dados);
+  const std::vector<std::string>& campos = campos_ ? *campos_ : separados;
+  std::map<std::string, std::string> novos;
+  for (const TOrviECFCampo& f : c.Campos) {
+    std::optional<std::string> v;
+    if (f.Ordem >= 0) {
+      if (static_cast<std::size_t>(f.Ordem) < campos.size()) v = campos[static_cast<std::size_t>(f.Ordem)];
+    } else if (!f.Nomeado) {
+      const auto inicio = static_cast<std::size_t>(f.Inicio);
+      if (inicio + static_cast<std::size_t>(f.Tamanho) <= dados.size())
+        v = dados.substr(inicio, static_cast<std::size_t>(f.Tamanho));
+      else if (f.Opcional && inicio < dados.size())
+        v = dados.substr(inicio);
+    }
+    if (!v && c.GuardaInteira) return;
+    novos[f.Nome] = v.value_or(std::string());
+  }
+  for (auto& [nome, valor] : novos) RespostasComando[nome] = std::move(valor);
+}
+
+void TOrviECFProtocoloClass::CancelaItemVendidoParcial(int numItem, double quantidade) {
+  if (!ExecutaAcao(A::CancelaItemVendidoParcial, {{"item", static_cast<double>(numItem)}, {"quantidade", quantidade}}))
+    TOrviECFClass::CancelaItemVendidoParcial(numItem, quantidade);
+}
+
+void TOrviECFProtocoloClass::CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) {
+  if (!ExecutaAcao(A::CancelaDescontoAcrescimoItem,
+                   {{"item", static_cast<double>(numItem)}, {"tipo", tipoAcrescimoDesconto}}))
+    TOrviECFClass::CancelaDescontoAcrescimoItem(numItem, tipoAcrescimoDesconto);
+}
+
+void TOrviECFProtocoloClass::DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo,
+                                                           const std::string& descontoAcrescimo,
+                                                           const std::string& tipoDescontoAcrescimo, int numItem) {
+  if (!ExecutaAcao(A::DescontoAcrescimoItemAnterior, {{"valor", valorDescontoAcrescimo},
+                                                      {"descontoAcrescimo", descontoAcrescimo},
+                                                      {"tipo", tipoDescontoAcrescimo},
+                                                      {"item", static_cast<double>(numItem)}}))
+    TOrviECFClass::DescontoAcrescimoItemAnterior(valorDescontoAcrescimo, descontoAcrescimo, tipoDescontoAcrescimo,
+                                                 numItem);
+}
+
+void TOrviECFProtocoloClass::EstornaPagamento(const std::string& codFormaPagtoEstornar,
+                                              const std::string& codFormaPagtoEfetivar, double valor,
+                                              const std::string& observacao) {
+  if (!ExecutaAcao(A::EstornaPagamento, {{"estornar", codFormaPagtoEstornar},
+                                         {"efetivar", codFormaPagtoEfetivar},
+                                         {"valor", valor},
+                                         {"observacao", observacao}}))
+    TOrviECFClass::EstornaPagamento(codFormaPagtoEstornar, codFormaPagtoEfetivar, valor, observacao);
 }
 
 }  // namespace devices::ecf

@@ -256,6 +256,32 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
 
   // ---- the receipts' table: the description's row (e.g. loaded with another table), else the base's
   void CarregaComprovantesNaoFiscais() override;
+  // ---- answers kept by name (TOrviECFComando::Guarda)
+ public:
+  // Field name -> value as the printer sent it, from the accepted commands marked Guarda,
+  // until a command forgets them ("RespostasComando") or the driver empties it.
+  std::map<std::string, std::string> RespostasComando;
+  // The item's steps: the description's rows (TOrviECFAcao), else the base's operation.
+  void CancelaItemVendidoParcial(int numItem, double quantidade) override;
+  void CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) override;
+  void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
+                                     const std::string& tipoDescontoAcrescimo, int numItem) override;
+  void EstornaPagamento(const std::string& codFormaPagtoEstornar, const std::string& codFormaPagtoEfetivar,
+                        double valor, const std::string& observacao) override;
+
+ protected:
+  // Makers that take their answers apart themselves give the answer's fields here, in the
+  // printer's order, as they read it (else Guarda splits the data by the description).
+  void GuardaCampos(std::vector<std::string> campos) { campos_ = std::move(campos); }
+  // After an accepted command marked GuardaAvisa, its fields kept or not (GuardaInteira), e.g. a
+  // maker that writes the kept answers to a file.
+  virtual void AposGuardar(const TOrviECFComando&) {}
+
+ private:
+  // Sends a described command; once accepted, forgets and keeps what the command says.
+  std::string EnviaAceito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut);
+  void GuardaCamposDe(const TOrviECFComando& c, const std::string& dados);
+  std::optional<std::vector<std::string>> campos_;
 };
 
 }  // namespace devices::ecf

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -967,6 +968,49 @@ TEST(EpsonLeitores, NegativeTotalsEquipmentAndOwnerData) {
   EXPECT_EQ(Conta(d.Enviados(), "FileEXX|0507"), 3u);
   EXPECT_EQ(e.GetNumLoja(), "");
   EXPECT_EQ(Conta(d.Enviados(), "FileEXX|0507"), 4u);
+}
+
+// An accepted step keeps its answer's fields (the last operations' fields started anew, or not, by
+// the step) and empties the counters kept; a refused one leaves both as they were.
+TEST(EpsonDocumentos, AnAcceptedStepKeepsItsAnswerARefusedOneLeavesWhatWasKept) {
+  using Guardadas = std::map<std::string, std::string>;
+  struct Caso {
+    const char* nome;
+    const char* comando;
+    std::function<void(TOrviECFEpson&)> acao;
+    Guardadas guardadas;  // after the accepted step
+  };
+  const Guardadas cancelado = {{"SubTotal", "1000"}, {"ValorCancelado", "250"}};
+  const std::vector<Caso> casos = {
+      {"item", "0A18", [](TOrviECFEpson& e) { e.CancelaItemVendido(3); }, cancelado},
+      {"item's discount", "0A18", [](TOrviECFEpson& e) { e.CancelaDescontoAcrescimoItem(3, "D"); }, cancelado},
+      {"receipt", "0E18", [](TOrviECFEpson& e) { e.CancelaNaoFiscal(); }, cancelado},
+      {"subtotal", "0A04", [](TOrviECFEpson& e) { e.SubtotalizaCupom(-1, ""); }, {{"SubTotal", "1000"}}},
+      {"receipt's subtotal", "0E16", [](TOrviECFEpson& e) { e.SubtotalizaNaoFiscal(0.5, ""); }, {{"SubTotal", "1000"}}},
+      {"item's adjustment", "0A07", [](TOrviECFEpson& e) { e.DescontoAcrescimoItemAnterior(1, "D", "$", 2); },
+       {{"Antigo", "x"}, {"SubTotal", "1000"}}},
+      {"payment", "0A05", [](TOrviECFEpson& e) { e.EfetuaPagamento("01", 5, "", false, 0); },
+       {{"TotalAPagar", "1000"}, {"TotalTroco", "250"}}},
+  };
+  for (const Caso& c : casos) {
+    Roteiros r;
+    r("0907", kOk + "000123|0045");
+    Documento d;
+    TOrviECFEpson& e = d.E();
+    e.RespostasComando = {{"Antigo", "x"}};
+    e.GetNumCRZ();
+    r(c.comando, kOk + "1000|250");
+    c.acao(e);
+    EXPECT_EQ(e.RespostasComando, c.guardadas) << c.nome;
+    e.GetNumCRZ();
+    EXPECT_EQ(Conta(d.Enviados(), "FileEXX|0907"), 2u) << c.nome;
+    e.RespostasComando = {{"Antigo", "x"}};
+    r(c.comando, "000000000800C0000A1D|:|");
+    EXPECT_THROW(c.acao(e), EOrviECFErro) << c.nome;
+    EXPECT_EQ(e.RespostasComando, (Guardadas{{"Antigo", "x"}})) << c.nome;
+    e.GetNumCRZ();
+    EXPECT_EQ(Conta(d.Enviados(), "FileEXX|0907"), 2u) << c.nome;
+  }
 }
 
 TEST(EpsonLeitores, DocumentFiguresAndTheirToleratedCodes) {

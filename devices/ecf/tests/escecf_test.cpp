@@ -9,6 +9,7 @@
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -624,6 +625,110 @@ TEST(EscECFDLL, ReadersOfOneRegistersField) {
     ADD_FAILURE();
   } catch (const std::exception& e) {
     EXPECT_STREQ(e.what(), "List index out of bounds (1)");
+  }
+}
+
+// The item's and the subtotal's steps keep the fields of a whole answer in the response memory and
+// write the memory file; a short answer keeps none of them (the file still written), a refusal
+// keeps nothing and writes nothing.
+TEST(EscECFDLL, ItemStepsKeepTheirAnswerInTheMemoryFile) {
+  EscECFDLL s;
+  TOrviECF ecf;
+  TOrviECFEscECF& d = s.Ativa(ecf);
+  struct Caso {
+    const char* nome;
+    std::string roteiro, campos;  // the command's answer variable and its fields
+    std::function<void(TOrviECFEscECF&)> acao;
+    std::string enviado, guardado;  // the library's calls; the kept entries, "name=value;" each
+  };
+  const Caso casos[] = {
+      {"item", "MVSIM_ESCECF_03", "1000|", [](TOrviECFEscECF& e) { e.CancelaItemVendido(2); }, "03|2|", "SubTotal=1000;"},
+      {"receipt's item", "MVSIM_ESCECF_03", "900|", [](TOrviECFEscECF& e) { e.CancelaItemNaoFiscal(4); }, "03|4|",
+       "SubTotal=900;"},
+      {"part of an item", "MVSIM_ESCECF_97", "150|850|", [](TOrviECFEscECF& e) { e.CancelaItemVendidoParcial(2, 1.5); },
+       "97|2|1500|", "SubTotal=850;TotalItem=150;"},
+      {"item's discount", "MVSIM_ESCECF_1C", "499|1248|",
+       [](TOrviECFEscECF& e) { e.CancelaDescontoAcrescimoItem(2, "D"); }, "1C|0|2|", "SubTotal=1248;TotalItem=499;"},
+      {"item's surcharge", "MVSIM_ESCECF_1C", "499|1248|",
+       [](TOrviECFEscECF& e) { e.CancelaDescontoAcrescimoItem(2, "A"); }, "1C|1|2|", "SubTotal=1248;TotalItem=499;"},
+      {"subtotal's discount", "MVSIM_ESCECF_1E", "1248|",
+       [](TOrviECFEscECF& e) { e.CancelaDescontoAcrescimoSubTotal('D'); }, "1E|0|", "SubTotal=1248;"},
+      {"discount by percentage", "MVSIM_ESCECF_1B", "449|1198|",
+       [](TOrviECFEscECF& e) { e.DescontoAcrescimoItemAnterior(10, "D", "%", 2); }, "1B|0|0|1000|2|",
+       "SubTotal=1198;TotalItem=449;"},
+      {"surcharge by amount", "MVSIM_ESCECF_1B", "549|1298|",
+       [](TOrviECFEscECF& e) { e.DescontoAcrescimoItemAnterior(0.5, "A", "$", 2); }, "1B|1|1|50|2|",
+       "SubTotal=1298;TotalItem=549;"},
+      {"payment reversed", "MVSIM_ESCECF_13", "000011|28122026231500|12500|EP01|",
+       [](TOrviECFEscECF& e) { e.EstornaPagamento("01", "02", 3.5, "obs"); }, "13|01|02|350|1|obs|",
+       "COO=000011;DataHora=28122026231500;NumSerie=EP01;VendaBruta=12500;"},
+  };
+  auto entradas = [&d] {
+    std::string t;
+    for (const auto& [nome, valor] : d.RespostasComando) t += nome + "=" + valor + ";";
+    return t;
+  };
+  auto arquivo = [&d] {
+    std::ifstream f(d.ArqMemoria(), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  };
+  for (const Caso& c : casos) {
+    d.RespostasComando.clear();
+    std::filesystem::remove(d.ArqMemoria());
+    s.Roteiro(c.roteiro, "0|1|0|0|0|" + c.campos);
+    s.Limpa();
+    c.acao(d);
+    EXPECT_EQ(s.Chamadas().substr(0, 23 + c.enviado.size()), "EPSON_Send_From_FileEX|" + c.enviado) << c.nome;
+    const std::string kept = entradas();
+    for (std::size_t i = 0, f; (f = c.guardado.find(';', i)) != std::string::npos; i = f + 1) {
+      const std::string entrada = c.guardado.substr(i, f - i);
+      EXPECT_NE(kept.find(entrada + ";"), std::string::npos) << c.nome << ": " << kept;
+      EXPECT_NE(arquivo().find(entrada + "\r\n"), std::string::npos) << c.nome << ": " << arquivo();
+    }
+    // A short answer: none of the fields, the file written all the same.
+    d.RespostasComando.clear();
+    std::filesystem::remove(d.ArqMemoria());
+    s.Roteiro(c.roteiro, "0|1|0|0|0|");
+    c.acao(d);
+    EXPECT_TRUE(d.RespostasComando.size() <= 1 && !d.RespostasComando.contains("SubTotal") &&
+                !d.RespostasComando.contains("COO"))
+        << c.nome << ": " << entradas();
+    EXPECT_TRUE(std::filesystem::exists(d.ArqMemoria())) << c.nome;
+    // A refusal: the memory as it was, no file written.
+    d.RespostasComando = {{"SubTotal", "1"}};
+    std::filesystem::remove(d.ArqMemoria());
+    s.Roteiro(c.roteiro, "5|1|0|0|0");
+    EXPECT_THROW(c.acao(d), EOrviECFErro) << c.nome;
+    EXPECT_EQ(d.RespostasComando, (std::map<std::string, std::string>{{"SubTotal", "1"}})) << c.nome;
+    EXPECT_FALSE(std::filesystem::exists(d.ArqMemoria())) << c.nome;
+  }
+}
+
+// The steps that open or close a document, or sell, end the payment phase the driver follows
+// once the printer accepts them; a refused one leaves it.
+TEST(EscECFDLL, AcceptedStepsEndThePaymentPhase) {
+  EscECFDLL s;
+  TOrviECF ecf;
+  TOrviECFEscECF& d = s.Ativa(ecf);
+  const std::vector<std::pair<const char*, std::function<void(TOrviECFEscECF&)>>> casos = {
+      {"MVSIM_ESCECF_01", [](TOrviECFEscECF& e) { e.AbreCupom(); }},
+      {"MVSIM_ESCECF_02", [](TOrviECFEscECF& e) { e.VendeItem("7", "ARROZ", "T01", 1, 1, 0, "UN", "%", "D", 0); }},
+      {"MVSIM_ESCECF_05", [](TOrviECFEscECF& e) { e.FechaCupom("", 0); }},
+      {"MVSIM_ESCECF_0A", [](TOrviECFEscECF& e) { e.FechaRelatorio(); }},
+      {"MVSIM_ESCECF_10", [](TOrviECFEscECF& e) { e.AbreNaoFiscal("", "", ""); }},
+      {"MVSIM_ESCECF_11", [](TOrviECFEscECF& e) { e.RegistraItemNaoFiscal("03", 7.25, ""); }},
+      {"MVSIM_ESCECF_12", [](TOrviECFEscECF& e) { e.FechaNaoFiscal("", 0); }},
+  };
+  for (const auto& [roteiro, acao] : casos) {
+    d.Consumidor().SetEnviado(true);
+    d.SubtotalizaCupom(0, "");
+    ASSERT_TRUE(d.EmPagamento());
+    s.Roteiro(roteiro, "5|1|0|0|0");
+    EXPECT_THROW(acao(d), EOrviECFErro) << roteiro;
+    EXPECT_TRUE(d.EmPagamento()) << roteiro;
+    s.Roteiro(roteiro, "0|1|0|0|0|");
+    acao(d);
+    EXPECT_FALSE(d.EmPagamento()) << roteiro;
   }
 }
 

@@ -4141,6 +4141,67 @@ RX 06 02 "1" 00 04 03 "003A"
   };
   std::vector<Linha> linhas;
   for (const Caso& c : casos) linhas.push_back({imaginaria, c});
+  // Answers kept by name once accepted: the old ones forgotten first where the command says so,
+  // none kept from a short answer that must be whole, nothing kept or forgotten on a refusal; the
+  // item's discount by two of its arguments.
+  using Ac = TOrviECFAcao;
+  const auto comGuarda = [] {
+    auto p = std::make_shared<TOrviECFProtocolo>(*ImaginariaSeparada());
+    p->Formatos["item"] = {.Largura = 3};
+    const std::vector<TOrviECFCampo> campos = {{.Nome = "SubTotal", .Ordem = 0}, {.Nome = "Cancelado", .Ordem = 1}};
+    p->Comandos.push_back({.Codigo = "I", .Parametros = {{"item", "item"}}, .Campos = campos, .Nome = "CancelaItem",
+                           .Guarda = true, .EsqueceAoAceitar = {"RespostasComando"}});
+    p->Comandos.push_back({.Codigo = "K", .Parametros = {{"item", "item"}}, .Campos = campos, .Nome = "CancelaDesconto",
+                           .Guarda = true, .GuardaInteira = true});
+    p->Comandos.push_back({.Codigo = "DP", .Parametros = {{"item", "item"}, {"valor", "valor"}}, .Nome = "Percentual"});
+    p->Comandos.push_back({.Codigo = "DV", .Parametros = {{"item", "item"}, {"valor", "valor"}}, .Nome = "Valor"});
+    p->Acoes = {{.Acao = Ac::CancelaItemVendido, .Comandos = {"CancelaItem"}},
+                {.Acao = Ac::CancelaDescontoAcrescimoItem, .Comandos = {"CancelaDesconto"}},
+                {.Acao = Ac::DescontoAcrescimoItemAnterior, .Comandos = {"Percentual"},
+                 .SeArgumentos = {{"descontoAcrescimo", "D"}, {"tipo", "%"}}},
+                {.Acao = Ac::DescontoAcrescimoItemAnterior, .Comandos = {"Valor"}}};
+    return std::shared_ptr<const TOrviECFProtocolo>(p);
+  };
+  using Guardadas = std::map<std::string, std::string>;
+  const auto guardadas = [](TOrviECF& e) -> Guardadas& {
+    return dynamic_cast<TOrviECFProtocoloClass&>(e.ECF()).RespostasComando;
+  };
+  const Protocolo guarda{"ImaginariaSeparada", comGuarda, imaginaria.ativacao};
+  linhas.push_back({guarda,
+                    {"GuardaAoAceitar",
+                     [guardadas](TOrviECF& e) {
+                       guardadas(e)["Antigo"] = "x";
+                       e.ECF().CancelaItemVendido(2);
+                       EXPECT_EQ(guardadas(e), (Guardadas{{"Cancelado", "250"}, {"SubTotal", "1000"}}));
+                       e.ECF().CancelaDescontoAcrescimoItem(2, "D");
+                       EXPECT_EQ(guardadas(e), (Guardadas{{"Cancelado", "250"}, {"SubTotal", "1000"}}));
+                       e.ECF().DescontoAcrescimoItemAnterior(1.5, "D", "%", 2);
+                       e.ECF().DescontoAcrescimoItemAnterior(1.5, "D", "$", 2);
+                     },
+                     R"(TX 02 "1I002" 03 "0111"
+RX 06 02 "1" 00 00 "1000" 1C "250" 03 "01AA"
+TX 02 "2K002" 03 "0114"
+RX 06 02 "2" 00 00 "900" 03 "00D0"
+TX 02 "3DP002" 1C "150" 03 "0210"
+RX 06 02 "3" 00 00 03 "0038"
+TX 02 "4DV002" 1C "150" 03 "0217"
+RX 06 02 "4" 00 00 03 "0039"
+)"}});
+  linhas.push_back({guarda,
+                    {"RecusadoNaoGuarda",
+                     [guardadas](TOrviECF& e) {
+                       guardadas(e)["Antigo"] = "x";
+                       try {
+                         e.ECF().CancelaItemVendido(2);
+                       } catch (...) {
+                         EXPECT_EQ(guardadas(e), (Guardadas{{"Antigo", "x"}}));
+                         throw;
+                       }
+                     },
+                     R"(TX 02 "1I002" 03 "0111"
+RX 06 02 "1" 00 04 03 "003A"
+)",
+                     typeid(EOrviECFErro), "Nenhum cupom fiscal aberto"}});
   return linhas;
 }
 
@@ -10326,6 +10387,14 @@ TEST(LeitoresConversoes, OtherThanAValueAndDatesByParts) {
   aparado.Bruto = false;
   EXPECT_FALSE(FlagLida(aparado, " "));
   EXPECT_FALSE(FlagLida(aparado, " N "));
+  // A level above a threshold, compared as text.
+  const TOrviECFLeitor acima{.Informacao = In::PoucoPapel, .Conversao = Cv::Maior, .Valor = "0", .Bruto = true};
+  for (const auto& [texto, esperado] : std::vector<std::pair<std::string, bool>>{
+           {"0", false}, {"1", true}, {"9", true}, {"00", true}, {"", false}, {" 1", false}, {"-1", false}, {"A", true}})
+    EXPECT_EQ(FlagLida(acima, texto), esperado) << '"' << texto << '"';
+  TOrviECFLeitor acimaAparado = acima;
+  acimaAparado.Bruto = false;
+  EXPECT_TRUE(FlagLida(acimaAparado, " 1"));
 
   const TOrviECFLeitor partes{.Informacao = In::DataHora, .Conversao = Cv::DataHora, .Mascara = "dd/mm/yy hh:nn",
                               .PartesSoltas = true};
