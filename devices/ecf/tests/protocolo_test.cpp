@@ -8957,6 +8957,32 @@ std::vector<Linha> LinhasSchalter() {
            {'c', E::estDesconhecido}, {'s', E::estBloqueada}, {'z', E::estRelatorio}, {'|', E::estPagamento}})
     v.push_back({sc, {nome("Estado" + std::to_string(letra)), estado(esperado), ScStatus(letra)}});
   v.push_back({sc, {"EstadoVendaZ", estado(E::estVenda), ScStatus('Z') + ScDados("\xE0  ", longo)}});
+  // The long status is asked only in a sale; any document there but '0' is the sale itself.
+  std::string longoFechado = longo;
+  longoFechado[4] = '2';
+  const std::string recusa = prefixo + "Comando não permitido com a Impressora EM VENDA.";
+  for (const Caso& c : std::vector<Caso>{
+           {"EstadoVendaDocumento2", estado(E::estVenda), ScStatus('A') + ScDados("\xE0  ", longoFechado)},
+           {"EstadoNaoFiscalZ", estado(E::estNaoFiscal), ScStatus('Z') + ScDados("\xE0  ", longoNF)},
+           {"EstadoRecusado", estado(E::estLivre), ScTX("\xDF  ") + "RX \"A\"\n", typeid(EOrviECFSemResposta), recusa},
+           {"EstadoLongoRecusado", estado(E::estVenda), ScStatus('A') + ScTX("\xE0  ") + "RX \"A\"\n",
+            typeid(EOrviECFSemResposta), recusa},
+           {"EstadoCurto", estado(E::estLivre), ScTX("\xDF  ") + ScRX("\x1B" "f\xDF\x01"), typeid(EOrviECFTimeOut),
+            "Impressora Schalter não está respondendo\r\nA resposta recebida não segue o protocolo da impressora: "
+            "verifique a velocidade e a paridade da porta <porta>.",
+            "", 1},
+           // After the subtotal the driver knows the coupon is paying: nothing is asked until it closes.
+           {"EstadoAposSubtotal",
+            [](TOrviECF& e) {
+              e.ECF().SubtotalizaCupom(0, "");
+              EXPECT_EQ(e.ECF().GetEstado(), E::estPagamento);
+              EXPECT_EQ(e.ECF().GetEstado(), E::estPagamento);
+            },
+            ScOk("\xD1 ") + ScStatus('x')},
+           // Outside a sale there is no last item, and nothing but the state is asked.
+           {"UltimoItemForaDaVenda", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumUltItem(), 0); }, ScStatus('x')},
+       })
+    v.push_back({sc, c});
   // ESC alone where a result code was awaited: a data answer too short for its sum.
   v.push_back({sc, {"EscSozinho", [](TOrviECF& e) { e.ECF().PulaLinhas(2); }, ScTX("\xEC" "102") + "RX 1B\n",
                     typeid(EOrviECFSemResposta), prefixo + "CheckSum do Retorno não é válido."}});
