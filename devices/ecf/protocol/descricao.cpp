@@ -97,6 +97,7 @@ std::size_t AchaFim(const TOrviECFQuadro& q, std::string_view lido, std::size_t 
 void VerificaLeitores(const TOrviECFProtocolo& p);
 void VerificaAcoes(const TOrviECFProtocolo& p);
 void VerificaAntes(const TOrviECFProtocolo& p);
+void VerificaEstados(const TOrviECFProtocolo& p);
 
 void VerificaQuadrosETabelas(const TOrviECFProtocolo& p) {
   for (const auto& q : p.QuadrosDoComando)
@@ -299,6 +300,7 @@ void TOrviECFProtocolo::Verifica() const {
   VerificaLeitores(*this);
   VerificaAcoes(*this);
   VerificaAntes(*this);
+  VerificaEstados(*this);
 }
 
 const std::string& TOrviECFComando::CodigoDe(const std::string& variante) const {
@@ -1072,16 +1074,38 @@ namespace devices::ecf {
 
 std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECFEstadoPorLetras>& estados,
                                                       std::string_view dados) {
+  return EstadoDasLetras(estados, dados, nullptr);
+}
+
+// ---- conditions on another command's answer
+
+namespace {
+bool CondicaoVale(const TOrviECFCondicaoEstado& c, std::string_view dados) {
+  if (c.Posicao < 1 || static_cast<std::size_t>(c.Posicao) > dados.size()) return false;
+  const char b = dados[static_cast<std::size_t>(c.Posicao - 1)];
+  return !((!c.Letras.empty() && c.Letras.find(b) == std::string::npos) ||
+           (c.Mascara != 0 && (static_cast<unsigned char>(b) & c.Mascara) == 0));
+}
+}  // namespace
+
+std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECFEstadoPorLetras>& estados,
+                                                      std::string_view dados,
+                                                      const std::function<std::string(const std::string&)>& pergunta) {
+  std::map<std::string, std::string> respostas;
   for (const auto& e : estados) {
     bool vale = true;
     for (const auto& c : e.Condicoes) {
-      if (c.Posicao < 1 || static_cast<std::size_t>(c.Posicao) > dados.size()) {
-        vale = false;
-        break;
+      std::string_view onde = dados;
+      if (!c.Comando.empty()) {
+        if (!pergunta) {
+          vale = false;
+          break;
+        }
+        auto r = respostas.find(c.Comando);
+        if (r == respostas.end()) r = respostas.emplace(c.Comando, pergunta(c.Comando)).first;
+        onde = r->second;
       }
-      const char b = dados[static_cast<std::size_t>(c.Posicao - 1)];
-      if ((!c.Letras.empty() && c.Letras.find(b) == std::string::npos) ||
-          (c.Mascara != 0 && (static_cast<unsigned char>(b) & c.Mascara) == 0)) {
+      if (!CondicaoVale(c, onde)) {
         vale = false;
         break;
       }
@@ -1224,6 +1248,19 @@ void VerificaAcoes(const TOrviECFProtocolo& p) {
     }
     if (r.SeArgumento.empty() && !r.SeIgual.empty()) Quebrada(nome + ": valor sem argumento");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The state's commands are named commands of the table.
+void VerificaEstados(const TOrviECFProtocolo& p) {
+  if (!p.ComandoEstado.empty() && !p.Comando(std::string_view(p.ComandoEstado)))
+    Quebrada("comando de estado " + p.ComandoEstado);
+  for (const auto& e : p.EstadosPorLetras)
+    for (const auto& c : e.Condicoes)
+      if (!c.Comando.empty() && !p.Comando(std::string_view(c.Comando))) Quebrada("comando de estado " + c.Comando);
 }
 
 }  // namespace

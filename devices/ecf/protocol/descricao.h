@@ -8,6 +8,7 @@
 // The length counts the bytes from the sequence byte up to, not including, Fim; the
 // checksum covers every byte after Inicio up to and including Fim (TOrviECFQuadro's
 // TamanhoComChecksum and ChecksumSoCorpo change both for the makers that differ).
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -441,11 +442,16 @@ std::string TrechoLido(const TOrviECFLeitor& l, const std::string& texto);
 // ---- State by the letters and bits of a status answer's data (makers whose status names the
 // operation and the document by letters): rows in order of priority, the first whose
 // conditions all hold names the state; none holds: the state is unknown.
-enum class TOrviECFEstadoDescrito { Livre, Venda, Pagamento, Relatorio, NaoFiscal, RequerZ, RequerX, Bloqueada };
+// Desconhecido: a letter that names no state the driver can act on (the state is unknown).
+enum class TOrviECFEstadoDescrito { Livre, Venda, Pagamento, Relatorio, NaoFiscal, RequerZ, RequerX, Bloqueada,
+                                    Desconhecido };
 struct TOrviECFCondicaoEstado {
   int Posicao = 0;            // 1-based place in the answer data (it must be there)
   std::string Letras{};       // not empty: the byte there is one of these
   unsigned char Mascara = 0;  // not 0: the byte there has one of these bits
+  // Not empty: the place is in this named command's answer (empty: ComandoEstado's), asked
+  // only once the row's earlier conditions hold, and at most once per reading.
+  std::string Comando{};
 };
 struct TOrviECFEstadoPorLetras {
   std::vector<TOrviECFCondicaoEstado> Condicoes{};
@@ -454,6 +460,11 @@ struct TOrviECFEstadoPorLetras {
 // The state of the first row that holds in `dados` (nullopt: none).
 std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECFEstadoPorLetras>& estados,
                                                       std::string_view dados);
+// ---- conditions on another command's answer: `pergunta` sends the named command and gives
+// its answer data (null: such a condition never holds).
+std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECFEstadoPorLetras>& estados,
+                                                      std::string_view dados,
+                                                      const std::function<std::string(const std::string&)>& pergunta);
 // ---- Operations beyond the 13: further operations of the printer class, each a row that
 // sends named commands (TOrviECFComando::Nome), the operation's arguments bound as values:
 //   AbreGaveta, CancelaNaoFiscal, FechaRelatorio, CancelaImpressaoCheque, MudaHorarioVerao (the

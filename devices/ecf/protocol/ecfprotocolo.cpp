@@ -834,8 +834,14 @@ TOrviECFEstado TOrviECFProtocoloClass::EstadoPorLetras() {
   static const std::map<D, E> kEstados = {{D::Livre, E::estLivre},         {D::Venda, E::estVenda},
                                           {D::Pagamento, E::estPagamento}, {D::Relatorio, E::estRelatorio},
                                           {D::NaoFiscal, E::estNaoFiscal}, {D::RequerZ, E::estRequerZ},
-                                          {D::RequerX, E::estRequerX},     {D::Bloqueada, E::estBloqueada}};
-  const auto e = EstadoDasLetras(protocolo_->EstadosPorLetras, dados_);
+                                          {D::RequerX, E::estRequerX},     {D::Bloqueada, E::estBloqueada},
+                                          {D::Desconhecido, E::estDesconhecido}};
+  // A condition on another command's answer asks it then; the state's own answer is kept apart.
+  const std::string dados = dados_;
+  const auto e = EstadoDasLetras(protocolo_->EstadosPorLetras, dados, [this](const std::string& comando) {
+    Executa(comando);
+    return dados_;
+  });
   return estado_ = e ? kEstados.at(*e) : E::estDesconhecido;
 }
 

@@ -1355,6 +1355,43 @@ RX 06 02 0F "2" 00 00 "000012340056" 03 "9"
 TX 02 02 "3K" 03 "y"
 RX 06 02 03 "3" 00 04 03 "7"
 )"}});
+  // A state whose letter needs another command's answer: that command is asked only when the
+  // row's earlier conditions hold, and once per reading however many rows look at it.
+  auto emDuas = [] {
+    auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+    using Es = TOrviECFEstadoDescrito;
+    p->Comandos.push_back({.Codigo = "E", .Nome = "Situacao"});
+    p->Comandos.push_back({.Codigo = "O", .Nome = "Documento"});
+    p->ComandoEstado = "Situacao";
+    p->EstadosPorLetras = {
+        {{{.Posicao = 1, .Letras = "V"}, {.Posicao = 1, .Letras = "N", .Comando = "Documento"}}, Es::NaoFiscal},
+        {{{.Posicao = 1, .Letras = "V"}}, Es::Venda},
+        {{{.Posicao = 1, .Letras = "P"}, {.Posicao = 1, .Letras = "X", .Comando = "Documento"}}, Es::Pagamento},
+        {{{.Posicao = 1, .Letras = "P"}, {.Posicao = 2, .Letras = "Y", .Comando = "Documento"}}, Es::Relatorio},
+        {{{.Posicao = 1, .Letras = "P"}}, Es::Bloqueada},
+        {{{.Posicao = 1, .Letras = "c"}}, Es::Desconhecido},
+        {{}, Es::Livre},
+    };
+    return std::shared_ptr<const TOrviECFProtocolo>(p);
+  };
+  TrocasImaginaria ativacaoEmDuas;
+  ativacaoEmDuas.seq = '0';
+  ativacaoEmDuas("E", std::string(2, '\0') + "L");
+  TrocasImaginaria emDuasTrocas;
+  for (const auto& [cmd, dados] : std::vector<std::pair<std::string, std::string>>{
+           {"E", "V"}, {"O", "N"}, {"E", "V"}, {"O", "F"}, {"E", "L"}, {"E", "c"}, {"E", "P"}, {"O", "AY"}, {"E", "P"},
+           {"O", "A"}, {"E", "V"}, {"O", ""}, {"E", ""}})
+    emDuasTrocas(cmd, std::string(2, '\0') + dados);
+  linhas.push_back({{"Imaginaria", emDuas, ativacaoEmDuas.t},
+                    {"EstadoPorOutroComando",
+                     [](TOrviECF& e) {
+                       using E = TOrviECFEstado;
+                       TOrviECFClass& d = e.ECF();
+                       for (E esperado : {E::estNaoFiscal, E::estVenda, E::estLivre, E::estDesconhecido,
+                                          E::estRelatorio, E::estBloqueada, E::estVenda, E::estLivre})
+                         EXPECT_EQ(d.GetEstado(), esperado);
+                     },
+                     emDuasTrocas.t}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
@@ -10288,6 +10325,22 @@ TEST(EstadoPorLetras, TheFirstRowThatHoldsNamesTheState) {
       {"", std::nullopt},
   };
   for (const auto& c : casos) EXPECT_EQ(EstadoDasLetras(p.EstadosPorLetras, c.dados), c.estado) << c.dados;
+  // A condition on another command's answer holds only where that answer can be asked for.
+  p.EstadosPorLetras.insert(p.EstadosPorLetras.begin(),
+                            {{{.Posicao = 1, .Letras = "B"}, {.Posicao = 1, .Letras = "N", .Comando = "Outro"}},
+                             Es::NaoFiscal});
+  EXPECT_THROW(p.Verifica(), EOrviECFErro);
+  p.Comandos.push_back({.Codigo = "O", .Nome = "Outro"});
+  EXPECT_NO_THROW(p.Verifica());
+  EXPECT_EQ(EstadoDasLetras(p.EstadosPorLetras, "BC "), Es::Bloqueada);
+  int perguntas = 0;
+  auto outro = [&perguntas](const std::string& comando) {
+    ++perguntas;
+    return comando == "Outro" ? std::string("N") : std::string();
+  };
+  EXPECT_EQ(EstadoDasLetras(p.EstadosPorLetras, "BC ", outro), Es::NaoFiscal);
+  EXPECT_EQ(EstadoDasLetras(p.EstadosPorLetras, "AC", outro), Es::Venda);
+  EXPECT_EQ(perguntas, 1);
 }
 
 TEST(Espera, TheOperatorInterruptsAWaitForTheReading) {
