@@ -42,6 +42,9 @@ TOrviECFComando Imprime(const char* nome, std::string codigo, std::vector<TOrviE
 TOrviECFComando Envia(const char* nome, std::string codigo, std::vector<TOrviECFParametro> parametros, int timeOut = 0) {
   return {.Codigo = std::move(codigo), .Parametros = std::move(parametros), .TimeOut = timeOut, .Nome = nome};
 }
+TOrviECFComando Devolve(const char* nome, std::string codigo, std::vector<TOrviECFParametro> parametros) {
+  return {.Codigo = std::move(codigo), .Parametros = std::move(parametros), .Nome = nome, .BytesResposta = -1};
+}
 TOrviECFParametro Fixo(std::string bytes) { return {.Fixo = std::move(bytes)}; }
 TOrviECFParametro Brancos(std::size_t n) { return {.Fixo = std::string(n, ' ')}; }
 // A text the driver gives blank-filled to its field, then in the printer's code page.
@@ -170,8 +173,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         // The fiscal memory by dates or by Z numbers, printed, or sent back to the computer.
         Imprime("MemoriaFiscalPorData", "\x15\x01", {{"inicio", "data"}, {"fim", "data"}, Fixo("00000000")}),
         Imprime("MemoriaFiscalPorReducao", "\x15\x02" + std::string(12, '0'), {{"inicio", "n4"}, {"fim", "n4"}}),
-        Envia("MemoriaFiscalSerialPorData", "\x15\x03", {{"inicio", "data"}, {"fim", "data"}, Fixo("00000000")}),
-        Envia("MemoriaFiscalSerialPorReducao", "\x15\x04" + std::string(12, '0'), {{"inicio", "n4"}, {"fim", "n4"}}),
+        // Sent back to the computer: no length, the reading ends with EOT.
+        Devolve("MemoriaFiscalSerialPorData", "\x15\x03", {{"inicio", "data"}, {"fim", "data"}, Fixo("00000000")}),
+        Devolve("MemoriaFiscalSerialPorReducao", "\x15\x04" + std::string(12, '0'), {{"inicio", "n4"}, {"fim", "n4"}}),
     };
     d->Comandos.insert(d->Comandos.end(), operacoes.begin(), operacoes.end());
     using A = TOrviECFAcao;
@@ -202,6 +206,25 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
          .TimeOutPorIntervalo = true},
         {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaFiscalPorReducao"}, .TimeOut = 40,
          .TimeOutPorIntervalo = true},
+        // Sent back: 60 seconds and one more for each day or Z of the span.
+        {.Acao = A::LeituraMemoriaFiscalSerialPorData, .Comandos = {"MemoriaFiscalSerialPorData"}, .TimeOut = 60,
+         .TimeOutPorIntervalo = true},
+        {.Acao = A::LeituraMemoriaFiscalSerialPorReducao, .Comandos = {"MemoriaFiscalSerialPorReducao"}, .TimeOut = 60,
+         .TimeOutPorIntervalo = true},
+    };
+    // The state is the short status's letter at 6; a sale whose long status names no fiscal
+    // document (0 at 8) is a non-fiscal receipt. Any other letter is a free printer.
+    using Es = TOrviECFEstadoDescrito;
+    d->ComandoEstado = "StatusCurto";
+    d->EstadosPorLetras = {
+        {{{.Posicao = 6, .Letras = "AZ"}, {.Posicao = 8, .Letras = "0", .Comando = "StatusLongo"}}, Es::NaoFiscal},
+        {{{.Posicao = 6, .Letras = "AZ"}}, Es::Venda},
+        {{{.Posicao = 6, .Letras = "{|"}}, Es::Pagamento},
+        {{{.Posicao = 6, .Letras = "z"}}, Es::Relatorio},
+        {{{.Posicao = 6, .Letras = "q"}}, Es::RequerZ},
+        {{{.Posicao = 6, .Letras = "s"}}, Es::Bloqueada},
+        {{{.Posicao = 6, .Letras = "c"}}, Es::Desconhecido},
+        {{}, Es::Livre},
     };
     d->Leitores = {
         Lido(I::NumECF, "StatusLongo", "ecf", true),
@@ -284,15 +307,6 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;
-}
-
-// The state letter of the short status; any other letter is a free printer.
-const std::map<char, TOrviECFEstado>& EstadosSchalter() {
-  using E = TOrviECFEstado;
-  static const std::map<char, E> e = {{'A', E::estVenda},     {'Z', E::estVenda},      {'c', E::estDesconhecido},
-                                      {'q', E::estRequerZ},   {'s', E::estBloqueada},  {'z', E::estRelatorio},
-                                      {'{', E::estPagamento}, {'|', E::estPagamento}};
-  return e;
 }
 
 }  // namespace devices::ecf

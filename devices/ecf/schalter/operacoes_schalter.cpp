@@ -88,10 +88,8 @@ const std::string& TOrviECFSchalter::DadosLeituraX() {
 // ---- readers ----
 
 std::string TOrviECFSchalter::LeOrigem(const TOrviECFLeitor& l) {
-  if (l.Comando.empty()) return TOrviECFProtocoloClass::LeOrigem(l);
-  const std::string r = l.Comando == "DadosUsuario"    ? DadosUsuario()
-                        : l.Comando == "DadosLeituraX" ? DadosLeituraX()
-                                                       : Consulta(l.Comando);
+  if (l.Comando != "DadosUsuario" && l.Comando != "DadosLeituraX") return TOrviECFProtocoloClass::LeOrigem(l);
+  const std::string& r = l.Comando == "DadosUsuario" ? DadosUsuario() : DadosLeituraX();
   return l.Campo.empty() ? r : Campo(r, l.Comando, l.Campo);
 }
 
@@ -527,7 +525,8 @@ void TOrviECFSchalter::AbreCupomVinculado(const std::string& coo, const std::str
 }
 
 void TOrviECFSchalter::FechaRelatorio() {
-  const char e = Letra(Consulta("StatusCurto", "", true), "StatusCurto", "estado");
+  AguardaImpressao = true;
+  const char e = Letra(Consulta("StatusCurto"), "StatusCurto", "estado");
   if (e == 'Z' || e == 'z' || e == '|') {
     Executa("FechaRelatorio", {{"operador", Operador8()}});
     PulaLinhas(0);
@@ -561,31 +560,6 @@ void TOrviECFSchalter::CancelaVinculadosPendentes() {
     }
   }
   fsDadosLeituraX.clear();
-}
-
-namespace {
-int Dias(TDateTime a, TDateTime b) { return static_cast<int>(std::fabs(std::floor(b) - std::floor(a))); }
-std::vector<std::string> LinhasDoRelatorio(const std::string& r) {
-  std::vector<std::string> v;
-  for (const std::string& l : txt::SplitLines(r)) v.push_back(l);
-  return v;
-}
-}  // namespace
-
-
-
-void TOrviECFSchalter::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
-                                                  std::vector<std::string>& linhas, bool) {
-  linhas = LinhasDoRelatorio(Envia(CorpoDe("MemoriaFiscalSerialPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}),
-                                   -1, Dias(dataInicial, dataFinal) + 60));
-}
-
-void TOrviECFSchalter::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal,
-                                                  std::vector<std::string>& linhas, bool) {
-  linhas = LinhasDoRelatorio(Envia(CorpoDe("MemoriaFiscalSerialPorReducao",
-                                           {{"inicio", static_cast<double>(reducaoInicial)},
-                                            {"fim", static_cast<double>(reducaoFinal)}}),
-                                   -1, reducaoFinal - reducaoInicial + 60));
 }
 
 }  // namespace devices::ecf

@@ -3,7 +3,6 @@
 // fields, the readers, the state letters and the result codes are the description
 // (descricao_schalter.cpp); the exchange, whose answer is one result byte or a data answer
 // of a length the command knows, stays here.
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +12,6 @@
 namespace devices::ecf {
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter();
-
-// The state letter of the short status: a value, not a bit, so not the description's Bits.
-const std::map<char, TOrviECFEstado>& EstadosSchalter();
 
 // The message of a result code ("" for success 0 and for a data answer).
 std::string MensagemErroSchalter(int codigo, const std::string& modelo);
@@ -41,8 +37,8 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
   // departs: the end of a printing is the short status answering again, asked for between reads.
   bool VerificaFimImpressao(TDateTime& tempoLimite) override;
-  // departs: the state is a letter of the short status, not bits; a sale whose long status names
-  // no fiscal document is a non-fiscal receipt, and after a payment the driver knows it is paying.
+  // departs: the printer has no payment state: from the subtotal to the coupon's end the driver
+  // knows it is paying and asks nothing; otherwise the description's state letters.
   TOrviECFEstado GetEstado() override;
   // departs: firmware that refuses the identification is 2.04; its mark becomes the process's
   // decimal separator, read once per activation.
@@ -124,12 +120,6 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   using TOrviECFProtocoloClass::MudaHorarioVerao;
   // departs: linked receipts left pending are closed first (their failure does not stop it).
   void CorrigeEstadoErro(bool reducao = true) override;
-  // departs: the readings sent back to the computer have no length: they end with EOT, awaited
-  // for 60 seconds and one more for each day or Z of the span.
-  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
-                                  bool simplificada) override;
-  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
-                                  bool simplificada) override;
 
   // Linked receipts left pending are closed (and their coupons cancelled) after the Z.
   void CancelaVinculadosPendentes();
@@ -138,11 +128,13 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   // departs: the user's data and the X-reading's are read once and kept until a coupon step
   // changes them; the user's data is asked for with the user's number from the short status.
   std::string LeOrigem(const TOrviECFLeitor& l) override;
+  // departs: the answer has no frame of its own: its length is the command's (BytesResposta, one
+  // result byte when 0), and it is kept whole, ESC "f" and code first, as its fields count.
+  std::string EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) override;
 
  private:
-  std::string Envia(const std::string& cmd, int bytesResp = 1, int timeOut = 0, bool aguarda = false);
   // Sends a query of the description (with the row's index, if any); returns the whole answer.
-  std::string Consulta(const std::string& nome, const std::string& indice = "", bool aguarda = false);
+  std::string Consulta(const std::string& nome, const std::string& indice = "");
 
   const std::string& DadosUsuario();
   const std::string& DadosLeituraX();

@@ -9202,6 +9202,14 @@ std::vector<Linha> LinhasSchalter() {
          EXPECT_EQ(linhas.size(), 3u);
        },
        ScTX("\x15\x04" + std::string(12, '0') + "00010002") + ScRX("LINHA 1\r\nLINHA 2\r\n\x04")},
+      {"MemoriaFiscalSerialPorData",
+       [](TOrviECF& e) {
+         std::vector<std::string> linhas;
+         e.ECF().LeituraMemoriaFiscalSerial(platform::sys::EncodeDate(2026, 12, 1), platform::sys::EncodeDate(2026, 12, 28),
+                                            linhas, false);
+         EXPECT_EQ(linhas, (std::vector<std::string>{"LINHA 1", "", "\x04"}));
+       },
+       ScTX("\x15\x03" "011226281226" "00000000") + ScRX("LINHA 1\r\n\r\n\x04")},
       // The X-reading's data: read once, kept until a coupon step; the Z counter is the next one's.
       {"DadosLeituraX",
        [](TOrviECF& e) {

@@ -44,7 +44,7 @@ TEST(SchalterErros, ResultCodes) {
 TEST(SchalterConsultas, FieldsWithinTheirAnswers) {
   int consultas = 0;
   for (const TOrviECFComando& c : ProtocoloSchalter()->Comandos) {
-    if (c.Nome.empty() || c.BytesResposta == 0) continue;
+    if (c.Nome.empty() || c.BytesResposta <= 0) continue;  // readings sent back have no length
     ++consultas;
     const std::string& nome = c.Nome;
     EXPECT_FALSE(c.Codigo.empty()) << nome;
