@@ -443,7 +443,8 @@ std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, con
       decimais.Decimais = std::max(0, static_cast<int>(std::get<double>(d->second)));
       formato = &decimais;
     }
-    corpo += par.Antes + EscapaCampo(p.Quadro, FormataParametro(par.Valor, *formato, v->second));
+    corpo += par.Antes + EscapaCampo(p.Quadro, FormataParametro(par.Rotulo.empty() ? par.Valor : par.Rotulo, *formato,
+                                                                 v->second));
   }
   return corpo;
 }
@@ -678,7 +679,7 @@ std::vector<std::string> ParametrosDoComando(const TOrviECFProtocolo& p, const T
     if (v == valores.end())
       throw EOrviECFErro(std::string("Parâmetro ") + par.Valor + " desconhecido em " +
                          (c.Nome.empty() ? std::string(NomeOperacao(c.Operacao)) : c.Nome));
-    params.push_back(FormataParametro(par.Valor, p.Formatos.at(par.Formato), v->second));
+    params.push_back(FormataParametro(par.Rotulo.empty() ? par.Valor : par.Rotulo, p.Formatos.at(par.Formato), v->second));
   }
   return params;
 }

@@ -157,6 +157,9 @@ struct TOrviECFParametro {
   // ---- makers whose line names each parameter ("Name=value"): the name it goes by there
   // (empty: Valor, then both the name and the value's key).
   std::string Nome{};
+  // ---- the name a refused value goes by in its message (empty: Valor), for a value an
+  // operation offers under another name than the caller's (PulaLinhas' avanco for linhas).
+  std::string Rotulo{};
 };
 
 // A field of the answer data (0-based start).

@@ -10310,6 +10310,41 @@ TEST(LeitoresComSinal, PaddedRegisterSignedAmountAndCaseOfAFlag) {
   EXPECT_FALSE(FlagLida(verao, "X"));
 }
 
+// A value refused by its format is named as the caller knows it, where the row gives that name.
+TEST(Rotulo, ARefusedValueGoesByTheCallersName) {
+  TOrviECFProtocolo p = *Imaginaria();
+  const TOrviECFComando com{.Codigo = "W", .Parametros = {{.Valor = "avanco", .Formato = "item", .Rotulo = "linhas"}},
+                            .Nome = "Avanca"};
+  TOrviECFComando sem = com;
+  sem.Parametros[0].Rotulo.clear();
+  // What a command gives: its bytes, or the refusal's text; by both ways of building it.
+  auto dito = [&p](const TOrviECFComando& c, double avanco) {
+    std::string corpo, parametro;
+    try {
+      corpo = MontaCorpo(p, c, {{"avanco", avanco}});
+    } catch (const EOrviECFCMDInvalido& e) {
+      corpo = e.what();
+    }
+    try {
+      parametro = "W" + ParametrosDoComando(p, c, {{"avanco", avanco}}).at(0);
+    } catch (const EOrviECFCMDInvalido& e) {
+      parametro = e.what();
+    }
+    EXPECT_EQ(corpo, parametro) << avanco;
+    return corpo;
+  };
+  const struct {
+    double avanco;
+    const char *com, *sem;
+  } casos[] = {{7, "W007", "W007"},
+               {1000, "Valor de linhas não cabe em 3 dígitos: 1000", "Valor de avanco não cabe em 3 dígitos: 1000"},
+               {-2, "Valor negativo em linhas", "Valor negativo em avanco"}};
+  for (const auto& k : casos) {
+    EXPECT_EQ(dito(com, k.avanco), k.com);
+    EXPECT_EQ(dito(sem, k.avanco), k.sem);
+  }
+}
+
 // A state named by letters and bits of the answer: the first row whose conditions all hold,
 // a place the answer does not reach holding none.
 TEST(EstadoPorLetras, TheFirstRowThatHoldsNamesTheState) {
