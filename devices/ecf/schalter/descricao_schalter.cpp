@@ -163,7 +163,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         Imprime("LeituraX", "\x14", operador, 35),
         Imprime("ReducaoZ", "\x13", operador, 45),
         Imprime("AbreRelatorio", "\x10", operador, 35),
-        Envia("AvancaLinhas", "\xEC" "1", {{"linhas", "n2"}}),
+        // The paper advanced by the operation's count (LinhasEntreCupons for 0), refused as "linhas".
+        Envia("AvancaLinhas", "\xEC" "1", {{.Valor = "avanco", .Formato = "n2", .Rotulo = "linhas"}}),
         // Tables: the row's index, then its contents.
         Envia("ProgramaAliquota", "\"", {{"indice", "indice"}, Texto("tipo"), {"taxa", "n4"}}),
         Envia("ProgramaFormaPagamento", "$", {{"indice", "indice"}, Texto("descricao")}),
@@ -193,6 +194,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
          .Depois = A::PulaLinhas},
         {.Acao = A::ReducaoZ, .Comandos = {"ReducaoZ"}, .PaginaDeCodigo = true, .Ajustados = {{"operador", 8}},
          .Depois = A::PulaLinhas},
+        {.Acao = A::PulaLinhas, .Comandos = {"AvancaLinhas"}},
         // A non-fiscal receipt has no subtotal step here.
         {.Acao = A::SubtotalizaNaoFiscal, .Nada = true},
         // A linked receipt's lines are report lines.

@@ -535,10 +535,6 @@ void TOrviECFSchalter::FechaRelatorio() {
 }
 
 
-void TOrviECFSchalter::PulaLinhas(int numLinhas) {
-  Executa("AvancaLinhas", {{"linhas", static_cast<double>(numLinhas == 0 ? LinhasEntreCupons : numLinhas)}});
-}
-
 void TOrviECFSchalter::CorrigeEstadoErro(bool reducao) {
   try {
     CancelaVinculadosPendentes();

@@ -112,9 +112,6 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
                           const std::string& codComprovanteNaoFiscal, double valor) override;
   // departs: only a report, a sale's end or a linked receipt (state Z, z or |) is closed.
   void FechaRelatorio() override;
-  // departs: a count of 0 sends LinhasEntreCupons, and a count too wide is refused naming "linhas",
-  // while a row gets that count only as "avanco"
-  void PulaLinhas(int numLinhas = 0) override;
   // departs: the change without a direction is refused with the text of the one with a direction.
   void MudaHorarioVerao() override { MudaHorarioVerao(true); }
   using TOrviECFProtocoloClass::MudaHorarioVerao;
