@@ -1248,6 +1248,7 @@ void VerificaAcoes(const TOrviECFProtocolo& p) {
       Quebrada(nome + ": campo sem comando");
     }
     if (r.SeArgumento.empty() && !r.SeIgual.empty()) Quebrada(nome + ": valor sem argumento");
+    if (!r.SeValores.empty() && r.SeComando.empty()) Quebrada(nome + ": valores sem comando");
   }
 }
 

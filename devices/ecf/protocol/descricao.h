@@ -355,6 +355,8 @@ struct TOrviECFParcela {
   int Posicao = 0, Largura = 0;
 };
 
+enum class TOrviECFEstado;  // driver/ecfclass.h
+
 struct TOrviECFLeitor {
   TOrviECFInformacao Informacao{};
   // The source, the first that is set: a constant text; an operation of Comandos; a named
@@ -426,6 +428,9 @@ struct TOrviECFLeitor {
   // Set: a register whose answer lacks its prefix gives this text as it is (not converted and,
   // with Memoriza, not kept: the next call asks again).
   std::optional<std::string> SemResposta{};
+  // ---- sources that hold only in one state: set, the source is asked only while the driver's
+  // GetEstado() is this state, and gives "" otherwise (a sale's last item).
+  std::optional<TOrviECFEstado> Estado{};
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.
@@ -565,6 +570,9 @@ struct TOrviECFAcaoComando {
   // After the commands: the printer class's operation of that name (AcaoExecutavel), run with
   // this one's arguments, e.g. a table read back after programming.
   std::optional<TOrviECFAcao> Depois{};
+  // ---- a field asked that may hold one of several values: not empty, SeCampo (trimmed) is one
+  // of these, in place of SeValor.
+  std::vector<std::string> SeValores{};
 };
 // The operations a row's Como may name.
 bool AcaoExecutavel(TOrviECFAcao a);

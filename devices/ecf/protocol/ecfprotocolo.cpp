@@ -535,6 +535,7 @@ std::string TOrviECFProtocoloClass::LeOrigem(const TOrviECFLeitor& l) {
 
 std::string TOrviECFProtocoloClass::TextoDe(const TOrviECFLeitor& l) {
   semResposta_ = false;
+  if (l.Estado && GetEstado() != *l.Estado) return "";  // the source holds only in that state
   if (!l.Memoriza) return TrechoLido(l, LeOrigemAceita(l));
   if (auto it = memorizados_.find(l.Informacao); it != memorizados_.end()) return it->second;
   std::string texto = TrechoLido(l, LeOrigemAceita(l));
@@ -941,7 +942,10 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
       continue;
     if (!l->SeComando.empty()) {
       Executa(l->SeComando);
-      if (util::Trim(Campo(l->SeComando, l->SeCampo)) != l->SeValor) continue;
+      const std::string valor = util::Trim(Campo(l->SeComando, l->SeCampo));
+      if (l->SeValores.empty() ? valor != l->SeValor
+                               : std::find(l->SeValores.begin(), l->SeValores.end(), valor) == l->SeValores.end())
+        continue;
     }
     r = l;
     break;

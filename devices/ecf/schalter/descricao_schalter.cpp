@@ -118,6 +118,13 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
                  {Pos("pendente", 4, 1), Pos("formaPagamento", 5, 2), Pos("valor", 8, 20), Pos("valor2", 29, 20),
                   Pos("coo", 50, 6)}),
     };
+    // The short status once more, asked at a report's end: the printing is awaited after its
+    // answer, and the kept X-reading is stale.
+    TOrviECFComando aguardado = *d->Comando(std::string_view("StatusCurto"));
+    aguardado.Nome = "StatusAguardado";
+    aguardado.Imprime = true;
+    aguardado.Esquece = {"DadosLeituraX"};
+    d->Comandos.push_back(aguardado);
     // The operations. "operador" is the operator's name in 8 characters.
     const std::vector<TOrviECFParametro> operador = {Texto("operador")};
     std::vector<TOrviECFComando> operacoes = {
@@ -195,6 +202,11 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         {.Acao = A::ReducaoZ, .Comandos = {"ReducaoZ"}, .PaginaDeCodigo = true, .Ajustados = {{"operador", 8}},
          .Depois = A::PulaLinhas},
         {.Acao = A::PulaLinhas, .Comandos = {"AvancaLinhas"}},
+        // Only a report, a sale's end or a linked receipt (Z, z or | at 6) is closed, and the
+        // paper advanced after.
+        {.Acao = A::FechaRelatorio, .Comandos = {"FechaRelatorio"}, .PaginaDeCodigo = true,
+         .SeComando = "StatusAguardado", .SeCampo = "estado", .Ajustados = {{"operador", 8}}, .Depois = A::PulaLinhas,
+         .SeValores = {"Z", "z", "|"}},
         // A non-fiscal receipt has no subtotal step here.
         {.Acao = A::SubtotalizaNaoFiscal, .Nada = true},
         // A linked receipt's lines are report lines.
@@ -247,6 +259,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         Valor(I::TotalSubstituicaoTributaria, "DadosLeituraX", "substituicao"),
         Valor(I::TotalNaoTributado, "DadosLeituraX", "naoTributado"),
         Valor(I::TotalIsencao, "DadosLeituraX", "isencao"),
+        // Outside a sale there is no last item, and nothing is asked.
+        {.Informacao = I::NumUltItem, .Comando = "UltimoItem", .Campo = "item", .Conversao = Cv::Inteiro,
+         .Estado = TOrviECFEstado::estVenda},
         Bit(I::GavetaAberta, 8),
         Bit(I::PoucoPapel, 2),
         LeitorConstante(I::HorarioVerao, false),

@@ -129,9 +129,9 @@ std::string TOrviECFSchalter::GetNumCRZ() {
   }
 }
 
-int TOrviECFSchalter::GetNumUltItem() {
-  if (GetEstado() != E::estVenda) return 0;
-  return static_cast<int>(Inteiro(Campo(Consulta("UltimoItem"), "UltimoItem", "item")));
+void TOrviECFSchalter::Esquece(const std::string& nome) {
+  if (nome == "DadosLeituraX") fsDadosLeituraX.clear();
+  TOrviECFProtocoloClass::Esquece(nome);
 }
 
 // ---- tables ----
@@ -523,17 +523,6 @@ void TOrviECFSchalter::AbreCupomVinculado(const std::string& coo, const std::str
                             {"valor", static_cast<double>(Centavos(valor))}});
   fsDadosLeituraX.clear();
 }
-
-void TOrviECFSchalter::FechaRelatorio() {
-  AguardaImpressao = true;
-  const char e = Letra(Consulta("StatusCurto"), "StatusCurto", "estado");
-  if (e == 'Z' || e == 'z' || e == '|') {
-    Executa("FechaRelatorio", {{"operador", Operador8()}});
-    PulaLinhas(0);
-  }
-  fsDadosLeituraX.clear();
-}
-
 
 void TOrviECFSchalter::CorrigeEstadoErro(bool reducao) {
   try {

@@ -53,8 +53,6 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   TDateTime GetDataMovimento() override;
   // departs: the X-reading's counter is the next Z's, so one is taken off ("0000" when unread).
   std::string GetNumCRZ() override;
-  // departs: outside a sale there is no last item, and nothing is asked.
-  int GetNumUltItem() override;
 
   // Tables.
   // departs: each table row is a query of its own by index (rates 00-15, methods and receipts
@@ -110,8 +108,6 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   // none is given) and refused when missing or not linkable; the opening command goes first.
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  // departs: only a report, a sale's end or a linked receipt (state Z, z or |) is closed.
-  void FechaRelatorio() override;
   // departs: the change without a direction is refused with the text of the one with a direction.
   void MudaHorarioVerao() override { MudaHorarioVerao(true); }
   using TOrviECFProtocoloClass::MudaHorarioVerao;
@@ -125,6 +121,9 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   // departs: the user's data and the X-reading's are read once and kept until a coupon step
   // changes them; the user's data is asked for with the user's number from the short status.
   std::string LeOrigem(const TOrviECFLeitor& l) override;
+  // departs: the X-reading's answer is kept whole by the driver, one answer feeding many
+  // readers; a command that makes it stale drops it.
+  void Esquece(const std::string& nome) override;
   // departs: the answer has no frame of its own: its length is the command's (BytesResposta, one
   // result byte when 0), and it is kept whole, ESC "f" and code first, as its fields count.
   std::string EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) override;

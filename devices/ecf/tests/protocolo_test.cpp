@@ -1392,6 +1392,35 @@ RX 06 02 03 "3" 00 04 03 "7"
                          EXPECT_EQ(d.GetEstado(), esperado);
                      },
                      emDuasTrocas.t}});
+  // A row whose asked field may hold several values, and a reader that holds only in a sale:
+  // outside it nothing is asked and it reads 0.
+  auto comValores = [] {
+    auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+    p->Comandos.push_back({.Codigo = "E", .Campos = {{"letra", 0, 1}}, .Nome = "Situacao"});
+    p->Comandos.push_back({.Codigo = "R", .Nome = "FechaRelatorio"});
+    p->Comandos.push_back({.Codigo = "U", .Campos = {{"item", 0, 3}}, .Nome = "UltimoItem"});
+    p->Acoes = {{.Acao = TOrviECFAcao::FechaRelatorio, .Comandos = {"FechaRelatorio"}, .SeComando = "Situacao",
+                 .SeCampo = "letra", .SeValores = {"R", "V"}}};
+    p->Leitores = {{.Informacao = In::NumUltItem, .Comando = "UltimoItem", .Campo = "item",
+                    .Conversao = Cv::Inteiro, .Estado = TOrviECFEstado::estVenda}};
+    return std::shared_ptr<const TOrviECFProtocolo>(p);
+  };
+  TrocasImaginaria valoresTrocas;
+  for (const auto& [cmd, dados] : std::vector<std::pair<std::string, std::string>>{
+           {"E", "R"}, {"R", ""}, {"E", "X"}, {"E", "V"}, {"R", ""}, {"S", ""}, {"S", std::string(1, '\x04')},
+           {"U", "007"}})
+    valoresTrocas(cmd, dados.empty() || dados[0] != '\x04' ? std::string(2, '\0') + dados : dados + '\0');
+  linhas.push_back({{"Imaginaria", comValores, imaginaria.ativacao},
+                    {"CampoEntreValoresELeitorNoEstado",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       d.FechaRelatorio();
+                       d.FechaRelatorio();
+                       d.FechaRelatorio();
+                       EXPECT_EQ(d.GetNumUltItem(), 0);
+                       EXPECT_EQ(d.GetNumUltItem(), 7);
+                     },
+                     valoresTrocas.t}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
@@ -9188,6 +9217,21 @@ std::vector<Linha> LinhasSchalter() {
        }),
        impresso("\x10" + op8, 'z') + ScOk("nLINHA" + std::string(43, ' ')) + ScStatus('z') + ScStatus('z') +
            ScOk("\x06  " + op8) + fim},
+      // Only a report, a sale's end or a linked receipt is closed; a sale is not.
+      {"FechaFimDaVenda", comOperador([](TOrviECF& e) { e.ECF().FechaRelatorio(); }),
+       ScStatus('Z') + ScStatus('Z') + ScOk("\x06  " + op8) + fim},
+      {"FechaVinculado", comOperador([](TOrviECF& e) { e.ECF().FechaRelatorio(); }),
+       ScStatus('|') + ScStatus('|') + ScOk("\x06  " + op8) + fim},
+      {"FechaNaVenda", comOperador([](TOrviECF& e) { e.ECF().FechaRelatorio(); }), ScStatus('A') + ScStatus('A')},
+      // Whether or not it closes anything, the kept X-reading is read again after it.
+      {"FechaEsqueceLeituraX",
+       [](TOrviECF& e) {
+         EXPECT_EQ(e.ECF().GetNumCRO(), "0003");
+         EXPECT_EQ(e.ECF().GetNumCRO(), "0003");
+         e.ECF().FechaRelatorio();
+         EXPECT_EQ(e.ECF().GetNumCRO(), "0004");
+       },
+       campos("\x12 ", 748, {{16, "0003"}}) + ScStatus('x') + ScStatus('x') + campos("\x12 ", 748, {{16, "0004"}})},
       {"MemoriaFiscalPorReducao", [](TOrviECF& e) { e.ECF().LeituraMemoriaFiscal(1, 2, false); },
        impresso("\x15\x02" + std::string(12, '0') + "00010002")},
       {"MemoriaFiscalPorData",

@@ -55,7 +55,7 @@ TEST(SchalterConsultas, FieldsWithinTheirAnswers) {
       EXPECT_LT(posicao + f.Tamanho - 1, c.BytesResposta) << nome << " " << f.Nome;
     }
   }
-  EXPECT_EQ(consultas, 10);
+  EXPECT_EQ(consultas, 11);  // the short status twice: once asked at a report's end, its printing awaited
   const std::string x = "\x1B" "f\x12" "0042" "27/12/26" "0003";
   EXPECT_EQ(TOrviECFSchalter::Campo(x, "DadosLeituraX", "crz"), "0042");
   EXPECT_EQ(TOrviECFSchalter::Campo(x, "DadosLeituraX", "data"), "27/12/26");
