@@ -91,6 +91,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         {"n9", {.Largura = 9}},
         {"n10", {.Largura = 10}},
         {"centavos9", {.Largura = 9, .Decimais = 2}},
+        {"centavos10", {.Largura = 10, .Decimais = 2}},
     };
     d->Comandos = {
         // User at 4, state letter at 6, flags at 7 (bit 1 paper low, bit 3 drawer open).
@@ -146,9 +147,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         Envia("DescontoItem", std::string("\xD3\x03\x20\x00", 4), {Brancos(65), {"valor", "n9"}}),
         Imprime("Subtotal", "\xD1 ", {}),
         Imprime("DescontoSubtotal", std::string("\xD9\x00\x00", 3) + "Desconto:" + std::string(16, ' '),
-                {{"valor", "n10"}}),
+                {{"valor", "centavos10"}}),
         Imprime("AcrescimoSubtotal", std::string("\xD9\x01\x00", 3) + "Acrescimo:" + std::string(15, ' '),
-                {{"valor", "n10"}}),
+                {{"valor", "centavos10"}}),
         // Firmware above 3 ("atual") names the method and says whether a line of text follows.
         Imprime("Pagamento", std::string("\xD5\x00", 2),
                 {{.Valor = "observacao", .Formato = "sim", .Variantes = {"atual"}},
@@ -207,6 +208,11 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         {.Acao = A::FechaRelatorio, .Comandos = {"FechaRelatorio"}, .PaginaDeCodigo = true,
          .SeComando = "StatusAguardado", .SeCampo = "estado", .Ajustados = {{"operador", 8}}, .Depois = A::PulaLinhas,
          .SeValores = {"Z", "z", "|"}},
+        // The subtotal, then a discount or a surcharge by its sign, each its own command.
+        {.Acao = A::SubtotalizaCupom, .Comandos = {"Subtotal"}, .SeArgumento = "valor", .SeIgual = "0"},
+        {.Acao = A::SubtotalizaCupom, .Comandos = {"Subtotal", "DescontoSubtotal"}, .SeArgumento = "descontoAcrescimo",
+         .SeIgual = "D"},
+        {.Acao = A::SubtotalizaCupom, .Comandos = {"Subtotal", "AcrescimoSubtotal"}},
         // A non-fiscal receipt has no subtotal step here.
         {.Acao = A::SubtotalizaNaoFiscal, .Nada = true},
         // A linked receipt's lines are report lines.

@@ -412,11 +412,8 @@ void TOrviECFSchalter::VendeItem(const std::string& codigo, const std::string& d
   }
 }
 
-void TOrviECFSchalter::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
-  Executa("Subtotal");
-  if (descontoAcrescimo != 0)
-    Executa(descontoAcrescimo < 0 ? "DescontoSubtotal" : "AcrescimoSubtotal",
-            {{"valor", static_cast<double>(Centavos(std::fabs(descontoAcrescimo)))}});
+void TOrviECFSchalter::SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagem) {
+  TOrviECFProtocoloClass::SubtotalizaCupom(descontoAcrescimo, mensagem);
   fsTotalPago = 0;
   fsEmPagamento = true;
 }

@@ -82,8 +82,8 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
                  int codDepartamento) override;
-  // departs: the subtotal, then a discount or a surcharge by its sign, each its own command;
-  // the driver then knows the coupon is paying.
+  // departs: the printer has no payment state: after the subtotal's rows the driver knows the
+  // coupon is paying and nothing is paid yet.
   void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
   // departs: the driver adds up what was paid; the observation is a text line after the payment.
   void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,

@@ -9192,6 +9192,16 @@ std::vector<Linha> LinhasSchalter() {
       {"SubtotalComAcrescimo", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(2, ""); },
        impresso("\xD1 ", '{') +
            impresso(std::string("\xD9\x01\x00", 3) + "Acrescimo:" + std::string(15, ' ') + "0000000200", '{')},
+      // The adjustment in hundredths, a half to the even one by ABNT.
+      {"SubtotalArredondado",
+       [](TOrviECF& e) {
+         e.ECF().SubtotalizaCupom(-0.125, "");
+         e.ECF().SubtotalizaCupom(2.675, "");
+       },
+       impresso("\xD1 ", '{') +
+           impresso(std::string("\xD9\x00\x00", 3) + "Desconto:" + std::string(16, ' ') + "0000000012", '{') +
+           impresso("\xD1 ", '{') +
+           impresso(std::string("\xD9\x01\x00", 3) + "Acrescimo:" + std::string(15, ' ') + "0000000268", '{')},
       {"CancelaItem", [](TOrviECF& e) { e.ECF().CancelaItemVendido(3); }, ScOk("\xD4" "0003" + std::string(30, ' '))},
       {"CancelaCupomEmVenda", comOperador([](TOrviECF& e) { e.ECF().CancelaCupom(0); }),
        ScStatus('A') + ScDados("\xE0  ", longo) + impresso("\x07  " + op8 + "    ") + fim + ScStatus('x') + ScStatus('x')},
