@@ -97,6 +97,7 @@ std::size_t AchaFim(const TOrviECFQuadro& q, std::string_view lido, std::size_t 
 void VerificaLeitores(const TOrviECFProtocolo& p);
 void VerificaAcoes(const TOrviECFProtocolo& p);
 void VerificaAntes(const TOrviECFProtocolo& p);
+void VerificaEstados(const TOrviECFProtocolo& p);
 
 void VerificaQuadrosETabelas(const TOrviECFProtocolo& p) {
   for (const auto& q : p.QuadrosDoComando)
@@ -309,6 +310,7 @@ void TOrviECFProtocolo::Verifica() const {
   VerificaLeitores(*this);
   VerificaAcoes(*this);
   VerificaAntes(*this);
+  VerificaEstados(*this);
 }
 
 const std::string& TOrviECFComando::CodigoDe(const std::string& variante) const {
@@ -456,7 +458,8 @@ std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, con
       decimais.Decimais = std::max(0, static_cast<int>(std::get<double>(d->second)));
       formato = &decimais;
     }
-    corpo += par.Antes + EscapaCampo(p.Quadro, FormataParametro(par.Valor, *formato, v->second));
+    corpo += par.Antes + EscapaCampo(p.Quadro, FormataParametro(par.Rotulo.empty() ? par.Valor : par.Rotulo, *formato,
+                                                                 v->second));
   }
   return corpo;
 }
@@ -691,7 +694,7 @@ std::vector<std::string> ParametrosDoComando(const TOrviECFProtocolo& p, const T
     if (v == valores.end())
       throw EOrviECFErro(std::string("Parâmetro ") + par.Valor + " desconhecido em " +
                          (c.Nome.empty() ? std::string(NomeOperacao(c.Operacao)) : c.Nome));
-    params.push_back(FormataParametro(par.Valor, p.Formatos.at(par.Formato), v->second));
+    params.push_back(FormataParametro(par.Rotulo.empty() ? par.Valor : par.Rotulo, p.Formatos.at(par.Formato), v->second));
   }
   return params;
 }
@@ -1088,16 +1091,38 @@ namespace devices::ecf {
 
 std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECFEstadoPorLetras>& estados,
                                                       std::string_view dados) {
+  return EstadoDasLetras(estados, dados, nullptr);
+}
+
+// ---- conditions on another command's answer
+
+namespace {
+bool CondicaoVale(const TOrviECFCondicaoEstado& c, std::string_view dados) {
+  if (c.Posicao < 1 || static_cast<std::size_t>(c.Posicao) > dados.size()) return false;
+  const char b = dados[static_cast<std::size_t>(c.Posicao - 1)];
+  return !((!c.Letras.empty() && c.Letras.find(b) == std::string::npos) ||
+           (c.Mascara != 0 && (static_cast<unsigned char>(b) & c.Mascara) == 0));
+}
+}  // namespace
+
+std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECFEstadoPorLetras>& estados,
+                                                      std::string_view dados,
+                                                      const std::function<std::string(const std::string&)>& pergunta) {
+  std::map<std::string, std::string> respostas;
   for (const auto& e : estados) {
     bool vale = true;
     for (const auto& c : e.Condicoes) {
-      if (c.Posicao < 1 || static_cast<std::size_t>(c.Posicao) > dados.size()) {
-        vale = false;
-        break;
+      std::string_view onde = dados;
+      if (!c.Comando.empty()) {
+        if (!pergunta) {
+          vale = false;
+          break;
+        }
+        auto r = respostas.find(c.Comando);
+        if (r == respostas.end()) r = respostas.emplace(c.Comando, pergunta(c.Comando)).first;
+        onde = r->second;
       }
-      const char b = dados[static_cast<std::size_t>(c.Posicao - 1)];
-      if ((!c.Letras.empty() && c.Letras.find(b) == std::string::npos) ||
-          (c.Mascara != 0 && (static_cast<unsigned char>(b) & c.Mascara) == 0)) {
+      if (!CondicaoVale(c, onde)) {
         vale = false;
         break;
       }
@@ -1248,7 +1273,21 @@ void VerificaAcoes(const TOrviECFProtocolo& p) {
       Quebrada(nome + ": campo sem comando");
     }
     if (r.SeArgumento.empty() && !r.SeIgual.empty()) Quebrada(nome + ": valor sem argumento");
+    if (!r.SeValores.empty() && r.SeComando.empty()) Quebrada(nome + ": valores sem comando");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The state's commands are named commands of the table.
+void VerificaEstados(const TOrviECFProtocolo& p) {
+  if (!p.ComandoEstado.empty() && !p.Comando(std::string_view(p.ComandoEstado)))
+    Quebrada("comando de estado " + p.ComandoEstado);
+  for (const auto& e : p.EstadosPorLetras)
+    for (const auto& c : e.Condicoes)
+      if (!c.Comando.empty() && !p.Comando(std::string_view(c.Comando))) Quebrada("comando de estado " + c.Comando);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // The length counts the bytes from the sequence byte up to, not including, Fim; the
 // checksum covers every byte after Inicio up to and including Fim (TOrviECFQuadro's
 // TamanhoComChecksum and ChecksumSoCorpo change both for the makers that differ).
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -161,6 +162,9 @@ struct TOrviECFParametro {
   // ---- makers whose line names each parameter ("Name=value"): the name it goes by there
   // (empty: Valor, then both the name and the value's key).
   std::string Nome{};
+  // ---- the name a refused value goes by in its message (empty: Valor), for a value an
+  // operation offers under another name than the caller's (PulaLinhas' avanco for linhas).
+  std::string Rotulo{};
 };
 
 // A field of the answer data (0-based start).
@@ -370,6 +374,8 @@ struct TOrviECFParcela {
   int Posicao = 0, Largura = 0;
 };
 
+enum class TOrviECFEstado;  // driver/ecfclass.h
+
 struct TOrviECFLeitor {
   TOrviECFInformacao Informacao{};
   // The source, the first that is set: a constant text; an operation of Comandos; a named
@@ -441,6 +447,9 @@ struct TOrviECFLeitor {
   // Set: a register whose answer lacks its prefix gives this text as it is (not converted and,
   // with Memoriza, not kept: the next call asks again).
   std::optional<std::string> SemResposta{};
+  // ---- sources that hold only in one state: set, the source is asked only while the driver's
+  // GetEstado() is this state, and gives "" otherwise (a sale's last item).
+  std::optional<TOrviECFEstado> Estado{};
 };
 
 // A reader that is a constant: a text, an amount or a flag as the reader's type wants it.
@@ -460,11 +469,16 @@ std::string TrechoLido(const TOrviECFLeitor& l, const std::string& texto);
 // ---- State by the letters and bits of a status answer's data (makers whose status names the
 // operation and the document by letters): rows in order of priority, the first whose
 // conditions all hold names the state; none holds: the state is unknown.
-enum class TOrviECFEstadoDescrito { Livre, Venda, Pagamento, Relatorio, NaoFiscal, RequerZ, RequerX, Bloqueada };
+// Desconhecido: a letter that names no state the driver can act on (the state is unknown).
+enum class TOrviECFEstadoDescrito { Livre, Venda, Pagamento, Relatorio, NaoFiscal, RequerZ, RequerX, Bloqueada,
+                                    Desconhecido };
 struct TOrviECFCondicaoEstado {
   int Posicao = 0;            // 1-based place in the answer data (it must be there)
   std::string Letras{};       // not empty: the byte there is one of these
   unsigned char Mascara = 0;  // not 0: the byte there has one of these bits
+  // Not empty: the place is in this named command's answer (empty: ComandoEstado's), asked
+  // only once the row's earlier conditions hold, and at most once per reading.
+  std::string Comando{};
 };
 struct TOrviECFEstadoPorLetras {
   std::vector<TOrviECFCondicaoEstado> Condicoes{};
@@ -473,6 +487,11 @@ struct TOrviECFEstadoPorLetras {
 // The state of the first row that holds in `dados` (nullopt: none).
 std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECFEstadoPorLetras>& estados,
                                                       std::string_view dados);
+// ---- conditions on another command's answer: `pergunta` sends the named command and gives
+// its answer data (null: such a condition never holds).
+std::optional<TOrviECFEstadoDescrito> EstadoDasLetras(const std::vector<TOrviECFEstadoPorLetras>& estados,
+                                                      std::string_view dados,
+                                                      const std::function<std::string(const std::string&)>& pergunta);
 // ---- Operations beyond the 13: further operations of the printer class, each a row that
 // sends named commands (TOrviECFComando::Nome), the operation's arguments bound as values:
 //   AbreGaveta, CancelaNaoFiscal, FechaRelatorio, CancelaImpressaoCheque, MudaHorarioVerao (the
@@ -593,6 +612,9 @@ struct TOrviECFAcaoComando {
   // ---- more conditions on the operation's arguments: each (name, value) holds as SeArgumento
   // with SeIgual does (a discount by percentage: two arguments).
   std::vector<std::pair<std::string, std::string>> SeArgumentos{};
+  // ---- a field asked that may hold one of several values: not empty, SeCampo (trimmed) is one
+  // of these, in place of SeValor.
+  std::vector<std::string> SeValores{};
 };
 // The operations a row's Como may name.
 bool AcaoExecutavel(TOrviECFAcao a);

@@ -541,6 +541,7 @@ std::string TOrviECFProtocoloClass::LeOrigem(const TOrviECFLeitor& l) {
 
 std::string TOrviECFProtocoloClass::TextoDe(const TOrviECFLeitor& l) {
   semResposta_ = false;
+  if (l.Estado && GetEstado() != *l.Estado) return "";  // the source holds only in that state
   if (!l.Memoriza) return TrechoLido(l, LeOrigemAceita(l));
   if (auto it = memorizados_.find(l.Informacao); it != memorizados_.end()) return it->second;
   std::string texto = TrechoLido(l, LeOrigemAceita(l));
@@ -843,8 +844,14 @@ TOrviECFEstado TOrviECFProtocoloClass::EstadoPorLetras() {
   static const std::map<D, E> kEstados = {{D::Livre, E::estLivre},         {D::Venda, E::estVenda},
                                           {D::Pagamento, E::estPagamento}, {D::Relatorio, E::estRelatorio},
                                           {D::NaoFiscal, E::estNaoFiscal}, {D::RequerZ, E::estRequerZ},
-                                          {D::RequerX, E::estRequerX},     {D::Bloqueada, E::estBloqueada}};
-  const auto e = EstadoDasLetras(protocolo_->EstadosPorLetras, dados_);
+                                          {D::RequerX, E::estRequerX},     {D::Bloqueada, E::estBloqueada},
+                                          {D::Desconhecido, E::estDesconhecido}};
+  // A condition on another command's answer asks it then; the state's own answer is kept apart.
+  const std::string dados = dados_;
+  const auto e = EstadoDasLetras(protocolo_->EstadosPorLetras, dados, [this](const std::string& comando) {
+    Executa(comando);
+    return dados_;
+  });
   return estado_ = e ? kEstados.at(*e) : E::estDesconhecido;
 }
 
@@ -950,7 +957,10 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
       continue;
     if (!l->SeComando.empty()) {
       Executa(l->SeComando);
-      if (util::Trim(Campo(l->SeComando, l->SeCampo)) != l->SeValor) continue;
+      const std::string valor = util::Trim(Campo(l->SeComando, l->SeCampo));
+      if (l->SeValores.empty() ? valor != l->SeValor
+                               : std::find(l->SeValores.begin(), l->SeValores.end(), valor) == l->SeValores.end())
+        continue;
     }
     r = l;
     break;

@@ -42,6 +42,9 @@ TOrviECFComando Imprime(const char* nome, std::string codigo, std::vector<TOrviE
 TOrviECFComando Envia(const char* nome, std::string codigo, std::vector<TOrviECFParametro> parametros, int timeOut = 0) {
   return {.Codigo = std::move(codigo), .Parametros = std::move(parametros), .TimeOut = timeOut, .Nome = nome};
 }
+TOrviECFComando Devolve(const char* nome, std::string codigo, std::vector<TOrviECFParametro> parametros) {
+  return {.Codigo = std::move(codigo), .Parametros = std::move(parametros), .Nome = nome, .BytesResposta = -1};
+}
 TOrviECFParametro Fixo(std::string bytes) { return {.Fixo = std::move(bytes)}; }
 TOrviECFParametro Brancos(std::size_t n) { return {.Fixo = std::string(n, ' ')}; }
 // A text the driver gives blank-filled to its field, then in the printer's code page.
@@ -88,6 +91,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         {"n9", {.Largura = 9}},
         {"n10", {.Largura = 10}},
         {"centavos9", {.Largura = 9, .Decimais = 2}},
+        {"centavos10", {.Largura = 10, .Decimais = 2}},
     };
     d->Comandos = {
         // User at 4, state letter at 6, flags at 7 (bit 1 paper low, bit 3 drawer open).
@@ -115,6 +119,13 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
                  {Pos("pendente", 4, 1), Pos("formaPagamento", 5, 2), Pos("valor", 8, 20), Pos("valor2", 29, 20),
                   Pos("coo", 50, 6)}),
     };
+    // The short status once more, asked at a report's end: the printing is awaited after its
+    // answer, and the kept X-reading is stale.
+    TOrviECFComando aguardado = *d->Comando(std::string_view("StatusCurto"));
+    aguardado.Nome = "StatusAguardado";
+    aguardado.Imprime = true;
+    aguardado.Esquece = {"DadosLeituraX"};
+    d->Comandos.push_back(aguardado);
     // The operations. "operador" is the operator's name in 8 characters.
     const std::vector<TOrviECFParametro> operador = {Texto("operador")};
     std::vector<TOrviECFComando> operacoes = {
@@ -136,9 +147,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         Envia("DescontoItem", std::string("\xD3\x03\x20\x00", 4), {Brancos(65), {"valor", "n9"}}),
         Imprime("Subtotal", "\xD1 ", {}),
         Imprime("DescontoSubtotal", std::string("\xD9\x00\x00", 3) + "Desconto:" + std::string(16, ' '),
-                {{"valor", "n10"}}),
+                {{"valor", "centavos10"}}),
         Imprime("AcrescimoSubtotal", std::string("\xD9\x01\x00", 3) + "Acrescimo:" + std::string(15, ' '),
-                {{"valor", "n10"}}),
+                {{"valor", "centavos10"}}),
         // Firmware above 3 ("atual") names the method and says whether a line of text follows.
         Imprime("Pagamento", std::string("\xD5\x00", 2),
                 {{.Valor = "observacao", .Formato = "sim", .Variantes = {"atual"}},
@@ -160,7 +171,8 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         Imprime("LeituraX", "\x14", operador, 35),
         Imprime("ReducaoZ", "\x13", operador, 45),
         Imprime("AbreRelatorio", "\x10", operador, 35),
-        Envia("AvancaLinhas", "\xEC" "1", {{"linhas", "n2"}}),
+        // The paper advanced by the operation's count (LinhasEntreCupons for 0), refused as "linhas".
+        Envia("AvancaLinhas", "\xEC" "1", {{.Valor = "avanco", .Formato = "n2", .Rotulo = "linhas"}}),
         // Tables: the row's index, then its contents.
         Envia("ProgramaAliquota", "\"", {{"indice", "indice"}, Texto("tipo"), {"taxa", "n4"}}),
         Envia("ProgramaFormaPagamento", "$", {{"indice", "indice"}, Texto("descricao")}),
@@ -170,8 +182,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         // The fiscal memory by dates or by Z numbers, printed, or sent back to the computer.
         Imprime("MemoriaFiscalPorData", "\x15\x01", {{"inicio", "data"}, {"fim", "data"}, Fixo("00000000")}),
         Imprime("MemoriaFiscalPorReducao", "\x15\x02" + std::string(12, '0'), {{"inicio", "n4"}, {"fim", "n4"}}),
-        Envia("MemoriaFiscalSerialPorData", "\x15\x03", {{"inicio", "data"}, {"fim", "data"}, Fixo("00000000")}),
-        Envia("MemoriaFiscalSerialPorReducao", "\x15\x04" + std::string(12, '0'), {{"inicio", "n4"}, {"fim", "n4"}}),
+        // Sent back to the computer: no length, the reading ends with EOT.
+        Devolve("MemoriaFiscalSerialPorData", "\x15\x03", {{"inicio", "data"}, {"fim", "data"}, Fixo("00000000")}),
+        Devolve("MemoriaFiscalSerialPorReducao", "\x15\x04" + std::string(12, '0'), {{"inicio", "n4"}, {"fim", "n4"}}),
     };
     d->Comandos.insert(d->Comandos.end(), operacoes.begin(), operacoes.end());
     using A = TOrviECFAcao;
@@ -189,6 +202,17 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
          .Depois = A::PulaLinhas},
         {.Acao = A::ReducaoZ, .Comandos = {"ReducaoZ"}, .PaginaDeCodigo = true, .Ajustados = {{"operador", 8}},
          .Depois = A::PulaLinhas},
+        {.Acao = A::PulaLinhas, .Comandos = {"AvancaLinhas"}},
+        // Only a report, a sale's end or a linked receipt (Z, z or | at 6) is closed, and the
+        // paper advanced after.
+        {.Acao = A::FechaRelatorio, .Comandos = {"FechaRelatorio"}, .PaginaDeCodigo = true,
+         .SeComando = "StatusAguardado", .SeCampo = "estado", .Ajustados = {{"operador", 8}}, .Depois = A::PulaLinhas,
+         .SeValores = {"Z", "z", "|"}},
+        // The subtotal, then a discount or a surcharge by its sign, each its own command.
+        {.Acao = A::SubtotalizaCupom, .Comandos = {"Subtotal"}, .SeArgumento = "valor", .SeIgual = "0"},
+        {.Acao = A::SubtotalizaCupom, .Comandos = {"Subtotal", "DescontoSubtotal"}, .SeArgumento = "descontoAcrescimo",
+         .SeIgual = "D"},
+        {.Acao = A::SubtotalizaCupom, .Comandos = {"Subtotal", "AcrescimoSubtotal"}},
         // A non-fiscal receipt has no subtotal step here.
         {.Acao = A::SubtotalizaNaoFiscal, .Nada = true},
         // A linked receipt's lines are report lines.
@@ -202,6 +226,25 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
          .TimeOutPorIntervalo = true},
         {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaFiscalPorReducao"}, .TimeOut = 40,
          .TimeOutPorIntervalo = true},
+        // Sent back: 60 seconds and one more for each day or Z of the span.
+        {.Acao = A::LeituraMemoriaFiscalSerialPorData, .Comandos = {"MemoriaFiscalSerialPorData"}, .TimeOut = 60,
+         .TimeOutPorIntervalo = true},
+        {.Acao = A::LeituraMemoriaFiscalSerialPorReducao, .Comandos = {"MemoriaFiscalSerialPorReducao"}, .TimeOut = 60,
+         .TimeOutPorIntervalo = true},
+    };
+    // The state is the short status's letter at 6; a sale whose long status names no fiscal
+    // document (0 at 8) is a non-fiscal receipt. Any other letter is a free printer.
+    using Es = TOrviECFEstadoDescrito;
+    d->ComandoEstado = "StatusCurto";
+    d->EstadosPorLetras = {
+        {{{.Posicao = 6, .Letras = "AZ"}, {.Posicao = 8, .Letras = "0", .Comando = "StatusLongo"}}, Es::NaoFiscal},
+        {{{.Posicao = 6, .Letras = "AZ"}}, Es::Venda},
+        {{{.Posicao = 6, .Letras = "{|"}}, Es::Pagamento},
+        {{{.Posicao = 6, .Letras = "z"}}, Es::Relatorio},
+        {{{.Posicao = 6, .Letras = "q"}}, Es::RequerZ},
+        {{{.Posicao = 6, .Letras = "s"}}, Es::Bloqueada},
+        {{{.Posicao = 6, .Letras = "c"}}, Es::Desconhecido},
+        {{}, Es::Livre},
     };
     d->Leitores = {
         Lido(I::NumECF, "StatusLongo", "ecf", true),
@@ -222,6 +265,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
         Valor(I::TotalSubstituicaoTributaria, "DadosLeituraX", "substituicao"),
         Valor(I::TotalNaoTributado, "DadosLeituraX", "naoTributado"),
         Valor(I::TotalIsencao, "DadosLeituraX", "isencao"),
+        // Outside a sale there is no last item, and nothing is asked.
+        {.Informacao = I::NumUltItem, .Comando = "UltimoItem", .Campo = "item", .Conversao = Cv::Inteiro,
+         .Estado = TOrviECFEstado::estVenda},
         Bit(I::GavetaAberta, 8),
         Bit(I::PoucoPapel, 2),
         LeitorConstante(I::HorarioVerao, false),
@@ -284,15 +330,6 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;
-}
-
-// The state letter of the short status; any other letter is a free printer.
-const std::map<char, TOrviECFEstado>& EstadosSchalter() {
-  using E = TOrviECFEstado;
-  static const std::map<char, E> e = {{'A', E::estVenda},     {'Z', E::estVenda},      {'c', E::estDesconhecido},
-                                      {'q', E::estRequerZ},   {'s', E::estBloqueada},  {'z', E::estRelatorio},
-                                      {'{', E::estPagamento}, {'|', E::estPagamento}};
-  return e;
 }
 
 }  // namespace devices::ecf

@@ -88,10 +88,8 @@ const std::string& TOrviECFSchalter::DadosLeituraX() {
 // ---- readers ----
 
 std::string TOrviECFSchalter::LeOrigem(const TOrviECFLeitor& l) {
-  if (l.Comando.empty()) return TOrviECFProtocoloClass::LeOrigem(l);
-  const std::string r = l.Comando == "DadosUsuario"    ? DadosUsuario()
-                        : l.Comando == "DadosLeituraX" ? DadosLeituraX()
-                                                       : Consulta(l.Comando);
+  if (l.Comando != "DadosUsuario" && l.Comando != "DadosLeituraX") return TOrviECFProtocoloClass::LeOrigem(l);
+  const std::string& r = l.Comando == "DadosUsuario" ? DadosUsuario() : DadosLeituraX();
   return l.Campo.empty() ? r : Campo(r, l.Comando, l.Campo);
 }
 
@@ -131,9 +129,9 @@ std::string TOrviECFSchalter::GetNumCRZ() {
   }
 }
 
-int TOrviECFSchalter::GetNumUltItem() {
-  if (GetEstado() != E::estVenda) return 0;
-  return static_cast<int>(Inteiro(Campo(Consulta("UltimoItem"), "UltimoItem", "item")));
+void TOrviECFSchalter::Esquece(const std::string& nome) {
+  if (nome == "DadosLeituraX") fsDadosLeituraX.clear();
+  TOrviECFProtocoloClass::Esquece(nome);
 }
 
 // ---- tables ----
@@ -414,11 +412,8 @@ void TOrviECFSchalter::VendeItem(const std::string& codigo, const std::string& d
   }
 }
 
-void TOrviECFSchalter::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
-  Executa("Subtotal");
-  if (descontoAcrescimo != 0)
-    Executa(descontoAcrescimo < 0 ? "DescontoSubtotal" : "AcrescimoSubtotal",
-            {{"valor", static_cast<double>(Centavos(std::fabs(descontoAcrescimo)))}});
+void TOrviECFSchalter::SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagem) {
+  TOrviECFProtocoloClass::SubtotalizaCupom(descontoAcrescimo, mensagem);
   fsTotalPago = 0;
   fsEmPagamento = true;
 }
@@ -526,20 +521,6 @@ void TOrviECFSchalter::AbreCupomVinculado(const std::string& coo, const std::str
   fsDadosLeituraX.clear();
 }
 
-void TOrviECFSchalter::FechaRelatorio() {
-  const char e = Letra(Consulta("StatusCurto", "", true), "StatusCurto", "estado");
-  if (e == 'Z' || e == 'z' || e == '|') {
-    Executa("FechaRelatorio", {{"operador", Operador8()}});
-    PulaLinhas(0);
-  }
-  fsDadosLeituraX.clear();
-}
-
-
-void TOrviECFSchalter::PulaLinhas(int numLinhas) {
-  Executa("AvancaLinhas", {{"linhas", static_cast<double>(numLinhas == 0 ? LinhasEntreCupons : numLinhas)}});
-}
-
 void TOrviECFSchalter::CorrigeEstadoErro(bool reducao) {
   try {
     CancelaVinculadosPendentes();
@@ -561,31 +542,6 @@ void TOrviECFSchalter::CancelaVinculadosPendentes() {
     }
   }
   fsDadosLeituraX.clear();
-}
-
-namespace {
-int Dias(TDateTime a, TDateTime b) { return static_cast<int>(std::fabs(std::floor(b) - std::floor(a))); }
-std::vector<std::string> LinhasDoRelatorio(const std::string& r) {
-  std::vector<std::string> v;
-  for (const std::string& l : txt::SplitLines(r)) v.push_back(l);
-  return v;
-}
-}  // namespace
-
-
-
-void TOrviECFSchalter::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
-                                                  std::vector<std::string>& linhas, bool) {
-  linhas = LinhasDoRelatorio(Envia(CorpoDe("MemoriaFiscalSerialPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}),
-                                   -1, Dias(dataInicial, dataFinal) + 60));
-}
-
-void TOrviECFSchalter::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal,
-                                                  std::vector<std::string>& linhas, bool) {
-  linhas = LinhasDoRelatorio(Envia(CorpoDe("MemoriaFiscalSerialPorReducao",
-                                           {{"inicio", static_cast<double>(reducaoInicial)},
-                                            {"fim", static_cast<double>(reducaoFinal)}}),
-                                   -1, reducaoFinal - reducaoInicial + 60));
 }
 
 }  // namespace devices::ecf

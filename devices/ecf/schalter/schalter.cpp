@@ -147,18 +147,16 @@ bool TOrviECFSchalter::VerificaFimImpressao(TDateTime&) {
   return fim;
 }
 
-std::string TOrviECFSchalter::Envia(const std::string& cmd, int bytesResp, int timeOut, bool aguarda) {
-  fsBytesResp = bytesResp;
-  if (aguarda) AguardaImpressao = true;
-  return timeOut > 0 ? EnviaComando(cmd, timeOut) : EnviaComando(cmd);
+std::string TOrviECFSchalter::EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) {
+  RestauraBytes restaura{fsBytesResp};
+  fsBytesResp = c.BytesResposta != 0 ? c.BytesResposta : 1;
+  const std::string r = TOrviECFProtocoloClass::EnviaDescrito(c, valores, timeOut);
+  GuardaResposta("", r);
+  return r;
 }
 
-std::string TOrviECFSchalter::Consulta(const std::string& nome, const std::string& indice, bool aguarda) {
-  const TOrviECFComando* c = Protocolo().Comando(std::string_view(nome));
-  if (!c) throw EOrviECFErro("Consulta " + nome + " desconhecida");
-  TOrviECFValores valores;
-  if (!indice.empty()) valores["indice"] = indice;
-  return Envia(CorpoDe(nome, valores), c->BytesResposta, c->TimeOut, aguarda);
+std::string TOrviECFSchalter::Consulta(const std::string& nome, const std::string& indice) {
+  return indice.empty() ? Executa(nome) : Executa(nome, {{"indice", indice}});
 }
 
 std::string TOrviECFSchalter::Campo(const std::string& r, const std::string& consulta, const std::string& campo) {
@@ -174,19 +172,8 @@ char TOrviECFSchalter::Letra(const std::string& r, const std::string& consulta, 
 }
 
 TOrviECFEstado TOrviECFSchalter::GetEstado() {
-  if (!Ativo()) {
-    estado_ = E::estNaoInicializada;
-    return estado_;
-  }
-  if (fsEmPagamento) {
-    estado_ = E::estPagamento;
-    return estado_;
-  }
-  const auto achado = EstadosSchalter().find(Letra(Consulta("StatusCurto"), "StatusCurto", "estado"));
-  E e = achado == EstadosSchalter().end() ? E::estLivre : achado->second;
-  if (e == E::estVenda && Letra(Consulta("StatusLongo"), "StatusLongo", "documento") == '0') e = E::estNaoFiscal;
-  estado_ = e;
-  return e;
+  if (fsEmPagamento && Ativo()) return estado_ = E::estPagamento;
+  return TOrviECFProtocoloClass::GetEstado();
 }
 
 std::string TOrviECFSchalter::GetNumVersao() {

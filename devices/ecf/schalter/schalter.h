@@ -3,7 +3,6 @@
 // fields, the readers, the state letters and the result codes are the description
 // (descricao_schalter.cpp); the exchange, whose answer is one result byte or a data answer
 // of a length the command knows, stays here.
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +12,6 @@
 namespace devices::ecf {
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter();
-
-// The state letter of the short status: a value, not a bit, so not the description's Bits.
-const std::map<char, TOrviECFEstado>& EstadosSchalter();
 
 // The message of a result code ("" for success 0 and for a data answer).
 std::string MensagemErroSchalter(int codigo, const std::string& modelo);
@@ -33,7 +29,8 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   void SetBytesResp(int v) { fsBytesResp = v; }
   double Versao();
 
-  // departs: serial ports only, with RTS/CTS, and a printer without a serial number is not there.
+  // departs: a port that is not serial is refused before it opens, and an activation whose
+  // identification gives no serial number is undone.
   void Ativar() override;
   // departs: the answer is one result byte, or a data answer framed like the command whose length
   // the command knows (a report ends with EOT); NUL is success only alone on a quiet line.
@@ -41,24 +38,26 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
   // departs: the end of a printing is the short status answering again, asked for between reads.
   bool VerificaFimImpressao(TDateTime& tempoLimite) override;
-  // departs: the state is a letter of the short status, not bits; a sale whose long status names
-  // no fiscal document is a non-fiscal receipt, and after a payment the driver knows it is paying.
+  // departs: the printer has no payment state: from the subtotal to the coupon's end the driver
+  // knows it is paying and asks nothing; otherwise the description's state letters.
   TOrviECFEstado GetEstado() override;
   // departs: firmware that refuses the identification is 2.04; its mark becomes the process's
-  // decimal separator, read once per activation.
+  // decimal separator, read once per activation, and the number picks the commands' variant.
   std::string GetNumVersao() override;
 
-  // departs: a refused long status is asked for twice more; a fiscal coupon already closed
-  // ("2" at 8) outside a sale has moved the counter on, so one is taken off.
+  // departs: a refused long status is asked for twice more (a reader's Tentativas repeat only an
+  // empty answer); a fiscal coupon already closed ("2" at 8) outside a sale has moved the
+  // counter on, so one is taken off.
   std::string GetNumCupom() override;
-  // departs: the amount paid is the driver's own count of the coupon's payments.
+  // departs: the amount paid is the driver's own count of the coupon's payments: the printer
+  // keeps none.
   double GetTotalPago() override { return fsTotalPago; }
-  // departs: a day the X-reading data lacks (or garbles) is the printer clock's.
+  // departs: a day the X-reading data lacks (or garbles) is the printer clock's: one reader
+  // falling back on another.
   TDateTime GetDataMovimento() override;
-  // departs: the X-reading's counter is the next Z's, so one is taken off ("0000" when unread).
+  // departs: the X-reading's counter is the next Z's, so a constant 1 is taken off the number
+  // read, and a failed read is "0000".
   std::string GetNumCRZ() override;
-  // departs: outside a sale there is no last item, and nothing is asked.
-  int GetNumUltItem() override;
 
   // Tables.
   // departs: each table row is a query of its own by index (rates 00-15, methods and receipts
@@ -88,10 +87,11 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
                  int codDepartamento) override;
-  // departs: the subtotal, then a discount or a surcharge by its sign, each its own command;
-  // the driver then knows the coupon is paying.
+  // departs: the printer has no payment state: after the subtotal's rows the driver knows the
+  // coupon is paying and nothing is paid yet.
   void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
-  // departs: the driver adds up what was paid; the observation is a text line after the payment.
+  // departs: the driver adds up what was paid (the printer keeps no total paid); on firmware
+  // above 3 the observation, cut to 48, is a printed text line after the payment.
   void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                        bool imprimeVinculado, int codMeioPagamento) override;
   // departs: the observation goes first as at most 8 text lines, and the paper is advanced after.
@@ -99,37 +99,30 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   // departs: a coupon being paid is first paid up in money and closed, then cancelled as the
   // last coupon; a sale is cancelled by another command.
   void CancelaCupom(int numCOOCancelar) override;
-  // departs: the opening, the receipt's own command and the consumer are three commands.
+  // departs: after the opening and the receipt's own command, the consumer's document goes in
+  // the CNPJ's field or the CPF's by its length, and only when given.
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
 
   // Reports, readings and the rest.
   // departs: after the Z (its row), the linked receipts left pending are read one by one from
   // 30 registers and each closed and cancelled, and the cached X-reading dropped.
   void ReducaoZ(TDateTime dataHora) override;
-  // departs: the X-reading's data answer, cached, split into lines.
+  // departs: the lines are the kept X-reading's answer, asked only once a coupon step has
+  // dropped it (a row's command is always sent).
   void LeituraXSerial(std::vector<std::string>& linhas) override;
-  // departs: report lines are text frames, one per line, each cut to the columns.
+  // departs: lines go through the base's line printing: an empty line prints a blank one (a row
+  // by line sends none), and each is awaited 6 s, then the on-line check.
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   // departs: the method and its receipt are looked up in the tables (the method's own receipt when
   // none is given) and refused when missing or not linkable; the opening command goes first.
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
-  // departs: only a report, a sale's end or a linked receipt (state Z, z or |) is closed.
-  void FechaRelatorio() override;
-  // departs: a count of 0 sends LinhasEntreCupons, and a count too wide is refused naming "linhas",
-  // while a row gets that count only as "avanco"
-  void PulaLinhas(int numLinhas = 0) override;
-  // departs: the change without a direction is refused with the text of the one with a direction.
+  // departs: the toggle is refused as the directed change is, as not implemented under the
+  // directed form's name (EOrviECFCMDInvalido); a row's Recusa raises a plain error.
   void MudaHorarioVerao() override { MudaHorarioVerao(true); }
   using TOrviECFProtocoloClass::MudaHorarioVerao;
   // departs: linked receipts left pending are closed first (their failure does not stop it).
   void CorrigeEstadoErro(bool reducao = true) override;
-  // departs: the readings sent back to the computer have no length: they end with EOT, awaited
-  // for 60 seconds and one more for each day or Z of the span.
-  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
-                                  bool simplificada) override;
-  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
-                                  bool simplificada) override;
 
   // Linked receipts left pending are closed (and their coupons cancelled) after the Z.
   void CancelaVinculadosPendentes();
@@ -138,11 +131,16 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   // departs: the user's data and the X-reading's are read once and kept until a coupon step
   // changes them; the user's data is asked for with the user's number from the short status.
   std::string LeOrigem(const TOrviECFLeitor& l) override;
+  // departs: the X-reading's answer is kept whole by the driver, one answer feeding many
+  // readers; a command that makes it stale drops it.
+  void Esquece(const std::string& nome) override;
+  // departs: the answer has no frame of its own: its length is the command's (BytesResposta, one
+  // result byte when 0), and it is kept whole, ESC "f" and code first, as its fields count.
+  std::string EnviaDescrito(const TOrviECFComando& c, const TOrviECFValores& valores, int timeOut) override;
 
  private:
-  std::string Envia(const std::string& cmd, int bytesResp = 1, int timeOut = 0, bool aguarda = false);
   // Sends a query of the description (with the row's index, if any); returns the whole answer.
-  std::string Consulta(const std::string& nome, const std::string& indice = "", bool aguarda = false);
+  std::string Consulta(const std::string& nome, const std::string& indice = "");
 
   const std::string& DadosUsuario();
   const std::string& DadosLeituraX();

@@ -1425,6 +1425,72 @@ RX 06 02 0F "2" 00 00 "000012340056" 03 "9"
 TX 02 02 "3K" 03 "y"
 RX 06 02 03 "3" 00 04 03 "7"
 )"}});
+  // A state whose letter needs another command's answer: that command is asked only when the
+  // row's earlier conditions hold, and once per reading however many rows look at it.
+  auto emDuas = [] {
+    auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+    using Es = TOrviECFEstadoDescrito;
+    p->Comandos.push_back({.Codigo = "E", .Nome = "Situacao"});
+    p->Comandos.push_back({.Codigo = "O", .Nome = "Documento"});
+    p->ComandoEstado = "Situacao";
+    p->EstadosPorLetras = {
+        {{{.Posicao = 1, .Letras = "V"}, {.Posicao = 1, .Letras = "N", .Comando = "Documento"}}, Es::NaoFiscal},
+        {{{.Posicao = 1, .Letras = "V"}}, Es::Venda},
+        {{{.Posicao = 1, .Letras = "P"}, {.Posicao = 1, .Letras = "X", .Comando = "Documento"}}, Es::Pagamento},
+        {{{.Posicao = 1, .Letras = "P"}, {.Posicao = 2, .Letras = "Y", .Comando = "Documento"}}, Es::Relatorio},
+        {{{.Posicao = 1, .Letras = "P"}}, Es::Bloqueada},
+        {{{.Posicao = 1, .Letras = "c"}}, Es::Desconhecido},
+        {{}, Es::Livre},
+    };
+    return std::shared_ptr<const TOrviECFProtocolo>(p);
+  };
+  TrocasImaginaria ativacaoEmDuas;
+  ativacaoEmDuas.seq = '0';
+  ativacaoEmDuas("E", std::string(2, '\0') + "L");
+  TrocasImaginaria emDuasTrocas;
+  for (const auto& [cmd, dados] : std::vector<std::pair<std::string, std::string>>{
+           {"E", "V"}, {"O", "N"}, {"E", "V"}, {"O", "F"}, {"E", "L"}, {"E", "c"}, {"E", "P"}, {"O", "AY"}, {"E", "P"},
+           {"O", "A"}, {"E", "V"}, {"O", ""}, {"E", ""}})
+    emDuasTrocas(cmd, std::string(2, '\0') + dados);
+  linhas.push_back({{"Imaginaria", emDuas, ativacaoEmDuas.t},
+                    {"EstadoPorOutroComando",
+                     [](TOrviECF& e) {
+                       using E = TOrviECFEstado;
+                       TOrviECFClass& d = e.ECF();
+                       for (E esperado : {E::estNaoFiscal, E::estVenda, E::estLivre, E::estDesconhecido,
+                                          E::estRelatorio, E::estBloqueada, E::estVenda, E::estLivre})
+                         EXPECT_EQ(d.GetEstado(), esperado);
+                     },
+                     emDuasTrocas.t}});
+  // A row whose asked field may hold several values, and a reader that holds only in a sale:
+  // outside it nothing is asked and it reads 0.
+  auto comValores = [] {
+    auto p = std::make_shared<TOrviECFProtocolo>(*Imaginaria());
+    p->Comandos.push_back({.Codigo = "E", .Campos = {{"letra", 0, 1}}, .Nome = "Situacao"});
+    p->Comandos.push_back({.Codigo = "R", .Nome = "FechaRelatorio"});
+    p->Comandos.push_back({.Codigo = "U", .Campos = {{"item", 0, 3}}, .Nome = "UltimoItem"});
+    p->Acoes = {{.Acao = TOrviECFAcao::FechaRelatorio, .Comandos = {"FechaRelatorio"}, .SeComando = "Situacao",
+                 .SeCampo = "letra", .SeValores = {"R", "V"}}};
+    p->Leitores = {{.Informacao = In::NumUltItem, .Comando = "UltimoItem", .Campo = "item",
+                    .Conversao = Cv::Inteiro, .Estado = TOrviECFEstado::estVenda}};
+    return std::shared_ptr<const TOrviECFProtocolo>(p);
+  };
+  TrocasImaginaria valoresTrocas;
+  for (const auto& [cmd, dados] : std::vector<std::pair<std::string, std::string>>{
+           {"E", "R"}, {"R", ""}, {"E", "X"}, {"E", "V"}, {"R", ""}, {"S", ""}, {"S", std::string(1, '\x04')},
+           {"U", "007"}})
+    valoresTrocas(cmd, dados.empty() || dados[0] != '\x04' ? std::string(2, '\0') + dados : dados + '\0');
+  linhas.push_back({{"Imaginaria", comValores, imaginaria.ativacao},
+                    {"CampoEntreValoresELeitorNoEstado",
+                     [](TOrviECF& e) {
+                       TOrviECFClass& d = e.ECF();
+                       d.FechaRelatorio();
+                       d.FechaRelatorio();
+                       d.FechaRelatorio();
+                       EXPECT_EQ(d.GetNumUltItem(), 0);
+                       EXPECT_EQ(d.GetNumUltItem(), 7);
+                     },
+                     valoresTrocas.t}});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasBematechComandos()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
@@ -9211,6 +9277,32 @@ std::vector<Linha> LinhasSchalter() {
            {'c', E::estDesconhecido}, {'s', E::estBloqueada}, {'z', E::estRelatorio}, {'|', E::estPagamento}})
     v.push_back({sc, {nome("Estado" + std::to_string(letra)), estado(esperado), ScStatus(letra)}});
   v.push_back({sc, {"EstadoVendaZ", estado(E::estVenda), ScStatus('Z') + ScDados("\xE0  ", longo)}});
+  // The long status is asked only in a sale; any document there but '0' is the sale itself.
+  std::string longoFechado = longo;
+  longoFechado[4] = '2';
+  const std::string recusa = prefixo + "Comando não permitido com a Impressora EM VENDA.";
+  for (const Caso& c : std::vector<Caso>{
+           {"EstadoVendaDocumento2", estado(E::estVenda), ScStatus('A') + ScDados("\xE0  ", longoFechado)},
+           {"EstadoNaoFiscalZ", estado(E::estNaoFiscal), ScStatus('Z') + ScDados("\xE0  ", longoNF)},
+           {"EstadoRecusado", estado(E::estLivre), ScTX("\xDF  ") + "RX \"A\"\n", typeid(EOrviECFSemResposta), recusa},
+           {"EstadoLongoRecusado", estado(E::estVenda), ScStatus('A') + ScTX("\xE0  ") + "RX \"A\"\n",
+            typeid(EOrviECFSemResposta), recusa},
+           {"EstadoCurto", estado(E::estLivre), ScTX("\xDF  ") + ScRX("\x1B" "f\xDF\x01"), typeid(EOrviECFTimeOut),
+            "Impressora Schalter não está respondendo\r\nA resposta recebida não segue o protocolo da impressora: "
+            "verifique a velocidade e a paridade da porta <porta>.",
+            "", 1},
+           // After the subtotal the driver knows the coupon is paying: nothing is asked until it closes.
+           {"EstadoAposSubtotal",
+            [](TOrviECF& e) {
+              e.ECF().SubtotalizaCupom(0, "");
+              EXPECT_EQ(e.ECF().GetEstado(), E::estPagamento);
+              EXPECT_EQ(e.ECF().GetEstado(), E::estPagamento);
+            },
+            ScOk("\xD1 ") + ScStatus('x')},
+           // Outside a sale there is no last item, and nothing but the state is asked.
+           {"UltimoItemForaDaVenda", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumUltItem(), 0); }, ScStatus('x')},
+       })
+    v.push_back({sc, c});
   // ESC alone where a result code was awaited: a data answer too short for its sum.
   v.push_back({sc, {"EscSozinho", [](TOrviECF& e) { e.ECF().PulaLinhas(2); }, ScTX("\xEC" "102") + "RX 1B\n",
                     typeid(EOrviECFSemResposta), prefixo + "CheckSum do Retorno não é válido."}});
@@ -9354,6 +9446,16 @@ std::vector<Linha> LinhasSchalter() {
       {"SubtotalComAcrescimo", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(2, ""); },
        impresso("\xD1 ", '{') +
            impresso(std::string("\xD9\x01\x00", 3) + "Acrescimo:" + std::string(15, ' ') + "0000000200", '{')},
+      // The adjustment in hundredths, a half to the even one by ABNT.
+      {"SubtotalArredondado",
+       [](TOrviECF& e) {
+         e.ECF().SubtotalizaCupom(-0.125, "");
+         e.ECF().SubtotalizaCupom(2.675, "");
+       },
+       impresso("\xD1 ", '{') +
+           impresso(std::string("\xD9\x00\x00", 3) + "Desconto:" + std::string(16, ' ') + "0000000012", '{') +
+           impresso("\xD1 ", '{') +
+           impresso(std::string("\xD9\x01\x00", 3) + "Acrescimo:" + std::string(15, ' ') + "0000000268", '{')},
       {"CancelaItem", [](TOrviECF& e) { e.ECF().CancelaItemVendido(3); }, ScOk("\xD4" "0003" + std::string(30, ' '))},
       {"CancelaCupomEmVenda", comOperador([](TOrviECF& e) { e.ECF().CancelaCupom(0); }),
        ScStatus('A') + ScDados("\xE0  ", longo) + impresso("\x07  " + op8 + "    ") + fim + ScStatus('x') + ScStatus('x')},
@@ -9379,6 +9481,21 @@ std::vector<Linha> LinhasSchalter() {
        }),
        impresso("\x10" + op8, 'z') + ScOk("nLINHA" + std::string(43, ' ')) + ScStatus('z') + ScStatus('z') +
            ScOk("\x06  " + op8) + fim},
+      // Only a report, a sale's end or a linked receipt is closed; a sale is not.
+      {"FechaFimDaVenda", comOperador([](TOrviECF& e) { e.ECF().FechaRelatorio(); }),
+       ScStatus('Z') + ScStatus('Z') + ScOk("\x06  " + op8) + fim},
+      {"FechaVinculado", comOperador([](TOrviECF& e) { e.ECF().FechaRelatorio(); }),
+       ScStatus('|') + ScStatus('|') + ScOk("\x06  " + op8) + fim},
+      {"FechaNaVenda", comOperador([](TOrviECF& e) { e.ECF().FechaRelatorio(); }), ScStatus('A') + ScStatus('A')},
+      // Whether or not it closes anything, the kept X-reading is read again after it.
+      {"FechaEsqueceLeituraX",
+       [](TOrviECF& e) {
+         EXPECT_EQ(e.ECF().GetNumCRO(), "0003");
+         EXPECT_EQ(e.ECF().GetNumCRO(), "0003");
+         e.ECF().FechaRelatorio();
+         EXPECT_EQ(e.ECF().GetNumCRO(), "0004");
+       },
+       campos("\x12 ", 748, {{16, "0003"}}) + ScStatus('x') + ScStatus('x') + campos("\x12 ", 748, {{16, "0004"}})},
       {"MemoriaFiscalPorReducao", [](TOrviECF& e) { e.ECF().LeituraMemoriaFiscal(1, 2, false); },
        impresso("\x15\x02" + std::string(12, '0') + "00010002")},
       {"MemoriaFiscalPorData",
@@ -9393,6 +9510,14 @@ std::vector<Linha> LinhasSchalter() {
          EXPECT_EQ(linhas.size(), 3u);
        },
        ScTX("\x15\x04" + std::string(12, '0') + "00010002") + ScRX("LINHA 1\r\nLINHA 2\r\n\x04")},
+      {"MemoriaFiscalSerialPorData",
+       [](TOrviECF& e) {
+         std::vector<std::string> linhas;
+         e.ECF().LeituraMemoriaFiscalSerial(platform::sys::EncodeDate(2026, 12, 1), platform::sys::EncodeDate(2026, 12, 28),
+                                            linhas, false);
+         EXPECT_EQ(linhas, (std::vector<std::string>{"LINHA 1", "", "\x04"}));
+       },
+       ScTX("\x15\x03" "011226281226" "00000000") + ScRX("LINHA 1\r\n\r\n\x04")},
       // The X-reading's data: read once, kept until a coupon step; the Z counter is the next one's.
       {"DadosLeituraX",
        [](TOrviECF& e) {
@@ -10509,6 +10634,41 @@ TEST(LeitoresComSinal, PaddedRegisterSignedAmountAndCaseOfAFlag) {
   EXPECT_FALSE(FlagLida(verao, "X"));
 }
 
+// A value refused by its format is named as the caller knows it, where the row gives that name.
+TEST(Rotulo, ARefusedValueGoesByTheCallersName) {
+  TOrviECFProtocolo p = *Imaginaria();
+  const TOrviECFComando com{.Codigo = "W", .Parametros = {{.Valor = "avanco", .Formato = "item", .Rotulo = "linhas"}},
+                            .Nome = "Avanca"};
+  TOrviECFComando sem = com;
+  sem.Parametros[0].Rotulo.clear();
+  // What a command gives: its bytes, or the refusal's text; by both ways of building it.
+  auto dito = [&p](const TOrviECFComando& c, double avanco) {
+    std::string corpo, parametro;
+    try {
+      corpo = MontaCorpo(p, c, {{"avanco", avanco}});
+    } catch (const EOrviECFCMDInvalido& e) {
+      corpo = e.what();
+    }
+    try {
+      parametro = "W" + ParametrosDoComando(p, c, {{"avanco", avanco}}).at(0);
+    } catch (const EOrviECFCMDInvalido& e) {
+      parametro = e.what();
+    }
+    EXPECT_EQ(corpo, parametro) << avanco;
+    return corpo;
+  };
+  const struct {
+    double avanco;
+    const char *com, *sem;
+  } casos[] = {{7, "W007", "W007"},
+               {1000, "Valor de linhas não cabe em 3 dígitos: 1000", "Valor de avanco não cabe em 3 dígitos: 1000"},
+               {-2, "Valor negativo em linhas", "Valor negativo em avanco"}};
+  for (const auto& k : casos) {
+    EXPECT_EQ(dito(com, k.avanco), k.com);
+    EXPECT_EQ(dito(sem, k.avanco), k.sem);
+  }
+}
+
 // A state named by letters and bits of the answer: the first row whose conditions all hold,
 // a place the answer does not reach holding none.
 TEST(EstadoPorLetras, TheFirstRowThatHoldsNamesTheState) {
@@ -10532,6 +10692,22 @@ TEST(EstadoPorLetras, TheFirstRowThatHoldsNamesTheState) {
       {"", std::nullopt},
   };
   for (const auto& c : casos) EXPECT_EQ(EstadoDasLetras(p.EstadosPorLetras, c.dados), c.estado) << c.dados;
+  // A condition on another command's answer holds only where that answer can be asked for.
+  p.EstadosPorLetras.insert(p.EstadosPorLetras.begin(),
+                            {{{.Posicao = 1, .Letras = "B"}, {.Posicao = 1, .Letras = "N", .Comando = "Outro"}},
+                             Es::NaoFiscal});
+  EXPECT_THROW(p.Verifica(), EOrviECFErro);
+  p.Comandos.push_back({.Codigo = "O", .Nome = "Outro"});
+  EXPECT_NO_THROW(p.Verifica());
+  EXPECT_EQ(EstadoDasLetras(p.EstadosPorLetras, "BC "), Es::Bloqueada);
+  int perguntas = 0;
+  auto outro = [&perguntas](const std::string& comando) {
+    ++perguntas;
+    return comando == "Outro" ? std::string("N") : std::string();
+  };
+  EXPECT_EQ(EstadoDasLetras(p.EstadosPorLetras, "BC ", outro), Es::NaoFiscal);
+  EXPECT_EQ(EstadoDasLetras(p.EstadosPorLetras, "AC", outro), Es::Venda);
+  EXPECT_EQ(perguntas, 1);
 }
 
 TEST(Espera, TheOperatorInterruptsAWaitForTheReading) {

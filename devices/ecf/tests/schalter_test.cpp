@@ -44,7 +44,7 @@ TEST(SchalterErros, ResultCodes) {
 TEST(SchalterConsultas, FieldsWithinTheirAnswers) {
   int consultas = 0;
   for (const TOrviECFComando& c : ProtocoloSchalter()->Comandos) {
-    if (c.Nome.empty() || c.BytesResposta == 0) continue;
+    if (c.Nome.empty() || c.BytesResposta <= 0) continue;  // readings sent back have no length
     ++consultas;
     const std::string& nome = c.Nome;
     EXPECT_FALSE(c.Codigo.empty()) << nome;
@@ -55,7 +55,7 @@ TEST(SchalterConsultas, FieldsWithinTheirAnswers) {
       EXPECT_LT(posicao + f.Tamanho - 1, c.BytesResposta) << nome << " " << f.Nome;
     }
   }
-  EXPECT_EQ(consultas, 10);
+  EXPECT_EQ(consultas, 11);  // the short status twice: once asked at a report's end, its printing awaited
   const std::string x = "\x1B" "f\x12" "0042" "27/12/26" "0003";
   EXPECT_EQ(TOrviECFSchalter::Campo(x, "DadosLeituraX", "crz"), "0042");
   EXPECT_EQ(TOrviECFSchalter::Campo(x, "DadosLeituraX", "data"), "27/12/26");
