@@ -162,10 +162,6 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
   // departs: the toggle only when the clock is not already as asked; the toggle is this driver's
   // own (refused near midnight), so there is no toggle row for the table to run.
   void MudaHorarioVerao(bool entrando) override;
-  // departs: the lines keep the answer's NUL bytes, where the table's serial readings read them as blanks.
-  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
-                                  bool simplificada) override;
-  using TOrviECFProtocoloClass::LeituraMemoriaFiscalSerial;  // by reductions: the table's refusal
   // departs: the operator is a number taken from the name's digits.
   void IdentificaOperador(const std::string& nome) override;
 

@@ -178,6 +178,12 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
                  .Recusa = "Impressora %s não possui comando para cancelar a impressão de cheques. \r\nPor favor "
                            "desligue e ligue a impressora ou insira um documento."},
                 {.Acao = A::LeituraMemoriaFiscalSerialPorReducao, .Recusa = "Impressora fiscal não possui este recurso"},
+                // Sent back by dates on 05/06 only: 10 s and one more for every two days; NULs kept.
+                {.Acao = A::LeituraMemoriaFiscalSerialPorData,
+                 .Recusa = "Essa Impressora Fiscal não possui este recurso",
+                 .Variantes = F0304},
+                {.Acao = A::LeituraMemoriaFiscalSerialPorData, .Comandos = {"MemoriaSerialPorData"}, .TimeOut = 10,
+                 .TimeOutPorIntervalo = true, .IntervaloPor = 2, .ComNulos = true},
                 {.Acao = A::LeituraMemoriaFiscalPorData,
                  .Recusa = "Essa Impressora Fiscal não possui este recurso",
                  .Variantes = F0304},

@@ -62,11 +62,6 @@ std::string L0(const std::string& s, std::size_t n) { return s.size() < n ? std:
 
 std::string Chave(std::size_t i) { return Z(3, static_cast<long long>(i)); }
 
-void Linhas(const std::string& texto, std::vector<std::string>& linhas) {
-  linhas.clear();
-  for (const std::string& l : txt::SplitLines(texto)) linhas.push_back(l);
-}
-
 }  // namespace
 
 const std::vector<std::string>& ModelosChequeDataRegis() {
@@ -584,14 +579,6 @@ void TOrviECFDataRegis::MudaHorarioVerao() {
 
 void TOrviECFDataRegis::MudaHorarioVerao(bool entrando) {
   if (entrando != GetHorarioVerao()) MudaHorarioVerao();
-}
-
-void TOrviECFDataRegis::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
-                                                   std::vector<std::string>& linhas, bool) {
-  if (Versao03() || Versao04()) throw EOrviECFErro("Essa Impressora Fiscal não possui este recurso");
-  linhas.clear();
-  const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
-  Linhas(Comando("MemoriaSerialPorData", {{"inicio", dataInicial}, {"fim", dataFinal}}, dias / 2 + 10), linhas);
 }
 
 }  // namespace devices::ecf

@@ -615,6 +615,8 @@ struct TOrviECFAcaoComando {
   // ---- a field asked that may hold one of several values: not empty, SeCampo (trimmed) is one
   // of these, in place of SeValor.
   std::vector<std::string> SeValores{};
+  // Serial readings: the lines keep the answer's NUL bytes (else read as blanks).
+  bool ComNulos = false;
 };
 // The operations a row's Como may name.
 bool AcaoExecutavel(TOrviECFAcao a);

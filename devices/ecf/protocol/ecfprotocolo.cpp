@@ -926,9 +926,12 @@ bool ArgumentoIgual(const TOrviECFValores& valores, const std::string& nome, con
   return fim != igual.c_str() && *fim == '\0' && std::get<double>(it->second) == n;
 }
 
-std::vector<std::string> LinhasDe(std::string dados) {
-  for (char& c : dados)
-    if (c == '\0') c = ' ';
+// A serial reading's lines, NULs as blanks unless the operation's rows keep them.
+std::vector<std::string> LinhasDe(const TOrviECFProtocolo& p, TOrviECFAcao a, std::string dados) {
+  const auto linhas = p.AcoesDe(a);
+  if (std::none_of(linhas.begin(), linhas.end(), [](const TOrviECFAcaoComando* l) { return l->ComNulos; }))
+    for (char& c : dados)
+      if (c == '\0') c = ' ';
   return util::SplitLines(dados);
 }
 
@@ -1110,7 +1113,7 @@ void TOrviECFProtocoloClass::IdentificaOperador(const std::string& nome) {
 void TOrviECFProtocoloClass::LeituraXSerial(std::vector<std::string>& linhas) {
   std::optional<std::string> d;
   if (!ExecutaAcao(A::LeituraXSerial, {}, 0, &d)) return TOrviECFClass::LeituraXSerial(linhas);
-  if (d) linhas = LinhasDe(*d);  // a row that sends nothing leaves them
+  if (d) linhas = LinhasDe(*protocolo_, A::LeituraXSerial, *d);  // a row that sends nothing leaves them
 }
 void TOrviECFProtocoloClass::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
   if (!ExecutaAcao(A::LeituraMemoriaFiscalPorData,
@@ -1133,7 +1136,7 @@ void TOrviECFProtocoloClass::LeituraMemoriaFiscalSerial(TDateTime dataInicial, T
                    {{"inicio", dataInicial}, {"fim", dataFinal}, {"simplificada", Um(simplificada)}},
                    Dias(dataInicial, dataFinal), &d))
     return TOrviECFClass::LeituraMemoriaFiscalSerial(dataInicial, dataFinal, linhas, simplificada);
-  if (d) linhas = LinhasDe(*d);  // a row that sends nothing leaves them
+  if (d) linhas = LinhasDe(*protocolo_, A::LeituraMemoriaFiscalSerialPorData, *d);  // a row that sends nothing leaves them
 }
 void TOrviECFProtocoloClass::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal,
                                                         std::vector<std::string>& linhas, bool simplificada) {
@@ -1144,7 +1147,7 @@ void TOrviECFProtocoloClass::LeituraMemoriaFiscalSerial(int reducaoInicial, int 
                     {"simplificada", Um(simplificada)}},
                    reducaoFinal - reducaoInicial, &d))
     return TOrviECFClass::LeituraMemoriaFiscalSerial(reducaoInicial, reducaoFinal, linhas, simplificada);
-  if (d) linhas = LinhasDe(*d);  // a row that sends nothing leaves them
+  if (d) linhas = LinhasDe(*protocolo_, A::LeituraMemoriaFiscalSerialPorReducao, *d);  // a row that sends nothing leaves them
 }
 
 }  // namespace devices::ecf

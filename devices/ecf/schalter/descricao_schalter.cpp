@@ -226,11 +226,11 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
          .TimeOutPorIntervalo = true},
         {.Acao = A::LeituraMemoriaFiscalPorReducao, .Comandos = {"MemoriaFiscalPorReducao"}, .TimeOut = 40,
          .TimeOutPorIntervalo = true},
-        // Sent back: 60 seconds and one more for each day or Z of the span.
+        // Sent back: 60 seconds and one more for each day or Z of the span; the lines as they came, NULs too.
         {.Acao = A::LeituraMemoriaFiscalSerialPorData, .Comandos = {"MemoriaFiscalSerialPorData"}, .TimeOut = 60,
-         .TimeOutPorIntervalo = true},
+         .TimeOutPorIntervalo = true, .ComNulos = true},
         {.Acao = A::LeituraMemoriaFiscalSerialPorReducao, .Comandos = {"MemoriaFiscalSerialPorReducao"}, .TimeOut = 60,
-         .TimeOutPorIntervalo = true},
+         .TimeOutPorIntervalo = true, .ComNulos = true},
     };
     // The state is the short status's letter at 6; a sale whose long status names no fiscal
     // document (0 at 8) is a non-fiscal receipt. Any other letter is a free printer.

@@ -8466,9 +8466,9 @@ std::vector<Linha> LinhasDataRegis() {
           e.ECF().LeituraXSerial(l);
           EXPECT_EQ(l, (std::vector<std::string>{"LEITURA X", "GT 1"}));
           e.ECF().LeituraMemoriaFiscalSerial(kDia - 1, kDia, l, false);
-          EXPECT_EQ(l, (std::vector<std::string>{"MF"}));
+          EXPECT_EQ(l, (std::vector<std::string>{"MF", std::string("A\0B", 3)}));
         },
-        depois(rot().Dados("GSN", "LEITURA X\nGT 1").Dados("IS271226281226", "MF"))}},
+        depois(rot().Dados("GSN", "LEITURA X\nGT 1").Dados("IS271226281226", std::string("MF\nA\0B", 6)))}},
       {dr,
        {"LeiturasDaMemoria",
         [](TOrviECF& e) {
@@ -9515,9 +9515,9 @@ std::vector<Linha> LinhasSchalter() {
          std::vector<std::string> linhas;
          e.ECF().LeituraMemoriaFiscalSerial(platform::sys::EncodeDate(2026, 12, 1), platform::sys::EncodeDate(2026, 12, 28),
                                             linhas, false);
-         EXPECT_EQ(linhas, (std::vector<std::string>{"LINHA 1", "", "\x04"}));
+         EXPECT_EQ(linhas, (std::vector<std::string>{std::string("LIN\0HA 1", 8), "", "\x04"}));
        },
-       ScTX("\x15\x03" "011226281226" "00000000") + ScRX("LINHA 1\r\n\r\n\x04")},
+       ScTX("\x15\x03" "011226281226" "00000000") + ScRX(std::string("LIN\0HA 1\r\n\r\n\x04", 13))},
       // The X-reading's data: read once, kept until a coupon step; the Z counter is the next one's.
       {"DadosLeituraX",
        [](TOrviECF& e) {
