@@ -1264,10 +1264,6 @@ void TOrviECFProtocoloClass::SetDecimaisQtd(int v) {
   if (!protocolo_->Modelo.DecimaisDaImpressora) TOrviECFClass::SetDecimaisQtd(v);
 }
 
-}  // namespace devices::ecf
-
-namespace devices::ecf {
-
 void TOrviECFProtocoloClass::CarregaComprovantesNaoFiscais() {
   if (!ExecutaAcao(TOrviECFAcao::CarregaComprovantesNaoFiscais)) TOrviECFClass::CarregaComprovantesNaoFiscais();
 }
