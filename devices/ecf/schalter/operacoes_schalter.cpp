@@ -5,6 +5,7 @@
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -336,25 +337,32 @@ void TOrviECFSchalter::AbreCupom() {
   fsTotalPago = 0;
   fsEmPagamento = false;
   if (Versao() > 3) {
+    bool aceito = false;
     if (!doc.empty()) {
       const int antes = TimeOut();
       try {
         SetTimeOut(1);
         Executa("Consumidor", Documento(doc));
         SetTimeOut(antes);
+        aceito = true;
       } catch (const std::exception&) {
         SetTimeOut(antes);
-        // The printer may still be busy with the refused command: wait until it answers again.
+        // The printer may still be busy with the refused command: wait until it answers again,
+        // no longer than a command's answer is awaited (a dead printer must not hang the station).
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(std::max(antes, 1));
         for (;;) {
           try {
             if (!GetNumCupom().empty() && GetEstado() != E::estDesconhecido) break;
           } catch (const std::exception&) {
+            if (std::chrono::steady_clock::now() >= limite) throw;
           }
+          if (std::chrono::steady_clock::now() >= limite) break;
           Dorme(200);
         }
       }
     }
-    c.SetEnviado(!doc.empty() && txt::Trim(c.Nome()).empty() && txt::Trim(c.Endereco()).empty());
+    // A refused consumer is left unsent, so the coupon's footer still names it.
+    c.SetEnviado(aceito && txt::Trim(c.Nome()).empty() && txt::Trim(c.Endereco()).empty());
   } else if (Versao() > 2.04) {
     Executa("Linha", {{"texto", R("Item  Codigo      Descricao", static_cast<std::size_t>(Colunas()))}});
     Executa("Linha", {{"texto", R("                    Qtd            Preco", static_cast<std::size_t>(Colunas()))}});

@@ -9439,6 +9439,27 @@ std::vector<Linha> LinhasSchalter() {
          e.ECF().AbreCupom();
        },
        impresso("\x01\x92") + ScIdentificacao() + ScOk("\x05  " + std::string(18, ' ') + "12345678901")},
+      // A refused consumer: the printer is polled until it answers, and the consumer stays unsent
+      // for the footer; a printer that never answers again fails the opening instead of hanging it.
+      {"ConsumidorRecusado",
+       [](TOrviECF& e) {
+         e.ECF().Consumidor().AtribuiConsumidor("12345678901", "", "");
+         e.ECF().AbreCupom();
+         EXPECT_FALSE(e.ECF().Consumidor().Enviado());
+       },
+       impresso("\x01\x92") + ScIdentificacao() + ScTX("\x05  " + std::string(18, ' ') + "12345678901") +
+           "RX \"A\"\n" + ScDados("\xE0  ", longoDados) + ScStatus('x')},
+      {"ConsumidorRecusadoImpressoraMuda",
+       [](TOrviECF& e) {
+         e.ECF().Consumidor().AtribuiConsumidor("12345678901", "", "");
+         e.ECF().AbreCupom();
+       },
+       impresso("\x01\x92") + ScIdentificacao() + ScTX("\x05  " + std::string(18, ' ') + "12345678901") +
+           "RX \"A\"\n" + [] {  // the coupon number asked three times of a silent printer
+             const std::string f = TOrviECFSchalter::MontaComando("\xE0  ");
+             return "TX " + dev::BytesToNotation(f + f + f) + "\n";
+           }(),
+       typeid(EOrviECFTimeOut), "Impressora Schalter não está respondendo"},
       {"ItemAcrescimo", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "01", 1, 1, 1, "UN", "$", "A", 0); }, "",
        typeid(EOrviECFCMDInvalido), "ECF Schalter não permite Acréscimo por Item"},
       {"ItemQuantidade", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "01", 100000, 1, 0, "UN", "$", "D", 0); }, "",
