@@ -310,11 +310,13 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
     // The state is the first letter of the status "R": A the day's first X reading pending,
     // F payment, I non-fiscal, L free, O Z due, R report, V sale, X blocked.
     using Es = TOrviECFEstadoDescrito;
-    auto letra = [](const char* l) { return std::vector<TOrviECFCondicaoEstado>{{.Posicao = 1, .Letras = l}}; };
     d->ComandoEstado = "Status";
-    d->EstadosPorLetras = {{letra("A"), Es::RequerX}, {letra("F"), Es::Pagamento}, {letra("I"), Es::NaoFiscal},
-                           {letra("L"), Es::Livre},   {letra("O"), Es::RequerZ},   {letra("R"), Es::Relatorio},
-                           {letra("V"), Es::Venda},   {letra("X"), Es::Bloqueada}};
+    d->EstadosPorLetras = {
+        {{{.Posicao = 1, .Letras = "A"}}, Es::RequerX}, {{{.Posicao = 1, .Letras = "F"}}, Es::Pagamento},
+        {{{.Posicao = 1, .Letras = "I"}}, Es::NaoFiscal}, {{{.Posicao = 1, .Letras = "L"}}, Es::Livre},
+        {{{.Posicao = 1, .Letras = "O"}}, Es::RequerZ}, {{{.Posicao = 1, .Letras = "R"}}, Es::Relatorio},
+        {{{.Posicao = 1, .Letras = "V"}}, Es::Venda},   {{{.Posicao = 1, .Letras = "X"}}, Es::Bloqueada},
+    };
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;

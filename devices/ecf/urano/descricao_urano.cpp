@@ -133,10 +133,10 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloUrano() {
     // The state is the one letter "23" answers: 2 Z due, v free, w sale, x/y payment, | blocked,
     // } and ~ a report.
     using Es = TOrviECFEstadoDescrito;
-    auto letra = [](const char* letras) { return std::vector<TOrviECFCondicaoEstado>{{.Posicao = 1, .Letras = letras}}; };
     d->EstadosPorLetras = {
-        {letra("2"), Es::RequerZ},   {letra("v"), Es::Livre},       {letra("w"), Es::Venda},
-        {letra("xy"), Es::Pagamento}, {letra("|"), Es::Bloqueada}, {letra("}~"), Es::Relatorio},
+        {{{.Posicao = 1, .Letras = "2"}}, Es::RequerZ},    {{{.Posicao = 1, .Letras = "v"}}, Es::Livre},
+        {{{.Posicao = 1, .Letras = "w"}}, Es::Venda},      {{{.Posicao = 1, .Letras = "xy"}}, Es::Pagamento},
+        {{{.Posicao = 1, .Letras = "|"}}, Es::Bloqueada}, {{{.Posicao = 1, .Letras = "}~"}}, Es::Relatorio},
     };
     // The readers. Register nn is read by "24" + nn: 21 bytes after the status byte, trimmed;
     // amounts with "." as the decimal point, rounded to cents. The identification is read

@@ -135,10 +135,12 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloYanco() {
     // The state: a coupon paying ("cupom" 4) or selling (2), else the day's letter ("dia":
     // 3 the X reading due, 4 blocked, 2 free).
     using Es = TOrviECFEstadoDescrito;
-    auto em = [](int lugar, const char* l) { return std::vector<TOrviECFCondicaoEstado>{{.Posicao = lugar, .Letras = l}}; };
     d->ComandoEstado = "Status";
-    d->EstadosPorLetras = {{em(11, "4"), Es::Pagamento}, {em(11, "2"), Es::Venda}, {em(3, "3"), Es::RequerX},
-                           {em(3, "4"), Es::Bloqueada},  {em(3, "2"), Es::Livre}};
+    d->EstadosPorLetras = {
+        {{{.Posicao = 11, .Letras = "4"}}, Es::Pagamento}, {{{.Posicao = 11, .Letras = "2"}}, Es::Venda},
+        {{{.Posicao = 3, .Letras = "3"}}, Es::RequerX},    {{{.Posicao = 3, .Letras = "4"}}, Es::Bloqueada},
+        {{{.Posicao = 3, .Letras = "2"}}, Es::Livre},
+    };
     d->Status.Erros = {
         {.Classe = C::FimDePapel, .Mensagem = "Fim de Papel", .Texto = "10"},
         {.Classe = C::SemResposta, .Mensagem = "Função não permitida após totalização", .Texto = "31"},
