@@ -6,8 +6,12 @@
 
 #include "backoffice/fiscal/efd_contrib_consulta.h"
 #include "backoffice/fiscal/efd_contrib_regras.h"
+#include "backoffice/fiscal/regras_sped.h"
 
 #include <platform/db/lookup.h>
+
+#include <algorithm>
+#include <tuple>
 
 namespace backoffice::fiscal {
 
@@ -43,13 +47,14 @@ const std::string kSqlReducoes =
     "VENDA_BRUTA from MAPA_RESUMO where CHECKOUT = :CODCAI and COD_EMP = :CODEMP and DATA between :DATAINI and "
     ":DATAFIN order by DATA, CODIGO";
 
-// The register's sale items of one day per product and CST: the net amount of each
-// item (quantity times price less its discount), cancelled sales and items left out.
+// The register's fiscal-printer coupons of one day per product and CST: the net amount
+// of each item (quantity times price less its discount), cancelled sales and items left
+// out. Only coupons (model 2D): an NFC-e of the register is in C100/C175 already.
 std::string SqlC48x(const char* cst, const char* aliq) {
     return std::string("select P.") + cst + " as CST, P." + aliq + " as ALIQ, P.COD_PRO, "
            "sum(IV.QUANT * IV.VALOR - coalesce(IV.DESCONTO, 0)) as TOTAL from ITENS_VENDA IV "
            "join VENDAS V on V.COD_VEN = IV.COD_VEN join PRODUTO P on P.COD_PRO = IV.COD_PRO "
-           "where V.COD_CAI = :CODCAI and " + kVendaValida + " group by P." + cst + ", P." + aliq +
+           "where V.COD_CAI = :CODCAI and V.CODIFICACAO_FISCAL = '2D' and " + kVendaValida + " group by P." + cst + ", P." + aliq +
            ", P.COD_PRO order by P.COD_PRO";
 }
 
@@ -59,13 +64,6 @@ const std::string kSqlNFCe =
     "V.TOTAL_VEN, V.DESCONTO_VEN from VENDAS V where V.COD_EMP = :CODEMP and V.DATA_VEN between :DATAINI and "
     ":DATAFIN and coalesce(V.OFFLINE, 0) <> 1 and V.NFCE_NUM is not null order by V.NFCE_SERIE, V.NFCE_NUM, "
     "V.COD_VEN";
-
-// Its items not cancelled per CFOP and the product's PIS and COFINS: the net of each item.
-const std::string kSqlItensNFCe =
-    "select P.CFOP_VENDAS_CF_EST as CFOP, P.CST_PIS, P.ALIQUOTA_PIS, P.CST_COFINS, P.ALIQUOTA_COFINS, "
-    "sum(I.QUANT * I.VALOR - coalesce(I.DESCONTO, 0)) as TOTAL from ITENS_VENDA I join PRODUTO P on P.COD_PRO = "
-    "I.COD_PRO where I.COD_VEN = :COD_VEN and coalesce(I.CANCELADO, 0) <> 1 group by P.CFOP_VENDAS_CF_EST, "
-    "P.CST_PIS, P.ALIQUOTA_PIS, P.CST_COFINS, P.ALIQUOTA_COFINS order by 1, 2, 4";
 
 bool Cancelada(TOrviCodSit s) { return s == TOrviCodSit::sdfCancelado || s == TOrviCodSit::sdfInutilizado; }
 
@@ -237,7 +235,10 @@ void TDMefd::NotasSaida(db::DataSet& notas) {
 
 void TDMefd::NFCe(db::DataSet& vendas) {
     auto& bc = PisCofins_->Bloco_C();
-    Consulta itens(*db_, *TREfd_, kSqlItensNFCe);
+    const bool simples = db::QueryValue(*TREfd_, "select coalesce(TIPO_EMP, 0) from EMPRESA where COD_EMP = :CODEMP",
+                                        {{"CODEMP", db::Value(EmpresaGera)}})
+                             ->AsInteger() == 0;
+    LeitorNFCe leitor(*db_, *TREfd_);
     for (; !vendas.Eof(); vendas.Next()) {
         Linha("Processando NFCe: " + Txt(vendas, "NFCE_NUM"), kIconeDocumento);
         auto& c = bc.RegistroC100New();
@@ -255,32 +256,48 @@ void TDMefd::NFCe(db::DataSet& vendas) {
         c.DT_DOC = Data(vendas, "DATA_VEN");
         c.DT_E_S = c.DT_DOC;
         if (Cancelada(c.COD_SIT)) continue;
-        // DESCONTO_VEN is kept non-negative; older rows hold it negative.
-        const Currency desconto = Val(vendas, "DESCONTO_VEN");
-        c.VL_DESC = desconto < Currency() ? -desconto : desconto;
-        c.VL_MERC = Val(vendas, "TOTAL_VEN") + c.VL_DESC;
-        c.VL_DOC = Val(vendas, "TOTAL_VEN");
+        // The figures the NFC-e itself declares (the same the EFD ICMS/IPI file gives).
+        const DocumentoNFCe d =
+            leitor.Le(Int(vendas, "COD_VEN"), Val(vendas, "TOTAL_VEN"), Val(vendas, "DESCONTO_VEN"), simples);
+        c.VL_DOC = d.vlDoc;
+        c.VL_DESC = d.vlDesc;
+        c.VL_MERC = d.vlMerc;
+        c.VL_BC_ICMS = d.vlBcIcms;
+        c.VL_ICMS = d.vlIcms;
         c.IND_PGTO = TOrviIndPgto::tpVista;
         c.IND_FRT = TOrviIndFrt::tfSemCobrancaFrete;
+        // One C175 per CFOP and the products' PIS and COFINS, on the items' net.
+        struct Grupo {
+            std::string cfop, cstPis, cstCofins;
+            Currency aliqPis, aliqCofins, total;
+        };
+        std::vector<Grupo> grupos;
+        for (const auto& i : d.itens) {
+            const auto chave = [](const Grupo& x) {
+                return std::tie(x.cfop, x.cstPis, x.cstCofins, x.aliqPis, x.aliqCofins);
+            };
+            const Grupo novo{i.cfop, i.cstPis, i.cstCofins, i.aliqPis, i.aliqCofins, {}};
+            auto g = std::lower_bound(grupos.begin(), grupos.end(), novo,
+                                      [&](const Grupo& x, const Grupo& y) { return chave(x) < chave(y); });
+            if (g == grupos.end() || chave(*g) != chave(novo)) g = grupos.insert(g, novo);
+            g->total += i.liquido;
+        }
         Currency pis, cofins;
-        itens.Close();
-        itens.ParamByName("COD_VEN").SetAsInteger(Int(vendas, "COD_VEN"));
-        for (itens.Open(); !itens.Eof(); itens.Next()) {
-            const Currency total = Val(itens, "TOTAL").RoundHalfEven(2);
-            const Currency aliqPis = Val(itens, "ALIQUOTA_PIS"), aliqCofins = Val(itens, "ALIQUOTA_COFINS");
-            const Currency vlPis = (total * aliqPis / Currency(100)).RoundHalfEven(2);
-            const Currency vlCofins = (total * aliqCofins / Currency(100)).RoundHalfEven(2);
+        for (const auto& g : grupos) {
+            const Currency total = g.total.RoundHalfEven(2);
+            const Currency vlPis = (total * g.aliqPis / Currency(100)).RoundHalfEven(2);
+            const Currency vlCofins = (total * g.aliqCofins / Currency(100)).RoundHalfEven(2);
             auto& r = bc.RegistroC175New();
-            r.CFOP = Txt(itens, "CFOP");
+            r.CFOP = g.cfop;
             r.VL_OPR = total;
             r.VL_DESC = Currency();
-            r.CST_PIS = ConverteCSTPIS(Txt(itens, "CST_PIS"));
+            r.CST_PIS = ConverteCSTPIS(g.cstPis);
             r.VL_BC_PIS = total;
-            r.ALIQ_PIS = aliqPis;
+            r.ALIQ_PIS = g.aliqPis;
             r.VL_PIS = vlPis;
-            r.CST_COFINS = ConverteCSTCOFINS(Txt(itens, "CST_COFINS"));
+            r.CST_COFINS = ConverteCSTCOFINS(g.cstCofins);
             r.VL_BC_COFINS = total;
-            r.ALIQ_COFINS = aliqCofins;
+            r.ALIQ_COFINS = g.aliqCofins;
             r.VL_COFINS = vlCofins;
             r.COD_CTA = "01";
             pis += vlPis;
@@ -289,7 +306,6 @@ void TDMefd::NFCe(db::DataSet& vendas) {
         c.VL_PIS = pis;
         c.VL_COFINS = cofins;
     }
-    itens.Close();
 }
 
 void TDMefd::NotasEntrada(db::DataSet& entradas) {

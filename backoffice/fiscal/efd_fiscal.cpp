@@ -6,6 +6,7 @@
 #include <common/text_helpers.h>
 #include <platform/db/lookup.h>
 #include <platform/db/transaction.h>
+#include <platform/sys/format.h>
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
@@ -65,6 +66,32 @@ efd::TOrviVersaoLeiauteSPEDFiscal CodVerDaVersao(int versaoEfd) {
     case 4: return V::vlVersao108;  // "009"
     default: return V::vlVersao119;  // "020"
     }
+}
+
+efd::TOrviVersaoLeiauteSPEDFiscal VersaoEfdDoPeriodo(TDateTime dataIni) {
+    using V = efd::TOrviVersaoLeiauteSPEDFiscal;
+    // The published validity of each layout (COD_VER "002" in 2009 ... "017" from 2023),
+    // newest first; the table names none after "017".
+    struct Vigencia {
+        int ano, mes;
+        V versao;
+    };
+    static constexpr Vigencia kTabela[] = {
+        {2023, 1, V::vlVersao116}, {2022, 1, V::vlVersao115}, {2021, 1, V::vlVersao114}, {2020, 1, V::vlVersao113},
+        {2019, 1, V::vlVersao112}, {2018, 1, V::vlVersao111}, {2017, 1, V::vlVersao110}, {2016, 1, V::vlVersao109},
+        {2015, 1, V::vlVersao108}, {2014, 1, V::vlVersao107}, {2013, 1, V::vlVersao106}, {2012, 7, V::vlVersao105},
+        {2012, 1, V::vlVersao104}, {2011, 1, V::vlVersao103}, {2010, 1, V::vlVersao102}};
+    for (const Vigencia& v : kTabela)
+        if (dataIni >= platform::sys::EncodeDate(v.ano, v.mes, 1)) return v.versao;
+    return V::vlVersao101;
+}
+
+efd::TOrviVersaoLeiauteSPEDFiscal VersaoEfdGerada(TDateTime dataIni, int versaoEfd) {
+    const auto periodo = VersaoEfdDoPeriodo(dataIni);
+    // 0 ("Mais Novo") and values the setting does not offer choose nothing.
+    if (versaoEfd < 1 || versaoEfd > 4) return periodo;
+    const auto escolhida = CodVerDaVersao(versaoEfd);
+    return efd::Ord(escolhida) > efd::Ord(periodo) ? escolhida : periodo;
 }
 
 efd::TOrviIndPerfil PerfilDe(std::string_view perfil) {
@@ -315,7 +342,13 @@ void TdmEFDFiscal::Bloco_0() {
     const std::string linhaEmpresa = "EMPRESA " + std::to_string(EmpresaGerada);
     auto& b = writer_.Bloco_0();
     auto& h = b.Registro0000New();
-    h.COD_VER = CodVerDaVersao(inteiro("VERSAO_EFD"));
+    // The layout in force for the period; the setting can only choose a later one.
+    const int versaoEfd = inteiro("VERSAO_EFD");
+    h.COD_VER = VersaoEfdGerada(FDataIni, versaoEfd);
+    if (versaoEfd >= 1 && versaoEfd <= 4 && h.COD_VER != CodVerDaVersao(versaoEfd))
+        Linha("Leiaute " + efd::CodVerToStr(h.COD_VER) + " gerado: é o leiaute vigente no período (o configurado, " +
+                  efd::CodVerToStr(CodVerDaVersao(versaoEfd)) + ", não vale para ele)",
+              kIconeEtapa);
     h.COD_FIN = efd::TOrviCodFin::raOriginal;
     h.NOME = campo("RAZAO_EMP");
     h.CNPJ = common::RetiraMascara(campo("CNPJ_EMP"));
@@ -428,7 +461,32 @@ void TdmEFDFiscal::Bloco_D() {
 }
 
 void TdmEFDFiscal::Bloco_E() {
-    writer_.Bloco_E().RegistroE001New().IND_MOV = efd::TOrviIndMov::imSemDados;
+    auto& b = writer_.Bloco_E();
+    b.RegistroE001New().IND_MOV = efd::TOrviIndMov::imComDados;
+    // Every file has the period's own ICMS assessment, from the documents of the file.
+    auto& e100 = b.RegistroE100New();
+    e100.DT_INI = FDataIni;
+    e100.DT_FIN = FDataFim;
+    auto& e110 = b.RegistroE110New();
+    const ApuracaoIcms& a = run_->apuracao;
+    e110.VL_TOT_DEBITOS = a.debitos;
+    e110.VL_TOT_CREDITOS = a.creditos;
+    const Currency saldo = a.debitos - a.creditos;
+    e110.VL_SLD_APURADO = saldo > Currency() ? saldo : Currency();
+    e110.VL_ICMS_RECOLHER = e110.VL_SLD_APURADO;
+    e110.VL_SLD_CREDOR_TRANSPORTAR = saldo < Currency() ? -saldo : Currency();
+    // What the database does not hold is said, never made up.
+    Linha("E110: saldo credor do período anterior (VL_SLD_CREDOR_ANT) gerado 0,00: o sistema não guarda a apuração "
+          "do período anterior; informe-o no programa validador.",
+          kIconeEtapa);
+    Linha("E110 sem ajustes, estornos nem deduções (E111 a E115 não gerados): o banco não tem ajustes da apuração "
+          "do período.",
+          kIconeEtapa);
+    if (e110.VL_ICMS_RECOLHER > Currency())
+        Linha("E116 não gerado: o ICMS a recolher de " + platform::sys::FormatCurr("#,##0.00", e110.VL_ICMS_RECOLHER) +
+                  " precisa do código de receita e do vencimento da UF, que o cadastro não tem; informe-os no "
+                  "programa validador.",
+              kIconeEtapa);
     writer_.WriteBloco_E();
 }
 

@@ -46,6 +46,10 @@ private:
 // ---- rules (plain functions) ----
 // EMPRESA.VERSAO_EFD 1/2/3/4/other to layout "004"/"005"/"006"/"009"/"020".
 efd::TOrviVersaoLeiauteSPEDFiscal CodVerDaVersao(int versaoEfd);
+// The layout in force for a period starting on `dataIni` (the published table).
+efd::TOrviVersaoLeiauteSPEDFiscal VersaoEfdDoPeriodo(platform::sys::TDateTime dataIni);
+// The layout a file of that period declares: the period's, or the setting's when later.
+efd::TOrviVersaoLeiauteSPEDFiscal VersaoEfdGerada(platform::sys::TDateTime dataIni, int versaoEfd);
 // EMPRESA.PERFIL_EFD "A"/"B"/"C"; anything else stays A.
 efd::TOrviIndPerfil PerfilDe(std::string_view perfil);
 // COD_PRO filled on the left with "0" to 8 characters.

@@ -5,8 +5,11 @@
 #include <backoffice/base/liga.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
+#include <backoffice/fiscal/regras_sped.h>
 
+#include <algorithm>
 #include <cctype>
+#include <tuple>
 #include <cstdlib>
 
 namespace backoffice::fiscal {
@@ -46,7 +49,7 @@ bool Cancelada(efd::TOrviCodSit s) {
 }
 
 // C190 from a grouped query (TOTAL, BC_ICMS, ICMS, BC_SUBS, SUBS, REDUCAO, IPI).
-void C190DoGrupo(efd::TBloco_C& b, pdb::Query& q, const std::string& cst, const char* aliq) {
+void C190DoGrupo(efd::TBloco_C& b, pdb::Query& q, const std::string& cst, const char* aliq, ApuracaoIcms& a) {
     auto& t = b.RegistroC190New();
     t.CST_ICMS = cst;
     t.CFOP = Txt(q.FieldByName("CFO"));
@@ -58,6 +61,7 @@ void C190DoGrupo(efd::TBloco_C& b, pdb::Query& q, const std::string& cst, const 
     t.VL_ICMS_ST = Cur(q.FieldByName("SUBS"));
     t.VL_RED_BC = Cur(q.FieldByName("REDUCAO"));
     t.VL_IPI = Cur(q.FieldByName("IPI"));
+    a.Soma(t.CFOP, t.VL_ICMS);
 }
 
 }  // namespace
@@ -89,11 +93,9 @@ void TdmEFDFiscal::Bloco_C() {
 void TdmEFDFiscal::BlocoC_NFCe() {
     auto& r = *run_;
     auto& b = writer_.Bloco_C();
-    auto& itens = r.Cache(
-        "SELECT P.CST_CF_EST, P.CFOP_VENDAS_CF_EST AS CFO, G.ALIQUOTA_GRP, SUM(I.QUANT * I.VALOR - COALESCE(I.DESCONTO, 0))"
-        " AS TOTAL, 0 AS BC_ICMS, 0 AS ICMS, 0 AS BC_SUBS, 0 AS SUBS, 0 AS REDUCAO, 0 AS IPI FROM ITENS_VENDA I"
-        " JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_EST"
-        " WHERE I.COD_VEN = :COD_VEN GROUP BY P.CST_CF_EST, P.CFOP_VENDAS_CF_EST, G.ALIQUOTA_GRP");
+    const auto& tipoEmp = r.qEmpresa->FieldByName("TIPO_EMP");
+    const bool simples = tipoEmp.IsNull() || tipoEmp.AsInteger() == 0;
+    LeitorNFCe leitor(r.db, r.tr);
     for (auto& q = *r.qNFCe; !q.Eof(); q.Next()) {
         Documento("Processando NFCe: " + Txt(q.FieldByName("NFCE_NUM")));
         auto& n = b.RegistroC100New();
@@ -112,15 +114,41 @@ void TdmEFDFiscal::BlocoC_NFCe() {
         if (!q.FieldByName("DATA_HORA_INS").IsNull()) n.DT_E_S = q.FieldByName("DATA_HORA_INS").AsDateTime();
         if (Cancelada(n.COD_SIT)) continue;
         n.IND_PGTO = efd::TOrviIndPgto::tpVista;
-        // DESCONTO_VEN is kept non-negative; older rows hold it negative.
-        n.VL_DESC = Abs(Cur(q.FieldByName("DESCONTO_VEN")));
-        n.VL_DOC = Cur(q.FieldByName("TOTAL_VEN")) + n.VL_DESC;
-        n.VL_MERC = Cur(q.FieldByName("TOTAL_VEN"));
+        // The figures the NFC-e itself declares (the same the EFD Contribuições file gives).
+        const DocumentoNFCe d = leitor.Le(q.FieldByName("COD_VEN").AsInteger(), Cur(q.FieldByName("TOTAL_VEN")),
+                                          Cur(q.FieldByName("DESCONTO_VEN")), simples);
+        n.VL_DOC = d.vlDoc;
+        n.VL_DESC = d.vlDesc;
+        n.VL_MERC = d.vlMerc;
+        n.VL_BC_ICMS = d.vlBcIcms;
+        n.VL_ICMS = d.vlIcms;
         n.IND_FRT = efd::TOrviIndFrt::tfSemCobrancaFrete;
-        itens.ParamByName("COD_VEN").SetAsInteger(q.FieldByName("COD_VEN").AsInteger());
-        itens.Open();
-        for (; !itens.Eof(); itens.Next()) C190DoGrupo(b, itens, CstNFCe(Txt(itens.FieldByName("CST_CF_EST"))), "ALIQUOTA_GRP");
-        itens.Close();
+        // One C190 per CST, CFOP and rate, in that order.
+        struct Grupo {
+            std::string cst, cfop;
+            Currency aliq, opr, bc, icms;
+        };
+        std::vector<Grupo> grupos;
+        for (const auto& i : d.itens) {
+            const auto chave = [](const Grupo& x) { return std::tie(x.cst, x.cfop, x.aliq); };
+            const Grupo novo{i.cst, i.cfop, i.aliqIcms, {}, {}, {}};
+            auto g = std::lower_bound(grupos.begin(), grupos.end(), novo,
+                                      [&](const Grupo& x, const Grupo& y) { return chave(x) < chave(y); });
+            if (g == grupos.end() || chave(*g) != chave(novo)) g = grupos.insert(g, novo);
+            g->opr += i.liquido;
+            g->bc += i.baseIcms;
+            g->icms += i.icms;
+        }
+        for (const auto& g : grupos) {
+            auto& t = b.RegistroC190New();
+            t.CST_ICMS = g.cst;
+            t.CFOP = g.cfop;
+            t.ALIQ_ICMS = g.aliq;
+            t.VL_OPR = g.opr;
+            t.VL_BC_ICMS = g.bc;
+            t.VL_ICMS = g.icms;
+            r.apuracao.Soma(t.CFOP, t.VL_ICMS);
+        }
     }
 }
 
@@ -174,7 +202,7 @@ void TdmEFDFiscal::BlocoC_Notas() {
         if (Cancelada(n.COD_SIT)) continue;
         grupos.ParamByName("CODNF").SetAsInteger(codNf);
         grupos.Open();
-        for (; !grupos.Eof(); grupos.Next()) C190DoGrupo(b, grupos, Txt(grupos.FieldByName("CST")), "ALIQ");
+        for (; !grupos.Eof(); grupos.Next()) C190DoGrupo(b, grupos, Txt(grupos.FieldByName("CST")), "ALIQ", r.apuracao);
         grupos.Close();
     }
 }
@@ -264,7 +292,7 @@ void TdmEFDFiscal::BlocoC_Entradas() {
         }
         grupos.ParamByName("CODNF").SetAsInteger(codEnt);
         grupos.Open();
-        for (; !grupos.Eof(); grupos.Next()) C190DoGrupo(b, grupos, Txt(grupos.FieldByName("CST")), "PERC_ICMS");
+        for (; !grupos.Eof(); grupos.Next()) C190DoGrupo(b, grupos, Txt(grupos.FieldByName("CST")), "PERC_ICMS", r.apuracao);
         grupos.Close();
     }
 }
@@ -441,6 +469,7 @@ void TdmEFDFiscal::BlocoC_ECF() {
                 g.VL_OPR = Cur(c490.FieldByName("TOTAL"));
                 g.VL_BC_ICMS = Cur(c490.FieldByName("BC_ICMS"));
                 g.VL_ICMS = Cur(c490.FieldByName("ICMS"));
+                r.apuracao.Soma(g.CFOP, g.VL_ICMS);
             }
             c490.Close();
         }

@@ -8,6 +8,17 @@
 
 namespace backoffice::fiscal {
 
+// The period's own ICMS as block C's documents declare it: the exits' (CFOP 5, 6 and 7)
+// debits and the entries' (CFOP 1, 2 and 3) credits, for E110.
+struct ApuracaoIcms {
+    platform::sys::Currency debitos, creditos;
+    void Soma(const std::string& cfop, platform::sys::Currency icms) {
+        const char c = cfop.empty() ? ' ' : cfop[0];
+        if (c >= '5' && c <= '7') debitos += icms;
+        else if (c >= '1' && c <= '3') creditos += icms;
+    }
+};
+
 struct TdmEFDFiscal::Execucao {
     Execucao(platform::db::Database& d, const ProgressoSped& p, std::string dir)
         : db(d), tr(d, platform::db::Isolation::Snapshot), cache(d), progresso(p), pasta(std::move(dir)) {
@@ -34,6 +45,7 @@ struct TdmEFDFiscal::Execucao {
         qNFCe, nfEntradas, qCaixa;
     std::set<std::string> participantes;  // the COD_PART of the 0150 written
     std::vector<std::string> pendencias;  // rows whose data the file lacks
+    ApuracaoIcms apuracao;
 };
 
 }  // namespace backoffice::fiscal

@@ -1,5 +1,6 @@
 #pragma once
-// A small month of company 12 on a database made from db/ (no demo rows): one NFC-e,
+// A small month of company 12 on a database made from db/ (no demo rows): one NFC-e and one
+// fiscal-printer coupon at the same register,
 // one invoice to customer 7 (a quantity of 2.5, three receivables), one cancelled
 // invoice, one purchase of two items from supplier 7 and one summary map of the
 // company's fiscal printer; the company's EFD Contribuições row. Files go to a
@@ -69,12 +70,17 @@ public:
         Sql("INSERT INTO CAIXA (COD_CAI, COD_EMP, R01_MODELO_ECF, R01_NUMERO_SERIE, R01_NUMERO_USUARIO) VALUES "
             "(1, 12, 'MP-4200', 'BE0109', 1)");
         Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, TOTAL_VEN, DESCONTO_VEN, CANCELADA_VEN, "
-            "CODIFICACAO_FISCAL, NFCE_NUM, NFCE_SERIE, CHAVE_NFCE) VALUES (1, 12, 1, '2024-02-05', 95, 5, 0, '65', "
+            "CODIFICACAO_FISCAL, NFCE_NUM, NFCE_SERIE, CHAVE_NFCE) VALUES (1, 12, 1, '2024-02-05', 95, 0, 0, '65', "
             "10, 1, '35240211222333000181650010000000101000000108')");
         Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO) VALUES "
             "(1, 1, 1, 12, 5, 20, 5, 0)");
+        // A coupon of the fiscal printer the same day: the map's only sale.
+        Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, TOTAL_VEN, DESCONTO_VEN, CANCELADA_VEN, "
+            "CODIFICACAO_FISCAL, CUPOM_FISCAL_VEN) VALUES (2, 12, 1, '2024-02-05', 30, 0, 0, '2D', 99)");
+        Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO) VALUES "
+            "(2, 1, 1, 12, 3, 10, 0, 0)");
         Sql("INSERT INTO MAPA_RESUMO (CODIGO, CHECKOUT, DATA, COO_FINAL, GT_FINAL, CONT_REDUCAO, "
-            "CONTADOR_REINICIO_OPERACAO, COD_EMP, VENDA_BRUTA) VALUES (1, 1, '2024-02-05', 100, 1000, 3, 1, 12, 95)");
+            "CONTADOR_REINICIO_OPERACAO, COD_EMP, VENDA_BRUTA) VALUES (1, 1, '2024-02-05', 100, 1000, 3, 1, 12, 30)");
         // The invoice to customer 7 with a decimal quantity, three receivables.
         Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, TIPO_NOTA_FISCAL, NUMERO_NOTA_NF, SERIE_NOTA, "
             "CODIFICACAO_FISCAL, COD_CLI, DATA_EMISSAO_NF, FRETE_CONTA_NF, BASE_CALCULO_ICMS_NF, VALOR_ICMS_NF, "

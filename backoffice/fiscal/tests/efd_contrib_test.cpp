@@ -149,11 +149,15 @@ TEST_F(EfdContrib, TheFileOfASmallMonth) {
     EXPECT_EQ(Campos(c170[0])[25], "50,00");
     EXPECT_EQ(Campos(c170[2])[4], "0,50000");
     EXPECT_EQ(Campos(c170[2])[5], "CX");
-    // The printer's day: the net of 5 x 20.00 less 5.00, PIS 1.65% and COFINS 7.6%.
+    // The printer's day: its coupon of 3 x 10.00 only (the register's NFC-e is in C100/C175),
+    // PIS 1.65% and COFINS 7.6%; the day's revenue is declared once.
     EXPECT_EQ(Registro(l, "C400")[0], "|C400|2D|MP-4200|BE0109|001|");
-    EXPECT_EQ(Registro(l, "C405").size(), 1u);
-    EXPECT_EQ(Registro(l, "C481")[0], "|C481|01|95,00|95,00|1,6500|0,000|0,0000|1,57|00000001|01|");
-    EXPECT_EQ(Registro(l, "C485")[0], "|C485|01|95,00|95,00|7,6000|0,000|0,0000|7,22|00000001|01|");
+    ASSERT_EQ(Registro(l, "C405").size(), 1u);
+    EXPECT_EQ(Campos(Registro(l, "C405")[0])[6], "30,00");
+    ASSERT_EQ(Registro(l, "C481").size(), 1u);
+    ASSERT_EQ(Registro(l, "C485").size(), 1u);
+    EXPECT_EQ(Registro(l, "C481")[0], "|C481|01|30,00|30,00|1,6500|0,000|0,0000|0,50|00000001|01|");
+    EXPECT_EQ(Registro(l, "C485")[0], "|C485|01|30,00|30,00|7,6000|0,000|0,0000|2,28|00000001|01|");
 
     // Every line has the field count of the published guide.
     const auto [rc, saida] = Confere(r.arquivo);

@@ -10,7 +10,8 @@ TEST_F(EfdFiscal, BlockCOfTheMonthInProfileA) {
     const auto l = Linhas(Gera());
     const auto c100 = DoRegistro(l, "C100");
     ASSERT_EQ(c100.size(), 4u);
-    // NFC-e 101: VL_DOC 100.00 = TOTAL_VEN 95.00 + the 5.00 discount.
+    // NFC-e 101 as its document declares it: goods 100.00 (VL_MERC), the 5.00 discount,
+    // 95.00 the document's value (VL_DOC); the company is under the Simples: no ICMS.
     EXPECT_EQ(c100[0][1], "1");
     EXPECT_EQ(c100[0][2], "0");
     EXPECT_EQ(c100[0][3], "");
@@ -18,11 +19,13 @@ TEST_F(EfdFiscal, BlockCOfTheMonthInProfileA) {
     EXPECT_EQ(c100[0][5], "00");
     EXPECT_EQ(c100[0][7], "000000101");
     EXPECT_EQ(c100[0][8], "35240211222333000181650010000001011000001012");
-    EXPECT_EQ(c100[0][11], "100,00");
+    EXPECT_EQ(c100[0][11], "95,00");
     EXPECT_EQ(c100[0][12], "0");
     EXPECT_EQ(c100[0][13], "5,00");
-    EXPECT_EQ(c100[0][15], "95,00");
+    EXPECT_EQ(c100[0][15], "100,00");
     EXPECT_EQ(c100[0][16], "9");
+    EXPECT_EQ(c100[0][20], "0,00");  // VL_BC_ICMS
+    EXPECT_EQ(c100[0][21], "0,00");  // VL_ICMS
     // The cancelled NFC-e: "02", its key, no values.
     EXPECT_EQ(c100[1][5], "02");
     EXPECT_EQ(c100[1][8], "35240211222333000181650010000001021000001020");
@@ -52,7 +55,10 @@ TEST_F(EfdFiscal, BlockCOfTheMonthInProfileA) {
     const auto c190 = DoRegistro(l, "C190");
     ASSERT_EQ(c190.size(), 3u);
     EXPECT_EQ(c190[0][1], "000");  // the NFC-e's CST "00" gets its leading zero
-    EXPECT_EQ(c190[0][4], "100,00");
+    EXPECT_EQ(c190[0][3], "0,00");   // no rate where the document has no ICMS
+    EXPECT_EQ(c190[0][4], "95,00");  // VL_OPR: the document's value
+    EXPECT_EQ(c190[0][5], "0,00");
+    EXPECT_EQ(c190[0][6], "0,00");
     EXPECT_EQ(DoRegistro(l, "C400").size(), 1u);
     const auto c405 = DoRegistro(l, "C405");
     ASSERT_EQ(c405.size(), 1u);
@@ -107,7 +113,8 @@ TEST_F(EfdFiscal, DiscountSignsVoidedNumbersAndFreight) {
     const auto c100 = DoRegistro(l, "C100");
     ASSERT_EQ(c100.size(), 4u);
     EXPECT_EQ(c100[0][13], "5,00");
-    EXPECT_EQ(c100[0][11], "100,00");
+    EXPECT_EQ(c100[0][11], "95,00");
+    EXPECT_EQ(c100[0][15], "100,00");
     EXPECT_EQ(c100[1][5], "05");
     EXPECT_EQ(c100[1][8], "");
     EXPECT_EQ(c100[2][5], "05");

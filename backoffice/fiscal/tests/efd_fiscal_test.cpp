@@ -4,6 +4,10 @@
 // that stop without a file; every line against the official checker.
 #include "efd_fiscal_fixture.h"
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
 namespace backoffice::fiscal::testing {
 namespace {
 
@@ -14,7 +18,7 @@ TEST_F(EfdFiscal, TheMonthOfCompany12) {
     const auto l = Linhas(arquivo);
     ASSERT_FALSE(l.empty());
     const auto h = Campos(l[0]);
-    EXPECT_EQ(h[1], "020");
+    EXPECT_EQ(h[1], "017");  // the layout in force for February 2024
     EXPECT_EQ(h[3], "01022024");
     EXPECT_EQ(h[4], "29022024");
     EXPECT_EQ(h[6], "11222333000181");
@@ -44,9 +48,15 @@ TEST_F(EfdFiscal, TheMonthOfCompany12) {
     EXPECT_EQ(r1010[0][1], "N");
     EXPECT_EQ(r1010[0].back(), "N");  // IND_REST_RESSARC_COMPL_ICMS, required
     EXPECT_FALSE(dm_.Errogeracao()) << (progresso_.empty() ? "" : progresso_.back().first);
-    const std::vector<std::string> etapas = {"Processando Bloco 0", "Processando Bloco C", "Processando Bloco D",
-                                             "Processando Bloco E", "Processando Bloco G", "Processando Bloco H",
-                                             "Processando Bloco 1"};
+    const std::vector<std::string> etapas = {
+        "Processando Bloco 0", "Processando Bloco C", "Processando Bloco D", "Processando Bloco E",
+        "E110: saldo credor do período anterior (VL_SLD_CREDOR_ANT) gerado 0,00: o sistema não guarda a apuração do "
+        "período anterior; informe-o no programa validador.",
+        "E110 sem ajustes, estornos nem deduções (E111 a E115 não gerados): o banco não tem ajustes da apuração do "
+        "período.",
+        "E116 não gerado: o ICMS a recolher de 41,40 precisa do código de receita e do vencimento da UF, que o "
+        "cadastro não tem; informe-os no programa validador.",
+        "Processando Bloco G", "Processando Bloco H", "Processando Bloco 1"};
     std::vector<std::string> vistas;
     for (const auto& [t, i] : progresso_)
         if (i == kIconeEtapa) vistas.push_back(t);
@@ -95,14 +105,94 @@ TEST_F(EfdFiscal, TheProfileDecidesBlock0) {
     }
 }
 
-// VERSAO_EFD to COD_VER, in the rule and in a file.
-TEST_F(EfdFiscal, TheLayoutVersionFollowsVersaoEfd) {
+// The layout of a file is the one in force for its period; VERSAO_EFD (1 to 4: "004",
+// "005", "006", "009"; 0 "Mais Novo") only chooses a later one, and the log says when it
+// is not taken.
+TEST_F(EfdFiscal, TheLayoutVersionIsThePeriodsUnlessTheSettingIsLater) {
     const std::vector<std::pair<int, const char*>> casos = {{1, "004"}, {2, "005"}, {3, "006"}, {4, "009"},
                                                              {0, "020"}, {7, "020"}};
     for (const auto& [v, cod] : casos) EXPECT_EQ(efd::CodVerToStr(CodVerDaVersao(v)), cod) << v;
+    struct Caso {
+        int ano, mes, versaoEfd;
+        const char* codVer;
+    };
+    for (const Caso& c : {Caso{2009, 6, 0, "002"}, Caso{2010, 6, 4, "009"}, Caso{2011, 3, 1, "004"},
+                          Caso{2012, 6, 0, "005"}, Caso{2012, 7, 2, "006"}, Caso{2015, 5, 0, "009"},
+                          Caso{2016, 1, 4, "010"}, Caso{2022, 12, 0, "016"}, Caso{2023, 1, 0, "017"},
+                          Caso{2024, 2, 2, "017"}, Caso{2024, 2, 0, "017"}, Caso{2026, 12, 7, "017"}})
+        EXPECT_EQ(efd::CodVerToStr(VersaoEfdGerada(EncodeDate(c.ano, c.mes, 1), c.versaoEfd)), c.codVer)
+            << c.ano << "-" << c.mes << " setting " << c.versaoEfd;
     const auto l = Linhas(Gera("UPDATE EMPRESA SET VERSAO_EFD = 2 WHERE COD_EMP = 12"));
     ASSERT_FALSE(l.empty());
-    EXPECT_EQ(Campos(l[0])[1], "005");
+    EXPECT_EQ(Campos(l[0])[1], "017");
+    EXPECT_NE(std::find(progresso_.begin(), progresso_.end(),
+                        std::pair<std::string, int>{"Leiaute 017 gerado: é o leiaute vigente no período (o "
+                                                    "configurado, 005, não vale para ele)",
+                                                    kIconeEtapa}),
+              progresso_.end());
+    // The published validity table, where the tests have it: each layout from its first month.
+    const char* data = std::getenv("MV_SHARED_DATA");
+    const fs::path tabela = data ? fs::path(data) / "sped" / "efd-versions.tsv" : fs::path();
+    if (tabela.empty() || !fs::exists(tabela)) GTEST_SKIP() << "efd-versions.tsv not found under $MV_SHARED_DATA/sped";
+    std::ifstream in(tabela);
+    int vistos = 0;
+    for (std::string linha; std::getline(in, linha);) {
+        if (!linha.starts_with("EFD-ICMS-IPI")) continue;
+        std::vector<std::string> c;
+        std::stringstream ss(linha);
+        for (std::string x; std::getline(ss, x, '\t');) c.push_back(x);
+        ASSERT_GE(c.size(), 4u) << linha;
+        const int ano = std::stoi(c[3].substr(0, 4)), mes = std::stoi(c[3].substr(5, 2));
+        EXPECT_EQ(efd::CodVerToStr(VersaoEfdDoPeriodo(EncodeDate(ano, mes, 1))), c[1]) << linha;
+        ++vistos;
+    }
+    EXPECT_EQ(vistos, 16);
+}
+
+// Block E: E100 for the period and E110 from the documents' ICMS (the invoice's 54.00 and
+// the printer's 5.40 owed, the purchase's 18.00 credited); under the normal regime the
+// NFC-e's ICMS as its document declares it (on the goods' 100.00 at 18%) counts too.
+TEST_F(EfdFiscal, BlockEAssessesTheMonthsOwnIcmsFromTheDocuments) {
+    struct Caso {
+        const char* sql;
+        const char* debitos;
+        const char* recolher;
+        bool regimeNormal;
+    };
+    for (const Caso& c : {Caso{"UPDATE EMPRESA SET TIPO_EMP = 0 WHERE COD_EMP = 12", "59,40", "41,40", false},
+                          Caso{"UPDATE EMPRESA SET TIPO_EMP = 1 WHERE COD_EMP = 12", "77,40", "59,40", true}}) {
+        SCOPED_TRACE(c.sql);
+        const auto l = Linhas(Gera(c.sql));
+        ASSERT_EQ(DoRegistro(l, "E001").size(), 1u);
+        EXPECT_EQ(DoRegistro(l, "E001")[0][1], "0");
+        const auto e100 = DoRegistro(l, "E100");
+        ASSERT_EQ(e100.size(), 1u);
+        EXPECT_EQ(e100[0][1], "01022024");
+        EXPECT_EQ(e100[0][2], "29022024");
+        const auto e110 = DoRegistro(l, "E110");
+        ASSERT_EQ(e110.size(), 1u);
+        const std::vector<std::string> esperado = {"E110", c.debitos, "0,00", "0,00", "0,00", "18,00", "0,00", "0,00",
+                                                   "0,00", "0,00", c.recolher, "0,00", c.recolher, "0,00", "0,00"};
+        EXPECT_EQ(e110[0], esperado);
+        if (c.regimeNormal) {
+            const auto c100 = DoRegistro(l, "C100");
+            EXPECT_EQ(c100[0][20], "100,00");
+            EXPECT_EQ(c100[0][21], "18,00");
+            const auto c190 = DoRegistro(l, "C190");
+            EXPECT_EQ(c190[0][3], "18,00");
+            EXPECT_EQ(c190[0][4], "95,00");
+            EXPECT_EQ(c190[0][5], "100,00");
+            EXPECT_EQ(c190[0][6], "18,00");
+        }
+    }
+    // Credits above the debits: nothing to pay, the balance carried, no E116 asked for.
+    const auto l = Linhas(Gera("UPDATE ITENS_ENTRADA SET VALOR_ICMS = 50 WHERE COD_ENT = 801"));
+    const auto e110 = DoRegistro(l, "E110");
+    ASSERT_EQ(e110.size(), 1u);
+    EXPECT_EQ(e110[0][5], "100,00");
+    EXPECT_EQ(e110[0][10], "0,00");
+    EXPECT_EQ(e110[0][13], "22,60");
+    for (const auto& [t, i] : progresso_) EXPECT_EQ(t.rfind("E116", 0), std::string::npos) << t;
 }
 
 TEST(EfdFiscalRegras, KeysItemTypesCodesAndDocuments) {
