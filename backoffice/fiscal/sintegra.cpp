@@ -186,15 +186,26 @@ private:
                 nullptr);
     }
 
+    // A note cancelled at the tax service (or in the back office) is listed as cancelled
+    // ("S") without values, whatever its book record kept.
     void Linha50(const db::Query& q, bool zerado) {
+        const bool cancelada = q.FieldByName("NOTA_CANCELADA").AsInteger() == 1;
+        zerado = zerado || cancelada;
         const std::string z = "0";
         Escreve(sg::GeraRegistro50(S(q, "CNPJ"), S(q, "INSCRICAO"), D(q, "DATA"), Largura(S(q, "UF"), 2),
                                    S(q, "CODIFICACAO_FISCAL"), S(q, "SERIE_NOTA"), S(q, "NUMERO_NOTA"), S(q, "CFOP"),
                                    Largura(S(q, "EMITENTE"), 1), zerado ? z : V(q, "VALOR_TOTAL"),
                                    zerado ? z : V(q, "BASE_CALCULO"), zerado ? z : V(q, "VALOR_ICMS"),
                                    zerado ? z : V(q, "ISENTA_NAO_TRIBUTADA"), zerado ? z : V(q, "OUTRAS"),
-                                   zerado ? z : V(q, "ALIQUOTA"), Largura(S(q, "SITUACAO"), 1)),
+                                   zerado ? z : V(q, "ALIQUOTA"), cancelada ? "S" : Largura(S(q, "SITUACAO"), 1)),
                 &r_.n50);
+    }
+
+    // The book record (alias R) names a note of ours that was cancelled.
+    static std::string NotaCancelada(const std::string& livro) {
+        const char* chave = livro == "REGISTRO_LIVRO_SAIDAS" ? "R.CODIGO_SAIDA" : "R.CODIGO_NOTA_FISCAL";
+        return std::string("EXISTS (SELECT 1 FROM NOTA_FISCAL NC WHERE NC.COD_NF = ") + chave +
+               " AND (NC.STATUS_CANCELADO = 'S' OR NC.CANCELADA_NF = 'S'))";
     }
 
     static std::string SqlLivro(const char* livro, const char* itens, const char* modelos, const char* extra,
@@ -202,7 +213,7 @@ private:
         return std::string("SELECT R.CODIGO, R.CNPJ, R.INSCRICAO, R.DATA, R.UF, R.CODIFICACAO_FISCAL, R.SERIE_NOTA,"
                            " R.SUB_SERIE, R.EMITENTE, R.NUMERO_NOTA, R.SITUACAO, R.CIF_FOB, I.CFOP, I.VALOR_TOTAL, I.BASE_CALCULO, I.VALOR_ICMS, I.ISENTA_NAO_TRIBUTADA,"
                            " I.OUTRAS, I.ALIQUOTA") +
-               extra + " FROM " + livro + " R JOIN " + itens + " I ON I.CODIGO = R.CODIGO LEFT JOIN CFOP C ON C.COD_CFO = I.CFOP"
+               extra + ", CASE WHEN " + NotaCancelada(livro) + " THEN 1 ELSE 0 END AS NOTA_CANCELADA FROM " + livro + " R JOIN " + itens + " I ON I.CODIGO = R.CODIGO LEFT JOIN CFOP C ON C.COD_CFO = I.CFOP"
                " WHERE R.DATA BETWEEN :DATAINI AND :DATAFIN AND I.CODIGO_EMPRESA = :CODEMP"
                " AND R.CODIFICACAO_FISCAL IN " +
                modelos + " ORDER BY " + ordem;
@@ -319,7 +330,7 @@ private:
                      livro + " R JOIN ITENS_NOTA_FISCAL I ON I.COD_NF = R." + chave +
                      " LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO"
                      " WHERE R.DATA BETWEEN :DATAINI AND :DATAFIN AND I.COD_EMP = :CODEMP AND R.SITUACAO = 'N'"
-                     " AND R.CODIFICACAO_FISCAL IN " +
+                     " AND NOT " + NotaCancelada(livro) + " AND R.CODIFICACAO_FISCAL IN " +
                      kModelos50S + extra + " ORDER BY R.DATA, I.COD_NF, I.ORDEM");
             Periodo(n);
             for (n.Open(); !n.Eof(); n.Next()) {

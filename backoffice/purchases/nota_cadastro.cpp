@@ -490,7 +490,9 @@ TotaisNota TotaisDaNota(db::Database& banco, int codNf, const Acrescimos& a) {
     for (const auto& i : itens) bruto += i.quant * i.unit;
     const RateioNota rateio{a.frete, a.desconto, bruto};
     if (RecusaCalculo(itens, rateio)) return {};
-    return SomaTotais(CalculaItens(itens, rateio, {}), a);
+    auto valores = CalculaItens(itens, rateio, {});
+    SemIcmsNaoDeclarado(t, codNf, valores);
+    return SomaTotais(valores, a);
 }
 
 EmailNota PreparaEmailNota(db::Database& banco, int codNf, const PastasNota& pastas) {

@@ -272,6 +272,22 @@ std::vector<ItemCalculo> ItensParaCalculo(db::Transaction& t, int codNf, std::ve
     return itens;
 }
 
+// What the NF-e declares is what the stored items, the note's totals and its book lines carry.
+void SemIcmsNaoDeclarado(db::Transaction& t, int codNf, std::vector<ValoresItem>& valores) {
+    const auto linhas = db::QueryRows(
+        t,
+        "SELECT C.USA_CSOSN, P.CSOSN FROM ITENS_NOTA_FISCAL I LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
+        "LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.COD_NF = :N ORDER BY I.ORDEM",
+        {{"N", codNf}});
+    for (std::size_t k = 0; k < linhas.size() && k < valores.size(); ++k) {
+        if (Apara(linhas[k]["USA_CSOSN"].AsString()) != "S" || Apara(linhas[k]["CSOSN"].AsString()) == "900")
+            continue;
+        ValoresItem& v = valores[k];
+        v.outras += v.baseCalculo;
+        v.baseCalculo = v.valorIcms = v.aliq = Currency();
+    }
+}
+
 void EmTransacao(db::Database& banco, const char* erro, const std::function<void(db::Transaction&)>& trabalho) {
     db::Transaction t(banco);
     try {
@@ -433,8 +449,8 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
     const auto itens = ItensParaCalculo(t, nota.codNf, &ordens);
     const RateioNota rateio{kZero, d.origem == OrigemNota::Venda ? d.desconto : kZero, kZero};
     if (auto recusa = RecusaCalculo(itens, rateio)) throw ErroNota(*recusa);
-    const auto valores =
-        CalculaItens(itens, rateio, {LeituraReducaoIcms::AliquotaEfetiva, true, true});
+    auto valores = CalculaItens(itens, rateio, {LeituraReducaoIcms::AliquotaEfetiva, true, true});
+    SemIcmsNaoDeclarado(t, nota.codNf, valores);
     for (std::size_t k = 0; k < valores.size(); ++k) GravaValoresItem(t, nota.codNf, ordens[k], valores[k]);
     const auto totais = SomaTotais(valores, {kZero, kZero, kZero, rateio.desconto});
     {
@@ -710,7 +726,8 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
     for (const auto& i : itens) bruto += i.quant * i.unit;
     const RateioNota rateio{f.frete, f.desconto, bruto};
     if (auto recusa = RecusaCalculo(itens, rateio)) throw ErroNota(*recusa);
-    const auto valores = CalculaItens(itens, rateio, {});
+    auto valores = CalculaItens(itens, rateio, {});
+    SemIcmsNaoDeclarado(t, codNf, valores);
     for (std::size_t k = 0; k < valores.size(); ++k) GravaValoresItem(t, codNf, ordens[k], valores[k]);
     NotaFinalizada r;
     r.totais = SomaTotais(valores, {f.frete, f.seguro, f.outrasDespesas, f.desconto});

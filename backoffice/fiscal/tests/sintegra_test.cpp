@@ -270,6 +270,55 @@ TEST_F(SintegraRun, InvoicesPurchasesModel2AndFreightFromTheirBooks) {
     EXPECT_EQ(por["70"][0].substr(124, 2), "1N");
 }
 
+// Notes cancelled after their book record was written (at the tax service by the NF-e
+// program, or in the back office): record 50 says "S" without values and record 54 lists
+// none of their items, whatever the book kept; the note still in force is as before.
+TEST_F(SintegraRun, ACancelledNoteIsListedAsCancelled) {
+    Sql("INSERT INTO CFOP (COD_CFO, REGISTRADO_ECF) VALUES (5102, 'N')");
+    struct Nota {
+        const char* nf;
+        const char* cancelada;
+        const char* statusCancelado;
+    };
+    for (const Nota& n : {Nota{"5", "N", "S"}, Nota{"6", "S", "N"}, Nota{"7", "N", "N"}}) {
+        Sql(std::string("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, DATA_EMISSAO_NF, CANCELADA_NF, STATUS_CANCELADO,"
+                        " CODIFICACAO_FISCAL) VALUES (") + n.nf + ", 12, '2024-02-07', '" + n.cancelada + "', '" +
+            n.statusCancelado + "', '55')");
+        Sql(std::string("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_PRO, COD_EMP, COD_CFO, CST, QUANT, UNIT,"
+                        " BASE_CALCULO, ALIQ_IPI, ALIQ) VALUES (") + n.nf + ", 1, 7, 12, 5102, '000', 3, 4, 12, 0, 17)");
+        Sql(std::string("INSERT INTO REGISTRO_LIVRO_SAIDAS (CODIGO, CNPJ, INSCRICAO, DATA, UF, CODIFICACAO_FISCAL,"
+                        " SERIE_NOTA, EMITENTE, NUMERO_NOTA, SITUACAO, CODIGO_SAIDA) VALUES (") + n.nf +
+            ", '99888777000166', 'ISENTO', '2024-02-07', 'SP', '55', '1', 'P', " + n.nf + ", 'N', " + n.nf + ")");
+        Sql(std::string("INSERT INTO ITENS_REGISTRO_LIVRO_SAIDAS (CODIGO, ORDEM, CFOP, VALOR_TOTAL, BASE_CALCULO,"
+                        " VALOR_ICMS, ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, CODIGO_EMPRESA) VALUES (") + n.nf +
+            ", 1, 5102, 12, 12, 2.04, 0, 0, 17, 12)");
+    }
+    o_.r60M = o_.r60A = o_.r60D = o_.r60I = o_.r60R = o_.r75 = false;
+    Gera();
+    std::vector<std::string> r50, r54;
+    for (const auto& x : Linhas(Le(arquivo_))) {
+        if (Tipo(x) == "50" && x.substr(55, 1) == "P") r50.push_back(x);
+        if (Tipo(x) == "54") r54.push_back(x);
+    }
+    ASSERT_EQ(r50.size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(r50[i]);
+        EXPECT_EQ(r50[i].substr(56, 69), std::string(69, '0'));
+        EXPECT_EQ(r50[i].substr(125, 1), "S");
+    }
+    EXPECT_EQ(r50[2].substr(56, 13), "0000000001200");
+    EXPECT_EQ(r50[2].substr(82, 13), "0000000000204");
+    EXPECT_EQ(r50[2].substr(125, 1), "N");
+    // Only the note in force has its item in 54 (the entries book's purchase has no items here).
+    ASSERT_EQ(r54.size(), 1u);
+    EXPECT_EQ(r54[0].substr(21, 6), "000007");
+    const char* data = std::getenv("MV_SHARED_DATA");
+    const std::string checker = data ? std::string(data) + "/../tools/check_sintegra.py" : std::string();
+    if (checker.empty() || !ps::FileExists(checker)) GTEST_SKIP() << "check_sintegra.py not found beside $MV_SHARED_DATA";
+    EXPECT_EQ(std::system(("python3 '" + checker + "' '" + arquivo_ + "' >/dev/null 2>&1").c_str()), 0)
+        << "check_sintegra.py refused " << arquivo_;
+}
+
 // One NF-e issued and one supplier note imported, neither in the books: records 50 and 54
 // asked for stop the run naming the books, and no file is left; once the books hold the
 // notes, the file has them (checked by the published-layout checker where present).
