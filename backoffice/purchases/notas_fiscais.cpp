@@ -273,7 +273,8 @@ std::vector<ItemCalculo> ItensParaCalculo(db::Transaction& t, int codNf, std::ve
 }
 
 // What the NF-e declares is what the stored items, the note's totals and its book lines carry.
-void SemIcmsNaoDeclarado(db::Transaction& t, int codNf, std::vector<ValoresItem>& valores) {
+std::vector<bool> SemIcmsNaoDeclarado(db::Transaction& t, int codNf, std::vector<ValoresItem>& valores) {
+    std::vector<bool> sem(valores.size(), false);
     const auto linhas = db::QueryRows(
         t,
         "SELECT C.USA_CSOSN, P.CSOSN FROM ITENS_NOTA_FISCAL I LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
@@ -284,8 +285,10 @@ void SemIcmsNaoDeclarado(db::Transaction& t, int codNf, std::vector<ValoresItem>
             continue;
         ValoresItem& v = valores[k];
         v.outras += v.baseCalculo;
-        v.baseCalculo = v.valorIcms = v.aliq = Currency();
+        v.baseCalculo = v.valorIcms = Currency();
+        sem[k] = true;
     }
+    return sem;
 }
 
 void EmTransacao(db::Database& banco, const char* erro, const std::function<void(db::Transaction&)>& trabalho) {
@@ -727,7 +730,7 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
     const RateioNota rateio{f.frete, f.desconto, bruto};
     if (auto recusa = RecusaCalculo(itens, rateio)) throw ErroNota(*recusa);
     auto valores = CalculaItens(itens, rateio, {});
-    SemIcmsNaoDeclarado(t, codNf, valores);
+    const auto semIcms = SemIcmsNaoDeclarado(t, codNf, valores);
     for (std::size_t k = 0; k < valores.size(); ++k) GravaValoresItem(t, codNf, ordens[k], valores[k]);
     NotaFinalizada r;
     r.totais = SomaTotais(valores, {f.frete, f.seguro, f.outrasDespesas, f.desconto});
@@ -799,7 +802,11 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
                 l.cfop = std::to_string(EstadoEmpresa(t, codEmp) == dest.uf ? cfopCupomEstado : cfopCupomFora);
                 linhas.push_back(l);
             } else {
-                linhas = LinhasLivro(itens, valores, PercentualFrete(f.frete, r.totais.totalProdutos, f.desconto),
+                // The item keeps its rate; its book line has none where the NF-e declares no ICMS.
+                auto doLivro = valores;
+                for (std::size_t k = 0; k < doLivro.size(); ++k)
+                    if (semIcms[k]) doLivro[k].aliq = Currency();
+                linhas = LinhasLivro(itens, doLivro, PercentualFrete(f.frete, r.totais.totalProdutos, f.desconto),
                                      ValoresIcmsLivro::Somados);
             }
             r.codRegistro = GravaRegistroLivro(t, entradas, emissao, codEmp, codFor,

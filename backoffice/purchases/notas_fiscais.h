@@ -100,9 +100,10 @@ std::vector<Parcela> GeraFaturaNota(platform::db::Database& banco, int codNf, in
 
 // The items of a note as the calculation reads them, in ORDEM order.
 std::vector<ItemCalculo> ItensParaCalculo(platform::db::Transaction& t, int codNf, std::vector<int>* ordens = nullptr);
-// The calculated values of those items without the ICMS their NF-e does not declare
-// (a CFOP of the Simples and a CSOSN other than 900): the value goes to "outras".
-void SemIcmsNaoDeclarado(platform::db::Transaction& t, int codNf, std::vector<ValoresItem>& valores);
+// The calculated values of those items without the ICMS base and amount their NF-e does
+// not declare (a CFOP of the Simples and a CSOSN other than 900): the value goes to
+// "outras"; which items they were.
+std::vector<bool> SemIcmsNaoDeclarado(platform::db::Transaction& t, int codNf, std::vector<ValoresItem>& valores);
 
 // The receivables document text of a note.
 std::string DocumentoNota(int codNf);

@@ -308,6 +308,31 @@ TEST_F(Notas, FinalizarGravaTotaisELivroComFreteUmRegistroPorNota) {
     }
 }
 
+// Under a CFOP of the Simples a CSOSN 102 item declares no ICMS in its NF-e: the stored
+// item, the note's totals and its book line carry none, the value in
+// "outras"; the item keeps its rate, so a CSOSN 900 item has its ICMS again.
+TEST_F(Notas, FinalizarSemIcmsQueANFeNaoDeclara) {
+    Sql("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S'");
+    const int codNf = NotaManual(*this, 0);
+    const auto n = std::to_string(codNf);
+    Sql("UPDATE CFOP SET USA_CSOSN = 'S' WHERE COD_CFO = 5102");
+    Sql("UPDATE PRODUTO SET CSOSN = '102' WHERE COD_PRO = 10");
+    auto r = bp::FinalizaNota(tdb.Db(), codNf, 1, {}, [] { return true; });
+    EXPECT_EQ(Valor("SELECT SUM(VALOR_ICMS) FROM ITENS_NOTA_FISCAL WHERE COD_NF = " + n), Currency());
+    EXPECT_EQ(Valor("SELECT SUM(BASE_CALCULO) FROM ITENS_NOTA_FISCAL WHERE COD_NF = " + n), Currency());
+    EXPECT_EQ(Valor("SELECT VALOR_ICMS_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), Currency());
+    EXPECT_EQ(Valor("SELECT BASE_CALCULO_ICMS_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), Currency());
+    EXPECT_EQ(r.totais.valorIcms, Currency());
+    const auto reg = std::to_string(r.codRegistro);
+    EXPECT_EQ(Valor("SELECT SUM(VALOR_ICMS) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg), Currency());
+    EXPECT_EQ(Valor("SELECT MAX(ALIQUOTA) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg), Currency());
+    EXPECT_EQ(Valor("SELECT SUM(OUTRAS) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg),
+              Valor("SELECT SUM(VALOR_TOTAL) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg));
+    Sql("UPDATE PRODUTO SET CSOSN = '900' WHERE COD_PRO = 10");
+    r = bp::FinalizaNota(tdb.Db(), codNf, 1, {}, [] { return true; });
+    EXPECT_EQ(Valor("SELECT VALOR_ICMS_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), C("24"));
+}
+
 TEST_F(Notas, FinalizarNotaComCupomENotaSemValor) {
     Sql("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S', CFOP_CUPOM_ESTADO = 5929, CFOP_CUPOM_FORA = 6929");
     const int codNf = NotaManual(*this, 1);
