@@ -761,4 +761,49 @@ void ShopDay::SetUp() {
     station_ = std::make_unique<Station>(paths_, WithServer());
 }
 
+double NumeroDaTela(std::string s) {
+    std::string t;
+    for (char c : s)
+        if (c == ',') t += '.';
+        else if (c != '.') t += c;
+    return std::atof(t.c_str());
+}
+
+std::string CampoDaTela(const std::string& text, const std::string& name) {
+    std::smatch m;
+    return std::regex_search(text, m, std::regex("\\n  [^\\n:]* " + Re(name) + ": ([^\\n]*?)( \\[focus\\])?\\n"))
+               ? m[1].str()
+               : std::string();
+}
+
+double VendeEmDinheiro(Program& pdv, const std::string& barras) {
+    const char* vendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
+    const char* troco = R"(\| TfrmTroco[^\n]*\[active\])";
+    const double antes = NumeroDaTela(CampoDaTela(pdv.Text(), "EdtTotalVenda"));
+    pdv.Keys(barras + "{Enter}");
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+    double total = antes;
+    while (total <= antes) {
+        if (std::chrono::steady_clock::now() > fim) throw StepFailure("the item " + barras + " not on the coupon");
+        std::string t;
+        pdv.Wait("EdtTotalVenda: [1-9]", 300, &t);
+        total = NumeroDaTela(CampoDaTela(pdv.Text(), "EdtTotalVenda"));
+    }
+    pdv.Keys("{F5}");
+    Espera(pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
+    pdv.Keys("{Enter}");
+    Espera(pdv, "edtTotVenda: 0,00", "nothing left to pay");
+    pdv.Keys("{F5}");
+    // The sale's messages and the change window answered until the sale screen is back, empty.
+    const std::string fechada = std::string("(") + vendas + "[\\s\\S]*EdtTotalVenda: 0,00)|(" + troco + ")";
+    const auto fimVenda = std::chrono::steady_clock::now() + std::chrono::milliseconds(180000);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(fimVenda - std::chrono::steady_clock::now()).count();
+        Mensagens(pdv, fechada, "the sale closed", static_cast<int>(std::max<long long>(left, 1)));
+        if (!pdv.Wait(troco, 0)) return total;
+        pdv.Keys("{Enter}");
+        EsperaSumir(pdv, troco, "the change window");
+    }
+}
+
 }  // namespace scenario

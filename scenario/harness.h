@@ -192,6 +192,14 @@ void Digita(Program& p, const std::string& campo, const std::string& keys);
 // step that fails shows its windows.
 void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret);
 
+// "1.234,56" as a number.
+double NumeroDaTela(std::string s);
+// The value shown by the control of that name in a screen text.
+std::string CampoDaTela(const std::string& text, const std::string& name);
+// At the point of sale's sale screen: one product sold by its bar code and paid in cash,
+// the screen back and empty; the coupon's total after it.
+double VendeEmDinheiro(Program& pdv, const std::string& barras);
+
 // The NF-e schema package the simulator will use (MV_SHARED_DATA's, else the
 // project's dados/), or "" with where it looked in *looked.
 std::string SchemaPackage(const Paths& paths, std::string* looked = nullptr);

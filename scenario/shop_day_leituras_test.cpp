@@ -23,24 +23,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 const char* kPrincipal = R"(\| TFrmPadraoPafECf[^\n]*\[active\])";
 const char* kVendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
 const char* kDocumento = R"(\| TFrmDocumentoLeitura[^\n]*\[active\])";
-const char* kTroco = R"(\| TfrmTroco[^\n]*\[active\])";
-
-// "1.234,56" as a number.
-double Numero(std::string s) {
-    std::string t;
-    for (char c : s)
-        if (c == ',') t += '.';
-        else if (c != '.') t += c;
-    return std::atof(t.c_str());
-}
-
-// The value shown by the control of that name.
-std::string Campo(const std::string& text, const std::string& name) {
-    std::smatch m;
-    return std::regex_search(text, m, std::regex("\\n  [^\\n:]* " + Re(name) + ": ([^\\n]*?)( \\[focus\\])?\\n"))
-               ? m[1].str()
-               : std::string();
-}
 
 // The amount at the right of the document's line that begins so.
 std::string NoDocumento(const std::string& text, const std::string& inicio) {
@@ -55,39 +37,10 @@ void ConfereTotais(const std::string& t, const std::string& qual, double vendido
     const std::string liquida = NoDocumento(t, "Venda Líquida:");
     Expect(liquida == Valor(vendido), qual + "'s net sale " + liquida + " against the sales' " + Valor(vendido) + ":\n" + t);
     Expect(NoDocumento(t, "01  DINHEIRO") == Valor(vendido), qual + "'s cash " + NoDocumento(t, "01  DINHEIRO"));
-    const double bruta = Numero(NoDocumento(t, "Venda Bruta Diária:")), descontos = Numero(NoDocumento(t, "Descontos:")),
-                 cancelamentos = Numero(NoDocumento(t, "Cancelamentos:")), acrescimos = Numero(NoDocumento(t, "Acréscimos:"));
+    const double bruta = NumeroDaTela(NoDocumento(t, "Venda Bruta Diária:")), descontos = NumeroDaTela(NoDocumento(t, "Descontos:")),
+                 cancelamentos = NumeroDaTela(NoDocumento(t, "Cancelamentos:")), acrescimos = NumeroDaTela(NoDocumento(t, "Acréscimos:"));
     Expect(bruta > 0 && std::fabs(bruta - descontos - cancelamentos + acrescimos - vendido) < 0.005,
            qual + ": gross " + Valor(bruta) + " less discounts " + Valor(descontos) + " is not the net " + Valor(vendido));
-}
-
-// One product sold by its bar code and paid in cash; the sale's total.
-double VendeEmDinheiro(Program& pdv, const std::string& barras) {
-    const double antes = Numero(Campo(pdv.Text(), "EdtTotalVenda"));
-    pdv.Keys(barras + "{Enter}");
-    const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
-    double total = antes;
-    while (total <= antes) {
-        if (std::chrono::steady_clock::now() > fim) throw StepFailure("the item " + barras + " not on the coupon");
-        std::string t;
-        pdv.Wait("EdtTotalVenda: [1-9]", 300, &t);
-        total = Numero(Campo(pdv.Text(), "EdtTotalVenda"));
-    }
-    pdv.Keys("{F5}");
-    Espera(pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
-    pdv.Keys("{Enter}");
-    Espera(pdv, "edtTotVenda: 0,00", "nothing left to pay");
-    pdv.Keys("{F5}");
-    // The sale's messages and the change window answered until the sale screen is back, empty.
-    const std::string fechada = std::string("(") + kVendas + "[\\s\\S]*EdtTotalVenda: 0,00)|(" + kTroco + ")";
-    const auto fimVenda = std::chrono::steady_clock::now() + std::chrono::milliseconds(180000);
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(fimVenda - std::chrono::steady_clock::now()).count();
-        Mensagens(pdv, fechada, "the sale closed", static_cast<int>(std::max<long long>(left, 1)));
-        if (!pdv.Wait(kTroco, 0)) return total;
-        pdv.Keys("{Enter}");
-        EsperaSumir(pdv, kTroco, "the change window");
-    }
 }
 
 TEST_F(ShopDay, LeituraXEReducaoZComAsVendasDoDia) {

@@ -1,0 +1,240 @@
+// The month's tax files on a fresh demo station, through the real programs: two NFC-e
+// sold in cash at the point of sale and the second cancelled in its NFC-e manager, then
+// the back office's EFD Contribuições, EFD ICMS/IPI and Sintegra of the month. The
+// Contribuições revenue is the month's sales (each NFC-e once), the ICMS/IPI file has
+// the layout in force for the month and its E100/E110, the sale kept gives the same
+// figures in both files, the cancelled one is "02" in both; every file passes the
+// published-layout checkers when present.
+
+#include "scenario/harness.h"
+
+#include <platform/sys/datetime.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace scenario {
+namespace {
+
+// Steps the tree cannot pass yet, each with what was seen; none at present.
+const std::map<std::string, std::string> kAindaNao = {};
+
+const char* kVendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
+const char* kPrincipal = R"(\| TFrmPadraoPafECf[^\n]*\[active\])";
+
+// The lines of a register file (ISO-8859-1, CR LF), split into fields.
+std::vector<std::vector<std::string>> Registros(const std::string& arquivo, const std::string& reg) {
+    std::vector<std::vector<std::string>> out;
+    std::istringstream in(ReadFile(arquivo));
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (l.rfind("|" + reg + "|", 0) != 0) continue;
+        std::vector<std::string> c;
+        std::size_t i = 1;
+        while (i < l.size()) {
+            const std::size_t f = l.find('|', i);
+            c.push_back(l.substr(i, f - i));
+            i = f + 1;
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+// The published checker over a file, when the tables are here: its output when it refuses.
+void ConfereLeiaute(const std::string& arquivo, const char* tipo) {
+    const char* dados = std::getenv("MV_SHARED_DATA");
+    const std::string checker = dados ? std::string(dados) + "/sped/check_fields.py" : std::string();
+    if (checker.empty() || !std::filesystem::exists(checker)) return;
+    const std::string saida = arquivo + ".checker";
+    const int rc = std::system(("python3 '" + checker + "' " + tipo + " '" + arquivo + "' > '" + saida + "' 2>&1").c_str());
+    Expect(rc == 0, "check_fields.py " + std::string(tipo) + " refused " + arquivo + ":\n" + ReadFile(saida));
+}
+
+// The point of sale signed in as ADM, on its sale screen or main window.
+void EntraNoPdv(Station& st, std::unique_ptr<Program>& pdv) {
+    pdv = std::make_unique<Program>(st, "MVNFCe");
+    Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+    pdv->Keys("ADM{Enter}1234{Enter}");
+    Espera(*pdv, std::string("(") + kVendas + ")|(" + kPrincipal + ")|(Caixa ainda não foi aberto)",
+           "the sale screen, the main window or the cash-opening question");
+}
+
+double Soma(const std::vector<std::vector<std::string>>& linhas, std::size_t campo) {
+    double s = 0;
+    for (const auto& l : linhas) s += NumeroDaTela(l.at(campo));
+    return s;
+}
+
+TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> pdv, ret;
+    steps.SetContext([&] {
+        Program* p = ret ? ret.get() : pdv.get();
+        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
+    });
+    const Rows produtos = Sql(st,
+                              "SELECT FIRST 2 TRIM(CODIGO_BARRA_PRO) FROM PRODUTO WHERE ATIVO_PRO = 'S' AND "
+                              "PRODUTO_PESADO_PRO = 'N' AND CHAR_LENGTH(TRIM(COALESCE(CODIGO_BARRA_PRO, ''))) > 0 "
+                              "AND VALOR_PRO > 0 ORDER BY COD_PRO");
+    ASSERT_EQ(produtos.size(), 2u) << "the demo needs two products with a bar code";
+    int a = 0, m = 0, d = 0;
+    platform::sys::DecodeDate(platform::sys::Date(), a, m, d);
+    const auto ini = platform::sys::EncodeDate(a, m, 1);
+    const auto fim = platform::sys::IncMonth(ini, 1) - 1;
+    const std::string iniDb = platform::sys::FormatDateTime("yyyy-mm-dd", ini);
+    const std::string fimDb = platform::sys::FormatDateTime("yyyy-mm-dd", fim);
+    std::string cancelada, mantida, contrib, icms;
+
+    steps.Run("mês fiscal: duas NFC-e em dinheiro no pdv", [&] {
+        EntraNoPdv(st, pdv);
+        std::string t;
+        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 0, &t)) pdv->Click("Sim");
+        Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
+        pdv->Click("BtnOk");
+        const std::string msg = Junta(MensagensCom(*pdv, "Caixa aberto com sucesso!"));
+        Expect(msg.find("Caixa aberto com sucesso!") != std::string::npos, "the register opened:\n" + msg);
+        Espera(*pdv, std::string("(") + kVendas + ")|(" + kPrincipal + ")", "the sale screen or the main window");
+        if (!pdv->Wait(kVendas, 500, &t)) {
+            pdv->Click("Movimentos");
+            pdv->Click("Vendas ECF");
+            Espera(*pdv, kVendas, "the sale screen");
+        }
+        VendeEmDinheiro(*pdv, produtos[0][0]);
+        VendeEmDinheiro(*pdv, produtos[1][0]);
+        Expect(pdv->Stop(), "the point of sale ended");
+        const Rows r = Sql(st, "SELECT NFCE_NUM FROM VENDAS WHERE DATA_VEN = CURRENT_DATE AND NFCE_PROTOCOLO IS NOT "
+                               "NULL ORDER BY NFCE_NUM");
+        Expect(r.size() == 2, "two NFC-e authorised today, " + std::to_string(r.size()) + " found");
+        mantida = r[0][0];
+        cancelada = r[1][0];
+    });
+    steps.Run("mês fiscal: a segunda NFC-e cancelada no gerenciador do pdv", [&] {
+        EntraNoPdv(st, pdv);
+        if (pdv->Wait(kVendas, 500)) pdv->Keys("{F1}");
+        Espera(*pdv, kPrincipal, "the main window");
+        pdv->Click("Movimentos");
+        pdv->Click("Gerenciamento de NFCe");
+        Espera(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
+        // Its number is the fifth column (status, date, sale, series, number).
+        const std::string numero = "\\]: ([^|\\n]*\\|){4}\\s*0*" + cancelada + "\\s*\\|";
+        const std::regex linha("DBGrid1 \\[\\d+\\*" + numero);
+        pdv->Click("Filtrar");
+        Espera(*pdv, "DBGrid1 \\[\\d+\\*?" + numero, "the row of NFC-e " + cancelada + " listed");
+        pdv->Click("DBGrid1");
+        pdv->Keys("{Home}");
+        for (int i = 0; i < 20 && !std::regex_search(pdv->Text(), linha); ++i) pdv->Keys("{Down}");
+        Expect(std::regex_search(pdv->Text(), linha), "the row of NFC-e " + cancelada);
+        pdv->Click("AdvGlowButton5");
+        Mensagens(*pdv, R"(^window Cancelamento de NFC-e [^\n]*\[active\][\s\S]*Justificativa)", "the justification prompt");
+        pdv->Keys("{Home}{Shift+End}CANCELAMENTO DO MES FISCAL{Enter}");
+        const std::string resposta = Junta(Mensagens(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])",
+                                                     "the NFC-e manager after the cancellation", kJanela, "135|ancelad"));
+        Expect(resposta.find("135") != std::string::npos || resposta.find("ancelad") != std::string::npos,
+               "the cancellation's answer:\n" + resposta);
+        pdv->Click("Fechar o Gerenciador");
+        Espera(*pdv, kPrincipal, "the main window again");
+        Expect(pdv->Stop(), "the point of sale ended");
+        pdv.reset();
+    });
+    steps.Run("mês fiscal: EFD Contribuições do mês", [&] {
+        EntraNaRetaguarda(st, ret);
+        ret->Click("Arquivos Digitais");
+        ret->Click("AdvGlowButton13");
+        Espera(*ret, R"(\| TfrmSpedPis [^\n]*\[active\])", "the Sped Pis Cofins window");
+        Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(ini)));
+        Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(fim)));
+        ret->Click("SpeedButton1");
+        // The save dialog proposes the month's file in the folder of the setting: Enter takes it.
+        Espera(*ret, R"(\[active\] \[modal\])", "the save dialog");
+        ret->Keys("{Enter}");
+        const std::string msg = Junta(MensagensCom(*ret, "Arquivo gerado em"));
+        std::smatch mm;
+        Expect(std::regex_search(msg, mm, std::regex("Arquivo gerado em :\\s*(\\S+\\.txt)")), "the file named:\n" + msg);
+        contrib = mm[1].str();
+        Espera(*ret, "Sped gerado com sucesso!", "the success line");
+        ret->Shot("mes-fiscal-01-contribuicoes");
+    });
+    steps.Run("mês fiscal: EFD ICMS/IPI do mês", [&] {
+        ret->Click("Arquivos Digitais");
+        ret->Click("BotaoSped");
+        Espera(*ret, R"(\| TfrmSpedFiscal [^\n]*\[active\])", "the Sped Fiscal window");
+        Espera(*ret, "Aguardando Gera", "the waiting line");
+        Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(ini)));
+        Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(fim)));
+        ret->Click("SpeedButton1");
+        const std::string msg = Junta(MensagensCom(*ret, "Arquivo gerado em"));
+        Expect(msg.find("Arquivo gerado em") != std::string::npos, "the closing box:\n" + msg);
+        Espera(*ret, "Sped gerado com sucesso!", "the success line");
+        Espera(*ret, "E110: saldo credor do período anterior", "block E's note on the previous balance");
+        ret->Shot("mes-fiscal-02-icms-ipi");
+        icms = st.Home() + "SPED_Fiscal/1SPEDFiscal_" + platform::sys::FormatDateTime("ddmmyyyy", ini) + ".txt";
+    });
+    steps.Run("mês fiscal: Sintegra do mês", [&] {
+        ret->Click("Utilitários > Gera Sintegra");
+        Espera(*ret, R"(\| TFrmSintegra [^\n]*\[active\])", "the Sintegra form");
+        for (const char* c : {"Check60M", "Check60A", "Check60D", "Check60I", "Check60R", "Check70", "Check74", "Check61",
+                              "Check61R"})
+            ret->Click(c);
+        ret->Click("BtnOK2");
+        Espera(*ret, R"(\[active\] \[modal\])", "the save dialog");
+        ret->Keys("{Enter}");
+        const std::string msg = Junta(MensagensCom(*ret, "Arquivo Criado com Êxito"));
+        Expect(msg.find("Arquivo Criado com Êxito") != std::string::npos, "the file written:\n" + msg);
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmSintegra)", "the Sintegra form");
+        Expect(ret->Stop(), "the back office ended");
+        ret.reset();
+        const std::string arquivo = st.Data() + "Sintegra/sintegra.txt";
+        Expect(ReadFile(arquivo).rfind("10", 0) == 0, "the Sintegra file " + arquivo);
+        const char* dados = std::getenv("MV_SHARED_DATA");
+        const std::string checker = dados ? std::string(dados) + "/../tools/check_sintegra.py" : std::string();
+        if (!checker.empty() && std::filesystem::exists(checker))
+            Expect(std::system(("python3 '" + checker + "' '" + arquivo + "' >/dev/null 2>&1").c_str()) == 0,
+                   "check_sintegra.py took " + arquivo);
+    });
+    steps.Run("mês fiscal: a receita do mês uma vez, o mesmo documento nos dois arquivos", [&] {
+        // The month's NFC-e and coupons sold and not cancelled, as the database holds them.
+        const Rows vendas = Sql(st,
+                                "SELECT CAST(COALESCE(SUM(TOTAL_VEN), 0) AS NUMERIC(18,2)) FROM VENDAS WHERE COD_EMP = 1 "
+                                "AND DATA_VEN BETWEEN CAST(:INI AS DATE) AND CAST(:FIM AS DATE) AND TOTAL_VEN > 0 AND "
+                                "COALESCE(CANCELADA_VEN, 0) = 0 AND COALESCE(OFFLINE, 0) <> 1 AND (NFCE_NUM IS NOT NULL "
+                                "OR CODIFICACAO_FISCAL = '2D')",
+                                {{"INI", iniDb}, {"FIM", fimDb}});
+        const double vendido = Db(vendas.at(0).at(0));
+        const double receita = Soma(Registros(contrib, "C175"), 2) + Soma(Registros(contrib, "C481"), 2);
+        Expect(std::fabs(receita - vendido) < 0.005,
+               "the Contribuições revenue " + Valor(receita) + " against the month's sales " + Valor(vendido));
+        Expect(Registros(icms, "0000").at(0).at(1) == "017", "the layout in force for the month in " + icms);
+        Expect(Registros(icms, "E100").size() == 1 && Registros(icms, "E110").size() == 1, "E100 and E110 in " + icms);
+        // The NFC-e of both files by number: the same situation and amounts (VL_DOC, VL_DESC, VL_MERC).
+        const auto nfce = [](const std::string& arquivo, const std::string& numero) {
+            for (const auto& c : Registros(arquivo, "C100"))
+                if (c.at(4) == "65" && std::stoll(c.at(7)) == std::stoll(numero)) return c;
+            return std::vector<std::string>{};
+        };
+        for (const std::string& numero : {mantida, cancelada}) {
+            const auto e = nfce(icms, numero), c = nfce(contrib, numero);
+            Expect(!e.empty() && !c.empty(), "NFC-e " + numero + " in both files");
+            for (std::size_t i : {5u, 11u, 13u, 15u})
+                Expect(e.at(i) == c.at(i), "NFC-e " + numero + " field " + std::to_string(i) + ": " + e.at(i) + " / " + c.at(i));
+        }
+        Expect(nfce(icms, cancelada).at(5) == "02", "the cancelled NFC-e as cancelled");
+        Expect(nfce(icms, mantida).at(5) == "00", "the NFC-e kept as regular");
+        ConfereLeiaute(contrib, "--contribuicoes");
+        ConfereLeiaute(icms, "--icms");
+    });
+}
+
+}  // namespace
+}  // namespace scenario
