@@ -10,7 +10,6 @@
 
 #include <platform/db/lookup.h>
 
-#include <algorithm>
 #include <tuple>
 
 namespace backoffice::fiscal {
@@ -272,16 +271,10 @@ void TDMefd::NFCe(db::DataSet& vendas) {
             Currency aliqPis, aliqCofins, total;
         };
         std::vector<Grupo> grupos;
-        for (const auto& i : d.itens) {
-            const auto chave = [](const Grupo& x) {
+        for (const auto& i : d.itens)
+            GrupoOrdenado(grupos, Grupo{i.cfop, i.cstPis, i.cstCofins, i.aliqPis, i.aliqCofins, {}}, [](const Grupo& x) {
                 return std::tie(x.cfop, x.cstPis, x.cstCofins, x.aliqPis, x.aliqCofins);
-            };
-            const Grupo novo{i.cfop, i.cstPis, i.cstCofins, i.aliqPis, i.aliqCofins, {}};
-            auto g = std::lower_bound(grupos.begin(), grupos.end(), novo,
-                                      [&](const Grupo& x, const Grupo& y) { return chave(x) < chave(y); });
-            if (g == grupos.end() || chave(*g) != chave(novo)) g = grupos.insert(g, novo);
-            g->total += i.liquido;
-        }
+            }).total += i.liquido;
         Currency pis, cofins;
         for (const auto& g : grupos) {
             const Currency total = g.total.RoundHalfEven(2);

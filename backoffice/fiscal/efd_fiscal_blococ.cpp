@@ -130,14 +130,11 @@ void TdmEFDFiscal::BlocoC_NFCe() {
         };
         std::vector<Grupo> grupos;
         for (const auto& i : d.itens) {
-            const auto chave = [](const Grupo& x) { return std::tie(x.cst, x.cfop, x.aliq); };
-            const Grupo novo{i.cst, i.cfop, i.aliqIcms, {}, {}, {}};
-            auto g = std::lower_bound(grupos.begin(), grupos.end(), novo,
-                                      [&](const Grupo& x, const Grupo& y) { return chave(x) < chave(y); });
-            if (g == grupos.end() || chave(*g) != chave(novo)) g = grupos.insert(g, novo);
-            g->opr += i.liquido;
-            g->bc += i.baseIcms;
-            g->icms += i.icms;
+            Grupo& g = GrupoOrdenado(grupos, Grupo{i.cst, i.cfop, i.aliqIcms, {}, {}, {}},
+                                     [](const Grupo& x) { return std::tie(x.cst, x.cfop, x.aliq); });
+            g.opr += i.liquido;
+            g.bc += i.baseIcms;
+            g.icms += i.icms;
         }
         for (const auto& g : grupos) {
             auto& t = b.RegistroC190New();

@@ -2,6 +2,7 @@
 // Rules the EFD ICMS/IPI and the EFD Contribuições generations share.
 #include <platform/sys/currency.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,15 @@ struct DocumentoNFCe {
     platform::sys::Currency vlDoc, vlDesc, vlMerc, vlBcIcms, vlIcms;
     std::vector<ItemNFCe> itens;
 };
+
+// The group of `novo` by `chave` in groups kept in that order: found, or put in its place.
+template <class G, class Chave>
+G& GrupoOrdenado(std::vector<G>& grupos, const G& novo, Chave chave) {
+    auto g = std::lower_bound(grupos.begin(), grupos.end(), novo,
+                              [&](const G& x, const G& y) { return chave(x) < chave(y); });
+    if (g == grupos.end() || chave(*g) != chave(novo)) g = grupos.insert(g, novo);
+    return *g;
+}
 
 // The items of one sale read once per run (the statement is prepared once).
 class LeitorNFCe {
