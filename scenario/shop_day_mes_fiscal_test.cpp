@@ -92,8 +92,8 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
     platform::sys::DecodeDate(platform::sys::Date(), a, m, d);
     const auto ini = platform::sys::EncodeDate(a, m, 1);
     const auto fim = platform::sys::IncMonth(ini, 1) - 1;
-    const std::string iniDb = platform::sys::FormatDateTime("yyyy-mm-dd", ini);
-    const std::string fimDb = platform::sys::FormatDateTime("yyyy-mm-dd", fim);
+    const std::string iniDb = platform::sys::DateToStr(ini);
+    const std::string fimDb = platform::sys::DateToStr(fim);
     std::string cancelada, mantida, contrib, icms;
 
     steps.Run("mês fiscal: duas NFC-e em dinheiro no pdv", [&] {
@@ -207,7 +207,7 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         // The month's NFC-e and coupons sold and not cancelled, as the database holds them.
         const Rows vendas = Sql(st,
                                 "SELECT CAST(COALESCE(SUM(TOTAL_VEN), 0) AS NUMERIC(18,2)) FROM VENDAS WHERE COD_EMP = 1 "
-                                "AND DATA_VEN BETWEEN CAST(:INI AS DATE) AND CAST(:FIM AS DATE) AND TOTAL_VEN > 0 AND "
+                                "AND DATA_VEN BETWEEN :INI AND :FIM AND TOTAL_VEN > 0 AND "
                                 "COALESCE(CANCELADA_VEN, 0) = 0 AND COALESCE(OFFLINE, 0) <> 1 AND (NFCE_NUM IS NOT NULL "
                                 "OR CODIFICACAO_FISCAL = '2D')",
                                 {{"INI", iniDb}, {"FIM", fimDb}});
