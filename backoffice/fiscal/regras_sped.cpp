@@ -48,24 +48,27 @@ DocumentoNFCe LeitorNFCe::Le(int codVen, Currency totalVen, Currency descontoVen
     const Currency cem(100);
     q_->Close();
     q_->ParamByName("COD_VEN").SetAsInteger(codVen);
+    // Fields by their place in the select (a month has many items).
+    enum { kCst, kCfop, kRed, kCstPis, kAliqPis, kCstCofins, kAliqCofins, kAliqGrp, kQuant, kValor, kDesconto };
     for (q_->Open(); !q_->Eof(); q_->Next()) {
+        const auto f = [this](int n) -> const platform::db::Field& { return q_->Fields(static_cast<std::size_t>(n)); };
         ItemNFCe i;
-        std::string cst = Texto(q_->FieldByName("CST_CF_EST"));
+        std::string cst = Texto(f(kCst));
         if (cst.size() == 2) cst = "0" + cst;
-        i.cst = cst;
-        i.cfop = Texto(q_->FieldByName("CFOP_VENDAS_CF_EST"));
-        i.cstPis = Texto(q_->FieldByName("CST_PIS"));
-        i.cstCofins = Texto(q_->FieldByName("CST_COFINS"));
-        i.aliqPis = Valor(q_->FieldByName("ALIQUOTA_PIS"));
-        i.aliqCofins = Valor(q_->FieldByName("ALIQUOTA_COFINS"));
-        i.bruto = Dois(Valor(q_->FieldByName("QUANT")) * Valor(q_->FieldByName("VALOR")));
-        i.desconto = Valor(q_->FieldByName("DESCONTO"));
+        i.cfop = Texto(f(kCfop));
+        i.cstPis = Texto(f(kCstPis));
+        i.cstCofins = Texto(f(kCstCofins));
+        i.aliqPis = Valor(f(kAliqPis));
+        i.aliqCofins = Valor(f(kAliqCofins));
+        i.bruto = Dois(Valor(f(kQuant)) * Valor(f(kValor)));
+        i.desconto = Valor(f(kDesconto));
         const std::string codigo = cst.size() >= 2 ? cst.substr(cst.size() - 2) : cst;
         if (!simples && (codigo == "00" || codigo == "20")) {
-            i.aliqIcms = Valor(q_->FieldByName("ALIQUOTA_GRP"));
-            i.baseIcms = codigo == "20" ? Dois(i.bruto * Valor(q_->FieldByName("RED_CF_EST")) / cem) : i.bruto;
+            i.aliqIcms = Valor(f(kAliqGrp));
+            i.baseIcms = codigo == "20" ? Dois(i.bruto * Valor(f(kRed)) / cem) : i.bruto;
             i.icms = Dois(i.baseIcms * i.aliqIcms / cem);
         }
+        i.cst = std::move(cst);
         d.itens.push_back(std::move(i));
     }
     q_->Close();
