@@ -34,7 +34,11 @@ std::string Valor(Currency c) { return platform::sys::FormatCurr("#,##0.00", c);
 std::string Quant(Currency c) { return platform::sys::FormatCurr("#,##0.000", c); }
 std::string Data(TDateTime d) { return platform::sys::DateToStr(d); }
 // A CHAR column of a verbatim field keeps its width, NULL included.
-std::string Largura(const std::string& s, std::size_t w) { return s.size() >= w ? s : s + std::string(w - s.size(), ' '); }
+std::string Largura(const std::string& s, std::size_t w) {
+    std::string r = s;
+    if (r.size() < w) r.resize(w, ' ');
+    return r;
+}
 
 const char* const kModelos50E = "('01', '04', '06', '21', '22', '55')";
 const char* const kModelos50S = "('01', '06', '21', '22', '55')";
@@ -189,15 +193,14 @@ private:
     // A note cancelled at the tax service (or in the back office) is listed as cancelled
     // ("S") without values, whatever its book record kept.
     void Linha50(const db::Query& q, bool zerado) {
-        const bool cancelada = q.FieldByName("NOTA_CANCELADA").AsInteger() == 1;
-        zerado = zerado || cancelada;
+        zerado = zerado || q.FieldByName("NOTA_CANCELADA").AsInteger() == 1;
         const std::string z = "0";
         Escreve(sg::GeraRegistro50(S(q, "CNPJ"), S(q, "INSCRICAO"), D(q, "DATA"), Largura(S(q, "UF"), 2),
                                    S(q, "CODIFICACAO_FISCAL"), S(q, "SERIE_NOTA"), S(q, "NUMERO_NOTA"), S(q, "CFOP"),
                                    Largura(S(q, "EMITENTE"), 1), zerado ? z : V(q, "VALOR_TOTAL"),
                                    zerado ? z : V(q, "BASE_CALCULO"), zerado ? z : V(q, "VALOR_ICMS"),
                                    zerado ? z : V(q, "ISENTA_NAO_TRIBUTADA"), zerado ? z : V(q, "OUTRAS"),
-                                   zerado ? z : V(q, "ALIQUOTA"), cancelada ? "S" : Largura(S(q, "SITUACAO"), 1)),
+                                   zerado ? z : V(q, "ALIQUOTA"), Largura(S(q, "SITUACAO"), 1)),
                 &r_.n50);
     }
 
@@ -211,7 +214,7 @@ private:
     static std::string SqlLivro(const char* livro, const char* itens, const char* modelos, const char* extra,
                                 const char* ordem) {
         return std::string("SELECT R.CODIGO, R.CNPJ, R.INSCRICAO, R.DATA, R.UF, R.CODIFICACAO_FISCAL, R.SERIE_NOTA,"
-                           " R.SUB_SERIE, R.EMITENTE, R.NUMERO_NOTA, R.SITUACAO, R.CIF_FOB, I.CFOP, I.VALOR_TOTAL, I.BASE_CALCULO, I.VALOR_ICMS, I.ISENTA_NAO_TRIBUTADA,"
+                           " R.SUB_SERIE, R.EMITENTE, R.NUMERO_NOTA, CASE WHEN " + NotaCancelada(livro) + " THEN CAST('S' AS CHAR(1)) ELSE R.SITUACAO END AS SITUACAO, R.CIF_FOB, I.CFOP, I.VALOR_TOTAL, I.BASE_CALCULO, I.VALOR_ICMS, I.ISENTA_NAO_TRIBUTADA,"
                            " I.OUTRAS, I.ALIQUOTA") +
                extra + ", CASE WHEN " + NotaCancelada(livro) + " THEN 1 ELSE 0 END AS NOTA_CANCELADA FROM " + livro + " R JOIN " + itens + " I ON I.CODIGO = R.CODIGO LEFT JOIN CFOP C ON C.COD_CFO = I.CFOP"
                " WHERE R.DATA BETWEEN :DATAINI AND :DATAFIN AND I.CODIGO_EMPRESA = :CODEMP"
