@@ -823,6 +823,9 @@ void NotaFiscalService::Exclui(int codNf) {
             q.ExecSQL();
         };
         roda("DELETE FROM ITENS_NOTA_FISCAL WHERE COD_NF = :COD");
+        // The coupons it took may go into another note again.
+        roda("UPDATE VENDAS SET IMPORTADO_NFE = 'N' WHERE COD_VEN IN (SELECT COD_VEN FROM NOTA_FISCAL_CF WHERE COD_NF = :COD)");
+        roda("DELETE FROM NOTA_FISCAL_CF WHERE COD_NF = :COD");
         roda("DELETE FROM NOTA_FISCAL_REF WHERE COD_NF = :COD");
         roda("DELETE FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = :COD");
         roda("DELETE FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = :COD");

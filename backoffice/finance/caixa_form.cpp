@@ -405,7 +405,7 @@ void TFrm_LancaFluxo::BtnInserirClick() {
     } catch (const ErroFinanceiro& e) {
         const bool aviso = std::string(e.what()) != "Erro ao inserir movimento!";
         common::MensagemDialogo(e.what(), "Varnesk - Aviso", aviso ? "INFO" : "ERRO");
-        if (aviso && std::string(e.what()) == kPreenchaCampos) return;
+        if (aviso && std::string_view(e.what()).starts_with(kPreenchaCampos)) return;
     }
     Reinicia();
 }

@@ -58,8 +58,12 @@ std::vector<std::string> FluxoCaixaService::Especies() {
 
 void FluxoCaixaService::InsereMovimento(const NovoMovimento& m) {
     ExigeAcesso("M015", "I");  // what the menu asked before opening, asked again at the write
-    if (!m.centroDigitado || Trim(m.motivo).empty() || Trim(m.especie).empty() || m.valor == Currency())
-        throw ErroFinanceiro(kPreenchaCampos);
+    // The first empty field in the window's order is named.
+    for (auto [vazio, campo] : {std::pair{Trim(m.motivo).empty(), "Motivo do movimento"},
+                                {m.valor == Currency(), "Valor do Movimento"},
+                                {Trim(m.especie).empty(), "Espécie"},
+                                {!m.centroDigitado, "Centro de Custo"}})
+        if (vazio) throw ErroFinanceiro(std::string(kPreenchaCampos) + " campo: " + campo);
     if (m.valor < Currency()) throw ErroFinanceiro(kValorNegativo);
     db::Transaction t(db_);
     try {

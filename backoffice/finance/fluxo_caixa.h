@@ -50,7 +50,8 @@ public:
     SomaFluxos Soma(TDateTime dia);
     std::vector<std::string> Especies();
     // The right "I" of "M015" first (SemPermissao), as for the opening and closing.
-    // "Preencha todos os campos!" for a field left empty or a zero value;
+    // "Preencha todos os campos! campo: <caption>" for the first field left
+    // empty or a zero value;
     // a negative value is refused; any database failure "Erro ao inserir movimento!".
     void InsereMovimento(const NovoMovimento& m);
     // The right "E" of "M015" (kSemPermisaoFluxo), then the password: false

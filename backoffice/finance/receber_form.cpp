@@ -122,6 +122,8 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
         if (std::string(campo) == "VALOR_CTR" || std::string(campo) == "DEVOLUCAO_CTR" ||
             std::string(campo) == "ACRESCIMO" || std::string(campo) == "TOTAL")
             c.displayFormat = kMoeda;
+        // Days late, as the statement prints them: none before the due date.
+        if (std::string(campo) == "DIAS") c.displayFormat = "0;'0';0";
     }
     DBGridARec->ApplyColumns();
     DBGridRec = grade(TabRecebidas, "DBGridRec", recebidas_);

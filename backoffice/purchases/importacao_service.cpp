@@ -467,9 +467,9 @@ void ImportacaoService::VerificaNotaAssinada(const DadosNotaXml& d, const std::s
              "), mas a SEFAZ confirmou a nota autorizada com este conteúdo (DigestValue " + s.digest + ").";
 }
 
-AssinaturaNota ImportacaoService::ConfereAssinatura(const std::string& xml) {
+AssinaturaNota ImportacaoService::ConfereAssinatura(const std::string& xml, const DadosNotaXml* exibida) {
     try {
-        const Signatario s = LeAssinatura(xml, nullptr);
+        const Signatario s = LeAssinatura(xml, exibida);
         if (s.porque.empty())
             return {OrigemAssinatura::Emitente, "Assinatura: " + s.nome + " (certificado do emitente, cadeia confiável)"};
         return {OrigemAssinatura::NaoConfiavel, "ATENÇÃO: assinatura não confiável: " + s.porque +

@@ -117,8 +117,10 @@ public:
     // confirmed by the tax service); empty when nothing.
     const std::string& AvisoAssinatura() const { return aviso_; }
     void DefineConfianca(ConfiancaAssinatura c) { confianca_ = std::move(c); }
-    // The signature of a file as the window shows it on loading (no consult).
-    AssinaturaNota ConfereAssinatura(const std::string& xml);
+    // The signature of a file as the window shows it on loading (no consult);
+    // with `exibida`, a note shown that is not the signed one reads as invalid
+    // at once, not only when saving refuses it.
+    AssinaturaNota ConfereAssinatura(const std::string& xml, const DadosNotaXml* exibida = nullptr);
 
     VarianteImportacao Variante() const { return variante_; }
     // The supplier's product code as stored and compared: the NF-e program

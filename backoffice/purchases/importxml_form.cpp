@@ -217,7 +217,7 @@ void TImportXML::Arquivo1Change() {
         MesmoEstado = servico_.MesmoEstado(dados_.fornecedor.uf);
         MostraDados();
         // A re-signed note reads apart from the issuer's own before anything is saved.
-        assinatura_ = servico_.ConfereAssinatura(xml_);
+        assinatura_ = servico_.ConfereAssinatura(xml_, &dados_);
         ui::Font fonte = LAssinatura->Font();
         fonte.bold = assinatura_.origem != OrigemAssinatura::Emitente;
         fonte.color = assinatura_.origem == OrigemAssinatura::Emitente ? ui::RGB(0, 110, 0) : ui::RGB(190, 0, 0);

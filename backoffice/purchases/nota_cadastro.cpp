@@ -160,13 +160,21 @@ std::vector<NotaConsultada> ConsultaNotasFiscais(db::Database& banco, int codEmp
 NumeroNota GravaCabecalhoNota(db::Database& banco, const CabecalhoNota& c) {
     if (Trim(c.modelo) == "2") throw ErroNota("Modelo 2 tem que ser lançada no PAF-ECF");
     ConfereAcesso(c.codNf == 0 ? "I" : "A");
+    // A refused code names its field; the carrier may be left out.
+    auto codigo = [](const std::string& texto, const char* campo, bool opcional) -> std::optional<int> {
+        int n = 0;
+        if (opcional && Trim(texto).empty()) return std::nullopt;
+        if (!platform::sys::TryStrToInt(Trim(texto), n))
+            throw ErroNota(std::string("Erro ao Gravar a Nota Fiscal\ncampo: ") + campo);
+        return n;
+    };
+    const int cliFor = *codigo(c.codCliFor, c.fornecedor ? "Fornecedor" : "Cliente", false);
+    const std::optional<int> traLido = codigo(c.codTra, "Transportadora", true);
+    const db::Value tra = traLido ? db::Value(*traLido) : db::Value();
+    const int tpv = *codigo(c.codTpv, "Tipo Venda", false);
+    const int quantidade = codigo(c.quantidade, "Quantidade", true).value_or(0);
     NumeroNota resultado{};
     EmTransacao(banco, "Erro ao Gravar a Nota Fiscal", [&](db::Transaction& t) {
-        const int cliFor = Codigo(c.codCliFor);
-        const int tra = Codigo(c.codTra);
-        const int tpv = Codigo(c.codTpv);
-        int quantidade = 0;
-        if (!Trim(c.quantidade).empty()) quantidade = Codigo(c.quantidade);
         NumeroNota r{c.codNf, 0};
         if (c.codNf == 0) {
             db::StoredProc sp(banco, t, "SP_INSERT_NOTA_FISCAL");
@@ -221,13 +229,42 @@ NumeroNota GravaCabecalhoNota(db::Database& banco, const CabecalhoNota& c) {
     return resultado;
 }
 
+// The note goes whole: its lines, billing, own receivables, book records and
+// coupon references; a sale or movement it was made from keeps its own rows
+// and only loses the link. A receivable of the note already received keeps
+// the note.
 void ExcluiNotaFiscal(db::Database& banco, int codNf) {
     ConfereAcesso("E");
     EmTransacao(banco, "Erro ao Excluir a Nota Fiscal", [&](db::Transaction& t) {
-        db::Query q(banco, t);
-        q.SetSQL("DELETE FROM NOTA_FISCAL WHERE COD_NF = :N AND COALESCE(CHAVE_ACESSO_NFE, '') = ''");
-        q.ParamByName("N").SetAsInteger(codNf);
-        q.ExecSQL();
+        const db::Binds nota{{"N", codNf}, {"D", DocumentoNota(codNf)}};
+        if (db::QueryInt(t, "SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_NF = :N AND COALESCE(CHAVE_ACESSO_NFE, '') = ''",
+                         {{"N", codNf}}) == 0)
+            return;
+        const char* const proprias =
+            "COD_VENDA IS NULL AND (COD_NF = :N OR (COD_NF IS NULL AND NUMDOCUMENTO_CTR = :D))";
+        if (db::QueryInt(t, std::string("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NOT NULL AND ") +
+                                proprias,
+                         nota) > 0)
+            throw ErroNota("Erro ao Excluir a Nota Fiscal\nA nota tem parcelas já recebidas.");
+        db::Execute(t, std::string("DELETE FROM CONTAS_RECEBER WHERE ") + proprias, nota);
+        db::Execute(t, "UPDATE CONTAS_RECEBER SET COD_NF = NULL WHERE COD_NF = :N", {{"N", codNf}});
+        db::Execute(t,
+                    "UPDATE VENDAS SET IMPORTADO_NFE = 'N' WHERE COD_VEN IN "
+                    "(SELECT COD_VEN FROM NOTA_FISCAL_CF WHERE COD_NF = :N)",
+                    {{"N", codNf}});
+        for (const char* tabela : {"VENDAS", "OUTRAS_SAIDAS", "OUTRAS_ENTRADAS"})
+            db::Execute(t,
+                        std::string("UPDATE ") + tabela +
+                            " SET COD_NF = NULL, NUMERO_NOTA_FISCAL = NULL, SERIE_NOTA_FISCAL = NULL WHERE COD_NF = :N",
+                        {{"N", codNf}});
+        for (const char* sql : {"DELETE FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N",
+                                "DELETE FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = :N",
+                                "DELETE FROM NOTA_FISCAL_CF WHERE COD_NF = :N",
+                                "DELETE FROM NOTA_FISCAL_REF WHERE COD_NF = :N",
+                                "DELETE FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = :N",
+                                "DELETE FROM REGISTRO_LIVRO_ENTRADAS WHERE CODIGO_NOTA_FISCAL = :N",
+                                "DELETE FROM NOTA_FISCAL WHERE COD_NF = :N"})
+            db::Execute(t, sql, {{"N", codNf}});
     });
 }
 

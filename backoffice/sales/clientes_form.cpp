@@ -355,11 +355,12 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         };
     };
     for (auto* m : {EdtNasc, EdtDataConsSPC, EdtDataRegSPC, EdtDataReabSPC}) dataValida(m);
-    // Leaving the last field of a page opens the next page at its first field.
+    // Leaving the last field of a page by the next-field keys opens the next
+    // page at its first field; a click elsewhere (its own list among them) stays.
     auto segue = [this](ui::Control* de, ui::TabSheet* pagina, std::function<ui::Control*()> alvo) {
         de->OnExit = [this, pagina, alvo, prev = de->OnExit](ui::Component& c) {
             if (prev) prev(c);
-            if (FocoNaBarra() || !BtnGravar->Enabled()) return;
+            if (FocoNaBarra() || !BtnGravar->Enabled() || !ui::Control::LeavingByKeyboard()) return;
             Paginas->SetActivePage(pagina);
             if (auto* a = alvo(); a && a->CanFocus()) a->SetFocus();
         };

@@ -270,6 +270,7 @@ void VendaService::ExcluiVenda(int codVen) {
             throw std::runtime_error("Erro ao Excluir a Venda");
         const db::Binds v{{"V", codVen}};
         ExecutaEm(db_, t, "DELETE FROM CONTAS_RECEBER WHERE COD_VENDA = :V", v);
+        ExecutaEm(db_, t, "DELETE FROM CONTAS_RECEBER_ADM_CARTAO WHERE COD_VEN = :V", v);
         ExecutaEm(db_, t, "DELETE FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :V", v);
         LancaEstoque(t, codVen, 0, 1);
         ExecutaEm(db_, t, "DELETE FROM ITENS_VENDA WHERE COD_VEN = :V", v);

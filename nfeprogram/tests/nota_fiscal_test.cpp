@@ -5,6 +5,7 @@
 
 #include <common/register_forms.h>
 #include <db/create_database.h>
+#include <db/testing/exclusao_documentos.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -313,6 +314,14 @@ TEST_F(NotaFiscalServiceTest, ExclusaoLevaItensReferenciasFaturasEContas) {
         EXPECT_EQ(Conta(db(), sql, {{"N", g.codNf}}), 0) << sql;
     EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = 'NF ' || :N",
                     {{"N", outra.codNf}}), 3);
+}
+
+// The same delete over the rows the back office's invoice window checks:
+// coupon references included, another note left whole.
+TEST_F(NotaFiscalServiceTest, ExclusaoNaoDeixaNadaDaNota) {
+    ::db::testing::ConfereExclusoes(
+        temp(), {{"Nota Fiscal (MVNFe)", ::db::testing::Nota(900, 9001),
+               [](pdb::Database& d) { NotaFiscalService(d, 1).Exclui(900); }, ::db::testing::FilhosNota(900, 9001)}});
 }
 
 // A new NF-e of series 1 takes its number from the company's counter (never

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QWidget>
@@ -18,6 +19,14 @@
 #include <algorithm>
 
 namespace platform::ui {
+
+namespace {
+bool leavingByKeyboard = false;
+bool movingToNextField = false;
+// The control whose own drop-down holds the focus: it is not left until the
+// focus lands on another control.
+Control* inItsPopup = nullptr;
+}
 
 namespace {
 constexpr const char* kControlProperty = "mvControl";
@@ -50,6 +59,7 @@ Control::Control(Component* owner, QWidget* widget, bool window)
 }
 
 Control::~Control() {
+    if (inItsPopup == this) inItsPopup = nullptr;
     for (Control* c : std::vector<Control*>(children_)) c->parent_ = nullptr;
     if (parent_) parent_->ChildRemoved(this);
     if (widget_) {
@@ -224,6 +234,15 @@ void Control::SetFocus() {
     widget_->setFocus(Qt::OtherFocusReason);
 }
 
+void Control::SetFocusAsNextField() {
+    if (!CanFocus()) throw platform::sys::Exception("Cannot focus a disabled or invisible window");
+    movingToNextField = true;
+    widget_->setFocus(Qt::OtherFocusReason);
+    movingToNextField = false;
+}
+
+bool Control::LeavingByKeyboard() { return leavingByKeyboard; }
+
 void Control::Click() {
     if (!Enabled()) return;
     DoClick();
@@ -269,12 +288,30 @@ bool ControlFilter::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     switch (event->type()) {
-        case QEvent::FocusIn:
+        // A control's own drop-down or pop-up menu takes the focus for a
+        // moment without the control being left or entered.
+        case QEvent::FocusIn: {
+            if (inItsPopup == &control_) {  // back from its own drop-down
+                inItsPopup = nullptr;
+                break;
+            }
+            if (Control* left = inItsPopup) {  // its drop-down closed by a click elsewhere
+                inItsPopup = nullptr;
+                Control::Guard([&] { left->DoExit(); });
+            }
             Control::Guard([&] { control_.DoEnter(); });
             break;
-        case QEvent::FocusOut:
+        }
+        case QEvent::FocusOut: {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+            if (why == Qt::PopupFocusReason) inItsPopup = &control_;
+            if (inItsPopup == &control_) break;
+            const bool before = leavingByKeyboard;
+            leavingByKeyboard = why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || movingToNextField;
             Control::Guard([&] { control_.DoExit(); });
+            leavingByKeyboard = before;
             break;
+        }
         case QEvent::KeyPress:
             return Key(static_cast<QKeyEvent&>(*event));
         case QEvent::MouseButtonRelease:

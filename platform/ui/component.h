@@ -95,6 +95,12 @@ public:
     bool Focused() const;
     bool CanFocus() const;   // visible and enabled up to the form
     void SetFocus();
+    // The focus as the next-field keys give it (Enter moving on): the control
+    // left counts as left by the keyboard.
+    void SetFocusAsNextField();
+    // While OnExit runs: true when the control is left by the next-field keys
+    // (Tab, Shift+Tab, Enter moving on), false for a click or a program's move.
+    static bool LeavingByKeyboard();
     void SetPopupMenu(PopupMenu* menu) { popup_ = menu; }
     PopupMenu* GetPopupMenu() const { return popup_; }
 

@@ -236,7 +236,7 @@ void Form::SelectNext(Control* current, bool forward, bool checkTabStop) {
     std::ptrdiff_t i = it == list.end() ? (forward ? -1 : 0) : it - list.begin();
     const auto n = static_cast<std::ptrdiff_t>(list.size());
     i = forward ? (i + 1) % n : (i - 1 + n) % n;
-    list[static_cast<std::size_t>(i)]->SetFocus();
+    list[static_cast<std::size_t>(i)]->SetFocusAsNextField();
 }
 
 bool Form::DialogKey(char32_t ch, Control* focused) {

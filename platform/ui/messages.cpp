@@ -59,7 +59,7 @@ public:
         Application::Initialize();
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(detail::Q(r.title));
-        box.setText(detail::Q(r.text));
+        box.setText(detail::QLinhas(r.text));
         switch (r.Icon()) {
             case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
             case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;

@@ -32,9 +32,10 @@ Label::Label(Component* owner) : Control(owner, new QLabel), label_(static_cast<
     label_->setFocusPolicy(Qt::NoFocus);
     SetTabStop(false);
 }
-std::string Label::Caption() const { return S(label_->text()); }
+std::string Label::Caption() const { return caption_; }
 void Label::SetCaption(const std::string& caption) {
-    label_->setText(Q(caption));
+    caption_ = caption;
+    label_->setText(detail::QLinhas(caption));
     if (autoSize_ && !label_->wordWrap()) label_->resize(label_->sizeHint());
 }
 void Label::SetAlignment(ui::Alignment a) { label_->setAlignment(detail::ToQAlign(a)); }

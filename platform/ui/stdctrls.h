@@ -32,6 +32,7 @@ public:
 
 private:
     QLabel* label_;
+    std::string caption_;
     bool autoSize_ = true;
 };
 

@@ -258,7 +258,17 @@ TEST_F(BancosForms, CashBookEntryChecksTheCostCentreAndTheFields) {
     std::string texto;
     OnNextModal([&](ui::Form& m) { texto = Dialogo(m); });
     l->BtnInserirClick();
-    EXPECT_EQ(texto, "Preencha todos os campos!");
+    EXPECT_EQ(texto, "Preencha todos os campos! campo: Motivo do movimento");
+    // Only the cost centre missing: it is the one named.
+    l->EdtMotivo->SetText("TROCO PARA O CAIXA");
+    l->ComboEspecie->SetText("DINHEIRO");
+    l->EdtValor->SetValue(80);
+    l->EdtCentroCusto->SetText("");
+    OnNextModal([&](ui::Form& m) { texto = Dialogo(m); });
+    l->BtnInserirClick();
+    EXPECT_EQ(texto, "Preencha todos os campos! campo: Centro de Custo");
+    l->EdtCentroCusto->SetText(analitica);
+    EXPECT_TRUE(l->EdtCentroCustoExit());
     l->EdtMotivo->SetText("TROCO PARA O CAIXA");
     l->ComboEspecie->SetText("DINHEIRO");
     l->RgTipo->SetItemIndex(1);

@@ -259,14 +259,15 @@ TEST_F(Bancos, CashBookOpensWithYesterdaysRemainderAndClosesOnce) {
     const int centro = Analitico();
     fc.InsereMovimento({"VENDA AVULSA", "DINHEIRO", true, R("50.25"), centro, true});
     fc.InsereMovimento({"COMPRA DE CAFE", "DINHEIRO", false, R("20.10"), centro, true});
-    for (auto ruim : {f::NovoMovimento{"", "DINHEIRO", true, R("1"), centro, true},
-                      f::NovoMovimento{"X", "DINHEIRO", true, Currency(), centro, true},
-                      f::NovoMovimento{"X", "DINHEIRO", true, R("1"), 0, false}}) {
+    for (auto [ruim, campo] : {std::pair{f::NovoMovimento{"", "DINHEIRO", true, R("1"), centro, true}, "Motivo do movimento"},
+                               {f::NovoMovimento{"X", "DINHEIRO", true, Currency(), centro, true}, "Valor do Movimento"},
+                               {f::NovoMovimento{"X", "", true, R("1"), centro, true}, "Espécie"},
+                               {f::NovoMovimento{"X", "DINHEIRO", true, R("1"), 0, false}, "Centro de Custo"}}) {
         try {
             fc.InsereMovimento(ruim);
             ADD_FAILURE();
         } catch (const f::ErroFinanceiro& e) {
-            EXPECT_STREQ(e.what(), "Preencha todos os campos!");
+            EXPECT_EQ(std::string(e.what()), std::string("Preencha todos os campos! campo: ") + campo);
         }
     }
     EXPECT_THROW(fc.InsereMovimento({"X", "DINHEIRO", true, R("-1"), centro, true}), f::ErroFinanceiro);

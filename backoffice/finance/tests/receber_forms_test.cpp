@@ -78,6 +78,8 @@ TEST_F(ReceberForms, ReceiptScreenShowsTheOverdueCustomerWithInterestAndTotals) 
     EXPECT_EQ(r.DBGridARec->CellText(11, 0), "3,75");
     EXPECT_EQ(r.DBGridARec->CellText(12, 0), "103,75");
     EXPECT_EQ(r.DBGridARec->CellText(14, 0), "45");
+    EXPECT_EQ(r.DBGridARec->CellText(14, 1), "15");
+    EXPECT_EQ(r.DBGridARec->CellText(14, 2), "0");  // not yet due: no days late, as the statement prints it
     EXPECT_EQ(r.DBGridARec->CellText(11, 2), "0,00");
     EXPECT_EQ(r.LblSituacao->Caption(), "NEGATIVADO");  // 45 days late, 30 to be reported
     EXPECT_EQ(r.LblValorBruto->Caption(), "300,00");

@@ -72,6 +72,31 @@ TEST_F(ImportXMLForm, ProcessarAcoesESalvar) {
 // without a warning; one re-signed (its price changed) by a certificate
 // carrying the issuer's CNPJ in its name, and one by another company's
 // certificate, read as untrusted and, offline, are refused with what to do.
+// A forged note in a comment before the signed one is what the window reads:
+// it says at once that the note shown is not the signed one, never the
+// signer's label beside it.
+TEST_F(ImportXMLForm, NotaForjadaNumComentarioLidaComoNaoAssinadaAoAbrir) {
+    const auto& pki = platform::cert::testing::TestPki::shared();
+    const std::string genuina = backoffice::purchases::testing::NotaFornecedor();
+    const std::string nfe = genuina.substr(genuina.find("<NFe"));
+    const std::string forjada = std::regex_replace(nfe, std::regex("<(vUnCom|vUnTrib)>5\\.0+</"), "<$1>0.0100000000</");
+    const std::string xml = std::string(R"(<?xml version="1.0" encoding="UTF-8"?><!--<nfeProc versao="4.00" )") +
+                            R"(xmlns="http://www.portalfiscal.inf.br/nfe">)" + forjada + "</nfeProc>-->" + nfe;
+    std::ofstream(pasta.File("nota.xml"), std::ios::binary | std::ios::trunc) << xml;
+    ContextoImportacao ctx;
+    ctx.codEmp = 1;
+    ctx.confianca.raizes = pki.caCert.string();
+    auto* f = new TImportXML(nullptr, tdb.Db(), ctx);
+    f->Show();
+    f->SetArquivo(pasta.File("nota.xml"));
+    EXPECT_EQ(f->LAssinatura->Caption(),
+              "ATENÇÃO: Assinatura do XML inválida: a nota exibida não é a nota assinada do arquivo");
+    EXPECT_EQ(f->Assinatura().origem, OrigemAssinatura::Invalida);
+    f->Close();
+    ProcessEvents();
+    delete f;
+}
+
 TEST_F(ImportXMLForm, NotaGenuinaEForjadasLidasDiferenteERecusadasSemSefaz) {
     const auto& pki = platform::cert::testing::TestPki::shared();
     const std::string genuina = backoffice::purchases::testing::NotaFornecedor();

@@ -103,6 +103,44 @@ TEST_F(ServicosFormularios, CodigosDosCampos) {
     EXPECT_ANY_THROW(bp::FornecedorDaEntrada(db, "12a"));
 }
 
+// The carrier may be left out (the column is optional); a refused code names
+// the field it came from.
+TEST_F(ServicosFormularios, NotaSemTransportadoraGravadaERecusaNomeiaOCampo) {
+    bp::CabecalhoNota n;
+    n.codEmp = 1;
+    n.tipo = bp::NotaOutrasSaidas;
+    n.codCliFor = "1";
+    n.codTpv = "1";
+    n.tipoCliente = "C";
+    n.modelo = "55";
+    n.serie = "1";
+    n.emissao = n.saida = platform::sys::EncodeDate(2026, 3, 5);
+    const auto antes = b.Conta("SELECT COUNT(*) FROM NOTA_FISCAL");
+    const bp::NumeroNota gravada = bp::GravaCabecalhoNota(tdb.Db(), n);
+    EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_TRA IS NULL AND COD_NF = " +
+                    std::to_string(gravada.codNf)), 1);
+    const struct {
+        std::function<void(bp::CabecalhoNota&)> muda;
+        const char* campo;
+    } casos[] = {
+        {[](auto& c) { c.codCliFor = ""; }, "Cliente"},
+        {[](auto& c) { c.fornecedor = true; c.codCliFor = "x"; }, "Fornecedor"},
+        {[](auto& c) { c.codTpv = " "; }, "Tipo Venda"},
+        {[](auto& c) { c.codTra = "1a"; }, "Transportadora"},
+    };
+    for (const auto& c : casos) {
+        bp::CabecalhoNota m = n;
+        c.muda(m);
+        try {
+            bp::GravaCabecalhoNota(tdb.Db(), m);
+            ADD_FAILURE() << c.campo;
+        } catch (const bp::ErroNota& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Erro ao Gravar a Nota Fiscal\ncampo: ") + c.campo);
+        }
+    }
+    EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM NOTA_FISCAL"), antes + 1);
+}
+
 TEST_F(ServicosFormularios, NotaLidaComoGravadaEConsulta) {
     b.Sql("UPDATE PARAMETROS SET CODIFICACAO_FISCAL = '55', SERIE_NF = '1', ESPECIE_NF = 'CAIXA', MARCA_NF = 'MV', "
           "TIPO_FRETE_NF = 2 WHERE COD_EMP = 1");

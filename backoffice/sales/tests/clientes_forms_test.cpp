@@ -18,6 +18,8 @@
 #include <platform/ui/testing/uitest.h>
 #include <platform/util/password.h>
 
+#include <QComboBox>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -293,6 +295,47 @@ TEST_F(ClientesForms, TheRegisterLoadsACustomerChosenInItsLookup) {
     EXPECT_EQ(Texto("SELECT NOME_FANTASIA || '|' || COD_VENDEDOR || '|' || COD_PAIS || '|' || PAIS || '|' || "
                     "CODIGO_IBGE FROM CLIENTE WHERE COD_CLI = 3"),
               "MARIAZINHA|1|1058|BRASIL|3550308");
+}
+
+// The credit type's list opened with the mouse while editing stays on its
+// page and takes the choice; only the next-field key moves to the address page.
+TEST_F(ClientesForms, TheCreditTypeIsChosenWithTheMouseAndTabMovesOn) {
+    v::TFrmCadCli f(nullptr, tdb.Db(), {1});
+    f.SetTag(0);
+    f.Show();
+    OnNextModal([](ui::Form& m) {
+        auto& c = static_cast<v::TFrmConsCli&>(m);
+        c.ComboCons->SetItemIndex(0);
+        c.ComboConsChange();
+        c.EdtCons->SetText("3");
+        c.BtnOkClick();
+        c.BtnLocalizarClick();
+    });
+    f.BtnConsultarClick();
+    f.BtnAlterarClick();
+    f.Paginas->SetActivePage(f.TabDados);
+    Focus(*f.EdtNome);
+    // A click on the list: the focus goes from the name to it, then to its drop-down.
+    static_cast<QWidget*>(f.ComboCredito->Widget())->setFocus(Qt::MouseFocusReason);
+    ProcessEvents();
+    auto* combo = static_cast<QComboBox*>(f.ComboCredito->Widget());
+    combo->showPopup();
+    ProcessEvents();
+    EXPECT_EQ(f.Paginas->ActivePage(), f.TabDados);
+    combo->setCurrentIndex(2);
+    combo->hidePopup();
+    ProcessEvents();
+    EXPECT_EQ(f.Paginas->ActivePage(), f.TabDados);
+    EXPECT_EQ(f.ComboCredito->Text(), "CHEQUE");
+    // A click on another field of the page stays on the page too.
+    static_cast<QWidget*>(f.EdtFant->Widget())->setFocus(Qt::MouseFocusReason);
+    ProcessEvents();
+    EXPECT_EQ(f.Paginas->ActivePage(), f.TabDados);
+    Focus(*f.ComboCredito);
+    PressKey(ui::VK_TAB);
+    EXPECT_EQ(f.Paginas->ActivePage(), f.TabEndereco);
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(Texto("SELECT TIPO_CREDITO_CLI FROM CLIENTE WHERE COD_CLI = 3"), "CH");
 }
 
 TEST_F(ClientesForms, TheNfeProgramsFormAsksClassAndAgreementAndKeepsSellerAndCountry) {

@@ -7,6 +7,7 @@
 #include <backoffice/stock/recalculo.h>
 #include <backoffice/sales/vendedores_form.h>
 
+#include <db/testing/exclusao_documentos.h>
 #include <platform/sys/datetime.h>
 #include <platform/util/password.h>
 
@@ -141,6 +142,22 @@ TEST_F(VendaServico, ItemsTakeTheNextOrderAndTotalGrossDiscountAndNet) {
     EXPECT_EQ(s.BuscaProduto("0002704", true)->codPro, 2704);
     EXPECT_FALSE(s.BuscaProduto("99999999", true));
     EXPECT_EQ(s.Estoque(2704), C("117"));  // the 3 units the sale holds now
+}
+
+// A sale deleted from its window goes with its items, receivables, card
+// instalments and payments (its stock given back, above), another invoice
+// left whole.
+TEST_F(VendaServico, AVendaExcluidaNaoDeixaNada) {
+    db::testing::ConfereExclusoes(
+        tdb, {{"Vendas",
+               {"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CLI, DATA_VEN) VALUES (900, 1, 1, '2026-12-01')",
+                "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR) VALUES (900, 1, 2704, 1, 2, 5)",
+                db::testing::Receber(9002, ", COD_VENDA", ", 900"),
+                "INSERT INTO CONTAS_RECEBER_ADM_CARTAO (CODIGO, COD_VEN, COD_EMP, VALOR, PARCELA) VALUES (900, 900, 1, 10, 1)"},
+               [](platform::db::Database& d) { v::VendaService(d, 1, 1, 1).ExcluiVenda(900); },
+               {"SELECT COUNT(*) FROM VENDAS WHERE COD_VEN = 900", "SELECT COUNT(*) FROM ITENS_VENDA WHERE COD_VEN = 900",
+                "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_VENDA = 900",
+                "SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO WHERE COD_VEN = 900"}}});
 }
 
 // The stock follows the sale's items as the stock recalculation counts them:

@@ -4,6 +4,14 @@
 
 namespace platform::ui::detail {
 
+QString QLinhas(std::string_view s) {
+    std::string t;
+    t.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i)
+        t += s[i] == '\r' && (i + 1 == s.size() || s[i + 1] != '\n') ? '\n' : s[i];
+    return Q(t);
+}
+
 QColor ToQColor(TColor c) {
     c = ColorToRGB(c);
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);

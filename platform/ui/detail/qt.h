@@ -22,6 +22,9 @@ namespace platform::ui::detail {
 
 inline QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 inline std::string S(const QString& s) { return s.toStdString(); }
+// Text drawn on a label or a message box: a lone CR breaks the line, as
+// Windows draws it (Qt would run the two lines together).
+QString QLinhas(std::string_view s);
 
 QColor ToQColor(TColor c);
 QFont ToQFont(const Font& f);
