@@ -619,7 +619,7 @@ ResultadoReceber Recebimento::GeraBoletos(const std::vector<LinhaRecebimento>& l
     const int cedente = static_cast<int>(
         db::QueryInt(db_, "SELECT COD_CEDENTE FROM PARAMETROS WHERE COD_EMP = :E", {{"E", codEmp_}}));
     auto s = db::QueryRow(db_, "SELECT * FROM BOLETOS_SACADO WHERE COD = :C", {{"C", cedente}});
-    if (!s) return {false, "Cedente não encontrado", ""};
+    if (!s) return {false, kCedentePadraoNaoEncontrado, ""};
     const bool semRemessa = (*s)["TIPO_REMESSA"].AsInteger() == 2;
     const int diasProtesto = (*s)["DIAS_PROTESTO"].AsInteger();
     int n = 0;

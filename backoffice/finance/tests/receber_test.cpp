@@ -637,7 +637,9 @@ TEST_F(Receber, BoletosOfTheSelectedRowsOnceEachAndNotDeletedOnceSentOrPaid) {
     Parcela("100", 40, 2);
     Sql("UPDATE CONTAS_RECEBER SET DEVOLUCAO_CTR = 50 WHERE COD_CTR = " + std::to_string(a));
     f::Recebimento rec(tdb.Db(), 1, 1);
-    EXPECT_EQ(rec.GeraBoletos(Pedido("1").linhas).mensagem, "Cedente não encontrado");
+    EXPECT_EQ(rec.GeraBoletos(Pedido("1").linhas).mensagem,
+              "Cedente não encontrado\nInforme o cedente padrão em Configurações > Gerais, aba \"Boleto Bancário\", "
+              "campo \"Cedente Padrão Para Boletos\".");
     Sql("INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, NOSSO_NUMERO, TIPO_REMESSA, DIAS_PROTESTO, ESPECIE_DOC, ACEITE, "
         "CARTEIRA, MULTA_ATRASO, VALOR_DIA_ATRASO) VALUES (1, 1, 237, 41, 2, 5, 'DM', 'S', '09', 2, 0.35)");
     Sql("UPDATE PARAMETROS SET COD_CEDENTE = '1'");
