@@ -122,6 +122,11 @@ inline constexpr auto kNaoExcluiEnviada = "Você não pode excluir uma remessa j
 inline constexpr auto kConfirmaExcluirRemessa = "tem certeza que deseja excluir está remessa";
 inline constexpr auto kRemessaSemBoletos = "A remessa não tem boletos: nenhum arquivo foi gerado";
 inline constexpr auto kBoletoEmOutraRemessa = "Um dos boletos já está em outra remessa";
+// A boleto whose instalment no longer owes anything (paid by a return, or at the counter).
+inline constexpr const char* kBoletoQuitadoSql =
+    "(B.DATA_PAGAMENTO IS NOT NULL OR (EXISTS (SELECT 1 FROM CONTAS_RECEBER R WHERE R.COD_CTR = B.COD_CTR AND"
+    " R.DTPAGTO_CTR IS NOT NULL) AND NOT EXISTS (SELECT 1 FROM CONTAS_RECEBER R WHERE R.COD_CTR = B.COD_CTR"
+    " AND R.DTPAGTO_CTR IS NULL)))";
 // A registered boleto paid at the counter: its write-off goes in the next remittance.
 inline constexpr auto kStatusBaixar = "BX";
 inline constexpr auto kOcorrenciaBaixar = "Remessa Baixar ( Pago no caixa )";

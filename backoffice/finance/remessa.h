@@ -29,11 +29,6 @@ std::string LinhaCedente(int cod, const std::string& codigoCedente, const std::s
 // the same number and day never meet, and each keeps the file name as it is.
 std::string PastaDoCedente(int codCedente);
 
-// A boleto whose instalment no longer owes anything (paid by a return, or at the counter).
-inline constexpr const char* kBoletoQuitadoSql =
-    "(B.DATA_PAGAMENTO IS NOT NULL OR (EXISTS (SELECT 1 FROM CONTAS_RECEBER R WHERE R.COD_CTR = B.COD_CTR AND"
-    " R.DTPAGTO_CTR IS NOT NULL) AND NOT EXISTS (SELECT 1 FROM CONTAS_RECEBER R WHERE R.COD_CTR = B.COD_CTR"
-    " AND R.DTPAGTO_CTR IS NULL)))";
 
 struct CedenteRemessa {
     int cod = 0;
