@@ -26,12 +26,14 @@ const std::map<std::string, std::string> kAindaNao = {
      "the Bradesco reader takes a detail short of ten characters (needs the component's strict readers)"},
 };
 
+// The lines of a remittance file (CR LF).
 std::vector<std::string> LinhasDe(const std::string& caminho) {
-    std::ifstream in(caminho, std::ios::binary);
+    const std::string texto = ReadFile(caminho);
     std::vector<std::string> r;
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        r.push_back(l);
+    for (std::size_t i = 0, fim; i < texto.size(); i = fim + 2) {
+        fim = texto.find("\r\n", i);
+        if (fim == std::string::npos) fim = texto.size();
+        r.push_back(texto.substr(i, fim - i));
     }
     return r;
 }
@@ -83,11 +85,8 @@ TEST_F(ShopDay, RetaguardaDoisBancos) {
 
     std::string remBradesco, remBrasil;
     steps.Run("dois bancos: entrar", [&] { EntraNaRetaguarda(st, ret); });
-    auto gera = [&](const std::string& cedente, const std::string& teclas, const std::string& linhaAberta,
-                    const std::string& ultima, std::string& caminho) {
-        if (!teclas.empty()) ret->Keys(teclas);
-        Espera(*ret, linhaAberta, "the open remittance chosen");
-        ret->Click("BtnEditar");
+    // In the remittance's contents window: every free boleto taken, the window closed.
+    auto acrescenta = [&](const std::string& ultima) {
         Espera(*ret, R"(\| TfrmCadRemessa [^\n]*\[active\])", "the remittance's contents");
         ret->Click("BtnAcrescentar");
         Espera(*ret, R"(DBGrid2 \[0\*?\]: \d+ \| \d+ \| )", "the free boletos");
@@ -95,6 +94,9 @@ TEST_F(ShopDay, RetaguardaDoisBancos) {
         Espera(*ret, "DBGrid1 \\[" + ultima + "\\*?\\]: \\d+ \\| \\d+ \\| 53 \\| MARIA", "every free boleto taken");
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TfrmCadRemessa)", "the remittance's contents");
+    };
+    auto gera = [&](const std::string& cedente, const std::string& linhaAberta, std::string& caminho) {
+        Espera(*ret, linhaAberta, "the open remittance chosen");
         ret->Click("BtnGerar");
         caminho = CaminhoGerado(Junta(MensagensCom(*ret, "Gerado com sucesso em :")));
         Expect(caminho.find("/c/MVNFCe/Remessas/" + cedente + "/") != std::string::npos, "in the issuer's folder: " + caminho);
@@ -106,13 +108,18 @@ TEST_F(ShopDay, RetaguardaDoisBancos) {
         Espera(*ret, "CmbCedente: 001 - 4567.MERCADO DEMONSTRACAO LTDA", "the demo's issuer");
         // The list has the focus once loaded.
         Espera(*ret, R"(DBGrid1 \[1\]: 2 \| 2 \| ABERTA)", "the demo's open remittance");
-        gera("Cedente001", "{Down}", R"(DBGrid1 \[1\*\]: 2 \| 2 \| ABERTA)", "5", remBradesco);
+        ret->Keys("{Down}");
+        Espera(*ret, R"(DBGrid1 \[1\*\]: 2 \| 2 \| ABERTA)", "the open remittance chosen");
+        ret->Click("BtnEditar");
+        acrescenta("5");
+        gera("Cedente001", R"(DBGrid1 \[1\*\]: 2 \| 2 \| ABERTA)", remBradesco);
         ret->Click("CmbCedente");
         ret->Keys("{Down}{Enter}");
         Espera(*ret, "CmbCedente: 002 - 1234567.MERCADO DEMONSTRACAO BB", "the Banco do Brasil issuer");
+        // A new remittance opens on its contents.
         ret->Click("BtnNova");
-        Espera(*ret, R"(DBGrid1 \[0\*?\]: \d+ \| 1 \| ABERTA)", "its remittance 1");
-        gera("Cedente002", "", R"(DBGrid1 \[0\*\]: \d+ \| 1 \| ABERTA)", "3", remBrasil);
+        acrescenta("3");
+        gera("Cedente002", R"(DBGrid1 \[0\*\]: \d+ \| 1 \| ABERTA)", remBrasil);
         Expect(remBradesco != remBrasil && std::filesystem::exists(remBradesco), "both files kept");
         ret->Shot("dois-bancos-01-remessas");
     });
@@ -244,8 +251,10 @@ TEST_F(ShopDay, RetaguardaDoisBancos) {
     steps.Run("dois bancos: cada linha boa baixada uma vez", [&] {
         Expect(pago(1, "2") == "1", "Bradesco's 2");
         for (const char* n : {"1", "2", "4"}) Expect(pago(2, n) == "1", std::string("Banco do Brasil's ") + n);
-        Expect(conta("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND NUMDOCUMENTO_CTR = 'BANCOS' AND "
-                     "DTPAGTO_CTR IS NOT NULL AND VLRPAGO_CTR <> 27.90") == "0",
+        // Bradesco's record of 390 has its own step below.
+        Expect(conta("SELECT COUNT(*) FROM CONTAS_RECEBER R JOIN BOLETOS B ON B.COD_CTR = R.COD_CTR WHERE R.COD_CLI = 53"
+                     " AND R.NUMDOCUMENTO_CTR = 'BANCOS' AND R.DTPAGTO_CTR IS NOT NULL AND (R.VLRPAGO_CTR <> 27.90 OR"
+                     " R.SEQUENCIA_CTR > 1) AND NOT (B.COD_CEDENTE = 1 AND B.NOSSO_NUMERO = '4')") == "0",
                "each in full, once");
     });
     steps.Run("dois bancos: nenhuma linha danificada ou ambígua baixa nada", [&] {

@@ -30,15 +30,7 @@ namespace sys = platform::sys;
 
 constexpr int kBradesco = 1, kBrasil = 2;
 
-std::vector<std::string> Linhas(const std::string& caminho) {
-    std::ifstream in(caminho, std::ios::binary);
-    std::vector<std::string> r;
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        r.push_back(l);
-    }
-    return r;
-}
+using f::testing::LinhasDoArquivo;
 
 std::string Campo(std::string l, std::size_t col, const std::string& v) { return l.replace(col - 1, v.size(), v); }
 
@@ -133,7 +125,7 @@ TEST_F(DoisBancos, EveryGoodLineSettlesAndNoDamagedOrAmbiguousOrForeignLineDoes)
     // Both remittances 1 of today: each in its issuer's folder, neither lost.
     const std::string remBradesco = Remessa(kBradesco), remBrasil = Remessa(kBrasil);
     ASSERT_NE(remBradesco, remBrasil);
-    const auto r400 = Linhas(remBradesco), r240 = Linhas(remBrasil);
+    const auto r400 = LinhasDoArquivo(remBradesco), r240 = LinhasDoArquivo(remBrasil);
     int perdidas = 0;
     for (const auto& r : {r400, r240}) perdidas += r.empty() ? 1 : 0;
     ASSERT_EQ(r400.size(), 14u);

@@ -85,15 +85,7 @@ protected:
         c.CodigoCedente = "4567";
         b.LayoutRemessa = layout;
     }
-    std::vector<std::string> Linhas(const std::string& caminho) {
-        std::ifstream in(caminho, std::ios::binary);
-        std::vector<std::string> r;
-        for (std::string l; std::getline(in, l);) {
-            if (!l.empty() && l.back() == '\r') l.pop_back();
-            r.push_back(l);
-        }
-        return r;
-    }
+    std::vector<std::string> Linhas(const std::string& caminho) { return f::testing::LinhasDoArquivo(caminho); }
     std::string negado;
     db::testing::TempDatabase tdb;
     f::RemessasService rem{tdb.Db(), 7};
