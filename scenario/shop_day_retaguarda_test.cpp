@@ -725,7 +725,7 @@ TEST_F(ShopDay, RetaguardaRemessas) {
         Expect(m.find("Gerado com sucesso em :") != std::string::npos && m.find(nomeRemessa) != std::string::npos,
                "the file generated:\n" + m);
         // The message names the folder the file is in, not the setting's Windows path.
-        Expect(m.find(st.Data() + "c/MVNFCe/Remessas/" + nomeRemessa) != std::string::npos &&
+        Expect(m.find(st.Data() + "c/MVNFCe/Remessas/Cedente001/" + nomeRemessa) != std::string::npos &&
                    m.find("c:\\") == std::string::npos && m.find("C:\\") == std::string::npos,
                "the real folder named:\n" + m);
         Espera(*ret, R"(DBGrid1 \[1\*?\]: 2 \| 2 \| GERADA)", "the remittance generated");
@@ -777,7 +777,7 @@ TEST_F(ShopDay, RetaguardaRemessas) {
         Expect(livres.size() == 1 && livres[0][0] == "0", "no boleto left out of a remittance");
         const Rows br = Sql(st, "SELECT COUNT(*) FROM BOLETOS WHERE REMESSA = 2 AND STATUS = 'BR'");
         Expect(br.size() == 1 && br[0][0] == "2", "the remittance's boletos marked BR");
-        const std::string arquivo = ReadFile(st.Data() + "c/MVNFCe/Remessas/" + nomeRemessa);
+        const std::string arquivo = ReadFile(st.Data() + "c/MVNFCe/Remessas/Cedente001/" + nomeRemessa);
         Expect(!arquivo.empty() && arquivo.substr(0, 9) == "01REMESSA" && arquivo.find("\r\n") == 400,
                "a CNAB 400 file in the company's remittance folder");
         const Rows pago = Sql(st, "SELECT COUNT(*) FROM BOLETOS WHERE NOSSO_NUMERO = '1' AND VALOR_RECEBIDO = 100"

@@ -308,6 +308,10 @@ bool TDMFiscal::SetarCedente(int cod) {
     ced.NumeroRes = campo("SACADO_NUMERO");
     ced.UF = campo("SACADO_UF");
     ced.Convenio = campo("CONVENIO");
+    // Santander's bar code and Banco do Brasil's remittances need the modality (variação);
+    // Santander's remittance header its transmission code.
+    ced.Modalidade = platform::util::Trim(campo("MODALIDADE"));
+    ced.CodigoTransmissao = platform::util::Trim(campo("CODIGO_TRANSMISSAO"));
     ced.Telefone = TelefoneCedente;
     Boleto.LayoutRemessa = q.FieldByName("TIPO_REMESSA").AsInteger() == 0 ? boleto::c240 : boleto::c400;
     BoletoImprime.SetDirLogo(pasta + "Report/Logos/");

@@ -122,6 +122,14 @@ inline constexpr auto kNaoExcluiEnviada = "Você não pode excluir uma remessa j
 inline constexpr auto kConfirmaExcluirRemessa = "tem certeza que deseja excluir está remessa";
 inline constexpr auto kRemessaSemBoletos = "A remessa não tem boletos: nenhum arquivo foi gerado";
 inline constexpr auto kBoletoEmOutraRemessa = "Um dos boletos já está em outra remessa";
+// A boleto whose instalment no longer owes anything (paid by a return, or at the counter).
+inline constexpr const char* kBoletoQuitadoSql =
+    "(B.DATA_PAGAMENTO IS NOT NULL OR (EXISTS (SELECT 1 FROM CONTAS_RECEBER R WHERE R.COD_CTR = B.COD_CTR AND"
+    " R.DTPAGTO_CTR IS NOT NULL) AND NOT EXISTS (SELECT 1 FROM CONTAS_RECEBER R WHERE R.COD_CTR = B.COD_CTR"
+    " AND R.DTPAGTO_CTR IS NULL)))";
+// A registered boleto paid at the counter: its write-off goes in the next remittance.
+inline constexpr auto kStatusBaixar = "BX";
+inline constexpr auto kOcorrenciaBaixar = "Remessa Baixar ( Pago no caixa )";
 inline constexpr auto kTituloGerenciamento = "Gerenciamento de Remessas";
 inline constexpr auto kTituloGerenciador = "Gerenciador de remessas";
 
@@ -135,6 +143,11 @@ inline constexpr auto kErroCancelaRepasse = "Erro ao cancelar o repasse";
 // retorno
 inline constexpr auto kArquivoOutroCedente = "Arquivo retorno não é do cedente selecionado!";
 inline constexpr auto kTituloImportacaoRetornos = "Importação de Retornos";
+// "Gerar Boletos" without the company's default issuer: where it is set.
+inline constexpr auto kCedentePadraoNaoEncontrado =
+    "Cedente não encontrado\nInforme o cedente padrão em Configurações > Gerais, aba \"Boleto Bancário\", campo "
+    "\"Cedente Padrão Para Boletos\".";
+inline constexpr auto kLinhaNaoBaixada = "Não baixado (ver linhas não lidas)";
 inline constexpr auto kTituloImportadorRetornos = "Importador de retornos";
 inline constexpr auto kImportadoComExito = "Importado com exito";
 inline constexpr auto kErroImportarRetorno = "Erro ao importar ( ABORTADO ):";

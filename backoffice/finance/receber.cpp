@@ -619,7 +619,7 @@ ResultadoReceber Recebimento::GeraBoletos(const std::vector<LinhaRecebimento>& l
     const int cedente = static_cast<int>(
         db::QueryInt(db_, "SELECT COD_CEDENTE FROM PARAMETROS WHERE COD_EMP = :E", {{"E", codEmp_}}));
     auto s = db::QueryRow(db_, "SELECT * FROM BOLETOS_SACADO WHERE COD = :C", {{"C", cedente}});
-    if (!s) return {false, "Cedente não encontrado", ""};
+    if (!s) return {false, kCedentePadraoNaoEncontrado, ""};
     const bool semRemessa = (*s)["TIPO_REMESSA"].AsInteger() == 2;
     const int diasProtesto = (*s)["DIAS_PROTESTO"].AsInteger();
     int n = 0;
@@ -694,10 +694,14 @@ void Recebimento::BuscaBoletos(db::Query& q, int codCli, std::optional<int> codE
     db::Binds b{{"CODCLI", codCli}};
     if (codEmp) b.emplace_back("CODEMP", *codEmp);
     detail::Reabre(q,
+                   // A paid boleto says so beside its remittance status (which stays the bank's).
                    std::string("SELECT B.*, BB.SACADO_NOME, CL.NOME_CLI, CL.CNPJ_CLI, CL.ENDRES_CLI, CL.NUMRES_CLI, "
-                               "CL.BAIRES_CLI, CL.CIDRES_CLI, CL.CEPRES_CLI, CL.ESTRES_CLI FROM BOLETOS B "
+                               "CL.BAIRES_CLI, CL.CIDRES_CLI, CL.CEPRES_CLI, CL.ESTRES_CLI, CAST(CASE WHEN "
+                               "B.DATA_PAGAMENTO IS NOT NULL THEN 'Pago (retorno do banco)' WHEN ") +
+                       kBoletoQuitadoSql +
+                       " THEN 'Pago no caixa' ELSE '' END AS VARCHAR(30)) AS PAGAMENTO FROM BOLETOS B "
                                "JOIN BOLETOS_SACADO BB ON BB.COD = B.COD_CEDENTE JOIN CLIENTE CL ON CL.COD_CLI = "
-                               "B.COD_CLI WHERE B.COD_CLI = :CODCLI") +
+                               "B.COD_CLI WHERE B.COD_CLI = :CODCLI" +
                        (codEmp ? " AND B.COD_EMP = :CODEMP" : "") + " ORDER BY B.VENCIMENTO, B.COD_CTR",
                    b);
 }

@@ -148,7 +148,8 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
     for (auto [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
              {"COD_CEDENTE", " Cedente", 56}, {"SACADO_NOME", "Cedente", 160}, {"COD_CTR", "C. Receber", 70},
              {"DATA_DOCUMENTO", " Data Doc.", 84}, {"VENCIMENTO", " Vencimento", 84}, {"NOSSO_NUMERO", "Nosso Número", 100},
-             {"VALOR_DOCUMENTO", "Valor", 80}, {"STATUS", "Status", 50}, {"OCORRENCIA", "Ocorrência", 200},
+             {"VALOR_DOCUMENTO", "Valor", 80}, {"STATUS", "Status", 50}, {"PAGAMENTO", "Pagamento", 150},
+             {"DATA_PAGAMENTO", "Pago em", 84}, {"OCORRENCIA", "Ocorrência", 200},
              {"REMESSA", "Remessa", 60}}) {
         auto& c = DBGridBoletos->AddColumn(campo, titulo, largura);
         if (std::string(campo) == "VALOR_DOCUMENTO") c.displayFormat = kMoeda;

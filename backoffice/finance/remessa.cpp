@@ -38,6 +38,12 @@ std::string LinhaCedente(int cod, const std::string& codigoCedente, const std::s
     return c + " - " + codigoCedente + "." + nome;
 }
 
+std::string PastaDoCedente(int codCedente) {
+    std::string c = std::to_string(codCedente);
+    if (c.size() < 3) c.insert(0, 3 - c.size(), '0');
+    return "Cedente" + c;
+}
+
 void PreencheTituloRemessa(const BoletoDaRemessa& b, boleto::TOrviTitulo& t) {
     t.SetVencimento(b.vencimento);
     t.DataDocumento = b.dataDocumento;
@@ -62,7 +68,10 @@ void PreencheTituloRemessa(const BoletoDaRemessa& b, boleto::TOrviTitulo& t) {
     t.ValorMoraJuros = b.valorMoraJuros;
     // The issuer's interest is an amount a day (VALOR_DIA_ATRASO).
     if (b.valorMoraJuros > 0) t.CodigoMoraJuros = boleto::cjValorDia;
-    t.DataMoraJuros = b.dataMoraJuros;
+    // Interest and fine run from the day after the due date unless the boleto says otherwise:
+    // the layouts write these dates as they are, and a zero one is 30/12/1899.
+    const TDateTime diaSeguinte = sys::IncDay(b.vencimento, 1);
+    t.DataMoraJuros = b.dataMoraJuros > 0 ? b.dataMoraJuros : b.valorMoraJuros > 0 ? diaSeguinte : 0;
     t.ValorAbatimento = Currency();
     t.ValorDesconto = Currency();
     t.DataAbatimento = 0;
@@ -70,13 +79,21 @@ void PreencheTituloRemessa(const BoletoDaRemessa& b, boleto::TOrviTitulo& t) {
     // A protest date on the due date is no protest (0 days).
     if (b.dataProtesto && *b.dataProtesto > b.vencimento) t.SetDataProtesto(*b.dataProtesto);
     t.PercentualMulta = b.porcentualMulta;
+    t.DataMulta = b.porcentualMulta > 0 ? diaSeguinte : 0;
     t.Mensagem().clear();
-    t.OcorrenciaOriginal.Tipo = boleto::toRemessaRegistrar;
+    t.OcorrenciaOriginal.Tipo = b.baixa ? boleto::toRemessaBaixar : boleto::toRemessaRegistrar;
     t.Instrucao1().clear();
     t.Instrucao2().clear();
 }
 
 namespace {
+
+// Registered (sent in a generated remittance), its write-off not yet in one, and paid at the
+// counter since (a return's payment the bank already knows).
+constexpr const char* kPagoNoCaixaSql =
+    "B.STATUS = 'BR' AND B.DATA_PAGAMENTO IS NULL AND EXISTS (SELECT 1 FROM CONTAS_RECEBER R WHERE R.COD_CTR ="
+    " B.COD_CTR AND R.DTPAGTO_CTR IS NOT NULL) AND NOT EXISTS (SELECT 1 FROM CONTAS_RECEBER R WHERE R.COD_CTR ="
+    " B.COD_CTR AND R.DTPAGTO_CTR IS NULL)";
 
 constexpr const char* kColunasBoleto =
     "B.COD, B.COD_CTR, B.COD_CLI, B.DATA_DOCUMENTO, B.VENCIMENTO, B.NUMERO_DOC, B.ESPECIE_DOC, B.ACEITE,"
@@ -238,6 +255,8 @@ void RemessasService::Exclui(int codRemessa) {
     const Remessa m = RemessaNaTransacao(t, codRemessa, codEmp_);
     if (m.enviada) throw ErroFinanceiro(kNaoExcluiEnviada);
     const db::Binds r = {{"R", codRemessa}};
+    // A write-off taken out is a registered boleto again, offered to the next remittance.
+    Executa(db_, t, "UPDATE BOLETOS SET STATUS = 'BR' WHERE REMESSA = :R AND STATUS = 'BX'", r);
     Executa(db_, t, "UPDATE BOLETOS SET REMESSA = NULL WHERE REMESSA = :R", r);
     Executa(db_, t, "DELETE FROM REMESSAS_BOLETOS WHERE COD_REMESSA = :R", r);
     // Another station may have generated it meanwhile.
@@ -257,13 +276,22 @@ std::vector<BoletoDaRemessa> RemessasService::Candidatos(int codRemessa) {
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
     const Remessa m = RemessaNaTransacao(t, codRemessa, codEmp_);
     db::Query q(db_, t);
+    // A boleto paid before it was ever sent is not registered now; a registered one paid at the
+    // counter is offered for its write-off.
     q.SetSQL(std::string("SELECT ") + kColunasBoleto +
              " FROM BOLETOS B INNER JOIN CLIENTE C ON (C.COD_CLI = B.COD_CLI)"
-             " WHERE B.COD_EMP = :E AND B.COD_CEDENTE = :CED AND B.REMESSA IS NULL ORDER BY B.COD");
+             " WHERE B.COD_EMP = :E AND B.COD_CEDENTE = :CED AND ((B.REMESSA IS NULL AND B.STATUS IS DISTINCT FROM 'BR'"
+             " AND NOT " + kBoletoQuitadoSql + ") OR (" + kPagoNoCaixaSql + ")) ORDER BY B.COD");
     q.ParamByName("E").SetAsInteger(codEmp_);
     q.ParamByName("CED").SetAsInteger(m.codCedente);
     std::vector<BoletoDaRemessa> r;
-    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeBoleto(q));
+    for (q.Open(); !q.Eof(); q.Next()) {
+        r.push_back(LeBoleto(q));
+        if (r.back().status == "BR") {
+            r.back().baixa = true;
+            r.back().ocorrencia = kOcorrenciaBaixar;
+        }
+    }
     q.Close();
     t.Commit();
     return r;
@@ -278,11 +306,26 @@ void RemessasService::Acrescenta(int codRemessa, const std::vector<int>& boletos
     for (int b : boletos) {
         // Only a free boleto of the remittance's issuer and company: one taken by
         // another remittance (another station too) refuses the whole.
+        const db::Binds binds = {{"R", codRemessa}, {"B", b}, {"E", codEmp_}, {"CED", m.codCedente}};
+        // Still owed and never sent, or registered and paid at the counter (its write-off).
         if (Executa(db_, t,
-                    "UPDATE BOLETOS SET REMESSA = :R WHERE COD = :B AND REMESSA IS NULL AND COD_EMP = :E"
-                    " AND COD_CEDENTE = :CED",
-                    {{"R", codRemessa}, {"B", b}, {"E", codEmp_}, {"CED", m.codCedente}}) != 1)
+                    std::string("UPDATE BOLETOS B SET REMESSA = :R WHERE B.COD = :B AND B.REMESSA IS NULL AND "
+                                "B.COD_EMP = :E AND B.COD_CEDENTE = :CED AND B.STATUS IS DISTINCT FROM 'BR' AND NOT ") +
+                        kBoletoQuitadoSql,
+                    binds) != 1 &&
+            Executa(db_, t,
+                    std::string("UPDATE BOLETOS B SET REMESSA = :R, STATUS = 'BX', OCORRENCIA = :O WHERE "
+                                "B.COD = :B AND B.COD_EMP = :E AND B.COD_CEDENTE = :CED AND ") +
+                        kPagoNoCaixaSql,
+                    {{"R", codRemessa}, {"O", kOcorrenciaBaixar}, {"B", b}, {"E", codEmp_}, {"CED", m.codCedente}}) != 1) {
+            if (const auto nosso = db::QueryValue(
+                    t, std::string("SELECT B.NOSSO_NUMERO FROM BOLETOS B WHERE B.COD = :B AND B.REMESSA IS NULL AND ") +
+                           kBoletoQuitadoSql,
+                    {{"B", b}}))
+                throw ErroFinanceiro("O boleto de nosso número " + Trim(nosso->AsString()) +
+                                     " já foi pago e nunca foi registrado: não vai para o banco");
             throw ErroFinanceiro(kBoletoEmOutraRemessa);
+        }
         Executa(db_, t, "INSERT INTO REMESSAS_BOLETOS (COD_REMESSA, COD_BOLETO) VALUES (:R, :B)",
                 {{"R", codRemessa}, {"B", b}});
     }
@@ -299,7 +342,9 @@ void RemessasService::Retira(int codRemessa, const std::vector<int>& links) {
         const auto b = db::QueryValue(t, "SELECT COD_BOLETO FROM REMESSAS_BOLETOS WHERE COD = :L AND COD_REMESSA = :R",
                                       {{"L", l}, {"R", codRemessa}});
         if (!b) continue;
-        Executa(db_, t, "UPDATE BOLETOS SET REMESSA = NULL WHERE COD = :B AND REMESSA = :R",
+        Executa(db_, t,
+                "UPDATE BOLETOS SET REMESSA = NULL, STATUS = CASE WHEN STATUS = 'BX' THEN 'BR' ELSE STATUS END"
+                " WHERE COD = :B AND REMESSA = :R",
                 {{"B", *b}, {"R", codRemessa}});
         Executa(db_, t, "DELETE FROM REMESSAS_BOLETOS WHERE COD = :L", {{"L", l}});
     }
@@ -315,19 +360,50 @@ std::string RemessasService::Gera(int codRemessa, int codCedente, boleto::TOrviB
     const std::string nome = NomeArquivoRemessa(m.numero, codEmp_, m.data, extensao);
     const auto boletos = BoletosDe(db_, t, codRemessa);
     if (boletos.empty()) throw ErroFinanceiro(kRemessaSemBoletos);
+    const bool gerada = m.status == kStatusGerada || m.enviada;
+    auto& layout = b.Banco().BancoClass();
+    const bool temBaixa =
+        layout.TipoOcorrenciaToCodRemessa(boleto::toRemessaBaixar) != layout.TipoOcorrenciaToCodRemessa(boleto::toRemessaRegistrar);
+    for (const auto& bol : boletos) {
+        const bool baixa = bol.status == kStatusBaixar;
+        // A title the customer already paid is never registered (a file written again stays as it was).
+        if (!gerada && !baixa &&
+            db::QueryExists(t, std::string("SELECT 1 FROM BOLETOS B WHERE B.COD = :B AND ") + kBoletoQuitadoSql,
+                            {{"B", bol.cod}}))
+            throw ErroFinanceiro("O boleto de nosso número " + bol.nossoNumero +
+                                 " já foi pago e nunca foi registrado: retire-o da remessa");
+        if (baixa && !temBaixa)
+            throw ErroFinanceiro("O layout de remessa do banco " + std::to_string(b.Banco().Numero()) +
+                                 " não tem instrução de baixa: baixe o boleto de nosso número " + bol.nossoNumero +
+                                 " no banco e retire-o da remessa");
+    }
 
     b.ListadeBoletos().Clear();
-    for (const auto& bol : boletos) PreencheTituloRemessa(bol, b.CriarTituloNaLista());
-    b.DirArqRemessa = pasta;
+    for (const auto& bol : boletos) {
+        BoletoDaRemessa titulo = bol;
+        titulo.baixa = bol.status == kStatusBaixar;
+        PreencheTituloRemessa(titulo, b.CriarTituloNaLista());
+    }
+    std::string pastaCedente = pasta;
+    if (!pastaCedente.empty() && pastaCedente.back() != '\\' && pastaCedente.back() != '/') pastaCedente += '\\';
+    b.DirArqRemessa = pastaCedente + PastaDoCedente(codCedente);
     b.NomeArqRemessa = nome;
     std::ostringstream bytes;
     const std::string caminho = b.GerarRemessaStream(m.numero, bytes);
+    // Only this remittance's own earlier file is written again: never another's of the same name.
+    if (sys::FileExists(caminho) &&
+        (!gerada || db::QueryExists(t,
+                                    "SELECT 1 FROM REMESSAS WHERE COD <> :R AND COD_EMP = :E AND COD_CEDENTE = :C AND "
+                                    "NUMER_REMESSA = :N AND DATA_REMESSA = :D AND DATA_ENVIADA IS NOT NULL",
+                                    {{"R", codRemessa}, {"E", codEmp_}, {"C", codCedente}, {"N", m.numero},
+                                     {"D", db::Value::Date(m.data)}})))
+        throw ErroFinanceiro("Já existe o arquivo " + caminho + ", de outra remessa: nada foi gravado");
 
     for (const auto& bol : boletos)
-        if (Executa(
-                db_, t,
-                "UPDATE BOLETOS SET REMESSA = :R, STATUS = 'BR' WHERE COD = :B AND (REMESSA IS NULL OR REMESSA = :R2)",
-                {{"R", codRemessa}, {"R2", codRemessa}, {"B", bol.cod}}) != 1)
+        if (Executa(db_, t,
+                    "UPDATE BOLETOS SET REMESSA = :R, STATUS = CASE WHEN STATUS = 'BX' THEN 'BX' ELSE 'BR' END"
+                    " WHERE COD = :B AND (REMESSA IS NULL OR REMESSA = :R2)",
+                    {{"R", codRemessa}, {"R2", codRemessa}, {"B", bol.cod}}) != 1)
             throw ErroFinanceiro(kBoletoEmOutraRemessa);
     Executa(db_, t, "UPDATE REMESSAS SET STATUS = :ST, DATA_ENVIADA = :D WHERE COD = :R",
             {{"ST", kStatusGerada}, {"D", db::Value::Date(sys::Date())}, {"R", codRemessa}});
@@ -351,7 +427,7 @@ std::string RemessasService::Gera(int codRemessa, int codCedente, boleto::TOrviB
             sys::DeleteFile(caminho);
         throw;
     }
-    return nome;
+    return caminho;
 }
 
 }  // namespace backoffice::finance

@@ -25,6 +25,10 @@ std::optional<char> LetraDaEmpresa(int codEmp);
 std::string NomeArquivoRemessa(int numero, int codEmp, TDateTime dataRemessa, const std::string& extensao);
 // "007 - 123456.LOJA": the code padded to 3 digits, the payee code, the name.
 std::string LinhaCedente(int cod, const std::string& codigoCedente, const std::string& nome);
+// The issuer's own folder under the remittance folder ("Cedente007"): two issuers' files of
+// the same number and day never meet, and each keeps the file name as it is.
+std::string PastaDoCedente(int codCedente);
+
 
 struct CedenteRemessa {
     int cod = 0;
@@ -49,6 +53,7 @@ struct BoletoDaRemessa {
     Currency valorDocumento;
     std::optional<Currency> valorRecebido;
     double valorMoraJuros = 0, porcentualMulta = 0;
+    bool baixa = false;  // registered and paid at the counter: the remittance writes it off
 };
 
 // The title of the component filled from one boleto (register the title).
@@ -71,7 +76,8 @@ public:
     // "C1027" "E"; refused once sent (kNaoExcluiEnviada); its boletos are freed.
     void Exclui(int codRemessa);
     std::vector<BoletoDaRemessa> Boletos(int codRemessa);
-    // The company's boletos of the remittance's issuer in no remittance.
+    // The company's boletos of the remittance's issuer in no remittance and still owed, and
+    // the registered ones paid at the counter since (`baixa`: their write-off).
     std::vector<BoletoDaRemessa> Candidatos(int codRemessa);
     // Links the boletos and marks them as the remittance's, all or none: a
     // generated remittance (kRemessaJaEnviada) or a boleto another remittance
@@ -80,10 +86,14 @@ public:
     // Unlinks the links given (REMESSAS_BOLETOS.COD) and frees their boletos.
     void Retira(int codRemessa, const std::vector<int>& links);
     // Writes the remittance's file with `b` (the issuer already loaded into
-    // it) in `pasta` (a Windows-style folder) and marks it generated: the
-    // file is made whole in memory, the rows updated, the file put in place
-    // and the unit committed; a failed commit puts the previous file back.
-    // An empty remittance is refused (kRemessaSemBoletos). Returns the name.
+    // it) in the issuer's folder (PastaDoCedente) under `pasta` (a
+    // Windows-style folder) and marks it generated: the file is made whole in
+    // memory, the rows updated, the file put in place and the unit committed;
+    // a failed commit puts the previous file back. An empty remittance is
+    // refused (kRemessaSemBoletos), and so are a file of that name that is not
+    // this remittance's own, a boleto paid before it was ever sent, and a
+    // write-off the bank's layout has no instruction for (naming the boleto).
+    // Returns the file's path on this machine.
     std::string Gera(int codRemessa, int codCedente, boleto::TOrviBoleto& b, const std::string& pasta,
                      const std::string& extensao);
 

@@ -411,17 +411,15 @@ void TfrmGerenciaRemessas::BtnGerarClick() {
     }
     boleto::TOrviBoleto* b = carrega_ ? carrega_(cedente) : nullptr;
     if (!b) return;
-    std::string nome;
+    std::string caminho;
     try {
-        nome = servico_.Gera(r->cod, cedente, *b, pastaRemessa_, estRemessa_);
+        caminho = servico_.Gera(r->cod, cedente, *b, pastaRemessa_, estRemessa_);
     } catch (const std::exception& e) {
         common::MensagemDialogo(std::string(kErroGerarRemessa) + "\n" + e.what(), "Gerenciador de Remessas", "ERRO");
         return;
     }
-    // The folder the file is in on this machine, not the setting's Windows form of it.
-    common::MensagemDialogo("Gerado com sucesso em : \n" +
-                                sys::IncludeTrailingPathDelimiter(sys::MapWindowsPath(pastaRemessa_)) + nome,
-                            kTituloGerenciador, "INFO");
+    // The file's path on this machine (the issuer's folder), not the setting's Windows form of it.
+    common::MensagemDialogo("Gerado com sucesso em : \n" + caminho, kTituloGerenciador, "INFO");
     Lista();
 }
 

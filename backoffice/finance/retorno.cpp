@@ -100,11 +100,64 @@ LiquidacaoBanco LiquidacaoDoTitulo(const boleto::TOrviTitulo& ti) {
     // The bank reports interest and fine in one field.
     l.acrescimo = Currency::FromDouble(ti.ValorMoraJuros).RoundHalfEven(2);
     l.desconto = ti.ValorDesconto + ti.ValorAbatimento;
-    l.data = ti.DataOcorrencia != 0 ? ti.DataOcorrencia : ti.DataCredito != 0 ? ti.DataCredito : sys::Date();
+    // Only the bank's own date: a line without one is refused before it settles anything.
+    l.data = ti.DataOcorrencia;
     return l;
 }
 
+// A number of the payee's identity as digits without leading zeros; none when blank or all zeros.
+std::optional<long long> Identidade(const std::string& s) {
+    const auto n = NossoNumeroInteiro(SoDigitos(s));
+    if (!n || *n == 0) return std::nullopt;
+    return n;
+}
+
+std::string Tres(int n) {
+    std::string s = std::to_string(n);
+    if (s.size() < 3) s.insert(0, 3 - s.size(), '0');
+    return s;
+}
+
 }  // namespace
+
+std::string RecusaDaLiquidacao(const boleto::TOrviTitulo& ti, std::size_t abertos) {
+    const std::string linha = "Nosso número " + Trim(ti.NossoNumero()) + ": ";
+    // A date the file does not give reads as day 0 (30/12/1899): never written.
+    if (!(ti.DataOcorrencia >= sys::EncodeDate(1900, 1, 1))) return linha + "data da ocorrência inválida";
+    if (!(ti.ValorRecebido > Currency())) return linha + "valor pago inválido";
+    if (abertos > 1)
+        return linha + "corresponde a " + std::to_string(abertos) + " boletos em aberto, nenhum foi baixado";
+    return {};
+}
+
+std::string DiferencaDoCedente(const CedenteCadastrado& c, int bancoArquivo, const boleto::TOrviCedente& a) {
+    if (bancoArquivo != c.banco)
+        return "Banco do arquivo: " + Tres(bancoArquivo) + " - Banco do cedente: " + Tres(c.banco);
+    std::string r;
+    int conferidos = 0;
+    auto confere = [&](const char* nome, const std::string& doArquivo, const std::string& doCedente) {
+        const auto x = Identidade(doArquivo), y = Identidade(doCedente);
+        if (!x || !y) return;
+        ++conferidos;
+        if (x != y)
+            r += std::string(r.empty() ? "" : "\n") + nome + " do arquivo: " + std::to_string(*x) + " - " + nome +
+                 " do cedente: " + std::to_string(*y);
+    };
+    confere("Agência", a.Agencia(), c.agencia);
+    confere("Conta", a.Conta(), c.conta);
+    // The agreement and the payee code stand for each other in several layouts.
+    const std::optional<long long> doCedente[] = {Identidade(c.convenio), Identidade(c.codigoCedente)};
+    for (const std::string* v : {&a.Convenio, &a.CodigoCedente}) {
+        const auto x = Identidade(*v);
+        if (!x || (!doCedente[0] && !doCedente[1])) continue;
+        ++conferidos;
+        if (x != doCedente[0] && x != doCedente[1])
+            r += std::string(r.empty() ? "" : "\n") + "Convênio do arquivo: " + std::to_string(*x) +
+                 " - Convênio do cedente: " + Trim(c.convenio.empty() ? c.codigoCedente : c.convenio);
+    }
+    if (r.empty() && conferidos == 0) r = "O arquivo não traz a agência, a conta nem o convênio do cedente";
+    return r;
+}
 
 std::string RetornoService::LiquidaParcelaDoBoleto(db::Transaction& t, int codBoleto, const LiquidacaoBanco& l,
                                                    bool grava) {
@@ -173,46 +226,85 @@ std::string RetornoService::PastaRetornos() {
     return Trim(db::QueryString(db_, "SELECT PASTA_RETORNOS FROM PARAMETROS WHERE COD_EMP = :E", {{"E", codEmp_}}));
 }
 
-std::multimap<long long, int> RetornoService::BoletosDoCedente(db::Transaction& t, int codCedente) {
+std::multimap<long long, RetornoService::BoletoDoCedente> RetornoService::BoletosDoCedente(db::Transaction& t,
+                                                                                          int codCedente) {
     db::Query q(db_, t);
-    q.SetSQL("SELECT COD, NOSSO_NUMERO FROM BOLETOS WHERE COD_CEDENTE = :C AND COD_EMP = :E");
+    q.SetSQL("SELECT COD, NOSSO_NUMERO, DATA_PAGAMENTO FROM BOLETOS WHERE COD_CEDENTE = :C AND COD_EMP = :E");
     q.ParamByName("C").SetAsInteger(codCedente);
     q.ParamByName("E").SetAsInteger(codEmp_);
-    std::multimap<long long, int> r;
+    std::multimap<long long, BoletoDoCedente> r;
     for (q.Open(); !q.Eof(); q.Next())
         if (auto n = NossoNumeroInteiro(q.FieldByName("NOSSO_NUMERO").AsString()))
-            r.emplace(*n, q.FieldByName("COD").AsInteger());
+            r.emplace(*n, BoletoDoCedente{q.FieldByName("COD").AsInteger(), !q.FieldByName("DATA_PAGAMENTO").IsNull()});
     q.Close();
     return r;
 }
 
+namespace {
+
+// How many of the boletos of one number are still open.
+template <class It>
+std::size_t Abertos(It ini, It fim) {
+    std::size_t n = 0;
+    for (auto it = ini; it != fim; ++it)
+        if (!it->second.pago) ++n;
+    return n;
+}
+
+}  // namespace
+
 std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo) {
-    const auto cedente =
-        db::QueryRow(db_, "SELECT SACADO_CNPJ, AGENCIA, CONTA FROM BOLETOS_SACADO WHERE COD = :C AND COD_EMP = :E",
-                     {{"C", codCedente}, {"E", codEmp_}});
+    const auto cedente = db::QueryRow(
+        db_,
+        "SELECT SACADO_CNPJ, AGENCIA, CONTA, CONVENIO, CODIGO_CEDENTE FROM BOLETOS_SACADO WHERE COD = :C AND COD_EMP = :E",
+        {{"C", codCedente}, {"E", codEmp_}});
     if (!cedente) throw ErroFinanceiro("Cedente não encontrado");
     const std::string cnpjCedente = Trim(cedente->At(0).AsString());
+    CedenteCadastrado cadastro{b.Banco().Numero(), cedente->At(1).AsString(), cedente->At(2).AsString(),
+                               cedente->At(3).AsString(), cedente->At(4).AsString()};
+
+    // The issuer as loaded, put back after the read: reading another bank's file switches the
+    // layout, and the file's payee replaces the loaded one.
+    const boleto::TOrviTipoCobranca tipo = b.Banco().TipoCobranca();
+    const boleto::TOrviLayoutRemessa layout = b.LayoutRemessa;
+    const int largura = b.Banco().TamanhoMaximoNossoNum();
+    const boleto::TOrviCedente carregado = b.Cedente();
+    struct Restaura {
+        boleto::TOrviBoleto& b;
+        boleto::TOrviTipoCobranca tipo;
+        boleto::TOrviLayoutRemessa layout;
+        int largura;
+        const boleto::TOrviCedente& cedente;
+        ~Restaura() {
+            try {
+                if (b.Banco().TipoCobranca() != tipo) b.Banco().SetTipoCobranca(tipo);
+                b.Banco().SetTamanhoMaximoNossoNum(largura);
+                b.LayoutRemessa = layout;
+                b.Cedente() = cedente;
+            } catch (...) {
+            }
+        }
+    } restaura{b, tipo, layout, largura, carregado};
 
     b.ListadeBoletos().Clear();
     b.LeCedenteRetorno = true;
     b.DirArqRetorno = sys::ExtractFilePath(arquivo);
     b.NomeArqRetorno = arquivo;
-    // The file must name its payee: a number it lacks must not pass as the issuer's own.
+    // The file must name its payee: a number, agency, account or agreement it lacks must not
+    // pass as the issuer's own.
     try {
         b.Cedente().SetCNPJCPF("");
+        b.Cedente().SetAgencia("");
+        b.Cedente().SetConta("");
     } catch (const std::exception&) {
     }
+    b.Cedente().Convenio.clear();
+    b.Cedente().CodigoCedente.clear();
     {
         // The file carries the bank's own nosso-número width; the issuer's loading may have set
         // another for printing, and a narrower one would cut the last digit (and name another boleto).
-        const int largura = boleto::IdentidadeDoBanco(b.Banco().TipoCobranca()).nossoNumero;
-        const int anterior = b.Banco().TamanhoMaximoNossoNum();
-        struct Restaura {
-            boleto::TOrviBanco& banco;
-            int largura;
-            ~Restaura() { banco.SetTamanhoMaximoNossoNum(largura); }
-        } restaura{b.Banco(), anterior};
-        if (largura > 0) b.Banco().SetTamanhoMaximoNossoNum(largura);
+        const int proprio = boleto::IdentidadeDoBanco(b.Banco().TipoCobranca()).nossoNumero;
+        if (proprio > 0) b.Banco().SetTamanhoMaximoNossoNum(proprio);
         b.LerRetorno();
     }
     const std::string cnpjArquivo = b.Cedente().CNPJCPF();
@@ -221,14 +313,18 @@ std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBolet
     if (SoDigitos(cnpjArquivo).empty() && !recusado.empty()) {
         // The header's number has wrong check digits (listed among the unread lines): the file
         // is the issuer's only when its agency and account are the issuer's.
-        auto numero = [](const std::string& s) { return NossoNumeroInteiro(SoDigitos(s)); };
-        const auto agencia = numero(b.Cedente().Agencia()), conta = numero(b.Cedente().Conta());
-        doCedente = agencia && conta && agencia == numero(cedente->At(1).AsString()) &&
-                    conta == numero(cedente->At(2).AsString());
+        const auto agencia = Identidade(b.Cedente().Agencia()), conta = Identidade(b.Cedente().Conta());
+        doCedente = agencia && conta && agencia == Identidade(cadastro.agencia) && conta == Identidade(cadastro.conta);
     }
     if (!doCedente) {
         b.ListadeBoletos().Clear();
         throw RetornoDeOutroCedente(MensagemOutroCedente(cnpjArquivo.empty() ? recusado : cnpjArquivo, cnpjCedente));
+    }
+    // Both banks of a shop carry its one CNPJ: the bank and the account decide whose file it is.
+    if (const std::string diferenca = DiferencaDoCedente(cadastro, b.Banco().Numero(), b.Cedente());
+        !diferenca.empty()) {
+        b.ListadeBoletos().Clear();
+        throw RetornoDeOutroCedente(std::string(kArquivoOutroCedente) + "\n" + diferenca);
     }
 
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
@@ -243,15 +339,16 @@ std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBolet
         const auto n = NossoNumeroInteiro(x.nossoNumero);
         if (!n) throw ErroFinanceiro("Nosso número inválido no retorno: " + x.nossoNumero);
         x.ocorrencia = ti.OcorrenciaOriginal.Descricao();
-        x.dataOcorrencia = ti.DataOcorrencia;
+        x.dataOcorrencia = ti.DataOcorrencia >= sys::EncodeDate(1900, 1, 1) ? ti.DataOcorrencia : 0;
         x.valorDocumento = ti.ValorDocumento();
         x.valorRecebido = ti.ValorRecebido;
         x.encontrado = boletos.count(*n) > 0;
         x.liquidado = ti.OcorrenciaOriginal.Tipo == boleto::toRetornoLiquidado;
         if (x.liquidado) {
             auto [ini, fim] = boletos.equal_range(*n);
-            for (auto it = ini; it != fim; ++it) {
-                const std::string baixa = LiquidaParcelaDoBoleto(t, it->second, LiquidacaoDoTitulo(ti), false);
+            x.recusa = x.encontrado ? RecusaDaLiquidacao(ti, Abertos(ini, fim)) : std::string();
+            for (auto it = ini; x.recusa.empty() && it != fim; ++it) {
+                const std::string baixa = LiquidaParcelaDoBoleto(t, it->second.cod, LiquidacaoDoTitulo(ti), false);
                 if (!baixa.empty()) x.baixa += (x.baixa.empty() ? "" : "; ") + baixa;
             }
         }
@@ -279,14 +376,16 @@ int RetornoService::Importa(int codCedente, boleto::TOrviBoleto& b, const std::s
             const auto n = NossoNumeroInteiro(ti.NossoNumero());
             if (!n) throw ErroFinanceiro("Nosso número inválido no retorno: " + ti.NossoNumero());
             auto [ini, fim] = boletos.equal_range(*n);
+            // The lines the list showed refused settle nothing here either.
+            if (ini == fim || !RecusaDaLiquidacao(ti, Abertos(ini, fim)).empty()) continue;
             for (auto it = ini; it != fim; ++it) {
                 q.ParamByName("V").SetAsCurrency(ti.ValorRecebido);
                 q.ParamByName("D").SetAsDate(sys::DateOf(ti.DataOcorrencia));
-                q.ParamByName("C").SetAsInteger(it->second);
+                q.ParamByName("C").SetAsInteger(it->second.cod);
                 q.ExecSQL();
                 if (q.RowsAffected() != 1) continue;
                 ++atualizados;
-                const std::string baixa = LiquidaParcelaDoBoleto(t, it->second, LiquidacaoDoTitulo(ti), true);
+                const std::string baixa = LiquidaParcelaDoBoleto(t, it->second.cod, LiquidacaoDoTitulo(ti), true);
                 if (!baixa.empty()) feitas.push_back(baixa);
             }
         }

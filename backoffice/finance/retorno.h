@@ -40,7 +40,23 @@ struct TituloRetorno {
     Currency valorDocumento, valorRecebido;
     bool encontrado = false, liquidado = false;
     std::string baixa;  // what the import settles of the receivable ("" nothing)
+    // Why the import settles nothing from this line ("" none): no real
+    // occurrence date, no paid amount, or more than one open boleto matched.
+    std::string recusa;
 };
+
+// The refusal text of a liquidation line the back office will not settle,
+// "Nosso número 7: ..." ("" when it may settle). `abertos` is how many of the
+// issuer's open boletos carry its number.
+std::string RecusaDaLiquidacao(const boleto::TOrviTitulo& ti, std::size_t abertos);
+
+// What differs between the issuer and the file's payee as the component read
+// it (bank, agency, account, agreement or payee code), "" when nothing does.
+struct CedenteCadastrado {
+    int banco = 0;
+    std::string agencia, conta, convenio, codigoCedente;
+};
+std::string DiferencaDoCedente(const CedenteCadastrado& c, int bancoArquivo, const boleto::TOrviCedente& arquivo);
 
 // A liquidation as the bank reports it, applied to one open instalment.
 struct LiquidacaoBanco {
@@ -77,10 +93,13 @@ public:
     std::string PastaRetornos();
     // Reads `arquivo` with `b` (the issuer loaded into it) and lists its
     // titles; the payee's CNPJ in the file must be the issuer's, compared as
-    // digits (else RetornoDeOutroCedente, the component's list emptied). A
+    // digits, and the file's bank, agency, account, agreement and payee code
+    // (those it carries) the issuer's (else RetornoDeOutroCedente naming what
+    // differs, the component's list emptied and the issuer put back in `b`). A
     // header CNPJ with wrong check digits is compared by the file's agency and
     // account instead. Details the component could not read are left out and
-    // listed in the component's LinhasNaoLidas.
+    // listed in the component's LinhasNaoLidas; liquidations the back office
+    // will not settle carry their `recusa`.
     std::vector<TituloRetorno> Le(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo);
     // Records the settled titles of `b`'s list (as Le left it) on the
     // issuer's boletos of the company and settles the instalment each boleto
@@ -94,8 +113,12 @@ public:
                 std::vector<std::string>* baixas = nullptr);
 
 private:
+    struct BoletoDoCedente {
+        int cod = 0;
+        bool pago = false;
+    };
     // The issuer's boletos of the company, by nosso número.
-    std::multimap<long long, int> BoletosDoCedente(platform::db::Transaction& t, int codCedente);
+    std::multimap<long long, BoletoDoCedente> BoletosDoCedente(platform::db::Transaction& t, int codCedente);
     // The open instalment of boleto `codBoleto` settled in `t` by the liquidation; "" when the
     // boleto has no open instalment, else the text of TextoBaixaDoBoleto.
     std::string LiquidaParcelaDoBoleto(platform::db::Transaction& t, int codBoleto, const LiquidacaoBanco& l,

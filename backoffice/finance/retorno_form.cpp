@@ -109,12 +109,14 @@ void TfrmImportaRetorno::BtnAbrirClick() {
                       {"DATA_OCORRENCIA", t.dataOcorrencia ? db::Value::DateTime(t.dataOcorrencia) : db::Value::Null()},
                       {"VALOR_DOC", db::Value(t.valorDocumento)},
                       {"VALOR_RECEBIDO", db::Value(t.valorRecebido)},
-                      {"BAIXA", db::Value(t.baixa)}});
+                      {"BAIXA", db::Value(t.recusa.empty() ? t.baixa : std::string(kLinhaNaoBaixada))}});
     }
     linhas_.First();
     // The readable titles are listed and imported; the lines the file could not give are named.
     for (const auto& l : boleto_->LinhasNaoLidas())
         LstLinhasNaoLidas->Items().Add("Linha " + std::to_string(l.linha) + ": " + l.motivo);
+    for (const auto& t : titulos_)
+        if (!t.recusa.empty()) LstLinhasNaoLidas->Items().Add(t.recusa);
     ArquivoCarregado = arquivo;
     BtnImportar->SetEnabled(true);
 }

@@ -3,6 +3,8 @@
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
+#include <platform/db/lookup.h>
+
 #include <map>
 
 namespace backoffice::finance {
@@ -23,7 +25,8 @@ common::DefinicaoCadastro SacadoBoleto() {
                 {"SACADO_ENDERECO"},            {"SACADO_NUMERO"},              {"SACADO_BAIRRO"},
                 {"SACADO_CIDADE"},              {"SACADO_UF", C::TextoAparado}, {"SACADO_CEP", C::MascaraOuNula},
                 {"TIPO_IMPRESSAO", C::Inteiro}, {"TIPO_REMESSA", C::Inteiro},   {"DIAS_PROTESTO", C::Inteiro},
-                {"NUMERO_REMESSA", C::Inteiro}, {"CONVENIO"}};
+                {"NUMERO_REMESSA", C::Inteiro}, {"CONVENIO"},              {"MODALIDADE", C::TextoAparado},
+                {"CODIGO_TRANSMISSAO", C::TextoAparado}};
     d.exigencias = {{"SACADO_NOME", "Digite a Razão Social"}, {"SACADO_UF", "Selecione o Estado do Cedente"}};
     d.erroGravar = kErroGravarSacado;
     // Boletos name their issuer: it stays while one does.
@@ -54,6 +57,75 @@ std::string DescricaoBancoBoleto(const std::string& numero) {
     if (!platform::sys::TryStrToInt(platform::util::Trim(numero), n)) return "Banco Inválido";
     auto it = kBancos.find(n);
     return it == kBancos.end() ? "Banco não Encontrado" : it->second;
+}
+
+}  // namespace backoffice::finance
+
+namespace backoffice::finance {
+
+namespace {
+
+constexpr int kSantander = 33, kBancoDoBrasil = 1;
+
+std::string Valor(const common::Valores& v, const char* c) {
+    auto it = v.find(c);
+    return it == v.end() ? std::string() : platform::util::Trim(it->second);
+}
+
+common::Resultado Recusa(common::Resultado r, std::string mensagem, const char* campo) {
+    r.ok = false;
+    r.mensagem = std::move(mensagem);
+    r.campo = campo;
+    return r;
+}
+
+}  // namespace
+
+RegistroSacadoBoleto::RegistroSacadoBoleto(platform::db::Database& db) : common::RegistroCadastro(db, SacadoBoleto()) {}
+
+void AjustaSacadoBoleto(common::Valores& v) {
+    if (platform::sys::StrToIntDef(Valor(v, "BANCO"), 0) == kSantander && Valor(v, "MODALIDADE").empty())
+        v["MODALIDADE"] = Valor(v, "CARTEIRA");
+}
+
+common::Resultado RegistroSacadoBoleto::Verifica(const common::Valores& v) const {
+    auto r = common::RegistroCadastro::Verifica(v);
+    if (!r.ok) return r;
+    const std::string banco = Valor(v, "BANCO");
+    const std::string descricao = DescricaoBancoBoleto(banco);
+    if (descricao == "Banco não Encontrado" || descricao == "Banco Inválido")
+        return Recusa(r, descricao + ": informe o número de um banco de cobrança", "BANCO");
+    const int numero = platform::sys::StrToIntDef(banco, 0);
+    const bool comRemessa = Valor(v, "TIPO_REMESSA") != "2";
+    if (numero == kSantander && Valor(v, "MODALIDADE").empty() && Valor(v, "CARTEIRA").empty())
+        return Recusa(r, "Informe a Modalidade da carteira: o Santander a põe no código de barras", "MODALIDADE");
+    if (numero == kBancoDoBrasil && comRemessa && Valor(v, "MODALIDADE").empty())
+        return Recusa(r, "Informe a Variação da carteira: o Banco do Brasil a pede na remessa", "MODALIDADE");
+    if (numero == kSantander && comRemessa && Valor(v, "CODIGO_TRANSMISSAO").empty())
+        return Recusa(r, "Informe o Código de Transmissão: o Santander o pede na remessa", "CODIGO_TRANSMISSAO");
+    return r;
+}
+
+long long RegistroSacadoBoleto::MaiorNossoNumero(int codCedente) const {
+    return platform::db::QueryInt(Banco(),
+                                  "SELECT COALESCE(MAX(CAST(NOSSO_NUMERO AS BIGINT)), 0) FROM BOLETOS WHERE COD_CEDENTE = :C"
+                                  " AND TRIM(NOSSO_NUMERO) SIMILAR TO '[0-9]{1,18}'",
+                                  {{"C", codCedente}});
+}
+
+common::Resultado RegistroSacadoBoleto::Gravar(bool inserindo, const common::Valores& v, const std::vector<int>& pais,
+                                               std::optional<int> codigo) {
+    common::Valores ajustados = v;
+    AjustaSacadoBoleto(ajustados);
+    if (!inserindo && codigo && Pode("A")) {
+        // Moved back, the counter would issue numbers already issued: a return line would match two boletos.
+        const long long maior = MaiorNossoNumero(*codigo);
+        if (platform::sys::StrToInt64Def(Valor(ajustados, "NOSSO_NUMERO"), 0) < maior)
+            return Recusa(common::Resultado{}, "O Nosso Número não pode ser menor que o maior já emitido para este "
+                                               "cedente: " + std::to_string(maior),
+                          "NOSSO_NUMERO");
+    }
+    return common::RegistroCadastro::Gravar(inserindo, ajustados, pais, codigo);
 }
 
 }  // namespace backoffice::finance

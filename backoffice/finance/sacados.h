@@ -17,4 +17,21 @@ common::DefinicaoConsulta ConsSacado();
 // Encontrado", or "Banco Inválido" when it is not a number.
 std::string DescricaoBancoBoleto(const std::string& numero);
 
+// The issuer register's own checks over the table's: a bank the boletos know,
+// the modality (variação) Banco do Brasil's remittances and Santander's bar
+// code need (Santander's taken from the carteira when left empty, as its
+// layout has it), Santander's transmission code for a remittance, and a
+// nosso-número counter never below the highest number issued for the issuer.
+class RegistroSacadoBoleto : public common::RegistroCadastro {
+public:
+    explicit RegistroSacadoBoleto(platform::db::Database& db);
+    common::Resultado Verifica(const common::Valores& v) const override;
+    common::Resultado Gravar(bool inserindo, const common::Valores& v, const std::vector<int>& pais = {},
+                             std::optional<int> codigo = std::nullopt) override;
+    // The highest nosso número among the issuer's boletos (0 when none).
+    long long MaiorNossoNumero(int codCedente) const;
+};
+// Santander: a modality left empty is the carteira.
+void AjustaSacadoBoleto(common::Valores& v);
+
 }  // namespace backoffice::finance

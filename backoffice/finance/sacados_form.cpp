@@ -8,7 +8,7 @@
 namespace backoffice::finance {
 
 TfrmCadSacadoBoleto::TfrmCadSacadoBoleto(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : common::TFrmCadastroTabela(owner, db, RegistroDe(db, SacadoBoleto()), "cod"), codEmp_(codEmp) {
+    : common::TFrmCadastroTabela(owner, db, std::make_unique<RegistroSacadoBoleto>(db), "cod"), codEmp_(codEmp) {
     SetName("frmCadSacadoBoleto");
     SetCaption("Cadastro de Cedentes");
     // Dados Cedente, then Dados Sacado in a second column.
@@ -24,6 +24,10 @@ TfrmCadSacadoBoleto::TfrmCadSacadoBoleto(ui::Component* owner, platform::db::Dat
     Texto("CONTA", "EdtConta", "Conta :", 30, true, 120);
     Texto("CONTA_DIGITO", "EdtContaDigito", "C. Digito :", 10, true, 50);
     Texto("CONVENIO", "EdtConvenio", "Convenio :", 30, true, 160);
+    // The bank's own inputs: Banco do Brasil's variação, Santander's modality (its carteira when
+    // empty) and transmission code.
+    Texto("MODALIDADE", "EdtModalidade", "Modalidade / Variação :", 10, true, 60);
+    Texto("CODIGO_TRANSMISSAO", "EdtCodigoTransmissao", "Código Transmissão :", 30, true, 160);
     Texto("MENSAGEM_PAGAMENTO", "EdtMensagem", "Local de Pagamento :", 200, true, 300);
     Texto("INSTRUCOES_DE_PAGAMENTO", "EdtInstrucoes", "Instruções de pagamento :", 255, true, 300);
     Valor("MULTA_ATRASO", "EdtMulta", "Multa por atrazo :", 2);

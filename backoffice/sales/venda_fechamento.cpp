@@ -64,6 +64,17 @@ bool FormaOferecida(const std::string& tipoForma, const std::string& tipoCredito
     return c == "PC" && (f == "PR" || f == "CH");
 }
 
+std::string MotivoFormaNaoOferecida(const std::vector<FormaFechamento>& todas, const std::string& tipoCredito,
+                                    int formaPadrao) {
+    for (const auto& f : todas) {
+        if (f.codigo != formaPadrao || FormaOferecida(f.tipo, tipoCredito)) continue;
+        const std::string credito = Trim(tipoCredito).empty() ? "nenhum" : Trim(tipoCredito);
+        return "A forma " + Trim(f.descricao) + " (" + f.tipo + ") não é oferecida a este cliente: o tipo de crédito "
+               "do cliente é " + credito + ". Informe o tipo de crédito no cadastro do cliente.";
+    }
+    return {};
+}
+
 std::vector<FormaFechamento> ListaDeFormas(const std::vector<FormaFechamento>& todas, const std::string& tipoCredito,
                                            int formaPadrao, Currency total) {
     std::vector<FormaFechamento> r;

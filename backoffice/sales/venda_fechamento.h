@@ -26,6 +26,10 @@ struct FormaFechamento {
 // tickets always; "PR", "CH" and "BO" for the same credit type; "PC" both
 // "PR" and "CH".
 bool FormaOferecida(const std::string& tipoForma, const std::string& tipoCredito);
+// Why the sale's default form is not offered to the customer (a term sale to a
+// customer whose credit type does not allow it), "" when it is offered or none.
+std::string MotivoFormaNaoOferecida(const std::vector<FormaFechamento>& todas, const std::string& tipoCredito,
+                                    int formaPadrao);
 // The list as loaded: the offered forms, the whole total on the default form.
 std::vector<FormaFechamento> ListaDeFormas(const std::vector<FormaFechamento>& todas, const std::string& tipoCredito,
                                            int formaPadrao, Currency total);

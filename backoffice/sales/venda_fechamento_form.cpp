@@ -161,12 +161,17 @@ Currency TFrmFechaVenda::Liquido() const { return Valor(*EdtTotalLiquido); }
 
 void TFrmFechaVenda::CarregaFormas() {
     TotalVenda = venda_.Totais().liquido;
+    std::string motivo;
     try {
-        formas_ = ListaDeFormas(servico_.Formas(), servico_.TipoCredito(std::atoi(venda_.EdtCodcli->Text().c_str())),
-                                FormaPadrao, TotalVenda);
+        const auto todas = servico_.Formas();
+        const std::string credito = servico_.TipoCredito(std::atoi(venda_.EdtCodcli->Text().c_str()));
+        formas_ = ListaDeFormas(todas, credito, FormaPadrao, TotalVenda);
+        // A term sale the customer's credit type does not allow: said, not left without its form.
+        motivo = MotivoFormaNaoOferecida(todas, credito, FormaPadrao);
     } catch (const std::exception&) {
         ui::ShowMessage("erro ao buscar as formas de pagamento");
     }
+    if (!motivo.empty()) ui::ShowMessage(motivo);
     MostraFormas();
     Troco();
 }

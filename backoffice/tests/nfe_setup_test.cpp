@@ -99,8 +99,12 @@ TEST_F(NfeSetup, IssuerBankLayoutAndMissingRowsOrTemplates) {
     EXPECT_EQ(std::get<2>(mensagens_[0]), "ERRO");
     Modelos();
 
+    // Santander's modality (its bar code) and transmission code (its remittance header) come with it.
+    Sql("UPDATE BOLETOS_SACADO SET MODALIDADE = ' 101 ', CODIGO_TRANSMISSAO = '12345678901234567890' WHERE COD = 1");
     ASSERT_TRUE(F().SetarCedente(1));
     EXPECT_EQ(F().Boleto.Banco().TipoCobranca(), boleto::cobSantander);
+    EXPECT_EQ(F().Boleto.Cedente().Modalidade, "101");
+    EXPECT_EQ(F().Boleto.Cedente().CodigoTransmissao, "12345678901234567890");
     EXPECT_EQ(F().Boleto.LayoutRemessa, boleto::c400) << "TIPO_REMESSA 2";
     EXPECT_EQ(F().tipo_remessa, 2);
     EXPECT_EQ(F().cnpj_cedente, "11222333000181");

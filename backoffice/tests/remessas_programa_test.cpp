@@ -67,9 +67,9 @@ TEST_F(RemessasPrograma, TheMenusManagerGeneratesTheDemosOpenRemittanceThroughTh
                              platform::sys::FormatDateTime("ddmmyy", platform::sys::Date()) + ".rem";
     ASSERT_EQ(caixas.size(), 1u);
     // The file's folder on this machine, under the data folder, not the setting's Windows path.
-    EXPECT_EQ(caixas[0], "Gerado com sucesso em : \n" + platform::sys::MapWindowsPath("c:\\MVNFCe\\Remessas\\") + nome);
+    EXPECT_EQ(caixas[0], "Gerado com sucesso em : \n" + platform::sys::MapWindowsPath("c:\\MVNFCe\\Remessas\\Cedente001\\") + nome);
     EXPECT_EQ(caixas[0].find("c:\\"), std::string::npos);
-    EXPECT_TRUE(platform::sys::FileExists(platform::sys::MapWindowsPath("c:\\MVNFCe\\Remessas\\") + nome));
+    EXPECT_TRUE(platform::sys::FileExists(platform::sys::MapWindowsPath("c:\\MVNFCe\\Remessas\\Cedente001\\") + nome));
     EXPECT_EQ(g->DBGrid1->CellText(2, 1), "GERADA");
     EXPECT_EQ(Um("SELECT COUNT(*) FROM BOLETOS WHERE REMESSA = 2 AND STATUS = 'BR'"), "1");
     g->Close();

@@ -58,7 +58,7 @@ protected:
         return [this](int cod) -> boleto::TOrviBoleto* {
             carregados.push_back(cod);
             b = std::make_unique<boleto::TOrviBoleto>();
-            b->Banco().SetTipoCobranca(boleto::cobBradesco);
+            b->Banco().SetTipoCobranca(banco);
             b->Cedente().Nome = "LOJA";
             b->Cedente().SetCNPJCPF("11222333000181");
             b->Cedente().SetAgencia("1234");
@@ -85,6 +85,7 @@ protected:
     std::unique_ptr<boleto::TOrviBoleto> b;
     std::vector<int> carregados;
     std::vector<std::string> caixas, titulos;
+    boleto::TOrviTipoCobranca banco = boleto::cobBradesco;  // the issuer's bank as loaded
 };
 
 TEST_F(CobrancaForms, WithoutIssuersTheManagerSaysSoAndStaysDisabled) {
@@ -142,14 +143,14 @@ TEST_F(CobrancaForms, ANewRemittanceIsFilledGeneratedAndFrozen) {
     g->BtnGerar->Click();
     const std::string nome = "1A" + sys::FormatDateTime("ddmmyy", sys::Date()) + ".rem";
     ASSERT_EQ(caixas.size(), 1u);
-    EXPECT_EQ(caixas[0], "Gerado com sucesso em : \n" + pasta.Path() + "remessas/" + nome);
+    EXPECT_EQ(caixas[0], "Gerado com sucesso em : \n" + pasta.Path() + "remessas/Cedente1234/" + nome);
     EXPECT_EQ(titulos[0], "Gerenciador de remessas");
     EXPECT_EQ(carregados, (std::vector<int>{1234}));
-    EXPECT_TRUE(sys::FileExists(pasta.Path() + "remessas/" + nome));
+    EXPECT_TRUE(sys::FileExists(pasta.Path() + "remessas/Cedente1234/" + nome));
     EXPECT_EQ(g->DBGrid1->CellText(2, 0), "GERADA");
 
     // Generating it again is asked first: No leaves the file and the remittance as they were.
-    const std::string arquivo = pasta.Path() + "remessas/" + nome;
+    const std::string arquivo = pasta.Path() + "remessas/Cedente1234/" + nome;
     std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << "ENVIADO AO BANCO";
     Sql("UPDATE REMESSAS SET DATA_ENVIADA = CURRENT_DATE - 3");
     g->Lista();
@@ -170,7 +171,7 @@ TEST_F(CobrancaForms, ANewRemittanceIsFilledGeneratedAndFrozen) {
     Caixa(true);
     Caixa(true);
     g->BtnGerar->Click();
-    EXPECT_EQ(caixas.back(), "Gerado com sucesso em : \n" + pasta.Path() + "remessas/" + nome);
+    EXPECT_EQ(caixas.back(), "Gerado com sucesso em : \n" + pasta.Path() + "remessas/Cedente1234/" + nome);
     EXPECT_EQ(carregados, (std::vector<int>{1234}));
     EXPECT_EQ(Int("SELECT COUNT(*) FROM REMESSAS WHERE DATA_ENVIADA = CURRENT_DATE"), 1);
 
@@ -261,9 +262,11 @@ TEST_F(CobrancaForms, TheReturnImportListsTheFileAndMovesItOnce) {
 TEST_F(CobrancaForms, TheReturnImportNamesTheLinesItCouldNotRead) {
     Cedentes();
     sys::ForceDirectories(pasta.Path() + "retornos");
-    // A Banco do Nordeste file: its reader refuses the blank occurrence of the second detail.
+    // A Banco do Nordeste file (the issuer's bank, agency and account): its reader refuses the
+    // blank occurrence of the second detail.
+    banco = boleto::cobBancoDoNordeste;
     std::ofstream(pasta.Path() + "retornos/CB0102.RET", std::ios::binary)
-        << linha({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "004"}, {95, "160127"},
+        << linha({{1, "02RETORNO01COBRANCA"}, {27, "12340000987650"}, {77, "004"}, {95, "160127"},
                   {395, "000001"}})
         << linha({{1, "10211222333000181"}, {63, "0000001"}, {71, "00000000001"}, {109, "06160127"},
                   {153, "0000000015000"}, {254, "0000000015000"}, {395, "000002"}})

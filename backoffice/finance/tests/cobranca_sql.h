@@ -5,7 +5,9 @@
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace backoffice::finance::testing {
 
@@ -17,6 +19,17 @@ inline void ExecutaSql(platform::db::Database& base, const std::string& sql, con
     for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
     q.ExecSQL();
     s.Commit();
+}
+
+// The lines of a CNAB file, without their CR LF.
+inline std::vector<std::string> LinhasDoArquivo(const std::string& caminho) {
+    std::ifstream in(caminho, std::ios::binary);
+    std::vector<std::string> r;
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        r.push_back(l);
+    }
+    return r;
 }
 
 }  // namespace backoffice::finance::testing

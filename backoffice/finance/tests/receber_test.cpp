@@ -5,6 +5,7 @@
 #include <backoffice/finance/cheques.h>
 #include <backoffice/finance/receber.h>
 #include <backoffice/finance/recibos.h>
+#include <backoffice/finance/sacados.h>
 #include <backoffice/finance/venda_receber.h>
 
 #include <common/amount_words.h>
@@ -15,9 +16,11 @@
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/sys/datetime.h>
+#include <platform/util/text.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -637,7 +640,9 @@ TEST_F(Receber, BoletosOfTheSelectedRowsOnceEachAndNotDeletedOnceSentOrPaid) {
     Parcela("100", 40, 2);
     Sql("UPDATE CONTAS_RECEBER SET DEVOLUCAO_CTR = 50 WHERE COD_CTR = " + std::to_string(a));
     f::Recebimento rec(tdb.Db(), 1, 1);
-    EXPECT_EQ(rec.GeraBoletos(Pedido("1").linhas).mensagem, "Cedente não encontrado");
+    EXPECT_EQ(rec.GeraBoletos(Pedido("1").linhas).mensagem,
+              "Cedente não encontrado\nInforme o cedente padrão em Configurações > Gerais, aba \"Boleto Bancário\", "
+              "campo \"Cedente Padrão Para Boletos\".");
     Sql("INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, NOSSO_NUMERO, TIPO_REMESSA, DIAS_PROTESTO, ESPECIE_DOC, ACEITE, "
         "CARTEIRA, MULTA_ATRASO, VALOR_DIA_ATRASO) VALUES (1, 1, 237, 41, 2, 5, 'DM', 'S', '09', 2, 0.35)");
     Sql("UPDATE PARAMETROS SET COD_CEDENTE = '1'");
@@ -678,6 +683,19 @@ TEST_F(Receber, BoletosOfTheSelectedRowsOnceEachAndNotDeletedOnceSentOrPaid) {
     pdb::Query q(tdb.Db(), tr);
     rec.BuscaBoletos(q, 10, 1);
     EXPECT_EQ(q.RecordCount(), 2u);
+    // The tab says which boletos are paid, and how, beside their remittance status.
+    auto pagamentos = [](pdb::Query& l) {
+        std::vector<std::string> v;
+        for (l.First(); !l.Eof(); l.Next()) v.push_back(platform::util::Trim(l.FieldByName("PAGAMENTO").AsString()));
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(pagamentos(q), (std::vector<std::string>{"", "Pago (retorno do banco)"}));
+    q.Close();
+    Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = VALOR_CTR WHERE COD_CTR <> " +
+        std::to_string(a));
+    rec.BuscaBoletos(q, 10, 1);
+    EXPECT_EQ(pagamentos(q), (std::vector<std::string>{"Pago (retorno do banco)", "Pago no caixa"}));
     q.Close();
     tr.Commit();
 }
@@ -735,3 +753,57 @@ TEST_F(Receber, ObservationReachesEverySequenceAndTheBlockFlagIsRead) {
 }
 
 }  // namespace
+
+// The issuer register's own rules: a bank the boletos know, the inputs Santander and Banco do
+// Brasil need (Santander's modality from its carteira when empty), and a counter that never goes
+// below the highest nosso número issued for the issuer (a number issued twice settles twice).
+TEST_F(Receber, TheIssuerRegisterRefusesAnUnknownBankMissingBankInputsAndACounterMovedBack) {
+    f::RegistroSacadoBoleto reg(tdb.Db());
+    auto valores = [](std::initializer_list<std::pair<const char*, const char*>> mais) {
+        common::Valores v{{"COD_EMP", "1"}, {"BANCO", "237"}, {"SACADO_NOME", "LOJA"}, {"SACADO_UF", "SP"},
+                          {"NOSSO_NUMERO", "0"}, {"TIPO_REMESSA", "1"}, {"CARTEIRA", "09"}, {"TIPO_IMPRESSAO", "0"},
+                          {"DIAS_PROTESTO", "0"}, {"NUMERO_REMESSA", "0"}};
+        for (auto [c, x] : mais) v[c] = x;
+        return v;
+    };
+    const struct {
+        common::Valores v;
+        const char* campo;
+        const char* mensagem;
+    } recusas[] = {
+        {valores({{"BANCO", "13"}}), "BANCO", "Banco não Encontrado: informe o número de um banco de cobrança"},
+        {valores({{"BANCO", "X1"}}), "BANCO", "Banco Inválido: informe o número de um banco de cobrança"},
+        {valores({{"BANCO", "33"}, {"CARTEIRA", ""}, {"CODIGO_TRANSMISSAO", "123"}}), "MODALIDADE",
+         "Informe a Modalidade da carteira: o Santander a põe no código de barras"},
+        {valores({{"BANCO", "33"}, {"CARTEIRA", "101"}}), "CODIGO_TRANSMISSAO",
+         "Informe o Código de Transmissão: o Santander o pede na remessa"},
+        {valores({{"BANCO", "1"}, {"CARTEIRA", "17"}}), "MODALIDADE",
+         "Informe a Variação da carteira: o Banco do Brasil a pede na remessa"},
+    };
+    for (const auto& c : recusas) {
+        const auto r = reg.Gravar(true, c.v);
+        EXPECT_FALSE(r.ok) << c.mensagem;
+        EXPECT_EQ(r.mensagem, c.mensagem);
+        EXPECT_EQ(r.campo, c.campo);
+    }
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS_SACADO"), 0);
+    // Santander's modality is its carteira; Banco do Brasil without remittances needs no variação.
+    const auto santander = reg.Gravar(true, valores({{"BANCO", "33"}, {"CARTEIRA", "101"}, {"CODIGO_TRANSMISSAO", "123"}}));
+    ASSERT_TRUE(santander.ok) << santander.mensagem;
+    EXPECT_EQ(Str("SELECT MODALIDADE FROM BOLETOS_SACADO WHERE COD = " + std::to_string(santander.codigo)), "101");
+    EXPECT_TRUE(reg.Gravar(true, valores({{"BANCO", "1"}, {"TIPO_REMESSA", "2"}})).ok);
+
+    const auto bradesco = reg.Gravar(true, valores({}));
+    ASSERT_TRUE(bradesco.ok) << bradesco.mensagem;
+    const std::string cod = std::to_string(bradesco.codigo);
+    for (int i = 0; i < 7; ++i)
+        Sql("INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, VALOR_DOCUMENTO, STATUS) VALUES (1, " + cod + ", 10, 'RR')");
+    EXPECT_EQ(reg.MaiorNossoNumero(bradesco.codigo), 7);
+    const auto atras = reg.Gravar(false, valores({{"NOSSO_NUMERO", "6"}}), {}, bradesco.codigo);
+    EXPECT_FALSE(atras.ok);
+    EXPECT_EQ(atras.mensagem, "O Nosso Número não pode ser menor que o maior já emitido para este cedente: 7");
+    EXPECT_EQ(atras.campo, "NOSSO_NUMERO");
+    EXPECT_EQ(Int("SELECT NOSSO_NUMERO FROM BOLETOS_SACADO WHERE COD = " + cod), 7);
+    EXPECT_TRUE(reg.Gravar(false, valores({{"NOSSO_NUMERO", "7"}}), {}, bradesco.codigo).ok);
+    EXPECT_TRUE(reg.Gravar(false, valores({{"NOSSO_NUMERO", "20"}}), {}, bradesco.codigo).ok);
+}

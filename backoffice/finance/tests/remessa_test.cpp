@@ -85,15 +85,7 @@ protected:
         c.CodigoCedente = "4567";
         b.LayoutRemessa = layout;
     }
-    std::vector<std::string> Linhas(const std::string& caminho) {
-        std::ifstream in(caminho, std::ios::binary);
-        std::vector<std::string> r;
-        for (std::string l; std::getline(in, l);) {
-            if (!l.empty() && l.back() == '\r') l.pop_back();
-            r.push_back(l);
-        }
-        return r;
-    }
+    std::vector<std::string> Linhas(const std::string& caminho) { return f::testing::LinhasDoArquivo(caminho); }
     std::string negado;
     db::testing::TempDatabase tdb;
     f::RemessasService rem{tdb.Db(), 7};
@@ -180,11 +172,11 @@ TEST_F(Remessas, GeneratingWritesTheNamedFileInEitherLayoutAndMarksItsBoletos) {
         boleto::TOrviBoleto b;
         Cedente(b, layout);
         const std::string nome = rem.Gera(r.cod, 1, b, pasta.Path(), "rem");
-        EXPECT_EQ(nome, std::to_string(r.numero) + "G050324.rem");
-        const auto linhas = Linhas(pasta.File(nome));
+        EXPECT_EQ(nome, pasta.Path() + "Cedente001/" + std::to_string(r.numero) + "G050324.rem");
+        const auto linhas = Linhas(nome);
         ASSERT_GE(linhas.size(), 4u);
         for (const auto& l : linhas) EXPECT_EQ(l.size(), largura);
-        EXPECT_FALSE(sys::FileExists(pasta.File(nome + ".tmp")));
+        EXPECT_FALSE(sys::FileExists(nome + ".tmp"));
         const auto m = rem.Le(r.cod);
         EXPECT_EQ(m->status, "GERADA");
         ASSERT_TRUE(m->enviada);
@@ -227,7 +219,7 @@ TEST_F(Remessas, AFailedGenerationLeavesTheRemittanceOpenAndNoFile) {
     EXPECT_EQ(rem.Le(r.cod)->status, "ABERTA");
     EXPECT_FALSE(rem.Le(r.cod)->enviada);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS WHERE STATUS = 'BR'"), 0);
-    EXPECT_FALSE(sys::FileExists(pasta.File(f::NomeArquivoRemessa(r.numero, 7, sys::Date(), "rem"))));
+    EXPECT_FALSE(sys::FileExists(pasta.Path() + "Cedente001/" + f::NomeArquivoRemessa(r.numero, 7, sys::Date(), "rem")));
 
     // A company without a file letter is refused before anything.
     Sql("UPDATE BOLETOS SET NOSSO_NUMERO = '102' WHERE COD = 2");
@@ -244,14 +236,12 @@ TEST_F(Remessas, AFailedGenerationLeavesTheRemittanceOpenAndNoFile) {
 }
 
 // A commit that fails after the file was put in place leaves the folder as it
-// was: the previous file back, or no file.
+// was: no file for a remittance never generated, the previous file back for one
+// generated again.
 TEST_F(Remessas, AFailedCommitPutsThePreviousFileBack) {
     const auto r = rem.Nova(1);
     rem.Acrescenta(r.cod, {1});
-    const std::string nome = f::NomeArquivoRemessa(r.numero, 7, sys::Date(), "rem");
-    {
-        std::ofstream(pasta.File(nome), std::ios::binary) << "ANTERIOR";
-    }
+    const std::string arquivo = pasta.Path() + "Cedente001/" + f::NomeArquivoRemessa(r.numero, 7, sys::Date(), "rem");
     Sql("UPDATE BOLETOS SET NOSSO_NUMERO = '999' WHERE COD = 1");
     Sql("CREATE EXCEPTION E_COMMIT 'commit recusado'");
     Sql("CREATE TRIGGER RECUSA_COMMIT ON TRANSACTION COMMIT AS BEGIN "
@@ -268,15 +258,18 @@ TEST_F(Remessas, AFailedCommitPutsThePreviousFileBack) {
         return std::string("(no error)");
     };
     EXPECT_NE(recusa().find("commit recusado"), std::string::npos);
-    std::ifstream in(pasta.File(nome), std::ios::binary);
-    std::string s{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(s, "ANTERIOR");
+    EXPECT_FALSE(sys::FileExists(arquivo));
     EXPECT_EQ(rem.Le(r.cod)->status, "ABERTA");
 
-    // Without a previous file, none is left.
-    sys::DeleteFile(pasta.File(nome));
+    // Generated before (its file with the bank): the previous file back.
+    Sql("UPDATE REMESSAS SET STATUS = 'GERADA', DATA_ENVIADA = CURRENT_DATE WHERE COD = :C", {{"C", r.cod}});
+    {
+        std::ofstream(arquivo, std::ios::binary) << "ANTERIOR";
+    }
     EXPECT_NE(recusa().find("commit recusado"), std::string::npos);
-    EXPECT_FALSE(sys::FileExists(pasta.File(nome)));
+    std::ifstream in(arquivo, std::ios::binary);
+    std::string s{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(s, "ANTERIOR");
 }
 
 // The installation's boleto template (the issuers' "Boleto Normal") prints the
@@ -296,6 +289,148 @@ TEST_F(Remessas, TheBoletoTemplatePrintsTheRemittancesTitles) {
     EXPECT_TRUE(sys::FileExists(pdf)) << pdf;
     if (const char* dir = std::getenv("MV_UI_PNG_DIR"))
         std::filesystem::copy_file(pdf, std::string(dir) + "/BoletoFR.pdf", std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Conteudo(const std::string& caminho) {
+    std::ifstream in(caminho, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Two issuers' remittance 15 of the same day: each in its own folder, both kept; a third one of the
+// same number (the issuer's counter moved back) is refused before it writes over the first.
+TEST_F(Remessas, RemittancesOfTwoIssuersOnOneDayNeverShareOrOverwriteAFile) {
+    const auto r1 = rem.Nova(1), r2 = rem.Nova(2);
+    ASSERT_EQ(r1.numero, r2.numero);
+    rem.Acrescenta(r1.cod, {1});
+    rem.Acrescenta(r2.cod, {4});
+    boleto::TOrviBoleto b1, b2;
+    Cedente(b1, boleto::c400);
+    Cedente(b2, boleto::c240);
+    const std::string a1 = rem.Gera(r1.cod, 1, b1, pasta.Path(), "rem");
+    const std::string a2 = rem.Gera(r2.cod, 2, b2, pasta.Path(), "rem");
+    EXPECT_NE(a1, a2);
+    EXPECT_EQ(Linhas(a1)[0].size(), 400u);
+    EXPECT_EQ(Linhas(a2)[0].size(), 240u);
+    const std::string primeiro = Conteudo(a1);
+
+    Sql("UPDATE BOLETOS_SACADO SET NUMERO_REMESSA = 14 WHERE COD = 1");
+    const auto r3 = rem.Nova(1);
+    ASSERT_EQ(r3.numero, r1.numero);
+    rem.Acrescenta(r3.cod, {2});
+    boleto::TOrviBoleto b3;
+    Cedente(b3, boleto::c400);
+    try {
+        rem.Gera(r3.cod, 1, b3, pasta.Path(), "rem");
+        ADD_FAILURE() << "written over remittance " << r1.cod;
+    } catch (const f::ErroFinanceiro& e) {
+        EXPECT_EQ(std::string(e.what()), "Já existe o arquivo " + a1 + ", de outra remessa: nada foi gravado");
+    }
+    EXPECT_EQ(Conteudo(a1), primeiro);
+    EXPECT_EQ(rem.Le(r3.cod)->status, "ABERTA");
+    EXPECT_EQ(Str("SELECT STATUS FROM BOLETOS WHERE COD = 2"), "RR");
+    // The first remittance's own file is still written again when asked.
+    boleto::TOrviBoleto b4;
+    Cedente(b4, boleto::c400);
+    EXPECT_EQ(rem.Gera(r1.cod, 1, b4, pasta.Path(), "rem"), a1);
+}
+
+// Paid before it was ever sent: not offered, not taken, not written. Registered and paid at the
+// counter since: offered for its write-off, written with the layout's write-off code, then done.
+TEST_F(Remessas, APaidBoletoIsNeverRegisteredAndARegisteredOneGetsItsWriteOff) {
+    for (int i : {1, 2, 3}) {
+        Sql("UPDATE BOLETOS SET COD_CTR = :C WHERE COD = :B", {{"C", 10 + i}, {"B", i}});
+        Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+            "COD_COB, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO) VALUES (:C, 1, 7, '2024-03-01', 20, "
+            "'2024-04-01', 150.5, 1, 1, 0, 1)",
+            {{"C", 10 + i}});
+    }
+    auto recebe = [&](int ctr, bool pago) {
+        Sql(pago ? "UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 150.5 WHERE COD_CTR = :C"
+                 : "UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL WHERE COD_CTR = :C",
+            {{"C", ctr}});
+    };
+    // Boleto 3 registered, then paid at the counter; boleto 1 paid at the counter before any remittance.
+    const auto r0 = rem.Nova(1);
+    rem.Acrescenta(r0.cod, {3});
+    boleto::TOrviBoleto b0;
+    Cedente(b0, boleto::c400);
+    rem.Gera(r0.cod, 1, b0, pasta.Path(), "rem");
+    recebe(13, true);
+    recebe(11, true);
+
+    const auto r = rem.Nova(1);
+    const auto cand = rem.Candidatos(r.cod);
+    ASSERT_EQ(Codigos(cand), (std::vector<int>{2, 3}));
+    EXPECT_FALSE(cand[0].baixa);
+    EXPECT_TRUE(cand[1].baixa);
+    EXPECT_EQ(cand[1].ocorrencia, f::kOcorrenciaBaixar);
+    try {
+        rem.Acrescenta(r.cod, {1});
+        ADD_FAILURE() << "a paid boleto taken";
+    } catch (const f::ErroFinanceiro& e) {
+        EXPECT_EQ(std::string(e.what()), "O boleto de nosso número 101 já foi pago e nunca foi registrado: não vai para o banco");
+    }
+    rem.Acrescenta(r.cod, {2, 3});
+    EXPECT_EQ(Str("SELECT STATUS FROM BOLETOS WHERE COD = 3"), "BX");
+
+    // Boleto 2 paid at the counter after it joined: the file is refused, naming it.
+    recebe(12, true);
+    boleto::TOrviBoleto b;
+    Cedente(b, boleto::c400);
+    try {
+        rem.Gera(r.cod, 1, b, pasta.Path(), "rem");
+        ADD_FAILURE() << "a paid boleto registered";
+    } catch (const f::ErroFinanceiro& e) {
+        EXPECT_EQ(std::string(e.what()), "O boleto de nosso número 102 já foi pago e nunca foi registrado: retire-o da remessa");
+    }
+    EXPECT_EQ(rem.Le(r.cod)->status, "ABERTA");
+    recebe(12, false);
+    const auto linhas = Linhas(rem.Gera(r.cod, 1, b, pasta.Path(), "rem"));
+    ASSERT_EQ(linhas.size(), 4u);
+    EXPECT_EQ(linhas[1].substr(108, 2), "01") << "boleto 2 registered";
+    EXPECT_EQ(linhas[2].substr(108, 2), "02") << "boleto 3 written off";
+    EXPECT_EQ(Str("SELECT STATUS FROM BOLETOS WHERE COD = 3"), "BX");
+    EXPECT_EQ(Codigos(rem.Candidatos(rem.Nova(1).cod)), std::vector<int>{}) << "nothing offered twice";
+}
+
+// A boleto with a fine and interest carries real dates for them (the day after the due date where
+// the boleto sets none): no layout writes 30/12/1899 for them.
+TEST_F(Remessas, AFineAndInterestRunFromTheDayAfterTheDueDate) {
+    f::BoletoDaRemessa bol;
+    bol.vencimento = EncodeDate(2024, 4, 1);
+    bol.nossoNumero = "101";
+    bol.carteira = "09";
+    bol.valorDocumento = sys::Currency::FromString("150,50");
+    bol.porcentualMulta = 2;
+    bol.valorMoraJuros = 0.35;
+    boleto::TOrviBoleto b;
+    Cedente(b, boleto::c400);
+    auto& t = b.CriarTituloNaLista();
+    f::PreencheTituloRemessa(bol, t);
+    EXPECT_EQ(t.DataMulta, EncodeDate(2024, 4, 2));
+    EXPECT_EQ(t.DataMoraJuros, EncodeDate(2024, 4, 2));
+    bol.dataMoraJuros = EncodeDate(2024, 4, 5);
+    bol.porcentualMulta = 0;
+    bol.valorMoraJuros = 0;
+    f::PreencheTituloRemessa(bol, t);
+    EXPECT_EQ(t.DataMoraJuros, EncodeDate(2024, 4, 5));
+    EXPECT_EQ(t.DataMulta, 0);
+
+    Sql("UPDATE BOLETOS SET PORCENTUAL_MULTA = 2, VALOR_MORA_JURUS = 0.35, DATA_MORA_JUROS = NULL");
+    for (auto layout : {boleto::c400, boleto::c240}) {
+        Sql("UPDATE BOLETOS SET REMESSA = NULL, STATUS = 'RR'");
+        const auto r = rem.Nova(1);
+        rem.Acrescenta(r.cod, {1});
+        boleto::TOrviBoleto g;
+        Cedente(g, layout);
+        const std::string arquivo = Conteudo(rem.Gera(r.cod, 1, g, pasta.Path(), "rem"));
+        EXPECT_EQ(arquivo.find("30121899"), std::string::npos) << layout;
+        EXPECT_EQ(arquivo.find("301299"), std::string::npos) << layout;
+    }
 }
 
 }  // namespace

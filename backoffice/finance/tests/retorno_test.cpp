@@ -183,7 +183,11 @@ TEST_F(Retorno, SettledTitlesUpdateTheIssuersBoletosAndTheFileMovesToBackups) {
 TEST_F(Retorno, ABadDetailIsNamedAndTheOtherTitlesImported) {
     boleto::TOrviBoleto b;
     Cedente(b);
-    const auto arq = Arquivo(Retorno400("11222333000181", {{"123", "06"}, {"124", "  "}, {"999", "06"}}, "004"));
+    // The file is Banco do Nordeste's (its header carries the agency and account): so must the issuer be.
+    b.Banco().SetTipoCobranca(boleto::cobBancoDoNordeste);
+    std::string r = Retorno400("11222333000181", {{"123", "06"}, {"124", "  "}, {"999", "06"}}, "004");
+    r.replace(26, 14, "12340000987650");
+    const auto arq = Arquivo(r);
     const auto titulos = ret.Le(1, b, arq);
     ASSERT_EQ(titulos.size(), 2u);
     EXPECT_TRUE(titulos[0].encontrado);
@@ -295,4 +299,88 @@ TEST_F(Retorno, ALiquidationSettlesItsInstalmentInFullOrInPart) {
     EXPECT_EQ(denovo[0].baixa, "Boleto já baixado");
     EXPECT_EQ(ret.Importa(1, b2, outra), 0);
     EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NULL"), 1);
+}
+
+// A file of the shop's other bank, or of another account at the same bank, carries the shop's one
+// CNPJ: refused whole, naming what differs, nothing listed or settled, and the issuer loaded in the
+// component stays the issuer's for the next file.
+TEST_F(Retorno, AnotherBanksOrAccountsFileIsRefusedWholeNamingWhatDiffers) {
+    Sql("UPDATE BOLETOS_SACADO SET CODIGO_CEDENTE = '9999' WHERE COD = 2");
+    const std::string arquivo = Retorno400("11222333000181", {{"123", "06"}});
+    const struct {
+        int cedente;
+        boleto::TOrviTipoCobranca banco;
+        const char* diferenca;
+    } casos[] = {
+        {1, boleto::cobBancoDoBrasil, "Banco do arquivo: 237 - Banco do cedente: 001"},
+        {2, boleto::cobBradesco, "Convênio do arquivo: 4567 - Convênio do cedente: 9999"},
+    };
+    for (const auto& c : casos) {
+        boleto::TOrviBoleto b;
+        Cedente(b);
+        b.Banco().SetTipoCobranca(c.banco);
+        b.Cedente().CodigoCedente = c.cedente == 2 ? "9999" : "4567";
+        const auto arq = Arquivo(arquivo);
+        try {
+            ret.Le(c.cedente, b, arq);
+            ADD_FAILURE() << c.diferenca;
+        } catch (const f::RetornoDeOutroCedente& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Arquivo retorno não é do cedente selecionado!\n") + c.diferenca);
+        }
+        EXPECT_EQ(b.ListadeBoletos().Count(), 0);
+        EXPECT_EQ(b.Banco().TipoCobranca(), c.banco) << c.diferenca;
+        EXPECT_EQ(b.Cedente().CNPJCPF(), "11.222.333/0001-81");
+        EXPECT_EQ(b.Cedente().CodigoCedente, c.cedente == 2 ? "9999" : "4567");
+        EXPECT_TRUE(sys::FileExists(arq));
+    }
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM BOLETOS WHERE VALOR_RECEBIDO IS NOT NULL"), 0);
+}
+
+// Liquidations the back office refuses, each named and settling nothing: no real occurrence date
+// (zeros, a letter), nothing paid, a number two open boletos carry; the good line beside them settles.
+TEST_F(Retorno, ALiquidationWithoutDateOrPaymentOrWithTwoOpenBoletosSettlesNothing) {
+    Sql("INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CLI, NOSSO_NUMERO, VALOR_DOCUMENTO, STATUS)"
+        " VALUES (7, 1, 20, '0000124', 150, 'BR')");
+    for (auto [cod, boleto] : {std::pair{601, 1}, std::pair{602, 4}, std::pair{603, 5}, std::pair{604, 6}})
+        Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+            "COD_COB, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO, COD_BOLETO) VALUES (:C, 1, 7, "
+            "'2026-12-01', 20, '2027-01-15', 150, 1, 1, 0, 1, :B)",
+            {{"C", cod}, {"B", boleto}});
+    for (auto [cod, boleto] : {std::pair{601, 1}, std::pair{602, 4}, std::pair{603, 5}, std::pair{604, 6}})
+        Sql("UPDATE BOLETOS SET COD_CTR = :C WHERE COD = :B", {{"C", cod}, {"B", boleto}});
+    Sql("INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CLI, NOSSO_NUMERO, VALOR_DOCUMENTO, STATUS)"
+        " VALUES (7, 1, 20, '77', 150, 'BR')");
+    // Details: "123" good; "124" matches boletos 4 and 6; "12" with a date of zeros; "77" with a
+    // date holding a letter; "99" (unknown) aside. "12" again with nothing paid is line 7.
+    std::string r = Retorno400("11222333000181", {{"123", "06"}, {"124", "06"}, {"12", "06"}, {"77", "06"}, {"12", "06"}});
+    auto campo = [&](int detalhe, std::size_t col, const std::string& v) { r.replace(detalhe * 402 + col - 1, v.size(), v); };
+    campo(3, 111, "000000");
+    campo(4, 111, "3X0127");
+    campo(5, 254, "0000000000000");
+    const auto arq = Arquivo(r);
+    boleto::TOrviBoleto b;
+    Cedente(b);
+    const auto titulos = ret.Le(1, b, arq);
+    std::vector<std::string> nomeados;
+    for (const auto& l : b.LinhasNaoLidas()) nomeados.push_back("Linha " + std::to_string(l.linha));
+    for (const auto& t : titulos) {
+        if (!t.recusa.empty()) nomeados.push_back(t.recusa);
+        if (t.nossoNumero.find("123") == std::string::npos) EXPECT_EQ(t.baixa, "") << t.nossoNumero;
+    }
+    EXPECT_EQ(nomeados.size(), 4u) << ::testing::PrintToString(nomeados);
+    auto nomeado = [&](const std::string& texto) {
+        for (const auto& n : nomeados)
+            if (n.find(texto) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(nomeado("corresponde a 2 boletos em aberto")) << ::testing::PrintToString(nomeados);
+    EXPECT_TRUE(nomeado("valor pago inválido")) << ::testing::PrintToString(nomeados);
+
+    std::vector<std::string> baixas;
+    EXPECT_EQ(ret.Importa(1, b, arq, &baixas), 1);
+    EXPECT_EQ(baixas, std::vector<std::string>{"Parcela 601/1 baixada em parte, pendente R$ 0,50"});
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM BOLETOS WHERE DATA_PAGAMENTO IS NOT NULL"), 1);
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM BOLETOS WHERE DATA_PAGAMENTO < '1900-01-01'"), 0);
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NOT NULL"), 1);
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER"), 5) << "the good line's rest only";
 }

@@ -25,6 +25,19 @@ v::FormaFechamento F(int codigo, const char* tipo, const char* valor, const char
     return {codigo, std::string("FORMA ") + tipo, C(valor), tipo, desconto};
 }
 
+// A term sale to a customer whose credit type does not allow the term form is refused with its reason.
+TEST(FechamentoRegras, ATermFormNotOfferedSaysWhy) {
+    const std::vector<v::FormaFechamento> todas = {F(1, "DN", "0"), F(4, "PR", "0")};
+    EXPECT_EQ(v::MotivoFormaNaoOferecida(todas, "", 4),
+              "A forma FORMA PR (PR) não é oferecida a este cliente: o tipo de crédito do cliente é nenhum. Informe o "
+              "tipo de crédito no cadastro do cliente.");
+    EXPECT_EQ(v::MotivoFormaNaoOferecida(todas, "CH", 4),
+              "A forma FORMA PR (PR) não é oferecida a este cliente: o tipo de crédito do cliente é CH. Informe o "
+              "tipo de crédito no cadastro do cliente.");
+    for (auto [credito, padrao] : {std::pair{"PR", 4}, std::pair{"PC", 4}, std::pair{"", 1}, std::pair{"", 0}})
+        EXPECT_EQ(v::MotivoFormaNaoOferecida(todas, credito, padrao), "") << credito << "/" << padrao;
+}
+
 TEST(FechamentoRegras, FormsOfferedCoverageAndDiscount) {
     struct Oferta {
         const char *forma, *credito;
