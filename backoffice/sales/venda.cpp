@@ -41,7 +41,8 @@ void Pede(const char* tipo) {
 class EstoqueDaVenda {
 public:
     explicit EstoqueDaVenda(db::Transaction& t) : todos_(t.Owner(), t), um_(t.Owner(), t), baixas_(t) {
-        // One item is found by the whole key: "(:O = 0 OR ORDEM = :O)" read every item of the sale.
+        // One item is found by the whole key: kept prepared, "(:O = 0 OR ORDEM = :O)" read every
+        // item of the sale each time.
         const std::string sql =
             "SELECT I.COD_EMP, I.COD_PRO, I.QUANT, COALESCE(L.CODIGO_LOCAL_ESTOQUE_VENDAS, 1) AS LOCAL "
             "FROM ITENS_VENDA I LEFT JOIN PARAMETROS L ON L.COD_EMP = I.COD_EMP "

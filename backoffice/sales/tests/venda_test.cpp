@@ -203,9 +203,9 @@ TEST_F(VendaServico, TheSalesStockIsWhatTheRecalculationRebuilds) {
 
 // A sale's items come one by one: after the first, an item prepares no
 // statement (its insert, its order and its stock booking, a kit's
-// components included, stay prepared), its booking reads no other item, and
+// components included, stay prepared) nor reads more than its own rows, and
 // the stock still follows them.
-TEST_F(VendaServico, ItemsAfterTheFirstPrepareNoStatementNorReadTheOthersAndStillBookTheStock) {
+TEST_F(VendaServico, ItemsAfterTheFirstPrepareNoStatementNorReadBeyondTheirRowsAndStillBookTheStock) {
     Sql("UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO IN (2701, 2702, 2704)");
     Sql("INSERT INTO PRODUTOS_COMPOSICAO (COD_PRO, COD_PRO_COMPOSICAO, QUANT) VALUES (2701, 2702, 0.25)");
     Sql("UPDATE ESTOQUE SET ESTOQUE = 100 WHERE COD_EMP = 1 AND COD_PRO IN (2701, 2702)");
@@ -237,9 +237,12 @@ TEST_F(VendaServico, ItemsAfterTheFirstPrepareNoStatementNorReadTheOthersAndStil
         leituras.push_back(lidas() - inicio);
     }
     EXPECT_EQ(preparados, 0u);
+    // An item reads its own rows: asking whether the compositions' table
+    // exists scanned the engine's list of tables for every item.
+    EXPECT_LT(leituras[0], 10 * 30);
     // Ten items more on the sale: only the highest ORDEM reads the ten items
     // before them once more (an index for it would cost every item's commit
-    // one more forced page write); the booking reads its own item alone.
+    // one more forced page write).
     EXPECT_LE(leituras[1] - leituras[0], 10 * 10 + 5) << leituras[0];
     // 11 kits and 11 + 11 x 0.25 components taken.
     EXPECT_EQ(estoque(2701), kit - C("11"));
