@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,13 +74,22 @@ void Cozinha(::db::testing::TempDatabase& tdb, const platform::sys::TempFolder& 
     }
 }
 
-void BM_AtualizaGrade(benchmark::State& state) {
-    const int linhas = static_cast<int>(state.range(0));
+// The monitor open over such a kitchen.
+struct Monitor {
+    explicit Monitor(int linhas) {
+        Cozinha(tdb, pasta, linhas);
+        modulo = std::make_unique<kitchen::Tdm>(pasta.Path());
+        modulo->DataModuleCreate();
+    }
     platform::sys::TempFolder pasta{"cozinha-bench"};
     ::db::testing::TempDatabase tdb;
-    Cozinha(tdb, pasta, linhas);
-    kitchen::Tdm dm(pasta.Path());
-    dm.DataModuleCreate();
+    std::unique_ptr<kitchen::Tdm> modulo;
+};
+
+void BM_AtualizaGrade(benchmark::State& state) {
+    const int linhas = static_cast<int>(state.range(0));
+    Monitor m(linhas);
+    auto& dm = *m.modulo;
     kitchen::TfrmPrincipal janela(nullptr, dm);
     for (auto _ : state) {
         const double ms = platform::ui::testing::MelhorDe(5, [&] { janela.AtualizaMantendoSelecao(); });
@@ -113,12 +123,8 @@ BENCHMARK(BM_AtualizaGrade)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMill
 // the selection put back one row at a time ("linha_a_linha_ms").
 void BM_AtualizaGradeSelecionada(benchmark::State& state) {
     const int linhas = static_cast<int>(state.range(0));
-    platform::sys::TempFolder pasta{"cozinha-bench"};
-    ::db::testing::TempDatabase tdb;
-    Cozinha(tdb, pasta, linhas);
-    kitchen::Tdm dm(pasta.Path());
-    dm.DataModuleCreate();
-    kitchen::TfrmPrincipal janela(nullptr, dm);
+    Monitor m(linhas);
+    kitchen::TfrmPrincipal janela(nullptr, *m.modulo);
     janela.AtualizaMantendoSelecao();
     auto& grade = *janela.dbgrdPedidos;
     std::vector<int> todas(static_cast<std::size_t>(linhas));

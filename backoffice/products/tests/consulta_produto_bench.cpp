@@ -1,9 +1,10 @@
 // The product lookup's name search: the first 100 rows of the grid's list
 // over 500, 5,000 and 50,000 products (all, and the prefixes "CAF" and "TRI",
 // early and late in the alphabet), beside the bare indexed query over PRODUTO
-// alone (the name index's range) and the whole-row text the hand-over reads (taken in turns,
-// same run): counters "ms", "piso_ms", "x_piso", "linha_inteira_ms" and
-// "x_piso_linha_inteira", and the growth between sizes ("x_1x", "x_anterior").
+// alone (the name index's range) and the whole-row text the hand-over reads
+// (taken in turns, same run): counters "ms", "piso_ms", "x_piso",
+// "linha_inteira_ms" and "x_piso_linha_inteira", and the growth between sizes
+// ("x_1x", "x_anterior"). The supplier lookup's first page likewise.
 // The price maintenance list (every active product, read whole) at the same
 // three sizes.
 #include <benchmark/benchmark.h>

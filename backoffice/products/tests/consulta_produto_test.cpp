@@ -2,6 +2,8 @@
 #include "backoffice/products/consulta_produto.h"
 #include "backoffice/products/tests/registros_fixture.h"
 
+#include <db/testing/leituras.h>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -110,10 +112,7 @@ TEST_F(ConsultaProd, TheNamePrefixReadsOnlyItsRangeOfTheIndex) {
     Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN I = I + 1; "
         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, ATIVO_PRO, COD_LAB, COD_SEC, ICMS_CF_EST, CODIGO_UNIDADE_ENTRADA, "
         "CODIGO_UNIDADE_SAIDA, CODIGO_SETOR_ESTOQUE) VALUES (1000 + ::I, 'ARROZ ' || ::I, 'S', 1, 1, 1, 1, 1, 1); END END");
-    const auto lidas = [this] {
-        return std::stoll(Um("SELECT R.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R "
-                             "ON R.MON$STAT_ID = A.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
-    };
+    const auto lidas = [this] { return db::testing::RegistrosLidos(tdb.Db()); };
     for (const char* texto : {"CAFE", "CAF%LA"}) {
         SCOPED_TRACE(texto);
         const long long antes = lidas();

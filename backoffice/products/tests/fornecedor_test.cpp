@@ -6,6 +6,7 @@
 #include <backoffice/products/registros.h>
 
 #include <common/cep_client.h>
+#include <db/testing/leituras.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -216,11 +217,7 @@ TEST_F(Fornecedor, TheLookupByNameReadsItsFirstPageNotTheWholeTable) {
     Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN I = I + 1; "
         "INSERT INTO FORNECEDOR (COD_FOR, FJ_FOR, RAZAO_FOR) VALUES (1000 + ::I, 'J', "
         "TRIM(IIF(MOD(::I, 10) = 0, 'TRIGAL', 'ATACADO')) || ' ' || ::I); END END");
-    const auto lidas = [this] {
-        return std::stoll(Um("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A "
-                             "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
-                             "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
-    };
+    const auto lidas = [this] { return db::testing::RegistrosLidos(tdb.Db()); };
     struct Caso {
         int modo;
         const char *texto, *primeiro;

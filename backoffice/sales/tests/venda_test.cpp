@@ -7,6 +7,7 @@
 #include <backoffice/stock/recalculo.h>
 #include <backoffice/sales/vendedores_form.h>
 
+#include <db/testing/leituras.h>
 #include <platform/db/counters.h>
 #include <platform/sys/datetime.h>
 #include <platform/util/password.h>
@@ -219,11 +220,7 @@ TEST_F(VendaServico, ItemsAfterTheFirstPrepareNoStatementNorReadBeyondTheirRowsA
     const int cod = s.AbreVenda(Cab(), platform::sys::Now());
     s.InsereItem(cod, Item(2701, "1", "27,9"));
     s.InsereItem(cod, Item(2702, "1", "4,5"));
-    const auto lidas = [this] {
-        return std::stoll(Texto("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A "
-                                "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
-                                "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
-    };
+    const auto lidas = [this] { return db::testing::RegistrosLidos(tdb.Db()); };
     std::uint64_t preparados = 0;
     std::vector<long long> leituras;
     for (int metade = 0; metade < 2; ++metade) {
