@@ -25,6 +25,7 @@
 #include <QEvent>
 #include <QIcon>
 
+#include <algorithm>
 #include <fstream>
 #include <tuple>
 #include <unistd.h>
@@ -383,24 +384,30 @@ void TfrmPrincipal::CarregaPedidos() {
 
 void TfrmPrincipal::AtualizaMantendoSelecao() {
     std::vector<std::pair<int, int>> salvos;
-    for (int r : dbgrdPedidos->SelectedRows()) {
-        QPedidos.SetRecNo(static_cast<std::size_t>(r) + 1);
-        salvos.emplace_back(QPedidos.FieldByName("CODIGO").AsInteger(), QPedidos.FieldByName("ORDEM").AsInteger());
+    std::vector<int> linhas;
+    {
+        // The grid hears of the reload once, the cursor where the search of
+        // the lines left it: following the cursor over every line cost as
+        // much as the reload itself.
+        db::ControlsDisabled calado(QPedidos);
+        for (int r : dbgrdPedidos->SelectedRows()) {
+            QPedidos.SetRecNo(static_cast<std::size_t>(r) + 1);
+            salvos.emplace_back(QPedidos.FieldByName("CODIGO").AsInteger(), QPedidos.FieldByName("ORDEM").AsInteger());
+        }
+        dbgrdPedidos->ClearSelection();
+        CarregaPedidos();
+        std::sort(salvos.begin(), salvos.end());
+        int linha = 0;
+        for (QPedidos.First(); linhas.size() < salvos.size() && !QPedidos.Eof(); QPedidos.Next(), ++linha) {
+            const std::pair<int, int> chave{QPedidos.FieldByName("CODIGO").AsInteger(),
+                                            QPedidos.FieldByName("ORDEM").AsInteger()};
+            if (std::binary_search(salvos.begin(), salvos.end(), chave)) linhas.push_back(linha);
+        }
+        if (salvos.empty()) QPedidos.First();
     }
-    dbgrdPedidos->ClearSelection();
-    CarregaPedidos();
-    std::size_t achados = 0;
-    int linha = 0;
-    for (QPedidos.First(); achados < salvos.size() && !QPedidos.Eof(); QPedidos.Next(), ++linha) {
-        const std::pair<int, int> chave{QPedidos.FieldByName("CODIGO").AsInteger(), QPedidos.FieldByName("ORDEM").AsInteger()};
-        for (std::size_t i = achados; i < salvos.size(); ++i)
-            if (salvos[i] == chave) {
-                dbgrdPedidos->ToggleRow(linha);
-                ++achados;
-                break;
-            }
-    }
-    if (salvos.empty()) QPedidos.First();
+    // The lines found again are selected in one go: row by row, each
+    // selection costs every range already selected.
+    dbgrdPedidos->SelectRows(linhas);
 }
 
 namespace {

@@ -51,6 +51,11 @@ std::string SqlConsProd(const std::string& colunas) {
 
 ConsultaProduto Monta(const std::string& base, const FiltroConsProd& f, int codEmp);
 
+// A LIKE on a parameter walks the whole index: every match starts with the
+// pattern's text before its first wildcard, so STARTING WITH that text (the
+// same rows) gives the index its range; the LIKE keeps "%" and "_" as typed.
+std::string PrefixoDoPadrao(const std::string& padrao) { return padrao.substr(0, padrao.find_first_of("%_")); }
+
 }  // namespace
 
 const std::string& SqlBaseConsProd() {
@@ -101,18 +106,17 @@ ConsultaProduto Monta(const std::string& base, const FiltroConsProd& f, int codE
         }
         break;
     case Nome:
-        condicao("P.NOME_PRO LIKE :TEXTO");
-        parametro("TEXTO", f.texto + "%");
-        ordem = " ORDER BY P.NOME_PRO";
-        break;
     case Referencia:
-        condicao("P.REFERENCIA_PRO LIKE :TEXTO");
-        parametro("TEXTO", f.texto);
+    case CodBarra: {
+        const char* coluna = f.modo == Nome ? "P.NOME_PRO" : f.modo == Referencia ? "P.REFERENCIA_PRO" : "P.CODIGO_BARRA_PRO";
+        const std::string padrao = f.modo == Nome ? f.texto + "%" : f.modo == Referencia ? f.texto : texto;
+        condicao(std::string(coluna) + " STARTING WITH :PREFIXO");
+        condicao(std::string(coluna) + " LIKE :TEXTO");
+        parametro("PREFIXO", PrefixoDoPadrao(padrao));
+        parametro("TEXTO", padrao);
+        if (f.modo == Nome) ordem = " ORDER BY P.NOME_PRO";
         break;
-    case CodBarra:
-        condicao("P.CODIGO_BARRA_PRO LIKE :TEXTO");
-        parametro("TEXTO", texto);
-        break;
+    }
     case PorFabricante:
     case Secao: {
         const std::string cod = Trim(f.codigo);

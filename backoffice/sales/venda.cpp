@@ -31,25 +31,54 @@ void Pede(const char* tipo) {
 
 // One unit of work in a transaction of its own.
 
-// The stock the sale's items take (sinal -1) or give back (+1), in `t`: each
-// counted item (neither it nor the sale cancelled; one `ordem`, or all when
-// 0) in the company's sales location, the product and its components, as the
-// stock recalculation replays a sale's items.
-void LancaEstoque(db::Transaction& t, int codVen, int ordem, int sinal) {
-    const auto linhas = db::QueryRows(
-        t,
-        "SELECT I.COD_EMP, I.COD_PRO, I.QUANT, COALESCE(L.CODIGO_LOCAL_ESTOQUE_VENDAS, 1) AS LOCAL "
-        "FROM ITENS_VENDA I LEFT JOIN PARAMETROS L ON L.COD_EMP = I.COD_EMP "
-        "WHERE I.COD_VEN = :V AND (:O = 0 OR I.ORDEM = :O) "
-        "AND COALESCE(I.CANCELADO, 0) = 0 AND COALESCE(I.VENDA_CANCELADA, 0) = 0 ORDER BY I.ORDEM",
-        {{"V", codVen}, {"O", ordem}});
-    for (const auto& r : linhas) {
-        const int emp = r["COD_EMP"].AsInteger(), pro = r["COD_PRO"].AsInteger(), local = r["LOCAL"].AsInteger();
-        const Currency quant = sinal < 0 ? Currency() - r["QUANT"].AsCurrency() : r["QUANT"].AsCurrency();
-        stock::BaixaProduto(t, emp, pro, quant, local);
-        stock::BaixaComponentes(t, emp, pro, quant, local);
+}  // namespace
+
+// The stock the sale's items take (sinal -1) or give back (+1), in the
+// transaction given: each counted item (neither it nor the sale cancelled;
+// one `ordem`, or all when 0) in the company's sales location, the product
+// and its components, as the stock recalculation replays a sale's items.
+// Kept by the service for its items, each statement is prepared once.
+class EstoqueDaVenda {
+public:
+    explicit EstoqueDaVenda(db::Transaction& t) : todos_(t.Owner(), t), um_(t.Owner(), t), baixas_(t) {
+        // One item is found by the whole key: kept prepared, "(:O = 0 OR ORDEM = :O)" read every
+        // item of the sale each time.
+        const std::string sql =
+            "SELECT I.COD_EMP, I.COD_PRO, I.QUANT, COALESCE(L.CODIGO_LOCAL_ESTOQUE_VENDAS, 1) AS LOCAL "
+            "FROM ITENS_VENDA I LEFT JOIN PARAMETROS L ON L.COD_EMP = I.COD_EMP "
+            "WHERE COALESCE(I.CANCELADO, 0) = 0 AND COALESCE(I.VENDA_CANCELADA, 0) = 0 AND I.COD_VEN = :V";
+        todos_.SetSQL(sql + " ORDER BY I.ORDEM");
+        um_.SetSQL(sql + " AND I.ORDEM = :O");
     }
-}
+    void Lanca(int codVen, int ordem, int sinal) {
+        struct Linha {
+            int emp, pro, local;
+            Currency quant;
+        };
+        std::vector<Linha> linhas;
+        db::Query& itens = ordem == 0 ? todos_ : um_;
+        itens.ParamByName("V").SetAsInteger(codVen);
+        if (ordem != 0) itens.ParamByName("O").SetAsInteger(ordem);
+        itens.Open();
+        for (; !itens.Eof(); itens.Next())
+            linhas.push_back({itens.Fields(0).AsInteger(), itens.Fields(1).AsInteger(), itens.Fields(3).AsInteger(),
+                              itens.Fields(2).AsCurrency()});
+        itens.Close();
+        for (const auto& l : linhas) {
+            const Currency quant = sinal < 0 ? Currency() - l.quant : l.quant;
+            baixas_.Produto(l.emp, l.pro, quant, l.local);
+            baixas_.Componentes(l.emp, l.pro, quant, l.local);
+        }
+    }
+
+private:
+    db::Query todos_, um_;
+    stock::LancamentosEstoque baixas_;
+};
+
+namespace {
+
+void LancaEstoque(db::Transaction& t, int codVen, int ordem, int sinal) { EstoqueDaVenda(t).Lanca(codVen, ordem, sinal); }
 
 constexpr const char* kItens =
     "SELECT I.*, P.NOME_PRO, P.DESC_CUPOM, P.CST_CF_EST, P.CST_CF_FORA, P.ICMS_CF_EST, P.ICMS_CF_FORA, "
@@ -109,9 +138,11 @@ std::vector<MotivoLiberacao> MotivosLiberacao(int atrasoMaximo, int diasAtraso, 
 
 VendaService::VendaService(db::Database& banco, int codEmp, int codUsu, int codCaixa)
     : db_(banco), codEmp_(codEmp), codUsu_(codUsu), codCaixa_(codCaixa),
-      trItem_(std::make_unique<db::Transaction>(banco)), cache_(std::make_unique<db::QueryCache>(banco)) {}
+      trItem_(std::make_unique<db::Transaction>(banco)), cache_(std::make_unique<db::QueryCache>(banco)),
+      estoqueItem_(std::make_unique<EstoqueDaVenda>(*trItem_)) {}
 
 VendaService::~VendaService() {
+    estoqueItem_.reset();
     cache_->Clear();
     if (trItem_->InTransaction()) trItem_->Rollback();
 }
@@ -301,7 +332,7 @@ int VendaService::InsereItem(int codVen, const ItemVenda& i) {
                       {"VD", CodigoOuNulo(i.codVend)}};
     for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
     q.ExecSQL();
-    LancaEstoque(*trItem_, codVen, ordem, -1);
+    estoqueItem_->Lanca(codVen, ordem, -1);
     s.Commit();
     return ordem;
 }

@@ -183,6 +183,7 @@ private:
     // The item writes, prepared once: a sale's items come one by one.
     std::unique_ptr<platform::db::Transaction> trItem_;
     std::unique_ptr<platform::db::QueryCache> cache_;
+    std::unique_ptr<class EstoqueDaVenda> estoqueItem_;  // the items' stock, in trItem_
 };
 
 }  // namespace backoffice::sales

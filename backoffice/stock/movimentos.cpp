@@ -192,45 +192,67 @@ void DocumentoEstoque::ExcluiItem(int codigo, int ordem) { ExcluiLinha(tr_, doc_
 void DocumentoEstoque::Exclui(int codigo) { ExcluiDocumento(tr_, doc_, codigo); }
 
 bool TabelaExiste(db::Transaction& t, std::string_view tabela) {
+    // Compared as stored (CHAR, padded): the system index on the name serves it.
     db::Query q(t.Owner(), t);
-    q.SetSQL("SELECT COUNT(*) AS N FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = :T");
+    q.SetSQL("SELECT COUNT(*) AS N FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T");
     q.ParamByName("T").SetAsString(tabela);
     q.Open();
     return q.FieldByName("N").AsInteger() > 0;
 }
 
-static void Atualiza(db::Transaction& t, int codEmp, int codPro, Currency quant, int local) {
+LancamentosEstoque::LancamentosEstoque(db::Transaction& t) : t_(t) {}
+LancamentosEstoque::~LancamentosEstoque() = default;
+
+db::Query& LancamentosEstoque::Consulta(const char* sql) {
+    for (auto& [texto, q] : consultas_)
+        if (std::string_view(texto) == sql) return *q;
+    auto q = std::make_unique<db::Query>(t_.Owner(), t_);
+    q->SetSQL(sql);
+    consultas_.emplace_back(sql, std::move(q));
+    return *consultas_.back().second;
+}
+
+void LancamentosEstoque::Atualiza(int codEmp, int codPro, Currency quant, int local) {
     if (quant == Currency()) return;
-    db::StoredProc sp(t.Owner(), t, "SP_ATUALIZA_ESTOQUE");
+    auto& sp = Consulta("EXECUTE PROCEDURE SP_ATUALIZA_ESTOQUE(:CODEMP, :CODPRO, :QUANT, :LOCAL)");
     sp.ParamByName("CODEMP").SetAsInteger(codEmp);
     sp.ParamByName("CODPRO").SetAsInteger(codPro);
     sp.ParamByName("QUANT").SetAsCurrency(quant);
     sp.ParamByName("LOCAL").SetAsInteger(local);
-    sp.ExecProc();
+    sp.ExecSQL();
 }
 
-void BaixaProduto(db::Transaction& t, int codEmp, int codPro, Currency quant, int local) {
-    db::Query q(t.Owner(), t);
-    q.SetSQL("SELECT COUNT(*) AS N FROM PRODUTO WHERE COD_PRO = :P AND TRIM(CONTROLA_ESTOQUE_PRO) = 'S'");
+void LancamentosEstoque::Produto(int codEmp, int codPro, Currency quant, int local) {
+    auto& q = Consulta("SELECT COUNT(*) AS N FROM PRODUTO WHERE COD_PRO = :P AND TRIM(CONTROLA_ESTOQUE_PRO) = 'S'");
     q.ParamByName("P").SetAsInteger(codPro);
     q.Open();
-    if (q.FieldByName("N").AsInteger() > 0) Atualiza(t, codEmp, codPro, quant, local);
+    const bool controlado = q.FieldByName("N").AsInteger() > 0;
+    q.Close();
+    if (controlado) Atualiza(codEmp, codPro, quant, local);
 }
 
-void BaixaComponentes(db::Transaction& t, int codEmp, int codPro, Currency quant, int local) {
-    if (!TabelaExiste(t, "PRODUTOS_COMPOSICAO")) return;
-    db::Query q(t.Owner(), t);
-    q.SetSQL("SELECT C.COD_PRO_COMPOSICAO, C.QUANT FROM PRODUTOS_COMPOSICAO C"
-             " JOIN PRODUTO P ON P.COD_PRO = C.COD_PRO_COMPOSICAO"
-             " JOIN PRODUTO PP ON PP.COD_PRO = C.COD_PRO AND TRIM(PP.CONTROLA_ESTOQUE_PRO) = 'S'"
-             " WHERE C.COD_PRO = :P AND TRIM(P.CONTROLA_ESTOQUE_PRO) = 'S' ORDER BY C.COD_PRO_COMPOSICAO");
+void LancamentosEstoque::Componentes(int codEmp, int codPro, Currency quant, int local) {
+    if (!composicao_) composicao_ = TabelaExiste(t_, "PRODUTOS_COMPOSICAO");
+    if (!*composicao_) return;
+    auto& q = Consulta("SELECT C.COD_PRO_COMPOSICAO, C.QUANT FROM PRODUTOS_COMPOSICAO C"
+                       " JOIN PRODUTO P ON P.COD_PRO = C.COD_PRO_COMPOSICAO"
+                       " JOIN PRODUTO PP ON PP.COD_PRO = C.COD_PRO AND TRIM(PP.CONTROLA_ESTOQUE_PRO) = 'S'"
+                       " WHERE C.COD_PRO = :P AND TRIM(P.CONTROLA_ESTOQUE_PRO) = 'S' ORDER BY C.COD_PRO_COMPOSICAO");
     q.ParamByName("P").SetAsInteger(codPro);
     q.Open();
     std::vector<std::pair<int, Currency>> componentes;
     for (; !q.Eof(); q.Next())
         componentes.emplace_back(q.FieldByName("COD_PRO_COMPOSICAO").AsInteger(), q.FieldByName("QUANT").AsCurrency());
     q.Close();
-    for (auto& [comp, porUnidade] : componentes) Atualiza(t, codEmp, comp, (quant * porUnidade).RoundHalfEven(4), local);
+    for (auto& [comp, porUnidade] : componentes) Atualiza(codEmp, comp, (quant * porUnidade).RoundHalfEven(4), local);
+}
+
+void BaixaProduto(db::Transaction& t, int codEmp, int codPro, Currency quant, int local) {
+    LancamentosEstoque(t).Produto(codEmp, codPro, quant, local);
+}
+
+void BaixaComponentes(db::Transaction& t, int codEmp, int codPro, Currency quant, int local) {
+    LancamentosEstoque(t).Componentes(codEmp, codPro, quant, local);
 }
 
 Currency EstoqueLocal(db::Transaction& t, int codPro, int codEmp, int local) {

@@ -10,10 +10,12 @@
 #include <platform/sys/datetime.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::db { class Query; }
@@ -30,6 +32,29 @@ public:
 };
 
 bool TabelaExiste(platform::db::Transaction& t, std::string_view tabela);
+
+// The stock bookings of many lines in one transaction (BaixaProduto and
+// BaixaComponentes below), each statement prepared on first use and kept for
+// as long as the booker lives, through commits of `t`; whether the product
+// compositions exist is asked once.
+class LancamentosEstoque {
+public:
+    explicit LancamentosEstoque(platform::db::Transaction& t);
+    ~LancamentosEstoque();
+    LancamentosEstoque(const LancamentosEstoque&) = delete;
+    LancamentosEstoque& operator=(const LancamentosEstoque&) = delete;
+    platform::db::Transaction& Transacao() { return t_; }
+    void Produto(int codEmp, int codPro, Currency quant, int local);
+    void Componentes(int codEmp, int codPro, Currency quant, int local);
+
+private:
+    platform::db::Query& Consulta(const char* sql);
+    void Atualiza(int codEmp, int codPro, Currency quant, int local);
+
+    platform::db::Transaction& t_;
+    std::vector<std::pair<const char*, std::unique_ptr<platform::db::Query>>> consultas_;
+    std::optional<bool> composicao_;
+};
 
 // Adds the signed quantity to the product's stock in the location, through
 // SP_ATUALIZA_ESTOQUE, in `t`. Products whose stock is not controlled

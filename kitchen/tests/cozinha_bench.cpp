@@ -1,6 +1,8 @@
 // The order grid's refresh with 50, 500 and 5,000 open lines, beside the same
 // query read into memory (same run): counters "ms", "piso_ms", "x_piso" and
-// "ms_por_linha", whose growth between sizes shows anything worse than linear.
+// "ms_por_linha", whose growth between sizes shows anything worse than linear;
+// and with 500, 5,000 and 20,000 lines all selected, beside the same refresh
+// with none selected.
 #include <benchmark/benchmark.h>
 
 #include "kitchen/pedidos.h"
@@ -19,7 +21,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,10 +36,9 @@ void Exec(db::Database& b, const std::string& sql) {
     b.DefaultTransaction().Commit();
 }
 
-void BM_AtualizaGrade(benchmark::State& state) {
-    const int linhas = static_cast<int>(state.range(0));
-    platform::sys::TempFolder pasta{"cozinha-bench"};
-    ::db::testing::TempDatabase tdb;
+// A kitchen of `linhas` open lines (five to an order) and the monitor's
+// settings in `pasta`.
+void Cozinha(::db::testing::TempDatabase& tdb, const platform::sys::TempFolder& pasta, int linhas) {
     auto& b = tdb.Db();
     ::db::RunDemoScripts(b, {"demo/0082_cozinha.sql"});
     Exec(b, "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, TEMPO_PREPARO) VALUES (901, 'X-BURGUER', '00:15:00')");
@@ -69,8 +72,24 @@ void BM_AtualizaGrade(benchmark::State& state) {
         ini.WriteInteger("CONFIG", "LOCAL_IMPRESSAO", 1);
         ini.WriteString("CONFIG", "IMPRIMIR", "N");
     }
-    kitchen::Tdm dm(pasta.Path());
-    dm.DataModuleCreate();
+}
+
+// The monitor open over such a kitchen.
+struct Monitor {
+    explicit Monitor(int linhas) {
+        Cozinha(tdb, pasta, linhas);
+        modulo = std::make_unique<kitchen::Tdm>(pasta.Path());
+        modulo->DataModuleCreate();
+    }
+    platform::sys::TempFolder pasta{"cozinha-bench"};
+    ::db::testing::TempDatabase tdb;
+    std::unique_ptr<kitchen::Tdm> modulo;
+};
+
+void BM_AtualizaGrade(benchmark::State& state) {
+    const int linhas = static_cast<int>(state.range(0));
+    Monitor m(linhas);
+    auto& dm = *m.modulo;
     kitchen::TfrmPrincipal janela(nullptr, dm);
     for (auto _ : state) {
         const double ms = platform::ui::testing::MelhorDe(5, [&] { janela.AtualizaMantendoSelecao(); });
@@ -97,6 +116,39 @@ void BM_AtualizaGrade(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AtualizaGrade)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The refresh with every line selected (the selection kept through it)
+// beside the refresh with none selected, same grid and run: "ms", "piso_ms",
+// "x_piso" (target 2) and the growth between sizes. Up to 5,000 lines also
+// the selection put back one row at a time ("linha_a_linha_ms").
+void BM_AtualizaGradeSelecionada(benchmark::State& state) {
+    const int linhas = static_cast<int>(state.range(0));
+    Monitor m(linhas);
+    kitchen::TfrmPrincipal janela(nullptr, *m.modulo);
+    janela.AtualizaMantendoSelecao();
+    auto& grade = *janela.dbgrdPedidos;
+    std::vector<int> todas(static_cast<std::size_t>(linhas));
+    for (int i = 0; i < linhas; ++i) todas[static_cast<std::size_t>(i)] = i;
+    const int vezes = linhas > 5000 ? 3 : 5;
+    for (auto _ : state) {
+        const double piso = platform::ui::testing::MelhorDe(vezes, [&] {
+            grade.ClearSelection();
+            janela.AtualizaMantendoSelecao();
+        });
+        grade.ClearSelection();
+        grade.SelectRows(todas);
+        const double ms = platform::ui::testing::MelhorDe(vezes, [&] { janela.AtualizaMantendoSelecao(); });
+        if (grade.SelectedCount() != linhas) state.SkipWithError("the refresh lost the selection");
+        if (linhas <= 5000) {
+            grade.ClearSelection();
+            state.counters["linha_a_linha_ms"] = platform::ui::testing::MelhorDe(1, [&] {
+                for (int i = 0; i < linhas; ++i) grade.ToggleRow(i);
+            });
+        }
+        platform::ui::testing::ContaEscala(state, __func__, ms, piso, linhas);
+    }
+}
+BENCHMARK(BM_AtualizaGradeSelecionada)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

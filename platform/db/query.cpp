@@ -2,12 +2,14 @@
 
 #include <platform/db/database.h>
 #include <platform/db/dberror.h>
+#include <platform/db/counters.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 
 #include <ibase.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -229,6 +231,12 @@ Param& Query::ParamByName(std::string_view name) {
 
 std::string Query::StatementText() { return ParseParams(sql_).sql; }
 
+namespace {
+std::atomic<std::uint64_t> preparados{0};
+}  // namespace
+
+std::uint64_t StatementsPrepared() { return preparados.load(std::memory_order_relaxed); }
+
 bool Query::Prepared() const { return stmt_ != nullptr; }
 
 void Query::Prepare() {
@@ -262,6 +270,7 @@ void Query::Prepare() {
         slots.push_back(static_cast<std::size_t>(&ParamByName(name) - params_.data()));
     slots_ = std::move(slots);
     stmt_ = std::move(st);
+    preparados.fetch_add(1, std::memory_order_relaxed);
     ClearFields();
     for (const detail::Column& c : stmt_->outputs)
         AddField(std::make_unique<QueryField>(c, *stmt_, db_, *transaction_));

@@ -550,10 +550,36 @@ void DBGrid::SetMultiSelect(bool on) {
 }
 
 std::vector<int> DBGrid::SelectedRows() const {
+    // Walked by ranges: asking each row of many ranges whether it is selected
+    // costs every range again.
     std::vector<int> out;
-    for (const QModelIndex& i : view_->selectionModel()->selectedRows()) out.push_back(i.row());
+    const int ultima = model_->columnCount() - 1;
+    for (const QItemSelectionRange& r : view_->selectionModel()->selection()) {
+        const bool inteira = r.left() == 0 && r.right() == ultima;
+        for (int row = r.top(); row <= r.bottom(); ++row)
+            if (inteira || view_->selectionModel()->isRowSelected(row, {})) out.push_back(row);
+    }
     std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
+}
+
+void DBGrid::SelectRows(const std::vector<int>& rows) {
+    if (rows.empty() || model_->columnCount() == 0) return;
+    if (!multiSelect_) {
+        SelectRow(rows.back());
+        return;
+    }
+    ReadTo(Upto(rows.back()));
+    const int ultima = model_->columnCount() - 1;
+    QItemSelection selecao;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
+        selecao.select(model_->index(rows[i], 0), model_->index(rows[j], ultima));
+        i = j + 1;
+    }
+    view_->selectionModel()->select(selecao, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 bool DBGrid::RowSelected(int row) const { return view_->selectionModel()->isRowSelected(row, {}); }

@@ -103,6 +103,10 @@ public:
     int SelectedCount() const { return static_cast<int>(SelectedRows().size()); }
     bool RowSelected(int row) const;
     void ToggleRow(int row);                        // as a Ctrl+click on the row would
+    // Adds the rows (ascending) to the selection in one go, each run of
+    // neighbours as one range; the cursor stays where it is. Without
+    // multiple selection only the last is selected, as SelectRow.
+    void SelectRows(const std::vector<int>& rows);
     void ClearSelection();
 
     // The text colour of each record, asked while the rows are read (the

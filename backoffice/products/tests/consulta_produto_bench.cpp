@@ -1,13 +1,16 @@
 // The product lookup's name search: the first 100 rows of the grid's list
-// over 500, 5,000 and 50,000 products, beside the bare indexed query over
-// PRODUTO alone and the whole-row text the hand-over reads (taken in turns,
-// same run): counters "ms", "piso_ms", "x_piso", "linha_inteira_ms" and
-// "x_piso_linha_inteira", and the growth between sizes ("x_1x", "x_anterior").
+// over 500, 5,000 and 50,000 products (all, and the prefixes "CAF" and "TRI",
+// early and late in the alphabet), beside the bare indexed query over PRODUTO
+// alone (the name index's range) and the whole-row text the hand-over reads
+// (taken in turns, same run): counters "ms", "piso_ms", "x_piso",
+// "linha_inteira_ms" and "x_piso_linha_inteira", and the growth between sizes
+// ("x_1x", "x_anterior"). The supplier lookup's first page likewise.
 // The price maintenance list (every active product, read whole) at the same
 // three sizes.
 #include <benchmark/benchmark.h>
 
 #include "backoffice/products/consulta_produto.h"
+#include "backoffice/products/registros.h"
 #include "backoffice/stock/prices/price_list.h"
 
 #include <platform/sys/testing/tamanhos.h>
@@ -95,8 +98,10 @@ void PrimeirasCem(benchmark::State& state, const char* texto) {
         const auto [ms, piso, linhaInteira] = Melhores(
             tdb.Db(), 100, [&](platform::db::Query& q) { p::AbreConsProd(q, lista); },
             [&](platform::db::Query& q) {
-                q.SetSQL("SELECT P.* FROM PRODUTO P WHERE P.ATIVO_PRO = 'S' AND P.NOME_PRO LIKE :TEXTO ORDER BY P.NOME_PRO");
-                q.ParamByName("TEXTO").SetAsString(std::string(texto) + "%");
+                // The name index's range for the prefix: its same rows, wherever it falls in the alphabet.
+                q.SetSQL("SELECT P.* FROM PRODUTO P WHERE P.ATIVO_PRO = 'S' AND P.NOME_PRO STARTING WITH :TEXTO "
+                         "ORDER BY P.NOME_PRO");
+                q.ParamByName("TEXTO").SetAsString(texto);
                 q.Open();
             },
             [&](platform::db::Query& q) { p::AbreConsProd(q, inteira); });
@@ -109,6 +114,39 @@ void PrimeirasCem(benchmark::State& state, const char* texto) {
 }
 BENCHMARK_CAPTURE(PrimeirasCem, todos, "")->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(PrimeirasCem, prefixo_CAF, "CAF")->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(PrimeirasCem, prefixo_TRI, "TRI")->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The supplier lookup's first 100 rows over 200, 2,000 and 20,000 suppliers
+// (by the start of the name, and by a word in it with nothing typed: every
+// supplier by name), beside the bare query of as many rows by the key's index.
+void FornecedoresPrimeirasCem(benchmark::State& state, int modo, const char* texto) {
+    db::testing::TempDatabase tdb;
+    {
+        static const char* nomes[] = {"ATACADO", "COMERCIAL", "DISTRIBUIDORA", "INDUSTRIA", "MERCANTIL", "TRIGAL"};
+        const int total = static_cast<int>(state.range(0));
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("INSERT INTO FORNECEDOR (COD_FOR, FJ_FOR, RAZAO_FOR, CID_FOR, EST_FOR) VALUES (:C, 'J', :N, 'CAMPINAS', 'SP')");
+        for (int i = 1; i <= total; ++i) {
+            q.ParamByName("C").SetAsInteger(i);
+            q.ParamByName("N").SetAsString(std::string(nomes[(i * 7) % 6]) + " " + std::to_string(i * 7919 % total));
+            q.ExecSQL();
+        }
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    for (auto _ : state) {
+        const auto [ms, piso] = Melhores(
+            tdb.Db(), 50, [&](platform::db::Query& q) { p::PesquisaFornecedor(q, modo, texto); },
+            [&](platform::db::Query& q) {
+                q.SetSQL("SELECT * FROM FORNECEDOR ORDER BY COD_FOR");
+                q.Open();
+            });
+        platform::sys::testing::Tamanhos(state, std::string("fornecedor") + texto + std::to_string(modo), ms);
+        state.counters["piso_ms"] = piso;
+        state.counters["x_piso"] = ms / piso;
+    }
+}
+BENCHMARK_CAPTURE(FornecedoresPrimeirasCem, prefixo_TRI, 1, "TRI")->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(FornecedoresPrimeirasCem, palavra_vazia, 3, "")->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Best of three whole lists: the screen reads every row before it shows any.
 void ListaDePrecos(benchmark::State& state) {

@@ -2,6 +2,8 @@
 #include "backoffice/products/consulta_produto.h"
 #include "backoffice/products/tests/registros_fixture.h"
 
+#include <db/testing/leituras.h>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -51,12 +53,13 @@ TEST_F(ConsultaProd, ClassificationInactiveAndNameAreParameters) {
     p::FiltroConsProd f{p::Nome, "CAF", "", 3, p::Desativados};
     const auto c = p::MontaConsProd(f, 1);
     const std::string cauda = c.sql.substr(p::SqlBaseConsProd().size());
-    EXPECT_EQ(cauda, " WHERE P.CODIGO_TIPO = :CLASSIF AND P.ATIVO_PRO = 'N' AND P.NOME_PRO LIKE :TEXTO "
-                     "ORDER BY P.NOME_PRO");
-    ASSERT_EQ(c.parametros.size(), 3u);
+    EXPECT_EQ(cauda, " WHERE P.CODIGO_TIPO = :CLASSIF AND P.ATIVO_PRO = 'N' AND P.NOME_PRO STARTING WITH :PREFIXO "
+                     "AND P.NOME_PRO LIKE :TEXTO ORDER BY P.NOME_PRO");
+    ASSERT_EQ(c.parametros.size(), 4u);
     EXPECT_EQ(c.parametros[0].first, "CLASSIF");
     EXPECT_EQ(c.parametros[0].second.AsInteger(), 3);
-    EXPECT_EQ(c.parametros[1].second.AsString(), "CAF%");
+    EXPECT_EQ(c.parametros[1].second.AsString(), "CAF");
+    EXPECT_EQ(c.parametros[2].second.AsString(), "CAF%");
     EXPECT_EQ(Lista(f), "2");
     // A quote in the text is only text.
     f.texto = "CAF' OR 1=1 --";
@@ -76,6 +79,14 @@ TEST_F(ConsultaProd, ModesAndFilters) {
         {p::Codigo, "3", "", p::Todos, "3"},
         {p::Codigo, "3X", "", p::Todos, ""},
         {p::Nome, "CAFE", "", p::Todos, "2,1,3"},
+        // A typed "%" or "_" is still a wildcard, before or after the text it starts with.
+        {p::Nome, "CAFE_", "", p::Todos, "2,1,3"},
+        {p::Nome, "CAFE%M", "", p::Todos, "2"},
+        {p::Nome, "CA%SOL", "", p::Todos, "3"},
+        {p::Nome, "%PILAO", "", p::Todos, "1"},
+        {p::Nome, "_CUCAR", "", p::Todos, "4"},
+        {p::Referencia, "RE_3", "", p::Todos, "3"},
+        {p::CodBarra, "78_2", "", p::Todos, "2"},
         {p::PalavraChave, "CAFE", "", p::Ativos, "4,1"},
         {p::Referencia, "REF", "", p::Todos, ""},
         {p::Referencia, "REF%", "", p::Todos, "1,2,3,4"},
@@ -92,6 +103,21 @@ TEST_F(ConsultaProd, ModesAndFilters) {
             continue;
         }
         EXPECT_EQ(r, c.esperado);
+    }
+}
+
+// A name typed late in the alphabet reads its own range of the name index,
+// not every name before it.
+TEST_F(ConsultaProd, TheNamePrefixReadsOnlyItsRangeOfTheIndex) {
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN I = I + 1; "
+        "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, ATIVO_PRO, COD_LAB, COD_SEC, ICMS_CF_EST, CODIGO_UNIDADE_ENTRADA, "
+        "CODIGO_UNIDADE_SAIDA, CODIGO_SETOR_ESTOQUE) VALUES (1000 + ::I, 'ARROZ ' || ::I, 'S', 1, 1, 1, 1, 1, 1); END END");
+    const auto lidas = [this] { return db::testing::RegistrosLidos(tdb.Db()); };
+    for (const char* texto : {"CAFE", "CAF%LA"}) {
+        SCOPED_TRACE(texto);
+        const long long antes = lidas();
+        EXPECT_EQ(Lista({p::Nome, texto, "", 0, p::Todos}), std::string(texto) == "CAFE" ? "2,1,3" : "1");
+        EXPECT_LT(lidas() - antes, 100);
     }
 }
 

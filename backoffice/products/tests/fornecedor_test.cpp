@@ -3,10 +3,13 @@
 // by the postal-code call that fills the IBGE code.
 #include <backoffice/products/consulta_receita_form.h>
 #include <backoffice/products/forms_fornecedor.h>
+#include <backoffice/products/registros.h>
 
 #include <common/cep_client.h>
+#include <db/testing/leituras.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
@@ -205,6 +208,31 @@ TEST_F(Fornecedor, TheLookupChoosesByDoubleClickAndItsKeysGoWhereTheySay) {
         caso.faz(c);
         EXPECT_EQ(entregue, caso.entregue) << caso.como;
         EXPECT_EQ(c.Showing(), caso.aberta) << caso.como;
+    }
+}
+
+// A search by name reads its first page down the name's index, wherever the
+// name falls in the alphabet and with nothing typed, not the whole table sorted.
+TEST_F(Fornecedor, TheLookupByNameReadsItsFirstPageNotTheWholeTable) {
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN I = I + 1; "
+        "INSERT INTO FORNECEDOR (COD_FOR, FJ_FOR, RAZAO_FOR) VALUES (1000 + ::I, 'J', "
+        "TRIM(IIF(MOD(::I, 10) = 0, 'TRIGAL', 'ATACADO')) || ' ' || ::I); END END");
+    const auto lidas = [this] { return db::testing::RegistrosLidos(tdb.Db()); };
+    struct Caso {
+        int modo;
+        const char *texto, *primeiro;
+    };
+    for (const auto& c : {Caso{1, "TRI", "TRIGAL 10"}, Caso{3, "", "ATACADO 1"}}) {
+        SCOPED_TRACE(c.texto);
+        const long long antes = lidas();
+        platform::db::Transaction tr(tdb.Db());
+        platform::db::Query q(tdb.Db(), tr);
+        p::PesquisaFornecedor(q, c.modo, c.texto);
+        EXPECT_EQ(q.FieldByName("RAZAO_FOR").AsString(), c.primeiro);
+        for (int i = 0; i < 20 && !q.Eof(); ++i) q.Next();
+        q.Close();
+        tr.Commit();
+        EXPECT_LT(lidas() - antes, 1000);
     }
 }
 

@@ -1,8 +1,9 @@
 // A back-office sale of 200 items recorded and closed in 3 instalments on the
 // embedded engine: the sale opened, each item written as the entry writes it
-// (one commit each), then the closing's one transaction. With the database's
-// forced writes (every commit flushes its pages: header, transactions, data,
-// index) and, for comparison, with asynchronous writes.
+// (one commit each, its stock booked), then the closing's one transaction.
+// With the database's forced writes (every commit flushes its pages: header,
+// transactions, data, index) and, for comparison, with asynchronous writes;
+// beside 200 bare commits of the engine on the same database.
 #include <benchmark/benchmark.h>
 
 #include "backoffice/sales/venda.h"
@@ -11,11 +12,15 @@
 #include <common/register_forms.h>
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
+#include <platform/db/counters.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 
 #include <fcntl.h>
@@ -33,6 +38,44 @@ void Sql(platform::db::Database& db, const char* sql) {
     db.DefaultTransaction().Commit();
 }
 
+// The engine's own floor for items durable when entered: 200 transactions
+// of one one-row insert each (every commit writes the header, transaction,
+// data and index pages), on a table of the same key in the same database.
+class DuzentosCommits {
+public:
+    explicit DuzentosCommits(platform::db::Database& db) : t_(db), q_(db, t_) {
+        Sql(db, "CREATE TABLE PISO_ITENS (COD_VEN INTEGER NOT NULL, ORDEM INTEGER NOT NULL, VALOR NUMERIC(18,3), "
+                "CONSTRAINT PK_PISO_ITENS PRIMARY KEY (COD_VEN, ORDEM))");
+        q_.SetSQL("INSERT INTO PISO_ITENS (COD_VEN, ORDEM, VALOR) VALUES (:V, :O, 2)");
+    }
+    void operator()() {
+        ++venda_;
+        for (int i = 1; i <= 200; ++i) {
+            t_.StartTransaction();
+            q_.ParamByName("V").SetAsInteger(venda_);
+            q_.ParamByName("O").SetAsInteger(i);
+            q_.ExecSQL();
+            t_.Commit();
+        }
+    }
+
+private:
+    platform::db::Transaction t_;
+    platform::db::Query q_;
+    int venda_ = 0;
+};
+
+template <class F>
+double Ms(F&& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The sale beside its floor, taken in turns on the same database (the best
+// of each): counters "ms", "piso_ms", "x_piso" (target 1.3), the
+// statements prepared per item after the first sale, "preparos_por_item", and
+// the pages written per item and per commit of the floor.
 void VendaDe200Itens(benchmark::State& state) {
     common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
     db::testing::TempDatabase tdb;
@@ -47,17 +90,27 @@ void VendaDe200Itens(benchmark::State& state) {
     Sql(tdb.Db(), "INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (2, 'PROMISSORIA', 'PR')");
     Sql(tdb.Db(), "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, "
                   "DIASENTREPARC_TPV, CODIGO_CLASSIFICACAO) VALUES (3, 'TRES VEZES', 'P', 3, 30, 30, 1)");
+    Sql(tdb.Db(), "UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO = 2704");
+    DuzentosCommits piso(tdb.Db());
     v::VendaService venda(tdb.Db(), 1, 1, 1);
     v::FechamentoService fecha(tdb.Db(), 1, 1);
     const v::ItemVenda item{2704, Currency::FromString("1"), Currency::FromString("2"), {}, Currency::FromString("0,9"),
                             false, 1};
-    for (auto _ : state) {
+    std::uint64_t preparos = 0, itens = 0;
+    std::int64_t paginasItens = 0, paginasPiso = 0;
+    const auto vende = [&] {
         v::CabecalhoVenda c;
         c.data = platform::sys::Date();
         c.codCli = c.codTpv = c.codVend = 1;
         c.codTpv = 3;
         const int cod = venda.AbreVenda(c, platform::sys::Now());
-        for (int i = 0; i < 200; ++i) venda.InsereItem(cod, item);
+        venda.InsereItem(cod, item);
+        const auto antes = platform::db::StatementsPrepared();
+        const auto paginas = tdb.Db().PageWrites();
+        for (int i = 1; i < 200; ++i) venda.InsereItem(cod, item);
+        preparos += platform::db::StatementsPrepared() - antes;
+        paginasItens += tdb.Db().PageWrites() - paginas;
+        itens += 199;
         v::DadosFechamento d;
         d.codVen = cod;
         d.codCli = 1;
@@ -66,34 +119,24 @@ void VendaDe200Itens(benchmark::State& state) {
         d.liquido = d.subtotal = venda.Totais(cod).liquido;
         d.formas = {{2, "PROMISSORIA", d.liquido, "PR", "N"}};
         fecha.Grava(d);
+    };
+    double ms = 1e9, pisoMs = 1e9;
+    for (auto _ : state) {
+        ms = std::min(ms, Ms(vende));
+        const auto paginas = tdb.Db().PageWrites();
+        pisoMs = std::min(pisoMs, Ms([&] { piso(); }));
+        paginasPiso += tdb.Db().PageWrites() - paginas;
     }
+    state.counters["ms"] = ms;
+    state.counters["piso_ms"] = pisoMs;
+    state.counters["x_piso"] = ms / pisoMs;
+    // The pages each commit writes (with forced writes, each one waited for).
+    state.counters["paginas_por_item"] = static_cast<double>(paginasItens) / static_cast<double>(std::max<std::uint64_t>(1, itens));
+    state.counters["paginas_por_commit_piso"] = static_cast<double>(paginasPiso) / (200.0 * static_cast<double>(state.iterations()));
+    state.counters["preparos_por_item"] = static_cast<double>(preparos) / static_cast<double>(std::max<std::uint64_t>(1, itens));
     common::DefineVerificaAcesso({});
 }
-BENCHMARK(VendaDe200Itens)->Arg(0)->Arg(1)->ArgName("escrita_assincrona")->Unit(benchmark::kMillisecond);
-
-// The engine's own floor for items durable when entered: 200 transactions
-// of one one-row insert each (every commit writes the header, transaction,
-// data and index pages), on a table of the same key, in the same run.
-void DuzentosCommitsDoMotor(benchmark::State& state) {
-    db::testing::TempDatabase tdb(false);
-    Sql(tdb.Db(), "CREATE TABLE PISO_ITENS (COD_VEN INTEGER NOT NULL, ORDEM INTEGER NOT NULL, VALOR NUMERIC(18,3), "
-                  "CONSTRAINT PK_PISO_ITENS PRIMARY KEY (COD_VEN, ORDEM))");
-    platform::db::Transaction t(tdb.Db());
-    platform::db::Query q(tdb.Db(), t);
-    q.SetSQL("INSERT INTO PISO_ITENS (COD_VEN, ORDEM, VALOR) VALUES (:V, :O, 2)");
-    int venda = 0;
-    for (auto _ : state) {
-        ++venda;
-        for (int i = 1; i <= 200; ++i) {
-            t.StartTransaction();
-            q.ParamByName("V").SetAsInteger(venda);
-            q.ParamByName("O").SetAsInteger(i);
-            q.ExecSQL();
-            t.Commit();
-        }
-    }
-}
-BENCHMARK(DuzentosCommitsDoMotor)->Unit(benchmark::kMillisecond);
+BENCHMARK(VendaDe200Itens)->Arg(0)->Arg(1)->ArgName("escrita_assincrona")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The floor of a sale whose every item is durable when entered: 200 durable
 // 4 KiB writes (write + fsync) on the same disk, in the same run.

@@ -8,6 +8,8 @@
 #include <backoffice/sales/vendedores_form.h>
 
 #include <db/testing/exclusao_documentos.h>
+#include <db/testing/leituras.h>
+#include <platform/db/counters.h>
 #include <platform/sys/datetime.h>
 #include <platform/util/password.h>
 
@@ -215,6 +217,50 @@ TEST_F(VendaServico, TheSalesStockIsWhatTheRecalculationRebuilds) {
     Sql("UPDATE ESTOQUE SET ESTOQUE = 77");
     backoffice::stock::RecalculaEstoque(tdb.Db(), {1, 1, 1});
     EXPECT_EQ(estoque(), vendido);
+}
+
+// A sale's items come one by one: after the first, an item prepares no
+// statement (its insert, its order and its stock booking, a kit's
+// components included, stay prepared) nor reads more than its own rows, and
+// the stock still follows them.
+TEST_F(VendaServico, ItemsAfterTheFirstPrepareNoStatementNorReadBeyondTheirRowsAndStillBookTheStock) {
+    Sql("UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO IN (2701, 2702, 2704)");
+    Sql("INSERT INTO PRODUTOS_COMPOSICAO (COD_PRO, COD_PRO_COMPOSICAO, QUANT) VALUES (2701, 2702, 0.25)");
+    Sql("UPDATE ESTOQUE SET ESTOQUE = 100 WHERE COD_EMP = 1 AND COD_PRO IN (2701, 2702)");
+    const auto estoque = [this](int pro) {
+        return platform::db::QueryValue(tdb.Db(), "SELECT SUM(ESTOQUE) FROM ESTOQUE WHERE COD_EMP = 1 AND COD_PRO = :P",
+                                        {{"P", pro}})
+            ->AsCurrency();
+    };
+    const Currency kit = estoque(2701), componente = estoque(2702);
+    v::VendaService s(tdb.Db(), 1, 1, 1);
+    const int cod = s.AbreVenda(Cab(), platform::sys::Now());
+    s.InsereItem(cod, Item(2701, "1", "27,9"));
+    s.InsereItem(cod, Item(2702, "1", "4,5"));
+    const auto lidas = [this] { return db::testing::RegistrosLidos(tdb.Db()); };
+    std::uint64_t preparados = 0;
+    std::vector<long long> leituras;
+    for (int metade = 0; metade < 2; ++metade) {
+        const long long inicio = lidas();
+        const auto antes = platform::db::StatementsPrepared();
+        for (int i = 0; i < 5; ++i) {
+            s.InsereItem(cod, Item(2701, "1", "27,9"));
+            s.InsereItem(cod, Item(2702, "1", "4,5"));
+        }
+        preparados += platform::db::StatementsPrepared() - antes;
+        leituras.push_back(lidas() - inicio);
+    }
+    EXPECT_EQ(preparados, 0u);
+    // An item reads its own rows: asking whether the compositions' table
+    // exists scanned the engine's list of tables for every item.
+    EXPECT_LT(leituras[0], 10 * 30);
+    // Ten items more on the sale: only the highest ORDEM reads the ten items
+    // before them once more (an index for it would cost every item's commit
+    // one more forced page write).
+    EXPECT_LE(leituras[1] - leituras[0], 10 * 10 + 5) << leituras[0];
+    // 11 kits and 11 + 11 x 0.25 components taken.
+    EXPECT_EQ(estoque(2701), kit - C("11"));
+    EXPECT_EQ(estoque(2702), componente - C("13,75"));
 }
 
 TEST_F(VendaServico, APreSaleComesOverWholeOrNotAtAll) {

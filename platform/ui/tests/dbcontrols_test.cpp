@@ -228,6 +228,12 @@ TEST_F(DbControlsTest, MultiSelectChoosesRowsOnPurposeAndReloadDropsThem) {
     grid->SelectRow(3);  // a click chooses its row only
     grid->ToggleRow(0);
     EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{0, 3}));
+    const auto atual = m.RecNo();
+    grid->SelectRows({1, 2, 4});  // added in one go, the cursor left alone
+    EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(m.RecNo(), atual);
+    grid->ToggleRow(2);
+    EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{0, 1, 3, 4}));
     m.Append();  // the rows read again
     m.FieldByName("COD").SetAsInteger(6);
     m.Post();
