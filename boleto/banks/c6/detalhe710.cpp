@@ -107,7 +107,7 @@ std::string TOrviBancoDetalhe710::Detalhe710(const TOrviTitulo& t, const TOrviVa
          CalcularDigitoVerificador(t), v.bancoCarteira, t.Carteira(), TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo),
          t.NumeroDocumento.empty() ? t.SeuNumero.view() : std::string_view(t.NumeroDocumento), t.Vencimento(),
          t.ValorDocumento(), DefineEspecieDoc(t), v.aceite, t.DataDocumento, DefineInstrucoesProtesto(t), JurosAoDia(t),
-         v.descontoAte, t.ValorDesconto, DataOu(t.DataMulta, "000000"), t.ValorAbatimento, DefineTipoSacado(t),
+         v.descontoAte, t.ValorDesconto, DataOu(t.PercentualMulta > 0 ? detail::DataDaMulta(t) : t.DataMulta, "000000"), t.ValorAbatimento, DefineTipoSacado(t),
          Inscricao(s.CNPJCPF, t, "inscrição do pagador"), s.NomeSacado,
          s.Logradouro + " " + s.Numero + " " + s.Complemento, s.Bairro, CepDigitos(t, s.CEP, "CEP do pagador"),
          s.Cidade, s.UF, v.mensagem, t.PercentualMulta <= 0 ? "0" : "2", v.multa, DataOu(t.DataMoraJuros, "000000"),

@@ -85,7 +85,7 @@ void TOrviBancoSafraBradesco::GerarRegistroTransacao400(TOrviTitulo& t, TStringL
          ZerosADireita(c.Agencia() + c.AgenciaDigito, 5), EspecieSafra(t.EspecieDoc),
          t.Aceite == atSim ? "A" : "N", t.DataDocumento, ZerosAEsquerda(util::Trim(t.Instrucao1()), 2),
          ZerosAEsquerda(util::Trim(t.Instrucao2()), 2), t.ValorMoraJuros, dataOuZeros(t.DataDesconto),
-         t.ValorDesconto, dataOuZeros(t.DataMulta), t.PercentualMulta, t.ValorAbatimento, pagador,
+         t.ValorDesconto, dataOuZeros(t.PercentualMulta > 0 ? detail::DataDaMulta(t) : t.DataMulta), t.PercentualMulta, t.ValorAbatimento, pagador,
          ZerosAEsquerda(LettersDigitsUpper(s.CNPJCPF), 14), s.NomeSacado, s.Logradouro + " " + s.Numero, s.Bairro,
          ZerosADireita(LettersDigitsUpper(s.CEP), 8), s.Cidade, s.UF, s.SacadoAvalista.NomeAvalista,
          FNumeroRemessa, static_cast<std::int64_t>(remessa.size()) + 1},

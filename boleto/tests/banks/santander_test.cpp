@@ -196,7 +196,7 @@ TEST_F(Santander, Remessa240CountsEveryRecordOnce) {
     }
     EXPECT_EQ(Campo(l[12], 18, 6), "000012");
     EXPECT_EQ(Campo(l[13], 24, 6), "000014");
-    EXPECT_EQ(Campo(l[4], 66, 24), "2" "00000000" "000000000000200") << "an unset fine date is zeros";
+    EXPECT_EQ(Campo(l[4], 66, 24), "2" "11032027" "000000000000200") << "an unset fine date is the day after the due date";
     EXPECT_EQ(Campo(l[4], 100, 80), std::string("Primeira linha") + std::string(26, ' ') + "Segunda linha" +
                                        std::string(27, ' '));
     EXPECT_EQ(Campo(l[5], 81, 78), "4Cobranca@Padaria.com.br" + std::string(54, ' '));
