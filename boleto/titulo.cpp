@@ -332,6 +332,11 @@ const TOrviTituloImpressao& TOrviTitulo::ImpressaoLida() const {
     return impressao_ ? *impressao_ : kNenhuma;
 }
 
+const std::string& TOrviTitulo::NossoNumeroCorrespondente() const {
+    static const std::string kNenhum;
+    return grupos_ ? grupos_->nossoNumeroCorrespondente_ : kNenhum;
+}
+
 const std::string& TOrviTitulo::LocalPagamento() const {
     const TOrviTituloImpressao* impressao_ = grupos_ ? grupos_->impressao_.get() : nullptr;
     return impressao_ ? impressao_->LocalPagamento : boleto_->Banco().LocalPagamento();
