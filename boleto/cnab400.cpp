@@ -122,12 +122,14 @@ void TOrviBancoClass::LerDetalhe400(std::string_view linha, TOrviTitulo& t) {
     auto data = [&](Posicao p) { return ReadDate(de(p), DateForm::ddmmyy); };
     t.SeuNumero.assign(de(Pos(kRetornoDetalhe, "uso da empresa")));
     t.NumeroDocumento.assign(de(Pos(kRetornoDetalhe, "número do documento")));
-    const int codigo = static_cast<int>(NumeroDoRetorno(de(Pos(kRetornoDetalhe, "ocorrência")), "código de ocorrência"));
+    const int codigo =
+        static_cast<int>(NumeroDoRetorno(de(Pos(kRetornoDetalhe, "ocorrência")), "código de ocorrência"));
     t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
     t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
     LerMotivos400(linha, t);
     t.DataOcorrencia = data(Pos(kRetornoDetalhe, "data da ocorrência"));
-    if (DataPreenchida(de(Pos(kRetornoDetalhe, "vencimento")))) t.SetVencimento(data(Pos(kRetornoDetalhe, "vencimento")));
+    if (DataPreenchida(de(Pos(kRetornoDetalhe, "vencimento"))))
+        t.SetVencimento(data(Pos(kRetornoDetalhe, "vencimento")));
     t.SetValorDocumento(valor(Pos(kRetornoDetalhe, "valor do documento")));
     t.ValorIOF = valor(Pos(kRetornoDetalhe, "IOF"));
     t.ValorAbatimento = valor(Pos(kRetornoDetalhe, "abatimento"));
@@ -162,7 +164,8 @@ bool SoDigitos(std::string_view s) {
 void TOrviBancoClass::LerMotivos400(std::string_view linha, TOrviTitulo& t) {
     CamposDaLinha campo(linha);
     auto de = [&](Posicao p) { return campo(p.inicio, p.tamanho); };
-    const int ocorrencia = static_cast<int>(NumeroDoRetorno(de(Pos(kRetornoDetalhe, "ocorrência")), "código de ocorrência"));
+    const int ocorrencia =
+        static_cast<int>(NumeroDoRetorno(de(Pos(kRetornoDetalhe, "ocorrência")), "código de ocorrência"));
     auto adicionar = [&](std::string_view codigo, std::string_view descricao) {
         t.MotivoRejeicaoComando.push_back(codigo);
         t.DescricaoMotivoRejeicaoComando.push_back(descricao);

@@ -77,7 +77,7 @@ std::string LinhaDoCampo(std::string_view linha) {
 
 void RecusarCampoEm(std::string_view linha, long pos, long n, std::string_view valor, std::string_view oque,
                     std::string_view problema) {
-    std::string colunas = n > 1 ? std::to_string(pos) + "-" + std::to_string(pos + n - 1) : std::to_string(pos);
+    const std::string colunas = n > 1 ? std::to_string(pos) + "-" + std::to_string(pos + n - 1) : std::to_string(pos);
     throw EOrviBoleto(LinhaDoCampo(linha) + std::string(oque) + (n > 1 ? " (colunas " : " (coluna ") + colunas +
                       ") \"" + std::string(valor) + "\" " + std::string(problema));
 }
@@ -107,7 +107,8 @@ sys::Currency ValorRecusado(std::string_view digits) {
 sys::Currency ReadAmountDeLento(std::string_view linha, long pos, long n) {
     std::string tmp;
     const std::string_view v = CopyViewLento(linha, pos, n, tmp);
-    if (!SoAlgarismos(v) && !SoBrancos(v) && LendoRetorno() && DeDetalhe(linha)) RecusarCampoEm(linha, pos, n, v, "valor", "não é numérico");
+    if (!SoAlgarismos(v) && !SoBrancos(v) && LendoRetorno() && DeDetalhe(linha))
+        RecusarCampoEm(linha, pos, n, v, "valor", "não é numérico");
     return ReadAmount(v);
 }
 

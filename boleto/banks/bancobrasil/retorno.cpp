@@ -274,7 +274,8 @@ void TOrviBancoBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
             t.SetValorDocumento(valor(Pos(kSegmentoT, "valor do documento")));
             t.SetNossoNumero(ExtrairNossoNumeroRetorno240(c.Convenio, linha));
             t.ValorDespesaCobranca = valor(Pos(kSegmentoT, "tarifa"));
-            const int codigo = static_cast<int>(NumeroDoRetorno(de(Pos(kSegmentoT, "movimento")), "código de movimento"));
+            const int codigo =
+                static_cast<int>(NumeroDoRetorno(de(Pos(kSegmentoT, "movimento")), "código de movimento"));
             t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             constexpr Posicao kMotivos = Pos(kSegmentoT, "motivos");
@@ -426,7 +427,8 @@ void TOrviBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& retorno, bool
         }
         t.ValorDespesaCobranca = valor(Pos(kRetorno7, "tarifa"));
         t.ValorOutrasDespesas = valor(Pos(kRetorno7, "outras despesas"));
-        if (DataPreenchida(de(Pos(kRetorno7, "data do crédito")))) t.DataCredito = data(Pos(kRetorno7, "data do crédito"));
+        if (DataPreenchida(de(Pos(kRetorno7, "data do crédito"))))
+            t.DataCredito = data(Pos(kRetorno7, "data do crédito"));
     }
 }
 

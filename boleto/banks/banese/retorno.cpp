@@ -247,7 +247,8 @@ void TOrviBancoBanese::LerRetorno240(const TLinhasRetorno& retorno) {
             if (motivo == "00") continue;
             t->MotivoRejeicaoComando.push_back(motivo);
             t->DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(
-                CodOcorrenciaToTipo(static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"))), static_cast<int>(ToInt(motivo, 0))));
+                CodOcorrenciaToTipo(static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"))),
+                static_cast<int>(ToInt(motivo, 0))));
         }
     }
 }

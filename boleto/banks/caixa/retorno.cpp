@@ -134,7 +134,8 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
                                   "' não é numérico");
             t->MotivoRejeicaoComando.push_back(motivo);
             t->DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(
-                CodOcorrenciaToTipo(static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"))), static_cast<int>(n)));
+                CodOcorrenciaToTipo(static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"))),
+                static_cast<int>(n)));
         }
     }
 }

@@ -67,7 +67,8 @@ void TOrviBancoItau::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SeuNumero.assign(de(Pos(kRetornoDetalhe, "uso da empresa")));
         t.NumeroDocumento.assign(de(Pos(kRetornoDetalhe, "número do documento")));
         t.SetCarteira(de(Pos(kRetornoDetalhe, "carteira")));
-        const int codigo = static_cast<int>(NumeroDoRetorno(de(Pos(kRetornoDetalhe, "ocorrência")), "código de ocorrência"));
+        const int codigo =
+            static_cast<int>(NumeroDoRetorno(de(Pos(kRetornoDetalhe, "ocorrência")), "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.SacadoDoRetorno(pFisica, {}, de(Pos(kRetornoDetalhe, "nome do pagador")));  // the small block, not a payer

@@ -89,7 +89,8 @@ void TOrviBancoPine::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetCarteira(f(Pos(kRetornoDetalhe, "carteira")));
         const std::string_view carac = f(Pos(kRetornoDetalhe, "característica"));
         t.CaracTitulo = carac == "1" ? tcSimples : carac == "2" ? tcVinculada : carac == "3" ? tcCaucionada : tcDireta;
-        const int codigo = static_cast<int>(NumeroDoRetorno(f(Pos(kRetornoDetalhe, "ocorrência")), "código de ocorrência"));
+        const int codigo =
+            static_cast<int>(NumeroDoRetorno(f(Pos(kRetornoDetalhe, "ocorrência")), "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.DataOcorrencia = data(Pos(kRetornoDetalhe, "data da ocorrência"));

@@ -64,7 +64,8 @@ void TOrviBancoSafraBradesco::LerRetorno400(const TLinhasRetorno& retorno) {
         auto data = [&](Posicao p) { return ReadDate(f(p), DateForm::ddmmyy); };
         t.SeuNumero.assign(f(Pos(kRetornoDetalhe, "uso da empresa")));
         t.NumeroDocumento.assign(f(Pos(kRetornoDetalhe, "número do documento")));
-        const int codigo = static_cast<int>(NumeroDoRetorno(f(Pos(kRetornoDetalhe, "ocorrência")), "código de ocorrência"));
+        const int codigo =
+            static_cast<int>(NumeroDoRetorno(f(Pos(kRetornoDetalhe, "ocorrência")), "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         const std::string motivo(f(Pos(kRetornoDetalhe, "motivo")));

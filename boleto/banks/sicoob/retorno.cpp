@@ -205,7 +205,8 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
             const std::string motivo = Copy(l, 29, 2);
             t->MotivoRejeicaoComando.push_back(motivo);
             t->DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(
-                CodOcorrenciaToTipo(static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"))), static_cast<int>(ToInt(motivo, 0))));
+                CodOcorrenciaToTipo(static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"))),
+                static_cast<int>(ToInt(motivo, 0))));
         }
     }
 
