@@ -210,8 +210,7 @@ std::string TOrviBancoClass::DefineCodigoMulta(const TOrviTitulo& t) { return t.
 
 std::string TOrviBancoClass::DefineDataMulta(const TOrviTitulo& t, const std::string& fmt) {
     if (t.PercentualMulta <= 0) return std::string(fmt.size(), '0');
-    const TDateTime data = t.DataMulta > 0 ? t.DataMulta : sys::IncDay(t.Vencimento(), 1);
-    return sys::FormatDateTime(fmt, data);
+    return sys::FormatDateTime(fmt, detail::DataDaMulta(t));
 }
 
 std::string TOrviBancoClass::DefineNossoNumeroRetorno(std::string_view linha) {

@@ -15,6 +15,7 @@
 
 #include "boleto/banco.h"
 #include "boleto/cedente.h"
+#include "boleto/detail/cnabfields.h"
 #include "boleto/configuracoes.h"
 #include "boleto/detail/memoria.h"
 #include "boleto/retornows.h"
@@ -123,6 +124,7 @@ public:
             iterator(TOrviBoleto* b, const TLinhasRetorno* l, std::size_t i) : b_(b), l_(l), i_(i) {}
             std::size_t operator*() const {
                 b_->LiberarAntesDe(*l_, i_);
+                if (detail::tlLeitura.linhas == l_) detail::tlLeitura.atual = i_;
                 return i_;
             }
             iterator& operator++() {

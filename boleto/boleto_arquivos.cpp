@@ -362,7 +362,7 @@ GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240) {
     bool aberto = false;
     for (std::size_t i = 1; i < linhas.size(); ++i) {
         const std::string_view l = linhas[i];
-        const bool detalhe = c240 ? l.size() > 13 && l[7] == '3' : !l.empty() && l[0] != '9';
+        const bool detalhe = detail::RegistroDeDetalhe(l, c240);
         if (!detalhe) {
             aberto = false;
             continue;
@@ -481,6 +481,15 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
                                              linhas.back().data() + linhas.back().size() - linhas.front().data()))
                                        : std::string_view();
     const detail::RegiaoAscii regiao(texto);
+    const detail::LeituraDeRetorno leitura(linhas, LayoutRemessa == c240);
+    // A record of another length has lost or gained characters: its fields
+    // would be read shifted.
+    const std::size_t tamanho = LayoutRemessa == c240 ? 240 : 400;
+    for (std::size_t i = 1; i < linhas.size(); ++i)
+        if (linhas[i].size() != tamanho && detail::RegistroDeDetalhe(linhas[i], LayoutRemessa == c240) &&
+            (ascii || Length(linhas[i]) != tamanho))
+            throw EOrviBoleto(NomeArqRetorno + ": o registro da linha " + std::to_string(i + 1) + " tem " +
+                              std::to_string(Length(linhas[i])) + " posições em vez de " + std::to_string(tamanho));
     if (LayoutRemessa == c240)
         banco_->LerRetorno240Linhas(linhas);
     else

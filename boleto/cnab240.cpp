@@ -108,6 +108,8 @@ void TOrviBancoClass::LerRetorno240(const TLinhasRetorno& retorno) {
         try {
             if (atual) LerDetalhe240(linha, *atual, segmentoT);
         } catch (const std::exception& e) {
+            // A field of the line refused already names it.
+            if (std::string_view(e.what()).rfind("Linha ", 0) == 0) throw;
             throw EOrviBoleto("Linha " + std::to_string(i + 1) + " do retorno: " + e.what());
         }
     }
@@ -144,7 +146,7 @@ void TOrviBancoClass::LerDetalhe240(std::string_view linha, TOrviTitulo& t, bool
         t.SetValorDocumento(valor(Pos(kSegmentoT, "valor do documento")));
         t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
         t.ValorDespesaCobranca = valor(Pos(kSegmentoT, "tarifa"));
-        const int codigo = static_cast<int>(ToInt(de(Pos(kSegmentoT, "movimento")), 0));
+        const int codigo = static_cast<int>(NumeroDoRetorno(de(Pos(kSegmentoT, "movimento")), "código de movimento"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         DefineRejeicaoComplementoRetorno(linha, t);

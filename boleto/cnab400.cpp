@@ -74,9 +74,9 @@ void TOrviBancoClass::LerRetorno400(const TLinhasRetorno& retorno) {
 
     b.NumeroArquivo = static_cast<int>(ToInt(Campo400(header, Pos(kRetornoHeader, "número do arquivo")), 0));
     const std::string gravacao = Campo400(header, Pos(kRetornoHeader, "data de gravação"));
-    if (ToInt(gravacao, 0) > 0) b.DataArquivo = ReadDate(gravacao, DateForm::ddmmyy);
+    if (DataPreenchida(gravacao)) b.DataArquivo = ReadDate(gravacao, DateForm::ddmmyy);
     const std::string credito = Campo400(header, Pos(kRetornoHeader, "data do crédito"));
-    if (ToInt(credito, 0) > 0) b.DataCreditoLanc = ReadDate(credito, DateForm::ddmmyy);
+    if (DataPreenchida(credito)) b.DataCreditoLanc = ReadDate(credito, DateForm::ddmmyy);
     const std::string inscricao = Campo400(detalhe, Pos(kRetornoDetalhe, "tipo de inscrição da empresa"));
     // A person's CPF is the last 11 digits of the 14.
     constexpr Posicao kInscricao = Pos(kRetornoDetalhe, "inscrição da empresa");
@@ -107,6 +107,8 @@ void TOrviBancoClass::LerRetorno400(const TLinhasRetorno& retorno) {
                 LerDetalhe400(linha, *atual);
             }
         } catch (const std::exception& e) {
+            // A field of the line refused already names it.
+            if (std::string_view(e.what()).rfind("Linha ", 0) == 0) throw;
             throw EOrviBoleto("Linha " + std::to_string(i + 1) + " do retorno: " + e.what());
         }
     }
@@ -120,12 +122,14 @@ void TOrviBancoClass::LerDetalhe400(std::string_view linha, TOrviTitulo& t) {
     auto data = [&](Posicao p) { return ReadDate(de(p), DateForm::ddmmyy); };
     t.SeuNumero.assign(de(Pos(kRetornoDetalhe, "uso da empresa")));
     t.NumeroDocumento.assign(de(Pos(kRetornoDetalhe, "número do documento")));
-    const int codigo = static_cast<int>(ToInt(de(Pos(kRetornoDetalhe, "ocorrência")), 0));
+    const int codigo =
+        static_cast<int>(NumeroDoRetorno(de(Pos(kRetornoDetalhe, "ocorrência")), "código de ocorrência"));
     t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
     t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
     LerMotivos400(linha, t);
     t.DataOcorrencia = data(Pos(kRetornoDetalhe, "data da ocorrência"));
-    if (ToInt(de(Pos(kRetornoDetalhe, "vencimento")), 0) > 0) t.SetVencimento(data(Pos(kRetornoDetalhe, "vencimento")));
+    if (DataPreenchida(de(Pos(kRetornoDetalhe, "vencimento"))))
+        t.SetVencimento(data(Pos(kRetornoDetalhe, "vencimento")));
     t.SetValorDocumento(valor(Pos(kRetornoDetalhe, "valor do documento")));
     t.ValorIOF = valor(Pos(kRetornoDetalhe, "IOF"));
     t.ValorAbatimento = valor(Pos(kRetornoDetalhe, "abatimento"));
@@ -160,7 +164,8 @@ bool SoDigitos(std::string_view s) {
 void TOrviBancoClass::LerMotivos400(std::string_view linha, TOrviTitulo& t) {
     CamposDaLinha campo(linha);
     auto de = [&](Posicao p) { return campo(p.inicio, p.tamanho); };
-    const int ocorrencia = static_cast<int>(ToInt(de(Pos(kRetornoDetalhe, "ocorrência")), 0));
+    const int ocorrencia =
+        static_cast<int>(NumeroDoRetorno(de(Pos(kRetornoDetalhe, "ocorrência")), "código de ocorrência"));
     auto adicionar = [&](std::string_view codigo, std::string_view descricao) {
         t.MotivoRejeicaoComando.push_back(codigo);
         t.DescricaoMotivoRejeicaoComando.push_back(descricao);

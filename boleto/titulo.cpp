@@ -37,7 +37,7 @@ void TOrviTextoCurto::assign(std::string_view texto) {
     if (texto.size() <= kCurto) {
         // The text may be this object's own: move it before freeing.
         char copia[kCurto + 1];
-        std::memcpy(copia, texto.data(), texto.size());
+        if (!texto.empty()) std::memcpy(copia, texto.data(), texto.size());
         if (Longo()) delete[] Dados();
         std::memcpy(buf_, copia, texto.size());
         buf_[texto.size()] = '\0';
@@ -300,8 +300,9 @@ void TOrviTitulo::SacadoDoRetorno(TOrviPessoa pessoa, std::string_view cnpjcpf, 
     p[1] = static_cast<char>(cnpjcpf.size());
     p[2] = static_cast<char>(nome.size());
     p[3] = static_cast<char>(brancos);
-    std::memcpy(p + 4, cnpjcpf.data(), cnpjcpf.size());
-    std::memcpy(p + 4 + cnpjcpf.size(), nome.data(), nome.size());
+    // An empty view may have no data pointer: memcpy from null is undefined even for 0 bytes.
+    if (!cnpjcpf.empty()) std::memcpy(p + 4, cnpjcpf.data(), cnpjcpf.size());
+    if (!nome.empty()) std::memcpy(p + 4 + cnpjcpf.size(), nome.data(), nome.size());
 }
 
 TOrviTitulo::DadosRemessa& TOrviTitulo::Remessa() {
@@ -329,6 +330,11 @@ const TOrviTituloImpressao& TOrviTitulo::ImpressaoLida() const {
     const TOrviTituloImpressao* impressao_ = grupos_ ? grupos_->impressao_.get() : nullptr;
     static const TOrviTituloImpressao kNenhuma;
     return impressao_ ? *impressao_ : kNenhuma;
+}
+
+const std::string& TOrviTitulo::NossoNumeroCorrespondente() const {
+    static const std::string kNenhum;
+    return grupos_ ? grupos_->nossoNumeroCorrespondente_ : kNenhum;
 }
 
 const std::string& TOrviTitulo::LocalPagamento() const {

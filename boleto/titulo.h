@@ -393,7 +393,7 @@ struct TOrviTituloImpressao {
     TStringList Mensagem, Informativo, Detalhamento, Instrucoes;
     std::string Instrucao1, Instrucao2, Instrucao3, Instrucao4, Instrucao5;
     std::string ArquivoLogoEmp, Competencia, TextoLivre;
-    std::string NossoNumeroCorrespondente, UsoBanco, OrgaoNegativador, HoraBaixa, Referencia, Versao;
+    std::string UsoBanco, OrgaoNegativador, HoraBaixa, Referencia, Versao;
 };
 
 // Terms only remittances and printing use: the second and third discounts,
@@ -459,8 +459,10 @@ public:
     const std::string& Competencia() const { return ImpressaoLida().Competencia; }
     std::string& TextoLivre() { return Impressao().TextoLivre; }
     const std::string& TextoLivre() const { return ImpressaoLida().TextoLivre; }
-    std::string& NossoNumeroCorrespondente() { return Impressao().NossoNumeroCorrespondente; }
-    const std::string& NossoNumeroCorrespondente() const { return ImpressaoLida().NossoNumeroCorrespondente; }
+    // Printed, and read from some returns: kept beside the groups, not in the
+    // printing group, which a title read from a return never needs.
+    std::string& NossoNumeroCorrespondente() { return G().nossoNumeroCorrespondente_; }
+    const std::string& NossoNumeroCorrespondente() const;
     std::string& UsoBanco() { return Impressao().UsoBanco; }
     const std::string& UsoBanco() const { return ImpressaoLida().UsoBanco; }
     std::string& OrgaoNegativador() { return Impressao().OrgaoNegativador; }
@@ -633,6 +635,7 @@ private:
         std::unique_ptr<DadosRemessa> remessa_;
         std::unique_ptr<TOrviBoletoPIXQRCode> qrCode_;
         std::unique_ptr<TOrviBoletoRetornoWS> retornoWeb_;
+        std::string nossoNumeroCorrespondente_;
     };
     std::unique_ptr<Grupos> grupos_;
     Grupos& G() {

@@ -48,7 +48,8 @@ std::string Num(long v, std::size_t n) {
     return std::string(n > s.size() ? n - s.size() : 0, '0') + s;
 }
 
-std::string Retorno400(int titulos = kTitulos, const std::string& banco = "999") {
+// `ocorrencia`: a column of a layout that reads the occurrence elsewhere too (Fibra's 90).
+std::string Retorno400(int titulos = kTitulos, const std::string& banco = "999", long ocorrencia = 109) {
     std::string out;
     std::string h(400, ' ');
     Put(h, 1, "02RETORNO01COBRANCA");
@@ -65,6 +66,7 @@ std::string Retorno400(int titulos = kTitulos, const std::string& banco = "999")
         Put(d, 38, "SEU" + Num(i, 22));
         Put(d, 71, Num(i + 1, 10));
         Put(d, 109, "06151226");
+        if (ocorrencia != 109) Put(d, ocorrencia, "06");
         Put(d, 117, Num(i, 10));
         Put(d, 147, "201226" + Num(15000 + i, 13));
         Put(d, 166, "9991234");
@@ -228,9 +230,11 @@ void Retorno400Escala(benchmark::State& state, TOrviTipoCobranca tipo) {
     b.Banco().SetTipoCobranca(tipo);
     b.LeCedenteRetorno = true;
     std::vector<std::unique_ptr<Arquivo>> arquivos;
-    for (const int n : kTamanhos) arquivos.push_back(std::make_unique<Arquivo>(Retorno400(n, Num(b.Banco().Numero(), 3))));
+    const long ocorrencia = tipo == cobBancoFibra ? 90 : 109;
+    for (const int n : kTamanhos)
+        arquivos.push_back(std::make_unique<Arquivo>(Retorno400(n, Num(b.Banco().Numero(), 3), ocorrencia)));
     double tempo[3] = {1e9, 1e9, 1e9}, dd = 1e9;
-    std::size_t pico = 0;
+    std::size_t pico[3] = {0, 0, 0};
     for (auto _ : state) {
         for (std::size_t k = 0; k < 3; ++k) {
             b.NomeArqRetorno = arquivos[k]->path();
@@ -244,7 +248,7 @@ void Retorno400Escala(benchmark::State& state, TOrviTipoCobranca tipo) {
                 state.SkipWithError("wrong title count");
                 return;
             }
-            if (k == 2) pico = std::max(pico, l.pico);
+            pico[k] = std::max(pico[k], l.pico);
         }
         const double piso =
             boleto_bench::TempoDoComando({"dd", "if=" + arquivos[2]->path(), "of=/dev/null", "bs=1M", "status=none"});
@@ -255,14 +259,18 @@ void Retorno400Escala(benchmark::State& state, TOrviTipoCobranca tipo) {
         dd = std::min(dd, piso);
         state.SetIterationTime(tempo[0] + tempo[1] + tempo[2]);
     }
-    std::ifstream maior(arquivos[2]->path(), std::ios::binary | std::ios::ate);
     state.counters["ms_1k"] = tempo[0] * 1000;
     state.counters["ms_10k"] = tempo[1] * 1000;
     state.counters["ms_100k"] = tempo[2] * 1000;
     state.counters["razao_10x"] = tempo[1] / tempo[0];
     state.counters["razao_100x"] = tempo[2] / tempo[1];
     state.counters["razao_dd"] = tempo[2] / dd;
-    state.counters["pico_arquivo"] = static_cast<double>(pico) / static_cast<double>(maior.tellg());
+    // The resident set's growth over the file's size at each size.
+    const char* rotulos[] = {"pico_arquivo_1k", "pico_arquivo_10k", "pico_arquivo"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        std::ifstream f(arquivos[k]->path(), std::ios::binary | std::ios::ate);
+        state.counters[rotulos[k]] = static_cast<double>(pico[k]) / static_cast<double>(f.tellg());
+    }
 }
 
 #define MV_RETORNO400_ESCALA(Nome, tipo)                                                       \
@@ -270,19 +278,19 @@ void Retorno400Escala(benchmark::State& state, TOrviTipoCobranca tipo) {
     BENCHMARK(BM_Retorno400Escala_##Nome)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // One kind per reader that takes the common columns (kinds that share a reader
-// are left out; Caixa's reader wants its own modality columns).
+// are left out; Caixa's reader wants its own modality columns, and Sicredi's,
+// BRB's, Inter's and BS2's read dates and amounts in columns of their own,
+// which this file fills otherwise: they refuse its lines).
 MV_RETORNO400_ESCALA(BancoDoBrasil, cobBancoDoBrasil)
 MV_RETORNO400_ESCALA(Santander, cobSantander)
 MV_RETORNO400_ESCALA(CaixaSicob, cobCaixaSicob)
 MV_RETORNO400_ESCALA(Bradesco, cobBradesco)
 MV_RETORNO400_ESCALA(Itau, cobItau)
 MV_RETORNO400_ESCALA(Mercantil, cobBancoMercantil)
-MV_RETORNO400_ESCALA(Sicredi, cobSicred)
 MV_RETORNO400_ESCALA(Sicoob, cobBancoSicoob)
 MV_RETORNO400_ESCALA(Banrisul, cobBanrisul)
 MV_RETORNO400_ESCALA(Banestes, cobBanestes)
 MV_RETORNO400_ESCALA(Nordeste, cobBancoDoNordeste)
-MV_RETORNO400_ESCALA(BRB, cobBRB)
 MV_RETORNO400_ESCALA(Bic, cobBicBanco)
 MV_RETORNO400_ESCALA(Safra, cobBancoSafra)
 MV_RETORNO400_ESCALA(Uniprime, cobUniprime)
@@ -299,9 +307,7 @@ MV_RETORNO400_ESCALA(Alfa, cobBancoAlfa)
 MV_RETORNO400_ESCALA(Cresol, cobBancoCresol)
 MV_RETORNO400_ESCALA(MoneyPlus, cobMoneyPlus)
 MV_RETORNO400_ESCALA(Rendimento, cobBancoRendimento)
-MV_RETORNO400_ESCALA(Inter, cobBancoInter)
 MV_RETORNO400_ESCALA(SofisaSantander, cobBancoSofisaSantander)
-MV_RETORNO400_ESCALA(BS2, cobBS2)
 MV_RETORNO400_ESCALA(PenseBank, cobPenseBankAPI)
 MV_RETORNO400_ESCALA(Votorantim, cobBancoVotorantim)
 MV_RETORNO400_ESCALA(Pefisa, cobBancoPefisa)

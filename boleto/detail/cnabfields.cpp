@@ -14,11 +14,12 @@ namespace boleto::detail {
 namespace sys = platform::sys;
 
 sys::TDateTime ReadDateLido(std::string_view digits, DateForm form) {
-    const std::size_t n = form == DateForm::ddmmyy ? 6 : 8;
-    if (digits.size() != n) return 0;
+    const std::size_t n = form == DateForm::ddmmyyyy ? 8 : 6;
+    if (SoBrancos(digits)) return 0;
+    if (digits.size() != n) return kDataInvalida;
     bool zeros = true;
     for (char ch : digits) {
-        if (ch < '0' || ch > '9') return 0;
+        if (ch < '0' || ch > '9') return kDataInvalida;
         zeros = zeros && ch == '0';
     }
     if (zeros) return 0;
@@ -27,9 +28,95 @@ sys::TDateTime ReadDateLido(std::string_view digits, DateForm form) {
     const int month = d(2) * 10 + d(3);
     int year = n == 6 ? d(4) * 10 + d(5) : d(4) * 1000 + d(5) * 100 + d(6) * 10 + d(7);
     if (form == DateForm::ddmmyy) year += year < 70 ? 2000 : 1900;
+    if (form == DateForm::ddmmyy2000) year += 2000;
     sys::TDateTime out = 0;
-    if (!sys::TryEncodeDate(year, month, day, out)) out = 0;
+    if (!sys::TryEncodeDate(year, month, day, out)) out = kDataInvalida;
     return out;
+}
+
+namespace {
+
+// The line of the return being read that `p` points into (its index), or
+// the last pass's line when `p` is in none (a copy of a line's field).
+bool LinhaDe(const char* p, std::size_t& indice) {
+    const std::vector<std::string_view>* linhas = tlLeitura.linhas;
+    indice = tlLeitura.atual;
+    if (!linhas || linhas->empty() || !p) return false;
+    // The lines are views into one text, in order.
+    const auto u = reinterpret_cast<std::uintptr_t>(p);
+    std::size_t de = 0, ate = linhas->size();
+    while (ate - de > 1) {
+        const std::size_t m = de + (ate - de) / 2;
+        if (reinterpret_cast<std::uintptr_t>((*linhas)[m].data()) <= u) de = m;
+        else ate = m;
+    }
+    const std::string_view l = (*linhas)[de];
+    const auto ini = reinterpret_cast<std::uintptr_t>(l.data());
+    if (u < ini || u > ini + l.size()) return false;
+    indice = de;
+    return true;
+}
+
+// A detail record (a CNAB 240 segment, a CNAB 400 line after the header but
+// the trailer): only their amounts and dates settle titles, and only theirs
+// refuse a line; header fields are read as before.
+bool DeDetalhe(std::string_view valor) {
+    std::size_t i = 0;
+    LinhaDe(valor.data(), i);
+    if (i == 0 || !tlLeitura.linhas || i >= tlLeitura.linhas->size()) return false;
+    return RegistroDeDetalhe((*tlLeitura.linhas)[i], tlLeitura.c240);
+}
+
+}  // namespace
+
+std::string LinhaDoCampo(std::string_view linha) {
+    std::size_t i = 0;
+    LinhaDe(linha.data(), i);
+    return "Linha " + std::to_string(i + 1) + " do retorno: ";
+}
+
+void RecusarCampoEm(std::string_view linha, long pos, long n, std::string_view valor, std::string_view oque,
+                    std::string_view problema) {
+    const std::string colunas = n > 1 ? std::to_string(pos) + "-" + std::to_string(pos + n - 1) : std::to_string(pos);
+    throw EOrviBoleto(LinhaDoCampo(linha) + std::string(oque) + (n > 1 ? " (colunas " : " (coluna ") + colunas +
+                      ") \"" + std::string(valor) + "\" " + std::string(problema));
+}
+
+void RecusarCampo(std::string_view valor, std::string_view oque, std::string_view problema) {
+    std::size_t i = 0;
+    if (LinhaDe(valor.data(), i) && !valor.empty()) {
+        const std::string_view l = (*tlLeitura.linhas)[i];
+        RecusarCampoEm(l, static_cast<long>(valor.data() - l.data()) + 1, static_cast<long>(valor.size()), valor, oque,
+                       problema);
+    }
+    throw EOrviBoleto("Linha " + std::to_string(i + 1) + " do retorno: " + std::string(oque) + " \"" +
+                      std::string(valor) + "\" " + std::string(problema));
+}
+
+sys::TDateTime DataRecusada(std::string_view digits) {
+    if (SoBrancos(digits) || !LendoRetorno() || !DeDetalhe(digits)) return 0;
+    RecusarCampo(digits, "data", "não é uma data válida");
+}
+
+sys::Currency ValorRecusado(std::string_view digits) {
+    if (SoBrancos(digits)) return sys::Currency();
+    if (!LendoRetorno() || !DeDetalhe(digits)) return sys::Currency::FromRaw(ToInt(digits, 0) * 100);
+    RecusarCampo(digits, "valor", "não é numérico");
+}
+
+sys::Currency ReadAmountDeLento(std::string_view linha, long pos, long n) {
+    std::string tmp;
+    const std::string_view v = CopyViewLento(linha, pos, n, tmp);
+    if (!SoAlgarismos(v) && !SoBrancos(v) && LendoRetorno() && DeDetalhe(linha))
+        RecusarCampoEm(linha, pos, n, v, "valor", "não é numérico");
+    return ReadAmount(v);
+}
+
+std::int64_t NumeroDeLento(std::string_view linha, long pos, long n, std::string_view oque) {
+    std::string tmp;
+    const std::string_view v = CopyViewLento(linha, pos, n, tmp);
+    if (v.empty() || !SoAlgarismos(v)) RecusarCampoEm(linha, pos, n, v, oque, "não é numérico");
+    return ToInt(v, 0);
 }
 
 std::int64_t ToIntDeLento(std::string_view linha, long pos, long n, std::int64_t def) {
@@ -44,7 +131,11 @@ std::string TrimDeLento(std::string_view linha, long pos, long n) {
 
 sys::TDateTime ReadDateDeLento(std::string_view linha, long pos, long n, DateForm form) {
     std::string tmp;
-    return ReadDate(CopyViewLento(linha, pos, n, tmp), form);
+    const std::string_view v = CopyViewLento(linha, pos, n, tmp);
+    const sys::TDateTime d = ReadDateLido(v, form);
+    if (d != kDataInvalida) return d;
+    if (LendoRetorno() && DeDetalhe(linha)) RecusarCampoEm(linha, pos, n, v, "data", "não é uma data válida");
+    return 0;
 }
 
 std::string NumeroCampo(std::int64_t v, std::size_t n, std::string_view onde) {
@@ -57,6 +148,10 @@ std::string NumeroCampo(std::int64_t v, std::size_t n, std::string_view onde) {
     std::string out(n, '0');
     std::memcpy(out.data() + (n - digits.size()), digits.data(), digits.size());
     return out;
+}
+
+sys::TDateTime DataDaMulta(const TOrviTitulo& t) {
+    return t.DataMulta > 0 ? t.DataMulta : sys::IncDay(t.Vencimento(), 1);
 }
 
 std::string CepDigitos(const TOrviTitulo& t, std::string_view cep, const char* campo) {

@@ -1,10 +1,12 @@
 #pragma once
-// Conversions of return-file fields: numbers that do not convert count as 0,
-// amounts carry two implied decimals, dates count only when not all zeros.
+// Conversions of return-file fields: amounts carry two implied decimals,
+// dates count only when not all zeros. While a return is read (LeituraDeRetorno)
+// a field that is not what its layout says refuses its line, naming it.
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
@@ -17,17 +19,88 @@ class TOrviTitulo;
 
 namespace boleto::detail {
 
-enum class DateForm { ddmmyy, ddmmyyyy };
+// ddmmyy2000: "ddmmyy" always of 20yy, as some banks read it.
+enum class DateForm { ddmmyy, ddmmyyyy, ddmmyy2000 };
 
+// The lines of the return this thread reads and the line of the reader's last
+// pass: a field found wrong names its line by them (its columns too, when it
+// is a view into the line).
+struct LeituraRetorno {
+    const std::vector<std::string_view>* linhas = nullptr;
+    std::size_t atual = 0;
+    bool c240 = false;
+};
+inline thread_local LeituraRetorno tlLeitura;
+// A detail record of a return (after the header): a CNAB 240 segment, a CNAB
+// 400 line other than the trailer.
+inline bool RegistroDeDetalhe(std::string_view l, bool c240) {
+    return c240 ? l.size() > 13 && l[7] == '3' : !l.empty() && l[0] != '9';
+}
+inline bool LendoRetorno() { return tlLeitura.linhas != nullptr; }
+class LeituraDeRetorno {
+public:
+    LeituraDeRetorno(const std::vector<std::string_view>& linhas, bool c240) : anterior_(tlLeitura) {
+        tlLeitura = {&linhas, 0, c240};
+    }
+    ~LeituraDeRetorno() { tlLeitura = anterior_; }
+    LeituraDeRetorno(const LeituraDeRetorno&) = delete;
+    LeituraDeRetorno& operator=(const LeituraDeRetorno&) = delete;
+
+private:
+    LeituraRetorno anterior_;
+};
+// "Linha N do retorno: <oque> (colunas A-B) \"<valor>\" <problema>": an
+// EOrviBoleto. `valor` is best a view into the line (its columns are named).
+[[noreturn]] void RecusarCampo(std::string_view valor, std::string_view oque, std::string_view problema);
+// The same for a field known by its columns (a copy of a line that is not ASCII).
+[[noreturn]] void RecusarCampoEm(std::string_view linha, long pos, long n, std::string_view valor,
+                                 std::string_view oque, std::string_view problema);
+// "Linha N do retorno: " for the line `linha` is a view of (else the last pass's line).
+std::string LinhaDoCampo(std::string_view linha);
+
+inline bool SoAlgarismos(std::string_view s) {
+    for (const char ch : s)
+        if (static_cast<unsigned char>(ch - '0') > 9) return false;
+    return true;
+}
+inline bool SoBrancos(std::string_view s) {
+    for (const char ch : s)
+        if (ch != ' ') return false;
+    return true;
+}
+// A whole number of a return field: digits only, else the line is refused
+// naming `oque` (a blank code is no code, not "00").
+inline std::int64_t NumeroDoRetorno(std::string_view digits, std::string_view oque) {
+    if (digits.empty() || !SoAlgarismos(digits)) RecusarCampo(digits, oque, "não é numérico");
+    return ToInt(digits, 0);
+}
+
+// A date field that holds something other than zeros or blanks (then read
+// it: a text that is no date refuses its line, never skips the field).
+inline bool DataPreenchida(std::string_view v) {
+    for (const char ch : v)
+        if (ch != '0' && ch != ' ') return true;
+    return false;
+}
+inline bool DataPreenchidaDe(std::string_view linha, long pos, long n) {
+    std::string tmp;
+    return DataPreenchida(CopyView(linha, pos, n, tmp));
+}
+
+// The date of "ddmmyy" / "ddmmyyyy" digits: 0 for zeros or blanks (no date),
+// kDataInvalida for any other text that is not a real date.
+inline constexpr platform::sys::TDateTime kDataInvalida = -1;
 // ReadDate without the table of dates already read.
 platform::sys::TDateTime ReadDateLido(std::string_view digits, DateForm form);
-// "ddmmyy" / "ddmmyyyy" digits; 0 for zeros, blanks or an invalid date.
+// "ddmmyy" / "ddmmyyyy" digits; 0 for zeros or blanks. An invalid date refuses
+// its line during a return read, and is 0 elsewhere.
 // Two-digit years: 00-69 are 2000-2069, 70-99 are 1970-1999.
 // The dates of a return repeat from title to title: the last few are kept by
 // their bytes (all-NUL bytes, the empty entry's key, read as 0 anyway).
+platform::sys::TDateTime DataRecusada(std::string_view digits);
 inline platform::sys::TDateTime ReadDate(std::string_view digits, DateForm form) {
-    const std::size_t n = form == DateForm::ddmmyy ? 6 : 8;
-    if (digits.size() != n) return 0;
+    const std::size_t n = form == DateForm::ddmmyyyy ? 8 : 6;
+    if (digits.size() != n) return DataRecusada(digits);
     // Whole loads, not a memcpy of n bytes into a wider word (the CPU cannot
     // forward those narrow stores to the wide load and stalls).
     std::uint64_t chave;
@@ -45,16 +118,17 @@ inline platform::sys::TDateTime ReadDate(std::string_view digits, DateForm form)
         platform::sys::TDateTime data;
     };
     // One table per form: "010124" and "010124\0\0" have one key but not one date.
-    thread_local Conhecida conhecidas[2][16];
-    Conhecida& c = conhecidas[n == 8][(chave * 0x9E3779B97F4A7C15ULL) >> 60];
-    if (c.chave == chave) return c.data;
-    const platform::sys::TDateTime data = ReadDateLido(digits, form);
-    c = {chave, data};
-    return data;
+    thread_local Conhecida conhecidas[3][16];
+    Conhecida& c = conhecidas[static_cast<int>(form)][(chave * 0x9E3779B97F4A7C15ULL) >> 60];
+    if (c.chave != chave) c = {chave, ReadDateLido(digits, form)};
+    return c.data == kDataInvalida ? DataRecusada(digits) : c.data;
 }
-// The number divided by 100; 0 when not a number.
+platform::sys::Currency ValorRecusado(std::string_view digits);
+// The number divided by 100; 0 for blanks. Any other text that is not digits
+// refuses its line during a return read (0 elsewhere).
 // Inline: a return line has a dozen amounts.
 inline platform::sys::Currency ReadAmount(std::string_view digits) {
+    if (!SoAlgarismos(digits)) return ValorRecusado(digits);
     return platform::sys::Currency::FromRaw(ToInt(digits, 0) * 100);
 }
 
@@ -62,6 +136,9 @@ inline platform::sys::Currency ReadAmount(std::string_view digits) {
 // more digits (or a negative one) raises EOrviBoleto naming `onde` (the
 // title and field, or the record) instead of being cut to its first digits.
 std::string NumeroCampo(std::int64_t v, std::size_t n, std::string_view onde);
+// The date a fine runs from: the title's, else the day after the due date
+// (never a zero date written beside a fine).
+platform::sys::TDateTime DataDaMulta(const TOrviTitulo& t);
 // "Título <document number>, <field>" (the nosso número when the title has no
 // document number), for NumeroCampo.
 std::string TituloCampo(const TOrviTitulo& t, const char* campo);
@@ -79,8 +156,16 @@ inline std::int64_t ToIntDe(std::string_view linha, long pos, long n, std::int64
     if (LinhaAsciiDaThread(linha)) return ToInt(CampoAscii(linha, pos, n), def);
     return ToIntDeLento(linha, pos, n, def);
 }
+platform::sys::Currency ReadAmountDeLento(std::string_view linha, long pos, long n);
 inline platform::sys::Currency ReadAmountDe(std::string_view linha, long pos, long n) {
-    return platform::sys::Currency::FromRaw(ToIntDe(linha, pos, n, 0) * 100);
+    if (LinhaAsciiDaThread(linha)) return ReadAmount(CampoAscii(linha, pos, n));
+    return ReadAmountDeLento(linha, pos, n);
+}
+// NumeroDoRetorno of a field by its columns.
+std::int64_t NumeroDeLento(std::string_view linha, long pos, long n, std::string_view oque);
+inline std::int64_t NumeroDe(std::string_view linha, long pos, long n, std::string_view oque) {
+    if (LinhaAsciiDaThread(linha)) return NumeroDoRetorno(CampoAscii(linha, pos, n), oque);
+    return NumeroDeLento(linha, pos, n, oque);
 }
 // Copy's text equals `texto` (a field compared without a string for it).
 inline bool CampoIgual(std::string_view linha, long pos, long n, std::string_view texto) {
@@ -119,6 +204,13 @@ platform::sys::TDateTime ReadDateDeLento(std::string_view linha, long pos, long 
 inline platform::sys::TDateTime ReadDateDe(std::string_view linha, long pos, long n, DateForm form) {
     if (LinhaAsciiDaThread(linha)) return ReadDate(CampoAscii(linha, pos, n), form);
     return ReadDateDeLento(linha, pos, n, form);
+}
+// A date read only when the field holds one (a layout whose column holds a
+// date for some occurrences and other text for others): 0 otherwise.
+inline platform::sys::TDateTime DataSeHouverDe(std::string_view linha, long pos, long n, DateForm form) {
+    std::string tmp;
+    const platform::sys::TDateTime d = ReadDateLido(CopyView(linha, pos, n, tmp), form);
+    return d == kDataInvalida ? 0 : d;
 }
 
 }  // namespace boleto::detail

@@ -155,7 +155,7 @@ std::string TOrviBancoABCBrasil::GerarRegistroTransacao240(TOrviTitulo& titulo) 
     r += "\r\n";
     r += Escrever(abcbrasil240::kSegmentoR,
                   {++ISequencia, movimento, multa ? "2" : "0",
-                   multa ? Data8OuZeros(t.DataMulta) : std::string(8, '0'),
+                   multa ? Data8OuZeros(detail::DataDaMulta(t)) : std::string(8, '0'),
                    multa ? Cents(t.PercentualMulta * 100.0) : std::int64_t{0}},
                   &t);
     r += "\r\n";

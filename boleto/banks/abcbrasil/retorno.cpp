@@ -85,7 +85,7 @@ void TOrviBancoABCBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.DataOcorrencia = Data(l, 111, false);
         t.NumeroDocumento = Copy(l, 117, 10);
-        if (ToIntDe(l, 147, 6, 0) != 0) t.SetVencimento(Data(l, 147, false));
+        if (DataPreenchidaDe(l, 147, 6)) t.SetVencimento(Data(l, 147, false));
         t.SetValorDocumento(Valor(l, 153, 13));
         switch (ToIntDe(l, 174, 2, 0)) {
             case 1: t.EspecieDoc = "DM"; break;
@@ -114,7 +114,7 @@ void TOrviBancoABCBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
                 if (motivo != "00" && !util::Trim(motivo).empty()) Motivo(t, ocorrencia, motivo);
             }
         }
-        if (ToIntDe(l, 386, 6, 0) != 0) t.DataCredito = Data(l, 386, false);
+        if (DataPreenchidaDe(l, 386, 6)) t.DataCredito = Data(l, 386, false);
     }
 }
 

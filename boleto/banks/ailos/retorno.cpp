@@ -119,7 +119,7 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetCarteira(CampoDe(l, 107, 2));
         t.ValorDespesaCobranca = Valor(l, 182, 7);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
-        if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = Data(l, 176, false);
+        if (DataPreenchidaDe(l, 176, 6)) t.DataCredito = Data(l, 176, false);
     }
 }
 
@@ -167,7 +167,7 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
             while (nosso.size() > 17 && nosso.front() == '0') nosso.erase(0, 1);
             t->SetNossoNumero(nosso);
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
+            const int codigo = static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {

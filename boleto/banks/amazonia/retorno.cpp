@@ -98,7 +98,7 @@ void TOrviBancoAmazonia::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SetNossoNumero(CampoDe(l, posNosso, 20));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
+            const int codigo = static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {
@@ -140,7 +140,7 @@ void TOrviBancoAmazonia::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string_view l = retorno[i];
         if (!detalhe(l)) continue;
         ExigirNumero(i, "código de ocorrência (colunas 109-110)", Copy(l, 109, 2));
-        const std::int64_t codigo = ToIntDe(l, 109, 2, 0);
+        const std::int64_t codigo = NumeroDe(l, 109, 2, "código de ocorrência");
         if (codigo >= 2 && codigo <= 10) ExigirNumero(i, "motivo", Copy(l, posMotivo, 2));
     }
     const std::string agencia = TrimDe(h, 27, 4);
@@ -167,7 +167,7 @@ void TOrviBancoAmazonia::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(curto ? Copy(l, 38, 25) : Copy(l, 39, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int codigo = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         if ((codigo >= 5 && codigo <= 8) || codigo == 15 || codigo == 46) {
@@ -194,7 +194,7 @@ void TOrviBancoAmazonia::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorOutrosCreditos = Valor(l, 280, 13);
         t.SetCarteira(CampoDe(l, 107, 2));
         t.SetNossoNumero(curto ? Copy(l, 63, 11) : Copy(l, 71, 10));
-        if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = Data(l, 176, false);
+        if (DataPreenchidaDe(l, 176, 6)) t.DataCredito = Data(l, 176, false);
     }
 }
 

@@ -210,7 +210,7 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
          t.ValorDesconto2() > Currency() ? t.ValorDesconto2() : Currency(), desconto,
          dataSe(t.ValorDesconto3() > Currency() && t.DataDesconto3() > t.DataDesconto2(), t.DataDesconto3()),
          t.ValorDesconto3() > Currency() ? t.ValorDesconto3() : Currency(), multa,
-         dataSe(t.PercentualMulta > 0, t.DataMulta), t.PercentualMulta > 0 ? t.PercentualMulta : 0.0, "",
+         dataSe(t.PercentualMulta > 0, detail::DataDaMulta(t)), t.PercentualMulta > 0 ? t.PercentualMulta : 0.0, "",
          t.Mensagem().empty() ? std::string_view() : std::string_view(t.Mensagem()[0]), "", "", "00000000", "000",
          "00000", "0", std::string(12, '0'), "0", "0", "0"},
         &t);

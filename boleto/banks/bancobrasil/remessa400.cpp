@@ -234,7 +234,7 @@ void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
         remessa.push_back(UpperAscii(Escrever(
             bancobrasil400::kMulta,
             {comMulta ? (t.MultaValorFixo ? "1" : "2") : "9",
-             comMulta ? Data6(t.DataMulta) : std::string("000000"), t.PercentualMulta, dl, seq()},
+             comMulta ? Data6(detail::DataDaMulta(t)) : std::string("000000"), t.PercentualMulta, dl, seq()},
             &t)));
         if (i1 == "88" || i2 == "88")
             remessa.push_back(

@@ -274,7 +274,8 @@ void TOrviBancoBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
             t.SetValorDocumento(valor(Pos(kSegmentoT, "valor do documento")));
             t.SetNossoNumero(ExtrairNossoNumeroRetorno240(c.Convenio, linha));
             t.ValorDespesaCobranca = valor(Pos(kSegmentoT, "tarifa"));
-            const int codigo = static_cast<int>(ToInt(de(Pos(kSegmentoT, "movimento")), 0));
+            const int codigo =
+                static_cast<int>(NumeroDoRetorno(de(Pos(kSegmentoT, "movimento")), "código de movimento"));
             t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             constexpr Posicao kMotivos = Pos(kSegmentoT, "motivos");
@@ -374,7 +375,7 @@ void TOrviBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& retorno, bool
         t.SeuNumero.assign(de(pSeuNumero));
         t.NumeroDocumento.assign(de(Pos(kRetorno7, "número do documento")));
         const std::string comando(de(Pos(kRetorno7, "comando")));
-        const int codigo = static_cast<int>(ToInt(comando, 0));
+        const int codigo = static_cast<int>(NumeroDoRetorno(de(Pos(kRetorno7, "comando")), "comando"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         if (codigo == 5 || codigo == 6 || codigo == 7 || codigo == 8 || codigo == 15 || codigo == 46) {
@@ -426,7 +427,8 @@ void TOrviBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& retorno, bool
         }
         t.ValorDespesaCobranca = valor(Pos(kRetorno7, "tarifa"));
         t.ValorOutrasDespesas = valor(Pos(kRetorno7, "outras despesas"));
-        if (ToInt(de(Pos(kRetorno7, "data do crédito")), 0) != 0) t.DataCredito = data(Pos(kRetorno7, "data do crédito"));
+        if (DataPreenchida(de(Pos(kRetorno7, "data do crédito"))))
+            t.DataCredito = data(Pos(kRetorno7, "data do crédito"));
     }
 }
 

@@ -90,7 +90,7 @@ void TOrviBancoBanese::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int ocorrencia = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         for (long pos = 378; pos <= 384; pos += 2) {
@@ -114,7 +114,7 @@ void TOrviBancoBanese::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetNossoNumero(CampoDe(l, 63, 8));
         t.SetCarteira(CampoDe(l, 108, 1));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
-        if (ToInt(Copy(l, 111, 6), 0) != 0) {
+        if (DataPreenchida(Copy(l, 111, 6))) {
             t.DataCredito = Data6(l, 111);
             t.DataBaixa = t.DataCredito;
         }
@@ -230,8 +230,8 @@ void TOrviBancoBanese::LerRetorno240(const TLinhasRetorno& retorno) {
         } else if (!t) {
             continue;
         } else if (segmento == "U") {
-            if (ToIntDe(l, 138, 6, 0) != 0) t->DataOcorrencia = ReadDateDe(l, 138, 8, DateForm::ddmmyyyy);
-            if (ToIntDe(l, 146, 6, 0) != 0) t->DataCredito = ReadDateDe(l, 146, 8, DateForm::ddmmyyyy);
+            if (DataPreenchidaDe(l, 138, 6)) t->DataOcorrencia = ReadDateDe(l, 138, 8, DateForm::ddmmyyyy);
+            if (DataPreenchidaDe(l, 146, 6)) t->DataCredito = ReadDateDe(l, 146, 8, DateForm::ddmmyyyy);
             t->ValorMoraJuros = ReadAmountDe(l, 18, 15).ToDouble();
             t->ValorDesconto = ReadAmountDe(l, 33, 15);
             t->ValorAbatimento = ReadAmountDe(l, 48, 15);
@@ -247,7 +247,8 @@ void TOrviBancoBanese::LerRetorno240(const TLinhasRetorno& retorno) {
             if (motivo == "00") continue;
             t->MotivoRejeicaoComando.push_back(motivo);
             t->DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(
-                CodOcorrenciaToTipo(static_cast<int>(ToInt(Copy(l, 16, 2), 0))), static_cast<int>(ToInt(motivo, 0))));
+                CodOcorrenciaToTipo(static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"))),
+                static_cast<int>(ToInt(motivo, 0))));
         }
     }
 }

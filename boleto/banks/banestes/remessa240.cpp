@@ -103,7 +103,8 @@ std::string TOrviBancoBanestes::GerarRegistroTransacao240(TOrviTitulo& titulo) {
     r += Escrever(banestes240::kSegmentoR,
                   {++fSequencialRegistro, movimento, TipoDescontoToString(t.TipoDesconto2()).substr(0, 1),
                    SemDesconto(t.TipoDesconto2()) ? std::string(8, '0') : Data8OuZeros(t.DataDesconto2()),
-                   t.ValorDesconto2(), t.CodigoMulta == cmValorFixo ? "1" : "2", Data8OuZeros(t.DataMulta),
+                   t.ValorDesconto2(), t.CodigoMulta == cmValorFixo ? "1" : "2",
+                   Data8OuZeros(t.PercentualMulta > 0 ? detail::DataDaMulta(t) : t.DataMulta),
                    Cents(t.PercentualMulta), Linha(t, 0), Linha(t, 1)},
                   &t);
     r += "\r\n";

@@ -97,7 +97,7 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int codigo = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         for (long pos = 319; pos <= 327; pos += 2) {
@@ -122,7 +122,7 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorRecebido = t.ValorPago - t.ValorDespesaCobranca;
         t.SetNossoNumero(CampoDe(l, 63, 8));
         t.SetCarteira(CampoDe(l, 108, 1));
-        if (ToIntDe(l, 111, 6, 0) != 0) {
+        if (DataPreenchidaDe(l, 111, 6)) {
             t.DataCredito = Data(l, 111);
             t.DataBaixa = t.DataCredito;
         }
@@ -217,7 +217,7 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
             t = nullptr;
         } else if (tipo == "3" && CampoIgual(l, 14, 1, "T")) {
             t = &b.CriarTituloNaLista();
-            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
+            const int codigo = static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             t->SetNossoNumero(CampoDe(l, 38, 8));

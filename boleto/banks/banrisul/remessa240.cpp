@@ -171,7 +171,9 @@ std::string TOrviBanrisul::GerarRegistroTransacao240(TOrviTitulo& titulo) {
                                      : "000" "0000" + std::string(13, '0') + std::string(8, '0') + std::string(33, ' ');
         r += "\r\n";
         r += Escrever(banrisul240::kSegmentoR,
-                      {numero(), movimento, t.MultaValorFixo ? "1" : "2", Data8OuZeros(t.DataMulta), multa, fim}, &t);
+                      {numero(), movimento, t.MultaValorFixo ? "1" : "2",
+                       Data8OuZeros(t.PercentualMulta > 0 ? detail::DataDaMulta(t) : t.DataMulta), multa, fim},
+                      &t);
         ++FiQtdSegmentoR;
     }
     if (pix) {

@@ -74,10 +74,10 @@ void TOrviBanrisul::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorOutrosCreditos = Valor(l, 280);
         t.ValorDespesaCobranca = Valor(l, 176);
         t.ValorOutrasDespesas = Valor(l, 189);
-        if (ToIntDe(l, 147, 6, 0) != 0) t.SetVencimento(Data(l, 147));
-        if (ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = Data(l, 296);
+        if (DataPreenchidaDe(l, 147, 6)) t.SetVencimento(Data(l, 147));
+        if (DataPreenchidaDe(l, 296, 6)) t.DataCredito = Data(l, 296);
         t.DataOcorrencia = Data(l, 111);
-        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int codigo = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         if (codigo == 3 || codigo == 16 || codigo == 18) {

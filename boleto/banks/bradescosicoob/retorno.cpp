@@ -43,7 +43,7 @@ void TOrviBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string linha = b.NomeArqRetorno + ": linha " + std::to_string(i + 1);
         if (Length(l) != 400)
             throw EOrviBoleto(linha + " tem " + std::to_string(Length(l)) + " posições em vez de 400");
-        if (ToIntDe(l, 109, 2, 0) == 19) continue;
+        if (NumeroDe(l, 109, 2, "código de ocorrência") == 19) continue;
         for (long pos = 319; pos <= 327; pos += 2) {
             std::int64_t n = 0;
             if (!platform::sys::TryStrToInt64(Copy(l, pos, 2), n))
@@ -59,7 +59,7 @@ void TOrviBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.SetCarteira(CampoDe(l, 108, 1));
         t.SetNossoNumero(CampoDe(l, 76, 6));
-        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int ocorrencia = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = Data6(l, 111);
@@ -75,7 +75,7 @@ void TOrviBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorPago = t.ValorRecebido;
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
-        if (ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = Data6(l, 296);
+        if (DataPreenchidaDe(l, 296, 6)) t.DataCredito = Data6(l, 296);
         if (ocorrencia == 19) {
             const std::string aceite = Copy(l, 295, 1);
             t.MotivoRejeicaoComando.push_back(aceite);

@@ -54,7 +54,7 @@ void TOrviBancoBrasilSICOOB::LerRetorno240(const TLinhasRetorno& retorno) {
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
-            const int ocorrencia = static_cast<int>(ToIntDe(l, 16, 2, 0));
+            const int ocorrencia = static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
             t->SetNossoNumero(CampoDe(l, 38, 20));

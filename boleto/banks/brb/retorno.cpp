@@ -23,7 +23,7 @@ Currency Valor(std::string_view l, long pos) { return ReadAmountDe(l, pos, 13); 
 TDateTime Data(std::string_view l, long pos) { return ReadDateDe(l, pos, 8, DateForm::ddmmyyyy); }
 
 // Only when the eight characters are a number other than 0.
-TDateTime DataSeHouver(std::string_view l, long pos) { return ToIntDe(l, pos, 8, 0) != 0 ? Data(l, pos) : 0; }
+TDateTime DataSeHouver(std::string_view l, long pos) { return DataPreenchidaDe(l, pos, 8) ? Data(l, pos) : 0; }
 
 }  // namespace
 
@@ -57,11 +57,11 @@ void TOrviBancoBRB::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(CampoDe(l, 93, 13));
         t.NumeroDocumento = Copy(l, 129, 12);
-        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int ocorrencia = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = Data(l, 111);
-        if (ToIntDe(l, 149, 8, 0) != 0) t.SetVencimento(Data(l, 149));
+        if (DataPreenchidaDe(l, 149, 8)) t.SetVencimento(Data(l, 149));
         t.SetValorDocumento(Valor(l, 157));
         t.ValorIOF = Valor(l, 219);
         t.ValorAbatimento = Valor(l, 232);

@@ -184,8 +184,8 @@ void TOrviBancoBS2::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetValorDocumento(ReadAmountDe(linha, 154, 13));
         t.ValorRecebido = ReadAmountDe(linha, 253, 13);
         t.DataOcorrencia = data8(Copy(linha, 112, 8));
-        if (ToIntDe(linha, 146, 8, 0) != 0) t.SetVencimento(data8(Copy(linha, 146, 8)));
-        if (ToIntDe(linha, 81, 8, 0) != 0) t.DataCredito = data8(Copy(linha, 81, 8));
+        if (DataPreenchidaDe(linha, 146, 8)) t.SetVencimento(data8(Copy(linha, 146, 8)));
+        if (DataPreenchidaDe(linha, 81, 8)) t.DataCredito = data8(Copy(linha, 81, 8));
     }
 }
 

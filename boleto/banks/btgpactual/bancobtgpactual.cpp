@@ -194,7 +194,7 @@ std::string TOrviBancoBTGPactual::GerarRegistroTransacao240(TOrviTitulo& t) {
         out += "\r\n" + UpperAscii(Escrever(
                             btg240::kSegmentoR,
                             {++FRegistrosLote, movimento, !multa ? "0" : t.MultaValorFixo ? "1" : "2",
-                             multa && t.DataMulta > 0 ? ValorCampo(t.DataMulta) : zeros8, Cents(t.PercentualMulta),
+                             multa ? ValorCampo(detail::DataDaMulta(t)) : zeros8, Cents(t.PercentualMulta),
                              MontarCampoMensagem(t, 1)},
                             &t));
     }

@@ -58,7 +58,7 @@ void TOrviBancoC6::LerRetorno400(const TLinhasRetorno& retorno) {
     }
     novo.TipoInscricao = ToIntDe(segunda, 2, 2, 0) == 1 ? pFisica : pJuridica;
     c = novo;
-    if (ToIntDe(h, 125, 6, 0) > 0) b.DataArquivo = ReadDateDe(h, 125, 6, DateForm::ddmmyy);
+    if (DataPreenchidaDe(h, 125, 6)) b.DataArquivo = ReadDateDe(h, 125, 6, DateForm::ddmmyy);
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 22, 5, 0));
     b.ListadeBoletos().Clear();
 
@@ -81,12 +81,12 @@ void TOrviBancoC6::LerRetorno400(const TLinhasRetorno& retorno) {
             case '4': t.CaracTitulo = tcDescontada; break;
             default: break;
         }
-        const int codigo = static_cast<int>(ToIntDe(linha, 109, 2, 0));
+        const int codigo = static_cast<int>(NumeroDe(linha, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.DataOcorrencia = data(111);
         t.NumeroDocumento = Copy(linha, 117, 10);
-        if (ToIntDe(linha, 147, 6, 0) != 0) t.SetVencimento(data(147));
+        if (DataPreenchidaDe(linha, 147, 6)) t.SetVencimento(data(147));
         t.SetValorDocumento(valor(153));
         t.EspecieDoc = EspecieRetorno(static_cast<int>(ToIntDe(linha, 174, 2, 0)));
         t.ValorDespesaCobranca = valor(176);
@@ -95,7 +95,7 @@ void TOrviBancoC6::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorRecebido = valor(254);
         t.ValorMoraJuros = valor(267).ToDouble();
         t.ValorOutrosCreditos = valor(280);
-        if (ToIntDe(linha, 296, 6, 0) != 0) t.DataCredito = data(296);
+        if (DataPreenchidaDe(linha, 296, 6)) t.DataCredito = data(296);
         const TOrviTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
         if (tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada || tipo == toRetornoRegistroRecusado) {
             for (long k = 0; k < 4; ++k) {

@@ -98,7 +98,11 @@ void TOrviCaixaEconomica::GerarRegistroTransacao400(TOrviTitulo& t, TStringList&
     if (protesto) prazo = WholeDays(t.Vencimento(), t.DataProtesto());
     else if (t.DataBaixa > 0 && t.DataBaixa > t.Vencimento()) prazo = WholeDays(t.Vencimento(), t.DataBaixa);
     const bool multa = t.PercentualMulta > 0;
-    const std::string dataMulta = !multa ? std::string(6, '0') : t.DataMulta > 0 ? Data6(t.DataMulta) : dataJuros;
+    // A fine without its own date runs with the interest, else from the day after the due date.
+    const std::string dataMulta = !multa                            ? std::string(6, '0')
+                                  : t.DataMulta > 0                 ? Data6(t.DataMulta)
+                                  : dataJuros != std::string(6, '0') ? dataJuros
+                                                                     : Data6(detail::DataDaMulta(t));
     const auto valorMulta = static_cast<std::int64_t>(
         sys::RoundABNT(t.PercentualMulta * t.ValorDocumento().ToDouble(), 0));
     const std::string endereco =

@@ -82,7 +82,7 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SeuNumero.assign(TrimView(campo(106, 25)));
             t->NumeroDocumento.assign(campo(59, 11));
             const std::string ocorrencia(campo(16, 2));
-            const int codigo = static_cast<int>(ToInt(ocorrencia, 0));
+            const int codigo = static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             const std::string pessoa = Copy(l, 133, 1);
@@ -114,8 +114,8 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
             t->Liquidacao.Agencia.assign(campo(100, 5));
             t->Liquidacao.Origem.clear();
         } else if (segmento == "U" && t) {
-            if (ToInt(campo(138, 6), 0) != 0) t->DataOcorrencia = DataDasPartes(l, 138, 140, 142, true);
-            if (ToInt(campo(146, 6), 0) != 0) t->DataCredito = DataDasPartes(l, 146, 148, 150, true);
+            if (DataPreenchida(campo(138, 6))) t->DataOcorrencia = DataDasPartes(l, 138, 140, 142, true);
+            if (DataPreenchida(campo(146, 6))) t->DataCredito = DataDasPartes(l, 146, 148, 150, true);
             t->ValorMoraJuros = Valor(l, 18, 15).ToDouble();
             t->ValorDesconto = Valor(l, 33, 15);
             t->ValorAbatimento = Valor(l, 48, 15);
@@ -134,7 +134,8 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
                                   "' não é numérico");
             t->MotivoRejeicaoComando.push_back(motivo);
             t->DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(
-                CodOcorrenciaToTipo(static_cast<int>(ToIntDe(l, 16, 2, 0))), static_cast<int>(n)));
+                CodOcorrenciaToTipo(static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"))),
+                static_cast<int>(n)));
         }
     }
 }
@@ -168,7 +169,7 @@ void TOrviCaixaEconomica::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(CampoDe(l, 32, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int ocorrencia = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         if (const TDateTime d = DataDasPartes(l, 111, 113, 115, false); d != 0) t.DataOcorrencia = d;

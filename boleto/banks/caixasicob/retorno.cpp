@@ -50,7 +50,7 @@ void TOrviCaixaEconomicaSICOB::LerRetorno240(const TLinhasRetorno& retorno) {
     const std::string nome = TrimDe(h, 73, 30);
     b.DataArquivo = DataDasPartes(h, 144, 146, 148, true);
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
-    if (ToIntDe(lote, 200, 8, 0) != 0) b.DataCreditoLanc = DataDasPartes(lote, 200, 202, 204, true);
+    if (DataPreenchidaDe(lote, 200, 8)) b.DataCreditoLanc = DataDasPartes(lote, 200, 202, 204, true);
     const TOrviPessoa inscricao = ToIntDe(lote, 18, 1, 0) == 1 ? pFisica : pJuridica;
     const std::string numero = inscricao == pJuridica ? detail::RightStr(TrimDe(lote, 19, 15), 14)
                                                       : detail::RightStr(TrimDe(lote, 23, 11), 11);
@@ -76,7 +76,7 @@ void TOrviCaixaEconomicaSICOB::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SeuNumero.assign(Copy(l, 59, 11));
             t->NumeroDocumento = Copy(l, 106, 25);
             t->SetNossoNumero(detail::RightStr(Copy(l, 47, 10), static_cast<std::size_t>(fpAOwner->TamanhoMaximoNossoNum())));
-            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
+            const int codigo = static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             // A blank reason, like "00", is no reason.
@@ -91,8 +91,8 @@ void TOrviCaixaEconomicaSICOB::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetValorDocumento(Valor(l, 82, 15));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
         } else if (segmento == "U" && t) {
-            if (ToIntDe(l, 138, 8, 0) != 0) t->DataOcorrencia = DataDasPartes(l, 138, 140, 142, true);
-            if (ToIntDe(l, 146, 8, 0) != 0) t->DataCredito = DataDasPartes(l, 146, 148, 150, true);
+            if (DataPreenchidaDe(l, 138, 8)) t->DataOcorrencia = DataDasPartes(l, 138, 140, 142, true);
+            if (DataPreenchidaDe(l, 146, 8)) t->DataCredito = DataDasPartes(l, 146, 148, 150, true);
             t->ValorMoraJuros = Valor(l, 18, 15).ToDouble();
             t->ValorDesconto = Valor(l, 33, 15);
             t->ValorAbatimento = Valor(l, 48, 15);
@@ -140,7 +140,7 @@ void TOrviCaixaEconomicaSICOB::LerRetorno400(const TLinhasRetorno& retorno) {
         fpAOwner->SetTamanhoMaximoNossoNum(CalcularTamMaximoNossoNumero(t.Carteira(), "", c.Convenio));
         t.SeuNumero.assign(CampoDe(l, 39, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int ocorrencia = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         // A blank reason, like "00", is no reason; any other that is not a number stops the read.

@@ -72,14 +72,14 @@ void TOrviBancoCredisan::LerRetorno400(const TLinhasRetorno& retorno) {
         } else {
             t.SetNossoNumero(CampoDe(l, 63, 11));
         }
-        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int ocorrencia = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = Data6(l, 111);
         t.NumeroDocumento = Copy(l, 117, 10);
         t.SetVencimento(Data6(l, 147));
         t.SetValorDocumento(Valor(l, 153, 13));
-        if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = Data6(l, 176);
+        if (DataPreenchidaDe(l, 176, 6)) t.DataCredito = Data6(l, 176);
         t.ValorDespesaCobranca = Valor(l, 182, 7);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
         t.ValorIOF = Valor(l, 215, 13);

@@ -140,7 +140,7 @@ std::string TOrviBancoCredisis::GerarRegistroTransacao240(TOrviTitulo& titulo) {
                              ? NumeroCampo(Cents(t.ValorDesconto2()), 15, TituloCampo(t, "valor do desconto 2"))
                              : std::string(15, ' '),
                          multa ? "2" : "1",
-                         multa && t.DataMulta > 0 ? sys::FormatDateTime("ddmmyyyy", t.DataMulta)
+                         multa ? sys::FormatDateTime("ddmmyyyy", detail::DataDaMulta(t))
                                                   : std::string(multa ? "00000000" : "        "),
                          multa ? NumeroCampo(Cents(t.PercentualMulta), 13, TituloCampo(t, "multa")) + "00"
                                : std::string(15, '0'),

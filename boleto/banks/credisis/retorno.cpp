@@ -75,7 +75,7 @@ void TOrviBancoCredisis::LerRetorno400Convenio(const TLinhasRetorno& retorno, bo
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(CampoDe(l, longo ? 39 : 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int codigo = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         if (codigo == 5 || codigo == 6 || codigo == 7 || codigo == 8 || codigo == 15 || codigo == 46) {
@@ -106,7 +106,7 @@ void TOrviBancoCredisis::LerRetorno400Convenio(const TLinhasRetorno& retorno, bo
         t.SetNossoNumero(longo ? Copy(l, 71, 10) : Copy(l, 63, 11));
         t.ValorDespesaCobranca = Valor(l, 182, 7);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
-        if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = Data(l, 176, false);
+        if (DataPreenchidaDe(l, 176, 6)) t.DataCredito = Data(l, 176, false);
     }
 }
 
@@ -158,7 +158,7 @@ void TOrviBancoCredisis::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SetNossoNumero(CampoDe(l, 52, 6));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
+            const int codigo = static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {

@@ -62,7 +62,7 @@ void TOrviBancoCresolSCRS::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int codigo = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         auto motivo = [&](const std::string& m) {
@@ -102,7 +102,7 @@ void TOrviBancoCresolSCRS::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetCarteira(CampoDe(l, 22, 3));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
-        if (ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = Data6(l, 296);
+        if (DataPreenchidaDe(l, 296, 6)) t.DataCredito = Data6(l, 296);
     }
 }
 

@@ -66,7 +66,7 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int ocorrencia = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = Data(l, 111);

@@ -18,15 +18,7 @@ using namespace detail;
 namespace {
 
 // "ddmmyy" with the year in 2000-2099; 0 for zeros, blanks or no valid date.
-TDateTime Data(std::string_view linha, long pos) {
-    const std::string d = Copy(linha, pos, 6);
-    if (d.size() != 6 || DigitsOnly(d) != d || ToInt(d, 0) <= 0) return 0;
-    TDateTime out = 0;
-    if (!sys::TryEncodeDate(2000 + static_cast<int>(ToInt(d.substr(4, 2), 0)), static_cast<int>(ToInt(d.substr(2, 2), 0)),
-                            static_cast<int>(ToInt(d.substr(0, 2), 0)), out))
-        return 0;
-    return out;
-}
+TDateTime Data(std::string_view linha, long pos) { return ReadDateDe(linha, pos, 6, DateForm::ddmmyy2000); }
 
 }  // namespace
 
@@ -62,21 +54,23 @@ void TOrviBancoFibra::LerRetorno400(const TLinhasRetorno& retorno) {
         t.NumeroDocumento = Copy(linha, 117, 10);
         t.EspecieDoc = Copy(linha, 174, 2);
         t.EspecieDoc = DefineEspecieDoc(t);
-        const int ocorrencia = static_cast<int>(ToInt(Copy(linha, 90, 2), 0));
+        const int ocorrencia = static_cast<int>(NumeroDe(linha, 90, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         if (t.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado)
             t.DescricaoMotivoRejeicaoComando.push_back(Copy(linha, 241, 140));
-        if (const TDateTime d = Data(linha, 119)) t.SetVencimento(d);
+        if (const TDateTime d = DataSeHouverDe(linha, 119, 6, DateForm::ddmmyy2000)) t.SetVencimento(d);
         t.SetNossoNumero(CampoDe(linha, 63, 10));
         if (const TDateTime d = Data(linha, 111)) t.DataOcorrencia = d;
         if (const TDateTime d = Data(linha, 147)) t.SetVencimento(d);
         t.SetValorDocumento(valor(153));
         t.ValorIOF = valor(215);
         t.ValorAbatimento = valor(228);
-        t.ValorDesconto = valor(241);
-        t.ValorMoraJuros = valor(267).ToDouble();
-        t.ValorRecebido = valor(254);
+        // A refused entry has the reason's text in 241-380, no amounts.
+        const bool recusado = t.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado;
+        t.ValorDesconto = recusado ? sys::Currency() : valor(241);
+        t.ValorMoraJuros = recusado ? 0.0 : valor(267).ToDouble();
+        t.ValorRecebido = recusado ? sys::Currency() : valor(254);
         t.ValorPago = t.ValorRecebido;
         if (const TDateTime d = Data(linha, 386)) t.DataCredito = d;
         t.ValorDespesaCobranca = valor(176);

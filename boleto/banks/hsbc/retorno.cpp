@@ -151,7 +151,7 @@ void TOrviBancoHSBC::LerRetorno240(const TLinhasRetorno& retorno) {
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     b.DataArquivo = Data(h, 144, true);
     const std::string_view lote = retorno.size() > 1 ? retorno[1] : std::string_view();
-    if (ToIntDe(lote, 200, 6, 0) != 0) b.DataCreditoLanc = Data(lote, 200, true);
+    if (DataPreenchidaDe(lote, 200, 6)) b.DataCreditoLanc = Data(lote, 200, true);
     const std::string documento = c.TipoInscricao == pJuridica ? detail::RightStr(TrimDe(lote, 19, 15), 14)
                                                                : detail::RightStr(TrimDe(lote, 23, 11), 11);
     ValidarDadosRetorno(agencia, conta + contaDigito, true, documento);
@@ -180,7 +180,7 @@ void TOrviBancoHSBC::LerRetorno240(const TLinhasRetorno& retorno) {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(TrimDe(l, 59, 15));
             t->NumeroDocumento = Copy(l, 59, 15);
-            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
+            const int codigo = static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             t->SetVencimento(Data(l, 74, true));
@@ -202,8 +202,8 @@ void TOrviBancoHSBC::LerRetorno240(const TLinhasRetorno& retorno) {
             t->Liquidacao.Origem.clear();
             t->Liquidacao.FormaPagto.clear();
         } else if (segmento == "U" && t) {
-            if (ToIntDe(l, 138, 6, 0) != 0) t->DataOcorrencia = Data(l, 138, true);
-            if (ToIntDe(l, 146, 6, 0) != 0) t->DataCredito = Data(l, 146, true);
+            if (DataPreenchidaDe(l, 138, 6)) t->DataOcorrencia = Data(l, 138, true);
+            if (DataPreenchidaDe(l, 146, 6)) t->DataCredito = Data(l, 146, true);
             t->ValorMoraJuros = Valor(l, 18, 15).ToDouble();
             t->ValorDesconto = Valor(l, 33, 15);
             t->ValorAbatimento = Valor(l, 48, 15);

@@ -96,7 +96,7 @@ void TOrviBancoInter::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& rem
     remessa.push_back(UpperAscii(Escrever(
         inter400::kDetalhe,
         {util::Trim(t.Carteira()), ZeroLeft(c.Conta() + c.ContaDigito, 10), t.SeuNumero.view(), codigoMulta,
-         valorMulta, percentualMulta, comMulta && t.DataMulta > 0 ? ValorCampo(t.DataMulta) : ValorCampo("000000"),
+         valorMulta, percentualMulta, comMulta ? ValorCampo(detail::DataDaMulta(t)) : ValorCampo("000000"),
          nosso, t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(), diasApos, especie, codigoJuros,
          *codigoJuros == '1' ? juros : 0, *codigoJuros == '2' ? juros : 0, dataJuros, CodigoDesconto(t.TipoDesconto),
          t.ValorDesconto, t.ValorDesconto > Currency() ? DataOuZeros(t.DataDesconto) : ValorCampo("000000"),

@@ -53,10 +53,10 @@ void TOrviBancoInter::LerRetorno400(const TLinhasRetorno& retorno) {
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.DataOcorrencia = ReadDateDe(linha, 92, 6, DateForm::ddmmyy);
         t.NumeroDocumento = Copy(linha, 98, 10);
-        if (ToIntDe(linha, 119, 6, 0) != 0) t.SetVencimento(ReadDateDe(linha, 119, 6, DateForm::ddmmyy));
+        if (DataPreenchidaDe(linha, 119, 6)) t.SetVencimento(ReadDateDe(linha, 119, 6, DateForm::ddmmyy));
         t.SetValorDocumento(ReadAmountDe(linha, 125, 13));
         t.ValorRecebido = ReadAmountDe(linha, 160, 13);
-        if (ToIntDe(linha, 173, 6, 0) != 0) t.DataCredito = ReadDateDe(linha, 173, 6, DateForm::ddmmyy);
+        if (DataPreenchidaDe(linha, 173, 6)) t.DataCredito = ReadDateDe(linha, 173, 6, DateForm::ddmmyy);
         // Name and document (the kind a new payer's): the small block, not a payer.
         t.SacadoDoRetorno(pFisica, TrimDe(linha, 227, 14), CampoDe(linha, 182, 40));
         t.EspecieDoc = "DM";

@@ -66,7 +66,7 @@ std::string TOrviBancoItau::GerarRegistroTransacao240(TOrviTitulo& t) {
                                    {fpNumero, p + 2, movimento, data(t.ValorDesconto2(), t.DataDesconto2()),
                                     t.ValorDesconto2(), data(t.ValorDesconto3(), t.DataDesconto3()),
                                     t.ValorDesconto3(), multa ? (t.MultaValorFixo ? "1" : "2") : "0",
-                                    multa ? Data8OuZeros(t.DataMulta) : std::string(8, '0'),
+                                    multa ? Data8OuZeros(detail::DataDaMulta(t)) : std::string(8, '0'),
                                     multa ? t.PercentualMulta : 0.0},
                                    &t);
         ++segmentos;

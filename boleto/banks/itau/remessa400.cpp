@@ -186,7 +186,7 @@ void TOrviBancoItau::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& reme
     if (t.PercentualMulta > 0)
         remessa.push_back(UpperAscii(Escrever(
             itau400::kMulta,
-            {t.MultaValorFixo ? "1" : "2", t.DataMulta > 0 ? ValorCampo(t.DataMulta) : ValorCampo("00000000"),
+            {t.MultaValorFixo ? "1" : "2", ValorCampo(detail::DataDaMulta(t)),
              t.PercentualMulta, static_cast<int>(remessa.size()) + 1},
             &t)));
     if (!Cedente().PIX.Chave.empty()) {

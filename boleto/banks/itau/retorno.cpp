@@ -67,7 +67,8 @@ void TOrviBancoItau::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SeuNumero.assign(de(Pos(kRetornoDetalhe, "uso da empresa")));
         t.NumeroDocumento.assign(de(Pos(kRetornoDetalhe, "número do documento")));
         t.SetCarteira(de(Pos(kRetornoDetalhe, "carteira")));
-        const int codigo = static_cast<int>(ToInt(de(Pos(kRetornoDetalhe, "ocorrência")), 0));
+        const int codigo =
+            static_cast<int>(NumeroDoRetorno(de(Pos(kRetornoDetalhe, "ocorrência")), "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.SacadoDoRetorno(pFisica, {}, de(Pos(kRetornoDetalhe, "nome do pagador")));  // the small block, not a payer
@@ -102,9 +103,9 @@ void TOrviBancoItau::LerRetorno400(const TLinhasRetorno& retorno) {
         t.Liquidacao.Banco = static_cast<int>(ToInt(de(Pos(kRetornoDetalhe, "banco cobrador")), -1));
         t.Liquidacao.Agencia.assign(de(Pos(kRetornoDetalhe, "agência cobradora")));
         t.Liquidacao.Origem.clear();
-        if (ToInt(de(Pos(kRetornoDetalhe, "data do crédito")), 0) != 0)
+        if (DataPreenchida(de(Pos(kRetornoDetalhe, "data do crédito"))))
             t.DataCredito = data(Pos(kRetornoDetalhe, "data do crédito"));
-        if (ToInt(de(Pos(kRetornoDetalhe, "data de ocorrência")), 0) != 0)
+        if (DataPreenchida(de(Pos(kRetornoDetalhe, "data de ocorrência"))))
             t.DataBaixa = data(Pos(kRetornoDetalhe, "data de ocorrência"));
 
         auto motivo = [&](std::string_view cod) {

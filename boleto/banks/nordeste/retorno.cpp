@@ -74,7 +74,7 @@ void TOrviBancoNordeste::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int ocorrencia = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         const bool liquidado = t.OcorrenciaOriginal.Tipo == toRetornoLiquidado;
@@ -97,7 +97,7 @@ void TOrviBancoNordeste::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorMoraJuros = Valor(l, 267).ToDouble();
         t.SetNossoNumero(CampoDe(l, 63, 7));
         t.SetCarteira(CampoDe(l, 108, 1));
-        if (liquidado && ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = ReadDateDe(l, 296, 6, DateForm::ddmmyy);
+        if (liquidado && DataPreenchidaDe(l, 296, 6)) t.DataCredito = ReadDateDe(l, 296, 6, DateForm::ddmmyy);
     }
 }
 

@@ -453,7 +453,7 @@ void TOrviBancoOriginal::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SeuNumero.assign(CampoDe(linha, 117, 10));
         t.NumeroDocumento = Copy(linha, 38, 25);
         t.SetCarteira(CampoDe(linha, 83, 3));
-        const int codigo = static_cast<int>(ToIntDe(linha, 109, 2, 0));
+        const int codigo = static_cast<int>(NumeroDe(linha, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         const TOrviTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
@@ -467,7 +467,7 @@ void TOrviBancoOriginal::LerRetorno400(const TLinhasRetorno& retorno) {
         }
         t.DataOcorrencia = data(111);
         t.EspecieDoc = EspecieRetorno(static_cast<int>(ToIntDe(linha, 174, 2, 0)), t.EspecieDoc);
-        if (ToIntDe(linha, 147, 6, 0) != 0) t.SetVencimento(data(147));
+        if (DataPreenchidaDe(linha, 147, 6)) t.SetVencimento(data(147));
         t.SetValorDocumento(valor(153));
         t.ValorRecebido = valor(254);
         t.ValorAbatimento = valor(228);
@@ -475,7 +475,7 @@ void TOrviBancoOriginal::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorMoraJuros = valor(267).ToDouble();
         t.ValorDespesaCobranca = valor(176);
         t.SetNossoNumero(CampoDe(linha, 63, 10));
-        if (ToIntDe(linha, 386, 6, 0) != 0) t.DataCredito = data(386);
+        if (DataPreenchidaDe(linha, 386, 6)) t.DataCredito = data(386);
     }
 }
 

@@ -19,15 +19,7 @@ using namespace detail;
 namespace {
 
 // "ddmmyy" with the year in 2000-2099; 0 for zeros, blanks or no valid date.
-TDateTime Data(std::string_view linha, long pos) {
-    const std::string d = Copy(linha, pos, 6);
-    if (d.size() != 6 || DigitsOnly(d) != d || ToInt(d, 0) <= 0) return 0;
-    TDateTime out = 0;
-    if (!sys::TryEncodeDate(2000 + static_cast<int>(ToInt(d.substr(4, 2), 0)), static_cast<int>(ToInt(d.substr(2, 2), 0)),
-                            static_cast<int>(ToInt(d.substr(0, 2), 0)), out))
-        return 0;
-    return out;
-}
+TDateTime Data(std::string_view linha, long pos) { return ReadDateDe(linha, pos, 6, DateForm::ddmmyy2000); }
 
 // A reason pair: two digits, or two blanks ("00").
 bool MotivoValido(std::string_view par) {
@@ -61,7 +53,7 @@ void TOrviBancoPefisa::LerRetorno400(const TLinhasRetorno& retorno) {
         throw sys::Exception("Código da Empresa do arquivo inválido");
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view linha = retorno[i];
-        if (linha.empty() || linha[0] != '1' || ToIntDe(linha, 109, 2, 0) == 19) continue;
+        if (linha.empty() || linha[0] != '1' || NumeroDe(linha, 109, 2, "código de ocorrência") == 19) continue;
         for (long pos = 319; pos < 329; pos += 2)
             if (!MotivoValido(Copy(linha, pos, 2)))
                 throw sys::Exception("Linha " + std::to_string(i + 1) + " do retorno: motivo \"" + Copy(linha, pos, 2) +

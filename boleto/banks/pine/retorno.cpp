@@ -89,7 +89,8 @@ void TOrviBancoPine::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetCarteira(f(Pos(kRetornoDetalhe, "carteira")));
         const std::string_view carac = f(Pos(kRetornoDetalhe, "característica"));
         t.CaracTitulo = carac == "1" ? tcSimples : carac == "2" ? tcVinculada : carac == "3" ? tcCaucionada : tcDireta;
-        const int codigo = static_cast<int>(ToInt(f(Pos(kRetornoDetalhe, "ocorrência")), 0));
+        const int codigo =
+            static_cast<int>(NumeroDoRetorno(f(Pos(kRetornoDetalhe, "ocorrência")), "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.DataOcorrencia = data(Pos(kRetornoDetalhe, "data da ocorrência"));
@@ -116,7 +117,11 @@ void TOrviBancoPine::LerRetorno400(const TLinhasRetorno& retorno) {
             }
         }
         constexpr Posicao kCredito = Pos(kRetornoDetalhe, "data do crédito");
-        if (campo(kCredito.inicio, 2) != "00") t.DataCredito = data(kCredito);
+        // 386-391 holds a date only for some occurrences; beside a payment it must be one.
+        if (campo(kCredito.inicio, 2) != "00")
+            t.DataCredito = t.ValorRecebido > Currency() ? data(kCredito)
+                                                         : DataSeHouverDe(linha, kCredito.inicio, kCredito.tamanho,
+                                                                          DateForm::ddmmyy);
     }
 }
 

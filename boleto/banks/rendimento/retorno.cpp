@@ -48,7 +48,7 @@ void TOrviBancoRendimento::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SeuNumero.assign(CampoDe(linha, 38, 25));
         t.SetNossoNumero(CampoDe(linha, 63, 9));
         t.SetCarteira(CampoDe(linha, 108, 1));
-        const int ocorrencia = static_cast<int>(ToIntDe(linha, 109, 2, 0));
+        const int ocorrencia = static_cast<int>(NumeroDe(linha, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = data(111);
@@ -63,7 +63,7 @@ void TOrviBancoRendimento::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorMoraJuros = valor(267).ToDouble();
         t.ValorOutrosCreditos = valor(280);
         // The credit date at the common place, when present.
-        if (ToIntDe(linha, 296, 6, 0) != 0) t.DataCredito = data(296);
+        if (DataPreenchidaDe(linha, 296, 6)) t.DataCredito = data(296);
         const std::string motivo = Copy(linha, 378, 8);
         if (const std::int64_t m = ToInt(motivo, 0); m > 0) {
             t.MotivoRejeicaoComando.push_back(motivo);

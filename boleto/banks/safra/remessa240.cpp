@@ -190,7 +190,7 @@ std::string TOrviBancoSafra::GerarRegistroTransacao240(TOrviTitulo& titulo) {
         const TStringList& m = t.Mensagem();
         out += "\r\n" + Escrever(safra240::kSegmentoR,
                                  {fpNumero, ++registro, movimento, !multa ? "0" : t.MultaValorFixo ? "1" : "2",
-                                  multa && t.DataMulta > 0 ? sys::FormatDateTime("ddmmyyyy", t.DataMulta)
+                                  multa ? sys::FormatDateTime("ddmmyyyy", detail::DataDaMulta(t))
                                                            : std::string("00000000"),
                                   multa ? Cents(t.PercentualMulta) : 0,
                                   m.empty() ? std::string(80, ' ') : Mensagem(m, 0) + Mensagem(m, 1)},

@@ -73,7 +73,7 @@ void TOrviBancoSafra::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringList
     std::string bloco;
     if (movimento == "01" && t.PercentualMulta > 0 &&
         (util::Copy(t.Instrucao1(), 1, 2) == "16" || util::Copy(t.Instrucao2(), 1, 2) == "16")) {
-        bloco = (t.DataMulta > 0 ? sys::FormatDateTime("ddmmyy", t.DataMulta) : std::string("000000")) +
+        bloco = sys::FormatDateTime("ddmmyy", detail::DataDaMulta(t)) +
                 NumeroCampo(Cents(t.PercentualMulta), 4, TituloCampo(t, "percentual de multa")) + "000";
     } else {
         bloco = NumeroCampo(Cents(t.ValorAbatimento), 13, TituloCampo(t, "abatimento"));

@@ -72,7 +72,7 @@ void TOrviBancoSafra::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SetNossoNumero(CampoDe(l, 38, fpTamanhoMaximoNossoNum));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
+            const int codigo = static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {
@@ -139,7 +139,7 @@ void TOrviBancoSafra::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.SetNossoNumero(CampoDe(l, 63, 9));
-        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int codigo = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.SetCarteira(CampoDe(l, 108, 1));

@@ -64,7 +64,8 @@ void TOrviBancoSafraBradesco::LerRetorno400(const TLinhasRetorno& retorno) {
         auto data = [&](Posicao p) { return ReadDate(f(p), DateForm::ddmmyy); };
         t.SeuNumero.assign(f(Pos(kRetornoDetalhe, "uso da empresa")));
         t.NumeroDocumento.assign(f(Pos(kRetornoDetalhe, "número do documento")));
-        const int codigo = static_cast<int>(ToInt(f(Pos(kRetornoDetalhe, "ocorrência")), 0));
+        const int codigo =
+            static_cast<int>(NumeroDoRetorno(f(Pos(kRetornoDetalhe, "ocorrência")), "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         const std::string motivo(f(Pos(kRetornoDetalhe, "motivo")));
@@ -89,7 +90,7 @@ void TOrviBancoSafraBradesco::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorDespesaCobranca = valor(Pos(kRetornoDetalhe, "despesas de cobrança"));
         t.ValorOutrasDespesas = valor(Pos(kRetornoDetalhe, "outras despesas"));
         constexpr Posicao kCredito = Pos(kRetornoDetalhe, "data do crédito");
-        if (ToInt(f(kCredito), 0) != 0) t.DataCredito = data(kCredito);
+        if (DataPreenchida(f(kCredito))) t.DataCredito = data(kCredito);
     }
 }
 

@@ -39,7 +39,13 @@ std::string TOrviBancoSantander::DefineCampoLivreCodigoBarras(const TOrviTitulo&
     const TOrviCedente& c = Cedente();
     const std::string codigo = util::Trim(c.CodigoCedente);
     const std::string nosso = DigitsOnly(MontarCampoNossoNumero(t));
-    const std::string modalidade = util::Trim(c.Modalidade);
+    // The modality (101, 102, 201) is the carteira's kind: without one set for
+    // the payee it is the printed carteira's, never written as 000.
+    std::string modalidade = util::Trim(c.Modalidade);
+    if (modalidade.empty()) modalidade = util::Trim(MontarCampoCarteira(t));
+    if (modalidade.empty() || DigitsOnly(modalidade) != modalidade || ToInt(modalidade, 0) == 0)
+        throw EOrviBoleto(TituloCampo(t, "campo livre") +
+                          ": informe a modalidade do cedente (101, 102 ou 201) ou a carteira do título");
     // A payee code, number or modality that does not fit would shift the bar code.
     if (codigo.size() > 7 || nosso.size() > 13 || modalidade.size() > 3)
         throw EOrviBoleto(TituloCampo(t, "campo livre") + ": código do cedente \"" + codigo + "\" e modalidade \"" +

@@ -120,7 +120,7 @@ std::string TOrviBancoSantander::GerarRegistroTransacao240(TOrviTitulo& titulo) 
                              TipoDescontoToString(t.TipoDesconto3()),
                              data(d3 && t.DataDesconto3() > 0, t.DataDesconto3()),
                              d3 && t.ValorDesconto3() > zero ? t.ValorDesconto3() : zero,
-                             t.MultaValorFixo ? "1" : "2", data(t.DataMulta > 0, t.DataMulta),
+                             t.MultaValorFixo ? "1" : "2", data(true, detail::DataDaMulta(t)),
                              Cents(t.PercentualMulta),
                              t.Mensagem().empty() ? std::string(80, ' ')
                                                   : santander::Mensagem(t, 0, 40) + santander::Mensagem(t, 1, 40)},

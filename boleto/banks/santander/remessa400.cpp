@@ -65,7 +65,9 @@ void TOrviBancoSantander::GerarRegistroTransacao400(TOrviTitulo& titulo, TString
         {c.TipoInscricao == pJuridica ? "02" : "01", santander::ZerosAEsquerda(LettersDigitsUpper(c.CNPJCPF()), 14),
          transmissao, t.SeuNumero.view(), NossoNumero400(t),
          CalcularDigitoVerificador(t), Data6OuZeros(t.DataAbatimento, t.DataAbatimento < ano2000),
-         t.PercentualMulta > 0 ? "4" : "0", Cents(t.PercentualMulta), Data6OuZeros(t.DataMulta, t.DataMulta <= 0),
+         t.PercentualMulta > 0 ? "4" : "0", Cents(t.PercentualMulta),
+         t.PercentualMulta > 0 ? Data6OuZeros(detail::DataDaMulta(t), false)
+                               : Data6OuZeros(t.DataMulta, t.DataMulta <= 0),
          ToInt(carteira, 0), TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(),
          t.ValorDocumento(), carteira == "5" ? agencia : std::string("00000"), DefineEspecieDoc(t), t.DataDocumento,
          santander::ZerosAEsquerda(instrucoes.instrucao1, 2), santander::ZerosAEsquerda(instrucoes.instrucao2, 2),

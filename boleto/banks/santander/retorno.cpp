@@ -202,7 +202,7 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
             t->SeuNumero.assign(Copy(l, 38, 25));
             t->SetNossoNumero(CampoDe(l, 63, completo ? 8 : 7));
             t->SetCarteira(CampoDe(l, 108, 1));
-            const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
+            const int codigo = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             t->DataOcorrencia = Data(l, 111, false);
@@ -229,7 +229,7 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
             t->ValorPago = t->ValorRecebido;
             t->ValorOutrosCreditos = Valor(l, 280, 13);
             t->Aceite = CampoIgual(l, 294, 1, "N") ? atNao : atSim;
-            if (ToIntDe(l, 296, 6, 0) != 0) t->DataCredito = Data(l, 296, false);
+            if (DataPreenchidaDe(l, 296, 6)) t->DataCredito = Data(l, 296, false);
             // The payer's name only (kind and document as a new payer's): the small block, not a payer.
             t->SacadoDoRetorno(pFisica, {}, CampoDe(l, 302, 36));
         } else if (tipo == "2" && t) {

@@ -167,7 +167,7 @@ std::string TOrviBancoSicoob::GerarRegistroTransacao240(TOrviTitulo& titulo) {
                                 Data8Se(desconto2, t.DataDesconto2()),
                                 t.ValorDesconto2() > Currency() ? Cents(t.ValorDesconto2()) : 0,
                                 !multa ? "0" : t.MultaValorFixo ? "1" : "2",
-                                Data8Se(multa && t.DataMulta > 0, t.DataMulta), multa ? Cents(t.PercentualMulta) : 0,
+                                Data8Se(multa, detail::DataDaMulta(t)), multa ? Cents(t.PercentualMulta) : 0,
                                 Data8Se(t.DataLimitePagto() > 0, t.DataLimitePagto())},
                                &t);
     bloco += "\r\n" + Escrever(sicoob240::kSegmentoS,

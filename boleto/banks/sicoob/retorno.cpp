@@ -67,14 +67,14 @@ void TOrviBancoSicoob::LerRetorno400(const TLinhasRetorno& retorno) {
             fpAOwner->SetLayoutVersaoArquivo(completo ? 810 : 81);
             t.SetNossoNumero(CampoDe(l, 67, completo ? 8 : 7));
         }
-        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int ocorrencia = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = Data6(l, 111);
         t.NumeroDocumento = Copy(l, 117, 10);
         t.SetVencimento(Data6(l, 147));
         t.SetValorDocumento(Valor(l, 153, 13));
-        if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = Data6(l, 176);
+        if (DataPreenchidaDe(l, 176, 6)) t.DataCredito = Data6(l, 176);
         t.ValorDespesaCobranca = Valor(l, 182, 7);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
         t.ValorIOF = Valor(l, 215, 13);
@@ -147,8 +147,7 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
         }
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
-            const std::string codigo = Copy(l, 16, 2);
-            const int ocorrencia = static_cast<int>(ToInt(codigo, 0));
+            const int ocorrencia = static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
             t->SetCarteira(CampoDe(l, 58, 1));
@@ -182,7 +181,7 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
                                                          : std::string_view(),
                                TrimView(CopyView(l, 149, 40, nomeLido)));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            if (codigo == "06" || codigo == "09" || codigo == "17") t->CodigoLiquidacao = Copy(l, 214, 2);
+            if (ocorrencia == 6 || ocorrencia == 9 || ocorrencia == 17) t->CodigoLiquidacao = Copy(l, 214, 2);
             for (long pos = 214; pos <= 222; pos += 2) {
                 const int motivo = static_cast<int>(ToIntDe(l, pos, 2, 0));
                 if (motivo == 0) continue;
@@ -200,19 +199,20 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorCreditado = Valor(l, 93, 15);
             t->ValorOutrasDespesas = Valor(l, 108, 15);
             t->ValorOutrosCreditos = Valor(l, 123, 15);
-            if (ToIntDe(l, 138, 6, 0) != 0) t->DataOcorrencia = ReadDateDe(l, 138, 8, DateForm::ddmmyyyy);
-            if (ToIntDe(l, 146, 6, 0) != 0) t->DataCredito = ReadDateDe(l, 146, 8, DateForm::ddmmyyyy);
+            if (DataPreenchidaDe(l, 138, 6)) t->DataOcorrencia = ReadDateDe(l, 138, 8, DateForm::ddmmyyyy);
+            if (DataPreenchidaDe(l, 146, 6)) t->DataCredito = ReadDateDe(l, 146, 8, DateForm::ddmmyyyy);
         } else if (segmento == "W" && t) {
             const std::string motivo = Copy(l, 29, 2);
             t->MotivoRejeicaoComando.push_back(motivo);
             t->DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(
-                CodOcorrenciaToTipo(static_cast<int>(ToIntDe(l, 16, 2, 0))), static_cast<int>(ToInt(motivo, 0))));
+                CodOcorrenciaToTipo(static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"))),
+                static_cast<int>(ToInt(motivo, 0))));
         }
     }
 
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     b.DataArquivo = ReadDateDe(h, 144, 8, DateForm::ddmmyyyy);
-    if (ToIntDe(lote, 200, 6, 0) != 0) b.DataCreditoLanc = ReadDateDe(lote, 200, 8, DateForm::ddmmyyyy);
+    if (DataPreenchidaDe(lote, 200, 6)) b.DataCreditoLanc = ReadDateDe(lote, 200, 8, DateForm::ddmmyyyy);
     if (b.LeCedenteRetorno) {
         const TOrviPessoa antes = c.TipoInscricao;
         c.TipoInscricao = tipo;

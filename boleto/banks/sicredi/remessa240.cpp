@@ -143,7 +143,7 @@ std::string TOrviBancoSicredi::GerarRegistroTransacao240(TOrviTitulo& titulo) {
                                 Data8OuZeros(t.ValorDesconto2() != Currency(), t.DataDesconto2()), t.ValorDesconto2(),
                                 TipoDescontoToString(t.TipoDesconto3()),
                                 Data8OuZeros(t.ValorDesconto3() != Currency(), t.DataDesconto3()), t.ValorDesconto3(),
-                                Data8OuZeros(t.DataMulta > 0, t.DataMulta), multa > 0 ? Cents(multa) : 0},
+                                Data8OuZeros(multa > 0, detail::DataDaMulta(t)), multa > 0 ? Cents(multa) : 0},
                                &t);
     if (!pix) return UpperAscii(bloco);
     // With a PIX key the segments go as built: the key and the txid keep their case.

@@ -105,8 +105,8 @@ void TOrviBancoSicredi::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorPago = t.ValorRecebido;
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
-        if (ToIntDe(l, 329, 8, 0) != 0) t.DataCredito = DataAAAAMMDD(l, 329);
-        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        if (DataPreenchidaDe(l, 329, 8)) t.DataCredito = DataAAAAMMDD(l, 329);
+        const int ocorrencia = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = ReadDateDe(l, 111, 6, DateForm::ddmmyy);
@@ -199,7 +199,7 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
         t.SetVencimento(ReadDateDe(l, 74, 8, DateForm::ddmmyyyy));
         t.SetValorDocumento(Valor(l, 82, 15));
         t.ValorDespesaCobranca = Valor(l, 199, 15);
-        const int ocorrencia = static_cast<int>(ToIntDe(l, 16, 2, 0));
+        const int ocorrencia = static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         for (long pos = 214; pos <= 222; pos += 2) {

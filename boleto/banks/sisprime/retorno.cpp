@@ -65,7 +65,7 @@ void TOrviBancoSisprime::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int ocorrencia = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         if (ocorrencia == 19) {
@@ -103,7 +103,7 @@ void TOrviBancoSisprime::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorOutrasDespesas = Valor(l, 189, 13);
         t.SetCarteira(CampoDe(l, 22, 3));
         t.SetNossoNumero(CampoDe(l, 71, 11));
-        if (ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = Data6(l, 296);
+        if (DataPreenchidaDe(l, 296, 6)) t.DataCredito = Data6(l, 296);
     }
 
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 109, 5, 0));

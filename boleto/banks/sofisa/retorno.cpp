@@ -20,15 +20,7 @@ using namespace detail;
 
 namespace {
 
-TDateTime Data(std::string_view linha, long pos) {
-    const std::string d = Copy(linha, pos, 6);
-    if (d.size() != 6 || DigitsOnly(d) != d || ToInt(d, 0) <= 0) return 0;
-    TDateTime out = 0;
-    if (!sys::TryEncodeDate(2000 + static_cast<int>(ToInt(d.substr(4, 2), 0)), static_cast<int>(ToInt(d.substr(2, 2), 0)),
-                            static_cast<int>(ToInt(d.substr(0, 2), 0)), out))
-        return 0;
-    return out;
-}
+TDateTime Data(std::string_view linha, long pos) { return ReadDateDe(linha, pos, 6, DateForm::ddmmyy2000); }
 
 std::string EspecieRetorno(int codigo) {
     switch (codigo) {
@@ -111,7 +103,7 @@ void TOrviBancoSofisa::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
         t.NossoNumeroCorrespondente() = Copy(linha, 95, 13);
         t.SetCarteira(CampoDe(linha, 108, 1));
-        const int ocorrencia = static_cast<int>(ToIntDe(linha, 109, 2, 0));
+        const int ocorrencia = static_cast<int>(NumeroDe(linha, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = Data(linha, 111);

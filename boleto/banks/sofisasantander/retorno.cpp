@@ -79,7 +79,7 @@ void TOrviBancoSofisaSantander::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetNossoNumero(CampoDe(l, 63, 11));
         t.NossoNumeroCorrespondente() = Copy(l, 95, 12);
         t.SetCarteira(CampoDe(l, 108, 1));
-        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int codigo = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.DataOcorrencia = Data(l, 111);
@@ -103,7 +103,7 @@ void TOrviBancoSofisaSantander::LerRetorno400(const TLinhasRetorno& retorno) {
                 t.DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
             }
         }
-        if (ToIntDe(l, 386, 6, 0) != 0) t.DataCredito = Data(l, 386);
+        if (DataPreenchidaDe(l, 386, 6)) t.DataCredito = Data(l, 386);
     }
 }
 

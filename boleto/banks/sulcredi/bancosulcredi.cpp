@@ -314,7 +314,7 @@ void TOrviBancoSulcredi::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SetNossoNumero(CampoDe(l, 42, 11));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
+            const int codigo = static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {

@@ -79,7 +79,7 @@ void TOrviBancoUnicredES::LerRetorno400(const TLinhasRetorno& retorno) {
     if (!b.LeCedenteRetorno && ZeroLeft(c.CodigoCedente, 14) != codigoCedente)
         throw platform::sys::Exception("Código da Empresa do arquivo inválido");
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 101, 7, 0));
-    if (ToIntDe(h, 95, 6, 0) > 0) b.DataArquivo = Data6(h, 95);
+    if (DataPreenchidaDe(h, 95, 6)) b.DataArquivo = Data6(h, 95);
     if (b.LeCedenteRetorno) {
         c.TipoInscricao = cpf ? pFisica : pJuridica;
         try {
@@ -105,7 +105,7 @@ void TOrviBancoUnicredES::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SeuNumero.assign(CampoDe(l, 280, 26));
         t.NumeroDocumento = Copy(l, 117, 10);
         const int origem = static_cast<int>(ToIntDe(l, 327, 2, 0));
-        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int codigo = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         if (origem == 0 || origem == 1 || origem == 6 || origem == 7 || origem == 9 || origem == 13 || origem == 14) {
             t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         } else {
@@ -118,8 +118,8 @@ void TOrviBancoUnicredES::LerRetorno400(const TLinhasRetorno& retorno) {
             t.MotivoRejeicaoComando.push_back(motivo);
             if (motivo != "00") t.DescricaoMotivoRejeicaoComando.push_back(CodComplementoMovimento(motivo));
         }
-        if (ToIntDe(l, 111, 6, 0) > 0) t.DataOcorrencia = Data6(l, 111);
-        if (ToIntDe(l, 147, 6, 0) > 0) t.SetVencimento(Data6(l, 147));
+        if (DataPreenchidaDe(l, 111, 6)) t.DataOcorrencia = Data6(l, 111);
+        if (DataPreenchidaDe(l, 147, 6)) t.SetVencimento(Data6(l, 147));
         t.SetValorDocumento(Valor(l, 153, 13));
         t.ValorAbatimento = Valor(l, 228, 13);
         t.ValorDesconto = Valor(l, 241, 13);
@@ -133,7 +133,7 @@ void TOrviBancoUnicredES::LerRetorno400(const TLinhasRetorno& retorno) {
         t.Liquidacao.Banco = static_cast<int>(ToIntDe(l, 166, 3, -1));
         t.Liquidacao.Agencia = Copy(l, 169, 4);
         t.Liquidacao.Origem.clear();
-        if (ToIntDe(l, 176, 6, 0) > 0) t.DataCredito = Data6(l, 176);
+        if (DataPreenchidaDe(l, 176, 6)) t.DataCredito = Data6(l, 176);
     }
 }
 

@@ -78,7 +78,7 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
+        const int codigo = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.DataOcorrencia = Data6(l, 111);
@@ -96,7 +96,7 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorOutrosCreditos = Valor(l, 280, 13);
         t.SetNossoNumero(CampoDe(l, 71, 11));
         t.SetCarteira(CampoDe(l, 22, 3));
-        if (ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = Data6(l, 296);
+        if (DataPreenchidaDe(l, 296, 6)) t.DataCredito = Data6(l, 296);
         if (codigo == 19) {
             const std::string m = Copy(l, 295, 1);
             t.MotivoRejeicaoComando.push_back(m);
@@ -160,7 +160,7 @@ void TOrviBancoUniprime::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SetNossoNumero(CampoDe(l, 38, 11));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
+            const int codigo = static_cast<int>(NumeroDe(l, 16, 2, "código de movimento"));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {

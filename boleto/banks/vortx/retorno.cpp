@@ -18,15 +18,7 @@ using namespace detail;
 
 namespace {
 
-TDateTime Data(std::string_view linha, long pos) {
-    const std::string d = Copy(linha, pos, 6);
-    if (d.size() != 6 || DigitsOnly(d) != d || ToInt(d, 0) <= 0) return 0;
-    TDateTime out = 0;
-    if (!sys::TryEncodeDate(2000 + static_cast<int>(ToInt(d.substr(4, 2), 0)), static_cast<int>(ToInt(d.substr(2, 2), 0)),
-                            static_cast<int>(ToInt(d.substr(0, 2), 0)), out))
-        return 0;
-    return out;
-}
+TDateTime Data(std::string_view linha, long pos) { return ReadDateDe(linha, pos, 6, DateForm::ddmmyy2000); }
 
 }  // namespace
 
@@ -67,7 +59,7 @@ void TOrviBancoVortx::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SeuNumero.assign(CampoDe(linha, 38, 25));
         t.SetNossoNumero(CampoDe(linha, 71, 11));
         t.NumeroDocumento = Copy(linha, 117, 10);
-        const int ocorrencia = static_cast<int>(ToIntDe(linha, 109, 2, 0));
+        const int ocorrencia = static_cast<int>(NumeroDe(linha, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         if (ocorrencia == 3 || ocorrencia == 24 || ocorrencia == 27 || ocorrencia == 32) {

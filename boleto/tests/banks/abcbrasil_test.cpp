@@ -245,7 +245,7 @@ TEST_F(ABCBrasil, Remessa240SingleTitle) {
     EXPECT_EQ(Campo(l[3], 74, 40), "Rua das Flores 10Apto 2                 ");
     EXPECT_EQ(Campo(l[3], 129, 8), "59000" "000");
     EXPECT_EQ(Campo(l[3], 154, 16), "0" "000000000000000");
-    EXPECT_EQ(Campo(l[4], 66, 24), "2" "00000000" "000000000020000") << "a fine without its date writes zeros";
+    EXPECT_EQ(Campo(l[4], 66, 24), "2" "11032027" "000000000020000") << "a fine without its date runs from the day after the due date";
     EXPECT_EQ(Campo(l[5], 21, 140), std::string(140, ' '));
     EXPECT_EQ(Campo(l[6], 1, 29), "24600015         000006" "000001");
     EXPECT_EQ(Campo(l[6], 30, 17), "00000000000015000");

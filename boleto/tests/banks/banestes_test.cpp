@@ -321,7 +321,7 @@ TEST_F(Banestes, Retorno240) {
     };
     // A detail that cannot be read is left out and named; the other titles are read.
     Ler(data, c240);
-    EXPECT_EQ(NaoLidas(b), Nomes{"3: Linha 3 do retorno: data \"31022027\" inválida"});
+    EXPECT_EQ(NaoLidas(b), Nomes{"3: Linha 3 do retorno: data (colunas 74-81) \"31022027\" não é uma data válida"});
     EXPECT_EQ(b.ListadeBoletos().Count(), 1);
     Ler(Retorno240("11222333000181"), c240);
     for (const auto& [linhas, mensagem] : casos) {

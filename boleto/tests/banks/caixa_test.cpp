@@ -224,7 +224,7 @@ TEST_F(Caixa, Remessa400RecordsAndSequence) {
     EXPECT_EQ(Campo(l[1], 18, 10), "1234004567");
     EXPECT_EQ(Campo(l[1], 57, 17), "14000000000000123");
     EXPECT_EQ(Campo(l[1], 77, 8), "50000000");
-    EXPECT_EQ(Campo(l[1], 352, 16), "0000000000000300");  // 2 % of 150,00: 3,00
+    EXPECT_EQ(Campo(l[1], 352, 16), "110327" "0000000300");  // from the day after the due date, 2 % of 150,00: 3,00
     EXPECT_EQ(Campo(l[1], 157, 4), "0200");
     EXPECT_EQ(Campo(l[1], 392, 2), "99");
     EXPECT_EQ(Campo(l[2], 57, 17), "11000000000000000");  // modality 11: no number

@@ -289,6 +289,7 @@ TEST_F(Fibra, Retorno240ThroughTheGenericReader) {
     f.LeCedenteRetorno = true;
     std::istringstream in(Arquivo(linhas));
     f.LerRetorno(&in);
+    for (auto& n : f.LinhasNaoLidas()) printf("DBG %d %s\n", n.linha, n.motivo.c_str());
     EXPECT_EQ(f.Banco().TipoCobranca(), cobBancoFibra);
     ASSERT_EQ(f.ListadeBoletos().Count(), 1);
     const TOrviTitulo& t = f.ListadeBoletos()[0];

@@ -106,7 +106,7 @@ TEST_F(Inter, Remessa400Golden) {
     EXPECT_EQ(Campo(l[1], 325, 26), "NAO RECEBER APOS O DIA 30 ");
     EXPECT_EQ(Campo(l[2], 1, 18), "3MARIA@EXAMPLE.COM");
     EXPECT_EQ(Campo(l[2], 52, 343), std::string(343, ' '));
-    EXPECT_EQ(Campo(l[3], 66, 35), "1" "0000000000500" "0000" "000000" "0000000001" "3");
+    EXPECT_EQ(Campo(l[3], 66, 35), "1" "0000000000500" "0000" "110327" "0000000001" "3");
     EXPECT_EQ(Campo(l[3], 140, 2), "00") << "45 days";
     EXPECT_EQ(Campo(l[3], 160, 18), "1" "0000000000033" "0000");
     EXPECT_EQ(Campo(l[3], 184, 24), "4" "0000000000100" "0000" "010327");

@@ -389,12 +389,12 @@ TEST_F(Itau, Remessa240Cases) {
     auto l = Linhas(Gerar(c240));
     ASSERT_EQ(l.size(), 6u);
     EXPECT_EQ(Campo(l[2], 16, 2), "02");
-    // A fine without a date writes zeros, not 30/12/1899.
+    // A fine without a date runs from the day after the due date, not 30/12/1899 nor zeros.
     t.OcorrenciaOriginal.Tipo = toRemessaRegistrar;
     t.DataMulta = 0;
     l = Linhas(Gerar(c240));
     ASSERT_EQ(l.size(), 7u);
-    EXPECT_EQ(Campo(l[4], 66, 9), "200000000");
+    EXPECT_EQ(Campo(l[4], 66, 9), "211032027");
     // 120 days to write-off do not fit in 2 positions: refused, not cut to 12.
     t.DataBaixa = t.Vencimento() + 120;
     try {

@@ -124,7 +124,17 @@ protected:
         b.NomeArqRetorno = "retorno.ret";
     }
     std::vector<std::string> Bom() {
-        return GetParam().layout == c240 ? Retorno240(GetParam().tipo) : Retorno400(GetParam().tipo, GetParam().registro400);
+        std::vector<std::string> l =
+            GetParam().layout == c240 ? Retorno240(GetParam().tipo) : Retorno400(GetParam().tipo, GetParam().registro400);
+        // BRB writes its details' dates in eight digits, the due date at 149, the amounts at 157 and 258.
+        if (GetParam().tipo == cobBRB)
+            for (std::size_t i = 1; i + 1 < l.size(); ++i) {
+                l[i].replace(110, 8, "16012027");
+                l[i].replace(146, 24, "  15012027" "0000000015000" " ");
+                l[i].replace(253, 17, "    0000000015000");
+                l[i].replace(295, 6, "      ");  // an amount's columns, no credit date
+            }
+        return l;
     }
     std::vector<std::string> Ruim() {
         std::vector<std::string> l = Bom();
@@ -315,7 +325,7 @@ TEST(RetornoIlegivelCabecalho, ANossoNumeroWithItsDigitIsKeptAsSent) {
     std::vector<std::string> l = Retorno400(cobNenhum);
     for (std::size_t i = 0; i < l.size(); ++i) {
         if (i == 0) l[i].replace(76, 3, "633");
-        else if (l[i][0] == '1') l[i].replace(70, 12, "00000001017");
+        else if (l[i][0] == '1') l[i].replace(70, 11, "00000001017");
     }
     l[1].replace(70, 12, "123456789012");
     std::istringstream in(Arquivo(l));

@@ -85,7 +85,7 @@ TEST_F(Safra, Remessa240) {
     EXPECT_EQ(Campo(l[2], 118, 24), "3" "00000000" "000000000000000");
     EXPECT_EQ(Campo(l[2], 221, 4), "205 ") << "diUteis replaces instruction 06";
     EXPECT_EQ(Campo(l[5], 221, 4), "300 ") << "no protest: instruction 3";
-    EXPECT_EQ(Campo(l[4], 66, 24), "2" "00000000" "000000000000200");
+    EXPECT_EQ(Campo(l[4], 66, 24), "2" "11032027" "000000000000200");
     EXPECT_EQ(Campo(l[4], 100, 14), "Primeira linha");
     EXPECT_EQ(Campo(l[3], 154, 16), "0000000000000000");
     EXPECT_EQ(Campo(l[3], 210, 12), "422000012345");

@@ -105,6 +105,38 @@ TEST_F(Santander, CheckDigitByLayout) {
     }
 }
 
+// The bar code ends in the carteira's modality (101, 102, 201): the payee's
+// when set, else the printed carteira's; with neither it is refused, never 000.
+TEST_F(Santander, TheBarCodeModalityNeverEndsInZeros) {
+    struct Caso {
+        const char* modalidade;
+        const char* carteira;
+        const char* fim;  // the last four digits of the bar code; nullptr: refused
+    } const casos[] = {
+        {"101", "101", "0101"}, {"", "101", "0101"}, {"", "5", "0101"}, {"", "4", "0102"},
+        {"", "6", "0201"},     {"102", "5", "0102"}, {"", "", nullptr}, {"", "X", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.modalidade) + "/" + c.carteira);
+        b.ListadeBoletos().Clear();
+        b.Cedente().Modalidade = c.modalidade;
+        TOrviTitulo& t = Titulo(b, c.carteira, "NF-1", "1234567", "100,00", EncodeDate(2027, 3, 10));
+        if (!c.fim) {
+            try {
+                b.Banco().BancoClass().DefineCampoLivreCodigoBarras(t);
+                ADD_FAILURE() << "a bar code without a modality";
+            } catch (const EOrviBoleto& e) {
+                EXPECT_STREQ(e.what(),
+                             "Título NF-1, campo livre: informe a modalidade do cedente (101, 102 ou 201) ou a carteira do título");
+            }
+            continue;
+        }
+        const std::string livre = b.Banco().BancoClass().DefineCampoLivreCodigoBarras(t);
+        ASSERT_EQ(livre.size(), 25u);
+        EXPECT_EQ(livre.substr(21), c.fim);
+    }
+}
+
 TEST_F(Santander, SpeciesAndProtestCodes) {
     TOrviTitulo& t = Novo("NF-1", "1", "100,00");
     TOrviBancoSantander& l = Layout();
@@ -196,7 +228,7 @@ TEST_F(Santander, Remessa240CountsEveryRecordOnce) {
     }
     EXPECT_EQ(Campo(l[12], 18, 6), "000012");
     EXPECT_EQ(Campo(l[13], 24, 6), "000014");
-    EXPECT_EQ(Campo(l[4], 66, 24), "2" "00000000" "000000000000200") << "an unset fine date is zeros";
+    EXPECT_EQ(Campo(l[4], 66, 24), "2" "11032027" "000000000000200") << "an unset fine date is the day after the due date";
     EXPECT_EQ(Campo(l[4], 100, 80), std::string("Primeira linha") + std::string(26, ' ') + "Segunda linha" +
                                        std::string(27, ' '));
     EXPECT_EQ(Campo(l[5], 81, 78), "4Cobranca@Padaria.com.br" + std::string(54, ' '));

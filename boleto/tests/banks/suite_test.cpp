@@ -249,6 +249,45 @@ protected:
         }
         return Linhas(out.str());
     }
+    // A CNAB 240 return of one paid title at the FEBRABAN positions (segments T and U).
+    std::vector<std::string> Retorno240Lido() const {
+        const Retorno240& r = GetParam().r240;
+        const std::string banco = *r.banco ? std::string(r.banco)
+                                            : Zeros(static_cast<std::size_t>(IdentidadeDoBanco(GetParam().tipo).numero), 3);
+        const std::string cabeca = banco + "0001" + "3";
+        const long d = r.desvioT;
+        return {
+            Linha(240).at(1, banco + "0000" + "0").at(18, "211222333000181").at(33, "1234567").at(53, "012345")
+                .at(59, "0000000123456").at(73, "PADARIA ESTRELA LTDA").at(143, "2").at(144, "2012202609301500004"),
+            Linha(240).at(1, banco + "0001" + "1" + "T01").at(r.inscricao, std::string(r.tipoInscricao) + "11222333000181"),
+            Linha(240).at(1, cabeca + "00001T 06").at(18, "012345").at(24, "0000000123456").at(38, "00000000000000000101")
+                .at(58 + d, "1").at(59 + d, "NF-1").at(74 + d, "15012027").at(82 + d, "000000000015000").at(106, "NF-1")
+                .at(199 + d, "000000000000250"),
+            Linha(240).at(1, cabeca + "00002U 06").at(78, "000000000015000").at(93, "000000000014750")
+                .at(138, "16012027").at(146, "17012027"),
+            Linha(240).at(1, banco + "0001" + "5").at(18, "000004"),
+            Linha(240).at(1, banco + "9999" + "9").at(18, "000001000006"),
+        };
+    }
+    // A CNAB 400 return of one paid title at the published positions.
+    std::vector<std::string> Retorno400Lido() const {
+        const Retorno400& r = GetParam().r400;
+        const std::string banco = *r.banco ? std::string(r.banco)
+                                            : Zeros(static_cast<std::size_t>(IdentidadeDoBanco(GetParam().tipo).numero), 3);
+        // A date of the day and month given, in 2026 or 2027, as the return writes it.
+        const auto data = [&](const char* ddmm, const char* ano) { return std::string(ddmm) + (r.larguraData == 8 ? "20" : "") + ano; };
+        std::vector<std::string> linhas = {
+            Linha(400).at(1, "02RETORNO01COBRANCA").at(27, r.empresa).at(47, "PADARIA ESTRELA LTDA")
+                .at(77, banco).at(95, data("1812", "26")).at(150, "1234567").at(395, "000001"),
+            Linha(400).at(1, std::string(1, r.tipo) + "02").at(4, "11222333000181")
+                .at(r.nosso, Zeros(101, static_cast<std::size_t>(r.larguraNosso))).at(107, "09").at(109, "06" + data("1601", "27"))
+                .at(r.documento, "NF-1").at(r.vencimento, data("1501", "27")).at(r.valor, "0000000015000")
+                .at(r.credito, data("1701", "27")).at(r.recebido, "0000000015000").at(395, "000002"),
+            Linha(400).at(1, "9").at(395, "000003"),
+        };
+        if (r.marcaCredito) linhas[1].replace(static_cast<std::size_t>(r.marcaCredito - 1), 6, "000001");
+        return linhas;
+    }
     RelogioFixo relogio;
     TOrviBoleto b;
 };
@@ -335,23 +374,7 @@ TEST_P(BancoCompleto, BarCodesForTheOutsideCheck) {
 // A CNAB 240 return of one paid title at the FEBRABAN positions (segments T
 // and U), read back through the layout.
 TEST_P(BancoCompleto, Retorno240ReadBack) {
-    const Retorno240& r = GetParam().r240;
-    const std::string banco = *r.banco ? std::string(r.banco)
-                                        : Zeros(static_cast<std::size_t>(IdentidadeDoBanco(GetParam().tipo).numero), 3);
-    const std::string cabeca = banco + "0001" + "3";
-    const long d = r.desvioT;
-    const std::vector<std::string> linhas = {
-        Linha(240).at(1, banco + "0000" + "0").at(18, "211222333000181").at(33, "1234567").at(53, "012345")
-            .at(59, "0000000123456").at(73, "PADARIA ESTRELA LTDA").at(143, "2").at(144, "2012202609301500004"),
-        Linha(240).at(1, banco + "0001" + "1" + "T01").at(r.inscricao, std::string(r.tipoInscricao) + "11222333000181"),
-        Linha(240).at(1, cabeca + "00001T 06").at(18, "012345").at(24, "0000000123456").at(38, "00000000000000000101")
-            .at(58 + d, "1").at(59 + d, "NF-1").at(74 + d, "15012027").at(82 + d, "000000000015000").at(106, "NF-1")
-            .at(199 + d, "000000000000250"),
-        Linha(240).at(1, cabeca + "00002U 06").at(78, "000000000015000").at(93, "000000000014750")
-            .at(138, "16012027").at(146, "17012027"),
-        Linha(240).at(1, banco + "0001" + "5").at(18, "000004"),
-        Linha(240).at(1, banco + "9999" + "9").at(18, "000001000006"),
-    };
+    const std::vector<std::string> linhas = Retorno240Lido();
     if (!GetParam().retorno240Febraban) GTEST_SKIP() << "its CNAB 240 return is read in the bank's own test";
     b.ListadeBoletos().Clear();
     b.LeCedenteRetorno = true;
@@ -375,20 +398,7 @@ TEST_P(BancoCompleto, Retorno240ReadBack) {
 // through the layout.
 TEST_P(BancoCompleto, Retorno400ReadBack) {
     const Retorno400& r = GetParam().r400;
-    const std::string banco = *r.banco ? std::string(r.banco)
-                                        : Zeros(static_cast<std::size_t>(IdentidadeDoBanco(GetParam().tipo).numero), 3);
-    // A date of the day and month given, in 2026 or 2027, as the return writes it.
-    const auto data = [&](const char* ddmm, const char* ano) { return std::string(ddmm) + (r.larguraData == 8 ? "20" : "") + ano; };
-    std::vector<std::string> linhas = {
-        Linha(400).at(1, "02RETORNO01COBRANCA").at(27, r.empresa).at(47, "PADARIA ESTRELA LTDA")
-            .at(77, banco).at(95, data("1812", "26")).at(150, "1234567").at(395, "000001"),
-        Linha(400).at(1, std::string(1, r.tipo) + "02").at(4, "11222333000181")
-            .at(r.nosso, Zeros(101, static_cast<std::size_t>(r.larguraNosso))).at(107, "09").at(109, "06" + data("1601", "27"))
-            .at(r.documento, "NF-1").at(r.vencimento, data("1501", "27")).at(r.valor, "0000000015000")
-            .at(r.credito, data("1701", "27")).at(r.recebido, "0000000015000").at(395, "000002"),
-        Linha(400).at(1, "9").at(395, "000003"),
-    };
-    if (r.marcaCredito) linhas[1].replace(static_cast<std::size_t>(r.marcaCredito - 1), 6, "000001");
+    const std::vector<std::string> linhas = Retorno400Lido();
     b.ListadeBoletos().Clear();
     b.LeCedenteRetorno = true;
     std::istringstream in(Arquivo(linhas));
@@ -409,6 +419,164 @@ TEST_P(BancoCompleto, Retorno400ReadBack) {
     EXPECT_EQ(t.*r.dataCredito, EncodeDate(2027, 1, 17));
     EXPECT_EQ(t.OcorrenciaOriginal.CodigoBanco(), "06");
     EXPECT_EQ(b.Banco().Numero(), IdentidadeDoBanco(GetParam().tipo).numero);
+}
+
+// A fine with no date of its own runs from the day after the due date in
+// every writer: the file is the one written with that date set, never one
+// with a zero or 1899 date beside the fine.
+TEST_P(BancoCompleto, AFineWithoutItsDateRunsFromTheDayAfterTheDueDate) {
+    for (const TOrviLayoutRemessa layout : {c400, c240}) {
+        if (layout == c400 ? !GetParam().c400 : !GetParam().c240) continue;
+        SCOPED_TRACE(layout == c400 ? "CNAB 400" : "CNAB 240");
+        b.LayoutRemessa = layout;
+        const auto gerar = [&](bool comData) {
+            for (int i = 0; i < b.ListadeBoletos().Count(); ++i) {
+                TOrviTitulo& t = b.ListadeBoletos()[i];
+                t.PercentualMulta = 2;
+                t.CodigoMulta = cmPercentual;
+                t.DataMulta = comData ? platform::sys::IncDay(t.Vencimento(), 1) : 0;
+            }
+            std::ostringstream out;
+            b.GerarRemessaStream(7, out);
+            return out.str();
+        };
+        const std::string semData = gerar(false);
+        const std::vector<std::string> a = Linhas(semData), c = Linhas(gerar(true));
+        ASSERT_EQ(a.size(), c.size());
+        // Wherever the file with the date set writes the day after a due date,
+        // the one without writes the same, not zeros (day counts may differ).
+        for (std::size_t i = 0; i < a.size(); ++i)
+            for (int k = 0; k < b.ListadeBoletos().Count(); ++k) {
+                const TDateTime d = platform::sys::IncDay(b.ListadeBoletos()[k].Vencimento(), 1);
+                for (const char* fmt : {"ddmmyyyy", "ddmmyy"}) {
+                    const std::string texto = platform::sys::FormatDateTime(fmt, d);
+                    for (std::size_t p = c[i].find(texto); p != std::string::npos; p = c[i].find(texto, p + 1))
+                        EXPECT_NE(a[i].substr(p, texto.size()), std::string(texto.size(), '0'))
+                            << "line " << i + 1 << ", column " << p + 1 << ": a zero date beside the fine";
+                }
+            }
+        for (const char* data1899 : {"30121899", "18991230"}) EXPECT_EQ(semData.find(data1899), std::string::npos);
+    }
+}
+
+// What a return detail gives a title, field by field, to compare reads.
+std::string Lido(const TOrviTitulo& t) {
+    std::ostringstream o;
+    o << t.OcorrenciaOriginal.CodigoBanco() << '|' << t.ValorDocumento().ToString() << '|' << t.ValorRecebido.ToString()
+      << '|' << t.ValorPago.ToString() << '|' << t.ValorCreditado.ToString() << '|' << t.ValorDespesaCobranca.ToString()
+      << '|' << t.ValorOutrasDespesas.ToString() << '|' << t.ValorOutrosCreditos.ToString() << '|'
+      << t.ValorDesconto.ToString() << '|' << t.ValorAbatimento.ToString() << '|' << t.ValorIOF.ToString() << '|'
+      << t.ValorMoraJuros << '|' << t.Vencimento() << '|' << t.DataOcorrencia << '|' << t.DataCredito << '|'
+      << t.DataBaixa;
+    return o.str();
+}
+
+// A second title after the first: its own nosso número, document and record numbers.
+void SegundoTitulo(std::vector<std::string>& l, bool c240, const Completo& k) {
+    if (c240) {
+        std::string t = l[2], u = l[3];
+        t.replace(8, 5, "00003");
+        u.replace(8, 5, "00004");
+        t.replace(37, 20, Zeros(102, 20));
+        t.replace(static_cast<std::size_t>(58 + k.r240.desvioT), 4, "NF-2");
+        t.replace(105, 4, "NF-2");
+        l.insert(l.begin() + 4, {t, u});
+        l[6].replace(17, 6, "000006");
+        l[7].replace(17, 12, "000001000008");
+    } else {
+        std::string d = l[1];
+        d.replace(static_cast<std::size_t>(k.r400.nosso - 1), static_cast<std::size_t>(k.r400.larguraNosso),
+                  Zeros(102, static_cast<std::size_t>(k.r400.larguraNosso)));
+        d.replace(static_cast<std::size_t>(k.r400.documento - 1), 4, "NF-2");
+        d.replace(394, 6, "000003");
+        l.insert(l.begin() + 2, d);
+        l[3].replace(394, 6, "000004");
+    }
+}
+
+// Every numeric and date field of a paid title's detail damaged in turn
+// (a letter, a blank, a blank code) and the record cut short or made long:
+// the line is named and settles nothing, or (a field this layout does not
+// read) the title reads as if undamaged; the good title always reads the same.
+TEST_P(BancoCompleto, DamagedReturnFieldsAreNamedAndReadNothing) {
+    const Completo& k = GetParam();
+    struct Campo {
+        const char* nome;
+        int linha;  // the damaged line of the two-title file (from 1)
+        long coluna, largura;
+    };
+    for (const bool c240 : {false, true}) {
+        if (c240 ? !k.retorno240Febraban || (!k.c240 && !k.le240) : !k.c400 || !k.retorno400Comum) continue;
+        SCOPED_TRACE(c240 ? "CNAB 240" : "CNAB 400");
+        std::vector<std::string> bom = c240 ? Retorno240Lido() : Retorno400Lido();
+        SegundoTitulo(bom, c240, k);
+        b.LeCedenteRetorno = true;
+        const auto ler = [&](const std::vector<std::string>& linhas) {
+            std::istringstream in(Arquivo(linhas));
+            b.LerRetorno(&in);
+        };
+        ASSERT_NO_THROW(ler(bom));
+        ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+        const std::size_t notasBoas = b.LinhasNaoLidas().size();  // notes of the payee's fields, not of a title
+        const std::string primeiro = Lido(b.ListadeBoletos()[0]), segundo = Lido(b.ListadeBoletos()[1]);
+        const long d = k.r240.desvioT, w = k.r400.larguraData;
+        std::vector<Campo> campos;
+        if (c240) {
+            campos = {{"movimento", 5, 16, 2},      {"vencimento", 5, 74 + d, 8},  {"valor", 5, 82 + d, 15},
+                      {"tarifa", 5, 199 + d, 15},   {"juros", 6, 18, 15},          {"desconto", 6, 33, 15},
+                      {"abatimento", 6, 48, 15},    {"IOF", 6, 63, 15},            {"valor pago", 6, 78, 15},
+                      {"valor líquido", 6, 93, 15}, {"outras despesas", 6, 108, 15}, {"outros créditos", 6, 123, 15},
+                      {"data da ocorrência", 6, 138, 8}, {"data do crédito", 6, 146, 8}};
+        } else {
+            campos = {{"ocorrência", 3, 109, 2},        {"data da ocorrência", 3, 111, w},
+                      {"vencimento", 3, k.r400.vencimento, w}, {"valor", 3, k.r400.valor, 13},
+                      {"valor pago", 3, k.r400.recebido, 13},  {"data do crédito", 3, k.r400.credito, w}};
+            for (const long c : {176L, 189L, 215L, 228L, 241L, 267L, 280L}) campos.push_back({"valor", 3, c, 13});
+        }
+        struct Estrago {
+            std::string nome;
+            int linha;
+            std::function<void(std::string&)> fazer;
+        };
+        std::vector<Estrago> estragos;
+        for (const Campo& c : campos) {
+            const std::size_t meio = static_cast<std::size_t>(c.coluna - 1 + c.largura / 2);
+            for (const char ch : {'X', ' '})
+                estragos.push_back({std::string(c.nome) + " @" + std::to_string(c.coluna) + " '" + ch + "'", c.linha,
+                                    [=](std::string& l) { l[meio] = ch; }});
+            if (c.largura == 2)
+                estragos.push_back({std::string(c.nome) + " em branco", c.linha, [=](std::string& l) {
+                                        l.replace(static_cast<std::size_t>(c.coluna - 1), 2, "  ");
+                                    }});
+        }
+        for (const int linha : c240 ? std::vector<int>{5, 6} : std::vector<int>{3}) {
+            estragos.push_back({"curta " + std::to_string(linha), linha, [](std::string& l) { l.erase(199, 1); }});
+            estragos.push_back({"longa " + std::to_string(linha), linha, [](std::string& l) { l.insert(199, "0"); }});
+        }
+        for (const Estrago& e : estragos) {
+            SCOPED_TRACE(e.nome);
+            std::vector<std::string> linhas = bom;
+            const std::string antes = linhas[static_cast<std::size_t>(e.linha - 1)];
+            e.fazer(linhas[static_cast<std::size_t>(e.linha - 1)]);
+            if (linhas[static_cast<std::size_t>(e.linha - 1)] == antes) continue;  // a blank where one was
+            ASSERT_NO_THROW(ler(linhas));
+            if (b.ListadeBoletos().Count() == 2) {
+                // A field this layout does not read: nothing of it reaches the title.
+                EXPECT_EQ(Lido(b.ListadeBoletos()[1]), segundo);
+                EXPECT_EQ(b.LinhasNaoLidas().size(), notasBoas);
+                continue;
+            }
+            ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+            EXPECT_EQ(Lido(b.ListadeBoletos()[0]), primeiro);
+            std::string notas;
+            for (const TOrviLinhaNaoLida& n : b.LinhasNaoLidas()) notas += std::to_string(n.linha) + ": " + n.motivo + "\n";
+            ASSERT_EQ(b.LinhasNaoLidas().size(), notasBoas + 1) << notas;
+            const auto nota = std::find_if(b.LinhasNaoLidas().begin(), b.LinhasNaoLidas().end(),
+                                           [&](const TOrviLinhaNaoLida& n) { return n.linha == e.linha; });
+            ASSERT_NE(nota, b.LinhasNaoLidas().end()) << notas;
+            EXPECT_FALSE(nota->motivo.empty());
+        }
+    }
 }
 
 // Values that would shift the columns after them are refused by field name
