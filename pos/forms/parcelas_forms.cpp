@@ -110,7 +110,12 @@ void TFrmDadosCliente::Mostra() {
     const int tpv = v.CodTipoVenda > 0 ? v.CodTipoVenda : 1;
     EdtCodTPV->SetText(std::to_string(tpv));
     if (Dados.BuscaTipoVenda(tpv)) EdtNomeTPV->SetText(Dados.NomeTipoVenda);
-    if (v.CodCliente > 0) EdtCodCli->SetText(std::to_string(v.CodCliente));
+    Dados.Confirmou = false;
+    if (v.CodCliente > 0) {
+        // The customer's name beside its code, as leaving the field shows it.
+        EdtCodCli->SetText(std::to_string(v.CodCliente));
+        campoCli_->Verifica();
+    }
     const bool altera = Dados.Tag == 1 && v.PermiteAlterarParcelas;
     BtnAlterar->SetEnabled(altera);
     BtnExclui->SetEnabled(altera);
