@@ -12,6 +12,7 @@
 #include <platform/db/query.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
+#include <platform/util/text.h>
 
 #include <gtest/gtest.h>
 
@@ -688,6 +689,54 @@ TEST_F(TelaDeVendas, TeclasAbremOsFormulariosDaVenda) {
     ProcessEvents();
     ASSERT_GT(Venda().CodVenda, 0);
     EXPECT_EQ(abre([] { PressKey('C', ui::ssCtrl); }), "TFrmDadosClienteECF Dados do Cliente [ECF]");
+    f.Venda_.CancelaTudo(false);
+    f.Close();
+}
+
+// F11 left with "sair" changes nothing: the next item at the cash price the
+// screen names; confirmed, the screen names the sale type whose prices follow.
+TEST_F(TelaDeVendas, F11SemConfirmarNaoMudaAVenda) {
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    const std::string tipo = f.info3->Caption();
+    ASSERT_EQ(tipo, "Tipo venda : A VISTA");
+    // The window, then what `acao` does in it.
+    auto f11 = [&](const std::function<void(fechamento::TFrmDadosCliente&)>& acao) {
+        OnNextModal([&](ui::Form& m) {
+            auto* d = dynamic_cast<fechamento::TFrmDadosCliente*>(&m);
+            ASSERT_NE(d, nullptr);
+            d->tmrFechar->SetEnabled(false);
+            // The sale's customer comes with its name.
+            EXPECT_FALSE(platform::util::Trim(d->EdtNomeCli->Text()).empty()) << d->EdtCodCli->Text();
+            acao(*d);
+            if (m.Visible()) d->BtnSair->Click();
+        });
+        Focus(*f.EdtCodBarra);
+        PressKey(ui::VK_F11);
+        ProcessEvents();
+    };
+    f11([](fechamento::TFrmDadosCliente&) {});
+    EXPECT_EQ(dm.TabelaPrecoPrazo, 0);
+    EXPECT_TRUE(Venda().DadosConsumidor.Documento.empty()) << Venda().DadosConsumidor.Documento;
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("2")) << f.MemoItens->Text();
+    EXPECT_EQ(f.info3->Caption(), tipo);
+    // The term sale type confirmed: named on the screen, its prices for the next item.
+    f11([](fechamento::TFrmDadosCliente& d) {
+        d.EdtCodTPV->SetText("2");
+        ASSERT_TRUE(d.Dados.BuscaTipoVenda(2));
+        d.EdtAutorizado->SetText("ADM");
+        ASSERT_TRUE(d.Ok());
+    });
+    EXPECT_EQ(f.info3->Caption(), "Tipo venda : A PRAZO 30 DIAS");
+    EXPECT_EQ(dm.TabelaPrecoPrazo, 1);
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("4.2")) << f.MemoItens->Text();
     f.Venda_.CancelaTudo(false);
     f.Close();
 }
