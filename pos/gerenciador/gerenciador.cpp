@@ -71,7 +71,9 @@ void Executa(TDM& dm, const std::string& sql, const std::function<void(Query&)>&
 }  // namespace
 
 EstadoNFCe EstadoDaLinha(const LinhaNFCe& l) {
-    if (l.INUTILIZADA == 1 || l.CHAVE_NFCE == kLancamentoInutilizacao) return EstadoNFCe::Inutilizada;
+    // A number entered for voiding is voided only once the authority has it (INUTILIZADA).
+    if (l.INUTILIZADA == 1) return EstadoNFCe::Inutilizada;
+    if (l.CHAVE_NFCE == kLancamentoInutilizacao) return EstadoNFCe::Pendente;
     if (l.OFFLINE == 1) return EstadoNFCe::Offline;
     if (l.NFCE_CANCELADA == "S") return EstadoNFCe::Cancelada;
     if (!Vazio(l.NFCE_PROTOCOLO)) return EstadoNFCe::Enviada;

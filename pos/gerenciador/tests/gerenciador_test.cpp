@@ -91,6 +91,12 @@ TEST_F(Gerenciador, FiltrosDoGerenciadorENumeroIgnoraDatas) {
     EXPECT_EQ(codigos(), std::to_string(venda) + " 711 712 ");
     EXPECT_EQ(EstadoDaLinha(g.Lista[1]), EstadoNFCe::Pendente);
     EXPECT_EQ(EstadoDaLinha(g.Lista[2]), EstadoNFCe::Offline);
+    // A number entered for voiding is pending until the authority voids it.
+    gerenciador::LinhaNFCe inutilizacao = g.Lista[1];
+    inutilizacao.CHAVE_NFCE = gerenciador::kLancamentoInutilizacao;
+    EXPECT_EQ(EstadoDaLinha(inutilizacao), EstadoNFCe::Pendente);
+    inutilizacao.INUTILIZADA = 1;
+    EXPECT_EQ(EstadoDaLinha(inutilizacao), EstadoNFCe::Inutilizada);
     g.Filtro = "Emitidas em Contingência";
     g.Filtrar();
     EXPECT_EQ(codigos(), "712 ");
