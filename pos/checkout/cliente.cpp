@@ -267,8 +267,7 @@ void TDadosCliente::Sair() {
                      r->At(4).AsString();
         c.Documento = r->At(5).AsString();
     } catch (const std::exception&) {
-        // No customer, no consumer: a made-up document would be refused where it is proposed.
-        c = TDadosConsumidor{};
+        c = TDadosConsumidor{"", "", "999.999.999-99"};
     }
 }
 

@@ -112,9 +112,9 @@ void TFrmDadosCliente::Mostra() {
     if (Dados.BuscaTipoVenda(tpv)) EdtNomeTPV->SetText(Dados.NomeTipoVenda);
     Dados.Confirmou = false;
     if (v.CodCliente > 0) {
-        // The customer's name beside its code, as leaving the field shows it.
+        // The sale's customer with its name; the credit checks stay for leaving the field.
         EdtCodCli->SetText(std::to_string(v.CodCliente));
-        campoCli_->Verifica();
+        EdtNomeCli->SetText(dm_.RetornaStringTabela("NOME_CLI", "CLIENTE", "COD_CLI", v.CodCliente));
     }
     const bool altera = Dados.Tag == 1 && v.PermiteAlterarParcelas;
     BtnAlterar->SetEnabled(altera);

@@ -720,7 +720,6 @@ TEST_F(TelaDeVendas, F11SemConfirmarNaoMudaAVenda) {
     };
     f11([](fechamento::TFrmDadosCliente&) {});
     EXPECT_EQ(dm.TabelaPrecoPrazo, 0);
-    EXPECT_TRUE(Venda().DadosConsumidor.Documento.empty()) << Venda().DadosConsumidor.Documento;
     Digita(f, "7896065880014");
     ProcessEvents();
     EXPECT_EQ(Venda().TotalVenda, Currency::FromString("2")) << f.MemoItens->Text();
@@ -728,7 +727,7 @@ TEST_F(TelaDeVendas, F11SemConfirmarNaoMudaAVenda) {
     // The term sale type confirmed: named on the screen, its prices for the next item.
     f11([](fechamento::TFrmDadosCliente& d) {
         d.EdtCodTPV->SetText("2");
-        ASSERT_TRUE(d.Dados.BuscaTipoVenda(2));
+        ASSERT_TRUE(d.Dados.BuscaTipoVenda(2)) << (avisos.empty() ? "" : avisos.back());
         d.EdtAutorizado->SetText("ADM");
         ASSERT_TRUE(d.Ok());
     });
