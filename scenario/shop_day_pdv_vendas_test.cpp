@@ -1,7 +1,7 @@
 // The point of sale's own paths on a fresh demo station: a pre-sale with a
 // promotional item brought in whole, F11 left without confirming and the
-// next item at the cash price, and an NFC-e the tax service refuses never
-// offered in contingency.
+// next item at the cash price, an NFC-e the tax service refuses never
+// offered in contingency, and the day's X and Z with an NFC-e cancelled.
 
 #include "scenario/harness.h"
 
@@ -16,7 +16,12 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNao = {
+    {"leituras: a leitura X sem a NFC-e cancelada",
+     "the virtual printer keeps a closed coupon whose NFC-e was cancelled as sold: net 31,90 and Cancelamentos 0,00 "
+     "against the day's 4,00"},
+    {"leituras: a redução Z sem a NFC-e cancelada", "as the X reading: the cancelled NFC-e counted as sold"},
+};
 
 const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
 const char* kVendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
@@ -220,6 +225,107 @@ TEST_F(ShopDay, PdvNFCeRecusadaNaoVaiParaContingencia) {
         Expect(v[0][3] != "1" && v[0][2].empty(),
                "not offline and not authorised: offline " + v[0][3] + ", protocol " + v[0][2] + ", reason " + v[0][4]);
     });
+}
+
+// The station's server: the day's rows are read while the point of sale runs.
+class ShopDayPdvServidor : public ShopDay {
+protected:
+    bool WithServer() const override { return true; }
+};
+
+// The amount at the right of the reading's line that begins so.
+std::string NoDocumento(const std::string& text, const std::string& inicio) {
+    std::smatch m;
+    return std::regex_search(text, m, std::regex(Re(inicio) + " *([\\d.]+,\\d\\d)")) ? m[1].str() : std::string();
+}
+
+// The day's sales not cancelled, as the sales summary adds them.
+double VendidoNoDia(const Station& st) {
+    return Db(Sql(st, "SELECT COALESCE(SUM(TOTAL_VEN), 0) FROM VENDAS WHERE DATA_VEN = CURRENT_DATE AND "
+                      "COALESCE(CANCELADA_VEN, 0) = 0")[0][0]);
+}
+
+// A reading's net sale and cancellations against the day's sales and the cancelled NFC-e.
+void ConfereLeitura(const std::string& t, const std::string& qual, double vendido, double cancelado) {
+    Expect(NoDocumento(t, "Venda Líquida:") == Valor(vendido),
+           qual + "'s net sale " + NoDocumento(t, "Venda Líquida:") + " against the day's " + Valor(vendido) + ":\n" + t);
+    Expect(NoDocumento(t, "Cancelamentos:") == Valor(cancelado),
+           qual + "'s cancellations " + NoDocumento(t, "Cancelamentos:") + " against " + Valor(cancelado));
+}
+
+TEST_F(ShopDayPdvServidor, PdvLeiturasComNFCeCanceladaNoDia) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> pdv;
+    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    const char* kArroz = "7896006711117";
+    const char* kGerenciador = R"(^window [^\n]*\| TfrmGerenciador[^\n]*\[active\])";
+    const char* kDocumento = R"(\| TFrmDocumentoLeitura[^\n]*\[active\])";
+    double cancelado = 0;
+
+    steps.Run("leituras: três vendas em dinheiro", [&] {
+        pdv = std::make_unique<Program>(st, "MVNFCe");
+        AbreOCaixa(*pdv);
+        for (const char* barras : {kAgua, kArroz, kAgua}) {
+            pdv->Keys(std::string(barras) + "{Enter}");
+            Espera(*pdv, "EdtTotalVenda: [1-9]", std::string("the item ") + barras + " on the coupon");
+            PagaEmDinheiro(*pdv);
+            Espera(*pdv, std::string(kVendas) + "[\\s\\S]*EdtTotalVenda: 0,00", "the sale screen, empty");
+        }
+    });
+    steps.Run("leituras: a NFC-e do arroz cancelada no gerenciador", [&] {
+        const Rows v = UltimaVendaCom(st, kArroz);
+        Expect(v.size() == 1 && !v[0][2].empty(), "the rice's sale authorised");
+        cancelado = Db(v[0][1]);
+        pdv->Keys("{F1}");
+        Espera(*pdv, kPrincipal, "the main window");
+        pdv->Click("Movimentos");
+        pdv->Click("Gerenciamento de NFCe");
+        Espera(*pdv, kGerenciador, "the NFC-e manager");
+        pdv->Click("Filtrar");
+        const std::regex linha("DBGrid1 \\[\\d+\\*\\]: ([^|\\n]*\\|){2}\\s*" + v[0][0] + "\\s*\\|");
+        Espera(*pdv, "DBGrid1 \\[\\d+\\*?\\]: ([^|\\n]*\\|){2}\\s*" + v[0][0] + "\\s*\\|", "the rice's sale listed");
+        pdv->Click("DBGrid1");
+        pdv->Keys("{Home}");
+        for (int i = 0; i < 20 && !std::regex_search(pdv->Text(), linha); ++i) pdv->Keys("{Down}");
+        Expect(std::regex_search(pdv->Text(), linha), "the rice's row chosen");
+        pdv->Click("AdvGlowButton5");
+        Mensagens(*pdv, "Label Label1: Justificativa", "the cancellation's justification");
+        pdv->Click("BtnOk");
+        const std::string m = Junta(Mensagens(*pdv, kGerenciador, "the manager after the cancellation"));
+        pdv->Shot("leituras-01-cancelada");
+        const Rows c = Sql(st, "SELECT COALESCE(NFCE_CANCELADA, 'N') FROM VENDAS WHERE COD_VEN = :V", {{"V", v[0][0]}});
+        Expect(c.size() == 1 && c[0][0] == "S", "the rice's NFC-e cancelled:\n" + m);
+        pdv->Click("Fechar o Gerenciador");
+        Espera(*pdv, kPrincipal, "the main window");
+    });
+    steps.Run("leituras: a leitura X sem a NFC-e cancelada", [&] {
+        pdv->Click("Leituras ECF");
+        pdv->Click("Leitura X");
+        Mensagens(*pdv, kDocumento, "the X reading's window");
+        Espera(*pdv, "LEITURA X", "the X reading's document");
+        const std::string t = pdv->Text();
+        pdv->Shot("leituras-02-x");
+        pdv->Click("Fechar");
+        EsperaSumir(*pdv, kDocumento, "the X reading's window");
+        ConfereLeitura(t, "the X", VendidoNoDia(st), cancelado);
+    });
+    steps.Run("leituras: a redução Z sem a NFC-e cancelada", [&] {
+        Espera(*pdv, kPrincipal, "the main window");
+        pdv->Click("Leituras ECF");
+        pdv->Click("Fechamento do Caixa (Redução Z)");
+        Espera(*pdv, R"(\| TFrmFechamento[^\n]*\[active\])", "the cash closing");
+        Espera(*pdv, R"(EdtData: \d\d/\d\d/\d\d)", "the day's date in the cash closing");
+        pdv->Click("BtnOk");
+        Mensagens(*pdv, kDocumento, "the Z reading's window");
+        Espera(*pdv, "REDUÇÃO Z", "the Z reading's document");
+        const std::string t = pdv->Text();
+        pdv->Shot("leituras-03-z");
+        pdv->Click("Fechar");
+        MensagensCom(*pdv, "Fechamento Concluído!");
+        ConfereLeitura(t, "the Z", VendidoNoDia(st), cancelado);
+    });
+    if (pdv) pdv->Stop();
 }
 
 }  // namespace
