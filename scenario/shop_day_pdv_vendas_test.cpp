@@ -16,12 +16,7 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {
-    {"leituras: a leitura X sem a NFC-e cancelada",
-     "the virtual printer keeps a closed coupon whose NFC-e was cancelled as sold: net 31,90 and Cancelamentos 0,00 "
-     "against the day's 4,00"},
-    {"leituras: a redução Z sem a NFC-e cancelada", "as the X reading: the cancelled NFC-e counted as sold"},
-};
+const std::map<std::string, std::string> kAindaNao = {};
 
 const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
 const char* kVendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
@@ -251,6 +246,10 @@ void ConfereLeitura(const std::string& t, const std::string& qual, double vendid
            qual + "'s net sale " + NoDocumento(t, "Venda Líquida:") + " against the day's " + Valor(vendido) + ":\n" + t);
     Expect(NoDocumento(t, "Cancelamentos:") == Valor(cancelado),
            qual + "'s cancellations " + NoDocumento(t, "Cancelamentos:") + " against " + Valor(cancelado));
+    Expect(NoDocumento(t, "01  DINHEIRO") == Valor(vendido), qual + "'s cash " + NoDocumento(t, "01  DINHEIRO"));
+    // The company's CNPJ in the header, not the virtual printer's sample one.
+    Expect(t.find("11.222.333/0001-81") != std::string::npos && t.find("01.234.567/0001-22") == std::string::npos,
+           qual + "'s header with the company's CNPJ:\n" + t);
 }
 
 TEST_F(ShopDayPdvServidor, PdvLeiturasComNFCeCanceladaNoDia) {

@@ -744,6 +744,8 @@ bool TGerenciador::Cancelar() {
     Recarrega();
     Posiciona(linha.COD_VEN);
     if (cancelado) {
+        // The day's readings show it among the cancellations, as the sales do.
+        fiscal_.Impressora().CancelaCupomDaNFCe(linha.COD_VEN);
         Msg(std::to_string(ultimoStatus) + ": " + motivoEvento, "Gerenciador NFCe", "INFO");
         contabil::Estacao e = Estacao();
         contabil::RegistraEvento(e, lib_, linha.COD_VEN, 1, chave,
