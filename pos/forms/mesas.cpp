@@ -1392,6 +1392,7 @@ void LigaContaDaMesa(TVendasCaixa& vendas, ContextoJanelas& dm, std::shared_ptr<
         // Each item at the value the account holds (a service charge too);
         // products kept off the point of sale stay out.
         std::vector<TVendasCaixa::ItemDocumento> itens;
+        bool lidos = true;
         try {
             for (const auto& i : servico().Itens(conta)) {
                 if (i.cancelado || !i.enviaPdv) continue;
@@ -1400,9 +1401,16 @@ void LigaContaDaMesa(TVendasCaixa& vendas, ContextoJanelas& dm, std::shared_ptr<
         } catch (const std::exception& e) {
             if (vendas.Mensagem) vendas.Mensagem(std::string("Erro ao ler os itens da conta: ") + e.what());
             itens.clear();
+            lidos = false;
         }
         EstadoVenda& v = Venda();
         if (v.CodVenda <= 0) return;
+        if (itens.empty() && lidos) {
+            // Nothing to sell: no empty sale is left open (the account may get its receipt without consumption).
+            vendas.CancelaTudo(false);
+            vendas.FecharTela = true;
+            return;
+        }
         // The whole account or none of it: a refused item leaves the account open at its table.
         if (!vendas.VendeItensDocumento(itens, "Conta não importada")) {
             vendas.FecharTela = true;

@@ -202,7 +202,8 @@ void TVendasCaixa::Inicia() {
     } catch (const std::exception&) {
         v.RecadoAtual.clear();
     }
-    if ((v.CodVenda == 0 || v.TotalVenda == Currency()) && Tag == 1) {
+    // An account refused whole (its code cleared) is no account without consumption.
+    if ((v.CodVenda == 0 || v.TotalVenda == Currency()) && Tag == 1 && v.CodContaCliente > 0) {
         std::string semConsumo;
         try {
             semConsumo = util::Trim(
