@@ -1,5 +1,6 @@
 #include "pos/startup.h"
 
+#include "pos/core/consulta.h"
 #include "pos/core/estacao_unica.h"
 #include "pos/core/nfce.h"
 #include "pos/core/sessao.h"
@@ -18,6 +19,7 @@
 #include <common/dialog.h>
 #include <common/direito_usuario.h>
 #include <common/program_shell.h>
+#include <common/text_helpers.h>
 #include <fiscal/paf/chaves.h>
 #include <fiscal/paf/ead.h>
 
@@ -127,6 +129,18 @@ void ConfiguraArquivosFiscais(TDM& dm, devices::ecf::TOrviECFClass& ecf) {
     ecf.ChaveMFD2 = util::Trim(chaves.ReadString("PAF", "ChaveMFD2"));
 }
 
+// The virtual printer stands in for the company's own: its readings carry the
+// company's CNPJ and IE, not the driver's sample ones.
+void IdentificaEmpresaNaImpressoraVirtual(TDM& dm, devices::ecf::TOrviECFVirtualClass& impressora) {
+    const auto r = db::QueryRow(db::Scoped{dm.IBTransaction()}, "select CNPJ_EMP, INSC_EMP from EMPRESA where COD_EMP=:codemp",
+                                {{"codemp", dm.sessao.CodEmp}});
+    if (!r) return;
+    const std::string cnpj = util::Trim((*r)["CNPJ_EMP"].AsString());
+    const std::string mascarado = common::FormataCPFCNPJ(cnpj);
+    impressora.CNPJ = mascarado.empty() ? cnpj : mascarado;
+    impressora.IE = util::Trim((*r)["INSC_EMP"].AsString());
+}
+
 void IniciaImpressora(Programa& p, bool linhaDeComando) {
     TDM& dm = *p.DM;
     dm.sessao.SemECF = true;
@@ -147,6 +161,7 @@ void IniciaImpressora(Programa& p, bool linhaDeComando) {
             p.ECF->SetECFVirtual(p.ECFVirtual.get());
         }
         p.ECF->SetModelo(m);
+        if (p.ECFVirtual) IdentificaEmpresaNaImpressoraVirtual(dm, p.ECFVirtual->ECFVirtualClass());
         // The driver of the model carries the low-paper notice.
         if (p.Fiscal) p.Fiscal->LigaEventos();
         p.ECF->Device().SetPorta(paf.ReadString("ECF", "PORTA"));

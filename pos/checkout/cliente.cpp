@@ -45,7 +45,7 @@ bool TDadosCliente::BuscaTipoVenda(int codTpv) {
         if (achou) {
             CodTipoVenda = codTpv;
             NomeTipoVenda = (*r)["NOME_TPV"].AsString();
-            dm_.TabelaPrecoPrazo = util::Trim((*r)["TABELA_PRECO_TPV"].AsString()) != "N" ? 1 : 0;
+            TabelaPrazo = util::Trim((*r)["TABELA_PRECO_TPV"].AsString()) == "P" ? 1 : 0;
             Plano.QTDPARCELAS_TPV = (*r)["QTDPARCELAS_TPV"].AsInteger();
             Plano.DIASPRIPARC_TPV = (*r)["DIASPRIPARC_TPV"].AsInteger();
             Plano.DIASENTREPARC_TPV = (*r)["DIASENTREPARC_TPV"].AsInteger();
@@ -56,7 +56,7 @@ bool TDadosCliente::BuscaTipoVenda(int codTpv) {
                                    : (*r)["CODIGO_CLASSIFICACAO"].AsInteger();
         }
         if (!achou) {
-            dm_.TabelaPrecoPrazo = 0;
+            TabelaPrazo = 0;
             NomeTipoVenda.clear();
             Mensagem("Tipo de Venda não Cadastrada");
         }
@@ -195,6 +195,8 @@ bool TDadosCliente::Confirma() {
         v.CodTipoVenda = CodTipoVenda;
         v.SaldoCliente = Cliente.Saldo;
         v.CodFormaPagamento = dm_.BuscaFormaPagamento("PR");
+        dm_.TabelaPrecoPrazo = TabelaPrazo;
+        Confirmou = true;
         return true;
     }
     const int cob = dm_.RetornaIntegerTabela("CODIGO_COBRANCA", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp);
@@ -242,6 +244,8 @@ bool TDadosCliente::Confirma() {
             q.ExecSQL();
         }
         scope.Commit();
+        dm_.TabelaPrecoPrazo = TabelaPrazo;
+        Confirmou = true;
         return true;
     } catch (const std::exception& e) {
         Mensagem(std::string("Erro ao gravar as parcelas: ") + e.what());
@@ -250,6 +254,7 @@ bool TDadosCliente::Confirma() {
 }
 
 void TDadosCliente::Sair() {
+    if (Tag == 0 && !Confirmou) return;
     TDadosConsumidor& c = Venda().DadosConsumidor;
     try {
         const auto r = db::QueryRow(db::Scoped{dm_.IBTransaction()},

@@ -56,8 +56,11 @@ public:
     std::string NomeTipoVenda, Autorizado;
     Currency ValorParcelar;
 
-    // Leaving the sale type: false with the message shown when refused.
+    // Leaving the sale type: false with the message shown when refused. Its
+    // price table (`TabelaPrazo`: the term prices when TABELA_PRECO_TPV is
+    // "P", as the data module's TabelaPreco) reaches the sale only on Confirma.
     bool BuscaTipoVenda(int codTpv);
+    int TabelaPrazo = 0;
     // Leaving the customer: false with the message shown when refused (or
     // the window closes: `FechaJanela` then tells so).
     bool BuscaCliente(int codCli);
@@ -72,7 +75,10 @@ public:
     // False (nothing written, the message shown) on failure or when a needed
     // release was not given.
     bool Confirma();
-    // "&sair": the consumer of the coupon from the customer; the checkout may go on.
+    // Confirma succeeded (since the window opened).
+    bool Confirmou = false;
+    // "&sair": the consumer of the coupon from the customer; the checkout may
+    // go on. With Tag 0 and nothing confirmed it changes nothing.
     void Sair();
     // "&Cancelar": the sale's receivables are removed.
     void Cancela();

@@ -5,6 +5,7 @@
 #include "pos/core/consulta.h"
 
 #include <devices/ecf/driver/erros.h>
+#include <devices/ecf/emulated/ecfvirtual.h>
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -188,6 +189,55 @@ std::string TFiscalECF::ContadorRelatorioGerencialECF() {
         if (d.RelatoriosGerenciais().Count() > 0) contador = std::to_string(d.RelatoriosGerenciais()[0]->Contador);
     });
     return contador;
+}
+
+bool TFiscalECF::CancelaCupomDaNFCe(int codVen) {
+    ecf::TOrviECFVirtual* virtual_ = ecf_.ECFVirtual();
+    if (!ImpressoraVirtual() || !virtual_ || !ecf_.Ativo()) return false;
+    ecf::TOrviECFVirtualClass& impressora = virtual_->ECFVirtualClass();
+    try {
+        const db::Scoped leitura{dm_.IBTransaction()};
+        const auto venda = db::QueryRow(leitura,
+                                        "SELECT DATA_VEN, COALESCE(DESCONTO_VEN, 0) AS DESCONTO, COD_CAI FROM VENDAS "
+                                        "WHERE COD_VEN = :VEN AND COD_EMP = :EMP",
+                                        {{"VEN", codVen}, {"EMP", dm_.sessao.CodEmp}});
+        // Another day's coupon went into its own Z already.
+        if (!venda || (*venda)["DATA_VEN"].IsNull() ||
+            std::floor((*venda)["DATA_VEN"].AsDateTime()) != std::floor(ecf_.DataMovimento()))
+            return false;
+        const int caixa = (*venda)["COD_CAI"].IsNull() ? dm_.sessao.CodCaixa : (*venda)["COD_CAI"].AsInteger();
+        ecf::TOrviECFVirtualClassCupom cupom(impressora);
+        // The coupon as the sale sent it: each item at its rate, its discount, the sale's discount and payments.
+        for (const auto& i : db::QueryRows(leitura,
+                                           "SELECT I.COD_PRO, I.QUANT, I.VALOR, COALESCE(I.DESCONTO, 0) AS DESCONTO, "
+                                           "TRIM(X.INDICE_ECF) AS INDICE FROM ITENS_VENDA I JOIN PRODUTO P ON P.COD_PRO = "
+                                           "I.COD_PRO LEFT JOIN INDICE_ECF X ON X.COD_CAI = :CAI AND X.COD_EMP = :EMP AND "
+                                           "X.COD_GRP = P.ICMS_CF_EST WHERE I.COD_VEN = :VEN AND COALESCE(I.CANCELADO, 0) = 0 "
+                                           "ORDER BY I.ORDEM",
+                                           {{"VEN", codVen}, {"CAI", caixa}, {"EMP", dm_.sessao.CodEmp}})) {
+            std::string indice = i["INDICE"].IsNull() ? std::string() : i["INDICE"].AsString();
+            const ecf::TOrviECFAliquota* aliquota = indice.empty() ? nullptr : ecf_.ECF().AchaICMSAliquota(indice);
+            if (!aliquota) return false;  // a rate the printer does not hold: its totals are left as they are
+            auto* item = cupom.VendeItem(i["COD_PRO"].AsString(), "", i["QUANT"].AsCurrency().ToDouble(),
+                                         i["VALOR"].AsCurrency().ToDouble(), "", 0, *aliquota);
+            const double desconto = i["DESCONTO"].AsCurrency().ToDouble();
+            if (item && desconto != 0) cupom.DescAcresItem(*item, -desconto);
+        }
+        if (cupom.Itens.empty()) return false;
+        const Currency desconto = (*venda)["DESCONTO"].AsCurrency();
+        if (desconto > Currency()) cupom.SetDescAcresSubtotal(-desconto);
+        for (const auto& f : db::QueryRows(leitura, "SELECT COD_FORMA, VALOR FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :VEN",
+                                           {{"VEN", codVen}})) {
+            const ecf::TOrviECFFormaPagamento* forma = ecf_.ECF().AchaFPGIndice(dm_.BuscaIndiceForma(f["COD_FORMA"].AsInteger()));
+            if (forma) cupom.EfetuaPagamento(sys::StrToIntDef(forma->Indice, 0), f["VALOR"].AsCurrency().ToDouble(), "");
+        }
+        impressora.CancelaCupomEmitido(cupom);
+        return true;
+    } catch (const std::exception& e) {
+        // The cancellation stands at the authority and in the sales; only the printer's day misses it.
+        dm_.TextoLog("CUPOM DA NFC-e CANCELADA NÃO BAIXADO NA IMPRESSORA VIRTUAL: " + std::string(e.what()));
+        return false;
+    }
 }
 
 int TFiscalECF::CancelaItemECF(int item) {

@@ -48,6 +48,10 @@ public:
     bool SemImpressora() const { return dm_.sessao.ModeloECF >= 99; }
     // The station's virtual printer: it prints no paper.
     bool ImpressoraVirtual() const { return ecf_.Modelo() == devices::ecf::TOrviECFModelo::ecfECFVirtual; }
+    // A sale whose NFC-e was cancelled after its coupon closed: on the virtual printer,
+    // while the sale's day is its day, the day's totals lose that coupon (the X and the Z
+    // show it among the cancellations, as the sales do). False when nothing was changed.
+    bool CancelaCupomDaNFCe(int codVen);
     // The lines of the managerial report opened last, as printed (whole once it is closed).
     std::vector<std::string> RelatorioGerencial;
 

@@ -94,9 +94,12 @@ TFrmDadosClienteECF::TFrmDadosClienteECF(ui::Component* owner, ContextoJanelas& 
     EdtEnd->SetText(dm.RetornaStringTabela("ENDRES_CLI", "CLIENTE", "COD_CLI", v.CodCliente) + " - " +
                     dm.RetornaStringTabela("CIDRES_CLI", "CLIENTE", "COD_CLI", v.CodCliente) + "- " +
                     dm.RetornaStringTabela("ESTRES_CLI", "CLIENTE", "COD_CLI", v.CodCliente));
-    const std::string guardado = v.DadosConsumidor.Documento;
-    EdtCNPJ->SetText(!guardado.empty() ? guardado
-                                       : dm.RetornaStringTabela("CNPJ_CLI", "CLIENTE", "COD_CLI", v.CodCliente));
+    // The mark of no document is never proposed: the window would refuse it as typed.
+    const std::string guardado = v.DadosConsumidor.Documento == kSemDocumento ? std::string() : v.DadosConsumidor.Documento;
+    std::string documento = !guardado.empty() ? guardado
+                                              : util::Trim(dm.RetornaStringTabela("CNPJ_CLI", "CLIENTE", "COD_CLI", v.CodCliente));
+    if (documento == kSemDocumento) documento.clear();
+    EdtCNPJ->SetText(documento);
     TeclasDeNavegacao(true, true);
     Criado();
 }

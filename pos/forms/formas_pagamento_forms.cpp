@@ -34,11 +34,14 @@ bool TFrmFormasPagamento::Escolhe(int linha) {
     if (linha < 0 || linha >= static_cast<int>(Formas.size())) return false;
     const bool prazo = checkout::EscolheTabelaPreco(dm_, Formas[static_cast<std::size_t>(linha)]);
     if (prazo) {
+        const int tabela = dm_.TabelaPrecoPrazo;
         TFrmDadosCliente d(this, dm_);
         d.Dados.Tag = 0;
         d.SemParcelas();
         d.Mostra();
         d.ShowModal();
+        // The payment form chose the term prices: the customer's window does not undo that choice.
+        dm_.TabelaPrecoPrazo = tabela;
     }
     SetModalResult(ui::mrOk);
     return prazo;

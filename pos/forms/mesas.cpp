@@ -1369,20 +1369,18 @@ void TFrmMesas::AtualizaGrades(const mesas::TModeloMesas::Resultado& r) {
 }
 
 namespace {
-// A document item into the sale at its own values (no discount, no promotion).
-int VendeItemConta(TVendasCaixa& vendas, int codPro, const std::string& barras, const std::string& descricao, int codIcms,
-                   const std::string& unidade, Currency valor, Currency quant) {
-    vendas.iCodProduto = codPro;
-    vendas.sCodigoBarra = barras.empty() ? std::to_string(codPro) : barras;
-    vendas.sDescricao = descricao;
-    vendas.iCodGrupo = codIcms;
-    vendas.sUnidade = util::Copy(util::Trim(unidade), 1, 2);
-    vendas.cUnitario = valor;
-    vendas.cQuantidade = quant;
-    vendas.cDesconto = vendas.cDescontoPromocao = Currency();
-    vendas.sTipoDesc = "$";
-    vendas.bPromocao = false;
-    return vendas.VendeItemDocumento();
+// An account's item at its own values (no discount, no promotion).
+TVendasCaixa::ItemDocumento ItemConta(int codPro, const std::string& barras, const std::string& descricao, int codIcms,
+                                      const std::string& unidade, Currency valor, Currency quant) {
+    TVendasCaixa::ItemDocumento i;
+    i.codPro = codPro;
+    i.barras = barras;
+    i.descricao = descricao;
+    i.codIcms = codIcms;
+    i.unidade = unidade;
+    i.valor = valor;
+    i.quant = quant;
+    return i;
 }
 }  // namespace
 
@@ -1393,17 +1391,28 @@ void LigaContaDaMesa(TVendasCaixa& vendas, ContextoJanelas& dm, std::shared_ptr<
     vendas.VendeItensContaCliente = [&vendas, servico](int conta) {
         // Each item at the value the account holds (a service charge too);
         // products kept off the point of sale stay out.
-        int vendidos = 0;
-        for (const auto& i : servico().Itens(conta)) {
-            if (i.cancelado || !i.enviaPdv) continue;
-            if (VendeItemConta(vendas, i.codPro, i.codigoBarras, i.descCupom, i.codIcms, i.unidade, i.valor, i.quant) > 0)
-                ++vendidos;
+        std::vector<TVendasCaixa::ItemDocumento> itens;
+        bool lidos = true;
+        try {
+            for (const auto& i : servico().Itens(conta)) {
+                if (i.cancelado || !i.enviaPdv) continue;
+                itens.push_back(ItemConta(i.codPro, i.codigoBarras, i.descCupom, i.codIcms, i.unidade, i.valor, i.quant));
+            }
+        } catch (const std::exception& e) {
+            if (vendas.Mensagem) vendas.Mensagem(std::string("Erro ao ler os itens da conta: ") + e.what());
+            itens.clear();
+            lidos = false;
         }
         EstadoVenda& v = Venda();
         if (v.CodVenda <= 0) return;
-        if (vendidos == 0) {
-            // Nothing could be sold: no empty sale is left open.
+        if (itens.empty() && lidos) {
+            // Nothing to sell: no empty sale is left open (the account may get its receipt without consumption).
             vendas.CancelaTudo(false);
+            vendas.FecharTela = true;
+            return;
+        }
+        // The whole account or none of it: a refused item leaves the account open at its table.
+        if (!vendas.VendeItensDocumento(itens, "Conta não importada")) {
             vendas.FecharTela = true;
             return;
         }
@@ -1422,13 +1431,23 @@ void LigaContaDaMesa(TVendasCaixa& vendas, ContextoJanelas& dm, std::shared_ptr<
     if (!selecao) return;
     vendas.VendeItensSelecaoContaCliente = [&vendas, selecao] {
         if (vendas.AbreVenda()) return;  // not opened
+        std::vector<TVendasCaixa::ItemDocumento> itens;
+        std::vector<mesas::TItemConta*> escolhidos;
         for (int n = 0; n < selecao->Count(); ++n) {
             mesas::TItemConta& t = selecao->GetItensPedido(n);
             if (!t.Selecionado) continue;
+            t.OrdemCupom = 0;
+            escolhidos.push_back(&t);
             // The coupon prints the product's coupon text, as every other sale does.
-            t.OrdemCupom = VendeItemConta(vendas, t.Cod_pro, t.CodigoBarras, t.DescCupom.empty() ? t.Descricao : t.DescCupom,
-                                          t.CodIcms, t.Unidade, t.Valor, t.QauntEdit);
+            itens.push_back(ItemConta(t.Cod_pro, t.CodigoBarras, t.DescCupom.empty() ? t.Descricao : t.DescCupom, t.CodIcms,
+                                      t.Unidade, t.Valor, t.QauntEdit));
         }
+        std::vector<int> ordens;
+        if (!vendas.VendeItensDocumento(itens, "Itens não importados", &ordens)) {
+            vendas.FecharTela = true;
+            return;
+        }
+        for (std::size_t n = 0; n < escolhidos.size() && n < ordens.size(); ++n) escolhidos[n]->OrdemCupom = ordens[n];
     };
     vendas.ItemCancelado = [selecao](int ordem) {
         if (auto* t = selecao->BuscaItemOrdemCupom(ordem)) t->CanceladoNoCupom = true;

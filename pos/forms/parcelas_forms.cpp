@@ -110,7 +110,12 @@ void TFrmDadosCliente::Mostra() {
     const int tpv = v.CodTipoVenda > 0 ? v.CodTipoVenda : 1;
     EdtCodTPV->SetText(std::to_string(tpv));
     if (Dados.BuscaTipoVenda(tpv)) EdtNomeTPV->SetText(Dados.NomeTipoVenda);
-    if (v.CodCliente > 0) EdtCodCli->SetText(std::to_string(v.CodCliente));
+    Dados.Confirmou = false;
+    if (v.CodCliente > 0) {
+        // The sale's customer with its name; the credit checks stay for leaving the field.
+        EdtCodCli->SetText(std::to_string(v.CodCliente));
+        EdtNomeCli->SetText(dm_.RetornaStringTabela("NOME_CLI", "CLIENTE", "COD_CLI", v.CodCliente));
+    }
     const bool altera = Dados.Tag == 1 && v.PermiteAlterarParcelas;
     BtnAlterar->SetEnabled(altera);
     BtnExclui->SetEnabled(altera);

@@ -512,6 +512,11 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         d.SemParcelas();
         d.Mostra();
         d.ShowModal();
+        // Confirmed, the screen names the customer and the sale type whose prices the next items take.
+        if (d.Dados.Confirmou) {
+            v.info2 = "Cliente : " + d.Dados.Cliente.NOME_CLI;
+            v.info3 = "Tipo venda : " + d.Dados.NomeTipoVenda;
+        }
         Atualiza();
         if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
         break;

@@ -4,6 +4,8 @@
 #include "pos/gerenciador/gerenciador.h"
 #include "pos/core/consulta.h"
 
+#include <common/serie_nfce.h>
+
 #include <platform/cert/stored_secret.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -56,10 +58,23 @@ DadosNFCe TConfigNFCe::Carrega() {
     return d;
 }
 
-void TConfigNFCe::Grava(const DadosNFCe& d, bool caixa) {
+std::string TConfigNFCe::Grava(const DadosNFCe& d, bool caixa) {
     const int emp = dm_.sessao.CodEmp;
     TransactionScope scope(dm_.IBTRServer());
     Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
+    if (caixa) {
+        // As the start checks it: a register of mirror sales only (TP_EMISSAO 2) issues none.
+        q.SetSQL("select COALESCE(TP_EMISSAO, 0) from CAIXA where cod_emp=:cod_emp and cod_cai=:cod_cai");
+        q.ParamByName("cod_emp").SetAsInteger(emp);
+        q.ParamByName("cod_cai").SetAsInteger(dm_.sessao.CodCaixa);
+        q.Open();
+        const bool emite = q.Eof() || q.Fields(0).AsInteger() != 2;
+        q.Close();
+        const common::OutroCaixaDaSerie outro =
+            emite ? common::OutroCaixaNaSerie(dm_.IBTRServer(), emp, dm_.sessao.CodCaixa, d.NFCE_SERIE)
+                  : common::OutroCaixaDaSerie{};
+        if (outro.caixa) return common::TextoSerieEmUso(d.NFCE_SERIE, outro);
+    }
     q.SetSQL("update parametros set NUMERO_SERIE_CERTIFICADO=:SERIE, SENHA_CERTIFICADO=:SENHA, NFCE_ID_TOKEN=:ID, "
              "NFCE_TOKEN=:CSC, NFCE_AMBIENTE=:AMB where cod_emp=:cod_emp");
     q.ParamByName("SERIE").SetAsString(util::Trim(d.NUMERO_SERIE_CERTIFICADO));
@@ -83,6 +98,7 @@ void TConfigNFCe::Grava(const DadosNFCe& d, bool caixa) {
         q.ExecSQL();
     }
     scope.Commit();
+    return {};
 }
 
 std::string TConfigNFCe::ConsultaWebService(const DadosNFCe& d, fiscal::nfe::TOrviNFe& nfce, std::string& tipo) {

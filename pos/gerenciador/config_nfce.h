@@ -30,8 +30,10 @@ public:
     // The company's and the register's row (the secrets opened).
     DadosNFCe Carrega();
     // Saves them, the certificate password and the CSC sealed as the back
-    // office keeps them.
-    void Grava(const DadosNFCe& d, bool caixa);
+    // office keeps them. With `caixa`, a series another register of the
+    // company issues in is refused (the next start would refuse the
+    // register): nothing is written and the refusal is returned; "" once saved.
+    std::string Grava(const DadosNFCe& d, bool caixa);
     // "Consulta WebService": saves, reconfigures the component, asks the
     // service status; the text and its kind ("INFO"/"ERRO").
     std::string ConsultaWebService(const DadosNFCe& d, fiscal::nfe::TOrviNFe& nfce, std::string& tipo);

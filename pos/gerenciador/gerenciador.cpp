@@ -71,7 +71,9 @@ void Executa(TDM& dm, const std::string& sql, const std::function<void(Query&)>&
 }  // namespace
 
 EstadoNFCe EstadoDaLinha(const LinhaNFCe& l) {
-    if (l.INUTILIZADA == 1 || l.CHAVE_NFCE == kLancamentoInutilizacao) return EstadoNFCe::Inutilizada;
+    // A number entered for voiding is voided only once the authority has it (INUTILIZADA).
+    if (l.INUTILIZADA == 1) return EstadoNFCe::Inutilizada;
+    if (l.CHAVE_NFCE == kLancamentoInutilizacao) return EstadoNFCe::Pendente;
     if (l.OFFLINE == 1) return EstadoNFCe::Offline;
     if (l.NFCE_CANCELADA == "S") return EstadoNFCe::Cancelada;
     if (!Vazio(l.NFCE_PROTOCOLO)) return EstadoNFCe::Enviada;
@@ -742,6 +744,8 @@ bool TGerenciador::Cancelar() {
     Recarrega();
     Posiciona(linha.COD_VEN);
     if (cancelado) {
+        // The day's readings show it among the cancellations, as the sales do.
+        fiscal_.Impressora().CancelaCupomDaNFCe(linha.COD_VEN);
         Msg(std::to_string(ultimoStatus) + ": " + motivoEvento, "Gerenciador NFCe", "INFO");
         contabil::Estacao e = Estacao();
         contabil::RegistraEvento(e, lib_, linha.COD_VEN, 1, chave,

@@ -32,13 +32,6 @@ int I(const pdb::Row& r, const char* c) { return static_cast<int>(N(r, c)); }
 
 }  // namespace
 
-struct TDocumentosVenda::Item {
-    int codPro = 0, codIcms = 0, vendedor = 0;
-    std::string barras, descricao, unidade;
-    Currency valor, quant, desconto;
-    bool promocao = false, cancelado = false, semEstoque = false;
-};
-
 void TDocumentosVenda::Liga() {
     v_.AtualizaPreVenda = [this](int, int status) { AtualizaPreVenda(status); };
     v_.AtualizaOrcamento = [this](int status) { AtualizaOrcamento(status); };
@@ -147,8 +140,7 @@ bool TDocumentosVenda::EdtAuxVendaEnter(int tag, const std::string& texto) {
             v.CodPreVenda = 0;
             return false;
         }
-        VendeItensPreVenda();
-        return true;
+        return VendeItensPreVenda();
     }
     long long seq = 0;
     try {
@@ -174,8 +166,7 @@ bool TDocumentosVenda::ImprimeOrcamento(long long sequencia) {
         v.CodOrcamento = 0;
         return false;
     }
-    VendeItensOrcamento();
-    return true;
+    return VendeItensOrcamento();
 }
 
 bool TDocumentosVenda::VendeOrdemServico(long long sequencia) {
@@ -188,14 +179,14 @@ bool TDocumentosVenda::VendeOrdemServico(long long sequencia) {
         v.CodOrdemServico = 0;
         return false;
     }
-    VendeItensOrdemServico();
-    return true;
+    return VendeItensOrdemServico();
 }
 
-void TDocumentosVenda::Vende(const std::string& sql, long long codigo, bool porVendedorDoItem, bool confereEstoque) {
+bool TDocumentosVenda::Vende(const std::string& sql, long long codigo, const std::string& documento,
+                             bool porVendedorDoItem, bool confereEstoque, bool promocaoNoDesconto) {
     // Read whole first: the items' own statements must not run inside this read.
-    std::vector<Item> itens;
-    {
+    std::vector<TVendasCaixa::ItemDocumento> itens;
+    try {
         pdb::Transaction tr(dm_.IBDatabaseServer(), pdb::Isolation::ReadOnlyCommitted);
         TransactionScope s(tr);
         Query q(dm_.IBDatabaseServer(), tr);
@@ -204,65 +195,52 @@ void TDocumentosVenda::Vende(const std::string& sql, long long codigo, bool porV
         if (confereEstoque) q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
         q.Open();
         for (; !q.Eof(); q.Next()) {
-            Item i;
+            TVendasCaixa::ItemDocumento i;
             i.codPro = q.FieldByName("COD_PRO").AsInteger();
             i.codIcms = q.FieldByName("ICMS_CF_EST").AsInteger();
             i.barras = util::Trim(q.FieldByName("CODIGO_BARRA_PRO").AsString());
             i.descricao = util::Trim(q.FieldByName("DESC_CUPOM").AsString());
-            i.unidade = util::Copy(util::Trim(q.FieldByName("UNIDADE").AsString()), 1, 2);
+            i.unidade = q.FieldByName("UNIDADE").AsString();
             i.valor = q.FieldByName("VALOR").AsCurrency();
             i.quant = q.FieldByName("QUANT").AsCurrency();
             i.desconto = q.FieldByName("DESCONTO").AsCurrency();
             i.promocao = util::Trim(q.FieldByName("PRODUTO_PROMOCAO").AsString()) == "S";
             i.cancelado = q.FieldByName("CANCELADO").AsInteger() == 1;
+            // A pre-sale writes a promotion as a discount on the full price.
+            if (promocaoNoDesconto && i.promocao) {
+                const Currency promocao = q.FieldByName("PROMOCAO_PRO").AsCurrency();
+                if (promocao > Currency() && promocao < i.valor) i.promocaoPorUnidade = i.valor - promocao;
+            }
             if (porVendedorDoItem) i.vendedor = q.FieldByName("COD_VEND").AsInteger();
             if (confereEstoque) i.semEstoque = !q.FieldByName("ESTOQUE").IsNull() && q.FieldByName("ESTOQUE").AsCurrency() <= Currency();
             itens.push_back(std::move(i));
         }
         q.Close();
         s.Commit();
+    } catch (const std::exception&) {
+        itens.clear();
     }
-    for (const Item& i : itens) {
-        if (i.semEstoque) {
-            Mostra("Verifique o estoque do produto");
-            continue;
-        }
-        v_.iCodProduto = i.codPro;
-        v_.sCodigoBarra = i.barras.empty() ? std::to_string(i.codPro) : i.barras;
-        v_.sDescricao = i.descricao;
-        v_.iCodGrupo = i.codIcms;
-        v_.sUnidade = i.unidade;
-        v_.cUnitario = i.valor;
-        v_.cQuantidade = i.quant;
-        v_.cDesconto = i.desconto;
-        v_.sTipoDesc = "$";
-        v_.cDescontoPromocao = Currency();
-        v_.bPromocao = i.promocao;
-        if (porVendedorDoItem && i.vendedor > 0) v_.iCodVendedor = i.vendedor;
-        const int ordem = v_.VendeItemDocumento();
-        // An item cancelled in its document is sold and cancelled at once, as it was.
-        if (ordem > 0 && i.cancelado)
-            v_.CancelaItem(std::to_string(ordem), [this] { return TAuthUser{true, dm_.sessao.NomeUsu, dm_.sessao.CodUsu}; });
-    }
+    // Unread or empty, the sale just opened for it goes and the document stays open.
+    return v_.VendeItensDocumento(itens, documento);
 }
 
-void TDocumentosVenda::VendeItensPreVenda() {
-    Vende("SELECT I.COD_PRO, I.QUANT, I.VALOR, I.DESCONTO, I.PRODUTO_PROMOCAO, I.CANCELADO, " + ComProduto("ITENS_PRE_VENDA") +
-              "WHERE I.COD_PRE = :COD ORDER BY I.ORDEM",
-          Venda().CodPreVenda, false, false);
+bool TDocumentosVenda::VendeItensPreVenda() {
+    return Vende("SELECT I.COD_PRO, I.QUANT, I.VALOR, I.DESCONTO, I.PRODUTO_PROMOCAO, I.CANCELADO, P.PROMOCAO_PRO, " +
+                     ComProduto("ITENS_PRE_VENDA") + "WHERE I.COD_PRE = :COD ORDER BY I.ORDEM",
+                 Venda().CodPreVenda, "Pré-venda não importada", false, false, true);
 }
 
-void TDocumentosVenda::VendeItensOrcamento() {
-    Vende("SELECT I.COD_PRO, I.QUANT, I.VALOR, I.DESCONTO, I.PRODUTO_PROMOCAO, I.CANCELADO, "
-          "(SELECT SUM(E.ESTOQUE) FROM ESTOQUE E WHERE E.COD_PRO = I.COD_PRO AND E.COD_EMP = :EMP) AS ESTOQUE, " +
-              ComProduto("ITENS_ORCAMENTO") + "WHERE I.CODIGO = :COD ORDER BY I.ORDEM",
-          Venda().CodOrcamento, false, true);
+bool TDocumentosVenda::VendeItensOrcamento() {
+    return Vende("SELECT I.COD_PRO, I.QUANT, I.VALOR, I.DESCONTO, I.PRODUTO_PROMOCAO, I.CANCELADO, "
+                 "(SELECT SUM(E.ESTOQUE) FROM ESTOQUE E WHERE E.COD_PRO = I.COD_PRO AND E.COD_EMP = :EMP) AS ESTOQUE, " +
+                     ComProduto("ITENS_ORCAMENTO") + "WHERE I.CODIGO = :COD ORDER BY I.ORDEM",
+                 Venda().CodOrcamento, "Orçamento não importado", false, true, false);
 }
 
-void TDocumentosVenda::VendeItensOrdemServico() {
-    Vende("SELECT I.COD_PRO, I.QUANT, I.VALOR, I.DESCONTO, I.PRODUTO_PROMOCAO, I.CANCELADO, I.COD_VEND, " +
-              ComProduto("ITENS_ORDEM_SERVICO") + "WHERE I.CODIGO = :COD ORDER BY I.ORDEM",
-          Venda().CodOrdemServico, true, false);
+bool TDocumentosVenda::VendeItensOrdemServico() {
+    return Vende("SELECT I.COD_PRO, I.QUANT, I.VALOR, I.DESCONTO, I.PRODUTO_PROMOCAO, I.CANCELADO, I.COD_VEND, " +
+                     ComProduto("ITENS_ORDEM_SERVICO") + "WHERE I.CODIGO = :COD ORDER BY I.ORDEM",
+                 Venda().CodOrdemServico, "OS não importada", true, false, false);
 }
 
 void TDocumentosVenda::AtualizaPreVenda(int status) {

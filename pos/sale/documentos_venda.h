@@ -3,8 +3,9 @@
 // password), a budget (by its DAV number) and a service order, read from
 // PRE_VENDA/ITENS_PRE_VENDA, ORCAMENTO/ITENS_ORCAMENTO and
 // ORDEM_SERVICO/ITENS_ORDEM_SERVICO of the station's company; each item
-// goes through the screen's own item path at the document's values, and
-// the document's status is written once the sale is paid (or cancelled).
+// goes through the screen's own item path at the document's values, all
+// of them or none, and the document's status is written once the sale is
+// paid (or cancelled).
 #include "pos/sale/vendas_caixa.h"
 
 #include <platform/db/lookup.h>
@@ -36,17 +37,18 @@ public:
     bool ImprimeOrcamento(long long sequencia);
     bool VendeOrdemServico(long long sequencia);
 
-    void VendeItensPreVenda();
-    void VendeItensOrcamento();
-    void VendeItensOrdemServico();
+    // The document's items, whole or none (TVendasCaixa::VendeItensDocumento).
+    bool VendeItensPreVenda();
+    bool VendeItensOrcamento();
+    bool VendeItensOrdemServico();
 
     void AtualizaPreVenda(int status);
     void AtualizaOrcamento(int status);
     void AtualizaOrdemServico();
 
 private:
-    struct Item;
-    void Vende(const std::string& sql, long long codigo, bool porVendedorDoItem, bool confereEstoque);
+    bool Vende(const std::string& sql, long long codigo, const std::string& documento, bool porVendedorDoItem,
+               bool confereEstoque, bool promocaoNoDesconto);
     void MostraClienteETipo();
     int FormaPagamento(int parcelas);
     // The code (`campoCodigo`) of the document row the select finds, 0 when

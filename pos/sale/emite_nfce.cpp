@@ -33,6 +33,8 @@ namespace {
 constexpr const char* kTitulo = "NFCe";
 constexpr const char* kSefazInacessivel =
     "Não foi possível comunicar com a SEFAZ: o serviço de autorização está fora do ar ou a estação está sem conexão.";
+constexpr const char* kSefazRespostaInvalida =
+    "A SEFAZ respondeu, mas a resposta não pôde ser lida (resposta inválida do serviço de autorização).";
 
 Currency Dois(Currency v) { return v.RoundHalfEven(2); }
 
@@ -610,7 +612,10 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
         const std::string erro = e.what();
         // Unreached, the authority answered nothing: the operator is told so, the log keeps the link's words.
         const bool semResposta = enviando && ws.Enviar.cStat == 0 && ws.Retorno.cStat == 0;
-        const std::string erroMostrado = semResposta ? std::string(kSefazInacessivel) : erro;
+        // Bytes came back but no status could be read from them: the service answered wrongly.
+        const std::string erroMostrado = !semResposta ? erro
+                                         : ws.Respondeu() ? std::string(kSefazRespostaInvalida)
+                                                          : std::string(kSefazInacessivel);
         UltimoErroNFCe = erro;
         dm_.TextoLog("ERRO AO ENVIAR NOTA: " + erro);
         // An answer claiming an authorisation that failed its checks is not the reason to keep.
@@ -630,7 +635,10 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
                             q.ParamByName("venda").SetAsInteger(codVen);
                         });
             if (!reenvio) {
-                if (ws.Retorno.cStat != 0 || nfce_.NotasFiscais.Count() == 0) return online ? false : verificacaoFinal();
+                // Contingency is for a service that cannot be reached: a refusal, in either
+                // mode, is shown with its reason and the sale stays to be mended.
+                if (ws.Retorno.cStat != 0 || RespostaRecusa() || nfce_.NotasFiscais.Count() == 0)
+                    return online ? false : verificacaoFinal();
                 const bool offline = mostrar ? (dm_.Pergunta && dm_.Pergunta("Deseja Imprimir em modo Offline?", kTitulo))
                                              : OfflineSemPerguntar;
                 if (!offline) return false;

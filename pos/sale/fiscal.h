@@ -100,6 +100,7 @@ class TProcedimentosFiscais {
 public:
     TProcedimentosFiscais(ContextoJanelas& dm, TFiscalECF& ecf, fiscal::nfe::TOrviNFe& nfce)
         : dm_(dm), ecf_(ecf), nfce_(nfce), preparadas_(dm.IBDatabaseServer()) {}
+    TFiscalECF& Impressora() { return ecf_; }
 
     int AbreVendaFiscal(int coo, int ccf, int cer, int codCliente, int codVendedor, int codTipoVenda, int cancelada);
     // False when the row was not written (the message was shown).

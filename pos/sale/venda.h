@@ -73,9 +73,10 @@ struct TPagamentoEfetuado {
     std::string TEF_BANDEIRA, TEF_AUT;
 };
 
-// The consumer of the coupon; "999.999.999-99" means no document.
+// The consumer of the coupon; "999.999.999-99" (kSemDocumento) means no document.
+inline constexpr const char* kSemDocumento = "999.999.999-99";
 struct TDadosConsumidor {
-    std::string Nome, Endereco, Documento = "999.999.999-99";
+    std::string Nome, Endereco, Documento = kSemDocumento;
 };
 
 struct EstadoVenda {

@@ -202,7 +202,8 @@ void TVendasCaixa::Inicia() {
     } catch (const std::exception&) {
         v.RecadoAtual.clear();
     }
-    if ((v.CodVenda == 0 || v.TotalVenda == Currency()) && Tag == 1) {
+    // An account refused whole (its code cleared) is no account without consumption.
+    if ((v.CodVenda == 0 || v.TotalVenda == Currency()) && Tag == 1 && v.CodContaCliente > 0) {
         std::string semConsumo;
         try {
             semConsumo = util::Trim(
@@ -785,6 +786,55 @@ int TVendasCaixa::VendeItemDocumento() {
     const std::size_t antes = liquidoItens_.size();
     BuscaIndice();
     return liquidoItens_.size() > antes ? iOrdemItens : 0;
+}
+
+bool TVendasCaixa::VendeItensDocumento(const std::vector<ItemDocumento>& itens, const std::string& documento,
+                                       std::vector<int>* ordens) {
+    if (ordens) ordens->clear();
+    const auto recusa = [&](const std::string& motivo) {
+        EstadoVenda& v = Venda();
+        // Nothing of the document counts as sold: its codes go before the undo.
+        v.CodPreVenda = v.CodOrcamento = v.CodOrdemServico = v.CodContaCliente = 0;
+        if (!ecf_.SemImpressora() && ecf_.EstadoECF() != devices::ecf::TOrviECFEstado::estLivre) ecf_.CancelaCupomECF();
+        if (v.CodVenda > 0) CancelaVenda({true, dm_.sessao.NomeUsu, dm_.sessao.CodUsu});
+        Mostra(documento + ": " + motivo + ". Nada foi vendido e o documento continua em aberto.");
+        return false;
+    };
+    const auto item = [](const ItemDocumento& i) { return "o item " + i.descricao + " foi recusado"; };
+    if (itens.empty()) return recusa("nenhum item a vender");
+    for (const ItemDocumento& i : itens)
+        if (i.semEstoque && !i.cancelado) {
+            Mostra("Verifique o estoque do produto");
+            return recusa(item(i));
+        }
+    for (const ItemDocumento& i : itens) {
+        iCodProduto = i.codPro;
+        sCodigoBarra = i.barras.empty() ? std::to_string(i.codPro) : i.barras;
+        sDescricao = i.descricao;
+        iCodGrupo = i.codIcms;
+        sUnidade = util::Copy(util::Trim(i.unidade), 1, 2);
+        cUnitario = i.valor;
+        cQuantidade = i.quant;
+        // The promotion goes as the sale screen's own promotional reduction, so
+        // only the operator's part meets the discount limit; the item's whole
+        // discount stays the document's.
+        const Currency reducao = venda::ReducaoPromocional(i.promocaoPorUnidade, i.quant);
+        const bool comPromocao = reducao > Currency() && reducao - i.desconto < Currency::FromRaw(Currency::kScale / 100);
+        cDescontoPromocao = comPromocao ? i.promocaoPorUnidade : Currency();
+        cDesconto = comPromocao ? i.desconto - reducao : i.desconto;
+        sTipoDesc = "$";
+        bPromocao = i.promocao;
+        if (i.vendedor > 0) iCodVendedor = i.vendedor;
+        const int ordem = VendeItemDocumento();
+        cDescontoPromocao = Currency();
+        if (ordem <= 0) return recusa(item(i));
+        if (ordens) ordens->push_back(ordem);
+        // An item cancelled in its document is sold and cancelled at once, as it was.
+        if (i.cancelado &&
+            !CancelaItem(std::to_string(ordem), [this] { return TAuthUser{true, dm_.sessao.NomeUsu, dm_.sessao.CodUsu}; }))
+            return recusa(item(i));
+    }
+    return true;
 }
 
 bool TVendasCaixa::PreparaItem() {

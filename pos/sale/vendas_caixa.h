@@ -89,6 +89,24 @@ public:
     // A loaded document's item (the item fields set by the caller): its
     // order in the sale, 0 when it was not sold.
     int VendeItemDocumento();
+    // An item of a pre-sale, budget, service order or account at the
+    // document's values; `promocaoPorUnidade` is the product's promotional
+    // reduction a unit that `desconto` holds (a pre-sale's), not an
+    // operator's discount.
+    struct ItemDocumento {
+        int codPro = 0, codIcms = 0, vendedor = 0;
+        std::string barras, descricao, unidade;
+        Currency valor, quant, desconto, promocaoPorUnidade;
+        bool promocao = false, cancelado = false, semEstoque = false;
+    };
+    // A document's items into the open sale, whole or not at all: on the
+    // first item refused the sale is undone (the coupon and the sale row
+    // cancelled, the document left open as it was), "`documento`: the
+    // reason..." shown and false returned. The document's codes on the
+    // sale state are cleared first, so nothing marks it sold. `ordens`, when
+    // given, gets each item's order in the sale.
+    bool VendeItensDocumento(const std::vector<ItemDocumento>& itens, const std::string& documento,
+                             std::vector<int>* ordens = nullptr);
 
     // F9: the refusal text, or nothing when the item-cancel form may open.
     std::optional<std::string> VerificaCancelaItem();

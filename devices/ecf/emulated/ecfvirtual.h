@@ -237,6 +237,10 @@ class TOrviECFVirtualClass : public TOrviECFClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
+  // A coupon of the day, closed earlier, whose document was cancelled since (an NFC-e
+  // cancelled at the authority): the day's totals lose it as a cancelled coupon's,
+  // without a document of its own. `cupom` is that coupon as it was sold.
+  void CancelaCupomEmitido(TOrviECFVirtualClassCupom& cupom);
   void CancelaItemVendido(int numItem) override;
   void CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) override;
 
@@ -288,6 +292,8 @@ class TOrviECFVirtualClass : public TOrviECFClass {
   virtual void FechaCupomVirtual(const std::string&, int) {}
   virtual void VerificaPodeCancelarCupom(int numCOOCancelar);
   virtual void CancelaCupomVirtual() {}
+  // The day's totals without the coupon: open (cancelled before its end), closed, or non-fiscal.
+  void BaixaCupom(const TOrviECFVirtualClassCupom& c, bool aberto, bool naoFiscal);
   virtual void LeituraXVirtual() {}
   virtual void ReducaoZVirtual(TDateTime) {}
   virtual void GetEstadoVirtual() {}

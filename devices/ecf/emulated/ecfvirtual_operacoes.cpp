@@ -536,60 +536,72 @@ void TOrviECFVirtualClass::CancelaCupom(int numCOOCancelar) {
     int coo = numCOO_;
     CancelaCupomVirtual();
     if (numCOO_ != coo) aberto = false;
-    double sICMS = c.SubtotalICMS.ToDouble(), sISSQN = c.SubtotalISSQN.ToDouble();
-    double dICMS = c.DescAcresSubtotalICMS.ToDouble(), dISSQN = c.DescAcresSubtotalISSQN.ToDouble();
-    if (c.DescAcresSubtotal() < Currency()) {
-      totalDescontosICMS_ = Piso(totalDescontosICMS_ - std::fabs(dICMS));
-      totalDescontosISSQN_ = Piso(totalDescontosISSQN_ - std::fabs(dISSQN));
-      sICMS += std::fabs(dICMS);
-      sISSQN += std::fabs(dISSQN);
-    } else {
-      totalAcrescimosICMS_ = Piso(totalAcrescimosICMS_ - dICMS);
-      totalAcrescimosISSQN_ = Piso(totalAcrescimosISSQN_ - dISSQN);
-    }
-    auto baixa = [&](int aliqPos, double valor) {
-      if (aliqPos < 0 || aliqPos >= Aliquotas().Count()) return;
-      TOrviECFAliquota& a = *Aliquotas()[aliqPos];
-      a.Total = Piso(Round2(a.Total - valor));
-    };
-    for (const auto& row : c.Aliquotas) baixa(row->AliqPos, row->TotalLiquido());
-    for (const auto& item : c.Itens) {
-      if (item->Qtd <= 0) continue;
-      if (c.Aliquotas.empty()) baixa(item->AliqPos, item->TotalLiquido());
-      char tipo = TipoDaAliquota(item->AliqPos);
-      if (item->DescAcres < 0) {
-        Descontos(tipo) = Piso(Descontos(tipo) + item->DescAcres);
-        (tipo == 'S' ? sISSQN : sICMS) += std::fabs(item->DescAcres);
-      } else if (item->DescAcres > 0) {
-        Acrescimos(tipo) = Piso(Acrescimos(tipo) - item->DescAcres);
-      }
-    }
-    if (naoFiscal) {
-      ++cnfCancelados_;
-      cnfCanceladosTotal_ += sICMS + sISSQN;
-    } else if (aberto) {
-      ++cuponsCanceladosEmAberto_;
-      cuponsCanceladosEmAbertoTotalICMS_ += sICMS;
-      cuponsCanceladosEmAbertoTotalISSQN_ += sISSQN;
-    } else {
-      ++cuponsCancelados_;
-      cuponsCanceladosTotalICMS_ += sICMS;
-      cuponsCanceladosTotalISSQN_ += sISSQN;
-    }
-    for (const auto& p : c.Pagamentos)
-      if (p->PosFPG >= 0 && p->PosFPG < FormasPagamento().Count()) {
-        TOrviECFFormaPagamento& f = *FormasPagamento()[p->PosFPG];
-        f.Total = Piso(Round2(f.Total - p->ValorPago));
-      }
-    for (const auto& l : c.CNF)
-      if (l->PosCNF >= 0 && l->PosCNF < ComprovantesNaoFiscais().Count()) {
-        TOrviECFComprovanteNaoFiscal& t = *ComprovantesNaoFiscais()[l->PosCNF];
-        t.Total = Piso(Round2(t.Total - l->Valor));
-      }
+    BaixaCupom(c, aberto, naoFiscal);
     c.Clear();
     SetEstadoECFVirtual(TOrviECFEstado::estLivre);
     GravaArqINI();
   });
+}
+
+void TOrviECFVirtualClass::CancelaCupomEmitido(TOrviECFVirtualClassCupom& cupom) {
+  Log("CancelaCupomEmitido");
+  Protegido([&] {
+    BaixaCupom(cupom, false, false);
+    GravaArqINI();
+  });
+}
+
+void TOrviECFVirtualClass::BaixaCupom(const TOrviECFVirtualClassCupom& c, bool aberto, bool naoFiscal) {
+  double sICMS = c.SubtotalICMS.ToDouble(), sISSQN = c.SubtotalISSQN.ToDouble();
+  double dICMS = c.DescAcresSubtotalICMS.ToDouble(), dISSQN = c.DescAcresSubtotalISSQN.ToDouble();
+  if (c.DescAcresSubtotal() < Currency()) {
+    totalDescontosICMS_ = Piso(totalDescontosICMS_ - std::fabs(dICMS));
+    totalDescontosISSQN_ = Piso(totalDescontosISSQN_ - std::fabs(dISSQN));
+    sICMS += std::fabs(dICMS);
+    sISSQN += std::fabs(dISSQN);
+  } else {
+    totalAcrescimosICMS_ = Piso(totalAcrescimosICMS_ - dICMS);
+    totalAcrescimosISSQN_ = Piso(totalAcrescimosISSQN_ - dISSQN);
+  }
+  auto baixa = [&](int aliqPos, double valor) {
+    if (aliqPos < 0 || aliqPos >= Aliquotas().Count()) return;
+    TOrviECFAliquota& a = *Aliquotas()[aliqPos];
+    a.Total = Piso(Round2(a.Total - valor));
+  };
+  for (const auto& row : c.Aliquotas) baixa(row->AliqPos, row->TotalLiquido());
+  for (const auto& item : c.Itens) {
+    if (item->Qtd <= 0) continue;
+    if (c.Aliquotas.empty()) baixa(item->AliqPos, item->TotalLiquido());
+    char tipo = TipoDaAliquota(item->AliqPos);
+    if (item->DescAcres < 0) {
+      Descontos(tipo) = Piso(Descontos(tipo) + item->DescAcres);
+      (tipo == 'S' ? sISSQN : sICMS) += std::fabs(item->DescAcres);
+    } else if (item->DescAcres > 0) {
+      Acrescimos(tipo) = Piso(Acrescimos(tipo) - item->DescAcres);
+    }
+  }
+  if (naoFiscal) {
+    ++cnfCancelados_;
+    cnfCanceladosTotal_ += sICMS + sISSQN;
+  } else if (aberto) {
+    ++cuponsCanceladosEmAberto_;
+    cuponsCanceladosEmAbertoTotalICMS_ += sICMS;
+    cuponsCanceladosEmAbertoTotalISSQN_ += sISSQN;
+  } else {
+    ++cuponsCancelados_;
+    cuponsCanceladosTotalICMS_ += sICMS;
+    cuponsCanceladosTotalISSQN_ += sISSQN;
+  }
+  for (const auto& p : c.Pagamentos)
+    if (p->PosFPG >= 0 && p->PosFPG < FormasPagamento().Count()) {
+      TOrviECFFormaPagamento& f = *FormasPagamento()[p->PosFPG];
+      f.Total = Piso(Round2(f.Total - p->ValorPago));
+    }
+  for (const auto& l : c.CNF)
+    if (l->PosCNF >= 0 && l->PosCNF < ComprovantesNaoFiscais().Count()) {
+      TOrviECFComprovanteNaoFiscal& t = *ComprovantesNaoFiscais()[l->PosCNF];
+      t.Total = Piso(Round2(t.Total - l->Valor));
+    }
 }
 
 // ---- non-fiscal --------------------------------------------------------------------

@@ -272,6 +272,43 @@ TEST_F(VirtualTest, ItemDiscountsAndCancellations) {
   EXPECT_THROW(ecf().CancelaCupom(0), EOrviECFErro);  // nothing left to cancel
 }
 
+TEST_F(VirtualTest, ACouponCancelledAfterItClosedLeavesTheDaysTotals) {
+  ecf().Ativar();
+  ecf().ProgramaAliquota(18, 'T', "");
+  TOrviECFAliquota* aliquota = ecf().AchaICMSAliquota(18, 'T');
+  ASSERT_NE(aliquota, nullptr);
+  const std::string indice = aliquota->Indice;
+  // 11,00 less 1,00, then 8,00.
+  for (const auto& [preco, desconto] : {std::pair{11.0, 1.0}, std::pair{8.0, 0.0}}) {
+    const double total = preco - desconto;
+    ecf().AbreCupom();
+    ecf().VendeItem("1", "ITEM", indice, 1, preco, desconto, "UN", "$", "D", 0);
+    ecf().SubtotalizaCupom(0, "");
+    ecf().EfetuaPagamento("01", total, "", false, 0);
+    ecf().FechaCupom("", 0);
+  }
+  const std::string coo = ecf().GetNumCupom();
+  ASSERT_DOUBLE_EQ(ecf().GetTotalDescontos(), 1.0);
+  // The first coupon as it was sold (its document cancelled since).
+  const double antes = aliquota->Total;
+  TOrviECFVirtualClassCupom c(ecf());
+  auto* item = c.VendeItem("1", "ITEM", 1, 11, "UN", 0, *aliquota);
+  c.DescAcresItem(*item, -1);
+  c.EfetuaPagamento(1, 10, "");
+  ecf().CancelaCupomEmitido(c);
+  EXPECT_DOUBLE_EQ(ecf().GetTotalCancelamentos(), 11.0);
+  EXPECT_DOUBLE_EQ(ecf().GetTotalDescontos(), 0.0);
+  EXPECT_DOUBLE_EQ(ecf().FormasPagamento()[1]->Total, 8.0);
+  EXPECT_DOUBLE_EQ(aliquota->Total, antes - 10.0);
+  EXPECT_EQ(ecf().GetNumCupom(), coo);  // no document of its own
+  // The state file keeps it, and the last coupon can still be cancelled as before.
+  ecf().LeArqINI();
+  EXPECT_DOUBLE_EQ(ecf().GetTotalCancelamentos(), 11.0);
+  ecf().CancelaCupom(0);
+  EXPECT_DOUBLE_EQ(ecf().GetTotalCancelamentos(), 19.0);
+  EXPECT_DOUBLE_EQ(ecf().FormasPagamento()[1]->Total, 0.0);
+}
+
 TEST_F(VirtualTest, ZBlocksTheDayAndXReopensTheNext) {
   ecf().Ativar();
   Venda(10);

@@ -494,6 +494,9 @@ class TWebServices {
   TDistribuicaoDFe DistribuicaoDFe;
   TNFeEnvioWebService EnvioWebService;
   bool Envia(const std::string& lote, bool sincrono = false, bool zipado = false);
+  // The last Envia got an answer back from the service, readable or not: a
+  // failure without a status then is a wrong answer, not a service out of reach.
+  bool Respondeu() const { return !Enviar.RetornoWS().empty() || !Retorno.RetornoWS().empty(); }
   void Inutiliza(const std::string& cnpj, const std::string& justificativa, int ano, int modelo, int serie,
                  int numeroInicial, int numeroFinal);
 

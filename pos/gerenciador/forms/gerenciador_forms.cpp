@@ -980,7 +980,12 @@ TfrmConfigNFCe::TfrmConfigNFCe(ui::Component* owner)
     RzDBComboBox1->Items().Add("Produção");
     RzDBComboBox1->Items().Add("Homologação");
     Confirmar = Botao(this, this, "Confirmar", "Confirmar", 290, 246, 130, 40, [this] {
-        config_->Grava(Dados(), true);
+        // A series another register uses is refused here, not at the next start.
+        if (const std::string recusa = config_->Grava(Dados(), true); !recusa.empty()) {
+            common::MensagemDialogo(recusa, "Configuração NFCe", "ERRO");
+            if (edtNFCE_SERIE->CanFocus()) edtNFCE_SERIE->SetFocus();
+            return;
+        }
         SetModalResult(ui::mrOk);
     });
     Criado();

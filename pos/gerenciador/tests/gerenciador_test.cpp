@@ -4,6 +4,7 @@
 #include "pos/gerenciador/senhas.h"
 #include "pos/gerenciador/tests/fixture.h"
 
+#include <common/serie_nfce.h>
 #include <platform/sys/datetime.h>
 
 namespace pos {
@@ -90,6 +91,12 @@ TEST_F(Gerenciador, FiltrosDoGerenciadorENumeroIgnoraDatas) {
     EXPECT_EQ(codigos(), std::to_string(venda) + " 711 712 ");
     EXPECT_EQ(EstadoDaLinha(g.Lista[1]), EstadoNFCe::Pendente);
     EXPECT_EQ(EstadoDaLinha(g.Lista[2]), EstadoNFCe::Offline);
+    // A number entered for voiding is pending until the authority voids it.
+    gerenciador::LinhaNFCe inutilizacao = g.Lista[1];
+    inutilizacao.CHAVE_NFCE = gerenciador::kLancamentoInutilizacao;
+    EXPECT_EQ(EstadoDaLinha(inutilizacao), EstadoNFCe::Pendente);
+    inutilizacao.INUTILIZADA = 1;
+    EXPECT_EQ(EstadoDaLinha(inutilizacao), EstadoNFCe::Inutilizada);
     g.Filtro = "Emitidas em Contingência";
     g.Filtrar();
     EXPECT_EQ(codigos(), "712 ");
@@ -288,10 +295,21 @@ TEST_F(Gerenciador, ConfiguracaoDoCertificadoGuardaSelaEConsultaOServico) {
     EXPECT_EQ(guardada.rfind("v2:", 0), 0u);
     EXPECT_EQ(guardada.find("senha-do-pfx"), std::string::npos);
     EXPECT_EQ(guardada.find("CSC-SECRETO"), std::string::npos);
+    // A series another register of the company issues in is refused, nothing written;
+    // the start would refuse the register with the same words.
+    Sql({"UPDATE OR INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI, NFCE_SERIE) VALUES (2, 1, 'CAIXA DOIS', 4) "
+         "MATCHING (COD_CAI, COD_EMP)"});
     d.NFCE_SERIE = 4;
     d.NFCE_NUMERO = 77;
     d.NFCE_AMBIENTE = 1;
-    c.Grava(d, true);
+    const std::string antes = Um("SELECT COALESCE(NFCE_SERIE, 0) || '/' || COALESCE(NFCE_NUMERO, 0) FROM CAIXA "
+                                 "WHERE COD_EMP = 1 AND COD_CAI = " + std::to_string(dm.sessao.CodCaixa));
+    EXPECT_EQ(c.Grava(d, true), common::TextoSerieEmUso(4, {2, "CAIXA DOIS"}));
+    EXPECT_EQ(Um("SELECT COALESCE(NFCE_SERIE, 0) || '/' || COALESCE(NFCE_NUMERO, 0) FROM CAIXA WHERE COD_EMP = 1 AND "
+                 "COD_CAI = " + std::to_string(dm.sessao.CodCaixa)),
+              antes);
+    Sql({"UPDATE CAIXA SET NFCE_SERIE = 5 WHERE COD_EMP = 1 AND COD_CAI = 2"});
+    EXPECT_EQ(c.Grava(d, true), "");
     const gerenciador::DadosNFCe lido = c.Carrega();
     EXPECT_EQ(lido.SENHA_CERTIFICADO, "senha-do-pfx");
     EXPECT_EQ(lido.NFCE_TOKEN, "CSC-SECRETO");

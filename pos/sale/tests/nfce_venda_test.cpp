@@ -289,6 +289,54 @@ TEST_F(NFCeVenda, DuplicidadePulaParaOProximoNumero) {
     EXPECT_TRUE(sim->Autorizada(Venda_("CHAVE_NFCE", venda)));
 }
 
+TEST_F(NFCeVenda, RecusaNaoVaiParaContingenciaERespostaIlegivelNaoEServicoForaDoAr) {
+    // A refusal is shown with its reason and never offered offline; the sale keeps no
+    // offline mark and stays to be mended.
+    for (const auto& [cStat, motivo] : {std::pair{209, "Rejeição: IE do emitente inválida"},
+                                        std::pair{778, "Rejeição: Informado NCM inexistente [nItem:3]"}}) {
+        SCOPED_TRACE(cStat);
+        Venda() = EstadoVenda{};
+        const int venda = VendaDeTresItens();
+        platform::net::testing::SoapTestServer autoridade;
+        Recusa(autoridade, cStat, motivo);
+        perguntas.clear();
+        avisos.clear();
+        mensagens.clear();
+        dm.Pergunta = [this](const std::string& t, const std::string&) {
+            perguntas.push_back(t);
+            return true;  // a yes to contingency, were it asked
+        };
+        EXPECT_FALSE(fiscal->EmiteNFCe(true, venda, false, nullptr, false));
+        EXPECT_TRUE(perguntas.empty()) << perguntas.front();
+        EXPECT_EQ(Venda_("COALESCE(OFFLINE, 0) || '/' || COALESCE(NFCE_PROTOCOLO, '')", venda), "0/");
+        EXPECT_EQ(danfces, 0);
+        EXPECT_NE(Avisos().find(motivo), std::string::npos) << Avisos();
+        Sql({"UPDATE VENDAS SET CANCELADA_VEN = 1 WHERE COD_VEN = " + std::to_string(venda)});
+    }
+
+    // Bytes that carry no answer: the service answered wrongly, it was not out of reach.
+    Venda() = EstadoVenda{};
+    const int venda = VendaDeTresItens();
+    platform::net::testing::SoapTestServer autoridade;
+    platform::net::testing::SoapRule regra;
+    regra.responder = [](const platform::net::testing::ReceivedRequest&, int& status) {
+        status = 200;
+        return std::string("<html><body>Manutenção</body></html>");
+    };
+    autoridade.addRule(regra);
+    std::vector<std::string> tabela = sim->TabelaServicos();
+    for (std::string& l : tabela)
+        l = platform::util::StringReplace(l, sim->URL(), autoridade.url(""), platform::util::rfReplaceAll);
+    Servicos(tabela);
+    avisos.clear();
+    mensagens.clear();
+    dm.Pergunta = [](const std::string&, const std::string&) { return false; };
+    EXPECT_FALSE(fiscal->EmiteNFCe(true, venda, false, nullptr, false));
+    const std::string mostrado = Avisos();
+    EXPECT_NE(mostrado.find("A SEFAZ respondeu, mas a resposta não pôde ser lida"), std::string::npos) << mostrado;
+    EXPECT_EQ(mostrado.find("fora do ar"), std::string::npos) << mostrado;
+}
+
 TEST_F(NFCeVenda, PulosDeNumeracaoTemLimite) {
     // An authority that calls every number a duplicate and a cashier who always skips:
     // the skips stop at the limit and the sale keeps no number.

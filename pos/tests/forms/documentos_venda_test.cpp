@@ -1,7 +1,9 @@
 // The sale screen sells a pre-sale, a budget and a service order whole,
 // through its DAV panel, on a database made from db/: cancelled items sold
-// and cancelled, a budget item without stock skipped, other companies' and
-// closed documents not found, and the documents' status once sold.
+// and cancelled, a promotion as the sale screen's own, a document with an
+// item refused (no stock, a discount over the limit) refused whole and left
+// open, other companies' and closed documents not found, and the
+// documents' status once sold.
 #include "pos/forms/itens_venda.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/demo_venda.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 namespace pos {
 namespace {
@@ -116,7 +119,8 @@ TEST_F(DocumentosNaVenda, PreVendaOrcamentoEOrdemDeServico) {
     ASSERT_TRUE(f.Venda_.CancelaTudo(false));
     EXPECT_EQ(Int("SELECT STATUS_PRE FROM PRE_VENDA WHERE COD_PRE = 10"), 2);
 
-    // A printed budget (status 3) is sold; the item without stock is skipped.
+    // A printed budget (status 3) with an item without stock is refused whole
+    // and stays open; with the stock back it is sold whole.
     Sql("INSERT INTO ORCAMENTO (CODIGO, SEQUENCIA_DAV, COD_EMP, STATUS, COD_CLI, COD_VEND) VALUES (20, 5, 1, 3, 1, 1)");
     Sql("INSERT INTO ORCAMENTO (CODIGO, SEQUENCIA_DAV, COD_EMP, STATUS) VALUES (21, 6, 1, 1)");
     Sql("INSERT INTO ITENS_ORCAMENTO (CODIGO, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR) VALUES (20, 1, " + P(a) + ", 1, 1, 10)");
@@ -126,9 +130,18 @@ TEST_F(DocumentosNaVenda, PreVendaOrcamentoEOrdemDeServico) {
     avisos.clear();
     Carrega(f, 'O', "6");  // taken by a sale already
     Carrega(f, 'O', "5");
-    EXPECT_EQ(avisos, (std::vector<std::string>{"Orçamento não encontrado", "Verifique o estoque do produto"}));
+    ASSERT_EQ(avisos.size(), 3u);
+    EXPECT_EQ(avisos[1], "Verifique o estoque do produto");
+    EXPECT_EQ(avisos[2], "Orçamento não importado: o item AGUA MINERAL 500ML foi recusado. Nada foi vendido e o "
+                         "documento continua em aberto.");
+    EXPECT_EQ(Venda().CodOrcamento, 0);
+    EXPECT_EQ(Venda().CodVenda, 0);
+    EXPECT_EQ(Int("SELECT STATUS FROM ORCAMENTO WHERE CODIGO = 20"), 3);
+    EXPECT_TRUE(f.PanelAuxVenda->Visible());
+    Sql("UPDATE ESTOQUE SET ESTOQUE = 5 WHERE COD_PRO = " + P(b));
+    Carrega(f, 'O', "5");
     EXPECT_EQ(Venda().CodOrcamento, 20);
-    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("10"));
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("15"));
     // What the paid checkout writes at its "ORCAMENTO" step.
     Venda().CooVenda = 123;
     f.Venda_.AtualizaOrcamento(1);
@@ -145,6 +158,56 @@ TEST_F(DocumentosNaVenda, PreVendaOrcamentoEOrdemDeServico) {
     f.Venda_.AtualizaOrdemServico();
     EXPECT_EQ(Int("SELECT COUNT(*) FROM ORDEM_SERVICO WHERE DATA_FECHAMENTO IS NOT NULL AND CODIGO = 30"), 1);
     EXPECT_FALSE(f.Documentos.VendeOrdemServico(9));  // a sale is open
+    f.Hide();
+}
+
+TEST_F(DocumentosNaVenda, PreVendaComPromocaoVendidaInteiraOuRecusadaInteira) {
+    const int cola = static_cast<int>(Int("SELECT COD_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = '7894900011517'"));
+    ASSERT_GT(cola, 0);
+    ASSERT_EQ(Int("SELECT DESCONTO_MAXIMO_VENDA FROM PARAMETROS WHERE COD_EMP = 1"), 10);
+    // As the pre-sale window writes them: the cola's promotion (4,50 to 3,99) as a
+    // discount on its full price, the water at 2,00; the second pre-sale adds 0,80
+    // of the operator's own on the water, over the 10 % limit.
+    for (const auto& [cod, senha, descontoAgua] : {std::tuple{40, "PROMO1", "0"}, std::tuple{41, "PROMO2", "0.80"}}) {
+        Sql("INSERT INTO PRE_VENDA (COD_PRE, COD_EMP, STATUS_PRE, SENHA_FECHAR_VENDA, COD_CLI, COD_VEND) VALUES (" +
+            P(cod) + ", 1, 0, '" + senha + "', 1, 1)");
+        Sql("INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, PRODUTO_PROMOCAO, "
+            "CANCELADO) VALUES (" + P(cod) + ", 1, " + P(cola) + ", 1, 2, 4.50, 1.02, 'S', 0)");
+        Sql("INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, PRODUTO_PROMOCAO, "
+            "CANCELADO) VALUES (" + P(cod) + ", 2, " + P(b) + ", 1, 1, 2, " + descontoAgua + ", 'N', 0)");
+    }
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+
+    const auto vendas = Int("SELECT COUNT(*) FROM VENDAS WHERE COALESCE(CANCELADA_VEN, 0) = 0");
+    Carrega(f, 'P', "PROMO2");
+    ASSERT_EQ(avisos.size(), 2u);
+    EXPECT_EQ(avisos[0], "Desconto Máximo: 10,00%");
+    EXPECT_EQ(avisos[1], "Pré-venda não importada: o item AGUA MINERAL 500ML foi recusado. Nada foi vendido e o "
+                         "documento continua em aberto.");
+    EXPECT_EQ(Venda().CodVenda, 0);
+    EXPECT_EQ(Venda().CodPreVenda, 0);
+    EXPECT_TRUE(f.Venda_.SemDocumento());
+    EXPECT_EQ(Int("SELECT STATUS_PRE FROM PRE_VENDA WHERE COD_PRE = 41"), 0);
+    // The sale opened for it is cancelled, its cola back in stock.
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM VENDAS WHERE COALESCE(CANCELADA_VEN, 0) = 0"), vendas);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_VENDA I JOIN VENDAS V ON V.COD_VEN = I.COD_VEN WHERE "
+                  "COALESCE(V.CANCELADA_VEN, 0) = 0 AND I.COD_PRO = " + P(cola)),
+              0);
+
+    avisos.clear();
+    Carrega(f, 'P', "PROMO1");
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    EXPECT_EQ(Venda().CodPreVenda, 40);
+    // 2 × 3,99 + 2,00, as the sale screen sells the cola.
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("9.98")) << f.MemoItens->Text();
+    EXPECT_NE(f.MemoItens->Text().find("Pp REFRIGERANTE"), std::string::npos) << f.MemoItens->Text();
+    EXPECT_EQ(Int("SELECT SUM(DESCONTO * 100) FROM ITENS_VENDA WHERE COD_VEN = " + P(Venda().CodVenda)), 102);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_VENDA WHERE PRODUTO_PROMOCAO = 'S' AND COD_VEN = " + P(Venda().CodVenda)), 1);
+    ASSERT_TRUE(f.Venda_.CancelaTudo(false));
     f.Hide();
 }
 

@@ -484,11 +484,14 @@ TEST_F(Fechamento, ConsultaDeClienteEConsumidorDoCupom) {
     EXPECT_EQ(codigo.Text(), "1");
     EXPECT_EQ(nome.Text(), "CONSUMIDOR FINAL");
 
-    // The consumer of the coupon: a document that is no CPF or CNPJ is refused.
+    // The consumer of the coupon: the coupon's mark of no document is not proposed
+    // (it would be refused as typed); a document that is no CPF or CNPJ is refused.
     Venda().CodCliente = 1;
+    ASSERT_EQ(Venda().DadosConsumidor.Documento, "999.999.999-99");
     fechamento::TFrmDadosClienteECF f(nullptr, dm, fiscal);
     EXPECT_EQ(f.EdtNome->Text(), "CONSUMIDOR FINAL");
-    EXPECT_EQ(f.EdtCNPJ->Text(), "999.999.999-99");  // what the coupon still holds
+    EXPECT_EQ(f.EdtCNPJ->Text(), "");
+    f.EdtCNPJ->SetText("999.999.999-99");
     std::string aviso;
     OnNextModal([&](platform::ui::Form& form) {
         aviso = dynamic_cast<common::TfrmDialog&>(form).Men->Caption();

@@ -282,6 +282,53 @@ TEST_F(TelaDeMesas, ContaEntregueAVendaComSeusItensEFechadaAoPagar) {
     v.Hide();
 }
 
+// An account whose item the sale refuses (its tax group has no printer index) is
+// refused whole: no item of it sold, the account open at its table, no receipt
+// without consumption.
+TEST_F(TelaDeMesas, ContaComItemRecusadoFicaInteiraNaMesa) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int conta = s.AbreConta(1, std::nullopt, {}, std::nullopt, "N");
+    mesas::Pedido p;
+    mesas::NovoItem i;
+    i.codPro = 2702;
+    i.quant = Currency::FromString("2");
+    i.valor = Currency::FromString("3,99");
+    s.LancaItem(conta, i, p);
+    i.codPro = 2704;
+    i.quant = Currency::FromString("1");
+    i.valor = Currency::FromString("2");
+    s.LancaItem(conta, i, p);
+    s.FechaPedido(conta, "");
+    GravaDadosDemoVenda(tdb.Db());
+    Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP) VALUES (77, 'SEM INDICE', 'N', 7)");
+    Sql("UPDATE PRODUTO SET ICMS_CF_EST = 77 WHERE COD_PRO = 2704");
+    Sql("UPDATE PARAMETROS SET IMPRIMIR_SEMCONSUMO = 'S' WHERE COD_EMP = 1");
+    fiscal::nfe::TOrviNFe nfce;
+    TProcedimentosFiscais fiscal{dm, ecf, nfce};
+    TFrmVendasCaixa v(nullptr, dm, ecf, fiscal);
+    v.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    v.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    LigaContaDaMesa(v.Venda_, dm);
+    int semConsumo = 0;
+    v.Venda_.ImprimirSemConsumo = [&](int) { ++semConsumo; };
+    Venda().CodContaCliente = conta;
+    Venda().CodCliente = 1;
+    v.SetTag(1);
+    v.Show();
+    ProcessEvents();
+    ASSERT_FALSE(avisos.empty());
+    EXPECT_EQ(avisos.back(), "Conta não importada: o item AGUA MINERAL 500ML foi recusado. Nada foi vendido e o "
+                             "documento continua em aberto.");
+    EXPECT_EQ(Venda().CodVenda, 0);
+    EXPECT_TRUE(v.Venda_.FecharTela);
+    EXPECT_EQ(semConsumo, 0);
+    EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_VENDA I JOIN VENDAS V ON V.COD_VEN = I.COD_VEN WHERE "
+                  "COALESCE(V.CANCELADA_VEN, 0) = 0 AND I.COD_PRO = 2702"),
+              0);
+    v.Hide();
+}
+
 TEST_F(TelaDeMesas, FechamentoDePedidoQueFalhaEAvisadoERepetido) {
     Sql("CREATE TABLE FALHA_TESTE (X INTEGER)");
     Sql("CREATE EXCEPTION E_FALHA_TESTE 'falha de teste'");

@@ -153,6 +153,10 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
             auto& d = dynamic_cast<TFrmDocumentoLeitura&>(m);
             EXPECT_EQ(d.Caption(), "Leitura X");
             EXPECT_NE(d.MemoDocumento->Text().find("LEITURA X"), std::string::npos);
+            // The company's CNPJ and IE, not the virtual printer's sample ones.
+            EXPECT_NE(d.MemoDocumento->Text().find("11.222.333/0001-81"), std::string::npos) << d.MemoDocumento->Text();
+            EXPECT_NE(d.MemoDocumento->Text().find("110042490114"), std::string::npos) << d.MemoDocumento->Text();
+            EXPECT_EQ(d.MemoDocumento->Text().find("01.234.567"), std::string::npos) << d.MemoDocumento->Text();
             EXPECT_GT(d.MemoDocumento->Lines().Count(), 5) << d.MemoDocumento->Text();
             SavePng(d, Png(home, "pos-programa-leitura-x.png"));
             d.Close();

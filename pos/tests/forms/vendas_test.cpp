@@ -10,8 +10,10 @@
 
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
+#include <platform/util/text.h>
 
 #include <gtest/gtest.h>
 
@@ -688,6 +690,69 @@ TEST_F(TelaDeVendas, TeclasAbremOsFormulariosDaVenda) {
     ProcessEvents();
     ASSERT_GT(Venda().CodVenda, 0);
     EXPECT_EQ(abre([] { PressKey('C', ui::ssCtrl); }), "TFrmDadosClienteECF Dados do Cliente [ECF]");
+    f.Venda_.CancelaTudo(false);
+    f.Close();
+}
+
+// F11 left with "sair" changes nothing: the next item at the cash price the
+// screen names; confirmed, the screen names the sale type whose prices follow.
+TEST_F(TelaDeVendas, F11SemConfirmarNaoMudaAVenda) {
+    for (const char* sql : {"UPDATE OR INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV, QTDPARCELAS_TPV, "
+                            "DIASPRIPARC_TPV, DIASENTREPARC_TPV) VALUES (2, 'A PRAZO 30 DIAS', 'P', 1, 30, 30) MATCHING (COD_TPV)",
+                            "UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, TIPO_CREDITO_CLI, "
+                            "LIMITE_CLI, CONTROLAR_LIMITE) VALUES (5, 'F', 'JOAO CREDITO', 'S', 'PR', 500, 'S') MATCHING (COD_CLI)",
+                            "UPDATE PRODUTO SET PRECO_PRAZO_PRO = 2.20 WHERE CODIGO_BARRA_PRO = '7896065880014'"}) {
+        platform::db::Transaction tr(tdb.Db());
+        platform::db::TransactionScope sc(tr);
+        platform::db::Query q(tdb.Db(), tr);
+        q.SetSQL(sql);
+        q.ExecSQL();
+        sc.Commit();
+    }
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    dm.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
+    const std::string tipo = f.info3->Caption();
+    ASSERT_EQ(tipo, "Tipo venda : A VISTA");
+    // The window, then what `acao` does in it.
+    auto f11 = [&](const std::function<void(fechamento::TFrmDadosCliente&)>& acao) {
+        OnNextModal([&](ui::Form& m) {
+            auto* d = dynamic_cast<fechamento::TFrmDadosCliente*>(&m);
+            ASSERT_NE(d, nullptr);
+            d->tmrFechar->SetEnabled(false);
+            // The sale's customer comes with its name.
+            EXPECT_FALSE(platform::util::Trim(d->EdtNomeCli->Text()).empty()) << d->EdtCodCli->Text();
+            acao(*d);
+            if (m.Visible()) d->BtnSair->Click();
+        });
+        Focus(*f.EdtCodBarra);
+        PressKey(ui::VK_F11);
+        ProcessEvents();
+    };
+    f11([](fechamento::TFrmDadosCliente&) {});
+    EXPECT_EQ(dm.TabelaPrecoPrazo, 0);
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("2")) << f.MemoItens->Text();
+    EXPECT_EQ(f.info3->Caption(), tipo);
+    // The term sale type confirmed: named on the screen, its prices for the next item.
+    f11([this](fechamento::TFrmDadosCliente& d) {
+        d.EdtCodTPV->SetText("2");
+        ASSERT_TRUE(d.Dados.BuscaTipoVenda(2)) << (avisos.empty() ? "" : avisos.back());
+        d.EdtCodCli->SetText("5");
+        ASSERT_TRUE(d.Dados.BuscaCliente(5)) << (avisos.empty() ? "" : avisos.back());
+        d.EdtAutorizado->SetText("ADM");
+        ASSERT_TRUE(d.Ok()) << (avisos.empty() ? "" : avisos.back());
+    });
+    EXPECT_EQ(f.info3->Caption(), "Tipo venda : A PRAZO 30 DIAS");
+    EXPECT_EQ(f.info2->Caption(), "Cliente : JOAO CREDITO");
+    EXPECT_EQ(dm.TabelaPrecoPrazo, 1);
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("4.2")) << f.MemoItens->Text();
     f.Venda_.CancelaTudo(false);
     f.Close();
 }
