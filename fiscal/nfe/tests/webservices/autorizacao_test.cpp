@@ -135,13 +135,15 @@ TEST_F(Autorizacao, AsynchronousBatchWaitsAndRetries) {
   ws.SetIntervaloTentativas(500);
   ASSERT_TRUE(nfe.Enviar("7", false, false)) << nfe.WebServices->Retorno.Msg();
   EXPECT_EQ(sim->Pedidos("consReciNFe"), 3);
-  EXPECT_EQ(pausas, (std::vector<unsigned>{3000, 1000, 1000}));
+  // The first query after the receipt's tMed (1 s), not the whole configured wait.
+  EXPECT_EQ(pausas, (std::vector<unsigned>{1000, 1000, 1000}));
   EXPECT_EQ(n.cStat(), 100);
   EXPECT_EQ(nfe.WebServices->Retorno.cStat, 100);
   EXPECT_EQ(nfe.WebServices->Retorno.ChaveNFe, n.NumID());
   EXPECT_NE(Ler(n.CalcularNomeArquivoCompleto()).find("<nfeProc"), std::string::npos);
 
-  // Always in processing: Tentativas + 1 queries, then the batch's message.
+  // Always in processing: queries at every step of the whole wait the settings
+  // allow (3 s and two steps of 1 s), then the batch's message.
   NotaFiscal& outra = nfe.NotasFiscais[0];
   outra.NFe.Ide.nNF = 99;
   outra.SetXMLOriginal("");
@@ -153,8 +155,29 @@ TEST_F(Autorizacao, AsynchronousBatchWaitsAndRetries) {
   } catch (const dfe::EOrviDFeException& e) {
     EXPECT_STREQ(e.what(), "Lote em processamento");
   }
-  EXPECT_EQ(sim->Pedidos("consReciNFe"), 6);
+  EXPECT_EQ(sim->Pedidos("consReciNFe"), 3 + 5);
+  EXPECT_EQ(pausas, (std::vector<unsigned>{1000, 1000, 1000, 1000, 1000}));
   EXPECT_EQ(nfe.WebServices->Retorno.xMotivo, "Lote em processamento");
+
+  // A receipt without tMed: the configured wait first, as before.
+  NotaFiscal& terceira = nfe.NotasFiscais[0];
+  terceira.NFe.Ide.nNF = 100;
+  terceira.SetXMLOriginal("");
+  sim->SetEmProcessamento(0);
+  pausas.clear();
+  nfe.WebServices->Retorno.TMedRecibo = -1;
+  TNFeRetRecepcao& ret = nfe.WebServices->Retorno;
+  TNFeRecepcao& env = nfe.WebServices->Enviar;
+  env.Clear();
+  env.Lote = "9";
+  env.Sincrono = false;
+  nfe.NotasFiscais.Assinar();
+  ASSERT_TRUE(env.Executar()) << env.Msg();
+  ret.Clear();
+  ret.Recibo = env.Recibo;
+  ret.TMedRecibo = -1;
+  ASSERT_TRUE(ret.Executar()) << ret.Msg();
+  EXPECT_EQ(pausas, (std::vector<unsigned>{3000}));
 }
 
 TEST_F(Autorizacao, AReceiptQueryOfItsOwn) {

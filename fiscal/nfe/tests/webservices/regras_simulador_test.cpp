@@ -723,6 +723,15 @@ TEST_F(RegrasSimulador, EachRuleOfTheTablesHasItsCase) {
       {"vCOFINS not the items' sum", mudado(47, [](TNFe& n) { n.Total.ICMSTot.vCOFINS = Currency(1); })},
       {"vOutro not the items' sum", mudado(48, [](TNFe& n) { n.Total.ICMSTot.vOutro = Currency(1); })},
       {"vNF not what makes it up", mudado(49, [](TNFe& n) { n.Total.ICMSTot.vNF += Currency(1); })},
+      {"duplicatas numbered out of sequence", mudado(55, [](TNFe& n) {
+         // Stored instalments 2 and 3 sent as they are stored.
+         for (const char* d : {"2", "3"}) {
+           auto& dup = n.Cobr.Dup.New();
+           dup.nDup = d;
+           dup.dVenc = n.Ide.dEmi + 30 * n.Cobr.Dup.Count();
+           dup.vDup = Currency(1);
+         }
+       })},
       {"NFC-e payments not the total", a([&] { return nfce(50, [](TNFe& n) { n.pag[0].vPag = Currency(300); }); })},
       {"NFC-e without a QR code", a([&] {
          std::string x = nfce(51);
