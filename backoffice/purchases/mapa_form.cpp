@@ -34,6 +34,13 @@ common::DefinicaoCabecalho BotoesProprios() {
 
 }  // namespace
 
+void TFrmMapaResumo::TeclaDaJanela(ui::Word& key, ui::ShiftState) {
+    // As "&Sair": the window's own buttons, not the register's toolbar, are its way out.
+    if (key != ui::VK_ESCAPE) return;
+    key = 0;
+    Close();
+}
+
 common::DefinicaoItens TFrmMapaResumo::Totalizadores(TFrmMapaResumo& f) {
     common::DefinicaoItens d;
     d.colunas = {{"", "GRUPO", 100}, {"", "DESCRIÇÃO", 300}, {"", "VALOR", 100}, {"", "R03", 100}};
