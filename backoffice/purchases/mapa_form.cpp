@@ -56,6 +56,7 @@ TFrmMapaResumo::TFrmMapaResumo(ui::Component* owner, platform::db::Database& db,
     : TFrmMestreDetalhe(owner, db, BotoesProprios(), Totalizadores(*this)), codEmp_(codEmp) {
     SetName("FrmMapaResumo");
     SetCaption("Mapa Resumo");
+    SetKeyPreview(true);  // Esc from any field reaches TeclaDaJanela
     SetClientSize(780, 560);
     EdtDataMov = Cria<common::TMaskEdit>(this, this, "EdtDataMov", "Data Movimento", 8, 4, 90);
     EdtDataMov->SetEditMask("!99/99/0000;1;_");

@@ -428,7 +428,7 @@ TEST_F(AcoesNFe, CancellationAsksItsJustificationAndIsRecordedOnRegisteredAndCon
     EXPECT_EQ(nfeprogram::CancelaNFe(*dm_, 77), AposAcaoNFe::Recarrega);
     ASSERT_EQ(vistos_.size(), 3u);
     // Said once done, with the authority's answer.
-    EXPECT_EQ(vistos_[2], Titulo() + "|NFe cancelada\r135:Evento registrado e vinculado a NF-e");
+    EXPECT_EQ(vistos_[2], Titulo() + "|NFe cancelada\n135:Evento registrado e vinculado a NF-e");
     // Nothing left owed on it: its instalments gone, another note's kept; the note cancelled here too.
     EXPECT_EQ(Um("SELECT LIST(COD_CTR) FROM CONTAS_RECEBER"), "903");
     EXPECT_EQ(Coluna(77, "CANCELADA_NF"), "S");

@@ -193,7 +193,7 @@ TEST_F(MapaTela, EscFechaAJanela) {
         PressKey(ui::VK_ESCAPE);
         ProcessEvents();
         EXPECT_TRUE(fechada);
-        EXPECT_FALSE(f->Visible());
+        EXPECT_FALSE(f->Showing());
         delete f;
     }
 }

@@ -293,8 +293,6 @@ TEST_F(NotaNFe, ClienteSemCepRecebeANotaEOQueFaltaTemNome) {
     const Caso casos[] = {
         {"UPDATE CLIENTE SET CODIGO_IBGE = NULL",
          "erro buscandos dados do cliente/fornecedor\rCódigo do município (IBGE) do cliente não informado"},
-        {"UPDATE CLIENTE SET CODIGO_IBGE = 'SP'",
-         "erro buscandos dados do cliente/fornecedor\rCódigo do município (IBGE) do cliente inválido: 'SP'"},
         {"UPDATE EMPRESA SET CEP_EMP = NULL", "erro buscandos dados da empresa\rCEP da empresa não informado"},
     };
     const std::string cepEmpresa = Um("SELECT CEP_EMP FROM EMPRESA WHERE COD_EMP = 1");

@@ -212,7 +212,9 @@ TEST(DANFCe, HtmlLidoDeVoltaComOConteudoDoCupom) {
           if (atributo("class") == "codigo" && atributo("src").rfind("data:image/png;base64,", 0) == 0) ++codigos;
         }
         if (nome == "div" && atributo("class") == "pagina") ++paginas;
-        if (nome == "br" || nome == "div") texto += "\n";
+        // A line broken inside a text box reads on with a blank; each box on a line of its own.
+        if (nome == "br") texto += " ";
+        if (nome == "div") texto += "\n";
       }
       anda(c->children);
     }
