@@ -61,6 +61,11 @@ void DigitaNota(Program& ret, const std::string& cliente, const std::string& tip
     ret.Click("BtnFinalizar");
     m = Junta(MensagensAgora(ret));
     Expect(m.find("rro") == std::string::npos, "note closed:\n" + m);
+    // The billing of the sale type's plan, from the note's "Fatura" page.
+    ret.Click("Fatura");
+    ret.Click("BtnGerar");
+    m = Junta(MensagensAgora(ret));
+    Expect(m.empty(), "the billing made:\n" + m);
 }
 
 // "Enviar NF-e" answered "Sim"; the authorised file once it is there, and the
