@@ -545,8 +545,8 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
         q.ExecSQL();
     });
 
-    // 14 (the write, also made at once on the authorisation). Key and protocol;
-    // the typed departure time is kept.
+    // 14. Key and protocol (written at once on an authorisation as well); the
+    // typed departure time is kept.
     auto gravaChaveEProtocolo = [&] {
         const nfe::TNFe& enviada = comp.NotasFiscais[0].NFe;
         const bool protocolo = !util::Trim(enviada.procNFe.nProt).empty();
@@ -598,7 +598,7 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
         }
     }
 
-    // 14.
+    // 14. Whatever the sending gave.
     gravaChaveEProtocolo();
     comp.NotasFiscais.Clear();
 }
