@@ -1,5 +1,7 @@
 #include "html.h"
 
+#include <platform/xml/document.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -16,20 +18,12 @@ namespace platform::report {
 namespace {
 
 std::string Escapa(const std::string& s) {
+    // Control characters have no place in XML text.
     std::string r;
     r.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-            case '&': r += "&amp;"; break;
-            case '<': r += "&lt;"; break;
-            case '>': r += "&gt;"; break;
-            case '"': r += "&quot;"; break;
-            default:
-                // Control characters have no place in XML text.
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') r += c;
-        }
-    }
-    return r;
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') r += c;
+    return platform::xml::escapeAttribute(r);
 }
 
 std::string Mm(double v) {

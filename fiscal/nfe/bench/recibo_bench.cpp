@@ -14,6 +14,7 @@
 #include "../tests/nfebuilders.h"
 #include "../tests/nfexmlwriter_docs.h"
 #include "../tests/schemafolder.h"
+#include "../tests/webservices/no_simulador.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,23 +36,10 @@ void EnvioAteOArquivoAutorizado(benchmark::State& state) {
   const auto fuso = fiscal::dfe::FusoHorarioConfigurado();
   platform::sys::TempFolder dir{"recibo-bench"};
   fiscal::dfe::testing::SimuladorSefaz sim(pasta + "/");
-  const auto& pki = platform::cert::testing::TestPki::shared();
   TOrviNFe nfe;
-  TConfiguracoesNFe& c = nfe.Configuracoes();
-  c.ArquivoChaveCrypt = dir.File("chave.key");
-  c.Arquivos().SetPathSchemas(pasta);
-  c.Arquivos().SetPathSalvar(dir.Path() + "docs");
-  c.Arquivos().PathNFe = dir.Path() + "nfe";
-  c.Certificados().SetArquivoPFX(pki.company.p12.string());
-  c.Certificados().SetSenha(pki.password);
-  c.WebServices().Ambiente = fiscal::dfe::taHomologacao;
-  c.WebServices().TimeZoneConf = {fiscal::dfe::tzPCN, ""};
-  c.WebServices().SetTimeOut(5000);
-  c.WebServices().AguardarConsultaRet = 15000;
-  c.WebServices().AjustaAguardaConsultaRet = true;
-  nfe.SSL().SetArquivoCA(pki.caCert.string());
-  c.WebServices().Params = sim.TabelaServicos();
-  nfe.CarregarIniServicos(false);
+  fiscal::nfe::testing::LigaAoSimulador(nfe, pasta, dir.Path(), sim, 5000);
+  nfe.Configuracoes().WebServices().AguardarConsultaRet = 15000;
+  nfe.Configuracoes().WebServices().AjustaAguardaConsultaRet = true;
   int numero = 1000;
   for (auto _ : state) {
     nfe.NotasFiscais.Clear();

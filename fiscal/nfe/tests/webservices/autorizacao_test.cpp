@@ -17,6 +17,7 @@
 #include "../nfexmlwriter_docs.h"
 #include "danfefalso.h"
 #include "../schemafolder.h"
+#include "no_simulador.h"
 
 #include <gtest/gtest.h>
 
@@ -49,20 +50,7 @@ class Autorizacao : public ::testing::Test {
     if (pasta.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
     fuso = dfe::FusoHorarioConfigurado();
     sim = std::make_unique<SimuladorSefaz>(pasta + "/");
-    const TestPki& pki = TestPki::shared();
-    TConfiguracoesNFe& c = nfe.Configuracoes();
-    c.ArquivoChaveCrypt = dir.File("chave.key");
-    c.Arquivos().SetPathSchemas(pasta);
-    c.Arquivos().SetPathSalvar(dir.Path() + "docs");
-    c.Arquivos().PathNFe = dir.Path() + "nfe";
-    c.Certificados().SetArquivoPFX(pki.company.p12.string());
-    c.Certificados().SetSenha(pki.password);
-    c.WebServices().Ambiente = dfe::taHomologacao;
-    c.WebServices().TimeZoneConf = {dfe::tzPCN, ""};
-    c.WebServices().SetTimeOut(2000);
-    nfe.SSL().SetArquivoCA(pki.caCert.string());
-    c.WebServices().Params = sim->TabelaServicos();
-    nfe.CarregarIniServicos(false);
+    testing::LigaAoSimulador(nfe, pasta, dir.Path(), *sim, 2000);
     nfe.Pausar = [this](unsigned ms) { pausas.push_back(ms); };
   }
   void TearDown() override { dfe::ConfigurarFusoHorario(fuso); }

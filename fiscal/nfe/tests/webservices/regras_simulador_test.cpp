@@ -15,6 +15,7 @@
 
 #include "../nfexmlwriter_docs.h"
 #include "../schemafolder.h"
+#include "no_simulador.h"
 
 #include <gtest/gtest.h>
 
@@ -143,21 +144,7 @@ class RegrasSimulador : public ::testing::Test {
     if (textos.empty()) GTEST_SKIP() << "official code list not found under $MV_SHARED_DATA/sefaz";
     fuso = dfe::FusoHorarioConfigurado();
     sim = std::make_unique<SimuladorSefaz>(pasta + "/");
-    const TestPki& pki = TestPki::shared();
-    TConfiguracoesNFe& c = nfe.Configuracoes();
-    c.ArquivoChaveCrypt = dir.File("chave.key");
-    c.Arquivos().SetPathSchemas(pasta);
-    c.Arquivos().SetPathSalvar(dir.Path() + "docs");
-    c.Arquivos().PathNFe = dir.Path() + "nfe";
-    c.Certificados().SetArquivoPFX(pki.company.p12.string());
-    c.Certificados().SetSenha(pki.password);
-    c.WebServices().Ambiente = dfe::taHomologacao;
-    c.WebServices().SetUF("SP");
-    c.WebServices().TimeZoneConf = {dfe::tzPCN, ""};
-    c.WebServices().SetTimeOut(5000);
-    nfe.SSL().SetArquivoCA(pki.caCert.string());
-    c.WebServices().Params = sim->TabelaServicos();
-    nfe.CarregarIniServicos(false);
+    testing::LigaAoSimulador(nfe, pasta, dir.Path(), *sim, 5000, "SP");
   }
   void TearDown() override { dfe::ConfigurarFusoHorario(fuso); }
 
