@@ -81,7 +81,7 @@ const std::vector<LinhaMenu>& LinhasMenu() {
     {"M00", "ransfEntreLocaisdeEstoque1", "Transf.Entre Locais de Estoque", Acao::Form, "TFrmTransfLocaisEstoque", Modo::Mostrado, 0, "", Ajuste::Nenhum, false},
     {"M00", "M019", "Nota Fiscal > Emissão", Acao::Form, "TFrmNotaFiscal", Modo::Mostrado, 0, "", Ajuste::Nenhum, false},
     {"M00", "GerenciadorNFe1", "Nota Fiscal > Gerenciador NFe", Acao::Nenhuma, "", Modo::Mostrado, -1, "", Ajuste::Nenhum, true},
-    {"M00", "M020", "Nota Fiscal > Cancelamento", Acao::Form, "TFrmCancNotaFiscal", Modo::Mostrado, -1, "", Ajuste::Nenhum, true},
+    {"M00", "M020", "Nota Fiscal > Cancelamento", Acao::Form, "TFrmCancNotaFiscal", Modo::Mostrado, -1, "", Ajuste::Nenhum, false},
     {"M00", "R999", "Resumo estoque consignado", Acao::Form, "TfrmResumoConsignado", Modo::Mostrado, -1, "R999", Ajuste::CodigoEmpresa, false},
     {"Financeiro1", "M023", "Contas a Receber Adm.Cartão > Lancamento", Acao::Form, "TFrmLancCTRADM", Modo::Mostrado, 0, "", Ajuste::Nenhum, false},
     {"Financeiro1", "M024", "Contas a Receber Adm.Cartão > Recebimento", Acao::Form, "TFrmRECADM", Modo::Mostrado, -1, "", Ajuste::Nenhum, false},

@@ -95,6 +95,8 @@ CampoCodigo::CampoCodigo(std::unique_ptr<ui::Edit> nomeProprio, ui::Edit& codigo
         // another control of the form leaves the field.
         const QWidget* janela = codigo_.Widget() ? codigo_.Widget()->window() : nullptr;
         if (!janela || janela->isHidden() || !janela->isVisible()) return;  // closing
+        // The form shut the field (Cancelar, Sair, a saved header): the user did not move on from it.
+        if (!codigo_.Widget()->isEnabled() || !codigo_.Widget()->isVisible()) return;
         if (codigo_.Focused() && QApplication::activeWindow() && QApplication::activeWindow() != janela) return;
         // An empty code already refused is not refused again on every move.
         if (vazioRecusado_ && Texto().empty()) return;

@@ -136,10 +136,14 @@ TFrmConsNovo::TFrmConsNovo(ui::Component* owner, const AparenciaConsulta& aparen
         }
     };
     OnKeyPress = [this](ui::Component&, char32_t& key) {
-        if (key == 13) {
-            key = 0;
-            SelectNext(ActiveControl());
+        if (key != 13) return;
+        key = 0;
+        // Enter on a button presses it (the first Enter leads the focus there from the search text).
+        if (auto* botao = dynamic_cast<ui::Button*>(ActiveControl())) {
+            botao->Click();
+            return;
         }
+        SelectNext(ActiveControl());
     };
 }
 

@@ -10,6 +10,7 @@
 #include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ protected:
     bool SemEmpresa() const { return QEmp.IsEmpty(); }
     int CodigoEscolhido() { return QEmp.FieldByName("COD_EMP").AsInteger(); }
     std::string RazaoEscolhida() { return QEmp.FieldByName("RAZAO_EMP").AsString(); }
+    // Enter on the list chooses the company shown, as a double click does.
+    void EnterNaListaEscolhe(std::function<void()> escolhe);
 
 private:
     platform::db::MemDataSet QEmp;

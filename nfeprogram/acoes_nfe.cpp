@@ -267,7 +267,7 @@ AposAcaoNFe CancelaNFe(TDM& dm, int codNf) {
     auto& env = comp.WebServices->EnvEvento;
     auto& geral = comp.Configuracoes().Geral();
     bool cancelada = false;
-    std::string arquivoEvento;
+    std::string arquivoEvento, respostaEvento;
     env.Clear();
     try {
         comp.EventoNFe.Evento.Clear();
@@ -293,6 +293,7 @@ AposAcaoNFe CancelaNFe(TDM& dm, int codNf) {
             const auto& ret = comp.EventoNFe.Evento[0].RetInfEvento;
             if (ret.cStat == 135) {
                 arquivoEvento = ret.NomeArquivo;
+                respostaEvento = std::to_string(ret.cStat) + ":" + ret.xMotivo;
                 comp.EventoNFe.Evento.Clear();
                 // Recorded only once the consult says the note is cancelled.
                 auto& cons = comp.WebServices->Consulta;
@@ -323,7 +324,11 @@ AposAcaoNFe CancelaNFe(TDM& dm, int codNf) {
     }
     status.Hide();
     comp.NotasFiscais.Clear();
-    if (cancelada) RegistraContabil(dm, *n, 1, n->CHAVE_ACESSO_NFE, arquivoEvento);
+    if (cancelada) {
+        RegistraContabil(dm, *n, 1, n->CHAVE_ACESSO_NFE, arquivoEvento);
+        // The user learns the note is cancelled, not only that the window closed.
+        Mostra("NFe cancelada\r" + respostaEvento);
+    }
     return AposAcaoNFe::Recarrega;
 }
 

@@ -685,7 +685,7 @@ void MontaNFe(TDM& dm, int codNf) {
     }
     for (std::size_t i = 0; i < cob.duplicatas; ++i) {
         auto& dup = n.Cobr.Dup.New();
-        dup.nDup = parcelas[i].numero;
+        dup.nDup = nfe::NumeroDuplicata(i);
         dup.dVenc = parcelas[i].vencimento;
         dup.vDup = parcelas[i].valor;
     }

@@ -1,5 +1,6 @@
 #include "nfeprogram/sefaz_nfe.h"
 
+#include <common/cancela_nota.h>
 #include <common/contabil.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -31,6 +32,27 @@ void Transacao(pdb::Database& db, const std::function<void(pdb::Query&)>& trabal
     pdb::Query q(db, t);
     trabalho(q);
     escopo.Commit();
+}
+
+// The cancellation at SEFAZ recorded on the row and, in the same unit of work,
+// what the note caused (sale, receivables, books) cancelled with it.
+bool GravaCanceladaNaSefaz(pdb::Database& db, int codEmp, int codNf, const std::string& sql,
+                           const std::string& justificativa) {
+    pdb::Transaction t(db);
+    pdb::TransactionScope escopo(t);
+    pdb::Query q(db, t);
+    q.SetSQL(sql);
+    q.ParamByName("JUST").SetAsString(justificativa);
+    q.ParamByName("EMP").SetAsInteger(codEmp);
+    q.ParamByName("NF").SetAsInteger(codNf);
+    q.ExecSQL();
+    const bool mudou = q.RowsAffected() > 0;
+    if (mudou)
+        common::CancelaRegistrosDaNota(t, codNf, sys::ProgramFolder() + "logCancelamentoNF.txt",
+                                       "Cancelamento da NF-e na SEFAZ (COD_NF " + std::to_string(codNf) + ", empresa " +
+                                           std::to_string(codEmp) + ")");
+    escopo.Commit();
+    return mudou;
 }
 
 std::size_t Caracteres(const std::string& texto) {
@@ -146,21 +168,13 @@ std::string XmlAutorizadaNFe(const std::string& pastaAutorizadas, int ano, const
 
 bool GravaConsultaNFe(pdb::Database& db, int codEmp, int codNf, int cStat, const std::string& chave,
                       const std::string& protocolo) {
-    if (cStat == 101) {
-        bool mudou = false;
-        Transacao(db, [&](pdb::Query& q) {
-            // The accounting console registers the row with this date; it stands for the moment found.
-            q.SetSQL("UPDATE NOTA_FISCAL SET STATUS_CANCELADO = 'S', JUSTIFICATIVA_CANCEL_INUTIL = :JUST, "
-                     "DATACANCELAMENTO = COALESCE(DATACANCELAMENTO, CURRENT_TIMESTAMP) "
-                     "WHERE COD_EMP = :EMP AND COD_NF = :NF AND (STATUS_CANCELADO IS NULL OR STATUS_CANCELADO <> 'S')");
-            q.ParamByName("JUST").SetAsString(kJustificativaConsultaCancelada);
-            q.ParamByName("EMP").SetAsInteger(codEmp);
-            q.ParamByName("NF").SetAsInteger(codNf);
-            q.ExecSQL();
-            mudou = q.RowsAffected() > 0;
-        });
-        return mudou;
-    }
+    if (cStat == 101)
+        // The accounting console registers the row with this date; it stands for the moment found.
+        return GravaCanceladaNaSefaz(db, codEmp, codNf,
+                                     "UPDATE NOTA_FISCAL SET STATUS_CANCELADO = 'S', JUSTIFICATIVA_CANCEL_INUTIL = :JUST, "
+                                     "DATACANCELAMENTO = COALESCE(DATACANCELAMENTO, CURRENT_TIMESTAMP) "
+                                     "WHERE COD_EMP = :EMP AND COD_NF = :NF AND (STATUS_CANCELADO IS NULL OR STATUS_CANCELADO <> 'S')",
+                                     kJustificativaConsultaCancelada);
     if (cStat != 100) return false;
     Transacao(db, [&](pdb::Query& q) {
         // An authorisation recorded at the sending keeps its moment.
@@ -189,14 +203,10 @@ void GravaCorrecaoNFe(pdb::Database& db, int codEmp, int codNf, const std::strin
 }
 
 void GravaCancelamentoNFe(pdb::Database& db, int codEmp, int codNf, const std::string& justificativa) {
-    Transacao(db, [&](pdb::Query& q) {
-        q.SetSQL("UPDATE NOTA_FISCAL SET STATUS_CANCELADO = 'S', JUSTIFICATIVA_CANCEL_INUTIL = :JUST, "
-                 "DATACANCELAMENTO = CURRENT_TIMESTAMP WHERE COD_EMP = :EMP AND COD_NF = :NF");
-        q.ParamByName("JUST").SetAsString(justificativa);
-        q.ParamByName("EMP").SetAsInteger(codEmp);
-        q.ParamByName("NF").SetAsInteger(codNf);
-        q.ExecSQL();
-    });
+    GravaCanceladaNaSefaz(db, codEmp, codNf,
+                          "UPDATE NOTA_FISCAL SET STATUS_CANCELADO = 'S', JUSTIFICATIVA_CANCEL_INUTIL = :JUST, "
+                          "DATACANCELAMENTO = CURRENT_TIMESTAMP WHERE COD_EMP = :EMP AND COD_NF = :NF",
+                          justificativa);
 }
 
 void GravaInutilizacaoNFe(pdb::Database& db, int codEmp, int codNf, const std::string& id,

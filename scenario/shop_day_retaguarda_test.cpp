@@ -1306,7 +1306,9 @@ TEST_F(ShopDay, ProgramaNFe) {
         Espera(*nfe, R"(Edit: NOTA FISCAL COM ERRO)", "the justification, prefilled");
         nfe->Shot("nfe-10-justificativa");
         nfe->Click("Ok");
-        Espera(*nfe, R"(\| TFrmGerenciamentoNFe [^\n]*\[active\])", "the manager after the cancellation", 60000);
+        // The cancellation is said done ("NFe cancelada") before the manager is back.
+        Mensagens(*nfe, R"(\| TFrmGerenciamentoNFe [^\n]*\[active\])", "the manager after the cancellation", 60000,
+                  "NFe cancelada");
         nfe->Shot("nfe-11-cancelada");
     });
     steps.Run("mvnfe: cancelamento gravado", [&] {

@@ -7,6 +7,17 @@
 
 namespace backoffice::admin {
 
+namespace {
+
+// The caption a right is listed by: its name, and where two rights share a
+// name (the same path under Consultas and Relatórios), its menu code beside
+// it, so the administrator sees which one is granted.
+constexpr const char* kNomeDaFuncao =
+    "CASE WHEN (SELECT COUNT(*) FROM FUNCOES D WHERE D.NOME_FUNCAO = F.NOME_FUNCAO) > 1 THEN F.NOME_FUNCAO || ' (' || "
+    "COALESCE(NULLIF(TRIM(F.ITEM_MENU), ''), CAST(F.COD_FUNCAO AS VARCHAR(12))) || ')' ELSE F.NOME_FUNCAO END";
+
+}  // namespace
+
 AcessoService::AcessoService(platform::db::Database& db)
     : db_(db), disponiveis_(db), concedidas_(db), grava_(db) {}
 
@@ -26,9 +37,10 @@ std::optional<GrupoAcesso> AcessoService::Grupo(int codGrupo) {
 std::vector<FuncaoDisponivel> AcessoService::Disponiveis(int codGrupo) {
     return Linhas<FuncaoDisponivel>(
         db_, disponiveis_,
-        "SELECT F.COD_FUNCAO, F.NOME_FUNCAO, F.TIPO_MENU FROM FUNCOES F WHERE NOT EXISTS "
-        "(SELECT 1 FROM FUNCOES_GRUPO_USUARIO G WHERE G.COD_FUNCAO = F.COD_FUNCAO AND G.COD_GRUPO = :COD_GRUPO) "
-        "ORDER BY F.NOME_FUNCAO",
+        std::string("SELECT F.COD_FUNCAO, ") + kNomeDaFuncao +
+            " AS NOME, F.TIPO_MENU FROM FUNCOES F WHERE NOT EXISTS "
+            "(SELECT 1 FROM FUNCOES_GRUPO_USUARIO G WHERE G.COD_FUNCAO = F.COD_FUNCAO AND G.COD_GRUPO = :COD_GRUPO) "
+            "ORDER BY 2",
         {{"COD_GRUPO", codGrupo}}, [](platform::db::Query& q) {
             return FuncaoDisponivel{q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsString()};
         });
@@ -37,8 +49,9 @@ std::vector<FuncaoDisponivel> AcessoService::Disponiveis(int codGrupo) {
 std::vector<FuncaoConcedida> AcessoService::Concedidas(int codGrupo) {
     return Linhas<FuncaoConcedida>(
         db_, concedidas_,
-        "SELECT G.COD_FUNCAO, F.NOME_FUNCAO, G.INSERIR, G.ALTERAR, G.EXCLUIR FROM FUNCOES_GRUPO_USUARIO G "
-        "JOIN FUNCOES F ON F.COD_FUNCAO = G.COD_FUNCAO WHERE G.COD_GRUPO = :COD_GRUPO ORDER BY F.NOME_FUNCAO",
+        std::string("SELECT G.COD_FUNCAO, ") + kNomeDaFuncao +
+            " AS NOME, G.INSERIR, G.ALTERAR, G.EXCLUIR FROM FUNCOES_GRUPO_USUARIO G "
+            "JOIN FUNCOES F ON F.COD_FUNCAO = G.COD_FUNCAO WHERE G.COD_GRUPO = :COD_GRUPO ORDER BY 2",
         {{"COD_GRUPO", codGrupo}}, [](platform::db::Query& q) {
             return FuncaoConcedida{q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsString(),
                                    q.Fields(3).AsString(), q.Fields(4).AsString()};

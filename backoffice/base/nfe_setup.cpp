@@ -10,8 +10,11 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <exception>
+#include <thread>
 
 namespace backoffice {
 
@@ -105,6 +108,8 @@ void TDMFiscal::Inicia() {
     c.WebServices().QuebradeLinha = "|";
     c.RespTec().IdCSRT = 0;
     OrviNFe1.OnStatusChange = [this] { OrviNFe1StatusChange(); };
+    // The waits for SEFAZ's answer run on the window thread: the windows keep painting meanwhile.
+    OrviNFe1.Pausar = [this](unsigned ms) { Espera(ms); };
 
     // Both ways: the component prints through this DANFE, which reads the component's documents.
     OrviNFe1.SetDANFE(&OrviDanfe);
@@ -329,6 +334,14 @@ bool TDMFiscal::SetarCedente(int cod) {
     q.Close();
     t.Commit();
     return true;
+}
+
+void TDMFiscal::Espera(unsigned ms) {
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (auto agora = std::chrono::steady_clock::now(); agora < fim; agora = std::chrono::steady_clock::now()) {
+        if (Repinta) Repinta();
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(fim - agora, std::chrono::milliseconds(20)));
+    }
 }
 
 void TDMFiscal::OrviNFe1StatusChange() {

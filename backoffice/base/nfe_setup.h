@@ -60,6 +60,8 @@ public:
 
     // The NF-e component's status event (set as its OnStatusChange).
     void OrviNFe1StatusChange();
+    // A wait of the component: Repinta every few milliseconds until it is over.
+    void Espera(unsigned ms);
 
     // Filled by SetarCedente for the boleto forms.
     std::string Mensagem_Pagamento, Instrucoes, EspecieDoc, EspecieMoeda, Aceitee, carteiraa, cnpj_cedente;

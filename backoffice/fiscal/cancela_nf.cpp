@@ -1,6 +1,7 @@
 #include "backoffice/fiscal/cancela_nf.h"
 
 #include <backoffice/base/liga.h>
+#include <common/cancela_nota.h>
 #include <common/register_forms.h>
 #include <common/table_register.h>
 #include <platform/db/lookup.h>
@@ -44,30 +45,6 @@ constexpr const char* kSelectNota =
     " FROM NOTA_FISCAL N LEFT OUTER JOIN CLIENTE C ON (N.COD_CLI = C.COD_CLI)"
     " LEFT OUTER JOIN FORNECEDOR F ON (N.COD_FOR = F.COD_FOR)";
 
-// Runs a statement of the cancellation with its one code; the rows it touched.
-int Executa(db::Transaction& t, const std::string& sql, int codigo) {
-    return static_cast<int>(db::Execute(t, sql, {{"COD", codigo}}));
-}
-
-// The rows a delete is about to remove, one log line each, then the delete.
-int ExcluiRegistrando(db::Database& banco, db::Transaction& t, const std::string& log, const std::string& origem,
-                      const char* tabela, const char* coluna, int codigo) {
-    db::Query q(banco, t);
-    q.SetSQL(std::string("SELECT * FROM ") + tabela + " WHERE " + coluna + " = :COD");
-    q.ParamByName("COD").SetAsInteger(codigo);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        std::string linha = origem + ": excluindo " + tabela + ":";
-        for (std::size_t i = 0; i < q.FieldCount(); ++i) {
-            auto& f = q.Fields(i);
-            linha += " " + f.FieldName() + "=" + (f.IsNull() ? std::string("<null>") : Trim(f.AsString()));
-        }
-        platform::sys::AppendLog(log, linha);
-    }
-    q.Close();
-    return Executa(t, std::string("DELETE FROM ") + tabela + " WHERE " + coluna + " = :COD", codigo);
-}
-
 }  // namespace
 
 std::optional<int> NumeroDaNota(const std::string& texto) {
@@ -107,36 +84,12 @@ CancelamentoNF CancelaNotaFiscal(db::Database& banco, int codNf, int codEmp, con
         if (n.AutorizadaNaSefaz()) throw ErroCancelamentoNF(kMsgNFeAutorizada + n.protocoloNFe);
         const std::string origem = "Cancelamento da NF " + std::to_string(n.numero) + " (COD_NF " +
                                    std::to_string(n.codNf) + ", empresa " + std::to_string(codEmp) + ")";
-        // The mark is set only while the row is still open and unsent, and locks
-        // it for the rest of the unit of work against another station.
-        if (Executa(t,
-                    "UPDATE NOTA_FISCAL SET CANCELADA_NF = 'S' WHERE COD_NF = :COD AND CANCELADA_NF = 'N'"
-                    " AND (PROTOCOLO_NFE IS NULL OR TRIM(PROTOCOLO_NFE) = '' OR STATUS_CANCELADO = 'S')",
-                    n.codNf) != 1)
-            throw ErroCancelamentoNF(kMsgNFNaoEncontrada);
-        if (n.codVenda > 0) {
-            Executa(t, "UPDATE VENDAS SET CANCELADA_VEN = 1  WHERE COD_VEN = :COD", n.codVenda);
-            Executa(t, "UPDATE ITENS_VENDA SET VENDA_CANCELADA = 1  WHERE COD_VEN = :COD", n.codVenda);
-            r.receberExcluidas =
-                ExcluiRegistrando(banco, t, arquivoLog, origem, "CONTAS_RECEBER", "COD_VENDA", n.codVenda);
-            r.cartaoExcluidas =
-                ExcluiRegistrando(banco, t, arquivoLog, origem, "CONTAS_RECEBER_ADM_CARTAO", "COD_VEN", n.codVenda);
-        }
-        // The note's own receivables (its billing) go with it: a cancelled note leaves nothing owed.
-        r.receberExcluidas += ExcluiRegistrando(banco, t, arquivoLog, origem, "CONTAS_RECEBER", "COD_NF", n.codNf);
-        if (n.codOutraEntrada > 0) {
-            Executa(t, "UPDATE OUTRAS_ENTRADAS SET CANCELADA = 1  WHERE COD_OUTRA = :COD", n.codOutraEntrada);
-            Executa(t, "UPDATE ITENS_OUTRAS_ENTRADAS SET CANCELADO = 1  WHERE COD_OUTRA = :COD",
-                    n.codOutraEntrada);
-        }
-        if (n.codOutraSaida > 0) {
-            Executa(t, "UPDATE OUTRAS_SAIDAS SET CANCELADA = 1  WHERE COD_OUTRA = :COD", n.codOutraSaida);
-            Executa(t, "UPDATE ITENS_OUTRAS_SAIDAS SET CANCELADO = 1  WHERE COD_OUTRA = :COD", n.codOutraSaida);
-        }
-        r.livroSaidas =
-            Executa(t, "UPDATE REGISTRO_LIVRO_SAIDAS SET SITUACAO = 'S' WHERE CODIGO_SAIDA = :COD", n.codNf);
-        r.livroEntradas = Executa(
-            t, "UPDATE REGISTRO_LIVRO_ENTRADAS SET SITUACAO = 'S' WHERE CODIGO_NOTA_FISCAL = :COD", n.codNf);
+        const common::RegistrosCancelados c = common::CancelaRegistrosDaNota(t, n.codNf, arquivoLog, origem);
+        if (!c.marcada) throw ErroCancelamentoNF(kMsgNFNaoEncontrada);
+        r.receberExcluidas = c.receberExcluidas;
+        r.cartaoExcluidas = c.cartaoExcluidas;
+        r.livroSaidas = c.livroSaidas;
+        r.livroEntradas = c.livroEntradas;
         escopo.Commit();
     } catch (const ErroCancelamentoNF&) {
         throw;

@@ -365,7 +365,8 @@ void TfrmAtualizaIBPT::tmr1Timer() {
         if (!r.ok) {
             tmr1->SetEnabled(false);
             ui::ShowMessage(r.mensagem);
-            return;
+            // Nothing is being updated: the progress window, which has no button, goes with the message.
+            return Close();
         }
         if (r.produtos == 0) return Close();
     }

@@ -84,7 +84,11 @@ common::DefinicaoConsulta ConsSecao() {
                    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 16, 17, 19, 20, 21, 22});
 }
 common::DefinicaoConsulta ConsMunicipios() {
-    return Simples("FrmConsMunicipios", "MUNICIPIOS", "DESCRICAO", "CODIGO_MUNICIPIO", {2, 3});
+    auto d = Simples("FrmConsMunicipios", "MUNICIPIOS", "DESCRICAO", "CODIGO_MUNICIPIO", {2, 3});
+    // The names are searched without regard to accents or case: "SAO PAULO" finds "SÃO PAULO".
+    d.select = "SELECT CODIGO_MUNICIPIO, CAST(DESCRICAO AS VARCHAR(60) CHARACTER SET UTF8) COLLATE UNICODE_CI_AI "
+               "AS DESCRICAO, UF FROM MUNICIPIOS";
+    return d;
 }
 common::DefinicaoConsulta ConsFornecedor() {
     std::vector<int> tags;

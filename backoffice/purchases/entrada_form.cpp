@@ -296,6 +296,9 @@ void TFrmEntradas::FechaLinhas() {
 void TFrmEntradas::MostraGravado() {
     Botoes('G');
     VerificaNoEstado();
+    // A saved entry shown again (an imported one, one looked up) can be finalised
+    // as it is: nothing to alter and save again first.
+    BtnFinalizar->SetEnabled(!Trim(EdtCodigo->Text()).empty());
 }
 
 void TFrmEntradas::PreparaInclusao() {

@@ -34,6 +34,13 @@ common::DefinicaoCabecalho BotoesProprios() {
 
 }  // namespace
 
+void TFrmMapaResumo::TeclaDaJanela(ui::Word& key, ui::ShiftState) {
+    // As "&Sair": the window's own buttons, not the register's toolbar, are its way out.
+    if (key != ui::VK_ESCAPE) return;
+    key = 0;
+    Close();
+}
+
 common::DefinicaoItens TFrmMapaResumo::Totalizadores(TFrmMapaResumo& f) {
     common::DefinicaoItens d;
     d.colunas = {{"", "GRUPO", 100}, {"", "DESCRIÇÃO", 300}, {"", "VALOR", 100}, {"", "R03", 100}};
@@ -49,6 +56,7 @@ TFrmMapaResumo::TFrmMapaResumo(ui::Component* owner, platform::db::Database& db,
     : TFrmMestreDetalhe(owner, db, BotoesProprios(), Totalizadores(*this)), codEmp_(codEmp) {
     SetName("FrmMapaResumo");
     SetCaption("Mapa Resumo");
+    SetKeyPreview(true);  // Esc from any field reaches TeclaDaJanela
     SetClientSize(780, 560);
     EdtDataMov = Cria<common::TMaskEdit>(this, this, "EdtDataMov", "Data Movimento", 8, 4, 90);
     EdtDataMov->SetEditMask("!99/99/0000;1;_");

@@ -56,6 +56,7 @@ private:
     void LimpaItens() override;
     std::vector<std::vector<std::string>> LinhasDeTexto() override;
     void ItensLidos() override;  // the day's total, the typed total and their difference
+    void TeclaDaJanela(platform::ui::Word& key, platform::ui::ShiftState shift) override;  // Esc closes
     const MapaResumo* MapaEscolhido() const;
     void LimpaMapa();
     platform::sys::TDateTime Movimento() const;

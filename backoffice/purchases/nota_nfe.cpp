@@ -72,6 +72,34 @@ int Numero(const std::string& texto, const char* oque) {
     return n;
 }
 
+// The numbers of an address, each read on its own so that one at fault
+// neither stops the others nor hides what is really missing.
+class CamposNumericos {
+public:
+    explicit CamposNumericos(std::string dono) : dono_(std::move(dono)) {}
+    // An optional field: empty stays 0.
+    int Opcional(const std::string& texto, const char* oque) { return Le(texto, oque, false); }
+    int Obrigatorio(const std::string& texto, const char* oque) { return Le(texto, oque, true); }
+    // Raised once every field was read, naming each one at fault.
+    void Confere() const {
+        if (!faltas_.empty()) throw std::runtime_error(faltas_);
+    }
+
+private:
+    int Le(const std::string& texto, const char* oque, bool obrigatorio) {
+        const std::string t = util::Trim(texto);
+        int n = 0;
+        if (t.empty() && !obrigatorio) return 0;
+        if (t.empty())
+            Falta(std::string(oque) + " " + dono_ + " não informado");
+        else if (!platform::sys::TryStrToInt(t, n))
+            Falta(std::string(oque) + " " + dono_ + " inválido: '" + t + "'");
+        return n;
+    }
+    void Falta(const std::string& m) { faltas_ += (faltas_.empty() ? "" : "\r") + m; }
+    std::string dono_, faltas_;
+};
+
 // One database block of the data module: the default transaction committed
 // and started, the work, committed; a failure rolls back and shows its message.
 bool Bloco(ModuloNFe& m, const AmbienteNFe& amb, const std::string& erro, const std::function<void(Query&)>& trabalho) {
@@ -86,9 +114,11 @@ bool Bloco(ModuloNFe& m, const AmbienteNFe& amb, const std::string& erro, const 
         q.Close();
         t->Commit();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         if (t && t->InTransaction()) t->Rollback();
-        if (amb.mensagem) amb.mensagem(erro);
+        // The block's own text, then what was really wrong.
+        const std::string causa = e.what();
+        if (amb.mensagem) amb.mensagem(causa.empty() ? erro : erro + "\r" + causa);
         return false;
     }
 }
@@ -167,7 +197,6 @@ void Impostos(nfe::TDetCollectionItem& d, const Item& it) {
 }
 
 struct Duplicata {
-    int parcela = 0;
     platform::sys::TDateTime vencimento = 0;
     Currency valor;
 };
@@ -176,8 +205,7 @@ std::vector<Duplicata> LeDuplicatas(Query& q) {
     std::vector<Duplicata> r;
     q.Open();
     for (; !q.Eof(); q.Next())
-        r.push_back({q.FieldByName("PARCELA_CTR").AsInteger(), q.FieldByName("VENCTO_CTR").AsDateTime(),
-                     q.FieldByName("VALOR_CTR").AsCurrency()});
+        r.push_back({q.FieldByName("VENCTO_CTR").AsDateTime(), q.FieldByName("VALOR_CTR").AsCurrency()});
     q.Close();
     return r;
 }
@@ -319,8 +347,9 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
         q.SetSQL("SELECT * FROM EMPRESA WHERE COD_EMP = :EMP");
         q.ParamByName("EMP").SetAsInteger(m.CodEmp());
         q.Open();
-        if (q.Eof()) throw std::runtime_error("empresa");
+        if (q.Eof()) throw std::runtime_error("Empresa " + std::to_string(m.CodEmp()) + " não encontrada");
         const std::string mun = Aparado(q, "CODIGO_MUNICIPIO");
+        CamposNumericos numeros("da empresa");
         ide.cUF = platform::sys::StrToIntDef(mun.substr(0, 2), 0);
         ide.cMunFG = platform::sys::StrToIntDef(mun, 0);
         nfe::TEmit& e = n.Emit;
@@ -330,16 +359,17 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
         e.xNome = Campo(q, "RAZAO_EMP");
         e.xFant = Campo(q, "FANTASIA_EMP");
         e.EnderEmit.fone = Digitos(Campo(q, "TEL_EMP"));
-        e.EnderEmit.CEP = Numero(Digitos(Campo(q, "CEP_EMP")), "CEP");
         e.EnderEmit.xLgr = Campo(q, "END_EMP");
         e.EnderEmit.nro = Campo(q, "NUMERO_EMP");
         e.EnderEmit.xCpl = "";
         e.EnderEmit.xBairro = Campo(q, "BAI_EMP");
-        e.EnderEmit.cMun = Numero(mun, "município");
         e.EnderEmit.xMun = Campo(q, "CID_EMP");
         e.EnderEmit.UF = Aparado(q, "EST_EMP");
         e.EnderEmit.cPais = 1058;
         e.EnderEmit.xPais = "BRASIL";
+        e.EnderEmit.CEP = numeros.Obrigatorio(Digitos(Campo(q, "CEP_EMP")), "CEP");
+        e.EnderEmit.cMun = numeros.Obrigatorio(mun, "Código do município (IBGE)");
+        numeros.Confere();
     });
     // The issuing time on the state's clock (the stored value is the day only).
     dfe::ConfigurarFusoHorario(comp.Configuracoes().WebServices().TimeZoneConf);
@@ -361,15 +391,20 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
             q.ParamByName("COD").SetAsInteger(codCli);
         }
         q.Open();
-        if (q.Eof()) throw std::runtime_error("destinatário");
+        const std::string dono = fornecedor ? "do fornecedor" : "do cliente";
+        if (q.Eof())
+            throw std::runtime_error((fornecedor ? "Fornecedor " + std::to_string(codFor) : "Cliente " + std::to_string(codCli)) +
+                                     " não encontrado");
+        CamposNumericos numeros(dono);
         nfe::TDest& d = n.Dest;
         d.CNPJCPF = Digitos(Campo(q, "CNPJ"));
-        d.EnderDest.CEP = Numero(Digitos(Campo(q, "CEP")), "CEP");
         d.EnderDest.xLgr = Campo(q, "ENDERECO");
         d.EnderDest.nro = Campo(q, "NUMERO");
         d.EnderDest.xCpl = "";
         d.EnderDest.xBairro = Campo(q, "BAIRRO");
-        d.EnderDest.cMun = Numero(Campo(q, "CODIGO_IBGE"), "município");
+        // The recipient's postcode is optional in the layout: without one the note goes without it.
+        d.EnderDest.CEP = numeros.Opcional(Digitos(Campo(q, "CEP")), "CEP");
+        d.EnderDest.cMun = numeros.Obrigatorio(Campo(q, "CODIGO_IBGE"), "Código do município (IBGE)");
         d.EnderDest.xMun = Campo(q, "CIDADE");
         d.EnderDest.UF = Aparado(q, "UF");
         d.EnderDest.fone = Digitos(Campo(q, "FONE"));
@@ -377,6 +412,7 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
         d.xNome = Campo(q, "NOME");
         d.EnderDest.cPais = 1058;
         d.EnderDest.xPais = "BRASIL";
+        numeros.Confere();
     });
 
     // 7 and 8. Items and their taxes.
@@ -472,7 +508,7 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
             ide.indPag = nfe::ipPrazo;
             for (const Duplicata& d : dups) {
                 auto& dup = n.Cobr.Dup.New();
-                dup.nDup = std::to_string(d.parcela);
+                dup.nDup = nfe::NumeroDuplicata(static_cast<std::size_t>(n.Cobr.Dup.Count() - 1));
                 dup.dVenc = d.vencimento;
                 dup.vDup = d.valor;
             }
@@ -509,11 +545,28 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
         q.ExecSQL();
     });
 
+    // 14. Key and protocol (written at once on an authorisation as well); the
+    // typed departure time is kept.
+    auto gravaChaveEProtocolo = [&] {
+        const nfe::TNFe& enviada = comp.NotasFiscais[0].NFe;
+        const bool protocolo = !util::Trim(enviada.procNFe.nProt).empty();
+        Bloco(m, amb, "Erro gravando a Chave e o Protrocolo da NFe", [&](Query& q) {
+            q.SetSQL("UPDATE NOTA_FISCAL SET CHAVE_ACESSO_NFE = :CHAVE, PROTOCOLO_NFE = :PROTO, DEPEC = :IDEPEC "
+                     "WHERE COD_NF = :CODNF");
+            Liga(q, {{"CHAVE", protocolo ? util::Trim(enviada.procNFe.chNFe) : std::string()},
+                     {"PROTO", protocolo ? util::Trim(enviada.procNFe.nProt) : std::string()}, {"IDEPEC", 0},
+                     {"CODNF", codNf}});
+            q.ExecSQL();
+        });
+    };
+
     // 13. Sending (not for DPEC).
     if (!dpec) {
         try {
             comp.WebServices->Envia(std::to_string(numero), false, false);
             if (comp.NotasFiscais[0].Confirmada()) {
+                // The authorisation is on record before the DANFE's preview waits for the user.
+                gravaChaveEProtocolo();
                 if (amb.imprime) {
                     amb.imprime(comp);
                 } else {
@@ -545,17 +598,8 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
         }
     }
 
-    // 14. Key and protocol; the typed departure time is kept.
-    const nfe::TNFe& enviada = comp.NotasFiscais[0].NFe;
-    const bool protocolo = !util::Trim(enviada.procNFe.nProt).empty();
-    Bloco(m, amb, "Erro gravando a Chave e o Protrocolo da NFe", [&](Query& q) {
-        q.SetSQL("UPDATE NOTA_FISCAL SET CHAVE_ACESSO_NFE = :CHAVE, PROTOCOLO_NFE = :PROTO, DEPEC = :IDEPEC "
-                 "WHERE COD_NF = :CODNF");
-        Liga(q, {{"CHAVE", protocolo ? util::Trim(enviada.procNFe.chNFe) : std::string()},
-                 {"PROTO", protocolo ? util::Trim(enviada.procNFe.nProt) : std::string()}, {"IDEPEC", 0},
-                 {"CODNF", codNf}});
-        q.ExecSQL();
-    });
+    // 14. Whatever the sending gave.
+    gravaChaveEProtocolo();
     comp.NotasFiscais.Clear();
 }
 

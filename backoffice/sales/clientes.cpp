@@ -461,7 +461,11 @@ common::DefinicaoConsulta ConsPais() {
 }
 
 common::DefinicaoConsulta ConsMunicipiosCliente() {
-    return {.nome = "FrmConsMunicipios", .select = "SELECT * FROM MUNICIPIOS", .colunaNome = "DESCRICAO",
+    // The names are searched without regard to accents or case: "SAO PAULO" finds "SÃO PAULO".
+    return {.nome = "FrmConsMunicipios",
+            .select = "SELECT CODIGO_MUNICIPIO, CAST(DESCRICAO AS VARCHAR(60) CHARACTER SET UTF8) COLLATE UNICODE_CI_AI "
+                      "AS DESCRICAO, UF FROM MUNICIPIOS",
+            .colunaNome = "DESCRICAO",
             .colunaCodigo = "CODIGO_MUNICIPIO", .tags = {1, 2, 3, 4, 5}};
 }
 

@@ -132,7 +132,7 @@ RelVendas MontaRelVendas(const OpcoesRelVendas& o) {
     RelVendas r;
     r.vendas = Linhas(o,
                       "SELECT R.COD_VEN, R.DATA_VEN, R.COD_EMP, R.CANCELADA_VEN, R.TOTAL_VEN, R.NOME_CLI, R.NOME_TPV,"
-                      " R.NFCE_NUM, R.NFCE_SERIE, R.TIPO, R.CONTA FROM (",
+                      " R.NFCE_NUM, R.NFCE_SERIE, R.TIPO, R.CONTA, R.FORMA FROM (",
                       " ORDER BY 2, 1");
     r.formas = Linhas(o, "SELECT R.FORMA, SUM(R.TOTAL_VEN) VALOR FROM (",
                       " GROUP BY R.FORMA HAVING SUM(R.TOTAL_VEN) > 0 ORDER BY R.FORMA");
@@ -178,6 +178,13 @@ Currency SubtotalRelVendas(const std::vector<std::pair<std::string, Currency>>& 
         else if (f != "CANCELADA") vendas += valor;
     }
     return vendas - devolucao;
+}
+
+Currency TotalListadoRelVendas(const std::vector<std::pair<std::string, Currency>>& linhas) {
+    Currency total;
+    for (const auto& [forma, valor] : linhas)
+        if (platform::util::Trim(forma) != "CANCELADA") total += valor;
+    return total;
 }
 
 std::string TotaisRelVendas(const std::vector<std::pair<std::string, Currency>>& formas) {

@@ -43,6 +43,9 @@ std::string DocumentoRelVendas(const OpcoesRelVendas& o);
 platform::sys::Currency SubtotalRelVendas(const std::vector<std::pair<std::string, platform::sys::Currency>>& formas);
 // TOTAIS of the simple report (its label `Totais`): one line per kind of
 // sale, "A VISTA: 100,50" (",#0.00"), then "SUBTOTAL: R$ 185,50".
+// "Total:" under the list: the listed rows (their FORMA and TOTAL_VEN) but the cancelled ones,
+// which are listed as cancelled and count in no total.
+platform::sys::Currency TotalListadoRelVendas(const std::vector<std::pair<std::string, platform::sys::Currency>>& linhas);
 std::string TotaisRelVendas(const std::vector<std::pair<std::string, platform::sys::Currency>>& formas);
 // "R$ 0.00" of the report's variables: "R$ 1234,50".
 std::string ReaisRelVendas(platform::sys::Currency v);

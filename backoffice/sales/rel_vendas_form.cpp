@@ -10,6 +10,7 @@
 #include <platform/report/engine.h>
 #include <platform/report/template.h>
 #include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -264,6 +265,10 @@ void TFrmRelVendas::Relatorio(Modelo m, reports::SaidaRelatorio saida) {
         for (formas_.First(); !formas_.Eof(); formas_.Next())
             totais.emplace_back(formas_.FieldByName("FORMA").AsString(), formas_.FieldByName("VALOR").AsCurrency());
         formas_.First();
+        std::vector<std::pair<std::string, Currency>> linhas;
+        for (vendas_.First(); !vendas_.Eof(); vendas_.Next())
+            linhas.emplace_back(vendas_.FieldByName("FORMA").AsString(), vendas_.FieldByName("TOTAL_VEN").AsCurrency());
+        vendas_.First();
         const bool detalhe = m != Modelo::Simples;
         if (detalhe) {
             sql.itens.Aplica(itens_);
@@ -281,6 +286,7 @@ void TFrmRelVendas::Relatorio(Modelo m, reports::SaidaRelatorio saida) {
         r.setVariable("DOCUMENTO", DocumentoRelVendas(o));
         r.setVariable("SUBTOTAL", ReaisRelVendas(SubtotalRelVendas(totais)));
         r.setVariable("TOTAIS", TotaisRelVendas(totais));
+        r.setVariable("TOTAL", platform::sys::FormatFloat("#,##0.00", TotalListadoRelVendas(linhas).ToDouble()));
         if (m == Modelo::Modulo) r.setVariable("MODULO", modulo_texto_);
         auto paginas = rp::prepare(r);
         reports::Apresenta(paginas, saida, "Relatório de Vendas");

@@ -1,6 +1,7 @@
 // The rights table of a new database: every access code a register opened
 // from the back office's menu asks has its FUNCOES row, named by the menu
 // item's caption, so a group can be granted it.
+#include <backoffice/admin/acesso_service.h>
 #include <backoffice/finance/contas_corrente.h>
 #include <backoffice/finance/convenio.h>
 #include <backoffice/finance/prazo_medio.h>
@@ -66,4 +67,32 @@ TEST(Funcoes, EveryCodeTheRegistersAskHasItsRowNamedByTheMenu) {
     }
 }
 
+// The rights form lists every right of a new database by a caption of its
+// own: two rows of the same path (Consultas and Relatórios) carry their
+// codes, granted or not.
+TEST(Funcoes, EveryRightIsListedByACaptionOfItsOwn) {
+    db::testing::TempDatabase tdb(false);
+    pdb::Execute(tdb.Db(), "INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (77, 'CAIXAS', 'N')");
+    backoffice::admin::AcessoService a(tdb.Db());
+    auto confere = [](const std::vector<std::string>& nomes) {
+        std::set<std::string> vistos;
+        for (const std::string& n : nomes) EXPECT_TRUE(vistos.insert(n).second) << "twice: " << n;
+        return vistos;
+    };
+    std::vector<std::string> nomes;
+    for (const auto& f : a.Disponiveis(77)) nomes.push_back(f.nome);
+    EXPECT_EQ(nomes.size(), static_cast<std::size_t>(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM FUNCOES")));
+    const std::set<std::string> todos = confere(nomes);
+    EXPECT_TRUE(todos.count("Cadastro > Banco (C110)")) << *todos.begin();
+    EXPECT_TRUE(todos.count("Cadastro > Banco (R012)"));
+    EXPECT_TRUE(todos.count("Produto > Produto"));  // a name of one right stays as it is
+    // Granted, each keeps its caption in the other list.
+    for (const auto& f : a.Disponiveis(77)) a.Concede(f.cod, 77, true, true, true);
+    nomes.clear();
+    for (const auto& f : a.Concedidas(77)) nomes.push_back(f.nome);
+    EXPECT_EQ(confere(nomes), todos);
+    EXPECT_TRUE(a.Disponiveis(77).empty());
+}
+
 }  // namespace
+

@@ -191,10 +191,11 @@ TEST_F(MainWindow, CaptionRibbonMenuBarAndStatusBar) {
     EXPECT_EQ(menu_->AdvPopupMenu_ct_receber->Items().Count() + menu_->AdvPopupMenu_ct_pagar->Items().Count() +
                   menu_->AdvPopupMenu_NFe->Items().Count(),
               11);
-    // The invoice and its NF-e are reached from "Controle de Estoque > Nota Fiscal > Emissão".
+    // The invoice and its NF-e are reached from "Controle de Estoque > Nota Fiscal > Emissão", its
+    // cancellation (an unsent note, or one cancelled at SEFAZ) from "... > Cancelamento".
     EXPECT_TRUE(menu_->Item("NotaFiscal2")->Visible());
     EXPECT_TRUE(menu_->Item("M019")->Visible());
-    EXPECT_FALSE(menu_->Item("M020")->Visible());
+    EXPECT_TRUE(menu_->Item("M020")->Visible());
     EXPECT_FALSE(menu_->Item("GerenciadorNFe1")->Visible());
     EXPECT_FALSE(menu_->Item("AbreCaixa1")->Enabled());
     menu_->Show();

@@ -359,6 +359,16 @@ TEST_F(CampoCodigoTest, OtherWindowsAndAnEmptyCodeRefusedOnce) {
     Sai("99");  // a code typed is looked up again
     EXPECT_EQ(msgs.Shown().size(), 3u);
 
+    // The form shutting the empty field (Cancelar disables its panel, the focus
+    // moves on by itself): nothing asked either.
+    form->codigo->SetText("");
+    Focus(*form->codigo);
+    msgs.Clear();
+    form->codigo->SetEnabled(false);
+    ProcessEvents();
+    EXPECT_TRUE(msgs.Shown().empty()) << msgs.Last().text;
+    form->codigo->SetEnabled(true);
+
     // The form closed with the empty field focused: nothing asked.
     form->codigo->SetText("");
     Focus(*form->codigo);

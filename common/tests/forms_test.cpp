@@ -897,6 +897,17 @@ TEST_F(Forms, LookupBaseLooks) {
     EXPECT_TRUE(f.EdtCons->Focused());
     f.ComboConsChange();
     EXPECT_EQ(f.LTipo->Caption(), "Descrição");
+    // Enter from the text leads to "Localizar"; Enter there presses it.
+    int localizou = 0;
+    f.BtnLocalizar->OnClick = [&localizou](ui::Component&) { ++localizou; };
+    Focus(*f.EdtCons);
+    Type("ARROZ");
+    PressKey(ui::VK_RETURN);
+    EXPECT_EQ(localizou, 0);
+    ASSERT_TRUE(f.BtnLocalizar->Focused());
+    PressKey(ui::VK_RETURN);
+    EXPECT_EQ(localizou, 1);
+    EXPECT_TRUE(f.Visible());
     f.Close();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Rules of an invoice row's NF-e that both the back office and the NF-e
 // program apply: the operation nature from the CFOP names, the freight
-// mode from FRETE_CONTA_NF, the issuing time and the totals from the items.
+// mode from FRETE_CONTA_NF, the instalments' numbers, the issuing time and
+// the totals from the items.
 #include "fiscal/nfe/conversaonfe.h"
 #include "fiscal/nfe/nfe.h"
 
@@ -31,6 +32,13 @@ inline TpcnModalidadeFrete ModalidadeFreteNota(std::string freteConta) {
     if (freteConta == "3") return mfContaTerceiros;
     if (freteConta == "4") return mfSemFrete;
     return mfContaEmitente;
+}
+
+// nDup of the instalment at `posicao` (from 0) in due-date order: three digits
+// from "001", as the authority requires, whatever the stored instalment number.
+inline std::string NumeroDuplicata(std::size_t posicao) {
+    std::string n = std::to_string(posicao + 1);
+    return n.size() >= 3 ? n : std::string(3 - n.size(), '0') + n;
 }
 
 }  // namespace fiscal::nfe

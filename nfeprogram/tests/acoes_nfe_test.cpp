@@ -233,6 +233,10 @@ protected:
                                        {{"C", cod}});
         return v ? v->AsString() : "<null>";
     }
+    std::string Um(const std::string& sql) {
+        const auto v = pdb::QueryValue(tdb_.Db(), sql);
+        return v && !v->IsNull() ? v->AsString() : "<null>";
+    }
     // An unsent note of today, number `numero`.
     void Semeia(int cod, int numero) {
         Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, TIPO_NOTA_FISCAL, NUMERO_NOTA_NF, SERIE_NOTA, CODIFICACAO_FISCAL, "
@@ -255,6 +259,15 @@ protected:
         const std::string chave = Coluna(cod, "CHAVE_ACESSO_NFE");
         EXPECT_EQ(chave.size(), 44u);
         return chave;
+    }
+    // Two open instalments of the note (901, 902) and one of no note (903).
+    void Receber(int codNf) {
+        Sql("DELETE FROM CONTAS_RECEBER");
+        for (int p : {1, 2, 3})
+            Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+                "COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO, NUMDOCUMENTO_CTR, COD_NF) VALUES (" + std::to_string(900 + p) +
+                ", 1, 1, CURRENT_DATE, 1, CURRENT_DATE + 30, 15.9, 1, " + std::to_string(p + 1) + ", 1, 'NF', " +
+                (p < 3 ? std::to_string(codNf) : std::string("NULL")) + ")");
     }
     // The next modal form: a common dialog is noted "title|text" and
     // answered Sim ("nao": Não); the justification box is noted
@@ -346,18 +359,23 @@ TEST_F(AcoesNFe, ConsultRecordsKeyAndProtocolOn100AndMarksCancelledOn101) {
     nfeprogram::ConsultaNFe(*dm_, 77);
     EXPECT_EQ(Coluna(77, "CAST(DATAVALIDACAO AS VARCHAR(24))"), "2026-01-02 03:04:05.0000");
 
-    // Cancelled elsewhere (another station): 101 marks it with "Sem Status".
+    // Cancelled elsewhere (another station): 101 marks it with "Sem Status",
+    // and what the note caused goes with it as on a cancellation sent here.
     Respostas(1);  // the question
     Responde("CANCELADA EM OUTRA ESTACAO");
+    Responde();  // "NFe cancelada"
     EXPECT_EQ(nfeprogram::CancelaNFe(*dm_, 77), AposAcaoNFe::Recarrega);
     ASSERT_TRUE(sim_->Cancelada(chave));
-    Sql("UPDATE NOTA_FISCAL SET STATUS_CANCELADO = NULL, JUSTIFICATIVA_CANCEL_INUTIL = NULL, DATACANCELAMENTO = NULL "
-        "WHERE COD_NF = 77");
+    Sql("UPDATE NOTA_FISCAL SET STATUS_CANCELADO = NULL, JUSTIFICATIVA_CANCEL_INUTIL = NULL, DATACANCELAMENTO = NULL, "
+        "CANCELADA_NF = 'N' WHERE COD_NF = 77");
+    Receber(77);
     vistos_.clear();
     Responde();
     nfeprogram::ConsultaNFe(*dm_, 77);
     EXPECT_EQ(vistos_, std::vector<std::string>{Titulo() + "|101: Cancelamento de NF-e homologado"});
     EXPECT_EQ(Coluna(77, "STATUS_CANCELADO"), "S");
+    EXPECT_EQ(Coluna(77, "CANCELADA_NF"), "S");
+    EXPECT_EQ(Um("SELECT LIST(COD_CTR) FROM CONTAS_RECEBER"), "903");
     EXPECT_EQ(Coluna(77, "JUSTIFICATIVA_CANCEL_INUTIL"), "Sem Status");
     EXPECT_NE(Coluna(77, "DATACANCELAMENTO"), "<null>");
     // A row already marked keeps its justification.
@@ -402,11 +420,18 @@ TEST_F(AcoesNFe, CancellationAsksItsJustificationAndIsRecordedOnRegisteredAndCon
 
     // The longest the layout takes, accents counted as characters.
     const std::string justificativa = "MERCADORIA DEVOLVIDA PELO CLIENTE, NÃO ENTREGUE " + std::string(207, 'X');
+    Receber(77);
     vistos_.clear();
     Responde();
     Responde(justificativa);
+    Responde();
     EXPECT_EQ(nfeprogram::CancelaNFe(*dm_, 77), AposAcaoNFe::Recarrega);
-    EXPECT_EQ(vistos_.size(), 2u);
+    ASSERT_EQ(vistos_.size(), 3u);
+    // Said once done, with the authority's answer.
+    EXPECT_EQ(vistos_[2], Titulo() + "|NFe cancelada\n135:Evento registrado e vinculado a NF-e");
+    // Nothing left owed on it: its instalments gone, another note's kept; the note cancelled here too.
+    EXPECT_EQ(Um("SELECT LIST(COD_CTR) FROM CONTAS_RECEBER"), "903");
+    EXPECT_EQ(Coluna(77, "CANCELADA_NF"), "S");
     EXPECT_EQ(nfeprogram::CodNFeAtual(), 77);
     EXPECT_TRUE(sim_->Cancelada(chave));
     EXPECT_EQ(Coluna(77, "STATUS_CANCELADO"), "S");

@@ -108,7 +108,9 @@ TEST_F(Partida, InteractiveStartShowsTheMainWindowAndItsTimerOpensTheManager) {
                 m.Close();
                 menu->Close();  // the run ends with its main window
             });
-            escolha.BtnOk->Click();
+            // Enter on the company list chooses it, as a double click does.
+            Focus(*escolha.DBGrid1);
+            PressKey(ui::VK_RETURN);
         });
         PressKey(ui::VK_RETURN);
     });

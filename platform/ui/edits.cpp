@@ -7,6 +7,7 @@
 #include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include <cmath>
 
@@ -129,8 +130,21 @@ platform::sys::TDateTime FromQt(const QDateTime& q) {
 // selects its first section, so digits typed read as a date from its day;
 // Qt's own edit selects the last section on Shift+Tab, where typed digits
 // make a year it then refuses.
+// A click puts the cursor inside a section, where typed digits past its
+// width were refused: the section clicked is selected, so digits replace it
+// and go on to the next one as when entered from the keyboard.
 class PickerEdit : public QDateTimeEdit {
+public:
+    PickerEdit() { lineEdit()->installEventFilter(this); }
+
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == lineEdit() && e->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && !lineEdit()->hasSelectedText() &&
+            currentSection() != NoSection)
+            setSelectedSection(currentSection());
+        return QDateTimeEdit::eventFilter(o, e);
+    }
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
     void focusInEvent(QFocusEvent* e) override {
         QDateTimeEdit::focusInEvent(e);

@@ -129,4 +129,23 @@ TEST_F(Precos, TheScheduledPricesWindowAppliesTheSelectedRows) {
     EXPECT_FALSE(f.BtnAtualizar->Enabled());
 }
 
+// Without a download address the refresh says so and its progress window,
+// which has no button, closes instead of staying at 0 %.
+TEST_F(Precos, TheIbptRefreshWithoutAnAddressClosesAfterItsMessage) {
+    auto* f = new p::TfrmAtualizaIBPT(nullptr, tdb.Db());
+    bool fechada = false, livre = false;
+    f->OnClose = [&fechada](ui::Component&, ui::CloseAction&) { fechada = true; };
+    f->OnDestroy = [&livre](ui::Component&) { livre = true; };
+    f->Show();
+    f->tmr1Timer();
+    ProcessEvents();
+    EXPECT_FALSE(Messages().Shown().empty());
+    EXPECT_TRUE(fechada);
+    if (!livre) {
+        EXPECT_FALSE(f->Showing());
+        delete f;
+    }
+}
+
 }  // namespace
+

@@ -106,6 +106,32 @@ TEST_F(EntradaForm, DoisItensEFinalizacao) {
     EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM REGISTRO_LIVRO_ENTRADAS"), 1);
 }
 
+// A saved entry shown again (an imported purchase opened from the lookup) can
+// be finalised at once: its book record and the payables' proposal.
+TEST_F(EntradaForm, EntradaGravadaMostradaDeNovoFinalizaSemAlterar) {
+    {
+        TFrmEntradas f(nullptr, tdb.Db(), {1, {}, {}, {}, {}, {}});
+        f.Show();
+        Cabecalho(f, "321");
+        Item(f, "9001", 3, 120, "91", 12);
+    }
+    const int codEnt = b.Conta("SELECT MAX(COD_ENT) FROM ENTRADAS");
+    int registroMostrado = 0;
+    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, [&](int c) { registroMostrado = c; }, {}, {}, {}});
+    f.Preenche(codEnt);
+    f.SetTag(1);
+    f.Show();
+    EXPECT_EQ(f.EdtNumNF->Text(), "321");
+    ASSERT_TRUE(f.BtnFinalizar->Enabled());
+    const auto antes = ChamadasContasPagar().size();
+    f.BtnFinalizar->Click();
+    EXPECT_GT(registroMostrado, 0);
+    EXPECT_EQ(ChamadasContasPagar().size(), antes + 1);
+    // A new entry has nothing to finalise until its header is saved.
+    f.BtnNovoClick();
+    EXPECT_FALSE(f.BtnFinalizar->Enabled());
+}
+
 // F3 on an item of the grid hands that item to price formation: its product,
 // name, unit cost, ICMS value and quantity (before, it opened nothing).
 TEST_F(EntradaForm, F3NaGradeLevaOItemAFormacaoDePreco) {

@@ -173,4 +173,30 @@ TEST_F(MapaTela, MapaAlteradoComSeusTotalizadores) {
     EXPECT_EQ(Messages().Last().text, "Erro ao gravar o Mapa Resumo");
 }
 
+// Esc closes the window as "&Sair" does, from the list and from a map's page.
+TEST_F(MapaTela, EscFechaAJanela) {
+    for (bool naPaginaDoMapa : {false, true}) {
+        SCOPED_TRACE(naPaginaDoMapa);
+        auto* f = new bp::TFrmMapaResumo(nullptr, tdb.Db(), 1);
+        bool fechada = false;
+        f->OnClose = [&fechada, antes = f->OnClose](ui::Component& c, ui::CloseAction& a) {
+            if (antes) antes(c, a);
+            fechada = true;
+        };
+        f->Show();
+        if (naPaginaDoMapa) {
+            f->BtnIncluirClick();
+            Focus(*f->EdtCOOFin);
+        } else {
+            Focus(*f->EdtDataMov);
+        }
+        PressKey(ui::VK_ESCAPE);
+        ProcessEvents();
+        EXPECT_TRUE(fechada);
+        EXPECT_FALSE(f->Showing());
+        delete f;
+    }
+}
+
 }  // namespace
+

@@ -207,8 +207,10 @@ TEST_F(NotaNFe, AutorizadaComChaveProtocoloEDocumentoValidoEAssinado) {
     EXPECT_NE(xml.find("<CRT>3</CRT>"), std::string::npos);
     EXPECT_NE(xml.find("<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC>"), std::string::npos);
     EXPECT_NE(xml.find("<ICMS40><orig>0</orig><CST>41</CST>"), std::string::npos);
-    EXPECT_NE(xml.find("<nDup>2</nDup>"), std::string::npos);
-    EXPECT_NE(xml.find("<nDup>3</nDup>"), std::string::npos);
+    // The instalments stored as 2 and 3 (1 is an entry's) go as the authority numbers them.
+    EXPECT_NE(xml.find("<nDup>001</nDup><dVenc>"), std::string::npos);
+    EXPECT_NE(xml.find("<nDup>002</nDup>"), std::string::npos);
+    EXPECT_EQ(xml.find("<nDup>3</nDup>"), std::string::npos);
     EXPECT_NE(xml.find("<placa>ABC1D23</placa>"), std::string::npos);
     EXPECT_NE(xml.find("<infCpl>PEDIDO 778</infCpl>"), std::string::npos);
     std::smatch m;
@@ -260,6 +262,58 @@ TEST_F(NotaNFe, VendaAVistaDoSimplesComoAAutoridadeConfere) {
     const nfe::PastasNFe pastas = nfe::PastasNFeDaEmpresa(nfe::RaizPastasNFe(""), Um("SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1"));
     EXPECT_TRUE(fs::exists(pastas.autorizadas + std::to_string(sp.tm_year + 1900) + "/" + chave + "-nfe.xml"))
         << pastas.autorizadas;
+}
+
+// The recipient's postcode is optional: a customer without one (or with a
+// mask only) is authorised and the document carries no CEP. A field the note
+// cannot go without is named, and the address fields read before it stay filled.
+TEST_F(NotaNFe, ClienteSemCepRecebeANotaEOQueFaltaTemNome) {
+    for (const char* cep : {"NULL", "''", "'     -   '"}) {
+        SCOPED_TRACE(cep);
+        Sql(std::string("UPDATE CLIENTE SET CEPRES_CLI = ") + cep + " WHERE COD_CLI = 1");
+        Sql("UPDATE NOTA_FISCAL SET CHAVE2 = NULL, CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, NUMERO_NOTA_NF = "
+            "NUMERO_NOTA_NF + 1 WHERE COD_NF = 7");
+        mensagens_.clear();
+        Emite();
+        EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
+        const std::string chave = Nota("CHAVE_ACESSO_NFE");
+        ASSERT_EQ(chave.size(), 44u);
+        EXPECT_TRUE(sim_->Autorizada(chave));
+        const std::string xml = DocumentoEnviado();
+        const std::string dest = xml.substr(xml.find("<enderDest>"), xml.find("</enderDest>") - xml.find("<enderDest>"));
+        EXPECT_EQ(dest.find("<CEP>"), std::string::npos) << dest;
+        EXPECT_NE(dest.find("<xLgr>AVENIDA BRASIL</xLgr><nro>2000</nro><xBairro>JARDIM</xBairro><cMun>3550308</cMun>"),
+                  std::string::npos) << dest;
+    }
+
+    struct Caso {
+        const char* sql;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"UPDATE CLIENTE SET CODIGO_IBGE = NULL",
+         "erro buscandos dados do cliente/fornecedor\rCódigo do município (IBGE) do cliente não informado"},
+        {"UPDATE EMPRESA SET CEP_EMP = NULL", "erro buscandos dados da empresa\rCEP da empresa não informado"},
+    };
+    const std::string cepEmpresa = Um("SELECT CEP_EMP FROM EMPRESA WHERE COD_EMP = 1");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        Sql("UPDATE CLIENTE SET CEPRES_CLI = '01310-100', CODIGO_IBGE = '3550308'");
+        Sql("UPDATE EMPRESA SET CEP_EMP = '" + cepEmpresa + "'");
+        Sql(c.sql);
+        mensagens_.clear();
+        std::string erro;
+        try {
+            Emite();
+        } catch (const std::exception& e) {
+            erro = e.what();
+        }
+        ASSERT_FALSE(mensagens_.empty());
+        EXPECT_EQ(mensagens_[0], c.mensagem);
+        // The schema's refusal, when it comes, is about that field alone.
+        for (const char* campo : {"xLgr", "nro", "xBairro", "xMun", "UF"})
+            EXPECT_EQ(erro.find(std::string("'") + campo + "'"), std::string::npos) << erro;
+    }
 }
 
 TEST_F(NotaNFe, ContingenciaPedeJustificativaEDpecNaoEnvia) {

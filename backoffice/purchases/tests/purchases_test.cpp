@@ -104,6 +104,25 @@ TEST_F(Consultas, EveryOpenerTagReachesItsReceiverAndNoOtherDoes) {
     }
 }
 
+// The municipalities are found by name without their accents, by either
+// search kind, and listed with their accents as registered.
+TEST_F(Consultas, MunicipalitiesAreFoundWithoutTheirAccents) {
+    Sql("INSERT INTO MUNICIPIOS (CODIGO_MUNICIPIO, DESCRICAO, UF) VALUES (3550308, 'SÃO PAULO', 'SP')");
+    Sql("INSERT INTO MUNICIPIOS (CODIGO_MUNICIPIO, DESCRICAO, UF) VALUES (3509502, 'CAMPINAS', 'SP')");
+    platform::db::Query q(tdb.Db());
+    for (int tipo : {0, 1})
+        for (const char* texto : {"SAO PAULO", "sao paulo", "SÃO PAULO", "SAO"}) {
+            SCOPED_TRACE(std::string(texto) + " / " + std::to_string(tipo));
+            common::Pesquisa(p::ConsMunicipios(), q, tipo, texto);
+            ASSERT_FALSE(q.Eof());
+            EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "SÃO PAULO");
+            EXPECT_EQ(q.FieldByName("CODIGO_MUNICIPIO").AsInteger(), 3550308);
+            q.Next();
+            EXPECT_TRUE(q.Eof());
+            q.Close();
+        }
+}
+
 TEST_F(Consultas, EachLookupRestoresItsSearchKind) {
     using Cria = TFrmConsTabela* (*)(ui::Component*, platform::db::Database&);
     const std::vector<std::pair<Cria, std::string>> formas{

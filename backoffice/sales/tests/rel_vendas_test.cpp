@@ -367,10 +367,23 @@ TEST_F(RelVendasForm, SimplesDetalhadoERomaneio) {
         EXPECT_NE(Linha(t, "Cód.").find(titulo), std::string::npos) << titulo << "\n" << t;
     EXPECT_NE(Linha(t, "101 ").find("A VISTA"), std::string::npos) << t;
     EXPECT_NE(Linha(t, "101 ").find("100,50"), std::string::npos) << t;
-    EXPECT_NE(Linha(t, "Total:").find("245,50"), std::string::npos) << t;  // every listed row
+    // The listed rows but the cancelled one (30,00): 100,50 + 40 + 60 + 15.
+    EXPECT_NE(Linha(t, "Total:").find("215,50"), std::string::npos) << t;
     for (const char* l : {"A VISTA: 100,50", "CANCELADA: 30,00", "DEVOLUCAO: 15,00", "PRAZO: 100,00",
                           "SUBTOTAL: R$ 185,50"})
         EXPECT_NE(t.find(l), std::string::npos) << l << "\n" << t;
+
+    // A day whose only sale was cancelled: listed as cancelled, and no total at all.
+    f->EdtDataIni->SetDate(EncodeDate(2026, 12, 6));
+    f->EdtDataFin->SetDate(EncodeDate(2026, 12, 6));
+    f->BtnVis->Click();
+    t = Pdf();
+    EXPECT_NE(t.find("A VISTA - CANCELADA"), std::string::npos) << t;
+    EXPECT_NE(Linha(t, "Total:").find("0,00"), std::string::npos) << t;
+    EXPECT_EQ(Linha(t, "Total:").find("30,00"), std::string::npos) << t;
+    EXPECT_NE(t.find("SUBTOTAL: R$ 0,00"), std::string::npos) << t;
+    f->EdtDataIni->SetDate(EncodeDate(2026, 12, 1));
+    f->EdtDataFin->SetDate(EncodeDate(2026, 12, 31));
 
     f->btnDetalhado->Click();
     t = Pdf();

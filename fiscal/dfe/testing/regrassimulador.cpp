@@ -110,6 +110,16 @@ bool CPFValido(const std::string& c) { return c.size() == 11 && SoDigitos(c) && 
 
 bool Nfce(const NotaLida& n) { return n.mod == "65"; }
 
+// The billing rules hold for normal and complementary documents only.
+bool RegrasDeCobranca(const NotaLida& n) { return !Nfce(n) && (n.finNFe.empty() || n.finNFe == "1" || n.finNFe == "2"); }
+
+// The instalments numbered "001", "002", ... in document order.
+bool DuplicatasEmSequencia(const NotaLida& n) {
+  for (std::size_t i = 0; i < n.nDups.size(); ++i)
+    if (n.nDups[i] != Zeros(std::to_string(i + 1), 3)) return false;
+  return true;
+}
+
 }  // namespace
 
 bool SoDigitos(const std::string& s) {
@@ -170,6 +180,7 @@ NotaLida LerNota(const std::string& nfe) {
   n.emitIE = Filho(emit, "IE");
   n.emitNome = Filho(emit, "xNome");
   n.tpNF = Filho(ide, "tpNF");
+  n.finNFe = Filho(ide, "finNFe");
   n.emitUF = Filho(emit.child("enderEmit"), "UF");
   n.emitCMun = Filho(emit.child("enderEmit"), "cMun");
   if (const Node dest = inf.child("dest")) {
@@ -218,6 +229,9 @@ NotaLida LerNota(const std::string& nfe) {
       if (Filho(d, "tPag") != "90") n.semPagamento = false;
     }
   }
+  if (const Node cobr = inf.child("cobr"))
+    for (Node d = cobr.child("dup"); d; d = d.nextSibling())
+      if (d.localName() == "dup") n.nDups.push_back(Filho(d, "nDup"));
   if (const Node supl = doc.root().child("infNFeSupl")) {
     n.temSupl = true;
     n.qrCode = platform::util::Trim(Filho(supl, "qrCode"));
@@ -389,6 +403,10 @@ const std::vector<Regra<NotaLida>>& RegrasAutorizacao() {
                                Total(n, "vIPI") + Total(n, "vIPIDevol") + n.vServ;
          return vNF != Total(n, "vNF");
        }},
+      {"duplicatas numbered out of sequence", 852,
+       "Rejeição: Número da parcela deve ter 3 algarismos, sequenciais e consecutivos, a partir de 001",
+       "the instalments' nDup are not \"001\", \"002\", ... in document order",
+       [](const N& n, const C&) { return RegrasDeCobranca(n) && !DuplicatasEmSequencia(n); }},
       {"NFC-e payments not the total", 767, "Rejeição: NFC-e com somatório dos pagamentos diferente do total da Nota Fiscal",
        "an NFC-e whose payments less change are not vNF",
        [](const N& n, const C&) { return Nfce(n) && n.somaPagamentos - n.vTroco != Total(n, "vNF"); }},

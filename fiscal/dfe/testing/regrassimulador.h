@@ -60,6 +60,8 @@ struct NotaLida {
   bool semPagamento = true;  // every tPag is 90
   bool temSupl = false;
   std::string qrCode;
+  std::string finNFe;
+  std::vector<std::string> nDups;  // cobr/dup/nDup in document order
 };
 // Raises std::runtime_error when the text is not an NFe element.
 NotaLida LerNota(const std::string& nfe);

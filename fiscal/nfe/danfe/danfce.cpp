@@ -5,6 +5,7 @@
 #include <fiscal/dfe/dfeutil.h>
 #include <fiscal/nfe/exceptions.h>
 #include <platform/report/engine.h>
+#include <platform/report/html.h>
 #include <platform/report/measure.h>
 #include <platform/report/prepared.h>
 #include <platform/report/render.h>
@@ -584,8 +585,10 @@ void TOrviNFeDANFCeFortes::Saida(const rpt::PreparedReport& job, const std::stri
   rpt::print(job, opcoes);
 }
 
-std::string TOrviNFeDANFCeFortes::ArquivoPDF_(const TNFe& n) {
-  std::string nome = NomeDocumento().empty() ? ChaveDoId(n.infNFe.ID) + "-nfe.pdf" : NomeDocumento();
+std::string TOrviNFeDANFCeFortes::ArquivoPDF_(const TNFe& n, TOrviNFeDANFCeFiltro filtro) {
+  // An HTML page named .pdf would open as a broken PDF: the default name takes the filter's extension.
+  std::string nome = NomeDocumento().empty() ? ChaveDoId(n.infNFe.ID) + (filtro == fiHTML ? "-nfe.html" : "-nfe.pdf")
+                                             : NomeDocumento();
   if (platform::sys::ExtractFilePath(nome).empty()) nome = PathPDF() + nome;
   return TDFeReportFortes::AjustarFiltroPDF(*this, nome);
 }
@@ -649,6 +652,24 @@ void TOrviNFeDANFCeFortes::ImprimirEVENTOPDF(const TNFe* nfe) {
 
 void TOrviNFeDANFCeFortes::ImprimirEVENTOPDF(std::ostream& stream, const TNFe* nfe) {
   rpt::exportPdf(PrepararCancelamento(Documento(nfe)), stream);
+}
+
+void TOrviNFeDANFCeFortes::ImprimirDANFEHTML(const TNFe* nfe) {
+  arquivoPDF_.clear();
+  const TNFe& n = Documento(nfe);
+  const std::string nome = ArquivoPDF_(n, fiHTML);
+  rpt::PreparedReport job = PrepararVenda(n, false);
+  if (job.pages.empty()) return;
+  job.title = Titulo(n, false);
+  rpt::exportHtml(job, nome);
+  arquivoPDF_ = nome;
+}
+
+void TOrviNFeDANFCeFortes::ImprimirDANFEHTML(std::ostream& stream, const TNFe* nfe) {
+  const TNFe& n = Documento(nfe);
+  rpt::PreparedReport job = PrepararVenda(n, false);
+  job.title = Titulo(n, false);
+  rpt::exportHtml(job, stream);
 }
 
 }  // namespace fiscal::nfe::danfe

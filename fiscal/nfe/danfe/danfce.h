@@ -60,6 +60,9 @@ std::string DescricaoBandeira(TpcnBandeiraCartao b);
 // or "CONSUMIDOR NÃO IDENTIFICADO".
 std::string IdentificacaoConsumidor(const TDest& dest);
 
+// The receipt's outputs: printer or preview, a PDF file, an HTML file.
+enum TOrviNFeDANFCeFiltro { fiNenhum, fiPDF, fiHTML };
+
 class TOrviNFeDANFCeFortes : public TOrviNFeDANFCEClass {
  public:
   TOrviNFeDANFCeFortes();
@@ -84,13 +87,17 @@ class TOrviNFeDANFCeFortes : public TOrviNFeDANFCEClass {
   void ImprimirEVENTO(const TNFe* nfe = nullptr) override { ImprimirDANFECancelado(nfe); }
   void ImprimirEVENTOPDF(const TNFe* nfe = nullptr) override;
   void ImprimirEVENTOPDF(std::ostream& stream, const TNFe* nfe = nullptr) override;
+  // The sale receipt through the HTML filter: PathPDF() + NomeDocumento(), or the
+  // key's digits + "-nfe.html" when it is empty; the file name in ArquivoPDF().
+  void ImprimirDANFEHTML(const TNFe* nfe = nullptr);
+  void ImprimirDANFEHTML(std::ostream& stream, const TNFe* nfe = nullptr);
 
   std::string NomeClasse() const override { return "TOrviNFeDANFCeFortes"; }
 
  private:
   const TNFe& Documento(const TNFe* nfe) const;
   void Saida(const platform::report::PreparedReport& r, const std::string& titulo);
-  std::string ArquivoPDF_(const TNFe& nfe);
+  std::string ArquivoPDF_(const TNFe& nfe, TOrviNFeDANFCeFiltro filtro = fiPDF);
   std::string Titulo(const TNFe& nfe, bool cancelamento) const;
 };
 

@@ -884,11 +884,19 @@ bool TNFeRetRecepcao::Executar() {
     ~Idle() { n.SetStatus(stIdle); }
   } idle{NFeOwner()};
   const dfe::TWebServicesConf& ws = Conf().WebServices();
-  NFeOwner().Pausar(ws.AguardarConsultaRet);
   const unsigned intervalo = std::max(ws.IntervaloTentativas(), 1000u);
+  // The service says how long it takes: asking sooner only gets 105, waiting
+  // longer keeps the shop (and the authorised file) waiting for nothing.
+  const unsigned primeira = TMedRecibo < 0 ? ws.AguardarConsultaRet
+                                           : std::min(ws.AguardarConsultaRet, static_cast<unsigned>(TMedRecibo) * 1000u);
+  const unsigned long long prazo =
+      static_cast<unsigned long long>(ws.AguardarConsultaRet) + static_cast<unsigned long long>(std::max(ws.Tentativas(), 0)) * intervalo;
+  NFeOwner().Pausar(primeira);
+  unsigned long long esperado = primeira;
   bool emProcessamento = TDFeWebService::Executar();
-  for (int tentativas = 0; emProcessamento && tentativas < ws.Tentativas(); ++tentativas) {
+  while (emProcessamento && esperado + intervalo <= prazo) {
     NFeOwner().Pausar(intervalo);
+    esperado += intervalo;
     emProcessamento = TDFeWebService::Executar();
   }
   if (cStat != 104) return false;
@@ -1821,6 +1829,7 @@ bool TWebServices::Envia(const std::string& lote, bool sincrono, bool zipado) {
   if (!Enviar.Executar()) owner_.GerarException(Enviar.Msg());
   if (Enviar.Sincrono && (Enviar.Recibo.empty() || Enviar.cStat != 103)) return true;
   Retorno.Recibo = Enviar.Recibo;
+  Retorno.TMedRecibo = Enviar.TMed;
   if (!Retorno.Executar()) owner_.GerarException(Retorno.Msg());
   return true;
 }

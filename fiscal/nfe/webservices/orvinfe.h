@@ -252,7 +252,12 @@ class TNFeRetRecepcao : public TNFeWebService {
   dfe::TOrviTipoAmbiente TpAmb = dfe::taHomologacao;
   int cStat = 0, cUF = 0, cMsg = 0;
   dfe::TRetConsReciDFe& NFeRetorno() { return *retorno_; }
-  // Waits AguardarConsultaRet, then queries until processed (at most Tentativas + 1 queries).
+  // The average time (s) the batch's receipt announced; below 0 when none came.
+  int TMedRecibo = -1;
+  // Waits the receipt's TMed (AguardarConsultaRet at most; all of it without a
+  // TMed), then queries at IntervaloTentativas steps until processed or until
+  // the whole wait the settings allow (AguardarConsultaRet + Tentativas steps)
+  // is spent.
   bool Executar() override;
 
  protected:

@@ -9,6 +9,9 @@
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -276,6 +279,55 @@ TEST_F(ControlsTest, TypedDigitsFillTheDatePickerSectionBySection) {
             Focus(*depois);
             EXPECT_DOUBLE_EQ(d->Date(), c.esperado) << FormatDateTime("dd/mm/yyyy", d->Date());
         }
+    }
+}
+
+// Digits typed after a click go into the section clicked and on from there,
+// as after the keyboard's entry (a click used to leave them refused).
+TEST_F(ControlsTest, DigitsTypedAfterAClickFillTheSectionClicked) {
+    using namespace platform::sys;
+    Form f;
+    auto* d = new DateTimePicker(&f);
+    auto* depois = new Edit(&f);
+    d->SetParent(&f);
+    depois->SetParent(&f);
+    d->SetBounds(0, 0, 120, 22);
+    f.Show();
+    auto* linha = d->Widget()->findChild<QLineEdit*>();
+    ASSERT_NE(linha, nullptr);
+    auto clica = [&](double fracao) {
+        if (QApplication::activeWindow() != linha->window()) {
+            linha->window()->activateWindow();
+            QApplication::setActiveWindow(linha->window());
+        }
+        linha->setFocus(Qt::MouseFocusReason);
+        const QString texto = linha->text();
+        const int x = linha->contentsRect().left() + 2 +
+                      static_cast<int>(linha->fontMetrics().horizontalAdvance(texto) * fracao);
+        const QPointF local(x, linha->height() / 2), global(linha->mapToGlobal(local.toPoint()));
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(linha, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(linha, &release);
+        ProcessEvents();
+    };
+    struct Caso {
+        double onde;  // share of the text's width clicked
+        const char* digitos;
+        TDateTime esperado;
+    } casos[] = {
+        {0.12, "15032027", EncodeDate(2027, 3, 15)},  // in the day: the whole date
+        {0.45, "07", EncodeDate(2026, 7, 29)},        // in the month
+        {0.85, "2031", EncodeDate(2031, 12, 29)},     // in the year
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitos);
+        d->SetDate(EncodeDate(2026, 12, 29));
+        Focus(*depois);
+        clica(c.onde);
+        Type(c.digitos);
+        Focus(*depois);
+        EXPECT_DOUBLE_EQ(d->Date(), c.esperado) << FormatDateTime("dd/mm/yyyy", d->Date());
     }
 }
 

@@ -4,9 +4,18 @@
 
 #include "danfe_fixture.h"
 
+#include <platform/sys/paths.h>
+
 #include <gtest/gtest.h>
 
+#include <libxml/HTMLparser.h>
+#include <libxml/parser.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <regex>
+#include <sstream>
 
 namespace fiscal::nfe::danfe {
 namespace {
@@ -159,6 +168,92 @@ TEST(DANFCe, ColunasEspacejadasAteALargura) {
   std::smatch m;
   ASSERT_TRUE(std::regex_search(t, m, std::regex("#( +)Cód +Descrição +Qtd +Un +Vl Unit\\. +Vl Total"))) << t;
   EXPECT_GT(m[1].length(), 3);
+}
+
+// The HTML receipt read back by libxml2's HTML parser and, being XHTML, by
+// its XML parser: the texts of the printed receipt, in their order, and the
+// QR code as an image; the file named after the key unless a name is given.
+TEST(DANFCe, HtmlLidoDeVoltaComOConteudoDoCupom) {
+  TNFe n = danfetest::NFeSimples(77);
+  n.Ide.modelo = 65;
+  n.Ide.tpImp = tiNFCe;
+  n.Det[0].Prod.xProd = "PÃO & LEITE <INTEGRAL>";
+  n.infNFeSupl.qrCode = "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=" + n.infNFe.ID.substr(3) + "|2|2|1|ABC";
+  platform::sys::TempFolder pasta("danfce-html");
+  TOrviNFeDANFCeFortes d;
+  d.setPathPDF(pasta.Path());
+  d.ImprimirDANFEHTML(&n);
+  const std::string arquivo = pasta.Path() + n.infNFe.ID.substr(3) + "-nfe.html";
+  ASSERT_EQ(d.ArquivoPDF(), arquivo);
+  std::ifstream f(arquivo, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  const std::string html = ss.str();
+  ASSERT_FALSE(html.empty());
+
+  htmlDocPtr doc = htmlReadMemory(html.data(), static_cast<int>(html.size()), arquivo.c_str(), "UTF-8",
+                                  HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
+  ASSERT_NE(doc, nullptr);
+  std::string texto;
+  int imagens = 0, codigos = 0, paginas = 0;
+  std::function<void(xmlNodePtr)> anda = [&](xmlNodePtr no) {
+    for (xmlNodePtr c = no; c; c = c->next) {
+      if (c->type == XML_TEXT_NODE && c->content) texto += reinterpret_cast<const char*>(c->content);
+      if (c->type == XML_ELEMENT_NODE) {
+        const std::string nome = reinterpret_cast<const char*>(c->name);
+        auto atributo = [&](const char* a) {
+          xmlChar* v = xmlGetProp(c, reinterpret_cast<const xmlChar*>(a));
+          std::string r = v ? reinterpret_cast<const char*>(v) : "";
+          xmlFree(v);
+          return r;
+        };
+        if (nome == "img") {
+          ++imagens;
+          if (atributo("class") == "codigo" && atributo("src").rfind("data:image/png;base64,", 0) == 0) ++codigos;
+        }
+        if (nome == "div" && atributo("class") == "pagina") ++paginas;
+        // A line broken inside a text box reads on with a blank; each box on a line of its own.
+        if (nome == "br") texto += " ";
+        if (nome == "div") texto += "\n";
+      }
+      anda(c->children);
+    }
+  };
+  anda(xmlDocGetRootElement(doc));
+  xmlFreeDoc(doc);
+  EXPECT_EQ(paginas, 1);
+  EXPECT_EQ(codigos, 1) << imagens;
+  const std::vector<std::string> esperados = {
+      "CNPJ: 11.222.333/0001-81 EMPRESA TESTE LTDA",
+      "DOCUMENTO AUXILIAR DA NOTA FISCAL DE CONSUMIDOR ELETRÔNICA",
+      "PÃO & LEITE <INTEGRAL>",
+      "100,00",
+      "135240000000001",
+  };
+  std::size_t depois = 0;
+  for (const std::string& e : esperados) {
+    const std::size_t i = texto.find(e, depois);
+    EXPECT_NE(i, std::string::npos) << e << "\n" << texto;
+    if (i != std::string::npos) depois = i;
+  }
+  // The key in its groups of four, as on the printed receipt.
+  const std::string k = n.infNFe.ID.substr(3);
+  EXPECT_NE(texto.find(k.substr(0, 4) + " " + k.substr(4, 4)), std::string::npos) << texto;
+
+  // Well-formed XML as well (the XHTML of the writer).
+  xmlDocPtr x = xmlReadMemory(html.data(), static_cast<int>(html.size()), arquivo.c_str(), "UTF-8",
+                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  EXPECT_NE(x, nullptr);
+  if (x) xmlFreeDoc(x);
+
+  // A name given is kept with its own extension, and a stream gets the same page.
+  d.setNomeDocumento("cupom.htm");
+  d.ImprimirDANFEHTML(&n);
+  EXPECT_EQ(d.ArquivoPDF(), pasta.Path() + "cupom.htm");
+  EXPECT_TRUE(std::filesystem::exists(pasta.Path() + "cupom.htm"));
+  std::ostringstream fluxo;
+  d.ImprimirDANFEHTML(fluxo, &n);
+  EXPECT_NE(fluxo.str().find("PÃO &amp; LEITE &lt;INTEGRAL&gt;"), std::string::npos);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "../nfexmlwriter_docs.h"
 #include "danfefalso.h"
 #include "../schemafolder.h"
+#include "no_simulador.h"
 
 #include <gtest/gtest.h>
 
@@ -49,20 +50,7 @@ class Autorizacao : public ::testing::Test {
     if (pasta.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
     fuso = dfe::FusoHorarioConfigurado();
     sim = std::make_unique<SimuladorSefaz>(pasta + "/");
-    const TestPki& pki = TestPki::shared();
-    TConfiguracoesNFe& c = nfe.Configuracoes();
-    c.ArquivoChaveCrypt = dir.File("chave.key");
-    c.Arquivos().SetPathSchemas(pasta);
-    c.Arquivos().SetPathSalvar(dir.Path() + "docs");
-    c.Arquivos().PathNFe = dir.Path() + "nfe";
-    c.Certificados().SetArquivoPFX(pki.company.p12.string());
-    c.Certificados().SetSenha(pki.password);
-    c.WebServices().Ambiente = dfe::taHomologacao;
-    c.WebServices().TimeZoneConf = {dfe::tzPCN, ""};
-    c.WebServices().SetTimeOut(2000);
-    nfe.SSL().SetArquivoCA(pki.caCert.string());
-    c.WebServices().Params = sim->TabelaServicos();
-    nfe.CarregarIniServicos(false);
+    testing::LigaAoSimulador(nfe, pasta, dir.Path(), *sim, 2000);
     nfe.Pausar = [this](unsigned ms) { pausas.push_back(ms); };
   }
   void TearDown() override { dfe::ConfigurarFusoHorario(fuso); }
@@ -135,13 +123,15 @@ TEST_F(Autorizacao, AsynchronousBatchWaitsAndRetries) {
   ws.SetIntervaloTentativas(500);
   ASSERT_TRUE(nfe.Enviar("7", false, false)) << nfe.WebServices->Retorno.Msg();
   EXPECT_EQ(sim->Pedidos("consReciNFe"), 3);
-  EXPECT_EQ(pausas, (std::vector<unsigned>{3000, 1000, 1000}));
+  // The first query after the receipt's tMed (1 s), not the whole configured wait.
+  EXPECT_EQ(pausas, (std::vector<unsigned>{1000, 1000, 1000}));
   EXPECT_EQ(n.cStat(), 100);
   EXPECT_EQ(nfe.WebServices->Retorno.cStat, 100);
   EXPECT_EQ(nfe.WebServices->Retorno.ChaveNFe, n.NumID());
   EXPECT_NE(Ler(n.CalcularNomeArquivoCompleto()).find("<nfeProc"), std::string::npos);
 
-  // Always in processing: Tentativas + 1 queries, then the batch's message.
+  // Always in processing: queries at every step of the whole wait the settings
+  // allow (3 s and two steps of 1 s), then the batch's message.
   NotaFiscal& outra = nfe.NotasFiscais[0];
   outra.NFe.Ide.nNF = 99;
   outra.SetXMLOriginal("");
@@ -153,8 +143,29 @@ TEST_F(Autorizacao, AsynchronousBatchWaitsAndRetries) {
   } catch (const dfe::EOrviDFeException& e) {
     EXPECT_STREQ(e.what(), "Lote em processamento");
   }
-  EXPECT_EQ(sim->Pedidos("consReciNFe"), 6);
+  EXPECT_EQ(sim->Pedidos("consReciNFe"), 3 + 5);
+  EXPECT_EQ(pausas, (std::vector<unsigned>{1000, 1000, 1000, 1000, 1000}));
   EXPECT_EQ(nfe.WebServices->Retorno.xMotivo, "Lote em processamento");
+
+  // A receipt without tMed: the configured wait first, as before.
+  NotaFiscal& terceira = nfe.NotasFiscais[0];
+  terceira.NFe.Ide.nNF = 100;
+  terceira.SetXMLOriginal("");
+  sim->SetEmProcessamento(0);
+  pausas.clear();
+  nfe.WebServices->Retorno.TMedRecibo = -1;
+  TNFeRetRecepcao& ret = nfe.WebServices->Retorno;
+  TNFeRecepcao& env = nfe.WebServices->Enviar;
+  env.Clear();
+  env.Lote = "9";
+  env.Sincrono = false;
+  nfe.NotasFiscais.Assinar();
+  ASSERT_TRUE(env.Executar()) << env.Msg();
+  ret.Clear();
+  ret.Recibo = env.Recibo;
+  ret.TMedRecibo = -1;
+  ASSERT_TRUE(ret.Executar()) << ret.Msg();
+  EXPECT_EQ(pausas, (std::vector<unsigned>{3000}));
 }
 
 TEST_F(Autorizacao, AReceiptQueryOfItsOwn) {

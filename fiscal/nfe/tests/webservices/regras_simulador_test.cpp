@@ -15,6 +15,7 @@
 
 #include "../nfexmlwriter_docs.h"
 #include "../schemafolder.h"
+#include "no_simulador.h"
 
 #include <gtest/gtest.h>
 
@@ -143,21 +144,7 @@ class RegrasSimulador : public ::testing::Test {
     if (textos.empty()) GTEST_SKIP() << "official code list not found under $MV_SHARED_DATA/sefaz";
     fuso = dfe::FusoHorarioConfigurado();
     sim = std::make_unique<SimuladorSefaz>(pasta + "/");
-    const TestPki& pki = TestPki::shared();
-    TConfiguracoesNFe& c = nfe.Configuracoes();
-    c.ArquivoChaveCrypt = dir.File("chave.key");
-    c.Arquivos().SetPathSchemas(pasta);
-    c.Arquivos().SetPathSalvar(dir.Path() + "docs");
-    c.Arquivos().PathNFe = dir.Path() + "nfe";
-    c.Certificados().SetArquivoPFX(pki.company.p12.string());
-    c.Certificados().SetSenha(pki.password);
-    c.WebServices().Ambiente = dfe::taHomologacao;
-    c.WebServices().SetUF("SP");
-    c.WebServices().TimeZoneConf = {dfe::tzPCN, ""};
-    c.WebServices().SetTimeOut(5000);
-    nfe.SSL().SetArquivoCA(pki.caCert.string());
-    c.WebServices().Params = sim->TabelaServicos();
-    nfe.CarregarIniServicos(false);
+    testing::LigaAoSimulador(nfe, pasta, dir.Path(), *sim, 5000, "SP");
   }
   void TearDown() override { dfe::ConfigurarFusoHorario(fuso); }
 
@@ -723,6 +710,15 @@ TEST_F(RegrasSimulador, EachRuleOfTheTablesHasItsCase) {
       {"vCOFINS not the items' sum", mudado(47, [](TNFe& n) { n.Total.ICMSTot.vCOFINS = Currency(1); })},
       {"vOutro not the items' sum", mudado(48, [](TNFe& n) { n.Total.ICMSTot.vOutro = Currency(1); })},
       {"vNF not what makes it up", mudado(49, [](TNFe& n) { n.Total.ICMSTot.vNF += Currency(1); })},
+      {"duplicatas numbered out of sequence", mudado(55, [](TNFe& n) {
+         // Stored instalments 2 and 3 sent as they are stored.
+         for (const char* d : {"2", "3"}) {
+           auto& dup = n.Cobr.Dup.New();
+           dup.nDup = d;
+           dup.dVenc = n.Ide.dEmi + 30 * n.Cobr.Dup.Count();
+           dup.vDup = Currency(1);
+         }
+       })},
       {"NFC-e payments not the total", a([&] { return nfce(50, [](TNFe& n) { n.pag[0].vPag = Currency(300); }); })},
       {"NFC-e without a QR code", a([&] {
          std::string x = nfce(51);
