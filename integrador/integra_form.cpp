@@ -94,6 +94,11 @@ TfrmIntegra::TfrmIntegra(ui::Component* owner, TDM& dm, bool iniciaTrabalho) : T
         lblSemBandeja->SetCaption("Sem área de notificação: fechar encerra.");
     }
 
+    altura_ = ClientHeight();
+    lblBanco = Cria<ui::Label>(this, this, "lblBanco", 8, altura_, 345, 30);
+    lblBanco->SetWordWrap(true);
+    lblBanco->SetVisible(false);
+
     OnShow = [this](ui::Component&) {
         Label1->SetCaption(dm_.PastaArquivos);
         // It starts in the notification area: the first showing is taken back.
@@ -108,6 +113,7 @@ TfrmIntegra::TfrmIntegra(ui::Component* owner, TDM& dm, bool iniciaTrabalho) : T
     dm_.AtualizaStatus = [this](const std::string& s) { AtualizaStatus(s); };
     dm_.Animar = [this](bool on) { Animar(on); };
     dm_.Progresso = [this](int posicao, int maximo) { Progresso(posicao, maximo); };
+    dm_.AvisoBanco = [this](const std::string& s) { AvisoBanco(s); };
     AtualizaStatus("Parado...");
     if (iniciaTrabalho) {
         trabalhando_ = true;
@@ -132,6 +138,7 @@ TfrmIntegra::~TfrmIntegra() {
     dm_.AtualizaStatus = nullptr;
     dm_.Animar = nullptr;
     dm_.Progresso = nullptr;
+    dm_.AvisoBanco = nullptr;
     dm_.Parar = nullptr;
 }
 
@@ -160,6 +167,17 @@ void TfrmIntegra::Animar(bool ligar) {
     NaJanela([this, ligar] {
         animando_ = ligar;
         if (Tray) Tray->Animate(ligar, 6, 150);
+    });
+}
+
+void TfrmIntegra::AvisoBanco(const std::string& texto) {
+    NaJanela([this, texto] {
+        if (texto == lblBanco->Caption() && lblBanco->Visible() == !texto.empty()) return;
+        lblBanco->SetCaption(texto);
+        lblBanco->SetVisible(!texto.empty());
+        SetClientSize(ClientWidth(), altura_ + (texto.empty() ? 0 : 34));
+        // Out of the notification area, so the fault is seen and not only logged.
+        if (!texto.empty() && !Visible()) Show();
     });
 }
 
