@@ -13,6 +13,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace integrador {
 
 namespace ui = platform::ui;
@@ -95,7 +97,7 @@ TfrmIntegra::TfrmIntegra(ui::Component* owner, TDM& dm, bool iniciaTrabalho) : T
     }
 
     altura_ = ClientHeight();
-    lblBanco = Cria<ui::Label>(this, this, "lblBanco", 8, altura_, 345, 30);
+    lblBanco = Cria<ui::Label>(this, this, "lblBanco", 8, altura_, 345, 15);
     lblBanco->SetWordWrap(true);
     lblBanco->SetVisible(false);
 
@@ -175,7 +177,10 @@ void TfrmIntegra::AvisoBanco(const std::string& texto) {
         if (texto == lblBanco->Caption() && lblBanco->Visible() == !texto.empty()) return;
         lblBanco->SetCaption(texto);
         lblBanco->SetVisible(!texto.empty());
-        SetClientSize(ClientWidth(), altura_ + (texto.empty() ? 0 : 34));
+        // One line of 15 pixels for each of the text's (the engine's reason may take several).
+        const int linhas = texto.empty() ? 0 : 1 + static_cast<int>(std::count(texto.begin(), texto.end(), '\n'));
+        lblBanco->SetBounds(8, altura_, 345, 15 * linhas);
+        SetClientSize(ClientWidth(), altura_ + (linhas ? 15 * linhas + 4 : 0));
         // Out of the notification area, so the fault is seen and not only logged.
         if (!texto.empty() && !Visible()) Show();
     });

@@ -180,7 +180,8 @@ TEST_F(Janela, SaysOnScreenWhichDatabaseCannotBeOpened) {
     Configura(1, pasta_.File("naoexiste.fdb"), 1);
     TDM dm(ConfigIntegrador::Le(pasta_.Path()));
     TfrmIntegra janela(nullptr, dm, false);
-    const int altura = janela.ClientHeight();
+    janela.Show();  // shown first: its fixed border has taken its size
+    const int altura = janela.ClientHeight(), janelaAntes = janela.Height();
     EXPECT_FALSE(janela.lblBanco->Visible());
     std::thread t([&] { dm.Timer1Timer(); });
     t.join();
@@ -189,6 +190,8 @@ TEST_F(Janela, SaysOnScreenWhichDatabaseCannotBeOpened) {
         << janela.lblBanco->Caption();
     EXPECT_TRUE(janela.Visible());
     EXPECT_GT(janela.ClientHeight(), altura);
+    EXPECT_GE(janela.ClientHeight(), janela.lblBanco->Top() + janela.lblBanco->Height());
+    EXPECT_GT(janela.Height(), janelaAntes);  // the window itself, not only its client area
     EXPECT_NE(Log().find("  ->  Erro thread: "), std::string::npos) << Log();
     // The file named again: the next cycle opens it and the line goes.
     Configura(1, base_.Path(), 1);
@@ -197,6 +200,7 @@ TEST_F(Janela, SaysOnScreenWhichDatabaseCannotBeOpened) {
     bom.Timer1Timer();
     EXPECT_TRUE(WaitUntil([&] { return !janela.lblBanco->Visible(); }, 2000));
     EXPECT_EQ(janela.ClientHeight(), altura);
+    EXPECT_EQ(janela.Height(), janelaAntes);
     if (ContaProcessos(Monitor()) > 0) EncerraProcesso(Monitor(), 10);
 }
 
