@@ -177,8 +177,14 @@ void TfrmIntegra::AvisoBanco(const std::string& texto) {
         if (texto == lblBanco->Caption() && lblBanco->Visible() == !texto.empty()) return;
         lblBanco->SetCaption(texto);
         lblBanco->SetVisible(!texto.empty());
-        // One line of 15 pixels for each of the text's (the engine's reason may take several).
-        const int linhas = texto.empty() ? 0 : 1 + static_cast<int>(std::count(texto.begin(), texto.end(), '\n'));
+        // 15 pixels a line: each of the text's (the engine's reason may take several), a long one
+        // wrapped at about 50 characters (a path).
+        int linhas = 0;
+        for (std::size_t inicio = 0; !texto.empty() && inicio <= texto.size();) {
+            const std::size_t fim = std::min(texto.find('\n', inicio), texto.size());
+            linhas += std::max<int>(1, static_cast<int>((fim - inicio + 49) / 50));
+            inicio = fim + 1;
+        }
         lblBanco->SetBounds(8, altura_, 345, 15 * linhas);
         SetClientSize(ClientWidth(), altura_ + (linhas ? 15 * linhas + 4 : 0));
         // Out of the notification area, so the fault is seen and not only logged.
