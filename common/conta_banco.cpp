@@ -18,28 +18,8 @@ void AplicaContaDoBanco(const platform::sys::TIniFile& ini, platform::db::Connec
     s.password = env ? env : ini.ReadString(kLocal, "SENHA_BANCO");
 }
 
-LocalDoBanco LeLocalDoBanco(const platform::sys::TIniFile& ini) {
-    return LocalDoBanco::De(ini.ReadString(kLocal, "SERVIDOR"), ini.ReadString(kLocal, "CaminhoBanco"));
-}
-
-LocalDoBanco LocalDoBanco::De(const std::string& servidor, const std::string& caminhoBanco) {
-    LocalDoBanco l;
-    l.servidor = platform::util::Trim(servidor);
-    const std::string caminho = platform::util::Trim(caminhoBanco);
-    if (caminho.empty()) return l;  // no database named: nothing to parse
-    const auto loc = platform::db::ParseDatabaseName(caminho);
-    l.caminho = loc.path;
-    if (!loc.host.empty()) {
-        l.servidor = loc.host;
-        l.porta = loc.port;
-    }
-    return l;
-}
-
-std::string LocalDoBanco::Conexao(int portaPadrao) const {
-    if (servidor.empty()) return caminho;
-    const int p = porta ? porta : portaPadrao;
-    return servidor + (p ? "/" + std::to_string(p) : std::string()) + ":" + caminho;
+platform::db::DatabaseLocation LeLocalDoBanco(const platform::sys::TIniFile& ini) {
+    return platform::db::LocateDatabase(ini.ReadString(kLocal, "SERVIDOR"), ini.ReadString(kLocal, "CaminhoBanco"));
 }
 
 }  // namespace common

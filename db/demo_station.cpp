@@ -27,9 +27,9 @@ void WriteIfMissing(platform::sys::TIniFile& ini, const char* section, const cha
     if (!ini.ValueExists(section, key)) ini.WriteString(section, key, value);
 }
 
-// The back office joins SERVIDOR + ":" + CaminhoBanco; the point of sale
-// takes CaminhoBanco whole. An empty SERVIDOR and a plain path satisfy both
-// and keep the demo on the embedded engine.
+// Every program reads SERVIDOR and CaminhoBanco through
+// platform::db::LocateDatabase. An empty SERVIDOR and a plain path keep the
+// demo on the embedded engine until demo_db_connect names the station's server.
 void WriteStationIni(const std::string& home, const std::string& database) {
     auto ini = Ini(home, "dovuzazodav.ini");
     ini.WriteString("ConfiguracaoLocal", "SERVIDOR", "");

@@ -12,6 +12,7 @@
 
 #include <devices/ecf/emulated/ecfnaofiscal.h>
 
+#include <platform/db/location.h>
 #include <platform/db/query.h>
 #include <platform/db/services.h>
 #include <platform/db/transaction.h>
@@ -121,8 +122,14 @@ std::string IndiceR03Aliquota(int sequencia, char tipo, double aliquota) {
 }
 
 std::string CaminhoBancoServidor(const std::string& servidor, const std::string& caminho) {
-    const std::string s = util::Trim(servidor);
-    return (s == "." ? std::string() : s) + ":" + util::Trim(caminho);
+    const auto local = platform::db::LocateDatabase(servidor, caminho);
+    return local.Embedded() ? ":" + local.path : platform::db::DatabaseName(local);
+}
+
+std::string ServidorDestaMaquina(const std::string& pastaPrograma) {
+    const auto local = common::LeLocalDoBanco(sys::TIniFile(Ini(pastaPrograma, kDovuzazodav)));
+    if (!platform::db::OnThisMachine(local)) return {};
+    return local.port ? local.host + "/" + std::to_string(local.port) : local.host;
 }
 
 std::string CaminhoBancoPadrao(const std::string& pastaPrograma) {
@@ -314,7 +321,7 @@ void TConfiguradorEstacao::AbreCatalogo() {
 
 std::vector<TEmpresaConfig> TConfiguradorEstacao::Conecta(const std::string& servidor) {
     platform::db::ConnectionSettings s = ContaBanco(pasta_);
-    s.database = CaminhoBancoServidor(servidor, CaminhoBancoPadrao(pasta_));
+    s.database = NomeDoBanco(servidor);
     auto db = std::make_unique<platform::db::Database>(s);
     db->Open();
     server_ = std::move(db);
@@ -330,6 +337,11 @@ std::vector<TEmpresaConfig> TConfiguradorEstacao::Conecta(const std::string& ser
     return r;
 }
 
+std::string TConfiguradorEstacao::NomeDoBanco(const std::string& servidor) const {
+    const std::string s = util::Trim(servidor);
+    return CaminhoBancoServidor(s == "." ? ServidorDestaMaquina(pasta_) : s, CaminhoBancoPadrao(pasta_));
+}
+
 bool TConfiguradorEstacao::Conectado() const { return server_ && server_->Connected(); }
 
 void TConfiguradorEstacao::Desconecta() { server_.reset(); }
@@ -337,10 +349,9 @@ void TConfiguradorEstacao::Desconecta() { server_.reset(); }
 void TConfiguradorEstacao::LimpaBase(int codEmp, const std::string& arquivoBackup) {
     if (!Conectado()) throw std::runtime_error("Não conectado ao servidor");
     // The copy first: nothing is deleted without it.
+    // On the services manager of the server the connection uses (its host and port).
     const auto local = platform::db::ParseDatabaseName(server_->Settings().database);
-    platform::db::ConnectionSettings ss = server_->Settings();
-    ss.database = local.Embedded() ? std::string() : local.host + ":";
-    platform::db::Services(ss).Backup(local.path, arquivoBackup);
+    platform::db::Services(server_->Settings()).Backup(local.path, arquivoBackup);
     TransactionScope scope(server_->DefaultTransaction());
     Query q(*server_);
     q.SetSQL("DELETE FROM INDICE_ECF WHERE COD_EMP = :E");
@@ -420,7 +431,7 @@ bool TConfiguradorEstacao::GravaCaixa(int codEmp, int codCai) {
 }
 
 void TConfiguradorEstacao::GravaInis(const std::string& servidor, int empresa, int caixa) {
-    const std::string banco = CaminhoBancoServidor(servidor, CaminhoBancoPadrao(pasta_));
+    const std::string banco = NomeDoBanco(servidor);
     sys::TIniFile paf(Ini(pasta_, kPafEcf));
     paf.WriteString(kLocal, "CaminhoBancoPAF", Perfil.CaminhoBancoPAF);
     paf.WriteString(kLocal, "CaminhoBancoServer", banco);
@@ -429,7 +440,7 @@ void TConfiguradorEstacao::GravaInis(const std::string& servidor, int empresa, i
     paf.WriteString(kLocal, "OFFLINE", Perfil.Offline);
     sys::TIniFile dovu(Ini(pasta_, kDovuzazodav));
     dovu.WriteString(kLocal, "CaminhoBanco", banco);
-    // "." is this machine's engine: no server for the programs that read it.
+    // "." is this machine's database: no server beside the name, which carries the station's own when it has one.
     const std::string nome = util::Trim(servidor);
     dovu.WriteString(kLocal, "SERVIDOR", nome == "." ? "" : nome);
 }

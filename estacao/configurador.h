@@ -46,8 +46,12 @@ std::string IndiceR03Aliquota(int sequencia, char tipo, double aliquota);
 // Database name: server + ":" + the database's path on the server (PafEcf.ini
 // [CONFIGURADOR] BANCO_SERVIDOR, default "C:\Mirvanel\DataBase\BANCO.GDB"),
 // trimmed: the old text's trailing blank is not part of the name. The server
-// "." is this machine's own engine (":" + path).
+// "" is this machine's own engine (":" + path); a host inside the path wins.
 std::string CaminhoBancoServidor(const std::string& servidor, const std::string& caminho);
+// The server "." stands for: the station's own when its dovuzazodav.ini names
+// one on this machine (the demo station's, "localhost/<port>"), else "" (the
+// embedded engine, which cannot open a file a server holds).
+std::string ServidorDestaMaquina(const std::string& pastaPrograma);
 std::string CaminhoBancoPadrao(const std::string& pastaPrograma);
 
 // ---- the printer catalogue (SQLite, read only) ----
@@ -210,6 +214,8 @@ public:
     void CorrigeGT(const std::string& versao);
 
     void GravaInis(const std::string& servidor, int empresa, int caixa);
+    // The database name for the server typed ("." this machine's database).
+    std::string NomeDoBanco(const std::string& servidor) const;
     int BuscaGrupoICMS(const std::string& tipo, const std::string& serv, double aliquota);
     void GravaAliquotas();
     void GravaFormaPagamento();

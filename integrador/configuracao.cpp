@@ -2,6 +2,7 @@
 
 #include <common/conta_banco.h>
 #include <platform/db/database.h>
+#include <platform/db/location.h>
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
@@ -11,6 +12,8 @@
 namespace integrador {
 
 namespace sys = platform::sys;
+
+std::string TConfigs::NomeBanco() const { return platform::db::DatabaseName(platform::db::LocateDatabase(Servidor, caminho)); }
 
 ConfigIntegrador ConfigIntegrador::Le(const std::string& pasta) {
     const std::string dir = sys::IncludeTrailingPathDelimiter(pasta);

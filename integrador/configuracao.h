@@ -17,8 +17,9 @@ struct TConfigs {
     std::string PastaArquivos;   // PASTA, ends with the folder separator
     int RetiraZeros = 0;         // ZEROSRETIRA
     int Empresa = 1;             // EMPRESA
-    // SERVIDOR + ":" + CAMINHO.
-    std::string NomeBanco() const { return Servidor + ":" + caminho; }
+    // The connection name of SERVIDOR and CAMINHO (a host inside CAMINHO
+    // wins, an empty SERVIDOR with a plain path is the embedded engine).
+    std::string NomeBanco() const;
 };
 
 // No CONFIG1 section: the program cannot serve anything.

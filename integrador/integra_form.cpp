@@ -13,6 +13,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace integrador {
 
 namespace ui = platform::ui;
@@ -94,6 +96,11 @@ TfrmIntegra::TfrmIntegra(ui::Component* owner, TDM& dm, bool iniciaTrabalho) : T
         lblSemBandeja->SetCaption("Sem área de notificação: fechar encerra.");
     }
 
+    altura_ = ClientHeight();
+    lblBanco = Cria<ui::Label>(this, this, "lblBanco", 8, altura_, 345, 15);
+    lblBanco->SetWordWrap(true);
+    lblBanco->SetVisible(false);
+
     OnShow = [this](ui::Component&) {
         Label1->SetCaption(dm_.PastaArquivos);
         // It starts in the notification area: the first showing is taken back.
@@ -108,6 +115,7 @@ TfrmIntegra::TfrmIntegra(ui::Component* owner, TDM& dm, bool iniciaTrabalho) : T
     dm_.AtualizaStatus = [this](const std::string& s) { AtualizaStatus(s); };
     dm_.Animar = [this](bool on) { Animar(on); };
     dm_.Progresso = [this](int posicao, int maximo) { Progresso(posicao, maximo); };
+    dm_.AvisoBanco = [this](const std::string& s) { AvisoBanco(s); };
     AtualizaStatus("Parado...");
     if (iniciaTrabalho) {
         trabalhando_ = true;
@@ -132,6 +140,7 @@ TfrmIntegra::~TfrmIntegra() {
     dm_.AtualizaStatus = nullptr;
     dm_.Animar = nullptr;
     dm_.Progresso = nullptr;
+    dm_.AvisoBanco = nullptr;
     dm_.Parar = nullptr;
 }
 
@@ -160,6 +169,26 @@ void TfrmIntegra::Animar(bool ligar) {
     NaJanela([this, ligar] {
         animando_ = ligar;
         if (Tray) Tray->Animate(ligar, 6, 150);
+    });
+}
+
+void TfrmIntegra::AvisoBanco(const std::string& texto) {
+    NaJanela([this, texto] {
+        if (texto == lblBanco->Caption() && lblBanco->Visible() == !texto.empty()) return;
+        lblBanco->SetCaption(texto);
+        lblBanco->SetVisible(!texto.empty());
+        // 15 pixels a line: each of the text's (the engine's reason may take several), a long one
+        // wrapped at about 50 characters (a path).
+        int linhas = 0;
+        for (std::size_t inicio = 0; !texto.empty() && inicio <= texto.size();) {
+            const std::size_t fim = std::min(texto.find('\n', inicio), texto.size());
+            linhas += std::max<int>(1, static_cast<int>((fim - inicio + 49) / 50));
+            inicio = fim + 1;
+        }
+        lblBanco->SetBounds(8, altura_, 345, 15 * linhas);
+        SetClientSize(ClientWidth(), altura_ + (linhas ? 15 * linhas + 4 : 0));
+        // Out of the notification area, so the fault is seen and not only logged.
+        if (!texto.empty() && !Visible()) Show();
     });
 }
 

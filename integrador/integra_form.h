@@ -33,6 +33,8 @@ public:
     platform::ui::Label *lblStatus, *Label1;
     // Shown only where there is no notification area.
     platform::ui::Label* lblSemBandeja = nullptr;
+    // Shown while a database cannot be opened: which one and why.
+    platform::ui::Label* lblBanco = nullptr;
     std::unique_ptr<platform::ui::TrayIcon> Tray;
     platform::ui::ProgressBar* RzProgressBar1;
     platform::ui::Button *btnImportaFormas, *btnClientes, *btnProdutos, *btnvendedores, *btnUsuarios, *btnLimpa,
@@ -44,6 +46,8 @@ public:
     void AtualizaStatus(const std::string& texto);
     void Animar(bool ligar);
     void Progresso(int posicao, int maximo);
+    // "" hides the line.
+    void AvisoBanco(const std::string& texto);
     bool Animando() const { return animando_; }
     // Whether the window hides to the notification area.
     bool NaBandeja() const { return naBandeja_; }
@@ -58,6 +62,7 @@ private:
     bool trabalhando_ = false;
     bool naBandeja_ = false;
     bool mostrada_ = false;
+    int altura_ = 0;  // the client height without the database's line
 };
 
 }  // namespace integrador

@@ -89,8 +89,14 @@ void TDM::Timer1Timer() {
             BancoPAF = c.BancoPAF;
             RetiraZeros = c.RetiraZeros;
             TiraZeros = c.TiraZeros;
-            Conec.Settings().database = c.NomeBanco();
-            Conec.Open();
+            try {
+                Conec.Settings().database = c.NomeBanco();
+                Conec.Open();
+            } catch (const std::exception& e) {
+                if (AvisoBanco) AvisoBanco("Erro ao abrir base de dados:" + c.caminho + "\n" + e.what());
+                throw;
+            }
+            if (AvisoBanco) AvisoBanco("");
             if (Conec.Connected()) {
                 for (const Passo& p : Passos) p.executa(*this);
             } else {

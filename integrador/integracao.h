@@ -56,6 +56,9 @@ public:
 
     // Status line and icon animation; set by the window.
     std::function<void(const std::string&)> AtualizaStatus;
+    // A database that cannot be opened, for the window to show until one opens
+    // again ("" then); the log keeps its own line.
+    std::function<void(const std::string&)> AvisoBanco;
     std::function<void(bool)> Animar;
     // The bar over an import's records (position, count; 0, 0 at its end).
     std::function<void(int, int)> Progresso;

@@ -68,9 +68,9 @@ void Tdm::CarregaConfig() {
     std::string baseDef = "C:\\Mirvanel\\Database\\Banco.gdb", servidorDef = "localhost";
     if (!platform::util::Trim(estacao.ReadString("ConfiguracaoLocal", "CaminhoBanco")).empty()) {
         const auto local = common::LeLocalDoBanco(estacao);
-        baseDef = local.caminho;
+        baseDef = local.path;
         // The host with its port ("host/port"), as the connection name takes it.
-        servidorDef = local.porta ? local.servidor + "/" + std::to_string(local.porta) : local.servidor;
+        servidorDef = local.port ? local.host + "/" + std::to_string(local.port) : local.host;
     }
     const auto sim = [&ini](const char* chave, const char* def, bool aparar) {
         const std::string v = ini.ReadString(kConfig, chave, def);
@@ -110,10 +110,8 @@ void Tdm::CarregaConfig() {
 }
 
 std::string Tdm::NomeConexao() const {
-    const std::string servidor = platform::util::Trim(Servidor);
-    if (servidor.empty()) return BaseDados;
     // A host already inside BASEDADOS gives way to SERVIDOR.
-    return servidor + ":" + db::ParseDatabaseName(BaseDados).path;
+    return db::DatabaseName(db::LocateDatabase(Servidor, BaseDados, true));
 }
 
 void Tdm::DataModuleCreate() {

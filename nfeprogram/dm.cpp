@@ -79,7 +79,7 @@ TDM* DM() { return gDM; }
 void SetDM(TDM* dm) { gDM = dm; }
 
 std::string NomeBanco(const std::string& servidor, const std::string& caminho) {
-    return common::LocalDoBanco::De(servidor, caminho).Conexao();
+    return db::DatabaseName(db::LocateDatabase(servidor, caminho));
 }
 
 TDM::TDM(std::string pasta)

@@ -53,7 +53,8 @@ Parametros LeParametros(int argc, char** argv) {
 platform::db::ConnectionSettings Conexao(const std::string& pasta) {
     sys::TIniFile ini(sys::FindFileNoCase(pasta, "dovuzazodav.ini"));
     platform::db::ConnectionSettings s;
-    s.database = util::Trim(ini.ReadString("ConfiguracaoLocal", "CaminhoBanco"));
+    // SERVIDOR and CaminhoBanco read as every program of the station reads them.
+    s.database = platform::db::DatabaseName(common::LeLocalDoBanco(ini));
     // The settings' database account, as the back office uses it.
     common::AplicaContaDoBanco(ini, s);
     return s;

@@ -1,6 +1,7 @@
 #include "scenario/harness.h"
 
 #include <platform/db/database.h>
+#include <platform/db/location.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/ini.h>
@@ -296,36 +297,66 @@ Station::~Station() {
 
 namespace {
 
-// The station's database as its dovuzazodav.ini names it, and a statement on it.
+// The station's database as its dovuzazodav.ini names it (read as the
+// programs read it), and a statement on it in a transaction of `isolation`.
 void OnDatabase(const Station& s, const std::string& sql, const std::map<std::string, std::string>& params,
-                const std::function<void(platform::db::Database&, platform::db::Query&)>& run) {
+                platform::db::Isolation isolation,
+                const std::function<void(platform::db::Transaction&, platform::db::Query&)>& run) {
     // A second process on the file would only meet the engine's lock: say why.
     if (!s.Server())
         for (Program* p : s.programs)
             if (p->Running()) throw StepFailure("query while " + std::to_string(p->Pid()) + " holds the database: " + sql);
     platform::sys::TIniFile ini(s.Home() + "dovuzazodav.ini");
     platform::db::ConnectionSettings cs;
-    cs.database = ini.ReadString("ConfiguracaoLocal", "CaminhoBanco");
     const std::string user = ini.ReadString("ConfiguracaoLocal", "USUARIO_BANCO");
     if (!user.empty()) cs.user = user;
     cs.password = s.Server() ? s.DbPassword() : Env("MV_DB_PASSWORD", ini.ReadString("ConfiguracaoLocal", "SENHA_BANCO"));
     try {
+        cs.database = platform::db::DatabaseName(platform::db::LocateDatabase(
+            ini.ReadString("ConfiguracaoLocal", "SERVIDOR"), ini.ReadString("ConfiguracaoLocal", "CaminhoBanco")));
         platform::db::Database db(cs);
         db.Open();
-        platform::db::Query q(db);
+        platform::db::Transaction t(db, isolation);
+        t.StartTransaction();
+        platform::db::Query q(db, t);
         q.SetSQL(sql);
         for (const auto& [k, v] : params) q.ParamByName(k).SetAsString(v);
-        run(db, q);
+        run(t, q);
     } catch (const std::exception& e) {
         throw StepFailure("query failed: " + sql + ": " + e.what());
     }
+}
+
+// Writes behind the programs' backs, each with why no screen of the suite can
+// make it. Keep it short: Excecoes.ListaCurta fails when it grows.
+const std::map<std::string, std::string> kExcecoes = {
+    {"catalogo-impressora",
+     "the printer catalogue (dadosconfig.s3db) is shipped with the installation and no program edits it; the "
+     "shop's printer model is added to it as a newer catalogue would bring it"},
+    {"hotel-reserva",
+     "no program of the suite takes hotel reservations (HOTEL_RESERVAS comes from the hotel's own system); the "
+     "point of sale only checks them in"},
+    {"hotel-modo",
+     "the hotel's check-in hours (PARAMETROS.REST_HORA_ENTRA / REST_HORA_SAI) have no screen in any program, and a "
+     "check-in is refused outside them; the hotel mode and the consumption limit go with them (the back office's "
+     "settings window has those two)"},
+    {"venda-antiga",
+     "the integrator exports only sales older than 200 s; the sale is dated back rather than waited for"},
+};
+
+const std::string& RazaoDaExcecao(const std::string& nome) {
+    const auto it = kExcecoes.find(nome);
+    if (it == kExcecoes.end())
+        throw StepFailure("a write behind the programs' backs that is not on the list of exceptions: \"" + nome +
+                          "\" (scenario/harness.cpp, kExcecoes): make it through the program's screens");
+    return it->second;
 }
 
 }  // namespace
 
 Rows Sql(const Station& s, const std::string& sql, const std::map<std::string, std::string>& params) {
     Rows rows;
-    OnDatabase(s, sql, params, [&](platform::db::Database&, platform::db::Query& q) {
+    OnDatabase(s, sql, params, platform::db::Isolation::ReadOnlyCommitted, [&](platform::db::Transaction&, platform::db::Query& q) {
         q.Open();
         for (; !q.Eof(); q.Next()) {
             std::vector<std::string> row;
@@ -337,15 +368,24 @@ Rows Sql(const Station& s, const std::string& sql, const std::map<std::string, s
     return rows;
 }
 
-int Exec(const Station& s, const std::string& sql, const std::map<std::string, std::string>& params) {
+int Excecao(const Station& s, const std::string& nome, const std::string& sql,
+            const std::map<std::string, std::string>& params) {
+    std::cout << "[scenario] exception " << nome << ": " << RazaoDaExcecao(nome) << std::endl;
     int n = 0;
-    OnDatabase(s, sql, params, [&](platform::db::Database& db, platform::db::Query& q) {
+    OnDatabase(s, sql, params, platform::db::Isolation::ReadCommitted, [&](platform::db::Transaction& t, platform::db::Query& q) {
         q.ExecSQL();
         n = static_cast<int>(q.RowsAffected());
-        db.DefaultTransaction().Commit();
+        t.Commit();
     });
     return n;
 }
+
+void Excecao(const std::string& nome, const std::function<void()>& escrita) {
+    std::cout << "[scenario] exception " << nome << ": " << RazaoDaExcecao(nome) << std::endl;
+    escrita();
+}
+
+const std::map<std::string, std::string>& Excecoes() { return kExcecoes; }
 
 Program::Program(const Station& s, std::string exe, std::vector<std::string> args) : station_(s), name_(std::move(exe)) {
     static int serial = 0;
@@ -758,7 +798,7 @@ void ShopDay::SetUp() {
     paths_.output += ::testing::UnitTest::GetInstance()->current_test_info()->name() + std::string("/");
     fs::remove_all(paths_.output);
     fs::create_directories(paths_.output);
-    station_ = std::make_unique<Station>(paths_, WithServer());
+    station_ = std::make_unique<Station>(paths_, true);
 }
 
 double NumeroDaTela(std::string s) {

@@ -26,8 +26,9 @@ struct Paths {
 // A station in a temporary folder: MvDemoStation, MvDemoPdv and the
 // simulators through the functions scripts/demo uses. The simulators live as
 // long as this object (they end with the shell that started them). With
-// server, the station's Firebird server too (demo_db_server), and every
-// program and query goes through it, so they may run at once.
+// server (as scripts/demo makes every station), the station's Firebird server
+// too (demo_db_server, demo_db_connect), and every program and query goes
+// through it, so they may run at once.
 class Station {
 public:
     explicit Station(const Paths& paths, bool server = false);
@@ -65,14 +66,28 @@ private:
 
 // One row per line, the columns as text (NULL as "").
 using Rows = std::vector<std::vector<std::string>>;
-// A query on the station's database (the one its dovuzazodav.ini names).
-// The embedded engine opens the file for one process at a time: without the
-// station's server, run it while no program of the station is running.
-// Values go in as parameters.
+// A query on the station's database (the one its dovuzazodav.ini names), in a
+// read-only transaction: a flow reads what the programs wrote, it writes
+// nothing itself (see Excecao). The embedded engine opens the file for one
+// process at a time: without the station's server, run it while no program of
+// the station is running. Values go in as parameters.
 Rows Sql(const Station& s, const std::string& sql, const std::map<std::string, std::string>& params = {});
 
-// A statement that changes the station's database, committed; the rows it touched.
-int Exec(const Station& s, const std::string& sql, const std::map<std::string, std::string>& params = {});
+// Writes behind the programs' backs. A flow changes the station (its database,
+// an INI, a settings file) only through the programs' own screens, except
+// under one of the names of kExcecoes (harness.cpp), each with the reason no
+// screen can do it; a name not on the list fails the step. The test
+// Excecoes.ListaCurta keeps the list from growing, and Excecoes.SoPelaLista
+// fails a flow file that writes a settings file or opens the database itself.
+//
+// A statement changing the station's database under the exception `nome`,
+// committed; the rows it touched.
+int Excecao(const Station& s, const std::string& nome, const std::string& sql,
+            const std::map<std::string, std::string>& params = {});
+// Any other write (a settings file, a catalogue) under the exception `nome`.
+void Excecao(const std::string& nome, const std::function<void()>& escrita);
+// The list: name -> why no program's screen makes that change.
+const std::map<std::string, std::string>& Excecoes();
 
 // A running program with the agent on its own socket.
 class Program {
@@ -204,15 +219,16 @@ double VendeEmDinheiro(Program& pdv, const std::string& barras);
 // project's dados/), or "" with where it looked in *looked.
 std::string SchemaPackage(const Paths& paths, std::string* looked = nullptr);
 
-// A fresh station for each test; its pictures and logs in a folder of its own.
-// Skipped at once, with the reason, when an input the programs need is missing.
+// A fresh station for each test, made as scripts/demo makes it (its Firebird
+// server included); its pictures and logs in a folder of its own. Skipped at
+// once, with the reason, when an input the programs need is missing.
 class ShopDay : public ::testing::Test {
 protected:
     void SetUp() override;
-    // Whether the station gets its Firebird server (a test that runs programs side by side).
-    virtual bool WithServer() const { return false; }
     Paths paths_;
     std::unique_ptr<Station> station_;
 };
+// Every station has its server now: the name stays for the flows written with it.
+class ShopDayServidor : public ShopDay {};
 
 }  // namespace scenario

@@ -267,14 +267,16 @@ TEST_F(ShopDay, FerramentaDeConfiguracaoComImpressoraFiscal) {
     ASSERT_EQ(produtos.size(), 1u) << "the demo needs a product with a bar code";
     const std::vector<std::string>& produto = produtos[0];
     steps.Run("configurador: o catálogo da loja com a sua impressora", [&] {
-        sqlite3* db = nullptr;
-        Expect(sqlite3_open((st.Home() + "dadosconfig.s3db").c_str(), &db) == SQLITE_OK, "the catalogue opened");
-        const int rc = sqlite3_exec(db,
-                                    "insert into impressoras values (2, 'BEMATECH');"
-                                    "insert into impressoras_modelo values (2, 2, 'MP-4200 TH FI II', 'S');",
-                                    nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        Expect(rc == SQLITE_OK, "the printer's rows in the catalogue");
+        Excecao("catalogo-impressora", [&] {
+            sqlite3* db = nullptr;
+            Expect(sqlite3_open((st.Home() + "dadosconfig.s3db").c_str(), &db) == SQLITE_OK, "the catalogue opened");
+            const int rc = sqlite3_exec(db,
+                                        "insert into impressoras values (2, 'BEMATECH');"
+                                        "insert into impressoras_modelo values (2, 2, 'MP-4200 TH FI II', 'S');",
+                                        nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            Expect(rc == SQLITE_OK, "the printer's rows in the catalogue");
+        });
     });
     steps.Run("configurador: abre", [&] {
         cfg = std::make_unique<Program>(st, "MVVelkastoConfigNew");

@@ -21,10 +21,7 @@ const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
 const char* kTroco = R"(\| TfrmTroco[^\n]*\[active\])";
 
 // The station's server: the sale's row is read while the point of sale runs.
-class ShopDayContingencia : public ShopDay {
-protected:
-    bool WithServer() const override { return true; }
-};
+class ShopDayContingencia : public ShopDay {};
 
 // The sale paid in cash: its messages and the change window answered until the sale screen is back.
 std::vector<std::string> PagaEmDinheiro(Program& p) {

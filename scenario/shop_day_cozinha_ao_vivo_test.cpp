@@ -1,6 +1,7 @@
 // The point of sale and the kitchen monitor at once on a demo station with its
-// Firebird server, as scripts/demo runs them: an order closed at a table shows
-// on the monitor, which prints its ticket, while both programs stay open.
+// Firebird server, as scripts/demo runs them, with the demo's own settings: an
+// order closed at a table shows on the monitor, which prints its ticket, while
+// both programs stay open.
 
 #include "scenario/harness.h"
 
@@ -16,11 +17,6 @@ namespace {
 // Steps the tree cannot pass yet, each with what was seen; none at present.
 const std::map<std::string, std::string> kAindaNao = {};
 
-class ShopDayServidor : public ShopDay {
-protected:
-    bool WithServer() const override { return true; }
-};
-
 TEST_F(ShopDayServidor, CozinhaAoVivo) {
     Station& st = *station_;
     Steps steps(kAindaNao);
@@ -35,9 +31,11 @@ TEST_F(ShopDayServidor, CozinhaAoVivo) {
     const Rows produto = Sql(st, "SELECT COD_PRO, TRIM(NOME_PRO) FROM PRODUTO WHERE COD_PRO = 2702");
     ASSERT_EQ(produto.size(), 1u) << "the demo's product 2702";
     const std::string codigo = produto[0][0], nome = produto[0][1];
-    // The print places served by monitors: the point of sale leaves the lines to them (a
-    // line printed at any place counts as delivered).
-    ASSERT_GE(Exec(st, "UPDATE REST_LOCAIS_IMP SET UTILIZA_MONITOR = 'SIM' WHERE COD_EMP = 1"), 1);
+    // The demo's print places are served by monitors, as shipped: the point of sale leaves
+    // the lines to them (a line it printed at any place would count as delivered).
+    const Rows locais = Sql(st, "SELECT LIST(COD || '=' || TRIM(UTILIZA_MONITOR)) FROM REST_LOCAIS_IMP WHERE COD_EMP = 1");
+    ASSERT_EQ(locais.size(), 1u);
+    EXPECT_EQ(locais[0][0], "1=SIM,2=SIM") << "the demo's print places";
 
     steps.Run("ao vivo: os dois programas na mesma base", [&] {
         pdv = std::make_unique<Program>(st, "MVNFCe");

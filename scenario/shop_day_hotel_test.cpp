@@ -44,14 +44,13 @@ TEST_F(ShopDay, HotelEstadiaCobradaPorInteiro) {
     double precoMinibar = 0;
 
     steps.Run("hotel: a loja em modo hotel e a reserva do quarto 101", [&] {
-        // The harness's queries read: the set-up commits on its own, in an autonomous transaction.
-        Sql(st, "EXECUTE BLOCK RETURNS (FEITO INTEGER) AS BEGIN IN AUTONOMOUS TRANSACTION DO BEGIN "
+        Excecao(st, "hotel-modo",
                 "UPDATE PARAMETROS SET REST_TIPO = 'HOTEL', REST_LIMITECONSUMO = 'N', REST_HORA_ENTRA = '00:00', "
-                "REST_HORA_SAI = '23:59' WHERE COD_EMP = 1; "
+                "REST_HORA_SAI = '23:59' WHERE COD_EMP = 1");
+        Excecao(st, "hotel-reserva",
                 "INSERT INTO HOTEL_RESERVAS (COD_EMP, COD, DESCRICAO, NOME_RESERVA, COD_USU, NUMERO_ADULTOS, NUMERO_CRIANCAS, "
                 "NUMERO_BEBES, OBS, DT_ENTRADA, DT_SAIDA, STATUS, ADIANTAMENTO, VALOR_QUARTO) VALUES (1, 101, '000101', "
-                "'HOSPEDE CENARIO', 1, 1, 0, 0, '', CURRENT_TIMESTAMP - 0.1, CURRENT_TIMESTAMP + 1, 0, 50, 150); END "
-                "FEITO = 1; SUSPEND; END");
+                "'HOSPEDE CENARIO', 1, 1, 0, 0, '', CURRENT_TIMESTAMP - 0.1, CURRENT_TIMESTAMP + 1, 0, 50, 150)");
         Expect(Sql(st, "SELECT COUNT(*) FROM HOTEL_RESERVAS WHERE NOME_RESERVA = 'HOSPEDE CENARIO'")[0][0] == "1",
                "the reservation written");
     });

@@ -110,8 +110,8 @@ TEST_F(ShopDay, IntegradorProdutoVendido) {
     });
     steps.Run("integrador: a venda no VENDAS.TXT", [&] {
         // A sale of the last 200 s is left for a later pass: this one is made older, not waited for.
-        Exec(st, "UPDATE VENDAS SET DATA_HORA_INS = DATEADD(-300 SECOND TO CURRENT_TIMESTAMP) WHERE COD_VEN = :V",
-             {{"V", venda}});
+        Excecao(st, "venda-antiga", "UPDATE VENDAS SET DATA_HORA_INS = DATEADD(-300 SECOND TO CURRENT_TIMESTAMP) WHERE COD_VEN = :V",
+                {{"V", venda}});
         p = std::make_unique<Program>(st, "Integrador");
         EsperaArquivo(pasta + "VENDAS.TXT", true, "VENDAS.TXT");
         Expect(p->Stop(), "the integrator ends on SIGTERM");
@@ -122,6 +122,9 @@ TEST_F(ShopDay, IntegradorProdutoVendido) {
         Expect(std::regex_search(txt, std::regex("(^|\\n)F\\|" + venda + "\\|")), "its payment's record:\n" + txt);
         const Rows r = Sql(st, "SELECT STATUS_EXPORTA FROM VENDAS WHERE COD_VEN = :V", {{"V", venda}});
         Expect(r.size() == 1 && r[0][0] == "1", "the sale marked exported");
+        const std::string log = ReadFile(st.Home() + "LogIntegrador.txt");
+        Expect(log.find("   EXPORTA VENDA: Arquivo salvo em : " + pasta + "VENDAS.TXT\r\n") != std::string::npos,
+               "the export's line in the log:\n" + log);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "updater/estrutura.h"
 
 #include <common/conta_banco.h>
+#include <platform/db/location.h>
 #include <platform/db/query.h>
 #include <platform/db/scriptrunner.h>
 #include <platform/db/services.h>
@@ -42,9 +43,9 @@ ConfigAtualizacao ConfigAtualizacao::Le(const std::string& pasta) {
     c.pasta = sys::IncludeTrailingPathDelimiter(pasta);
     const sys::TIniFile ini(sys::FindFileNoCase(c.pasta, "DovUzazodav.ini"));
     const auto local = common::LeLocalDoBanco(ini);
-    c.servidor = local.servidor;
-    c.porta = local.porta;
-    c.caminhoBanco = local.caminho;
+    c.servidor = local.host;
+    c.porta = local.port;
+    c.caminhoBanco = local.path;
     db::ConnectionSettings conta;
     common::AplicaContaDoBanco(ini, conta);
     c.usuario = conta.user;
@@ -53,13 +54,16 @@ ConfigAtualizacao ConfigAtualizacao::Le(const std::string& pasta) {
 }
 
 std::string ConfigAtualizacao::DadosVelhos() const {
-    return common::LocalDoBanco{servidor, porta, caminhoBanco}.Conexao(3050);
+    return db::DatabaseName({servidor, porta, caminhoBanco}, 3050);
 }
 
 std::string ConfigAtualizacao::DadosNovo() const { return pasta + "BaseNova/BANCO.GDB"; }
 
 std::string ConfigAtualizacao::ConexaoNova() const {
-    return servidor.empty() ? DadosNovo() : "127.0.0.1/3050:" + DadosNovo();
+    if (servidor.empty()) return DadosNovo();
+    // The live database's own server when that one runs here (the demo station's, on a port of its own).
+    return db::OnThisMachine({servidor, porta, caminhoBanco}) ? db::DatabaseName({servidor, porta, DadosNovo()}, 3050)
+                                                              : "127.0.0.1/3050:" + DadosNovo();
 }
 
 void SeparaDataCompilacao(const std::string& valor, std::string& data, std::string& hora) {
@@ -119,9 +123,8 @@ bool ExecucaoAtualizacao::Backup(const std::function<bool()>& parar) {
         fs::create_directories(pasta);
         backup_ = pasta + sys::FormatDateTime("ddmmyyyyhhnnss", sys::Now()) + ".bck";
         db::ConnectionSettings s;
-        // The services manager of the database's host ("host[/port]:"), or the embedded engine's.
-        s.database = config_.servidor.empty() ? config_.caminhoBanco
-                                              : common::LocalDoBanco{config_.servidor, config_.porta, ""}.Conexao();
+        // The services manager of the live database's server (its host and port), or the embedded engine's.
+        s.database = config_.DadosVelhos();
         s.user = config_.usuario;
         s.password = config_.senha;
         db::Services(s).Backup(

@@ -26,7 +26,8 @@ struct ConfigAtualizacao {
     // The program folder joined with "BaseNova/BANCO.GDB".
     std::string DadosNovo() const;
     // How the reference opens: through this machine's server when the live
-    // one is on a server, else in the embedded engine.
+    // one is on a server (the live one's own when it runs here, else the one
+    // on the default port), else in the embedded engine.
     std::string ConexaoNova() const;
 };
 

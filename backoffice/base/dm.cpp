@@ -115,7 +115,7 @@ void TDM::LeConfiguracaoEConecta() {
     // CaminhoBanco with or without its host (the configuration tools write
     // "server:path" next to SERVIDOR), and the installation's account.
     const platform::sys::TIniFile ini(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), kIni));
-    s.database = common::LeLocalDoBanco(ini).Conexao();
+    s.database = platform::db::DatabaseName(common::LeLocalDoBanco(ini));
     common::AplicaContaDoBanco(ini, s);
     erroConexao_.clear();
     try {

@@ -13,6 +13,7 @@
 #include <fiscal/paf/ead.h>
 
 #include <platform/db/lookup.h>
+#include <platform/db/testing/firebird_server.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/ini.h>
@@ -378,17 +379,45 @@ TEST_F(Ferramenta, CaminhoBancoComOServidorLidoPelosProgramas) {
     EXPECT_EQ(dovu.ReadString("ConfiguracaoLocal", "SERVIDOR"), "srv01");
     EXPECT_EQ(dovu.ReadString("ConfiguracaoLocal", "CaminhoBanco"), "srv01:" + tdb.Path());
     // Read with the host inside or as a bare path beside SERVIDOR: the same place.
-    const common::LocalDoBanco local = common::LeLocalDoBanco(dovu);
-    EXPECT_EQ(local.servidor, "srv01");
-    EXPECT_EQ(local.caminho, tdb.Path());
+    const auto local = common::LeLocalDoBanco(dovu);
+    EXPECT_EQ(local.host, "srv01");
+    EXPECT_EQ(local.path, tdb.Path());
     dovu.WriteString("ConfiguracaoLocal", "CaminhoBanco", tdb.Path());
-    const common::LocalDoBanco nu = common::LeLocalDoBanco(dovu);
-    EXPECT_EQ(nu.servidor, "srv01");
-    EXPECT_EQ(nu.caminho, tdb.Path());
+    const auto nu = common::LeLocalDoBanco(dovu);
+    EXPECT_EQ(nu.host, "srv01");
+    EXPECT_EQ(nu.path, tdb.Path());
     // This machine's engine ("."): no server for the readers, the file itself.
     f->Configurador().GravaInis(".", 1, 7);
     EXPECT_EQ(dovu.ReadString("ConfiguracaoLocal", "SERVIDOR"), "");
-    EXPECT_EQ(common::LeLocalDoBanco(dovu).Conexao(), tdb.Path());
+    EXPECT_EQ(platform::db::DatabaseName(common::LeLocalDoBanco(dovu)), tdb.Path());
+}
+
+// The station with a database server of its own (the demo's): the file is the
+// server's, so "." as the hint says reaches it through that server, and the
+// settings written keep that server for the other programs.
+TEST_F(Ferramenta, PontoNaEstacaoComServidorProprio) {
+    if (!platform::db::testing::FirebirdServer::Available()) GTEST_SKIP() << "no Firebird server installed";
+    sys::TempFolder dir{"configtool-servidor"};
+    platform::db::testing::FirebirdServer server(dir.Path());
+    const std::string nome = "localhost/" + std::to_string(server.Port()) + ":" + tdb.Path();
+    sys::TIniFile dovu(home.File("dovuzazodav.ini"));
+    dovu.WriteString("ConfiguracaoLocal", "SERVIDOR", "");
+    dovu.WriteString("ConfiguracaoLocal", "CaminhoBanco", nome);
+    setenv("MV_DB_PASSWORD", server.Password().c_str(), 1);
+    platform::db::ConnectionSettings s;
+    s.database = nome;
+    s.user = server.User();
+    s.password = server.Password();
+    platform::db::Database aberta(s);  // another program of the station on it
+    aberta.Open();
+    Conecta();
+    EXPECT_EQ(f->Configurador().NomeDoBanco("."), nome);
+    f->Configurador().GravaInis(".", 1, 7);
+    EXPECT_EQ(dovu.ReadString("ConfiguracaoLocal", "SERVIDOR"), "");
+    EXPECT_EQ(dovu.ReadString("ConfiguracaoLocal", "CaminhoBanco"), nome);
+    EXPECT_EQ(platform::db::DatabaseName(common::LeLocalDoBanco(dovu)), nome);
+    f->Configurador().Desconecta();
+    unsetenv("MV_DB_PASSWORD");
 }
 
 TEST_F(Ferramenta, LimparABasePerguntaPedeASenhaERecusaComProdutos) {

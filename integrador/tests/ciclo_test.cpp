@@ -5,6 +5,9 @@
 #include "integrador/processos.h"
 #include "integrador/tests/estacao.h"
 
+#include <platform/db/testing/firebird_server.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/menus.h>
 #include <platform/ui/stdctrls.h>
@@ -13,9 +16,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace integrador;
 using integrador::testing::Conta;
 using integrador::testing::Sql;
@@ -69,6 +76,43 @@ TEST_F(Ciclo, AnUnreachableFirstDatabaseIsLoggedAndTheOthersWaitForTheNextCycle)
     dm.Timer1Timer();
     EXPECT_NE(Log().find("  ->  Erro thread: "), std::string::npos) << Log();
     EXPECT_EQ(Conta(base_.Db(), "SELECT COUNT(*) FROM SCRIPTS_REPLICA_CAIXA"), 2);
+}
+
+// The station's database on a server of its own, named as the demo station
+// names it (SERVIDOR empty, CAMINHO "localhost/<port>:path"): the cycle opens
+// it and imports; while it cannot, the window says which and why.
+TEST_F(Ciclo, TheStationsOwnServerAsTheDemoNamesIt) {
+    if (!platform::db::testing::FirebirdServer::Available()) GTEST_SKIP() << "no Firebird server installed";
+    Scripts(base_.Db());
+    base_.Db().Close();
+    platform::sys::TempFolder dir{"integrador-servidor"};
+    platform::db::testing::FirebirdServer server(dir.Path());
+    const std::string nome = "localhost/" + std::to_string(server.Port()) + ":" + base_.Path();
+    Configura(1, nome, 1);
+    platform::sys::TIniFile(pasta_.File("dovuzazodav.ini")).WriteString("ConfiguracaoLocal", "SENHA_BANCO", server.Password());
+    std::ofstream(Troca("FORMAS.TXT"), std::ios::binary) << "77|PLANO DO INTEGRADOR|1|20|3|30|30|\r\n";
+    TDM dm(ConfigIntegrador::Le(pasta_.Path()));
+    EXPECT_EQ(dm.Configs()[0].NomeBanco(), nome);
+    std::vector<std::string> avisos;
+    dm.AvisoBanco = [&](const std::string& s) { avisos.push_back(s); };
+    dm.Timer1Timer();
+    EXPECT_EQ(avisos, std::vector<std::string>{""}) << Log();
+    EXPECT_FALSE(fs::exists(Troca("FORMAS.TXT"))) << Log();
+    platform::db::ConnectionSettings s;
+    s.database = nome;
+    s.password = server.Password();
+    platform::db::Database rede(s);
+    EXPECT_EQ(Conta(rede, "SELECT COUNT(*) FROM TIPO_VENDA WHERE COD_TPV = 77 AND NOME_TPV = 'PLANO DO INTEGRADOR'"), 1);
+    EXPECT_EQ(Conta(rede, "SELECT COUNT(*) FROM SCRIPTS_REPLICA_CAIXA"), 1);
+    rede.Close();
+    // A wrong password: the cycle cannot open it, and says so beside its log line.
+    platform::sys::TIniFile(pasta_.File("dovuzazodav.ini")).WriteString("ConfiguracaoLocal", "SENHA_BANCO", "errada");
+    TDM negado(ConfigIntegrador::Le(pasta_.Path()));
+    negado.AvisoBanco = [&](const std::string& s) { avisos.push_back(s); };
+    negado.Timer1Timer();
+    ASSERT_EQ(avisos.size(), 2u);
+    EXPECT_EQ(avisos[1].rfind("Erro ao abrir base de dados:" + nome + "\n", 0), 0u) << avisos[1];
+    EXPECT_NE(Log().find("  ->  Erro thread: "), std::string::npos) << Log();
 }
 
 TEST_F(Ciclo, AtStartEveryRunningMonitorIsEndedAndOneStarted) {
@@ -128,6 +172,36 @@ TEST_F(Janela, ShowsItsStatusAndProgressFromTheWorker) {
     janela.Progresso(0, 0);
     EXPECT_TRUE(WaitUntil([&] { return janela.RzProgressBar1->Position() == 0; }, 2000));
     EXPECT_EQ(janela.Label1->Caption(), "");
+}
+
+// A database the cycle cannot open is shown on the window until one opens.
+TEST_F(Janela, SaysOnScreenWhichDatabaseCannotBeOpened) {
+    base_.Db().Close();
+    Configura(1, pasta_.File("naoexiste.fdb"), 1);
+    TDM dm(ConfigIntegrador::Le(pasta_.Path()));
+    TfrmIntegra janela(nullptr, dm, false);
+    janela.Show();  // shown first: its fixed border has taken its size
+    const int altura = janela.ClientHeight(), janelaAntes = janela.Height();
+    EXPECT_FALSE(janela.lblBanco->Visible());
+    std::thread t([&] { dm.Timer1Timer(); });
+    t.join();
+    ASSERT_TRUE(WaitUntil([&] { return janela.lblBanco->Visible(); }, 2000));
+    EXPECT_EQ(janela.lblBanco->Caption().rfind("Erro ao abrir base de dados:" + pasta_.File("naoexiste.fdb") + "\n", 0), 0u)
+        << janela.lblBanco->Caption();
+    EXPECT_TRUE(janela.Visible());
+    EXPECT_GT(janela.ClientHeight(), altura);
+    EXPECT_GE(janela.ClientHeight(), janela.lblBanco->Top() + janela.lblBanco->Height());
+    EXPECT_GT(janela.Height(), janelaAntes);  // the window itself, not only its client area
+    EXPECT_NE(Log().find("  ->  Erro thread: "), std::string::npos) << Log();
+    // The file named again: the next cycle opens it and the line goes.
+    Configura(1, base_.Path(), 1);
+    TDM bom(ConfigIntegrador::Le(pasta_.Path()));
+    bom.AvisoBanco = dm.AvisoBanco;
+    bom.Timer1Timer();
+    EXPECT_TRUE(WaitUntil([&] { return !janela.lblBanco->Visible(); }, 2000));
+    EXPECT_EQ(janela.ClientHeight(), altura);
+    EXPECT_EQ(janela.Height(), janelaAntes);
+    if (ContaProcessos(Monitor()) > 0) EncerraProcesso(Monitor(), 10);
 }
 
 }  // namespace

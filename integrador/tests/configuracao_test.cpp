@@ -32,7 +32,7 @@ TEST(Configuracao, ReadsTheSectionsUpToTheFirstMissingNumberAndWritesTheDefaults
     const TConfigs& a = c.Configs[0];
     EXPECT_EQ(a.PastaArquivos, "C:\\Troca\\");
     EXPECT_EQ(a.PastaOrcamento, "C:\\");
-    EXPECT_EQ(a.NomeBanco(), ":C:\\Base\\BANCO.GDB");  // SERVIDOR empty
+    EXPECT_EQ(a.NomeBanco(), "C:\\Base\\BANCO.GDB");  // SERVIDOR empty: the embedded engine
     EXPECT_EQ(a.RetiraZeros, 2);
     EXPECT_TRUE(a.TiraZeros);
     EXPECT_FALSE(a.BancoPAF);  // only exactly "S"

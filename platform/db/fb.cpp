@@ -2,6 +2,7 @@
 
 #include <platform/db/database.h>
 #include <platform/db/dberror.h>
+#include <platform/db/location.h>
 #include <platform/sys/paths.h>
 
 #include <ibase.h>
@@ -153,9 +154,7 @@ std::string ClientName(const std::string& database, bool* embedded) {
         const bool unc = p.rfind("\\\\", 0) == 0;
         return drive || unc ? platform::sys::MapWindowsPath(p) : p;
     }
-    std::string name = loc.host;
-    if (loc.port) name += "/" + std::to_string(loc.port);
-    return name + ":" + loc.path;
+    return DatabaseName(loc);
 }
 
 }  // namespace platform::db::detail

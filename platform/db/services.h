@@ -15,8 +15,9 @@ public:
     // Told of each line of the service's verbose output as it comes.
     using OutputLine = std::function<void(const std::string& line)>;
 
-    // settings.database names the database (or only the host, "host:") whose
-    // services manager is used; user/password authenticate on a server.
+    // settings.database names a database ("host[/port]:path", or a plain path
+    // for the embedded engine) whose server's services manager is used; only
+    // its host and port count. user/password authenticate on a server.
     explicit Services(ConnectionSettings settings) : settings_(std::move(settings)) {}
 
     // databasePath and backupFile are paths on the service's machine.

@@ -69,7 +69,10 @@ void Form::SetClientSize(int width, int height) {
     // The menu bar sits above the client area.
     QWidget* bar = layout_->menuBar();
     const int extra = bar ? bar->sizeHint().height() : 0;
-    Widget()->resize(width, height + extra);
+    // A fixed border keeps its size from the showing on: a new one is fixed anew.
+    QWidget* w = Widget();
+    if (w->minimumSize() == w->maximumSize()) w->setFixedSize(width, height + extra);
+    else w->resize(width, height + extra);
     client_->resize(width, height);
 }
 

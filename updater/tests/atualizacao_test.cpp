@@ -5,6 +5,7 @@
 
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
+#include <platform/db/testing/firebird_server.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
@@ -70,6 +71,33 @@ TEST_F(Estacao, BringsAnOlderDatabaseUpAndRecordsBothVersions) {
     const std::vector<std::string> fim(r.linhas.end() - 4, r.linhas.end());
     EXPECT_EQ(fim, (std::vector<std::string>{"4: Atualizando base | Iniciando...", "4: Atualizando base | Finalizado com Sucesso...",
                                              "5: Atualizando Versão | Iniciando...", "5: Atualizando Versão | Finalizado."}));
+}
+
+// The station's database on a server of its own on this machine, named as the
+// demo station names it (SERVIDOR empty, "localhost/<port>:path"): the backup
+// on that server's services manager and the four steps after it.
+TEST_F(Estacao, OnTheStationsOwnServerEveryStepRuns) {
+    if (!db::testing::FirebirdServer::Available()) GTEST_SKIP() << "no Firebird server installed";
+    Envelhece();
+    viva_.Db().Close();
+    platform::sys::TempFolder dir{"updater-servidor"};
+    {
+        db::testing::FirebirdServer server(dir.Path());
+        platform::sys::TIniFile ini(pasta_.File("dovuzazodav.ini"));
+        ini.WriteString("ConfiguracaoLocal", "SERVIDOR", "");
+        ini.WriteString("ConfiguracaoLocal", "CaminhoBanco", "localhost/" + std::to_string(server.Port()) + ":" + viva_.Path());
+        ConfigAtualizacao c = ConfigAtualizacao::Le(pasta_.Path());
+        c.usuario = server.User();
+        c.senha = server.Password();
+        EXPECT_EQ(c.ConexaoNova(), "localhost/" + std::to_string(server.Port()) + ":" + pasta_.Path() + "BaseNova/BANCO.GDB");
+        const auto r = Roda(c);
+        EXPECT_TRUE(r.ok) << (r.erros.empty() ? (r.linhas.empty() ? "" : r.linhas.back()) : r.erros[0]);
+        ASSERT_TRUE(fs::exists(backup_));
+        EXPECT_GT(fs::file_size(backup_), 0u);
+        EXPECT_EQ(r.script.size(), 4u);
+        ASSERT_FALSE(r.linhas.empty());
+        EXPECT_EQ(r.linhas.back(), "5: Atualizando Versão | Finalizado.");
+    }
 }
 
 TEST_F(Estacao, IdenticalDatabasesGiveAnEmptyScriptAndStillRecordTheVersion) {

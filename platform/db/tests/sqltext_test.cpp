@@ -1,5 +1,6 @@
 #include <platform/db/database.h>
 #include <platform/db/dberror.h>
+#include <platform/db/location.h>
 #include <platform/db/query.h>
 #include <platform/db/scriptrunner.h>
 
@@ -101,6 +102,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, DatabaseNameTest, ::testing::Values(
 TEST(DatabaseName, RejectsBadPortOrEmptyParts) {
     for (const char* bad : {"host/abc:/x.fdb", "host/70000:/x.fdb", ":", "host:", ""})
         EXPECT_THROW(ParseDatabaseName(bad), DbError) << bad;
+}
+
+// The station's SERVIDOR and path settings as each writer leaves them (the
+// demo's empty server with a host/port inside the path, the configuration
+// tool's host twice, "." for this machine), read into one name.
+TEST(DatabaseName, LocatedFromServerAndPathSettings) {
+    const struct {
+        const char *server, *path;
+        bool serverWins;
+        const char* name;
+    } cases[] = {
+        {"", "localhost/53162:/d/dados/MVDEMO.FDB", false, "localhost/53162:/d/dados/MVDEMO.FDB"},
+        {"", "/d/dados/MVDEMO.FDB", false, "/d/dados/MVDEMO.FDB"},
+        {" ", " :/d/x.fdb ", false, "/d/x.fdb"},
+        {".", "C:\\MV\\BANCO.GDB", false, "C:\\MV\\BANCO.GDB"},
+        {"srv01", "C:\\MV\\BANCO.GDB", false, "srv01:C:\\MV\\BANCO.GDB"},
+        {" srv01 ", "srv01:C:\\MV\\BANCO.GDB", false, "srv01:C:\\MV\\BANCO.GDB"},
+        {"localhost", "srv9/3051:/x.fdb", false, "srv9/3051:/x.fdb"},
+        {"localhost/53050", "/x.fdb", false, "localhost/53050:/x.fdb"},
+        {"srv02", "srv01:/x.fdb", true, "srv02:/x.fdb"},
+        {"", "srv01:/x.fdb", true, "srv01:/x.fdb"},
+        {"srv01", "", false, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DatabaseName(LocateDatabase(c.server, c.path, c.serverWins)), c.name) << c.server << " | " << c.path;
+    EXPECT_EQ(DatabaseName(LocateDatabase("srv01", "/x.fdb"), 3050), "srv01/3050:/x.fdb");
+    EXPECT_EQ(DatabaseName(LocateDatabase("", "srv01/3051:/x.fdb"), 3050), "srv01/3051:/x.fdb");
+    EXPECT_EQ(DatabaseName(LocateDatabase("", "/x.fdb"), 3050), "/x.fdb");
+    for (const char* bad : {"srv/abc", "srv/70000", "/3050"})
+        EXPECT_THROW(LocateDatabase(bad, "/x.fdb"), DbError) << bad;
 }
 
 TEST(CheckIdentifier, AcceptsPlainNamesOnly) {

@@ -36,6 +36,26 @@ TEST_F(FormTest, KeysOnlyDriveTheFormAndHandlersRunInOrder) {
                                    "closequery", "close"));
 }
 
+// A fixed border takes its size when shown; a new client size afterwards
+// (a line added below) still reaches the window, both ways.
+TEST_F(FormTest, AFixedBorderFormShownTakesANewClientSize) {
+    for (BorderStyle b : {BorderStyle::Single, BorderStyle::Dialog, BorderStyle::Sizeable}) {
+        Form f;
+        f.SetBorderStyle(b);
+        f.SetClientSize(300, 60);
+        f.Show();
+        ProcessEvents();
+        const int antes = f.Height();
+        f.SetClientSize(300, 100);
+        ProcessEvents();
+        EXPECT_EQ(f.ClientHeight(), 100);
+        EXPECT_EQ(f.Height(), antes + 40) << static_cast<int>(b);
+        f.SetClientSize(300, 60);
+        ProcessEvents();
+        EXPECT_EQ(f.Height(), antes) << static_cast<int>(b);
+    }
+}
+
 TEST_F(FormTest, CloseQueryCanRefuse) {
     SampleForm f;
     f.allowClose = false;

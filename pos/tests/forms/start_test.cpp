@@ -325,6 +325,26 @@ TEST_F(Partida, BancoQueNaoAbreMostraOErroAntesDoLogin) {
     EXPECT_EQ(Messages().Shown()[0].text, esperado);
 }
 
+// SERVIDOR and CaminhoBanco read as every program of the station reads them:
+// the demo's empty server with its own server inside the path, the
+// configuration tool's host in both, a server beside a bare path.
+TEST_F(Partida, OBancoDaEstacaoLidoComoOsOutrosProgramas) {
+    const struct {
+        const char *servidor, *caminho, *nome;
+    } casos[] = {
+        {"", "localhost/53162:/d/dados/MVDEMO.FDB", "localhost/53162:/d/dados/MVDEMO.FDB"},
+        {"srv01", "srv01:C:\\MV\\BANCO.GDB", "srv01:C:\\MV\\BANCO.GDB"},
+        {"srv01", "C:\\MV\\BANCO.GDB", "srv01:C:\\MV\\BANCO.GDB"},
+        {"", " /d/dados/MVDEMO.FDB ", "/d/dados/MVDEMO.FDB"},
+    };
+    for (const auto& c : casos) {
+        sys::TIniFile ini(sys::FindFileNoCase(home.Path(), "dovuzazodav.ini"));
+        ini.WriteString("ConfiguracaoLocal", "SERVIDOR", c.servidor);
+        ini.WriteString("ConfiguracaoLocal", "CaminhoBanco", c.caminho);
+        EXPECT_EQ(Conexao(home.Path()).database, c.nome) << c.servidor << " | " << c.caminho;
+    }
+}
+
 TEST_F(Partida, SemArquivoAuxiliarOConfiguradorAbreEOProgramaTermina) {
     std::string titulo;
     OnNextModal([&](ui::Form& f) {
