@@ -342,6 +342,15 @@ const std::map<std::string, std::string> kExcecoes = {
      "settings window has those two)"},
     {"venda-antiga",
      "the integrator exports only sales older than 200 s; the sale is dated back rather than waited for"},
+    {"dois-bancos",
+     "a second issuer whose boletos' numbers overlap the first's, and one number issued twice: the registers now "
+     "refuse both (the counter never goes back), so the overlap the bank files must survive is made before the day"},
+    {"cliente-sem-cep",
+     "the demo's customers all carry a postcode; one is emptied for the NF-e to a customer without one, so the "
+     "flow stays on the invoice windows it checks"},
+    {"ie-invalida",
+     "the tax service's refusal needs the company's IE with a wrong check digit; no screen of the point of sale "
+     "reaches the company's register, and a shop never types such an IE on purpose"},
 };
 
 const std::string& RazaoDaExcecao(const std::string& nome) {

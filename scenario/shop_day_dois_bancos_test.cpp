@@ -64,16 +64,16 @@ TEST_F(ShopDay, RetaguardaDoisBancos) {
     // CNAB 240, the same CNPJ; four open instalments of the late customer with its boletos 1 to 4.
     // Three more Bradesco boletos (4, 5, 6) for the damaged lines, and one number 3 issued twice
     // before the counter could not be moved back.
-    Exec(st, "INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, AGENCIA, AGENCIA_DIGITO, CONTA, CONTA_DIGITO, "
+    Excecao(st, "dois-bancos", "INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, AGENCIA, AGENCIA_DIGITO, CONTA, CONTA_DIGITO, "
              "CODIGO_CEDENTE, CONVENIO, MODALIDADE, SACADO_NOME, SACADO_CNPJ, SACADO_UF, NOSSO_NUMERO, NUMERO_REMESSA, "
              "TIPO_REMESSA, TIPO_IMPRESSAO, CARTEIRA, ESPECIE_DOC, ACEITE, MULTA_ATRASO) VALUES (2, 1, 1, '3456', '7', "
              "'11223', '0', '1234567', '1234567', '019', 'MERCADO DEMONSTRACAO BB', '11222333000181', 'SP', 0, 0, 0, 0, "
              "'17', 'DM', 'N', 2)");
     auto parcela = [&](int cedente, const std::string& nosso) {
-        Exec(st, "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+        Excecao(st, "dois-bancos", "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
                  "NUMDOCUMENTO_CTR, COD_COB, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO) VALUES "
                  "(GEN_ID(GNT_COD_CONTAS_RECEBER, 1), 1, 1, CURRENT_DATE, 53, CURRENT_DATE + 30, 27.90, 'BANCOS', 1, 1, 0, 1)");
-        Exec(st, "INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CTR, COD_CLI, DATA_DOCUMENTO, VENCIMENTO, NUMERO_DOC, "
+        Excecao(st, "dois-bancos", "INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CTR, COD_CLI, DATA_DOCUMENTO, VENCIMENTO, NUMERO_DOC, "
                  "ESPECIE_DOC, ACEITE, DATA_PROCESSAMENTO, CARTEIRA, VALOR_DOCUMENTO, PORCENTUAL_MULTA, STATUS, NOSSO_NUMERO) "
                  "SELECT 1, " + std::to_string(cedente) + ", MAX(COD_CTR), 53, CURRENT_DATE, CURRENT_DATE + 30, '', 'DM', "
                  "'N', CURRENT_DATE, '" + (cedente == 1 ? "09" : "17") + "', 27.90, 2, 'RR', " +

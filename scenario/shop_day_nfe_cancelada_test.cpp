@@ -176,7 +176,7 @@ TEST_F(ShopDay, NFeAPrazoCanceladaNoProgramaNFeESemCep) {
     });
     steps.Run("retaguarda: NF-e a cliente sem CEP autorizada", [&] {
         // The customer's postcode left empty, as the register allows.
-        Exec(st, "UPDATE CLIENTE SET CEPRES_CLI = NULL WHERE COD_CLI = 2");
+        Excecao(st, "cliente-sem-cep", "UPDATE CLIENTE SET CEPRES_CLI = NULL WHERE COD_CLI = 2");
         const std::vector<std::string> antes = FindFiles(pasta, R"(\d{44}-nfe\.xml$)");
         ret = std::make_unique<Program>(st, "Mirvanel");
         AteAEmpresa(*ret);

@@ -198,7 +198,7 @@ TEST_F(ShopDay, PdvNFCeRecusadaNaoVaiParaContingencia) {
         const Rows ie = Sql(st, "SELECT TRIM(INSC_EMP) FROM EMPRESA WHERE COD_EMP = 1");
         Expect(ie.size() == 1 && ie[0][0].size() == 12, "the demo company's IE");
         const char ultimo = ie[0][0].back() == '9' ? '0' : static_cast<char>(ie[0][0].back() + 1);
-        Expect(Exec(st, "UPDATE EMPRESA SET INSC_EMP = :IE WHERE COD_EMP = 1",
+        Expect(Excecao(st, "ie-invalida", "UPDATE EMPRESA SET INSC_EMP = :IE WHERE COD_EMP = 1",
                     {{"IE", ie[0][0].substr(0, 11) + ultimo}}) == 1,
                "the IE changed");
         pdv = std::make_unique<Program>(st, "MVNFCe");
@@ -223,10 +223,7 @@ TEST_F(ShopDay, PdvNFCeRecusadaNaoVaiParaContingencia) {
 }
 
 // The station's server: the day's rows are read while the point of sale runs.
-class ShopDayPdvServidor : public ShopDay {
-protected:
-    bool WithServer() const override { return true; }
-};
+class ShopDayPdvServidor : public ShopDay {};
 
 // The amount at the right of the reading's line that begins so.
 std::string NoDocumento(const std::string& text, const std::string& inicio) {
