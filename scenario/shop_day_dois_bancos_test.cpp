@@ -21,10 +21,7 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {
-    {"dois bancos: a linha de 390 posições não baixa nada",
-     "the Bradesco reader takes a detail short of ten characters (needs the component's strict readers)"},
-};
+const std::map<std::string, std::string> kAindaNao = {};
 
 // The lines of a remittance file (CR LF).
 std::vector<std::string> LinhasDe(const std::string& caminho) {
