@@ -367,6 +367,7 @@ TEST(NaoFiscalComponente, TheModelGetsTheNonFiscalDriver) {
 }  // namespace devices::ecf
 
 #include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -401,6 +402,20 @@ class PortaParada {
     ::close(s);
   }
   const std::string& Porta() const { return slave_; }
+  // The printer takes bytes again: what waits in the terminal is read, and
+  // what comes within `ms` after it.
+  std::string Drena(int ms) {
+    std::string lido;
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    char bloco[4096];
+    while (std::chrono::steady_clock::now() < fim) {
+      pollfd p{master_, POLLIN, 0};
+      if (::poll(&p, 1, 10) <= 0) continue;
+      const ssize_t n = ::read(master_, bloco, sizeof bloco);
+      if (n > 0) lido.append(bloco, static_cast<std::size_t>(n));
+    }
+    return lido;
+  }
 
  private:
   int master_ = -1;
@@ -444,6 +459,49 @@ TEST(ImpressoraNaoFiscalParada, ACouponOf400ItemsFailsWithinThePerByteTimeOut) {
   EXPECT_LT(vendidos, 50);  // what the line discipline still held
   EXPECT_GE(levou, std::chrono::milliseconds(490));
   EXPECT_LT(levou, std::chrono::milliseconds(2500));
+}
+
+
+// The till goes on with the coupon after the first error (as a sale does):
+// once one write ran out its wait, the rest of the job fails at once instead
+// of waiting again per line, and once the printer takes bytes again the
+// coupon prints on.
+TEST(ImpressoraNaoFiscalParada, TheJobFailsWithinOneWritesWaitAndPrintsOnOnceThePrinterIsBack) {
+  PortaParada porta;
+  sys::TempFolder dir{"ecf-parada-job"};
+  Respostas respostas;
+  dev::TOrviDevice device;
+  device.SetPorta(porta.Porta());
+  TOrviECFNaoFiscal ecf{&device};
+  ecf.Mensagens = &respostas;
+  ecf.SetNomeArqINI(dir.File("OrviECF001.INI"));
+  ecf.LinhasEntreCupons = 0;
+  ecf.IntervaloAposComando = 1;
+  ecf.Ativar();
+  ecf.ProgramaAliquota(18, 'T', "");
+  device.SetDeadLockTimeOut(1000);
+  ecf.AbreCupom();
+  porta.Enche();
+  const auto inicio = std::chrono::steady_clock::now();
+  int erros = 0;
+  for (int i = 0; i < 400; ++i) {
+    try {
+      ecf.VendeItem("7891", "REFRIGERANTE", "04", 3, 2.5, 0, "UN", "%", "D", 0);
+    } catch (const std::exception& e) {
+      ++erros;
+      EXPECT_EQ(std::string(e.what()).rfind("Tempo esgotado enviando dados para a porta ", 0), 0u) << e.what();
+    }
+  }
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  std::cout << "stalled receipt printer: 400 items refused after " << segundos << " s (one write's wait: 1 s)\n";
+  EXPECT_GE(erros, 350);
+  EXPECT_GE(segundos, 0.95);
+  EXPECT_LT(segundos, 2.5);  // one write's wait, not one per line
+  // The printer is back: the terminal is read, and the coupon prints on.
+  porta.Drena(200);
+  ecf.VendeItem("7892", "AGUA MINERAL", "04", 1, 2.0, 0, "UN", "%", "D", 0);
+  EXPECT_NE(porta.Drena(500).find("AGUA MINERAL"), std::string::npos);
+  EXPECT_EQ(ecf.GetSubtotal(), 2.0 + 7.5 * (400 - erros));
 }
 
 }  // namespace
