@@ -113,8 +113,9 @@ namespace {
 
 // A connection another attachment ends (DELETE FROM MON$ATTACHMENTS, as an
 // administrator or a station taking a seat back does) fails its next call at
-// once with an error that says the connection is gone, and never hangs: not
-// in a statement, a commit, a rollback or the end of the connection.
+// once with an error that says, in the shop's words, that the connection is
+// gone, and never hangs: not in a statement, a commit, a rollback or the end
+// of the connection.
 TEST(FirebirdServerTest, ACutConnectionFailsAtOnceAndSaysSo) {
     if (!FirebirdServer::Available()) GTEST_SKIP() << "Firebird server binary (/usr/sbin/firebird) not installed";
     const auto dir = platform::db::testing::MakeTempDir();
@@ -156,6 +157,10 @@ TEST(FirebirdServerTest, ACutConnectionFailsAtOnceAndSaysSo) {
             } catch (const DbError& e) {
                 erro = e.what();
                 EXPECT_TRUE(ConnectionLost(e)) << e.what();
+                EXPECT_EQ(erro.rfind("A conexão com o banco de dados foi encerrada (pelo servidor, por outro programa "
+                                     "ou pela rede): feche o programa e abra-o novamente.\n",
+                                     0),
+                          0u);
             }
             if (caixa && c.passo != 2 && c.passo != 3) EXPECT_FALSE(erro.empty());
             caixa.reset();
