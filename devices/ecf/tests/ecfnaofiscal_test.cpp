@@ -422,22 +422,30 @@ class PortaParada {
   std::string slave_;
 };
 
-TEST(ImpressoraNaoFiscalParada, ACouponOf400ItemsFailsWithinThePerByteTimeOut) {
+// A coupon open on the printer of a port that has just stopped taking bytes.
+struct CupomParado {
+  explicit CupomParado(int esperaMs) {
+    device.SetPorta(porta.Porta());
+    ecf.Mensagens = &respostas;
+    ecf.SetNomeArqINI(dir.File("OrviECF001.INI"));
+    ecf.LinhasEntreCupons = 0;
+    ecf.IntervaloAposComando = 1;
+    ecf.Ativar();
+    ecf.ProgramaAliquota(18, 'T', "");
+    device.SetDeadLockTimeOut(esperaMs);  // the activation set the port up
+    ecf.AbreCupom();
+    porta.Enche();
+  }
   PortaParada porta;
   sys::TempFolder dir{"ecf-parada"};
   Respostas respostas;
   dev::TOrviDevice device;
-  device.SetPorta(porta.Porta());
   TOrviECFNaoFiscal ecf{&device};
-  ecf.Mensagens = &respostas;
-  ecf.SetNomeArqINI(dir.File("OrviECF001.INI"));
-  ecf.LinhasEntreCupons = 0;
-  ecf.IntervaloAposComando = 1;
-  ecf.Ativar();
-  ecf.ProgramaAliquota(18, 'T', "");
-  device.SetDeadLockTimeOut(500);  // the activation set the port up
-  ecf.AbreCupom();
-  porta.Enche();
+};
+
+TEST(ImpressoraNaoFiscalParada, ACouponOf400ItemsFailsWithinThePerByteTimeOut) {
+  CupomParado cupom(500);
+  TOrviECFNaoFiscal& ecf = cupom.ecf;
   // Each item's lines go out alone: the one the port no longer takes fails
   // one time-out after it started, and the coupon stops there.
   int vendidos = 0;
@@ -461,27 +469,14 @@ TEST(ImpressoraNaoFiscalParada, ACouponOf400ItemsFailsWithinThePerByteTimeOut) {
   EXPECT_LT(levou, std::chrono::milliseconds(2500));
 }
 
-
 // The till goes on with the coupon after the first error (as a sale does):
 // once one write ran out its wait, the rest of the job fails at once instead
 // of waiting again per line, and once the printer takes bytes again the
 // coupon prints on.
 TEST(ImpressoraNaoFiscalParada, TheJobFailsWithinOneWritesWaitAndPrintsOnOnceThePrinterIsBack) {
-  PortaParada porta;
-  sys::TempFolder dir{"ecf-parada-job"};
-  Respostas respostas;
-  dev::TOrviDevice device;
-  device.SetPorta(porta.Porta());
-  TOrviECFNaoFiscal ecf{&device};
-  ecf.Mensagens = &respostas;
-  ecf.SetNomeArqINI(dir.File("OrviECF001.INI"));
-  ecf.LinhasEntreCupons = 0;
-  ecf.IntervaloAposComando = 1;
-  ecf.Ativar();
-  ecf.ProgramaAliquota(18, 'T', "");
-  device.SetDeadLockTimeOut(1000);
-  ecf.AbreCupom();
-  porta.Enche();
+  CupomParado cupom(1000);
+  TOrviECFNaoFiscal& ecf = cupom.ecf;
+  PortaParada& porta = cupom.porta;
   const auto inicio = std::chrono::steady_clock::now();
   int erros = 0;
   for (int i = 0; i < 400; ++i) {

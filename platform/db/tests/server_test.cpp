@@ -15,15 +15,21 @@ using platform::sys::Currency;
 
 namespace {
 
+// The server's SYSDBA on a database file under its folder.
+ConnectionSettings NoServidor(const FirebirdServer& server, const std::string& arquivo) {
+    ConnectionSettings settings;
+    settings.database = server.DatabaseName(arquivo);
+    settings.user = server.User();
+    settings.password = server.Password();
+    return settings;
+}
+
 TEST(FirebirdServerTest, ConnectsThroughLoopbackWithPortAndPassword) {
     if (!FirebirdServer::Available()) GTEST_SKIP() << "Firebird server binary (/usr/sbin/firebird) not installed";
     const auto dir = platform::db::testing::MakeTempDir();
     {
         FirebirdServer server(dir);
-        ConnectionSettings settings;
-        settings.database = server.DatabaseName("rede.fdb");
-        settings.user = server.User();
-        settings.password = server.Password();
+        ConnectionSettings settings = NoServidor(server, "rede.fdb");
         {
             Database db(settings);
             db.Create();
@@ -121,10 +127,7 @@ TEST(FirebirdServerTest, ACutConnectionFailsAtOnceAndSaysSo) {
     const auto dir = platform::db::testing::MakeTempDir();
     {
         FirebirdServer server(dir);
-        ConnectionSettings settings;
-        settings.database = server.DatabaseName("corte.fdb");
-        settings.user = server.User();
-        settings.password = server.Password();
+        const ConnectionSettings settings = NoServidor(server, "corte.fdb");
         {
             Database db(settings);
             db.Create();

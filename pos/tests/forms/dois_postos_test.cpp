@@ -258,11 +258,7 @@ protected:
     }
     // The live connections of other programs holding register 1's seat.
     int Assentos() {
-        platform::db::ConnectionSettings s;
-        s.database = "127.0.0.1/" + std::to_string(servidor_->Port()) + ":" + banco_;
-        s.user = servidor_->User();
-        s.password = servidor_->Password();
-        platform::db::Database b(s);
+        platform::db::Database b(Conexao());
         b.Open();
         return static_cast<int>(platform::db::QueryInt(
             b, "SELECT COUNT(*) FROM MON$CONTEXT_VARIABLES WHERE MON$VARIABLE_NAME = 'MV_CAIXA' AND "
@@ -273,12 +269,15 @@ protected:
         sys::TIniFile ini(sys::FindFileNoCase(homeB_.Path(), "dovuzazodav.ini"));
         ini.WriteString("ConfiguracaoLocal", "CaminhoBanco", "127.0.0.1/" + std::to_string(porta) + ":" + banco_);
     }
-    void Sql(const std::string& sql) {
+    platform::db::ConnectionSettings Conexao() const {
         platform::db::ConnectionSettings s;
         s.database = "127.0.0.1/" + std::to_string(servidor_->Port()) + ":" + banco_;
         s.user = servidor_->User();
         s.password = servidor_->Password();
-        platform::db::Database b(s);
+        return s;
+    }
+    void Sql(const std::string& sql) {
+        platform::db::Database b(Conexao());
         b.Open();
         platform::db::TransactionScope t(b.DefaultTransaction());
         platform::db::Query q(b);
