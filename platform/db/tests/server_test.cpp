@@ -165,7 +165,9 @@ TEST(FirebirdServerTest, ACutConnectionFailsAtOnceAndSaysSo) {
                                      0),
                           0u);
             }
-            if (caixa && c.passo != 2 && c.passo != 3) EXPECT_FALSE(erro.empty());
+            if (caixa && c.passo != 2 && c.passo != 3) {
+                EXPECT_FALSE(erro.empty());
+            }
             caixa.reset();
             const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
             std::cout << c.caso << ": " << segundos << " s " << erro << "\n";
