@@ -1,5 +1,6 @@
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -479,19 +480,24 @@ TEST(ImpressoraNaoFiscalParada, TheJobFailsWithinOneWritesWaitAndPrintsOnOnceThe
   PortaParada& porta = cupom.porta;
   const auto inicio = std::chrono::steady_clock::now();
   int erros = 0;
+  double primeira = 0, maisLonga = 0;  // the first refusal's wait, and the longest of the others'
   for (int i = 0; i < 400; ++i) {
+    const auto antes = std::chrono::steady_clock::now();
     try {
       ecf.VendeItem("7891", "REFRIGERANTE", "04", 3, 2.5, 0, "UN", "%", "D", 0);
     } catch (const std::exception& e) {
-      ++erros;
+      const double levou = std::chrono::duration<double>(std::chrono::steady_clock::now() - antes).count();
+      if (erros++ == 0) primeira = levou;
+      else maisLonga = std::max(maisLonga, levou);
       EXPECT_EQ(std::string(e.what()).rfind("Tempo esgotado enviando dados para a porta ", 0), 0u) << e.what();
     }
   }
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-  std::cout << "stalled receipt printer: 400 items refused after " << segundos << " s (one write's wait: 1 s)\n";
+  std::cout << "stalled receipt printer: 400 items refused after " << segundos << " s (first refusal "
+            << primeira << " s, the others at most " << maisLonga << " s; one write's wait: 1 s)\n";
   EXPECT_GE(erros, 350);
-  EXPECT_GE(segundos, 0.95);
-  EXPECT_LT(segundos, 2.5);  // one write's wait, not one per line
+  EXPECT_GE(primeira, 0.95);
+  EXPECT_LT(maisLonga, 0.5);  // one write's wait for the job, not one per line
   // The printer is back: the terminal is read, and the coupon prints on.
   porta.Drena(200);
   ecf.VendeItem("7892", "AGUA MINERAL", "04", 1, 2.0, 0, "UN", "%", "D", 0);
