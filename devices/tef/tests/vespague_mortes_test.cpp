@@ -105,7 +105,7 @@ class VeSPagueMortes : public teste::TEFTeste {
 protected:
     void SetUp() override {
         TEFTeste::SetUp();
-        impressora = raiz.Path() + "impressora";
+        impressora.SetArquivo(raiz.Path() + "impressora");
     }
 
     void Configurar(TOrviTEFD& tef, int porta) {
@@ -123,26 +123,17 @@ protected:
         };
     }
 
-    // The sale in a child process; the printer's state and the coupon's fate
-    // are kept on disk, as a printer keeps them.
+    // The sale in a child process, the printer on disk.
     pid_t Venda(int porta) {
         std::fflush(nullptr);
         const pid_t pid = fork();
         if (pid != 0) return pid;
         TOrviTEFD filho;
         Configurar(filho, porta);
-        std::string fim = "aberto";
-        auto gravar = [&] { teste::EscreverAtomico(impressora, std::string(1, host.estado) + fim); };
-        auto ecf = filho.OnComandaECF;
-        filho.OnComandaECF = [&, ecf](TOrviTEFDOperacaoECF op, TOrviTEFDResp& r, int& ret) {
-            ecf(op, r, ret);
-            if (op == opeFechaCupom) fim = "fechado";
-            if (op == opeCancelaCupom) fim = "cancelado";
-            gravar();
-        };
+        impressora.Ligar(filho, host);
         host.estado = 'V';
         host.aPagar = 10.50;
-        gravar();
+        impressora.Gravar(host);
         filho.Inicializar(gpVeSPague);
         if (filho.CRT(10.50, "01", "70")) {
             filho.FinalizarCupom();
@@ -153,16 +144,14 @@ protected:
 
     // The station's next start, with the printer as the kill left it.
     void Retomar(int porta) {
-        const std::string e = teste::LerTexto(impressora);
-        host.estado = e.empty() ? 'V' : e[0];
-        host.respostaPadrao = mrNo;
+        impressora.Retomar(host);
         TOrviTEFD retomada;
         Configurar(retomada, porta);
         retomada.Inicializar(gpVeSPague);
     }
 
-    std::string Cupom() const { return teste::LerTexto(impressora).substr(1); }
-    std::string impressora;
+    std::string Cupom() const { return impressora.Cupom(); }
+    teste::TImpressoraEmDisco impressora;
 };
 
 TEST_F(VeSPagueMortes, NoApprovalLostOrSettledTwiceWhenKilledInFlight) {
