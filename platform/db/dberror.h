@@ -13,15 +13,21 @@ namespace platform::db {
 // GdsCode the first ISC error code (e.g. 335544665).
 class DbError : public platform::sys::Exception {
 public:
-    DbError(const std::string& message, int sqlCode = 0, std::intptr_t gdsCode = 0)
-        : platform::sys::Exception(message), sqlCode_(sqlCode), gdsCode_(gdsCode) {}
+    DbError(const std::string& message, int sqlCode = 0, std::intptr_t gdsCode = 0, bool connectionLost = false)
+        : platform::sys::Exception(message), sqlCode_(sqlCode), gdsCode_(gdsCode), connectionLost_(connectionLost) {}
     int SqlCode() const { return sqlCode_; }
     std::intptr_t GdsCode() const { return gdsCode_; }
+    // The connection is gone (ended by the server or another attachment, or
+    // the network lost): nothing more can be done on it.
+    bool ConnectionLost() const { return connectionLost_; }
 
 private:
     int sqlCode_;
     std::intptr_t gdsCode_;
+    bool connectionLost_;
 };
+
+inline bool ConnectionLost(const DbError& e) { return e.ConnectionLost(); }
 
 // A statement of a script failed; what() is "[<file>, ]line N: <Firebird message>".
 class ScriptError : public DbError {

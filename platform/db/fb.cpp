@@ -65,7 +65,14 @@ bool HasCode(const intptr_t* v, intptr_t code) {
         message = "O banco de dados já está aberto por outro programa com o motor embutido, que o abre para um "
                   "programa de cada vez: feche o outro programa ou ligue os programas da estação a um servidor "
                   "Firebird.\n" + message;
-    throw DbError(message, static_cast<int>(sqlCode), gds);
+    const bool perdida = HasCode(errors, isc_att_shutdown) || HasCode(errors, isc_network_error) ||
+                         HasCode(errors, isc_net_read_err) || HasCode(errors, isc_net_write_err) ||
+                         HasCode(errors, isc_lost_db_connection) || HasCode(errors, isc_shutdown);
+    // Every later call on the connection fails alike: the operator must know it is gone.
+    if (perdida)
+        message = "A conexão com o banco de dados foi encerrada (pelo servidor, por outro programa ou pela rede): "
+                  "feche o programa e abra-o novamente.\n" + message;
+    throw DbError(message, static_cast<int>(sqlCode), gds, perdida);
 }
 
 [[noreturn]] void Raise(const FbException& e) {

@@ -105,7 +105,9 @@ std::unique_ptr<TDeviceTransport> TOrviDevice::Open() const {
             std::string host;
             int port = 0;
             SplitTcpAddress(resolved, host, port);
-            return OpenTcpPort(host, port, std::max(timeOut_, 1) * 1000);
+            auto tcp = OpenTcpPort(host, port, std::max(timeOut_, 1) * 1000);
+            tcp->Configure(params_);
+            return tcp;
         }
         case TOrviPortKind::pkDLL: return nullptr;
         default: throw EOrviDevice("Porta não definida");

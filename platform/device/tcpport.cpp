@@ -21,14 +21,17 @@ public:
     TTcpPort(int fd, std::string name) : TDeviceTransport(std::move(name)), fd_(fd) {}
     ~TTcpPort() override { ::close(fd_); }
 
+    void Configure(const TDeviceParams& params) override { deadLockMs_ = params.DeadLockTimeOut; }
+
+    // As a serial port: a peer that takes nothing for DeadLockTimeOut fails the write.
     void Write(std::string_view bytes) override {
         while (!bytes.empty()) {
-            ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n > 0) {
                 bytes.remove_prefix(static_cast<std::size_t>(n));
-            } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
                 pollfd p{fd_, POLLOUT, 0};
-                if (::poll(&p, 1, 5000) <= 0)
+                if (::poll(&p, 1, deadLockMs_) <= 0)
                     throw EOrviDevice("Tempo esgotado enviando dados para " + Name());
             } else {
                 throw EOrviDevice("Erro ao enviar dados para " + Name() + ": " + std::strerror(errno));
@@ -58,6 +61,7 @@ public:
 
 private:
     int fd_;
+    int deadLockMs_ = TDeviceParams{}.DeadLockTimeOut;
 };
 
 int ConnectOne(const addrinfo* ai, int timeoutMs) {

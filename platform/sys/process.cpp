@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -118,6 +119,27 @@ int KillProcessByName(const std::string& name) {
         if (p.pid != self && ::kill(p.pid, SIGTERM) == 0) ++count;
     }
     return count;
+}
+
+std::string ProcessIdentity(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (pid <= 0 || !std::getline(stat, line)) return {};
+    // The start time is the 22nd field, the 20th after the name's closing parenthesis.
+    const std::size_t fim = line.rfind(')');
+    if (fim == std::string::npos) return {};
+    std::string campo, inicio;
+    std::size_t i = fim + 2;
+    for (int n = 3; n <= 22 && i <= line.size(); ++n) {
+        const std::size_t espaco = std::min(line.find(' ', i), line.size());
+        if (n == 22) inicio = line.substr(i, espaco - i);
+        i = espaco + 1;
+    }
+    std::ifstream boot("/proc/sys/kernel/random/boot_id");
+    std::string bootId;
+    std::getline(boot, bootId);
+    if (inicio.empty() || bootId.empty()) return {};
+    return bootId + "/" + std::to_string(pid) + "/" + inicio;
 }
 
 }  // namespace platform::sys

@@ -47,4 +47,9 @@ std::vector<ProcessInfo> ListProcesses(const std::string& name);
 // Sends SIGTERM to each such process except this one; returns how many.
 int KillProcessByName(const std::string& name);
 
+// What tells a process of this machine from another that later got its pid:
+// "<boot id>/<pid>/<start time>" ("" when no such process runs). A run of
+// another boot, or of another machine, never has the same one.
+std::string ProcessIdentity(int pid);
+
 }  // namespace platform::sys

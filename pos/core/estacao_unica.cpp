@@ -8,10 +8,19 @@
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/db/lookup.h>
 #include <platform/sys/paths.h>
+#include <platform/sys/process.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
+#include <vector>
 
 namespace pos {
 
@@ -26,24 +35,96 @@ std::string VerificaEstacaoUnica(ContextoJanelas& dm, const std::string& estacao
 
 namespace {
 
-// The seat's mark: the machine and the data root. One copy runs per data
-// root (its lock file), so a live connection carrying this station's own
-// mark is the one a crash left behind, which the server keeps until it
-// notices the client is gone (hours after a power cut).
+// The seat's mark: the machine and the data root, the station's name in a
+// refusal. Two machines made from one image carry the same mark, so the mark
+// alone never shows that its holder is gone.
 std::string Marca(const std::string& estacao) { return estacao + "|" + platform::sys::DataRoot(); }
 std::string Nome(const std::string& marca) { return marca.substr(0, marca.rfind('|')); }
 
-// Ends the connections that still carry this station's mark for `caixa`.
-void EncerraConexoesAntigas(platform::db::Database& db, const std::string& caixa, const std::string& marca) {
+// Kept in the data root at each start (one copy runs per data root: its lock
+// file): the identity this start put on its seat, its attachment and its
+// process. A holder is this data root's own earlier run, left by a crash, only
+// when it carries that identity on that attachment, from the same address,
+// and that process runs no more.
+struct RegistroAssento {
+    std::string sessao, processo;
+    std::int64_t conexao = 0;
+};
+
+std::string ArquivoRegistro() { return platform::sys::DataRoot() + "assento_caixa.txt"; }
+
+RegistroAssento LeRegistro() {
+    RegistroAssento r;
+    std::ifstream in(ArquivoRegistro());
+    std::string conexao;
+    if (std::getline(in, r.sessao) && std::getline(in, r.processo) && std::getline(in, conexao))
+        r.conexao = std::strtoll(conexao.c_str(), nullptr, 10);
+    return r;
+}
+
+void GravaRegistro(const RegistroAssento& r) {
+    const std::string arquivo = ArquivoRegistro(), temporario = arquivo + ".tmp";
+    {
+        std::ofstream out(temporario, std::ios::trunc);
+        out << r.sessao << "\n" << r.processo << "\n" << r.conexao << "\n";
+        if (!out.flush()) return;  // no record: a later start after a crash waits for the server instead
+    }
+    std::rename(temporario.c_str(), arquivo.c_str());
+}
+
+// The pid of a process identity ("<boot>/<pid>/<start>"), 0 when none.
+int ProcessoDoRegistro(const std::string& processo) {
+    const std::size_t a = processo.find('/'), b = processo.rfind('/');
+    return a == std::string::npos || b <= a ? 0 : std::atoi(processo.substr(a + 1, b - a - 1).c_str());
+}
+
+std::string NovaSessao() {
+    unsigned char b[16] = {};
+    std::ifstream("/dev/urandom", std::ios::binary).read(reinterpret_cast<char*>(b), sizeof b);
+    static const char* hex = "0123456789abcdef";
+    std::string s;
+    for (unsigned char c : b) s += {hex[c >> 4], hex[c & 15]};
+    return s;
+}
+
+// The machine of a connection's address ("127.0.0.1/41234": the address, not the port).
+std::string Maquina(const std::string& endereco) { return endereco.substr(0, endereco.find('/')); }
+
+struct Detentor {
+    std::int64_t conexao = 0;
+    std::string sessao;
+    bool mesmoEndereco = false;
+};
+
+// The live connections holding `caixa` with this station's mark, as the
+// transaction's view of the monitoring tables shows them.
+std::vector<Detentor> Detentores(platform::db::Transaction& t, const std::string& caixa, const std::string& marca) {
+    std::vector<Detentor> r;
+    for (const auto& linha : db::QueryRows(
+             t,
+             "SELECT A.MON$ATTACHMENT_ID, COALESCE(S.MON$VARIABLE_VALUE, ''), COALESCE(A.MON$REMOTE_ADDRESS, ''), "
+             "COALESCE((SELECT E.MON$REMOTE_ADDRESS FROM MON$ATTACHMENTS E WHERE E.MON$ATTACHMENT_ID = "
+             "CURRENT_CONNECTION), '') FROM MON$CONTEXT_VARIABLES C JOIN MON$ATTACHMENTS A ON "
+             "A.MON$ATTACHMENT_ID = C.MON$ATTACHMENT_ID JOIN MON$CONTEXT_VARIABLES N ON N.MON$ATTACHMENT_ID = "
+             "C.MON$ATTACHMENT_ID AND N.MON$VARIABLE_NAME = 'MV_ESTACAO' LEFT JOIN MON$CONTEXT_VARIABLES S ON "
+             "S.MON$ATTACHMENT_ID = C.MON$ATTACHMENT_ID AND S.MON$VARIABLE_NAME = 'MV_SESSAO' WHERE "
+             "C.MON$VARIABLE_NAME = 'MV_CAIXA' AND C.MON$VARIABLE_VALUE = :CAIXA AND N.MON$VARIABLE_VALUE = :MARCA "
+             "AND C.MON$ATTACHMENT_ID <> CURRENT_CONNECTION",
+             {{"CAIXA", caixa}, {"MARCA", marca}}))
+        r.push_back({linha.At(0).AsInt64(), linha.At(1).AsString(),
+                     Maquina(linha.At(2).AsString()) == Maquina(linha.At(3).AsString())});
+    return r;
+}
+
+// Ends the connection an earlier run of this station left (shown gone above).
+void EncerraConexaoDeixada(platform::db::Database& db, std::int64_t conexao, const std::string& sessao) {
     platform::db::Transaction w(db);
     w.StartTransaction();
     db::Execute(w,
-                "DELETE FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND EXISTS (SELECT 1 FROM "
-             "MON$CONTEXT_VARIABLES C WHERE C.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID AND C.MON$VARIABLE_NAME = "
-             "'MV_CAIXA' AND C.MON$VARIABLE_VALUE = :CAIXA) AND EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES N WHERE "
-             "N.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID AND N.MON$VARIABLE_NAME = 'MV_ESTACAO' AND "
-             "N.MON$VARIABLE_VALUE = :MARCA)",
-                {{"CAIXA", caixa}, {"MARCA", marca}});
+                "DELETE FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID = :ID AND A.MON$ATTACHMENT_ID <> "
+                "CURRENT_CONNECTION AND EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES S WHERE S.MON$ATTACHMENT_ID = "
+                "A.MON$ATTACHMENT_ID AND S.MON$VARIABLE_NAME = 'MV_SESSAO' AND S.MON$VARIABLE_VALUE = :SESSAO)",
+                {{"ID", conexao}, {"SESSAO", sessao}});
     w.Commit();
 }
 
@@ -52,18 +133,38 @@ void EncerraConexoesAntigas(platform::db::Database& db, const std::string& caixa
 std::string VerificaEstacaoUnica(ContextoJanelas& dm, platform::db::Transaction& t, const std::string& estacao) {
     const std::string caixa = std::to_string(dm.sessao.CodEmp) + "/" + std::to_string(dm.sessao.CodCaixa);
     const std::string marca = Marca(estacao);
+    const std::string sessao = NovaSessao();
+    t.EnsureActive();
+    // The identity of this start goes with the seat, on this connection.
+    const std::int64_t conexao =
+        db::QueryRow(t, "SELECT RDB$SET_CONTEXT('USER_SESSION', 'MV_SESSAO', :SESSAO), CURRENT_CONNECTION FROM "
+                        "RDB$DATABASE",
+                     {{"SESSAO", sessao}})
+            ->At(1)
+            .AsInt64();
     std::string outra = common::ClaimSeat(t, "MV_CAIXA", caixa, marca);
     if (outra == marca) {
-        // This station's own seat from before a crash: taken back.
-        EncerraConexoesAntigas(dm.IBDatabaseServer(), caixa, marca);
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while ((outra = common::ClaimSeat(dm.IBDatabaseServer(), "MV_CAIXA", caixa, marca)) == marca &&
-               std::chrono::steady_clock::now() < limite)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Taken back only from this data root's own earlier run, shown gone.
+        const RegistroAssento anterior = LeRegistro();
+        const std::vector<Detentor> detentores = Detentores(t, caixa, marca);
+        const bool deixada = !detentores.empty() && !anterior.sessao.empty() &&
+                             std::all_of(detentores.begin(), detentores.end(), [&](const Detentor& d) {
+                                 return d.sessao == anterior.sessao && d.conexao == anterior.conexao &&
+                                        d.mesmoEndereco;
+                             }) &&
+                             platform::sys::ProcessIdentity(ProcessoDoRegistro(anterior.processo)) != anterior.processo;
+        if (deixada) {
+            for (const Detentor& d : detentores) EncerraConexaoDeixada(dm.IBDatabaseServer(), d.conexao, d.sessao);
+            const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while ((outra = common::ClaimSeat(dm.IBDatabaseServer(), "MV_CAIXA", caixa, marca)) == marca &&
+                   std::chrono::steady_clock::now() < limite)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
     }
     if (!outra.empty())
         return "O caixa " + std::to_string(dm.sessao.CodCaixa) + " já está em uso na estação " + Nome(outra) +
                ". Cada caixa só pode ser usado por uma estação.";
+    GravaRegistro({sessao, platform::sys::ProcessIdentity(static_cast<int>(::getpid())), conexao});
     // A register without a series issues in series 0: two such registers number alike too.
     Query q(dm.IBDatabaseServer(), t);
     q.SetSQL("SELECT COALESCE(NFCE_SERIE, 0), COALESCE(TP_EMISSAO, 0) FROM CAIXA WHERE COD_EMP = :EMP AND COD_CAI = :CAI");

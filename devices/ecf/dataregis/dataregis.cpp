@@ -10,6 +10,7 @@
 #include <platform/util/text.h>
 
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <thread>
 
@@ -240,21 +241,24 @@ std::string TOrviECFDataRegis::GetNumVersao() {
   if (!fsNumVersao.empty()) return fsNumVersao;
   RestauraRetentar restaura{Retentar, Retentar};
   Retentar = false;
-  try {
-    fsNumVersao = EnviaComando("PS").substr(0, 5);
-  } catch (const std::exception&) {
-  }
-  if (fsNumVersao.empty()) {
+  fsErroVersao.clear();
+  // The last failure is kept: it names the port's settings when noise came.
+  auto tenta = [this](const std::function<std::string()>& leitura) {
     try {
-      const std::string r = EnviaComando("l");
-      fsNumVersao = r.size() >= 39 ? r.substr(38, 5) : "";
-    } catch (const std::exception&) {
-      try {
-        fsNumVersao = EnviaComando("PA").substr(0, 5);
-      } catch (const std::exception&) {
-      }
+      fsNumVersao = leitura();
+      return true;
+    } catch (const std::exception& e) {
+      fsErroVersao = e.what();
+      return false;
     }
-  }
+  };
+  tenta([this] { return EnviaComando("PS").substr(0, 5); });
+  if (fsNumVersao.empty() && !tenta([this] {
+        const std::string r = EnviaComando("l");
+        return r.size() >= 39 ? r.substr(38, 5) : std::string();
+      }))
+    tenta([this] { return EnviaComando("PA").substr(0, 5); });
+  if (!fsNumVersao.empty()) fsErroVersao.clear();
   SetVariante(Versao03() ? "03" : Versao04() ? "04" : Versao0506() ? "0506" : "");
   return fsNumVersao;
 }
@@ -327,7 +331,9 @@ void TOrviECFDataRegis::Ativar() {
   fsNumSerie.clear();
   SetVariante("");
   try {
-    if (GetNumVersao().empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
+    if (GetNumVersao().empty())
+      throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr() +
+                                    (fsErroVersao.empty() ? "" : "\r\n" + fsErroVersao));
     if (!fsNomeArqINI.empty()) {
       fsArqINI = fsNomeArqINI;
     } else {

@@ -177,6 +177,7 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
   void CarregaModelosCheque();
 
   std::string fsNumVersao, fsNumSerie;
+  std::string fsErroVersao;  // why the version could not be read
   int fsSEQ = 0;
   std::vector<std::string> fsModelosCheque;
   double fsDescontoAcrescimo = 0, fsTotalPago = 0, fsTotalAcumulado = 0;

@@ -1,5 +1,6 @@
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cctype>
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <thread>
 
 #include <platform/device/device.h>
+#include <platform/device/deviceerror.h>
 #include <platform/sys/currency.h>
 #include <platform/sys/encoding.h>
 #include <platform/sys/format.h>
@@ -22,6 +24,7 @@ namespace devices::ecf {
 
 namespace sys = platform::sys;
 namespace util = platform::util;
+namespace dev = platform::device;
 using E = TOrviECFEstado;
 
 
@@ -31,6 +34,10 @@ std::string Zeros(int v, int digitos) { return util::PadLeft(std::to_string(v), 
 double R2(double v) { return sys::RoundABNT(v, 2); }
 
 const char* const kVar = "Variaveis";
+
+// A port that ran out a write's wait is tried again without waiting: a write it
+// still takes nothing of fails at once.
+constexpr int kTentativaPortaParadaMs = 0;
 
 // "#27,#64": every byte as its decimal code.
 std::string ComandoParaINI(const std::string& cmd) {
@@ -490,7 +497,18 @@ void TOrviECFNaoFiscal::EnviaTexto(const std::string& texto) {
   const bool antes = AguardandoResposta();
   SetAguardandoResposta(true);
   try {
-    Device()->EnviaString(sys::IsValidUtf8(texto) ? sys::Utf8ToCp1252(texto) : texto);
+    dev::TOrviDevice* d = Device();
+    const int espera = d->DeadLockTimeOut();
+    if (parada_) d->SetDeadLockTimeOut(std::min(espera, kTentativaPortaParadaMs));
+    try {
+      d->EnviaString(sys::IsValidUtf8(texto) ? sys::Utf8ToCp1252(texto) : texto);
+    } catch (const dev::EOrviDevice&) {
+      d->SetDeadLockTimeOut(espera);
+      parada_ = true;
+      throw;
+    }
+    d->SetDeadLockTimeOut(espera);
+    parada_ = false;
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(EsperaEmLinha);
     while (!Device()->EmLinha(0)) {
       if (std::chrono::steady_clock::now() >= limite)

@@ -193,6 +193,10 @@ class TOrviECFNaoFiscal : public TOrviECFClass {
 
   std::string nomeArqINI_, arqINI_;
   std::vector<std::string> buffer_;
+  // A write ran out its wait: until the port takes bytes again, each further
+  // write of the job fails at once, so the job fails within one write's bound
+  // instead of one per line.
+  bool parada_ = false;
   std::string numSerie_, numECF_, ie_ = "012.345.678.90", cnpj_ = "01.234.567/0001-22",
               paf_ = "PROGRAMA APLICATIVO", im_ = "1234-0", avisoLegal_ = "SIM";
   int cro_ = 1;

@@ -6,6 +6,7 @@
 #include <platform/sys/datetime.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 #include <utility>
 
@@ -253,6 +254,12 @@ void TOrviECFNCR::Sincronizar() {
         AguardaOcupada(limite);
         continue;
       }
+      // A byte that is neither: noise on the line or another speed.
+      if (b != 0) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02X", b);
+        RespostaForaDoProtocolo("Impressora " + ModeloStr() + " não responde ao sincronismo (SYN = " + hex + ")");
+      }
       throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não responde ");
     } catch (const EOrviECFSemResposta& e) {
       d->Limpar();
@@ -319,7 +326,8 @@ void TOrviECFNCR::Ativar() {
   } catch (const std::exception& e) {
     GravaLog(e.what());
     TOrviECFClass::Desativar();
-    throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
+    // The cause names the port's settings when the answer was noise.
+    throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr() + "\r\n" + e.what());
   }
 }
 

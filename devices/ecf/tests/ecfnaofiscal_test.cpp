@@ -1,5 +1,6 @@
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -367,6 +368,7 @@ TEST(NaoFiscalComponente, TheModelGetsTheNonFiscalDriver) {
 }  // namespace devices::ecf
 
 #include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -401,28 +403,50 @@ class PortaParada {
     ::close(s);
   }
   const std::string& Porta() const { return slave_; }
+  // The printer takes bytes again: what waits in the terminal is read, and
+  // what comes within `ms` after it.
+  std::string Drena(int ms) {
+    std::string lido;
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    char bloco[4096];
+    while (std::chrono::steady_clock::now() < fim) {
+      pollfd p{master_, POLLIN, 0};
+      if (::poll(&p, 1, 10) <= 0) continue;
+      const ssize_t n = ::read(master_, bloco, sizeof bloco);
+      if (n > 0) lido.append(bloco, static_cast<std::size_t>(n));
+    }
+    return lido;
+  }
 
  private:
   int master_ = -1;
   std::string slave_;
 };
 
-TEST(ImpressoraNaoFiscalParada, ACouponOf400ItemsFailsWithinThePerByteTimeOut) {
+// A coupon open on the printer of a port that has just stopped taking bytes.
+struct CupomParado {
+  explicit CupomParado(int esperaMs) {
+    device.SetPorta(porta.Porta());
+    ecf.Mensagens = &respostas;
+    ecf.SetNomeArqINI(dir.File("OrviECF001.INI"));
+    ecf.LinhasEntreCupons = 0;
+    ecf.IntervaloAposComando = 1;
+    ecf.Ativar();
+    ecf.ProgramaAliquota(18, 'T', "");
+    device.SetDeadLockTimeOut(esperaMs);  // the activation set the port up
+    ecf.AbreCupom();
+    porta.Enche();
+  }
   PortaParada porta;
   sys::TempFolder dir{"ecf-parada"};
   Respostas respostas;
   dev::TOrviDevice device;
-  device.SetPorta(porta.Porta());
   TOrviECFNaoFiscal ecf{&device};
-  ecf.Mensagens = &respostas;
-  ecf.SetNomeArqINI(dir.File("OrviECF001.INI"));
-  ecf.LinhasEntreCupons = 0;
-  ecf.IntervaloAposComando = 1;
-  ecf.Ativar();
-  ecf.ProgramaAliquota(18, 'T', "");
-  device.SetDeadLockTimeOut(500);  // the activation set the port up
-  ecf.AbreCupom();
-  porta.Enche();
+};
+
+TEST(ImpressoraNaoFiscalParada, ACouponOf400ItemsFailsWithinThePerByteTimeOut) {
+  CupomParado cupom(500);
+  TOrviECFNaoFiscal& ecf = cupom.ecf;
   // Each item's lines go out alone: the one the port no longer takes fails
   // one time-out after it started, and the coupon stops there.
   int vendidos = 0;
@@ -444,6 +468,41 @@ TEST(ImpressoraNaoFiscalParada, ACouponOf400ItemsFailsWithinThePerByteTimeOut) {
   EXPECT_LT(vendidos, 50);  // what the line discipline still held
   EXPECT_GE(levou, std::chrono::milliseconds(490));
   EXPECT_LT(levou, std::chrono::milliseconds(2500));
+}
+
+// The till goes on with the coupon after the first error (as a sale does):
+// once one write ran out its wait, the rest of the job fails at once instead
+// of waiting again per line, and once the printer takes bytes again the
+// coupon prints on.
+TEST(ImpressoraNaoFiscalParada, TheJobFailsWithinOneWritesWaitAndPrintsOnOnceThePrinterIsBack) {
+  CupomParado cupom(1000);
+  TOrviECFNaoFiscal& ecf = cupom.ecf;
+  PortaParada& porta = cupom.porta;
+  const auto inicio = std::chrono::steady_clock::now();
+  int erros = 0;
+  double primeira = 0, maisLonga = 0;  // the first refusal's wait, and the longest of the others'
+  for (int i = 0; i < 400; ++i) {
+    const auto antes = std::chrono::steady_clock::now();
+    try {
+      ecf.VendeItem("7891", "REFRIGERANTE", "04", 3, 2.5, 0, "UN", "%", "D", 0);
+    } catch (const std::exception& e) {
+      const double levou = std::chrono::duration<double>(std::chrono::steady_clock::now() - antes).count();
+      if (erros++ == 0) primeira = levou;
+      else maisLonga = std::max(maisLonga, levou);
+      EXPECT_EQ(std::string(e.what()).rfind("Tempo esgotado enviando dados para a porta ", 0), 0u) << e.what();
+    }
+  }
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  std::cout << "stalled receipt printer: 400 items refused after " << segundos << " s (first refusal "
+            << primeira << " s, the others at most " << maisLonga << " s; one write's wait: 1 s)\n";
+  EXPECT_GE(erros, 350);
+  EXPECT_GE(primeira, 0.95);
+  EXPECT_LT(maisLonga, 0.5);  // one write's wait for the job, not one per line
+  // The printer is back: the terminal is read, and the coupon prints on.
+  porta.Drena(200);
+  ecf.VendeItem("7892", "AGUA MINERAL", "04", 1, 2.0, 0, "UN", "%", "D", 0);
+  EXPECT_NE(porta.Drena(500).find("AGUA MINERAL"), std::string::npos);
+  EXPECT_EQ(ecf.GetSubtotal(), 2.0 + 7.5 * (400 - erros));
 }
 
 }  // namespace

@@ -10862,5 +10862,43 @@ INSTANTIATE_TEST_SUITE_P(Makers, Ruido, ::testing::ValuesIn(LinhasRuido()), [](c
   return std::string(info.param.protocolo.nome) + "_" + info.param.perturbacao.nome;
 });
 
+// A printer that answers noise, or at another speed, from the start: the activation
+// fails with the cause, naming the port's settings as the other makers' errors do.
+TEST(AtivacaoComRuido, DataRegisAndNcrNameThePort) {
+  const struct {
+    TOrviECFModelo modelo;
+    const char* nome;
+  } modelos[] = {{TOrviECFModelo::ecfDataRegis, "DataRegis"}, {TOrviECFModelo::ecfNCR, "NCR"}};
+  const Perturbacao perturbacoes[] = {{"Ruido", Bytes("A3 7E 11 5C 9D 3F 81 2A"), true},
+                                      {"VelocidadeErrada", Bytes("FF 00 00 FF 00 00 00 FF"), true}};
+  for (const auto& m : modelos) {
+    for (const Perturbacao& p : perturbacoes) {
+      SCOPED_TRACE(std::string(m.nome) + " " + p.nome);
+      auto peer = std::make_shared<dev::TSimulatedPeer>();
+      dev::TPtyPeer pty(peer);
+      const std::string resposta = p.resposta;
+      peer->SetResponder([resposta](std::string_view) { return resposta; });
+      TOrviECF ecf;
+      ecf.SetModelo(m.modelo);
+      ecf.Device().SetPorta(pty.SlavePath());
+      ecf.ECF().Retentar = false;
+      ecf.ECF().IntervaloAposComando = 0;
+      ecf.ECF().SetTimeOut(1);
+      std::string mensagem;
+      try {
+        ecf.Ativar();
+        ADD_FAILURE() << "activated on noise";
+      } catch (const EOrviECFErro& e) {
+        mensagem = e.what();
+      }
+      const std::string inicio = "Erro inicializando a impressora " + ecf.ECF().ModeloStr() + "\r\n";
+      EXPECT_EQ(mensagem.rfind(inicio, 0), 0u) << mensagem;
+      EXPECT_NE(mensagem.find("verifique a velocidade e a paridade da porta " + pty.SlavePath() + " a "),
+                std::string::npos)
+          << mensagem;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace devices::ecf

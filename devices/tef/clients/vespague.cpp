@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include <platform/sys/encoding.h>
 #include <platform/sys/format.h>
@@ -406,8 +407,12 @@ void TOrviTEFDVeSPague::TransmitirComando() {
     if (!fSocket || !fSocket->Conectado()) throw EOrviTEFDErro("TEF " + Name + " não inicializado");
     RespVS.Clear();
     fRetornoPresente = false;
-    try {
+    auto enviar = [this] {
+        if (fAntesDoFrame && !ReqVS.IsColeta) fAntesDoFrame();
         EnviarFrame();
+    };
+    try {
+        enviar();
     } catch (const EOrviTEFDErro&) {
         const int e = fSocket->UltimoErro();
         if (e != kSocketResetado && e != kSocketNaoConectado) throw;
@@ -415,7 +420,7 @@ void TOrviTEFDVeSPague::TransmitirComando() {
         Desconectar();
         Owner().Esperar(1000);
         Conectar();
-        EnviarFrame();
+        enviar();
     }
     const auto inicio = std::chrono::steady_clock::now();
     // The connection is dropped when the wait ends without an answer: a late
@@ -434,11 +439,15 @@ void TOrviTEFDVeSPague::TransmitirComando() {
         if (erro == 0) {
             LogFrame("<- RECEBIDO\r\n", dados);
             RespVS.SetFrameEnvio(dados);
-            fRetornoPresente = RespVS.TemParam(RespVS.IsColeta ? "automacao_coleta_retorno" : "retorno");
+            // A result code is a number: "OK" or an empty one says nothing of the transaction.
+            const std::string retorno =
+                util::Trim(RespVS.GetParamString(RespVS.IsColeta ? "automacao_coleta_retorno" : "retorno"));
+            fRetornoPresente = !retorno.empty() && retorno.size() <= 9 &&
+                               std::all_of(retorno.begin(), retorno.end(), [](char c) { return c >= '0' && c <= '9'; });
             const int r = RespVS.Retorno();
             if (r == 2 && fRetornoPresente) {
                 ReqVS.SetSequencial(RespVS.Sequencial());
-                EnviarFrame();
+                enviar();
                 continue;
             }
             if (r == 9) {
@@ -562,11 +571,15 @@ int TOrviTEFDVeSPague::ExecutarTransacao(const std::string& transacao, const std
     if (transacao == TransacaoCRT) ReqVS.AddParamInteger("transacao_valor_ajuste", 0);
     for (const auto& l : dados) ReqVS.Params.push_back(EscaparTexto(l));
     fSequencialTransacao = ReqVS.Sequencial();
+    // A payment's request is recorded before each time it leaves (not the conversation's opening).
+    fAntesDoFrame = std::exchange(fRegistrarEnvio, nullptr);
     TransmitirComando();
+    fAntesDoFrame = nullptr;
     const int r = RespVS.Retorno();
     Resp().Clear();
     if (r >= 2) return r;
     const std::int64_t seq = ReqVS.Sequencial();
+    fSequencialTransacao = seq;
     GravarTransacao(Resp().Conteudo, header, transacao, seq, valor, documentoVinculado);
     Resp().TipoGP = gpVeSPague;
     Req().Clear();
@@ -893,26 +906,66 @@ bool TOrviTEFDVeSPague::ADM() {
     return r < 2;
 }
 
+void TOrviTEFDVeSPague::GravarEnvio(const std::string& header, const std::string& transacao, double valor,
+                                    const std::string& documentoVinculado) {
+    TOrviTEFDRespVeSPague copia;
+    GravarTransacao(copia.Conteudo, header, transacao, ReqVS.Sequencial(), valor, documentoVinculado);
+    copia.SetDesfazer(true);
+    if (fArqEnvio.empty()) fArqEnvio = ProximoArquivoBackup();
+    GravaLog(Name + " Requisição " + header + " " + sys::IntToStr(ReqVS.Sequencial()) + " registrada em: " + fArqEnvio);
+    // Not sent unless recorded: a failure here stops the payment before it leaves.
+    GravarBackup(copia, fArqEnvio);
+}
+
+void TOrviTEFDVeSPague::ApagarEnvio() {
+    fAntesDoFrame = nullptr;
+    fRegistrarEnvio = nullptr;
+    if (fArqEnvio.empty()) return;
+    ApagarArquivoTEF(std::exchange(fArqEnvio, {}));
+}
+
+void TOrviTEFDVeSPague::CopiarResposta(std::string& arqBackup) {
+    if (fArqEnvio.empty()) return TOrviTEFDClass::CopiarResposta(arqBackup);
+    arqBackup = std::exchange(fArqEnvio, {});
+    GravaLog(Name + " CopiarResposta: " + Req().Header() + " - " + sys::IntToStr(Req().ID()) + " Arq: " + arqBackup);
+    GravarBackup(Resp(), arqBackup);
+    Resp().SetArqBackup(arqBackup);
+}
+
 bool TOrviTEFDVeSPague::RecusarIncerta(const std::string& header, const std::string& transacao, double valor,
                                        const std::string& documentoVinculado, const std::string& motivo) {
     fIncerta = false;
     fAguardandoResposta = false;
-    // The program may still hold it approved: a copy marked to be undone, never
-    // confirmed, settles it at the next start.
-    TOrviTEFDRespVeSPague copia;
-    GravarTransacao(copia.Conteudo, header, transacao, fSequencialTransacao, valor, documentoVinculado);
-    copia.SetDesfazer(true);
-    try {
-        const std::string arq = ProximoArquivoBackup();
-        GravaLog(Name + " Transação sem resposta guardada para desfazer: " + arq);
-        GravarBackup(copia, arq);
-    } catch (const std::exception& e) {
-        GravaLog(Name + " Cópia da transação sem resposta não gravada: " + e.what());
+    // The program may still hold it approved: the copy of the request, marked to
+    // be undone and never confirmed, settles it at the next start.
+    if (fArqEnvio.empty()) {
+        TOrviTEFDRespVeSPague copia;
+        GravarTransacao(copia.Conteudo, header, transacao, fSequencialTransacao, valor, documentoVinculado);
+        copia.SetDesfazer(true);
+        try {
+            const std::string arq = ProximoArquivoBackup();
+            GravaLog(Name + " Transação sem resposta guardada para desfazer: " + arq);
+            GravarBackup(copia, arq);
+        } catch (const std::exception& e) {
+            GravaLog(Name + " Cópia da transação sem resposta não gravada: " + e.what());
+        }
+    } else {
+        GravaLog(Name + " Transação sem resposta guardada para desfazer: " + fArqEnvio);
     }
+    fArqEnvio.clear();
+    fAntesDoFrame = nullptr;
+    fRegistrarEnvio = nullptr;
     Resp().Clear();
     Req().Clear();
     Owner().DoExibeMsg(opmOK, motivo + "\r\nTransação TEF não aprovada.");
     return false;
+}
+
+std::string TOrviTEFDVeSPague::RespostaDeOutra() {
+    // The result of another request (an earlier one's, answered late) is not this transaction's.
+    if (!RespVS.IsColeta && RespVS.TemParam("sequencial") && RespVS.Sequencial() == fSequencialTransacao) return {};
+    return "Resposta do V&SPague a outra transação (sequencial " + RespVS.GetParamString("sequencial") +
+           ", esperado " + sys::IntToStr(fSequencialTransacao) + ").";
 }
 
 std::string TOrviTEFDVeSPague::FaltasDaAprovacao(double valor) {
@@ -926,6 +979,7 @@ std::string TOrviTEFDVeSPague::FaltasDaAprovacao(double valor) {
     std::string texto;
     for (const auto& f : faltas) texto += (texto.empty() ? "" : ", ") + f;
     if (!texto.empty()) return "Resposta do V&SPague sem " + texto + ".";
+    if (const std::string outra = RespostaDeOutra(); !outra.empty()) return outra;
     const double aprovado = ArredondarCentavos(resp.ValorTotal - resp.Saque + resp.Desconto);
     if (std::abs(aprovado - ArredondarCentavos(valor)) >= 0.005)
         return "Valor aprovado pelo TEF (R$ " + sys::FormatFloat("0.00", aprovado) +
@@ -939,8 +993,11 @@ void TOrviTEFDVeSPague::RecusarAprovacao(double valor, const std::string& texto)
     const std::string rede = resp.Rede, nsu = resp.NSU, fin = resp.Finalizacao, doc = resp.DocumentoVinculado;
     try {
         NCN(rede, nsu, fin, valor, doc);
+        ApagarEnvio();
     } catch (const std::exception& e) {
+        // The copy of the request stays marked to be undone: the next start undoes it.
         GravaLog(Name + " Desfazimento falhou: " + e.what());
+        fArqEnvio.clear();
     }
     Owner().DoExibeMsg(opmOK, texto + "\r\nTransação não confirmada.");
 }
@@ -952,15 +1009,23 @@ bool TOrviTEFDVeSPague::CRT(double valor, const std::string& indiceFPG_ECF, cons
         util::LowerCase(util::Trim(TransacaoPix)) == "digital pagar" ? std::string("Digital Pagar") : TransacaoCRT;
     int r = 0;
     fIncerta = false;
+    fRegistrarEnvio = [=, this] { GravarEnvio("CRT", nome, valor, documentoVinculado); };
     try {
         r = ExecutarTransacao(nome, "CRT", valor, documentoVinculado, LinhasDaRequisicao());
         // A direct answer 1 carries the result as well: it is read either way.
         if (r < 2) r = ObterRetornoTransacao();
     } catch (const EOrviTEFErro& e) {
-        if (!fIncerta) throw;
+        if (!fIncerta) {
+            ApagarEnvio();
+            throw;
+        }
         return RecusarIncerta("CRT", nome, valor, documentoVinculado, e.what());
+    } catch (...) {
+        ApagarEnvio();
+        throw;
     }
     if (r >= 2) {
+        ApagarEnvio();
         FinalizarRequisicao();
         return false;
     }
@@ -970,7 +1035,19 @@ bool TOrviTEFDVeSPague::CRT(double valor, const std::string& indiceFPG_ECF, cons
         RecusarAprovacao(valor, faltas);
         return false;
     }
-    ProcessarRespostaPagamento(indiceFPG_ECF, valor);
+    return ProcessarPagamento(indiceFPG_ECF, valor);
+}
+
+bool TOrviTEFDVeSPague::ProcessarPagamento(const std::string& indiceFPG_ECF, double valor) {
+    try {
+        ProcessarRespostaPagamento(indiceFPG_ECF, valor);
+    } catch (...) {
+        // Not yet recorded as an approval: the copy of the request undoes it at the next start.
+        fArqEnvio.clear();
+        throw;
+    }
+    // Refused before it was recorded (and undone there): the request's copy goes.
+    ApagarEnvio();
     return true;
 }
 
@@ -981,24 +1058,32 @@ bool TOrviTEFDVeSPague::CHQ(double valor, const std::string& indiceFPG_ECF, cons
     VerificarValorTransacao(valor);
     int r = 0;
     fIncerta = false;
+    fRegistrarEnvio = [=, this] { GravarEnvio("CHQ", TransacaoCHQ, valor, documentoVinculado); };
     try {
         r = ExecutarTransacao(TransacaoCHQ, "CHQ", valor, documentoVinculado, {});
         if (r < 2) r = ObterRetornoTransacao();
     } catch (const EOrviTEFErro& e) {
-        if (!fIncerta) throw;
+        if (!fIncerta) {
+            ApagarEnvio();
+            throw;
+        }
         return RecusarIncerta("CHQ", TransacaoCHQ, valor, documentoVinculado, e.what());
+    } catch (...) {
+        ApagarEnvio();
+        throw;
     }
     if (r >= 2) {
+        ApagarEnvio();
         FinalizarRequisicao();
         return false;
     }
     // A cheque consult may carry no NSU nor authorisation; its result code must be there.
-    if (!fRetornoPresente) {
-        RecusarAprovacao(valor, "Resposta do V&SPague sem código de retorno.");
+    const std::string recusa = fRetornoPresente ? RespostaDeOutra() : "Resposta do V&SPague sem código de retorno.";
+    if (!recusa.empty()) {
+        RecusarAprovacao(valor, recusa);
         return false;
     }
-    ProcessarRespostaPagamento(indiceFPG_ECF, valor);
-    return true;
+    return ProcessarPagamento(indiceFPG_ECF, valor);
 }
 
 bool TOrviTEFDVeSPague::CNC(const std::string& rede, const std::string& nsu, TDateTime dataHoraTransacao, double valor,

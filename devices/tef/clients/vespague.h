@@ -152,6 +152,8 @@ public:
 
 protected:
     bool ExecutarTransacao(const std::string& header, double valor) override;
+    // An approval is recorded over the copy written before its request left.
+    void CopiarResposta(std::string& arqBackup) override;
 
 private:
     int Conectar();
@@ -180,8 +182,18 @@ private:
                         const std::string& documentoVinculado, const std::string& motivo);
     // What an approval lacks (result code, NSU, authorisation, amount); empty when whole.
     std::string FaltasDaAprovacao(double valor);
+    // The refusal of a result frame that answers another request ("" when it is this one's).
+    std::string RespostaDeOutra();
     void RecusarAprovacao(double valor, const std::string& texto);
+    bool ProcessarPagamento(const std::string& indiceFPG_ECF, double valor);
     void ReconectarSePreciso();
+    // "Request sent", durable before the payment's frame leaves: a copy marked
+    // to be undone, which the next start settles with the program if this run
+    // dies before the outcome is known. The approval is written over it.
+    void GravarEnvio(const std::string& header, const std::string& transacao, double valor,
+                     const std::string& documentoVinculado);
+    // The outcome is known and settled here: the copy of the request goes.
+    void ApagarEnvio();
     // The transaction's own lines of a response: header, sequence, document, amount, Finalizacao.
     void GravarTransacao(TOrviTEFArquivo& c, const std::string& header, const std::string& transacao,
                          std::int64_t seq, double valor, const std::string& documentoVinculado) const;
@@ -192,6 +204,10 @@ private:
     bool fIncerta = false;
     bool fReconectar = false;
     std::int64_t fSequencialTransacao = 0;
+    // The copy of the payment request in flight ("" when none); written again
+    // before each send, as a resent request carries another sequence.
+    std::string fArqEnvio;
+    std::function<void()> fRegistrarEnvio, fAntesDoFrame;
     bool fRetornoPresente = false;
     bool fFinalizado = true;
     bool fCancelandoTransacao = false;

@@ -137,7 +137,7 @@ class TEFMortesBibliotecaTeste : public TEFTeste {
 protected:
     void SetUp() override {
         TEFTeste::SetUp();
-        impressora = raiz.Path() + "impressora";
+        impressora.SetArquivo(raiz.Path() + "impressora");
         livro = raiz.Path() + "livro";
         setenv("MV_SIM_LIVRO", livro.c_str(), 1);
     }
@@ -186,26 +186,10 @@ protected:
                 ::setitimer(ITIMER_REAL, &t, nullptr);
             };
             filho.OnGravarLog = [&](TOrviTEFDTipo, const std::string&, bool&) { passou(); };
-            // The printer's state and the coupon's fate live on disk, as a printer's do.
-            std::string fim = "aberto";
-            auto gravar = [&] { teste::EscreverAtomico(impressora, std::string(1, host.estado) + fim); };
-            auto ecf = filho.OnComandaECF;
-            filho.OnComandaECF = [&, ecf](TOrviTEFDOperacaoECF op, TOrviTEFDResp& r, int& ret) {
-                ecf(op, r, ret);
-                if (op == opeFechaCupom) fim = "fechado";
-                if (op == opeCancelaCupom) fim = "cancelado";
-                gravar();
-                passou();
-            };
-            auto subtotal = filho.OnComandaECFSubtotaliza;
-            filho.OnComandaECFSubtotaliza = [&, subtotal](double d, int& ret) {
-                subtotal(d, ret);
-                gravar();
-                passou();
-            };
+            impressora.Ligar(filho, host, passou);
             host.estado = 'V';
             host.aPagar = 10.50;
-            gravar();
+            impressora.Gravar(host);
             filho.Inicializar(c.tipo);
             if (filho.CRT(10.50, "11", std::to_string(1000 + rodada))) {
                 filho.FinalizarCupom();
@@ -223,9 +207,7 @@ protected:
 
     // The next start of the station, with the printer as the kill left it.
     void Retomar(const TClienteBiblioteca& c, bool confirmarAntes) {
-        const std::string e = teste::LerTexto(impressora);
-        host.estado = e.empty() ? 'V' : e[0];
-        host.respostaPadrao = mrNo;
+        impressora.Retomar(host);
         if (c.preparar) c.preparar(*controle, 0);
         else roteiro(c.partida.c_str());
         TOrviTEFD retomada;
@@ -239,7 +221,7 @@ protected:
         for (std::string x; std::getline(in, x);) l.push_back(x);
         return l;
     }
-    std::string Cupom() const { return teste::LerTexto(impressora).substr(1); }
+    std::string Cupom() const { return impressora.Cupom(); }
     std::set<std::string> Aprovadas() const {
         std::set<std::string> a;
         for (const auto& l : Livro())
@@ -247,7 +229,8 @@ protected:
         return a;
     }
 
-    std::string impressora, livro;
+    teste::TImpressoraEmDisco impressora;
+    std::string livro;
     std::unique_ptr<lib::TOrviLibrary> controle;
     void (*roteiro)(const char*) = nullptr;
 };

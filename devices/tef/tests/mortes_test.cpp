@@ -26,7 +26,7 @@ protected:
         TEFTeste::SetUp();
         const std::string req = Local(TOrviTEFD().TEFDial().ArqReq());
         relogio.pedidoPendente = [req] { return std::filesystem::exists(req); };
-        impressora = raiz.Path() + "impressora";
+        impressora.SetArquivo(raiz.Path() + "impressora");
     }
 
     void Configurar(TOrviTEFD& tef, bool confirmarAntes) {
@@ -55,27 +55,10 @@ protected:
                 ::setitimer(ITIMER_REAL, &t, nullptr);
             };
             filho.OnGravarLog = [&](TOrviTEFDTipo, const std::string&, bool&) { passou(); };
-            // The printer's state and the coupon's fate live on disk, as a printer's do.
-            // One file, written whole, so that state and fate never disagree.
-            std::string fim = "aberto";
-            auto gravar = [&] { teste::EscreverAtomico(impressora, std::string(1, host.estado) + fim); };
-            auto ecf = filho.OnComandaECF;
-            filho.OnComandaECF = [&, ecf](TOrviTEFDOperacaoECF op, TOrviTEFDResp& r, int& ret) {
-                ecf(op, r, ret);
-                if (op == opeFechaCupom) fim = "fechado";
-                if (op == opeCancelaCupom) fim = "cancelado";
-                gravar();
-                passou();
-            };
-            auto subtotal = filho.OnComandaECFSubtotaliza;
-            filho.OnComandaECFSubtotaliza = [&, subtotal](double d, int& ret) {
-                subtotal(d, ret);
-                gravar();
-                passou();
-            };
+            impressora.Ligar(filho, host, passou);
             host.estado = 'V';
             host.aPagar = 10.50;
-            gravar();
+            impressora.Gravar(host);
             filho.Inicializar(gpTefDial);
             if (filho.CRT(10.50, "11", "123")) {
                 filho.FinalizarCupom();
@@ -93,17 +76,14 @@ protected:
 
     // The next start of the station, with the printer as the kill left it.
     void Retomar(bool confirmarAntes) {
-        const std::string e = teste::LerTexto(impressora);
-        host.estado = e.empty() ? 'V' : e[0];
-        host.respostaPadrao = mrNo;
+        impressora.Retomar(host);
         TOrviTEFD retomada;
         Configurar(retomada, confirmarAntes);
         retomada.Inicializar(gpTefDial);
     }
 
-    // The printer's state letter followed by the coupon's fate.
-    std::string Cupom() const { return teste::LerTexto(impressora).substr(1); }
-    std::string impressora;
+    std::string Cupom() const { return impressora.Cupom(); }
+    teste::TImpressoraEmDisco impressora;
 };
 
 TEST_F(TEFMortesTeste, NoApprovedCardLostOrConfirmedTwiceWhateverTheInstantOfTheKill) {

@@ -164,6 +164,44 @@ struct THostTeste {
     }
 };
 
+// The printer's state letter and the coupon's fate on disk, one file written
+// whole (state and fate never disagree), as a printer keeps them across a kill
+// of the point of sale.
+class TImpressoraEmDisco {
+public:
+    explicit TImpressoraEmDisco(std::string arquivo = {}) : arquivo_(std::move(arquivo)) {}
+    void SetArquivo(std::string arquivo) { arquivo_ = std::move(arquivo); }
+    // After each printer command and subtotal of `tef` the file is written, then `depois` runs.
+    void Ligar(TOrviTEFD& tef, THostTeste& host, std::function<void()> depois = {}) {
+        auto ecf = tef.OnComandaECF;
+        tef.OnComandaECF = [this, &host, ecf, depois](TOrviTEFDOperacaoECF op, TOrviTEFDResp& r, int& ret) {
+            ecf(op, r, ret);
+            if (op == opeFechaCupom) fim_ = "fechado";
+            if (op == opeCancelaCupom) fim_ = "cancelado";
+            Gravar(host);
+            if (depois) depois();
+        };
+        auto subtotal = tef.OnComandaECFSubtotaliza;
+        tef.OnComandaECFSubtotaliza = [this, &host, subtotal, depois](double d, int& ret) {
+            subtotal(d, ret);
+            Gravar(host);
+            if (depois) depois();
+        };
+    }
+    void Gravar(const THostTeste& host) const { EscreverAtomico(arquivo_, std::string(1, host.estado) + fim_); }
+    // The next start's host: the printer as the kill left it, and No to every question.
+    void Retomar(THostTeste& host) const {
+        const std::string e = LerTexto(arquivo_);
+        host.estado = e.empty() ? 'V' : e[0];
+        host.respostaPadrao = mrNo;
+    }
+    std::string Cupom() const { return LerTexto(arquivo_).substr(1); }
+
+private:
+    std::string arquivo_;
+    std::string fim_ = "aberto";
+};
+
 // What the peer does with one request.
 struct TAcaoPeer {
     bool status = true;               // write the status file

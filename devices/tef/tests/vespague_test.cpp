@@ -602,6 +602,21 @@ TEST_F(VeSPagueTeste, HostileAnswersAreNeverTakenAsApprovals) {
              return FrameVS({{"sequencial", sys::IntToStr(seq)}, {"retorno", "0"}, {"servico", "executar"},
                              {"transacao_nsu", "1"}, {"transacao_valor", "10.50"}});
          }},
+        {"a whole approval with retorno \"OK\"",
+         [](std::int64_t seq) {
+             return FrameVS({{"sequencial", sys::IntToStr(seq)}, {"retorno", "OK"}, {"servico", "executar"},
+                             {"transacao_nsu", "1"}, {"transacao_autorizacao", "A1"}, {"transacao_valor", "10.50"}});
+         }},
+        {"a whole approval of another request's sequencial",
+         [](std::int64_t seq) {
+             return FrameVS({{"sequencial", sys::IntToStr(seq - 1)}, {"retorno", "0"}, {"servico", "executar"},
+                             {"transacao_nsu", "2"}, {"transacao_autorizacao", "A2"}, {"transacao_valor", "10.50"}});
+         }},
+        {"a whole approval without its sequencial",
+         [](std::int64_t) {
+             return FrameVS({{"retorno", "0"}, {"servico", "executar"}, {"transacao_nsu", "3"},
+                             {"transacao_autorizacao", "A3"}, {"transacao_valor", "10.50"}});
+         }},
         {"silence", nullptr},
     };
     std::size_t caso = 0;

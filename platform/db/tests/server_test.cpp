@@ -1,5 +1,10 @@
 #include "fixture.h"
 
+#include <platform/db/lookup.h>
+
+#include <chrono>
+#include <iostream>
+
 #include <platform/db/dberror.h>
 #include <platform/db/services.h>
 #include <platform/db/testing/firebird_server.h>
@@ -10,15 +15,21 @@ using platform::sys::Currency;
 
 namespace {
 
+// The server's SYSDBA on a database file under its folder.
+ConnectionSettings NoServidor(const FirebirdServer& server, const std::string& arquivo) {
+    ConnectionSettings settings;
+    settings.database = server.DatabaseName(arquivo);
+    settings.user = server.User();
+    settings.password = server.Password();
+    return settings;
+}
+
 TEST(FirebirdServerTest, ConnectsThroughLoopbackWithPortAndPassword) {
     if (!FirebirdServer::Available()) GTEST_SKIP() << "Firebird server binary (/usr/sbin/firebird) not installed";
     const auto dir = platform::db::testing::MakeTempDir();
     {
         FirebirdServer server(dir);
-        ConnectionSettings settings;
-        settings.database = server.DatabaseName("rede.fdb");
-        settings.user = server.User();
-        settings.password = server.Password();
+        ConnectionSettings settings = NoServidor(server, "rede.fdb");
         {
             Database db(settings);
             db.Create();
@@ -103,3 +114,71 @@ TEST(FirebirdServerTest, FileHeldByAnotherEngineNamesTheCause) {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
+
+namespace {
+
+// A connection another attachment ends (DELETE FROM MON$ATTACHMENTS, as an
+// administrator or a station taking a seat back does) fails its next call at
+// once with an error that says, in the shop's words, that the connection is
+// gone, and never hangs: not in a statement, a commit, a rollback or the end
+// of the connection.
+TEST(FirebirdServerTest, ACutConnectionFailsAtOnceAndSaysSo) {
+    if (!FirebirdServer::Available()) GTEST_SKIP() << "Firebird server binary (/usr/sbin/firebird) not installed";
+    const auto dir = platform::db::testing::MakeTempDir();
+    {
+        FirebirdServer server(dir);
+        const ConnectionSettings settings = NoServidor(server, "corte.fdb");
+        {
+            Database db(settings);
+            db.Create();
+            ScriptRunner(db).Run("CREATE TABLE T (ID INTEGER);");
+        }
+        const struct {
+            const char* caso;
+            int passo;  // what the cut connection does next: 0 a statement, 1 a commit, 2 a rollback, 3 its end
+        } casos[] = {{"statement", 0}, {"commit", 1}, {"rollback", 2}, {"scope's end", 3}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            auto caixa = std::make_unique<Database>(settings);
+            caixa->Open();
+            const std::int64_t id = QueryInt(*caixa, "SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
+            auto& t = caixa->DefaultTransaction();
+            t.StartTransaction();
+            Execute(t, "INSERT INTO T VALUES (1)");
+            {
+                Database admin(settings);
+                admin.Open();
+                Execute(admin, "DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :ID", {{"ID", id}});
+            }
+            const auto inicio = std::chrono::steady_clock::now();
+            std::string erro;
+            try {
+                if (c.passo == 0) Execute(t, "INSERT INTO T VALUES (2)");
+                if (c.passo == 1) t.Commit();
+                if (c.passo == 2) t.Rollback();
+                if (c.passo == 3) caixa.reset();
+            } catch (const DbError& e) {
+                erro = e.what();
+                EXPECT_TRUE(ConnectionLost(e)) << e.what();
+                EXPECT_EQ(erro.rfind("A conexão com o banco de dados foi encerrada (pelo servidor, por outro programa "
+                                     "ou pela rede): feche o programa e abra-o novamente.\n",
+                                     0),
+                          0u);
+            }
+            if (caixa && c.passo != 2 && c.passo != 3) {
+                EXPECT_FALSE(erro.empty());
+            }
+            caixa.reset();
+            const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+            std::cout << c.caso << ": " << segundos << " s " << erro << "\n";
+            EXPECT_LT(segundos, 5.0);
+        }
+        Database db(settings);
+        db.Open();
+        EXPECT_EQ(QueryInt(db, "SELECT COUNT(*) FROM T"), 0);  // nothing of the cut work was kept
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace

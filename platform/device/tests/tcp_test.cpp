@@ -97,5 +97,36 @@ TEST(TcpPort, NobodyListeningIsAnErrorNamingTheAddress) {
     EXPECT_FALSE(device.Ativo());
 }
 
+// A printer on the network that stopped taking bytes: a write fails once the
+// port's DeadLockTimeOut passed without one taken, as on a serial port.
+TEST(TcpPort, AWriteTheListenerNeverTakesFailsAfterTheDeadLockTimeOut) {
+    const int escuta = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(escuta, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(escuta, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::listen(escuta, 1);
+    const std::string address = "127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
+    TOrviDevice device;
+    device.SetPorta(address);
+    device.SetDeadLockTimeOut(300);
+    device.Ativar();
+    const int aceito = ::accept(escuta, nullptr, nullptr);  // never read
+    const auto inicio = std::chrono::steady_clock::now();
+    try {
+        device.EnviaString(std::string(64u << 20, 'x'));
+        ADD_FAILURE() << "64 MB taken by a listener that reads nothing";
+    } catch (const EOrviDevice& e) {
+        EXPECT_EQ(std::string(e.what()), "Tempo esgotado enviando dados para " + address);
+    }
+    const auto levou = std::chrono::steady_clock::now() - inicio;
+    EXPECT_LT(levou, 3s);  // the 300 ms without a byte taken, not 5 s
+    device.Desativar();
+    ::close(aceito);
+    ::close(escuta);
+}
+
 }  // namespace
 }  // namespace platform::device

@@ -9,6 +9,7 @@
 
 #include <common/shell_steps.h>
 #include <db/demo_station.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/testing/firebird_server.h>
 #include <platform/db/transaction.h>
@@ -19,15 +20,22 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace pos {
 namespace {
@@ -47,6 +55,90 @@ int Roda() {
     char* argv[] = {nome, nullptr};
     return RunMVNFCe(1, argv);
 }
+
+// A relay between a station and the server that keeps the server's side open
+// when the station's side closes, as a power cut leaves it: the server goes on
+// holding the station's connection.
+class RetransmissorQueSegura {
+public:
+    explicit RetransmissorQueSegura(int destino) : destino_(destino) {
+        escuta_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (::bind(escuta_, reinterpret_cast<sockaddr*>(&a), n) != 0 || ::listen(escuta_, 8) != 0)
+            throw std::runtime_error("relay without a port");
+        ::getsockname(escuta_, reinterpret_cast<sockaddr*>(&a), &n);
+        porta_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { Roda(); });
+    }
+    ~RetransmissorQueSegura() {
+        parar_ = true;
+        thread_.join();
+        for (const Par& p : pares_) {
+            if (p.estacao >= 0) ::close(p.estacao);
+            ::close(p.servidor);
+        }
+        ::close(escuta_);
+    }
+    int Porta() const { return porta_; }
+
+private:
+    struct Par {
+        int estacao, servidor;
+    };
+    void Roda() {
+        while (!parar_) {
+            std::vector<pollfd> fds{{escuta_, POLLIN, 0}};
+            for (const Par& p : pares_) {
+                fds.push_back({p.estacao, static_cast<short>(p.estacao >= 0 ? POLLIN : 0), 0});
+                fds.push_back({p.servidor, POLLIN, 0});
+            }
+            if (::poll(fds.data(), fds.size(), 20) <= 0) continue;
+            if (fds[0].revents & POLLIN) Aceita();
+            for (std::size_t i = 0; i < pares_.size() && 1 + 2 * i + 1 < fds.size(); ++i) {
+                Par& p = pares_[i];
+                char b[65536];
+                if (p.estacao >= 0 && (fds[1 + 2 * i].revents & (POLLIN | POLLHUP))) {
+                    const ssize_t n = ::recv(p.estacao, b, sizeof b, 0);
+                    if (n > 0) {
+                        ::send(p.servidor, b, static_cast<std::size_t>(n), MSG_NOSIGNAL);
+                    } else {
+                        // The station died: its connection stays open on the server.
+                        ::close(p.estacao);
+                        p.estacao = -1;
+                    }
+                }
+                if (fds[2 + 2 * i].revents & (POLLIN | POLLHUP)) {
+                    const ssize_t n = ::recv(p.servidor, b, sizeof b, 0);
+                    if (n > 0 && p.estacao >= 0) ::send(p.estacao, b, static_cast<std::size_t>(n), MSG_NOSIGNAL);
+                    if (n <= 0 && p.estacao >= 0) ::shutdown(p.estacao, SHUT_RDWR);
+                }
+            }
+        }
+    }
+    void Aceita() {
+        const int e = ::accept4(escuta_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (e < 0) return;
+        const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(destino_));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            ::close(e);
+            ::close(s);
+            return;
+        }
+        pares_.push_back({e, s});
+    }
+
+    int destino_, escuta_ = -1, porta_ = 0;
+    std::atomic<bool> parar_{false};
+    std::vector<Par> pares_;
+    std::thread thread_;
+};
 
 // The first station: started by the tests below as a process of its own. It
 // starts, waits at the sign-in window until told to end, and ends there.
@@ -108,12 +200,14 @@ protected:
         UiTest::TearDown();
     }
 
-    // Station A started in a process of its own, waiting at its sign-in window.
-    void IniciaA() {
+    // Station A started in a process of its own, waiting at its sign-in window
+    // (with another home or data root: another station in A's place).
+    void IniciaA() { IniciaA(homeA_.Path(), dadosA_.Path()); }
+    void IniciaA(const std::string& home, const std::string& dados) {
         fs::remove(pronto_);
         fs::remove(fim_);
-        setenv("MV_HOME", homeA_.Path().c_str(), 1);
-        setenv("MV_DATA", dadosA_.Path().c_str(), 1);
+        setenv("MV_HOME", home.c_str(), 1);
+        setenv("MV_DATA", dados.c_str(), 1);
         setenv("MV_TESTE_POSTO_PRONTO", pronto_.c_str(), 1);
         setenv("MV_TESTE_POSTO_FIM", fim_.c_str(), 1);
         pidA_ = sys::StartProcess(fs::read_symlink("/proc/self/exe").string(),
@@ -144,9 +238,10 @@ protected:
     }
     // Station B's real start in this process: the refusal it shows, or
     // "login" when it reaches its sign-in window (cancelled there).
-    std::string IniciaB() {
+    std::string IniciaB() { return IniciaB(dadosB_.Path()); }
+    std::string IniciaB(const std::string& dados) {
         setenv("MV_HOME", homeB_.Path().c_str(), 1);
-        setenv("MV_DATA", dadosB_.Path().c_str(), 1);
+        setenv("MV_DATA", dados.c_str(), 1);
         std::string visto = "nada";
         OnNextModal([&](ui::Form& f) {
             if (auto* login = dynamic_cast<TFrmSenha*>(&f)) {
@@ -161,12 +256,28 @@ protected:
         Roda();
         return visto;
     }
-    void Sql(const std::string& sql) {
+    // The live connections of other programs holding register 1's seat.
+    int Assentos() {
+        platform::db::Database b(Conexao());
+        b.Open();
+        return static_cast<int>(platform::db::QueryInt(
+            b, "SELECT COUNT(*) FROM MON$CONTEXT_VARIABLES WHERE MON$VARIABLE_NAME = 'MV_CAIXA' AND "
+               "MON$VARIABLE_VALUE = '1/1' AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+    }
+    // Station B's settings reach the server through `porta`.
+    void PortaDeB(int porta) {
+        sys::TIniFile ini(sys::FindFileNoCase(homeB_.Path(), "dovuzazodav.ini"));
+        ini.WriteString("ConfiguracaoLocal", "CaminhoBanco", "127.0.0.1/" + std::to_string(porta) + ":" + banco_);
+    }
+    platform::db::ConnectionSettings Conexao() const {
         platform::db::ConnectionSettings s;
         s.database = "127.0.0.1/" + std::to_string(servidor_->Port()) + ":" + banco_;
         s.user = servidor_->User();
         s.password = servidor_->Password();
-        platform::db::Database b(s);
+        return s;
+    }
+    void Sql(const std::string& sql) {
+        platform::db::Database b(Conexao());
         b.Open();
         platform::db::TransactionScope t(b.DefaultTransaction());
         platform::db::Query q(b);
@@ -203,47 +314,51 @@ TEST_F(DoisPostos, OMesmoCaixaEmDuasEstacoesSoAbreEmUmaPorVez) {
 }
 
 // What a power cut at a station leaves: the server still holds its connection,
-// with its seat, until it notices the client is gone. The same station (its
-// machine and data root, where one copy runs at a time) takes its seat back;
-// a seat another station holds stays refused.
+// with its seat, until it notices the client is gone (a relay that keeps the
+// server's side open when the station dies plays the cut). The same station
+// (its machine and data root, where one copy runs at a time) takes back the
+// seat its own earlier run left; a seat another station holds stays refused.
 TEST_F(DoisPostos, OAssentoQueUmaQuedaDeixouVoltaParaAMesmaEstacao) {
-    const auto marca = [&](platform::db::Database& b, const std::string& dados) {
-        setenv("MV_DATA", dados.c_str(), 1);
-        b.Settings().database = "127.0.0.1/" + std::to_string(servidor_->Port()) + ":" + banco_;
-        b.Settings().user = servidor_->User();
-        b.Settings().password = servidor_->Password();
-        b.Open();
-        platform::db::TransactionScope t(b.DefaultTransaction());
-        platform::db::Query q(b);
-        q.SetSQL("SELECT RDB$SET_CONTEXT('USER_SESSION', 'MV_CAIXA', '1/1'), RDB$SET_CONTEXT('USER_SESSION', "
-                 "'MV_ESTACAO', :M) FROM RDB$DATABASE");
-        q.ParamByName("M").SetAsString(common::StationName() + "|" + sys::DataRoot());
-        q.Open();
-        q.Close();
-        t.Commit();
-    };
-    const auto viva = [](platform::db::Database& b) {
-        try {
-            platform::db::TransactionScope t(b.DefaultTransaction());
-            platform::db::Query q(b);
-            q.SetSQL("SELECT 1 FROM RDB$DATABASE");
-            q.Open();
-            q.Close();
-            t.Commit();
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    };
-    platform::db::Database deixada, outra;
-    marca(deixada, dadosB_.Path());
+    RetransmissorQueSegura queda(servidor_->Port());
+    PortaDeB(queda.Porta());
+    IniciaA(homeB_.Path(), dadosB_.Path());
+    MataA();
+    ASSERT_EQ(Assentos(), 1) << "the cut left no connection behind";
     EXPECT_EQ(IniciaB(), "login");
-    EXPECT_FALSE(viva(deixada));
+    EXPECT_EQ(Assentos(), 0);
     // The same machine's name with another data root is another station.
-    marca(outra, dadosA_.Path());
+    IniciaA();
     EXPECT_EQ(IniciaB(), "O caixa 1 já está em uso na estação " + common::StationName() +
                              ". Cada caixa só pode ser usado por uma estação.|MVPDV - Caixa");
-    EXPECT_TRUE(viva(outra));
+    EXPECT_EQ(Assentos(), 1);
+    EXPECT_EQ(TerminaA(), 0);
+}
+
+// Two machines made from one image carry one mark (machine name and data root).
+// The second's start is refused naming the first and cuts nothing: the first
+// keeps its connection. The image here is the data root's copy, taken before
+// the first started or while it ran, behind the same path.
+TEST_F(DoisPostos, UmaEstacaoClonadaERecusadaSemDerrubarAOutra) {
+    const std::string raiz = raiz_.Path() + "clone/";
+    fs::create_directories(raiz);
+    const std::string dados = raiz + "dados", primeira = raiz + "primeira", imagem = raiz + "imagem";
+    fs::copy(dadosA_.Path(), primeira, fs::copy_options::recursive);
+    for (const bool durante : {false, true}) {
+        SCOPED_TRACE(durante ? "image taken while the first ran" : "image taken before the first started");
+        fs::remove_all(imagem);
+        if (!durante) fs::copy(primeira, imagem, fs::copy_options::recursive);
+        fs::remove(dados);
+        fs::create_directory_symlink(primeira, dados);
+        IniciaA(homeA_.Path(), dados);
+        if (durante) fs::copy(primeira, imagem, fs::copy_options::recursive);
+        // The clone: the same path, its own copy behind it.
+        fs::remove(dados);
+        fs::create_directory_symlink(imagem, dados);
+        EXPECT_EQ(IniciaB(dados), "O caixa 1 já está em uso na estação " + common::StationName() +
+                                      ". Cada caixa só pode ser usado por uma estação.|MVPDV - Caixa");
+        EXPECT_EQ(Assentos(), 1) << "the first station lost its connection";
+        EXPECT_EQ(TerminaA(), 0);
+    }
 }
 
 TEST_F(DoisPostos, UmaSerieDeNFCeJaUsadaPorOutroCaixaRecusaAPartida) {
