@@ -855,4 +855,36 @@ double VendeEmDinheiro(Program& pdv, const std::string& barras) {
     }
 }
 
+namespace {
+const char* const kDocumentoLeitura = R"(\| TFrmDocumentoLeitura[^\n]*\[active\])";
+}
+
+std::string LeituraX(Program& pdv, const std::string& foto) {
+    pdv.Click("Leituras ECF");
+    pdv.Click("Leitura X");
+    Mensagens(pdv, kDocumentoLeitura, "the X reading's window");
+    Espera(pdv, "LEITURA X", "the X reading's document");
+    const std::string t = pdv.Text();
+    pdv.Shot(foto);
+    pdv.Click("Fechar");
+    EsperaSumir(pdv, kDocumentoLeitura, "the X reading's window");
+    return t;
+}
+
+std::string ReducaoZ(Program& pdv, const std::string& foto, std::string* mensagens) {
+    pdv.Click("Leituras ECF");
+    pdv.Click("Fechamento do Caixa (Redução Z)");
+    Espera(pdv, R"(\| TFrmFechamento[^\n]*\[active\])", "the cash closing");
+    Espera(pdv, R"(EdtData: \d\d/\d\d/\d\d)", "the day's date in the cash closing");
+    pdv.Click("BtnOk");
+    Mensagens(pdv, kDocumentoLeitura, "the Z reading's window");
+    Espera(pdv, "REDUÇÃO Z", "the Z reading's document");
+    const std::string t = pdv.Text();
+    pdv.Shot(foto);
+    pdv.Click("Fechar");
+    const std::string m = Junta(MensagensCom(pdv, "Fechamento Concluído!"));
+    if (mensagens) *mensagens = m;
+    return t;
+}
+
 }  // namespace scenario

@@ -214,6 +214,12 @@ std::string CampoDaTela(const std::string& text, const std::string& name);
 // At the point of sale's sale screen: one product sold by its bar code and paid in cash,
 // the screen back and empty; the coupon's total after it.
 double VendeEmDinheiro(Program& pdv, const std::string& barras);
+// From the point of sale's main window, its readings menu: the X reading's
+// (or the Z reduction's, for the day shown in the cash closing) document
+// text, shot as `foto`, its window closed again; for the Z, the closing's
+// messages answered up to "Fechamento Concluído!" go to *mensagens.
+std::string LeituraX(Program& pdv, const std::string& foto);
+std::string ReducaoZ(Program& pdv, const std::string& foto, std::string* mensagens = nullptr);
 
 // The NF-e schema package the simulator will use (MV_SHARED_DATA's, else the
 // project's dados/), or "" with where it looked in *looked.

@@ -22,7 +22,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 const char* kPrincipal = R"(\| TFrmPadraoPafECf[^\n]*\[active\])";
 const char* kVendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
-const char* kDocumento = R"(\| TFrmDocumentoLeitura[^\n]*\[active\])";
 
 // The amount at the right of the document's line that begins so.
 std::string NoDocumento(const std::string& text, const std::string& inicio) {
@@ -81,15 +80,7 @@ TEST_F(ShopDay, LeituraXEReducaoZComAsVendasDoDia) {
     steps.Run("leituras: a leitura X mostra o que foi vendido", [&] {
         pdv->Keys("{F1}");
         Espera(*pdv, kPrincipal, "the main window");
-        pdv->Click("Leituras ECF");
-        pdv->Click("Leitura X");
-        Mensagens(*pdv, kDocumento, "the X reading's window");
-        Espera(*pdv, "LEITURA X", "the X reading's document");
-        const std::string t = pdv->Text();
-        pdv->Shot("leitura-x");
-        ConfereTotais(t, "the X", vendido);
-        pdv->Click("Fechar");
-        EsperaSumir(*pdv, kDocumento, "the X reading's window");
+        ConfereTotais(LeituraX(*pdv, "leitura-x"), "the X", vendido);
     });
     steps.Run("leituras: mais uma venda depois da leitura X", [&] {
         Espera(*pdv, kPrincipal, "the main window");
@@ -101,19 +92,10 @@ TEST_F(ShopDay, LeituraXEReducaoZComAsVendasDoDia) {
         Espera(*pdv, kPrincipal, "the main window");
     });
     steps.Run("leituras: a redução Z mostra o dia inteiro", [&] {
-        pdv->Click("Leituras ECF");
-        pdv->Click("Fechamento do Caixa (Redução Z)");
-        Espera(*pdv, R"(\| TFrmFechamento[^\n]*\[active\])", "the cash closing");
-        Espera(*pdv, R"(EdtData: \d\d/\d\d/\d\d)", "the day's date in the cash closing");
-        pdv->Click("BtnOk");
-        Mensagens(*pdv, kDocumento, "the Z reading's window");
-        Espera(*pdv, "REDUÇÃO Z", "the Z reading's document");
-        const std::string t = pdv->Text();
-        pdv->Shot("reducao-z");
+        std::string m;
+        const std::string t = ReducaoZ(*pdv, "reducao-z", &m);
         ConfereTotais(t, "the Z", vendido);
         Expect(std::regex_search(t, std::regex("Redução Z Nº: *0001")), "the day's first Z:\n" + t);
-        pdv->Click("Fechar");
-        const std::string m = Junta(MensagensCom(*pdv, "Fechamento Concluído!"));
         Expect(m.find("Fechamento Concluído!") != std::string::npos, "the closing concluded:\n" + m);
     });
     steps.Run("leituras: o dia da redução é o que o banco guarda", [&] {

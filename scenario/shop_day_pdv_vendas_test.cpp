@@ -256,7 +256,6 @@ TEST_F(ShopDayPdvServidor, PdvLeiturasComNFCeCanceladaNoDia) {
     steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
     const char* kArroz = "7896006711117";
     const char* kGerenciador = R"(^window [^\n]*\| TfrmGerenciador[^\n]*\[active\])";
-    const char* kDocumento = R"(\| TFrmDocumentoLeitura[^\n]*\[active\])";
     double cancelado = 0;
 
     steps.Run("leituras: três vendas em dinheiro", [&] {
@@ -296,30 +295,11 @@ TEST_F(ShopDayPdvServidor, PdvLeiturasComNFCeCanceladaNoDia) {
         Espera(*pdv, kPrincipal, "the main window");
     });
     steps.Run("leituras: a leitura X sem a NFC-e cancelada", [&] {
-        pdv->Click("Leituras ECF");
-        pdv->Click("Leitura X");
-        Mensagens(*pdv, kDocumento, "the X reading's window");
-        Espera(*pdv, "LEITURA X", "the X reading's document");
-        const std::string t = pdv->Text();
-        pdv->Shot("leituras-02-x");
-        pdv->Click("Fechar");
-        EsperaSumir(*pdv, kDocumento, "the X reading's window");
-        ConfereLeitura(t, "the X", VendidoNoDia(st), cancelado);
+        ConfereLeitura(LeituraX(*pdv, "leituras-02-x"), "the X", VendidoNoDia(st), cancelado);
     });
     steps.Run("leituras: a redução Z sem a NFC-e cancelada", [&] {
         Espera(*pdv, kPrincipal, "the main window");
-        pdv->Click("Leituras ECF");
-        pdv->Click("Fechamento do Caixa (Redução Z)");
-        Espera(*pdv, R"(\| TFrmFechamento[^\n]*\[active\])", "the cash closing");
-        Espera(*pdv, R"(EdtData: \d\d/\d\d/\d\d)", "the day's date in the cash closing");
-        pdv->Click("BtnOk");
-        Mensagens(*pdv, kDocumento, "the Z reading's window");
-        Espera(*pdv, "REDUÇÃO Z", "the Z reading's document");
-        const std::string t = pdv->Text();
-        pdv->Shot("leituras-03-z");
-        pdv->Click("Fechar");
-        MensagensCom(*pdv, "Fechamento Concluído!");
-        ConfereLeitura(t, "the Z", VendidoNoDia(st), cancelado);
+        ConfereLeitura(ReducaoZ(*pdv, "leituras-03-z"), "the Z", VendidoNoDia(st), cancelado);
     });
     if (pdv) pdv->Stop();
 }

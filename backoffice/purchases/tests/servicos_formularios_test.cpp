@@ -103,9 +103,8 @@ TEST_F(ServicosFormularios, CodigosDosCampos) {
     EXPECT_ANY_THROW(bp::FornecedorDaEntrada(db, "12a"));
 }
 
-// The carrier may be left out (the column is optional); a refused code names
-// the field it came from.
-TEST_F(ServicosFormularios, NotaSemTransportadoraGravadaERecusaNomeiaOCampo) {
+// An invoice header of other exits to customer 1, sale type 1, model 55 series 1.
+bp::CabecalhoNota NotaDeSaida() {
     bp::CabecalhoNota n;
     n.codEmp = 1;
     n.tipo = bp::NotaOutrasSaidas;
@@ -115,6 +114,13 @@ TEST_F(ServicosFormularios, NotaSemTransportadoraGravadaERecusaNomeiaOCampo) {
     n.modelo = "55";
     n.serie = "1";
     n.emissao = n.saida = platform::sys::EncodeDate(2026, 3, 5);
+    return n;
+}
+
+// The carrier may be left out (the column is optional); a refused code names
+// the field it came from.
+TEST_F(ServicosFormularios, NotaSemTransportadoraGravadaERecusaNomeiaOCampo) {
+    const bp::CabecalhoNota n = NotaDeSaida();
     const auto antes = b.Conta("SELECT COUNT(*) FROM NOTA_FISCAL");
     const bp::NumeroNota gravada = bp::GravaCabecalhoNota(tdb.Db(), n);
     EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_TRA IS NULL AND COD_NF = " +
@@ -149,16 +155,8 @@ TEST_F(ServicosFormularios, NotaLidaComoGravadaEConsulta) {
               "55/1/CAIXA/MV/2");
     EXPECT_EQ(bp::LePadroesNota(tdb.Db(), 99).modelo, "");
 
-    bp::CabecalhoNota n;
-    n.codEmp = 1;
-    n.tipo = bp::NotaOutrasSaidas;
-    n.codCliFor = "1";
+    bp::CabecalhoNota n = NotaDeSaida();
     n.codTra = "1";
-    n.codTpv = "1";
-    n.tipoCliente = "C";
-    n.modelo = "55";
-    n.serie = "1";
-    n.emissao = n.saida = platform::sys::EncodeDate(2026, 3, 5);
     n.hora = platform::sys::EncodeTime(14, 30, 0, 0);
     n.freteConta = "3";
     n.quantidade = "2";

@@ -70,6 +70,20 @@ protected:
             d.Sim->Click();
         });
     }
+    // The register's Consultar: the lookup by code, the customer `cod` chosen
+    // (*tipo: the kind the lookup opened with).
+    void ConsultaPorCodigo(v::TFrmCadCli& f, const char* cod, std::string* tipo = nullptr) {
+        OnNextModal([cod, tipo](ui::Form& m) {
+            auto& c = static_cast<v::TFrmConsCli&>(m);
+            if (tipo) *tipo = c.ComboCons->Text();
+            c.ComboCons->SetItemIndex(0);
+            c.ComboConsChange();
+            c.EdtCons->SetText(cod);
+            c.BtnOkClick();
+            c.BtnLocalizarClick();
+        });
+        f.BtnConsultarClick();
+    }
     platform::sys::TempFolder home{"mvcli"};
     db::testing::TempDatabase tdb;
 };
@@ -270,17 +284,9 @@ TEST_F(ClientesForms, TheRegisterLoadsACustomerChosenInItsLookup) {
     v::TFrmCadCli f(nullptr, tdb.Db(), {1});
     f.SetTag(0);
     f.Show();
-    OnNextModal([](ui::Form& m) {
-        auto& c = static_cast<v::TFrmConsCli&>(m);
-        // No kind kept yet: by name.
-        EXPECT_EQ(c.ComboCons->Text(), "NOME");
-        c.ComboCons->SetItemIndex(0);
-        c.ComboConsChange();
-        c.EdtCons->SetText("3");
-        c.BtnOkClick();
-        c.BtnLocalizarClick();
-    });
-    f.BtnConsultarClick();
+    std::string tipo;
+    ConsultaPorCodigo(f, "3", &tipo);
+    EXPECT_EQ(tipo, "NOME");  // no kind kept yet: by name
     EXPECT_EQ(f.cod_cli->Text(), "3");
     EXPECT_EQ(f.EdtNome->Text(), "MARIA APARECIDA DOS SANTOS");
     EXPECT_EQ(f.EdtNomeCla->Text(), "VAREJO");
@@ -303,15 +309,7 @@ TEST_F(ClientesForms, TheCreditTypeIsChosenWithTheMouseAndTabMovesOn) {
     v::TFrmCadCli f(nullptr, tdb.Db(), {1});
     f.SetTag(0);
     f.Show();
-    OnNextModal([](ui::Form& m) {
-        auto& c = static_cast<v::TFrmConsCli&>(m);
-        c.ComboCons->SetItemIndex(0);
-        c.ComboConsChange();
-        c.EdtCons->SetText("3");
-        c.BtnOkClick();
-        c.BtnLocalizarClick();
-    });
-    f.BtnConsultarClick();
+    ConsultaPorCodigo(f, "3");
     f.BtnAlterarClick();
     f.Paginas->SetActivePage(f.TabDados);
     Focus(*f.EdtNome);
