@@ -88,7 +88,7 @@ void TOrviBancoPine::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& reme
          t.SeuNumero.empty() ? std::string_view(t.NumeroDocumento) : t.SeuNumero.view(), t.Vencimento(),
          t.ValorDocumento(), fpAOwner->Numero(), DefineCodigoEspecieDoc(t.EspecieDoc), t.Aceite == atSim ? "A" : "N",
          t.DataDocumento, ZeroLeft(util::Trim(t.Instrucao1()), 2), ZeroLeft(util::Trim(t.Instrucao2()), 2),
-         t.ValorMoraJuros, t.ValorDesconto > Currency() ? DataOuZeros(t.DataDesconto) : ValorCampo("000000"),
+         t.ValorMoraJuros, t.ValorDesconto > Currency() ? DataOuZeros(detail::DataDoDesconto(t)) : ValorCampo("000000"),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, s.Pessoa == pFisica ? "01" : "02",
          Inscricao(s.CNPJCPF, t, "inscrição do pagador"), s.NomeSacado, endereco, s.Bairro, cep, s.Cidade, s.UF,
          DefineMensagemSacadorAvalista(t, mensagem94), diasProtesto, Sequencia(remessa)},

@@ -144,7 +144,7 @@ void TOrviBancoSofisa::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
          Comando(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(),
          Especie(t.EspecieDoc), t.DataDocumento, ZeroLeft(util::Trim(t.Instrucao1()), 2),
          ZeroLeft(util::Trim(t.Instrucao2()), 2), t.ValorMoraJuros,
-         t.DataDesconto > 0 ? sys::FormatDateTime("ddmmyy", t.DataDesconto) : std::string("000000"), t.ValorDesconto,
+         detail::DataDoDesconto(t) > 0 ? sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)) : std::string("000000"), t.ValorDesconto,
          t.ValorIOF, t.ValorAbatimento, DefineTipoSacado(t), Inscricao(s.CNPJCPF, t, "inscrição do pagador"),
          s.NomeSacado, util::Trim(s.Logradouro + " " + s.Numero), s.Bairro, CepDigitos(t, s.CEP, "CEP do pagador"),
          s.Cidade, s.UF,

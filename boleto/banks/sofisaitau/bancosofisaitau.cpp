@@ -128,7 +128,7 @@ void TOrviBancoSofisaItau::GerarRegistroTransacao400(TOrviTitulo& t, TStringList
          diasMulta ? WholeDays(t.Vencimento(), t.DataMulta) : 0, CodigoRemessa(t.OcorrenciaOriginal.Tipo),
          t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(), EspecieDoc(t.EspecieDoc), t.DataDocumento, instrucao1,
          instrucao2, t.ValorMoraJuros,
-         t.DataDesconto < sys::EncodeDate(2000, 1, 1) ? ValorCampo("000000") : ValorCampo(t.DataDesconto),
+         detail::DataDoDesconto(t) < sys::EncodeDate(2000, 1, 1) ? ValorCampo("000000") : ValorCampo(detail::DataDoDesconto(t)),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, pessoa, DocumentoValido(s.CNPJCPF), s.NomeSacado,
          s.Logradouro + " " + s.Numero, s.Bairro, CepDigitos(t, s.CEP, "CEP do pagador"), s.Cidade, s.UF,
          s.NomeSacado, protesto ? WholeDays(t.Vencimento(), t.DataProtesto()) : 0,

@@ -137,8 +137,8 @@ void TOrviBancoSofisaSantander::GerarRegistroTransacao400(TOrviTitulo& titulo, T
          t.ValorDocumento(), carteira == 5 ? ZerosAEsquerda(DigitsOnly(c.Agencia()) + c.AgenciaDigito, 5)
                                           : std::string("00000"),
          Especie(t.EspecieDoc), t.DataDocumento, ZerosAEsquerda(instrucao1, 2), "00", Cents(t.ValorMoraJuros),
-         t.DataDesconto < sys::EncodeDate(2000, 1, 1) ? std::string("000000")
-                                                       : sys::FormatDateTime("ddmmyy", t.DataDesconto),
+         detail::DataDoDesconto(t) < sys::EncodeDate(2000, 1, 1) ? std::string("000000")
+                                                       : sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, pessoa, ZerosAEsquerda(LettersDigitsUpper(s.CNPJCPF), 14),
          s.NomeSacado, s.Logradouro + " " + s.Numero, s.Bairro, CepDigitos(t, s.CEP, "CEP do pagador"), s.Cidade,
          s.UF, avalista, diasProtesto, static_cast<std::int64_t>(antes) + 1, chave},
