@@ -142,7 +142,8 @@ void TOrviBancoFibra::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& rem
     if (t.Vencimento() <= 0) throw EOrviBoleto(TituloCampo(t, "vencimento") + ": data não informada");
     if (t.DataDocumento <= 0) throw EOrviBoleto(TituloCampo(t, "data de emissão") + ": data não informada");
     const bool multa = t.PercentualMulta > 0;
-    const std::int64_t diasMulta = multa && t.DataMulta > t.Vencimento() ? WholeDays(t.Vencimento(), t.DataMulta) : 0;
+    const std::int64_t diasMulta =
+        multa && detail::DataDaMulta(t) > t.Vencimento() ? WholeDays(t.Vencimento(), detail::DataDaMulta(t)) : 0;
     const bool desconto = detail::DataDoDesconto(t) >= sys::EncodeDate(2000, 1, 1);
     // Records of one title are made first and appended together: a refused
     // NF-e leaves no detail behind.

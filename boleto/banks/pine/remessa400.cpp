@@ -75,7 +75,7 @@ void TOrviBancoPine::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& reme
     const char* tipoMulta = !comMulta ? "0" : t.CodigoMulta == cmValorFixo ? "1" : "2";
     const std::int64_t multa =
         !comMulta ? 0 : t.CodigoMulta == cmValorFixo ? Cents(t.PercentualMulta) : Cents(t.PercentualMulta * 100);
-    const int diasMulta = comMulta && t.DataMulta > 0 ? WholeDays(t.Vencimento(), t.DataMulta) : 0;
+    const int diasMulta = comMulta ? WholeDays(t.Vencimento(), detail::DataDaMulta(t)) : 0;
     const int diasProtesto = t.DataProtesto() > 0 ? WholeDays(t.Vencimento(), t.DataProtesto()) : 0;
     const bool mensagem94 = t.Instrucao1() == "94" || t.Instrucao2() == "94";
     const std::string endereco = s.Logradouro + " " + s.Numero + " " + s.Complemento;

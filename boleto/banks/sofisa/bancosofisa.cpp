@@ -140,7 +140,7 @@ void TOrviBancoSofisa::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
         {c.TipoInscricao == pJuridica ? "02" : "01", Inscricao(c.CNPJCPF(), t, "inscrição da empresa"),
          util::Trim(c.CodigoTransmissao), t.SeuNumero.view(), nosso10, CalcularDigitoVerificador(t),
          t.PercentualMulta <= 0 ? "0" : "2", static_cast<std::int64_t>(std::nearbyint(multa)),
-         static_cast<std::int64_t>(DiasApos(t.Vencimento(), t.DataMulta)), digitoCarteira,
+         static_cast<std::int64_t>(DiasApos(t.Vencimento(), t.PercentualMulta > 0 ? detail::DataDaMulta(t) : t.DataMulta)), digitoCarteira,
          Comando(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(),
          Especie(t.EspecieDoc), t.DataDocumento, ZeroLeft(util::Trim(t.Instrucao1()), 2),
          ZeroLeft(util::Trim(t.Instrucao2()), 2), t.ValorMoraJuros,

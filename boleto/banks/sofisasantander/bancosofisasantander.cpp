@@ -120,7 +120,8 @@ void TOrviBancoSofisaSantander::GerarRegistroTransacao400(TOrviTitulo& titulo, T
         diasProtesto = WholeDays(t.Vencimento(), t.DataProtesto());
         if (instrucao1 != "06" && util::Trim(t.Instrucao2()) != "06" && instrucao1.empty()) instrucao1 = "06";
     }
-    const int diasMulta = t.DataMulta > 0 && t.DataMulta > t.Vencimento() ? WholeDays(t.Vencimento(), t.DataMulta) : 0;
+    const TDateTime dataMulta = t.PercentualMulta > 0 ? detail::DataDaMulta(t) : t.DataMulta;
+    const int diasMulta = dataMulta > 0 && dataMulta > t.Vencimento() ? WholeDays(t.Vencimento(), dataMulta) : 0;
     const auto multa =
         static_cast<std::int64_t>(sys::RoundABNT(t.PercentualMulta * (t.MultaValorFixo ? 100.0 : 10000.0), 0));
     const char* pessoa = s.Pessoa == pFisica ? "01" : s.Pessoa == pJuridica ? "02" : "99";

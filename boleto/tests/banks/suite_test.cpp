@@ -474,8 +474,22 @@ TEST_P(BancoCompleto, AFineInterestOrDiscountWithoutItsDateGetsASoundOne) {
                 EXPECT_NE(std::string(e.what()).find(termo.campo), std::string::npos) << e.what();
                 continue;
             }
-            const std::vector<std::string> a = Linhas(semData), c = Linhas(gerar(true));
+            const std::string comData = gerar(true);
+            const std::vector<std::string> a = Linhas(semData), c = Linhas(comData);
             ASSERT_EQ(a.size(), c.size());
+            // The file without the date is the file with the sound date (day
+            // counts included), but for Banco do Brasil's own mark of a
+            // discount without a date in CNAB 400 ("777777").
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                if (a[i] == c[i]) continue;
+                const std::size_t de = static_cast<std::size_t>(
+                    std::mismatch(a[i].begin(), a[i].end(), c[i].begin(), c[i].end()).first - a[i].begin());
+                const bool marca = termo.diasAposVencimento == 0 && layout == c400 && a[i].size() == c[i].size() &&
+                                   a[i].compare(de, 6, "777777") == 0 &&
+                                   a[i].compare(de + 6, std::string::npos, c[i], de + 6, std::string::npos) == 0;
+                EXPECT_TRUE(marca) << "line " << i + 1 << ", column " << de + 1 << " differs from the file with the "
+                                   << termo.nome << "'s date set";
+            }
             // Wherever the file with the date set writes the sound date, the
             // one without writes the same, not zeros (day counts may differ).
             for (std::size_t i = 0; i < a.size(); ++i)
