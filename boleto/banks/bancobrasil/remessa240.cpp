@@ -84,6 +84,9 @@ std::string TOrviBancoBrasil::GerarRegistroHeader240(int numeroRemessa) {
 
     // Convênio, wallet and variation in the convênio field; account and its
     // digit in the account block.
+    // Without the variation the bank would read variation 000.
+    if (util::Trim(c.Modalidade).empty())
+        throw EOrviBoleto("Banco do Brasil: informe a modalidade do cedente (a variação da carteira)");
     const std::string convenio = ZeroLeft(c.Convenio, 9) + "0014" + carteira + ZeroLeft(util::Trim(c.Modalidade), 3);
     const std::string conta = ZeroLeft(DigitsOnly(c.Conta()), 12) + detail::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " ";
     const std::string agencia = ZeroLeft(DigitsOnly(c.Agencia()), 5);

@@ -116,10 +116,10 @@ struct Completo {
 constexpr bool kSo240 = false, kProprio = false, kLe240 = true;
 
 const Completo kCompletos[] = {
-    {cobBancoDoBrasil, "BancoDoBrasil", "17", true, kRetornoBB7},
-    {cobBancoDoBrasilAPI, "BancoDoBrasilAPI", "17", true, kRetornoBB7},
-    {cobBancoDoBrasilWS, "BancoDoBrasilWS", "17", true, kRetornoBB7},
-    {cobPenseBankAPI, "PenseBank", "17", true, kRetornoBB7},
+    {cobBancoDoBrasil, "BancoDoBrasil", "17", true, kRetornoBB7, "", true, nullptr, true, true, false, "", "019"},
+    {cobBancoDoBrasilAPI, "BancoDoBrasilAPI", "17", true, kRetornoBB7, "", true, nullptr, true, true, false, "", "019"},
+    {cobBancoDoBrasilWS, "BancoDoBrasilWS", "17", true, kRetornoBB7, "", true, nullptr, true, true, false, "", "019"},
+    {cobPenseBankAPI, "PenseBank", "17", true, kRetornoBB7, "", true, nullptr, true, true, false, "", "019"},
     {cobBradesco, "Bradesco", "09", true, kRetornoComum},
     {cobBancoAthenaBradesco, "Athena", "09", true, kRetornoComum},
     {cobBancoQITechSCD, "QITechSCD", "09", true, kRetornoComum},
