@@ -194,7 +194,7 @@ std::string DateOrZeros(TDateTime date, const std::string& fmt, bool zeros) {
 }  // namespace
 
 std::string TOrviBancoClass::DefineDataMoraJuros(const TOrviTitulo& t, const std::string& fmt) {
-    return DateOrZeros(t.DataMoraJuros, fmt, t.ValorMoraJuros <= 0 || t.DataMoraJuros <= 0);
+    return DateOrZeros(detail::DataDaMora(t), fmt, t.ValorMoraJuros <= 0 || detail::DataDaMora(t) <= 0);
 }
 
 std::string TOrviBancoClass::DefineCodigoDesconto(const TOrviTitulo& t) {
@@ -203,7 +203,7 @@ std::string TOrviBancoClass::DefineCodigoDesconto(const TOrviTitulo& t) {
 }
 
 std::string TOrviBancoClass::DefineDataDesconto(const TOrviTitulo& t, const std::string& fmt) {
-    return DateOrZeros(t.DataDesconto, fmt, t.ValorDesconto <= Currency() || t.DataDesconto <= 0);
+    return DateOrZeros(detail::DataDoDesconto(t), fmt, t.ValorDesconto <= Currency() || detail::DataDoDesconto(t) <= 0);
 }
 
 std::string TOrviBancoClass::DefineCodigoMulta(const TOrviTitulo& t) { return t.PercentualMulta <= 0 ? "0" : "2"; }

@@ -115,6 +115,8 @@ protected:
         q.ExecSQL();
         dm_->IBDatabase().DefaultTransaction().Commit();
         Sql("UPDATE PARAMETROS SET COD_CEDENTE = '9' WHERE COD_EMP = 1");
+        // Banco do Brasil's remittance needs the carteira's variation.
+        if (p.banco == 1) Sql("UPDATE BOLETOS_SACADO SET MODALIDADE = '019' WHERE COD = 9");
         std::filesystem::copy_file(std::string(MV_FONTES) + "/Report/BoletoFR.fr3", station_.home + "Report/BoletoFR.fr3",
                                    std::filesystem::copy_options::overwrite_existing);
     }
@@ -151,6 +153,7 @@ protected:
         c.NumeroRes = "100";
         c.UF = "SP";
         c.Convenio = p.convenio;
+        if (p.banco == 1) c.Modalidade = "019";
         c.TipoInscricao = boleto::pJuridica;
         b.LayoutRemessa = layout;
     }

@@ -154,6 +154,16 @@ sys::TDateTime DataDaMulta(const TOrviTitulo& t) {
     return t.DataMulta > 0 ? t.DataMulta : sys::IncDay(t.Vencimento(), 1);
 }
 
+sys::TDateTime DataDaMora(const TOrviTitulo& t) {
+    if (t.DataMoraJuros > 0) return t.DataMoraJuros;
+    return t.ValorMoraJuros > 0 ? sys::IncDay(t.Vencimento(), 1) : 0;
+}
+
+sys::TDateTime DataDoDesconto(const TOrviTitulo& t) {
+    if (t.DataDesconto > 0) return t.DataDesconto;
+    return t.ValorDesconto > platform::sys::Currency() ? t.Vencimento() : 0;
+}
+
 std::string CepDigitos(const TOrviTitulo& t, std::string_view cep, const char* campo) {
     std::string digitos = DigitsOnly(cep);
     if (digitos.size() > 8)

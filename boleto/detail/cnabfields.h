@@ -139,6 +139,12 @@ std::string NumeroCampo(std::int64_t v, std::size_t n, std::string_view onde);
 // The date a fine runs from: the title's, else the day after the due date
 // (never a zero date written beside a fine).
 platform::sys::TDateTime DataDaMulta(const TOrviTitulo& t);
+// The date interest runs from: the title's, else the day after the due date
+// when the title has interest (0 without it).
+platform::sys::TDateTime DataDaMora(const TOrviTitulo& t);
+// The date a discount holds up to: the title's, else the due date when the
+// title has a discount (0 without it).
+platform::sys::TDateTime DataDoDesconto(const TOrviTitulo& t);
 // "Título <document number>, <field>" (the nosso número when the title has no
 // document number), for NumeroCampo.
 std::string TituloCampo(const TOrviTitulo& t, const char* campo);

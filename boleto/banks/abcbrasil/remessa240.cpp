@@ -108,7 +108,7 @@ std::string TOrviBancoABCBrasil::GerarRegistroTransacao240(TOrviTitulo& titulo) 
     const int par = Caracteristica(t, caracteristica);
 
     const bool juros = t.ValorMoraJuros > 0;
-    const bool desconto = t.ValorDesconto > Currency() && t.DataDesconto != 0;
+    const bool desconto = t.ValorDesconto > Currency() && detail::DataDoDesconto(t) != 0;
 
     std::string protesto = util::Trim(t.Instrucao1());
     std::int64_t diasProtesto = 0;
@@ -140,8 +140,8 @@ std::string TOrviBancoABCBrasil::GerarRegistroTransacao240(TOrviTitulo& titulo) 
                    ZeroLeft(digito, 1), caracteristica, c.IdentDistribuicao == tbBancoDistribui ? "1" : "2",
                    util::Copy(std::string(t.SeuNumero.view()), 1, 15), t.Vencimento(), t.ValorDocumento(),
                    t.Aceite == atSim ? "S" : "N", t.DataDocumento, juros ? "1" : "3",
-                   juros ? Data8OuZeros(t.DataMoraJuros) : std::string(8, '0'), Cents(t.ValorMoraJuros),
-                   desconto ? "1" : "0", desconto ? Data8OuZeros(t.DataDesconto) : std::string(8, '0'),
+                   juros ? Data8OuZeros(detail::DataDaMora(t)) : std::string(8, '0'), Cents(t.ValorMoraJuros),
+                   desconto ? "1" : "0", desconto ? Data8OuZeros(detail::DataDoDesconto(t)) : std::string(8, '0'),
                    t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, t.NossoNumero() + digito, protesto, diasProtesto,
                    baixa, diasBaixa},
                   &t);

@@ -103,7 +103,7 @@ void TOrviBancoABCBrasil::GerarRegistroTransacao400(TOrviTitulo& titulo, TString
          CodigoMovimento400(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(),
          fpAOwner->Numero(), Especie(t.EspecieDoc), t.Aceite == atSim ? "A" : "N", t.DataDocumento,
          diasProtesto > 0 ? "00" : "10", Cents(t.ValorMoraJuros),
-         t.DataDesconto > 0 ? sys::FormatDateTime("ddmmyy", t.DataDesconto) : std::string("000000"), t.ValorDesconto,
+         detail::DataDoDesconto(t) > 0 ? sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)) : std::string("000000"), t.ValorDesconto,
          t.ValorIOF, t.ValorAbatimento, s.Pessoa == pFisica ? "01" : "02", Inscricao(s.CNPJCPF), Ascii(s.NomeSacado),
          Endereco(s.Logradouro, s.Numero, s.Complemento), Ascii(s.Bairro), ZeroLeft(DigitsOnly(s.CEP), 8),
          Ascii(s.Cidade), Ascii(s.UF), a.NomeAvalista, diasProtesto > 0 ? diasProtesto : 0, Sequencia(remessa)},

@@ -87,12 +87,12 @@ std::string TOrviBancoAilos::GerarRegistroTransacao240(TOrviTitulo& titulo) {
     // Interest.
     std::string codigoJuros = t.CodigoMoraJuros == cjValorDia ? "1" : t.CodigoMoraJuros == cjTaxaMensal ? "2" : "3";
     std::string dataJuros = "00000000", juros(15, '0');
-    if (t.ValorMoraJuros > 0 && t.DataMoraJuros > 0) dataJuros = sys::FormatDateTime("ddmmyyyy", t.DataMoraJuros);
+    if (t.ValorMoraJuros > 0 && detail::DataDaMora(t) > 0) dataJuros = sys::FormatDateTime("ddmmyyyy", detail::DataDaMora(t));
     else codigoJuros = "3";
     if (t.ValorMoraJuros > 0) juros = NumeroCampo(Cents(t.ValorMoraJuros), 15, TituloCampo(t, "juros de mora"));
     // Discount.
-    const bool comDesconto = t.ValorDesconto > Currency() && t.DataDesconto > 0;
-    const std::string dataDesconto = comDesconto ? sys::FormatDateTime("ddmmyyyy", t.DataDesconto) : "00000000";
+    const bool comDesconto = t.ValorDesconto > Currency() && detail::DataDoDesconto(t) > 0;
+    const std::string dataDesconto = comDesconto ? sys::FormatDateTime("ddmmyyyy", detail::DataDoDesconto(t)) : "00000000";
     const std::string desconto = t.ValorDesconto > Currency()
                                      ? NumeroCampo(Cents(t.ValorDesconto), 15, TituloCampo(t, "valor do desconto"))
                                      : std::string(15, '0');
@@ -146,7 +146,7 @@ std::string TOrviBancoAilos::GerarRegistroTransacao240(TOrviTitulo& titulo) {
                                              : Cents(t.PercentualMulta);
         out += "\r\n" + Escrever(ailos240::kSegmentoR,
                                  {fpNumero, ++registro, movimento, valorFixo ? "1" : "2",
-                                  Data8OuZeros(t.DataMoraJuros),
+                                  Data8OuZeros(detail::DataDaMora(t)),
                                   NumeroCampo(valor, 15, TituloCampo(t, "valor da multa"))},
                                  &t);
         r = 1;

@@ -144,7 +144,7 @@ void TOrviBancoAilos::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringList
     if (t.PercentualMulta > 0) {
         multa = UpperAscii(Escrever(
             ailos400::kMulta,
-            {t.DataMoraJuros > 0 ? sys::FormatDateTime("ddmmyy", t.DataMoraJuros) : std::string("000000"),
+            {detail::DataDaMora(t) > 0 ? sys::FormatDateTime("ddmmyy", detail::DataDaMora(t)) : std::string("000000"),
              Cents(t.PercentualMulta), sequencia + 1},
             &t));
     }

@@ -142,9 +142,9 @@ std::string TOrviBancoAmazonia::GerarRegistroTransacao240(TOrviTitulo& titulo) {
          UmOuZero(c.ContaDigito), nosso, std::to_string(carteira).substr(0, 1), tipoDocumento,
          Emissao(t, c.ResponEmissao), t.NumeroDocumento, venc, t.ValorDocumento(), ZeroLeft(c.Agencia(), 5),
          UmOuZero(c.AgenciaDigito), Especie(t.EspecieDoc), t.Aceite == atSim ? "A" : "N", t.DataDocumento,
-         juros ? "1" : "3", juros ? Data8OuZeros(t.DataMoraJuros) : std::string(8, '0'),
-         juros ? Cents(t.ValorMoraJuros) : std::int64_t{0}, !desconto ? "0" : t.DataDesconto > 0 ? "1" : "3",
-         desconto ? Data8OuZeros(t.DataDesconto) : std::string(8, '0'), desconto ? t.ValorDesconto : Currency(),
+         juros ? "1" : "3", juros ? Data8OuZeros(detail::DataDaMora(t)) : std::string(8, '0'),
+         juros ? Cents(t.ValorMoraJuros) : std::int64_t{0}, !desconto ? "0" : detail::DataDoDesconto(t) > 0 ? "1" : "3",
+         desconto ? Data8OuZeros(detail::DataDoDesconto(t)) : std::string(8, '0'), desconto ? t.ValorDesconto : Currency(),
          t.ValorIOF, t.ValorAbatimento, t.SeuNumero.view(), codigoProtesto, diasProtesto, codigoBaixa, diasBaixa},
         &t);
     r += "\r\n";
@@ -158,7 +158,7 @@ std::string TOrviBancoAmazonia::GerarRegistroTransacao240(TOrviTitulo& titulo) {
     const bool multa = t.PercentualMulta > 0;
     r += Escrever(amazonia240::kSegmentoR,
                   {fpNumero, seq + 3, movimento, multa ? "2" : "0",
-                   multa ? Data8OuZeros(t.DataMoraJuros) : std::string(8, '0'),
+                   multa ? Data8OuZeros(detail::DataDaMora(t)) : std::string(8, '0'),
                    multa ? Cents(t.PercentualMulta) : std::int64_t{0}},
                   &t);
     ++FTitulos;

@@ -84,6 +84,9 @@ std::string TOrviBancoBrasil::GerarRegistroHeader240(int numeroRemessa) {
 
     // Convênio, wallet and variation in the convênio field; account and its
     // digit in the account block.
+    // Without the variation the bank would read variation 000.
+    if (util::Trim(c.Modalidade).empty())
+        throw EOrviBoleto("Banco do Brasil: informe a modalidade do cedente (a variação da carteira)");
     const std::string convenio = ZeroLeft(c.Convenio, 9) + "0014" + carteira + ZeroLeft(util::Trim(c.Modalidade), 3);
     const std::string conta = ZeroLeft(DigitsOnly(c.Conta()), 12) + detail::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " ";
     const std::string agencia = ZeroLeft(DigitsOnly(c.Agencia()), 5);
@@ -147,7 +150,7 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
 
     std::string desconto = "0";
     if (t.ValorDesconto > Currency())
-        desconto = t.DataDesconto > 0 ? (t.TipoDesconto == tdPercentualAteDataInformada ? "2" : "1") : "3";
+        desconto = detail::DataDoDesconto(t) > 0 ? (t.TipoDesconto == tdPercentualAteDataInformada ? "2" : "1") : "3";
 
     std::string codProtesto;
     int diasProtesto = 0;
@@ -175,7 +178,7 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     std::string mora = t.CodigoMora();
     if (mora.empty()) mora = t.ValorMoraJuros <= 0 ? "3" : "1";
     const std::string dataMora =
-        t.ValorMoraJuros > 0 && t.DataMoraJuros > 0 ? Data8(t.DataMoraJuros) : std::string(8, '0');
+        t.ValorMoraJuros > 0 && detail::DataDaMora(t) > 0 ? Data8(detail::DataDaMora(t)) : std::string(8, '0');
 
     auto sequencia = [&] { return NumeroCampo(++fSequencia240, 5, "Remessa, sequência do registro"); };
     const std::string p = Escrever(
@@ -185,7 +188,7 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
          DefineTipoDocumento(), emissao.substr(0, 1), emissao.substr(1, 1), t.NumeroDocumento, t.Vencimento(),
          t.ValorDocumento(), " ", Especie240(t.EspecieDoc), t.Aceite == atSim ? "A" : "N", t.DataDocumento,
          BlankLeft(util::Trim(mora), 1), dataMora, t.ValorMoraJuros > 0 ? t.ValorMoraJuros : 0.0, desconto,
-         desconto == "1" || desconto == "2" ? Data8(t.DataDesconto) : std::string(8, '0'),
+         desconto == "1" || desconto == "2" ? Data8(detail::DataDoDesconto(t)) : std::string(8, '0'),
          t.ValorDesconto > Currency() ? t.ValorDesconto : Currency(), t.ValorIOF, t.ValorAbatimento, t.SeuNumero.view(),
          protesto.substr(0, 1), protesto.substr(1, 2), "0", diasBaixa},
         &t);
@@ -206,7 +209,7 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     const std::string r = Escrever(
         cnab240::kSegmentoR,
         {fpNumero, sequencia(), m, desconto,
-         dataSe(t.ValorDesconto2() > Currency() && t.DataDesconto2() > t.DataDesconto, t.DataDesconto2()),
+         dataSe(t.ValorDesconto2() > Currency() && t.DataDesconto2() > detail::DataDoDesconto(t), t.DataDesconto2()),
          t.ValorDesconto2() > Currency() ? t.ValorDesconto2() : Currency(), desconto,
          dataSe(t.ValorDesconto3() > Currency() && t.DataDesconto3() > t.DataDesconto2(), t.DataDesconto3()),
          t.ValorDesconto3() > Currency() ? t.ValorDesconto3() : Currency(), multa,

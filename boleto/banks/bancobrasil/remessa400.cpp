@@ -198,6 +198,9 @@ void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
     const std::string parcial = sete ? (t.TipoPagamento() == tpNao_Aceita_Valor_Divergente ? "N" : "S") : " ";
 
     const std::string avalistaA = a.CNPJCPF.empty() ? " " : "A";
+    // Without the variation the bank would read variation 000.
+    if (TrimView(c.Modalidade).empty())
+        throw EOrviBoleto(TituloCampo(t, "variação") + ": informe a modalidade do cedente (a variação da carteira)");
     const std::string modalidade = ZeroLeft(TrimView(c.Modalidade), 3);
     std::string endereco(TrimView(s.Logradouro));
     endereco.append(", ").append(TrimView(s.Numero)).append(", ").append(TrimView(s.Complemento));

@@ -83,8 +83,8 @@ void TOrviBancoBanese::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringLis
          t.Vencimento(), t.ValorDocumento(), banco ? "00000" : "00501", banco ? "21" : "01",
          t.Aceite == atSim ? "A" : "N", t.DataDocumento, instrucoes, t.ValorMoraJuros > 0 ? "0" : "9",
          t.ValorMoraJuros,
-         t.DataDesconto < sys::EncodeDate(2000, 1, 1) ? std::string("000000")
-                                                       : sys::FormatDateTime("ddmmyy", t.DataDesconto),
+         detail::DataDoDesconto(t) < sys::EncodeDate(2000, 1, 1) ? std::string("000000")
+                                                       : sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento,
          s.Pessoa == pFisica ? "01" : s.Pessoa == pJuridica ? "02" : "99",
          Preenchido(LettersDigitsUpper(s.CNPJCPF), 14, TituloCampo(t, "inscrição do pagador")), s.NomeSacado,

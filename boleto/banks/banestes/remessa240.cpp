@@ -75,7 +75,7 @@ std::string TOrviBancoBanestes::GerarRegistroTransacao240(TOrviTitulo& titulo) {
     }
     const bool baixa = t.DataBaixa > 0 && t.DataBaixa > t.Vencimento();
     // Interest without its date is written with zeros, not as a date of 1899.
-    const std::string dataJuros = t.CodigoMora() == "3" ? std::string(8, '0') : Data8OuZeros(t.DataMoraJuros);
+    const std::string dataJuros = t.CodigoMora() == "3" ? std::string(8, '0') : Data8OuZeros(detail::DataDaMora(t));
     const std::string nosso = ZeroLeft(t.NossoNumero() + CalcularDigitoVerificador(t), 10);
     if (t.NossoNumero().size() + 2 > 10)
         throw EOrviBoleto(TituloCampo(t, "nosso número") + ": " + t.NossoNumero() + " não cabe com os dígitos em 10 posições");
@@ -87,7 +87,7 @@ std::string TOrviBancoBanestes::GerarRegistroTransacao240(TOrviTitulo& titulo) {
          t.CarteiraEnvio == tceCedente ? "2" : "1", t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(),
          Especie(t.EspecieDoc), t.Aceite == atSim ? "A" : "N", t.DataDocumento, BlankRight(t.CodigoMora(), 1),
          dataJuros, Cents(t.ValorMoraJuros), TipoDescontoToString(t.TipoDesconto).substr(0, 1),
-         SemDesconto(t.TipoDesconto) ? std::string(8, '0') : Data8OuZeros(t.DataDesconto), t.ValorDesconto,
+         SemDesconto(t.TipoDesconto) ? std::string(8, '0') : Data8OuZeros(detail::DataDoDesconto(t)), t.ValorDesconto,
          t.ValorIOF, t.ValorAbatimento, t.SeuNumero.view(), protesto, t.DiasDeProtesto(), baixa ? "1" : "2",
          baixa ? WholeDays(t.Vencimento(), t.DataBaixa) : 0},
         &t);

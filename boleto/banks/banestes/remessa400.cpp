@@ -66,7 +66,7 @@ void TOrviBancoBanestes::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringL
          TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(),
          t.ValorDocumento(), fpNumero, emissao1, emissao2, t.Aceite == atSim ? "A" : "N",
          t.DataDocumento, instrucao, t.CodigoMoraJuros == cjValorDia ? "0" : "1", Cents(t.ValorMoraJuros),
-         t.DataDesconto >= sys::EncodeDate(2000, 1, 1) ? sys::FormatDateTime("ddmmyy", t.DataDesconto) : std::string("000000"),
+         detail::DataDoDesconto(t) >= sys::EncodeDate(2000, 1, 1) ? sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)) : std::string("000000"),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, pagador, ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14),
          s.NomeSacado, s.Logradouro + s.Numero, s.Bairro, ZeroLeft(DigitsOnly(s.CEP), 8), s.Cidade, s.UF,
          t.Mensagem().empty() ? std::string() : t.Mensagem()[0], Sequencia(remessa)},

@@ -113,8 +113,8 @@ std::string TOrviBanrisul::GerarRegistroTransacao240(TOrviTitulo& titulo) {
                                                   : std::string(3, ' ');
     std::string juros;
     if (!v103) {
-        juros = t.DataMoraJuros <= 0 ? std::string(24, '0')
-                                     : "1" + Data8OuZeros(t.DataMoraJuros) +
+        juros = detail::DataDaMora(t) <= 0 ? std::string(24, '0')
+                                     : "1" + Data8OuZeros(detail::DataDaMora(t)) +
                                            NumeroCampo(Cents(t.ValorMoraJuros), 15, TituloCampo(t, "juros de mora"));
     } else if (t.CaracTitulo == tcDescontada) {
         juros = "3" + std::string(23, '0');
@@ -126,7 +126,7 @@ std::string TOrviBanrisul::GerarRegistroTransacao240(TOrviTitulo& titulo) {
         } else {
             if (cod == 2 && t.ValorMoraJuros > 99.99)
                 throw sys::Exception("Percentual ValorMoraJuros não pode ser maior que 99,99% !");
-            juros = std::to_string(cod) + Data8OuZeros(t.DataMoraJuros) +
+            juros = std::to_string(cod) + Data8OuZeros(detail::DataDaMora(t)) +
                     NumeroCampo(Cents(t.ValorMoraJuros), 15, TituloCampo(t, "juros de mora"));
         }
     }
@@ -151,8 +151,8 @@ std::string TOrviBanrisul::GerarRegistroTransacao240(TOrviTitulo& titulo) {
          ZeroLeft(DigitsOnly(c.Conta()), 12), c.ContaDigito, nosso, carteira, v103 ? "1" : "0",
          c.ResponEmissao == tbCliEmite ? "2" : "1", distribuicao, t.NumeroDocumento, venc, t.ValorDocumento(),
          Especie(t.EspecieDoc), t.Aceite == atSim ? "A" : "N", Data8OuZeros(t.DataDocumento), juros,
-         !desconto ? "0" : t.DataDesconto > 0 ? "1" : "3",
-         desconto ? Data8OuZeros(t.DataDesconto) : std::string(8, '0'), desconto ? t.ValorDesconto : Currency(),
+         !desconto ? "0" : detail::DataDoDesconto(t) > 0 ? "1" : "3",
+         desconto ? Data8OuZeros(detail::DataDoDesconto(t)) : std::string(8, '0'), desconto ? t.ValorDesconto : Currency(),
          t.ValorIOF, t.ValorAbatimento, t.SeuNumero.empty() ? t.NumeroDocumento : std::string(t.SeuNumero.view()),
          protesto, BlankRight(baixa, 1), diasBaixa, v103 ? ZeroLeft(contrato, 10) : std::string(10, '0'),
          v103 ? "1" : " "},

@@ -76,7 +76,7 @@ void TOrviBanrisul::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringList& 
     std::string dias = "  ";
     if (protesto) dias = NumeroCampo(WholeDays(venc, t.DataProtesto()), 2, TituloCampo(t, "dias de protesto"));
     else if (baixa) dias = NumeroCampo(WholeDays(venc, t.DataBaixa), 2, TituloCampo(t, "dias para baixa"));
-    const int diasJuros = t.DataMoraJuros > 0 && t.DataMoraJuros > venc ? WholeDays(venc, t.DataMoraJuros) : 0;
+    const int diasJuros = detail::DataDaMora(t) > 0 && detail::DataDaMora(t) > venc ? WholeDays(venc, detail::DataDaMora(t)) : 0;
     const std::string nosso = ZeroLeft(t.NossoNumero(), 8);
     remessa.push_back(UpperAscii(Escrever(
         banrisul400::kDetalhe,
@@ -86,7 +86,7 @@ void TOrviBanrisul::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringList& 
          instrucao1, instrucao2, util::Trim(mora),
          t.ValorMoraJuros > 0 ? NumeroCampo(Cents(t.ValorMoraJuros), 12, TituloCampo(t, "juros de mora"))
                               : std::string(12, ' '),
-         t.DataDesconto > 0 ? sys::FormatDateTime("ddmmyy", t.DataDesconto) : std::string(6, ' '),
+         detail::DataDoDesconto(t) > 0 ? sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)) : std::string(6, ' '),
          ValorOuBrancos(t.ValorDesconto, 13, t, "valor do desconto"), ValorOuBrancos(t.ValorIOF, 13, t, "valor do IOF"),
          ValorOuBrancos(t.ValorAbatimento, 13, t, "valor do abatimento"),
          s.Pessoa == pFisica ? "01" : s.Pessoa == pJuridica ? "02" : "99", ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14),

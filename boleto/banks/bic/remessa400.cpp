@@ -78,9 +78,9 @@ void TOrviBancoBic::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringList& 
     const std::string tipoCedente = c.TipoInscricao == pFisica ? "01" : c.TipoInscricao == pJuridica ? "02" : "  ";
     const std::string cnpjCedente = Preenchido(LettersDigitsUpper(c.CNPJCPF()), 15, "Remessa, inscrição do beneficiário");
     const std::string transmissao = Preenchido(c.CodigoTransmissao, 9, TituloCampo(t, "código de transmissão"));
-    const std::string desconto = t.DataDesconto < sys::EncodeDate(2000, 1, 1)
+    const std::string desconto = detail::DataDoDesconto(t) < sys::EncodeDate(2000, 1, 1)
                                      ? std::string("000000")
-                                     : sys::FormatDateTime("ddmmyy", t.DataDesconto);
+                                     : sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t));
     remessa.push_back(UpperAscii(Escrever(
         bic400::kDetalhe1,
         {tipoCedente, cnpjCedente, transmissao, nosso, carteira, ocorrencia, t.SeuNumero.view(), t.Vencimento(),

@@ -61,7 +61,7 @@ std::string TOrviBancoBocomBBM::MontarRegistroDetalhe400(const TOrviTitulo& t, c
          DefineCarteiraEnvio(t), TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo),
          t.NumeroDocumento.empty() ? t.SeuNumero.view() : std::string_view(t.NumeroDocumento), t.Vencimento(),
          t.ValorDocumento(), DefineEspecieDoc(t), t.DataDocumento, DefineInstrucoesProtesto(t), t.ValorMoraJuros,
-         t.DataDesconto < sys::EncodeDate(2000, 1, 1) ? ValorCampo("000000") : ValorCampo(t.DataDesconto),
+         detail::DataDoDesconto(t) < sys::EncodeDate(2000, 1, 1) ? ValorCampo("000000") : ValorCampo(detail::DataDoDesconto(t)),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, DefineTipoSacado(t),
          ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14), s.NomeSacado,
          s.Logradouro + " " + s.Numero + " " + s.Complemento + " " + s.Bairro, s.Mensagem,

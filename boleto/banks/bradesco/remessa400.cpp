@@ -65,7 +65,7 @@ std::string TOrviBancoBradesco::MontarRegistroDetalhe400(const TOrviTitulo& t, c
          Cents(CalcularPercentualMulta(t)), nosso, digito, t.ValorDescontoAntDia(), DefineCarteiraEnvio(t),
          TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(),
          DefineEspecieDoc(t), t.DataDocumento, DefineInstrucoesProtesto(t), CalcularMoraJurosDiaria(t),
-         t.DataDesconto < sys::EncodeDate(2000, 1, 1) ? ValorCampo("000000") : ValorCampo(t.DataDesconto),
+         detail::DataDoDesconto(t) < sys::EncodeDate(2000, 1, 1) ? ValorCampo("000000") : ValorCampo(detail::DataDoDesconto(t)),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, DefineTipoSacado(t),
          ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14), s.NomeSacado,
          JuntarComBrancos({s.Logradouro, s.Numero, s.Complemento, s.Bairro}), s.Mensagem,

@@ -81,8 +81,8 @@ void TOrviBancoBradescoSICOOB::GerarRegistroTransacao400(TOrviTitulo& titulo, TS
          CalcularDigitoVerificador(t), t.ValorDescontoAntDia(), c.ResponEmissao == tbCliEmite ? "2" : "1", ocorrencia,
          documento, t.Vencimento(), t.ValorDocumento(), Especie(t.EspecieDoc), t.DataDocumento, instrucoes,
          t.ValorMoraJuros,
-         t.DataDesconto < sys::EncodeDate(2000, 1, 1) ? std::string("000000")
-                                                      : sys::FormatDateTime("ddmmyy", t.DataDesconto),
+         detail::DataDoDesconto(t) < sys::EncodeDate(2000, 1, 1) ? std::string("000000")
+                                                      : sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)),
          t.ValorDesconto, t.ValorAbatimento, Pessoa(s.Pessoa), ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14),
          s.NomeSacado, s.Logradouro + " " + s.Numero + " " + s.Bairro + " " + s.Cidade + " " + s.UF,
          m.empty() ? std::string() : m[0], CepDigitos(t, s.CEP, "CEP do pagador"),

@@ -79,7 +79,7 @@ std::string TOrviBancoBrasilSICOOB::GerarRegistroTransacao240(TOrviTitulo& titul
                     {2 * indice + 1, movimento, TextoNossoNumero(t), Especie(t.EspecieDoc), t.SeuNumero.view(),
                      t.Vencimento(), t.ValorDocumento(), t.Aceite == atSim ? "A" : "N", t.DataProcessamento,
                      encargo, Cents(valorEncargo),
-                     t.ValorDesconto > Currency() ? sys::FormatDateTime("ddmmyyyy", t.DataDesconto)
+                     t.ValorDesconto > Currency() ? sys::FormatDateTime("ddmmyyyy", detail::DataDoDesconto(t))
                                                   : std::string(8, '0'),
                      t.ValorDesconto, t.ValorAbatimento, t.NumeroDocumento, dias != 0 ? "1" : "0", dias},
                     &t) +

@@ -113,7 +113,7 @@ void TOrviBancoBRB::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringList& 
          s.Pessoa == pFisica ? "1" : s.Pessoa == pJuridica ? "2" : "9", t.SeuNumero.view(),
          BlankRight(modalidade, 1), t.DataDocumento, Especie(t), convenio, t.Vencimento(), t.ValorDocumento(), nosso,
          i.juros, t.ValorMoraJuros, t.ValorAbatimento, desconto ? "53" : "00",
-         desconto && t.DataDesconto > 0 ? sys::FormatDateTime("ddmmyyyy", t.DataDesconto) : std::string(8, '0'),
+         desconto && detail::DataDoDesconto(t) > 0 ? sys::FormatDateTime("ddmmyyyy", detail::DataDoDesconto(t)) : std::string(8, '0'),
          t.ValorDesconto, i.codigo1, i.dias1, i.codigo2, i.dias2, t.PercentualMulta, c.Nome},
         &t)));
 }

@@ -124,7 +124,7 @@ void TOrviBancoBS2::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remes
          tipo == toRemessaBaixar ? "09" : "01", t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(),
          versao1 ? "0" : c.ResponEmissao == tbCliEmite ? "N" : "M", DefineCodigoEspecieDoc(t.EspecieDoc),
          t.Aceite == atSim ? "A" : "N", t.DataDocumento, static_cast<std::int64_t>(std::llround(t.ValorMoraJuros * 100)),
-         t.ValorDesconto > Currency() && t.DataDesconto > 0 ? ValorCampo(t.DataDesconto) : ValorCampo("00000000"),
+         t.ValorDesconto > Currency() && detail::DataDoDesconto(t) > 0 ? ValorCampo(detail::DataDoDesconto(t)) : ValorCampo("00000000"),
          t.ValorDesconto, versao195, versao206, s.Pessoa == pFisica ? "01" : s.Pessoa == pJuridica ? "02" : "99",
          Inscricao(s.CNPJCPF, t, "inscrição do pagador"), StripAccents(s.NomeSacado), StripAccents(s.Logradouro),
          StripAccents(s.Bairro), CepDigitos(t, s.CEP, "CEP do pagador"), StripAccents(s.Cidade), StripAccents(s.UF),

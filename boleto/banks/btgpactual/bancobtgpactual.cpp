@@ -141,7 +141,7 @@ std::string TOrviBancoBTGPactual::GerarRegistroTransacao240(TOrviTitulo& t) {
     const std::string codigoJuros =
         !util::Trim(t.CodigoMora()).empty() ? util::Trim(t.CodigoMora()).substr(0, 1) : t.ValorMoraJuros > 0 ? "1" : "3";
     const ValorCampo zeros8("00000000");
-    const bool comDataDesconto = t.ValorDesconto > Currency() && t.DataDesconto > 0;
+    const bool comDataDesconto = t.ValorDesconto > Currency() && detail::DataDoDesconto(t) > 0;
     const char* codigoDesconto = comDataDesconto ? (t.TipoDesconto == tdPercentualAteDataInformada ? "2" : "1")
                                  : t.ValorDesconto > Currency() ? "3"
                                                                  : "0";
@@ -175,9 +175,9 @@ std::string TOrviBancoBTGPactual::GerarRegistroTransacao240(TOrviTitulo& t) {
          c.ResponEmissao == tbBancoEmite ? "1" : "2", c.IdentDistribuicao == tbBancoDistribui ? "1" : "2",
          t.NumeroDocumento, venc, t.ValorDocumento(), CodigoEspecie(t.EspecieDoc), t.Aceite == atSim ? "A" : "N",
          t.DataDocumento, codigoJuros,
-         t.ValorMoraJuros > 0 && t.DataMoraJuros > 0 ? ValorCampo(t.DataMoraJuros) : zeros8,
+         t.ValorMoraJuros > 0 && detail::DataDaMora(t) > 0 ? ValorCampo(detail::DataDaMora(t)) : zeros8,
          static_cast<std::int64_t>(std::llround(t.ValorMoraJuros * 100)), codigoDesconto,
-         comDataDesconto ? ValorCampo(t.DataDesconto) : zeros8, t.ValorDesconto, t.ValorIOF, t.ValorAbatimento,
+         comDataDesconto ? ValorCampo(detail::DataDoDesconto(t)) : zeros8, t.ValorDesconto, t.ValorIOF, t.ValorAbatimento,
          referencia, protesta ? "1" : "3", protesta ? WholeDays(venc, t.DataProtesto()) : 0, baixa ? "1" : "2",
          diasBaixa},
         &t));

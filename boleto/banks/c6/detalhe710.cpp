@@ -111,7 +111,7 @@ std::string TOrviBancoDetalhe710::Detalhe710(const TOrviTitulo& t, const TOrviVa
          t.ValorAbatimento, DefineTipoSacado(t),
          Inscricao(s.CNPJCPF, t, "inscrição do pagador"), s.NomeSacado,
          s.Logradouro + " " + s.Numero + " " + s.Complemento, s.Bairro, CepDigitos(t, s.CEP, "CEP do pagador"),
-         s.Cidade, s.UF, v.mensagem, t.PercentualMulta <= 0 ? "0" : "2", v.multa, DataOu(t.DataMoraJuros, "000000"),
+         s.Cidade, s.UF, v.mensagem, t.PercentualMulta <= 0 ? "0" : "2", v.multa, DataOu(detail::DataDaMora(t), "000000"),
          t.DiasDeProtesto(), static_cast<std::int64_t>(linhas) + 1,
          // The tail: always written, blank-filled here.
          DoisDigitos(v.tipoInscricao, t), Inscricao(c.CNPJCPF(), t, "inscrição do beneficiário"),

@@ -46,8 +46,8 @@ void TOrviBancoC6::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remess
     v.conta = ZeroLeft(c.Conta() + c.ContaDigito, 12);
     v.bancoCarteira = ToInt(t.Carteira(), -1) == 20 ? "336" : "000";
     v.aceite = "N";
-    v.descontoAte = t.ValorDesconto > Currency() && DataDefinida(t.DataDesconto)
-                        ? sys::FormatDateTime("ddmmyy", t.DataDesconto)
+    v.descontoAte = t.ValorDesconto > Currency() && DataDefinida(detail::DataDoDesconto(t))
+                        ? sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t))
                         : std::string(6, ' ');
     v.mensagem = Copy(MensagemUnida(t), 1, static_cast<long>(kPrimeiraMensagem));
     v.multa = static_cast<std::int64_t>(std::llround(CalcularPadraoMulta(t)));

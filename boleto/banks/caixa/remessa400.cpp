@@ -76,7 +76,7 @@ void TOrviCaixaEconomica::GerarRegistroTransacao400(TOrviTitulo& t, TStringList&
     std::string codigoJuros = "5";
     if (juros && !t.CodigoMora().empty()) codigoJuros = t.CodigoMora().substr(0, 1);
     else if (juros) codigoJuros = t.CodigoMoraJuros == cjValorDia ? "1" : t.CodigoMoraJuros == cjTaxaMensal ? "3" : "5";
-    const std::string dataJuros = juros && t.DataMoraJuros > 0 ? Data6(t.DataMoraJuros) : std::string(6, '0');
+    const std::string dataJuros = juros && detail::DataDaMora(t) > 0 ? Data6(detail::DataDaMora(t)) : std::string(6, '0');
     const bool desconto = t.ValorDesconto > Currency();
     std::string codigoDesconto = "0";
     if (desconto) {
@@ -90,7 +90,7 @@ void TOrviCaixaEconomica::GerarRegistroTransacao400(TOrviTitulo& t, TStringList&
         }
     }
     std::string dataDesconto = "000000";
-    if (desconto) dataDesconto = t.DataDesconto <= sys::EncodeDate(2000, 1, 1) ? "777777" : Data6(t.DataDesconto);
+    if (desconto) dataDesconto = detail::DataDoDesconto(t) <= sys::EncodeDate(2000, 1, 1) ? "777777" : Data6(detail::DataDoDesconto(t));
     // The instructions of this record; the title keeps its own.
     const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
     const std::string instrucao1 = protesto ? "01" : "02";

@@ -146,7 +146,7 @@ std::string TOrviCaixaEconomicaSICOB::GerarRegistroTransacao240(TOrviTitulo& t) 
     // A 15-digit form is cut to its first 11 characters, as the bank's field holds.
     const std::string nosso = ZeroLeft(FormatarNossoNumero(t) + CalcularDigitoVerificador(t), 11).substr(0, 11);
     const bool juros = t.ValorMoraJuros > 0;
-    const TDateTime dataJuros = t.DataMoraJuros > 0 ? t.DataMoraJuros : sys::IncDay(t.Vencimento(), 1);
+    const TDateTime dataJuros = detail::DataDaMora(t) > 0 ? detail::DataDaMora(t) : sys::IncDay(t.Vencimento(), 1);
     const bool desconto = t.ValorDesconto > Currency();
     const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
     const bool baixa = t.DataBaixa != 0 && t.DataBaixa > t.Vencimento();
@@ -159,7 +159,7 @@ std::string TOrviCaixaEconomicaSICOB::GerarRegistroTransacao240(TOrviTitulo& t) 
          emissao, t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(), Especie240(t.EspecieDoc),
          t.Aceite == atSim ? "A" : "N", t.DataDocumento, juros ? "1" : "0",
          juros ? Data8(dataJuros) : std::string(8, '0'), juros ? t.ValorMoraJuros : 0.0, desconto ? "1" : "0",
-         desconto && t.DataDesconto > 0 ? Data8(t.DataDesconto) : std::string(8, '0'),
+         desconto && detail::DataDoDesconto(t) > 0 ? Data8(detail::DataDoDesconto(t)) : std::string(8, '0'),
          desconto ? t.ValorDesconto : Currency(), t.ValorIOF, t.ValorAbatimento, seuNumero, protesto ? "1" : "3",
          protesto ? WholeDays(t.Vencimento(), t.DataProtesto()) : 0, baixa ? "1" : "2",
          baixa ? WholeDays(t.Vencimento(), t.DataBaixa) : 0},
@@ -205,8 +205,8 @@ void TOrviCaixaEconomicaSICOB::GerarRegistroTransacao400(TOrviTitulo& t, TString
     const std::string instrucao1 = protesto ? ZeroLeft(lido.Instrucao1(), 2) : std::string("07");
     std::string dataDesconto = "000000";
     if (t.ValorDesconto > Currency())
-        dataDesconto = t.DataDesconto <= sys::EncodeDate(2000, 1, 1) ? "777777" : Data6(t.DataDesconto);
-    const bool dataJuros = t.ValorMoraJuros > 0 && t.DataMoraJuros > 0 && t.DataMoraJuros >= 0.00125;
+        dataDesconto = detail::DataDoDesconto(t) <= sys::EncodeDate(2000, 1, 1) ? "777777" : Data6(detail::DataDoDesconto(t));
+    const bool dataJuros = t.ValorMoraJuros > 0 && detail::DataDaMora(t) > 0 && detail::DataDaMora(t) >= 0.00125;
     const auto multa =
         static_cast<std::int64_t>(sys::RoundABNT(t.ValorDocumento().ToDouble() * t.PercentualMulta / 100.0, 0));
     const std::string endereco =
@@ -223,7 +223,7 @@ void TOrviCaixaEconomicaSICOB::GerarRegistroTransacao400(TOrviTitulo& t, TString
          instrucao1, ZeroLeft(lido.Instrucao2(), 2), t.ValorMoraJuros, dataDesconto, t.ValorDesconto, t.ValorIOF,
          t.ValorAbatimento, s.Pessoa == pFisica ? "01" : "02", ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14),
          s.NomeSacado, endereco, s.Bairro, BlankLeft(cep, 8), util::Trim(s.Cidade), s.UF,
-         dataJuros ? Data6(t.DataMoraJuros) : std::string(6, '0'), multa, s.NomeSacado,
+         dataJuros ? Data6(detail::DataDaMora(t)) : std::string(6, '0'), multa, s.NomeSacado,
          protesto ? WholeDays(t.Vencimento(), t.DataProtesto()) : 0,
          static_cast<std::int64_t>(remessa.size()) + 1},
         &t)));

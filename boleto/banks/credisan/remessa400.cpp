@@ -100,8 +100,8 @@ void TOrviBancoCredisan::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringL
          Especie(t.EspecieDoc), t.Aceite == atSim ? "A" : "N", t.DataDocumento, ZeroLeft(t.Instrucao1(), 2),
          ZeroLeft(t.Instrucao2(), 2), Taxa(t, t.ValorMoraJuros, "taxa de juros"),
          Taxa(t, t.PercentualMulta, "taxa de multa"),
-         t.ValorDesconto > Currency() && t.DataDesconto > sys::EncodeDate(2000, 1, 1)
-             ? sys::FormatDateTime("ddmmyy", t.DataDesconto)
+         t.ValorDesconto > Currency() && detail::DataDoDesconto(t) > sys::EncodeDate(2000, 1, 1)
+             ? sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t))
              : std::string("000000"),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento,
          s.Pessoa == pFisica ? "01" : s.Pessoa == pJuridica ? "02" : "00",

@@ -86,13 +86,13 @@ std::string TOrviBancoCredisis::GerarRegistroTransacao240(TOrviTitulo& titulo) {
     }
     const bool juros = t.ValorMoraJuros > 0;
     const std::string dataJuros =
-        juros && t.DataMoraJuros > 0 ? sys::FormatDateTime("ddmmyyyy", t.DataMoraJuros) : std::string("00000000");
+        juros && detail::DataDaMora(t) > 0 ? sys::FormatDateTime("ddmmyyyy", detail::DataDaMora(t)) : std::string("00000000");
     const std::string valorJuros =
         juros ? NumeroCampo(Cents(t.ValorMoraJuros), 13, TituloCampo(t, "juros de mora")) + "00" : std::string(15, '0');
     const bool desconto = t.ValorDesconto > Currency();
-    const char* codigoDesconto = !desconto ? "0" : t.DataDesconto > 0 ? "1" : "3";
+    const char* codigoDesconto = !desconto ? "0" : detail::DataDoDesconto(t) > 0 ? "1" : "3";
     const std::string dataDesconto =
-        desconto && t.DataDesconto > 0 ? sys::FormatDateTime("ddmmyyyy", t.DataDesconto) : std::string("00000000");
+        desconto && detail::DataDoDesconto(t) > 0 ? sys::FormatDateTime("ddmmyyyy", detail::DataDoDesconto(t)) : std::string("00000000");
     const std::string valorDesconto =
         desconto ? NumeroCampo(Cents(t.ValorDesconto), 13, TituloCampo(t, "valor do desconto")) + "00"
                  : std::string(15, '0');

@@ -145,8 +145,8 @@ void TOrviBancoCredisis::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringL
     }
     std::string dataDesconto = "000000";
     if (t.ValorDesconto > Currency())
-        dataDesconto = t.DataDesconto <= platform::sys::EncodeDate(2000, 1, 1) ? std::string("777777")
-                                                                               : sys::FormatDateTime("ddmmyy", t.DataDesconto);
+        dataDesconto = detail::DataDoDesconto(t) <= platform::sys::EncodeDate(2000, 1, 1) ? std::string("777777")
+                                                                               : sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t));
     const char* pessoa = s.Pessoa == pFisica ? "01" : s.Pessoa == pJuridica ? "02" : "00";
     const TStringList& m = t.Mensagem();
     const std::string mensagem = m.empty() ? std::string() : m.front();
@@ -186,7 +186,7 @@ void TOrviBancoCredisis::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringL
     std::string registro5 = Escrever(
         credisis400::kMulta,
         {multa ? "2" : "9",
-         multa && t.DataMoraJuros > 0 ? sys::FormatDateTime("ddmmyy", t.DataMoraJuros) : std::string("000000"),
+         multa && detail::DataDaMora(t) > 0 ? sys::FormatDateTime("ddmmyy", detail::DataDaMora(t)) : std::string("000000"),
          Cents(t.PercentualMulta), sequencia + 1},
         &t);
     // Both records are made before either goes into the list.

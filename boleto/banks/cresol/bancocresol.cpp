@@ -91,7 +91,7 @@ std::string TOrviBancoCresol::GerarRegistroTransacao240(TOrviTitulo& titulo) {
     std::string especie = "99";
     for (const auto& row : kEspecies)
         if (t.EspecieDoc == row[0]) especie = row[1];
-    const bool comDesconto = t.ValorDesconto > Currency() && t.DataDesconto > 0;
+    const bool comDesconto = t.ValorDesconto > Currency() && detail::DataDoDesconto(t) > 0;
     const bool protesto = t.DiasDeProtesto() > 0;
     std::string codigoMora = t.CodigoMora();
     if (codigoMora.empty() && t.ValorMoraJuros > 0) {
@@ -100,7 +100,7 @@ std::string TOrviBancoCresol::GerarRegistroTransacao240(TOrviTitulo& titulo) {
         else throw platform::sys::Exception("Informar CodigoMoraJuros (cjValordia/cjTaxaMensal) !");
     }
     const std::string dataJuros =
-        t.ValorMoraJuros > 0 && t.DataMoraJuros > 0 ? Data8(t.DataMoraJuros) : std::string("00000000");
+        t.ValorMoraJuros > 0 && detail::DataDaMora(t) > 0 ? Data8(detail::DataDaMora(t)) : std::string("00000000");
     int registro = QtdRegsLote;
     std::string out = Escrever(
         cresol240::kSegmentoP,
@@ -110,7 +110,7 @@ std::string TOrviBancoCresol::GerarRegistroTransacao240(TOrviTitulo& titulo) {
          nosso, util::Copy(t.Carteira(), 1, 1), emissao, t.CarteiraEnvio == tceBanco ? "1" : "2", t.NumeroDocumento,
          t.Vencimento(), t.ValorDocumento(), especie, t.Aceite == atSim ? "A" : "N", t.DataDocumento,
          codigoMora.empty() ? std::string("0") : codigoMora.substr(0, 1), dataJuros, Cents(t.ValorMoraJuros),
-         TipoDescontoToString(t.TipoDesconto), comDesconto ? Data8(t.DataDesconto) : std::string("00000000"),
+         TipoDescontoToString(t.TipoDesconto), comDesconto ? Data8(detail::DataDoDesconto(t)) : std::string("00000000"),
          t.ValorDesconto > Currency() ? NumeroCampo(Cents(t.ValorDesconto), 15, TituloCampo(t, "valor do desconto"))
                                       : std::string(15, '0'),
          t.ValorIOF, t.ValorAbatimento, t.SeuNumero.view(), protesto ? "1" : "3",

@@ -117,8 +117,8 @@ void TOrviBancoCresolSCRS::GerarRegistroTransacao400(TOrviTitulo& titulo, TStrin
          Cents(bradesco::PercentualMulta(t)), nosso, digito, t.CarteiraEnvio == tceBanco ? "1" : "2",
          CodigoMovimento400(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(),
          Especie(t.EspecieDoc), t.DataDocumento, Cents(t.ValorMoraJuros),
-         t.DataDesconto < sys::EncodeDate(2000, 1, 1) ? std::string("000000")
-                                                      : sys::FormatDateTime("ddmmyy", t.DataDesconto),
+         detail::DataDoDesconto(t) < sys::EncodeDate(2000, 1, 1) ? std::string("000000")
+                                                      : sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, pessoa,
          NumeroCampo(ToInt(LettersDigitsUpper(s.CNPJCPF), 0), 14, TituloCampo(t, "inscrição do pagador")),
          s.NomeSacado, s.Logradouro + " " + s.Numero + " " + s.Bairro + " " + s.Cidade + " " + s.UF,

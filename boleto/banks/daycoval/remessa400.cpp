@@ -77,7 +77,7 @@ void TOrviBancoDaycoval::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringL
          CodigoMovimento400(t.OcorrenciaOriginal.Tipo),
          t.NumeroDocumento.empty() ? std::string(t.SeuNumero.view()) : t.NumeroDocumento, t.Vencimento(),
          t.ValorDocumento(), Especie(t.EspecieDoc), t.DataDocumento,
-         t.DataDesconto > 0 ? sys::FormatDateTime("ddmmyy", t.DataDesconto) : std::string("000000"), t.ValorDesconto,
+         detail::DataDoDesconto(t) > 0 ? sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)) : std::string("000000"), t.ValorDesconto,
          s.Pessoa == pFisica ? "01" : s.Pessoa == pJuridica ? "02" : "03", ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14),
          s.NomeSacado, s.Logradouro + " " + s.Numero + " " + s.Complemento, s.Bairro,
          // The CEP's digits on the left, as a CEP is read.

@@ -142,8 +142,9 @@ void TOrviBancoFibra::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& rem
     if (t.Vencimento() <= 0) throw EOrviBoleto(TituloCampo(t, "vencimento") + ": data não informada");
     if (t.DataDocumento <= 0) throw EOrviBoleto(TituloCampo(t, "data de emissão") + ": data não informada");
     const bool multa = t.PercentualMulta > 0;
-    const std::int64_t diasMulta = multa && t.DataMulta > t.Vencimento() ? WholeDays(t.Vencimento(), t.DataMulta) : 0;
-    const bool desconto = t.DataDesconto >= sys::EncodeDate(2000, 1, 1);
+    const std::int64_t diasMulta =
+        multa && detail::DataDaMulta(t) > t.Vencimento() ? WholeDays(t.Vencimento(), detail::DataDaMulta(t)) : 0;
+    const bool desconto = detail::DataDoDesconto(t) >= sys::EncodeDate(2000, 1, 1);
     // Records of one title are made first and appended together: a refused
     // NF-e leaves no detail behind.
     TStringList linhas;
@@ -156,7 +157,7 @@ void TOrviBancoFibra::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& rem
          CarteiraRemessa(t.Carteira()), TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo), t.SeuNumero.view(),
          t.Vencimento(), t.ValorDocumento(), DefineEspecieDoc(t), DefineAceite(t), t.DataDocumento,
          DefineInstrucoesProtesto(t), t.ValorMoraJuros,
-         desconto ? sys::FormatDateTime("ddmmyy", t.DataDesconto) : std::string("000000"), t.ValorDesconto, t.ValorIOF,
+         desconto ? sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)) : std::string("000000"), t.ValorDesconto, t.ValorIOF,
          t.ValorAbatimento, DefineTipoSacado(t), Inscricao(s.CNPJCPF, t, "inscrição do pagador"), s.NomeSacado,
          s.Logradouro + " " + s.Numero + " " + s.Complemento, s.Bairro, CepDigitos(t, s.CEP, "CEP do pagador"),
          s.Cidade, s.UF, a.NomeAvalista, t.DiasDeProtesto(), sequencia()},

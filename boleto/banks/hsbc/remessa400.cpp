@@ -71,9 +71,9 @@ void TOrviBancoHSBC::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringList&
     const std::string agencia = ZerosAEsquerda(DigitsOnly(c.Agencia()), 4);
     const std::string conta = ZerosAEsquerda(DigitsOnly(c.Conta()) + c.ContaDigito, 7);
     const std::string ocorrencia = CodigoOcorrenciaRemessa(t.OcorrenciaOriginal.Tipo);
-    const std::string dataDesconto = t.DataDesconto < sys::EncodeDate(2000, 1, 1)
+    const std::string dataDesconto = detail::DataDoDesconto(t) < sys::EncodeDate(2000, 1, 1)
                                          ? std::string("000000")
-                                         : sys::FormatDateTime("ddmmyy", t.DataDesconto);
+                                         : sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t));
     // Rebate, or the fine by the first instruction.
     const std::string instrucao1 = util::Trim(t.Instrucao1());
     std::string bloco(13, '0');
@@ -82,11 +82,11 @@ void TOrviBancoHSBC::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringList&
     if ((ocorrencia == "04" || ocorrencia == "05") && t.ValorAbatimento > Currency()) {
         bloco = NumeroCampo(Cents(t.ValorAbatimento), 13, TituloCampo(t, "abatimento"));
     } else if (t.PercentualMulta > 0) {
-        const std::string dias = t.DataMoraJuros > 0 ? NumeroCampo(std::abs(WholeDays(t.DataMoraJuros, t.Vencimento())), 3,
+        const std::string dias = detail::DataDaMora(t) > 0 ? NumeroCampo(std::abs(WholeDays(detail::DataDaMora(t), t.Vencimento())), 3,
                                                                    TituloCampo(t, "dias da multa"))
                                                      : std::string("000");
         if (instrucao1 == "15" || instrucao1 == "16")
-            bloco = sys::FormatDateTime("ddmmyy", t.DataMoraJuros) +
+            bloco = sys::FormatDateTime("ddmmyy", detail::DataDaMora(t)) +
                     NumeroCampo(percentual, 4, TituloCampo(t, "percentual de multa")) + "   ";
         else if (instrucao1 == "22")
             bloco = NumeroCampo(multa, 10, TituloCampo(t, "multa")) + dias;

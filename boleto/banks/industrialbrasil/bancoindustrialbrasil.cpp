@@ -133,7 +133,7 @@ void TOrviBancoIndustrialBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStri
     int diasProtesto = t.DiasDeProtesto();
     if (diasProtesto == 0 && t.DataProtesto() > 0) diasProtesto = WholeDays(t.Vencimento(), t.DataProtesto());
     if (diasProtesto < 0) diasProtesto = 0;
-    const bool desconto = t.DataDesconto > 0;
+    const bool desconto = detail::DataDoDesconto(t) > 0;
     TStringList linhas;
     auto sequencia = [&] { return static_cast<std::int64_t>(remessa.size() + linhas.size()) + 1; };
     linhas.push_back(UpperAscii(Escrever(
@@ -143,7 +143,7 @@ void TOrviBancoIndustrialBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStri
          valorMulta >= 1 ? "01" : "00", digitoCarteira, CodigoComando(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento,
          t.Vencimento(), t.ValorDocumento(), EspecieRemessa(t.EspecieDoc), t.Aceite == atSim ? "A" : "N",
          t.DataDocumento, diasProtesto < 1 ? "10" : "00", t.ValorMoraJuros,
-         desconto ? sys::FormatDateTime("ddmmyy", t.DataDesconto) : std::string("000000"), t.ValorDesconto, t.ValorIOF,
+         desconto ? sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)) : std::string("000000"), t.ValorDesconto, t.ValorIOF,
          t.ValorAbatimento, s.Pessoa == pFisica ? "01" : "02", Inscricao(s.CNPJCPF, t, "inscrição do pagador"),
          StripAccents(s.NomeSacado), StripAccents(s.Logradouro + " " + s.Numero + " " + s.Complemento),
          StripAccents(s.Bairro), CepDigitos(t, s.CEP, "CEP do pagador"), StripAccents(s.Cidade), StripAccents(s.UF),

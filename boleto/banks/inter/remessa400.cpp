@@ -99,7 +99,7 @@ void TOrviBancoInter::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& rem
          valorMulta, percentualMulta, comMulta ? ValorCampo(detail::DataDaMulta(t)) : ValorCampo("000000"),
          nosso, t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(), diasApos, especie, codigoJuros,
          *codigoJuros == '1' ? juros : 0, *codigoJuros == '2' ? juros : 0, dataJuros, CodigoDesconto(t.TipoDesconto),
-         t.ValorDesconto, t.ValorDesconto > Currency() ? DataOuZeros(t.DataDesconto) : ValorCampo("000000"),
+         t.ValorDesconto, t.ValorDesconto > Currency() ? DataOuZeros(detail::DataDoDesconto(t)) : ValorCampo("000000"),
          t.ValorAbatimento, s.Pessoa == pFisica ? "01" : s.Pessoa == pJuridica ? "02" : "99",
          Inscricao(s.CNPJCPF, t, "inscrição do pagador"), StripAccents(s.NomeSacado),
          Juntar({s.Logradouro, s.Numero, s.Complemento, s.Bairro, s.Cidade, s.UF}),

@@ -56,7 +56,7 @@ void TOrviBancoMercantil::GerarRegistroTransacao400(TOrviTitulo& titulo, TString
          TOrviBancoNordeste::CodigoMovimento400(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(),
          t.ValorDocumento(), t.Aceite == atSim ? "S" : "N", t.DataDocumento, util::Trim(t.Instrucao1()),
          util::Trim(t.Instrucao2()), t.ValorMoraJuros,
-         t.DataDesconto > 0 ? sys::FormatDateTime("ddmmyy", t.DataDesconto) : std::string("000000"), t.ValorDesconto,
+         detail::DataDoDesconto(t) > 0 ? sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)) : std::string("000000"), t.ValorDesconto,
          s.Pessoa == pFisica ? "01" : s.Pessoa == pJuridica ? "02" : "99",
          Preenchido(LettersDigitsUpper(s.CNPJCPF), 14, TituloCampo(t, "inscrição do pagador")), s.NomeSacado,
          s.Logradouro + s.Numero, s.Bairro, cep, s.Cidade, s.UF, s.SacadoAvalista.NomeAvalista, Sequencia(remessa)},

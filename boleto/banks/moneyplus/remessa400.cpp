@@ -39,7 +39,7 @@ void TOrviBancoBradescoMoneyPlus::GerarRegistroTransacao400(TOrviTitulo& t, TStr
          v2 ? "01" : "  ", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(),
          t.ValorDocumento(), DefineEspecieDoc(t), t.DataDocumento,
          v2 ? std::string(4, ' ') : DefineInstrucoesProtesto(t), t.ValorMoraJuros,
-         t.DataDesconto < sys::EncodeDate(2000, 1, 1) ? ValorCampo("000000") : ValorCampo(t.DataDesconto),
+         detail::DataDoDesconto(t) < sys::EncodeDate(2000, 1, 1) ? ValorCampo("000000") : ValorCampo(detail::DataDoDesconto(t)),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, DefineTipoSacado(t),
          ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14), s.NomeSacado,
          s.Logradouro + " " + s.Numero + " " + s.Complemento, s.Mensagem, CepDigitos(t, s.CEP, "CEP do pagador"),

@@ -98,9 +98,9 @@ void TOrviBancoNordeste::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringL
     ExigeDatas(t);
     const std::string digito = CalcularDigitoVerificador(t);
     const std::string carteira(1, CarteiraCaracter(c));
-    const std::string desconto = t.DataDesconto < sys::EncodeDate(2000, 1, 1)
+    const std::string desconto = detail::DataDoDesconto(t) < sys::EncodeDate(2000, 1, 1)
                                      ? std::string("000000")
-                                     : sys::FormatDateTime("ddmmyy", t.DataDesconto);
+                                     : sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t));
     const TStringList& mensagem = t.Mensagem();
     const std::string tipoPagador = s.Pessoa == pFisica ? "01" : s.Pessoa == pJuridica ? "02" : "99";
     const std::int64_t protesto = t.DiasDeProtesto() < 1 ? 99 : t.DiasDeProtesto();

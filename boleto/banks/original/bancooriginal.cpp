@@ -390,7 +390,7 @@ void TOrviBancoOriginal::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& 
          c.ResponEmissao == tbBancoEmite || c.ResponEmissao == tbBancoReemite ? "1" : "D", t.SeuNumero.view(),
          t.Vencimento(), t.ValorDocumento(), Especie(t.EspecieDoc), t.Aceite == atSim ? "A" : "N", t.DataDocumento,
          dias > 0 ? "00" : "10", static_cast<std::int64_t>(std::llround(t.ValorMoraJuros * 100)),
-         t.DataDesconto > 0 ? ValorCampo(t.DataDesconto) : ValorCampo("000000"), t.ValorDesconto, t.ValorAbatimento,
+         detail::DataDoDesconto(t) > 0 ? ValorCampo(detail::DataDoDesconto(t)) : ValorCampo("000000"), t.ValorDesconto, t.ValorAbatimento,
          s.Pessoa == pFisica ? "01" : "02", Inscricao(s.CNPJCPF, t, "inscrição do pagador"), StripAccents(s.NomeSacado),
          StripAccents(s.Logradouro) + " " + s.Numero + " " + s.Complemento, StripAccents(s.Bairro),
          CepDigitos(t, s.CEP, "CEP do pagador"), StripAccents(s.Cidade), StripAccents(s.UF), dias > 0 ? dias : 0,

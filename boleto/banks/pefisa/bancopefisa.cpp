@@ -78,7 +78,7 @@ void TOrviBancoPefisa::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
     v.conta = Cedente().CodigoTransmissao;
     v.bancoCarteira = "   ";
     v.aceite = DefineAceite(t);
-    v.descontoAte = DataDefinida(t.DataDesconto) ? sys::FormatDateTime("ddmmyy", t.DataDesconto) : "000000";
+    v.descontoAte = DataDefinida(detail::DataDoDesconto(t)) ? sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)) : "000000";
     v.multa = CalcularPercentualMulta(t);
     v.parciais = t.QtdePagamentoParcial() != 0
                      ? NumeroCampo(t.QtdePagamentoParcial(), 2, TituloCampo(t, "pagamentos parciais"))

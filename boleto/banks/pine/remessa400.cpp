@@ -75,7 +75,7 @@ void TOrviBancoPine::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& reme
     const char* tipoMulta = !comMulta ? "0" : t.CodigoMulta == cmValorFixo ? "1" : "2";
     const std::int64_t multa =
         !comMulta ? 0 : t.CodigoMulta == cmValorFixo ? Cents(t.PercentualMulta) : Cents(t.PercentualMulta * 100);
-    const int diasMulta = comMulta && t.DataMulta > 0 ? WholeDays(t.Vencimento(), t.DataMulta) : 0;
+    const int diasMulta = comMulta ? WholeDays(t.Vencimento(), detail::DataDaMulta(t)) : 0;
     const int diasProtesto = t.DataProtesto() > 0 ? WholeDays(t.Vencimento(), t.DataProtesto()) : 0;
     const bool mensagem94 = t.Instrucao1() == "94" || t.Instrucao2() == "94";
     const std::string endereco = s.Logradouro + " " + s.Numero + " " + s.Complemento;
@@ -88,7 +88,7 @@ void TOrviBancoPine::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& reme
          t.SeuNumero.empty() ? std::string_view(t.NumeroDocumento) : t.SeuNumero.view(), t.Vencimento(),
          t.ValorDocumento(), fpAOwner->Numero(), DefineCodigoEspecieDoc(t.EspecieDoc), t.Aceite == atSim ? "A" : "N",
          t.DataDocumento, ZeroLeft(util::Trim(t.Instrucao1()), 2), ZeroLeft(util::Trim(t.Instrucao2()), 2),
-         t.ValorMoraJuros, t.ValorDesconto > Currency() ? DataOuZeros(t.DataDesconto) : ValorCampo("000000"),
+         t.ValorMoraJuros, t.ValorDesconto > Currency() ? DataOuZeros(detail::DataDoDesconto(t)) : ValorCampo("000000"),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, s.Pessoa == pFisica ? "01" : "02",
          Inscricao(s.CNPJCPF, t, "inscrição do pagador"), s.NomeSacado, endereco, s.Bairro, cep, s.Cidade, s.UF,
          DefineMensagemSacadorAvalista(t, mensagem94), diasProtesto, Sequencia(remessa)},

@@ -112,7 +112,7 @@ void TOrviBancoRendimento::GerarRegistroTransacao400(TOrviTitulo& t, TStringList
     const int diasProtesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()
                                  ? WholeDays(t.Vencimento(), t.DataProtesto())
                                  : 0;
-    const TDateTime desconto = t.DataDesconto >= sys::EncodeDate(2000, 1, 1) ? t.DataDesconto : 0;
+    const TDateTime desconto = detail::DataDoDesconto(t) >= sys::EncodeDate(2000, 1, 1) ? detail::DataDoDesconto(t) : 0;
     remessa.push_back(UpperAscii(Escrever(
         rendimento400::kDetalhe,
         {Pessoa(s.Pessoa), Inscricao(c.CNPJCPF(), t, "inscrição da empresa"), ZeroLeft(util::Trim(c.CodigoCedente), 14),

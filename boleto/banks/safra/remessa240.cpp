@@ -132,7 +132,7 @@ std::string TOrviBancoSafra::GerarRegistroTransacao240(TOrviTitulo& titulo) {
     std::string codigoJuros = "3", dataJuros = "00000000", juros(15, '0');
     if (t.ValorMoraJuros > 0) {
         codigoJuros = t.CodigoMora().empty() ? std::string("1") : t.CodigoMora();
-        if (t.DataMoraJuros != 0) dataJuros = sys::FormatDateTime("ddmmyyyy", t.DataMoraJuros);
+        if (detail::DataDaMora(t) != 0) dataJuros = sys::FormatDateTime("ddmmyyyy", detail::DataDaMora(t));
         juros = codigoJuros == "2" ? FormatarMoraJurosRemessa(15, t)
                                    : NumeroCampo(Cents(t.ValorMoraJuros), 15, TituloCampo(t, "juros de mora"));
     }
@@ -167,7 +167,7 @@ std::string TOrviBancoSafra::GerarRegistroTransacao240(TOrviTitulo& titulo) {
          versao60 ? (c.IdentDistribuicao == tbBancoDistribui ? "1" : "2") : "2",
          t.NumeroDocumento.empty() ? t.NossoNumero() : t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(), agencia,
          especie, t.Aceite == atSim ? "A" : "N", t.DataDocumento, codigoJuros, dataJuros, juros, desconto,
-         t.ValorDesconto > Currency() && t.DataDesconto != 0 ? sys::FormatDateTime("ddmmyyyy", t.DataDesconto)
+         t.ValorDesconto > Currency() && detail::DataDoDesconto(t) != 0 ? sys::FormatDateTime("ddmmyyyy", detail::DataDoDesconto(t))
                                                              : std::string("00000000"),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, t.SeuNumero.view(), safra::Primeiro(util::Trim(instrucao1)),
          diasProtesto, safra::Primeiro(util::Trim(t.Instrucao2())),

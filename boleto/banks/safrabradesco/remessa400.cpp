@@ -84,7 +84,7 @@ void TOrviBancoSafraBradesco::GerarRegistroTransacao400(TOrviTitulo& t, TStringL
          CodigoMovimento(t.OcorrenciaOriginal.Tipo), t.SeuNumero.view(), t.Vencimento(), t.ValorDocumento(),
          ZerosADireita(c.Agencia() + c.AgenciaDigito, 5), EspecieSafra(t.EspecieDoc),
          t.Aceite == atSim ? "A" : "N", t.DataDocumento, ZerosAEsquerda(util::Trim(t.Instrucao1()), 2),
-         ZerosAEsquerda(util::Trim(t.Instrucao2()), 2), t.ValorMoraJuros, dataOuZeros(t.DataDesconto),
+         ZerosAEsquerda(util::Trim(t.Instrucao2()), 2), t.ValorMoraJuros, dataOuZeros(detail::DataDoDesconto(t)),
          t.ValorDesconto, dataOuZeros(t.PercentualMulta > 0 ? detail::DataDaMulta(t) : t.DataMulta), t.PercentualMulta,
          t.ValorAbatimento, pagador,
          ZerosAEsquerda(LettersDigitsUpper(s.CNPJCPF), 14), s.NomeSacado, s.Logradouro + " " + s.Numero, s.Bairro,

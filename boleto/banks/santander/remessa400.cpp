@@ -71,7 +71,7 @@ void TOrviBancoSantander::GerarRegistroTransacao400(TOrviTitulo& titulo, TString
          ToInt(carteira, 0), TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(),
          t.ValorDocumento(), carteira == "5" ? agencia : std::string("00000"), DefineEspecieDoc(t), t.DataDocumento,
          santander::ZerosAEsquerda(instrucoes.instrucao1, 2), santander::ZerosAEsquerda(instrucoes.instrucao2, 2),
-         Cents(t.ValorMoraJuros), Data6OuZeros(t.DataDesconto, t.DataDesconto < ano2000), t.ValorDesconto,
+         Cents(t.ValorMoraJuros), Data6OuZeros(detail::DataDoDesconto(t), detail::DataDoDesconto(t) < ano2000), t.ValorDesconto,
          t.ValorIOF, t.ValorAbatimento, DefineTipoSacado(t),
          santander::ZerosAEsquerda(LettersDigitsUpper(s.CNPJCPF), 14), s.NomeSacado, s.Logradouro + " " + s.Numero,
          s.Bairro, CepDigitos(t, s.CEP, "CEP do pagador"), s.Cidade, s.UF, contaFinal,

@@ -120,7 +120,7 @@ std::string TOrviBancoSicoob::GerarRegistroTransacao240(TOrviTitulo& titulo) {
         if (t.ValorMoraJuros > 0 && t.CodigoMoraJuros == cjTaxaMensal) mora = "2";
     }
     if (t.ValorMoraJuros <= 0) mora = "0";
-    const std::string dataJuros = Data8Se(t.ValorMoraJuros > 0 && t.DataMoraJuros > 0, t.DataMoraJuros);
+    const std::string dataJuros = Data8Se(t.ValorMoraJuros > 0 && detail::DataDaMora(t) > 0, detail::DataDaMora(t));
 
     std::string protesto;
     switch (t.CodigoNegativacao) {
@@ -135,7 +135,7 @@ std::string TOrviBancoSicoob::GerarRegistroTransacao240(TOrviTitulo& titulo) {
         dias = 0;
     }
     const std::string modalidade = util::Trim(c.Modalidade).empty() ? std::string("02") : ZeroLeft(c.Modalidade, 2);
-    const bool desconto = t.ValorDesconto > Currency() && t.DataDesconto > 0;
+    const bool desconto = t.ValorDesconto > Currency() && detail::DataDoDesconto(t) > 0;
     const bool desconto2 = t.ValorDesconto2() > Currency() && t.DataDesconto2() > 0;
     const bool multa = t.PercentualMulta > 0;
     const auto seq = [this] { return ++FNumeroSequencialRegistroNoLote; };
@@ -148,7 +148,7 @@ std::string TOrviBancoSicoob::GerarRegistroTransacao240(TOrviTitulo& titulo) {
          t.CarteiraEnvio == tceCedente ? "2" : "1", t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(),
          Especie240(t.EspecieDoc), t.Aceite == atSim ? "A" : "N", t.DataDocumento, mora.substr(0, 1), dataJuros,
          mora != "0" ? Cents(t.ValorMoraJuros) : 0, TOrviBancoClass::TipoDescontoToString(t.TipoDesconto),
-         Data8Se(desconto, t.DataDesconto), t.ValorDesconto > Currency() ? Cents(t.ValorDesconto) : 0, t.ValorIOF,
+         Data8Se(desconto, detail::DataDoDesconto(t)), t.ValorDesconto > Currency() ? Cents(t.ValorDesconto) : 0, t.ValorIOF,
          t.ValorAbatimento, t.SeuNumero.view(), protesto, dias, ToInt(DigitsOnly(c.Operacao), 0)},
         &t);
     std::string tipoAvalista = "0";

@@ -76,7 +76,7 @@ void TOrviBancoSicoob::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringLis
          t.Aceite == atSim ? "1" : "0", t.DataDocumento, ZeroLeft(util::Trim(t.Instrucao1()), 2),
          ZeroLeft(util::Trim(t.Instrucao2()), 2), Cents(t.ValorMoraJuros * 100), Cents(t.PercentualMulta * 100),
          t.CarteiraEnvio == tceCedente ? "2" : "1",
-         t.DataDesconto == 0 ? std::string("000000") : sys::FormatDateTime("ddmmyy", t.DataDesconto), t.ValorDesconto,
+         detail::DataDoDesconto(t) == 0 ? std::string("000000") : sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)), t.ValorDesconto,
          pessoa, ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14), s.NomeSacado, s.Logradouro + " " + s.Numero, s.Bairro,
          CepDigitos(t, s.CEP, "CEP do pagador"), s.Cidade, s.UF, mensagem, t.DiasDeProtesto(),
          static_cast<std::int64_t>(remessa.size()) + 1},

@@ -6,6 +6,7 @@
 #include <platform/util/text.h>
 
 #include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 
 namespace boleto {
@@ -92,9 +93,9 @@ std::string TOrviBancoSicredi::TipoDescontoToString(TOrviTipoDesconto tipo) {
 }
 
 std::string TOrviBancoSicredi::DefineDataDesconto(const TOrviTitulo& t, const std::string& fmt) {
-    if (t.ValorDesconto > Currency() && t.DataDesconto > 0 &&
+    if (t.ValorDesconto > Currency() && detail::DataDoDesconto(t) > 0 &&
         (t.TipoDesconto == tdValorFixoAteDataInformada || t.TipoDesconto == tdPercentualAteDataInformada))
-        return sys::FormatDateTime(fmt, t.DataDesconto);
+        return sys::FormatDateTime(fmt, detail::DataDoDesconto(t));
     return std::string(fmt.size(), '0');
 }
 

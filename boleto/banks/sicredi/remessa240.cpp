@@ -122,7 +122,7 @@ std::string TOrviBancoSicredi::GerarRegistroTransacao240(TOrviTitulo& titulo) {
         {fpNumero, base + 1, movimento, DigitsOnly(c.Agencia()), DigitsOnly(c.Conta()), BlankRight(c.ContaDigito, 1),
          nosso, DefineTipoDocumento(), Emissao(c.ResponEmissao), t.NumeroDocumento, t.Vencimento(),
          t.ValorDocumento(), Especie240(t.EspecieDoc), t.Aceite == atSim ? "A" : "N", t.DataDocumento,
-         DefineCodigoMoraJuros(t), Data8OuZeros(t.DataMoraJuros > 0, t.DataMoraJuros), t.ValorMoraJuros,
+         DefineCodigoMoraJuros(t), Data8OuZeros(detail::DataDaMora(t) > 0, detail::DataDaMora(t)), t.ValorMoraJuros,
          TipoDescontoToString(t.TipoDesconto), DefineDataDesconto(t, "ddmmyyyy"), t.ValorDesconto, t.ValorIOF,
          t.ValorAbatimento, t.SeuNumero.view(), protesto, dias},
         &t);

@@ -114,7 +114,7 @@ void TOrviBancoSicredi::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringLi
              sys::FormatDateTime("yyyymmdd", sys::Now()), complemento, postagem, emissao, parcela, total,
              t.ValorDescontoAntDia(), multa, ocorrencia, seuNumero, t.Vencimento(), t.ValorDocumento(), especie,
              t.Aceite == atSim ? "S" : "N", t.DataDocumento, protesto.codigo, protesto.dias, juros,
-             Data6(t.DataDesconto), t.ValorDesconto, negativacao.codigo, negativacao.dias, t.ValorAbatimento, pessoa,
+             Data6(detail::DataDoDesconto(t)), t.ValorDesconto, negativacao.codigo, negativacao.dias, t.ValorAbatimento, pessoa,
              Inscricao(s.CNPJCPF), StripAccents(s.NomeSacado),
              StripAccents(Juntar({s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF})), cep, avalista,
              StripAccents(a.NomeAvalista), seq()},
@@ -124,7 +124,7 @@ void TOrviBancoSicredi::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringLi
             sicredi400::kDetalheC,
             {tipoCobranca, " ", impressao, pix ? "H" : " ", desconto, mora, nosso, postagem, parcela, total,
              t.ValorDescontoAntDia(), multa, ocorrencia, seuNumero, t.Vencimento(), t.ValorDocumento(), especie,
-             t.DataDocumento, juros, Data6(t.DataDesconto), t.ValorDesconto, pessoa, Inscricao(s.CNPJCPF),
+             t.DataDocumento, juros, Data6(detail::DataDoDesconto(t)), t.ValorDesconto, pessoa, Inscricao(s.CNPJCPF),
              StripAccents(s.NomeSacado), StripAccents(Juntar({s.Logradouro, s.Numero, s.Bairro})), cep,
              StripAccents(s.Cidade), s.UF, seq()},
             &t)));

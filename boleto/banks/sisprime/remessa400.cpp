@@ -114,7 +114,7 @@ void TOrviBancoSisprime::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringL
          BlankRight(c.ContaDigito, 1), t.SeuNumero.view(), t.PercentualMulta > 0 ? "2" : "0",
          Cents(t.PercentualMulta), nosso, digito, t.CarteiraEnvio != tceCedente ? "1" : "2",
          CodigoRemessa(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(),
-         Especie(t.EspecieDoc), t.DataDocumento, instrucao, t.ValorMoraJuros, Data6(t.DataDesconto), t.ValorDesconto,
+         Especie(t.EspecieDoc), t.DataDocumento, instrucao, t.ValorMoraJuros, Data6(detail::DataDoDesconto(t)), t.ValorDesconto,
          t.ValorAbatimento, pessoa, ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14), s.NomeSacado, endereco,
          CepDigitos(t, s.CEP, "CEP do pagador"), s.Bairro, s.Cidade, s.UF, seq},
         &t));

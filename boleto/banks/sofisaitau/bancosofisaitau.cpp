@@ -115,7 +115,8 @@ void TOrviBancoSofisaItau::GerarRegistroTransacao400(TOrviTitulo& t, TStringList
     const bool multa = t.PercentualMulta > 0;
     const double fator = t.MultaValorFixo ? 100.0 : 10000.0;
     const auto valorMulta = static_cast<std::int64_t>(sys::RoundABNT(t.PercentualMulta * fator, 0));
-    const bool diasMulta = t.DataMulta > 0 && t.DataMulta > t.Vencimento();
+    const TDateTime dataMulta = multa ? detail::DataDaMulta(t) : t.DataMulta;
+    const bool diasMulta = dataMulta > 0 && dataMulta > t.Vencimento();
     std::string pessoa = "99";
     if (s.Pessoa == pFisica) pessoa = "01";
     else if (s.Pessoa == pJuridica) pessoa = "02";
@@ -125,10 +126,10 @@ void TOrviBancoSofisaItau::GerarRegistroTransacao400(TOrviTitulo& t, TStringList
         sofisaitau400::kDetalhe,
         {c.TipoInscricao == pJuridica ? "02" : "01", DocumentoValido(c.CNPJCPF()), util::Trim(c.CodigoTransmissao),
          t.SeuNumero.view(), detail::RightStr(nosso, 13), multa ? "2" : "0", multa ? valorMulta : 0,
-         diasMulta ? WholeDays(t.Vencimento(), t.DataMulta) : 0, CodigoRemessa(t.OcorrenciaOriginal.Tipo),
+         diasMulta ? WholeDays(t.Vencimento(), dataMulta) : 0, CodigoRemessa(t.OcorrenciaOriginal.Tipo),
          t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(), EspecieDoc(t.EspecieDoc), t.DataDocumento, instrucao1,
          instrucao2, t.ValorMoraJuros,
-         t.DataDesconto < sys::EncodeDate(2000, 1, 1) ? ValorCampo("000000") : ValorCampo(t.DataDesconto),
+         detail::DataDoDesconto(t) < sys::EncodeDate(2000, 1, 1) ? ValorCampo("000000") : ValorCampo(detail::DataDoDesconto(t)),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, pessoa, DocumentoValido(s.CNPJCPF), s.NomeSacado,
          s.Logradouro + " " + s.Numero, s.Bairro, CepDigitos(t, s.CEP, "CEP do pagador"), s.Cidade, s.UF,
          s.NomeSacado, protesto ? WholeDays(t.Vencimento(), t.DataProtesto()) : 0,

@@ -120,7 +120,8 @@ void TOrviBancoSofisaSantander::GerarRegistroTransacao400(TOrviTitulo& titulo, T
         diasProtesto = WholeDays(t.Vencimento(), t.DataProtesto());
         if (instrucao1 != "06" && util::Trim(t.Instrucao2()) != "06" && instrucao1.empty()) instrucao1 = "06";
     }
-    const int diasMulta = t.DataMulta > 0 && t.DataMulta > t.Vencimento() ? WholeDays(t.Vencimento(), t.DataMulta) : 0;
+    const TDateTime dataMulta = t.PercentualMulta > 0 ? detail::DataDaMulta(t) : t.DataMulta;
+    const int diasMulta = dataMulta > 0 && dataMulta > t.Vencimento() ? WholeDays(t.Vencimento(), dataMulta) : 0;
     const auto multa =
         static_cast<std::int64_t>(sys::RoundABNT(t.PercentualMulta * (t.MultaValorFixo ? 100.0 : 10000.0), 0));
     const char* pessoa = s.Pessoa == pFisica ? "01" : s.Pessoa == pJuridica ? "02" : "99";
@@ -137,8 +138,8 @@ void TOrviBancoSofisaSantander::GerarRegistroTransacao400(TOrviTitulo& titulo, T
          t.ValorDocumento(), carteira == 5 ? ZerosAEsquerda(DigitsOnly(c.Agencia()) + c.AgenciaDigito, 5)
                                           : std::string("00000"),
          Especie(t.EspecieDoc), t.DataDocumento, ZerosAEsquerda(instrucao1, 2), "00", Cents(t.ValorMoraJuros),
-         t.DataDesconto < sys::EncodeDate(2000, 1, 1) ? std::string("000000")
-                                                       : sys::FormatDateTime("ddmmyy", t.DataDesconto),
+         detail::DataDoDesconto(t) < sys::EncodeDate(2000, 1, 1) ? std::string("000000")
+                                                       : sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, pessoa, ZerosAEsquerda(LettersDigitsUpper(s.CNPJCPF), 14),
          s.NomeSacado, s.Logradouro + " " + s.Numero, s.Bairro, CepDigitos(t, s.CEP, "CEP do pagador"), s.Cidade,
          s.UF, avalista, diasProtesto, static_cast<std::int64_t>(antes) + 1, chave},

@@ -136,8 +136,8 @@ std::string TOrviBancoUnicredES::GerarRegistroTransacao240(TOrviTitulo& titulo) 
     const std::string juros = codigoJuros != "5" && t.ValorMoraJuros > 0
                                   ? NumeroCampo(Cents(t.ValorMoraJuros), 15, TituloCampo(t, "juros de mora"))
                                   : std::string(15, '0');
-    const std::string dataDesconto = t.ValorDesconto > Currency() && t.DataDesconto > 0
-                                         ? sys::FormatDateTime("ddmmyyyy", t.DataDesconto)
+    const std::string dataDesconto = t.ValorDesconto > Currency() && detail::DataDoDesconto(t) > 0
+                                         ? sys::FormatDateTime("ddmmyyyy", detail::DataDoDesconto(t))
                                          : std::string("00000000");
     const std::string desconto = t.ValorDesconto > Currency()
                                      ? NumeroCampo(Cents(t.ValorDesconto), 15, TituloCampo(t, "valor do desconto"))
@@ -213,9 +213,9 @@ void TOrviBancoUnicredES::GerarRegistroTransacao400(TOrviTitulo& titulo, TString
     const std::string abatimento = movimento == "04"
                                        ? NumeroCampo(Cents(t.ValorAbatimento), 13, TituloCampo(t, "abatimento"))
                                        : std::string(13, '0');
-    const std::string dataDesconto = t.DataDesconto < sys::EncodeDate(2000, 1, 1)
+    const std::string dataDesconto = detail::DataDoDesconto(t) < sys::EncodeDate(2000, 1, 1)
                                          ? std::string("000000")
-                                         : sys::FormatDateTime("ddmmyy", t.DataDesconto);
+                                         : sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t));
     remessa.push_back(UpperAscii(Escrever(
         unicredes400::kDetalhe,
         {ToInt(DigitsOnly(c.Agencia()), 0), c.AgenciaDigito, ToInt(DigitsOnly(c.Conta()), 0), c.ContaDigito,

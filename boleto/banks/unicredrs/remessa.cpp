@@ -76,8 +76,8 @@ std::string TOrviBancoUnicredRS::GerarRegistroTransacao240(TOrviTitulo& titulo) 
     const std::string juros =
         t.ValorMoraJuros > 0 ? NumeroCampo(Cents(t.ValorMoraJuros), 15, TituloCampo(t, "juros de mora"))
                              : std::string(15, '0');
-    const std::string dataDesconto = t.ValorDesconto > Currency() && t.DataDesconto > 0
-                                         ? sys::FormatDateTime("ddmmyyyy", t.DataDesconto)
+    const std::string dataDesconto = t.ValorDesconto > Currency() && detail::DataDoDesconto(t) > 0
+                                         ? sys::FormatDateTime("ddmmyyyy", detail::DataDoDesconto(t))
                                          : std::string("00000000");
     const std::string desconto = t.ValorDesconto > Currency()
                                      ? NumeroCampo(Cents(t.ValorDesconto), 15, TituloCampo(t, "valor do desconto"))
@@ -125,7 +125,7 @@ void TOrviBancoUnicredRS::GerarRegistroTransacao400(TOrviTitulo& titulo, TString
          t.SeuNumero.view(), fpNumero, nosso + digito, t.ValorDescontoAntDia(),
          TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(),
          t.ValorDocumento(), t.DataDocumento, DefineInstrucoesProtesto(t), Cents(t.ValorMoraJuros),
-         t.DataDesconto > 0 ? sys::FormatDateTime("ddmmyy", t.DataDesconto) : std::string("000000"),
+         detail::DataDoDesconto(t) > 0 ? sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)) : std::string("000000"),
          t.ValorDesconto, nosso, digito, t.ValorAbatimento, DefineTipoSacado(t),
          Zeros(t, LettersDigitsUpper(s.CNPJCPF), 14, "inscrição do pagador"),
          s.NomeSacado, s.Logradouro + " " + s.Numero, s.Bairro, DigitsOnly(s.CEP), s.Cidade, s.UF,

@@ -59,7 +59,7 @@ void TOrviBancoUnicredSC::GerarRegistroTransacao400(TOrviTitulo& titulo, TString
          t.ValorDescontoAntDia(), TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento,
          t.Vencimento(), t.ValorDocumento(), DefineEspecieDoc(t), t.DataDocumento, DefineInstrucoesProtesto(t),
          Cents(t.ValorMoraJuros),
-         t.DataDesconto > 0 ? sys::FormatDateTime("ddmmyy", t.DataDesconto) : std::string("000000"),
+         detail::DataDoDesconto(t) > 0 ? sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)) : std::string("000000"),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, DefineTipoSacado(t),
          unicredrs::Zeros(t, LettersDigitsUpper(s.CNPJCPF), 14, "inscrição do pagador"), s.NomeSacado,
          s.Logradouro + " " + s.Numero, m.empty() ? std::string() : m.front(), DigitsOnly(s.CEP), s.Bairro,

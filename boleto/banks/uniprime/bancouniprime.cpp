@@ -116,8 +116,8 @@ void TOrviBancoUniprime::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringL
          Cents(t.PercentualMulta), nosso, digito, t.ValorDescontoAntDia(), t.CarteiraEnvio == tceCedente ? "2" : "1",
          movimento, t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(), especie, t.DataDocumento, instrucao,
          Cents(t.ValorMoraJuros),
-         t.DataDesconto < sys::EncodeDate(2000, 1, 1) ? std::string("000000")
-                                                      : sys::FormatDateTime("ddmmyy", t.DataDesconto),
+         detail::DataDoDesconto(t) < sys::EncodeDate(2000, 1, 1) ? std::string("000000")
+                                                      : sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, pessoa,
          NumeroCampo(ToInt(LettersDigitsUpper(s.CNPJCPF), 0), 14, TituloCampo(t, "inscrição do pagador")),
          s.NomeSacado, s.Logradouro + " " + s.Numero + " " + s.Bairro + " " + s.Cidade + " " + s.UF,

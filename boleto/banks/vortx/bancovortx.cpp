@@ -159,7 +159,7 @@ void TOrviBancoVortx::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& rem
          ZeroLeft(nosso, 11), digito, c.ResponEmissao == tbCliEmite ? "2" : "1", ZeroLeft(t.NumeroDocumento, 10),
          t.Vencimento(), t.ValorDocumento(), especie, sys::Now(), ZeroLeft(util::Trim(t.Instrucao1()), 2),
          ZeroLeft(util::Trim(t.Instrucao2()), 2), t.ValorMoraJuros,
-         t.ValorDesconto > Currency() ? sys::FormatDateTime("ddmmyy", t.DataDesconto) : std::string("000000"),
+         t.ValorDesconto > Currency() ? sys::FormatDateTime("ddmmyy", detail::DataDoDesconto(t)) : std::string("000000"),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, s.Pessoa == pFisica ? "01" : "02",
          Inscricao(s.CNPJCPF, t, "inscrição do pagador"), StripAccents(s.NomeSacado),
          StripAccents(Juntar({s.Logradouro, s.Numero, s.Complemento})), StripAccents(Copy(mensagem, 1, 12)),

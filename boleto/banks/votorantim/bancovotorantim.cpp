@@ -291,7 +291,7 @@ void TOrviBancoVotorantim::GerarRegistroTransacao400(TOrviTitulo& t, TStringList
          DigitsOnly(t.NumeroDocumento).empty() ? std::string("0") : DigitsOnly(t.NumeroDocumento), t.Vencimento(),
          t.ValorDocumento(), ZeroLeft(detail::RightStr(c.Agencia(), 5), 5), especie, t.Aceite == atSim ? "A" : "N",
          t.DataDocumento, ZeroLeft(util::Trim(t.Instrucao1()), 2), ZeroLeft(util::Trim(t.Instrucao2()), 2),
-         t.ValorMoraJuros, t.DataDesconto > 0 ? ValorCampo(t.DataDesconto) : ValorCampo("000000"), t.ValorDesconto,
+         t.ValorMoraJuros, detail::DataDoDesconto(t) > 0 ? ValorCampo(detail::DataDoDesconto(t)) : ValorCampo("000000"), t.ValorDesconto,
          t.ValorIOF, t.ValorAbatimento, s.Pessoa == pFisica ? "01" : s.Pessoa == pJuridica ? "02" : "03",
          Inscricao(s.CNPJCPF, t, "inscrição do pagador"), s.NomeSacado,
          util::Trim(s.Logradouro) + " " + util::Trim(s.Numero), s.Bairro, s.CEP, s.Cidade, s.UF,

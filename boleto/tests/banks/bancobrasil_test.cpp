@@ -231,6 +231,7 @@ TEST(BancoBrasilPublicado, CombinationsWithoutAPublishedFormAreRefused) {
         Conta conta;
         conta.convenio = c.convenio;
         Beneficiario(b, conta);
+        b.Cedente().Modalidade = "019";
         TOrviTitulo& t = Titulo(b, c.carteira, "NF-9", c.nosso, "150,00", EncodeDate(2027, 1, 15));
         auto erro = [](auto&& f) {
             try {
@@ -469,6 +470,7 @@ protected:
         Conta conta;
         conta.convenio = "123456";
         Beneficiario(b, conta);
+        b.Cedente().Modalidade = "019";
         b.LayoutRemessa = c400;
     }
     std::string Gerar() {
@@ -819,6 +821,44 @@ TEST(BancoBrasilTabelas, OccurrencesAndReasonsByLayout) {
     EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoExclusaoNegativacao, 15), "");
     EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, 74), "74–Comando recusado (motivo 74)");
     EXPECT_EQ(s.BancoClass().CodOcorrenciaToTipoRemessa(31), toRemessaOutrasOcorrencias);
+}
+
+// Without the payee's variation every Banco do Brasil kind refuses its
+// remittance in both layouts, naming it, instead of writing variation 000.
+TEST(BancoBrasilVariacao, ARemittanceWithoutTheVariationIsRefusedNamingIt) {
+    struct Caso {
+        TOrviTipoCobranca tipo;
+        TOrviLayoutRemessa layout;
+        const char* erro;
+    };
+    const char* const k400 = "Título NF-1, variação: informe a modalidade do cedente (a variação da carteira)";
+    const char* const k240 = "Banco do Brasil: informe a modalidade do cedente (a variação da carteira)";
+    const Caso casos[] = {
+        {cobBancoDoBrasil, c400, k400},    {cobBancoDoBrasil, c240, k240},    {cobBancoDoBrasilAPI, c400, k400},
+        {cobBancoDoBrasilAPI, c240, k240}, {cobBancoDoBrasilWS, c400, k400},  {cobBancoDoBrasilWS, c240, k240},
+        {cobPenseBankAPI, c400, k400},     {cobPenseBankAPI, c240, k240},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.tipo)) + (c.layout == c400 ? " CNAB 400" : " CNAB 240"));
+        RelogioFixo relogio;
+        TOrviBoleto b;
+        b.Banco().SetTipoCobranca(c.tipo);
+        Beneficiario(b);
+        Titulo(b, "17", "NF-1", "101", "150,00", EncodeDate(2027, 1, 15));
+        b.LayoutRemessa = c.layout;
+        std::ostringstream out;
+        try {
+            b.GerarRemessaStream(1, out);
+            ADD_FAILURE() << "no error";
+        } catch (const EOrviBoleto& e) {
+            EXPECT_STREQ(e.what(), c.erro);
+        }
+        EXPECT_TRUE(out.str().empty()) << "nothing written";
+        b.Cedente().Modalidade = "019";
+        std::ostringstream com;
+        ASSERT_NO_THROW(b.GerarRemessaStream(1, com));
+        EXPECT_NE(com.str().find(c.layout == c400 ? "019" : "0014" "17" "019"), std::string::npos);
+    }
 }
 
 }  // namespace

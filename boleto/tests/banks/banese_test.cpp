@@ -248,7 +248,7 @@ TEST_F(Banese, Remessa240) {
     EXPECT_EQ(Campo(p1, 38, 25), "00000000000000000016" "11122");
     EXPECT_EQ(Campo(p1, 107, 3), "02N");
     EXPECT_EQ(Campo(p1, 118, 24), "1" "11032027" "000000000000015");
-    EXPECT_EQ(Campo(p1, 142, 24), "1" "00000000" "000000000000100") << "a discount without its date";
+    EXPECT_EQ(Campo(p1, 142, 24), "1" "10032027" "000000000000100") << "a discount without its date: up to the due date";
     EXPECT_EQ(Campo(p1, 196, 25), std::string(21, '0') + "NF-1");
     EXPECT_EQ(Campo(p1, 221, 20), "120" "2" "060" "09" "0000000000" "1") << "protest, no write-off date";
     EXPECT_EQ(Campo(l[3], 18, 16), "1" "000052998224725");

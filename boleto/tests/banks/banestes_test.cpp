@@ -247,7 +247,7 @@ TEST_F(Banestes, Remessa240) {
     EXPECT_EQ(Campo(l[2], 38, 10), "1234567890");
     EXPECT_EQ(Campo(l[2], 58, 5), "11 22");
     EXPECT_EQ(Campo(l[2], 107, 3), "03N");
-    EXPECT_EQ(Campo(l[2], 118, 24), "1" "00000000" "000000000000010") << "interest without its date: zeros";
+    EXPECT_EQ(Campo(l[2], 118, 24), "1" "11032027" "000000000000010") << "interest without its date: from the day after the due date";
     EXPECT_EQ(Campo(l[4], 66, 24), "2" "11032027" "000000000000200");
     EXPECT_EQ(Campo(l[4], 100, 80), BlankRight("Linha um", 40) + BlankRight("Linha dois", 40));
     EXPECT_EQ(Campo(l[5], 18, 41), "3" + BlankRight("Linha um", 40));

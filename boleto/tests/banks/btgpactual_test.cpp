@@ -77,7 +77,7 @@ TEST_F(BTG, TwoTitlesOfPAndQCountPerRemittance) {
     EXPECT_EQ(Campo(l[2], 107, 3), "02N");
     EXPECT_EQ(Campo(l[2], 118, 9), "3" "00000000");
     EXPECT_EQ(Campo(l[2], 142, 9), "0" "00000000");
-    EXPECT_EQ(Campo(l[4], 142, 9), "3" "00000000") << "a discount without a date";
+    EXPECT_EQ(Campo(l[4], 142, 9), "1" "10032027") << "a discount without a date: fixed, up to the due date";
     EXPECT_EQ(Campo(l[2], 221, 19), "300" "2000" "09" "0000000000");
     EXPECT_EQ(Campo(l[3], 74, 40), "RUA DAS FLORES, 10" + std::string(22, ' '));
     EXPECT_EQ(Campo(l[5], 74, 40), "RUA DAS FLORES" + std::string(26, ' ')) << "no house number";

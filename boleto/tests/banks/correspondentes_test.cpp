@@ -276,6 +276,7 @@ TEST(CepNumerico, MaskedCepWrittenAsDigitsAndATooLongOneRefused) {
         TOrviBoleto b;
         b.Banco().SetTipoCobranca(c.tipo);
         Beneficiario(b);
+        if (c.tipo == cobBancoDoBrasil) b.Cedente().Modalidade = "019";
         TOrviTitulo& t = Titulo(b, c.tipo == cobBancoDoBrasil ? "17" : "09", "NF-7001", "2", "100,00",
                                 EncodeDate(2027, 3, 10));
         t.Sacado().CEP = "59000-120";

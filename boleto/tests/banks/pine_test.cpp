@@ -130,7 +130,7 @@ TEST_P(Pine, Remessa400Golden) {
     EXPECT_EQ(Campo(l[1], 352, 21), "DISTRIBUIDORA SOL S/A");
     EXPECT_EQ(Campo(l[1], 161, 19), "0000000000033" "010327");
     const std::string& d2 = l[tipos.size() - 2];
-    EXPECT_EQ(Campo(d2, 90, 16), "1" "0000000000200" "00");
+    EXPECT_EQ(Campo(d2, 90, 16), "1" "0000000000200" "01");  // a fine without its date: 1 day
     EXPECT_EQ(Campo(d2, 109, 12), "06NF-2      ");
     EXPECT_EQ(Campo(d2, 148, 3), "02A");
     EXPECT_EQ(Campo(d2, 352, 40), "PAGAR ATE O VENCIMENTO                  ");

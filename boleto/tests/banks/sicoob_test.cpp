@@ -172,7 +172,7 @@ TEST_F(Sicoob, Remessa400) {
     EXPECT_EQ(Campo(d, 106, 5), "20101");
     EXPECT_EQ(Campo(d, 140, 11), "75630695DM0");
     EXPECT_EQ(Campo(d, 157, 17), "0000" "000333" "020000" "2");
-    EXPECT_EQ(Campo(d, 174, 19), "000000" "0000000000500");
+    EXPECT_EQ(Campo(d, 174, 19), "150127" "0000000000500");  // a discount up to the due date
     EXPECT_EQ(Campo(d, 352, 42), "NAO RECEBER APOS O VENCIMENTOMULTA DE DO10");
     EXPECT_EQ(Campo(l[2], 148, 2), "X ");
     EXPECT_EQ(Campo(l[3], 1, 1), "9");
@@ -310,7 +310,7 @@ TEST_F(Sicoob, Remessa240CountsTotalsAndKeepsTheTitle) {
     }
     EXPECT_EQ(Campo(l[0], 164, 3), "081");
     EXPECT_EQ(Campo(l[2], 38, 14), "00000000190101");
-    EXPECT_EQ(Campo(l[2], 118, 24), "2" "00000000" "000000000000150");
+    EXPECT_EQ(Campo(l[2], 118, 24), "2" "16012027" "000000000000150");  // interest from the day after the due date
     EXPECT_EQ(Campo(l[2], 221, 3), "300");  // protest kind chosen, no days
     EXPECT_EQ(Campo(l[3], 18, 1), "2");
     EXPECT_EQ(Campo(l[5], 19, 120), std::string(50, 'a') + std::string(40, 'b') + std::string(30, ' '));

@@ -99,7 +99,7 @@ TEST_F(Sofisa, Remessa400Golden) {
     EXPECT_EQ(Campo(l[2], 72, 18), "JUROS DE 1% AO DIA");
     EXPECT_EQ(Campo(l[2], 141, 260), std::string(254, ' ') + "000003");
     EXPECT_EQ(l[3].size(), 400u);
-    EXPECT_EQ(Campo(l[3], 90, 16), "2" "0000000020000" "00");
+    EXPECT_EQ(Campo(l[3], 90, 16), "2" "0000000020000" "01");  // a fine without its date: 1 day
     EXPECT_EQ(Campo(l[3], 148, 2), "DM") << "an unlisted kind is cut to 2";
     EXPECT_EQ(Campo(l[3], 352, 30), "PADARIA ESTRELA LTDA          ") << "no guarantor: the payee";
     EXPECT_EQ(Campo(l[3], 395, 6), "000004");

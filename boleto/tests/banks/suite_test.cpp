@@ -116,10 +116,10 @@ struct Completo {
 constexpr bool kSo240 = false, kProprio = false, kLe240 = true;
 
 const Completo kCompletos[] = {
-    {cobBancoDoBrasil, "BancoDoBrasil", "17", true, kRetornoBB7},
-    {cobBancoDoBrasilAPI, "BancoDoBrasilAPI", "17", true, kRetornoBB7},
-    {cobBancoDoBrasilWS, "BancoDoBrasilWS", "17", true, kRetornoBB7},
-    {cobPenseBankAPI, "PenseBank", "17", true, kRetornoBB7},
+    {cobBancoDoBrasil, "BancoDoBrasil", "17", true, kRetornoBB7, "", true, nullptr, true, true, false, "", "019"},
+    {cobBancoDoBrasilAPI, "BancoDoBrasilAPI", "17", true, kRetornoBB7, "", true, nullptr, true, true, false, "", "019"},
+    {cobBancoDoBrasilWS, "BancoDoBrasilWS", "17", true, kRetornoBB7, "", true, nullptr, true, true, false, "", "019"},
+    {cobPenseBankAPI, "PenseBank", "17", true, kRetornoBB7, "", true, nullptr, true, true, false, "", "019"},
     {cobBradesco, "Bradesco", "09", true, kRetornoComum},
     {cobBancoAthenaBradesco, "Athena", "09", true, kRetornoComum},
     {cobBancoQITechSCD, "QITechSCD", "09", true, kRetornoComum},
@@ -421,42 +421,91 @@ TEST_P(BancoCompleto, Retorno400ReadBack) {
     EXPECT_EQ(b.Banco().Numero(), IdentidadeDoBanco(GetParam().tipo).numero);
 }
 
-// A fine with no date of its own runs from the day after the due date in
-// every writer: the file is the one written with that date set, never one
-// with a zero or 1899 date beside the fine.
-TEST_P(BancoCompleto, AFineWithoutItsDateRunsFromTheDayAfterTheDueDate) {
-    for (const TOrviLayoutRemessa layout : {c400, c240}) {
-        if (layout == c400 ? !GetParam().c400 : !GetParam().c240) continue;
-        SCOPED_TRACE(layout == c400 ? "CNAB 400" : "CNAB 240");
-        b.LayoutRemessa = layout;
-        const auto gerar = [&](bool comData) {
-            for (int i = 0; i < b.ListadeBoletos().Count(); ++i) {
-                TOrviTitulo& t = b.ListadeBoletos()[i];
-                t.PercentualMulta = 2;
-                t.CodigoMulta = cmPercentual;
-                t.DataMulta = comData ? platform::sys::IncDay(t.Vencimento(), 1) : 0;
-            }
-            std::ostringstream out;
-            b.GerarRemessaStream(7, out);
-            return out.str();
-        };
-        const std::string semData = gerar(false);
-        const std::vector<std::string> a = Linhas(semData), c = Linhas(gerar(true));
-        ASSERT_EQ(a.size(), c.size());
-        // Wherever the file with the date set writes the day after a due date,
-        // the one without writes the same, not zeros (day counts may differ).
-        for (std::size_t i = 0; i < a.size(); ++i)
-            for (int k = 0; k < b.ListadeBoletos().Count(); ++k) {
-                const TDateTime d = platform::sys::IncDay(b.ListadeBoletos()[k].Vencimento(), 1);
-                for (const char* fmt : {"ddmmyyyy", "ddmmyy"}) {
-                    const std::string texto = platform::sys::FormatDateTime(fmt, d);
-                    for (std::size_t p = c[i].find(texto); p != std::string::npos; p = c[i].find(texto, p + 1))
-                        EXPECT_NE(a[i].substr(p, texto.size()), std::string(texto.size(), '0'))
-                            << "line " << i + 1 << ", column " << p + 1 << ": a zero date beside the fine";
+// A fine, interest or discount with no date of its own gets a sound one in
+// every writer (fine and interest from the day after the due date, a
+// discount up to the due date): the file is the one written with that date
+// set, never one with a zero or 1899 date beside the value it qualifies.
+TEST_P(BancoCompleto, AFineInterestOrDiscountWithoutItsDateGetsASoundOne) {
+    struct Termo {
+        const char* nome;
+        const char* campo;       // the date's property, which a refusal names
+        int diasAposVencimento;  // the sound default date
+        void (*dar)(TOrviTitulo&, TDateTime data);
+    };
+    const Termo termos[] = {
+        {"fine", "DataMulta", 1,
+         [](TOrviTitulo& t, TDateTime data) {
+             t.PercentualMulta = 2;
+             t.CodigoMulta = cmPercentual;
+             t.DataMulta = data;
+         }},
+        {"interest", "DataMoraJuros", 1,
+         [](TOrviTitulo& t, TDateTime data) {
+             t.ValorMoraJuros = 1.5;
+             if (t.CodigoMoraJuros == cjIsento) t.CodigoMoraJuros = cjValorDia;
+             t.DataMoraJuros = data;
+         }},
+        {"discount", "DataDesconto", 0,
+         [](TOrviTitulo& t, TDateTime data) {
+             t.ValorDesconto = Money("5,00");
+             t.TipoDesconto = tdValorFixoAteDataInformada;
+             t.DataDesconto = data;
+         }},
+    };
+    for (const Termo& termo : termos)
+        for (const TOrviLayoutRemessa layout : {c400, c240}) {
+            if (layout == c400 ? !GetParam().c400 : !GetParam().c240) continue;
+            SCOPED_TRACE(std::string(termo.nome) + (layout == c400 ? ", CNAB 400" : ", CNAB 240"));
+            b.LayoutRemessa = layout;
+            const auto gerar = [&](bool comData) {
+                for (int i = 0; i < b.ListadeBoletos().Count(); ++i) {
+                    TOrviTitulo& t = b.ListadeBoletos()[i];
+                    termo.dar(t, comData ? platform::sys::IncDay(t.Vencimento(), termo.diasAposVencimento) : 0);
                 }
+                std::ostringstream out;
+                b.GerarRemessaStream(7, out);
+                return out.str();
+            };
+            std::string semData;
+            try {
+                semData = gerar(false);
+            } catch (const platform::sys::Exception& e) {
+                // A writer may refuse the title instead, naming the date it needs.
+                EXPECT_NE(std::string(e.what()).find(termo.campo), std::string::npos) << e.what();
+                continue;
             }
-        for (const char* data1899 : {"30121899", "18991230"}) EXPECT_EQ(semData.find(data1899), std::string::npos);
-    }
+            const std::string comData = gerar(true);
+            const std::vector<std::string> a = Linhas(semData), c = Linhas(comData);
+            ASSERT_EQ(a.size(), c.size());
+            // The file without the date is the file with the sound date (day
+            // counts included), but for Banco do Brasil's own mark of a
+            // discount without a date in CNAB 400 ("777777").
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                if (a[i] == c[i]) continue;
+                const std::size_t de = static_cast<std::size_t>(
+                    std::mismatch(a[i].begin(), a[i].end(), c[i].begin(), c[i].end()).first - a[i].begin());
+                const bool marca = termo.diasAposVencimento == 0 && layout == c400 && a[i].size() == c[i].size() &&
+                                   a[i].compare(de, 6, "777777") == 0 &&
+                                   a[i].compare(de + 6, std::string::npos, c[i], de + 6, std::string::npos) == 0;
+                EXPECT_TRUE(marca) << "line " << i + 1 << ", column " << de + 1 << " differs from the file with the "
+                                   << termo.nome << "'s date set";
+            }
+            // Wherever the file with the date set writes the sound date, the
+            // one without writes the same, not zeros (day counts may differ).
+            for (std::size_t i = 0; i < a.size(); ++i)
+                for (int k = 0; k < b.ListadeBoletos().Count(); ++k) {
+                    const TDateTime d =
+                        platform::sys::IncDay(b.ListadeBoletos()[k].Vencimento(), termo.diasAposVencimento);
+                    for (const char* fmt : {"ddmmyyyy", "ddmmyy"}) {
+                        const std::string texto = platform::sys::FormatDateTime(fmt, d);
+                        for (std::size_t p = c[i].find(texto); p != std::string::npos; p = c[i].find(texto, p + 1))
+                            EXPECT_NE(a[i].substr(p, texto.size()), std::string(texto.size(), '0'))
+                                << "line " << i + 1 << ", column " << p + 1 << ": a zero date beside the " << termo.nome;
+                    }
+                }
+            for (const char* data1899 : {"30121899", "18991230", "301299"})
+                EXPECT_EQ(semData.find(data1899), std::string::npos) << "a 1899 date beside the " << termo.nome;
+        }
 }
 
 // What a return detail gives a title, field by field, to compare reads.
