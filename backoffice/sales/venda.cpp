@@ -15,6 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 namespace backoffice::sales {
 
@@ -40,7 +43,10 @@ void Pede(const char* tipo) {
 // Kept by the service for its items, each statement is prepared once.
 class EstoqueDaVenda {
 public:
-    explicit EstoqueDaVenda(db::Transaction& t) : todos_(t.Owner(), t), um_(t.Owner(), t), baixas_(t) {
+    explicit EstoqueDaVenda(db::Transaction& t) : EstoqueDaVenda(t, t) {}
+    // What a line books read in `leitura`, written in `t`.
+    EstoqueDaVenda(db::Transaction& t, db::Transaction& leitura)
+        : todos_(t.Owner(), t), um_(t.Owner(), t), baixas_(t, leitura) {
         // One item is found by the whole key: kept prepared, "(:O = 0 OR ORDEM = :O)" read every
         // item of the sale each time.
         const std::string sql =
@@ -51,11 +57,11 @@ public:
         um_.SetSQL(sql + " AND I.ORDEM = :O");
     }
     void Lanca(int codVen, int ordem, int sinal) {
-        struct Linha {
+        struct Lida {
             int emp, pro, local;
             Currency quant;
         };
-        std::vector<Linha> linhas;
+        std::vector<Lida> linhas;
         db::Query& itens = ordem == 0 ? todos_ : um_;
         itens.ParamByName("V").SetAsInteger(codVen);
         if (ordem != 0) itens.ParamByName("O").SetAsInteger(ordem);
@@ -64,12 +70,13 @@ public:
             linhas.push_back({itens.Fields(0).AsInteger(), itens.Fields(1).AsInteger(), itens.Fields(3).AsInteger(),
                               itens.Fields(2).AsCurrency()});
         itens.Close();
-        for (const auto& l : linhas) {
-            const Currency quant = sinal < 0 ? Currency() - l.quant : l.quant;
-            baixas_.Produto(l.emp, l.pro, quant, l.local);
-            baixas_.Componentes(l.emp, l.pro, quant, l.local);
-        }
+        for (const auto& l : linhas) Aplica(Linha(l.emp, l.pro, l.quant, l.local, sinal));
     }
+    // What one counted line, as it is (or was) stored, books; read, not written.
+    std::vector<stock::LancamentosEstoque::Lancamento> Linha(int emp, int pro, Currency quant, int local, int sinal) {
+        return baixas_.Linha(emp, pro, sinal < 0 ? Currency() - quant : quant, local);
+    }
+    void Aplica(const std::vector<stock::LancamentosEstoque::Lancamento>& l) { baixas_.Aplica(l); }
 
 private:
     db::Query todos_, um_;
@@ -138,13 +145,16 @@ std::vector<MotivoLiberacao> MotivosLiberacao(int atrasoMaximo, int diasAtraso, 
 
 VendaService::VendaService(db::Database& banco, int codEmp, int codUsu, int codCaixa)
     : db_(banco), codEmp_(codEmp), codUsu_(codUsu), codCaixa_(codCaixa),
-      trItem_(std::make_unique<db::Transaction>(banco)), cache_(std::make_unique<db::QueryCache>(banco)),
-      estoqueItem_(std::make_unique<EstoqueDaVenda>(*trItem_)) {}
+      trItem_(std::make_unique<db::Transaction>(banco)),
+      trLeitura_(std::make_unique<db::Transaction>(banco, db::Isolation::ReadOnlyCommitted)),
+      cache_(std::make_unique<db::QueryCache>(banco)),
+      estoqueItem_(std::make_unique<EstoqueDaVenda>(*trItem_, *trLeitura_)) {}
 
 VendaService::~VendaService() {
     estoqueItem_.reset();
     cache_->Clear();
     if (trItem_->InTransaction()) trItem_->Rollback();
+    if (trLeitura_->InTransaction()) trLeitura_->Rollback();
 }
 
 ParametrosVenda VendaService::LeParametros() {
@@ -310,12 +320,39 @@ void VendaService::ExcluiVenda(int codVen) {
 }
 
 int VendaService::InsereItem(int codVen, const ItemVenda& i) {
+    // What the item needs is read before its unit of work, in the kept
+    // read-only transaction (each statement sees what is committed, as in
+    // the unit's own): the highest ORDEM, the sales location, its bookings.
+    // The highest ORDEM is looked for from the last one this service gave the
+    // sale: the key's index then reads one row, not all the sale's items.
+    // Any row from there on holds the highest; none (that one deleted) asks
+    // the whole sale again.
+    trLeitura_->EnsureActive();
+    auto& m = cache_->Get(*trLeitura_,
+                          "SELECT (SELECT MAX(ORDEM) FROM ITENS_VENDA WHERE COD_VEN = :V AND ORDEM >= :K), "
+                          "COALESCE((SELECT CODIGO_LOCAL_ESTOQUE_VENDAS FROM PARAMETROS WHERE COD_EMP = :E), 1) "
+                          "FROM RDB$DATABASE");
+    const auto maior = [&](int desde) {
+        m.ParamByName("V").SetAsInteger(codVen);
+        m.ParamByName("K").SetAsInteger(desde);
+        m.ParamByName("E").SetAsInteger(codEmp_);
+        m.Open();
+        const auto r = std::make_pair(m.Fields(0).IsNull() ? std::optional<int>() : m.Fields(0).AsInteger(),
+                                      m.Fields(1).AsInteger());
+        m.Close();
+        return r;
+    };
+    auto [ultima, local] = maior(ultimaVenda_ == codVen ? ultimaOrdem_ : 0);
+    if (!ultima && ultimaVenda_ == codVen) std::tie(ultima, local) = maior(0);
+    const int ordem = ultima.value_or(0) + 1;
+    const Currency quant = i.quant.RoundHalfEven(3);
+    const auto lancamentos = estoqueItem_->Linha(codEmp_, i.codPro, quant, local, -1);
+
     db::TransactionScope s(*trItem_);
-    auto& m = cache_->Get(*trItem_, "SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_VENDA WHERE COD_VEN = :V");
-    m.ParamByName("V").SetAsInteger(codVen);
-    m.Open();
-    const int ordem = m.Fields(0).AsInteger() + 1;
-    m.Close();
+    // The stock first: the engine cleans the stock row's previous version as
+    // a unit starts; written at once, that goes into this commit's own page
+    // writes instead of two more forced writes of its own.
+    estoqueItem_->Aplica(lancamentos);
     auto& q = cache_->Get(*trItem_,
                           "INSERT INTO ITENS_VENDA (COD_VEN, COD_PRO, ORDEM, DESCONTO, COD_EMP, QUANT, VALOR, VALOR_CUSTO, "
                           "PRODUTO_PROMOCAO, CANCELADO, VENDA_CANCELADA, COD_VEND) VALUES (:V, :P, :O, :D, :E, :Q, :U, :C, "
@@ -325,15 +362,16 @@ int VendaService::InsereItem(int codVen, const ItemVenda& i) {
                       {"O", ordem},
                       {"D", i.desconto.RoundHalfEven(2)},
                       {"E", codEmp_},
-                      {"Q", i.quant.RoundHalfEven(3)},
+                      {"Q", quant},
                       {"U", i.valor.RoundHalfEven(3)},
                       {"C", i.custo},
                       {"PR", i.promocao ? "S" : "N"},
                       {"VD", CodigoOuNulo(i.codVend)}};
     for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
     q.ExecSQL();
-    estoqueItem_->Lanca(codVen, ordem, -1);
     s.Commit();
+    ultimaVenda_ = codVen;
+    ultimaOrdem_ = ordem;
     return ordem;
 }
 

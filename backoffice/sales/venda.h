@@ -182,8 +182,10 @@ private:
     ParametrosVenda par_;
     // The item writes, prepared once: a sale's items come one by one.
     std::unique_ptr<platform::db::Transaction> trItem_;
+    std::unique_ptr<platform::db::Transaction> trLeitura_;  // what an item reads before its unit starts
     std::unique_ptr<platform::db::QueryCache> cache_;
     std::unique_ptr<class EstoqueDaVenda> estoqueItem_;  // the items' stock, in trItem_
+    int ultimaVenda_ = 0, ultimaOrdem_ = 0;               // the last item this service inserted
 };
 
 }  // namespace backoffice::sales

@@ -200,13 +200,14 @@ bool TabelaExiste(db::Transaction& t, std::string_view tabela) {
     return q.FieldByName("N").AsInteger() > 0;
 }
 
-LancamentosEstoque::LancamentosEstoque(db::Transaction& t) : t_(t) {}
+LancamentosEstoque::LancamentosEstoque(db::Transaction& t) : t_(t), leitura_(t) {}
+LancamentosEstoque::LancamentosEstoque(db::Transaction& t, db::Transaction& leitura) : t_(t), leitura_(leitura) {}
 LancamentosEstoque::~LancamentosEstoque() = default;
 
-db::Query& LancamentosEstoque::Consulta(const char* sql) {
+db::Query& LancamentosEstoque::Consulta(const char* sql, db::Transaction& em) {
     for (auto& [texto, q] : consultas_)
         if (std::string_view(texto) == sql) return *q;
-    auto q = std::make_unique<db::Query>(t_.Owner(), t_);
+    auto q = std::make_unique<db::Query>(em.Owner(), em);
     q->SetSQL(sql);
     consultas_.emplace_back(sql, std::move(q));
     return *consultas_.back().second;
@@ -214,7 +215,7 @@ db::Query& LancamentosEstoque::Consulta(const char* sql) {
 
 void LancamentosEstoque::Atualiza(int codEmp, int codPro, Currency quant, int local) {
     if (quant == Currency()) return;
-    auto& sp = Consulta("EXECUTE PROCEDURE SP_ATUALIZA_ESTOQUE(:CODEMP, :CODPRO, :QUANT, :LOCAL)");
+    auto& sp = Consulta("EXECUTE PROCEDURE SP_ATUALIZA_ESTOQUE(:CODEMP, :CODPRO, :QUANT, :LOCAL)", t_);
     sp.ParamByName("CODEMP").SetAsInteger(codEmp);
     sp.ParamByName("CODPRO").SetAsInteger(codPro);
     sp.ParamByName("QUANT").SetAsCurrency(quant);
@@ -222,29 +223,51 @@ void LancamentosEstoque::Atualiza(int codEmp, int codPro, Currency quant, int lo
     sp.ExecSQL();
 }
 
-void LancamentosEstoque::Produto(int codEmp, int codPro, Currency quant, int local) {
-    auto& q = Consulta("SELECT COUNT(*) AS N FROM PRODUTO WHERE COD_PRO = :P AND TRIM(CONTROLA_ESTOQUE_PRO) = 'S'");
+bool LancamentosEstoque::Controlado(int codPro) {
+    auto& q = Consulta("SELECT COUNT(*) AS N FROM PRODUTO WHERE COD_PRO = :P AND TRIM(CONTROLA_ESTOQUE_PRO) = 'S'",
+                       leitura_);
     q.ParamByName("P").SetAsInteger(codPro);
     q.Open();
     const bool controlado = q.FieldByName("N").AsInteger() > 0;
     q.Close();
-    if (controlado) Atualiza(codEmp, codPro, quant, local);
+    return controlado;
 }
 
-void LancamentosEstoque::Componentes(int codEmp, int codPro, Currency quant, int local) {
-    if (!composicao_) composicao_ = TabelaExiste(t_, "PRODUTOS_COMPOSICAO");
-    if (!*composicao_) return;
+std::vector<std::pair<int, Currency>> LancamentosEstoque::PorUnidade(int codPro) {
+    if (!composicao_) composicao_ = TabelaExiste(leitura_, "PRODUTOS_COMPOSICAO");
+    if (!*composicao_) return {};
     auto& q = Consulta("SELECT C.COD_PRO_COMPOSICAO, C.QUANT FROM PRODUTOS_COMPOSICAO C"
                        " JOIN PRODUTO P ON P.COD_PRO = C.COD_PRO_COMPOSICAO"
                        " JOIN PRODUTO PP ON PP.COD_PRO = C.COD_PRO AND TRIM(PP.CONTROLA_ESTOQUE_PRO) = 'S'"
-                       " WHERE C.COD_PRO = :P AND TRIM(P.CONTROLA_ESTOQUE_PRO) = 'S' ORDER BY C.COD_PRO_COMPOSICAO");
+                       " WHERE C.COD_PRO = :P AND TRIM(P.CONTROLA_ESTOQUE_PRO) = 'S' ORDER BY C.COD_PRO_COMPOSICAO",
+                       leitura_);
     q.ParamByName("P").SetAsInteger(codPro);
     q.Open();
     std::vector<std::pair<int, Currency>> componentes;
     for (; !q.Eof(); q.Next())
         componentes.emplace_back(q.FieldByName("COD_PRO_COMPOSICAO").AsInteger(), q.FieldByName("QUANT").AsCurrency());
     q.Close();
-    for (auto& [comp, porUnidade] : componentes) Atualiza(codEmp, comp, (quant * porUnidade).RoundHalfEven(4), local);
+    return componentes;
+}
+
+void LancamentosEstoque::Produto(int codEmp, int codPro, Currency quant, int local) {
+    if (Controlado(codPro)) Atualiza(codEmp, codPro, quant, local);
+}
+
+void LancamentosEstoque::Componentes(int codEmp, int codPro, Currency quant, int local) {
+    for (auto& [comp, porUnidade] : PorUnidade(codPro)) Atualiza(codEmp, comp, (quant * porUnidade).RoundHalfEven(4), local);
+}
+
+std::vector<LancamentosEstoque::Lancamento> LancamentosEstoque::Linha(int codEmp, int codPro, Currency quant, int local) {
+    std::vector<Lancamento> r;
+    if (Controlado(codPro)) r.push_back({codEmp, codPro, quant, local});
+    for (auto& [comp, porUnidade] : PorUnidade(codPro))
+        r.push_back({codEmp, comp, (quant * porUnidade).RoundHalfEven(4), local});
+    return r;
+}
+
+void LancamentosEstoque::Aplica(const std::vector<Lancamento>& lancamentos) {
+    for (const auto& l : lancamentos) Atualiza(l.codEmp, l.codPro, l.quant, l.local);
 }
 
 void BaixaProduto(db::Transaction& t, int codEmp, int codPro, Currency quant, int local) {

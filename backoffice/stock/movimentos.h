@@ -36,10 +36,13 @@ bool TabelaExiste(platform::db::Transaction& t, std::string_view tabela);
 // The stock bookings of many lines in one transaction (BaixaProduto and
 // BaixaComponentes below), each statement prepared on first use and kept for
 // as long as the booker lives, through commits of `t`; whether the product
-// compositions exist is asked once.
+// compositions exist is asked once. Given `leitura` (read committed, as `t`),
+// what a line books is read there: a unit of work can then learn it before
+// it starts and write its stock first.
 class LancamentosEstoque {
 public:
     explicit LancamentosEstoque(platform::db::Transaction& t);
+    LancamentosEstoque(platform::db::Transaction& t, platform::db::Transaction& leitura);
     ~LancamentosEstoque();
     LancamentosEstoque(const LancamentosEstoque&) = delete;
     LancamentosEstoque& operator=(const LancamentosEstoque&) = delete;
@@ -47,11 +50,23 @@ public:
     void Produto(int codEmp, int codPro, Currency quant, int local);
     void Componentes(int codEmp, int codPro, Currency quant, int local);
 
+    struct Lancamento {
+        int codEmp = 0, codPro = 0;
+        Currency quant;
+        int local = 0;
+    };
+    // What Produto and Componentes of the line would book, read, not written.
+    std::vector<Lancamento> Linha(int codEmp, int codPro, Currency quant, int local);
+    void Aplica(const std::vector<Lancamento>& lancamentos);
+
 private:
-    platform::db::Query& Consulta(const char* sql);
+    platform::db::Query& Consulta(const char* sql, platform::db::Transaction& em);
+    bool Controlado(int codPro);
+    std::vector<std::pair<int, Currency>> PorUnidade(int codPro);  // controlled components of a controlled kit
     void Atualiza(int codEmp, int codPro, Currency quant, int local);
 
     platform::db::Transaction& t_;
+    platform::db::Transaction& leitura_;
     std::vector<std::pair<const char*, std::unique_ptr<platform::db::Query>>> consultas_;
     std::optional<bool> composicao_;
 };

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -65,6 +66,37 @@ private:
     int venda_ = 0;
 };
 
+// The floor of what a counted item must write: the same rows by bare SQL,
+// one commit per item -- its ITENS_VENDA row (data and key pages) and its
+// product's ESTOQUE row (a new version: data page and the table's pointer
+// page), beside the transaction's own pages.
+class DuzentosItensComEstoque {
+public:
+    explicit DuzentosItensComEstoque(platform::db::Database& db) : t_(db), item_(db, t_), estoque_(db, t_) {
+        item_.SetSQL("INSERT INTO ITENS_VENDA (COD_VEN, COD_PRO, ORDEM, DESCONTO, COD_EMP, QUANT, VALOR, VALOR_CUSTO, "
+                     "PRODUTO_PROMOCAO, CANCELADO, VENDA_CANCELADA, COD_VEND) VALUES (:V, 2704, :O, 0, 1, 1, 2, 0.9, "
+                     "'N', 0, 0, 1)");
+        estoque_.SetSQL("UPDATE ESTOQUE SET ESTOQUE = ESTOQUE - 1 WHERE COD_EMP = 1 AND COD_PRO = 2704 AND "
+                        "CODIGO_LOCAL_ESTOQUE = 1");
+    }
+    void operator()() {
+        --venda_;  // below the sales' own codes
+        for (int i = 1; i <= 200; ++i) {
+            t_.StartTransaction();
+            item_.ParamByName("V").SetAsInteger(venda_);
+            item_.ParamByName("O").SetAsInteger(i);
+            item_.ExecSQL();
+            estoque_.ExecSQL();
+            t_.Commit();
+        }
+    }
+
+private:
+    platform::db::Transaction t_;
+    platform::db::Query item_, estoque_;
+    int venda_ = 0;
+};
+
 template <class F>
 double Ms(F&& f) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -72,10 +104,12 @@ double Ms(F&& f) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// The sale beside its floor, taken in turns on the same database (the best
-// of each): counters "ms", "piso_ms", "x_piso" (target 1.3), the
-// statements prepared per item after the first sale, "preparos_por_item", and
-// the pages written per item and per commit of the floor.
+// The sale beside its two floors, taken in turns on the same database (the
+// best of each): counters "ms", "piso_ms", "x_piso" against the bare
+// commits, "piso_linhas_ms", "x_piso_linhas" against the same rows written
+// bare (target 1.3), the statements prepared per item after the first sale,
+// "preparos_por_item", and the pages written per item and per commit of
+// each floor.
 void VendaDe200Itens(benchmark::State& state) {
     common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
     db::testing::TempDatabase tdb;
@@ -92,6 +126,7 @@ void VendaDe200Itens(benchmark::State& state) {
                   "DIASENTREPARC_TPV, CODIGO_CLASSIFICACAO) VALUES (3, 'TRES VEZES', 'P', 3, 30, 30, 1)");
     Sql(tdb.Db(), "UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO = 2704");
     DuzentosCommits piso(tdb.Db());
+    DuzentosItensComEstoque pisoLinhas(tdb.Db());
     v::VendaService venda(tdb.Db(), 1, 1, 1);
     v::FechamentoService fecha(tdb.Db(), 1, 1);
     const v::ItemVenda item{2704, Currency::FromString("1"), Currency::FromString("2"), {}, Currency::FromString("0,9"),
@@ -120,21 +155,35 @@ void VendaDe200Itens(benchmark::State& state) {
         d.formas = {{2, "PROMISSORIA", d.liquido, "PR", "N"}};
         fecha.Grava(d);
     };
-    double ms = 1e9, pisoMs = 1e9;
+    double ms = 1e9, pisoMs = 1e9, pisoLinhasMs = 1e9;
+    std::int64_t paginasPisoLinhas = 0;
+    const auto mede = [&](auto& f, double& melhor, std::int64_t& paginas) {
+        const auto antes = tdb.Db().PageWrites();
+        melhor = std::min(melhor, Ms([&] { f(); }));
+        paginas += tdb.Db().PageWrites() - antes;
+    };
     for (auto _ : state) {
         ms = std::min(ms, Ms(vende));
-        const auto paginas = tdb.Db().PageWrites();
-        pisoMs = std::min(pisoMs, Ms([&] { piso(); }));
-        paginasPiso += tdb.Db().PageWrites() - paginas;
+        mede(piso, pisoMs, paginasPiso);
+        mede(pisoLinhas, pisoLinhasMs, paginasPisoLinhas);
     }
     state.counters["ms"] = ms;
     state.counters["piso_ms"] = pisoMs;
     state.counters["x_piso"] = ms / pisoMs;
+    state.counters["piso_linhas_ms"] = pisoLinhasMs;
+    state.counters["x_piso_linhas"] = ms / pisoLinhasMs;
     // The pages each commit writes (with forced writes, each one waited for).
     state.counters["paginas_por_item"] = static_cast<double>(paginasItens) / static_cast<double>(std::max<std::uint64_t>(1, itens));
-    state.counters["paginas_por_commit_piso"] = static_cast<double>(paginasPiso) / (200.0 * static_cast<double>(state.iterations()));
+    const double commits = 200.0 * static_cast<double>(state.iterations());
+    state.counters["paginas_por_commit_piso"] = static_cast<double>(paginasPiso) / commits;
+    state.counters["paginas_por_commit_piso_linhas"] = static_cast<double>(paginasPisoLinhas) / commits;
     state.counters["preparos_por_item"] = static_cast<double>(preparos) / static_cast<double>(std::max<std::uint64_t>(1, itens));
     common::DefineVerificaAcesso({});
+    // The guard: with forced writes the sale stays within 1.3x of its rows' own floor.
+    if (state.range(0) == 0 && ms > 1.3 * pisoLinhasMs)
+        state.SkipWithError(("x_piso_linhas " + std::to_string(ms / pisoLinhasMs) + " above 1.3 (ms " +
+                             std::to_string(ms) + ", piso_linhas_ms " + std::to_string(pisoLinhasMs) + ")")
+                                .c_str());
 }
 BENCHMARK(VendaDe200Itens)->Arg(0)->Arg(1)->ArgName("escrita_assincrona")->Unit(benchmark::kMillisecond)->Iterations(5);
 

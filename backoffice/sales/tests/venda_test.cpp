@@ -221,8 +221,9 @@ TEST_F(VendaServico, TheSalesStockIsWhatTheRecalculationRebuilds) {
 
 // A sale's items come one by one: after the first, an item prepares no
 // statement (its insert, its order and its stock booking, a kit's
-// components included, stay prepared) nor reads more than its own rows, and
-// the stock still follows them.
+// components included, stay prepared), reads its own rows however long the
+// sale, writes its row and its stock rows alone, and the stock still
+// follows them.
 TEST_F(VendaServico, ItemsAfterTheFirstPrepareNoStatementNorReadBeyondTheirRowsAndStillBookTheStock) {
     Sql("UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO IN (2701, 2702, 2704)");
     Sql("INSERT INTO PRODUTOS_COMPOSICAO (COD_PRO, COD_PRO_COMPOSICAO, QUANT) VALUES (2701, 2702, 0.25)");
@@ -232,6 +233,10 @@ TEST_F(VendaServico, ItemsAfterTheFirstPrepareNoStatementNorReadBeyondTheirRowsA
                                         {{"P", pro}})
             ->AsCurrency();
     };
+    const auto gravados = [this] {
+        return Int("SELECT R.MON$RECORD_INSERTS + R.MON$RECORD_UPDATES + R.MON$RECORD_DELETES FROM MON$ATTACHMENTS A "
+                   "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
+    };
     const Currency kit = estoque(2701), componente = estoque(2702);
     v::VendaService s(tdb.Db(), 1, 1, 1);
     const int cod = s.AbreVenda(Cab(), platform::sys::Now());
@@ -240,27 +245,97 @@ TEST_F(VendaServico, ItemsAfterTheFirstPrepareNoStatementNorReadBeyondTheirRowsA
     const auto lidas = [this] { return db::testing::RegistrosLidos(tdb.Db()); };
     std::uint64_t preparados = 0;
     std::vector<long long> leituras;
+    std::vector<std::int64_t> escritos;
+    std::int64_t paginas = 0;
     for (int metade = 0; metade < 2; ++metade) {
         const long long inicio = lidas();
+        const auto registros = gravados();
         const auto antes = platform::db::StatementsPrepared();
+        const auto escritas = tdb.Db().PageWrites();
         for (int i = 0; i < 5; ++i) {
             s.InsereItem(cod, Item(2701, "1", "27,9"));
             s.InsereItem(cod, Item(2702, "1", "4,5"));
         }
+        paginas += tdb.Db().PageWrites() - escritas;
         preparados += platform::db::StatementsPrepared() - antes;
+        escritos.push_back(gravados() - registros);
         leituras.push_back(lidas() - inicio);
     }
     EXPECT_EQ(preparados, 0u);
     // An item reads its own rows: asking whether the compositions' table
     // exists scanned the engine's list of tables for every item.
     EXPECT_LT(leituras[0], 10 * 30);
-    // Ten items more on the sale: only the highest ORDEM reads the ten items
-    // before them once more (an index for it would cost every item's commit
-    // one more forced page write).
-    EXPECT_LE(leituras[1] - leituras[0], 10 * 10 + 5) << leituras[0];
+    // Ten items more on the sale read no more: the highest ORDEM is looked
+    // for from the last one given (all the sale's items were read for it).
+    EXPECT_LE(leituras[1] - leituras[0], 5) << leituras[0];
+    // Ten items: ten rows, five kits with their component and five
+    // components booked -- no header, total or second row per item.
+    EXPECT_EQ(escritos, (std::vector<std::int64_t>{25, 25}));
+    // The item's transaction and its rows: header, transaction mark, the
+    // item's data and key pages, the stock rows' page and its pointer page.
+    EXPECT_LE(paginas, 20 * 7);
     // 11 kits and 11 + 11 x 0.25 components taken.
     EXPECT_EQ(estoque(2701), kit - C("11"));
     EXPECT_EQ(estoque(2702), componente - C("13,75"));
+}
+
+// An item's unit of work starts with its stock: what it needs is read
+// before, so nothing stands between the unit's start (when the engine's
+// background cleaning of the stock row's previous version is due) and the
+// booking that cleans it in the item's own page writes.
+TEST_F(VendaServico, AnItemsUnitWritesItsStockBeforeItReadsAnything) {
+    Sql("UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO IN (2701, 2702)");
+    Sql("INSERT INTO PRODUTOS_COMPOSICAO (COD_PRO, COD_PRO_COMPOSICAO, QUANT) VALUES (2701, 2702, 0.25)");
+    Sql("CREATE TABLE LIDAS_ANTES (TRANSACAO BIGINT, LIDAS BIGINT)");
+    Sql("CREATE TRIGGER ESTOQUE_LIDAS_BU FOR ESTOQUE BEFORE UPDATE AS BEGIN INSERT INTO LIDAS_ANTES "
+        "SELECT CURRENT_TRANSACTION, R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS FROM MON$TRANSACTIONS T "
+        "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$STAT_ID WHERE T.MON$TRANSACTION_ID = CURRENT_TRANSACTION; END");
+    v::VendaService s(tdb.Db(), 1, 1, 1);
+    const int cod = s.AbreVenda(Cab(), platform::sys::Now());
+    s.InsereItem(cod, Item(2701, "1", "27,9"));  // prepares what the items use
+    Sql("DELETE FROM LIDAS_ANTES");
+    for (int i = 0; i < 3; ++i) {
+        s.InsereItem(cod, Item(2701, "1", "27,9"));
+        s.InsereItem(cod, Item(2702, "1", "4,5"));
+    }
+    // One per unit (the engine's figures are taken once in a transaction):
+    // the booking's own read of the stock row, nothing before it.
+    EXPECT_EQ(Texto("SELECT LIST(DISTINCT LIDAS) FROM LIDAS_ANTES"), "1");
+    EXPECT_EQ(Int("SELECT COUNT(DISTINCT TRANSACAO) FROM LIDAS_ANTES"), 6);
+}
+
+// The next item's ORDEM is above the sale's highest, whoever wrote or
+// deleted the items before it; an item refused by the database leaves the
+// stock as it was and the sale goes on.
+TEST_F(VendaServico, TheNextOrderIsAboveTheHighestWhoeverChangedTheSaleAndAFailedItemBooksNothing) {
+    v::VendaService s(tdb.Db(), 1, 1, 1), outra(tdb.Db(), 1, 1, 1);
+    const int cod = s.AbreVenda(Cab(), platform::sys::Now());
+    const auto insere = [&](v::VendaService& quem, int venda) { return quem.InsereItem(venda, Item(2704, "1", "2")); };
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(insere(s, cod), i);
+    s.ExcluiItem(cod, 3);  // the last one this service gave
+    EXPECT_EQ(insere(s, cod), 3);
+    EXPECT_EQ(insere(outra, cod), 4);  // another window on the same sale
+    EXPECT_EQ(insere(s, cod), 5);
+    outra.ExcluiItem(cod, 5);
+    outra.ExcluiItem(cod, 4);
+    EXPECT_EQ(insere(s, cod), 4);
+    const int segunda = s.AbreVenda(Cab(), platform::sys::Now());
+    EXPECT_EQ(insere(s, segunda), 1);
+    EXPECT_EQ(insere(s, cod), 5);
+
+    Sql("UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO IN (2701, 2702)");
+    Sql("INSERT INTO PRODUTOS_COMPOSICAO (COD_PRO, COD_PRO_COMPOSICAO, QUANT) VALUES (2701, 2702, 0.25)");
+    Sql("CREATE EXCEPTION ITEM_RECUSADO 'recusado'");
+    Sql("CREATE TRIGGER ITENS_VENDA_RECUSA_BI FOR ITENS_VENDA BEFORE INSERT AS BEGIN "
+        "IF (NEW.QUANT = 7) THEN EXCEPTION ITEM_RECUSADO; END");
+    const Currency kit = s.Estoque(2701), componente = s.Estoque(2702);
+    EXPECT_ANY_THROW(s.InsereItem(cod, Item(2701, "7", "27,9")));
+    EXPECT_EQ(s.Estoque(2701), kit);
+    EXPECT_EQ(s.Estoque(2702), componente);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_VENDA WHERE COD_VEN = " + std::to_string(cod)), 5);
+    EXPECT_EQ(s.InsereItem(cod, Item(2701, "2", "27,9")), 6);
+    EXPECT_EQ(s.Estoque(2701), kit - C("2"));
+    EXPECT_EQ(s.Estoque(2702), componente - C("0,5"));
 }
 
 TEST_F(VendaServico, APreSaleComesOverWholeOrNotAtAll) {
