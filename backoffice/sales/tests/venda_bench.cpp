@@ -3,7 +3,8 @@
 // (one commit each, its stock booked), then the closing's one transaction.
 // With the database's forced writes (every commit flushes its pages: header,
 // transactions, data, index) and, for comparison, with asynchronous writes;
-// beside 200 bare commits of the engine on the same database.
+// beside 200 bare commits of the engine on the same database, and 200 bare
+// commits of the rows an item must write (its row and its stock row).
 #include <benchmark/benchmark.h>
 
 #include "backoffice/sales/venda.h"
@@ -22,7 +23,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -39,63 +42,59 @@ void Sql(platform::db::Database& db, const char* sql) {
     db.DefaultTransaction().Commit();
 }
 
-// The engine's own floor for items durable when entered: 200 transactions
-// of one one-row insert each (every commit writes the header, transaction,
-// data and index pages), on a table of the same key in the same database.
+// 200 bare transactions: each inserts one row keyed by (:V, :O) -- :V a new
+// code per round, `passo` from the last -- and runs the other statements.
 class DuzentosCommits {
 public:
-    explicit DuzentosCommits(platform::db::Database& db) : t_(db), q_(db, t_) {
-        Sql(db, "CREATE TABLE PISO_ITENS (COD_VEN INTEGER NOT NULL, ORDEM INTEGER NOT NULL, VALOR NUMERIC(18,3), "
-                "CONSTRAINT PK_PISO_ITENS PRIMARY KEY (COD_VEN, ORDEM))");
-        q_.SetSQL("INSERT INTO PISO_ITENS (COD_VEN, ORDEM, VALOR) VALUES (:V, :O, 2)");
+    DuzentosCommits(platform::db::Database& db, const char* insercao, std::vector<const char*> outras, int passo)
+        : t_(db), insercao_(db, t_), passo_(passo) {
+        insercao_.SetSQL(insercao);
+        for (const char* sql : outras) {
+            outras_.push_back(std::make_unique<platform::db::Query>(db, t_));
+            outras_.back()->SetSQL(sql);
+        }
     }
     void operator()() {
-        ++venda_;
+        venda_ += passo_;
         for (int i = 1; i <= 200; ++i) {
             t_.StartTransaction();
-            q_.ParamByName("V").SetAsInteger(venda_);
-            q_.ParamByName("O").SetAsInteger(i);
-            q_.ExecSQL();
+            insercao_.ParamByName("V").SetAsInteger(venda_);
+            insercao_.ParamByName("O").SetAsInteger(i);
+            insercao_.ExecSQL();
+            for (auto& q : outras_) q->ExecSQL();
             t_.Commit();
         }
     }
 
 private:
     platform::db::Transaction t_;
-    platform::db::Query q_;
-    int venda_ = 0;
+    platform::db::Query insercao_;
+    std::vector<std::unique_ptr<platform::db::Query>> outras_;
+    int passo_, venda_ = 0;
 };
+
+// The engine's own floor for items durable when entered: one one-row insert
+// each (every commit writes the header, transaction, data and index pages),
+// on a table of the same key in the same database.
+DuzentosCommits PisoDosCommits(platform::db::Database& db) {
+    Sql(db, "CREATE TABLE PISO_ITENS (COD_VEN INTEGER NOT NULL, ORDEM INTEGER NOT NULL, VALOR NUMERIC(18,3), "
+            "CONSTRAINT PK_PISO_ITENS PRIMARY KEY (COD_VEN, ORDEM))");
+    return DuzentosCommits(db, "INSERT INTO PISO_ITENS (COD_VEN, ORDEM, VALOR) VALUES (:V, :O, 2)", {}, 1);
+}
 
 // The floor of what a counted item must write: the same rows by bare SQL,
 // one commit per item -- its ITENS_VENDA row (data and key pages) and its
 // product's ESTOQUE row (a new version: data page and the table's pointer
-// page), beside the transaction's own pages.
-class DuzentosItensComEstoque {
-public:
-    explicit DuzentosItensComEstoque(platform::db::Database& db) : t_(db), item_(db, t_), estoque_(db, t_) {
-        item_.SetSQL("INSERT INTO ITENS_VENDA (COD_VEN, COD_PRO, ORDEM, DESCONTO, COD_EMP, QUANT, VALOR, VALOR_CUSTO, "
-                     "PRODUTO_PROMOCAO, CANCELADO, VENDA_CANCELADA, COD_VEND) VALUES (:V, 2704, :O, 0, 1, 1, 2, 0.9, "
-                     "'N', 0, 0, 1)");
-        estoque_.SetSQL("UPDATE ESTOQUE SET ESTOQUE = ESTOQUE - 1 WHERE COD_EMP = 1 AND COD_PRO = 2704 AND "
-                        "CODIGO_LOCAL_ESTOQUE = 1");
-    }
-    void operator()() {
-        --venda_;  // below the sales' own codes
-        for (int i = 1; i <= 200; ++i) {
-            t_.StartTransaction();
-            item_.ParamByName("V").SetAsInteger(venda_);
-            item_.ParamByName("O").SetAsInteger(i);
-            item_.ExecSQL();
-            estoque_.ExecSQL();
-            t_.Commit();
-        }
-    }
-
-private:
-    platform::db::Transaction t_;
-    platform::db::Query item_, estoque_;
-    int venda_ = 0;
-};
+// page), beside the transaction's own pages; under the sales' own codes.
+DuzentosCommits PisoDasLinhas(platform::db::Database& db) {
+    return DuzentosCommits(db,
+                           "INSERT INTO ITENS_VENDA (COD_VEN, COD_PRO, ORDEM, DESCONTO, COD_EMP, QUANT, VALOR, "
+                           "VALOR_CUSTO, PRODUTO_PROMOCAO, CANCELADO, VENDA_CANCELADA, COD_VEND) VALUES (:V, 2704, :O, "
+                           "0, 1, 1, 2, 0.9, 'N', 0, 0, 1)",
+                           {"UPDATE ESTOQUE SET ESTOQUE = ESTOQUE - 1 WHERE COD_EMP = 1 AND COD_PRO = 2704 AND "
+                            "CODIGO_LOCAL_ESTOQUE = 1"},
+                           -1);
+}
 
 template <class F>
 double Ms(F&& f) {
@@ -125,8 +124,8 @@ void VendaDe200Itens(benchmark::State& state) {
     Sql(tdb.Db(), "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, "
                   "DIASENTREPARC_TPV, CODIGO_CLASSIFICACAO) VALUES (3, 'TRES VEZES', 'P', 3, 30, 30, 1)");
     Sql(tdb.Db(), "UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO = 2704");
-    DuzentosCommits piso(tdb.Db());
-    DuzentosItensComEstoque pisoLinhas(tdb.Db());
+    auto piso = PisoDosCommits(tdb.Db());
+    auto pisoLinhas = PisoDasLinhas(tdb.Db());
     v::VendaService venda(tdb.Db(), 1, 1, 1);
     v::FechamentoService fecha(tdb.Db(), 1, 1);
     const v::ItemVenda item{2704, Currency::FromString("1"), Currency::FromString("2"), {}, Currency::FromString("0,9"),
