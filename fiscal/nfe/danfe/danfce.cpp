@@ -13,6 +13,10 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#ifdef MV_DANFE_PREVIEW
+#include <platform/report/preview/previewform.h>
+#endif
+
 #include <algorithm>
 #include <sstream>
 #include <vector>
@@ -574,13 +578,27 @@ rpt::PreparedReport TOrviNFeDANFCeFortes::PrepararCancelamento(const TNFe& n) {
   return rpt::prepare(r, opcoes);
 }
 
-void TOrviNFeDANFCeFortes::Saida(const rpt::PreparedReport& job, const std::string& titulo) {
+void TOrviNFeDANFCeFortes::Saida(const rpt::PreparedReport& job, const TNFe& n, bool cancelamento) {
+  const std::string titulo = Titulo(n, cancelamento);
   rpt::PrintOptions opcoes;
   TDFeReportFortes::AjustarReport(opcoes, *this);
   opcoes.documentName = titulo;
-  if (MostraPreview && OnPreview) {
-    OnPreview(job, titulo);
+  if (MostraPreview) {
+    if (OnPreview) {
+      OnPreview(job, titulo);
+      return;
+    }
+#ifdef MV_DANFE_PREVIEW
+    // The receipt's form carries the PDF and the HTML filters: its preview saves as either.
+    rpt::PreviewOptions p;
+    p.caption = titulo;
+    p.print = opcoes;
+    p.pdf.creator = "Projeto Orvi";
+    p.html = true;
+    p.pdfFileName = PathPDF() + ChaveDoId(n.infNFe.ID) + "-nfe.pdf";
+    rpt::showPreview(job, p);
     return;
+#endif
   }
   rpt::print(job, opcoes);
 }
@@ -595,17 +613,17 @@ std::string TOrviNFeDANFCeFortes::ArquivoPDF_(const TNFe& n, TOrviNFeDANFCeFiltr
 
 void TOrviNFeDANFCeFortes::ImprimirDANFE(const TNFe* nfe) {
   const TNFe& n = Documento(nfe);
-  Saida(PrepararVenda(n, false), Titulo(n, false));
+  Saida(PrepararVenda(n, false), n, false);
 }
 
 void TOrviNFeDANFCeFortes::ImprimirDANFEResumido(const TNFe* nfe) {
   const TNFe& n = Documento(nfe);
-  Saida(PrepararVenda(n, true), Titulo(n, false));
+  Saida(PrepararVenda(n, true), n, false);
 }
 
 void TOrviNFeDANFCeFortes::ImprimirDANFECancelado(const TNFe* nfe) {
   const TNFe& n = Documento(nfe);
-  Saida(PrepararCancelamento(n), Titulo(n, true));
+  Saida(PrepararCancelamento(n), n, true);
 }
 
 void TOrviNFeDANFCeFortes::ImprimirDANFEPDF(const TNFe* nfe) {
