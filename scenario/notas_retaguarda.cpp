@@ -131,6 +131,16 @@ std::string EnviaEEsperaAutorizada(Program& ret, const std::string& pasta, const
     }
 }
 
+void PedeCancelamentoNoMVNFe(Program& nfe) {
+    nfe.Click("DBGrid1");
+    nfe.Click("BtnCancelamento");
+    std::string visto;
+    Expect(nfe.Wait("Tem certeza que deseja cancelar", kJanela, &visto), "the question to cancel:\n" + visto);
+    nfe.Click("Sim");
+    Espera(nfe, R"(InputBoxMascara \[active\])", "the justification");
+    nfe.Click("Ok");
+}
+
 void CancelaNoMVNFe(Station& st, std::unique_ptr<Program>& nfe, const std::string& chave) {
     nfe = std::make_unique<Program>(st, "MVNFe");
     AteAEmpresa(*nfe);
@@ -138,13 +148,7 @@ void CancelaNoMVNFe(Station& st, std::unique_ptr<Program>& nfe, const std::strin
     nfe->Keys("{Enter}");  // Enter on the company list chooses it
     Espera(*nfe, R"(window Gerenciamento NFe \| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
     Espera(*nfe, chave, "the note of the back office in the manager's list");
-    nfe->Click("DBGrid1");
-    nfe->Click("BtnCancelamento");
-    std::string visto;
-    Expect(nfe->Wait("Tem certeza que deseja cancelar", kJanela, &visto), "the question to cancel:\n" + visto);
-    nfe->Click("Sim");
-    Espera(*nfe, R"(InputBoxMascara \[active\])", "the justification");
-    nfe->Click("Ok");
+    PedeCancelamentoNoMVNFe(*nfe);
     const std::string m = Junta(MensagensCom(*nfe, "NFe cancelada"));
     Expect(m.find("NFe cancelada") != std::string::npos && m.find("135") != std::string::npos,
            "the cancellation said done:\n" + m);

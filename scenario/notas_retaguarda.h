@@ -38,6 +38,9 @@ void DigitaNota(Program& ret, const std::string& cliente, const std::string& tip
 std::string EnviaEEsperaAutorizada(Program& ret, const std::string& pasta, const std::vector<std::string>& antes,
                                    double& segundos);
 
+// In MVNFe's manager: the selected row's cancellation asked, confirmed and justified.
+void PedeCancelamentoNoMVNFe(Program& nfe);
+
 // MVNFe signed in on the demo company, the note of the key cancelled at the tax
 // service from its manager ("NFe cancelada" with 135 said); the program ended.
 void CancelaNoMVNFe(Station& st, std::unique_ptr<Program>& nfe, const std::string& chave);

@@ -13,10 +13,6 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
-#ifdef MV_DANFE_PREVIEW
-#include <platform/report/preview/previewform.h>
-#endif
-
 #include <algorithm>
 #include <sstream>
 #include <vector>
@@ -579,28 +575,12 @@ rpt::PreparedReport TOrviNFeDANFCeFortes::PrepararCancelamento(const TNFe& n) {
 }
 
 void TOrviNFeDANFCeFortes::Saida(const rpt::PreparedReport& job, const TNFe& n, bool cancelamento) {
-  const std::string titulo = Titulo(n, cancelamento);
-  rpt::PrintOptions opcoes;
-  TDFeReportFortes::AjustarReport(opcoes, *this);
-  opcoes.documentName = titulo;
-  if (MostraPreview) {
-    if (OnPreview) {
-      OnPreview(job, titulo);
-      return;
-    }
-#ifdef MV_DANFE_PREVIEW
-    // The receipt's form carries the PDF and the HTML filters: its preview saves as either.
-    rpt::PreviewOptions p;
-    p.caption = titulo;
-    p.print = opcoes;
-    p.pdf.creator = "Projeto Orvi";
-    p.html = true;
-    p.pdfFileName = PathPDF() + ChaveDoId(n.infNFe.ID) + "-nfe.pdf";
-    rpt::showPreview(job, p);
-    return;
-#endif
-  }
-  rpt::print(job, opcoes);
+  // The receipt's form carries the PDF and the HTML filters: its preview saves as either.
+  TPreviaDFe previa;
+  previa.html = true;
+  previa.criador = "Projeto Orvi";
+  previa.arquivo = PathPDF() + ChaveDoId(n.infNFe.ID) + "-nfe.pdf";
+  TDFeReportFortes::Mostrar(*this, job, Titulo(n, cancelamento), OnPreview, previa);
 }
 
 std::string TOrviNFeDANFCeFortes::ArquivoPDF_(const TNFe& n, TOrviNFeDANFCeFiltro filtro) {
