@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -84,6 +85,19 @@ void FechaNota(Program& ret) {
     MensagensAteSumir(ret, R"(\| TFrmNotaFiscal)", "the invoice");
 }
 
+// The NFC-e manager's row of a number made current (its number is the fifth column:
+// status, date, sale, series, number).
+void SelecionaNFCe(Program& pdv, const std::string& nfce) {
+    const std::string numero = "\\]: ([^|\\n]*\\|){4}\\s*0*" + nfce + "\\s*\\|";
+    const std::regex linha("DBGrid1 \\[\\d+\\*" + numero);
+    Espera(pdv, "DBGrid1 \\[\\d+\\*?" + numero, "the row of NFC-e " + nfce + " listed");
+    pdv.Click("DBGrid1");
+    pdv.Keys("{Home}");
+    for (const char* tecla : {"{Up}", "{Down}"})
+        for (int i = 0; i < 20 && !std::regex_search(pdv.Text(), linha); ++i) pdv.Keys(tecla);
+    Expect(std::regex_search(pdv.Text(), linha), "the row of NFC-e " + nfce);
+}
+
 double Soma(const std::vector<std::vector<std::string>>& linhas, std::size_t campo) {
     double s = 0;
     for (const auto& l : linhas) s += NumeroDaTela(l.at(campo));
@@ -147,15 +161,8 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         pdv->Click("Movimentos");
         pdv->Click("Gerenciamento de NFCe");
         Espera(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
-        // Its number is the fifth column (status, date, sale, series, number).
-        const std::string numero = "\\]: ([^|\\n]*\\|){4}\\s*0*" + cancelada + "\\s*\\|";
-        const std::regex linha("DBGrid1 \\[\\d+\\*" + numero);
         pdv->Click("Filtrar");
-        Espera(*pdv, "DBGrid1 \\[\\d+\\*?" + numero, "the row of NFC-e " + cancelada + " listed");
-        pdv->Click("DBGrid1");
-        pdv->Keys("{Home}");
-        for (int i = 0; i < 20 && !std::regex_search(pdv->Text(), linha); ++i) pdv->Keys("{Down}");
-        Expect(std::regex_search(pdv->Text(), linha), "the row of NFC-e " + cancelada);
+        SelecionaNFCe(*pdv, cancelada);
         pdv->Click("AdvGlowButton5");
         Mensagens(*pdv, R"(^window Cancelamento de NFC-e [^\n]*\[active\][\s\S]*Justificativa)", "the justification prompt");
         pdv->Keys("{Home}{Shift+End}CANCELAMENTO DO MES FISCAL{Enter}");
@@ -163,6 +170,30 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
                                                      "the NFC-e manager after the cancellation", kJanela, "135|ancelad"));
         Expect(resposta.find("135") != std::string::npos || resposta.find("ancelad") != std::string::npos,
                "the cancellation's answer:\n" + resposta);
+    });
+    steps.Run("mês fiscal: o DANFCe da NFC-e mantida visualizado e salvo em HTML", [&] {
+        SelecionaNFCe(*pdv, mantida);
+        pdv->Click("btnImprimir");
+        std::string visto;
+        Expect(pdv->Wait("Visualizar ou Imprimir\\?", kJanela, &visto), "the question of the print:\n" + visto);
+        pdv->Click("Visualizar");
+        Espera(*pdv, R"(\| PreviewForm [^\n]*\[active\])", "the DANFCe's preview");
+        pdv->Click("Salvar");
+        Espera(*pdv, R"(\[active\] \[modal\])", "the save dialog");
+        const std::string html = st.Home() + "danfce-" + mantida + ".html";
+        pdv->Keys("{Home}{Shift+End}" + html + "{Enter}");
+        const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+        while (ReadFile(html).find("</html>") == std::string::npos && std::chrono::steady_clock::now() < fim) pdv->Text();
+        const std::string pagina = ReadFile(html);
+        Expect(pagina.rfind("<?xml", 0) == 0 && pagina.find("DOCUMENTO AUXILIAR DA NOTA FISCAL DE CONSUMIDOR") !=
+                                                    std::string::npos,
+               "the DANFCe as HTML in " + html + ":\n" + pagina.substr(0, 400));
+        std::ostringstream num;
+        num << std::setw(9) << std::setfill('0') << std::stoll(mantida);
+        Expect(pagina.find(num.str()) != std::string::npos, "NFC-e " + num.str() + " on the page");
+        Espera(*pdv, R"(\| PreviewForm [^\n]*\[active\])", "the DANFCe's preview after the save");
+        pdv->Keys("{Esc}");
+        EsperaSumir(*pdv, R"(\| PreviewForm)", "the DANFCe's preview");
         pdv->Click("Fechar o Gerenciador");
         Espera(*pdv, kPrincipal, "the main window again");
         Expect(pdv->Stop(), "the point of sale ended");
