@@ -71,7 +71,6 @@ struct TDadosAdicionaisDivididos {
 TDadosAdicionaisDivididos DividirDadosAdicionais(const std::string& texto,
                                                  const std::function<bool(const std::string&)>& cabe);
 
-// Print settings shared by the built-in prints (the receipt prints reuse them).
 // What a layout's form adds to its preview window: its HTML filter beside the
 // PDF one, the PDF's creator and the file name the save proposes.
 struct TPreviaDFe {
@@ -80,6 +79,7 @@ struct TPreviaDFe {
   std::string arquivo;
 };
 
+// Print settings shared by the built-in prints (the receipt prints reuse them).
 struct TDFeReportFortes {
   // The pages previewed when MostraPreview is on (the hook when given, else the
   // preview window when the build has one), else printed with the settings.

@@ -11,8 +11,8 @@
 
 #include <db/demo_station.h>
 #include <platform/db/query.h>
-#include <platform/report/preview/previewform.h>
 #include <platform/db/transaction.h>
+#include <platform/report/preview/previewform.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/sys/single_instance.h>
