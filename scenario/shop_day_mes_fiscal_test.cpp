@@ -1,21 +1,25 @@
-// The month's tax files on a fresh demo station, through the real programs: two NFC-e
-// sold in cash at the point of sale and the second cancelled in its NFC-e manager, then
-// the back office's EFD Contribuições, EFD ICMS/IPI and Sintegra of the month. The
-// Contribuições revenue is the month's sales (each NFC-e once), the ICMS/IPI file has
-// the layout in force for the month and its E100/E110, the sale kept gives the same
-// figures in both files, the cancelled one is "02" in both; every file passes the
-// published-layout checkers when present.
+// A month of a shop on a fresh demo station, through the real programs: two NFC-e sold
+// in cash at the point of sale and the second cancelled in its NFC-e manager; in the back
+// office a purchase, an NF-e on term (cancelled in the NF-e program, its receivables gone)
+// and an NF-e to a customer without a postcode; then the back office's EFD Contribuições,
+// EFD ICMS/IPI and Sintegra of the month. The Contribuições revenue is the month's sales
+// (each NFC-e once), the ICMS/IPI file has the layout in force for the month and its
+// E100/E110, each document gives the same figures in both files, the cancelled ones are
+// "02" in both and "S" in Sintegra, whose records 50 hold the notes and the purchase;
+// every file passes the published-layout checkers when present.
 
-#include "scenario/harness.h"
+#include "scenario/notas_retaguarda.h"
 
 #include <platform/sys/datetime.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <memory>
 #include <regex>
@@ -69,6 +73,31 @@ void EntraNoPdv(Station& st, std::unique_ptr<Program>& pdv) {
            "the sale screen, the main window or the cash-opening question");
 }
 
+// The purchase's number in the entry and in the files.
+const char* kCompra = "4522";
+
+// The DANFE's preview after an authorisation closed, then the invoice window.
+void FechaNota(Program& ret) {
+    Espera(ret, R"(\| PreviewForm [^\n]*\[active\])", "the DANFE's preview");
+    ret.Keys("{Esc}");
+    Mensagens(ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the invoice after the DANFE");
+    ret.Click("BtnSair");
+    MensagensAteSumir(ret, R"(\| TFrmNotaFiscal)", "the invoice");
+}
+
+// The NFC-e manager's row of a number made current (its number is the fifth column:
+// status, date, sale, series, number).
+void SelecionaNFCe(Program& pdv, const std::string& nfce) {
+    const std::string numero = "\\]: ([^|\\n]*\\|){4}\\s*0*" + nfce + "\\s*\\|";
+    const std::regex linha("DBGrid1 \\[\\d+\\*" + numero);
+    Espera(pdv, "DBGrid1 \\[\\d+\\*?" + numero, "the row of NFC-e " + nfce + " listed");
+    pdv.Click("DBGrid1");
+    pdv.Keys("{Home}");
+    for (const char* tecla : {"{Up}", "{Down}"})
+        for (int i = 0; i < 20 && !std::regex_search(pdv.Text(), linha); ++i) pdv.Keys(tecla);
+    Expect(std::regex_search(pdv.Text(), linha), "the row of NFC-e " + nfce);
+}
+
 double Soma(const std::vector<std::vector<std::string>>& linhas, std::size_t campo) {
     double s = 0;
     for (const auto& l : linhas) s += NumeroDaTela(l.at(campo));
@@ -78,9 +107,9 @@ double Soma(const std::vector<std::vector<std::string>>& linhas, std::size_t cam
 TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
     Station& st = *station_;
     Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv, ret;
+    std::unique_ptr<Program> pdv, ret, nfe;
     steps.SetContext([&] {
-        Program* p = ret ? ret.get() : pdv.get();
+        Program* p = nfe ? nfe.get() : ret ? ret.get() : pdv.get();
         return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
     });
     const Rows produtos = Sql(st,
@@ -95,6 +124,12 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
     const std::string iniDb = platform::sys::DateToStr(ini);
     const std::string fimDb = platform::sys::DateToStr(fim);
     std::string cancelada, mantida, contrib, icms;
+    const Rows produto = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
+    const std::string barras = produto.empty() ? std::string() : produto[0][0];
+    const Rows empresa = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
+    const std::string cnpj = empresa.empty() ? std::string() : Digitos(empresa[0][0]);
+    const std::string pasta = PastaAutorizadas(st, cnpj);
+    std::string chavePrazo, codPrazo, numPrazo, numSemCep;
 
     steps.Run("mês fiscal: duas NFC-e em dinheiro no pdv", [&] {
         EntraNoPdv(st, pdv);
@@ -126,15 +161,8 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         pdv->Click("Movimentos");
         pdv->Click("Gerenciamento de NFCe");
         Espera(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
-        // Its number is the fifth column (status, date, sale, series, number).
-        const std::string numero = "\\]: ([^|\\n]*\\|){4}\\s*0*" + cancelada + "\\s*\\|";
-        const std::regex linha("DBGrid1 \\[\\d+\\*" + numero);
         pdv->Click("Filtrar");
-        Espera(*pdv, "DBGrid1 \\[\\d+\\*?" + numero, "the row of NFC-e " + cancelada + " listed");
-        pdv->Click("DBGrid1");
-        pdv->Keys("{Home}");
-        for (int i = 0; i < 20 && !std::regex_search(pdv->Text(), linha); ++i) pdv->Keys("{Down}");
-        Expect(std::regex_search(pdv->Text(), linha), "the row of NFC-e " + cancelada);
+        SelecionaNFCe(*pdv, cancelada);
         pdv->Click("AdvGlowButton5");
         Mensagens(*pdv, R"(^window Cancelamento de NFC-e [^\n]*\[active\][\s\S]*Justificativa)", "the justification prompt");
         pdv->Keys("{Home}{Shift+End}CANCELAMENTO DO MES FISCAL{Enter}");
@@ -142,13 +170,90 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
                                                      "the NFC-e manager after the cancellation", kJanela, "135|ancelad"));
         Expect(resposta.find("135") != std::string::npos || resposta.find("ancelad") != std::string::npos,
                "the cancellation's answer:\n" + resposta);
+    });
+    steps.Run("mês fiscal: o DANFCe da NFC-e mantida visualizado e salvo em HTML", [&] {
+        SelecionaNFCe(*pdv, mantida);
+        pdv->Click("btnImprimir");
+        std::string visto;
+        Expect(pdv->Wait("Visualizar ou Imprimir\\?", kJanela, &visto), "the question of the print:\n" + visto);
+        pdv->Click("Visualizar");
+        Espera(*pdv, R"(\| PreviewForm [^\n]*\[active\])", "the DANFCe's preview");
+        pdv->Click("Salvar");
+        Espera(*pdv, R"(\[active\] \[modal\])", "the save dialog");
+        const std::string html = st.Home() + "danfce-" + mantida + ".html";
+        pdv->Keys("{Home}{Shift+End}" + html + "{Enter}");
+        const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+        while (ReadFile(html).find("</html>") == std::string::npos && std::chrono::steady_clock::now() < fim) pdv->Text();
+        const std::string pagina = ReadFile(html);
+        Expect(pagina.rfind("<?xml", 0) == 0 && pagina.find("DOCUMENTO AUXILIAR DA NOTA FISCAL DE CONSUMIDOR") !=
+                                                    std::string::npos,
+               "the DANFCe as HTML in " + html + ":\n" + pagina.substr(0, 400));
+        std::ostringstream num;
+        num << std::setw(9) << std::setfill('0') << std::stoll(mantida);
+        Expect(pagina.find(num.str()) != std::string::npos, "NFC-e " + num.str() + " on the page");
+        Espera(*pdv, R"(\| PreviewForm [^\n]*\[active\])", "the DANFCe's preview after the save");
+        pdv->Keys("{Esc}");
+        EsperaSumir(*pdv, R"(\| PreviewForm)", "the DANFCe's preview");
         pdv->Click("Fechar o Gerenciador");
         Espera(*pdv, kPrincipal, "the main window again");
         Expect(pdv->Stop(), "the point of sale ended");
         pdv.reset();
     });
-    steps.Run("mês fiscal: EFD Contribuições do mês", [&] {
+    steps.Run("mês fiscal: gerar sintegra ligado e uma compra finalizada na retaguarda", [&] {
         EntraNaRetaguarda(st, ret);
+        LigaGerarSintegra(*ret);
+        LancaCompra(*ret, kCompra);
+    });
+    steps.Run("mês fiscal: NF-e a prazo autorizada na retaguarda", [&] {
+        Expect(!barras.empty() && !cnpj.empty(), "the demo's product 2701 and company");
+        DigitaNota(*ret, "2", "3", barras, true);
+        double segundos = 0;
+        const std::string x = ReadFile(EnviaEEsperaAutorizada(*ret, pasta, {}, segundos));
+        std::smatch k;
+        Expect(std::regex_search(x, k, std::regex("<chNFe>(\\d{44})</chNFe>")) &&
+                   x.find("<cStat>100</cStat>") != std::string::npos,
+               "the protocol of the NF-e on term");
+        chavePrazo = k[1].str();
+        FechaNota(*ret);
+        const Rows n = Sql(st, "SELECT COD_NF, NUMERO_NOTA_NF FROM NOTA_FISCAL WHERE CHAVE_ACESSO_NFE = :K",
+                           {{"K", chavePrazo}});
+        Expect(n.size() == 1, "the note of key " + chavePrazo);
+        codPrazo = n[0][0];
+        numPrazo = n[0][1];
+        const Rows c = Sql(st, "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_NF = :N", {{"N", codPrazo}});
+        Expect(!c.empty() && c[0][0] == "3", "three receivables of the note on term");
+        Expect(ret->Stop(), "the back office ended");
+        ret.reset();
+    });
+    steps.Run("mês fiscal: a NF-e a prazo cancelada no MVNFe, nada mais a receber", [&] {
+        CancelaNoMVNFe(st, nfe, chavePrazo);
+        const Rows n = Sql(st, "SELECT STATUS_CANCELADO, CANCELADA_NF FROM NOTA_FISCAL WHERE COD_NF = :N",
+                           {{"N", codPrazo}});
+        Expect(!n.empty() && n[0][0] == "S" && n[0][1] == "S", "the note on term cancelled");
+        const Rows c = Sql(st, "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_NF = :N OR NUMDOCUMENTO_CTR = :D",
+                           {{"N", codPrazo}, {"D", "NF " + codPrazo}});
+        Expect(!c.empty() && c[0][0] == "0", "no receivable of the cancelled note left");
+    });
+    steps.Run("mês fiscal: NF-e a cliente sem CEP autorizada na retaguarda", [&] {
+        Excecao(st, "cliente-sem-cep", "UPDATE CLIENTE SET CEPRES_CLI = NULL WHERE COD_CLI = 2");
+        const std::vector<std::string> antes = FindFiles(pasta, R"(\d{44}-nfe\.xml$)");
+        EntraNaRetaguarda(st, ret);
+        DigitaNota(*ret, "2", "1", barras, true);
+        double segundos = 0;
+        const std::string x = ReadFile(EnviaEEsperaAutorizada(*ret, pasta, antes, segundos));
+        const auto a = x.find("<enderDest>"), b = x.find("</enderDest>");
+        Expect(x.find("<cStat>100</cStat>") != std::string::npos && a != std::string::npos && b != std::string::npos,
+               "the NF-e without postcode authorised");
+        Expect(x.substr(a, b - a).find("<CEP>") == std::string::npos, "no postcode in " + x.substr(a, b - a));
+        std::smatch k;
+        Expect(std::regex_search(x, k, std::regex("<chNFe>(\\d{44})</chNFe>")), "the key of the NF-e without postcode");
+        FechaNota(*ret);
+        const Rows n = Sql(st, "SELECT NUMERO_NOTA_NF FROM NOTA_FISCAL WHERE CHAVE_ACESSO_NFE = :K", {{"K", k[1].str()}});
+        Expect(n.size() == 1, "the note without postcode in the database");
+        numSemCep = n[0][0];
+    });
+    steps.Run("mês fiscal: EFD Contribuições do mês", [&] {
+        if (!ret) EntraNaRetaguarda(st, ret);
         ret->Click("Arquivos Digitais");
         ret->Click("AdvGlowButton13");
         Espera(*ret, R"(\| TfrmSpedPis [^\n]*\[active\])", "the Sped Pis Cofins window");
@@ -211,26 +316,64 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
                                 "COALESCE(CANCELADA_VEN, 0) = 0 AND COALESCE(OFFLINE, 0) <> 1 AND (NFCE_NUM IS NOT NULL "
                                 "OR CODIFICACAO_FISCAL = '2D')",
                                 {{"INI", iniDb}, {"FIM", fimDb}});
-        const double vendido = Db(vendas.at(0).at(0));
-        const double receita = Soma(Registros(contrib, "C175"), 2) + Soma(Registros(contrib, "C481"), 2);
+        // The back office's NF-e issued and not cancelled at SEFAZ.
+        const Rows notas = Sql(st,
+                               "SELECT CAST(COALESCE(SUM(VALOR_TOTAL_NF), 0) AS NUMERIC(18,2)) FROM NOTA_FISCAL WHERE "
+                               "COD_EMP = 1 AND DATA_EMISSAO_NF BETWEEN :INI AND :FIM AND CODIFICACAO_FISCAL = '55' AND "
+                               "TIPO_NOTA_FISCAL < 5 AND CANCELADA_NF = 'N' AND STATUS_CANCELADO IS NULL",
+                               {{"INI", iniDb}, {"FIM", fimDb}});
+        const double vendido = Db(vendas.at(0).at(0)) + Db(notas.at(0).at(0));
+        Expect(Db(notas.at(0).at(0)) > 0, "the NF-e without postcode among the month's sales");
+        // A document of a file by operation, model and number.
+        const auto doc = [](const std::string& arquivo, const char* oper, const char* modelo, const std::string& numero) {
+            for (const auto& c : Registros(arquivo, "C100"))
+                if (c.at(1) == oper && c.at(4) == modelo && std::stoll(c.at(7)) == std::stoll(numero)) return c;
+            return std::vector<std::string>{};
+        };
+        double notasNoArquivo = 0;
+        for (const auto& c : Registros(contrib, "C100"))
+            if (c.at(1) == "1" && c.at(4) == "55" && c.at(5) == "00") notasNoArquivo += NumeroDaTela(c.at(11));
+        const double receita = Soma(Registros(contrib, "C175"), 2) + Soma(Registros(contrib, "C481"), 2) + notasNoArquivo;
         Expect(std::fabs(receita - vendido) < 0.005,
                "the Contribuições revenue " + Valor(receita) + " against the month's sales " + Valor(vendido));
         Expect(Registros(icms, "0000").at(0).at(1) == "017", "the layout in force for the month in " + icms);
         Expect(Registros(icms, "E100").size() == 1 && Registros(icms, "E110").size() == 1, "E100 and E110 in " + icms);
-        // The NFC-e of both files by number: the same situation and amounts (VL_DOC, VL_DESC, VL_MERC).
-        const auto nfce = [](const std::string& arquivo, const std::string& numero) {
-            for (const auto& c : Registros(arquivo, "C100"))
-                if (c.at(4) == "65" && std::stoll(c.at(7)) == std::stoll(numero)) return c;
-            return std::vector<std::string>{};
+        // Each document in both files: the same situation and amounts (VL_DOC, VL_DESC, VL_MERC).
+        struct Documento {
+            const char* oper;
+            const char* modelo;
+            std::string numero, situacao, nome;
         };
-        for (const std::string& numero : {mantida, cancelada}) {
-            const auto e = nfce(icms, numero), c = nfce(contrib, numero);
-            Expect(!e.empty() && !c.empty(), "NFC-e " + numero + " in both files");
+        for (const Documento& d : {Documento{"1", "65", mantida, "00", "the NFC-e kept"},
+                                   Documento{"1", "65", cancelada, "02", "the cancelled NFC-e"},
+                                   Documento{"1", "55", numPrazo, "02", "the NF-e cancelled in MVNFe"},
+                                   Documento{"1", "55", numSemCep, "00", "the NF-e without postcode"},
+                                   Documento{"0", "55", kCompra, "00", "the purchase"}}) {
+            const auto e = doc(icms, d.oper, d.modelo, d.numero), c = doc(contrib, d.oper, d.modelo, d.numero);
+            Expect(!e.empty() && !c.empty(), d.nome + " (" + d.numero + ") in both files");
+            Expect(e.at(5) == d.situacao, d.nome + " with situation " + d.situacao + ", not " + e.at(5));
             for (std::size_t i : {5u, 11u, 13u, 15u})
-                Expect(e.at(i) == c.at(i), "NFC-e " + numero + " field " + std::to_string(i) + ": " + e.at(i) + " / " + c.at(i));
+                Expect(e.at(i) == c.at(i), d.nome + " field " + std::to_string(i) + ": " + e.at(i) + " / " + c.at(i));
         }
-        Expect(nfce(icms, cancelada).at(5) == "02", "the cancelled NFC-e as cancelled");
-        Expect(nfce(icms, mantida).at(5) == "00", "the NFC-e kept as regular");
+        // Sintegra's records 50: the notes as issued (P) and the purchase (T), the cancelled one "S".
+        struct Nota50 {
+            std::string numero;
+            char emitente, situacao;
+            std::string nome;
+        };
+        std::istringstream sintegra(ReadFile(st.Data() + "Sintegra/sintegra.txt"));
+        std::map<std::string, std::string> r50;
+        for (std::string l; std::getline(sintegra, l);)
+            if (l.rfind("50", 0) == 0 && l.size() >= 126) r50[l.substr(45, 6) + l[55]] = l;
+        for (const Nota50& n : {Nota50{numPrazo, 'P', 'S', "the NF-e cancelled in MVNFe"},
+                                Nota50{numSemCep, 'P', 'N', "the NF-e without postcode"},
+                                Nota50{kCompra, 'T', 'N', "the purchase"}}) {
+            std::ostringstream chave;
+            chave << std::setw(6) << std::setfill('0') << std::stoll(n.numero) << n.emitente;
+            const auto it = r50.find(chave.str());
+            Expect(it != r50.end(), n.nome + " in a record 50 of the Sintegra file");
+            Expect(it->second[125] == n.situacao, n.nome + " with situation " + std::string(1, n.situacao) + ":\n" + it->second);
+        }
         ConfereLeiaute(contrib, "--contribuicoes");
         ConfereLeiaute(icms, "--icms");
     });

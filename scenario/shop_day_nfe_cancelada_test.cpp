@@ -3,13 +3,11 @@
 // of the authorisation lost and nothing left owed. Then an NF-e to a customer
 // without a postcode, authorised without one.
 
-#include "scenario/harness.h"
+#include "scenario/notas_retaguarda.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <regex>
 #include <string>
@@ -19,78 +17,6 @@ namespace scenario {
 namespace {
 
 const std::map<std::string, std::string> kAindaNao = {};
-
-// The demo's ADM signed in, up to the company choice.
-void AteAEmpresa(Program& p) {
-    Espera(p, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-    p.Click("Edtusu");
-    p.Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-    Espera(p, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-}
-
-// The authorised documents' folder of the company and year.
-std::string PastaAutorizadas(const Station& st, const std::string& cnpj) {
-    std::time_t agora = std::time(nullptr) - 3 * 3600;
-    std::tm sp{};
-    gmtime_r(&agora, &sp);
-    return st.Data() + "c/Mirvanel/XML/" + cnpj + "/NFe/Autorizadas/" + std::to_string(sp.tm_year + 1900);
-}
-
-// An invoice typed in the back office's issue window and closed: customer,
-// sale type, carrier and one item.
-void DigitaNota(Program& ret, const std::string& cliente, const std::string& tipoVenda, const std::string& barras) {
-    ret.Click("Controle de Estoque > Nota Fiscal > Emissão");
-    Espera(ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
-    Digita(ret, "EdtCliFor", cliente + "{Tab}");
-    Espera(ret, R"(EdtNomeCliFor: \S)", "the customer's name");
-    Digita(ret, "EdtCodTPV", tipoVenda + "{Tab}");
-    Espera(ret, R"(EdtNomeTPV: \S)", "the sale type's name");
-    Digita(ret, "cod_tra", "1{Tab}");
-    Espera(ret, R"(EdtNomeTra: \S)", "the carrier's name");
-    std::string m = Junta(MensagensAgora(ret));
-    Expect(m.empty(), "the note's header typed:\n" + m);
-    ret.Click("BtnGravar");
-    m = Junta(MensagensAgora(ret));
-    Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
-    Digita(ret, "EdtCodPro", barras + "{Tab}");
-    Espera(ret, R"(EdtNomePro: \S)", "the product's name in the item");
-    Digita(ret, "EdtQuant", "3,00{Tab}");
-    ret.Click("BtnGrava");
-    m = Junta(MensagensAgora(ret));
-    Expect(m.empty(), "item saved:\n" + m);
-    ret.Click("BtnFinalizar");
-    m = Junta(MensagensAgora(ret));
-    Expect(m.find("rro") == std::string::npos, "note closed:\n" + m);
-    // The billing of the sale type's plan, from the note's "Fatura" page.
-    ret.Click("Fatura");
-    ret.Click("BtnGerar");
-    m = Junta(MensagensAgora(ret));
-    Expect(m.empty(), "the billing made:\n" + m);
-}
-
-// "Enviar NF-e" answered "Sim"; the authorised file once it is there, and the
-// seconds from the answer to it.
-std::string EnviaEEsperaAutorizada(Program& ret, const std::string& pasta, const std::vector<std::string>& antes,
-                                   double& segundos) {
-    ret.Click("BtnEnviarNFe");
-    std::string m = Junta(MensagensCom(ret, "Enviar a nota fiscal n."));
-    const auto sim = std::chrono::steady_clock::now();
-    Expect(m.find("Enviar a nota fiscal n.") != std::string::npos, "the question before sending:\n" + m);
-    const auto fim = sim + std::chrono::milliseconds(kJanela);
-    for (;;) {
-        for (const std::string& x : FindFiles(pasta, R"(\d{44}-nfe\.xml$)")) {
-            bool nova = true;
-            for (const std::string& a : antes) nova = nova && a != x;
-            if (nova) {
-                segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - sim).count();
-                return x;
-            }
-        }
-        Expect(std::chrono::steady_clock::now() < fim, "the authorised NF-e in " + pasta);
-        // The wait keeps the window alive: it answers while the note goes.
-        ret.Text();
-    }
-}
 
 TEST_F(ShopDay, NFeAPrazoCanceladaNoProgramaNFeESemCep) {
     Station& st = *station_;
@@ -146,26 +72,7 @@ TEST_F(ShopDay, NFeAPrazoCanceladaNoProgramaNFeESemCep) {
         for (const char* d : {"<nDup>001</nDup>", "<nDup>002</nDup>", "<nDup>003</nDup>"})
             Expect(cobr.find(d) != std::string::npos, std::string("the duplicata ") + d + " in " + cobr);
     });
-    steps.Run("mvnfe: a nota cancelada na SEFAZ", [&] {
-        nfe = std::make_unique<Program>(st, "MVNFe");
-        AteAEmpresa(*nfe);
-        nfe->Click("DBGrid1");
-        nfe->Keys("{Enter}");  // Enter on the company list chooses it
-        Espera(*nfe, R"(window Gerenciamento NFe \| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
-        Espera(*nfe, chave, "the note of the back office in the manager's list");
-        nfe->Click("DBGrid1");
-        nfe->Click("BtnCancelamento");
-        std::string visto;
-        Expect(nfe->Wait("Tem certeza que deseja cancelar", kJanela, &visto), "the question to cancel:\n" + visto);
-        nfe->Click("Sim");
-        Espera(*nfe, R"(InputBoxMascara \[active\])", "the justification");
-        nfe->Click("Ok");
-        const std::string m = Junta(MensagensCom(*nfe, "NFe cancelada"));
-        Expect(m.find("NFe cancelada") != std::string::npos && m.find("135") != std::string::npos,
-               "the cancellation said done:\n" + m);
-        nfe->Stop();
-        nfe.reset();
-    });
+    steps.Run("mvnfe: a nota cancelada na SEFAZ", [&] { CancelaNoMVNFe(st, nfe, chave); });
     steps.Run("banco: cancelada e nada mais a receber", [&] {
         const Rows n = Sql(st, "SELECT STATUS_CANCELADO, CANCELADA_NF FROM NOTA_FISCAL WHERE COD_NF = :N",
                            {{"N", std::to_string(codNf)}});

@@ -3,7 +3,7 @@
 // document is where the NF-e program looks for it, so its consult, correction
 // letter and cancellation run.
 
-#include "scenario/harness.h"
+#include "scenario/notas_retaguarda.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,6 @@ namespace {
 
 // Steps the tree cannot pass yet, each with what was seen.
 const std::map<std::string, std::string> kAindaNao = {};
-
-// The demo's ADM signed in, up to the company choice.
-void AteAEmpresa(Program& p) {
-    Espera(p, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-    p.Click("Edtusu");
-    p.Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-    Espera(p, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-}
 
 TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
     Station& st = *station_;
@@ -141,13 +133,7 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         // Its protocol in the database is read once the program has ended (the last step).
     });
     steps.Run("mvnfe: nota cancelada", [&] {
-        nfe->Click("DBGrid1");
-        nfe->Click("BtnCancelamento");
-        std::string visto;
-        Expect(nfe->Wait("Tem certeza que deseja cancelar", kJanela, &visto), "the question to cancel:\n" + visto);
-        nfe->Click("Sim");
-        Espera(*nfe, R"(InputBoxMascara \[active\])", "the justification");
-        nfe->Click("Ok");
+        PedeCancelamentoNoMVNFe(*nfe);
         const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
         std::string m;
         while (std::chrono::steady_clock::now() < fim) {

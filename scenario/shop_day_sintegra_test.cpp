@@ -5,7 +5,7 @@
 // exits-book record), then "Gera Sintegra" writes the month's file with
 // records 50 and 54, checked by the published-layout checker when present.
 
-#include "scenario/harness.h"
+#include "scenario/notas_retaguarda.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +21,6 @@ namespace {
 // Steps the tree cannot pass yet, each with what was seen; none at present.
 const std::map<std::string, std::string> kAindaNao = {};
 
-// Closes the windows named (each by Esc) as they come up in front, in any order, for a while.
-void FechaJanelas(Program& p, const std::vector<std::string>& classes, int ms = 8000) {
-    for (const auto& c : classes) {
-        if (!p.Wait(R"(\| )" + c + R"( [^\n]*\[active\])", ms)) continue;
-        p.Keys("{Esc}");
-        EsperaSumir(p, R"(\| )" + c + " ", c);
-    }
-}
-
 TEST_F(ShopDay, RetaguardaSintegraDoMes) {
     Station& st = *station_;
     Steps steps(kAindaNao);
@@ -40,71 +31,10 @@ TEST_F(ShopDay, RetaguardaSintegraDoMes) {
     steps.Run("sintegra do mês: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
-    steps.Run("sintegra do mês: gerar sintegra ligado nas configurações", [&] {
-        ret->Click("Configurações > Gerais");
-        Espera(*ret, R"(\| TFrmConfiguracoes [^\n]*\[active\])", "the settings");
-        ret->Click("Configurações Padrões");
-        ret->Click("Contábil / Imposto");
-        Espera(*ret, R"(CheckSintegra: Gerar Sintegra)", "the \"Gerar Sintegra\" box");
-        if (ret->Text().find("CheckSintegra: Gerar Sintegra [x]") == std::string::npos) ret->Click("CheckSintegra");
-        Espera(*ret, R"(CheckSintegra: Gerar Sintegra \[x\])", "\"Gerar Sintegra\" ticked");
-        ret->Click("btnOK");
-        MensagensAteSumir(*ret, R"(\| TFrmConfiguracoes)", "the settings");
-    });
-    steps.Run("sintegra do mês: compra finalizada", [&] {
-        ret->Click("Controle de Estoque > Entradas");
-        Espera(*ret, R"(\| TFrmEntradas[^\n]*\[active\])", "the purchase entry");
-        Digita(*ret, "EdtCodTipo", "1{Tab}");
-        Digita(*ret, "EdtCodFor", "1{Tab}");
-        Espera(*ret, R"(EdtNomeFor: \S)", "the supplier's name");
-        Digita(*ret, "EdtModelo", "55{Tab}");
-        Digita(*ret, "EdtNumNF", "4522{Tab}");
-        Digita(*ret, "EdtSerie", "1{Tab}");
-        Digita(*ret, "EdtTotalProdutos", "195,00{Tab}");
-        Digita(*ret, "EdtTotalNF", "195,00{Tab}");
-        MensagensAgora(*ret);
-        ret->Click("BtnGravar");
-        std::string m = Junta(MensagensAgora(*ret));
-        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
-        Digita(*ret, "EdtCodPro", "2701{Tab}");
-        Espera(*ret, R"(EdtNomePro: \S)", "the product's name in the item");
-        Digita(*ret, "EdtCodGRP", "1{Tab}");
-        Digita(*ret, "EdtCST", "000{Tab}");
-        Digita(*ret, "EdtUnidade", "10,00{Tab}");
-        Digita(*ret, "EdtValorUnidade", "19,50{Tab}");
-        MensagensAgora(*ret);
-        ret->Click("BtnGrava");
-        m = Junta(MensagensAgora(*ret));
-        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "item saved:\n" + m);
-        ret->Click("BtnFinalizar");
-        // The book record shown, then the payables.
-        FechaJanelas(*ret, {"TFrmRegEntradas", "TFrmLancContasPagar"}, 15000);
-        Mensagens(*ret, R"(\| TFrmEntradas[^\n]*\[active\])", "the purchase entry after its finishing");
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmEntradas)", "the purchase entry");
-    });
+    steps.Run("sintegra do mês: gerar sintegra ligado nas configurações", [&] { LigaGerarSintegra(*ret); });
+    steps.Run("sintegra do mês: compra finalizada", [&] { LancaCompra(*ret, "4522"); });
     steps.Run("sintegra do mês: nota finalizada", [&] {
-        ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
-        Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the invoice");
-        Digita(*ret, "EdtCliFor", "2{Tab}");
-        Espera(*ret, R"(EdtNomeCliFor: \S)", "the customer's name");
-        Digita(*ret, "EdtCodTPV", "1{Tab}");
-        Digita(*ret, "cod_tra", "1{Tab}");
-        Espera(*ret, R"(EdtNomeTra: \S)", "the carrier's name");
-        MensagensAgora(*ret);
-        ret->Click("BtnGravar");
-        std::string m = Junta(MensagensAgora(*ret));
-        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
-        Digita(*ret, "EdtCodPro", "2702{Tab}");
-        Espera(*ret, R"(EdtNomePro: \S)", "the product's name in the item");
-        Digita(*ret, "EdtQuant", "12,00{Tab}");
-        ret->Click("BtnGrava");
-        const std::string item = Junta(MensagensAgora(*ret));
-        Expect(item.find("rro") == std::string::npos && item.find("Digite") == std::string::npos, "item saved:\n" + item);
-        ret->Click("BtnFinalizar");
-        // Its exits-book record shown.
-        FechaJanelas(*ret, {"TFrmRegSaidas"}, 15000);
-        Mensagens(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the invoice after its finishing");
+        DigitaNota(*ret, "2", "1", "2702", true, false);
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmNotaFiscal)", "the invoice");
     });

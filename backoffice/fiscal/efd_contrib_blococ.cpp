@@ -19,8 +19,9 @@ using namespace ::fiscal::sped::efdcontrib;
 
 namespace {
 
+// A note cancelled at SEFAZ stays declared ("02") after its cancellation here marked it too.
 const std::string kSqlNFSaidas =
-    "select N.* from NOTA_FISCAL N where " + NotaDoPeriodo("N") + " order by N.NUMERO_NOTA_NF";
+    "select N.* from NOTA_FISCAL N where " + NotaDoPeriodo("N", true) + " order by N.NUMERO_NOTA_NF";
 
 const std::string kSqlItensNFSaida =
     "select I.*, P.NOME_PRO, P.CSOSN as CSOSN1 from ITENS_NOTA_FISCAL I left join PRODUTO P on P.COD_PRO = "

@@ -22,10 +22,14 @@ using platform::util::Trim;
 // The six invoice models of the file.
 inline constexpr const char* kModelosNota = "('01', '02', '06', '21', '22', '55')";
 
-// An invoice of the company and period that the file lists (alias n).
-inline std::string NotaDoPeriodo(const std::string& n) {
-    return n + ".COD_EMP = :CODEMP and " + n + ".DATA_EMISSAO_NF between :DATAINI and :DATAFIN and " + n +
-           ".CANCELADA_NF = 'N' and " + n + ".CODIFICACAO_FISCAL in " + kModelosNota;
+// An invoice of the company and period that the file lists (alias n); with
+// `canceladaNaSefaz` also one cancelled at SEFAZ, whatever else marked it.
+inline std::string NotaDoPeriodo(const std::string& n, bool canceladaNaSefaz = false) {
+    const std::string valida = canceladaNaSefaz
+                                   ? "(" + n + ".CANCELADA_NF = 'N' or " + n + ".STATUS_CANCELADO = 'S')"
+                                   : n + ".CANCELADA_NF = 'N'";
+    return n + ".COD_EMP = :CODEMP and " + n + ".DATA_EMISSAO_NF between :DATAINI and :DATAFIN and " + valida +
+           " and " + n + ".CODIFICACAO_FISCAL in " + kModelosNota;
 }
 
 // A sale item that counts (aliases V and IV): the company's, of the period, sale and

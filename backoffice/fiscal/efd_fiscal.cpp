@@ -297,7 +297,8 @@ void TdmEFDFiscal::AbreTabelas() {
         emp, FDataIni, FDataFim, CodInventario);
     r.nfSaidas = r.Abre(
         "SELECT * FROM NOTA_FISCAL WHERE COD_EMP = :CODEMP AND DATA_EMISSAO_NF BETWEEN :DATAINI AND :DATAFIN"
-        " AND CANCELADA_NF = 'N' AND CODIFICACAO_FISCAL IN ('01', '02', '06', '21', '22', '55') ORDER BY NUMERO_NOTA_NF",
+        " AND (CANCELADA_NF = 'N' OR STATUS_CANCELADO = 'S') AND CODIFICACAO_FISCAL IN ('01', '02', '06', '21', '22', '55')"
+        " ORDER BY NUMERO_NOTA_NF",
         emp, FDataIni, FDataFim);
     r.qNFCe = r.Abre(
         "SELECT V.*, C.CNPJ_CLI FROM VENDAS V LEFT JOIN CLIENTE C ON C.COD_CLI = V.COD_CLI WHERE V.COD_EMP = :CODEMP"

@@ -195,6 +195,30 @@ TEST_F(EfdContrib, TheMonthsNFCeAreInBlockC) {
     EXPECT_EQ(rc, 0) << saida;
 }
 
+// The invoice cancelled at SEFAZ stays "02" with its key also once its cancellation's
+// records marked it cancelled here; one cancelled here before it was sent is left out.
+TEST_F(EfdContrib, ANoteCancelledAtSefazStaysDeclaredAsCancelled) {
+    MesPequeno();
+    Sql("UPDATE NOTA_FISCAL SET CANCELADA_NF = 'S' WHERE COD_NF = 2");
+    Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, TIPO_NOTA_FISCAL, NUMERO_NOTA_NF, SERIE_NOTA, CODIFICACAO_FISCAL, "
+        "COD_CLI, DATA_EMISSAO_NF, VALOR_TOTAL_NF, CANCELADA_NF) VALUES (3, 12, 1, 57, '1', '55', 7, '2024-02-12', 20, "
+        "'S')");
+    Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_CFO, CST, UNIDADE, QUANT, "
+        "VALOR_TOTAL) VALUES (3, 1, 12, 1, 5102, '000', 'UN', 1, 20)");
+    const auto r = Gera(Fevereiro());
+    ASSERT_FALSE(r.comErros);
+    std::vector<std::vector<std::string>> notas;
+    for (const auto& l : Registro(Linhas(r.arquivo), "C100"))
+        if (Campos(l).at(4) == "55" && Campos(l).at(1) == "1") notas.push_back(Campos(l));
+    ASSERT_EQ(notas.size(), 2u);
+    EXPECT_EQ(notas[0].at(7), "000000055");
+    EXPECT_EQ(notas[0].at(5), "00");
+    EXPECT_EQ(notas[1].at(7), "000000056");
+    EXPECT_EQ(notas[1].at(5), "02");
+    EXPECT_EQ(notas[1].at(8), "35240211222333000181550010000000561000000563");
+    EXPECT_EQ(notas[1].at(11), "") << "no value for a cancelled note";
+}
+
 TEST_F(EfdContrib, ACompanyWithoutARowGeneratesWithTheFirstOfEachSetting) {
     MesPequeno();
     Sql("DELETE FROM EFD_PISCOFINS");

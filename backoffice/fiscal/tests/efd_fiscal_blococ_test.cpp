@@ -3,6 +3,8 @@
 // fiscal printer's day by profile, and the rows that stop the run.
 #include "efd_fiscal_fixture.h"
 
+#include <map>
+
 namespace backoffice::fiscal::testing {
 namespace {
 
@@ -85,6 +87,49 @@ TEST_F(EfdFiscal, BlockCOfTheMonthInProfileA) {
 }
 
 // B: C425 under the taxed totalizer and no C460; C: no C170; A: C460/C470.
+// A note cancelled at SEFAZ stays in the file as "02" with its key only, also once
+// its cancellation's records marked it cancelled here; one cancelled here before it
+// was ever sent is left out. Neither counts in the assessment.
+TEST_F(EfdFiscal, ANoteCancelledAtSefazStaysDeclaredAsCancelled) {
+    const std::string e110 = DoRegistro(Linhas(Gera()), "E110").at(0).at(5);
+    struct Nota {
+        int cod, numero;
+        const char* canceladaNf;
+        const char* statusCancelado;
+        const char* chave;
+        const char* protocolo;
+    };
+    for (const Nota& n : {Nota{502, 78, "S", "'S'", "'35240211222333000181550010000000781000000780'", "'135240000000002'"},
+                          Nota{503, 79, "N", "'S'", "'35240211222333000181550010000000791000000791'", "'135240000000003'"},
+                          Nota{504, 80, "S", "NULL", "NULL", "NULL"}}) {
+        Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, COD_CLI, NUMERO_NOTA_NF, SERIE_NOTA, DATA_EMISSAO_NF,"
+            " DATA_SAIDA_NF, CANCELADA_NF, STATUS_CANCELADO, CODIFICACAO_FISCAL, TIPO_NOTA_FISCAL, CHAVE_ACESSO_NFE,"
+            " PROTOCOLO_NFE, VALOR_TOTAL_NF, VALOR_TOTAL_PROD_NF, BASE_CALCULO_ICMS_NF, VALOR_ICMS_NF) VALUES (" +
+            std::to_string(n.cod) + ", 12, 7, " + std::to_string(n.numero) + ", '1', '2024-02-13', '2024-02-13', '" +
+            n.canceladaNf + "', " + n.statusCancelado + ", '55', 1, " + n.chave + ", " + n.protocolo +
+            ", 40.00, 40.00, 40.00, 7.20)");
+        Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_PRO, CST, COD_CFO, ALIQ, VALOR_TOTAL, BASE_CALCULO,"
+            " VALOR_ICMS) VALUES (" + std::to_string(n.cod) + ", 1, 12, '000', 5102, 18, 40.00, 40.00, 7.20)");
+    }
+    const auto l = Linhas(Gera());
+    std::map<std::string, std::vector<std::string>> porNumero;
+    for (const auto& c : DoRegistro(l, "C100"))
+        if (c.at(4) == "55") porNumero[c.at(7)] = c;
+    for (const auto& [numero, chave] : std::map<std::string, std::string>{
+             {"000000078", "35240211222333000181550010000000781000000780"},
+             {"000000079", "35240211222333000181550010000000791000000791"}}) {
+        SCOPED_TRACE(numero);
+        ASSERT_EQ(porNumero.count(numero), 1u);
+        const auto& c = porNumero[numero];
+        EXPECT_EQ(c.at(5), "02");
+        EXPECT_EQ(c.at(8), chave);
+        EXPECT_EQ(c.at(3), "");
+        for (std::size_t i = 9; i < c.size(); ++i) EXPECT_EQ(c[i], "") << "field " << i;
+    }
+    EXPECT_EQ(porNumero.count("000000080"), 0u) << "cancelled before it was sent";
+    EXPECT_EQ(DoRegistro(l, "E110").at(0).at(5), e110) << "the cancelled notes' ICMS kept out of the assessment";
+}
+
 TEST_F(EfdFiscal, TheProfileDecidesBlockC) {
     struct Caso {
         const char* perfil;

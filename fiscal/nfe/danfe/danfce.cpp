@@ -574,15 +574,13 @@ rpt::PreparedReport TOrviNFeDANFCeFortes::PrepararCancelamento(const TNFe& n) {
   return rpt::prepare(r, opcoes);
 }
 
-void TOrviNFeDANFCeFortes::Saida(const rpt::PreparedReport& job, const std::string& titulo) {
-  rpt::PrintOptions opcoes;
-  TDFeReportFortes::AjustarReport(opcoes, *this);
-  opcoes.documentName = titulo;
-  if (MostraPreview && OnPreview) {
-    OnPreview(job, titulo);
-    return;
-  }
-  rpt::print(job, opcoes);
+void TOrviNFeDANFCeFortes::Saida(const rpt::PreparedReport& job, const TNFe& n, bool cancelamento) {
+  // The receipt's form carries the PDF and the HTML filters: its preview saves as either.
+  TPreviaDFe previa;
+  previa.html = true;
+  previa.criador = "Projeto Orvi";
+  previa.arquivo = PathPDF() + ChaveDoId(n.infNFe.ID) + "-nfe.pdf";
+  TDFeReportFortes::Mostrar(*this, job, Titulo(n, cancelamento), OnPreview, previa);
 }
 
 std::string TOrviNFeDANFCeFortes::ArquivoPDF_(const TNFe& n, TOrviNFeDANFCeFiltro filtro) {
@@ -595,17 +593,17 @@ std::string TOrviNFeDANFCeFortes::ArquivoPDF_(const TNFe& n, TOrviNFeDANFCeFiltr
 
 void TOrviNFeDANFCeFortes::ImprimirDANFE(const TNFe* nfe) {
   const TNFe& n = Documento(nfe);
-  Saida(PrepararVenda(n, false), Titulo(n, false));
+  Saida(PrepararVenda(n, false), n, false);
 }
 
 void TOrviNFeDANFCeFortes::ImprimirDANFEResumido(const TNFe* nfe) {
   const TNFe& n = Documento(nfe);
-  Saida(PrepararVenda(n, true), Titulo(n, false));
+  Saida(PrepararVenda(n, true), n, false);
 }
 
 void TOrviNFeDANFCeFortes::ImprimirDANFECancelado(const TNFe* nfe) {
   const TNFe& n = Documento(nfe);
-  Saida(PrepararCancelamento(n), Titulo(n, true));
+  Saida(PrepararCancelamento(n), n, true);
 }
 
 void TOrviNFeDANFCeFortes::ImprimirDANFEPDF(const TNFe* nfe) {

@@ -96,7 +96,8 @@ class TOrviNFeDANFCeFortes : public TOrviNFeDANFCEClass {
 
  private:
   const TNFe& Documento(const TNFe* nfe) const;
-  void Saida(const platform::report::PreparedReport& r, const std::string& titulo);
+  // The preview when MostraPreview is on (OnPreview, else the preview window), else the printer.
+  void Saida(const platform::report::PreparedReport& r, const TNFe& nfe, bool cancelamento);
   std::string ArquivoPDF_(const TNFe& nfe, TOrviNFeDANFCeFiltro filtro = fiPDF);
   std::string Titulo(const TNFe& nfe, bool cancelamento) const;
 };

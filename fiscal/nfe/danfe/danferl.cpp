@@ -5,10 +5,6 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
-#ifdef MV_DANFE_PREVIEW
-#include <platform/report/preview/previewform.h>
-#endif
-
 #include <ostream>
 #include <sstream>
 
@@ -118,23 +114,7 @@ const TInutilizacaoDANFE& TOrviNFeDANFeRL::Inutilizacao() const {
 }
 
 void TOrviNFeDANFeRL::Mostrar(const rpt::PreparedReport& job, const std::string& titulo) {
-  rpt::PrintOptions opcoes;
-  TDFeReportFortes::AjustarReport(opcoes, *this);
-  opcoes.documentName = titulo;
-  if (MostraPreview) {
-    if (OnPreview) {
-      OnPreview(job, titulo);
-      return;
-    }
-#ifdef MV_DANFE_PREVIEW
-    rpt::PreviewOptions p;
-    p.caption = titulo;
-    p.print = opcoes;
-    rpt::showPreview(job, p);
-    return;
-#endif
-  }
-  rpt::print(job, opcoes);
+  TDFeReportFortes::Mostrar(*this, job, titulo, OnPreview);
 }
 
 rpt::PdfInfo TOrviNFeDANFeRL::InfoPDF(const std::string& titulo, const TNFe* nfe, bool sempreMascara) const {

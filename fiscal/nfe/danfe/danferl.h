@@ -71,8 +71,21 @@ struct TDadosAdicionaisDivididos {
 TDadosAdicionaisDivididos DividirDadosAdicionais(const std::string& texto,
                                                  const std::function<bool(const std::string&)>& cabe);
 
+// What a layout's form adds to its preview window: its HTML filter beside the
+// PDF one, the PDF's creator and the file name the save proposes.
+struct TPreviaDFe {
+  bool html = false;
+  std::string criador;
+  std::string arquivo;
+};
+
 // Print settings shared by the built-in prints (the receipt prints reuse them).
 struct TDFeReportFortes {
+  // The pages previewed when MostraPreview is on (the hook when given, else the
+  // preview window when the build has one), else printed with the settings.
+  static void Mostrar(const TOrviDFeReport& dfe, const platform::report::PreparedReport& job, const std::string& titulo,
+                      const std::function<void(const platform::report::PreparedReport&, const std::string&)>& onPreview,
+                      const TPreviaDFe& previa = {});
   // Printer, copies and dialog: a named printer that is not installed, or a
   // failing printer list, leaves the system default.
   static void AjustarReport(platform::report::PrintOptions& opcoes, const TOrviDFeReport& dfe);

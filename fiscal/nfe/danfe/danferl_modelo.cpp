@@ -8,6 +8,10 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#ifdef MV_DANFE_PREVIEW
+#include <platform/report/preview/previewform.h>
+#endif
+
 namespace fiscal::nfe::danfe {
 
 namespace rpt = platform::report;
@@ -142,6 +146,31 @@ void TDFeReportFortes::AjustarMargem(rpt::Report& r, const TOrviDFeReport& dfe) 
   r.page.margins.bottom = dfe.MargemInferior;
   r.page.margins.left = dfe.MargemEsquerda;
   r.page.margins.right = dfe.MargemDireita;
+}
+
+void TDFeReportFortes::Mostrar(const TOrviDFeReport& dfe, const rpt::PreparedReport& job, const std::string& titulo,
+                               const std::function<void(const rpt::PreparedReport&, const std::string&)>& onPreview,
+                               [[maybe_unused]] const TPreviaDFe& previa) {
+  rpt::PrintOptions opcoes;
+  AjustarReport(opcoes, dfe);
+  opcoes.documentName = titulo;
+  if (dfe.MostraPreview) {
+    if (onPreview) {
+      onPreview(job, titulo);
+      return;
+    }
+#ifdef MV_DANFE_PREVIEW
+    rpt::PreviewOptions p;
+    p.caption = titulo;
+    p.print = opcoes;
+    p.html = previa.html;
+    p.pdf.creator = previa.criador;
+    p.pdfFileName = previa.arquivo;
+    rpt::showPreview(job, p);
+    return;
+#endif
+  }
+  rpt::print(job, opcoes);
 }
 
 std::string TDFeReportFortes::AjustarFiltroPDF(const TOrviDFeReport&, const std::string& arquivo) {

@@ -1,5 +1,7 @@
 #include "previewform.h"
 
+#include <cctype>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -8,7 +10,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <platform/report/render.h>
+#include <platform/report/html.h>
 #include <platform/ui/dialogs.h>
 #include <platform/ui/messages.h>
 
@@ -17,6 +19,14 @@ namespace platform::report {
 namespace {
 
 constexpr double kScreenDpi = 96.0;
+
+bool isHtmlName(const std::string& name) {
+    const auto dot = name.find_last_of('.');
+    if (dot == std::string::npos || name.find('/', dot) != std::string::npos) return false;
+    std::string ext = name.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == "html" || ext == "htm";
+}
 
 }  // namespace
 
@@ -42,7 +52,7 @@ PreviewWidget::PreviewWidget(PreparedReport report, PreviewOptions options, QWid
 
 void PreviewWidget::buildToolBar(QToolBar* bar) {
     bar->addAction(tr("Imprimir"), this, [this] { printReport(); });
-    bar->addAction(tr("PDF"), this, [this] { exportToPdf(); });
+    bar->addAction(options_.html ? tr("Salvar") : tr("PDF"), this, [this] { exportToFile(); });
     bar->addSeparator();
     bar->addAction(tr("|<"), this, &PreviewWidget::firstPage);
     bar->addAction(tr("<"), this, &PreviewWidget::previousPage);
@@ -141,20 +151,30 @@ bool PreviewWidget::printReport() {
     }
 }
 
-std::string PreviewWidget::exportToPdf(const std::string& fileName) {
+std::string PreviewWidget::exportToPdf(const std::string& fileName) { return save(fileName, false); }
+
+std::string PreviewWidget::exportToFile(const std::string& fileName) { return save(fileName, options_.html); }
+
+std::string PreviewWidget::save(const std::string& fileName, bool html) {
     std::string target = fileName;
     if (target.empty()) {
         platform::ui::SaveDialog dialog(nullptr);
-        dialog.SetTitle("Exportar para PDF");
-        dialog.SetFilter("Documento PDF|*.pdf");
+        dialog.SetTitle(html ? "Salvar como" : "Exportar para PDF");
+        dialog.SetFilter(html ? "Documento PDF|*.pdf|HTML|*.html" : "Documento PDF|*.pdf");
         dialog.SetDefaultExt("pdf");
         dialog.SetFileName(options_.pdfFileName.empty() ? report_.title + ".pdf" : options_.pdfFileName);
         if (!dialog.Execute()) return {};
         target = dialog.FileName();
     }
     try {
-        exportPdf(report_, target, {report_.title, {}});
-    } catch (const ReportError& e) {
+        if (html && isHtmlName(target)) {
+            exportHtml(report_, target);
+        } else {
+            PdfInfo info = options_.pdf;
+            if (info.title.empty()) info.title = report_.title;
+            exportPdf(report_, target, info);
+        }
+    } catch (const std::exception& e) {
         showError(e.what());
         return {};
     }

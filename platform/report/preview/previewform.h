@@ -1,12 +1,13 @@
 #pragma once
 // The preview of a prepared report on the form layer: page through it,
-// zoom, print (after the print dialog) and export it to PDF. The engine
-// itself has no window; this target adds one.
+// zoom, print (after the print dialog) and save it as PDF (or HTML where the
+// report offers it). The engine itself has no window; this target adds one.
 #include <QImage>
 #include <QWidget>
 
 #include <platform/report/prepared.h>
 #include <platform/report/printing.h>
+#include <platform/report/render.h>
 #include <platform/ui/form.h>
 
 class QLabel;
@@ -20,6 +21,8 @@ struct PreviewOptions {
     bool maximized = true;     // the list reports preview maximised
     PrintOptions print;        // printer and copies for Print (its dialog always shows)
     std::string pdfFileName;   // suggested name for the PDF button; empty: the title + ".pdf"
+    PdfInfo pdf;               // the saved PDF's title (empty: the report's) and creator
+    bool html = false;         // the save button offers "HTML" beside "Documento PDF"
 };
 
 // The pages with their tool bar. Keys: PgUp/PgDn page, Ctrl+Home/Ctrl+End
@@ -50,6 +53,9 @@ public slots:
     // PDF: asks for the file (the form layer's save dialog) unless one is
     // given; returns the file written, empty when cancelled or failed.
     std::string exportToPdf(const std::string& fileName = {});
+    // The tool bar's save: as exportToPdf, and with `html` on the dialog also
+    // offers "HTML"; a file named .html or .htm is written as HTML.
+    std::string exportToFile(const std::string& fileName = {});
 
     // The preview keys; true when the key was one of them.
     bool handleKey(int key, Qt::KeyboardModifiers modifiers);
@@ -73,6 +79,7 @@ private:
     void buildToolBar(QToolBar* bar);
     void redraw();
     void showError(const std::string& text);
+    std::string save(const std::string& fileName, bool html);
 };
 
 // The preview window: a form of the form layer holding the pages.

@@ -1,10 +1,15 @@
 // The preview form on the offscreen platform: paging, zoom, Esc, PDF export.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <QApplication>
+#include <QAction>
 #include <QKeyEvent>
+#include <QToolBar>
 
 #include <platform/report/engine.h>
 #include <platform/report/preview/previewform.h>
@@ -15,6 +20,13 @@
 using namespace platform::report;
 
 namespace {
+
+std::string head(const std::string& file, std::size_t n) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str().substr(0, n);
+}
 
 void press(QWidget* w, int key) {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
@@ -74,6 +86,49 @@ TEST_F(Preview, ExportsThePdfToTheChosenFile) {
     }
     OnNextFileDialog(std::nullopt);
     EXPECT_EQ(form.Pages().exportToPdf(), "");
+}
+
+// The tool bar's save: HTML for a .html or .htm name only where the report
+// offers it; a PDF for any other name and wherever HTML is not offered.
+TEST_F(Preview, SavesHtmlOnlyWhereTheReportOffersIt) {
+    reporttest::TempDir dir;
+    struct Case {
+        bool html;
+        const char* name;
+        const char* starts;
+    };
+    for (const Case& c : {Case{true, "a.html", "<?xml"}, Case{true, "b.HTM", "<?xml"}, Case{true, "c.pdf", "%PDF"},
+                          Case{true, "d", "%PDF"}, Case{false, "e.html", "%PDF"}}) {
+        SCOPED_TRACE(c.name);
+        PreviewOptions o;
+        o.html = c.html;
+        PreviewForm form(threePages(), o);
+        QAction* save = nullptr;
+        for (QAction* a : form.Pages().findChild<QToolBar*>()->actions())
+            if (a->text() == (c.html ? "Salvar" : "PDF")) save = a;
+        ASSERT_NE(save, nullptr);
+        OnNextFileDialog(dir.file(c.name));
+        save->trigger();
+        const std::string written = std::string(c.name) == "d" ? dir.file("d.pdf") : dir.file(c.name);
+        EXPECT_EQ(head(written, std::strlen(c.starts)), c.starts);
+        if (std::string(c.starts) == "<?xml") {
+            std::ifstream in(written);
+            std::ostringstream all;
+            all << in.rdbuf();
+            EXPECT_EQ(reporttest::countOf(all.str(), "class=\"pagina\""), 3u) << all.str().substr(0, 400);
+            EXPECT_NE(all.str().find("Página 3 de 3"), std::string::npos);
+        }
+    }
+    // A folder that cannot be made: a message, nothing written, no name returned.
+    PreviewOptions o;
+    o.html = true;
+    PreviewForm form(threePages(), o);
+    const std::string blocked = dir.file("blocked");
+    std::ofstream(blocked) << "x";
+    Messages().Answer(platform::ui::IDOK);
+    EXPECT_EQ(form.Pages().exportToFile(blocked + "/r.html"), "");
+    ASSERT_EQ(Messages().Shown().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(blocked + "/r.html"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <db/demo_station.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/report/preview/previewform.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/sys/single_instance.h>
@@ -19,11 +20,15 @@
 
 #include <gtest/gtest.h>
 
+#include <libxml/HTMLparser.h>
+#include <libxml/parser.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 namespace pos {
 namespace {
@@ -168,6 +173,72 @@ TEST_F(Partida, GerenciadorAbertoDoProgramaUsaOsObjetosDoPrograma) {
     });
     f.G1->Click();
     EXPECT_TRUE(abriu);
+}
+
+// The NFC-e manager's "Visualizar" on the program's own DANFCe: the preview, saved
+// from it as HTML and read back by libxml2 holding the coupon; "Imprimir" writes the
+// PDF without a window, and the preview is off again after either.
+TEST_F(Partida, DANFCeVisualizadoNoGerenciadorSalvoEmHtml) {
+    const char* fonte = std::getenv("MV_SOURCE_DIR");
+    if (!fonte) GTEST_SKIP() << "MV_SOURCE_DIR is not set";
+    Programa p;
+    PreparaEntrada(p);
+    ASSERT_TRUE(CriaDataModule(p, {}));
+    const auto imprime = gerenciador::Ambiente().ImprimeDANFCe;
+    ASSERT_TRUE(imprime);
+    ASSERT_TRUE(p.NFCe->NotasFiscais.LoadFromFile(std::string(fonte) + "/fiscal/nfe/tests/golden/nfce01.xml"));
+    const fiscal::nfe::NotaFiscal& nota = p.NFCe->NotasFiscais[0];
+
+    const std::string html = home.Path() + "cupom.html";
+    int previas = 0;
+    OnNextModal([&](ui::Form& f) {
+        auto& previa = dynamic_cast<platform::report::PreviewForm&>(f);
+        ++previas;
+        OnNextFileDialog(html);
+        EXPECT_EQ(previa.Pages().exportToFile(), html);
+        f.Close();
+    });
+    imprime(nota, true);
+    EXPECT_EQ(previas, 1);
+    EXPECT_FALSE(p.DANFCe->MostraPreview);
+    imprime(nota, false);  // no modal expected: a second preview would fail the test
+    EXPECT_EQ(previas, 1);
+    EXPECT_FALSE(p.DANFCe->MostraPreview);
+    EXPECT_EQ(p.DANFCe->ArquivoPDF(), p.PastaPDF + nota.NumID() + "-nfe.pdf");
+    EXPECT_TRUE(std::filesystem::exists(p.DANFCe->ArquivoPDF())) << p.DANFCe->ArquivoPDF();
+
+    std::ifstream in(html, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string pagina = ss.str();
+    htmlDocPtr doc = htmlReadMemory(pagina.data(), static_cast<int>(pagina.size()), html.c_str(), "UTF-8",
+                                    HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
+    ASSERT_NE(doc, nullptr) << pagina.substr(0, 300);
+    std::string texto;
+    int qr = 0;
+    std::function<void(xmlNodePtr)> anda = [&](xmlNodePtr no) {
+        for (xmlNodePtr c = no; c; c = c->next) {
+            if (c->type == XML_TEXT_NODE && c->content) texto += reinterpret_cast<const char*>(c->content);
+            if (c->type == XML_ELEMENT_NODE) {
+                const std::string nome = reinterpret_cast<const char*>(c->name);
+                if (nome == "img") ++qr;
+                if (nome == "br") texto += " ";
+                if (nome == "div") texto += "\n";
+            }
+            anda(c->children);
+        }
+    };
+    anda(xmlDocGetRootElement(doc));
+    xmlFreeDoc(doc);
+    EXPECT_GE(qr, 1) << "the QR code";
+    std::size_t depois = 0;
+    for (const std::string& e : {std::string("DOCUMENTO AUXILIAR DA NOTA FISCAL DE CONSUMIDOR ELETRÔNICA"),
+                                 std::string("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO"), std::string("40,00"),
+                                 std::string("NFC-e nº 000000123")}) {
+        const std::size_t i = texto.find(e, depois);
+        EXPECT_NE(i, std::string::npos) << e << "\n" << texto;
+        if (i != std::string::npos) depois = i;
+    }
 }
 
 TEST_F(Partida, CaixaEmUsoEmOutraEstacaoRecusaAPartida) {
