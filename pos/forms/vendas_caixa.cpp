@@ -100,23 +100,27 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
     StringGrid->SetFixedRows(0);
     StringGrid->SetColWidths(0, 420);
     StringGrid->SetVisible(false);
-    StringGrid->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) { NaConexao([&] { StringGridKeyDown(k); }); };
+    StringGrid->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        NaConexao([&] { StringGridKeyDown(k); });
+    };
     PanelAuxVenda = Novo<ui::Panel>(this, "PanelAuxVenda", 300, 360, 424, 80);
     LabelAuxVenda = Rotulo(PanelAuxVenda, "LabelAuxVenda", "", 10, 6, 400, 20, 11, true);
     EdtAuxVenda = Novo<common::TEdit>(PanelAuxVenda, "EdtAuxVenda", 10, 32, 400, 32);
     EdtAuxVenda->SetCharCase(ui::CharCase::UpperCase);
     PanelAuxVenda->SetVisible(false);
-    EdtAuxVenda->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) { NaConexao([&] {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            PanelAuxVenda->SetVisible(false);
-            EdtCodBarra->SetFocus();
-        } else if (k == ui::VK_RETURN) {
-            k = 0;
-            if (CarregaDAV) CarregaDAV(EdtAuxVenda->Tag(), util::Trim(EdtAuxVenda->Text()));
-            Atualiza();
-        }
-    }); };
+    EdtAuxVenda->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        NaConexao([&] {
+            if (k == ui::VK_ESCAPE) {
+                k = 0;
+                PanelAuxVenda->SetVisible(false);
+                EdtCodBarra->SetFocus();
+            } else if (k == ui::VK_RETURN) {
+                k = 0;
+                if (CarregaDAV) CarregaDAV(EdtAuxVenda->Tag(), util::Trim(EdtAuxVenda->Text()));
+                Atualiza();
+            }
+        });
+    };
     imgF3 = Novo<ui::Button>(this, "imgF3", 10, 700, 120, 26);
     // F3 is the quick sale; this button opens the DAV menu, so it names no key.
     imgF3->SetCaption("DAV");
@@ -201,26 +205,28 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
         return false;
     };
 
-    OnShow = [this](ui::Component&) { NaConexao([this] {
-        // The screen a taskbar leaves, so the key bar at the bottom stays in sight.
-        int esquerda = 0, topo = 0;
-        ScaleForm(*this, true, FatoresDaAreaUtil(&esquerda, &topo));
-        SetBounds(esquerda, topo, Width(), Height());
-        Venda_.Tag = Tag();
-        Venda_.Inicia();
-        lblNFCe->SetCaption(dm_.config.VendaEspelho ? "Espelho" : "NFC-e");
-        LblEtiqueta->SetCaption(venda::FormatoEtiquetaBalanca(Venda_.iTamCodBalanca, Venda_.iTipoBalanca));
-        EdtCodBarra->SetHint(LblEtiqueta->Caption());
-        SetCaption(dm_.config.VendaEspelho ? "Vendas MV Nao Fiscal" : "Vendas MV NFC-e");
-        Caixa->SetCaption("Caixa : " + sys::FormatFloat("000", dm_.sessao.CodCaixa));
-        MenGerente->SetCaption(Venda().RecadoAtual);
-        RecadoGerente->SetEnabled(!Venda().RecadoAtual.empty());
-        TROCA_MEN->SetEnabled(!Venda_.Mensagens.empty());
-        tmrelogio->OnTimer(*tmrelogio);
-        Atualiza();
-        EdtCodBarra->SetFocus();
-        if (Venda_.FecharTela) Close();
-    }); };
+    OnShow = [this](ui::Component&) {
+        NaConexao([this] {
+            // The screen a taskbar leaves, so the key bar at the bottom stays in sight.
+            int esquerda = 0, topo = 0;
+            ScaleForm(*this, true, FatoresDaAreaUtil(&esquerda, &topo));
+            SetBounds(esquerda, topo, Width(), Height());
+            Venda_.Tag = Tag();
+            Venda_.Inicia();
+            lblNFCe->SetCaption(dm_.config.VendaEspelho ? "Espelho" : "NFC-e");
+            LblEtiqueta->SetCaption(venda::FormatoEtiquetaBalanca(Venda_.iTamCodBalanca, Venda_.iTipoBalanca));
+            EdtCodBarra->SetHint(LblEtiqueta->Caption());
+            SetCaption(dm_.config.VendaEspelho ? "Vendas MV Nao Fiscal" : "Vendas MV NFC-e");
+            Caixa->SetCaption("Caixa : " + sys::FormatFloat("000", dm_.sessao.CodCaixa));
+            MenGerente->SetCaption(Venda().RecadoAtual);
+            RecadoGerente->SetEnabled(!Venda().RecadoAtual.empty());
+            TROCA_MEN->SetEnabled(!Venda_.Mensagens.empty());
+            tmrelogio->OnTimer(*tmrelogio);
+            Atualiza();
+            EdtCodBarra->SetFocus();
+            if (Venda_.FecharTela) Close();
+        });
+    };
     OnCloseQuery = [this](ui::Component&, bool& pode) {
         // Without a connection the open sale stays as the database holds it.
         pode = Venda().SemVendaEmAndamento || semConexao_;
