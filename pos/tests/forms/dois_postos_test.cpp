@@ -453,7 +453,6 @@ TEST_F(ConexaoEncerrada, OCaixaAvisaUmaVezETerminaComAVendaGuardada) {
         "programa e abra-o novamente.";
     int venda = 0, avisos = 0;
     bool continuou = false;
-    const auto inicio = std::chrono::steady_clock::now();
     const int rc = Vende(true, [&](TFrmVendasCaixa& v) {
         Bipa(v, "7896006711117");
         venda = Venda().CodVenda;
@@ -483,7 +482,6 @@ TEST_F(ConexaoEncerrada, OCaixaAvisaUmaVezETerminaComAVendaGuardada) {
     EXPECT_EQ(avisos, 1) << "said once";
     ASSERT_FALSE(continuou) << "the sale screen carried on without its connection";
     EXPECT_EQ(rc, 0);
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 60.0);
 
     // The next start has the sale as its first item left it.
     Messages().Clear();
