@@ -93,12 +93,20 @@ auto Consulta(ContextoJanelas& dm, const std::string& sql, F&& parametros, const
 
 bool ContextoJanelas::Conectado() const { return db_->Connected(); }
 
+bool ContextoJanelas::ConexaoEncerrada(const std::exception& e) {
+    const auto* erro = dynamic_cast<const platform::db::DbError*>(&e);
+    if (erro && erro->ConnectionLost()) conexaoEncerrada_ = true;
+    return erro && erro->ConnectionLost();
+}
+
 void ContextoJanelas::Mostra(const std::string& texto, const std::string& titulo, const std::string& tipo) {
     if (Aviso) Aviso(texto, titulo, tipo);
 }
 
-void ContextoJanelas::LogaFalha(Query& q, const std::string& nome, const std::string& erro) {
-    Mostra("Erro de Execução! Informe a Dravelin Informatica \r\r" + erro, "Atenção!", "ERRO");
+void ContextoJanelas::LogaFalha(Query& q, const std::string& nome, const std::exception& erro) {
+    // Without a connection there is nowhere to log it: the caller ends on the error.
+    if (ConexaoEncerrada(erro)) return;
+    Mostra("Erro de Execução! Informe a Dravelin Informatica \r\r" + std::string(erro.what()), "Atenção!", "ERRO");
     db::Execute(db::Scoped{*logs_},
                 " INSERT INTO LOGS (COD_EMP, MODULO, TABELA, USUARIO, OBS)    VALUES(:COD_EMP, :MODULO, :TABELA, "
                 ":USUARIO, :OBS)",
@@ -113,7 +121,7 @@ void ContextoJanelas::EXECUTA_QUERY(Query& q, const std::string& nome) {
     try {
         q.ExecSQL();
     } catch (const std::exception& e) {
-        LogaFalha(q, nome, e.what());
+        LogaFalha(q, nome, e);
         throw;
     }
 }
@@ -122,7 +130,7 @@ void ContextoJanelas::ABRE_QUERY(Query& q, const std::string& nome) {
     try {
         q.Open();
     } catch (const std::exception& e) {
-        LogaFalha(q, nome, e.what());
+        LogaFalha(q, nome, e);
         throw;
     }
 }

@@ -89,6 +89,11 @@ public:
     ContextoJanelas& operator=(const ContextoJanelas&) = delete;
 
     bool Conectado() const;
+    // The connection ended under the program (the server, another program or the
+    // network ended it): every later statement fails alike. True when `e` says so
+    // (platform::db::DbError::ConnectionLost), and from then on for the program's windows.
+    bool ConexaoEncerrada(const std::exception& e);
+    bool ConexaoEncerrada() const { return conexaoEncerrada_; }
     platform::db::Database& IBDatabaseServer() { return *db_; }
     platform::db::Transaction& IBTransaction() { return db_->DefaultTransaction(); }
     platform::db::Transaction& IBTRServer() { return *server_; }
@@ -178,7 +183,8 @@ protected:
     std::unique_ptr<platform::db::QueryCache> leituras_;  // on leitura_
 
 private:
-    void LogaFalha(platform::db::Query& q, const std::string& nome, const std::string& erro);
+    void LogaFalha(platform::db::Query& q, const std::string& nome, const std::exception& erro);
+    bool conexaoEncerrada_ = false;
 };
 
 }  // namespace pos

@@ -143,7 +143,7 @@ void TfrmVerificaQuarto::btnConfirmaClick() {
     }
     if (comReserva) {
         const auto& l = linhas_[static_cast<std::size_t>(r) - 1];
-        if (!Pergunta || !Pergunta("Tem certeza que deseja dar baixa na reserva de  \n" + l.nome, "Reservas")) return;
+        if (!Pergunta || !Pergunta("Tem certeza que deseja dar baixa na reserva de  \n" + l.hospede, "Reservas")) return;
         // The reservation is taken up with the account's opening, in one unit of work.
         CodReserva = l.cod;
         NomeReserva = l.nome;

@@ -100,27 +100,31 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
     StringGrid->SetFixedRows(0);
     StringGrid->SetColWidths(0, 420);
     StringGrid->SetVisible(false);
-    StringGrid->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) { StringGridKeyDown(k); };
+    StringGrid->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        NaConexao([&] { StringGridKeyDown(k); });
+    };
     PanelAuxVenda = Novo<ui::Panel>(this, "PanelAuxVenda", 300, 360, 424, 80);
     LabelAuxVenda = Rotulo(PanelAuxVenda, "LabelAuxVenda", "", 10, 6, 400, 20, 11, true);
     EdtAuxVenda = Novo<common::TEdit>(PanelAuxVenda, "EdtAuxVenda", 10, 32, 400, 32);
     EdtAuxVenda->SetCharCase(ui::CharCase::UpperCase);
     PanelAuxVenda->SetVisible(false);
     EdtAuxVenda->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            PanelAuxVenda->SetVisible(false);
-            EdtCodBarra->SetFocus();
-        } else if (k == ui::VK_RETURN) {
-            k = 0;
-            if (CarregaDAV) CarregaDAV(EdtAuxVenda->Tag(), util::Trim(EdtAuxVenda->Text()));
-            Atualiza();
-        }
+        NaConexao([&] {
+            if (k == ui::VK_ESCAPE) {
+                k = 0;
+                PanelAuxVenda->SetVisible(false);
+                EdtCodBarra->SetFocus();
+            } else if (k == ui::VK_RETURN) {
+                k = 0;
+                if (CarregaDAV) CarregaDAV(EdtAuxVenda->Tag(), util::Trim(EdtAuxVenda->Text()));
+                Atualiza();
+            }
+        });
     };
     imgF3 = Novo<ui::Button>(this, "imgF3", 10, 700, 120, 26);
     // F3 is the quick sale; this button opens the DAV menu, so it names no key.
     imgF3->SetCaption("DAV");
-    imgF3->OnClick = [this](ui::Component&) { MenuDAV(); };
+    imgF3->OnClick = [this](ui::Component&) { NaConexao([this] { MenuDAV(); }); };
     // The manager's message scrolls, and the next one comes every minute.
     RecadoGerente = new ui::Timer(this);
     RecadoGerente->SetInterval(300);
@@ -202,35 +206,40 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
     };
 
     OnShow = [this](ui::Component&) {
-        // The screen a taskbar leaves, so the key bar at the bottom stays in sight.
-        int esquerda = 0, topo = 0;
-        ScaleForm(*this, true, FatoresDaAreaUtil(&esquerda, &topo));
-        SetBounds(esquerda, topo, Width(), Height());
-        Venda_.Tag = Tag();
-        Venda_.Inicia();
-        lblNFCe->SetCaption(dm_.config.VendaEspelho ? "Espelho" : "NFC-e");
-        LblEtiqueta->SetCaption(venda::FormatoEtiquetaBalanca(Venda_.iTamCodBalanca, Venda_.iTipoBalanca));
-        EdtCodBarra->SetHint(LblEtiqueta->Caption());
-        SetCaption(dm_.config.VendaEspelho ? "Vendas MV Nao Fiscal" : "Vendas MV NFC-e");
-        Caixa->SetCaption("Caixa : " + sys::FormatFloat("000", dm_.sessao.CodCaixa));
-        MenGerente->SetCaption(Venda().RecadoAtual);
-        RecadoGerente->SetEnabled(!Venda().RecadoAtual.empty());
-        TROCA_MEN->SetEnabled(!Venda_.Mensagens.empty());
-        tmrelogio->OnTimer(*tmrelogio);
-        Atualiza();
-        EdtCodBarra->SetFocus();
-        if (Venda_.FecharTela) Close();
+        NaConexao([this] {
+            // The screen a taskbar leaves, so the key bar at the bottom stays in sight.
+            int esquerda = 0, topo = 0;
+            ScaleForm(*this, true, FatoresDaAreaUtil(&esquerda, &topo));
+            SetBounds(esquerda, topo, Width(), Height());
+            Venda_.Tag = Tag();
+            Venda_.Inicia();
+            lblNFCe->SetCaption(dm_.config.VendaEspelho ? "Espelho" : "NFC-e");
+            LblEtiqueta->SetCaption(venda::FormatoEtiquetaBalanca(Venda_.iTamCodBalanca, Venda_.iTipoBalanca));
+            EdtCodBarra->SetHint(LblEtiqueta->Caption());
+            SetCaption(dm_.config.VendaEspelho ? "Vendas MV Nao Fiscal" : "Vendas MV NFC-e");
+            Caixa->SetCaption("Caixa : " + sys::FormatFloat("000", dm_.sessao.CodCaixa));
+            MenGerente->SetCaption(Venda().RecadoAtual);
+            RecadoGerente->SetEnabled(!Venda().RecadoAtual.empty());
+            TROCA_MEN->SetEnabled(!Venda_.Mensagens.empty());
+            tmrelogio->OnTimer(*tmrelogio);
+            Atualiza();
+            EdtCodBarra->SetFocus();
+            if (Venda_.FecharTela) Close();
+        });
     };
     OnCloseQuery = [this](ui::Component&, bool& pode) {
-        pode = Venda().SemVendaEmAndamento;
+        // Without a connection the open sale stays as the database holds it.
+        pode = Venda().SemVendaEmAndamento || semConexao_;
         if (!pode) Aviso("Venda Aberta");
     };
     OnClose = [](ui::Component&, ui::CloseAction&) { Venda().TelaVendasAberta = false; };
-    EdtCodBarra->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) { EdtCodBarraKeyDown(k, s); };
+    EdtCodBarra->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
+        NaConexao([&] { EdtCodBarraKeyDown(k, s); });
+    };
     EdtCodBarra->OnKeyPress = [](ui::Component&, char32_t& c) {
         if (c == U'F' || c == U'f') c = 0;
     };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) { FormKeyDown(k, s); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) { NaConexao([&] { FormKeyDown(k, s); }); };
     auto valor = [](const std::string& t, Currency& r) {
         return Currency::TryFromString(util::StringReplace(util::Trim(t), ".", "", util::rfReplaceAll), r);
     };
@@ -262,6 +271,19 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
         EdtDescontoItem->SetReadOnly(true);
         EdtCodBarra->SetFocus();
     };
+}
+
+void TFrmVendasCaixa::NaConexao(const std::function<void()>& evento) {
+    try {
+        evento();
+    } catch (const std::exception& e) {
+        if (!dm_.ConexaoEncerrada(e)) throw;
+        if (semConexao_) return;
+        semConexao_ = true;
+        common::MensagemDialogo(e.what(), "MVPDV - Aviso", "ERRO");
+        SetTag(0);  // leaving otherwise than with F1 ends the program
+        Close();
+    }
 }
 
 void TFrmVendasCaixa::Atualiza() {

@@ -67,6 +67,10 @@ public:
     std::function<void()> AbreFechamento;
     // The screen's message box (ShowMessage); the screen's work uses it too.
     std::function<void(const std::string&)> Aviso;
+    // Runs one of the screen's events. A connection that ended under it is said once
+    // and closes the screen, and the program with it: nothing more can be sold on it,
+    // and the next start finds the open sale as its committed items left it.
+    void NaConexao(const std::function<void()>& evento);
 
 private:
     ContextoJanelas& dm_;
@@ -74,6 +78,7 @@ private:
     // The receipt lines on MemoItens and its change count as Atualiza left them.
     std::vector<std::string> memoMostrado_;
     unsigned long long memoMudancas_ = 0;
+    bool semConexao_ = false;
 };
 
 }  // namespace pos

@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What a consultation or the event answers for a document the authority holds cancelled.
+bool Cancelada(int cStat) { return fiscal::nfe::TOrviNFe::CstatCancelada(cStat); }
+
 constexpr const char* kCampos =
     "select v.DATA_VEN, v.INUTILIZADA, v.COD_VEN, v.NFCE_SERIE, v.NFCE_NUM, c.NOME_CLI, v.TOTAL_VEN, t.NOME_TPV, "
     "v.NFCE_CANCELADA, v.CHAVE_NFCE, v.OFFLINE, v.DATA_HORA_VEN, v.NFCE_PROTOCOLO, v.XMOTIVONFCE "
@@ -312,23 +315,54 @@ int TOperacoesNFCe::Examina(const std::string& arquivo, int codVen, std::string&
     nfce_.Consultar();
     motivo = cons.XMotivo;
     const int st = cons.cStat;
-    if (st == 101 || st == 100 || st == 150) {
+    if (Cancelada(st) || st == 100 || st == 150) {
         nota.GravarXML(sys::ExtractFileName(arquivo), sys::ExtractFilePath(arquivo));
         const std::string prot = cons.Protocolo.empty() ? nota.NFe.procNFe.nProt : cons.Protocolo;
-        const std::string sql =
-            st == 101 ? "update VENDAS SET CANCELADA_VEN=1, NFCE_CANCELADA=:S, NFCE_PROTOCOLO=:PROT, chave_nfce=:CHAVE, "
-                        "XMOTIVONFCE=:motivo  Where COD_VEN=:venda "
-                      : "update VENDAS set OFFLINE=0, NFCE_PROTOCOLO=:PROT, chave_nfce=:CHAVE, XMOTIVONFCE=:motivo "
-                        "where cod_ven=:venda ";
-        Executa(dm_, sql, [&](Query& q) {
-            if (st == 101) q.ParamByName("S").SetAsString("S");
+        const auto liga = [&](Query& q) {
             q.ParamByName("PROT").SetAsString(prot);
             q.ParamByName("CHAVE").SetAsString(chave);
-            q.ParamByName("motivo").SetAsString(util::LeftStr(motivo, 255));
-            q.ParamByName("venda").SetAsInteger(codVen);
-        });
+        };
+        if (Cancelada(st)) {
+            MarcaCancelada(codVen, motivo, ", NFCE_PROTOCOLO = :PROT, CHAVE_NFCE = :CHAVE", liga);
+        } else {
+            Executa(dm_, "update VENDAS set OFFLINE=0, NFCE_PROTOCOLO=:PROT, chave_nfce=:CHAVE, XMOTIVONFCE=:motivo "
+                         "where cod_ven=:venda ",
+                    [&](Query& q) {
+                        liga(q);
+                        q.ParamByName("motivo").SetAsString(util::LeftStr(motivo, 255));
+                        q.ParamByName("venda").SetAsInteger(codVen);
+                    });
+        }
     }
     return st;
+}
+
+bool TOperacoesNFCe::MarcaCancelada(int codVen, const std::string& motivo, const std::string& colunas,
+                                    const std::function<void(Query&)>& liga) {
+    bool nova = false;
+    {
+        TransactionScope scope(dm_.IBTransaction());
+        nova = db::QueryInt(dm_.IBTransaction(), "SELECT COALESCE(CANCELADA_VEN, 0) FROM VENDAS WHERE COD_VEN = :VEN",
+                            {{"VEN", codVen}}, 1) == 0;
+        // The items' stock comes back in the unit of work that marks them (items marked already are left).
+        fiscal_.EstoqueVenda().EstornaItens(codVen);
+        Query q(dm_.IBDatabaseServer());
+        // The reason the list shows is the cancellation's, no longer the authorisation's.
+        q.SetSQL("update VENDAS SET CANCELADA_VEN=1, NFCE_CANCELADA='S', DATACANCELAMENTO = COALESCE(DATACANCELAMENTO, "
+                 "current_timestamp), XMOTIVONFCE=:motivo" + colunas + " Where COD_VEN=:COD_VEN ");
+        q.ParamByName("motivo").SetAsString(util::LeftStr(motivo, 255));
+        q.ParamByName("COD_VEN").SetAsInteger(codVen);
+        if (liga) liga(q);
+        q.ExecSQL();
+        q.SetSQL("update ITENS_VENDA SET VENDA_CANCELADA=1 Where COD_VEN=:COD_VEN and COD_EMP=:COD_EMP");
+        q.ParamByName("COD_VEN").SetAsInteger(codVen);
+        q.ParamByName("COD_EMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.ExecSQL();
+        scope.Commit();
+    }
+    // The day's readings show it among the cancellations, as the sales do.
+    if (nova) fiscal_.Impressora().CancelaCupomDaNFCe(codVen);
+    return nova;
 }
 
 const LinhaNFCe* TOperacoesNFCe::LinhaRecuperacao() {
@@ -361,7 +395,7 @@ bool TOperacoesNFCe::RecuperarArquivo(const std::string& arquivo) {
     try {
         std::string motivo;
         const int st = Examina(arquivo, codVen, motivo);
-        ok = st == 100 || st == 101 || st == 150;
+        ok = st == 100 || st == 150 || Cancelada(st);
         Msg(std::to_string(st) + ": " + motivo + " - O XML da NFC-e foi Gerado!", "Gerenciador NFCe", "INFO");
     } catch (const std::exception& e) {
         if (Gerenciador()) Msg(std::string(e.what()) + "\r\nUF: " + Uf(), "NFCe", "ERRO");
@@ -397,7 +431,7 @@ bool TOperacoesNFCe::RecuperarPasta() {
         try {
             std::string motivo;
             const int st = Examina(a, codVen, motivo);
-            if (st == 100 || st == 101 || st == 150) {
+            if (st == 100 || st == 150 || Cancelada(st)) {
                 Msg(std::to_string(st) + ": " + motivo + " - O XML da NFC-e foi Gerado!", "Gerenciador NFCe", "INFO");
                 achou = true;
                 break;
@@ -524,13 +558,8 @@ void TGerenciador::Consultar() {
         cons.SetNFeChave(util::Trim(linha.CHAVE_NFCE));
         nfce_.Consultar();
         const int st = cons.cStat;
-        if (st == 101) {
-            Executa(dm_, "update VENDAS SET CANCELADA_VEN=1, NFCE_CANCELADA=:S, XMOTIVONFCE=:motivo  Where COD_VEN=:COD_VEN ",
-                    [&](Query& q) {
-                        q.ParamByName("S").SetAsString("S");
-                        q.ParamByName("motivo").SetAsString(util::LeftStr(cons.XMotivo, 255));
-                        q.ParamByName("COD_VEN").SetAsInteger(linha.COD_VEN);
-                    });
+        if (Cancelada(st)) {
+            MarcaCancelada(linha.COD_VEN, cons.XMotivo);
         } else if (st == 100 || st == 150) {
             std::string prot = cons.Protocolo;
             if (nfce_.NotasFiscais.Count() > 0) {
@@ -612,12 +641,8 @@ void TGerenciador::ConsultaPendentes() {
             auto& cons = nfce_.WebServices->Consulta;
             cons.SetNFeChave(util::Trim(l.CHAVE_NFCE));
             nfce_.Consultar();
-            if (cons.cStat == 101) {
-                Executa(dm_, "update VENDAS SET CANCELADA_VEN=1, NFCE_CANCELADA=:S Where COD_VEN=:COD_VEN ",
-                        [&](Query& q) {
-                            q.ParamByName("S").SetAsString("S");
-                            q.ParamByName("COD_VEN").SetAsInteger(l.COD_VEN);
-                        });
+            if (Cancelada(cons.cStat)) {
+                MarcaCancelada(l.COD_VEN, cons.XMotivo);
             } else if (cons.cStat == 100 || cons.cStat == 150) {
                 std::string prot = cons.Protocolo;
                 if (nfce_.NotasFiscais.Count() > 0) {
@@ -705,26 +730,10 @@ bool TGerenciador::Cancelar() {
                 geral.Salvar = false;
                 arq.SalvarEvento = false;
                 try {
-                    if (nfce_.Consultar() || cons.cStat == 101) {
-                        if (cons.cStat == 101) {
+                    if (nfce_.Consultar() || Cancelada(cons.cStat)) {
+                        if (Cancelada(cons.cStat)) {
                             cancelado = true;
-                            // The items' stock comes back in the unit of work that marks them.
-                            TransactionScope scope(dm_.IBTransaction());
-                            fiscal_.EstoqueVenda().EstornaItens(linha.COD_VEN);
-                            Query q(dm_.IBDatabaseServer());
-                            // The reason the list shows is the cancellation's, no longer the authorisation's.
-                            q.SetSQL("update VENDAS SET CANCELADA_VEN=1, NFCE_CANCELADA=:S, DATACANCELAMENTO = "
-                                     "current_timestamp, XMOTIVONFCE=:motivo Where COD_VEN=:COD_VEN ");
-                            q.ParamByName("S").SetAsString("S");
-                            q.ParamByName("motivo").SetAsString(
-                                util::LeftStr(cons.XMotivo.empty() ? motivoEvento : cons.XMotivo, 255));
-                            q.ParamByName("COD_VEN").SetAsInteger(linha.COD_VEN);
-                            q.ExecSQL();
-                            q.SetSQL("update ITENS_VENDA SET VENDA_CANCELADA=1 Where COD_VEN=:COD_VEN and COD_EMP=:COD_EMP");
-                            q.ParamByName("COD_VEN").SetAsInteger(linha.COD_VEN);
-                            q.ParamByName("COD_EMP").SetAsInteger(dm_.sessao.CodEmp);
-                            q.ExecSQL();
-                            scope.Commit();
+                            MarcaCancelada(linha.COD_VEN, cons.XMotivo.empty() ? motivoEvento : cons.XMotivo);
                         }
                     }
                 } catch (...) {
@@ -744,8 +753,6 @@ bool TGerenciador::Cancelar() {
     Recarrega();
     Posiciona(linha.COD_VEN);
     if (cancelado) {
-        // The day's readings show it among the cancellations, as the sales do.
-        fiscal_.Impressora().CancelaCupomDaNFCe(linha.COD_VEN);
         Msg(std::to_string(ultimoStatus) + ": " + motivoEvento, "Gerenciador NFCe", "INFO");
         contabil::Estacao e = Estacao();
         contabil::RegistraEvento(e, lib_, linha.COD_VEN, 1, chave,

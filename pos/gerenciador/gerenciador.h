@@ -156,6 +156,13 @@ protected:
     const LinhaNFCe* LinhaRecuperacao();
     // Examination of one file; the status answered (0 on failure to read).
     int Examina(const std::string& arquivo, int codVen, std::string& motivo);
+    // A cancellation the authority holds, made here or found by a consultation, one way
+    // for both: the items' stock back and the sale and its items marked in one unit of
+    // work (`colunas`, ", NAME = :PARAM" pairs bound by `liga`, are written with them);
+    // then a sale not marked before leaves the printer's day, so the X and the Z count
+    // it among the cancellations. True when the sale was not marked before.
+    bool MarcaCancelada(int codVen, const std::string& motivo, const std::string& colunas = "",
+                        const std::function<void(platform::db::Query&)>& liga = {});
     void Msg(const std::string& t, const std::string& titulo = "", const std::string& tipo = "");
     void Posiciona(int codVen);
     contabil::Estacao Estacao();

@@ -76,6 +76,15 @@ std::vector<TServicoHotel::LinhaReserva> TServicoHotel::ReservasDoQuarto(const s
                "ORDER BY R.DT_ENTRADA",
            {{"EMP", ctx_.CodEmp}, {"QUARTO", desc}, {"NOME", Prefixo(nome)}, {"SAIDA", Value::Date(std::floor(saida))}},
            [&](Query& q) { r.push_back(LeReserva(q)); });
+    for (LinhaReserva& l : r) {
+        l.hospede = util::Trim(l.nome);
+        if (l.hospede.empty())
+            Linhas(db_,
+                   "SELECT FIRST 1 CL.NOME_CLI FROM CONTA_CLIENTE C JOIN CLIENTE CL ON CL.COD_CLI = C.COD_CLI "
+                   "WHERE C.COD_EMP = :EMP AND C.CONTA = :QUARTO AND C.STATUS = 0 ORDER BY C.CODIGO DESC",
+                   {{"EMP", ctx_.CodEmp}, {"QUARTO", l.quarto}}, [&](Query& q) { l.hospede = util::Trim(Tx(q, "NOME_CLI")); });
+        if (l.hospede.empty()) l.hospede = "QUARTO " + util::Trim(l.descricao);
+    }
     return r;
 }
 

@@ -17,6 +17,9 @@ public:
     struct LinhaReserva {
         int cod = 0, quarto = 0, adultos = 0, criancas = 0, bebes = 0, status = 0, codProd = 0;
         std::string descricao, nome, nomeProduto;
+        // Whom the check-in names (ReservasDoQuarto): the reservation's name, else the
+        // customer of the room's open account, else the room.
+        std::string hospede;
         TDateTime dtReserva = 0, entrada = 0, saida = 0;
         Currency adiantamento, valorQuarto;
     };

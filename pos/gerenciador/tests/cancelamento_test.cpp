@@ -1,5 +1,8 @@
 // Cancellation, voiding and the accounting hand-over against the simulators.
 #include "pos/gerenciador/tests/fixture.h"
+#include "pos/tests/impressora_virtual.h"
+
+#include <platform/util/text.h>
 
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
@@ -221,6 +224,105 @@ TEST_F(Cancelamento, RecuperacaoDaPastaDeEnvioRestauraAAutorizacao) {
     EXPECT_NE(Caixas().find(pastas.Eventos + "35000000000000000000000000000000000000000000-sit.xml"),
               std::string::npos)
         << Caixas();
+}
+
+// A cancellation the authority holds that the point of sale did not make (another
+// station's, the tax portal's) is found by the manager's consultation and then
+// counts as the manager's own: the items' stock back, the sale out of the day's X
+// and Z, once however often it is consulted.
+class CanceladaForaDoCaixa : public Cancelamento {
+protected:
+    void SetUp() override {
+        Cancelamento::SetUp();
+        if (IsSkipped()) return;
+        impressora.Liga(ecfComponente, pasta.Path());
+        dm.sessao.ModeloECF = 1;
+        // The items' rate programmed as on the demo's printer.
+        ecfComponente.ProgramaAliquota(18, 'T');
+        Sql({"UPDATE INDICE_ECF SET INDICE_ECF = '18T'"});
+    }
+    void TearDown() override {
+        if (ecfComponente.Ativo()) ecfComponente.Desativar();
+        Cancelamento::TearDown();
+    }
+    // A sale paid in cash, through the printer and authorised.
+    int VendaNaImpressora(const char* codigo) {
+        Venda() = EstadoVenda{};
+        Abre();
+        tela->EntraCodigo(codigo);
+        EstadoVenda& v = Venda();
+        v.PagamentosEfetuados.push_back({1, 0, 0, v.TotalVenda, "01", "DINHEIRO", "N", 1, "", ""});
+        fiscal->AtualizaTotalVenda(v.CodVenda, "", "", Currency(), v.TotalVenda);
+        EXPECT_EQ(ecf.SubtotalizaCupomECF(Currency()), 0);
+        EXPECT_EQ(ecf.EfetuaFormaPagamentoECF(0, 0, v.TotalVenda, "01", "DINHEIRO"), 0);
+        EXPECT_EQ(fiscal->FechaCupomFiscal(1, "", "", "", 0, 0, 0, 0, 0, 0, 0), 0) << Avisos();
+        return v.CodVenda;
+    }
+    // The authority cancels the document on a request of another program (the component
+    // alone sends it): nothing of the point of sale's is written.
+    void CancelaNoFisco(const std::string& xml) {
+        nfce.NotasFiscais.Clear();
+        nfce.NotasFiscais.LoadFromFile(xml);
+        nfce.EventoNFe.Evento.Clear();
+        auto& ev = nfce.EventoNFe.Evento.New().InfEvento;
+        ev.dhEvento = AgoraNoEstado(nfce, nfce.NotasFiscais[0].NFe.Ide.cUF);
+        ev.tpEvento = fiscal::dfe::teCancelamento;
+        ev.detEvento.xJust = "CANCELADA NO PORTAL DO FISCO";
+        nfce.EnviarEvento(1);
+        nfce.EventoNFe.Evento.Clear();
+    }
+    // The amount at the right of the X's line that begins so.
+    std::string NaLeituraX(const std::string& inicio) {
+        for (const std::string& l : ecf.DocumentoLeituraX())
+            if (l.rfind(inicio, 0) == 0) return platform::util::Trim(l.substr(inicio.size()));
+        return "(sem " + inicio + ")";
+    }
+    std::string VendidoNoDia() {
+        return platform::sys::FormatCurr(",0.00", Currency::FromString(Um(
+                   "SELECT COALESCE(SUM(TOTAL_VEN), 0) FROM VENDAS WHERE COALESCE(CANCELADA_VEN, 0) = 0")));
+    }
+    testing::ImpressoraVirtualCom<devices::ecf::TOrviECFVirtualClass> impressora;
+};
+
+TEST_F(CanceladaForaDoCaixa, AConsultaTiraAVendaDoDiaComoOCancelamentoDoGerenciador) {
+    Contabil("0", "N");
+    Sql({"UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO = 2701",
+         "UPDATE OR INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (2701, 1, 1, 10) "
+         "MATCHING (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE)"});
+    const auto estoque = [this] {
+        return Um("SELECT CAST(SUM(ESTOQUE) AS INTEGER) FROM ESTOQUE WHERE COD_PRO = 2701 AND COD_EMP = 1");
+    };
+    const int arroz = VendaNaImpressora("7896006711117");
+    VendaNaImpressora("7896065880014");
+    ASSERT_EQ(estoque(), "9");
+    ASSERT_EQ(NaLeituraX("Cancelamentos:"), "0,00");
+    auto g = Gerenciador();
+    g.Filtrar();
+    ASSERT_EQ(g.Lista.size(), 2u);
+    ASSERT_EQ(g.Lista[0].COD_VEN, arroz);
+    const std::string chave = V("CHAVE_NFCE", arroz);
+    CancelaNoFisco(g.XmlAutorizada(g.Lista[0]));
+    ASSERT_TRUE(sim->Cancelada(chave));
+    ASSERT_EQ(V("COALESCE(CANCELADA_VEN, 0)", arroz), "0");
+
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez == 1 ? "the consultation that finds it" : "consulted again");
+        g.Filtrar();
+        g.Atual = 0;
+        caixas.clear();
+        g.Consultar();
+        EXPECT_NE(Caixas().find("Gerenciador NFCe: 101: "), std::string::npos) << Caixas();
+        EXPECT_EQ(V("CANCELADA_VEN || NFCE_CANCELADA", arroz), "1S");
+        EXPECT_NE(V("DATACANCELAMENTO", arroz), "");
+        EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_VENDA WHERE COD_VEN = " + std::to_string(arroz) +
+                      " AND VENDA_CANCELADA = 1"),
+                  "1");
+        EXPECT_EQ(estoque(), "10");
+        // The X agrees with the sales the summary adds, the rice among the cancellations.
+        EXPECT_EQ(NaLeituraX("Cancelamentos:"), "27,90");
+        EXPECT_EQ(NaLeituraX("Venda Líquida:"), VendidoNoDia());
+    }
+    EXPECT_EQ(VendidoNoDia(), "2,00");
 }
 
 }  // namespace

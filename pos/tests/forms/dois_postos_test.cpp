@@ -1,10 +1,14 @@
 // Two stations of one shop on one Firebird server, each through the real
 // start-up: a second station on a register another station holds is refused
 // naming it, until the first ends or dies; a register whose NFC-e series
-// another register of the company issues in is refused too.
+// another register of the company issues in is refused too. And a station
+// whose connection the server ends.
 #include "common/dialog.h"
 #include "pos/demo_aux.h"
+#include "pos/forms/abertura_caixa.h"
 #include "pos/forms/login_form.h"
+#include "pos/forms/vendas_caixa.h"
+#include "pos/sale/venda.h"
 #include "pos/startup.h"
 
 #include <common/shell_steps.h>
@@ -33,6 +37,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -394,6 +399,103 @@ TEST_F(DoisPostos, UmaSerieDeNFCeJaUsadaPorOutroCaixaRecusaAPartida) {
         EXPECT_EQ(IniciaB(), c.visto) << c.serie2 << " / " << c.serie3;
     }
     EXPECT_EQ(TerminaA(), 0);
+}
+
+// A till whose connection the server ends (its attachments deleted, as an
+// administrator or a restart of the server does) says so once and ends in order,
+// never waiting on the dead connection; its open sale is there at the next start.
+class ConexaoEncerrada : public DoisPostos {
+protected:
+    // Signs in on the demo's cashier; the sale screen then runs `naTela`.
+    int Vende(bool abreOCaixa, const std::function<void(TFrmVendasCaixa&)>& naTela) {
+        OnNextModal([](ui::Form& f) {
+            auto& login = dynamic_cast<TFrmSenha&>(f);
+            login.Edtusu->SetText("ADM");
+            login.Edtsenha->SetText("1234");
+            login.BtnOKClick();
+            if (login.Showing()) login.BtnCancelarClick();
+        });
+        if (abreOCaixa) {
+            Responde("Caixa ainda não foi aberto, deseja abrir o caixa?");
+            OnNextModal([](ui::Form& f) {
+                auto& a = dynamic_cast<TFrmAberturaCaixa&>(f);
+                a.EdtSuprimento->SetValue(100);
+                a.BtnOkClick();
+            });
+            Responde("Deseja abrir o Caixa?");
+            Responde("Caixa aberto com sucesso!");
+        }
+        OnNextModal([naTela](ui::Form& f) { naTela(dynamic_cast<TFrmVendasCaixa&>(f)); });
+        return Roda();
+    }
+    void Responde(const std::string& texto) {
+        OnNextModal([texto](ui::Form& f) {
+            auto* d = dynamic_cast<common::TfrmDialog*>(&f);
+            EXPECT_EQ(d ? d->Men->Caption() : "(" + f.Caption() + ")", texto);
+            if (d) d->SimClick();
+            else f.Close();
+        });
+    }
+    void Bipa(TFrmVendasCaixa& v, const char* codigo) {
+        Focus(*v.EdtCodBarra);
+        v.EdtCodBarra->SetText(codigo);
+        PressKey(ui::VK_RETURN);
+    }
+};
+
+TEST_F(ConexaoEncerrada, OCaixaAvisaUmaVezETerminaComAVendaGuardada) {
+    // The demo's point of sale (its virtual printer), on the server.
+    setenv("MV_HOME", homeA_.Path().c_str(), 1);
+    setenv("MV_DATA", dadosA_.Path().c_str(), 1);
+    ASSERT_EQ(std::system((std::string("'") + MV_DEMO_PDV_EXE + "' --home '" + homeA_.Path() + "' > /dev/null").c_str()), 0);
+    const std::string aviso =
+        "A conexão com o banco de dados foi encerrada (pelo servidor, por outro programa ou pela rede): feche o "
+        "programa e abra-o novamente.";
+    int venda = 0, avisos = 0;
+    bool continuou = false;
+    const int rc = Vende(true, [&](TFrmVendasCaixa& v) {
+        Bipa(v, "7896006711117");
+        venda = Venda().CodVenda;
+        ASSERT_GT(venda, 0);
+        Sql("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0");
+        OnNextModal([&](ui::Form& f) {
+            auto* d = dynamic_cast<common::TfrmDialog*>(&f);
+            const std::string texto = d ? d->Men->Caption() : f.Caption();
+            avisos += texto.rfind(aviso, 0) == 0;
+            EXPECT_EQ(texto.rfind(aviso, 0), 0u) << texto;
+            if (d) d->SimClick();
+            else f.Close();
+        });
+        // The next items meet the ended connection.
+        for (const char* codigo : {"7896065880014", "7896006711117"}) {
+            if (!v.Showing()) break;
+            Bipa(v, codigo);
+            ProcessEvents();
+        }
+        continuou = v.Showing();
+        if (continuou) {
+            Venda().SemVendaEmAndamento = true;
+            CloseBox(v);
+        }
+    });
+    for (const auto& m : Messages().Shown()) avisos += m.text.find("foi encerrada") != std::string::npos;
+    EXPECT_EQ(avisos, 1) << "said once";
+    ASSERT_FALSE(continuou) << "the sale screen carried on without its connection";
+    EXPECT_EQ(rc, 0);
+
+    // The next start has the sale as its first item left it.
+    Messages().Clear();
+    Venda() = EstadoVenda{};
+    int retomada = 0;
+    std::string total;
+    Vende(false, [&](TFrmVendasCaixa& v) {
+        retomada = Venda().CodVenda;
+        total = v.EdtTotalVenda->Text();
+        EXPECT_TRUE(v.Venda_.CancelaTudo(false));
+        CloseBox(v);
+    });
+    EXPECT_EQ(retomada, venda);
+    EXPECT_EQ(total, "27,90");
 }
 
 }  // namespace

@@ -156,6 +156,32 @@ TEST_F(JanelasHotel, CheckInDaReservaEHospedesDaEstadia) {
     f.Hide();
 }
 
+// A reservation without a name (the hotel's own system may write one so) is asked
+// after the guest the room's account carries: the question never names no one.
+TEST_F(JanelasHotel, CheckInDeReservaSemNomeNomeiaOHospede) {
+    Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, CNPJ_CLI, ATIVO_CLI) VALUES (777, 'ANA HOSPEDE', '529.982.247-25', 'S')");
+    Reserva("", 1);
+    mesas::TServicoHotel hotel(tdb.Db(), {1, 1, 1});
+    const auto pergunta = [&] {
+        std::string vista;
+        OnNextModal([&](ui::Form& form) {
+            auto& v = dynamic_cast<TfrmVerificaQuarto&>(form);
+            v.Pergunta = [&](const std::string& t, const std::string&) {
+                vista = t;
+                return false;
+            };
+            v.btnConfirmaClick();
+            v.btnCancelaClick();
+        });
+        TfrmVerificaQuarto::VerificaQuarto(hotel, "12:00", "101");
+        return vista;
+    };
+    // No account on the room yet: the reservation is the room's.
+    EXPECT_EQ(pergunta(), "Tem certeza que deseja dar baixa na reserva de  \nQUARTO 000101");
+    mesas::TServicoMesas(tdb.Db(), {1, 1, 1}).AbreConta(101, 777, Currency(), sys::Date() + 1, "N");
+    EXPECT_EQ(pergunta(), "Tem certeza que deseja dar baixa na reserva de  \nANA HOSPEDE");
+}
+
 TEST_F(JanelasHotel, CheckInCanceladoNaoAbreOQuarto) {
     TFrmMesas f(nullptr, dm, ecf, &rel);
     Prepara(f);
