@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QTimer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -83,6 +85,10 @@ void DataSource::RecordAppended(platform::db::DataSet&) {
     if (scanning_) return;
     for (DataLink* l : std::vector<DataLink*>(links_)) l->RecordAppended();
 }
+// Told even while a grid reads: each link's rows must follow the records' numbers.
+void DataSource::RecordsPrepended(platform::db::DataSet&, std::size_t n) {
+    for (DataLink* l : std::vector<DataLink*>(links_)) l->RecordsPrepended(n);
+}
 void DataSource::FieldChanged(platform::db::DataSet&, platform::db::Field& f) {
     if (scanning_) return;
     for (DataLink* l : std::vector<DataLink*>(links_)) l->FieldChanged(f);
@@ -90,7 +96,7 @@ void DataSource::FieldChanged(platform::db::DataSet&, platform::db::Field& f) {
 
 // ---- DBGrid
 
-// Rows read after those the model holds, put in at its end.
+// Rows read after those the model holds, put in at its end (or before them, at its top).
 struct DBGrid::Bloco {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::optional<TColor>> colors, backgrounds;
@@ -167,6 +173,19 @@ public:
         junta(pictures, b.pictures);
         endInsertRows();
     }
+    void Prepend(Bloco& b) {
+        if (b.rows.empty()) return;
+        beginInsertRows({}, 0, static_cast<int>(b.rows.size()) - 1);
+        const auto poe = [](auto& to, auto& from) {
+            to.insert(to.begin(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+        };
+        poe(rows, b.rows);
+        poe(colors, b.colors);
+        poe(backgrounds, b.backgrounds);
+        poe(cells, b.cells);
+        poe(pictures, b.pictures);
+        endInsertRows();
+    }
     // Every row dropped under the same columns: the view keeps its header (measuring
     // every title again, as a reset makes it, cost a refill more than its first page).
     void Clear() {
@@ -215,21 +234,27 @@ namespace {
 class GridView : public QTableView {
 public:
     // Told before the cursor moves by a key, before all rows are selected and after a resize.
-    enum class Ida { Abaixo, Pagina, Fim, Outra };
+    enum class Ida { Abaixo, Pagina, Fim, Acima, PaginaAcima, Inicio, Outra };
     std::function<void(Ida)> beforeMove;
     std::function<void()> beforeSelectAll, resized;
     void selectAll() override {
         if (beforeSelectAll) beforeSelectAll();
         QTableView::selectAll();
     }
+    // The scroll bar's range now, not at the next layout (rows put in on top move its value).
+    void Remede() { updateGeometries(); }
 
 protected:
     QModelIndex moveCursor(CursorAction a, Qt::KeyboardModifiers m) override {
+        const bool ctrl = m & Qt::ControlModifier;
         if (beforeMove)
-            beforeMove(a == MoveDown || a == MoveNext ? Ida::Abaixo
-                       : a == MovePageDown            ? Ida::Pagina
-                       : a == MoveEnd && (m & Qt::ControlModifier) ? Ida::Fim
-                                                                  : Ida::Outra);
+            beforeMove(a == MoveDown || a == MoveNext         ? Ida::Abaixo
+                       : a == MovePageDown                    ? Ida::Pagina
+                       : a == MoveEnd && ctrl                 ? Ida::Fim
+                       : a == MoveUp || a == MovePrevious     ? Ida::Acima
+                       : a == MovePageUp                      ? Ida::PaginaAcima
+                       : a == MoveHome && ctrl                ? Ida::Inicio
+                                                              : Ida::Outra);
         return QTableView::moveCursor(a, m);
     }
     void resizeEvent(QResizeEvent* e) override {
@@ -258,8 +283,17 @@ DBGrid::DBGrid(Component* owner) : Control(owner, new GridView), view_(static_ca
             if (ida == GridView::Ida::Abaixo && cur + 2 > model_->rows.size()) ReadTo(model_->rows.size() + Page());
             if (ida == GridView::Ida::Pagina) ReadTo(cur + VisibleRows() + Page());
             if (ida == GridView::Ida::Fim) ReadAllRows();
+            if (ida == GridView::Ida::Acima && cur == 0) ReadBefore(Page());
+            if (ida == GridView::Ida::PaginaAcima && cur < VisibleRows()) ReadBefore(VisibleRows() + Page());
+            if (ida == GridView::Ida::Inicio) ReadBefore(static_cast<std::size_t>(-1));
         });
     };
+    // Scrolled to the top of the rows read: the earlier ones, if any, once the
+    // move that scrolled (a key moving the cursor up) has ended.
+    QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, [this](int v) {
+        if (v != view_->verticalScrollBar()->minimum()) return;
+        QTimer::singleShot(0, view_, [this] { Guard([&] { ReadBefore(Page()); }); });
+    });
     gv->beforeSelectAll = [this] { Guard([&] { ReadAllRows(); }); };
     // A taller grid shows more rows: read what it shows.
     gv->resized = [this] { Guard([&] { ReadTo(Page()); }); };
@@ -432,10 +466,6 @@ void DBGrid::ReadTo(std::size_t wanted) const {
     m.Add(b);
 }
 
-void DBGrid::ReadAllRows() const { ReadTo(static_cast<std::size_t>(-1)); }
-bool DBGrid::AllRowsRead() const { return model_->complete; }
-int DBGrid::RowsRead() const { return model_->rowCount(); }
-
 namespace {
 bool SameColumns(const std::vector<Column>& a, const std::vector<Column>& b) {
     if (a.size() != b.size()) return false;
@@ -447,6 +477,65 @@ bool SameColumns(const std::vector<Column>& a, const std::vector<Column>& b) {
     return true;
 }
 }  // namespace
+
+void DBGrid::ReadBefore(std::size_t rows) const {
+    platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    if (model_->reading || !ds || !ds->EarlierLeft() || ds->State() != DataSetState::Browse || ds->ControlsDisabled())
+        return;
+    ds->ReadEarlier(rows);  // the rows come in through RecordsPrepended
+}
+
+void DBGrid::RecordsPrepended(std::size_t n) {
+    platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    Model& m = *model_;
+    if (!ds || !ds->Active() || ds->State() != DataSetState::Browse || ds->ControlsDisabled() || m.reading ||
+        m.rows.empty() || !SameColumns(Effective(), m.columns) || n > ds->RecNo()) {
+        DataChanged();
+        return;
+    }
+    const std::size_t keep = ds->RecNo();
+    std::vector<platform::db::Field*> fields;
+    fields.reserve(m.columns.size());
+    for (const Column& c : m.columns) fields.push_back(ds->FindField(c.fieldName));
+    Bloco b;
+    m.reading = true;
+    Source()->scanning_ = true;
+    try {
+        for (std::size_t r = 0; r < n; ++r) {
+            ds->SetRecNo(r + 1);
+            ReadRow(*ds, b, &fields);
+        }
+        if (ds->RecNo() != keep) ds->SetRecNo(keep);
+    } catch (...) {
+        Source()->scanning_ = false;
+        m.reading = false;
+        throw;
+    }
+    Source()->scanning_ = false;
+    m.reading = false;
+    // The view keeps showing the rows it showed: its scroll bar moves down by the rows put on top.
+    QScrollBar* bar = view_->verticalScrollBar();
+    const int antes = bar->value();
+    const int passo = view_->verticalScrollMode() == QAbstractItemView::ScrollPerPixel
+                          ? view_->verticalHeader()->defaultSectionSize()
+                          : 1;
+    moving_ = true;
+    m.Prepend(b);
+    static_cast<GridView*>(view_)->Remede();
+    bar->setValue(antes + static_cast<int>(n) * passo);
+    moving_ = false;
+    RecordMoved();
+}
+
+void DBGrid::ReadAllRows() const {
+    ReadTo(static_cast<std::size_t>(-1));
+    ReadBefore(static_cast<std::size_t>(-1));
+}
+bool DBGrid::AllRowsRead() const {
+    const platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    return model_->complete && !(ds && ds->EarlierLeft());
+}
+int DBGrid::RowsRead() const { return model_->rowCount(); }
 
 void DBGrid::DataChanged() {
     platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
@@ -462,6 +551,8 @@ void DBGrid::DataChanged() {
         }
         model_->complete = false;
         ReadTo(Page());
+        // Opened at its end: the page before its last record.
+        if (model_->rows.size() < Page()) ReadBefore(Page() - model_->rows.size());
     } else if (ds && ds->Active() && !ds->IsEmpty()) {
         // Editing: keep the rows, the current one updates.
         model_->Reset(cols, std::move(model_->rows), std::move(model_->colors), std::move(model_->backgrounds));
