@@ -292,7 +292,11 @@ DBGrid::DBGrid(Component* owner) : Control(owner, new GridView), view_(static_ca
     // move that scrolled (a key moving the cursor up) has ended.
     QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, [this](int v) {
         if (v != view_->verticalScrollBar()->minimum()) return;
-        QTimer::singleShot(0, view_, [this] { Guard([&] { ReadBefore(Page()); }); });
+        QTimer::singleShot(0, view_, [this] {
+            // Still there: a reload passes the top on its way to the cursor.
+            QScrollBar* bar = view_->verticalScrollBar();
+            if (bar->value() == bar->minimum()) Guard([&] { ReadBefore(Page()); });
+        });
     });
     gv->beforeSelectAll = [this] { Guard([&] { ReadAllRows(); }); };
     // A taller grid shows more rows: read what it shows.
