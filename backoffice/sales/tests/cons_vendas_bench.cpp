@@ -86,6 +86,7 @@ void BM_ConsultaVendas(benchmark::State& state) {
                 static_cast<std::size_t>(pagina));
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "VENDAS", "COD_VEN", primeira, pagina);
         // The same search up to its rows in the grid, before the window paints them.
         const double dados = ui::testing::MelhorDe(vezes, [&] { tela.BtnOKClick(); });
         ui::Application::ProcessMessages();
