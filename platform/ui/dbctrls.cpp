@@ -159,31 +159,20 @@ public:
         if (p.isValid() || !canFetchMore(p)) return;
         grid->Guard([&] { grid->ReadTo(rows.size() + grid->Page()); });
     }
-    void Add(Bloco& b) {
+    // The block's rows after those held, or before them (`topo`).
+    void Add(Bloco& b, bool topo = false) {
         if (b.rows.empty()) return;
-        const int r = static_cast<int>(rows.size());
+        const int r = topo ? 0 : static_cast<int>(rows.size());
         beginInsertRows({}, r, r + static_cast<int>(b.rows.size()) - 1);
-        const auto junta = [](auto& to, auto& from) {
-            to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+        const auto junta = [topo](auto& to, auto& from) {
+            to.insert(topo ? to.begin() : to.end(), std::make_move_iterator(from.begin()),
+                      std::make_move_iterator(from.end()));
         };
         junta(rows, b.rows);
         junta(colors, b.colors);
         junta(backgrounds, b.backgrounds);
         junta(cells, b.cells);
         junta(pictures, b.pictures);
-        endInsertRows();
-    }
-    void Prepend(Bloco& b) {
-        if (b.rows.empty()) return;
-        beginInsertRows({}, 0, static_cast<int>(b.rows.size()) - 1);
-        const auto poe = [](auto& to, auto& from) {
-            to.insert(to.begin(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
-        };
-        poe(rows, b.rows);
-        poe(colors, b.colors);
-        poe(backgrounds, b.backgrounds);
-        poe(cells, b.cells);
-        poe(pictures, b.pictures);
         endInsertRows();
     }
     // Every row dropped under the same columns: the view keeps its header (measuring
@@ -524,7 +513,7 @@ void DBGrid::RecordsPrepended(std::size_t n) {
                           ? view_->verticalHeader()->defaultSectionSize()
                           : 1;
     moving_ = true;
-    m.Prepend(b);
+    m.Add(b, true);
     static_cast<GridView*>(view_)->Remede();
     bar->setValue(antes + static_cast<int>(n) * passo);
     moving_ = false;
