@@ -424,31 +424,27 @@ void DBGrid::ReadRow(platform::db::DataSet& ds, Bloco& b, const std::vector<plat
     }
 }
 
-void DBGrid::ReadTo(std::size_t wanted) const {
+bool DBGrid::ReadRecords(platform::db::DataSet& ds, std::size_t from, std::size_t to, Bloco& b) const {
     Model& m = *model_;
-    if (m.complete || m.reading || m.rows.size() >= wanted || !Source()) return;
-    platform::db::DataSet* ds = Source()->DataSet();
-    // Moving the cursor would post an edit; a bulk load tells the grid when it ends.
-    if (!ds || !ds->Active() || ds->State() != DataSetState::Browse || ds->ControlsDisabled()) return;
-    // Read from where the last read stopped, then put the cursor back where it was.
-    const std::size_t keep = ds->RecNo();
+    const std::size_t keep = ds.RecNo();
     // The columns' fields stay while the cursor moves: found once, not per row.
     std::vector<platform::db::Field*> fields;
     fields.reserve(m.columns.size());
-    for (const Column& c : m.columns) fields.push_back(ds->FindField(c.fieldName));
-    Bloco b;
+    for (const Column& c : m.columns) fields.push_back(ds.FindField(c.fieldName));
+    bool todos = true;
     m.reading = true;
     Source()->scanning_ = true;
     try {
-        for (std::size_t r = m.rows.size(); r < wanted; ++r) {
-            ds->SetRecNo(r + 1);
-            if (ds->RecNo() != r + 1) {
-                m.complete = true;
+        for (std::size_t r = from; r < to; ++r) {
+            ds.SetRecNo(r + 1);
+            if (ds.RecNo() != r + 1) {
+                todos = false;
                 break;
             }
-            ReadRow(*ds, b, &fields);
+            ReadRow(ds, b, &fields);
         }
-        if (keep > 0 && ds->RecNo() != keep) ds->SetRecNo(keep);
+        // The cursor back where it was.
+        if (keep > 0 && ds.RecNo() != keep) ds.SetRecNo(keep);
     } catch (...) {
         Source()->scanning_ = false;
         m.reading = false;
@@ -456,6 +452,18 @@ void DBGrid::ReadTo(std::size_t wanted) const {
     }
     Source()->scanning_ = false;
     m.reading = false;
+    return todos;
+}
+
+void DBGrid::ReadTo(std::size_t wanted) const {
+    Model& m = *model_;
+    if (m.complete || m.reading || m.rows.size() >= wanted || !Source()) return;
+    platform::db::DataSet* ds = Source()->DataSet();
+    // Moving the cursor would post an edit; a bulk load tells the grid when it ends.
+    if (!ds || !ds->Active() || ds->State() != DataSetState::Browse || ds->ControlsDisabled()) return;
+    // Read from where the last read stopped.
+    Bloco b;
+    if (!ReadRecords(*ds, m.rows.size(), wanted, b)) m.complete = true;
     m.Add(b);
 }
 
@@ -486,26 +494,8 @@ void DBGrid::RecordsPrepended(std::size_t n) {
         DataChanged();
         return;
     }
-    const std::size_t keep = ds->RecNo();
-    std::vector<platform::db::Field*> fields;
-    fields.reserve(m.columns.size());
-    for (const Column& c : m.columns) fields.push_back(ds->FindField(c.fieldName));
     Bloco b;
-    m.reading = true;
-    Source()->scanning_ = true;
-    try {
-        for (std::size_t r = 0; r < n; ++r) {
-            ds->SetRecNo(r + 1);
-            ReadRow(*ds, b, &fields);
-        }
-        if (ds->RecNo() != keep) ds->SetRecNo(keep);
-    } catch (...) {
-        Source()->scanning_ = false;
-        m.reading = false;
-        throw;
-    }
-    Source()->scanning_ = false;
-    m.reading = false;
+    ReadRecords(*ds, 0, n, b);
     // The view keeps showing the rows it showed: its scroll bar moves down by the rows put on top.
     QScrollBar* bar = view_->verticalScrollBar();
     const int antes = bar->value();

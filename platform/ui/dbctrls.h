@@ -161,6 +161,8 @@ private:
     // The current record's row, colours and pictures.
     void ReadRow(platform::db::DataSet& ds, Bloco& into, const std::vector<platform::db::Field*>* fields = nullptr) const;
     void ReadTo(std::size_t rows) const;            // reads records until `rows` are read or none is left
+    // Records from+1..to into `b`, the cursor silent and put back; false when the records ran out.
+    bool ReadRecords(platform::db::DataSet& ds, std::size_t from, std::size_t to, Bloco& b) const;
     void ReadBefore(std::size_t rows) const;        // has the dataset read up to `rows` earlier records
     std::size_t Page() const;
     std::size_t VisibleRows() const;
