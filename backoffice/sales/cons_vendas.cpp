@@ -47,11 +47,15 @@ void AbreConsVendas(db::Query& q, const FiltroConsVendas& f) {
         case ModoConsVendas::Ccf: sql += "WHERE V.R04_CCF = :CCF"; break;
         case ModoConsVendas::NotaFiscal: sql += "WHERE V.NUMERO_NOTA_FISCAL = :NUMERO"; break;
     }
-    if (empresa) sql += " AND V.COD_EMP = :EMP";
-    // The period by date opens on its last sale: fetched latest first, only the
-    // page shown is read before the grid shows it, the rest as it scrolls back.
+    // The period by date opens on its last sale: fetched latest first down the
+    // date index, only the page shown is read before the grid shows it, the rest
+    // as it scrolls back. The company (one per order) is filtered as the index is
+    // walked: matched through an index it would have every sale of the company
+    // read first.
     const bool doFim = f.modo == ModoConsVendas::Data;
-    if (doFim) sql += " ORDER BY V.DATA_VEN DESC, V.COD_VEN DESC";
+    if (empresa) sql += doFim ? " AND V.COD_EMP + 0 = :EMP" : " AND V.COD_EMP = :EMP";
+    if (doFim) sql += empresa ? " ORDER BY V.DATA_VEN DESC, V.COD_EMP DESC, V.COD_VEN DESC"
+                              : " ORDER BY V.DATA_VEN DESC, V.COD_VEN DESC";
     else if (periodo) sql += " ORDER BY V.DATA_VEN, V.COD_VEN";
     q.Close();
     q.SetFromEnd(doFim);

@@ -80,8 +80,8 @@ void BM_ConsultaVendas(benchmark::State& state) {
             ui::testing::PrimeirasDaConsulta(
                 tdb.Db(),
                 "SELECT FIRST " + std::to_string(pagina) +
-                    " V.* FROM VENDAS V WHERE V.DATA_VEN BETWEEN :INI AND :FIM AND V.COD_EMP = :EMP "
-                    "ORDER BY V.DATA_VEN DESC, V.COD_VEN DESC",
+                    " V.* FROM VENDAS V WHERE V.DATA_VEN BETWEEN :INI AND :FIM AND V.COD_EMP + 0 = :EMP "
+                    "ORDER BY V.DATA_VEN DESC, V.COD_EMP DESC, V.COD_VEN DESC",
                 {{"INI", pdb::Value::Date(filtro.inicio)}, {"FIM", pdb::Value::Date(filtro.fim)}, {"EMP", 1}},
                 static_cast<std::size_t>(pagina));
         });
