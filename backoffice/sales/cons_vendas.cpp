@@ -47,10 +47,20 @@ void AbreConsVendas(db::Query& q, const FiltroConsVendas& f) {
         case ModoConsVendas::Ccf: sql += "WHERE V.R04_CCF = :CCF"; break;
         case ModoConsVendas::NotaFiscal: sql += "WHERE V.NUMERO_NOTA_FISCAL = :NUMERO"; break;
     }
-    if (empresa) sql += " AND V.COD_EMP = :EMP";
-    if (periodo) sql += " ORDER BY V.DATA_VEN, V.COD_VEN";
+    // The period by date opens on its last sale: fetched latest first down the
+    // date index, only the page shown is read before the grid shows it, the rest
+    // as it scrolls back. The company (one per order) is filtered as the index is
+    // walked: matched through an index it would have every sale of the company
+    // read first.
+    const bool doFim = f.modo == ModoConsVendas::Data;
+    if (empresa) sql += doFim ? " AND V.COD_EMP + 0 = :EMP" : " AND V.COD_EMP = :EMP";
+    if (doFim) sql += empresa ? " ORDER BY V.DATA_VEN DESC, V.COD_EMP DESC, V.COD_VEN DESC"
+                              : " ORDER BY V.DATA_VEN DESC, V.COD_VEN DESC";
+    else if (periodo) sql += " ORDER BY V.DATA_VEN, V.COD_VEN";
     q.Close();
-    q.SetSQL(sql);
+    q.SetFromEnd(doFim);
+    // The same kind of search again runs the statement already prepared.
+    if (q.SQL() != sql || !q.Prepared()) q.SetSQL(sql);
     const std::string numero = Trim(f.numero);
     switch (f.modo) {
         case ModoConsVendas::Codigo:
@@ -65,7 +75,7 @@ void AbreConsVendas(db::Query& q, const FiltroConsVendas& f) {
     }
     if (empresa) q.ParamByName("EMP").SetAsInteger(f.codEmp);
     q.Open();
-    if (f.modo == ModoConsVendas::Data) q.Last();
+    if (doFim) q.Last();
 }
 
 std::string RecusaAlterarVenda(int coo, int codNf, int numeroNf) {

@@ -23,7 +23,7 @@
 namespace backoffice::sales {
 
 TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoConsVendas ctx, TFrmVenda* destino)
-    : TFrmConsNovo(owner, LayoutProprio{}), ListaPropria(db), ctx_(std::move(ctx)), destino_(destino) {
+    : TFrmConsNovo(owner, LayoutProprio{}), ListaPropria(db, db::Isolation::ReadOnlyCommitted), ctx_(std::move(ctx)), destino_(destino) {
     SetName("FrmConsVendas");
     SetCaption("Consulta de Vendas");
     SetPosition(ui::Position::ScreenCenter);

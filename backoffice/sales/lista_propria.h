@@ -8,7 +8,10 @@
 namespace backoffice::sales {
 
 struct ListaPropria {
-    explicit ListaPropria(platform::db::Database& db) : db_(db), tr_(db), q_(db, tr_) {}
+    // A window that only reads takes a read-only transaction: ending it writes nothing.
+    explicit ListaPropria(platform::db::Database& db,
+                          platform::db::Isolation isolamento = platform::db::Isolation::ReadCommitted)
+        : db_(db), tr_(db, isolamento), q_(db, tr_) {}
     platform::db::Database& db_;
     platform::db::Transaction tr_;
     platform::db::Query q_;

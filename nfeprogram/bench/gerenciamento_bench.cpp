@@ -85,6 +85,7 @@ void BM_GerenciamentoNFe(benchmark::State& state) {
                     {{"INI", pdb::Value::Date(hoje - 300)}, {"FIM", pdb::Value::Date(hoje)}}, pagina);
             });
             ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+            ui::testing::ContaPisoDaPagina(state, dm->IBDatabase(), "NOTA_FISCAL", "COD_NF", primeira, pagina);
             const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); tela.DBGrid1->RowCount(); });
             if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every invoice");
             const double piso = ui::testing::MelhorDe(vezes, [&] {

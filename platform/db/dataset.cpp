@@ -26,6 +26,7 @@ void DataSet::Open() {
     bof_ = true;
     try {
         eof_ = !EnsureIndex(0);
+        if (!eof_) bof_ = !HasEarlier();
     } catch (...) {
         // A first fetch that fails (an error in a computed column) leaves it closed.
         DoClose();
@@ -55,6 +56,24 @@ bool DataSet::EnsureIndex(std::size_t index) {
     return true;
 }
 
+std::size_t DataSet::PullEarlier(std::size_t n) {
+    const bool vazio = BufferedCount() == 0;
+    std::size_t k = 0;
+    while (k < n && FetchEarlier()) ++k;
+    if (k == 0) return 0;
+    // The record that was current keeps its place in the data, one index further per record read.
+    current_ = vazio ? 0 : current_ + k;
+    if (vazio) bof_ = eof_ = false;
+    SetCurrent(current_);
+    NotifyPrepended(k);
+    return k;
+}
+
+std::size_t DataSet::ReadEarlier(std::size_t n) {
+    if (!Active() || state_ != DataSetState::Browse || n == 0) return 0;
+    return PullEarlier(n);
+}
+
 void DataSet::Move(std::size_t index) {
     current_ = index;
     SetCurrent(index);
@@ -64,6 +83,7 @@ void DataSet::Move(std::size_t index) {
 void DataSet::First() {
     CheckActive();
     if (state_ != DataSetState::Browse) Post();
+    PullEarlier(static_cast<std::size_t>(-1));
     bof_ = true;
     eof_ = !EnsureIndex(0);
     if (!eof_) Move(0);
@@ -85,7 +105,7 @@ void DataSet::Prior() {
     CheckActive();
     if (state_ != DataSetState::Browse) Post();
     if (bof_) return;
-    if (current_ == 0) {
+    if (current_ == 0 && PullEarlier(1) == 0) {
         bof_ = true;
         return;
     }
@@ -108,6 +128,7 @@ bool DataSet::IsEmpty() const {
 
 std::size_t DataSet::RecordCount() {
     if (!Active()) return 0;
+    if (state_ == DataSetState::Browse) PullEarlier(static_cast<std::size_t>(-1));
     while (FetchMore()) {}
     return BufferedCount();
 }
@@ -162,6 +183,7 @@ bool DataSet::Locate(std::string_view fieldName, const Value& key, LocateOptions
     Field& field = FieldByName(fieldName);
     const std::string keyText = options.caseInsensitive ? platform::util::UpperCase(key.AsString())
                                                         : key.AsString();
+    PullEarlier(static_cast<std::size_t>(-1));
     while (FetchMore()) {}
     for (std::size_t i = 0; i < BufferedCount(); ++i) {
         SetCurrent(i);
@@ -318,6 +340,14 @@ void DataSet::NotifyAppended() {
         return;
     }
     for (DataSetListener* l : std::vector(listeners_)) l->RecordAppended(*this);
+}
+
+void DataSet::NotifyPrepended(std::size_t n) {
+    if (calados_) {
+        pendente_ = true;
+        return;
+    }
+    for (DataSetListener* l : std::vector(listeners_)) l->RecordsPrepended(*this, n);
 }
 
 void DataSet::NotifyMoved() {

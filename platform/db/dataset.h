@@ -99,6 +99,9 @@ public:
     // A record posted by Append (or Insert) that is now the last one, the
     // others unchanged: a grid adds one row instead of rebuilding them all.
     virtual void RecordAppended(DataSet& ds) { DataChanged(ds); }
+    // `n` records read before the first one (a dataset opened at its end), the
+    // others unchanged: each RecNo grew by `n`; a grid adds the rows on top.
+    virtual void RecordsPrepended(DataSet& ds, std::size_t n) { (void)n; DataChanged(ds); }
     // The data set is being destroyed: forget it (it must not be used any more).
     virtual void DataSetDestroyed(DataSet&) {}
 };
@@ -111,6 +114,12 @@ struct LocateOptions {
 // Record navigation follows Delphi: after Open the first record is current
 // and Bof is true; Next on the last record sets Eof and stays; an empty
 // dataset is Bof and Eof. RecNo counts from 1 (0 when empty).
+//
+// A dataset opened at its end (a query that fetches its rows last first)
+// holds its last records first: after Open the last record is current, and
+// earlier ones are read as Prior passes the first read, or First, Locate and
+// RecordCount want them all (or ReadEarlier asks); RecNo counts from the
+// first record read so far and grows as earlier ones come in.
 class DataSet {
 public:
     DataSet();
@@ -132,6 +141,10 @@ public:
     bool IsEmpty() const;
     // All records; a database query fetches the rest of its rows to count.
     std::size_t RecordCount();
+    // Records before the first read are left (a dataset opened at its end).
+    bool EarlierLeft() const { return Active() && HasEarlier(); }
+    // Reads up to `n` of them; the current record stays current. Returns how many.
+    std::size_t ReadEarlier(std::size_t n);
     std::size_t RecNo() const;
     void SetRecNo(std::size_t recNo);
 
@@ -168,6 +181,9 @@ protected:
     virtual void DoClose() = 0;
     virtual std::size_t BufferedCount() const = 0;
     virtual bool FetchMore() { return false; }  // loads one more record; false at the end
+    // Loads one record before the first (every buffered index grows by one); false when none is left.
+    virtual bool FetchEarlier() { return false; }
+    virtual bool HasEarlier() const { return false; }
     virtual void SetCurrent(std::size_t index) = 0;  // index in [0, BufferedCount())
     // Editing hooks for editable datasets.
     virtual void DoEdit() {}
@@ -191,10 +207,12 @@ protected:
 
 private:
     bool EnsureIndex(std::size_t index);  // fetches until index is buffered
+    std::size_t PullEarlier(std::size_t n);  // reads before the first, the cursor kept; tells listeners
     void Move(std::size_t index);
     void SetState(DataSetState s);
     void NotifyMoved();
     void NotifyAppended();
+    void NotifyPrepended(std::size_t n);
 
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<DataSetListener*> listeners_;

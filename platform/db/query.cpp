@@ -347,7 +347,17 @@ void Query::DoClose() {
 
 std::size_t Query::BufferedCount() const { return stmt_ ? stmt_->rowCount : 0; }
 
-bool Query::FetchMore() {
+void Query::SetFromEnd(bool on) {
+    Close();
+    fromEnd_ = on;
+}
+
+// Read last first, the end is at hand once the first row came in.
+bool Query::FetchMore() { return fromEnd_ && BufferedCount() > 0 ? false : FetchRow(); }
+bool Query::FetchEarlier() { return fromEnd_ && BufferedCount() > 0 && FetchRow(); }
+bool Query::HasEarlier() const { return fromEnd_ && stmt_ && stmt_->cursor; }
+
+bool Query::FetchRow() {
     if (!stmt_ || !stmt_->cursor) return false;
     detail::Statement& st = *stmt_;
     unsigned char* row = st.NewRow();
@@ -360,6 +370,6 @@ bool Query::FetchMore() {
     return false;
 }
 
-void Query::SetCurrent(std::size_t index) { stmt_->current = index; }
+void Query::SetCurrent(std::size_t index) { stmt_->current = fromEnd_ ? stmt_->rowCount - 1 - index : index; }
 
 }  // namespace platform::db

@@ -78,6 +78,12 @@ public:
 
     void SetSQL(std::string sql);   // closes and unprepares
     const std::string& SQL() const { return sql_; }
+    // The statement fetches its rows last first (its ORDER BY reversed): the
+    // dataset shows them in the order wanted, opens on its last record having
+    // fetched that one alone, and fetches earlier ones as they are asked for.
+    // Takes effect at the next Open.
+    void SetFromEnd(bool on);
+    bool FromEnd() const { return fromEnd_; }
 
     std::size_t ParamCount() { EnsureParams(); return params_.size(); }
     Param& Params(std::size_t i) { EnsureParams(); return params_.at(i); }
@@ -101,6 +107,8 @@ protected:
     void DoClose() override;
     std::size_t BufferedCount() const override;
     bool FetchMore() override;
+    bool FetchEarlier() override;
+    bool HasEarlier() const override;
     void SetCurrent(std::size_t index) override;
 
     // Lets a subclass fill the parameter list on first use.
@@ -112,6 +120,7 @@ protected:
 private:
     friend class StoredProc;
     void Execute(bool withCursor);
+    bool FetchRow();
 
     Database& db_;
     Transaction* transaction_;
@@ -123,6 +132,7 @@ private:
     // Asked of the engine only when wanted: it costs a round of its own.
     mutable std::int64_t rowsAffected_ = 0;
     mutable bool affectedKnown_ = true;
+    bool fromEnd_ = false;
 };
 
 }  // namespace platform::db

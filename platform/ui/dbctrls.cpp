@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QTimer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -83,6 +85,10 @@ void DataSource::RecordAppended(platform::db::DataSet&) {
     if (scanning_) return;
     for (DataLink* l : std::vector<DataLink*>(links_)) l->RecordAppended();
 }
+// Told even while a grid reads: each link's rows must follow the records' numbers.
+void DataSource::RecordsPrepended(platform::db::DataSet&, std::size_t n) {
+    for (DataLink* l : std::vector<DataLink*>(links_)) l->RecordsPrepended(n);
+}
 void DataSource::FieldChanged(platform::db::DataSet&, platform::db::Field& f) {
     if (scanning_) return;
     for (DataLink* l : std::vector<DataLink*>(links_)) l->FieldChanged(f);
@@ -90,7 +96,7 @@ void DataSource::FieldChanged(platform::db::DataSet&, platform::db::Field& f) {
 
 // ---- DBGrid
 
-// Rows read after those the model holds, put in at its end.
+// Rows read after those the model holds, put in at its end (or before them, at its top).
 struct DBGrid::Bloco {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::optional<TColor>> colors, backgrounds;
@@ -153,12 +159,14 @@ public:
         if (p.isValid() || !canFetchMore(p)) return;
         grid->Guard([&] { grid->ReadTo(rows.size() + grid->Page()); });
     }
-    void Add(Bloco& b) {
+    // The block's rows after those held, or before them (`topo`).
+    void Add(Bloco& b, bool topo = false) {
         if (b.rows.empty()) return;
-        const int r = static_cast<int>(rows.size());
+        const int r = topo ? 0 : static_cast<int>(rows.size());
         beginInsertRows({}, r, r + static_cast<int>(b.rows.size()) - 1);
-        const auto junta = [](auto& to, auto& from) {
-            to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+        const auto junta = [topo](auto& to, auto& from) {
+            to.insert(topo ? to.begin() : to.end(), std::make_move_iterator(from.begin()),
+                      std::make_move_iterator(from.end()));
         };
         junta(rows, b.rows);
         junta(colors, b.colors);
@@ -215,21 +223,27 @@ namespace {
 class GridView : public QTableView {
 public:
     // Told before the cursor moves by a key, before all rows are selected and after a resize.
-    enum class Ida { Abaixo, Pagina, Fim, Outra };
+    enum class Ida { Abaixo, Pagina, Fim, Acima, PaginaAcima, Inicio, Outra };
     std::function<void(Ida)> beforeMove;
     std::function<void()> beforeSelectAll, resized;
     void selectAll() override {
         if (beforeSelectAll) beforeSelectAll();
         QTableView::selectAll();
     }
+    // The scroll bar's range now, not at the next layout (rows put in on top move its value).
+    void Remede() { updateGeometries(); }
 
 protected:
     QModelIndex moveCursor(CursorAction a, Qt::KeyboardModifiers m) override {
+        const bool ctrl = m & Qt::ControlModifier;
         if (beforeMove)
-            beforeMove(a == MoveDown || a == MoveNext ? Ida::Abaixo
-                       : a == MovePageDown            ? Ida::Pagina
-                       : a == MoveEnd && (m & Qt::ControlModifier) ? Ida::Fim
-                                                                  : Ida::Outra);
+            beforeMove(a == MoveDown || a == MoveNext         ? Ida::Abaixo
+                       : a == MovePageDown                    ? Ida::Pagina
+                       : a == MoveEnd && ctrl                 ? Ida::Fim
+                       : a == MoveUp || a == MovePrevious     ? Ida::Acima
+                       : a == MovePageUp                      ? Ida::PaginaAcima
+                       : a == MoveHome && ctrl                ? Ida::Inicio
+                                                              : Ida::Outra);
         return QTableView::moveCursor(a, m);
     }
     void resizeEvent(QResizeEvent* e) override {
@@ -258,8 +272,21 @@ DBGrid::DBGrid(Component* owner) : Control(owner, new GridView), view_(static_ca
             if (ida == GridView::Ida::Abaixo && cur + 2 > model_->rows.size()) ReadTo(model_->rows.size() + Page());
             if (ida == GridView::Ida::Pagina) ReadTo(cur + VisibleRows() + Page());
             if (ida == GridView::Ida::Fim) ReadAllRows();
+            if (ida == GridView::Ida::Acima && cur == 0) ReadBefore(Page());
+            if (ida == GridView::Ida::PaginaAcima && cur < VisibleRows()) ReadBefore(VisibleRows() + Page());
+            if (ida == GridView::Ida::Inicio) ReadBefore(static_cast<std::size_t>(-1));
         });
     };
+    // Scrolled to the top of the rows read: the earlier ones, if any, once the
+    // move that scrolled (a key moving the cursor up) has ended.
+    QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, [this](int v) {
+        if (v != view_->verticalScrollBar()->minimum()) return;
+        QTimer::singleShot(0, view_, [this] {
+            // Still there: a reload passes the top on its way to the cursor.
+            QScrollBar* bar = view_->verticalScrollBar();
+            if (bar->value() == bar->minimum()) Guard([&] { ReadBefore(Page()); });
+        });
+    });
     gv->beforeSelectAll = [this] { Guard([&] { ReadAllRows(); }); };
     // A taller grid shows more rows: read what it shows.
     gv->resized = [this] { Guard([&] { ReadTo(Page()); }); };
@@ -397,31 +424,27 @@ void DBGrid::ReadRow(platform::db::DataSet& ds, Bloco& b, const std::vector<plat
     }
 }
 
-void DBGrid::ReadTo(std::size_t wanted) const {
+bool DBGrid::ReadRecords(platform::db::DataSet& ds, std::size_t from, std::size_t to, Bloco& b) const {
     Model& m = *model_;
-    if (m.complete || m.reading || m.rows.size() >= wanted || !Source()) return;
-    platform::db::DataSet* ds = Source()->DataSet();
-    // Moving the cursor would post an edit; a bulk load tells the grid when it ends.
-    if (!ds || !ds->Active() || ds->State() != DataSetState::Browse || ds->ControlsDisabled()) return;
-    // Read from where the last read stopped, then put the cursor back where it was.
-    const std::size_t keep = ds->RecNo();
+    const std::size_t keep = ds.RecNo();
     // The columns' fields stay while the cursor moves: found once, not per row.
     std::vector<platform::db::Field*> fields;
     fields.reserve(m.columns.size());
-    for (const Column& c : m.columns) fields.push_back(ds->FindField(c.fieldName));
-    Bloco b;
+    for (const Column& c : m.columns) fields.push_back(ds.FindField(c.fieldName));
+    bool todos = true;
     m.reading = true;
     Source()->scanning_ = true;
     try {
-        for (std::size_t r = m.rows.size(); r < wanted; ++r) {
-            ds->SetRecNo(r + 1);
-            if (ds->RecNo() != r + 1) {
-                m.complete = true;
+        for (std::size_t r = from; r < to; ++r) {
+            ds.SetRecNo(r + 1);
+            if (ds.RecNo() != r + 1) {
+                todos = false;
                 break;
             }
-            ReadRow(*ds, b, &fields);
+            ReadRow(ds, b, &fields);
         }
-        if (keep > 0 && ds->RecNo() != keep) ds->SetRecNo(keep);
+        // The cursor back where it was.
+        if (keep > 0 && ds.RecNo() != keep) ds.SetRecNo(keep);
     } catch (...) {
         Source()->scanning_ = false;
         m.reading = false;
@@ -429,12 +452,20 @@ void DBGrid::ReadTo(std::size_t wanted) const {
     }
     Source()->scanning_ = false;
     m.reading = false;
-    m.Add(b);
+    return todos;
 }
 
-void DBGrid::ReadAllRows() const { ReadTo(static_cast<std::size_t>(-1)); }
-bool DBGrid::AllRowsRead() const { return model_->complete; }
-int DBGrid::RowsRead() const { return model_->rowCount(); }
+void DBGrid::ReadTo(std::size_t wanted) const {
+    Model& m = *model_;
+    if (m.complete || m.reading || m.rows.size() >= wanted || !Source()) return;
+    platform::db::DataSet* ds = Source()->DataSet();
+    // Moving the cursor would post an edit; a bulk load tells the grid when it ends.
+    if (!ds || !ds->Active() || ds->State() != DataSetState::Browse || ds->ControlsDisabled()) return;
+    // Read from where the last read stopped.
+    Bloco b;
+    if (!ReadRecords(*ds, m.rows.size(), wanted, b)) m.complete = true;
+    m.Add(b);
+}
 
 namespace {
 bool SameColumns(const std::vector<Column>& a, const std::vector<Column>& b) {
@@ -447,6 +478,47 @@ bool SameColumns(const std::vector<Column>& a, const std::vector<Column>& b) {
     return true;
 }
 }  // namespace
+
+void DBGrid::ReadBefore(std::size_t rows) const {
+    platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    if (model_->reading || !ds || !ds->EarlierLeft() || ds->State() != DataSetState::Browse || ds->ControlsDisabled())
+        return;
+    ds->ReadEarlier(rows);  // the rows come in through RecordsPrepended
+}
+
+void DBGrid::RecordsPrepended(std::size_t n) {
+    platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    Model& m = *model_;
+    if (!ds || !ds->Active() || ds->State() != DataSetState::Browse || ds->ControlsDisabled() || m.reading ||
+        m.rows.empty() || !SameColumns(Effective(), m.columns) || n > ds->RecNo()) {
+        DataChanged();
+        return;
+    }
+    Bloco b;
+    ReadRecords(*ds, 0, n, b);
+    // The view keeps showing the rows it showed: its scroll bar moves down by the rows put on top.
+    QScrollBar* bar = view_->verticalScrollBar();
+    const int antes = bar->value();
+    const int passo = view_->verticalScrollMode() == QAbstractItemView::ScrollPerPixel
+                          ? view_->verticalHeader()->defaultSectionSize()
+                          : 1;
+    moving_ = true;
+    m.Add(b, true);
+    static_cast<GridView*>(view_)->Remede();
+    bar->setValue(antes + static_cast<int>(n) * passo);
+    moving_ = false;
+    RecordMoved();
+}
+
+void DBGrid::ReadAllRows() const {
+    ReadTo(static_cast<std::size_t>(-1));
+    ReadBefore(static_cast<std::size_t>(-1));
+}
+bool DBGrid::AllRowsRead() const {
+    const platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    return model_->complete && !(ds && ds->EarlierLeft());
+}
+int DBGrid::RowsRead() const { return model_->rowCount(); }
 
 void DBGrid::DataChanged() {
     platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
@@ -462,6 +534,8 @@ void DBGrid::DataChanged() {
         }
         model_->complete = false;
         ReadTo(Page());
+        // Opened at its end: the page before its last record.
+        if (model_->rows.size() < Page()) ReadBefore(Page() - model_->rows.size());
     } else if (ds && ds->Active() && !ds->IsEmpty()) {
         // Editing: keep the rows, the current one updates.
         model_->Reset(cols, std::move(model_->rows), std::move(model_->colors), std::move(model_->backgrounds));

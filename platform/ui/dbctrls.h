@@ -31,6 +31,8 @@ public:
     virtual void FieldChanged(platform::db::Field&) {}
     // The dataset's new last record (see DataSetListener::RecordAppended).
     virtual void RecordAppended() { DataChanged(); }
+    // Records read before the first (see DataSetListener::RecordsPrepended).
+    virtual void RecordsPrepended(std::size_t n) { (void)n; DataChanged(); }
     DataSource* Source() const { return source_; }
     void SetSource(DataSource* s);
 
@@ -53,6 +55,7 @@ private:
     void StateChanged(platform::db::DataSet&) override;
     void FieldChanged(platform::db::DataSet&, platform::db::Field&) override;
     void RecordAppended(platform::db::DataSet&) override;
+    void RecordsPrepended(platform::db::DataSet&, std::size_t n) override;
     void DataSetDestroyed(platform::db::DataSet&) override;
     platform::db::DataSet* dataSet_ = nullptr;
     std::vector<DataLink*> links_;
@@ -83,6 +86,10 @@ public:
     // rows and a margin) when the data changes, more as the view scrolls, the
     // keyboard moves down or the cursor moves past the rows read. What asks
     // about a row not read yet reads up to it; RowCount reads them all.
+    // Over a dataset opened at its end the first page is the one before its
+    // current (last) record, and earlier rows come in on top as the view
+    // scrolls to its top, Up or Page Up pass the first row read, Ctrl+Home is
+    // pressed or the dataset reads them; rows are numbered from the first read.
     int RowCount() const;
     int RowsRead() const;                           // the records read so far
     bool AllRowsRead() const;
@@ -142,6 +149,8 @@ public:
     void FieldChanged(platform::db::Field&) override;
     // Adds the one row instead of reading every record again.
     void RecordAppended() override;
+    // Adds the rows on top, the view kept on what it showed.
+    void RecordsPrepended(std::size_t n) override;
 
 private:
     class Model;
@@ -152,6 +161,9 @@ private:
     // The current record's row, colours and pictures.
     void ReadRow(platform::db::DataSet& ds, Bloco& into, const std::vector<platform::db::Field*>* fields = nullptr) const;
     void ReadTo(std::size_t rows) const;            // reads records until `rows` are read or none is left
+    // Records from+1..to into `b`, the cursor silent and put back; false when the records ran out.
+    bool ReadRecords(platform::db::DataSet& ds, std::size_t from, std::size_t to, Bloco& b) const;
+    void ReadBefore(std::size_t rows) const;        // has the dataset read up to `rows` earlier records
     std::size_t Page() const;
     std::size_t VisibleRows() const;
     std::vector<Column> Effective() const;

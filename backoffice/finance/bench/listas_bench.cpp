@@ -116,6 +116,7 @@ void BM_RecebimentoDoCliente(benchmark::State& state) {
                                              {{"CODCLI", 1}}, pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "CONTAS_RECEBER", "COD_CTR, SEQUENCIA_CTR", primeira, pagina);
         const double totais = ui::testing::MelhorDe(vezes, [&] {
             tela.Busca();
             Pinta();
@@ -164,6 +165,7 @@ void BM_ConsultaLancamentosReceber(benchmark::State& state) {
             ui::testing::LePrimeiras(solta, pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "CONTAS_RECEBER", "COD_CTR, SEQUENCIA_CTR", primeira, pagina);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); tela.DBGrid1->RowCount(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every instalment");
         const double piso = ui::testing::MelhorDe(vezes, [&] {
@@ -206,6 +208,7 @@ void BM_ConsultaContasReceber(benchmark::State& state) {
                 {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}, {"CODEMP", 1}}, pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "CONTAS_RECEBER", "COD_CTR, SEQUENCIA_CTR", primeira, pagina);
         const double totais = ui::testing::MelhorDe(vezes, [&] {
             tela.BtnOkClick();
             Pinta();
@@ -280,6 +283,7 @@ void BM_ConsultaLancamentosPagar(benchmark::State& state) {
                                              pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "CONTAS_PAGAR", "COD_CPT, SEQUENCIA_CTP", primeira, pagina);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); tela->DBGrid1->RowCount(); });
         if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
         const double piso = ui::testing::MelhorDe(vezes, [&] { benchmark::DoNotOptimize(servico.Lancamentos(filtro).size()); });
@@ -317,6 +321,7 @@ void BM_ConsultaPagar(benchmark::State& state) {
                 {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}, {"CODEMP", 1}}, pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "CONTAS_PAGAR", "COD_CPT, SEQUENCIA_CTP", primeira, pagina);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); tela->DBGrid1->RowCount(); });
         if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
         const double piso = ui::testing::MelhorDe(vezes, [&] { benchmark::DoNotOptimize(servico.Contas(filtro).size()); });

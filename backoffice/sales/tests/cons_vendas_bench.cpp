@@ -2,8 +2,10 @@
 // holding 2,000, 20,000 and 200,000 sales, beside the same query read to its
 // end with no grid (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha";
 // "indice_ms" / "x_indice": the bare indexed query of the sales alone; the
-// first page shown beside the same query's first rows: "primeira_ms",
-// "piso_primeira_ms", "x_piso_primeira", "linhas_primeira".
+// first page shown (the period's last sales) beside the bare indexed query of
+// that page alone (FIRST n, latest first): "primeira_ms", "piso_primeira_ms",
+// "x_piso_primeira", "linhas_primeira"; the search up to its rows in the grid,
+// before the paint: "primeira_dados_ms", "x_piso_primeira_dados".
 #include <benchmark/benchmark.h>
 
 #include "backoffice/sales/cons_vendas.h"
@@ -72,14 +74,24 @@ void BM_ConsultaVendas(benchmark::State& state) {
         const int vezes = total > 50000 ? 2 : 5;
         const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.BtnOKClick(); ui::Application::ProcessMessages(); });
         const int pagina = tela.DBGrid1->RowsRead();
+        if (pagina >= total) state.SkipWithError("the first page read the whole period");
+        // The page floor: the period's last page alone, by the bare query on the index.
         const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
-            solta.Close();
-            if (tr.InTransaction()) tr.Commit();
-            tr.StartTransaction();
-            v::AbreConsVendas(solta, filtro);
-            ui::testing::LePrimeiras(solta, pagina);
+            ui::testing::PrimeirasDaConsulta(
+                tdb.Db(),
+                "SELECT FIRST " + std::to_string(pagina) +
+                    " V.* FROM VENDAS V WHERE V.DATA_VEN BETWEEN :INI AND :FIM AND V.COD_EMP + 0 = :EMP "
+                    "ORDER BY V.DATA_VEN DESC, V.COD_EMP DESC, V.COD_VEN DESC",
+                {{"INI", pdb::Value::Date(filtro.inicio)}, {"FIM", pdb::Value::Date(filtro.fim)}, {"EMP", 1}},
+                static_cast<std::size_t>(pagina));
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "VENDAS", "COD_VEN", primeira, pagina);
+        // The same search up to its rows in the grid, before the window paints them.
+        const double dados = ui::testing::MelhorDe(vezes, [&] { tela.BtnOKClick(); });
+        ui::Application::ProcessMessages();
+        state.counters["primeira_dados_ms"] = dados;
+        state.counters["x_piso_primeira_dados"] = dados / pisoPrimeira;
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOKClick(); tela.DBGrid1->RowCount(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every sale");
         const double piso = ui::testing::MelhorDe(vezes, [&] {

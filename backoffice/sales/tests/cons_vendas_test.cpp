@@ -10,6 +10,9 @@
 #include <platform/sys/datetime.h>
 #include <platform/sys/ini.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "venda_fixture.h"
 
 namespace {
@@ -267,6 +270,127 @@ TEST_F(ConsVendasJanela, ASaleReopensInTheSaleEntryUnlessItHasACouponOrAnInvoice
     f->BtnLocalizarClick();
     ASSERT_NE(aberta, nullptr);
     EXPECT_EQ(aberta->EdtCod->Text(), "901");
+}
+
+// A period longer than a page opens on its last sale having read about a page
+// only; the arrows, Page Up/Down, Ctrl+Home/End and scrolling back give the
+// rows, colours and current sale of the whole period read in order (sales of
+// one day in code order), and choosing or the items take the sale reached.
+TEST_F(ConsVendasJanela, APeriodOpensOnItsLastSaleAndKeysGiveTheWholePeriodInOrder) {
+    constexpr int kVendas = 400;
+    struct Linha {
+        int dia, cod;
+        bool cancelada;
+    };
+    std::vector<Linha> esperado{{1, 901, false}, {2, 902, false}, {1, 905, false}};
+    {
+        platform::db::Transaction tr(tdb.Db());
+        platform::db::TransactionScope sc(tr);
+        platform::db::Query q(tdb.Db(), tr);
+        q.SetSQL("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CLI, COD_TPV, COD_USU, COD_VEND, COD_CAI, DATA_VEN, "
+                 "DATA_HORA_VEN, TOTAL_VEN, DESCONTO_VEN, CUPOM_FISCAL_VEN, R04_CCF, NUMERO_NOTA_FISCAL, COD_NF, "
+                 "CANCELADA_VEN, CONSIGNADA, OBS) VALUES (:C, :E, 1, 1, 1, 1, 1, :D, :D, 8, 0, 0, 0, 0, 0, :X, 'N', '')");
+        auto poe = [&](int cod, int emp, int dia, bool cancelada) {
+            q.ParamByName("C").SetAsInteger(cod);
+            q.ParamByName("E").SetAsInteger(emp);
+            q.ParamByName("D").SetAsDate(sys::EncodeDate(2026, 3, static_cast<unsigned short>(dia)));
+            q.ParamByName("X").SetAsInteger(cancelada ? 1 : 0);
+            q.ExecSQL();
+        };
+        // Codes out of step with the days: each day's sales interleave with the others' codes.
+        for (int i = 0; i < kVendas; ++i) {
+            const Linha l{1 + i % 5, 1000 + (i * 7919) % kVendas, i % 9 == 0};
+            poe(l.cod, 1, l.dia, l.cancelada);
+            esperado.push_back(l);
+        }
+        poe(5000, 2, 3, false);  // another company
+        poe(5001, 1, 6, false);  // after the period
+        sc.Commit();
+    }
+    std::sort(esperado.begin(), esperado.end(),
+              [](const Linha& a, const Linha& b) { return a.dia != b.dia ? a.dia < b.dia : a.cod < b.cod; });
+    const int n = static_cast<int>(esperado.size());
+
+    int escolhida = 0;
+    v::ContextoConsVendas c;
+    c.aoEscolher = [&](int cod, int) { escolhida = cod; };
+    v::TFrmConsVendas f(nullptr, tdb.Db(), c);
+    f.SetTag(6);
+    f.Show();
+    f.EdtDataIni->SetDate(sys::EncodeDate(2026, 3, 1));
+    f.EdtDataFin->SetDate(sys::EncodeDate(2026, 3, 5));
+    f.BtnOKClick();
+    ProcessEvents();
+    ui::DBGrid& g = *f.DBGrid1;
+    auto atual = [&] { return f.Vendas().FieldByName("COD_VEN").AsInteger(); };
+    // Every row read is its row of the whole period, counted from the end, and the cursor is on its row.
+    auto confere = [&] {
+        const int base = n - g.RowsRead();
+        for (int r = 0; r < g.RowsRead(); ++r) {
+            const Linha& l = esperado[static_cast<std::size_t>(base + r)];
+            ASSERT_EQ(g.CellText(0, r), std::to_string(l.cod)) << r;
+            ASSERT_EQ(g.CellText(1, r), "0" + std::to_string(l.dia) + "/03/2026") << r;
+            ASSERT_EQ(g.RowColor(r), l.cancelada ? std::optional<ui::TColor>(ui::clRed) : std::nullopt) << r;
+        }
+        ASSERT_EQ(g.CellText(0, g.SelectedRow()), std::to_string(atual()));
+    };
+    const int pagina = g.RowsRead();
+    EXPECT_LT(pagina, n / 2);
+    EXPECT_FALSE(g.AllRowsRead());
+    EXPECT_EQ(atual(), esperado.back().cod);
+    EXPECT_EQ(g.SelectedRow(), pagina - 1);
+    confere();
+
+    Focus(g);
+    for (int i = 0; i < pagina + 5; ++i) PressKey(ui::VK_UP);
+    int pos = n - 1 - (pagina + 5);
+    EXPECT_EQ(atual(), esperado[static_cast<std::size_t>(pos)].cod);
+    confere();
+    PressKey(ui::VK_DOWN);
+    EXPECT_EQ(atual(), esperado[static_cast<std::size_t>(pos + 1)].cod);
+    // Page Up and Page Down move by the same rows, back to where they started.
+    PressKey(ui::VK_PRIOR);
+    PressKey(ui::VK_PRIOR);
+    const int subiu = atual();
+    EXPECT_NE(subiu, esperado[static_cast<std::size_t>(pos + 1)].cod);
+    confere();
+    PressKey(ui::VK_NEXT);
+    PressKey(ui::VK_NEXT);
+    EXPECT_EQ(atual(), esperado[static_cast<std::size_t>(pos + 1)].cod);
+    // The items are those of the sale reached.
+    int vista = 0;
+    OnNextModal([&](ui::Form& m) {
+        vista = static_cast<v::TFrmItensVenda&>(m).Venda();
+        m.Close();
+    });
+    f.BtnItensClick();
+    EXPECT_EQ(vista, atual());
+
+    Focus(g);
+    PressKey(ui::VK_HOME, ui::ssCtrl);
+    EXPECT_TRUE(g.AllRowsRead());
+    EXPECT_EQ(g.RowsRead(), n);
+    EXPECT_EQ(g.SelectedRow(), 0);
+    EXPECT_EQ(atual(), esperado.front().cod);
+    confere();
+    PressKey(ui::VK_END, ui::ssCtrl);
+    EXPECT_EQ(atual(), esperado.back().cod);
+    EXPECT_EQ(g.SelectedRow(), n - 1);
+    PressKey(ui::VK_HOME, ui::ssCtrl);
+    f.BtnLocalizarClick();
+    EXPECT_EQ(escolhida, esperado.front().cod);
+
+    // A search again opens on the last page anew; going to the top row again and again reads back to the first sale.
+    f.BtnOKClick();
+    ProcessEvents();
+    EXPECT_EQ(g.RowsRead(), pagina);
+    EXPECT_EQ(atual(), esperado.back().cod);
+    for (int i = 0; i < 1000 && !g.AllRowsRead(); ++i) {
+        g.SelectRow(0);
+        ProcessEvents();
+    }
+    EXPECT_EQ(g.RowsRead(), n);
+    confere();
 }
 
 TEST_F(ConsVendasJanela, TheItemsAndTheSecondCopy) {

@@ -70,6 +70,7 @@ void BM_ConsultaClientesNaGrade(benchmark::State& state) {
             }));
         }
         platform::ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        platform::ui::testing::ContaPisoDaPagina(state, tdb.Db(), "CLIENTE", "COD_CLI", primeira, pagina);
         state.counters["piso_linha_inteira_ms"] = pisoInteira;
         state.counters["x_piso_linha_inteira"] = primeira / pisoInteira;
         const double ms = platform::ui::testing::MelhorDe(vezes, [&] {

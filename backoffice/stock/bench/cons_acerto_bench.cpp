@@ -82,6 +82,7 @@ void BM_ConsultaAcertos(benchmark::State& state) {
             ui::testing::LePrimeiras(solta, pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "ACERTO_ESTOQUE", "COD_ACE", primeira, pagina);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOKClick(); tela.DBGrid1->RowCount(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every adjustment");
         const double piso = ui::testing::MelhorDe(vezes, [&] {

@@ -3,6 +3,9 @@
 #include <platform/db/dberror.h>
 #include <platform/sys/datetime.h>
 
+#include <functional>
+#include <vector>
+
 using namespace platform::db;
 using platform::sys::Currency;
 using platform::sys::EncodeDateTime;
@@ -177,6 +180,92 @@ TEST_F(QueryTest, RowsOfManyBlocksStayTheirsAcrossQueries) {
     up.Close();
     EXPECT_TRUE(up.FieldByName("ID").IsNull() || !up.Active());
     EXPECT_EQ(down.FieldByName("ID").AsInteger(), 1501);
+}
+
+// A query read from its end shows its rows in the order wanted, fetching only
+// what each move needs: every way of walking it (back from the end, First
+// and on, Locate, RecordCount, SetRecNo) gives the rows and positions the
+// same statement in that order gives, across many row blocks; an empty
+// result and a single row are Bof and Eof as usual.
+TEST_F(QueryTest, AQueryReadFromItsEndWalksAsTheWholeResult) {
+    {
+        Query ins(*db_);
+        ins.SetSQL("INSERT INTO ITEM (ID, NOME) VALUES (:ID, :NOME)");
+        for (int i = 1; i <= 3000; ++i) {
+            ins.ParamByName("ID").SetAsInteger(i);
+            ins.ParamByName("NOME").SetAsString("ITEM " + std::to_string(i));
+            ins.ExecSQL();
+        }
+        db_->DefaultTransaction().Commit();
+    }
+    Query q(*db_);
+    q.SetSQL("SELECT ID, NOME FROM ITEM WHERE ID <= :ATE ORDER BY ID DESC");
+    q.SetFromEnd(true);
+    auto abre = [&](int ate) {
+        q.Close();
+        q.ParamByName("ATE").SetAsInteger(ate);
+        q.Open();
+    };
+    auto id = [&] { return q.FieldByName("ID").AsInteger(); };
+
+    abre(3000);
+    EXPECT_EQ(id(), 3000);  // on the last record, nothing else fetched
+    EXPECT_EQ(q.RecNo(), 1u);
+    EXPECT_FALSE(q.Bof());
+    EXPECT_FALSE(q.Eof());
+    EXPECT_TRUE(q.EarlierLeft());
+    q.Last();
+    EXPECT_EQ(id(), 3000);
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.ReadEarlier(10), 10u);
+    EXPECT_EQ(q.RecNo(), 11u);
+    EXPECT_EQ(id(), 3000);
+    int esperado = 3000;
+    for (; !q.Bof(); q.Prior()) ASSERT_EQ(id(), esperado--);
+    EXPECT_EQ(esperado, 0);
+    EXPECT_EQ(q.RecNo(), 1u);
+    EXPECT_FALSE(q.EarlierLeft());
+    EXPECT_EQ(q.ReadEarlier(10), 0u);
+    q.Next();
+    EXPECT_EQ(id(), 2);
+
+    struct Caso {
+        const char* nome;
+        std::function<void()> anda;
+        int id;
+        std::size_t recNo;
+    };
+    const std::vector<Caso> casos = {
+        {"First", [&] { q.First(); }, 1, 1},
+        {"Locate", [&] { ASSERT_TRUE(q.Locate("ID", Value(1234))); }, 1234, 1234},
+        {"RecordCount", [&] { ASSERT_EQ(q.RecordCount(), 3000u); }, 3000, 3000},
+        {"SetRecNo after reading earlier", [&] { q.ReadEarlier(100); q.SetRecNo(51); }, 2950, 51},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        abre(3000);
+        c.anda();
+        EXPECT_EQ(id(), c.id);
+        EXPECT_EQ(q.RecNo(), c.recNo);
+    }
+    abre(3000);
+    std::vector<int> vistos;
+    for (q.First(); !q.Eof(); q.Next()) vistos.push_back(id());
+    ASSERT_EQ(vistos.size(), 3000u);
+    for (int i = 0; i < 3000; ++i) ASSERT_EQ(vistos[static_cast<std::size_t>(i)], i + 1);
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "ITEM 3000");
+
+    abre(0);
+    EXPECT_TRUE(q.Bof());
+    EXPECT_TRUE(q.Eof());
+    EXPECT_TRUE(q.IsEmpty());
+    EXPECT_EQ(q.RecordCount(), 0u);
+    abre(1);
+    EXPECT_EQ(id(), 1);
+    q.Prior();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_EQ(id(), 1);
+    EXPECT_EQ(q.RecordCount(), 1u);
 }
 
 TEST_F(QueryTest, EmptyResultIsBofAndEof) {

@@ -14,6 +14,8 @@
 #include <QTableView>
 
 #include <cstdlib>
+#include <functional>
+#include <vector>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -219,6 +221,106 @@ TEST_F(LazyGridTest, QuestionsAboutRowsReadWhatTheyAsk) {
     EXPECT_EQ(NaVista(), 500);
     EXPECT_EQ(grid_->RowCount(), kTotal);
     EXPECT_EQ(q_->RecNo(), 1u);
+}
+
+// Over a query read from its end (the same rows, fetched last first) the grid
+// opens on the last page with the cursor on the last record; Up and Page Up
+// past the first row read, scrolling to the top and Ctrl+Home bring the
+// earlier rows in on top, the cursor and the rows shown staying where they
+// were; in the end the grid holds what the whole read gave, in its order.
+TEST_F(LazyGridTest, OpenedAtItsEndShowsTheLastPageAndReadsEarlierRowsOnTop) {
+    q_->SetSQL("SELECT ID, NOME FROM ITEM ORDER BY ID");  // shown ID DESC, as the other tests
+    q_->SetFromEnd(true);
+    Abre();
+    q_->Last();
+    ProcessEvents();
+    const int pagina = NaVista();
+    EXPECT_GT(pagina, 10);
+    EXPECT_LT(pagina, 200);
+    EXPECT_FALSE(grid_->AllRowsRead());
+    EXPECT_EQ(q_->FieldByName("ID").AsString(), Id(kTotal - 1));
+    EXPECT_EQ(grid_->SelectedRow(), pagina - 1);
+    // Row r of the grid is row (kTotal - shown + r) of the whole list.
+    auto confere = [&] {
+        const int base = kTotal - NaVista();
+        for (int r = 0; r < NaVista(); ++r) ASSERT_EQ(grid_->CellText(0, r), Id(base + r)) << r;
+        ASSERT_EQ(q_->FieldByName("ID").AsString(), grid_->CellText(0, grid_->SelectedRow()));
+        ASSERT_EQ(q_->RecNo(), static_cast<std::size_t>(grid_->SelectedRow() + 1));
+    };
+    confere();
+    Focus(*grid_);
+    for (int i = 0; i < pagina + 3; ++i) PressKey(VK_UP);
+    EXPECT_GT(NaVista(), pagina);
+    EXPECT_EQ(q_->FieldByName("ID").AsString(), Id(kTotal - 1 - (pagina + 3)));
+    confere();
+    const std::string antes = q_->FieldByName("ID").AsString();
+    for (int i = 0; i < 4; ++i) PressKey(VK_PRIOR);
+    EXPECT_GT(q_->FieldByName("ID").AsInteger(), std::stoi(antes));
+    confere();
+    // Dragging the bar to the top keeps the cursor where it is.
+    const std::string cursor = q_->FieldByName("ID").AsString();
+    for (int i = 0; i < 10000 && !grid_->AllRowsRead(); ++i) {
+        View()->verticalScrollBar()->setValue(0);
+        ProcessEvents();
+        ASSERT_GT(View()->verticalScrollBar()->value(), 0);  // the rows put on top pushed the view down
+    }
+    ASSERT_EQ(NaVista(), kTotal);
+    EXPECT_EQ(q_->FieldByName("ID").AsString(), cursor);
+    confere();
+    PressKey(VK_END, ssCtrl);
+    EXPECT_EQ(q_->FieldByName("ID").AsString(), "1");
+    EXPECT_EQ(grid_->SelectedRow(), kTotal - 1);
+
+    // Ctrl+Home reads all at once; a fresh open reads a page again.
+    q_->Close();
+    q_->Open();
+    q_->Last();
+    ProcessEvents();
+    ASSERT_LT(NaVista(), 200);
+    confere();
+    Focus(*grid_);
+    PressKey(VK_HOME, ssCtrl);
+    EXPECT_EQ(NaVista(), kTotal);
+    EXPECT_EQ(grid_->SelectedRow(), 0);
+    EXPECT_EQ(q_->FieldByName("ID").AsString(), Id(0));
+    confere();
+}
+
+// What moves the dataset itself to earlier records (First, Locate, a walk
+// back with Prior, RecordCount) has the grid put their rows on top, row for
+// row with the records; a multiple selection stays on its records.
+TEST_F(LazyGridTest, ADatasetReadFromItsEndKeepsTheGridRowForRow) {
+    q_->SetSQL("SELECT ID, NOME FROM ITEM ORDER BY ID");
+    q_->SetFromEnd(true);
+    grid_->SetMultiSelect(true);
+    struct Caso {
+        const char* nome;
+        std::function<void()> anda;
+        std::string id;
+    };
+    const std::vector<Caso> casos = {
+        {"First", [&] { q_->First(); }, Id(0)},
+        {"Locate", [&] { ASSERT_TRUE(q_->Locate("ID", db::Value(300))); }, "300"},
+        {"Prior past the page", [&] { for (int i = 0; i < 150; ++i) q_->Prior(); }, Id(kTotal - 152)},
+        {"RecordCount", [&] { ASSERT_EQ(q_->RecordCount(), static_cast<std::size_t>(kTotal)); }, "2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        q_->Close();
+        Abre();
+        q_->Last();
+        ProcessEvents();
+        grid_->ToggleRow(NaVista() - 2);  // the cursor with it
+        const std::string escolhida = grid_->CellText(0, NaVista() - 2);
+        c.anda();
+        ProcessEvents();
+        EXPECT_EQ(q_->FieldByName("ID").AsString(), c.id);
+        const int base = kTotal - NaVista();
+        for (int r = 0; r < NaVista(); ++r) ASSERT_EQ(grid_->CellText(0, r), Id(base + r)) << r;
+        EXPECT_EQ(grid_->CellText(0, static_cast<int>(q_->RecNo()) - 1), c.id);
+        ASSERT_EQ(grid_->SelectedCount(), 1);
+        EXPECT_EQ(grid_->CellText(0, grid_->SelectedRows()[0]), escolhida);
+    }
 }
 
 // Work committed on the transaction the grid's query is open on: a commit
