@@ -332,9 +332,36 @@ const TOrviTituloImpressao& TOrviTitulo::ImpressaoLida() const {
     return impressao_ ? *impressao_ : kNenhuma;
 }
 
-const std::string& TOrviTitulo::NossoNumeroCorrespondente() const {
-    static const std::string kNenhum;
-    return grupos_ ? grupos_->nossoNumeroCorrespondente_ : kNenhum;
+namespace {
+
+constexpr std::string_view kCorrespondente = "0123456789 -./";
+constexpr std::size_t kCorrespondenteMax = 14;  // 4 bits each under the length's 4
+
+}  // namespace
+
+std::string TOrviTitulo::NossoNumeroCorrespondente() const {
+    const std::size_t n = static_cast<std::size_t>(correspondente_ >> 60);
+    if (n == 0) return grupos_ ? grupos_->nossoNumeroCorrespondente_ : std::string();
+    std::string r(n, ' ');
+    for (std::size_t i = 0; i < n; ++i) r[i] = kCorrespondente[(correspondente_ >> (4 * i)) & 0xF];
+    return r;
+}
+
+void TOrviTitulo::SetNossoNumeroCorrespondente(std::string_view value) {
+    std::uint64_t v = 0;
+    bool cabe = !value.empty() && value.size() <= kCorrespondenteMax;
+    for (std::size_t i = 0; cabe && i < value.size(); ++i) {
+        const std::size_t k = kCorrespondente.find(value[i]);
+        cabe = k != std::string_view::npos;
+        v |= static_cast<std::uint64_t>(k) << (4 * i);
+    }
+    if (cabe) {
+        correspondente_ = v | (static_cast<std::uint64_t>(value.size()) << 60);
+        if (grupos_) grupos_->nossoNumeroCorrespondente_.clear();
+        return;
+    }
+    correspondente_ = 0;
+    if (!value.empty() || grupos_) G().nossoNumeroCorrespondente_.assign(value);
 }
 
 const std::string& TOrviTitulo::LocalPagamento() const {

@@ -6,6 +6,7 @@
 // writing (widths, accepted codes): choose the bank first.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iosfwd>
@@ -459,10 +460,11 @@ public:
     const std::string& Competencia() const { return ImpressaoLida().Competencia; }
     std::string& TextoLivre() { return Impressao().TextoLivre; }
     const std::string& TextoLivre() const { return ImpressaoLida().TextoLivre; }
-    // Printed, and read from some returns: kept beside the groups, not in the
-    // printing group, which a title read from a return never needs.
-    std::string& NossoNumeroCorrespondente() { return G().nossoNumeroCorrespondente_; }
-    const std::string& NossoNumeroCorrespondente() const;
+    // Printed, and read from some returns: up to 14 digits, blanks and "-./"
+    // are kept inside the title (a return's titles allocate nothing for it),
+    // any other text beside the groups.
+    std::string NossoNumeroCorrespondente() const;
+    void SetNossoNumeroCorrespondente(std::string_view value);
     std::string& UsoBanco() { return Impressao().UsoBanco; }
     const std::string& UsoBanco() const { return ImpressaoLida().UsoBanco; }
     std::string& OrgaoNegativador() { return Impressao().OrgaoNegativador; }
@@ -495,6 +497,16 @@ public:
     double ValorMoraJuros = 0;
     double PercentualMulta = 0;
     bool MultaValorFixo = false;
+
+private:
+    // In the padding after MultaValorFixo (the cache line the destructor reads anyway).
+    bool nossoNumeroAguardaCarteira_ = false;  // set before a carteira its bank sizes it by
+    // Made by CriarTituloNaLista during a read: a payer block read then lives in
+    // the list's own bytes (freed with the list), not in an allocation of its own.
+    bool lidoNaLista_ = false;
+    mutable bool sacadoDaLista_ = false;
+
+public:
     TOrviTipoImpressao TipoImpressao = tipNormal;
     TOrviCaracTitulo CaracTitulo = tcSimples;
     // The members that own memory stay together (with the private ones that
@@ -612,11 +624,9 @@ private:
     const TOrviTituloCondicoes& CondicoesLidas() const;
 
     std::string nossoNumero_, carteira_;
-    bool nossoNumeroAguardaCarteira_ = false;  // set before a carteira its bank sizes it by
-    // Made by CriarTituloNaLista during a read: a payer block read then lives in
-    // the list's own bytes (freed with the list), not in an allocation of its own.
-    bool lidoNaLista_ = false;
-    mutable bool sacadoDaLista_ = false;
+    // The correspondent's nosso número packed four bits a character, its
+    // length in the top four (0: none here, see Grupos).
+    std::uint64_t correspondente_ = 0;
     // Made from sacadoLido_ (kind, the two lengths, the name's padding blanks,
     // document, name) on first use.
     mutable std::unique_ptr<TOrviSacado> sacado_;
@@ -635,7 +645,7 @@ private:
         std::unique_ptr<DadosRemessa> remessa_;
         std::unique_ptr<TOrviBoletoPIXQRCode> qrCode_;
         std::unique_ptr<TOrviBoletoRetornoWS> retornoWeb_;
-        std::string nossoNumeroCorrespondente_;
+        std::string nossoNumeroCorrespondente_;  // one that does not pack
     };
     std::unique_ptr<Grupos> grupos_;
     Grupos& G() {

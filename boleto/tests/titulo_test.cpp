@@ -209,6 +209,22 @@ TEST(Titulo, AReturnsPayerReadsBackAsGiven) {
     }
 }
 
+// The correspondent's nosso número reads back as given, whether it is kept
+// packed in the title (digits, blanks, "-./", up to 14) or as text beside the
+// groups; each value replaces the one before, of either kind.
+TEST(Titulo, TheCorrespondentsNossoNumeroReadsBackAsGivenOverwritingTheLast) {
+    TOrviBoleto b;
+    TOrviTitulo& t = b.CriarTituloNaLista();
+    EXPECT_EQ(std::as_const(t).NossoNumeroCorrespondente(), "");
+    const char* casos[] = {"0000000000077", "             ", "CORRESP000001", "12345678901234", "123456789012345",
+                           "", "9", "07-1.2/3 ", "0000000000077\n", "00000000001", "ÇA", "000001234567"};
+    for (const char* c : casos) {
+        t.SetNossoNumeroCorrespondente(c);
+        EXPECT_EQ(std::as_const(t).NossoNumeroCorrespondente(), c) << '"' << c << '"';
+    }
+    EXPECT_FALSE(std::as_const(t).TemImpressao());
+}
+
 TEST(Titulo, PrintingGroupIsMadeOnFirstWriteAndKeepsTheLocationOfItsCreation) {
     TOrviBoleto b;
     TOrviTitulo& lido = b.CriarTituloNaLista();

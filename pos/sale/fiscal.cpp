@@ -291,10 +291,21 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
         rodape.Restaurante.COO = cooConferencia;
     }
 
+    if (!nome.empty() && !cpfCnpj.empty() && !ecf_.ConsumidorNoCupom)
+        ecf_.ECF().ECF().Consumidor().AtribuiConsumidor(cpfCnpj, nome, endereco);
+    rodape.MinasLegal = paf.MinasLegal;
+    rodape.CupomMania = paf.CupomMania;
+    rodape.ParaibaLegal = paf.ParaibaLegal;
+    ecf_.ConsumidorNoCupom = false;
+    // A station without a fiscal printer has no coupon to close: the NFC-e is the document.
+    if (modelo >= 99) return 0;
+
+    // The coupon's closing lines, read on the read-only transaction as it is left open
+    // (one started here would cost the next forced-write commit a page).
     std::string operador;
     std::string linhas[3];
     try {
-        TransactionScope scope(dm_.IBTRLeitura());
+        dm_.IBTRLeitura().EnsureActive();
         TQueryPreparada q = Preparada(dm_.IBTRLeitura());
         q.SetSQL("SELECT P.IMPRIMIR_NOME_OPERADOR, U.NOME_USU, "
                  "(SELECT NOME_VEND FROM VENDEDOR D WHERE D.COD_VEND = V.COD_VEND) NOME_VEND "
@@ -309,12 +320,11 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
                                           "  Vend.: " + util::Trim(q.FieldByName("NOME_VEND").AsString()),
                                       48);
         q.Close();
-        scope.Commit();
     } catch (const std::exception&) {
         operador.clear();
     }
     try {
-        TransactionScope scope(dm_.IBTRLeitura());
+        dm_.IBTRLeitura().EnsureActive();
         TQueryPreparada q = Preparada(dm_.IBTRLeitura());
         q.SetSQL("SELECT LINHA1, LINHA2, LINHA3 FROM CAIXA WHERE COD_CAI = :CODCAI AND COD_EMP = :CODEMP");
         q.ParamByName("CODCAI").SetAsInteger(dm_.sessao.CodCaixa);
@@ -323,22 +333,12 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
         if (!q.Eof())
             for (int i = 0; i < 3; ++i) linhas[i] = util::Trim(q.Fields(i).AsString());
         q.Close();
-        scope.Commit();
     } catch (const std::exception&) {
         dm_.Aviso("Erro ao Buscar a Mensagem Promocional", "MVPDV - Erro", "ERRO");
     }
 
-    if (!nome.empty() && !cpfCnpj.empty() && !ecf_.ConsumidorNoCupom)
-        ecf_.ECF().ECF().Consumidor().AtribuiConsumidor(cpfCnpj, nome, endereco);
-    rodape.MinasLegal = paf.MinasLegal;
-    rodape.CupomMania = paf.CupomMania;
-    rodape.ParaibaLegal = paf.ParaibaLegal;
-    ecf_.ConsumidorNoCupom = false;
-
     std::string obs = operador;
     for (const std::string& l : linhas) obs += util::Length(l) >= 48 ? l : util::PadRight(l, 48);
-    // A station without a fiscal printer has no coupon to close: the NFC-e is the document.
-    if (modelo >= 99) return 0;
     if (ecf_.FechaCupomFiscal(obs) != 0) return 1;
     ecf_.CortaPapelECF();
     return 0;

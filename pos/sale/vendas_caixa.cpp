@@ -314,8 +314,9 @@ void TVendasCaixa::BuscaParametros() {
 void TVendasCaixa::BuscaPadroes() {
     EstadoVenda& v = Venda();
     try {
-        // Every sale ends here: the statements are kept prepared on the read transaction.
-        TransactionScope scope(dm_.IBTRLeitura());
+        // Every sale ends here: the statements are kept prepared on the read transaction,
+        // used as it is left open (one started here would cost the next forced-write commit a page).
+        dm_.IBTRLeitura().EnsureActive();
         Query& q = dm_.Leitura(
             "SELECT CLIENTE_PADRAO_VENDA, VENDEDOR_PADRAO_VENDA, TIPO_VENDA_PADRAO_VENDA FROM PARAMETROS "
             "WHERE COD_EMP = :EMP");
@@ -339,7 +340,6 @@ void TVendasCaixa::BuscaPadroes() {
         Atendido = "Atendido por : \r" + nome("SELECT NOME_VEND FROM VENDEDOR WHERE COD_VEND = :C", iCodVendedor);
         info2 = "Cliente : " + nome("SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = :C", v.CodCliente);
         info3 = "Tipo venda : " + nome("SELECT NOME_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", v.CodTipoVenda);
-        scope.Commit();
     } catch (const std::exception&) {
         Mostra("Erro ao buscar os parametros");
     }

@@ -92,7 +92,7 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
         fpTamanhoMaximoNossoNum = largura;
         t.SetCarteira(CampoDe(l, 83, 3));
         const std::string correspondente = Copy(l, 95, 13);
-        if (!util::Trim(correspondente).empty()) t.NossoNumeroCorrespondente() = correspondente;
+        if (!util::Trim(correspondente).empty()) t.SetNossoNumeroCorrespondente(correspondente);
         switch (Copy(l, 108, 1).empty() ? ' ' : Copy(l, 108, 1)[0]) {
             case '1': t.CaracTitulo = tcSimples; break;
             case '2': t.CaracTitulo = tcVinculada; break;

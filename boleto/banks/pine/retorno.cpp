@@ -39,7 +39,7 @@ void TOrviBancoPine::LerNossoNumeroRetorno(std::string_view linha, TOrviTitulo& 
 void TOrviBancoPineBradesco::LerNossoNumeroRetorno(std::string_view linha, TOrviTitulo& t) {
     TOrviBancoPine::LerNossoNumeroRetorno(linha, t);
     constexpr Posicao p = Pos(kRetornoDetalhe, "nosso número no correspondente");
-    t.NossoNumeroCorrespondente() = Copy(linha, p.inicio, p.tamanho);
+    t.SetNossoNumeroCorrespondente(CampoDe(linha, p.inicio, p.tamanho));
 }
 
 void TOrviBancoPine::LerRetorno400(const TLinhasRetorno& retorno) {

@@ -101,7 +101,7 @@ void TOrviBancoSofisa::LerRetorno400(const TLinhasRetorno& retorno) {
         auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
         t.SeuNumero.assign(TrimDe(linha, 38, 25));
         t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
-        t.NossoNumeroCorrespondente() = Copy(linha, 95, 13);
+        t.SetNossoNumeroCorrespondente(CampoDe(linha, 95, 13));
         t.SetCarteira(CampoDe(linha, 108, 1));
         const int ocorrencia = static_cast<int>(NumeroDe(linha, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);

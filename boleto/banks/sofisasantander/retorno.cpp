@@ -77,7 +77,7 @@ void TOrviBancoSofisaSantander::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.SetNossoNumero(CampoDe(l, 63, 11));
-        t.NossoNumeroCorrespondente() = Copy(l, 95, 12);
+        t.SetNossoNumeroCorrespondente(CampoDe(l, 95, 12));
         t.SetCarteira(CampoDe(l, 108, 1));
         const int codigo = static_cast<int>(NumeroDe(l, 109, 2, "código de ocorrência"));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);

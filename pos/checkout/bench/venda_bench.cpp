@@ -33,6 +33,7 @@
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/nfe/tests/schemafolder.h>
 #include <platform/cert/tests/testpki.h>
+#include <platform/db/counters.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/net/http.h>
@@ -246,9 +247,11 @@ void Checkout(benchmark::State& state) {
         const std::int64_t transacoes = banco.NextTransaction(), escritas = banco.PageWrites();
         BancoObservado() = &banco;
         PaginasPorCommit() = {escritas};
+        const std::uint64_t preparados = platform::db::StatementsPrepared();
         const double cpu0 = CpuDoFio();
         c.Mede(state, [&] { fim = f.BtnOkClick(); });
         cpuCheckout += CpuDoFio() - cpu0;
+        Medias()["Checkout.preparados"] = static_cast<double>(platform::db::StatementsPrepared() - preparados);
         BancoObservado() = nullptr;
         Medias()["Checkout.commits"] = static_cast<double>(Commits() - antes);
         Medias()["Checkout.transacoes"] = static_cast<double>(banco.NextTransaction() - transacoes);
@@ -576,6 +579,8 @@ void Razoes() {
         std::printf("from the checkout's OK to the authorised NFC-e: %.0f read-write commits, %.0f transactions "
                     "started, %.0f database pages written\n",
                     m.at("Checkout.commits"), m.at("Checkout.transacoes"), m.at("Checkout.escritas"));
+        if (tem("Checkout.preparados"))
+            std::printf("statements prepared by the last sale's checkout: %.0f\n", m.at("Checkout.preparados"));
         if (tem("Checkout.cpu"))
             std::printf("the checkout's own processor time (its thread, not the simulator's): %.2f ms\n",
                         m.at("Checkout.cpu") * 1e3);

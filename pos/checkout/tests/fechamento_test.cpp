@@ -9,6 +9,7 @@
 
 #include <fiscal/dfe/fusohorario.h>
 #include <fiscal/nfe/tests/schemafolder.h>
+#include <platform/db/counters.h>
 
 #include <gtest/gtest.h>
 
@@ -434,6 +435,22 @@ TEST_F(FechamentoNFCe, DinheiroCartaoEPixNoDetPagComTroco) {
     const std::string cmd = "xmllint --noout --schema '" + schemas + "/nfe_v4.00.xsd' '" + arquivo + "' 2>" +
                             pasta.File("xmllint.txt");
     EXPECT_EQ(std::system(cmd.c_str()), 0) << Ler(pasta.File("xmllint.txt"));
+}
+
+// A sale after the first closes on what the first left ready: no statement is prepared again
+// and only the document's two units of work start a transaction (another one, even a
+// read-only one, costs the next forced-write commit a page).
+TEST_F(FechamentoNFCe, VendaSeguinteNaoPreparaNadaNemComecaOutraTransacao) {
+    for (int venda = 0; venda < 3; ++venda) {
+        TresItens();
+        auto c = Checkout();
+        const std::uint64_t preparados = platform::db::StatementsPrepared();
+        const std::int64_t transacoes = dm.IBDatabaseServer().NextTransaction();
+        ASSERT_EQ(c->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+        if (venda == 0) continue;
+        EXPECT_EQ(platform::db::StatementsPrepared() - preparados, 0u) << "venda " << venda;
+        EXPECT_EQ(dm.IBDatabaseServer().NextTransaction() - transacoes, 2) << "venda " << venda;
+    }
 }
 
 }  // namespace
