@@ -9,8 +9,8 @@
 // payables consult paint their first page before their totals are read: their
 // first page is the search and the paint of what it changed (no timer run),
 // and "totais_ms" the time until the totals are shown, "x_totais_piso" beside
-// the whole read. The payables' two screens give their page floor as the first
-// page of their own filter and order, bare, down the index that serves them
+// the whole read. Every screen gives its page floor as the first
+// page of its own filter and order, bare, down the index that serves it
 // ("piso_pagina_ms", "x_piso_pagina"; "primeira_dados_ms" before the paint).
 #include <benchmark/benchmark.h>
 
@@ -62,10 +62,11 @@ void ContaTotais(benchmark::State& state, double ms, double piso) {
 
 // The page floor of a screen: the first `n` rows of its own filter and order,
 // bare (its table alone) and read down the index that serves them.
-void PisoDaPagina(benchmark::State& state, pdb::Database& db, const std::string& filtroEOrdem, const pdb::Binds& binds,
-                  double ms, int n) {
+// `de` is the table with its alias, filter and order.
+void PisoDaPagina(benchmark::State& state, pdb::Database& db, const std::string& de, const pdb::Binds& binds, double ms,
+                  int n) {
     const int linhas = std::max(1, n);
-    const std::string sql = "SELECT FIRST " + std::to_string(linhas) + " C.* FROM CONTAS_PAGAR C " + filtroEOrdem;
+    const std::string sql = "SELECT FIRST " + std::to_string(linhas) + " * FROM " + de;
     const double piso = ui::testing::MelhorDe(5, [&] {
         ui::testing::PrimeirasDaConsulta(db, sql, binds, static_cast<std::size_t>(linhas));
     });
@@ -141,7 +142,11 @@ void BM_RecebimentoDoCliente(benchmark::State& state) {
                                              {{"CODCLI", 1}}, pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
-        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "CONTAS_RECEBER", "COD_CTR, SEQUENCIA_CTR", primeira, pagina);
+        if (doCliente > 2 * pagina && pagina >= doCliente) state.SkipWithError("the first page read the whole list");
+        PisoDaPagina(state, tdb.Db(),
+                     "CONTAS_RECEBER R WHERE R.DTPAGTO_CTR + 0 IS NULL AND R.COD_CLI = :CODCLI"
+                     " ORDER BY R.COD_CLI, R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR",
+                     {{"CODCLI", 1}}, primeira, pagina);
         const double totais = ui::testing::MelhorDe(vezes, [&] {
             tela.Busca();
             Pinta();
@@ -190,7 +195,11 @@ void BM_ConsultaLancamentosReceber(benchmark::State& state) {
             ui::testing::LePrimeiras(solta, pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
-        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "CONTAS_RECEBER", "COD_CTR, SEQUENCIA_CTR", primeira, pagina);
+        if (pagina >= total) state.SkipWithError("the first page read the whole period");
+        PisoDaPagina(state, tdb.Db(),
+                     "CONTAS_RECEBER C WHERE C.DATA_CTR BETWEEN :INI AND :FIM ORDER BY C.DATA_CTR, C.COD_CTR, C.SEQUENCIA_CTR",
+                     {{"INI", pdb::Value::Date(hoje - 400)}, {"FIM", pdb::Value::Date(hoje)}}, primeira, pagina);
+        ContaDados(state, vezes, [&] { tela.BtnOkClick(); });
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); tela.DBGrid1->RowCount(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every instalment");
         const double piso = ui::testing::MelhorDe(vezes, [&] {
@@ -233,7 +242,11 @@ void BM_ConsultaContasReceber(benchmark::State& state) {
                 {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}, {"CODEMP", 1}}, pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
-        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "CONTAS_RECEBER", "COD_CTR, SEQUENCIA_CTR", primeira, pagina);
+        if (pagina >= total) state.SkipWithError("the first page read the whole period");
+        PisoDaPagina(state, tdb.Db(),
+                     "CONTAS_RECEBER R WHERE R.DTPAGTO_CTR + 0 IS NULL AND R.VENCTO_CTR BETWEEN :INI AND :FIM"
+                     " ORDER BY R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR",
+                     {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}}, primeira, pagina);
         const double totais = ui::testing::MelhorDe(vezes, [&] {
             tela.BtnOkClick();
             Pinta();
@@ -309,7 +322,7 @@ void BM_ConsultaLancamentosPagar(benchmark::State& state) {
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (pagina >= total) state.SkipWithError("the first page read the whole period");
-        PisoDaPagina(state, tdb.Db(), "WHERE C.DATA_CTP BETWEEN :DATAINI AND :DATAFIN ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
+        PisoDaPagina(state, tdb.Db(), "CONTAS_PAGAR C WHERE C.DATA_CTP BETWEEN :DATAINI AND :DATAFIN ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
                      {{"DATAINI", pdb::Value::Date(hoje - 300)}, {"DATAFIN", pdb::Value::Date(hoje)}}, primeira, pagina);
         ContaDados(state, vezes, [&] { tela->BtnOkClick(); });
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); tela->DBGrid1->RowCount(); });
@@ -351,7 +364,7 @@ void BM_ConsultaPagar(benchmark::State& state) {
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (pagina >= total) state.SkipWithError("the first page read the whole period");
         PisoDaPagina(state, tdb.Db(),
-                     "WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP + 0 IS NULL"
+                     "CONTAS_PAGAR C WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP + 0 IS NULL"
                      " ORDER BY C.DTVENCTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
                      {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}}, primeira, pagina);
         ContaDados(state, vezes, [&] { tela->BtnOkClick(); });
