@@ -60,20 +60,6 @@ void ContaTotais(benchmark::State& state, double ms, double piso) {
     state.counters["x_totais_piso"] = ms / piso;
 }
 
-// The page floor of a screen: the first `n` rows of its own filter and order,
-// bare (its table alone) and read down the index that serves them.
-// `de` is the table with its alias, filter and order.
-void PisoDaPagina(benchmark::State& state, pdb::Database& db, const std::string& de, const pdb::Binds& binds, double ms,
-                  int n) {
-    const int linhas = std::max(1, n);
-    const std::string sql = "SELECT FIRST " + std::to_string(linhas) + " * FROM " + de;
-    const double piso = ui::testing::MelhorDe(5, [&] {
-        ui::testing::PrimeirasDaConsulta(db, sql, binds, static_cast<std::size_t>(linhas));
-    });
-    state.counters["piso_pagina_ms"] = piso;
-    state.counters["x_piso_pagina"] = ms / piso;
-}
-
 // The same search up to its rows in the grid, before the window paints them.
 template <class Clique>
 void ContaDados(benchmark::State& state, int vezes, Clique clique) {
@@ -143,7 +129,7 @@ void BM_RecebimentoDoCliente(benchmark::State& state) {
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (doCliente > 2 * pagina && pagina >= doCliente) state.SkipWithError("the first page read the whole list");
-        PisoDaPagina(state, tdb.Db(),
+        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
                      "CONTAS_RECEBER R WHERE R.DTPAGTO_CTR + 0 IS NULL AND R.COD_CLI = :CODCLI"
                      " ORDER BY R.COD_CLI, R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR",
                      {{"CODCLI", 1}}, primeira, pagina);
@@ -196,7 +182,7 @@ void BM_ConsultaLancamentosReceber(benchmark::State& state) {
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (pagina >= total) state.SkipWithError("the first page read the whole period");
-        PisoDaPagina(state, tdb.Db(),
+        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
                      "CONTAS_RECEBER C WHERE C.DATA_CTR BETWEEN :INI AND :FIM ORDER BY C.DATA_CTR, C.COD_CTR, C.SEQUENCIA_CTR",
                      {{"INI", pdb::Value::Date(hoje - 400)}, {"FIM", pdb::Value::Date(hoje)}}, primeira, pagina);
         ContaDados(state, vezes, [&] { tela.BtnOkClick(); });
@@ -243,7 +229,7 @@ void BM_ConsultaContasReceber(benchmark::State& state) {
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (pagina >= total) state.SkipWithError("the first page read the whole period");
-        PisoDaPagina(state, tdb.Db(),
+        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
                      "CONTAS_RECEBER R WHERE R.DTPAGTO_CTR + 0 IS NULL AND R.VENCTO_CTR BETWEEN :INI AND :FIM"
                      " ORDER BY R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR",
                      {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}}, primeira, pagina);
@@ -322,7 +308,7 @@ void BM_ConsultaLancamentosPagar(benchmark::State& state) {
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (pagina >= total) state.SkipWithError("the first page read the whole period");
-        PisoDaPagina(state, tdb.Db(), "CONTAS_PAGAR C WHERE C.DATA_CTP BETWEEN :DATAINI AND :DATAFIN ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
+        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(), "CONTAS_PAGAR C WHERE C.DATA_CTP BETWEEN :DATAINI AND :DATAFIN ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
                      {{"DATAINI", pdb::Value::Date(hoje - 300)}, {"DATAFIN", pdb::Value::Date(hoje)}}, primeira, pagina);
         ContaDados(state, vezes, [&] { tela->BtnOkClick(); });
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); tela->DBGrid1->RowCount(); });
@@ -363,7 +349,7 @@ void BM_ConsultaPagar(benchmark::State& state) {
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (pagina >= total) state.SkipWithError("the first page read the whole period");
-        PisoDaPagina(state, tdb.Db(),
+        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
                      "CONTAS_PAGAR C WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP + 0 IS NULL"
                      " ORDER BY C.DTVENCTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
                      {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}}, primeira, pagina);
