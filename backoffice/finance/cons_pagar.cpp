@@ -59,11 +59,7 @@ std::unique_ptr<db::QuerySource> ConsultaPagarService::ContasAoLer(const FiltroC
 }
 
 Currency ConsultaPagarService::TotalContas(const FiltroConsPagar& f) {
-    auto [sql, b] = SqlContas(f, false);
-    const std::string coluna = f.pagas ? "C.VALOR_PAGO_CTP" : "C.VALOR_CTP";
-    // The list's own statement, its columns replaced by the sum.
-    const auto de = sql.find(" FROM ");
-    sql = "SELECT SUM(" + coluna + ")" + sql.substr(de);
+    const auto [sql, b] = SqlContas(f, f.pagas ? "C.VALOR_PAGO_CTP" : "C.VALOR_CTP");
     const auto v = db::QueryValue(db_, sql, b);
     return v && !v->IsNull() ? v->AsCurrency() : Currency();
 }
@@ -105,23 +101,31 @@ std::pair<std::string, db::Binds> ConsultaPagarService::SqlLancamentos(const Fil
             b.push_back({"NUMDOC", texto});
             break;
     }
-    if (f.soPagas) sql += " AND C.DTPAGTO_CTP IS NOT NULL";
-    if (!f.todasEmpresas && f.tipo != K::Pendentes) ComCondicao(sql, b, "C.COD_EMP = :CODEMP", "CODEMP", codEmp_);
-    if (f.tipo != K::Codigo && f.tipo != K::NumeroDocumento) sql += " ORDER BY C.DATA_CTP, C.COD_CPT";
+    // The company and the payment are checked on the way down the date index
+    // (matched through an index they would have every such row read first).
+    if (f.soPagas) sql += " AND C.DTPAGTO_CTP + 0 IS NOT NULL";
+    if (!f.todasEmpresas && f.tipo != K::Pendentes) ComCondicao(sql, b, "C.COD_EMP + 0 = :CODEMP", "CODEMP", codEmp_);
+    // The key breaks ties in a date, so the order is the same every time.
+    if (f.tipo != K::Codigo && f.tipo != K::NumeroDocumento) sql += " ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP";
     return {sql, b};
 }
 
-std::pair<std::string, db::Binds> ConsultaPagarService::SqlContas(const FiltroConsPagar& f, bool ordem) const {
+std::pair<std::string, db::Binds> ConsultaPagarService::SqlContas(const FiltroConsPagar& f, const char* soma) const {
     if (platform::sys::DateOf(f.inicio) > platform::sys::DateOf(f.fim)) throw ErroFinanceiro(kDataFinalMenorPagar);
-    std::string sql = std::string(kSelectContasPagar) +
+    // The sum keeps the supplier's join, the one that can drop a row; the
+    // others join at most one row each and only add columns.
+    std::string sql = (soma ? "SELECT SUM(" + std::string(soma) +
+                                  ") FROM CONTAS_PAGAR C INNER JOIN FORNECEDOR F ON (F.COD_FOR = C.COD_FOR)"
+                            : std::string(kSelectContasPagar)) +
                       (f.pagas ? " WHERE C.DTPAGTO_CTP BETWEEN :DATAINI AND :DATAFIN"
-                               : " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP IS NULL");
+                               : " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP + 0 IS NULL");
     db::Binds b{{"DATAINI", db::Value::Date(platform::sys::DateOf(f.inicio))},
                 {"DATAFIN", db::Value::Date(platform::sys::DateOf(f.fim))}};
     if (f.codFor) ComCondicao(sql, b, "C.COD_FOR = :CODFOR", "CODFOR", f.codFor);
-    if (!f.todasEmpresas) ComCondicao(sql, b, "C.COD_EMP = :CODEMP", "CODEMP", codEmp_);
+    // Checked on the way down the date index, as in the launch lookup.
+    if (!f.todasEmpresas) ComCondicao(sql, b, "C.COD_EMP + 0 = :CODEMP", "CODEMP", codEmp_);
     if (f.soPendentes) sql += " AND C.DUPLICATA_PENDENTE = 'S'";
-    if (ordem)
+    if (!soma)
         sql += f.pagas ? " ORDER BY C.DTPAGTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP"
                        : " ORDER BY C.DTVENCTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP";
     return {sql, b};

@@ -54,7 +54,8 @@ public:
 
 private:
     std::pair<std::string, platform::db::Binds> SqlLancamentos(const FiltroConsLancPagar& f) const;
-    std::pair<std::string, platform::db::Binds> SqlContas(const FiltroConsPagar& f, bool ordem = true) const;
+    // The list's statement, or with `soma` the sum of that column over the same rows.
+    std::pair<std::string, platform::db::Binds> SqlContas(const FiltroConsPagar& f, const char* soma = nullptr) const;
     platform::db::Database& db_;
     int codEmp_;
 };

@@ -265,10 +265,16 @@ TFrmConsPagar::TFrmConsPagar(ui::Component* owner, platform::db::Database& db, i
     LigaFornecedor(4, [this] { return BtnSair->Focused(); });
     LigaPesquisa([this] { BtnOkClick(); });
     OnShow = [this](ui::Component&) { FormShow(); };
+    soma_ = new ui::Timer(this);
+    soma_->SetEnabled(false);
+    soma_->SetInterval(1);
+    soma_->OnTimer = [this](ui::Component&) { TerminaTotal(); };
     Criado();
 }
 
 void TFrmConsPagar::FormShow() {
+    soma_->SetEnabled(false);
+    aSomar_.reset();
     lembrado_ = 0;
     LTotal->SetCaption("0,00");
     campoFor_->Limpa();
@@ -288,14 +294,33 @@ void TFrmConsPagar::BtnOkClick() {
     f.codFor = campoFor_->Inteiro();
     f.todasEmpresas = CheckEmp->Checked();
     f.soPendentes = CheckPendente->Checked();
+    soma_->SetEnabled(false);
+    aSomar_.reset();
     try {
         Mostra(consulta_.ContasAoLer(f, AoLer()));
     } catch (const ErroFinanceiro& e) {
         form_ui::Avisa(nullptr, e.what());
         return;
     }
-    // Every row's total at once, while the list is read as it is wanted.
-    const Currency total = consulta_.TotalContas(f);
+    // The period's total in one sum by the engine, while the list is read as it is wanted.
+    aSomar_ = f;
+    if (!LinhasConsulta().Filling()) return TerminaTotal();
+    LTotal->SetCaption("...");
+    soma_->SetEnabled(true);
+}
+
+void TFrmConsPagar::TerminaTotal() {
+    soma_->SetEnabled(false);
+    if (!aSomar_) return;
+    const FiltroConsPagar f = *aSomar_;
+    aSomar_.reset();
+    Currency total;
+    try {
+        total = consulta_.TotalContas(f);
+    } catch (const std::exception& e) {
+        LTotal->SetCaption("");
+        return form_ui::Avisa(nullptr, e.what());
+    }
     LTotal->SetCaption(FormataValor(total));
     if (!(total > Currency())) {
         BtnItens->SetEnabled(false);

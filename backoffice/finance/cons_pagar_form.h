@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace backoffice::finance {
@@ -93,6 +94,14 @@ public:
 
     void FormShow() override;
     void BtnOkClick() override;
+    // The period's total is read once the first page shows ("..." meanwhile);
+    // at once when that page held every row.
+    bool SomandoTotal() const { return aSomar_.has_value(); }
+    void TerminaTotal();
+
+private:
+    ui::Timer* soma_;
+    std::optional<FiltroConsPagar> aSomar_;
 };
 
 }  // namespace backoffice::finance

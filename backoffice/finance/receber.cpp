@@ -78,7 +78,9 @@ constexpr ColunaLista kColunasAReceber[] = {
 
 // The open list's WHERE, with its values; both reads of the list use it.
 std::string FiltroSql(const FiltroAReceber& f, db::Binds& b) {
-    std::string sql = " WHERE R.DTPAGTO_CTR IS NULL";
+    // Open is checked on each row the order's index gives (through the
+    // customer's index with it the customer's open rows would be sorted first).
+    std::string sql = " WHERE R.DTPAGTO_CTR + 0 IS NULL";
     if (f.documento) {
         sql += " AND R.NUMDOCUMENTO_CTR = :DOC";
         b.emplace_back("DOC", Trim(*f.documento));
@@ -92,14 +94,23 @@ std::string FiltroSql(const FiltroAReceber& f, db::Binds& b) {
         b.emplace_back("FIM", db::Value::Date(f.vencimento->second));
     }
     if (f.codEmp) {
-        sql += " AND R.COD_EMP = :CODEMP";
+        // A period is walked down its due-date index and the company checked on
+        // the way: matched through its index every row of the company's period
+        // would be read first.
+        sql += f.vencimento ? " AND R.COD_EMP + 0 = :CODEMP" : " AND R.COD_EMP = :CODEMP";
         b.emplace_back("CODEMP", *f.codEmp);
     }
     b.emplace_back("CALC_JUROS", f.calculaJuros ? "S" : "N");
     return sql;
 }
 
-constexpr const char* kOrdemAReceber = " ORDER BY R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR";
+// Due date then key; one customer's list leads with the customer (the same
+// order, as the code is fixed) so that its index gives the rows in order.
+std::string OrdemAReceber(const FiltroAReceber& f) {
+    const bool cliente = !f.documento && !f.vencimento;
+    return cliente ? " ORDER BY R.COD_CLI, R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR"
+                   : " ORDER BY R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR";
+}
 
 // The interest of one row from its columns, as the list shows it.
 struct Derivados {
@@ -269,7 +280,7 @@ std::vector<ParcelaAberta> Recebimento::BuscaAReceber(db::Transaction& tr, db::M
     tr.StartTransaction();
     db::Query q(db_, tr);
     db::Binds binds;
-    q.SetSQL(std::string(kSelectAReceber) + FiltroSql(f, binds) + kOrdemAReceber);
+    q.SetSQL(std::string(kSelectAReceber) + FiltroSql(f, binds) + OrdemAReceber(f));
     for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
 
     std::vector<ParcelaAberta> linhas;
@@ -464,7 +475,7 @@ LeituraAReceber::LeituraAReceber(db::Database& base, db::MemDataSet& lista, cons
                                  TDateTime hoje)
     : base_(std::make_shared<Base>(base)), somador_(hoje), limite_(limite), dataJuros_(f.dataJuros) {
     where_ = FiltroSql(f, binds_);
-    auto fonte = std::make_unique<FonteAReceber>(base_, std::string(kSelectListaAReceber) + where_ + kOrdemAReceber, binds_,
+    auto fonte = std::make_unique<FonteAReceber>(base_, std::string(kSelectListaAReceber) + where_ + OrdemAReceber(f), binds_,
                                                  f.dataJuros, f.calculaJuros);
     db::ControlsDisabled carga(lista);
     DefineListaAReceber(lista);
@@ -874,8 +885,10 @@ std::optional<std::string> BuscaLancamentos(db::Query& q, const FiltroLancamento
     default: break;
     }
     // The cancellation lists receipts only, whatever the choice.
-    if (f.cancelamento) w.push_back("C.DTPAGTO_CTR IS NOT NULL");
-    if (f.escolha >= 0 && f.codEmp) w.push_back("C.COD_EMP = :EMP");
+    // Checked as the date index is walked (through an index they would have
+    // every such row read first).
+    if (f.cancelamento) w.push_back("C.DTPAGTO_CTR + 0 IS NOT NULL");
+    if (f.escolha >= 0 && f.codEmp) w.push_back("C.COD_EMP + 0 = :EMP");
     std::string sql = "SELECT C.*, CL.NOME_CLI, T.NOME_COB, CC.DESCRICAO FROM CONTAS_RECEBER C "
                       "JOIN CLIENTE CL ON CL.COD_CLI = C.COD_CLI JOIN TIPO_COBRANCA T ON T.COD_COB = C.COD_COB "
                       "JOIN CLASSIFICACAO_CONTAS_RECEBER CC ON CC.CODIGO = C.CODIGO_CLASSIFICACAO";

@@ -5,10 +5,13 @@
 // service's rows read into memory with no grid (same run): counters "ms",
 // "piso_ms", "x_piso", "ms_por_linha" (every row shown); and the first page
 // shown beside the bare query's same rows: "primeira_ms", "piso_primeira_ms",
-// "x_piso_primeira", "linhas_primeira". The receivables' two screens paint
-// their first page before their totals are read: their first page is the
-// search and the paint of what it changed (no timer run), and "totais_ms" the
-// time until the totals are shown, "x_totais_piso" beside the whole read.
+// "x_piso_primeira", "linhas_primeira". The receivables' two screens and the
+// payables consult paint their first page before their totals are read: their
+// first page is the search and the paint of what it changed (no timer run),
+// and "totais_ms" the time until the totals are shown, "x_totais_piso" beside
+// the whole read. Every screen gives its page floor as the first
+// page of its own filter and order, bare, down the index that serves it
+// ("piso_pagina_ms", "x_piso_pagina"; "primeira_dados_ms" before the paint).
 #include <benchmark/benchmark.h>
 
 #include "backoffice/finance/cons_pagar_form.h"
@@ -55,6 +58,15 @@ void AteOsTotais(Tela& tela) {
 void ContaTotais(benchmark::State& state, double ms, double piso) {
     state.counters["totais_ms"] = ms;
     state.counters["x_totais_piso"] = ms / piso;
+}
+
+// The same search up to its rows in the grid, before the window paints them.
+template <class Clique>
+void ContaDados(benchmark::State& state, int vezes, Clique clique) {
+    const double dados = ui::testing::MelhorDe(vezes, clique);
+    Entrega();
+    state.counters["primeira_dados_ms"] = dados;
+    state.counters["x_piso_pagina_dados"] = dados / state.counters["piso_pagina_ms"];
 }
 
 // The open instalments, bare: the list's table, filter and order with no joins.
@@ -116,7 +128,11 @@ void BM_RecebimentoDoCliente(benchmark::State& state) {
                                              {{"CODCLI", 1}}, pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
-        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "CONTAS_RECEBER", "COD_CTR, SEQUENCIA_CTR", primeira, pagina);
+        if (doCliente > 2 * pagina && pagina >= doCliente) state.SkipWithError("the first page read the whole list");
+        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
+                     "CONTAS_RECEBER R WHERE R.DTPAGTO_CTR + 0 IS NULL AND R.COD_CLI = :CODCLI"
+                     " ORDER BY R.COD_CLI, R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR",
+                     {{"CODCLI", 1}}, primeira, pagina);
         const double totais = ui::testing::MelhorDe(vezes, [&] {
             tela.Busca();
             Pinta();
@@ -165,7 +181,11 @@ void BM_ConsultaLancamentosReceber(benchmark::State& state) {
             ui::testing::LePrimeiras(solta, pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
-        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "CONTAS_RECEBER", "COD_CTR, SEQUENCIA_CTR", primeira, pagina);
+        if (pagina >= total) state.SkipWithError("the first page read the whole period");
+        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
+                     "CONTAS_RECEBER C WHERE C.DATA_CTR BETWEEN :INI AND :FIM ORDER BY C.DATA_CTR, C.COD_CTR, C.SEQUENCIA_CTR",
+                     {{"INI", pdb::Value::Date(hoje - 400)}, {"FIM", pdb::Value::Date(hoje)}}, primeira, pagina);
+        ContaDados(state, vezes, [&] { tela.BtnOkClick(); });
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); tela.DBGrid1->RowCount(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every instalment");
         const double piso = ui::testing::MelhorDe(vezes, [&] {
@@ -208,7 +228,11 @@ void BM_ConsultaContasReceber(benchmark::State& state) {
                 {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}, {"CODEMP", 1}}, pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
-        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "CONTAS_RECEBER", "COD_CTR, SEQUENCIA_CTR", primeira, pagina);
+        if (pagina >= total) state.SkipWithError("the first page read the whole period");
+        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
+                     "CONTAS_RECEBER R WHERE R.DTPAGTO_CTR + 0 IS NULL AND R.VENCTO_CTR BETWEEN :INI AND :FIM"
+                     " ORDER BY R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR",
+                     {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}}, primeira, pagina);
         const double totais = ui::testing::MelhorDe(vezes, [&] {
             tela.BtnOkClick();
             Pinta();
@@ -283,7 +307,10 @@ void BM_ConsultaLancamentosPagar(benchmark::State& state) {
                                              pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
-        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "CONTAS_PAGAR", "COD_CPT, SEQUENCIA_CTP", primeira, pagina);
+        if (pagina >= total) state.SkipWithError("the first page read the whole period");
+        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(), "CONTAS_PAGAR C WHERE C.DATA_CTP BETWEEN :DATAINI AND :DATAFIN ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
+                     {{"DATAINI", pdb::Value::Date(hoje - 300)}, {"DATAFIN", pdb::Value::Date(hoje)}}, primeira, pagina);
+        ContaDados(state, vezes, [&] { tela->BtnOkClick(); });
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); tela->DBGrid1->RowCount(); });
         if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
         const double piso = ui::testing::MelhorDe(vezes, [&] { benchmark::DoNotOptimize(servico.Lancamentos(filtro).size()); });
@@ -310,7 +337,7 @@ void BM_ConsultaPagar(benchmark::State& state) {
     filtro.fim = hoje + 30;
     for (auto _ : state) {
         const int vezes = total > 50000 ? 2 : 5;
-        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); Entrega(); });
+        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); Pinta(); });
         const int pagina = tela->DBGrid1->RowsRead();
         const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
             ui::testing::PrimeirasDaConsulta(
@@ -321,11 +348,30 @@ void BM_ConsultaPagar(benchmark::State& state) {
                 {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}, {"CODEMP", 1}}, pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
-        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "CONTAS_PAGAR", "COD_CPT, SEQUENCIA_CTP", primeira, pagina);
-        const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); tela->DBGrid1->RowCount(); });
+        if (pagina >= total) state.SkipWithError("the first page read the whole period");
+        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
+                     "CONTAS_PAGAR C WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP + 0 IS NULL"
+                     " ORDER BY C.DTVENCTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
+                     {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}}, primeira, pagina);
+        ContaDados(state, vezes, [&] { tela->BtnOkClick(); });
+        const double totais = ui::testing::MelhorDe(vezes, [&] {
+            tela->BtnOkClick();
+            Pinta();
+            while (tela->SomandoTotal()) Entrega();
+        });
+        const std::string totalTela = tela->LTotal->Caption();
+        const double ms = ui::testing::MelhorDe(vezes, [&] {
+            tela->BtnOkClick();
+            tela->DBGrid1->RowCount();
+            tela->TerminaTotal();
+        });
         if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
-        const double piso = ui::testing::MelhorDe(vezes, [&] { benchmark::DoNotOptimize(servico.Contas(filtro).size()); });
+        std::vector<f::ContaPagar> todas;
+        const double piso = ui::testing::MelhorDe(vezes, [&] { todas = servico.Contas(filtro); });
+        if (totalTela != f::FormataValor(f::TotalConsPagar(todas, false)))
+            state.SkipWithError("the screen's total differs from the whole read's");
         ui::testing::ContaEscala(state, __func__, ms, piso, total);
+        ContaTotais(state, totais, piso);
     }
     delete tela;
 }

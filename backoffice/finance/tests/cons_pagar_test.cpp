@@ -2,6 +2,7 @@
 // kinds (paid ones only for the cancellation), the period lookup with its
 // total, and the payment cancellation they lead to; the windows offscreen.
 #include <backoffice/finance/cons_pagar_form.h>
+#include <backoffice/finance/contas_corrente.h>
 
 #include <common/cancela_pagto_form.h>
 #include <common/register_forms.h>
@@ -12,6 +13,9 @@
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
 #include <platform/ui/testing/uitest.h>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -290,6 +294,108 @@ TEST_F(ConsPagar, ASearchIsShownOnceNotRowByRow) {
     EXPECT_LE(ouvinte.eventos, 2);
     l->Close();
     ProcessEvents();
+}
+
+// Over more than a page, the days tied across many codes and two instalments
+// of one code on one day: each lookup shows its first page without reading the
+// whole period, the keys walk every row of the period in date then key order,
+// and the total is the whole period's.
+TEST_F(ConsPagar, APeriodOverMoreThanAPageShowsItsFirstPageAndKeysGiveTheWholePeriodInOrder) {
+    struct Linha {
+        int cod, seq, emp, emissao, vencimento, pago;  // days of May 2026 (pago 0: open)
+        int valor, valorPago;
+    };
+    std::vector<Linha> linhas;
+    {
+        pdb::Transaction t(tdb.Db());
+        pdb::TransactionScope sc(t);
+        pdb::Query q(tdb.Db(), t);
+        q.SetSQL("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, DATA_CTP, DTVENCTO_CTP, DTPAGTO_CTP, COD_FOR,"
+                 " NUM_DOC_CTP, VALOR_CTP, VALOR_PAGO_CTP, COD_CLASSIFICACAO, DUPLICATA_PENDENTE) VALUES (:C, :S, :E,"
+                 " :EMI, :VEN, :PAG, 1, 'NF', :V, :VP, 1, 'N')");
+        auto dia = [](int d) { return pdb::Value::Date(EncodeDate(2026, 5, static_cast<unsigned short>(d))); };
+        auto poe = [&](const Linha& l) {
+            q.ParamByName("C").SetValue(l.cod);
+            q.ParamByName("S").SetValue(l.seq);
+            q.ParamByName("E").SetValue(l.emp);
+            q.ParamByName("EMI").SetValue(dia(l.emissao));
+            q.ParamByName("VEN").SetValue(dia(l.vencimento));
+            q.ParamByName("PAG").SetValue(l.pago ? dia(l.pago) : pdb::Value::Null());
+            q.ParamByName("V").SetValue(l.valor);
+            q.ParamByName("VP").SetValue(l.pago ? pdb::Value(l.valorPago) : pdb::Value::Null());
+            q.ExecSQL();
+            linhas.push_back(l);
+        };
+        // Codes out of step with the days; every third code has a second instalment on the same days.
+        for (int i = 0; i < 360; ++i) {
+            const Linha l{1000 + (i * 7919) % 360, 1, i % 5 == 0 ? 2 : 1, 1 + i % 4, 1 + (i * 3) % 4,
+                          i % 2 == 0 ? 1 + i % 4 : 0, 10 + i % 7, 11 + i % 5};
+            poe(l);
+            if (i % 3 == 0) poe({l.cod, 2, l.emp, l.emissao, l.vencimento, l.pago, l.valor + 1, l.valorPago + 1});
+        }
+        poe({2000, 1, 1, 10, 10, 10, 50, 50});  // after the period
+        sc.Commit();
+    }
+    struct Caso {
+        const char* nome;
+        bool lancamentos;      // the launch lookup by issue date, else the period lookup
+        bool pagas, todasEmpresas;
+    };
+    for (const Caso c : {Caso{"launch lookup, one company", true, false, false},
+                         Caso{"open by due date, every company", false, false, true},
+                         Caso{"paid by payment date, one company", false, true, false}}) {
+        SCOPED_TRACE(c.nome);
+        auto data = [&](const Linha& l) {
+            return c.lancamentos ? l.emissao : c.pagas ? l.pago : l.vencimento;
+        };
+        std::vector<Linha> esperado;
+        for (const Linha& l : linhas)
+            if (data(l) >= 1 && data(l) <= 4 && (c.todasEmpresas || l.emp == 1) && (c.lancamentos || c.pagas == (l.pago != 0)))
+                esperado.push_back(l);
+        std::sort(esperado.begin(), esperado.end(), [&](const Linha& a, const Linha& b) {
+            return std::make_tuple(data(a), a.cod, a.seq) < std::make_tuple(data(b), b.cod, b.seq);
+        });
+        const int n = static_cast<int>(esperado.size());
+        f::TFrmConsPagarBase* janela = nullptr;
+        f::TFrmConsPagar* periodo = nullptr;
+        if (c.lancamentos) janela = new f::TFrmConsLancPagar(nullptr, tdb.Db(), 1);
+        else janela = periodo = new f::TFrmConsPagar(nullptr, tdb.Db(), 1);
+        janela->Show();
+        ProcessEvents();
+        janela->EdtDataIni->SetDate(EncodeDate(2026, 5, 1));
+        janela->EdtDataFin->SetDate(EncodeDate(2026, 5, 4));
+        janela->CheckEmp->SetChecked(c.todasEmpresas);
+        if (periodo) periodo->RDG->SetItemIndex(c.pagas ? 0 : 1);
+        janela->BtnOkClick();
+        if (periodo) EXPECT_EQ(periodo->LTotal->Caption(), "...");
+        ProcessEvents();
+        ui::DBGrid& g = *janela->DBGrid1;
+        const int pagina = g.RowsRead();
+        EXPECT_GT(pagina, 0);
+        EXPECT_LT(pagina, n / 2);
+        for (int r = 0; r < pagina; ++r) {
+            ASSERT_EQ(g.CellText(0, r), std::to_string(esperado[r].cod)) << r;
+            ASSERT_EQ(g.CellText(1, r), std::to_string(esperado[r].seq)) << r;
+        }
+        Focus(g);
+        for (int i = 0; i < n; ++i) {
+            ASSERT_NE(janela->Atual(), nullptr) << i;
+            ASSERT_EQ(std::make_pair(janela->Atual()->codCpt, janela->Atual()->seq),
+                      std::make_pair(esperado[i].cod, esperado[i].seq))
+                << i;
+            if (i + 1 < n) PressKey(ui::VK_DOWN);
+        }
+        EXPECT_TRUE(g.AllRowsRead());
+        EXPECT_EQ(g.RowsRead(), n);
+        if (periodo) {
+            while (periodo->SomandoTotal()) ProcessEvents();
+            Currency total;
+            for (const Linha& l : esperado) total += R(std::to_string(c.pagas ? l.valorPago : l.valor).c_str());
+            EXPECT_EQ(periodo->LTotal->Caption(), f::FormataValor(total));
+        }
+        janela->Close();
+        ProcessEvents();
+    }
 }
 
 }  // namespace

@@ -20,9 +20,13 @@
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -322,6 +326,107 @@ TEST_F(ReceberAdiados, TheConsultShowsItsFirstPageAndThenTheTotals) {
     ASSERT_TRUE(c.SomandoTotais());
     c.Close();
     EXPECT_FALSE(c.SomandoTotais());
+}
+
+// Another customer's instalments over more than a page of each grid, their
+// due and issue days tied across many codes, codes out of step with the days
+// and two instalments of one code on one day: the receipt screen on her, the
+// consult by due date and the launch lookup by issue date (one company) each
+// read only their first page, the keys walk every row in date then key order,
+// and the totals are the whole list's.
+TEST_F(ReceberAdiados, EachListOverMoreThanAPageShowsItsFirstPageAndKeysGiveEveryRowInOrder) {
+    constexpr int kOutra = 61, kN = 240;
+    teste::Sql(tdb.Db(), "INSERT INTO CLIENTE (COD_CLI, NOME_CLI, LIMITE_CLI, TIPO_CREDITO_CLI) VALUES (61, 'ANA', 20000, 'PR')");
+    struct Linha {
+        int cod, seq, vencimento, emissao;  // days from today
+        int valor;
+    };
+    std::vector<Linha> linhas;
+    for (int i = 0; i < kN; ++i) {
+        const Linha l{80000 + (i * 7919) % kN, 1, 100 + (i * 3) % 5, -200 + i % 4, 10 + i % 7};
+        linhas.push_back(l);
+        if (i % 3 == 0) linhas.push_back({l.cod, 2, l.vencimento, l.emissao, l.valor + 1});
+    }
+    for (const Linha& l : linhas)
+        teste::Sql(tdb.Db(),
+                   "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+                   "NUMDOCUMENTO_CTR, COD_COB, CAIXA_EMISSAO_CTR, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO) VALUES (" +
+                       std::to_string(l.cod) + ", " + std::to_string(l.seq) + ", 1, CURRENT_DATE + " +
+                       std::to_string(l.emissao) + ", 61, CURRENT_DATE + " + std::to_string(l.vencimento) + ", " +
+                       std::to_string(l.valor) + ", 'X', 1, 1, 1, 0, 2)");
+    const auto hoje = platform::sys::Date();
+    auto data = [&](const char* dia) { return platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, std::atoi(dia))); };
+    auto confere = [&](ui::DBGrid& g, bool porEmissao) {
+        auto ordem = linhas;
+        std::sort(ordem.begin(), ordem.end(), [&](const Linha& a, const Linha& b) {
+            auto k = [&](const Linha& l) { return std::make_tuple(porEmissao ? l.emissao : l.vencimento, l.cod, l.seq); };
+            return k(a) < k(b);
+        });
+        const int n = static_cast<int>(ordem.size());
+        EXPECT_GT(g.RowsRead(), 0);
+        EXPECT_LT(g.RowsRead(), n / 2) << "only the first page is read";
+        pdb::DataSet& ds = *g.Source()->DataSet();
+        Focus(g);
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(std::make_pair(ds.FieldByName("COD_CTR").AsInteger(), ds.FieldByName("SEQUENCIA_CTR").AsInteger()),
+                      std::make_pair(ordem[i].cod, ordem[i].seq))
+                << i;
+            if (i + 1 < n) PressKey(ui::VK_DOWN);
+        }
+        EXPECT_TRUE(g.AllRowsRead());
+        EXPECT_EQ(g.RowsRead(), n);
+    };
+    Currency soma;
+    for (const Linha& l : linhas) soma += Currency(static_cast<std::int64_t>(l.valor));
+    {
+        SCOPED_TRACE("the receipt screen");
+        f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+        r.Show();
+        ProcessEvents();
+        r.EdtCodCli->SetFocus();
+        r.EdtCodCli->SetText(std::to_string(kOutra));
+        r.BtnOk->SetFocus();
+        ProcessEvents();
+        confere(*r.DBGridARec, false);
+        ASSERT_TRUE(WaitUntil([&] { return !r.SomandoTotais(); }, 10000));
+        EXPECT_EQ(r.LblValorLiquido->Caption(), Dinheiro(soma));
+        r.Close();
+        ProcessEvents();
+    }
+    {
+        SCOPED_TRACE("the consult by due date, one company");
+        f::TFrmConsContasRec c(nullptr, tdb.Db(), 1);
+        c.Show();
+        ProcessEvents();
+        c.RdgAReceber->SetChecked(true);
+        c.TrocaContas();
+        c.EdtDataIni->SetText(data("90"));
+        c.EdtDataFim->SetText(data("110"));
+        c.CheckEmp->SetChecked(false);
+        c.BtnOkClick();
+        ProcessEvents();
+        confere(*c.DBGridAReceber, false);
+        ASSERT_TRUE(WaitUntil([&] { return !c.SomandoTotais(); }, 10000));
+        EXPECT_EQ(c.LblLiquido->Caption(), Dinheiro(soma));
+        c.Close();
+        ProcessEvents();
+    }
+    {
+        SCOPED_TRACE("the launch lookup by issue date, one company");
+        f::TFrmConsLancReceber c(nullptr, tdb.Db(), 1);
+        c.Show();
+        ProcessEvents();
+        c.RdgConsultar->SetItemIndex(0);
+        c.TrocaEscolha();
+        c.EdtDataIni->SetText(data("-210"));
+        c.EdtDataFim->SetText(data("-190"));
+        c.CheckEmp->SetChecked(false);
+        c.BtnOkClick();
+        ProcessEvents();
+        confere(*c.DBGrid1, true);
+        c.Close();
+        ProcessEvents();
+    }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // 500, 5,000 and 50,000 adjustments, beside the same query read to its end
 // with no grid (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha";
 // the first page shown beside the same query's first rows: "primeira_ms",
-// "piso_primeira_ms", "x_piso_primeira", "linhas_primeira".
+// "piso_primeira_ms", "x_piso_primeira", "linhas_primeira"; and beside its page
+// floor, the period's first page read bare down its index ("x_piso_pagina").
 #include <benchmark/benchmark.h>
 
 #include "backoffice/stock/movimentos.h"
@@ -82,7 +83,11 @@ void BM_ConsultaAcertos(benchmark::State& state) {
             ui::testing::LePrimeiras(solta, pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
-        ui::testing::ContaPisoDaPagina(state, tdb.Db(), "ACERTO_ESTOQUE", "COD_ACE", primeira, pagina);
+        if (pagina >= total) state.SkipWithError("the first page read the whole period");
+        // The page floor: the period's first page by the bare query on the index.
+        ui::testing::ContaPisoDaPaginaDe(
+            state, tdb.Db(), "ACERTO_ESTOQUE A WHERE A.COD_EMP = :EMP AND A.DATA_ACE BETWEEN :INI AND :FIN ORDER BY A.DATA_ACE, A.COD_ACE",
+            {{"EMP", 1}, {"INI", pdb::Value::Date(filtro.inicio)}, {"FIN", pdb::Value::Date(filtro.fim)}}, primeira, pagina);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOKClick(); tela.DBGrid1->RowCount(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every adjustment");
         const double piso = ui::testing::MelhorDe(vezes, [&] {

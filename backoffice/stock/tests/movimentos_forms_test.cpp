@@ -10,8 +10,12 @@
 #include <platform/sys/datetime.h>
 #include <platform/sys/ini.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -275,6 +279,45 @@ TEST_F(FormsEstoque, ProductionAddsTheProductTakesItsComponentsAndAltersOnlyTheD
     EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_REGISTRO_PRODUCAO"), "0");
     EXPECT_EQ(Um("SELECT LIST(CAST(ESTOQUE AS VARCHAR(20)), ' ') FROM ESTOQUE"), "0.000 0.000");
     f.Close();
+}
+
+// Over more than a page, each day tied across many codes out of step with the
+// days: the lookup by date reads only its first page, the keys walk every
+// adjustment of the company's period in date then code order.
+TEST_F(FormsEstoque, LookupByDateShowsItsFirstPageAndKeysGiveThePeriodInOrder) {
+    constexpr int kN = 300;
+    std::vector<std::pair<int, int>> esperado;  // day of March, code
+    for (int i = 0; i < kN; ++i) {
+        const int cod = 1 + (i * 7919) % kN, dia = 1 + i % 4, emp = i % 5 == 0 ? 2 : 1;
+        Sql("INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, DATA_ACE, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (" +
+            std::to_string(cod) + ", 1, '2026-03-0" + std::to_string(dia) + "', " + std::to_string(emp) + ", 1)");
+        if (emp == 1) esperado.emplace_back(dia, cod);
+    }
+    Sql("INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, DATA_ACE, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (999, 1, '2026-03-09', 1, 1)");
+    std::sort(esperado.begin(), esperado.end());
+    const int n = static_cast<int>(esperado.size());
+    s::TFrmConsAcertoEstoque c(nullptr, tdb.Db(), ctx);
+    c.SetTag(1);
+    c.Show();
+    c.ComboCons->SetItemIndex(1);
+    c.ComboConsChange();
+    c.DtIni->SetDate(platform::sys::EncodeDate(2026, 3, 1));
+    c.DtFin->SetDate(platform::sys::EncodeDate(2026, 3, 4));
+    c.CheckTodas->SetChecked(false);
+    c.BtnOKClick();
+    ProcessEvents();
+    ui::DBGrid& g = *c.DBGrid1;
+    EXPECT_GT(g.RowsRead(), 0);
+    EXPECT_LT(g.RowsRead(), n / 2) << "only the first page is read";
+    platform::db::DataSet& ds = *g.Source()->DataSet();
+    Focus(g);
+    for (int i = 0; i < n; ++i) {
+        ASSERT_EQ(ds.FieldByName("COD_ACE").AsInteger(), esperado[i].second) << i;
+        if (i + 1 < n) PressKey(ui::VK_DOWN);
+    }
+    EXPECT_TRUE(g.AllRowsRead());
+    EXPECT_EQ(g.RowsRead(), n);
+    c.Close();
 }
 
 }  // namespace

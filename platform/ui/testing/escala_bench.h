@@ -76,16 +76,25 @@ inline void ContaPrimeira(benchmark::State& state, double ms, double piso, int l
     state.counters["linhas_primeira"] = linhas;
 }
 
-// The page floor of any list: `n` rows of its table read in key order (`chave`,
-// its primary key's columns) through that index alone, in a transaction of its own, which is what a page costs
-// when an index serves the screen's filter and order; beside the first page's
-// `ms` ("piso_pagina_ms", "x_piso_pagina"), however the screen's own floor reads.
-inline void ContaPisoDaPagina(benchmark::State& state, platform::db::Database& db, const std::string& tabela,
-                              const std::string& chave, double ms, int n) {
-    const std::string sql = "SELECT FIRST " + std::to_string(std::max(1, n)) + " * FROM " + tabela + " ORDER BY " + chave;
-    const double piso = MelhorDe(5, [&] { PrimeirasDaConsulta(db, sql, {}, static_cast<std::size_t>(std::max(1, n))); });
+// The page floor of a list whose own filter and order an index serves: its
+// first `n` rows by the bare query on `de` (the table with its alias, filter
+// and order, `binds` its values), in a transaction of its own; beside the first
+// page's `ms` ("piso_pagina_ms", "x_piso_pagina").
+inline void ContaPisoDaPaginaDe(benchmark::State& state, platform::db::Database& db, const std::string& de,
+                                const platform::db::Binds& binds, double ms, int n) {
+    const std::string sql = "SELECT FIRST " + std::to_string(std::max(1, n)) + " * FROM " + de;
+    const double piso = MelhorDe(5, [&] { PrimeirasDaConsulta(db, sql, binds, static_cast<std::size_t>(std::max(1, n))); });
     state.counters["piso_pagina_ms"] = piso;
     state.counters["x_piso_pagina"] = ms / piso;
+}
+
+// The page floor of any list: `n` rows of its table read in key order (`chave`,
+// its primary key's columns) through that index alone, which is what a page
+// costs when an index serves the screen's filter and order, however the
+// screen's own floor reads.
+inline void ContaPisoDaPagina(benchmark::State& state, platform::db::Database& db, const std::string& tabela,
+                              const std::string& chave, double ms, int n) {
+    ContaPisoDaPaginaDe(state, db, tabela + " ORDER BY " + chave, {}, ms, n);
 }
 
 // The screen's time beside its floor measured in the same run.
