@@ -100,22 +100,6 @@ void ConfiguraVenda(Programa& p, const PastasNFCe& pastas) {
     LigaVendaPreVenda(*p.Fiscal, f);
 }
 
-// The NFC-e manager's print: "Visualizar" shows the receipt's preview (saved from there as
-// PDF or HTML) and switches it off again; "Imprimir" goes where the sale's receipt goes.
-void DANFCeDoGerenciador(fiscal::nfe::danfe::TOrviNFeDANFCeFortes& d, const fiscal::nfe::NotaFiscal& n,
-                         bool visualizar) {
-    if (!visualizar) {
-        d.ImprimirDANFEPDF(&n.NFe);
-        return;
-    }
-    struct Volta {
-        fiscal::nfe::danfe::TOrviNFeDANFCeFortes& d;
-        ~Volta() { d.MostraPreview = false; }
-    } volta{d};
-    d.MostraPreview = true;
-    d.ImprimirDANFE(&n.NFe);
-}
-
 // What the makers' libraries put into Sintegra and SPED files: the shop's row of EMPRESA; the
 // two MFD keys sit beside the PAF-ECF keys (owner-only file, already checked by the start-up).
 void ConfiguraArquivosFiscais(TDM& dm, devices::ecf::TOrviECFClass& ecf) {
@@ -322,7 +306,7 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
         // The manager's windows share the program's objects and printers.
         gerenciador::Ambiente() = {p.DM.get(), p.NFCe.get(), p.Procedimentos.get(), p.Fiscal.get(),
                                    [&p](const fiscal::nfe::NotaFiscal& n, bool visualizar) {
-                                       DANFCeDoGerenciador(*p.DANFCe, n, visualizar);
+                                       gerenciador::ImprimeNoGerenciador(*p.DANFCe, n.NFe, false, visualizar);
                                    },
                                    {}, [&p](int cod) {
                                        if (p.DMRelatorios) p.DMRelatorios->ImprimirCupom(cod, 1);
