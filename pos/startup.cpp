@@ -445,6 +445,18 @@ public:
         p.Fiscal = std::make_unique<TFiscalECF>(*p.DM, *p.ECF);
         p.Fiscal->LigaEventos();
         if (!CriaDataModule(p, args)) return ui::Application::Terminated() ? 0 : 1;
+        // From here on, a connection that ends under any window is said once and the
+        // program ends in order: what was entered is already in the database.
+        p.DM->AoPerderConexao = [] { ui::Application::EndInOrder(); };
+        ui::Application::SetExceptionFilter([dm = p.DM.get()](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& x) {
+                return dm->SemConexao(x);
+            } catch (...) {
+            }
+            return false;
+        });
         CriaObjetosDaPartida(p);
         if (!args.ParamUsuario.empty() && !args.ParamSenha.empty()) GeraListaAutenticados(p);
         if (aoExecutar_) aoExecutar_(p);
@@ -467,6 +479,7 @@ public:
     }
     platform::ui::Form& MainWindow() override { return *p_->FrmPadraoPafECf; }
     void Stop() override {
+        ui::Application::SetExceptionFilter(nullptr);
         if (p_ && p_->ECF && p_->ECF->Ativo()) p_->ECF->Desativar();
         gerenciador::Ambiente() = {};
         gerenciador::ItensVendaNFCe() = nullptr;

@@ -483,7 +483,8 @@ TEST_F(ConexaoEncerrada, OCaixaAvisaUmaVezETerminaComAVendaGuardada) {
     ASSERT_FALSE(continuou) << "the sale screen carried on without its connection";
     EXPECT_EQ(rc, 0);
 
-    // The next start has the sale as its first item left it.
+    // The next start has the sale as its first item left it (a new process: not ending).
+    ui::detail::ResetTerminated();
     Messages().Clear();
     Venda() = EstadoVenda{};
     int retomada = 0;
