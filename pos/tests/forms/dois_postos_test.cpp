@@ -8,6 +8,8 @@
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/fecha_venda.h"
 #include "pos/forms/login_form.h"
+#include "pos/forms/main_form.h"
+#include "pos/forms/mesas.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/venda.h"
 #include "pos/startup.h"
@@ -24,6 +26,10 @@
 #include <platform/ui/testing/uitest.h>
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -458,7 +464,9 @@ TEST_F(ConexaoEncerrada, OCaixaAvisaUmaVezETerminaComAVendaGuardada) {
     struct Janela {
         const char* nome;
         std::function<bool(TFrmVendasCaixa&, const Corta&)> age;
+        const char* total;  // of the sale the next start takes up again ("": none)
     };
+    int conta = 0;  // the tables screen's account
     const Janela janelas[] = {
         {"tela de vendas",
          [this](TFrmVendasCaixa& v, const Corta& corta) {
@@ -469,7 +477,8 @@ TEST_F(ConexaoEncerrada, OCaixaAvisaUmaVezETerminaComAVendaGuardada) {
                  ProcessEvents();
              }
              return v.Showing();
-         }},
+         },
+         "27,90"},
         {"fechamento",
          [this](TFrmVendasCaixa& v, const Corta& corta) {
              bool mostrava = false;
@@ -495,7 +504,46 @@ TEST_F(ConexaoEncerrada, OCaixaAvisaUmaVezETerminaComAVendaGuardada) {
              PressKey(ui::VK_F5);
              ProcessEvents();
              return mostrava || v.Showing();
-         }},
+         },
+         "27,90"},
+        {"mesas",
+         [this, &conta](TFrmVendasCaixa& v, const Corta& corta) {
+             // Without a sale F1 leaves to the main form, whose "Atendimento Mesas" opens the tables.
+             EXPECT_TRUE(v.Venda_.CancelaTudo(false));
+             bool mostrava = false;
+             OnNextModal([&](ui::Form& f) {
+                 auto& m = dynamic_cast<TFrmMesas&>(f);
+                 ProcessEvents();
+                 Messages().Answer(ui::IDYES);  // "Iniciar o Atendimento da Mesa?"
+                 auto digita = [this](ui::Control& c, const char* texto) {
+                     Focus(c);
+                     Type(texto);
+                     PressKey(ui::VK_RETURN);
+                     ProcessEvents();
+                 };
+                 digita(*m.EdtMesa, "1");
+                 conta = m.CodContaAtual;
+                 ASSERT_GT(conta, 0);
+                 digita(*m.EdtCodPro, "2702");
+                 digita(*m.EdtQuant, "");
+                 corta();
+                 for (int i = 0; i < 2 && m.Showing(); ++i) {
+                     digita(*m.EdtCodPro, "2702");
+                     if (m.Showing()) digita(*m.EdtQuant, "");
+                 }
+                 mostrava = m.Showing();
+                 if (mostrava) f.Close();
+             });
+             Focus(*v.EdtCodBarra);
+             PressKey(ui::VK_F1);
+             QTimer::singleShot(0, [] {
+                 for (QWidget* w : QApplication::topLevelWidgets())
+                     if (auto* p = dynamic_cast<TFrmPadraoPafECf*>(ui::ControlOf(w)); p && w->isVisible()) p->A1->Click();
+             });
+             ProcessEvents();
+             return mostrava;
+         },
+         ""},
     };
     bool abreOCaixa = true;
     for (const Janela& j : janelas) {
@@ -538,14 +586,18 @@ TEST_F(ConexaoEncerrada, OCaixaAvisaUmaVezETerminaComAVendaGuardada) {
         Vende(false, [&](TFrmVendasCaixa& v) {
             retomada = Venda().CodVenda;
             total = v.EdtTotalVenda->Text();
-            EXPECT_TRUE(v.Venda_.CancelaTudo(false));
+            if (retomada) EXPECT_TRUE(v.Venda_.CancelaTudo(false));
             CloseBox(v);
         });
-        EXPECT_EQ(retomada, venda);
-        EXPECT_EQ(total, "27,90");
+        EXPECT_EQ(retomada, *j.total ? venda : 0);
+        EXPECT_EQ(total, *j.total ? j.total : "0,00");
         Messages().Clear();
         Venda() = EstadoVenda{};
     }
+    // The table's item is on its account, the one entered before the cut.
+    platform::db::Database b(Conexao());
+    b.Open();
+    EXPECT_EQ(platform::db::QueryInt(b, "SELECT COUNT(*) FROM COZINHA WHERE CODIGO = " + std::to_string(conta)), 1);
 }
 
 }  // namespace
