@@ -527,10 +527,12 @@ TEST_F(ConexaoEncerrada, OCaixaAvisaUmaVezETerminaComAVendaGuardada) {
                  digita(*m.EdtCodPro, "2702");
                  digita(*m.EdtQuant, "");
                  corta();
-                 for (int i = 0; i < 2 && m.Showing(); ++i) {
-                     digita(*m.EdtCodPro, "2702");
-                     if (m.Showing()) digita(*m.EdtQuant, "");
-                 }
+                 // F4 (the order to the kitchen), then another item.
+                 Focus(*m.EdtMesa);
+                 PressKey(ui::VK_F4);
+                 ProcessEvents();
+                 if (m.Showing()) digita(*m.EdtCodPro, "2702");
+                 if (m.Showing()) digita(*m.EdtQuant, "");
                  mostrava = m.Showing();
                  if (mostrava) f.Close();
              });
