@@ -83,10 +83,11 @@ AmbienteNFCe& AmbientePronto() {
             d.ImprimeLogoLateral = true;
             d.ImprimeNomeFantasia = true;
             d.Sistema = "MVNFCe v4.0";
-            d.setPathPDF(PastasDaEmpresa(a.dm->sessao.CnpjEmpNum).PDF);
         }
-        a.ImprimeEvento = [nfce = a.nfce, d = p.danfce.get()](const std::string& evento, bool visualizar) {
+        a.ImprimeEvento = [dm = a.dm, nfce = a.nfce, d = p.danfce.get()](const std::string& evento, bool visualizar) {
             if (nfce->NotasFiscais.Count() == 0) return;
+            // The signed-in company's folder, whichever company the printer was made for.
+            d->setPathPDF(PastasDaEmpresa(dm->sessao.CnpjEmpNum).PDF);
             nfce->EventoNFe.Evento.Clear();
             if (sys::FileExists(evento)) nfce->EventoNFe.LerXML(evento);
             d->NFeCancelada = true;
