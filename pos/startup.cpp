@@ -100,22 +100,6 @@ void ConfiguraVenda(Programa& p, const PastasNFCe& pastas) {
     LigaVendaPreVenda(*p.Fiscal, f);
 }
 
-// The NFC-e manager's print: "Visualizar" shows the receipt's preview (saved from there as
-// PDF or HTML) and switches it off again; "Imprimir" goes where the sale's receipt goes.
-void DANFCeDoGerenciador(fiscal::nfe::danfe::TOrviNFeDANFCeFortes& d, const fiscal::nfe::NotaFiscal& n,
-                         bool visualizar) {
-    if (!visualizar) {
-        d.ImprimirDANFEPDF(&n.NFe);
-        return;
-    }
-    struct Volta {
-        fiscal::nfe::danfe::TOrviNFeDANFCeFortes& d;
-        ~Volta() { d.MostraPreview = false; }
-    } volta{d};
-    d.MostraPreview = true;
-    d.ImprimirDANFE(&n.NFe);
-}
-
 // What the makers' libraries put into Sintegra and SPED files: the shop's row of EMPRESA; the
 // two MFD keys sit beside the PAF-ECF keys (owner-only file, already checked by the start-up).
 void ConfiguraArquivosFiscais(TDM& dm, devices::ecf::TOrviECFClass& ecf) {
@@ -322,7 +306,7 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
         // The manager's windows share the program's objects and printers.
         gerenciador::Ambiente() = {p.DM.get(), p.NFCe.get(), p.Procedimentos.get(), p.Fiscal.get(),
                                    [&p](const fiscal::nfe::NotaFiscal& n, bool visualizar) {
-                                       DANFCeDoGerenciador(*p.DANFCe, n, visualizar);
+                                       gerenciador::ImprimeNoGerenciador(*p.DANFCe, n.NFe, false, visualizar);
                                    },
                                    {}, [&p](int cod) {
                                        if (p.DMRelatorios) p.DMRelatorios->ImprimirCupom(cod, 1);
@@ -461,6 +445,18 @@ public:
         p.Fiscal = std::make_unique<TFiscalECF>(*p.DM, *p.ECF);
         p.Fiscal->LigaEventos();
         if (!CriaDataModule(p, args)) return ui::Application::Terminated() ? 0 : 1;
+        // From here on, a connection that ends under any window is said once and the
+        // program ends in order: what was entered is already in the database.
+        p.DM->AoPerderConexao = [] { ui::Application::EndInOrder(); };
+        ui::Application::SetExceptionFilter([dm = p.DM.get()](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& x) {
+                return dm->SemConexao(x);
+            } catch (...) {
+            }
+            return false;
+        });
         CriaObjetosDaPartida(p);
         if (!args.ParamUsuario.empty() && !args.ParamSenha.empty()) GeraListaAutenticados(p);
         if (aoExecutar_) aoExecutar_(p);
@@ -483,6 +479,7 @@ public:
     }
     platform::ui::Form& MainWindow() override { return *p_->FrmPadraoPafECf; }
     void Stop() override {
+        ui::Application::SetExceptionFilter(nullptr);
         if (p_ && p_->ECF && p_->ECF->Ativo()) p_->ECF->Desativar();
         gerenciador::Ambiente() = {};
         gerenciador::ItensVendaNFCe() = nullptr;

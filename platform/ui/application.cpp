@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 
 #include <pthread.h>
@@ -34,6 +35,8 @@ struct State {
     int terminationSignal = 0;
     ui::Cursor cursor = ui::Cursor::Default;
     std::function<void(std::exception_ptr)> onException;
+    std::function<bool(std::exception_ptr)> exceptionFilter;
+    QObject* running = nullptr;  // lives while Run runs
     Application::ModalHook modalHook;
     int argc = 1;
     char arg0[8] = "mvsuite";
@@ -64,9 +67,8 @@ bool TerminationSignalsBlocked() {
 }
 
 // On the main thread, from the event loop.
-void EndOnSignal(int signo) {
+void EndInOrderNow() {
     State& s = St();
-    s.terminationSignal = signo;
     s.terminated = true;
     // Every loop ends first, so a window that asks before closing (its own
     // loop returns at once) or refuses cannot keep the program alive...
@@ -78,6 +80,11 @@ void EndOnSignal(int signo) {
         if (!w->isVisible()) continue;
         if (auto* form = dynamic_cast<Form*>(ControlOf(w))) Control::Guard([form] { form->Close(); });
     }
+}
+
+void EndOnSignal(int signo) {
+    St().terminationSignal = signo;
+    EndInOrderNow();
 }
 
 // The blocked signals, read from a signalfd whenever the event loop runs.
@@ -105,6 +112,13 @@ void Application::BlockTerminationSignals() {
 }
 
 int Application::TerminationSignal() { return St().terminationSignal; }
+
+void Application::EndInOrder() {
+    Initialize();
+    // Not from inside the caller's event handler: its windows close once it has
+    // returned. A program that ends before then takes the call with it.
+    QTimer::singleShot(0, St().running ? St().running : App(), [] { EndInOrderNow(); });
+}
 
 void Application::Initialize(int argc, char** argv) {
     if (QApplication::instance()) return;
@@ -150,6 +164,11 @@ std::string Application::ExeFolder() {
 int Application::Run(Form& mainForm) {
     Initialize();
     St().terminated = false;
+    QObject running;
+    St().running = &running;
+    struct Volta {
+        ~Volta() { St().running = nullptr; }
+    } volta;
     mainForm.Show();
     QObject::connect(mainForm.Widget(), &QObject::destroyed, [] { QApplication::quit(); });
     mainForm.SetOnClosed([] { QApplication::quit(); });
@@ -186,6 +205,7 @@ std::string ExceptionMessage(std::exception_ptr e) {
 }
 
 void Application::HandleException(std::exception_ptr e) {
+    if (St().exceptionFilter && St().exceptionFilter(e)) return;
     if (St().onException) {
         St().onException(e);
         return;
@@ -195,6 +215,10 @@ void Application::HandleException(std::exception_ptr e) {
 
 void Application::SetOnException(std::function<void(std::exception_ptr)> handler) {
     St().onException = std::move(handler);
+}
+
+void Application::SetExceptionFilter(std::function<bool(std::exception_ptr)> filter) {
+    St().exceptionFilter = std::move(filter);
 }
 
 void Application::SetModalHook(ModalHook hook) { St().modalHook = std::move(hook); }

@@ -41,6 +41,9 @@ public:
     static void BlockTerminationSignals();
     // The signal that ended the program (SIGTERM, SIGINT); 0 while none came.
     static int TerminationSignal();
+    // Ends the program as a termination signal does, without one: at the event
+    // loop's next round every loop ends and the open windows close, topmost first.
+    static void EndInOrder();
     static void ProcessMessages();
     // Loads the image format plugins now, on this thread. A program that
     // opens its database on another thread while its windows are made calls
@@ -52,6 +55,9 @@ public:
     // title), or hands it to the handler set with SetOnException.
     static void HandleException(std::exception_ptr e);
     static void SetOnException(std::function<void(std::exception_ptr)> handler);
+    // The program's own look at each exception HandleException gets, before the
+    // handler above: true takes it (nothing more is shown). Empty: none.
+    static void SetExceptionFilter(std::function<bool(std::exception_ptr)> filter);
 
     // Called when a form is about to run modally; tests use it to script
     // modal forms (the hook runs inside the modal loop).

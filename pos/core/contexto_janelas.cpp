@@ -99,6 +99,15 @@ bool ContextoJanelas::ConexaoEncerrada(const std::exception& e) {
     return erro && erro->ConnectionLost();
 }
 
+bool ContextoJanelas::SemConexao(const std::exception& e) {
+    if (!ConexaoEncerrada(e)) return false;
+    if (semConexaoAvisada_) return true;
+    semConexaoAvisada_ = true;
+    Mostra(e.what(), "MVPDV - Aviso", "ERRO");
+    if (AoPerderConexao) AoPerderConexao();
+    return true;
+}
+
 void ContextoJanelas::Mostra(const std::string& texto, const std::string& titulo, const std::string& tipo) {
     if (Aviso) Aviso(texto, titulo, tipo);
 }

@@ -94,6 +94,11 @@ public:
     // (platform::db::DbError::ConnectionLost), and from then on for the program's windows.
     bool ConexaoEncerrada(const std::exception& e);
     bool ConexaoEncerrada() const { return conexaoEncerrada_; }
+    // What every window does when `e` says the connection ended: the first time the
+    // operator is told (e's message) and AoPerderConexao ends the program; later
+    // ones pass in silence. False, doing nothing, for any other error.
+    bool SemConexao(const std::exception& e);
+    std::function<void()> AoPerderConexao;
     platform::db::Database& IBDatabaseServer() { return *db_; }
     platform::db::Transaction& IBTransaction() { return db_->DefaultTransaction(); }
     platform::db::Transaction& IBTRServer() { return *server_; }
@@ -185,6 +190,7 @@ protected:
 private:
     void LogaFalha(platform::db::Query& q, const std::string& nome, const std::exception& erro);
     bool conexaoEncerrada_ = false;
+    bool semConexaoAvisada_ = false;
 };
 
 }  // namespace pos

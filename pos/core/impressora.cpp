@@ -466,7 +466,8 @@ template <class F> bool GravaRegistro(ContextoJanelas& dm, const char* sql, F bi
         q.ExecSQL();
         scope.Commit();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (dm.ConexaoEncerrada(e)) throw;  // nothing later can be written either
         return false;
     }
 }

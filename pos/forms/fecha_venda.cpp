@@ -42,7 +42,7 @@ ui::CurrencyEdit* Total(ui::Form* f, const char* nome, const char* rotulo, int y
 }  // namespace
 
 TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal)
-    : TForm(owner), Fechamento(dm, ecf, fiscal) {
+    : TForm(owner), Fechamento(dm, ecf, fiscal), dm_(dm) {
     controles::Janela(*this, "FrmFechaVenda", "Fechamento da Venda", 680, 380);
     DBGridFormas = new ui::StringGrid(this);
     DBGridFormas->SetName("DBGridFormas");
@@ -247,6 +247,7 @@ void TFrmFechaVenda::BtnOkClick() {
     try {
         fim = Fechamento.BtnOkClick();
     } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;  // no other try can work: the program ends on it
         // A failure the sequence did not expect stops it where it was; the
         // checkout stays open for another try.
         common::MensagemDialogo(e.what(), "MVPDV - Erro", "ERRO");

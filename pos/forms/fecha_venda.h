@@ -45,6 +45,7 @@ public:
 private:
     void PoeEditor(int linha);
     void TeclaEditor(platform::ui::Word& key, platform::ui::ShiftState shift);
+    ContextoJanelas& dm_;
     int linhaEditor_ = -1;
     // The editor's text as it was put there: only a text the cashier changed
     // is posted (the grid may have changed under it since).

@@ -452,6 +452,7 @@ void TFrmMesas::VerificaVendaAberta() {
     try {
         aberta = Servico.VendaInterrompida();
     } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         Mostra(std::string("Erro ao verificar se existe venda em aberto.\r\n") + e.what());
         return;
     }
@@ -525,7 +526,8 @@ bool TFrmMesas::bMesaBloqueada() {
     bool b = false;
     try {
         b = !edtNumMesa->Text().empty() && Servico.Bloqueada(edtNumMesa->Text());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         b = false;
     }
     lblMesaBloqueada->SetVisible(b);
@@ -547,6 +549,7 @@ void TFrmMesas::FechaPedidoAberto(bool porLimpaTudo) {
         Pedido = {};
         pedidosPendentes_.erase(CodContaAtual);
     } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         // Kept and closed again at the next clearing; the kitchen does not see it until then.
         pedidosPendentes_.insert(CodContaAtual);
         Mostra(std::string("Erro ao fechar o pedido: ") + e.what(), "Atenção", "ERRO");
@@ -557,6 +560,7 @@ void TFrmMesas::FechaPedidoAberto(bool porLimpaTudo) {
     try {
         Servico.ImprimePedidosCopa(CodContaAtual);
     } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         Mostra(e.what(), "Atenção", "ERRO");
     }
 }
@@ -576,6 +580,7 @@ void TFrmMesas::LimpaTudo() {
             Servico.ImprimePedidosCopa(*it);
             it = pedidosPendentes_.erase(it);
         } catch (const std::exception& e) {
+            if (dm_.ConexaoEncerrada(e)) throw;
             Mostra(std::string("Erro ao fechar o pedido: ") + e.what(), "Atenção", "ERRO");
             ++it;
         }
@@ -622,7 +627,8 @@ void TFrmMesas::EdtMesaExit() {
     if (Pedido.numero > 0) {
         try {
             FechaPedidoAberto(false);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            if (dm_.ConexaoEncerrada(e)) throw;
             return;  // the other table is not opened
         }
     }
@@ -643,7 +649,8 @@ void TFrmMesas::EdtMesaExit() {
             return;
         }
         conta = Servico.ContaAtual(mesa->codServida, false);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         Mostra("Erro ao buscar a " + vDescricao);
         return;
     }
@@ -655,7 +662,8 @@ void TFrmMesas::EdtMesaExit() {
             if (Pergunta(vDescricao + " está em conferência/limpeza deseja liberar?", "Atenção")) {
                 try {
                     Servico.LiberaConta(conta->codigo);
-                } catch (const std::exception&) {
+                } catch (const std::exception& e) {
+                    if (dm_.ConexaoEncerrada(e)) throw;
                     Mostra("Erro ao atualizar a Conta do Cliente");
                 }
             }
@@ -679,7 +687,8 @@ void TFrmMesas::EdtMesaExit() {
         if (Pergunta(vDescricao + " está em conferência/limpeza deseja liberar?", "Atenção")) {
             try {
                 Servico.LiberaQuarto(mesa->codServida);
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
+                if (dm_.ConexaoEncerrada(e)) throw;
                 Mostra("Erro ao liberar o quarto");
             }
         }
@@ -774,6 +783,7 @@ void TFrmMesas::EdtMesaExit() {
         // A delivery account asks its delivery observations at once.
         if (pDelivery && mesa->delivery) ObservacoesEntrega();
     } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         Mostra(std::string(e.what()) + "\rErro ao Gravar o Registro " + artigo);
         HabilitaConta(false);
     }
@@ -875,6 +885,7 @@ void TFrmMesas::BtnGravarClick() {
     try {
         Servico.LancaItem(CodContaAtual, item, Pedido);
     } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         Mostra(e.what());
     }
     EdtCodGarcon->SetText("1");
@@ -888,7 +899,8 @@ void TFrmMesas::BuscaItens() {
     Currency subTotal;
     try {
         itens_ = CodContaAtual > 0 ? Servico.Itens(CodContaAtual) : std::vector<mesas::ItemConta>{};
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         itens_.clear();
     }
     DBGrid1->SetRowCount(static_cast<int>(itens_.size()) + 1);
@@ -915,7 +927,8 @@ void TFrmMesas::BuscaItens() {
     if (CodContaAtual > 0) {
         try {
             Servico.GravaTotal(CodContaAtual, subTotal);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            if (dm_.ConexaoEncerrada(e)) throw;
             Mostra("Erro ao gravar o total da " + vDescricao);
         }
     }
@@ -927,7 +940,8 @@ void TFrmMesas::BuscaAdiantamentos() {
     if (CodContaAtual > 0) {
         try {
             adiantamento = Servico.TotalAdiantamentos(CodContaAtual);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            if (dm_.ConexaoEncerrada(e)) throw;
             adiantamento = Currency();
         }
     }
@@ -986,7 +1000,8 @@ void TFrmMesas::BtnConferenciaClick() {
     }
     try {
         Servico.GravaConferencia(CodContaAtual, coo, cer);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         Mostra("Erro ao atualizar a " + vDescricao + " com o COO e Num.ECF");
     }
     if (Modo == mesas::Modo::Hotel) BtnRecebimentoClick();
@@ -1044,7 +1059,8 @@ void TFrmMesas::SaiuParaEntrega() {
     if (!pDelivery || !mesaDelivery_ || CodContaAtual == 0) return;
     try {
         Servico.SaiuParaEntrega(CodContaAtual);  // only an open account changes
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         Mostra("Erro ao atualizar status para Em Transporte");
         return;
     }
@@ -1059,7 +1075,8 @@ void TFrmMesas::ObservacoesEntrega() {
         const bool ok = TfrmEntradaValoresDiversos::ValorMemo(obs, "Observações da entrega");
         ativo_ = true;
         if (ok) Servico.GravaObsEntrega(CodContaAtual, obs);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         ativo_ = true;  // the observations are optional: a failure leaves them as they were
     }
 }
@@ -1073,7 +1090,8 @@ void TFrmMesas::AlteraTaxaEntrega() {
     if (!ok) return;
     try {
         Servico.GravaTaxaEntregaCliente(iCodigoCliente, Currency::FromDouble(valor));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         Mostra("Erro ao atualizar a a taxa do cliente");
         return;
     }
@@ -1094,6 +1112,7 @@ void TFrmMesas::DefineCliente(int codigo) {
                 if (TaxaEntrega > Currency()) linha += "   (CTRL + F12 ) TAXA ENTREGA: " + sys::FormatCurr("R$ ,0.00", TaxaEntrega);
             }
         } catch (const std::exception& e) {
+            if (dm_.ConexaoEncerrada(e)) throw;
             Mostra(e.what(), "Delivery", "ERRO");
         }
     }
@@ -1109,6 +1128,7 @@ void TFrmMesas::ImprimeDelivery() {
         Servico.ImprimeEntrega(CodContaAtual, Modo, TaxaEntrega, dm_.config.FRXTamanhoColuna, dm_.config.FRXMargemColuna, obs,
                                dm_.config.FRXsImpressora);
     } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         Mostra(e.what(), "Delivery", "ERRO");
     }
 }
@@ -1130,7 +1150,8 @@ void TFrmMesas::BtnRecebimentoClick() {
     std::optional<mesas::Conta> conta;
     try {
         conta = Servico.ContaAtual(iedtMesa, true);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         Mostra("Erro ao buscar o COO e Num.ECF da " + vDescricao);
         return;
     }
@@ -1178,6 +1199,7 @@ void TFrmMesas::lblCancelamentoClick() {
             return;
         }
     } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         Mostra(std::string("Erro ao cancelar a mesa, erro: ") + e.what());
         return;
     }
@@ -1194,6 +1216,7 @@ void TFrmMesas::CancelaItemAtual() {
     try {
         Servico.CancelaItem(CodContaAtual, itens_[r - 1].ordem);
     } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         Mostra(e.what());
         return;
     }
@@ -1242,7 +1265,8 @@ void TFrmMesas::AlteraClienteLimite() {
     DefineCliente(r.Cliente);
     try {
         Servico.AlteraCliente(CodContaAtual, r.Cliente > 0 ? std::optional<int>(r.Cliente) : std::nullopt, ValorLimite);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         Mostra("Erro ao atualizar a Conta do Cliente");
         return;
     }
@@ -1259,6 +1283,7 @@ void TFrmMesas::AbreHotel(char tecla) {
         else if (tecla == 'Q') TfrmConfigHotel::ShowConfig(hotel);
         else if (CodContaAtual > 0) TfrmDadosHospedesAcompanhates::MostrarDados(hotel, CodContaAtual);
     } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         Mostra(e.what(), "Atenção", "ERRO");
     }
     ativo_ = true;
@@ -1388,7 +1413,7 @@ void LigaContaDaMesa(TVendasCaixa& vendas, ContextoJanelas& dm, std::shared_ptr<
     auto servico = [&dm] {
         return mesas::TServicoMesas(dm.IBDatabaseServer(), {dm.sessao.CodEmp, dm.sessao.CodCaixa, dm.sessao.CodUsu});
     };
-    vendas.VendeItensContaCliente = [&vendas, servico](int conta) {
+    vendas.VendeItensContaCliente = [&vendas, &dm, servico](int conta) {
         // Each item at the value the account holds (a service charge too);
         // products kept off the point of sale stay out.
         std::vector<TVendasCaixa::ItemDocumento> itens;
@@ -1399,6 +1424,7 @@ void LigaContaDaMesa(TVendasCaixa& vendas, ContextoJanelas& dm, std::shared_ptr<
                 itens.push_back(ItemConta(i.codPro, i.codigoBarras, i.descCupom, i.codIcms, i.unidade, i.valor, i.quant));
             }
         } catch (const std::exception& e) {
+            if (dm.ConexaoEncerrada(e)) throw;
             if (vendas.Mensagem) vendas.Mensagem(std::string("Erro ao ler os itens da conta: ") + e.what());
             itens.clear();
             lidos = false;
@@ -1420,6 +1446,7 @@ void LigaContaDaMesa(TVendasCaixa& vendas, ContextoJanelas& dm, std::shared_ptr<
             // The sale knows its account: an interrupted one is found again at the table screen's start.
             servico().LigaVendaAConta(v.CodVenda, conta, v.TaxaEntrega);
         } catch (const std::exception& e) {
+            if (dm.ConexaoEncerrada(e)) throw;
             if (vendas.Mensagem) vendas.Mensagem(std::string("Erro ao gravar a conta na venda: ") + e.what());
         }
     };
@@ -1452,12 +1479,13 @@ void LigaContaDaMesa(TVendasCaixa& vendas, ContextoJanelas& dm, std::shared_ptr<
     vendas.ItemCancelado = [selecao](int ordem) {
         if (auto* t = selecao->BuscaItemOrdemCupom(ordem)) t->CanceladoNoCupom = true;
     };
-    vendas.AtualizaItensSelecionados = [&vendas, servico, selecao] {
+    vendas.AtualizaItensSelecionados = [&vendas, &dm, servico, selecao] {
         try {
             servico().BaixaItensEscolhidos(selecao->CodigoConta, mesas::EscolhasVendidas(*selecao));
             // Taken out once: a second call finds nothing chosen.
             for (int n = 0; n < selecao->Count(); ++n) selecao->GetItensPedido(n).Selecionado = false;
         } catch (const std::exception& e) {
+            if (dm.ConexaoEncerrada(e)) throw;
             if (vendas.Mensagem) vendas.Mensagem(std::string("Erro ao atualizar os itens da conta: ") + e.what());
         }
     };

@@ -229,7 +229,7 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
     };
     OnCloseQuery = [this](ui::Component&, bool& pode) {
         // Without a connection the open sale stays as the database holds it.
-        pode = Venda().SemVendaEmAndamento || semConexao_;
+        pode = Venda().SemVendaEmAndamento || dm_.ConexaoEncerrada();
         if (!pode) Aviso("Venda Aberta");
     };
     OnClose = [](ui::Component&, ui::CloseAction&) { Venda().TelaVendasAberta = false; };
@@ -277,10 +277,7 @@ void TFrmVendasCaixa::NaConexao(const std::function<void()>& evento) {
     try {
         evento();
     } catch (const std::exception& e) {
-        if (!dm_.ConexaoEncerrada(e)) throw;
-        if (semConexao_) return;
-        semConexao_ = true;
-        common::MensagemDialogo(e.what(), "MVPDV - Aviso", "ERRO");
+        if (!dm_.SemConexao(e)) throw;
         SetTag(0);  // leaving otherwise than with F1 ends the program
         Close();
     }

@@ -78,7 +78,6 @@ private:
     // The receipt lines on MemoItens and its change count as Atualiza left them.
     std::vector<std::string> memoMostrado_;
     unsigned long long memoMudancas_ = 0;
-    bool semConexao_ = false;
 };
 
 }  // namespace pos

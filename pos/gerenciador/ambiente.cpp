@@ -39,6 +39,22 @@ AmbienteNFCe& Ambiente() {
     return a;
 }
 
+void ImprimeNoGerenciador(fiscal::nfe::danfe::TOrviNFeDANFCeFortes& d, const fiscal::nfe::TNFe& nfe, bool cancelamento,
+                          bool visualizar) {
+    if (!visualizar) {
+        if (cancelamento) d.ImprimirEVENTOPDF(&nfe);
+        else d.ImprimirDANFEPDF(&nfe);
+        return;
+    }
+    struct Volta {
+        fiscal::nfe::danfe::TOrviNFeDANFCeFortes& d;
+        ~Volta() { d.MostraPreview = false; }
+    } volta{d};
+    d.MostraPreview = true;
+    if (cancelamento) d.ImprimirEVENTO(&nfe);
+    else d.ImprimirDANFE(&nfe);
+}
+
 AmbienteNFCe& AmbientePronto() {
     AmbienteNFCe& a = Ambiente();
     if (!a.dm) a.dm = DM();
@@ -67,10 +83,11 @@ AmbienteNFCe& AmbientePronto() {
             d.ImprimeLogoLateral = true;
             d.ImprimeNomeFantasia = true;
             d.Sistema = "MVNFCe v4.0";
-            d.setPathPDF(PastasDaEmpresa(a.dm->sessao.CnpjEmpNum).PDF);
         }
-        a.ImprimeEvento = [nfce = a.nfce, d = p.danfce.get()](const std::string& evento, bool) {
+        a.ImprimeEvento = [dm = a.dm, nfce = a.nfce, d = p.danfce.get()](const std::string& evento, bool visualizar) {
             if (nfce->NotasFiscais.Count() == 0) return;
+            // The signed-in company's folder, whichever company the printer was made for.
+            d->setPathPDF(PastasDaEmpresa(dm->sessao.CnpjEmpNum).PDF);
             nfce->EventoNFe.Evento.Clear();
             if (sys::FileExists(evento)) nfce->EventoNFe.LerXML(evento);
             d->NFeCancelada = true;
@@ -83,7 +100,7 @@ AmbienteNFCe& AmbientePronto() {
                     d.setNomeDocumento("");
                 }
             } volta{*d};
-            d->ImprimirEVENTOPDF(&nfce->NotasFiscais[0].NFe);
+            ImprimeNoGerenciador(*d, nfce->NotasFiscais[0].NFe, true, visualizar);
         };
     }
     return a;

@@ -6,6 +6,7 @@
 #include "pos/core/impressora.h"
 #include "pos/sale/fiscal.h"
 
+#include <fiscal/nfe/danfe/danfce.h>
 #include <fiscal/nfe/webservices/orvinfe.h>
 
 #include <functional>
@@ -34,5 +35,10 @@ AmbienteNFCe& AmbientePronto();
 // "Dados da Venda/NFC-e": the sale's items, NCM, key and protocol window
 // (set by the program's start-up).
 std::function<void(int codVenda)>& ItensVendaNFCe();
+// The manager's print of a document, or with `cancelamento` of its cancellation:
+// "Visualizar" shows the preview (saved from there as PDF or HTML) and switches it
+// off again; "Imprimir" writes its PDF, where the sale's receipt goes.
+void ImprimeNoGerenciador(fiscal::nfe::danfe::TOrviNFeDANFCeFortes& d, const fiscal::nfe::TNFe& nfe, bool cancelamento,
+                          bool visualizar);
 
 }  // namespace pos::gerenciador

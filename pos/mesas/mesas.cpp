@@ -39,6 +39,13 @@ bool Repetivel(const db::DbError& e) {
     }
 }
 
+// The message of a failure, before `e`'s own; a connection that ended goes up as
+// it is (every window ends the program on it). Called from inside a catch.
+[[noreturn]] void Relanca(const std::string& contexto, const std::exception& e) {
+    if (const auto* d = dynamic_cast<const db::DbError*>(&e); d && d->ConnectionLost()) throw;
+    throw ErroMesas(contexto + e.what());
+}
+
 Value Opcional(std::optional<int> v) { return v ? Value(*v) : Value::Null(); }
 std::string Texto(const Query& q, const char* campo) { return util::Trim(q.FieldByName(campo).AsString()); }
 
@@ -421,7 +428,7 @@ int TServicoMesas::GravaClienteRapido(const ClienteRapido& c) {
             return cod;
         } catch (const db::DbError& e) {
             if (c.cod == 0 && Repetivel(e) && tentativa < 20) continue;
-            throw ErroMesas(std::string(c.cod == 0 ? "Erro ao inserir cliente" : "Erro ao atualizar cliente") + "\r" + e.what());
+            Relanca(std::string(c.cod == 0 ? "Erro ao inserir cliente" : "Erro ao atualizar cliente") + "\r", e);
         }
     }
 }
@@ -497,7 +504,7 @@ int TServicoMesas::LancaItem(int conta, const NovoItem& item, Pedido& pedido, bo
         }
         s.Commit();
     } catch (const std::exception& e) {
-        throw ErroMesas(std::string("Erro ao Gravar o Item na cozinha: ") + e.what());
+        Relanca("Erro ao Gravar o Item na cozinha: ", e);
     }
     return ordem;
 }
@@ -645,7 +652,7 @@ int TServicoMesas::ImprimePedidosCopa(int conta) {
                         {{"COD", l->codigo}, {"ORDEM", l->ordem}, {"EMP", ctx_.CodEmp}});
             s.Commit();
         } catch (const std::exception& e) {
-            throw ErroMesas("Pedido impresso em " + local + ", mas não marcado como impresso: " + e.what());
+            Relanca("Pedido impresso em " + local + ", mas não marcado como impresso: ", e);
         }
     }
     return impressos;
@@ -664,7 +671,7 @@ void TServicoMesas::CancelaItem(int conta, int ordem) {
                 {{"EMP", ctx_.CodEmp}, {"COD", conta}, {"ORDEM", ordem}});
         s.Commit();
     } catch (const std::exception& e) {
-        throw ErroMesas(std::string("Erro ao Cancelar o Item, erro. ") + e.what());
+        Relanca("Erro ao Cancelar o Item, erro. ", e);
     }
 }
 

@@ -6,7 +6,10 @@
 #include "common/dialog.h"
 #include "pos/demo_aux.h"
 #include "pos/forms/abertura_caixa.h"
+#include "pos/forms/fecha_venda.h"
 #include "pos/forms/login_form.h"
+#include "pos/forms/main_form.h"
+#include "pos/forms/mesas.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/venda.h"
 #include "pos/startup.h"
@@ -23,6 +26,10 @@
 #include <platform/ui/testing/uitest.h>
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -451,51 +458,148 @@ TEST_F(ConexaoEncerrada, OCaixaAvisaUmaVezETerminaComAVendaGuardada) {
     const std::string aviso =
         "A conexão com o banco de dados foi encerrada (pelo servidor, por outro programa ou pela rede): feche o "
         "programa e abra-o novamente.";
-    int venda = 0, avisos = 0;
-    bool continuou = false;
-    const int rc = Vende(true, [&](TFrmVendasCaixa& v) {
-        Bipa(v, "7896006711117");
-        venda = Venda().CodVenda;
-        ASSERT_GT(venda, 0);
-        Sql("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0");
-        OnNextModal([&](ui::Form& f) {
-            auto* d = dynamic_cast<common::TfrmDialog*>(&f);
-            const std::string texto = d ? d->Men->Caption() : f.Caption();
-            avisos += texto.rfind(aviso, 0) == 0;
-            EXPECT_EQ(texto.rfind(aviso, 0), 0u) << texto;
-            if (d) d->SimClick();
-            else f.Close();
+    // Each window the cashier may be in when the connection ends: `corta` ends it,
+    // then the window's next actions meet it; true when the window still shows.
+    using Corta = std::function<void()>;
+    struct Janela {
+        const char* nome;
+        std::function<bool(TFrmVendasCaixa&, const Corta&)> age;
+        const char* total;  // of the sale the next start takes up again ("": none)
+    };
+    int conta = 0;  // the tables screen's account
+    const Janela janelas[] = {
+        {"tela de vendas",
+         [this](TFrmVendasCaixa& v, const Corta& corta) {
+             corta();
+             for (const char* codigo : {"7896065880014", "7896006711117"}) {
+                 if (!v.Showing()) break;
+                 Bipa(v, codigo);
+                 ProcessEvents();
+             }
+             return v.Showing();
+         },
+         "27,90"},
+        {"fechamento",
+         [this](TFrmVendasCaixa& v, const Corta& corta) {
+             bool mostrava = false;
+             OnNextModal([](ui::Form& f) {  // the demo station's card program is not running
+                 auto& d = dynamic_cast<common::TfrmDialog&>(f);
+                 EXPECT_EQ(d.Men->Caption().rfind("Erro ao conectar", 0), 0u) << d.Men->Caption();
+                 d.SimClick();
+             });
+             OnNextModal([&](ui::Form& f) {
+                 auto& fecha = dynamic_cast<fechamento::TFrmFechaVenda&>(f);
+                 ProcessEvents();
+                 fecha.DBGridFormas->SetCells(1, 0, "27,90");
+                 fecha.LeGrade();
+                 corta();
+                 for (int i = 0; i < 2 && fecha.Showing(); ++i) {
+                     PressKey(ui::VK_F5);
+                     ProcessEvents();
+                 }
+                 mostrava = fecha.Showing();
+                 if (mostrava) f.Close();
+             });
+             Focus(*v.EdtCodBarra);
+             PressKey(ui::VK_F5);
+             ProcessEvents();
+             return mostrava || v.Showing();
+         },
+         "27,90"},
+        {"mesas",
+         [this, &conta](TFrmVendasCaixa& v, const Corta& corta) {
+             // Without a sale F1 leaves to the main form, whose "Atendimento Mesas" opens the tables.
+             EXPECT_TRUE(v.Venda_.CancelaTudo(false));
+             bool mostrava = false;
+             OnNextModal([&](ui::Form& f) {
+                 auto& m = dynamic_cast<TFrmMesas&>(f);
+                 ProcessEvents();
+                 Messages().Answer(ui::IDYES);  // "Iniciar o Atendimento da Mesa?"
+                 auto digita = [this](ui::Control& c, const char* texto) {
+                     Focus(c);
+                     Type(texto);
+                     PressKey(ui::VK_RETURN);
+                     ProcessEvents();
+                 };
+                 digita(*m.EdtMesa, "1");
+                 conta = m.CodContaAtual;
+                 ASSERT_GT(conta, 0);
+                 digita(*m.EdtCodPro, "2702");
+                 digita(*m.EdtQuant, "");
+                 corta();
+                 // F4 (the order to the kitchen), then another item.
+                 Focus(*m.EdtMesa);
+                 PressKey(ui::VK_F4);
+                 ProcessEvents();
+                 if (m.Showing()) digita(*m.EdtCodPro, "2702");
+                 if (m.Showing()) digita(*m.EdtQuant, "");
+                 mostrava = m.Showing();
+                 if (mostrava) f.Close();
+             });
+             Focus(*v.EdtCodBarra);
+             PressKey(ui::VK_F1);
+             QTimer::singleShot(0, [] {
+                 for (QWidget* w : QApplication::topLevelWidgets())
+                     if (auto* p = dynamic_cast<TFrmPadraoPafECf*>(ui::ControlOf(w)); p && w->isVisible()) p->A1->Click();
+             });
+             ProcessEvents();
+             return mostrava;
+         },
+         ""},
+    };
+    bool abreOCaixa = true;
+    for (const Janela& j : janelas) {
+        SCOPED_TRACE(j.nome);
+        int venda = 0, avisos = 0;
+        bool continuou = false;
+        const Corta corta = [&] {
+            Sql("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0");
+            OnNextModal([&](ui::Form& f) {
+                auto* d = dynamic_cast<common::TfrmDialog*>(&f);
+                const std::string texto = d ? d->Men->Caption() : f.Caption();
+                avisos += texto.rfind(aviso, 0) == 0;
+                EXPECT_EQ(texto.rfind(aviso, 0), 0u) << texto;
+                if (d) d->SimClick();
+                else f.Close();
+            });
+        };
+        const int rc = Vende(abreOCaixa, [&](TFrmVendasCaixa& v) {
+            Bipa(v, "7896006711117");
+            venda = Venda().CodVenda;
+            ASSERT_GT(venda, 0);
+            continuou = j.age(v, corta);
+            if (continuou) {
+                Venda().SemVendaEmAndamento = true;
+                CloseBox(v);
+            }
         });
-        // The next items meet the ended connection.
-        for (const char* codigo : {"7896065880014", "7896006711117"}) {
-            if (!v.Showing()) break;
-            Bipa(v, codigo);
-            ProcessEvents();
-        }
-        continuou = v.Showing();
-        if (continuou) {
-            Venda().SemVendaEmAndamento = true;
-            CloseBox(v);
-        }
-    });
-    for (const auto& m : Messages().Shown()) avisos += m.text.find("foi encerrada") != std::string::npos;
-    EXPECT_EQ(avisos, 1) << "said once";
-    ASSERT_FALSE(continuou) << "the sale screen carried on without its connection";
-    EXPECT_EQ(rc, 0);
+        abreOCaixa = false;
+        for (const auto& m : Messages().Shown()) avisos += m.text.find("foi encerrada") != std::string::npos;
+        EXPECT_EQ(avisos, 1) << "said once";
+        ASSERT_FALSE(continuou) << "the window carried on without its connection";
+        EXPECT_EQ(rc, 0);
 
-    // The next start has the sale as its first item left it.
-    Messages().Clear();
-    Venda() = EstadoVenda{};
-    int retomada = 0;
-    std::string total;
-    Vende(false, [&](TFrmVendasCaixa& v) {
-        retomada = Venda().CodVenda;
-        total = v.EdtTotalVenda->Text();
-        EXPECT_TRUE(v.Venda_.CancelaTudo(false));
-        CloseBox(v);
-    });
-    EXPECT_EQ(retomada, venda);
-    EXPECT_EQ(total, "27,90");
+        // The next start has the sale as its first item left it (a new process: not ending).
+        ui::detail::ResetTerminated();
+        Messages().Clear();
+        Venda() = EstadoVenda{};
+        int retomada = 0;
+        std::string total;
+        Vende(false, [&](TFrmVendasCaixa& v) {
+            retomada = Venda().CodVenda;
+            total = v.EdtTotalVenda->Text();
+            if (retomada) EXPECT_TRUE(v.Venda_.CancelaTudo(false));
+            CloseBox(v);
+        });
+        EXPECT_EQ(retomada, *j.total ? venda : 0);
+        EXPECT_EQ(total, *j.total ? j.total : "0,00");
+        Messages().Clear();
+        Venda() = EstadoVenda{};
+    }
+    // The table's item is on its account, the one entered before the cut.
+    platform::db::Database b(Conexao());
+    b.Open();
+    EXPECT_EQ(platform::db::QueryInt(b, "SELECT COUNT(*) FROM COZINHA WHERE CODIGO = " + std::to_string(conta)), 1);
 }
 
 }  // namespace

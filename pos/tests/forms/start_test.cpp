@@ -42,6 +42,36 @@ std::string Png(const sys::TempFolder& pasta, const std::string& nome) {
     return (dir && *dir ? sys::IncludeTrailingPathDelimiter(dir) : pasta.Path()) + nome;
 }
 
+// The text of a saved HTML page, read back by libxml2 (a line per div), and its images.
+std::string TextoDaPagina(const std::string& html, int& imagens) {
+    std::ifstream in(html, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string pagina = ss.str();
+    htmlDocPtr doc = htmlReadMemory(pagina.data(), static_cast<int>(pagina.size()), html.c_str(), "UTF-8",
+                                    HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
+    if (!doc) {
+        ADD_FAILURE() << pagina.substr(0, 300);
+        return "";
+    }
+    std::string texto;
+    std::function<void(xmlNodePtr)> anda = [&](xmlNodePtr no) {
+        for (xmlNodePtr c = no; c; c = c->next) {
+            if (c->type == XML_TEXT_NODE && c->content) texto += reinterpret_cast<const char*>(c->content);
+            if (c->type == XML_ELEMENT_NODE) {
+                const std::string nome = reinterpret_cast<const char*>(c->name);
+                if (nome == "img") ++imagens;
+                if (nome == "br") texto += " ";
+                if (nome == "div") texto += "\n";
+            }
+            anda(c->children);
+        }
+    };
+    anda(xmlDocGetRootElement(doc));
+    xmlFreeDoc(doc);
+    return texto;
+}
+
 class Partida : public ui::testing::UiTest {
 protected:
     void SetUp() override {
@@ -207,29 +237,8 @@ TEST_F(Partida, DANFCeVisualizadoNoGerenciadorSalvoEmHtml) {
     EXPECT_EQ(p.DANFCe->ArquivoPDF(), p.PastaPDF + nota.NumID() + "-nfe.pdf");
     EXPECT_TRUE(std::filesystem::exists(p.DANFCe->ArquivoPDF())) << p.DANFCe->ArquivoPDF();
 
-    std::ifstream in(html, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string pagina = ss.str();
-    htmlDocPtr doc = htmlReadMemory(pagina.data(), static_cast<int>(pagina.size()), html.c_str(), "UTF-8",
-                                    HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
-    ASSERT_NE(doc, nullptr) << pagina.substr(0, 300);
-    std::string texto;
     int qr = 0;
-    std::function<void(xmlNodePtr)> anda = [&](xmlNodePtr no) {
-        for (xmlNodePtr c = no; c; c = c->next) {
-            if (c->type == XML_TEXT_NODE && c->content) texto += reinterpret_cast<const char*>(c->content);
-            if (c->type == XML_ELEMENT_NODE) {
-                const std::string nome = reinterpret_cast<const char*>(c->name);
-                if (nome == "img") ++qr;
-                if (nome == "br") texto += " ";
-                if (nome == "div") texto += "\n";
-            }
-            anda(c->children);
-        }
-    };
-    anda(xmlDocGetRootElement(doc));
-    xmlFreeDoc(doc);
+    const std::string texto = TextoDaPagina(html, qr);
     EXPECT_GE(qr, 1) << "the QR code";
     std::size_t depois = 0;
     for (const std::string& e : {std::string("DOCUMENTO AUXILIAR DA NOTA FISCAL DE CONSUMIDOR ELETRÔNICA"),
@@ -239,6 +248,43 @@ TEST_F(Partida, DANFCeVisualizadoNoGerenciadorSalvoEmHtml) {
         EXPECT_NE(i, std::string::npos) << e << "\n" << texto;
         if (i != std::string::npos) depois = i;
     }
+}
+
+// The same "Visualizar" on a cancelled row: the preview of its cancellation, saved
+// as HTML; "Imprimir" writes the event's PDF without a window.
+TEST_F(Partida, CancelamentoVisualizadoNoGerenciadorSalvoEmHtml) {
+    const char* fonte = std::getenv("MV_SOURCE_DIR");
+    if (!fonte) GTEST_SKIP() << "MV_SOURCE_DIR is not set";
+    Programa p;
+    PreparaEntrada(p);
+    ASSERT_TRUE(CriaDataModule(p, {}));
+    const auto imprime = gerenciador::AmbientePronto().ImprimeEvento;
+    ASSERT_TRUE(imprime);
+    ASSERT_TRUE(p.NFCe->NotasFiscais.LoadFromFile(std::string(fonte) + "/fiscal/nfe/tests/golden/nfce01.xml"));
+    const std::string evento = home.Path() + "evento.xml";  // none on file: the document alone
+    const std::string pdf = "110111" + p.NFCe->NotasFiscais[0].NumID() + "01-procEventoNFe.pdf";
+
+    const std::string html = home.Path() + "cancelamento.html";
+    int previas = 0;
+    OnNextModal([&](ui::Form& f) {
+        auto& previa = dynamic_cast<platform::report::PreviewForm&>(f);
+        ++previas;
+        OnNextFileDialog(html);
+        EXPECT_EQ(previa.Pages().exportToFile(), html);
+        f.Close();
+    });
+    imprime(evento, true);
+    EXPECT_EQ(previas, 1);
+    int imagens = 0;
+    const std::string texto = TextoDaPagina(html, imagens);
+    for (const char* e : {"DOCUMENTO CANCELADO", "NFC-e CANCELADA"}) EXPECT_NE(texto.find(e), std::string::npos) << e;
+
+    imprime(evento, false);  // no modal expected: a second preview would fail the test
+    EXPECT_EQ(previas, 1);
+    int pdfs = 0;
+    for (const std::string& pasta : {home.Path(), dados.Path()})
+        for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) pdfs += e.path().filename() == pdf;
+    EXPECT_EQ(pdfs, 1) << pdf;
 }
 
 TEST_F(Partida, CaixaEmUsoEmOutraEstacaoRecusaAPartida) {
