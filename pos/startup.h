@@ -8,7 +8,7 @@
 #include "pos/core/impressora.h"
 #include "pos/forms/janelas.h"
 #include "pos/forms/main_form.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <devices/ecf/emulated/ecfvirtual.h>
 #include "pos/sale/fiscal.h"

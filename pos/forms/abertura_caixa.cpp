@@ -3,7 +3,7 @@
 
 #include "pos/cash/caixa.h"
 #include "pos/forms/escala.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <common/dialog.h>
 
@@ -71,7 +71,7 @@ TFrmAberturaCaixa::TFrmAberturaCaixa(ui::Component* owner, ContextoJanelas& dm, 
 
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnCancelar->OnClick = [this](ui::Component&) { Close(); };
-    BtnMenuFiscal->OnClick = [](ui::Component&) { AbreShell<TFrmMenuFiscal>(); };
+    BtnMenuFiscal->OnClick = [](ui::Component&) { MostraModal<TFrmMenuFiscal>(); };
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
         if (key == ui::VK_ESCAPE) {
             key = 0;

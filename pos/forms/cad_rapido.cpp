@@ -3,7 +3,7 @@
 #include "pos/forms/controles.h"
 #include "pos/forms/hotel.h"
 #include "pos/forms/mesas_comum.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>

@@ -3,7 +3,7 @@
 // (TFrmFechamento) and the document of the reading it made.
 // Their work is in pos/cash; the windows ask, show and print.
 #include "pos/cash/caixa.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <common/interposer.h>
 

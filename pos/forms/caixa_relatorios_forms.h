@@ -3,7 +3,7 @@
 // summary (TFrmConsVendasCaixa).
 // Their work is in pos/cash; the windows ask, show and print.
 #include "pos/cash/caixa.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <common/interposer.h>
 #include <common/lookup_form.h>

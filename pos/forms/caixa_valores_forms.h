@@ -4,7 +4,7 @@
 // (TfrmEntradaValoresDiversos).
 // Their work is in pos/cash; the windows ask, show and print.
 #include "pos/cash/caixa.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <common/interposer.h>
 

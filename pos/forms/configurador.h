@@ -1,6 +1,6 @@
 #pragma once
 // "Configurador MVPDV" (TfrmPrincipal): the station configurator the start-up
-// shows while config_paf.mvpdv is missing. Its work is pos/config's; the form
+// shows while config_paf.mvpdv is missing. Its work is estacao/'s; the form
 // holds the pages, asks and tells.
 #include "pos/config/configurador.h"
 

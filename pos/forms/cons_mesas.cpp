@@ -3,7 +3,7 @@
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/hotel.h"
 #include "pos/forms/itens_conta.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
@@ -99,7 +99,7 @@ TFrmConsMesasAbertas::TFrmConsMesasAbertas(ui::Component* owner, mesas::TServico
                          edtLozaliza->SetText("");
                          edtLozaliza->SetFocus();
                      }},
-                    {ui::VK_F10, [] { AbreShell<TFrmMenuFiscal>(); }},
+                    {ui::VK_F10, [] { MostraModal<TFrmMenuFiscal>(); }},
                     {ui::VK_RETURN, [this] { BtnAbertasClick(-1); }, [this] { return edtLozaliza->Focused(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }

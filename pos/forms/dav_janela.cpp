@@ -4,7 +4,7 @@
 #include "pos/checkout/cliente.h"
 #include "pos/forms/checkout_forms.h"
 #include "pos/forms/menu_fiscal.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/paf/dav.h"
 
@@ -111,7 +111,7 @@ void TFrmEntradaDAV::CriaStatus(int y, const char* texto) {
 }
 
 void TFrmEntradaDAV::AbreMenuFiscal() {
-    if (!aberta_) AbreShell<TFrmMenuFiscal>();
+    if (!aberta_) MostraModal<TFrmMenuFiscal>();
 }
 
 void TFrmEntradaDAV::ConsultaProduto(int tag) {

@@ -7,7 +7,7 @@
 #include "pos/forms/caixa_forms.h"
 #include "pos/forms/dav_relatorio.h"
 #include "pos/forms/menu_fiscal.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <common/dialog.h>
 
@@ -71,7 +71,7 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
 void TFrmDavOrcamento::TeclaDaJanela(ui::Word& key, ui::ShiftState) {
     if (key == ui::VK_F10) {
         key = 0;
-        if (!Aberto()) AbreShell<TFrmMenuFiscal>();
+        if (!Aberto()) MostraModal<TFrmMenuFiscal>();
     } else if (key == ui::VK_F2 && EdtCodVend->Focused()) {
         key = 0;
         consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, dm_.IBDatabaseServer()), 3, EdtCodVend, nullptr,
@@ -80,7 +80,7 @@ void TFrmDavOrcamento::TeclaDaJanela(ui::Word& key, ui::ShiftState) {
         key = 0;
         consultas::EscolheCodigo(consultas::CriaTFrmConsTipoVenda(this, dm_.IBDatabaseServer(),
                                                                   [this] {
-                                                                      if (!Aberto()) AbreShell<TFrmMenuFiscal>();
+                                                                      if (!Aberto()) MostraModal<TFrmMenuFiscal>();
                                                                   }),
                                  2, EdtCodTpv, nullptr);
     } else if (key == ui::VK_ESCAPE) {

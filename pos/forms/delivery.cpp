@@ -3,7 +3,7 @@
 #include "pos/forms/controles.h"
 #include "pos/forms/itens_conta.h"
 #include "pos/forms/mesas_comum.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
@@ -63,7 +63,7 @@ TFrmConsDelivery::TFrmConsDelivery(ui::Component* owner, mesas::TServicoMesas& s
                          edtLozaliza->SetText("");
                          if (edtLozaliza->CanFocus()) edtLozaliza->SetFocus();
                      }},
-                    {ui::VK_F10, [] { AbreShell<TFrmMenuFiscal>(); }}});
+                    {ui::VK_F10, [] { MostraModal<TFrmMenuFiscal>(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 

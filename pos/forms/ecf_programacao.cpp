@@ -4,7 +4,7 @@
 #include <common/control_builder.h>
 
 #include "pos/forms/menu_fiscal.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 #include "pos/paf/cancelamento.h"
 
 #include <common/dialog.h>
@@ -26,7 +26,7 @@ ui::Label* Rotulo(ui::Form* f, const char* nome, const char* caption, int x, int
 }
 
 void LigaMenuFiscal(ui::Button* b) {
-    b->OnClick = [](ui::Component&) { AbreShell<TFrmMenuFiscal>(); };
+    b->OnClick = [](ui::Component&) { MostraModal<TFrmMenuFiscal>(); };
 }
 
 }  // namespace

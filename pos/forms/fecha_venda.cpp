@@ -6,7 +6,7 @@
 #include "pos/checkout/tef_host.h"
 #include "pos/forms/caixa_forms.h"
 #include "pos/forms/checkout_forms.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 #include "pos/forms/vendas_caixa.h"
 
 #include <common/dialog.h>

@@ -2,7 +2,7 @@
 #include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/menu_fiscal.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>

@@ -4,7 +4,7 @@
 #include <common/control_builder.h>
 
 #include "pos/forms/menu_fiscal.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <common/dialog.h>
 
@@ -124,7 +124,7 @@ template <class F> void BotoesDoIntervalo(F* f) {
     f->StatusBar1->SetSimpleText("ESC p/sair");
     f->BtnOk->OnClick = [f](ui::Component&) { f->BtnOkClick(); };
     f->BtnCancelar->OnClick = [f](ui::Component&) { f->Close(); };
-    f->BtnMenuFiscal->OnClick = [](ui::Component&) { AbreShell<TFrmMenuFiscal>(); };
+    f->BtnMenuFiscal->OnClick = [](ui::Component&) { MostraModal<TFrmMenuFiscal>(); };
     EscFecha(*f);
 }
 

@@ -11,7 +11,7 @@
 #include "pos/forms/pre_venda.h"
 #include "pos/forms/ecf_programacao.h"
 #include "pos/forms/escala.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 #include "pos/forms/tef_adm.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 
@@ -97,8 +97,8 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
         if (ecf_ && common::MensagemDialogo("Confirma a Leitura X", "Leitura X", "PERGUNTA") && ecf_->LeituraXECF() == 0)
             MostraLeitura(*ecf_, rel_, "Leitura X", false);
     }));
-    Item(l, "L003", "Leitura &MF por Redução", porta(d::kLMFReducao, AbreShell<TFrmLMFRed>));
-    Item(l, "L004", "leitura M&F por Período", porta(d::kLMFPeriodo, AbreShell<TFrmLMFData>));
+    Item(l, "L003", "Leitura &MF por Redução", porta(d::kLMFReducao, MostraModal<TFrmLMFRed>));
+    Item(l, "L004", "leitura M&F por Período", porta(d::kLMFPeriodo, MostraModal<TFrmLMFData>));
     L005 = Item(l, "L005", "Sangria/Suprimento de Valores");
     auto valores = [this](int tag) {
         return [this, tag] {
@@ -160,9 +160,9 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
         if (AbreSelfService) AbreSelfService();
     }));
     M002 = Item(m, "M002", "&Vendas PED ");
-    Item(*M002, "M003", "&Lançamento", porta(d::kPEDLancamento, AbreShell<gerenciador::TFrmVendasPED>));
-    Item(*M002, "M004", "&Cancelamento", porta(d::kPEDCancelamento, AbreShell<gerenciador::TFrmConsVendasPED>));
-    G1 = Item(m, "G1", "Gerenciamento de NFCe", porta(d::kGerenciadorNFCe, AbreShell<TfrmGerenciador>));
+    Item(*M002, "M003", "&Lançamento", porta(d::kPEDLancamento, MostraModal<gerenciador::TFrmVendasPED>));
+    Item(*M002, "M004", "&Cancelamento", porta(d::kPEDCancelamento, MostraModal<gerenciador::TFrmConsVendasPED>));
+    G1 = Item(m, "G1", "Gerenciamento de NFCe", porta(d::kGerenciadorNFCe, MostraModal<TfrmGerenciador>));
     M006 = Item(m, "M006", "&Pré-Venda", porta(d::kPreVenda, [this] {
         if (!dm_) return;
         TFrmPreVenda f(nullptr, *dm_, ecf_);
@@ -200,7 +200,7 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
         TFrmConsVendasCaixa r(nullptr, *dm_, *rel_);
         r.ShowModal();
     }));
-    C1 = Item(PopConsultas->Items(), "C1", "&Consulta de Vendas", porta(d::kConsVendas, AbreShell<gerenciador::TFrmConsVendas>));
+    C1 = Item(PopConsultas->Items(), "C1", "&Consulta de Vendas", porta(d::kConsVendas, MostraModal<gerenciador::TFrmConsVendas>));
 
     PopProcessos = new ui::PopupMenu(this);
     AtualizaEstoque2 = Item(PopProcessos->Items(), "AtualizaEstoque2", "&Atualiza Estoque", [] {
@@ -220,7 +220,7 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
         if (dm_) sys::TIniFile(sys::FindFileNoCase(dm_->Pasta, "PafEcf.ini")).WriteString("VENDAS", "SELCLI", SelCli->Checked() ? "S" : "N");
     };
     C2 = Item(PopOpcoes->Items(), "C2", "Configurar Certificado",
-              porta(d::kCertificado, AbreShell<gerenciador::Tfconfiguracertificado>));
+              porta(d::kCertificado, MostraModal<gerenciador::Tfconfiguracertificado>));
     // The station configurator (its administrator password guards it); its
     // settings take effect at the next start.
     CFG1 = Item(PopOpcoes->Items(), "CFG1", "Configurador da Estação", porta(d::kConfigurador, [] {
@@ -245,7 +245,7 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     abre(C000, PopConsultas);
     abre(Image6, PopProcessos, [this] { PRO2->SetVisible(dm_ && dm_->sessao.REST_TIPO == "HOTEL"); });
     abre(Image7, PopOpcoes);
-    F000->OnClick = [](ui::Component&) { AbreShell<TFrmMenuFiscal>(); };
+    F000->OnClick = [](ui::Component&) { MostraModal<TFrmMenuFiscal>(); };
     Image8->OnClick = [this](ui::Component&) { Close(); };
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState s) {
         // Ctrl+F reaches the TEF administration even when its item is hidden.

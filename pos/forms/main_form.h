@@ -5,7 +5,7 @@
 // makes sure the cash register is open. Functions are reached through
 // seven picture buttons with their pop-up menus.
 #include "pos/core/impressora.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <common/interposer.h>
 

@@ -1,7 +1,7 @@
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/controles.h"
 
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/paf/configuracao.h"
 #include "pos/paf/efd_periodo.h"
@@ -68,7 +68,7 @@ void EscFechaF10MenuFiscal(ui::Form& f) {
             f.Close();
         } else if (key == ui::VK_F10) {
             key = 0;
-            AbreShell<TFrmMenuFiscal>();
+            MostraModal<TFrmMenuFiscal>();
         }
     };
 }

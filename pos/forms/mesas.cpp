@@ -7,7 +7,7 @@
 #include "pos/forms/delivery.h"
 #include "pos/forms/hotel.h"
 #include "pos/forms/mesas_comum.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 #include "pos/forms/adiantamentos_mesa.h"
 #include "pos/forms/cons_mesas.h"
 #include "pos/forms/detalhes_item_mesa.h"
@@ -331,7 +331,7 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
         } else if (ctrl && k == 'G') {
             feito();
             ativo_ = false;
-            AbreShell<TfrmGerenciador>();
+            MostraModal<TfrmGerenciador>();
             ativo_ = true;
         } else if (ctrl && k == 'E') {
             feito();

@@ -1,6 +1,6 @@
 #include "pos/cash/caixa.h"
 #include "pos/core/contexto_janelas.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <platform/db/memdataset.h>
 #include <platform/db/query.h>

@@ -2,7 +2,7 @@
 #include "pos/forms/atalhos.h"
 #include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
@@ -80,7 +80,7 @@ TFrmSelfService::TFrmSelfService(ui::Component* owner, ContextoJanelas& dm, TFis
     BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
     Atalhos(*this, {{ui::VK_ESCAPE, [this] { Close(); }},
                     {ui::VK_F4, [this] { NovoAtendimento(); }},
-                    {ui::VK_F10, [this] { AbreShell<TFrmMenuFiscal>(); }},
+                    {ui::VK_F10, [this] { MostraModal<TFrmMenuFiscal>(); }},
                     {ui::VK_RETURN, [this] { EdtContaEnter(); }, [this] { return EdtConta->Focused(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }

@@ -4,7 +4,7 @@
 // and is shut down. The host answers for the station: messages through the
 // message box, the vouchers through the report module's card-voucher list,
 // printed together when the client closes its report.
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <devices/tef/tefd.h>
 

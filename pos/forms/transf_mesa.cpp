@@ -3,7 +3,7 @@
 #include "pos/forms/historico_transf.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/menu_fiscal.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>

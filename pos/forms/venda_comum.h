@@ -2,7 +2,7 @@
 // The sale screen's windows' small builders, shared by their family files.
 #include "pos/forms/controles.h"
 #include "pos/forms/menu_fiscal.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 #include "pos/sale/venda.h"
 
 #include <common/control_builder.h>
@@ -32,7 +32,7 @@ inline void MenuFiscalAltM(ui::Word k, ui::ShiftState s) {
     if (k != 'M' || !s.Has(ui::ssAlt)) return;
     const EstadoVenda& v = Venda();
     if (v.CodVenda == 0 && v.CodPreVenda == 0 && v.CodOrcamento == 0 && v.CodOrdemServico == 0)
-        AbreShell<TFrmMenuFiscal>();
+        MostraModal<TFrmMenuFiscal>();
 }
 
 }  // namespace pos::venda_comum

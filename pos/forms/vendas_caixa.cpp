@@ -12,7 +12,7 @@
 #include "pos/forms/dav_importa_venda.h"
 #include "pos/forms/escala.h"
 #include "pos/forms/fecha_venda.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 
 #include <common/control_builder.h>
@@ -485,7 +485,7 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         k = 0;
         if (e.CodVenda == 0 && e.TotalVenda == Currency()) {
             consultas::TfrmSelVend sel(this, dm_.IBDatabaseServer(), [&v] {
-                if (v.SemDocumento()) AbreShell<TFrmMenuFiscal>();
+                if (v.SemDocumento()) MostraModal<TFrmMenuFiscal>();
             });
             sel.cod_vendi = e.VendedorAtual;
             sel.ShowModal();
@@ -501,7 +501,7 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
     }
     if (alt && k == 'M') {
         k = 0;
-        if (semDocumento) AbreShell<TFrmMenuFiscal>();
+        if (semDocumento) MostraModal<TFrmMenuFiscal>();
     }
     if (alt && (k == 'P' || k == 'N')) {
         v.IniciaPrograma(k == 'P' ? "MVBalcao.exe" : "MVNFe.exe");

@@ -192,16 +192,18 @@ TEST_F(RelReceber, AccountingOptionCountsWhatWasOpenOnTheEndDate) {
 }
 
 // Each option of every radio group readable: the button as large as its text
-// needs and inside the group's frame, under its caption.
-void OpcoesInteiras(ui::Form& w) {
+// needs and inside the group's frame, under its caption. The options looked at.
+int OpcoesInteiras(ui::Form& w) {
+    int vistas = 0;
     for (std::size_t i = 0; i < w.ComponentCount(); ++i) {
         auto* g = dynamic_cast<ui::RadioGroup*>(w.Components(i));
         if (!g) continue;
         auto* caixa = static_cast<QGroupBox*>(g->Widget());
         const QRect dentro = caixa->contentsRect();
         const auto botoes = caixa->findChildren<QRadioButton*>();
-        ASSERT_EQ(botoes.size(), g->Items().Count()) << g->Name();
+        EXPECT_EQ(botoes.size(), g->Items().Count()) << g->Name();
         for (QRadioButton* b : botoes) {
+            ++vistas;
             const QRect r = b->geometry();
             const QSize precisa = b->sizeHint();
             EXPECT_GE(r.width(), precisa.width()) << w.Name() << "." << g->Name() << ": " << b->text().toStdString();
@@ -209,6 +211,7 @@ void OpcoesInteiras(ui::Form& w) {
             EXPECT_TRUE(dentro.contains(r)) << w.Name() << "." << g->Name() << ": " << b->text().toStdString();
         }
     }
+    return vistas;
 }
 
 TEST_F(RelReceber, RadioGroupsShowEachOptionWhole) {
@@ -221,7 +224,7 @@ TEST_F(RelReceber, RadioGroupsShowEachOptionWhole) {
     for (ui::Form* w : janelas) {
         w->Show();
         ProcessEvents();
-        OpcoesInteiras(*w);
+        EXPECT_GT(OpcoesInteiras(*w), 0) << w->Name() << ": no radio option to look at";
         if (const char* d = std::getenv("MV_UI_PNG_DIR")) SavePng(*w, std::string(d) + "/" + w->Name() + ".png");
         w->Close();
     }

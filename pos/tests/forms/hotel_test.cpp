@@ -9,7 +9,7 @@
 #include "pos/forms/transf_mesa.h"
 #include "pos/forms/fecha_venda.h"
 #include "pos/forms/mesas.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/checkout/demo_fechamento.h"
 #include "pos/sale/demo_venda.h"

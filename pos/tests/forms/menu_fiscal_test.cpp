@@ -6,7 +6,7 @@
 #include "pos/forms/ecf_programacao.h"
 #include "pos/forms/main_form.h"
 #include "pos/forms/leituras_mf.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include <common/dialog.h>
 

@@ -2,7 +2,7 @@
 // two items of a product with two print places, F4, the conference and the
 // hand-over to the sale screen; the hotel mode's words; the refresh thread.
 #include "pos/forms/mesas.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 #include "pos/forms/adiantamentos_mesa.h"
 #include "pos/forms/cons_mesas.h"
 #include "pos/forms/detalhes_item_mesa.h"

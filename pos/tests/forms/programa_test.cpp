@@ -7,7 +7,7 @@
 #include "pos/forms/hotel.h"
 #include "pos/forms/login_form.h"
 #include "pos/forms/mesas.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/venda.h"
 #include "pos/startup.h"

@@ -1,5 +1,5 @@
 #include "pos/core/sessao.h"
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 #include "pos/tests/station.h"
 
 #include <platform/report/tests/support.h>

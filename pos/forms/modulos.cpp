@@ -1,4 +1,4 @@
-#include "pos/forms/shells.h"
+#include "pos/forms/modulos.h"
 
 #include "pos/core/texto.h"
 

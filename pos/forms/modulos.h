@@ -79,7 +79,7 @@ private:
 };
 
 // Opens a form modally.
-template <class F> void AbreShell() {
+template <class F> void MostraModal() {
     F f;
     f.ShowModal();
 }
