@@ -21,7 +21,6 @@ namespace {
 bool notaAberta = false;
 
 constexpr const char* kMascaraData = "!99/99/0000;1;_";
-constexpr const char* kSemPermissao = "Você não tem permissão para efetuar esta operação.";
 
 Currency Valor(const ui::CurrencyEdit* e) { return Currency::FromDouble(e->Value()).RoundHalfEven(4); }
 void Poe(ui::CurrencyEdit* e, Currency v) { e->SetValue(v.ToDouble()); }
@@ -38,7 +37,7 @@ int Inteiro(const std::string& t) {
 }
 
 template <class T>
-T* Campo(ui::Component* dono, ui::Control* pai, const char* nome, const std::string& rotulo, int x, int y, int w) {
+T* ComRotulo(ui::Component* dono, ui::Control* pai, const char* nome, const std::string& rotulo, int x, int y, int w) {
     if (!rotulo.empty()) CriaRotulo(dono, pai, rotulo, x, y);
     return Cria<T>(dono, pai, nome, x, y + 16, w);
 }
@@ -57,12 +56,34 @@ ui::SpeedButton* Pontinhos(ui::Component* dono, ui::Control* pai, const char* no
     return b;
 }
 
+common::DefinicaoCabecalho CabecalhoDaNota() {
+    common::DefinicaoCabecalho d;
+    d.acesso = kAcessoNotaFiscal;
+    d.passosDaBase = false;
+    d.fechaPainelCabecalho = false;
+    d.confirmaExclusao = "Confirma a Exclusão da Nota Fiscal";
+    d.erroExclusao = "Erro ao Excluir a Nota Fiscal";
+    d.pergunta = [](const std::string& texto) {
+        return ui::MessageBox(texto, "Atenção", ui::MB_YESNO) == ui::IDYES;
+    };
+    return d;
+}
+
+// The items as the grid shows them; widths of 100, the grid's own.
+common::DefinicaoItens ItensDaNota() {
+    common::DefinicaoItens d;
+    for (const char* t : {"Item", "Código ( F2 )", "Descrição", "Unid.", "CFOP", "Quant.", "Valor Unit.", "% Desc.",
+                          "Desconto", "Total", "CST"})
+        d.colunas.push_back({"", t, 100});
+    return d;
+}
+
 }  // namespace
 
 bool TFrmNotaFiscal::NotaAberta() { return notaAberta; }
 
 TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db, ContextoNotaFiscal ctx)
-    : TFrmCadastroNovo(owner), db_(db), ctx_(std::move(ctx)), svc_(db, ctx_.codEmp) {
+    : TFrmMestreDetalhe(owner, db, CabecalhoDaNota(), ItensDaNota()), ctx_(std::move(ctx)), svc_(db, ctx_.codEmp) {
     SetName("FrmNotaFiscal");
     SetCaption("Emissão de Nota Fiscal");
     SetClientSize(890, 623);
@@ -80,26 +101,26 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     TabTotais->SetCaption("Totais");
 
     auto* p = TabNota;
-    EdtCod = Campo<common::TEdit>(this, p, "EdtCod", "Código", 8, 2, 60);
+    EdtCod = ComRotulo<common::TEdit>(this, p, "EdtCod", "Código", 8, 2, 60);
     EdtCod->SetReadOnly(true);
-    ComboTipo = Campo<common::TComboBox>(this, p, "ComboTipo", "Tipo Nota", 74, 2, 170);
+    ComboTipo = ComRotulo<common::TComboBox>(this, p, "ComboTipo", "Tipo Nota", 74, 2, 170);
     ComboTipo->SetStyle(ui::ComboStyle::DropDownList);
     for (const auto& t : TiposNotaFiscal()) ComboTipo->Items().Add(t);
-    ComboCliFor = Campo<common::TComboBox>(this, p, "ComboCliFor", "Destinatário", 250, 2, 120);
+    ComboCliFor = ComRotulo<common::TComboBox>(this, p, "ComboCliFor", "Destinatário", 250, 2, 120);
     ComboCliFor->SetStyle(ui::ComboStyle::DropDownList);
     ComboCliFor->Items().Add("CLIENTE");
     ComboCliFor->Items().Add("FORNECEDOR");
-    ComboTipoCliente = Campo<common::TComboBox>(this, p, "ComboTipoCliente", "Tipo do Cliente", 376, 2, 150);
+    ComboTipoCliente = ComRotulo<common::TComboBox>(this, p, "ComboTipoCliente", "Tipo do Cliente", 376, 2, 150);
     ComboTipoCliente->SetStyle(ui::ComboStyle::DropDownList);
     ComboTipoCliente->Items().Add("CONTRIBUINTE");
     ComboTipoCliente->Items().Add("CONSUMIDOR FINAL");
-    EdtModelo = Campo<common::TEdit>(this, p, "EdtModelo", "Modelo", 532, 2, 40);
+    EdtModelo = ComRotulo<common::TEdit>(this, p, "EdtModelo", "Modelo", 532, 2, 40);
     BtnConsModelo = Pontinhos(this, p, "BtnConsModelo", 574, 18);
     EdtModelo->SetMaxLength(2);
-    EdtSerie = Campo<common::TEdit>(this, p, "EdtSerie", "Série", 600, 2, 40);
+    EdtSerie = ComRotulo<common::TEdit>(this, p, "EdtSerie", "Série", 600, 2, 40);
     EdtSerie->SetMaxLength(3);
     EdtSerie->SetCharCase(ui::CharCase::UpperCase);
-    EdtNumero = Campo<common::TEdit>(this, p, "EdtNumero", "Número", 646, 2, 80);
+    EdtNumero = ComRotulo<common::TEdit>(this, p, "EdtNumero", "Número", 646, 2, 80);
     EdtNumero->SetReadOnly(true);
     LblCliFor = CriaRotulo(this, p, "Cliente(*)", 8, 44, 90);
     LblCliFor->SetName("LblCliFor");
@@ -109,19 +130,19 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     BtnConsCliFor = Pontinhos(this, p, "BtnConsCliFor", 90, 60);
     EdtNomeCliFor = Cria<common::TEdit>(this, p, "EdtNomeCliFor", 114, 60, 238);
     EdtNomeCliFor->SetReadOnly(true);
-    EdtCodTPV = Campo<common::TEdit>(this, p, "EdtCodTPV", "Tipo Venda", 358, 44, 50);
+    EdtCodTPV = ComRotulo<common::TEdit>(this, p, "EdtCodTPV", "Tipo Venda", 358, 44, 50);
     BtnConsTPV = Pontinhos(this, p, "BtnConsTPV", 410, 60);
     EdtNomeTPV = Cria<common::TEdit>(this, p, "EdtNomeTPV", 432, 60, 140);
     EdtNomeTPV->SetReadOnly(true);
-    cod_tra = Campo<common::TEdit>(this, p, "cod_tra", "Transportadora", 578, 44, 50);
+    cod_tra = ComRotulo<common::TEdit>(this, p, "cod_tra", "Transportadora", 578, 44, 50);
     BtnConsTra = Pontinhos(this, p, "BtnConsTra", 630, 60);
     EdtNomeTra = Cria<common::TEdit>(this, p, "EdtNomeTra", 652, 60, 220);
     EdtNomeTra->SetReadOnly(true);
-    EdtEmissao = Campo<common::TMaskEdit>(this, p, "EdtEmissao", "Emissão", 8, 86, 90);
+    EdtEmissao = ComRotulo<common::TMaskEdit>(this, p, "EdtEmissao", "Emissão", 8, 86, 90);
     EdtEmissao->SetEditMask(kMascaraData);
-    EdtDataSaida = Campo<common::TMaskEdit>(this, p, "EdtDataSaida", "Saída", 104, 86, 90);
+    EdtDataSaida = ComRotulo<common::TMaskEdit>(this, p, "EdtDataSaida", "Saída", 104, 86, 90);
     EdtDataSaida->SetEditMask(kMascaraData);
-    EdtHora = Campo<common::TMaskEdit>(this, p, "EdtHora", "Hora", 200, 86, 60);
+    EdtHora = ComRotulo<common::TMaskEdit>(this, p, "EdtHora", "Hora", 200, 86, 60);
     EdtHora->SetEditMask("99:99;1;_");
     RdgFrete = Cria<ui::RadioGroup>(this, p, "RdgFrete", 268, 78, 600, 54);
     RdgFrete->SetCaption("Frete por Conta");
@@ -130,57 +151,50 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
 
     Panel5 = Cria<ui::Panel>(this, p, "Panel5", 0, 132, 886, 70);
     auto* i = Panel5;
-    EdtCodPro = Campo<common::TEdit>(this, i, "EdtCodPro", "Código ( F2 )", 8, 2, 100);
-    EdtNomeProduto = Campo<common::TEdit>(this, i, "EdtNomeProduto", "Descrição", 112, 2, 260);
+    EdtCodPro = ComRotulo<common::TEdit>(this, i, "EdtCodPro", "Código ( F2 )", 8, 2, 100);
+    EdtNomeProduto = ComRotulo<common::TEdit>(this, i, "EdtNomeProduto", "Descrição", 112, 2, 260);
     EdtNomeProduto->SetReadOnly(true);
-    EdtQuant = Campo<common::TCurrencyEdit>(this, i, "EdtQuant", "Quantidade", 376, 2, 80);
+    EdtQuant = ComRotulo<common::TCurrencyEdit>(this, i, "EdtQuant", "Quantidade", 376, 2, 80);
     EdtQuant->SetDecimalPlaces(3);
-    EdtValorUnit = Campo<common::TCurrencyEdit>(this, i, "EdtValorUnit", "Valor Unit.", 460, 2, 90);
+    EdtValorUnit = ComRotulo<common::TCurrencyEdit>(this, i, "EdtValorUnit", "Valor Unit.", 460, 2, 90);
     EdtValorUnit->SetDecimalPlaces(3);
-    PercDesc = Campo<common::TCurrencyEdit>(this, i, "PercDesc", "% Desc.", 554, 2, 60);
-    Desconto = Campo<common::TCurrencyEdit>(this, i, "Desconto", "Desconto", 618, 2, 80);
-    edtVTtotal = Campo<common::TCurrencyEdit>(this, i, "edtVTtotal", "Total Líquido", 702, 2, 90);
+    PercDesc = ComRotulo<common::TCurrencyEdit>(this, i, "PercDesc", "% Desc.", 554, 2, 60);
+    Desconto = ComRotulo<common::TCurrencyEdit>(this, i, "Desconto", "Desconto", 618, 2, 80);
+    edtVTtotal = ComRotulo<common::TCurrencyEdit>(this, i, "edtVTtotal", "Total Líquido", 702, 2, 90);
     edtVTtotal->SetReadOnly(true);
+    // Made one by one: Cancelar stands between the line's two buttons in the tab order.
     itNovo = Botao(this, p, "itNovo", "Novo", 8, 206);
     itAlterar = Botao(this, p, "itAlterar", "Alterar", 92, 206);
-    itGravar = Botao(this, p, "itGravar", "Gravar", 176, 206);
+    itGravar = BtnGrava = Botao(this, p, "itGravar", "Gravar", 176, 206);
     itCancelar = Botao(this, p, "itCancelar", "Cancelar", 260, 206);
-    itExcluir = Botao(this, p, "itExcluir", "Excluir", 344, 206);
-    dbItens = Cria<ui::StringGrid>(this, p, "dbItens", 8, 236, 870, 220);
-    dbItens->SetColCount(11);
-    dbItens->SetRowCount(1);
-    {
-        int c = 0;
-        for (const char* t : {"Item", "Código ( F2 )", "Descrição", "Unid.", "CFOP", "Quant.", "Valor Unit.", "% Desc.",
-                              "Desconto", "Total", "CST"})
-            dbItens->SetCells(c++, 0, t);
-    }
+    itExcluir = BtnExclui = Botao(this, p, "itExcluir", "Excluir", 344, 206);
+    dbItens = CriaGradeDeTexto(p, {8, 236, 870, 220}, "dbItens");
     auto* tot = Cria<ui::GroupBox>(this, p, "GrupoTotalNFe", 8, 460, 870, 50);
     tot->SetCaption("Total da NF-e");
-    edtTotalBruto = Campo<common::TCurrencyEdit>(this, tot, "edtTotalBruto", "", 8, 4, 100);
-    edtPercDesc = Campo<common::TCurrencyEdit>(this, tot, "edtPercDesc", "", 112, 4, 70);
-    edtvalordesc = Campo<common::TCurrencyEdit>(this, tot, "edtvalordesc", "", 186, 4, 100);
-    edtTotalLiquido = Campo<common::TCurrencyEdit>(this, tot, "edtTotalLiquido", "", 290, 4, 100);
+    edtTotalBruto = ComRotulo<common::TCurrencyEdit>(this, tot, "edtTotalBruto", "", 8, 4, 100);
+    edtPercDesc = ComRotulo<common::TCurrencyEdit>(this, tot, "edtPercDesc", "", 112, 4, 70);
+    edtvalordesc = ComRotulo<common::TCurrencyEdit>(this, tot, "edtvalordesc", "", 186, 4, 100);
+    edtTotalLiquido = ComRotulo<common::TCurrencyEdit>(this, tot, "edtTotalLiquido", "", 290, 4, 100);
     for (auto* e : {edtTotalBruto, edtPercDesc, edtvalordesc, edtTotalLiquido}) e->SetReadOnly(true);
 
     auto* c = TabComplementares;
-    EdtQuantidade = Campo<common::TEdit>(this, c, "EdtQuantidade", "Quantidade", 8, 2, 80);
-    EdtEspecie = Campo<common::TEdit>(this, c, "EdtEspecie", "Espécie", 92, 2, 100);
-    EdtMarca = Campo<common::TEdit>(this, c, "EdtMarca", "Marca", 196, 2, 100);
-    EdtNum = Campo<common::TEdit>(this, c, "EdtNum", "Número", 300, 2, 100);
+    EdtQuantidade = ComRotulo<common::TEdit>(this, c, "EdtQuantidade", "Quantidade", 8, 2, 80);
+    EdtEspecie = ComRotulo<common::TEdit>(this, c, "EdtEspecie", "Espécie", 92, 2, 100);
+    EdtMarca = ComRotulo<common::TEdit>(this, c, "EdtMarca", "Marca", 196, 2, 100);
+    EdtNum = ComRotulo<common::TEdit>(this, c, "EdtNum", "Número", 300, 2, 100);
     for (auto* e : {EdtQuantidade, EdtEspecie, EdtMarca, EdtNum}) {
         e->SetMaxLength(10);
         e->SetCharCase(ui::CharCase::UpperCase);
     }
     common::SoDigitos(*EdtQuantidade);
-    EdtPesoBruto = Campo<common::TCurrencyEdit>(this, c, "EdtPesoBruto", "Peso Bruto", 404, 2, 90);
-    EdtPesoLiquido = Campo<common::TCurrencyEdit>(this, c, "EdtPesoLiquido", "Peso Líquido", 498, 2, 90);
+    EdtPesoBruto = ComRotulo<common::TCurrencyEdit>(this, c, "EdtPesoBruto", "Peso Bruto", 404, 2, 90);
+    EdtPesoLiquido = ComRotulo<common::TCurrencyEdit>(this, c, "EdtPesoLiquido", "Peso Líquido", 498, 2, 90);
     CriaRotulo(this, c, "Informações Complementares", 8, 44);
     MemoObs = Cria<common::TMemo>(this, c, "MemoObs", 8, 60, 580, 130);
     GrupoReferencias = Cria<ui::GroupBox>(this, c, "GrupoReferencias", 8, 196, 580, 200);
     GrupoReferencias->SetCaption(" Notas Referênciadas ( Devoluções ) ");
     GrupoReferencias->SetVisible(false);
-    edtRefChave = Campo<common::TEdit>(this, GrupoReferencias, "edtRefChave", "Chave", 8, 16, 360);
+    edtRefChave = ComRotulo<common::TEdit>(this, GrupoReferencias, "edtRefChave", "Chave", 8, 16, 360);
     BtnIncluirRef = Botao(this, GrupoReferencias, "BtnIncluirRef", "Incluir", 374, 32);
     BtnImportarTxt = Botao(this, GrupoReferencias, "BtnImportarTxt", "Importar TXT", 458, 32, 110);
     GridReferencias = Cria<ui::StringGrid>(this, GrupoReferencias, "GridReferencias", 8, 64, 560, 128);
@@ -205,22 +219,22 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     BtnExcluirParcela = Botao(this, f, "BtnExcluirParcela", "&Excluir", 416, 38);
     BtnExcluirTudo = Botao(this, f, "BtnExcluirTudo", "&Excluir Tudo", 416, 68);
     BtnAlterarParcela = Botao(this, f, "BtnAlterarParcela", "&Alterar", 416, 98);
-    EdtTotalParcelas = Campo<common::TCurrencyEdit>(this, f, "EdtTotalParcelas", "Total das Parcelas", 8, 316, 120);
-    EdtAuxTotal = Campo<common::TCurrencyEdit>(this, f, "EdtAuxTotal", "Total da Nota", 136, 316, 120);
-    EdtDiferenca = Campo<common::TCurrencyEdit>(this, f, "EdtDiferenca", "Diferença", 264, 316, 120);
+    EdtTotalParcelas = ComRotulo<common::TCurrencyEdit>(this, f, "EdtTotalParcelas", "Total das Parcelas", 8, 316, 120);
+    EdtAuxTotal = ComRotulo<common::TCurrencyEdit>(this, f, "EdtAuxTotal", "Total da Nota", 136, 316, 120);
+    EdtDiferenca = ComRotulo<common::TCurrencyEdit>(this, f, "EdtDiferenca", "Diferença", 264, 316, 120);
     for (auto* e : {EdtTotalParcelas, EdtAuxTotal, EdtDiferenca}) e->SetReadOnly(true);
     PanelParcela = Cria<ui::Panel>(this, f, "PanelParcela", 504, 8, 260, 110);
     PanelParcela->SetVisible(false);
-    EdtVenc = Campo<common::TMaskEdit>(this, PanelParcela, "EdtVenc", "Vencimento", 8, 4, 100);
+    EdtVenc = ComRotulo<common::TMaskEdit>(this, PanelParcela, "EdtVenc", "Vencimento", 8, 4, 100);
     EdtVenc->SetEditMask(kMascaraData);
-    EdtValorParcela = Campo<common::TCurrencyEdit>(this, PanelParcela, "EdtValorParcela", "Valor Parcela", 116, 4, 100);
+    EdtValorParcela = ComRotulo<common::TCurrencyEdit>(this, PanelParcela, "EdtValorParcela", "Valor Parcela", 116, 4, 100);
     BtnOkParcela = Botao(this, PanelParcela, "BtnOkParcela", "&OK", 8, 72);
     BtnCancelarParcela = Botao(this, PanelParcela, "BtnCancelarParcela", "&Cancelar", 96, 72);
 
     auto* t = TabTotais;
     int x = 8, y = 2;
     auto total = [&](const char* nome, const char* rotulo) {
-        auto* e = Campo<common::TCurrencyEdit>(this, t, nome, rotulo, x, y, 120);
+        auto* e = ComRotulo<common::TCurrencyEdit>(this, t, nome, rotulo, x, y, 120);
         e->SetReadOnly(true);
         x += 128;
         if (x > 700) { x = 8; y += 44; }
@@ -285,8 +299,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     BtnConsModelo->OnClick = [this](ui::Component&) { AbreConsultaModelo(); };
     for (auto* m : {campoCliFor_.get(), campoTpv_.get(), campoTra_.get()}) m->Definicao().mensagem.clear();
 
-    // Events.
-    OnShow = [this](ui::Component&) { FormShow(); };
+    // The window's own keys: its toolbar shows only Gravar and Cancelar.
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) { TeclaDoForm(key); };
     OnCloseQuery = [](ui::Component&, bool& pode) {
         if (notaAberta) {
@@ -368,10 +381,11 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     };
     itNovo->OnClick = [this](ui::Component&) { itNovoClick(); };
     itAlterar->OnClick = [this](ui::Component&) { itAlterarClick(); };
+    // Anywhere on the grid, also with no item chosen (which says there is none).
     dbItens->OnDblClick = [this](ui::Component&) { itAlterarClick(); };
-    itGravar->OnClick = [this](ui::Component&) { itGravarClick(); };
+    itGravar->OnClick = [this](ui::Component&) { BtnGravaClick(); };
     itCancelar->OnClick = [this](ui::Component&) { itCancelarClick(); };
-    itExcluir->OnClick = [this](ui::Component&) { itExcluirClick(); };
+    itExcluir->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
     for (ui::Control* e : {static_cast<ui::Control*>(EdtCodPro), static_cast<ui::Control*>(EdtQuant),
                            static_cast<ui::Control*>(EdtValorUnit), static_cast<ui::Control*>(PercDesc),
                            static_cast<ui::Control*>(Desconto)})
@@ -473,15 +487,40 @@ void TFrmNotaFiscal::Padroes() {
     ComboCliForChange();
 }
 
-void TFrmNotaFiscal::FormShow() {
-    if (Tag() == 0) {
-        if (common::Acesso(kAcessoNotaFiscal, "I")) {
-            Botoes('N');
-            Padroes();
-        } else {
-            ui::MessageBox(kSemPermissao, "Aviso", ui::MB_ICONINFORMATION);
-        }
+int TFrmNotaFiscal::Codigo() const { return Inteiro(EdtCod->Text()); }
+
+void TFrmNotaFiscal::AoMostrar() { naAbertura_ = true; }
+
+void TFrmNotaFiscal::Botoes(char acao) {
+    if (naAbertura_) TFrmMestreDetalhe::Botoes(acao);
+    if (acao == 'C') naAbertura_ = false;
+}
+
+void TFrmNotaFiscal::MostraGravado() {
+    naAbertura_ = false;
+    MostraDoChamador();
+}
+
+bool TFrmNotaFiscal::AntesDeNovo() {
+    naAbertura_ = false;
+    if (!notaAberta) return true;
+    ui::ShowMessage("Nota Fiscal Aberta! Finalize.");
+    return false;
+}
+
+void TFrmNotaFiscal::PreparaInclusao() {
+    Padroes();
+    if (naAbertura_) {
+        naAbertura_ = false;
+        MostraDoChamador();
+        return;
     }
+    Poe(edtTotalPIS, Currency());
+    Poe(edtTotalCofins, Currency());
+    ComboTipo->SetFocus();
+}
+
+void TFrmNotaFiscal::MostraDoChamador() {
     if (vAlteraNf > 0) CarregaNota(vAlteraNf);
     if (vCodCliente > 0) {
         EdtCliFor->SetText(std::to_string(vCodCliente));
@@ -592,18 +631,21 @@ void TFrmNotaFiscal::ComboCliForChange() {
     LblNomeCliFor->SetCaption(fornecedor ? "Nome do Fornecedor" : "Nome do Cliente");
 }
 
-void TFrmNotaFiscal::MostraItens() {
-    dbItens->SetRowCount(static_cast<int>(itens2.size()) + 1);
-    for (std::size_t k = 0; k < itens2.size(); ++k) {
-        const auto& i = itens2[k];
-        const int r = static_cast<int>(k) + 1;
-        const std::vector<std::string> cel{std::to_string(i.ordem), std::to_string(i.codPro), i.nomeProduto,
-                                           i.unidade, i.cfop, platform::sys::FormatFloat("0.000", i.quant.ToDouble()),
-                                           platform::sys::FormatFloat("#,##0.000", i.unit.ToDouble()),
-                                           Dinheiro(i.percDesc), Dinheiro(i.desconto), Dinheiro(i.liquido), i.cst};
-        for (int c = 0; c < static_cast<int>(cel.size()); ++c) dbItens->SetCells(c, r, cel[static_cast<std::size_t>(c)]);
-        dbItens->SetRowColor(r, i.deletado ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
-    }
+std::vector<std::vector<std::string>> TFrmNotaFiscal::LinhasDeTexto() {
+    std::vector<std::vector<std::string>> linhas;
+    for (const auto& i : itens2)
+        linhas.push_back({std::to_string(i.ordem), std::to_string(i.codPro), i.nomeProduto, i.unidade, i.cfop,
+                          platform::sys::FormatFloat("0.000", i.quant.ToDouble()),
+                          platform::sys::FormatFloat("#,##0.000", i.unit.ToDouble()), Dinheiro(i.percDesc),
+                          Dinheiro(i.desconto), Dinheiro(i.liquido), i.cst});
+    return linhas;
+}
+
+// A deleted item stays in the list, in red, until the invoice is saved.
+void TFrmNotaFiscal::ItensLidos() {
+    for (std::size_t k = 0; k < itens2.size(); ++k)
+        dbItens->SetRowColor(static_cast<int>(k) + 1,
+                             itens2[k].deletado ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
 }
 
 void TFrmNotaFiscal::TotalizaNota() {
@@ -612,7 +654,10 @@ void TFrmNotaFiscal::TotalizaNota() {
     Poe(edtPercDesc, t.percDesc);
     Poe(edtvalordesc, t.valorDesc);
     Poe(edtTotalLiquido, t.totalLiquido);
-    MostraItens();
+    // The chosen item stays chosen: Alterar and Excluir act on it again.
+    const int linha = dbItens->Row();
+    BuscaItens();
+    if (dbItens->Row() != linha) dbItens->SetRow(linha);
 }
 
 void TFrmNotaFiscal::MostraReferenciasGrid() {
@@ -865,23 +910,7 @@ void TFrmNotaFiscal::ExcluiReferenciaClick() {
     MostraReferenciasGrid();
 }
 
-void TFrmNotaFiscal::BtnNovoClick() {
-    if (notaAberta) {
-        ui::ShowMessage("Nota Fiscal Aberta! Finalize.");
-        return;
-    }
-    if (!common::Acesso(kAcessoNotaFiscal, "I")) {
-        ui::MessageBox(kSemPermissao, "Aviso", ui::MB_ICONINFORMATION);
-        return;
-    }
-    SetTag(0);
-    Padroes();
-    Poe(edtTotalPIS, Currency());
-    Poe(edtTotalCofins, Currency());
-    ComboTipo->SetFocus();
-}
-
-bool TFrmNotaFiscal::BtnGravarClick() {
+bool TFrmNotaFiscal::ConfereCabecalho() {
     const bool fornecedor = ComboCliFor->ItemIndex() == 1;
     if (Trim(EdtNomeCliFor->Text()).empty()) {
         ui::ShowMessage(fornecedor ? "Forncedor não Cadastrado" : "Cliente não Cadastrado");
@@ -902,6 +931,10 @@ bool TFrmNotaFiscal::BtnGravarClick() {
         Aviso("Item da nota em inclusão ou alteração, por favor conclua antess de prosseguir.");
         return false;
     }
+    return true;
+}
+
+bool TFrmNotaFiscal::GravaCabecalho() {
     sChave.clear();
     sProtrocolo.clear();
     NotaFiscalDigitada nota;
@@ -957,34 +990,35 @@ bool TFrmNotaFiscal::BtnGravarClick() {
         sChave.clear();
         sProtrocolo.clear();
     }
-    Close();
     return true;
 }
 
-void TFrmNotaFiscal::BtnCancelarClick() {
+void TFrmNotaFiscal::AposGravar() { Close(); }
+
+// Cancelar closes the window, the invoice stored as it was.
+bool TFrmNotaFiscal::AntesDeCancelar() {
     Paginas->SetActivePageIndex(0);
     notaAberta = false;
     Close();
+    return false;
 }
 
-void TFrmNotaFiscal::BtnExcluirClick() {
-    if (!common::Acesso(kAcessoNotaFiscal, "E")) {
-        ui::MessageBox(kSemPermissao, "Aviso", ui::MB_ICONINFORMATION);
-        return;
-    }
-    const int cod = Inteiro(EdtCod->Text());
-    if (cod <= 0) return;
-    if (svc_.Enviada(cod)) {
-        ui::MessageBox("NF-e ja foi enviada não pode ser excluida!", "Atenção", ui::MB_ICONWARNING);
-        return;
-    }
-    if (ui::MessageBox("Confirma a Exclusão da Nota Fiscal", "Atenção", ui::MB_YESNO) != ui::IDYES) return;
+bool TFrmNotaFiscal::PodeExcluir() {
+    const int cod = Codigo();
+    if (cod <= 0) return false;
+    if (!svc_.Enviada(cod)) return true;
+    ui::MessageBox("NF-e ja foi enviada não pode ser excluida!", "Atenção", ui::MB_ICONWARNING);
+    return false;
+}
+
+// A failed delete holds the window open until Cancelar.
+void TFrmNotaFiscal::ExcluiCabecalho() {
     try {
-        svc_.Exclui(cod);
+        svc_.Exclui(Codigo());
         notaAberta = false;
     } catch (const std::exception&) {
         notaAberta = true;
-        ui::ShowMessage("Erro ao Excluir a Nota Fiscal");
+        throw;
     }
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 // TFrmNotaFiscal, the NF-e program's invoice form: header, items with their
 // tax profile and discounts, complementary data and references, the
-// "Fatura" page and the totals. Everything it stores goes through
+// "Fatura" page and the totals, a document with lines whose items are kept
+// in the form and saved with the header. Everything it stores goes through
 // NotaFiscalService; the NF-e emission and the lookups come from the
 // program through ContextoNotaFiscal, so the form is built by name.
 #include <nfeprogram/nota_fiscal.h>
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
-#include <common/register_forms.h>
+#include <common/master_detail_form.h>
 
 #include <platform/db/database.h>
 #include <platform/ui/extctrls.h>
@@ -39,7 +40,7 @@ struct ContextoNotaFiscal {
     std::function<void(int codNf)> imprimeNotaMatricial;
 };
 
-class TFrmNotaFiscal : public common::TFrmCadastroNovo {
+class TFrmNotaFiscal : public common::TFrmMestreDetalhe {
 public:
     TFrmNotaFiscal(platform::ui::Component* owner, platform::db::Database& db, ContextoNotaFiscal ctx);
     ~TFrmNotaFiscal() override;
@@ -92,11 +93,6 @@ public:
     common::TCurrencyEdit* EdtValorParcela;
     platform::ui::Button *BtnOkParcela, *BtnCancelarParcela;
 
-    void FormShow();
-    void BtnNovoClick() override;
-    bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
     // The invoice consult (tag 0) from the search button.
     void BtnConsultarClick() override;
     void ComboTipoEscolhido();
@@ -127,15 +123,43 @@ public:
     void LocalizaNota(int codNf);
     void DefineChaveReferencia(const std::string& chave);
 
+    // The window has no Alterar: an invoice is altered by opening it.
+    void BtnAlterarClick() override {}
+    // Only the opening clears the form and sets the toolbar; a new invoice
+    // (F5) and a delete leave the fields and Gravar and Cancelar as they are.
+    void Botoes(char acao) override;
+    // The line buttons: the item typed into the list, the chosen one marked deleted (or back).
+    void BtnGravaClick() override { itGravarClick(); }
+    void BtnExcluiClick() override { itExcluirClick(); }
+
+protected:
+    int Codigo() const override;
+    void AoMostrar() override;
+    void MostraGravado() override;
+    bool AntesDeNovo() override;
+    bool AntesDeCancelar() override;
+    void PreparaInclusao() override;
+    bool PodeExcluir() override;
+    bool ConfereCabecalho() override;
+    bool GravaCabecalho() override;
+    void AposGravar() override;
+    void ExcluiCabecalho() override;
+    std::vector<std::vector<std::string>> LinhasDeTexto() override;
+    void ItensLidos() override;
+    // The header stands on its page and the line editor is always open: the
+    // items are kept with the invoice until Gravar.
+    void AbrePaineis(bool, bool) override {}
+
 private:
     enum class Editor { Parado, Incluindo, Alterando };
+    // What the opener handed over: the invoice to alter, the customer, the defaults.
+    void MostraDoChamador();
     void TeclaDoForm(platform::ui::Word& key);
     bool SemPrevia() const;
     void Padroes();
     void CarregaNota(int codNf);
     CabecalhoNotaFiscal Cabecalho() const;
     void MostraTotais(const TotaisNotaFiscal& t);
-    void MostraItens();
     void MostraReferenciasGrid();
     void BotoesItens();
     void EditorParaTela();
@@ -144,11 +168,12 @@ private:
     bool ExigeDestinatario();
     void Aviso(const std::string& texto);
 
-    platform::db::Database& db_;
     ContextoNotaFiscal ctx_;
     NotaFiscalService svc_;
     PadroesNotaFiscal padroes_;
+    // Kept here, not by the base's Campo: their buttons are speed buttons.
     std::unique_ptr<common::CampoCodigo> campoCliFor_, campoTpv_, campoTra_;
+    bool naAbertura_ = false;  // between showing and the opening's inclusion
     Editor editor_ = Editor::Parado;
     ItemNotaFiscal item_;
     int linhaAlterada_ = -1;
