@@ -492,8 +492,13 @@ int TFrmNotaFiscal::Codigo() const { return Inteiro(EdtCod->Text()); }
 void TFrmNotaFiscal::AoMostrar() { naAbertura_ = true; }
 
 void TFrmNotaFiscal::Botoes(char acao) {
-    if (naAbertura_) TFrmMestreDetalhe::Botoes(acao);
-    if (acao == 'C') naAbertura_ = false;
+    if (!naAbertura_) return;
+    if (acao == 'N') return TFrmMestreDetalhe::Botoes(acao);
+    // Refused at opening: what the opener asked for is still shown, and its
+    // save is refused by the service in its own box.
+    naAbertura_ = false;
+    inserindo_ = false;
+    MostraDoChamador();
 }
 
 void TFrmNotaFiscal::MostraGravado() {

@@ -126,7 +126,8 @@ public:
     // The window has no Alterar: an invoice is altered by opening it.
     void BtnAlterarClick() override {}
     // Only the opening clears the form and sets the toolbar; a new invoice
-    // (F5) and a delete leave the fields and Gravar and Cancelar as they are.
+    // (F5), a refused opening and a delete leave the fields and Gravar and
+    // Cancelar as they are.
     void Botoes(char acao) override;
     // The line buttons: the item typed into the list, the chosen one marked deleted (or back).
     void BtnGravaClick() override { itGravarClick(); }

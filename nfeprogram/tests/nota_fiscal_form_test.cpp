@@ -8,6 +8,7 @@
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
+#include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/dialogs.h>
 #include <platform/ui/testing/uitest.h>
@@ -252,6 +253,59 @@ TEST_F(NotaFiscalForm, SemDireitoDeIncluir) {
     auto* f = Abre();
     EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
     EXPECT_EQ(Messages().Last().title, "Aviso");
+    f->BtnCancelarClick();
+}
+
+// Without the right to include, the invoice asked for is still shown and its
+// save is refused by the service, in its own box.
+TEST_F(NotaFiscalForm, SemDireitoDeIncluirMostraANotaENadaGrava) {
+    auto* f = Abre();
+    UmItem(*f, 1);
+    Responde(false);
+    ASSERT_TRUE(f->BtnGravarClick());
+    const auto cod = static_cast<int>(pdb::QueryInt(tdb_.Db(), "SELECT MAX(COD_NF) FROM NOTA_FISCAL"));
+    common::DefineVerificaAcesso([](std::string_view, std::string_view tipo) { return tipo != "I"; });
+    Messages().Answer(ui::IDOK);
+    auto* g = Abre(cod);
+    EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+    EXPECT_EQ(Messages().Last().title, "Aviso");
+    EXPECT_EQ(g->EdtCod->Text(), std::to_string(cod));
+    EXPECT_EQ(g->EdtNomeCliFor->Text(), "RESTAURANTE BOM SABOR LTDA");
+    ASSERT_EQ(g->itens2.size(), 1u);
+    Messages().Answer(ui::IDOK);
+    Focus(*g->EdtCliFor);
+    PressKey(ui::VK_F6);
+    EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+    EXPECT_EQ(Messages().Last().title, "Atenção");
+    EXPECT_TRUE(g->Visible());
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM NOTA_FISCAL"), 1);
+    g->BtnCancelarClick();
+}
+
+// The item marked deleted goes red and stays chosen, so Excluir again gives it back.
+TEST_F(NotaFiscalForm, ItemExcluidoFicaEscolhidoEVolta) {
+    auto* f = Abre();
+    UmItem(*f, 1);
+    f->itNovo->Click();
+    f->EdtCodPro->SetText("2701");
+    f->EdtCodProExit();
+    f->EdtQuant->SetValue(2);
+    f->itGravar->Click();
+    ASSERT_EQ(f->itens2.size(), 2u);
+    EXPECT_EQ(f->dbItens->Cells(1, 0), "Código ( F2 )");
+    EXPECT_LT(f->itGravar->TabOrder(), f->itCancelar->TabOrder());
+    EXPECT_LT(f->itCancelar->TabOrder(), f->itExcluir->TabOrder());
+    f->dbItens->SetRow(2);
+    f->itExcluir->Click();
+    EXPECT_TRUE(f->itens2[1].deletado);
+    EXPECT_FALSE(f->itens2[0].deletado);
+    EXPECT_EQ(f->dbItens->RowColor(2), std::optional<ui::TColor>(ui::clRed));
+    EXPECT_EQ(f->dbItens->RowColor(1), std::nullopt);
+    EXPECT_EQ(f->dbItens->Row(), 2);
+    f->itExcluir->Click();
+    EXPECT_FALSE(f->itens2[1].deletado);
+    EXPECT_FALSE(f->itens2[0].deletado);
+    EXPECT_EQ(f->dbItens->RowColor(2), std::nullopt);
     f->BtnCancelarClick();
 }
 
