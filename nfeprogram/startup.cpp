@@ -75,6 +75,11 @@ void Aviso(const std::string& texto, const std::string& titulo, const std::strin
     common::MensagemDialogo(texto, titulo, icone);
 }
 
+// The one place the forms opened by name reach the program's data module:
+// the start makes it after registering them, so it is asked at each opening
+// (none before the run nor after it).
+TDM* ModuloDoPrograma() { return DM(); }
+
 }  // namespace
 
 TFrmSenha::TFrmSenha(ui::Component* owner, TDM& dm)
@@ -104,14 +109,20 @@ void TFrmSenha::AfterSignIn() {
 
 void RegistraFormsNFe() {
     // The door of the program's forms: the data module's rights, kind "C".
-    common::DefinePortaForms([](std::string_view codigo) { return DM() && DM()->Acesso(codigo, "C"); });
+    common::DefinePortaForms([](std::string_view codigo) {
+        TDM* dm = ModuloDoPrograma();
+        return dm && dm->Acesso(codigo, "C");
+    });
     // The letter form is the manager's letter page's.
     RegistraFormNFe("TfrmCadCartaCorrecao", [] { return new TfrmCadCartaCorrecao(nullptr); });
-    RegistraFormNFe("TFrmGerenciamentoNFe", [] { return CriaFrmGerenciamentoNFe(*DM()); });
-    RegistraFormNFe("TFrmNotaFiscal", [] { return CriaFrmNotaFiscal(DM()->IBDatabase(), ContextoNotaDoPrograma(*DM())); });
+    RegistraFormNFe("TFrmGerenciamentoNFe", [] { return CriaFrmGerenciamentoNFe(*ModuloDoPrograma()); });
+    RegistraFormNFe("TFrmNotaFiscal", [] {
+        TDM& dm = *ModuloDoPrograma();
+        return CriaFrmNotaFiscal(dm.IBDatabase(), ContextoNotaDoPrograma(dm));
+    });
     // The scale files: opened from the back-office menu.
     RegistraFormNFe("TFrmGeraBalanca", [] {
-        TDM& dm = *DM();
+        TDM& dm = *ModuloDoPrograma();
         return new TFrmGeraBalanca(nullptr, dm.IBDatabase(), dm.sessao.CodEmp,
                                    platform::sys::FindFileNoCase(dm.Pasta(), kIni));
     });
@@ -119,7 +130,7 @@ void RegistraFormsNFe() {
     // choice opens in a new invoice form. Over an open invoice form the
     // form's abreConsultaNota rewires it (Tags 0 and 2).
     RegistraFormNFe("TFrmConsNotaFiscal", [] {
-        TDM& dm = *DM();
+        TDM& dm = *ModuloDoPrograma();
         ContextoConsNotaFiscal ctx;
         ctx.codEmp = dm.sessao.CodEmp;
         ctx.pastaIni = dm.Pasta();
