@@ -69,6 +69,14 @@ protected:
         f.EdtQuant->SetValue(quant);
         f.itGravar->Click();
     }
+    // One invoice of one item saved through the form: its code.
+    int NotaGravada() {
+        auto* f = Abre();
+        UmItem(*f, 1);
+        Responde(false);
+        EXPECT_TRUE(f->BtnGravarClick());
+        return static_cast<int>(pdb::QueryInt(tdb_.Db(), "SELECT MAX(COD_NF) FROM NOTA_FISCAL"));
+    }
     // The engine refuses deleting from `tabela`: an exception raised by a trigger.
     void RecusaExclusao(const std::string& tabela, const std::string& texto) {
         for (const std::string& ddl :
@@ -220,11 +228,8 @@ TEST_F(NotaFiscalForm, ModeloEItemPeloEnter) {
 }
 
 TEST_F(NotaFiscalForm, ExclusaoQueFalhaDeixaTudoEPrendeOFormAteCancelar) {
-    auto* f = Abre();
-    UmItem(*f, 1);
-    Responde(false);
-    ASSERT_TRUE(f->BtnGravarClick());
-    const auto cod = static_cast<int>(pdb::QueryInt(tdb_.Db(), "SELECT MAX(COD_NF) FROM NOTA_FISCAL"));
+    const int cod = NotaGravada();
+    ASSERT_GT(cod, 0);
     // The engine refuses the header's delete: the items deleted before it come back.
     RecusaExclusao("NOTA_FISCAL", "nota presa");
     auto* g = Abre(cod);
@@ -259,11 +264,8 @@ TEST_F(NotaFiscalForm, SemDireitoDeIncluir) {
 // Without the right to include, the invoice asked for is still shown and its
 // save is refused by the service, in its own box.
 TEST_F(NotaFiscalForm, SemDireitoDeIncluirMostraANotaENadaGrava) {
-    auto* f = Abre();
-    UmItem(*f, 1);
-    Responde(false);
-    ASSERT_TRUE(f->BtnGravarClick());
-    const auto cod = static_cast<int>(pdb::QueryInt(tdb_.Db(), "SELECT MAX(COD_NF) FROM NOTA_FISCAL"));
+    const int cod = NotaGravada();
+    ASSERT_GT(cod, 0);
     common::DefineVerificaAcesso([](std::string_view, std::string_view tipo) { return tipo != "I"; });
     Messages().Answer(ui::IDOK);
     auto* g = Abre(cod);
