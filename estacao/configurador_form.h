@@ -51,11 +51,11 @@ struct TOpcoesJanelaConfigurador {
     int Largura = 0, Altura = 0;
     bool KeyPreview = false;
     TLayoutProcessa Processa{};
-    std::vector<TControleConfigurador> Controles;
+    std::vector<TControleConfigurador> Controles{};
     // Versions offered: versao.txt's (the programs' own) first; else the two fixed ones.
     bool VersaoDosProgramas = false;
     // Title of the printer driver's own questions.
-    std::string TituloImpressora;
+    std::string TituloImpressora{};
     // The printer chosen by brand and model and searched on the ports (a port
     // typed by hand, the virtual printer of the folder, "Corrigir GT" on it);
     // else the non-fiscal printer on its file, right after "Configurar Caixa".
@@ -67,14 +67,14 @@ struct TOpcoesJanelaConfigurador {
     // "Configurar Caixa" failing: this text (the series refusal with its own);
     // empty: the exception's text under "MVPDV Configurador - ERRO GRAVAR CAIXA",
     // and a register number of 0 does nothing.
-    std::string ErroGravaCaixa;
+    std::string ErroGravaCaixa{};
     // Enter moves company -> register number -> "Configurar Caixa" and
     // backspace edits the number; else digits only.
     bool EnterAvanca = false;
     // "Concluir" ends the (modal) window with OK.
     bool ConcluiFecha = false;
     // The program's own settings of the configurator (profile, hooks).
-    std::function<void(TConfiguradorEstacao&)> Prepara;
+    std::function<void(TConfiguradorEstacao&)> Prepara{};
 };
 
 class TfrmProcessa : public common::TForm {
