@@ -44,6 +44,15 @@ ui::Button* Botao(ui::Component* owner, ui::Control* parent, const std::string& 
     return b;
 }
 
+// Every window of the configurator: fixed border, centred on the screen.
+void Janela(ui::Form& f, const std::string& nome, const std::string& titulo, int largura, int altura) {
+    f.SetName(nome);
+    f.SetCaption(titulo);
+    f.SetBorderStyle(ui::BorderStyle::Single);
+    f.SetPosition(ui::Position::ScreenCenter);
+    f.SetClientSize(largura, altura);
+}
+
 // The printer driver's questions as the window's message boxes.
 class MensagensConfigurador : public ecf::TOrviECFMensagens {
 public:
@@ -86,11 +95,7 @@ int ModeloDaMarca(const std::string& marca) {
 // ---- TfrmProcessa
 
 TfrmProcessa::TfrmProcessa(ui::Component* owner, const TLayoutProcessa& layout) : TForm(owner) {
-    SetName("frmProcessa");
-    SetCaption("Processando...");
-    SetBorderStyle(ui::BorderStyle::Single);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(layout.Largura, layout.Altura);
+    Janela(*this, "frmProcessa", "Processando...", layout.Largura, layout.Altura);
     if (layout.Rotulo) {
         rotulo_ = Novo<ui::Label>(this, this, "pnlProcessa");
         rotulo_->SetBounds(0, 20, layout.Largura, 28);
@@ -116,11 +121,7 @@ void TfrmProcessa::Passo(const std::string& texto) {
 // ---- TfrmSel
 
 TfrmSel::TfrmSel(ui::Component* owner) : TForm(owner) {
-    SetName("frmSel");
-    SetCaption("Selecione a Porta");
-    SetBorderStyle(ui::BorderStyle::Single);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(337, 268);
+    Janela(*this, "frmSel", "Selecione a Porta", 337, 268);
     Texto(this, this, "Porta :", 30, 30);
     edtporta = Novo<ui::Edit>(this, this, "edtporta");
     edtporta->SetBounds(30, 52, 270, 26);
@@ -143,11 +144,7 @@ TfrmSel::TfrmSel(ui::Component* owner) : TForm(owner) {
 // ---- TfrmSenhaAdmin
 
 TfrmSenhaAdmin::TfrmSenhaAdmin(ui::Component* owner) : TForm(owner) {
-    SetName("frmSenhaAdmin");
-    SetCaption("Senha de Admin");
-    SetBorderStyle(ui::BorderStyle::Single);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(320, 130);
+    Janela(*this, "frmSenhaAdmin", "Senha de Admin", 320, 130);
     Texto(this, this, "Senha de Admin :", 20, 20);
     edtSenhaAdmin = Novo<ui::Edit>(this, this, "edtSenhaAdmin");
     edtSenhaAdmin->SetBounds(20, 44, 280, 26);
@@ -170,11 +167,7 @@ TfrmConfigurador::TfrmConfigurador(ui::Component* owner, const std::string& past
       cfg_(std::make_unique<TConfiguradorEstacao>(pastaPrograma)),
       mensagens_(std::make_unique<MensagensConfigurador>(opcoes_.TituloImpressora)),
       processa_(std::make_unique<TfrmProcessa>(nullptr, opcoes_.Processa)) {
-    SetName("frmPrincipal");
-    SetCaption("Configurador MVPDV");
-    SetBorderStyle(ui::BorderStyle::Single);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(opcoes_.Largura, opcoes_.Altura);
+    Janela(*this, "frmPrincipal", "Configurador MVPDV", opcoes_.Largura, opcoes_.Altura);
     if (opcoes_.KeyPreview) SetKeyPreview(true);
     Monta(pastaPrograma);
 
