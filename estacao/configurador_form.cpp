@@ -28,6 +28,12 @@ template <class T> T* Novo(ui::Component* owner, ui::Control* parent, const std:
     return c;
 }
 
+template <class T> T* ComTexto(ui::Component* owner, ui::Control* parent, const std::string& nome, const std::string& texto) {
+    auto* c = Novo<T>(owner, parent, nome);
+    c->SetCaption(texto);
+    return c;
+}
+
 ui::Label* Texto(ui::Component* owner, ui::Control* parent, const std::string& texto, int x, int y, int w = 220) {
     auto* l = new ui::Label(owner);
     l->SetParent(parent);
@@ -38,8 +44,7 @@ ui::Label* Texto(ui::Component* owner, ui::Control* parent, const std::string& t
 
 ui::Button* Botao(ui::Component* owner, ui::Control* parent, const std::string& nome, const std::string& texto, int x,
                   int y, int w) {
-    auto* b = Novo<ui::Button>(owner, parent, nome);
-    b->SetCaption(texto);
+    auto* b = ComTexto<ui::Button>(owner, parent, nome, texto);
     b->SetBounds(x, y, w, 30);
     return b;
 }
@@ -80,9 +85,13 @@ std::string NomeBackup(const std::string& banco) {
     return base + "_" + sys::FormatDateTime("yyyymmddhhnnss", sys::Now()) + ".FBK";
 }
 
-template <class T> void Liga(T*& membro, const std::map<std::string, ui::Control*>& feitos, const char* nome) {
+// A member from the control of its name; a window without one it needs is not built.
+template <class T>
+void Liga(T*& membro, const std::map<std::string, ui::Control*>& feitos, const char* nome, bool opcional = false) {
     const auto i = feitos.find(nome);
     membro = i == feitos.end() ? nullptr : dynamic_cast<T*>(i->second);
+    if (!membro && !opcional)
+        throw std::logic_error(std::string("configurador: the layout has no ") + nome + " of its kind");
 }
 
 }  // namespace
@@ -259,28 +268,12 @@ void TfrmConfigurador::Monta(const std::string& pastaPrograma) {
             feito = l;
             break;
         }
-        case T::Botao: {
-            auto* b = Novo<ui::Button>(this, pai, nome);
-            b->SetCaption(c.Texto);
-            feito = b;
-            break;
-        }
-        case T::Marca: {
-            auto* m = Novo<ui::CheckBox>(this, pai, nome);
-            m->SetCaption(c.Texto);
-            feito = m;
-            break;
-        }
-        case T::Grupo: {
-            auto* g = Novo<ui::GroupBox>(this, pai, nome);
-            g->SetCaption(c.Texto);
-            feito = g;
-            break;
-        }
+        case T::Botao: feito = ComTexto<ui::Button>(this, pai, nome, c.Texto); break;
+        case T::Marca: feito = ComTexto<ui::CheckBox>(this, pai, nome, c.Texto); break;
+        case T::Grupo: feito = ComTexto<ui::GroupBox>(this, pai, nome, c.Texto); break;
         case T::Painel: feito = Novo<ui::Panel>(this, pai, nome); break;
         case T::Opcoes: {
-            auto* r = Novo<ui::RadioGroup>(this, pai, nome);
-            r->SetCaption(c.Texto);
+            auto* r = ComTexto<ui::RadioGroup>(this, pai, nome, c.Texto);
             if (c.Colunas > 0) r->SetColumns(c.Colunas);
             feito = r;
             break;
@@ -295,7 +288,7 @@ void TfrmConfigurador::Monta(const std::string& pastaPrograma) {
     Liga(sSpeedButton1, feitos, "sSpeedButton1");
     Liga(btnCorrigeGT, feitos, "btnCorrigeGT");
     Liga(lblComputador, feitos, "lblComputador");
-    Liga(lblDicaServidor, feitos, "lblDicaServidor");
+    Liga(lblDicaServidor, feitos, "lblDicaServidor", true);
     Liga(edtNomeServidor, feitos, "edtNomeServidor");
     Liga(edtNumCaixa, feitos, "edtNumCaixa");
     Liga(btnConectar, feitos, "btnConectar");
@@ -307,8 +300,8 @@ void TfrmConfigurador::Monta(const std::string& pastaPrograma) {
     Liga(edtModelo, feitos, "edtModelo");
     Liga(btnConfig, feitos, "btnConfig");
     Liga(sSpeedButton2, feitos, "sSpeedButton2");
-    Liga(grpParametrizacoes, feitos, "grpParametrizacoes");
-    Liga(grpConfigPdv, feitos, "grpConfigPdv");
+    Liga(grpParametrizacoes, feitos, "grpParametrizacoes", true);
+    Liga(grpConfigPdv, feitos, "grpConfigPdv", true);
     Liga(chkDavA4, feitos, "chkDavA4");
     Liga(chkCumpoMania, feitos, "chkCumpoMania");
     Liga(chkMinasLegal, feitos, "chkMinasLegal");
@@ -317,18 +310,12 @@ void TfrmConfigurador::Monta(const std::string& pastaPrograma) {
     Liga(chkParaiba, feitos, "chkParaiba");
     Liga(chkNotaComcomitante, feitos, "chkNotaComcomitante");
     Liga(CheckBox1, feitos, "CheckBox1");
-    Liga(chkTruncar, feitos, "chkTruncar");
+    Liga(chkTruncar, feitos, "chkTruncar", true);
     Liga(rgCasasPreco, feitos, "rgCasasPreco");
     Liga(rgCasasQuatidade, feitos, "rgCasasQuatidade");
     Liga(rgtef, feitos, "rgtef");
     Liga(edtIp, feitos, "edtIp");
     Liga(sSpeedButton4, feitos, "sSpeedButton4");
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             edtSenha, edtVersao, sSpeedButton1, btnCorrigeGT, lblComputador, edtNomeServidor, edtNumCaixa, btnConectar,
-             btnLimpa, btnGravaCaixa, pnlEmpresa, edtEmpresa, edtMarcas, edtModelo, btnConfig, sSpeedButton2, chkDavA4,
-             chkCumpoMania, chkMinasLegal, opRestaurante, chkTroco, chkParaiba, chkNotaComcomitante, CheckBox1,
-             rgCasasPreco, rgCasasQuatidade, rgtef, edtIp, sSpeedButton4})
-        if (!c) throw std::logic_error("configurador: a control of the window is missing from its layout");
 
     edtSenha->SetPasswordChar(U'*');
     if (opcoes_.VersaoDosProgramas) {
