@@ -85,13 +85,16 @@ std::string NomeBackup(const std::string& banco) {
     return base + "_" + sys::FormatDateTime("yyyymmddhhnnss", sys::Now()) + ".FBK";
 }
 
-// A member from the control of its name; a window without one it needs is not built.
+// Members from the controls of their names; a window without one it needs is not built.
 template <class T>
-void Liga(T*& membro, const std::map<std::string, ui::Control*>& feitos, const char* nome, bool opcional = false) {
-    const auto i = feitos.find(nome);
-    membro = i == feitos.end() ? nullptr : dynamic_cast<T*>(i->second);
-    if (!membro && !opcional)
-        throw std::logic_error(std::string("configurador: the layout has no ") + nome + " of its kind");
+void Liga(const std::map<std::string, ui::Control*>& feitos, std::initializer_list<std::pair<T**, const char*>> membros,
+          bool opcionais = false) {
+    for (const auto& [membro, nome] : membros) {
+        const auto i = feitos.find(nome);
+        *membro = i == feitos.end() ? nullptr : dynamic_cast<T*>(i->second);
+        if (!*membro && !opcionais)
+            throw std::logic_error(std::string("configurador: the layout has no ") + nome + " of its kind");
+    }
 }
 
 }  // namespace
@@ -283,39 +286,26 @@ void TfrmConfigurador::Monta(const std::string& pastaPrograma) {
         if (!c.Nome.empty()) feitos[c.Nome] = feito;
     }
 
-    Liga(edtSenha, feitos, "edtSenha");
-    Liga(edtVersao, feitos, "edtVersao");
-    Liga(sSpeedButton1, feitos, "sSpeedButton1");
-    Liga(btnCorrigeGT, feitos, "btnCorrigeGT");
-    Liga(lblComputador, feitos, "lblComputador");
-    Liga(lblDicaServidor, feitos, "lblDicaServidor", true);
-    Liga(edtNomeServidor, feitos, "edtNomeServidor");
-    Liga(edtNumCaixa, feitos, "edtNumCaixa");
-    Liga(btnConectar, feitos, "btnConectar");
-    Liga(btnLimpa, feitos, "btnLimpa");
-    Liga(btnGravaCaixa, feitos, "btnGravaCaixa");
-    Liga(pnlEmpresa, feitos, "pnlEmpresa");
-    Liga(edtEmpresa, feitos, "edtEmpresa");
-    Liga(edtMarcas, feitos, "edtMarcas");
-    Liga(edtModelo, feitos, "edtModelo");
-    Liga(btnConfig, feitos, "btnConfig");
-    Liga(sSpeedButton2, feitos, "sSpeedButton2");
-    Liga(grpParametrizacoes, feitos, "grpParametrizacoes", true);
-    Liga(grpConfigPdv, feitos, "grpConfigPdv", true);
-    Liga(chkDavA4, feitos, "chkDavA4");
-    Liga(chkCumpoMania, feitos, "chkCumpoMania");
-    Liga(chkMinasLegal, feitos, "chkMinasLegal");
-    Liga(opRestaurante, feitos, "opRestaurante");
-    Liga(chkTroco, feitos, "chkTroco");
-    Liga(chkParaiba, feitos, "chkParaiba");
-    Liga(chkNotaComcomitante, feitos, "chkNotaComcomitante");
-    Liga(CheckBox1, feitos, "CheckBox1");
-    Liga(chkTruncar, feitos, "chkTruncar", true);
-    Liga(rgCasasPreco, feitos, "rgCasasPreco");
-    Liga(rgCasasQuatidade, feitos, "rgCasasQuatidade");
-    Liga(rgtef, feitos, "rgtef");
-    Liga(edtIp, feitos, "edtIp");
-    Liga(sSpeedButton4, feitos, "sSpeedButton4");
+    Liga<ui::Edit>(feitos, {{&edtSenha, "edtSenha"}, {&edtNomeServidor, "edtNomeServidor"},
+                            {&edtNumCaixa, "edtNumCaixa"}, {&edtIp, "edtIp"}});
+    Liga<ui::ComboBox>(feitos, {{&edtVersao, "edtVersao"}, {&edtEmpresa, "edtEmpresa"}, {&edtMarcas, "edtMarcas"},
+                                {&edtModelo, "edtModelo"}});
+    Liga<ui::Button>(feitos, {{&sSpeedButton1, "sSpeedButton1"}, {&btnCorrigeGT, "btnCorrigeGT"},
+                              {&btnConectar, "btnConectar"}, {&btnLimpa, "btnLimpa"}, {&btnGravaCaixa, "btnGravaCaixa"},
+                              {&btnConfig, "btnConfig"}, {&sSpeedButton2, "sSpeedButton2"},
+                              {&sSpeedButton4, "sSpeedButton4"}});
+    Liga<ui::CheckBox>(feitos, {{&chkDavA4, "chkDavA4"}, {&chkCumpoMania, "chkCumpoMania"},
+                                {&chkMinasLegal, "chkMinasLegal"}, {&opRestaurante, "opRestaurante"},
+                                {&chkTroco, "chkTroco"}, {&chkParaiba, "chkParaiba"},
+                                {&chkNotaComcomitante, "chkNotaComcomitante"}, {&CheckBox1, "CheckBox1"}});
+    Liga<ui::RadioGroup>(feitos, {{&rgCasasPreco, "rgCasasPreco"}, {&rgCasasQuatidade, "rgCasasQuatidade"},
+                                  {&rgtef, "rgtef"}});
+    Liga<ui::Label>(feitos, {{&lblComputador, "lblComputador"}});
+    Liga<ui::Panel>(feitos, {{&pnlEmpresa, "pnlEmpresa"}});
+    // What one program's window has and the other's has not.
+    Liga<ui::Label>(feitos, {{&lblDicaServidor, "lblDicaServidor"}}, true);
+    Liga<ui::GroupBox>(feitos, {{&grpParametrizacoes, "grpParametrizacoes"}, {&grpConfigPdv, "grpConfigPdv"}}, true);
+    Liga<ui::CheckBox>(feitos, {{&chkTruncar, "chkTruncar"}}, true);
 
     edtSenha->SetPasswordChar(U'*');
     if (opcoes_.VersaoDosProgramas) {
