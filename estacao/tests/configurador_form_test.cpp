@@ -22,31 +22,32 @@ TOpcoesJanelaConfigurador Layout() {
     o.Largura = 500;
     o.Altura = 400;
     o.Processa = {300, 60, true};
-    const auto linha = [&](C::TTipo tipo, const std::string& nome, const std::string& pai, const std::string& texto = "") {
-        o.Controles.push_back({tipo, nome, pai, texto, 10, 10 + 30 * static_cast<int>(o.Controles.size() % 10), 200, 26});
+    struct Linha {
+        C::TTipo tipo;
+        const char *nome, *pai;
     };
-    linha(C::Campo, "edtSenha", "Default");
-    linha(C::Lista, "edtVersao", "Default");
-    linha(C::Botao, "sSpeedButton1", "Default", "Configuração Inicial");
-    linha(C::Botao, "btnCorrigeGT", "Default", "Corrigir GT");
-    linha(C::Rotulo, "lblComputador", "ConfigServidor");
-    linha(C::Campo, "edtNomeServidor", "ConfigServidor");
-    linha(C::Botao, "btnConectar", "ConfigServidor", "Conectar");
-    linha(C::Painel, "pnlEmpresa", "ConfigServidor");
-    linha(C::Lista, "edtEmpresa", "pnlEmpresa");
-    linha(C::Campo, "edtNumCaixa", "pnlEmpresa");
-    linha(C::Botao, "btnGravaCaixa", "pnlEmpresa", "Configurar Caixa");
-    linha(C::Botao, "btnLimpa", "ConfigServidor", "Limpar a Base de Dados");
-    linha(C::Lista, "edtMarcas", "SelImpressora");
-    linha(C::Lista, "edtModelo", "SelImpressora");
-    linha(C::Botao, "sSpeedButton2", "SelImpressora", "Voltar");
-    linha(C::Botao, "btnConfig", "SelImpressora", "Iniciar a Configuração");
-    for (const char* m : {"chkDavA4", "chkCumpoMania", "chkMinasLegal", "opRestaurante", "chkTroco", "chkParaiba",
-                          "chkNotaComcomitante", "CheckBox1"})
-        linha(C::Marca, m, "Adicionais", m);
-    for (const char* r : {"rgCasasPreco", "rgCasasQuatidade", "rgtef"}) linha(C::Opcoes, r, "Adicionais", r);
-    linha(C::Campo, "edtIp", "Adicionais");
-    linha(C::Botao, "sSpeedButton4", "Adicionais", "Concluir");
+    // Per page: fields, lists, buttons and the rest, each captioned with its name.
+    const std::vector<Linha> linhas = {
+        {C::Campo, "edtSenha", "Default"}, {C::Lista, "edtVersao", "Default"}, {C::Botao, "sSpeedButton1", "Default"},
+        {C::Botao, "btnCorrigeGT", "Default"}, {C::Rotulo, "lblComputador", "ConfigServidor"},
+        {C::Campo, "edtNomeServidor", "ConfigServidor"}, {C::Botao, "btnConectar", "ConfigServidor"},
+        {C::Painel, "pnlEmpresa", "ConfigServidor"}, {C::Lista, "edtEmpresa", "pnlEmpresa"},
+        {C::Campo, "edtNumCaixa", "pnlEmpresa"}, {C::Botao, "btnGravaCaixa", "pnlEmpresa"},
+        {C::Botao, "btnLimpa", "ConfigServidor"}, {C::Lista, "edtMarcas", "SelImpressora"},
+        {C::Lista, "edtModelo", "SelImpressora"}, {C::Botao, "sSpeedButton2", "SelImpressora"},
+        {C::Botao, "btnConfig", "SelImpressora"}, {C::Marca, "chkDavA4", "Adicionais"},
+        {C::Marca, "chkCumpoMania", "Adicionais"}, {C::Marca, "chkMinasLegal", "Adicionais"},
+        {C::Marca, "opRestaurante", "Adicionais"}, {C::Marca, "chkTroco", "Adicionais"},
+        {C::Marca, "chkParaiba", "Adicionais"}, {C::Marca, "chkNotaComcomitante", "Adicionais"},
+        {C::Marca, "CheckBox1", "Adicionais"}, {C::Opcoes, "rgCasasPreco", "Adicionais"},
+        {C::Opcoes, "rgCasasQuatidade", "Adicionais"}, {C::Opcoes, "rgtef", "Adicionais"},
+        {C::Campo, "edtIp", "Adicionais"}, {C::Botao, "sSpeedButton4", "Adicionais"},
+    };
+    for (const Linha& l : linhas) {
+        const std::string texto = l.tipo == C::Campo || l.tipo == C::Lista || l.tipo == C::Painel ? "" : l.nome;
+        o.Controles.push_back(
+            {l.tipo, l.nome, l.pai, texto, 10, 10 + 30 * static_cast<int>(o.Controles.size() % 10), 200, 26});
+    }
     return o;
 }
 
@@ -64,7 +65,7 @@ TEST_F(JanelaConfigurador, ControlesNaOrdemENosLugaresDoLayout) {
     o.Controles.push_back({C::Marca, "chkTruncar", "grpConfigPdv", "Truncar Valores", 12, 20, 150, 22});
     TfrmConfigurador f(nullptr, pasta.Path(), o);
     EXPECT_EQ(f.ClientWidth(), 500);
-    EXPECT_EQ(f.btnConectar->Caption(), "Conectar");
+    EXPECT_EQ(f.btnConectar->Caption(), "btnConectar");
     EXPECT_EQ(f.btnConectar->Name(), "btnConectar");
     EXPECT_EQ(f.btnConectar->Top(), 10 + 30 * 6);
     EXPECT_EQ(f.btnConectar->Parent(), f.ConfigServidor);
