@@ -10,7 +10,10 @@
 #include <platform/ui/application.h>
 #include <platform/util/text.h>
 
+#include <initializer_list>
+#include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace estacao {
 
