@@ -1,10 +1,10 @@
 #pragma once
-// The station configurator without its window (TfrmPrincipal's work): the
+// The station configurator without its window (configurador_form.h): the
 // printer catalogue dadosconfig.s3db, the cash-register row, the tax groups
 // and printer indices, the payment indices, the INI files, the auxiliary file
-// config_paf.mvpdv and the list of authenticated files MVPDvGen.txt. The
-// configuration tool reuses it. Errors are exceptions for the form that
-// started the step; questions go through hooks.
+// config_paf.mvpdv and the list of authenticated files MVPDvGen.txt, for the
+// point of sale and the configuration tool. Errors are exceptions for the
+// window that started the step; questions go through hooks.
 #include <devices/ecf/component/ecf.h>
 #include <platform/db/database.h>
 
