@@ -14,7 +14,10 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <mutex>
 #include <random>
@@ -460,6 +463,126 @@ void ConfiguraComponente(fiscal::mdfe::TOrviMDFe& c, const EmpresaMDFe& e, const
     dfe::ConfigurarFusoHorario(ws.TimeZoneConf);
     ws.Visualizar = true;
     ws.Salvar = true;
+}
+
+namespace {
+
+std::string DataTexto(TDateTime d) { return d == 0 ? std::string() : platform::sys::FormatDateTime("dd/mm/yyyy", d); }
+
+TDateTime LeData(const std::string& s) {
+    int d = 0, m = 0, a = 0;
+    if (std::sscanf(s.c_str(), "%d/%d/%d", &d, &m, &a) != 3) return 0;
+    return platform::sys::EncodeDate(a, m, d);
+}
+
+std::string SeHouver(int n) { return n ? std::to_string(n) : std::string(); }
+
+std::string Texto(const common::Valores& v, const char* coluna) {
+    auto it = v.find(coluna);
+    return it == v.end() ? std::string() : it->second;
+}
+std::string Aparado(const common::Valores& v, const char* coluna) { return Trim(Texto(v, coluna)); }
+int Inteiro(const common::Valores& v, const char* coluna) { return std::atoi(Aparado(v, coluna).c_str()); }
+
+}  // namespace
+
+common::Valores TextosDe(const LinhaMDFe& l) {
+    char quant[32];
+    std::snprintf(quant, sizeof quant, "%.2f", l.CARGA_QUANT);
+    for (char* c = quant; *c; ++c)
+        if (*c == '.') *c = ',';
+    return {{"CODIGO", SeHouver(l.CODIGO)},
+            {"TP_EMI", l.TP_EMI == 1 ? "1" : "0"},
+            {"DH_EMI", DataTexto(l.DH_EMI)},
+            {"DH_SAIDA", DataTexto(l.DH_SAIDA)},
+            {"SERIE", SeHouver(l.SERIE)},
+            {"NUMERO", SeHouver(l.NUMERO)},
+            {"UF_INI", l.UF_INI},
+            {"UF_FIM", l.UF_FIM},
+            {"CARGA_CMUN", SeHouver(l.CARGA_CMUN)},
+            {"CARGA_XMUN", l.CARGA_XMUN},
+            {"DESCARGA_CMUN", SeHouver(l.DESCARGA_CMUN)},
+            {"DESCARGA_XMUN", l.DESCARGA_XMUN},
+            {"DESCARGA_CHAVE", l.DESCARGA_CHAVE},
+            {"VEIC_PLACA", l.VEIC_PLACA},
+            {"VEIC_RENAVAM", l.VEIC_RENAVAM},
+            {"VEIC_TARA", std::to_string(l.VEIC_TARA)},
+            {"VEIC_CAPKG", std::to_string(l.VEIC_CAPKG)},
+            {"VEIC_CAPM3", std::to_string(l.VEIC_CAPM3)},
+            {"VEIC_UF", l.VEIC_UF},
+            {"VEIC_TIPO", std::to_string(l.VEIC_TIPO)},
+            {"VEIC_CAR", std::to_string(l.VEIC_CAR)},
+            {"COND_CPF", l.COND_CPF},
+            {"COND_NOME", l.COND_NOME},
+            {"CARGA_UNID", std::to_string(l.CARGA_UNID)},
+            {"CARGA_QUANT", quant},
+            {"CARGA_VALOR", l.CARGA_VALOR.ToString(',')},
+            {"INFO_ADD", l.INFO_ADD}};
+}
+
+void AplicaTextos(LinhaMDFe& l, const common::Valores& v) {
+    l.TP_EMI = Texto(v, "TP_EMI") == "1" ? 1 : 0;
+    l.DH_EMI = LeData(Texto(v, "DH_EMI"));
+    l.UF_INI = Texto(v, "UF_INI");
+    l.UF_FIM = Texto(v, "UF_FIM");
+    l.CARGA_CMUN = Inteiro(v, "CARGA_CMUN");
+    l.CARGA_XMUN = Aparado(v, "CARGA_XMUN");
+    l.DESCARGA_CMUN = Inteiro(v, "DESCARGA_CMUN");
+    l.DESCARGA_XMUN = Aparado(v, "DESCARGA_XMUN");
+    l.DESCARGA_CHAVE = Aparado(v, "DESCARGA_CHAVE");
+    l.VEIC_PLACA = Aparado(v, "VEIC_PLACA");
+    l.VEIC_RENAVAM = Aparado(v, "VEIC_RENAVAM");
+    l.VEIC_TARA = Inteiro(v, "VEIC_TARA");
+    l.VEIC_CAPKG = Inteiro(v, "VEIC_CAPKG");
+    l.VEIC_CAPM3 = Inteiro(v, "VEIC_CAPM3");
+    l.VEIC_UF = Texto(v, "VEIC_UF");
+    // A list with nothing chosen counts as its first item.
+    l.VEIC_TIPO = std::max(0, Inteiro(v, "VEIC_TIPO"));
+    l.VEIC_CAR = std::max(0, Inteiro(v, "VEIC_CAR"));
+    l.COND_CPF = Aparado(v, "COND_CPF");
+    l.COND_NOME = Aparado(v, "COND_NOME");
+    l.CARGA_UNID = std::max(0, Inteiro(v, "CARGA_UNID"));
+    std::string q = Aparado(v, "CARGA_QUANT");
+    for (char& c : q)
+        if (c == ',') c = '.';
+    l.CARGA_QUANT = std::atof(q.c_str());
+    std::string limpo;
+    for (char c : Aparado(v, "CARGA_VALOR"))
+        if (c != '.') limpo += c;
+    l.CARGA_VALOR = Currency::FromString(limpo.empty() ? "0" : limpo);
+    l.INFO_ADD = Texto(v, "INFO_ADD");
+}
+
+RegistroMDFe::RegistroMDFe(platform::db::Database& db, int codEmp)
+    : RegistroServico(db, {"MDFE_NEW", "CODIGO", {}, "", {}, {}, ""}), manifestos_(db, codEmp) {}
+
+common::Valores RegistroMDFe::Nova(const EmpresaMDFe& e) {
+    linha_ = manifestos_.Nova(e);
+    return TextosDe(linha_);
+}
+
+std::optional<common::Valores> RegistroMDFe::Ler(int codigo, const std::vector<int>&) {
+    linha_ = manifestos_.Linha(codigo);
+    return TextosDe(linha_);
+}
+
+common::Resultado RegistroMDFe::Gravar(bool, const common::Valores& v, const std::vector<int>&, std::optional<int>) {
+    LinhaMDFe l = linha_;
+    AplicaTextos(l, v);
+    manifestos_.Grava(l);
+    linha_ = l;
+    return Gravado(l.CODIGO);
+}
+
+common::Resultado RegistroMDFe::PodeExcluir(int codigo, const std::vector<int>& pais) {
+    auto r = RegistroServico::PodeExcluir(codigo, pais);
+    if (r.ok && manifestos_.Linha(codigo).Enviado()) return Falha("MDFe já enviado não pode ser excluído");
+    return r;
+}
+
+common::Resultado RegistroMDFe::ExcluiNoServico(int codigo, const std::vector<int>&) {
+    manifestos_.Exclui(codigo);
+    return Gravado(codigo);
 }
 
 }  // namespace backoffice::mdfe
