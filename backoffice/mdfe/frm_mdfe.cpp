@@ -229,8 +229,8 @@ TfrmMDFe::TfrmMDFe(ui::Component* owner, platform::db::Database& db, int codEmp,
     MDFeMy.OnStatusChange = [this] { MDFeMyStatusChange(); };
     MDFeMy.MostrarMensagem = [](const std::string& texto) { ui::ShowMessage(texto); };
     DaMDFe.MostraPreview = true;
-    EstadoEdicao(false);
     Criado();
+    EstadoEdicao(false);
 }
 
 TfrmMDFe::~TfrmMDFe() {
@@ -278,6 +278,7 @@ int TfrmMDFe::CodigoAtual() {
 
 void TfrmMDFe::EstadoEdicao(bool editando) {
     editando_ = editando;
+    codigo->SetColor(ui::clWindow);  // plain, as the page's other read-only fields
     btnIncluir->SetEnabled(!editando);
     bexcluir->SetEnabled(!editando);
     balterar->SetEnabled(!editando);
