@@ -9,16 +9,14 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace backoffice::mdfe {
 
 namespace {
 
 namespace md = fiscal::mdfe;
-using platform::util::Trim;
 
 const char* const kUFs[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "EX", "GO", "MA", "MT", "MS", "MG",
                             "PA", "PB", "PR", "PE", "PI", "RR", "RO", "RJ", "RN", "RS", "SC", "SP", "SE", "TO"};
@@ -43,7 +41,7 @@ ui::Edit* Campo(ui::Component* dono, ui::Control* pai, const char* nome, const s
 }
 
 ui::ComboBox* ListaDe(ui::Component* dono, ui::Control* pai, const char* nome, const std::string& rotulo, int x, int y,
-                    int w, std::initializer_list<const char*> itens) {
+                      int w, std::initializer_list<const char*> itens) {
     RotuloDe(dono, pai, rotulo, x, y);
     auto* c = new ui::ComboBox(dono);
     c->SetName(nome);
@@ -178,9 +176,9 @@ TfrmMDFe::TfrmMDFe(ui::Component* owner, platform::db::Database& db, int codEmp,
     edCapM3 = Campo(this, veic, "edCapM3", "Cap. (m3)", 410, 14, 80);
     cbVeicUf = ListaUF(this, veic, "cbVeicUf", "UF", 498, 14);
     cbVeicTipo = ListaDe(this, veic, "cbVeicTipo", "Tipo", 8, 60, 160,
-                       {"Truck", "Toco", "Cavalo Mecânico", "VAN", "Utilitário", "Outros"});
+                         {"Truck", "Toco", "Cavalo Mecânico", "VAN", "Utilitário", "Outros"});
     cbVeicCar = ListaDe(this, veic, "cbVeicCar", "Carroceria", 176, 60, 160,
-                      {"Não Aplicável", "Aberta", "Fechada", "Graneleira", "Porta Container", "Sider"});
+                        {"Não Aplicável", "Aberta", "Fechada", "Graneleira", "Porta Container", "Sider"});
     ui::GroupBox* cond = Grupo(this, AbaVeiculo, " Condutor ", 8, 124, 700, 64);
     edCondCpf = Campo(this, cond, "edCondCpf", "CPF", 8, 14, 120, 20);
     edCondNome = Campo(this, cond, "edCondNome", "Nome", 136, 14, 400, 100);
