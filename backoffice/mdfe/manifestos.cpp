@@ -475,82 +475,95 @@ TDateTime LeData(const std::string& s) {
     return platform::sys::EncodeDate(a, m, d);
 }
 
-std::string SeHouver(int n) { return n ? std::to_string(n) : std::string(); }
-
 std::string Texto(const common::Valores& v, const char* coluna) {
     auto it = v.find(coluna);
     return it == v.end() ? std::string() : it->second;
 }
-std::string Aparado(const common::Valores& v, const char* coluna) { return Trim(Texto(v, coluna)); }
-int Inteiro(const common::Valores& v, const char* coluna) { return std::atoi(Aparado(v, coluna).c_str()); }
+
+// The texts of the row: shown as stored, read back trimmed when `aparado`.
+struct ColunaTexto {
+    const char* coluna;
+    std::string LinhaMDFe::*membro;
+    bool aparado;
+};
+constexpr ColunaTexto kTextos[] = {
+    {"UF_INI", &LinhaMDFe::UF_INI, false},
+    {"UF_FIM", &LinhaMDFe::UF_FIM, false},
+    {"CARGA_XMUN", &LinhaMDFe::CARGA_XMUN, true},
+    {"DESCARGA_XMUN", &LinhaMDFe::DESCARGA_XMUN, true},
+    {"DESCARGA_CHAVE", &LinhaMDFe::DESCARGA_CHAVE, true},
+    {"VEIC_PLACA", &LinhaMDFe::VEIC_PLACA, true},
+    {"VEIC_RENAVAM", &LinhaMDFe::VEIC_RENAVAM, true},
+    {"VEIC_UF", &LinhaMDFe::VEIC_UF, false},
+    {"COND_CPF", &LinhaMDFe::COND_CPF, true},
+    {"COND_NOME", &LinhaMDFe::COND_NOME, true},
+    {"INFO_ADD", &LinhaMDFe::INFO_ADD, false},
+};
+
+enum class Numero {
+    SoMostrado,   // empty when 0, never read back
+    VazioSeZero,  // empty when 0
+    Sempre,
+    Posicao,      // a list's position; none counts as the first item
+};
+struct ColunaNumero {
+    const char* coluna;
+    int LinhaMDFe::*membro;
+    Numero tipo;
+};
+constexpr ColunaNumero kNumeros[] = {
+    {"CODIGO", &LinhaMDFe::CODIGO, Numero::SoMostrado},
+    {"SERIE", &LinhaMDFe::SERIE, Numero::SoMostrado},
+    {"NUMERO", &LinhaMDFe::NUMERO, Numero::SoMostrado},
+    {"CARGA_CMUN", &LinhaMDFe::CARGA_CMUN, Numero::VazioSeZero},
+    {"DESCARGA_CMUN", &LinhaMDFe::DESCARGA_CMUN, Numero::VazioSeZero},
+    {"VEIC_TARA", &LinhaMDFe::VEIC_TARA, Numero::Sempre},
+    {"VEIC_CAPKG", &LinhaMDFe::VEIC_CAPKG, Numero::Sempre},
+    {"VEIC_CAPM3", &LinhaMDFe::VEIC_CAPM3, Numero::Sempre},
+    {"VEIC_TIPO", &LinhaMDFe::VEIC_TIPO, Numero::Posicao},
+    {"VEIC_CAR", &LinhaMDFe::VEIC_CAR, Numero::Posicao},
+    {"CARGA_UNID", &LinhaMDFe::CARGA_UNID, Numero::Posicao},
+};
 
 }  // namespace
 
 common::Valores TextosDe(const LinhaMDFe& l) {
+    common::Valores v;
+    for (const auto& c : kTextos) v[c.coluna] = l.*c.membro;
+    for (const auto& c : kNumeros) {
+        const int n = l.*c.membro;
+        const bool vazio = n == 0 && (c.tipo == Numero::SoMostrado || c.tipo == Numero::VazioSeZero);
+        v[c.coluna] = vazio ? std::string() : std::to_string(n);
+    }
     char quant[32];
     std::snprintf(quant, sizeof quant, "%.2f", l.CARGA_QUANT);
     for (char* c = quant; *c; ++c)
         if (*c == '.') *c = ',';
-    return {{"CODIGO", SeHouver(l.CODIGO)},
-            {"TP_EMI", l.TP_EMI == 1 ? "1" : "0"},
-            {"DH_EMI", DataTexto(l.DH_EMI)},
-            {"DH_SAIDA", DataTexto(l.DH_SAIDA)},
-            {"SERIE", SeHouver(l.SERIE)},
-            {"NUMERO", SeHouver(l.NUMERO)},
-            {"UF_INI", l.UF_INI},
-            {"UF_FIM", l.UF_FIM},
-            {"CARGA_CMUN", SeHouver(l.CARGA_CMUN)},
-            {"CARGA_XMUN", l.CARGA_XMUN},
-            {"DESCARGA_CMUN", SeHouver(l.DESCARGA_CMUN)},
-            {"DESCARGA_XMUN", l.DESCARGA_XMUN},
-            {"DESCARGA_CHAVE", l.DESCARGA_CHAVE},
-            {"VEIC_PLACA", l.VEIC_PLACA},
-            {"VEIC_RENAVAM", l.VEIC_RENAVAM},
-            {"VEIC_TARA", std::to_string(l.VEIC_TARA)},
-            {"VEIC_CAPKG", std::to_string(l.VEIC_CAPKG)},
-            {"VEIC_CAPM3", std::to_string(l.VEIC_CAPM3)},
-            {"VEIC_UF", l.VEIC_UF},
-            {"VEIC_TIPO", std::to_string(l.VEIC_TIPO)},
-            {"VEIC_CAR", std::to_string(l.VEIC_CAR)},
-            {"COND_CPF", l.COND_CPF},
-            {"COND_NOME", l.COND_NOME},
-            {"CARGA_UNID", std::to_string(l.CARGA_UNID)},
-            {"CARGA_QUANT", quant},
-            {"CARGA_VALOR", l.CARGA_VALOR.ToString(',')},
-            {"INFO_ADD", l.INFO_ADD}};
+    v["CARGA_QUANT"] = quant;
+    v["CARGA_VALOR"] = l.CARGA_VALOR.ToString(',');
+    v["TP_EMI"] = l.TP_EMI == 1 ? "1" : "0";
+    v["DH_EMI"] = DataTexto(l.DH_EMI);
+    v["DH_SAIDA"] = DataTexto(l.DH_SAIDA);
+    return v;
 }
 
 void AplicaTextos(LinhaMDFe& l, const common::Valores& v) {
-    l.TP_EMI = Texto(v, "TP_EMI") == "1" ? 1 : 0;
-    l.DH_EMI = LeData(Texto(v, "DH_EMI"));
-    l.UF_INI = Texto(v, "UF_INI");
-    l.UF_FIM = Texto(v, "UF_FIM");
-    l.CARGA_CMUN = Inteiro(v, "CARGA_CMUN");
-    l.CARGA_XMUN = Aparado(v, "CARGA_XMUN");
-    l.DESCARGA_CMUN = Inteiro(v, "DESCARGA_CMUN");
-    l.DESCARGA_XMUN = Aparado(v, "DESCARGA_XMUN");
-    l.DESCARGA_CHAVE = Aparado(v, "DESCARGA_CHAVE");
-    l.VEIC_PLACA = Aparado(v, "VEIC_PLACA");
-    l.VEIC_RENAVAM = Aparado(v, "VEIC_RENAVAM");
-    l.VEIC_TARA = Inteiro(v, "VEIC_TARA");
-    l.VEIC_CAPKG = Inteiro(v, "VEIC_CAPKG");
-    l.VEIC_CAPM3 = Inteiro(v, "VEIC_CAPM3");
-    l.VEIC_UF = Texto(v, "VEIC_UF");
-    // A list with nothing chosen counts as its first item.
-    l.VEIC_TIPO = std::max(0, Inteiro(v, "VEIC_TIPO"));
-    l.VEIC_CAR = std::max(0, Inteiro(v, "VEIC_CAR"));
-    l.COND_CPF = Aparado(v, "COND_CPF");
-    l.COND_NOME = Aparado(v, "COND_NOME");
-    l.CARGA_UNID = std::max(0, Inteiro(v, "CARGA_UNID"));
-    std::string q = Aparado(v, "CARGA_QUANT");
+    for (const auto& c : kTextos) l.*c.membro = c.aparado ? Trim(Texto(v, c.coluna)) : Texto(v, c.coluna);
+    for (const auto& c : kNumeros) {
+        if (c.tipo == Numero::SoMostrado) continue;
+        const int n = std::atoi(Trim(Texto(v, c.coluna)).c_str());
+        l.*c.membro = c.tipo == Numero::Posicao ? std::max(0, n) : n;
+    }
+    std::string q = Trim(Texto(v, "CARGA_QUANT"));
     for (char& c : q)
         if (c == ',') c = '.';
     l.CARGA_QUANT = std::atof(q.c_str());
     std::string limpo;
-    for (char c : Aparado(v, "CARGA_VALOR"))
+    for (char c : Trim(Texto(v, "CARGA_VALOR")))
         if (c != '.') limpo += c;
     l.CARGA_VALOR = Currency::FromString(limpo.empty() ? "0" : limpo);
-    l.INFO_ADD = Texto(v, "INFO_ADD");
+    l.TP_EMI = Texto(v, "TP_EMI") == "1" ? 1 : 0;
+    l.DH_EMI = LeData(Texto(v, "DH_EMI"));
 }
 
 RegistroMDFe::RegistroMDFe(platform::db::Database& db, int codEmp)
