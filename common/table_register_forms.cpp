@@ -13,7 +13,10 @@ using platform::util::Trim;
 TFrmCadastroTabela::TFrmCadastroTabela(ui::Component* owner, platform::db::Database&,
                                        std::unique_ptr<RegistroCadastro> logica, const std::string& nomeCodigo,
                                        bool codigoEditavel, Disposicao disposicao)
-    : TFrmCadastroNovo(owner, !disposicao.barraPropria), logica_(std::move(logica)), codigoEditavel_(codigoEditavel), disp_(disposicao) {
+    : TFrmCadastroNovo(owner, !disposicao.barraPropria),
+      logica_(std::move(logica)),
+      codigoEditavel_(codigoEditavel),
+      disp_(disposicao) {
     rotuloCodigo = Rotulo("Código", y_);
     codigo = new common::TAlignedit(this);
     codigo->SetName(nomeCodigo);

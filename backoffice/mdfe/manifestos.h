@@ -100,8 +100,8 @@ void AplicaTextos(LinhaMDFe& l, const common::Valores& v);
 
 // The form's register of MDFE_NEW: it keeps the row last handed to the form
 // (a new one or one read) and saves it with the form's texts laid over it.
-// No right is asked here (the menu guards the form); a sent row is neither
-// saved nor deleted.
+// Its access code is empty (no right is asked); a sent row is neither saved
+// nor deleted.
 class RegistroMDFe : public common::RegistroServico {
 public:
     RegistroMDFe(platform::db::Database& db, int codEmp);
