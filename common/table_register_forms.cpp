@@ -13,7 +13,10 @@ using platform::util::Trim;
 TFrmCadastroTabela::TFrmCadastroTabela(ui::Component* owner, platform::db::Database&,
                                        std::unique_ptr<RegistroCadastro> logica, const std::string& nomeCodigo,
                                        bool codigoEditavel, Disposicao disposicao)
-    : TFrmCadastroNovo(owner), logica_(std::move(logica)), codigoEditavel_(codigoEditavel), disp_(disposicao) {
+    : TFrmCadastroNovo(owner, !disposicao.barraPropria),
+      logica_(std::move(logica)),
+      codigoEditavel_(codigoEditavel),
+      disp_(disposicao) {
     rotuloCodigo = Rotulo("Código", y_);
     codigo = new common::TAlignedit(this);
     codigo->SetName(nomeCodigo);
@@ -294,14 +297,25 @@ void TFrmCadastroTabela::BtnExcluirClick() {
     const std::string chave = Trim(chaveTexto_ ? chaveTexto_->Text() : codigo->Text());
     int n = 0;
     if (chaveTexto_ ? chave.empty() : !platform::sys::TryStrToInt(chave, n)) return;
-    auto r = chaveTexto_ ? Logica().PodeExcluirTexto(chave, Pais()) : Logica().PodeExcluir(n, Pais());
-    if (!r.ok) return Mensagem(r);
-    if (!ConfirmaExclusao()) return;
-    // Through the register: the parents' codes and the rows that go with it.
-    r = chaveTexto_ ? Logica().ExcluirTexto(chave, Pais()) : Logica().Excluir(n, Pais());
-    if (!r.ok) return Mensagem(r);
+    const bool excluiu = chaveTexto_ ? Exclui([&] { return Logica().PodeExcluirTexto(chave, Pais()); },
+                                              [&] { return Logica().ExcluirTexto(chave, Pais()); })
+                                     : ExcluiCodigo(n);
     // Cleared only once the row is really gone.
-    Botoes('E');
+    if (excluiu) Botoes('E');
+}
+
+bool TFrmCadastroTabela::ExcluiCodigo(int n) {
+    return Exclui([&] { return Logica().PodeExcluir(n, Pais()); }, [&] { return Logica().Excluir(n, Pais()); });
+}
+
+bool TFrmCadastroTabela::Exclui(const std::function<Resultado()>& pode, const std::function<Resultado()>& exclui) {
+    auto r = pode();
+    if (!r.ok) return Mensagem(r), false;
+    if (!ConfirmaExclusao()) return false;
+    // Through the register: the parents' codes and the rows that go with it.
+    r = exclui();
+    if (!r.ok) return Mensagem(r), false;
+    return true;
 }
 
 bool TFrmCadastroTabela::ConfirmaExclusao() {
@@ -310,6 +324,7 @@ bool TFrmCadastroTabela::ConfirmaExclusao() {
 }
 
 bool TFrmCadastroTabela::NaBarra() const {
+    if (!ToolBar1) return false;
     for (auto* b : {BtnNovo, BtnGravar, BtnCancelar, BtnAlterar, BtnExcluir, BtnConsultar, BtnSair})
         if (b->Focused()) return true;
     return ToolBar1->Focused();

@@ -10,6 +10,7 @@
 #include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,10 @@ struct Disposicao {
     int entradaX = 130;
     int passo = 30;
     int codigoLargura = 80;
+    // A window with its own toolbar, keys and layout: no toolbar, status bar
+    // nor Panel1 is built and no key is taken; the window places the code and
+    // its caption and gives Botoes.
+    bool barraPropria = false;
 };
 
 // A register form over one RegistroCadastro. Descendants add their inputs
@@ -92,6 +97,9 @@ protected:
     void ChaveTexto(common::TEdit* chave);
     // The delete's question, once the rights and the use check passed.
     virtual bool ConfirmaExclusao();
+    // The delete of a record chosen elsewhere (a list's current row): the
+    // rights and use check, the question, the delete; true when it is gone.
+    bool ExcluiCodigo(int codigo);
 
     // ---- the one-record postings ----
     // "Novo" refused for want of the right "I" also cancels: the record shown
@@ -141,6 +149,7 @@ private:
     bool codigoEditavel_;
     Disposicao disp_;
     void Mensagem(const Resultado& r);
+    bool Exclui(const std::function<Resultado()>& pode, const std::function<Resultado()>& exclui);
     ui::Control* ControleDe(const std::string& coluna) const;
 };
 

@@ -9,21 +9,19 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace backoffice::mdfe {
 
 namespace {
 
 namespace md = fiscal::mdfe;
-using platform::util::Trim;
 
 const char* const kUFs[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "EX", "GO", "MA", "MT", "MS", "MG",
                             "PA", "PB", "PR", "PE", "PI", "RR", "RO", "RJ", "RN", "RS", "SC", "SP", "SE", "TO"};
 
-ui::Label* Rotulo(ui::Component* dono, ui::Control* pai, const std::string& texto, int x, int y) {
+ui::Label* RotuloDe(ui::Component* dono, ui::Control* pai, const std::string& texto, int x, int y) {
     auto* l = new ui::Label(dono);
     l->SetParent(pai);
     l->SetCaption(texto);
@@ -33,7 +31,7 @@ ui::Label* Rotulo(ui::Component* dono, ui::Control* pai, const std::string& text
 
 ui::Edit* Campo(ui::Component* dono, ui::Control* pai, const char* nome, const std::string& rotulo, int x, int y,
                 int w, int max = 0) {
-    Rotulo(dono, pai, rotulo, x, y);
+    RotuloDe(dono, pai, rotulo, x, y);
     auto* e = new ui::Edit(dono);
     e->SetName(nome);
     e->SetParent(pai);
@@ -42,9 +40,9 @@ ui::Edit* Campo(ui::Component* dono, ui::Control* pai, const char* nome, const s
     return e;
 }
 
-ui::ComboBox* Lista(ui::Component* dono, ui::Control* pai, const char* nome, const std::string& rotulo, int x, int y,
-                    int w, std::initializer_list<const char*> itens) {
-    Rotulo(dono, pai, rotulo, x, y);
+ui::ComboBox* ListaDe(ui::Component* dono, ui::Control* pai, const char* nome, const std::string& rotulo, int x, int y,
+                      int w, std::initializer_list<const char*> itens) {
+    RotuloDe(dono, pai, rotulo, x, y);
     auto* c = new ui::ComboBox(dono);
     c->SetName(nome);
     c->SetParent(pai);
@@ -55,7 +53,7 @@ ui::ComboBox* Lista(ui::Component* dono, ui::Control* pai, const char* nome, con
 }
 
 ui::ComboBox* ListaUF(ui::Component* dono, ui::Control* pai, const char* nome, const std::string& rotulo, int x, int y) {
-    ui::ComboBox* c = Lista(dono, pai, nome, rotulo, x, y, 60, {});
+    ui::ComboBox* c = ListaDe(dono, pai, nome, rotulo, x, y, 60, {});
     for (const char* uf : kUFs) c->Items().Add(uf);
     return c;
 }
@@ -78,38 +76,15 @@ ui::GroupBox* Grupo(ui::Component* dono, ui::Control* pai, const std::string& ti
     return g;
 }
 
-int Inteiro(const ui::Edit* e) { return std::atoi(Trim(e->Text()).c_str()); }
-
-std::string Data(TDateTime d) { return d == 0 ? std::string() : platform::sys::FormatDateTime("dd/mm/yyyy", d); }
-
-TDateTime LeData(const std::string& s) {
-    int d = 0, m = 0, a = 0;
-    if (std::sscanf(s.c_str(), "%d/%d/%d", &d, &m, &a) != 3) return 0;
-    return platform::sys::EncodeDate(a, m, d);
-}
-
-void Seleciona(ui::ComboBox* c, const std::string& texto) {
-    const auto& itens = c->Items().Items();
-    for (std::size_t i = 0; i < itens.size(); ++i)
-        if (itens[i] == texto) {
-            c->SetItemIndex(static_cast<int>(i));
-            return;
-        }
-    c->SetItemIndex(-1);
-}
-
-std::string Escolhido(ui::ComboBox* c) {
-    const int i = c->ItemIndex();
-    return i < 0 ? std::string() : c->Items().Items()[static_cast<std::size_t>(i)];
-}
-
 }  // namespace
 
 TfrmMDFe::TfrmMDFe(ui::Component* owner, platform::db::Database& db, int codEmp, std::string pastaSistema)
-    : TForm(owner),
+    : TFrmCadastroTabela(owner, db, std::make_unique<RegistroMDFe>(db, codEmp), "edCodigo", false,
+                         common::Disposicao{.barraPropria = true}),
       TRMDfe(db),
       QMDFe(db, TRMDfe),
-      manifestos_(db, codEmp),
+      registro_(static_cast<RegistroMDFe&>(Logica())),
+      manifestos_(registro_.Manifestos()),
       pastaSistema_(std::move(pastaSistema)) {
     SetName("frmMDFe");
     SetCaption("Manifesto de Transporte");
@@ -170,13 +145,18 @@ TfrmMDFe::TfrmMDFe(ui::Component* owner, platform::db::Database& db, int codEmp,
         (*aba)->SetCaption(titulo);
     }
 
-    cbTpEmi = Lista(this, AbaGerais, "cbTpEmi", "Tipo Emitente", 8, 8, 200, {"Transportadora", "Transporte Carga  Própria"});
-    edCodigo = Campo(this, AbaGerais, "edCodigo", "Código", 216, 8, 70);
+    cbTpEmi = ListaDe(this, AbaGerais, "cbTpEmi", "Tipo Emitente", 8, 8, 200, {"Transportadora", "Transporte Carga  Própria"});
+    rotuloCodigo->SetParent(AbaGerais);
+    rotuloCodigo->SetBounds(216, 8, 160, 16);
+    codigo->SetParent(AbaGerais);
+    codigo->SetBounds(216, 24, 70, 21);
+    codigo->SetAlignment(ui::Alignment::LeftJustify);
+    edCodigo = codigo;
     edDhEmi = Campo(this, AbaGerais, "edDhEmi", "Dt. Emissão", 294, 8, 90, 10);
     edDhSaida = Campo(this, AbaGerais, "edDhSaida", "Dt. Saída", 392, 8, 90);
     edSerie = Campo(this, AbaGerais, "edSerie", "Série", 490, 8, 50);
     edNumero = Campo(this, AbaGerais, "edNumero", "Número", 548, 8, 80);
-    for (ui::Edit* e : {edCodigo, edDhSaida, edSerie, edNumero}) e->SetReadOnly(true);
+    for (ui::Edit* e : {edDhSaida, edSerie, edNumero}) e->SetReadOnly(true);
     ui::GroupBox* ini = Grupo(this, AbaGerais, " Inicio do Transporte ", 8, 56, 420, 64);
     cbUfIni = ListaUF(this, ini, "cbUfIni", "UF", 8, 14);
     edCargaCMun = Campo(this, ini, "edCargaCMun", "Cód. IBGE", 76, 14, 80, 7);
@@ -195,22 +175,37 @@ TfrmMDFe::TfrmMDFe(ui::Component* owner, platform::db::Database& db, int codEmp,
     edCapKg = Campo(this, veic, "edCapKg", "Cap. (kg)", 322, 14, 80);
     edCapM3 = Campo(this, veic, "edCapM3", "Cap. (m3)", 410, 14, 80);
     cbVeicUf = ListaUF(this, veic, "cbVeicUf", "UF", 498, 14);
-    cbVeicTipo = Lista(this, veic, "cbVeicTipo", "Tipo", 8, 60, 160,
-                       {"Truck", "Toco", "Cavalo Mecânico", "VAN", "Utilitário", "Outros"});
-    cbVeicCar = Lista(this, veic, "cbVeicCar", "Carroceria", 176, 60, 160,
-                      {"Não Aplicável", "Aberta", "Fechada", "Graneleira", "Porta Container", "Sider"});
+    cbVeicTipo = ListaDe(this, veic, "cbVeicTipo", "Tipo", 8, 60, 160,
+                         {"Truck", "Toco", "Cavalo Mecânico", "VAN", "Utilitário", "Outros"});
+    cbVeicCar = ListaDe(this, veic, "cbVeicCar", "Carroceria", 176, 60, 160,
+                        {"Não Aplicável", "Aberta", "Fechada", "Graneleira", "Porta Container", "Sider"});
     ui::GroupBox* cond = Grupo(this, AbaVeiculo, " Condutor ", 8, 124, 700, 64);
     edCondCpf = Campo(this, cond, "edCondCpf", "CPF", 8, 14, 120, 20);
     edCondNome = Campo(this, cond, "edCondNome", "Nome", 136, 14, 400, 100);
 
-    cbUnid = Lista(this, AbaCarga, "cbUnid", "Unidade", 8, 8, 120, {"M3", "KG", "TONELADA", "UNIDADE", "LITROS"});
+    cbUnid = ListaDe(this, AbaCarga, "cbUnid", "Unidade", 8, 8, 120, {"M3", "KG", "TONELADA", "UNIDADE", "LITROS"});
     edQuant = Campo(this, AbaCarga, "edQuant", "Quantidade", 136, 8, 100);
     edValor = Campo(this, AbaCarga, "edValor", "Valor", 244, 8, 120);
-    Rotulo(this, AbaCarga, "Informações Adicionais", 8, 56);
+    RotuloDe(this, AbaCarga, "Informações Adicionais", 8, 56);
     memoInfo = new ui::Memo(this);
     memoInfo->SetName("memoInfo");
     memoInfo->SetParent(AbaCarga);
     memoInfo->SetBounds(8, 72, 700, 160);
+
+    // The inputs by column; the lists of an index store their position.
+    std::vector<std::pair<std::string, std::string>> ufs;
+    for (const char* uf : kUFs) ufs.emplace_back(uf, uf);
+    for (auto [coluna, controle] : std::initializer_list<std::pair<const char*, ui::Control*>>{
+             {"TP_EMI", cbTpEmi}, {"DH_EMI", edDhEmi}, {"DH_SAIDA", edDhSaida}, {"SERIE", edSerie},
+             {"NUMERO", edNumero}, {"CARGA_CMUN", edCargaCMun}, {"CARGA_XMUN", edCargaXMun},
+             {"DESCARGA_CMUN", edDescargaCMun}, {"DESCARGA_XMUN", edDescargaXMun}, {"DESCARGA_CHAVE", edChave},
+             {"VEIC_PLACA", edPlaca}, {"VEIC_RENAVAM", edRenavam}, {"VEIC_TARA", edTara}, {"VEIC_CAPKG", edCapKg},
+             {"VEIC_CAPM3", edCapM3}, {"VEIC_TIPO", cbVeicTipo}, {"VEIC_CAR", cbVeicCar}, {"COND_CPF", edCondCpf},
+             {"COND_NOME", edCondNome}, {"CARGA_UNID", cbUnid}, {"CARGA_QUANT", edQuant}, {"CARGA_VALOR", edValor},
+             {"INFO_ADD", memoInfo}})
+        Liga(coluna, controle);
+    for (auto [coluna, lista] : {std::pair{"UF_INI", cbUfIni}, std::pair{"UF_FIM", cbUfFim}, std::pair{"VEIC_UF", cbVeicUf}})
+        Liga(coluna, lista, ufs);
 
     LigaCliques(this, {{btnIncluir, &TfrmMDFe::btnIncluirClick}, {balterar, &TfrmMDFe::balterarClick},
                        {bexcluir, &TfrmMDFe::bexcluirClick}, {bgravar, &TfrmMDFe::bgravarClick},
@@ -223,7 +218,6 @@ TfrmMDFe::TfrmMDFe(ui::Component* owner, platform::db::Database& db, int codEmp,
             Close();  // pending edits are discarded
         }
     };
-    OnShow = [this](ui::Component&) { IniciaConfiguracoes(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         QMDFe.Close();
         if (TRMDfe.InTransaction()) TRMDfe.Commit();
@@ -233,8 +227,8 @@ TfrmMDFe::TfrmMDFe(ui::Component* owner, platform::db::Database& db, int codEmp,
     MDFeMy.OnStatusChange = [this] { MDFeMyStatusChange(); };
     MDFeMy.MostrarMensagem = [](const std::string& texto) { ui::ShowMessage(texto); };
     DaMDFe.MostraPreview = true;
-    EstadoEdicao(false);
     Criado();
+    EstadoEdicao(false);
 }
 
 TfrmMDFe::~TfrmMDFe() {
@@ -282,6 +276,7 @@ int TfrmMDFe::CodigoAtual() {
 
 void TfrmMDFe::EstadoEdicao(bool editando) {
     editando_ = editando;
+    codigo->SetColor(ui::clWindow);  // plain, as the page's other read-only fields
     btnIncluir->SetEnabled(!editando);
     bexcluir->SetEnabled(!editando);
     balterar->SetEnabled(!editando);
@@ -289,118 +284,43 @@ void TfrmMDFe::EstadoEdicao(bool editando) {
     btncancelar->SetEnabled(editando);
 }
 
-void TfrmMDFe::ParaTela(const LinhaMDFe& l) {
-    cbTpEmi->SetItemIndex(l.TP_EMI == 1 ? 1 : 0);
-    edCodigo->SetText(l.CODIGO ? std::to_string(l.CODIGO) : "");
-    edDhEmi->SetText(Data(l.DH_EMI));
-    edDhSaida->SetText(Data(l.DH_SAIDA));
-    edSerie->SetText(l.SERIE ? std::to_string(l.SERIE) : "");
-    edNumero->SetText(l.NUMERO ? std::to_string(l.NUMERO) : "");
-    Seleciona(cbUfIni, l.UF_INI);
-    Seleciona(cbUfFim, l.UF_FIM);
-    edCargaCMun->SetText(l.CARGA_CMUN ? std::to_string(l.CARGA_CMUN) : "");
-    edCargaXMun->SetText(l.CARGA_XMUN);
-    edDescargaCMun->SetText(l.DESCARGA_CMUN ? std::to_string(l.DESCARGA_CMUN) : "");
-    edDescargaXMun->SetText(l.DESCARGA_XMUN);
-    edChave->SetText(l.DESCARGA_CHAVE);
-    edPlaca->SetText(l.VEIC_PLACA);
-    edRenavam->SetText(l.VEIC_RENAVAM);
-    edTara->SetText(std::to_string(l.VEIC_TARA));
-    edCapKg->SetText(std::to_string(l.VEIC_CAPKG));
-    edCapM3->SetText(std::to_string(l.VEIC_CAPM3));
-    Seleciona(cbVeicUf, l.VEIC_UF);
-    cbVeicTipo->SetItemIndex(l.VEIC_TIPO);
-    cbVeicCar->SetItemIndex(l.VEIC_CAR);
-    edCondCpf->SetText(l.COND_CPF);
-    edCondNome->SetText(l.COND_NOME);
-    cbUnid->SetItemIndex(l.CARGA_UNID);
-    char quant[32];
-    std::snprintf(quant, sizeof quant, "%.2f", l.CARGA_QUANT);
-    for (char* c = quant; *c; ++c)
-        if (*c == '.') *c = ',';
-    edQuant->SetText(quant);
-    edValor->SetText(l.CARGA_VALOR.ToString(','));
-    memoInfo->SetText(l.INFO_ADD);
-}
-
-LinhaMDFe TfrmMDFe::DaTela() const {
-    LinhaMDFe l = linha_;
-    l.TP_EMI = cbTpEmi->ItemIndex() == 1 ? 1 : 0;
-    l.DH_EMI = LeData(edDhEmi->Text());
-    l.UF_INI = Escolhido(cbUfIni);
-    l.UF_FIM = Escolhido(cbUfFim);
-    l.CARGA_CMUN = Inteiro(edCargaCMun);
-    l.CARGA_XMUN = Trim(edCargaXMun->Text());
-    l.DESCARGA_CMUN = Inteiro(edDescargaCMun);
-    l.DESCARGA_XMUN = Trim(edDescargaXMun->Text());
-    l.DESCARGA_CHAVE = Trim(edChave->Text());
-    l.VEIC_PLACA = Trim(edPlaca->Text());
-    l.VEIC_RENAVAM = Trim(edRenavam->Text());
-    l.VEIC_TARA = Inteiro(edTara);
-    l.VEIC_CAPKG = Inteiro(edCapKg);
-    l.VEIC_CAPM3 = Inteiro(edCapM3);
-    l.VEIC_UF = Escolhido(cbVeicUf);
-    l.VEIC_TIPO = std::max(0, cbVeicTipo->ItemIndex());
-    l.VEIC_CAR = std::max(0, cbVeicCar->ItemIndex());
-    l.COND_CPF = Trim(edCondCpf->Text());
-    l.COND_NOME = Trim(edCondNome->Text());
-    l.CARGA_UNID = std::max(0, cbUnid->ItemIndex());
-    std::string q = Trim(edQuant->Text());
-    for (char& c : q)
-        if (c == ',') c = '.';
-    l.CARGA_QUANT = std::atof(q.c_str());
-    std::string v = Trim(edValor->Text());
-    std::string limpo;
-    for (char c : v)
-        if (c != '.') limpo += c;
-    l.CARGA_VALOR = Currency::FromString(limpo.empty() ? "0" : limpo);
-    l.INFO_ADD = memoInfo->Text();
-    return l;
-}
-
-void TfrmMDFe::Edita() {
-    ParaTela(linha_);
-    Paginas->SetActivePage(PagManutencao);
-    EstadoEdicao(true);
-}
+void TfrmMDFe::Padroes() { Preenche(registro_.Nova(empresa_)); }
 
 void TfrmMDFe::btnIncluirClick() {
-    linha_ = manifestos_.Nova(empresa_);
-    Edita();
+    BtnNovoClick();
+    if (editando_) Paginas->SetActivePage(PagManutencao);
 }
 
 void TfrmMDFe::balterarClick() {
     const int codigo = CodigoAtual();
     if (!codigo) return;
-    linha_ = manifestos_.Linha(codigo);
-    if (linha_.Enviado()) {
+    const auto v = registro_.Ler(codigo);
+    if (registro_.Linha().Enviado()) {
         ui::ShowMessage("MDFe já enviado não pode ser alterado");
         return;
     }
-    Edita();
+    Preenche(*v);
+    BtnAlterarClick();
+    if (editando_) Paginas->SetActivePage(PagManutencao);
 }
 
 void TfrmMDFe::bexcluirClick() {
     const int codigo = CodigoAtual();
-    if (!codigo) return;
-    if (manifestos_.Linha(codigo).Enviado()) {
-        ui::ShowMessage("MDFe já enviado não pode ser excluído");
-        return;
-    }
-    if (ui::MessageBox("Tem certeza que deseja excluir este MDFe?", Caption(), ui::MB_YESNO | ui::MB_ICONQUESTION) !=
-        ui::IDYES)
-        return;
-    manifestos_.Exclui(codigo);
-    AbreLista();
+    if (codigo && ExcluiCodigo(codigo)) AbreLista();
+}
+
+bool TfrmMDFe::ConfirmaExclusao() {
+    return ui::MessageBox("Tem certeza que deseja excluir este MDFe?", Caption(), ui::MB_YESNO | ui::MB_ICONQUESTION) ==
+           ui::IDYES;
 }
 
 void TfrmMDFe::bgravarClick() {
-    if (!editando_) return;
-    LinhaMDFe l = DaTela();
-    manifestos_.Grava(l);
-    linha_ = l;
-    AbreLista(l.RET_RECIBO);
-    EstadoEdicao(false);
+    if (editando_) BtnGravarClick();
+}
+
+void TfrmMDFe::AposGravar(bool gravou) {
+    if (!gravou) return;
+    AbreLista(registro_.Linha().RET_RECIBO);
     Paginas->SetActivePage(PagConsulta);
 }
 

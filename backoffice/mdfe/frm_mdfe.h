@@ -3,8 +3,10 @@
 // in a grid ("Consulta") and one row's data in three tabs ("Manutenção");
 // a row is built, signed, validated, sent to the synchronous reception,
 // its answer stored and its DAMDFE written and shown. The status window
-// shows what the component is doing while a call blocks.
-#include <common/interposer.h>
+// shows what the component is doing while a call blocks. A register of one
+// record with its own buttons: the save and delete cycle is the register
+// base's over RegistroMDFe.
+#include <common/table_register_forms.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
@@ -31,7 +33,7 @@ namespace backoffice::mdfe {
 
 namespace ui = platform::ui;
 
-class TfrmMDFe : public common::TForm {
+class TfrmMDFe : public common::TFrmCadastroTabela {
 public:
     // pastaSistema: the program folder (its "Schemas/MDFe/" holds the schema package).
     TfrmMDFe(ui::Component* owner, platform::db::Database& db, int codEmp, std::string pastaSistema);
@@ -47,7 +49,7 @@ public:
     ui::TabSheet *PagConsulta, *PagManutencao, *AbaGerais, *AbaVeiculo, *AbaCarga;
     ui::Button *btnIncluir, *bexcluir, *btncancelar, *balterar, *bgravar;
     ui::Button *AdvGlowButton1, *bt_nfe_validar, *btnImprimir, *btnsair;
-    // Dados Gerais
+    // Dados Gerais (edCodigo is the register's code field)
     ui::ComboBox *cbTpEmi, *cbUfIni, *cbUfFim;
     ui::Edit *edCodigo, *edDhEmi, *edDhSaida, *edSerie, *edNumero, *edCargaCMun, *edCargaXMun, *edDescargaCMun,
         *edDescargaXMun, *edChave;
@@ -60,6 +62,7 @@ public:
     ui::Memo* memoInfo;
 
     void IniciaConfiguracoes();
+    void FormShow() override { IniciaConfiguracoes(); }
     void btnIncluirClick();
     void balterarClick();
     void bexcluirClick();
@@ -72,19 +75,23 @@ public:
     int CodigoAtual();
     const PastasMDFe& Pastas() const { return pastas_; }
 
+protected:
+    // The buttons of the cycle's letters: "N" and "A" edit, the others list.
+    void Botoes(char acao) override { EstadoEdicao(acao == 'N' || acao == 'A'); }
+    void Padroes() override;
+    void AposGravar(bool gravou) override;
+    bool ConfirmaExclusao() override;
+
 private:
     void AbreLista(const std::string& reciboSelecionado = {});
     void EstadoEdicao(bool editando);
-    void ParaTela(const LinhaMDFe& l);
-    void Edita();  // the row in linha_ on the maintenance page, editing
-    LinhaMDFe DaTela() const;
 
-    ManifestosMDFe manifestos_;
+    RegistroMDFe& registro_;
+    ManifestosMDFe& manifestos_;
     EmpresaMDFe empresa_;
     ParametrosMDFe parametros_;
     PastasMDFe pastas_;
     std::string pastaSistema_;
-    LinhaMDFe linha_;
     bool editando_ = false;
     std::unique_ptr<fiscal::mdfe::TfrmStatusMDFe> statusProprio_;
 };

@@ -14,7 +14,10 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <mutex>
 #include <random>
@@ -460,6 +463,139 @@ void ConfiguraComponente(fiscal::mdfe::TOrviMDFe& c, const EmpresaMDFe& e, const
     dfe::ConfigurarFusoHorario(ws.TimeZoneConf);
     ws.Visualizar = true;
     ws.Salvar = true;
+}
+
+namespace {
+
+std::string DataTexto(TDateTime d) { return d == 0 ? std::string() : platform::sys::FormatDateTime("dd/mm/yyyy", d); }
+
+TDateTime LeData(const std::string& s) {
+    int d = 0, m = 0, a = 0;
+    if (std::sscanf(s.c_str(), "%d/%d/%d", &d, &m, &a) != 3) return 0;
+    return platform::sys::EncodeDate(a, m, d);
+}
+
+std::string Texto(const common::Valores& v, const char* coluna) {
+    auto it = v.find(coluna);
+    return it == v.end() ? std::string() : it->second;
+}
+
+// The texts of the row: shown as stored, read back trimmed when `aparado`.
+struct ColunaTexto {
+    const char* coluna;
+    std::string LinhaMDFe::*membro;
+    bool aparado;
+};
+constexpr ColunaTexto kTextos[] = {
+    {"UF_INI", &LinhaMDFe::UF_INI, false},
+    {"UF_FIM", &LinhaMDFe::UF_FIM, false},
+    {"CARGA_XMUN", &LinhaMDFe::CARGA_XMUN, true},
+    {"DESCARGA_XMUN", &LinhaMDFe::DESCARGA_XMUN, true},
+    {"DESCARGA_CHAVE", &LinhaMDFe::DESCARGA_CHAVE, true},
+    {"VEIC_PLACA", &LinhaMDFe::VEIC_PLACA, true},
+    {"VEIC_RENAVAM", &LinhaMDFe::VEIC_RENAVAM, true},
+    {"VEIC_UF", &LinhaMDFe::VEIC_UF, false},
+    {"COND_CPF", &LinhaMDFe::COND_CPF, true},
+    {"COND_NOME", &LinhaMDFe::COND_NOME, true},
+    {"INFO_ADD", &LinhaMDFe::INFO_ADD, false},
+};
+
+enum class Numero {
+    SoMostrado,   // empty when 0, never read back
+    VazioSeZero,  // empty when 0
+    Sempre,
+    Posicao,      // a list's position; none counts as the first item
+};
+struct ColunaNumero {
+    const char* coluna;
+    int LinhaMDFe::*membro;
+    Numero tipo;
+};
+constexpr ColunaNumero kNumeros[] = {
+    {"CODIGO", &LinhaMDFe::CODIGO, Numero::SoMostrado},
+    {"SERIE", &LinhaMDFe::SERIE, Numero::SoMostrado},
+    {"NUMERO", &LinhaMDFe::NUMERO, Numero::SoMostrado},
+    {"CARGA_CMUN", &LinhaMDFe::CARGA_CMUN, Numero::VazioSeZero},
+    {"DESCARGA_CMUN", &LinhaMDFe::DESCARGA_CMUN, Numero::VazioSeZero},
+    {"VEIC_TARA", &LinhaMDFe::VEIC_TARA, Numero::Sempre},
+    {"VEIC_CAPKG", &LinhaMDFe::VEIC_CAPKG, Numero::Sempre},
+    {"VEIC_CAPM3", &LinhaMDFe::VEIC_CAPM3, Numero::Sempre},
+    {"VEIC_TIPO", &LinhaMDFe::VEIC_TIPO, Numero::Posicao},
+    {"VEIC_CAR", &LinhaMDFe::VEIC_CAR, Numero::Posicao},
+    {"CARGA_UNID", &LinhaMDFe::CARGA_UNID, Numero::Posicao},
+};
+
+}  // namespace
+
+common::Valores TextosDe(const LinhaMDFe& l) {
+    common::Valores v;
+    for (const auto& c : kTextos) v[c.coluna] = l.*c.membro;
+    for (const auto& c : kNumeros) {
+        const int n = l.*c.membro;
+        const bool vazio = n == 0 && (c.tipo == Numero::SoMostrado || c.tipo == Numero::VazioSeZero);
+        v[c.coluna] = vazio ? std::string() : std::to_string(n);
+    }
+    char quant[32];
+    std::snprintf(quant, sizeof quant, "%.2f", l.CARGA_QUANT);
+    for (char* c = quant; *c; ++c)
+        if (*c == '.') *c = ',';
+    v["CARGA_QUANT"] = quant;
+    v["CARGA_VALOR"] = l.CARGA_VALOR.ToString(',');
+    v["TP_EMI"] = l.TP_EMI == 1 ? "1" : "0";
+    v["DH_EMI"] = DataTexto(l.DH_EMI);
+    v["DH_SAIDA"] = DataTexto(l.DH_SAIDA);
+    return v;
+}
+
+void AplicaTextos(LinhaMDFe& l, const common::Valores& v) {
+    for (const auto& c : kTextos) l.*c.membro = c.aparado ? Trim(Texto(v, c.coluna)) : Texto(v, c.coluna);
+    for (const auto& c : kNumeros) {
+        if (c.tipo == Numero::SoMostrado) continue;
+        const int n = std::atoi(Trim(Texto(v, c.coluna)).c_str());
+        l.*c.membro = c.tipo == Numero::Posicao ? std::max(0, n) : n;
+    }
+    std::string q = Trim(Texto(v, "CARGA_QUANT"));
+    for (char& c : q)
+        if (c == ',') c = '.';
+    l.CARGA_QUANT = std::atof(q.c_str());
+    std::string limpo;
+    for (char c : Trim(Texto(v, "CARGA_VALOR")))
+        if (c != '.') limpo += c;
+    l.CARGA_VALOR = Currency::FromString(limpo.empty() ? "0" : limpo);
+    l.TP_EMI = Texto(v, "TP_EMI") == "1" ? 1 : 0;
+    l.DH_EMI = LeData(Texto(v, "DH_EMI"));
+}
+
+RegistroMDFe::RegistroMDFe(platform::db::Database& db, int codEmp)
+    : RegistroServico(db, {"MDFE_NEW", "CODIGO", {}, "", {}, {}, ""}), manifestos_(db, codEmp) {}
+
+common::Valores RegistroMDFe::Nova(const EmpresaMDFe& e) {
+    linha_ = manifestos_.Nova(e);
+    return TextosDe(linha_);
+}
+
+std::optional<common::Valores> RegistroMDFe::Ler(int codigo, const std::vector<int>&) {
+    linha_ = manifestos_.Linha(codigo);
+    return TextosDe(linha_);
+}
+
+common::Resultado RegistroMDFe::Gravar(bool, const common::Valores& v, const std::vector<int>&, std::optional<int>) {
+    LinhaMDFe l = linha_;
+    AplicaTextos(l, v);
+    manifestos_.Grava(l);
+    linha_ = l;
+    return Gravado(l.CODIGO);
+}
+
+common::Resultado RegistroMDFe::PodeExcluir(int codigo, const std::vector<int>& pais) {
+    auto r = RegistroServico::PodeExcluir(codigo, pais);
+    if (r.ok && manifestos_.Linha(codigo).Enviado()) return Falha("MDFe já enviado não pode ser excluído");
+    return r;
+}
+
+common::Resultado RegistroMDFe::ExcluiNoServico(int codigo, const std::vector<int>&) {
+    manifestos_.Exclui(codigo);
+    return Gravado(codigo);
 }
 
 }  // namespace backoffice::mdfe

@@ -4,6 +4,7 @@
 // number taken atomically from PARAMETROS, the MDF-e document filled from a
 // row, the company and its parameters, and the component configured as the
 // manifest form uses it.
+#include <common/table_register_service.h>
 #include <fiscal/mdfe/mdfe.h>
 #include <fiscal/mdfe/orvimdfe.h>
 
@@ -11,6 +12,7 @@
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,38 @@ public:
 private:
     platform::db::Database& db_;
     int codEmp_;
+};
+
+// The row's columns as the manifest form shows them (0 codes, series,
+// numbers and towns empty; the quantity with two decimals and the value
+// with a decimal comma), and the form's texts laid over a row (the code,
+// series, number and departure stay the row's).
+common::Valores TextosDe(const LinhaMDFe& l);
+void AplicaTextos(LinhaMDFe& l, const common::Valores& v);
+
+// The form's register of MDFE_NEW: it keeps the row last handed to the form
+// (a new one or one read) and saves it with the form's texts laid over it.
+// Its access code is empty (no right is asked); a sent row is neither saved
+// nor deleted.
+class RegistroMDFe : public common::RegistroServico {
+public:
+    RegistroMDFe(platform::db::Database& db, int codEmp);
+
+    ManifestosMDFe& Manifestos() { return manifestos_; }
+    const LinhaMDFe& Linha() const { return linha_; }
+    // The company's new row (not stored), as texts by column.
+    common::Valores Nova(const EmpresaMDFe& e);
+    std::optional<common::Valores> Ler(int codigo, const std::vector<int>& pais = {}) override;
+    common::Resultado Gravar(bool inserindo, const common::Valores& v, const std::vector<int>& pais = {},
+                             std::optional<int> codigo = std::nullopt) override;
+    common::Resultado PodeExcluir(int codigo, const std::vector<int>& pais = {}) override;
+
+protected:
+    common::Resultado ExcluiNoServico(int codigo, const std::vector<int>& pais) override;
+
+private:
+    ManifestosMDFe manifestos_;
+    LinhaMDFe linha_;
 };
 
 // Fills the manifest's document from the row (road modal, layout 3.00, cMDF

@@ -1,7 +1,7 @@
 #include "backoffice/products/promocoes_form.h"
 
 #include <common/eventos_form.h>
-#include <common/table_register.h>
+#include <common/table_register_service.h>
 #include "backoffice/products/consulta_produto_form.h"
 #include "backoffice/products/controles.h"
 #include "backoffice/products/formularios.h"
@@ -15,6 +15,7 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace backoffice::products {
@@ -25,7 +26,7 @@ namespace {
 
 const char* const kTipos[] = {"PANFLETO", "DA CASA", "VENCIMENTO"};
 
-void Rotulo(ui::Component* dono, ui::Control* pai, const std::string& t, int x, int y) {
+void RotuloDe(ui::Component* dono, ui::Control* pai, const std::string& t, int x, int y) {
     auto* l = Cria<ui::Label>(dono, pai, "", x, y, 140, 16);
     l->SetCaption(t);
 }
@@ -34,62 +35,115 @@ common::TMaskEdit* Data(ui::Component* dono, ui::Control* pai, const std::string
     e->SetEditMask("!99/99/0000;1;_");
     return e;
 }
-platform::sys::TDateTime DataDe(const common::TMaskEdit& e) {
+platform::sys::TDateTime DataDe(const std::string& texto) {
     platform::sys::TDateTime d = 0;
-    platform::sys::TryStrToDate(Trim(e.EditText()), d);
+    platform::sys::TryStrToDate(Trim(texto), d);
     return d;
 }
+platform::sys::TDateTime DataDe(const common::TMaskEdit& e) { return DataDe(e.EditText()); }
 std::string DataTexto(platform::sys::TDateTime d) { return platform::sys::FormatDateTime("dd/mm/yyyy", d); }
 platform::sys::TIniFile ConfigLocal() {
     return platform::sys::TIniFile(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "ConfigLocal.ini"));
 }
 std::string Preco(const common::TCurrencyEdit& e) { return platform::sys::FloatToStr(e.Value()); }
 
+std::string TextoDe(const common::Valores& v, const char* coluna) {
+    auto it = v.find(coluna);
+    return it == v.end() ? std::string() : it->second;
+}
+
+// The promotion typed in the register, from its texts by column.
+Promocao PromocaoDe(const common::Valores& v) {
+    Promocao p;
+    p.codPro = platform::sys::StrToIntDef(Trim(TextoDe(v, "COD_PRO")), 0);
+    p.inicio = DataDe(TextoDe(v, "DATA_INICIO"));
+    p.termino = DataDe(TextoDe(v, "DATA_TERMINO"));
+    p.preco = TextoDe(v, "VALOR_PROMOCAO");
+    p.codEmp = Trim(TextoDe(v, "COD_EMP"));
+    p.tipo = std::max(0, platform::sys::StrToIntDef(TextoDe(v, "TIPO_PROMOCAO"), 0));
+    return p;
+}
+
+// PROMOCOES through its service, which asks the rights under "C031" itself;
+// its refusals are plain messages.
+class RegistroPromocao : public common::RegistroServico {
+public:
+    explicit RegistroPromocao(platform::db::Database& db)
+        : RegistroServico(db, {"PROMOCOES", "COD_PROMOCAO", {}, "", {}, {}, ""}) {}
+
+    common::Resultado Gravar(bool inserindo, const common::Valores& v, const std::vector<int>&,
+                             std::optional<int> codigo) override {
+        const int atual = inserindo ? 0 : codigo.value_or(0);
+        return Resposta(GravaPromocao(Banco(), PromocaoDe(v), atual), atual);
+    }
+
+protected:
+    common::Resultado ExcluiNoServico(int codigo, const std::vector<int>&) override {
+        return Resposta(ExcluiPromocao(Banco(), codigo), codigo);
+    }
+
+private:
+    static common::Resultado Resposta(const ResultadoPromocao& r, int codigo) {
+        common::Resultado x;
+        x.ok = r.ok;
+        x.mensagem = r.mensagem;
+        x.codigo = codigo ? codigo : r.codigo;
+        return x;
+    }
+};
+
 }  // namespace
 
 // ---- register ----
 
 TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TForm(owner), db_(db), codEmp_(codEmp), trLista_(db), lista_(db, trLista_) {
+    : TFrmCadastroTabela(owner, db, std::make_unique<RegistroPromocao>(db), "cod_promocao", false,
+                         common::Disposicao{.barraPropria = true}),
+      db_(db), codEmp_(codEmp), trLista_(db), lista_(db, trLista_) {
     SetName("FrmCadPromocao");
     SetCaption("Cadastro de Preços Promocionais");
     SetClientSize(820, 560);
     SetPosition(ui::Position::ScreenCenter);
-    auto* cima = Cria<ui::Panel>(this, this, "Panel1", 0, 0, 820, 150);
-    Rotulo(this, cima, "Código", 10, 8);
-    cod_promocao = Cria<common::TEdit>(this, cima, "cod_promocao", 10, 26, 70);
-    cod_promocao->SetReadOnly(true);
-    Rotulo(this, cima, "Produto [F2]", 90, 8);
+    Panel1 = Cria<ui::Panel>(this, this, "Panel1", 0, 0, 820, 150);
+    auto* cima = Panel1;
+    rotuloCodigo->SetParent(cima);
+    rotuloCodigo->SetBounds(10, 8, 140, 16);
+    rotuloCodigo->SetCaption("Código");  // sized to its text, as the window's other captions
+    cod_promocao = codigo;
+    cod_promocao->SetParent(cima);
+    cod_promocao->SetBounds(10, 26, 70, 22);
+    cod_promocao->SetAlignment(ui::Alignment::LeftJustify);
+    RotuloDe(this, cima, "Produto [F2]", 90, 8);
     EdtCodProd = Cria<common::TEdit>(this, cima, "EdtCodProd", 90, 26, 70);
     EdtNomeProd = Cria<common::TEdit>(this, cima, "EdtNomeProd", 164, 26, 330);
     EdtNomeProd->SetReadOnly(true);
-    Rotulo(this, cima, "Preço de Venda", 504, 8);
+    RotuloDe(this, cima, "Preço de Venda", 504, 8);
     EdtPrecoVenda = Cria<common::TCurrencyEdit>(this, cima, "EdtPrecoVenda", 504, 26, 100);
     EdtPrecoVenda->SetReadOnly(true);
-    Rotulo(this, cima, "Empresa [F2]", 10, 56);
+    RotuloDe(this, cima, "Empresa [F2]", 10, 56);
     EdtCodEmp = Cria<common::TEdit>(this, cima, "EdtCodEmp", 10, 74, 70);
     EdtNomeEmp = Cria<common::TEdit>(this, cima, "EdtNomeEmp", 84, 74, 300);
     EdtNomeEmp->SetReadOnly(true);
-    Rotulo(this, cima, "Início", 394, 56);
+    RotuloDe(this, cima, "Início", 394, 56);
     EdtInicio = Data(this, cima, "EdtInicio", 394, 74);
-    Rotulo(this, cima, "Término", 494, 56);
+    RotuloDe(this, cima, "Término", 494, 56);
     EdtTermino = Data(this, cima, "EdtTermino", 494, 74);
-    Rotulo(this, cima, "Tipo", 594, 56);
+    RotuloDe(this, cima, "Tipo", 594, 56);
     ComboTipo = Cria<common::TComboBox>(this, cima, "ComboTipo", 594, 74, 120);
     ComboTipo->SetStyle(ui::ComboStyle::DropDownList);
     for (const char* t : kTipos) ComboTipo->Items().Add(t);
-    Rotulo(this, cima, "Promoção", 10, 104);
+    RotuloDe(this, cima, "Promoção", 10, 104);
     EdtPromocao = Cria<common::TCurrencyEdit>(this, cima, "EdtPromocao", 10, 120, 100);
     EdtPromocao->SetDecimalPlaces(2);
     BtnCancelar = CriaBotao(this, cima, "BtnCancelar", "&Cancelar", 600, 114, 100, 28);
     BtnSair = CriaBotao(this, cima, "BtnSair", "&Sair", 710, 114, 100, 28);
     auto* baixo = Cria<ui::GroupBox>(this, this, "GroupBox1", 6, 156, 808, 398);
     baixo->SetCaption("Lista de Produtos");
-    Rotulo(this, baixo, "Produto [F2]", 10, 20);
+    RotuloDe(this, baixo, "Produto [F2]", 10, 20);
     EdtCodProd1 = Cria<common::TEdit>(this, baixo, "EdtCodProd1", 10, 38, 70);
     EdtNomeProd1 = Cria<common::TEdit>(this, baixo, "EdtNomeProd1", 84, 38, 300);
     EdtNomeProd1->SetReadOnly(true);
-    Rotulo(this, baixo, "Data Termino", 394, 20);
+    RotuloDe(this, baixo, "Data Termino", 394, 20);
     EdtData = Data(this, baixo, "EdtData", 394, 38);
     BtnOK = CriaBotao(this, baixo, "BtnOK", "&OK", 494, 36, 70, 26);
     BtnDelete = CriaBotao(this, baixo, "BtnDelete", "Apagar Promoção", 574, 36, 110, 26);
@@ -158,6 +212,12 @@ TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& d
                 EdtInicio->SetFocus();
             }
         });
+    for (auto [coluna, controle] : std::initializer_list<std::pair<const char*, ui::Control*>>{
+             {"COD_PRO", EdtCodProd}, {"VALOR_PRO", EdtPrecoVenda}, {"COD_EMP", EdtCodEmp}, {"DATA_INICIO", EdtInicio},
+             {"DATA_TERMINO", EdtTermino}, {"TIPO_PROMOCAO", ComboTipo}, {"VALOR_PROMOCAO", EdtPromocao}})
+        Liga(coluna, controle);
+    focoAlterar_ = EdtCodProd;
+    perguntaExclusao_ = "Confirma a Exclusão da Promoção?";
     EdtPromocao->OnExit = [this](ui::Component&) {
         if (ActiveControl() != BtnCancelar && !devolvendo_) EdtPromocaoExit();
     };
@@ -189,7 +249,7 @@ TFrmCadPromocao::~TFrmCadPromocao() {
 
 void TFrmCadPromocao::FormShow() {
     chaveLembrada = 0;
-    alterando = false;
+    inserindo = true;
     const std::string hoje = DataTexto(platform::sys::Date());
     EdtData->SetText(hoje);
     EdtInicio->SetText(hoje);
@@ -206,33 +266,34 @@ bool TFrmCadPromocao::EdtCodProdExit() {
 
 bool TFrmCadPromocao::EdtCodEmpExit() { return empresa_->Verifica(); }
 
-void TFrmCadPromocao::EdtPromocaoExit() {
-    Promocao p;
-    p.codPro = platform::sys::StrToIntDef(Trim(EdtCodProd->Text()), 0);
-    p.inicio = DataDe(*EdtInicio);
-    p.termino = DataDe(*EdtTermino);
-    p.preco = Preco(*EdtPromocao);
-    p.codEmp = Trim(EdtCodEmp->Text());
-    p.tipo = ComboTipo->ItemIndex() < 0 ? 0 : ComboTipo->ItemIndex();
-    const auto v = VerificaPromocao(p, platform::sys::Date(), Preco(*EdtPrecoVenda));
-    if (!v.ok()) {
-        if (!v.mensagem.empty()) ui::ShowMessage(v.mensagem);
-        for (auto* c : std::initializer_list<ui::Control*>{EdtCodProd, EdtPromocao, EdtInicio})
-            if (c->Name() == v.campo && c->CanFocus()) c->SetFocus();
-        return;
+void TFrmCadPromocao::EdtPromocaoExit() { BtnGravarClick(); }
+
+common::Resultado TFrmCadPromocao::AntesDeGravar(common::Valores& v) {
+    common::Resultado r;
+    r.avisado = true;  // each refusal below is told here
+    const auto c = VerificaPromocao(PromocaoDe(v), platform::sys::Date(), TextoDe(v, "VALOR_PRO"));
+    if (!c.ok()) {
+        if (!c.mensagem.empty()) ui::ShowMessage(c.mensagem);
+        for (auto* e : std::initializer_list<ui::Control*>{EdtCodProd, EdtPromocao, EdtInicio})
+            if (e->Name() == c.campo && e->CanFocus()) e->SetFocus();
+        return r;
     }
-    const bool insercao = !alterando;
     if (ui::MessageBox("Confirma a Promoção?", "Promoção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
-        alterando = false;
-        return;
+        inserindo = true;
+        return r;
     }
-    const auto r = GravaPromocao(db_, p, insercao ? 0 : platform::sys::StrToIntDef(Trim(cod_promocao->Text()), 0));
-    if (!r.ok) ui::ShowMessage(r.mensagem);
-    else if (insercao) cod_promocao->SetText(std::to_string(r.codigo));
+    r.ok = true;
+    r.avisado = false;
+    return r;
+}
+
+// Saved or refused by the service (its message shown), the list is read
+// again and the product's inputs are cleared for the next one.
+void TFrmCadPromocao::AposGravar(bool) {
     Atualiza();
-    if (insercao) EdtCodProd->SetFocus();
+    if (inserindo) EdtCodProd->SetFocus();
     else DBGrid1->SetFocus();
-    alterando = false;
+    inserindo = true;
     EdtCodProd->SetText("");
     EdtNomeProd->SetText("");
     EdtPromocao->SetValue(0);
@@ -254,7 +315,6 @@ void TFrmCadPromocao::Atualiza() {
 
 void TFrmCadPromocao::BtnAlteraClick() {
     if (!lista_.Active() || lista_.IsEmpty()) return;
-    alterando = true;
     chaveLembrada = lista_.FieldByName("COD_PROMOCAO").AsInteger();
     auto txt = [&](const char* c) { return lista_.FieldByName(c).IsNull() ? std::string() : Trim(lista_.FieldByName(c).AsString()); };
     cod_promocao->SetText(txt("COD_PROMOCAO"));
@@ -266,24 +326,29 @@ void TFrmCadPromocao::BtnAlteraClick() {
     EdtPromocao->SetValue(lista_.FieldByName("VALOR_PROMOCAO").IsNull() ? 0 : lista_.FieldByName("VALOR_PROMOCAO").AsFloat());
     const int tipo = lista_.FieldByName("TIPO_PROMOCAO").AsInteger();
     ComboTipo->SetItemIndex(tipo >= 0 && tipo <= 2 ? tipo : -1);
-    EdtCodProd->SetFocus();
+    BtnAlterarClick();
 }
 
 void TFrmCadPromocao::BtnDeleteClick() {
     if (!lista_.Active() || lista_.IsEmpty()) return;
-    if (ui::MessageBox("Confirma a Exclusão da Promoção?", "Exclusão",
-                       ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) != ui::IDYES)
-        return;
+    confirmada_ = false;
+    ExcluiCodigo(lista_.FieldByName("COD_PROMOCAO").AsInteger());
+    // Deleted or refused by the service, the list is read again once asked.
+    if (confirmada_) Atualiza();
+}
+
+bool TFrmCadPromocao::ConfirmaExclusao() {
+    if (!TFrmCadastroTabela::ConfirmaExclusao()) return false;
+    confirmada_ = true;
+    // The list comes back on the row after the deleted one.
     const int atual = lista_.FieldByName("COD_PROMOCAO").AsInteger();
     lista_.Next();
     chaveLembrada = lista_.Eof() ? atual : lista_.FieldByName("COD_PROMOCAO").AsInteger();
-    const auto r = ExcluiPromocao(db_, atual);
-    if (!r.ok) ui::ShowMessage(r.mensagem);
-    Atualiza();
+    return true;
 }
 
 void TFrmCadPromocao::BtnCancelarClick() {
-    alterando = false;
+    inserindo = true;
     for (auto* e : {EdtCodProd, EdtNomeProd, EdtCodEmp, EdtNomeEmp}) e->SetText("");
     EdtPromocao->SetValue(0);
     EdtPrecoVenda->SetValue(0);
@@ -299,18 +364,18 @@ TFrmAuxPromocao::TFrmAuxPromocao(ui::Component* owner, platform::db::Database& d
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(420, 170);
-    Rotulo(this, this, "Tipo", 10, 10);
+    RotuloDe(this, this, "Tipo", 10, 10);
     ComboTipo = Cria<common::TComboBox>(this, this, "ComboTipo", 10, 28, 130);
     ComboTipo->SetStyle(ui::ComboStyle::DropDownList);
     for (const char* t : kTipos) ComboTipo->Items().Add(t);
-    Rotulo(this, this, "Início", 150, 10);
+    RotuloDe(this, this, "Início", 150, 10);
     EdtInicio = Data(this, this, "EdtInicio", 150, 28);
-    Rotulo(this, this, "Término", 250, 10);
+    RotuloDe(this, this, "Término", 250, 10);
     EdtTermino = Data(this, this, "EdtTermino", 250, 28);
-    Rotulo(this, this, "Pr.Promocional", 10, 62);
+    RotuloDe(this, this, "Pr.Promocional", 10, 62);
     EdtPromocao = Cria<common::TCurrencyEdit>(this, this, "EdtPromocao", 10, 80, 100);
     EdtPromocao->SetDecimalPlaces(2);
-    Rotulo(this, this, "Empresa", 150, 62);
+    RotuloDe(this, this, "Empresa", 150, 62);
     EdtEmp = Cria<common::TEdit>(this, this, "EdtEmp", 150, 80, 70);
     SoDigitos(*EdtEmp);
     BtnOK = CriaBotao(this, this, "BtnOK", "&OK", 200, 126, 100, 30);

@@ -2,9 +2,13 @@
 // The promotion forms over promocoes.h: the register "Cadastro de Preços
 // Promocionais" with the promotions in force, the period form "Promoção" for
 // the products marked in the lookup, the promotion update "Atualizar
-// Promoções", and the consigned-stock view of one product.
+// Promoções", and the consigned-stock view of one product. The register is
+// a single-record register with its own buttons: it saves on leaving the
+// promotional price and alters and deletes the list's current row through
+// the register base's cycle.
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/table_register_forms.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
@@ -19,22 +23,24 @@ namespace backoffice::products {
 
 namespace ui = platform::ui;
 
-class TFrmCadPromocao : public common::TForm {
+class TFrmCadPromocao : public common::TFrmCadastroTabela {
 public:
     TFrmCadPromocao(ui::Component* owner, platform::db::Database& db, int codEmp);
     ~TFrmCadPromocao() override;
 
-    common::TEdit *cod_promocao, *EdtCodProd, *EdtNomeProd, *EdtCodEmp, *EdtNomeEmp, *EdtCodProd1, *EdtNomeProd1;
+    // The register's code field.
+    common::TAlignedit* cod_promocao;
+    common::TEdit *EdtCodProd, *EdtNomeProd, *EdtCodEmp, *EdtNomeEmp, *EdtCodProd1, *EdtNomeProd1;
     common::TMaskEdit *EdtInicio, *EdtTermino, *EdtData;
     common::TComboBox* ComboTipo;
     common::TCurrencyEdit *EdtPromocao, *EdtPrecoVenda;
+    // The window's own buttons (the register's toolbar is not built).
     ui::Button *BtnCancelar, *BtnSair, *BtnOK, *BtnDelete, *BtnAltera;
     ui::DBGrid* DBGrid1;
 
-    bool alterando = false;
     int chaveLembrada = 0;
 
-    void FormShow();
+    void FormShow() override;
     bool EdtCodProdExit();
     bool EdtCodEmpExit();
     // Leaving the promotional price: the checks, the question and the save.
@@ -42,8 +48,14 @@ public:
     void Atualiza();
     void BtnAlteraClick();
     void BtnDeleteClick();
-    void BtnCancelarClick();
+    void BtnCancelarClick() override;
     platform::db::Query& Lista() { return lista_; }
+
+protected:
+    void Botoes(char) override {}  // the inputs stay open: a promotion is typed at any time
+    common::Resultado AntesDeGravar(common::Valores& v) override;
+    void AposGravar(bool gravou) override;
+    bool ConfirmaExclusao() override;
 
 private:
     platform::db::Database& db_;
@@ -53,6 +65,7 @@ private:
     ui::DataSource* ds_;
     std::unique_ptr<common::CampoCodigo> produto_, empresa_, produtoLista_;
     bool devolvendo_ = false;  // a field's check is taking the focus back
+    bool confirmada_ = false;  // the delete's question answered yes
 };
 
 class TFrmAuxPromocao : public common::TForm {

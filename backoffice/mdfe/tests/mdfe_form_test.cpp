@@ -205,6 +205,28 @@ TEST_F(FormMDFe, DeletingAsksFirstAndAnEditedRowKeepsItsNumber) {
     EXPECT_EQ(Linha().NUMERO, 16);
 }
 
+// Altering shows every column as saved; saving it untouched changes none.
+TEST_F(FormMDFe, AnAlteredRowSavedUntouchedKeepsEveryColumn) {
+    Abre();
+    Digita();
+    form->balterar->Click();
+    form->memoInfo->SetText("ENTREGA NO PERIODO DA MANHA");
+    form->bgravar->Click();
+    const LinhaMDFe antes = Linha();
+    form->balterar->Click();
+    EXPECT_EQ(form->Paginas->ActivePage(), form->PagManutencao);
+    EXPECT_EQ(form->edCodigo->Text(), std::to_string(antes.CODIGO));
+    EXPECT_EQ(form->edNumero->Text(), "15");
+    EXPECT_EQ(form->cbUfFim->ItemIndex(), 16);  // PR
+    EXPECT_EQ(form->cbVeicTipo->ItemIndex(), 1);
+    EXPECT_EQ(form->edQuant->Text(), "350,00");
+    EXPECT_EQ(form->edValor->Text(), "1235,3");
+    form->bgravar->Click();
+    EXPECT_EQ(backoffice::mdfe::TextosDe(Linha()), backoffice::mdfe::TextosDe(antes));
+    EXPECT_EQ(Linha().RET_RECIBO, antes.RET_RECIBO);
+    EXPECT_EQ(Linha().INFO_ADD, "ENTREGA NO PERIODO DA MANHA");
+}
+
 // "Consulta Serviço" shows the service's answer; the progress window follows the component.
 TEST_F(FormMDFe, ServiceStatusAndTheProgressWindow) {
     fiscal::mdfe::TfrmStatusMDFe status;  // the one the back office makes at start-up

@@ -616,6 +616,55 @@ TEST_F(ProdutoForms, ThePromotionRegisterRefusesAPriceAboveTheSalePriceAndAPastE
     EXPECT_EQ(f.DBGrid1->CellText(8, 0), "PANFLETO");
 }
 
+// The listed row is altered in place (its code kept) and deleted after the
+// question; a refused right is the service's plain message.
+TEST_F(ProdutoForms, ThePromotionRegisterAltersAndDeletesTheListedRow) {
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO) VALUES (1, 'CAFE', 10)");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO) VALUES (2, 'ACUCAR', 8)");
+    p::TFrmCadPromocao f(nullptr, tdb.Db(), 1);
+    f.Show();
+    for (const char* cod : {"1", "2"}) {
+        f.EdtCodProd->SetText(cod);
+        ASSERT_TRUE(f.EdtCodProdExit());
+        f.EdtPromocao->SetValue(7);
+        Messages().Answer(ui::IDYES);
+        f.EdtPromocaoExit();
+    }
+    const auto promocoes = [&] {
+        return Um("SELECT LIST(COD_PROMOCAO || ':' || COD_PRO || ':' || VALOR_PROMOCAO, ' ') FROM "
+                  "(SELECT * FROM PROMOCOES ORDER BY COD_PROMOCAO)");
+    };
+    ASSERT_EQ(promocoes(), "1:1:7.00 2:2:7.00");
+    ASSERT_EQ(f.DBGrid1->CellText(2, 0), "ACUCAR");  // by name: the second promotion first
+    f.BtnAlteraClick();
+    EXPECT_EQ(f.cod_promocao->Text(), "2");
+    ASSERT_TRUE(f.EdtCodProdExit());  // the sale price comes back with the product
+    f.EdtPromocao->SetValue(6.5);
+    Messages().Answer(ui::IDYES);
+    f.EdtPromocaoExit();
+    EXPECT_EQ(promocoes(), "1:1:7.00 2:2:6.50");
+    EXPECT_TRUE(f.inserindo);
+    EXPECT_EQ(f.EdtCodProd->Text(), "");
+
+    Messages().Answer(ui::IDNO);
+    f.BtnDeleteClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão da Promoção?");
+    EXPECT_EQ(Messages().Last().flags, ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2);
+    EXPECT_EQ(promocoes(), "1:1:7.00 2:2:6.50");
+    Messages().Answer(ui::IDYES);
+    f.BtnDeleteClick();
+    EXPECT_EQ(promocoes(), "1:1:7.00");
+    EXPECT_EQ(f.DBGrid1->RowCount(), 1);
+
+    common::DefineVerificaAcesso([](std::string_view, std::string_view tipo) { return tipo != "E"; });
+    Messages().Answer(ui::IDYES);
+    f.BtnDeleteClick();
+    EXPECT_EQ(Messages().Last().text, common::kSemPermissao);
+    EXPECT_NE(Messages().Last().title, "Aviso");
+    EXPECT_EQ(promocoes(), "1:1:7.00");
+    f.Close();
+}
+
 }  // namespace
 
 namespace {
