@@ -22,16 +22,6 @@ namespace fiscal::mdfe {
 
 namespace detail {
 
-std::string Versao2(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.2f", v);
-  return b;
-}
-
-std::string DataHoraLog(platform::sys::TDateTime d) {
-  return d == 0 ? std::string() : platform::sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", d);
-}
-
 std::string NsAtributo() { return std::string("xmlns=\"") + kNamespaceMDFe + "\""; }
 
 // The manifest's text becomes the mdfeProc of the document and the protocol,
@@ -59,30 +49,19 @@ void GravarAutorizado(TOrviMDFe& owner, TManifesto& m, const std::string& versao
 using detail::DataHoraLog;
 using detail::GravarAutorizado;
 using detail::NsAtributo;
-using detail::Versao2;
 
 namespace {
 
 using platform::util::LowerCase;
 using platform::util::Trim;
 using dfe::ConteudoElemento;
-
-std::string SubstituirSemCaixa(const std::string& s, const std::string& de, const std::string& para) {
-  const std::string baixo = LowerCase(s), d = LowerCase(de);
-  std::string r;
-  std::size_t i = 0;
-  for (std::size_t p = baixo.find(d); p != std::string::npos; p = baixo.find(d, p + d.size())) {
-    r += s.substr(i, p - i) + para;
-    i = p + d.size();
-  }
-  return r + s.substr(i);
-}
+using dfe::SubstituirSemCaixa;
 
 }  // namespace
 
 // --- base ---
 
-TMDFeWebService::TMDFeWebService(TOrviMDFe& owner) : TDFeWebService(owner), mdfe_(owner) {
+TMDFeWebService::TMDFeWebService(TOrviMDFe& owner) : TDFeServico(owner), mdfe_(owner) {
   FPHeaderElement = "mdfeCabecMsg";
   FPBodyElement = "mdfeDadosMsg";
 }
@@ -90,9 +69,8 @@ TMDFeWebService::TMDFeWebService(TOrviMDFe& owner) : TDFeWebService(owner), mdfe
 TConfiguracoesMDFe& TMDFeWebService::Conf() const { return mdfe_.Configuracoes(); }
 
 void TMDFeWebService::Clear() {
-  TDFeWebService::Clear();
+  TDFeServico::Clear();
   Status = stMDFeIdle;
-  mdfe_.SSL().SetUseCertificateHTTP(true);
 }
 
 void TMDFeWebService::PrepararServico() {
@@ -107,7 +85,7 @@ void TMDFeWebService::DefinirURL() {
   FPURL.clear();
   double versao = 0;
   mdfe_.LerServicoDeParams(Layout, versao, FPURL);
-  FPVersaoServico = Versao2(versao);
+  FPVersaoServico = dfe::TextoVersao(versao);
 }
 
 std::string TMDFeWebService::GerarVersaoDadosSoap() {
@@ -138,11 +116,8 @@ void TMDFeWebService::DefinirURLDosManifestos(TManifestos& manifestos, TVersaoMD
   cUF = uf;
   Layout = layout;
   tpAmb = ws.Ambiente;
-  double versao = VersaoMDFeToDbl(versaoDF);
-  FPURL.clear();
-  mdfe_.TOrviDFe::LerServicoDeParams(mdfe_.GetNomeModeloDFe(), dfe::CodigoUFToUF(uf), tpAmb,
-                                     LayOutMDFeToServico(Layout), versao, FPURL);
-  FPVersaoServico = Versao2(versao);
+  LerEnderecoDaTabela(mdfe_.GetNomeModeloDFe(), dfe::CodigoUFToUF(uf), tpAmb, LayOutMDFeToServico(Layout),
+                      VersaoMDFeToDbl(versaoDF), false);
 }
 
 void TMDFeWebService::Fixar(TStatusOrviMDFe status, TLayOutMDFe layout, const char* arqEnv, const char* arqResp) {
@@ -157,17 +132,9 @@ void TMDFeWebService::ServicoEAcao(const char* nome, const char* operacao) {
   FPSoapAction = FPServico + operacao;
 }
 
-void TMDFeWebService::ExtrairRetorno(std::initializer_list<const char*> elementos) {
-  FPRetWS.clear();
-  for (const char* e : elementos) {
-    FPRetWS = ConteudoElemento(FPRetornoWS, e);
-    if (!FPRetWS.empty()) break;
-  }
-}
-
 // --- status ---
 
-TMDFeStatusServico::TMDFeStatusServico(TOrviMDFe& owner) : TMDFeWebService(owner) { Clear(); }
+TMDFeStatusServico::TMDFeStatusServico(TOrviMDFe& owner) : TDFeStatusServico(owner) { Clear(); }
 
 void TMDFeStatusServico::Clear() {
   TMDFeWebService::Clear();
@@ -191,25 +158,8 @@ void TMDFeStatusServico::DefinirDadosMsg() {
 }
 
 bool TMDFeStatusServico::TratarResposta() {
-  ExtrairRetorno({"mdfeStatusServicoMDFResult"});
-  VerificarSemResposta();
-  dfe::TRetConsStatServ r("MDFe");
-  r.XmlRetorno = FPRetWS;
-  r.LerXml();
-  versao = r.versao;
-  tpAmb = r.tpAmb;
-  verAplic = r.verAplic;
-  cStat = r.cStat;
-  xMotivo = r.xMotivo;
-  cUF = r.cUF;
-  dhRecbto = r.dhRecbto;
-  TMed = r.tMed;
-  dhRetorno = r.dhRetorno;
-  xObs = r.xObs;
-  FPMsg = xMotivo + "\r\n" + xObs;
-  if (Conf().WebServices().AjustaAguardaConsultaRet)
-    Conf().WebServices().AguardarConsultaRet = static_cast<unsigned>(TMed) * 1000u;
-  return cStat == 107;
+  LerStatus({"mdfeStatusServicoMDFResult"}, "MDFe", tpAmb);
+  return ConcluirStatus();
 }
 
 std::string TMDFeStatusServico::GerarMsgLog() {
@@ -218,10 +168,6 @@ std::string TMDFeStatusServico::GerarMsgLog() {
          "\r\nStatus Descrição: " + xMotivo + "\r\nUF: " + dfe::CodigoUFToUF(cUF) + "\r\nRecebimento: " +
          DataHoraLog(dhRecbto) + "\r\nTempo Médio: " + std::to_string(TMed) + "\r\nRetorno: " +
          DataHoraLog(dhRetorno) + "\r\nObservação: " + xObs + "\r\n";
-}
-
-std::string TMDFeStatusServico::GerarMsgErro(const std::exception&) {
-  return "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.";
 }
 
 // --- synchronous reception ---
@@ -411,12 +357,9 @@ void TMDFeConsulta::DefinirServicoEAction() { ServicoEAcao("MDFeConsulta", "/mdf
 
 void TMDFeConsulta::DefinirURL() {
   cUF = dfe::ExtrairUFChaveAcesso(chave_);
-  double versao = VersaoMDFeToDbl(Conf().Geral().VersaoDF);
   TpAmb = manifestos_.Count() > 0 ? manifestos_[0].MDFe.Ide.tpAmb : Conf().WebServices().Ambiente;
-  FPURL.clear();
-  MDFeOwner().TOrviDFe::LerServicoDeParams(MDFeOwner().GetNomeModeloDFe(), dfe::CodigoUFToUF(cUF), TpAmb,
-                                           LayOutMDFeToServico(LayMDFeConsulta), versao, FPURL);
-  FPVersaoServico = Versao2(versao);
+  LerEnderecoDaTabela(MDFeOwner().GetNomeModeloDFe(), dfe::CodigoUFToUF(cUF), TpAmb,
+                      LayOutMDFeToServico(LayMDFeConsulta), VersaoMDFeToDbl(Conf().Geral().VersaoDF), false);
 }
 
 std::string TMDFeConsulta::GerarUFSoap() { return "<cUF>" + std::to_string(dfe::ExtrairUFChaveAcesso(chave_)) + "</cUF>"; }
@@ -435,12 +378,7 @@ bool TMDFeConsulta::TratarResposta() {
   TRetConsSitMDFe r;
   r.XmlRetorno = FPRetWS;
   r.LerXml();
-  versao = r.versao;
-  TpAmb = r.tpAmb;
-  verAplic = r.verAplic;
-  cStat = r.cStat;
-  XMotivo = r.xMotivo;
-  cUF = r.cUF;
+  dfe::CopiarCabecalho(r, versao, TpAmb, verAplic, cStat, XMotivo, cUF);
   FPMsg = XMotivo;
   procInfraSA = r.procInfraSA;
   const dfe::TProcDFe& p = r.protMDFe;
@@ -632,12 +570,8 @@ void TMDFeEnvEvento::DefinirURL() {
   const TInfEvento& ev = evento_.Evento[0].InfEvento;
   TpAmb = ev.tpAmb;
   Layout = LayMDFeEvento;
-  double versao = VersaoMDFeToDbl(Conf().Geral().VersaoDF);
-  FPURL.clear();
-  MDFeOwner().TOrviDFe::LerServicoDeParams(MDFeOwner().GetNomeModeloDFe(),
-                                           dfe::CodigoUFToUF(dfe::ExtrairUFChaveAcesso(ev.chMDFe)), TpAmb,
-                                           LayOutMDFeToServico(Layout), versao, FPURL);
-  FPVersaoServico = Versao2(versao);
+  LerEnderecoDaTabela(MDFeOwner().GetNomeModeloDFe(), dfe::CodigoUFToUF(dfe::ExtrairUFChaveAcesso(ev.chMDFe)), TpAmb,
+                      LayOutMDFeToServico(Layout), VersaoMDFeToDbl(Conf().Geral().VersaoDF), false);
 }
 
 void TMDFeEnvEvento::DefinirDadosMsg() {
@@ -770,12 +704,7 @@ bool TMDFeConsultaMDFeNaoEnc::TratarResposta() {
   TRetConsMDFeNaoEnc r;
   r.XmlRetorno = FPRetWS;
   r.LerXml();
-  versao = r.versao;
-  tpAmb = r.tpAmb;
-  verAplic = r.verAplic;
-  cStat = r.cStat;
-  xMotivo = r.xMotivo;
-  cUF = r.cUF;
+  dfe::CopiarCabecalho(r, versao, tpAmb, verAplic, cStat, xMotivo, cUF);
   FPMsg = xMotivo;
   for (const auto& i : r.InfMDFe) InfMDFe.New() = i;
   return cStat == 111 || cStat == 112;
@@ -788,7 +717,7 @@ std::string TMDFeConsultaMDFeNaoEnc::GerarMsgLog() {
 }
 
 std::string TMDFeConsultaMDFeNaoEnc::GerarMsgErro(const std::exception&) {
-  return "WebService Consulta MDF-e nao Encerradas:\r\n- Inativo ou Inoperante tente novamente.";
+  return dfe::MsgInoperante("WebService Consulta MDF-e nao Encerradas:");
 }
 
 // --- the set ---

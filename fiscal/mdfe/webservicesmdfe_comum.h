@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the sources of the MDF-e services (not installed).
 
+#include <fiscal/dfe/dfeservico.h>
 #include <fiscal/mdfe/orvimdfe.h>
 #include <platform/sys/datetime.h>
 
@@ -8,10 +9,7 @@
 
 namespace fiscal::mdfe::detail {
 
-// "3.00".
-std::string Versao2(double v);
-// "dd/mm/yyyy hh:nn:ss", empty for zero.
-std::string DataHoraLog(platform::sys::TDateTime d);
+using dfe::DataHoraLog;
 // xmlns="<MDF-e namespace>".
 std::string NsAtributo();
 // The manifest's text becomes the mdfeProc of the document and the protocol,

@@ -43,12 +43,7 @@ void LerRecibo(S& s, const std::string& conteudo, std::unique_ptr<dfe::TRetConsR
   retorno = std::make_unique<dfe::TRetConsReciDFe>("MDFe");
   retorno->Leitor.Arquivo = conteudo;
   retorno->LerXML();
-  s.versao = retorno->versao;
-  s.TpAmb = retorno->tpAmb;
-  s.verAplic = retorno->verAplic;
-  s.cStat = retorno->cStat;
-  s.xMotivo = retorno->xMotivo;
-  s.cUF = retorno->cUF;
+  dfe::CopiarCabecalho(*retorno, s.versao, s.TpAmb, s.verAplic, s.cStat, s.xMotivo, s.cUF);
   s.cMsg = retorno->cMsg;
   s.xMsg = retorno->xMsg;
 }
@@ -286,52 +281,21 @@ bool TDistribuicaoDFe::TratarResposta() {
   return ret_->cStat == 137 || ret_->cStat == 138;
 }
 
-std::string TDistribuicaoDFe::GerarMsgLog() {
-  const dfe::TRetDistDFeInt& r = *ret_;
-  return "Versão Layout: " + r.versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(r.tpAmb) +
-         " \r\nVersão Aplicativo: " + r.verAplic + " \r\nStatus Código: " + std::to_string(r.cStat) +
-         " \r\nStatus Descrição: " + r.xMotivo + " \r\nResposta: " + DataHoraLog(r.dhResp) + " \r\nÚltimo NSU: " +
-         r.ultNSU + " \r\nMáximo NSU: " + r.maxNSU + " \r\n";
-}
+std::string TDistribuicaoDFe::GerarMsgLog() { return dfe::LogDistribuicao(*ret_); }
 
 std::string TDistribuicaoDFe::GerarMsgErro(const std::exception&) {
-  return "WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente novamente.";
+  return dfe::MsgInoperante("WebService Distribuição de DFe:");
 }
 
 // --- generic call ---
 
-TMDFeEnvioWebService::TMDFeEnvioWebService(TOrviMDFe& owner) : TMDFeWebService(owner) { Clear(); }
+TMDFeEnvioWebService::TMDFeEnvioWebService(TOrviMDFe& owner) : TDFeEnvioWebService(owner) { Clear(); }
 
 void TMDFeEnvioWebService::Clear() {
-  TMDFeWebService::Clear();
+  TDFeEnvioWebService::Clear();
   Status = stMDFeEnvioWebService;
   FPArqEnv.clear();
   FPArqResp.clear();
-  versao_.clear();
-}
-
-void TMDFeEnvioWebService::DefinirServicoEAction() {
-  FPServico = SoapActionEnvio;
-  FPSoapAction = SoapActionEnvio;
-}
-
-// The header's versaoDados is the versao attribute of the request's root.
-void TMDFeEnvioWebService::DefinirDadosMsg() {
-  dfe::TLeitor l;
-  l.Arquivo = XMLEnvio;
-  l.Grupo = XMLEnvio;
-  versao_ = l.rAtributo("versao");
-  FPDadosMsg = XMLEnvio;
-}
-
-bool TMDFeEnvioWebService::TratarResposta() {
-  ExtrairRetorno({"Body"});
-  VerificarSemResposta();
-  return true;
-}
-
-std::string TMDFeEnvioWebService::GerarMsgErro(const std::exception&) {
-  return "WebService: " + FPServico + "\r\n- Inativo ou Inoperante tente novamente.";
 }
 
 }  // namespace fiscal::mdfe
