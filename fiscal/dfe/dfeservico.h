@@ -51,6 +51,15 @@ class TDFeServico : public TDFeWebService {
  protected:
   // RetWS: the trimmed content of the first of these elements found in RetornoWS.
   void ExtrairRetorno(std::initializer_list<const char*> elementos);
+  // The first of these result elements found, read by the kind's answer
+  // reader; an empty answer raises. What the reader's LerXml returns.
+  template <class Resposta>
+  bool LerResposta(std::initializer_list<const char*> resultados, Resposta& r) {
+    ExtrairRetorno(resultados);
+    VerificarSemResposta();
+    r.XmlRetorno = FPRetWS;
+    return r.LerXml();
+  }
   // URL (and, when the kind names them there, service and action) of the
   // address table, and the version found written as the headers carry it.
   void LerEnderecoDaTabela(const std::string& modelo, const std::string& uf, TOrviTipoAmbiente tpAmb,
@@ -71,11 +80,8 @@ class TDFeStatusServico : public Base {
   // The answer of the first of these result elements into the fields (the
   // environment into tpAmb); an empty answer raises.
   void LerStatus(std::initializer_list<const char*> resultados, const std::string& grupo, TOrviTipoAmbiente& tpAmb) {
-    this->ExtrairRetorno(resultados);
-    this->VerificarSemResposta();
     TRetConsStatServ r(grupo);
-    r.XmlRetorno = this->FPRetWS;
-    r.LerXml();
+    this->LerResposta(resultados, r);
     CopiarCabecalho(r, versao, tpAmb, verAplic, cStat, xMotivo, cUF);
     dhRecbto = r.dhRecbto;
     TMed = r.tMed;

@@ -373,11 +373,8 @@ void TMDFeConsulta::DefinirDadosMsg() {
 }
 
 bool TMDFeConsulta::TratarResposta() {
-  ExtrairRetorno({"mdfeConsultaMDFResult"});
-  VerificarSemResposta();
   TRetConsSitMDFe r;
-  r.XmlRetorno = FPRetWS;
-  r.LerXml();
+  LerResposta({"mdfeConsultaMDFResult"}, r);
   dfe::CopiarCabecalho(r, versao, TpAmb, verAplic, cStat, XMotivo, cUF);
   FPMsg = XMotivo;
   procInfraSA = r.procInfraSA;
@@ -699,11 +696,8 @@ void TMDFeConsultaMDFeNaoEnc::DefinirDadosMsg() {
 }
 
 bool TMDFeConsultaMDFeNaoEnc::TratarResposta() {
-  ExtrairRetorno({"mdfeConsNaoEncResult"});
-  VerificarSemResposta();
   TRetConsMDFeNaoEnc r;
-  r.XmlRetorno = FPRetWS;
-  r.LerXml();
+  LerResposta({"mdfeConsNaoEncResult"}, r);
   dfe::CopiarCabecalho(r, versao, tpAmb, verAplic, cStat, xMotivo, cUF);
   FPMsg = xMotivo;
   for (const auto& i : r.InfMDFe) InfMDFe.New() = i;

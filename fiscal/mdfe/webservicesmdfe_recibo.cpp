@@ -262,10 +262,7 @@ void TDistribuicaoDFe::DefinirDadosMsg() {
 }
 
 bool TDistribuicaoDFe::TratarResposta() {
-  ExtrairRetorno({"mdfeDistDFeInteresseResult"});
-  VerificarSemResposta();
-  ret_->XmlRetorno = FPRetWS;
-  if (!ret_->LerXml() && !ret_->MsgErro.empty()) throw EOrviMDFeException(ret_->MsgErro);
+  if (!LerResposta({"mdfeDistDFeInteresseResult"}, *ret_) && !ret_->MsgErro.empty()) throw EOrviMDFeException(ret_->MsgErro);
   const TArquivosConfMDFe& a = Conf().Arquivos();
   for (auto& item : ret_->docZip) {
     if (item.XML.empty()) continue;

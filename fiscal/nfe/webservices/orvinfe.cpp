@@ -970,11 +970,8 @@ void TNFeConsulta::DefinirDadosMsg() {
 }
 
 bool TNFeConsulta::TratarResposta() {
-  ExtrairRetorno({"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"});
-  VerificarSemResposta();
   TRetConsSitNFe r(FPVersaoServico);
-  r.XmlRetorno = FPRetWS;
-  r.LerXml();
+  LerResposta({"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"}, r);
   dfe::CopiarCabecalho(r, versao, TpAmb, verAplic, cStat, XMotivo, cUF);
   FPMsg = XMotivo;
   bool cancelamento = false;
@@ -1172,10 +1169,7 @@ void TAdministrarCSCNFCe::DefinirDadosMsg() {
 }
 
 bool TAdministrarCSCNFCe::TratarResposta() {
-  ExtrairRetorno({"admCscNFCeResult", "nfeResultMsg"});
-  VerificarSemResposta();
-  ret_->XmlRetorno = FPRetWS;
-  ret_->LerXml();
+  LerResposta({"admCscNFCeResult", "nfeResultMsg"}, *ret_);
   FPMsg = ret_->xMotivo;
   const int c = ret_->cStat;
   return c == 150 || c == 151 || c == 152 || c == 153;
@@ -1248,10 +1242,7 @@ void TDistribuicaoDFe::SalvarEnvio() {
 }
 
 bool TDistribuicaoDFe::TratarResposta() {
-  ExtrairRetorno({"nfeDistDFeInteresseResult", "nfeResultMsg"});
-  VerificarSemResposta();
-  ret_->XmlRetorno = FPRetWS;
-  ret_->LerXml();
+  LerResposta({"nfeDistDFeInteresseResult", "nfeResultMsg"}, *ret_);
   const TArquivosConfNFe& a = Conf().Arquivos();
   for (auto& item : ret_->docZip) {
     if (item.XML.empty() || item.NomeArq.empty()) continue;
@@ -1351,11 +1342,8 @@ void TNFeInutilizacao::DefinirDadosMsg() {
 }
 
 bool TNFeInutilizacao::TratarResposta() {
-  ExtrairRetorno({"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"});
-  VerificarSemResposta();
   TRetInutNFe r;
-  r.XmlRetorno = FPRetWS;
-  r.LerXml();
+  LerResposta({"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"}, r);
   dfe::CopiarCabecalho(r, versao, TpAmb, verAplic, cStat, xMotivo, cUF);
   dhRecbto = r.dhRecbto;
   Protocolo = r.nProt;
@@ -1607,10 +1595,7 @@ void TNFeEnvEvento::DefinirDadosMsg() {
 
 bool TNFeEnvEvento::TratarResposta() {
   evento_.idLote = idLote;
-  ExtrairRetorno({"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"});
-  VerificarSemResposta();
-  retorno_->XmlRetorno = FPRetWS;
-  retorno_->LerXml();
+  LerResposta({"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"}, *retorno_);
   cStat = retorno_->cStat;
   xMotivo = retorno_->xMotivo;
   TpAmb = retorno_->tpAmb;
