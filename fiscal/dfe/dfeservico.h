@@ -12,6 +12,7 @@
 
 #include <platform/sys/datetime.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -40,6 +41,20 @@ void CopiarCabecalho(const Resposta& r, std::string& versao, TOrviTipoAmbiente& 
   cStat = r.cStat;
   xMotivo = r.xMotivo;
   cUF = r.cUF;
+}
+
+// The request of an event call: the caller's events with this call's batch
+// number and version, each in the call's environment.
+template <class Lote>
+void CopiarEventos(const Lote& de, Lote& para, std::int64_t idLote, const std::string& versao,
+                   TOrviTipoAmbiente tpAmb) {
+  para.idLote = idLote;
+  para.Versao = versao;
+  for (const auto& item : de.Evento) {
+    auto& novo = para.Evento.New();
+    novo.InfEvento = item.InfEvento;
+    novo.InfEvento.tpAmb = tpAmb;
+  }
 }
 
 class TDFeServico : public TDFeWebService {

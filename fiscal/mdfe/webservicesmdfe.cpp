@@ -274,12 +274,7 @@ bool TMDFeRecepcao::TratarResposta() {
     if (c.Geral().ValidarDigest && !p.digVal.empty() && p.digVal != m.MDFe.signature.DigestValue)
       throw EOrviMDFeException("DigestValue do documento " + m.NumID() + " não confere.");
     dfe::TProcDFe& proc = m.MDFe.procMDFe;
-    proc.cStat = p.cStat;
-    proc.chDFe = p.chDFe;
-    proc.dhRecbto = p.dhRecbto;
-    proc.nProt = p.nProt;
-    proc.digVal = p.digVal;
-    proc.xMotivo = p.xMotivo;
+    detail::CopiarProtocolo(p, proc);
     proc.tpAmb = r.tpAmb;
     proc.verAplic = r.verAplic;
     // Protocol and state are in the model before anything below can fail.
@@ -364,13 +359,7 @@ void TMDFeConsulta::DefinirURL() {
 
 std::string TMDFeConsulta::GerarUFSoap() { return "<cUF>" + std::to_string(dfe::ExtrairUFChaveAcesso(chave_)) + "</cUF>"; }
 
-void TMDFeConsulta::DefinirDadosMsg() {
-  TConsSitMDFe c;
-  c.tpAmb = TpAmb;
-  c.chMDFe = chave_;
-  c.Versao = FPVersaoServico;
-  FPDadosMsg = c.GerarXML();
-}
+void TMDFeConsulta::DefinirDadosMsg() { FPDadosMsg = TConsSitMDFe{TpAmb, chave_, FPVersaoServico}.GerarXML(); }
 
 bool TMDFeConsulta::TratarResposta() {
   TRetConsSitMDFe r;
@@ -379,14 +368,7 @@ bool TMDFeConsulta::TratarResposta() {
   FPMsg = XMotivo;
   procInfraSA = r.procInfraSA;
   const dfe::TProcDFe& p = r.protMDFe;
-  protMDFe.tpAmb = p.tpAmb;
-  protMDFe.verAplic = p.verAplic;
-  protMDFe.chDFe = p.chDFe;
-  protMDFe.dhRecbto = p.dhRecbto;
-  protMDFe.nProt = p.nProt;
-  protMDFe.digVal = p.digVal;
-  protMDFe.cStat = p.cStat;
-  protMDFe.xMotivo = p.xMotivo;
+  detail::CopiarProtocolo(p, protMDFe);
   if (r.procEventoMDFe.Count() > 0) {
     procEventoMDFe.Clear();
     for (const auto& item : r.procEventoMDFe) procEventoMDFe.New() = item;
@@ -573,13 +555,7 @@ void TMDFeEnvEvento::DefinirURL() {
 
 void TMDFeEnvEvento::DefinirDadosMsg() {
   TEventoMDFe pedido;
-  pedido.idLote = idLote;
-  pedido.Versao = FPVersaoServico;
-  for (const auto& item : evento_.Evento) {
-    auto& novo = pedido.Evento.New();
-    novo.InfEvento = item.InfEvento;
-    novo.InfEvento.tpAmb = TpAmb;
-  }
+  dfe::CopiarEventos(evento_, pedido, idLote, FPVersaoServico, TpAmb);
   const TGeralConfMDFe& g = Conf().Geral();
   pedido.Opcoes().FormatoAlerta = g.FormatoAlerta();
   pedido.Opcoes().RetirarAcentos = g.RetirarAcentos;
@@ -688,11 +664,8 @@ void TMDFeConsultaMDFeNaoEnc::DefinirURL() {
 }
 
 void TMDFeConsultaMDFeNaoEnc::DefinirDadosMsg() {
-  TConsMDFeNaoEnc c;
-  c.tpAmb = Conf().WebServices().Ambiente;
-  c.CNPJCPF = platform::util::OnlyNumbers(CNPJCPF);
-  c.Versao = FPVersaoServico;
-  FPDadosMsg = c.GerarXML();
+  FPDadosMsg =
+      TConsMDFeNaoEnc{Conf().WebServices().Ambiente, platform::util::OnlyNumbers(CNPJCPF), FPVersaoServico}.GerarXML();
 }
 
 bool TMDFeConsultaMDFeNaoEnc::TratarResposta() {

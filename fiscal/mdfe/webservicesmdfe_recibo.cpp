@@ -154,15 +154,7 @@ bool TMDFeRetRecepcao::TratarRespostaFinal() {
     if (!m) continue;
     if (Conf().Geral().ValidarDigest && !p.digVal.empty() && p.digVal != m->MDFe.signature.DigestValue)
       throw EOrviMDFeException("DigestValue do documento " + m->NumID() + " não confere.");
-    dfe::TProcDFe& proc = m->MDFe.procMDFe;
-    proc.cStat = p.cStat;
-    proc.chDFe = p.chDFe;
-    proc.dhRecbto = p.dhRecbto;
-    proc.nProt = p.nProt;
-    proc.digVal = p.digVal;
-    proc.xMotivo = p.xMotivo;
-    proc.tpAmb = p.tpAmb;
-    proc.verAplic = p.verAplic;
+    detail::CopiarProtocolo(p, m->MDFe.procMDFe);
     if (p.cStat == 100) detail::GravarAutorizado(MDFeOwner(), *m, FPVersaoServico, m->XMLAssinado(), p.XMLprotDFe);
   }
   bool algum = false;

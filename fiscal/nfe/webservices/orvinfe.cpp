@@ -1549,13 +1549,7 @@ void TNFeEnvEvento::DefinirParametrosIntegrador() {
 
 void TNFeEnvEvento::DefinirDadosMsg() {
   TEventoNFe lote;
-  lote.idLote = idLote;
-  lote.Versao = FPVersaoServico;
-  for (const TInfEventoCollectionItem& item : evento_.Evento) {
-    TInfEventoCollectionItem& copia = lote.Evento.New();
-    copia.InfEvento = item.InfEvento;
-    copia.InfEvento.tpAmb = TpAmb;
-  }
+  dfe::CopiarEventos(evento_, lote, idLote, FPVersaoServico, TpAmb);
   AjustarOpcoesWriter(lote.Opcoes());
   lote.GerarXml();
   const std::string& escrito = lote.XmlEnvio;
