@@ -51,6 +51,17 @@ void TDFeServico::ExtrairRetorno(std::initializer_list<const char*> elementos) {
   }
 }
 
+void TDFeServico::LimparCabecalho(std::string& versao, TOrviTipoAmbiente& tpAmb, std::string& verAplic, int& cStat,
+                                  std::string& xMotivo, int& cUF) const {
+  versao.clear();
+  verAplic.clear();
+  xMotivo.clear();
+  cStat = 0;
+  const TWebServicesConf& ws = Owner().Configuracoes().WebServices();
+  tpAmb = ws.Ambiente;
+  cUF = ws.UFCodigo();
+}
+
 void TDFeServico::LerEnderecoDaTabela(const std::string& modelo, const std::string& uf, TOrviTipoAmbiente tpAmb,
                                       const std::string& servico, double versao, bool comServicoEAcao) {
   FPURL.clear();

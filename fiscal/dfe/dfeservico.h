@@ -75,6 +75,10 @@ class TDFeServico : public TDFeWebService {
     r.XmlRetorno = FPRetWS;
     return r.LerXml();
   }
+  // The answer's fields a service keeps back to a new service's: empty texts,
+  // no status, the configured environment and state.
+  void LimparCabecalho(std::string& versao, TOrviTipoAmbiente& tpAmb, std::string& verAplic, int& cStat,
+                       std::string& xMotivo, int& cUF) const;
   // URL (and, when the kind names them there, service and action) of the
   // address table, and the version found written as the headers carry it.
   void LerEnderecoDaTabela(const std::string& modelo, const std::string& uf, TOrviTipoAmbiente tpAmb,

@@ -139,14 +139,10 @@ TMDFeStatusServico::TMDFeStatusServico(TOrviMDFe& owner) : TDFeStatusServico(own
 void TMDFeStatusServico::Clear() {
   TMDFeWebService::Clear();
   Fixar(stMDFeStatusServico, LayMDFeStatusServico, "ped-sta", "sta");
-  versao.clear();
-  verAplic.clear();
-  xMotivo.clear();
+  LimparCabecalho(versao, tpAmb, verAplic, cStat, xMotivo, cUF);
   xObs.clear();
-  cStat = TMed = 0;
+  TMed = 0;
   dhRecbto = dhRetorno = 0;
-  tpAmb = Conf().WebServices().Ambiente;
-  cUF = Conf().WebServices().UFCodigo();
 }
 
 void TMDFeStatusServico::DefinirServicoEAction() { ServicoEAcao("MDFeStatusServico", "/mdfeStatusServicoMDF"); }
@@ -180,16 +176,12 @@ TMDFeRecepcao::TMDFeRecepcao(TOrviMDFe& owner, TManifestos& manifestos)
 void TMDFeRecepcao::Clear() {
   TMDFeWebService::Clear();
   Fixar(stMDFeRecepcao, LayMDFeRecepcao, "env-lot", "pro-lot");
+  LimparCabecalho(versao, TpAmb, verAplic, cStat, xMotivo, cUF);
   Recibo.clear();
-  versao.clear();
-  verAplic.clear();
-  xMotivo.clear();
   Protocolo.clear();
   chMDFe_.clear();
-  cStat = TMed = 0;
+  TMed = 0;
   dhRecbto = 0;
-  TpAmb = Conf().WebServices().Ambiente;
-  cUF = Conf().WebServices().UFCodigo();
 }
 
 void TMDFeRecepcao::PrepararServico() {
@@ -326,15 +318,10 @@ TMDFeConsulta::TMDFeConsulta(TOrviMDFe& owner, TManifestos& manifestos)
 void TMDFeConsulta::Clear() {
   TMDFeWebService::Clear();
   Fixar(stMDFeConsulta, LayMDFeConsulta, "ped-sit", "sit");
-  verAplic.clear();
-  XMotivo.clear();
+  LimparCabecalho(versao, TpAmb, verAplic, cStat, XMotivo, cUF);
   Protocolo.clear();
-  versao.clear();
   RetMDFeDFe.clear();
-  cStat = 0;
   DhRecbto = 0;
-  TpAmb = Conf().WebServices().Ambiente;
-  cUF = Conf().WebServices().UFCodigo();
   procInfraSA = TProcInfraSA();
   protMDFe = dfe::TProcDFe("3.00", NsAtributo(), "mdfeProc", "MDFe");
   procEventoMDFe.Clear();
@@ -647,12 +634,7 @@ TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TOrviMDFe& owner) : TMDFeWebSer
 void TMDFeConsultaMDFeNaoEnc::Clear() {
   TMDFeWebService::Clear();
   Fixar(stMDFeConsulta, LayMDFeConsNaoEnc, "ped-cons", "cons");
-  versao.clear();
-  verAplic.clear();
-  xMotivo.clear();
-  cStat = 0;
-  tpAmb = Conf().WebServices().Ambiente;
-  cUF = Conf().WebServices().UFCodigo();
+  LimparCabecalho(versao, tpAmb, verAplic, cStat, xMotivo, cUF);
   InfMDFe.Clear();
 }
 

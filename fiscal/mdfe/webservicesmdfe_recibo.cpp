@@ -71,15 +71,11 @@ TMDFeRetRecepcao::~TMDFeRetRecepcao() = default;
 void TMDFeRetRecepcao::Clear() {
   TMDFeWebService::Clear();
   Fixar(stMDFeRetRecepcao, LayMDFeRetRecepcao, "ped-rec", "pro-rec");
-  verAplic.clear();
-  xMotivo.clear();
-  versao.clear();
+  LimparCabecalho(versao, TpAmb, verAplic, cStat, xMotivo, cUF);
   xMsg.clear();
   Protocolo.clear();
   ChaveMDFe.clear();
-  cStat = cMsg = 0;
-  TpAmb = Conf().WebServices().Ambiente;
-  cUF = Conf().WebServices().UFCodigo();
+  cMsg = 0;
   // What the previous answer wrote into the manifests is undone first.
   if (retorno_)
     for (const auto& p : retorno_->ProtDFe)
@@ -192,13 +188,9 @@ TMDFeRecibo::~TMDFeRecibo() = default;
 void TMDFeRecibo::Clear() {
   TMDFeWebService::Clear();
   Fixar(stMDFeRecibo, LayMDFeRetRecepcao, "ped-rec", "pro-rec");
-  versao.clear();
-  verAplic.clear();
-  xMotivo.clear();
+  LimparCabecalho(versao, TpAmb, verAplic, cStat, xMotivo, cUF);
   xMsg.clear();
-  cStat = cMsg = 0;
-  TpAmb = Conf().WebServices().Ambiente;
-  cUF = Conf().WebServices().UFCodigo();
+  cMsg = 0;
   retorno_ = std::make_unique<dfe::TRetConsReciDFe>("MDFe");
 }
 

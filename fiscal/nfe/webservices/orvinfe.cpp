@@ -918,16 +918,11 @@ void TNFeConsulta::SetNFeChave(const std::string& v) {
 
 void TNFeConsulta::Clear() {
   TNFeWebService::Clear();
+  LimparCabecalho(versao, TpAmb, verAplic, cStat, XMotivo, cUF);
   Protocolo.clear();
-  XMotivo.clear();
-  versao.clear();
-  verAplic.clear();
   RetNFeDFe.clear();
   digVal.clear();
   DhRecbto = 0;
-  cStat = 0;
-  TpAmb = Conf().WebServices().Ambiente;
-  cUF = Conf().WebServices().UFCodigo();
 }
 
 void TNFeConsulta::DefinirURL() {
@@ -1285,15 +1280,10 @@ void TNFeInutilizacao::SetJustificativa(const std::string& v) {
 
 void TNFeInutilizacao::Clear() {
   TNFeWebService::Clear();
-  versao.clear();
-  verAplic.clear();
-  xMotivo.clear();
+  LimparCabecalho(versao, TpAmb, verAplic, cStat, xMotivo, cUF);
   Protocolo.clear();
   xmlProc_.clear();
-  cStat = 0;
   dhRecbto = 0;
-  cUF = Conf().WebServices().UFCodigo();
-  TpAmb = Conf().WebServices().Ambiente;
 }
 
 void TNFeInutilizacao::DefinirURL() {
