@@ -57,6 +57,27 @@ void CopiarEventos(const Lote& de, Lote& para, std::int64_t idLote, const std::s
   }
 }
 
+// After a receipt's protocols are written into the documents: `msg` becomes
+// `titulo` and a line "<number>-><cStat>-<reason>" per document not confirmed
+// (and stays when all were). Whether any document was confirmed.
+template <class Lista, class Confirmado, class Numero>
+bool ResumirConfirmacoes(Lista& lista, const std::string& titulo, Confirmado confirmado, Numero numero,
+                         std::string& msg) {
+  bool algum = false, todos = true;
+  std::string naoConfirmados = titulo;
+  for (int i = 0; i < lista.Count(); ++i) {
+    auto& d = lista[i];
+    if (confirmado(d)) {
+      algum = true;
+    } else {
+      todos = false;
+      naoConfirmados += std::to_string(numero(d)) + "->" + std::to_string(d.cStat()) + "-" + d.Msg() + "\r\n";
+    }
+  }
+  if (!todos) msg = naoConfirmados;
+  return algum;
+}
+
 class TDFeServico : public TDFeWebService {
  public:
   using TDFeWebService::TDFeWebService;

@@ -153,19 +153,9 @@ bool TMDFeRetRecepcao::TratarRespostaFinal() {
     detail::CopiarProtocolo(p, m->MDFe.procMDFe);
     if (p.cStat == 100) detail::GravarAutorizado(MDFeOwner(), *m, FPVersaoServico, m->XMLAssinado(), p.XMLprotDFe);
   }
-  bool algum = false;
-  std::string naoConfirmados = "Manifesto(s) não confirmado(s):\r\n";
-  bool todos = true;
-  for (int i = 0; i < manifestos_.Count(); ++i) {
-    TManifesto& m = manifestos_[i];
-    if (m.Confirmado()) {
-      algum = true;
-    } else {
-      todos = false;
-      naoConfirmados += std::to_string(m.MDFe.Ide.nMDF) + "->" + std::to_string(m.cStat()) + "-" + m.Msg() + "\r\n";
-    }
-  }
-  if (!todos) FPMsg = naoConfirmados;
+  const bool algum = dfe::ResumirConfirmacoes(
+      manifestos_, "Manifesto(s) não confirmado(s):\r\n", [](const TManifesto& m) { return m.Confirmado(); },
+      [](const TManifesto& m) { return m.MDFe.Ide.nMDF; }, FPMsg);
   if (prots.Count() > 0) {
     ChaveMDFe = prots[0].chDFe;
     Protocolo = prots[0].nProt;

@@ -857,18 +857,9 @@ bool TNFeRetRecepcao::RegistrarProtocolos() {
                          p.dhRecbto, p.cStat, p.cMsg};
       EscreverProtocolo(NFeOwner(), *doc, lido, FPVersaoServico);
     }
-  bool algumaConfirmada = false, todas = true;
-  std::string naoConfirmadas = "Nota(s) não confirmadas:\r\n";
-  for (int i = 0; i < NFeOwner().NotasFiscais.Count(); ++i) {
-    NotaFiscal& n = NFeOwner().NotasFiscais[i];
-    if (n.Confirmada()) {
-      algumaConfirmada = true;
-    } else {
-      todas = false;
-      naoConfirmadas += std::to_string(n.NFe.Ide.nNF) + "->" + std::to_string(n.cStat()) + "-" + n.Msg() + "\r\n";
-    }
-  }
-  if (!todas) FPMsg = naoConfirmadas;
+  const bool algumaConfirmada = dfe::ResumirConfirmacoes(
+      NFeOwner().NotasFiscais, "Nota(s) não confirmadas:\r\n", [](const NotaFiscal& n) { return n.Confirmada(); },
+      [](const NotaFiscal& n) { return n.NFe.Ide.nNF; }, FPMsg);
   if (prots.Count() > 0) {
     ChaveNFe = prots[0].chDFe;
     Protocolo = prots[0].nProt;
