@@ -22,16 +22,6 @@ namespace fiscal::mdfe {
 
 namespace detail {
 
-std::string Versao2(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.2f", v);
-  return b;
-}
-
-std::string DataHoraLog(platform::sys::TDateTime d) {
-  return d == 0 ? std::string() : platform::sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", d);
-}
-
 std::string NsAtributo() { return std::string("xmlns=\"") + kNamespaceMDFe + "\""; }
 
 // The manifest's text becomes the mdfeProc of the document and the protocol,
@@ -59,30 +49,19 @@ void GravarAutorizado(TOrviMDFe& owner, TManifesto& m, const std::string& versao
 using detail::DataHoraLog;
 using detail::GravarAutorizado;
 using detail::NsAtributo;
-using detail::Versao2;
 
 namespace {
 
 using platform::util::LowerCase;
 using platform::util::Trim;
 using dfe::ConteudoElemento;
-
-std::string SubstituirSemCaixa(const std::string& s, const std::string& de, const std::string& para) {
-  const std::string baixo = LowerCase(s), d = LowerCase(de);
-  std::string r;
-  std::size_t i = 0;
-  for (std::size_t p = baixo.find(d); p != std::string::npos; p = baixo.find(d, p + d.size())) {
-    r += s.substr(i, p - i) + para;
-    i = p + d.size();
-  }
-  return r + s.substr(i);
-}
+using dfe::SubstituirSemCaixa;
 
 }  // namespace
 
 // --- base ---
 
-TMDFeWebService::TMDFeWebService(TOrviMDFe& owner) : TDFeWebService(owner), mdfe_(owner) {
+TMDFeWebService::TMDFeWebService(TOrviMDFe& owner) : TDFeServico(owner), mdfe_(owner) {
   FPHeaderElement = "mdfeCabecMsg";
   FPBodyElement = "mdfeDadosMsg";
 }
@@ -90,9 +69,8 @@ TMDFeWebService::TMDFeWebService(TOrviMDFe& owner) : TDFeWebService(owner), mdfe
 TConfiguracoesMDFe& TMDFeWebService::Conf() const { return mdfe_.Configuracoes(); }
 
 void TMDFeWebService::Clear() {
-  TDFeWebService::Clear();
+  TDFeServico::Clear();
   Status = stMDFeIdle;
-  mdfe_.SSL().SetUseCertificateHTTP(true);
 }
 
 void TMDFeWebService::PrepararServico() {
@@ -107,7 +85,7 @@ void TMDFeWebService::DefinirURL() {
   FPURL.clear();
   double versao = 0;
   mdfe_.LerServicoDeParams(Layout, versao, FPURL);
-  FPVersaoServico = Versao2(versao);
+  FPVersaoServico = dfe::TextoVersao(versao);
 }
 
 std::string TMDFeWebService::GerarVersaoDadosSoap() {
@@ -138,11 +116,8 @@ void TMDFeWebService::DefinirURLDosManifestos(TManifestos& manifestos, TVersaoMD
   cUF = uf;
   Layout = layout;
   tpAmb = ws.Ambiente;
-  double versao = VersaoMDFeToDbl(versaoDF);
-  FPURL.clear();
-  mdfe_.TOrviDFe::LerServicoDeParams(mdfe_.GetNomeModeloDFe(), dfe::CodigoUFToUF(uf), tpAmb,
-                                     LayOutMDFeToServico(Layout), versao, FPURL);
-  FPVersaoServico = Versao2(versao);
+  LerEnderecoDaTabela(mdfe_.GetNomeModeloDFe(), dfe::CodigoUFToUF(uf), tpAmb, LayOutMDFeToServico(Layout),
+                      VersaoMDFeToDbl(versaoDF), false);
 }
 
 void TMDFeWebService::Fixar(TStatusOrviMDFe status, TLayOutMDFe layout, const char* arqEnv, const char* arqResp) {
@@ -157,29 +132,17 @@ void TMDFeWebService::ServicoEAcao(const char* nome, const char* operacao) {
   FPSoapAction = FPServico + operacao;
 }
 
-void TMDFeWebService::ExtrairRetorno(std::initializer_list<const char*> elementos) {
-  FPRetWS.clear();
-  for (const char* e : elementos) {
-    FPRetWS = ConteudoElemento(FPRetornoWS, e);
-    if (!FPRetWS.empty()) break;
-  }
-}
-
 // --- status ---
 
-TMDFeStatusServico::TMDFeStatusServico(TOrviMDFe& owner) : TMDFeWebService(owner) { Clear(); }
+TMDFeStatusServico::TMDFeStatusServico(TOrviMDFe& owner) : TDFeStatusServico(owner) { Clear(); }
 
 void TMDFeStatusServico::Clear() {
   TMDFeWebService::Clear();
   Fixar(stMDFeStatusServico, LayMDFeStatusServico, "ped-sta", "sta");
-  versao.clear();
-  verAplic.clear();
-  xMotivo.clear();
+  LimparCabecalho(versao, tpAmb, verAplic, cStat, xMotivo, cUF);
   xObs.clear();
-  cStat = TMed = 0;
+  TMed = 0;
   dhRecbto = dhRetorno = 0;
-  tpAmb = Conf().WebServices().Ambiente;
-  cUF = Conf().WebServices().UFCodigo();
 }
 
 void TMDFeStatusServico::DefinirServicoEAction() { ServicoEAcao("MDFeStatusServico", "/mdfeStatusServicoMDF"); }
@@ -191,25 +154,8 @@ void TMDFeStatusServico::DefinirDadosMsg() {
 }
 
 bool TMDFeStatusServico::TratarResposta() {
-  ExtrairRetorno({"mdfeStatusServicoMDFResult"});
-  VerificarSemResposta();
-  dfe::TRetConsStatServ r("MDFe");
-  r.XmlRetorno = FPRetWS;
-  r.LerXml();
-  versao = r.versao;
-  tpAmb = r.tpAmb;
-  verAplic = r.verAplic;
-  cStat = r.cStat;
-  xMotivo = r.xMotivo;
-  cUF = r.cUF;
-  dhRecbto = r.dhRecbto;
-  TMed = r.tMed;
-  dhRetorno = r.dhRetorno;
-  xObs = r.xObs;
-  FPMsg = xMotivo + "\r\n" + xObs;
-  if (Conf().WebServices().AjustaAguardaConsultaRet)
-    Conf().WebServices().AguardarConsultaRet = static_cast<unsigned>(TMed) * 1000u;
-  return cStat == 107;
+  LerStatus({"mdfeStatusServicoMDFResult"}, "MDFe", tpAmb);
+  return ConcluirStatus();
 }
 
 std::string TMDFeStatusServico::GerarMsgLog() {
@@ -218,10 +164,6 @@ std::string TMDFeStatusServico::GerarMsgLog() {
          "\r\nStatus Descrição: " + xMotivo + "\r\nUF: " + dfe::CodigoUFToUF(cUF) + "\r\nRecebimento: " +
          DataHoraLog(dhRecbto) + "\r\nTempo Médio: " + std::to_string(TMed) + "\r\nRetorno: " +
          DataHoraLog(dhRetorno) + "\r\nObservação: " + xObs + "\r\n";
-}
-
-std::string TMDFeStatusServico::GerarMsgErro(const std::exception&) {
-  return "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.";
 }
 
 // --- synchronous reception ---
@@ -234,16 +176,12 @@ TMDFeRecepcao::TMDFeRecepcao(TOrviMDFe& owner, TManifestos& manifestos)
 void TMDFeRecepcao::Clear() {
   TMDFeWebService::Clear();
   Fixar(stMDFeRecepcao, LayMDFeRecepcao, "env-lot", "pro-lot");
+  LimparCabecalho(versao, TpAmb, verAplic, cStat, xMotivo, cUF);
   Recibo.clear();
-  versao.clear();
-  verAplic.clear();
-  xMotivo.clear();
   Protocolo.clear();
   chMDFe_.clear();
-  cStat = TMed = 0;
+  TMed = 0;
   dhRecbto = 0;
-  TpAmb = Conf().WebServices().Ambiente;
-  cUF = Conf().WebServices().UFCodigo();
 }
 
 void TMDFeRecepcao::PrepararServico() {
@@ -328,12 +266,7 @@ bool TMDFeRecepcao::TratarResposta() {
     if (c.Geral().ValidarDigest && !p.digVal.empty() && p.digVal != m.MDFe.signature.DigestValue)
       throw EOrviMDFeException("DigestValue do documento " + m.NumID() + " não confere.");
     dfe::TProcDFe& proc = m.MDFe.procMDFe;
-    proc.cStat = p.cStat;
-    proc.chDFe = p.chDFe;
-    proc.dhRecbto = p.dhRecbto;
-    proc.nProt = p.nProt;
-    proc.digVal = p.digVal;
-    proc.xMotivo = p.xMotivo;
+    detail::CopiarProtocolo(p, proc);
     proc.tpAmb = r.tpAmb;
     proc.verAplic = r.verAplic;
     // Protocol and state are in the model before anything below can fail.
@@ -385,15 +318,10 @@ TMDFeConsulta::TMDFeConsulta(TOrviMDFe& owner, TManifestos& manifestos)
 void TMDFeConsulta::Clear() {
   TMDFeWebService::Clear();
   Fixar(stMDFeConsulta, LayMDFeConsulta, "ped-sit", "sit");
-  verAplic.clear();
-  XMotivo.clear();
+  LimparCabecalho(versao, TpAmb, verAplic, cStat, XMotivo, cUF);
   Protocolo.clear();
-  versao.clear();
   RetMDFeDFe.clear();
-  cStat = 0;
   DhRecbto = 0;
-  TpAmb = Conf().WebServices().Ambiente;
-  cUF = Conf().WebServices().UFCodigo();
   procInfraSA = TProcInfraSA();
   protMDFe = dfe::TProcDFe("3.00", NsAtributo(), "mdfeProc", "MDFe");
   procEventoMDFe.Clear();
@@ -411,47 +339,23 @@ void TMDFeConsulta::DefinirServicoEAction() { ServicoEAcao("MDFeConsulta", "/mdf
 
 void TMDFeConsulta::DefinirURL() {
   cUF = dfe::ExtrairUFChaveAcesso(chave_);
-  double versao = VersaoMDFeToDbl(Conf().Geral().VersaoDF);
   TpAmb = manifestos_.Count() > 0 ? manifestos_[0].MDFe.Ide.tpAmb : Conf().WebServices().Ambiente;
-  FPURL.clear();
-  MDFeOwner().TOrviDFe::LerServicoDeParams(MDFeOwner().GetNomeModeloDFe(), dfe::CodigoUFToUF(cUF), TpAmb,
-                                           LayOutMDFeToServico(LayMDFeConsulta), versao, FPURL);
-  FPVersaoServico = Versao2(versao);
+  LerEnderecoDaTabela(MDFeOwner().GetNomeModeloDFe(), dfe::CodigoUFToUF(cUF), TpAmb,
+                      LayOutMDFeToServico(LayMDFeConsulta), VersaoMDFeToDbl(Conf().Geral().VersaoDF), false);
 }
 
 std::string TMDFeConsulta::GerarUFSoap() { return "<cUF>" + std::to_string(dfe::ExtrairUFChaveAcesso(chave_)) + "</cUF>"; }
 
-void TMDFeConsulta::DefinirDadosMsg() {
-  TConsSitMDFe c;
-  c.tpAmb = TpAmb;
-  c.chMDFe = chave_;
-  c.Versao = FPVersaoServico;
-  FPDadosMsg = c.GerarXML();
-}
+void TMDFeConsulta::DefinirDadosMsg() { FPDadosMsg = TConsSitMDFe{TpAmb, chave_, FPVersaoServico}.GerarXML(); }
 
 bool TMDFeConsulta::TratarResposta() {
-  ExtrairRetorno({"mdfeConsultaMDFResult"});
-  VerificarSemResposta();
   TRetConsSitMDFe r;
-  r.XmlRetorno = FPRetWS;
-  r.LerXml();
-  versao = r.versao;
-  TpAmb = r.tpAmb;
-  verAplic = r.verAplic;
-  cStat = r.cStat;
-  XMotivo = r.xMotivo;
-  cUF = r.cUF;
+  LerResposta({"mdfeConsultaMDFResult"}, r);
+  dfe::CopiarCabecalho(r, versao, TpAmb, verAplic, cStat, XMotivo, cUF);
   FPMsg = XMotivo;
   procInfraSA = r.procInfraSA;
   const dfe::TProcDFe& p = r.protMDFe;
-  protMDFe.tpAmb = p.tpAmb;
-  protMDFe.verAplic = p.verAplic;
-  protMDFe.chDFe = p.chDFe;
-  protMDFe.dhRecbto = p.dhRecbto;
-  protMDFe.nProt = p.nProt;
-  protMDFe.digVal = p.digVal;
-  protMDFe.cStat = p.cStat;
-  protMDFe.xMotivo = p.xMotivo;
+  detail::CopiarProtocolo(p, protMDFe);
   if (r.procEventoMDFe.Count() > 0) {
     procEventoMDFe.Clear();
     for (const auto& item : r.procEventoMDFe) procEventoMDFe.New() = item;
@@ -632,23 +536,13 @@ void TMDFeEnvEvento::DefinirURL() {
   const TInfEvento& ev = evento_.Evento[0].InfEvento;
   TpAmb = ev.tpAmb;
   Layout = LayMDFeEvento;
-  double versao = VersaoMDFeToDbl(Conf().Geral().VersaoDF);
-  FPURL.clear();
-  MDFeOwner().TOrviDFe::LerServicoDeParams(MDFeOwner().GetNomeModeloDFe(),
-                                           dfe::CodigoUFToUF(dfe::ExtrairUFChaveAcesso(ev.chMDFe)), TpAmb,
-                                           LayOutMDFeToServico(Layout), versao, FPURL);
-  FPVersaoServico = Versao2(versao);
+  LerEnderecoDaTabela(MDFeOwner().GetNomeModeloDFe(), dfe::CodigoUFToUF(dfe::ExtrairUFChaveAcesso(ev.chMDFe)), TpAmb,
+                      LayOutMDFeToServico(Layout), VersaoMDFeToDbl(Conf().Geral().VersaoDF), false);
 }
 
 void TMDFeEnvEvento::DefinirDadosMsg() {
   TEventoMDFe pedido;
-  pedido.idLote = idLote;
-  pedido.Versao = FPVersaoServico;
-  for (const auto& item : evento_.Evento) {
-    auto& novo = pedido.Evento.New();
-    novo.InfEvento = item.InfEvento;
-    novo.InfEvento.tpAmb = TpAmb;
-  }
+  dfe::CopiarEventos(evento_, pedido, idLote, FPVersaoServico, TpAmb);
   const TGeralConfMDFe& g = Conf().Geral();
   pedido.Opcoes().FormatoAlerta = g.FormatoAlerta();
   pedido.Opcoes().RetirarAcentos = g.RetirarAcentos;
@@ -740,12 +634,7 @@ TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TOrviMDFe& owner) : TMDFeWebSer
 void TMDFeConsultaMDFeNaoEnc::Clear() {
   TMDFeWebService::Clear();
   Fixar(stMDFeConsulta, LayMDFeConsNaoEnc, "ped-cons", "cons");
-  versao.clear();
-  verAplic.clear();
-  xMotivo.clear();
-  cStat = 0;
-  tpAmb = Conf().WebServices().Ambiente;
-  cUF = Conf().WebServices().UFCodigo();
+  LimparCabecalho(versao, tpAmb, verAplic, cStat, xMotivo, cUF);
   InfMDFe.Clear();
 }
 
@@ -757,25 +646,14 @@ void TMDFeConsultaMDFeNaoEnc::DefinirURL() {
 }
 
 void TMDFeConsultaMDFeNaoEnc::DefinirDadosMsg() {
-  TConsMDFeNaoEnc c;
-  c.tpAmb = Conf().WebServices().Ambiente;
-  c.CNPJCPF = platform::util::OnlyNumbers(CNPJCPF);
-  c.Versao = FPVersaoServico;
-  FPDadosMsg = c.GerarXML();
+  FPDadosMsg =
+      TConsMDFeNaoEnc{Conf().WebServices().Ambiente, platform::util::OnlyNumbers(CNPJCPF), FPVersaoServico}.GerarXML();
 }
 
 bool TMDFeConsultaMDFeNaoEnc::TratarResposta() {
-  ExtrairRetorno({"mdfeConsNaoEncResult"});
-  VerificarSemResposta();
   TRetConsMDFeNaoEnc r;
-  r.XmlRetorno = FPRetWS;
-  r.LerXml();
-  versao = r.versao;
-  tpAmb = r.tpAmb;
-  verAplic = r.verAplic;
-  cStat = r.cStat;
-  xMotivo = r.xMotivo;
-  cUF = r.cUF;
+  LerResposta({"mdfeConsNaoEncResult"}, r);
+  dfe::CopiarCabecalho(r, versao, tpAmb, verAplic, cStat, xMotivo, cUF);
   FPMsg = xMotivo;
   for (const auto& i : r.InfMDFe) InfMDFe.New() = i;
   return cStat == 111 || cStat == 112;
@@ -788,7 +666,7 @@ std::string TMDFeConsultaMDFeNaoEnc::GerarMsgLog() {
 }
 
 std::string TMDFeConsultaMDFeNaoEnc::GerarMsgErro(const std::exception&) {
-  return "WebService Consulta MDF-e nao Encerradas:\r\n- Inativo ou Inoperante tente novamente.";
+  return dfe::MsgInoperante("WebService Consulta MDF-e nao Encerradas:");
 }
 
 // --- the set ---

@@ -5,6 +5,7 @@
 // TWebServices::Envia sends the component's list.
 
 #include <fiscal/dfe/consrecidfe.h>
+#include <fiscal/dfe/dfeservico.h>
 #include <fiscal/dfe/dfewebservice.h>
 #include <fiscal/dfe/distdfeint.h>
 #include <fiscal/mdfe/conversaomdfe.h>
@@ -25,7 +26,7 @@ class TConfiguracoesMDFe;
 
 inline constexpr std::size_t kTamanhoMaximoDadosRecepcao = 2097152;
 
-class TMDFeWebService : public dfe::TDFeWebService {
+class TMDFeWebService : public dfe::TDFeServico {
  public:
   explicit TMDFeWebService(TOrviMDFe& owner);
   void Clear() override;
@@ -41,8 +42,6 @@ class TMDFeWebService : public dfe::TDFeWebService {
   void ServicoEAcao(const char* nome, const char* operacao);
   // The fixed settings a service's Clear sets: status, layout, request and answer file names.
   void Fixar(TStatusOrviMDFe status, TLayOutMDFe layout, const char* arqEnv, const char* arqResp);
-  // RetWS: the trimmed content of the first of these elements found in RetornoWS.
-  void ExtrairRetorno(std::initializer_list<const char*> elementos);
   // Layout version of the first manifest, else the configured one.
   TVersaoMDFe VersaoDosManifestos(TManifestos& manifestos) const;
   // Address by the first manifest's state (its environment must be the
@@ -56,21 +55,17 @@ class TMDFeWebService : public dfe::TDFeWebService {
   TOrviMDFe& mdfe_;
 };
 
-class TMDFeStatusServico : public TMDFeWebService {
+class TMDFeStatusServico : public dfe::TDFeStatusServico<TMDFeWebService> {
  public:
   explicit TMDFeStatusServico(TOrviMDFe& owner);
   void Clear() override;
-  std::string versao, verAplic, xMotivo, xObs;
   dfe::TOrviTipoAmbiente tpAmb = dfe::taHomologacao;
-  int cStat = 0, cUF = 0, TMed = 0;
-  platform::sys::TDateTime dhRecbto = 0, dhRetorno = 0;
 
  protected:
   void DefinirServicoEAction() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
-  std::string GerarMsgErro(const std::exception&) override;
 };
 
 class TMDFeRecepcao : public TMDFeWebService {
@@ -275,25 +270,10 @@ class TDistribuicaoDFe : public TMDFeWebService {
   std::vector<std::string> listaArqs_;
 };
 
-// Sends a ready request to the address and action the caller gives; the
-// versaoDados of the header is the request's own versao attribute.
-class TMDFeEnvioWebService : public TMDFeWebService {
+class TMDFeEnvioWebService : public dfe::TDFeEnvioWebService<TMDFeWebService> {
  public:
   explicit TMDFeEnvioWebService(TOrviMDFe& owner);
   void Clear() override;
-  std::string XMLEnvio, URLEnvio, SoapActionEnvio;
-  const std::string& Versao() const { return versao_; }
-
- protected:
-  void DefinirServicoEAction() override;
-  void DefinirURL() override { FPURL = URLEnvio; }
-  void DefinirDadosMsg() override;
-  bool TratarResposta() override;
-  std::string GerarMsgErro(const std::exception&) override;
-  std::string GerarVersaoDadosSoap() override { return "<versaoDados>" + versao_ + "</versaoDados>"; }
-
- private:
-  std::string versao_;
 };
 
 class TWebServices {

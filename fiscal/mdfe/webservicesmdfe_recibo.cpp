@@ -43,12 +43,7 @@ void LerRecibo(S& s, const std::string& conteudo, std::unique_ptr<dfe::TRetConsR
   retorno = std::make_unique<dfe::TRetConsReciDFe>("MDFe");
   retorno->Leitor.Arquivo = conteudo;
   retorno->LerXML();
-  s.versao = retorno->versao;
-  s.TpAmb = retorno->tpAmb;
-  s.verAplic = retorno->verAplic;
-  s.cStat = retorno->cStat;
-  s.xMotivo = retorno->xMotivo;
-  s.cUF = retorno->cUF;
+  dfe::CopiarCabecalho(*retorno, s.versao, s.TpAmb, s.verAplic, s.cStat, s.xMotivo, s.cUF);
   s.cMsg = retorno->cMsg;
   s.xMsg = retorno->xMsg;
 }
@@ -76,15 +71,11 @@ TMDFeRetRecepcao::~TMDFeRetRecepcao() = default;
 void TMDFeRetRecepcao::Clear() {
   TMDFeWebService::Clear();
   Fixar(stMDFeRetRecepcao, LayMDFeRetRecepcao, "ped-rec", "pro-rec");
-  verAplic.clear();
-  xMotivo.clear();
-  versao.clear();
+  LimparCabecalho(versao, TpAmb, verAplic, cStat, xMotivo, cUF);
   xMsg.clear();
   Protocolo.clear();
   ChaveMDFe.clear();
-  cStat = cMsg = 0;
-  TpAmb = Conf().WebServices().Ambiente;
-  cUF = Conf().WebServices().UFCodigo();
+  cMsg = 0;
   // What the previous answer wrote into the manifests is undone first.
   if (retorno_)
     for (const auto& p : retorno_->ProtDFe)
@@ -159,30 +150,12 @@ bool TMDFeRetRecepcao::TratarRespostaFinal() {
     if (!m) continue;
     if (Conf().Geral().ValidarDigest && !p.digVal.empty() && p.digVal != m->MDFe.signature.DigestValue)
       throw EOrviMDFeException("DigestValue do documento " + m->NumID() + " não confere.");
-    dfe::TProcDFe& proc = m->MDFe.procMDFe;
-    proc.cStat = p.cStat;
-    proc.chDFe = p.chDFe;
-    proc.dhRecbto = p.dhRecbto;
-    proc.nProt = p.nProt;
-    proc.digVal = p.digVal;
-    proc.xMotivo = p.xMotivo;
-    proc.tpAmb = p.tpAmb;
-    proc.verAplic = p.verAplic;
+    detail::CopiarProtocolo(p, m->MDFe.procMDFe);
     if (p.cStat == 100) detail::GravarAutorizado(MDFeOwner(), *m, FPVersaoServico, m->XMLAssinado(), p.XMLprotDFe);
   }
-  bool algum = false;
-  std::string naoConfirmados = "Manifesto(s) não confirmado(s):\r\n";
-  bool todos = true;
-  for (int i = 0; i < manifestos_.Count(); ++i) {
-    TManifesto& m = manifestos_[i];
-    if (m.Confirmado()) {
-      algum = true;
-    } else {
-      todos = false;
-      naoConfirmados += std::to_string(m.MDFe.Ide.nMDF) + "->" + std::to_string(m.cStat()) + "-" + m.Msg() + "\r\n";
-    }
-  }
-  if (!todos) FPMsg = naoConfirmados;
+  const bool algum = dfe::ResumirConfirmacoes(
+      manifestos_, "Manifesto(s) não confirmado(s):\r\n", [](const TManifesto& m) { return m.Confirmado(); },
+      [](const TManifesto& m) { return m.MDFe.Ide.nMDF; }, FPMsg);
   if (prots.Count() > 0) {
     ChaveMDFe = prots[0].chDFe;
     Protocolo = prots[0].nProt;
@@ -205,13 +178,9 @@ TMDFeRecibo::~TMDFeRecibo() = default;
 void TMDFeRecibo::Clear() {
   TMDFeWebService::Clear();
   Fixar(stMDFeRecibo, LayMDFeRetRecepcao, "ped-rec", "pro-rec");
-  versao.clear();
-  verAplic.clear();
-  xMotivo.clear();
+  LimparCabecalho(versao, TpAmb, verAplic, cStat, xMotivo, cUF);
   xMsg.clear();
-  cStat = cMsg = 0;
-  TpAmb = Conf().WebServices().Ambiente;
-  cUF = Conf().WebServices().UFCodigo();
+  cMsg = 0;
   retorno_ = std::make_unique<dfe::TRetConsReciDFe>("MDFe");
 }
 
@@ -267,10 +236,7 @@ void TDistribuicaoDFe::DefinirDadosMsg() {
 }
 
 bool TDistribuicaoDFe::TratarResposta() {
-  ExtrairRetorno({"mdfeDistDFeInteresseResult"});
-  VerificarSemResposta();
-  ret_->XmlRetorno = FPRetWS;
-  if (!ret_->LerXml() && !ret_->MsgErro.empty()) throw EOrviMDFeException(ret_->MsgErro);
+  if (!LerResposta({"mdfeDistDFeInteresseResult"}, *ret_) && !ret_->MsgErro.empty()) throw EOrviMDFeException(ret_->MsgErro);
   const TArquivosConfMDFe& a = Conf().Arquivos();
   for (auto& item : ret_->docZip) {
     if (item.XML.empty()) continue;
@@ -286,52 +252,21 @@ bool TDistribuicaoDFe::TratarResposta() {
   return ret_->cStat == 137 || ret_->cStat == 138;
 }
 
-std::string TDistribuicaoDFe::GerarMsgLog() {
-  const dfe::TRetDistDFeInt& r = *ret_;
-  return "Versão Layout: " + r.versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(r.tpAmb) +
-         " \r\nVersão Aplicativo: " + r.verAplic + " \r\nStatus Código: " + std::to_string(r.cStat) +
-         " \r\nStatus Descrição: " + r.xMotivo + " \r\nResposta: " + DataHoraLog(r.dhResp) + " \r\nÚltimo NSU: " +
-         r.ultNSU + " \r\nMáximo NSU: " + r.maxNSU + " \r\n";
-}
+std::string TDistribuicaoDFe::GerarMsgLog() { return dfe::LogDistribuicao(*ret_); }
 
 std::string TDistribuicaoDFe::GerarMsgErro(const std::exception&) {
-  return "WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente novamente.";
+  return dfe::MsgInoperante("WebService Distribuição de DFe:");
 }
 
 // --- generic call ---
 
-TMDFeEnvioWebService::TMDFeEnvioWebService(TOrviMDFe& owner) : TMDFeWebService(owner) { Clear(); }
+TMDFeEnvioWebService::TMDFeEnvioWebService(TOrviMDFe& owner) : TDFeEnvioWebService(owner) { Clear(); }
 
 void TMDFeEnvioWebService::Clear() {
-  TMDFeWebService::Clear();
+  TDFeEnvioWebService::Clear();
   Status = stMDFeEnvioWebService;
   FPArqEnv.clear();
   FPArqResp.clear();
-  versao_.clear();
-}
-
-void TMDFeEnvioWebService::DefinirServicoEAction() {
-  FPServico = SoapActionEnvio;
-  FPSoapAction = SoapActionEnvio;
-}
-
-// The header's versaoDados is the versao attribute of the request's root.
-void TMDFeEnvioWebService::DefinirDadosMsg() {
-  dfe::TLeitor l;
-  l.Arquivo = XMLEnvio;
-  l.Grupo = XMLEnvio;
-  versao_ = l.rAtributo("versao");
-  FPDadosMsg = XMLEnvio;
-}
-
-bool TMDFeEnvioWebService::TratarResposta() {
-  ExtrairRetorno({"Body"});
-  VerificarSemResposta();
-  return true;
-}
-
-std::string TMDFeEnvioWebService::GerarMsgErro(const std::exception&) {
-  return "WebService: " + FPServico + "\r\n- Inativo ou Inoperante tente novamente.";
 }
 
 }  // namespace fiscal::mdfe

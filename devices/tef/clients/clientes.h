@@ -12,60 +12,67 @@ namespace devices::tef {
 
 // ---- the plain file-exchange clients ----
 
-class TOrviTEFDDial : public TOrviTEFDClassTXT {
-public:
-    explicit TOrviTEFDDial(TOrviTEFD* owner);
+// A file-exchange client whose kind, name, exchange files and program are its
+// row of the variants table (variantes.cpp).
+class TOrviTEFDClassVariante : public TOrviTEFDClassTXT {
+protected:
+    TOrviTEFDClassVariante(TOrviTEFD* owner, TOrviTEFDTipo tipo);
 };
-class TOrviTEFDDisc : public TOrviTEFDClassTXT {
+
+class TOrviTEFDDial : public TOrviTEFDClassVariante {
 public:
-    explicit TOrviTEFDDisc(TOrviTEFD* owner);
+    explicit TOrviTEFDDial(TOrviTEFD* owner) : TOrviTEFDClassVariante(owner, gpTefDial) {}
 };
-class TOrviTEFDHiper : public TOrviTEFDClassTXT {
+class TOrviTEFDDisc : public TOrviTEFDClassVariante {
 public:
-    explicit TOrviTEFDHiper(TOrviTEFD* owner);
+    explicit TOrviTEFDDisc(TOrviTEFD* owner) : TOrviTEFDClassVariante(owner, gpTefDisc) {}
 };
-class TOrviTEFDGpu : public TOrviTEFDClassTXT {
+class TOrviTEFDHiper : public TOrviTEFDClassVariante {
 public:
-    explicit TOrviTEFDGpu(TOrviTEFD* owner);
+    explicit TOrviTEFDHiper(TOrviTEFD* owner) : TOrviTEFDClassVariante(owner, gpHiperTef) {}
+};
+class TOrviTEFDGpu : public TOrviTEFDClassVariante {
+public:
+    explicit TOrviTEFDGpu(TOrviTEFD* owner) : TOrviTEFDClassVariante(owner, gpTefGpu) {}
 };
 // Adds 099-000 = "1" to a CRT or CNF while other responses are pending.
-class TOrviTEFDAuttar : public TOrviTEFDClassTXT {
+class TOrviTEFDAuttar : public TOrviTEFDClassVariante {
 public:
     explicit TOrviTEFDAuttar(TOrviTEFD* owner);
     void FinalizarRequisicao() override;
 };
-class TOrviTEFDGoodCard : public TOrviTEFDClassTXT {
+class TOrviTEFDGoodCard : public TOrviTEFDClassVariante {
 public:
-    explicit TOrviTEFDGoodCard(TOrviTEFD* owner);
+    explicit TOrviTEFDGoodCard(TOrviTEFD* owner) : TOrviTEFDClassVariante(owner, gpGoodCard) {}
 };
-class TOrviTEFDFoxWin : public TOrviTEFDClassTXT {
+class TOrviTEFDFoxWin : public TOrviTEFDClassVariante {
 public:
-    explicit TOrviTEFDFoxWin(TOrviTEFD* owner);
+    explicit TOrviTEFDFoxWin(TOrviTEFD* owner) : TOrviTEFDClassVariante(owner, gpFoxWin) {}
 };
-class TOrviTEFDPetroCard : public TOrviTEFDClassTXT {
+class TOrviTEFDPetroCard : public TOrviTEFDClassVariante {
 public:
-    explicit TOrviTEFDPetroCard(TOrviTEFD* owner);
+    explicit TOrviTEFDPetroCard(TOrviTEFD* owner) : TOrviTEFDClassVariante(owner, gpPetrocard) {}
 };
-class TOrviTEFDCrediShop : public TOrviTEFDClassTXT {
+class TOrviTEFDCrediShop : public TOrviTEFDClassVariante {
 public:
-    explicit TOrviTEFDCrediShop(TOrviTEFD* owner);
+    explicit TOrviTEFDCrediShop(TOrviTEFD* owner) : TOrviTEFDClassVariante(owner, gpCrediShop) {}
 };
-class TOrviTEFDConvCard : public TOrviTEFDClassTXT {
+class TOrviTEFDConvCard : public TOrviTEFDClassVariante {
 public:
-    explicit TOrviTEFDConvCard(TOrviTEFD* owner);
+    explicit TOrviTEFDConvCard(TOrviTEFD* owner) : TOrviTEFDClassVariante(owner, gpConvCard) {}
 };
-class TOrviTEFDCliSitefModular : public TOrviTEFDClassTXT {
+class TOrviTEFDCliSitefModular : public TOrviTEFDClassVariante {
 public:
-    explicit TOrviTEFDCliSitefModular(TOrviTEFD* owner);
+    explicit TOrviTEFDCliSitefModular(TOrviTEFD* owner) : TOrviTEFDClassVariante(owner, gpCliSiTefModular) {}
 };
-class TOrviTEFDDirecao : public TOrviTEFDClassTXT {
+class TOrviTEFDDirecao : public TOrviTEFDClassVariante {
 public:
-    explicit TOrviTEFDDirecao(TOrviTEFD* owner);
+    explicit TOrviTEFDDirecao(TOrviTEFD* owner) : TOrviTEFDClassVariante(owner, gpTefDirecao) {}
 };
 // Adds a PIX payment (header "PIX"); nothing in the system calls it.
-class TOrviTEFDElgin : public TOrviTEFDClassTXT {
+class TOrviTEFDElgin : public TOrviTEFDClassVariante {
 public:
-    explicit TOrviTEFDElgin(TOrviTEFD* owner);
+    explicit TOrviTEFDElgin(TOrviTEFD* owner) : TOrviTEFDClassVariante(owner, gpTefElgin) {}
     bool PIX(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado = "", int moeda = 0);
 };
 
@@ -78,7 +85,7 @@ public:
     void ProcessarTipoInterno(const TOrviTEFLinha& linha) override;
 };
 
-class TOrviTEFDDialScopeGetcard : public TOrviTEFDClassTXT {
+class TOrviTEFDDialScopeGetcard : public TOrviTEFDClassVariante {
 public:
     explicit TOrviTEFDDialScopeGetcard(TOrviTEFD* owner);
     bool SuportaViasDiferenciadas = true;

@@ -15,10 +15,8 @@ void TOrviTEFDRespScopeGetcard::ProcessarTipoInterno(const TOrviTEFLinha& linha)
     if (!detail::LerValoresAdicionais(*this, linha)) TOrviTEFDRespTXT::ProcessarTipoInterno(linha);
 }
 
-TOrviTEFDDialScopeGetcard::TOrviTEFDDialScopeGetcard(TOrviTEFD* owner) : TOrviTEFDClassTXT(owner) {
-    Configurar(gpTefDialScopeGetcard, "Dial_ScopeGetcard", "C:\\TEF_DIAL\\req\\intpos.tmp",
-               "C:\\TEF_DIAL\\req\\intpos.001", "C:\\TEF_DIAL\\resp\\intpos.sts", "C:\\TEF_DIAL\\resp\\intpos.001",
-               "C:\\TEF_DIAL\\tef_dial.exe");
+TOrviTEFDDialScopeGetcard::TOrviTEFDDialScopeGetcard(TOrviTEFD* owner)
+    : TOrviTEFDClassVariante(owner, gpTefDialScopeGetcard) {
     SetResp(NovaResposta());
 }
 

@@ -5,7 +5,37 @@
 #include "devices/tef/teferros.h"
 #include <platform/util/text.h>
 
+#include <stdexcept>
+
 namespace devices::tef {
+
+namespace {
+
+// What tells the file-exchange clients apart: kind, name, exchange files and program.
+struct TVarianteArquivo {
+    TOrviTEFDTipo tipo;
+    const char* nome;
+    const char *arqTemp, *arqReq, *arqSTS, *arqResp, *gpExeName;
+};
+
+constexpr TVarianteArquivo kVariantes[] = {
+    {gpTefDial, "TEF_DIAL", "C:\\TEF_DIAL\\req\\intpos.tmp", "C:\\TEF_DIAL\\req\\intpos.001", "C:\\TEF_DIAL\\resp\\intpos.sts", "C:\\TEF_DIAL\\resp\\intpos.001", "C:\\TEF_DIAL\\tef_dial.exe"},
+    {gpTefDisc, "TEF_Disc", "C:\\TEF_Disc\\req\\intpos.tmp", "C:\\TEF_Disc\\req\\intpos.001", "C:\\TEF_Disc\\resp\\intpos.sts", "C:\\TEF_Disc\\resp\\intpos.001", "C:\\TEF_Disc\\tef_Disc.exe"},
+    {gpHiperTef, "HiperTEF", "c:\\HiperTEF\\req\\IntPos.tmp", "C:\\HiperTEF\\req\\IntPos.001", "C:\\HiperTEF\\resp\\IntPos.sts", "C:\\HiperTEF\\resp\\IntPos.001", "C:\\HiperTEF\\HiperTEF.exe"},
+    {gpTefGpu, "TEF_GPU", "C:\\TEF_GPU\\req\\intpos.tmp", "C:\\TEF_GPU\\req\\intpos.001", "C:\\TEF_GPU\\resp\\intpos.sts", "C:\\TEF_GPU\\resp\\intpos.001", "C:\\TEF_GPU\\GPU.exe"},
+    {gpTefAuttar, "TEFAuttar", "C:\\Auttar_TefIP\\req\\intpos.tmp", "C:\\Auttar_TefIP\\req\\intpos.001", "C:\\Auttar_TefIP\\resp\\intpos.sts", "C:\\Auttar_TefIP\\resp\\intpos.001", ""},
+    {gpGoodCard, "GoodCard", "C:\\good\\gettemp.dat", "C:\\good\\getreq.dat", "C:\\good\\getstat.dat", "C:\\good\\getresp.dat", "C:\\good\\GETGoodMed.exe"},
+    {gpFoxWin, "FwTEF", "C:\\FwTEF\\req\\intpos.tmp", "C:\\FwTEF\\req\\intpos.001", "C:\\FwTEF\\rsp\\intpos.sts", "C:\\FwTEF\\rsp\\intpos.001", "C:\\FwTEF\\bin\\FwTEF.exe"},
+    {gpPetrocard, "PetroCard", "C:\\CardTech\\req\\intpos.tmp", "C:\\CardTech\\req\\intpos.001", "C:\\CardTech\\resp\\intpos.sts", "C:\\CardTech\\resp\\intpos.001", "C:\\CardTech\\sac.exe"},
+    {gpCrediShop, "CrediShop", "C:\\tef_cshp\\req\\intpos.tmp", "C:\\tef_cshp\\req\\intpos.001", "C:\\tef_cshp\\resp\\intpos.sts", "C:\\tef_cshp\\resp\\intpos.001", "C:\\tef_cshp\\vpos_tef.exe"},
+    {gpConvCard, "ConvCard", "C:\\ger_convenio\\tx\\crtsol.tmp", "C:\\ger_convenio\\tx\\crtsol.001", "C:\\ger_convenio\\rx\\crtsol.ok", "C:\\ger_convenio\\rx\\crtsol.001", "C:\\ger_convcard\\convcard.exe"},
+    {gpCliSiTefModular, "CliSiTefModular", "C:\\Client\\req\\intpos.tmp", "C:\\Client\\req\\intpos.001", "C:\\Client\\resp\\intpos.sts", "C:\\Client\\resp\\intpos.001", "C:\\Client\\ClientSiTef.exe"},
+    {gpTefDirecao, "TEF_Direcao", "C:\\TEF_DIAL\\req\\intpos.tmp", "C:\\TEF_DIAL\\req\\intpos.001", "C:\\TEF_DIAL\\resp\\intpos.sts", "C:\\TEF_DIAL\\resp\\intpos.001", "C:\\DPOS8\\Bin\\GPDirecao.exe"},
+    {gpTefDialScopeGetcard, "Dial_ScopeGetcard", "C:\\TEF_DIAL\\req\\intpos.tmp", "C:\\TEF_DIAL\\req\\intpos.001", "C:\\TEF_DIAL\\resp\\intpos.sts", "C:\\TEF_DIAL\\resp\\intpos.001", "C:\\TEF_DIAL\\tef_dial.exe"},
+    {gpTefElgin, "TEF_Elgin", "C:\\Cliente\\req\\intpos.tmp", "C:\\Cliente\\req\\intpos.001", "C:\\Cliente\\resp\\intpos.sts", "C:\\Cliente\\resp\\intpos.001", "C:\\ELGIN\\TEFPassivo\\E1_TEFPay_Passivo.exe"},
+};
+
+}  // namespace
 
 void TOrviTEFDClass::Configurar(TOrviTEFDTipo tipo, const std::string& nome, const std::string& arqTemp,
                                 const std::string& arqReq, const std::string& arqSTS, const std::string& arqResp,
@@ -19,29 +49,16 @@ void TOrviTEFDClass::Configurar(TOrviTEFDTipo tipo, const std::string& nome, con
     Name = nome;
 }
 
-TOrviTEFDDial::TOrviTEFDDial(TOrviTEFD* owner) : TOrviTEFDClassTXT(owner) {
-    Configurar(gpTefDial, "TEF_DIAL", "C:\\TEF_DIAL\\req\\intpos.tmp", "C:\\TEF_DIAL\\req\\intpos.001",
-               "C:\\TEF_DIAL\\resp\\intpos.sts", "C:\\TEF_DIAL\\resp\\intpos.001", "C:\\TEF_DIAL\\tef_dial.exe");
+TOrviTEFDClassVariante::TOrviTEFDClassVariante(TOrviTEFD* owner, TOrviTEFDTipo tipo) : TOrviTEFDClassTXT(owner) {
+    for (const TVarianteArquivo& v : kVariantes)
+        if (v.tipo == tipo) {
+            Configurar(tipo, v.nome, v.arqTemp, v.arqReq, v.arqSTS, v.arqResp, v.gpExeName);
+            return;
+        }
+    throw std::out_of_range("TEF: tipo sem variante de arquivo: " + std::to_string(tipo));
 }
 
-TOrviTEFDDisc::TOrviTEFDDisc(TOrviTEFD* owner) : TOrviTEFDClassTXT(owner) {
-    Configurar(gpTefDisc, "TEF_Disc", "C:\\TEF_Disc\\req\\intpos.tmp", "C:\\TEF_Disc\\req\\intpos.001",
-               "C:\\TEF_Disc\\resp\\intpos.sts", "C:\\TEF_Disc\\resp\\intpos.001", "C:\\TEF_Disc\\tef_Disc.exe");
-}
-
-TOrviTEFDHiper::TOrviTEFDHiper(TOrviTEFD* owner) : TOrviTEFDClassTXT(owner) {
-    Configurar(gpHiperTef, "HiperTEF", "c:\\HiperTEF\\req\\IntPos.tmp", "C:\\HiperTEF\\req\\IntPos.001",
-               "C:\\HiperTEF\\resp\\IntPos.sts", "C:\\HiperTEF\\resp\\IntPos.001", "C:\\HiperTEF\\HiperTEF.exe");
-}
-
-TOrviTEFDGpu::TOrviTEFDGpu(TOrviTEFD* owner) : TOrviTEFDClassTXT(owner) {
-    Configurar(gpTefGpu, "TEF_GPU", "C:\\TEF_GPU\\req\\intpos.tmp", "C:\\TEF_GPU\\req\\intpos.001",
-               "C:\\TEF_GPU\\resp\\intpos.sts", "C:\\TEF_GPU\\resp\\intpos.001", "C:\\TEF_GPU\\GPU.exe");
-}
-
-TOrviTEFDAuttar::TOrviTEFDAuttar(TOrviTEFD* owner) : TOrviTEFDClassTXT(owner) {
-    Configurar(gpTefAuttar, "TEFAuttar", "C:\\Auttar_TefIP\\req\\intpos.tmp", "C:\\Auttar_TefIP\\req\\intpos.001",
-               "C:\\Auttar_TefIP\\resp\\intpos.sts", "C:\\Auttar_TefIP\\resp\\intpos.001", "");
+TOrviTEFDAuttar::TOrviTEFDAuttar(TOrviTEFD* owner) : TOrviTEFDClassVariante(owner, gpTefAuttar) {
     std::string pasta = platform::util::Trim(LerVariavelAmbiente("ProgramFiles(x86)"));
     if (pasta.empty()) pasta = platform::util::Trim(LerVariavelAmbiente("ProgramFiles"));
     if (!pasta.empty()) SetGPExeName(pasta + "\\Auttar\\IntegradorTEF-IP.exe");
@@ -53,47 +70,6 @@ void TOrviTEFDAuttar::FinalizarRequisicao() {
     const std::string h = Req().Header();
     if ((h == "CRT" || h == "CNF") && !Owner().RespostasPendentes().Vazia()) Req().GravaInformacao(99, 0, "1");
     TOrviTEFDClassTXT::FinalizarRequisicao();
-}
-
-TOrviTEFDGoodCard::TOrviTEFDGoodCard(TOrviTEFD* owner) : TOrviTEFDClassTXT(owner) {
-    Configurar(gpGoodCard, "GoodCard", "C:\\good\\gettemp.dat", "C:\\good\\getreq.dat", "C:\\good\\getstat.dat",
-               "C:\\good\\getresp.dat", "C:\\good\\GETGoodMed.exe");
-}
-
-TOrviTEFDFoxWin::TOrviTEFDFoxWin(TOrviTEFD* owner) : TOrviTEFDClassTXT(owner) {
-    Configurar(gpFoxWin, "FwTEF", "C:\\FwTEF\\req\\intpos.tmp", "C:\\FwTEF\\req\\intpos.001",
-               "C:\\FwTEF\\rsp\\intpos.sts", "C:\\FwTEF\\rsp\\intpos.001", "C:\\FwTEF\\bin\\FwTEF.exe");
-}
-
-TOrviTEFDPetroCard::TOrviTEFDPetroCard(TOrviTEFD* owner) : TOrviTEFDClassTXT(owner) {
-    Configurar(gpPetrocard, "PetroCard", "C:\\CardTech\\req\\intpos.tmp", "C:\\CardTech\\req\\intpos.001",
-               "C:\\CardTech\\resp\\intpos.sts", "C:\\CardTech\\resp\\intpos.001", "C:\\CardTech\\sac.exe");
-}
-
-TOrviTEFDCrediShop::TOrviTEFDCrediShop(TOrviTEFD* owner) : TOrviTEFDClassTXT(owner) {
-    Configurar(gpCrediShop, "CrediShop", "C:\\tef_cshp\\req\\intpos.tmp", "C:\\tef_cshp\\req\\intpos.001",
-               "C:\\tef_cshp\\resp\\intpos.sts", "C:\\tef_cshp\\resp\\intpos.001", "C:\\tef_cshp\\vpos_tef.exe");
-}
-
-TOrviTEFDConvCard::TOrviTEFDConvCard(TOrviTEFD* owner) : TOrviTEFDClassTXT(owner) {
-    Configurar(gpConvCard, "ConvCard", "C:\\ger_convenio\\tx\\crtsol.tmp", "C:\\ger_convenio\\tx\\crtsol.001",
-               "C:\\ger_convenio\\rx\\crtsol.ok", "C:\\ger_convenio\\rx\\crtsol.001", "C:\\ger_convcard\\convcard.exe");
-}
-
-TOrviTEFDCliSitefModular::TOrviTEFDCliSitefModular(TOrviTEFD* owner) : TOrviTEFDClassTXT(owner) {
-    Configurar(gpCliSiTefModular, "CliSiTefModular", "C:\\Client\\req\\intpos.tmp", "C:\\Client\\req\\intpos.001",
-               "C:\\Client\\resp\\intpos.sts", "C:\\Client\\resp\\intpos.001", "C:\\Client\\ClientSiTef.exe");
-}
-
-TOrviTEFDDirecao::TOrviTEFDDirecao(TOrviTEFD* owner) : TOrviTEFDClassTXT(owner) {
-    Configurar(gpTefDirecao, "TEF_Direcao", "C:\\TEF_DIAL\\req\\intpos.tmp", "C:\\TEF_DIAL\\req\\intpos.001",
-               "C:\\TEF_DIAL\\resp\\intpos.sts", "C:\\TEF_DIAL\\resp\\intpos.001", "C:\\DPOS8\\Bin\\GPDirecao.exe");
-}
-
-TOrviTEFDElgin::TOrviTEFDElgin(TOrviTEFD* owner) : TOrviTEFDClassTXT(owner) {
-    Configurar(gpTefElgin, "TEF_Elgin", "C:\\Cliente\\req\\intpos.tmp", "C:\\Cliente\\req\\intpos.001",
-               "C:\\Cliente\\resp\\intpos.sts", "C:\\Cliente\\resp\\intpos.001",
-               "C:\\ELGIN\\TEFPassivo\\E1_TEFPay_Passivo.exe");
 }
 
 bool TOrviTEFDElgin::PIX(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado,

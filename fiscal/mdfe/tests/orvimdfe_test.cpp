@@ -636,6 +636,33 @@ TEST_F(Servicos, ARestartedSimulatorKeepsTheManifestAndItsClosing) {
 
 // A batch sent through the generic call, its receipt polled until processed,
 // queried once more on its own, and the manifest fetched by the distribution.
+// A batch refused by the authority (the same manifest again): the poll fails
+// with each manifest not confirmed, by number, status and reason.
+TEST_F(Servicos, BatchReceiptListsTheManifestsNotConfirmed) {
+  ASSERT_TRUE(mdfe.Manifestos.LoadFromString(Golden()));
+  mdfe.Manifestos.Assinar();
+  TManifesto& m = mdfe.Manifestos[0];
+  const std::string& x = m.XMLAssinado();
+  const std::size_t i = x.find("<MDFe");
+  TMDFeEnvioWebService& g = mdfe.WebServices().EnvioWebService;
+  g.XMLEnvio = "<enviMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><idLote>1</idLote>" +
+               x.substr(i, x.find("</MDFe>") + 7 - i) + "</enviMDFe>";
+  g.URLEnvio = sim.URL() + "/mdfe/MDFeRecepcao";
+  g.SoapActionEnvio = "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRecepcao";
+  TMDFeRetRecepcao& r = mdfe.WebServices().Retorno;
+  for (int vez = 0; vez < 2; ++vez) {
+    ASSERT_TRUE(g.Executar()) << g.Msg();
+    r.Clear();
+    r.Recibo = g.RetWS().substr(g.RetWS().find("<nRec>") + 6, 15);
+    EXPECT_EQ(r.Executar(), vez == 0) << r.Msg();
+  }
+  EXPECT_EQ(m.cStat(), 204);
+  EXPECT_NE(m.Msg().find("Duplicidade de MDF-e"), std::string::npos) << m.Msg();
+  EXPECT_EQ(r.Msg(), "Manifesto(s) não confirmado(s):\r\n" + std::to_string(m.MDFe.Ide.nMDF) + "->204-" + m.Msg() +
+                         "\r\n");
+  EXPECT_EQ(r.cStat, 204);
+}
+
 TEST_F(Servicos, BatchReceiptPollingReceiptQueryAndDistribution) {
   ASSERT_TRUE(mdfe.Manifestos.LoadFromString(Golden()));
   mdfe.Manifestos.Assinar();

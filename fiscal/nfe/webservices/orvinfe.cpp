@@ -38,11 +38,8 @@ using platform::util::Trim;
 
 std::string NsAtributo() { return "xmlns=\"" + std::string(kNamespaceNFe) + "\""; }
 
-std::string Versao2(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.2f", v);
-  return b;
-}
+using dfe::DataHoraLog;
+using dfe::TextoVersao;
 
 std::string Valor2(platform::sys::Currency c) {
   long long raw = c.Raw();
@@ -51,21 +48,6 @@ std::string Valor2(platform::sys::Currency c) {
   char b[40];
   std::snprintf(b, sizeof b, "%s%lld.%02lld", neg ? "-" : "", centavos / 100, centavos % 100);
   return b;
-}
-
-std::string DataHoraLog(platform::sys::TDateTime d) {
-  return d == 0 ? std::string() : platform::sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", d);
-}
-
-std::string Substituir(std::string s, const std::string& de, const std::string& para) {
-  const std::string baixo = platform::util::LowerCase(s), d = platform::util::LowerCase(de);
-  std::string r;
-  std::size_t i = 0;
-  for (std::size_t p = baixo.find(d); p != std::string::npos; p = baixo.find(d, p + d.size())) {
-    r += s.substr(i, p - i) + para;
-    i = p + d.size();
-  }
-  return r + s.substr(i);
 }
 
 }  // namespace
@@ -383,14 +365,9 @@ bool TNotasFiscais::LoadFromFile(const std::string& arquivo, bool gerarXml) {
 
 // --- service base ---
 
-TNFeWebService::TNFeWebService(TOrviNFe& owner) : TDFeWebService(owner), nfe_(owner) {}
+TNFeWebService::TNFeWebService(TOrviNFe& owner) : TDFeServico(owner), nfe_(owner) {}
 
 TConfiguracoesNFe& TNFeWebService::Conf() const { return nfe_.Configuracoes(); }
-
-void TNFeWebService::Clear() {
-  TDFeWebService::Clear();
-  nfe_.SSL().SetUseCertificateHTTP(true);
-}
 
 void TNFeWebService::PrepararServico() {
   TDFeWebService::PrepararServico();
@@ -434,7 +411,7 @@ void TNFeWebService::MetodoIntegrador(const char* metodo, bool versaoConfigurada
 void TNFeWebService::ParametrosDocumentoIntegrador(const TNFe& d) {
   dfe::TIntegradorDFe* i = nfe_.Integrador();
   if (!i) return;
-  i->SetParametro("versaoDados", Versao2(d.infNFe.Versao));
+  i->SetParametro("versaoDados", TextoVersao(d.infNFe.Versao));
   i->SetParametro("NumeroNFCe", platform::util::OnlyNumbers(d.infNFe.ID));
   i->SetParametro("DataHoraNFCeGerado", platform::sys::FormatDateTime("yyyymmddhhnnss", d.Ide.dEmi));
   i->SetParametro("ValorNFCe", Valor2(d.Total.ICMSTot.vNF));
@@ -447,20 +424,12 @@ void TNFeWebService::DefinirURL() {
   FPSoapAction.clear();
   double versao = 0;
   nfe_.LerServicoDeParams(Layout, versao, FPURL, FPServico, FPSoapAction);
-  FPVersaoServico = Versao2(versao);
+  FPVersaoServico = TextoVersao(versao);
 }
 
 std::string TNFeWebService::GerarVersaoDadosSoap() {
   if (FPVersaoServico.empty()) FPVersaoServico = nfe_.LerVersaoDeParams(Layout);
   return "<versaoDados>" + FPVersaoServico + "</versaoDados>";
-}
-
-void TNFeWebService::ExtrairRetorno(std::initializer_list<const char*> elementos) {
-  FPRetWS.clear();
-  for (const char* e : elementos) {
-    FPRetWS = dfe::ConteudoElemento(FPRetornoWS, e);
-    if (!FPRetWS.empty()) break;
-  }
 }
 
 void TNFeWebService::ServicoEAcao4(const char* operacao, const char* metodo) {
@@ -483,7 +452,7 @@ void TNFeWebService::ServicoDoLote(TLayOut antigo, const char* nomeAntigo, const
 
 // --- status ---
 
-TNFeStatusServico::TNFeStatusServico(TOrviNFe& owner) : TNFeWebService(owner) {
+TNFeStatusServico::TNFeStatusServico(TOrviNFe& owner) : TDFeStatusServico(owner) {
   Status = stNFeStatusServico;
   Layout = LayNfeStatusServico;
   FPArqEnv = "ped-sta";
@@ -508,31 +477,14 @@ void TNFeStatusServico::DefinirDadosMsg() {
 }
 
 bool TNFeStatusServico::TratarResposta() {
-  ExtrairRetorno({"nfeStatusServicoNF2Result", "nfeStatusServicoNFResult", "nfeResultMsg"});
-  VerificarSemResposta();
-  dfe::TRetConsStatServ r;
-  r.XmlRetorno = FPRetWS;
-  r.LerXml();
-  versao = r.versao;
-  TpAmb = r.tpAmb;
-  verAplic = r.verAplic;
-  cStat = r.cStat;
-  xMotivo = r.xMotivo;
-  cUF = r.cUF;
-  dhRecbto = r.dhRecbto;
+  LerStatus({"nfeStatusServicoNF2Result", "nfeStatusServicoNFResult", "nfeResultMsg"}, "", TpAmb);
   // The SVRS services have answered an hour ahead outside summer time: such an
   // answer more than 50 minutes off the station's clock is taken an hour back.
   if (platform::util::LowerCase(FPURL).find("svrs.rs.gov.br") != std::string::npos && dhRecbto != 0 &&
       std::abs(dhRecbto - NFeOwner().AgoraEstacao()) * 1440 > 50 &&
       !dfe::HorarioVeraoUF(Conf().WebServices().UFCodigo(), dhRecbto))
     dhRecbto -= 60.0 / 1440;
-  TMed = r.tMed;
-  dhRetorno = r.dhRetorno;
-  xObs = r.xObs;
-  FPMsg = xMotivo + "\r\n" + xObs;
-  if (Conf().WebServices().AjustaAguardaConsultaRet)
-    Conf().WebServices().AguardarConsultaRet = static_cast<unsigned>(TMed) * 1000u;
-  return cStat == 107;
+  return ConcluirStatus();
 }
 
 std::string TNFeStatusServico::GerarMsgLog() {
@@ -540,10 +492,6 @@ std::string TNFeStatusServico::GerarMsgLog() {
          " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
          " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) + " \r\nRecebimento: " +
          DataHoraLog(dhRecbto) + " \r\nTempo Médio: " + std::to_string(TMed) + " \r\n";
-}
-
-std::string TNFeStatusServico::GerarMsgErro(const std::exception&) {
-  return "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.";
 }
 
 // --- writing a protocol into its document ---
@@ -679,9 +627,7 @@ void TNFeWebService::DefinirURLDoLote(TLayOut autorizacao, TLayOut antigo, dfe::
   FPURL.clear();
   bool ok = false;
   Layout = nfe_.EhAutorizacao(DblToVersaoDF(ok, versao), modelo, cUFLote) ? autorizacao : antigo;
-  nfe_.TOrviDFe::LerServicoDeParams(prefixo, uf, tpAmb, LayOutToServico(Layout), versao, FPURL, FPServico,
-                                    FPSoapAction);
-  FPVersaoServico = Versao2(versao);
+  LerEnderecoDaTabela(prefixo, uf, tpAmb, LayOutToServico(Layout), versao, true);
 }
 
 void TNFeRecepcao::DefinirServicoEAction() {
@@ -732,20 +678,15 @@ bool TNFeRecepcao::TratarResposta() {
     dfe::TretEnvDFe r;
     r.XmlRetorno = FPRetWS;
     r.LerXml();
-    versao = r.versao;
-    TpAmb = r.tpAmb;
-    verAplic = r.verAplic;
-    cStat = r.cStat;
-    xMotivo = r.xMotivo;
-    cUF = r.cUF;
+    dfe::CopiarCabecalho(r, versao, TpAmb, verAplic, cStat, xMotivo, cUF);
     dhRecbto = r.infRec().dhRecbto;
     TMed = r.infRec().tMed;
     Recibo = r.infRec().nRec;
     FPMsg = xMotivo;
     return cStat == 103;
   }
-  std::string texto = Substituir(FPRetWS, "retEnviNFe", "retConsSitNFe");
-  if (texto == FPRetWS) texto = Substituir(FPRetWS, "retConsReciNFe", "retConsSitNFe");
+  std::string texto = dfe::SubstituirSemCaixa(FPRetWS, "retEnviNFe", "retConsSitNFe");
+  if (texto == FPRetWS) texto = dfe::SubstituirSemCaixa(FPRetWS, "retConsReciNFe", "retConsSitNFe");
   TRetConsSitNFe r(FPVersaoServico);
   r.XmlRetorno = texto;
   r.LerXml();
@@ -859,12 +800,7 @@ void TNFeRetRecepcao::LerRetorno() {
   VerificarSemResposta();
   retorno_->Leitor.Arquivo = FPRetWS;
   retorno_->LerXML();
-  versao = retorno_->versao;
-  TpAmb = retorno_->tpAmb;
-  verAplic = retorno_->verAplic;
-  cStat = retorno_->cStat;
-  xMotivo = retorno_->xMotivo;
-  cUF = retorno_->cUF;
+  dfe::CopiarCabecalho(*retorno_, versao, TpAmb, verAplic, cStat, xMotivo, cUF);
   cMsg = retorno_->cMsg;
   xMsg = retorno_->xMsg;
   FPMsg = xMotivo;
@@ -921,18 +857,9 @@ bool TNFeRetRecepcao::RegistrarProtocolos() {
                          p.dhRecbto, p.cStat, p.cMsg};
       EscreverProtocolo(NFeOwner(), *doc, lido, FPVersaoServico);
     }
-  bool algumaConfirmada = false, todas = true;
-  std::string naoConfirmadas = "Nota(s) não confirmadas:\r\n";
-  for (int i = 0; i < NFeOwner().NotasFiscais.Count(); ++i) {
-    NotaFiscal& n = NFeOwner().NotasFiscais[i];
-    if (n.Confirmada()) {
-      algumaConfirmada = true;
-    } else {
-      todas = false;
-      naoConfirmadas += std::to_string(n.NFe.Ide.nNF) + "->" + std::to_string(n.cStat()) + "-" + n.Msg() + "\r\n";
-    }
-  }
-  if (!todas) FPMsg = naoConfirmadas;
+  const bool algumaConfirmada = dfe::ResumirConfirmacoes(
+      NFeOwner().NotasFiscais, "Nota(s) não confirmadas:\r\n", [](const NotaFiscal& n) { return n.Confirmada(); },
+      [](const NotaFiscal& n) { return n.NFe.Ide.nNF; }, FPMsg);
   if (prots.Count() > 0) {
     ChaveNFe = prots[0].chDFe;
     Protocolo = prots[0].nProt;
@@ -982,16 +909,11 @@ void TNFeConsulta::SetNFeChave(const std::string& v) {
 
 void TNFeConsulta::Clear() {
   TNFeWebService::Clear();
+  LimparCabecalho(versao, TpAmb, verAplic, cStat, XMotivo, cUF);
   Protocolo.clear();
-  XMotivo.clear();
-  versao.clear();
-  verAplic.clear();
   RetNFeDFe.clear();
   digVal.clear();
   DhRecbto = 0;
-  cStat = 0;
-  TpAmb = Conf().WebServices().Ambiente;
-  cUF = Conf().WebServices().UFCodigo();
 }
 
 void TNFeConsulta::DefinirURL() {
@@ -1004,9 +926,7 @@ void TNFeConsulta::DefinirURL() {
   const auto forma = Conf().Geral().FormaEmissao;
   const std::string uf = forma == dfe::teSVCAN ? "SVC-AN" : forma == dfe::teSVCRS ? "SVC-RS" : dfe::CodigoUFToUF(cUF);
   double versao = VersaoDFToDbl(Conf().Geral().VersaoDF);
-  NFeOwner().TOrviDFe::LerServicoDeParams(prefixo, uf, TpAmb, "NfeConsultaProtocolo", versao, FPURL, FPServico,
-                                          FPSoapAction);
-  FPVersaoServico = Versao2(versao);
+  LerEnderecoDaTabela(prefixo, uf, TpAmb, "NfeConsultaProtocolo", versao, true);
 }
 
 void TNFeConsulta::DefinirServicoEAction() {
@@ -1036,17 +956,9 @@ void TNFeConsulta::DefinirDadosMsg() {
 }
 
 bool TNFeConsulta::TratarResposta() {
-  ExtrairRetorno({"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"});
-  VerificarSemResposta();
   TRetConsSitNFe r(FPVersaoServico);
-  r.XmlRetorno = FPRetWS;
-  r.LerXml();
-  versao = r.versao;
-  TpAmb = r.tpAmb;
-  verAplic = r.verAplic;
-  cStat = r.cStat;
-  XMotivo = r.xMotivo;
-  cUF = r.cUF;
+  LerResposta({"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"}, r);
+  dfe::CopiarCabecalho(r, versao, TpAmb, verAplic, cStat, XMotivo, cUF);
   FPMsg = XMotivo;
   bool cancelamento = false;
   if (r.retCancNFe().cStat > 0) {
@@ -1243,10 +1155,7 @@ void TAdministrarCSCNFCe::DefinirDadosMsg() {
 }
 
 bool TAdministrarCSCNFCe::TratarResposta() {
-  ExtrairRetorno({"admCscNFCeResult", "nfeResultMsg"});
-  VerificarSemResposta();
-  ret_->XmlRetorno = FPRetWS;
-  ret_->LerXml();
+  LerResposta({"admCscNFCeResult", "nfeResultMsg"}, *ret_);
   FPMsg = ret_->xMotivo;
   const int c = ret_->cStat;
   return c == 150 || c == 151 || c == 152 || c == 153;
@@ -1258,7 +1167,7 @@ std::string TAdministrarCSCNFCe::GerarMsgLog() {
 }
 
 std::string TAdministrarCSCNFCe::GerarMsgErro(const std::exception&) {
-  return "WebService Administrar CSC da NFC-e:\r\n- Inativo ou Inoperante tente novamente.";
+  return dfe::MsgInoperante("WebService Administrar CSC da NFC-e:");
 }
 
 // --- distribution ---
@@ -1288,9 +1197,7 @@ void TDistribuicaoDFe::DefinirURL() {
   const std::string mod = k.size() == 44 ? k.substr(20, 2) : std::string();
   const std::string prefixo = mod == "65" ? "NFCe" : mod == "55" ? "NFe" : NFeOwner().GetNomeModeloDFe();
   double versao = VersaoDFToDbl(Conf().Geral().VersaoDF);
-  NFeOwner().TOrviDFe::LerServicoDeParams(prefixo, "AN", Conf().WebServices().Ambiente, "NFeDistribuicaoDFe", versao,
-                                          FPURL, FPServico, FPSoapAction);
-  FPVersaoServico = Versao2(versao);
+  LerEnderecoDaTabela(prefixo, "AN", Conf().WebServices().Ambiente, "NFeDistribuicaoDFe", versao, true);
 }
 
 void TDistribuicaoDFe::DefinirServicoEAction() {
@@ -1321,10 +1228,7 @@ void TDistribuicaoDFe::SalvarEnvio() {
 }
 
 bool TDistribuicaoDFe::TratarResposta() {
-  ExtrairRetorno({"nfeDistDFeInteresseResult", "nfeResultMsg"});
-  VerificarSemResposta();
-  ret_->XmlRetorno = FPRetWS;
-  ret_->LerXml();
+  LerResposta({"nfeDistDFeInteresseResult", "nfeResultMsg"}, *ret_);
   const TArquivosConfNFe& a = Conf().Arquivos();
   for (auto& item : ret_->docZip) {
     if (item.XML.empty() || item.NomeArq.empty()) continue;
@@ -1337,48 +1241,15 @@ bool TDistribuicaoDFe::TratarResposta() {
   return ret_->cStat == 137 || ret_->cStat == 138;
 }
 
-std::string TDistribuicaoDFe::GerarMsgLog() {
-  return "Versão Layout: " + ret_->versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(ret_->tpAmb) +
-         " \r\nVersão Aplicativo: " + ret_->verAplic + " \r\nStatus Código: " + std::to_string(ret_->cStat) +
-         " \r\nStatus Descrição: " + ret_->xMotivo + " \r\nResposta: " + DataHoraLog(ret_->dhResp) +
-         " \r\nÚltimo NSU: " + ret_->ultNSU + " \r\nMáximo NSU: " + ret_->maxNSU + " \r\n";
-}
+std::string TDistribuicaoDFe::GerarMsgLog() { return dfe::LogDistribuicao(*ret_); }
 
 std::string TDistribuicaoDFe::GerarMsgErro(const std::exception&) {
-  return "WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente novamente.";
+  return dfe::MsgInoperante("WebService Distribuição de DFe:");
 }
 
 // --- generic sender ---
 
-TNFeEnvioWebService::TNFeEnvioWebService(TOrviNFe& owner) : TNFeWebService(owner) { Status = stEnvioWebService; }
-
-void TNFeEnvioWebService::Clear() {
-  TNFeWebService::Clear();
-  versao_.clear();
-}
-
-void TNFeEnvioWebService::DefinirServicoEAction() {
-  FPSoapAction = SoapActionEnvio;
-  FPServico = SoapActionEnvio;
-}
-
-void TNFeEnvioWebService::DefinirDadosMsg() {
-  dfe::TLeitor l;
-  l.Arquivo = XMLEnvio;
-  l.Grupo = XMLEnvio;
-  versao_ = l.rAtributo("versao");
-  FPDadosMsg = XMLEnvio;
-}
-
-bool TNFeEnvioWebService::TratarResposta() {
-  ExtrairRetorno({"Body"});
-  VerificarSemResposta();
-  return true;
-}
-
-std::string TNFeEnvioWebService::GerarMsgErro(const std::exception&) {
-  return "WebService: " + FPServico + "\r\n- Inativo ou Inoperante tente novamente.";
-}
+TNFeEnvioWebService::TNFeEnvioWebService(TOrviNFe& owner) : TDFeEnvioWebService(owner) { Status = stEnvioWebService; }
 
 // --- voiding ---
 
@@ -1400,15 +1271,10 @@ void TNFeInutilizacao::SetJustificativa(const std::string& v) {
 
 void TNFeInutilizacao::Clear() {
   TNFeWebService::Clear();
-  versao.clear();
-  verAplic.clear();
-  xMotivo.clear();
+  LimparCabecalho(versao, TpAmb, verAplic, cStat, xMotivo, cUF);
   Protocolo.clear();
   xmlProc_.clear();
-  cStat = 0;
   dhRecbto = 0;
-  cUF = Conf().WebServices().UFCodigo();
-  TpAmb = Conf().WebServices().Ambiente;
 }
 
 void TNFeInutilizacao::DefinirURL() {
@@ -1416,10 +1282,8 @@ void TNFeInutilizacao::DefinirURL() {
   FPURL.clear();
   if (Modelo != 55 && Modelo != 65) throw EOrviNFeException("Modelo Inválido: " + std::to_string(Modelo));
   double versao = VersaoDFToDbl(Conf().Geral().VersaoDF);
-  NFeOwner().TOrviDFe::LerServicoDeParams(Modelo == 65 ? "NFCe" : "NFe", Conf().WebServices().UF(),
-                                          Conf().WebServices().Ambiente, "NfeInutilizacao", versao, FPURL, FPServico,
-                                          FPSoapAction);
-  FPVersaoServico = Versao2(versao);
+  LerEnderecoDaTabela(Modelo == 65 ? "NFCe" : "NFe", Conf().WebServices().UF(), Conf().WebServices().Ambiente,
+                      "NfeInutilizacao", versao, true);
 }
 
 void TNFeInutilizacao::DefinirServicoEAction() {
@@ -1459,17 +1323,9 @@ void TNFeInutilizacao::DefinirDadosMsg() {
 }
 
 bool TNFeInutilizacao::TratarResposta() {
-  ExtrairRetorno({"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"});
-  VerificarSemResposta();
   TRetInutNFe r;
-  r.XmlRetorno = FPRetWS;
-  r.LerXml();
-  versao = r.versao;
-  TpAmb = r.tpAmb;
-  verAplic = r.verAplic;
-  cStat = r.cStat;
-  xMotivo = r.xMotivo;
-  cUF = r.cUF;
+  LerResposta({"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"}, r);
+  dfe::CopiarCabecalho(r, versao, TpAmb, verAplic, cStat, xMotivo, cUF);
   dhRecbto = r.dhRecbto;
   Protocolo = r.nProt;
   FPMsg = xMotivo;
@@ -1546,9 +1402,8 @@ void TNFeConsultaCadastro::DefinirURL() {
   FPURL.clear();
   if (UF.empty()) UF = Conf().WebServices().UF();
   double versao = VersaoDFToDbl(Conf().Geral().VersaoDF);
-  NFeOwner().TOrviDFe::LerServicoDeParams(NFeOwner().GetNomeModeloDFe(), UF, Conf().WebServices().Ambiente,
-                                          "NfeConsultaCadastro", versao, FPURL, FPServico, FPSoapAction);
-  FPVersaoServico = Versao2(versao);
+  LerEnderecoDaTabela(NFeOwner().GetNomeModeloDFe(), UF, Conf().WebServices().Ambiente, "NfeConsultaCadastro", versao,
+                      true);
 }
 
 void TNFeConsultaCadastro::DefinirServicoEAction() {
@@ -1652,10 +1507,7 @@ void TNFeEnvEvento::DefinirURL() {
       }
     }
   }
-  FPURL.clear();
-  NFeOwner().TOrviDFe::LerServicoDeParams(prefixo, uf, TpAmb, LayOutToServico(Layout), versao, FPURL, FPServico,
-                                          FPSoapAction);
-  FPVersaoServico = Versao2(versao);
+  LerEnderecoDaTabela(prefixo, uf, TpAmb, LayOutToServico(Layout), versao, true);
 }
 
 void TNFeEnvEvento::DefinirServicoEAction() {
@@ -1678,13 +1530,7 @@ void TNFeEnvEvento::DefinirParametrosIntegrador() {
 
 void TNFeEnvEvento::DefinirDadosMsg() {
   TEventoNFe lote;
-  lote.idLote = idLote;
-  lote.Versao = FPVersaoServico;
-  for (const TInfEventoCollectionItem& item : evento_.Evento) {
-    TInfEventoCollectionItem& copia = lote.Evento.New();
-    copia.InfEvento = item.InfEvento;
-    copia.InfEvento.tpAmb = TpAmb;
-  }
+  dfe::CopiarEventos(evento_, lote, idLote, FPVersaoServico, TpAmb);
   AjustarOpcoesWriter(lote.Opcoes());
   lote.GerarXml();
   const std::string& escrito = lote.XmlEnvio;
@@ -1724,10 +1570,7 @@ void TNFeEnvEvento::DefinirDadosMsg() {
 
 bool TNFeEnvEvento::TratarResposta() {
   evento_.idLote = idLote;
-  ExtrairRetorno({"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"});
-  VerificarSemResposta();
-  retorno_->XmlRetorno = FPRetWS;
-  retorno_->LerXml();
+  LerResposta({"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"}, *retorno_);
   cStat = retorno_->cStat;
   xMotivo = retorno_->xMotivo;
   TpAmb = retorno_->tpAmb;
@@ -1884,7 +1727,7 @@ void TOrviNFe::LerServicoDeParams(TLayOut layout, double& versao, std::string& u
 
 std::string TOrviNFe::LerVersaoDeParams(TLayOut layout) {
   const TConfiguracoesNFe& c = Configuracoes();
-  return Versao2(TOrviDFe::LerVersaoDeParams(GetNomeModeloDFe(), c.WebServices().UF(), c.WebServices().Ambiente,
+  return TextoVersao(TOrviDFe::LerVersaoDeParams(GetNomeModeloDFe(), c.WebServices().UF(), c.WebServices().Ambiente,
                                              LayOutToServico(layout), VersaoDFToDbl(c.Geral().VersaoDF)));
 }
 

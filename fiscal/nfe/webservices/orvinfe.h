@@ -7,6 +7,7 @@
 // made through `Pausar`, which tests replace.
 
 #include <fiscal/dfe/consrecidfe.h>
+#include <fiscal/dfe/dfeservico.h>
 #include <fiscal/dfe/dfewebservice.h>
 #include <fiscal/dfe/orvidfe.h>
 #include <fiscal/dfe/retenvio.h>
@@ -164,10 +165,9 @@ class TNotasFiscais {
 
 // NF-e base of every service: looks its address up by layout, sends no SOAP
 // header from layout 4.00 on, and shows its status on the component.
-class TNFeWebService : public dfe::TDFeWebService {
+class TNFeWebService : public dfe::TDFeServico {
  public:
   explicit TNFeWebService(TOrviNFe& owner);
-  void Clear() override;
   TStatusOrviNFe Status = stIdle;
   TLayOut Layout = LayNfeStatusServico;
 
@@ -187,8 +187,6 @@ class TNFeWebService : public dfe::TDFeWebService {
   void ParametrosDocumentoIntegrador(const TNFe& nfe);
   TOrviNFe& NFeOwner() const { return nfe_; }
   TConfiguracoesNFe& Conf() const;
-  // RetWS: the trimmed content of the first of these elements in RetornoWS.
-  void ExtrairRetorno(std::initializer_list<const char*> elementos);
   // Layout 4.00: the WSDL prefix + operacao and "/" + metodo, each only when the table gave none.
   void ServicoEAcao4(const char* operacao, const char* metodo);
   // Address of a batch service: the authorisation layout or the old one, by
@@ -203,13 +201,10 @@ class TNFeWebService : public dfe::TDFeWebService {
   std::string oldHeader_;
 };
 
-class TNFeStatusServico : public TNFeWebService {
+class TNFeStatusServico : public dfe::TDFeStatusServico<TNFeWebService> {
  public:
   explicit TNFeStatusServico(TOrviNFe& owner);
-  std::string versao, verAplic, xMotivo, xObs;
   dfe::TOrviTipoAmbiente TpAmb = dfe::taHomologacao;
-  int cStat = 0, cUF = 0, TMed = 0;
-  platform::sys::TDateTime dhRecbto = 0, dhRetorno = 0;
 
  protected:
   void DefinirServicoEAction() override;
@@ -217,7 +212,6 @@ class TNFeStatusServico : public TNFeWebService {
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
-  std::string GerarMsgErro(const std::exception& e) override;
 };
 
 class TNFeRecepcao : public TNFeWebService {
@@ -377,23 +371,9 @@ class TDistribuicaoDFe : public TNFeWebService {
 };
 
 // Sends a request the caller prepared to the address and action the caller gives.
-class TNFeEnvioWebService : public TNFeWebService {
+class TNFeEnvioWebService : public dfe::TDFeEnvioWebService<TNFeWebService> {
  public:
   explicit TNFeEnvioWebService(TOrviNFe& owner);
-  std::string XMLEnvio, URLEnvio, SoapActionEnvio;
-  const std::string& Versao() const { return versao_; }
-  void Clear() override;
-
- protected:
-  void DefinirURL() override { FPURL = URLEnvio; }
-  void DefinirServicoEAction() override;
-  void DefinirDadosMsg() override;
-  std::string GerarVersaoDadosSoap() override { return "<versaoDados>" + versao_ + "</versaoDados>"; }
-  bool TratarResposta() override;
-  std::string GerarMsgErro(const std::exception& e) override;
-
- private:
-  std::string versao_;
 };
 
 class TNFeInutilizacao : public TNFeWebService {

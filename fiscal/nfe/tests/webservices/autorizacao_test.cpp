@@ -168,6 +168,24 @@ TEST_F(Autorizacao, AsynchronousBatchWaitsAndRetries) {
   EXPECT_EQ(pausas, (std::vector<unsigned>{3000}));
 }
 
+// A batch whose document the authority refuses: the receipt query fails with
+// each document not confirmed, by number, status and reason.
+TEST_F(Autorizacao, AsynchronousBatchListsTheDocumentsNotConfirmed) {
+  NotaFiscal& n = NFe55();
+  n.NFe.Ide.dEmi -= 90;
+  try {
+    nfe.Enviar("6", false, false);
+    ADD_FAILURE() << "refused batch accepted";
+  } catch (const dfe::EOrviDFeException& e) {
+    ASSERT_GT(n.cStat(), 0);
+    EXPECT_NE(n.cStat(), 100);
+    EXPECT_FALSE(n.Msg().empty());
+    EXPECT_EQ(std::string(e.what()), "Nota(s) não confirmadas:\r\n" + std::to_string(n.NFe.Ide.nNF) + "->" +
+                                         std::to_string(n.cStat()) + "-" + n.Msg() + "\r\n");
+  }
+  EXPECT_EQ(nfe.WebServices->Retorno.ChaveNFe, n.NumID());
+}
+
 TEST_F(Autorizacao, AReceiptQueryOfItsOwn) {
   NotaFiscal& n = NFe55();
   n.Assinar();
