@@ -136,6 +136,8 @@ TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& d
     EdtPromocao = Cria<common::TCurrencyEdit>(this, cima, "EdtPromocao", 10, 120, 100);
     EdtPromocao->SetDecimalPlaces(2);
     BtnCancelar = CriaBotao(this, cima, "BtnCancelar", "&Cancelar", 600, 114, 100, 28);
+    // Cancelar is clicked, not reached by Enter: leaving the price by the keys starts the entry.
+    BtnCancelar->SetTabStop(false);
     BtnSair = CriaBotao(this, cima, "BtnSair", "&Sair", 710, 114, 100, 28);
     auto* baixo = Cria<ui::GroupBox>(this, this, "GroupBox1", 6, 156, 808, 398);
     baixo->SetCaption("Lista de Produtos");

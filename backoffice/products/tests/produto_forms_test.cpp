@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace p = backoffice::products;
 namespace ui = platform::ui;
@@ -614,6 +615,41 @@ TEST_F(ProdutoForms, ThePromotionRegisterRefusesAPriceAboveTheSalePriceAndAPastE
     EXPECT_EQ(Um("SELECT COUNT(*) FROM PROMOCOES"), "1");
     EXPECT_EQ(f.DBGrid1->RowCount(), 1);
     EXPECT_EQ(f.DBGrid1->CellText(8, 0), "PANFLETO");
+}
+
+// The price left by Enter or Tab starts the entry (the keys pass over
+// Cancelar); left for Cancelar by a click, nothing is saved and Cancelar clears.
+TEST_F(ProdutoForms, ThePromotionIsSavedByTheKeysFromThePriceAndNotWhenCancelarIsClicked) {
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO) VALUES (1, 'CAFE', 10)");
+    p::TFrmCadPromocao f(nullptr, tdb.Db(), 1);
+    f.Show();
+    struct Caso {
+        const char* como;
+        std::function<void()> sai;
+        const char* promocoes;
+    };
+    const Caso casos[] = {
+        {"Enter", [] { PressKey(ui::VK_RETURN); }, "1"},
+        {"Tab", [] { PressKey(ui::VK_TAB); }, "2"},
+        {"Cancelar", [&] {
+             Focus(*f.BtnCancelar);
+             f.BtnCancelar->Click();
+         }, "2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        f.EdtCodProd->SetText("1");
+        ASSERT_TRUE(f.EdtCodProdExit());
+        Focus(*f.EdtPromocao);
+        f.EdtPromocao->SetValue(7);
+        if (std::string(c.como) != "Cancelar") Messages().Answer(ui::IDYES);
+        c.sai();
+        ProcessEvents();
+        EXPECT_EQ(Um("SELECT COUNT(*) FROM PROMOCOES"), c.promocoes);
+        EXPECT_EQ(f.EdtCodProd->Text(), "");
+        EXPECT_EQ(f.ActiveControl(), f.EdtCodProd);
+    }
+    f.Close();
 }
 
 // The listed row is altered in place (its code kept) and deleted after the
