@@ -4,6 +4,7 @@
 #include "backoffice/finance/receber_form_util.h"
 
 #include "backoffice/finance/bancos_form.h"
+#include "backoffice/finance/caixa_form.h"
 #include "backoffice/finance/receber_form.h"
 #include "backoffice/finance/registros_form.h"
 
@@ -637,66 +638,30 @@ TFrmCtrAdmRec::TFrmCtrAdmRec(ui::Component* owner, platform::db::Database& db, T
         };
     }
     for (auto* e : {EdtAcres, EdtDesc}) e->OnExit = [this](ui::Component&) { Recalcula(); };
-    EdtCentroCusto->OnExit = [this](ui::Component&) {
-        if (!BtnCancelar->Focused()) CentroExit();
-    };
-    form_ui::Cliques(this, {{BtnConsCentroCusto, &TFrmCtrAdmRec::BtnConsCentroCustoClick},
-                            {BtnOK, &TFrmCtrAdmRec::BtnOKClick}, {BtnCancelar, &TFrmCtrAdmRec::Close}});
+    centro_ = std::make_unique<common::CampoCodigo>(
+        *EdtCentroCusto, *EdtNomeCentroCusto,
+        DefinicaoCentroCusto(this, db_, *EdtCentroCusto,
+                             {.tag = 10, .sinteticaMantemCodigo = true, .escolhido = CodigoNoCampo(EdtCodCentroCusto),
+                              .semVerificar = [this] { return BtnCancelar->Focused(); }}),
+        BtnConsCentroCusto);
+    form_ui::Cliques(this, {{BtnOK, &TFrmCtrAdmRec::BtnOKClick}, {BtnCancelar, &TFrmCtrAdmRec::Close}});
     TeclasDoDialogo(*this, {&Conta});
     OnShow = [this](ui::Component&) { Foca(EdtAcres); };
     Criado();
 }
 
-TFrmCtrAdmRec::~TFrmCtrAdmRec() { Conta.campo.reset(); }
+TFrmCtrAdmRec::~TFrmCtrAdmRec() {
+    Conta.campo.reset();
+    centro_.reset();
+}
 
 void TFrmCtrAdmRec::Recalcula() {
     PoeValor(*EdtTotalLiq, Valor(*EdtTotalBruto) + Valor(*EdtAcres) - Valor(*EdtDesc));
 }
 
-bool TFrmCtrAdmRec::CentroExit() {
-    const std::string conta = platform::util::OnlyNumbers(EdtCentroCusto->Text());
-    auto limpa = [this] {
-        EdtCodCentroCusto->SetText("");
-        EdtNomeCentroCusto->SetText("");
-    };
-    if (conta.empty()) {
-        limpa();
-        return true;
-    }
-    try {
-        const auto c = CentroCustoPorConta(db_, conta);
-        if (!c) {
-            limpa();
-            EdtCentroCusto->SetText("");
-            ui::ShowMessage("Centro de custo não cadastrado");
-            Foca(EdtCentroCusto);
-            return false;
-        }
-        if (Trim(c->tipo) != "A") {
-            EdtNomeCentroCusto->SetText("");
-            ui::ShowMessage("Conta Sintética");
-            Foca(EdtCentroCusto);
-            return false;
-        }
-        EdtCodCentroCusto->SetText(std::to_string(c->codigo));
-        EdtNomeCentroCusto->SetText(c->descricao);
-        return true;
-    } catch (const std::exception&) {
-        ui::ShowMessage("erro ao buscar o centro de custo");
-        return false;
-    }
-}
+bool TFrmCtrAdmRec::CentroExit() { return centro_->Verifica(); }
 
-void TFrmCtrAdmRec::BtnConsCentroCustoClick() {
-    common::ReceptorTemporario r("FrmConsCentroCusto", 10, [this](const common::Escolha& e) {
-        EdtCodCentroCusto->SetText(e["CODIGO"]);
-        EdtCentroCusto->SetText(e["CONTA"]);
-        EdtNomeCentroCusto->SetText(e["DESCRICAO"]);
-    });
-    TFrmConsCentroCusto c(this, db_);
-    c.SetTag(10);
-    c.ShowModal();
-}
+void TFrmCtrAdmRec::BtnConsCentroCustoClick() { centro_->AbreConsulta(); }
 
 void TFrmCtrAdmRec::BtnOKClick() {
     const bool temConta = !Conta.campo->Texto().empty();

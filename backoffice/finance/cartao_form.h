@@ -171,6 +171,7 @@ public:
 private:
     platform::db::Database& db_;
     TFrmRECADM& origem_;
+    std::unique_ptr<common::CampoCodigo> centro_;
 };
 
 class TFrmConsCTRAdm : public common::TFrmConsNovo {

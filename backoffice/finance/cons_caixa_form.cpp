@@ -101,20 +101,17 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
     CriaLegenda(this, 8, 488, {{"PnlDebito", ui::TColor(0x9191FF), "Débito", 60},
                                {"PnlCredito", ui::TColor(0xBBFFBB), "Crédito", 60}});
 
-    // Digits, backspace and Enter only; F2 anywhere on the pair opens the lookup.
-    EdtCentroCusto->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
+    // A filter: any account, synthetic ones too. F2 on the description opens the lookup as well.
+    centro_ = std::make_unique<common::CampoCodigo>(
+        *EdtCentroCusto, *EdtDescricao, DefinicaoCentroCusto(this, db_, *EdtCentroCusto, {.tag = 13, .sinteticas = true}),
+        BtnConsCentro);
+    EdtDescricao->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_F2) {
+            k = 0;
+            AbreConsultaCentro();
+        }
     };
-    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtCentroCusto, EdtDescricao})
-        c->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-            if (k == ui::VK_F2) {
-                k = 0;
-                AbreConsultaCentro();
-            }
-        };
-    EdtCentroCusto->OnExit = [this](ui::Component&) { EdtCentroCustoExit(); };
-    form_ui::Cliques(this, {{BtnConsCentro, &TFrmConsLancCaixa::AbreConsultaCentro},
-                            {BtnRelatorio, &TFrmConsLancCaixa::BtnRelatorioClick}});
+    form_ui::Cliques(this, {{BtnRelatorio, &TFrmConsLancCaixa::BtnRelatorioClick}});
     LigaPesquisa([this] { BtnConsultarClick(); });
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -126,40 +123,9 @@ void TFrmConsLancCaixa::FormShow() {
     form_ui::Hoje({EdtDataIni, EdtDataFin});
 }
 
-void TFrmConsLancCaixa::AbreConsultaCentro() {
-    TFrmConsCentroCusto c(this, db_);
-    common::ReceptorTemporario r("FrmConsCentroCusto", 13, [this](const common::Escolha& e) {
-        EdtCentroCusto->SetText(Trim(e["CONTA"]));
-        EdtDescricao->SetText(e.nome);
-    });
-    c.SetTag(13);
-    c.ShowModal();
-}
+void TFrmConsLancCaixa::AbreConsultaCentro() { centro_->AbreConsulta(); }
 
-bool TFrmConsLancCaixa::EdtCentroCustoExit() {
-    const std::string conta = SoDigitosDe(EdtCentroCusto->EditText());
-    if (conta.empty()) {
-        EdtCentroCusto->SetText("");
-        EdtDescricao->SetText("");
-        return true;
-    }
-    std::optional<CentroCustoAchado> c;
-    try {
-        c = CentroCustoPorConta(db_, conta);
-    } catch (const std::exception&) {
-        ui::ShowMessage("erro ao buscar o centro de custo");
-        return false;
-    }
-    if (c) {
-        EdtDescricao->SetText(c->descricao);
-        return true;
-    }
-    EdtCentroCusto->SetText("");
-    EdtDescricao->SetText("");
-    ui::ShowMessage("Centro de custo não cadastrado");
-    if (EdtCentroCusto->CanFocus()) EdtCentroCusto->SetFocus();
-    return false;
-}
+bool TFrmConsLancCaixa::EdtCentroCustoExit() { return centro_->Verifica(); }
 
 FiltroConsCaixa TFrmConsLancCaixa::Filtro() const {
     return {EdtDataIni->Date(), EdtDataFin->Date(), SoDigitosDe(EdtCentroCusto->EditText()), EdtMotivo->Text()};

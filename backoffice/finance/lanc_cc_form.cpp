@@ -124,9 +124,14 @@ TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int cod
         if (EdtValor->CanFocus()) EdtValor->SetFocus();
     };
     EdtValor->OnExit = valorZero;
-    EdtCentro->OnExit = [this](ui::Component&) {
-        if (!ToolBar1->Focused() && !BtnSair->Focused()) EdtCentroExit();
-    };
+    // Nothing happens for an empty account: the centre chosen before stays.
+    centro_ = std::make_unique<common::CampoCodigo>(
+        *EdtCentro, *EdtDescCentro,
+        DefinicaoCentroCusto(this, db_, *EdtCentro,
+                             {.escolhido = [this](int c) { codCentro_ = c; }, .semVerificar = [this] {
+                                  return ToolBar1->Focused() || BtnSair->Focused() ||
+                                         SoDigitosDe(EdtCentro->EditText()).empty();
+                              }}));
     form_ui::Cliques(this, {{BtnGravaCentro, &TFrmLancCC::BtnGravaCentroClick},
                             {BtnExcluiCentro, &TFrmLancCC::BtnExcluiCentroClick}});
     auto base = OnKeyDown;
@@ -155,7 +160,7 @@ void TFrmLancCC::Botoes(char acao) {
     if (acao == 'N' || acao == 'C' || acao == 'E') {
         Conta.campo->Limpa();
         TipoDoc.campo->Limpa();
-        centro_ = 0;
+        codCentro_ = 0;
         // No posting: an empty read keeps the grid's columns in sight.
         BuscaItens();
     }
@@ -255,17 +260,17 @@ void TFrmLancCC::Mostra(const LinhaExtrato& l) {
 
 bool TFrmLancCC::EdtCentroExit() {
     if (SoDigitosDe(EdtCentro->EditText()).empty()) return true;  // nothing happens for an empty code
-    return SaiCentroCusto(db_, *EdtCentro, nullptr, *EdtDescCentro, false, &centro_);
+    return centro_->Verifica();
 }
 
 void TFrmLancCC::BtnGravaCentroClick() {
     try {
-        servico_.GravaRateio(Codigo(), centro_,
+        servico_.GravaRateio(Codigo(), codCentro_,
                              Currency::FromDouble(EdtValorCentro->Value()));
         EdtCentro->SetText("");
         EdtDescCentro->SetText("");
         EdtValorCentro->SetValue(0);
-        centro_ = 0;
+        codCentro_ = 0;
     } catch (const ErroFinanceiro& e) {
         const std::string m = e.what();
         ui::ShowMessage(m);

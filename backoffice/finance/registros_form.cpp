@@ -1,6 +1,7 @@
 #include "backoffice/finance/registros_form.h"
 
 #include "backoffice/finance/bancos_form.h"
+#include "backoffice/finance/caixa_form.h"
 #include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/register_forms.h>
@@ -487,26 +488,18 @@ TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db:
             l.descCentro->SetParent(Panel1);
             l.descCentro->SetReadOnly(true);
             l.descCentro->SetBounds(256, y_ - 30, 190, 22);
-            const std::size_t n = contas.size();
             l.botaoCentro = new ui::Button(this);
             l.botaoCentro->SetName("BtnCentro" + sufixo);
             l.botaoCentro->SetParent(Panel1);
             l.botaoCentro->SetCaption("...");
             l.botaoCentro->SetBounds(226, y_ - 30, 24, 22);
-            l.botaoCentro->OnClick = [this, n, tag = g.tagCentro](ui::Component&) {
-                auto& alvo = contas[n];
-                TFrmConsCentroCusto c(this, Logica().Banco());
-                common::ReceptorTemporario r("FrmConsCentroCusto", tag, [&alvo](const common::Escolha& e) {
-                    alvo.codigoCentro->SetText(e.codigo);
-                    alvo.centro->SetText(Trim(e["CONTA"]));
-                    alvo.descCentro->SetText(e.nome);
-                });
-                c.SetTag(tag);
-                c.ShowModal();
-            };
-            l.centro->OnExit = [this, n](ui::Component&) {
-                if (!BtnCancelar->Focused() && !BtnSair->Focused()) CentroExit(n);
-            };
+            l.campoCentro = std::make_unique<common::CampoCodigo>(
+                *l.centro, *l.descCentro,
+                DefinicaoCentroCusto(this, Logica().Banco(), *l.centro,
+                                     {.tag = g.tagCentro, .sinteticaMantemCodigo = true,
+                                      .escolhido = CodigoNoCampo(l.codigoCentro),
+                                      .semVerificar = [this] { return BtnCancelar->Focused() || BtnSair->Focused(); }}),
+                l.botaoCentro);
         }
         contas.push_back(std::move(l));
         const int altura = y_ - inicio;
@@ -523,42 +516,7 @@ TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db:
     focoNovo_ = EdtDescricao;
     Termina(470 + kColunaDireita);
 }
-bool TFrmCadFormaPagamento::CentroExit(std::size_t grupo) {
-    auto& l = contas.at(grupo);
-    std::string digitos;
-    for (char c : l.centro->EditText())
-        if (c >= '0' && c <= '9') digitos += c;
-    if (digitos.empty()) {
-        l.codigoCentro->SetText("");
-        l.descCentro->SetText("");
-        return true;
-    }
-    std::optional<CentroCustoAchado> c;
-    try {
-        c = CentroCustoPorConta(Logica().Banco(), digitos);
-    } catch (const std::exception&) {
-        ui::ShowMessage("erro ao buscar o centro de custo");
-        return false;
-    }
-    if (!c) {
-        l.centro->SetText("");
-        l.codigoCentro->SetText("");
-        l.descCentro->SetText("");
-        ui::ShowMessage("Centro de custo não cadastrado");
-        if (l.centro->CanFocus()) l.centro->SetFocus();
-        return false;
-    }
-    if (c->tipo != "A") {
-        // The code accepted before stays what a save stores.
-        l.descCentro->SetText("");
-        ui::ShowMessage("Conta Sintética");
-        if (l.centro->CanFocus()) l.centro->SetFocus();
-        return false;
-    }
-    l.codigoCentro->SetText(std::to_string(c->codigo));
-    l.descCentro->SetText(c->descricao);
-    return true;
-}
+bool TFrmCadFormaPagamento::CentroExit(std::size_t grupo) { return contas.at(grupo).campoCentro->Verifica(); }
 void TFrmCadFormaPagamento::Preenche(const common::Valores& v) {
     common::TFrmCadastroTabela::Preenche(v);
     auto valor = [&](const char* c) {
