@@ -355,9 +355,31 @@ void TFrmAlteraParcelaADM::BtnOKClick() {
 
 // ---------------------------------------------------------------- card data of a sale
 
+common::DefinicaoItens TFrmDadosAdm::Parcelas(TFrmDadosAdm& f) {
+    common::DefinicaoItens d;
+    const auto direita = ui::Alignment::RightJustify;
+    d.colunas = {{"CODIGO", "COD.", 60},
+                 {"EMISSAO", "EMISSAO", 80},
+                 {"VENCIMENTO", "VENCIMENTO", 80},
+                 {"VALOR", "VALOR", 90, ",#0.00", direita},
+                 {"TAXA", "TAXA", 60, ",#0.00", direita},
+                 {"BANDEIRA", "BANDEIRA", 200}};
+    d.campos = form_ui::CamposDaLista(ColunasCartao());
+    d.lista = [&f](int codVen) {
+        try {
+            f.linhas_ = f.servico_.ParcelasDaVenda(codVen);
+        } catch (const std::exception&) {
+            f.linhas_.clear();
+        }
+        return form_ui::LinhasDaLista(ColunasCartao(), f.linhas_);
+    };
+    d.ultimaLinha = false;
+    return d;
+}
+
 TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa,
                            VendaCartao venda)
-    : TForm(owner), servico_(db, codEmp, codCaixa), venda_(venda) {
+    : TFrmSoLinhas(owner, db, Parcelas(*this)), servico_(db, codEmp, codCaixa), venda_(venda) {
     SetName("FrmDadosAdm");
     SetCaption("Cartão");
     SetPosition(ui::Position::ScreenCenter);
@@ -371,13 +393,7 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int
     common::SoDigitos(*EdtParcelamento);
     BtnOK = Botao(this, this, "BtnOK", "&OK", 420, 66);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 526, 66);
-    DBGrid1 = GradeDaLista(this, this, "DBGrid1", lista_, ds_, 8, 104, 624, 220);
-    Coluna(*DBGrid1, "CODIGO", "COD.", 60);
-    Coluna(*DBGrid1, "EMISSAO", "EMISSAO", 80);
-    Coluna(*DBGrid1, "VENCIMENTO", "VENCIMENTO", 80);
-    Coluna(*DBGrid1, "VALOR", "VALOR", 90, ",#0.00");
-    Coluna(*DBGrid1, "TAXA", "TAXA", 60, ",#0.00");
-    Coluna(*DBGrid1, "BANDEIRA", "BANDEIRA", 200);
+    CriaGrade(this, {8, 104, 624, 220});
     BtnExcluir = Botao(this, this, "BtnExcluir", "&Exclui", 8, 332);
     BtnAlterar = Botao(this, this, "BtnAlterar", "&Alterar", 114, 332);
     LblStatus = CriaRotulo(this, this, "ESC p/ Finalizar", 8, 372, 200);
@@ -394,30 +410,26 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int
         EdtTipo->SetText("");
     };
     Bandeira.Liga(std::move(d));
-    form_ui::Cliques(this, {{BtnOK, &TFrmDadosAdm::BtnOKClick}, {BtnSair, &TFrmDadosAdm::Close},
-                            {BtnExcluir, &TFrmDadosAdm::BtnExcluirClick},
-                            {BtnAlterar, &TFrmDadosAdm::BtnAlterarClick}});
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
+    BtnAlterar->OnClick = [this](ui::Component&) { BtnAlterarClick(); };
     TeclasDoDialogo(*this, {&Bandeira});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
 
-TFrmDadosAdm::~TFrmDadosAdm() {
-    Bandeira.campo.reset();
-    SoltaGrade(DBGrid1, ds_);
-}
+TFrmDadosAdm::~TFrmDadosAdm() { Bandeira.campo.reset(); }
 
 void TFrmDadosAdm::FormShow() {
     Recarrega();
     Foca(Bandeira.cod);
 }
 
-void TFrmDadosAdm::Recarrega() {
-    try {
-        lista_.Carrega(servico_.ParcelasDaVenda(venda_.codigo));
-    } catch (const std::exception&) {
-        lista_.Carrega({});
-    }
+void TFrmDadosAdm::LimpaItens() {
+    Bandeira.campo->Limpa();
+    EdtValor->SetValue(0);
+    EdtParcelamento->SetText("1");
 }
 
 void TFrmDadosAdm::BtnOKClick() {
@@ -437,34 +449,33 @@ void TFrmDadosAdm::BtnOKClick() {
     // instalment is written for a brand that is not there.
     if (!achada_ || achada_->codigo != Bandeira.campo->Inteiro())
         if (!Bandeira.campo->Verifica() || !achada_) return;
-    const auto r = servico_.GravaParcelasDaVenda(venda_, achada_->codigo, Valor(*EdtValor), Inteiro(*EdtParcelamento));
-    if (!r.ok) MostraResultado(*this, r);
-    Bandeira.campo->Limpa();
-    EdtValor->SetValue(0);
-    EdtParcelamento->SetText("1");
-    Recarrega();
+    GravaLinha(
+        [this] {
+            const auto r =
+                servico_.GravaParcelasDaVenda(venda_, achada_->codigo, Valor(*EdtValor), Inteiro(*EdtParcelamento));
+            if (!r.ok) MostraResultado(*this, r);
+        },
+        "");
     Foca(Bandeira.cod);
 }
 
 void TFrmDadosAdm::BtnExcluirClick() {
     const int i = DBGrid1->SelectedRow();
-    if (i >= 0 && i < static_cast<int>(lista_.Linhas().size()) &&
+    if (i >= 0 && i < static_cast<int>(linhas_.size()) &&
         ui::MessageBox("Confirma a Exclusão da Parcela?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
-        const auto r = servico_.ExcluiParcela(lista_.Linhas()[static_cast<std::size_t>(i)].codigo);
+        const auto r = servico_.ExcluiParcela(linhas_[static_cast<std::size_t>(i)].codigo);
         if (!r.ok) MostraResultado(*this, r);
     }
-    Bandeira.campo->Limpa();
-    EdtValor->SetValue(0);
-    EdtParcelamento->SetText("1");
+    LimpaItens();
     Recarrega();
 }
 
 void TFrmDadosAdm::BtnAlterarClick() {
     const int i = DBGrid1->SelectedRow();
-    if (i < 0 || i >= static_cast<int>(lista_.Linhas().size())) return;
+    if (i < 0 || i >= static_cast<int>(linhas_.size())) return;
     TFrmAlteraParcelaADM a(this, servico_, kAcessoLancCtrAdm, [this] { Recarrega(); });
     a.SetTag(0);
-    a.Preenche(lista_.Linhas()[static_cast<std::size_t>(i)]);
+    a.Preenche(linhas_[static_cast<std::size_t>(i)]);
     a.ShowModal();
 }
 
