@@ -64,37 +64,41 @@ rep::PreparedReport PreparaRelLancamentoCaixa(const std::vector<LinhaConsCaixa>&
 
 TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Database& db, int codEmp,
                                      std::string nomeEmpresa)
-    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
-    SetName("FrmConsLancCaixa");
-    SetCaption("Consulta de Lançamento do Caixa");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(820, 520);
-    SetKeyPreview(true);
-    common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin);
-    CriaRotulo(this, this, "Centro de Custo", 266, 6, 110);
-    EdtCentroCusto = Cria<common::TMaskEdit>(this, this, "EdtCentroCusto", 266, 24, 80);
-    EdtCentroCusto->SetEditMask("9.99.999;0;_");
-    BtnConsCentro = Cria<ui::Button>(this, this, "BtnConsCentro", 348, 24, 24);
-    BtnConsCentro->SetCaption("...");
-    BtnConsCentro->SetHint("Consultar Centro de Custo");
-    CriaRotulo(this, this, "Descrição", 376, 6, 80);
-    EdtDescricao = Cria<common::TEdit>(this, this, "EdtDescricao", 376, 24, 220);
-    EdtDescricao->SetReadOnly(true);
-    CriaRotulo(this, this, "Motivo", 8, 60, 80);
-    EdtMotivo = Cria<common::TEdit>(this, this, "EdtMotivo", 8, 76, 420);
-    EdtMotivo->SetMaxLength(50);
-    EdtMotivo->SetCharCase(ui::CharCase::UpperCase);
-    BtnConsultar = Cria<ui::Button>(this, this, "BtnConsultar", 604, 20, 100, 28);
-    BtnConsultar->SetCaption("&Consultar");
-    BtnRelatorio = Cria<ui::Button>(this, this, "BtnRelatorio", 712, 20, 100, 28);
-    BtnRelatorio->SetCaption("Relatório");
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
     form_ui::DefineLista(LinhasConsulta(), ColunasCaixa());
-    CriaGradeLinhas(this, "DBGrid1", 8, 108, 804, 370);
-    form_ui::Colunas(*DBGrid1, {{"DATA_MOVIMENTO", "Data", 80}, {"CENTROCUSTO", "Centro de Custo", 240},
-                                 {"MOTIVO", "Motivo", 340}});
-    auto& v = DBGrid1->AddColumn("VALOR", "Valor R$", 100);
-    v.displayFormat = "#,0.00";
-    v.alignment = ui::Alignment::RightJustify;
+    MontaLayout(
+        {.nome = "FrmConsLancCaixa",
+         .titulo = "Consulta de Lançamento do Caixa",
+         .largura = 820,
+         .altura = 520,
+         .posicao = ui::Position::ScreenCenter,
+         .teclasPrimeiro = true,
+         .pecas = {PecaPeriodo("GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin),
+                   PecaRotulo("Centro de Custo", 266, 6, 110),
+                   Peca(EdtCentroCusto, "EdtCentroCusto", {266, 24, 80}, {},
+                        [](common::TMaskEdit& e) { e.SetEditMask("9.99.999;0;_"); }),
+                   Peca(BtnConsCentro, "BtnConsCentro", {348, 24, 24}, "...",
+                        [](ui::Button& b) { b.SetHint("Consultar Centro de Custo"); }),
+                   PecaRotulo("Descrição", 376, 6, 80),
+                   Peca(EdtDescricao, "EdtDescricao", {376, 24, 220}, {}, [](common::TEdit& e) { e.SetReadOnly(true); }),
+                   PecaRotulo("Motivo", 8, 60, 80),
+                   Peca(EdtMotivo, "EdtMotivo", {8, 76, 420}, {},
+                        [](common::TEdit& e) {
+                            e.SetMaxLength(50);
+                            e.SetCharCase(ui::CharCase::UpperCase);
+                        }),
+                   PecaBotao(BtnConsultar, "BtnConsultar", "&Consultar", {604, 20, 100, 28}),
+                   PecaBotao(BtnRelatorio, "BtnRelatorio", "Relatório", {712, 20, 100, 28},
+                             [this] { BtnRelatorioClick(); }),
+                   PecaGradeLinhas(DBGrid1, "DBGrid1", {8, 108, 804, 370},
+                                   {{"DATA_MOVIMENTO", "Data", 80},
+                                    {"CENTROCUSTO", "Centro de Custo", 240},
+                                    {"MOTIVO", "Motivo", 340},
+                                    {"VALOR", "Valor R$", 100, "#,0.00", ui::Alignment::RightJustify}})},
+         .pesquisa = [this] { BtnConsultarClick(); },
+         .enterComoTab = true,
+         .escFecha = true,
+         .formShow = true});
     DBGrid1->OnRowBackground = [](db::DataSet& d) -> std::optional<ui::TColor> {
         return d.FieldByName("DC").AsString() == "D" ? ui::TColor(0x9191FF) : ui::TColor(0xBBFFBB);
     };
@@ -111,10 +115,6 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
             AbreConsultaCentro();
         }
     };
-    form_ui::Cliques(this, {{BtnRelatorio, &TFrmConsLancCaixa::BtnRelatorioClick}});
-    LigaPesquisa([this] { BtnConsultarClick(); });
-    TeclasDeNavegacao(true, true);
-    OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
 }

@@ -367,26 +367,33 @@ void TFrmCadCentroCusto::Padroes() {
 
 // ---- the cost-centre lookup ----
 
-TFrmConsCentroCusto::TFrmConsCentroCusto(ui::Component* owner, platform::db::Database& db) : TFrmConsNovo(owner, LayoutProprio{}), q_(db) {
-    form_ui::Janela(*this, "FrmConsCentroCusto", "Consulta Centro de Custo", 560, 400);
+TFrmConsCentroCusto::TFrmConsCentroCusto(ui::Component* owner, platform::db::Database& db)
+    : TFrmConsNovo(owner, LayoutDescrito{}), q_(db) {
+    MontaLayout(
+        {.nome = "FrmConsCentroCusto",
+         .titulo = "Consulta Centro de Custo",
+         .largura = 560,
+         .altura = 400,
+         .posicao = ui::Position::ScreenCenter,
+         .teclasPrimeiro = true,
+         .pecas = {PecaLista(ComboCons, "ComboCons", {8, 8, 150}, {"CÓDIGO", "NÚMERO DA CONTA", "NOME DA CONTA"}),
+                   PecaRotulo(LblCons, "", 166, 11, 100),
+                   Peca(EdtCons, "EdtCons", {270, 8, 180}, {},
+                        [](common::TEdit& e) { e.SetCharCase(ui::CharCase::UpperCase); }),
+                   Peca(EdtConta, "EdtConta", {270, 8, 100}, {},
+                        [](common::TMaskEdit& e) { e.SetEditMask("9.99.999;0;_"); }),
+                   PecaBotao(BtnOk, "BtnOk", "&OK", {464, 6, 88, 26}),
+                   PecaGrade(DBGrid, "DBGrid", {8, 40, 544, 310}, q_,
+                             {{"CONTA", "NÚMERO", 90}, {"DESCRICAO", "DESCRIÇÃO DA CONTA", 330}, {"DR", "D/R", 80}},
+                             &ds_),
+                   PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {368, 360, 88, 28}),
+                   PecaBotao(BtnSair, "BtnSair", "&Sair", {464, 360, 88, 28})},
+         .pesquisa = [this] { BtnOkClick(); },
+         .escolha = [this] { BtnLocalizarClick(); },
+         .formShow = true});
     SetBorderStyle(ui::BorderStyle::Single);
-    ComboCons = common::Cria<common::TComboBox>(this, this, "ComboCons", 8, 8, 150);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* k : {"CÓDIGO", "NÚMERO DA CONTA", "NOME DA CONTA"}) ComboCons->Items().Add(k);
-    LblCons = common::CriaRotulo(this, this, "", 166, 11, 100);
-    EdtCons = common::Cria<common::TEdit>(this, this, "EdtCons", 270, 8, 180);
-    EdtCons->SetCharCase(ui::CharCase::UpperCase);
-    EdtConta = common::Cria<common::TMaskEdit>(this, this, "EdtConta", 270, 8, 100);
-    EdtConta->SetEditMask("9.99.999;0;_");
-    BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 464, 6, 88, 26);
-    DBGrid = form_ui::GradeSobre(this, this, "DBGrid", q_, ds_, 8, 40, 544, 310);
-    form_ui::Colunas(*DBGrid, {{"CONTA", "NÚMERO", 90}, {"DESCRICAO", "DESCRIÇÃO DA CONTA", 330}, {"DR", "D/R", 80}});
-    BtnLocalizar = form_ui::Botao(this, this, "BtnLocalizar", "&Localizar", 368, 360, 88, 28);
-    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 464, 360, 88, 28);
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     common::EscFechaEnterProximo(*this);
-    OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         if (q_.GetTransaction().InTransaction()) q_.GetTransaction().Commit();
         q_.Close();
