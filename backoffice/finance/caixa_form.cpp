@@ -71,7 +71,8 @@ common::DefinicaoCampoCodigo DefinicaoCentroCusto(ui::Component* dono, db::Datab
     common::DefinicaoCampoCodigo d;
     d.busca = [&base, o, recusa](const std::string& t) -> std::optional<common::CodigoAchado> {
         const auto r = ConfereCentroCusto(base, SoDigitosDe(t), o.nivel3, o.sinteticas);
-        if (r.centro) return common::CodigoAchado{"", r.centro->descricao, {{"CODIGO", std::to_string(r.centro->codigo)}}};
+        if (r.centro)
+            return common::CodigoAchado{"", r.centro->descricao, {{"CODIGO", std::to_string(r.centro->codigo)}}};
         if (r.mensagem.empty()) return common::CodigoAchado{};
         *recusa = {r.naoCadastrado, r.sintetica && o.sinteticaMantemCodigo};
         ui::ShowMessage(r.mensagem);
@@ -371,7 +372,8 @@ TFrm_LancaFluxo::TFrm_LancaFluxo(ui::Component* owner, platform::db::Database& d
     centro_ = std::make_unique<common::CampoCodigo>(
         *EdtCentroCusto, *EdtDescricao,
         DefinicaoCentroCusto(this, db_, *EdtCentroCusto,
-                             {.tag = 12, .cadastro = true, .nivel3 = true, .escolhido = [this](int c) { codCentro_ = c; }}),
+                             {.tag = 12, .cadastro = true, .nivel3 = true,
+                              .escolhido = [this](int c) { codCentro_ = c; }}),
         BtnConsCentro);
     BtnAddCentro->OnClick = [this](ui::Component&) { centro_->Definicao().abreCadastro(); };
     BtnAddEspecie->OnClick = [this](ui::Component&) {

@@ -80,7 +80,8 @@ TFrmConsCTRAdm::TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db,
                              }},
                              PecaLista(ComboBandeira, "ComboBandeira", {304, 20, 160}, {})}),
                    Peca(GB2, "GB2", {680, 4, 240, 50}, "Período")
-                       .Com({Peca(EdtDataIni, "EdtDataIni", {8, 20, 105}), Peca(EdtDataFin, "EdtDataFin", {124, 20, 105})}),
+                       .Com({Peca(EdtDataIni, "EdtDataIni", {8, 20, 105}),
+                             Peca(EdtDataFin, "EdtDataFin", {124, 20, 105})}),
                    Peca(CheckEmp, "CheckEmp", {8, 60, 150}, "Todas as Empresas"),
                    PecaBotao(BtnOk, "BtnOk", "&OK", {780, 58, 100, 26}),
                    PecaBotao(BtnSair, "BtnSair", "&Sair", {886, 58, 100, 26}),
@@ -214,7 +215,9 @@ void TFrmConsCTRAdm::BtnLocalizarClick() {
 TFrmConsAdmCartaoCred::TFrmConsAdmCartaoCred(ui::Component* owner, platform::db::Database& db, int codEmp)
     : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp, 0) {
     const auto direita = ui::Alignment::RightJustify;
-    auto total = [this](common::TCurrencyEdit*& e, const char* nome, const char* rotulo, int x) -> common::PecaConsulta {
+    // A total of the foot: its caption above, read-only.
+    auto total = [this](common::TCurrencyEdit*& e, const char* nome, const char* rotulo,
+                        int x) -> common::PecaConsulta {
         return {[this, &e, nome, rotulo, x](common::TForm&, ui::Control* pai) -> ui::Control* {
             return e = Total(this, pai, nome, rotulo, x, 516);
         }};

@@ -80,7 +80,8 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
                    Peca(BtnConsCentro, "BtnConsCentro", {348, 24, 24}, "...",
                         [](ui::Button& b) { b.SetHint("Consultar Centro de Custo"); }),
                    PecaRotulo("Descrição", 376, 6, 80),
-                   Peca(EdtDescricao, "EdtDescricao", {376, 24, 220}, {}, [](common::TEdit& e) { e.SetReadOnly(true); }),
+                   Peca(EdtDescricao, "EdtDescricao", {376, 24, 220}, {},
+                        [](common::TEdit& e) { e.SetReadOnly(true); }),
                    PecaRotulo("Motivo", 8, 60, 80),
                    Peca(EdtMotivo, "EdtMotivo", {8, 76, 420}, {},
                         [](common::TEdit& e) {
@@ -107,7 +108,8 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
 
     // A filter: any account, synthetic ones too. F2 on the description opens the lookup as well.
     centro_ = std::make_unique<common::CampoCodigo>(
-        *EdtCentroCusto, *EdtDescricao, DefinicaoCentroCusto(this, db_, *EdtCentroCusto, {.tag = 13, .sinteticas = true}),
+        *EdtCentroCusto, *EdtDescricao,
+        DefinicaoCentroCusto(this, db_, *EdtCentroCusto, {.tag = 13, .sinteticas = true}),
         BtnConsCentro);
     EdtDescricao->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_F2) {

@@ -356,11 +356,16 @@ TEST_F(BancosForms, PayingTwoPayablesTogetherOrOneWithSurchargeAndDiscount) {
     p->Close();
 }
 
-TEST_F(BancosForms, PurchaseEntryPayablesProposeTheInvoiceAndRefuseAPaidInstalment) {
+// A purchase entry of the demo supplier, issued on 01/03/2026 and entered on 03/03/2026, of 350,00.
+f::EntradaParaPagar Entrada(int codEnt, const char* numero) {
     f::EntradaParaPagar e;
-    e.codEnt = 77, e.codFor = 1, e.fornecedor = "CEREALISTA SÃO JORGE LTDA", e.numero = "4711";
+    e.codEnt = codEnt, e.codFor = 1, e.fornecedor = "CEREALISTA SÃO JORGE LTDA", e.numero = numero;
     e.emissao = EncodeDate(2026, 3, 1), e.entrada = EncodeDate(2026, 3, 3), e.total = R("350");
-    f::TFrmLancContasPagar l(nullptr, tdb.Db(), 1, e);
+    return e;
+}
+
+TEST_F(BancosForms, PurchaseEntryPayablesProposeTheInvoiceAndRefuseAPaidInstalment) {
+    f::TFrmLancContasPagar l(nullptr, tdb.Db(), 1, Entrada(77, "4711"));
     l.Show();
     EXPECT_EQ(l.EdtEmissao->Text(), "03/03/2026");
     EXPECT_EQ(l.EdtVencimento->Text(), "31/03/2026");
@@ -389,10 +394,7 @@ TEST_F(BancosForms, PurchaseEntryPayablesProposeTheInvoiceAndRefuseAPaidInstalme
 }
 
 TEST_F(BancosForms, PurchaseEntryPayablesDeleteTheChosenOneAskedFirst) {
-    f::EntradaParaPagar e;
-    e.codEnt = 78, e.codFor = 1, e.fornecedor = "CEREALISTA SÃO JORGE LTDA", e.numero = "4712";
-    e.emissao = EncodeDate(2026, 3, 1), e.entrada = EncodeDate(2026, 3, 3), e.total = R("350");
-    f::TFrmLancContasPagar l(nullptr, tdb.Db(), 1, e);
+    f::TFrmLancContasPagar l(nullptr, tdb.Db(), 1, Entrada(78, "4712"));
     l.Show();
     l.EdtCodClassif->SetText("1");
     l.BtnGravarClick();
