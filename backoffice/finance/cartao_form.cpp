@@ -359,10 +359,8 @@ common::DefinicaoItens TFrmDadosAdm::Parcelas(TFrmDadosAdm& f) {
     common::DefinicaoItens d;
     const auto direita = ui::Alignment::RightJustify;
     d.colunas = {{"CODIGO", "COD.", 60},
-                 {"EMISSAO", "EMISSAO", 80},
-                 {"VENCIMENTO", "VENCIMENTO", 80},
-                 {"VALOR", "VALOR", 90, ",#0.00", direita},
-                 {"TAXA", "TAXA", 60, ",#0.00", direita},
+                 {"EMISSAO", "EMISSAO", 80}, {"VENCIMENTO", "VENCIMENTO", 80},
+                 {"VALOR", "VALOR", 90, ",#0.00", direita}, {"TAXA", "TAXA", 60, ",#0.00", direita},
                  {"BANDEIRA", "BANDEIRA", 200}};
     d.campos = form_ui::CamposDaLista(ColunasCartao());
     d.lista = [&f](int codVen) {

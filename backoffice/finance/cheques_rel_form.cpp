@@ -107,12 +107,8 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
         return [this, sufixo, &cod, &btn, &nome](ui::GroupBox& g) { GrupoCodigo(this, &g, sufixo, cod, btn, nome); };
     };
     MontaLayout(
-        {.nome = "FrmConsCheque",
-         .titulo = "Consulta de Cheques",
-         .largura = 980,
-         .altura = 560,
-         .posicao = ui::Position::ScreenCenter,
-         .teclasPrimeiro = true,
+        {.nome = "FrmConsCheque", .titulo = "Consulta de Cheques", .largura = 980, .altura = 560,
+         .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
          .pecas = {Peca<ui::GroupBox>(nullptr, "GrpConsultar", {8, 4, 180, 50}, "Consultar por")
                        .Com({PecaLista(ComboCons, "ComboCons", {8, 20, 164},
                                        {"CÓDIGO", "CLIENTE", "BANCO", "DATA EMISSÃO", "DATA VENCIMENTO",
@@ -232,12 +228,8 @@ void TFrmConsCheque::BtnLocalizarClick() {
 TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& db, int codEmp)
     : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp), grade_(this) {
     MontaLayout(
-        {.nome = "FrmConsCheques",
-         .titulo = "Consulta de Cheques",
-         .largura = 980,
-         .altura = 540,
-         .posicao = ui::Position::ScreenCenter,
-         .teclasPrimeiro = true,
+        {.nome = "FrmConsCheques", .titulo = "Consulta de Cheques", .largura = 980, .altura = 540,
+         .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
          .pecas = {PecaPeriodo("GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin),
                    Peca(CheckEmp, "CheckEmp", {266, 22, 150}, "Todas as Empresas"),
                    PecaLista(RdgCheques, "RdgCheques", {424, 4, 380, 50},

@@ -67,12 +67,8 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
     : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
     form_ui::DefineLista(LinhasConsulta(), ColunasCaixa());
     MontaLayout(
-        {.nome = "FrmConsLancCaixa",
-         .titulo = "Consulta de Lançamento do Caixa",
-         .largura = 820,
-         .altura = 520,
-         .posicao = ui::Position::ScreenCenter,
-         .teclasPrimeiro = true,
+        {.nome = "FrmConsLancCaixa", .titulo = "Consulta de Lançamento do Caixa", .largura = 820, .altura = 520,
+         .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
          .pecas = {PecaPeriodo("GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin),
                    PecaRotulo("Centro de Custo", 266, 6, 110),
                    Peca(EdtCentroCusto, "EdtCentroCusto", {266, 24, 80}, {},

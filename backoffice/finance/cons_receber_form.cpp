@@ -25,10 +25,7 @@ TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Databas
     };
     // The two lists stand in one place; the radio buttons show one of them.
     MontaLayout(
-        {.nome = "FrmConsContasRec",
-         .titulo = "Consulta de Contas a Receber",
-         .largura = 960,
-         .altura = 560,
+        {.nome = "FrmConsContasRec", .titulo = "Consulta de Contas a Receber", .largura = 960, .altura = 560,
          .posicao = ui::Position::ScreenCenter,
          .pecas = {Peca<ui::GroupBox>(nullptr, "GroupPeriodo", {8, 4, 240, 56}, "Período")
                        .Com({Peca(EdtDataIni, "EdtDataIni", {8, 22, 90}, {}, data), PecaRotulo("A", 104, 25, 14),

@@ -26,11 +26,8 @@ TFrmConsLancReceber::TFrmConsLancReceber(ui::Component* owner, platform::db::Dat
              {"NOME_COB", "TIPO COBRANÇA"}})
         colunas.push_back({campo, titulo, 80});
     MontaLayout(
-        {.nome = "FrmConsLancReceber",
-         .titulo = "Consulta de Lançamento do Contas a Receber",
-         .largura = 900,
-         .altura = 520,
-         .posicao = ui::Position::ScreenCenter,
+        {.nome = "FrmConsLancReceber", .titulo = "Consulta de Lançamento do Contas a Receber", .largura = 900,
+         .altura = 520, .posicao = ui::Position::ScreenCenter,
          .pecas = {PecaLista(RdgConsultar, "RdgConsultar", {8, 4, 600, 44},
                              {"DATA EMISSÃO", "DATA VENCIMENTO", "CÓDIGO", "CLIENTE", "NÚMERO DOCUMENTO"}, 5,
                              "Consultar por"),

@@ -370,12 +370,8 @@ void TFrmCadCentroCusto::Padroes() {
 TFrmConsCentroCusto::TFrmConsCentroCusto(ui::Component* owner, platform::db::Database& db)
     : TFrmConsNovo(owner, LayoutDescrito{}), q_(db) {
     MontaLayout(
-        {.nome = "FrmConsCentroCusto",
-         .titulo = "Consulta Centro de Custo",
-         .largura = 560,
-         .altura = 400,
-         .posicao = ui::Position::ScreenCenter,
-         .teclasPrimeiro = true,
+        {.nome = "FrmConsCentroCusto", .titulo = "Consulta Centro de Custo", .largura = 560, .altura = 400,
+         .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
          .pecas = {PecaLista(ComboCons, "ComboCons", {8, 8, 150}, {"CÓDIGO", "NÚMERO DA CONTA", "NOME DA CONTA"}),
                    PecaRotulo(LblCons, "", 166, 11, 100),
                    Peca(EdtCons, "EdtCons", {270, 8, 180}, {},

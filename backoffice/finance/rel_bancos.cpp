@@ -113,11 +113,8 @@ TFrmConsCCChequesAberto::TFrmConsCCChequesAberto(ui::Component* owner, platform:
                                   {"DOCUMENTO_LAN", db::DataType::String}, {"NOME_DOC", db::DataType::String}}, 100);
     const auto direita = ui::Alignment::RightJustify;
     MontaLayout({.nome = "FrmConsCCChequesAberto",
-                 .titulo = "Consulta de Cheque em Aberto [Contas Corrente]",
-                 .largura = 860,
-                 .altura = 480,
-                 .posicao = ui::Position::ScreenCenter,
-                 .teclasPrimeiro = true,
+                 .titulo = "Consulta de Cheque em Aberto [Contas Corrente]", .largura = 860, .altura = 480,
+                 .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
                  .pecas = {{[this](common::TForm&, ui::Control* pai) -> ui::Control* {
                                CaixaConta(Conta, this, pai, "Conta", 8, 4);
                                return Conta.grupo;
@@ -128,12 +125,10 @@ TFrmConsCCChequesAberto::TFrmConsCCChequesAberto(ui::Component* owner, platform:
                            PecaBotao(BtnSair, "BtnSair", "&Sair", {788, 14, 64, 28}),
                            PecaGradeLinhas(DBGrid1, "DBGrid1", {8, 62, 844, 360},
                                            {{"COD_LAN", "COD.", 50},
-                                            {"DATAEMI_LAN", "EMISSÃO", 80},
-                                            {"DATAVENC_LAN", "VENCTO.", 80},
+                                            {"DATAEMI_LAN", "EMISSÃO", 80}, {"DATAVENC_LAN", "VENCTO.", 80},
                                             {"NUM_CHEQUE_LAN", "CHEQUE", 70},
                                             {"VALOR_LAN", "VALOR", 90, ",#0.00", direita},
-                                            {"HISTORICO_LAN", "HISTÓRICO", 230},
-                                            {"DOCUMENTO_LAN", "DOCUMENTO", 100},
+                                            {"HISTORICO_LAN", "HISTÓRICO", 230}, {"DOCUMENTO_LAN", "DOCUMENTO", 100},
                                             {"NOME_DOC", "TIPO DOCUMENTO", 120}}),
                            PecaRotulo("Total", 8, 436, 40),
                            Peca(EdtTotal, "EdtTotal", {50, 432, 120}, {},

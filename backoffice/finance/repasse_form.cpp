@@ -222,11 +222,8 @@ TFrmConsRepasse::TFrmConsRepasse(ui::Component* owner, platform::db::Database& d
     CriaCampos(LinhasConsulta(), {{"COD_REPASSE", T::Integer}, {"PRIDEP_CHE", T::Date}, {"TOTAL", T::Currency},
                                   {"DESTINO_CHE", T::String}});
     MontaLayout({.nome = "FrmConsRepasse",
-                 .titulo = "Consulta de Repasse de Cheques",
-                 .largura = 600,
-                 .altura = 420,
-                 .posicao = ui::Position::ScreenCenter,
-                 .teclasPrimeiro = true,
+                 .titulo = "Consulta de Repasse de Cheques", .largura = 600, .altura = 420,
+                 .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
                  .pecas = {PecaPeriodo("GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin),
                            PecaBotao(BtnOk, "BtnOk", "&OK", {266, 18, 70, 28}),
                            PecaGradeLinhas(DBGrid1, "DBGrid1", {8, 62, 584, 300},

@@ -170,9 +170,7 @@ TFrmConsValesFuncionario::TFrmConsValesFuncionario(ui::Component* owner, db::Dat
     : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db), escolhe_(std::move(escolhe)) {
     CamposGrade(linhas_);
     MontaLayout({.nome = "FrmConsValesFuncionario",
-                 .titulo = "Vales Funcionário [Consulta]",
-                 .largura = 800,
-                 .altura = 470,
+                 .titulo = "Vales Funcionário [Consulta]", .largura = 800, .altura = 470,
                  .posicao = ui::Position::ScreenCenter,
                  .pecas = {Peca(CheckTodos, "CheckTodos", {8, 4, 200, 18}, "Todos os Funcionários"),
                            Peca(GrpFuncionario, "GrpFuncionario", {8, 22, 400, 50}, "Funcionário",
