@@ -58,13 +58,13 @@ BuscaDeCodigo MantendoCodigo(BuscaDeCodigo busca) {
     };
 }
 
-CampoCodigo::CampoCodigo(ui::Edit& codigo, ui::Edit& nome, DefinicaoCampoCodigo def, ui::Control* botao)
+CampoCodigo::CampoCodigo(ui::CustomEdit& codigo, ui::Edit& nome, DefinicaoCampoCodigo def, ui::Control* botao)
     : CampoCodigo(nullptr, codigo, &nome, std::move(def), botao) {}
 
-CampoCodigo::CampoCodigo(ui::Edit& codigo, DefinicaoCampoCodigo def, ui::Control* botao)
+CampoCodigo::CampoCodigo(ui::CustomEdit& codigo, DefinicaoCampoCodigo def, ui::Control* botao)
     : CampoCodigo(std::make_unique<ui::Edit>(nullptr), codigo, nullptr, std::move(def), botao) {}
 
-CampoCodigo::CampoCodigo(std::unique_ptr<ui::Edit> nomeProprio, ui::Edit& codigo, ui::Edit* nome,
+CampoCodigo::CampoCodigo(std::unique_ptr<ui::Edit> nomeProprio, ui::CustomEdit& codigo, ui::Edit* nome,
                          DefinicaoCampoCodigo def, ui::Control* botao)
     : nomeProprio_(std::move(nomeProprio)),
       codigo_(codigo),

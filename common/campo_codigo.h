@@ -95,10 +95,11 @@ struct DefinicaoCampoCodigo {
 
 class CampoCodigo {
 public:
-    CampoCodigo(platform::ui::Edit& codigo, platform::ui::Edit& nome, DefinicaoCampoCodigo def,
+    // The code may be a masked edit (a cost-centre account).
+    CampoCodigo(platform::ui::CustomEdit& codigo, platform::ui::Edit& nome, DefinicaoCampoCodigo def,
                 platform::ui::Control* botao = nullptr);
     // A code with no name shown beside it: the name found is kept for Nome().
-    CampoCodigo(platform::ui::Edit& codigo, DefinicaoCampoCodigo def, platform::ui::Control* botao = nullptr);
+    CampoCodigo(platform::ui::CustomEdit& codigo, DefinicaoCampoCodigo def, platform::ui::Control* botao = nullptr);
     CampoCodigo(const CampoCodigo&) = delete;
     CampoCodigo& operator=(const CampoCodigo&) = delete;
 
@@ -123,20 +124,20 @@ public:
     std::string Texto() const;  // the code, trimmed
     int Inteiro() const;        // the code as a whole number, 0 when empty or not one
     std::string Nome() const;
-    platform::ui::Edit& Codigo() { return codigo_; }
+    platform::ui::CustomEdit& Codigo() { return codigo_; }
     platform::ui::Edit& NomeEdit() { return nome_; }
     DefinicaoCampoCodigo& Definicao() { return def_; }
 
 private:
-    CampoCodigo(std::unique_ptr<platform::ui::Edit> nomeProprio, platform::ui::Edit& codigo, platform::ui::Edit* nome,
-                DefinicaoCampoCodigo def, platform::ui::Control* botao);
+    CampoCodigo(std::unique_ptr<platform::ui::Edit> nomeProprio, platform::ui::CustomEdit& codigo,
+                platform::ui::Edit* nome, DefinicaoCampoCodigo def, platform::ui::Control* botao);
     void Achou(const CodigoAchado& a);
     void NaoAchou();
     bool Recusa(const std::string& mensagem);
     bool TemConsulta() const { return def_.criaConsulta || def_.abreConsulta; }
 
     std::unique_ptr<platform::ui::Edit> nomeProprio_;  // the unshown name of a code without one
-    platform::ui::Edit& codigo_;
+    platform::ui::CustomEdit& codigo_;
     platform::ui::Edit& nome_;
     platform::ui::Control* botao_;  // a Button or a SpeedButton
     DefinicaoCampoCodigo def_;

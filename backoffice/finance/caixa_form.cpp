@@ -12,6 +12,9 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <memory>
+#include <utility>
+
 namespace backoffice::finance {
 
 namespace db = platform::db;
@@ -31,7 +34,7 @@ std::string SoDigitosDe(const std::string& texto) {
     return d;
 }
 
-CentroConferido ConfereCentroCusto(db::Database& base, const std::string& digitos, bool nivel3) {
+CentroConferido ConfereCentroCusto(db::Database& base, const std::string& digitos, bool nivel3, bool sinteticas) {
     CentroConferido r;
     if (digitos.empty()) return r;
     if (nivel3 && digitos.size() < 4) {
@@ -48,25 +51,65 @@ CentroConferido ConfereCentroCusto(db::Database& base, const std::string& digito
     if (!c) {
         r.mensagem = "Centro de custo não cadastrado";
         r.naoCadastrado = true;
-    } else if (platform::util::Trim(c->tipo) != "A") {
+    } else if (!sinteticas && platform::util::Trim(c->tipo) != "A") {
         r.mensagem = "Conta Sintética";
+        r.sintetica = true;
     } else {
         r.centro = c;
     }
     return r;
 }
 
-bool SaiCentroCusto(db::Database& base, common::TMaskEdit& conta, ui::Edit* codigo, ui::Edit& descricao, bool nivel3,
-                    int* escolhido) {
-    const auto r = ConfereCentroCusto(base, SoDigitosDe(conta.EditText()), nivel3);
-    if (escolhido) *escolhido = r.centro ? r.centro->codigo : 0;
-    if (codigo) codigo->SetText(r.centro ? std::to_string(r.centro->codigo) : "");
-    descricao.SetText(r.centro ? r.centro->descricao : "");
-    if (r.mensagem.empty()) return true;
-    if (r.naoCadastrado) conta.SetText("");
-    ui::ShowMessage(r.mensagem);
-    if (conta.CanFocus()) conta.SetFocus();
-    return false;
+common::DefinicaoCampoCodigo DefinicaoCentroCusto(ui::Component* dono, db::Database& base, common::TMaskEdit& conta,
+                                                  OpcoesCentroCusto o) {
+    // What the last refusal leaves: the field clears the description, this the rest.
+    struct Recusa {
+        bool limpaConta = false, mantemCodigo = false;
+    };
+    auto recusa = std::make_shared<Recusa>();
+    auto escolhido = o.escolhido ? o.escolhido : [](int) {};
+    common::DefinicaoCampoCodigo d;
+    d.busca = [&base, o, recusa](const std::string& t) -> std::optional<common::CodigoAchado> {
+        const auto r = ConfereCentroCusto(base, SoDigitosDe(t), o.nivel3, o.sinteticas);
+        if (r.centro)
+            return common::CodigoAchado{"", r.centro->descricao, {{"CODIGO", std::to_string(r.centro->codigo)}}};
+        if (r.mensagem.empty()) return common::CodigoAchado{};
+        *recusa = {r.naoCadastrado, r.sintetica && o.sinteticaMantemCodigo};
+        ui::ShowMessage(r.mensagem);
+        return std::nullopt;
+    };
+    d.mensagem = "";  // the look-up shows which refusal it was
+    d.aoAchar = [&conta, escolhido](const common::CodigoAchado& a) {
+        const auto campo = [&a](const char* c) {
+            const auto i = a.linha.find(c);
+            return i == a.linha.end() ? std::string() : i->second;
+        };
+        // A lookup's choice comes with the centre's code in place of its account.
+        if (!a.codigo.empty()) conta.SetText(platform::util::Trim(campo("CONTA")));
+        escolhido(platform::sys::StrToIntDef(a.codigo.empty() ? campo("CODIGO") : a.codigo, 0));
+    };
+    d.aoLimpar = [&conta, escolhido, recusa] {
+        const Recusa r = std::exchange(*recusa, {});
+        if (r.limpaConta) conta.SetText("");
+        if (!r.mantemCodigo) escolhido(0);
+    };
+    d.semVerificar = o.semVerificar;
+    if (o.tag) {
+        d.consulta = "FrmConsCentroCusto";
+        d.tag = o.tag;
+        d.criaConsulta = [dono, &base] { return new TFrmConsCentroCusto(dono, base); };
+    }
+    if (o.cadastro)
+        d.abreCadastro = [dono, &base] {
+            TFrmCadCentroCusto c(dono, base);
+            c.SetTag(0);
+            c.ShowModal();
+        };
+    return d;
+}
+
+std::function<void(int)> CodigoNoCampo(ui::Edit* codigo) {
+    return [codigo](int c) { codigo->SetText(c ? std::to_string(c) : ""); };
 }
 
 namespace {
@@ -323,25 +366,16 @@ TFrm_LancaFluxo::TFrm_LancaFluxo(ui::Component* owner, platform::db::Database& d
     credito->SetCaption("Crédito");
     credito->SetColor(ui::TColor(0xBBFFBB));
 
-    EdtCentroCusto->OnExit = [this](ui::Component&) { EdtCentroCustoExit(); };
     EdtData->OnChange = [this](ui::Component&) { CarregaDia(); };
     form_ui::Cliques(this, {{BtnInserir, &TFrm_LancaFluxo::BtnInserirClick},
                             {BtnDeletar, &TFrm_LancaFluxo::BtnDeletarClick}});
-    BtnConsCentro->OnClick = [this](ui::Component&) {
-        TFrmConsCentroCusto c(this, db_);
-        common::ReceptorTemporario r("FrmConsCentroCusto", 12, [this](const common::Escolha& e) {
-            EdtCentroCusto->SetText(platform::util::Trim(e["CONTA"]));
-            EdtDescricao->SetText(e.nome);
-            centro_ = platform::sys::StrToIntDef(e.codigo, 0);
-        });
-        c.SetTag(12);
-        c.ShowModal();
-    };
-    BtnAddCentro->OnClick = [this](ui::Component&) {
-        TFrmCadCentroCusto c(this, db_);
-        c.SetTag(0);
-        c.ShowModal();
-    };
+    centro_ = std::make_unique<common::CampoCodigo>(
+        *EdtCentroCusto, *EdtDescricao,
+        DefinicaoCentroCusto(this, db_, *EdtCentroCusto,
+                             {.tag = 12, .cadastro = true, .nivel3 = true,
+                              .escolhido = [this](int c) { codCentro_ = c; }}),
+        BtnConsCentro);
+    BtnAddCentro->OnClick = [this](ui::Component&) { centro_->Definicao().abreCadastro(); };
     BtnAddEspecie->OnClick = [this](ui::Component&) {
         TFrmCadFormaPagamento c(this, db_);
         c.SetTag(0);
@@ -385,9 +419,7 @@ void TFrm_LancaFluxo::CarregaDia() {
     ComboEspecie->SetText(texto);
 }
 
-bool TFrm_LancaFluxo::EdtCentroCustoExit() {
-    return SaiCentroCusto(db_, *EdtCentroCusto, nullptr, *EdtDescricao, true, &centro_);
-}
+bool TFrm_LancaFluxo::EdtCentroCustoExit() { return centro_->Verifica(); }
 
 void TFrm_LancaFluxo::BtnInserirClick() {
     NovoMovimento m;
@@ -396,7 +428,7 @@ void TFrm_LancaFluxo::BtnInserirClick() {
     m.credito = RgTipo->ItemIndex() == 1;
     m.valor = Currency::FromDouble(EdtValor->Value());
     m.centroDigitado = !SoDigitosDe(EdtCentroCusto->EditText()).empty();
-    m.codCentroCusto = centro_;
+    m.codCentroCusto = codCentro_;
     try {
         servico_.InsereMovimento(m);
     } catch (const SemPermissao&) {

@@ -6,6 +6,7 @@
 #include "backoffice/finance/fluxo_caixa.h"
 #include "backoffice/finance/registros.h"
 
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 
 #include <platform/db/memdataset.h>
@@ -14,6 +15,7 @@
 #include <platform/ui/extctrls.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,18 +29,38 @@ std::string FormataReais(Currency v);
 // `nivel3` and fewer than 4 digits, "Centro de custo não cadastrado",
 // "Conta Sintética", "erro ao buscar o centro de custo"). Empty digits: no
 // cost centre and no message.
+// `sinteticas`: a synthetic account is a cost centre like any other (a filter).
 struct CentroConferido {
     std::optional<CentroCustoAchado> centro;
     std::string mensagem;
     bool naoCadastrado = false;
+    bool sintetica = false;
 };
-CentroConferido ConfereCentroCusto(platform::db::Database& db, const std::string& digitos, bool nivel3);
+CentroConferido ConfereCentroCusto(platform::db::Database& db, const std::string& digitos, bool nivel3,
+                                   bool sinteticas = false);
 std::string SoDigitosDe(const std::string& texto);
-// Leaving a cost-centre account field: the cost centre's code (into
-// `codigo`, when given, and `escolhido`) and description shown, or cleared
-// with the message and the focus back; false then. An empty account clears both.
-bool SaiCentroCusto(platform::db::Database& db, common::TMaskEdit& conta, ui::Edit* codigo, ui::Edit& descricao,
-                    bool nivel3, int* escolhido = nullptr);
+
+// How a window's cost-centre account field behaves.
+struct OpcoesCentroCusto {
+    int tag = 0;              // the lookup's Tag (F2 and the button); 0: no lookup
+    bool cadastro = false;    // F3 opens the cost-centre register (Tag 0)
+    bool nivel3 = false;      // third-level accounts only
+    bool sinteticas = false;  // synthetic accounts accepted
+    // A synthetic account refused keeps the code accepted before (what a save stores).
+    bool sinteticaMantemCodigo = false;
+    // The cost centre's code, found or chosen; 0 when cleared.
+    std::function<void(int codigo)> escolhido = {};
+    std::function<bool()> semVerificar = {};
+};
+// The cost-centre account field: the account typed under "9.99.999" in
+// `conta` and its description beside it. Leaving it looks the account up
+// (empty: both cleared): refused, its message shows ("Centro de custo não
+// cadastrado" clears the account too) and the focus goes back. The lookup
+// writes the chosen centre's account, description and code.
+common::DefinicaoCampoCodigo DefinicaoCentroCusto(ui::Component* dono, platform::db::Database& db,
+                                                  common::TMaskEdit& conta, OpcoesCentroCusto opcoes);
+// `escolhido` writing the code into a read-only edit beside the field ("" for none).
+std::function<void(int)> CodigoNoCampo(ui::Edit* codigo);
 
 class TfrmAbreFecha_Valor : public common::TForm {
 public:
@@ -100,7 +122,7 @@ public:
     void BtnInserirClick();
     void BtnDeletarClick();
     platform::db::MemDataSet& Movimentos() { return movs_; }
-    int CentroEscolhido() const { return centro_; }
+    int CentroEscolhido() const { return codCentro_; }
 
 private:
     void Reinicia();
@@ -109,7 +131,8 @@ private:
     PedeSenha senha_;
     platform::db::MemDataSet movs_;
     ui::DataSource* ds_;
-    int centro_ = 0;
+    int codCentro_ = 0;
+    std::unique_ptr<common::CampoCodigo> centro_;
 };
 
 }  // namespace backoffice::finance

@@ -62,44 +62,44 @@ int BandeiraEscolhida(common::TComboBox& combo) {
 // ---------------------------------------------------------------- the lookup
 
 TFrmConsCTRAdm::TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCTRADM* destino)
-    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db, codEmp, 0), destino_(destino) {
-    SetName("FrmConsCTRAdm");
-    SetCaption("Consulta de Contas a Receber Administradora");
-    SetClientSize(1000, 560);
-    auto* g1 = Cria<ui::GroupBox>(this, this, "GB1", 8, 4, 190, 50);
-    g1->SetCaption("Consultar por");
-    ComboCons = Cria<common::TComboBox>(this, g1, "ComboCons", 8, 20, 170);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* i : {"DATA EMISSÃO", "DATA VENCIMENTO", "CÓDIGO", "BANDEIRA", "CLIENTE"}) ComboCons->Items().Add(i);
-    GB3 = Cria<ui::GroupBox>(this, this, "GB3", 204, 4, 470, 50);
-    EdtCons = Cria<common::TEdit>(this, GB3, "EdtCons", 8, 20, 90);
-    common::SoDigitos(*EdtCons);
-    CodigoNomeLinha(Cod, this, GB3, "EdtCod", "BtnCons", "EdtNome", 8, 20, 200);
-    ComboBandeira = Cria<common::TComboBox>(this, GB3, "ComboBandeira", 304, 20, 160);
-    ComboBandeira->SetStyle(ui::ComboStyle::DropDownList);
-    GB2 = Cria<ui::GroupBox>(this, this, "GB2", 680, 4, 240, 50);
-    GB2->SetCaption("Período");
-    EdtDataIni = Cria<ui::DateTimePicker>(this, GB2, "EdtDataIni", 8, 20, 105);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, GB2, "EdtDataFin", 124, 20, 105);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 8, 60, 150);
-    CheckEmp->SetCaption("Todas as Empresas");
-    BtnOk = Botao(this, this, "BtnOk", "&OK", 780, 58);
-    BtnSair = Botao(this, this, "BtnSair", "&Sair", 886, 58);
-    DBGrid1 = GradeDaLista(this, this, "DBGrid1", lista_, ds_, 8, 92, 984, 420);
-    for (auto [c, t, w, fmt] :
-         {std::tuple{"CODIGO", "CODIGO", 60, ""}, {"PARCELA", "PARC.", 40, ""}, {"EMISSAO", "EMISSAO", 84, ""},
-          {"VENCIMENTO", "VENCIMENTO", 84, ""}, {"VALOR", "VALOR", 80, ",#0.00"}, {"NOME_CLI", "CLIENTE", 150, ""},
-          {"ADMINISTRADORA", "ADMINISTRADORA", 110, ""}, {"BANDEIRA", "BANDEIRA", 100, ""},
-          {"TAXA", "TAXA", 50, ",#0.00"}, {"LIQUIDO", "LÍQUIDO", 80, ",#0.00"}, {"DOCUMENTO", "DOCUMENTO", 90, ""},
-          {"DATA_PAGAMENTO", "DT PAGAMENTO", 90, ""}, {"COD_CAI", "CAIXA", 44, ""}, {"COD_EMP", "EMP", 36, ""},
-          {"COD_VEN", "COD.VENDA", 64, ""}, {"VALOR_PAGO", "VALOR PAGO", 80, ",#0.00"}})
-        Coluna(*DBGrid1, c, t, w, fmt);
-    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 8, 522);
+    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp, 0), destino_(destino) {
+    const auto direita = ui::Alignment::RightJustify;
+    MontaLayout(
+        {.nome = "FrmConsCTRAdm", .titulo = "Consulta de Contas a Receber Administradora", .largura = 1000,
+         .altura = 560,
+         .pecas = {Peca<ui::GroupBox>(nullptr, "GB1", {8, 4, 190, 50}, "Consultar por")
+                       .Com({PecaLista(ComboCons, "ComboCons", {8, 20, 170},
+                                       {"DATA EMISSÃO", "DATA VENCIMENTO", "CÓDIGO", "BANDEIRA", "CLIENTE"})}),
+                   Peca(GB3, "GB3", {204, 4, 470, 50})
+                       .Com({Peca(EdtCons, "EdtCons", {8, 20, 90}, {}, [](common::TEdit& e) { common::SoDigitos(e); }),
+                             {[this](common::TForm&, ui::Control* pai) -> ui::Control* {
+                                 CodigoNomeLinha(Cod, this, pai, "EdtCod", "BtnCons", "EdtNome", 8, 20, 200);
+                                 return Cod.nome;
+                             }},
+                             PecaLista(ComboBandeira, "ComboBandeira", {304, 20, 160}, {})}),
+                   Peca(GB2, "GB2", {680, 4, 240, 50}, "Período")
+                       .Com({Peca(EdtDataIni, "EdtDataIni", {8, 20, 105}),
+                             Peca(EdtDataFin, "EdtDataFin", {124, 20, 105})}),
+                   Peca(CheckEmp, "CheckEmp", {8, 60, 150}, "Todas as Empresas"),
+                   PecaBotao(BtnOk, "BtnOk", "&OK", {780, 58, 100, 26}),
+                   PecaBotao(BtnSair, "BtnSair", "&Sair", {886, 58, 100, 26}),
+                   PecaGrade(DBGrid1, "DBGrid1", {8, 92, 984, 420}, lista_.Dados(),
+                             {{"CODIGO", "CODIGO", 60},
+                              {"PARCELA", "PARC.", 40}, {"EMISSAO", "EMISSAO", 84}, {"VENCIMENTO", "VENCIMENTO", 84},
+                              {"VALOR", "VALOR", 80, ",#0.00", direita}, {"NOME_CLI", "CLIENTE", 150},
+                              {"ADMINISTRADORA", "ADMINISTRADORA", 110}, {"BANDEIRA", "BANDEIRA", 100},
+                              {"TAXA", "TAXA", 50, ",#0.00", direita}, {"LIQUIDO", "LÍQUIDO", 80, ",#0.00", direita},
+                              {"DOCUMENTO", "DOCUMENTO", 90}, {"DATA_PAGAMENTO", "DT PAGAMENTO", 90},
+                              {"COD_CAI", "CAIXA", 44}, {"COD_EMP", "EMP", 36}, {"COD_VEN", "COD.VENDA", 64},
+                              {"VALOR_PAGO", "VALOR PAGO", 80, ",#0.00", direita}},
+                             &ds_),
+                   PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {8, 522, 100, 26})},
+         .pesquisa = [this] { BtnOkClick(); },
+         .escolha = [this] { BtnLocalizarClick(); },
+         .formShow = true});
     LigaCodigo();
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     TeclasDoDialogo(*this, {&Cod});
-    OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
 
@@ -203,45 +203,52 @@ void TFrmConsCTRAdm::BtnLocalizarClick() {
 // ---------------------------------------------------------------- the statement
 
 TFrmConsAdmCartaoCred::TFrmConsAdmCartaoCred(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db, codEmp, 0) {
-    SetName("FrmConsAdmCartaoCred");
-    SetCaption("Consulta do Contas a Receber [Adm.Cartão de Crédito]");
-    SetClientSize(1000, 580);
-    auto* gp = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 4, 240, 50);
-    gp->SetCaption("Período");
-    EdtDataIni = Cria<ui::DateTimePicker>(this, gp, "EdtDataIni", 8, 20, 105);
-    CriaRotulo(this, gp, "A", 116, 23, 10);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, gp, "EdtDataFin", 128, 20, 105);
-    auto* ga = Cria<ui::GroupBox>(this, this, "GrpAdm", 254, 4, 350, 50);
-    ga->SetCaption("Administradora");
-    Administradora(Adm, this, ga, 8, 20);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 612, 22, 150);
-    CheckEmp->SetCaption("Todas as Empresas");
-    Rdg = Cria<ui::RadioGroup>(this, this, "Rdg", 8, 58, 330, 44);
-    Rdg->SetCaption("Tipo");
-    Rdg->SetColumns(3);
-    for (const char* t : {"A Receber", "Recebidas", "Todas"}) Rdg->Items().Add(t);
-    BtnOk = Botao(this, this, "BtnOk", "&OK", 780, 20);
-    BtnSair = Botao(this, this, "BtnSair", "&Sair", 886, 20);
-    DBGrid1 = GradeDaLista(this, this, "DBGrid1", lista_, ds_, 8, 108, 984, 400);
-    for (auto [c, t, w, fmt] :
-         {std::tuple{"CODIGO", "COD.", 60, ""}, {"EMISSAO", "EMISSÃO", 84, ""}, {"VENCIMENTO", "VENCTO", 84, ""},
-          {"DATA_PAGAMENTO", "PAGTO.", 84, ""}, {"VALOR", "VALOR", 80, ",#0.00"}, {"TAXA", "TAXA", 50, ",#0.00"},
-          {"LIQUIDO", "LIQUIDO", 80, ",#0.00"}, {"ACRESCIMO", "ACRÉSC.", 70, ",#0.00"},
-          {"DESCONTO", "DESCONTO", 70, ",#0.00"}, {"VALOR_PAGO", "VL.PAGO", 80, ",#0.00"},
-          {"DOCUMENTO", "DOCUMENTO", 90, ""}, {"NOME_CLI", "CLIENTE", 150, ""}, {"NOME_TPV", "TIPO VENDA", 100, ""},
-          {"COD_VEN", "VENDA", 60, ""}, {"COD_EMP", "EMP", 36, ""}, {"COD_CAI", "CAIXA", 44, ""}})
-        Coluna(*DBGrid1, c, t, w, fmt);
-    EdtTotalBruto = Total(this, this, "EdtTotalBruto", "Total Bruto", 8, 516);
-    EdtTotalTaxa = Total(this, this, "EdtTotalTaxa", "Vl. Ref.Taxa", 128, 516);
-    EdtTotalAcres = Total(this, this, "EdtTotalAcres", "Acréscimo", 248, 516);
-    EdtTotalDesc = Total(this, this, "EdtTotalDesc", "Desconto", 368, 516);
-    EdtTotalLiq = Total(this, this, "EdtTotalLiq", "Total Líquido", 488, 516);
+    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp, 0) {
+    const auto direita = ui::Alignment::RightJustify;
+    // A total of the foot: its caption above, read-only.
+    auto total = [this](common::TCurrencyEdit*& e, const char* nome, const char* rotulo,
+                        int x) -> common::PecaConsulta {
+        return {[this, &e, nome, rotulo, x](common::TForm&, ui::Control* pai) -> ui::Control* {
+            return e = Total(this, pai, nome, rotulo, x, 516);
+        }};
+    };
+    MontaLayout(
+        {.nome = "FrmConsAdmCartaoCred", .titulo = "Consulta do Contas a Receber [Adm.Cartão de Crédito]",
+         .largura = 1000, .altura = 580,
+         .pecas = {Peca<ui::GroupBox>(nullptr, "GrpPeriodo", {8, 4, 240, 50}, "Período")
+                       .Com({Peca(EdtDataIni, "EdtDataIni", {8, 20, 105}), PecaRotulo("A", 116, 23, 10),
+                             Peca(EdtDataFin, "EdtDataFin", {128, 20, 105})}),
+                   Peca<ui::GroupBox>(nullptr, "GrpAdm", {254, 4, 350, 50}, "Administradora")
+                       .Com({{[this](common::TForm&, ui::Control* pai) -> ui::Control* {
+                           Administradora(Adm, this, pai, 8, 20);
+                           return Adm.nome;
+                       }}}),
+                   Peca(CheckEmp, "CheckEmp", {612, 22, 150}, "Todas as Empresas"),
+                   PecaLista(Rdg, "Rdg", {8, 58, 330, 44}, {"A Receber", "Recebidas", "Todas"}, 3, "Tipo"),
+                   PecaBotao(BtnOk, "BtnOk", "&OK", {780, 20, 100, 26}),
+                   PecaBotao(BtnSair, "BtnSair", "&Sair", {886, 20, 100, 26}),
+                   PecaGrade(DBGrid1, "DBGrid1", {8, 108, 984, 400}, lista_.Dados(),
+                             {{"CODIGO", "COD.", 60},
+                              {"EMISSAO", "EMISSÃO", 84}, {"VENCIMENTO", "VENCTO", 84},
+                              {"DATA_PAGAMENTO", "PAGTO.", 84}, {"VALOR", "VALOR", 80, ",#0.00", direita},
+                              {"TAXA", "TAXA", 50, ",#0.00", direita}, {"LIQUIDO", "LIQUIDO", 80, ",#0.00", direita},
+                              {"ACRESCIMO", "ACRÉSC.", 70, ",#0.00", direita},
+                              {"DESCONTO", "DESCONTO", 70, ",#0.00", direita},
+                              {"VALOR_PAGO", "VL.PAGO", 80, ",#0.00", direita}, {"DOCUMENTO", "DOCUMENTO", 90},
+                              {"NOME_CLI", "CLIENTE", 150}, {"NOME_TPV", "TIPO VENDA", 100}, {"COD_VEN", "VENDA", 60},
+                              {"COD_EMP", "EMP", 36},
+                              {"COD_CAI", "CAIXA", 44}},
+                             &ds_),
+                   total(EdtTotalBruto, "EdtTotalBruto", "Total Bruto", 8),
+                   total(EdtTotalTaxa, "EdtTotalTaxa", "Vl. Ref.Taxa", 128),
+                   total(EdtTotalAcres, "EdtTotalAcres", "Acréscimo", 248),
+                   total(EdtTotalDesc, "EdtTotalDesc", "Desconto", 368),
+                   total(EdtTotalLiq, "EdtTotalLiq", "Total Líquido", 488)},
+         .pesquisa = [this] { BtnOkClick(); },
+         .formShow = true});
     Adm.Liga(DefinicaoAdministradora(servico_, this, 6, "Bandeira não cadastrada"));
     Adm.campo->Definicao().semVerificar = [this] { return BtnSair->Focused(); };
-    LigaPesquisa([this] { BtnOkClick(); });
     TeclasDoDialogo(*this, {&Adm});
-    OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
 

@@ -4,6 +4,7 @@
 #include "backoffice/finance/receber_form_util.h"
 
 #include "backoffice/finance/bancos_form.h"
+#include "backoffice/finance/caixa_form.h"
 #include "backoffice/finance/receber_form.h"
 #include "backoffice/finance/registros_form.h"
 
@@ -354,9 +355,29 @@ void TFrmAlteraParcelaADM::BtnOKClick() {
 
 // ---------------------------------------------------------------- card data of a sale
 
+common::DefinicaoItens TFrmDadosAdm::Parcelas(TFrmDadosAdm& f) {
+    common::DefinicaoItens d;
+    const auto direita = ui::Alignment::RightJustify;
+    d.colunas = {{"CODIGO", "COD.", 60},
+                 {"EMISSAO", "EMISSAO", 80}, {"VENCIMENTO", "VENCIMENTO", 80},
+                 {"VALOR", "VALOR", 90, ",#0.00", direita}, {"TAXA", "TAXA", 60, ",#0.00", direita},
+                 {"BANDEIRA", "BANDEIRA", 200}};
+    d.campos = form_ui::CamposDaLista(ColunasCartao());
+    d.lista = [&f](int codVen) {
+        try {
+            f.linhas_ = f.servico_.ParcelasDaVenda(codVen);
+        } catch (const std::exception&) {
+            f.linhas_.clear();
+        }
+        return form_ui::LinhasDaLista(ColunasCartao(), f.linhas_);
+    };
+    d.ultimaLinha = false;
+    return d;
+}
+
 TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa,
                            VendaCartao venda)
-    : TForm(owner), servico_(db, codEmp, codCaixa), venda_(venda) {
+    : TFrmSoLinhas(owner, db, Parcelas(*this)), servico_(db, codEmp, codCaixa), venda_(venda) {
     SetName("FrmDadosAdm");
     SetCaption("Cartão");
     SetPosition(ui::Position::ScreenCenter);
@@ -370,13 +391,7 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int
     common::SoDigitos(*EdtParcelamento);
     BtnOK = Botao(this, this, "BtnOK", "&OK", 420, 66);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 526, 66);
-    DBGrid1 = GradeDaLista(this, this, "DBGrid1", lista_, ds_, 8, 104, 624, 220);
-    Coluna(*DBGrid1, "CODIGO", "COD.", 60);
-    Coluna(*DBGrid1, "EMISSAO", "EMISSAO", 80);
-    Coluna(*DBGrid1, "VENCIMENTO", "VENCIMENTO", 80);
-    Coluna(*DBGrid1, "VALOR", "VALOR", 90, ",#0.00");
-    Coluna(*DBGrid1, "TAXA", "TAXA", 60, ",#0.00");
-    Coluna(*DBGrid1, "BANDEIRA", "BANDEIRA", 200);
+    CriaGrade(this, {8, 104, 624, 220});
     BtnExcluir = Botao(this, this, "BtnExcluir", "&Exclui", 8, 332);
     BtnAlterar = Botao(this, this, "BtnAlterar", "&Alterar", 114, 332);
     LblStatus = CriaRotulo(this, this, "ESC p/ Finalizar", 8, 372, 200);
@@ -393,30 +408,26 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int
         EdtTipo->SetText("");
     };
     Bandeira.Liga(std::move(d));
-    form_ui::Cliques(this, {{BtnOK, &TFrmDadosAdm::BtnOKClick}, {BtnSair, &TFrmDadosAdm::Close},
-                            {BtnExcluir, &TFrmDadosAdm::BtnExcluirClick},
-                            {BtnAlterar, &TFrmDadosAdm::BtnAlterarClick}});
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
+    BtnAlterar->OnClick = [this](ui::Component&) { BtnAlterarClick(); };
     TeclasDoDialogo(*this, {&Bandeira});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
 
-TFrmDadosAdm::~TFrmDadosAdm() {
-    Bandeira.campo.reset();
-    SoltaGrade(DBGrid1, ds_);
-}
+TFrmDadosAdm::~TFrmDadosAdm() { Bandeira.campo.reset(); }
 
 void TFrmDadosAdm::FormShow() {
     Recarrega();
     Foca(Bandeira.cod);
 }
 
-void TFrmDadosAdm::Recarrega() {
-    try {
-        lista_.Carrega(servico_.ParcelasDaVenda(venda_.codigo));
-    } catch (const std::exception&) {
-        lista_.Carrega({});
-    }
+void TFrmDadosAdm::LimpaItens() {
+    Bandeira.campo->Limpa();
+    EdtValor->SetValue(0);
+    EdtParcelamento->SetText("1");
 }
 
 void TFrmDadosAdm::BtnOKClick() {
@@ -436,34 +447,33 @@ void TFrmDadosAdm::BtnOKClick() {
     // instalment is written for a brand that is not there.
     if (!achada_ || achada_->codigo != Bandeira.campo->Inteiro())
         if (!Bandeira.campo->Verifica() || !achada_) return;
-    const auto r = servico_.GravaParcelasDaVenda(venda_, achada_->codigo, Valor(*EdtValor), Inteiro(*EdtParcelamento));
-    if (!r.ok) MostraResultado(*this, r);
-    Bandeira.campo->Limpa();
-    EdtValor->SetValue(0);
-    EdtParcelamento->SetText("1");
-    Recarrega();
+    GravaLinha(
+        [this] {
+            const auto r =
+                servico_.GravaParcelasDaVenda(venda_, achada_->codigo, Valor(*EdtValor), Inteiro(*EdtParcelamento));
+            if (!r.ok) MostraResultado(*this, r);
+        },
+        "");
     Foca(Bandeira.cod);
 }
 
 void TFrmDadosAdm::BtnExcluirClick() {
     const int i = DBGrid1->SelectedRow();
-    if (i >= 0 && i < static_cast<int>(lista_.Linhas().size()) &&
+    if (i >= 0 && i < static_cast<int>(linhas_.size()) &&
         ui::MessageBox("Confirma a Exclusão da Parcela?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
-        const auto r = servico_.ExcluiParcela(lista_.Linhas()[static_cast<std::size_t>(i)].codigo);
+        const auto r = servico_.ExcluiParcela(linhas_[static_cast<std::size_t>(i)].codigo);
         if (!r.ok) MostraResultado(*this, r);
     }
-    Bandeira.campo->Limpa();
-    EdtValor->SetValue(0);
-    EdtParcelamento->SetText("1");
+    LimpaItens();
     Recarrega();
 }
 
 void TFrmDadosAdm::BtnAlterarClick() {
     const int i = DBGrid1->SelectedRow();
-    if (i < 0 || i >= static_cast<int>(lista_.Linhas().size())) return;
+    if (i < 0 || i >= static_cast<int>(linhas_.size())) return;
     TFrmAlteraParcelaADM a(this, servico_, kAcessoLancCtrAdm, [this] { Recarrega(); });
     a.SetTag(0);
-    a.Preenche(lista_.Linhas()[static_cast<std::size_t>(i)]);
+    a.Preenche(linhas_[static_cast<std::size_t>(i)]);
     a.ShowModal();
 }
 
@@ -637,66 +647,30 @@ TFrmCtrAdmRec::TFrmCtrAdmRec(ui::Component* owner, platform::db::Database& db, T
         };
     }
     for (auto* e : {EdtAcres, EdtDesc}) e->OnExit = [this](ui::Component&) { Recalcula(); };
-    EdtCentroCusto->OnExit = [this](ui::Component&) {
-        if (!BtnCancelar->Focused()) CentroExit();
-    };
-    form_ui::Cliques(this, {{BtnConsCentroCusto, &TFrmCtrAdmRec::BtnConsCentroCustoClick},
-                            {BtnOK, &TFrmCtrAdmRec::BtnOKClick}, {BtnCancelar, &TFrmCtrAdmRec::Close}});
+    centro_ = std::make_unique<common::CampoCodigo>(
+        *EdtCentroCusto, *EdtNomeCentroCusto,
+        DefinicaoCentroCusto(this, db_, *EdtCentroCusto,
+                             {.tag = 10, .sinteticaMantemCodigo = true, .escolhido = CodigoNoCampo(EdtCodCentroCusto),
+                              .semVerificar = [this] { return BtnCancelar->Focused(); }}),
+        BtnConsCentroCusto);
+    form_ui::Cliques(this, {{BtnOK, &TFrmCtrAdmRec::BtnOKClick}, {BtnCancelar, &TFrmCtrAdmRec::Close}});
     TeclasDoDialogo(*this, {&Conta});
     OnShow = [this](ui::Component&) { Foca(EdtAcres); };
     Criado();
 }
 
-TFrmCtrAdmRec::~TFrmCtrAdmRec() { Conta.campo.reset(); }
+TFrmCtrAdmRec::~TFrmCtrAdmRec() {
+    Conta.campo.reset();
+    centro_.reset();
+}
 
 void TFrmCtrAdmRec::Recalcula() {
     PoeValor(*EdtTotalLiq, Valor(*EdtTotalBruto) + Valor(*EdtAcres) - Valor(*EdtDesc));
 }
 
-bool TFrmCtrAdmRec::CentroExit() {
-    const std::string conta = platform::util::OnlyNumbers(EdtCentroCusto->Text());
-    auto limpa = [this] {
-        EdtCodCentroCusto->SetText("");
-        EdtNomeCentroCusto->SetText("");
-    };
-    if (conta.empty()) {
-        limpa();
-        return true;
-    }
-    try {
-        const auto c = CentroCustoPorConta(db_, conta);
-        if (!c) {
-            limpa();
-            EdtCentroCusto->SetText("");
-            ui::ShowMessage("Centro de custo não cadastrado");
-            Foca(EdtCentroCusto);
-            return false;
-        }
-        if (Trim(c->tipo) != "A") {
-            EdtNomeCentroCusto->SetText("");
-            ui::ShowMessage("Conta Sintética");
-            Foca(EdtCentroCusto);
-            return false;
-        }
-        EdtCodCentroCusto->SetText(std::to_string(c->codigo));
-        EdtNomeCentroCusto->SetText(c->descricao);
-        return true;
-    } catch (const std::exception&) {
-        ui::ShowMessage("erro ao buscar o centro de custo");
-        return false;
-    }
-}
+bool TFrmCtrAdmRec::CentroExit() { return centro_->Verifica(); }
 
-void TFrmCtrAdmRec::BtnConsCentroCustoClick() {
-    common::ReceptorTemporario r("FrmConsCentroCusto", 10, [this](const common::Escolha& e) {
-        EdtCodCentroCusto->SetText(e["CODIGO"]);
-        EdtCentroCusto->SetText(e["CONTA"]);
-        EdtNomeCentroCusto->SetText(e["DESCRICAO"]);
-    });
-    TFrmConsCentroCusto c(this, db_);
-    c.SetTag(10);
-    c.ShowModal();
-}
+void TFrmCtrAdmRec::BtnConsCentroCustoClick() { centro_->AbreConsulta(); }
 
 void TFrmCtrAdmRec::BtnOKClick() {
     const bool temConta = !Conta.campo->Texto().empty();

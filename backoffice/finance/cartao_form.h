@@ -15,6 +15,7 @@
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <common/lookup_form.h>
+#include <common/master_detail_form.h>
 #include <common/matriz.h>
 #include <common/register_forms.h>
 #include <common/table_register_forms.h>
@@ -98,7 +99,10 @@ private:
     std::function<void()> aposGravar_;
 };
 
-class TFrmDadosAdm : public common::TForm {
+// The sale is the header (given by the sale closing), its card instalments
+// the lines: OK writes the typed amount's instalments, the window's own
+// buttons delete or alter the chosen one.
+class TFrmDadosAdm : public common::TFrmSoLinhas {
 public:
     // The caller (the sale closing) hands its sale: code, date and customer.
     TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa, VendaCartao venda);
@@ -107,21 +111,23 @@ public:
     common::TEdit *EdtTipo, *EdtParcelamento;
     common::TCurrencyEdit* EdtValor;
     ui::Button *BtnOK, *BtnSair, *BtnExcluir, *BtnAlterar;
-    ui::DBGrid* DBGrid1;
     ui::Label* LblStatus;
     void FormShow();
     void BtnOKClick();
-    void BtnExcluirClick();
-    void BtnAlterarClick();
-    void Recarrega();
-    const ListaCartao& Lista() const { return lista_; }
+    void BtnExcluirClick() override;
+    void BtnAlterarClick() override;
+    void Recarrega() { BuscaItens(); }
+    // The instalments shown, in the grid's order.
+    const std::vector<LinhaCartao>& Linhas() const { return linhas_; }
 
 private:
+    static common::DefinicaoItens Parcelas(TFrmDadosAdm& f);
+    int Codigo() const override { return venda_.codigo; }
+    void LimpaItens() override;
     CartaoReceber servico_;
     VendaCartao venda_;
     std::optional<BandeiraAchada> achada_;
-    ListaCartao lista_;
-    ui::DataSource* ds_;
+    std::vector<LinhaCartao> linhas_;
 };
 
 class TFrmRECADM : public common::TForm {
@@ -171,6 +177,7 @@ public:
 private:
     platform::db::Database& db_;
     TFrmRECADM& origem_;
+    std::unique_ptr<common::CampoCodigo> centro_;
 };
 
 class TFrmConsCTRAdm : public common::TFrmConsNovo {

@@ -101,38 +101,53 @@ void GradeCheques::Preenche(const std::vector<ChequeDeposito>& cheques) {
 // ---- the register's lookup ----------------------------------------------------------
 
 TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db, codEmp), grade_(this) {
-    form_ui::Janela(*this, "FrmConsCheque", "Consulta de Cheques", 980, 560);
-    auto* grpCons = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpConsultar", "Consultar por", 8, 4, 180, 50);
-    ComboCons = Cria<common::TComboBox>(this, grpCons, "ComboCons", 8, 20, 164);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* k : {"CÓDIGO", "CLIENTE", "BANCO", "DATA EMISSÃO", "DATA VENCIMENTO", "NUM.CHEQUE"})
-        ComboCons->Items().Add(k);
-    GrpCodigo = Cria<ui::GroupBox>(this, this, "GrpCodigo", 196, 4, 376, 50);
-    EdtCodigo = Cria<common::TEdit>(this, GrpCodigo, "EdtCodigo", 8, 20, 160);
-    GrpCliente = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpCliente", "Cliente", 196, 4, 376, 50);
-    GrupoCodigo(this, GrpCliente, "Cli", EdtCodCli, BtnConsCli, EdtNomeCli);
-    GrpBanco = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpBanco", "Banco", 196, 4, 376, 50);
-    GrupoCodigo(this, GrpBanco, "Banco", EdtCodBanco, BtnConsBanco, EdtNomeBanco);
-    GrpData = common::CriaPeriodo(this, this, "GrpData", "Emissão", 196, 4, EdtDataIni, EdtDataFin);
-    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 580, 22, 150);
-    BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 740, 16, 70);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 400);
-    DBGrid1->SetDataSource(grade_.Fonte());
-    ColunasCheque(*DBGrid1, {{"COD_CHE", "CÓD.", 50}, {"NOME_BAN", "BANCO", 110}, {"NOME_CLI", "CLIENTE", 150},
-                             {"EMITENTE", "EMITENTE", 150}, {"AGENCIA_CHE", "AGÊNCIA", 60},
-                             {"CONTA_CHE", "CONTA", 70}, {"NUMERO_CHE", "NUMERO", 70},
-                             {"EMISSAO_CHE", "EMISSÃO", 76}, {"VENCTO_CHE", "VENCIMENTO", 76},
-                             {"VALOR_CHE", "VALOR", 80}, {"PRIDEP_CHE", "PRI DEP.", 76},
-                             {"PRIDEV_CHE", "PRI DEV.", 76}, {"SEGDEP_CHE", "SEG.DEP", 76},
-                             {"SEGDEV_CHE", "SEG.DEV.", 76}, {"PAGTODEV_CHE", "PAGAMENTO", 76},
-                             {"OBS_CHE", "OBSERVAÇÃO", 150}, {"NOME_CONTA", "CONTA DEPOSITO", 150}});
-    CriaTotais(this, {8, 472, 100},
-               {{&LAberto, "A Depositar", "LAberto"}, {&LDepositados, "Depositados", "LDepositados"},
-                {&LDevolvidos, "Devolvidos", "LDevolvidos"}, {&LPagos, "Pagos", "LPagos"},
-                {&LTotal, "Total", "LTotal"}});
-    BtnLocalizar = form_ui::Botao(this, this, "BtnLocalizar", "&Localizar", 800, 480, 84);
-    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 890, 480, 82);
+    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp), grade_(this) {
+    auto grupoCodigo = [this](const std::string& sufixo, common::TAlignedit*& cod, ui::SpeedButton*& btn,
+                              common::TEdit*& nome) {
+        return [this, sufixo, &cod, &btn, &nome](ui::GroupBox& g) { GrupoCodigo(this, &g, sufixo, cod, btn, nome); };
+    };
+    MontaLayout(
+        {.nome = "FrmConsCheque", .titulo = "Consulta de Cheques", .largura = 980, .altura = 560,
+         .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+         .pecas = {Peca<ui::GroupBox>(nullptr, "GrpConsultar", {8, 4, 180, 50}, "Consultar por")
+                       .Com({PecaLista(ComboCons, "ComboCons", {8, 20, 164},
+                                       {"CÓDIGO", "CLIENTE", "BANCO", "DATA EMISSÃO", "DATA VENCIMENTO",
+                                        "NUM.CHEQUE"})}),
+                   Peca(GrpCodigo, "GrpCodigo", {196, 4, 376, 50}).Com({Peca(EdtCodigo, "EdtCodigo", {8, 20, 160})}),
+                   Peca(GrpCliente, "GrpCliente", {196, 4, 376, 50}, "Cliente",
+                        grupoCodigo("Cli", EdtCodCli, BtnConsCli, EdtNomeCli)),
+                   Peca(GrpBanco, "GrpBanco", {196, 4, 376, 50}, "Banco",
+                        grupoCodigo("Banco", EdtCodBanco, BtnConsBanco, EdtNomeBanco)),
+                   PecaPeriodo("GrpData", "Emissão", 196, 4, EdtDataIni, EdtDataFin, &GrpData),
+                   Peca(CheckEmp, "CheckEmp", {580, 22, 150}, "Todas as Empresas"),
+                   PecaBotao(BtnOk, "BtnOk", "&OK", {740, 16, 70, 28}),
+                   Peca(DBGrid1, "DBGrid1", {8, 62, 964, 400}, {},
+                        [this](ui::DBGrid& g) {
+                            g.SetDataSource(grade_.Fonte());
+                            ColunasCheque(g, {{"COD_CHE", "CÓD.", 50}, {"NOME_BAN", "BANCO", 110},
+                                              {"NOME_CLI", "CLIENTE", 150}, {"EMITENTE", "EMITENTE", 150},
+                                              {"AGENCIA_CHE", "AGÊNCIA", 60}, {"CONTA_CHE", "CONTA", 70},
+                                              {"NUMERO_CHE", "NUMERO", 70}, {"EMISSAO_CHE", "EMISSÃO", 76},
+                                              {"VENCTO_CHE", "VENCIMENTO", 76}, {"VALOR_CHE", "VALOR", 80},
+                                              {"PRIDEP_CHE", "PRI DEP.", 76}, {"PRIDEV_CHE", "PRI DEV.", 76},
+                                              {"SEGDEP_CHE", "SEG.DEP", 76}, {"SEGDEV_CHE", "SEG.DEV.", 76},
+                                              {"PAGTODEV_CHE", "PAGAMENTO", 76}, {"OBS_CHE", "OBSERVAÇÃO", 150},
+                                              {"NOME_CONTA", "CONTA DEPOSITO", 150}});
+                        }),
+                   {[this](common::TForm&, ui::Control* pai) -> ui::Control* {
+                       CriaTotais(pai, {8, 472, 100},
+                                  {{&LAberto, "A Depositar", "LAberto"}, {&LDepositados, "Depositados", "LDepositados"},
+                                   {&LDevolvidos, "Devolvidos", "LDevolvidos"}, {&LPagos, "Pagos", "LPagos"},
+                                   {&LTotal, "Total", "LTotal"}});
+                       return LTotal;
+                   }},
+                   PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {800, 480, 84, 28}),
+                   PecaBotao(BtnSair, "BtnSair", "&Sair", {890, 480, 82, 28})},
+         .pesquisa = [this] { BtnOkClick(); },
+         .escolha = [this] { BtnLocalizarClick(); },
+         .enterComoTab = true,
+         .escFecha = true,
+         .formShow = true});
 
     auto sem = [this] { return BtnSair->Focused() || ComboCons->Focused(); };
     campoCli_ = CampoCliente(db, *EdtCodCli, *EdtNomeCli, BtnConsCli, 2, BtnOk, sem);
@@ -144,9 +159,6 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
         campoBanco_ = std::make_unique<common::CampoCodigo>(*EdtCodBanco, *EdtNomeBanco, std::move(d), BtnConsBanco);
     }
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
-    TeclasDeNavegacao(true, true);
-    OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& a) {
         GravaPosicaoCombo();
         a = ui::CloseAction::Free;
@@ -214,29 +226,36 @@ void TFrmConsCheque::BtnLocalizarClick() {
 // ---- the menu's consult ------------------------------------------------------------
 
 TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db, codEmp), grade_(this) {
-    form_ui::Janela(*this, "FrmConsCheques", "Consulta de Cheques", 980, 540);
-    common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin);
-    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 266, 22, 150);
-    RdgCheques = form_ui::ComTexto<ui::RadioGroup>(this, this, "RdgCheques", "Cheques", 424, 4, 380, 50);
-    RdgCheques->SetColumns(4);
-    for (const char* k : {"Em aberto", "Devolvidos", "Pagos", "Depositados"}) RdgCheques->Items().Add(k);
-    BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 812, 16, 70);
-    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 890, 16, 82);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 420);
-    DBGrid1->SetDataSource(grade_.Fonte());
-    ColunasCheque(*DBGrid1, {{"COD_EMP", "COD.EMP", 50}, {"COD_CHE", "COD.CHE", 50}, {"VALOR_CHE", "VALOR", 80},
-                             {"NOME_CLI", "CLIENTE", 150}, {"EMITENTE", "EMITENTE", 150},
-                             {"NOME_BAN", "BANCO", 110}, {"AGENCIA_CHE", "AGÊNCIA", 60}, {"CONTA_CHE", "CONTA", 70},
-                             {"NUMERO_CHE", "NÚMERO", 70}, {"EMISSAO_CHE", "EMISSÃO", 76},
-                             {"VENCTO_CHE", "VENCIMENTO", 76}, {"PRIDEP_CHE", "PRI.DEP", 76},
-                             {"PRIDEV_CHE", "PRI.DEV", 76}, {"SEGDEP_CHE", "SEG.DEP", 76},
-                             {"SEGDEV_CHE", "SEG.DEV", 76}, {"PAGTODEV_CHE", "PAGTO.DEV", 76},
-                             {"NOME_CONTA", "CONTA DEPOSITO", 150}, {"OBS_CHE", "OBS", 150}});
-    LTotal = CriaTotal(this, "LTotal", 780, 496, 150);
-    LigaPesquisa([this] { BtnOkClick(); });
-    TeclasDeNavegacao(true, true);
-    OnShow = [this](ui::Component&) { FormShow(); };
+    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp), grade_(this) {
+    MontaLayout(
+        {.nome = "FrmConsCheques", .titulo = "Consulta de Cheques", .largura = 980, .altura = 540,
+         .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+         .pecas = {PecaPeriodo("GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin),
+                   Peca(CheckEmp, "CheckEmp", {266, 22, 150}, "Todas as Empresas"),
+                   PecaLista(RdgCheques, "RdgCheques", {424, 4, 380, 50},
+                             {"Em aberto", "Devolvidos", "Pagos", "Depositados"}, 4, "Cheques"),
+                   PecaBotao(BtnOk, "BtnOk", "&OK", {812, 16, 70, 28}),
+                   PecaBotao(BtnSair, "BtnSair", "&Sair", {890, 16, 82, 28}),
+                   Peca(DBGrid1, "DBGrid1", {8, 62, 964, 420}, {},
+                        [this](ui::DBGrid& g) {
+                            g.SetDataSource(grade_.Fonte());
+                            ColunasCheque(g, {{"COD_EMP", "COD.EMP", 50}, {"COD_CHE", "COD.CHE", 50},
+                                              {"VALOR_CHE", "VALOR", 80}, {"NOME_CLI", "CLIENTE", 150},
+                                              {"EMITENTE", "EMITENTE", 150}, {"NOME_BAN", "BANCO", 110},
+                                              {"AGENCIA_CHE", "AGÊNCIA", 60}, {"CONTA_CHE", "CONTA", 70},
+                                              {"NUMERO_CHE", "NÚMERO", 70}, {"EMISSAO_CHE", "EMISSÃO", 76},
+                                              {"VENCTO_CHE", "VENCIMENTO", 76}, {"PRIDEP_CHE", "PRI.DEP", 76},
+                                              {"PRIDEV_CHE", "PRI.DEV", 76}, {"SEGDEP_CHE", "SEG.DEP", 76},
+                                              {"SEGDEV_CHE", "SEG.DEV", 76}, {"PAGTODEV_CHE", "PAGTO.DEV", 76},
+                                              {"NOME_CONTA", "CONTA DEPOSITO", 150}, {"OBS_CHE", "OBS", 150}});
+                        }),
+                   {[this](common::TForm&, ui::Control* pai) -> ui::Control* {
+                       return LTotal = CriaTotal(pai, "LTotal", 780, 496, 150);
+                   }}},
+         .pesquisa = [this] { BtnOkClick(); },
+         .enterComoTab = true,
+         .escFecha = true,
+         .formShow = true});
     form_ui::LiberaAoFechar(*this);
     Criado();
 }

@@ -10,6 +10,7 @@
 #include <common/eventos_form.h>
 #include <common/grid_builder.h>
 #include <common/interposer.h>
+#include <common/master_detail_form.h>
 #include <common/register_forms.h>
 
 #include <platform/db/memdataset.h>
@@ -236,6 +237,25 @@ void EncheLista(db::MemDataSet& m, const std::vector<ColunaDe<Linha>>& colunas, 
         m.Post();
     }
     m.First();
+}
+
+// The same columns as the fields of a document's lines read in one go, and
+// the rows of those lines in list order.
+template <class Linha>
+std::vector<common::CampoDaLista> CamposDaLista(const std::vector<ColunaDe<Linha>>& colunas) {
+    std::vector<common::CampoDaLista> campos;
+    for (const auto& c : colunas) campos.push_back({c.nome, c.tipo, c.tipo == db::DataType::String ? c.tamanho : 0});
+    return campos;
+}
+template <class Linha>
+std::vector<std::vector<db::Value>> LinhasDaLista(const std::vector<ColunaDe<Linha>>& colunas,
+                                                  const std::vector<Linha>& linhas) {
+    std::vector<std::vector<db::Value>> r;
+    for (const auto& l : linhas) {
+        auto& row = r.emplace_back();
+        for (const auto& c : colunas) row.push_back(c.valor(l));
+    }
+    return r;
 }
 
 using common::GradeSobre;

@@ -64,60 +64,55 @@ rep::PreparedReport PreparaRelLancamentoCaixa(const std::vector<LinhaConsCaixa>&
 
 TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Database& db, int codEmp,
                                      std::string nomeEmpresa)
-    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
-    SetName("FrmConsLancCaixa");
-    SetCaption("Consulta de Lançamento do Caixa");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(820, 520);
-    SetKeyPreview(true);
-    common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin);
-    CriaRotulo(this, this, "Centro de Custo", 266, 6, 110);
-    EdtCentroCusto = Cria<common::TMaskEdit>(this, this, "EdtCentroCusto", 266, 24, 80);
-    EdtCentroCusto->SetEditMask("9.99.999;0;_");
-    BtnConsCentro = Cria<ui::Button>(this, this, "BtnConsCentro", 348, 24, 24);
-    BtnConsCentro->SetCaption("...");
-    BtnConsCentro->SetHint("Consultar Centro de Custo");
-    CriaRotulo(this, this, "Descrição", 376, 6, 80);
-    EdtDescricao = Cria<common::TEdit>(this, this, "EdtDescricao", 376, 24, 220);
-    EdtDescricao->SetReadOnly(true);
-    CriaRotulo(this, this, "Motivo", 8, 60, 80);
-    EdtMotivo = Cria<common::TEdit>(this, this, "EdtMotivo", 8, 76, 420);
-    EdtMotivo->SetMaxLength(50);
-    EdtMotivo->SetCharCase(ui::CharCase::UpperCase);
-    BtnConsultar = Cria<ui::Button>(this, this, "BtnConsultar", 604, 20, 100, 28);
-    BtnConsultar->SetCaption("&Consultar");
-    BtnRelatorio = Cria<ui::Button>(this, this, "BtnRelatorio", 712, 20, 100, 28);
-    BtnRelatorio->SetCaption("Relatório");
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
     form_ui::DefineLista(LinhasConsulta(), ColunasCaixa());
-    CriaGradeLinhas(this, "DBGrid1", 8, 108, 804, 370);
-    form_ui::Colunas(*DBGrid1, {{"DATA_MOVIMENTO", "Data", 80}, {"CENTROCUSTO", "Centro de Custo", 240},
-                                 {"MOTIVO", "Motivo", 340}});
-    auto& v = DBGrid1->AddColumn("VALOR", "Valor R$", 100);
-    v.displayFormat = "#,0.00";
-    v.alignment = ui::Alignment::RightJustify;
+    MontaLayout(
+        {.nome = "FrmConsLancCaixa", .titulo = "Consulta de Lançamento do Caixa", .largura = 820, .altura = 520,
+         .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+         .pecas = {PecaPeriodo("GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin),
+                   PecaRotulo("Centro de Custo", 266, 6, 110),
+                   Peca(EdtCentroCusto, "EdtCentroCusto", {266, 24, 80}, {},
+                        [](common::TMaskEdit& e) { e.SetEditMask("9.99.999;0;_"); }),
+                   Peca(BtnConsCentro, "BtnConsCentro", {348, 24, 24}, "...",
+                        [](ui::Button& b) { b.SetHint("Consultar Centro de Custo"); }),
+                   PecaRotulo("Descrição", 376, 6, 80),
+                   Peca(EdtDescricao, "EdtDescricao", {376, 24, 220}, {},
+                        [](common::TEdit& e) { e.SetReadOnly(true); }),
+                   PecaRotulo("Motivo", 8, 60, 80),
+                   Peca(EdtMotivo, "EdtMotivo", {8, 76, 420}, {},
+                        [](common::TEdit& e) {
+                            e.SetMaxLength(50);
+                            e.SetCharCase(ui::CharCase::UpperCase);
+                        }),
+                   PecaBotao(BtnConsultar, "BtnConsultar", "&Consultar", {604, 20, 100, 28}),
+                   PecaBotao(BtnRelatorio, "BtnRelatorio", "Relatório", {712, 20, 100, 28},
+                             [this] { BtnRelatorioClick(); }),
+                   PecaGradeLinhas(DBGrid1, "DBGrid1", {8, 108, 804, 370},
+                                   {{"DATA_MOVIMENTO", "Data", 80},
+                                    {"CENTROCUSTO", "Centro de Custo", 240},
+                                    {"MOTIVO", "Motivo", 340},
+                                    {"VALOR", "Valor R$", 100, "#,0.00", ui::Alignment::RightJustify}})},
+         .pesquisa = [this] { BtnConsultarClick(); },
+         .enterComoTab = true,
+         .escFecha = true,
+         .formShow = true});
     DBGrid1->OnRowBackground = [](db::DataSet& d) -> std::optional<ui::TColor> {
         return d.FieldByName("DC").AsString() == "D" ? ui::TColor(0x9191FF) : ui::TColor(0xBBFFBB);
     };
     CriaLegenda(this, 8, 488, {{"PnlDebito", ui::TColor(0x9191FF), "Débito", 60},
                                {"PnlCredito", ui::TColor(0xBBFFBB), "Crédito", 60}});
 
-    // Digits, backspace and Enter only; F2 anywhere on the pair opens the lookup.
-    EdtCentroCusto->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
+    // A filter: any account, synthetic ones too. F2 on the description opens the lookup as well.
+    centro_ = std::make_unique<common::CampoCodigo>(
+        *EdtCentroCusto, *EdtDescricao,
+        DefinicaoCentroCusto(this, db_, *EdtCentroCusto, {.tag = 13, .sinteticas = true}),
+        BtnConsCentro);
+    EdtDescricao->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_F2) {
+            k = 0;
+            AbreConsultaCentro();
+        }
     };
-    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtCentroCusto, EdtDescricao})
-        c->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-            if (k == ui::VK_F2) {
-                k = 0;
-                AbreConsultaCentro();
-            }
-        };
-    EdtCentroCusto->OnExit = [this](ui::Component&) { EdtCentroCustoExit(); };
-    form_ui::Cliques(this, {{BtnConsCentro, &TFrmConsLancCaixa::AbreConsultaCentro},
-                            {BtnRelatorio, &TFrmConsLancCaixa::BtnRelatorioClick}});
-    LigaPesquisa([this] { BtnConsultarClick(); });
-    TeclasDeNavegacao(true, true);
-    OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
 }
@@ -126,40 +121,9 @@ void TFrmConsLancCaixa::FormShow() {
     form_ui::Hoje({EdtDataIni, EdtDataFin});
 }
 
-void TFrmConsLancCaixa::AbreConsultaCentro() {
-    TFrmConsCentroCusto c(this, db_);
-    common::ReceptorTemporario r("FrmConsCentroCusto", 13, [this](const common::Escolha& e) {
-        EdtCentroCusto->SetText(Trim(e["CONTA"]));
-        EdtDescricao->SetText(e.nome);
-    });
-    c.SetTag(13);
-    c.ShowModal();
-}
+void TFrmConsLancCaixa::AbreConsultaCentro() { centro_->AbreConsulta(); }
 
-bool TFrmConsLancCaixa::EdtCentroCustoExit() {
-    const std::string conta = SoDigitosDe(EdtCentroCusto->EditText());
-    if (conta.empty()) {
-        EdtCentroCusto->SetText("");
-        EdtDescricao->SetText("");
-        return true;
-    }
-    std::optional<CentroCustoAchado> c;
-    try {
-        c = CentroCustoPorConta(db_, conta);
-    } catch (const std::exception&) {
-        ui::ShowMessage("erro ao buscar o centro de custo");
-        return false;
-    }
-    if (c) {
-        EdtDescricao->SetText(c->descricao);
-        return true;
-    }
-    EdtCentroCusto->SetText("");
-    EdtDescricao->SetText("");
-    ui::ShowMessage("Centro de custo não cadastrado");
-    if (EdtCentroCusto->CanFocus()) EdtCentroCusto->SetFocus();
-    return false;
-}
+bool TFrmConsLancCaixa::EdtCentroCustoExit() { return centro_->Verifica(); }
 
 FiltroConsCaixa TFrmConsLancCaixa::Filtro() const {
     return {EdtDataIni->Date(), EdtDataFin->Date(), SoDigitosDe(EdtCentroCusto->EditText()), EdtMotivo->Text()};

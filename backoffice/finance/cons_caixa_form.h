@@ -6,6 +6,7 @@
 #include "backoffice/finance/janelas.h"
 #include "backoffice/finance/cons_caixa.h"
 
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <common/lookup_form.h>
 
@@ -14,6 +15,7 @@
 #include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,7 @@ private:
     platform::db::Database& db_;
     ConsultaCaixaService servico_;
     std::string nomeEmpresa_;
+    std::unique_ptr<common::CampoCodigo> centro_;
 };
 
 }  // namespace backoffice::finance

@@ -50,6 +50,7 @@ TFrmConsPagarBase::TFrmConsPagarBase(ui::Component* owner, platform::db::Databas
                                      JanelasPagar janelas)
     : TFrmConsNovo(owner, LayoutProprio{}), db_(db), consulta_(db, codEmp), contasPagar_(db, codEmp),
       janelas_(std::move(janelas)) {
+    // Half a window: the list and its buttons; each payables lookup above names itself and lays out its filters.
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(980, 560);
     SetKeyPreview(true);

@@ -14,75 +14,88 @@ using namespace receber_ui;
 // ================================================================= receivables consult
 
 TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), servico_(db, codEmp, 0), tr_(db),
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), servico_(db, codEmp, 0), tr_(db),
       recebidas_(db, tr_) {
-    SetName("FrmConsContasRec");
-    SetCaption("Consulta de Contas a Receber");
     soma_ = std::make_unique<TotaisAdiados>(this);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(960, 560);
-    auto* periodo = Cria<ui::GroupBox>(this, this, "GroupPeriodo", 8, 4, 240, 56);
-    periodo->SetCaption("Período");
-    EdtDataIni = CriaData(this, periodo, "EdtDataIni", 8, 22);
-    CriaRotulo(this, periodo, "A", 104, 25, 14);
-    EdtDataFim = CriaData(this, periodo, "EdtDataFim", 122, 22);
-    auto* contas = Cria<ui::GroupBox>(this, this, "RdgContas", 256, 4, 200, 56);
-    contas->SetCaption("Contas");
-    RdgRecebidas = Cria<ui::RadioButton>(this, contas, "RdgRecebidas", 8, 22, 90);
-    RdgRecebidas->SetCaption("Recebidas");
-    RdgAReceber = Cria<ui::RadioButton>(this, contas, "RdgAReceber", 100, 22, 90);
-    RdgAReceber->SetCaption("A Receber");
-    auto* cliente = Cria<ui::GroupBox>(this, this, "GroupCliente", 464, 4, 380, 56);
-    cliente->SetCaption("Cliente");
-    EdtCodCli = Cria<common::TEdit>(this, cliente, "EdtCodCli", 8, 22, 60);
-    BtnConsCli = Cria<ui::SpeedButton>(this, cliente, "BtnConsCli", 70, 22, 24, 22);
-    BtnConsCli->SetCaption("...");
-    EdtNomeCli = Cria<common::TEdit>(this, cliente, "EdtNomeCli", 98, 22, 274);
-    EdtNomeCli->SetReadOnly(true);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 852, 6, 104, 20);
-    CheckEmp->SetCaption("Todas as Empresas");
-    BtnOk = Botao(this, this, "BtnOk", "&OK", 852, 32, 90);
-    auto grade = [this](const char* nome, platform::db::DataSet& ds) {
-        auto* g = Cria<ui::DBGrid>(this, this, nome, 8, 68, 944, 380);
-        auto* f = new ui::DataSource(this);
-        f->SetDataSet(&ds);
-        g->SetDataSource(f);
-        return g;
+    const auto data = [](common::TMaskEdit& e) { e.SetEditMask(kMascaraData); };
+    const auto colunas = [](std::initializer_list<std::pair<const char*, const char*>> cs) {
+        std::vector<common::ColunaConsulta> v;
+        for (auto [c, t] : cs) v.push_back({c, t, 70});
+        return v;
     };
-    DBGridAReceber = grade("DBGridAReceber", aReceber_);
+    // The two lists stand in one place; the radio buttons show one of them.
+    MontaLayout(
+        {.nome = "FrmConsContasRec", .titulo = "Consulta de Contas a Receber", .largura = 960, .altura = 560,
+         .posicao = ui::Position::ScreenCenter,
+         .pecas = {Peca<ui::GroupBox>(nullptr, "GroupPeriodo", {8, 4, 240, 56}, "Período")
+                       .Com({Peca(EdtDataIni, "EdtDataIni", {8, 22, 90}, {}, data), PecaRotulo("A", 104, 25, 14),
+                             Peca(EdtDataFim, "EdtDataFim", {122, 22, 90}, {}, data)}),
+                   Peca<ui::GroupBox>(nullptr, "RdgContas", {256, 4, 200, 56}, "Contas")
+                       .Com({Peca(RdgRecebidas, "RdgRecebidas", {8, 22, 90}, "Recebidas"),
+                             Peca(RdgAReceber, "RdgAReceber", {100, 22, 90}, "A Receber")}),
+                   Peca<ui::GroupBox>(nullptr, "GroupCliente", {464, 4, 380, 56}, "Cliente")
+                       .Com({Peca(EdtCodCli, "EdtCodCli", {8, 22, 60}),
+                             Peca(BtnConsCli, "BtnConsCli", {70, 22, 24, 22}, "..."),
+                             Peca(EdtNomeCli, "EdtNomeCli", {98, 22, 274}, {},
+                                  [](common::TEdit& e) { e.SetReadOnly(true); })}),
+                   Peca(CheckEmp, "CheckEmp", {852, 6, 104, 20}, "Todas as Empresas"),
+                   PecaBotao(BtnOk, "BtnOk", "&OK", {852, 32, 90, 26}),
+                   PecaGrade(DBGridAReceber, "DBGridAReceber", {8, 68, 944, 380}, aReceber_,
+                             colunas({{"COD_CTR", "COD"},
+                                      {"SEQUENCIA_CTR", "SEQ"},
+                                      {"COD_COB", "COB."},
+                                      {"NOME_CLI", "CLIENTE"},
+                                      {"DATA_CTR", "EMISSÃO"},
+                                      {"VENCTO_CTR", "VENCTO"},
+                                      {"DIAS", "DIAS"},
+                                      {"VALOR_CTR", "VALOR"},
+                                      {"DEVOLUCAO_CTR", "DEVOL."},
+                                      {"JUROS_ATRASO", "TX JUROS"},
+                                      {"ACRESCIMO", "ACRESCIMO"},
+                                      {"TOTAL", "TOTAL"},
+                                      {"COD_EMP", "EMP"},
+                                      {"COD_VENDA", "VENDA"},
+                                      {"CAIXA_EMISSAO_CTR", "CAIXA"}}),
+                             &fonteAReceber_),
+                   PecaGrade(DBGridRecebidas, "DBGridRecebidas", {8, 68, 944, 380}, recebidas_,
+                             colunas({{"COD_CTR", "COD."},
+                                      {"SEQUENCIA_CTR", "SEQ"},
+                                      {"COD_COB", "COB."},
+                                      {"NOME_CLI", "CLIENTE"},
+                                      {"DATA_CTR", "EMISSÃO"},
+                                      {"VENCTO_CTR", "VENCTO"},
+                                      {"DTPAGTO_CTR", "PAGTO"},
+                                      {"VALOR_CTR", "VALOR"},
+                                      {"DEVOLUCAO_CTR", "DEVOL."},
+                                      {"ACRESCIMO_RECEBIDO_CTR", "ACRES.PAGO"},
+                                      {"DESCONTO_CONCEDIDO_CTR", "DESC.CONCEDIDO"},
+                                      {"VLRPAGO_CTR", "VLR PAGO"},
+                                      {"ACRESCIMO_CTR", "ACRESC."},
+                                      {"DESCONTO_CTR", "DESCONTO"},
+                                      {"COD_CAI", "CAIXA"}})),
+                   {[this](common::TForm&, ui::Control* pai) -> ui::Control* {
+                       CriaTotais(pai, {8, 456, 130, 110, true},
+                                  {{&LblBruto, "Total Bruto", "LblBruto"},
+                                   {&LblAcrescimo, "Acréscimo", "LblAcrescimo"},
+                                   {&LblDesconto, "Desconto", "LblDesconto"},
+                                   {&LblDevolucao, "Devolução", "LblDevolucao"},
+                                   {&LblLiquido, "Total Líquido", "LblLiquido"}});
+                       return LblLiquido;
+                   }},
+                   PecaBotao(BtnTrocaCobranca, "BtnTrocaCobranca", "&Trocar Tipo de Cobrança", {560, 520, 180, 26},
+                             [this] { BtnTrocaCobrancaClick(); }),
+                   PecaBotao(BtnItens, "BtnItens", "&Itens", {746, 520, 100, 26}),
+                   PecaBotao(BtnSair, "BtnSair", "&Sair", {852, 520, 100, 26})},
+         .pesquisa = [this] { BtnOkClick(); }});
     DBGridAReceber->SetMultiSelect(true);
-    fonteAReceber_ = DBGridAReceber->Source();
-    for (auto [c, t] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"COD_CTR", "COD"}, {"SEQUENCIA_CTR", "SEQ"}, {"COD_COB", "COB."}, {"NOME_CLI", "CLIENTE"},
-             {"DATA_CTR", "EMISSÃO"}, {"VENCTO_CTR", "VENCTO"}, {"DIAS", "DIAS"}, {"VALOR_CTR", "VALOR"},
-             {"DEVOLUCAO_CTR", "DEVOL."}, {"JUROS_ATRASO", "TX JUROS"}, {"ACRESCIMO", "ACRESCIMO"}, {"TOTAL", "TOTAL"},
-             {"COD_EMP", "EMP"}, {"COD_VENDA", "VENDA"}, {"CAIXA_EMISSAO_CTR", "CAIXA"}})
-        DBGridAReceber->AddColumn(c, t, 70);
     DBGridAReceber->ApplyColumns();
-    DBGridRecebidas = grade("DBGridRecebidas", recebidas_);
-    for (auto [c, t] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"COD_CTR", "COD."}, {"SEQUENCIA_CTR", "SEQ"}, {"COD_COB", "COB."}, {"NOME_CLI", "CLIENTE"},
-             {"DATA_CTR", "EMISSÃO"}, {"VENCTO_CTR", "VENCTO"}, {"DTPAGTO_CTR", "PAGTO"}, {"VALOR_CTR", "VALOR"},
-             {"DEVOLUCAO_CTR", "DEVOL."}, {"ACRESCIMO_RECEBIDO_CTR", "ACRES.PAGO"},
-             {"DESCONTO_CONCEDIDO_CTR", "DESC.CONCEDIDO"}, {"VLRPAGO_CTR", "VLR PAGO"}, {"ACRESCIMO_CTR", "ACRESC."},
-             {"DESCONTO_CTR", "DESCONTO"}, {"COD_CAI", "CAIXA"}})
-        DBGridRecebidas->AddColumn(c, t, 70);
     DBGridRecebidas->ApplyColumns();
-    CriaTotais(this, {8, 456, 130, 110, true},
-               {{&LblBruto, "Total Bruto", "LblBruto"}, {&LblAcrescimo, "Acréscimo", "LblAcrescimo"},
-                {&LblDesconto, "Desconto", "LblDesconto"}, {&LblDevolucao, "Devolução", "LblDevolucao"},
-                {&LblLiquido, "Total Líquido", "LblLiquido"}});
-    BtnTrocaCobranca = Botao(this, this, "BtnTrocaCobranca", "&Trocar Tipo de Cobrança", 560, 520, 180);
-    BtnItens = Botao(this, this, "BtnItens", "&Itens", 746, 520, 100);
-    BtnSair = Botao(this, this, "BtnSair", "&Sair", 852, 520, 100);
     auto d = DefinicaoClienteReceber(db, 8);
     d.focoAposConsulta = BtnOk;
     d.semVerificar = [this] { return BtnSair->Focused(); };
     campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
     form_ui::Cliques(this, {{RdgRecebidas, &TFrmConsContasRec::TrocaContas},
-                            {RdgAReceber, &TFrmConsContasRec::TrocaContas},
-                            {BtnTrocaCobranca, &TFrmConsContasRec::BtnTrocaCobrancaClick}});
-    LigaPesquisa([this] { BtnOkClick(); });
+                            {RdgAReceber, &TFrmConsContasRec::TrocaContas}});
     DBGridAReceber->OnDblClick = [this](ui::Component&) { BtnTrocaCobrancaClick(); };
     BtnItens->OnClick = [this](ui::Component&) {
         platform::db::DataSet& ds = RdgAReceber->Checked() ? static_cast<platform::db::DataSet&>(aReceber_)

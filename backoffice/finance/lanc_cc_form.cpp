@@ -124,9 +124,14 @@ TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int cod
         if (EdtValor->CanFocus()) EdtValor->SetFocus();
     };
     EdtValor->OnExit = valorZero;
-    EdtCentro->OnExit = [this](ui::Component&) {
-        if (!ToolBar1->Focused() && !BtnSair->Focused()) EdtCentroExit();
-    };
+    // Nothing happens for an empty account: the centre chosen before stays.
+    centro_ = std::make_unique<common::CampoCodigo>(
+        *EdtCentro, *EdtDescCentro,
+        DefinicaoCentroCusto(this, db_, *EdtCentro,
+                             {.escolhido = [this](int c) { codCentro_ = c; }, .semVerificar = [this] {
+                                  return ToolBar1->Focused() || BtnSair->Focused() ||
+                                         SoDigitosDe(EdtCentro->EditText()).empty();
+                              }}));
     form_ui::Cliques(this, {{BtnGravaCentro, &TFrmLancCC::BtnGravaCentroClick},
                             {BtnExcluiCentro, &TFrmLancCC::BtnExcluiCentroClick}});
     auto base = OnKeyDown;
@@ -155,7 +160,7 @@ void TFrmLancCC::Botoes(char acao) {
     if (acao == 'N' || acao == 'C' || acao == 'E') {
         Conta.campo->Limpa();
         TipoDoc.campo->Limpa();
-        centro_ = 0;
+        codCentro_ = 0;
         // No posting: an empty read keeps the grid's columns in sight.
         BuscaItens();
     }
@@ -255,17 +260,17 @@ void TFrmLancCC::Mostra(const LinhaExtrato& l) {
 
 bool TFrmLancCC::EdtCentroExit() {
     if (SoDigitosDe(EdtCentro->EditText()).empty()) return true;  // nothing happens for an empty code
-    return SaiCentroCusto(db_, *EdtCentro, nullptr, *EdtDescCentro, false, &centro_);
+    return centro_->Verifica();
 }
 
 void TFrmLancCC::BtnGravaCentroClick() {
     try {
-        servico_.GravaRateio(Codigo(), centro_,
+        servico_.GravaRateio(Codigo(), codCentro_,
                              Currency::FromDouble(EdtValorCentro->Value()));
         EdtCentro->SetText("");
         EdtDescCentro->SetText("");
         EdtValorCentro->SetValue(0);
-        centro_ = 0;
+        codCentro_ = 0;
     } catch (const ErroFinanceiro& e) {
         const std::string m = e.what();
         ui::ShowMessage(m);
@@ -307,26 +312,7 @@ void TFrmLancCC::ItensLidos() {
 // ---- the posting lookup ----------------------------------------------------------
 
 TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCC* destino)
-    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db, codEmp), destino_(destino) {
-    form_ui::Janela(*this, "FrmConsLanCC", "Consulta os Lançamentos do Contas Corrente", 900, 480);
-    ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 24, 150);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* k : {"CÓDIGO", "CONTA CORRENTE", "DATA EMISSÃO", "DATA VENCIMENTO", "NUM.DOCUMENTO", "NUM.CHEQUE"})
-        ComboCons->Items().Add(k);
-    GrpPeriodo = common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 166, 4, EdtDataIni, EdtDataFin);
-    Conta.grupo = Cria<ui::GroupBox>(this, this, "GrpConta", 422, 4, 330, 50);
-    Conta.grupo->SetCaption("Conta Corrente");
-    form_ui::CodigoNoGrupo(this, Conta.grupo, "EdtCodConta", "BtnConsConta", "EdtNomeConta", Conta.cod, Conta.btn,
-                           Conta.nome, 226);
-    LblCons = CriaRotulo(this, this, "Código", 422, 8, 150);
-    EdtCons = Cria<common::TEdit>(this, this, "EdtCons", 422, 24, 200);
-    EdtCons->SetCharCase(ui::CharCase::UpperCase);
-    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 8, 50, 150);
-    BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 800, 18, 90);
-    LigaContaCorrente(Conta, db, this, 7, [this] { return BtnSair->Focused(); });
-    Conta.campo->Definicao().mensagem = "Conta Corrente não Cadastrada";
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&linhas_);
+    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp), destino_(destino) {
     using T = db::DataType;
     form_ui::CriaCampos(linhas_,
                         {{"COD_LAN", T::Integer}, {"DATAEMI_LAN", T::Date}, {"DATAVENC_LAN", T::Date},
@@ -334,19 +320,38 @@ TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, i
                          {"NOME_CONTA", T::String}, {"NUM_CHEQUE_LAN", T::String}, {"NOME_DOC", T::String},
                          {"DOCUMENTO_LAN", T::String}, {"HISTORICO_LAN", T::String}},
                         100);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 76, 884, 350);
-    DBGrid1->SetDataSource(ds_);
-    for (auto [c, t, w] : {std::tuple{"COD_LAN", "COD.", 50}, {"DATAEMI_LAN", "EMISSÃO", 80},
-                           {"DATAVENC_LAN", "VENCTO", 80}, {"VALOR_LAN", "VALOR", 85}, {"DC", "D/C", 65},
-                           {"CONC", "CONC.", 85}, {"NOME_CONTA", "CONTA", 140}, {"NUM_CHEQUE_LAN", "CHEQUE", 60},
-                           {"NOME_DOC", "TIPO DOCUMENTO", 110}, {"DOCUMENTO_LAN", "DOCUMENTO", 80},
-                           {"HISTORICO_LAN", "HISTÓRICO", 200}})
-        DBGrid1->AddColumn(c, t, w);
-    DBGrid1->Columns()[3].displayFormat = ",#0.00";
-    BtnLocalizar = form_ui::Botao(this, this, "BtnLocalizar", "&Localizar", 704, 440, 90);
-    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 800, 440, 90);
+    MontaLayout(
+        {.nome = "FrmConsLanCC", .titulo = "Consulta os Lançamentos do Contas Corrente", .largura = 900,
+         .altura = 480, .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+         .pecas = {PecaLista(ComboCons, "ComboCons", {8, 24, 150},
+                             {"CÓDIGO", "CONTA CORRENTE", "DATA EMISSÃO", "DATA VENCIMENTO", "NUM.DOCUMENTO",
+                              "NUM.CHEQUE"}),
+                   PecaPeriodo("GrpPeriodo", "Período", 166, 4, EdtDataIni, EdtDataFin, &GrpPeriodo),
+                   Peca(Conta.grupo, "GrpConta", {422, 4, 330, 50}, "Conta Corrente",
+                        [this](ui::GroupBox& g) {
+                            form_ui::CodigoNoGrupo(this, &g, "EdtCodConta", "BtnConsConta", "EdtNomeConta", Conta.cod,
+                                                   Conta.btn, Conta.nome, 226);
+                        }),
+                   PecaRotulo(LblCons, "Código", 422, 8, 150),
+                   Peca(EdtCons, "EdtCons", {422, 24, 200}, {},
+                        [](common::TEdit& e) { e.SetCharCase(ui::CharCase::UpperCase); }),
+                   Peca(CheckEmp, "CheckEmp", {8, 50, 150}, "Todas as Empresas"),
+                   PecaBotao(BtnOk, "BtnOk", "&OK", {800, 18, 90, 28}),
+                   PecaGrade(DBGrid1, "DBGrid1", {8, 76, 884, 350}, linhas_,
+                             {{"COD_LAN", "COD.", 50},
+                              {"DATAEMI_LAN", "EMISSÃO", 80}, {"DATAVENC_LAN", "VENCTO", 80},
+                              {"VALOR_LAN", "VALOR", 85, ",#0.00"}, {"DC", "D/C", 65}, {"CONC", "CONC.", 85},
+                              {"NOME_CONTA", "CONTA", 140}, {"NUM_CHEQUE_LAN", "CHEQUE", 60},
+                              {"NOME_DOC", "TIPO DOCUMENTO", 110}, {"DOCUMENTO_LAN", "DOCUMENTO", 80},
+                              {"HISTORICO_LAN", "HISTÓRICO", 200}},
+                             &ds_),
+                   PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {704, 440, 90, 28}),
+                   PecaBotao(BtnSair, "BtnSair", "&Sair", {800, 440, 90, 28})},
+         .pesquisa = [this] { BtnOkClick(); },
+         .escolha = [this] { BtnLocalizarClick(); }});
+    LigaContaCorrente(Conta, db, this, 7, [this] { return BtnSair->Focused(); });
+    Conta.campo->Definicao().mensagem = "Conta Corrente não Cadastrada";
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) {
             k = 0;

@@ -33,7 +33,7 @@ public:
     void BuscaCentros() { BuscaItens(); }
     // The located posting in the viewing state (the lookup's choice).
     void Mostra(const LinhaExtrato& l);
-    int CentroEscolhido() const { return centro_; }
+    int CentroEscolhido() const { return codCentro_; }
     bool TotalDifere() const { return totalDifere_; }
 
 private:
@@ -47,8 +47,9 @@ private:
     void ItensLidos() override;
     ContasCorrenteService servico_;
     int codEmp_;
-    int centro_ = 0;
+    int codCentro_ = 0;
     bool totalDifere_ = false;
+    std::unique_ptr<common::CampoCodigo> centro_;
 };
 
 class TFrmConsLanCC : public common::TFrmConsNovo {

@@ -13,58 +13,48 @@ using namespace receber_ui;
 // ================================================================= launch lookup
 
 TFrmConsLancReceber::TFrmConsLancReceber(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), tr_(db), q_(db, tr_) {
-    SetName("FrmConsLancReceber");
-    SetCaption("Consulta de Lançamento do Contas a Receber");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(900, 520);
-    RdgConsultar = Cria<ui::RadioGroup>(this, this, "RdgConsultar", 8, 4, 600, 44);
-    RdgConsultar->SetCaption("Consultar por");
-    RdgConsultar->SetColumns(5);
-    for (const char* i : {"DATA EMISSÃO", "DATA VENCIMENTO", "CÓDIGO", "CLIENTE", "NÚMERO DOCUMENTO"})
-        RdgConsultar->Items().Add(i);
-    GroupPeriodo = Cria<ui::GroupBox>(this, this, "GroupPeriodo", 8, 52, 240, 56);
-    GroupPeriodo->SetCaption("Período");
-    EdtDataIni = CriaData(this, GroupPeriodo, "EdtDataIni", 8, 22);
-    CriaRotulo(this, GroupPeriodo, "A", 104, 25, 14);
-    EdtDataFim = CriaData(this, GroupPeriodo, "EdtDataFim", 122, 22);
-    GroupCodigo = Cria<ui::GroupBox>(this, this, "GroupCodigo", 256, 52, 460, 56);
-    EdtCodigo = Cria<common::TEdit>(this, GroupCodigo, "EdtCodigo", 8, 22, 160);
-    EdtCodCli = Cria<common::TEdit>(this, GroupCodigo, "EdtCodCli", 8, 22, 70);
-    BtnConsCli = Cria<ui::SpeedButton>(this, GroupCodigo, "BtnConsCli", 80, 22, 24, 22);
-    BtnConsCli->SetCaption("...");
-    EdtNomeCli = Cria<common::TEdit>(this, GroupCodigo, "EdtNomeCli", 108, 22, 340);
-    EdtNomeCli->SetReadOnly(true);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 724, 60, 160, 20);
-    CheckEmp->SetCaption("Todas as Empresas");
-    BtnOk = Botao(this, this, "BtnOk", "&OK", 724, 84, 90);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 116, 884, 358);
-    {
-        auto* fonte = new ui::DataSource(this);
-        fonte->SetDataSet(&q_);
-        DBGrid1->SetDataSource(fonte);
-        for (auto [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"COD_CTR", "CÓD."}, {"PARCELA_CTR", "PARC"}, {"SEQUENCIA_CTR", "SEQ."}, {"COD_EMP", "EMP"},
-                 {"DESCRICAO", "TIPO"}, {"DATA_CTR", "EMISSÃO"}, {"VENCTO_CTR", "VENCTO."}, {"DTPAGTO_CTR", "DATA PAGTO."},
-                 {"VALOR_CTR", "VLR. BRUTO"}, {"DEVOLUCAO_CTR", "DEVOL."}, {"NOME_CLI", "CLIENTE"},
-                 {"ACRESCIMO_CTR", "ACRÉSCIMO"}, {"DESCONTO_CTR", "DESCONTO"}, {"ACRESCIMO_RECEBIDO_CTR", "ACRÉS.REC."},
-                 {"DESCONTO_CONCEDIDO_CTR", "DESC.CONCEDIDO"}, {"VLRPAGO_CTR", "VALOR PAGO"},
-                 {"NUMDOCUMENTO_CTR", "DOCUMENTO"}, {"COD_VENDA", "VENDA"}, {"OBS_CTR", "OBSERVAÇÃO"},
-                 {"NOME_COB", "TIPO COBRANÇA"}})
-            DBGrid1->AddColumn(campo, titulo, 80);
-        DBGrid1->ApplyColumns();
-    }
-    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 700, 484, 90);
-    BtnSair = Botao(this, this, "BtnSair", "&Sair", 798, 484, 90);
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), tr_(db), q_(db, tr_) {
+    const auto data = [](common::TMaskEdit& e) { e.SetEditMask(kMascaraData); };
+    std::vector<common::ColunaConsulta> colunas;
+    for (auto [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"COD_CTR", "CÓD."}, {"PARCELA_CTR", "PARC"}, {"SEQUENCIA_CTR", "SEQ."}, {"COD_EMP", "EMP"},
+             {"DESCRICAO", "TIPO"}, {"DATA_CTR", "EMISSÃO"}, {"VENCTO_CTR", "VENCTO."}, {"DTPAGTO_CTR", "DATA PAGTO."},
+             {"VALOR_CTR", "VLR. BRUTO"}, {"DEVOLUCAO_CTR", "DEVOL."}, {"NOME_CLI", "CLIENTE"},
+             {"ACRESCIMO_CTR", "ACRÉSCIMO"}, {"DESCONTO_CTR", "DESCONTO"}, {"ACRESCIMO_RECEBIDO_CTR", "ACRÉS.REC."},
+             {"DESCONTO_CONCEDIDO_CTR", "DESC.CONCEDIDO"}, {"VLRPAGO_CTR", "VALOR PAGO"},
+             {"NUMDOCUMENTO_CTR", "DOCUMENTO"}, {"COD_VENDA", "VENDA"}, {"OBS_CTR", "OBSERVAÇÃO"},
+             {"NOME_COB", "TIPO COBRANÇA"}})
+        colunas.push_back({campo, titulo, 80});
+    MontaLayout(
+        {.nome = "FrmConsLancReceber", .titulo = "Consulta de Lançamento do Contas a Receber", .largura = 900,
+         .altura = 520, .posicao = ui::Position::ScreenCenter,
+         .pecas = {PecaLista(RdgConsultar, "RdgConsultar", {8, 4, 600, 44},
+                             {"DATA EMISSÃO", "DATA VENCIMENTO", "CÓDIGO", "CLIENTE", "NÚMERO DOCUMENTO"}, 5,
+                             "Consultar por"),
+                   Peca(GroupPeriodo, "GroupPeriodo", {8, 52, 240, 56}, "Período")
+                       .Com({Peca(EdtDataIni, "EdtDataIni", {8, 22, 90}, {}, data), PecaRotulo("A", 104, 25, 14),
+                             Peca(EdtDataFim, "EdtDataFim", {122, 22, 90}, {}, data)}),
+                   Peca(GroupCodigo, "GroupCodigo", {256, 52, 460, 56})
+                       .Com({Peca(EdtCodigo, "EdtCodigo", {8, 22, 160}), Peca(EdtCodCli, "EdtCodCli", {8, 22, 70}),
+                             Peca(BtnConsCli, "BtnConsCli", {80, 22, 24, 22}, "..."),
+                             Peca(EdtNomeCli, "EdtNomeCli", {108, 22, 340}, {},
+                                  [](common::TEdit& e) { e.SetReadOnly(true); })}),
+                   Peca(CheckEmp, "CheckEmp", {724, 60, 160, 20}, "Todas as Empresas"),
+                   PecaBotao(BtnOk, "BtnOk", "&OK", {724, 84, 90, 26}),
+                   PecaGrade(DBGrid1, "DBGrid1", {8, 116, 884, 358}, q_, std::move(colunas)),
+                   PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {700, 484, 90, 26}),
+                   PecaBotao(BtnSair, "BtnSair", "&Sair", {798, 484, 90, 26})},
+         .pesquisa = [this] { BtnOkClick(); },
+         // A double click chooses only what "Localizar" would.
+         .escolha = [this] {
+             if (BtnLocalizar->Enabled()) BtnLocalizarClick();
+         }});
+    DBGrid1->ApplyColumns();
     auto d = DefinicaoClienteReceber(db, 5);
     d.focoAposConsulta = EdtDataIni;
     d.semVerificar = [this] { return BtnSair->Focused() || RdgConsultar->Focused(); };
     campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
     form_ui::Cliques(this, {{RdgConsultar, &TFrmConsLancReceber::TrocaEscolha}});
-    // A double click chooses only what "Localizar" would.
-    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] {
-        if (BtnLocalizar->Enabled()) BtnLocalizarClick();
-    });
     TeclasDeDialogo(*this, BtnOk, BtnSair);
     OnShow = [this](ui::Component&) {
         const std::string hoje = DataTexto(platform::sys::Date());

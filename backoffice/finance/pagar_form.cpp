@@ -35,18 +35,22 @@ constexpr form_ui::CampoLista kCamposConta[] = {
     {"COD_ENTRADA", T::Integer},  {"DUPLICATA_PENDENTE", T::String}, {"COD_CLASSIFICACAO", T::Integer},
     {"DESCRICAO", T::String},     {"COD_FOR", T::Integer},       {"CODIGO_CENTRO_CUSTO", T::Integer}};
 
+// A payable as a row of kCamposConta.
+std::vector<db::Value> LinhaDaConta(const ContaPagar& c) {
+    return {db::Value(c.codCpt), db::Value(c.seq), db::Value(c.numDoc), db::Value::DateTime(c.vencimento),
+            db::Value::DateTime(c.data), db::Value(c.valor), db::Value(c.razaoFor), db::Value(c.tipoDoc),
+            db::Value(c.conta), db::Value(c.centroCusto), db::Value(c.obs), db::Value(c.codEmp),
+            c.codEntrada ? db::Value(*c.codEntrada) : db::Value::Null(),
+            db::Value(std::string(c.pendente ? "S" : "N")), db::Value(c.codClassificacao),
+            db::Value(c.classificacao), db::Value(c.codFor), db::Value(c.codCentroCusto)};
+}
+
 void PoeConta(db::MemDataSet& d, const ContaPagar& c) {
-    form_ui::PoeLinha(d, {{"COD_CPT", db::Value(c.codCpt)}, {"SEQUENCIA_CTP", db::Value(c.seq)},
-                          {"NUM_DOC_CTP", db::Value(c.numDoc)}, {"DTVENCTO_CTP", db::Value::DateTime(c.vencimento)},
-                          {"DATA_CTP", db::Value::DateTime(c.data)}, {"VALOR_CTP", db::Value(c.valor)},
-                          {"RAZAO_FOR", db::Value(c.razaoFor)}, {"TIPO_DOC_CTP", db::Value(c.tipoDoc)},
-                          {"CONTA", db::Value(c.conta)}, {"CENTRO_CUSTO", db::Value(c.centroCusto)},
-                          {"OBS_CTP", db::Value(c.obs)}, {"COD_EMP", db::Value(c.codEmp)},
-                          {"COD_ENTRADA", c.codEntrada ? db::Value(*c.codEntrada) : db::Value::Null()},
-                          {"DUPLICATA_PENDENTE", db::Value(std::string(c.pendente ? "S" : "N"))},
-                          {"COD_CLASSIFICACAO", db::Value(c.codClassificacao)},
-                          {"DESCRICAO", db::Value(c.classificacao)}, {"COD_FOR", db::Value(c.codFor)},
-                          {"CODIGO_CENTRO_CUSTO", db::Value(c.codCentroCusto)}});
+    const auto linha = LinhaDaConta(c);
+    d.Append();
+    for (std::size_t i = 0; i < linha.size(); ++i)
+        if (!linha[i].IsNull()) d.FieldByName(kCamposConta[i].first).SetValue(linha[i]);
+    d.Post();
 }
 
 // The payables are kept by their service (a new one through its procedure,
@@ -452,32 +456,16 @@ TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& d
     };
     dataValida(EdtData);
     dataValida(EdtVenc);
-    EdtCentroCusto->OnExit = [this](ui::Component&) {
-        if (!ToolBar1->Focused() && !BtnSair->Focused()) EdtCentroCustoExit();
-    };
-    BtnConsCentroCusto->OnClick = [this](ui::Component&) {
-        TFrmConsCentroCusto cons(this, db_);
-        common::ReceptorTemporario r("FrmConsCentroCusto", 8, [this](const common::Escolha& e) {
-            EdtCodCentroCusto->SetText(e.codigo);
-            EdtCentroCusto->SetText(Trim(e["CONTA"]));
-            EdtNomeCentroCusto->SetText(e.nome);
-        });
-        cons.SetTag(8);
-        cons.ShowModal();
-    };
-    BtnAddCentroCusto->OnClick = [this](ui::Component&) {
-        TFrmCadCentroCusto r(this, db_);
-        r.SetTag(0);
-        r.ShowModal();
-    };
+    centro_ = std::make_unique<common::CampoCodigo>(
+        *EdtCentroCusto, *EdtNomeCentroCusto,
+        DefinicaoCentroCusto(this, db_, *EdtCentroCusto,
+                             {.tag = 8, .cadastro = true, .nivel3 = true, .escolhido = CodigoNoCampo(EdtCodCentroCusto),
+                              .semVerificar = [this] { return ToolBar1->Focused() || BtnSair->Focused(); }}),
+        BtnConsCentroCusto);
+    BtnAddCentroCusto->OnClick = [this](ui::Component&) { centro_->Definicao().abreCadastro(); };
     auto base = OnKeyDown;
     OnKeyDown = [this, base](ui::Component& s, ui::Word& k, ui::ShiftState sh) {
-        if (Fornecedor.campo->UsaTecla(k) || Classificacao.campo->UsaTecla(k)) return;
-        if (EdtCentroCusto->Focused() && (k == ui::VK_F2 || k == ui::VK_F3)) {
-            (k == ui::VK_F2 ? BtnConsCentroCusto : BtnAddCentroCusto)->Click();
-            k = 0;
-            return;
-        }
+        if (Fornecedor.campo->UsaTecla(k) || Classificacao.campo->UsaTecla(k) || centro_->UsaTecla(k)) return;
         base(s, k, sh);
     };
     for (auto [coluna, controle] : std::initializer_list<std::pair<const char*, ui::Control*>>{
@@ -517,9 +505,7 @@ void TFrmContasPagar::Padroes() {
     if (EdtData->CanFocus()) EdtData->SetFocus();
 }
 
-bool TFrmContasPagar::EdtCentroCustoExit() {
-    return SaiCentroCusto(db_, *EdtCentroCusto, EdtCodCentroCusto, *EdtNomeCentroCusto, true);
-}
+bool TFrmContasPagar::EdtCentroCustoExit() { return centro_->Verifica(); }
 
 void TFrmContasPagar::BtnConsultarClick() {
     TFrmConsLancPagar c(this, db_, servico_.Empresa(), janelas_);
@@ -551,9 +537,39 @@ void TFrmContasPagar::Mostra(const ContaPagar& c) {
 
 // ---- the payables of a purchase entry -------------------------------------------
 
+common::DefinicaoItens TFrmLancContasPagar::Contas(TFrmLancContasPagar& f) {
+    common::DefinicaoItens d;
+    const auto direita = ui::Alignment::RightJustify;
+    d.colunas = {{"COD_CPT", "COD.", 55},           {"SEQUENCIA_CTP", "SEQ.", 40},
+                 {"DATA_CTP", "EMISSÃO", 85},       {"DTVENCTO_CTP", "VENCTO", 85},
+                 {"TIPO_DOC_CTP", "TIPO DOC.", 110}, {"NUM_DOC_CTP", "NUM.DOC.", 100},
+                 {"VALOR_CTP", "VALOR", 90, kValor, direita}, {"OBS_CTP", "OBSERVAÇÃO", 180},
+                 {"DESCRICAO", "CLASSIFICAÇÃO", 130}};
+    for (auto [nome, tipo] : kCamposConta) d.campos.push_back({nome, tipo, tipo == T::String ? 100 : 0});
+    d.lista = [&f](int codEnt) {
+        std::vector<std::vector<db::Value>> linhas;
+        for (const auto& c : f.servico_.DaEntrada(codEnt)) linhas.push_back(LinhaDaConta(c));
+        return linhas;
+    };
+    d.ultimaLinha = false;
+    d.ultimaEscolhida = true;
+    d.releSempre = true;
+    d.chave = "COD_CPT";
+    d.confirmaExclusao = "Confirma a Exclusão do Lançamento?";
+    d.erroExclusao = "";
+    d.exclui = [&f](int, int codCpt) {
+        try {
+            f.servico_.Exclui(codCpt, f.LinhasLidas().FieldByName("SEQUENCIA_CTP").AsInteger());
+        } catch (const ErroFinanceiro& e) {
+            throw ErroFinanceiro(std::string(e.what()) == kContaPaga ? kContaPaga : "Erro ao Excluir o Lançamento");
+        }
+    };
+    return d;
+}
+
 TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp,
                                          EntradaParaPagar entrada)
-    : TForm(owner), servico_(db, codEmp), db_(db), entrada_(std::move(entrada)) {
+    : TFrmSoLinhas(owner, db, Contas(*this)), servico_(db, codEmp), entrada_(std::move(entrada)) {
     form_ui::Janela(*this, "FrmLancContasPagar", "Lançamento Contas a Pagar", 900, 520);
     auto texto = [this](common::TEdit*& e, const char* nome, const char* rotulo, int x, int y, int w, int max) {
         CriaRotulo(this, this, rotulo, x, y, w);
@@ -604,41 +620,32 @@ TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Dat
     BtnGravar = Botao(this, this, "BtnGravar", "&Gravar", 8, 148);
     BtnAlterar = Botao(this, this, "BtnAlterar", "&Alterar", 114, 148);
     BtnExcluir = Botao(this, this, "BtnExcluir", "&Excluir", 220, 148);
-    DBGrid1 = form_ui::CriaGrade(this, this, "DBGrid1", 8, 186, 884, 326, grade_, ds_, kCamposConta, 100);
-    form_ui::Colunas(*DBGrid1, {{"COD_CPT", "COD.", 55}, {"SEQUENCIA_CTP", "SEQ.", 40}, {"DATA_CTP", "EMISSÃO", 85},
-                                {"DTVENCTO_CTP", "VENCTO", 85}, {"TIPO_DOC_CTP", "TIPO DOC.", 110},
-                                {"NUM_DOC_CTP", "NUM.DOC.", 100}, {"VALOR_CTP", "VALOR", 90, kValor},
-                                {"OBS_CTP", "OBSERVAÇÃO", 180}, {"DESCRICAO", "CLASSIFICAÇÃO", 130}});
+    CriaGrade(this, {8, 186, 884, 326});
 
     auto d = DefinicaoClassifPagar(this, db_, 3);
     d.focoAposConsulta = EdtCentroCusto;
     d.semVerificar = [this] { return BtnSair->Focused(); };
-    campoClassif_ = std::make_unique<common::CampoCodigo>(*EdtCodClassif, *EdtNomeClassif, std::move(d), consClassif);
+    campoClassif_ = &Campo(*EdtCodClassif, *EdtNomeClassif, std::move(d), consClassif);
+    centro_ = std::make_unique<common::CampoCodigo>(
+        *EdtCentroCusto, *EdtNomeCentroCusto,
+        DefinicaoCentroCusto(this, db_, *EdtCentroCusto,
+                             {.escolhido = CodigoNoCampo(EdtCodCentroCusto),
+                              .semVerificar = [this] { return BtnSair->Focused(); }}));
 
-    EdtCentroCusto->OnExit = [this](ui::Component&) {
-        if (!BtnSair->Focused()) EdtCentroCustoExit();
-    };
-    form_ui::Cliques(this, {{BtnGravar, &TFrmLancContasPagar::BtnGravarClick},
-                            {BtnAlterar, &TFrmLancContasPagar::BtnAlterarClick},
-                            {BtnExcluir, &TFrmLancContasPagar::BtnExcluirClick}});
+    BtnGravar->OnClick = [this](ui::Component&) { BtnGravarClick(); };
+    BtnAlterar->OnClick = [this](ui::Component&) { BtnAlterarClick(); };
+    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     form_ui::FechaComEsc(*this);
     form_ui::EnterComoTab(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
+    inserindo_ = true;
     Criado();
 }
 
-TFrmLancContasPagar::~TFrmLancContasPagar() {
-    form_ui::SoltaGrade(DBGrid1, ds_);
-}
+TFrmLancContasPagar::~TFrmLancContasPagar() = default;
 
-void TFrmLancContasPagar::BuscaCTP() {
-    grade_.EmptyDataSet();
-    const auto v = servico_.DaEntrada(entrada_.codEnt);
-    for (const auto& c : v) PoeConta(grade_, c);
-    grade_.First();
-    temContas_ = !v.empty();
-}
+void TFrmLancContasPagar::ItensLidos() { temContas_ = LinhasLidas().RecordCount() > 0; }
 
 void TFrmLancContasPagar::Limpa() {
     const auto p = PropostaDaEntrada(true, entrada_.emissao, entrada_.entrada, entrada_.numero, entrada_.total);
@@ -673,55 +680,59 @@ void TFrmLancContasPagar::FormShow() {
     if (EdtEmissao->CanFocus()) EdtEmissao->SetFocus();
 }
 
-bool TFrmLancContasPagar::EdtCentroCustoExit() {
-    return SaiCentroCusto(db_, *EdtCentroCusto, EdtCodCentroCusto, *EdtNomeCentroCusto, false);
-}
+bool TFrmLancContasPagar::EdtCentroCustoExit() { return centro_->Verifica(); }
 
-void TFrmLancContasPagar::BtnGravarClick() {
+bool TFrmLancContasPagar::BtnGravarClick() {
     if (inserindo_ && !common::Acesso("M005", "I")) {
         common::MostraSemPermissao();
-        return;
+        return false;
     }
     if (SoDigitosDe(EdtVencimento->Text()).empty()) {
         Avisa(EdtVencimento, "Digite a data de vencimento");
-        return;
+        return false;
     }
     if (EdtValor->Value() == 0) {
         Avisa(EdtValor, "Digite o Valor");
-        return;
+        return false;
     }
-    try {
-        ContaPagar c;
-        c.codCpt = inserindo_ ? 0 : platform::sys::StrToIntDef(EdtCodigo->Text(), 0);
-        c.seq = platform::sys::StrToIntDef(EdtSequencia->Text(), 1);
-        c.data = platform::sys::StrToDate(EdtEmissao->Text());
-        c.vencimento = platform::sys::StrToDate(EdtVencimento->Text());
-        c.codFor = entrada_.codFor;
-        c.tipoDoc = EdtTipoDoc->Text();
-        c.numDoc = EdtNumDoc->Text();
-        c.obs = EdtObs->Text();
-        c.valor = Currency::FromDouble(EdtValor->Value());
-        c.codEntrada = entrada_.codEnt;
-        c.codClassificacao = campoClassif_->Inteiro();
-        c.codCentroCusto = platform::sys::StrToIntDef(EdtCodCentroCusto->Text(), 0);
-        c.pendente = CheckPendente->Checked();
-        if (!inserindo_) {
-            // The flag is not changed here: keep what the row has.
-            if (const auto atual = servico_.Le(c.codCpt, c.seq)) c.pendente = atual->pendente;
-        }
-        const int cod = servico_.Grava(c);
-        EdtCodigo->SetText(std::to_string(cod));
-    } catch (const SemPermissao&) {
-        common::MostraSemPermissao();
-    } catch (const ErroFinanceiro& e) {
-        ui::ShowMessage(e.what());
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao Gravar o Lançamento");
-    }
-    inserindo_ = true;
-    Limpa();
-    BuscaCTP();
+    bool gravou = false;
+    // Saved or refused, the inputs are cleared for the next payable and the list read again.
+    GravaLinha(
+        [this, &gravou] {
+            try {
+                ContaPagar c;
+                c.codCpt = inserindo_ ? 0 : platform::sys::StrToIntDef(EdtCodigo->Text(), 0);
+                c.seq = platform::sys::StrToIntDef(EdtSequencia->Text(), 1);
+                c.data = platform::sys::StrToDate(EdtEmissao->Text());
+                c.vencimento = platform::sys::StrToDate(EdtVencimento->Text());
+                c.codFor = entrada_.codFor;
+                c.tipoDoc = EdtTipoDoc->Text();
+                c.numDoc = EdtNumDoc->Text();
+                c.obs = EdtObs->Text();
+                c.valor = Currency::FromDouble(EdtValor->Value());
+                c.codEntrada = entrada_.codEnt;
+                c.codClassificacao = campoClassif_->Inteiro();
+                c.codCentroCusto = platform::sys::StrToIntDef(EdtCodCentroCusto->Text(), 0);
+                c.pendente = CheckPendente->Checked();
+                if (!inserindo_) {
+                    // The flag is not changed here: keep what the row has.
+                    if (const auto atual = servico_.Le(c.codCpt, c.seq)) c.pendente = atual->pendente;
+                }
+                const int cod = servico_.Grava(c);
+                EdtCodigo->SetText(std::to_string(cod));
+                gravou = true;
+            } catch (const SemPermissao&) {
+                common::MostraSemPermissao();
+            } catch (const ErroFinanceiro& e) {
+                ui::ShowMessage(e.what());
+            } catch (const std::exception&) {
+                ui::ShowMessage("Erro ao Gravar o Lançamento");
+            }
+            inserindo_ = true;
+        },
+        "");
     if (EdtTipoDoc->CanFocus()) EdtTipoDoc->SetFocus();
+    return gravou;
 }
 
 void TFrmLancContasPagar::BtnAlterarClick() {
@@ -729,19 +740,20 @@ void TFrmLancContasPagar::BtnAlterarClick() {
         common::MostraSemPermissao();
         return;
     }
-    if (grade_.RecordCount() == 0) return;
+    auto& linha = LinhasLidas();
+    if (linha.RecordCount() == 0) return;
     inserindo_ = false;
-    EdtCodigo->SetText(grade_.FieldByName("COD_CPT").AsString());
-    EdtSequencia->SetText(grade_.FieldByName("SEQUENCIA_CTP").AsString());
-    EdtEmissao->SetText(platform::sys::DateToStr(grade_.FieldByName("DATA_CTP").AsDateTime()));
-    EdtCodFor->SetText(grade_.FieldByName("COD_FOR").AsString());
-    EdtTipoDoc->SetText(grade_.FieldByName("TIPO_DOC_CTP").AsString());
-    EdtNumDoc->SetText(grade_.FieldByName("NUM_DOC_CTP").AsString());
-    EdtValor->SetValue(grade_.FieldByName("VALOR_CTP").AsCurrency().ToDouble());
-    EdtVencimento->SetText(platform::sys::DateToStr(grade_.FieldByName("DTVENCTO_CTP").AsDateTime()));
-    EdtObs->SetText(grade_.FieldByName("OBS_CTP").AsString());
-    campoClassif_->Define(grade_.FieldByName("COD_CLASSIFICACAO").AsString(), grade_.FieldByName("DESCRICAO").AsString());
-    CheckPendente->SetChecked(Trim(grade_.FieldByName("DUPLICATA_PENDENTE").AsString()) == "S");
+    EdtCodigo->SetText(linha.FieldByName("COD_CPT").AsString());
+    EdtSequencia->SetText(linha.FieldByName("SEQUENCIA_CTP").AsString());
+    EdtEmissao->SetText(platform::sys::DateToStr(linha.FieldByName("DATA_CTP").AsDateTime()));
+    EdtCodFor->SetText(linha.FieldByName("COD_FOR").AsString());
+    EdtTipoDoc->SetText(linha.FieldByName("TIPO_DOC_CTP").AsString());
+    EdtNumDoc->SetText(linha.FieldByName("NUM_DOC_CTP").AsString());
+    EdtValor->SetValue(linha.FieldByName("VALOR_CTP").AsCurrency().ToDouble());
+    EdtVencimento->SetText(platform::sys::DateToStr(linha.FieldByName("DTVENCTO_CTP").AsDateTime()));
+    EdtObs->SetText(linha.FieldByName("OBS_CTP").AsString());
+    campoClassif_->Define(linha.FieldByName("COD_CLASSIFICACAO").AsString(), linha.FieldByName("DESCRICAO").AsString());
+    CheckPendente->SetChecked(Trim(linha.FieldByName("DUPLICATA_PENDENTE").AsString()) == "S");
     if (EdtEmissao->CanFocus()) EdtEmissao->SetFocus();
 }
 
@@ -750,17 +762,9 @@ void TFrmLancContasPagar::BtnExcluirClick() {
         common::MostraSemPermissao();
         return;
     }
-    if (grade_.RecordCount() == 0) return;
-    if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) ==
-        ui::IDYES) {
-        try {
-            servico_.Exclui(grade_.FieldByName("COD_CPT").AsInteger(), grade_.FieldByName("SEQUENCIA_CTP").AsInteger());
-        } catch (const ErroFinanceiro& e) {
-            ui::ShowMessage(std::string(e.what()) == kContaPaga ? kContaPaga : "Erro ao Excluir o Lançamento");
-        }
-    }
-    Limpa();
-    BuscaCTP();
+    if (LinhasLidas().RecordCount() == 0) return;
+    // Asked, deleted or not, the inputs are cleared and the list read again.
+    BtnExcluiClick();
     inserindo_ = true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/master_detail_form.h>
 #include <common/register_forms.h>
 #include <common/table_register_forms.h>
 
@@ -124,6 +125,7 @@ private:
     ContasPagarService& servico_;  // the register's own
     platform::db::Database& db_;
     JanelasPagar janelas_;
+    std::unique_ptr<common::CampoCodigo> centro_;
 };
 
 // What the purchase entry hands to its payables.
@@ -134,7 +136,9 @@ struct EntradaParaPagar {
     Currency total;
 };
 
-class TFrmLancContasPagar : public common::TForm {
+// The purchase entry is the header (given by its opener), its payables the
+// lines; the window's own buttons save, alter and delete one payable.
+class TFrmLancContasPagar : public common::TFrmSoLinhas {
 public:
     TFrmLancContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp, EntradaParaPagar entrada);
     ~TFrmLancContasPagar() override;
@@ -146,26 +150,26 @@ public:
     common::TEdit *EdtNomeClassif, *EdtCodCentroCusto, *EdtNomeCentroCusto;
     ui::CheckBox* CheckPendente;
     ui::Button *BtnGravar, *BtnSair, *BtnAlterar, *BtnExcluir;
-    ui::DBGrid* DBGrid1;
 
     void FormShow();
-    void BuscaCTP();
+    void BuscaCTP() { BuscaItens(); }
     void Limpa();
-    void BtnGravarClick();
-    void BtnAlterarClick();
-    void BtnExcluirClick();
+    bool BtnGravarClick() override;
+    void BtnAlterarClick() override;
+    void BtnExcluirClick() override;
     bool EdtCentroCustoExit();
-    bool Inserindo() const { return inserindo_; }
-    platform::db::MemDataSet& Grade() { return grade_; }
+    platform::db::DataSet& Grade() { return LinhasLidas(); }
 
 private:
+    static common::DefinicaoItens Contas(TFrmLancContasPagar& f);
+    int Codigo() const override { return entrada_.codEnt; }
+    void LimpaItens() override { Limpa(); }
+    void ItensLidos() override;
     ContasPagarService servico_;
-    platform::db::Database& db_;
     EntradaParaPagar entrada_;
-    std::unique_ptr<common::CampoCodigo> campoClassif_;
-    platform::db::MemDataSet grade_;
-    ui::DataSource* ds_;
-    bool inserindo_ = true, temContas_ = false;
+    common::CampoCodigo* campoClassif_ = nullptr;
+    std::unique_ptr<common::CampoCodigo> centro_;
+    bool temContas_ = false;
 };
 
 }  // namespace backoffice::finance

@@ -1,6 +1,7 @@
 #include "backoffice/finance/registros_form.h"
 
 #include "backoffice/finance/bancos_form.h"
+#include "backoffice/finance/caixa_form.h"
 #include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/register_forms.h>
@@ -366,26 +367,29 @@ void TFrmCadCentroCusto::Padroes() {
 
 // ---- the cost-centre lookup ----
 
-TFrmConsCentroCusto::TFrmConsCentroCusto(ui::Component* owner, platform::db::Database& db) : TFrmConsNovo(owner, LayoutProprio{}), q_(db) {
-    form_ui::Janela(*this, "FrmConsCentroCusto", "Consulta Centro de Custo", 560, 400);
+TFrmConsCentroCusto::TFrmConsCentroCusto(ui::Component* owner, platform::db::Database& db)
+    : TFrmConsNovo(owner, LayoutDescrito{}), q_(db) {
+    MontaLayout(
+        {.nome = "FrmConsCentroCusto", .titulo = "Consulta Centro de Custo", .largura = 560, .altura = 400,
+         .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+         .pecas = {PecaLista(ComboCons, "ComboCons", {8, 8, 150}, {"CÓDIGO", "NÚMERO DA CONTA", "NOME DA CONTA"}),
+                   PecaRotulo(LblCons, "", 166, 11, 100),
+                   Peca(EdtCons, "EdtCons", {270, 8, 180}, {},
+                        [](common::TEdit& e) { e.SetCharCase(ui::CharCase::UpperCase); }),
+                   Peca(EdtConta, "EdtConta", {270, 8, 100}, {},
+                        [](common::TMaskEdit& e) { e.SetEditMask("9.99.999;0;_"); }),
+                   PecaBotao(BtnOk, "BtnOk", "&OK", {464, 6, 88, 26}),
+                   PecaGrade(DBGrid, "DBGrid", {8, 40, 544, 310}, q_,
+                             {{"CONTA", "NÚMERO", 90}, {"DESCRICAO", "DESCRIÇÃO DA CONTA", 330}, {"DR", "D/R", 80}},
+                             &ds_),
+                   PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {368, 360, 88, 28}),
+                   PecaBotao(BtnSair, "BtnSair", "&Sair", {464, 360, 88, 28})},
+         .pesquisa = [this] { BtnOkClick(); },
+         .escolha = [this] { BtnLocalizarClick(); },
+         .formShow = true});
     SetBorderStyle(ui::BorderStyle::Single);
-    ComboCons = common::Cria<common::TComboBox>(this, this, "ComboCons", 8, 8, 150);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* k : {"CÓDIGO", "NÚMERO DA CONTA", "NOME DA CONTA"}) ComboCons->Items().Add(k);
-    LblCons = common::CriaRotulo(this, this, "", 166, 11, 100);
-    EdtCons = common::Cria<common::TEdit>(this, this, "EdtCons", 270, 8, 180);
-    EdtCons->SetCharCase(ui::CharCase::UpperCase);
-    EdtConta = common::Cria<common::TMaskEdit>(this, this, "EdtConta", 270, 8, 100);
-    EdtConta->SetEditMask("9.99.999;0;_");
-    BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 464, 6, 88, 26);
-    DBGrid = form_ui::GradeSobre(this, this, "DBGrid", q_, ds_, 8, 40, 544, 310);
-    form_ui::Colunas(*DBGrid, {{"CONTA", "NÚMERO", 90}, {"DESCRICAO", "DESCRIÇÃO DA CONTA", 330}, {"DR", "D/R", 80}});
-    BtnLocalizar = form_ui::Botao(this, this, "BtnLocalizar", "&Localizar", 368, 360, 88, 28);
-    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 464, 360, 88, 28);
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     common::EscFechaEnterProximo(*this);
-    OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         if (q_.GetTransaction().InTransaction()) q_.GetTransaction().Commit();
         q_.Close();
@@ -487,26 +491,18 @@ TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db:
             l.descCentro->SetParent(Panel1);
             l.descCentro->SetReadOnly(true);
             l.descCentro->SetBounds(256, y_ - 30, 190, 22);
-            const std::size_t n = contas.size();
             l.botaoCentro = new ui::Button(this);
             l.botaoCentro->SetName("BtnCentro" + sufixo);
             l.botaoCentro->SetParent(Panel1);
             l.botaoCentro->SetCaption("...");
             l.botaoCentro->SetBounds(226, y_ - 30, 24, 22);
-            l.botaoCentro->OnClick = [this, n, tag = g.tagCentro](ui::Component&) {
-                auto& alvo = contas[n];
-                TFrmConsCentroCusto c(this, Logica().Banco());
-                common::ReceptorTemporario r("FrmConsCentroCusto", tag, [&alvo](const common::Escolha& e) {
-                    alvo.codigoCentro->SetText(e.codigo);
-                    alvo.centro->SetText(Trim(e["CONTA"]));
-                    alvo.descCentro->SetText(e.nome);
-                });
-                c.SetTag(tag);
-                c.ShowModal();
-            };
-            l.centro->OnExit = [this, n](ui::Component&) {
-                if (!BtnCancelar->Focused() && !BtnSair->Focused()) CentroExit(n);
-            };
+            l.campoCentro = std::make_unique<common::CampoCodigo>(
+                *l.centro, *l.descCentro,
+                DefinicaoCentroCusto(this, Logica().Banco(), *l.centro,
+                                     {.tag = g.tagCentro, .sinteticaMantemCodigo = true,
+                                      .escolhido = CodigoNoCampo(l.codigoCentro),
+                                      .semVerificar = [this] { return BtnCancelar->Focused() || BtnSair->Focused(); }}),
+                l.botaoCentro);
         }
         contas.push_back(std::move(l));
         const int altura = y_ - inicio;
@@ -523,42 +519,7 @@ TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db:
     focoNovo_ = EdtDescricao;
     Termina(470 + kColunaDireita);
 }
-bool TFrmCadFormaPagamento::CentroExit(std::size_t grupo) {
-    auto& l = contas.at(grupo);
-    std::string digitos;
-    for (char c : l.centro->EditText())
-        if (c >= '0' && c <= '9') digitos += c;
-    if (digitos.empty()) {
-        l.codigoCentro->SetText("");
-        l.descCentro->SetText("");
-        return true;
-    }
-    std::optional<CentroCustoAchado> c;
-    try {
-        c = CentroCustoPorConta(Logica().Banco(), digitos);
-    } catch (const std::exception&) {
-        ui::ShowMessage("erro ao buscar o centro de custo");
-        return false;
-    }
-    if (!c) {
-        l.centro->SetText("");
-        l.codigoCentro->SetText("");
-        l.descCentro->SetText("");
-        ui::ShowMessage("Centro de custo não cadastrado");
-        if (l.centro->CanFocus()) l.centro->SetFocus();
-        return false;
-    }
-    if (c->tipo != "A") {
-        // The code accepted before stays what a save stores.
-        l.descCentro->SetText("");
-        ui::ShowMessage("Conta Sintética");
-        if (l.centro->CanFocus()) l.centro->SetFocus();
-        return false;
-    }
-    l.codigoCentro->SetText(std::to_string(c->codigo));
-    l.descCentro->SetText(c->descricao);
-    return true;
-}
+bool TFrmCadFormaPagamento::CentroExit(std::size_t grupo) { return contas.at(grupo).campoCentro->Verifica(); }
 void TFrmCadFormaPagamento::Preenche(const common::Valores& v) {
     common::TFrmCadastroTabela::Preenche(v);
     auto valor = [&](const char* c) {

@@ -142,6 +142,7 @@ public:
         common::TMaskEdit* centro = nullptr;
         common::TEdit *codigoCentro = nullptr, *descCentro = nullptr;
         ui::Button* botaoCentro = nullptr;  // the cost-centre lookup under the group's Tag
+        std::unique_ptr<common::CampoCodigo> campoCentro;
     };
     std::vector<LinhaConta> contas;
     // Leaving a cost-centre number: blank clears; not found "Centro de custo

@@ -106,34 +106,40 @@ void TFrmRelExtratoCC::Executa(reports::SaidaRelatorio saida) {
 // ---- open cheques --------------------------------------------------------------
 
 TFrmConsCCChequesAberto::TFrmConsCCChequesAberto(ui::Component* owner, platform::db::Database& db)
-    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db, 0) {
-    form_ui::Janela(*this, "FrmConsCCChequesAberto", "Consulta de Cheque em Aberto [Contas Corrente]", 860, 480);
-    CaixaConta(Conta, this, this, "Conta", 8, 4);
-    LigaContaCorrente(Conta, db, this, 5, [] { return false; });
-    GrpVencimento = common::CriaPeriodo(this, this, "GrpVencimento", "Vencimento", 374, 4, EdtDataIni, EdtDataFin);
-    CheckTodos = Cria<ui::CheckBox>(this, this, "CheckTodos", 632, 22, 80);
-    CheckTodos->SetCaption("Todos");
-    BtnOk = Botao(this, this, "BtnOk", "&OK", 720, 14, 60, 28);
-    BtnSair = Botao(this, this, "BtnSair", "&Sair", 788, 14, 64, 28);
-    Conta.campo->Definicao().semVerificar = [this] { return BtnSair->Focused(); };
+    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, 0) {
     CriaCampos(LinhasConsulta(), {{"COD_LAN", db::DataType::Integer}, {"DATAEMI_LAN", db::DataType::Date},
                                   {"DATAVENC_LAN", db::DataType::Date}, {"NUM_CHEQUE_LAN", db::DataType::String},
                                   {"VALOR_LAN", db::DataType::Currency}, {"HISTORICO_LAN", db::DataType::String},
                                   {"DOCUMENTO_LAN", db::DataType::String}, {"NOME_DOC", db::DataType::String}}, 100);
-    CriaGradeLinhas(this, "DBGrid1", 8, 62, 844, 360);
-    Colunas(*DBGrid1, {{"COD_LAN", "COD.", 50}, {"DATAEMI_LAN", "EMISSÃO", 80}, {"DATAVENC_LAN", "VENCTO.", 80},
-                       {"NUM_CHEQUE_LAN", "CHEQUE", 70}, {"VALOR_LAN", "VALOR", 90, ",#0.00"},
-                       {"HISTORICO_LAN", "HISTÓRICO", 230}, {"DOCUMENTO_LAN", "DOCUMENTO", 100},
-                       {"NOME_DOC", "TIPO DOCUMENTO", 120}});
-    CriaRotulo(this, this, "Total", 8, 436, 40);
-    EdtTotal = Cria<common::TCurrencyEdit>(this, this, "EdtTotal", 50, 432, 120);
-    EdtTotal->SetReadOnly(true);
-    BtnBaixar = Botao(this, this, "BtnBaixar", "Baixar", 764, 430, 88, 28);
+    const auto direita = ui::Alignment::RightJustify;
+    MontaLayout({.nome = "FrmConsCCChequesAberto",
+                 .titulo = "Consulta de Cheque em Aberto [Contas Corrente]", .largura = 860, .altura = 480,
+                 .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+                 .pecas = {{[this](common::TForm&, ui::Control* pai) -> ui::Control* {
+                               CaixaConta(Conta, this, pai, "Conta", 8, 4);
+                               return Conta.grupo;
+                           }},
+                           PecaPeriodo("GrpVencimento", "Vencimento", 374, 4, EdtDataIni, EdtDataFin, &GrpVencimento),
+                           Peca(CheckTodos, "CheckTodos", {632, 22, 80}, "Todos"),
+                           PecaBotao(BtnOk, "BtnOk", "&OK", {720, 14, 60, 28}),
+                           PecaBotao(BtnSair, "BtnSair", "&Sair", {788, 14, 64, 28}),
+                           PecaGradeLinhas(DBGrid1, "DBGrid1", {8, 62, 844, 360},
+                                           {{"COD_LAN", "COD.", 50},
+                                            {"DATAEMI_LAN", "EMISSÃO", 80}, {"DATAVENC_LAN", "VENCTO.", 80},
+                                            {"NUM_CHEQUE_LAN", "CHEQUE", 70},
+                                            {"VALOR_LAN", "VALOR", 90, ",#0.00", direita},
+                                            {"HISTORICO_LAN", "HISTÓRICO", 230}, {"DOCUMENTO_LAN", "DOCUMENTO", 100},
+                                            {"NOME_DOC", "TIPO DOCUMENTO", 120}}),
+                           PecaRotulo("Total", 8, 436, 40),
+                           Peca(EdtTotal, "EdtTotal", {50, 432, 120}, {},
+                                [](common::TCurrencyEdit& e) { e.SetReadOnly(true); }),
+                           PecaBotao(BtnBaixar, "BtnBaixar", "Baixar", {764, 430, 88, 28},
+                                     [this] { BtnBaixarClick(); })},
+                 .pesquisa = [this] { BtnOkClick(); },
+                 .formShow = true});
+    LigaContaCorrente(Conta, db, this, 5, [this] { return BtnSair->Focused(); });
     CheckTodos->OnClick = [this](ui::Component&) { GrpVencimento->SetEnabled(!CheckTodos->Checked()); };
-    form_ui::Cliques(this, {{BtnBaixar, &TFrmConsCCChequesAberto::BtnBaixarClick}});
-    LigaPesquisa([this] { BtnOkClick(); });
     FechaComEsc(*this);
-    OnShow = [this](ui::Component&) { FormShow(); };
     form_ui::LiberaAoFechar(*this);
     Criado();
 }

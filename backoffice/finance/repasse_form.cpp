@@ -218,27 +218,27 @@ void TFrmRepasseCheque::BtnGravaClick() {
 // ---- consult -------------------------------------------------------------------
 
 TFrmConsRepasse::TFrmConsRepasse(ui::Component* owner, platform::db::Database& db, int codEmp, std::string nomeEmpresa)
-    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
-    form_ui::Janela(*this, "FrmConsRepasse", "Consulta de Repasse de Cheques", 600, 420);
-    common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin);
-    BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 266, 18, 70);
+    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
     CriaCampos(LinhasConsulta(), {{"COD_REPASSE", T::Integer}, {"PRIDEP_CHE", T::Date}, {"TOTAL", T::Currency},
                                   {"DESTINO_CHE", T::String}});
-    CriaGradeLinhas(this, "DBGrid1", 8, 62, 584, 300);
-    DBGrid1->AddColumn("COD_REPASSE", "COD.", 60);
-    DBGrid1->AddColumn("PRIDEP_CHE", "DATA", 80);
-    auto& t = DBGrid1->AddColumn("TOTAL", "TOTAL", 100);
-    t.displayFormat = ",#0.00";
-    t.alignment = ui::Alignment::RightJustify;
-    DBGrid1->AddColumn("DESTINO_CHE", "DESTINO", 320);
-    BtnImprimir = form_ui::Botao(this, this, "BtnImprimir", "&Imprimir", 352, 376, 76);
-    BtnCancelar = form_ui::Botao(this, this, "BtnCancelar", "&Cancelar", 434, 376, 76);
-    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 516, 376, 76);
-    form_ui::Cliques(this, {{BtnImprimir, &TFrmConsRepasse::BtnImprimirClick},
-                            {BtnCancelar, &TFrmConsRepasse::BtnCancelarClick}});
-    LigaPesquisa([this] { BtnOkClick(); });
-    TeclasDeNavegacao(false, true);
-    OnShow = [this](ui::Component&) { FormShow(); };
+    MontaLayout({.nome = "FrmConsRepasse",
+                 .titulo = "Consulta de Repasse de Cheques", .largura = 600, .altura = 420,
+                 .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+                 .pecas = {PecaPeriodo("GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin),
+                           PecaBotao(BtnOk, "BtnOk", "&OK", {266, 18, 70, 28}),
+                           PecaGradeLinhas(DBGrid1, "DBGrid1", {8, 62, 584, 300},
+                                           {{"COD_REPASSE", "COD.", 60},
+                                            {"PRIDEP_CHE", "DATA", 80},
+                                            {"TOTAL", "TOTAL", 100, ",#0.00", ui::Alignment::RightJustify},
+                                            {"DESTINO_CHE", "DESTINO", 320}}),
+                           PecaBotao(BtnImprimir, "BtnImprimir", "&Imprimir", {352, 376, 76, 28},
+                                     [this] { BtnImprimirClick(); }),
+                           PecaBotao(BtnCancelar, "BtnCancelar", "&Cancelar", {434, 376, 76, 28},
+                                     [this] { BtnCancelarClick(); }),
+                           PecaBotao(BtnSair, "BtnSair", "&Sair", {516, 376, 76, 28})},
+                 .pesquisa = [this] { BtnOkClick(); },
+                 .escFecha = true,
+                 .formShow = true});
     form_ui::LiberaAoFechar(*this);
     Criado();
 }

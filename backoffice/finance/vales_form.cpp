@@ -167,32 +167,30 @@ void TFrmCadVales::BtnConsultarClick() {
 
 TFrmConsValesFuncionario::TFrmConsValesFuncionario(ui::Component* owner, db::Database& db,
                                                    std::function<void(const ValeFuncionario&)> escolhe)
-    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db), escolhe_(std::move(escolhe)) {
-    SetName("FrmConsValesFuncionario");
-    SetCaption("Vales Funcionário [Consulta]");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(800, 470);
-    CheckTodos = Cria<ui::CheckBox>(this, this, "CheckTodos", 8, 4, 200, 18);
-    CheckTodos->SetCaption("Todos os Funcionários");
-    GrpFuncionario = Cria<ui::GroupBox>(this, this, "GrpFuncionario", 8, 22, 400, 50);
-    GrpFuncionario->SetCaption("Funcionário");
-    form_ui::CodigoNoGrupo(this, GrpFuncionario, "EdtCodFun", "BtnConsFun", "EdtNomeFun", EdtCodFun, BtnConsFun, EdtNomeFun, 296);
-    RdgEstado = Cria<ui::RadioGroup>(this, this, "RdgEstado", 416, 4, 280, 68);
-    RdgEstado->SetCaption("Situação");
-    for (const char* t : {"Em Abertos", "Pagos", "Todos"}) RdgEstado->Items().Add(t);
-    RdgEstado->SetColumns(3);
-    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 704, 20, 88, 30);
-    BtnOk->SetCaption("&OK");
+    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db), escolhe_(std::move(escolhe)) {
     CamposGrade(linhas_);
-    DBGrid1 = form_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 80, 784, 330);
+    MontaLayout({.nome = "FrmConsValesFuncionario",
+                 .titulo = "Vales Funcionário [Consulta]", .largura = 800, .altura = 470,
+                 .posicao = ui::Position::ScreenCenter,
+                 .pecas = {Peca(CheckTodos, "CheckTodos", {8, 4, 200, 18}, "Todos os Funcionários"),
+                           Peca(GrpFuncionario, "GrpFuncionario", {8, 22, 400, 50}, "Funcionário",
+                                [this](ui::GroupBox& g) {
+                                    form_ui::CodigoNoGrupo(this, &g, "EdtCodFun", "BtnConsFun", "EdtNomeFun",
+                                                           EdtCodFun, BtnConsFun, EdtNomeFun, 296);
+                                }),
+                           PecaLista(RdgEstado, "RdgEstado", {416, 4, 280, 68}, {"Em Abertos", "Pagos", "Todos"}, 3,
+                                     "Situação"),
+                           PecaBotao(BtnOk, "BtnOk", "&OK", {704, 20, 88, 30}),
+                           PecaGrade(DBGrid1, "DBGrid1", {8, 80, 784, 330}, linhas_, {}, &ds_),
+                           PecaRotulo("Total >>>", 8, 428, 60),
+                           Peca(EdtTotal, "EdtTotal", {72, 424, 120}, {},
+                                [](common::TCurrencyEdit& e) { e.SetReadOnly(true); }),
+                           PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {612, 422, 88, 30}),
+                           PecaBotao(BtnSair, "BtnSair", "&Sair", {704, 422, 88, 30})},
+                 .pesquisa = [this] { BtnOkClick(); },
+                 .escolha = [this] { BtnLocalizarClick(); },
+                 .formShow = true});
     Colunas(*DBGrid1, true);
-    CriaRotulo(this, this, "Total >>>", 8, 428, 60);
-    EdtTotal = Cria<common::TCurrencyEdit>(this, this, "EdtTotal", 72, 424, 120);
-    EdtTotal->SetReadOnly(true);
-    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 612, 422, 88, 30);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 704, 422, 88, 30);
-    BtnSair->SetCaption("&Sair");
     auto d = DefinicaoFuncionario(servico_, this, db, 3, [this] { return BtnSair->Focused() || CheckTodos->Focused(); });
     d.focoAposConsulta = BtnOk;
     campoFun_ = std::make_unique<common::CampoCodigo>(*EdtCodFun, *EdtNomeFun, std::move(d), BtnConsFun);
@@ -201,9 +199,7 @@ TFrmConsValesFuncionario::TFrmConsValesFuncionario(ui::Component* owner, db::Dat
         GrpFuncionario->SetEnabled(!CheckTodos->Checked());
         if (!CheckTodos->Checked() && EdtCodFun->CanFocus()) EdtCodFun->SetFocus();
     };
-    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     EscFecha(this);
-    OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
 

@@ -7,6 +7,7 @@
 #include <backoffice/finance/lanc_cc_form.h>
 #include <backoffice/finance/pagar_form.h>
 #include <backoffice/finance/registros.h>
+#include <backoffice/finance/registros_form.h>
 #include <backoffice/finance/rel_bancos.h>
 #include <backoffice/reports/relatorio.h>
 
@@ -19,6 +20,7 @@
 #include <platform/report/render.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
+#include <platform/util/text.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,7 @@ namespace pdb = platform::db;
 using platform::sys::Currency;
 using platform::sys::EncodeDate;
 using platform::sys::TDateTime;
+using platform::util::Trim;
 
 Currency R(const char* s) { return Currency::FromString(s); }
 
@@ -353,11 +356,16 @@ TEST_F(BancosForms, PayingTwoPayablesTogetherOrOneWithSurchargeAndDiscount) {
     p->Close();
 }
 
-TEST_F(BancosForms, PurchaseEntryPayablesProposeTheInvoiceAndRefuseAPaidInstalment) {
+// A purchase entry of the demo supplier, issued on 01/03/2026 and entered on 03/03/2026, of 350,00.
+f::EntradaParaPagar Entrada(int codEnt, const char* numero) {
     f::EntradaParaPagar e;
-    e.codEnt = 77, e.codFor = 1, e.fornecedor = "CEREALISTA SÃO JORGE LTDA", e.numero = "4711";
+    e.codEnt = codEnt, e.codFor = 1, e.fornecedor = "CEREALISTA SÃO JORGE LTDA", e.numero = numero;
     e.emissao = EncodeDate(2026, 3, 1), e.entrada = EncodeDate(2026, 3, 3), e.total = R("350");
-    f::TFrmLancContasPagar l(nullptr, tdb.Db(), 1, e);
+    return e;
+}
+
+TEST_F(BancosForms, PurchaseEntryPayablesProposeTheInvoiceAndRefuseAPaidInstalment) {
+    f::TFrmLancContasPagar l(nullptr, tdb.Db(), 1, Entrada(77, "4711"));
     l.Show();
     EXPECT_EQ(l.EdtEmissao->Text(), "03/03/2026");
     EXPECT_EQ(l.EdtVencimento->Text(), "31/03/2026");
@@ -383,6 +391,41 @@ TEST_F(BancosForms, PurchaseEntryPayablesProposeTheInvoiceAndRefuseAPaidInstalme
     EXPECT_EQ(Messages().Last().text, f::kContaPaga);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE VALOR_PAGO_CTP = 350 AND VALOR_CTP = 350"), 1);
     EXPECT_TRUE(l.Inserindo());
+}
+
+TEST_F(BancosForms, PurchaseEntryPayablesDeleteTheChosenOneAskedFirst) {
+    f::TFrmLancContasPagar l(nullptr, tdb.Db(), 1, Entrada(78, "4712"));
+    l.Show();
+    l.EdtCodClassif->SetText("1");
+    l.BtnGravarClick();
+    l.EdtVencimento->SetText("15/04/2026");
+    l.EdtValor->SetValue(100);
+    l.EdtObs->SetText("SEGUNDA");
+    l.BtnGravarClick();
+    ASSERT_EQ(l.DBGrid1->RowCount(), 2);
+    l.DBGrid1->SelectRow(1);
+    // "No" deletes nothing and still clears the inputs.
+    l.BtnAlterarClick();
+    EXPECT_EQ(l.EdtObs->Text(), "SEGUNDA");
+    Messages().Answer(ui::IDNO);
+    l.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão do Lançamento?");
+    EXPECT_EQ(l.DBGrid1->RowCount(), 2);
+    EXPECT_EQ(l.EdtObs->Text(), "");
+    EXPECT_TRUE(l.Inserindo());
+    l.DBGrid1->SelectRow(1);
+    Messages().Answer(ui::IDYES);
+    l.BtnExcluirClick();
+    ASSERT_EQ(l.DBGrid1->RowCount(), 1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE COD_ENTRADA = 78 AND VALOR_CTP = 350"), 1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE COD_ENTRADA = 78"), 1);
+    // A paid one stays, with its refusal.
+    Sql("UPDATE CONTAS_PAGAR SET DTPAGTO_CTP = '2026-03-20', VALOR_PAGO_CTP = 350 WHERE COD_ENTRADA = 78");
+    Messages().Answer(ui::IDYES);
+    l.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, f::kContaPaga);
+    EXPECT_EQ(l.DBGrid1->RowCount(), 1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE COD_ENTRADA = 78"), 1);
 }
 
 std::string Executa(const std::string& cmd) {
@@ -570,6 +613,68 @@ TEST_F(BancosForms, PostingFormSavesAndApportionsToCostCentres) {
     l->BtnExcluirClick();
     EXPECT_EQ(Int("SELECT COUNT(*) FROM LANCAMENTOS_CONTAS_CORRENTE"), 0);
     l->Close();
+}
+
+// The cost-centre account of the cash book and of the payables: F2 and the
+// button open the lookup under the window's Tag, F3 the register; the choice
+// writes the account, its description and the centre's code.
+TEST_F(BancosForms, CostCentreAccountComesBackFromItsLookupWithItsCode) {
+    f::SemeiaCentrosCusto(tdb.Db());
+    const auto centro = pdb::QueryRow(tdb.Db(), "SELECT FIRST 1 CONTA, DESCRICAO, CODIGO FROM CENTRO_CUSTO WHERE "
+                                                "TIPO = 'A' AND CHAR_LENGTH(TRIM(CONTA)) = 6 ORDER BY CONTA DESC");
+    ASSERT_TRUE(centro);
+    const std::string conta = Trim(centro->At(0).AsString()), descricao = centro->At(1).AsString();
+    const int codigo = centro->At(2).AsInteger();
+    auto escolhe = [&](int tag) {
+        OnNextModal([&, tag](ui::Form& m) {
+            auto& c = dynamic_cast<f::TFrmConsCentroCusto&>(m);
+            EXPECT_EQ(c.Tag(), tag);
+            c.BtnOkClick();
+            auto& q = c.Dados();
+            for (q.First(); !q.Eof() && Trim(q.FieldByName("CONTA").AsString()) != conta;) q.Next();
+            ASSERT_FALSE(q.Eof());
+            c.BtnLocalizarClick();
+        });
+    };
+    auto* l = new f::TFrm_LancaFluxo(nullptr, tdb.Db(), 1);
+    l->Show();
+    Focus(*l->EdtCentroCusto);
+    escolhe(12);
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(l->EdtCentroCusto->Text(), conta);
+    EXPECT_EQ(l->EdtDescricao->Text(), descricao);
+    EXPECT_EQ(l->CentroEscolhido(), codigo);
+    bool cadastro = false;
+    OnNextModal([&](ui::Form& m) {
+        cadastro = dynamic_cast<f::TFrmCadCentroCusto*>(&m) && m.Tag() == 0;
+        m.Close();
+    });
+    Focus(*l->EdtCentroCusto);
+    PressKey(ui::VK_F3);
+    EXPECT_TRUE(cadastro);
+    // Emptied, the centre goes with the description.
+    l->EdtCentroCusto->SetText("");
+    EXPECT_TRUE(l->EdtCentroCustoExit());
+    EXPECT_EQ(l->EdtDescricao->Text(), "");
+    EXPECT_EQ(l->CentroEscolhido(), 0);
+    l->Close();
+
+    auto* c = new f::TFrmContasPagar(nullptr, tdb.Db(), 1);
+    c->SetTag(0);
+    c->Show();
+    escolhe(8);
+    c->BtnConsCentroCusto->Click();
+    EXPECT_EQ(c->EdtCentroCusto->Text(), conta);
+    EXPECT_EQ(c->EdtNomeCentroCusto->Text(), descricao);
+    EXPECT_EQ(c->EdtCodCentroCusto->Text(), std::to_string(codigo));
+    // An account not there clears the account, its code and its description.
+    c->EdtCentroCusto->SetText("999999");
+    EXPECT_FALSE(c->EdtCentroCustoExit());
+    EXPECT_EQ(Messages().Last().text, "Centro de custo não cadastrado");
+    EXPECT_EQ(c->EdtCentroCusto->Text(), "");
+    EXPECT_EQ(c->EdtCodCentroCusto->Text(), "");
+    EXPECT_EQ(c->EdtNomeCentroCusto->Text(), "");
+    c->Close();
 }
 
 TEST_F(BancosForms, PayableEntrySavesOpenPayablesAndLeavesPaidOnesAlone) {

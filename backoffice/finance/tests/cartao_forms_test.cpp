@@ -130,6 +130,29 @@ TEST_F(CartaoForms, CardDataOpenedAsTheSaleClosingSplitsTheCardAmount) {
     EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO WHERE COD_VEN = 900 AND COD_CLI = 1"), 3);
 }
 
+TEST_F(CartaoForms, CardDataDeletesTheChosenInstalmentAskedFirst) {
+    f::TFrmDadosAdm dados(nullptr, tdb.Db(), 1, 3, {900, 1, EncodeDate(2024, 1, 10)});
+    dados.Show();
+    dados.Bandeira.cod->SetText("71");
+    dados.EdtValor->SetValue(90);
+    dados.EdtParcelamento->SetText("3");
+    dados.BtnOKClick();
+    ASSERT_EQ(dados.DBGrid1->RowCount(), 3);
+    const int segunda = dados.Linhas().at(1).codigo;
+    dados.DBGrid1->SelectRow(1);
+    Messages().Answer(ui::IDNO);
+    dados.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão da Parcela?");
+    EXPECT_EQ(dados.DBGrid1->RowCount(), 3);
+    dados.DBGrid1->SelectRow(1);
+    Messages().Answer(ui::IDYES);
+    dados.BtnExcluirClick();
+    EXPECT_EQ(dados.DBGrid1->RowCount(), 2);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO WHERE COD_VEN = 900"), 2);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO WHERE CODIGO = :C", {{"C", segunda}}), 0);
+    dados.Close();
+}
+
 TEST_F(CartaoForms, EntryTakesBrandTermsFromTheBrandLookupAndComesBackFromItsLookup) {
     f::TFrmLancCTRADM lanc(nullptr, tdb.Db(), 1, 3);
     lanc.Show();
