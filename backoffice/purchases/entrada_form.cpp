@@ -2,6 +2,7 @@
 
 #include <backoffice/base/cliques.h>
 #include "backoffice/purchases/form_helpers.h"
+#include "backoffice/purchases/painel_itens.h"
 
 #include "backoffice/purchases/formularios.h"
 #include "backoffice/purchases/codigos.h"
@@ -121,63 +122,41 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
     EdtICMSSub = Cria<common::TCurrencyEdit>(this, p, "EdtICMSSub", "ICMS S.Trib.", 114, yv + 40, 100);
     EdtTotalNF = Cria<common::TCurrencyEdit>(this, p, "EdtTotalNF", "Total da NF", 220, yv + 40, 110);
 
-    PanelItens = new ui::Panel(this);
-    PanelItens->SetName("PanelItens");
-    PanelItens->SetParent(Panel1);
-    PanelItens->SetBounds(0, 180, 900, 170);
-    auto* i = PanelItens;
-    EdtOrdem = Cria<common::TEdit>(this, i, "EdtOrdem", "Item", 8, 2, 40);
-    EdtOrdem->SetReadOnly(true);
-    EdtCodPro = Cria<common::TEdit>(this, i, "EdtCodPro", "Cod.Produto", 52, 2, 110);
-    EdtNomePro = Cria<common::TEdit>(this, i, "EdtNomePro", "", 166, 2, 300);
-    EdtNomePro->SetReadOnly(true);
-    EdtCFOP = Cria<common::TEdit>(this, i, "EdtCFOP", "Cod.CFOP.(*)", 472, 2, 60);
-    EdtNomeCFOP = Cria<common::TEdit>(this, i, "EdtNomeCFOP", "", 536, 2, 180);
-    EdtNomeCFOP->SetReadOnly(true);
-    EdtCodGRP = Cria<common::TEdit>(this, i, "EdtCodGRP", "Grupo ICMS(*)", 722, 2, 50);
-    EdtNomeGRP = Cria<common::TEdit>(this, i, "EdtNomeGRP", "", 776, 2, 116);
-    EdtNomeGRP->SetReadOnly(true);
-    const int y1 = 44, y2 = 86, y3 = 128;
-    EdtUnidade = Cria<common::TCurrencyEdit>(this, i, "EdtUnidade", "Unidade", 8, y1, 70);
-    EdtQuantidade = Cria<common::TCurrencyEdit>(this, i, "EdtQuantidade", "Quantidade", 82, y1, 70);
-    EdtQuantidade2 = Cria<common::TCurrencyEdit>(this, i, "EdtQuantidade2", "", 156, y1, 60);
-    EdtQuantidade2->SetReadOnly(true);
-    EdtQtd = Cria<common::TCurrencyEdit>(this, i, "EdtQtd", "Quant.", 220, y1, 80);
-    EdtQtd->SetDecimalPlaces(3);
-    EdtValorUnidade = Cria<common::TCurrencyEdit>(this, i, "EdtValorUnidade", "Valor Unidade", 304, y1, 90);
-    EdtUnit = Cria<common::TCurrencyEdit>(this, i, "EdtUnit", "Unit.", 398, y1, 90);
-    EdtUnit->SetDecimalPlaces(4);
-    EdtTotal = Cria<common::TCurrencyEdit>(this, i, "EdtTotal", "Total", 492, y1, 100);
-    EdtCST = Cria<common::TEdit>(this, i, "EdtCST", "CST", 598, y1, 50);
-    EdtCST->SetMaxLength(3);
-    EdtICMS = Cria<common::TCurrencyEdit>(this, i, "EdtICMS", "ICMS(%)", 654, y1, 60);
-    EdtBCR = Cria<common::TCurrencyEdit>(this, i, "EdtBCR", "BCR(%)", 720, y1, 60);
-    EdtDescPerc = Cria<common::TCurrencyEdit>(this, i, "EdtDescPerc", "Desc.(%)", 8, y2, 70);
-    EdtDescValor = Cria<common::TCurrencyEdit>(this, i, "EdtDescValor", "Desc.(R$)", 82, y2, 80);
-    EdtAcresPerc = Cria<common::TCurrencyEdit>(this, i, "EdtAcresPerc", "Acrésc.(%)", 166, y2, 70);
-    EdtAcresValor = Cria<common::TCurrencyEdit>(this, i, "EdtAcresValor", "Acrésc.(R$)", 240, y2, 80);
-    EdtSTPerc = Cria<common::TCurrencyEdit>(this, i, "EdtSTPerc", "Sub.Trib(%)", 324, y2, 70);
-    EdtSTPerc->SetDecimalPlaces(4);
-    EdtSTValor = Cria<common::TCurrencyEdit>(this, i, "EdtSTValor", "Sub.Trib(R$)", 398, y2, 80);
-    EdtIPIPerc = Cria<common::TCurrencyEdit>(this, i, "EdtIPIPerc", "IPI(%)", 482, y2, 60);
-    EdtIPIValor = Cria<common::TCurrencyEdit>(this, i, "EdtIPIValor", "IPI(R$)", 546, y2, 80);
-    EdtCusto = Cria<common::TCurrencyEdit>(this, i, "EdtCusto", "Custo", 630, y2, 90);
-    EdtCusto->SetDecimalPlaces(4);
-    BtnGrava = new ui::Button(this);
-    BtnItens = new ui::Button(this);
-    BtnNovoItem = new ui::Button(this);
-    BtnExclui = new ui::Button(this);
-    BtnRecalcular = new ui::Button(this);
-    int x = 8;
-    for (auto [b, n, t] : {std::tuple{BtnGrava, "BtnGrava", "&Grava"}, std::tuple{BtnItens, "BtnItens", "&Itens"},
-                           std::tuple{BtnNovoItem, "BtnNovoItem", "&Novo"}, std::tuple{BtnExclui, "BtnExclui", "&Exclui"},
-                           std::tuple{BtnRecalcular, "BtnRecalcular", "&Recalcular Custo"}}) {
-        b->SetName(n);
-        b->SetParent(i);
-        b->SetCaption(t);
-        b->SetBounds(x, y3 + 8, n == std::string("BtnRecalcular") ? 130 : 80, 26);
-        x += n == std::string("BtnRecalcular") ? 136 : 86;
-    }
+    using C = ControleDoPainel;
+    const int y1 = 44, y2 = 86, y3 = 136;
+    PanelItens = PainelDeItens(
+        this, Panel1, "PanelItens", 0, 180, 900, 170,
+        {C{&EdtOrdem, "EdtOrdem", "Item", 8, 2, 40}.SoLeitura(),
+         C{&EdtCodPro, "EdtCodPro", "Cod.Produto", 52, 2, 110},
+         C{&EdtNomePro, "EdtNomePro", "", 166, 2, 300}.SoLeitura(),
+         C{&EdtCFOP, "EdtCFOP", "Cod.CFOP.(*)", 472, 2, 60},
+         C{&EdtNomeCFOP, "EdtNomeCFOP", "", 536, 2, 180}.SoLeitura(),
+         C{&EdtCodGRP, "EdtCodGRP", "Grupo ICMS(*)", 722, 2, 50},
+         C{&EdtNomeGRP, "EdtNomeGRP", "", 776, 2, 116}.SoLeitura(),
+         C{&EdtUnidade, "EdtUnidade", "Unidade", 8, y1, 70},
+         C{&EdtQuantidade, "EdtQuantidade", "Quantidade", 82, y1, 70},
+         C{&EdtQuantidade2, "EdtQuantidade2", "", 156, y1, 60}.SoLeitura(),
+         C{&EdtQtd, "EdtQtd", "Quant.", 220, y1, 80}.Casas(3),
+         C{&EdtValorUnidade, "EdtValorUnidade", "Valor Unidade", 304, y1, 90},
+         C{&EdtUnit, "EdtUnit", "Unit.", 398, y1, 90}.Casas(4),
+         C{&EdtTotal, "EdtTotal", "Total", 492, y1, 100},
+         C{&EdtCST, "EdtCST", "CST", 598, y1, 50}.Maximo(3),
+         C{&EdtICMS, "EdtICMS", "ICMS(%)", 654, y1, 60},
+         C{&EdtBCR, "EdtBCR", "BCR(%)", 720, y1, 60},
+         C{&EdtDescPerc, "EdtDescPerc", "Desc.(%)", 8, y2, 70},
+         C{&EdtDescValor, "EdtDescValor", "Desc.(R$)", 82, y2, 80},
+         C{&EdtAcresPerc, "EdtAcresPerc", "Acrésc.(%)", 166, y2, 70},
+         C{&EdtAcresValor, "EdtAcresValor", "Acrésc.(R$)", 240, y2, 80},
+         C{&EdtSTPerc, "EdtSTPerc", "Sub.Trib(%)", 324, y2, 70}.Casas(4),
+         C{&EdtSTValor, "EdtSTValor", "Sub.Trib(R$)", 398, y2, 80},
+         C{&EdtIPIPerc, "EdtIPIPerc", "IPI(%)", 482, y2, 60},
+         C{&EdtIPIValor, "EdtIPIValor", "IPI(R$)", 546, y2, 80},
+         C{&EdtCusto, "EdtCusto", "Custo", 630, y2, 90}.Casas(4),
+         C{&BtnGrava, "BtnGrava", "&Grava", 8, y3, 80},
+         C{&BtnItens, "BtnItens", "&Itens", 94, y3, 80},
+         C{&BtnNovoItem, "BtnNovoItem", "&Novo", 180, y3, 80},
+         C{&BtnExclui, "BtnExclui", "&Exclui", 266, y3, 80},
+         C{&BtnRecalcular, "BtnRecalcular", "&Recalcular Custo", 352, y3, 130}});
 
     CriaGrade(Panel1, {0, 180, 900, 380});
 
