@@ -65,24 +65,57 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
         BotaoEm(this, this, "BtnFechar", "F5 - &Fechar Orçamento", 12, 380, 200, 28, [this] { FechaOrcamento(); });
     StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
     StatusBar1->SetSimpleText("ESC p/Sair   F5 Fecha o Orçamento   F10 Menu Fiscal");
+    auto& db = dm_.IBDatabaseServer();
+    campoCli_ = CampoDoCabecalho(EdtCodCli, paf::CadastroDAV::Cliente, "Cliente não cadastrado");
+    common::DefinicaoCampoCodigo vend;
+    vend.consulta = "FrmConsVend";
+    vend.tag = 3;
+    vend.criaConsulta = [this, &db] { return consultas::CriaTFrmConsVend(this, db); };
+    vend.focoAposConsulta = EdtCodTpv;
+    campoVend_ = CampoDoCabecalho(EdtCodVend, paf::CadastroDAV::Vendedor, "Vendedor não cadastrado", vend);
+    common::DefinicaoCampoCodigo tpv;
+    tpv.consulta = "FrmConsTipoVenda";
+    tpv.tag = 2;
+    tpv.criaConsulta = [this, &db] {
+        return consultas::CriaTFrmConsTipoVenda(this, db, [this] {
+            if (!Aberto()) MostraModal<TFrmMenuFiscal>();
+        });
+    };
+    campoTpv_ = CampoDoCabecalho(EdtCodTpv, paf::CadastroDAV::TipoVenda, "Tipo de venda não cadastrado", tpv);
     Criado();
+}
+
+std::unique_ptr<common::CampoCodigo> TFrmDavOrcamento::CampoDoCabecalho(common::TEdit* e, paf::CadastroDAV cadastro,
+                                                                        const char* mensagem,
+                                                                        common::DefinicaoCampoCodigo d) {
+    d.busca = [this, cadastro](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+        try {
+            if (!paf::ExisteCadastro(dm_, cadastro, dav_campos::Codigo(codigo))) return std::nullopt;
+        } catch (const std::exception& ex) {
+            erroLeitura_ = ex.what();
+            throw;
+        }
+        return common::CodigoAchado{};  // the code stays as typed, with no name to show
+    };
+    d.mensagem = mensagem;
+    d.mostra = [this](const std::string& m) {
+        if (erroLeitura_.empty()) Aviso(m);
+        else common::MensagemDialogo("Erro ao Gravar o Orçamento\r" + erroLeitura_, "DAV [Orçamento]", "ERRO");
+    };
+    d.soDigitos = false;
+    d.voltaFoco = false;
+    d.semVerificar = [] { return true; };  // checked when the header is saved, not on leaving
+    auto campo = std::make_unique<common::CampoCodigo>(*e, std::move(d));
+    campo->Obrigatorio(true);
+    return campo;
 }
 
 void TFrmDavOrcamento::TeclaDaJanela(ui::Word& key, ui::ShiftState) {
     if (key == ui::VK_F10) {
         key = 0;
         if (!Aberto()) MostraModal<TFrmMenuFiscal>();
-    } else if (key == ui::VK_F2 && EdtCodVend->Focused()) {
-        key = 0;
-        consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, dm_.IBDatabaseServer()), 3, EdtCodVend, nullptr,
-                                 EdtCodTpv);
-    } else if (key == ui::VK_F2 && EdtCodTpv->Focused()) {
-        key = 0;
-        consultas::EscolheCodigo(consultas::CriaTFrmConsTipoVenda(this, dm_.IBDatabaseServer(),
-                                                                  [this] {
-                                                                      if (!Aberto()) MostraModal<TFrmMenuFiscal>();
-                                                                  }),
-                                 2, EdtCodTpv, nullptr);
+    } else if (campoVend_->UsaTecla(key) || campoTpv_->UsaTecla(key)) {
+        return;  // the field's own lookup
     } else if (key == ui::VK_ESCAPE) {
         key = 0;
         if (Aberto()) Aviso("Orçamento Aberto");
@@ -92,21 +125,11 @@ void TFrmDavOrcamento::TeclaDaJanela(ui::Word& key, ui::ShiftState) {
 
 bool TFrmDavOrcamento::GravaCabecalho() {
     if (Aberto()) return true;
+    erroLeitura_.clear();
+    if (!campoCli_->Verifica() || !campoVend_->Verifica() || !campoTpv_->Verifica()) return false;
     const int cli = dav_campos::Codigo(EdtCodCli), vend = dav_campos::Codigo(EdtCodVend),
               tpv = dav_campos::Codigo(EdtCodTpv);
     try {
-        if (!cli || !paf::ExisteCadastro(dm_, "SELECT COD_CLI FROM CLIENTE WHERE COD_CLI = :C", cli)) {
-            Aviso("Cliente não cadastrado");
-            return false;
-        }
-        if (!vend || !paf::ExisteCadastro(dm_, "SELECT COD_VEND FROM VENDEDOR WHERE COD_VEND = :C", vend)) {
-            Aviso("Vendedor não cadastrado");
-            return false;
-        }
-        if (!tpv || !paf::ExisteCadastro(dm_, "SELECT COD_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", tpv)) {
-            Aviso("Tipo de venda não cadastrado");
-            return false;
-        }
         auto o = std::make_unique<paf::TOrcamentoDAV>(dm_);
         o->Abre(cli, vend, tpv, sys::Date());
         orcamento_ = std::move(o);

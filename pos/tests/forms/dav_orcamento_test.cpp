@@ -5,6 +5,7 @@
 #include "pos/tests/station.h"
 
 #include <common/dialog.h>
+#include <common/table_register_forms.h>
 
 #include <platform/ui/testing/uitest.h>
 
@@ -74,6 +75,69 @@ TEST_F(Orcamento, HeaderRefusedForEachUnknownCode) {
     f.EdtCodPro->SetText("2702");
     EXPECT_FALSE(f.InsereItem());
     EXPECT_EQ(Um("SELECT COUNT(*) FROM ORCAMENTO"), "0");
+    f.Close();
+}
+
+// F2 in the seller hands the lookup's row back (an inactive seller refused
+// there) and moves on to the sale type; F2 in the sale type hands its row
+// back and stays; F2 in the customer opens nothing. Leaving a code checks
+// nothing: the header's codes are checked when it is saved.
+TEST_F(Orcamento, SellerAndSaleTypeLookupsOnF2) {
+    Sql({"INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (2, 'DORA', 'N')",
+         "INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (3, 'RITA', 'S')"});
+    TFrmDavOrcamento f(nullptr, dm, nullptr);
+    f.Show();
+    const auto escolhe = [](common::TFrmConsTabela& c, const std::string& codigo) {
+        c.ComboCons->SetItemIndex(2);
+        c.ComboConsChange();
+        c.EdtCons->SetText(codigo);
+        c.BtnOKClick();
+        c.BtnLocalizarClick();
+    };
+    int abertas = 0;
+    const auto f2 = [&](ui::Edit& campo, std::function<void(common::TFrmConsTabela&)> passo) {
+        OnNextModal([&, passo](ui::Form& c) {
+            ++abertas;
+            passo(dynamic_cast<common::TFrmConsTabela&>(c));
+        });
+        Focus(campo);
+        PressKey(ui::VK_F2);
+    };
+    f2(*f.EdtCodVend, [&](common::TFrmConsTabela& c) {
+        EXPECT_EQ(c.Caption(), "Consulta de Vendedor");
+        EXPECT_EQ(c.Tag(), 3);
+        escolhe(c, "2");
+        EXPECT_EQ(Messages().Last().text, "Vendedor não ativo");
+        EXPECT_TRUE(c.Showing());
+        escolhe(c, "3");
+        EXPECT_FALSE(c.Showing());
+    });
+    EXPECT_EQ(f.EdtCodVend->Text(), "3");
+    EXPECT_TRUE(f.EdtCodTpv->Focused());
+    f2(*f.EdtCodTpv, [&](common::TFrmConsTabela& c) {
+        EXPECT_EQ(c.Caption(), "Consulta Tipo de Venda");
+        EXPECT_EQ(c.Tag(), 2);
+        escolhe(c, "2");
+    });
+    EXPECT_EQ(f.EdtCodTpv->Text(), "2");
+    EXPECT_TRUE(f.EdtCodTpv->Focused());
+    EXPECT_EQ(abertas, 2);
+    // No lookup on the customer; unknown codes pass from field to field unchecked
+    // (any window shown here fails the test).
+    Focus(*f.EdtCodCli);
+    PressKey(ui::VK_F2);
+    f.EdtCodCli->SetText("9");
+    Focus(*f.EdtCodVend);
+    f.EdtCodVend->SetText("9");
+    Focus(*f.EdtCodTpv);
+    EXPECT_TRUE(f.EdtCodTpv->Focused());
+    EXPECT_EQ(f.EdtCodCli->Text(), "9");
+    EXPECT_EQ(f.EdtCodVend->Text(), "9");
+    // Saved, the header takes the codes chosen.
+    f.EdtCodCli->SetText("1");
+    f.EdtCodVend->SetText("3");
+    ASSERT_TRUE(f.GravaCabecalho());
+    EXPECT_EQ(Um("SELECT COD_VEND || ':' || COD_TPV FROM ORCAMENTO"), "3:2");
     f.Close();
 }
 
