@@ -171,6 +171,108 @@ void TFrmConsNovo::EdtConsKeyPress(char32_t& key) {
     if (!passa) key = 0;
 }
 
+// ---- a described layout ----
+
+PecaConsulta TFrmConsNovo::PecaRotulo(std::string texto, int x, int y, int w, int h) {
+    return {[texto = std::move(texto), x, y, w, h](TForm& f, ui::Control* pai) -> ui::Control* {
+        return CriaRotulo(&f, pai, texto, x, y, w, h);
+    }};
+}
+
+PecaConsulta TFrmConsNovo::PecaRotulo(ui::Label*& destino, std::string texto, int x, int y, int w, int h) {
+    return {[&destino, texto = std::move(texto), x, y, w, h](TForm& f, ui::Control* pai) -> ui::Control* {
+        return destino = CriaRotulo(&f, pai, texto, x, y, w, h);
+    }};
+}
+
+PecaConsulta TFrmConsNovo::PecaPeriodo(std::string nome, std::string titulo, int x, int y, ui::DateTimePicker*& inicio,
+                     ui::DateTimePicker*& fim, ui::GroupBox** grupo) {
+    return {[nome = std::move(nome), titulo = std::move(titulo), x, y, &inicio, &fim, grupo](
+                TForm& f, ui::Control* pai) -> ui::Control* {
+        auto* g = CriaPeriodo(&f, pai, nome, titulo, x, y, inicio, fim);
+        if (grupo) *grupo = g;
+        return g;
+    }};
+}
+
+PecaConsulta TFrmConsNovo::PecaBotao(ui::Button*& destino, std::string nome, std::string legenda, Caixa c, std::function<void()> faz) {
+    return Peca(destino, std::move(nome), c, std::move(legenda), [faz = std::move(faz)](ui::Button& b) {
+        if (faz) b.OnClick = [faz](ui::Component&) { faz(); };
+    });
+}
+
+void PoeColunasConsulta(ui::DBGrid& g, const std::vector<ColunaConsulta>& colunas) {
+    for (const auto& c : colunas) {
+        auto& col = g.AddColumn(c.campo, c.titulo, c.largura);
+        col.displayFormat = c.formato;
+        if (c.alinhamento) col.alignment = *c.alinhamento;
+    }
+}
+
+PecaConsulta TFrmConsNovo::PecaGrade(ui::DBGrid*& destino, std::string nome, Caixa c, platform::db::DataSet& dados,
+                   std::vector<ColunaConsulta> colunas, ui::DataSource** fonte) {
+    return {[&destino, nome = std::move(nome), c, &dados, colunas = std::move(colunas), fonte](
+                TForm& f, ui::Control* pai) -> ui::Control* {
+        auto* g = Cria<ui::DBGrid>(&f, pai, nome, c.x, c.y, c.w, c.h);
+        auto* ds = FonteDe(&f, dados);
+        if (fonte) *fonte = ds;
+        g->SetDataSource(ds);
+        PoeColunasConsulta(*g, colunas);
+        return destino = g;
+    }};
+}
+
+PecaConsulta TFrmConsNovo::PecaGradeLinhas(ui::DBGrid*& destino, std::string nome, Caixa c, std::vector<ColunaConsulta> colunas) {
+    return {[&destino, nome = std::move(nome), c, colunas = std::move(colunas)](TForm& f,
+                                                                                 ui::Control* pai) -> ui::Control* {
+        auto* g = static_cast<TFrmConsNovo&>(f).CriaGradeLinhas(pai, nome, c.x, c.y, c.w, c.h);
+        PoeColunasConsulta(*g, colunas);
+        return destino = g;
+    }};
+}
+
+PecaConsulta TFrmConsNovo::PecaGradeTexto(ui::StringGrid*& destino, std::string nome, Caixa c,
+                                          std::vector<std::string> titulos, std::function<int(int)> largura,
+                                          bool titulosFixos) {
+    return {[&destino, nome = std::move(nome), c, titulos = std::move(titulos), largura = std::move(largura),
+             titulosFixos](TForm& f, ui::Control* pai) -> ui::Control* {
+        auto* g = Cria<ui::StringGrid>(&f, pai, nome, c.x, c.y, c.w, c.h);
+        g->SetColCount(static_cast<int>(titulos.size()));
+        g->SetRowCount(1);
+        if (titulosFixos) g->SetFixedRows(1);
+        for (std::size_t i = 0; i < titulos.size(); ++i) {
+            g->SetCells(static_cast<int>(i), 0, titulos[i]);
+            if (largura) g->SetColWidths(static_cast<int>(i), largura(static_cast<int>(i)));
+        }
+        static_cast<TFrmConsNovo&>(f).gradeTexto_ = g;
+        return destino = g;
+    }};
+}
+
+TFrmConsNovo::TFrmConsNovo(ui::Component* owner, LayoutDescrito) : TFrmConsNovo(owner, LayoutProprio{}) {}
+
+void TFrmConsNovo::MontaPecas(ui::Control* pai, const std::vector<PecaConsulta>& pecas) {
+    for (const auto& p : pecas) {
+        ui::Control* c = p.cria(*this, pai);
+        if (!p.dentro.empty()) MontaPecas(c, p.dentro);
+    }
+}
+
+void TFrmConsNovo::MontaLayout(const LayoutConsulta& l) {
+    SetName(l.nome);
+    SetCaption(l.titulo);
+    if (l.posicao) SetPosition(*l.posicao);
+    if (l.teclasPrimeiro) SetKeyPreview(true);
+    SetClientSize(l.largura, l.altura);
+    MontaPecas(this, l.pecas);
+    if (l.escolha) LigaPesquisaEscolha(l.pesquisa ? l.pesquisa : [] {}, l.escolha);
+    else if (l.pesquisa) LigaPesquisa(l.pesquisa);
+    else if (BtnSair) BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    if (l.escolha && gradeTexto_) gradeTexto_->OnDblClick = [e = l.escolha](ui::Component&) { e(); };
+    if (l.enterComoTab || l.escFecha) TeclasDeNavegacao(l.enterComoTab, l.escFecha);
+    if (l.formShow) OnShow = [this](ui::Component&) { FormShow(); };
+}
+
 TFrmConsNovo::TFrmConsNovo(ui::Component* owner, LayoutProprio)
     : TForm(owner), Panel1(nullptr), Panel2(nullptr), Panel3(nullptr), Label1(nullptr), GroupBox1(nullptr),
       ComboCons(nullptr), LTipo(nullptr), EdtCons(nullptr), BtnOK(nullptr), DBGrid(nullptr), BtnLocalizar(nullptr),

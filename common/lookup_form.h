@@ -3,6 +3,7 @@
 // label that follows the search kind; each descendant supplies its query,
 // its search (BtnOK), its choice (BtnLocalizar, grid double click) and the
 // tags of its callers.
+#include "common/control_builder.h"
 #include "common/interposer.h"
 
 #include <platform/db/memdataset.h>
@@ -15,6 +16,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace common {
@@ -79,6 +82,56 @@ struct LinhaConsulta {
     std::optional<platform::ui::TColor> cor = {};
 };
 
+
+// ---- a lookup's layout as data ----
+// A control's place: left, top, width and height.
+struct Caixa {
+    int x = 0, y = 0, w = 0, h = 22;
+};
+
+// One control of a described layout. The base makes the pieces in the order
+// of the list, which is their tab order; the pieces `Com` a group go inside it.
+struct PecaConsulta {
+    std::function<platform::ui::Control*(TForm&, platform::ui::Control*)> cria;
+    std::vector<PecaConsulta> dentro = {};
+    PecaConsulta Com(std::vector<PecaConsulta> pecas) && {
+        dentro = std::move(pecas);
+        return std::move(*this);
+    }
+};
+
+// A column of a grid over a data set (a format "" keeps the field's own).
+struct ColunaConsulta {
+    std::string campo, titulo;
+    int largura = 64;
+    std::string formato = {};
+    std::optional<platform::ui::Alignment> alinhamento = {};
+};
+
+// What a lookup with a described layout is: the form, its pieces, and what
+// the base wires: BtnOK runs `pesquisa`, BtnLocalizar and a double click on
+// DBGrid (or on the string grid of PecaGradeTexto) run `escolha` (none:
+// the grid is left alone), BtnSair closes;
+// Enter as Tab and Esc closing when asked; OnShow runs FormShow when asked.
+struct LayoutConsulta {
+    std::string nome, titulo;
+    int largura = 0, altura = 0;
+    std::optional<platform::ui::Position> posicao = {};
+    bool teclasPrimeiro = false;  // the form sees the keys first
+    std::vector<PecaConsulta> pecas = {};
+    std::function<void()> pesquisa = {};
+    std::function<void()> escolha = {};
+    bool enterComoTab = false;
+    bool escFecha = false;
+    bool formShow = false;
+};
+
+template <class T, class D>
+using TipoDaPeca = std::conditional_t<std::is_void_v<T>, D, T>;
+
+// The columns into a grid, in order.
+void PoeColunasConsulta(platform::ui::DBGrid& g, const std::vector<ColunaConsulta>& colunas);
+
 class TFrmConsNovo : public TForm {
 public:
     explicit TFrmConsNovo(platform::ui::Component* owner = nullptr);
@@ -112,6 +165,89 @@ public:
     void GravaPosicao(const std::string& controle, int indice) const;
 
 protected:
+    // A lookup whose layout is described: nothing is built until the form,
+    // its members made, passes the description to MontaLayout.
+    struct LayoutDescrito {};
+    TFrmConsNovo(platform::ui::Component* owner, LayoutDescrito);
+    void MontaLayout(const LayoutConsulta& layout);
+
+    // The pieces of a described layout (members, so that a window's own
+    // helpers of the same names do not hide them).
+    // A control of type T (by default the destination's own) named `nome` at
+    // `c`, with its caption when one is given; `ajuste` sets the rest.
+    template <class T = void, class D>
+    static PecaConsulta Peca(D*& destino, std::string nome, Caixa c, std::string legenda = {},
+                      std::function<void(TipoDaPeca<T, D>&)> ajuste = {}) {
+        using Tipo = TipoDaPeca<T, D>;
+        return {[&destino, nome = std::move(nome), c, legenda = std::move(legenda),
+                 ajuste = std::move(ajuste)](TForm& f, platform::ui::Control* pai) -> platform::ui::Control* {
+            auto* p = Cria<Tipo>(&f, pai, nome, c.x, c.y, c.w, c.h);
+            if constexpr (requires { p->SetCaption(legenda); })
+                if (!legenda.empty()) p->SetCaption(legenda);
+            if (ajuste) ajuste(*p);
+            destino = p;
+            return p;
+        }};
+    }
+    // The same, kept by no member.
+    template <class T>
+    static PecaConsulta Peca(std::nullptr_t, std::string nome, Caixa c, std::string legenda = {},
+                      std::function<void(T&)> ajuste = {}) {
+        return {[nome = std::move(nome), c, legenda = std::move(legenda),
+                 ajuste = std::move(ajuste)](TForm& f, platform::ui::Control* pai) -> platform::ui::Control* {
+            auto* p = Cria<T>(&f, pai, nome, c.x, c.y, c.w, c.h);
+            if constexpr (requires { p->SetCaption(legenda); })
+                if (!legenda.empty()) p->SetCaption(legenda);
+            if (ajuste) ajuste(*p);
+            return p;
+        }};
+    }
+
+    // A combo (a drop-down list) or a radio group (`colunas` columns, 0 its
+    // own) with its items.
+    template <class T = void, class D>
+    static PecaConsulta PecaLista(D*& destino, std::string nome, Caixa c, std::vector<std::string> itens, int colunas = 0,
+                       std::string legenda = {}, std::function<void(TipoDaPeca<T, D>&)> ajuste = {}) {
+        using Tipo = TipoDaPeca<T, D>;
+        return Peca<Tipo>(destino, std::move(nome), c, std::move(legenda),
+                          [itens = std::move(itens), colunas, ajuste = std::move(ajuste)](Tipo& l) {
+                              if constexpr (std::is_base_of_v<platform::ui::ComboBox, Tipo>)
+                                  l.SetStyle(platform::ui::ComboStyle::DropDownList);
+                              else if (colunas > 0)
+                                  l.SetColumns(colunas);
+                              for (const auto& i : itens) l.Items().Add(i);
+                              if (ajuste) ajuste(l);
+                          });
+    }
+
+    // A caption (`w` 0 sized to its text), as CriaRotulo makes it.
+    static PecaConsulta PecaRotulo(std::string texto, int x, int y, int w = 0, int h = 16);
+    static PecaConsulta PecaRotulo(platform::ui::Label*& destino, std::string texto, int x, int y, int w = 0, int h = 16);
+
+    // A period group as CriaPeriodo makes it.
+    static PecaConsulta PecaPeriodo(std::string nome, std::string titulo, int x, int y, platform::ui::DateTimePicker*& inicio,
+                         platform::ui::DateTimePicker*& fim, platform::ui::GroupBox** grupo = nullptr);
+
+    // A button; `faz` (when given) runs on its click.
+    static PecaConsulta PecaBotao(platform::ui::Button*& destino, std::string nome, std::string legenda, Caixa c,
+                       std::function<void()> faz = {});
+
+    // A grid over `dados` through a data source of its own (kept in `fonte`
+    // when asked), with its columns.
+    static PecaConsulta PecaGrade(platform::ui::DBGrid*& destino, std::string nome, Caixa c, platform::db::DataSet& dados,
+                       std::vector<ColunaConsulta> colunas, platform::ui::DataSource** fonte = nullptr);
+    // A grid over the rows the base keeps (LinhasConsulta), as CriaGradeLinhas
+    // makes it (DBGrid is then this grid).
+    static PecaConsulta PecaGradeLinhas(platform::ui::DBGrid*& destino, std::string nome, Caixa c,
+                             std::vector<ColunaConsulta> colunas);
+
+    // A string grid of `titulos` in its first row (a fixed row when
+    // `titulosFixos`), each column `largura(c)` wide when given; a double
+    // click on it runs the layout's `escolha`.
+    static PecaConsulta PecaGradeTexto(platform::ui::StringGrid*& destino, std::string nome, Caixa c,
+                                       std::vector<std::string> titulos, std::function<int(int)> largura = {},
+                                       bool titulosFixos = false);
+
     // A lookup that lays out its own search and grid: nothing is built nor
     // wired; the form creates the members it uses and overrides FormShow.
     struct LayoutProprio {};
@@ -173,6 +309,8 @@ protected:
     static void PoeItens(platform::ui::StringGrid& grade, const std::vector<LinhaConsulta>& itens);
 
 private:
+    void MontaPecas(platform::ui::Control* pai, const std::vector<PecaConsulta>& pecas);
+    platform::ui::StringGrid* gradeTexto_ = nullptr;
     bool tipoBusca_ = true;
     platform::db::MemDataSet linhasConsulta_;
     platform::ui::DataSource* fonteLinhas_ = nullptr;

@@ -73,23 +73,22 @@ RelLivroFiscal TFrmRelApuracaoICMS::Monta(int, TDateTime inicio, TDateTime fim) 
 
 TFrmConsNFCFOP::TFrmConsNFCFOP(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx,
                                int codEmp)
-    : TFrmConsNovo(owner, LayoutProprio{}), ctx_(std::move(ctx)), codEmp_(codEmp), q_(db, ctx_.transacao) {
-    SetName("FrmConsNFCFOP");
-    SetCaption("Resumo por CFOP");
-    SetClientSize(620, 420);
-    GrpPeriodo = common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 8, 8, EdtDataIni, EdtDataFin);
-    BtnOK = Botao(this, this, "BtnOK", "&OK", 270, 22, 90);
-    BtnImp = Botao(this, this, "BtnImp", "&Imprimir", 366, 22, 90);
-    BtnSair = Botao(this, this, "BtnSair", "&Sair", 522, 22, 90);
-    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 66, 604, 346, &q_);
-    DBGrid1->AddColumn("COD_CFO", "CFOP", 70);
-    DBGrid1->AddColumn("NOME_CFO", "DESCRIÇÃO", 400);
-    DBGrid1->AddColumn("TOTAL", "TOTAL", 110);
-    DBGrid1->Columns()[2].displayFormat = ",#0.00";
-    LigaPesquisa([this] { BtnOKClick(); });
-    BtnImp->OnClick = [this](ui::Component&) { BtnImpClick(); };
-    TeclasDeNavegacao(true, true);
-    OnShow = [this](ui::Component&) { FormShow(); };
+    : TFrmConsNovo(owner, LayoutDescrito{}), ctx_(std::move(ctx)), codEmp_(codEmp), q_(db, ctx_.transacao) {
+    MontaLayout({.nome = "FrmConsNFCFOP",
+                 .titulo = "Resumo por CFOP",
+                 .largura = 620,
+                 .altura = 420,
+                 .pecas = {PecaPeriodo("GrpPeriodo", "Período", 8, 8, EdtDataIni, EdtDataFin, &GrpPeriodo),
+                           PecaBotao(BtnOK, "BtnOK", "&OK", {270, 22, 90, 26}),
+                           PecaBotao(BtnImp, "BtnImp", "&Imprimir", {366, 22, 90, 26}, [this] { BtnImpClick(); }),
+                           PecaBotao(BtnSair, "BtnSair", "&Sair", {522, 22, 90, 26}),
+                           PecaGrade(DBGrid1, "DBGrid1", {8, 66, 604, 346}, q_,
+                                 {{"COD_CFO", "CFOP", 70}, {"NOME_CFO", "DESCRIÇÃO", 400},
+                                  {"TOTAL", "TOTAL", 110, ",#0.00"}})},
+                 .pesquisa = [this] { BtnOKClick(); },
+                 .enterComoTab = true,
+                 .escFecha = true,
+                 .formShow = true});
     OnClose = [this](ui::Component&, ui::CloseAction& a) {
         if (ctx_.transacao.InTransaction()) ctx_.transacao.Commit();
         q_.Close();

@@ -169,23 +169,26 @@ void TFrmRegSaidas::BtnGravaClick() {
 
 TFrmConsRegSaidas::TFrmConsRegSaidas(ui::Component* owner, db::Database& db, int codEmp,
                                      std::function<void(const RegistroSaidas&)> escolhe)
-    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), escolhe_(std::move(escolhe)) {
-    SetName("FrmConsRegSaidas");
-    SetCaption("Consulta do Registro de Saídas");
-    SetClientSize(820, 480);
-    PeriodoDeHoje(this, this, EdtDataIni, EdtDataFin);
-    EdtCNPJ = Cria<common::TEdit>(this, this, "EdtCNPJ", "CNPJ", 200, 4, 130);
-    SoDigitos(EdtCNPJ);
-    Grid = Poe<ui::StringGrid>(this, this, "Grid", 8, 50, 804, 380);
-    Titulos(Grid,
-            {"CODIGO", "DATA", "CNPJ", "INSC.EST.", "UF", "MODELO", "NOTA", "SÉRIE", "TOTAL", "SIT.", "EMITENTE",
-             "COD.SAÍDA"},
-            [](int c) { return c == 2 ? 110 : 62; });
-    BtnOk = Botao(this, this, "BtnOk", "&OK", 560, 442);
-    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 646, 442);
-    BtnSair = Botao(this, this, "BtnSair", "&Sair", 732, 442);
-    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
-    Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), escolhe_(std::move(escolhe)) {
+    MontaLayout({.nome = "FrmConsRegSaidas",
+                 .titulo = "Consulta do Registro de Saídas",
+                 .largura = 820,
+                 .altura = 480,
+                 .pecas = {{[this](common::TForm&, ui::Control* pai) -> ui::Control* {
+                               PeriodoDeHoje(this, pai, EdtDataIni, EdtDataFin);
+                               return EdtDataFin;
+                           }},
+                           Peca<ui::Label>(nullptr, "", {200, 4, 130, 15}, "CNPJ"),
+                           Peca(EdtCNPJ, "EdtCNPJ", {200, 20, 130}, {}, [](common::TEdit& e) { SoDigitos(&e); }),
+                           PecaGradeTexto(Grid, "Grid", {8, 50, 804, 380},
+                                          {"CODIGO", "DATA", "CNPJ", "INSC.EST.", "UF", "MODELO", "NOTA", "SÉRIE",
+                                           "TOTAL", "SIT.", "EMITENTE", "COD.SAÍDA"},
+                                          [](int c) { return c == 2 ? 110 : 62; }, true),
+                           PecaBotao(BtnOk, "BtnOk", "&OK", {560, 442, 80, 26}),
+                           PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {646, 442, 80, 26}),
+                           PecaBotao(BtnSair, "BtnSair", "&Sair", {732, 442, 80, 26})},
+                 .pesquisa = [this] { BtnOkClick(); },
+                 .escolha = [this] { BtnLocalizarClick(); }});
     Criado();
 }
 

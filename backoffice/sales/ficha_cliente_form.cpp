@@ -310,13 +310,15 @@ void TFrmFichaCliente::Esc() {
 }
 
 TFrmConsFicha::TFrmConsFicha(ui::Component* owner, pdb::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db, codEmp) {
-    SetName("FrmConsFicha");
-    SetCaption("Consulta de Fichas");
-    SetClientSize(340, 320);
-    CriaGradeLinhas(this, "DBGrid1", 8, 8, 324, 304);
-    PoeColunas(*DBGrid1, {{"IDFICHACV", "Sequência", 90}, {"DATA", "Data", 100}, {"CODIGO", "Código", 100}});
-    OnShow = [this](ui::Component&) { FormShow(); };
+    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp) {
+    MontaLayout({.nome = "FrmConsFicha",
+                 .titulo = "Consulta de Fichas",
+                 .largura = 340,
+                 .altura = 320,
+                 .pecas = {PecaGradeLinhas(
+                     DBGrid1, "DBGrid1", {8, 8, 324, 304},
+                     {{"IDFICHACV", "Sequência", 90}, {"DATA", "Data", 100}, {"CODIGO", "Código", 100}})},
+                 .formShow = true});
     Criado();
 }
 

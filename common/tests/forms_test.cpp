@@ -998,6 +998,120 @@ TEST_F(Forms, LookupWithItsOwnLayoutKeepsItsRowsKeyAndTotals) {
 // A lookup fed by a service: the rows with their suffix and colour (none
 // left from an earlier search), the choice button following them, the choice
 // vetoed or handed over, and a typed letter, with and without a title row.
+// A described layout: the base makes every piece in the list's order (its
+// tab order), the group's inside it, and wires search, choice, exit and keys.
+TEST_F(Forms, LookupWithADescribedLayoutBuildsAndWiresIt) {
+    struct Descrita : common::TFrmConsNovo {
+        int pesquisas = 0, escolhas = 0, imprimiu = 0;
+        ui::GroupBox* Grp = nullptr;
+        ui::GroupBox* GrpPeriodo = nullptr;
+        ui::RadioGroup* Rdg = nullptr;
+        ui::Label* Total = nullptr;
+        ui::DateTimePicker *Ini = nullptr, *Fim = nullptr;
+        ui::Button* BtnImp = nullptr;
+        ui::DBGrid* Itens = nullptr;
+        ui::DataSource* fonte = nullptr;
+        platform::db::MemDataSet dados;
+        Descrita() : TFrmConsNovo(nullptr, LayoutDescrito{}) {
+            dados.AddFieldDef("COD", platform::db::DataType::Integer);
+            dados.CreateDataSet();
+            LinhasConsulta().AddFieldDef("VALOR", platform::db::DataType::Currency);
+            LinhasConsulta().CreateDataSet();
+            using namespace common;
+            MontaLayout({.nome = "FrmConsDescrita",
+                   .titulo = "Consulta Descrita",
+                   .largura = 600,
+                   .altura = 440,
+                   .posicao = ui::Position::ScreenCenter,
+                   .teclasPrimeiro = true,
+                   .pecas = {PecaRotulo("Consultar por", 8, 4),
+                             PecaLista<TComboBox>(ComboCons, "ComboCons", {8, 20, 150}, {"CÓDIGO", "DATA"}),
+                             Peca(Grp, "Grp", {166, 4, 300, 50}, "Chave")
+                                 .Com({Peca<TEdit>(EdtCons, "EdtCons", {8, 20, 120}, {},
+                                                   [](TEdit& e) { e.SetCharCase(ui::CharCase::UpperCase); })}),
+                             PecaLista(Rdg, "Rdg", {8, 60, 300, 40}, {"Ativos", "Todos"}, 2, "Tipo"),
+                             PecaPeriodo("GrpPeriodo", "Período", 316, 56, Ini, Fim, &GrpPeriodo),
+                             PecaBotao(BtnOK, "BtnOK", "&OK", {480, 18, 90, 28}),
+                             PecaGradeLinhas(DBGrid, "DBGrid1", {8, 110, 584, 200},
+                                         {{"VALOR", "VALOR", 90, ",#0.00", ui::Alignment::RightJustify}}),
+                             PecaGrade(Itens, "DBGridItens", {8, 314, 584, 80}, dados, {{"COD", "CÓD.", 60}}, &fonte),
+                             PecaRotulo(Total, "0,00", 8, 404, 80),
+                             PecaBotao(BtnImp, "BtnImp", "&Imprimir", {300, 400, 90, 28}, [this] { ++imprimiu; }),
+                             PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {396, 400, 90, 28}),
+                             PecaBotao(BtnSair, "BtnSair", "&Sair", {492, 400, 90, 28})},
+                   .pesquisa = [this] { ++pesquisas; },
+                   .escolha = [this] { ++escolhas; },
+                   .enterComoTab = true,
+                   .escFecha = true});
+        }
+    } f;
+    EXPECT_EQ(f.Name(), "FrmConsDescrita");
+    EXPECT_EQ(f.Caption(), "Consulta Descrita");
+    EXPECT_EQ(f.ClientWidth(), 600);
+    EXPECT_EQ(f.ClientHeight(), 440);
+    EXPECT_TRUE(f.KeyPreview());
+    // Every piece in its place, in the order listed, the group's inside it.
+    const struct {
+        ui::Control* c;
+        ui::Control* pai;
+        int ordem, x, y, w;
+    } pecas[] = {{f.ComboCons, &f, 1, 8, 20, 150},      {f.Grp, &f, 2, 166, 4, 300},
+                 {f.EdtCons, f.Grp, 0, 8, 20, 120},      {f.Rdg, &f, 3, 8, 60, 300},
+                 {f.GrpPeriodo, &f, 4, 316, 56, 250},     {f.Fim, f.GrpPeriodo, 2, 134, 20, 105},
+                 {f.BtnOK, &f, 5, 480, 18, 90},           {f.DBGrid, &f, 6, 8, 110, 584},
+                 {f.Itens, &f, 7, 8, 314, 584},           {f.Total, &f, 8, 8, 404, 80},
+                 {f.BtnImp, &f, 9, 300, 400, 90},         {f.BtnSair, &f, 11, 492, 400, 90}};
+    for (const auto& p : pecas) {
+        ASSERT_NE(p.c, nullptr);
+        SCOPED_TRACE(p.c->Name());
+        EXPECT_EQ(p.c->Parent(), p.pai);
+        EXPECT_EQ(p.c->TabOrder(), p.ordem);
+        EXPECT_EQ(p.c->Left(), p.x);
+        EXPECT_EQ(p.c->Top(), p.y);
+        EXPECT_EQ(p.c->Width(), p.w);
+    }
+    EXPECT_EQ(f.ComboCons->Style(), ui::ComboStyle::DropDownList);
+    EXPECT_EQ(f.ComboCons->Items().Count(), 2);
+    EXPECT_EQ(f.Grp->Caption(), "Chave");
+    EXPECT_EQ(f.Rdg->Caption(), "Tipo");
+    EXPECT_EQ(f.Rdg->Items()[1], "Todos");
+    EXPECT_EQ(f.GrpPeriodo->Caption(), "Período");
+    EXPECT_EQ(f.Total->Caption(), "0,00");
+    EXPECT_EQ(f.Itens->Source(), f.fonte);
+    EXPECT_EQ(f.fonte->DataSet(), &f.dados);
+    ASSERT_EQ(f.Itens->Columns().size(), 1u);
+    EXPECT_EQ(f.Itens->Columns()[0].title, "CÓD.");
+    ASSERT_EQ(f.DBGrid->Columns().size(), 1u);
+    EXPECT_EQ(f.DBGrid->Columns()[0].displayFormat, ",#0.00");
+    EXPECT_EQ(f.DBGrid->Columns()[0].alignment, ui::Alignment::RightJustify);
+    EXPECT_EQ(f.DBGrid->Columns()[0].width, 90);
+    // What the buttons and the grid run.
+    f.Show();
+    f.BtnOK->Click();
+    f.BtnLocalizar->Click();
+    f.DBGrid->OnDblClick(*f.DBGrid);
+    f.BtnImp->Click();
+    EXPECT_EQ(f.pesquisas, 1);
+    EXPECT_EQ(f.escolhas, 2);
+    EXPECT_EQ(f.imprimiu, 1);
+    // Enter moves on, Esc closes.
+    Focus(*f.ComboCons);
+    PressKey(ui::VK_RETURN);
+    EXPECT_TRUE(f.EdtCons->Focused());
+    PressKey(ui::VK_ESCAPE);
+    EXPECT_FALSE(f.Showing());
+    // Without a choice, the grid's double click is left alone; Sair closes.
+    struct SoPesquisa : common::TFrmConsNovo {
+        SoPesquisa() : TFrmConsNovo(nullptr, LayoutDescrito{}) {
+            MontaLayout({.nome = "FrmSo", .titulo = "Só", .largura = 300, .altura = 200,
+                   .pecas = {PecaBotao(BtnSair, "BtnSair", "&Sair", {8, 8, 80, 26})}});
+        }
+    } s;
+    s.Show();
+    s.BtnSair->Click();
+    EXPECT_FALSE(s.Showing());
+}
+
 TEST_F(Forms, LookupRowsFromAServiceShowSuffixColourAndVeto) {
     struct Servico : common::TFrmConsNovo {
         explicit Servico(int titulos) : TFrmConsNovo(nullptr, LayoutProprio{}) {
