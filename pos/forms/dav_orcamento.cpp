@@ -210,25 +210,37 @@ void TFrmDavOrcamento::ItensLidos() {
 }
 
 TFrmConsOrcamento::TFrmConsOrcamento(ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf)
-    : TFrmConsNovo(owner, LayoutProprio{}), dm_(dm), ecf_(ecf) {
-    controles::Janela(*this, "FrmConsOrcamento", "Consulta de Orçamento", 620, 400);
-    Grade = Novo<ui::StringGrid>(this, this, "Grade");
-    Grade->SetBounds(12, 12, 596, 300);
-    Grade->SetColCount(4);
-    Grade->SetFixedRows(1);
-    const char* cab[] = {"Número", "Data", "Cliente", "Total"};
-    const int larg[] = {110, 100, 260, 100};
-    for (int i = 0; i < 4; ++i) {
-        Grade->SetCells(i, 0, cab[i]);
-        Grade->SetColWidths(i, larg[i]);
-    }
+    : TFrmConsNovo(owner, LayoutDescrito{}), dm_(dm), ecf_(ecf) {
+    MontaLayout({.nome = "FrmConsOrcamento",
+                 .titulo = "Consulta de Orçamento",
+                 .largura = 620,
+                 .altura = 400,
+                 .posicao = ui::Position::ScreenCenter,
+                 .teclasPrimeiro = true,
+                 // A grid of its own, not PecaGradeTexto: a double click on the list prints nothing.
+                 .pecas = {Peca(Grade, "Grade", {12, 12, 596, 300}, {},
+                                [](ui::StringGrid& g) {
+                                    g.SetColCount(4);
+                                    g.SetFixedRows(1);
+                                    const char* cab[] = {"Número", "Data", "Cliente", "Total"};
+                                    const int larg[] = {110, 100, 260, 100};
+                                    for (int i = 0; i < 4; ++i) {
+                                        g.SetCells(i, 0, cab[i]);
+                                        g.SetColWidths(i, larg[i]);
+                                    }
+                                }),
+                           PecaBotao(BtnLocalizar, "Button1", "Imprimir DAV", {12, 324, 150, 30}),
+                           PecaBotao(BtnSair, "BtnSair", "&Sair", {174, 324, 110, 30}),
+                           {[this](common::TForm&, ui::Control* pai) -> ui::Control* {
+                               StatusBar1 = Novo<ui::StatusBar>(this, pai, "StatusBar1");
+                               StatusBar1->SetSimpleText("ESC p/Sair");
+                               return StatusBar1;
+                           }}},
+                 .pesquisa = [this] { Pesquisa(); },
+                 .escolha = [this] { Button1Click(); }});
+    Button1 = BtnLocalizar;
     LigaLinhas(Grade, 1, 2);
-    BtnLocalizar = Button1 = common::CriaBotao(this, this, "Button1", "Imprimir DAV", 12, 324, 150, 30);
-    BtnSair = common::CriaBotao(this, this, "BtnSair", "&Sair", 174, 324, 110, 30);
-    LigaPesquisaEscolha([this] { Pesquisa(); }, [this] { Button1Click(); });
-    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
-    StatusBar1->SetSimpleText("ESC p/Sair");
-    EscFecha(*this);
+    EscFecha(*this);  // Esc closes with the key spent
     Pesquisa();
     Criado();
 }

@@ -63,7 +63,7 @@ private:
 // "Consulta de Orçamento": the company's open budgets; "Imprimir DAV" prints
 // the chosen one on the fiscal printer as its DAV and marks it printed (the
 // A5 report with the first switch on, or on a station without a fiscal printer).
-// On the lookup base with a layout of its own: the budgets in Grade under a
+// On the lookup base, its layout described: the budgets in Grade under a
 // row of titles, "Imprimir DAV" (Button1) the choice, "Sair" closing.
 class TFrmConsOrcamento : public common::TFrmConsNovo {
 public:
