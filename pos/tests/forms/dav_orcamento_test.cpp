@@ -2,10 +2,10 @@
 // db/: the header's refusals, the lines typed read back from the grid and the
 // database, the closing, and the consult's list of open budgets.
 #include "pos/forms/dav_orcamento.h"
+#include "pos/tests/escolha_consulta.h"
 #include "pos/tests/station.h"
 
 #include <common/dialog.h>
-#include <common/table_register_forms.h>
 
 #include <platform/ui/testing/uitest.h>
 
@@ -87,13 +87,7 @@ TEST_F(Orcamento, SellerAndSaleTypeLookupsOnF2) {
          "INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (3, 'RITA', 'S')"});
     TFrmDavOrcamento f(nullptr, dm, nullptr);
     f.Show();
-    const auto escolhe = [](common::TFrmConsTabela& c, const std::string& codigo) {
-        c.ComboCons->SetItemIndex(2);
-        c.ComboConsChange();
-        c.EdtCons->SetText(codigo);
-        c.BtnOKClick();
-        c.BtnLocalizarClick();
-    };
+    const auto escolhe = testing::EscolhePorCodigo;
     int abertas = 0;
     const auto f2 = [&](ui::Edit& campo, std::function<void(common::TFrmConsTabela&)> passo) {
         OnNextModal([&, passo](ui::Form& c) {
