@@ -78,6 +78,31 @@ TEST_F(Orcamento, HeaderRefusedForEachUnknownCode) {
     f.Close();
 }
 
+// A header's read the database refuses is told as the save's error, with its text.
+TEST_F(Orcamento, HeaderReadRefusedIsTheSavesError) {
+    TFrmDavOrcamento f(nullptr, dm, nullptr);
+    f.Show();
+    dm.IBDatabaseServer().Close();
+    bool veio = false;
+    OnNextModal([&](ui::Form& box) {
+        veio = true;
+        auto& d = dynamic_cast<common::TfrmDialog&>(box);
+        EXPECT_EQ(d.Caption(), "DAV [Orçamento]");
+        EXPECT_EQ(d.ICONE, "ERRO");
+        // The box shows the line break as a new line.
+        EXPECT_TRUE(d.Men->Caption().starts_with("Erro ao Gravar o Orçamento\n")) << d.Men->Caption();
+        EXPECT_GT(d.Men->Caption().size(), std::string("Erro ao Gravar o Orçamento\n").size());
+        box.Close();
+    });
+    EXPECT_FALSE(f.GravaCabecalho());
+    EXPECT_TRUE(veio);
+    EXPECT_FALSE(f.Aberto());
+    dm.IBDatabaseServer().Open();
+    // The next save, the database back, tells nothing and opens the budget.
+    EXPECT_TRUE(f.GravaCabecalho());
+    f.Close();
+}
+
 // F2 in the seller hands the lookup's row back (an inactive seller refused
 // there) and moves on to the sale type; F2 in the sale type hands its row
 // back and stays; F2 in the customer opens nothing. Leaving a code checks
