@@ -2,7 +2,7 @@
 
 #include <backoffice/base/cliques.h>
 #include "backoffice/purchases/form_helpers.h"
-#include "backoffice/purchases/painel_itens.h"
+#include "backoffice/purchases/painel_lancamento.h"
 
 #include "backoffice/purchases/formularios.h"
 #include "backoffice/purchases/codigos.h"
@@ -71,60 +71,36 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
     BtnFinalizar->SetName("BtnFinalizar");
     BtnFinalizar->SetCaption("Finalizar");
 
-    PanelCab = new ui::Panel(this);
-    PanelCab->SetName("PanelCab");
-    PanelCab->SetParent(Panel1);
-    PanelCab->SetBounds(0, 0, 900, 176);
-    auto* p = PanelCab;
-    EdtCodigo = Cria<common::TEdit>(this, p, "EdtCodigo", "Código", 8, 4, 70);
-    EdtCodigo->SetReadOnly(true);
-    EdtCodTipo = Cria<common::TEdit>(this, p, "EdtCodTipo", "Tipo de Entradas", 86, 4, 50);
-    EdtNomeTipo = Cria<common::TEdit>(this, p, "EdtNomeTipo", "", 140, 4, 200);
-    EdtNomeTipo->SetReadOnly(true);
-    EdtEmissao = Cria<common::TMaskEdit>(this, p, "EdtEmissao", "Emissão(*)", 348, 4, 90);
-    EdtEmissao->SetEditMask(kMascaraData);
-    EdtEntrada = Cria<common::TMaskEdit>(this, p, "EdtEntrada", "Entrada(*)", 446, 4, 90);
-    EdtEntrada->SetEditMask(kMascaraData);
-    ComboTipo = Cria<common::TComboBox>(this, p, "ComboTipo", "A Vista/Prazo", 544, 4, 100);
-    ComboTipo->SetStyle(ui::ComboStyle::DropDownList);
-    ComboTipo->Items().Add("A VISTA");
-    ComboTipo->Items().Add("A PRAZO");
-    EdtModelo = Cria<common::TEdit>(this, p, "EdtModelo", "Modelo", 652, 4, 40);
-    EdtNomeModelo = Cria<common::TEdit>(this, p, "EdtNomeModelo", "", 696, 4, 196);
-    EdtNomeModelo->SetReadOnly(true);
-    EdtCodFor = Cria<common::TEdit>(this, p, "EdtCodFor", "Cod.Forn.(*)", 8, 46, 110);
-    EdtNomeFor = Cria<common::TEdit>(this, p, "EdtNomeFor", "", 122, 46, 330);
-    EdtNomeFor->SetReadOnly(true);
-    EdtNumNF = Cria<common::TEdit>(this, p, "EdtNumNF", "Nota Fiscal", 460, 46, 80);
-    EdtNumNF->SetMaxLength(6);
-    EdtSerie = Cria<common::TEdit>(this, p, "EdtSerie", "Serie", 548, 46, 40);
-    EdtSerie->SetMaxLength(3);
-    CheckFrete = new ui::CheckBox(this);
-    CheckICMSSub = new ui::CheckBox(this);
-    CheckCustoSemDesc = new ui::CheckBox(this);
-    int y = 50;
-    for (auto [c, n, t] : {std::tuple{CheckFrete, "CheckFrete", "Frete Incluso"},
-                           std::tuple{CheckICMSSub, "CheckICMSSub", "ICMS Sub.Trib.Incluso"},
-                           std::tuple{CheckCustoSemDesc, "CheckCustoSemDesc", "Custo sem Desconto"}}) {
-        c->SetName(n);
-        c->SetParent(p);
-        c->SetCaption(t);
-        c->SetBounds(600, y, 200, 20);
-        y += 22;
-    }
-    const int yv = 96;
-    EdtTotalProdutos = Cria<common::TCurrencyEdit>(this, p, "EdtTotalProdutos", "Total Produtos", 8, yv, 100);
-    EdtAcres = Cria<common::TCurrencyEdit>(this, p, "EdtAcres", "Acréscimo", 114, yv, 80);
-    EdtDesc = Cria<common::TCurrencyEdit>(this, p, "EdtDesc", "Desconto", 200, yv, 80);
-    EdtFrete = Cria<common::TCurrencyEdit>(this, p, "EdtFrete", "Frete", 286, yv, 80);
-    EdtICMSFrete = Cria<common::TCurrencyEdit>(this, p, "EdtICMSFrete", "ICMS Frete", 372, yv, 80);
-    EdtBaseSub = Cria<common::TCurrencyEdit>(this, p, "EdtBaseSub", "Base S.Trib.", 8, yv + 40, 100);
-    EdtICMSSub = Cria<common::TCurrencyEdit>(this, p, "EdtICMSSub", "ICMS S.Trib.", 114, yv + 40, 100);
-    EdtTotalNF = Cria<common::TCurrencyEdit>(this, p, "EdtTotalNF", "Total da NF", 220, yv + 40, 110);
-
     using C = ControleDoPainel;
+    const int yv = 96;
+    PanelCab = PainelDoLancamento(
+        this, Panel1, "PanelCab", 0, 0, 900, 176,
+        {C{&EdtCodigo, "EdtCodigo", "Código", 8, 4, 70}.SoLeitura(),
+         C{&EdtCodTipo, "EdtCodTipo", "Tipo de Entradas", 86, 4, 50},
+         C{&EdtNomeTipo, "EdtNomeTipo", "", 140, 4, 200}.SoLeitura(),
+         C{&EdtEmissao, "EdtEmissao", "Emissão(*)", 348, 4, 90}.Mascara(kMascaraData),
+         C{&EdtEntrada, "EdtEntrada", "Entrada(*)", 446, 4, 90}.Mascara(kMascaraData),
+         C{&ComboTipo, "ComboTipo", "A Vista/Prazo", 544, 4, 100}.Itens({"A VISTA", "A PRAZO"}),
+         C{&EdtModelo, "EdtModelo", "Modelo", 652, 4, 40},
+         C{&EdtNomeModelo, "EdtNomeModelo", "", 696, 4, 196}.SoLeitura(),
+         C{&EdtCodFor, "EdtCodFor", "Cod.Forn.(*)", 8, 46, 110},
+         C{&EdtNomeFor, "EdtNomeFor", "", 122, 46, 330}.SoLeitura(),
+         C{&EdtNumNF, "EdtNumNF", "Nota Fiscal", 460, 46, 80}.Maximo(6),
+         C{&EdtSerie, "EdtSerie", "Serie", 548, 46, 40}.Maximo(3),
+         C{&CheckFrete, "CheckFrete", "Frete Incluso", 600, 50, 200},
+         C{&CheckICMSSub, "CheckICMSSub", "ICMS Sub.Trib.Incluso", 600, 72, 200},
+         C{&CheckCustoSemDesc, "CheckCustoSemDesc", "Custo sem Desconto", 600, 94, 200},
+         C{&EdtTotalProdutos, "EdtTotalProdutos", "Total Produtos", 8, yv, 100},
+         C{&EdtAcres, "EdtAcres", "Acréscimo", 114, yv, 80},
+         C{&EdtDesc, "EdtDesc", "Desconto", 200, yv, 80},
+         C{&EdtFrete, "EdtFrete", "Frete", 286, yv, 80},
+         C{&EdtICMSFrete, "EdtICMSFrete", "ICMS Frete", 372, yv, 80},
+         C{&EdtBaseSub, "EdtBaseSub", "Base S.Trib.", 8, yv + 40, 100},
+         C{&EdtICMSSub, "EdtICMSSub", "ICMS S.Trib.", 114, yv + 40, 100},
+         C{&EdtTotalNF, "EdtTotalNF", "Total da NF", 220, yv + 40, 110}});
+
     const int y1 = 44, y2 = 86, y3 = 136;
-    PanelItens = PainelDeItens(
+    PanelItens = PainelDoLancamento(
         this, Panel1, "PanelItens", 0, 180, 900, 170,
         {C{&EdtOrdem, "EdtOrdem", "Item", 8, 2, 40}.SoLeitura(),
          C{&EdtCodPro, "EdtCodPro", "Cod.Produto", 52, 2, 110},
