@@ -1,6 +1,7 @@
 #include "pos/forms/dav_orcamento.h"
 #include "pos/forms/controles.h"
 #include "pos/forms/dav_campos.h"
+#include "pos/forms/dav_janela.h"
 
 #include "pos/consultas/consultas_dav.h"
 
@@ -67,21 +68,15 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
     StatusBar1->SetSimpleText("ESC p/Sair   F5 Fecha o Orçamento   F10 Menu Fiscal");
     auto& db = dm_.IBDatabaseServer();
     campoCli_ = CampoDoCabecalho(EdtCodCli, paf::CadastroDAV::Cliente, "Cliente não cadastrado");
-    common::DefinicaoCampoCodigo vend;
-    vend.consulta = "FrmConsVend";
-    vend.tag = 3;
-    vend.criaConsulta = [this, &db] { return consultas::CriaTFrmConsVend(this, db); };
-    vend.focoAposConsulta = EdtCodTpv;
-    campoVend_ = CampoDoCabecalho(EdtCodVend, paf::CadastroDAV::Vendedor, "Vendedor não cadastrado", vend);
-    common::DefinicaoCampoCodigo tpv;
-    tpv.consulta = "FrmConsTipoVenda";
-    tpv.tag = 2;
-    tpv.criaConsulta = [this, &db] {
-        return consultas::CriaTFrmConsTipoVenda(this, db, [this] {
-            if (!Aberto()) MostraModal<TFrmMenuFiscal>();
-        });
-    };
-    campoTpv_ = CampoDoCabecalho(EdtCodTpv, paf::CadastroDAV::TipoVenda, "Tipo de venda não cadastrado", tpv);
+    campoVend_ = CampoDoCabecalho(
+        EdtCodVend, paf::CadastroDAV::Vendedor, "Vendedor não cadastrado",
+        ConsultaDAV("FrmConsVend", 3, [this, &db] { return consultas::CriaTFrmConsVend(this, db); }, EdtCodTpv));
+    campoTpv_ = CampoDoCabecalho(EdtCodTpv, paf::CadastroDAV::TipoVenda, "Tipo de venda não cadastrado",
+                                 ConsultaDAV("FrmConsTipoVenda", 2, [this, &db] {
+                                     return consultas::CriaTFrmConsTipoVenda(this, db, [this] {
+                                         if (!Aberto()) MostraModal<TFrmMenuFiscal>();
+                                     });
+                                 }));
     Criado();
 }
 
