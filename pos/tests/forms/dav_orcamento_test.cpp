@@ -1,7 +1,10 @@
 // The budget DAV window and its consult, offscreen, on a database made from
 // db/: the header's refusals, the lines typed read back from the grid and the
-// database, the closing, and the consult's list of open budgets.
+// database, the closing, and the consult's list of open budgets; the
+// pre-sale's and the service order's header codes.
 #include "pos/forms/dav_orcamento.h"
+#include "pos/forms/os_ordem_servico.h"
+#include "pos/forms/pre_venda.h"
 #include "pos/tests/escolha_consulta.h"
 #include "pos/tests/station.h"
 
@@ -12,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -232,6 +237,148 @@ TEST_F(Orcamento, LinesTypedAreReadBackFromTheGridAndTheDatabase) {
     PressKey(ui::VK_ESCAPE);
     EXPECT_FALSE(c.Showing());
     f.Close();
+}
+
+// The pre-sale and the service order, each with its edits by name.
+class EntradaDAV : public Orcamento {
+protected:
+    void SetUp() override {
+        Orcamento::SetUp();
+        Sql({"INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (2, 'DORA', 'N')",
+             "INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (3, 'RITA', 'S')",
+             "INSERT INTO MARCAS (CODIGO, DESCRICAO) VALUES (1, 'FIAT')",
+             "INSERT INTO MODELOS (CODIGO, DESCRICAO) VALUES (1, 'UNO')"});
+    }
+    struct Janela {
+        std::unique_ptr<TFrmEntradaDAV> f;
+        std::vector<common::TEdit*> edits;
+        common::TEdit& operator[](const std::string& nome) const {
+            for (common::TEdit* e : edits)
+                if (e->Name() == nome) return *e;
+            throw std::logic_error(nome);
+        }
+    };
+    Janela Abre(bool os) {
+        Janela j;
+        if (os) {
+            auto* f = new TFrmDAVOrdemServico(nullptr, dm, nullptr);
+            j.f.reset(f);
+            j.edits = {f->EdtPlaca, f->EdtCodMarca, f->EdtNomeMarca, f->EdtCodModelo, f->EdtNomeModelo,
+                       f->EdtAnoFabricacao};
+        } else {
+            j.f = std::make_unique<TFrmPreVenda>(nullptr, dm, nullptr);
+        }
+        for (common::TEdit* e : {j.f->EdtData, j.f->EdtCodcli, j.f->EdtCodVend, j.f->EdtNomeVend, j.f->EdtCodTPV,
+                                 j.f->EdtNomeTPV})
+            j.edits.push_back(e);
+        j.f->Show();
+        return j;
+    }
+};
+
+// F2 in each header code opens its lookup under the window's Tag; the row
+// chosen comes back with its name and the focus moves on as it did.
+TEST_F(EntradaDAV, HeaderCodesLookedUpOnF2) {
+    struct Caso {
+        bool os;
+        const char *campo, *titulo;
+        int tag;
+        const char *codigo, *nomeCampo, *nome, *foco;
+    };
+    for (const Caso& c : {Caso{false, "EdtCodVend", "Consulta de Vendedor", 1, "3", "EdtNomeVend", "RITA", "EdtCodTPV"},
+                          // Its own exit then moves on to the customer still empty.
+                          Caso{false, "EdtCodTPV", "Consulta Tipo de Venda", 1, "2", "EdtNomeTPV", "A PRAZO", "EdtCodcli"},
+                          Caso{true, "EdtCodTPV", "Consulta Tipo de Venda", 4, "2", "EdtNomeTPV", "A PRAZO", "EdtCodMarca"},
+                          Caso{true, "EdtCodMarca", "Consulta de Marcas", 0, "1", "EdtNomeMarca", "FIAT", "EdtCodModelo"},
+                          Caso{true, "EdtCodModelo", "Consulta de Modelo", 0, "1", "EdtNomeModelo", "UNO",
+                               "EdtAnoFabricacao"}}) {
+        SCOPED_TRACE(std::string(c.os ? "OS " : "pre-sale ") + c.campo);
+        const Janela j = Abre(c.os);
+        bool aberta = false;
+        OnNextModal([&](ui::Form& m) {
+            aberta = true;
+            auto& consulta = dynamic_cast<common::TFrmConsTabela&>(m);
+            EXPECT_EQ(consulta.Caption(), c.titulo);
+            EXPECT_EQ(consulta.Tag(), c.tag);
+            testing::EscolhePorCodigo(consulta, c.codigo);
+        });
+        Focus(j[c.campo]);
+        PressKey(ui::VK_F2);
+        EXPECT_TRUE(aberta);
+        EXPECT_EQ(j[c.campo].Text(), c.codigo);
+        EXPECT_EQ(j[c.nomeCampo].Text(), c.nome);
+        EXPECT_TRUE(j[c.foco].Focused());
+        j.f->Close();
+    }
+}
+
+// Leaving a header code checks it: refused with the window's notice, the name
+// cleared and the focus back; an empty one tells nothing; the pre-sale's sale
+// type found moves on to the customer still empty.
+TEST_F(EntradaDAV, HeaderCodesCheckedOnLeaving) {
+    struct Caso {
+        bool os;
+        const char *campo, *codigo, *nomeCampo, *aviso, *nome, *foco;
+        bool foraDoAr = false;  // the database gone
+    };
+    for (const Caso& c :
+         {Caso{false, "EdtCodVend", "9", "EdtNomeVend", "Vendedor não Cadastrado", "", "EdtCodVend"},
+          Caso{false, "EdtCodVend", "2", "EdtNomeVend", "Vendedor não Ativo", "", "EdtCodVend"},
+          Caso{false, "EdtCodVend", "3", "EdtNomeVend", "", "RITA", "EdtData"},
+          Caso{false, "EdtCodVend", "", "EdtNomeVend", "", "X", "EdtData"},
+          Caso{false, "EdtCodVend", "3", "EdtNomeVend", "Erro ao Buscar o Vendedor", "", "EdtCodVend", true},
+          Caso{false, "EdtCodTPV", "9", "EdtNomeTPV", "Tipo de Venda não Cadastrado", "", "EdtCodTPV"},
+          Caso{false, "EdtCodTPV", "1", "EdtNomeTPV", "", "A VISTA", "EdtCodcli"},
+          Caso{true, "EdtCodTPV", "9", "EdtNomeTPV", "Tipo de Venda não Cadastrado", "", "EdtCodTPV"},
+          Caso{true, "EdtCodMarca", "9", "EdtNomeMarca", "Marca não Cadastrada", "", "EdtCodMarca"},
+          Caso{true, "EdtCodMarca", "1", "EdtNomeMarca", "", "FIAT", "EdtData"},
+          Caso{true, "EdtCodMarca", "1", "EdtNomeMarca", "Marca não Cadastrada", "", "EdtCodMarca", true},
+          Caso{true, "EdtCodModelo", "9", "EdtNomeModelo", "Modelo não Cadastrado", "", "EdtCodModelo"},
+          Caso{true, "EdtCodModelo", "", "EdtNomeModelo", "", "X", "EdtData"}}) {
+        SCOPED_TRACE(std::string(c.os ? "OS " : "pre-sale ") + c.campo + " '" + c.codigo + "'");
+        const Janela j = Abre(c.os);
+        Focus(j[c.campo]);
+        j[c.campo].SetText(c.codigo);
+        j[c.nomeCampo].SetText("X");
+        if (c.foraDoAr) dm.IBDatabaseServer().Close();
+        Tenta([&] {
+            Focus(j["EdtData"]);
+            return true;
+        }, c.aviso);
+        if (c.foraDoAr) dm.IBDatabaseServer().Open();
+        EXPECT_EQ(j[c.nomeCampo].Text(), c.nome);
+        EXPECT_TRUE(j[c.foco].Focused());
+        j.f->Close();
+    }
+}
+
+// Saving the header checks its codes again: the pre-sale's empty seller and
+// sale type, the order's unknown brand, model and sale type.
+TEST_F(EntradaDAV, HeaderCodesCheckedOnSaving) {
+    struct Caso {
+        bool os;
+        const char *vend, *tpv, *marca, *modelo, *aviso, *foco;
+    };
+    for (const Caso& c : {Caso{false, "", "1", "", "", "Vendedor não Cadastrado", "EdtCodVend"},
+                          Caso{false, "3", "", "", "", "Tipo de Venda não Cadastrado", "EdtCodTPV"},
+                          Caso{true, "", "1", "9", "1", "Marca não Cadastrada", "EdtCodMarca"},
+                          Caso{true, "", "1", "1", "9", "Modelo não Cadastrado", "EdtCodModelo"},
+                          Caso{true, "", "9", "1", "1", "Tipo de Venda não Cadastrado", "EdtCodTPV"}}) {
+        SCOPED_TRACE(std::string(c.os ? "OS " : "pre-sale ") + c.aviso);
+        const Janela j = Abre(c.os);
+        j["EdtCodcli"].SetText("1");
+        j["EdtCodTPV"].SetText(c.tpv);
+        j["EdtCodVend"].SetText(c.vend);
+        if (c.os) {
+            j["EdtCodMarca"].SetText(c.marca);
+            j["EdtCodModelo"].SetText(c.modelo);
+        }
+        // Customer 1 is the station's default one: no situation is shown.
+        EXPECT_FALSE(Tenta([&] { return j.f->BtnGravarClick(); }, c.aviso));
+        EXPECT_TRUE(j[c.foco].Focused());
+        EXPECT_EQ(Um("SELECT COUNT(*) FROM PRE_VENDA") + Um("SELECT COUNT(*) FROM ORDEM_SERVICO"), "00");
+        j.f->Close();
+    }
 }
 
 }  // namespace
