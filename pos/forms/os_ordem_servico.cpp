@@ -68,7 +68,8 @@ TFrmDAVOrdemServico::TFrmDAVOrdemServico(ui::Component* owner, ContextoJanelas& 
     EdtNumeroOS->SetMaxLength(20);
     CriaStatus(556, "[CTRL + P]  Consultar Preço   [F5] Fechar Ordem Serviço   [F9] Buscar Itens OS   [F10] "
                     "Menu Fiscal");
-    for (common::TEdit* e : {EdtCodcli, EdtAnoFabricacao, EdtCodPro, EdtNumeroOS}) SoDigitos(e);  // the rest: their fields'
+    // The codes bound below take only digits through their fields.
+    for (common::TEdit* e : {EdtCodcli, EdtAnoFabricacao, EdtCodPro, EdtNumeroOS}) SoDigitos(e);
 
     auto& db = dm_.IBDatabaseServer();
     auto menu = [this] { AbreMenuFiscal(); };
@@ -77,8 +78,9 @@ TFrmDAVOrdemServico::TFrmDAVOrdemServico(ui::Component* owner, ContextoJanelas& 
                ConsultaDAV("FrmConsVend", 5, [this, &db] { return consultas::CriaTFrmConsVend(this, db); }, EdtQuant));
     campoTpv_ = CampoDescricao(
         EdtCodTPV, EdtNomeTPV, "TIPO_VENDA", "NOME_TPV", "Tipo de Venda não Cadastrado",
-        ConsultaDAV("FrmConsTipoVenda", 4, [this, &db, menu] { return consultas::CriaTFrmConsTipoVenda(this, db, menu); },
-                    EdtCodMarca));
+        ConsultaDAV(
+            "FrmConsTipoVenda", 4, [this, &db, menu] { return consultas::CriaTFrmConsTipoVenda(this, db, menu); },
+            EdtCodMarca));
     campoMarca_ = CampoDescricao(
         EdtCodMarca, EdtNomeMarca, "MARCAS", "DESCRICAO", "Marca não Cadastrada",
         ConsultaDAV("FrmConsMarcas", 0, [this, &db, menu] { return consultas::CriaTFrmConsMarcas(this, db, menu); },

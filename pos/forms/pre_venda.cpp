@@ -10,6 +10,8 @@
 
 #include <platform/sys/datetime.h>
 
+#include <optional>
+
 namespace pos {
 
 namespace ui = platform::ui;
@@ -83,9 +85,11 @@ TFrmPreVenda::TFrmPreVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF
         return std::string(a.linha.count("ATIVO_VEND") ? "Vendedor não Ativo" : "");
     };
     campoVend_ = &LigaCodigo(EdtCodVend, EdtNomeVend, std::move(vend));
-    common::DefinicaoCampoCodigo tpv = ConsultaDAV(
-        "FrmConsTipoVenda", 1, [this, &db] { return consultas::CriaTFrmConsTipoVenda(this, db, [this] { AbreMenuFiscal(); }); });
-    tpv.busca = BuscaPeloNome([this](int cod) { return dm_.RetornaStringTabela("NOME_TPV", "TIPO_VENDA", "COD_TPV", cod); });
+    common::DefinicaoCampoCodigo tpv = ConsultaDAV("FrmConsTipoVenda", 1, [this, &db] {
+        return consultas::CriaTFrmConsTipoVenda(this, db, [this] { AbreMenuFiscal(); });
+    });
+    tpv.busca = BuscaPeloNome(
+        [this](int cod) { return dm_.RetornaStringTabela("NOME_TPV", "TIPO_VENDA", "COD_TPV", cod); });
     tpv.mensagem = "Tipo de Venda não Cadastrado";
     campoTpv_ = &LigaCodigo(EdtCodTPV, EdtNomeTPV, std::move(tpv));
     // An empty seller or sale type is refused when the header is saved.

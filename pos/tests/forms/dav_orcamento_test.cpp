@@ -285,13 +285,13 @@ TEST_F(EntradaDAV, HeaderCodesLookedUpOnF2) {
         int tag;
         const char *codigo, *nomeCampo, *nome, *foco;
     };
-    for (const Caso& c : {Caso{false, "EdtCodVend", "Consulta de Vendedor", 1, "3", "EdtNomeVend", "RITA", "EdtCodTPV"},
-                          // Its own exit then moves on to the customer still empty.
-                          Caso{false, "EdtCodTPV", "Consulta Tipo de Venda", 1, "2", "EdtNomeTPV", "A PRAZO", "EdtCodcli"},
-                          Caso{true, "EdtCodTPV", "Consulta Tipo de Venda", 4, "2", "EdtNomeTPV", "A PRAZO", "EdtCodMarca"},
-                          Caso{true, "EdtCodMarca", "Consulta de Marcas", 0, "1", "EdtNomeMarca", "FIAT", "EdtCodModelo"},
-                          Caso{true, "EdtCodModelo", "Consulta de Modelo", 0, "1", "EdtNomeModelo", "UNO",
-                               "EdtAnoFabricacao"}}) {
+    for (const Caso& c :
+         {Caso{false, "EdtCodVend", "Consulta de Vendedor", 1, "3", "EdtNomeVend", "RITA", "EdtCodTPV"},
+          // Its own exit then moves on to the customer still empty.
+          Caso{false, "EdtCodTPV", "Consulta Tipo de Venda", 1, "2", "EdtNomeTPV", "A PRAZO", "EdtCodcli"},
+          Caso{true, "EdtCodTPV", "Consulta Tipo de Venda", 4, "2", "EdtNomeTPV", "A PRAZO", "EdtCodMarca"},
+          Caso{true, "EdtCodMarca", "Consulta de Marcas", 0, "1", "EdtNomeMarca", "FIAT", "EdtCodModelo"},
+          Caso{true, "EdtCodModelo", "Consulta de Modelo", 0, "1", "EdtNomeModelo", "UNO", "EdtAnoFabricacao"}}) {
         SCOPED_TRACE(std::string(c.os ? "OS " : "pre-sale ") + c.campo);
         const Janela j = Abre(c.os);
         bool aberta = false;
