@@ -7,199 +7,40 @@
 #include "backoffice/startup.h"
 
 #include <db/demo_station.h>
-#include <platform/sys/paths.h>
-#include <platform/ui/application.h>
-#include <platform/ui/form.h>
+#include <platform/ui/testing/partida_bench.h>
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
-
-#include <chrono>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <map>
-#include <spawn.h>
+#include <exception>
 #include <string>
-#include <sys/wait.h>
-#include <typeinfo>
-#include <unistd.h>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
-namespace sys = platform::sys;
-namespace ui = platform::ui;
-using Relogio = std::chrono::steady_clock;
+namespace partida = platform::ui::testing::partida;
 
-std::map<std::string, double>& Medias() {
-    static std::map<std::string, double> m;
-    return m;
-}
-
-// The demo station's folders, made on first use and removed at exit.
-struct EstacaoDemo {
-    sys::TempFolder home{"retaguarda-partida"}, dados{"retaguarda-partida-dados"};
-    bool pronta = false;
-    EstacaoDemo() {
-        try {
-            db::PrepareDemoStation(home.Path(), dados.Path());
-            pronta = true;
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "demo station: %s\n", e.what());
-        }
+bool PreparaEstacao(const std::string& home, const std::string& dados) {
+    try {
+        db::PrepareDemoStation(home, dados);
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "demo station: %s\n", e.what());
+        return false;
     }
-};
-
-EstacaoDemo& Estacao() {
-    static EstacaoDemo e;
-    return e;
 }
 
-// The child writes the moment its window is up (steady clock, which is the
-// same clock in every process) to this descriptor, then ends.
-constexpr int kFdJanela = 3;
-
-// Runs this program with `modo`: seconds from the spawn to the child's window
-// on screen (its exit and teardown are not start-up), or a negative value on
-// failure; `aparte` gets the seconds the child measured apart.
-double Roda(const char* modo, double* aparte = nullptr) {
-    const std::string programa = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> ambiente{"QT_QPA_PLATFORM=offscreen", "MV_HOME=" + Estacao().home.Path(),
-                                      "MV_DATA=" + Estacao().dados.Path()};
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "MV_HOME=", 8) != 0 && std::strncmp(*e, "MV_DATA=", 8) != 0 &&
-            std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
-            ambiente.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : ambiente) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string m = modo;
-    char* argv[] = {const_cast<char*>(programa.c_str()), m.data(), nullptr};
-    int canal[2];
-    if (::pipe(canal) != 0) return -1;
-    posix_spawn_file_actions_t acoes;
-    posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_adddup2(&acoes, canal[1], kFdJanela);
-    const auto t0 = Relogio::now();
-    pid_t pid = 0;
-    const int erro = ::posix_spawn(&pid, programa.c_str(), &acoes, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&acoes);
-    ::close(canal[1]);
-    std::int64_t lido[2] = {0, 0};  // the moment; a time measured apart by the child
-    const bool leu = erro == 0 && ::read(canal[0], lido, sizeof lido) == static_cast<ssize_t>(sizeof lido);
-    ::close(canal[0]);
-    if (erro != 0) return -1;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!leu || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    if (aparte) *aparte = std::chrono::duration<double>(Relogio::duration(lido[1])).count();
-    return std::chrono::duration<double>(Relogio::time_point(Relogio::duration(lido[0])) - t0).count();
-}
-
-// In the child: the window is up now (`aparte`: a time measured apart).
-[[noreturn]] void JanelaNaTela(Relogio::duration aparte = {}) {
-    const std::int64_t dados[2] = {Relogio::now().time_since_epoch().count(), aparte.count()};
-    const bool ok = ::write(kFdJanela, dados, sizeof dados) == static_cast<ssize_t>(sizeof dados);
-    std::_Exit(ok ? 0 : 4);
-}
-
-void Mede(benchmark::State& state, const char* modo, const char* nome) {
-    if (!Estacao().pronta) {
-        state.SkipWithError("the demo station could not be made");
-        return;
-    }
-    double total = 0, totalAparte = 0;
-    int n = 0;
-    for (auto _ : state) {
-        double aparte = 0;
-        const double s = Roda(modo, &aparte);
-        if (s < 0) {
-            state.SkipWithError((std::string(modo) + " failed").c_str());
-            return;
-        }
-        state.SetIterationTime(s);
-        total += s;
-        totalAparte += aparte;
-        ++n;
-    }
-    if (n > 0) Medias()[nome] = total / n;
-    if (n > 0 && totalAparte > 0) Medias()[std::string(nome) + ".aparte"] = totalAparte / n;
-}
-
-void Partida(benchmark::State& state) { Mede(state, "--filho-partida", "Partida"); }
-BENCHMARK(Partida)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
-
-void JanelaQt(benchmark::State& state) { Mede(state, "--filho-janela", "JanelaQt"); }
-BENCHMARK(JanelaQt)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// The embedded engine's first attach of the station's database, alone in a new
-// process (the same program): a cost the start-up cannot shed, as the version
-// check needs the database before the sign-in shows. About half of it is the
-// engine looking for its text library under some 80 fixed version names (over
-// 500 failed library loads) before it finds the installed one; no setting of
-// the engine changes that search.
-void PrimeiraConexao(benchmark::State& state) { Mede(state, "--filho-banco", "PrimeiraConexao"); }
-BENCHMARK(PrimeiraConexao)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// The children: each reports and ends (exit 0) once its event loop shows the window.
-int FilhoPartida() {
-    // The start-up's first modal form is its sign-in window.
-    ui::Application::SetModalHook([](ui::Form& f) {
-        std::fprintf(stderr, "first window: %s (%s)\n", f.Caption().c_str(), typeid(f).name());
-        std::fflush(stderr);
-        JanelaNaTela();
-    });
-    char nome[] = "Mirvanel";
-    char* argv[] = {nome, nullptr};
-    backoffice::RunMirvanel(1, argv);
-    return 3;  // ended without showing it
-}
-
-int FilhoJanela(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget janela;
-    janela.setWindowTitle("Mirvanel");
-    janela.resize(400, 300);
-    janela.show();
-    QTimer::singleShot(0, [] { JanelaNaTela(); });
-    app.exec();
-    return 3;
-}
-
-int FilhoBanco() {
+int PrimeiraConexao() {
     backoffice::TDM dm;
-    const auto t0 = Relogio::now();
+    const auto t0 = partida::Relogio::now();
     dm.LeConfiguracaoEConecta();
-    const auto t = Relogio::now() - t0;
+    const auto t = partida::Relogio::now() - t0;
     if (!dm.Conectado()) return 5;
-    JanelaNaTela(t);
+    partida::JanelaNaTela(t);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "--filho-partida") return FilhoPartida();
-    if (argc > 1 && std::string(argv[1]) == "--filho-janela") return FilhoJanela(argc, argv);
-    if (argc > 1 && std::string(argv[1]) == "--filho-banco") return FilhoBanco();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const auto& m = Medias();
-    if (m.count("Partida") && m.count("JanelaQt"))
-        std::printf("back office start-up to the sign-in window %.1f ms / bare Qt window %.1f ms = %.2fx\n", m.at("Partida") * 1e3,
-                    m.at("JanelaQt") * 1e3, m.at("Partida") / m.at("JanelaQt"));
-    if (m.count("Partida") && m.count("JanelaQt") && m.count("PrimeiraConexao.aparte"))
-        std::printf("the engine's first attach alone %.1f ms; start-up less it %.1f ms = %.2fx the bare window\n",
-                    m.at("PrimeiraConexao.aparte") * 1e3, (m.at("Partida") - m.at("PrimeiraConexao.aparte")) * 1e3,
-                    (m.at("Partida") - m.at("PrimeiraConexao.aparte")) / m.at("JanelaQt"));
-    return 0;
+    return partida::Main(argc, argv,
+                         {"retaguarda-partida", PreparaEstacao, "Mirvanel",
+                          [](int n, char** args) { backoffice::RunMirvanel(n, args); }, PrimeiraConexao,
+                          "back office start-up"});
 }

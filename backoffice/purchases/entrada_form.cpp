@@ -2,6 +2,7 @@
 
 #include <backoffice/base/cliques.h>
 #include "backoffice/purchases/form_helpers.h"
+#include "backoffice/purchases/painel_lancamento.h"
 
 #include "backoffice/purchases/formularios.h"
 #include "backoffice/purchases/codigos.h"
@@ -70,114 +71,68 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
     BtnFinalizar->SetName("BtnFinalizar");
     BtnFinalizar->SetCaption("Finalizar");
 
-    PanelCab = new ui::Panel(this);
-    PanelCab->SetName("PanelCab");
-    PanelCab->SetParent(Panel1);
-    PanelCab->SetBounds(0, 0, 900, 176);
-    auto* p = PanelCab;
-    EdtCodigo = Cria<common::TEdit>(this, p, "EdtCodigo", "Código", 8, 4, 70);
-    EdtCodigo->SetReadOnly(true);
-    EdtCodTipo = Cria<common::TEdit>(this, p, "EdtCodTipo", "Tipo de Entradas", 86, 4, 50);
-    EdtNomeTipo = Cria<common::TEdit>(this, p, "EdtNomeTipo", "", 140, 4, 200);
-    EdtNomeTipo->SetReadOnly(true);
-    EdtEmissao = Cria<common::TMaskEdit>(this, p, "EdtEmissao", "Emissão(*)", 348, 4, 90);
-    EdtEmissao->SetEditMask(kMascaraData);
-    EdtEntrada = Cria<common::TMaskEdit>(this, p, "EdtEntrada", "Entrada(*)", 446, 4, 90);
-    EdtEntrada->SetEditMask(kMascaraData);
-    ComboTipo = Cria<common::TComboBox>(this, p, "ComboTipo", "A Vista/Prazo", 544, 4, 100);
-    ComboTipo->SetStyle(ui::ComboStyle::DropDownList);
-    ComboTipo->Items().Add("A VISTA");
-    ComboTipo->Items().Add("A PRAZO");
-    EdtModelo = Cria<common::TEdit>(this, p, "EdtModelo", "Modelo", 652, 4, 40);
-    EdtNomeModelo = Cria<common::TEdit>(this, p, "EdtNomeModelo", "", 696, 4, 196);
-    EdtNomeModelo->SetReadOnly(true);
-    EdtCodFor = Cria<common::TEdit>(this, p, "EdtCodFor", "Cod.Forn.(*)", 8, 46, 110);
-    EdtNomeFor = Cria<common::TEdit>(this, p, "EdtNomeFor", "", 122, 46, 330);
-    EdtNomeFor->SetReadOnly(true);
-    EdtNumNF = Cria<common::TEdit>(this, p, "EdtNumNF", "Nota Fiscal", 460, 46, 80);
-    EdtNumNF->SetMaxLength(6);
-    EdtSerie = Cria<common::TEdit>(this, p, "EdtSerie", "Serie", 548, 46, 40);
-    EdtSerie->SetMaxLength(3);
-    CheckFrete = new ui::CheckBox(this);
-    CheckICMSSub = new ui::CheckBox(this);
-    CheckCustoSemDesc = new ui::CheckBox(this);
-    int y = 50;
-    for (auto [c, n, t] : {std::tuple{CheckFrete, "CheckFrete", "Frete Incluso"},
-                           std::tuple{CheckICMSSub, "CheckICMSSub", "ICMS Sub.Trib.Incluso"},
-                           std::tuple{CheckCustoSemDesc, "CheckCustoSemDesc", "Custo sem Desconto"}}) {
-        c->SetName(n);
-        c->SetParent(p);
-        c->SetCaption(t);
-        c->SetBounds(600, y, 200, 20);
-        y += 22;
-    }
+    using C = ControleDoPainel;
     const int yv = 96;
-    EdtTotalProdutos = Cria<common::TCurrencyEdit>(this, p, "EdtTotalProdutos", "Total Produtos", 8, yv, 100);
-    EdtAcres = Cria<common::TCurrencyEdit>(this, p, "EdtAcres", "Acréscimo", 114, yv, 80);
-    EdtDesc = Cria<common::TCurrencyEdit>(this, p, "EdtDesc", "Desconto", 200, yv, 80);
-    EdtFrete = Cria<common::TCurrencyEdit>(this, p, "EdtFrete", "Frete", 286, yv, 80);
-    EdtICMSFrete = Cria<common::TCurrencyEdit>(this, p, "EdtICMSFrete", "ICMS Frete", 372, yv, 80);
-    EdtBaseSub = Cria<common::TCurrencyEdit>(this, p, "EdtBaseSub", "Base S.Trib.", 8, yv + 40, 100);
-    EdtICMSSub = Cria<common::TCurrencyEdit>(this, p, "EdtICMSSub", "ICMS S.Trib.", 114, yv + 40, 100);
-    EdtTotalNF = Cria<common::TCurrencyEdit>(this, p, "EdtTotalNF", "Total da NF", 220, yv + 40, 110);
+    PanelCab = PainelDoLancamento(
+        this, Panel1, "PanelCab", 0, 0, 900, 176,
+        {C{&EdtCodigo, "EdtCodigo", "Código", 8, 4, 70}.SoLeitura(),
+         C{&EdtCodTipo, "EdtCodTipo", "Tipo de Entradas", 86, 4, 50},
+         C{&EdtNomeTipo, "EdtNomeTipo", "", 140, 4, 200}.SoLeitura(),
+         C{&EdtEmissao, "EdtEmissao", "Emissão(*)", 348, 4, 90}.Mascara(kMascaraData),
+         C{&EdtEntrada, "EdtEntrada", "Entrada(*)", 446, 4, 90}.Mascara(kMascaraData),
+         C{&ComboTipo, "ComboTipo", "A Vista/Prazo", 544, 4, 100}.Itens({"A VISTA", "A PRAZO"}),
+         C{&EdtModelo, "EdtModelo", "Modelo", 652, 4, 40},
+         C{&EdtNomeModelo, "EdtNomeModelo", "", 696, 4, 196}.SoLeitura(),
+         C{&EdtCodFor, "EdtCodFor", "Cod.Forn.(*)", 8, 46, 110},
+         C{&EdtNomeFor, "EdtNomeFor", "", 122, 46, 330}.SoLeitura(),
+         C{&EdtNumNF, "EdtNumNF", "Nota Fiscal", 460, 46, 80}.Maximo(6),
+         C{&EdtSerie, "EdtSerie", "Serie", 548, 46, 40}.Maximo(3),
+         C{&CheckFrete, "CheckFrete", "Frete Incluso", 600, 50, 200},
+         C{&CheckICMSSub, "CheckICMSSub", "ICMS Sub.Trib.Incluso", 600, 72, 200},
+         C{&CheckCustoSemDesc, "CheckCustoSemDesc", "Custo sem Desconto", 600, 94, 200},
+         C{&EdtTotalProdutos, "EdtTotalProdutos", "Total Produtos", 8, yv, 100},
+         C{&EdtAcres, "EdtAcres", "Acréscimo", 114, yv, 80},
+         C{&EdtDesc, "EdtDesc", "Desconto", 200, yv, 80},
+         C{&EdtFrete, "EdtFrete", "Frete", 286, yv, 80},
+         C{&EdtICMSFrete, "EdtICMSFrete", "ICMS Frete", 372, yv, 80},
+         C{&EdtBaseSub, "EdtBaseSub", "Base S.Trib.", 8, yv + 40, 100},
+         C{&EdtICMSSub, "EdtICMSSub", "ICMS S.Trib.", 114, yv + 40, 100},
+         C{&EdtTotalNF, "EdtTotalNF", "Total da NF", 220, yv + 40, 110}});
 
-    PanelItens = new ui::Panel(this);
-    PanelItens->SetName("PanelItens");
-    PanelItens->SetParent(Panel1);
-    PanelItens->SetBounds(0, 180, 900, 170);
-    auto* i = PanelItens;
-    EdtOrdem = Cria<common::TEdit>(this, i, "EdtOrdem", "Item", 8, 2, 40);
-    EdtOrdem->SetReadOnly(true);
-    EdtCodPro = Cria<common::TEdit>(this, i, "EdtCodPro", "Cod.Produto", 52, 2, 110);
-    EdtNomePro = Cria<common::TEdit>(this, i, "EdtNomePro", "", 166, 2, 300);
-    EdtNomePro->SetReadOnly(true);
-    EdtCFOP = Cria<common::TEdit>(this, i, "EdtCFOP", "Cod.CFOP.(*)", 472, 2, 60);
-    EdtNomeCFOP = Cria<common::TEdit>(this, i, "EdtNomeCFOP", "", 536, 2, 180);
-    EdtNomeCFOP->SetReadOnly(true);
-    EdtCodGRP = Cria<common::TEdit>(this, i, "EdtCodGRP", "Grupo ICMS(*)", 722, 2, 50);
-    EdtNomeGRP = Cria<common::TEdit>(this, i, "EdtNomeGRP", "", 776, 2, 116);
-    EdtNomeGRP->SetReadOnly(true);
-    const int y1 = 44, y2 = 86, y3 = 128;
-    EdtUnidade = Cria<common::TCurrencyEdit>(this, i, "EdtUnidade", "Unidade", 8, y1, 70);
-    EdtQuantidade = Cria<common::TCurrencyEdit>(this, i, "EdtQuantidade", "Quantidade", 82, y1, 70);
-    EdtQuantidade2 = Cria<common::TCurrencyEdit>(this, i, "EdtQuantidade2", "", 156, y1, 60);
-    EdtQuantidade2->SetReadOnly(true);
-    EdtQtd = Cria<common::TCurrencyEdit>(this, i, "EdtQtd", "Quant.", 220, y1, 80);
-    EdtQtd->SetDecimalPlaces(3);
-    EdtValorUnidade = Cria<common::TCurrencyEdit>(this, i, "EdtValorUnidade", "Valor Unidade", 304, y1, 90);
-    EdtUnit = Cria<common::TCurrencyEdit>(this, i, "EdtUnit", "Unit.", 398, y1, 90);
-    EdtUnit->SetDecimalPlaces(4);
-    EdtTotal = Cria<common::TCurrencyEdit>(this, i, "EdtTotal", "Total", 492, y1, 100);
-    EdtCST = Cria<common::TEdit>(this, i, "EdtCST", "CST", 598, y1, 50);
-    EdtCST->SetMaxLength(3);
-    EdtICMS = Cria<common::TCurrencyEdit>(this, i, "EdtICMS", "ICMS(%)", 654, y1, 60);
-    EdtBCR = Cria<common::TCurrencyEdit>(this, i, "EdtBCR", "BCR(%)", 720, y1, 60);
-    EdtDescPerc = Cria<common::TCurrencyEdit>(this, i, "EdtDescPerc", "Desc.(%)", 8, y2, 70);
-    EdtDescValor = Cria<common::TCurrencyEdit>(this, i, "EdtDescValor", "Desc.(R$)", 82, y2, 80);
-    EdtAcresPerc = Cria<common::TCurrencyEdit>(this, i, "EdtAcresPerc", "Acrésc.(%)", 166, y2, 70);
-    EdtAcresValor = Cria<common::TCurrencyEdit>(this, i, "EdtAcresValor", "Acrésc.(R$)", 240, y2, 80);
-    EdtSTPerc = Cria<common::TCurrencyEdit>(this, i, "EdtSTPerc", "Sub.Trib(%)", 324, y2, 70);
-    EdtSTPerc->SetDecimalPlaces(4);
-    EdtSTValor = Cria<common::TCurrencyEdit>(this, i, "EdtSTValor", "Sub.Trib(R$)", 398, y2, 80);
-    EdtIPIPerc = Cria<common::TCurrencyEdit>(this, i, "EdtIPIPerc", "IPI(%)", 482, y2, 60);
-    EdtIPIValor = Cria<common::TCurrencyEdit>(this, i, "EdtIPIValor", "IPI(R$)", 546, y2, 80);
-    EdtCusto = Cria<common::TCurrencyEdit>(this, i, "EdtCusto", "Custo", 630, y2, 90);
-    EdtCusto->SetDecimalPlaces(4);
-    BtnGrava = new ui::Button(this);
-    BtnItens = new ui::Button(this);
-    BtnNovoItem = new ui::Button(this);
-    BtnExclui = new ui::Button(this);
-    BtnRecalcular = new ui::Button(this);
-    int x = 8;
-    for (auto [b, n, t] : {std::tuple{BtnGrava, "BtnGrava", "&Grava"}, std::tuple{BtnItens, "BtnItens", "&Itens"},
-                           std::tuple{BtnNovoItem, "BtnNovoItem", "&Novo"}, std::tuple{BtnExclui, "BtnExclui", "&Exclui"},
-                           std::tuple{BtnRecalcular, "BtnRecalcular", "&Recalcular Custo"}}) {
-        b->SetName(n);
-        b->SetParent(i);
-        b->SetCaption(t);
-        b->SetBounds(x, y3 + 8, n == std::string("BtnRecalcular") ? 130 : 80, 26);
-        x += n == std::string("BtnRecalcular") ? 136 : 86;
-    }
+    const int y1 = 44, y2 = 86, y3 = 136;
+    PanelItens = PainelDoLancamento(
+        this, Panel1, "PanelItens", 0, 180, 900, 170,
+        {C{&EdtOrdem, "EdtOrdem", "Item", 8, 2, 40}.SoLeitura(),
+         C{&EdtCodPro, "EdtCodPro", "Cod.Produto", 52, 2, 110},
+         C{&EdtNomePro, "EdtNomePro", "", 166, 2, 300}.SoLeitura(),
+         C{&EdtCFOP, "EdtCFOP", "Cod.CFOP.(*)", 472, 2, 60},
+         C{&EdtNomeCFOP, "EdtNomeCFOP", "", 536, 2, 180}.SoLeitura(),
+         C{&EdtCodGRP, "EdtCodGRP", "Grupo ICMS(*)", 722, 2, 50},
+         C{&EdtNomeGRP, "EdtNomeGRP", "", 776, 2, 116}.SoLeitura(),
+         C{&EdtUnidade, "EdtUnidade", "Unidade", 8, y1, 70},
+         C{&EdtQuantidade, "EdtQuantidade", "Quantidade", 82, y1, 70},
+         C{&EdtQuantidade2, "EdtQuantidade2", "", 156, y1, 60}.SoLeitura(),
+         C{&EdtQtd, "EdtQtd", "Quant.", 220, y1, 80}.Casas(3),
+         C{&EdtValorUnidade, "EdtValorUnidade", "Valor Unidade", 304, y1, 90},
+         C{&EdtUnit, "EdtUnit", "Unit.", 398, y1, 90}.Casas(4),
+         C{&EdtTotal, "EdtTotal", "Total", 492, y1, 100},
+         C{&EdtCST, "EdtCST", "CST", 598, y1, 50}.Maximo(3),
+         C{&EdtICMS, "EdtICMS", "ICMS(%)", 654, y1, 60},
+         C{&EdtBCR, "EdtBCR", "BCR(%)", 720, y1, 60},
+         C{&EdtDescPerc, "EdtDescPerc", "Desc.(%)", 8, y2, 70},
+         C{&EdtDescValor, "EdtDescValor", "Desc.(R$)", 82, y2, 80},
+         C{&EdtAcresPerc, "EdtAcresPerc", "Acrésc.(%)", 166, y2, 70},
+         C{&EdtAcresValor, "EdtAcresValor", "Acrésc.(R$)", 240, y2, 80},
+         C{&EdtSTPerc, "EdtSTPerc", "Sub.Trib(%)", 324, y2, 70}.Casas(4),
+         C{&EdtSTValor, "EdtSTValor", "Sub.Trib(R$)", 398, y2, 80},
+         C{&EdtIPIPerc, "EdtIPIPerc", "IPI(%)", 482, y2, 60},
+         C{&EdtIPIValor, "EdtIPIValor", "IPI(R$)", 546, y2, 80},
+         C{&EdtCusto, "EdtCusto", "Custo", 630, y2, 90}.Casas(4),
+         C{&BtnGrava, "BtnGrava", "&Grava", 8, y3, 80},
+         C{&BtnItens, "BtnItens", "&Itens", 94, y3, 80},
+         C{&BtnNovoItem, "BtnNovoItem", "&Novo", 180, y3, 80},
+         C{&BtnExclui, "BtnExclui", "&Exclui", 266, y3, 80},
+         C{&BtnRecalcular, "BtnRecalcular", "&Recalcular Custo", 352, y3, 130}});
 
     CriaGrade(Panel1, {0, 180, 900, 380});
 

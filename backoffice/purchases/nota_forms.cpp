@@ -2,6 +2,7 @@
 
 #include <backoffice/base/cliques.h>
 #include "backoffice/purchases/notas_forms_comum.h"
+#include "backoffice/purchases/painel_lancamento.h"
 
 #include <common/text_helpers.h>
 #include <platform/sys/datetime.h>
@@ -79,98 +80,66 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     Abas(Paginas, {{&TabNota, "Nota Fiscal"}, {&TabComplementares, "Dados Complementares"}, {&TabFatura, "Fatura"},
                    {&TabTotais, "Totais"}});
 
-    PanelCab = new ui::Panel(this);
-    PanelCab->SetName("PanelCab");
-    PanelCab->SetParent(TabNota);
-    PanelCab->SetBounds(0, 0, 936, 142);
-    auto* p = PanelCab;
-    EdtCod = Cria<common::TEdit>(this, p, "EdtCod", "Código", 8, 2, 60);
-    EdtCod->SetReadOnly(true);
-    ComboTipo = Cria<common::TComboBox>(this, p, "ComboTipo", "Tipo Nota", 74, 2, 170);
-    ComboTipo->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* t : {"VENDAS", "VENDAS COM CUPOM", "TRANSFERÊNCIA", "DEVOLUÇÃO", "OUTRAS SAIDAS", "ENTRADAS"})
-        ComboTipo->Items().Add(t);
-    EdtNumero = Cria<common::TEdit>(this, p, "EdtNumero", "Número NF", 250, 2, 80);
-    EdtNumero->SetReadOnly(true);
-    ComboCliFor = Cria<common::TComboBox>(this, p, "ComboCliFor", "Cliente/Fornecedor", 336, 2, 130);
-    ComboCliFor->SetStyle(ui::ComboStyle::DropDownList);
-    ComboCliFor->Items().Add("CLIENTE");
-    ComboCliFor->Items().Add("FORNECEDOR");
-    ComboTipoCliente = Cria<common::TComboBox>(this, p, "ComboTipoCliente", "Tipo do Cliente", 472, 2, 150);
-    ComboTipoCliente->SetStyle(ui::ComboStyle::DropDownList);
-    ComboTipoCliente->Items().Add("CONTRIBUINTE");
-    ComboTipoCliente->Items().Add("CONSUMIDOR FINAL");
-    EdtModelo = Cria<common::TEdit>(this, p, "EdtModelo", "Modelo", 628, 2, 40);
-    EdtModelo->SetMaxLength(2);
-    EdtSerie = Cria<common::TEdit>(this, p, "EdtSerie", "Serie", 674, 2, 40);
-    EdtSerie->SetMaxLength(3);
-    LblCliFor = Poe<ui::Label>(this, p, "LblCliFor", 8, 44, 90, 15);
-    LblNomeCliFor = Poe<ui::Label>(this, p, "LblNomeCliFor", 92, 44, 200, 15);
-    EdtCliFor = Poe<common::TEdit>(this, p, "EdtCliFor", 8, 60, 80);
-    EdtNomeCliFor = Poe<common::TEdit>(this, p, "EdtNomeCliFor", 92, 60, 280);
-    EdtNomeCliFor->SetReadOnly(true);
-    EdtCodTPV = Cria<common::TEdit>(this, p, "EdtCodTPV", "Tipo Venda", 378, 44, 50);
-    EdtNomeTPV = Cria<common::TEdit>(this, p, "EdtNomeTPV", "", 432, 44, 160);
-    EdtNomeTPV->SetReadOnly(true);
-    cod_tra = Cria<common::TEdit>(this, p, "cod_tra", "Transp", 598, 44, 50);
-    EdtNomeTra = Cria<common::TEdit>(this, p, "EdtNomeTra", "", 652, 44, 200);
-    EdtNomeTra->SetReadOnly(true);
-    EdtEmissao = Cria<common::TMaskEdit>(this, p, "EdtEmissao", "Emissão", 8, 86, 90);
-    EdtEmissao->SetEditMask(kMascaraData);
-    EdtDataSaida = Cria<common::TMaskEdit>(this, p, "EdtDataSaida", "Saída", 104, 86, 90);
-    EdtDataSaida->SetEditMask(kMascaraData);
-    EdtHora = Cria<common::TMaskEdit>(this, p, "EdtHora", "Hora Saída", 200, 86, 60);
-    EdtHora->SetEditMask("99:99;1;_");
-    RdgFrete = Poe<ui::RadioGroup>(this, p, "RdgFrete", 268, 82, 600, 56);
-    RdgFrete->SetCaption("Frete por Conta");
-    RdgFrete->SetColumns(4);
-    for (const char* f : {"(1) Emitente", "(2) Destinatário", "(3) Terceiros", "(4) Sem Frete"}) RdgFrete->Items().Add(f);
+    using C = ControleDoPainel;
+    PanelCab = PainelDoLancamento(
+        this, TabNota, "PanelCab", 0, 0, 936, 142,
+        {C{&EdtCod, "EdtCod", "Código", 8, 2, 60}.SoLeitura(),
+         C{&ComboTipo, "ComboTipo", "Tipo Nota", 74, 2, 170}.Itens(
+             {"VENDAS", "VENDAS COM CUPOM", "TRANSFERÊNCIA", "DEVOLUÇÃO", "OUTRAS SAIDAS", "ENTRADAS"}),
+         C{&EdtNumero, "EdtNumero", "Número NF", 250, 2, 80}.SoLeitura(),
+         C{&ComboCliFor, "ComboCliFor", "Cliente/Fornecedor", 336, 2, 130}.Itens({"CLIENTE", "FORNECEDOR"}),
+         C{&ComboTipoCliente, "ComboTipoCliente", "Tipo do Cliente", 472, 2, 150}.Itens(
+             {"CONTRIBUINTE", "CONSUMIDOR FINAL"}),
+         C{&EdtModelo, "EdtModelo", "Modelo", 628, 2, 40}.Maximo(2),
+         C{&EdtSerie, "EdtSerie", "Serie", 674, 2, 40}.Maximo(3),
+         // Captions the customer or supplier choice names.
+         C{&LblCliFor, "LblCliFor", "", 8, 44, 90},
+         C{&LblNomeCliFor, "LblNomeCliFor", "", 92, 44, 200},
+         C{&EdtCliFor, "EdtCliFor", "", 8, 44, 80},
+         C{&EdtNomeCliFor, "EdtNomeCliFor", "", 92, 44, 280}.SoLeitura(),
+         C{&EdtCodTPV, "EdtCodTPV", "Tipo Venda", 378, 44, 50},
+         C{&EdtNomeTPV, "EdtNomeTPV", "", 432, 44, 160}.SoLeitura(),
+         C{&cod_tra, "cod_tra", "Transp", 598, 44, 50},
+         C{&EdtNomeTra, "EdtNomeTra", "", 652, 44, 200}.SoLeitura(),
+         C{&EdtEmissao, "EdtEmissao", "Emissão", 8, 86, 90}.Mascara(kMascaraData),
+         C{&EdtDataSaida, "EdtDataSaida", "Saída", 104, 86, 90}.Mascara(kMascaraData),
+         C{&EdtHora, "EdtHora", "Hora Saída", 200, 86, 60}.Mascara("99:99;1;_"),
+         C{&RdgFrete, "RdgFrete", "Frete por Conta", 268, 82, 600}.Altura(56).Colunas(4).Itens(
+             {"(1) Emitente", "(2) Destinatário", "(3) Terceiros", "(4) Sem Frete"})});
 
-    PanelItens = new ui::Panel(this);
-    PanelItens->SetName("PanelItens");
-    PanelItens->SetParent(TabNota);
-    PanelItens->SetBounds(0, 146, 936, 170);
-    auto* i = PanelItens;
-    EdtOrdem = Cria<common::TEdit>(this, i, "EdtOrdem", "Ord", 8, 2, 40);
-    EdtOrdem->SetReadOnly(true);
-    EdtCodPro = Cria<common::TEdit>(this, i, "EdtCodPro", "Produto", 52, 2, 110);
-    EdtNomePro = Cria<common::TEdit>(this, i, "EdtNomePro", "", 166, 2, 280);
-    EdtNomePro->SetReadOnly(true);
-    EdtUnidade = Cria<common::TEdit>(this, i, "EdtUnidade", "UND", 450, 2, 50);
-    EdtQuant = Cria<common::TCurrencyEdit>(this, i, "EdtQuant", "Quant.", 504, 2, 70);
-    EdtQuant->SetDecimalPlaces(3);
-    EdtUnit = Cria<common::TCurrencyEdit>(this, i, "EdtUnit", "Valor Unit.", 578, 2, 80);
-    EdtUnit->SetDecimalPlaces(3);
-    EdtTotalItem = Cria<common::TCurrencyEdit>(this, i, "EdtTotalItem", "Total", 662, 2, 90);
-    EdtTotalItem->SetReadOnly(true);
-    EdtCF = Cria<common::TEdit>(this, i, "EdtCF", "C.F.", 756, 2, 40);
-    EdtCFOP = Cria<common::TEdit>(this, i, "EdtCFOP", "CFOP", 8, 44, 60);
-    EdtNomeCFOP = Cria<common::TEdit>(this, i, "EdtNomeCFOP", "", 72, 44, 200);
-    EdtNomeCFOP->SetReadOnly(true);
-    EdtCST = Cria<common::TEdit>(this, i, "EdtCST", "CST", 276, 44, 44);
-    EdtCST->SetMaxLength(3);
-    EdtCodGrp = Cria<common::TEdit>(this, i, "EdtCodGrp", "Grupo ICMS", 324, 44, 50);
-    EdtNomeGrp = Cria<common::TEdit>(this, i, "EdtNomeGrp", "", 378, 44, 150);
-    EdtNomeGrp->SetReadOnly(true);
-    EdtAliq = Cria<common::TCurrencyEdit>(this, i, "EdtAliq", "ICMS(%)", 532, 44, 60);
-    EdtBCR = Cria<common::TCurrencyEdit>(this, i, "EdtBCR", "BCR(%)", 596, 44, 60);
-    EdtIPI = Cria<common::TCurrencyEdit>(this, i, "EdtIPI", "IPI(%)", 660, 44, 60);
-    CheckST = Poe<ui::CheckBox>(this, i, "CheckST", 726, 60, 40, 20);
-    CheckST->SetCaption("ST");
-    EdtVrAgregado = Cria<common::TCurrencyEdit>(this, i, "EdtVrAgregado", "VR.AGREGADO(%)", 770, 44, 80);
-    EdtAliqEstDestino = Cria<common::TCurrencyEdit>(this, i, "EdtAliqEstDestino", "ALIQ.EST.DESTINO", 854, 44, 76);
-    EdtAliqPis = Cria<common::TCurrencyEdit>(this, i, "EdtAliqPis", "PIS(%)", 8, 86, 60);
-    EdtAliqCofins = Cria<common::TCurrencyEdit>(this, i, "EdtAliqCofins", "COFINS(%)", 72, 86, 70);
-    EdtCstPis = Cria<common::TEdit>(this, i, "EdtCstPis", "CST PIS", 146, 86, 70);
-    EdtCstCofins = Cria<common::TEdit>(this, i, "EdtCstCofins", "CST COFINS", 220, 86, 70);
-    EdtCstIpi = Cria<common::TEdit>(this, i, "EdtCstIpi", "CST IPI", 294, 86, 70);
-    EdtCsosn = Cria<common::TEdit>(this, i, "EdtCsosn", "CSOSN", 368, 86, 70);
-    // Made one by one: Itens and Novo stand between the line's two buttons in the tab order.
-    BtnGrava = Botao(this, i, "BtnGrava", "&Grava", 8, 136);
-    BtnItens = Botao(this, i, "BtnItens", "&Itens", 94, 136);
-    BtnNovoItem = Botao(this, i, "BtnNovoItem", "&Novo", 180, 136);
-    BtnExclui = Botao(this, i, "BtnExclui", "&Exclui", 266, 136);
-    BtnCupom = Botao(this, i, "BtnCupom", "&Cupom Fiscal", 352, 136, 110);
+    // Itens and Novo stand between the line's two buttons in the tab order.
+    PanelItens = PainelDoLancamento(
+        this, TabNota, "PanelItens", 0, 146, 936, 170,
+        {C{&EdtOrdem, "EdtOrdem", "Ord", 8, 2, 40}.SoLeitura(),
+         C{&EdtCodPro, "EdtCodPro", "Produto", 52, 2, 110},
+         C{&EdtNomePro, "EdtNomePro", "", 166, 2, 280}.SoLeitura(),
+         C{&EdtUnidade, "EdtUnidade", "UND", 450, 2, 50},
+         C{&EdtQuant, "EdtQuant", "Quant.", 504, 2, 70}.Casas(3),
+         C{&EdtUnit, "EdtUnit", "Valor Unit.", 578, 2, 80}.Casas(3),
+         C{&EdtTotalItem, "EdtTotalItem", "Total", 662, 2, 90}.SoLeitura(),
+         C{&EdtCF, "EdtCF", "C.F.", 756, 2, 40},
+         C{&EdtCFOP, "EdtCFOP", "CFOP", 8, 44, 60},
+         C{&EdtNomeCFOP, "EdtNomeCFOP", "", 72, 44, 200}.SoLeitura(),
+         C{&EdtCST, "EdtCST", "CST", 276, 44, 44}.Maximo(3),
+         C{&EdtCodGrp, "EdtCodGrp", "Grupo ICMS", 324, 44, 50},
+         C{&EdtNomeGrp, "EdtNomeGrp", "", 378, 44, 150}.SoLeitura(),
+         C{&EdtAliq, "EdtAliq", "ICMS(%)", 532, 44, 60},
+         C{&EdtBCR, "EdtBCR", "BCR(%)", 596, 44, 60},
+         C{&EdtIPI, "EdtIPI", "IPI(%)", 660, 44, 60},
+         C{&CheckST, "CheckST", "ST", 726, 60, 40},
+         C{&EdtVrAgregado, "EdtVrAgregado", "VR.AGREGADO(%)", 770, 44, 80},
+         C{&EdtAliqEstDestino, "EdtAliqEstDestino", "ALIQ.EST.DESTINO", 854, 44, 76},
+         C{&EdtAliqPis, "EdtAliqPis", "PIS(%)", 8, 86, 60},
+         C{&EdtAliqCofins, "EdtAliqCofins", "COFINS(%)", 72, 86, 70},
+         C{&EdtCstPis, "EdtCstPis", "CST PIS", 146, 86, 70},
+         C{&EdtCstCofins, "EdtCstCofins", "CST COFINS", 220, 86, 70},
+         C{&EdtCstIpi, "EdtCstIpi", "CST IPI", 294, 86, 70},
+         C{&EdtCsosn, "EdtCsosn", "CSOSN", 368, 86, 70},
+         C{&BtnGrava, "BtnGrava", "&Grava", 8, 136, 80},
+         C{&BtnItens, "BtnItens", "&Itens", 94, 136, 80},
+         C{&BtnNovoItem, "BtnNovoItem", "&Novo", 180, 136, 80},
+         C{&BtnExclui, "BtnExclui", "&Exclui", 266, 136, 80},
+         C{&BtnCupom, "BtnCupom", "&Cupom Fiscal", 352, 136, 110}});
 
     CriaGrade(TabNota, {0, 320, 936, 250});
 

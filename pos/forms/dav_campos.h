@@ -23,12 +23,13 @@ inline platform::ui::Label* Rotulo(platform::ui::Component* owner, platform::ui:
     return common::CriaRotulo(owner, parent, t, x, y, w, 18);
 }
 inline void Aviso(const std::string& t) { common::MensagemDialogo(t, "", "INFO"); }
-// A code typed in an edit; 0 when empty or not a number.
-inline int Codigo(const platform::ui::Edit* e) {
-    const std::string t = platform::util::Trim(e->Text());
+// A code typed; 0 when empty or not a number.
+inline int Codigo(const std::string& texto) {
+    const std::string t = platform::util::Trim(texto);
     if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return 0;
     return std::stoi(t);
 }
+inline int Codigo(const platform::ui::Edit* e) { return Codigo(e->Text()); }
 // "1.234,50" as typed or shown.
 inline platform::sys::Currency Valor(const platform::ui::Edit* e) {
     platform::sys::Currency v;

@@ -1,6 +1,8 @@
 #include "pos/forms/dav_importa_venda.h"
 #include "pos/forms/controles.h"
 
+#include <common/control_builder.h>
+
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
@@ -12,26 +14,11 @@ namespace util = platform::util;
 
 TfrmImportaVenda::TfrmImportaVenda(ui::Component* owner, ContextoJanelas& dm) : TForm(owner), Importacao(dm), dm_(dm) {
     controles::Janela(*this, "frmImportaVenda", "Importa Venda", 560, 380);
-    lstArquivos = new ui::ListBox(this);
-    lstArquivos->SetParent(this);
-    lstArquivos->SetName("lstArquivos");
-    lstArquivos->SetBounds(12, 12, 536, 300);
-    btnImporta = new ui::Button(this);
-    btnImporta->SetParent(this);
-    btnImporta->SetName("btnImporta");
-    btnImporta->SetCaption("&Importar");
-    btnImporta->SetBounds(12, 322, 130, 30);
-    btnImporta->OnClick = [this](ui::Component&) { btnImportaClick(); };
-    StatusBar1 = new ui::StatusBar(this);
-    StatusBar1->SetParent(this);
-    StatusBar1->SetBounds(0, 356, 560, 24);
+    lstArquivos = common::Cria<ui::ListBox>(this, this, "lstArquivos", 12, 12, 536, 300);
+    btnImporta = common::CriaBotao(this, this, "btnImporta", "&Importar", 12, 322, 130, 30, [this] { btnImportaClick(); });
+    StatusBar1 = common::Cria<ui::StatusBar>(this, this, "", 0, 356, 560, 24);
     StatusBar1->SetSimpleText("ESC p/Sair");
-    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            Close();
-        }
-    };
+    common::FechaComEsc(*this);
     Criado();
     ListaArquivos();
 }

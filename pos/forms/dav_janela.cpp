@@ -16,6 +16,8 @@
 #include <platform/util/text.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace pos {
 
@@ -24,6 +26,25 @@ namespace sys = platform::sys;
 namespace util = platform::util;
 
 using namespace dav_campos;
+
+common::DefinicaoCampoCodigo ConsultaDAV(const char* consulta, int tag, std::function<ui::Form*()> cria,
+                                         ui::Control* foco) {
+    common::DefinicaoCampoCodigo d;
+    d.consulta = consulta;
+    d.tag = tag;
+    d.criaConsulta = std::move(cria);
+    d.focoAposConsulta = foco;
+    return d;
+}
+
+common::BuscaDeCodigo BuscaPeloNome(std::function<std::string(int)> nome) {
+    return [nome = std::move(nome)](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+        const int cod = dav_campos::Codigo(codigo);
+        const std::string n = cod ? util::Trim(nome(cod)) : "";
+        if (n.empty()) return std::nullopt;
+        return common::CodigoAchado{"", n};  // the code stays as typed
+    };
+}
 
 namespace {
 common::DefinicaoCabecalho BarraDAV(ui::Word teclaFecha) {
@@ -125,7 +146,17 @@ void TFrmEntradaDAV::ConsultaProduto(int tag) {
     f.ShowModal();
 }
 
+common::CampoCodigo& TFrmEntradaDAV::LigaCodigo(common::TEdit* codigo, common::TEdit* nome,
+                                                common::DefinicaoCampoCodigo d) {
+    d.mostra = [](const std::string& m) { Aviso(m); };
+    d.semVerificar = [] { return true; };
+    campos_.push_back(std::make_unique<common::CampoCodigo>(*codigo, *nome, std::move(d)));
+    return *campos_.back();
+}
+
 void TFrmEntradaDAV::TeclaDaJanela(ui::Word& key, ui::ShiftState shift) {
+    for (const auto& c : campos_)
+        if (c->UsaTecla(key)) return;  // the field's own lookup
     const std::pair<bool, std::function<void()>> teclas[] = {
         {key == ui::VK_F9, [this] { MostraJuntar(); }},
         {key == ui::VK_F10, [this] { AbreMenuFiscal(); }},

@@ -6,6 +6,7 @@
 #include "pos/core/contexto_janelas.h"
 #include "pos/core/impressora.h"
 
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <common/master_detail_form.h>
 
@@ -17,10 +18,20 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace pos {
+
+// The F2 lookup of a DAV window's code: `cria`'s form shown under `tag`, its
+// row handed back through the receiver `consulta`, the focus on `foco` after
+// a choice.
+common::DefinicaoCampoCodigo ConsultaDAV(const char* consulta, int tag, std::function<platform::ui::Form*()> cria,
+                                         platform::ui::Control* foco = nullptr);
+// A code (a whole number; 0 names none) named by what `nome` reads, trimmed;
+// an empty name names none.
+common::BuscaDeCodigo BuscaPeloNome(std::function<std::string(int codigo)> nome);
 
 // On the master/detail base with the window's own toolbar: the header on
 // Panel3, the line on Panel4, the lines as text rows in DBGrid1.
@@ -85,9 +96,14 @@ protected:
     platform::ui::Panel* CriaJuntar(const DefinicaoJuntar& def);
     void CriaStatus(int y, const char* texto);
     // F9, F10 the fiscal menu while none is open, ESC hides the join panel,
-    // F2 Consulta, Ctrl+P the price look-up (F5 is the base's closing key).
+    // F2 left to a bound code's lookup, else Consulta, Ctrl+P the price
+    // look-up (F5 is the base's closing key).
     void TeclaDaJanela(platform::ui::Word& key, platform::ui::ShiftState shift) override;
-    virtual void Consulta() = 0;  // F2 in the focused code
+    virtual void Consulta() = 0;  // F2 in a focused code not bound to the shared field
+    // `codigo` and its `nome` on the shared field, its refusals told as the
+    // window's notices. Leaving it checks nothing: the window's own OnExit,
+    // set after, and its saves call Verifica where the code is checked.
+    common::CampoCodigo& LigaCodigo(common::TEdit* codigo, common::TEdit* nome, common::DefinicaoCampoCodigo d);
     void FechaDocumento() override { BtnFecharClick(); }
     virtual bool BtnOKClick() = 0;
     void AbreMenuFiscal();
@@ -129,6 +145,7 @@ protected:
 private:
     common::TEdit* CampoComRotulo(platform::ui::Control* pai, const DefinicaoCampo& c);
     bool conferindoCliente_ = false;
+    std::vector<std::unique_ptr<common::CampoCodigo>> campos_;
 };
 
 // The consults list the documents in the base's text grid (DBGrid1).

@@ -1,6 +1,7 @@
 #include "pos/forms/dav_orcamento.h"
 #include "pos/forms/controles.h"
 #include "pos/forms/dav_campos.h"
+#include "pos/forms/dav_janela.h"
 
 #include "pos/consultas/consultas_dav.h"
 
@@ -65,24 +66,51 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
         BotaoEm(this, this, "BtnFechar", "F5 - &Fechar Orçamento", 12, 380, 200, 28, [this] { FechaOrcamento(); });
     StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
     StatusBar1->SetSimpleText("ESC p/Sair   F5 Fecha o Orçamento   F10 Menu Fiscal");
+    auto& db = dm_.IBDatabaseServer();
+    campoCli_ = CampoDoCabecalho(EdtCodCli, paf::CadastroDAV::Cliente, "Cliente não cadastrado");
+    campoVend_ = CampoDoCabecalho(
+        EdtCodVend, paf::CadastroDAV::Vendedor, "Vendedor não cadastrado",
+        ConsultaDAV("FrmConsVend", 3, [this, &db] { return consultas::CriaTFrmConsVend(this, db); }, EdtCodTpv));
+    campoTpv_ = CampoDoCabecalho(EdtCodTpv, paf::CadastroDAV::TipoVenda, "Tipo de venda não cadastrado",
+                                 ConsultaDAV("FrmConsTipoVenda", 2, [this, &db] {
+                                     return consultas::CriaTFrmConsTipoVenda(this, db, [this] {
+                                         if (!Aberto()) MostraModal<TFrmMenuFiscal>();
+                                     });
+                                 }));
     Criado();
+}
+
+std::unique_ptr<common::CampoCodigo> TFrmDavOrcamento::CampoDoCabecalho(common::TEdit* e, paf::CadastroDAV cadastro,
+                                                                        const char* mensagem,
+                                                                        common::DefinicaoCampoCodigo d) {
+    d.busca = [this, cadastro](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+        try {
+            if (!paf::ExisteCadastro(dm_, cadastro, dav_campos::Codigo(codigo))) return std::nullopt;
+        } catch (const std::exception& ex) {
+            erroLeitura_ = ex.what();
+            throw;
+        }
+        return common::CodigoAchado{};  // the code stays as typed, with no name to show
+    };
+    d.mensagem = mensagem;
+    d.mostra = [this](const std::string& m) {
+        if (erroLeitura_.empty()) Aviso(m);
+        else common::MensagemDialogo("Erro ao Gravar o Orçamento\r" + erroLeitura_, "DAV [Orçamento]", "ERRO");
+    };
+    d.soDigitos = false;
+    d.voltaFoco = false;
+    d.semVerificar = [] { return true; };  // checked when the header is saved, not on leaving
+    auto campo = std::make_unique<common::CampoCodigo>(*e, std::move(d));
+    campo->Obrigatorio(true);
+    return campo;
 }
 
 void TFrmDavOrcamento::TeclaDaJanela(ui::Word& key, ui::ShiftState) {
     if (key == ui::VK_F10) {
         key = 0;
         if (!Aberto()) MostraModal<TFrmMenuFiscal>();
-    } else if (key == ui::VK_F2 && EdtCodVend->Focused()) {
-        key = 0;
-        consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, dm_.IBDatabaseServer()), 3, EdtCodVend, nullptr,
-                                 EdtCodTpv);
-    } else if (key == ui::VK_F2 && EdtCodTpv->Focused()) {
-        key = 0;
-        consultas::EscolheCodigo(consultas::CriaTFrmConsTipoVenda(this, dm_.IBDatabaseServer(),
-                                                                  [this] {
-                                                                      if (!Aberto()) MostraModal<TFrmMenuFiscal>();
-                                                                  }),
-                                 2, EdtCodTpv, nullptr);
+    } else if (campoVend_->UsaTecla(key) || campoTpv_->UsaTecla(key)) {
+        return;  // the field's own lookup
     } else if (key == ui::VK_ESCAPE) {
         key = 0;
         if (Aberto()) Aviso("Orçamento Aberto");
@@ -92,21 +120,11 @@ void TFrmDavOrcamento::TeclaDaJanela(ui::Word& key, ui::ShiftState) {
 
 bool TFrmDavOrcamento::GravaCabecalho() {
     if (Aberto()) return true;
+    erroLeitura_.clear();
+    if (!campoCli_->Verifica() || !campoVend_->Verifica() || !campoTpv_->Verifica()) return false;
     const int cli = dav_campos::Codigo(EdtCodCli), vend = dav_campos::Codigo(EdtCodVend),
               tpv = dav_campos::Codigo(EdtCodTpv);
     try {
-        if (!cli || !paf::ExisteCadastro(dm_, "SELECT COD_CLI FROM CLIENTE WHERE COD_CLI = :C", cli)) {
-            Aviso("Cliente não cadastrado");
-            return false;
-        }
-        if (!vend || !paf::ExisteCadastro(dm_, "SELECT COD_VEND FROM VENDEDOR WHERE COD_VEND = :C", vend)) {
-            Aviso("Vendedor não cadastrado");
-            return false;
-        }
-        if (!tpv || !paf::ExisteCadastro(dm_, "SELECT COD_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", tpv)) {
-            Aviso("Tipo de venda não cadastrado");
-            return false;
-        }
         auto o = std::make_unique<paf::TOrcamentoDAV>(dm_);
         o->Abre(cli, vend, tpv, sys::Date());
         orcamento_ = std::move(o);
@@ -187,25 +205,37 @@ void TFrmDavOrcamento::ItensLidos() {
 }
 
 TFrmConsOrcamento::TFrmConsOrcamento(ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf)
-    : TFrmConsNovo(owner, LayoutProprio{}), dm_(dm), ecf_(ecf) {
-    controles::Janela(*this, "FrmConsOrcamento", "Consulta de Orçamento", 620, 400);
-    Grade = Novo<ui::StringGrid>(this, this, "Grade");
-    Grade->SetBounds(12, 12, 596, 300);
-    Grade->SetColCount(4);
-    Grade->SetFixedRows(1);
-    const char* cab[] = {"Número", "Data", "Cliente", "Total"};
-    const int larg[] = {110, 100, 260, 100};
-    for (int i = 0; i < 4; ++i) {
-        Grade->SetCells(i, 0, cab[i]);
-        Grade->SetColWidths(i, larg[i]);
-    }
+    : TFrmConsNovo(owner, LayoutDescrito{}), dm_(dm), ecf_(ecf) {
+    MontaLayout({.nome = "FrmConsOrcamento",
+                 .titulo = "Consulta de Orçamento",
+                 .largura = 620,
+                 .altura = 400,
+                 .posicao = ui::Position::ScreenCenter,
+                 .teclasPrimeiro = true,
+                 // A grid of its own, not PecaGradeTexto: a double click on the list prints nothing.
+                 .pecas = {Peca(Grade, "Grade", {12, 12, 596, 300}, {},
+                                [](ui::StringGrid& g) {
+                                    g.SetColCount(4);
+                                    g.SetFixedRows(1);
+                                    const char* cab[] = {"Número", "Data", "Cliente", "Total"};
+                                    const int larg[] = {110, 100, 260, 100};
+                                    for (int i = 0; i < 4; ++i) {
+                                        g.SetCells(i, 0, cab[i]);
+                                        g.SetColWidths(i, larg[i]);
+                                    }
+                                }),
+                           PecaBotao(BtnLocalizar, "Button1", "Imprimir DAV", {12, 324, 150, 30}),
+                           PecaBotao(BtnSair, "BtnSair", "&Sair", {174, 324, 110, 30}),
+                           {[this](common::TForm&, ui::Control* pai) -> ui::Control* {
+                               StatusBar1 = Novo<ui::StatusBar>(this, pai, "StatusBar1");
+                               StatusBar1->SetSimpleText("ESC p/Sair");
+                               return StatusBar1;
+                           }}},
+                 .pesquisa = [this] { Pesquisa(); },
+                 .escolha = [this] { Button1Click(); }});
+    Button1 = BtnLocalizar;
     LigaLinhas(Grade, 1, 2);
-    BtnLocalizar = Button1 = common::CriaBotao(this, this, "Button1", "Imprimir DAV", 12, 324, 150, 30);
-    BtnSair = common::CriaBotao(this, this, "BtnSair", "&Sair", 174, 324, 110, 30);
-    LigaPesquisaEscolha([this] { Pesquisa(); }, [this] { Button1Click(); });
-    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
-    StatusBar1->SetSimpleText("ESC p/Sair");
-    EscFecha(*this);
+    EscFecha(*this);  // Esc closes with the key spent
     Pesquisa();
     Criado();
 }

@@ -5,6 +5,7 @@
 #include "pos/core/impressora.h"
 #include "pos/paf/dav.h"
 
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <common/lookup_form.h>
 #include <common/master_detail_form.h>
@@ -44,20 +45,25 @@ private:
     std::vector<std::vector<std::string>> LinhasDeTexto() override;
     void ItensLidos() override;
     void FechaDocumento() override { FechaOrcamento(); }
-    // F10 the fiscal menu while none is open, F2 the seller's and the sale
-    // type's look-ups, ESC leaves unless a budget is open.
+    // F10 the fiscal menu while none is open, F2 left to the seller's and the
+    // sale type's lookups, ESC leaves unless a budget is open.
     void TeclaDaJanela(platform::ui::Word& key, platform::ui::ShiftState shift) override;
+    // The header's code `e` of `cadastro`, refused with `mensagem` when saved.
+    std::unique_ptr<common::CampoCodigo> CampoDoCabecalho(common::TEdit* e, paf::CadastroDAV cadastro,
+                                                          const char* mensagem, common::DefinicaoCampoCodigo d = {});
     ContextoJanelas& dm_;
     TFiscalECF* ecf_;
     std::unique_ptr<paf::TOrcamentoDAV> orcamento_;
     int tipoVenda_ = 0;  // the header's: what its lines are priced by
     std::vector<paf::TItemDAV> itens_;  // the lines last read
+    std::unique_ptr<common::CampoCodigo> campoCli_, campoVend_, campoTpv_;
+    std::string erroLeitura_;  // a header's read the database refused, told as the save's error
 };
 
 // "Consulta de Orçamento": the company's open budgets; "Imprimir DAV" prints
 // the chosen one on the fiscal printer as its DAV and marks it printed (the
 // A5 report with the first switch on, or on a station without a fiscal printer).
-// On the lookup base with a layout of its own: the budgets in Grade under a
+// On the lookup base, its layout described: the budgets in Grade under a
 // row of titles, "Imprimir DAV" (Button1) the choice, "Sair" closing.
 class TFrmConsOrcamento : public common::TFrmConsNovo {
 public:

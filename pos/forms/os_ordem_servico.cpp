@@ -68,25 +68,37 @@ TFrmDAVOrdemServico::TFrmDAVOrdemServico(ui::Component* owner, ContextoJanelas& 
     EdtNumeroOS->SetMaxLength(20);
     CriaStatus(556, "[CTRL + P]  Consultar Preço   [F5] Fechar Ordem Serviço   [F9] Buscar Itens OS   [F10] "
                     "Menu Fiscal");
-    for (common::TEdit* e : {EdtCodcli, EdtCodTPV, EdtCodMarca, EdtCodModelo, EdtAnoFabricacao, EdtCodVend, EdtCodPro,
-                             EdtNumeroOS})
-        SoDigitos(e);
+    // The codes bound below take only digits through their fields.
+    for (common::TEdit* e : {EdtCodcli, EdtAnoFabricacao, EdtCodPro, EdtNumeroOS}) SoDigitos(e);
+
+    auto& db = dm_.IBDatabaseServer();
+    auto menu = [this] { AbreMenuFiscal(); };
+    // The line's seller is checked when the line is saved.
+    LigaCodigo(EdtCodVend, EdtNomeVend,
+               ConsultaDAV("FrmConsVend", 5, [this, &db] { return consultas::CriaTFrmConsVend(this, db); }, EdtQuant));
+    campoTpv_ = CampoDescricao(
+        EdtCodTPV, EdtNomeTPV, "TIPO_VENDA", "NOME_TPV", "Tipo de Venda não Cadastrado",
+        ConsultaDAV(
+            "FrmConsTipoVenda", 4, [this, &db, menu] { return consultas::CriaTFrmConsTipoVenda(this, db, menu); },
+            EdtCodMarca));
+    campoMarca_ = CampoDescricao(
+        EdtCodMarca, EdtNomeMarca, "MARCAS", "DESCRICAO", "Marca não Cadastrada",
+        ConsultaDAV("FrmConsMarcas", 0, [this, &db, menu] { return consultas::CriaTFrmConsMarcas(this, db, menu); },
+                    EdtCodModelo));
+    campoModelo_ = CampoDescricao(
+        EdtCodModelo, EdtNomeModelo, "MODELOS", "DESCRICAO", "Modelo não Cadastrado",
+        ConsultaDAV("FrmConsModelos", 0, [this, &db, menu] { return consultas::CriaTFrmConsModelos(this, db, menu); },
+                    EdtAnoFabricacao));
+    // The order's codes keep the caret where the focus puts it.
+    for (common::TEdit* e : {EdtCodVend, EdtCodTPV, EdtCodMarca, EdtCodModelo}) e->OnEnter = {};
     // A message box taking the focus is no exit: empty codes are told by the saves.
     EdtCodcli->OnExit = [this](ui::Component&) {
         if (!BotaoSair->Focused() && !util::Trim(EdtCodcli->Text()).empty()) ConfereCliente();
     };
-    EdtCodTPV->OnExit = [this](ui::Component&) {
-        if (!BotaoSair->Focused() && !util::Trim(EdtCodTPV->Text()).empty())
-            ConfereDescricao(EdtCodTPV, EdtNomeTPV, "TIPO_VENDA", "NOME_TPV", "Tipo de Venda não Cadastrado");
-    };
-    EdtCodMarca->OnExit = [this](ui::Component&) {
-        if (!BotaoSair->Focused() && !util::Trim(EdtCodMarca->Text()).empty())
-            ConfereDescricao(EdtCodMarca, EdtNomeMarca, "MARCAS", "DESCRICAO", "Marca não Cadastrada");
-    };
-    EdtCodModelo->OnExit = [this](ui::Component&) {
-        if (!BotaoSair->Focused() && !util::Trim(EdtCodModelo->Text()).empty())
-            ConfereDescricao(EdtCodModelo, EdtNomeModelo, "MODELOS", "DESCRICAO", "Modelo não Cadastrado");
-    };
+    for (common::CampoCodigo* c : {campoTpv_, campoMarca_, campoModelo_})
+        c->Codigo().OnExit = [this, c](ui::Component&) {
+            if (!BotaoSair->Focused() && !c->Texto().empty()) c->Verifica();
+        };
     Criado();
     try {
         const paf::TParametrosPreVenda p = paf::ParametrosDAV(dm_.IBDatabaseServer(), dm_.sessao.CodEmp);
@@ -99,21 +111,8 @@ TFrmDAVOrdemServico::TFrmDAVOrdemServico(ui::Component* owner, ContextoJanelas& 
 }
 
 void TFrmDAVOrdemServico::Consulta() {
-    auto& db = dm_.IBDatabaseServer();
-    auto menu = [this] { AbreMenuFiscal(); };
     if (EdtCodcli->Focused()) {
         fechamento::TFrmConsCli::Abre(this, dm_, 8, EdtCodcli, EdtNomecli);
-    } else if (EdtCodVend->Focused()) {
-        consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, db), 5, EdtCodVend, EdtNomeVend, EdtQuant);
-    } else if (EdtCodTPV->Focused()) {
-        consultas::EscolheCodigo(consultas::CriaTFrmConsTipoVenda(this, db, menu), 4, EdtCodTPV, EdtNomeTPV,
-                                 EdtCodMarca);
-    } else if (EdtCodMarca->Focused()) {
-        consultas::EscolheCodigo(consultas::CriaTFrmConsMarcas(this, db, menu), 0, EdtCodMarca, EdtNomeMarca,
-                                 EdtCodModelo);
-    } else if (EdtCodModelo->Focused()) {
-        consultas::EscolheCodigo(consultas::CriaTFrmConsModelos(this, db, menu), 0, EdtCodModelo, EdtNomeModelo,
-                                 EdtAnoFabricacao);
     } else if (EdtCodPro->Focused()) {
         ConsultaProduto(4);
     }
@@ -144,22 +143,15 @@ bool TFrmDAVOrdemServico::ConfereCliente() {
     return TFrmEntradaDAV::ConfereCliente({3, false, false}, clientePadrao_, atrasoMaximo_);
 }
 
-bool TFrmDAVOrdemServico::ConfereDescricao(common::TEdit* codigo, common::TEdit* nome, const char* tabela,
-                                           const char* campo, const char* erro) {
-    const int cod = dav_campos::Codigo(codigo);
-    std::string d;
-    try {
-        if (cod) d = util::Trim(dm_.RetornaStringTabela(campo, tabela, tabela == std::string("TIPO_VENDA") ? "COD_TPV" : "CODIGO", cod, true));
-    } catch (const std::exception&) {
-        d.clear();
-    }
-    nome->SetText(d);
-    if (d.empty()) {
-        Aviso(erro);
-        codigo->SetFocus();
-        return false;
-    }
-    return true;
+common::CampoCodigo* TFrmDAVOrdemServico::CampoDescricao(common::TEdit* codigo, common::TEdit* nome,
+                                                         const char* tabela, const char* campo, const char* erro,
+                                                         common::DefinicaoCampoCodigo d) {
+    const std::string chave = tabela == std::string("TIPO_VENDA") ? "COD_TPV" : "CODIGO";
+    d.busca = BuscaPeloNome([this, campo, tabela, chave](int cod) {
+        return dm_.RetornaStringTabela(campo, tabela, chave, cod, true);
+    });
+    d.mensagem = erro;
+    return &LigaCodigo(codigo, nome, std::move(d));
 }
 
 bool TFrmDAVOrdemServico::BtnGravarClick() {
@@ -170,10 +162,7 @@ bool TFrmDAVOrdemServico::BtnGravarClick() {
             e->SetFocus();
             return false;
         }
-    if (!ConfereCliente() ||
-        !ConfereDescricao(EdtCodMarca, EdtNomeMarca, "MARCAS", "DESCRICAO", "Marca não Cadastrada") ||
-        !ConfereDescricao(EdtCodModelo, EdtNomeModelo, "MODELOS", "DESCRICAO", "Modelo não Cadastrado") ||
-        !ConfereDescricao(EdtCodTPV, EdtNomeTPV, "TIPO_VENDA", "NOME_TPV", "Tipo de Venda não Cadastrado"))
+    if (!ConfereCliente() || !campoMarca_->Verifica() || !campoModelo_->Verifica() || !campoTpv_->Verifica())
         return false;
     paf::TCabecalhoOS c;
     c.CodCli = dav_campos::Codigo(EdtCodcli);

@@ -29,8 +29,9 @@ public:
 
 private:
     bool ConfereCliente();
-    bool ConfereDescricao(common::TEdit* codigo, common::TEdit* nome, const char* tabela, const char* campo,
-                          const char* erro);
+    // A header code named in `tabela`'s `campo`, refused with `erro`.
+    common::CampoCodigo* CampoDescricao(common::TEdit* codigo, common::TEdit* nome, const char* tabela,
+                                        const char* campo, const char* erro, common::DefinicaoCampoCodigo d);
     void LimpaItens() override;
     void Consulta() override;
     int Codigo() const override { return os_.Codigo(); }
@@ -41,6 +42,7 @@ private:
     std::vector<paf::TItemOS> itens_;
     int clientePadrao_ = 0, atrasoMaximo_ = 0, editando_ = 0;
     bool promocao_ = false;
+    common::CampoCodigo *campoTpv_ = nullptr, *campoMarca_ = nullptr, *campoModelo_ = nullptr;
 };
 
 class TFrmConsOrdemServico : public TFrmConsDAV {

@@ -10,6 +10,8 @@
 
 #include <platform/sys/datetime.h>
 
+#include <optional>
+
 namespace pos {
 
 namespace ui = platform::ui;
@@ -64,20 +66,45 @@ TFrmPreVenda::TFrmPreVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF
     EdtSenhaPreVenda = editJuntar_;
     CriaStatus(536, "F2 Consulta   F5 Fecha   F9 Juntar Pré-Venda   F10 Menu Fiscal   Ctrl+P Preço");
 
-    for (common::TEdit* e : {EdtCodcli, EdtCodVend, EdtCodTPV, EdtCodPro}) {
+    for (common::TEdit* e : {EdtCodcli, EdtCodPro}) {
         SoDigitos(e);
         e->OnEnter = [e](ui::Component&) { e->SelectAll(); };
     }
+    auto& db = dm_.IBDatabaseServer();
+    common::DefinicaoCampoCodigo vend =
+        ConsultaDAV("FrmConsVend", 1, [this, &db] { return consultas::CriaTFrmConsVend(this, db); }, EdtCodTPV);
+    vend.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+        const paf::TVendedorDAV v = paf::LeVendedorDAV(dm_.IBDatabaseServer(), dav_campos::Codigo(codigo));
+        if (!v.Achou) return std::nullopt;
+        if (v.Ativo == "N") return common::CodigoAchado{"", "", {{"ATIVO_VEND", "N"}}};  // refused with no name shown
+        return common::CodigoAchado{"", v.Nome};
+    };
+    vend.mensagem = "Vendedor não Cadastrado";
+    vend.mensagemErro = "Erro ao Buscar o Vendedor";
+    vend.confere = [](const common::CodigoAchado& a) {
+        return std::string(a.linha.count("ATIVO_VEND") ? "Vendedor não Ativo" : "");
+    };
+    campoVend_ = &LigaCodigo(EdtCodVend, EdtNomeVend, std::move(vend));
+    common::DefinicaoCampoCodigo tpv = ConsultaDAV("FrmConsTipoVenda", 1, [this, &db] {
+        return consultas::CriaTFrmConsTipoVenda(this, db, [this] { AbreMenuFiscal(); });
+    });
+    tpv.busca = BuscaPeloNome(
+        [this](int cod) { return dm_.RetornaStringTabela("NOME_TPV", "TIPO_VENDA", "COD_TPV", cod); });
+    tpv.mensagem = "Tipo de Venda não Cadastrado";
+    campoTpv_ = &LigaCodigo(EdtCodTPV, EdtNomeTPV, std::move(tpv));
+    // An empty seller or sale type is refused when the header is saved.
+    campoVend_->Obrigatorio(true);
+    campoTpv_->Obrigatorio(true);
     EdtCodcli->OnExit = [this](ui::Component&) {
         // An empty code is told by the header save; a message box taking the focus is no exit.
         if (!BotaoSair->Focused() && !BotaoGravar->Focused() && !util::Trim(EdtCodcli->Text()).empty())
             ConfereCliente({1, true, true}, parametros_.ClientePadrao, parametros_.AtrasoMaximo);
     };
     EdtCodVend->OnExit = [this](ui::Component&) {
-        if (!util::Trim(EdtCodVend->Text()).empty() && !BotaoSair->Focused()) ConfereVendedor();
+        if (!util::Trim(EdtCodVend->Text()).empty() && !BotaoSair->Focused()) campoVend_->Verifica();
     };
     EdtCodTPV->OnExit = [this](ui::Component&) {
-        if (BotaoSair->Focused() || util::Trim(EdtCodTPV->Text()).empty() || !ConfereTipoVenda()) return;
+        if (BotaoSair->Focused() || util::Trim(EdtCodTPV->Text()).empty() || !campoTpv_->Verifica()) return;
         if (util::Trim(EdtCodcli->Text()).empty()) EdtCodcli->SetFocus();
         else if (util::Trim(EdtCodVend->Text()).empty()) EdtCodVend->SetFocus();
         else BtnGravarClick();  // all three filled: saved without a further key
@@ -103,13 +130,6 @@ TFrmPreVenda::TFrmPreVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF
 void TFrmPreVenda::Consulta() {
     if (EdtCodcli->Focused()) {
         fechamento::TFrmConsCli::Abre(this, dm_, 1, EdtCodcli, EdtNomecli);
-    } else if (EdtCodVend->Focused()) {
-        consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, dm_.IBDatabaseServer()), 1, EdtCodVend, EdtNomeVend,
-                                 EdtCodTPV);
-    } else if (EdtCodTPV->Focused()) {
-        consultas::EscolheCodigo(
-            consultas::CriaTFrmConsTipoVenda(this, dm_.IBDatabaseServer(), [this] { AbreMenuFiscal(); }), 1,
-            EdtCodTPV, EdtNomeTPV);
     } else if (EdtCodPro->Focused()) {
         ConsultaProduto(1);
     }
@@ -139,40 +159,9 @@ void TFrmPreVenda::LimpaItens() {
     editando_ = 0;
 }
 
-bool TFrmPreVenda::ConfereVendedor() {
-    std::string erro;
-    try {
-        const paf::TVendedorDAV v = paf::LeVendedorDAV(dm_.IBDatabaseServer(), dav_campos::Codigo(EdtCodVend));
-        if (!v.Achou) erro = "Vendedor não Cadastrado";
-        else if (v.Ativo == "N") erro = "Vendedor não Ativo";
-        else EdtNomeVend->SetText(v.Nome);
-    } catch (const std::exception&) {
-        erro = "Erro ao Buscar o Vendedor";
-    }
-    if (!erro.empty()) {
-        Aviso(erro);
-        EdtNomeVend->SetText("");
-        EdtCodVend->SetFocus();
-        return false;
-    }
-    return true;
-}
-
-bool TFrmPreVenda::ConfereTipoVenda() {
-    const int cod = dav_campos::Codigo(EdtCodTPV);
-    const std::string nome = cod ? util::Trim(dm_.RetornaStringTabela("NOME_TPV", "TIPO_VENDA", "COD_TPV", cod)) : "";
-    EdtNomeTPV->SetText(nome);
-    if (nome.empty()) {
-        Aviso("Tipo de Venda não Cadastrado");
-        EdtCodTPV->SetFocus();
-        return false;
-    }
-    return true;
-}
-
 bool TFrmPreVenda::BtnGravarClick() {
-    if (!ConfereCliente({1, true, true}, parametros_.ClientePadrao, parametros_.AtrasoMaximo) || !ConfereVendedor() ||
-        !ConfereTipoVenda())
+    if (!ConfereCliente({1, true, true}, parametros_.ClientePadrao, parametros_.AtrasoMaximo) ||
+        !campoVend_->Verifica() || !campoTpv_->Verifica())
         return false;
     sys::TDateTime data = sys::Date();
     if (!sys::TryStrToDate(util::Trim(EdtData->Text()), data)) {

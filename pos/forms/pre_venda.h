@@ -36,8 +36,6 @@ public:
     Currency cTotalPreVenda;
 
 private:
-    bool ConfereVendedor();
-    bool ConfereTipoVenda();
     void LimpaItens() override;
     void Consulta() override;
     int Codigo() const override { return pre_.Codigo(); }
@@ -49,6 +47,7 @@ private:
     paf::TProdutoPreVenda produto_;
     std::vector<paf::TItemPreVenda> itens_;
     int editando_ = 0;  // the ORDEM of the line being edited, 0 for a new one
+    common::CampoCodigo *campoVend_ = nullptr, *campoTpv_ = nullptr;
 };
 
 class TFrmFechaPreVenda : public common::TForm {

@@ -170,7 +170,11 @@ TVendedorDAV LeVendedorDAV(platform::db::Database& db, int codVend) {
     return t ? TVendedorDAV{true, (*t)[0], (*t)[1]} : TVendedorDAV{};
 }
 
-bool ExisteCadastro(ContextoJanelas& dm, const std::string& sql, int codigo) {
+bool ExisteCadastro(ContextoJanelas& dm, CadastroDAV cadastro, int codigo) {
+    if (codigo == 0) return false;
+    const char* sql = cadastro == CadastroDAV::Cliente ? "SELECT COD_CLI FROM CLIENTE WHERE COD_CLI = :C"
+                      : cadastro == CadastroDAV::Vendedor ? "SELECT COD_VEND FROM VENDEDOR WHERE COD_VEND = :C"
+                                                          : "SELECT COD_TPV FROM TIPO_VENDA WHERE COD_TPV = :C";
     TransactionScope scope(dm.IBTransaction());
     Query q(dm.IBDatabaseServer());
     q.SetSQL(sql);

@@ -132,11 +132,13 @@ struct TVendedorDAV {
 };
 TVendedorDAV LeVendedorDAV(platform::db::Database& db, int codVend);
 
-// The budget window's reads: whether :C names a row of `sql` (a code of ours),
-// the product typed as its barcode or code (the barcode first) with its price
-// (the term price on a term sale type, when it has one) and promotion, false
-// when there is none; and the company's open budgets, one call a row.
-bool ExisteCadastro(ContextoJanelas& dm, const std::string& sql, int codigo);
+// The budget window's reads: whether a code names a row of the header's
+// registers (0 names none), the product typed as its barcode or code (the
+// barcode first) with its price (the term price on a term sale type, when it
+// has one) and promotion, false when there is none; and the company's open
+// budgets, one call a row.
+enum class CadastroDAV { Cliente, Vendedor, TipoVenda };
+bool ExisteCadastro(ContextoJanelas& dm, CadastroDAV cadastro, int codigo);
 bool ProdutoOrcamento(ContextoJanelas& dm, const std::string& digitado, int codigo, int codTpv, int& codPro, Currency& valor,
                       bool& promocao);
 struct TOrcamentoAberto {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace pos::paf {
 namespace {
 
@@ -166,8 +168,14 @@ TEST_F(DAV, BudgetWindowReadsProductsByBarcodeOrCodeAndListsTheOpenOnes) {
         EXPECT_EQ(valor, c.valor) << c.digitado;
         EXPECT_EQ(promocao, c.promocao) << c.digitado;
     }
-    EXPECT_TRUE(ExisteCadastro(dm, "SELECT COD_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", 93));
-    EXPECT_FALSE(ExisteCadastro(dm, "SELECT COD_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", 94));
+    // Each register answers for its own codes only; 0 names nothing.
+    Sql({"INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (95, 'ANA', 'S')"});
+    const std::tuple<CadastroDAV, int, bool> cadastros[] = {
+        {CadastroDAV::Cliente, 1, true},     {CadastroDAV::Cliente, 95, false},  {CadastroDAV::Cliente, 0, false},
+        {CadastroDAV::Vendedor, 95, true},   {CadastroDAV::Vendedor, 93, false}, {CadastroDAV::Vendedor, 0, false},
+        {CadastroDAV::TipoVenda, 93, true},  {CadastroDAV::TipoVenda, 94, false}, {CadastroDAV::TipoVenda, 95, false}};
+    for (const auto& [cadastro, codigo, existe] : cadastros)
+        EXPECT_EQ(ExisteCadastro(dm, cadastro, codigo), existe) << static_cast<int>(cadastro) << " " << codigo;
     TOrcamentoDAV o(dm);
     const int cod = o.Abre(1, 1, 92, platform::sys::Date());
     std::vector<int> abertos;

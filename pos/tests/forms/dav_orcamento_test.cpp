@@ -1,7 +1,11 @@
 // The budget DAV window and its consult, offscreen, on a database made from
 // db/: the header's refusals, the lines typed read back from the grid and the
-// database, the closing, and the consult's list of open budgets.
+// database, the closing, and the consult's list of open budgets; the
+// pre-sale's and the service order's header codes.
 #include "pos/forms/dav_orcamento.h"
+#include "pos/forms/os_ordem_servico.h"
+#include "pos/forms/pre_venda.h"
+#include "pos/tests/escolha_consulta.h"
 #include "pos/tests/station.h"
 
 #include <common/dialog.h>
@@ -11,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -74,6 +80,88 @@ TEST_F(Orcamento, HeaderRefusedForEachUnknownCode) {
     f.EdtCodPro->SetText("2702");
     EXPECT_FALSE(f.InsereItem());
     EXPECT_EQ(Um("SELECT COUNT(*) FROM ORCAMENTO"), "0");
+    f.Close();
+}
+
+// A header's read the database refuses is told as the save's error, with its text.
+TEST_F(Orcamento, HeaderReadRefusedIsTheSavesError) {
+    TFrmDavOrcamento f(nullptr, dm, nullptr);
+    f.Show();
+    dm.IBDatabaseServer().Close();
+    bool veio = false;
+    OnNextModal([&](ui::Form& box) {
+        veio = true;
+        auto& d = dynamic_cast<common::TfrmDialog&>(box);
+        EXPECT_EQ(d.Caption(), "DAV [Orçamento]");
+        EXPECT_EQ(d.ICONE, "ERRO");
+        // The box shows the line break as a new line.
+        EXPECT_TRUE(d.Men->Caption().starts_with("Erro ao Gravar o Orçamento\n")) << d.Men->Caption();
+        EXPECT_GT(d.Men->Caption().size(), std::string("Erro ao Gravar o Orçamento\n").size());
+        box.Close();
+    });
+    EXPECT_FALSE(f.GravaCabecalho());
+    EXPECT_TRUE(veio);
+    EXPECT_FALSE(f.Aberto());
+    dm.IBDatabaseServer().Open();
+    // The next save, the database back, tells nothing and opens the budget.
+    EXPECT_TRUE(f.GravaCabecalho());
+    f.Close();
+}
+
+// F2 in the seller hands the lookup's row back (an inactive seller refused
+// there) and moves on to the sale type; F2 in the sale type hands its row
+// back and stays; F2 in the customer opens nothing. Leaving a code checks
+// nothing: the header's codes are checked when it is saved.
+TEST_F(Orcamento, SellerAndSaleTypeLookupsOnF2) {
+    Sql({"INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (2, 'DORA', 'N')",
+         "INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (3, 'RITA', 'S')"});
+    TFrmDavOrcamento f(nullptr, dm, nullptr);
+    f.Show();
+    const auto escolhe = testing::EscolhePorCodigo;
+    int abertas = 0;
+    const auto f2 = [&](ui::Edit& campo, std::function<void(common::TFrmConsTabela&)> passo) {
+        OnNextModal([&, passo](ui::Form& c) {
+            ++abertas;
+            passo(dynamic_cast<common::TFrmConsTabela&>(c));
+        });
+        Focus(campo);
+        PressKey(ui::VK_F2);
+    };
+    f2(*f.EdtCodVend, [&](common::TFrmConsTabela& c) {
+        EXPECT_EQ(c.Caption(), "Consulta de Vendedor");
+        EXPECT_EQ(c.Tag(), 3);
+        escolhe(c, "2");
+        EXPECT_EQ(Messages().Last().text, "Vendedor não ativo");
+        EXPECT_TRUE(c.Showing());
+        escolhe(c, "3");
+        EXPECT_FALSE(c.Showing());
+    });
+    EXPECT_EQ(f.EdtCodVend->Text(), "3");
+    EXPECT_TRUE(f.EdtCodTpv->Focused());
+    f2(*f.EdtCodTpv, [&](common::TFrmConsTabela& c) {
+        EXPECT_EQ(c.Caption(), "Consulta Tipo de Venda");
+        EXPECT_EQ(c.Tag(), 2);
+        escolhe(c, "2");
+    });
+    EXPECT_EQ(f.EdtCodTpv->Text(), "2");
+    EXPECT_TRUE(f.EdtCodTpv->Focused());
+    EXPECT_EQ(abertas, 2);
+    // No lookup on the customer; unknown codes pass from field to field unchecked
+    // (any window shown here fails the test).
+    Focus(*f.EdtCodCli);
+    PressKey(ui::VK_F2);
+    f.EdtCodCli->SetText("9");
+    Focus(*f.EdtCodVend);
+    f.EdtCodVend->SetText("9");
+    Focus(*f.EdtCodTpv);
+    EXPECT_TRUE(f.EdtCodTpv->Focused());
+    EXPECT_EQ(f.EdtCodCli->Text(), "9");
+    EXPECT_EQ(f.EdtCodVend->Text(), "9");
+    // Saved, the header takes the codes chosen.
+    f.EdtCodCli->SetText("1");
+    f.EdtCodVend->SetText("3");
+    ASSERT_TRUE(f.GravaCabecalho());
+    EXPECT_EQ(Um("SELECT COD_VEND || ':' || COD_TPV FROM ORCAMENTO"), "3:2");
     f.Close();
 }
 
@@ -149,6 +237,148 @@ TEST_F(Orcamento, LinesTypedAreReadBackFromTheGridAndTheDatabase) {
     PressKey(ui::VK_ESCAPE);
     EXPECT_FALSE(c.Showing());
     f.Close();
+}
+
+// The pre-sale and the service order, each with its edits by name.
+class EntradaDAV : public Orcamento {
+protected:
+    void SetUp() override {
+        Orcamento::SetUp();
+        Sql({"INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (2, 'DORA', 'N')",
+             "INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (3, 'RITA', 'S')",
+             "INSERT INTO MARCAS (CODIGO, DESCRICAO) VALUES (1, 'FIAT')",
+             "INSERT INTO MODELOS (CODIGO, DESCRICAO) VALUES (1, 'UNO')"});
+    }
+    struct Janela {
+        std::unique_ptr<TFrmEntradaDAV> f;
+        std::vector<common::TEdit*> edits;
+        common::TEdit& operator[](const std::string& nome) const {
+            for (common::TEdit* e : edits)
+                if (e->Name() == nome) return *e;
+            throw std::logic_error(nome);
+        }
+    };
+    Janela Abre(bool os) {
+        Janela j;
+        if (os) {
+            auto* f = new TFrmDAVOrdemServico(nullptr, dm, nullptr);
+            j.f.reset(f);
+            j.edits = {f->EdtPlaca, f->EdtCodMarca, f->EdtNomeMarca, f->EdtCodModelo, f->EdtNomeModelo,
+                       f->EdtAnoFabricacao};
+        } else {
+            j.f = std::make_unique<TFrmPreVenda>(nullptr, dm, nullptr);
+        }
+        for (common::TEdit* e : {j.f->EdtData, j.f->EdtCodcli, j.f->EdtCodVend, j.f->EdtNomeVend, j.f->EdtCodTPV,
+                                 j.f->EdtNomeTPV})
+            j.edits.push_back(e);
+        j.f->Show();
+        return j;
+    }
+};
+
+// F2 in each header code opens its lookup under the window's Tag; the row
+// chosen comes back with its name and the focus moves on as it did.
+TEST_F(EntradaDAV, HeaderCodesLookedUpOnF2) {
+    struct Caso {
+        bool os;
+        const char *campo, *titulo;
+        int tag;
+        const char *codigo, *nomeCampo, *nome, *foco;
+    };
+    for (const Caso& c :
+         {Caso{false, "EdtCodVend", "Consulta de Vendedor", 1, "3", "EdtNomeVend", "RITA", "EdtCodTPV"},
+          // Its own exit then moves on to the customer still empty.
+          Caso{false, "EdtCodTPV", "Consulta Tipo de Venda", 1, "2", "EdtNomeTPV", "A PRAZO", "EdtCodcli"},
+          Caso{true, "EdtCodTPV", "Consulta Tipo de Venda", 4, "2", "EdtNomeTPV", "A PRAZO", "EdtCodMarca"},
+          Caso{true, "EdtCodMarca", "Consulta de Marcas", 0, "1", "EdtNomeMarca", "FIAT", "EdtCodModelo"},
+          Caso{true, "EdtCodModelo", "Consulta de Modelo", 0, "1", "EdtNomeModelo", "UNO", "EdtAnoFabricacao"}}) {
+        SCOPED_TRACE(std::string(c.os ? "OS " : "pre-sale ") + c.campo);
+        const Janela j = Abre(c.os);
+        bool aberta = false;
+        OnNextModal([&](ui::Form& m) {
+            aberta = true;
+            auto& consulta = dynamic_cast<common::TFrmConsTabela&>(m);
+            EXPECT_EQ(consulta.Caption(), c.titulo);
+            EXPECT_EQ(consulta.Tag(), c.tag);
+            testing::EscolhePorCodigo(consulta, c.codigo);
+        });
+        Focus(j[c.campo]);
+        PressKey(ui::VK_F2);
+        EXPECT_TRUE(aberta);
+        EXPECT_EQ(j[c.campo].Text(), c.codigo);
+        EXPECT_EQ(j[c.nomeCampo].Text(), c.nome);
+        EXPECT_TRUE(j[c.foco].Focused());
+        j.f->Close();
+    }
+}
+
+// Leaving a header code checks it: refused with the window's notice, the name
+// cleared and the focus back; an empty one tells nothing; the pre-sale's sale
+// type found moves on to the customer still empty.
+TEST_F(EntradaDAV, HeaderCodesCheckedOnLeaving) {
+    struct Caso {
+        bool os;
+        const char *campo, *codigo, *nomeCampo, *aviso, *nome, *foco;
+        bool foraDoAr = false;  // the database gone
+    };
+    for (const Caso& c :
+         {Caso{false, "EdtCodVend", "9", "EdtNomeVend", "Vendedor não Cadastrado", "", "EdtCodVend"},
+          Caso{false, "EdtCodVend", "2", "EdtNomeVend", "Vendedor não Ativo", "", "EdtCodVend"},
+          Caso{false, "EdtCodVend", "3", "EdtNomeVend", "", "RITA", "EdtData"},
+          Caso{false, "EdtCodVend", "", "EdtNomeVend", "", "X", "EdtData"},
+          Caso{false, "EdtCodVend", "3", "EdtNomeVend", "Erro ao Buscar o Vendedor", "", "EdtCodVend", true},
+          Caso{false, "EdtCodTPV", "9", "EdtNomeTPV", "Tipo de Venda não Cadastrado", "", "EdtCodTPV"},
+          Caso{false, "EdtCodTPV", "1", "EdtNomeTPV", "", "A VISTA", "EdtCodcli"},
+          Caso{true, "EdtCodTPV", "9", "EdtNomeTPV", "Tipo de Venda não Cadastrado", "", "EdtCodTPV"},
+          Caso{true, "EdtCodMarca", "9", "EdtNomeMarca", "Marca não Cadastrada", "", "EdtCodMarca"},
+          Caso{true, "EdtCodMarca", "1", "EdtNomeMarca", "", "FIAT", "EdtData"},
+          Caso{true, "EdtCodMarca", "1", "EdtNomeMarca", "Marca não Cadastrada", "", "EdtCodMarca", true},
+          Caso{true, "EdtCodModelo", "9", "EdtNomeModelo", "Modelo não Cadastrado", "", "EdtCodModelo"},
+          Caso{true, "EdtCodModelo", "", "EdtNomeModelo", "", "X", "EdtData"}}) {
+        SCOPED_TRACE(std::string(c.os ? "OS " : "pre-sale ") + c.campo + " '" + c.codigo + "'");
+        const Janela j = Abre(c.os);
+        Focus(j[c.campo]);
+        j[c.campo].SetText(c.codigo);
+        j[c.nomeCampo].SetText("X");
+        if (c.foraDoAr) dm.IBDatabaseServer().Close();
+        Tenta([&] {
+            Focus(j["EdtData"]);
+            return true;
+        }, c.aviso);
+        if (c.foraDoAr) dm.IBDatabaseServer().Open();
+        EXPECT_EQ(j[c.nomeCampo].Text(), c.nome);
+        EXPECT_TRUE(j[c.foco].Focused());
+        j.f->Close();
+    }
+}
+
+// Saving the header checks its codes again: the pre-sale's empty seller and
+// sale type, the order's unknown brand, model and sale type.
+TEST_F(EntradaDAV, HeaderCodesCheckedOnSaving) {
+    struct Caso {
+        bool os;
+        const char *vend, *tpv, *marca, *modelo, *aviso, *foco;
+    };
+    for (const Caso& c : {Caso{false, "", "1", "", "", "Vendedor não Cadastrado", "EdtCodVend"},
+                          Caso{false, "3", "", "", "", "Tipo de Venda não Cadastrado", "EdtCodTPV"},
+                          Caso{true, "", "1", "9", "1", "Marca não Cadastrada", "EdtCodMarca"},
+                          Caso{true, "", "1", "1", "9", "Modelo não Cadastrado", "EdtCodModelo"},
+                          Caso{true, "", "9", "1", "1", "Tipo de Venda não Cadastrado", "EdtCodTPV"}}) {
+        SCOPED_TRACE(std::string(c.os ? "OS " : "pre-sale ") + c.aviso);
+        const Janela j = Abre(c.os);
+        j["EdtCodcli"].SetText("1");
+        j["EdtCodTPV"].SetText(c.tpv);
+        j["EdtCodVend"].SetText(c.vend);
+        if (c.os) {
+            j["EdtCodMarca"].SetText(c.marca);
+            j["EdtCodModelo"].SetText(c.modelo);
+        }
+        // Customer 1 is the station's default one: no situation is shown.
+        EXPECT_FALSE(Tenta([&] { return j.f->BtnGravarClick(); }, c.aviso));
+        EXPECT_TRUE(j[c.foco].Focused());
+        EXPECT_EQ(Um("SELECT COUNT(*) FROM PRE_VENDA") + Um("SELECT COUNT(*) FROM ORDEM_SERVICO"), "00");
+        j.f->Close();
+    }
 }
 
 }  // namespace

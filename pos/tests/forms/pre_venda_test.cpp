@@ -14,6 +14,7 @@
 #include "pos/forms/vendas_caixa.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/startup.h"
+#include "pos/tests/escolha_consulta.h"
 
 #include <common/dialog.h>
 
@@ -364,16 +365,7 @@ TEST_F(PreVendaPrograma, BudgetPrintedAsTheA5ReportOnTheNonFiscalSwitch) {
     EXPECT_EQ(rc, 0) << textos;
 }
 
-namespace {
-// Searches a lookup by code (empty: every row) and chooses its first row.
-void EscolhePorCodigo(common::TFrmConsTabela& c, const std::string& codigo) {
-    c.ComboCons->SetItemIndex(2);
-    c.ComboConsChange();
-    c.EdtCons->SetText(codigo);
-    c.BtnOKClick();
-    c.BtnLocalizarClick();
-}
-}  // namespace
+using testing::EscolhePorCodigo;
 
 // F2 in the service order's seller, sale type, brand and model fields hands the
 // lookup's row back; an inactive seller is refused there. Alt+V on the sale
