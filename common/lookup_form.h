@@ -116,6 +116,7 @@ struct ColunaConsulta {
 struct LayoutConsulta {
     std::string nome, titulo;
     int largura = 0, altura = 0;
+    std::optional<platform::ui::BorderStyle> borda = {};
     std::optional<platform::ui::Position> posicao = {};
     bool teclasPrimeiro = false;  // the form sees the keys first
     std::vector<PecaConsulta> pecas = {};
@@ -236,6 +237,9 @@ protected:
     // when asked), with its columns.
     static PecaConsulta PecaGrade(platform::ui::DBGrid*& destino, std::string nome, Caixa c, platform::db::DataSet& dados,
                        std::vector<ColunaConsulta> colunas, platform::ui::DataSource** fonte = nullptr);
+    // A grid with its columns whose data the window gives it (`fonte`, or later).
+    static PecaConsulta PecaGrade(platform::ui::DBGrid*& destino, std::string nome, Caixa c,
+                                  std::vector<ColunaConsulta> colunas, platform::ui::DataSource* fonte = nullptr);
     // A grid over the rows the base keeps (LinhasConsulta), as CriaGradeLinhas
     // makes it (DBGrid is then this grid).
     static PecaConsulta PecaGradeLinhas(platform::ui::DBGrid*& destino, std::string nome, Caixa c,
@@ -247,6 +251,9 @@ protected:
     static PecaConsulta PecaGradeTexto(platform::ui::StringGrid*& destino, std::string nome, Caixa c,
                                        std::vector<std::string> titulos, std::function<int(int)> largura = {},
                                        bool titulosFixos = false);
+
+    // The status bar at the bottom, "StatusBar1", with its text when given.
+    static PecaConsulta PecaBarraStatus(platform::ui::StatusBar*& destino, std::string texto = {});
 
     // A lookup that lays out its own search and grid: nothing is built nor
     // wired; the form creates the members it uses and overrides FormShow.
