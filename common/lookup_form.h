@@ -165,15 +165,9 @@ public:
     std::optional<int> LePosicao(const std::string& controle, int itens) const;
     void GravaPosicao(const std::string& controle, int indice) const;
 
-protected:
-    // A lookup whose layout is described: nothing is built until the form,
-    // its members made, passes the description to MontaLayout.
-    struct LayoutDescrito {};
-    TFrmConsNovo(platform::ui::Component* owner, LayoutDescrito);
-    void MontaLayout(const LayoutConsulta& layout);
-
     // The pieces of a described layout (members, so that a window's own
-    // helpers of the same names do not hide them).
+    // helpers of the same names do not hide them; public, for a program's
+    // helper that describes the lookups it shares).
     // A control of type T (by default the destination's own) named `nome` at
     // `c`, with its caption when one is given; `ajuste` sets the rest.
     template <class T = void, class D>
@@ -254,6 +248,13 @@ protected:
 
     // The status bar at the bottom, "StatusBar1", with its text when given.
     static PecaConsulta PecaBarraStatus(platform::ui::StatusBar*& destino, std::string texto = {});
+
+protected:
+    // A lookup whose layout is described: nothing is built until the form,
+    // its members made, passes the description to MontaLayout.
+    struct LayoutDescrito {};
+    TFrmConsNovo(platform::ui::Component* owner, LayoutDescrito);
+    void MontaLayout(const LayoutConsulta& layout);
 
     // A lookup that lays out its own search and grid: nothing is built nor
     // wired; the form creates the members it uses and overrides FormShow.
