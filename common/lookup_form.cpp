@@ -195,7 +195,8 @@ PecaConsulta TFrmConsNovo::PecaPeriodo(std::string nome, std::string titulo, int
     }};
 }
 
-PecaConsulta TFrmConsNovo::PecaBotao(ui::Button*& destino, std::string nome, std::string legenda, Caixa c, std::function<void()> faz) {
+PecaConsulta TFrmConsNovo::PecaBotao(ui::Button*& destino, std::string nome, std::string legenda, Caixa c,
+                                     std::function<void()> faz) {
     return Peca(destino, std::move(nome), c, std::move(legenda), [faz = std::move(faz)](ui::Button& b) {
         if (faz) b.OnClick = [faz](ui::Component&) { faz(); };
     });
@@ -234,8 +235,8 @@ PecaConsulta TFrmConsNovo::PecaGrade(ui::DBGrid*& destino, std::string nome, Cai
 
 PecaConsulta TFrmConsNovo::PecaGrade(ui::DBGrid*& destino, std::string nome, Caixa c,
                                      std::vector<ColunaConsulta> colunas, ui::DataSource* fonte) {
-    return {[&destino, nome = std::move(nome), c, colunas = std::move(colunas), fonte](TForm& f,
-                                                                                       ui::Control* pai) -> ui::Control* {
+    return {[&destino, nome = std::move(nome), c, colunas = std::move(colunas),
+             fonte](TForm& f, ui::Control* pai) -> ui::Control* {
         auto* g = Cria<ui::DBGrid>(&f, pai, nome, c.x, c.y, c.w, c.h);
         if (fonte) g->SetDataSource(fonte);
         PoeColunasConsulta(*g, colunas);
@@ -243,9 +244,10 @@ PecaConsulta TFrmConsNovo::PecaGrade(ui::DBGrid*& destino, std::string nome, Cai
     }};
 }
 
-PecaConsulta TFrmConsNovo::PecaGradeLinhas(ui::DBGrid*& destino, std::string nome, Caixa c, std::vector<ColunaConsulta> colunas) {
-    return {[&destino, nome = std::move(nome), c, colunas = std::move(colunas)](TForm& f,
-                                                                                 ui::Control* pai) -> ui::Control* {
+PecaConsulta TFrmConsNovo::PecaGradeLinhas(ui::DBGrid*& destino, std::string nome, Caixa c,
+                                           std::vector<ColunaConsulta> colunas) {
+    return {[&destino, nome = std::move(nome), c,
+             colunas = std::move(colunas)](TForm& f, ui::Control* pai) -> ui::Control* {
         auto* g = static_cast<TFrmConsNovo&>(f).CriaGradeLinhas(pai, nome, c.x, c.y, c.w, c.h);
         PoeColunasConsulta(*g, colunas);
         return destino = g;

@@ -172,7 +172,7 @@ public:
     // `c`, with its caption when one is given; `ajuste` sets the rest.
     template <class T = void, class D>
     static PecaConsulta Peca(D*& destino, std::string nome, Caixa c, std::string legenda = {},
-                      std::function<void(TipoDaPeca<T, D>&)> ajuste = {}) {
+                             std::function<void(TipoDaPeca<T, D>&)> ajuste = {}) {
         using Tipo = TipoDaPeca<T, D>;
         return {[&destino, nome = std::move(nome), c, legenda = std::move(legenda),
                  ajuste = std::move(ajuste)](TForm& f, platform::ui::Control* pai) -> platform::ui::Control* {
@@ -187,7 +187,7 @@ public:
     // The same, kept by no member.
     template <class T>
     static PecaConsulta Peca(std::nullptr_t, std::string nome, Caixa c, std::string legenda = {},
-                      std::function<void(T&)> ajuste = {}) {
+                             std::function<void(T&)> ajuste = {}) {
         return {[nome = std::move(nome), c, legenda = std::move(legenda),
                  ajuste = std::move(ajuste)](TForm& f, platform::ui::Control* pai) -> platform::ui::Control* {
             auto* p = Cria<T>(&f, pai, nome, c.x, c.y, c.w, c.h);
@@ -201,43 +201,47 @@ public:
     // A combo (a drop-down list) or a radio group (`colunas` columns, 0 its
     // own) with its items.
     template <class T = void, class D>
-    static PecaConsulta PecaLista(D*& destino, std::string nome, Caixa c, std::vector<std::string> itens, int colunas = 0,
-                       std::string legenda = {}, std::function<void(TipoDaPeca<T, D>&)> ajuste = {}) {
+    static PecaConsulta PecaLista(D*& destino, std::string nome, Caixa c, std::vector<std::string> itens,
+                                  int colunas = 0, std::string legenda = {},
+                                  std::function<void(TipoDaPeca<T, D>&)> ajuste = {}) {
         using Tipo = TipoDaPeca<T, D>;
-        return Peca<Tipo>(destino, std::move(nome), c, std::move(legenda),
-                          [itens = std::move(itens), colunas, ajuste = std::move(ajuste)](Tipo& l) {
-                              if constexpr (std::is_base_of_v<platform::ui::ComboBox, Tipo>)
-                                  l.SetStyle(platform::ui::ComboStyle::DropDownList);
-                              else if (colunas > 0)
-                                  l.SetColumns(colunas);
-                              for (const auto& i : itens) l.Items().Add(i);
-                              if (ajuste) ajuste(l);
-                          });
+        auto monta = [itens = std::move(itens), colunas, ajuste = std::move(ajuste)](Tipo& l) {
+            if constexpr (std::is_base_of_v<platform::ui::ComboBox, Tipo>)
+                l.SetStyle(platform::ui::ComboStyle::DropDownList);
+            else if (colunas > 0)
+                l.SetColumns(colunas);
+            for (const auto& i : itens) l.Items().Add(i);
+            if (ajuste) ajuste(l);
+        };
+        return Peca<Tipo>(destino, std::move(nome), c, std::move(legenda), std::move(monta));
     }
 
     // A caption (`w` 0 sized to its text), as CriaRotulo makes it.
     static PecaConsulta PecaRotulo(std::string texto, int x, int y, int w = 0, int h = 16);
-    static PecaConsulta PecaRotulo(platform::ui::Label*& destino, std::string texto, int x, int y, int w = 0, int h = 16);
+    static PecaConsulta PecaRotulo(platform::ui::Label*& destino, std::string texto, int x, int y, int w = 0,
+                                   int h = 16);
 
     // A period group as CriaPeriodo makes it.
-    static PecaConsulta PecaPeriodo(std::string nome, std::string titulo, int x, int y, platform::ui::DateTimePicker*& inicio,
-                         platform::ui::DateTimePicker*& fim, platform::ui::GroupBox** grupo = nullptr);
+    static PecaConsulta PecaPeriodo(std::string nome, std::string titulo, int x, int y,
+                                    platform::ui::DateTimePicker*& inicio, platform::ui::DateTimePicker*& fim,
+                                    platform::ui::GroupBox** grupo = nullptr);
 
     // A button; `faz` (when given) runs on its click.
     static PecaConsulta PecaBotao(platform::ui::Button*& destino, std::string nome, std::string legenda, Caixa c,
-                       std::function<void()> faz = {});
+                                  std::function<void()> faz = {});
 
     // A grid over `dados` through a data source of its own (kept in `fonte`
     // when asked), with its columns.
-    static PecaConsulta PecaGrade(platform::ui::DBGrid*& destino, std::string nome, Caixa c, platform::db::DataSet& dados,
-                       std::vector<ColunaConsulta> colunas, platform::ui::DataSource** fonte = nullptr);
+    static PecaConsulta PecaGrade(platform::ui::DBGrid*& destino, std::string nome, Caixa c,
+                                  platform::db::DataSet& dados, std::vector<ColunaConsulta> colunas,
+                                  platform::ui::DataSource** fonte = nullptr);
     // A grid with its columns whose data the window gives it (`fonte`, or later).
     static PecaConsulta PecaGrade(platform::ui::DBGrid*& destino, std::string nome, Caixa c,
                                   std::vector<ColunaConsulta> colunas, platform::ui::DataSource* fonte = nullptr);
     // A grid over the rows the base keeps (LinhasConsulta), as CriaGradeLinhas
     // makes it (DBGrid is then this grid).
     static PecaConsulta PecaGradeLinhas(platform::ui::DBGrid*& destino, std::string nome, Caixa c,
-                             std::vector<ColunaConsulta> colunas);
+                                        std::vector<ColunaConsulta> colunas);
 
     // A string grid of `titulos` in its first row (a fixed row when
     // `titulosFixos`), each column `largura(c)` wide when given; a double

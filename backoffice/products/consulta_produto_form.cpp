@@ -32,39 +32,24 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, platform::db::Database& db, int
     : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), q_(db) {
     std::vector<common::ColunaConsulta> colunas;
     for (auto [campo, titulo, largura] : std::initializer_list<std::tuple<std::string, const char*, int>>{
-             {"COD_PRO", "CÓD.", 60},
-             {"CODIGO_BARRA_PRO", "COD.BARRA", 110},
-             {"ESTOQUE", "ESTOQUE", 70},
-             {"ESTOQUE_CONSIGNADO", "ESTOQUE CON.", 80},
-             {"NOME_PRO", "DESCRIÇÃO", 280},
-             {"TAMANHO", "TAMANHO", 70},
-             {"COR", "COR", 80},
-             {"VALOR_PRO", "VALOR", 80},
-             {"PROMOCAO_PRO", "PROMOÇÃO", 80},
-             {"PRECO_PRAZO_PRO", "VALOR A PRAZO", 90},
-             {"PRECO_PROGRAMADO", "PREÇO OFF", 80},
-             {"PRECO_PROGRAMADO_PRAZO", "PRAZO OFF", 80},
-             {"DATA_VALIDADE", "DATA VALIDADE", 90},
-             {"NOME_GRP", "GRUPO ICMS", 120},
-             {"CALC_PIS_COFINS", "PIS/COFINS", 80},
-             {"NOME_SEC", "SEÇÃO", 120},
-             {"DESCRICAO", "GRUPO", 120},
-             {"DESCRICAO1", "SUB-GRUPO", 120},
-             {"REFERENCIA_PRO", "REFERÊNCIA", 100},
+             {"COD_PRO", "CÓD.", 60}, {"CODIGO_BARRA_PRO", "COD.BARRA", 110}, {"ESTOQUE", "ESTOQUE", 70},
+             {"ESTOQUE_CONSIGNADO", "ESTOQUE CON.", 80}, {"NOME_PRO", "DESCRIÇÃO", 280}, {"TAMANHO", "TAMANHO", 70},
+             {"COR", "COR", 80}, {"VALOR_PRO", "VALOR", 80}, {"PROMOCAO_PRO", "PROMOÇÃO", 80},
+             {"PRECO_PRAZO_PRO", "VALOR A PRAZO", 90}, {"PRECO_PROGRAMADO", "PREÇO OFF", 80},
+             {"PRECO_PROGRAMADO_PRAZO", "PRAZO OFF", 80}, {"DATA_VALIDADE", "DATA VALIDADE", 90},
+             {"NOME_GRP", "GRUPO ICMS", 120}, {"CALC_PIS_COFINS", "PIS/COFINS", 80}, {"NOME_SEC", "SEÇÃO", 120},
+             {"DESCRICAO", "GRUPO", 120}, {"DESCRICAO1", "SUB-GRUPO", 120}, {"REFERENCIA_PRO", "REFERÊNCIA", 100},
              {"LOCALIZACAO_PRO", "LOCALIZAÇÃO", 100}}) {
-        const bool valor = campo.find("VALOR") != std::string::npos || campo.find("PRECO") == 0 || campo == "PROMOCAO_PRO";
+        const bool valor =
+            campo.find("VALOR") != std::string::npos || campo.find("PRECO") == 0 || campo == "PROMOCAO_PRO";
         colunas.push_back({campo, titulo, largura, valor ? ",#0.00" : ""});
     }
     auto botao = [](ui::Button*& b, const char* nome, const char* texto, int x, std::function<void()> faz) {
         return PecaBotao(b, nome, texto, {x, 508, 150, 30}, std::move(faz));
     };
     MontaLayout(
-        {.nome = "FrmConsProd",
-         .titulo = "Consulta de Produto",
-         .largura = 900,
-         .altura = 560,
-         .posicao = ui::Position::ScreenCenter,
-         .teclasPrimeiro = true,
+        {.nome = "FrmConsProd", .titulo = "Consulta de Produto", .largura = 900, .altura = 560,
+         .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
          .pecas = {Peca(GroupBox1, "GroupBox1", {6, 4, 888, 100}, "Nome")
                        .Com({PecaRotulo("Consultar por", 10, 18, 160),
                              PecaLista(ComboCons, "ComboCons", {10, 36, 150},
@@ -92,8 +77,7 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, platform::db::Database& db, int
                    botao(Button1, "Button1", "Estoque consignado", 318, [this] { Button1Click(); }),
                    botao(BtnSair, "BtnSair", "Sair", 744, {}),
                    PecaBarraStatus(StatusBar1)},
-         .escolha = [this] { BtnLocalizarClick(); },
-         .formShow = true});
+         .escolha = [this] { BtnLocalizarClick(); }, .formShow = true});
 
     try {
         platform::db::Transaction tr(db_);

@@ -158,31 +158,21 @@ void TFrmCadFor::BtnConsultarClick() {
 
 TFrmConsFor::TFrmConsFor(ui::Component* owner, platform::db::Database& db)
     : TFrmConsNovo(owner, LayoutDescrito{}), q_(db) {
-    MontaLayout({.nome = "FrmConsFor",
-                 .titulo = "Consulta de Fornecedor",
-                 .largura = 640,
-                 .altura = 400,
-                 .borda = ui::BorderStyle::Single,
-                 .posicao = ui::Position::ScreenCenter,
-                 .teclasPrimeiro = true,
+    MontaLayout({.nome = "FrmConsFor", .titulo = "Consulta de Fornecedor", .largura = 640, .altura = 400,
+                 .borda = ui::BorderStyle::Single, .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
                  .pecas = {PecaLista(ComboCons, "ComboCons", {8, 8, 160, 22},
                                      {"CÓDIGO", "NOME", "CNPJ/CPF", "PALAVRA CHAVE"}),
                            Peca(EdtCons, "EdtCons", {176, 8, 360, 22}, {},
                                 [](TEdit& e) { e.SetCharCase(ui::CharCase::UpperCase); }),
                            PecaBotao(BtnOK, "BtnOk", "&OK", {544, 6, 88, 26}),
                            PecaGrade(DBGrid, "DBGrid", {8, 40, 624, 310}, q_,
-                                     {{"COD_FOR", "COD.", 50},
-                                      {"RAZAO_FOR", "RAZÃO SOCIAL", 220},
-                                      {"CNPJ_FOR", "CNPJ/CPF", 120},
-                                      {"TEL_FOR", "TELEFONE", 80},
-                                      {"FAX_FOR", "FAX", 70},
-                                      {"CONTATO_FOR", "CONTATO", 80}},
+                                     {{"COD_FOR", "COD.", 50}, {"RAZAO_FOR", "RAZÃO SOCIAL", 220},
+                                      {"CNPJ_FOR", "CNPJ/CPF", 120}, {"TEL_FOR", "TELEFONE", 80},
+                                      {"FAX_FOR", "FAX", 70}, {"CONTATO_FOR", "CONTATO", 80}},
                                      &ds_),
                            PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {448, 360, 88, 28}),
                            PecaBotao(BtnSair, "BtnSair", "&Sair", {544, 360, 88, 28})},
-                 .pesquisa = [this] { BtnOkClick(); },
-                 .escolha = [this] { BtnLocalizarClick(); },
-                 .formShow = true});
+                 .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); }, .formShow = true});
     ComboCons->OnChange = [this](ui::Component&) { EdtCons->SetText(""); };
     DBGrid->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_F2) EdtCons->SetFocus();

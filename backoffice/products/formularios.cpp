@@ -291,12 +291,8 @@ void RegistraReceptoresDoMenu(common::Banco banco) {
 
 TfrmBuscaCest::TfrmBuscaCest(ui::Component* owner, platform::db::Database& db, const std::string& ncm)
     : TFrmConsNovo(owner, LayoutDescrito{}), ncm_(ncm), tr_(db), q_(db, tr_), segue_(*this) {
-    MontaLayout({.nome = "frmBuscaCest",
-                 .titulo = "Localizar CEST para NCM",
-                 .largura = 560,
-                 .altura = 320,
-                 .borda = ui::BorderStyle::Dialog,
-                 .posicao = ui::Position::ScreenCenter,
+    MontaLayout({.nome = "frmBuscaCest", .titulo = "Localizar CEST para NCM", .largura = 560, .altura = 320,
+                 .borda = ui::BorderStyle::Dialog, .posicao = ui::Position::ScreenCenter,
                  .pecas = {PecaGrade(DBGrid, "DBGrid1", {8, 8, 544, 260}, q_,
                                      {{"CEST", "CEST", 80}, {"DESCRICAO", "DESCRIÇÃO", 440}}, &ds_),
                            Peca(BtnConfirmar, "BtnConfirmar", {368, 280, 88, 28}, "Confirmar",

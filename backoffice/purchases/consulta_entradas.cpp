@@ -26,7 +26,8 @@ const char* kBase =
 
 TFrmConsEntrada::TFrmConsEntrada(ui::Component* owner, db::Database& db, int codEmp,
                                  std::function<void(int)> abreEntrada, std::function<void(int)> abreItens)
-    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), abreEntrada_(std::move(abreEntrada)), abreItens_(std::move(abreItens)),
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), abreEntrada_(std::move(abreEntrada)),
+      abreItens_(std::move(abreItens)),
       q_(db) {
     std::vector<common::ColunaConsulta> colunas;
     for (auto [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -37,10 +38,7 @@ TFrmConsEntrada::TFrmConsEntrada(ui::Component* owner, db::Database& db, int cod
                            std::string(campo) == "TOTAL_ENT" ? ",#0.00" : ""});
     auto soLeitura = [](common::TEdit& e) { e.SetReadOnly(true); };
     MontaLayout(
-        {.nome = "FrmConsEntrada",
-         .titulo = "Consulta das Entradas",
-         .largura = 900,
-         .altura = 520,
+        {.nome = "FrmConsEntrada", .titulo = "Consulta das Entradas", .largura = 900, .altura = 520,
          .pecas = {Peca<ui::Label>(nullptr, "", {8, 8, 120, 16}, "Consultar por"),
                    PecaLista(ComboCons, "ComboCons", {8, 26, 170},
                              {"CÓDIGO", "DATA EMISSÃO", "DATA ENTRADA", "FORNECEDOR", "NUM.NOTA FISCAL"}),
@@ -62,9 +60,7 @@ TFrmConsEntrada::TFrmConsEntrada(ui::Component* owner, db::Database& db, int cod
                    PecaBotao(BtnSair, "BtnSair", "&Sair", {220, 452, 100, 28}),
                    Peca<ui::Label>(nullptr, "", {680, 458, 50, 16}, "Total"),
                    Peca(EdtTotal, "EdtTotal", {730, 454, 160}, {}, soLeitura)},
-         .pesquisa = [this] { BtnOkClick(); },
-         .escolha = [this] { BtnLocalizarClick(); },
-         .enterComoTab = true,
+         .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); }, .enterComoTab = true,
          .formShow = true});
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
     common::DefinicaoCampoCodigo fornecedor;

@@ -194,11 +194,8 @@ TFrmConsRegEntradas::TFrmConsRegEntradas(ui::Component* owner, db::Database& db,
              {"CODIGO_ENTRADA", "COD.ENTRADA"}})
         colunas.push_back({campo, titulo, std::string(campo) == "RAZAO_FOR" ? 200 : 64,
                            std::string(campo) == "VALOR_TOTAL" ? ",#0.00" : ""});
-    MontaLayout({.nome = "FrmConsRegEntradas",
-                 .titulo = "Consulta do Registro de Entradas",
-                 .largura = 900,
-                 .altura = 500,
-                 .teclasPrimeiro = true,
+    MontaLayout({.nome = "FrmConsRegEntradas", .titulo = "Consulta do Registro de Entradas", .largura = 900,
+                 .altura = 500, .teclasPrimeiro = true,
                  .pecas = {Peca<ui::Label>(nullptr, "", {8, 4, 105, 15}, "Data Inicial"),
                            Peca(EdtDataIni, "EdtDataIni", {8, 20, 105}),
                            Peca<ui::Label>(nullptr, "", {120, 4, 105, 15}, "Data Final"),
@@ -208,9 +205,7 @@ TFrmConsRegEntradas::TFrmConsRegEntradas(ui::Component* owner, db::Database& db,
                            PecaBotao(BtnOk, "BtnOk", "&OK", {400, 18, 80, 26}),
                            PecaGrade(DBGrid1, "DBGrid1", {4, 52, 892, 400}, q_, std::move(colunas)),
                            PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {8, 460, 100, 28})},
-                 .pesquisa = [this] { BtnOkClick(); },
-                 .escolha = [this] { BtnLocalizarClick(); },
-                 .formShow = true});
+                 .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); }, .formShow = true});
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) Close();
     };

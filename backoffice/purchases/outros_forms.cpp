@@ -432,10 +432,7 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
     auto data = [](common::TMaskEdit& e) { e.SetEditMask("!99/99/0000;1;_"); };
     auto soLeitura = [](common::TEdit& e) { e.SetReadOnly(true); };
     MontaLayout(
-        {.nome = d.nome,
-         .titulo = d.titulo,
-         .largura = 820,
-         .altura = 520,
+        {.nome = d.nome, .titulo = d.titulo, .largura = 820, .altura = 520,
          .pecas = {Peca<ui::Label>(nullptr, "", {8, 4, 140, 15}, "Consultar por"),
                    PecaLista(ComboCons, "ComboCons", {8, 20, 140}, {"CÓDIGO", d.parte, "DATA"}),
                    Peca(GB2, "GB2", {156, 4, 210, 54}, "Período")
@@ -460,8 +457,7 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
                    PecaBotao(BtnOk, "BtnOk", "&OK", {560, 482, 80, 26}),
                    PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {646, 482, 80, 26}),
                    PecaBotao(BtnSair, "BtnSair", "Sair", {732, 482, 80, 26})},
-         .pesquisa = [this] { BtnOkClick(); },
-         .escolha = [this] { BtnLocalizarClick(); }});
+         .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); }});
     ComboCons->OnChange = [this](ui::Component&) { AplicaTipo(); };
     CheckTodos->OnClick = [this](ui::Component&) {
         GB4->SetEnabled(!CheckTodos->Checked());

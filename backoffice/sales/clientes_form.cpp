@@ -747,13 +747,8 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
     : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), lista_(db) {
     std::vector<std::string> tipos(ItensConsCli().begin(), ItensConsCli().end());
     MontaLayout(
-        {.nome = "FrmConsCli",
-         .titulo = "Consulta de Cliente",
-         .largura = 860,
-         .altura = 480,
-         .borda = ui::BorderStyle::Single,
-         .posicao = ui::Position::ScreenCenter,
-         .teclasPrimeiro = true,
+        {.nome = "FrmConsCli", .titulo = "Consulta de Cliente", .largura = 860, .altura = 480,
+         .borda = ui::BorderStyle::Single, .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
          .pecas = {Peca(Panel1, "Panel1", {0, 0, 860, 80})
                        .Com({PecaRotulo("Pesquisar por", 8, 4), PecaLista(ComboCons, "ComboCons", {8, 20, 150}, tipos),
                              Peca(GrpBusca, "GrpBusca", {166, 0, 340, 50})
@@ -768,23 +763,16 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
                              PecaLista(RdgTipo, "RdgTipo", {578, 40, 276, 38}, {"Promissória", "Cheque", "Todos"},
                                        3)}),
                    PecaGrade(DBGrid, "DBGrid1", {8, 86, 844, 340}, ds_,
-                             {{"COD_CLI", "CÓD.", 50},
-                              {"TIPO_CREDITO_CLI", "TP", 30},
-                              {"CALC_SITUACAO", "SITUAÇÃO", 90},
-                              {"NOME_CLI", "NOME", 220},
-                              {"CIDRES_CLI", "CIDADE", 110},
-                              {"TELRES_CLI", "TELEFONE", 90},
-                              {"NASCIMENTO_CLI", "NASCIMENTO", 80},
-                              {"CNPJ_CLI", "CPF/CNPJ", 120},
-                              {"NOME_CON", "CONVÊNIO", 100},
-                              {"NOME_CLA", "CLASSIFICAÇÃO", 100}},
+                             {{"COD_CLI", "CÓD.", 50}, {"TIPO_CREDITO_CLI", "TP", 30},
+                              {"CALC_SITUACAO", "SITUAÇÃO", 90}, {"NOME_CLI", "NOME", 220},
+                              {"CIDRES_CLI", "CIDADE", 110}, {"TELRES_CLI", "TELEFONE", 90},
+                              {"NASCIMENTO_CLI", "NASCIMENTO", 80}, {"CNPJ_CLI", "CPF/CNPJ", 120},
+                              {"NOME_CON", "CONVÊNIO", 100}, {"NOME_CLA", "CLASSIFICAÇÃO", 100}},
                              &src_),
                    PecaRotulo(LLegenda, "Clientes dependentes", 8, 432),
                    PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {660, 436, 90, 30}),
                    PecaBotao(BtnSair, "BtnSair", "&Sair", {760, 436, 90, 30})},
-         .pesquisa = [this] { BtnOkClick(); },
-         .escolha = [this] { BtnLocalizarClick(); },
-         .formShow = true});
+         .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); }, .formShow = true});
     // Dependants on the legend colour; blocked red, inactive green.
     DBGrid->OnRowBackground = [](platform::db::DataSet& d) -> std::optional<ui::TColor> {
         if (auto* f = d.FindField("COD_DEPENDENTE"); f && !f->IsNull()) return ui::TColor(0x8C8CFF);

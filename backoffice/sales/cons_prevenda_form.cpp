@@ -91,8 +91,7 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
         {t.seq, "SEQUÊNCIA", 80}, {"CALC_STATUS", "STATUS", 90}, {t.data, "DATA", 80, "dd/mm/yyyy"}};
     if (pre) colunas.push_back({"HORA_PRE", "HORA", 70, "hh:nn:ss"});
     colunas.insert(colunas.end(), {{t.total, "TOTAL", 80, ",0.00"},
-                                   {"NOME_CLI", "CLIENTE", 160},
-                                   {"NOME_TPV", "TIPO VENDA", 100},
+                                   {"NOME_CLI", "CLIENTE", 160}, {"NOME_TPV", "TIPO VENDA", 100},
                                    {"NOME_VEND", "VENDEDOR", 100}});
     if (!pre) colunas.push_back({"COO_VENDA", "COO VENDA", 80});
     std::vector<common::PecaConsulta> pecas = {
@@ -114,16 +113,10 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
         pecas.push_back(Peca(Totais.back(), "LblTotal" + std::to_string(i + 1), {x + 124, 404, 70, 16}, "0,00"));
     }
     pecas.push_back(PecaBarraStatus(StatusBar1, "ESC p/Sair"));
-    MontaLayout({.nome = t.nome,
-                 .titulo = t.caption,
-                 .largura = 800,
-                 .altura = 470,
+    MontaLayout({.nome = t.nome, .titulo = t.caption, .largura = 800, .altura = 470,
                  .posicao = ui::Position::ScreenCenter,
                  .pecas = std::move(pecas),
-                 .pesquisa = [this] { BtnOKClick(); },
-                 .enterComoTab = true,
-                 .escFecha = true,
-                 .formShow = true});
+                 .pesquisa = [this] { BtnOKClick(); }, .enterComoTab = true, .escFecha = true, .formShow = true});
     // Cancelled pre-sales in red.
     if (pre)
         DBGrid1->OnRowColor = [](db::DataSet& q) -> std::optional<ui::TColor> {

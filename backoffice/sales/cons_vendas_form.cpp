@@ -23,13 +23,11 @@
 namespace backoffice::sales {
 
 TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoConsVendas ctx, TFrmVenda* destino)
-    : TFrmConsNovo(owner, LayoutDescrito{}), ListaPropria(db, db::Isolation::ReadOnlyCommitted), ctx_(std::move(ctx)), destino_(destino) {
+    : TFrmConsNovo(owner, LayoutDescrito{}), ListaPropria(db, db::Isolation::ReadOnlyCommitted), ctx_(std::move(ctx)),
+      destino_(destino) {
     ui::Label *legenda = nullptr, *consignada = nullptr, *forca = nullptr;
     MontaLayout(
-        {.nome = "FrmConsVendas",
-         .titulo = "Consulta de Vendas",
-         .largura = 940,
-         .altura = 520,
+        {.nome = "FrmConsVendas", .titulo = "Consulta de Vendas", .largura = 940, .altura = 520,
          .posicao = ui::Position::ScreenCenter,
          .pecas = {PecaRotulo("Consultar por", 8, 4, 120),
                    PecaLista(ComboCons, "ComboCons", {8, 22, 140},
@@ -46,18 +44,11 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
                              Peca(EdtDataFin, "EdtDataFin", {152, 20, 120})}),
                    Peca(CheckEmp, "CheckEmp", {792, 24, 144}, "Todas as Empresas"),
                    PecaGrade(DBGrid, "DBGrid1", {8, 64, 924, 380}, q_,
-                             {{"COD_VEN", "CÓD.", 60},
-                              {"DATA_VEN", "DATA", 80, "dd/mm/yyyy"},
-                              {"NOME_CLI", "CLIENTE", 180},
-                              {"TOTAL_VEN", "TOTAL", 80, ",0.00"},
-                              {"CUPOM_FISCAL_VEN", "COO", 60},
-                              {"R04_CCF", "CCF", 60},
-                              {"NOME_TPV", "TIPO VENDA", 100},
-                              {"NUMERO_NOTA_FISCAL", "NOTA FISCAL", 80},
-                              {"COD_CAI", "CAIXA", 50},
-                              {"HORA", "HORA", 70, "hh:nn:ss"},
-                              {"COD_EMP", "EMP", 40},
-                              {"NOME_VEND", "VENDEDOR", 100},
+                             {{"COD_VEN", "CÓD.", 60}, {"DATA_VEN", "DATA", 80, "dd/mm/yyyy"},
+                              {"NOME_CLI", "CLIENTE", 180}, {"TOTAL_VEN", "TOTAL", 80, ",0.00"},
+                              {"CUPOM_FISCAL_VEN", "COO", 60}, {"R04_CCF", "CCF", 60}, {"NOME_TPV", "TIPO VENDA", 100},
+                              {"NUMERO_NOTA_FISCAL", "NOTA FISCAL", 80}, {"COD_CAI", "CAIXA", 50},
+                              {"HORA", "HORA", 70, "hh:nn:ss"}, {"COD_EMP", "EMP", 40}, {"NOME_VEND", "VENDEDOR", 100},
                               {"NOME_USU", "USUÁRIO", 100}},
                              &ds_),
                    PecaRotulo(legenda, "Vendas Canceladas", 8, 450, 140),
@@ -69,11 +60,8 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
                    PecaBotao(BtnSegundaVia, "BtnSegundaVia", "2ª &Via Cupom", {688, 476, 120, 32},
                              [this] { BtnSegundaViaClick(); }),
                    PecaBotao(BtnSair, "BtnSair", "&Sair", {814, 476, 80, 32})},
-         .pesquisa = [this] { BtnOKClick(); },
-         .escolha = [this] { BtnLocalizarClick(); },
-         .enterComoTab = true,
-         .escFecha = true,
-         .formShow = true});
+         .pesquisa = [this] { BtnOKClick(); }, .escolha = [this] { BtnLocalizarClick(); }, .enterComoTab = true,
+         .escFecha = true, .formShow = true});
     DBGrid1 = DBGrid;
     // Cancelled sales in red; consigned ones on their red, sales force on lime, both in white.
     DBGrid1->OnRowColor = [](db::DataSet& q) -> std::optional<ui::TColor> {

@@ -80,13 +80,9 @@ TFrmConsOrdemServico::TFrmConsOrdemServico(ui::Component* owner, db::Database& d
         PecaBotao(BtnImprimir, "BtnImprimir", "&Imprimir", {566, 38, 100, 26}, [this] { BtnImprimirClick(); }),
         PecaBotao(BtnSair, "BtnSair", "&Sair", {672, 8, 100, 26}),
         PecaGrade(DBGrid1, "DBGrid1", {12, 72, 756, 340}, q_,
-                  {{"SEQUENCIA_DAV", "SEQUÊNCIA", 100},
-                   {"CALC_STATUS", "STATUS", 90},
-                   {"DATA_ABERTURA", "DATA ABERTURA", 100},
-                   {"DATA_FECHAMENTO", "DATA FECHAMENTO", 110},
-                   {"TOTAL", "TOTAL", 80, ",0.00"},
-                   {"NOME_CLI", "CLIENTE", 160},
-                   {"NOME_TPV", "TIPO VENDA", 100},
+                  {{"SEQUENCIA_DAV", "SEQUÊNCIA", 100}, {"CALC_STATUS", "STATUS", 90},
+                   {"DATA_ABERTURA", "DATA ABERTURA", 100}, {"DATA_FECHAMENTO", "DATA FECHAMENTO", 110},
+                   {"TOTAL", "TOTAL", 80, ",0.00"}, {"NOME_CLI", "CLIENTE", 160}, {"NOME_TPV", "TIPO VENDA", 100},
                    {"COO_VENDA", "COO VENDA", 80}},
                   &ds_)};
     for (auto&& t : {total(LblAbertas, "LblAbertas", "Total Abertas>>>", 12),
@@ -95,15 +91,10 @@ TFrmConsOrdemServico::TFrmConsOrdemServico(ui::Component* owner, db::Database& d
         pecas.insert(pecas.end(), t.begin(), t.end());
     pecas.push_back(Peca(StatusBar1, "StatusBar1", {0, 476, 780, 24}, {},
                          [](ui::StatusBar& b) { b.SetSimpleText("ESC p/Sair"); }));
-    MontaLayout({.nome = "FrmConsOrdemServico",
-                 .titulo = "Consulta de Ordem de Serviço",
-                 .largura = 780,
-                 .altura = 500,
-                 .posicao = ui::Position::ScreenCenter,
-                 .teclasPrimeiro = true,
+    MontaLayout({.nome = "FrmConsOrdemServico", .titulo = "Consulta de Ordem de Serviço", .largura = 780, .altura = 500,
+                 .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
                  .pecas = std::move(pecas),
-                 .pesquisa = [this] { BtnOkClick(); },
-                 .formShow = true});
+                 .pesquisa = [this] { BtnOkClick(); }, .formShow = true});
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
         if (key == ui::VK_ESCAPE) {

@@ -40,10 +40,7 @@ ui::Button* Botao(common::TForm* f, const char* nome, const char* caption, int x
 TFrmConsAniversario::TFrmConsAniversario(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx)
     : TFrmConsNovo(owner, LayoutDescrito{}), ctx_(std::move(ctx)), tr_(db), q_(db, tr_), rel_(db, ctx_.transacao) {
     ds_ = FonteDe(this, q_);
-    MontaLayout({.nome = "FrmConsAniversario",
-                 .titulo = "Consulta de Aniversariantes",
-                 .largura = 640,
-                 .altura = 440,
+    MontaLayout({.nome = "FrmConsAniversario", .titulo = "Consulta de Aniversariantes", .largura = 640, .altura = 440,
                  .pecas = {Peca(GrpPeriodo, "GrpPeriodo", {8, 8, 280, 56}, "Período")
                                .Com({Peca(EdtDataIni, "EdtDataIni", {8, 22, 116}), PecaRotulo("A", 132, 26),
                                      Peca(EdtDataFin, "EdtDataFin", {152, 22, 116})}),
@@ -54,21 +51,14 @@ TFrmConsAniversario::TFrmConsAniversario(ui::Component* owner, db::Database& db,
                            PecaBotao(BtnImp, "BtnImp", "&Imprimir", {392, 80, 88, 28}, [this] { BtnImpClick(); }),
                            PecaBotao(BtnSair, "BtnSair", "&Sair", {540, 80, 88, 28}),
                            PecaGrade(DBGridCli, "DBGridCli", {8, 122, 624, 310},
-                                     {{"COD_CLI", "CÓD.", 60},
-                                      {"NOME_CLI", "DESCRIÇÃO DO CLIENTE", 260},
-                                      {"NASCIMENTO_CLI", "NASCIMENTO", 90},
-                                      {"TELRES_CLI", "TEL.RES.", 100},
+                                     {{"COD_CLI", "CÓD.", 60}, {"NOME_CLI", "DESCRIÇÃO DO CLIENTE", 260},
+                                      {"NASCIMENTO_CLI", "NASCIMENTO", 90}, {"TELRES_CLI", "TEL.RES.", 100},
                                       {"TELCOM_CLI", "TEL.COM.", 100}}),
                            PecaGrade(DBGridFilho, "DBGridFilho", {8, 122, 624, 310},
-                                     {{"NOME", "FILHO", 200},
-                                      {"DATA_NASCIMENTO", "NASCIMENTO", 90},
-                                      {"NOME_CLI", "CLIENTE", 200},
-                                      {"TELRES_CLI", "TEL. RES.", 100},
+                                     {{"NOME", "FILHO", 200}, {"DATA_NASCIMENTO", "NASCIMENTO", 90},
+                                      {"NOME_CLI", "CLIENTE", 200}, {"TELRES_CLI", "TEL. RES.", 100},
                                       {"TELCOM_CLI", "TEL.COM.", 100}})},
-                 .pesquisa = [this] { BtnOKClick(); },
-                 .enterComoTab = true,
-                 .escFecha = true,
-                 .formShow = true});
+                 .pesquisa = [this] { BtnOKClick(); }, .enterComoTab = true, .escFecha = true, .formShow = true});
     // Only the chosen kind's grid shows; a change of kind empties it.
     RdgTipo->OnClick = [this](ui::Component&) {
         const bool filhos = RdgTipo->ItemIndex() == 1;

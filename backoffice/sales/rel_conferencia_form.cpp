@@ -131,9 +131,7 @@ void TFrmRelConferencia::Executa(reports::SaidaRelatorio saida) {
 
 TFrmConsAcrescimos::TFrmConsAcrescimos(ui::Component* owner, db::Database& db, int codEmp)
     : TFrmConsNovo(owner, LayoutDescrito{}), ListaPropria(db), codEmp_(codEmp) {
-    MontaLayout({.nome = "FrmConsAcrescimos",
-                 .titulo = "Consulta de Acréscimos nas Vendas",
-                 .largura = 620,
+    MontaLayout({.nome = "FrmConsAcrescimos", .titulo = "Consulta de Acréscimos nas Vendas", .largura = 620,
                  .altura = 420,
                  .pecas = {Peca<ui::GroupBox>(nullptr, "GrpPeriodo", {8, 8, 300, 56}, "Período")
                                .Com({Peca(EdtDataIni, "EdtDataIni", {8, 22, 120}), PecaRotulo("A", 136, 26),
@@ -142,16 +140,12 @@ TFrmConsAcrescimos::TFrmConsAcrescimos(ui::Component* owner, db::Database& db, i
                            PecaBotao(BtnOK, "BtnOK", "&Ok", {490, 12, 120, 26}),
                            PecaBotao(BtnSair, "BtnSair", "&Sair", {490, 40, 120, 26}),
                            PecaGrade(DBGrid1, "DBGrid1", {8, 72, 604, 300}, q_,
-                                     {{"COD_VEN", "COD.", 70},
-                                      {"DATA_VEN", "DATA", 90},
-                                      {"NOME_CLI", "CLIENTE", 250},
-                                      {"ACRESCIMO_VEN", "ACRÉSCIMO", 90},
-                                      {"TOTAL_VEN", "VL.VENDA", 90}},
+                                     {{"COD_VEN", "COD.", 70}, {"DATA_VEN", "DATA", 90}, {"NOME_CLI", "CLIENTE", 250},
+                                      {"ACRESCIMO_VEN", "ACRÉSCIMO", 90}, {"TOTAL_VEN", "VL.VENDA", 90}},
                                      &ds_),
                            PecaRotulo("Total dos Acréscimos", 330, 386),
                            Peca(LblTotal, "LblTotal", {480, 386, 130, 16})},
-                 .pesquisa = [this] { BtnOKClick(); },
-                 .formShow = true});
+                 .pesquisa = [this] { BtnOKClick(); }, .formShow = true});
     FechaAoSair(*this, tr_, {&q_});
 }
 

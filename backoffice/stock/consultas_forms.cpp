@@ -27,10 +27,7 @@ const char* kCaptionsBusca[] = {"Código", "Nome", "Palavra Chave", "Referência
 
 TFrmConsEstoque::TFrmConsEstoque(ui::Component* owner, db::Database& db, int codEmp)
     : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), IBTREstoque(db), q_(db, IBTREstoque) {
-    MontaLayout({.nome = "FrmConsEstoque",
-                 .titulo = "Consulta de Estoque",
-                 .largura = 640,
-                 .altura = 420,
+    MontaLayout({.nome = "FrmConsEstoque", .titulo = "Consulta de Estoque", .largura = 640, .altura = 420,
                  .teclasPrimeiro = true,
                  .pecas = {Peca(GrpConsultar, "GrpConsultar", {8, 8, 170, 52}, "Consultar por")
                                .Com({PecaLista(ComboCons, "ComboCons", {8, 20, 150},
@@ -41,15 +38,12 @@ TFrmConsEstoque::TFrmConsEstoque(ui::Component* owner, db::Database& db, int cod
                            Peca(CheckEmp, "CheckEmp", {466, 8, 170, 20}, "Todas as Empresas"),
                            PecaBotao(BtnOK, "BtnOk", "&OK", {466, 32, 80, 28}),
                            PecaGrade(DBGrid, "DBGrid1", {8, 68, 624, 310}, q_,
-                                     {{"COD_PRO", "COD.", 60},
-                                      {"NOME_PRO", "DESCRIÇÃO DO PRODUTO", 300},
-                                      {"ESTOQUE", "ESTOQUE", 80, ",#0.000"},
-                                      {"VALOR_PRO", "VALOR", 80, ",#0.00"},
+                                     {{"COD_PRO", "COD.", 60}, {"NOME_PRO", "DESCRIÇÃO DO PRODUTO", 300},
+                                      {"ESTOQUE", "ESTOQUE", 80, ",#0.000"}, {"VALOR_PRO", "VALOR", 80, ",#0.00"},
                                       {"PROMOCAO_PRO", "PROMOÇÃO", 80, ",#0.00"}},
                                      &ds_),
                            PecaBotao(BtnSair, "BtnSair", "&Sair", {552, 386, 80, 28})},
-                 .pesquisa = [this] { BtnOkClick(); },
-                 .formShow = true});
+                 .pesquisa = [this] { BtnOkClick(); }, .formShow = true});
     // The kinds here start with the code, so the base's digit filter (kind 2) does not fit.
     EdtCod->OnKeyPress = [this](ui::Component&, char32_t& k) {
         if (ComboCons->ItemIndex() == 0 && !(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;

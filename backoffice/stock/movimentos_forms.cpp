@@ -430,16 +430,11 @@ TFrmConsAcertoEstoque::TFrmConsAcertoEstoque(ui::Component* owner, db::Database&
         PecaRotulo("Período", 136, 36, 60, 16), Peca(DtIni, "DtIni", {200, 34, 110, 22}),
         Peca(DtFin, "DtFin", {320, 34, 110, 22})};
     for (auto& p : Comandos({440, 8, 170, 20}, {440, 32, 80, 26}, {8, 66, 604, 310},
-                            {{"COD_ACE", "Código", 70},
-                             {"COD_EMP", "Empresa", 70},
-                             {"DATA_ACE", "Data", 90},
-                             {"NOME_MOT", "Motivo", 190},
-                             {"DESCRICAO", "Local de Estoque", 160}},
+                            {{"COD_ACE", "Código", 70}, {"COD_EMP", "Empresa", 70}, {"DATA_ACE", "Data", 90},
+                             {"NOME_MOT", "Motivo", 190}, {"DESCRICAO", "Local de Estoque", 160}},
                             {440, 384, 80, 28}, {530, 384, 80, 28}))
         pecas.push_back(std::move(p));
-    MontaMovimento({.nome = "FrmConsAcertoEstoque",
-                    .titulo = "Consulta de Acerto de Estoque",
-                    .largura = 620,
+    MontaMovimento({.nome = "FrmConsAcertoEstoque", .titulo = "Consulta de Acerto de Estoque", .largura = 620,
                     .altura = 420,
                     .pecas = std::move(pecas),
                     .formShow = true});
@@ -791,9 +786,7 @@ TFrmConsRegistroProducao::TFrmConsRegistroProducao(ui::Component* owner, db::Dat
                             {{"CODIGO", "CÓDIGO", 80}, {"DATA", "DATA", 100}, {"DESCRICAO", "LOCAL DO ESTOQUE", 300}},
                             {380, 366, 80, 28}, {470, 366, 80, 28}))
         pecas.push_back(std::move(p));
-    MontaMovimento({.nome = "FrmConsRegistroProducao",
-                    .titulo = "Consulta Registro de Produção",
-                    .largura = 560,
+    MontaMovimento({.nome = "FrmConsRegistroProducao", .titulo = "Consulta Registro de Produção", .largura = 560,
                     .altura = 400,
                     .pecas = std::move(pecas)});
     TeclasDeConsulta(*this, *BtnSair);

@@ -88,10 +88,7 @@ TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, ContextoJanelas& 
         return PecaBotao(b, nome, legenda, {x, 334, 120, 30});
     };
     MontaLayout(
-        {.nome = "FrmConsVendasCaixa",
-         .titulo = "Consulta de Vendas",
-         .largura = 520,
-         .altura = 450,
+        {.nome = "FrmConsVendasCaixa", .titulo = "Consulta de Vendas", .largura = 520, .altura = 450,
          .posicao = ui::Position::ScreenCenter,
          .pecas = {PecaRotulo("Resumo de Vendas", 16, 8, 300, 18),
                    PecaRotulo("Início", 16, 32, 140, 18),
@@ -103,7 +100,9 @@ TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, ContextoJanelas& 
                    campo(ckSuprimento, "ckSuprimento", 16, 84, 300,
                          [](ui::CheckBox& c) { c.SetCaption("Mostrar Sangria e Suprimento"); }),
                    PecaGradeLinhas(DBGrid2, "DBGrid2", {16, 112, 488, 196},
-                                   {{"DESCRICAO", "Forma", 260}, {"TOTAL", "Total", 120, ",#0.00"}, {"TIPO", "Tipo", 60}}),
+                                   {{"DESCRICAO", "Forma", 260},
+                                    {"TOTAL", "Total", 120, ",#0.00"},
+                                    {"TIPO", "Tipo", 60}}),
                    PecaRotulo("Total das Vendas", 384, 316, 120, 18),
                    campo(EdtTotalVendas, "EdtTotalVendas", 384, 336, 120,
                          [](ui::CurrencyEdit& e) { e.SetReadOnly(true); }),
@@ -117,8 +116,7 @@ TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, ContextoJanelas& 
                        StatusBar1->AddPanel(200, "ESC p/Sair");
                        return StatusBar1;
                    }}},
-         .pesquisa = [this] { BtnOkClick(); },
-         .formShow = true});
+         .pesquisa = [this] { BtnOkClick(); }, .formShow = true});
     BtnOk = BtnOK;
     TeclasPadrao(this);
     // The supply and withdrawal rows stand out in green and red (the grid

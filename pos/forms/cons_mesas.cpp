@@ -55,14 +55,10 @@ TFrmConsMesasAbertas::TFrmConsMesasAbertas(ui::Component* owner, mesas::TServico
             b.SetEnabled(false);
             b.OnClick = [this](ui::Component&) { I1Click(); };
         }));
-    MontaLayout({.nome = "FrmConsMesasAbertas",
-                 .titulo = modo == mesas::Modo::Hotel     ? "Consulta de quartos abertos"
+    MontaLayout({.nome = "FrmConsMesasAbertas", .titulo = modo == mesas::Modo::Hotel     ? "Consulta de quartos abertos"
                            : modo == mesas::Modo::Comanda ? "Consulta de comandas abertas"
                                                           : "Consulta de mesas abertas",
-                 .largura = 860,
-                 .altura = 560,
-                 .posicao = ui::Position::ScreenCenter,
-                 .teclasPrimeiro = true,
+                 .largura = 860, .altura = 560, .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
                  .pecas = std::move(pecas),
                  .formShow = true});
     DBGrid1->SetColWidths(1, 220);

@@ -34,8 +34,8 @@ TFrmConsDelivery::TFrmConsDelivery(ui::Component* owner, mesas::TServicoMesas& s
         pecas.push_back(std::move(p));
     for (auto& p : std::initializer_list<common::PecaConsulta>{
              PecaGradeTexto(DBGrid1, "DBGrid1", {10, 102, 920, 250},
-                            {"PEDIDO", "DELIVERY", "CLIENTE", "TELEFONE", "DT. ABERTURA", "HR. ABERTURA", "TEMPO", "TOTAL",
-                             "STATUS"}),
+                            {"PEDIDO", "DELIVERY", "CLIENTE", "TELEFONE", "DT. ABERTURA", "HR. ABERTURA", "TEMPO",
+                             "TOTAL", "STATUS"}),
              PecaRotulo("Total", 740, 360),
              Peca(edtTotal, "edtTotal", {790, 356, 140, 26}, {}, soLeitura),
              PecaRotulo("Itens da conta", 10, 372),
@@ -44,12 +44,8 @@ TFrmConsDelivery::TFrmConsDelivery(ui::Component* owner, mesas::TServicoMesas& s
              PecaRotulo("Total dos Itens", 690, 564),
              Peca(edtTotalItens, "edtTotalItens", {790, 560, 140, 26}, {}, soLeitura)})
         pecas.push_back(p);
-    MontaLayout({.nome = "FrmConsDelivery",
-                 .titulo = "Consulta de Delivery",
-                 .largura = 940,
-                 .altura = 600,
-                 .posicao = ui::Position::ScreenCenter,
-                 .teclasPrimeiro = true,
+    MontaLayout({.nome = "FrmConsDelivery", .titulo = "Consulta de Delivery", .largura = 940, .altura = 600,
+                 .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
                  .pecas = std::move(pecas),
                  .formShow = true});
     DBGrid1->SetColWidths(2, 220);

@@ -89,10 +89,7 @@ inline common::LayoutConsulta LayoutDeConsulta(const char* nome, const char* cap
         return [faz = std::move(faz)](ui::Button& b) { b.OnClick = [faz](ui::Component&) { faz(); }; };
     };
     return {.nome = nome,
-            .titulo = caption,
-            .largura = w,
-            .altura = h,
-            .posicao = ui::Position::ScreenCenter,
+            .titulo = caption, .largura = w, .altura = h, .posicao = ui::Position::ScreenCenter,
             .pecas = {B::PecaLista(combo, "ComboCons", {12, 12, comboW}, std::move(tipos), 0, {},
                                    [indice](ui::ComboBox& c) { c.SetItemIndex(indice); }),
                       B::Peca(texto, "EdtCons", {20 + comboW, 12, w - 132 - comboW}, {},

@@ -15,12 +15,8 @@ TFrmConsTransferencia::TFrmConsTransferencia(ui::Component* owner, mesas::TServi
     : TFrmConsNovo(owner, LayoutDescrito{}), h_(servico.Db(), servico.Ctx()), modo_(modo) {
     const std::string palavra = mesas::Modo::Hotel == modo ? "QUARTO" : mesas::Modo::Comanda == modo ? "COMANDA" : "MESA";
     MontaLayout(
-        {.nome = "FrmConsTransferencia",
-         .titulo = "Consulta de Transferências",
-         .largura = 900,
-         .altura = 560,
-         .posicao = ui::Position::ScreenCenter,
-         .teclasPrimeiro = true,
+        {.nome = "FrmConsTransferencia", .titulo = "Consulta de Transferências", .largura = 900, .altura = 560,
+         .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
          .pecas = {PecaRotulo("Período", 10, 8),
                    Peca(edtDataIni, "edtDataIni", {10, 26, 110, 26}),
                    PecaRotulo("a", 126, 30),

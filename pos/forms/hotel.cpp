@@ -483,14 +483,12 @@ void TfrmDadosHospedesAcompanhates::MostrarDados(mesas::TServicoHotel& hotel, in
 TfrmConsEstadiasCliente::TfrmConsEstadiasCliente(ui::Component* owner, mesas::TServicoHotel& hotel)
     : TFrmConsNovo(owner, LayoutDescrito{}), h_(hotel) {
     auto data = [this](ui::DateTimePicker*& d, const char* nome, int x) -> common::PecaConsulta {
-        return {[this, &d, nome, x](common::TForm&, ui::Control*) -> ui::Control* { return d = Data(this, nome, x, 26); }};
+        return {[this, &d, nome, x](common::TForm&, ui::Control*) -> ui::Control* {
+            return d = Data(this, nome, x, 26);
+        }};
     };
-    MontaLayout({.nome = "frmConsEstadiasCliente",
-                 .titulo = "Estadias do Cliente",
-                 .largura = 820,
-                 .altura = 420,
-                 .posicao = ui::Position::ScreenCenter,
-                 .teclasPrimeiro = true,
+    MontaLayout({.nome = "frmConsEstadiasCliente", .titulo = "Estadias do Cliente", .largura = 820, .altura = 420,
+                 .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
                  .pecas = {PecaRotulo("Data Inicial", 10, 8), data(edtDataIni, "edtDataIni", 10),
                            PecaRotulo("Data Final", 130, 8), data(edtDataFim, "edtDataFim", 130),
                            PecaGradeTexto(grdEstadias, "grdEstadias", {10, 62, 800, 350},

@@ -12,13 +12,9 @@ using namespace venda_comum;
 TFrmConsProd::TFrmConsProd(ui::Component* owner, ContextoJanelas& dm)
     : TFrmConsNovo(owner, LayoutDescrito{}), dm_(dm) {
     MontaLayout(
-        {.nome = "FrmConsProd",
-         .titulo = dm.TabelaPrecoPrazo == 1 ? "Tabela de Produtos [Tabela 02 - Preço A Prazo]"
+        {.nome = "FrmConsProd", .titulo = dm.TabelaPrecoPrazo == 1 ? "Tabela de Produtos [Tabela 02 - Preço A Prazo]"
                                             : "Tabela de Produtos [Tabela 01 - Preço Normal - A Vista]",
-         .largura = 760,
-         .altura = 460,
-         .posicao = ui::Position::ScreenCenter,
-         .teclasPrimeiro = true,
+         .largura = 760, .altura = 460, .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
          .pecas = {PecaLista(RDG, "RDG", {8, 4, 330, 46}, {"Código", "Nome", "Referência"}, 3, {},
                              [](ui::RadioGroup& r) { r.SetItemIndex(1); }),
                    Peca(EdtConsulta, "EdtConsulta", {350, 18, 400, 26}, {},

@@ -1038,12 +1038,8 @@ DadosNFCe TfrmConfigNFCe::Dados() const {
 
 TfrmConsVendaFicha::TfrmConsVendaFicha(ui::Component* owner) : TFrmConsNovo(owner, LayoutDescrito{}) {
     MontaLayout(
-        {.nome = "frmConsVendaFicha",
-         .titulo = "Reimpressão de Ficha - Últimas Vendas",
-         .largura = 560,
-         .altura = 380,
-         .posicao = ui::Position::ScreenCenter,
-         .teclasPrimeiro = true,
+        {.nome = "frmConsVendaFicha", .titulo = "Reimpressão de Ficha - Últimas Vendas", .largura = 560, .altura = 380,
+         .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
          .pecas = {Peca(QVendas, "DBGrid1", {8, 8, 544, 110}, {},
                         [](ui::StringGrid& g) {
                             Grade(&g, {{"CÓDIGO", 90}, {"DATA/HORA VENDA", 180}, {"TOTAL (R$)", 120}});

@@ -287,10 +287,7 @@ void TFrmFechaVendaPED::BtnOkClick() {
 TFrmConsVendasPED::TFrmConsVendasPED(ui::Component* owner) : TFrmConsNovo(owner, LayoutDescrito{}) {
     cons_ = std::make_unique<TConsVendasPED>(*AmbientePronto().dm, *AmbientePronto().fiscal);
     MontaLayout(
-        {.nome = "FrmConsVendasPED",
-         .titulo = "Consulta Vendas [PED]",
-         .largura = 760,
-         .altura = 460,
+        {.nome = "FrmConsVendasPED", .titulo = "Consulta Vendas [PED]", .largura = 760, .altura = 460,
          .posicao = ui::Position::ScreenCenter,
          .pecas = {Peca(ComboCons, "ComboCons", {8, 8, 200, 24}, {},
                         [](common::TComboBox& c) {
