@@ -82,7 +82,6 @@ struct LinhaConsulta {
     std::optional<platform::ui::TColor> cor = {};
 };
 
-
 // ---- a lookup's layout as data ----
 // A control's place: left, top, width and height.
 struct Caixa {
@@ -110,9 +109,9 @@ struct ColunaConsulta {
 
 // What a lookup with a described layout is: the form, its pieces, and what
 // the base wires: BtnOK runs `pesquisa`, BtnLocalizar and a double click on
-// DBGrid (or on the string grid of PecaGradeTexto) run `escolha` (none:
-// the grid is left alone), BtnSair closes;
-// Enter as Tab and Esc closing when asked; OnShow runs FormShow when asked.
+// DBGrid (or on the string grid of PecaGradeTexto) run `escolha` (none: the
+// grid is left alone), BtnSair closes, Enter moves on as Tab and Esc closes
+// when asked, and OnShow runs FormShow when asked.
 struct LayoutConsulta {
     std::string nome, titulo;
     int largura = 0, altura = 0;
@@ -262,6 +261,7 @@ protected:
 
     // A lookup that lays out its own search and grid: nothing is built nor
     // wired; the form creates the members it uses and overrides FormShow.
+    // Only for a window whose shape is not a lookup's, saying why.
     struct LayoutProprio {};
     TFrmConsNovo(platform::ui::Component* owner, LayoutProprio);
 
