@@ -195,7 +195,8 @@ PecaConsulta TFrmConsNovo::PecaPeriodo(std::string nome, std::string titulo, int
     }};
 }
 
-PecaConsulta TFrmConsNovo::PecaBotao(ui::Button*& destino, std::string nome, std::string legenda, Caixa c, std::function<void()> faz) {
+PecaConsulta TFrmConsNovo::PecaBotao(ui::Button*& destino, std::string nome, std::string legenda, Caixa c,
+                                     std::function<void()> faz) {
     return Peca(destino, std::move(nome), c, std::move(legenda), [faz = std::move(faz)](ui::Button& b) {
         if (faz) b.OnClick = [faz](ui::Component&) { faz(); };
     });
@@ -207,6 +208,16 @@ void PoeColunasConsulta(ui::DBGrid& g, const std::vector<ColunaConsulta>& coluna
         col.displayFormat = c.formato;
         if (c.alinhamento) col.alignment = *c.alinhamento;
     }
+    g.ApplyColumns();
+}
+
+PecaConsulta TFrmConsNovo::PecaBarraStatus(ui::StatusBar*& destino, std::string texto) {
+    return {[&destino, texto = std::move(texto)](TForm& f, ui::Control* pai) -> ui::Control* {
+        auto* b = Novo<ui::StatusBar>(&f, pai, "StatusBar1");
+        b->SetAlign(ui::Align::Bottom);
+        if (!texto.empty()) b->SetSimpleText(texto);
+        return destino = b;
+    }};
 }
 
 PecaConsulta TFrmConsNovo::PecaGrade(ui::DBGrid*& destino, std::string nome, Caixa c, platform::db::DataSet& dados,
@@ -222,9 +233,21 @@ PecaConsulta TFrmConsNovo::PecaGrade(ui::DBGrid*& destino, std::string nome, Cai
     }};
 }
 
-PecaConsulta TFrmConsNovo::PecaGradeLinhas(ui::DBGrid*& destino, std::string nome, Caixa c, std::vector<ColunaConsulta> colunas) {
-    return {[&destino, nome = std::move(nome), c, colunas = std::move(colunas)](TForm& f,
-                                                                                 ui::Control* pai) -> ui::Control* {
+PecaConsulta TFrmConsNovo::PecaGrade(ui::DBGrid*& destino, std::string nome, Caixa c,
+                                     std::vector<ColunaConsulta> colunas, ui::DataSource* fonte) {
+    return {[&destino, nome = std::move(nome), c, colunas = std::move(colunas),
+             fonte](TForm& f, ui::Control* pai) -> ui::Control* {
+        auto* g = Cria<ui::DBGrid>(&f, pai, nome, c.x, c.y, c.w, c.h);
+        if (fonte) g->SetDataSource(fonte);
+        PoeColunasConsulta(*g, colunas);
+        return destino = g;
+    }};
+}
+
+PecaConsulta TFrmConsNovo::PecaGradeLinhas(ui::DBGrid*& destino, std::string nome, Caixa c,
+                                           std::vector<ColunaConsulta> colunas) {
+    return {[&destino, nome = std::move(nome), c,
+             colunas = std::move(colunas)](TForm& f, ui::Control* pai) -> ui::Control* {
         auto* g = static_cast<TFrmConsNovo&>(f).CriaGradeLinhas(pai, nome, c.x, c.y, c.w, c.h);
         PoeColunasConsulta(*g, colunas);
         return destino = g;
@@ -261,6 +284,7 @@ void TFrmConsNovo::MontaPecas(ui::Control* pai, const std::vector<PecaConsulta>&
 void TFrmConsNovo::MontaLayout(const LayoutConsulta& l) {
     SetName(l.nome);
     SetCaption(l.titulo);
+    if (l.borda) SetBorderStyle(*l.borda);
     if (l.posicao) SetPosition(*l.posicao);
     if (l.teclasPrimeiro) SetKeyPreview(true);
     SetClientSize(l.largura, l.altura);

@@ -82,7 +82,6 @@ struct LinhaConsulta {
     std::optional<platform::ui::TColor> cor = {};
 };
 
-
 // ---- a lookup's layout as data ----
 // A control's place: left, top, width and height.
 struct Caixa {
@@ -110,12 +109,13 @@ struct ColunaConsulta {
 
 // What a lookup with a described layout is: the form, its pieces, and what
 // the base wires: BtnOK runs `pesquisa`, BtnLocalizar and a double click on
-// DBGrid (or on the string grid of PecaGradeTexto) run `escolha` (none:
-// the grid is left alone), BtnSair closes;
-// Enter as Tab and Esc closing when asked; OnShow runs FormShow when asked.
+// DBGrid (or on the string grid of PecaGradeTexto) run `escolha` (none: the
+// grid is left alone), BtnSair closes, Enter moves on as Tab and Esc closes
+// when asked, and OnShow runs FormShow when asked.
 struct LayoutConsulta {
     std::string nome, titulo;
     int largura = 0, altura = 0;
+    std::optional<platform::ui::BorderStyle> borda = {};
     std::optional<platform::ui::Position> posicao = {};
     bool teclasPrimeiro = false;  // the form sees the keys first
     std::vector<PecaConsulta> pecas = {};
@@ -164,20 +164,14 @@ public:
     std::optional<int> LePosicao(const std::string& controle, int itens) const;
     void GravaPosicao(const std::string& controle, int indice) const;
 
-protected:
-    // A lookup whose layout is described: nothing is built until the form,
-    // its members made, passes the description to MontaLayout.
-    struct LayoutDescrito {};
-    TFrmConsNovo(platform::ui::Component* owner, LayoutDescrito);
-    void MontaLayout(const LayoutConsulta& layout);
-
     // The pieces of a described layout (members, so that a window's own
-    // helpers of the same names do not hide them).
+    // helpers of the same names do not hide them; public, for a program's
+    // helper that describes the lookups it shares).
     // A control of type T (by default the destination's own) named `nome` at
     // `c`, with its caption when one is given; `ajuste` sets the rest.
     template <class T = void, class D>
     static PecaConsulta Peca(D*& destino, std::string nome, Caixa c, std::string legenda = {},
-                      std::function<void(TipoDaPeca<T, D>&)> ajuste = {}) {
+                             std::function<void(TipoDaPeca<T, D>&)> ajuste = {}) {
         using Tipo = TipoDaPeca<T, D>;
         return {[&destino, nome = std::move(nome), c, legenda = std::move(legenda),
                  ajuste = std::move(ajuste)](TForm& f, platform::ui::Control* pai) -> platform::ui::Control* {
@@ -192,7 +186,7 @@ protected:
     // The same, kept by no member.
     template <class T>
     static PecaConsulta Peca(std::nullptr_t, std::string nome, Caixa c, std::string legenda = {},
-                      std::function<void(T&)> ajuste = {}) {
+                             std::function<void(T&)> ajuste = {}) {
         return {[nome = std::move(nome), c, legenda = std::move(legenda),
                  ajuste = std::move(ajuste)](TForm& f, platform::ui::Control* pai) -> platform::ui::Control* {
             auto* p = Cria<T>(&f, pai, nome, c.x, c.y, c.w, c.h);
@@ -206,40 +200,47 @@ protected:
     // A combo (a drop-down list) or a radio group (`colunas` columns, 0 its
     // own) with its items.
     template <class T = void, class D>
-    static PecaConsulta PecaLista(D*& destino, std::string nome, Caixa c, std::vector<std::string> itens, int colunas = 0,
-                       std::string legenda = {}, std::function<void(TipoDaPeca<T, D>&)> ajuste = {}) {
+    static PecaConsulta PecaLista(D*& destino, std::string nome, Caixa c, std::vector<std::string> itens,
+                                  int colunas = 0, std::string legenda = {},
+                                  std::function<void(TipoDaPeca<T, D>&)> ajuste = {}) {
         using Tipo = TipoDaPeca<T, D>;
-        return Peca<Tipo>(destino, std::move(nome), c, std::move(legenda),
-                          [itens = std::move(itens), colunas, ajuste = std::move(ajuste)](Tipo& l) {
-                              if constexpr (std::is_base_of_v<platform::ui::ComboBox, Tipo>)
-                                  l.SetStyle(platform::ui::ComboStyle::DropDownList);
-                              else if (colunas > 0)
-                                  l.SetColumns(colunas);
-                              for (const auto& i : itens) l.Items().Add(i);
-                              if (ajuste) ajuste(l);
-                          });
+        auto monta = [itens = std::move(itens), colunas, ajuste = std::move(ajuste)](Tipo& l) {
+            if constexpr (std::is_base_of_v<platform::ui::ComboBox, Tipo>)
+                l.SetStyle(platform::ui::ComboStyle::DropDownList);
+            else if (colunas > 0)
+                l.SetColumns(colunas);
+            for (const auto& i : itens) l.Items().Add(i);
+            if (ajuste) ajuste(l);
+        };
+        return Peca<Tipo>(destino, std::move(nome), c, std::move(legenda), std::move(monta));
     }
 
     // A caption (`w` 0 sized to its text), as CriaRotulo makes it.
     static PecaConsulta PecaRotulo(std::string texto, int x, int y, int w = 0, int h = 16);
-    static PecaConsulta PecaRotulo(platform::ui::Label*& destino, std::string texto, int x, int y, int w = 0, int h = 16);
+    static PecaConsulta PecaRotulo(platform::ui::Label*& destino, std::string texto, int x, int y, int w = 0,
+                                   int h = 16);
 
     // A period group as CriaPeriodo makes it.
-    static PecaConsulta PecaPeriodo(std::string nome, std::string titulo, int x, int y, platform::ui::DateTimePicker*& inicio,
-                         platform::ui::DateTimePicker*& fim, platform::ui::GroupBox** grupo = nullptr);
+    static PecaConsulta PecaPeriodo(std::string nome, std::string titulo, int x, int y,
+                                    platform::ui::DateTimePicker*& inicio, platform::ui::DateTimePicker*& fim,
+                                    platform::ui::GroupBox** grupo = nullptr);
 
     // A button; `faz` (when given) runs on its click.
     static PecaConsulta PecaBotao(platform::ui::Button*& destino, std::string nome, std::string legenda, Caixa c,
-                       std::function<void()> faz = {});
+                                  std::function<void()> faz = {});
 
     // A grid over `dados` through a data source of its own (kept in `fonte`
     // when asked), with its columns.
-    static PecaConsulta PecaGrade(platform::ui::DBGrid*& destino, std::string nome, Caixa c, platform::db::DataSet& dados,
-                       std::vector<ColunaConsulta> colunas, platform::ui::DataSource** fonte = nullptr);
+    static PecaConsulta PecaGrade(platform::ui::DBGrid*& destino, std::string nome, Caixa c,
+                                  platform::db::DataSet& dados, std::vector<ColunaConsulta> colunas,
+                                  platform::ui::DataSource** fonte = nullptr);
+    // A grid with its columns whose data the window gives it (`fonte`, or later).
+    static PecaConsulta PecaGrade(platform::ui::DBGrid*& destino, std::string nome, Caixa c,
+                                  std::vector<ColunaConsulta> colunas, platform::ui::DataSource* fonte = nullptr);
     // A grid over the rows the base keeps (LinhasConsulta), as CriaGradeLinhas
     // makes it (DBGrid is then this grid).
     static PecaConsulta PecaGradeLinhas(platform::ui::DBGrid*& destino, std::string nome, Caixa c,
-                             std::vector<ColunaConsulta> colunas);
+                                        std::vector<ColunaConsulta> colunas);
 
     // A string grid of `titulos` in its first row (a fixed row when
     // `titulosFixos`), each column `largura(c)` wide when given; a double
@@ -248,8 +249,19 @@ protected:
                                        std::vector<std::string> titulos, std::function<int(int)> largura = {},
                                        bool titulosFixos = false);
 
+    // The status bar at the bottom, "StatusBar1", with its text when given.
+    static PecaConsulta PecaBarraStatus(platform::ui::StatusBar*& destino, std::string texto = {});
+
+protected:
+    // A lookup whose layout is described: nothing is built until the form,
+    // its members made, passes the description to MontaLayout.
+    struct LayoutDescrito {};
+    TFrmConsNovo(platform::ui::Component* owner, LayoutDescrito);
+    void MontaLayout(const LayoutConsulta& layout);
+
     // A lookup that lays out its own search and grid: nothing is built nor
     // wired; the form creates the members it uses and overrides FormShow.
+    // Only for a window whose shape is not a lookup's, saying why.
     struct LayoutProprio {};
     TFrmConsNovo(platform::ui::Component* owner, LayoutProprio);
 

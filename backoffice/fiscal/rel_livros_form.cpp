@@ -74,10 +74,7 @@ RelLivroFiscal TFrmRelApuracaoICMS::Monta(int, TDateTime inicio, TDateTime fim) 
 TFrmConsNFCFOP::TFrmConsNFCFOP(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx,
                                int codEmp)
     : TFrmConsNovo(owner, LayoutDescrito{}), ctx_(std::move(ctx)), codEmp_(codEmp), q_(db, ctx_.transacao) {
-    MontaLayout({.nome = "FrmConsNFCFOP",
-                 .titulo = "Resumo por CFOP",
-                 .largura = 620,
-                 .altura = 420,
+    MontaLayout({.nome = "FrmConsNFCFOP", .titulo = "Resumo por CFOP", .largura = 620, .altura = 420,
                  .pecas = {PecaPeriodo("GrpPeriodo", "Período", 8, 8, EdtDataIni, EdtDataFin, &GrpPeriodo),
                            PecaBotao(BtnOK, "BtnOK", "&OK", {270, 22, 90, 26}),
                            PecaBotao(BtnImp, "BtnImp", "&Imprimir", {366, 22, 90, 26}, [this] { BtnImpClick(); }),
@@ -85,10 +82,7 @@ TFrmConsNFCFOP::TFrmConsNFCFOP(ui::Component* owner, platform::db::Database& db,
                            PecaGrade(DBGrid1, "DBGrid1", {8, 66, 604, 346}, q_,
                                  {{"COD_CFO", "CFOP", 70}, {"NOME_CFO", "DESCRIÇÃO", 400},
                                   {"TOTAL", "TOTAL", 110, ",#0.00"}})},
-                 .pesquisa = [this] { BtnOKClick(); },
-                 .enterComoTab = true,
-                 .escFecha = true,
-                 .formShow = true});
+                 .pesquisa = [this] { BtnOKClick(); }, .enterComoTab = true, .escFecha = true, .formShow = true});
     OnClose = [this](ui::Component&, ui::CloseAction& a) {
         if (ctx_.transacao.InTransaction()) ctx_.transacao.Commit();
         q_.Close();

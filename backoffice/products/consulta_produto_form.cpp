@@ -29,83 +29,55 @@ std::string Parametro(platform::db::Database& db, int codEmp, const char* coluna
 }  // namespace
 
 TFrmConsProd::TFrmConsProd(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), q_(db) {
-    SetName("FrmConsProd");
-    SetCaption("Consulta de Produto");
-    SetClientSize(900, 560);
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    using common::Cria;
-    auto label = [&](ui::Control* p, const char* t, int x, int y) { common::CriaRotulo(this, p, t, x, y, 160); };
-    GroupBox1 = Cria<ui::GroupBox>(this, this, "GroupBox1", 6, 4, 888, 100);
-    GroupBox1->SetCaption("Nome");
-    label(GroupBox1, "Consultar por", 10, 18);
-    ComboCons = Cria<common::TComboBox>(this, GroupBox1, "ComboCons", 10, 36, 150);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* i : {"CÓDIGO", "NOME", "REFERÊNCIA", "COD.BARRA", "FABRICANTE", "SEÇÃO", "PALAVRA CHAVE"})
-        ComboCons->Items().Add(i);
-    EdtCons = Cria<common::TEdit>(this, GroupBox1, "EdtCons", 170, 36, 400);
-    EdtCons->SetCharCase(ui::CharCase::UpperCase);
-    EdtCod = Cria<common::TEdit>(this, GroupBox1, "EdtCod", 170, 36, 70);
-    EdtNome = Cria<common::TEdit>(this, GroupBox1, "EdtNome", 244, 36, 290);
-    EdtNome->SetReadOnly(true);
-    BtnCons = CriaBotao(this, GroupBox1, "BtnCons", "...", 538, 36, 32, 22);
-    BtnOk = CriaBotao(this, GroupBox1, "BtnOk", "OK", 580, 34, 70, 26);
-    label(GroupBox1, "Classificação", 10, 64);
-    ComboClassif = Cria<common::TComboBox>(this, GroupBox1, "ComboClassif", 100, 64, 250);
-    ComboClassif->SetStyle(ui::ComboStyle::DropDownList);
-    ComboClassif->Items().Add("[00] TODOS");
-    RdgAtivo = Cria<ui::RadioGroup>(this, GroupBox1, "RdgAtivo", 360, 56, 300, 38);
-    RdgAtivo->SetColumns(3);
-    for (const char* i : {"Ativos", "Desativados", "Todos"}) RdgAtivo->Items().Add(i);
-    RdgAtivo->SetItemIndex(0);
-    Men = Cria<ui::Label>(this, GroupBox1, "Men", 670, 64, 210, 18);
-    Men->SetColor(ui::clRed);
-    Men->SetVisible(false);
-    DBGrid = Cria<ui::DBGrid>(this, this, "DBGrid", 6, 110, 888, 390);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid->SetDataSource(ds_);
-    const struct {
-        const char *campo, *titulo;
-        int largura;
-    } colunas[] = {{"COD_PRO", "CÓD.", 60},
-                   {"CODIGO_BARRA_PRO", "COD.BARRA", 110},
-                   {"ESTOQUE", "ESTOQUE", 70},
-                   {"ESTOQUE_CONSIGNADO", "ESTOQUE CON.", 80},
-                   {"NOME_PRO", "DESCRIÇÃO", 280},
-                   {"TAMANHO", "TAMANHO", 70},
-                   {"COR", "COR", 80},
-                   {"VALOR_PRO", "VALOR", 80},
-                   {"PROMOCAO_PRO", "PROMOÇÃO", 80},
-                   {"PRECO_PRAZO_PRO", "VALOR A PRAZO", 90},
-                   {"PRECO_PROGRAMADO", "PREÇO OFF", 80},
-                   {"PRECO_PROGRAMADO_PRAZO", "PRAZO OFF", 80},
-                   {"DATA_VALIDADE", "DATA VALIDADE", 90},
-                   {"NOME_GRP", "GRUPO ICMS", 120},
-                   {"CALC_PIS_COFINS", "PIS/COFINS", 80},
-                   {"NOME_SEC", "SEÇÃO", 120},
-                   {"DESCRICAO", "GRUPO", 120},
-                   {"DESCRICAO1", "SUB-GRUPO", 120},
-                   {"REFERENCIA_PRO", "REFERÊNCIA", 100},
-                   {"LOCALIZACAO_PRO", "LOCALIZAÇÃO", 100}};
-    for (const auto& c : colunas) {
-        auto& col = DBGrid->AddColumn(c.campo, c.titulo, c.largura);
-        if (std::string(c.campo).find("VALOR") != std::string::npos || std::string(c.campo).find("PRECO") == 0 ||
-            std::string(c.campo) == "PROMOCAO_PRO")
-            col.displayFormat = ",#0.00";
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), q_(db) {
+    std::vector<common::ColunaConsulta> colunas;
+    for (auto [campo, titulo, largura] : std::initializer_list<std::tuple<std::string, const char*, int>>{
+             {"COD_PRO", "CÓD.", 60}, {"CODIGO_BARRA_PRO", "COD.BARRA", 110}, {"ESTOQUE", "ESTOQUE", 70},
+             {"ESTOQUE_CONSIGNADO", "ESTOQUE CON.", 80}, {"NOME_PRO", "DESCRIÇÃO", 280}, {"TAMANHO", "TAMANHO", 70},
+             {"COR", "COR", 80}, {"VALOR_PRO", "VALOR", 80}, {"PROMOCAO_PRO", "PROMOÇÃO", 80},
+             {"PRECO_PRAZO_PRO", "VALOR A PRAZO", 90}, {"PRECO_PROGRAMADO", "PREÇO OFF", 80},
+             {"PRECO_PROGRAMADO_PRAZO", "PRAZO OFF", 80}, {"DATA_VALIDADE", "DATA VALIDADE", 90},
+             {"NOME_GRP", "GRUPO ICMS", 120}, {"CALC_PIS_COFINS", "PIS/COFINS", 80}, {"NOME_SEC", "SEÇÃO", 120},
+             {"DESCRICAO", "GRUPO", 120}, {"DESCRICAO1", "SUB-GRUPO", 120}, {"REFERENCIA_PRO", "REFERÊNCIA", 100},
+             {"LOCALIZACAO_PRO", "LOCALIZAÇÃO", 100}}) {
+        const bool valor =
+            campo.find("VALOR") != std::string::npos || campo.find("PRECO") == 0 || campo == "PROMOCAO_PRO";
+        colunas.push_back({campo, titulo, largura, valor ? ",#0.00" : ""});
     }
-    auto botao = [&](const char* nome, const char* texto, int x) {
-        return CriaBotao(this, this, nome, texto, x, 508, 150, 30);
+    auto botao = [](ui::Button*& b, const char* nome, const char* texto, int x, std::function<void()> faz) {
+        return PecaBotao(b, nome, texto, {x, 508, 150, 30}, std::move(faz));
     };
-    BtnLocalizar = botao("BtnLocalizar", "Localizar", 6);
-    BtnPromocao = botao("BtnPromocao", "Promoção", 162);
-    Button1 = botao("Button1", "Estoque consignado", 318);
-    BtnSair = botao("BtnSair", "Sair", 744);
-    StatusBar1 = new ui::StatusBar(this);
-    StatusBar1->SetName("StatusBar1");
-    StatusBar1->SetParent(this);
-    StatusBar1->SetAlign(ui::Align::Bottom);
+    MontaLayout(
+        {.nome = "FrmConsProd", .titulo = "Consulta de Produto", .largura = 900, .altura = 560,
+         .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+         .pecas = {Peca(GroupBox1, "GroupBox1", {6, 4, 888, 100}, "Nome")
+                       .Com({PecaRotulo("Consultar por", 10, 18, 160),
+                             PecaLista(ComboCons, "ComboCons", {10, 36, 150},
+                                       {"CÓDIGO", "NOME", "REFERÊNCIA", "COD.BARRA", "FABRICANTE", "SEÇÃO",
+                                        "PALAVRA CHAVE"}),
+                             Peca(EdtCons, "EdtCons", {170, 36, 400}, {},
+                                  [](common::TEdit& e) { e.SetCharCase(ui::CharCase::UpperCase); }),
+                             Peca(EdtCod, "EdtCod", {170, 36, 70}),
+                             Peca(EdtNome, "EdtNome", {244, 36, 290}, {},
+                                  [](common::TEdit& e) { e.SetReadOnly(true); }),
+                             Peca(BtnCons, "BtnCons", {538, 36, 32, 22}, "..."),
+                             PecaBotao(BtnOk, "BtnOk", "OK", {580, 34, 70, 26}, [this] { BtnOkClick(); }),
+                             PecaRotulo("Classificação", 10, 64, 160),
+                             PecaLista(ComboClassif, "ComboClassif", {100, 64, 250}, {"[00] TODOS"}),
+                             PecaLista(RdgAtivo, "RdgAtivo", {360, 56, 300, 38}, {"Ativos", "Desativados", "Todos"},
+                                       3, {}, [](ui::RadioGroup& r) { r.SetItemIndex(0); }),
+                             Peca(Men, "Men", {670, 64, 210, 18}, {},
+                                  [](ui::Label& l) {
+                                      l.SetColor(ui::clRed);
+                                      l.SetVisible(false);
+                                  })}),
+                   PecaGrade(DBGrid, "DBGrid", {6, 110, 888, 390}, q_, std::move(colunas), &ds_),
+                   botao(BtnLocalizar, "BtnLocalizar", "Localizar", 6, {}),
+                   botao(BtnPromocao, "BtnPromocao", "Promoção", 162, [this] { BtnPromocaoClick(); }),
+                   botao(Button1, "Button1", "Estoque consignado", 318, [this] { Button1Click(); }),
+                   botao(BtnSair, "BtnSair", "Sair", 744, {}),
+                   PecaBarraStatus(StatusBar1)},
+         .escolha = [this] { BtnLocalizarClick(); }, .formShow = true});
 
     try {
         platform::db::Transaction tr(db_);
@@ -123,12 +95,6 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, platform::db::Database& db, int
 
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
     ComboClassif->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    DBGrid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    BtnPromocao->OnClick = [this](ui::Component&) { BtnPromocaoClick(); };
-    Button1->OnClick = [this](ui::Component&) { Button1Click(); };
     // The code names a maker or a section, as the kind chosen says.
     common::DefinicaoCampoCodigo cod;
     cod.busca = [this](const std::string& codigo) {
@@ -173,7 +139,6 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, platform::db::Database& db, int
             SelectNext(ActiveControl());
         }
     };
-    OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) { FormClose(); };
     Criado();
 }

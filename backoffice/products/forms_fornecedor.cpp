@@ -157,37 +157,27 @@ void TFrmCadFor::BtnConsultarClick() {
 // ---- supplier lookup ----
 
 TFrmConsFor::TFrmConsFor(ui::Component* owner, platform::db::Database& db)
-    : TFrmConsNovo(owner, LayoutProprio{}), q_(db) {
-    using common::Cria;
-    SetName("FrmConsFor");
-    SetCaption("Consulta de Fornecedor");
-    SetBorderStyle(ui::BorderStyle::Single);
-    SetKeyPreview(true);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(640, 400);
-    ComboCons = Cria<TComboBox>(this, this, "ComboCons", 8, 8, 160, 22);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* s : {"CÓDIGO", "NOME", "CNPJ/CPF", "PALAVRA CHAVE"}) ComboCons->Items().Add(s);
-    EdtCons = Cria<TEdit>(this, this, "EdtCons", 176, 8, 360, 22);
-    EdtCons->SetCharCase(ui::CharCase::UpperCase);
-    BtnOK = common::ComTexto<ui::Button>(this, this, "BtnOk", "&OK", 544, 6, 88, 26);
-    ds_ = common::FonteDe(this, q_);
-    DBGrid = common::GradeDe(this, this, "DBGrid", 8, 40, 624, 310, ds_);
-    DBGrid->AddColumn("COD_FOR", "COD.", 50);
-    DBGrid->AddColumn("RAZAO_FOR", "RAZÃO SOCIAL", 220);
-    DBGrid->AddColumn("CNPJ_FOR", "CNPJ/CPF", 120);
-    DBGrid->AddColumn("TEL_FOR", "TELEFONE", 80);
-    DBGrid->AddColumn("FAX_FOR", "FAX", 70);
-    DBGrid->AddColumn("CONTATO_FOR", "CONTATO", 80);
-    BtnLocalizar = common::ComTexto<ui::Button>(this, this, "BtnLocalizar", "&Localizar", 448, 360, 88, 28);
-    BtnSair = common::ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 544, 360, 88, 28);
+    : TFrmConsNovo(owner, LayoutDescrito{}), q_(db) {
+    MontaLayout({.nome = "FrmConsFor", .titulo = "Consulta de Fornecedor", .largura = 640, .altura = 400,
+                 .borda = ui::BorderStyle::Single, .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+                 .pecas = {PecaLista(ComboCons, "ComboCons", {8, 8, 160, 22},
+                                     {"CÓDIGO", "NOME", "CNPJ/CPF", "PALAVRA CHAVE"}),
+                           Peca(EdtCons, "EdtCons", {176, 8, 360, 22}, {},
+                                [](TEdit& e) { e.SetCharCase(ui::CharCase::UpperCase); }),
+                           PecaBotao(BtnOK, "BtnOk", "&OK", {544, 6, 88, 26}),
+                           PecaGrade(DBGrid, "DBGrid", {8, 40, 624, 310}, q_,
+                                     {{"COD_FOR", "COD.", 50}, {"RAZAO_FOR", "RAZÃO SOCIAL", 220},
+                                      {"CNPJ_FOR", "CNPJ/CPF", 120}, {"TEL_FOR", "TELEFONE", 80},
+                                      {"FAX_FOR", "FAX", 70}, {"CONTATO_FOR", "CONTATO", 80}},
+                                     &ds_),
+                           PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {448, 360, 88, 28}),
+                           PecaBotao(BtnSair, "BtnSair", "&Sair", {544, 360, 88, 28})},
+                 .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); }, .formShow = true});
     ComboCons->OnChange = [this](ui::Component&) { EdtCons->SetText(""); };
-    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     DBGrid->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_F2) EdtCons->SetFocus();
     };
     common::EscFechaEnterProximo(*this);
-    OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         if (q_.GetTransaction().InTransaction()) q_.GetTransaction().Commit();
         q_.Close();

@@ -290,30 +290,24 @@ void RegistraReceptoresDoMenu(common::Banco banco) {
 // ---- CEST search ----
 
 TfrmBuscaCest::TfrmBuscaCest(ui::Component* owner, platform::db::Database& db, const std::string& ncm)
-    : TFrmConsNovo(owner, LayoutProprio{}), ncm_(ncm), tr_(db), q_(db, tr_), segue_(*this) {
-    SetName("frmBuscaCest");
-    SetCaption("Localizar CEST para NCM");
-    SetBorderStyle(ui::BorderStyle::Dialog);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(560, 320);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid = DBGrid1 = common::Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 8, 544, 260);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("CEST", "CEST", 80);
-    DBGrid1->AddColumn("DESCRICAO", "DESCRIÇÃO", 440);
-    auto botao = [this](const char* nome, const char* texto, int x, ui::ModalResult resultado) {
-        auto* b = common::Cria<ui::Button>(this, this, nome, x, 280, 88, 28);
-        b->SetCaption(texto);
-        b->SetModalResult(resultado);
-        return b;
-    };
-    BtnConfirmar = botao("BtnConfirmar", "Confirmar", 368, ui::mrOk);
-    BtnConfirmar->SetDefault(true);
-    BtnCancelar = botao("BtnCancelar", "Cancelar", 464, ui::mrCancel);
-    BtnCancelar->SetCancel(true);
+    : TFrmConsNovo(owner, LayoutDescrito{}), ncm_(ncm), tr_(db), q_(db, tr_), segue_(*this) {
+    MontaLayout({.nome = "frmBuscaCest", .titulo = "Localizar CEST para NCM", .largura = 560, .altura = 320,
+                 .borda = ui::BorderStyle::Dialog, .posicao = ui::Position::ScreenCenter,
+                 .pecas = {PecaGrade(DBGrid, "DBGrid1", {8, 8, 544, 260}, q_,
+                                     {{"CEST", "CEST", 80}, {"DESCRICAO", "DESCRIÇÃO", 440}}, &ds_),
+                           Peca(BtnConfirmar, "BtnConfirmar", {368, 280, 88, 28}, "Confirmar",
+                                [](ui::Button& b) {
+                                    b.SetModalResult(ui::mrOk);
+                                    b.SetDefault(true);
+                                }),
+                           Peca(BtnCancelar, "BtnCancelar", {464, 280, 88, 28}, "Cancelar",
+                                [](ui::Button& b) {
+                                    b.SetModalResult(ui::mrCancel);
+                                    b.SetCancel(true);
+                                })},
+                 .formShow = true});
+    DBGrid1 = DBGrid;
     q_.AddListener(&segue_);
-    OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
 

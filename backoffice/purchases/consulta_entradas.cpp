@@ -26,58 +26,52 @@ const char* kBase =
 
 TFrmConsEntrada::TFrmConsEntrada(ui::Component* owner, db::Database& db, int codEmp,
                                  std::function<void(int)> abreEntrada, std::function<void(int)> abreItens)
-    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), abreEntrada_(std::move(abreEntrada)), abreItens_(std::move(abreItens)),
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), abreEntrada_(std::move(abreEntrada)),
+      abreItens_(std::move(abreItens)),
       q_(db) {
-    SetName("FrmConsEntrada");
-    SetCaption("Consulta das Entradas");
-    SetClientSize(900, 520);
-    auto* l = Poe<ui::Label>(this, this, "", 8, 8, 120, 16);
-    l->SetCaption("Consultar por");
-    ComboCons = Poe<common::TComboBox>(this, this, "ComboCons", 8, 26, 170);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* t : {"CÓDIGO", "DATA EMISSÃO", "DATA ENTRADA", "FORNECEDOR", "NUM.NOTA FISCAL"}) ComboCons->Items().Add(t);
-    GrpPeriodo = Poe<ui::GroupBox>(this, this, "GrpPeriodo", 186, 4, 240, 52);
-    GrpPeriodo->SetCaption("Período");
-    EdtDataIni = Poe<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataIni", 8, 20, 105);
-    EdtDataFin = Poe<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 122, 20, 105);
-    GrpSegundo = Poe<ui::GroupBox>(this, this, "GrpSegundo", 432, 4, 360, 52);
-    EdtCons = Poe<common::TEdit>(this, GrpSegundo, "EdtCons", 8, 20, 200);
-    EdtCodFor = Poe<common::TEdit>(this, GrpSegundo, "EdtCodFor", 8, 20, 60);
-    EdtNomeFor = Poe<common::TEdit>(this, GrpSegundo, "EdtNomeFor", 72, 20, 280);
-    EdtNomeFor->SetReadOnly(true);
-    CheckEmp = Poe<ui::CheckBox>(this, this, "CheckEmp", 8, 60, 200, 20);
-    CheckEmp->SetCaption("Todas as Empresas");
-    BtnOk = Botao(this, this, "BtnOk", "&OK", 800, 24, 90, 28);
-    DBGrid1 = GradeDe(this, this, "DBGrid1", 4, 86, 892, 360, &q_);
-    const char* colunas[][2] = {{"COD_ENT", "CÓD."},        {"CALC_TIPO", "A VISTA/PRAZO"}, {"NOME_ES", "TIPO MOVIMENTO"},
-                                {"NUMNF_ENT", "NOTA FISCAL"}, {"DATAEMI_ENT", "EMISSÃO"},      {"DATAENT_ENT", "ENTRADA"},
-                                {"RAZAO_FOR", "FORNECEDOR"}, {"TOTAL_ENT", "TOTAL"},           {"COD_EMP", "EMP"}};
-    for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], std::string(c[0]) == "RAZAO_FOR" ? 220 : 80);
-    DBGrid1->Columns()[7].displayFormat = ",#0.00";
-    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 8, 452, 100, 28);
-    BtnItens = Botao(this, this, "BtnItens", "&Itens", 114, 452, 100, 28);
-    BtnSair = Botao(this, this, "BtnSair", "&Sair", 220, 452, 100, 28);
-    auto* lt = Poe<ui::Label>(this, this, "", 680, 458, 50, 16);
-    lt->SetCaption("Total");
-    EdtTotal = Poe<common::TEdit>(this, this, "EdtTotal", 730, 454, 160);
-    EdtTotal->SetReadOnly(true);
-
+    std::vector<common::ColunaConsulta> colunas;
+    for (auto [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"COD_ENT", "CÓD."}, {"CALC_TIPO", "A VISTA/PRAZO"}, {"NOME_ES", "TIPO MOVIMENTO"},
+             {"NUMNF_ENT", "NOTA FISCAL"}, {"DATAEMI_ENT", "EMISSÃO"}, {"DATAENT_ENT", "ENTRADA"},
+             {"RAZAO_FOR", "FORNECEDOR"}, {"TOTAL_ENT", "TOTAL"}, {"COD_EMP", "EMP"}})
+        colunas.push_back({campo, titulo, std::string(campo) == "RAZAO_FOR" ? 220 : 80,
+                           std::string(campo) == "TOTAL_ENT" ? ",#0.00" : ""});
+    auto soLeitura = [](common::TEdit& e) { e.SetReadOnly(true); };
+    MontaLayout(
+        {.nome = "FrmConsEntrada", .titulo = "Consulta das Entradas", .largura = 900, .altura = 520,
+         .pecas = {Peca<ui::Label>(nullptr, "", {8, 8, 120, 16}, "Consultar por"),
+                   PecaLista(ComboCons, "ComboCons", {8, 26, 170},
+                             {"CÓDIGO", "DATA EMISSÃO", "DATA ENTRADA", "FORNECEDOR", "NUM.NOTA FISCAL"}),
+                   Peca(GrpPeriodo, "GrpPeriodo", {186, 4, 240, 52}, "Período")
+                       .Com({Peca(EdtDataIni, "EdtDataIni", {8, 20, 105}),
+                             Peca(EdtDataFin, "EdtDataFin", {122, 20, 105})}),
+                   Peca(GrpSegundo, "GrpSegundo", {432, 4, 360, 52})
+                       .Com({Peca(EdtCons, "EdtCons", {8, 20, 200}), Peca(EdtCodFor, "EdtCodFor", {8, 20, 60}),
+                             Peca(EdtNomeFor, "EdtNomeFor", {72, 20, 280}, {}, soLeitura)}),
+                   Peca(CheckEmp, "CheckEmp", {8, 60, 200, 20}, "Todas as Empresas"),
+                   PecaBotao(BtnOk, "BtnOk", "&OK", {800, 24, 90, 28}),
+                   PecaGrade(DBGrid1, "DBGrid1", {4, 86, 892, 360}, q_, std::move(colunas)),
+                   PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {8, 452, 100, 28}),
+                   PecaBotao(BtnItens, "BtnItens", "&Itens", {114, 452, 100, 28},
+                             [this] {
+                                 if (q_.Active() && !q_.Eof() && abreItens_)
+                                     abreItens_(q_.FieldByName("COD_ENT").AsInteger());
+                             }),
+                   PecaBotao(BtnSair, "BtnSair", "&Sair", {220, 452, 100, 28}),
+                   Peca<ui::Label>(nullptr, "", {680, 458, 50, 16}, "Total"),
+                   Peca(EdtTotal, "EdtTotal", {730, 454, 160}, {}, soLeitura)},
+         .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); }, .enterComoTab = true,
+         .formShow = true});
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
-    BtnItens->OnClick = [this](ui::Component&) {
-        if (q_.Active() && !q_.Eof() && abreItens_) abreItens_(q_.FieldByName("COD_ENT").AsInteger());
-    };
     common::DefinicaoCampoCodigo fornecedor;
     fornecedor.busca = common::MantendoCodigo(common::BuscaNaTabela(db_, "FORNECEDOR", "COD_FOR", "RAZAO_FOR"));
     fornecedor.mensagem = "Fornecedor não Cadastrado";
     fornecedor.vazioSemMensagem = false;
     fornecedor.semVerificar = [this] { return ComboCons->Focused() || BtnSair->Focused(); };
     campoFor_ = std::make_unique<common::CampoCodigo>(*EdtCodFor, *EdtNomeFor, std::move(fornecedor));
-    TeclasDeNavegacao(true, false);
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) BtnSair->Click();
     };
-    OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         if (db_.DefaultTransaction().InTransaction()) db_.DefaultTransaction().Commit();
         q_.Close();

@@ -185,29 +185,30 @@ void TFrmRegEntradas::BtnGravaClick() {
 
 TFrmConsRegEntradas::TFrmConsRegEntradas(ui::Component* owner, db::Database& db, int codEmp,
                                          TFrmRegEntradas* registro)
-    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), registro_(registro), q_(db) {
-    SetName("FrmConsRegEntradas");
-    SetCaption("Consulta do Registro de Entradas");
-    SetClientSize(900, 500);
-    SetKeyPreview(true);
-    EdtDataIni = Cria<ui::DateTimePicker>(this, this, "EdtDataIni", "Data Inicial", 8, 4, 105);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, this, "EdtDataFin", "Data Final", 120, 4, 105);
-    EdtCNPJ = Cria<common::TEdit>(this, this, "EdtCNPJ", "CNPJ/CPF", 232, 4, 160);
-    BtnOk = Botao(this, this, "BtnOk", "&OK", 400, 18);
-    DBGrid1 = GradeDe(this, this, "DBGrid1", 4, 52, 892, 400, &q_);
-    const char* colunas[][2] = {{"CODIGO", "CÓDIGO"},      {"DATA", "DATA"},          {"VALOR_TOTAL", "TOTAL"},
-                                {"RAZAO_FOR", "FORNECEDOR"}, {"CNPJ", "CNPJ"},          {"INSCRICAO", "INSC.EST."},
-                                {"UF", "UF"},                {"DESCRICAO", "MODELO"},   {"NUMERO_NOTA", "NOTA"},
-                                {"SERIE_NOTA", "SÉRIE"},     {"SITUACAO", "SIT."},      {"EMITENTE", "EMITENTE"},
-                                {"CODIGO_ENTRADA", "COD.ENTRADA"}};
-    for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], std::string(c[0]) == "RAZAO_FOR" ? 200 : 64);
-    DBGrid1->Columns()[2].displayFormat = ",#0.00";
-    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 8, 460, 100, 28);
-    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), registro_(registro), q_(db) {
+    std::vector<common::ColunaConsulta> colunas;
+    for (auto [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"CODIGO", "CÓDIGO"}, {"DATA", "DATA"}, {"VALOR_TOTAL", "TOTAL"}, {"RAZAO_FOR", "FORNECEDOR"},
+             {"CNPJ", "CNPJ"}, {"INSCRICAO", "INSC.EST."}, {"UF", "UF"}, {"DESCRICAO", "MODELO"},
+             {"NUMERO_NOTA", "NOTA"}, {"SERIE_NOTA", "SÉRIE"}, {"SITUACAO", "SIT."}, {"EMITENTE", "EMITENTE"},
+             {"CODIGO_ENTRADA", "COD.ENTRADA"}})
+        colunas.push_back({campo, titulo, std::string(campo) == "RAZAO_FOR" ? 200 : 64,
+                           std::string(campo) == "VALOR_TOTAL" ? ",#0.00" : ""});
+    MontaLayout({.nome = "FrmConsRegEntradas", .titulo = "Consulta do Registro de Entradas", .largura = 900,
+                 .altura = 500, .teclasPrimeiro = true,
+                 .pecas = {Peca<ui::Label>(nullptr, "", {8, 4, 105, 15}, "Data Inicial"),
+                           Peca(EdtDataIni, "EdtDataIni", {8, 20, 105}),
+                           Peca<ui::Label>(nullptr, "", {120, 4, 105, 15}, "Data Final"),
+                           Peca(EdtDataFin, "EdtDataFin", {120, 20, 105}),
+                           Peca<ui::Label>(nullptr, "", {232, 4, 160, 15}, "CNPJ/CPF"),
+                           Peca(EdtCNPJ, "EdtCNPJ", {232, 20, 160}),
+                           PecaBotao(BtnOk, "BtnOk", "&OK", {400, 18, 80, 26}),
+                           PecaGrade(DBGrid1, "DBGrid1", {4, 52, 892, 400}, q_, std::move(colunas)),
+                           PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {8, 460, 100, 28})},
+                 .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); }, .formShow = true});
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) Close();
     };
-    OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         q_.Close();
         if (db_.DefaultTransaction().InTransaction()) db_.DefaultTransaction().Commit();

@@ -427,44 +427,37 @@ const DefinicaoConsOutro& DefinicaoDe(OrigemNota origem) {
 
 TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEmp, OrigemNota origem,
                                std::function<void(const LinhaConsultaOutro&)> escolhe)
-    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), origem_(origem), escolhe_(std::move(escolhe)) {
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), origem_(origem), escolhe_(std::move(escolhe)) {
     const DefinicaoConsOutro& d = DefinicaoDe(origem);
-    SetName(d.nome);
-    SetCaption(d.titulo);
-    SetClientSize(820, 520);
-    ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", "Consultar por", 8, 4, 140);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* k : {"CÓDIGO", d.parte, "DATA"}) ComboCons->Items().Add(k);
-    GB2 = Poe<ui::GroupBox>(this, this, "GB2", 156, 4, 210, 54);
-    GB2->SetCaption("Período");
-    EdtDataIni = Poe<common::TMaskEdit>(this, GB2, "EdtDataIni", 8, 22, 90);
-    EdtDataFin = Poe<common::TMaskEdit>(this, GB2, "EdtDataFin", 106, 22, 90);
-    for (auto* data : {EdtDataIni, EdtDataFin}) data->SetEditMask("!99/99/0000;1;_");
-    GB3 = Poe<ui::GroupBox>(this, this, "GB3", 374, 4, 300, 54);
-    EdtCod = Poe<common::TEdit>(this, GB3, "EdtCod", 8, 22, 80);
-    EdtCodParte = Poe<common::TEdit>(this, GB3, d.codParte, 8, 22, 60);
-    EdtNomeParte = Poe<common::TEdit>(this, GB3, d.nomeParte, 72, 22, 220);
-    EdtNomeParte->SetReadOnly(true);
-    GB4 = Poe<ui::GroupBox>(this, this, "GB4", 8, 62, 420, 54);
-    GB4->SetCaption(d.tipo);
-    EdtCodTipo = Poe<common::TEdit>(this, GB4, "EdtCodTipo", 8, 22, 50);
-    EdtNomeTipo = Poe<common::TEdit>(this, GB4, "EdtNomeTipo", 62, 22, 200);
-    EdtNomeTipo->SetReadOnly(true);
-    CheckTodos = Poe<ui::CheckBox>(this, this, "CheckTodos", 436, 80, 260, 20);
-    CheckTodos->SetCaption(d.todos);
-    CheckEmp = Poe<ui::CheckBox>(this, this, "CheckEmp", 680, 20, 140, 20);
-    CheckEmp->SetCaption("Todas as Empresas");
-    Grid = Poe<ui::StringGrid>(this, this, "Grid", 8, 122, 804, 350);
-    Titulos(Grid,
-            {"COD.", "NOTA FISCAL", "DATA", d.parte, d.tipoGrade, "TOTAL", "EMP"},
-            [](int c) {
-                constexpr int larg[] = {60, 90, 90, 220, 200, 90, 40};
-                return larg[c];
-            });
-    BtnOk = Botao(this, this, "BtnOk", "&OK", 560, 482);
-    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 646, 482);
-    BtnSair = Botao(this, this, "BtnSair", "Sair", 732, 482);
-    SoDigitos(EdtCod);
+    auto data = [](common::TMaskEdit& e) { e.SetEditMask("!99/99/0000;1;_"); };
+    auto soLeitura = [](common::TEdit& e) { e.SetReadOnly(true); };
+    MontaLayout(
+        {.nome = d.nome, .titulo = d.titulo, .largura = 820, .altura = 520,
+         .pecas = {Peca<ui::Label>(nullptr, "", {8, 4, 140, 15}, "Consultar por"),
+                   PecaLista(ComboCons, "ComboCons", {8, 20, 140}, {"CÓDIGO", d.parte, "DATA"}),
+                   Peca(GB2, "GB2", {156, 4, 210, 54}, "Período")
+                       .Com({Peca(EdtDataIni, "EdtDataIni", {8, 22, 90}, {}, data),
+                             Peca(EdtDataFin, "EdtDataFin", {106, 22, 90}, {}, data)}),
+                   Peca(GB3, "GB3", {374, 4, 300, 54})
+                       .Com({Peca(EdtCod, "EdtCod", {8, 22, 80}, {}, [](common::TEdit& e) { SoDigitos(&e); }),
+                             Peca(EdtCodParte, d.codParte, {8, 22, 60}),
+                             Peca(EdtNomeParte, d.nomeParte, {72, 22, 220}, {}, soLeitura)}),
+                   Peca(GB4, "GB4", {8, 62, 420, 54}, d.tipo)
+                       .Com({Peca(EdtCodTipo, "EdtCodTipo", {8, 22, 50}),
+                             Peca(EdtNomeTipo, "EdtNomeTipo", {62, 22, 200}, {}, soLeitura)}),
+                   Peca(CheckTodos, "CheckTodos", {436, 80, 260, 20}, d.todos),
+                   Peca(CheckEmp, "CheckEmp", {680, 20, 140, 20}, "Todas as Empresas"),
+                   PecaGradeTexto(Grid, "Grid", {8, 122, 804, 350},
+                                  {"COD.", "NOTA FISCAL", "DATA", d.parte, d.tipoGrade, "TOTAL", "EMP"},
+                                  [](int c) {
+                                      constexpr int larg[] = {60, 90, 90, 220, 200, 90, 40};
+                                      return larg[c];
+                                  },
+                                  true),
+                   PecaBotao(BtnOk, "BtnOk", "&OK", {560, 482, 80, 26}),
+                   PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {646, 482, 80, 26}),
+                   PecaBotao(BtnSair, "BtnSair", "Sair", {732, 482, 80, 26})},
+         .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); }});
     ComboCons->OnChange = [this](ui::Component&) { AplicaTipo(); };
     CheckTodos->OnClick = [this](ui::Component&) {
         GB4->SetEnabled(!CheckTodos->Checked());
@@ -498,8 +491,6 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
         campoParte_ = std::make_unique<common::CampoCodigo>(*EdtCodParte, *EdtNomeParte, std::move(campo));
     }
     LigaLinhas(Grid, 1, 3);
-    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
-    Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     ComboCons->SetItemIndex(2);
     Criado();
     AplicaTipo();

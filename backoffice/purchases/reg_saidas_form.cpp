@@ -170,10 +170,7 @@ void TFrmRegSaidas::BtnGravaClick() {
 TFrmConsRegSaidas::TFrmConsRegSaidas(ui::Component* owner, db::Database& db, int codEmp,
                                      std::function<void(const RegistroSaidas&)> escolhe)
     : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), escolhe_(std::move(escolhe)) {
-    MontaLayout({.nome = "FrmConsRegSaidas",
-                 .titulo = "Consulta do Registro de Saídas",
-                 .largura = 820,
-                 .altura = 480,
+    MontaLayout({.nome = "FrmConsRegSaidas", .titulo = "Consulta do Registro de Saídas", .largura = 820, .altura = 480,
                  .pecas = {{[this](common::TForm&, ui::Control* pai) -> ui::Control* {
                                PeriodoDeHoje(this, pai, EdtDataIni, EdtDataFin);
                                return EdtDataFin;
@@ -187,8 +184,7 @@ TFrmConsRegSaidas::TFrmConsRegSaidas(ui::Component* owner, db::Database& db, int
                            PecaBotao(BtnOk, "BtnOk", "&OK", {560, 442, 80, 26}),
                            PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {646, 442, 80, 26}),
                            PecaBotao(BtnSair, "BtnSair", "&Sair", {732, 442, 80, 26})},
-                 .pesquisa = [this] { BtnOkClick(); },
-                 .escolha = [this] { BtnLocalizarClick(); }});
+                 .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); }});
     Criado();
 }
 

@@ -744,35 +744,35 @@ common::Valores TFrmCadCli::LeValores() const {
 // ---- customer lookup ----
 
 TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), lista_(db) {
-    common::JanelaFixa(*this, "FrmConsCli", "Consulta de Cliente", 860, 480);
-    SetKeyPreview(true);
-    Panel1 = Cria<ui::Panel>(this, this, "Panel1", 0, 0, 860, 80);
-    CriaRotulo(this, Panel1, "Pesquisar por", 8, 4);
-    ComboCons = Cria<common::TComboBox>(this, Panel1, "ComboCons", 8, 20, 150);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const auto& i : ItensConsCli()) ComboCons->Items().Add(i);
-    GrpBusca = Cria<ui::GroupBox>(this, Panel1, "GrpBusca", 166, 0, 340, 50);
-    EdtCons = Cria<common::TEdit>(this, GrpBusca, "EdtCons", 8, 20, 322);
-    EdtCons->SetCharCase(ui::CharCase::UpperCase);
-    edtcod = Cria<common::TEdit>(this, GrpBusca, "edtcod", 8, 20, 60);
-    BtnConsCod = ComTexto<ui::Button>(this, GrpBusca, "BtnConsCod", "...", 70, 20, 24);
-    EdtNome = Cria<common::TEdit>(this, GrpBusca, "EdtNome", 96, 20, 236);
-    EdtNome->SetReadOnly(true);
-    BtnOK = ComTexto<ui::Button>(this, Panel1, "BtnOk", "&OK", 512, 18, 60, 26);
-    RdgAtivo = Cria<ui::RadioGroup>(this, Panel1, "RdgAtivo", 578, 0, 276, 38);
-    RdgAtivo->SetColumns(3);
-    for (const char* s : {"Ativos", "Destivados", "Todos"}) RdgAtivo->Items().Add(s);
-    RdgTipo = Cria<ui::RadioGroup>(this, Panel1, "RdgTipo", 578, 40, 276, 38);
-    RdgTipo->SetColumns(3);
-    for (const char* s : {"Promissória", "Cheque", "Todos"}) RdgTipo->Items().Add(s);
-    src_ = FonteDe(this, ds_);
-    DBGrid = GradeDe(this, this, "DBGrid1", 8, 86, 844, 340, src_);
-    for (auto [c, t, w] : {std::tuple{"COD_CLI", "CÓD.", 50}, {"TIPO_CREDITO_CLI", "TP", 30}, {"CALC_SITUACAO", "SITUAÇÃO", 90},
-                           {"NOME_CLI", "NOME", 220}, {"CIDRES_CLI", "CIDADE", 110}, {"TELRES_CLI", "TELEFONE", 90},
-                           {"NASCIMENTO_CLI", "NASCIMENTO", 80}, {"CNPJ_CLI", "CPF/CNPJ", 120},
-                           {"NOME_CON", "CONVÊNIO", 100}, {"NOME_CLA", "CLASSIFICAÇÃO", 100}})
-        DBGrid->AddColumn(c, t, w);
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), lista_(db) {
+    std::vector<std::string> tipos(ItensConsCli().begin(), ItensConsCli().end());
+    MontaLayout(
+        {.nome = "FrmConsCli", .titulo = "Consulta de Cliente", .largura = 860, .altura = 480,
+         .borda = ui::BorderStyle::Single, .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+         .pecas = {Peca(Panel1, "Panel1", {0, 0, 860, 80})
+                       .Com({PecaRotulo("Pesquisar por", 8, 4), PecaLista(ComboCons, "ComboCons", {8, 20, 150}, tipos),
+                             Peca(GrpBusca, "GrpBusca", {166, 0, 340, 50})
+                                 .Com({Peca(EdtCons, "EdtCons", {8, 20, 322}, {},
+                                            [](common::TEdit& e) { e.SetCharCase(ui::CharCase::UpperCase); }),
+                                       Peca(edtcod, "edtcod", {8, 20, 60}),
+                                       Peca(BtnConsCod, "BtnConsCod", {70, 20, 24}, "..."),
+                                       Peca(EdtNome, "EdtNome", {96, 20, 236}, {},
+                                            [](common::TEdit& e) { e.SetReadOnly(true); })}),
+                             PecaBotao(BtnOK, "BtnOk", "&OK", {512, 18, 60, 26}),
+                             PecaLista(RdgAtivo, "RdgAtivo", {578, 0, 276, 38}, {"Ativos", "Destivados", "Todos"}, 3),
+                             PecaLista(RdgTipo, "RdgTipo", {578, 40, 276, 38}, {"Promissória", "Cheque", "Todos"},
+                                       3)}),
+                   PecaGrade(DBGrid, "DBGrid1", {8, 86, 844, 340}, ds_,
+                             {{"COD_CLI", "CÓD.", 50}, {"TIPO_CREDITO_CLI", "TP", 30},
+                              {"CALC_SITUACAO", "SITUAÇÃO", 90}, {"NOME_CLI", "NOME", 220},
+                              {"CIDRES_CLI", "CIDADE", 110}, {"TELRES_CLI", "TELEFONE", 90},
+                              {"NASCIMENTO_CLI", "NASCIMENTO", 80}, {"CNPJ_CLI", "CPF/CNPJ", 120},
+                              {"NOME_CON", "CONVÊNIO", 100}, {"NOME_CLA", "CLASSIFICAÇÃO", 100}},
+                             &src_),
+                   PecaRotulo(LLegenda, "Clientes dependentes", 8, 432),
+                   PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {660, 436, 90, 30}),
+                   PecaBotao(BtnSair, "BtnSair", "&Sair", {760, 436, 90, 30})},
+         .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); }, .formShow = true});
     // Dependants on the legend colour; blocked red, inactive green.
     DBGrid->OnRowBackground = [](platform::db::DataSet& d) -> std::optional<ui::TColor> {
         if (auto* f = d.FindField("COD_DEPENDENTE"); f && !f->IsNull()) return ui::TColor(0x8C8CFF);
@@ -784,9 +784,6 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
         if (auto* f = d.FindField("ATIVO_CLI"); f && Trim(f->AsString()) == "N") return ui::clGreen;
         return std::nullopt;
     };
-    LLegenda = CriaRotulo(this, this, "Clientes dependentes", 8, 432);
-    BtnLocalizar = ComTexto<ui::Button>(this, this, "BtnLocalizar", "&Localizar", 660, 436, 90, 30);
-    BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 760, 436, 90, 30);
 
     common::DefinicaoCampoCodigo c;
     c.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
@@ -807,7 +804,6 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
     edtcod->OnEnter = [this](ui::Component&) { edtcod->SelectAll(); };
 
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     DBGrid->OnKeyPress = [this](ui::Component&, char32_t& k) {
         // A letter moves to the first name that starts with it.
         if (!((k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z')) || !ds_.Active()) return;
@@ -839,7 +835,6 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
             else SelectNext(ActiveControl());
         }
     };
-    OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         ds_.Close();
         GravaPosicaoCombo();

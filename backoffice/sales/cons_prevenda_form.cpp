@@ -84,58 +84,46 @@ std::string Listagem(DocumentoDav d) {
 }  // namespace
 
 TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d, int codEmp, std::string empresa)
-    : TFrmConsNovo(owner, LayoutProprio{}), ListaPropria(db), doc_(d), codEmp_(codEmp), empresa_(std::move(empresa)) {
+    : TFrmConsNovo(owner, LayoutDescrito{}), ListaPropria(db), doc_(d), codEmp_(codEmp), empresa_(std::move(empresa)) {
     const auto& t = TextosDe(d);
     const bool pre = t.pre;
-    SetName(t.nome);
-    SetCaption(t.caption);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(800, 470);
-    CriaRotulo(this, this, "Consultar por", 8, 8, 160);
-    ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 26, 200);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* i : {"CÓDIGO", "DATA", t.aberto}) ComboCons->Items().Add(i);
-    GrpChave = ComTexto<ui::GroupBox>(this, this, "GrpChave", "Chave da Consulta", 216, 4, 300, 54);
-    EdtCons = Cria<common::TEdit>(this, GrpChave, "EdtCons", 8, 22, 150);
-    common::SoDigitos(*EdtCons);
-    EdtDataIni = Cria<ui::DateTimePicker>(this, GrpChave, "EdtDataIni", 8, 22, 120);
-    LblA = CriaRotulo(this, GrpChave, "A", 136, 26);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, GrpChave, "EdtDataFin", 156, 22, 120);
-    BtnOK = ComTexto<ui::Button>(this, this, "BtnOK", "&OK", 568, 12, 70, 28);
-    BtnImprimir = ComTexto<ui::Button>(this, this, "BtnImprimir", "&Imprimir", 644, 12, 70, 28);
-    BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 720, 12, 70, 28);
-    ds_ = FonteDe(this, q_);
-    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 66, 784, 330, ds_);
-    PoeColunas(*DBGrid1, {{t.seq, "SEQUÊNCIA", 80}, {"CALC_STATUS", "STATUS", 90},
-                          {t.data, "DATA", 80, "dd/mm/yyyy"}});
-    if (pre) DBGrid1->AddColumn("HORA_PRE", "HORA", 70).displayFormat = "hh:nn:ss";
-    PoeColunas(*DBGrid1, {{t.total, "TOTAL", 80, ",0.00"}, {"NOME_CLI", "CLIENTE", 160},
-                          {"NOME_TPV", "TIPO VENDA", 100}, {"NOME_VEND", "VENDEDOR", 100}});
-    if (!pre) DBGrid1->AddColumn("COO_VENDA", "COO VENDA", 80);
-    DBGrid1->ApplyColumns();
+    std::vector<common::ColunaConsulta> colunas = {
+        {t.seq, "SEQUÊNCIA", 80}, {"CALC_STATUS", "STATUS", 90}, {t.data, "DATA", 80, "dd/mm/yyyy"}};
+    if (pre) colunas.push_back({"HORA_PRE", "HORA", 70, "hh:nn:ss"});
+    colunas.insert(colunas.end(), {{t.total, "TOTAL", 80, ",0.00"},
+                                   {"NOME_CLI", "CLIENTE", 160}, {"NOME_TPV", "TIPO VENDA", 100},
+                                   {"NOME_VEND", "VENDEDOR", 100}});
+    if (!pre) colunas.push_back({"COO_VENDA", "COO VENDA", 80});
+    std::vector<common::PecaConsulta> pecas = {
+        PecaRotulo("Consultar por", 8, 8, 160),
+        PecaLista(ComboCons, "ComboCons", {8, 26, 200}, {"CÓDIGO", "DATA", t.aberto}),
+        Peca(GrpChave, "GrpChave", {216, 4, 300, 54}, "Chave da Consulta")
+            .Com({Peca(EdtCons, "EdtCons", {8, 22, 150}, {}, [](common::TEdit& e) { common::SoDigitos(e); }),
+                  Peca(EdtDataIni, "EdtDataIni", {8, 22, 120}), PecaRotulo(LblA, "A", 136, 26),
+                  Peca(EdtDataFin, "EdtDataFin", {156, 22, 120})}),
+        PecaBotao(BtnOK, "BtnOK", "&OK", {568, 12, 70, 28}),
+        PecaBotao(BtnImprimir, "BtnImprimir", "&Imprimir", {644, 12, 70, 28}, [this] { BtnImprimirClick(); }),
+        PecaBotao(BtnSair, "BtnSair", "&Sair", {720, 12, 70, 28}),
+        PecaGrade(DBGrid1, "DBGrid1", {8, 66, 784, 330}, q_, std::move(colunas), &ds_)};
+    Totais.reserve(t.totais.size());  // each piece fills its own element
+    for (std::size_t i = 0; i < t.totais.size(); ++i) {
+        const int x = 8 + static_cast<int>(i) * 196;
+        Totais.push_back(nullptr);
+        pecas.push_back(PecaRotulo(t.totais[i].first, x, 404, 124));
+        pecas.push_back(Peca(Totais.back(), "LblTotal" + std::to_string(i + 1), {x + 124, 404, 70, 16}, "0,00"));
+    }
+    pecas.push_back(PecaBarraStatus(StatusBar1, "ESC p/Sair"));
+    MontaLayout({.nome = t.nome, .titulo = t.caption, .largura = 800, .altura = 470,
+                 .posicao = ui::Position::ScreenCenter,
+                 .pecas = std::move(pecas),
+                 .pesquisa = [this] { BtnOKClick(); }, .enterComoTab = true, .escFecha = true, .formShow = true});
     // Cancelled pre-sales in red.
     if (pre)
         DBGrid1->OnRowColor = [](db::DataSet& q) -> std::optional<ui::TColor> {
             if (q.FieldByName("STATUS_PRE").AsInteger() == 2) return ui::clRed;
             return std::nullopt;
         };
-    for (std::size_t i = 0; i < t.totais.size(); ++i) {
-        const int x = 8 + static_cast<int>(i) * 196;
-        CriaRotulo(this, this, t.totais[i].first, x, 404, 124);
-        auto* l = ComTexto<ui::Label>(this, this, "LblTotal" + std::to_string(i + 1), "0,00", x + 124, 404, 70, 16);
-        Totais.push_back(l);
-    }
-    StatusBar1 = new ui::StatusBar(this);
-    StatusBar1->SetName("StatusBar1");
-    StatusBar1->SetParent(this);
-    StatusBar1->SetAlign(ui::Align::Bottom);
-    StatusBar1->SetSimpleText("ESC p/Sair");
-
-    Cliques(this, {{BtnImprimir, &TFrmConsDav::BtnImprimirClick}});
-    LigaPesquisa([this] { BtnOKClick(); });
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    TeclasDeNavegacao(true, true);
-    OnShow = [this](ui::Component&) { FormShow(); };
     FechaAoSair(*this, tr_, {&q_}, [this] { GravaPosicaoCombo(); });
 }
 

@@ -23,35 +23,46 @@
 namespace backoffice::sales {
 
 TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoConsVendas ctx, TFrmVenda* destino)
-    : TFrmConsNovo(owner, LayoutProprio{}), ListaPropria(db, db::Isolation::ReadOnlyCommitted), ctx_(std::move(ctx)), destino_(destino) {
-    SetName("FrmConsVendas");
-    SetCaption("Consulta de Vendas");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(940, 520);
-    CriaRotulo(this, this, "Consultar por", 8, 4, 120);
-    ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 22, 140);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* i : {"CÓDIGO", "DATA", "CLIENTE", "COO", "CCF", "NOTA FISCAL"}) ComboCons->Items().Add(i);
-    GrpBusca = Cria<ui::GroupBox>(this, this, "GrpBusca", 156, 4, 340, 52);
-    EdtCodigo = Cria<common::TEdit>(this, GrpBusca, "EdtCodigo", 8, 20, 120);
-    common::SoDigitos(*EdtCodigo);
-    EdtCodCli = Cria<common::TEdit>(this, GrpBusca, "EdtCodCli", 8, 20, 70);
-    BtnConsCli = ComTexto<ui::Button>(this, GrpBusca, "BtnConsCli", "...", 80, 20, 26, 22);
-    EdtNomeCli = Cria<common::TEdit>(this, GrpBusca, "EdtNomeCli", 110, 20, 222);
-    EdtNomeCli->SetReadOnly(true);
-    GrpPeriodo = ComTexto<ui::GroupBox>(this, this, "GrpPeriodo", "Período", 504, 4, 280, 52);
-    EdtDataIni = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataIni", 8, 20, 120);
-    CriaRotulo(this, GrpPeriodo, "A", 134, 24);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 152, 20, 120);
-    CheckEmp = ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 792, 24, 144);
-    ds_ = FonteDe(this, q_);
-    DBGrid1 = DBGrid = GradeDe(this, this, "DBGrid1", 8, 64, 924, 380, ds_);
-    PoeColunas(*DBGrid1, {{"COD_VEN", "CÓD.", 60}, {"DATA_VEN", "DATA", 80, "dd/mm/yyyy"}, {"NOME_CLI", "CLIENTE", 180},
-                          {"TOTAL_VEN", "TOTAL", 80, ",0.00"}, {"CUPOM_FISCAL_VEN", "COO", 60}, {"R04_CCF", "CCF", 60},
-                          {"NOME_TPV", "TIPO VENDA", 100}, {"NUMERO_NOTA_FISCAL", "NOTA FISCAL", 80},
-                          {"COD_CAI", "CAIXA", 50}, {"HORA", "HORA", 70, "hh:nn:ss"}, {"COD_EMP", "EMP", 40},
-                          {"NOME_VEND", "VENDEDOR", 100}, {"NOME_USU", "USUÁRIO", 100}});
-    DBGrid1->ApplyColumns();
+    : TFrmConsNovo(owner, LayoutDescrito{}), ListaPropria(db, db::Isolation::ReadOnlyCommitted), ctx_(std::move(ctx)),
+      destino_(destino) {
+    ui::Label *legenda = nullptr, *consignada = nullptr, *forca = nullptr;
+    MontaLayout(
+        {.nome = "FrmConsVendas", .titulo = "Consulta de Vendas", .largura = 940, .altura = 520,
+         .posicao = ui::Position::ScreenCenter,
+         .pecas = {PecaRotulo("Consultar por", 8, 4, 120),
+                   PecaLista(ComboCons, "ComboCons", {8, 22, 140},
+                             {"CÓDIGO", "DATA", "CLIENTE", "COO", "CCF", "NOTA FISCAL"}),
+                   Peca(GrpBusca, "GrpBusca", {156, 4, 340, 52})
+                       .Com({Peca(EdtCodigo, "EdtCodigo", {8, 20, 120}, {},
+                                  [](common::TEdit& e) { common::SoDigitos(e); }),
+                             Peca(EdtCodCli, "EdtCodCli", {8, 20, 70}),
+                             Peca(BtnConsCli, "BtnConsCli", {80, 20, 26, 22}, "..."),
+                             Peca(EdtNomeCli, "EdtNomeCli", {110, 20, 222}, {},
+                                  [](common::TEdit& e) { e.SetReadOnly(true); })}),
+                   Peca(GrpPeriodo, "GrpPeriodo", {504, 4, 280, 52}, "Período")
+                       .Com({Peca(EdtDataIni, "EdtDataIni", {8, 20, 120}), PecaRotulo("A", 134, 24),
+                             Peca(EdtDataFin, "EdtDataFin", {152, 20, 120})}),
+                   Peca(CheckEmp, "CheckEmp", {792, 24, 144}, "Todas as Empresas"),
+                   PecaGrade(DBGrid, "DBGrid1", {8, 64, 924, 380}, q_,
+                             {{"COD_VEN", "CÓD.", 60}, {"DATA_VEN", "DATA", 80, "dd/mm/yyyy"},
+                              {"NOME_CLI", "CLIENTE", 180}, {"TOTAL_VEN", "TOTAL", 80, ",0.00"},
+                              {"CUPOM_FISCAL_VEN", "COO", 60}, {"R04_CCF", "CCF", 60}, {"NOME_TPV", "TIPO VENDA", 100},
+                              {"NUMERO_NOTA_FISCAL", "NOTA FISCAL", 80}, {"COD_CAI", "CAIXA", 50},
+                              {"HORA", "HORA", 70, "hh:nn:ss"}, {"COD_EMP", "EMP", 40}, {"NOME_VEND", "VENDEDOR", 100},
+                              {"NOME_USU", "USUÁRIO", 100}},
+                             &ds_),
+                   PecaRotulo(legenda, "Vendas Canceladas", 8, 450, 140),
+                   PecaRotulo(consignada, "Consignadas", 156, 450, 100),
+                   PecaRotulo(forca, "Força de Vendas", 264, 450, 110),
+                   PecaBotao(BtnOK, "BtnOK", "&Ok", {420, 476, 80, 32}),
+                   PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {506, 476, 90, 32}),
+                   PecaBotao(BtnItens, "BtnItens", "&Itens", {602, 476, 80, 32}, [this] { BtnItensClick(); }),
+                   PecaBotao(BtnSegundaVia, "BtnSegundaVia", "2ª &Via Cupom", {688, 476, 120, 32},
+                             [this] { BtnSegundaViaClick(); }),
+                   PecaBotao(BtnSair, "BtnSair", "&Sair", {814, 476, 80, 32})},
+         .pesquisa = [this] { BtnOKClick(); }, .escolha = [this] { BtnLocalizarClick(); }, .enterComoTab = true,
+         .escFecha = true, .formShow = true});
+    DBGrid1 = DBGrid;
     // Cancelled sales in red; consigned ones on their red, sales force on lime, both in white.
     DBGrid1->OnRowColor = [](db::DataSet& q) -> std::optional<ui::TColor> {
         const std::string k = Trim(q.FieldByName("CONSIGNADA").AsString());
@@ -65,28 +76,14 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
         if (k == "S") return ui::RGB(255, 94, 94);
         return std::nullopt;
     };
-    auto* legenda = CriaRotulo(this, this, "Vendas Canceladas", 8, 450, 140);
     legenda->SetName("LblCanceladas");
     ui::Font f = legenda->Font();
     f.color = ui::clRed;
     legenda->SetFont(f);
-    auto* consignada = CriaRotulo(this, this, "Consignadas", 156, 450, 100);
     consignada->SetName("LblConsignadas");
     consignada->SetColor(ui::RGB(255, 94, 94));
-    auto* forca = CriaRotulo(this, this, "Força de Vendas", 264, 450, 110);
     forca->SetName("LblForcaVendas");
     forca->SetColor(ui::RGB(0, 255, 0));
-    int x = 420;
-    auto botao = [this, &x](const char* nome, const char* texto, int w) {
-        auto* b = ComTexto<ui::Button>(this, this, nome, texto, x, 476, w, 32);
-        x += w + 6;
-        return b;
-    };
-    BtnOK = botao("BtnOK", "&Ok", 80);
-    BtnLocalizar = botao("BtnLocalizar", "&Localizar", 90);
-    BtnItens = botao("BtnItens", "&Itens", 80);
-    BtnSegundaVia = botao("BtnSegundaVia", "2ª &Via Cupom", 120);
-    BtnSair = botao("BtnSair", "&Sair", 80);
 
     common::DefinicaoCampoCodigo d;
     d.busca = common::BuscaNaTabela(db_, "CLIENTE", "COD_CLI", "NOME_CLI");
@@ -99,11 +96,7 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
     cliente_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
     EdtCodCli->OnEnter = [this](ui::Component&) { EdtCodCli->SelectAll(); };
 
-    LigaPesquisaEscolha([this] { BtnOKClick(); }, [this] { BtnLocalizarClick(); });
-    Cliques(this, {{BtnItens, &TFrmConsVendas::BtnItensClick}, {BtnSegundaVia, &TFrmConsVendas::BtnSegundaViaClick}});
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    TeclasDeNavegacao(true, true);
-    OnShow = [this](ui::Component&) { FormShow(); };
     FechaAoSair(*this, tr_, {&q_}, [this] { GravaTipoDaConsulta("FrmConsVendas", ComboCons->ItemIndex()); });
 }
 

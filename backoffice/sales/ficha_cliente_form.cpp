@@ -311,10 +311,7 @@ void TFrmFichaCliente::Esc() {
 
 TFrmConsFicha::TFrmConsFicha(ui::Component* owner, pdb::Database& db, int codEmp)
     : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp) {
-    MontaLayout({.nome = "FrmConsFicha",
-                 .titulo = "Consulta de Fichas",
-                 .largura = 340,
-                 .altura = 320,
+    MontaLayout({.nome = "FrmConsFicha", .titulo = "Consulta de Fichas", .largura = 340, .altura = 320,
                  .pecas = {PecaGradeLinhas(
                      DBGrid1, "DBGrid1", {8, 8, 324, 304},
                      {{"IDFICHACV", "Sequência", 90}, {"DATA", "Data", 100}, {"CODIGO", "Código", 100}})},

@@ -64,43 +64,37 @@ std::string ValorConsOS(Currency v) { return sys::FormatCurr(",0.00", v); }
 
 TFrmConsOrdemServico::TFrmConsOrdemServico(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
                                            int codEmp, std::string ini)
-    : TFrmConsNovo(owner, LayoutProprio{}), ListaPropria(db), ctx_(ctx), codEmp_(codEmp), ini_(std::move(ini)) {
-    SetName("FrmConsOrdemServico");
-    SetCaption("Consulta de Ordem de Serviço");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(780, 500);
-    CriaRotulo(this, this, "Consultar por", 12, 8, 120);
-    ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 12, 28, 200);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* t : {"CÓDIGO", "DATA ABERTURA", "DATA FECHAMENTO"}) ComboCons->Items().Add(t);
-    GB2 = Cria<ui::GroupBox>(this, this, "GB2", 224, 4, 330, 60);
-    EdtCons = Cria<common::TEdit>(this, GB2, "EdtCons", 10, 24, 150);
-    common::SoDigitos(*EdtCons);
-    EdtDataIni = Cria<ui::DateTimePicker>(this, GB2, "EdtDataIni", 10, 24, 130);
-    LblA = CriaRotulo(this, GB2, "A", 148, 28, 14);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, GB2, "EdtDataFin", 168, 24, 130);
-    BtnOk = ComTexto<ui::Button>(this, this, "BtnOk", "&OK", 566, 8, 100, 26);
-    BtnImprimir = ComTexto<ui::Button>(this, this, "BtnImprimir", "&Imprimir", 566, 38, 100, 26);
-    BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 672, 8, 100, 26);
-    ds_ = FonteDe(this, q_);
-    DBGrid1 = GradeDe(this, this, "DBGrid1", 12, 72, 756, 340, ds_);
-    PoeColunas(*DBGrid1, {{"SEQUENCIA_DAV", "SEQUÊNCIA", 100}, {"CALC_STATUS", "STATUS", 90},
-                          {"DATA_ABERTURA", "DATA ABERTURA", 100}, {"DATA_FECHAMENTO", "DATA FECHAMENTO", 110},
-                          {"TOTAL", "TOTAL", 80, ",0.00"}, {"NOME_CLI", "CLIENTE", 160},
-                          {"NOME_TPV", "TIPO VENDA", 100}, {"COO_VENDA", "COO VENDA", 80}});
-    auto total = [this](const char* nome, const char* rotulo, int x) {
-        CriaRotulo(this, this, rotulo, x, 424, 120);
-        auto* l = ComTexto<ui::Label>(this, this, nome, "0,00", x + 120, 424, 110, 16);
-        return l;
+    : TFrmConsNovo(owner, LayoutDescrito{}), ListaPropria(db), ctx_(ctx), codEmp_(codEmp), ini_(std::move(ini)) {
+    auto total = [](ui::Label*& valor, const char* nome, const char* rotulo, int x) {
+        return std::vector<common::PecaConsulta>{PecaRotulo(rotulo, x, 424, 120),
+                                                 Peca(valor, nome, {x + 120, 424, 110, 16}, "0,00")};
     };
-    LblAbertas = total("LblAbertas", "Total Abertas>>>", 12);
-    LblFechadas = total("LblFechadas", "Total Fechadas>>>", 262);
-    LblGeral = total("LblGeral", "Total Geral>>>", 512);
-    StatusBar1 = Cria<ui::StatusBar>(this, this, "StatusBar1", 0, 476, 780, 24);
-    StatusBar1->SetSimpleText("ESC p/Sair");
-    LigaPesquisa([this] { BtnOkClick(); });
-    BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
+    std::vector<common::PecaConsulta> pecas = {
+        PecaRotulo("Consultar por", 12, 8, 120),
+        PecaLista(ComboCons, "ComboCons", {12, 28, 200}, {"CÓDIGO", "DATA ABERTURA", "DATA FECHAMENTO"}),
+        Peca(GB2, "GB2", {224, 4, 330, 60})
+            .Com({Peca(EdtCons, "EdtCons", {10, 24, 150}, {}, [](common::TEdit& e) { common::SoDigitos(e); }),
+                  Peca(EdtDataIni, "EdtDataIni", {10, 24, 130}), PecaRotulo(LblA, "A", 148, 28, 14),
+                  Peca(EdtDataFin, "EdtDataFin", {168, 24, 130})}),
+        PecaBotao(BtnOk, "BtnOk", "&OK", {566, 8, 100, 26}),
+        PecaBotao(BtnImprimir, "BtnImprimir", "&Imprimir", {566, 38, 100, 26}, [this] { BtnImprimirClick(); }),
+        PecaBotao(BtnSair, "BtnSair", "&Sair", {672, 8, 100, 26}),
+        PecaGrade(DBGrid1, "DBGrid1", {12, 72, 756, 340}, q_,
+                  {{"SEQUENCIA_DAV", "SEQUÊNCIA", 100}, {"CALC_STATUS", "STATUS", 90},
+                   {"DATA_ABERTURA", "DATA ABERTURA", 100}, {"DATA_FECHAMENTO", "DATA FECHAMENTO", 110},
+                   {"TOTAL", "TOTAL", 80, ",0.00"}, {"NOME_CLI", "CLIENTE", 160}, {"NOME_TPV", "TIPO VENDA", 100},
+                   {"COO_VENDA", "COO VENDA", 80}},
+                  &ds_)};
+    for (auto&& t : {total(LblAbertas, "LblAbertas", "Total Abertas>>>", 12),
+                     total(LblFechadas, "LblFechadas", "Total Fechadas>>>", 262),
+                     total(LblGeral, "LblGeral", "Total Geral>>>", 512)})
+        pecas.insert(pecas.end(), t.begin(), t.end());
+    pecas.push_back(Peca(StatusBar1, "StatusBar1", {0, 476, 780, 24}, {},
+                         [](ui::StatusBar& b) { b.SetSimpleText("ESC p/Sair"); }));
+    MontaLayout({.nome = "FrmConsOrdemServico", .titulo = "Consulta de Ordem de Serviço", .largura = 780, .altura = 500,
+                 .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+                 .pecas = std::move(pecas),
+                 .pesquisa = [this] { BtnOkClick(); }, .formShow = true});
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
         if (key == ui::VK_ESCAPE) {
@@ -111,7 +105,6 @@ TFrmConsOrdemServico::TFrmConsOrdemServico(ui::Component* owner, db::Database& d
             SelectNext(ActiveControl());
         }
     };
-    OnShow = [this](ui::Component&) { FormShow(); };
     FechaAoSair(*this, tr_, {&q_}, [this] {
         if (!ini_.empty())
             sys::TIniFile(ini_).WriteString("PosicaoCombobox", "FrmConsOrdemServico.ComboCons",

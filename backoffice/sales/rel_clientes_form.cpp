@@ -38,33 +38,27 @@ ui::Button* Botao(common::TForm* f, const char* nome, const char* caption, int x
 }  // namespace
 
 TFrmConsAniversario::TFrmConsAniversario(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx)
-    : TFrmConsNovo(owner, LayoutProprio{}), ctx_(std::move(ctx)), tr_(db), q_(db, tr_), rel_(db, ctx_.transacao) {
-    SetName("FrmConsAniversario");
-    SetCaption("Consulta de Aniversariantes");
-    SetClientSize(640, 440);
-    GrpPeriodo = ComTexto<ui::GroupBox>(this, this, "GrpPeriodo", "Período", 8, 8, 280, 56);
-    EdtDataIni = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataIni", 8, 22, 116);
-    CriaRotulo(this, GrpPeriodo, "A", 132, 26);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 152, 22, 116);
-    RdgOrdem = ComTexto<ui::RadioGroup>(this, this, "RdgOrdem", "Ordenado por", 296, 8, 236, 56);
-    RdgOrdem->SetColumns(3);
-    for (const char* s : {"NOME", "CODIGO", "DATA"}) RdgOrdem->Items().Add(s);
-    RdgTipo = Cria<ui::RadioGroup>(this, this, "RdgTipo", 8, 70, 280, 44);
-    RdgTipo->SetColumns(2);
-    RdgTipo->Items().Add("Clientes");
-    RdgTipo->Items().Add("Filhos");
-    BtnOK = Botao(this, "BtnOK", "&OK", 296, 80);
-    BtnImp = Botao(this, "BtnImp", "&Imprimir", 392, 80);
-    BtnSair = Botao(this, "BtnSair", "&Sair", 540, 80);
+    : TFrmConsNovo(owner, LayoutDescrito{}), ctx_(std::move(ctx)), tr_(db), q_(db, tr_), rel_(db, ctx_.transacao) {
     ds_ = FonteDe(this, q_);
-    DBGridCli = Cria<ui::DBGrid>(this, this, "DBGridCli", 8, 122, 624, 310);
-    PoeColunas(*DBGridCli, {{"COD_CLI", "CÓD.", 60}, {"NOME_CLI", "DESCRIÇÃO DO CLIENTE", 260},
-                            {"NASCIMENTO_CLI", "NASCIMENTO", 90}, {"TELRES_CLI", "TEL.RES.", 100},
-                            {"TELCOM_CLI", "TEL.COM.", 100}});
-    DBGridFilho = Cria<ui::DBGrid>(this, this, "DBGridFilho", 8, 122, 624, 310);
-    PoeColunas(*DBGridFilho, {{"NOME", "FILHO", 200}, {"DATA_NASCIMENTO", "NASCIMENTO", 90},
-                              {"NOME_CLI", "CLIENTE", 200}, {"TELRES_CLI", "TEL. RES.", 100},
-                              {"TELCOM_CLI", "TEL.COM.", 100}});
+    MontaLayout({.nome = "FrmConsAniversario", .titulo = "Consulta de Aniversariantes", .largura = 640, .altura = 440,
+                 .pecas = {Peca(GrpPeriodo, "GrpPeriodo", {8, 8, 280, 56}, "Período")
+                               .Com({Peca(EdtDataIni, "EdtDataIni", {8, 22, 116}), PecaRotulo("A", 132, 26),
+                                     Peca(EdtDataFin, "EdtDataFin", {152, 22, 116})}),
+                           PecaLista(RdgOrdem, "RdgOrdem", {296, 8, 236, 56}, {"NOME", "CODIGO", "DATA"}, 3,
+                                     "Ordenado por"),
+                           PecaLista(RdgTipo, "RdgTipo", {8, 70, 280, 44}, {"Clientes", "Filhos"}, 2),
+                           PecaBotao(BtnOK, "BtnOK", "&OK", {296, 80, 88, 28}),
+                           PecaBotao(BtnImp, "BtnImp", "&Imprimir", {392, 80, 88, 28}, [this] { BtnImpClick(); }),
+                           PecaBotao(BtnSair, "BtnSair", "&Sair", {540, 80, 88, 28}),
+                           PecaGrade(DBGridCli, "DBGridCli", {8, 122, 624, 310},
+                                     {{"COD_CLI", "CÓD.", 60}, {"NOME_CLI", "DESCRIÇÃO DO CLIENTE", 260},
+                                      {"NASCIMENTO_CLI", "NASCIMENTO", 90}, {"TELRES_CLI", "TEL.RES.", 100},
+                                      {"TELCOM_CLI", "TEL.COM.", 100}}),
+                           PecaGrade(DBGridFilho, "DBGridFilho", {8, 122, 624, 310},
+                                     {{"NOME", "FILHO", 200}, {"DATA_NASCIMENTO", "NASCIMENTO", 90},
+                                      {"NOME_CLI", "CLIENTE", 200}, {"TELRES_CLI", "TEL. RES.", 100},
+                                      {"TELCOM_CLI", "TEL.COM.", 100}})},
+                 .pesquisa = [this] { BtnOKClick(); }, .enterComoTab = true, .escFecha = true, .formShow = true});
     // Only the chosen kind's grid shows; a change of kind empties it.
     RdgTipo->OnClick = [this](ui::Component&) {
         const bool filhos = RdgTipo->ItemIndex() == 1;
@@ -74,11 +68,7 @@ TFrmConsAniversario::TFrmConsAniversario(ui::Component* owner, db::Database& db,
         DBGridCli->SetVisible(!filhos);
         DBGridFilho->SetVisible(filhos);
     };
-    LigaPesquisa([this] { BtnOKClick(); });
-    BtnImp->OnClick = [this](ui::Component&) { BtnImpClick(); };
-    OnShow = [this](ui::Component&) { FormShow(); };
     FechaAoSair(*this, tr_, {&q_});
-    TeclasDeNavegacao(true, true);
     RdgTipo->SetItemIndex(0);
     Criado();
 }

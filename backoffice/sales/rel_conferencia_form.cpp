@@ -130,25 +130,22 @@ void TFrmRelConferencia::Executa(reports::SaidaRelatorio saida) {
 }
 
 TFrmConsAcrescimos::TFrmConsAcrescimos(ui::Component* owner, db::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutProprio{}), ListaPropria(db), codEmp_(codEmp) {
-    SetName("FrmConsAcrescimos");
-    SetCaption("Consulta de Acréscimos nas Vendas");
-    SetClientSize(620, 420);
-    auto* grp = ComTexto<ui::GroupBox>(this, this, "GrpPeriodo", "Período", 8, 8, 300, 56);
-    EdtDataIni = Cria<ui::DateTimePicker>(this, grp, "EdtDataIni", 8, 22, 120);
-    CriaRotulo(this, grp, "A", 136, 26);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, grp, "EdtDataFin", 160, 22, 120);
-    CheckEmp = ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 320, 30, 160);
-    BtnOK = ComTexto<ui::Button>(this, this, "BtnOK", "&Ok", 490, 12, 120, 26);
-    BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 490, 40, 120, 26);
-    ds_ = FonteDe(this, q_);
-    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 72, 604, 300, ds_);
-    PoeColunas(*DBGrid1, {{"COD_VEN", "COD.", 70}, {"DATA_VEN", "DATA", 90}, {"NOME_CLI", "CLIENTE", 250},
-                          {"ACRESCIMO_VEN", "ACRÉSCIMO", 90}, {"TOTAL_VEN", "VL.VENDA", 90}});
-    CriaRotulo(this, this, "Total dos Acréscimos", 330, 386);
-    LblTotal = Cria<ui::Label>(this, this, "LblTotal", 480, 386, 130, 16);
-    LigaPesquisa([this] { BtnOKClick(); });
-    OnShow = [this](ui::Component&) { FormShow(); };
+    : TFrmConsNovo(owner, LayoutDescrito{}), ListaPropria(db), codEmp_(codEmp) {
+    MontaLayout({.nome = "FrmConsAcrescimos", .titulo = "Consulta de Acréscimos nas Vendas", .largura = 620,
+                 .altura = 420,
+                 .pecas = {Peca<ui::GroupBox>(nullptr, "GrpPeriodo", {8, 8, 300, 56}, "Período")
+                               .Com({Peca(EdtDataIni, "EdtDataIni", {8, 22, 120}), PecaRotulo("A", 136, 26),
+                                     Peca(EdtDataFin, "EdtDataFin", {160, 22, 120})}),
+                           Peca(CheckEmp, "CheckEmp", {320, 30, 160}, "Todas as Empresas"),
+                           PecaBotao(BtnOK, "BtnOK", "&Ok", {490, 12, 120, 26}),
+                           PecaBotao(BtnSair, "BtnSair", "&Sair", {490, 40, 120, 26}),
+                           PecaGrade(DBGrid1, "DBGrid1", {8, 72, 604, 300}, q_,
+                                     {{"COD_VEN", "COD.", 70}, {"DATA_VEN", "DATA", 90}, {"NOME_CLI", "CLIENTE", 250},
+                                      {"ACRESCIMO_VEN", "ACRÉSCIMO", 90}, {"TOTAL_VEN", "VL.VENDA", 90}},
+                                     &ds_),
+                           PecaRotulo("Total dos Acréscimos", 330, 386),
+                           Peca(LblTotal, "LblTotal", {480, 386, 130, 16})},
+                 .pesquisa = [this] { BtnOKClick(); }, .formShow = true});
     FechaAoSair(*this, tr_, {&q_});
 }
 

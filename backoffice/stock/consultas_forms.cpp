@@ -26,44 +26,30 @@ const char* kCaptionsBusca[] = {"Código", "Nome", "Palavra Chave", "Referência
 }  // namespace
 
 TFrmConsEstoque::TFrmConsEstoque(ui::Component* owner, db::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), codEmp_(codEmp), IBTREstoque(db), q_(db, IBTREstoque) {
-    SetName("FrmConsEstoque");
-    SetCaption("Consulta de Estoque");
-    SetKeyPreview(true);
-    SetClientSize(640, 420);
-    GrpConsultar = Cria<ui::GroupBox>(this, this, "GrpConsultar", 8, 8, 170, 52);
-    GrpConsultar->SetCaption("Consultar por");
-    ComboCons = Cria<common::TComboBox>(this, GrpConsultar, "ComboCons", 8, 20, 150);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* t : {"CÓDIGO", "NOME", "PALAVRA CHAVE", "REFERÊNCIA"}) ComboCons->Items().Add(t);
-    GB3 = Cria<ui::GroupBox>(this, this, "GB3", 186, 8, 270, 52);
-    EdtCod = Cria<common::TEdit>(this, GB3, "EdtCod", 8, 20, 250);
-    EdtCod->SetCharCase(ui::CharCase::UpperCase);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 466, 8, 170, 20);
-    CheckEmp->SetCaption("Todas as Empresas");
-    BtnOK = products::CriaBotao(this, this, "BtnOk", "&OK", 466, 32, 80, 28);
-    DBGrid = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 68, 624, 310);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid->SetDataSource(ds_);
-    DBGrid->AddColumn("COD_PRO", "COD.", 60);
-    DBGrid->AddColumn("NOME_PRO", "DESCRIÇÃO DO PRODUTO", 300);
-    DBGrid->AddColumn("ESTOQUE", "ESTOQUE", 80);
-    DBGrid->AddColumn("VALOR_PRO", "VALOR", 80);
-    DBGrid->AddColumn("PROMOCAO_PRO", "PROMOÇÃO", 80);
-    DBGrid->Columns()[2].displayFormat = ",#0.000";
-    DBGrid->Columns()[3].displayFormat = ",#0.00";
-    DBGrid->Columns()[4].displayFormat = ",#0.00";
-    DBGrid->ApplyColumns();
-    BtnSair = products::CriaBotao(this, this, "BtnSair", "&Sair", 552, 386, 80, 28);
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), IBTREstoque(db), q_(db, IBTREstoque) {
+    MontaLayout({.nome = "FrmConsEstoque", .titulo = "Consulta de Estoque", .largura = 640, .altura = 420,
+                 .teclasPrimeiro = true,
+                 .pecas = {Peca(GrpConsultar, "GrpConsultar", {8, 8, 170, 52}, "Consultar por")
+                               .Com({PecaLista(ComboCons, "ComboCons", {8, 20, 150},
+                                               {"CÓDIGO", "NOME", "PALAVRA CHAVE", "REFERÊNCIA"})}),
+                           Peca(GB3, "GB3", {186, 8, 270, 52})
+                               .Com({Peca(EdtCod, "EdtCod", {8, 20, 250}, {},
+                                          [](common::TEdit& e) { e.SetCharCase(ui::CharCase::UpperCase); })}),
+                           Peca(CheckEmp, "CheckEmp", {466, 8, 170, 20}, "Todas as Empresas"),
+                           PecaBotao(BtnOK, "BtnOk", "&OK", {466, 32, 80, 28}),
+                           PecaGrade(DBGrid, "DBGrid1", {8, 68, 624, 310}, q_,
+                                     {{"COD_PRO", "COD.", 60}, {"NOME_PRO", "DESCRIÇÃO DO PRODUTO", 300},
+                                      {"ESTOQUE", "ESTOQUE", 80, ",#0.000"}, {"VALOR_PRO", "VALOR", 80, ",#0.00"},
+                                      {"PROMOCAO_PRO", "PROMOÇÃO", 80, ",#0.00"}},
+                                     &ds_),
+                           PecaBotao(BtnSair, "BtnSair", "&Sair", {552, 386, 80, 28})},
+                 .pesquisa = [this] { BtnOkClick(); }, .formShow = true});
     // The kinds here start with the code, so the base's digit filter (kind 2) does not fit.
     EdtCod->OnKeyPress = [this](ui::Component&, char32_t& k) {
         if (ComboCons->ItemIndex() == 0 && !(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
     };
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    LigaPesquisa([this] { BtnOkClick(); });
     TeclasDeConsulta(*this, *BtnSair);
-    OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         GravaPosicaoCombo();
         if (IBTREstoque.InTransaction()) IBTREstoque.Commit();

@@ -375,7 +375,7 @@ void TFrmAcertoEstoque::Preenche(const CabecalhoAcerto& c) {
 
 TFrmConsMovimento::TFrmConsMovimento(ui::Component* owner, db::Database& db, ContextoMovimento ctx,
                                      bool transacaoPropria)
-    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), ctx_(ctx),
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), ctx_(ctx),
       propria_(transacaoPropria ? std::make_unique<db::Transaction>(db) : nullptr),
       t_(propria_ ? *propria_ : db.DefaultTransaction()), q_(db, t_) {
     SetKeyPreview(true);
@@ -388,21 +388,22 @@ TFrmConsMovimento::TFrmConsMovimento(ui::Component* owner, db::Database& db, Con
 
 TFrmConsMovimento::~TFrmConsMovimento() { q_.Close(); }
 
-void TFrmConsMovimento::CriaComandos(common::Area todas, common::Area ok, common::Area grade,
-                                     const std::vector<common::ColunaItens>& colunas, common::Area localizar,
-                                     common::Area sair) {
-    CheckTodas = Cria<ui::CheckBox>(this, this, "CheckTodas", todas.x, todas.y, todas.w, todas.h);
-    CheckTodas->SetCaption("Todas as Empresas");
-    BtnOK = products::CriaBotao(this, this, "BtnOK", "&OK", ok.x, ok.y, ok.w, ok.h);
-    DBGrid = Cria<ui::DBGrid>(this, this, "DBGrid1", grade.x, grade.y, grade.w, grade.h);
-    auto* ds = new ui::DataSource(this);
-    ds->SetDataSet(&q_);
-    DBGrid1->SetDataSource(ds);
-    for (const auto& c : colunas) DBGrid1->AddColumn(c.campo, c.titulo, c.largura);
-    BtnLocalizar = products::CriaBotao(this, this, "BtnLocalizar", "&Localizar", localizar.x, localizar.y, localizar.w,
-                                       localizar.h);
-    BtnSair = products::CriaBotao(this, this, "BtnSair", "&Sair", sair.x, sair.y, sair.w, sair.h);
-    LigaPesquisaEscolha([this] { BtnOKClick(); }, [this] { BtnLocalizarClick(); });
+std::vector<common::PecaConsulta> TFrmConsMovimento::Comandos(common::Area todas, common::Area ok, common::Area grade,
+                                                              const std::vector<common::ColunaItens>& colunas,
+                                                              common::Area localizar, common::Area sair) {
+    std::vector<common::ColunaConsulta> c;
+    for (const auto& i : colunas) c.push_back({i.campo, i.titulo, i.largura});
+    return {Peca(CheckTodas, "CheckTodas", {todas.x, todas.y, todas.w, todas.h}, "Todas as Empresas"),
+            PecaBotao(BtnOK, "BtnOK", "&OK", {ok.x, ok.y, ok.w, ok.h}),
+            PecaGrade(DBGrid, "DBGrid1", {grade.x, grade.y, grade.w, grade.h}, q_, std::move(c)),
+            PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {localizar.x, localizar.y, localizar.w, localizar.h}),
+            PecaBotao(BtnSair, "BtnSair", "&Sair", {sair.x, sair.y, sair.w, sair.h})};
+}
+
+void TFrmConsMovimento::MontaMovimento(common::LayoutConsulta layout) {
+    layout.pesquisa = [this] { BtnOKClick(); };
+    layout.escolha = [this] { BtnLocalizarClick(); };
+    MontaLayout(layout);
 }
 
 void TFrmConsMovimento::Reabre() {
@@ -423,30 +424,21 @@ bool TFrmConsMovimento::LinhaDaEmpresa(const char* pertence) {
 
 TFrmConsAcertoEstoque::TFrmConsAcertoEstoque(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
     : TFrmConsMovimento(owner, db, ctx, true) {
-    SetName("FrmConsAcertoEstoque");
-    SetCaption("Consulta de Acerto de Estoque");
-    SetClientSize(620, 420);
-    ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 8, 120, 22);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    ComboCons->Items().Add("CÓDIGO");
-    ComboCons->Items().Add("DATA");
-    EdtCodigo = Cria<common::TEdit>(this, this, "EdtCodigo", 136, 8, 100, 22);
-    SoDigitos(*EdtCodigo);
-    auto* periodo = new ui::Label(this);
-    periodo->SetParent(this);
-    periodo->SetCaption("Período");
-    periodo->SetBounds(136, 36, 60, 16);
-    DtIni = Cria<ui::DateTimePicker>(this, this, "DtIni", 200, 34, 110, 22);
-    DtFin = Cria<ui::DateTimePicker>(this, this, "DtFin", 320, 34, 110, 22);
-    CriaComandos({440, 8, 170, 20}, {440, 32, 80, 26}, {8, 66, 604, 310},
-                 {{"COD_ACE", "Código", 70},
-                  {"COD_EMP", "Empresa", 70},
-                  {"DATA_ACE", "Data", 90},
-                  {"NOME_MOT", "Motivo", 190},
-                  {"DESCRICAO", "Local de Estoque", 160}},
-                 {440, 384, 80, 28}, {530, 384, 80, 28});
+    std::vector<common::PecaConsulta> pecas = {
+        PecaLista(ComboCons, "ComboCons", {8, 8, 120, 22}, {"CÓDIGO", "DATA"}),
+        Peca(EdtCodigo, "EdtCodigo", {136, 8, 100, 22}, {}, [](common::TEdit& e) { SoDigitos(e); }),
+        PecaRotulo("Período", 136, 36, 60, 16), Peca(DtIni, "DtIni", {200, 34, 110, 22}),
+        Peca(DtFin, "DtFin", {320, 34, 110, 22})};
+    for (auto& p : Comandos({440, 8, 170, 20}, {440, 32, 80, 26}, {8, 66, 604, 310},
+                            {{"COD_ACE", "Código", 70}, {"COD_EMP", "Empresa", 70}, {"DATA_ACE", "Data", 90},
+                             {"NOME_MOT", "Motivo", 190}, {"DESCRICAO", "Local de Estoque", 160}},
+                            {440, 384, 80, 28}, {530, 384, 80, 28}))
+        pecas.push_back(std::move(p));
+    MontaMovimento({.nome = "FrmConsAcertoEstoque", .titulo = "Consulta de Acerto de Estoque", .largura = 620,
+                    .altura = 420,
+                    .pecas = std::move(pecas),
+                    .formShow = true});
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) {
             k = 0;
@@ -787,16 +779,16 @@ void TeclasDeConsulta(common::TForm& f, ui::Button& sair) {
 
 TFrmConsRegistroProducao::TFrmConsRegistroProducao(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
     : TFrmConsMovimento(owner, db, ctx, false) {
-    SetName("FrmConsRegistroProducao");
-    SetCaption("Consulta Registro de Produção");
-    SetClientSize(560, 400);
-    auto* g = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 8, 260, 52);
-    g->SetCaption("Período");
-    DtIni = Cria<ui::DateTimePicker>(this, g, "DtIni", 10, 20, 110, 22);
-    DtFin = Cria<ui::DateTimePicker>(this, g, "DtFin", 136, 20, 110, 22);
-    CriaComandos({280, 10, 170, 20}, {280, 32, 80, 26}, {8, 68, 544, 290},
-                 {{"CODIGO", "CÓDIGO", 80}, {"DATA", "DATA", 100}, {"DESCRICAO", "LOCAL DO ESTOQUE", 300}},
-                 {380, 366, 80, 28}, {470, 366, 80, 28});
+    std::vector<common::PecaConsulta> pecas = {
+        Peca<ui::GroupBox>(nullptr, "GrpPeriodo", {8, 8, 260, 52}, "Período")
+            .Com({Peca(DtIni, "DtIni", {10, 20, 110, 22}), Peca(DtFin, "DtFin", {136, 20, 110, 22})})};
+    for (auto& p : Comandos({280, 10, 170, 20}, {280, 32, 80, 26}, {8, 68, 544, 290},
+                            {{"CODIGO", "CÓDIGO", 80}, {"DATA", "DATA", 100}, {"DESCRICAO", "LOCAL DO ESTOQUE", 300}},
+                            {380, 366, 80, 28}, {470, 366, 80, 28}))
+        pecas.push_back(std::move(p));
+    MontaMovimento({.nome = "FrmConsRegistroProducao", .titulo = "Consulta Registro de Produção", .largura = 560,
+                    .altura = 400,
+                    .pecas = std::move(pecas)});
     TeclasDeConsulta(*this, *BtnSair);
     OnShow = [this](ui::Component&) {
         DtIni->SetDate(sys::Date());

@@ -139,8 +139,13 @@ public:
 protected:
     // `transacaoPropria` false: the results are read in the database's default transaction.
     TFrmConsMovimento(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx, bool transacaoPropria);
-    void CriaComandos(common::Area todas, common::Area ok, common::Area grade,
-                      const std::vector<common::ColunaItens>& colunas, common::Area localizar, common::Area sair);
+    // "Todas as Empresas", "&OK", the grid of `colunas` over the results,
+    // "&Localizar" and "&Sair", placed as the window asks.
+    std::vector<common::PecaConsulta> Comandos(common::Area todas, common::Area ok, common::Area grade,
+                                               const std::vector<common::ColunaItens>& colunas, common::Area localizar,
+                                               common::Area sair);
+    // The window's layout with its search (BtnOKClick) and choice (BtnLocalizarClick).
+    void MontaMovimento(common::LayoutConsulta layout);
     // The results closed and their transaction started afresh, for a new search.
     void Reabre();
     // A row chosen of the signed-in company; another's shows `pertence` and its company.

@@ -1018,12 +1018,8 @@ TEST_F(Forms, LookupWithADescribedLayoutBuildsAndWiresIt) {
             LinhasConsulta().AddFieldDef("VALOR", platform::db::DataType::Currency);
             LinhasConsulta().CreateDataSet();
             using namespace common;
-            MontaLayout({.nome = "FrmConsDescrita",
-                   .titulo = "Consulta Descrita",
-                   .largura = 600,
-                   .altura = 440,
-                   .posicao = ui::Position::ScreenCenter,
-                   .teclasPrimeiro = true,
+            MontaLayout({.nome = "FrmConsDescrita", .titulo = "Consulta Descrita", .largura = 600, .altura = 440,
+                   .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
                    .pecas = {PecaRotulo("Consultar por", 8, 4),
                              PecaLista<TComboBox>(ComboCons, "ComboCons", {8, 20, 150}, {"CÓDIGO", "DATA"}),
                              Peca(Grp, "Grp", {166, 4, 300, 50}, "Chave")
@@ -1039,9 +1035,7 @@ TEST_F(Forms, LookupWithADescribedLayoutBuildsAndWiresIt) {
                              PecaBotao(BtnImp, "BtnImp", "&Imprimir", {300, 400, 90, 28}, [this] { ++imprimiu; }),
                              PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {396, 400, 90, 28}),
                              PecaBotao(BtnSair, "BtnSair", "&Sair", {492, 400, 90, 28})},
-                   .pesquisa = [this] { ++pesquisas; },
-                   .escolha = [this] { ++escolhas; },
-                   .enterComoTab = true,
+                   .pesquisa = [this] { ++pesquisas; }, .escolha = [this] { ++escolhas; }, .enterComoTab = true,
                    .escFecha = true});
         }
     } f;

@@ -74,34 +74,51 @@ void TfrmRelUsuario::Imprimir() {
 }
 
 TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TDMRelatorios& rel)
-    : TFrmConsNovo(owner, LayoutProprio{}), QTotalFormas(LinhasConsulta()), dm_(dm), rel_(rel) {
-    SetName("FrmConsVendasCaixa");
-    SetCaption("Consulta de Vendas");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(520, 450);
-    TeclasPadrao(this);
-    common::CriaRotulo(this, this, "Resumo de Vendas", 16, 8, 300, 18);
-    common::CriaRotulo(this, this, "Início", 16, 32, 140, 18);
-    EdtDataIni = Campo<ui::MaskEdit>(this, "EdtDataIni", 16, 52, 100);
-    EdtDataIni->SetEditMask("00/00/0000;1;_");
-    edtHoraIni = Campo<ui::MaskEdit>(this, "edtHoraIni", 120, 52, 80);
-    edtHoraIni->SetEditMask("!90:00:00;1;_");
-    common::CriaRotulo(this, this, "Fim", 220, 32, 140, 18);
-    EdtDataFim = Campo<ui::MaskEdit>(this, "EdtDataFim", 220, 52, 100);
-    EdtDataFim->SetEditMask("00/00/0000;1;_");
-    EdtHoraFim = Campo<ui::MaskEdit>(this, "EdtHoraFim", 324, 52, 80);
-    EdtHoraFim->SetEditMask("!90:00:00;1;_");
-    ckSuprimento = Campo<ui::CheckBox>(this, "ckSuprimento", 16, 84, 300);
-    ckSuprimento->SetCaption("Mostrar Sangria e Suprimento");
+    : TFrmConsNovo(owner, LayoutDescrito{}), QTotalFormas(LinhasConsulta()), dm_(dm), rel_(rel) {
     QTotalFormas.AddFieldDef("TOTAL", platform::db::DataType::Currency);
     QTotalFormas.AddFieldDef("COD_FORMA", platform::db::DataType::Integer);
     QTotalFormas.AddFieldDef("DESCRICAO", platform::db::DataType::String, 60);
     QTotalFormas.AddFieldDef("TIPO", platform::db::DataType::String, 2);
     QTotalFormas.CreateDataSet();
-    DBGrid2 = CriaGradeLinhas(this, "DBGrid2", 16, 112, 488, 196);
-    DBGrid2->AddColumn("DESCRICAO", "Forma", 260);
-    DBGrid2->AddColumn("TOTAL", "Total", 120).displayFormat = ",#0.00";
-    DBGrid2->AddColumn("TIPO", "Tipo", 60);
+    auto mascara = [](const char* m) { return [m](ui::MaskEdit& e) { e.SetEditMask(m); }; };
+    auto campo = [](auto*& c, const char* nome, int x, int y, int w, auto ajuste) {
+        return Peca(c, nome, {x, y, w, 24}, {}, ajuste);
+    };
+    auto botao = [](ui::Button*& b, const char* nome, const char* legenda, int x) {
+        return PecaBotao(b, nome, legenda, {x, 334, 120, 30});
+    };
+    MontaLayout(
+        {.nome = "FrmConsVendasCaixa", .titulo = "Consulta de Vendas", .largura = 520, .altura = 450,
+         .posicao = ui::Position::ScreenCenter,
+         .pecas = {PecaRotulo("Resumo de Vendas", 16, 8, 300, 18),
+                   PecaRotulo("Início", 16, 32, 140, 18),
+                   campo(EdtDataIni, "EdtDataIni", 16, 52, 100, mascara("00/00/0000;1;_")),
+                   campo(edtHoraIni, "edtHoraIni", 120, 52, 80, mascara("!90:00:00;1;_")),
+                   PecaRotulo("Fim", 220, 32, 140, 18),
+                   campo(EdtDataFim, "EdtDataFim", 220, 52, 100, mascara("00/00/0000;1;_")),
+                   campo(EdtHoraFim, "EdtHoraFim", 324, 52, 80, mascara("!90:00:00;1;_")),
+                   campo(ckSuprimento, "ckSuprimento", 16, 84, 300,
+                         [](ui::CheckBox& c) { c.SetCaption("Mostrar Sangria e Suprimento"); }),
+                   PecaGradeLinhas(DBGrid2, "DBGrid2", {16, 112, 488, 196},
+                                   {{"DESCRICAO", "Forma", 260},
+                                    {"TOTAL", "Total", 120, ",#0.00"},
+                                    {"TIPO", "Tipo", 60}}),
+                   PecaRotulo("Total das Vendas", 384, 316, 120, 18),
+                   campo(EdtTotalVendas, "EdtTotalVendas", 384, 336, 120,
+                         [](ui::CurrencyEdit& e) { e.SetReadOnly(true); }),
+                   // "&OK" is the base's search button.
+                   botao(BtnOK, "BtnOk", "&OK", 16),
+                   botao(BtnImprimir, "BtnImprimir", "&Imprimir", 136),
+                   botao(BtnSair, "BtnSair", "&Sair", 256),
+                   {[this](common::TForm&, ui::Control* pai) -> ui::Control* {
+                       StatusBar1 = new ui::StatusBar(this);
+                       StatusBar1->SetParent(pai);
+                       StatusBar1->AddPanel(200, "ESC p/Sair");
+                       return StatusBar1;
+                   }}},
+         .pesquisa = [this] { BtnOkClick(); }, .formShow = true});
+    BtnOk = BtnOK;
+    TeclasPadrao(this);
     // The supply and withdrawal rows stand out in green and red (the grid
     // colours a row's text, so the dark shades keep it readable).
     DBGrid2->OnRowColor = [](platform::db::DataSet& d) -> std::optional<ui::TColor> {
@@ -110,19 +127,7 @@ TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, ContextoJanelas& 
         if (t == "SANGRIA") return ui::clRed;
         return std::nullopt;
     };
-    common::CriaRotulo(this, this, "Total das Vendas", 384, 316, 120, 18);
-    EdtTotalVendas = Campo<ui::CurrencyEdit>(this, "EdtTotalVendas", 384, 336, 120);
-    EdtTotalVendas->SetReadOnly(true);
-    // "&OK" is the base's search button.
-    BtnOK = BtnOk = Botao(this, "BtnOk", "&OK", 16, 334);
-    BtnImprimir = Botao(this, "BtnImprimir", "&Imprimir", 136, 334);
-    BtnSair = Botao(this, "BtnSair", "&Sair", 256, 334);
-    StatusBar1 = new ui::StatusBar(this);
-    StatusBar1->SetParent(this);
-    StatusBar1->AddPanel(200, "ESC p/Sair");
-    LigaPesquisa([this] { BtnOkClick(); });
     BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
-    OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
     ScaleForm(*this, false);
 }

@@ -51,10 +51,10 @@ void TfrmDadosPOS::ShowDadosCartaoPOS(ui::Component* owner, std::string& bandeir
 // --- card receivables --------------------------------------------------------
 
 TFrmConsAdmCartaoCredito::TFrmConsAdmCartaoCredito(ui::Component* owner, checkout::TDadosAdm& adm)
-    : TFrmConsNovo(owner, LayoutProprio{}), adm_(adm) {
-    JanelaDeConsulta(*this, "FrmConsAdmCartaoCredito", "Consulta Bandeiras de Cartão", 560, 380, 130,
-                     {"Palavra Chave", "Nome", "Código"}, 0, {70, 330, 120}, ComboCons, EdtCons, Grid, BtnLocalizar,
-                     [this] { Pesquisa(); }, [this] { Escolhe(); });
+    : TFrmConsNovo(owner, LayoutDescrito{}), adm_(adm) {
+    MontaLayout(LayoutDeConsulta("FrmConsAdmCartaoCredito", "Consulta Bandeiras de Cartão", 560, 380, 130,
+                                 {"Palavra Chave", "Nome", "Código"}, 0, {70, 330, 120}, ComboCons, EdtCons, Grid,
+                                 BtnLocalizar, [this] { Pesquisa(); }, [this] { Escolhe(); }));
     LigaLinhas(Grid, 0, 1);
     TeclasDeNavegacao(false, true);
     Criado();

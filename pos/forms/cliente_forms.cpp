@@ -10,11 +10,11 @@ using namespace comum;
 // --- customer lookup, coupon consumer, situation, payment forms -----------
 
 TFrmConsCli::TFrmConsCli(ui::Component* owner, ContextoJanelas& dm, int tag)
-    : TFrmConsNovo(owner, LayoutProprio{}), Consulta(dm) {
+    : TFrmConsNovo(owner, LayoutDescrito{}), Consulta(dm) {
     Consulta.Tag = tag;
-    JanelaDeConsulta(*this, "FrmConsCli", "Consulta de Cliente", 640, 420, 120, {"Código", "Nome", "CPF/CNPJ"}, 1,
-                     {70, 380, 150}, ComboCons, EdtCons, Grid, BtnLocalizar, [this] { Pesquisa(); },
-                     [this] { Escolhe(); });
+    MontaLayout(LayoutDeConsulta("FrmConsCli", "Consulta de Cliente", 640, 420, 120, {"Código", "Nome", "CPF/CNPJ"}, 1,
+                                 {70, 380, 150}, ComboCons, EdtCons, Grid, BtnLocalizar, [this] { Pesquisa(); },
+                                 [this] { Escolhe(); }));
     LigaLinhas(Grid, 0, 1);
     Rotulo(this, "( ALT + M ) Menu Fiscal", 12, 384, 300);
     TeclasDeNavegacao(false, true);

@@ -28,48 +28,44 @@ const char* TextoStatus(int s) {
 }  // namespace
 
 TFrmConsMesasAbertas::TFrmConsMesasAbertas(ui::Component* owner, mesas::TServicoMesas& servico, mesas::Modo modo)
-    : TFrmConsNovo(owner, LayoutProprio{}), s_(servico), modo_(modo) {
-    SetName("FrmConsMesasAbertas");
-    SetCaption(modo == mesas::Modo::Hotel     ? "Consulta de quartos abertos"
-               : modo == mesas::Modo::Comanda ? "Consulta de comandas abertas"
-                                              : "Consulta de mesas abertas");
-    SetKeyPreview(true);
-    SetClientSize(860, 560);
-    SetPosition(ui::Position::ScreenCenter);
-    BotoesDeStatus(this, 10, 110, 30,
-                   {{&BtnAbertas, "BtnAbertas", "&Abertas", 10, 0},
-                    {&BtnFechadas, "BtnFechadas", "&Fechadas", 124, 1},
-                    {&BtnCanceladas, "BtnCanceladas", "&Canceladas", 238, 2},
-                    {&BtnTodas, "BtnTodas", "&Todas", 352, 3}});
-    common::CriaRotulo(this, this, "Período para Fechadas ou Todas", 480, 0);
-    edtDataIni = Novo<ui::DateTimePicker>(this, "edtDataIni", 480, 16, 120, 26);
-    edtDataFin = Novo<ui::DateTimePicker>(this, "edtDataFin", 610, 16, 120, 26);
-    common::CriaRotulo(this, this, "Localizar (F3)", 10, 48);
-    edtLozaliza = Novo<common::TEdit>(this, "edtLozaliza", 110, 46, 300, 26);
-    DBGrid1 = Novo<ui::StringGrid>(this, "DBGrid1", 10, 80, 840, 220);
-    const char* colunas[] = {modo == mesas::Modo::Hotel ? "QUARTO" : modo == mesas::Modo::Comanda ? "COMANDA" : "MESA",
-                             "CLIENTE", "TELEFONE", "DT. ABERTURA", "HR. ABERTURA", "TEMPO", "TOTAL", "STATUS"};
-    DBGrid1->SetColCount(8);
-    DBGrid1->SetRowCount(1);
-    for (int i = 0; i < 8; ++i) DBGrid1->SetCells(i, 0, colunas[i]);
+    : TFrmConsNovo(owner, LayoutDescrito{}), s_(servico), modo_(modo) {
+    auto pecas = BotoesDeStatus(this, 10, 110, 30,
+                                {{&BtnAbertas, "BtnAbertas", "&Abertas", 10, 0},
+                                 {&BtnFechadas, "BtnFechadas", "&Fechadas", 124, 1},
+                                 {&BtnCanceladas, "BtnCanceladas", "&Canceladas", 238, 2},
+                                 {&BtnTodas, "BtnTodas", "&Todas", 352, 3}});
+    for (auto& p : std::initializer_list<common::PecaConsulta>{
+             PecaRotulo("Período para Fechadas ou Todas", 480, 0),
+             Peca(edtDataIni, "edtDataIni", {480, 16, 120, 26}),
+             Peca(edtDataFin, "edtDataFin", {610, 16, 120, 26}),
+             PecaRotulo("Localizar (F3)", 10, 48),
+             Peca(edtLozaliza, "edtLozaliza", {110, 46, 300, 26}),
+             PecaGradeTexto(DBGrid1, "DBGrid1", {10, 80, 840, 220},
+                            {modo == mesas::Modo::Hotel ? "QUARTO" : modo == mesas::Modo::Comanda ? "COMANDA" : "MESA",
+                             "CLIENTE", "TELEFONE", "DT. ABERTURA", "HR. ABERTURA", "TEMPO", "TOTAL", "STATUS"}),
+             PecaRotulo(lblTotal, "Total: ", 10, 306, 300),
+             PecaRotulo("Itens da conta", 10, 330),
+             PecaGradeTexto(DBGridItens, "DBGridItens", {10, 350, 840, 170},
+                            {"ITEM", "CÓD", "DESCRIÇÃO", "VEND.", "NOME", "VALOR UN.", "QUANT.", "STATUS", "TOTAL"}),
+             PecaRotulo(lblValorTotal, "Valor Total: ", 10, 528, 300),
+             PecaRotulo(lblValorDiaria, "", 330, 528, 300)})
+        pecas.push_back(p);
+    if (modo == mesas::Modo::Hotel)
+        pecas.push_back(Peca(btnImprimir, "btnImprimir", {740, 10, 110, 30}, "Imprimir", [this](ui::Button& b) {
+            b.SetEnabled(false);
+            b.OnClick = [this](ui::Component&) { I1Click(); };
+        }));
+    MontaLayout({.nome = "FrmConsMesasAbertas", .titulo = modo == mesas::Modo::Hotel     ? "Consulta de quartos abertos"
+                           : modo == mesas::Modo::Comanda ? "Consulta de comandas abertas"
+                                                          : "Consulta de mesas abertas",
+                 .largura = 860, .altura = 560, .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+                 .pecas = std::move(pecas),
+                 .formShow = true});
     DBGrid1->SetColWidths(1, 220);
     LigaLinhas(DBGrid1, 1, 1);
-    lblTotal = common::CriaRotulo(this, this, "Total: ", 10, 306, 300);
-    common::CriaRotulo(this, this, "Itens da conta", 10, 330);
-    DBGridItens = Novo<ui::StringGrid>(this, "DBGridItens", 10, 350, 840, 170);
-    const char* itens[] = {"ITEM", "CÓD", "DESCRIÇÃO", "VEND.", "NOME", "VALOR UN.", "QUANT.", "STATUS", "TOTAL"};
-    DBGridItens->SetColCount(9);
-    DBGridItens->SetRowCount(1);
-    for (int i = 0; i < 9; ++i) DBGridItens->SetCells(i, 0, itens[i]);
     DBGridItens->SetColWidths(2, 220);
-    lblValorTotal = common::CriaRotulo(this, this, "Valor Total: ", 10, 528, 300);
-    lblValorDiaria = common::CriaRotulo(this, this, "", 330, 528, 300);
     lblValorDiaria->SetName("lblValorDiaria");
     if (modo == mesas::Modo::Hotel) {
-        btnImprimir = Novo<ui::Button>(this, "btnImprimir", 740, 10, 110, 30);
-        btnImprimir->SetCaption("Imprimir");
-        btnImprimir->SetEnabled(false);
-        btnImprimir->OnClick = [this](ui::Component&) { I1Click(); };
         PopupQuartos = new ui::PopupMenu(this);
         I1 = new ui::MenuItem(PopupQuartos->Items());
         I1->SetName("I1");
@@ -101,7 +97,6 @@ TFrmConsMesasAbertas::TFrmConsMesasAbertas(ui::Component* owner, mesas::TServico
                      }},
                     {ui::VK_F10, [] { MostraModal<TFrmMenuFiscal>(); }},
                     {ui::VK_RETURN, [this] { BtnAbertasClick(-1); }, [this] { return edtLozaliza->Focused(); }}});
-    OnShow = [this](ui::Component&) { FormShow(); };
 }
 
 void TFrmConsMesasAbertas::FormShow() {

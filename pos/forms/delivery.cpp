@@ -16,34 +16,41 @@ namespace pos {
 using namespace mesas_ui;
 
 TFrmConsDelivery::TFrmConsDelivery(ui::Component* owner, mesas::TServicoMesas& servico, TDMRelatorios* relatorios)
-    : TFrmConsNovo(owner, LayoutProprio{}), m_(servico), d_(servico.Db(), servico.Ctx()), rel_(relatorios) {
-    controles::Janela(*this, "FrmConsDelivery", "Consulta de Delivery", 940, 600);
-    common::CriaRotulo(this, this, "Período ", 10, 8);
-    edtDataIni = Novo<ui::DateTimePicker>(this, "edtDataIni", 10, 26, 110, 26);
-    edtDataFim = Novo<ui::DateTimePicker>(this, "edtDataFim", 126, 26, 110, 26);
-    common::CriaRotulo(this, this, "(F3) Localizar", 250, 8);
-    edtLozaliza = Novo<common::TEdit>(this, "edtLozaliza", 250, 26, 250, 26);
-    edtLozaliza->SetCharCase(ui::CharCase::UpperCase);
-    BotoesDeStatus(this, 60, 100, 34,
-                   {{&BtnAbertas, "BtnAbertas", "&Abertas", 10, 0},
-                    {&BtnFechadas, "BtnFechadas", "&Fechadas", 115, 1},
-                    {&BtnCanceladas, "BtnCanceladas", "&Canceladas", 220, 2},
-                    {&BtnTodas, "BtnTodas", "&Todas", 325, 3},
-                    {&BtnEmEntrega, "BtnEmEntrega", "&Em Entrega", 430, 5}});
-    DBGrid1 = Novo<ui::StringGrid>(this, "DBGrid1", 10, 102, 920, 250);
-    Titulos(*DBGrid1, {"PEDIDO", "DELIVERY", "CLIENTE", "TELEFONE", "DT. ABERTURA", "HR. ABERTURA", "TEMPO", "TOTAL", "STATUS"});
+    : TFrmConsNovo(owner, LayoutDescrito{}), m_(servico), d_(servico.Db(), servico.Ctx()), rel_(relatorios) {
+    auto soLeitura = [](common::TEdit& e) { e.SetReadOnly(true); };
+    std::vector<common::PecaConsulta> pecas = {
+        PecaRotulo("Período ", 10, 8),
+        Peca(edtDataIni, "edtDataIni", {10, 26, 110, 26}),
+        Peca(edtDataFim, "edtDataFim", {126, 26, 110, 26}),
+        PecaRotulo("(F3) Localizar", 250, 8),
+        Peca(edtLozaliza, "edtLozaliza", {250, 26, 250, 26}, {},
+             [](common::TEdit& e) { e.SetCharCase(ui::CharCase::UpperCase); })};
+    for (auto& p : BotoesDeStatus(this, 60, 100, 34,
+                                  {{&BtnAbertas, "BtnAbertas", "&Abertas", 10, 0},
+                                   {&BtnFechadas, "BtnFechadas", "&Fechadas", 115, 1},
+                                   {&BtnCanceladas, "BtnCanceladas", "&Canceladas", 220, 2},
+                                   {&BtnTodas, "BtnTodas", "&Todas", 325, 3},
+                                   {&BtnEmEntrega, "BtnEmEntrega", "&Em Entrega", 430, 5}}))
+        pecas.push_back(std::move(p));
+    for (auto& p : std::initializer_list<common::PecaConsulta>{
+             PecaGradeTexto(DBGrid1, "DBGrid1", {10, 102, 920, 250},
+                            {"PEDIDO", "DELIVERY", "CLIENTE", "TELEFONE", "DT. ABERTURA", "HR. ABERTURA", "TEMPO",
+                             "TOTAL", "STATUS"}),
+             PecaRotulo("Total", 740, 360),
+             Peca(edtTotal, "edtTotal", {790, 356, 140, 26}, {}, soLeitura),
+             PecaRotulo("Itens da conta", 10, 372),
+             PecaGradeTexto(grdItens, "grdItens", {10, 390, 920, 160},
+                            {"ITEM", "CÓD", "DESCRIÇÃO", "VEND.", "NOME", "VALOR UN.", "QUANT.", "STATUS", "TOTAL"}),
+             PecaRotulo("Total dos Itens", 690, 564),
+             Peca(edtTotalItens, "edtTotalItens", {790, 560, 140, 26}, {}, soLeitura)})
+        pecas.push_back(p);
+    MontaLayout({.nome = "FrmConsDelivery", .titulo = "Consulta de Delivery", .largura = 940, .altura = 600,
+                 .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+                 .pecas = std::move(pecas),
+                 .formShow = true});
     DBGrid1->SetColWidths(2, 220);
     LigaLinhas(DBGrid1, 1, 2);
-    common::CriaRotulo(this, this, "Total", 740, 360);
-    edtTotal = Novo<common::TEdit>(this, "edtTotal", 790, 356, 140, 26);
-    edtTotal->SetReadOnly(true);
-    common::CriaRotulo(this, this, "Itens da conta", 10, 372);
-    grdItens = Novo<ui::StringGrid>(this, "grdItens", 10, 390, 920, 160);
-    Titulos(*grdItens, {"ITEM", "CÓD", "DESCRIÇÃO", "VEND.", "NOME", "VALOR UN.", "QUANT.", "STATUS", "TOTAL"});
     grdItens->SetColWidths(2, 260);
-    common::CriaRotulo(this, this, "Total dos Itens", 690, 564);
-    edtTotalItens = Novo<common::TEdit>(this, "edtTotalItens", 790, 560, 140, 26);
-    edtTotalItens->SetReadOnly(true);
     PopupMenu1 = new ui::PopupMenu(this);
     menuImpCliente = new ui::MenuItem(PopupMenu1->Items());
     menuImpCliente->SetCaption("Imprimir Endereço do Cliente");
@@ -64,7 +71,6 @@ TFrmConsDelivery::TFrmConsDelivery(ui::Component* owner, mesas::TServicoMesas& s
                          if (edtLozaliza->CanFocus()) edtLozaliza->SetFocus();
                      }},
                     {ui::VK_F10, [] { MostraModal<TFrmMenuFiscal>(); }}});
-    OnShow = [this](ui::Component&) { FormShow(); };
 }
 
 void TFrmConsDelivery::FormShow() {

@@ -10,6 +10,7 @@
 #include <common/campo_codigo.h>
 #include <common/control_builder.h>
 #include <common/dialog.h>
+#include <common/lookup_form.h>
 #include <platform/sys/format.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/extctrls.h>
@@ -78,31 +79,40 @@ inline common::BuscaDeCodigo PeloNome(std::function<std::string(int)> nome) {
 // chosen) and text with "&OK", the grid of `colunas` widths, "&Localizar"
 // (enabled by the caller once there are rows) and "&Sair". Enter in the text
 // and "&OK" search; a double click and "&Localizar" choose.
-inline void JanelaDeConsulta(ui::Form& f, const char* nome, const char* caption, int w, int h, int comboW,
-                             std::initializer_list<const char*> tipos, int indice, std::initializer_list<int> colunas,
-                             ui::ComboBox*& combo, ui::Edit*& texto, ui::StringGrid*& grid, ui::Button*& localizar,
-                             std::function<void()> pesquisa, std::function<void()> escolhe) {
-    f.SetName(nome);
-    f.SetCaption(caption);
-    f.SetPosition(ui::Position::ScreenCenter);
-    f.SetClientSize(w, h);
-    combo = Cria<ui::ComboBox>(&f, &f, "ComboCons", 12, 12, comboW);
-    combo->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* k : tipos) combo->Items().Add(k);
-    combo->SetItemIndex(indice);
-    texto = Cria<ui::Edit>(&f, &f, "EdtCons", 20 + comboW, 12, w - 132 - comboW);
-    common::CriaBotao(&f, &f, "BtnOk", "&OK", w - 112, 10, 100, 26, pesquisa);
-    grid = Cria<ui::StringGrid>(&f, &f, "Grid", 12, 44, w - 24, h - 100);
-    grid->SetColCount(static_cast<int>(colunas.size()));
-    int c = 0;
-    for (int largura : colunas) grid->SetColWidths(c++, largura);
-    localizar = common::CriaBotao(&f, &f, "BtnLocalizar", "&Localizar", w - 240, h - 44, 110, 32, escolhe);
-    localizar->SetEnabled(false);
-    common::CriaBotao(&f, &f, "BtnSair", "&Sair", w - 122, h - 44, 110, 32)->SetModalResult(ui::mrCancel);
-    texto->OnKeyDown = [pesquisa](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_RETURN) pesquisa();
+inline common::LayoutConsulta LayoutDeConsulta(const char* nome, const char* caption, int w, int h, int comboW,
+                                               std::vector<std::string> tipos, int indice, std::vector<int> colunas,
+                                               ui::ComboBox*& combo, ui::Edit*& texto, ui::StringGrid*& grid,
+                                               ui::Button*& localizar, std::function<void()> pesquisa,
+                                               std::function<void()> escolhe) {
+    using B = common::TFrmConsNovo;
+    auto clique = [](std::function<void()> faz) {
+        return [faz = std::move(faz)](ui::Button& b) { b.OnClick = [faz](ui::Component&) { faz(); }; };
     };
-    grid->OnDblClick = [escolhe](ui::Component&) { escolhe(); };
+    return {.nome = nome,
+            .titulo = caption, .largura = w, .altura = h, .posicao = ui::Position::ScreenCenter,
+            .pecas = {B::PecaLista(combo, "ComboCons", {12, 12, comboW}, std::move(tipos), 0, {},
+                                   [indice](ui::ComboBox& c) { c.SetItemIndex(indice); }),
+                      B::Peca(texto, "EdtCons", {20 + comboW, 12, w - 132 - comboW}, {},
+                              [pesquisa](ui::Edit& e) {
+                                  e.OnKeyDown = [pesquisa](ui::Component&, ui::Word& k, ui::ShiftState) {
+                                      if (k == ui::VK_RETURN) pesquisa();
+                                  };
+                              }),
+                      B::Peca<ui::Button>(nullptr, "BtnOk", {w - 112, 10, 100, 26}, "&OK", clique(pesquisa)),
+                      B::Peca(grid, "Grid", {12, 44, w - 24, h - 100}, {},
+                              [colunas = std::move(colunas), escolhe](ui::StringGrid& g) {
+                                  g.SetColCount(static_cast<int>(colunas.size()));
+                                  int c = 0;
+                                  for (int largura : colunas) g.SetColWidths(c++, largura);
+                                  g.OnDblClick = [escolhe](ui::Component&) { escolhe(); };
+                              }),
+                      B::Peca(localizar, "BtnLocalizar", {w - 240, h - 44, 110, 32}, "&Localizar",
+                              [escolhe, clique](ui::Button& b) {
+                                  clique(escolhe)(b);
+                                  b.SetEnabled(false);
+                              }),
+                      B::Peca<ui::Button>(nullptr, "BtnSair", {w - 122, h - 44, 110, 32}, "&Sair",
+                                          [](ui::Button& b) { b.SetModalResult(ui::mrCancel); })}};
 }
 
 inline std::string Valor(const Campos& campos, const std::string& titulo) {

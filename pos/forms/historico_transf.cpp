@@ -12,31 +12,33 @@ namespace pos {
 using namespace mesas_ui;
 
 TFrmConsTransferencia::TFrmConsTransferencia(ui::Component* owner, mesas::TServicoMesas& servico, mesas::Modo modo)
-    : TFrmConsNovo(owner, LayoutProprio{}), h_(servico.Db(), servico.Ctx()), modo_(modo) {
-    controles::Janela(*this, "FrmConsTransferencia", "Consulta de Transferências", 900, 560);
-    common::CriaRotulo(this, this, "Período", 10, 8);
-    edtDataIni = Novo<ui::DateTimePicker>(this, "edtDataIni", 10, 26, 110, 26);
-    common::CriaRotulo(this, this, "a", 126, 30);
-    edtDataFim = Novo<ui::DateTimePicker>(this, "edtDataFim", 140, 26, 110, 26);
-    btnConsultar = Novo<ui::Button>(this, "btnConsultar", 270, 20, 120, 36);
-    btnConsultar->SetCaption("&Consultar");
-    DBGrid1 = Novo<ui::StringGrid>(this, "DBGrid1", 10, 64, 880, 250);
+    : TFrmConsNovo(owner, LayoutDescrito{}), h_(servico.Db(), servico.Ctx()), modo_(modo) {
     const std::string palavra = mesas::Modo::Hotel == modo ? "QUARTO" : mesas::Modo::Comanda == modo ? "COMANDA" : "MESA";
-    Titulos(*DBGrid1, {"DATA", palavra + " ORI", "CLIENTE ORIGEM", palavra + " DEST", "CLIENTE DESTINO", "TIPO", "CAIXA", "USUÁRIO"});
+    MontaLayout(
+        {.nome = "FrmConsTransferencia", .titulo = "Consulta de Transferências", .largura = 900, .altura = 560,
+         .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+         .pecas = {PecaRotulo("Período", 10, 8),
+                   Peca(edtDataIni, "edtDataIni", {10, 26, 110, 26}),
+                   PecaRotulo("a", 126, 30),
+                   Peca(edtDataFim, "edtDataFim", {140, 26, 110, 26}),
+                   PecaBotao(btnConsultar, "btnConsultar", "&Consultar", {270, 20, 120, 36},
+                             [this] { btnConsultarClick(); }),
+                   PecaGradeTexto(DBGrid1, "DBGrid1", {10, 64, 880, 250},
+                                  {"DATA", palavra + " ORI", "CLIENTE ORIGEM", palavra + " DEST", "CLIENTE DESTINO",
+                                   "TIPO", "CAIXA", "USUÁRIO"}),
+                   PecaRotulo("Itens da transferência", 10, 322),
+                   PecaGradeTexto(grdItens, "grdItens", {10, 340, 880, 170},
+                                  {"ITEM", "CÓD", "DESCRIÇÃO", "VALOR UN.", "QUANT.", "STATUS", "TOTAL"}),
+                   PecaRotulo("Total dos Itens", 640, 522),
+                   Peca(edtTotalItens, "edtTotalItens", {740, 518, 150, 26}, {},
+                        [](common::TEdit& e) { e.SetReadOnly(true); })},
+         .formShow = true});
     DBGrid1->SetColWidths(2, 200);
     DBGrid1->SetColWidths(4, 200);
     LigaLinhas(DBGrid1, 1, 2);
-    common::CriaRotulo(this, this, "Itens da transferência", 10, 322);
-    grdItens = Novo<ui::StringGrid>(this, "grdItens", 10, 340, 880, 170);
-    Titulos(*grdItens, {"ITEM", "CÓD", "DESCRIÇÃO", "VALOR UN.", "QUANT.", "STATUS", "TOTAL"});
     grdItens->SetColWidths(2, 300);
-    common::CriaRotulo(this, this, "Total dos Itens", 640, 522);
-    edtTotalItens = Novo<common::TEdit>(this, "edtTotalItens", 740, 518, 150, 26);
-    edtTotalItens->SetReadOnly(true);
-    btnConsultar->OnClick = [this](ui::Component&) { btnConsultarClick(); };
     DBGrid1->OnSelectCell = [this](ui::Component&, int, int, bool&) { MostraItens(); };
     EscFechaF10MenuFiscal(*this);
-    OnShow = [this](ui::Component&) { FormShow(); };
 }
 
 void TFrmConsTransferencia::FormShow() {

@@ -481,19 +481,23 @@ void TfrmDadosHospedesAcompanhates::MostrarDados(mesas::TServicoHotel& hotel, in
 // ---- past stays ----
 
 TfrmConsEstadiasCliente::TfrmConsEstadiasCliente(ui::Component* owner, mesas::TServicoHotel& hotel)
-    : TFrmConsNovo(owner, LayoutProprio{}), h_(hotel) {
-    controles::Janela(*this, "frmConsEstadiasCliente", "Estadias do Cliente", 820, 420);
-    common::CriaRotulo(this, this, "Data Inicial", 10, 8);
-    edtDataIni = Data(this, "edtDataIni", 10, 26);
-    common::CriaRotulo(this, this, "Data Final", 130, 8);
-    edtDataFim = Data(this, "edtDataFim", 130, 26);
-    grdEstadias = Novo<ui::StringGrid>(this, "grdEstadias", 10, 62, 800, 350);
-    Titulos(*grdEstadias, {"Quarto", "DT. ENTRADA", "HR. ENTRADA", "DT. SAIDA", "HR. SAIDA", "VALOR", "DIÁRIAS", "ADUALTOS",
-                             "CRIANÇAS", "BEBÊS"});
+    : TFrmConsNovo(owner, LayoutDescrito{}), h_(hotel) {
+    auto data = [this](ui::DateTimePicker*& d, const char* nome, int x) -> common::PecaConsulta {
+        return {[this, &d, nome, x](common::TForm&, ui::Control*) -> ui::Control* {
+            return d = Data(this, nome, x, 26);
+        }};
+    };
+    MontaLayout({.nome = "frmConsEstadiasCliente", .titulo = "Estadias do Cliente", .largura = 820, .altura = 420,
+                 .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+                 .pecas = {PecaRotulo("Data Inicial", 10, 8), data(edtDataIni, "edtDataIni", 10),
+                           PecaRotulo("Data Final", 130, 8), data(edtDataFim, "edtDataFim", 130),
+                           PecaGradeTexto(grdEstadias, "grdEstadias", {10, 62, 800, 350},
+                                          {"Quarto", "DT. ENTRADA", "HR. ENTRADA", "DT. SAIDA", "HR. SAIDA", "VALOR",
+                                           "DIÁRIAS", "ADUALTOS", "CRIANÇAS", "BEBÊS"})},
+                 .formShow = true});
     edtDataIni->OnChange = [this](ui::Component&) { AtualizaInformacoes(); };
     edtDataFim->OnChange = [this](ui::Component&) { AtualizaInformacoes(); };
     Atalhos(*this, {{ui::VK_ESCAPE, [this] { Close(); }}});
-    OnShow = [this](ui::Component&) { FormShow(); };
 }
 
 void TfrmConsEstadiasCliente::FormShow() {

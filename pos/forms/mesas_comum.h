@@ -1,6 +1,7 @@
 #pragma once
 // The control helpers of the table-service windows.
 #include <common/control_builder.h>
+#include <common/lookup_form.h>
 #include <platform/sys/currency.h>
 #include <platform/sys/format.h>
 #include <platform/ui/grids.h>
@@ -70,16 +71,20 @@ inline platform::ui::Button* BotaoDe(platform::ui::Component* dono, const char* 
                              std::move(clique));
 }
 
-// The consults' row of status buttons, each listing its status through the
-// form's BtnAbertasClick.
+// The consults' row of status buttons, as pieces of their layout, each
+// listing its status through the form's BtnAbertasClick.
 struct BotaoStatus {
     platform::ui::Button** botao;
     const char *nome, *texto;
     int x, status;
 };
-template <class F> void BotoesDeStatus(F* f, int y, int w, int h, std::initializer_list<BotaoStatus> botoes) {
+template <class F>
+std::vector<common::PecaConsulta> BotoesDeStatus(F* f, int y, int w, int h, std::initializer_list<BotaoStatus> botoes) {
+    std::vector<common::PecaConsulta> pecas;
     for (const BotaoStatus& b : botoes)
-        *b.botao = BotaoDe(f, b.nome, b.texto, b.x, y, w, h, [f, s = b.status] { f->BtnAbertasClick(s); });
+        pecas.push_back(common::TFrmConsNovo::PecaBotao(*b.botao, b.nome, b.texto, {b.x, y, w, h},
+                                                        [f, s = b.status] { f->BtnAbertasClick(s); }));
+    return pecas;
 }
 
 }  // namespace pos::mesas_ui

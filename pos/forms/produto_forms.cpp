@@ -10,34 +10,31 @@ using namespace venda_comum;
 // ---- product lookup ----
 
 TFrmConsProd::TFrmConsProd(ui::Component* owner, ContextoJanelas& dm)
-    : TFrmConsNovo(owner, LayoutProprio{}), dm_(dm) {
-    SetName("FrmConsProd");
-    SetCaption(dm.TabelaPrecoPrazo == 1 ? "Tabela de Produtos [Tabela 02 - Preço A Prazo]"
-                                        : "Tabela de Produtos [Tabela 01 - Preço Normal - A Vista]");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(760, 460);
-    RDG = Novo<ui::RadioGroup>(this, "RDG", 8, 4, 330, 46);
-    for (const char* k : {"Código", "Nome", "Referência"}) RDG->Items().Add(k);
-    RDG->SetColumns(3);
-    RDG->SetItemIndex(1);
-    EdtConsulta = Novo<common::TEdit>(this, "EdtConsulta", 350, 18, 400, 26);
-    EdtConsulta->SetCharCase(ui::CharCase::UpperCase);
-    Grade = Novo<ui::StringGrid>(this, "Grade", 8, 56, 744, 370);
-    const char* cab[] = {"Código de Barras", "Nome", "Referência", "Estoque", "Unidade", "Preço A Vista",
-                         "Preço A Prazo", "CST", "IPPT", "IAT", "Localização"};
-    const int larg[] = {120, 260, 80, 70, 50, 80, 80, 40, 40, 30, 90};
-    Grade->SetColCount(11);
-    Grade->SetRowCount(1);
-    for (int i = 0; i < 11; ++i) {
-        Grade->SetCells(i, 0, cab[i]);
-        Grade->SetColWidths(i, larg[i]);
-    }
+    : TFrmConsNovo(owner, LayoutDescrito{}), dm_(dm) {
+    MontaLayout(
+        {.nome = "FrmConsProd", .titulo = dm.TabelaPrecoPrazo == 1 ? "Tabela de Produtos [Tabela 02 - Preço A Prazo]"
+                                            : "Tabela de Produtos [Tabela 01 - Preço Normal - A Vista]",
+         .largura = 760, .altura = 460, .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+         .pecas = {PecaLista(RDG, "RDG", {8, 4, 330, 46}, {"Código", "Nome", "Referência"}, 3, {},
+                             [](ui::RadioGroup& r) { r.SetItemIndex(1); }),
+                   Peca(EdtConsulta, "EdtConsulta", {350, 18, 400, 26}, {},
+                        [](common::TEdit& e) { e.SetCharCase(ui::CharCase::UpperCase); }),
+                   PecaGradeTexto(Grade, "Grade", {8, 56, 744, 370},
+                                  {"Código de Barras", "Nome", "Referência", "Estoque", "Unidade", "Preço A Vista",
+                                   "Preço A Prazo", "CST", "IPPT", "IAT", "Localização"},
+                                  [](int c) {
+                                      constexpr int larg[] = {120, 260, 80, 70, 50, 80, 80, 40, 40, 30, 90};
+                                      return larg[c];
+                                  }),
+                   {[](common::TForm& f, ui::Control*) -> ui::Control* {
+                       return Rotulo(&f, "StatusBar",
+                                     "[F3] Nova Consulta       [ESC]  Sair              [ALT + M] Menu Fiscal       "
+                                     "[F2] Consulta código de barras",
+                                     8, 432, 744, 20, 8);
+                   }}}});
     LigaLinhas(Grade, 1, 1);
     // Only the price of the current table is shown.
     Grade->SetColWidths(dm.TabelaPrecoPrazo == 1 ? 5 : 6, 0);
-    Rotulo(this, "StatusBar", "[F3] Nova Consulta       [ESC]  Sair              [ALT + M] Menu Fiscal       [F2] Consulta código de barras",
-           8, 432, 744, 20, 8);
     try {
         const std::string mostra = util::Trim(
             dm_.RetornaStringTabela("MOSTRAR_ESTOQUE_VENDA", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp));
@@ -123,6 +120,7 @@ void TFrmConsProd::Escolhe(bool verificaEstoque) {
         recusa);
 }
 
+// A price display with no grid, buttons nor search kinds: no lookup's shape to describe.
 TFrmConsProdCodBarra::TFrmConsProdCodBarra(ui::Component* owner, ContextoJanelas& dm)
     : TFrmConsNovo(owner, LayoutProprio{}), dm_(dm) {
     controles::Janela(*this, "FrmConsProdCodBarra", "Consulta por Código de Barras", 460, 190);

@@ -1036,21 +1036,21 @@ DadosNFCe TfrmConfigNFCe::Dados() const {
 
 // ---- ticket reprint ----
 
-TfrmConsVendaFicha::TfrmConsVendaFicha(ui::Component* owner) : TFrmConsNovo(owner, LayoutProprio{}) {
-    SetName("frmConsVendaFicha");
-    SetCaption("Reimpressão de Ficha - Últimas Vendas");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(560, 380);
-    SetKeyPreview(true);
-    QVendas = Novo<ui::StringGrid>(this, this, "DBGrid1", 8, 8, 544, 110);
-    Grade(QVendas, {{"CÓDIGO", 90}, {"DATA/HORA VENDA", 180}, {"TOTAL (R$)", 120}});
-    auto* p = Novo<ui::Panel>(this, this, "Panel1", 8, 124, 544, 22);
-    p->SetCaption("Itens da Venda");
-    QItens = Novo<ui::StringGrid>(this, this, "DBGrid2", 8, 150, 544, 170);
-    Grade(QItens, {{"Produto", 80}, {"Descrição", 260}, {"Qtde", 80}, {"Valor Unit. R$", 100}});
-    BtnImprimir = Botao(this, this, "BtnImprimir", "&Imprimir", 340, 330, 100, 38, [this] { Imprimir(); });
-    BtnSair = Botao(this, this, "BtnSair", "&Sair", 452, 330, 100, 38, {});
-    LigaPesquisa({});
+TfrmConsVendaFicha::TfrmConsVendaFicha(ui::Component* owner) : TFrmConsNovo(owner, LayoutDescrito{}) {
+    MontaLayout(
+        {.nome = "frmConsVendaFicha", .titulo = "Reimpressão de Ficha - Últimas Vendas", .largura = 560, .altura = 380,
+         .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
+         .pecas = {Peca(QVendas, "DBGrid1", {8, 8, 544, 110}, {},
+                        [](ui::StringGrid& g) {
+                            Grade(&g, {{"CÓDIGO", 90}, {"DATA/HORA VENDA", 180}, {"TOTAL (R$)", 120}});
+                        }),
+                   Peca<ui::Panel>(nullptr, "Panel1", {8, 124, 544, 22}, "Itens da Venda"),
+                   Peca(QItens, "DBGrid2", {8, 150, 544, 170}, {},
+                        [](ui::StringGrid& g) {
+                            Grade(&g, {{"Produto", 80}, {"Descrição", 260}, {"Qtde", 80}, {"Valor Unit. R$", 100}});
+                        }),
+                   PecaBotao(BtnImprimir, "BtnImprimir", "&Imprimir", {340, 330, 100, 38}, [this] { Imprimir(); }),
+                   PecaBotao(BtnSair, "BtnSair", "&Sair", {452, 330, 100, 38})}});
     QVendas->OnSelectCell = [this](ui::Component&, int, int row, bool&) { MostraItens(row - 1); };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) Close();

@@ -284,24 +284,29 @@ void TFrmFechaVendaPED::BtnOkClick() {
     BtnOk->SetEnabled(true);
 }
 
-TFrmConsVendasPED::TFrmConsVendasPED(ui::Component* owner) : TFrmConsNovo(owner, LayoutProprio{}) {
+TFrmConsVendasPED::TFrmConsVendasPED(ui::Component* owner) : TFrmConsNovo(owner, LayoutDescrito{}) {
     cons_ = std::make_unique<TConsVendasPED>(*AmbientePronto().dm, *AmbientePronto().fiscal);
-    SetName("FrmConsVendasPED");
-    SetCaption("Consulta Vendas [PED]");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(760, 460);
-    ComboCons = Novo<common::TComboBox>(this, this, "ComboCons", 8, 8, 200, 24);
-    for (const char* s : {"CÓDIGO", "PERÍODO", "NÚMERO DA NOTA FISCAL"}) ComboCons->Items().Add(s);
-    EdtCons = Novo<common::TEdit>(this, this, "EdtCons", 216, 8, 120, 24);
-    SoDigitos(EdtCons);
-    EdtDataInicio = Novo<ui::DateTimePicker>(this, this, "EdtDataInicio", 344, 8, 110, 24);
-    EdtDataFinal = Novo<ui::DateTimePicker>(this, this, "EdtDataFinal", 460, 8, 110, 24);
-    BtnOK = BtnOk = Botao(this, this, "BtnOk", "&Ok", 580, 6, 90, 30, {});
-    DBGrid1 = Novo<ui::StringGrid>(this, this, "DBGrid1", 8, 44, 744, 380);
-    Grade(DBGrid1, {{"Código", 70}, {"Nota", 80}, {"Série", 50}, {"Cliente", 260}, {"Total", 100}, {"Cancelada", 80}});
+    MontaLayout(
+        {.nome = "FrmConsVendasPED", .titulo = "Consulta Vendas [PED]", .largura = 760, .altura = 460,
+         .posicao = ui::Position::ScreenCenter,
+         .pecas = {Peca(ComboCons, "ComboCons", {8, 8, 200, 24}, {},
+                        [](common::TComboBox& c) {
+                            for (const char* s : {"CÓDIGO", "PERÍODO", "NÚMERO DA NOTA FISCAL"}) c.Items().Add(s);
+                        }),
+                   Peca(EdtCons, "EdtCons", {216, 8, 120, 24}, {}, [](common::TEdit& e) { SoDigitos(&e); }),
+                   Peca(EdtDataInicio, "EdtDataInicio", {344, 8, 110, 24}),
+                   Peca(EdtDataFinal, "EdtDataFinal", {460, 8, 110, 24}),
+                   PecaBotao(BtnOK, "BtnOk", "&Ok", {580, 6, 90, 30}),
+                   Peca(DBGrid1, "DBGrid1", {8, 44, 744, 380}, {},
+                        [](ui::StringGrid& g) {
+                            Grade(&g, {{"Código", 70}, {"Nota", 80}, {"Série", 50}, {"Cliente", 260}, {"Total", 100},
+                                       {"Cancelada", 80}});
+                        }),
+                   Peca<ui::Label>(nullptr, "lblStatus", {8, 432, 500, 18},
+                                   "Duplo Clique ou Enter para Cancelar a Nota Fiscal")},
+         .pesquisa = [this] { BtnOkClick(); }});
+    BtnOk = BtnOK;
     LigaLinhas(DBGrid1, 1, 3);
-    LigaPesquisa([this] { BtnOkClick(); });
-    Rotulo(this, this, "lblStatus", "Duplo Clique ou Enter para Cancelar a Nota Fiscal", 8, 432, 500, 18);
     ComboCons->OnChange = [this](ui::Component&) {
         const bool periodo = ComboCons->ItemIndex() == 1;
         EdtDataInicio->SetDate(sys::Date());
