@@ -780,6 +780,36 @@ void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret) {
     Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
 }
 
+std::vector<std::string> AbreOCaixa(Program& pdv) {
+    const std::string vendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
+    const std::string principal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
+    Espera(pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+    pdv.Keys("ADM{Enter}1234{Enter}");
+    Espera(pdv, "Caixa ainda não foi aberto, deseja abrir o caixa\\?", "the question to open the register");
+    pdv.Click("Sim");
+    Espera(pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
+    pdv.Click("BtnOk");
+    std::vector<std::string> vistas = MensagensAteSumir(pdv, R"(\| TFrmAberturaCaixa)", "the cash opening");
+    Espera(pdv, "(" + vendas + ")|(" + principal + ")", "the sale screen or the main window");
+    if (!pdv.Wait(vendas, 0)) {
+        pdv.Click("Movimentos");
+        pdv.Click("Vendas ECF");
+        Espera(pdv, vendas, "the sale screen");
+    }
+    return vistas;
+}
+
+void AbrePreVenda(Program& pdv) {
+    pdv.Click("Movimentos");
+    pdv.Click("Pré-Venda");
+    Espera(pdv, R"(\| TFrmPreVenda[^\n]*\[active\])", "the pre-sale window");
+    // Customer, seller and sale type: the third field's exit saves the header.
+    Digita(pdv, "EdtCodcli", "1{Tab}");
+    Digita(pdv, "EdtCodVend", "1{Tab}");
+    Digita(pdv, "EdtCodTPV", "1{Tab}");
+    Espera(pdv, "EdtSequencia: \\S+", "the pre-sale's number");
+}
+
 std::string SchemaPackage(const Paths& paths, std::string* looked) {
     std::vector<std::string> roots;
     if (!Env("MV_SHARED_DATA").empty()) roots.push_back(WithSlash(Env("MV_SHARED_DATA")));

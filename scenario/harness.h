@@ -206,6 +206,12 @@ void Digita(Program& p, const std::string& campo, const std::string& keys);
 // Enter on the list chooses it); `ret` holds the program from the start, so a
 // step that fails shows its windows.
 void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret);
+// The point of sale signed in as the demo's ADM, the day's register opened
+// and the sale screen on top; the boxes the opening showed.
+std::vector<std::string> AbreOCaixa(Program& pdv);
+// From the point of sale's main window, the pre-sale window with customer,
+// seller and sale type 1 typed: its header saved and numbered.
+void AbrePreVenda(Program& pdv);
 
 // "1.234,56" as a number.
 double NumeroDaTela(std::string s);

@@ -62,19 +62,7 @@ TEST_F(ShopDayContingencia, VendaComSefazForaDoAr) {
     steps.Run("contingência: o caixa aberto e a tela de vendas", [&] {
         Expect(produto.size() == 1, "the demo's product 2701");
         pdv = std::make_unique<Program>(st, "MVNFCe");
-        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        pdv->Keys("ADM{Enter}1234{Enter}");
-        Espera(*pdv, "Caixa ainda não foi aberto, deseja abrir o caixa\\?", "the question to open the register");
-        pdv->Click("Sim");
-        Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
-        pdv->Click("BtnOk");
-        MensagensAteSumir(*pdv, R"(\| TFrmAberturaCaixa)", "the cash opening");
-        Espera(*pdv, std::string("(") + kVendas + ")|(" + kPrincipal + ")", "the sale screen or the main window");
-        if (!pdv->Wait(kVendas, 0)) {
-            pdv->Click("Movimentos");
-            pdv->Click("Vendas ECF");
-            Espera(*pdv, kVendas, "the sale screen");
-        }
+        AbreOCaixa(*pdv);
     });
     steps.Run("contingência: venda com o serviço fora do ar", [&] {
         st.ParaSimuladorSefaz();

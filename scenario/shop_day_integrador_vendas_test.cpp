@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::string> kAindaNao = {};
 
 const char* kVendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
-const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
 
 // Until the file is gone (taken up by an integrator's cycle) or there.
 void EsperaArquivo(const std::string& arquivo, bool existir, const std::string& what) {
@@ -71,20 +70,8 @@ TEST_F(ShopDay, IntegradorProdutoVendido) {
     });
     steps.Run("integrador: o produto vendido no ponto de venda", [&] {
         p = std::make_unique<Program>(st, "MVNFCe");
-        Espera(*p, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        p->Keys("ADM{Enter}1234{Enter}");
-        Espera(*p, "Caixa ainda não foi aberto, deseja abrir o caixa\\?", "the question to open the register");
-        p->Click("Sim");
-        Espera(*p, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
-        p->Click("BtnOk");
-        const std::string m = Junta(MensagensAteSumir(*p, R"(\| TFrmAberturaCaixa)", "the cash opening"));
+        const std::string m = Junta(AbreOCaixa(*p));
         Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the register opened:\n" + m);
-        Espera(*p, std::string("(") + kVendas + ")|(" + kPrincipal + ")", "the sale screen or the main window");
-        if (!p->Wait(kVendas, 0)) {
-            p->Click("Movimentos");
-            p->Click("Vendas ECF");
-            Espera(*p, kVendas, "the sale screen");
-        }
         p->Keys(barras + "{Enter}");
         Espera(*p, "MemoItens: [\\s\\S]*" + Re(nome.substr(0, 12)), "the imported product on the coupon");
         Espera(*p, "EdtTotalVenda: 7,50", "its price");

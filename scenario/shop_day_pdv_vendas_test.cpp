@@ -33,23 +33,6 @@ std::string Campo(const std::string& text, const std::string& name) {
                : std::string();
 }
 
-// Signed in as ADM, the register opened and the sale screen on top.
-void AbreOCaixa(Program& pdv) {
-    Espera(pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-    pdv.Keys("ADM{Enter}1234{Enter}");
-    Espera(pdv, "Caixa ainda não foi aberto, deseja abrir o caixa\\?", "the question to open the register");
-    pdv.Click("Sim");
-    Espera(pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
-    pdv.Click("BtnOk");
-    MensagensAteSumir(pdv, R"(\| TFrmAberturaCaixa)", "the cash opening");
-    Espera(pdv, std::string("(") + kVendas + ")|(" + kPrincipal + ")", "the sale screen or the main window");
-    if (!pdv.Wait(kVendas, 0)) {
-        pdv.Click("Movimentos");
-        pdv.Click("Vendas ECF");
-        Espera(pdv, kVendas, "the sale screen");
-    }
-}
-
 // F5, the cash row's proposal taken, F5: the boxes and the change window
 // answered until the sale screen is back (or the checkout stays, refused).
 std::vector<std::string> PagaEmDinheiro(Program& pdv) {
@@ -91,14 +74,7 @@ TEST_F(ShopDay, PdvPreVendaComPromocaoVendidaInteira) {
         Espera(*pdv, kPrincipal, "the main window");
     });
     steps.Run("pré-venda: a cola em promoção e a água, fechada com a senha", [&] {
-        pdv->Click("Movimentos");
-        pdv->Click("Pré-Venda");
-        Espera(*pdv, R"(\| TFrmPreVenda[^\n]*\[active\])", "the pre-sale window");
-        // Customer, seller and sale type: the third field's exit saves the header.
-        Digita(*pdv, "EdtCodcli", "1{Tab}");
-        Digita(*pdv, "EdtCodVend", "1{Tab}");
-        Digita(*pdv, "EdtCodTPV", "1{Tab}");
-        Espera(*pdv, "EdtSequencia: \\S+", "the pre-sale's number");
+        AbrePreVenda(*pdv);
         // The cola as the pre-sale writes a promotion (a discount on 4,50), then the water.
         for (const auto& [barras, liquido] : {std::pair{kCola, "3,99"}, std::pair{kAgua, "5,99"}}) {
             Digita(*pdv, "EdtCodPro", std::string(barras) + "{Tab}");

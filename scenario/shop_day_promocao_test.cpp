@@ -79,25 +79,10 @@ TEST_F(ShopDay, PromocaoDaRetaguardaNaPreVendaDoCaixa) {
     });
     steps.Run("promoção: a pré-venda do caixa à promoção", [&] {
         pdv = std::make_unique<Program>(st, "MVNFCe");
-        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        pdv->Keys("ADM{Enter}1234{Enter}");
-        Espera(*pdv, "Caixa ainda não foi aberto, deseja abrir o caixa\\?", "the question to open the register");
-        pdv->Click("Sim");
-        Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
-        pdv->Click("BtnOk");
-        MensagensAteSumir(*pdv, R"(\| TFrmAberturaCaixa)", "the cash opening");
-        Espera(*pdv, R"(\| TFrm(VendasCaixa|PadraoPafECf)[^\n]*\[active\])", "the sale screen or the main window");
-        if (!pdv->Wait(kPrincipal, 0)) {
-            pdv->Keys("{F1}");
-            Espera(*pdv, kPrincipal, "the main window");
-        }
-        pdv->Click("Movimentos");
-        pdv->Click("Pré-Venda");
-        Espera(*pdv, R"(\| TFrmPreVenda[^\n]*\[active\])", "the pre-sale window");
-        Digita(*pdv, "EdtCodcli", "1{Tab}");
-        Digita(*pdv, "EdtCodVend", "1{Tab}");
-        Digita(*pdv, "EdtCodTPV", "1{Tab}");
-        Espera(*pdv, "EdtSequencia: \\S+", "the pre-sale's number");
+        AbreOCaixa(*pdv);
+        pdv->Keys("{F1}");
+        Espera(*pdv, kPrincipal, "the main window");
+        AbrePreVenda(*pdv);
         Digita(*pdv, "EdtCodPro", std::string(kAgua) + "{Tab}");
         Espera(*pdv, "EdtNomePro: \\S+", "the water");
         pdv->Click("BtnGrava");
