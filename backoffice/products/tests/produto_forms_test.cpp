@@ -652,6 +652,49 @@ TEST_F(ProdutoForms, ThePromotionIsSavedByTheKeysFromThePriceAndNotWhenCancelarI
     f.Close();
 }
 
+// A product chosen in the lookup (F2) comes with its sale price, as one
+// typed does, so its promotion is checked against that price and saved.
+TEST_F(ProdutoForms, APromotionOfAProductChosenInTheLookupIsSaved) {
+    {
+        p::TFrmCadProduto r(nullptr, tdb.Db(), 1, 1);
+        r.AposGravar = {};
+        r.SetTag(0);
+        r.Show();
+        NovoProduto(r, "CAFE");  // at 9,90
+        r.Close();
+    }
+    p::TFrmCadPromocao f(nullptr, tdb.Db(), 1);
+    f.Show();
+    f.EdtCodProd->SetText("1");
+    ASSERT_TRUE(f.EdtCodProdExit());
+    f.EdtPromocao->SetValue(5);
+    Messages().Answer(ui::IDYES);
+    f.EdtPromocaoExit();
+    Focus(*f.EdtCodProd);
+    OnNextModal([&](ui::Form& m) {
+        auto& c = dynamic_cast<p::TFrmConsProd&>(m);
+        c.ComboCons->SetItemIndex(1);  // "NOME"
+        c.ComboConsChange();
+        c.EdtCons->SetText("CAFE");
+        c.BtnOkClick();
+        ASSERT_EQ(c.DBGrid->RowCount(), 1);
+        c.BtnLocalizarClick();
+    });
+    PressKey(ui::VK_F2);
+    ProcessEvents();
+    EXPECT_EQ(f.EdtCodProd->Text(), "1");
+    EXPECT_EQ(f.EdtNomeProd->Text(), "CAFE");
+    EXPECT_EQ(f.EdtPrecoVenda->Value(), 9.9);
+    EXPECT_EQ(f.ActiveControl(), f.EdtCodEmp);
+    Focus(*f.EdtPromocao);
+    f.EdtPromocao->SetValue(7);
+    Messages().Answer(ui::IDYES);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM PROMOCOES WHERE COD_PRO = 1 AND VALOR_PROMOCAO = 7"), "1");
+    f.Close();
+}
+
 // The listed row is altered in place (its code kept) and deleted after the
 // question; a refused right is the service's plain message.
 TEST_F(ProdutoForms, ThePromotionRegisterAltersAndDeletesTheListedRow) {
