@@ -345,11 +345,12 @@ AposAcaoNFe InutilizaNFe(TDM& dm, int codNf) {
     if (!PedeJustificativa("Inutilização de NFe", justificativa)) return AposAcaoNFe::Nada;
     const std::string cnpj = util::OnlyNumbers(platform::db::QueryString(
         dm.IBDatabase(), "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = :EMP", {{"EMP", dm.sessao.CodEmp}}));
-    // The number belongs to its note's year.
-    const int ano = sys::YearOf(n->DATA_EMISSAO_NF > 0 ? n->DATA_EMISSAO_NF : sys::Date());
     const int serie = std::stoi("0" + util::OnlyNumbers(n->SERIE_NOTA));
     CodNFeAtual() = codNf;
     auto& comp = Componente(dm);
+    // The number belongs to its note's year, on the state's calendar (a note the
+    // machine dated 1 January is still of last year there until midnight).
+    const int ano = dfe::AnoDaNumeracaoDoDia(n->DATA_EMISSAO_NF, comp.Configuracoes().WebServices().UFCodigo());
     auto& inut = comp.WebServices->Inutilizacao;
     // No code or file of an earlier voiding may speak for this one.
     inut.Clear();

@@ -191,9 +191,15 @@ bool EmiteNFe(TDM& dm, int codNf, const AmbienteEmissao& amb) {
     });
     // 8.
     if (contabil::IntegracaoAtiva(dm.IBDatabase(), dm.sessao.CodEmp)) {
-        const std::string pasta = comp.Configuracoes().Arquivos().GetPathNFe(nota.NFe.Ide.dEmi, dm.sessao.CnpjEmpNumeros,
-                                                                             "", 55);
-        EntregaContabil(dm, amb, mensagem, codNf, sys::IncludeTrailingPathDelimiter(pasta) + chave + "-nfe.xml");
+        // The file step 6 saved: the component dates its folder by now, not by the
+        // issue date, so a note of last year (or of the state's 31 December on a
+        // machine already in January) would be looked for in the wrong year.
+        if (arquivoXml.empty()) {
+            const std::string pasta = comp.Configuracoes().Arquivos().GetPathNFe(nota.NFe.Ide.dEmi,
+                                                                                 dm.sessao.CnpjEmpNumeros, "", 55);
+            arquivoXml = sys::IncludeTrailingPathDelimiter(pasta) + chave + "-nfe.xml";
+        }
+        EntregaContabil(dm, amb, mensagem, codNf, arquivoXml);
     }
     // 9.
     comp.NotasFiscais.Clear();

@@ -105,6 +105,11 @@ double Soma(const std::vector<std::vector<std::string>>& linhas, std::size_t cam
 }
 
 TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
+    // The month's EFD may not end after today: the flow runs on the month's last
+    // day (ctest runs it there through scripts/relogio-fixo fim-do-mes).
+    if (platform::sys::DayOf(platform::sys::Date() + 1) != 1)
+        GTEST_SKIP() << "the month's files are of a closed month; run on its last day "
+                        "(scenario_shop_day_fimdomes.MesFiscalNosArquivosDoMes)";
     Station& st = *station_;
     Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv, ret, nfe;

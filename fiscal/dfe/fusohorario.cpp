@@ -119,4 +119,6 @@ TDateTime DataHoraEmissaoDoDia(TDateTime dia, int cUF) {
   return d + (agora - std::floor(agora));
 }
 
+int AnoDaNumeracaoDoDia(TDateTime dia, int cUF) { return platform::sys::YearOf(DataHoraEmissaoDoDia(dia, cUF)); }
+
 }  // namespace fiscal::dfe

@@ -42,5 +42,9 @@ TDateTime DataHoraNoFusoConfigurado(int cUF);
 // configured clock when that day is today (on that clock or the machine's) or
 // none, else the day at the present clock time (never midnight).
 TDateTime DataHoraEmissaoDoDia(TDateTime dia, int cUF);
+// The year a number of a document stored with that day belongs to: the year of
+// its issuing time above, so a row the machine dated 1 January while the state
+// is still on 31 December is voided in the state's year, as its key would be.
+int AnoDaNumeracaoDoDia(TDateTime dia, int cUF);
 
 }  // namespace fiscal::dfe

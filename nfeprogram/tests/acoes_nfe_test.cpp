@@ -14,6 +14,7 @@
 #include <common/send_email_form.h>
 #include <db/demo_station.h>
 #include <db/testing/temp_database.h>
+#include <fiscal/dfe/fusohorario.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/nfe/events/eventoschema.h>
 #include <fiscal/nfe/tests/schemafolder.h>
@@ -507,7 +508,8 @@ TEST_F(AcoesNFe, VoidingTakesOnlyTheSelectedNumberAndKeepsTheIdOfTheAnswerFile) 
                                                  Titulo() + "|Numeração Inutilizada"}));
     EXPECT_EQ(nfeprogram::CodNFeAtual(), 80);
     const std::string id = Coluna(80, "CHAVE_ACESSO_NFE");
-    const std::string ano = std::to_string(sys::YearOf(sys::Date()) % 100);
+    // The note dated today is of the state's year (still last year at 01:30 UTC on 1 January).
+    const std::string ano = std::to_string(sys::YearOf(::fiscal::dfe::DataHoraNoFusoConfigurado(35)) % 100);
     EXPECT_EQ(id, "35" + ano + "11222333000181" + "55" + "001" + "000000130" + "000000130");
     EXPECT_EQ(Coluna(80, "STATUS_INUTILIZADO"), "S");
     EXPECT_EQ(Coluna(80, "JUSTIFICATIVA_CANCEL_INUTIL"), "NUMERACAO INUTILIZADA POR FALHA NA SEQUENCIA");

@@ -1,6 +1,7 @@
 #include "pos/gerenciador/gerenciador.h"
 #include "pos/core/consulta.h"
 
+#include <fiscal/dfe/fusohorario.h>
 #include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -266,8 +267,12 @@ bool TOperacoesNFCe::Inutilizar() {
         q.Close();
         scope.Commit();
     }
-    // The number belongs to its sale's year, not to the current one.
-    const int ano = sys::YearOf(linha.DATA_VEN > 0 ? linha.DATA_VEN : sys::Date());
+    // The number belongs to its sale's year, not to the current one, on the
+    // state's calendar (a sale the machine dated 1 January is of last year there
+    // until the state's midnight).
+    const auto& ws = nfce_.Configuracoes().WebServices();
+    dfe::ConfigurarFusoHorario(ws.TimeZoneConf);
+    const int ano = dfe::AnoDaNumeracaoDoDia(linha.DATA_VEN, ws.UFCodigo());
     nfce_.Configuracoes().Geral().Salvar = true;
     auto& inut = nfce_.WebServices->Inutilizacao;
     try {

@@ -2,6 +2,7 @@
 #include "pos/gerenciador/tests/fixture.h"
 #include "pos/tests/impressora_virtual.h"
 
+#include <fiscal/dfe/fusohorario.h>
 #include <platform/util/text.h>
 
 #include <platform/sys/datetime.h>
@@ -151,12 +152,14 @@ TEST_F(Cancelamento, InutilizacaoGuardaId41ComOAnoDaVenda) {
         << contabil->Chamadas();
     EXPECT_NE(Caixas().find("Numeração Iutilizada"), std::string::npos);
 
-    // This year's placeholder: the current year.
+    // This year's placeholder: the current year of the state (still last year
+    // at 01:30 UTC on 1 January, when the machine already dated it in January).
     g.Nota = "5";
     g.Filtrar();
     ASSERT_EQ(g.Lista.size(), 1u);
     ASSERT_TRUE(g.Inutilizar()) << Caixas();
-    EXPECT_EQ(V("CHAVE_NFCE", 501).substr(2, 2), sys::FormatFloat("00", sys::YearOf(sys::Date()) % 100));
+    EXPECT_EQ(V("CHAVE_NFCE", 501).substr(2, 2),
+              sys::FormatFloat("00", sys::YearOf(fiscal::dfe::DataHoraNoFusoConfigurado(35)) % 100));
 
     // The request and the answer kept by the component validate against the layout.
     int pedidos = 0, processados = 0;
