@@ -154,18 +154,6 @@ std::string ChaveDoIdNFe(const std::string& chave2) {
     return id.size() > 3 ? id.substr(3) : std::string();
 }
 
-std::string XmlAutorizadaNFe(const std::string& pastaAutorizadas, int ano, const std::string& chave,
-                             std::string* tentado) {
-    const std::string nome = util::Trim(chave) + "-nfe.xml";
-    std::string caminho;
-    for (int a : {ano, ano - 1}) {
-        caminho = sys::IncludeTrailingPathDelimiter(pastaAutorizadas) + std::to_string(a) + "/" + nome;
-        if (sys::FileExists(caminho)) return caminho;
-    }
-    if (tentado) *tentado = caminho;
-    return {};
-}
-
 bool GravaConsultaNFe(pdb::Database& db, int codEmp, int codNf, int cStat, const std::string& chave,
                       const std::string& protocolo) {
     if (cStat == 101)

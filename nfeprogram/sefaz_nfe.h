@@ -4,6 +4,7 @@
 // letter files are, the row changes each answer code makes (each in one
 // transaction), the voiding identifier, the justification rule and the
 // registration with the accounting integration.
+#include <fiscal/nfe/webservices/pastasnfe.h>
 #include <platform/db/database.h>
 #include <platform/sys/datetime.h>
 
@@ -46,11 +47,7 @@ bool PrecisaCorrecaoNFe(const NotaSefazNFe& n);
 // The 44-digit key of CHAVE2 ("NFe" + key).
 std::string ChaveDoIdNFe(const std::string& chave2);
 
-// The authorised XML "<key>-nfe.xml" in the year folder `ano` of the
-// authorised folder, else in the year before; "" when in neither, with the
-// path tried last in `tentado`.
-std::string XmlAutorizadaNFe(const std::string& pastaAutorizadas, int ano, const std::string& chave,
-                             std::string* tentado = nullptr);
+using ::fiscal::nfe::XmlAutorizadaNFe;
 
 // ---- Row changes after an answer, each one transaction (raises on failure)
 

@@ -44,4 +44,16 @@ void AplicarPastasNFe(TOrviNFe& nfe, const PastasNFe& pastas) {
   for (const std::string& p : {pastas.eventos, pastas.inutilizadas, pastas.autorizadas, pastas.pdf}) sys::ForceDirectories(p);
 }
 
+std::string XmlAutorizadaNFe(const std::string& pastaAutorizadas, int ano, const std::string& chave,
+                             std::string* tentado) {
+  const std::string nome = platform::util::Trim(chave) + "-nfe.xml";
+  std::string caminho;
+  for (int a : {ano, ano - 1}) {
+    caminho = sys::IncludeTrailingPathDelimiter(pastaAutorizadas) + std::to_string(a) + "/" + nome;
+    if (sys::FileExists(caminho)) return caminho;
+  }
+  if (tentado) *tentado = caminho;
+  return {};
+}
+
 }  // namespace fiscal::nfe

@@ -23,5 +23,11 @@ PastasNFe PastasNFeDaEmpresa(const std::string& raiz, const std::string& cnpjArm
 // Gives the component the folders (events also as the general save folder),
 // files separated by year and events saved, and creates the folders.
 void AplicarPastasNFe(TOrviNFe& nfe, const PastasNFe& pastas);
+// The authorised XML "<key>-nfe.xml" in the year folder `ano` of the
+// authorised folder, else in the year before (a note is saved in the year of
+// its issue or of its sending); "" when in neither, with the path tried last
+// in `tentado`.
+std::string XmlAutorizadaNFe(const std::string& pastaAutorizadas, int ano, const std::string& chave,
+                             std::string* tentado = nullptr);
 
 }  // namespace fiscal::nfe
