@@ -58,7 +58,7 @@ void Carrega(nfe::TOrviNFe& comp, const std::string& xml) {
 }
 
 std::string Autorizada(TDM& dm, const NotaSefazNFe& n, std::string& tentado) {
-    return XmlAutorizadaNFe(dm.sessao.PastaAutorizadasNFe, dm.sessao.AnoAtual, n.CHAVE_ACESSO_NFE, &tentado);
+    return XmlAutorizadaNFe(dm.sessao.PastaAutorizadasNFe, AnoDasPastasNFe(dm.sessao), n.CHAVE_ACESSO_NFE, &tentado);
 }
 
 std::string Resposta(int cStat, const std::string& motivo) { return std::to_string(cStat) + ": " + motivo; }
@@ -121,7 +121,12 @@ void Corrige(TDM& dm, const NotaSefazNFe& n) {
     const std::string chave = ChaveDoIdNFe(n.CHAVE2);
     const std::string pasta = sys::IncludeTrailingPathDelimiter(
         comp.Configuracoes().Arquivos().GetPathNFe(n.DATA_EMISSAO_NF, dm.sessao.CnpjEmpNumeros, "", 55));
-    const std::string arquivo = pasta + chave + "-nfe.xml";
+    std::string arquivo = pasta + chave + "-nfe.xml";
+    if (!sys::FileExists(arquivo)) {
+        // Sent in a later year than its issue date, the note is in the folder of its sending.
+        const std::string noAno = XmlAutorizadaNFe(dm.sessao.PastaAutorizadasNFe, AnoDasPastasNFe(dm.sessao), chave);
+        if (!noAno.empty()) arquivo = noAno;
+    }
     if (!sys::FileExists(arquivo)) {
         Mostra("XML não encontrado!\r" + arquivo);
         return;

@@ -21,6 +21,7 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <chrono>
@@ -34,6 +35,8 @@ namespace nfeprogram {
 namespace db = platform::db;
 namespace sys = platform::sys;
 namespace util = platform::util;
+
+int AnoDasPastasNFe(const Sessao& s) { return std::max(s.AnoAtual, sys::YearOf(sys::Now())); }
 
 namespace {
 

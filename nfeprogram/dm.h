@@ -36,13 +36,17 @@ struct Sessao {
     int CodEmp = 0, TipoEmp = 0;
     std::string CnpjEmp, CnpjEmpNumeros, NomeEmp, UFEmp;
     int CodCaixa = 0;
-    int AnoAtual = 0;
+    int AnoAtual = 0;  // the year at start-up; the year folders read AnoDasPastasNFe
     bool ReformaFiscalAtiva = false;
     std::string Md5ArquivosPAF;
     std::string PastaEventosNFe, PastaInutilizadasNFe, PastaAutorizadasNFe, PastaPDF;
     bool SkinAtivo = false;
     std::string PastaSkin, NomeSkin;
 };
+// The year whose folder holds the newest authorised files: the start-up year,
+// moved on to the clock's when the program stays open past 31 December (the
+// component saves by the clock).
+int AnoDasPastasNFe(const Sessao& s);
 
 struct ComponentesNFe;  // nfeprogram/nfe_config.h
 

@@ -67,7 +67,8 @@ contabil::ArquivosContabil ArquivosGerOnvio(const PastasGerOnvio& p, const std::
 }
 
 std::string ArquivoCartaGerOnvio(const PastasGerOnvio& p, const std::string& chave, int seq) {
-    return NoAno(p.Eventos, p.Ano, "110110" + util::Trim(chave) + Dois(seq) + "-procEventoNFe.xml");
+    // Sent last year, a letter is in last year's folder as the other files are.
+    return DoAnoOuAnterior(p.Eventos, p.Ano, "110110" + util::Trim(chave) + Dois(seq) + "-procEventoNFe.xml");
 }
 
 std::string CaminhoXmlOnvioGerOnvio(const std::string& pastaParametro, const std::string& pastaPrograma,
@@ -163,7 +164,7 @@ contabil::DocumentoContabil TGerOnvioNFe::Documento(std::size_t linha) const {
 
 PastasGerOnvio TGerOnvioNFe::Pastas() const {
     const Sessao& s = dm_.sessao;
-    return {s.PastaAutorizadasNFe, s.PastaEventosNFe, s.PastaInutilizadasNFe, s.AnoAtual};
+    return {s.PastaAutorizadasNFe, s.PastaEventosNFe, s.PastaInutilizadasNFe, AnoDasPastasNFe(s)};
 }
 
 contabil::ArquivosContabil TGerOnvioNFe::Arquivos(const contabil::DocumentoContabil& d) const {

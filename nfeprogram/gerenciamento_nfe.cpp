@@ -1,6 +1,7 @@
 #include "nfeprogram/gerenciamento_nfe.h"
 
 #include "nfeprogram/numeracao_nfe.h"
+#include "nfeprogram/sefaz_nfe.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -396,7 +397,7 @@ void ExcluiCarta(pdb::Database& db, int cod) {
 }
 
 ArquivosCartaNFe ArquivosDaCarta(const std::string& pastaNFe, const std::string& pastaEvento, const std::string& chave,
-                                 int seq) {
+                                 int seq, const std::string& pastaAutorizadas, int ano) {
     char sq[16];
     std::snprintf(sq, sizeof sq, "%02d", seq);
     ArquivosCartaNFe a;
@@ -407,6 +408,10 @@ ArquivosCartaNFe ArquivosDaCarta(const std::string& pastaNFe, const std::string&
         return achado;
     };
     a.nfe = acha(pastaNFe, util::Trim(chave) + "-nfe.xml", a.nfeExiste);
+    if (!a.nfeExiste && !pastaAutorizadas.empty()) {
+        const std::string noAno = XmlAutorizadaNFe(pastaAutorizadas, ano, chave);
+        if (!noAno.empty()) a.nfe = noAno, a.nfeExiste = true;
+    }
     a.evento = acha(pastaEvento, "110110" + util::Trim(chave) + sq + "-ProcEventoNFe.xml", a.eventoExiste);
     return a;
 }

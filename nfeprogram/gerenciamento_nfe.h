@@ -156,14 +156,18 @@ struct ErroCartaNFe : std::runtime_error {
 
 // The files of an accepted letter: the event XML ("110110" + key + SEQ as
 // two digits + "-ProcEventoNFe.xml" in the events folder of its date) and
-// the note's XML (key + "-nfe.xml" in the NF-e folder of its issue date),
-// each found without regard to case (the path as built when missing).
+// the note's XML (key + "-nfe.xml" in the NF-e folder of its issue date,
+// else in the year folders `ano` and the one before of `pastaAutorizadas`,
+// where a note issued on the state's 31 December or sent in a later year than
+// its issue date is), each found without regard to case (the path as built
+// when missing).
 struct ArquivosCartaNFe {
     std::string nfe, evento;
     bool nfeExiste = false, eventoExiste = false;
 };
 ArquivosCartaNFe ArquivosDaCarta(const std::string& pastaNFe, const std::string& pastaEvento,
-                                 const std::string& chave, int seq);
+                                 const std::string& chave, int seq, const std::string& pastaAutorizadas = {},
+                                 int ano = 0);
 
 }  // namespace nfeprogram
 

@@ -732,7 +732,8 @@ void TFrmGerenciamentoNFe::ImprimeCarta(int cod) {
     const std::string chave = util::Trim(n->estado.chave);
     // 1.
     const ArquivosCartaNFe a = ArquivosDaCarta(arq.GetPathNFe(n->emissao, {}, {}, 55),
-                                               arq.GetPathEvento(::fiscal::dfe::teCCe, {}, {}, c->data), chave, c->seq);
+                                               arq.GetPathEvento(::fiscal::dfe::teCCe, {}, {}, c->data), chave, c->seq,
+                                               dm_.sessao.PastaAutorizadasNFe, AnoDasPastasNFe(dm_.sessao));
     // 2.-3.
     if (!a.nfeExiste) {
         common::MensagemDialogo("Arquivo XML NFe não encontrado!\r" + a.nfe, kTitulo, "ERRO");

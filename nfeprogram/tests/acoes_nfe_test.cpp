@@ -397,6 +397,15 @@ TEST_F(AcoesNFe, ConsultOfANoteWhoseXmlIsGoneSaysWhereItLooked) {
     EXPECT_EQ(sim_->Pedidos("consSitNFe"), 0);
 }
 
+TEST_F(AcoesNFe, AProgramOpenSinceLastYearFindsTheNoteItSavedAfterMidnight) {
+    Autoriza(77, 123);  // saved in the clock's year folder
+    dm_->sessao.AnoAtual -= 1;  // the program started before New Year
+    Responde();
+    nfeprogram::ConsultaNFe(*dm_, 77);
+    for (const auto& v : vistos_) EXPECT_EQ(v.find(Titulo() + "|NFe não encontrada"), std::string::npos) << v;
+    EXPECT_EQ(sim_->Pedidos("consSitNFe"), 1);
+}
+
 TEST_F(AcoesNFe, CancellationAsksItsJustificationAndIsRecordedOnRegisteredAndConsulted) {
     const std::string chave = Autoriza(77, 123);
     auto contabil = Contabil();
@@ -626,6 +635,16 @@ TEST_F(AcoesNFe, RepairOfALostAnswerWritesKeyAndProtocolOrResetsOn217And999) {
     EXPECT_EQ(vistos_, std::vector<std::string>{Titulo() + "|Erro desconhecido nota sera resetada!"});
     EXPECT_EQ(Coluna(77, "CHAVE2"), "<null>");
     EXPECT_EQ(pdb::QueryString(tdb_.Db(), "SELECT COUNT(*) FROM LOGS WHERE ACAO = 'RESET NFE: CONSULTA 999'"), "1");
+}
+
+TEST_F(AcoesNFe, RepairOfANoteSentInALaterYearThanItsDateFindsItsXml) {
+    const std::string chave = Autoriza(77, 123);  // saved in the clock's year folder
+    Sql("UPDATE NOTA_FISCAL SET DATA_EMISSAO_NF = DATEADD(-1 YEAR TO DATA_EMISSAO_NF), CHAVE_ACESSO_NFE = NULL, "
+        "PROTOCOLO_NFE = NULL, STATUS_TRANSMITIDA = NULL, STATUS_RETORNO = NULL, DATAVALIDACAO = NULL WHERE COD_NF = 77");
+    Responde();
+    EXPECT_EQ(nfeprogram::ConsultaNFe(*dm_, 77), AposAcaoNFe::Recarrega);
+    EXPECT_EQ(vistos_, std::vector<std::string>{Titulo() + "|100: Autorizado o uso da NF-e"});
+    EXPECT_EQ(Coluna(77, "CHAVE_ACESSO_NFE"), chave);
 }
 
 TEST_F(AcoesNFe, ServiceStatusKeepsTheRawAnswerAndPrintWritesThePdf) {

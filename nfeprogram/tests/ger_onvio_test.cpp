@@ -216,6 +216,22 @@ TEST_F(Console, WithoutSettingsEveryServerActionAsksForTheConfiguration) {
     EXPECT_EQ(sim_.Chamadas(), "");
 }
 
+TEST_F(Console, ALetterSentLastYearGoesFromLastYearsFolder) {
+    Tipo("1");
+    Sql("INSERT INTO NOTA_FISCAL_CCE (COD, COD_NF, SEQ, CHAVE, DATA, CORRECAO, STATUS_TRANSMITIDA, DATA_AUT, HORA_AUT) "
+        "VALUES (1, 101, 2, '" + kAut + "', '2025-12-30', 'ONDE SE LE CAIXA LEIA-SE FARDO', 'A', '2025-12-30', "
+        "'11:12:13')");
+    Arquivo(dm_.sessao.PastaEventosNFe, dm_.sessao.AnoAtual - 1, "110110" + kAut + "02-procEventoNFe.xml");
+    nfeprogram::TGerOnvioNFe g(dm_, lib_);
+    g.Filtra(dia_, dia_);
+    g.ReenviaXml(Linha(g, 101));
+    const std::string c = sim_.Chamadas();
+    EXPECT_NE(c.find("AddCceMV|01|001|#" + kAut + "|"), std::string::npos) << c;
+    EXPECT_NE(c.find(std::to_string(dm_.sessao.AnoAtual - 1) + "/110110" + kAut + "02-procEventoNFe.xml"),
+              std::string::npos)
+        << c;
+}
+
 TEST_F(Console, MakersApiRegistersEachKindWithItsFilesAndLetters) {
     Tipo("1");
     // An accepted letter of the authorised note, its event file in the current year.

@@ -345,6 +345,18 @@ TEST(ArquivosCarta, FilesFoundWithoutRegardToCase) {
     EXPECT_TRUE(a.eventoExiste);
     EXPECT_EQ(a.evento, ev + "110110" + k + "03-procEventoNFe.xml");
     EXPECT_EQ(a.nfe, nfe + k + "-nfe.xml");
+
+    // Not in its issue date's folder: in the year folders, this year's or last year's.
+    const std::string aut = p.Path() + "Autorizadas/";
+    sys::ForceDirectories(aut + "2026");
+    std::ofstream(aut + "2026/" + k + "-nfe.xml") << "x";
+    sys::ForceDirectories(p.Path() + "Vazia");
+    a = ArquivosDaCarta(p.Path() + "Vazia/", ev, k, 3, aut, 2027);
+    EXPECT_TRUE(a.nfeExiste);
+    EXPECT_EQ(a.nfe, aut + "2026/" + k + "-nfe.xml");
+    a = ArquivosDaCarta(p.Path() + "Vazia/", ev, k, 3, aut, 2028);
+    EXPECT_FALSE(a.nfeExiste);
+    EXPECT_EQ(a.nfe, p.Path() + "Vazia/" + k + "-nfe.xml");
 }
 
 }  // namespace
