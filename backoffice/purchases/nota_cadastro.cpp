@@ -563,6 +563,8 @@ EmailNota PreparaEmailNota(db::Database& banco, int codNf, const PastasNota& pas
     }
     if (e.xml.empty()) throw ErroNota("XML da NFe não encontrada");
     e.pdf = pasta(pastas.pdf) + chave + ".pdf";
+    // The DANFE the components print is "<key>-nfe.pdf".
+    if (!fs::exists(e.pdf)) e.pdf = pasta(pastas.pdf) + chave + "-nfe.pdf";
     if (!fs::exists(e.pdf)) throw ErroNota("PDF da NFe não encontrada");
     e.para = q["COD_CLI"].AsInteger() > 0 ? s("EMAIL_CLI") : s("EMAIL_FOR");
     return e;

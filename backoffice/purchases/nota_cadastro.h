@@ -179,7 +179,8 @@ bool ImprimeNotaMatricial(platform::db::Database& banco, int codNf, const std::s
 
 // "Enviar Email": the authorised note's XML (the month folder of sent notes,
 // else the log folder, else the year folders of the sent notes' folder as the
-// components keep them), its PDF and the addressee's e-mail; refusals "NFe não
+// components keep them), its PDF ("<key>.pdf", else the DANFE's "<key>-nfe.pdf")
+// and the addressee's e-mail; refusals "NFe não
 // transmitida", "NFe sem chave de acesso", "NFe sem protocolo", "XML da NFe
 // não encontrada", "PDF da NFe não encontrada".
 struct PastasNota {

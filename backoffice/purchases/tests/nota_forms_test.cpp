@@ -259,6 +259,12 @@ TEST_F(TelasNota, EmailDaNotaAchaXmlEPdfEODestinatario) {
         std::filesystem::remove(xml);
     }
     EXPECT_EQ(recusa(), "XML da NFe não encontrada");
+    // The DANFE as the components print it.
+    std::ofstream(base + "log/" + chave + "-nfe.xml") << "<nfeProc/>";
+    std::filesystem::rename(base + "pdf/" + chave + ".pdf", base + "pdf/" + chave + "-nfe.pdf");
+    EXPECT_EQ(bp::PreparaEmailNota(tdb.Db(), 6, pastas).pdf, base + "pdf/" + chave + "-nfe.pdf");
+    std::filesystem::remove(base + "pdf/" + chave + "-nfe.pdf");
+    EXPECT_EQ(recusa(), "PDF da NFe não encontrada");
 }
 
 TEST_F(TelasNota, ConsultaDeNotaRecusaCanceladaEEntregaAOutra) {
