@@ -383,8 +383,9 @@ void TfrmMDFe::btnImprimirClick() {
         ui::ShowMessage("MDFe Sem Chave");
         return;
     }
-    const std::string pasta = platform::sys::IncludeTrailingPathDelimiter(
-        MDFeMy.Configuracoes().Arquivos().GetPathMDFe(platform::util::OnlyNumbers(empresa_.CNPJ_EMP), "", l.DH_EMI));
+    // Filed under the month of its issue on the state's clock, which the key carries, not the row's day.
+    const std::string pasta = platform::sys::IncludeTrailingPathDelimiter(MDFeMy.Configuracoes().Arquivos().GetPathMDFe(
+        platform::util::OnlyNumbers(empresa_.CNPJ_EMP), "", MesDaChave(l.RET_CHAVE, l.DH_EMI)));
     const std::string arquivo = pasta + l.RET_CHAVE + "-mdfe.xml";
     if (!platform::sys::FileExists(arquivo)) {
         ui::ShowMessage("XML Não Encontrado!");

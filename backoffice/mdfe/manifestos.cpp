@@ -427,6 +427,15 @@ PastasMDFe CriaPastas(const std::string& raiz) {
     return p;
 }
 
+platform::sys::TDateTime MesDaChave(const std::string& chave, platform::sys::TDateTime seNaoHouver) {
+    const std::string d = OnlyNumbers(chave);
+    if (d.size() != 44) return seNaoHouver;
+    platform::sys::TDateTime mes = 0;
+    return platform::sys::TryEncodeDate(2000 + std::atoi(d.substr(2, 2).c_str()), std::atoi(d.substr(4, 2).c_str()), 1, mes)
+               ? mes
+               : seNaoHouver;
+}
+
 void ConfiguraComponente(fiscal::mdfe::TOrviMDFe& c, const EmpresaMDFe& e, const ParametrosMDFe& p,
                          const PastasMDFe& pastas, const std::string& pastaSchemas,
                          const std::string& pastaCertificados) {

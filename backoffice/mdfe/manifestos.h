@@ -141,4 +141,9 @@ void ConfiguraComponente(fiscal::mdfe::TOrviMDFe& c, const EmpresaMDFe& e, const
                          const PastasMDFe& pastas, const std::string& pastaSchemas,
                          const std::string& pastaCertificados);
 
+// The first day of the month the access key carries (its YYMM), the month
+// the component files the authorised manifest under; `seNaoHouver` for a key
+// without a valid one.
+platform::sys::TDateTime MesDaChave(const std::string& chave, platform::sys::TDateTime seNaoHouver);
+
 }  // namespace backoffice::mdfe

@@ -4,6 +4,7 @@
 #include <common/matrix_printer.h>
 #include <common/register_forms.h>
 #include <common/table_register.h>
+#include <fiscal/nfe/webservices/pastasnfe.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/storedproc.h>
@@ -553,8 +554,17 @@ EmailNota PreparaEmailNota(db::Database& banco, int codNf, const PastasNota& pas
             platform::sys::FormatDateTime("yyyymm", q["DATA_EMISSAO_NF"].AsDateTime()) + "/nfe/" + chave +
             "-nfe.xml";
     if (!fs::exists(e.xml)) e.xml = pasta(pastas.salvar) + chave + "-nfe.xml";
-    if (!fs::exists(e.xml)) throw ErroNota("XML da NFe não encontrada");
+    if (!fs::exists(e.xml)) {
+        // The components file it by year, of its issue on the state's clock or of its sending: the
+        // machine's year and the one before take a note of the state's 31 December sent on 1 January.
+        int ano = 0, mes = 0, dia = 0;
+        platform::sys::DecodeDate(platform::sys::Now(), ano, mes, dia);
+        e.xml = ::fiscal::nfe::XmlAutorizadaNFe(pastas.transmitidas, ano, chave);
+    }
+    if (e.xml.empty()) throw ErroNota("XML da NFe não encontrada");
     e.pdf = pasta(pastas.pdf) + chave + ".pdf";
+    // The DANFE the components print is "<key>-nfe.pdf".
+    if (!fs::exists(e.pdf)) e.pdf = pasta(pastas.pdf) + chave + "-nfe.pdf";
     if (!fs::exists(e.pdf)) throw ErroNota("PDF da NFe não encontrada");
     e.para = q["COD_CLI"].AsInteger() > 0 ? s("EMAIL_CLI") : s("EMAIL_FOR");
     return e;

@@ -178,7 +178,9 @@ TotaisNota TotaisDaNota(platform::db::Database& banco, int codNf, const Acrescim
 bool ImprimeNotaMatricial(platform::db::Database& banco, int codNf, const std::string& porta);
 
 // "Enviar Email": the authorised note's XML (the month folder of sent notes,
-// else the log folder), its PDF and the addressee's e-mail; refusals "NFe não
+// else the log folder, else the year folders of the sent notes' folder as the
+// components keep them), its PDF ("<key>.pdf", else the DANFE's "<key>-nfe.pdf")
+// and the addressee's e-mail; refusals "NFe não
 // transmitida", "NFe sem chave de acesso", "NFe sem protocolo", "XML da NFe
 // não encontrada", "PDF da NFe não encontrada".
 struct PastasNota {

@@ -8,6 +8,7 @@
 #include <backoffice/purchases/nota_forms.h>
 #include <backoffice/sales/venda_fechamento_form.h>
 #include <backoffice/sales/venda_form.h>
+#include <common/send_email_form.h>
 
 namespace {
 
@@ -123,6 +124,33 @@ TEST_F(DiaDaLoja, UmaVendaFechadaGeraANotaEAutorizaANFe) {
         << "step: NF-e authorised; last message: " << (Messages().Shown().empty() ? "" : Messages().Last().text);
     EXPECT_NE(Um("SELECT PROTOCOLO_NFE FROM NOTA_FISCAL WHERE COD_NF = " + cod), "<null>");
     EXPECT_EQ(Messages().Shown().size(), antes + 1) << "only the send question: " << Messages().Last().text;
+
+    // Found again through its consult, "Enviar Email" attaches the XML from where the back
+    // office's component filed it.
+    OnNextModal([&](ui::Form& m) {
+        auto& c = dynamic_cast<bp::TFrmConsNotaFiscal&>(m);
+        c.EdtCod->SetText(cod);
+        c.BtnOk->Click();
+        ASSERT_EQ(c.Linhas(), 1) << "step: the note in its consult";
+        c.Grid->SetRow(1);
+        c.BtnLocalizar->Click();
+    });
+    nota->BtnCancelar->Click();
+    ASSERT_TRUE(nota->BtnConsultar->Enabled()) << "step: the form left without a note being typed";
+    nota->BtnConsultar->Click();
+    ASSERT_TRUE(nota->BtnEnviarEmail->Enabled()) << "step: the note shown with its buttons";
+    std::vector<std::string> anexos;
+    OnNextModal([&](ui::Form& f) {
+        if (auto* email = dynamic_cast<common::TFrmSendEmail*>(&f))
+            for (int i = 0; i < email->LbAnexos->Items().Count(); ++i) anexos.push_back(email->LbAnexos->Items()[i]);
+        f.Close();
+    });
+    nota->BtnEnviarEmail->Click();
+    const std::string chave = Um("SELECT TRIM(CHAVE_ACESSO_NFE) FROM NOTA_FISCAL WHERE COD_NF = " + cod);
+    ASSERT_EQ(anexos.size(), 2u) << "step: the e-mail form with the note's files; last message: "
+                                 << (Messages().Shown().empty() ? "" : Messages().Last().text);
+    EXPECT_TRUE(anexos[0].ends_with("/" + chave + "-nfe.xml") && fs::exists(anexos[0])) << anexos[0];
+    EXPECT_TRUE(anexos[1].ends_with("/" + chave + "-nfe.pdf") && fs::exists(anexos[1])) << anexos[1];
     nota->Close();
     ProcessEvents();
     backoffice::DefineAoAbrirForm({});

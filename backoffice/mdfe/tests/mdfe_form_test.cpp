@@ -149,8 +149,8 @@ TEST_F(FormMDFe, RoadManifestSavedNumberedSentStoredAndPrinted) {
     EXPECT_TRUE(sim.MDFe().Autorizado(l.RET_CHAVE));
     EXPECT_EQ(form->QMDFe.FieldByName("STATUS_CALC").AsString(), "AUTORIZADO");
 
-    // The authorised document in the month folder of the emission date, with its protocol.
-    const std::string mes = platform::sys::FormatDateTime("yyyymm", l.DH_EMI);
+    // The authorised document in the month folder of its issue (the key's month), with its protocol.
+    const std::string mes = "20" + l.RET_CHAVE.substr(2, 4);
     const fs::path xml = fs::path(form->Pastas().Transmitidas) / mes / "MDFe" / (l.RET_CHAVE + "-mdfe.xml");
     ASSERT_TRUE(fs::exists(xml)) << xml;
     const std::string texto = Ler(xml);
@@ -183,6 +183,35 @@ TEST_F(FormMDFe, RoadManifestSavedNumberedSentStoredAndPrinted) {
     EXPECT_EQ(previews, 2);
 
     // Esc closes the form.
+}
+
+// Sent while the state is still on 31 December, the manifest is filed under
+// December; its row keeps the machine's day, 1 January, and printing finds it.
+TEST_F(FormMDFe, AManifestOfTheStates31DecemberOnARowOf1JanuaryIsPrinted) {
+    Abre();
+    Digita();
+    const std::string codigo = std::to_string(form->CodigoAtual());
+    int ano = 0, m = 0, d = 0;
+    platform::sys::DecodeDate(platform::sys::Date(), ano, m, d);
+    Sql("UPDATE MDFE_NEW SET DH_EMI = '" + std::to_string(ano - 1) + "-12-31' WHERE CODIGO = " + codigo);
+    form->bt_nfe_validar->Click();
+    const LinhaMDFe l = Linha();
+    ASSERT_EQ(l.RET_STATUS, 100);
+    ASSERT_EQ(l.RET_CHAVE.substr(2, 4), std::to_string(ano - 1).substr(2) + "12");
+    const fs::path xml = fs::path(form->Pastas().Transmitidas) / (std::to_string(ano - 1) + "12") / "MDFe" /
+                         (l.RET_CHAVE + "-mdfe.xml");
+    ASSERT_TRUE(fs::exists(xml)) << xml;
+    ASSERT_EQ(previews, 1);
+    Sql("UPDATE MDFE_NEW SET DH_EMI = '" + std::to_string(ano) + "-01-01' WHERE CODIGO = " + codigo);
+    const std::size_t mensagens = Messages().Shown().size();
+    form->btnImprimir->Click();
+    EXPECT_EQ(previews, 2);
+    EXPECT_EQ(Messages().Shown().size(), mensagens) << Messages().Last().text;
+    // Gone from its folder, it is reported missing, not printed.
+    fs::remove(xml);
+    form->btnImprimir->Click();
+    EXPECT_EQ(Messages().Last().text, "XML Não Encontrado!");
+    EXPECT_EQ(previews, 2);
 }
 
 TEST_F(FormMDFe, DeletingAsksFirstAndAnEditedRowKeepsItsNumber) {

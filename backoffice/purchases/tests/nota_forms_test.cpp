@@ -7,6 +7,7 @@
 #include "backoffice/products/tests/registros_fixture.h"
 #include "backoffice/purchases/tests/consulta_simulada.h"
 
+#include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
 
 #include <cstdlib>
@@ -243,6 +244,27 @@ TEST_F(TelasNota, EmailDaNotaAchaXmlEPdfEODestinatario) {
     EXPECT_EQ(e.xml, base + "transmitidas/202612/nfe/" + chave + "-nfe.xml");
     EXPECT_EQ(e.pdf, base + "pdf/" + chave + ".pdf");
     EXPECT_EQ(e.para, "compras@fornecedor.com.br");
+
+    // Where the components file it: the year folder of its issue or of its sending, this
+    // year's or last year's (a note of the state's 31 December e-mailed on 1 January).
+    std::filesystem::remove(base + "transmitidas/202612/nfe/" + chave + "-nfe.xml");
+    std::filesystem::remove(base + "log/" + chave + "-nfe.xml");
+    int ano = 0, mes = 0, dia = 0;
+    platform::sys::DecodeDate(platform::sys::Now(), ano, mes, dia);
+    for (int a : {ano, ano - 1}) {
+        const std::string xml = base + "transmitidas/" + std::to_string(a) + "/" + chave + "-nfe.xml";
+        std::filesystem::create_directories(base + "transmitidas/" + std::to_string(a));
+        std::ofstream(xml) << "<nfeProc/>";
+        EXPECT_EQ(bp::PreparaEmailNota(tdb.Db(), 6, pastas).xml, xml) << a;
+        std::filesystem::remove(xml);
+    }
+    EXPECT_EQ(recusa(), "XML da NFe não encontrada");
+    // The DANFE as the components print it.
+    std::ofstream(base + "log/" + chave + "-nfe.xml") << "<nfeProc/>";
+    std::filesystem::rename(base + "pdf/" + chave + ".pdf", base + "pdf/" + chave + "-nfe.pdf");
+    EXPECT_EQ(bp::PreparaEmailNota(tdb.Db(), 6, pastas).pdf, base + "pdf/" + chave + "-nfe.pdf");
+    std::filesystem::remove(base + "pdf/" + chave + "-nfe.pdf");
+    EXPECT_EQ(recusa(), "PDF da NFe não encontrada");
 }
 
 TEST_F(TelasNota, ConsultaDeNotaRecusaCanceladaEEntregaAOutra) {
