@@ -194,6 +194,12 @@ Station::Station(const Paths& paths, bool server) : paths_(paths) {
         if (Clock::now() > end) throw StepFailure("the demo station took too long:\n" + ReadFile(log_));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    // The programs read the simulators' certificate and settings once at their start:
+    // a station whose simulators are not serving yet would fail far from the cause.
+    for (const char* simulador : {"demo: MvSimuladorSefaz: ", "demo: MvSimuladorTef: "})
+        if (ReadFile(log_).find(simulador) == std::string::npos)
+            throw StepFailure(std::string("the demo station's simulator is not serving (no \"") + simulador + "\" line):\n" +
+                              ReadFile(log_));
     if (server) {
         dbPassword_ = ReadFile(home_ + "BancoServidor/senha");
         if (dbPassword_.empty()) throw StepFailure("the station's database server has no password:\n" + ReadFile(log_));
