@@ -196,10 +196,8 @@ Station::Station(const Paths& paths, bool server) : paths_(paths) {
     }
     // The programs read the simulators' certificate and settings once at their start:
     // a station whose simulators are not serving yet would fail far from the cause.
-    for (const char* simulador : {"demo: MvSimuladorSefaz: ", "demo: MvSimuladorTef: "})
-        if (ReadFile(log_).find(simulador) == std::string::npos)
-            throw StepFailure(std::string("the demo station's simulator is not serving (no \"") + simulador + "\" line):\n" +
-                              ReadFile(log_));
+    if (ReadFile(log_).find("simulator did not start") != std::string::npos)
+        throw StepFailure("a simulator of the demo station is not serving:\n" + ReadFile(log_));
     if (server) {
         dbPassword_ = ReadFile(home_ + "BancoServidor/senha");
         if (dbPassword_.empty()) throw StepFailure("the station's database server has no password:\n" + ReadFile(log_));
