@@ -194,6 +194,10 @@ Station::Station(const Paths& paths, bool server) : paths_(paths) {
         if (Clock::now() > end) throw StepFailure("the demo station took too long:\n" + ReadFile(log_));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    // The programs read the simulators' certificate and settings once at their start:
+    // a station whose simulators are not serving yet would fail far from the cause.
+    if (ReadFile(log_).find("simulator did not start") != std::string::npos)
+        throw StepFailure("a simulator of the demo station is not serving:\n" + ReadFile(log_));
     if (server) {
         dbPassword_ = ReadFile(home_ + "BancoServidor/senha");
         if (dbPassword_.empty()) throw StepFailure("the station's database server has no password:\n" + ReadFile(log_));

@@ -88,14 +88,24 @@ demo_tax_simulator() {
   [ -n "${MV_SEFAZ_PORTA:-}" ] && porta=(--porta "$MV_SEFAZ_PORTA")
   inicio="$(stat -c %s "$log" 2>/dev/null || echo 0)"
   "$sim" --home "$MV_HOME" --schemas "$schemas" "${mdfe[@]}" "${porta[@]}" >>"$log" 2>&1 9>&- &
-  local pid=$! i linha
-  for i in $(seq 1 100); do
+  demo_simulator_ready $! "$log" "$inicio" ||
+    echo "demo: the tax-service simulator did not start: $(tail -n 1 "$log")" >&2
+}
+
+# Waits for a simulator just started (pid, its log, the log's size before it)
+# to say it serves, and echoes that line. Its start makes keys and reads schemas
+# before it writes the certificate and settings the programs read once at their
+# start, and takes many times longer on a busy machine: it is waited for while
+# it lives, up to two minutes by the clock.
+demo_simulator_ready() {
+  local pid="$1" log="$2" inicio="$3" fim=$((SECONDS + 120)) linha
+  while :; do
     linha="$(tail -c +"$((inicio + 1))" "$log" | grep -m 1 -E "pronto em|já em execução" || true)"
     [ -n "$linha" ] && { echo "demo: $linha"; return 0; }
-    kill -0 "$pid" 2>/dev/null || [ -n "$(tail -c +"$((inicio + 1))" "$log" | grep -m 1 -E "pronto em|já em execução")" ] || break
+    kill -0 "$pid" 2>/dev/null || [ -n "$(tail -c +"$((inicio + 1))" "$log" | grep -m 1 -E "pronto em|já em execução")" ] || return 1
+    [ "$SECONDS" -lt "$fim" ] || return 1
     sleep 0.1
   done
-  echo "demo: the tax-service simulator did not start: $(tail -n 1 "$log")" >&2
 }
 
 # The card-payment host beside the station: it answers the register's payment
@@ -111,17 +121,10 @@ demo_card_simulator() {
     echo "demo: the card-payment simulator is not started (not built)" >&2
     return 0
   fi
-  local inicio linha
+  local inicio
   inicio="$(stat -c %s "$log" 2>/dev/null || echo 0)"
   "$sim" --data "$MV_DATA" --cliente 1 --porta "${MV_TEF_PORTA:-60906}" --ini "$MV_HOME/PafEcf.ini" >>"$log" 2>&1 9>&- &
-  local pid=$! i
-  for i in $(seq 1 50); do
-    linha="$(tail -c +"$((inicio + 1))" "$log" | grep -m 1 -E "pronto em|já em execução" || true)"
-    [ -n "$linha" ] && { echo "demo: $linha"; return 0; }
-    kill -0 "$pid" 2>/dev/null || [ -n "$(tail -c +"$((inicio + 1))" "$log" | grep -m 1 -E "pronto em|já em execução")" ] || break
-    sleep 0.1
-  done
-  echo "demo: the card-payment simulator did not start; see $log" >&2
+  demo_simulator_ready $! "$log" "$inicio" || echo "demo: the card-payment simulator did not start; see $log" >&2
 }
 
 # Every simulator the station talks to.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The demo station's services as scripts/demo starts them (scripts/demo-lib.sh),
 on a station in a temporary folder: a second start of the simulators finds the
-first ones and leaves them serving, and the station's Firebird server listens
+first ones and leaves them serving, a slow start of theirs is waited for until
+they serve, and the station's Firebird server listens
 on the loopback only, is shared by every start and ends with the last one.
 
     demo_lib_test.py <source folder> <build folder>
@@ -50,11 +51,11 @@ class Estacao:
     """A shell that sources demo-lib.sh, runs the given lines and stays alive
     (holding what it holds) until closed, as scripts/demo's start does."""
 
-    def __init__(self, env, linhas, log, grupo=False):
+    def __init__(self, env, linhas, log, grupo=False, build=BUILD):
         self.log = log
         script = 'source "$0/scripts/demo-lib.sh" || exit 1\n' + linhas + "\necho PRONTO\nexec cat >/dev/null\n"
         with open(self.log, "w") as saida:
-            self.p = subprocess.Popen(["bash", "-c", script, SOURCE, BUILD], env=env, stdin=subprocess.PIPE,
+            self.p = subprocess.Popen(["bash", "-c", script, SOURCE, build], env=env, stdin=subprocess.PIPE,
                                       stdout=saida, stderr=subprocess.STDOUT, start_new_session=grupo)
         fim = time.time() + 180
         while "PRONTO" not in self.saida():
@@ -96,8 +97,8 @@ class DemoLibTest(unittest.TestCase):
             pass
         shutil.rmtree(self.raiz, ignore_errors=True)
 
-    def estacao(self, linhas, grupo=False):
-        e = Estacao(self.env, linhas, os.path.join(self.raiz, "shell-%d.log" % len(self.abertas)), grupo)
+    def estacao(self, linhas, grupo=False, build=BUILD):
+        e = Estacao(self.env, linhas, os.path.join(self.raiz, "shell-%d.log" % len(self.abertas)), grupo, build)
         self.abertas.append(e)
         return e
 
@@ -122,6 +123,30 @@ class DemoLibTest(unittest.TestCase):
         log = ler(os.path.join(self.home, "simulador-tef.log"), "rb").decode("utf-8")
         self.assertIn("pronto em", log)
         self.assertIn("já em execução", log)
+
+    def test_slow_simulators_are_waited_for(self):
+        # A busy machine stretches the simulators' start (keys, schemas) many times over,
+        # here past what a start used to wait: the programs read the certificate, the
+        # services' table and the card host's port once at their own start.
+        lento = os.path.join(self.raiz, "build-lento")
+        os.makedirs(lento)
+        for nome, espera in (("MvSimuladorSefaz", 15), ("MvSimuladorTef", 8)):
+            real = next((os.path.join(d, nome) for d, _, fs in os.walk(BUILD) if nome in fs), None)
+            if not real:
+                self.skipTest(nome + " not built")
+            with open(os.path.join(lento, nome), "w") as f:
+                f.write('#!/bin/bash\nsleep %d\nexec "%s" "$@"\n' % (espera, real))
+            os.chmod(os.path.join(lento, nome), 0o755)
+        texto = self.estacao('demo_simulators "$1"', build=lento).saida()
+        self.assertIn("demo: MvSimuladorSefaz: pronto em", texto)
+        self.assertIn("demo: MvSimuladorTef: pronto em", texto)
+        self.assertNotIn("did not start", texto)
+        sim = ler(os.path.join(self.home, "simulador.ini"))
+        pfx = [l.split("=", 1)[1].strip() for l in sim.splitlines() if l.startswith("ArquivoPFX=")]
+        self.assertEqual(len(pfx), 1, sim)
+        self.assertTrue(os.path.isfile(pfx[0]))
+        self.assertTrue(os.path.isfile(os.path.join(self.home, "NFeConfig.ini")))
+        self.assertIn("VESPAGUE_PORTA=" + self.env["MV_TEF_PORTA"], ler(os.path.join(self.home, "PafEcf.ini")))
 
     def test_database_server_shared_and_stopped_with_the_last_start(self):
         if not os.access("/usr/sbin/firebird", os.X_OK):
