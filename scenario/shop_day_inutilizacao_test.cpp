@@ -4,6 +4,8 @@
 
 #include "scenario/harness.h"
 
+#include <platform/sys/datetime.h>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -81,8 +83,12 @@ TEST_F(ShopDay, InutilizacaoDeNumero) {
         std::string digitos;
         for (char c : cnpj.empty() ? std::string() : cnpj[0][0])
             if (c >= '0' && c <= '9') digitos += c;
-        Expect(std::regex_match(v[0][1], std::regex("\\d{4}" + digitos + "65001000000090000000090")),
-               "the voiding's identifier as the key: " + v[0][1]);
+        // The year is the state's (São Paulo, UTC-3): still last year's at 01:30 UTC on 1 January.
+        const platform::sys::TDateTime agora = platform::sys::Now();
+        const int ano = platform::sys::YearOf(agora + (-180 - platform::sys::LocalUtcOffsetMinutes(agora)) / 1440.0);
+        const std::string aa = std::to_string(ano % 100 / 10) + std::to_string(ano % 10);
+        Expect(std::regex_match(v[0][1], std::regex("35" + aa + digitos + "65001000000090000000090")),
+               "the voiding's identifier as the key, of the state's year " + aa + ": " + v[0][1]);
         Expect(!FindFiles(st.Data(), v[0][1] + R"(.*\.xml$)").empty(), "the voiding's answer file below " + st.Data());
     });
     if (pdv) pdv->Stop();
