@@ -20,6 +20,7 @@
 #include <platform/db/query.h>
 #include <platform/db/testing/firebird_server.h>
 #include <platform/db/transaction.h>
+#include <platform/net/tests/free_port.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/sys/process.h>
@@ -455,6 +456,9 @@ TEST_F(ConexaoEncerrada, OCaixaAvisaUmaVezETerminaComAVendaGuardada) {
     setenv("MV_HOME", homeA_.Path().c_str(), 1);
     setenv("MV_DATA", dadosA_.Path().c_str(), 1);
     ASSERT_EQ(std::system((std::string("'") + MV_DEMO_PDV_EXE + "' --home '" + homeA_.Path() + "' > /dev/null").c_str()), 0);
+    // No card program on its port, whatever listens on the default one (a demo station beside).
+    sys::TIniFile(sys::FindFileNoCase(homeA_.Path(), "PafEcf.ini"))
+        .WriteString("ConfiguracaoLocal", "VESPAGUE_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort()));
     const std::string aviso =
         "A conexão com o banco de dados foi encerrada (pelo servidor, por outro programa ou pela rede): feche o "
         "programa e abra-o novamente.";
