@@ -628,6 +628,44 @@ TEST_P(BancoCompleto, DamagedReturnFieldsAreNamedAndReadNothing) {
     }
 }
 
+// A return read (or, where the common return is not this kind's, the date
+// its reader leaves) and then a remittance written by the same component: the
+// remittance's headers carry the day it is written, never the return's date.
+TEST_P(BancoCompleto, ARemittanceAfterAReturnCarriesTheDayItIsWritten) {
+    const Completo& k = GetParam();
+    for (const TOrviLayoutRemessa layout : {c400, c240}) {
+        if (layout == c400 ? !k.c400 : !k.c240) continue;
+        SCOPED_TRACE(layout == c400 ? "CNAB 400" : "CNAB 240");
+        bool lido = false;
+        if (layout == c400 ? k.retorno400Comum : k.retorno240Febraban) {
+            b.LeCedenteRetorno = false;
+            std::istringstream in(Arquivo(layout == c400 ? Retorno400Lido() : Retorno240Lido()));
+            try {
+                b.LerRetorno(&in);
+                lido = true;
+            } catch (const std::exception&) {
+            }
+        }
+        if (lido) {
+            // The read took the list: a title to send again.
+            b.ListadeBoletos().Clear();
+            Titulo(b, k.carteira, "NF-1", "101", "150,00", EncodeDate(2027, 1, 15));
+            if (k.ajustar) k.ajustar(b.ListadeBoletos()[0]);
+        } else {
+            b.DataArquivo = EncodeDate(2026, 12, 18);
+        }
+        const std::vector<std::string> l = Remessa(layout);
+        ASSERT_GE(l.size(), 2u);
+        const std::size_t cabecalhos = layout == c240 ? 2 : 1;
+        std::string datas;
+        for (std::size_t i = 0; i < cabecalhos; ++i) datas += l[i] + "\n";
+        for (const char* antiga : {"181226", "18122026", "201226", "20122026"})
+            EXPECT_EQ(datas.find(antiga), std::string::npos) << "the return's date " << antiga << " in\n" << datas;
+        EXPECT_TRUE(datas.find("191226") != std::string::npos || datas.find("19122026") != std::string::npos)
+            << "the day of writing in\n" << datas;
+    }
+}
+
 // Values that would shift the columns after them are refused by field name
 // (an NF-e key of another width, a layout version too long).
 TEST(CamposDoRegistro, AValueOfTheWrongWidthIsRefusedNotWritten) {
