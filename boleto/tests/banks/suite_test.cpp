@@ -659,9 +659,10 @@ TEST_P(BancoCompleto, ARemittanceAfterAReturnCarriesTheDayItIsWritten) {
         const std::size_t cabecalhos = layout == c240 ? 2 : 1;
         std::string datas;
         for (std::size_t i = 0; i < cabecalhos; ++i) datas += l[i] + "\n";
-        for (const char* antiga : {"181226", "18122026", "201226", "20122026"})
+        for (const char* antiga : {"181226", "18122026", "20261218", "201226", "20122026", "20261220"})
             EXPECT_EQ(datas.find(antiga), std::string::npos) << "the return's date " << antiga << " in\n" << datas;
-        EXPECT_TRUE(datas.find("191226") != std::string::npos || datas.find("19122026") != std::string::npos)
+        EXPECT_TRUE(datas.find("191226") != std::string::npos || datas.find("19122026") != std::string::npos ||
+                    datas.find("20261219") != std::string::npos)
             << "the day of writing in\n" << datas;
     }
 }
