@@ -549,7 +549,9 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
         ValidarBancoRetorno(linhas, nome);
         // A file cut short, a title left out of it or a frame of another bank
         // is refused whole: it settles nothing (a header alone is the layout's to refuse).
-        if (linhas.size() > 1) detail::VerificarQuadroRetorno(linhas, LayoutRemessa == c240, nome);
+        if (linhas.size() > 1)
+            detail::VerificarQuadroRetorno(linhas, LayoutRemessa == c240, nome,
+                                           banco_->BancoClass().Retorno240SemTrailerDoArquivo());
         // The file read in again when the first read gave back lines still needed.
         auto reler = [&] {
             if (!liberou_) return;

@@ -63,11 +63,11 @@ bool ContaConfere(std::string_view l, std::size_t pos, std::size_t n, std::size_
     throw EOrviBoleto(nome + ": " + motivo + "; nada foi lido do arquivo");
 }
 
-void Quadro240(const Linhas& linhas, const std::string& nome) {
+void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoArquivo) {
     const std::size_t ultima = Ultima(linhas);
     const std::string_view banco = linhas[0].substr(0, 3);
-    // A batch without file header and trailer (a correspondent's files) ends at its batch trailer.
-    const bool semArquivo = ultima > 0 && Tipo(linhas[ultima], true) == '5';
+    // A layout whose files are one batch ends them at its batch trailer.
+    const bool semArquivo = semTrailerDoArquivo && ultima > 0 && Tipo(linhas[ultima], true) == '5';
     if (ultima == 0 || (Tipo(linhas[ultima], true) != '9' && !semArquivo))
         Recusar(nome, "o arquivo termina na linha " + Numero(ultima) + " sem o trailer do arquivo (registro 9)");
     std::size_t lotes = 0, registros = 0, inicio = 0;
@@ -151,10 +151,10 @@ void Quadro400(const Linhas& linhas, const std::string& nome) {
 
 }  // namespace
 
-void VerificarQuadroRetorno(const Linhas& linhas, bool c240, const std::string& nome) {
+void VerificarQuadroRetorno(const Linhas& linhas, bool c240, const std::string& nome, bool semTrailerDoArquivo) {
     // A header alone is the layout's to read or refuse.
     if (linhas.empty() || Ultima(linhas) == 0) return;
-    if (c240) Quadro240(linhas, nome);
+    if (c240) Quadro240(linhas, nome, semTrailerDoArquivo);
     else Quadro400(linhas, nome);
 }
 
@@ -173,6 +173,10 @@ char TipoDetalhe400(const Linhas& linhas) {
 bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalhe) {
     const std::string_view l = linhas[i];
     if (!c240) return Tipo(l, false) == tipoDetalhe || !Tipo400(Tipo(l, false));
+    // A record after a T that is no T is that title's (its U, or one out of place).
+    const bool aposT = i > 1 && Tipo(linhas[i - 1], true) == '3' && Segmento(linhas[i - 1]) == 'T';
+    const bool t = Tipo(l, true) == '3' && Segmento(l) == 'T';
+    if (aposT) return t;
     if (Tipo(l, true) != '3') return true;
     const char s = Segmento(l);
     return s != 'U' && s != 'W' && s != 'Y';
@@ -237,18 +241,41 @@ void VerificarRegistrosRetorno(const Linhas& linhas, bool c240) {
     }
 }
 
+namespace {
+
+bool Liquidacao(TOrviTipoOcorrencia t) {
+    switch (t) {
+        case toRetornoLiquidado:
+        case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+        case toRetornoLiquidadoEmCartorio:
+        case toRetornoLiquidadoEmCartorioEmCondicionalComChequeDoDevedor:
+        case toRetornoLiquidadoOnLine:
+        case toRetornoLiquidadoParcialmente:
+        case toRetornoLiquidadoPorConta:
+        case toRetornoLiquidadoSaldoRestante:
+        case toRetornoLiquidadoSemRegistro:
+        case toRetornoLiquidadoTituloDescontado:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 void VerificarTituloLido(const TOrviTitulo& t, const Linhas& linhas, std::size_t linha, bool c240) {
-    // The paid amount and date of a CNAB 240 title are its segment U's.
-    std::size_t linhaU = linha;
-    if (c240)
-        for (std::size_t i = linha + 1; i < linhas.size() && Tipo(linhas[i], true) == '3'; ++i)
-            if (Segmento(linhas[i]) == 'U') {
-                linhaU = i;
-                break;
-            }
     const auto recusar = [](std::size_t i, const std::string& motivo) {
         throw EOrviBoleto("Linha " + Numero(i) + " do retorno: " + motivo);
     };
+    // The paid amount and date of a CNAB 240 title are its segment U's: a
+    // liquidation from a T alone would settle nothing paid.
+    std::size_t linhaU = linha;
+    if (c240 && linha < linhas.size() && Tipo(linhas[linha], true) == '3' && Segmento(linhas[linha]) == 'T') {
+        const bool comU = linha + 1 < linhas.size() && Tipo(linhas[linha + 1], true) == '3' && Segmento(linhas[linha + 1]) == 'U';
+        if (comU) linhaU = linha + 1;
+        else if (Liquidacao(t.OcorrenciaOriginal.Tipo))
+            recusar(linha, "o segmento T de uma liquidação não é seguido de um segmento U");
+    }
     const sys::Currency pago = t.ValorPago > t.ValorRecebido ? t.ValorPago : t.ValorRecebido;
     // What the payer may pay: the value with the interest, fine, IOF and other
     // credits the line declares, less its discount and rebate.

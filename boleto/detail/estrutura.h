@@ -17,7 +17,8 @@ using Linhas = std::vector<std::string_view>;
 
 // The whole file's frame; a file that fails is refused whole (EOrviBoleto
 // "<file>: ..." naming what is missing or which count differs).
-void VerificarQuadroRetorno(const Linhas& linhas, bool c240, const std::string& nome);
+// `semTrailerDoArquivo`: the layout's batch trailer ends its files.
+void VerificarQuadroRetorno(const Linhas& linhas, bool c240, const std::string& nome, bool semTrailerDoArquivo = false);
 // Every detail record of the lines read: its record type, its segment letter
 // in its place (a T followed by its U, a U after its T) and, in CNAB 240, the
 // bank of the header. Raises "Linha N do retorno: ..." for the first one out
@@ -30,7 +31,8 @@ bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalh
 // The main CNAB 400 detail type: the most frequent record type among the
 // details (the lowest on a tie), '1' when there is none.
 char TipoDetalhe400(const Linhas& linhas);
-// A title read at line `linha` (its T segment or its CNAB 400 detail): a paid
+// A title read at line `linha` (its T segment or its CNAB 400 detail): a
+// liquidation read from a T without its U (no amount paid), and a paid
 // amount above the title's value with the interest, IOF and other credits the
 // line declares, less its discount and rebate, beyond a cent, raises
 // "Linha N do retorno: ..." naming the line of the amount.
