@@ -495,21 +495,30 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
             throw EOrviBoleto(NomeArqRetorno + ": o registro da linha " + std::to_string(i + 1) + " tem " +
                               std::to_string(Length(linhas[i])) + " posições em vez de " + std::to_string(tamanho));
     const bool em240 = LayoutRemessa == c240;
+    // Each record in its place, checked before the layout reads (its pass may
+    // give the lines' bytes back) and named after its own refusals of the file
+    // (another payee, its header).
+    std::exception_ptr foraDoLugar;
+    try {
+        detail::VerificarRegistrosRetorno(linhas, em240);
+    } catch (const EOrviBoleto&) {
+        foraDoLugar = std::current_exception();
+    }
+    const std::vector<std::size_t> tSemU = em240 ? detail::SegmentosTSemU(linhas) : std::vector<std::size_t>();
     linhasDosTitulos_.clear();
     if (em240)
         banco_->LerRetorno240Linhas(linhas);
     else
         banco_->LerRetorno400Linhas(linhas);
-    // After the layout's own refusals of the file (another payee, its header):
-    // each record in its place, then each title's settling values.
-    detail::VerificarRegistrosRetorno(linhas, em240);
+    if (foraDoLugar) std::rethrow_exception(foraDoLugar);
     // Each title's settling values, named by the line it was read from.
     const std::size_t n = static_cast<std::size_t>(lista_.Count());
     const std::size_t de = linhasDosTitulos_.size() > n ? linhasDosTitulos_.size() - n : 0;
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t linha = de + k < linhasDosTitulos_.size() ? linhasDosTitulos_[de + k] : 0;
+        const bool sozinho = std::binary_search(tSemU.begin(), tSemU.end(), linha);
         try {
-            detail::VerificarTituloLido(lista_[static_cast<int>(k)], linhas, linha, em240);
+            detail::VerificarTituloLido(lista_[static_cast<int>(k)], linha, em240 && !sozinho ? linha + 1 : linha, sozinho);
         } catch (const std::exception&) {
             linhasDosTitulos_.clear();
             throw;

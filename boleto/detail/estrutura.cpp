@@ -263,19 +263,23 @@ bool Liquidacao(TOrviTipoOcorrencia t) {
 
 }  // namespace
 
-void VerificarTituloLido(const TOrviTitulo& t, const Linhas& linhas, std::size_t linha, bool c240) {
+std::vector<std::size_t> SegmentosTSemU(const Linhas& linhas) {
+    std::vector<std::size_t> r;
+    for (std::size_t i = 1; i < linhas.size(); ++i)
+        if (Tipo(linhas[i], true) == '3' && Segmento(linhas[i]) == 'T' &&
+            !(i + 1 < linhas.size() && Tipo(linhas[i + 1], true) == '3' && Segmento(linhas[i + 1]) == 'U'))
+            r.push_back(i);
+    return r;
+}
+
+void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t linhaValor, bool tSemU) {
     const auto recusar = [](std::size_t i, const std::string& motivo) {
         throw EOrviBoleto("Linha " + Numero(i) + " do retorno: " + motivo);
     };
-    // The paid amount and date of a CNAB 240 title are its segment U's: a
-    // liquidation from a T alone would settle nothing paid.
-    std::size_t linhaU = linha;
-    if (c240 && linha < linhas.size() && Tipo(linhas[linha], true) == '3' && Segmento(linhas[linha]) == 'T') {
-        const bool comU = linha + 1 < linhas.size() && Tipo(linhas[linha + 1], true) == '3' && Segmento(linhas[linha + 1]) == 'U';
-        if (comU) linhaU = linha + 1;
-        else if (Liquidacao(t.OcorrenciaOriginal.Tipo))
-            recusar(linha, "o segmento T de uma liquidação não é seguido de um segmento U");
-    }
+    // A liquidation from a T alone would settle nothing paid.
+    if (tSemU && Liquidacao(t.OcorrenciaOriginal.Tipo))
+        recusar(linha, "o segmento T de uma liquidação não é seguido de um segmento U");
+    const std::size_t linhaU = linhaValor;
     const sys::Currency pago = t.ValorPago > t.ValorRecebido ? t.ValorPago : t.ValorRecebido;
     // What the payer may pay: the value with the interest, fine, IOF and other
     // credits the line declares, less its discount and rebate.

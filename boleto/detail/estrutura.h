@@ -31,11 +31,13 @@ bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalh
 // The main CNAB 400 detail type: the most frequent record type among the
 // details (the lowest on a tie), '1' when there is none.
 char TipoDetalhe400(const Linhas& linhas);
-// A title read at line `linha` (its T segment or its CNAB 400 detail): a
-// liquidation read from a T without its U (no amount paid), and a paid
-// amount above the title's value with the interest, IOF and other credits the
-// line declares, less its discount and rebate, beyond a cent, raises
-// "Linha N do retorno: ..." naming the line of the amount.
-void VerificarTituloLido(const TOrviTitulo& t, const Linhas& linhas, std::size_t linha, bool c240);
+// The CNAB 240 T segments not followed by their U (line indices, in order).
+std::vector<std::size_t> SegmentosTSemU(const Linhas& linhas);
+// A title read at line `linha` (its T segment or its CNAB 400 detail; its
+// amounts at `linhaValor`, the U of a T): a liquidation read from a T without
+// its U (`tSemU`: no amount paid), and a paid amount above the title's value
+// with the interest, IOF and other credits the line declares, less its
+// discount and rebate, beyond a cent, raise "Linha N do retorno: ...".
+void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t linhaValor, bool tSemU);
 
 }  // namespace boleto::detail
