@@ -517,14 +517,8 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t linha = de + k < linhasDosTitulos_.size() ? linhasDosTitulos_[de + k] : 0;
         const bool sozinho = std::binary_search(tSemU.begin(), tSemU.end(), linha);
-        try {
-            detail::VerificarTituloLido(lista_[static_cast<int>(k)], linha, em240 && !sozinho ? linha + 1 : linha, sozinho);
-        } catch (const std::exception&) {
-            linhasDosTitulos_.clear();
-            throw;
-        }
+        detail::VerificarTituloLido(lista_[static_cast<int>(k)], linha, em240 && !sozinho ? linha + 1 : linha, sozinho);
     }
-    linhasDosTitulos_.clear();
 }
 
 void TOrviBoleto::LerRetorno(std::istream* in) {
@@ -552,6 +546,7 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
                 b.linhasLidas_ = nullptr;
                 b.origemLidas_ = nullptr;
                 b.camposNaoLidos_.clear();
+                std::vector<std::size_t>().swap(b.linhasDosTitulos_);
             }
         } leitura{*this};
         processamentoLeitura_ = sys::Now();

@@ -49,7 +49,7 @@ std::size_t Ultima(const Linhas& linhas) {
 
 // A count a trailer carries: blanks (a bank that leaves it out) count as agreeing.
 bool ContaConfere(std::string_view l, std::size_t pos, std::size_t n, std::size_t esperado, std::string& lido) {
-    lido = l.size() >= pos + n - 1 ? std::string(l.substr(pos - 1, n)) : std::string(l.substr(pos - 1 < l.size() ? pos - 1 : l.size()));
+    lido = pos - 1 < l.size() ? std::string(l.substr(pos - 1, n)) : std::string();
     bool branco = true, digitos = !lido.empty();
     for (const char ch : lido) {
         branco = branco && ch == ' ';
