@@ -702,7 +702,7 @@ TEST_F(Retorno, Cnab400Convenio6ReasonsAndABadReasonNamesItsLine) {
     b.Cedente().SetConta("00012345");
     auto detalhe = [](const char* codigo, const char* motivo, const char* nosso) {
         return Linha(400).at(1, "1").at(38, "SEU-6").at(63, nosso).at(81, motivo).at(107, "17").at(109, codigo)
-            .at(147, "150127").at(153, "0000000015000").at(254, "0000000015000").at(395, "000002").s;
+            .at(147, "150127").at(153, "0000000015000").at(395, "000002").s;
     };
     Ler(Arquivo({Header400("123456", "       "), detalhe("03", "16", "12345600012"), Linha(400).at(1, "9")}));
     ASSERT_EQ(b.ListadeBoletos().Count(), 1);
@@ -776,8 +776,7 @@ TEST_F(Retorno, EveryOccurrenceCodeReadsBackAsItselfIn400) {
         for (int c = 1; c <= 99; ++c) {
             const std::string codigo = (c < 10 ? "0" : "") + std::to_string(c);
             Linha l(400);
-            l.at(1, sete ? "7" : "1").at(107, "17").at(109, codigo).at(147, "150127").at(153, "0000000015000")
-                .at(254, "0000000015000");
+            l.at(1, sete ? "7" : "1").at(107, "17").at(109, codigo).at(147, "150127").at(153, "0000000015000");
             if (sete) l.at(71, "0000000123");
             else l.at(63, "12345600012");
             linhas.push_back(l.at(395, std::string(6 - std::to_string(c + 1).size(), '0') + std::to_string(c + 1)));

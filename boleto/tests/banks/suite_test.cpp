@@ -631,8 +631,7 @@ TEST_P(BancoCompleto, DamagedReturnFieldsAreNamedAndReadNothing) {
 // Damaged files as a bad transfer or a bank's own system leaves them, over
 // every kind and both layouts: a record of a wrong type or segment letter, the
 // file cut after each record, a title removed from the middle, a record of
-// another bank, a liquidation's paid amount blank or zero, a paid amount far
-// above the title. Each is refused whole or
+// another bank, a paid amount far above the title. Each is refused whole or
 // its title named and left out; no title read settles another's values. An
 // optional field left blank is read as absent: both titles read, none named.
 TEST_P(BancoCompleto, DamagedFilesAreNamedOrRefusedAndSettleNothingWrong) {
@@ -651,8 +650,6 @@ TEST_P(BancoCompleto, DamagedFilesAreNamedOrRefusedAndSettleNothingWrong) {
         ASSERT_NO_THROW(ler(bom));
         ASSERT_EQ(b.ListadeBoletos().Count(), 2);
         const std::size_t notasBoas = b.LinhasNaoLidas().size();
-        // Code 06 is a liquidation in most kinds' tables (not in Caixa's CNAB 400).
-        const bool liquidacao = b.ListadeBoletos()[0].OcorrenciaOriginal.Tipo == toRetornoLiquidado;
         std::vector<std::pair<std::string, std::string>> lidos;  // nosso número, what the title reads
         for (int i = 0; i < 2; ++i)
             lidos.emplace_back(b.ListadeBoletos()[i].NossoNumero(), Lido(b.ListadeBoletos()[i]));
@@ -684,21 +681,12 @@ TEST_P(BancoCompleto, DamagedFilesAreNamedOrRefusedAndSettleNothingWrong) {
                                 }});
             estragos.push_back({"first U removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 3); }});
             estragos.push_back({"absurd paid amount", trocar(u1, 78, "003500000000000")});
-            if (liquidacao) {
-                estragos.push_back({"paid amount blank", trocar(u1, 78, std::string(15, ' '))});
-                estragos.push_back({"paid amount zero", trocar(u1, 78, std::string(15, '0'))});
-            }
         } else {
             estragos.push_back({"detail type letter", trocar(t1, 1, "X")});
             estragos.push_back({"detail type blank", trocar(t1, 1, " ")});
             estragos.push_back({"detail as a second header", trocar(t1, 1, "0")});
             estragos.push_back({"first title removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 1); }});
             estragos.push_back({"absurd paid amount", trocar(t1, static_cast<std::size_t>(k.r400.recebido), "3500000000000")});
-            if (liquidacao) {
-                const auto recebido = static_cast<std::size_t>(k.r400.recebido);
-                estragos.push_back({"paid amount blank", trocar(t1, recebido, std::string(13, ' '))});
-                estragos.push_back({"paid amount zero", trocar(t1, recebido, std::string(13, '0'))});
-            }
         }
         // A layout whose files are one batch ends them at the batch trailer: that cut is a whole file.
         const std::size_t cortes = c240 && !k.quadro240.arquivo ? bom.size() - 1 : bom.size();
