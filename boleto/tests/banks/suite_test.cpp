@@ -737,6 +737,25 @@ TEST_P(BancoCompleto, DamagedFilesAreNamedOrRefusedAndSettleNothingWrong) {
             for (const std::size_t c : {176u, 189u, 215u, 228u, 241u, 267u, 280u})
                 if (c + 13 <= recebido || c >= recebido + 13) opcionais.push_back({"valor", t1, c, 13});
         }
+        // An amount padded on the left with blanks reads as the number it is.
+        for (const Opcional& o : opcionais) {
+            if (o.largura < 13) continue;
+            SCOPED_TRACE(std::string("padded ") + o.nome + " @" + std::to_string(o.coluna));
+            std::vector<std::string> linhas = bom;
+            std::string& l = linhas[o.linha];
+            const std::size_t p = l.find_first_not_of('0', o.coluna - 1);
+            const std::size_t ate = std::min(p == std::string::npos ? l.size() : p, o.coluna - 1 + o.largura - 1);
+            for (std::size_t c = o.coluna - 1; c < ate; ++c) l[c] = ' ';
+            ++tentados;
+            ASSERT_NO_THROW(ler(linhas));
+            EXPECT_EQ(b.ListadeBoletos().Count(), 2);
+            EXPECT_EQ(b.LinhasNaoLidas().size(), notasBoas);
+            const bool igual = b.ListadeBoletos().Count() == 2 && Lido(b.ListadeBoletos()[0]) == lidos[0].second &&
+                               Lido(b.ListadeBoletos()[1]) == lidos[1].second;
+            EXPECT_TRUE(igual) << "the padded amount reads as it was";
+            if (igual && b.LinhasNaoLidas().size() == notasBoas) ++nomeadosOuRecusados;
+            if (!igual) ++errados;
+        }
         for (const Opcional& o : opcionais) {
             SCOPED_TRACE(std::string("blank ") + o.nome + " @" + std::to_string(o.coluna));
             std::vector<std::string> linhas = bom;
