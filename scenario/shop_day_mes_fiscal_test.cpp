@@ -64,6 +64,26 @@ void ConfereLeiaute(const std::string& arquivo, const char* tipo) {
     Expect(rc == 0, "check_fields.py " + std::string(tipo) + " refused " + arquivo + ":\n" + ReadFile(saida));
 }
 
+// The EFD ICMS/IPI layout of the month starting on `ini` by the published table (the
+// shared one when the tests have it, else the project's copy).
+std::string CodVerDaTabela(platform::sys::TDateTime ini) {
+    const char* dados = std::getenv("MV_SHARED_DATA");
+    const char* fonte = std::getenv("MV_SOURCE_DIR");
+    std::string tabela = dados ? std::string(dados) + "/sped/efd-versions.tsv" : std::string();
+    if (tabela.empty() || !std::filesystem::exists(tabela))
+        tabela = std::string(fonte ? fonte : ".") + "/dados/sped/efd-versions.tsv";
+    const std::string dia = platform::sys::FormatDateTime("yyyy-mm-dd", ini);
+    std::istringstream in(ReadFile(tabela));
+    for (std::string l; std::getline(in, l);) {
+        std::vector<std::string> c;
+        std::istringstream ss(l);
+        for (std::string x; std::getline(ss, x, '\t');) c.push_back(x);
+        if (c.size() >= 4 && c[0] == "EFD-ICMS-IPI" && c[3] <= dia && (c.size() < 5 || c[4].empty() || dia <= c[4]))
+            return c[1];
+    }
+    return {};
+}
+
 // The point of sale signed in as ADM, on its sale screen or main window.
 void EntraNoPdv(Station& st, std::unique_ptr<Program>& pdv) {
     pdv = std::make_unique<Program>(st, "MVNFCe");
@@ -341,7 +361,10 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         const double receita = Soma(Registros(contrib, "C175"), 2) + Soma(Registros(contrib, "C481"), 2) + notasNoArquivo;
         Expect(std::fabs(receita - vendido) < 0.005,
                "the Contribuições revenue " + Valor(receita) + " against the month's sales " + Valor(vendido));
-        Expect(Registros(icms, "0000").at(0).at(1) == "017", "the layout in force for the month in " + icms);
+        const std::string codVer = CodVerDaTabela(ini);
+        Expect(!codVer.empty(), "the month in the layout table efd-versions.tsv");
+        Expect(Registros(icms, "0000").at(0).at(1) == codVer,
+               "the layout in force for the month (" + codVer + ") in " + icms);
         Expect(Registros(icms, "E100").size() == 1 && Registros(icms, "E110").size() == 1, "E100 and E110 in " + icms);
         // Each document in both files: the same situation and amounts (VL_DOC, VL_DESC, VL_MERC).
         struct Documento {

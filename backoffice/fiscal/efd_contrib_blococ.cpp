@@ -33,9 +33,9 @@ const std::string kSqlNFEntradas =
 
 const std::string kSqlItensNFEntradas =
     "select I.*, P.NOME_PRO, P.CST_IPI as CST_IPI_PRO, P.CST_PIS as CST_PIS_PRO, P.CST_COFINS as CST_COFINS_PRO, "
-    "G.ALIQUOTA_GRP as ALIQ_ICMS, U.DESCRICAO as UNID from ITENS_ENTRADA I left join PRODUTO P on P.COD_PRO = "
-    "I.COD_PRO left join GRUPO_ICMS G on G.COD_GRP = I.COD_GRP left join UNIDADE_MEDIDA U on U.CODIGO = "
-    "P.CODIGO_UNIDADE_ENTRADA where I.COD_ENT = :CODENT order by I.ORDEM";
+    "G.ALIQUOTA_GRP as ALIQ_ICMS," + std::string(kColunasQuantidadeEntrada) +
+    " from ITENS_ENTRADA I left join PRODUTO P on P.COD_PRO = I.COD_PRO left join GRUPO_ICMS G on G.COD_GRP = "
+    "I.COD_GRP where I.COD_ENT = :CODENT order by I.ORDEM";
 
 const std::string kSqlCaixa =
     "select C.COD_CAI, C.R01_MODELO_ECF, C.R01_NUMERO_SERIE, C.R01_NUMERO_USUARIO, '2D' as MODELO from CAIXA C "
@@ -350,8 +350,11 @@ void TDMefd::NotasEntrada(db::DataSet& entradas) {
             i.NUM_ITEM = Tres(n);
             i.COD_ITEM = CodItemEfd(Int(itens, "COD_PRO"), ProgramaNFe);
             i.DESCR_COMPL = Txt(itens, "NOME_PRO");
-            i.QTD = Val(itens, "QTDUND_ENT");
-            i.UNID = Txt(itens, "UNID");
+            const QuantidadeEfd qtd =
+                QuantidadeDaEntrada(itens.FieldByName("QTD_EFD_PRO"), itens.FieldByName("QTD_EFD_NOTA"),
+                                    itens.FieldByName("UNID_EFD_PRO"), itens.FieldByName("UNID_EFD_ENT"));
+            i.QTD = Currency::FromDouble(qtd.qtd);
+            i.UNID = qtd.unid;
             i.VL_ITEM = Val(itens, "VALOR_TOTAL").RoundHalfEven(2);
             i.VL_DESC = Val(itens, "VALOR_DESCONTO");
             i.IND_MOV = TOrviIndMovFisica::mfSim;
