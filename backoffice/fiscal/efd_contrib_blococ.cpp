@@ -33,7 +33,7 @@ const std::string kSqlNFEntradas =
 
 const std::string kSqlItensNFEntradas =
     "select I.*, P.NOME_PRO, P.CST_IPI as CST_IPI_PRO, P.CST_PIS as CST_PIS_PRO, P.CST_COFINS as CST_COFINS_PRO, "
-    "G.ALIQUOTA_GRP as ALIQ_ICMS," + std::string(kColunasQuantidadeEntrada) +
+    "G.ALIQUOTA_GRP as ALIQ_ICMS," + std::string(kColunasQuantidadeEntrada) + "," + kColunasPisCofinsEntrada +
     " from ITENS_ENTRADA I left join PRODUTO P on P.COD_PRO = I.COD_PRO left join GRUPO_ICMS G on G.COD_GRP = "
     "I.COD_GRP where I.COD_ENT = :CODENT order by I.ORDEM";
 
@@ -375,8 +375,13 @@ void TDMefd::NotasEntrada(db::DataSet& entradas) {
             i.VL_BC_IPI = base;
             i.ALIQ_IPI = Val(itens, "PERC_IPI");
             i.VL_IPI = Val(itens, "VALOR_IPI");
-            PreenchePisCofins(i, {Txt(itens, "CST_PIS_PRO"), base, Val(itens, "ALIQ_PIS"), Val(itens, "VALOR_PIS"),
-                                  Txt(itens, "CST_COFINS_PRO"), base, Val(itens, "ALIQ_COFINS"),
+            // An entry's own situation (never the product's exit one); no credit, no base.
+            const std::string cstPis = SituacaoPisCofinsEntrada(Txt(itens, "CST_PIS"), Txt(itens, "CST_PIS_TRIB_ENT"));
+            const std::string cstCofins =
+                SituacaoPisCofinsEntrada(Txt(itens, "CST_COFINS"), Txt(itens, "CST_COFINS_TRIB_ENT"));
+            PreenchePisCofins(i, {cstPis, SituacaoEntradaComCredito(cstPis) ? base : Currency(), Val(itens, "ALIQ_PIS"),
+                                  Val(itens, "VALOR_PIS"), cstCofins,
+                                  SituacaoEntradaComCredito(cstCofins) ? base : Currency(), Val(itens, "ALIQ_COFINS"),
                                   Val(itens, "VALOR_COFINS")});
         }
     }

@@ -230,7 +230,7 @@ void TdmEFDFiscal::BlocoC_Entradas() {
     const bool itens = writer_.Bloco_0().Registro0000().IND_PERFIL != efd::TOrviIndPerfil::pfPerfilC;
     auto& qItens = r.Cache(
         "SELECT I.*, P.NOME_PRO, P.CST_IPI AS CST_IPI_PRO, P.CST_PIS AS CST_PIS_PRO, P.CST_COFINS AS CST_COFINS_PRO,"
-        " G.ALIQUOTA_GRP AS ALIQ_ICMS," + std::string(kColunasQuantidadeEntrada) +
+        " G.ALIQUOTA_GRP AS ALIQ_ICMS," + std::string(kColunasQuantidadeEntrada) + "," + kColunasPisCofinsEntrada +
         " FROM ITENS_ENTRADA I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO"
         " LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_EST WHERE I.COD_ENT = :CODENT ORDER BY I.ORDEM");
     auto& grupos = r.Cache(
@@ -298,12 +298,16 @@ void TdmEFDFiscal::BlocoC_Entradas() {
                 i.VL_BC_IPI = Cur(qItens.FieldByName("BASE_CALCULO"));
                 i.ALIQ_IPI = Cur(qItens.FieldByName("PERC_IPI"));
                 i.VL_IPI = Cur(qItens.FieldByName("VALOR_IPI"));
-                i.CST_PIS = Txt(qItens.FieldByName("CST_PIS_PRO"));
-                i.VL_BC_PIS = Cur(qItens.FieldByName("BASE_CALCULO"));
+                // An entry's own situations, as the EFD Contribuições file declares them.
+                i.CST_PIS = SituacaoPisCofinsEntrada(Txt(qItens.FieldByName("CST_PIS")),
+                                                     Txt(qItens.FieldByName("CST_PIS_TRIB_ENT")));
+                i.VL_BC_PIS = SituacaoEntradaComCredito(i.CST_PIS) ? Cur(qItens.FieldByName("BASE_CALCULO")) : Currency();
                 i.ALIQ_PIS_PERC = Cur(qItens.FieldByName("ALIQ_PIS"));
                 i.VL_PIS = Cur(qItens.FieldByName("VALOR_PIS"));
-                i.CST_COFINS = Txt(qItens.FieldByName("CST_COFINS_PRO"));
-                i.VL_BC_COFINS = Cur(qItens.FieldByName("BASE_CALCULO"));
+                i.CST_COFINS = SituacaoPisCofinsEntrada(Txt(qItens.FieldByName("CST_COFINS")),
+                                                        Txt(qItens.FieldByName("CST_COFINS_TRIB_ENT")));
+                i.VL_BC_COFINS =
+                    SituacaoEntradaComCredito(i.CST_COFINS) ? Cur(qItens.FieldByName("BASE_CALCULO")) : Currency();
                 i.ALIQ_COFINS_PERC = Cur(qItens.FieldByName("ALIQ_COFINS"));
                 i.VL_COFINS = Cur(qItens.FieldByName("VALOR_COFINS"));
                 i.COD_CTA = "01";

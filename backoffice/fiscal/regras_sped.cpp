@@ -67,6 +67,27 @@ std::vector<Currency> CotasDoDesconto(const std::vector<Currency>& valores, Curr
     return cotas;
 }
 
+namespace {
+
+int CodigoCst(std::string_view cst) {
+    const std::string c = platform::util::Trim(cst);
+    if (c.size() != 2 || c[0] < '0' || c[0] > '9' || c[1] < '0' || c[1] > '9') return -1;
+    return (c[0] - '0') * 10 + (c[1] - '0');
+}
+
+}  // namespace
+
+std::string SituacaoPisCofinsEntrada(std::string_view daLinha, std::string_view daTributacaoEntrada) {
+    for (std::string_view c : {daLinha, daTributacaoEntrada})
+        if (CodigoCst(c) >= 50) return platform::util::Trim(c);
+    return "98";
+}
+
+bool SituacaoEntradaComCredito(std::string_view cst) {
+    const int c = CodigoCst(cst);
+    return (c >= 50 && c <= 56) || (c >= 60 && c <= 66);
+}
+
 QuantidadeEfd QuantidadeDaEntrada(const platform::db::Field& qtdPro, const platform::db::Field& qtdNota,
                                   const platform::db::Field& unidProduto, const platform::db::Field& unidEntrada) {
     QuantidadeEfd q;

@@ -83,6 +83,18 @@ inline constexpr const char* kColunasQuantidadeEntrada =
     " UP.CODIGO = P.CODIGO_UNIDADE_SAIDA) AS UNID_EFD_PRO, (SELECT UE.DESCRICAO FROM UNIDADE_MEDIDA UE WHERE"
     " UE.CODIGO = P.CODIGO_UNIDADE_ENTRADA) AS UNID_EFD_ENT";
 
+// The PIS (or COFINS) situation of a purchase item: the line's own when it is an entry
+// code (50 to 99), else the product's entry taxation's, else "98" (other entries). An
+// exit code (01 to 49) is never an entry's.
+std::string SituacaoPisCofinsEntrada(std::string_view daLinha, std::string_view daTributacaoEntrada);
+// Whether an entry situation carries a credit (50 to 56, 60 to 66): one without keeps no base.
+bool SituacaoEntradaComCredito(std::string_view cst);
+// The columns of the product's entry taxation, for a select over ITENS_ENTRADA I.
+inline constexpr const char* kColunasPisCofinsEntrada =
+    " (SELECT FIRST 1 T.CST_PIS FROM PRODUTO_TRIBUTACOES_ENT T WHERE T.COD_PROD = I.COD_PRO AND T.COD_EMP ="
+    " I.COD_EMP) AS CST_PIS_TRIB_ENT, (SELECT FIRST 1 T.CST_COFINS FROM PRODUTO_TRIBUTACOES_ENT T WHERE"
+    " T.COD_PROD = I.COD_PRO AND T.COD_EMP = I.COD_EMP) AS CST_COFINS_TRIB_ENT";
+
 class LeitorNFCe {
 public:
     LeitorNFCe(platform::db::Database& banco, platform::db::Transaction& t);
