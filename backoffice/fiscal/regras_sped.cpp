@@ -1,6 +1,7 @@
 #include "backoffice/fiscal/regras_sped.h"
 
 #include <platform/db/query.h>
+#include <platform/sys/format.h>
 #include <platform/util/text.h>
 
 namespace backoffice::fiscal {
@@ -86,6 +87,18 @@ std::string SituacaoPisCofinsEntrada(std::string_view daLinha, std::string_view 
 bool SituacaoEntradaComCredito(std::string_view cst) {
     const int c = CodigoCst(cst);
     return (c >= 50 && c <= 56) || (c >= 60 && c <= 66);
+}
+
+std::string AvisoPeriodoAberto(platform::sys::TDateTime fim, platform::sys::TDateTime hoje) {
+    if (platform::sys::DateOf(fim) <= platform::sys::DateOf(hoje)) return {};
+    return "O período termina depois de hoje (" + platform::sys::FormatDateTime("dd/mm/yyyy", fim) +
+           "): o mês não está encerrado e o arquivo não serve para envio";
+}
+
+std::string FechamentoSped(bool comErros, const std::string& arquivo) {
+    if (!comErros) return "Arquivo gerado em : \r" + arquivo;
+    return "Arquivo gerado com erros, NÃO serve para envio: corrija o que a lista aponta e gere de novo.\r"
+           "Arquivo : " + arquivo;
 }
 
 QuantidadeEfd QuantidadeDaEntrada(const platform::db::Field& qtdPro, const platform::db::Field& qtdNota,

@@ -1,6 +1,7 @@
 #pragma once
 // Rules the EFD ICMS/IPI and the EFD Contribuições generations share.
 #include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
 
 #include <algorithm>
 #include <memory>
@@ -94,6 +95,13 @@ inline constexpr const char* kColunasPisCofinsEntrada =
     " (SELECT FIRST 1 T.CST_PIS FROM PRODUTO_TRIBUTACOES_ENT T WHERE T.COD_PROD = I.COD_PRO AND T.COD_EMP ="
     " I.COD_EMP) AS CST_PIS_TRIB_ENT, (SELECT FIRST 1 T.CST_COFINS FROM PRODUTO_TRIBUTACOES_ENT T WHERE"
     " T.COD_PROD = I.COD_PRO AND T.COD_EMP = I.COD_EMP) AS CST_COFINS_TRIB_ENT";
+
+// A period ending after `hoje` is of a month not closed yet: the line that says its file
+// is not fit to send; empty otherwise.
+std::string AvisoPeriodoAberto(platform::sys::TDateTime fim, platform::sys::TDateTime hoje);
+// The closing box of a run: where the file went and, after errors, plainly that it is not
+// fit to send.
+std::string FechamentoSped(bool comErros, const std::string& arquivo);
 
 class LeitorNFCe {
 public:

@@ -208,7 +208,9 @@ TEST_F(EfdContrib, APurchasesItemsAreInUnitsWithAnEntrysSituation) {
         for (const auto& x : {i1, i2})
             EXPECT_GE(std::stoi(x[24]), 50) << "an exit situation on an entry: " << x[24];
         const auto [rc, saida] = Confere(r.arquivo);
-        if (rc != -2) EXPECT_EQ(rc, 0) << saida;
+        if (rc != -2) {
+            EXPECT_EQ(rc, 0) << saida;
+        }
     }
     EXPECT_EQ(SituacaoPisCofinsEntrada(" 56 ", ""), "56");
     EXPECT_EQ(SituacaoPisCofinsEntrada("49", "5"), "98");
