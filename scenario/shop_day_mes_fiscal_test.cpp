@@ -294,6 +294,8 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         contrib = mm[1].str();
         Espera(*ret, "Sped gerado com sucesso!", "the success line");
         ret->Shot("mes-fiscal-01-contribuicoes");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmSpedPis)", "the Sped Pis Cofins window closed by Esc");
     });
     steps.Run("mês fiscal: EFD ICMS/IPI do mês", [&] {
         ret->Click("Arquivos Digitais");
@@ -303,9 +305,13 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(ini)));
         Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(fim)));
         ret->Click("SpeedButton1");
-        const std::string msg = Junta(MensagensCom(*ret, "Arquivo gerado em"));
-        Expect(msg.find("Arquivo gerado em") != std::string::npos, "the closing box:\n" + msg);
-        Espera(*ret, "Sped gerado com sucesso!", "the success line");
+        // The purchase typed at the entry screen has no access key (the screen asks for none), which
+        // the file requires of an NF-e: the run says so, and plainly that the file is not fit to send.
+        const std::string msg = Junta(MensagensCom(*ret, "Arquivo gerado"));
+        Espera(*ret, "Sped Gerado com erros!", "the line of a run with errors");
+        Espera(*ret, "\\(C-C100\\) Nota: 0*" + std::string(kCompra), "the purchase without its key named");
+        Expect(msg.find("NÃO serve para envio") != std::string::npos && msg.find("Arquivo gerado em") == std::string::npos,
+               "the closing box says the file is not fit to send:\n" + msg);
         Espera(*ret, "E110: saldo credor do período anterior", "block E's note on the previous balance");
         ret->Shot("mes-fiscal-02-icms-ipi");
         icms = st.Home() + "SPED_Fiscal/1SPEDFiscal_" + platform::sys::FormatDateTime("ddmmyyyy", ini) + ".txt";
