@@ -35,6 +35,18 @@ const std::map<std::string, std::string> kAindaNao = {};
 const char* kVendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
 const char* kPrincipal = R"(\| TFrmPadraoPafECf[^\n]*\[active\])";
 
+// The fields of a register line ("|C100|0|...|", without its CR).
+std::vector<std::string> Campos(const std::string& l) {
+    std::vector<std::string> c;
+    for (std::size_t i = 1; i < l.size();) {
+        const std::size_t f = l.find('|', i);
+        if (f == std::string::npos) break;
+        c.push_back(l.substr(i, f - i));
+        i = f + 1;
+    }
+    return c;
+}
+
 // The lines of a register file (ISO-8859-1, CR LF), split into fields.
 std::vector<std::vector<std::string>> Registros(const std::string& arquivo, const std::string& reg) {
     std::vector<std::vector<std::string>> out;
@@ -42,14 +54,7 @@ std::vector<std::vector<std::string>> Registros(const std::string& arquivo, cons
     for (std::string l; std::getline(in, l);) {
         if (!l.empty() && l.back() == '\r') l.pop_back();
         if (l.rfind("|" + reg + "|", 0) != 0) continue;
-        std::vector<std::string> c;
-        std::size_t i = 1;
-        while (i < l.size()) {
-            const std::size_t f = l.find('|', i);
-            c.push_back(l.substr(i, f - i));
-            i = f + 1;
-        }
-        out.push_back(c);
+        out.push_back(Campos(l));
     }
     return out;
 }
@@ -445,25 +450,14 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
             if (!l.empty() && l.back() == '\r') l.pop_back();
             if (l.rfind("|C100|", 0) == 0 || l.rfind("|C990|", 0) == 0) {
                 fecha();
-                std::vector<std::string> c;
-                for (std::size_t i = 1; i < l.size();) {
-                    const std::size_t f = l.find('|', i);
-                    c.push_back(l.substr(i, f - i));
-                    i = f + 1;
-                }
+                const std::vector<std::string> c = Campos(l);
                 if (c.at(0) == "C100" && c.at(5) == "00" && !c.at(11).empty()) {
                     docAtual = "C100 " + c.at(4) + " " + c.at(7);
                     valorDoc = c.at(11);
                     somaOpr = 0;
                 }
             } else if (l.rfind("|C190|", 0) == 0 && !docAtual.empty()) {
-                std::vector<std::string> c;
-                for (std::size_t i = 1; i < l.size();) {
-                    const std::size_t f = l.find('|', i);
-                    c.push_back(l.substr(i, f - i));
-                    i = f + 1;
-                }
-                somaOpr += NumeroDaTela(c.at(4));
+                somaOpr += NumeroDaTela(Campos(l).at(4));
             }
         }
         fecha();
@@ -477,17 +471,13 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
             double declarado = 0;
             std::istringstream f(ReadFile(*arquivo));
             for (std::string l; std::getline(f, l);) {
+                if (!l.empty() && l.back() == '\r') l.pop_back();
                 if (l.rfind("|C100|", 0) == 0) {
                     std::smatch mm;
                     naCompra = std::regex_search(l, mm, std::regex("^\\|C100\\|0\\|1\\|[^|]*\\|55\\|00\\|[^|]*\\|0*" +
                                                                    std::string(kCompra) + "\\|"));
                 } else if (naCompra && l.rfind("|C170|", 0) == 0) {
-                    std::vector<std::string> c;
-                    for (std::size_t i = 1; i < l.size();) {
-                        const std::size_t e = l.find('|', i);
-                        c.push_back(l.substr(i, e - i));
-                        i = e + 1;
-                    }
+                    const std::vector<std::string> c = Campos(l);
                     declarado += NumeroDaTela(c.at(4));
                     // No exit situation on an entry (EFD Contribuições' CST_PIS, field 25).
                     if (arquivo == &contrib)
