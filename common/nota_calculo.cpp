@@ -1,5 +1,7 @@
 #include "common/nota_calculo.h"
 
+#include <cctype>
+
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -176,6 +178,28 @@ ResumoMapa ResumeMapa(Currency gtInicial, Currency gtFinal, const std::vector<To
         if (Aparado(t.tipoGrp) != "ONF") r.totalDigitado += t.valor;
     r.diferenca = r.totalDigitado - r.totalDia;
     return r;
+}
+
+bool SemIcmsProprioNaNota(std::string_view usaCsosnDoCfop, std::string_view csosn) {
+    const auto apara = [](std::string_view t) {
+        while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+        return t;
+    };
+    // An item without a CSOSN has none declared: nothing to go by, its figures stay.
+    return apara(usaCsosnDoCfop) == "S" && !apara(csosn).empty() && apara(csosn) != "900";
+}
+
+void TiraIcmsProprio(ValoresItem& v) {
+    v.outras += v.baseCalculo;
+    v.baseCalculo = v.valorIcms = Currency();
+}
+
+std::string InscricaoDoLivro(std::string_view inscricaoEstadual) {
+    std::string r;
+    for (char c : inscricaoEstadual)
+        if (std::isalnum(static_cast<unsigned char>(c))) r += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return r.empty() ? std::string("ISENTO") : r;
 }
 
 }  // namespace common::notas

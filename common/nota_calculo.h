@@ -6,6 +6,7 @@
 // there, ties to even (Currency does this at each step).
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <common/reducao_icms.h>
@@ -131,6 +132,17 @@ enum class ValoresIcmsLivro {
 // total grows by `percentualFrete` percent.
 std::vector<LinhaLivroNota> LinhasLivro(const std::vector<ItemCalculo>& itens, const std::vector<ValoresItem>& valores,
                                     Currency percentualFrete, ValoresIcmsLivro icms);
+
+// A Simples Nacional item (its CFOP uses CSOSN) declares no ICMS of its own in the NF-e
+// unless its CSOSN is 900 (an item without one is left as it is): its stored values, the note's totals and the book carry none
+// either (its base goes to "other").
+bool SemIcmsProprioNaNota(std::string_view usaCsosnDoCfop, std::string_view csosn);
+void TiraIcmsProprio(ValoresItem& v);
+
+// The registration a book record (and so Sintegra's records 50 and 54) carries for the
+// other party: its state registration column as the NF-e takes it (a customer's
+// INSC_ESTADUAL, a supplier's INSC_FOR), without its mask; "ISENTO" when it has none.
+std::string InscricaoDoLivro(std::string_view inscricaoEstadual);
 
 // freight × 100 / (products + discount), 0 without freight.
 Currency PercentualFrete(Currency frete, Currency totalProdutos, Currency desconto);

@@ -549,7 +549,9 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
     calc.reserve(itens.size());
     db::Query g(db_, tr);
     g.SetSQL("SELECT (SELECT TIPO_GRP FROM GRUPO_ICMS WHERE COD_GRP = :G) AS TIPO_GRP, "
-             "(SELECT DESTACA_ICMS FROM CFOP WHERE COD_CFO = :C) AS DESTACA FROM RDB$DATABASE");
+             "(SELECT DESTACA_ICMS FROM CFOP WHERE COD_CFO = :C) AS DESTACA, "
+             "(SELECT USA_CSOSN FROM CFOP WHERE COD_CFO = :C) AS USA_CSOSN FROM RDB$DATABASE");
+    std::vector<bool> semIcmsProprio;
     for (const auto& i : itens) {
         ItemCalculo k;
         k.quant = i.quant;
@@ -568,6 +570,8 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
         g.Open();
         k.tipoGrp = g.FieldByName("TIPO_GRP").IsNull() ? std::string() : Trim(g.FieldByName("TIPO_GRP").AsString());
         k.destacaIcms = !g.FieldByName("DESTACA").IsNull() && Trim(g.FieldByName("DESTACA").AsString()) == "S";
+        semIcmsProprio.push_back(common::notas::SemIcmsProprioNaNota(
+            g.FieldByName("USA_CSOSN").IsNull() ? std::string() : g.FieldByName("USA_CSOSN").AsString(), i.csosn));
         g.Close();
         calc.push_back(k);
     }
@@ -582,6 +586,10 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
         for (Currency* x : {&v.valorTotal, &v.baseCalculo, &v.valorIcms, &v.baseSubtrib, &v.valorSubtrib, &v.valorIpi,
                             &v.isentas, &v.outras, &v.bcPis, &v.valorPis, &v.bcCofins, &v.valorCofins})
             *x = Centavos(*x);
+    // What the NF-e declares is what the items, the totals and the book carry (one rule with
+    // the back office's book).
+    for (std::size_t k = 0; k < valores.size() && k < semIcmsProprio.size(); ++k)
+        if (semIcmsProprio[k]) common::notas::TiraIcmsProprio(valores[k]);
 
     try {
         q.SetSQL("DELETE FROM ITENS_NOTA_FISCAL WHERE COD_NF = :CODIGO");
@@ -727,16 +735,16 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
                 uf = Str(*r, "EST_FOR");
             }
         } else {
-            auto r = db::QueryRow(tr, "SELECT CNPJ_CLI, DOC_CLI, ESTRES_CLI, FJ_CLI FROM CLIENTE WHERE COD_CLI = :COD",
+            auto r = db::QueryRow(tr, "SELECT CNPJ_CLI, INSC_ESTADUAL, ESTRES_CLI FROM CLIENTE WHERE COD_CLI = :COD",
                                   {{"COD", c.codCliFor}});
             if (r) {
                 doc = common::RetiraMascara(Str(*r, "CNPJ_CLI"));
-                if (!Str(*r, "DOC_CLI").empty() && Str(*r, "FJ_CLI") != "F")
-                    insc = common::RetiraMascara(Str(*r, "DOC_CLI"));
+                insc = Str(*r, "INSC_ESTADUAL");
                 uf = Str(*r, "ESTRES_CLI");
             }
         }
-        if (Trim(insc).empty()) insc = "ISENTO";
+        // The registration as the NF-e takes it (one rule with the back office's book).
+        insc = common::notas::InscricaoDoLivro(insc);
         int codReg = 0;
         try {
             if (entrada) {

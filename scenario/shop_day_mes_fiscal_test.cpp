@@ -35,6 +35,18 @@ const std::map<std::string, std::string> kAindaNao = {};
 const char* kVendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
 const char* kPrincipal = R"(\| TFrmPadraoPafECf[^\n]*\[active\])";
 
+// The fields of a register line ("|C100|0|...|", without its CR).
+std::vector<std::string> Campos(const std::string& l) {
+    std::vector<std::string> c;
+    for (std::size_t i = 1; i < l.size();) {
+        const std::size_t f = l.find('|', i);
+        if (f == std::string::npos) break;
+        c.push_back(l.substr(i, f - i));
+        i = f + 1;
+    }
+    return c;
+}
+
 // The lines of a register file (ISO-8859-1, CR LF), split into fields.
 std::vector<std::vector<std::string>> Registros(const std::string& arquivo, const std::string& reg) {
     std::vector<std::vector<std::string>> out;
@@ -42,14 +54,7 @@ std::vector<std::vector<std::string>> Registros(const std::string& arquivo, cons
     for (std::string l; std::getline(in, l);) {
         if (!l.empty() && l.back() == '\r') l.pop_back();
         if (l.rfind("|" + reg + "|", 0) != 0) continue;
-        std::vector<std::string> c;
-        std::size_t i = 1;
-        while (i < l.size()) {
-            const std::size_t f = l.find('|', i);
-            c.push_back(l.substr(i, f - i));
-            i = f + 1;
-        }
-        out.push_back(c);
+        out.push_back(Campos(l));
     }
     return out;
 }
@@ -62,6 +67,26 @@ void ConfereLeiaute(const std::string& arquivo, const char* tipo) {
     const std::string saida = arquivo + ".checker";
     const int rc = std::system(("python3 '" + checker + "' " + tipo + " '" + arquivo + "' > '" + saida + "' 2>&1").c_str());
     Expect(rc == 0, "check_fields.py " + std::string(tipo) + " refused " + arquivo + ":\n" + ReadFile(saida));
+}
+
+// The EFD ICMS/IPI layout of the month starting on `ini` by the published table (the
+// shared one when the tests have it, else the project's copy).
+std::string CodVerDaTabela(platform::sys::TDateTime ini) {
+    const char* dados = std::getenv("MV_SHARED_DATA");
+    const char* fonte = std::getenv("MV_SOURCE_DIR");
+    std::string tabela = dados ? std::string(dados) + "/sped/efd-versions.tsv" : std::string();
+    if (tabela.empty() || !std::filesystem::exists(tabela))
+        tabela = std::string(fonte ? fonte : ".") + "/dados/sped/efd-versions.tsv";
+    const std::string dia = platform::sys::FormatDateTime("yyyy-mm-dd", ini);
+    std::istringstream in(ReadFile(tabela));
+    for (std::string l; std::getline(in, l);) {
+        std::vector<std::string> c;
+        std::istringstream ss(l);
+        for (std::string x; std::getline(ss, x, '\t');) c.push_back(x);
+        if (c.size() >= 4 && c[0] == "EFD-ICMS-IPI" && c[3] <= dia && (c.size() < 5 || c[4].empty() || dia <= c[4]))
+            return c[1];
+    }
+    return {};
 }
 
 // The point of sale signed in as ADM, on its sale screen or main window.
@@ -274,6 +299,8 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         contrib = mm[1].str();
         Espera(*ret, "Sped gerado com sucesso!", "the success line");
         ret->Shot("mes-fiscal-01-contribuicoes");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmSpedPis)", "the Sped Pis Cofins window closed by Esc");
     });
     steps.Run("mês fiscal: EFD ICMS/IPI do mês", [&] {
         ret->Click("Arquivos Digitais");
@@ -283,12 +310,35 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(ini)));
         Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(fim)));
         ret->Click("SpeedButton1");
-        const std::string msg = Junta(MensagensCom(*ret, "Arquivo gerado em"));
-        Expect(msg.find("Arquivo gerado em") != std::string::npos, "the closing box:\n" + msg);
-        Espera(*ret, "Sped gerado com sucesso!", "the success line");
+        // The purchase typed at the entry screen has no access key (the screen asks for none), which
+        // the file requires of an NF-e: the run says so, and plainly that the file is not fit to send.
+        const std::string msg = Junta(MensagensCom(*ret, "Arquivo gerado"));
+        Espera(*ret, "Sped Gerado com erros!", "the line of a run with errors");
+        Espera(*ret, "\\(C-C100\\) Nota: 0*" + std::string(kCompra), "the purchase without its key named");
+        Expect(msg.find("NÃO serve para envio") != std::string::npos && msg.find("Arquivo gerado em") == std::string::npos,
+               "the closing box says the file is not fit to send:\n" + msg);
         Espera(*ret, "E110: saldo credor do período anterior", "block E's note on the previous balance");
         ret->Shot("mes-fiscal-02-icms-ipi");
         icms = st.Home() + "SPED_Fiscal/1SPEDFiscal_" + platform::sys::FormatDateTime("ddmmyyyy", ini) + ".txt";
+    });
+    steps.Run("mês fiscal: EFD ICMS/IPI de um mês de cada ano anterior, leiaute da tabela", [&] {
+        for (int ano = a - 4; ano < a; ++ano) {
+            const auto iniAno = platform::sys::EncodeDate(ano, m, 1);
+            const auto fimAno = platform::sys::IncMonth(iniAno, 1) - 1;
+            Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(iniAno)));
+            Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(fimAno)));
+            ret->Click("SpeedButton1");
+            const std::string msg = Junta(MensagensCom(*ret, "Arquivo gerado em"));
+            Expect(msg.find("Arquivo gerado em") != std::string::npos, "the closing box of " + std::to_string(ano) + ":\n" + msg);
+            const std::string arquivo =
+                st.Home() + "SPED_Fiscal/1SPEDFiscal_" + platform::sys::FormatDateTime("ddmmyyyy", iniAno) + ".txt";
+            const auto h = Registros(arquivo, "0000");
+            Expect(!h.empty() && h[0].at(1) == CodVerDaTabela(iniAno),
+                   "the layout of " + std::to_string(ano) + " (" + CodVerDaTabela(iniAno) + ") in " + arquivo);
+            ConfereLeiaute(arquivo, "--icms");
+        }
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmSpedFiscal)", "the Sped Fiscal window closed by Esc");
     });
     steps.Run("mês fiscal: Sintegra do mês", [&] {
         ret->Click("Utilitários > Gera Sintegra");
@@ -341,7 +391,10 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         const double receita = Soma(Registros(contrib, "C175"), 2) + Soma(Registros(contrib, "C481"), 2) + notasNoArquivo;
         Expect(std::fabs(receita - vendido) < 0.005,
                "the Contribuições revenue " + Valor(receita) + " against the month's sales " + Valor(vendido));
-        Expect(Registros(icms, "0000").at(0).at(1) == "017", "the layout in force for the month in " + icms);
+        const std::string codVer = CodVerDaTabela(ini);
+        Expect(!codVer.empty(), "the month in the layout table efd-versions.tsv");
+        Expect(Registros(icms, "0000").at(0).at(1) == codVer,
+               "the layout in force for the month (" + codVer + ") in " + icms);
         Expect(Registros(icms, "E100").size() == 1 && Registros(icms, "E110").size() == 1, "E100 and E110 in " + icms);
         // Each document in both files: the same situation and amounts (VL_DOC, VL_DESC, VL_MERC).
         struct Documento {
@@ -381,6 +434,80 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         }
         ConfereLeiaute(contrib, "--contribuicoes");
         ConfereLeiaute(icms, "--icms");
+    });
+    steps.Run("mês fiscal: C190 soma o documento, compra em unidades, situação de entrada, inscrição", [&] {
+        // Each regular document's C190 VL_OPR sum is its VL_DOC.
+        std::istringstream in(ReadFile(icms));
+        std::string docAtual, valorDoc;
+        double somaOpr = 0;
+        const auto fecha = [&] {
+            if (!docAtual.empty())
+                Expect(std::fabs(somaOpr - NumeroDaTela(valorDoc)) < 0.005,
+                       "C190 VL_OPR " + Valor(somaOpr) + " of " + docAtual + " against VL_DOC " + valorDoc);
+            docAtual.clear();
+        };
+        for (std::string l; std::getline(in, l);) {
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            if (l.rfind("|C100|", 0) == 0 || l.rfind("|C990|", 0) == 0) {
+                fecha();
+                const std::vector<std::string> c = Campos(l);
+                if (c.at(0) == "C100" && c.at(5) == "00" && !c.at(11).empty()) {
+                    docAtual = "C100 " + c.at(4) + " " + c.at(7);
+                    valorDoc = c.at(11);
+                    somaOpr = 0;
+                }
+            } else if (l.rfind("|C190|", 0) == 0 && !docAtual.empty()) {
+                somaOpr += NumeroDaTela(Campos(l).at(4));
+            }
+        }
+        fecha();
+        // The purchase typed in packages: its items in units in both files, as stock has them.
+        const Rows qtd = Sql(st, "SELECT CAST(SUM(I.QTD_PRO) AS NUMERIC(18,3)) FROM ITENS_ENTRADA I JOIN ENTRADAS E ON "
+                                 "E.COD_ENT = I.COD_ENT WHERE TRIM(E.NUMNF_ENT) = :N", {{"N", std::string(kCompra)}});
+        const double unidades = Db(qtd.at(0).at(0));
+        Expect(unidades >= 2, "the purchase's units in stock: " + qtd.at(0).at(0));
+        for (const std::string* arquivo : {&icms, &contrib}) {
+            bool naCompra = false;
+            double declarado = 0;
+            std::istringstream f(ReadFile(*arquivo));
+            for (std::string l; std::getline(f, l);) {
+                if (!l.empty() && l.back() == '\r') l.pop_back();
+                if (l.rfind("|C100|", 0) == 0) {
+                    std::smatch mm;
+                    naCompra = std::regex_search(l, mm, std::regex("^\\|C100\\|0\\|1\\|[^|]*\\|55\\|00\\|[^|]*\\|0*" +
+                                                                   std::string(kCompra) + "\\|"));
+                } else if (naCompra && l.rfind("|C170|", 0) == 0) {
+                    const std::vector<std::string> c = Campos(l);
+                    declarado += NumeroDaTela(c.at(4));
+                    // No exit situation on an entry (EFD Contribuições' CST_PIS, field 25).
+                    if (arquivo == &contrib)
+                        Expect(std::stoi(c.at(24)) >= 50, "an entry's PIS situation, not " + c.at(24));
+                }
+            }
+            Expect(std::fabs(declarado - unidades) < 0.0005,
+                   "the purchase's C170 quantity " + std::to_string(declarado) + " in " + *arquivo + ", stock " +
+                       std::to_string(unidades));
+        }
+        // The company customer's registration, as its NF-e carries it, in the book and in Sintegra.
+        const Rows cli = Sql(st, "SELECT INSC_ESTADUAL FROM CLIENTE WHERE COD_CLI = 2");
+        const std::string ie = Digitos(cli.at(0).at(0));
+        Expect(!ie.empty(), "the demo's company customer has a registration");
+        const Rows livro = Sql(st, "SELECT TRIM(R.INSCRICAO) FROM REGISTRO_LIVRO_SAIDAS R JOIN NOTA_FISCAL N ON "
+                                   "N.COD_NF = R.CODIGO_SAIDA WHERE N.NUMERO_NOTA_NF = :N", {{"N", numSemCep}});
+        Expect(!livro.empty() && livro[0][0] == ie, "the exits book's registration " + (livro.empty() ? "" : livro[0][0]) +
+                                                        ", the customer's " + ie);
+        std::istringstream sintegra(ReadFile(st.Data() + "Sintegra/sintegra.txt"));
+        bool visto = false;
+        std::ostringstream num;
+        num << std::setw(6) << std::setfill('0') << std::stoll(numSemCep);
+        for (std::string l; std::getline(sintegra, l);)
+            if (l.rfind("50", 0) == 0 && l.size() >= 126 && l.substr(45, 6) == num.str() && l[55] == 'P') {
+                visto = true;
+                std::string insc = l.substr(16, 14);
+                while (!insc.empty() && insc.back() == ' ') insc.pop_back();
+                Expect(insc == ie, "record 50's registration " + insc + ", the customer's " + ie + ":\n" + l);
+            }
+        Expect(visto, "the NF-e to the company customer in a record 50");
     });
 }
 

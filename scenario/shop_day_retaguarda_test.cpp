@@ -1128,8 +1128,9 @@ TEST_F(ShopDay, RetaguardaLivroSaidas) {
 }
 // ---- end of the exits book ----
 // ---- EFD ICMS/IPI file (TfrmSpedFiscal) ----
-// The ribbon's "Sped Fiscal" on the demo company's current month: the file
-// named by the company and the first day, in SPED_Fiscal under the station.
+// The ribbon's "Sped Fiscal" on the demo company's last closed month: the file
+// named by the company and the first day, in SPED_Fiscal under the station; the
+// month not closed yet gives a file the box says is not fit to send.
 TEST_F(ShopDay, RetaguardaSpedFiscal) {
     Station& st = *station_;
     Steps steps(kAindaNao);
@@ -1137,7 +1138,7 @@ TEST_F(ShopDay, RetaguardaSpedFiscal) {
     steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
     int a = 0, m = 0, d = 0;
     platform::sys::DecodeDate(platform::sys::Date(), a, m, d);
-    const auto ini = platform::sys::EncodeDate(a, m, 1);
+    const auto ini = platform::sys::IncMonth(platform::sys::EncodeDate(a, m, 1), -1);
     const auto fim = platform::sys::IncMonth(ini, 1) - 1;
     const std::string nome = "1SPEDFiscal_" + platform::sys::FormatDateTime("ddmmyyyy", ini) + ".txt";
     steps.Run("sped fiscal: entrar", [&] {
@@ -1156,6 +1157,19 @@ TEST_F(ShopDay, RetaguardaSpedFiscal) {
                "the closing box names the file:\n" + msg);
         Espera(*ret, "Sped gerado com sucesso!", "the success line");
         ret->Shot("ret-sped-fiscal-01-gerado");
+    });
+    steps.Run("sped fiscal: o mês ainda aberto não serve para envio", [&] {
+        const auto iniAberto = platform::sys::EncodeDate(a, m, 1);
+        const auto fimAberto = platform::sys::IncMonth(iniAberto, 1) - 1;
+        if (platform::sys::DateOf(fimAberto) <= platform::sys::Date()) return;  // the month's last day
+        Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(iniAberto)));
+        Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(fimAberto)));
+        ret->Click("SpeedButton1");
+        const std::string msg = Junta(MensagensCom(*ret, "Arquivo gerado"));
+        Expect(msg.find("NÃO serve para envio") != std::string::npos, "the closing box of an open month:\n" + msg);
+        Espera(*ret, "o arquivo não serve para envio", "the open month's line");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmSpedFiscal)", "the Sped Fiscal window closed by Esc");
     });
     steps.Run("sped fiscal: o arquivo", [&] {
         const std::string arquivo = st.Home() + "SPED_Fiscal/" + nome;

@@ -233,6 +233,11 @@ void TDMefd::Executa(const EfdContribPedido& pedido) {
     for (const auto& f : ::fiscal::sped::ObrigatoriosVazios(pedido.pasta + pedido.arquivo,
                                                             ::fiscal::sped::TArquivoEFD::Contribuicoes))
         Linha(::fiscal::sped::DescreveObrigatorioVazio(f), kIconeMensagem);
+    // A month not closed yet: its file is not fit to send.
+    if (const std::string aberto = AvisoPeriodoAberto(pedido.dataFim, sys::Date()); !aberto.empty()) {
+        Linha(aberto, kIconeMensagem);
+        Errogeracao = true;
+    }
     if (Errogeracao)
         Linha("Sped Gerado com erros!", kIconeErro);
     else

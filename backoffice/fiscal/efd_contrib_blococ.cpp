@@ -33,9 +33,9 @@ const std::string kSqlNFEntradas =
 
 const std::string kSqlItensNFEntradas =
     "select I.*, P.NOME_PRO, P.CST_IPI as CST_IPI_PRO, P.CST_PIS as CST_PIS_PRO, P.CST_COFINS as CST_COFINS_PRO, "
-    "G.ALIQUOTA_GRP as ALIQ_ICMS, U.DESCRICAO as UNID from ITENS_ENTRADA I left join PRODUTO P on P.COD_PRO = "
-    "I.COD_PRO left join GRUPO_ICMS G on G.COD_GRP = I.COD_GRP left join UNIDADE_MEDIDA U on U.CODIGO = "
-    "P.CODIGO_UNIDADE_ENTRADA where I.COD_ENT = :CODENT order by I.ORDEM";
+    "G.ALIQUOTA_GRP as ALIQ_ICMS," + std::string(kColunasQuantidadeEntrada) + "," + kColunasPisCofinsEntrada +
+    " from ITENS_ENTRADA I left join PRODUTO P on P.COD_PRO = I.COD_PRO left join GRUPO_ICMS G on G.COD_GRP = "
+    "I.COD_GRP where I.COD_ENT = :CODENT order by I.ORDEM";
 
 const std::string kSqlCaixa =
     "select C.COD_CAI, C.R01_MODELO_ECF, C.R01_NUMERO_SERIE, C.R01_NUMERO_USUARIO, '2D' as MODELO from CAIXA C "
@@ -350,8 +350,11 @@ void TDMefd::NotasEntrada(db::DataSet& entradas) {
             i.NUM_ITEM = Tres(n);
             i.COD_ITEM = CodItemEfd(Int(itens, "COD_PRO"), ProgramaNFe);
             i.DESCR_COMPL = Txt(itens, "NOME_PRO");
-            i.QTD = Val(itens, "QTDUND_ENT");
-            i.UNID = Txt(itens, "UNID");
+            const QuantidadeEfd qtd =
+                QuantidadeDaEntrada(itens.FieldByName("QTD_EFD_PRO"), itens.FieldByName("QTD_EFD_NOTA"),
+                                    itens.FieldByName("UNID_EFD_PRO"), itens.FieldByName("UNID_EFD_ENT"));
+            i.QTD = Currency::FromDouble(qtd.qtd);
+            i.UNID = qtd.unid;
             i.VL_ITEM = Val(itens, "VALOR_TOTAL").RoundHalfEven(2);
             i.VL_DESC = Val(itens, "VALOR_DESCONTO");
             i.IND_MOV = TOrviIndMovFisica::mfSim;
@@ -372,8 +375,13 @@ void TDMefd::NotasEntrada(db::DataSet& entradas) {
             i.VL_BC_IPI = base;
             i.ALIQ_IPI = Val(itens, "PERC_IPI");
             i.VL_IPI = Val(itens, "VALOR_IPI");
-            PreenchePisCofins(i, {Txt(itens, "CST_PIS_PRO"), base, Val(itens, "ALIQ_PIS"), Val(itens, "VALOR_PIS"),
-                                  Txt(itens, "CST_COFINS_PRO"), base, Val(itens, "ALIQ_COFINS"),
+            // An entry's own situation (never the product's exit one); no credit, no base.
+            const std::string cstPis = SituacaoPisCofinsEntrada(Txt(itens, "CST_PIS"), Txt(itens, "CST_PIS_TRIB_ENT"));
+            const std::string cstCofins =
+                SituacaoPisCofinsEntrada(Txt(itens, "CST_COFINS"), Txt(itens, "CST_COFINS_TRIB_ENT"));
+            PreenchePisCofins(i, {cstPis, SituacaoEntradaComCredito(cstPis) ? base : Currency(), Val(itens, "ALIQ_PIS"),
+                                  Val(itens, "VALOR_PIS"), cstCofins,
+                                  SituacaoEntradaComCredito(cstCofins) ? base : Currency(), Val(itens, "ALIQ_COFINS"),
                                   Val(itens, "VALOR_COFINS")});
         }
     }

@@ -1,5 +1,8 @@
 #include "backoffice/fiscal/efd_contrib_form.h"
 
+#include <backoffice/fiscal/regras_sped.h>
+
+#include <filesystem>
 #include <common/control_builder.h>
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
@@ -8,6 +11,7 @@
 #include <platform/ui/application.h>
 #include <platform/ui/messages.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace backoffice::fiscal {
@@ -41,6 +45,12 @@ TfrmSpedPis::TfrmSpedPis(ui::Component* owner, platform::db::Database& db, TDMef
     OnShow = [this](ui::Component&) { FormShow(); };
     // A run in progress keeps the window: its lines still arrive here.
     OnCloseQuery = [this](ui::Component&, bool& pode) { pode = !dm_.EmExecucao(); };
+    SetKeyPreview(true);
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_ESCAPE) return;
+        k = 0;
+        Close();  // refused while a run is on (OnCloseQuery)
+    };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
 }
@@ -78,7 +88,16 @@ void TfrmSpedPis::SpeedButton1Click() {
     p.programaNFe = programaNFe_;
     SalvaArquivo->SetInitialDir(pasta_);
     SalvaArquivo->SetFileName(pasta_ + ArquivoEfdContrib(p.dataIni));
-    if (!SalvaArquivo->Execute()) return;  // Cancel: nothing is written
+    // The dialog opens in a folder that exists (else it shows the last one used, another
+    // file's): made for it, and taken away again on Cancel.
+    const bool pastaFeita = !platform::sys::DirectoryExists(pasta_) && platform::sys::ForceDirectories(pasta_);
+    if (!SalvaArquivo->Execute()) {  // Cancel: nothing is written
+        if (pastaFeita) {
+            std::error_code e;
+            std::filesystem::remove(pasta_, e);
+        }
+        return;
+    }
     p.pasta = platform::sys::ExtractFilePath(SalvaArquivo->FileName());
     p.arquivo = platform::sys::ExtractFileName(SalvaArquivo->FileName());
     Errogeracao = false;
@@ -99,10 +118,11 @@ void TfrmSpedPis::SpeedButton1Click() {
         return;
     }
     SpeedButton1->SetEnabled(true);
+    const bool comErros = r.comErros || Errogeracao;
     if (programaNFe_)
-        ui::ShowMessage("Arquivo gerado em : \r" + r.arquivo);
+        ui::ShowMessage(FechamentoSped(comErros, r.arquivo));
     else
-        common::MensagemDialogo("Arquivo gerado em : \r" + r.arquivo, "Sped Pis Cofins", "INFO");
+        common::MensagemDialogo(FechamentoSped(comErros, r.arquivo), "Sped Pis Cofins", comErros ? "ERRO" : "INFO");
 }
 
 int AbreSpedPisProgramaNFe(platform::db::Database& db, int codEmp, const std::string& arquivoIni) {

@@ -68,22 +68,40 @@ efd::TOrviVersaoLeiauteSPEDFiscal CodVerDaVersao(int versaoEfd) {
     }
 }
 
+namespace {
+
+// The published validity of each layout (COD_VER "002" in 2009 ... "020" from 2026,
+// dados/sped/efd-versions.tsv), newest first.
+struct VigenciaEfd {
+    int ano, mes;
+    efd::TOrviVersaoLeiauteSPEDFiscal versao;
+};
+using VEfd = efd::TOrviVersaoLeiauteSPEDFiscal;
+constexpr VigenciaEfd kVigenciasEfd[] = {
+    {2026, 1, VEfd::vlVersao119}, {2025, 1, VEfd::vlVersao118}, {2024, 1, VEfd::vlVersao117},
+    {2023, 1, VEfd::vlVersao116}, {2022, 1, VEfd::vlVersao115}, {2021, 1, VEfd::vlVersao114},
+    {2020, 1, VEfd::vlVersao113}, {2019, 1, VEfd::vlVersao112}, {2018, 1, VEfd::vlVersao111},
+    {2017, 1, VEfd::vlVersao110}, {2016, 1, VEfd::vlVersao109}, {2015, 1, VEfd::vlVersao108},
+    {2014, 1, VEfd::vlVersao107}, {2013, 1, VEfd::vlVersao106}, {2012, 7, VEfd::vlVersao105},
+    {2012, 1, VEfd::vlVersao104}, {2011, 1, VEfd::vlVersao103}, {2010, 1, VEfd::vlVersao102}};
+
+}  // namespace
+
 efd::TOrviVersaoLeiauteSPEDFiscal VersaoEfdDoPeriodo(TDateTime dataIni) {
-    using V = efd::TOrviVersaoLeiauteSPEDFiscal;
-    // The published validity of each layout (COD_VER "002" in 2009 ... "017" from 2023),
-    // newest first; the table names none after "017".
-    struct Vigencia {
-        int ano, mes;
-        V versao;
-    };
-    static constexpr Vigencia kTabela[] = {
-        {2023, 1, V::vlVersao116}, {2022, 1, V::vlVersao115}, {2021, 1, V::vlVersao114}, {2020, 1, V::vlVersao113},
-        {2019, 1, V::vlVersao112}, {2018, 1, V::vlVersao111}, {2017, 1, V::vlVersao110}, {2016, 1, V::vlVersao109},
-        {2015, 1, V::vlVersao108}, {2014, 1, V::vlVersao107}, {2013, 1, V::vlVersao106}, {2012, 7, V::vlVersao105},
-        {2012, 1, V::vlVersao104}, {2011, 1, V::vlVersao103}, {2010, 1, V::vlVersao102}};
-    for (const Vigencia& v : kTabela)
+    for (const VigenciaEfd& v : kVigenciasEfd)
         if (dataIni >= platform::sys::EncodeDate(v.ano, v.mes, 1)) return v.versao;
-    return V::vlVersao101;
+    return VEfd::vlVersao101;
+}
+
+std::string AvisoVersaoAlemDaTabela(TDateTime dataIni) {
+    // The newest row is open: a period from the year after its start may already have a
+    // later layout the program does not know.
+    const VigenciaEfd& ultima = kVigenciasEfd[0];
+    if (dataIni < platform::sys::EncodeDate(ultima.ano + 1, 1, 1)) return {};
+    char desde[16];
+    std::snprintf(desde, sizeof desde, "%02d/%04d", ultima.mes, ultima.ano);
+    return "Leiaute " + efd::CodVerToStr(ultima.versao) + " gerado: é o último da tabela de leiautes do programa "
+           "(vigente desde " + desde + "); confira se há leiaute mais novo para o período";
 }
 
 efd::TOrviVersaoLeiauteSPEDFiscal VersaoEfdGerada(TDateTime dataIni, int versaoEfd) {
@@ -350,6 +368,7 @@ void TdmEFDFiscal::Bloco_0() {
         Linha("Leiaute " + efd::CodVerToStr(h.COD_VER) + " gerado: é o leiaute vigente no período (o configurado, " +
                   efd::CodVerToStr(CodVerDaVersao(versaoEfd)) + ", não vale para ele)",
               kIconeEtapa);
+    if (const std::string aviso = AvisoVersaoAlemDaTabela(FDataIni); !aviso.empty()) Linha(aviso, kIconeEtapa);
     h.COD_FIN = efd::TOrviCodFin::raOriginal;
     h.NOME = campo("RAZAO_EMP");
     h.CNPJ = common::RetiraMascara(campo("CNPJ_EMP"));

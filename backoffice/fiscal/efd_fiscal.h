@@ -48,6 +48,9 @@ private:
 efd::TOrviVersaoLeiauteSPEDFiscal CodVerDaVersao(int versaoEfd);
 // The layout in force for a period starting on `dataIni` (the published table).
 efd::TOrviVersaoLeiauteSPEDFiscal VersaoEfdDoPeriodo(platform::sys::TDateTime dataIni);
+// For a period past the table's last row (from the year after its start), the log line
+// saying which layout it took; empty otherwise.
+std::string AvisoVersaoAlemDaTabela(platform::sys::TDateTime dataIni);
 // The layout a file of that period declares: the period's, or the setting's when later.
 efd::TOrviVersaoLeiauteSPEDFiscal VersaoEfdGerada(platform::sys::TDateTime dataIni, int versaoEfd);
 // EMPRESA.PERFIL_EFD "A"/"B"/"C"; anything else stays A.

@@ -48,13 +48,17 @@ bool Cancelada(efd::TOrviCodSit s) {
     return s == efd::TOrviCodSit::sdCancelado || s == efd::TOrviCodSit::sdDoctoNumInutilizada;
 }
 
-// C190 from a grouped query (TOTAL, BC_ICMS, ICMS, BC_SUBS, SUBS, REDUCAO, IPI).
-void C190DoGrupo(efd::TBloco_C& b, pdb::Query& q, const std::string& cst, const char* aliq, ApuracaoIcms& a) {
+// C190 from a grouped query (TOTAL, BC_ICMS, ICMS, BC_SUBS, SUBS, REDUCAO, IPI). Its
+// operation starts as the items' goods (with their ST unless the total holds it already)
+// and IPI; `OperacoesDoDocumento` then adds the header's share.
+efd::TRegistroC190& C190DoGrupo(efd::TBloco_C& b, pdb::Query& q, const std::string& cst, const char* aliq,
+                                ApuracaoIcms& a, bool totalComSt) {
     auto& t = b.RegistroC190New();
     t.CST_ICMS = cst;
     t.CFOP = Txt(q.FieldByName("CFO"));
     t.ALIQ_ICMS = Cur(q.FieldByName(aliq));
-    t.VL_OPR = Cur(q.FieldByName("TOTAL"));
+    t.VL_OPR = Cur(q.FieldByName("TOTAL")) + Cur(q.FieldByName("IPI")) +
+               (totalComSt ? Currency() : Cur(q.FieldByName("SUBS")));
     t.VL_BC_ICMS = Cur(q.FieldByName("BC_ICMS"));
     t.VL_ICMS = Cur(q.FieldByName("ICMS"));
     t.VL_BC_ICMS_ST = Cur(q.FieldByName("BC_SUBS"));
@@ -62,6 +66,25 @@ void C190DoGrupo(efd::TBloco_C& b, pdb::Query& q, const std::string& cst, const 
     t.VL_RED_BC = Cur(q.FieldByName("REDUCAO"));
     t.VL_IPI = Cur(q.FieldByName("IPI"));
     a.Soma(t.CFOP, t.VL_ICMS);
+    return t;
+}
+
+// A document's C190 of its groups, their goods (`pesos`) in the same order.
+void GruposDoDocumento(efd::TBloco_C& b, pdb::Query& grupos, int cod, const char* aliq, ApuracaoIcms& a,
+                       bool totalComSt, Currency vlDoc) {
+    std::vector<efd::TRegistroC190*> c190;
+    std::vector<Currency> pesos;
+    grupos.ParamByName("CODNF").SetAsInteger(cod);
+    grupos.Open();
+    for (; !grupos.Eof(); grupos.Next()) {
+        c190.push_back(&C190DoGrupo(b, grupos, Txt(grupos.FieldByName("CST")), aliq, a, totalComSt));
+        pesos.push_back(Cur(grupos.FieldByName("TOTAL")));
+    }
+    grupos.Close();
+    std::vector<Currency> operacoes;
+    for (const auto* t : c190) operacoes.push_back(t->VL_OPR);
+    OperacoesDoDocumento(operacoes, pesos, vlDoc);
+    for (std::size_t i = 0; i < c190.size(); ++i) c190[i]->VL_OPR = operacoes[i];
 }
 
 }  // namespace
@@ -197,10 +220,7 @@ void TdmEFDFiscal::BlocoC_Notas() {
         }
         if (!Vazio(q.FieldByName("INF_COMPL_NF"))) b.RegistroC110New().COD_INF = "I" + std::to_string(codNf);
         if (Cancelada(n.COD_SIT)) continue;
-        grupos.ParamByName("CODNF").SetAsInteger(codNf);
-        grupos.Open();
-        for (; !grupos.Eof(); grupos.Next()) C190DoGrupo(b, grupos, Txt(grupos.FieldByName("CST")), "ALIQ", r.apuracao);
-        grupos.Close();
+        GruposDoDocumento(b, grupos, codNf, "ALIQ", r.apuracao, false, n.VL_DOC);
     }
 }
 
@@ -210,9 +230,9 @@ void TdmEFDFiscal::BlocoC_Entradas() {
     const bool itens = writer_.Bloco_0().Registro0000().IND_PERFIL != efd::TOrviIndPerfil::pfPerfilC;
     auto& qItens = r.Cache(
         "SELECT I.*, P.NOME_PRO, P.CST_IPI AS CST_IPI_PRO, P.CST_PIS AS CST_PIS_PRO, P.CST_COFINS AS CST_COFINS_PRO,"
-        " G.ALIQUOTA_GRP AS ALIQ_ICMS, U.DESCRICAO AS UNID FROM ITENS_ENTRADA I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO"
-        " LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_EST"
-        " LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_ENTRADA WHERE I.COD_ENT = :CODENT ORDER BY I.ORDEM");
+        " G.ALIQUOTA_GRP AS ALIQ_ICMS," + std::string(kColunasQuantidadeEntrada) + "," + kColunasPisCofinsEntrada +
+        " FROM ITENS_ENTRADA I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO"
+        " LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_EST WHERE I.COD_ENT = :CODENT ORDER BY I.ORDEM");
     auto& grupos = r.Cache(
         "SELECT CST, COD_CFOP AS CFO, PERC_ICMS, SUM(VALOR_TOTAL) AS TOTAL, SUM(BASE_CALCULO) AS BC_ICMS,"
         " SUM(VALOR_ICMS) AS ICMS, SUM(BC_ST) AS BC_SUBS, SUM(VALOR_SUB_TRIBUTARIA) AS SUBS,"
@@ -258,8 +278,11 @@ void TdmEFDFiscal::BlocoC_Entradas() {
                 i.NUM_ITEM = nn;
                 i.COD_ITEM = CodItem(Txt(qItens.FieldByName("COD_PRO")));
                 i.DESCR_COMPL = Txt(qItens.FieldByName("NOME_PRO"));
-                i.QTD = Num(qItens.FieldByName("QTDUND_ENT"));
-                i.UNID = Txt(qItens.FieldByName("UNID"));
+                const QuantidadeEfd qtd =
+                    QuantidadeDaEntrada(qItens.FieldByName("QTD_EFD_PRO"), qItens.FieldByName("QTD_EFD_NOTA"),
+                                        qItens.FieldByName("UNID_EFD_PRO"), qItens.FieldByName("UNID_EFD_ENT"));
+                i.QTD = qtd.qtd;
+                i.UNID = qtd.unid;
                 i.VL_ITEM = Cur(qItens.FieldByName("VALOR_TOTAL"));
                 i.VL_DESC = Cur(qItens.FieldByName("VALOR_DESCONTO"));
                 i.IND_MOV = efd::TOrviIndMovFisica::mfSim;
@@ -275,22 +298,24 @@ void TdmEFDFiscal::BlocoC_Entradas() {
                 i.VL_BC_IPI = Cur(qItens.FieldByName("BASE_CALCULO"));
                 i.ALIQ_IPI = Cur(qItens.FieldByName("PERC_IPI"));
                 i.VL_IPI = Cur(qItens.FieldByName("VALOR_IPI"));
-                i.CST_PIS = Txt(qItens.FieldByName("CST_PIS_PRO"));
-                i.VL_BC_PIS = Cur(qItens.FieldByName("BASE_CALCULO"));
+                // An entry's own situations, as the EFD Contribuições file declares them.
+                i.CST_PIS = SituacaoPisCofinsEntrada(Txt(qItens.FieldByName("CST_PIS")),
+                                                     Txt(qItens.FieldByName("CST_PIS_TRIB_ENT")));
+                i.VL_BC_PIS = SituacaoEntradaComCredito(i.CST_PIS) ? Cur(qItens.FieldByName("BASE_CALCULO")) : Currency();
                 i.ALIQ_PIS_PERC = Cur(qItens.FieldByName("ALIQ_PIS"));
                 i.VL_PIS = Cur(qItens.FieldByName("VALOR_PIS"));
-                i.CST_COFINS = Txt(qItens.FieldByName("CST_COFINS_PRO"));
-                i.VL_BC_COFINS = Cur(qItens.FieldByName("BASE_CALCULO"));
+                i.CST_COFINS = SituacaoPisCofinsEntrada(Txt(qItens.FieldByName("CST_COFINS")),
+                                                        Txt(qItens.FieldByName("CST_COFINS_TRIB_ENT")));
+                i.VL_BC_COFINS =
+                    SituacaoEntradaComCredito(i.CST_COFINS) ? Cur(qItens.FieldByName("BASE_CALCULO")) : Currency();
                 i.ALIQ_COFINS_PERC = Cur(qItens.FieldByName("ALIQ_COFINS"));
                 i.VL_COFINS = Cur(qItens.FieldByName("VALOR_COFINS"));
                 i.COD_CTA = "01";
             }
             qItens.Close();
         }
-        grupos.ParamByName("CODNF").SetAsInteger(codEnt);
-        grupos.Open();
-        for (; !grupos.Eof(); grupos.Next()) C190DoGrupo(b, grupos, Txt(grupos.FieldByName("CST")), "PERC_ICMS", r.apuracao);
-        grupos.Close();
+        // The line total holds its ST already.
+        GruposDoDocumento(b, grupos, codEnt, "PERC_ICMS", r.apuracao, true, n.VL_DOC);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "backoffice/fiscal/efd_fiscal_form.h"
 
+#include <backoffice/fiscal/regras_sped.h>
 #include <common/control_builder.h>
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
@@ -49,6 +50,12 @@ TfrmSpedFiscal::TfrmSpedFiscal(ui::Component* owner, platform::db::Database& db,
     for (auto* e : {data_ini_inv, data_fim_inv}) e->SetEditMask(kMascaraData);
     ListaErro = Cria<ui::ListBox>(this, this, "ListaErro", 8, 128, 502, 264);
     OnShow = [this](ui::Component&) { FormShow(); };
+    SetKeyPreview(true);
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_ESCAPE || rodando_) return;
+        k = 0;
+        Close();
+    };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
 }
@@ -113,6 +120,7 @@ void TfrmSpedFiscal::SpeedButton1Click() {
     };
     p.processa = [] { ui::Application::ProcessMessages(); };
     bool gerado = false;
+    const std::string aberto = AvisoPeriodoAberto(DataDoCampo(*Data_Fim), platform::sys::Date());
     try {
         gerado = dm_.GeraSped(db_, codEmp_, DataDoCampo(*Data_INI), DataDoCampo(*Data_Fim), p, pasta_);
     } catch (const EEFDFiscalDados& e) {
@@ -130,12 +138,14 @@ void TfrmSpedFiscal::SpeedButton1Click() {
         common::MensagemDialogo("Empresa não encontrata", "Geração Sped Fiscal", "ERRO");
         return;
     }
-    if (Errogeracao || dm_.Errogeracao())
+    if (!aberto.empty()) AdicionaItem(aberto, kIconeErro);
+    const bool comErros = Errogeracao || dm_.Errogeracao() || !aberto.empty();
+    if (comErros)
         AdicionaItem("Sped Gerado com erros!", kIconeErro);
     else
         AdicionaItem("Sped gerado com sucesso!", kIconeSucesso);
     auto& w = dm_.OrviSPEDFiscal1();
-    common::MensagemDialogo("Arquivo gerado em : \r" + w.Path() + w.Arquivo(), "Sped Fiscal", "INFO");
+    common::MensagemDialogo(FechamentoSped(comErros, w.Path() + w.Arquivo()), "Sped Fiscal", comErros ? "ERRO" : "INFO");
 }
 
 }  // namespace backoffice::fiscal

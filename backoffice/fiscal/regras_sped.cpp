@@ -1,6 +1,7 @@
 #include "backoffice/fiscal/regras_sped.h"
 
 #include <platform/db/query.h>
+#include <platform/sys/format.h>
 #include <platform/util/text.h>
 
 namespace backoffice::fiscal {
@@ -32,6 +33,103 @@ Currency Valor(const platform::db::Field& f) { return f.IsNull() ? Currency() : 
 
 }  // namespace
 
+std::vector<Currency> CotasDoDesconto(const std::vector<Currency>& valores, Currency desconto) {
+    const Currency centavo = Currency::FromRaw(Currency::kScale / 100);
+    std::vector<Currency> cotas(valores.size());
+    // What each item can still take: its value less a cent.
+    std::vector<Currency> folga(valores.size());
+    for (std::size_t k = 0; k < valores.size(); ++k)
+        folga[k] = valores[k] > centavo ? valores[k] - centavo : Currency();
+    Currency resta = Dois(desconto);
+    // Equal shares among the items that still have room; what a full item could not take
+    // goes round again over the others; the last cent of a round to its last item.
+    for (int volta = 0; resta > Currency() && volta < 64; ++volta) {
+        std::vector<std::size_t> abertos;
+        for (std::size_t k = 0; k < valores.size(); ++k)
+            if (folga[k] > Currency()) abertos.push_back(k);
+        if (abertos.empty()) break;
+        const Currency cota = Dois(resta / Currency(static_cast<int>(abertos.size())));
+        bool cheio = false;
+        Currency posto;
+        for (std::size_t a = 0; a < abertos.size(); ++a) {
+            const std::size_t k = abertos[a];
+            Currency c = a + 1 == abertos.size() && !cheio ? resta - posto : cota;
+            if (c > folga[k]) {
+                c = folga[k];
+                cheio = true;
+            }
+            if (c < Currency()) c = Currency();
+            cotas[k] += c;
+            folga[k] -= c;
+            posto += c;
+        }
+        resta -= posto;
+    }
+    return cotas;
+}
+
+namespace {
+
+int CodigoCst(std::string_view cst) {
+    const std::string c = platform::util::Trim(cst);
+    if (c.size() != 2 || c[0] < '0' || c[0] > '9' || c[1] < '0' || c[1] > '9') return -1;
+    return (c[0] - '0') * 10 + (c[1] - '0');
+}
+
+}  // namespace
+
+std::string SituacaoPisCofinsEntrada(std::string_view daLinha, std::string_view daTributacaoEntrada) {
+    for (std::string_view c : {daLinha, daTributacaoEntrada})
+        if (CodigoCst(c) >= 50) return platform::util::Trim(c);
+    return "98";
+}
+
+bool SituacaoEntradaComCredito(std::string_view cst) {
+    const int c = CodigoCst(cst);
+    return (c >= 50 && c <= 56) || (c >= 60 && c <= 66);
+}
+
+std::string AvisoPeriodoAberto(platform::sys::TDateTime fim, platform::sys::TDateTime hoje) {
+    if (platform::sys::DateOf(fim) <= platform::sys::DateOf(hoje)) return {};
+    return "O período termina depois de hoje (" + platform::sys::FormatDateTime("dd/mm/yyyy", fim) +
+           "): o mês não está encerrado e o arquivo não serve para envio";
+}
+
+std::string FechamentoSped(bool comErros, const std::string& arquivo) {
+    if (!comErros) return "Arquivo gerado em : \r" + arquivo;
+    return "Arquivo gerado com erros, NÃO serve para envio: corrija o que a lista aponta e gere de novo.\r"
+           "Arquivo : " + arquivo;
+}
+
+QuantidadeEfd QuantidadeDaEntrada(const platform::db::Field& qtdPro, const platform::db::Field& qtdNota,
+                                  const platform::db::Field& unidProduto, const platform::db::Field& unidEntrada) {
+    QuantidadeEfd q;
+    if (!qtdPro.IsNull() && qtdPro.AsFloat() > 0) {
+        q.qtd = qtdPro.AsFloat();
+        q.unid = Texto(unidProduto);
+        if (!q.unid.empty()) return q;
+    }
+    q.qtd = qtdNota.IsNull() ? 0.0 : qtdNota.AsFloat();
+    q.unid = Texto(unidEntrada);
+    return q;
+}
+
+void OperacoesDoDocumento(std::vector<Currency>& operacoes, const std::vector<Currency>& pesos, Currency vlDoc) {
+    if (operacoes.empty() || vlDoc <= Currency()) return;
+    Currency soma, pesoTotal;
+    for (const Currency& o : operacoes) soma += o;
+    for (const Currency& p : pesos) pesoTotal += p;
+    const Currency resto = vlDoc - soma;
+    if (resto == Currency()) return;
+    Currency posto;
+    for (std::size_t i = 0; i + 1 < operacoes.size(); ++i) {
+        const Currency parte = pesoTotal > Currency() ? Dois(resto * pesos[i] / pesoTotal) : Currency();
+        operacoes[i] += parte;
+        posto += parte;
+    }
+    operacoes.back() += resto - posto;
+}
+
 LeitorNFCe::LeitorNFCe(platform::db::Database& banco, platform::db::Transaction& t)
     : q_(std::make_unique<platform::db::Query>(banco, t)) {
     q_->SetSQL(
@@ -49,6 +147,7 @@ DocumentoNFCe LeitorNFCe::Le(int codVen, Currency totalVen, Currency descontoVen
     q_->Close();
     q_->ParamByName("COD_VEN").SetAsInteger(codVen);
     // Fields by their place in the select (a month has many items).
+    std::vector<Currency> reducoes;
     enum { kCst, kCfop, kRed, kCstPis, kAliqPis, kCstCofins, kAliqCofins, kAliqGrp, kQuant, kValor, kDesconto };
     for (q_->Open(); !q_->Eof(); q_->Next()) {
         const auto f = [this](int n) -> const platform::db::Field& { return q_->Fields(static_cast<std::size_t>(n)); };
@@ -63,24 +162,29 @@ DocumentoNFCe LeitorNFCe::Le(int codVen, Currency totalVen, Currency descontoVen
         i.bruto = Dois(Valor(f(kQuant)) * Valor(f(kValor)));
         i.desconto = Valor(f(kDesconto));
         const std::string codigo = cst.size() >= 2 ? cst.substr(cst.size() - 2) : cst;
-        if (!simples && (codigo == "00" || codigo == "20")) {
-            i.aliqIcms = Valor(f(kAliqGrp));
-            i.baseIcms = codigo == "20" ? Dois(i.bruto * Valor(f(kRed)) / cem) : i.bruto;
-            i.icms = Dois(i.baseIcms * i.aliqIcms / cem);
-        }
+        // The base's share of the value (a reduced base for CST 20), applied once the
+        // item's discount is known.
+        reducoes.push_back(codigo == "20" ? Valor(f(kRed)) : cem);
+        if (!simples && (codigo == "00" || codigo == "20")) i.aliqIcms = Valor(f(kAliqGrp));
         i.cst = std::move(cst);
         d.itens.push_back(std::move(i));
     }
     q_->Close();
     // The sale's discount goes over the items as the point of sale shares it in the
-    // document: an equal share each, what is left (or over) on the last item.
-    const Currency desc = Abs(descontoVen);
-    const int n = static_cast<int>(d.itens.size());
-    const Currency cota = desc > Currency() && n > 0 ? Dois(desc / Currency(n)) : Currency();
-    for (auto& i : d.itens) i.desconto = Abs(Dois(i.desconto + cota));
-    if (n > 0 && desc > Currency()) d.itens.back().desconto = Dois(d.itens.back().desconto + desc - cota * Currency(n));
-    for (auto& i : d.itens) {
+    // document: an equal share each where the item can take it, never more than the
+    // item's value less a cent, the rest spread over the others.
+    std::vector<Currency> brutos;
+    for (const auto& i : d.itens) brutos.push_back(i.bruto - i.desconto);
+    const auto cotas = CotasDoDesconto(brutos, Abs(descontoVen));
+    for (std::size_t k = 0; k < d.itens.size(); ++k) {
+        auto& i = d.itens[k];
+        i.desconto = Abs(Dois(i.desconto + cotas[k]));
         i.liquido = i.bruto - i.desconto;
+        // The unconditional discount is outside the ICMS base: the document's base is net.
+        if (i.aliqIcms > Currency()) {
+            i.baseIcms = reducoes[k] == cem ? i.liquido : Dois(i.liquido * reducoes[k] / cem);
+            i.icms = Dois(i.baseIcms * i.aliqIcms / cem);
+        }
         d.vlMerc += i.bruto;
         d.vlDesc += i.desconto;
         d.vlBcIcms += i.baseIcms;

@@ -81,11 +81,11 @@ const char* const kErroFornecedorLivro =
 const char* const kErroDestinatarioSintegra =
     "Erro ao buscar os dados do cliente/fornecedor para gerar o sintegra";
 
-// The customer's or the supplier's documents; a customer who is a person has no registration.
+// The customer's or the supplier's documents; the registration as the NF-e takes it.
 Destinatario LeDestinatario(db::Transaction& t, bool fornecedor, int codigo, const char* erro) {
     db::Query q(t.Owner(), t);
     q.SetSQL(fornecedor ? "SELECT CNPJ_FOR AS CNPJ, INSC_FOR AS DOC, EST_FOR AS UF FROM FORNECEDOR WHERE COD_FOR = :C"
-                        : "SELECT CNPJ_CLI AS CNPJ, DOC_CLI AS DOC, ESTRES_CLI AS UF, FJ_CLI FROM CLIENTE"
+                        : "SELECT CNPJ_CLI AS CNPJ, INSC_ESTADUAL AS DOC, ESTRES_CLI AS UF FROM CLIENTE"
                           " WHERE COD_CLI = :C");
     q.ParamByName("C").SetAsInteger(codigo);
     q.Open();
@@ -93,9 +93,8 @@ Destinatario LeDestinatario(db::Transaction& t, bool fornecedor, int codigo, con
     Destinatario d;
     d.cnpj = SoDigitosELetras(Apara(q.FieldByName("CNPJ").AsString()));
     d.uf = Apara(q.FieldByName("UF").AsString());
-    const auto doc = SoDigitosELetras(Apara(q.FieldByName("DOC").AsString()));
-    const bool pessoa = !fornecedor && Apara(q.FieldByName("FJ_CLI").AsString()) == "F";
-    d.inscricao = doc.empty() || pessoa ? "ISENTO" : doc;
+    d.inscricao = common::notas::InscricaoDoLivro(q.FieldByName("DOC").IsNull() ? std::string()
+                                                                                : q.FieldByName("DOC").AsString());
     return d;
 }
 
@@ -281,11 +280,9 @@ std::vector<bool> SemIcmsNaoDeclarado(db::Transaction& t, int codNf, std::vector
         "LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.COD_NF = :N ORDER BY I.ORDEM",
         {{"N", codNf}});
     for (std::size_t k = 0; k < linhas.size() && k < valores.size(); ++k) {
-        if (Apara(linhas[k]["USA_CSOSN"].AsString()) != "S" || Apara(linhas[k]["CSOSN"].AsString()) == "900")
+        if (!common::notas::SemIcmsProprioNaNota(linhas[k]["USA_CSOSN"].AsString(), linhas[k]["CSOSN"].AsString()))
             continue;
-        ValoresItem& v = valores[k];
-        v.outras += v.baseCalculo;
-        v.baseCalculo = v.valorIcms = Currency();
+        common::notas::TiraIcmsProprio(valores[k]);
         sem[k] = true;
     }
     return sem;

@@ -207,6 +207,52 @@ TEST_F(NotaFiscalServiceTest, RecusasDaGravacao) {
     }
 }
 
+// The exits book as the NF-e declares the note (one rule with the back office's book): a
+// Simples Nacional item (its CFOP uses CSOSN) other than CSOSN 900 has no ICMS of its own,
+// its base goes to "other"; and the registration is the customer's registration column.
+TEST_F(NotaFiscalServiceTest, OLivroLevaOQueANotaDeclara) {
+    struct Caso {
+        const char* usaCsosn;
+        const char* csosn;
+        const char* base;
+        const char* icms;
+        const char* outras;
+    };
+    Exec(db(), "UPDATE CLIENTE SET FJ_CLI = 'J', INSC_ESTADUAL = '675.300.293.002', DOC_CLI = '' WHERE COD_CLI = 2");
+    for (const Caso& c : {Caso{"S", "102", "0", "0", "100"}, Caso{"S", "101", "0", "0", "100"},
+                          Caso{"S", "900", "100", "18", "0"}, Caso{"N", "102", "100", "18", "0"}}) {
+        SCOPED_TRACE(std::string(c.usaCsosn) + " " + c.csosn);
+        Exec(db(), "UPDATE CFOP SET USA_CSOSN = :U WHERE COD_CFO = 5102", {{"U", std::string(c.usaCsosn)}});
+        auto n = Nota();
+        n.itens = {Item(1, "1", "100", "18", "0", 5102)};
+        n.itens[0].csosn = c.csosn;
+        auto g = svc.Grava(n);
+        auto reg = pdb::QueryRow(db(), "SELECT CODIGO, INSCRICAO FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = :N",
+                                 {{"N", g.codNf}});
+        ASSERT_TRUE(reg);
+        EXPECT_EQ((*reg)["INSCRICAO"].AsString(), "675300293002");
+        auto l = pdb::QueryRow(db(), "SELECT SUM(BASE_CALCULO) AS BC, SUM(VALOR_ICMS) AS VI, SUM(OUTRAS) AS OU "
+                                     "FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = :R",
+                               {{"R", (*reg)["CODIGO"].AsInteger()}});
+        ASSERT_TRUE(l);
+        EXPECT_EQ((*l)["BC"].AsCurrency(), C(c.base));
+        EXPECT_EQ((*l)["VI"].AsCurrency(), C(c.icms));
+        EXPECT_EQ((*l)["OU"].AsCurrency(), C(c.outras));
+        EXPECT_EQ(svc.Totais(g.codNf).valorIcms, C(c.icms));
+    }
+    // A person without a registration, and a company whose registration is empty: ISENTO.
+    for (const char* sql : {"UPDATE CLIENTE SET FJ_CLI = 'F', INSC_ESTADUAL = NULL WHERE COD_CLI = 2",
+                            "UPDATE CLIENTE SET FJ_CLI = 'J', INSC_ESTADUAL = '', DOC_CLI = '12.345.678-9' WHERE COD_CLI = 2"}) {
+        Exec(db(), sql);
+        auto n = Nota();
+        auto g = svc.Grava(n);
+        EXPECT_EQ(pdb::QueryString(db(), "SELECT INSCRICAO FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = :N",
+                                   {{"N", g.codNf}}),
+                  "ISENTO")
+            << sql;
+    }
+}
+
 TEST_F(NotaFiscalServiceTest, VendasReivindicadasPeloTokenDoFormulario) {
     const std::string meu = NovoTokenVendas(), outro = NovoTokenVendas();
     EXPECT_EQ(meu.size(), 32u);

@@ -5,12 +5,15 @@
 #include "efd_contrib_fixture.h"
 
 #include <backoffice/fiscal/efd_contrib_form.h>
+#include <backoffice/fiscal/regras_sped.h>
 
 #include <common/dialog.h>
+#include <platform/ui/dialogs.h>
 #include <platform/ui/testing/uitest.h>
 
 #include <QTimer>
 
+#include <deque>
 #include <fstream>
 
 namespace {
@@ -153,6 +156,67 @@ TEST_F(EfdContribForm, TheNFeProgramsFormIsModalForTheSignedInCompanyAndItsFolde
     EXPECT_EQ(Campos(Registro(l, "0200")[0])[1], "000001");
     // No NF-e program's module: the opener kept one of its own, not the test's.
     EXPECT_EQ(DMefd(), nullptr);
+}
+
+// The save dialog opens in the window's own folder, made for it when missing (else the
+// dialog shows the last folder used, another file's) and taken away again on Cancel; a
+// period ending after today says plainly its file is not fit to send; Esc closes.
+TEST_F(EfdContribForm, TheDialogOpensInItsOwnFolderAnOpenMonthIsNotFitToSendAndEscCloses) {
+    auto* f = Abre();
+    bool existia = false;
+    std::string inicial;
+    // This test's dialogs: the first cancelled, seeing its folder; then the paths queued.
+    std::deque<std::optional<std::string>> respostas;
+    ui::FileDialog::SetHook([&](const ui::FileDialog& d) -> std::optional<std::string> {
+        inicial = d.InitialDir();
+        existia = platform::sys::DirectoryExists(d.InitialDir());
+        if (respostas.empty()) return std::nullopt;
+        auto r = respostas.front();
+        respostas.pop_front();
+        return r;
+    });
+    f->SpeedButton1->Click();
+    EXPECT_EQ(inicial, pasta.Path() + "SPEDPisCofins/");
+    EXPECT_TRUE(existia);
+    EXPECT_FALSE(platform::sys::DirectoryExists(pasta.Path() + "SPEDPisCofins/"));
+
+    // This month, ending after today.
+    int a = 0, m = 0, d = 0;
+    platform::sys::DecodeDate(platform::sys::Date(), a, m, d);
+    const auto ini = platform::sys::EncodeDate(a, m, 1);
+    const auto fim = platform::sys::IncMonth(ini, 1) - 1;
+    f->Data_INI->SetDate(ini);
+    f->Data_Fim->SetDate(fim);
+    respostas.push_back(pasta.Path() + "SPEDPisCofins/aberto.txt");
+    std::string mensagem;
+    OnNextModal([&](ui::Form& j) {
+        auto& dlg = dynamic_cast<common::TfrmDialog&>(j);
+        mensagem = dlg.Men->Caption();
+        dlg.Sim->Click();
+    });
+    f->SpeedButton1->Click();
+    const auto& l = f->ListaErro->Items().Items();
+    ASSERT_GE(l.size(), 2u);
+    if (platform::sys::DateOf(fim) > platform::sys::DateOf(platform::sys::Date())) {
+        EXPECT_EQ(l[l.size() - 2], "O período termina depois de hoje (" + platform::sys::FormatDateTime("dd/mm/yyyy", fim) +
+                                       "): o mês não está encerrado e o arquivo não serve para envio");
+        EXPECT_EQ(l.back(), "Sped Gerado com erros!");
+        EXPECT_EQ(mensagem.rfind("Arquivo gerado com erros, NÃO serve para envio", 0), 0u) << mensagem;
+        EXPECT_EQ(mensagem.find("Arquivo gerado em"), std::string::npos) << mensagem;
+    }
+    EXPECT_EQ(AvisoPeriodoAberto(ini, ini), "");
+    EXPECT_EQ(FechamentoSped(false, "/x/a.txt"), "Arquivo gerado em : \r/x/a.txt");
+
+    bool livre = false;
+    f->OnDestroy = [&livre](ui::Component&) { livre = true; };
+    Focus(*f->ListaErro);
+    PressKey(ui::VK_ESCAPE);
+    ProcessEvents();
+    EXPECT_TRUE(livre) << "Esc closes the window";
+    if (!livre) {
+        f->Close();
+        ProcessEvents();
+    }
 }
 
 TEST_F(EfdContribForm, TheSettingsWindowInsertsTheRowAndShowsItNextTime) {

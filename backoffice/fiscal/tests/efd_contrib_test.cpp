@@ -165,6 +165,61 @@ TEST_F(EfdContrib, TheFileOfASmallMonth) {
     EXPECT_EQ(rc, 0) << saida;
 }
 
+// A purchase's C170: the quantity in the product's unit where the line holds it (one
+// package of 10 typed, stock and Sintegra saying 10), and the PIS/COFINS situation of an
+// entry, never the product's exit "01": the line's own entry code, else the product's
+// entry taxation, else "98"; a situation without credit keeps no base.
+TEST_F(EfdContrib, APurchasesItemsAreInUnitsWithAnEntrysSituation) {
+    MesPequeno();
+    Sql("UPDATE ITENS_ENTRADA SET QTDUND_ENT = 10, QTD_PRO = 10 WHERE COD_ENT = 1 AND ORDEM = 1");
+    Sql("UPDATE ITENS_ENTRADA SET CST_PIS = '01', CST_COFINS = '01' WHERE COD_ENT = 1 AND ORDEM = 2");
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* cst1;
+        const char* base1;
+        const char* cst2;
+    };
+    for (const Caso& c :
+         {Caso{"no entry code anywhere", "UPDATE PRODUTO SET CST_PIS = '01' WHERE COD_PRO = 1", "98", "0,00", "98"},
+          Caso{"the product's entry taxation",
+               "INSERT INTO PRODUTO_TRIBUTACOES_ENT (COD, COD_PROD, COD_EMP, CST_PIS, CST_COFINS, ISENTO_PIS_COFINS)"
+               " VALUES (1, 1, 12, '50', '50', 'N')",
+               "50", "100,00", "50"},
+          Caso{"the line's own entry code first",
+               "UPDATE ITENS_ENTRADA SET CST_PIS = '70', CST_COFINS = '70' WHERE COD_ENT = 1 AND ORDEM = 1", "70",
+               "0,00", "50"}}) {
+        SCOPED_TRACE(c.nome);
+        Sql(c.sql);
+        const auto r = Gera(Fevereiro());
+        const auto l = Linhas(r.arquivo);
+        const auto c170 = Registro(l, "C170");
+        ASSERT_EQ(c170.size(), 3u);
+        const auto i1 = Campos(c170[1]), i2 = Campos(c170[2]);
+        EXPECT_EQ(i1[4], "10,00000");
+        EXPECT_EQ(i1[5], "UN");
+        EXPECT_EQ(i2[4], "0,50000");  // no quantity in units on the line: the note's, in its unit
+        EXPECT_EQ(i2[5], "CX");
+        EXPECT_EQ(i1[24], c.cst1);
+        EXPECT_EQ(i1[25], c.base1);
+        EXPECT_EQ(i1[30], c.cst1);
+        EXPECT_EQ(i2[24], c.cst2);
+        EXPECT_EQ(i2[30], c.cst2);
+        for (const auto& x : {i1, i2})
+            EXPECT_GE(std::stoi(x[24]), 50) << "an exit situation on an entry: " << x[24];
+        const auto [rc, saida] = Confere(r.arquivo);
+        if (rc != -2) {
+            EXPECT_EQ(rc, 0) << saida;
+        }
+    }
+    EXPECT_EQ(SituacaoPisCofinsEntrada(" 56 ", ""), "56");
+    EXPECT_EQ(SituacaoPisCofinsEntrada("49", "5"), "98");
+    EXPECT_EQ(SituacaoPisCofinsEntrada("", "99"), "99");
+    EXPECT_TRUE(SituacaoEntradaComCredito("66"));
+    EXPECT_FALSE(SituacaoEntradaComCredito("67"));
+    EXPECT_FALSE(SituacaoEntradaComCredito("98"));
+}
+
 // The month's NFC-e sales are in block C: a C100 of model 65 with no participant, its PIS
 // and COFINS per CFOP and CST in C175, the same amounts as the day's C481/C485.
 TEST_F(EfdContrib, TheMonthsNFCeAreInBlockC) {

@@ -3,10 +3,15 @@
 // fiscal printer's day by profile, and the rows that stop the run.
 #include "efd_fiscal_fixture.h"
 
+#include <algorithm>
 #include <map>
+
+#include <backoffice/fiscal/regras_sped.h>
 
 namespace backoffice::fiscal::testing {
 namespace {
+
+using platform::sys::Currency;
 
 TEST_F(EfdFiscal, BlockCOfTheMonthInProfileA) {
     const auto l = Linhas(Gera());
@@ -200,6 +205,139 @@ TEST_F(EfdFiscal, MissingBlockCDataStopsTheRunNamingTheRow) {
          "UPDATE CLIENTE SET CNPJ_CLI = '11.444.777/0001-61' WHERE COD_CLI = 7", "NOTA_FISCAL 501"},
     };
     ConfereFaltas(casos);
+}
+
+// C190's VL_OPR: goods + freight + insurance + other expenses + ST + IPI - unconditional
+// discount, over the note's groups by their goods, so that a document's groups sum to
+// its VL_DOC. The note of 300.00 in two groups (200.00 at 18%, 100.00 at 12%).
+TEST_F(EfdFiscal, C190OperationIsTheDocumentsValueOverItsGroups) {
+    Sql("UPDATE ITENS_NOTA_FISCAL SET VALOR_TOTAL = 200, BASE_CALCULO = 200, VALOR_ICMS = 36 WHERE COD_NF = 501");
+    Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_PRO, CST, COD_CFO, ALIQ, VALOR_TOTAL, BASE_CALCULO,"
+        " VALOR_ICMS) VALUES (501, 2, 123456789, '000', 5102, 12, 100.00, 100.00, 12.00)");
+    struct Caso {
+        const char* nome;
+        double desconto, frete, seguro, outras, st, ipi;
+        const char* doc;
+        const char* opr18;
+        const char* opr12;
+    };
+    for (const Caso& c : {Caso{"discount and other expenses", 15, 0, 0, 10, 0, 0, "295,00", "196,67", "98,33"},
+                          Caso{"freight and insurance", 0, 12, 3, 0, 0, 0, "315,00", "210,00", "105,00"},
+                          Caso{"ST on the first, IPI on the second", 0, 0, 0, 0, 9, 5, "314,00", "209,00", "105,00"},
+                          Caso{"all of them", 15, 12, 3, 10, 9, 5, "324,00", "215,67", "108,33"},
+                          Caso{"none", 0, 0, 0, 0, 0, 0, "300,00", "200,00", "100,00"}}) {
+        SCOPED_TRACE(c.nome);
+        const double total = 300 - c.desconto + c.frete + c.seguro + c.outras + c.st + c.ipi;
+        Sql("UPDATE NOTA_FISCAL SET VALOR_TOTAL_NF = " + std::to_string(total) +
+            ", DESCONTO_NF = " + std::to_string(c.desconto) + ", VALOR_FRETE_NF = " + std::to_string(c.frete) +
+            ", VALOR_SEGURO_NF = " + std::to_string(c.seguro) + ", OUTRAS_DESPESAS_NF = " + std::to_string(c.outras) +
+            ", VALOR_SUBST_NF = " + std::to_string(c.st) + ", VALOR_IPI_NF = " + std::to_string(c.ipi) +
+            " WHERE COD_NF = 501");
+        Sql("UPDATE ITENS_NOTA_FISCAL SET VALOR_SUBTRIB = " + std::to_string(c.st) +
+            " WHERE COD_NF = 501 AND ORDEM = 1");
+        Sql("UPDATE ITENS_NOTA_FISCAL SET VALOR_IPI = " + std::to_string(c.ipi) + " WHERE COD_NF = 501 AND ORDEM = 2");
+        const auto l = Linhas(Gera());
+        // The note's C190 follow its C100 (the third) up to the purchase's.
+        std::vector<std::vector<std::string>> grupos;
+        std::string doc;
+        int c100 = 0;
+        for (const auto& x : l) {
+            if (x.rfind("|C100|", 0) == 0 && ++c100 == 3) doc = Campos(x)[11];
+            if (x.rfind("|C190|", 0) == 0 && c100 == 3) grupos.push_back(Campos(x));
+        }
+        EXPECT_EQ(doc, c.doc);
+        ASSERT_EQ(grupos.size(), 2u);
+        EXPECT_EQ(grupos[0][3], "12,00");
+        EXPECT_EQ(grupos[0][4], c.opr12);
+        EXPECT_EQ(grupos[1][3], "18,00");
+        EXPECT_EQ(grupos[1][4], c.opr18);
+        EXPECT_EQ(Currency::FromString(grupos[0][4]) + Currency::FromString(grupos[1][4]), Currency::FromString(doc));
+    }
+    // A purchase's groups sum to its value as well (the line total holds its ST; IPI and
+    // freight from the header).
+    Sql("UPDATE ENTRADAS SET TOTAL_ENT = 160, FRETE_ENT = 4, VL_IPI = 6 WHERE COD_ENT = 801");
+    Sql("UPDATE ITENS_ENTRADA SET VALOR_IPI = 6 WHERE COD_ENT = 801 AND ORDEM = 1");
+    const auto l = Linhas(Gera());
+    const auto c190 = DoRegistro(l, "C190");
+    ASSERT_FALSE(c190.empty());
+    EXPECT_EQ(c190.back()[2], "1102");
+    EXPECT_EQ(c190.back()[4], "160,00");
+}
+
+// The NFC-e's figures as its document declares them: the sale's unconditional discount
+// is outside the ICMS base, shared equally where an item can take it and never above an
+// item's value (less a cent); so no C190 has a base above its operation.
+TEST_F(EfdFiscal, TheNFCesBaseIsNetOfTheSalesDiscount) {
+    struct Caso {
+        std::vector<double> itens;
+        double desconto;
+        std::vector<const char*> cotas;
+    };
+    for (const Caso& c : {Caso{{27.90, 2.00, 27.90}, 10, {"4,01", "1,99", "4,00"}},
+                          Caso{{50, 50}, 5, {"2,50", "2,50"}},
+                          Caso{{10, 10, 10}, 10, {"3,33", "3,33", "3,34"}},
+                          Caso{{0.50, 0.05, 100}, 3, {"0,49", "0,04", "2,47"}},
+                          Caso{{100}, 5, {"5,00"}}}) {
+        std::vector<Currency> v;
+        for (double x : c.itens) v.push_back(Currency::FromDouble(x));
+        const auto cotas = CotasDoDesconto(v, Currency::FromDouble(c.desconto));
+        ASSERT_EQ(cotas.size(), c.cotas.size());
+        Currency soma;
+        for (std::size_t i = 0; i < cotas.size(); ++i) {
+            EXPECT_EQ(cotas[i].RoundHalfEven(2).ToString(), Currency::FromString(c.cotas[i]).ToString())
+                << c.desconto << " item " << i;
+            EXPECT_LT(cotas[i], v[i]) << "item " << i;
+            soma += cotas[i];
+        }
+        EXPECT_EQ(soma, Currency::FromDouble(c.desconto));
+    }
+    // Normal regime: the NFC-e of 100.00 less 5.00 declares base 95.00 and ICMS 17.10; an
+    // item of 2.00 in a sale with 10.00 of discount keeps a positive base.
+    Sql("UPDATE EMPRESA SET TIPO_EMP = 1 WHERE COD_EMP = 12");
+    Sql("UPDATE ITENS_VENDA SET QUANT = 1, VALOR = 27.90 WHERE COD_VEN = 9001");
+    Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO) VALUES"
+        " (9001, 2, 123456789, 1, 2.00, 0, 0)");
+    Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO) VALUES"
+        " (9001, 3, 12, 1, 27.90, 0, 0)");
+    Sql("UPDATE VENDAS SET TOTAL_VEN = 47.80, DESCONTO_VEN = 10 WHERE COD_VEN = 9001");
+    const auto l = Linhas(Gera());
+    const auto c100 = DoRegistro(l, "C100");
+    EXPECT_EQ(c100[0][11], "47,80");
+    EXPECT_EQ(c100[0][13], "10,00");
+    EXPECT_EQ(c100[0][20], "47,80");  // VL_BC_ICMS, net
+    EXPECT_EQ(c100[0][21], "8,60");   // 4.30 + 0.00 + 4.30: 23.89, 0.01 and 23.90 at 18%
+    const auto c190 = DoRegistro(l, "C190");
+    ASSERT_FALSE(c190.empty());
+    EXPECT_EQ(c190[0][4], "47,80");
+    EXPECT_EQ(c190[0][5], "47,80");
+    for (const auto& g : c190)
+        EXPECT_LE(Currency::FromString(g[5]), Currency::FromString(g[4])) << g[1] << " " << g[2] << " " << g[3];
+}
+
+// C170 of a purchase typed in packages: the quantity in the product's unit (10 units in
+// one package of 10), with that unit; a line without it keeps the note's quantity in the
+// entry unit (as imported rows older than the column).
+TEST_F(EfdFiscal, APurchaseInPackagesIsDeclaredInTheProductsUnit) {
+    Sql("UPDATE ITENS_ENTRADA SET QTD_PRO = 10 WHERE COD_ENT = 801 AND ORDEM = 1");
+    const auto l = Linhas(Gera());
+    const auto c170 = DoRegistro(l, "C170");
+    ASSERT_EQ(c170.size(), 2u);
+    EXPECT_EQ(c170[0][4], "10,00000");
+    EXPECT_EQ(c170[0][5], "UN");
+    EXPECT_EQ(c170[1][4], "5,00000");
+    EXPECT_EQ(c170[1][5], "CX");
+    std::vector<std::string> unidades;
+    for (const auto& u : DoRegistro(l, "0190")) unidades.push_back(u[1]);
+    for (const auto& i : c170)
+        EXPECT_NE(std::find(unidades.begin(), unidades.end(), i[5]), unidades.end()) << i[5] << " without 0190";
+    // QTDUND_ENT holds the units per package there: 1 package of 10.
+    Sql("UPDATE ITENS_ENTRADA SET QTDUND_ENT = 10, QTD_PRO = 10 WHERE COD_ENT = 801 AND ORDEM = 1");
+    Sql("UPDATE ITENS_ENTRADA SET QTDUND_ENT = 12, QTD_PRO = 36 WHERE COD_ENT = 801 AND ORDEM = 2");
+    const auto m = DoRegistro(Linhas(Gera()), "C170");
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0][4], "10,00000");
+    EXPECT_EQ(m[1][4], "36,00000");
+    EXPECT_EQ(m[1][5], "UN");
 }
 
 }  // namespace

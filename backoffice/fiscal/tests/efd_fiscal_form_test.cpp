@@ -38,10 +38,10 @@ TEST_F(DiaDaLoja, OSpedFiscalPeloBotaoDaFaixa) {
     EXPECT_TRUE(f->chkZerados->Visible());
     f->chkInventario->SetChecked(false);
 
-    // The demo's current month.
+    // The demo's last closed month (a month not closed yet gives no file fit to send).
     int a = 0, m = 0, d = 0;
     platform::sys::DecodeDate(platform::sys::Date(), a, m, d);
-    const auto ini = platform::sys::EncodeDate(a, m, 1);
+    const auto ini = platform::sys::IncMonth(platform::sys::EncodeDate(a, m, 1), -1);
     const auto fim = platform::sys::IncMonth(ini, 1) - 1;
     f->Data_INI->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", ini));
     f->Data_Fim->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", fim));
@@ -96,12 +96,44 @@ TEST_F(DiaDaLoja, OSpedFiscalPeloBotaoDaFaixa) {
         EXPECT_EQ(concluido, c.inventario);
     }
     EXPECT_GT(objetos_->dmEFDFiscal->CodInventario, 0);
+    // A period ending after today: its file is not fit to send, and the box says so plainly.
+    {
+        const auto amanha = platform::sys::Date() + 1;
+        int aa = 0, mm = 0, dd = 0;
+        platform::sys::DecodeDate(amanha, aa, mm, dd);
+        const auto iniAberto = platform::sys::EncodeDate(aa, mm, 1);
+        f->Data_INI->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", iniAberto));
+        f->Data_Fim->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::IncMonth(iniAberto, 1) - 1));
+        f->chkInventario->SetChecked(false);
+        std::string aviso;
+        OnNextModal([&](platform::ui::Form& m) {
+            auto& box = dynamic_cast<common::TfrmDialog&>(m);
+            aviso = box.Men->Caption();
+            box.Sim->Click();
+        });
+        f->SpeedButton1->Click();
+        ProcessEvents();
+        const auto& l = f->ListaErro->Items().Items();
+        ASSERT_GE(l.size(), 2u);
+        EXPECT_EQ(l.back(), "Sped Gerado com erros!");
+        EXPECT_NE(l[l.size() - 2].find("o arquivo não serve para envio"), std::string::npos) << l[l.size() - 2];
+        EXPECT_EQ(aviso.rfind("Arquivo gerado com erros, NÃO serve para envio", 0), 0u) << aviso;
+    }
     std::ifstream in(platform::sys::ProgramFolder() + "SPED_Fiscal/" + nome);
     std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(texto.find("|H001|0|"), std::string::npos);
     EXPECT_NE(texto.find("|H005|" + platform::sys::FormatDateTime("ddmmyyyy", fim) + "|"), std::string::npos);
-    f->Close();
+    // Esc closes the window, as Sair closes Sintegra's.
+    bool livre = false;
+    f->OnDestroy = [&livre](platform::ui::Component&) { livre = true; };
+    Focus(*f->ListaErro);
+    PressKey(platform::ui::VK_ESCAPE);
     ProcessEvents();
+    EXPECT_TRUE(livre) << "Esc closes the Sped Fiscal window";
+    if (!livre) {
+        f->Close();
+        ProcessEvents();
+    }
     backoffice::SetFrmMenu(nullptr);
     backoffice::DefineAoAbrirForm({});
 }

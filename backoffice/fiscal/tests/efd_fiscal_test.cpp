@@ -18,7 +18,7 @@ TEST_F(EfdFiscal, TheMonthOfCompany12) {
     const auto l = Linhas(arquivo);
     ASSERT_FALSE(l.empty());
     const auto h = Campos(l[0]);
-    EXPECT_EQ(h[1], "017");  // the layout in force for February 2024
+    EXPECT_EQ(h[1], "018");  // the layout in force for February 2024
     EXPECT_EQ(h[3], "01022024");
     EXPECT_EQ(h[4], "29022024");
     EXPECT_EQ(h[6], "11222333000181");
@@ -119,39 +119,75 @@ TEST_F(EfdFiscal, TheLayoutVersionIsThePeriodsUnlessTheSettingIsLater) {
     for (const Caso& c : {Caso{2009, 6, 0, "002"}, Caso{2010, 6, 4, "009"}, Caso{2011, 3, 1, "004"},
                           Caso{2012, 6, 0, "005"}, Caso{2012, 7, 2, "006"}, Caso{2015, 5, 0, "009"},
                           Caso{2016, 1, 4, "010"}, Caso{2022, 12, 0, "016"}, Caso{2023, 1, 0, "017"},
-                          Caso{2024, 2, 2, "017"}, Caso{2024, 2, 0, "017"}, Caso{2026, 12, 7, "017"}})
+                          Caso{2023, 12, 0, "017"}, Caso{2024, 2, 2, "018"}, Caso{2024, 2, 0, "018"},
+                          Caso{2024, 12, 0, "018"}, Caso{2025, 1, 0, "019"}, Caso{2025, 12, 3, "019"},
+                          Caso{2026, 1, 0, "020"}, Caso{2026, 12, 7, "020"}, Caso{2027, 1, 0, "020"},
+                          Caso{2031, 6, 4, "020"}})
         EXPECT_EQ(efd::CodVerToStr(VersaoEfdGerada(EncodeDate(c.ano, c.mes, 1), c.versaoEfd)), c.codVer)
             << c.ano << "-" << c.mes << " setting " << c.versaoEfd;
     const auto l = Linhas(Gera("UPDATE EMPRESA SET VERSAO_EFD = 2 WHERE COD_EMP = 12"));
     ASSERT_FALSE(l.empty());
-    EXPECT_EQ(Campos(l[0])[1], "017");
+    EXPECT_EQ(Campos(l[0])[1], "018");
     EXPECT_NE(std::find(progresso_.begin(), progresso_.end(),
-                        std::pair<std::string, int>{"Leiaute 017 gerado: é o leiaute vigente no período (o "
+                        std::pair<std::string, int>{"Leiaute 018 gerado: é o leiaute vigente no período (o "
                                                     "configurado, 005, não vale para ele)",
                                                     kIconeEtapa}),
               progresso_.end());
-    // The published validity table, where the tests have it: each layout from its first month.
+    // The validity tables (the project's copy, and the published one where the tests have it):
+    // each layout from its first month to its last, the ICMS rows all seen.
+    const auto confere = [](const fs::path& tabela) {
+        SCOPED_TRACE(tabela.string());
+        std::ifstream in(tabela);
+        ASSERT_TRUE(in) << "missing";
+        int vistos = 0;
+        for (std::string linha; std::getline(in, linha);) {
+            if (!linha.starts_with("EFD-ICMS-IPI")) continue;
+            std::vector<std::string> c;
+            std::stringstream ss(linha);
+            for (std::string x; std::getline(ss, x, '\t');) c.push_back(x);
+            ASSERT_GE(c.size(), 4u) << linha;
+            const int ano = std::stoi(c[3].substr(0, 4)), mes = std::stoi(c[3].substr(5, 2));
+            EXPECT_EQ(efd::CodVerToStr(VersaoEfdDoPeriodo(EncodeDate(ano, mes, 1))), c[1]) << linha;
+            if (c.size() > 4 && c[4].size() == 10) {
+                const int anoFim = std::stoi(c[4].substr(0, 4)), mesFim = std::stoi(c[4].substr(5, 2));
+                EXPECT_EQ(efd::CodVerToStr(VersaoEfdDoPeriodo(EncodeDate(anoFim, mesFim, 1))), c[1]) << linha;
+            }
+            ++vistos;
+        }
+        EXPECT_EQ(vistos, 19);
+    };
+    const char* fonte = std::getenv("MV_SOURCE_DIR");
+    ASSERT_NE(fonte, nullptr);
+    confere(fs::path(fonte) / "dados" / "sped" / "efd-versions.tsv");
     const char* data = std::getenv("MV_SHARED_DATA");
     const fs::path tabela = data ? fs::path(data) / "sped" / "efd-versions.tsv" : fs::path();
     if (tabela.empty() || !fs::exists(tabela)) GTEST_SKIP() << "efd-versions.tsv not found under $MV_SHARED_DATA/sped";
-    std::ifstream in(tabela);
-    int vistos = 0;
-    for (std::string linha; std::getline(in, linha);) {
-        if (!linha.starts_with("EFD-ICMS-IPI")) continue;
-        std::vector<std::string> c;
-        std::stringstream ss(linha);
-        for (std::string x; std::getline(ss, x, '\t');) c.push_back(x);
-        ASSERT_GE(c.size(), 4u) << linha;
-        const int ano = std::stoi(c[3].substr(0, 4)), mes = std::stoi(c[3].substr(5, 2));
-        EXPECT_EQ(efd::CodVerToStr(VersaoEfdDoPeriodo(EncodeDate(ano, mes, 1))), c[1]) << linha;
-        ++vistos;
-    }
-    EXPECT_EQ(vistos, 16);
+    confere(tabela);
+}
+
+// A period from the year after the table's newest row says which layout it took; one
+// within the table says nothing of the kind.
+TEST_F(EfdFiscal, APeriodPastTheTablesLastRowSaysWhichLayoutItTook) {
+    EXPECT_EQ(AvisoVersaoAlemDaTabela(EncodeDate(2026, 12, 1)), "");
+    EXPECT_EQ(AvisoVersaoAlemDaTabela(EncodeDate(2027, 1, 1)),
+              "Leiaute 020 gerado: é o último da tabela de leiautes do programa (vigente desde 01/2026); confira "
+              "se há leiaute mais novo para o período");
+    Gera();
+    for (const auto& [t, i] : progresso_) EXPECT_EQ(t.find("último da tabela"), std::string::npos) << t;
+    ProgressoSped p;
+    std::vector<std::string> linhas;
+    p.linha = [&linhas](const std::string& t, int) { linhas.push_back(t); };
+    ASSERT_TRUE(dm_.GeraSped(tdb_.Db(), 12, EncodeDate(2027, 3, 1), EncodeDate(2027, 3, 31), p, Pasta()));
+    const auto l = Linhas((pasta_ / "SPED_Fiscal" / "12SPEDFiscal_01032027.txt").string());
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(Campos(l[0])[1], "020");
+    EXPECT_NE(std::find(linhas.begin(), linhas.end(), AvisoVersaoAlemDaTabela(EncodeDate(2027, 3, 1))), linhas.end());
 }
 
 // Block E: E100 for the period and E110 from the documents' ICMS (the invoice's 54.00 and
 // the printer's 5.40 owed, the purchase's 18.00 credited); under the normal regime the
-// NFC-e's ICMS as its document declares it (on the goods' 100.00 at 18%) counts too.
+// NFC-e's ICMS as its document declares it (on the goods' 100.00 less the sale's
+// unconditional 5.00 discount, at 18%) counts too: no C190 base above its operation.
 TEST_F(EfdFiscal, BlockEAssessesTheMonthsOwnIcmsFromTheDocuments) {
     struct Caso {
         const char* sql;
@@ -160,7 +196,7 @@ TEST_F(EfdFiscal, BlockEAssessesTheMonthsOwnIcmsFromTheDocuments) {
         bool regimeNormal;
     };
     for (const Caso& c : {Caso{"UPDATE EMPRESA SET TIPO_EMP = 0 WHERE COD_EMP = 12", "59,40", "41,40", false},
-                          Caso{"UPDATE EMPRESA SET TIPO_EMP = 1 WHERE COD_EMP = 12", "77,40", "59,40", true}}) {
+                          Caso{"UPDATE EMPRESA SET TIPO_EMP = 1 WHERE COD_EMP = 12", "76,50", "58,50", true}}) {
         SCOPED_TRACE(c.sql);
         const auto l = Linhas(Gera(c.sql));
         ASSERT_EQ(DoRegistro(l, "E001").size(), 1u);
@@ -176,13 +212,13 @@ TEST_F(EfdFiscal, BlockEAssessesTheMonthsOwnIcmsFromTheDocuments) {
         EXPECT_EQ(e110[0], esperado);
         if (c.regimeNormal) {
             const auto c100 = DoRegistro(l, "C100");
-            EXPECT_EQ(c100[0][20], "100,00");
-            EXPECT_EQ(c100[0][21], "18,00");
+            EXPECT_EQ(c100[0][20], "95,00");
+            EXPECT_EQ(c100[0][21], "17,10");
             const auto c190 = DoRegistro(l, "C190");
             EXPECT_EQ(c190[0][3], "18,00");
             EXPECT_EQ(c190[0][4], "95,00");
-            EXPECT_EQ(c190[0][5], "100,00");
-            EXPECT_EQ(c190[0][6], "18,00");
+            EXPECT_EQ(c190[0][5], "95,00");
+            EXPECT_EQ(c190[0][6], "17,10");
         }
     }
     // Credits above the debits: nothing to pay, the balance carried, no E116 asked for.
@@ -191,7 +227,7 @@ TEST_F(EfdFiscal, BlockEAssessesTheMonthsOwnIcmsFromTheDocuments) {
     ASSERT_EQ(e110.size(), 1u);
     EXPECT_EQ(e110[0][5], "100,00");
     EXPECT_EQ(e110[0][10], "0,00");
-    EXPECT_EQ(e110[0][13], "22,60");
+    EXPECT_EQ(e110[0][13], "23,50");
     for (const auto& [t, i] : progresso_) EXPECT_EQ(t.rfind("E116", 0), std::string::npos) << t;
 }
 

@@ -27,8 +27,9 @@ public:
         Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS) VALUES (5949, 'OUTRA', 'N')");
         Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
             "VALUES (1, 'TRIBUTADO 18', 'N', 18, 'TRI')");
-        Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, DOC_CLI, ESTRES_CLI) "
-            "VALUES (1, 'CLIENTE SP', 'J', '11.222.333/0001-81', '110.042.490.114', 'SP')");
+        // A company keeps its state registration in its registration column, as the register writes it.
+        Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, DOC_CLI, INSC_ESTADUAL, ESTRES_CLI) "
+            "VALUES (1, 'CLIENTE SP', 'J', '11.222.333/0001-81', '', '110.042.490.114', 'SP')");
         Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, DOC_CLI, ESTRES_CLI) "
             "VALUES (2, 'PESSOA RJ', 'F', '123.456.789-09', '', 'RJ')");
         Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, UNIDADE_SAIDA_PRO, CONTROLA_ESTOQUE_PRO) "
