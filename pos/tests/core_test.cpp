@@ -445,6 +445,12 @@ TEST_F(Estacao, UltimoCupomDoDia) {
     Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, CANCELADA_VEN, CUPOM_FISCAL_VEN) VALUES "
          "(6, 1, 1, CURRENT_DATE, 1, 322)"});
     EXPECT_EQ(dm.UltimoCOOVendido(), -1);
+    // Later sales of another company's register 1 and of this company's register 2 are not this register's.
+    Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, CANCELADA_VEN, CUPOM_FISCAL_VEN) VALUES "
+         "(7, 2, 1, CURRENT_DATE, 0, 500)",
+         "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, CANCELADA_VEN, CUPOM_FISCAL_VEN) VALUES "
+         "(8, 1, 2, CURRENT_DATE, 0, 600)"});
+    EXPECT_EQ(dm.UltimoCOOVendido(), -1);
 }
 
 }  // namespace
