@@ -3,7 +3,9 @@
 // each with its two payment rows and, one sale in ten, an instalment and a
 // cheque. What a closing costs must not grow with the history: the ratio of
 // the closing at 1M to the closing at 1k is printed after the benchmarks
-// (target: at most 1.2). The machine is shared: only the ratio means anything.
+// (target: at most 1.2). Each size is built once (a fixed count of closings),
+// as building a million sales again per estimate would dwarf the run. The
+// machine is shared: only the ratio means anything.
 //   pos_historico_bench [--benchmark_filter=Fechamento/1000000]
 #include "pos/bench/estacao_demo.h"
 #include "pos/checkout/fechamento.h"
@@ -31,7 +33,8 @@ std::map<long, double>& Medias() {
 
 // Past sales of earlier days at the station's register (company 1, register 1), written in
 // bulk by the engine itself: the sale rows, their payment rows, and one in ten with an
-// instalment and a cheque (the closing deletes those of its own sale by its code).
+// instalment and a cheque (the closing deletes those of its own sale by its code). The block's
+// variables are written '::' (a literal ':') so that only N is a parameter of the statement.
 void GravaHistorico(platform::db::Database& db, long vendas) {
     platform::db::TransactionScope scope(db.DefaultTransaction());
     platform::db::Query q(db);
@@ -40,15 +43,15 @@ void GravaHistorico(platform::db::Database& db, long vendas) {
              "  V = GEN_ID(GNT_COD_VENDA, 1); "
              "  INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, DATA_HORA_VEN, COD_USU, COD_CLI, TOTAL_VEN, "
              "    DESCONTO_VEN, ACRESCIMO_VEN, TAXA_ENTREGA, CANCELADA_VEN, CUPOM_FISCAL_VEN, OFFLINE) "
-             "  VALUES (:V, 1, 1, CURRENT_DATE - 1 - MOD(:I, 700), CURRENT_TIMESTAMP - 1, 1, 1, 57.8, 0, 0, 0, 0, :V, 0); "
-             "  INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (:V, 1, 57.8); "
-             "  INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (:V, 20, 0); "
-             "  IF (MOD(:I, 10) = 0) THEN BEGIN "
+             "  VALUES (::V, 1, 1, CURRENT_DATE - 1 - MOD(::I, 700), CURRENT_TIMESTAMP - 1, 1, 1, 57.8, 0, 0, 0, 0, ::V, 0); "
+             "  INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (::V, 1, 57.8); "
+             "  INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (::V, 20, 0); "
+             "  IF (MOD(::I, 10) = 0) THEN BEGIN "
              "    INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_VENDA, COD_CLI, VALOR_CTR, "
              "      VENCTO_CTR, PARCELA_CTR, COD_COB, CODIGO_CLASSIFICACAO) VALUES (GEN_ID(GNT_COD_CONTAS_RECEBER, 1), 1, "
-             "      1, CURRENT_DATE - 1, :V, 1, 57.8, CURRENT_DATE + 30, 1, 1, 1); "
+             "      1, CURRENT_DATE - 1, ::V, 1, 57.8, CURRENT_DATE + 30, 1, 1, 1); "
              "    INSERT INTO CHEQUE (COD_CHE, COD_CLI, COD_EMITENTE, COD_BANCO, COD_EMP, COD_VENDA, NUMERO_CHE, "
-             "      VALOR_CHE, EMISSAO_CHE, VENCTO_CHE) VALUES (GEN_ID(GNT_COD_CHEQUE, 1), 1, 1, 1, 1, :V, :V, 57.8, "
+             "      VALOR_CHE, EMISSAO_CHE, VENCTO_CHE) VALUES (GEN_ID(GNT_COD_CHEQUE, 1), 1, 1, 1, 1, ::V, ::V, 57.8, "
              "      CURRENT_DATE - 1, CURRENT_DATE + 30); "
              "  END "
              "  I = I + 1; "
@@ -106,7 +109,7 @@ void Fechamento(benchmark::State& state) {
     if (n > 0) Medias()[static_cast<long>(state.range(0))] = total / static_cast<double>(n);
     pos::Venda() = pos::EstadoVenda{};
 }
-BENCHMARK(Fechamento)->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(Fechamento)->Arg(1000)->Arg(100000)->Arg(1000000)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
