@@ -56,6 +56,7 @@ platform::ui::Form* CriaTFrmRelVendas(const ContextoForms& cx, const common::Ban
     namespace v = sales;
     v::ContextoRelVendas c;
     c.codEmp = cx.CodEmp();
+    c.codUsu = cx.CodUsu();
     c.pastaExportacao = PastaExportacao();
     const int emp = c.codEmp;
     c.consultaCliente = [db, emp]() -> platform::ui::Form* { return v::CriaTFrmConsCli(nullptr, db(), 14, emp); };
