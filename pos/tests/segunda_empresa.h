@@ -15,9 +15,11 @@ namespace pos::testing {
 
 inline constexpr const char* kCnpjSegundaEmpresa = "11222333000262";
 
-// Copies the rows of `tabela` with COD_EMP = `de` as company `para`, with `trocas` (column, SQL value) in place.
+// Copies the rows of `tabela` with COD_EMP = `de` (and `condicao`, when given) as company `para`, with
+// `trocas` (column, SQL value) in place; a column the table lacks is passed over.
 inline void CopiaLinhasDaEmpresa(platform::db::Transaction& t, const std::string& tabela, int de, int para,
-                                 const std::vector<std::pair<std::string, std::string>>& trocas = {}) {
+                                 const std::vector<std::pair<std::string, std::string>>& trocas = {},
+                                 const std::string& condicao = "") {
     platform::db::Query q(t.Owner(), t);
     q.SetSQL("SELECT TRIM(F.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS F JOIN RDB$FIELDS D ON D.RDB$FIELD_NAME = "
              "F.RDB$FIELD_SOURCE WHERE F.RDB$RELATION_NAME = :T AND D.RDB$COMPUTED_BLR IS NULL ORDER BY "
@@ -35,7 +37,7 @@ inline void CopiaLinhasDaEmpresa(platform::db::Transaction& t, const std::string
     }
     q.Close();
     q.SetSQL("INSERT INTO " + tabela + " (" + colunas + ") SELECT " + valores + " FROM " + tabela +
-             " WHERE COD_EMP = " + std::to_string(de));
+             " WHERE COD_EMP = " + std::to_string(de) + (condicao.empty() ? "" : " AND " + condicao));
     q.ExecSQL();
 }
 

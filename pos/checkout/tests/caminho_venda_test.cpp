@@ -3,6 +3,7 @@
 // statement of a sale and its closing is keyed by the company and read
 // through an index (the engine's plan of each, as prepared).
 #include "pos/checkout/demo_fechamento.h"
+#include "pos/checkout/tests/caixa_processo.h"
 #include "pos/checkout/fechamento.h"
 #include "pos/checkout/tests/nfce_simulador.h"
 #include "pos/sale/tests/venda_fixture.h"
@@ -20,13 +21,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <thread>
 #include <regex>
 #include <set>
 #include <string>
@@ -249,11 +248,6 @@ TEST_F(CaminhoVenda, NenhumaInstrucaoLeInteiraUmaTabelaQueCresceComAsVendas) {
 // schema package is there.
 constexpr int kVendasAoMesmoTempo = 40;
 
-std::string Env(const char* nome) {
-    const char* v = std::getenv(nome);
-    return v ? v : "";
-}
-
 std::string LeArquivo(const std::filesystem::path& arquivo) {
     std::ifstream in(arquivo, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -261,66 +255,9 @@ std::string LeArquivo(const std::filesystem::path& arquivo) {
 
 // One register: started by the test below as a child process with its settings in the environment.
 TEST(DuasEmpresasAoMesmoTempo, UmCaixa) {
-    const std::string pasta = Env("MV_TESTE_CAIXA_PASTA");
-    if (pasta.empty()) GTEST_SKIP() << "run by DuasEmpresasAoMesmoTempo.CadaUmaSoComOQueESeu";
-    const int empresa = std::stoi(Env("MV_TESTE_EMPRESA"));
-    std::ofstream(pasta + "PafEcf.ini") << "[ConfiguracaoLocal]\nEmpresa=" << empresa << "\nCaixa=1\n";
-    TDM dm;
-    dm.Pasta = pasta;
-    dm.config = CarregaConfiguracao(pasta);
-    dm.config.PastaPAF = pasta + "paf/";
-    std::ofstream avisos(pasta + "avisos.txt");
-    int erros = 0;
-    dm.Aviso = [&](const std::string& t, const std::string&, const std::string&) {
-        ++erros;
-        avisos << t << "\n";
-    };
-    dm.Pergunta = [](const std::string&, const std::string&) { return false; };
-    platform::db::ConnectionSettings s;
-    s.database = Env("MV_TESTE_BANCO");
-    s.user = Env("MV_TESTE_USUARIO");
-    s.password = Env("MV_TESTE_SENHA");
-    dm.Conecta(s);
-    dm.sessao.CodEmp = empresa;
-    dm.sessao.CodCaixa = 1;
-    dm.sessao.CodUsu = 1;
-    dm.sessao.NomeUsu = "ADM";
-    dm.sessao.ModeloECF = 99;
-    devices::ecf::TOrviECF componente;
-    TFiscalECF ecf{dm, componente};
-    fiscal::nfe::TOrviNFe nfce;
-    TProcedimentosFiscais fiscal(dm, ecf, nfce);
-    std::unique_ptr<fiscal::dfe::testing::SimuladorSefaz> sim;
-    const std::string schemas = Env("MV_TESTE_SCHEMAS");
-    if (!schemas.empty()) {
-        dm.config.VendaEspelho = false;
-        sim = std::make_unique<fiscal::dfe::testing::SimuladorSefaz>(schemas + "/");
-        testing::ConfiguraSimulador(nfce, pasta, schemas, *sim);
-        dm.config.ResponsavelTecnico = {true, "11222333000181", "SUPORTE", "suporte@example.com.br", "1133334444"};
-        fiscal.PastaEnvioRetorno = pasta + "EnvioRetorno/";
-    }
-    Venda() = EstadoVenda{};
-    TVendasCaixa tela(dm, ecf, fiscal);
-    tela.Mensagem = [&](const std::string& m) {
-        ++erros;
-        avisos << m << "\n";
-    };
-    tela.QuantidadePreco = [](TVendasCaixa::TipoPQ, Currency&, Currency&) { return true; };
-    tela.LiberaVenda = [](int) { return false; };
-    tela.Inicia();
-    while (!std::filesystem::exists(pasta + "../vai")) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    int naoFechadas = 0;
-    for (int i = 0; i < kVendasAoMesmoTempo; ++i) {
-        // The screen shown again for each sale looks up this register's open sale each time.
-        if (i > 0) tela.Inicia();
-        for (const char* codigo : {"7896006711117", "7896065880014", "7896006711117"}) tela.EntraCodigo(codigo);
-        TFechaVenda c(dm, ecf, fiscal);
-        c.LimpaNovaVenda = [&](const std::string& nro) { tela.LimpaNovaVenda(nro); };
-        c.Cria();
-        c.Mostra();
-        if (c.BtnOkClick() != TFimConfirmacao::Fechada) ++naoFechadas;
-    }
-    std::ofstream(pasta + "resultado.txt") << erros << " " << naoFechadas;
+    if (testing::Ambiente("MV_TESTE_CAIXA_PASTA").empty())
+        GTEST_SKIP() << "run by DuasEmpresasAoMesmoTempo.CadaUmaSoComOQueESeu";
+    testing::VendeNoCaixaDoAmbiente();
 }
 
 TEST(DuasEmpresasAoMesmoTempo, CadaUmaSoComOQueESeu) {
@@ -378,12 +315,7 @@ TEST(DuasEmpresasAoMesmoTempo, CadaUmaSoComOQueESeu) {
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            ::setenv("MV_TESTE_CAIXA_PASTA", p.c_str(), 1);
-            ::setenv("MV_TESTE_EMPRESA", std::to_string(empresa).c_str(), 1);
-            ::setenv("MV_TESTE_BANCO", s.database.c_str(), 1);
-            ::setenv("MV_TESTE_USUARIO", s.user.c_str(), 1);
-            ::setenv("MV_TESTE_SENHA", s.password.c_str(), 1);
-            ::setenv("MV_TESTE_SCHEMAS", schemas.c_str(), 1);
+            testing::PassaAoFilho(p, empresa, 1, s, schemas, kVendasAoMesmoTempo);
             ::execl("/proc/self/exe", "pos_fechamento_tests", "--gtest_filter=DuasEmpresasAoMesmoTempo.UmCaixa", nullptr);
             ::_exit(127);
         }
@@ -399,7 +331,7 @@ TEST(DuasEmpresasAoMesmoTempo, CadaUmaSoComOQueESeu) {
     for (int empresa : {1, 2}) {
         const fs::path p = pasta.Path() + "empresa" + std::to_string(empresa) + "/";
         const std::string e = std::to_string(empresa);
-        EXPECT_EQ(LeArquivo(p / "resultado.txt"), "0 0") << "company " << e << ": messages shown, sales not closed\n"
+        EXPECT_EQ(LeArquivo(p / "resultado.txt").substr(0, 4), "0 0 ") << "company " << e << ": messages shown, sales not closed\n"
                                                            << LeArquivo(p / "avisos.txt");
         EXPECT_EQ(um("SELECT COUNT(*) FROM VENDAS WHERE TOTAL_VEN > 0 AND COD_EMP = " + e), n) << e;
         EXPECT_EQ(um("SELECT COUNT(*) FROM ITENS_VENDA I JOIN VENDAS V ON V.COD_VEN = I.COD_VEN WHERE V.COD_EMP = " + e +
