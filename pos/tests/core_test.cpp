@@ -1,5 +1,6 @@
 #include "pos/core/sessao.h"
 #include "pos/core/texto.h"
+#include "segunda_empresa.h"
 #include "station.h"
 
 #include <platform/db/dberror.h>
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <tuple>
 #include <cstdio>
 #include <memory>
 
@@ -433,6 +435,20 @@ TEST_F(Estacao, IndiceGerencialEPendentes) {
     EXPECT_EQ(n, 12);
     EXPECT_EQ(TextoNFCePendentes(n), "Foram encontradas no sistema: 012 NFC-e Pendentes!");
     EXPECT_EQ(dm.ContaNFCePendentes(sys::Date() + 1), 0);
+}
+
+// Each company has its own register 1: its name and NFC-e series are this company's.
+TEST_F(Estacao, ORegistradorEDaEmpresa) {
+    pos::testing::GravaSegundaEmpresa(tdb.Db());
+    Sql({"UPDATE CAIXA SET DESC_CAI = 'CAIXA DA SEGUNDA', NFCE_SERIE = 7 WHERE COD_EMP = 2",
+         "UPDATE CAIXA SET DESC_CAI = 'CAIXA DA PRIMEIRA', NFCE_SERIE = 3 WHERE COD_EMP = 1"});
+    for (const auto& [empresa, nome, serie] : {std::tuple{1, "CAIXA DA PRIMEIRA", "3"}, {2, "CAIXA DA SEGUNDA", "7"}}) {
+        dm.sessao.CodEmp = empresa;
+        EXPECT_EQ(dm.CampoDoCaixa("DESC_CAI"), nome);
+        EXPECT_EQ(dm.CampoDoCaixa("NFCE_SERIE"), serie);
+    }
+    dm.sessao.CodEmp = 3;
+    EXPECT_EQ(dm.CampoDoCaixa("DESC_CAI"), "");
 }
 
 TEST_F(Estacao, UltimoCupomDoDia) {
