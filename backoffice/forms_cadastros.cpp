@@ -151,7 +151,7 @@ void RegistraFormsCadastros(const ContextoForms& cx) {
     RegistraForm("TFrmConsProd", [cx, db] { return new p::TFrmConsProd(nullptr, db(), cx.CodEmp()); });
     RegistraForm("TFrmCadPromocao", [cx, db] { return new p::TFrmCadPromocao(nullptr, db(), cx.CodEmp()); });
     RegistraForm("TFrmAtualizaPromocao", [cx, db] { return new p::TFrmAtualizaPromocao(nullptr, db(), cx.CodEmp()); });
-    const auto relatorio = [cx, db] { return reports::ContextoRelatorio{db().DefaultTransaction(), cx.RazaoEmp()}; };
+    const auto relatorio = [cx, db] { return reports::ContextoRelatorio{db().DefaultTransaction(), cx.RazaoEmp(), cx.CodUsu()}; };
     RegistraForm("TFrmRelPrecoPromocao", [db, relatorio] { return new p::TFrmRelPrecoPromocao(nullptr, relatorio(), db()); });
     RegistraForm("TFrmPrecosProgramados", [db, relatorio] { return new p::TFrmPrecosProgramados(nullptr, relatorio(), db()); });
     RegistraForm("TfrmAtualizaIBPT", [db] { return new p::TfrmAtualizaIBPT(nullptr, db()); });

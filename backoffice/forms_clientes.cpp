@@ -56,6 +56,7 @@ platform::ui::Form* CriaTFrmRelVendas(const ContextoForms& cx, const common::Ban
     namespace v = sales;
     v::ContextoRelVendas c;
     c.codEmp = cx.CodEmp();
+    c.codUsu = cx.CodUsu();
     c.pastaExportacao = PastaExportacao();
     const int emp = c.codEmp;
     c.consultaCliente = [db, emp]() -> platform::ui::Form* { return v::CriaTFrmConsCli(nullptr, db(), 14, emp); };
@@ -81,7 +82,7 @@ platform::ui::Form* CriaTFrmRelVendas(const ContextoForms& cx, const common::Ban
     // The sales consult under Tag 6: the sale chosen, or none.
     c.escolheVenda = [cx, db]() -> std::optional<int> {
         std::optional<int> escolhida;
-        v::TFrmConsVendas f(nullptr, db(), {cx.CodEmp(), {}, [&](int codVen, int) { escolhida = codVen; }});
+        v::TFrmConsVendas f(nullptr, db(), {cx.CodEmp(), cx.CodUsu(), {}, [&](int codVen, int) { escolhida = codVen; }});
         f.SetTag(6);
         if (f.ShowModal() != platform::ui::mrOk) return std::nullopt;
         return escolhida;
@@ -205,6 +206,7 @@ void RegistraFormsClientes(const ContextoForms& cx) {
     RegistraForm("TFrmConsVendas", [cx, db] {
         v::ContextoConsVendas c;
         c.codEmp = cx.CodEmp();
+        c.codUsu = cx.CodUsu();
         c.abreVenda = [](const std::function<void(v::TFrmVenda&)>& carrega) {
             AbreForm({"TFrmVenda", Modo::Mostrado, 1, "", Ajuste::Nenhum, "Vendas", "M002",
                       [carrega](platform::ui::Form& f) { carrega(static_cast<v::TFrmVenda&>(f)); }});
@@ -213,7 +215,7 @@ void RegistraFormsClientes(const ContextoForms& cx) {
     });
     finance::GanchosDoCartao().consultaVenda = [cx, db](platform::ui::Form& dono, int tag,
                                                     const std::function<void(int, int)>& escolhe) {
-        v::TFrmConsVendas f(&dono, db(), {cx.CodEmp(), {}, escolhe});
+        v::TFrmConsVendas f(&dono, db(), {cx.CodEmp(), cx.CodUsu(), {}, escolhe});
         f.SetTag(tag);
         f.ShowModal();
     };

@@ -10,7 +10,9 @@
 namespace backoffice {
 
 // The company name of the status bar and the context's transaction, at the opening.
-inline reports::ContextoRelatorio Relatorio(const ContextoForms& cx) { return {cx.Transacao(), cx.RazaoEmp()}; }
+inline reports::ContextoRelatorio Relatorio(const ContextoForms& cx) {
+    return {cx.Transacao(), cx.RazaoEmp(), cx.CodUsu()};
+}
 
 template <class F>
 void RegistraRelatorio(const ContextoForms& cx, const char* classe) {

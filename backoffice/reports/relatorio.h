@@ -60,6 +60,7 @@ enum class SaidaRelatorio { Visualizar, Imprimir };
 struct ContextoRelatorio {
     platform::db::Transaction& transacao;
     std::string nomeEmpresa;
+    int codUsu = 0;  // the signed-in user: "Todas as Empresas" reads their companies only
 };
 
 // A run of a selection form, in the order the forms follow: commit the

@@ -1,5 +1,6 @@
 #include "backoffice/sales/cons_vendas.h"
 
+#include "backoffice/base/empresas_usuario.h"
 #include "backoffice/sales/nomes.h"
 
 #include <platform/db/lookup.h>
@@ -54,6 +55,7 @@ void AbreConsVendas(db::Query& q, const FiltroConsVendas& f) {
     // read first.
     const bool doFim = f.modo == ModoConsVendas::Data;
     if (empresa) sql += doFim ? " AND V.COD_EMP + 0 = :EMP" : " AND V.COD_EMP = :EMP";
+    else sql += " AND " + EmpresasDoUsuario(doFim ? "V.COD_EMP + 0" : "V.COD_EMP");
     if (doFim) sql += empresa ? " ORDER BY V.DATA_VEN DESC, V.COD_EMP DESC, V.COD_VEN DESC"
                               : " ORDER BY V.DATA_VEN DESC, V.COD_VEN DESC";
     else if (periodo) sql += " ORDER BY V.DATA_VEN, V.COD_VEN";
@@ -74,6 +76,7 @@ void AbreConsVendas(db::Query& q, const FiltroConsVendas& f) {
             break;
     }
     if (empresa) q.ParamByName("EMP").SetAsInteger(f.codEmp);
+    else q.ParamByName(kParamUsuarioEmpresas).SetAsInteger(f.codUsu);
     q.Open();
     if (doFim) q.Last();
 }

@@ -31,13 +31,16 @@ struct FiltroConsVendas {
     platform::sys::TDateTime inicio = 0, fim = 0;
     bool todasEmpresas = false;
     int codEmp = 1;
+    int codUsu = 0;  // a search by code, or of all companies, reads this user's companies only
 };
 
 // "Digite o código da Venda" ... when the kind's box is empty (trimmed); "" otherwise.
 std::string ConsVendasSemChave(const FiltroConsVendas& f);
 // The sales with customer, sale type, agreement, user and seller (a sale
 // missing any of them is not listed), HORA, open in the query's transaction;
-// cancelled sales too. A number that does not convert raises its error.
+// cancelled sales too. A number that does not convert raises its error. A
+// search by code, or of "Todas as Empresas", lists the sales of the user's
+// companies (sale codes are shared by every company).
 void AbreConsVendas(platform::db::Query& q, const FiltroConsVendas& f);
 
 // The refusal to reopen a sale for change: a fiscal coupon or an invoice, ""

@@ -160,6 +160,7 @@ void TFrmConsVendas::BtnOKClick() {
     f.fim = EdtDataFin->Date();
     f.todasEmpresas = CheckEmp->Checked();
     f.codEmp = ctx_.codEmp;
+    f.codUsu = ctx_.codUsu;
     if (const auto m = ConsVendasSemChave(f); !m.empty()) {
         ui::ShowMessage(m);
         return;

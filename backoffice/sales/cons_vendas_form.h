@@ -28,6 +28,7 @@ class TFrmVenda;
 
 struct ContextoConsVendas {
     int codEmp = 1;
+    int codUsu = 0;  // the signed-in user: a search by code or of all companies reads their companies
     // Tag 1: a new sale entry shown with what `carrega` puts in it (set by the program).
     std::function<void(const std::function<void(TFrmVenda&)>& carrega)> abreVenda;
     // Tags 3-6: the chosen sale's code and COO to the caller.

@@ -1,5 +1,7 @@
 #include "backoffice/sales/rel_lucro.h"
 
+#include "backoffice/base/empresas_usuario.h"
+
 #include "backoffice/sales/nomes.h"
 
 #include <common/register_forms.h>
@@ -26,6 +28,7 @@ void Periodo(reports::ConsultaRelatorio& c, const OpcoesRelLucro& o) {
 }
 void Empresa(reports::ConsultaRelatorio& c, const OpcoesRelLucro& o) {
     if (!o.todasEmpresas) c.Acrescenta(" AND V.COD_EMP = :CODEMP", "CODEMP", o.codEmp);
+    else c.Acrescenta(" AND " + EmpresasDoUsuario("V.COD_EMP"), kParamUsuarioEmpresas, o.codUsu);
 }
 
 // The sales statements of the period: the select, the company filter, then
@@ -116,6 +119,7 @@ OpcoesRelLucro OpcoesDe(const reports::TFrmSelecaoRelatorio& f, int codEmp) {
     o.fim = f.EdtDataFin->Date();
     o.todasEmpresas = f.CheckEmp->Checked();
     o.codEmp = codEmp;
+    o.codUsu = f.Contexto().codUsu;
     return o;
 }
 

@@ -22,6 +22,7 @@ struct OpcoesRelLucro {
     platform::sys::TDateTime inicio = 0, fim = 0;
     bool todasEmpresas = false;
     int codEmp = 1;
+    int codUsu = 0;  // all companies: this user's
 };
 struct RelLucro {
     reports::ConsultaRelatorio consulta{""};

@@ -1,5 +1,7 @@
 #include "backoffice/sales/rel_vendas.h"
 
+#include "backoffice/base/empresas_usuario.h"
+
 #include "backoffice/sales/nomes.h"
 
 #include <platform/db/query.h>
@@ -61,6 +63,7 @@ void FiltrosNotas(reports::ConsultaRelatorio& c, const OpcoesRelVendas& o) {
         c.Acrescenta(" AND EXISTS (SELECT 1 FROM VENDAS VV WHERE VV.COD_VEN = N.COD_VENDA AND VV.COD_VEND = :VENDEDOR)");
     if (o.codTpv) c.Acrescenta(" AND N.COD_TPV = :CODTPV");
     if (o.codEmp) c.Acrescenta(" AND N.COD_EMP = :CODEMP");
+    else c.Acrescenta(" AND " + EmpresasDoUsuario("N.COD_EMP"));
     c.Acrescenta(" GROUP BY N.COD_NF, N.DATA_EMISSAO_NF, N.COD_EMP, C.NOME_CLI, T.NOME_TPV, N.NUMERO_NOTA_NF, N.SERIE_NOTA,"
                  " N.CANCELADA_NF, N.STATUS_CANCELADO");
 }
@@ -98,6 +101,7 @@ reports::ConsultaRelatorio Linhas(const OpcoesRelVendas& o, const std::string& a
     if (o.codUsu) c.Acrescenta(" AND V.COD_USU = :CODUSU");
     if (o.vendedor) c.Acrescenta(" AND V.COD_VEND = :VENDEDOR");
     if (o.codEmp) c.Acrescenta(" AND V.COD_EMP = :CODEMP");
+    else c.Acrescenta(" AND " + EmpresasDoUsuario("V.COD_EMP"));
     if (d.fiscal) c.Acrescenta(" AND V.NFCE_NUM IS NOT NULL AND V.CHAVE_NFCE IS NOT NULL");
     if (d.orcamento) c.Acrescenta(" AND (V.NFCE_NUM IS NULL OR V.NFCE_NUM = 0) AND V.CHAVE_NFCE IS NULL");
     c.Acrescenta(" UNION ALL" + RamoNotas(false));
@@ -117,6 +121,7 @@ reports::ConsultaRelatorio Linhas(const OpcoesRelVendas& o, const std::string& a
     if (o.codUsu) c.Parametro("CODUSU", o.codUsu);
     if (o.vendedor) c.Parametro("VENDEDOR", o.vendedor);
     if (o.codEmp) c.Parametro("CODEMP", o.codEmp);
+    else c.Parametro(kParamUsuarioEmpresas, o.usuarioEmpresas);
     if (o.conta) c.Parametro("CONTA", o.conta);
     return c;
 }

@@ -21,7 +21,8 @@ struct OpcoesRelVendas {
     platform::sys::TDateTime inicio = 0, fim = 0;
     int codCli = 0, codTpv = 0, caixa = 0, codUsu = 0, vendedor = 0;
     int conta = 0;   // a table, tab or room number; 0 all
-    int codEmp = 0;  // 0: every company
+    int codEmp = 0;  // 0: every company of the signed-in user's
+    int usuarioEmpresas = 0;  // the signed-in user, whose companies "every company" means
     bool nfce = false, notaFiscal = false, espelho = false;
 };
 

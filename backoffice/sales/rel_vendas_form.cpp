@@ -221,6 +221,7 @@ OpcoesRelVendas TFrmRelVendas::Opcoes() const {
     o.vendedor = filtros_.vendedor.Codigo();
     o.conta = chkModulo->Checked() ? modulo_.Codigo() : 0;
     o.codEmp = CheckEmp->Checked() ? 0 : contexto_.codEmp;
+    o.usuarioEmpresas = contexto_.codUsu;
     o.nfce = chkNFCE->Checked();
     o.notaFiscal = chkNF->Checked();
     o.espelho = chkEspelhoNFCE->Checked();

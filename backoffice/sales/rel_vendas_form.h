@@ -25,6 +25,7 @@ namespace backoffice::sales {
 // the text export writes to ([ConfiguracaoLocal] PastaExportacao).
 struct ContextoRelVendas {
     int codEmp = 1;
+    int codUsu = 0;  // the signed-in user: "Todas as Empresas" is their companies
     std::string pastaExportacao;
     std::function<ui::Form*()> consultaCliente;  // shown under Tag 14 of "FrmConsCli"
     std::function<std::optional<std::string>()> escolheMunicipio;

@@ -233,9 +233,15 @@ std::string Query::StatementText() { return ParseParams(sql_).sql; }
 
 namespace {
 std::atomic<std::uint64_t> preparados{0};
+PrepareObserver& Observador() {
+    static PrepareObserver o;
+    return o;
+}
 }  // namespace
 
 std::uint64_t StatementsPrepared() { return preparados.load(std::memory_order_relaxed); }
+
+void SetPrepareObserver(PrepareObserver observer) { Observador() = std::move(observer); }
 
 bool Query::Prepared() const { return stmt_ != nullptr; }
 
@@ -269,6 +275,13 @@ void Query::Prepare() {
     for (const std::string& name : positions_)
         slots.push_back(static_cast<std::size_t>(&ParamByName(name) - params_.data()));
     slots_ = std::move(slots);
+    if (const PrepareObserver& o = Observador()) {
+        std::string plan;
+        detail::Call([&](ThrowStatusWrapper* s) {
+            if (const char* p = st->stmt->getPlan(s, false)) plan = p;
+        });
+        o(text, plan);
+    }
     stmt_ = std::move(st);
     preparados.fetch_add(1, std::memory_order_relaxed);
     ClearFields();

@@ -201,6 +201,19 @@ int ContextoJanelas::RetornaIntegerTabela(const std::string& campo, const std::s
     return r;
 }
 
+std::string ContextoJanelas::CampoDoCaixa(const std::string& campo) {
+    TransactionScope scope(IBTransaction());
+    Query q(*db_);
+    q.SetSQL("SELECT " + NomeSQL(campo) + " FROM CAIXA WHERE COD_CAI = :CAI AND COD_EMP = :EMP");
+    q.ParamByName("CAI").SetAsInteger(sessao.CodCaixa);
+    q.ParamByName("EMP").SetAsInteger(sessao.CodEmp);
+    ABRE_QUERY(q, "QConsulta");
+    std::string r = q.Eof() || q.Fields(0).IsNull() ? "" : q.Fields(0).AsString();
+    q.Close();
+    scope.Commit();
+    return r;
+}
+
 std::string ContextoJanelas::RetiraPonto(std::string_view texto) {
     std::string r;
     for (char c : texto)
@@ -335,7 +348,10 @@ int ContextoJanelas::ContaNFCePendentes(sys::TDateTime desde) {
 int ContextoJanelas::UltimoCOOVendido() {
     TransactionScope scope(IBTransaction());
     Query q(*db_);
-    q.SetSQL("SELECT MAX(COD_VEN) CODVEN FROM VENDAS WHERE DATA_VEN = :DATA");
+    // This register's: each company numbers its registers from 1.
+    q.SetSQL("SELECT MAX(COD_VEN) CODVEN FROM VENDAS WHERE COD_EMP = :EMP AND COD_CAI = :CAI AND DATA_VEN = :DATA");
+    q.ParamByName("EMP").SetAsInteger(sessao.CodEmp);
+    q.ParamByName("CAI").SetAsInteger(sessao.CodCaixa);
     q.ParamByName("DATA").SetAsDate(sys::Date());
     q.Open();
     const int venda = q.FieldByName("CODVEN").AsInteger();

@@ -126,6 +126,8 @@ public:
     std::string RetornaStringTabela(platform::db::Transaction& t, const std::string& campo, const std::string& tabela,
                                     const std::string& chave, int valor, bool server = false);
     int RetornaIntegerTabela(const std::string& campo, const std::string& tabela, const std::string& chave, int valor);
+    // A column of this register's CAIXA row: registers are numbered per company.
+    std::string CampoDoCaixa(const std::string& campo);
     static std::string RetiraPonto(std::string_view texto);
 
     // USER_SESSION context of the connection; given a transaction, written in

@@ -90,7 +90,7 @@ void TFrmAberturaCaixa::FormShow() {
     EdtCodCaixa->SetText(std::to_string(dm_.sessao.CodCaixa));
     std::string nome;
     try {
-        nome = dm_.RetornaStringTabela("DESC_CAI", "CAIXA", "COD_CAI", dm_.sessao.CodCaixa);
+        nome = dm_.CampoDoCaixa("DESC_CAI");
     } catch (const std::exception&) {
         nome.clear();
     }

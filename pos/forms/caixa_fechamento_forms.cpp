@@ -143,7 +143,7 @@ void TFrmFechamento::FormShow() {
     }
     StatusBar1->SetPanelText(0, "");
     EdtCodCaixa->SetText(std::to_string(dm_.sessao.CodCaixa));
-    const std::string nome = dm_.RetornaStringTabela("DESC_CAI", "CAIXA", "COD_CAI", dm_.sessao.CodCaixa);
+    const std::string nome = dm_.CampoDoCaixa("DESC_CAI");
     if (nome.empty()) common::MensagemDialogo("Caixa não Cadastrado", "Fechamento de Caixa", "ERRO");
     EdtNomeCaixa->SetText(nome);
     EdtData->SetText(texto);

@@ -193,7 +193,10 @@ void TVendasCaixa::Inicia() {
     }
     if (Tag == 3 && v.CodVenda == 0 && VendeItensSelecaoContaCliente) VendeItensSelecaoContaCliente();
     try {
-        const auto linhas = db::QueryRows(db::Scoped{dm_.IBTransaction()}, "select * from MENSAGENS");
+        // The manager's messages of this company (and those written for none), not another company's.
+        const auto linhas = db::QueryRows(db::Scoped{dm_.IBTransaction()},
+                                          "select * from MENSAGENS where COD_EMP = :EMP or COD_EMP is null order by COD",
+                                          {{"EMP", dm_.sessao.CodEmp}});
         Mensagens.clear();
         for (const auto& m : linhas) Mensagens.push_back(m["MENSAGEN"].AsString());
         recado_ = 0;
@@ -410,9 +413,12 @@ void TVendasCaixa::BuscaVendaAberta() {
     v.CodVenda = 0;
     v.TotalPagoVenda = v.TotalDescontosVenda = v.TotalVenda = Currency();
     try {
-        v.CodVenda = static_cast<int>(db::QueryInt(db::Scoped{dm_.IBTransaction()},
-                                                   "SELECT MAX(COD_VEN) CODVEN FROM VENDAS WHERE DATA_VEN = :DATA AND COD_CAI = :CODCAI",
-                                                   {{"DATA", db::Value::Date(sys::Date())}, {"CODCAI", dm_.sessao.CodCaixa}}));
+        // Each company numbers its registers from 1: another company's register 1 is not this one.
+        v.CodVenda = static_cast<int>(
+            db::QueryInt(db::Scoped{dm_.IBTransaction()},
+                         "SELECT MAX(COD_VEN) CODVEN FROM VENDAS WHERE COD_EMP = :CODEMP AND COD_CAI = :CODCAI AND "
+                         "DATA_VEN = :DATA",
+                         {{"CODEMP", dm_.sessao.CodEmp}, {"CODCAI", dm_.sessao.CodCaixa}, {"DATA", db::Value::Date(sys::Date())}}));
     } catch (const std::exception&) {
         Mostra("Erro ao buscar o código da última venda");
         v.CodVenda = 0;

@@ -1,5 +1,6 @@
 #include "pos/core/sessao.h"
 #include "pos/core/texto.h"
+#include "segunda_empresa.h"
 #include "station.h"
 
 #include <platform/db/dberror.h>
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <tuple>
 #include <cstdio>
 #include <memory>
 
@@ -435,6 +437,20 @@ TEST_F(Estacao, IndiceGerencialEPendentes) {
     EXPECT_EQ(dm.ContaNFCePendentes(sys::Date() + 1), 0);
 }
 
+// Each company has its own register 1: its name and NFC-e series are this company's.
+TEST_F(Estacao, ORegistradorEDaEmpresa) {
+    pos::testing::GravaSegundaEmpresa(tdb.Db());
+    Sql({"UPDATE CAIXA SET DESC_CAI = 'CAIXA DA SEGUNDA', NFCE_SERIE = 7 WHERE COD_EMP = 2",
+         "UPDATE CAIXA SET DESC_CAI = 'CAIXA DA PRIMEIRA', NFCE_SERIE = 3 WHERE COD_EMP = 1"});
+    for (const auto& [empresa, nome, serie] : {std::tuple{1, "CAIXA DA PRIMEIRA", "3"}, {2, "CAIXA DA SEGUNDA", "7"}}) {
+        dm.sessao.CodEmp = empresa;
+        EXPECT_EQ(dm.CampoDoCaixa("DESC_CAI"), nome);
+        EXPECT_EQ(dm.CampoDoCaixa("NFCE_SERIE"), serie);
+    }
+    dm.sessao.CodEmp = 3;
+    EXPECT_EQ(dm.CampoDoCaixa("DESC_CAI"), "");
+}
+
 TEST_F(Estacao, UltimoCupomDoDia) {
     EXPECT_EQ(dm.UltimoCOOVendido(), 0);
     Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, CANCELADA_VEN, CUPOM_FISCAL_VEN) VALUES "
@@ -444,6 +460,12 @@ TEST_F(Estacao, UltimoCupomDoDia) {
     EXPECT_EQ(dm.UltimoCOOVendido(), 321);
     Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, CANCELADA_VEN, CUPOM_FISCAL_VEN) VALUES "
          "(6, 1, 1, CURRENT_DATE, 1, 322)"});
+    EXPECT_EQ(dm.UltimoCOOVendido(), -1);
+    // Later sales of another company's register 1 and of this company's register 2 are not this register's.
+    Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, CANCELADA_VEN, CUPOM_FISCAL_VEN) VALUES "
+         "(7, 2, 1, CURRENT_DATE, 0, 500)",
+         "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, CANCELADA_VEN, CUPOM_FISCAL_VEN) VALUES "
+         "(8, 1, 2, CURRENT_DATE, 0, 600)"});
     EXPECT_EQ(dm.UltimoCOOVendido(), -1);
 }
 

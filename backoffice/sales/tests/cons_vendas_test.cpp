@@ -143,6 +143,7 @@ protected:
         f.inicio = sys::EncodeDate(2026, 3, 1);
         f.fim = sys::EncodeDate(2026, 3, 2);
         f.todasEmpresas = todas;
+        f.codUsu = 1;  // ADM, tied to company 1 (and to others a test ties)
         v::AbreConsVendas(q, f);
         std::vector<int> r;
         for (q.First(); !q.Eof(); q.Next()) r.push_back(q.FieldByName("COD_VEN").AsInteger());
@@ -155,7 +156,11 @@ class ConsVendasServico : public ConsVendasBase, public ::testing::Test {};
 
 TEST_F(ConsVendasServico, SearchesByEachKind) {
     using M = v::ModoConsVendas;
-    // A code finds another company's sale; the customer without an agreement is never listed.
+    // A code or "Todas as Empresas" finds the sales of the user's companies only: another
+    // company's once the user is tied to it. The customer without an agreement is never listed.
+    EXPECT_TRUE(Busca(M::Codigo, "903").empty());
+    EXPECT_EQ(Busca(M::Data, "", true), (std::vector<int>{901, 905, 902}));
+    Sql("INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2)");
     EXPECT_EQ(Busca(M::Codigo, "903"), std::vector<int>{903});
     EXPECT_TRUE(Busca(M::Codigo, "904").empty());
     EXPECT_EQ(Busca(M::Data, ""), (std::vector<int>{901, 905, 902}));
@@ -172,6 +177,7 @@ protected:
     // The consult on a search by code.
     std::unique_ptr<v::TFrmConsVendas> Consulta(int tag, const char* codigo, v::ContextoConsVendas c = {},
                                                 v::TFrmVenda* destino = nullptr) {
+        if (c.codUsu == 0) c.codUsu = 1;  // ADM
         auto f = std::make_unique<v::TFrmConsVendas>(nullptr, tdb.Db(), std::move(c), destino);
         f->SetTag(tag);
         f->Show();
@@ -204,7 +210,8 @@ TEST_F(ConsVendasJanela, TheChosenSaleGoesToTheCallerOfTheTag) {
         f.Close();
         EXPECT_EQ(sys::TIniFile(home.File("dovuzazodav.ini")).ReadString("PosicaoCombobox", "FrmConsVendas.ComboCons"), "2");
     }
-    // Another company's sale: the message, nothing handed over.
+    // Another company's sale: not even listed to a user not tied to it; to one tied to it,
+    // the message and nothing handed over.
     int escolhida = 0, cupom = 0;
     v::ContextoConsVendas c;
     c.aoEscolher = [&](int cod, int coo) {
@@ -212,6 +219,9 @@ TEST_F(ConsVendasJanela, TheChosenSaleGoesToTheCallerOfTheTag) {
         cupom = coo;
     };
     auto f = Consulta(5, "903", c);
+    EXPECT_TRUE(f->Vendas().IsEmpty());
+    Sql("INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2)");
+    f = Consulta(5, "903", c);
     f->BtnLocalizarClick();
     EXPECT_EQ(Messages().Last().text, "Você está logado na empresa 1\rEsta Venda pertence à empresa 2");
     EXPECT_EQ(escolhida, 0);

@@ -93,6 +93,7 @@ protected:
         o.inicio = EncodeDate(2026, 12, 1);
         o.fim = EncodeDate(2026, 12, 31);
         o.todasEmpresas = todas;
+        o.codUsu = 1;
         return o;
     }
     template <class F>
@@ -104,7 +105,11 @@ protected:
         f.BtnVis->Click();
         return Pdf();
     }
-    r::ContextoRelatorio Ctx() { return RelatorioBanco::Ctx("MERCADO DEMO"); }
+    r::ContextoRelatorio Ctx() {
+        r::ContextoRelatorio c = RelatorioBanco::Ctx("MERCADO DEMO");
+        c.codUsu = 1;
+        return c;
+    }
     bool comPdf = false;
 };
 
@@ -115,6 +120,14 @@ TEST_F(RelLucroDb, Consultas) {
               (std::vector<std::string>{"07/12/2026 SEGUNDA-FEIRA 90 40", "08/12/2026 TERÇA-FEIRA 20 0"}));
     EXPECT_EQ(Linhas(v::MontaRelResumoVendas(Dezembro()).consulta, {"DESCRICAO", "TOTAL"}),
               (std::vector<std::string>{"DINHEIRO 100"}));
+    // Every company: the user's only, another company's once the user is tied to it.
+    EXPECT_TRUE(Linhas(v::MontaRelResumoVendas(Dezembro(true)).consulta, {"DESCRICAO", "TOTAL"}).empty());
+    Sql({"INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 1)"});
+    EXPECT_EQ(Linhas(v::MontaRelResumoVendas(Dezembro(true)).consulta, {"DESCRICAO", "TOTAL"}),
+              (std::vector<std::string>{"DINHEIRO 100"}));
+    EXPECT_EQ(Linhas(v::MontaRelVendasLucro(Dezembro(true), 1).consulta, {"DATA_VEN", "TOTAL"}),
+              (std::vector<std::string>{"07/12/2026 90", "08/12/2026 50"}));
+    Sql({"INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2)"});
     EXPECT_EQ(Linhas(v::MontaRelResumoVendas(Dezembro(true)).consulta, {"DESCRICAO", "TOTAL"}),
               (std::vector<std::string>{"DINHEIRO 100", "CARTAO 500"}));
     // 10 off 90 + 10: 10 % of each gross item; the cancelled item and sale count nothing.
@@ -143,6 +156,8 @@ TEST_F(RelLucroDb, Formularios) {
         EXPECT_NE(t.find("175,00"), std::string::npos) << t;
     }
     {
+        Sql({"INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 1)",
+             "INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2)"});
         v::TFrmRelResumoVendas f(nullptr, tdb.Db(), Ctx(), 1);
         const std::string t = Roda(f, true);
         EXPECT_NE(t.find("CARTAO"), std::string::npos) << t;

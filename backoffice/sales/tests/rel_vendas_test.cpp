@@ -249,8 +249,16 @@ TEST_F(RelVendasDb, TiposDeDocumentoNaoEscapamDosFiltros) {
     f = Dezembro();
     f.vendedor = 3;
     EXPECT_EQ(Linhas(v::MontaRelVendas(f).vendas, {"COD_VEN"}), (std::vector<std::string>{"101"}));
+    // Every company: those of the user, another company's once the user is tied to it.
     f = Dezembro();
     f.codEmp = 0;
+    f.usuarioEmpresas = 1;
+    EXPECT_EQ(Linhas(v::MontaRelVendas(f).vendas, {"COD_VEN"}).size(), 0u);
+    Sql({"INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 1)"});
+    EXPECT_EQ(Linhas(v::MontaRelVendas(f).vendas, {"COD_VEN"}), (std::vector<std::string>{"101", "102", "103", "201", "202"}));
+    EXPECT_EQ(Linhas(v::MontaRelVendas(f).formas, {"FORMA", "VALOR"}),
+              (std::vector<std::string>{"A VISTA 100,5", "CANCELADA 30", "DEVOLUCAO 15", "PRAZO 100"}));
+    Sql({"INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2)"});
     EXPECT_EQ(Linhas(v::MontaRelVendas(f).vendas, {"COD_VEN"}).size(), 7u);
 }
 

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include <platform/db/counters.h>
 #include <platform/db/dberror.h>
 #include <platform/sys/datetime.h>
 
@@ -364,6 +365,37 @@ TEST_F(QueryTest, AStatementIsPreparedOnceAndRunAgainWithNewValues) {
         EXPECT_EQ(sel.Eof() ? "" : sel.Fields(0).AsString(), esperado) << chave;
         sel.Close();
     }
+}
+
+// What a path's plan check reads: each statement once, when prepared, with
+// the engine's plan (an index, a full read, none for a statement without one).
+TEST_F(QueryTest, ThePrepareObserverHearsEachStatementWithItsPlan) {
+    std::vector<std::pair<std::string, std::string>> ouvidos;
+    SetPrepareObserver([&](const std::string& sql, const std::string& plan) { ouvidos.emplace_back(sql, plan); });
+    Query porChave(*db_), porNome(*db_), insere(*db_);
+    porChave.SetSQL("SELECT NOME FROM ITEM WHERE ID = :ID");
+    porNome.SetSQL("SELECT ID FROM ITEM WHERE NOME = :NOME");
+    insere.SetSQL("INSERT INTO ITEM (ID) VALUES (:ID)");
+    for (int i = 1; i <= 2; ++i) {
+        porChave.ParamByName("ID").SetAsInteger(i);
+        porChave.Open();
+        porChave.Close();
+        porNome.ParamByName("NOME").SetAsString("A");
+        porNome.Open();
+        porNome.Close();
+        insere.ParamByName("ID").SetAsInteger(i);
+        insere.ExecSQL();
+    }
+    SetPrepareObserver(nullptr);
+    porChave.SetSQL("SELECT NOME FROM ITEM");
+    porChave.Open();
+    porChave.Close();
+    ASSERT_EQ(ouvidos.size(), 3u);
+    EXPECT_EQ(ouvidos[0].first, "SELECT NOME FROM ITEM WHERE ID = ?");
+    EXPECT_NE(ouvidos[0].second.find("INDEX"), std::string::npos) << ouvidos[0].second;
+    EXPECT_NE(ouvidos[1].second.find("ITEM NATURAL"), std::string::npos) << ouvidos[1].second;
+    EXPECT_EQ(ouvidos[2].second, "");
+    db_->DefaultTransaction().Commit();
 }
 
 TEST_F(QueryTest, ExecSqlRunsASelectToItsFirstRow) {

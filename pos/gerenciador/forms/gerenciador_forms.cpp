@@ -469,7 +469,7 @@ int TfEnvioPendentes::VerificaPendentes(sys::TDateTime desde) {
     TDM& dm = *AmbientePronto().dm;
     p.CodEmp = dm.sessao.CodEmp;
     p.CodCai = dm.sessao.CodCaixa;
-    p.Serie = dm.RetornaIntegerTabela("NFCE_SERIE", "CAIXA", "COD_CAI", dm.sessao.CodCaixa);
+    p.Serie = std::atoi(dm.CampoDoCaixa("NFCE_SERIE").c_str());
     p.Data = desde;
     p.Carrega();
     const int n = static_cast<int>(p.Lista.size());

@@ -764,9 +764,12 @@ TEST_F(TelaDeVendas, RecadoDoGerenteTituloEEtiqueta) {
         platform::db::Query q(tdb.Db());
         q.SetSQL("DELETE FROM MENSAGENS");
         q.ExecSQL();
-        for (const char* m : {"PROMOÇÃO DE CAFÉ", "CONFIRA SEU TROCO"}) {
+        // Another company's message (first of all) is not this register's.
+        for (const auto& [m, empresa] : {std::pair{"RECADO DA OUTRA LOJA", 2}, {"PROMOÇÃO DE CAFÉ", 1},
+                                         {"CONFIRA SEU TROCO", 1}, {"RECADO DA OUTRA LOJA", 2}}) {
             q.SetSQL("INSERT INTO MENSAGENS (COD, COD_EMP, MENSAGEN) VALUES ((SELECT COALESCE(MAX(COD), 0) + 1 FROM "
-                     "MENSAGENS), 1, :M)");
+                     "MENSAGENS), :E, :M)");
+            q.ParamByName("E").SetAsInteger(empresa);
             q.ParamByName("M").SetAsString(m);
             q.ExecSQL();
         }
