@@ -62,7 +62,7 @@ common::DefinicaoCabecalho CabecalhoDaNota() {
     d.passosDaBase = false;
     d.fechaPainelCabecalho = false;
     d.confirmaExclusao = "Confirma a Exclusão da Nota Fiscal";
-    d.erroExclusao = "Erro ao Excluir a Nota Fiscal";
+    d.erroExclusao = "";  // the service's own text: why it was refused
     d.pergunta = [](const std::string& texto) {
         return ui::MessageBox(texto, "Atenção", ui::MB_YESNO) == ui::IDYES;
     };
@@ -916,6 +916,11 @@ void TFrmNotaFiscal::ExcluiReferenciaClick() {
 }
 
 bool TFrmNotaFiscal::ConfereCabecalho() {
+    if (excluida_) {
+        Aviso(kMsgNotaExcluida);
+        return false;
+    }
+    if (!common::DatasValidas({EdtEmissao, EdtDataSaida})) return false;
     const bool fornecedor = ComboCliFor->ItemIndex() == 1;
     if (Trim(EdtNomeCliFor->Text()).empty()) {
         ui::ShowMessage(fornecedor ? "Forncedor não Cadastrado" : "Cliente não Cadastrado");
@@ -1025,6 +1030,24 @@ void TFrmNotaFiscal::ExcluiCabecalho() {
         notaAberta = true;
         throw;
     }
+}
+
+// Nothing of the note is left to save: the window is cleared and Gravar refuses.
+void TFrmNotaFiscal::AposExcluir() {
+    excluida_ = true;
+    LimpaCampos();
+    itens2.clear();
+    nfce.clear();
+    nfceCupons.clear();
+    item_ = ItemNotaFiscal{};
+    editor_ = Editor::Parado;
+    EditorParaTela();
+    TotalizaNota();
+    MostraReferenciasGrid();
+    AtualizaFatura();
+    BotoesItens();
+    itGravar->SetEnabled(false);
+    BtnGravar->SetEnabled(false);
 }
 
 void TFrmNotaFiscal::AtualizaFatura() {

@@ -7,6 +7,8 @@
 #include "backoffice/products/tests/registros_fixture.h"
 #include "backoffice/purchases/tests/consulta_simulada.h"
 
+#include <db/testing/exclusao_documentos.h>
+
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
 
@@ -144,6 +146,39 @@ TEST_F(TelasNota, NotaComDoisItensCabecalhoTotaisEEnviada) {
     EXPECT_EQ(Messages().Last().text, "NF-e ja foi enviada não pode ser alterada!");
     EXPECT_EQ(enviadas.size(), 1u);
     EXPECT_EQ(Um("SELECT COUNT(*) FROM NOTA_FISCAL"), "1");
+}
+
+// A finished note whose delete is refused (an instalment already received)
+// stays as it was, finished, with its lines shown, and the window closes.
+TEST_F(TelasNota, ExclusaoRecusadaDeixaANotaFinalizadaEFecha) {
+    bp::TFrmNotaFiscal f(nullptr, tdb.Db(), ctx);
+    f.Show();
+    f.ComboTipoCliente->SetItemIndex(0);  // a contributor: the product's CFOP
+    for (auto* e : {f.EdtCliFor, f.EdtCodTPV, f.cod_tra}) {
+        Focus(*e);
+        e->SetText("1");
+    }
+    Focus(*f.EdtModelo);
+    ASSERT_TRUE(f.BtnGravarClick());
+    Item(f, "10", 3);
+    ASSERT_EQ(f.Itens().RecordCount(), 1) << Messages().Last().text;
+    f.BtnFinalizarClick();
+    ASSERT_FALSE(f.NotaAberta());
+    const std::string cod = f.EdtCod->Text();
+    Sql(db::testing::Receber(9100, ", COD_NF, DTPAGTO_CTR, VLRPAGO_CTR", ", " + cod + ", CURRENT_DATE, 10"));
+    ASSERT_EQ(Um("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NOT NULL AND COD_NF = " + cod), "1");
+    Messages().Answer(ui::IDYES);
+    Messages().Answer(ui::IDOK);
+    f.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Erro ao Excluir a Nota Fiscal\nA nota tem parcelas já recebidas.");
+    EXPECT_FALSE(f.NotaAberta());
+    EXPECT_EQ(f.EdtCod->Text(), cod);
+    EXPECT_EQ(f.Itens().RecordCount(), 1);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_NOTA_FISCAL WHERE COD_NF = " + cod), "1");
+    const auto vistas = Messages().Shown().size();
+    f.Close();
+    EXPECT_FALSE(f.Showing());
+    EXPECT_EQ(Messages().Shown().size(), vistas);  // no "Nota Fiscal Aberta!"
 }
 
 TEST_F(TelasNota, DadosDaNotaDeOutraSaidaGeraEEmite) {
