@@ -1,17 +1,14 @@
 #pragma once
 // Small helpers forms build their controls with.
-#include <platform/sys/datetime.h>
 #include <platform/ui/component.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/form.h>
-#include <platform/ui/messages.h>
 #include <platform/ui/stdctrls.h>
 
 #include <functional>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace common {
 
@@ -112,19 +109,6 @@ inline void Janela(platform::ui::Form& f, const std::string& nome, const std::st
 // The focus to `c` when it can take it.
 inline void FocaSePode(platform::ui::Control* c) {
     if (c && c->CanFocus()) c->SetFocus();
-}
-
-// The date fields a save reads: each text a real date ("31/02/2027" is not),
-// else "Data Inválida" and the focus on the first that is not; true when all are.
-inline bool DatasValidas(const std::vector<platform::ui::MaskEdit*>& campos) {
-    for (auto* c : campos) {
-        platform::sys::TDateTime d = 0;
-        if (platform::sys::TryStrToDate(c->Text(), d)) continue;
-        platform::ui::ShowMessage("Data Inválida");
-        FocaSePode(c);
-        return false;
-    }
-    return true;
 }
 
 // Esc closes the form and is eaten, unless `fica` holds it back. It takes

@@ -1,6 +1,7 @@
 #include <nfeprogram/nota_fiscal_form.h>
 
 #include <common/control_builder.h>
+#include <common/data_digitada.h>
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>

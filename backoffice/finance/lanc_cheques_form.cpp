@@ -4,6 +4,7 @@
 
 #include <common/porta_forms.h>
 #include <common/control_builder.h>
+#include <common/data_digitada.h>
 #include <common/register_forms.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>

@@ -3,7 +3,7 @@
 #include <backoffice/base/cliques.h>
 #include "backoffice/purchases/notas_forms_comum.h"
 
-#include <common/control_builder.h>
+#include <common/data_digitada.h>
 #include <common/register_forms.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>

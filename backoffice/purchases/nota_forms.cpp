@@ -4,7 +4,7 @@
 #include "backoffice/purchases/notas_forms_comum.h"
 #include "backoffice/purchases/painel_lancamento.h"
 
-#include <common/control_builder.h>
+#include <common/data_digitada.h>
 #include <common/text_helpers.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>

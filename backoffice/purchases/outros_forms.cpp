@@ -1,6 +1,6 @@
 #include "backoffice/purchases/outros_forms.h"
 
-#include <common/control_builder.h>
+#include <common/data_digitada.h>
 #include <backoffice/base/cliques.h>
 #include "backoffice/purchases/notas_forms_comum.h"
 

@@ -2,7 +2,7 @@
 
 #include "backoffice/purchases/notas_forms_comum.h"
 
-#include <common/control_builder.h>
+#include <common/data_digitada.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>

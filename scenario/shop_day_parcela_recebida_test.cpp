@@ -1,0 +1,238 @@
+// What the customer already paid survives a cancellation, in each program:
+// an invoice on term of the back office with its first instalment received at
+// the receipt screen, cancelled in Nota Fiscal › Cancelamento; an NF-e on term
+// authorised, its first instalment received, cancelled at the tax service from
+// the NF-e program. Each time the receipt is named before the cancellation
+// and stays afterwards, marked as of a cancelled note; the open ones go. Then
+// the NF-e program's invoice window: a note deleted there and Gravar pressed
+// writes nothing.
+
+#include "scenario/notas_retaguarda.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+
+namespace scenario {
+namespace {
+
+const std::map<std::string, std::string> kAindaNao = {};
+
+// The code and number of the invoice on the issue window.
+void CodigoENumero(Program& ret, std::string& cod, std::string& numero) {
+    const std::string t = ret.Text();
+    std::smatch m;
+    Expect(std::regex_search(t, m, std::regex(R"(EdtCod: (\d+))")), "the invoice's code on the window");
+    cod = m[1];
+    Expect(std::regex_search(t, m, std::regex(R"(EdtNumero: (\d+))")), "the invoice's number on the window");
+    numero = m[1];
+}
+
+// The customer's first open instalment received in cash at the receipt screen.
+void RecebePrimeiraParcela(Program& ret, const std::string& cliente) {
+    ret.Click("Financeiro > Contas a Receber > Recebimento");
+    Espera(ret, R"(\| TFrmContasRecRec[^\n]*\[active\])", "the receipt screen");
+    Digita(ret, "EdtCodCli", cliente + "{Tab}");
+    Mensagens(ret, R"(DBGridARec \[0\*?\]: )", "the customer's open instalments");
+    ret.Click("DBGridARec");
+    ret.Keys("{Home}");
+    ret.Click("BtnSel");
+    ret.Click("BtnRec");
+    Espera(ret, R"(\| TFrmRecebimento [^\n]*\[active\])", "the receipt of the instalment");
+    ret.Click("BtnOk");
+    const std::string msg = Junta(MensagensAteSumir(ret, R"(\| TFrmRecebimento)", "the receipt of the instalment"));
+    Expect(msg.find("Confirma o Recebimento?") != std::string::npos && msg.find("rro") == std::string::npos,
+           "the receipt confirmed:\n" + msg);
+    ret.Click("BtnSair");
+    EsperaSumir(ret, R"(\| TFrmContasRecRec)", "the receipt screen");
+}
+
+// The note's receivables: received and marked, received and not marked, open.
+std::string Parcelas(Station& st, const std::string& codNf) {
+    const Rows r = Sql(st,
+                       "SELECT SUM(CASE WHEN DTPAGTO_CTR IS NOT NULL AND NF_CANCELADA = 1 THEN 1 ELSE 0 END), "
+                       "SUM(CASE WHEN DTPAGTO_CTR IS NOT NULL AND COALESCE(NF_CANCELADA, 0) = 0 THEN 1 ELSE 0 END), "
+                       "SUM(CASE WHEN DTPAGTO_CTR IS NULL THEN 1 ELSE 0 END) FROM CONTAS_RECEBER "
+                       "WHERE COD_NF = :N OR NUMDOCUMENTO_CTR = :D",
+                       {{"N", codNf}, {"D", "NF " + codNf}});
+    const auto v = [&](std::size_t i) { return r.empty() || r[0][i].empty() ? std::string("0") : r[0][i]; };
+    return v(0) + " marcadas, " + v(1) + " recebidas sem marca, " + v(2) + " em aberto";
+}
+
+TEST_F(ShopDay, NotaComParcelaRecebidaCanceladaNaRetaguardaMantemORecebimento) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    const Rows produtos = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
+    const std::string barras = produtos.empty() ? std::string() : produtos[0][0];
+    std::string cod, numero;
+
+    steps.Run("cancelamento: nota a prazo em três parcelas, não enviada", [&] {
+        Expect(!barras.empty(), "the demo's product 2701");
+        EntraNaRetaguarda(st, ret);
+        DigitaNota(*ret, "2", "3", barras);
+        CodigoENumero(*ret, cod, numero);
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmNotaFiscal)", "the invoice");
+        Expect(Parcelas(st, cod) == "0 marcadas, 0 recebidas sem marca, 3 em aberto", "three open: " + Parcelas(st, cod));
+    });
+    steps.Run("cancelamento: a primeira parcela recebida no caixa", [&] {
+        RecebePrimeiraParcela(*ret, "2");
+        Expect(Parcelas(st, cod) == "0 marcadas, 1 recebidas sem marca, 2 em aberto", "one received: " + Parcelas(st, cod));
+    });
+    steps.Run("cancelamento: Nota Fiscal > Cancelamento nomeia a parcela recebida", [&] {
+        ret->Click("Controle de Estoque > Nota Fiscal > Cancelamento");
+        Espera(*ret, R"(\| TFrmCancNotaFiscal[^\n]*\[active\])", "the cancellation window");
+        Digita(*ret, "EdtNum", numero);
+        ret->Click("BtnOK");
+        Espera(*ret, "EdtCod: " + cod + "\\b", "the note found");
+        ret->Click("BtnCancela");
+        const std::string m = Junta(MensagensCom(*ret, "Nota Fiscal cancelada com sucesso."));
+        Expect(m.find("A nota tem parcelas já recebidas:") != std::string::npos && m.find("Parcela ") != std::string::npos,
+               "the received instalment named before the cancellation:\n" + m);
+        Expect(m.find("Parcelas recebidas mantidas no contas a receber: 1.") != std::string::npos, "said kept:\n" + m);
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmCancNotaFiscal)", "the cancellation window");
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        ret.reset();
+    });
+    steps.Run("banco: a nota cancelada, o recebimento mantido e marcado", [&] {
+        const Rows n = Sql(st, "SELECT CANCELADA_NF FROM NOTA_FISCAL WHERE COD_NF = :N", {{"N", cod}});
+        Expect(!n.empty() && n[0][0] == "S", "the note cancelled");
+        Expect(Parcelas(st, cod) == "1 marcadas, 0 recebidas sem marca, 0 em aberto", "the receipt kept: " + Parcelas(st, cod));
+    });
+    if (ret) ret->Stop();
+}
+
+TEST_F(ShopDay, NFeComParcelaRecebidaCanceladaNoProgramaNFeMantemORecebimento) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret, nfe;
+    steps.SetContext([&] {
+        Program* p = nfe ? nfe.get() : ret.get();
+        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
+    });
+    const Rows produtos = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
+    const std::string barras = produtos.empty() ? std::string() : produtos[0][0];
+    const Rows empresa = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
+    const std::string cnpj = empresa.empty() ? std::string() : Digitos(empresa[0][0]);
+    const std::string pasta = PastaAutorizadas(st, cnpj);
+    std::string cod, numero, chave;
+
+    steps.Run("nfe: a prazo em três parcelas, autorizada", [&] {
+        Expect(!barras.empty() && !cnpj.empty(), "the demo's product 2701 and company");
+        EntraNaRetaguarda(st, ret);
+        DigitaNota(*ret, "2", "3", barras);
+        CodigoENumero(*ret, cod, numero);
+        double segundos = 0;
+        const std::string xml = ReadFile(EnviaEEsperaAutorizada(*ret, pasta, {}, segundos));
+        std::smatch k;
+        Expect(std::regex_search(xml, k, std::regex("<chNFe>(\\d{44})</chNFe>")), "the authorised key");
+        chave = k[1].str();
+        Espera(*ret, R"(\| PreviewForm [^\n]*\[active\])", "the DANFE's preview");
+        ret->Kill();  // the DANFE is not the subject
+        ret.reset();
+    });
+    steps.Run("nfe: a primeira parcela recebida no caixa", [&] {
+        EntraNaRetaguarda(st, ret);
+        RecebePrimeiraParcela(*ret, "2");
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        ret.reset();
+        Expect(Parcelas(st, cod) == "0 marcadas, 1 recebidas sem marca, 2 em aberto", "one received: " + Parcelas(st, cod));
+    });
+    steps.Run("mvnfe: o cancelamento na SEFAZ, depois de nomear a parcela recebida", [&] {
+        nfe = std::make_unique<Program>(st, "MVNFe");
+        AteAEmpresa(*nfe);
+        nfe->Click("DBGrid1");
+        nfe->Keys("{Enter}");
+        Espera(*nfe, R"(window Gerenciamento NFe \| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
+        Espera(*nfe, chave, "the note in the manager's list");
+        nfe->Click("DBGrid1");
+        nfe->Click("BtnCancelamento");
+        std::string visto;
+        Expect(nfe->Wait("Tem certeza que deseja cancelar", kJanela, &visto), "the question to cancel:\n" + visto);
+        nfe->Click("Sim");
+        Expect(nfe->Wait("A nota tem parcelas já recebidas", kJanela, &visto),
+               "the received instalment named before the event goes:\n" + visto);
+        nfe->Click("Sim");
+        Espera(*nfe, R"(InputBoxMascara \[active\])", "the justification");
+        nfe->Click("Ok");
+        const std::string m = Junta(MensagensCom(*nfe, "NFe cancelada"));
+        Expect(m.find("NFe cancelada") != std::string::npos && m.find("135") != std::string::npos,
+               "the cancellation said done:\n" + m);
+        nfe->Stop();
+        nfe.reset();
+    });
+    steps.Run("banco: a NF-e cancelada, o recebimento mantido e marcado", [&] {
+        const Rows n = Sql(st, "SELECT STATUS_CANCELADO, CANCELADA_NF FROM NOTA_FISCAL WHERE COD_NF = :N", {{"N", cod}});
+        Expect(!n.empty() && n[0][0] == "S" && n[0][1] == "S", "the note cancelled");
+        Expect(Parcelas(st, cod) == "1 marcadas, 0 recebidas sem marca, 0 em aberto", "the receipt kept: " + Parcelas(st, cod));
+    });
+    if (ret) ret->Stop();
+    if (nfe) nfe->Stop();
+}
+
+TEST_F(ShopDay, ProgramaNFeExcluiANotaEGravarNadaEscreve) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret, nfe;
+    steps.SetContext([&] {
+        Program* p = nfe ? nfe.get() : ret.get();
+        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
+    });
+    const Rows produtos = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
+    const std::string barras = produtos.empty() ? std::string() : produtos[0][0];
+    std::string cod, numero;
+    const auto restos = [&] {
+        const Rows r = Sql(st,
+                           "SELECT (SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_NF = :N) + "
+                           "(SELECT COUNT(*) FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N) + "
+                           "(SELECT COUNT(*) FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = :N) FROM RDB$DATABASE",
+                           {{"N", cod}});
+        return r.empty() ? std::string("?") : r[0][0];
+    };
+
+    steps.Run("alterar nf-e: uma nota da retaguarda, não enviada", [&] {
+        Expect(!barras.empty(), "the demo's product 2701");
+        EntraNaRetaguarda(st, ret);
+        DigitaNota(*ret, "2", "1", barras, false, false);
+        CodigoENumero(*ret, cod, numero);
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmNotaFiscal)", "the invoice");
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        ret.reset();
+    });
+    steps.Run("alterar nf-e: aberta no programa de NF-e, F9 e Sim", [&] {
+        nfe = std::make_unique<Program>(st, "MVNFe");
+        AteAEmpresa(*nfe);
+        nfe->Click("DBGrid1");
+        nfe->Keys("{Enter}");
+        Espera(*nfe, R"(window Gerenciamento NFe \| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
+        nfe->Click("DBGrid1");
+        nfe->Click("AdvGlowButton13");
+        Mensagens(*nfe, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the invoice window");
+        Espera(*nfe, "EdtCod: " + cod + "\\b", "the back office's note in it");
+        nfe->Click("EdtCliFor");
+        nfe->Keys("{F9}");
+        const std::string m = Junta(MensagensCom(*nfe, "Confirma a Exclusão da Nota Fiscal"));
+        Expect(m.find("rro") == std::string::npos, "deleted:\n" + m);
+        Expect(restos() == "0", "the note and its rows gone: " + restos());
+        Espera(*nfe, R"(\bEdtCod:\s*\n)", "the window cleared");
+    });
+    steps.Run("alterar nf-e: Gravar depois da exclusão nada escreve", [&] {
+        nfe->Keys("{F6}");
+        const std::string m = Junta(MensagensAgora(*nfe));
+        Expect(restos() == "0", "nothing written for the deleted note: " + restos() + "\n" + m);
+        nfe->Stop();
+        nfe.reset();
+    });
+    if (ret) ret->Stop();
+    if (nfe) nfe->Stop();
+}
+
+}  // namespace
+}  // namespace scenario
