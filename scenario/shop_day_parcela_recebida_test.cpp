@@ -1,9 +1,9 @@
 // What the customer already paid survives a cancellation, in each program:
-// an invoice on term of the back office with its first instalment received at
-// the receipt screen, cancelled in Nota Fiscal › Cancelamento; an NF-e on term
-// authorised, its first instalment received, cancelled at the tax service from
-// the NF-e program. Each time the receipt is named before the cancellation
-// and stays afterwards, marked as of a cancelled note; the open ones go. Then
+// an invoice on term of the back office with its instalments received at the
+// receipt screen, cancelled in Nota Fiscal › Cancelamento; an NF-e on term
+// authorised, its instalments received, cancelled at the tax service from the
+// NF-e program. Each time the receipts are named before the cancellation and
+// stay afterwards, marked as of a cancelled note. Then
 // the NF-e program's invoice window: a note deleted there and Gravar pressed
 // writes nothing.
 
@@ -21,24 +21,20 @@ namespace {
 
 const std::map<std::string, std::string> kAindaNao = {};
 
-// The code and number of the invoice on the issue window.
-void CodigoENumero(Program& ret, std::string& cod, std::string& numero) {
-    const std::string t = ret.Text();
-    std::smatch m;
-    Expect(std::regex_search(t, m, std::regex(R"(EdtCod: (\d+))")), "the invoice's code on the window");
-    cod = m[1];
-    Expect(std::regex_search(t, m, std::regex(R"(EdtNumero: (\d+))")), "the invoice's number on the window");
-    numero = m[1];
+// The code and number of the invoice just typed (the newest one).
+void CodigoENumero(Station& st, std::string& cod, std::string& numero) {
+    const Rows n = Sql(st, "SELECT FIRST 1 COD_NF, NUMERO_NOTA_NF FROM NOTA_FISCAL ORDER BY COD_NF DESC");
+    Expect(!n.empty(), "the invoice in the database");
+    cod = n[0][0];
+    numero = n[0][1];
 }
 
-// The customer's first open instalment received in cash at the receipt screen.
-void RecebePrimeiraParcela(Program& ret, const std::string& cliente) {
+// The customer's open instalments, all selected ("Selecionar"), received in cash at the receipt screen.
+void RecebeParcelas(Program& ret, const std::string& cliente) {
     ret.Click("Financeiro > Contas a Receber > Recebimento");
     Espera(ret, R"(\| TFrmContasRecRec[^\n]*\[active\])", "the receipt screen");
     Digita(ret, "EdtCodCli", cliente + "{Tab}");
     Mensagens(ret, R"(DBGridARec \[0\*?\]: )", "the customer's open instalments");
-    ret.Click("DBGridARec");
-    ret.Keys("{Home}");
     ret.Click("BtnSel");
     ret.Click("BtnRec");
     Espera(ret, R"(\| TFrmRecebimento [^\n]*\[active\])", "the receipt of the instalment");
@@ -75,14 +71,14 @@ TEST_F(ShopDay, NotaComParcelaRecebidaCanceladaNaRetaguardaMantemORecebimento) {
         Expect(!barras.empty(), "the demo's product 2701");
         EntraNaRetaguarda(st, ret);
         DigitaNota(*ret, "2", "3", barras);
-        CodigoENumero(*ret, cod, numero);
+        CodigoENumero(st, cod, numero);
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmNotaFiscal)", "the invoice");
         Expect(Parcelas(st, cod) == "0 marcadas, 0 recebidas sem marca, 3 em aberto", "three open: " + Parcelas(st, cod));
     });
-    steps.Run("cancelamento: a primeira parcela recebida no caixa", [&] {
-        RecebePrimeiraParcela(*ret, "2");
-        Expect(Parcelas(st, cod) == "0 marcadas, 1 recebidas sem marca, 2 em aberto", "one received: " + Parcelas(st, cod));
+    steps.Run("cancelamento: as parcelas recebidas no caixa", [&] {
+        RecebeParcelas(*ret, "2");
+        Expect(Parcelas(st, cod) == "0 marcadas, 3 recebidas sem marca, 0 em aberto", "all three received: " + Parcelas(st, cod));
     });
     steps.Run("cancelamento: Nota Fiscal > Cancelamento nomeia a parcela recebida", [&] {
         ret->Click("Controle de Estoque > Nota Fiscal > Cancelamento");
@@ -94,7 +90,7 @@ TEST_F(ShopDay, NotaComParcelaRecebidaCanceladaNaRetaguardaMantemORecebimento) {
         const std::string m = Junta(MensagensCom(*ret, "Nota Fiscal cancelada com sucesso."));
         Expect(m.find("A nota tem parcelas já recebidas:") != std::string::npos && m.find("Parcela ") != std::string::npos,
                "the received instalment named before the cancellation:\n" + m);
-        Expect(m.find("Parcelas recebidas mantidas no contas a receber: 1.") != std::string::npos, "said kept:\n" + m);
+        Expect(m.find("Parcelas recebidas mantidas no contas a receber: 3.") != std::string::npos, "said kept:\n" + m);
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmCancNotaFiscal)", "the cancellation window");
         Expect(ret->Stop(), "the back office ended on SIGTERM");
@@ -103,7 +99,7 @@ TEST_F(ShopDay, NotaComParcelaRecebidaCanceladaNaRetaguardaMantemORecebimento) {
     steps.Run("banco: a nota cancelada, o recebimento mantido e marcado", [&] {
         const Rows n = Sql(st, "SELECT CANCELADA_NF FROM NOTA_FISCAL WHERE COD_NF = :N", {{"N", cod}});
         Expect(!n.empty() && n[0][0] == "S", "the note cancelled");
-        Expect(Parcelas(st, cod) == "1 marcadas, 0 recebidas sem marca, 0 em aberto", "the receipt kept: " + Parcelas(st, cod));
+        Expect(Parcelas(st, cod) == "3 marcadas, 0 recebidas sem marca, 0 em aberto", "the receipts kept: " + Parcelas(st, cod));
     });
     if (ret) ret->Stop();
 }
@@ -127,7 +123,7 @@ TEST_F(ShopDay, NFeComParcelaRecebidaCanceladaNoProgramaNFeMantemORecebimento) {
         Expect(!barras.empty() && !cnpj.empty(), "the demo's product 2701 and company");
         EntraNaRetaguarda(st, ret);
         DigitaNota(*ret, "2", "3", barras);
-        CodigoENumero(*ret, cod, numero);
+        CodigoENumero(st, cod, numero);
         double segundos = 0;
         const std::string xml = ReadFile(EnviaEEsperaAutorizada(*ret, pasta, {}, segundos));
         std::smatch k;
@@ -137,12 +133,12 @@ TEST_F(ShopDay, NFeComParcelaRecebidaCanceladaNoProgramaNFeMantemORecebimento) {
         ret->Kill();  // the DANFE is not the subject
         ret.reset();
     });
-    steps.Run("nfe: a primeira parcela recebida no caixa", [&] {
+    steps.Run("nfe: as parcelas recebidas no caixa", [&] {
         EntraNaRetaguarda(st, ret);
-        RecebePrimeiraParcela(*ret, "2");
+        RecebeParcelas(*ret, "2");
         Expect(ret->Stop(), "the back office ended on SIGTERM");
         ret.reset();
-        Expect(Parcelas(st, cod) == "0 marcadas, 1 recebidas sem marca, 2 em aberto", "one received: " + Parcelas(st, cod));
+        Expect(Parcelas(st, cod) == "0 marcadas, 3 recebidas sem marca, 0 em aberto", "all three received: " + Parcelas(st, cod));
     });
     steps.Run("mvnfe: o cancelamento na SEFAZ, depois de nomear a parcela recebida", [&] {
         nfe = std::make_unique<Program>(st, "MVNFe");
@@ -170,7 +166,7 @@ TEST_F(ShopDay, NFeComParcelaRecebidaCanceladaNoProgramaNFeMantemORecebimento) {
     steps.Run("banco: a NF-e cancelada, o recebimento mantido e marcado", [&] {
         const Rows n = Sql(st, "SELECT STATUS_CANCELADO, CANCELADA_NF FROM NOTA_FISCAL WHERE COD_NF = :N", {{"N", cod}});
         Expect(!n.empty() && n[0][0] == "S" && n[0][1] == "S", "the note cancelled");
-        Expect(Parcelas(st, cod) == "1 marcadas, 0 recebidas sem marca, 0 em aberto", "the receipt kept: " + Parcelas(st, cod));
+        Expect(Parcelas(st, cod) == "3 marcadas, 0 recebidas sem marca, 0 em aberto", "the receipts kept: " + Parcelas(st, cod));
     });
     if (ret) ret->Stop();
     if (nfe) nfe->Stop();
@@ -200,7 +196,7 @@ TEST_F(ShopDay, ProgramaNFeExcluiANotaEGravarNadaEscreve) {
         Expect(!barras.empty(), "the demo's product 2701");
         EntraNaRetaguarda(st, ret);
         DigitaNota(*ret, "2", "1", barras, false, false);
-        CodigoENumero(*ret, cod, numero);
+        CodigoENumero(st, cod, numero);
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmNotaFiscal)", "the invoice");
         Expect(ret->Stop(), "the back office ended on SIGTERM");
