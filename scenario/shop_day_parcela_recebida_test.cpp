@@ -5,7 +5,7 @@
 // NF-e program. Each time the receipts are named before the cancellation and
 // stay afterwards, marked as of a cancelled note. Then
 // the NF-e program's invoice window: a note deleted there and Gravar pressed
-// writes nothing.
+// writes nothing; and a summary map deleted with its exits-book record.
 
 #include "scenario/notas_retaguarda.h"
 
@@ -228,6 +228,83 @@ TEST_F(ShopDay, ProgramaNFeExcluiANotaEGravarNadaEscreve) {
     });
     if (ret) ret->Stop();
     if (nfe) nfe->Stop();
+}
+
+// A summary map of the day typed with a final COO below the initial one
+// (refused, naming both), then saved with a totaliser, its exits-book record
+// generated, and the map deleted: its book record goes with it.
+TEST_F(ShopDay, MapaResumoExcluidoComSeuLivro) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    std::string mapa;
+    const auto livro = [&] {
+        const Rows r = Sql(st, "SELECT COUNT(*) FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_MAPA_RESUMO = :M", {{"M", mapa}});
+        return r.empty() ? std::string("?") : r[0][0];
+    };
+
+    steps.Run("mapa: o COO final abaixo do inicial recusado, depois gravado com um totalizador", [&] {
+        EntraNaRetaguarda(st, ret);
+        ret->Click("Contábil > Livros Fiscais > Mapa Resumo");
+        Espera(*ret, R"(\| TFrmMapaResumo[^\n]*\[active\])", "the summary map");
+        ret->Click("BtnIncluir");
+        Digita(*ret, "EdtCheck", "1{Tab}");
+        std::string m = Junta(MensagensAgora(*ret));
+        Expect(m.find("não cadastrado") == std::string::npos, "the demo's register:\n" + m);
+        Digita(*ret, "EdtCOOIni", "100");
+        Digita(*ret, "EdtCOOFin", "90");
+        Digita(*ret, "EdtCRZ", "1");
+        Digita(*ret, "EdtCRO", "1");
+        ret->Click("BtnGravar");
+        m = Junta(MensagensAgora(*ret));
+        Expect(m.find("COO Final (90) menor que o COO Inicial (100)") != std::string::npos, "the counters refused:\n" + m);
+        const Rows nenhum = Sql(st, "SELECT COUNT(*) FROM MAPA_RESUMO");
+        Expect(!nenhum.empty() && nenhum[0][0] == "0", "no map written");
+        Digita(*ret, "EdtCOOFin", "150");
+        ret->Click("BtnGravar");
+        m = Junta(MensagensAgora(*ret));
+        Expect(m.find("rro") == std::string::npos, "the map saved:\n" + m);
+        const Rows r = Sql(st, "SELECT FIRST 1 CODIGO FROM MAPA_RESUMO ORDER BY CODIGO DESC");
+        Expect(!r.empty(), "the map in the database");
+        mapa = r[0][0];
+        Digita(*ret, "EdtGrupo", "1{Tab}");
+        Espera(*ret, R"(EdtNomeGrupo: \S)", "the ICMS group's name");
+        Digita(*ret, "EdtValor", "100,00");
+        ret->Click("BtnGravaTot");
+        m = Junta(MensagensAgora(*ret));
+        Expect(m.find("rro") == std::string::npos, "the totaliser saved:\n" + m);
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmMapaResumo)", "the summary map");
+    });
+    steps.Run("mapa: o livro de saídas gerado do mapa", [&] {
+        ret->Click("Utilitários > Gerar Livro Saidas Mapa Resumo");
+        Espera(*ret, R"(\| TFrmGerarRegSaidasMapaResumo[^\n]*\[active\])", "the map's book generation");
+        ret->Click("Button1");
+        const std::string m = Junta(MensagensCom(*ret, "processo concluído"));
+        Expect(m.find("processo concluído") != std::string::npos, "the book generated:\n" + m);
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmGerarRegSaidasMapaResumo)", "the map's book generation");
+        Expect(livro() == "1", "the map's exits-book record: " + livro());
+    });
+    steps.Run("mapa: excluído, e o seu registro no livro com ele", [&] {
+        ret->Click("Contábil > Livros Fiscais > Mapa Resumo");
+        Espera(*ret, R"(\| TFrmMapaResumo[^\n]*\[active\])", "the summary map");
+        ret->Click("BtnOK");
+        Espera(*ret, R"(GridMapas \[\d+\*?\]: \d)", "the day's map listed");
+        ret->Click("GridMapas");
+        ret->Click("BtnExcluir");
+        const std::string m = Junta(MensagensCom(*ret, "Confirma a Exclusão?"));
+        Expect(m.find("rro") == std::string::npos, "deleted:\n" + m);
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmMapaResumo)", "the summary map");
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        ret.reset();
+        const Rows n = Sql(st, "SELECT COUNT(*) FROM MAPA_RESUMO WHERE CODIGO = :M", {{"M", mapa}});
+        Expect(!n.empty() && n[0][0] == "0", "the map gone");
+        Expect(livro() == "0", "its exits-book record gone: " + livro());
+    });
+    if (ret) ret->Stop();
 }
 
 }  // namespace
