@@ -44,7 +44,6 @@ constexpr const char* kCartaoAberto = "DATA_PAGAMENTO IS NULL";
 constexpr const char* kReceberDaNota =
     "(COD_NF = :COD OR COD_VENDA = (SELECT COD_VENDA FROM NOTA_FISCAL WHERE COD_NF = :COD))";
 
-
 }  // namespace
 
 std::vector<ParcelaRecebida> ParcelasRecebidasDaNota(db::Transaction& t, int codNf) {

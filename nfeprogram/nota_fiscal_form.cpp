@@ -515,6 +515,7 @@ bool TFrmNotaFiscal::AntesDeNovo() {
 }
 
 void TFrmNotaFiscal::PreparaInclusao() {
+    excluida_ = false;  // a new note: its own header
     Padroes();
     if (naAbertura_) {
         naAbertura_ = false;
