@@ -5,16 +5,19 @@
 // NF-e program. Each time the receipts are named before the cancellation and
 // stay afterwards, marked as of a cancelled note. Then
 // the NF-e program's invoice window: a note deleted there and Gravar pressed
-// writes nothing; and a summary map deleted with its exits-book record.
+// writes nothing; a summary map deleted with its exits-book record; and the
+// return note of an other entry.
 
 #include "scenario/notas_retaguarda.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace scenario {
 namespace {
@@ -303,6 +306,66 @@ TEST_F(ShopDay, MapaResumoExcluidoComSeuLivro) {
         const Rows n = Sql(st, "SELECT COUNT(*) FROM MAPA_RESUMO WHERE CODIGO = :M", {{"M", mapa}});
         Expect(!n.empty() && n[0][0] == "0", "the map gone");
         Expect(livro() == "0", "its exits-book record gone: " + livro());
+    });
+    if (ret) ret->Stop();
+}
+
+// Goods a customer returns, entered as an other entry of the demo's return
+// type (CFOP 1202): Finalizar, "Dados Nota Fiscal" asks the key of the note
+// returned, Gerar NF asks "Enviar a NF-e?", and the NF-e goes as a return
+// (purpose 4) referencing that note, and is authorised.
+TEST_F(ShopDay, NotaDeDevolucaoDeOutrasEntradas) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    const Rows tipo = Sql(st, "SELECT COD_ES FROM TIPO_ES WHERE TIPO_ES = 'E' AND CFOP_ESTADO_TRIBUTADO = 1202");
+    const Rows empresa = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
+    const std::string cnpj = empresa.empty() ? std::string() : Digitos(empresa[0][0]);
+    const std::string pasta = PastaAutorizadas(st, cnpj);
+    const std::string devolvida = "35261211222333000181550010000000011000000011";
+
+    steps.Run("devolução: a entrada do cliente finalizada, a chave pedida, Enviar? Sim", [&] {
+        Expect(tipo.size() == 1 && !cnpj.empty(), "the demo's return entry type and company");
+        EntraNaRetaguarda(st, ret);
+        ret->Click("Controle de Estoque > Outras Entradas");
+        Espera(*ret, R"(\| TFrmOutrasEntradas[^\n]*\[active\])", "the other entries");
+        Digita(*ret, "EdtCodFor", "1{Tab}");
+        Espera(*ret, R"(EdtNomeFor: \S)", "the supplier's name");
+        Digita(*ret, "EdtCodTipo", tipo[0][0] + "{Tab}");
+        Espera(*ret, R"(EdtNomeTipo: \S)", "the entry type's name");
+        ret->Click("BtnGravar");
+        std::string m = Junta(MensagensAgora(*ret));
+        Expect(m.find("rro") == std::string::npos, "the header saved:\n" + m);
+        Digita(*ret, "EdtCodPro", "2701{Tab}");
+        Espera(*ret, R"(EdtNomePro: \S)", "the product's name");
+        Digita(*ret, "EdtQuant", "1{Tab}");
+        ret->Click("BtnGrava");
+        m = Junta(MensagensAgora(*ret));
+        Expect(m.find("rro") == std::string::npos, "the line saved:\n" + m);
+        ret->Click("BtnFinaliza");
+        m = Junta(Mensagens(*ret, R"(\| TFrmDadosNotaFiscal[^\n]*\[active\])", "the invoice data"));
+        Espera(*ret, R"(EdtChaveDevolvida: )", "the key of the note returned asked");
+        Digita(*ret, "EdtCodTransp", "1{Tab}");
+        Digita(*ret, "EdtChaveDevolvida", devolvida);
+        ret->Click("BtnGeraNF");
+        m = Junta(MensagensCom(*ret, "Enviar a NF-e?"));
+        Expect(m.find("Enviar a NF-e?") != std::string::npos, "asked before sending:\n" + m);
+        const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+        std::vector<std::string> x;
+        while ((x = FindFiles(pasta, R"(\d{44}-nfe\.xml$)")).empty()) {
+            Expect(std::chrono::steady_clock::now() < fim, "the authorised NF-e in " + pasta);
+            MensagensAgora(*ret);
+        }
+        const std::string xml = ReadFile(x.front());
+        Expect(xml.find("<cStat>100</cStat>") != std::string::npos, "authorised: " + x.front());
+        Expect(xml.find("<finNFe>4</finNFe>") != std::string::npos, "the purpose of a return");
+        Expect(xml.find("<refNFe>" + devolvida + "</refNFe>") != std::string::npos, "the note returned referenced");
+        Expect(xml.find("<CFOP>1202</CFOP>") != std::string::npos, "the return CFOP");
+        ret->Kill();  // the DANFE is not the subject
+        ret.reset();
+        const Rows n = Sql(st, "SELECT FIRST 1 TIPO_NOTA_FISCAL FROM NOTA_FISCAL ORDER BY COD_NF DESC");
+        Expect(!n.empty() && n[0][0] == "7", "a return entry's note (type 7)");
     });
     if (ret) ret->Stop();
 }
