@@ -2,6 +2,7 @@
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
+#include <platform/sys/format.h>
 #include <platform/sys/log.h>
 #include <platform/util/text.h>
 
@@ -17,10 +18,12 @@ int Executa(db::Transaction& t, const std::string& sql, int codigo) {
 }
 
 // The rows a delete is about to remove, one log line each, then the delete.
+// `abertas` narrows it to the rows not received.
 int ExcluiRegistrando(db::Transaction& t, const std::string& log, const std::string& origem, const char* tabela,
-                      const char* coluna, int codigo) {
+                      const char* coluna, int codigo, const char* abertas) {
+    const std::string onde = std::string(" WHERE ") + coluna + " = :COD AND " + abertas;
     db::Query q(t.Owner(), t);
-    q.SetSQL(std::string("SELECT * FROM ") + tabela + " WHERE " + coluna + " = :COD");
+    q.SetSQL(std::string("SELECT * FROM ") + tabela + onde);
     q.ParamByName("COD").SetAsInteger(codigo);
     q.Open();
     for (; !q.Eof(); q.Next()) {
@@ -32,10 +35,62 @@ int ExcluiRegistrando(db::Transaction& t, const std::string& log, const std::str
         platform::sys::AppendLog(log, linha);
     }
     q.Close();
-    return Executa(t, std::string("DELETE FROM ") + tabela + " WHERE " + coluna + " = :COD", codigo);
+    return Executa(t, std::string("DELETE FROM ") + tabela + onde, codigo);
 }
 
+constexpr const char* kReceberAberto = "DTPAGTO_CTR IS NULL";
+constexpr const char* kCartaoAberto = "DATA_PAGAMENTO IS NULL";
+// The receivables of the note: its own billing and its sale's.
+constexpr const char* kReceberDaNota =
+    "(COD_NF = :COD OR COD_VENDA = (SELECT COD_VENDA FROM NOTA_FISCAL WHERE COD_NF = :COD))";
+
 }  // namespace
+
+std::vector<ParcelaRecebida> ParcelasRecebidasDaNota(db::Transaction& t, int codNf) {
+    std::vector<ParcelaRecebida> r;
+    db::Query q(t.Owner(), t);
+    q.SetSQL(std::string("SELECT 0 AS CARTAO, PARCELA_CTR AS PARCELA, VENCTO_CTR AS VENCIMENTO, DTPAGTO_CTR AS PAGTO,"
+                         " VLRPAGO_CTR AS VALOR FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NOT NULL AND ") +
+             kReceberDaNota +
+             " UNION ALL SELECT 1, PARCELA, VENCIMENTO, DATA_PAGAMENTO, VALOR_PAGO FROM CONTAS_RECEBER_ADM_CARTAO"
+             " WHERE DATA_PAGAMENTO IS NOT NULL AND COD_VEN = (SELECT COD_VENDA FROM NOTA_FISCAL WHERE COD_NF = :COD)"
+             " ORDER BY 1, 2, 3");
+    q.ParamByName("COD").SetAsInteger(codNf);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        ParcelaRecebida p;
+        p.cartao = q.FieldByName("CARTAO").AsInteger() == 1;
+        p.parcela = q.FieldByName("PARCELA").AsInteger();
+        p.vencimento = q.FieldByName("VENCIMENTO").IsNull() ? 0 : q.FieldByName("VENCIMENTO").AsDateTime();
+        p.recebimento = q.FieldByName("PAGTO").AsDateTime();
+        p.valor = q.FieldByName("VALOR").AsCurrency();
+        r.push_back(p);
+    }
+    return r;
+}
+
+std::vector<ParcelaRecebida> ParcelasRecebidasDaNota(db::Database& banco, int codNf) {
+    db::Transaction t(banco, db::Isolation::ReadOnlyCommitted);
+    db::TransactionScope escopo(t);
+    auto r = ParcelasRecebidasDaNota(t, codNf);
+    escopo.Commit();
+    return r;
+}
+
+std::string PerguntaParcelasRecebidas(const std::vector<ParcelaRecebida>& recebidas, const std::string& quebra) {
+    if (recebidas.empty()) return {};
+    std::string s = "A nota tem parcelas já recebidas:";
+    for (const auto& p : recebidas) {
+        s += quebra + (p.cartao ? "Cartão, parcela " : "Parcela ") + std::to_string(p.parcela);
+        if (p.vencimento != 0) s += ", vencimento " + platform::sys::DateToStr(p.vencimento);
+        s += ", recebida em " + platform::sys::DateToStr(p.recebimento) + ": R$ " +
+             platform::sys::FormatFloat("#,##0.00", p.valor.ToDouble());
+    }
+    return s + quebra +
+           "As parcelas recebidas não serão excluídas: ficam no contas a receber, marcadas como de nota cancelada."
+           " As parcelas em aberto serão excluídas." +
+           quebra + "Confirma o cancelamento?";
+}
 
 RegistrosCancelados CancelaRegistrosDaNota(db::Transaction& t, int codNf, const std::string& arquivoLog,
                                            const std::string& origem) {
@@ -54,11 +109,19 @@ RegistrosCancelados CancelaRegistrosDaNota(db::Transaction& t, int codNf, const 
     if (codVenda > 0) {
         Executa(t, "UPDATE VENDAS SET CANCELADA_VEN = 1  WHERE COD_VEN = :COD", codVenda);
         Executa(t, "UPDATE ITENS_VENDA SET VENDA_CANCELADA = 1  WHERE COD_VEN = :COD", codVenda);
-        r.receberExcluidas = ExcluiRegistrando(t, arquivoLog, origem, "CONTAS_RECEBER", "COD_VENDA", codVenda);
-        r.cartaoExcluidas = ExcluiRegistrando(t, arquivoLog, origem, "CONTAS_RECEBER_ADM_CARTAO", "COD_VEN", codVenda);
     }
-    // The note's own receivables (its billing) go with it: a cancelled note leaves nothing owed.
-    r.receberExcluidas += ExcluiRegistrando(t, arquivoLog, origem, "CONTAS_RECEBER", "COD_NF", codNf);
+    // What the customer already paid stays on record, marked; the rest goes
+    // with the note, which then leaves nothing owed.
+    r.recebidasMantidas = Executa(t,
+                                  std::string("UPDATE CONTAS_RECEBER SET NF_CANCELADA = 1 WHERE DTPAGTO_CTR IS NOT NULL AND ") +
+                                      kReceberDaNota,
+                                  codNf);
+    if (codVenda > 0) {
+        r.receberExcluidas = ExcluiRegistrando(t, arquivoLog, origem, "CONTAS_RECEBER", "COD_VENDA", codVenda, kReceberAberto);
+        r.cartaoExcluidas =
+            ExcluiRegistrando(t, arquivoLog, origem, "CONTAS_RECEBER_ADM_CARTAO", "COD_VEN", codVenda, kCartaoAberto);
+    }
+    r.receberExcluidas += ExcluiRegistrando(t, arquivoLog, origem, "CONTAS_RECEBER", "COD_NF", codNf, kReceberAberto);
     if (codOutraEntrada > 0) {
         Executa(t, "UPDATE OUTRAS_ENTRADAS SET CANCELADA = 1  WHERE COD_OUTRA = :COD", codOutraEntrada);
         Executa(t, "UPDATE ITENS_OUTRAS_ENTRADAS SET CANCELADO = 1  WHERE COD_OUTRA = :COD", codOutraEntrada);

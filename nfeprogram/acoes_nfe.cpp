@@ -6,6 +6,7 @@
 #include "nfeprogram/nfe_config.h"
 #include "nfeprogram/sefaz_nfe.h"
 
+#include <common/cancela_nota.h>
 #include <common/contabil.h>
 #include <common/dialog.h>
 #include <common/input_mascara.h>
@@ -263,6 +264,11 @@ AposAcaoNFe CancelaNFe(TDM& dm, int codNf) {
         return AposAcaoNFe::Nada;
     }
     if (!common::MensagemDialogo("Tem certeza que deseja cancelar esta nota?", "Cancelamento de NFe", "PERGUNTA"))
+        return AposAcaoNFe::Nada;
+    // What the customer already paid is named before the event goes out; it stays on record.
+    if (const std::string recebidas =
+            common::PerguntaParcelasRecebidas(common::ParcelasRecebidasDaNota(dm.IBDatabase(), codNf), "\r");
+        !recebidas.empty() && !common::MensagemDialogo(recebidas, "Cancelamento de NFe", "PERGUNTA"))
         return AposAcaoNFe::Nada;
     std::string justificativa = kJustificativaCancelamentoNFe;
     if (!PedeJustificativa("Cancelamento de NFe", justificativa)) return AposAcaoNFe::Nada;

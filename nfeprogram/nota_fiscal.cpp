@@ -476,6 +476,8 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
         q.ParamByName("CF").SetAsString(Trim(c.modelo));
         if (codNf > 0) {
             q.ExecSQL();
+            // Deleted meanwhile (or from this window): its lines and book would be a note without a header.
+            if (q.RowsAffected() == 0) throw ErroNotaFiscal(kMsgNotaExcluida);
         } else {
             // An NF-e of series 1 takes its number from the company's counter,
             // under its lock, before the row exists: two stations never share
@@ -823,6 +825,12 @@ void NotaFiscalService::Exclui(int codNf) {
     db::Transaction tr(db_);
     db::TransactionScope scope(tr);
     if (!ChaveDe(tr, codNf).empty()) throw ErroNotaFiscal("NF-e ja foi enviada não pode ser excluida!");
+    // What the customer already paid keeps its note, as the back office's delete does.
+    if (db::QueryInt(tr,
+                     "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NOT NULL AND COD_EMP = :EMP AND "
+                     "(NUMDOCUMENTO_CTR = :DOC OR COD_NF = :COD)",
+                     {{"EMP", codEmp_}, {"DOC", DocumentoReceber(codNf)}, {"COD", codNf}}) > 0)
+        throw ErroNotaFiscal("Erro ao Excluir a Nota Fiscal\nA nota tem parcelas já recebidas.");
     try {
         db::Query q(db_, tr);
         auto roda = [&](const char* sql) {

@@ -23,6 +23,9 @@ inline constexpr const char* kAcessoNotaFiscal = "M019";
 // NOTA_FISCAL_CF.COD_NF of a sale not yet claimed by an invoice.
 inline constexpr int kNotaFiscalCfPendente = 99999;
 
+// A save of a note whose header is gone (deleted meanwhile): nothing is written.
+inline constexpr const char* kMsgNotaExcluida = "Esta Nota Fiscal foi excluída: nada foi gravado.";
+
 struct ErroNotaFiscal : std::runtime_error {
     // The header field the form focuses after the message.
     enum class Campo { Nenhum, CliFor, TipoVenda, Transportadora, Modelo };

@@ -1,6 +1,7 @@
 #include <nfeprogram/nota_fiscal_form.h>
 
 #include <common/control_builder.h>
+#include <common/data_digitada.h>
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
@@ -62,7 +63,7 @@ common::DefinicaoCabecalho CabecalhoDaNota() {
     d.passosDaBase = false;
     d.fechaPainelCabecalho = false;
     d.confirmaExclusao = "Confirma a Exclusão da Nota Fiscal";
-    d.erroExclusao = "Erro ao Excluir a Nota Fiscal";
+    d.erroExclusao = "";  // the service's own text: why it was refused
     d.pergunta = [](const std::string& texto) {
         return ui::MessageBox(texto, "Atenção", ui::MB_YESNO) == ui::IDYES;
     };
@@ -514,6 +515,7 @@ bool TFrmNotaFiscal::AntesDeNovo() {
 }
 
 void TFrmNotaFiscal::PreparaInclusao() {
+    excluida_ = false;  // a new note: its own header
     Padroes();
     if (naAbertura_) {
         naAbertura_ = false;
@@ -916,6 +918,11 @@ void TFrmNotaFiscal::ExcluiReferenciaClick() {
 }
 
 bool TFrmNotaFiscal::ConfereCabecalho() {
+    if (excluida_) {
+        Aviso(kMsgNotaExcluida);
+        return false;
+    }
+    if (!common::DatasValidas({EdtEmissao, EdtDataSaida})) return false;
     const bool fornecedor = ComboCliFor->ItemIndex() == 1;
     if (Trim(EdtNomeCliFor->Text()).empty()) {
         ui::ShowMessage(fornecedor ? "Forncedor não Cadastrado" : "Cliente não Cadastrado");
@@ -1025,6 +1032,24 @@ void TFrmNotaFiscal::ExcluiCabecalho() {
         notaAberta = true;
         throw;
     }
+}
+
+// Nothing of the note is left to save: the window is cleared and Gravar refuses.
+void TFrmNotaFiscal::AposExcluir() {
+    excluida_ = true;
+    LimpaCampos();
+    itens2.clear();
+    nfce.clear();
+    nfceCupons.clear();
+    item_ = ItemNotaFiscal{};
+    editor_ = Editor::Parado;
+    EditorParaTela();
+    TotalizaNota();
+    MostraReferenciasGrid();
+    AtualizaFatura();
+    BotoesItens();
+    itGravar->SetEnabled(false);
+    BtnGravar->SetEnabled(false);
 }
 
 void TFrmNotaFiscal::AtualizaFatura() {

@@ -126,8 +126,8 @@ public:
     // The window has no Alterar: an invoice is altered by opening it.
     void BtnAlterarClick() override {}
     // Only the opening clears the form and sets the toolbar; a new invoice
-    // (F5), a refused opening and a delete leave the fields and Gravar and
-    // Cancelar as they are.
+    // (F5) and a refused opening leave the fields and Gravar and Cancelar as
+    // they are. A delete clears the window: nothing of the note is left to save.
     void Botoes(char acao) override;
     // The line buttons: the item typed into the list, the chosen one marked deleted (or back).
     void BtnGravaClick() override { itGravarClick(); }
@@ -145,6 +145,7 @@ protected:
     bool GravaCabecalho() override;
     void AposGravar() override;
     void ExcluiCabecalho() override;
+    void AposExcluir() override;
     std::vector<std::vector<std::string>> LinhasDeTexto() override;
     void ItensLidos() override;
     // The header stands on its page and the line editor is always open: the
@@ -175,6 +176,7 @@ private:
     // Kept here, not by the base's Campo: their buttons are speed buttons.
     std::unique_ptr<common::CampoCodigo> campoCliFor_, campoTpv_, campoTra_;
     bool naAbertura_ = false;  // between showing and the opening's inclusion
+    bool excluida_ = false;   // deleted from this window: Gravar refuses
     Editor editor_ = Editor::Parado;
     ItemNotaFiscal item_;
     int linhaAlterada_ = -1;

@@ -4,6 +4,7 @@
 
 #include <common/porta_forms.h>
 #include <common/control_builder.h>
+#include <common/data_digitada.h>
 #include <common/register_forms.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
@@ -148,6 +149,11 @@ void TFrmLancCheques::Carrega() {
 }
 
 void TFrmLancCheques::BtnOKClick() {
+    // A date typed must be a real day; an empty one is the save's own refusal.
+    std::vector<ui::MaskEdit*> digitadas;
+    for (auto* e : {EdtDataEmi, EdtDataVenc})
+        if (!platform::util::OnlyNumbers(e->Text()).empty()) digitadas.push_back(e);
+    if (!common::DatasValidas(digitadas)) return;
     ChequeDaVenda c;
     c.codBanco = campoBanco_->Inteiro();
     c.agencia = EdtAgencia->Text();

@@ -695,6 +695,11 @@ bool TFrmLancContasPagar::BtnGravarClick() {
         Avisa(EdtValor, "Digite o Valor");
         return false;
     }
+    // The column is required: said here, before the save, so the proposal on screen stays.
+    if (Trim(EdtCodClassif->Text()).empty()) {
+        Avisa(EdtCodClassif, "Digite a Classificação");
+        return false;
+    }
     bool gravou = false;
     // Saved or refused, the inputs are cleared for the next payable and the list read again.
     GravaLinha(

@@ -88,6 +88,7 @@ CancelamentoNF CancelaNotaFiscal(db::Database& banco, int codNf, int codEmp, con
         if (!c.marcada) throw ErroCancelamentoNF(kMsgNFNaoEncontrada);
         r.receberExcluidas = c.receberExcluidas;
         r.cartaoExcluidas = c.cartaoExcluidas;
+        r.recebidasMantidas = c.recebidasMantidas;
         r.livroSaidas = c.livroSaidas;
         r.livroEntradas = c.livroEntradas;
         escopo.Commit();

@@ -2,7 +2,8 @@
 // Invoice cancellation without windows: the invoice of a number looked up
 // for the company, and its cancellation with what it caused (sale, sale
 // items, receivables and card receivables, other entry or exit, book
-// records) in one transaction. An NF-e authorised by SEFAZ is refused: its
+// records) in one transaction; an instalment already received stays, marked
+// as of a cancelled note. An NF-e authorised by SEFAZ is refused: its
 // cancellation is an event sent to SEFAZ, not a change of rows here. Every
 // row deleted is written to the log before it goes.
 #include <platform/db/database.h>
@@ -55,6 +56,7 @@ std::optional<int> NumeroDaNota(const std::string& texto);
 struct CancelamentoNF {
     int receberExcluidas = 0;
     int cartaoExcluidas = 0;
+    int recebidasMantidas = 0;  // received instalments kept, marked as of a cancelled note
     int livroSaidas = 0, livroEntradas = 0;  // book records marked cancelled
 };
 

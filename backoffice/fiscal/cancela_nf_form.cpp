@@ -2,6 +2,7 @@
 
 #include <backoffice/base/cliques.h>
 #include <backoffice/purchases/notas_forms_comum.h>
+#include <common/cancela_nota.h>
 #include <platform/sys/datetime.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -103,10 +104,20 @@ void TFrmCancNotaFiscal::BtnCancelaClick() {
     const std::string cod = Trim(EdtCod->Text());
     if (cod.empty()) return;
     if (ui::MessageBox("Confirma?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
+    const int codNf = std::stoi(cod);
     try {
-        CancelaNotaFiscal(db_, std::stoi(cod), codEmp_, log_);
+        // What the customer already paid is named before anything changes.
+        const std::string recebidas =
+            common::PerguntaParcelasRecebidas(common::ParcelasRecebidasDaNota(db_, codNf), "\n");
+        if (!recebidas.empty() &&
+            ui::MessageBox(recebidas, "Atenção", ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES)
+            return;
+        const CancelamentoNF r = CancelaNotaFiscal(db_, codNf, codEmp_, log_);
         // The user is told it is done, not left to guess from the cleared fields.
-        ui::MessageBox("Nota Fiscal cancelada com sucesso.", "Atenção", ui::MB_OK | ui::MB_ICONINFORMATION);
+        std::string feito = "Nota Fiscal cancelada com sucesso.";
+        if (r.recebidasMantidas > 0)
+            feito += "\nParcelas recebidas mantidas no contas a receber: " + std::to_string(r.recebidasMantidas) + ".";
+        ui::MessageBox(feito, "Atenção", ui::MB_OK | ui::MB_ICONINFORMATION);
     } catch (const std::exception& e) {
         ui::MessageBox(e.what(), "Atenção", ui::MB_OK | ui::MB_ICONERROR);
     }

@@ -3,6 +3,7 @@
 #include <backoffice/base/cliques.h>
 #include "backoffice/purchases/notas_forms_comum.h"
 
+#include <common/data_digitada.h>
 #include <common/register_forms.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
@@ -273,7 +274,7 @@ void TFrmMapaResumo::EdtCheckExit() {
 bool TFrmMapaResumo::BtnGravarClick() {
     const bool gravou = GravaCabecalho();
     BuscaItens();
-    Foca(EdtGrupo);
+    if (gravou) Foca(EdtGrupo);  // a refusal leaves the focus on the field it names
     return gravou;
 }
 
@@ -282,6 +283,7 @@ bool TFrmMapaResumo::GravaCabecalho() {
         MapaResumo m;
         if (!inserindo_) m.codigo = Inteiro(EdtCodigo);
         m.checkout = Inteiro(EdtCheck);
+        if (!common::DatasValidas({EdtDataMov})) return false;
         m.data = Movimento();
         m.contadores.cooInicial = Inteiro(EdtCOOIni);
         m.contadores.cooFinal = Inteiro(EdtCOOFin);

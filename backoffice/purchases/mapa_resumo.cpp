@@ -13,6 +13,10 @@ namespace db = platform::db;
 using platform::util::Trim;
 
 int GravaMapaResumo(db::Database& banco, const MapaResumo& m, int codEmp, bool incluindo) {
+    // A final counter below the initial one is a typing error: the books would read a negative day.
+    if (m.contadores.cooFinal < m.contadores.cooInicial)
+        throw ErroNota("COO Final (" + std::to_string(m.contadores.cooFinal) + ") menor que o COO Inicial (" +
+                       std::to_string(m.contadores.cooInicial) + ")");
     int resultado = 0;
     EmTransacao(banco, "Erro ao gravar o Mapa Resumo", [&](db::Transaction& t) {
         int codigo = m.codigo;

@@ -21,7 +21,8 @@ struct MapaResumo {
     TDateTime dataEmissao = 0;
     std::optional<TDateTime> horaEmissao;
 };
-// "Erro ao gravar o Mapa Resumo" on any failure. The map's code.
+// "Erro ao gravar o Mapa Resumo" on any failure; a final COO below the
+// initial one is refused naming both, nothing written. The map's code.
 int GravaMapaResumo(platform::db::Database& banco, const MapaResumo& m, int codEmp, bool incluindo);
 // The day's maps whose cash register exists, by CHECKOUT.
 std::vector<MapaResumo> MapasDoDia(platform::db::Database& banco, int codEmp, TDateTime data);

@@ -4,6 +4,7 @@
 #include "backoffice/purchases/notas_forms_comum.h"
 #include "backoffice/purchases/painel_lancamento.h"
 
+#include <common/data_digitada.h>
 #include <common/text_helpers.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
@@ -552,6 +553,7 @@ CabecalhoNota TFrmNotaFiscal::DaTela() const {
 
 bool TFrmNotaFiscal::ConfereCabecalho() {
     if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    if (!common::DatasValidas({EdtEmissao, EdtDataSaida})) return false;
     if (Trim(EdtModelo->Text()) == "2") {
         ui::ShowMessage("Modelo 2 tem que ser lançada no PAF-ECF");
         Foca(EdtModelo);
@@ -606,7 +608,8 @@ void TFrmNotaFiscal::ExcluiCabecalho() {
     try {
         ExcluiNotaFiscal(db_, CodNf());
     } catch (const ErroNota&) {
-        aberta_ = true;
+        // Refused: the note stays as it was (open or finished), its lines and billing shown again.
+        BuscaItens();
         throw;
     }
 }
@@ -981,7 +984,14 @@ TFrmDadosNotaFiscal::TFrmDadosNotaFiscal(ui::Component* owner, db::Database& db,
     EdtPesoLiquido = Cria<common::TCurrencyEdit>(this, p, "EdtPesoLiquido", "Peso Líquido", 450, 150, 80);
     auto* l = Poe<ui::Label>(this, p, "", 8, 194, 200, 15);
     l->SetCaption("Informações Complementares");
-    MemoObs = Poe<common::TMemo>(this, p, "MemoObs", 8, 210, 540, 136);
+    MemoObs = Poe<common::TMemo>(this, p, "MemoObs", 8, 210, 540, 100);
+    auto* rotuloChave = Poe<ui::Label>(this, p, "", 8, 316, 360, 15);
+    rotuloChave->SetCaption("Chave da NF-e devolvida");
+    EdtChaveDevolvida = Poe<common::TEdit>(this, p, "EdtChaveDevolvida", 8, 332, 360);
+    EdtChaveDevolvida->SetMaxLength(44);
+    SoDigitos(EdtChaveDevolvida);
+    rotuloChave->SetVisible(DevolucaoDeEntrada(mov_));
+    EdtChaveDevolvida->SetVisible(DevolucaoDeEntrada(mov_));
     BtnGeraNF = Botao(this, p, "BtnGeraNF", "Gerar NF", 370, 360, 90);
     BtnSair = Botao(this, p, "BtnSair", "Sair", 466, 360, 80);
     SoDigitos(EdtQuantidade);
@@ -1017,6 +1027,7 @@ void TFrmDadosNotaFiscal::EdtCodTranspExit() {
 }
 
 void TFrmDadosNotaFiscal::BtnGeraNFClick() {
+    if (!common::DatasValidas({EdtDataEmissao, EdtDataSaida})) return;
     DadosMovimento d = mov_;
     platform::sys::TryStrToDate(EdtDataEmissao->Text(), d.emissao);
     d.saida = 0;
@@ -1033,6 +1044,7 @@ void TFrmDadosNotaFiscal::BtnGeraNFClick() {
     d.pesoBruto = ValorDe(EdtPesoBruto);
     d.pesoLiquido = ValorDe(EdtPesoLiquido);
     d.informacoes = Trim(MemoObs->Text());
+    d.chaveDevolvida = EdtChaveDevolvida->Text();
     try {
         gerada_ = GeraNotaMovimento(db_, d);
     } catch (const ErroNota& e) {
@@ -1040,6 +1052,7 @@ void TFrmDadosNotaFiscal::BtnGeraNFClick() {
         const std::string m = e.what();
         if (m == "Digite o código da transportadora") Foca(EdtCodTransp);
         else if (m == "Data da saída não pode ser menor que data da emissão") Foca(EdtDataSaida);
+        else if (m == kMsgChaveDevolvida) Foca(EdtChaveDevolvida);
         return;
     }
     if (!d.servicos.empty()) {
@@ -1056,9 +1069,13 @@ void TFrmDadosNotaFiscal::BtnGeraNFClick() {
         ui::ShowMessage("Enviar nota pelo gerenciador de NF-e!");
         return;
     }
-    // An NF-e for other movements; the pre-printed form otherwise.
+    // An NF-e for other movements; the pre-printed form otherwise. An entry's
+    // note goes when the operator says so, as the invoice window's does; one
+    // left unsent is sent later from that window.
     if (gerada_.modelo == "55") {
-        if (ctx_.emiteNFe) ctx_.emiteNFe(gerada_.codNf);
+        const bool envia = d.origem != OrigemNota::OutraEntrada ||
+                           ui::MessageBox("Enviar a NF-e?", "Envio de NFe", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+        if (envia && ctx_.emiteNFe) ctx_.emiteNFe(gerada_.codNf);
     } else if (ctx_.imprimeMatricial) {
         ctx_.imprimeMatricial(gerada_.codNf);
     }

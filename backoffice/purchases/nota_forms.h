@@ -190,6 +190,8 @@ public:
 
     common::TMaskEdit *EdtDataEmissao, *EdtDataSaida, *EdtHoraSaida;
     common::TEdit *EdtCodTransp, *EdtNomeTransp, *EdtQuantidade, *EdtEspecie, *EdtMarca, *EdtNum;
+    // A return's (other entry of returned goods): the key of the note returned; hidden otherwise.
+    common::TEdit* EdtChaveDevolvida;
     common::TCurrencyEdit *EdtPesoBruto, *EdtPesoLiquido;
     ui::RadioGroup* RdgFrete;
     common::TMemo* MemoObs;

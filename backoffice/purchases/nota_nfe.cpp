@@ -343,6 +343,18 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
     ide.tpNF = nf("TIPO_NOTA_FISCAL").AsInteger() > 4 ? nfe::tnEntrada : nfe::tnSaida;
     ide.indPag = nfe::ipVista;
     ide.verProc = "1.0.0.0";
+    // Types 3 and 7 are returns: the purpose the service checks, with the notes they return.
+    const int tipoNota = nf("TIPO_NOTA_FISCAL").AsInteger();
+    if (tipoNota == NotaDevolucao || tipoNota == kNotaDevolucaoEntrada) {
+        ide.finNFe = nfe::fnDevolucao;
+        Bloco(m, amb, "erro ao buscar as notas referenciadas", [&](Query& q) {
+            q.SetSQL("SELECT CHAVE FROM NOTA_FISCAL_REF WHERE COD_NF = :CODNF AND CHAVE IS NOT NULL ORDER BY ORDEM");
+            q.ParamByName("CODNF").SetAsInteger(codNf);
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                if (const std::string k = util::Trim(q.Fields(0).AsString()); !k.empty()) ide.NFref.New().refNFe = k;
+        });
+    }
     Bloco(m, amb, "erro buscandos dados da empresa", [&](Query& q) {
         q.SetSQL("SELECT * FROM EMPRESA WHERE COD_EMP = :EMP");
         q.ParamByName("EMP").SetAsInteger(m.CodEmp());
@@ -515,10 +527,10 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
         }
     }
     // The payment group says how the sale was paid: cash when nothing is left
-    // for later, store credit with instalments; an entry pays nothing.
+    // for later, store credit with instalments; an entry or a return pays nothing.
     {
         auto& pg = n.pag.New();
-        if (ide.tpNF == nfe::tnEntrada) {
+        if (ide.tpNF == nfe::tnEntrada || ide.finNFe == nfe::fnDevolucao) {
             pg.tPag = nfe::fpSemPagamento;
             pg.vPag = Currency();
         } else {

@@ -5,6 +5,9 @@
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/storedproc.h>
+#include <platform/util/text.h>
+
+#include <algorithm>
 
 namespace backoffice::purchases {
 
@@ -331,6 +334,17 @@ std::vector<ItemMovimento> ItensOutroMovimento(db::Database& banco, OrigemNota o
     return itens;
 }
 
+bool CfopDeDevolucao(int cfop) {
+    const int op = cfop % 1000;
+    return (op >= 201 && op <= 209) || op == 410 || op == 411 || op == 503 || op == 504 || op == 553 ||
+           (op >= 660 && op <= 662) || op == 918 || op == 919;
+}
+
+bool DevolucaoDeEntrada(const DadosMovimento& d) {
+    return d.origem == OrigemNota::OutraEntrada && !d.itens.empty() &&
+           std::all_of(d.itens.begin(), d.itens.end(), [](const ItemMovimento& i) { return CfopDeDevolucao(i.codCfo); });
+}
+
 NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
     if (Apara(d.codTransp).empty()) throw ErroNota("Digite o código da transportadora");
     if (platform::sys::DateOf(d.saida) < platform::sys::DateOf(d.emissao))
@@ -343,6 +357,10 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
         throw ErroNota("Digite o código da transportadora");
     }
     const bool entrada = d.origem == OrigemNota::OutraEntrada;
+    // The service refuses a return without the note it returns.
+    const bool devolucao = DevolucaoDeEntrada(d);
+    const std::string chaveDevolvida = platform::util::OnlyNumbers(d.chaveDevolvida);
+    if (devolucao && chaveDevolvida.size() != 44) throw ErroNota(kMsgChaveDevolvida);
 
     db::Transaction t(banco);
     db::TransactionScope scope(t);
@@ -367,7 +385,7 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
         }
         Liga(sp, {{"DATAEMISSAO", db::Value::Date(d.emissao)}, {"DATASAIDA", db::Value::Date(d.saida)},
                   {"HORASAIDA", db::Value::Time(d.horaSaida)}});
-        Liga(sp, {{"CODTRANSP", codTransp}, {"TIPONF", d.origem == OrigemNota::Venda ? 0 : entrada ? 5 : 4},
+        Liga(sp, {{"CODTRANSP", codTransp}, {"TIPONF", d.origem == OrigemNota::Venda ? 0 : devolucao ? kNotaDevolucaoEntrada : entrada ? 5 : 4},
                   {"FRETECONTA", d.freteConta}, {"TIPOCLIENTE", entrada ? "F" : "C"}});
         InteiroOuNulo(sp.ParamByName("CODTPV"), d.codTpv);
         TextoOuNulo(sp.ParamByName("SERIE"), par.serie);
@@ -412,6 +430,11 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
             throw ErroNota("erro ao gravar os itens da NF");
         }
     }
+
+    if (devolucao)
+        db::Execute(t,
+                    "INSERT INTO NOTA_FISCAL_REF (COD_EMP, COD_NF, ORDEM, CHAVE, ECF, COO) VALUES (:E, :N, 1, :K, '0', 0)",
+                    {{"E", d.codEmp}, {"N", nota.codNf}, {"K", chaveDevolvida}});
 
     // Links between the movement and its invoice.
     if (d.origem != OrigemNota::Venda) {
@@ -833,14 +856,12 @@ int ExcluiMapas(db::Database& banco, int codEmp, int checkout, TDateTime dataMov
     db::Transaction t(banco);
     db::TransactionScope scope(t);
     const db::Binds chave{{"C", checkout}, {"E", codEmp}, {"D", db::Value::Date(dataMovimento)}};
-    db::Execute(t,
-                "DELETE FROM ITENS_MAPA_RESUMO WHERE CODIGO IN (SELECT CODIGO FROM MAPA_RESUMO WHERE CHECKOUT = :C "
-                "AND COD_EMP = :E AND DATA = :D)",
-                chave);
-    const int n =
-        static_cast<int>(db::Execute(
-            t,
-            "DELETE FROM MAPA_RESUMO WHERE CHECKOUT = :C AND COD_EMP = :E AND DATA = :D", chave));
+    const std::string mapas = "(SELECT CODIGO FROM MAPA_RESUMO WHERE CHECKOUT = :C AND COD_EMP = :E AND DATA = :D)";
+    db::Execute(t, "DELETE FROM ITENS_MAPA_RESUMO WHERE CODIGO IN " + mapas, chave);
+    // The exits-book records made from these maps go with them (their lines by the key's cascade).
+    db::Execute(t, "DELETE FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_MAPA_RESUMO IN " + mapas, chave);
+    const int n = static_cast<int>(
+        db::Execute(t, "DELETE FROM MAPA_RESUMO WHERE CHECKOUT = :C AND COD_EMP = :E AND DATA = :D", chave));
     scope.Commit();
     return n;
 }

@@ -74,7 +74,18 @@ struct DadosMovimento {
     std::vector<ItemMovimento> itens;
     int codProAtual = 0;  // the product of the sale form's current item
     std::vector<std::string> servicos;  // a sale's service lines, listed apart from the items
+    std::string chaveDevolvida;  // a return's: the access key of the note whose goods come back
 };
+
+// A CFOP of a return of goods (devolução: x201-x209, x410, x411, x503, x504,
+// x553, x660-x662, x918, x919).
+bool CfopDeDevolucao(int cfop);
+// An other entry whose every line is a return: its note is a return (type 7),
+// sent with the purpose of a return and the note it returns referenced.
+bool DevolucaoDeEntrada(const DadosMovimento& dados);
+// The note type of a return's entry: "7 return (entry)".
+inline constexpr int kNotaDevolucaoEntrada = 7;
+inline constexpr const char* kMsgChaveDevolvida = "Digite a chave de acesso da NF-e devolvida (44 dígitos)";
 
 struct NotaGerada {
     int codNf = 0;
@@ -187,7 +198,8 @@ NotaFinalizada FinalizaNota(platform::db::Database& banco, int codNf, int codEmp
 std::optional<ContadoresMapa> MapaAnterior(platform::db::Database& banco, int codEmp, int checkout,
                                            TDateTime dataMovimento);
 // Deletes the maps of the cash register on the date with their totalisers,
-// in one transaction; the number of maps deleted.
+// and the exits-book records made from them, in one transaction; the number
+// of maps deleted.
 int ExcluiMapas(platform::db::Database& banco, int codEmp, int checkout, TDateTime dataMovimento);
 
 }  // namespace backoffice::purchases

@@ -1,5 +1,6 @@
 #include "backoffice/purchases/outros_forms.h"
 
+#include <common/data_digitada.h>
 #include <backoffice/base/cliques.h>
 #include "backoffice/purchases/notas_forms_comum.h"
 
@@ -232,6 +233,7 @@ void TFrmOutroMovimento::LeTipo() {
 }
 
 bool TFrmOutroMovimento::GravaCabecalho() {
+    if (!common::DatasValidas({EdtData})) return false;
     CabecalhoOutro c;
     c.origem = origem_;
     c.codOutra = inserindo_ ? 0 : Codigo();
@@ -279,7 +281,8 @@ void TFrmOutroMovimento::ExcluiCabecalho() {
     try {
         ExcluiOutroMovimento(db_, origem_, Codigo());
     } catch (const ErroNota&) {
-        aberta_ = true;
+        // Refused: the movement stays as it was (open or finished), its lines shown again.
+        BuscaItens();
         throw;
     }
 }

@@ -63,6 +63,13 @@ int GravaCabecalhoOutro(db::Database& banco, const CabecalhoOutro& c) {
 void ExcluiOutroMovimento(db::Database& banco, OrigemNota origem, int codOutra) {
     ConfereAcesso(origem, "E");
     EmTransacao(banco, "Erro ao Excluir o Lançamento", [&](db::Transaction& t) {
+        // Its note is at the tax service: the movement stays with it (cancel the NF-e first).
+        if (db::QueryInt(t,
+                         "SELECT COUNT(*) FROM NOTA_FISCAL N JOIN " + Cabecalho(origem) +
+                             " O ON O.COD_NF = N.COD_NF WHERE O.COD_OUTRA = :C AND COALESCE(N.CHAVE_ACESSO_NFE, '') <> ''"
+                             " AND COALESCE(N.STATUS_CANCELADO, 'N') <> 'S'",
+                         {{"C", codOutra}}) > 0)
+            throw ErroNota("NF-e ja foi enviada não pode ser excluida!");
         db::Query q(banco, t);
         q.SetSQL("SELECT COD_PRO, COD_EMP, QUANT_ITEM, CODIGO_LOCAL_ESTOQUE FROM " + Itens(origem) +
                  " WHERE COD_OUTRA = :C");

@@ -2,6 +2,7 @@
 
 #include "backoffice/purchases/notas_forms_comum.h"
 
+#include <common/data_digitada.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
@@ -120,6 +121,7 @@ void TFrmRegSaidas::EdtCNPJExit() {
 }
 
 bool TFrmRegSaidas::GravaCabecalho() {
+    if (!common::DatasValidas({EdtData})) return false;
     RegistroSaidas r;
     r.codigo = inserindo_ ? 0 : Codigo();
     platform::sys::TryStrToDate(EdtData->Text(), r.data);

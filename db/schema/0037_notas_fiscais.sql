@@ -64,6 +64,9 @@ CREATE INDEX IX_NOTA_FISCAL_CF_NF ON NOTA_FISCAL_CF (COD_NF);
 
 /* The receivables of an invoice keep its code beside the document text. */
 ALTER TABLE CONTAS_RECEBER ADD COD_NF INTEGER;
+/* 1: an instalment already received when its note was cancelled; it stays, so
+   the shop sees what it owes back. */
+ALTER TABLE CONTAS_RECEBER ADD NF_CANCELADA INTEGER;
 CREATE INDEX IX_CONTAS_RECEBER_NF ON CONTAS_RECEBER (COD_NF);
 
 CREATE TABLE REGISTRO_LIVRO_SAIDAS (

@@ -468,6 +468,34 @@ TEST_F(AcoesNFe, CancellationAsksItsJustificationAndIsRecordedOnRegisteredAndCon
     EXPECT_EQ(vistos_, std::vector<std::string>{Titulo() + "|NFe Cancelada"});
 }
 
+// An instalment the customer already paid is named before the event goes out,
+// "Não" sends nothing, and once cancelled it stays, marked; the open one goes.
+TEST_F(AcoesNFe, CancellationKeepsTheReceivedInstalmentMarkedAfterAskingForIt) {
+    const std::string chave = Autoriza(77, 123);
+    Receber(77);
+    Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 15.9 WHERE COD_CTR = 901");
+    const std::string pergunta = "Cancelamento de NFe|A nota tem parcelas já recebidas:\nParcela 2, vencimento " +
+                                 sys::DateToStr(sys::Date() + 30) + ", recebida em " + sys::DateToStr(sys::Date()) +
+                                 ": R$ 15,90\nAs parcelas recebidas não serão excluídas: ficam no contas a receber, "
+                                 "marcadas como de nota cancelada. As parcelas em aberto serão excluídas.\n"
+                                 "Confirma o cancelamento?";
+    Responde();
+    Responde("nao");
+    EXPECT_EQ(nfeprogram::CancelaNFe(*dm_, 77), AposAcaoNFe::Nada);
+    ASSERT_EQ(vistos_.size(), 2u);
+    EXPECT_EQ(vistos_[1], pergunta);
+    EXPECT_EQ(sim_->Pedidos("envEvento"), 0);
+    EXPECT_EQ(Um("SELECT LIST(COD_CTR) FROM CONTAS_RECEBER"), "901,902,903");
+
+    vistos_.clear();
+    for (int k = 0; k < 4; ++k) Responde();
+    EXPECT_EQ(nfeprogram::CancelaNFe(*dm_, 77), AposAcaoNFe::Recarrega);
+    EXPECT_TRUE(sim_->Cancelada(chave));
+    EXPECT_EQ(Coluna(77, "CANCELADA_NF"), "S");
+    EXPECT_EQ(Um("SELECT LIST(COD_CTR || ':' || COALESCE(NF_CANCELADA, 0)) FROM CONTAS_RECEBER"), "901:1,903:0");
+    EXPECT_EQ(Um("SELECT VLRPAGO_CTR FROM CONTAS_RECEBER WHERE COD_CTR = 901"), "15,9");
+}
+
 TEST_F(AcoesNFe, RegisteredCancellationThatTheConsultDoesNotConfirmLeavesTheRow) {
     const std::string chave = Autoriza(77, 123);
     sim_->SetRespostaConsulta(217);

@@ -252,6 +252,93 @@ TEST_F(NotaFiscalForm, ExclusaoQueFalhaDeixaTudoEPrendeOFormAteCancelar) {
     EXPECT_FALSE(TFrmNotaFiscal::NotaAberta());
 }
 
+// A delete clears the window, and a save whose header is gone (deleted here or
+// from another window) is refused with nothing written: no lines and no book
+// record of a note that no longer exists.
+TEST_F(NotaFiscalForm, GravarDepoisDaExclusaoNadaEscreve) {
+    const int cod = NotaGravada();
+    ASSERT_GT(cod, 0);
+    const std::string daNota = " WHERE COD_NF = " + std::to_string(cod);
+    const auto restos = [&] {
+        return pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM NOTA_FISCAL" + daNota) +
+               pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM ITENS_NOTA_FISCAL" + daNota) +
+               pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = " +
+                                            std::to_string(cod));
+    };
+    auto* outra = Abre(cod);  // the same note open in a second window
+    auto* g = Abre(cod);
+    ASSERT_EQ(g->itens2.size(), 1u);
+    Messages().Answer(ui::IDYES);
+    Focus(*g->EdtCliFor);
+    PressKey(ui::VK_F9);
+    EXPECT_EQ(restos(), 0);
+    EXPECT_EQ(g->EdtCod->Text(), "");
+    EXPECT_TRUE(g->itens2.empty());
+    EXPECT_EQ(g->EdtNomeCliFor->Text(), "");
+    EXPECT_FALSE(g->BtnGravar->Enabled());
+    Messages().Answer(ui::IDOK);
+    EXPECT_FALSE(g->BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, kMsgNotaExcluida);
+    EXPECT_EQ(restos(), 0);
+    // The other window still shows the note: its Gravar is refused by the service.
+    ASSERT_EQ(outra->itens2.size(), 1u);
+    Messages().Answer(ui::IDOK);
+    EXPECT_FALSE(outra->BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, kMsgNotaExcluida);
+    EXPECT_EQ(restos(), 0);
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM NOTA_FISCAL"), 0);
+    outra->Close();
+    g->Close();
+}
+
+// What the customer already paid keeps its note: the delete is refused, saying why.
+TEST_F(NotaFiscalForm, ExclusaoComParcelaRecebidaRecusada) {
+    const int cod = NotaGravada();
+    {
+        pdb::Transaction t(tdb_.Db());
+        pdb::TransactionScope sc(t);
+        pdb::Execute(t, "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, "
+                        "DIASENTREPARC_TPV, CODIGO_CLASSIFICACAO) VALUES (902, 'A PRAZO 30 DIAS', 1, 30, 30, 1)");
+        pdb::Execute(t, "UPDATE NOTA_FISCAL SET COD_TPV = 902 WHERE COD_NF = :N", {{"N", cod}});
+        sc.Commit();
+    }
+    auto* g = Abre(cod);
+    g->Paginas->SetActivePage(g->TabFatura);
+    g->BtnGerar->Click();
+    {
+        pdb::Transaction t(tdb_.Db());
+        pdb::TransactionScope sc(t);
+        pdb::Execute(t, "UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = VALOR_CTR");
+        sc.Commit();
+    }
+    ASSERT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NOT NULL"), 1);
+    g->Paginas->SetActivePage(g->TabNota);
+    Messages().Answer(ui::IDYES);
+    Messages().Answer(ui::IDOK);
+    Focus(*g->EdtCliFor);
+    PressKey(ui::VK_F9);
+    EXPECT_EQ(Messages().Last().text, "Erro ao Excluir a Nota Fiscal\nA nota tem parcelas já recebidas.");
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_NF = :N", {{"N", cod}}), 1);
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NOT NULL"), 1);
+    PressKey(ui::VK_F7);
+}
+
+// A day that does not exist, in either date: "Data Inválida" and nothing saved.
+TEST_F(NotaFiscalForm, DataImpossivelRecusada) {
+    auto* f = Abre();
+    UmItem(*f, 1);
+    for (auto* data : {f->EdtEmissao, f->EdtDataSaida}) {
+        f->EdtEmissao->SetText(platform::sys::DateToStr(platform::sys::Date()));
+        f->EdtDataSaida->SetText(platform::sys::DateToStr(platform::sys::Date()));
+        data->SetText("31/02/2027");
+        EXPECT_FALSE(f->BtnGravarClick());
+        EXPECT_EQ(Messages().Last().text, "Data Inválida");
+        EXPECT_TRUE(data->Focused());
+        EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM NOTA_FISCAL"), 0);
+    }
+    f->BtnCancelarClick();
+}
+
 TEST_F(NotaFiscalForm, SemDireitoDeIncluir) {
     common::DefineVerificaAcesso([](std::string_view, std::string_view) { return false; });
     Messages().Answer(ui::IDOK);

@@ -372,6 +372,13 @@ TEST_F(BancosForms, PurchaseEntryPayablesProposeTheInvoiceAndRefuseAPaidInstalme
     EXPECT_EQ(l.EdtNumDoc->Text(), "4711");
     EXPECT_EQ(l.EdtValor->Value(), 350);
     EXPECT_TRUE(l.CheckPendente->Checked());
+    // Without a classification: the field named, nothing saved, the proposal kept.
+    EXPECT_FALSE(l.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Digite a Classificação");
+    EXPECT_TRUE(l.EdtCodClassif->Focused());
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_PAGAR"), 0);
+    EXPECT_EQ(l.EdtVencimento->Text(), "31/03/2026");
+    EXPECT_EQ(l.EdtValor->Value(), 350);
     l.EdtCodClassif->SetText("1");
     l.BtnGravarClick();
     ASSERT_EQ(l.DBGrid1->RowCount(), 1);

@@ -11,6 +11,8 @@
 #include <platform/db/transaction.h>
 #include <platform/ui/testing/uitest.h>
 
+#include <tuple>
+
 namespace {
 
 namespace f = backoffice::finance;
@@ -113,6 +115,31 @@ TEST_F(LancCheques, SavesTheSalesChequesListsThemAndDeletesOnlyAChequeInHand) {
         EXPECT_EQ(l.DBGrid1->RowCount(), 1);
     });
     EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CHEQUE"), 2);
+}
+
+// A day that does not exist is refused by name, the cheque not written (the
+// failed conversion was ignored and the cheque went in dated 30/12/1899).
+TEST_F(LancCheques, DataImpossivelRecusada) {
+    auto* p = new f::TFrmLancCheques(nullptr, tdb.Db(), 1, 3, {41, 20, "CLIENTE DA VENDA"});
+    p->Show();
+    ProcessEvents();
+    p->cod_ban->SetFocus();
+    p->cod_ban->SetText("77");
+    p->EdtAgencia->SetFocus();
+    p->EdtNumero->SetText("000124");
+    p->EdtValor->SetValue(10);
+    const auto antes = pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CHEQUE");
+    for (auto [emissao, vencto, campo] : {std::tuple{"31/02/2027", "10/03/2027", p->EdtDataEmi},
+                                          std::tuple{"01/03/2027", "31/02/2027", p->EdtDataVenc}}) {
+        p->EdtDataEmi->SetText(emissao);
+        p->EdtDataVenc->SetText(vencto);
+        p->BtnOKClick();
+        EXPECT_EQ(Messages().Last().text, "Data Inválida");
+        EXPECT_TRUE(campo->Focused());
+        EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CHEQUE"), antes);
+    }
+    p->Close();
+    ProcessEvents();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <backoffice/fiscal/cancela_nf.h>
 #include <backoffice/fiscal/cancela_nf_form.h>
 
+#include <common/cancela_nota.h>
 #include <common/register_forms.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/messages.h>
@@ -149,6 +150,41 @@ TEST_F(CancelaNF, VendaComReceberECartaoNumaUnidade) {
     EXPECT_EQ(t.find("COD_CTR=999"), std::string::npos);
 }
 
+// What the customer already paid is never deleted: the sale's received
+// instalment, the note's own one and a received card instalment stay, marked
+// as of a cancelled note; the open ones go.
+TEST_F(CancelaNF, ParcelasRecebidasFicamMarcadas) {
+    b.Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = '2024-03-11', VLRPAGO_CTR = 15.9 WHERE COD_CTR = 901");
+    b.Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR,"
+          " COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO, COD_NF, DTPAGTO_CTR, VLRPAGO_CTR) VALUES (940, 1, 1,"
+          " '2024-02-10', 7, '2024-02-20', 50, 1, 1, 1, 1, '2024-02-20', 50)");
+    b.Sql("UPDATE CONTAS_RECEBER_ADM_CARTAO SET PARCELA = 1, VENCIMENTO = '2024-03-12', DATA_PAGAMENTO = '2024-03-12',"
+          " VALOR_PAGO = 290 WHERE CODIGO = 77");
+    const auto recebidas = common::ParcelasRecebidasDaNota(b.Db(), 1);
+    ASSERT_EQ(recebidas.size(), 3u);
+    EXPECT_EQ(common::PerguntaParcelasRecebidas(recebidas, "\n"),
+              "A nota tem parcelas já recebidas:\n"
+              "Parcela 1, vencimento 20/02/2024, recebida em 20/02/2024: R$ 50,00\n"
+              "Parcela 1, vencimento 11/03/2024, recebida em 11/03/2024: R$ 15,90\n"
+              "Cartão, parcela 1, vencimento 12/03/2024, recebida em 12/03/2024: R$ 290,00\n"
+              "As parcelas recebidas não serão excluídas: ficam no contas a receber, marcadas como de nota cancelada."
+              " As parcelas em aberto serão excluídas.\nConfirma o cancelamento?");
+    EXPECT_TRUE(common::ParcelasRecebidasDaNota(b.Db(), 2).empty());
+    EXPECT_EQ(common::PerguntaParcelasRecebidas({}, "\n"), "");
+
+    const auto r = CancelaNotaFiscal(b.Db(), 1, 1, log);
+    EXPECT_EQ(r.receberExcluidas, 2);
+    EXPECT_EQ(r.recebidasMantidas, 2);
+    EXPECT_EQ(r.cartaoExcluidas, 0);
+    EXPECT_EQ(b.Linhas("SELECT COD_CTR, COALESCE(NF_CANCELADA, 0), VLRPAGO_CTR FROM CONTAS_RECEBER ORDER BY COD_CTR"),
+              "901|1|15,9\n940|1|50\n999|0|<null>\n");
+    EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO WHERE CODIGO = 77"), 1);
+    EXPECT_EQ(b.Um("SELECT CANCELADA_NF FROM NOTA_FISCAL WHERE COD_NF = 1"), "S");
+    const std::string t = Le(log);
+    EXPECT_EQ(t.find("COD_CTR=901"), std::string::npos) << t;
+    EXPECT_NE(t.find("COD_CTR=902"), std::string::npos) << t;
+}
+
 TEST_F(CancelaNF, OutraEntradaOutraSaidaELivros) {
     CancelaNotaFiscal(b.Db(), 2, 1, log);
     EXPECT_EQ(b.Um("SELECT CANCELADA FROM OUTRAS_ENTRADAS"), "1");
@@ -279,6 +315,29 @@ TEST_F(CancelaNFForm, BuscaMostraECancelaAposConfirmar) {
     Busca("101");
     EXPECT_EQ(Messages().Last().text, kMsgNFNaoEncontrada);
     EXPECT_FALSE(f->BtnCancela->Enabled());
+}
+
+// The received instalment is named after "Confirma?": "Não" changes nothing,
+// "Sim" cancels and says it was kept.
+TEST_F(CancelaNFForm, ParcelaRecebidaPerguntadaAntesDeCancelar) {
+    b.Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR,"
+          " COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO, COD_NF, DTPAGTO_CTR, VLRPAGO_CTR) VALUES (950, 1, 1,"
+          " '2024-02-10', 7, '2024-03-10', 15.9, 1, 1, 1, 2, '2024-02-10', 15.9)");
+    Busca("101");
+    Messages().Answer(ui::IDYES);
+    Messages().Answer(ui::IDNO);
+    f->BtnCancela->Click();
+    EXPECT_EQ(Messages().Last().text.rfind("A nota tem parcelas já recebidas:\nParcela 1, vencimento 10/03/2024", 0), 0u)
+        << Messages().Last().text;
+    EXPECT_EQ(b.Um("SELECT CANCELADA_NF FROM NOTA_FISCAL WHERE COD_NF = 2"), "N");
+    EXPECT_EQ(f->EdtCod->Text(), "2");
+    Messages().Answer(ui::IDYES);
+    Messages().Answer(ui::IDYES);
+    f->BtnCancela->Click();
+    EXPECT_EQ(b.Um("SELECT CANCELADA_NF FROM NOTA_FISCAL WHERE COD_NF = 2"), "S");
+    EXPECT_EQ(Messages().Last().text,
+              "Nota Fiscal cancelada com sucesso.\nParcelas recebidas mantidas no contas a receber: 1.");
+    EXPECT_EQ(b.Um("SELECT NF_CANCELADA FROM CONTAS_RECEBER WHERE COD_CTR = 950"), "1");
 }
 
 TEST_F(CancelaNFForm, NFeAutorizadaApontaParaOCancelamentoNaSefaz) {

@@ -41,10 +41,22 @@ protected:
     db::testing::TempDatabase tdb;
 };
 
+// A document's rows with more of its own.
+std::vector<std::string> Mais(std::vector<std::string> v, std::initializer_list<std::string> mais) {
+    v.insert(v.end(), mais);
+    return v;
+}
+// The entries-book record of an entry note.
+const std::string kLivroEntradasNota =
+    "INSERT INTO REGISTRO_LIVRO_ENTRADAS (CODIGO, CODIGO_NOTA_FISCAL, NUMERO_NOTA) VALUES (900, 900, 900)";
+
+// Every document is counted with its book records: a map's exits-book record
+// goes with the map as a note's goes with the note.
 TEST_F(ExclusaoDocumentos, CadaJanelaComLinhasExcluiODocumentoInteiro) {
     std::vector<db::testing::Documento> documentos = {
-        {"Nota Fiscal (retaguarda)", Nota(900, 9001), [](pdb::Database& d) { bp::ExcluiNotaFiscal(d, 900); },
-         FilhosNota(900, 9001)},
+        {"Nota Fiscal (retaguarda)", Mais(Nota(900, 9001), {kLivroEntradasNota}),
+         [](pdb::Database& d) { bp::ExcluiNotaFiscal(d, 900); },
+         Mais(FilhosNota(900, 9001), {"SELECT COUNT(*) FROM REGISTRO_LIVRO_ENTRADAS WHERE CODIGO_NOTA_FISCAL = 900"})},
         {"Outras Saídas",
          {"INSERT INTO OUTRAS_SAIDAS (COD_OUTRA, COD_EMP, DATA_OUTRA) VALUES (900, 1, '2026-12-01')",
           "INSERT INTO ITENS_OUTRAS_SAIDAS (COD_OUTRA, ORDEM, COD_PRO, COD_EMP, QUANT_ITEM) VALUES (900, 1, 2701, 1, 2)"},
@@ -59,9 +71,15 @@ TEST_F(ExclusaoDocumentos, CadaJanelaComLinhasExcluiODocumentoInteiro) {
           "SELECT COUNT(*) FROM ITENS_OUTRAS_ENTRADAS WHERE COD_OUTRA = 900"}},
         {"Mapa Resumo",
          {"INSERT INTO MAPA_RESUMO (CODIGO, CHECKOUT, COD_EMP, DATA) VALUES (900, 1, 1, '2026-12-01')",
-          "INSERT INTO ITENS_MAPA_RESUMO (CODIGO, COD_GRP, VALOR) VALUES (900, 1, 10)"},
+          "INSERT INTO ITENS_MAPA_RESUMO (CODIGO, COD_GRP, VALOR) VALUES (900, 1, 10)",
+          // its exits-book record, as the map's book generation writes it
+          "INSERT INTO REGISTRO_LIVRO_SAIDAS (CODIGO, CODIGO_MAPA_RESUMO, VALOR_TOTAL) VALUES (910, 900, 100)",
+          "INSERT INTO ITENS_REGISTRO_LIVRO_SAIDAS (CODIGO, ORDEM, CFOP, VALOR_TOTAL, VALOR_ICMS) "
+          "VALUES (910, 1, 5102, 100, 18)"},
          [](pdb::Database& d) { bp::ExcluiMapas(d, 1, 1, platform::sys::EncodeDate(2026, 12, 1)); },
-         {"SELECT COUNT(*) FROM MAPA_RESUMO WHERE CODIGO = 900", "SELECT COUNT(*) FROM ITENS_MAPA_RESUMO WHERE CODIGO = 900"}},
+         {"SELECT COUNT(*) FROM MAPA_RESUMO WHERE CODIGO = 900", "SELECT COUNT(*) FROM ITENS_MAPA_RESUMO WHERE CODIGO = 900",
+          "SELECT COUNT(*) FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_MAPA_RESUMO = 900",
+          "SELECT COUNT(*) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = 910"}},
         {"Registro de Saídas",
          {"INSERT INTO REGISTRO_LIVRO_SAIDAS (CODIGO, NUMERO_NOTA) VALUES (900, 1)",
           "INSERT INTO ITENS_REGISTRO_LIVRO_SAIDAS (CODIGO, ORDEM, CFOP) VALUES (900, 1, 5102)"},

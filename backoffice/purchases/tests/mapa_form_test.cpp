@@ -200,3 +200,25 @@ TEST_F(MapaTela, EscFechaAJanela) {
 
 }  // namespace
 
+
+namespace {
+
+// A final COO below the initial one is a typing error: refused naming both, nothing saved.
+TEST_F(MapaTela, CooFinalMenorQueOInicialRecusado) {
+    bp::TFrmMapaResumo f(nullptr, tdb.Db(), 1);
+    f.Show();
+    f.BtnIncluirClick();
+    f.EdtCheck->SetText("1");
+    f.EdtCheckExit();
+    ASSERT_EQ(f.EdtCOOIni->Text(), "1521");
+    f.EdtCOOFin->SetText("1500");
+    f.EdtGTFin->SetValue(151250.50);
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "COO Final (1500) menor que o COO Inicial (1521)");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM MAPA_RESUMO"), "1");
+    f.EdtCOOFin->SetText("1521");  // a day of one coupon
+    EXPECT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM MAPA_RESUMO"), "2");
+}
+
+}  // namespace

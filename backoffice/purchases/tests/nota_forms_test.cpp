@@ -3,9 +3,12 @@
 // sent note neither altered nor deleted; the CFOP first-digit rule; the
 // invoice data of an other exit generated with its NF-e handed over.
 #include <backoffice/purchases/nota_forms.h>
+#include <backoffice/purchases/outros_movimentos.h>
 
 #include "backoffice/products/tests/registros_fixture.h"
 #include "backoffice/purchases/tests/consulta_simulada.h"
+
+#include <db/testing/exclusao_documentos.h>
 
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
@@ -144,6 +147,96 @@ TEST_F(TelasNota, NotaComDoisItensCabecalhoTotaisEEnviada) {
     EXPECT_EQ(Messages().Last().text, "NF-e ja foi enviada não pode ser alterada!");
     EXPECT_EQ(enviadas.size(), 1u);
     EXPECT_EQ(Um("SELECT COUNT(*) FROM NOTA_FISCAL"), "1");
+}
+
+// A finished note whose delete is refused (an instalment already received)
+// stays as it was, finished, with its lines shown, and the window closes.
+TEST_F(TelasNota, ExclusaoRecusadaDeixaANotaFinalizadaEFecha) {
+    bp::TFrmNotaFiscal f(nullptr, tdb.Db(), ctx);
+    f.Show();
+    f.ComboTipoCliente->SetItemIndex(0);  // a contributor: the product's CFOP
+    for (auto* e : {f.EdtCliFor, f.EdtCodTPV, f.cod_tra}) {
+        Focus(*e);
+        e->SetText("1");
+    }
+    Focus(*f.EdtModelo);
+    ASSERT_TRUE(f.BtnGravarClick());
+    Item(f, "10", 3);
+    ASSERT_EQ(f.Itens().RecordCount(), 1) << Messages().Last().text;
+    f.BtnFinalizarClick();
+    ASSERT_FALSE(f.NotaAberta());
+    const std::string cod = f.EdtCod->Text();
+    Sql(db::testing::Receber(9100, ", COD_NF, DTPAGTO_CTR, VLRPAGO_CTR", ", " + cod + ", CURRENT_DATE, 10"));
+    ASSERT_EQ(Um("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NOT NULL AND COD_NF = " + cod), "1");
+    Messages().Answer(ui::IDYES);
+    Messages().Answer(ui::IDOK);
+    f.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Erro ao Excluir a Nota Fiscal\nA nota tem parcelas já recebidas.");
+    EXPECT_FALSE(f.NotaAberta());
+    EXPECT_EQ(f.EdtCod->Text(), cod);
+    EXPECT_EQ(f.Itens().RecordCount(), 1);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_NOTA_FISCAL WHERE COD_NF = " + cod), "1");
+    const auto vistas = Messages().Shown().size();
+    f.Close();
+    EXPECT_FALSE(f.Showing());
+    EXPECT_EQ(Messages().Shown().size(), vistas);  // no "Nota Fiscal Aberta!"
+}
+
+// Goods returned by a customer (CFOP 1202) come in as an other entry: its note
+// is a return (type 7) with the note returned referenced, asked for before
+// anything is written, and it is sent only when the operator says so. The
+// entry's delete is then refused while its NF-e stands.
+TEST_F(TelasNota, DevolucaoDeOutraEntradaReferenciadaEEnviadaQuandoPedido) {
+    Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS) VALUES (1202, 'DEVOLUCAO DE VENDA', 'S')");
+    Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, CNPJ_FOR, EST_FOR) VALUES (5, 'CLIENTE QUE DEVOLVE', "
+        "'33.000.167/0001-01', 'SP')");
+    Sql("INSERT INTO OUTRAS_ENTRADAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_FOR, COD_EMP, CANCELADA, TOTAL_OUTRA) "
+        "VALUES (1, CURRENT_DATE, 1, 5, 1, 0, 100)");
+    Sql("INSERT INTO ITENS_OUTRAS_ENTRADAS (COD_OUTRA, ORDEM, COD_PRO, COD_EMP, QUANT_ITEM, VALOR_ITEM, CFOP, "
+        "CODIGO_LOCAL_ESTOQUE, COD_GRP, CST, ALIQ_ICMS, REDUCAO_ICMS, IPI) "
+        "VALUES (1, 1, 10, 1, 10, 10, 1202, 1, 1, '000', 18, 0, 0)");
+    std::vector<int> enviadas;
+    ctx.emiteNFe = [&](int cod) { enviadas.push_back(cod); };
+    bp::DadosMovimento m;
+    m.origem = bp::OrigemNota::OutraEntrada;
+    m.codEmp = 1;
+    m.codParte = 5;
+    m.codMovimento = 1;
+    m.emissao = platform::sys::Date();
+    m.totalMovimento = platform::sys::Currency::FromString("100");
+    m.tipoEmp = 1;
+    m.itens = bp::ItensOutroMovimento(tdb.Db(), bp::OrigemNota::OutraEntrada, 1);
+    ASSERT_TRUE(bp::DevolucaoDeEntrada(m));
+    bp::TFrmDadosNotaFiscal f(nullptr, tdb.Db(), ctx, m);
+    f.Show();
+    EXPECT_TRUE(f.EdtChaveDevolvida->Visible());
+    f.EdtCodTransp->SetText("1");
+    f.EdtCodTranspExit();
+    f.BtnGeraNFClick();
+    EXPECT_EQ(Messages().Last().text, bp::kMsgChaveDevolvida);
+    EXPECT_TRUE(f.EdtChaveDevolvida->Focused());
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM NOTA_FISCAL"), "0");
+    const std::string devolvida = "35261211222333000181550010000000011000000011";
+    f.EdtChaveDevolvida->SetText(devolvida);
+    Messages().Answer(ui::IDNO);
+    f.BtnGeraNFClick();
+    EXPECT_EQ(Messages().Last().text, "Enviar a NF-e?");
+    EXPECT_TRUE(enviadas.empty());
+    const std::string cod = std::to_string(f.Gerada().codNf);
+    EXPECT_EQ(Um("SELECT TIPO_NOTA_FISCAL FROM NOTA_FISCAL WHERE COD_NF = " + cod), "7");
+    EXPECT_EQ(Um("SELECT CHAVE FROM NOTA_FISCAL_REF WHERE COD_NF = " + cod), devolvida);
+    EXPECT_EQ(Um("SELECT COD_NF FROM OUTRAS_ENTRADAS WHERE COD_OUTRA = 1"), cod);
+
+    // Sent (and authorised) later from the invoice window: the entry stays with its NF-e.
+    Sql("UPDATE NOTA_FISCAL SET CHAVE_ACESSO_NFE = '35270111222333000181550010000000021000000021', "
+        "PROTOCOLO_NFE = '135270000000001' WHERE COD_NF = " + cod);
+    try {
+        bp::ExcluiOutroMovimento(tdb.Db(), bp::OrigemNota::OutraEntrada, 1);
+        ADD_FAILURE() << "deleted";
+    } catch (const bp::ErroNota& e) {
+        EXPECT_STREQ(e.what(), "NF-e ja foi enviada não pode ser excluida!");
+    }
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_OUTRAS_ENTRADAS WHERE COD_OUTRA = 1"), "1");
 }
 
 TEST_F(TelasNota, DadosDaNotaDeOutraSaidaGeraEEmite) {

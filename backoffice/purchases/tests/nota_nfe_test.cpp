@@ -264,6 +264,38 @@ TEST_F(NotaNFe, VendaAVistaDoSimplesComoAAutoridadeConfere) {
         << pastas.autorizadas;
 }
 
+// Types 3 and 7 are returns: purpose 4, the note returned referenced, no
+// payment (before, purpose 1 and no reference went out for a return).
+TEST_F(NotaNFe, DevolucaoComFinalidadeENotaReferenciada) {
+    const std::string devolvida = "35261211222333000181550010000000011000000011";
+    struct {
+        int tipo, cfop;
+        bool referencia, autorizada;
+    } casos[] = {{7, 1202, true, true}, {3, 5202, true, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + (c.referencia ? " com" : " sem") + " referência");
+        Sql("UPDATE OR INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS, USA_CSOSN) VALUES (" + std::to_string(c.cfop) +
+            ", 'DEVOLUCAO', 'S', 'N') MATCHING (COD_CFO)");
+        Sql("UPDATE NOTA_FISCAL SET TIPO_NOTA_FISCAL = " + std::to_string(c.tipo) +
+            ", CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, CHAVE2 = NULL, NUMERO_NOTA_NF = NUMERO_NOTA_NF + 1 "
+            "WHERE COD_NF = 7");
+        Sql("UPDATE ITENS_NOTA_FISCAL SET COD_CFO = " + std::to_string(c.cfop) + " WHERE COD_NF = 7");
+        Sql("DELETE FROM NOTA_FISCAL_REF");
+        if (c.referencia)
+            Sql("INSERT INTO NOTA_FISCAL_REF (COD_EMP, COD_NF, ORDEM, CHAVE, ECF, COO) VALUES (1, 7, 1, '" + devolvida +
+                "', '0', 0)");
+        mensagens_.clear();
+        Emite();
+        const std::string xml = DocumentoEnviado();
+        EXPECT_NE(xml.find("<finNFe>4</finNFe>"), std::string::npos) << xml.substr(0, 600);
+        EXPECT_EQ(xml.find("<NFref><refNFe>" + devolvida + "</refNFe></NFref>") != std::string::npos, c.referencia);
+        EXPECT_NE(xml.find("<tPag>90</tPag>"), std::string::npos);
+        const std::string chave = Nota("CHAVE_ACESSO_NFE");
+        EXPECT_EQ(chave.size() == 44u && sim_->Autorizada(chave), c.autorizada)
+            << (mensagens_.empty() ? std::string() : mensagens_.back());
+    }
+}
+
 // The recipient's postcode is optional: a customer without one (or with a
 // mask only) is authorised and the document carries no CEP. A field the note
 // cannot go without is named, and the address fields read before it stay filled.
