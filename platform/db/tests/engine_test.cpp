@@ -1,0 +1,94 @@
+// The engine's end in a program of its own (engine/engine_probe.cpp): every
+// connection left open is rolled back and detached, the engine shuts down
+// before exit (once, for the program's own reason, seen by a preloaded spy
+// on the client's fb_shutdown) and takes its shared memory along; and a
+// program killed while it holds the engine leaves the next one attaching.
+#include "fixture.h"
+
+#include <platform/db/testing/child_program.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace platform::db::testing {
+namespace {
+
+class EngineEnd : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        Run("CREATE TABLE T (ID INTEGER);");
+        db_->Close();
+        lock_ = (dir_ / "lock").string();
+        spy_ = (dir_ / "spy.txt").string();
+    }
+
+    std::vector<std::string> Env() const {
+        return {"FIREBIRD_LOCK=" + lock_, "LD_PRELOAD=" MV_SHUTDOWN_SPY, "MV_SPY_FB_SHUTDOWN=" + spy_};
+    }
+
+    std::string Ids() {
+        db_->Open();
+        Query q(*db_);
+        q.SetSQL("SELECT LIST(ID) FROM (SELECT ID FROM T ORDER BY ID)");
+        q.Open();
+        std::string ids = q.Fields(0).AsString();
+        q.Close();
+        db_->Close();
+        return ids;
+    }
+
+    std::string Spied() const {
+        std::ifstream f(spy_);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    std::string lock_, spy_;
+};
+
+TEST_F(EngineEnd, DetachesWhatIsOpenAndShutsTheEngineDownBeforeExit) {
+    ChildProgram p(MV_ENGINE_PROBE, {"end", path_}, Env());
+    const auto status = p.End(60000);
+    const std::string out = p.Output(1000);
+    ASSERT_TRUE(status) << "still running a minute on: " << out;
+    ASSERT_TRUE(WIFEXITED(*status)) << out;
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << out;
+    EXPECT_EQ(out,
+              "ended 1\n"
+              "connected 0 0\n"
+              "attach after the end: refused\n"
+              "second end 1\n");
+    // First from the program itself (reason "application stopped"), once: the
+    // library's exit handler ("exit called") may only come after, to no work.
+    const std::string spied = Spied();
+    EXPECT_EQ(spied.substr(0, spied.find('\n') + 1), "fb_shutdown -3\n") << spied;
+    EXPECT_EQ(spied.find("fb_shutdown -3", 1), std::string::npos) << spied;
+    // The engine's shared memory went with it: only the folder's guards stay.
+    for (const auto& f : FolderEntries(lock_))
+        EXPECT_TRUE(f == "fb_init" || f == "fb_rename_guard") << "left in the lock folder: " << f;
+    // The open transaction rolled back, the committed one kept.
+    EXPECT_EQ(Ids(), "3");
+}
+
+TEST_F(EngineEnd, AProgramKilledHoldingTheEngineLeavesTheNextOneAttaching) {
+    {
+        ChildProgram holder(MV_ENGINE_PROBE, {"hold", path_}, Env());
+        ASSERT_NE(holder.Output(60000, "attached\n").find("attached\n"), std::string::npos) << holder.Output(0);
+        ASSERT_FALSE(FolderEntries(lock_).empty());
+        holder.Signal(SIGKILL);
+        ASSERT_TRUE(holder.End(10000));
+    }
+    ChildProgram next(MV_ENGINE_PROBE, {"end", path_}, Env());
+    const auto status = next.End(60000);
+    ASSERT_TRUE(status) << "the next program waits on the engine of the killed one";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << next.Output(1000);
+    EXPECT_NE(next.Output(1000).find("ended 1\n"), std::string::npos) << next.Output(0);
+    EXPECT_EQ(Ids(), "3");
+}
+
+}  // namespace
+}  // namespace platform::db::testing
