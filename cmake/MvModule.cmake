@@ -81,7 +81,8 @@ function(mv_benchmark target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  # Every benchmark's main ends the engine (platform/db/testing/bench_main.h).
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark $<TARGET_NAME_IF_EXISTS:platform_db>)
 endfunction()
 
 # mv_tests_folder([folder])

@@ -1,8 +1,8 @@
 #pragma once
 // Test support: a program started as a child with its own environment
-// additions, its output read through a pipe, its end awaited with a bound;
-// and what a lock folder or a process holds, to see how a program left the
-// embedded engine.
+// additions, its output (stdout and stderr) read through a pipe, its end
+// awaited with a bound; and what a lock folder or a process holds, to see how
+// a program left the embedded engine.
 #include <platform/sys/process.h>
 
 #include <dirent.h>
@@ -72,6 +72,7 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
         if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
         const platform::sys::ChildSpawnAttributes attributes;
         const int rc = ::posix_spawn(&pid_, exe.c_str(), &actions, attributes.Get(), argv.data(), envp.data());
@@ -92,7 +93,7 @@ public:
 
     pid_t Pid() const { return pid_; }
 
-    // What it printed within ms, or until `until` shows (all of it once it ended).
+    // What it printed (stdout and stderr) within ms, or until `until` shows (all of it once it ended).
     const std::string& Output(int ms, const std::string& until = {}) {
         const auto end = Clock::now() + std::chrono::milliseconds(ms);
         while (Clock::now() < end && (until.empty() || output_.find(until) == std::string::npos)) {

@@ -90,5 +90,36 @@ TEST_F(EngineEnd, AProgramKilledHoldingTheEngineLeavesTheNextOneAttaching) {
     EXPECT_EQ(Ids(), "3");
 }
 
+#ifdef MV_GUARD_PROBE
+// A guard that trips makes its benchmark program exit 1, naming it; a run
+// that cannot be made here, or guards that hold, leave it at 0.
+TEST(BenchmarkGuards, ATrippedGuardEndsTheProgramWithOne) {
+    struct Case {
+        const char* filter;
+        int code;
+        const char* tripped;  // on stderr, or "" for nothing tripped
+    };
+    const Case cases[] = {
+        {"BM_Holds|BM_NoTool", 0, ""},
+        {"BM_Trips", 1, "guard tripped: BM_Trips/iterations:1: x_piso 3.000000 above its target 2.000000\n"},
+        {"BM_Result", 1, "guard tripped: BM_Result/iterations:1: rows missing\n"},
+        {"BM_Holds|BM_Trips", 1, "guard tripped: BM_Trips/iterations:1"},
+    };
+    for (const Case& c : cases) {
+        ChildProgram p(MV_GUARD_PROBE, {std::string("--benchmark_filter=") + c.filter, "--benchmark_format=json"}, {});
+        const auto status = p.End(60000);
+        const std::string out = p.Output(1000);
+        ASSERT_TRUE(status) << c.filter;
+        ASSERT_TRUE(WIFEXITED(*status)) << c.filter;
+        EXPECT_EQ(WEXITSTATUS(*status), c.code) << c.filter << "\n" << out;
+        if (*c.tripped) EXPECT_NE(out.find(c.tripped), std::string::npos) << c.filter << "\n" << out;
+        else EXPECT_EQ(out.find("guard tripped"), std::string::npos) << c.filter << "\n" << out;
+        // The targets beside the ratios, for the benchmarks' table.
+        if (std::string(c.filter).find("BM_Holds") != std::string::npos)
+            EXPECT_NE(out.find("\"alvo_x_piso\": 2"), std::string::npos) << out;
+    }
+}
+#endif
+
 }  // namespace
 }  // namespace platform::db::testing
