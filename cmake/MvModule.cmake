@@ -33,12 +33,14 @@ function(add_test)
     if(NOT T_WORKING_DIRECTORY)
       set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     endif()
-    mv_test_lock_folder(${T_NAME} ${T_WORKING_DIRECTORY}/fblock/${T_NAME})
+    mv_test_lock_folder(${T_NAME} ${T_WORKING_DIRECTORY}/fblock-${T_NAME})
   endif()
 endfunction()
 
 # mv_test_lock_folder(<test> <folder>): the test's FIREBIRD_LOCK (for tests
 # not made by add_test here, such as discovered ones: their program's folder).
+# The engine makes the folder but not its parents: keep it right below one
+# that exists.
 function(mv_test_lock_folder test folder)
   set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION "FIREBIRD_LOCK=set:${folder}")
 endfunction()

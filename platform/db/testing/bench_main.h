@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -47,7 +49,8 @@ namespace detail {
 template <class Base>
 class Watching : public Base {
 public:
-    explicit Watching(std::vector<std::string>& tripped) : tripped_(tripped) {}
+    template <class... Args>
+    explicit Watching(std::vector<std::string>& tripped, Args... args) : Base(args...), tripped_(tripped) {}
     void ReportRuns(const std::vector<benchmark::BenchmarkReporter::Run>& runs) override {
         for (const auto& r : runs)
             if (r.error_occurred && r.error_message.rfind(kSkipped, 0) != 0)
@@ -65,7 +68,9 @@ inline std::unique_ptr<benchmark::BenchmarkReporter> Reporter(int argc, char** a
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--benchmark_format=", 19) == 0) format = argv[i] + 19;
     if (format == "json") return std::make_unique<Watching<benchmark::JSONReporter>>(tripped);
-    return std::make_unique<Watching<benchmark::ConsoleReporter>>(tripped);
+    // Colours only on a terminal, as the library's own console does by default.
+    using C = benchmark::ConsoleReporter;
+    return std::make_unique<Watching<C>>(tripped, ::isatty(STDOUT_FILENO) ? C::OO_ColorTabular : C::OO_Tabular);
 }
 
 }  // namespace detail
