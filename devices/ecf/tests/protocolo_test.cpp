@@ -10513,7 +10513,7 @@ TEST_P(Ruido, XReadingFailsSoonNamingThePort) {
   const double limite = 12.0;
   std::cout << l.protocolo.nome << " " << l.perturbacao.nome << ": error after " << segundos << " s\n";
   EXPECT_LT(segundos, limite) << mensagem;
-  if (l.perturbacao.nomeiaPorta) EXPECT_NE(mensagem.find(pty.SlavePath()), std::string::npos) << mensagem;
+  if (l.perturbacao.nomeiaPorta) { EXPECT_NE(mensagem.find(pty.SlavePath()), std::string::npos) << mensagem; }
   EXPECT_FALSE(ecf.ECF().AguardandoResposta());
   ecf.Desativar();
 }
