@@ -112,11 +112,15 @@ TEST(BenchmarkGuards, ATrippedGuardEndsTheProgramWithOne) {
         ASSERT_TRUE(status) << c.filter;
         ASSERT_TRUE(WIFEXITED(*status)) << c.filter;
         EXPECT_EQ(WEXITSTATUS(*status), c.code) << c.filter << "\n" << out;
-        if (*c.tripped) EXPECT_NE(out.find(c.tripped), std::string::npos) << c.filter << "\n" << out;
-        else EXPECT_EQ(out.find("guard tripped"), std::string::npos) << c.filter << "\n" << out;
+        if (*c.tripped) {
+            EXPECT_NE(out.find(c.tripped), std::string::npos) << c.filter << "\n" << out;
+        } else {
+            EXPECT_EQ(out.find("guard tripped"), std::string::npos) << c.filter << "\n" << out;
+        }
         // The targets beside the ratios, for the benchmarks' table.
-        if (std::string(c.filter).find("BM_Holds") != std::string::npos)
+        if (std::string(c.filter).find("BM_Holds") != std::string::npos) {
             EXPECT_NE(out.find("\"alvo_x_piso\": 2"), std::string::npos) << out;
+        }
     }
 }
 #endif
