@@ -553,7 +553,7 @@ TEST_F(RegrasSimulador, EachRuleOfTheTablesHasItsCase) {
   };
   // A signed event of the company's, its fields given.
   struct Ev {
-    std::string chave, tipo = "110110", cOrgao = "35", tpAmb = "2", cnpj = "11222333000181", dh, detalhe, id;
+    std::string chave, tipo = "110110", cOrgao = "35", tpAmb = "2", cnpj = "11222333000181", dh{}, detalhe{}, id{};
     int seq = 1;
   };
   auto ev = [&](Ev e) {
