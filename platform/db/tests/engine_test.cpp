@@ -74,6 +74,23 @@ TEST_F(EngineEnd, DetachesWhatIsOpenAndShutsTheEngineDownBeforeExit) {
     EXPECT_EQ(Ids(), "3");
 }
 
+// An engine that never ends (the spy's shutdown never returns) keeps the
+// program no longer than its bound: it says so and ends with 1.
+TEST_F(EngineEnd, AnEngineThatDoesNotEndKeepsTheProgramOnlyForTheBound) {
+    std::vector<std::string> env = Env();
+    env.push_back("MV_SPY_FB_SHUTDOWN_HANG=1");
+    ChildProgram p(MV_ENGINE_PROBE, {"bound", path_}, env);
+    ASSERT_NE(p.Output(60000, "attached\n").find("attached\n"), std::string::npos) << p.Output(0);
+    const auto status = p.End(10000);
+    ASSERT_TRUE(status) << "still running 10 s after a bound of 1 s: " << p.Output(0);
+    ASSERT_TRUE(WIFEXITED(*status)) << p.Output(0);
+    EXPECT_EQ(WEXITSTATUS(*status), 1);
+    EXPECT_NE(p.Output(1000).find("O motor do banco de dados não terminou em 1 s: o programa termina sem esperá-lo.\n"),
+              std::string::npos)
+        << p.Output(0);
+    EXPECT_EQ(Spied(), "fb_shutdown -3\n");
+}
+
 TEST_F(EngineEnd, AProgramKilledHoldingTheEngineLeavesTheNextOneAttaching) {
     {
         ChildProgram holder(MV_ENGINE_PROBE, {"hold", path_}, Env());

@@ -3,7 +3,9 @@
 //                                 prints "attached" and waits to be killed;
 //   engine_probe end <database>   attaches twice (a committed row on one, an
 //                                 uncommitted one on the other), leaves both
-//                                 open, ends the engine and prints what it saw.
+//                                 open, ends the engine and prints what it saw;
+//   engine_probe bound <database> attaches and ends through ExitAfterEngine
+//                                 with a bound of 500 ms.
 #include <platform/db/database.h>
 #include <platform/db/dberror.h>
 #include <platform/db/engine.h>
@@ -12,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -41,6 +44,11 @@ int main(int argc, char** argv) {
     auto* ta = new pdb::Transaction(*a);
     ta->StartTransaction();
     Insert(*a, *ta, mode == "hold" ? 1 : 2);
+    if (mode == "bound") {
+        std::printf("attached\n");
+        std::fflush(stdout);
+        pdb::ExitAfterEngine(0, std::chrono::milliseconds(500));
+    }
     if (mode == "hold") {
         std::printf("attached\n");
         std::fflush(stdout);
