@@ -21,6 +21,30 @@ set(MV_TEST_ENV
   "QT_QPA_PLATFORM=offscreen"
 )
 
+# Every test gets a lock folder of its own for the embedded engine, below its
+# work folder: the engine's shared memory (lock table, user mapping, trace)
+# lives there, so a test that dies holding it cannot stop another test's
+# attach. Set as an environment modification, so a test's own ENVIRONMENT
+# (set after add_test) keeps it; scripts/check_test_locks.py checks every test.
+function(add_test)
+  _add_test(${ARGV})
+  cmake_parse_arguments(T "" "NAME;WORKING_DIRECTORY" "" ${ARGV})
+  if(T_NAME)
+    if(NOT T_WORKING_DIRECTORY)
+      set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    endif()
+    mv_test_lock_folder(${T_NAME} ${T_WORKING_DIRECTORY}/fblock-${T_NAME})
+  endif()
+endfunction()
+
+# mv_test_lock_folder(<test> <folder>): the test's FIREBIRD_LOCK (for tests
+# not made by add_test here, such as discovered ones: their program's folder).
+# The engine makes the folder but not its parents: keep it right below one
+# that exists.
+function(mv_test_lock_folder test folder)
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION "FIREBIRD_LOCK=set:${folder}")
+endfunction()
+
 # mv_library(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 function(mv_library target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
@@ -38,7 +62,9 @@ function(mv_test target)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;ENV" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Our main ends the engine before exit; GoogleTest's where platform/db is not built.
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock
+                        $<IF:$<TARGET_EXISTS:platform_db_test_main>,platform_db_test_main,GTest::gtest_main>)
   add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
@@ -57,7 +83,8 @@ function(mv_benchmark target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  # Every benchmark's main ends the engine (platform/db/testing/bench_main.h).
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark $<TARGET_NAME_IF_EXISTS:platform_db>)
 endfunction()
 
 # mv_tests_folder([folder])

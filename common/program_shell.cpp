@@ -5,6 +5,7 @@
 #include "common/register_forms.h"
 #include "common/thread_list.h"
 
+#include <platform/db/engine.h>
 #include <platform/sys/paths.h>
 #include <platform/sys/single_instance.h>
 #include <platform/ui/application.h>
@@ -85,7 +86,16 @@ int RunProgram(ShellProgram& program, int argc, char** argv) {
 
 int ProgramMain(int argc, char** argv, const std::function<int(int, char**)>& run) {
     ui::Application::BlockTerminationSignals();
-    return run(argc, argv);
+    int rc = 0;
+    try {
+        rc = run(argc, argv);
+    } catch (...) {
+        platform::db::EndEngine();
+        throw;
+    }
+    // The program's connections went with its objects; the engine ends here,
+    // not in the library's exit handlers.
+    platform::db::ExitAfterEngine(rc);
 }
 
 }  // namespace common

@@ -66,7 +66,9 @@ public:
 int RunProgram(ShellProgram& program, int argc, char** argv);
 
 // main(): SIGTERM and SIGINT blocked before Qt and the first attach, so they
-// end the program through its event loop as its own exit does; then `run`.
-int ProgramMain(int argc, char** argv, const std::function<int(int, char**)>& run);
+// end the program through its event loop as its own exit does; then `run`,
+// and the process ends with its code once the database engine has ended
+// (platform/db/engine.h).
+[[noreturn]] int ProgramMain(int argc, char** argv, const std::function<int(int, char**)>& run);
 
 }  // namespace common

@@ -7,6 +7,7 @@
 #include "pos/sale/demo_venda.h"
 #include "pos/startup.h"
 
+#include <platform/db/engine.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 
@@ -14,7 +15,7 @@
 #include <exception>
 #include <iostream>
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     std::string home;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--home") == 0) home = argv[i + 1];
@@ -42,3 +43,6 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+
+// The engine ends before exit, not in the library's exit handlers.
+int main(int argc, char** argv) { platform::db::ExitAfterEngine(Run(argc, argv)); }

@@ -21,8 +21,6 @@ std::string Zeros(std::string s, std::size_t n) {
     return s;
 }
 
-std::string Data(TDateTime d) { return sys::FormatDateTime("dd/mm/yyyy", d); }
-
 }  // namespace
 
 std::string ReferenciaDuplicata(const std::string& notaFiscal, int cupom, int parcela, int numeroParcelas) {

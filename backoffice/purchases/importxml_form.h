@@ -39,7 +39,7 @@ struct ContextoImportacao {
     std::function<bool(const std::string& titulo, const std::string& pergunta, std::string& resposta)> pedeTexto;
     // The trusted roots and the tax service's consult the save judges the
     // signature by (no consult: a note of no trusted signer is refused).
-    ConfiancaAssinatura confianca;
+    ConfiancaAssinatura confianca{};
 };
 
 class TImportXML : public common::TForm {

@@ -334,6 +334,10 @@ TextoConsCli MontaConsCli(const std::string& colunas, const FiltroConsCli& f) {
 // The dataset's fields from the open cursor's, VENC_ABERTO turned into
 // CALC_SITUACAO (last); the writer of each row, which works the status out as
 // the row is read.
+// GCC 12 takes the value moved into the row for read before set (its inlined
+// variant move): a false positive.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 pdb::QuerySource::Linha CamposConsCli(const pdb::Query& q, pdb::MemDataSet& ds, int diasNegativacao,
                                       platform::sys::TDateTime hoje) {
     ds.ClearFieldDefs();
@@ -357,6 +361,7 @@ pdb::QuerySource::Linha CamposConsCli(const pdb::Query& q, pdb::MemDataSet& ds, 
         row[k] = pdb::Value(SituacaoCredito(v, hoje, diasNegativacao));
     };
 }
+#pragma GCC diagnostic pop
 
 // Opens the kept query `q` with `binds` in its transaction and fills `ds`
 // from it as it is read.

@@ -89,7 +89,7 @@ TEST_F(ImportacaoHooks, TheEntryTypeLookupHandsTheChosenRowBack) {
             c.BtnOKClick();
             ASSERT_TRUE(c.Dados().Locate("COD_ES", codEs));
             c.DBGrid->OnDblClick(*c.DBGrid);
-            if (*esperado) EXPECT_EQ(Messages().Last().text, esperado);
+            if (*esperado) { EXPECT_EQ(Messages().Last().text, esperado); }
             if (c.Showing()) c.Close();
         });
         f.BtnConsTipo->Click();

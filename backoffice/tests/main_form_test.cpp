@@ -260,7 +260,7 @@ TEST_F(MainWindow, EveryRibbonButtonAndPopupItemActs) {
                 EXPECT_EQ(menu_->Botao(a.nome)->Hint(), a.texto);
             }
             // No button names another's form.
-            if (ribbon && a.alvo == std::string("TfrmMDFe")) EXPECT_EQ(menu_->Botao(a.nome)->Hint(), "MDF-e");
+            if (ribbon && a.alvo == std::string("TfrmMDFe")) { EXPECT_EQ(menu_->Botao(a.nome)->Hint(), "MDF-e"); }
             std::string classe = a.alvo;
             Modo modo = a.modo;
             int tag = a.tag;
@@ -579,8 +579,9 @@ TEST_F(MainWindow, EveryRouteOpensOnlyWhatTheGroupWasGranted) {
                       << " form(s) opened without their right\n";
             EXPECT_EQ(n, 0) << via;
         }
-        if (comDireito)
+        if (comDireito) {
             for (const char* via : {"menu", "ribbon", "hook", "receiver"}) EXPECT_GE(abertos[via], 1) << via;
+        }
     }
 
     // The services ask their right themselves: nothing paid, settled or sent.

@@ -7,6 +7,7 @@
 #include <backoffice/startup.h>
 #include <db/demo_station.h>
 
+#include <platform/db/engine.h>
 #include <platform/ui/application.h>
 
 #include <QTimer>
@@ -35,5 +36,5 @@ int main(int argc, char** argv) {
     });
     const int rc = backoffice::RunMirvanel(argc, argv);
     std::printf("signal %d\n", ui::Application::TerminationSignal());
-    return rc;
+    platform::db::ExitAfterEngine(rc);
 }

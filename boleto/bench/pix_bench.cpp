@@ -12,6 +12,7 @@
 // Without them the peer is skipped with a message and only our time shows.
 //   boleto_pix_bench
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <algorithm>
 #include <array>
@@ -198,4 +199,4 @@ BENCHMARK(BM_Pix100k)->Unit(benchmark::kMillisecond)->UseManualTime()->Iteration
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

@@ -9,6 +9,7 @@
 // over the file's size (the CNAB 240 readers: retorno240_bancos_bench.cpp).
 //   boleto_bench --benchmark_filter=Retorno
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <algorithm>
 #include <fstream>
@@ -332,4 +333,4 @@ BENCHMARK(BM_Retorno240_BancoBrasil_100k)->Unit(benchmark::kMillisecond)->Iterat
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

@@ -15,6 +15,7 @@
 #include <platform/db/transaction.h>
 
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -145,7 +146,7 @@ void Report(benchmark::State& state, const Outcome& o) {
 
 void BM_NextCode8Stations_HighestPlusOne(benchmark::State& state) {
     if (!FirebirdServer::Available()) {
-        state.SkipWithError("Firebird server not installed");
+        platform::db::testing::Skip(state, "Firebird server not installed");
         return;
     }
     for (auto _ : state) Report(state, RunStations(false));
@@ -154,7 +155,7 @@ BENCHMARK(BM_NextCode8Stations_HighestPlusOne)->Iterations(1)->UseRealTime()->Un
 
 void BM_NextCode8Stations_Generator(benchmark::State& state) {
     if (!FirebirdServer::Available()) {
-        state.SkipWithError("Firebird server not installed");
+        platform::db::testing::Skip(state, "Firebird server not installed");
         return;
     }
     for (auto _ : state) Report(state, RunStations(true));
@@ -166,10 +167,7 @@ BENCHMARK(BM_NextCode8Stations_Generator)->Iterations(1)->UseRealTime()->Unit(be
 int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--worker") == 0) {
         const char* pass = std::getenv("MV_BENCH_DB_PASSWORD");
-        return Worker(argv[2], argv[3], pass ? pass : "", std::atoi(argv[4]));
+        platform::db::ExitAfterEngine(Worker(argv[2], argv[3], pass ? pass : "", std::atoi(argv[4])));
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    platform::db::ExitAfterEngine(platform::db::testing::RunBenchmarks(argc, argv));
 }

@@ -710,7 +710,7 @@ TEST(Converte, TheRegistersTextRules) {
         SCOPED_TRACE(c.texto);
         const pdb::Value v = common::Converte(c.c, c.texto);
         EXPECT_EQ(v.IsNull(), !c.valor);
-        if (c.valor) EXPECT_EQ(v.AsString(), *c.valor);
+        if (c.valor) { EXPECT_EQ(v.AsString(), *c.valor); }
     }
 }
 
@@ -987,7 +987,7 @@ TEST_F(Forms, LookupWithItsOwnLayoutKeepsItsRowsKeyAndTotals) {
         ASSERT_NE(c, nullptr) << p.nome;
         EXPECT_EQ(c->Left(), p.x) << p.nome;
         EXPECT_EQ(c->Top(), p.y) << p.nome;
-        if (p.w) EXPECT_EQ(c->Width(), p.w) << p.nome;
+        if (p.w) { EXPECT_EQ(c->Width(), p.w) << p.nome; }
     }
     EXPECT_EQ(peca("PnlCredito")->Color(), ui::TColor(0xBBFFBB));
     EXPECT_EQ(f.total, peca("LTotal"));

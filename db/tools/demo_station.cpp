@@ -3,6 +3,7 @@
 // db/demo_station.h); "--escrita assincrona" makes them without forced writes.
 
 #include <db/demo_station.h>
+#include <platform/db/engine.h>
 
 #include <exception>
 #include <iostream>
@@ -29,7 +30,7 @@ bool ParseArgs(int argc, char** argv, Args& out) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     Args args;
     if (!ParseArgs(argc, argv, args)) {
         std::cerr << "usage: MvDemoStation --home DIR --data DIR [--escrita assincrona|forcada]\n";
@@ -46,3 +47,6 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+
+// The engine ends before exit, not in the library's exit handlers.
+int main(int argc, char** argv) { platform::db::ExitAfterEngine(Run(argc, argv)); }

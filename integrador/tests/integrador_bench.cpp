@@ -7,6 +7,7 @@
 // shows anything worse than linear, and the time against the smaller sizes'
 // ("x_1x", "x_anterior").
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include "integrador/exportacao.h"
 #include "integrador/importacoes.h"
@@ -287,4 +288,4 @@ BENCHMARK(BM_ImportaClientes)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

@@ -18,6 +18,7 @@
 #include <platform/sys/paths.h>
 
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -139,4 +140,4 @@ BENCHMARK(BM_NotaDe200ItensGravadaMontadaEAssinada)->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

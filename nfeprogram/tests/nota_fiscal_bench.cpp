@@ -10,6 +10,7 @@
 #include <platform/db/transaction.h>
 
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <chrono>
 
@@ -80,4 +81,4 @@ BENCHMARK(GravaNota200Itens)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Ite
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

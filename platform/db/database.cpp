@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
 
 namespace platform::db {
 
@@ -20,7 +21,43 @@ IProvider* Dispatcher() {
     static IProvider* provider = detail::Master()->getDispatcher();
     return provider;
 }
+
+// Every Database of this process while it is connected, for the engine's end.
+struct Connections {
+    std::mutex m;
+    std::vector<Database*> open;
+};
+Connections& Registry() {
+    static auto* c = new Connections;  // outlives every static Database
+    return *c;
+}
+void Register(Database* db) {
+    const std::lock_guard<std::mutex> g(Registry().m);
+    Registry().open.push_back(db);
+}
+void Unregister(Database* db) {
+    const std::lock_guard<std::mutex> g(Registry().m);
+    std::erase(Registry().open, db);
+}
 }  // namespace
+
+namespace detail {
+void CloseAllConnections() {
+    std::vector<Database*> open;
+    {
+        const std::lock_guard<std::mutex> g(Registry().m);
+        open = Registry().open;
+    }
+    // The latest first: a connection made for another's work goes before it.
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        try {
+            (*it)->Close();
+        } catch (const DbError&) {
+            // The engine ends next and takes what is left.
+        }
+    }
+}
+}  // namespace detail
 
 DatabaseLocation ParseDatabaseName(std::string_view name) {
     DatabaseLocation loc;
@@ -95,6 +132,7 @@ void Database::Attach(bool create, int pageSize) {
                       : Dispatcher()->attachDatabase(s, name.c_str(), dpb.Length(), dpb.Buffer());
     });
     attachment_ = std::move(att);
+    Register(this);
 }
 
 void Database::Open() {
@@ -114,6 +152,7 @@ void Database::Close() {
     if (!attachment_) return;
     RollbackAll();
     attachment_.reset();
+    Unregister(this);
 }
 
 void Database::Drop() {
@@ -122,6 +161,7 @@ void Database::Drop() {
     detail::Call([&](ThrowStatusWrapper* s) { a.att->dropDatabase(s); });
     a.att = nullptr;  // dropDatabase released it
     attachment_.reset();
+    Unregister(this);
 }
 
 detail::Attachment& Database::Handle() const {

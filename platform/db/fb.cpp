@@ -16,10 +16,16 @@ namespace platform::db::detail {
 
 using namespace Firebird;
 
+namespace {
+std::atomic<bool> clientUsed{false};
+}  // namespace
+
 IMaster* Master() {
-    static IMaster* master = fb_get_master_interface();
+    static IMaster* master = (clientUsed = true, fb_get_master_interface());
     return master;
 }
+
+bool ClientUsed() { return clientUsed; }
 
 IUtil* Util() {
     static IUtil* util = Master()->getUtilInterface();

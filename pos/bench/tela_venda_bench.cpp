@@ -17,6 +17,7 @@
 #include <platform/ui/application.h>
 
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <chrono>
 #include <cstdio>
@@ -120,15 +121,12 @@ BENCHMARK(Tela)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 int main(int argc, char** argv) {
     ui::Application::Initialize(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = platform::db::testing::RunBenchmarks(argc, argv);
     const auto& m = Medias();
     if (m.count("Tela") && m.count("Servico"))
         std::printf("200 items through the window %.1f ms / through the screen's work alone %.1f ms = %.2fx "
                     "(the window's own %.3f ms per item)\n",
                     m.at("Tela") * 1e3, m.at("Servico") * 1e3, m.at("Tela") / m.at("Servico"),
                     (m.at("Tela") - m.at("Servico")) * 1e3 / kItens);
-    return 0;
+    platform::db::ExitAfterEngine(rc);
 }

@@ -27,7 +27,7 @@ struct AmbienteNFCe {
     std::function<void(const std::string& evento, bool visualizar)> ImprimeEvento;
     std::function<void(int codVenda)> ImprimirCupom;
     // The second copy of a room's closing (the hotel data module's report).
-    std::function<void(int conta)> ImprimeFechamentoHotel;
+    std::function<void(int conta)> ImprimeFechamentoHotel{};
 };
 AmbienteNFCe& Ambiente();
 // Ambiente() with every object present.

@@ -380,7 +380,8 @@ BENCHMARK(BM_ConsultaPagar)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark:
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::sys::TempFolder home{"mvlistas"};
+    // Static: removed at exit, after the engine ended.
+    static platform::sys::TempFolder home{"mvlistas"};
     ::setenv("MV_HOME", home.Path().c_str(), 1);
     common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
     return platform::ui::testing::MainEscala(argc, argv);

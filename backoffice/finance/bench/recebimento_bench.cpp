@@ -10,6 +10,7 @@
 #include <platform/sys/datetime.h>
 
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 namespace {
 
@@ -67,4 +68,4 @@ BENCHMARK(BuscaDe5000Parcelas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

@@ -367,7 +367,7 @@ TEST_F(ConsPagar, APeriodOverMoreThanAPageShowsItsFirstPageAndKeysGiveTheWholePe
         janela->CheckEmp->SetChecked(c.todasEmpresas);
         if (periodo) periodo->RDG->SetItemIndex(c.pagas ? 0 : 1);
         janela->BtnOkClick();
-        if (periodo) EXPECT_EQ(periodo->LTotal->Caption(), "...");
+        if (periodo) { EXPECT_EQ(periodo->LTotal->Caption(), "..."); }
         ProcessEvents();
         ui::DBGrid& g = *janela->DBGrid1;
         const int pagina = g.RowsRead();

@@ -183,7 +183,7 @@ TEST_F(ReceberAdiados, TheRowsAndTotalsReadApartEqualTheWholeRead) {
         ASSERT_TRUE(leitura.Pronta());
         EsperaTotaisIguais(leitura.Totais(), esperados);
         EsperaListasIguais(lida, inteira);
-        if (c.filtro.codCli == kCliente) EXPECT_GT(fatias, 10);
+        if (c.filtro.codCli == kCliente) { EXPECT_GT(fatias, 10); }
     }
 }
 

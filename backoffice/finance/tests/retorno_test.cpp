@@ -365,7 +365,7 @@ TEST_F(Retorno, ALiquidationWithoutDateOrPaymentOrWithTwoOpenBoletosSettlesNothi
     for (const auto& l : b.LinhasNaoLidas()) nomeados.push_back("Linha " + std::to_string(l.linha));
     for (const auto& t : titulos) {
         if (!t.recusa.empty()) nomeados.push_back(t.recusa);
-        if (t.nossoNumero.find("123") == std::string::npos) EXPECT_EQ(t.baixa, "") << t.nossoNumero;
+        if (t.nossoNumero.find("123") == std::string::npos) { EXPECT_EQ(t.baixa, "") << t.nossoNumero; }
     }
     EXPECT_EQ(nomeados.size(), 4u) << ::testing::PrintToString(nomeados);
     auto nomeado = [&](const std::string& texto) {

@@ -4,6 +4,7 @@
 #include <backoffice/fiscal/efd_fiscal.h>
 
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -75,4 +76,4 @@ BENCHMARK(BM_SpedFiscalMes)->Arg(30000)->Iterations(1)->Unit(benchmark::kSecond)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

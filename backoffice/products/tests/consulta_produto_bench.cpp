@@ -8,6 +8,7 @@
 // The price maintenance list (every active product, read whole) at the same
 // three sizes.
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include "backoffice/products/consulta_produto.h"
 #include "backoffice/products/registros.h"
@@ -170,4 +171,4 @@ BENCHMARK(ListaDePrecos)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMill
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

@@ -138,6 +138,10 @@ TEST(Livro, CfopDeEntrada) {
     for (const char* nao : {"5102", "6102", "7102", "3102", ""}) EXPECT_FALSE(CfopValidoParaEntradas(nao)) << nao;
 }
 
+// GCC 12 sees the short strings assigned below as read before they are set
+// (its inlined copy of the small-string buffer): a false positive.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 TEST(Importacao, TributosDaLinha) {
     TributacaoEntrada t;
     t.origem = "0";
@@ -172,6 +176,7 @@ TEST(Importacao, TributosDaLinha) {
     EXPECT_EQ(n.cst, "040");
     EXPECT_EQ(n.percIcms, Currency());
 }
+#pragma GCC diagnostic pop
 
 TEST(Importacao, RecalculoETotais) {
     LinhaGravada l{M("10"), M("10"), M("10"), M("18"), M("10"), M("40"), M("5"), M("1,65"), M("7,6"), true};

@@ -10,6 +10,7 @@
 // says nothing of either); "floor_ms" is the floor's fastest run; "ms" the
 // import's, with its growth against the smaller notes ("x_1x", "x_anterior").
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <backoffice/purchases/importacao_service.h>
 #include <platform/sys/testing/tamanhos.h>
@@ -216,4 +217,4 @@ BENCHMARK(ImportaLinhas)->Arg(5)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

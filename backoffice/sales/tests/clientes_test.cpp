@@ -149,6 +149,10 @@ TEST_F(Clientes, ASaveRefusedOrFailedWritesNothingAndSaysWhy) {
     EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CLIENTE"), 0);
 }
 
+// GCC 12 takes the filters' texts of the table below for read before set (its
+// inlined small-string copy): a false positive.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 TEST_F(Clientes, TheLookupFindsByEachKindWithTheSituationPerRow) {
     v::GravaCliente(tdb.Db(), true, Pessoa("ANA", "529.982.247-25"));     // 1: 30 days late
     v::GravaCliente(tdb.Db(), true, Pessoa("ANTONIO", "111.444.777-35"));  // 2: 31 days late
@@ -202,6 +206,7 @@ TEST_F(Clientes, TheLookupFindsByEachKindWithTheSituationPerRow) {
     ASSERT_TRUE(ds.Locate("COD_CLI", platform::db::Value(4)));
     EXPECT_EQ(ds.FieldByName("CALC_SITUACAO").AsString(), "OK");
 }
+#pragma GCC diagnostic pop
 
 // The list reads only what the grid shows (its colour and the choice's code
 // and name included); the choice reads the customer whole by its code, the

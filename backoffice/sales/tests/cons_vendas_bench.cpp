@@ -127,7 +127,8 @@ BENCHMARK(BM_ConsultaVendas)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::sys::TempFolder home{"mvconsvendas"};
+    // Static: removed at exit, after the engine ended.
+    static platform::sys::TempFolder home{"mvconsvendas"};
     ::setenv("MV_HOME", home.Path().c_str(), 1);
     common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
     return platform::ui::testing::MainEscala(argc, argv);

@@ -1,6 +1,7 @@
 // The customer lookup over 5,000 customers with two instalments each (one
 // open): every customer by code, and a name prefix, with the situation per row.
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include "backoffice/sales/clientes.h"
 #include "backoffice/sales/tests/clientes_bench_dados.h"
@@ -30,4 +31,4 @@ BENCHMARK_CAPTURE(Busca, nome_CAR, v::TipoConsCli::Nome, "CAR")->Unit(benchmark:
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

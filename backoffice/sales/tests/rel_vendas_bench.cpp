@@ -2,6 +2,7 @@
 // list and the totals per sale type, read to the end (target under 2 s;
 // about 1.9 s here).
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include "backoffice/sales/rel_vendas.h"
 
@@ -58,4 +59,4 @@ void RelatorioDoMes(benchmark::State& state) {
 BENCHMARK(RelatorioDoMes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

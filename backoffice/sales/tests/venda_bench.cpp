@@ -6,6 +6,7 @@
 // beside 200 bare commits of the engine on the same database, and 200 bare
 // commits of the rows an item must write (its row and its stock row).
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include "backoffice/sales/venda.h"
 #include "backoffice/sales/venda_fechamento.h"
@@ -115,7 +116,7 @@ void VendaDe200Itens(benchmark::State& state) {
     // Argument 1: the database's writes asynchronous (no flush at each commit).
     if (state.range(0) == 1 &&
         std::system(("gfix -write async '" + tdb.Settings().database + "' 2>/dev/null").c_str()) != 0) {
-        state.SkipWithError("gfix not available");
+        platform::db::testing::Skip(state, "gfix not available");
         return;
     }
     db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0020_produtos.sql", "demo/0021_estoque_precos.sql",

@@ -108,7 +108,8 @@ BENCHMARK(BM_ConsultaAcertos)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::sys::TempFolder home{"mvestoque"};
+    // Static: removed at exit, after the engine ended.
+    static platform::sys::TempFolder home{"mvestoque"};
     ::setenv("MV_HOME", home.Path().c_str(), 1);
     common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
     return platform::ui::testing::MainEscala(argc, argv);

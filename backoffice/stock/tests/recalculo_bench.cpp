@@ -1,6 +1,7 @@
 // The stock recalculation of a sector of 2,000 products over 100,000
 // movement rows (sales, adjustments, production and transfers).
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include "backoffice/stock/recalculo.h"
 
@@ -74,4 +75,4 @@ BENCHMARK(Recalculo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

@@ -68,6 +68,10 @@ void TOrviBancoABCBrasil::GerarRegistroHeader400(int, TStringList& remessa) {
         UpperAscii(Escrever(abcbrasil400::kHeader, {c.CodigoTransmissao, c.Nome, fpNumero, fpNome, data})));
 }
 
+// GCC 12 takes the short strings assigned here for read before set (its
+// inlined small-string copy): a false positive.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void TOrviBancoABCBrasil::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringList& remessa) {
     const TOrviTitulo& t = titulo;
     const TOrviCedente& c = Cedente();
@@ -112,6 +116,7 @@ void TOrviBancoABCBrasil::GerarRegistroTransacao400(TOrviTitulo& titulo, TString
     MontarRegistroMensagem400(t, remessa);
     if (t.ListaDadosNFe().Count() > 0) GerarRegistrosNFe(t, remessa);
 }
+#pragma GCC diagnostic pop
 
 void TOrviBancoABCBrasil::MontarRegistroBeneficiarioFinal400(const TOrviTitulo& t, TStringList& remessa) {
     const TOrviSacadoAvalista& a = t.Sacado().SacadoAvalista;

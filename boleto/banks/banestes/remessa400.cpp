@@ -35,6 +35,10 @@ void TOrviBancoBanestes::GerarRegistroHeader400(int, TStringList& remessa) {
     remessa.push_back(UpperAscii(Escrever(banestes400::kHeader, {Conta(c), c.Nome, fpNumero, data})));
 }
 
+// GCC 12 takes the short strings assigned here for read before set (its
+// inlined small-string copy): a false positive.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void TOrviBancoBanestes::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringList& remessa) {
     const TOrviTitulo& t = titulo;
     const TOrviCedente& c = Cedente();
@@ -71,6 +75,7 @@ void TOrviBancoBanestes::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringL
          t.Mensagem().empty() ? std::string() : t.Mensagem()[0], Sequencia(remessa)},
         &t)));
 }
+#pragma GCC diagnostic pop
 
 void TOrviBancoBanestes::GerarRegistroTrailler400(TStringList& remessa) {
     remessa.push_back(Escrever(banestes400::kTrailer, {Sequencia(remessa)}));

@@ -30,7 +30,7 @@ TDateTime DataDasPartes(std::string_view l, long dia, long mes, long ano, bool q
         return ReadDate(std::string_view(t, n), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
     }
     std::string tmp;
-    for (const auto [pos, tamanho] : {std::pair{dia, 2L}, std::pair{mes, 2L}, std::pair{ano, quatro ? 4L : 2L}}) {
+    for (const auto& [pos, tamanho] : {std::pair{dia, 2L}, std::pair{mes, 2L}, std::pair{ano, quatro ? 4L : 2L}}) {
         const std::string_view parte = CopyView(l, pos, tamanho, tmp);
         if (parte.size() != static_cast<std::size_t>(tamanho)) return ReadDate(std::string_view(), DateForm::ddmmyy);
         for (char c : parte) t[n++] = c;

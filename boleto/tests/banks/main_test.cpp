@@ -3,8 +3,10 @@
 
 #include "harness.h"
 
+#include <platform/db/engine.h>
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new boleto::banks_testing::GravaCodigos);
-    return RUN_ALL_TESTS();
+    platform::db::ExitAfterEngine(RUN_ALL_TESTS());
 }

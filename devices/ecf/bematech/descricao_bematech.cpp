@@ -446,7 +446,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
       I leitor;
       int registro;
       Cv conversao;
-      bool memoriza;
+      bool memoriza = false;
     } registros[] = {
         {I::GrandeTotal, 3, Cv::Valor},       {I::TotalCancelamentos, 4, Cv::Valor},
         {I::TotalDescontos, 5, Cv::Valor},    {I::NumGNF, 7, Cv::Texto},

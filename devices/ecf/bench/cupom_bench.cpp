@@ -4,6 +4,7 @@
 #include <random>
 
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <platform/sys/paths.h>
 
@@ -57,4 +58,4 @@ BENCHMARK(BM_Cupom200Itens)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

@@ -291,7 +291,7 @@ void TOrviECFSweda::LinhaRelatorioGerencial(const std::string& linha, int) {
 
 void TOrviECFSweda::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
                                        double) {
-  const V v = GetVersaoSweda();
+  GetVersaoSweda();
   const int n = NumeroOu(coo, -1);
   // A COO that is not a number goes as blanks; the copies below C are opened again with it.
   fsCMDVinculado =

@@ -22,8 +22,6 @@ namespace {
 
 constexpr char STX = 0x02, ETX = 0x03;
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
 std::string Zeros(long long n, int largura) {
   char b[32];
   std::snprintf(b, sizeof b, "%0*lld", largura, n);

@@ -5351,7 +5351,7 @@ std::vector<Linha> LinhasSwedaRegistros() {
   const struct {
     const char* nome;
     L confere;
-    std::string troca, ativacao;
+    std::string troca, ativacao{};  // most cases read nothing at activation
   } casos[] = {
       {"GrandeTotal", valor(&D::GetGrandeTotal, 1234.56), c("271", 124, {{20, "00000000000123456"}})},
       {"VendaBruta", valor(&D::GetVendaBruta, 654.32), c("271", 124, {{45, "000000065432"}})},
@@ -10513,7 +10513,7 @@ TEST_P(Ruido, XReadingFailsSoonNamingThePort) {
   const double limite = 12.0;
   std::cout << l.protocolo.nome << " " << l.perturbacao.nome << ": error after " << segundos << " s\n";
   EXPECT_LT(segundos, limite) << mensagem;
-  if (l.perturbacao.nomeiaPorta) EXPECT_NE(mensagem.find(pty.SlavePath()), std::string::npos) << mensagem;
+  if (l.perturbacao.nomeiaPorta) { EXPECT_NE(mensagem.find(pty.SlavePath()), std::string::npos) << mensagem; }
   EXPECT_FALSE(ecf.ECF().AguardandoResposta());
   ecf.Desativar();
 }

@@ -145,7 +145,7 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloUrano() {
       I leitor;
       const char* registrador;
       Cv conversao;
-      bool memoriza;
+      bool memoriza = false;
     } registros[] = {
         {I::Subtotal, "00", Cv::Valor},
         {I::GrandeTotal, "01", Cv::Valor},

@@ -5,6 +5,7 @@
 // the reader takes in at most that, the terminator and one 4 KiB read).
 //   devices_tef_socket_bench
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -92,4 +93,4 @@ BENCHMARK(QuadroDe50MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

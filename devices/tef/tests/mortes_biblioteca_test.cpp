@@ -288,7 +288,7 @@ TEST_F(TEFMortesBibliotecaTeste, NoApprovedCardLostOrSettledTwiceWhateverTheInst
             // Never a confirmation of what the program did not approve.
             const auto todas = Aprovadas();
             for (const auto& x : l)
-                if (x.rfind("CNF ", 0) == 0) EXPECT_TRUE(todas.count(x.substr(4))) << x;
+                if (x.rfind("CNF ", 0) == 0) { EXPECT_TRUE(todas.count(x.substr(4))) << x; }
             for (const auto& [k, destino] : destinos) {
                 const bool aprovada = true;
                 aprovadas += aprovada;

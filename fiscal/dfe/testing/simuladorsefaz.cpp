@@ -632,8 +632,6 @@ std::string SimuladorSefaz::Status(const Pedido& p) {
 }
 
 namespace {
-std::string Zeros(const std::string& s, std::size_t n) { return s.size() >= n ? s : std::string(n - s.size(), '0') + s; }
-
 std::string Valor(long long centavos) {
   char b[32];
   std::snprintf(b, sizeof b, "%lld.%02lld", centavos / 100, centavos % 100);

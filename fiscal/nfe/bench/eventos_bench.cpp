@@ -2,6 +2,7 @@
 // of a 990-item NF-e, an envEvento batch of 20 correction letters and a
 // distribution answer of 50 documents (gzip + Base64).
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <fiscal/dfe/dfeutil.h>
 #include <fiscal/dfe/distdfeint.h>
@@ -116,4 +117,4 @@ BENCHMARK(Distribuicao50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

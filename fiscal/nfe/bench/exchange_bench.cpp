@@ -1,6 +1,7 @@
 // Speed of the exchange forms on a document of 990 items (the most an INI
 // series can number): writing and reading its INI and its JSON text.
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <fiscal/dfe/dfeutil.h>
 #include <fiscal/nfe/ini/nfeinireader.h>
@@ -89,4 +90,4 @@ BENCHMARK(JsonLer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

@@ -6,6 +6,7 @@
 // $MV_XMLLINT or PATH; without it only our time shows.
 //   fiscal_nfe_leitura_bench
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <fiscal/nfe/nfexmlwriter.h>
 #include <fiscal/nfe/readers/nfexmlreader.h>
@@ -140,4 +141,4 @@ BENCHMARK(Le500Itens)->Unit(benchmark::kMillisecond)->UseManualTime()->Iteration
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

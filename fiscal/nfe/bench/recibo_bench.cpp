@@ -17,6 +17,7 @@
 #include "../tests/webservices/no_simulador.h"
 
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <chrono>
 #include <filesystem>
@@ -30,7 +31,7 @@ using namespace fiscal::nfe;
 void EnvioAteOArquivoAutorizado(benchmark::State& state) {
   const std::string pasta = fiscal::nfe::testing::NewestSchemaFolder();
   if (pasta.empty()) {
-    state.SkipWithError("NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe");
+    platform::db::testing::Skip(state, "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe");
     return;
   }
   const auto fuso = fiscal::dfe::FusoHorarioConfigurado();
@@ -58,4 +59,4 @@ BENCHMARK(EnvioAteOArquivoAutorizado)->UseManualTime()->Iterations(3)->Unit(benc
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <platform/sys/paths.h>
 
@@ -63,4 +64,4 @@ BENCHMARK(BM_MovimentoR10000Cupons)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

@@ -7,6 +7,7 @@
 // BM_EscritorContraLaco: the writer against a bare loop writing the same lines, taken in
 // turns, the best turn of each; `razao` = writer / loop.
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <sys/resource.h>
 
@@ -287,9 +288,7 @@ BENCHMARK(BM_EscritorContraLaco)
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int rc = platform::db::testing::RunBenchmarks(argc, argv);
   // Growth between sizes: 10x the lines should take about 10x the time.
   const Medida* antes = nullptr;
   int docsAntes = 0;
@@ -301,4 +300,5 @@ int main(int argc, char** argv) {
     antes = &m;
     docsAntes = docs;
   }
+  platform::db::ExitAfterEngine(rc);
 }

@@ -7,6 +7,7 @@
 // turn of each: the ratio is the writer's own cost (records, checks, counts, encoding)
 // over plain formatting.
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <algorithm>
 #include <charconv>
@@ -271,4 +272,4 @@ BENCHMARK(BM_EscritorContraLaco)->Arg(100000)->Unit(benchmark::kMillisecond)->It
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

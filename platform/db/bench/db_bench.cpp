@@ -7,6 +7,7 @@
 #include <platform/db/transaction.h>
 
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 #include <firebird/Interface.h>
 
 #include <cstdlib>
@@ -228,4 +229,4 @@ BENCHMARK(BM_Read<LayerRead>)->Name("Read100k/platform_db")->Unit(benchmark::kMi
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

@@ -11,6 +11,10 @@ namespace platform::db::detail {
 
 Firebird::IMaster* Master();
 Firebird::IUtil* Util();
+// Whether this process used the client library (and so may have an engine).
+bool ClientUsed();
+// Closes every Database of this process still connected (engine.cpp).
+void CloseAllConnections();
 
 // A status wrapper for one call; the status object is reused per thread.
 Firebird::IStatus* ThreadStatus();

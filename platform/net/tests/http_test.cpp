@@ -144,7 +144,7 @@ TEST_F(TaxService, ConnectionKeptForTheSameCertificateOnly) {
   for (std::size_t i = 0; i < vistos.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(vistos[i].connection, esperado[i].conexao);
-    if (esperado[i].retomada >= 0) EXPECT_EQ(vistos[i].tlsResumed, esperado[i].retomada == 1);
+    if (esperado[i].retomada >= 0) { EXPECT_EQ(vistos[i].tlsResumed, esperado[i].retomada == 1); }
     EXPECT_NE(vistos[i].clientSubject.find(esperado[i].titular), std::string::npos) << vistos[i].clientSubject;
   }
 }

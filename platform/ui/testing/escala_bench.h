@@ -10,6 +10,7 @@
 #include <platform/db/database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
+#include <platform/db/testing/bench_main.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/testing/tamanhos.h>
 #include <platform/ui/application.h>
@@ -106,14 +107,12 @@ inline void ContaEscala(benchmark::State& state, const std::string& serie, doubl
     state.counters["ms_por_linha"] = ms / std::max(1, linhas);
 }
 
-// The benchmarks run with the windows offscreen.
-inline int MainEscala(int argc, char** argv) {
+// The benchmarks run with the windows offscreen; the process ends there, with
+// 1 when a guard tripped, once the engine ended (platform/db/testing/bench_main.h).
+[[noreturn]] inline int MainEscala(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     Application::Initialize(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    platform::db::ExitAfterEngine(platform::db::testing::RunBenchmarks(argc, argv));
 }
 
 }  // namespace platform::ui::testing

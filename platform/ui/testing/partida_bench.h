@@ -10,6 +10,7 @@
 #include <platform/ui/form.h>
 
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -184,22 +185,19 @@ inline int FilhoJanela(int argc, char** argv) {
 
 }  // namespace detalhe
 
-inline int Main(int argc, char** argv, const Programa& programa) {
+[[noreturn]] inline int Main(int argc, char** argv, const Programa& programa) {
     using namespace detalhe;
     Atual() = &programa;
-    if (argc > 1 && std::string(argv[1]) == "--filho-partida") return FilhoPartida();
-    if (argc > 1 && std::string(argv[1]) == "--filho-janela") return FilhoJanela(argc, argv);
-    if (argc > 1 && std::string(argv[1]) == "--filho-banco") return programa.primeiraConexao();
+    if (argc > 1 && std::string(argv[1]) == "--filho-partida") platform::db::ExitAfterEngine(FilhoPartida());
+    if (argc > 1 && std::string(argv[1]) == "--filho-janela") platform::db::ExitAfterEngine(FilhoJanela(argc, argv));
+    if (argc > 1 && std::string(argv[1]) == "--filho-banco") platform::db::ExitAfterEngine(programa.primeiraConexao());
     benchmark::RegisterBenchmark("Partida", Partida)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
     benchmark::RegisterBenchmark("JanelaQt", JanelaQt)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
     benchmark::RegisterBenchmark("PrimeiraConexao", PrimeiraConexao)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->MinTime(2.0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = platform::db::testing::RunBenchmarks(argc, argv);
     const auto& m = Medias();
     if (m.count("Partida") && m.count("JanelaQt"))
         std::printf("%s to the sign-in window %.1f ms / bare Qt window %.1f ms = %.2fx\n", programa.partida,
@@ -208,7 +206,7 @@ inline int Main(int argc, char** argv, const Programa& programa) {
         std::printf("the engine's first attach alone %.1f ms; start-up less it %.1f ms = %.2fx the bare window\n",
                     m.at("PrimeiraConexao.aparte") * 1e3, (m.at("Partida") - m.at("PrimeiraConexao.aparte")) * 1e3,
                     (m.at("Partida") - m.at("PrimeiraConexao.aparte")) / m.at("JanelaQt"));
-    return 0;
+    platform::db::ExitAfterEngine(rc);
 }
 
 }  // namespace platform::ui::testing::partida

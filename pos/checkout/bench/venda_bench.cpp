@@ -41,6 +41,7 @@
 #include <platform/sys/paths.h>
 
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <chrono>
 #include <cstdio>
@@ -212,7 +213,7 @@ void Checkout(benchmark::State& state) {
     const auto fuso = fiscal::dfe::FusoHorarioConfigurado();
     Estacao e(true);
     if (e.schemas.empty()) {
-        state.SkipWithError("NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe");
+        platform::db::testing::Skip(state, "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe");
         return;
     }
     Cronometro c("Checkout");
@@ -337,7 +338,7 @@ void PisoAssinatura(benchmark::State& state) {
     const auto fuso = fiscal::dfe::FusoHorarioConfigurado();
     Estacao e(true);
     if (e.schemas.empty()) {
-        state.SkipWithError("NF-e schema package not found");
+        platform::db::testing::Skip(state, "NF-e schema package not found");
         return;
     }
     for (const char* codigo : kCodigos) e.tela->EntraCodigo(codigo);
@@ -623,10 +624,7 @@ int main(int argc, char** argv) {
         ++Commits();
         if (BancoObservado()) PaginasPorCommit().push_back(BancoObservado()->PageWrites());
     });
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = platform::db::testing::RunBenchmarks(argc, argv);
     Razoes();
-    return 0;
+    platform::db::ExitAfterEngine(rc);
 }

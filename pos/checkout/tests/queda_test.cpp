@@ -253,7 +253,7 @@ TEST(QuedaNoFechamento, EmCadaPasso) {
                 EXPECT_NE(x.find("Id=\"NFe" + chave + "\""), std::string::npos) << f.path();
                 EXPECT_NE(x.find("</Signature>"), std::string::npos) << f.path();
                 if (x.find("<protNFe") == std::string::npos) enviados.push_back(x);
-                else if (!protocolo.empty()) EXPECT_NE(x.find("<nProt>" + protocolo + "</nProt>"), std::string::npos);
+                else if (!protocolo.empty()) { EXPECT_NE(x.find("<nProt>" + protocolo + "</nProt>"), std::string::npos); }
             }
             ASSERT_FALSE(enviados.empty());
             for (const std::string& x : enviados) EXPECT_EQ(x, enviados[0]) << "one sent document";
@@ -265,9 +265,10 @@ TEST(QuedaNoFechamento, EmCadaPasso) {
             } else if (std::filesystem::exists(arquivoDoc)) {
                 EXPECT_NE(Ler(arquivoDoc).find("<protNFe"), std::string::npos) << "only authorised documents there";
             }
-            if (std::filesystem::exists(pasta.File("nfce")))
-            for (const auto& f : std::filesystem::directory_iterator(pasta.File("nfce")))
-                EXPECT_EQ(f.path().filename().string().find(".xml."), std::string::npos) << f.path();
+            if (std::filesystem::exists(pasta.File("nfce"))) {
+                for (const auto& f : std::filesystem::directory_iterator(pasta.File("nfce")))
+                    EXPECT_EQ(f.path().filename().string().find(".xml."), std::string::npos) << f.path();
+            }
         }
         if (!protocolo.empty()) {
             EXPECT_TRUE(sim.Autorizada(chave));

@@ -8,6 +8,7 @@
 #include <platform/db/transaction.h>
 
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 namespace {
 
@@ -36,4 +37,4 @@ BENCHMARK(PassagemDaGrade)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

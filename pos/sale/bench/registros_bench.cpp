@@ -12,6 +12,7 @@
 #include <platform/sys/paths.h>
 
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -64,4 +65,4 @@ void VendaDe200Itens(benchmark::State& state) {
 BENCHMARK(VendaDe200Itens)->Arg(0)->Arg(1)->ArgName("escrita_assincrona")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

@@ -592,7 +592,7 @@ TEST_F(ConexaoEncerrada, OCaixaAvisaUmaVezETerminaComAVendaGuardada) {
         Vende(false, [&](TFrmVendasCaixa& v) {
             retomada = Venda().CodVenda;
             total = v.EdtTotalVenda->Text();
-            if (retomada) EXPECT_TRUE(v.Venda_.CancelaTudo(false));
+            if (retomada) { EXPECT_TRUE(v.Venda_.CancelaTudo(false)); }
             CloseBox(v);
         });
         EXPECT_EQ(retomada, *j.total ? venda : 0);

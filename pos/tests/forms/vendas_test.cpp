@@ -798,7 +798,7 @@ TEST_F(TelaDeVendas, RecadoDoGerenteTituloEEtiqueta) {
     EXPECT_EQ(vistos, (std::vector<std::string>{"   > CONFIRA SEU TROCO <     ", "   > CONFIRA SEU TROCO <     ",
                                                 "   > PROMOÇÃO DE CAFÉ <     ", "   > CONFIRA SEU TROCO <     "}));
     // The register's scale labels explained under the key bar.
-    if (f.Venda_.iTamCodBalanca > 0) EXPECT_NE(f.LblEtiqueta->Caption().find("Etiqueta de balança"), std::string::npos);
+    if (f.Venda_.iTamCodBalanca > 0) { EXPECT_NE(f.LblEtiqueta->Caption().find("Etiqueta de balança"), std::string::npos); }
     EXPECT_EQ(venda::FormatoEtiquetaBalanca(6, 1),
               "Etiqueta de balança (13 dígitos): 2 + código do produto (6 dígitos), a partir da 8ª posição o peso em "
               "kg (5 dígitos: 99,999), último dígito verificador");

@@ -2,6 +2,7 @@
 // (the fastest run) and its growth against the smaller loads ("x_1x",
 // "x_anterior").
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include "backoffice/products/scales/carga_bal.h"
 #include "backoffice/products/scales/tests/fixture.h"
@@ -45,4 +46,4 @@ BENCHMARK(BM_ToledoMGV6)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMill
 
 }  // namespace
 
-BENCHMARK_MAIN();
+MV_BENCHMARK_MAIN()

@@ -553,7 +553,7 @@ TEST_F(RegrasSimulador, EachRuleOfTheTablesHasItsCase) {
   };
   // A signed event of the company's, its fields given.
   struct Ev {
-    std::string chave, tipo = "110110", cOrgao = "35", tpAmb = "2", cnpj = "11222333000181", dh, detalhe, id;
+    std::string chave, tipo = "110110", cOrgao = "35", tpAmb = "2", cnpj = "11222333000181", dh{}, detalhe{}, id{};
     int seq = 1;
   };
   auto ev = [&](Ev e) {
@@ -836,7 +836,7 @@ TEST_F(RegrasSimulador, EachRuleOfTheTablesHasItsCase) {
       const auto [codigo, texto] = Resultado(resposta);
       EXPECT_EQ(codigo, r.cStat) << texto;
       EXPECT_EQ(texto, r.texto);
-      if (textos.count(r.cStat)) EXPECT_EQ(SemDetalhe(r.texto), SemDetalhe(textos[r.cStat]));
+      if (textos.count(r.cStat)) { EXPECT_EQ(SemDetalhe(r.texto), SemDetalhe(textos[r.cStat])); }
       const bool retEPEC = resposta.find("<cOrgaoAutor>") != std::string::npos;
       std::string v = retEPEC ? dfe::testing::ValidarComXmllint(Retorno(resposta), "retEnvEPEC_v1.00.xsd") : ValidarRetorno(resposta);
       if (v.rfind("skip:", 0) == 0) v.clear();
