@@ -817,9 +817,13 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
         }
         q.Close();
 
-        const Currency D = descontoVenda;
         const int N = static_cast<int>(linhas.size());
-        const Currency cota = (D > Currency() && N > 0) ? Dois(D / N) : Currency();
+        std::vector<Currency> liquidos;
+        for (const Linha& l : linhas) {
+            const Currency proprio = l.desconto < Currency() ? -l.desconto : l.desconto;
+            liquidos.push_back(venda::TotalItemCupom(l.quant, l.valor, dm_.sessao.TruncarCaixa) - proprio);
+        }
+        const std::vector<Currency> cotas = venda::RateiaDesconto(liquidos, descontoVenda);
         const Currency cem = Currency::FromRaw(100 * Currency::kScale);
         for (int i = 0; i < N; ++i) {
             const Linha& l = linhas[static_cast<std::size_t>(i)];
@@ -842,7 +846,7 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
             p.vUnCom = p.vUnTrib = l.valor.ToDouble();
             // The item total of the sale (truncated when the register truncates), so vNF is the sale's total.
             p.vProd = venda::TotalItemCupom(l.quant, l.valor, dm_.sessao.TruncarCaixa);
-            Currency desc = Dois(l.desconto + cota);
+            Currency desc = Dois(l.desconto + cotas[static_cast<std::size_t>(i)]);
             p.vDesc = desc < Currency() ? -desc : desc;
             p.vOutro = i == 0 ? taxaEntrega : Currency();
             d.Imposto.vTotTrib = Dois(l.ibpt * p.vProd / cem);
@@ -855,11 +859,13 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
                 if (!ok) throw nfe::EOrviNFeException("Valor string inválido para TCSTIcms: " + codigo);
                 if (codigo == "00" || codigo == "20") {
                     icms.modBC = nfe::dbiValorOperacao;
+                    // The unconditional discounts stay out of the base, the other expenses enter it.
+                    const Currency base = p.vProd - p.vDesc + p.vOutro + p.vFrete + p.vSeg;
                     if (codigo == "20") {
                         icms.pRedBC = l.red;
-                        icms.vBC = Dois(p.vProd * l.red / cem);
+                        icms.vBC = Dois(base * l.red / cem);
                     } else {
-                        icms.vBC = p.vProd;
+                        icms.vBC = base;
                     }
                     icms.pICMS = l.aliq;
                     icms.vICMS = Dois(icms.vBC * icms.pICMS / cem);
@@ -882,18 +888,6 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
             totProd += p.vProd;
             totDesc += p.vDesc;
             totTrib += d.Imposto.vTotTrib;
-        }
-        if (N > 0) {
-            const Currency S = Dois(cota * N);
-            nfe::TProd& ultimo = n.Det[N - 1].Prod;
-            if (S < D) {
-                const Currency resto = Dois(D - S);
-                ultimo.vDesc = Dois(ultimo.vDesc + resto);
-                totDesc += resto;
-            } else if (S > D && D > Currency()) {
-                ultimo.vDesc = Dois(ultimo.vDesc - (S - D));
-                totDesc -= Dois(S - D);
-            }
         }
     }
 
