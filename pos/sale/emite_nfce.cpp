@@ -637,8 +637,19 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
             if (!reenvio) {
                 // Contingency is for a service that cannot be reached: a refusal, in either
                 // mode, is shown with its reason and the sale stays to be mended.
-                if (ws.Retorno.cStat != 0 || RespostaRecusa() || nfce_.NotasFiscais.Count() == 0)
+                if (ws.Retorno.cStat != 0 || RespostaRecusa() || nfce_.NotasFiscais.Count() == 0) {
+                    // The row keeps the refusal's code and reason, not the text written before sending.
+                    if (RespostaRecusa())
+                        Executa("update VENDAS set XMOTIVONFCE=:motivo where cod_ven=:venda ", [&](Query& q) {
+                            const bool retorno = ws.Retorno.cStat != 0;
+                            const std::string texto =
+                                std::to_string(retorno ? ws.Retorno.cStat : ws.Enviar.cStat) + " : " +
+                                (retorno ? ws.Retorno.xMotivo : ws.Enviar.xMotivo);
+                            q.ParamByName("motivo").SetAsString(util::LeftStr(texto, 255));
+                            q.ParamByName("venda").SetAsInteger(codVen);
+                        });
                     return online ? false : verificacaoFinal();
+                }
                 const bool offline = mostrar ? (dm_.Pergunta && dm_.Pergunta("Deseja Imprimir em modo Offline?", kTitulo))
                                              : OfflineSemPerguntar;
                 if (!offline) return false;

@@ -352,6 +352,41 @@ TEST_F(PendentesDaVenda, ContingenciaRecusadaEmitidaDeNovoComAMesmaChave) {
     EXPECT_NE(xml.find("<tpEmis>9</tpEmis>"), std::string::npos);
 }
 
+// A refused document's row keeps the refusal's code and reason, and the
+// manager lists it so, not as waiting for the service.
+TEST_F(PendentesDaVenda, RecusadaGuardaCodigoEMotivoDaRecusa) {
+    const std::vector<std::pair<int, std::string>> recusas = {
+        {209, "Rejeição: IE do emitente inválida"},
+        {767, "Rejeição: NFC-e com somatório dos pagamentos diferente do total da Nota Fiscal"},
+        {778, "Rejeição: Informado NCM inexistente"},
+    };
+    for (const auto& [cStat, motivo] : recusas) {
+        SCOPED_TRACE(cStat);
+        net::SoapTestServer autoridade;
+        Usa(autoridade, [&](const net::ReceivedRequest& r) {
+            const auto [chave, digest] = Documento(r);
+            return Resposta(chave, digest, "", std::to_string(cStat) + "</cStat><xMotivo>" + motivo);
+        });
+        const int venda = Vende();
+        ASSERT_EQ(autoridade.requests().size(), 1u);
+        const std::string esperado = std::to_string(cStat) + " : " + motivo;
+        EXPECT_EQ(V("XMOTIVONFCE", venda), esperado);
+
+        gerenciador::TGerenciador g(dm, nfce, *fiscal, contabil::Biblioteca());
+        Prepara(g);
+        g.DataIni = g.DataFim = sys::Date();
+        g.Filtrar();
+        bool achou = false;
+        for (const auto& l : g.Lista.Todas()) {
+            if (l.COD_VEN != venda) continue;
+            achou = true;
+            EXPECT_EQ(l.XMOTIVONFCE, esperado);
+            EXPECT_EQ(gerenciador::EstadoDaLinha(l), gerenciador::EstadoNFCe::Pendente);
+        }
+        EXPECT_TRUE(achou) << "the manager does not list the refused sale";
+    }
+}
+
 // Only what the authority authorised is written into the authorised folder.
 TEST_F(PendentesDaVenda, PastaDeAutorizadasSoComAutorizadas) {
     auto arquivos = [this] {
