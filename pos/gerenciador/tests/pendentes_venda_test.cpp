@@ -229,9 +229,10 @@ TEST_F(PendentesDaVenda, NumeroRecusadoNaValidacaoVoltaNaProximaTentativa) {
     EXPECT_EQ(V("NFCE_NUM", desistida), "3");
     ASSERT_TRUE(tela->CancelaVenda(TAuthUser{true, "ADM", 1}));
     EXPECT_EQ(V("COALESCE(NFCE_NUM, 0)", desistida), "0");
-    EXPECT_EQ(Um("SELECT LIST(NFCE_SERIE || '/' || NFCE_NUM || '/' || INUTILIZADA || '/' || CHAVE_NFCE) FROM VENDAS "
-                 "WHERE R04_NOME_CLIENTE = 'INUTILIZACAO NFCe'"),
-              "1/3/1/LANCAMENTO PARA INUTILIZACAO");
+    // Pending (INUTILIZADA null) until the authority voids it.
+    EXPECT_EQ(Um("SELECT LIST(NFCE_SERIE || '/' || NFCE_NUM || '/' || COALESCE(CAST(INUTILIZADA AS VARCHAR(5)), "
+                 "'null') || '/' || CHAVE_NFCE) FROM VENDAS WHERE R04_NOME_CLIENTE = 'INUTILIZACAO NFCe'"),
+              "1/3/null/LANCAMENTO PARA INUTILIZACAO");
     // An authorised sale cancelled this way records nothing for voiding.
     Sql({"UPDATE PRODUTO SET COD_NCM = '22011000' WHERE COD_PRO = 2704"});
     Vende();
