@@ -262,7 +262,15 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
             return 1;
         }
     }
+    return FechaCupomNaImpressora(modelo, nome, cpfCnpj, endereco, preVenda, dav, davOs, ecfConferencia,
+                                  cooConferencia, cerConferencia, codMesa);
+}
 
+int TProcedimentosFiscais::FechaCupomNaImpressora(int modelo, const std::string& nome, const std::string& cpfCnpj,
+                                                  const std::string& endereco, int preVenda, int dav, int davOs,
+                                                  int ecfConferencia, int cooConferencia, int cerConferencia,
+                                                  int codMesa) {
+    EstadoVenda& v = Venda();
     auto& rodape = ecf_.ECF().ECF().InfoRodapeCupom();
     rodape.SetMD5(paf.MD5PAF + "\n");
     rodape.PreVenda = preVenda > 0 ? TextoDAVRodape(preVenda) + "\n" : "";
