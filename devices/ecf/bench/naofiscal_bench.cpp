@@ -1,7 +1,8 @@
 // The receipt printer (non-fiscal emulation) selling coupons of 30, 300 and
 // 3,000 items on a pseudo-terminal, the state file on disk: the mean time of an
-// item over the coupon and of its last 30 items, beside the floor, the same
-// items' state sections written by bare forced appends to a file of their own.
+// item over the coupon and of its last 30 items, beside two floors: the same
+// items' state sections written by bare forced appends to a file of their own,
+// and the same with the page of memory sections each item changes.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -41,7 +42,7 @@ double Segundos(Relogio::duration d) { return std::chrono::duration<double>(d).c
 void BM_NaoFiscalCupom(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int ultimos = std::min(n, 30);
-  double item = 0, fim = 0, piso = 0;
+  double item = 0, fim = 0, piso = 0, pisoMemoria = 0;
   for (auto _ : state) {
     state.PauseTiming();
     platform::sys::TempFolder dir("ecf-nf-bench");
@@ -81,11 +82,27 @@ void BM_NaoFiscalCupom(benchmark::State& state) {
     }
     piso = Segundos(Relogio::now() - p0) / n;
     ::close(fd);
+
+    // The same with what an item changes besides itself: the memory sections
+    // (counters, totals, tables), one page of the state file, appended with it.
+    const std::string memoria(4096, ';');
+    const std::string nome2 = dir.File("piso_memoria.txt");
+    const int fd2 = ::open(nome2.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const auto p1 = Relogio::now();
+    for (int i = 0; i < n; ++i) {
+      const std::string s = memoria + Secao(i);
+      if (::write(fd2, s.data(), s.size()) != static_cast<ssize_t>(s.size()) || ::fdatasync(fd2) != 0)
+        state.SkipWithError("append failed");
+    }
+    pisoMemoria = Segundos(Relogio::now() - p1) / n;
+    ::close(fd2);
   }
   state.counters["item_ms"] = item * 1e3;
   state.counters["ultimos_ms"] = fim * 1e3;
   state.counters["piso_ms"] = piso * 1e3;
   state.counters["cupom_sobre_piso"] = piso > 0 ? item / piso : 0;
+  state.counters["piso_memoria_ms"] = pisoMemoria * 1e3;
+  state.counters["cupom_sobre_piso_memoria"] = pisoMemoria > 0 ? item / pisoMemoria : 0;
 }
 BENCHMARK(BM_NaoFiscalCupom)->Arg(30)->Arg(300)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
