@@ -1,5 +1,7 @@
 #include "kitchen/udm.h"
 
+#include <common/escala_tela.h>
+
 #include <common/conta_banco.h>
 
 #include <platform/db/lookup.h>
@@ -33,18 +35,6 @@ constexpr const char* kConfig = "CONFIG";
 // Halves go to the even neighbour, as the screen scaling always did.
 int Arredonda(double v) { return static_cast<int>(std::nearbyint(v)); }
 const char* SN(bool b) { return b ? "S" : "N"; }
-
-void EscalaFonte(ui::Control& c, double fator) {
-    ui::Font f = c.Font();
-    f.size = std::max(1, Arredonda(f.size * fator / 100));
-    c.SetFont(f);
-}
-
-// Depth first from the form: every control with a font of its own.
-void Fontes(ui::Control& c, double media) {
-    if (c.HasOwnFont()) EscalaFonte(c, media);
-    for (ui::Control* filho : c.Controls()) Fontes(*filho, media);
-}
 
 }  // namespace
 
@@ -145,29 +135,7 @@ void Tdm::DefineTela(int largura, int altura) {
 }
 
 void Tdm::ScaleForm(ui::Form& form, bool TelaInteira) const {
-    const double ratio = static_cast<double>(AlturaTela) / LarguraTela;
-    const double media = (PW + PH) / 2;
-    form.SetPosition(ui::Position::Designed);
-    if (TelaInteira) {
-        form.SetBounds(0, 0, Arredonda(form.Width() * PW / 100), Arredonda(form.Height() * PH / 100));
-    } else {
-        const double f = ratio >= 0.75 ? (PW < 90 ? PW + 10 : PW) : media;
-        const int h = Arredonda(f * form.Height() / 100), w = Arredonda(form.Width() * PW / 100);
-        form.SetBounds((LarguraTela - w) / 2, (AlturaTela - h) / 2, w, h);
-    }
-    for (std::size_t i = form.ComponentCount(); i-- > 0;) {
-        auto* c = dynamic_cast<ui::Control*>(form.Components(i));
-        if (!c) continue;
-        c->SetBounds(Arredonda(c->Left() * PW / 100), Arredonda(c->Top() * PH / 100), Arredonda(c->Width() * PW / 100),
-                     Arredonda(c->Height() * PH / 100));
-        if (auto* l = dynamic_cast<ui::Label*>(c); l && ratio >= 0.75) EscalaFonte(*l, PW);
-        if (auto* g = dynamic_cast<ui::DBGrid*>(c)) {
-            EscalaFonte(*g, media);
-            for (auto& col : g->Columns()) col.width = Arredonda(col.width * PW / 100);
-            g->ApplyColumns();
-        }
-    }
-    Fontes(form, media);
+    common::EscalaFormulario(form, TelaInteira, {LarguraTela, AlturaTela, PW, PH});
 }
 
 void Tdm::CriaImg() { ImgTemp = std::make_unique<ImagemCozinha>(); }

@@ -260,6 +260,11 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
             Mostra(outra, "MVPDV - Caixa", "ERRO");
             return false;
         }
+        // The seat held: its heartbeat tells any other start that this station lives.
+        p.PulsoAssento = std::make_unique<ui::Timer>(nullptr);
+        p.PulsoAssento->SetInterval(kPulsoIntervalo * 1000);
+        p.PulsoAssento->OnTimer = [d = p.DM.get()](ui::Component&) { RenovaPulsoDoAssento(d->IBDatabaseServer()); };
+        p.PulsoAssento->SetEnabled(true);
     } catch (...) {
         ui::Application::HandleException(std::current_exception());
         return false;

@@ -19,6 +19,8 @@
 #include <fiscal/paf/ead.h>
 
 #include <functional>
+#include <platform/ui/extctrls.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +67,8 @@ struct Programa {
     bool ErroArquivoAuxiliar = false;
     // The company's PDF folder (DANFCe, receipts), known after sign-in.
     std::string PastaPDF;
+    // Renews the seat's heartbeat while the program runs (last: it goes first).
+    std::unique_ptr<platform::ui::Timer> PulsoAssento;
 };
 
 // The NFC-e component's status event: the status window shows what is being

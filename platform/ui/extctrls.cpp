@@ -233,6 +233,13 @@ int StatusBar::AddPanel(int width, const std::string& text) {
     ownHint_.push_back(false);
     return index;
 }
+int StatusBar::PanelWidth(int i) const { return panels_.at(static_cast<std::size_t>(i))->property("mvWidth").toInt(); }
+void StatusBar::SetPanelWidth(int i, int width) {
+    QLabel* p = panels_.at(static_cast<std::size_t>(i));
+    p->setProperty("mvWidth", width);
+    if (static_cast<std::size_t>(i) + 1 < panels_.size()) p->setFixedWidth(width);
+    else p->setMinimumWidth(width);
+}
 std::string StatusBar::PanelText(int i) const { return S(panels_.at(static_cast<std::size_t>(i))->text()); }
 void StatusBar::SetPanelText(int i, const std::string& text) {
     QLabel* p = panels_.at(static_cast<std::size_t>(i));

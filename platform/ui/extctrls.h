@@ -130,6 +130,9 @@ public:
     // Panels in order; the last one takes the remaining width.
     int AddPanel(int width, const std::string& text = "");
     int PanelCount() const { return static_cast<int>(panels_.size()); }
+    // A panel's width as given (the last one stretches beyond it).
+    int PanelWidth(int i) const;
+    void SetPanelWidth(int i, int width);
     std::string PanelText(int i) const;
     void SetPanelText(int i, const std::string& text);
     std::string SimpleText() const { return PanelCount() ? PanelText(0) : std::string(); }

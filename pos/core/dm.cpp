@@ -1,5 +1,7 @@
 #include "pos/core/dm.h"
 
+#include <common/fatores_tela.h>
+
 #include "pos/core/texto.h"
 #include "pos/core/consulta.h"
 #include "pos/core/ini_estacao.h"
@@ -162,10 +164,7 @@ std::string TextoNFCePendentes(int n) {
 }
 
 double FatorAlturaForm(int largura, int altura) {
-    const double pw = largura * 100.0 / 1024, ph = altura * 100.0 / 768;
-    const double ratio = static_cast<double>(altura) / largura;
-    if (ratio >= 0.75) return pw < 90 ? pw + 10 : pw;
-    return (pw + ph) / 2;
+    return common::FatorAlturaForm(common::FatoresDaTela(largura, altura));
 }
 
 TDM::TDM() = default;

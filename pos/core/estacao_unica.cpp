@@ -26,6 +26,18 @@ namespace pos {
 
 std::string NomeDaEstacao() { return common::StationName(); }
 
+void RenovaPulsoDoAssento(platform::db::Database& db) {
+    try {
+        platform::db::Transaction t(db, platform::db::Isolation::ReadOnlyCommitted);
+        t.StartTransaction();
+        db::QueryRow(t, "SELECT RDB$SET_CONTEXT('USER_SESSION', 'MV_PULSO', CAST(CURRENT_TIMESTAMP AS VARCHAR(24))) "
+                        "FROM RDB$DATABASE");
+        t.Commit();
+    } catch (const std::exception&) {
+        // A connection lost is told by the sale's own work; the heartbeat only stops.
+    }
+}
+
 std::string VerificaEstacaoUnica(ContextoJanelas& dm, const std::string& estacao) {
     platform::db::Transaction t(dm.IBDatabaseServer());
     const std::string r = VerificaEstacaoUnica(dm, t, estacao);
@@ -45,7 +57,8 @@ std::string Nome(const std::string& marca) { return marca.substr(0, marca.rfind(
 // file): the identity this start put on its seat, its attachment and its
 // process. A holder is this data root's own earlier run, left by a crash, only
 // when it carries that identity on that attachment, from the same address,
-// and that process runs no more.
+// and its heartbeat stopped (a clone of the data root carries the record too,
+// and on another machine the holder's process is never visible).
 struct RegistroAssento {
     std::string sessao, processo;
     std::int64_t conexao = 0;
@@ -72,12 +85,6 @@ void GravaRegistro(const RegistroAssento& r) {
     std::rename(temporario.c_str(), arquivo.c_str());
 }
 
-// The pid of a process identity ("<boot>/<pid>/<start>"), 0 when none.
-int ProcessoDoRegistro(const std::string& processo) {
-    const std::size_t a = processo.find('/'), b = processo.rfind('/');
-    return a == std::string::npos || b <= a ? 0 : std::atoi(processo.substr(a + 1, b - a - 1).c_str());
-}
-
 std::string NovaSessao() {
     unsigned char b[16] = {};
     std::ifstream("/dev/urandom", std::ios::binary).read(reinterpret_cast<char*>(b), sizeof b);
@@ -94,6 +101,8 @@ struct Detentor {
     std::int64_t conexao = 0;
     std::string sessao;
     bool mesmoEndereco = false;
+    std::string pulso;  // the holder's last heartbeat (the server's time), "" when it has none
+    std::int64_t idade = 0;  // seconds since then, by the server's clock
 };
 
 // The live connections holding `caixa` with this station's mark, as the
@@ -104,16 +113,49 @@ std::vector<Detentor> Detentores(platform::db::Transaction& t, const std::string
              t,
              "SELECT A.MON$ATTACHMENT_ID, COALESCE(S.MON$VARIABLE_VALUE, ''), COALESCE(A.MON$REMOTE_ADDRESS, ''), "
              "COALESCE((SELECT E.MON$REMOTE_ADDRESS FROM MON$ATTACHMENTS E WHERE E.MON$ATTACHMENT_ID = "
-             "CURRENT_CONNECTION), '') FROM MON$CONTEXT_VARIABLES C JOIN MON$ATTACHMENTS A ON "
+             "CURRENT_CONNECTION), ''), COALESCE(P.MON$VARIABLE_VALUE, ''), COALESCE(DATEDIFF(SECOND, "
+             "CAST(P.MON$VARIABLE_VALUE AS TIMESTAMP), CURRENT_TIMESTAMP), 0) FROM MON$CONTEXT_VARIABLES C JOIN "
+             "MON$ATTACHMENTS A ON "
              "A.MON$ATTACHMENT_ID = C.MON$ATTACHMENT_ID JOIN MON$CONTEXT_VARIABLES N ON N.MON$ATTACHMENT_ID = "
              "C.MON$ATTACHMENT_ID AND N.MON$VARIABLE_NAME = 'MV_ESTACAO' LEFT JOIN MON$CONTEXT_VARIABLES S ON "
-             "S.MON$ATTACHMENT_ID = C.MON$ATTACHMENT_ID AND S.MON$VARIABLE_NAME = 'MV_SESSAO' WHERE "
+             "S.MON$ATTACHMENT_ID = C.MON$ATTACHMENT_ID AND S.MON$VARIABLE_NAME = 'MV_SESSAO' LEFT JOIN "
+             "MON$CONTEXT_VARIABLES P ON P.MON$ATTACHMENT_ID = C.MON$ATTACHMENT_ID AND P.MON$VARIABLE_NAME = "
+             "'MV_PULSO' WHERE "
              "C.MON$VARIABLE_NAME = 'MV_CAIXA' AND C.MON$VARIABLE_VALUE = :CAIXA AND N.MON$VARIABLE_VALUE = :MARCA "
              "AND C.MON$ATTACHMENT_ID <> CURRENT_CONNECTION",
              {{"CAIXA", caixa}, {"MARCA", marca}}))
         r.push_back({linha.At(0).AsInt64(), linha.At(1).AsString(),
-                     Maquina(linha.At(2).AsString()) == Maquina(linha.At(3).AsString())});
+                     Maquina(linha.At(2).AsString()) == Maquina(linha.At(3).AsString()), linha.At(4).AsString(),
+                     linha.At(5).AsInt64()});
     return r;
+}
+
+// Whether the holders stopped renewing their heartbeat, watched on the server
+// (the one clock and the one view every machine shares): true once each has
+// gone or its heartbeat is older than kPulsoParado; false as soon as one is
+// renewed, or has none to watch. A copy of this station on another machine
+// (a clone) cannot tell from its own process table that the holder is gone.
+bool PararamDeRenovar(platform::db::Database& db, const std::string& caixa, const std::string& marca,
+                      const std::vector<Detentor>& vistos) {
+    for (const Detentor& d : vistos)
+        if (d.pulso.empty()) return false;
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(kPulsoParado + 2 * kPulsoIntervalo);
+    while (std::chrono::steady_clock::now() < limite) {
+        platform::db::Transaction t(db, platform::db::Isolation::ReadOnlyCommitted);
+        t.StartTransaction();
+        const std::vector<Detentor> agora = Detentores(t, caixa, marca);
+        t.Commit();
+        bool parados = true;
+        for (const Detentor& d : agora) {
+            const auto antes = std::find_if(vistos.begin(), vistos.end(),
+                                            [&](const Detentor& v) { return v.conexao == d.conexao; });
+            if (antes == vistos.end() || d.pulso != antes->pulso) return false;  // renewed, or another holder
+            parados = parados && d.idade >= kPulsoParado;
+        }
+        if (parados) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    return false;
 }
 
 // Ends the connection an earlier run of this station left (shown gone above).
@@ -137,7 +179,8 @@ std::string VerificaEstacaoUnica(ContextoJanelas& dm, platform::db::Transaction&
     t.EnsureActive();
     // The identity of this start goes with the seat, on this connection.
     const std::int64_t conexao =
-        db::QueryRow(t, "SELECT RDB$SET_CONTEXT('USER_SESSION', 'MV_SESSAO', :SESSAO), CURRENT_CONNECTION FROM "
+        db::QueryRow(t, "SELECT RDB$SET_CONTEXT('USER_SESSION', 'MV_SESSAO', :SESSAO), CURRENT_CONNECTION, "
+                        "RDB$SET_CONTEXT('USER_SESSION', 'MV_PULSO', CAST(CURRENT_TIMESTAMP AS VARCHAR(24))) FROM "
                         "RDB$DATABASE",
                      {{"SESSAO", sessao}})
             ->At(1)
@@ -152,7 +195,7 @@ std::string VerificaEstacaoUnica(ContextoJanelas& dm, platform::db::Transaction&
                                  return d.sessao == anterior.sessao && d.conexao == anterior.conexao &&
                                         d.mesmoEndereco;
                              }) &&
-                             platform::sys::ProcessIdentity(ProcessoDoRegistro(anterior.processo)) != anterior.processo;
+                             PararamDeRenovar(dm.IBDatabaseServer(), caixa, marca, detentores);
         if (deixada) {
             for (const Detentor& d : detentores) EncerraConexaoDeixada(dm.IBDatabaseServer(), d.conexao, d.sessao);
             const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -19,6 +19,12 @@ std::string VerificaEstacaoUnica(ContextoJanelas& dm, const std::string& estacao
 // not have read the monitoring tables before: see common::ClaimSeat).
 std::string VerificaEstacaoUnica(ContextoJanelas& dm, platform::db::Transaction& t, const std::string& estacao);
 
+// The seat's heartbeat: the holding station renews it every kPulsoIntervalo
+// seconds on its seat's connection (RenovaPulsoDoAssento); a holder whose
+// heartbeat is kPulsoParado seconds old, by the server's clock, has stopped.
+inline constexpr int kPulsoIntervalo = 3, kPulsoParado = 15;
+void RenovaPulsoDoAssento(platform::db::Database& db);
+
 // The machine's name, the station's name in the refusal.
 std::string NomeDaEstacao();
 

@@ -18,26 +18,7 @@ namespace {
 
 int Arredonda(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-void Fontes(ui::Control& c, double media, const std::vector<ui::Control*>& todos) {
-    if (c.HasOwnFont()) {
-        ui::Font f = c.Font();
-        f.size = std::max(1, Arredonda(f.size * media / 100));
-        c.SetFont(f);
-    }
-    for (ui::Control* filho : todos)
-        if (filho->Parent() == &c) Fontes(*filho, media, todos);
-}
-
 }  // namespace
-
-FatoresTela FatoresDaTela(int largura, int altura) {
-    FatoresTela t;
-    t.largura = largura;
-    t.altura = altura;
-    t.PW = largura * 100.0 / 1024;
-    t.PH = altura * 100.0 / 768;
-    return t;
-}
 
 FatoresTela FatoresDaTela() { return FatoresDaTela(ui::Screen::Width(), ui::Screen::Height()); }
 
@@ -49,30 +30,7 @@ FatoresTela FatoresDaAreaUtil(int* esquerda, int* topo) {
     return FatoresDaTela(w > 0 ? w : ui::Screen::Width(), h > 0 ? h : ui::Screen::Height());
 }
 
-void ScaleForm(ui::Form& f, bool telaInteira, const FatoresTela& t) {
-    const double ratio = static_cast<double>(t.altura) / t.largura;
-    if (telaInteira) {
-        f.SetBounds(0, 0, Arredonda(f.Width() * t.PW / 100), Arredonda(f.Height() * t.PH / 100));
-    } else {
-        const double fator = FatorAlturaForm(t.largura, t.altura);
-        const int h = Arredonda(fator * f.Height() / 100), w = Arredonda(f.Width() * t.PW / 100);
-        f.SetBounds((t.largura - w) / 2, (t.altura - h) / 2, w, h);
-    }
-    std::vector<ui::Control*> controles;
-    for (std::size_t i = f.ComponentCount(); i-- > 0;) {
-        auto* c = dynamic_cast<ui::Control*>(f.Components(i));
-        if (!c) continue;
-        controles.push_back(c);
-        c->SetBounds(Arredonda(c->Left() * t.PW / 100), Arredonda(c->Top() * t.PH / 100),
-                     Arredonda(c->Width() * t.PW / 100), Arredonda(c->Height() * t.PH / 100));
-        if (auto* l = dynamic_cast<ui::Label*>(c); l && ratio >= 0.75) {
-            ui::Font fo = l->Font();
-            fo.size = std::max(1, Arredonda(fo.size * t.PW / 100));
-            l->SetFont(fo);
-        }
-    }
-    Fontes(f, (t.PW + t.PH) / 2, controles);
-}
+void ScaleForm(ui::Form& f, bool telaInteira, const FatoresTela& t) { common::EscalaFormulario(f, telaInteira, t); }
 
 ImagemSkin::ImagemSkin() : img_(std::make_unique<QImage>()) {}
 ImagemSkin::~ImagemSkin() = default;

@@ -1,6 +1,8 @@
 #pragma once
 // Screen scaling of the point of sale's forms, designed for 1024 x 768:
 // PW = screen width x 100 / 1024, PH = screen height x 100 / 768.
+#include <common/escala_tela.h>
+
 #include <platform/ui/form.h>
 #include <platform/ui/types.h>
 
@@ -11,21 +13,14 @@ class QImage;
 
 namespace pos {
 
-struct FatoresTela {
-    int largura = 1024, altura = 768;
-    double PW = 100, PH = 100;
-};
-FatoresTela FatoresDaTela(int largura, int altura);
+using common::FatoresDaTela;
+using common::FatoresTela;
 // The station's screen.
 FatoresTela FatoresDaTela();
 // The part of the screen a window may take (the taskbar left out), and where it begins.
 FatoresTela FatoresDaAreaUtil(int* esquerda = nullptr, int* topo = nullptr);
 
-// Scales the form and its controls (sizes rounded, halves to even): a full
-// screen form by PW/PH from the corner; otherwise its height by the
-// height factor (FatorAlturaForm) and its width by PW, centred. Controls
-// get their bounds scaled, labels their font by PW on 4:3 screens, and every
-// control with a font of its own the mean of PW and PH.
+// The shared scaling (common/escala_tela.h) on the station's screen.
 void ScaleForm(platform::ui::Form& f, bool telaInteira, const FatoresTela& t = FatoresDaTela());
 
 // A skin picture scaled to the screen.

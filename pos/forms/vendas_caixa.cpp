@@ -21,6 +21,7 @@
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
+#include <platform/ui/application.h>
 #include <platform/util/text.h>
 
 #include <algorithm>
@@ -41,6 +42,9 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
     SetColor(0x6B3A1E);
     Titulo = Rotulo(this, "Titulo", "", 10, 6, 1004, 28, 14, true);
     Titulo->SetFont({"Tahoma", 14, true, false, false, ui::clWhite});
+    HoraData = Rotulo(this, "HoraData", "Aguarde, fechando...", 550, 6, 464, 28, 14, true);
+    HoraData->SetFont({"Tahoma", 14, true, false, false, ui::clYellow});
+    HoraData->Hide();
     PanelNomeProduto = Novo<ui::Panel>(this, "PanelNomeProduto", 10, 40, 1004, 60);
     PanelNomeProduto->SetFont({"Tahoma", 26, true, false, false, ui::clNavy});
     MemoItens = Novo<ui::Memo>(this, "MemoItens", 10, 110, 520, 560);
@@ -519,6 +523,17 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
     case ui::VK_F3:
     case ui::VK_F5:
         if (e.CodVenda > 0 && e.TotalVenda != Currency() && EntraNoForm(dm_, direito::kFechaVenda)) {
+            // F3 closes in one step: the cashier is told to wait while it does.
+            struct Aviso {
+                ui::Label* l;
+                ~Aviso() {
+                    if (l) l->Hide();
+                }
+            } aguarde{k == ui::VK_F3 ? HoraData : nullptr};
+            if (aguarde.l) {
+                aguarde.l->Show();
+                ui::Application::ProcessMessages();
+            }
             PanelNomeProduto->SetCaption("FECHA VENDA");
             if (AbreFechamento) AbreFechamento();
             else fechamento::AbreFechaVenda(this, dm_, ecf_, v.Fiscal(), v, k == ui::VK_F3, Tag());

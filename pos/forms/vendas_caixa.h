@@ -32,6 +32,8 @@ public:
     platform::ui::Label *Titulo, *Info1, *info2, *info3, *Atendido, *Caixa, *relogio, *MenGerente, *lblNFCe;
     // The scale-label format of the register, under the key bar.
     platform::ui::Label* LblEtiqueta;
+    // "Aguarde, fechando..." while F3's checkout is open.
+    platform::ui::Label* HoraData;
     platform::ui::Label *LblQuant, *LblUnitario, *LblDesconto, *LblTotalItem, *LblTotalVenda;
     platform::ui::Panel* PanelNomeProduto;
     platform::ui::Memo* MemoItens;

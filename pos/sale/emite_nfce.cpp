@@ -637,8 +637,19 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
             if (!reenvio) {
                 // Contingency is for a service that cannot be reached: a refusal, in either
                 // mode, is shown with its reason and the sale stays to be mended.
-                if (ws.Retorno.cStat != 0 || RespostaRecusa() || nfce_.NotasFiscais.Count() == 0)
+                if (ws.Retorno.cStat != 0 || RespostaRecusa() || nfce_.NotasFiscais.Count() == 0) {
+                    // The row keeps the refusal's code and reason, not the text written before sending.
+                    if (RespostaRecusa())
+                        Executa("update VENDAS set XMOTIVONFCE=:motivo where cod_ven=:venda ", [&](Query& q) {
+                            const bool retorno = ws.Retorno.cStat != 0;
+                            const std::string texto =
+                                std::to_string(retorno ? ws.Retorno.cStat : ws.Enviar.cStat) + " : " +
+                                (retorno ? ws.Retorno.xMotivo : ws.Enviar.xMotivo);
+                            q.ParamByName("motivo").SetAsString(util::LeftStr(texto, 255));
+                            q.ParamByName("venda").SetAsInteger(codVen);
+                        });
                     return online ? false : verificacaoFinal();
+                }
                 const bool offline = mostrar ? (dm_.Pergunta && dm_.Pergunta("Deseja Imprimir em modo Offline?", kTitulo))
                                              : OfflineSemPerguntar;
                 if (!offline) return false;
@@ -817,9 +828,13 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
         }
         q.Close();
 
-        const Currency D = descontoVenda;
         const int N = static_cast<int>(linhas.size());
-        const Currency cota = (D > Currency() && N > 0) ? Dois(D / N) : Currency();
+        std::vector<Currency> liquidos;
+        for (const Linha& l : linhas) {
+            const Currency proprio = l.desconto < Currency() ? -l.desconto : l.desconto;
+            liquidos.push_back(venda::TotalItemCupom(l.quant, l.valor, dm_.sessao.TruncarCaixa) - proprio);
+        }
+        const std::vector<Currency> cotas = venda::RateiaDesconto(liquidos, descontoVenda);
         const Currency cem = Currency::FromRaw(100 * Currency::kScale);
         for (int i = 0; i < N; ++i) {
             const Linha& l = linhas[static_cast<std::size_t>(i)];
@@ -842,7 +857,7 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
             p.vUnCom = p.vUnTrib = l.valor.ToDouble();
             // The item total of the sale (truncated when the register truncates), so vNF is the sale's total.
             p.vProd = venda::TotalItemCupom(l.quant, l.valor, dm_.sessao.TruncarCaixa);
-            Currency desc = Dois(l.desconto + cota);
+            Currency desc = Dois(l.desconto + cotas[static_cast<std::size_t>(i)]);
             p.vDesc = desc < Currency() ? -desc : desc;
             p.vOutro = i == 0 ? taxaEntrega : Currency();
             d.Imposto.vTotTrib = Dois(l.ibpt * p.vProd / cem);
@@ -855,11 +870,13 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
                 if (!ok) throw nfe::EOrviNFeException("Valor string inválido para TCSTIcms: " + codigo);
                 if (codigo == "00" || codigo == "20") {
                     icms.modBC = nfe::dbiValorOperacao;
+                    // The unconditional discounts stay out of the base, the other expenses enter it.
+                    const Currency base = p.vProd - p.vDesc + p.vOutro + p.vFrete + p.vSeg;
                     if (codigo == "20") {
                         icms.pRedBC = l.red;
-                        icms.vBC = Dois(p.vProd * l.red / cem);
+                        icms.vBC = Dois(base * l.red / cem);
                     } else {
-                        icms.vBC = p.vProd;
+                        icms.vBC = base;
                     }
                     icms.pICMS = l.aliq;
                     icms.vICMS = Dois(icms.vBC * icms.pICMS / cem);
@@ -882,18 +899,6 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
             totProd += p.vProd;
             totDesc += p.vDesc;
             totTrib += d.Imposto.vTotTrib;
-        }
-        if (N > 0) {
-            const Currency S = Dois(cota * N);
-            nfe::TProd& ultimo = n.Det[N - 1].Prod;
-            if (S < D) {
-                const Currency resto = Dois(D - S);
-                ultimo.vDesc = Dois(ultimo.vDesc + resto);
-                totDesc += resto;
-            } else if (S > D && D > Currency()) {
-                ultimo.vDesc = Dois(ultimo.vDesc - (S - D));
-                totDesc -= Dois(S - D);
-            }
         }
     }
 

@@ -65,7 +65,8 @@ bool ConflitoDeGravacao(const std::exception& e, bool chave) {
 
 void InsereVendaInutilizacao(Query& q, int codEmp, int codCai, int serie, int numero) {
     db::Transaction& tr = q.GetTransaction();
-    // The code comes from the sale generator, so no other station can take it.
+    // The code comes from the sale generator, so no other station can take it. The
+    // number is pending (INUTILIZADA null) until the authority answers the voiding.
     const int codigo = static_cast<int>(db::QueryInt(tr, "SELECT GEN_ID(GNT_COD_VENDA, 1) FROM RDB$DATABASE"));
     db::Execute(
         tr,
@@ -75,7 +76,7 @@ void InsereVendaInutilizacao(Query& q, int codEmp, int codCai, int serie, int nu
         "CODIFICACAO_FISCAL, CONSIGNADA, IMPORTADO_NFE, NFCE_CANCELADA, CHAVE_NFCE, NFCE_NUM, NFCE_SERIE, "
         "COD_CONTA, INUTILIZADA) VALUES (:COD_VEN, CURRENT_DATE, :COD_EMP, :COD_CAI, 1, 1, 1, 1, 0, 0, 0, 0, "
         "0, 0, 0, 0, 0, 0.01, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'INUTILIZACAO NFCe', '2D', 'N', 'N', 'N', "
-        "'LANCAMENTO PARA INUTILIZACAO', :NFCE_NUM, :NFCE_SERIE, 30485, 1)",
+        "'LANCAMENTO PARA INUTILIZACAO', :NFCE_NUM, :NFCE_SERIE, 30485, NULL)",
         {{"COD_VEN", codigo}, {"COD_EMP", codEmp}, {"COD_CAI", codCai}, {"NFCE_NUM", numero}, {"NFCE_SERIE", serie}});
 }
 
@@ -261,7 +262,15 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
             return 1;
         }
     }
+    return FechaCupomNaImpressora(modelo, nome, cpfCnpj, endereco, preVenda, dav, davOs, ecfConferencia,
+                                  cooConferencia, cerConferencia, codMesa);
+}
 
+int TProcedimentosFiscais::FechaCupomNaImpressora(int modelo, const std::string& nome, const std::string& cpfCnpj,
+                                                  const std::string& endereco, int preVenda, int dav, int davOs,
+                                                  int ecfConferencia, int cooConferencia, int cerConferencia,
+                                                  int codMesa) {
+    EstadoVenda& v = Venda();
     auto& rodape = ecf_.ECF().ECF().InfoRodapeCupom();
     rodape.SetMD5(paf.MD5PAF + "\n");
     rodape.PreVenda = preVenda > 0 ? TextoDAVRodape(preVenda) + "\n" : "";

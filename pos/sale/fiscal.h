@@ -121,6 +121,12 @@ public:
                          int preVenda, int dav, int davOs, int ecfConferencia, int cooConferencia, int cerConferencia,
                          int codMesa);
 
+    // The printer's part of the closing: the PAF-ECF footer (consumer, DAV sequences,
+    // the account's register, COO and CER) and the coupon closed; no NFC-e. 0 when done.
+    int FechaCupomNaImpressora(int modelo, const std::string& nome, const std::string& cpfCnpj,
+                               const std::string& endereco, int preVenda, int dav, int davOs, int ecfConferencia,
+                               int cooConferencia, int cerConferencia, int codMesa);
+
     bool EmiteNFCe(bool mostrar, int codVen, bool reenvio, std::vector<TStatusNFCe>* listaStatus, bool converter);
     // Prints the loaded document; never raises.
     void ImprimeDANFCe();

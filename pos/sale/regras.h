@@ -79,4 +79,12 @@ std::vector<std::string> LinhasItemCupom(const LinhaItem& item);
 std::optional<std::string> LinhaAjusteItem(Currency ajuste);
 std::string LinhaCancelamentoItem(int ordem);
 
+// The sale's unconditional discount over its items (`valores`: each item's
+// value net of its own discount), in cents: the same share for every item that
+// can take it, no item's share above its value less one cent, what an item
+// cannot take spread over the others, the rounding's cents on the last items.
+// The shares add up to the discount unless the items cannot take it whole
+// (then the last item takes the rest, as the equal split did).
+std::vector<Currency> RateiaDesconto(const std::vector<Currency>& valores, Currency desconto);
+
 }  // namespace pos::venda

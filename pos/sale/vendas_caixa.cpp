@@ -99,6 +99,10 @@ void TVendasCaixa::Mostra(const std::string& t) {
     else dm_.Aviso(t, "MVPDV - Aviso", "INFO");
 }
 
+void TVendasCaixa::Erro(const std::string& t) {
+    if (dm_.Aviso) dm_.Aviso(t, "MVPDV - Erro", "ERRO");
+}
+
 void TVendasCaixa::RolaRecado() {
     std::string& r = Venda().RecadoAtual;
     if (r.empty()) return;
@@ -1000,6 +1004,26 @@ bool TVendasCaixa::CancelaTudo(bool pedirSenha, const TAuthUser& autorizacao) {
     if (!quem.AUTORIZADO) return false;
     const bool livre = ecf_.SemImpressora() || ecf_.EstadoECF() == devices::ecf::TOrviECFEstado::estLivre;
     if (!livre) {
+        // A pre-sale's coupon is completed (subtotal, the whole paid in cash, closed)
+        // before it is cancelled.
+        if (v.CodPreVenda > 0) {
+            ecf_.SubtotalizaCupomECF(Currency());
+            const int dinheiro = dm_.BuscaFormaPagamento("DN");
+            if (ecf_.EfetuaFormaPagamentoECF(v.CooVenda, v.CcfVenda, v.TotalVenda, dm_.BuscaIndiceForma(dinheiro),
+                                             dm_.BuscaDescricaoFormaNaECF(dinheiro)) != 0) {
+                Erro("Erro ao fazer pagamento da pre venda!");
+                return false;
+            }
+            if (fiscal_.FechaCupomNaImpressora(dm_.sessao.ModeloECF, v.DadosConsumidor.Nome,
+                                               v.DadosConsumidor.Documento, v.DadosConsumidor.Endereco,
+                                               static_cast<int>(v.SequenciaPreVenda),
+                                               static_cast<int>(v.SequenciaOrcamento),
+                                               static_cast<int>(v.SequenciaOrdemServico), v.CaixaConta, v.CooConta,
+                                               v.CerConta, 0) != 0) {
+                Erro("Erro fechando cupom da pre venda!");
+                return false;
+            }
+        }
         if (ecf_.CancelaCupomECF() != 0) return false;
     }
     if (v.CodVenda <= 0) return false;

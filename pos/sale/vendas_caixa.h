@@ -227,6 +227,7 @@ private:
     void EscreveCabecalho();
     Currency SubTotal();
     void Mostra(const std::string& t);
+    void Erro(const std::string& t);  // the error box titled "MVPDV - Erro"
 
     ContextoJanelas& dm_;
     TFiscalECF& ecf_;

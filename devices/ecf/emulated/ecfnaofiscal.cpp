@@ -1,4 +1,5 @@
 #include "devices/ecf/emulated/ecfnaofiscal.h"
+#include "devices/ecf/emulated/ecfnaofiscal_estado.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,46 +27,18 @@ namespace sys = platform::sys;
 namespace util = platform::util;
 namespace dev = platform::device;
 using E = TOrviECFEstado;
+using detail::ComandoDoINI;
+using detail::Zeros;
 
 
 namespace {
 
-std::string Zeros(int v, int digitos) { return util::PadLeft(std::to_string(v), static_cast<std::size_t>(digitos), '0'); }
 double R2(double v) { return sys::RoundABNT(v, 2); }
 
-const char* const kVar = "Variaveis";
 
 // A port that ran out a write's wait is tried again without waiting: a write it
 // still takes nothing of fails at once.
 constexpr int kTentativaPortaParadaMs = 0;
-
-// "#27,#64": every byte as its decimal code.
-std::string ComandoParaINI(const std::string& cmd) {
-  std::string r;
-  for (unsigned char c : cmd) {
-    if (!r.empty()) r += ',';
-    r += '#' + std::to_string(c);
-  }
-  return r;
-}
-
-std::string ComandoDoINI(const std::string& texto) {
-  std::string r;
-  std::string t = util::Trim(texto);
-  std::size_t i = 0;
-  while (i <= t.size() && !t.empty()) {
-    std::size_t f = t.find(',', i);
-    std::string p = t.substr(i, f == std::string::npos ? std::string::npos : f - i);
-    int v = 0;
-    if (p.size() > 1 && p[0] == '#' && sys::TryStrToInt(p.substr(1), v) && v >= 0 && v <= 255)
-      r += static_cast<char>(v);
-    else
-      r += p;
-    if (f == std::string::npos) break;
-    i = f + 1;
-  }
-  return r;
-}
 
 }  // namespace
 
@@ -224,225 +197,6 @@ void TOrviECFNaoFiscal::AvisoLegal() {
       "pode caracterizar crime de Sonegação Fiscal.\r\n\r\nContinua com o uso do Emulador ?";
   // Without a message service nobody can accept the warning.
   if (!Mensagens || !Mensagens->Pergunta(texto)) throw EOrviECFErro("Uso indevido do emulador");
-}
-
-void TOrviECFNaoFiscal::CarregaEstado() {
-  if (!sys::FileExists(arqINI_)) {
-    AvisoLegal();
-    numSerie_ = "ORVI01NF" + sys::FormatDateTime("ddmmyyhhnnss", sys::Now()) + " ";
-    aliquotas_ = {{0, false, 0, "FF"}, {0, false, 0, "NN"}, {0, false, 0, "II"}};
-    formas_ = {{"01", "DINHEIRO", 0}};
-    TOrviECFClass::CarregaAliquotas();
-    TOrviECFClass::CarregaFormasPagamento();
-    itensCount_ = -1;
-    SalvaEstado();
-    return;
-  }
-  sys::TIniFile ini(arqINI_);
-  avisoLegal_ = ini.ReadString(kVar, "Aviso_Legal", "SIM");
-  // The key alone does not silence the warning: the station must allow the emulator.
-  if (util::UpperCase(avisoLegal_) == "SIM" || !PermiteEmulador) AvisoLegal();
-  if (numECF_.empty()) numECF_ = ini.ReadString(kVar, "NumECF", numECF_);
-  ie_ = ini.ReadString(kVar, "IE", ie_);
-  cnpj_ = ini.ReadString(kVar, "CNPJ", cnpj_);
-  paf_ = ini.ReadString(kVar, "PAF", paf_);
-  im_ = ini.ReadString(kVar, "IM", im_);
-  estado_ = static_cast<E>(ini.ReadInteger(kVar, "Estado", static_cast<int>(estado_)));
-  numSerie_ = ini.ReadString(kVar, "NumSerie", numSerie_);
-  cro_ = ini.ReadInteger(kVar, "CRO", cro_);
-  numCupom_ = ini.ReadInteger(kVar, "NumCupom", numCupom_);
-  numGNF_ = ini.ReadInteger(kVar, "NumGNF", numGNF_);
-  numGRG_ = ini.ReadInteger(kVar, "NumGRG", numGRG_);
-  numCDC_ = ini.ReadInteger(kVar, "NumCDC", numCDC_);
-  numCER_ = ini.ReadInteger(kVar, "NumCER", numCER_);
-  grandeTotal_ = ini.ReadFloat(kVar, "GrandeTotal", grandeTotal_);
-  vendaBruta_ = ini.ReadFloat(kVar, "VendaBruta", vendaBruta_);
-  numCCF_ = ini.ReadInteger(kVar, "NumCCF", numCCF_);
-  dia_ = ini.ReadDate(kVar, "DiaMovimento", dia_);
-  verao_ = ini.ReadBool(kVar, "HorarioVerao", verao_);
-  reducoesZ_ = ini.ReadInteger(kVar, "ReducoesZ", reducoesZ_);
-  leiturasX_ = ini.ReadInteger(kVar, "LeiturasX", leiturasX_);
-  cooInicial_ = ini.ReadInteger(kVar, "COOInicial", cooInicial_);
-  cooFinal_ = ini.ReadInteger(kVar, "COOFinal", cooFinal_);
-  subTotal_ = ini.ReadFloat(kVar, "SubTotal", subTotal_);
-  totalPago_ = ini.ReadFloat(kVar, "TotalPago", totalPago_);
-  cuponsCancelados_ = ini.ReadInteger(kVar, "CuponsCancelados", cuponsCancelados_);
-  cuponsCanceladosTotal_ = ini.ReadFloat(kVar, "CuponsCanceladosTotal", cuponsCanceladosTotal_);
-  Operador = ini.ReadString(kVar, "Operador", Operador);
-
-  auto linhas = [&](const char* secao, std::vector<std::string>& destino) {
-    destino.clear();
-    for (int i = 0;; ++i) {
-      const std::string chave = "LIN" + Zeros(i, 3);
-      if (!ini.ValueExists(secao, chave)) break;
-      std::string v = ini.ReadString(secao, chave);
-      if (v == "*FIM*") break;
-      destino.push_back(v);
-    }
-  };
-  linhas("Cabecalho", cabecalho_);
-  linhas("Cabecalho_Item", cabecalhoItem_);
-  mascaraItem_ = ini.ReadString("Cabecalho_Item", "MascaraItem", mascaraItem_);
-  colunas_ = ini.ReadInteger("Impressora", "Colunas", colunas_);
-  auto comando = [&](const char* chave, std::string& cmd, const std::string& padrao) {
-    cmd = ComandoDoINI(ini.ReadString("Impressora", chave, ComandoParaINI(padrao)));
-  };
-  if (GavetaCmd.empty()) comando("Comando_Abrir_Gaveta", GavetaCmd, "\x1bv\x96");
-  if (CortaPapelCompletoCmd.empty()) comando("Comando_Corta_Papel_Completo", CortaPapelCompletoCmd, "\x1bw");
-  if (CortaPapelParcialCmd.empty()) comando("Comando_Corta_Papel_Parcial", CortaPapelParcialCmd, "\x1bm");
-  comando("Comando_Incializacao", CmdImpZera, CmdImpZera);
-  comando("Comando_Ativar_Condensado", CmdImpCondensado, CmdImpCondensado);
-  comando("Comando_Expandido_uma_Linha", CmdImpExpandidoUmaLinha, CmdImpExpandidoUmaLinha);
-  comando("Comando_Fim_Expandido", CmdImpFimExpandido, CmdImpFimExpandido);
-
-  itens_.clear();
-  for (int i = 0;; ++i) {
-    const std::string s = "Item_Cupom" + Zeros(i, 3);
-    std::string d = ini.ReadString(s, "Descricao", "*FIM*");
-    if (d == "*FIM*") break;
-    itens_.push_back({ini.ReadString(s, "Codigo"), d, ini.ReadFloat(s, "Qtd"), ini.ReadFloat(s, "ValorUnit"),
-                      ini.ReadInteger(s, "PosAliq"), ini.ReadFloat(s, "BaseICMS"), ini.ReadFloat(s, "Desconto")});
-  }
-  itensCount_ = static_cast<int>(itens_.size());
-  pagamentos_.clear();
-  for (int i = 0;; ++i) {
-    const std::string s = "Pagamento_Cupom" + Zeros(i, 2);
-    int pos = ini.ReadInteger(s, "PosFPG", -1);
-    if (pos == -1) break;
-    pagamentos_.push_back({pos, ini.ReadFloat(s, "ValorPago")});
-  }
-  cnfs_.clear();
-  for (int i = 0;; ++i) {
-    const std::string s = "CNF_Cupom" + Zeros(i, 2);
-    int pos = ini.ReadInteger(s, "PosCNF", -1);
-    if (pos == -1) break;
-    cnfs_.push_back({pos, ini.ReadFloat(s, "Valor")});
-  }
-  formas_.clear();
-  for (int i = 0; ini.SectionExists("Forma_Pagamento" + Zeros(i, 2)); ++i) {
-    const std::string s = "Forma_Pagamento" + Zeros(i, 2);
-    formas_.push_back({ini.ReadString(s, "Indice"), ini.ReadString(s, "Descricao"), ini.ReadFloat(s, "TotalDia")});
-  }
-  comprovantes_.clear();
-  for (int i = 0; ini.SectionExists("Comprovante_nao_Fiscal" + Zeros(i, 2)); ++i) {
-    const std::string s = "Comprovante_nao_Fiscal" + Zeros(i, 2);
-    comprovantes_.push_back({ini.ReadString(s, "Indice"), ini.ReadString(s, "Descricao"), ini.ReadFloat(s, "TotalDia")});
-  }
-  aliquotas_.clear();
-  for (int i = 0; ini.SectionExists("Aliquota" + Zeros(i, 2)); ++i) {
-    const std::string s = "Aliquota" + Zeros(i, 2);
-    aliquotas_.push_back({ini.ReadFloat(s, "Aliquota"), ini.ReadBool(s, "ISS"), ini.ReadFloat(s, "TotalDia"),
-                          ini.ReadString(s, "Descricao")});
-  }
-}
-
-void TOrviECFNaoFiscal::SalvaEstado() {
-  const bool existia = sys::FileExists(arqINI_);
-  sys::TIniFile ini(arqINI_);
-  ini.WriteInteger(kVar, "Estado", static_cast<int>(estado_));
-  ini.WriteString(kVar, "Aviso_Legal", avisoLegal_);
-  ini.WriteString(kVar, "NumECF", numECF_);
-  ini.WriteString(kVar, "IE", ie_);
-  ini.WriteString(kVar, "CNPJ", cnpj_);
-  ini.WriteString(kVar, "PAF", paf_);
-  ini.WriteString(kVar, "IM", im_);
-  ini.WriteString(kVar, "NumSerie", numSerie_);
-  ini.WriteInteger(kVar, "CRO", cro_);
-  ini.WriteInteger(kVar, "NumCupom", numCupom_);
-  ini.WriteInteger(kVar, "NumGNF", numGNF_);
-  ini.WriteInteger(kVar, "NumGRG", numGRG_);
-  ini.WriteInteger(kVar, "NumCDC", numCDC_);
-  ini.WriteInteger(kVar, "NumCER", numCER_);
-  ini.WriteFloat(kVar, "GrandeTotal", grandeTotal_);
-  ini.WriteFloat(kVar, "VendaBruta", vendaBruta_);
-  ini.WriteInteger(kVar, "NumCCF", numCCF_);
-  ini.WriteDate(kVar, "DiaMovimento", dia_);
-  ini.WriteBool(kVar, "HorarioVerao", verao_);
-  ini.WriteInteger(kVar, "ReducoesZ", reducoesZ_);
-  ini.WriteInteger(kVar, "LeiturasX", leiturasX_);
-  ini.WriteInteger(kVar, "COOInicial", cooInicial_);
-  ini.WriteInteger(kVar, "COOFinal", cooFinal_);
-  ini.WriteFloat(kVar, "SubTotal", GetSubtotal());
-  ini.WriteFloat(kVar, "TotalPago", GetTotalPago());
-  ini.WriteInteger(kVar, "CuponsCancelados", cuponsCancelados_);
-  ini.WriteFloat(kVar, "CuponsCanceladosTotal", cuponsCanceladosTotal_);
-  ini.WriteString(kVar, "Operador", Operador);
-
-  if (!existia) {
-    auto linhas = [&](const char* secao, const std::vector<std::string>& origem) {
-      ini.EraseSection(secao);
-      for (std::size_t i = 0; i < origem.size(); ++i)
-        ini.WriteString(secao, "LIN" + Zeros(static_cast<int>(i), 3), origem[i]);
-    };
-    linhas("Cabecalho", cabecalho_);
-    linhas("Cabecalho_Item", cabecalhoItem_);
-    ini.WriteString("Cabecalho_Item", "MascaraItem", mascaraItem_);
-    ini.WriteInteger("Impressora", "Colunas", Colunas());
-    ini.WriteString("Impressora", "Comando_Abrir_Gaveta", ComandoParaINI(GavetaCmd.empty() ? "\x1bv\x96" : GavetaCmd));
-    ini.WriteString("Impressora", "Comando_Corta_Papel_Completo",
-                    ComandoParaINI(CortaPapelCompletoCmd.empty() ? "\x1bw" : CortaPapelCompletoCmd));
-    ini.WriteString("Impressora", "Comando_Corta_Papel_Parcial",
-                    ComandoParaINI(CortaPapelParcialCmd.empty() ? "\x1bm" : CortaPapelParcialCmd));
-    ini.WriteString("Impressora", "Comando_Incializacao", ComandoParaINI(CmdImpZera));
-    ini.WriteString("Impressora", "Comando_Ativar_Condensado", ComandoParaINI(CmdImpCondensado));
-    ini.WriteString("Impressora", "Comando_Expandido_uma_Linha", ComandoParaINI(CmdImpExpandidoUmaLinha));
-    ini.WriteString("Impressora", "Comando_Fim_Expandido", ComandoParaINI(CmdImpFimExpandido));
-  }
-
-  // Rows first, then the stale sections after them up to the first gap.
-  auto apagaSobras = [&](const std::string& prefixo, int digitos, std::size_t de) {
-    for (int i = static_cast<int>(de); ini.SectionExists(prefixo + Zeros(i, digitos)); ++i)
-      ini.EraseSection(prefixo + Zeros(i, digitos));
-  };
-  if (static_cast<int>(itens_.size()) != itensCount_) {
-    for (std::size_t i = 0; i < itens_.size(); ++i) {
-      const std::string s = "Item_Cupom" + Zeros(static_cast<int>(i), 3);
-      const auto& it = itens_[i];
-      ini.WriteString(s, "Descricao", it.Descricao);
-      ini.WriteString(s, "Codigo", it.Codigo);
-      ini.WriteFloat(s, "Qtd", it.Qtd);
-      ini.WriteFloat(s, "ValorUnit", it.ValorUnit);
-      ini.WriteInteger(s, "PosAliq", it.PosAliq);
-      ini.WriteFloat(s, "BaseICMS", it.BaseICMS);
-      ini.WriteFloat(s, "Desconto", it.Desconto);
-    }
-    apagaSobras("Item_Cupom", 3, itens_.size());
-    itensCount_ = static_cast<int>(itens_.size());
-  }
-  for (std::size_t i = 0; i < pagamentos_.size(); ++i) {
-    const std::string s = "Pagamento_Cupom" + Zeros(static_cast<int>(i), 2);
-    ini.WriteInteger(s, "PosFPG", pagamentos_[i].PosFPG);
-    ini.WriteFloat(s, "ValorPago", pagamentos_[i].ValorPago);
-  }
-  apagaSobras("Pagamento_Cupom", 2, pagamentos_.size());
-  for (std::size_t i = 0; i < cnfs_.size(); ++i) {
-    const std::string s = "CNF_Cupom" + Zeros(static_cast<int>(i), 2);
-    ini.WriteInteger(s, "PosCNF", cnfs_[i].PosCNF);
-    ini.WriteFloat(s, "Valor", cnfs_[i].Valor);
-  }
-  apagaSobras("CNF_Cupom", 2, cnfs_.size());
-  for (std::size_t i = 0; i < formas_.size(); ++i) {
-    const std::string s = "Forma_Pagamento" + Zeros(static_cast<int>(i), 2);
-    ini.WriteString(s, "Indice", formas_[i].Indice);
-    ini.WriteString(s, "Descricao", formas_[i].Descricao);
-    ini.WriteFloat(s, "TotalDia", formas_[i].TotalDia);
-  }
-  apagaSobras("Forma_Pagamento", 2, formas_.size());
-  for (std::size_t i = 0; i < comprovantes_.size(); ++i) {
-    const std::string s = "Comprovante_nao_Fiscal" + Zeros(static_cast<int>(i), 2);
-    ini.WriteString(s, "Indice", comprovantes_[i].Indice);
-    ini.WriteString(s, "Descricao", comprovantes_[i].Descricao);
-    ini.WriteFloat(s, "TotalDia", comprovantes_[i].TotalDia);
-  }
-  apagaSobras("Comprovante_nao_Fiscal", 2, comprovantes_.size());
-  for (std::size_t i = 0; i < aliquotas_.size(); ++i) {
-    const std::string s = "Aliquota" + Zeros(static_cast<int>(i), 2);
-    ini.WriteString(s, "Descricao", aliquotas_[i].Descricao);
-    ini.WriteFloat(s, "Aliquota", aliquotas_[i].Aliquota);
-    ini.WriteBool(s, "ISS", aliquotas_[i].Iss);
-    ini.WriteFloat(s, "TotalDia", aliquotas_[i].TotalDia);
-  }
-  apagaSobras("Aliquota", 2, aliquotas_.size());
 }
 
 // ---- print buffer ----
@@ -775,21 +529,46 @@ void TOrviECFNaoFiscal::VendeItem(const std::string& codigo, const std::string& 
     buffer_.push_back(LinhaJustificada("|" + palavra + "|" + Valor("#0.00", percentual) + "%|R$ " +
                                            Valor("##,##0.00", valorDA) + "|" + Valor("###,##0.00", liquido),
                                        Colunas()));
-  ImprimeBuffer();
 
-  GuardaCopia();
+  // The coupon holds the item before its lines go out, so what a kill leaves
+  // in the recovery file is an item the coupon has. Only what the item changes
+  // is kept for the undo: a copy of the whole coupon would grow with it.
+  double& totalAliquota = aliquotas_[static_cast<std::size_t>(p)].TotalDia;
+  const double antesGT = grandeTotal_, antesVB = vendaBruta_, antesAliq = totalAliquota, antesSub = subTotal_;
+  auto desfaz = [&] {
+    if (static_cast<int>(itens_.size()) == itensCount_) itensCount_ = -1;
+    itens_.pop_back();
+    grandeTotal_ = antesGT, vendaBruta_ = antesVB, totalAliquota = antesAliq, subTotal_ = antesSub;
+  };
+  item.BaseICMS = liquido;
+  item.Desconto = valorDA;
+  itens_.push_back(item);
+  grandeTotal_ = R2(grandeTotal_ + qtd * valorUnitario);
+  vendaBruta_ = R2(vendaBruta_ + qtd * valorUnitario);
+  totalAliquota = R2(totalAliquota + liquido);
+  subTotal_ = R2(subTotal_ + liquido);
   try {
-    item.BaseICMS = liquido;
-    item.Desconto = valorDA;
-    itens_.push_back(item);
-    grandeTotal_ = R2(grandeTotal_ + qtd * valorUnitario);
-    vendaBruta_ = R2(vendaBruta_ + qtd * valorUnitario);
-    aliquotas_[static_cast<std::size_t>(p)].TotalDia = R2(aliquotas_[static_cast<std::size_t>(p)].TotalDia + liquido);
-    subTotal_ = R2(subTotal_ + liquido);
     SalvaEstado();
   } catch (...) {
-    // The item is on paper: the caller must know its memory was not kept.
-    RestauraCopia();
+    desfaz();
+    itensCount_ = -1;
+    buffer_.clear();
+    throw;
+  }
+  try {
+    ImprimeBuffer();
+  } catch (...) {
+    // The printer refused the item: it is not sold, and its lines are dropped,
+    // not printed at the next activation outside the coupon the operator sees.
+    try {
+      ZeraBuffer();
+    } catch (...) {
+    }
+    desfaz();
+    try {
+      SalvaEstado();
+    } catch (...) {
+    }
     throw;
   }
 }

@@ -173,6 +173,10 @@ class TOrviECFNaoFiscal : public TOrviECFClass {
   void AvisoLegal();
   void CarregaEstado();
   void SalvaEstado();
+  std::string TextoMemoria() const;
+  std::string TextoItem(std::size_t i) const;
+  bool GravaNoLugar(const std::string& memoria);
+  void ReescreveEstado(const std::string& memoria);
   void AbreBuffer();
   void ZeraBuffer();
   void GravaBuffer();
@@ -215,7 +219,18 @@ class TOrviECFNaoFiscal : public TOrviECFClass {
   std::vector<TOrviECFNaoFiscalItemCupom> itens_;
   std::vector<TOrviECFNaoFiscalPagamentoCupom> pagamentos_;
   std::vector<TOrviECFNaoFiscalCNFCupom> cnfs_;
+  // Items of the coupon as the state file holds them (-1: to be written whole).
   int itensCount_ = 0;
+  // The state file as this driver last wrote it: the memory sections first,
+  // padded to `capacidade` so they are rewritten in place, the sections that
+  // belong to the user, then the items, one appended per item sold.
+  struct ArquivoEstado {
+    bool conhecido = false;
+    std::size_t capacidade = 0, fim = 0;
+    unsigned long long dispositivo = 0, inode = 0;
+  };
+  ArquivoEstado arquivo_;
+  std::vector<std::string> variaveisDoUsuario_;  // keys of [Variaveis] this driver does not keep
   Copia copia_;
 };
 

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include <platform/device/ptypeer.h>
+#include <platform/sys/currency.h>
+#include <platform/sys/format.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 
@@ -503,6 +505,204 @@ TEST(ImpressoraNaoFiscalParada, TheJobFailsWithinOneWritesWaitAndPrintsOnOnceThe
   ecf.VendeItem("7892", "AGUA MINERAL", "04", 1, 2.0, 0, "UN", "%", "D", 0);
   EXPECT_NE(porta.Drena(500).find("AGUA MINERAL"), std::string::npos);
   EXPECT_EQ(ecf.GetSubtotal(), 2.0 + 7.5 * (400 - erros));
+}
+
+// The paper and the coupon agree: items the stalled printer refused are not
+// sold, and none of them comes out later (at the next activation), when the
+// printer is back and the coupon goes on.
+TEST(ImpressoraNaoFiscalParada, RefusedItemsAreNeverPrintedLaterAndThePaperHoldsWhatTheCouponHolds) {
+  CupomParado cupom(200);
+  TOrviECFNaoFiscal& ecf = cupom.ecf;
+  PortaParada& porta = cupom.porta;
+  // What the line discipline still held goes through; then five refusals.
+  int aceitos = 0, recusados = 0;
+  for (int i = 0; i < 200 && recusados < 5; ++i) {
+    try {
+      ecf.VendeItem("7891", "REFRIGERANTE", "04", 3, 2.5, 0, "UN", "%", "D", 0);
+      ++aceitos;
+    } catch (const std::exception&) {
+      ++recusados;
+    }
+  }
+  ASSERT_EQ(recusados, 5);
+  EXPECT_EQ(Le(ecf.ArqBuf()), "");
+  EXPECT_EQ(ecf.GetNumUltItem(), aceitos);
+  porta.Drena(200);  // the printer takes bytes again: what it held comes out
+  ecf.Desativar();
+  ecf.Ativar();
+  ecf.VendeItem("7892", "AGUA MINERAL", "04", 1, 2.0, 0, "UN", "%", "D", 0);
+  ecf.VendeItem("7893", "PAO DE QUEIJO", "04", 2, 1.5, 0, "UN", "%", "D", 0);
+  ecf.SubtotalizaCupom(0, "");
+  ecf.EfetuaPagamento("01", 5000, "", false, 0);
+  ecf.FechaCupom("", 0);
+  const std::string papel = porta.Drena(500);
+
+  auto vezes = [&](const std::string& texto) {
+    int n = 0;
+    for (auto p = papel.find(texto); p != std::string::npos; p = papel.find(texto, p + 1)) ++n;
+    return n;
+  };
+  // From the printer's return on, the paper is the coupon's.
+  EXPECT_EQ(vezes("REFRIGERANTE"), 0) << papel;
+  EXPECT_EQ(vezes("AGUA MINERAL"), 1);
+  EXPECT_EQ(vezes("PAO DE QUEIJO"), 1);
+  const double total = 7.5 * aceitos + 5;
+  ASSERT_EQ(ecf.ItensCupom().size(), static_cast<std::size_t>(aceitos) + 2);
+  EXPECT_EQ(ecf.ItensCupom()[static_cast<std::size_t>(aceitos)].Descricao, "AGUA MINERAL");
+  EXPECT_NE(papel.find(TOrviECFNaoFiscal::LinhaJustificada("TOTAL  R$|" + sys::FormatFloat("#,###,##0.00", total), 24)),
+            std::string::npos)
+      << papel;
+  EXPECT_EQ(ecf.GetGrandeTotal(), total);
+}
+
+}  // namespace
+}  // namespace devices::ecf
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <random>
+
+extern char** environ;
+
+namespace devices::ecf {
+namespace {
+
+// The coupon the kill test sells: item i (from 1) costs 1,00 + i centavos.
+constexpr int kItensMorte = 300;
+double PrecoMorte(int i) { return 1.0 + i / 100.0; }
+
+// Run by the kill test in a process of its own: opens a coupon on the state
+// file it is given, sells it to the end and tells every step the printer
+// acknowledged (open, each item, subtotal, payment, close) with a byte.
+TEST(ImpressoraNaoFiscalMorte, DISABLED_Caixa) {
+  const char* arquivo = std::getenv("MV_ECF_MORTE_INI");
+  const char* fd = std::getenv("MV_ECF_MORTE_FD");
+  if (!arquivo || !fd) GTEST_SKIP() << "run by ImpressoraNaoFiscalMorte.TheStateReadBackIsWhatWasAcknowledged";
+  const int saida = std::atoi(fd);
+  auto avisa = [&] { ASSERT_EQ(::write(saida, "+", 1), 1); };
+  auto peer = std::make_shared<dev::TSimulatedPeer>();
+  dev::TPtyPeer pty(peer);
+  dev::TOrviDevice device;
+  device.SetPorta(pty.SlavePath());
+  Respostas respostas;
+  TOrviECFNaoFiscal ecf(&device);
+  ecf.Mensagens = &respostas;
+  ecf.SetNomeArqINI(arquivo);
+  ecf.LinhasEntreCupons = 0;
+  ecf.IntervaloAposComando = 1;
+  ecf.Ativar();
+  ecf.AbreCupom();
+  avisa();
+  for (int i = 1; i <= kItensMorte; ++i) {
+    ecf.VendeItem(std::to_string(i), "ITEM " + std::to_string(i), "04", 1, PrecoMorte(i), 0, "UN", "%", "D", 0);
+    avisa();
+  }
+  ecf.SubtotalizaCupom(0, "");
+  avisa();
+  ecf.EfetuaPagamento("01", 1000, "", false, 0);
+  avisa();
+  ecf.FechaCupom("", 0);
+  avisa();
+}
+
+// A till killed at any step of a long coupon: the state read back is what the
+// printer acknowledged, or that and the one step under way, never less and
+// never a torn item.
+TEST(ImpressoraNaoFiscalMorte, TheStateReadBackIsWhatWasAcknowledged) {
+  std::mt19937 sorte(20270101);
+  // Steps: 0 the opening, 1..N the items, N+1 subtotal, N+2 payment, N+3 close.
+  // Each kill comes right after the step's acknowledgement or a while into the next.
+  const std::vector<int> passos = {0, 1, 2, 3, 57, 150, 299, kItensMorte, kItensMorte + 1, kItensMorte + 2};
+  for (int passo : passos) {
+    for (int atraso : {0, 1, 2}) {
+      SCOPED_TRACE("killed after step " + std::to_string(passo) + ", delay " + std::to_string(atraso));
+      sys::TempFolder dir("ecf-morte");
+      const std::string ini = dir.File("OrviECF001.INI");
+      // A printer made before, as a till has it: the rate programmed once.
+      {
+        auto peer = std::make_shared<dev::TSimulatedPeer>();
+        dev::TPtyPeer pty(peer);
+        dev::TOrviDevice device;
+        device.SetPorta(pty.SlavePath());
+        Respostas respostas;
+        TOrviECFNaoFiscal ecf(&device);
+        ecf.Mensagens = &respostas;
+        ecf.SetNomeArqINI(ini);
+        ecf.Ativar();
+        ecf.ProgramaAliquota(18, 'T', "");
+      }
+      int canal[2];
+      ASSERT_EQ(::pipe(canal), 0);
+      std::vector<std::string> ambiente;
+      for (char** e = environ; *e; ++e) ambiente.emplace_back(*e);
+      ambiente.push_back("MV_ECF_MORTE_INI=" + ini);
+      ambiente.push_back("MV_ECF_MORTE_FD=" + std::to_string(canal[1]));
+      std::vector<char*> env;
+      for (auto& a : ambiente) env.push_back(a.data());
+      env.push_back(nullptr);
+      std::string programa = std::filesystem::read_symlink("/proc/self/exe").string();
+      std::string filtro = "--gtest_filter=ImpressoraNaoFiscalMorte.DISABLED_Caixa";
+      std::string desabilitados = "--gtest_also_run_disabled_tests";
+      char* args[] = {programa.data(), filtro.data(), desabilitados.data(), nullptr};
+      pid_t pid = 0;
+      posix_spawn_file_actions_t acoes;
+      posix_spawn_file_actions_init(&acoes);
+      posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+      const int criado = ::posix_spawn(&pid, programa.c_str(), &acoes, nullptr, args, env.data());
+      posix_spawn_file_actions_destroy(&acoes);
+      ASSERT_EQ(criado, 0);
+      ::close(canal[1]);
+      int confirmados = 0;
+      char b;
+      while (confirmados <= passo && ::read(canal[0], &b, 1) == 1) ++confirmados;
+      ASSERT_EQ(confirmados, passo + 1) << "the till ended before the step";
+      if (atraso > 0) std::this_thread::sleep_for(std::chrono::microseconds(sorte() % (atraso * 400)));
+      ::kill(pid, SIGKILL);
+      int st = 0;
+      ::waitpid(pid, &st, 0);
+      while (::read(canal[0], &b, 1) == 1) ++confirmados;  // steps done before the kill landed
+      ::close(canal[0]);
+      const int feito = confirmados - 1;  // the last step acknowledged
+
+      auto peer = std::make_shared<dev::TSimulatedPeer>();
+      dev::TPtyPeer pty(peer);
+      dev::TOrviDevice device;
+      device.SetPorta(pty.SlavePath());
+      Respostas respostas;
+      TOrviECFNaoFiscal ecf(&device);
+      ecf.Mensagens = &respostas;
+      ecf.SetNomeArqINI(ini);
+      ecf.Ativar();
+      const auto& itens = ecf.ItensCupom();
+      const int vendidos = std::min(feito, kItensMorte);
+      const bool soUmAMais = feito < kItensMorte && static_cast<int>(itens.size()) == vendidos + 1;
+      ASSERT_TRUE(static_cast<int>(itens.size()) == vendidos || soUmAMais) << itens.size() << " items read back";
+      double soma = 0;
+      for (std::size_t i = 0; i < itens.size(); ++i) {
+        ASSERT_EQ(itens[i].Codigo, std::to_string(i + 1));
+        ASSERT_EQ(itens[i].Descricao, "ITEM " + std::to_string(i + 1));
+        ASSERT_DOUBLE_EQ(itens[i].ValorUnit, PrecoMorte(static_cast<int>(i) + 1));
+        soma += PrecoMorte(static_cast<int>(i) + 1);
+      }
+      soma = sys::RoundABNT(soma, 2);
+      EXPECT_DOUBLE_EQ(ecf.GetSubtotal(), soma);
+      EXPECT_DOUBLE_EQ(ecf.GetGrandeTotal(), soma);
+      EXPECT_DOUBLE_EQ(ecf.AliquotasNF()[3].TotalDia, soma);
+      // The state: that of the last step acknowledged, or of the one under way.
+      const TOrviECFEstado estado = ecf.GetEstado();
+      auto de = [](int passo) {
+        return passo < kItensMorte ? TOrviECFEstado::estVenda
+               : passo <= kItensMorte + 2 ? (passo == kItensMorte ? TOrviECFEstado::estVenda : TOrviECFEstado::estPagamento)
+                                          : TOrviECFEstado::estLivre;
+      };
+      EXPECT_TRUE(estado == de(feito) || estado == de(feito + 1)) << static_cast<int>(estado);
+      if (feito == kItensMorte + 2 && estado == TOrviECFEstado::estPagamento) {
+        EXPECT_DOUBLE_EQ(ecf.GetTotalPago(), 1000);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -124,8 +124,9 @@ TEST_F(Cancelamento, InutilizacaoGuardaId41ComOAnoDaVenda) {
     Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, NFCE_NUM, NFCE_SERIE) VALUES (900, 1, 1, "
          "CURRENT_DATE, 6, 1)"});
     EXPECT_EQ(g.GeraVendasInutilizacao(1, 5, 7), 2);  // 6 is in use
+    // Placeholders pending: voided only once the authority answers.
     EXPECT_EQ(Um("SELECT LIST(COD_VEN || ':' || NFCE_NUM, ',') FROM (SELECT COD_VEN, NFCE_NUM FROM VENDAS WHERE "
-                 "INUTILIZADA = 1 ORDER BY COD_VEN)"),
+                 "INUTILIZADA IS NULL AND CHAVE_NFCE = 'LANCAMENTO PARA INUTILIZACAO' ORDER BY COD_VEN)"),
               "501:5,502:7");
     EXPECT_EQ(Um("SELECT GEN_ID(GNT_COD_VENDA, 0) FROM RDB$DATABASE"), "502");
     EXPECT_EQ(g.GeraVendasInutilizacao(1, 5, 7), 0);
@@ -185,6 +186,39 @@ TEST_F(Cancelamento, InutilizacaoGuardaId41ComOAnoDaVenda) {
     EXPECT_FALSE(g.Inutilizar());
     EXPECT_NE(Caixas().find("Erro ao inutilizar, motivo: "), std::string::npos);
     EXPECT_EQ(V("INUTILIZADA", 501), "0");
+}
+
+// "Gerar Venda pra Inutilização": the placeholder is pending, not voided, until
+// the service answers 102: made, not sent (no connection), then sent.
+TEST_F(Cancelamento, VendaPraInutilizacaoPendenteAteOServicoResponder102) {
+    auto g = Gerenciador();
+    ASSERT_EQ(g.GeraVendasInutilizacao(1, 41, 41), 1);
+    const std::string codigo = Um("SELECT COD_VEN FROM VENDAS WHERE NFCE_NUM = 41 AND NFCE_SERIE = 1");
+    const int venda = std::stoi(codigo);
+    auto estado = [&] {
+        g.Nota = "41";
+        g.Filtrar();
+        for (const auto& l : g.Lista.Todas())
+            if (l.COD_VEN == venda) return gerenciador::EstadoDaLinha(l);
+        ADD_FAILURE() << "the manager does not list the placeholder";
+        return gerenciador::EstadoNFCe::Enviada;
+    };
+    // Made: the row's INUTILIZADA null, listed as pending (no padlock).
+    EXPECT_EQ(V("COALESCE(CAST(INUTILIZADA AS VARCHAR(5)), 'null')", venda), "null");
+    EXPECT_EQ(estado(), gerenciador::EstadoNFCe::Pendente);
+    // Not sent: without a connection nothing goes out and the row stays pending.
+    g.TemInternet = [] { return false; };
+    ASSERT_EQ(g.Lista.size(), 1u);
+    EXPECT_FALSE(g.Inutilizar());
+    EXPECT_EQ(V("COALESCE(CAST(INUTILIZADA AS VARCHAR(5)), 'null')", venda), "null");
+    EXPECT_EQ(estado(), gerenciador::EstadoNFCe::Pendente);
+    // Sent: the service voids it (102), and only now is the row voided.
+    g.TemInternet = [] { return true; };
+    ASSERT_TRUE(g.Inutilizar()) << Caixas();
+    EXPECT_EQ(nfce.WebServices->Inutilizacao.cStat, 102);
+    EXPECT_EQ(V("INUTILIZADA", venda), "1");
+    EXPECT_EQ(V("CHAVE_NFCE", venda).size(), 41u);
+    EXPECT_EQ(estado(), gerenciador::EstadoNFCe::Inutilizada);
 }
 
 TEST_F(Cancelamento, RecuperacaoDaPastaDeEnvioRestauraAAutorizacao) {

@@ -229,9 +229,10 @@ TEST_F(PendentesDaVenda, NumeroRecusadoNaValidacaoVoltaNaProximaTentativa) {
     EXPECT_EQ(V("NFCE_NUM", desistida), "3");
     ASSERT_TRUE(tela->CancelaVenda(TAuthUser{true, "ADM", 1}));
     EXPECT_EQ(V("COALESCE(NFCE_NUM, 0)", desistida), "0");
-    EXPECT_EQ(Um("SELECT LIST(NFCE_SERIE || '/' || NFCE_NUM || '/' || INUTILIZADA || '/' || CHAVE_NFCE) FROM VENDAS "
-                 "WHERE R04_NOME_CLIENTE = 'INUTILIZACAO NFCe'"),
-              "1/3/1/LANCAMENTO PARA INUTILIZACAO");
+    // Pending (INUTILIZADA null) until the authority voids it.
+    EXPECT_EQ(Um("SELECT LIST(NFCE_SERIE || '/' || NFCE_NUM || '/' || COALESCE(CAST(INUTILIZADA AS VARCHAR(5)), "
+                 "'null') || '/' || CHAVE_NFCE) FROM VENDAS WHERE R04_NOME_CLIENTE = 'INUTILIZACAO NFCe'"),
+              "1/3/null/LANCAMENTO PARA INUTILIZACAO");
     // An authorised sale cancelled this way records nothing for voiding.
     Sql({"UPDATE PRODUTO SET COD_NCM = '22011000' WHERE COD_PRO = 2704"});
     Vende();
@@ -350,6 +351,41 @@ TEST_F(PendentesDaVenda, ContingenciaRecusadaEmitidaDeNovoComAMesmaChave) {
     const std::string xml = testing::Ler(pastas.Autorizadas + chave + "-nfe.xml");
     EXPECT_NE(xml.find("<NCM>22021000</NCM>"), std::string::npos);
     EXPECT_NE(xml.find("<tpEmis>9</tpEmis>"), std::string::npos);
+}
+
+// A refused document's row keeps the refusal's code and reason, and the
+// manager lists it so, not as waiting for the service.
+TEST_F(PendentesDaVenda, RecusadaGuardaCodigoEMotivoDaRecusa) {
+    const std::vector<std::pair<int, std::string>> recusas = {
+        {209, "Rejeição: IE do emitente inválida"},
+        {767, "Rejeição: NFC-e com somatório dos pagamentos diferente do total da Nota Fiscal"},
+        {778, "Rejeição: Informado NCM inexistente"},
+    };
+    for (const auto& [cStat, motivo] : recusas) {
+        SCOPED_TRACE(cStat);
+        net::SoapTestServer autoridade;
+        Usa(autoridade, [&](const net::ReceivedRequest& r) {
+            const auto [chave, digest] = Documento(r);
+            return Resposta(chave, digest, "", std::to_string(cStat) + "</cStat><xMotivo>" + motivo);
+        });
+        const int venda = Vende();
+        ASSERT_EQ(autoridade.requests().size(), 1u);
+        const std::string esperado = std::to_string(cStat) + " : " + motivo;
+        EXPECT_EQ(V("XMOTIVONFCE", venda), esperado);
+
+        gerenciador::TGerenciador g(dm, nfce, *fiscal, contabil::Biblioteca());
+        Prepara(g);
+        g.DataIni = g.DataFim = sys::Date();
+        g.Filtrar();
+        bool achou = false;
+        for (const auto& l : g.Lista.Todas()) {
+            if (l.COD_VEN != venda) continue;
+            achou = true;
+            EXPECT_EQ(l.XMOTIVONFCE, esperado);
+            EXPECT_EQ(gerenciador::EstadoDaLinha(l), gerenciador::EstadoNFCe::Pendente);
+        }
+        EXPECT_TRUE(achou) << "the manager does not list the refused sale";
+    }
 }
 
 // Only what the authority authorised is written into the authorised folder.

@@ -144,11 +144,13 @@ TEST_F(NFCeVenda, AutorizadaComDescontoRepartido) {
     EXPECT_EQ(Um("SELECT NFCE_NUMERO FROM CAIXA WHERE COD_CAI = 1 AND COD_EMP = 1"), "1");
     EXPECT_EQ(danfces, 1);
 
+    // The equal share 3,33 is more than the 2,00 item can take: it takes 1,99, the
+    // other two share the rest, 4,00 and 4,01.
     const auto& det = nota.NFe.Det;
     ASSERT_EQ(det.Count(), 3);
-    EXPECT_EQ(det[0].Prod.vDesc, C("3,33"));
-    EXPECT_EQ(det[1].Prod.vDesc, C("3,33"));
-    EXPECT_EQ(det[2].Prod.vDesc, C("3,34"));
+    EXPECT_EQ(det[0].Prod.vDesc, C("4"));
+    EXPECT_EQ(det[1].Prod.vDesc, C("1,99"));
+    EXPECT_EQ(det[2].Prod.vDesc, C("4,01"));
     EXPECT_EQ(nota.NFe.Total.ICMSTot.vDesc, C("10"));
     EXPECT_EQ(nota.NFe.Total.ICMSTot.vNF, C("47,80"));
     EXPECT_EQ(det[0].Prod.cEAN, "7896006711117");
@@ -159,8 +161,9 @@ TEST_F(NFCeVenda, AutorizadaComDescontoRepartido) {
         if (e.path().extension() == ".xml" && e.path().parent_path().filename() == "00100001") arquivo = e.path();
     ASSERT_FALSE(arquivo.empty());
     const std::string xml = Ler(arquivo);
-    EXPECT_EQ(Conta(xml, "<vDesc>3.33</vDesc>"), 2);
-    EXPECT_EQ(Conta(xml, "<vDesc>3.34</vDesc>"), 1);
+    EXPECT_EQ(Conta(xml, "<vDesc>4.00</vDesc>"), 1);
+    EXPECT_EQ(Conta(xml, "<vDesc>1.99</vDesc>"), 1);
+    EXPECT_EQ(Conta(xml, "<vDesc>4.01</vDesc>"), 1);
     EXPECT_EQ(Conta(xml, "<vDesc>10.00</vDesc>"), 1);
     const std::string cmd = "xmllint --noout --schema '" + schemas + "/" + EsquemaDoArquivo(arquivo) + "' '" +
                             arquivo + "' 2>" + pasta.File("xmllint.txt");
@@ -177,6 +180,52 @@ TEST_F(NFCeVenda, AutorizadaComDescontoRepartido) {
     const int outra = VendaDeTresItens();
     ASSERT_TRUE(fiscal->EmiteNFCe(true, outra, false, nullptr, false)) << Avisos();
     EXPECT_EQ(Venda_("NFCE_NUM", outra), "2");
+}
+
+// The ICMS base of each taxed item is its value net of its share of the
+// checkout's discount; the items below the equal share never go negative, and
+// the service takes the document.
+TEST_F(NFCeVenda, BaseDoICMSLiquidaDoDescontoEItensAbaixoDaCota) {
+    // An issuer under the normal regime: its taxed items (CST 00, 18 %) declare a base.
+    Sql({"UPDATE EMPRESA SET TIPO_EMP = 1 WHERE COD_EMP = 1"});
+    Abre();
+    for (const char* codigo : {"7896006711117", "7896065880014", "7896065880014", "7896065880014"})
+        tela->EntraCodigo(codigo);
+    EstadoVenda& v = Venda();
+    ASSERT_EQ(v.TotalVenda, C("33,90")) << Avisos();
+    v.DescontoVenda = C("20");
+    v.PagamentosEfetuados.push_back({1, 0, 0, C("13,90"), "01", "DINHEIRO", "N", 1, "", ""});
+    fiscal->AtualizaTotalVenda(v.CodVenda, "", "", v.DescontoVenda, v.TotalVenda - v.DescontoVenda);
+    const int venda = v.CodVenda;
+    ASSERT_TRUE(fiscal->EmiteNFCe(true, venda, false, nullptr, false)) << Avisos();
+    const fiscal::nfe::NotaFiscal& nota = nfce.NotasFiscais[0];
+    EXPECT_EQ(nota.cStat(), 100);
+    const auto& det = nota.NFe.Det;
+    ASSERT_EQ(det.Count(), 4);
+    // The share 5,00 is far above 2,00: each 2,00 item takes 1,99, the 27,90 one the rest.
+    const std::vector<Currency> esperado = {C("14,03"), C("1,99"), C("1,99"), C("1,99")};
+    Currency soma, base, icms;
+    int tributados = 0;
+    for (int i = 0; i < det.Count(); ++i) {
+        const auto& p = det[i].Prod;
+        EXPECT_EQ(p.vDesc, esperado[static_cast<std::size_t>(i)]) << "item " << i + 1;
+        EXPECT_LT(p.vDesc, p.vProd);
+        soma += p.vDesc;
+        const auto& t = det[i].Imposto.ICMS;
+        if (t.CST != fiscal::dfe::cst00) continue;
+        ++tributados;
+        EXPECT_EQ(t.vBC, p.vProd - p.vDesc + p.vOutro) << "item " << i + 1;
+        EXPECT_EQ(t.vICMS, (t.vBC * t.pICMS / C("100")).RoundHalfEven(2)) << "item " << i + 1;
+        base += t.vBC;
+        icms += t.vICMS;
+    }
+    EXPECT_GT(tributados, 0) << "no taxed item: the base is not shown";
+    EXPECT_EQ(soma, C("20"));
+    EXPECT_EQ(nota.NFe.Total.ICMSTot.vDesc, C("20"));
+    EXPECT_EQ(nota.NFe.Total.ICMSTot.vNF, C("13,90"));
+    EXPECT_EQ(nota.NFe.Total.ICMSTot.vBC, base);
+    EXPECT_EQ(nota.NFe.Total.ICMSTot.vICMS, icms);
+    EXPECT_LE(nota.NFe.Total.ICMSTot.vBC, nota.NFe.Total.ICMSTot.vNF);
 }
 
 TEST_F(NFCeVenda, GrupoIBSCBSComOCalculoDaReformaLigado) {

@@ -113,5 +113,40 @@ TEST(DocumentoDaVenda, CodigosEChaves) {
     for (const auto& p : pag) EXPECT_EQ(TipoPagamentoNFCe(p.descricao), p.tPag) << p.descricao;
 }
 
+// The checkout's discount over the items: the equal share where an item can
+// take it, never more than an item's value less one cent, the total kept.
+TEST(RateioDoDesconto, CotaIgualOndeCabeENuncaAcimaDoItem) {
+    using venda::C;
+    struct Caso {
+        const char* nome;
+        std::vector<const char*> valores;
+        const char* desconto;
+        std::vector<const char*> cotas;
+    };
+    const std::vector<Caso> casos = {
+        {"equal, the cent on the last", {"27,90", "27,90", "27,90"}, "10", {"3,33", "3,33", "3,34"}},
+        {"one item below the share", {"27,90", "2,00", "27,90"}, "10", {"4,00", "1,99", "4,01"}},
+        {"three items far below", {"27,90", "2,00", "2,00", "2,00"}, "20", {"14,03", "1,99", "1,99", "1,99"}},
+        {"a one-cent item takes nothing", {"0,01", "10,00"}, "1", {"0", "1"}},
+        {"the rest goes back over the share", {"9,99", "0,50", "9,99"}, "6", {"2,76", "0,49", "2,75"}},
+        {"no discount", {"5,00", "5,00"}, "0", {"0", "0"}},
+        {"rounded down, the cent taken back", {"1,00", "1,00", "1,00"}, "0,02", {"0,01", "0,01", "0"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::vector<Currency> valores;
+        for (const char* v : c.valores) valores.push_back(C(v));
+        const std::vector<Currency> cotas = venda::RateiaDesconto(valores, C(c.desconto));
+        ASSERT_EQ(cotas.size(), valores.size());
+        Currency soma;
+        for (std::size_t i = 0; i < cotas.size(); ++i) {
+            EXPECT_EQ(cotas[i], C(c.cotas[i])) << "item " << i + 1;
+            EXPECT_LE(cotas[i], valores[i] - C("0,01")) << "item " << i + 1;
+            soma += cotas[i];
+        }
+        EXPECT_EQ(soma, C(c.desconto));
+    }
+}
+
 }  // namespace
 }  // namespace pos

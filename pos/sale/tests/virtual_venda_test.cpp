@@ -3,6 +3,7 @@
 #include "pos/sale/tests/venda_fixture.h"
 #include "pos/tests/impressora_virtual.h"
 
+#include <devices/ecf/driver/erros.h>
 #include <devices/ecf/emulated/ecfvirtual.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
@@ -120,6 +121,116 @@ TEST_P(EtiquetaNaImpressora, SubtotalComOTotalDaLinha) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TruncarCaixa, EtiquetaNaImpressora, ::testing::Values("S", "N"));
+
+// The coupon's steps on the printer, each of which can be made to fail.
+class PassosDoCupom : public ecf::TOrviECFVirtualClass {
+public:
+    explicit PassosDoCupom(ecf::TOrviECFVirtual* dono) : ecf::TOrviECFVirtualClass(dono) {}
+    std::vector<std::string> passos;
+    std::string falha;  // the step that fails
+    void Passo(const std::string& p) {
+        passos.push_back(p);
+        if (falha == p.substr(0, p.find(' '))) throw ecf::EOrviECFErro("falha de " + falha);
+    }
+    void SubtotalizaCupom(double da, const std::string& m) override {
+        Passo("subtotal " + platform::sys::FormatFloat("0.00", da));
+        TOrviECFVirtualClass::SubtotalizaCupom(da, m);
+    }
+    void EfetuaPagamento(const std::string& forma, double valor, const std::string& obs, bool vinc, int meio) override {
+        Passo("pagamento " + forma + " " + platform::sys::FormatFloat("0.00", valor));
+        TOrviECFVirtualClass::EfetuaPagamento(forma, valor, obs, vinc, meio);
+    }
+    void FechaCupom(const std::string& obs, int bmp) override {
+        Passo("fecha");
+        rodape = obs;
+        TOrviECFVirtualClass::FechaCupom(obs, bmp);
+    }
+    void CancelaCupom(int coo) override {
+        Passo("cancela");
+        TOrviECFVirtualClass::CancelaCupom(coo);
+    }
+    std::string rodape;
+};
+
+class CancelamentoNaImpressora : public testing::VendaTeste {
+protected:
+    void SetUp() override {
+        VendaTeste::SetUp();
+        impressora.Liga(ecfComponente, pasta.Path());
+        dm.sessao.ModeloECF = 1;
+        dm.Aviso = [this](const std::string& t, const std::string& titulo, const std::string&) {
+            caixas.push_back(titulo + ": " + t);
+        };
+        // Cash on the printer's "01".
+        Sql({"UPDATE INDICE_ECF SET INDICE_ECF = 'F1'",
+             "DELETE FROM INDICE_FORMA_PAGAMENTO WHERE COD_CAIXA = 1 AND COD_EMP = 1 AND COD_FORMA = (SELECT FIRST 1 "
+             "CODIGO FROM FORMAS_PAGAMENTO WHERE TIPO = 'DN' ORDER BY CODIGO)",
+             "INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE, DESCRICAO_ECF) "
+             "SELECT FIRST 1 1, 1, CODIGO, '01', 'DINHEIRO' FROM FORMAS_PAGAMENTO WHERE TIPO = 'DN' ORDER BY CODIGO"});
+    }
+    void TearDown() override {
+        if (ecfComponente.Ativo()) ecfComponente.Desativar();
+        VendaTeste::TearDown();
+    }
+    // A sale of a pre-sale with its coupon open on the printer.
+    int VendaDaPreVenda() {
+        Abre();
+        tela->EntraCodigo("7896006711117");
+        tela->EntraCodigo("7896065880014");
+        EXPECT_EQ(Venda().TotalVenda, C("29,90")) << Avisos();
+        Venda().CodPreVenda = 7;
+        Venda().SequenciaPreVenda = 123;
+        return Venda().CodVenda;
+    }
+    testing::ImpressoraVirtualCom<PassosDoCupom> impressora;
+    std::vector<std::string> caixas;
+};
+
+// Cancelling everything with a pre-sale loaded and its coupon open: the coupon
+// is first completed (subtotal, the whole paid in cash, closed with the DAV's
+// footer), then cancelled, and the sale with it.
+TEST_F(CancelamentoNaImpressora, PreVendaFechaOCupomAntesDeCancelar) {
+    const int venda = VendaDaPreVenda();
+    ASSERT_EQ(ecfComponente.Estado(), ecf::TOrviECFEstado::estVenda);
+    ASSERT_TRUE(tela->CancelaTudo(false)) << Avisos();
+    EXPECT_EQ(impressora.Gravado().passos,
+              (std::vector<std::string>{"subtotal 0,00", "pagamento 01 29,90", "fecha", "cancela"}));
+    EXPECT_NE(impressora.Gravado().rodape.find("123"), std::string::npos) << impressora.Gravado().rodape;
+    EXPECT_EQ(Um("SELECT CANCELADA_VEN FROM VENDAS WHERE COD_VEN = " + std::to_string(venda)), "1");
+    EXPECT_EQ(ecfComponente.Estado(), ecf::TOrviECFEstado::estLivre);
+    EXPECT_TRUE(caixas.empty());
+}
+
+// A step that fails stops there with its box: the coupon is not cancelled and
+// the sale stays open.
+TEST_F(CancelamentoNaImpressora, FalhaDoPagamentoOuDoFechamentoParaComAMensagem) {
+    const struct {
+        const char* passo;
+        const char* caixa;
+        std::vector<std::string> passos;
+    } casos[] = {
+        {"pagamento", "MVPDV - Erro: Erro ao fazer pagamento da pre venda!", {"subtotal 0,00", "pagamento 01 29,90"}},
+        {"fecha", "MVPDV - Erro: Erro fechando cupom da pre venda!", {"subtotal 0,00", "pagamento 01 29,90", "fecha"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.passo);
+        Venda() = EstadoVenda{};
+        impressora.Gravado().passos.clear();
+        impressora.Gravado().falha = c.passo;
+        caixas.clear();
+        const int venda = VendaDaPreVenda();
+        EXPECT_FALSE(tela->CancelaTudo(false));
+        EXPECT_EQ(impressora.Gravado().passos, c.passos);
+        ASSERT_FALSE(caixas.empty());
+        EXPECT_EQ(caixas.back(), c.caixa);
+        EXPECT_EQ(Um("SELECT COALESCE(CANCELADA_VEN, 0) FROM VENDAS WHERE COD_VEN = " + std::to_string(venda)), "0");
+        // Left as the printer is: the operator can finish or cancel it by hand.
+        impressora.Gravado().falha.clear();
+        impressora.Gravado().passos.clear();
+        Venda().CodPreVenda = 0;
+        if (ecfComponente.Estado() != ecf::TOrviECFEstado::estLivre) ASSERT_TRUE(tela->CancelaTudo(false)) << Avisos();
+    }
+}
 
 }  // namespace
 }  // namespace pos

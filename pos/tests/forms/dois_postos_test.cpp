@@ -24,6 +24,7 @@
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/sys/process.h>
+#include <platform/ui/application.h>
 #include <platform/ui/testing/uitest.h>
 
 #include <gtest/gtest.h>
@@ -171,7 +172,11 @@ TEST_F(PostoAberto, SeguraOCaixaAteOFim) {
         }
         entrou = true;
         std::ofstream(pronto) << "login";
-        while (!fs::exists(fim)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Waiting at the window as a cashier would: the program's timers run.
+        while (!fs::exists(fim)) {
+            ui::Application::ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         login->BtnCancelarClick();
     });
     Roda();
@@ -363,7 +368,19 @@ TEST_F(DoisPostos, UmaEstacaoClonadaERecusadaSemDerrubarAOutra) {
         fs::remove(dados);
         fs::create_directory_symlink(primeira, dados);
         IniciaA(homeA_.Path(), dados);
-        if (durante) fs::copy(primeira, imagem, fs::copy_options::recursive);
+        if (durante) {
+            fs::copy(primeira, imagem, fs::copy_options::recursive);
+            // On the clone's own machine the first's process is not to be seen: its
+            // identity there is another boot's.
+            const std::string registro = imagem + "/assento_caixa.txt";
+            std::ifstream in(registro);
+            std::string sessao, processo, conexao;
+            ASSERT_TRUE(std::getline(in, sessao) && std::getline(in, processo) && std::getline(in, conexao));
+            in.close();
+            std::ofstream(registro, std::ios::trunc) << sessao << "\n"
+                                                     << "outra-maquina" << processo.substr(processo.find('/')) << "\n"
+                                                     << conexao << "\n";
+        }
         // The clone: the same path, its own copy behind it.
         fs::remove(dados);
         fs::create_directory_symlink(imagem, dados);

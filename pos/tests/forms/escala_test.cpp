@@ -1,6 +1,8 @@
 #include "pos/forms/escala.h"
 
 #include <common/interposer.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/testing/uitest.h>
 
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 namespace pos {
@@ -51,6 +54,45 @@ TEST_F(Escala, FatoresDeAlturaPorTela) {
     ScaleForm(c, false, FatoresDaTela(1024, 768));
     EXPECT_EQ(c.Height(), 400);
     EXPECT_EQ(c.rotulo->Font().size, 10);
+}
+
+// What the scaling does beyond bounds and fonts: a data grid's font (by the
+// mean, then again as its own font) and its column widths, a status bar's
+// panel widths; the kitchen monitor scales its forms with the same code.
+TEST_F(Escala, GradesEBarrasDeStatus) {
+    struct Caso {
+        int w, h;
+        int fonte, col0, col1, painel0, painel1;
+    };
+    const Caso casos[] = {
+        {1024, 768, 14, 70, 300, 100, 200},
+        {800, 600, 9, 55, 234, 78, 156},      // 78,125 %: 14 -> 11 -> 9
+        {1920, 1080, 38, 131, 562, 188, 375},  // columns and panels by 187,5 %, the font twice by 164,0625 %
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        common::TForm f;
+        f.SetBounds(0, 0, 1024, 768);
+        auto* grade = new ui::DBGrid(&f);
+        grade->SetParent(&f);
+        grade->SetBounds(10, 10, 600, 400);
+        ui::Font fonte;
+        fonte.size = 14;
+        grade->SetFont(fonte);
+        grade->AddColumn("MESA", " Mesa", 70);
+        grade->AddColumn("NOME_PRO", " Descrição Produto", 300);
+        auto* barra = new ui::StatusBar(&f);
+        barra->SetParent(&f);
+        barra->AddPanel(100, "um");
+        barra->AddPanel(200, "dois");
+        ScaleForm(f, true, FatoresDaTela(c.w, c.h));
+        EXPECT_EQ(grade->Font().size, c.fonte);
+        EXPECT_EQ(grade->Columns()[0].width, c.col0);
+        EXPECT_EQ(grade->Columns()[1].width, c.col1);
+        EXPECT_EQ(barra->PanelWidth(0), c.painel0);
+        EXPECT_EQ(barra->PanelWidth(1), c.painel1);
+        EXPECT_EQ(grade->Width(), static_cast<int>(std::nearbyint(600 * c.w / 1024.0)));
+    }
 }
 
 // A 100 x 50 skin picture, the left half red, the right half green.

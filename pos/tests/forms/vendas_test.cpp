@@ -694,6 +694,34 @@ TEST_F(TelaDeVendas, TeclasAbremOsFormulariosDaVenda) {
     f.Close();
 }
 
+// F3 closes in one step and says so while it does: "Aguarde, fechando..." shows
+// while its checkout is open, and goes once it closed; F5 opens the checkout
+// without it.
+TEST_F(TelaDeVendas, F3MostraAguardeFechandoEnquantoFecha) {
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    ASSERT_GT(Venda().CodVenda, 0);
+    std::vector<std::string> vistos;
+    f.AbreFechamento = [&] {
+        vistos.push_back(f.HoraData->Visible() ? f.HoraData->Caption() : std::string("(hidden)"));
+    };
+    EXPECT_FALSE(f.HoraData->Visible());
+    for (ui::Word tecla : {ui::VK_F3, ui::VK_F5}) {
+        Focus(*f.EdtCodBarra);
+        PressKey(tecla);
+        ProcessEvents();
+        EXPECT_FALSE(f.HoraData->Visible());
+    }
+    EXPECT_EQ(vistos, (std::vector<std::string>{"Aguarde, fechando...", "(hidden)"}));
+    f.Venda_.CancelaTudo(false);
+    f.Close();
+}
+
 // F11 left with "sair" changes nothing: the next item at the cash price the
 // screen names; confirmed, the screen names the sale type whose prices follow.
 TEST_F(TelaDeVendas, F11SemConfirmarNaoMudaAVenda) {

@@ -1,0 +1,109 @@
+// The receipt printer (non-fiscal emulation) selling coupons of 30, 300 and
+// 3,000 items on a pseudo-terminal, the state file on disk: the mean time of an
+// item over the coupon and of its last 30 items, beside two floors: the same
+// items' state sections written by bare forced appends to a file of their own,
+// and the same with the page of memory sections each item changes.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include <platform/device/device.h>
+#include <platform/device/ptypeer.h>
+#include <platform/device/simpeer.h>
+#include <platform/sys/paths.h>
+
+#include "devices/ecf/emulated/ecfnaofiscal.h"
+
+namespace {
+
+using namespace devices::ecf;
+namespace dev = platform::device;
+using Relogio = std::chrono::steady_clock;
+
+class Sim : public TOrviECFMensagens {
+ public:
+  bool Pergunta(const std::string&) override { return true; }
+  void Erro(const std::string&) override {}
+};
+
+// The item's state section, as the state file holds it.
+std::string Secao(int i) {
+  return "[Item_Cupom" + std::to_string(i) + "]\r\nDescricao=PRODUTO DE TESTE " + std::to_string(i) +
+         "\r\nCodigo=7891000" + std::to_string(i) +
+         "\r\nQtd=1\r\nValorUnit=0,99\r\nPosAliq=3\r\nBaseICMS=0,99\r\nDesconto=0\r\n";
+}
+
+double Segundos(Relogio::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void BM_NaoFiscalCupom(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int ultimos = std::min(n, 30);
+  double item = 0, fim = 0, piso = 0, pisoMemoria = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::sys::TempFolder dir("ecf-nf-bench");
+    auto peer = std::make_shared<dev::TSimulatedPeer>();
+    dev::TPtyPeer pty(peer);
+    dev::TOrviDevice device;
+    device.SetPorta(pty.SlavePath());
+    Sim sim;
+    TOrviECFNaoFiscal ecf(&device);
+    ecf.Mensagens = &sim;
+    ecf.SetNomeArqINI(dir.File("OrviECF001.INI"));
+    ecf.LinhasEntreCupons = 0;
+    ecf.IntervaloAposComando = 1;
+    ecf.Ativar();
+    ecf.ProgramaAliquota(18, 'T', "");
+    ecf.AbreCupom();
+    state.ResumeTiming();
+    const auto inicio = Relogio::now();
+    Relogio::time_point antesDosUltimos = inicio;
+    for (int i = 0; i < n; ++i) {
+      if (i == n - ultimos) antesDosUltimos = Relogio::now();
+      ecf.VendeItem("7891000" + std::to_string(i), "PRODUTO DE TESTE " + std::to_string(i), "04", 1, 0.99, 0, "UN",
+                    "%", "D", 0);
+    }
+    const auto depois = Relogio::now();
+    item = Segundos(depois - inicio) / n;
+    fim = Segundos(depois - antesDosUltimos) / ultimos;
+
+    // The floor: the same sections by bare forced appends beside it.
+    const std::string nome = dir.File("piso.txt");
+    const int fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const auto p0 = Relogio::now();
+    for (int i = 0; i < n; ++i) {
+      const std::string s = Secao(i);
+      if (::write(fd, s.data(), s.size()) != static_cast<ssize_t>(s.size()) || ::fdatasync(fd) != 0)
+        state.SkipWithError("append failed");
+    }
+    piso = Segundos(Relogio::now() - p0) / n;
+    ::close(fd);
+
+    // The same with what an item changes besides itself: the memory sections
+    // (counters, totals, tables), one page of the state file, appended with it.
+    const std::string memoria(4096, ';');
+    const std::string nome2 = dir.File("piso_memoria.txt");
+    const int fd2 = ::open(nome2.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const auto p1 = Relogio::now();
+    for (int i = 0; i < n; ++i) {
+      const std::string s = memoria + Secao(i);
+      if (::write(fd2, s.data(), s.size()) != static_cast<ssize_t>(s.size()) || ::fdatasync(fd2) != 0)
+        state.SkipWithError("append failed");
+    }
+    pisoMemoria = Segundos(Relogio::now() - p1) / n;
+    ::close(fd2);
+  }
+  state.counters["item_ms"] = item * 1e3;
+  state.counters["ultimos_ms"] = fim * 1e3;
+  state.counters["piso_ms"] = piso * 1e3;
+  state.counters["cupom_sobre_piso"] = piso > 0 ? item / piso : 0;
+  state.counters["piso_memoria_ms"] = pisoMemoria * 1e3;
+  state.counters["cupom_sobre_piso_memoria"] = pisoMemoria > 0 ? item / pisoMemoria : 0;
+}
+BENCHMARK(BM_NaoFiscalCupom)->Arg(30)->Arg(300)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
