@@ -92,11 +92,12 @@ class Retorno : public ::testing::Test {
 protected:
     void SetUp() override {
         Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (20, 'CLIENTE UM')");
-        for (auto [ced, emp] : {std::pair{1, 7}, std::pair{2, 7}, std::pair{3, 8}})
+        // Issuers 2 and 3 on another carteira of the account: numbers of their own, the same ones too.
+        for (auto [ced, emp, carteira] : {std::tuple{1, 7, "09"}, std::tuple{2, 7, "06"}, std::tuple{3, 8, "06"}})
             Sql("INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, CODIGO_CEDENTE, SACADO_NOME, SACADO_CNPJ, AGENCIA,"
-                " CONTA, NOSSO_NUMERO, TIPO_REMESSA) VALUES (:C, :E, 237, '4567', 'LOJA', '11222333000181', '1234',"
-                " '98765', 0, 1)",
-                {{"C", ced}, {"E", emp}});
+                " CONTA, NOSSO_NUMERO, TIPO_REMESSA, CARTEIRA) VALUES (:C, :E, 237, '4567', 'LOJA', '11222333000181',"
+                " '1234', '98765', 0, 1, :K)",
+                {{"C", ced}, {"E", emp}, {"K", carteira}});
         // Boleto 1 "123" of issuer 1; the same number at issuer 2 and at company 8 must stay untouched.
         // Boleto 5 "12" is what a cut last digit would name.
         for (auto [ced, emp, nosso] : {std::tuple{1, 7, "123"}, std::tuple{2, 7, "123"}, std::tuple{3, 8, "0123"},
