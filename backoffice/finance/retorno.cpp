@@ -328,22 +328,29 @@ std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBolet
     const boleto::TOrviLayoutRemessa layout = b.LayoutRemessa;
     const int largura = b.Banco().TamanhoMaximoNossoNum();
     const boleto::TOrviCedente carregado = b.Cedente();
+    // The file's own number and dates too: the one component writes every issuer's remittances,
+    // and a writer that finds a return's date would put it in a file written days later.
     struct Restaura {
         boleto::TOrviBoleto& b;
         boleto::TOrviTipoCobranca tipo;
         boleto::TOrviLayoutRemessa layout;
         int largura;
         const boleto::TOrviCedente& cedente;
+        int numeroArquivo;
+        TDateTime dataArquivo, dataCredito;
         ~Restaura() {
             try {
                 if (b.Banco().TipoCobranca() != tipo) b.Banco().SetTipoCobranca(tipo);
                 b.Banco().SetTamanhoMaximoNossoNum(largura);
                 b.LayoutRemessa = layout;
                 b.Cedente() = cedente;
+                b.NumeroArquivo = numeroArquivo;
+                b.DataArquivo = dataArquivo;
+                b.DataCreditoLanc = dataCredito;
             } catch (...) {
             }
         }
-    } restaura{b, tipo, layout, largura, carregado};
+    } restaura{b, tipo, layout, largura, carregado, b.NumeroArquivo, b.DataArquivo, b.DataCreditoLanc};
 
     b.ListadeBoletos().Clear();
     b.LeCedenteRetorno = true;
