@@ -180,7 +180,12 @@ common::Resultado RegistroSacadoBoleto::Gravar(bool inserindo, const common::Val
         // numbers, and the bank's payment of one would settle the other's title.
         platform::db::Transaction t(Banco(), platform::db::Isolation::ReadOnlyCommitted);
         platform::db::TransactionScope s(t);
-        const auto outros = CedentesDaConta(t, ContaDosValores(ajustados), inserindo ? 0 : *codigo);
+        const ContaDoCedente conta = ContaDosValores(ajustados);
+        // An issuer kept on its own account saves as before: a pair saved before this rule is
+        // still edited (the return import settles none of the numbers both issued).
+        const auto antes = inserindo ? std::nullopt : ContaDe(t, *codigo);
+        const auto outros = antes && MesmaConta(*antes, conta) ? std::vector<CedenteDaConta>{}
+                                                               : CedentesDaConta(t, conta, inserindo ? 0 : *codigo);
         s.Commit();
         if (!outros.empty())
             return Recusa(common::Resultado{},

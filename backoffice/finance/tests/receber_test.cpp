@@ -859,6 +859,12 @@ TEST_F(Receber, TheIssuerRegisterRefusesASecondIssuerOnOneAccountAndARemittanceC
     EXPECT_EQ(mudado.mensagem, recusa);
     EXPECT_EQ(Str("SELECT CARTEIRA FROM BOLETOS_SACADO WHERE COD = " + std::to_string(aceitos[0])), "06");
     EXPECT_TRUE(reg.Gravar(false, valores({{"SACADO_NOME", "LOJA CENTRO"}}), {}, primeiro.codigo).ok);
+    // A pair saved before the rule: each is still edited on its own account, neither moved onto another.
+    Sql("INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, AGENCIA, CONTA, CODIGO_CEDENTE, CARTEIRA, SACADO_NOME, "
+        "SACADO_UF, NOSSO_NUMERO, NUMERO_REMESSA) VALUES (90, 1, 237, '1234', '98765', '4567', '09', 'LOJA ANTIGA', 'SP', 0, 0)");
+    EXPECT_TRUE(reg.Gravar(false, valores({{"SACADO_NOME", "LOJA ANTIGA"}, {"CONTA", "098765"}}), {}, 90).ok);
+    EXPECT_TRUE(reg.Gravar(false, valores({{"SACADO_NOME", "LOJA NOVA"}}), {}, primeiro.codigo).ok);
+    EXPECT_FALSE(reg.Gravar(false, valores({{"SACADO_NOME", "LOJA ANTIGA"}, {"CARTEIRA", "06"}}), {}, 90).ok);
 
     // Remittances 1 and 2 issued for the first issuer, 7 for another.
     const std::string cod = std::to_string(primeiro.codigo);
