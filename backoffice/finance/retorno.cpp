@@ -115,12 +115,6 @@ std::optional<long long> Identidade(const std::string& s) {
     return n;
 }
 
-std::string Tres(int n) {
-    std::string s = std::to_string(n);
-    if (s.size() < 3) s.insert(0, 3 - s.size(), '0');
-    return s;
-}
-
 }  // namespace
 
 std::string RecusaDaLiquidacao(const boleto::TOrviTitulo& ti, std::size_t abertos) {
@@ -135,7 +129,7 @@ std::string RecusaDaLiquidacao(const boleto::TOrviTitulo& ti, std::size_t aberto
 
 std::string DiferencaDoCedente(const CedenteCadastrado& c, int bancoArquivo, const boleto::TOrviCedente& a) {
     if (bancoArquivo != c.banco)
-        return "Banco do arquivo: " + Tres(bancoArquivo) + " - Banco do cedente: " + Tres(c.banco);
+        return "Banco do arquivo: " + TresDigitos(bancoArquivo) + " - Banco do cedente: " + TresDigitos(c.banco);
     std::string r;
     int conferidos = 0;
     auto confere = [&](const char* nome, const std::string& doArquivo, const std::string& doCedente) {
@@ -295,7 +289,7 @@ std::string RetornoService::RecusaDoTitulo(db::Transaction& t, int codCedente, c
         std::set<int> cedentes{codCedente};
         for (auto it = oi; it != of; ++it) cedentes.insert(it->second);
         std::string nomes;
-        for (int c : cedentes) nomes += (nomes.empty() ? "" : ", ") + Tres(c);
+        for (int c : cedentes) nomes += (nomes.empty() ? "" : ", ") + TresDigitos(c);
         return linha + "corresponde a boletos de " + std::to_string(cedentes.size()) +
                " cedentes da mesma conta (" + nomes + "), nenhum foi baixado";
     }

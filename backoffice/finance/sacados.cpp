@@ -96,13 +96,13 @@ ContaDoCedente ContaDosValores(const common::Valores& v) {
             Valor(v, "CODIGO_CEDENTE"), Valor(v, "CARTEIRA")};
 }
 
-std::string Tres(int n) {
-    std::string s = std::to_string(n);
+}  // namespace
+
+std::string TresDigitos(int cod) {
+    std::string s = std::to_string(cod);
     if (s.size() < 3) s.insert(0, 3 - s.size(), '0');
     return s;
 }
-
-}  // namespace
 
 bool MesmaConta(const ContaDoCedente& a, const ContaDoCedente& b) {
     return a.banco == b.banco && Chave(a.agencia) == Chave(b.agencia) && Chave(a.conta) == Chave(b.conta) &&
@@ -189,7 +189,7 @@ common::Resultado RegistroSacadoBoleto::Gravar(bool inserindo, const common::Val
         s.Commit();
         if (!outros.empty())
             return Recusa(common::Resultado{},
-                          "O cedente " + Tres(outros.front().cod) + " - " + outros.front().nome +
+                          "O cedente " + TresDigitos(outros.front().cod) + " - " + outros.front().nome +
                               " já usa este banco, agência, conta, código do cedente e carteira: os dois emitiriam "
                               "os mesmos nossos números",
                           "CONTA");

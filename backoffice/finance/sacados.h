@@ -32,6 +32,8 @@ struct CedenteDaConta {
     int cod = 0, codEmp = 0;
     std::string nome;
 };
+// A code of at least 3 digits, as the issuer lines and the banks show it ("007").
+std::string TresDigitos(int cod);
 // Every issuer (of any company) on `conta` but `exceto`, by code.
 std::vector<CedenteDaConta> CedentesDaConta(platform::db::Transaction& t, const ContaDoCedente& conta, int exceto);
 // The account of issuer `codCedente`; none when there is no such issuer.
