@@ -148,6 +148,8 @@ public:
     virtual std::string GerarRegistroTrailler240(TStringList& remessa);            // 78
     virtual void LerRetorno400(const TLinhasRetorno& retorno);                        // 79
     virtual void LerRetorno240(const TLinhasRetorno& retorno);                        // 80
+    // A CNAB 240 return whose batch trailer ends the file (no file trailer).
+    virtual bool Retorno240SemTrailerDoArquivo() const { return false; }
     virtual void LerRetorno400Transacao4(TOrviTitulo* t, std::string_view linha);  // 81
     virtual double CalcularPadraoJuros(const TOrviTitulo& t);                      // 82
     virtual double CalcularPadraoMulta(const TOrviTitulo& t);                      // 83

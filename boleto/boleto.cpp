@@ -27,6 +27,7 @@ void TOrviBoleto::SetOrviBoletoFC(TOrviBoletoFCClass* fc) {
 TOrviTitulo& TOrviBoleto::CriarTituloNaLista() {
     TOrviTitulo& t = lista_.Emplace(*this);
     t.lidoNaLista_ = processamentoLeitura_ != 0;
+    if (t.lidoNaLista_) linhasDosTitulos_.push_back(detail::tlLeitura.atual);
     return t;
 }
 

@@ -202,6 +202,8 @@ private:
     bool notaIncerta_ = false;  // a note's line searched among lines given back
     std::vector<TOrviLinhaNaoLida> linhasNaoLidas_;
     std::vector<TOrviLinhaNaoLida> camposNaoLidos_;
+    // During a read: the line each title was made at (the last pass's line).
+    std::vector<std::size_t> linhasDosTitulos_;
 };
 
 }  // namespace boleto

@@ -13,6 +13,7 @@
 #include <platform/util/text.h>
 
 #include "boleto/boleto.h"
+#include "boleto/detail/estrutura.h"
 #include "boleto/detail/memoria.h"
 #include "boleto/detail/strings.h"
 
@@ -358,19 +359,22 @@ struct GruposDoRetorno {
 GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240) {
     GruposDoRetorno g;
     g.moldura.assign(linhas.size(), true);
-    const char tipoDetalhe = !c240 && linhas.size() > 1 && !linhas[1].empty() ? linhas[1][0] : '1';
+    const char tipoDetalhe = c240 ? '1' : detail::TipoDetalhe400(linhas);
     bool aberto = false;
     for (std::size_t i = 1; i < linhas.size(); ++i) {
         const std::string_view l = linhas[i];
-        const bool detalhe = detail::RegistroDeDetalhe(l, c240);
+        // A CNAB 240 record of no frame type is a detail out of place: a group of its own.
+        const bool detalhe = c240 ? !l.empty() && (l.size() < 8 || (l[7] != '0' && l[7] != '1' && l[7] != '5' && l[7] != '9'))
+                                  : detail::RegistroDeDetalhe(l, c240);
         if (!detalhe) {
             aberto = false;
             continue;
         }
-        const bool inicia = !aberto || (c240 ? l[13] == 'T' : l[0] == tipoDetalhe);
+        const bool inicia = !aberto || detail::IniciaGrupo(linhas, i, c240, tipoDetalhe);
         if (inicia) g.grupos.emplace_back(i, i + 1);
         else g.grupos.back().second = i + 1;
-        aberto = true;
+        // A second header inside a CNAB 400 file is a group of its own.
+        aberto = c240 || l[0] != '0';
         g.moldura[i] = false;
     }
     return g;
@@ -490,10 +494,31 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
             (ascii || Length(linhas[i]) != tamanho))
             throw EOrviBoleto(NomeArqRetorno + ": o registro da linha " + std::to_string(i + 1) + " tem " +
                               std::to_string(Length(linhas[i])) + " posições em vez de " + std::to_string(tamanho));
-    if (LayoutRemessa == c240)
+    const bool em240 = LayoutRemessa == c240;
+    // Each record in its place, checked before the layout reads (its pass may
+    // give the lines' bytes back) and named after its own refusals of the file
+    // (another payee, its header).
+    std::exception_ptr foraDoLugar;
+    try {
+        detail::VerificarRegistrosRetorno(linhas, em240);
+    } catch (const EOrviBoleto&) {
+        foraDoLugar = std::current_exception();
+    }
+    const std::vector<std::size_t> tSemU = em240 ? detail::SegmentosTSemU(linhas) : std::vector<std::size_t>();
+    linhasDosTitulos_.clear();
+    if (em240)
         banco_->LerRetorno240Linhas(linhas);
     else
         banco_->LerRetorno400Linhas(linhas);
+    if (foraDoLugar) std::rethrow_exception(foraDoLugar);
+    // Each title's settling values, named by the line it was read from.
+    const std::size_t n = static_cast<std::size_t>(lista_.Count());
+    const std::size_t de = linhasDosTitulos_.size() > n ? linhasDosTitulos_.size() - n : 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t linha = de + k < linhasDosTitulos_.size() ? linhasDosTitulos_[de + k] : 0;
+        const bool sozinho = std::binary_search(tSemU.begin(), tSemU.end(), linha);
+        detail::VerificarTituloLido(lista_[static_cast<int>(k)], linha, em240 && !sozinho ? linha + 1 : linha, sozinho);
+    }
 }
 
 void TOrviBoleto::LerRetorno(std::istream* in) {
@@ -521,10 +546,16 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
                 b.linhasLidas_ = nullptr;
                 b.origemLidas_ = nullptr;
                 b.camposNaoLidos_.clear();
+                std::vector<std::size_t>().swap(b.linhasDosTitulos_);
             }
         } leitura{*this};
         processamentoLeitura_ = sys::Now();
         ValidarBancoRetorno(linhas, nome);
+        // A file cut short, a title left out of it or a frame of another bank
+        // is refused whole: it settles nothing (a header alone is the layout's to refuse).
+        if (linhas.size() > 1)
+            detail::VerificarQuadroRetorno(linhas, LayoutRemessa == c240, nome,
+                                           banco_->BancoClass().Retorno240SemTrailerDoArquivo());
         // The file read in again when the first read gave back lines still needed.
         auto reler = [&] {
             if (!liberou_) return;

@@ -19,9 +19,8 @@ namespace sys = platform::sys;
 using namespace detail;
 
 void TOrviBancoClass::GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) {
-    TOrviBoleto& b = Boleto();
     const TOrviCedente& c = Cedente();
-    const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime data = sys::Now();
     remessa.push_back(UpperAscii(Escrever(cnab400::kHeader, {ZeroLeft(c.CodigoCedente, 20), c.Nome, fpNumero, fpNome,
                                                              data, fpCodParametroMovimento, numeroRemessa})));
 }

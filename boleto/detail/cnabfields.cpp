@@ -98,8 +98,19 @@ sys::TDateTime DataRecusada(std::string_view digits) {
     RecusarCampo(digits, "data", "não é uma data válida");
 }
 
+namespace {
+
+// Blanks then digits: a number a bank pads on the left with blanks, as it is.
+bool PreenchidoComBrancos(std::string_view v) {
+    const std::size_t p = v.find_first_not_of(' ');
+    return p != std::string_view::npos && p > 0 && SoAlgarismos(v.substr(p));
+}
+
+}  // namespace
+
 sys::Currency ValorRecusado(std::string_view digits) {
     if (SoBrancos(digits)) return sys::Currency();
+    if (PreenchidoComBrancos(digits)) return sys::Currency::FromRaw(ToInt(digits.substr(digits.find_first_not_of(' ')), 0) * 100);
     if (!LendoRetorno() || !DeDetalhe(digits)) return sys::Currency::FromRaw(ToInt(digits, 0) * 100);
     RecusarCampo(digits, "valor", "não é numérico");
 }
@@ -107,7 +118,7 @@ sys::Currency ValorRecusado(std::string_view digits) {
 sys::Currency ReadAmountDeLento(std::string_view linha, long pos, long n) {
     std::string tmp;
     const std::string_view v = CopyViewLento(linha, pos, n, tmp);
-    if (!SoAlgarismos(v) && !SoBrancos(v) && LendoRetorno() && DeDetalhe(linha))
+    if (!SoAlgarismos(v) && !SoBrancos(v) && !PreenchidoComBrancos(v) && LendoRetorno() && DeDetalhe(linha))
         RecusarCampoEm(linha, pos, n, v, "valor", "não é numérico");
     return ReadAmount(v);
 }

@@ -124,8 +124,9 @@ inline platform::sys::TDateTime ReadDate(std::string_view digits, DateForm form)
     return c.data == kDataInvalida ? DataRecusada(digits) : c.data;
 }
 platform::sys::Currency ValorRecusado(std::string_view digits);
-// The number divided by 100; 0 for blanks. Any other text that is not digits
-// refuses its line during a return read (0 elsewhere).
+// The number divided by 100; 0 for blanks, the digits of a number padded on the
+// left with blanks. Any other text that is not digits refuses its line during
+// a return read (0 elsewhere).
 // Inline: a return line has a dozen amounts.
 inline platform::sys::Currency ReadAmount(std::string_view digits) {
     if (!SoAlgarismos(digits)) return ValorRecusado(digits);

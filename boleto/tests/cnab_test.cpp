@@ -67,7 +67,7 @@ TEST_F(Remessa, Cnab240OfTwoTitles) {
 TEST_F(Remessa, Cnab400OfTwoTitles) {
     b.LayoutRemessa = c400;
     b.Cedente().Nome = "padaria estrela";  // the header is upper case
-    b.DataArquivo = EncodeDate(2026, 12, 20);
+    b.DataArquivo = EncodeDate(2026, 12, 20);  // a return's date left in the field
     std::ostringstream out;
     const std::string path = b.GerarRemessaStream(12, out);
     EXPECT_EQ(path, dir.path() + "/remessas/cb191201.rem");
@@ -75,7 +75,7 @@ TEST_F(Remessa, Cnab400OfTwoTitles) {
     ASSERT_EQ(lines.size(), 4u);
     for (const auto& l : lines) EXPECT_EQ(l.size(), 400u);
     EXPECT_EQ(lines[0].substr(46, 15), "PADARIA ESTRELA");
-    EXPECT_EQ(lines[0].substr(94, 6), "201226");
+    EXPECT_EQ(lines[0].substr(94, 6), "191226");  // the day it is written
     EXPECT_EQ(lines[3].substr(394), "000004");
     ExpectGolden(out.str(), "cnab400_remessa01.rem");
 }

@@ -83,11 +83,10 @@ std::string TOrviBancoABCBrasil::MontarMensagemSegmentoS(const TOrviTitulo& t) {
 }
 
 std::string TOrviBancoABCBrasil::GerarRegistroHeader240(int numeroRemessa) {
-    const TOrviBoleto& b = Boleto();
     const TOrviCedente& c = Cedente();
     ISequencia = 0;
     for (int i = 0; i < 4; ++i) fpQtdCobranca[i] = fpTotalCobrancaCentavos[i] = 0;
-    const TDateTime agora = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime agora = sys::Now();
     const std::string documento = LettersDigitsUpper(c.CNPJCPF());
     return Escrever(abcbrasil240::kHeaderArquivo,
                     {TipoInscricaoEmpresa(c), ZeroLeft(documento, 14), c.Convenio, c.Convenio, NomeEmpresa(c), agora,

@@ -61,10 +61,9 @@ std::string TOrviBancoABCBrasil::CodigoMovimento400(TOrviTipoOcorrencia tipo) {
 }
 
 void TOrviBancoABCBrasil::GerarRegistroHeader400(int, TStringList& remessa) {
-    const TOrviBoleto& b = Boleto();
     const TOrviCedente& c = Cedente();
     vTotalTitulos = 0;
-    const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime data = sys::Now();
     remessa.push_back(
         UpperAscii(Escrever(abcbrasil400::kHeader, {c.CodigoTransmissao, c.Nome, fpNumero, fpNome, data})));
 }

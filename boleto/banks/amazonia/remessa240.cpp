@@ -78,7 +78,7 @@ std::string TOrviBancoAmazonia::GerarRegistroHeader240(int numeroRemessa) {
     const TOrviCedente& c = Cedente();
     FTitulos = 0;
     FLargura20 = false;
-    const TDateTime agora = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime agora = sys::Now();
     const std::string documento = LettersDigitsUpper(c.CNPJCPF());
     const std::string agencia = ZeroLeft(DigitsOnly(c.Agencia()), 5);
     const std::string conta = ZeroLeft(c.Conta(), 12);

@@ -38,11 +38,10 @@ bool SemDesconto(TOrviTipoDesconto d) { return d == tdNaoConcederDesconto || d =
 }  // namespace
 
 std::string TOrviBancoBanestes::GerarRegistroHeader240(int numeroRemessa) {
-    const TOrviBoleto& b = Boleto();
     const TOrviCedente& c = Cedente();
     fSequencialRegistro = 0;
     for (int i = 0; i < 3; ++i) fQuantidade[i] = fTotalCentavos[i] = 0;
-    const TDateTime agora = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime agora = sys::Now();
     const std::string tipo = c.TipoInscricao == pJuridica ? "2" : "1";
     const std::string documento = LettersDigitsUpper(c.CNPJCPF());
     const std::string conta = ZeroLeft(DigitsOnly(c.Conta()), 12);

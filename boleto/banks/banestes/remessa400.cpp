@@ -30,9 +30,8 @@ std::string Conta(const TOrviCedente& c) {
 }  // namespace
 
 void TOrviBancoBanestes::GerarRegistroHeader400(int, TStringList& remessa) {
-    const TOrviBoleto& b = Boleto();
     const TOrviCedente& c = Cedente();
-    const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime data = sys::Now();
     remessa.push_back(UpperAscii(Escrever(banestes400::kHeader, {Conta(c), c.Nome, fpNumero, data})));
 }
 

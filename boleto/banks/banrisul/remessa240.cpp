@@ -64,11 +64,10 @@ std::string TOrviBanrisul::CodigoMovimento240(TOrviTipoOcorrencia tipo) {
 }
 
 std::string TOrviBanrisul::GerarRegistroHeader240(int numeroRemessa) {
-    const TOrviBoleto& b = Boleto();
     const TOrviCedente& c = Cedente();
     FiQtdSegmentoR = FiQtdSegmentoY = FSequencia240 = 0;
     FTitulos240 = FSomaCentavos240 = 0;
-    const TDateTime agora = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime agora = sys::Now();
     const std::string tipo = TipoInscricao(c.TipoInscricao);
     const std::string documento = LettersDigitsUpper(c.CNPJCPF());
     const bool v103 = Versao103();

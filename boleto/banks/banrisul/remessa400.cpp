@@ -46,10 +46,9 @@ std::string TOrviBanrisul::CodigoMovimento400(TOrviTipoOcorrencia tipo) {
 }
 
 void TOrviBanrisul::GerarRegistroHeader400(int, TStringList& remessa) {
-    const TOrviBoleto& b = Boleto();
     const TOrviCedente& c = Cedente();
     FSomaCentavos400 = 0;
-    const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime data = sys::Now();
     remessa.push_back(UpperAscii(Escrever(banrisul400::kHeader, {AgenciaCodigo(c), c.Nome, data})));
 }
 

@@ -32,7 +32,7 @@ void TOrviBancoBocomBBM::GerarRegistroHeader400(int numeroRemessa, TStringList& 
     std::string nome = c.Nome;
     if (b.ListadeBoletos().Count() > 0 && !b.ListadeBoletos()[0].Sacado().SacadoAvalista.NomeAvalista.empty())
         nome = b.ListadeBoletos()[0].Sacado().SacadoAvalista.NomeAvalista;
-    const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime data = sys::Now();
     // The common header; the movement parameter takes only columns 109-110.
     remessa.push_back(UpperAscii(Escrever(cnab400::kHeader, {ZeroLeft(c.CodigoCedente, 20), nome, fpNumero, fpNome, data,
                                                              BlankLeft(fpCodParametroMovimento, 2), numeroRemessa})));

@@ -15,6 +15,8 @@ public:
     explicit TOrviBancoBrasilSICOOB(TOrviBanco& owner);
 
     std::string CalcularDigitoVerificador(const TOrviTitulo& t) override;
+    // Its returns are one batch: the batch trailer ends the file.
+    bool Retorno240SemTrailerDoArquivo() const override { return true; }
     std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
     TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
     std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;

@@ -53,9 +53,8 @@ bool TOrviCaixaEconomica::CodigoDeSete() const {
 }
 
 void TOrviCaixaEconomica::GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) {
-    const TOrviBoleto& b = Boleto();
     const TOrviCedente& c = Cedente();
-    const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime data = sys::Now();
     remessa.push_back(UpperAscii(Escrever(
         caixa400::kHeader, {BlankLeft(detail::RightStr(c.Agencia(), 4), 4), FormatarCodigoCedente(), c.Nome, fpNumero,
                             "C ECON FEDERAL", data, CodigoDeSete() ? "007" : "   ", numeroRemessa})));

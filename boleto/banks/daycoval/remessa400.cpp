@@ -49,9 +49,8 @@ std::string TOrviBancoDaycoval::CodigoMovimento400(TOrviTipoOcorrencia tipo) {
 }
 
 void TOrviBancoDaycoval::GerarRegistroHeader400(int, TStringList& remessa) {
-    const TOrviBoleto& b = Boleto();
     const TOrviCedente& c = Cedente();
-    const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime data = sys::Now();
     remessa.push_back(UpperAscii(Escrever(daycoval400::kHeader, {c.CodigoCedente, c.Nome, data})));
 }
 

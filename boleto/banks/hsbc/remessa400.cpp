@@ -56,9 +56,8 @@ std::string TOrviBancoHSBC::GerarRegistroHeader240(int) {
 }
 
 void TOrviBancoHSBC::GerarRegistroHeader400(int, TStringList& remessa) {
-    const TOrviBoleto& b = Boleto();
     const TOrviCedente& c = Cedente();
-    const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime data = sys::Now();
     const std::string agencia = ZerosAEsquerda(DigitsOnly(c.Agencia()), 4);
     remessa.push_back(UpperAscii(Escrever(
         hsbc400::kHeader, {agencia, agencia, ZerosAEsquerda(DigitsOnly(c.Conta()) + c.ContaDigito, 7), c.Nome, data})));

@@ -110,9 +110,8 @@ TOrviTipoOcorrencia TOrviBancoItau::CodOcorrenciaToTipoRemessa(int codigo) {
 }
 
 void TOrviBancoItau::GerarRegistroHeader400(int, TStringList& remessa) {
-    const TOrviBoleto& b = Boleto();
     const TOrviCedente& c = Cedente();
-    const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime data = sys::Now();
     remessa.push_back(UpperAscii(Escrever(itau400::kHeader,
                                           {ToInt(DigitsOnly(c.Agencia()), 0), c.Conta(), ZeroLeft(c.ContaDigito, 1),
                                            c.Nome, fpNumero, fpNome, data})));

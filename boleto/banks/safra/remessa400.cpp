@@ -52,12 +52,11 @@ std::string TOrviBancoSafra::CodigoMovimento400(TOrviTipoOcorrencia tipo) {
 }
 
 void TOrviBancoSafra::GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) {
-    const TOrviBoleto& b = Boleto();
     const TOrviCedente& c = Cedente();
     FQuantidade400 = 0;
     FValor400Centavos = 0;
     FNumeroRemessa = numeroRemessa;
-    const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime data = sys::Now();
     remessa.push_back(UpperAscii(Escrever(
         safra400::kHeader, {ZeroLeft(detail::RightStr(c.Agencia(), 5), 5),
                             safra::ZerosAEsquerda(c.Conta(), 8) + ZeroLeft(c.ContaDigito, 1), c.Nome, fpNumero, data,

@@ -56,11 +56,10 @@ std::string TOrviBancoSafraBradesco::CodigoMovimento(TOrviTipoOcorrencia tipo) {
 }
 
 void TOrviBancoSafraBradesco::GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) {
-    const TOrviBoleto& b = Boleto();
     FNumeroRemessa = numeroRemessa;
     FQuantidadeTitulos = 0;
     FValorTitulosCentavos = 0;
-    const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime data = sys::Now();
     remessa.push_back(UpperAscii(Escrever(safrabradesco400::kHeader, {ZerosAEsquerda(Cedente().CodigoCedente, 14),
                                                                       Cedente().Nome, data, numeroRemessa})));
 }

@@ -35,14 +35,18 @@ std::string TOrviBancoSantander::MontarCampoCarteira(const TOrviTitulo& t) {
     }
 }
 
-std::string TOrviBancoSantander::DefineCampoLivreCodigoBarras(const TOrviTitulo& t) {
-    const TOrviCedente& c = Cedente();
-    const std::string codigo = util::Trim(c.CodigoCedente);
-    const std::string nosso = DigitsOnly(MontarCampoNossoNumero(t));
+std::string santander::CampoLivre(const TOrviTitulo& t, const std::string& codigoCedente, const std::string& nosso,
+                                  const std::string& modalidadeCedente, const std::string& carteiraImpressa) {
+    const std::string codigo = util::Trim(codigoCedente);
     // The modality (101, 102, 201) is the carteira's kind: without one set for
     // the payee it is the printed carteira's, never written as 000.
-    std::string modalidade = util::Trim(c.Modalidade);
-    if (modalidade.empty()) modalidade = util::Trim(MontarCampoCarteira(t));
+    std::string modalidade = util::Trim(modalidadeCedente);
+    if (modalidade.empty()) {
+        // A carteira kept with leading zeros ("0102") is its number.
+        modalidade = util::Trim(carteiraImpressa);
+        if (!modalidade.empty() && DigitsOnly(modalidade) == modalidade && ToInt(modalidade, 0) > 0)
+            modalidade = std::to_string(ToInt(modalidade, 0));
+    }
     if (modalidade.empty() || DigitsOnly(modalidade) != modalidade || ToInt(modalidade, 0) == 0)
         throw EOrviBoleto(TituloCampo(t, "campo livre") +
                           ": informe a modalidade do cedente (101, 102 ou 201) ou a carteira do título");
@@ -51,6 +55,12 @@ std::string TOrviBancoSantander::DefineCampoLivreCodigoBarras(const TOrviTitulo&
         throw EOrviBoleto(TituloCampo(t, "campo livre") + ": código do cedente \"" + codigo + "\" e modalidade \"" +
                           modalidade + "\" não compõem o código de barras");
     return "9" + ZeroLeft(codigo, 7) + ZeroLeft(nosso, 13) + "0" + ZeroLeft(modalidade, 3);
+}
+
+std::string TOrviBancoSantander::DefineCampoLivreCodigoBarras(const TOrviTitulo& t) {
+    const TOrviCedente& c = Cedente();
+    return santander::CampoLivre(t, c.CodigoCedente, DigitsOnly(MontarCampoNossoNumero(t)), c.Modalidade,
+                                 MontarCampoCarteira(t));
 }
 
 std::string TOrviBancoSantander::MontarCampoCodigoCedente(const TOrviTitulo&) {

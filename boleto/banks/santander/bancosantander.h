@@ -69,4 +69,13 @@ private:
     std::int64_t FvTotalTitulosCentavos = 0;
 };
 
+namespace santander {
+// The bar code's free field of Santander's carteiras: "9", payee code (7),
+// number with its digit (13), "0" and the modality: the payee's, else the one
+// `carteiraImpressa` gives the title's carteira; with neither it is refused,
+// never written as 000.
+std::string CampoLivre(const TOrviTitulo& t, const std::string& codigoCedente, const std::string& nosso,
+                       const std::string& modalidadeCedente, const std::string& carteiraImpressa);
+}  // namespace santander
+
 }  // namespace boleto

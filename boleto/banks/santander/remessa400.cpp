@@ -42,9 +42,8 @@ std::string ZerosADireita(const std::string& s, std::size_t n) {
 }  // namespace
 
 void TOrviBancoSantander::GerarRegistroHeader400(int, TStringList& remessa) {
-    const TOrviBoleto& b = Boleto();
     FvTotalTitulosCentavos = 0;
-    const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime data = sys::Now();
     remessa.push_back(UpperAscii(Escrever(
         santander400::kHeader, {santander::ZerosAEsquerda(Cedente().CodigoTransmissao, 20), Cedente().Nome, data})));
 }

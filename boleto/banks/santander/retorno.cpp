@@ -55,7 +55,8 @@ std::string TOrviBancoSantander::CodEspecieDocToTipo(std::string_view codigo) {
 
 void TOrviBancoSantander::DefineOcorrenciaRetorno240(std::string_view linha, TOrviTitulo& t) {
     const std::string codigo = Copy(linha, 16, 2);
-    const int n = static_cast<int>(ToInt(codigo, 0));
+    // A blank code or one with a letter is no code (never "00").
+    const int n = static_cast<int>(NumeroDe(linha, 16, 2, "código de movimento"));
     t.OcorrenciaOriginal.DefinirCodigoRetorno(n);
     bool motivos = true;
     if (codigo == "03") t.OcorrenciaOriginal.Tipo = toRetornoRegistroRecusado;

@@ -75,8 +75,7 @@ std::string TOrviBancoSofisaItau::GerarRegistroHeader240(int) {
 }
 
 void TOrviBancoSofisaItau::GerarRegistroHeader400(int, TStringList& remessa) {
-    const TOrviBoleto& b = Boleto();
-    const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime data = sys::Now();
     remessa.push_back(UpperAscii(Escrever(sofisaitau400::kHeader, {Cedente().CodigoTransmissao, Cedente().Nome,
                                                                   fpNumeroCorrespondente, fpNome, data})));
 }

@@ -6,6 +6,7 @@
 #include <platform/util/text.h>
 
 #include "boleto/boleto.h"
+#include "boleto/banks/santander/bancosantander.h"
 #include "boleto/banks/sofisasantander/registros400.h"
 #include "boleto/detail/cnab400registros.h"
 #include "boleto/detail/cnabfields.h"
@@ -57,13 +58,9 @@ std::string TOrviBancoSofisaSantander::MontarCampoCarteira(const TOrviTitulo& t)
 
 std::string TOrviBancoSofisaSantander::DefineCampoLivreCodigoBarras(const TOrviTitulo& t) {
     const TOrviCedente& c = Cedente();
-    const std::string codigo = util::Trim(c.CodigoCedente);
-    const std::string nosso = t.NossoNumero() + CalcularDigitoVerificador(t);
-    const std::string modalidade = util::Trim(c.Modalidade);
-    if (codigo.size() > 7 || nosso.size() > 13 || modalidade.size() > 3)
-        throw EOrviBoleto(TituloCampo(t, "campo livre") + ": código do cedente \"" + codigo + "\" e modalidade \"" +
-                          modalidade + "\" não compõem o código de barras");
-    return "9" + ZeroLeft(codigo, 7) + ZeroLeft(nosso, 13) + "0" + ZeroLeft(modalidade, 3);
+    // Santander's free field: the modality from the payee or this carteira's print.
+    return santander::CampoLivre(t, c.CodigoCedente, t.NossoNumero() + CalcularDigitoVerificador(t), c.Modalidade,
+                                 MontarCampoCarteira(t));
 }
 
 std::string TOrviBancoSofisaSantander::MontarCampoCodigoCedente(const TOrviTitulo&) {
@@ -77,8 +74,7 @@ std::string TOrviBancoSofisaSantander::GerarRegistroHeader240(int) {
 }
 
 void TOrviBancoSofisaSantander::GerarRegistroHeader400(int, TStringList& remessa) {
-    const TOrviBoleto& b = Boleto();
-    const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const TDateTime data = sys::Now();
     remessa.push_back(
         UpperAscii(Escrever(sofisasantander400::kHeader, {Cedente().CodigoTransmissao, Cedente().Nome, data})));
 }

@@ -317,7 +317,12 @@ std::vector<std::string> Retorno240(bool semU = false) {
         Linha(240).at(1, "08500015").at(18, "000008"),
         Linha(240).at(1, "08599999").at(18, "000001000010"),
     };
-    if (semU) l.erase(l.begin() + 7);
+    if (semU) {
+        // The trailers count what is left (a count that disagrees refuses the file whole).
+        l.erase(l.begin() + 7);
+        l[l.size() - 2].replace(17, 6, "000007");
+        l.back().replace(23, 6, "000009");
+    }
     return l;
 }
 

@@ -280,7 +280,9 @@ TEST_F(Amazonia, Retorno240Refusals) {
     motivo[3].replace(215, 2, "A1");
     // A detail that cannot be read is left out and named; the other titles are read.
     Ler(c240, motivo);
-    EXPECT_EQ(NaoLidas(b), Nomes{"4: Linha 4 do retorno: motivo \"A1\" não é numérico"});
+    // The U before any T is named too: it completes no title.
+    EXPECT_EQ(NaoLidas(b), (Nomes{"3: Linha 3 do retorno: o segmento U não segue um segmento T",
+                                  "4: Linha 4 do retorno: motivo \"A1\" não é numérico"}));
     EXPECT_EQ(b.ListadeBoletos().Count(), 1);
     Ler(c240, Retorno240("11222333000181"));
     const std::pair<std::vector<std::string>, const char*> casos[] = {
@@ -308,7 +310,8 @@ std::vector<std::string> Retorno400(bool longo) {
     d1.at(1, "1").at(seu, "NF-1").at(motivo, "63").at(107, "02").at(109, "03").at(111, "161226").at(117, "NF-1")
         .at(147, "100327").at(153, "0000000015000").at(395, "000002");
     d2.at(1, longo ? "7" : "1").at(motivo, "01").at(107, "02").at(109, "06").at(147, "100327")
-        .at(153, "0000000005000").at(176, "120327").at(254, "0000000005150").at(395, "000003");
+        .at(153, "0000000005000").at(176, "120327").at(254, "0000000005150").at(267, "0000000000150")
+        .at(395, "000003");  // paid 51,50: 50,00 and 1,50 of interest
     d3.at(1, "1").at(109, "97").at(395, "000004");
     if (longo) {
         d1.at(71, "0000001230");

@@ -713,8 +713,10 @@ TEST_F(Retorno, Cnab400Convenio6ReasonsAndABadReasonNamesItsLine) {
     EXPECT_EQ(t.DescricaoMotivoRejeicaoComando, (TStringList{"16-Comando recusado (motivo 16)"}));
 
     // A reason that is no number: that detail is left out, naming the line; the other is read.
-    Ler(Arquivo({Header400("123456", "       "), detalhe("06", "00", "12345600013"), detalhe("03", "AB", "12345600014"),
-                 Linha(400).at(1, "9")}));
+    std::vector<std::string> dois = {Header400("123456", "       "), detalhe("06", "00", "12345600013"),
+                                     detalhe("03", "AB", "12345600014"), Linha(400).at(1, "9")};
+    dois[2].replace(394, 6, "000003");  // each record its own sequence number
+    Ler(Arquivo(dois));
     EXPECT_EQ(NaoLidas(b), Nomes{"3: Linha 3 do retorno: motivo de rejeição 'AB' não é numérico"});
     ASSERT_EQ(b.ListadeBoletos().Count(), 1);
     EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "00013");

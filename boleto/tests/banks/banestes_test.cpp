@@ -321,7 +321,9 @@ TEST_F(Banestes, Retorno240) {
     };
     // A detail that cannot be read is left out and named; the other titles are read.
     Ler(data, c240);
-    EXPECT_EQ(NaoLidas(b), Nomes{"3: Linha 3 do retorno: data (colunas 74-81) \"31022027\" não é uma data válida"});
+    // The short line among the records is named too.
+    EXPECT_EQ(NaoLidas(b), (Nomes{"3: Linha 3 do retorno: data (colunas 74-81) \"31022027\" não é uma data válida",
+                                  "5: Linha 5 do retorno: o registro tem 5 posições em vez de 240"}));
     EXPECT_EQ(b.ListadeBoletos().Count(), 1);
     Ler(Retorno240("11222333000181"), c240);
     for (const auto& [linhas, mensagem] : casos) {

@@ -196,7 +196,10 @@ TEST_F(BS2, Retorno400) {
     TOrviBoleto f;
     f.Banco().SetTipoCobranca(cobBradesco);
     f.LeCedenteRetorno = true;
-    std::istringstream in(Arquivo(outro));
+    // The component reads a whole file: its last line the trailer.
+    std::vector<std::string> inteiro = outro;
+    inteiro.back() = Linha(400).at(1, "9").at(395, "000005");
+    std::istringstream in(Arquivo(inteiro));
     f.LerRetorno(&in);
     EXPECT_EQ(f.Banco().TipoCobranca(), cobBS2);
     EXPECT_EQ(f.ListadeBoletos().Count(), 2);

@@ -65,6 +65,8 @@ std::vector<std::string> Retorno240Longo(TOrviTipoCobranca tipo, int titulos, co
         l.push_back(u);
     }
     l.insert(l.end(), trailers.begin(), trailers.end());
+    l[l.size() - 2].replace(17, 6, Zeros(2L * titulos + 2, 6));
+    l.back().replace(23, 6, Zeros(static_cast<long>(l.size()), 6));
     return l;
 }
 
@@ -141,7 +143,13 @@ protected:
         const Caso& c = GetParam();
         std::string& linha = l[static_cast<std::size_t>(c.linha - 1)];
         linha.replace(static_cast<std::size_t>(c.coluna - 1), std::string(c.texto).size(), c.texto);
-        if (c.layout == c240 && linha[7] == '9') l.erase(l.begin() + (c.linha - 1));  // the line itself gone
+        if (c.layout == c240 && linha[7] == '9') {
+            // The line itself gone, the trailers counting what is left (a count
+            // that disagrees refuses the file whole).
+            l.erase(l.begin() + (c.linha - 1));
+            l[l.size() - 2].replace(17, 6, Zeros(static_cast<long>(l.size() - 2), 6));
+            l.back().replace(23, 6, Zeros(static_cast<long>(l.size()), 6));
+        }
         return l;
     }
     void Ler(const std::vector<std::string>& linhas) {

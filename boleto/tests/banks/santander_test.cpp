@@ -384,6 +384,27 @@ TEST_F(Santander, Retorno240) {
     }
 }
 
+// An occurrence code blank or with a letter is no code (never "00"): its
+// title is left out and named, the other read.
+TEST_F(Santander, Retorno240OccurrenceCodeIsReadStrictly) {
+    const auto modelo = Retorno240();
+    for (const char* codigo : {"  ", "0A", "A6"}) {
+        SCOPED_TRACE(std::string("code '") + codigo + "'");
+        std::vector<std::string> l(modelo.begin(), modelo.begin() + 4);
+        std::string t = modelo[2], u = modelo[3];
+        t.replace(8, 5, "00003");
+        u.replace(8, 5, "00004");
+        t.replace(15, 2, codigo);
+        l.insert(l.end(), {t, u, Linha(240).at(1, "03300015").at(18, "000006"), Linha(240).at(1, "03399999").at(18, "000001000008")});
+        std::istringstream in(Arquivo(l));
+        b.LerRetorno(&in);
+        EXPECT_EQ(NaoLidas(b), Nomes{std::string("5: Linha 5 do retorno: código de movimento (colunas 16-17) \"") + codigo +
+                                     "\" não é numérico"});
+        ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+        EXPECT_EQ(b.ListadeBoletos()[0].OcorrenciaOriginal.CodigoBanco(), "03");
+    }
+}
+
 std::vector<std::string> Retorno400(const char* banco) {
     return Linhas(Arquivo({
         Linha(400).at(1, "02RETORNO01COBRANCA").at(47, "PADARIA ESTRELA LTDA").at(77, banco).at(95, "181226")

@@ -241,7 +241,9 @@ TEST_F(SicoobRetorno, Reads400) {
     EXPECT_EQ(b.Cedente().Nome, "PADARIA ESTRELA");
     EXPECT_EQ(b.Cedente().CodigoCedente, "00000123");
     // Header and trailer only: no title, the header still read.
-    Ler({Fixture()[0], Fixture()[3]});
+    std::vector<std::string> so = {Fixture()[0], Fixture()[3]};
+    so[1].replace(394, 6, "000002");  // the trailer's sequence number is its line's
+    Ler(so);
     EXPECT_EQ(b.ListadeBoletos().Count(), 0);
     EXPECT_EQ(b.NumeroArquivo, 42);
 }
@@ -412,10 +414,17 @@ TEST_F(SicoobRetorno240, ChecksThePayeeInOrderAndRefusesWhole) {
         }
         EXPECT_EQ(b.ListadeBoletos().Count(), 1);
     }
-    // A W motive that is not a number leaves its title out, naming the line.
-    Ler(motivo);
-    EXPECT_EQ(NaoLidas(b), Nomes{"6: sicoob.ret: linha 6, motivo \"4X\" do segmento W não é numérico"});
-    EXPECT_EQ(b.ListadeBoletos().Count(), 0);
+    // A W motive that is not a number leaves its title out, naming the line;
+    // the U before any T is named too, so no title is left and the file is
+    // refused whole, the previous titles kept.
+    const int antes = b.ListadeBoletos().Count();
+    try {
+        Ler(motivo);
+        ADD_FAILURE() << "read";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "sicoob.ret: linha 6, motivo \"4X\" do segmento W não é numérico");
+    }
+    EXPECT_EQ(b.ListadeBoletos().Count(), antes);
 }
 
 }  // namespace

@@ -614,6 +614,9 @@ TEST_F(SicrediRetorno240, MalformedFilesAreRefusedWhole) {
     Ler(Fixture());
     std::vector<std::string> semU = Fixture();
     semU.erase(semU.begin() + 6);
+    // The trailers count what is left (a count that disagrees refuses the file whole).
+    semU[semU.size() - 2].replace(17, 6, std::string(6 - std::to_string(semU.size() - 2).size(), '0') + std::to_string(semU.size() - 2));
+    semU.back().replace(23, 6, std::string(6 - std::to_string(semU.size()).size(), '0') + std::to_string(semU.size()));
     std::vector<std::string> outroBanco = Fixture();
     outroBanco[0].replace(0, 3, "001");
     std::vector<std::string> outraConta = Fixture();

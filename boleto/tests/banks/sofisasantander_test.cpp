@@ -57,6 +57,33 @@ TEST_F(SofisaSantander, DigitBarCodeAndPrintedFields) {
     EXPECT_EQ(b.Banco().MontarCampoCodigoCedente(t), "1234567");
 }
 
+// Without a payee modality the free field ends in the modality of the
+// title's carteira, as Santander's does, or the bar code is refused: never 000.
+TEST_F(SofisaSantander, FreeFieldTakesTheCarteirasModalityOrIsRefused) {
+    b.Cedente().Modalidade = "";
+    struct Caso {
+        const char* carteira;
+        const char* modalidade;  // nullptr: refused
+    };
+    const Caso casos[] = {{"4", "101"}, {"5", "102"}, {"6", "201"}, {"102", "102"}, {"201", "201"}, {"0", nullptr}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.carteira);
+        b.ListadeBoletos().Clear();
+        TOrviTitulo& t = Novo(c.carteira, "1234567");
+        if (!c.modalidade) {
+            try {
+                b.Banco().MontarCodigoBarras(t);
+                ADD_FAILURE() << "a bar code without a modality";
+            } catch (const EOrviBoleto& e) {
+                EXPECT_NE(std::string(e.what()).find("informe a modalidade do cedente"), std::string::npos) << e.what();
+            }
+            continue;
+        }
+        const std::string barras = CodigoDeBarras(b, t, std::string("Sofisa Santander sem modalidade ") + c.carteira);
+        EXPECT_EQ(barras.substr(41), c.modalidade);
+    }
+}
+
 TEST_F(SofisaSantander, Remessa400) {
     TOrviTitulo& t1 = Novo("102", "1234567");
     t1.PercentualMulta = 2.5;

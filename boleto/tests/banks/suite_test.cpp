@@ -628,6 +628,193 @@ TEST_P(BancoCompleto, DamagedReturnFieldsAreNamedAndReadNothing) {
     }
 }
 
+// Damaged files as a bad transfer or a bank's own system leaves them, over
+// every kind and both layouts: a record of a wrong type or segment letter, the
+// file cut after each record, a title removed from the middle, a record of
+// another bank, a paid amount far above the title. Each is refused whole or
+// its title named and left out; no title read settles another's values. An
+// optional field left blank is read as absent: both titles read, none named.
+TEST_P(BancoCompleto, DamagedFilesAreNamedOrRefusedAndSettleNothingWrong) {
+    const Completo& k = GetParam();
+    int tentados = 0, nomeadosOuRecusados = 0, errados = 0;
+    for (const bool c240 : {false, true}) {
+        if (c240 ? !k.retorno240Febraban || (!k.c240 && !k.le240) : !k.c400 || !k.retorno400Comum) continue;
+        SCOPED_TRACE(c240 ? "CNAB 240" : "CNAB 400");
+        std::vector<std::string> bom = c240 ? Retorno240Lido() : Retorno400Lido();
+        SegundoTitulo(bom, c240, k);
+        b.LeCedenteRetorno = true;
+        const auto ler = [&](const std::vector<std::string>& linhas) {
+            std::istringstream in(Arquivo(linhas));
+            b.LerRetorno(&in);
+        };
+        ASSERT_NO_THROW(ler(bom));
+        ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+        const std::size_t notasBoas = b.LinhasNaoLidas().size();
+        std::vector<std::pair<std::string, std::string>> lidos;  // nosso número, what the title reads
+        for (int i = 0; i < 2; ++i)
+            lidos.emplace_back(b.ListadeBoletos()[i].NossoNumero(), Lido(b.ListadeBoletos()[i]));
+        // The good file's lines: T1 U1 T2 U2 in 3-6 (240), the details in 2-3 (400).
+        const std::size_t t1 = c240 ? 2 : 1, u1 = 3, u2 = 5;
+        const std::string outro = bom[0].substr(0, 3) == "341" ? "237" : "341";  // a bank not the file's
+        struct Estrago {
+            std::string nome;
+            std::function<void(std::vector<std::string>&)> fazer;
+        };
+        std::vector<Estrago> estragos;
+        const auto trocar = [](std::size_t linha, std::size_t coluna, std::string texto) {
+            return [=](std::vector<std::string>& l) { l[linha].replace(coluna - 1, texto.size(), texto); };
+        };
+        if (c240) {
+            estragos.push_back({"T letter", trocar(t1, 14, "X")});
+            estragos.push_back({"T record type", trocar(t1, 8, "4")});
+            estragos.push_back({"T letter U (two U)", trocar(t1, 14, "U")});
+            estragos.push_back({"U letter", trocar(u1, 14, "X")});
+            estragos.push_back({"U record type", trocar(u1, 8, "4")});
+            estragos.push_back({"U letter T (two T)", trocar(u1, 14, "T")});
+            estragos.push_back({"second U another bank", trocar(u2, 1, outro)});
+            estragos.push_back({"batch, segments and trailers of another bank", [outro](std::vector<std::string>& l) {
+                                    for (std::size_t i = 1; i < l.size(); ++i) l[i].replace(0, 3, outro);
+                                }});
+            estragos.push_back({"batch trailer of another bank", trocar(6, 1, outro)});
+            estragos.push_back({"first title removed", [](std::vector<std::string>& l) {
+                                    l.erase(l.begin() + 2, l.begin() + 4);
+                                }});
+            estragos.push_back({"first U removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 3); }});
+            estragos.push_back({"absurd paid amount", trocar(u1, 78, "003500000000000")});
+        } else {
+            estragos.push_back({"detail type letter", trocar(t1, 1, "X")});
+            estragos.push_back({"detail type blank", trocar(t1, 1, " ")});
+            estragos.push_back({"detail as a second header", trocar(t1, 1, "0")});
+            estragos.push_back({"first title removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 1); }});
+            estragos.push_back({"absurd paid amount", trocar(t1, static_cast<std::size_t>(k.r400.recebido), "3500000000000")});
+        }
+        // A layout whose files are one batch ends them at the batch trailer: that cut is a whole file.
+        const std::size_t cortes = c240 && !k.quadro240.arquivo ? bom.size() - 1 : bom.size();
+        for (std::size_t n = 2; n < cortes; ++n)
+            estragos.push_back({"cut after line " + std::to_string(n), [n](std::vector<std::string>& l) { l.resize(n); }});
+        for (const Estrago& e : estragos) {
+            SCOPED_TRACE(e.nome);
+            std::vector<std::string> linhas = bom;
+            e.fazer(linhas);
+            ++tentados;
+            const int antes = b.ListadeBoletos().Count();
+            try {
+                ler(linhas);
+            } catch (const std::exception&) {
+                ++nomeadosOuRecusados;
+                EXPECT_EQ(b.ListadeBoletos().Count(), antes) << "a refused file leaves the previous titles";
+                continue;
+            }
+            std::string notas;
+            for (const TOrviLinhaNaoLida& n : b.LinhasNaoLidas()) notas += std::to_string(n.linha) + ": " + n.motivo + "\n";
+            const bool nomeado = b.LinhasNaoLidas().size() > notasBoas;
+            EXPECT_TRUE(nomeado) << "read without a word; titles " << b.ListadeBoletos().Count() << "\n" << notas;
+            if (nomeado) ++nomeadosOuRecusados;
+            EXPECT_LT(b.ListadeBoletos().Count(), 2) << "the damaged title left out";
+            for (int i = 0; i < b.ListadeBoletos().Count(); ++i) {
+                const TOrviTitulo& t = b.ListadeBoletos()[i];
+                const auto bomLido = std::find_if(lidos.begin(), lidos.end(), [&](const auto& p) { return p.first == t.NossoNumero(); });
+                const bool certo = bomLido != lidos.end() && bomLido->second == Lido(t);
+                EXPECT_TRUE(certo) << "title " << t.NossoNumero() << " reads " << Lido(t);
+                if (!certo) ++errados;
+            }
+        }
+        // Optional fields a bank leaves blank: absent, not a refusal.
+        struct Opcional {
+            const char* nome;
+            std::size_t linha, coluna, largura;
+        };
+        std::vector<Opcional> opcionais;
+        if (c240) {
+            opcionais = {{"tarifa", t1, 199 + static_cast<std::size_t>(k.r240.desvioT), 15}, {"juros", u1, 18, 15},
+                         {"desconto", u1, 33, 15}, {"abatimento", u1, 48, 15}, {"IOF", u1, 63, 15},
+                         {"valor líquido", u1, 93, 15}, {"outras despesas", u1, 108, 15}, {"outros créditos", u1, 123, 15},
+                         {"data do crédito", u1, 146, 8}};
+        } else {
+            opcionais = {{"data do crédito", t1, static_cast<std::size_t>(k.r400.credito), static_cast<std::size_t>(k.r400.larguraData)}};
+            // The common columns of the optional amounts, where this kind's paid amount is not.
+            const auto recebido = static_cast<std::size_t>(k.r400.recebido);
+            for (const std::size_t c : {176u, 189u, 215u, 228u, 241u, 267u, 280u})
+                if (c + 13 <= recebido || c >= recebido + 13) opcionais.push_back({"valor", t1, c, 13});
+        }
+        // An amount padded on the left with blanks reads as the number it is.
+        for (const Opcional& o : opcionais) {
+            if (o.largura < 13) continue;
+            SCOPED_TRACE(std::string("padded ") + o.nome + " @" + std::to_string(o.coluna));
+            std::vector<std::string> linhas = bom;
+            std::string& l = linhas[o.linha];
+            const std::size_t p = l.find_first_not_of('0', o.coluna - 1);
+            const std::size_t ate = std::min(p == std::string::npos ? l.size() : p, o.coluna - 1 + o.largura - 1);
+            for (std::size_t c = o.coluna - 1; c < ate; ++c) l[c] = ' ';
+            ++tentados;
+            ASSERT_NO_THROW(ler(linhas));
+            EXPECT_EQ(b.ListadeBoletos().Count(), 2);
+            EXPECT_EQ(b.LinhasNaoLidas().size(), notasBoas);
+            const bool igual = b.ListadeBoletos().Count() == 2 && Lido(b.ListadeBoletos()[0]) == lidos[0].second &&
+                               Lido(b.ListadeBoletos()[1]) == lidos[1].second;
+            EXPECT_TRUE(igual) << "the padded amount reads as it was";
+            if (igual && b.LinhasNaoLidas().size() == notasBoas) ++nomeadosOuRecusados;
+            if (!igual) ++errados;
+        }
+        for (const Opcional& o : opcionais) {
+            SCOPED_TRACE(std::string("blank ") + o.nome + " @" + std::to_string(o.coluna));
+            std::vector<std::string> linhas = bom;
+            linhas[o.linha].replace(o.coluna - 1, o.largura, std::string(o.largura, ' '));
+            ++tentados;
+            ASSERT_NO_THROW(ler(linhas));
+            EXPECT_EQ(b.ListadeBoletos().Count(), 2);
+            EXPECT_EQ(b.LinhasNaoLidas().size(), notasBoas);
+            if (b.ListadeBoletos().Count() == 2 && b.LinhasNaoLidas().size() == notasBoas) ++nomeadosOuRecusados;
+            if (b.ListadeBoletos().Count() == 2 && Lido(b.ListadeBoletos()[1]) != lidos[1].second) ++errados;
+        }
+    }
+    RecordProperty("damaged_tried", tentados);
+    RecordProperty("named_or_refused", nomeadosOuRecusados);
+    RecordProperty("settled_wrong", errados);
+    std::printf("damaged files %s: tried %d, named or refused (optional blanks read) %d, settled wrong %d\n", k.rotulo,
+                tentados, nomeadosOuRecusados, errados);
+    EXPECT_EQ(errados, 0);
+}
+
+// A return read (or, where the common return is not this kind's, the date
+// its reader leaves) and then a remittance written by the same component: the
+// remittance's headers carry the day it is written, never the return's date.
+TEST_P(BancoCompleto, ARemittanceAfterAReturnCarriesTheDayItIsWritten) {
+    const Completo& k = GetParam();
+    for (const TOrviLayoutRemessa layout : {c400, c240}) {
+        if (layout == c400 ? !k.c400 : !k.c240) continue;
+        SCOPED_TRACE(layout == c400 ? "CNAB 400" : "CNAB 240");
+        bool lido = false;
+        if (layout == c400 ? k.retorno400Comum : k.retorno240Febraban) {
+            b.LeCedenteRetorno = false;
+            std::istringstream in(Arquivo(layout == c400 ? Retorno400Lido() : Retorno240Lido()));
+            try {
+                b.LerRetorno(&in);
+                lido = true;
+            } catch (const std::exception&) {
+            }
+        }
+        if (lido) {
+            // The read took the list: a title to send again.
+            b.ListadeBoletos().Clear();
+            Titulo(b, k.carteira, "NF-1", "101", "150,00", EncodeDate(2027, 1, 15));
+            if (k.ajustar) k.ajustar(b.ListadeBoletos()[0]);
+        } else {
+            b.DataArquivo = EncodeDate(2026, 12, 18);
+        }
+        const std::vector<std::string> l = Remessa(layout);
+        ASSERT_GE(l.size(), 2u);
+        const std::size_t cabecalhos = layout == c240 ? 2 : 1;
+        std::string datas;
+        for (std::size_t i = 0; i < cabecalhos; ++i) datas += l[i] + "\n";
+        for (const char* antiga : {"181226", "18122026", "20261218", "201226", "20122026", "20261220"})
+            EXPECT_EQ(datas.find(antiga), std::string::npos) << "the return's date " << antiga << " in\n" << datas;
+        EXPECT_TRUE(datas.find("191226") != std::string::npos || datas.find("19122026") != std::string::npos ||
+                    datas.find("20261219") != std::string::npos)
+            << "the day of writing in\n" << datas;
+    }
+}
+
 // Values that would shift the columns after them are refused by field name
 // (an NF-e key of another width, a layout version too long).
 TEST(CamposDoRegistro, AValueOfTheWrongWidthIsRefusedNotWritten) {

@@ -130,7 +130,10 @@ TEST_F(Votorantim, Retorno400) {
     TOrviBoleto f;
     f.Banco().SetTipoCobranca(cobBradesco);
     f.LeCedenteRetorno = true;
-    std::istringstream in(Arquivo(RetornoVotorantim("655", "0000009999")));
+    // The component reads a whole file: its last line the trailer.
+    std::vector<std::string> inteiro = RetornoVotorantim("655", "0000009999");
+    inteiro.back() = Linha(400).at(1, "9").at(395, "000004");
+    std::istringstream in(Arquivo(inteiro));
     f.LerRetorno(&in);
     EXPECT_EQ(f.Banco().TipoCobranca(), cobBancoVotorantim);
     EXPECT_EQ(f.Cedente().CodigoCedente, "0000009999");

@@ -1,0 +1,294 @@
+#include "boleto/detail/estrutura.h"
+
+#include <platform/sys/currency.h>
+
+#include "boleto/detail/strings.h"
+#include "boleto/titulo.h"
+#include "boleto/types.h"
+
+namespace boleto::detail {
+
+namespace sys = platform::sys;
+
+namespace {
+
+std::string Numero(std::size_t i) { return std::to_string(i + 1); }
+
+char Tipo(std::string_view l, bool c240) {
+    const std::size_t p = c240 ? 7 : 0;
+    return l.size() > p ? l[p] : ' ';
+}
+
+char Segmento(std::string_view l) { return l.size() > 13 ? l[13] : ' '; }
+
+// A record of the header's bank; "000" is the correspondent's files' records
+// under no bank (their batch under the correspondent's number).
+bool MesmoBanco(std::string_view l, std::string_view banco) {
+    const std::string_view b = l.substr(0, 3);
+    return b == banco || b == "000";
+}
+
+bool Quadro240(char tipo) { return tipo == '0' || tipo == '1' || tipo == '5' || tipo == '9'; }
+
+// A record type a CNAB 400 return may carry after its main detail.
+bool Tipo400(char tipo) { return tipo >= '1' && tipo <= '8'; }
+
+// Lines of blanks or control characters after the trailer (an end-of-file
+// mark, an empty last line) are no records.
+bool Vazia(std::string_view l) {
+    for (const char ch : l)
+        if (static_cast<unsigned char>(ch) > ' ') return false;
+    return true;
+}
+
+std::size_t Ultima(const Linhas& linhas) {
+    std::size_t n = linhas.size();
+    while (n > 1 && Vazia(linhas[n - 1])) --n;
+    return n - 1;
+}
+
+// A count a trailer carries: blanks (a bank that leaves it out) count as agreeing.
+bool ContaConfere(std::string_view l, std::size_t pos, std::size_t n, std::size_t esperado, std::string& lido) {
+    lido = pos - 1 < l.size() ? std::string(l.substr(pos - 1, n)) : std::string();
+    bool branco = true, digitos = !lido.empty();
+    for (const char ch : lido) {
+        branco = branco && ch == ' ';
+        digitos = digitos && ch >= '0' && ch <= '9';
+    }
+    if (branco && !lido.empty()) return true;
+    return digitos && static_cast<std::size_t>(ToInt(lido, -1)) == esperado;
+}
+
+[[noreturn]] void Recusar(const std::string& nome, const std::string& motivo) {
+    throw EOrviBoleto(nome + ": " + motivo + "; nada foi lido do arquivo");
+}
+
+void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoArquivo) {
+    const std::size_t ultima = Ultima(linhas);
+    const std::string_view banco = linhas[0].substr(0, 3);
+    // A layout whose files are one batch ends them at its batch trailer.
+    const bool semArquivo = semTrailerDoArquivo && ultima > 0 && Tipo(linhas[ultima], true) == '5';
+    if (ultima == 0 || (Tipo(linhas[ultima], true) != '9' && !semArquivo))
+        Recusar(nome, "o arquivo termina na linha " + Numero(ultima) + " sem o trailer do arquivo (registro 9)");
+    std::size_t lotes = 0, registros = 0, inicio = 0;
+    bool aberto = false;
+    // Segments straight under the file header, with no batch record at all.
+    bool semLotes = true;
+    for (std::size_t i = 0; i <= ultima && semLotes; ++i) semLotes = Tipo(linhas[i], true) != '1' && Tipo(linhas[i], true) != '5';
+    std::string lido;
+    const std::size_t fim = semArquivo ? ultima + 1 : ultima;
+    // A batch header first (no file header) opens the batch.
+    if (Tipo(linhas[0], true) == '1') {
+        aberto = true;
+        registros = 1;
+        lotes = 1;
+    }
+    for (std::size_t i = 1; i < fim; ++i) {
+        const std::string_view l = linhas[i];
+        const char tipo = Tipo(l, true);
+        if (Quadro240(tipo) && !MesmoBanco(l, banco))
+            Recusar(nome, "o registro " + std::string(1, tipo) + " da linha " + Numero(i) + " é do banco \"" +
+                              std::string(l.substr(0, 3)) + "\", o arquivo do banco " + std::string(banco));
+        switch (tipo) {
+            case '0':
+                Recusar(nome, "a linha " + Numero(i) + " é um segundo header de arquivo (registro 0)");
+            case '9':
+                Recusar(nome, "o trailer do arquivo (registro 9) está na linha " + Numero(i) + ", antes do fim");
+            case '1':
+                if (aberto)
+                    Recusar(nome, "o lote da linha " + Numero(inicio) + " não tem trailer (registro 5) antes do lote da linha " +
+                                      Numero(i));
+                aberto = true;
+                inicio = i;
+                registros = 1;
+                ++lotes;
+                break;
+            case '5':
+                if (!aberto) Recusar(nome, "o trailer de lote da linha " + Numero(i) + " não fecha um lote (registro 1)");
+                ++registros;
+                if (!ContaConfere(l, 18, 6, registros, lido))
+                    Recusar(nome, "o trailer do lote da linha " + Numero(i) + " conta \"" + lido + "\" registros, o lote tem " +
+                                      std::to_string(registros));
+                aberto = false;
+                break;
+            default:
+                if (!aberto && !semLotes) Recusar(nome, "o registro da linha " + Numero(i) + " está fora de um lote");
+                ++registros;
+                break;
+        }
+    }
+    if (aberto)
+        Recusar(nome, "o lote da linha " + Numero(inicio) + " não tem trailer (registro 5) antes do trailer do arquivo");
+    if (semArquivo) return;
+    const std::string_view trailer = linhas[ultima];
+    if (!MesmoBanco(trailer, banco))
+        Recusar(nome, "o trailer do arquivo (linha " + Numero(ultima) + ") é do banco \"" + std::string(trailer.substr(0, 3)) +
+                          "\", o arquivo do banco " + std::string(banco));
+    if (!ContaConfere(trailer, 18, 6, lotes, lido))
+        Recusar(nome, "o trailer do arquivo conta \"" + lido + "\" lotes, o arquivo tem " + std::to_string(lotes));
+    if (!ContaConfere(trailer, 24, 6, ultima + 1, lido))
+        Recusar(nome, "o trailer do arquivo conta \"" + lido + "\" registros, o arquivo tem " + std::to_string(ultima + 1));
+}
+
+void Quadro400(const Linhas& linhas, const std::string& nome) {
+    const std::size_t ultima = Ultima(linhas);
+    if (ultima == 0 || Tipo(linhas[ultima], false) != '9')
+        Recusar(nome, "o arquivo termina na linha " + Numero(ultima) + " sem o trailer (registro 9)");
+    std::string lido;
+    // The header's 395-400 is the sequence's first number, or (some banks) the file's.
+    for (std::size_t i = 1; i <= ultima; ++i) {
+        const std::string_view l = linhas[i];
+        const char tipo = Tipo(l, false);
+        if (i < ultima && tipo == '9')
+            Recusar(nome, "o trailer (registro 9) está na linha " + Numero(i) + ", antes do fim");
+        // A record of another length is named by its own line; records
+        // without their sequence (blanks) are numbered by none.
+        if (l.size() != 400) continue;
+        if (!ContaConfere(l, 395, 6, i + 1, lido))
+            Recusar(nome, "o registro da linha " + Numero(i) + " tem o número sequencial \"" + lido + "\"");
+    }
+}
+
+}  // namespace
+
+void VerificarQuadroRetorno(const Linhas& linhas, bool c240, const std::string& nome, bool semTrailerDoArquivo) {
+    // A header alone is the layout's to read or refuse.
+    if (linhas.empty() || Ultima(linhas) == 0) return;
+    if (c240) Quadro240(linhas, nome, semTrailerDoArquivo);
+    else Quadro400(linhas, nome);
+}
+
+char TipoDetalhe400(const Linhas& linhas) {
+    std::size_t contagem[10] = {};
+    for (std::size_t i = 1; i + 1 < linhas.size(); ++i) {
+        const char tipo = Tipo(linhas[i], false);
+        if (Tipo400(tipo)) ++contagem[tipo - '0'];
+    }
+    int melhor = 1;
+    for (int t = 2; t <= 8; ++t)
+        if (contagem[t] > contagem[melhor]) melhor = t;
+    return static_cast<char>('0' + melhor);
+}
+
+bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalhe) {
+    const std::string_view l = linhas[i];
+    if (!c240) return Tipo(l, false) == tipoDetalhe || !Tipo400(Tipo(l, false));
+    // A record after a T that is no T is that title's (its U, or one out of place).
+    const bool aposT = i > 1 && Tipo(linhas[i - 1], true) == '3' && Segmento(linhas[i - 1]) == 'T';
+    const bool t = Tipo(l, true) == '3' && Segmento(l) == 'T';
+    if (aposT) return t;
+    if (Tipo(l, true) != '3') return true;
+    const char s = Segmento(l);
+    return s != 'U' && s != 'W' && s != 'Y';
+}
+
+void VerificarRegistrosRetorno(const Linhas& linhas, bool c240) {
+    if (linhas.size() < 2) return;
+    const auto recusar = [](std::size_t i, const std::string& motivo) {
+        throw EOrviBoleto("Linha " + Numero(i) + " do retorno: " + motivo);
+    };
+    if (!c240) {
+        const char principal = TipoDetalhe400(linhas);
+        bool detalhe = false;
+        for (std::size_t i = 1; i + 1 < linhas.size(); ++i) {
+            const char tipo = Tipo(linhas[i], false);
+            if (tipo == '9' || Vazia(linhas[i])) continue;
+            if (tipo == '0') recusar(i, "um segundo header (registro 0) no meio do arquivo");
+            if (!Tipo400(tipo))
+                recusar(i, "registro de tipo \"" + std::string(1, tipo) + "\" (coluna 1) desconhecido; esperado o detalhe (tipo " +
+                               std::string(1, principal) + ")");
+            if (tipo == principal) detalhe = true;
+            else if (!detalhe)
+                recusar(i, "o registro de tipo " + std::string(1, tipo) + " não segue um detalhe (tipo " +
+                               std::string(1, principal) + ")");
+        }
+        return;
+    }
+    const std::string_view banco = linhas[0].substr(0, 3);
+    for (std::size_t i = 1; i < linhas.size(); ++i) {
+        const std::string_view l = linhas[i];
+        const char tipo = Tipo(l, true);
+        if (Vazia(l)) continue;
+        if (l.size() < 14)
+            recusar(i, "o registro tem " + std::to_string(l.size()) + " posições em vez de 240");
+        if (Quadro240(tipo)) continue;
+        if (tipo != '3')
+            recusar(i, "registro de tipo \"" + std::string(1, tipo) + "\" (coluna 8) desconhecido; esperado 3 (detalhe)");
+        if (!MesmoBanco(l, banco))
+            recusar(i, "o segmento é do banco \"" + std::string(l.substr(0, 3)) + "\" (colunas 1-3), o arquivo do banco " +
+                           std::string(banco));
+        const char s = Segmento(l);
+        // A T alone (a refused entry some banks send without its U) is read;
+        // a T followed by a detail that is not its U is not.
+        const bool proximoFora = i + 1 < linhas.size() && !Quadro240(Tipo(linhas[i + 1], true)) && !Vazia(linhas[i + 1]) &&
+                                 !(Tipo(linhas[i + 1], true) == '3' && std::string_view("TUWY").find(Segmento(linhas[i + 1])) != std::string_view::npos);
+        const char anterior = i > 1 && Tipo(linhas[i - 1], true) == '3' ? Segmento(linhas[i - 1]) : ' ';
+        switch (s) {
+            case 'T':
+                if (proximoFora) recusar(i, "o segmento T não é seguido de um segmento U");
+                break;
+            case 'U':
+                if (anterior != 'T') recusar(i, "o segmento U não segue um segmento T");
+                break;
+            case 'W':
+            case 'Y':
+                if (anterior != 'T' && anterior != 'U' && anterior != 'W' && anterior != 'Y')
+                    recusar(i, "o segmento " + std::string(1, s) + " não segue os segmentos T e U de um título");
+                break;
+            default:
+                recusar(i, "segmento \"" + std::string(1, s) + "\" (coluna 14) desconhecido; esperado T, U, W ou Y");
+        }
+    }
+}
+
+namespace {
+
+bool Liquidacao(TOrviTipoOcorrencia t) {
+    switch (t) {
+        case toRetornoLiquidado:
+        case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+        case toRetornoLiquidadoEmCartorio:
+        case toRetornoLiquidadoEmCartorioEmCondicionalComChequeDoDevedor:
+        case toRetornoLiquidadoOnLine:
+        case toRetornoLiquidadoParcialmente:
+        case toRetornoLiquidadoPorConta:
+        case toRetornoLiquidadoSaldoRestante:
+        case toRetornoLiquidadoSemRegistro:
+        case toRetornoLiquidadoTituloDescontado:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::vector<std::size_t> SegmentosTSemU(const Linhas& linhas) {
+    std::vector<std::size_t> r;
+    for (std::size_t i = 1; i < linhas.size(); ++i)
+        if (Tipo(linhas[i], true) == '3' && Segmento(linhas[i]) == 'T' &&
+            !(i + 1 < linhas.size() && Tipo(linhas[i + 1], true) == '3' && Segmento(linhas[i + 1]) == 'U'))
+            r.push_back(i);
+    return r;
+}
+
+void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t linhaValor, bool tSemU) {
+    const auto recusar = [](std::size_t i, const std::string& motivo) {
+        throw EOrviBoleto("Linha " + Numero(i) + " do retorno: " + motivo);
+    };
+    // A liquidation from a T alone would settle nothing paid.
+    if (tSemU && Liquidacao(t.OcorrenciaOriginal.Tipo))
+        recusar(linha, "o segmento T de uma liquidação não é seguido de um segmento U");
+    const std::size_t linhaU = linhaValor;
+    const sys::Currency pago = t.ValorPago > t.ValorRecebido ? t.ValorPago : t.ValorRecebido;
+    // What the payer may pay: the value with the interest, fine, IOF and other
+    // credits the line declares, less its discount and rebate.
+    if (t.ValorDocumento() <= sys::Currency() || pago <= sys::Currency()) return;
+    const sys::Currency limite = t.ValorDocumento() + sys::Currency::FromDouble(t.ValorMoraJuros) + t.ValorIOF +
+                                 t.ValorOutrosCreditos - t.ValorDesconto - t.ValorAbatimento;
+    if (pago > limite + sys::Currency::FromString("0,01"))
+        recusar(linhaU, "valor pago " + pago.ToString() + " acima do valor do título " + t.ValorDocumento().ToString() +
+                            " com os acréscimos da linha (" + limite.ToString() + ")");
+}
+
+}  // namespace boleto::detail

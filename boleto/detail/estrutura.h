@@ -1,0 +1,43 @@
+#pragma once
+// The checks a return passes besides its fields: the frame (trailers, their
+// counts, the CNAB 400 sequence, the bank of the frame records), each detail
+// record's type, segment and bank, and the settling values of each title read.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace boleto {
+class TOrviTitulo;
+}
+
+namespace boleto::detail {
+
+using Linhas = std::vector<std::string_view>;
+
+// The whole file's frame; a file that fails is refused whole (EOrviBoleto
+// "<file>: ..." naming what is missing or which count differs).
+// `semTrailerDoArquivo`: the layout's batch trailer ends its files.
+void VerificarQuadroRetorno(const Linhas& linhas, bool c240, const std::string& nome, bool semTrailerDoArquivo = false);
+// Every detail record of the lines read: its record type, its segment letter
+// in its place (a T followed by its U, a U after its T) and, in CNAB 240, the
+// bank of the header. Raises "Linha N do retorno: ..." for the first one out
+// of place, so the group holding it is left out and named.
+void VerificarRegistrosRetorno(const Linhas& linhas, bool c240);
+// Whether line i starts a group of details read together (a segment T, a
+// record that is no U, W or Y; a CNAB 400 detail of the main type or of a type
+// no layout has).
+bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalhe);
+// The main CNAB 400 detail type: the most frequent record type among the
+// details (the lowest on a tie), '1' when there is none.
+char TipoDetalhe400(const Linhas& linhas);
+// The CNAB 240 T segments not followed by their U (line indices, in order).
+std::vector<std::size_t> SegmentosTSemU(const Linhas& linhas);
+// A title read at line `linha` (its T segment or its CNAB 400 detail; its
+// amounts at `linhaValor`, the U of a T): a liquidation read from a T without
+// its U (`tSemU`: no amount paid), and a paid amount above the title's value
+// with the interest, IOF and other credits the line declares, less its
+// discount and rebate, beyond a cent, raise "Linha N do retorno: ...".
+void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t linhaValor, bool tSemU);
+
+}  // namespace boleto::detail
