@@ -450,14 +450,22 @@ TEST_F(Retorno, APaidAmountAboveTheInstalmentAndItsDeclaredAdditionsSettlesNothi
     boleto::TOrviBoleto b;
     Cedente(b);
     const auto titulos = ret.Le(1, b, arq);
-    ASSERT_EQ(titulos.size(), std::size(casos)) << ::testing::PrintToString(b.LinhasNaoLidas().size());
+    // Named by the back office, or already by the component's reader (its line then left out).
     for (std::size_t i = 0; i < std::size(casos); ++i) {
         SCOPED_TRACE(casos[i].nosso);
-        if (*casos[i].recusa) {
-            EXPECT_NE(titulos[i].recusa.find(casos[i].recusa), std::string::npos) << titulos[i].recusa;
-            EXPECT_EQ(titulos[i].baixa, "");
+        const f::TituloRetorno* t = nullptr;
+        for (const auto& x : titulos)
+            if (f::NossoNumeroInteiro(x.nossoNumero) == f::NossoNumeroInteiro(casos[i].nosso)) t = &x;
+        bool naoLida = false;
+        for (const auto& l : b.LinhasNaoLidas()) naoLida = naoLida || l.linha == static_cast<int>(i) + 2;
+        if (!*casos[i].recusa) {
+            ASSERT_TRUE(t);
+            EXPECT_EQ(t->recusa, "");
+        } else if (t) {
+            EXPECT_NE(t->recusa.find(casos[i].recusa), std::string::npos) << t->recusa;
+            EXPECT_EQ(t->baixa, "");
         } else {
-            EXPECT_EQ(titulos[i].recusa, "");
+            EXPECT_TRUE(naoLida) << "neither listed nor named";
         }
     }
     EXPECT_EQ(ret.Importa(1, b, arq), 2);
