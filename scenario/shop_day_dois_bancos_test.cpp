@@ -12,10 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace scenario {
@@ -267,6 +275,240 @@ TEST_F(ShopDay, RetaguardaDoisBancos) {
     });
     steps.Run("dois bancos: a linha de 390 posições não baixa nada", [&] {
         Expect(pago(1, "4") == "0", "Bradesco's record of 390");
+    });
+    if (ret) ret->Stop();
+}
+
+// Kills the program (SIGKILL, as a power cut) the moment the file `nome` is put in place in
+// `pasta`: after the file, before or just after its commit. Returns at once; `feito` tells.
+std::thread MataAoPorOArquivo(int pid, const std::string& pasta, const std::string& nome, bool& feito) {
+    const int fd = ::inotify_init1(IN_NONBLOCK);
+    if (fd >= 0) ::inotify_add_watch(fd, pasta.c_str(), IN_MOVED_TO | IN_CREATE | IN_CLOSE_WRITE);
+    return std::thread([fd, pid, nome, &feito] {
+        const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        alignas(inotify_event) char buf[4096];
+        while (fd >= 0 && !feito && std::chrono::steady_clock::now() < fim) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0) continue;
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            for (ssize_t i = 0; i < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buf + i);
+                if ((e->mask & IN_MOVED_TO) && e->len && nome == e->name) {
+                    ::kill(pid, SIGKILL);
+                    feito = true;
+                }
+                i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+        if (fd >= 0) ::close(fd);
+    });
+}
+
+// The numbers of the shop's one account through the back office's screens: a second issuer on the
+// demo's Bradesco account refused in the issuer register, the remittance counter not moved back;
+// then a Bradesco return of three days ago (of a number the old second issuer shares, and of an
+// absurd amount) opened and imported settling nothing, the day's remittance written after it with
+// today's date, and a remittance whose generation the back office was killed in (the moment its
+// file was in place) generated again after the restart. Nothing settled wrong, no number issued
+// twice, no remittance left stuck.
+TEST_F(ShopDay, RetaguardaDoisBancosNumerosERemessas) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    auto conta = [&](const std::string& sql) {
+        const Rows r = Sql(st, sql);
+        return r.size() == 1 ? r[0][0] : std::string("?");
+    };
+
+    // The second issuer a shop saved on the demo's account before the register refused it, with the
+    // number of the demo's first boleto issued again.
+    Excecao(st, "dois-bancos",
+            "INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, AGENCIA, AGENCIA_DIGITO, CONTA, CONTA_DIGITO, CODIGO_CEDENTE, "
+            "CARTEIRA, SACADO_NOME, SACADO_CNPJ, SACADO_UF, NOSSO_NUMERO, NUMERO_REMESSA, TIPO_REMESSA, TIPO_IMPRESSAO, "
+            "ESPECIE_DOC, ACEITE, MULTA_ATRASO) SELECT 3, COD_EMP, BANCO, AGENCIA, AGENCIA_DIGITO, CONTA, CONTA_DIGITO, "
+            "CODIGO_CEDENTE, CARTEIRA, 'MERCADO DEMONSTRACAO FILIAL', SACADO_CNPJ, SACADO_UF, 0, 0, TIPO_REMESSA, "
+            "TIPO_IMPRESSAO, ESPECIE_DOC, ACEITE, MULTA_ATRASO FROM BOLETOS_SACADO WHERE COD = 1");
+    Excecao(st, "dois-bancos",
+            "INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CTR, COD_CLI, DATA_DOCUMENTO, VENCIMENTO, NUMERO_DOC, ESPECIE_DOC, "
+            "ACEITE, DATA_PROCESSAMENTO, CARTEIRA, VALOR_DOCUMENTO, PORCENTUAL_MULTA, STATUS, NOSSO_NUMERO) SELECT FIRST 1 "
+            "1, 3, COD_CTR, COD_CLI, DATA_DOCUMENTO, VENCIMENTO, NUMERO_DOC, 'DM', 'N', CURRENT_DATE, '09', "
+            "VALOR_DOCUMENTO, 2, 'BR', NOSSO_NUMERO FROM BOLETOS WHERE COD_CEDENTE = 1 ORDER BY COD");
+    const Rows boletos = Sql(st, "SELECT NOSSO_NUMERO, CAST(VALOR_DOCUMENTO * 100 AS BIGINT), VENCIMENTO FROM BOLETOS "
+                                 "WHERE COD_CEDENTE = 1 ORDER BY COD");
+    const std::string recebido = conta("SELECT COALESCE(SUM(VLRPAGO_CTR), 0) FROM CONTAS_RECEBER WHERE COD_CLI = 53");
+
+    steps.Run("numeros: entrar", [&] { EntraNaRetaguarda(st, ret); });
+    steps.Run("numeros: um segundo cedente na conta do cedente 1 é recusado", [&] {
+        ret->Click("Cadastros > Cadastro de Cedente");
+        Espera(*ret, R"(\| TfrmCadSacadoBoleto [^\n]*\[active\])", "the issuer register");
+        Digita(*ret, "EdtNome", "MERCADO DEMONSTRACAO SEGUNDO");
+        Digita(*ret, "EdtBanco", "237");
+        Digita(*ret, "EdtAgencia", "1234");
+        Digita(*ret, "EdtConta", "0098765");
+        Digita(*ret, "EdtCodigoCedente", "4567");
+        Digita(*ret, "EdtCarteira", "09");
+        ret->Keys("{F6}");
+        const std::string m = Junta(MensagensAgora(*ret));
+        Expect(m.find("O cedente 001 - MERCADO DEMONSTRACAO LTDA já usa este banco, agência, conta, código do cedente e "
+                      "carteira") != std::string::npos,
+               "the refusal naming issuer 1:\n" + m);
+        ret->Keys("{F7}");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmCadSacadoBoleto)", "the issuer register");
+        Expect(conta("SELECT COUNT(*) FROM BOLETOS_SACADO") == "2", "no issuer saved");
+    });
+    steps.Run("numeros: o contador de remessas não volta", [&] {
+        ret->Click("Cadastros > Cadastro de Cedente");
+        Espera(*ret, R"(\| TfrmCadSacadoBoleto [^\n]*\[active\])", "the issuer register");
+        ret->Keys("{F7}");
+        ret->Keys("{F2}");
+        Espera(*ret, R"(\| TFrmConsTabela frmConsSacado [^\n]*\[active\])", "the issuer lookup");
+        ret->Click("BtnOK");
+        // By name: the old second issuer, then the demo's.
+        Espera(*ret, R"(DBGrid \[1\]: 1 \| 237 \| 4567 \| MERCADO DEMONSTRACAO LTDA)", "the issuers listed");
+        ret->Keys("{Down}");
+        Espera(*ret, R"(DBGrid \[1\*\]: 1 \| 237 )", "the demo's issuer chosen");
+        ret->Click("BtnLocalizar");
+        EsperaSumir(*ret, R"(\| TFrmConsTabela frmConsSacado)", "the issuer lookup");
+        Espera(*ret, R"(\| TfrmCadSacadoBoleto [^\n]*\[active\])", "the issuer register on issuer 1");
+        Espera(*ret, "EdtNumeroRemessa: 2", "its remittance counter");
+        ret->Keys("{F8}");
+        Digita(*ret, "EdtNumeroRemessa", "1");
+        ret->Keys("{F6}");
+        const std::string m = Junta(MensagensAgora(*ret));
+        Expect(m.find("O Numero Remessa não pode ser menor que o maior já emitido para este cedente: 2") != std::string::npos,
+               "the refusal naming remittance 2:\n" + m);
+        ret->Keys("{F7}");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmCadSacadoBoleto)", "the issuer register");
+        Expect(conta("SELECT NUMERO_REMESSA FROM BOLETOS_SACADO WHERE COD = 1") == "2", "the counter kept");
+    });
+
+    const std::string pasta = st.Data() + "c/MVNFCe/Retornos/";
+    const std::string remessas = st.Data() + "c/MVNFCe/Remessas/Cedente001/";
+    const std::string hoje6 = platform::sys::FormatDateTime("ddmmyy", platform::sys::Date()),
+                      antes6 = platform::sys::FormatDateTime("ddmmyy", platform::sys::IncDay(platform::sys::Date(), -3));
+    steps.Run("numeros: um retorno de três dias atrás não baixa nada errado", [&] {
+        Expect(boletos.size() >= 2, "the demo's boletos");
+        auto treze = [](const std::string& v) { return std::string(13 - v.size(), '0') + v; };
+        auto nosso = [](const std::string& v) { return std::string(11 - v.size(), '0') + v; };
+        std::vector<std::string> l = {Poe(std::string(400, ' '), {{1, "02RETORNO01COBRANCA"},
+                                                                   {27, "00000000000000004567"}, {77, "237"}, {95, antes6}})};
+        // The first boleto's number, which the old second issuer issued too, paid in full; the
+        // second paid R$ 35.000.000.000,00.
+        for (std::size_t i = 0; i < 2; ++i)
+            l.push_back(Poe(std::string(400, ' '),
+                            {{1, "102"}, {4, "11222333000181"}, {71, nosso(boletos[i][0])}, {108, "9"}, {109, "06" + antes6},
+                             {147, antes6}, {153, treze(boletos[i][1])},
+                             {254, i == 0 ? treze(boletos[i][1]) : std::string("3500000000000")}}));
+        l.push_back(Poe(std::string(400, ' '), {{1, "9"}}));
+        std::string arquivo;
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            const std::string sq = std::to_string(i + 1);
+            l[i].replace(394, 6, std::string(6 - sq.size(), '0') + sq);
+            arquivo += l[i] + "\r\n";
+        }
+        std::filesystem::create_directories(pasta);
+        std::ofstream(pasta + "CB290101.RET", std::ios::binary) << arquivo;
+        ret->Click("Financeiro > Boletos > Gerenciador de Remessas");
+        Espera(*ret, R"(\| TfrmGerenciaRemessas [^\n]*\[active\])", "the remittance manager");
+        Espera(*ret, "CmbCedente: 001 - 4567.MERCADO DEMONSTRACAO LTDA", "the demo's issuer");
+        Espera(*ret, R"(DBGrid1 \[1\]: 2 \| 2 \| ABERTA)", "the demo's open remittance");
+        ret->Click("BtnImportar");
+        Espera(*ret, R"(\| TfrmImportaRetorno [^\n]*\[active\])", "the return import");
+        ret->Click("FileListBoxEx1");
+        ret->Keys("{Home}");
+        Espera(*ret, "FileListBoxEx1 \\[0\\*\\]: CB290101\\.RET", "the file chosen");
+        ret->Click("BtnAbrir");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]: S \| )", "the titles listed");
+        const std::string tela = ret->Text();
+        Expect(tela.find("corresponde a boletos de 2 cedentes da mesma conta (001, 003), nenhum foi baixado") !=
+                   std::string::npos,
+               "the number of two issuers named:\n" + tela);
+        Expect(tela.find("valor pago R$ 35.000.000.000,00 acima do devido") != std::string::npos ||
+                   tela.find("Linha 3:") != std::string::npos,
+               "the absurd amount named:\n" + tela);
+        ret->Shot("numeros-retorno");
+        ret->Click("BtnImportar");
+        const std::string m = Junta(MensagensCom(*ret, "Importado com exito"));
+        Expect(m.find("baixada") == std::string::npos, "nothing settled:\n" + m);
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmImportaRetorno)", "the return import");
+        Expect(conta("SELECT COUNT(*) FROM BOLETOS WHERE DATA_PAGAMENTO IS NOT NULL") == "0", "no boleto paid");
+        Expect(conta("SELECT COALESCE(SUM(VLRPAGO_CTR), 0) FROM CONTAS_RECEBER WHERE COD_CLI = 53") == recebido,
+               "the customer's \"Total Recebido\" unchanged");
+    });
+    steps.Run("numeros: a remessa escrita depois tem a data de hoje", [&] {
+        ret->Click("DBGrid1");
+        ret->Keys("{Home}{Down}");
+        Espera(*ret, R"(DBGrid1 \[1\*\]: 2 \| 2 \| ABERTA)", "the open remittance chosen");
+        ret->Click("BtnGerar");
+        const std::string caminho = CaminhoGerado(Junta(MensagensCom(*ret, "Gerado com sucesso em :")));
+        const auto linhas = LinhasDe(caminho);
+        Expect(!linhas.empty() && linhas[0].size() == 400, "the file at " + caminho);
+        Expect(linhas[0].substr(94, 6) == hoje6, "written today, not on the return's day: " + linhas[0].substr(94, 6));
+    });
+    std::string numero;
+    steps.Run("numeros: morta ao pôr o arquivo, gerada outra vez depois", [&] {
+        ret->Click("BtnNova");
+        Espera(*ret, R"(\| TfrmCadRemessa [^\n]*\[active\])", "the remittance's contents");
+        ret->Click("BtnAcrescentar");
+        Espera(*ret, R"(DBGrid2 \[0\*?\]: \d+ \| \d+ \| )", "the free boletos");
+        ret->Click("BtnAcrescentarPendentes");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]: \d+ \| \d+ \| 53 \| )", "the free boletos taken");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmCadRemessa)", "the remittance's contents");
+        Espera(*ret, R"(DBGrid1 \[2\*?\]: \d+ \| 3 \| ABERTA)", "the new remittance 3");
+        ret->Click("DBGrid1");
+        ret->Keys("{Home}{Down}{Down}");
+        Espera(*ret, R"(DBGrid1 \[2\*\]: \d+ \| 3 \| ABERTA)", "the new remittance chosen");
+        numero = "3A" + hoje6 + ".rem";
+        bool morto = false;
+        std::thread vigia = MataAoPorOArquivo(ret->Pid(), remessas, numero, morto);
+        try {
+            ret->Click("BtnGerar");
+            MensagensCom(*ret, "Gerado com sucesso em :", 10000);
+        } catch (const std::exception&) {
+        }
+        vigia.join();
+        Expect(morto, "killed as its file was put in place");
+        for (int i = 0; i < 100 && ret->Running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::string estado = conta("SELECT STATUS FROM REMESSAS WHERE NUMER_REMESSA = 3 AND COD_CEDENTE = 1");
+        std::cout << "remittance 3 after the kill: " << estado << std::endl;
+
+        EntraNaRetaguarda(st, ret);
+        ret->Click("Financeiro > Boletos > Gerenciador de Remessas");
+        Espera(*ret, R"(\| TfrmGerenciaRemessas [^\n]*\[active\])", "the remittance manager");
+        Espera(*ret, R"(DBGrid1 \[2\*?\]: \d+ \| 3 \| )", "remittance 3");
+        ret->Click("DBGrid1");
+        ret->Keys("{Home}{Down}{Down}");
+        Espera(*ret, R"(DBGrid1 \[2\*\]: \d+ \| 3 \| )", "remittance 3 chosen");
+        ret->Click("BtnGerar");
+        const std::string m = Junta(MensagensCom(*ret, "Gerado com sucesso em :"));
+        Expect(m.find("de outra remessa") == std::string::npos, "generated again:\n" + m);
+        const std::string caminho = CaminhoGerado(m);
+        Expect(caminho == remessas + numero, "its own file: " + caminho);
+        const auto linhas = LinhasDe(caminho);
+        Expect(linhas.size() >= 3 && linhas[0].size() == 400 && linhas.back().substr(0, 1) == "9", "whole");
+        for (const auto& e : std::filesystem::directory_iterator(remessas))
+            Expect(e.path().extension() == ".rem", "nothing half-written beside: " + e.path().filename().string());
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmGerenciaRemessas)", "the remittance manager");
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+    });
+    steps.Run("numeros: nenhum número emitido duas vezes, nenhuma remessa presa", [&] {
+        const std::string duas =
+            conta("SELECT COUNT(*) FROM (SELECT COD_CEDENTE, NUMER_REMESSA FROM REMESSAS GROUP BY 1, 2 HAVING COUNT(*) > 1)");
+        const std::string nossos = conta(
+            "SELECT COUNT(*) FROM (SELECT COD_CEDENTE, NOSSO_NUMERO FROM BOLETOS GROUP BY 1, 2 HAVING COUNT(*) > 1)");
+        const std::string presas = conta("SELECT COUNT(*) FROM REMESSAS R WHERE R.STATUS <> 'GERADA' AND EXISTS "
+                                         "(SELECT 1 FROM REMESSAS_BOLETOS L WHERE L.COD_REMESSA = R.COD)");
+        std::cout << "numbers issued twice: remittances " << duas << ", nosso numeros " << nossos
+                  << "; remittances left stuck: " << presas << std::endl;
+        Expect(duas == "0" && nossos == "0", "no number issued twice");
+        Expect(presas == "0", "no remittance stuck");
+        Expect(conta("SELECT COUNT(*) FROM BOLETOS WHERE DATA_PAGAMENTO IS NOT NULL") == "0", "nothing settled");
     });
     if (ret) ret->Stop();
 }

@@ -9,6 +9,7 @@
 #include <platform/util/text.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -162,7 +163,25 @@ Remessa RemessaNaTransacao(db::Transaction& t, int codRemessa, int codEmp) {
     return m;
 }
 
+// The copies a generation killed while writing left beside the file ("<name>.XXXXXX"): never a
+// bank's file, and never to be taken for one.
+void RemoveCopiasInterrompidas(const std::string& caminho) {
+    namespace fs = std::filesystem;
+    const fs::path p(caminho);
+    const std::string prefixo = p.filename().string() + ".";
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(p.parent_path(), ec)) {
+        const std::string nome = e.path().filename().string();
+        if (e.is_regular_file(ec) && nome.size() == prefixo.size() + 6 && nome.rfind(prefixo, 0) == 0)
+            fs::remove(e.path(), ec);
+    }
+}
+
 }  // namespace
+
+void RemessasService::Passo(PassoGeracao p) {
+    if (AoPasso) AoPasso(p);
+}
 
 std::vector<CedenteRemessa> RemessasService::Cedentes() {
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
@@ -390,14 +409,17 @@ std::string RemessasService::Gera(int codRemessa, int codCedente, boleto::TOrviB
     b.NomeArqRemessa = nome;
     std::ostringstream bytes;
     const std::string caminho = b.GerarRemessaStream(m.numero, bytes);
-    // Only this remittance's own earlier file is written again: never another's of the same name.
+    // The file is another remittance's when one of this issuer, number and day was generated, or
+    // when this one never was and another such is open too (a left-over could be either's). Else
+    // it is this one's: generated before, or left by a generation killed before its commit.
     if (sys::FileExists(caminho) &&
-        (!gerada || db::QueryExists(t,
-                                    "SELECT 1 FROM REMESSAS WHERE COD <> :R AND COD_EMP = :E AND COD_CEDENTE = :C AND "
-                                    "NUMER_REMESSA = :N AND DATA_REMESSA = :D AND DATA_ENVIADA IS NOT NULL",
-                                    {{"R", codRemessa}, {"E", codEmp_}, {"C", codCedente}, {"N", m.numero},
-                                     {"D", db::Value::Date(m.data)}})))
+        db::QueryExists(t,
+                        "SELECT 1 FROM REMESSAS WHERE COD <> :R AND COD_EMP = :E AND COD_CEDENTE = :C AND "
+                        "NUMER_REMESSA = :N AND DATA_REMESSA = :D AND (DATA_ENVIADA IS NOT NULL OR :G = 0)",
+                        {{"R", codRemessa}, {"E", codEmp_}, {"C", codCedente}, {"N", m.numero},
+                         {"D", db::Value::Date(m.data)}, {"G", gerada ? 1 : 0}}))
         throw ErroFinanceiro("Já existe o arquivo " + caminho + ", de outra remessa: nada foi gravado");
+    Passo(PassoGeracao::Inicio);
 
     for (const auto& bol : boletos)
         if (Executa(db_, t,
@@ -407,17 +429,23 @@ std::string RemessasService::Gera(int codRemessa, int codCedente, boleto::TOrviB
             throw ErroFinanceiro(kBoletoEmOutraRemessa);
     Executa(db_, t, "UPDATE REMESSAS SET STATUS = :ST, DATA_ENVIADA = :D WHERE COD = :R",
             {{"ST", kStatusGerada}, {"D", db::Value::Date(sys::Date())}, {"R", codRemessa}});
+    Passo(PassoGeracao::Marcada);
 
     const std::string dir = sys::ExtractFilePath(caminho);
     if (!sys::DirectoryExists(dir)) sys::ForceDirectories(dir);
+    RemoveCopiasInterrompidas(caminho);
     std::optional<std::string> anterior;
     if (sys::FileExists(caminho)) {
         std::ifstream in(caminho, std::ios::binary);
         anterior.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     // Written beside and renamed whole: the folder never holds part of a file.
-    if (!sys::WriteFileDurably(caminho, bytes.str()))
+    sys::DurableFile arquivo;
+    if (!arquivo.Write(caminho, bytes.str()))
         throw ErroFinanceiro("Não foi possível gravar o arquivo de remessa: " + caminho);
+    Passo(PassoGeracao::Escrita);
+    if (!arquivo.Place()) throw ErroFinanceiro("Não foi possível gravar o arquivo de remessa: " + caminho);
+    Passo(PassoGeracao::Posta);
     try {
         s.Commit();
     } catch (...) {
@@ -427,6 +455,7 @@ std::string RemessasService::Gera(int codRemessa, int codCedente, boleto::TOrviB
             sys::DeleteFile(caminho);
         throw;
     }
+    Passo(PassoGeracao::Confirmada);
     return caminho;
 }
 

@@ -10,6 +10,7 @@
 #include <boleto/boleto.h>
 #include <platform/db/database.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,10 @@ struct BoletoDaRemessa {
 // The title of the component filled from one boleto (register the title).
 void PreencheTituloRemessa(const BoletoDaRemessa& b, boleto::TOrviTitulo& t);
 
+// The points of a generation a kill may fall between: nothing written yet, the rows marked (not
+// committed), the file written beside its name, the file in place, the unit committed.
+enum class PassoGeracao { Inicio, Marcada, Escrita, Posta, Confirmada };
+
 class RemessasService {
 public:
     RemessasService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
@@ -93,11 +98,18 @@ public:
     // refused (kRemessaSemBoletos), and so are a file of that name that is not
     // this remittance's own, a boleto paid before it was ever sent, and a
     // write-off the bank's layout has no instruction for (naming the boleto).
-    // Returns the file's path on this machine.
+    // The file of a generation killed before its commit (the remittance still
+    // open, no other remittance of its issuer, number and day) is this
+    // remittance's own: written again, with any half-written copy beside it
+    // removed. Returns the file's path on this machine.
     std::string Gera(int codRemessa, int codCedente, boleto::TOrviBoleto& b, const std::string& pasta,
                      const std::string& extensao);
+    // Told of each step of Gera as it is reached (tests kill the process there).
+    std::function<void(PassoGeracao)> AoPasso;
 
 private:
+    void Passo(PassoGeracao p);
+
     platform::db::Database& db_;
     int codEmp_;
 };

@@ -1,5 +1,7 @@
 #include "backoffice/finance/retorno.h"
 
+#include "backoffice/finance/sacados.h"
+
 #include <boleto/bancos.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -12,6 +14,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace backoffice::finance {
 
@@ -112,12 +115,6 @@ std::optional<long long> Identidade(const std::string& s) {
     return n;
 }
 
-std::string Tres(int n) {
-    std::string s = std::to_string(n);
-    if (s.size() < 3) s.insert(0, 3 - s.size(), '0');
-    return s;
-}
-
 }  // namespace
 
 std::string RecusaDaLiquidacao(const boleto::TOrviTitulo& ti, std::size_t abertos) {
@@ -132,7 +129,7 @@ std::string RecusaDaLiquidacao(const boleto::TOrviTitulo& ti, std::size_t aberto
 
 std::string DiferencaDoCedente(const CedenteCadastrado& c, int bancoArquivo, const boleto::TOrviCedente& a) {
     if (bancoArquivo != c.banco)
-        return "Banco do arquivo: " + Tres(bancoArquivo) + " - Banco do cedente: " + Tres(c.banco);
+        return "Banco do arquivo: " + TresDigitos(bancoArquivo) + " - Banco do cedente: " + TresDigitos(c.banco);
     std::string r;
     int conferidos = 0;
     auto confere = [&](const char* nome, const std::string& doArquivo, const std::string& doCedente) {
@@ -159,19 +156,36 @@ std::string DiferencaDoCedente(const CedenteCadastrado& c, int bancoArquivo, con
     return r;
 }
 
-std::string RetornoService::LiquidaParcelaDoBoleto(db::Transaction& t, int codBoleto, const LiquidacaoBanco& l,
-                                                   bool grava) {
-    if (!grava && db::QueryExists(t, "SELECT 1 FROM BOLETOS WHERE COD = :B AND DATA_PAGAMENTO IS NOT NULL",
-                                  {{"B", codBoleto}}))
-        return "Boleto já baixado";
-    // The open sequence the boleto names, else the open one of its instalment.
-    const auto p = db::QueryRow(
+namespace {
+
+// The open sequence the boleto names, else the open one of its instalment: code, sequence, value,
+// returns, issue and due dates.
+std::optional<db::Row> ParcelaDoBoleto(db::Transaction& t, int codBoleto) {
+    return db::QueryRow(
         t,
         "SELECT FIRST 1 R.COD_CTR, R.SEQUENCIA_CTR, R.VALOR_CTR, R.DEVOLUCAO_CTR, R.DATA_CTR, R.VENCTO_CTR"
         " FROM CONTAS_RECEBER R JOIN BOLETOS B ON B.COD = :B"
         " WHERE R.DTPAGTO_CTR IS NULL AND R.COD_EMP = B.COD_EMP AND (R.COD_BOLETO = B.COD OR R.COD_CTR = B.COD_CTR)"
         " ORDER BY CASE WHEN R.COD_BOLETO = B.COD THEN 0 ELSE 1 END, R.SEQUENCIA_CTR",
         {{"B", codBoleto}});
+}
+
+// What is owed on the boleto: its open instalment less returns, else the boleto's own value.
+Currency EmAberto(db::Transaction& t, int codBoleto) {
+    if (const auto p = ParcelaDoBoleto(t, codBoleto))
+        return p->At(2).AsCurrency() - (p->At(3).IsNull() ? Currency() : p->At(3).AsCurrency());
+    const auto v = db::QueryValue(t, "SELECT VALOR_DOCUMENTO FROM BOLETOS WHERE COD = :B", {{"B", codBoleto}});
+    return v && !v->IsNull() ? v->AsCurrency() : Currency();
+}
+
+}  // namespace
+
+std::string RetornoService::LiquidaParcelaDoBoleto(db::Transaction& t, int codBoleto, const LiquidacaoBanco& l,
+                                                   bool grava) {
+    if (!grava && db::QueryExists(t, "SELECT 1 FROM BOLETOS WHERE COD = :B AND DATA_PAGAMENTO IS NOT NULL",
+                                  {{"B", codBoleto}}))
+        return "Boleto já baixado";
+    const auto p = ParcelaDoBoleto(t, codBoleto);
     if (!p) return {};
     const int cod = p->At(0).AsInteger(), seq = p->At(1).AsInteger();
     const Currency devolucao = p->At(3).IsNull() ? Currency() : p->At(3).AsCurrency();
@@ -226,17 +240,27 @@ std::string RetornoService::PastaRetornos() {
     return Trim(db::QueryString(db_, "SELECT PASTA_RETORNOS FROM PARAMETROS WHERE COD_EMP = :E", {{"E", codEmp_}}));
 }
 
-std::multimap<long long, RetornoService::BoletoDoCedente> RetornoService::BoletosDoCedente(db::Transaction& t,
-                                                                                          int codCedente) {
+RetornoService::Boletos RetornoService::BoletosDoCedente(db::Transaction& t, int codCedente) {
     db::Query q(db_, t);
     q.SetSQL("SELECT COD, NOSSO_NUMERO, DATA_PAGAMENTO FROM BOLETOS WHERE COD_CEDENTE = :C AND COD_EMP = :E");
     q.ParamByName("C").SetAsInteger(codCedente);
     q.ParamByName("E").SetAsInteger(codEmp_);
-    std::multimap<long long, BoletoDoCedente> r;
+    Boletos r;
     for (q.Open(); !q.Eof(); q.Next())
         if (auto n = NossoNumeroInteiro(q.FieldByName("NOSSO_NUMERO").AsString()))
             r.emplace(*n, BoletoDoCedente{q.FieldByName("COD").AsInteger(), !q.FieldByName("DATA_PAGAMENTO").IsNull()});
     q.Close();
+    return r;
+}
+
+std::multimap<long long, int> RetornoService::BoletosDaMesmaConta(db::Transaction& t, int codCedente) {
+    std::multimap<long long, int> r;
+    const auto conta = ContaDe(t, codCedente);
+    if (!conta) return r;
+    for (const auto& outro : CedentesDaConta(t, *conta, codCedente))
+        for (const auto& l : db::QueryRows(t, "SELECT NOSSO_NUMERO FROM BOLETOS WHERE COD_CEDENTE = :C",
+                                           {{"C", outro.cod}}))
+            if (auto n = NossoNumeroInteiro(l.At(0).AsString())) r.emplace(*n, outro.cod);
     return r;
 }
 
@@ -252,6 +276,35 @@ std::size_t Abertos(It ini, It fim) {
 }
 
 }  // namespace
+
+std::string RetornoService::RecusaDoTitulo(db::Transaction& t, int codCedente, const boleto::TOrviTitulo& ti,
+                                          long long n, const Boletos& boletos,
+                                          const std::multimap<long long, int>& daConta) {
+    auto [ini, fim] = boletos.equal_range(n);
+    if (ini == fim) return {};
+    if (std::string r = RecusaDaLiquidacao(ti, Abertos(ini, fim)); !r.empty()) return r;
+    const std::string linha = "Nosso número " + Trim(ti.NossoNumero()) + ": ";
+    // Two issuers on one account issued this number: the bank paid one title, and nothing says whose.
+    if (auto [oi, of] = daConta.equal_range(n); oi != of) {
+        std::set<int> cedentes{codCedente};
+        for (auto it = oi; it != of; ++it) cedentes.insert(it->second);
+        std::string nomes;
+        for (int c : cedentes) nomes += (nomes.empty() ? "" : ", ") + TresDigitos(c);
+        return linha + "corresponde a boletos de " + std::to_string(cedentes.size()) +
+               " cedentes da mesma conta (" + nomes + "), nenhum foi baixado";
+    }
+    // Far more than the title and the line's own additions: a damaged amount, not a payment.
+    const LiquidacaoBanco l = LiquidacaoDoTitulo(ti);
+    const Currency adicionais = l.acrescimo + ti.ValorOutrosCreditos + ti.ValorIOF - l.desconto;
+    for (auto it = ini; it != fim; ++it) {
+        if (it->second.pago) continue;
+        const Currency devido = EmAberto(t, it->second.cod) + adicionais;
+        if (l.pago > devido + Currency::FromString("0,01"))
+            return linha + "valor pago " + sys::FormatCurr("R$ #,##0.00", l.pago) + " acima do devido " +
+                   sys::FormatCurr("R$ #,##0.00", devido) + ", nenhum boleto foi baixado";
+    }
+    return {};
+}
 
 std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo) {
     const auto cedente = db::QueryRow(
@@ -269,22 +322,29 @@ std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBolet
     const boleto::TOrviLayoutRemessa layout = b.LayoutRemessa;
     const int largura = b.Banco().TamanhoMaximoNossoNum();
     const boleto::TOrviCedente carregado = b.Cedente();
+    // The file's own number and dates too: the one component writes every issuer's remittances,
+    // and a writer that finds a return's date would put it in a file written days later.
     struct Restaura {
         boleto::TOrviBoleto& b;
         boleto::TOrviTipoCobranca tipo;
         boleto::TOrviLayoutRemessa layout;
         int largura;
         const boleto::TOrviCedente& cedente;
+        int numeroArquivo;
+        TDateTime dataArquivo, dataCredito;
         ~Restaura() {
             try {
                 if (b.Banco().TipoCobranca() != tipo) b.Banco().SetTipoCobranca(tipo);
                 b.Banco().SetTamanhoMaximoNossoNum(largura);
                 b.LayoutRemessa = layout;
                 b.Cedente() = cedente;
+                b.NumeroArquivo = numeroArquivo;
+                b.DataArquivo = dataArquivo;
+                b.DataCreditoLanc = dataCredito;
             } catch (...) {
             }
         }
-    } restaura{b, tipo, layout, largura, carregado};
+    } restaura{b, tipo, layout, largura, carregado, b.NumeroArquivo, b.DataArquivo, b.DataCreditoLanc};
 
     b.ListadeBoletos().Clear();
     b.LeCedenteRetorno = true;
@@ -330,6 +390,7 @@ std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBolet
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
     db::TransactionScope ts(t);
     const auto boletos = BoletosDoCedente(t, codCedente);
+    const auto daConta = BoletosDaMesmaConta(t, codCedente);
     std::vector<TituloRetorno> r;
     auto& lista = b.ListadeBoletos();
     for (int i = 0; i < lista.Count(); ++i) {
@@ -346,7 +407,7 @@ std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBolet
         x.liquidado = ti.OcorrenciaOriginal.Tipo == boleto::toRetornoLiquidado;
         if (x.liquidado) {
             auto [ini, fim] = boletos.equal_range(*n);
-            x.recusa = x.encontrado ? RecusaDaLiquidacao(ti, Abertos(ini, fim)) : std::string();
+            x.recusa = RecusaDoTitulo(t, codCedente, ti, *n, boletos, daConta);
             for (auto it = ini; x.recusa.empty() && it != fim; ++it) {
                 const std::string baixa = LiquidaParcelaDoBoleto(t, it->second.cod, LiquidacaoDoTitulo(ti), false);
                 if (!baixa.empty()) x.baixa += (x.baixa.empty() ? "" : "; ") + baixa;
@@ -366,6 +427,7 @@ int RetornoService::Importa(int codCedente, boleto::TOrviBoleto& b, const std::s
         db::Transaction t(db_);
         db::TransactionScope s(t);
         const auto boletos = BoletosDoCedente(t, codCedente);
+        const auto daConta = BoletosDaMesmaConta(t, codCedente);
         db::Query q(db_, t);
         // A boleto paid by an earlier import stays as it was, and so does its instalment.
         q.SetSQL("UPDATE BOLETOS SET VALOR_RECEBIDO = :V, DATA_PAGAMENTO = :D WHERE COD = :C AND DATA_PAGAMENTO IS NULL");
@@ -377,7 +439,7 @@ int RetornoService::Importa(int codCedente, boleto::TOrviBoleto& b, const std::s
             if (!n) throw ErroFinanceiro("Nosso número inválido no retorno: " + ti.NossoNumero());
             auto [ini, fim] = boletos.equal_range(*n);
             // The lines the list showed refused settle nothing here either.
-            if (ini == fim || !RecusaDaLiquidacao(ti, Abertos(ini, fim)).empty()) continue;
+            if (ini == fim || !RecusaDoTitulo(t, codCedente, ti, *n, boletos, daConta).empty()) continue;
             for (auto it = ini; it != fim; ++it) {
                 q.ParamByName("V").SetAsCurrency(ti.ValorRecebido);
                 q.ParamByName("D").SetAsDate(sys::DateOf(ti.DataOcorrencia));

@@ -117,8 +117,17 @@ private:
         int cod = 0;
         bool pago = false;
     };
+    using Boletos = std::multimap<long long, BoletoDoCedente>;
     // The issuer's boletos of the company, by nosso número.
-    std::multimap<long long, BoletoDoCedente> BoletosDoCedente(platform::db::Transaction& t, int codCedente);
+    Boletos BoletosDoCedente(platform::db::Transaction& t, int codCedente);
+    // The issuers of the boletos on the issuer's account but of another issuer (MesmaConta), by nosso
+    // número: the bank knows one title of each number there.
+    std::multimap<long long, int> BoletosDaMesmaConta(platform::db::Transaction& t, int codCedente);
+    // Why a liquidation of number `n`, found among the issuer's `boletos`, settles nothing ("" it
+    // may): RecusaDaLiquidacao, boletos of another issuer on the same account, or a paid amount
+    // above what the open instalment (else the boleto) and the line's own additions come to.
+    std::string RecusaDoTitulo(platform::db::Transaction& t, int codCedente, const boleto::TOrviTitulo& ti,
+                               long long n, const Boletos& boletos, const std::multimap<long long, int>& daConta);
     // The open instalment of boleto `codBoleto` settled in `t` by the liquidation; "" when the
     // boleto has no open instalment, else the text of TextoBaixaDoBoleto.
     std::string LiquidaParcelaDoBoleto(platform::db::Transaction& t, int codBoleto, const LiquidacaoBanco& l,

@@ -4,7 +4,9 @@
 #include <platform/util/text.h>
 
 #include <platform/db/lookup.h>
+#include <platform/db/transaction.h>
 
+#include <cctype>
 #include <map>
 
 namespace backoffice::finance {
@@ -79,7 +81,58 @@ common::Resultado Recusa(common::Resultado r, std::string mensagem, const char* 
     return r;
 }
 
+// A text of the account compared as the bank reads it: "0098765" and "98765" are one account.
+std::string Chave(const std::string& texto) {
+    std::string t = platform::util::Trim(texto);
+    bool digitos = !t.empty();
+    for (char c : t) digitos = digitos && std::isdigit(static_cast<unsigned char>(c));
+    if (!digitos) return t;
+    const auto i = t.find_first_not_of('0');
+    return i == std::string::npos ? "0" : t.substr(i);
+}
+
+ContaDoCedente ContaDosValores(const common::Valores& v) {
+    return {platform::sys::StrToIntDef(Valor(v, "BANCO"), 0), Valor(v, "AGENCIA"), Valor(v, "CONTA"),
+            Valor(v, "CODIGO_CEDENTE"), Valor(v, "CARTEIRA")};
+}
+
 }  // namespace
+
+std::string TresDigitos(int cod) {
+    std::string s = std::to_string(cod);
+    if (s.size() < 3) s.insert(0, 3 - s.size(), '0');
+    return s;
+}
+
+bool MesmaConta(const ContaDoCedente& a, const ContaDoCedente& b) {
+    return a.banco == b.banco && Chave(a.agencia) == Chave(b.agencia) && Chave(a.conta) == Chave(b.conta) &&
+           Chave(a.codigoCedente) == Chave(b.codigoCedente) && Chave(a.carteira) == Chave(b.carteira);
+}
+
+std::vector<CedenteDaConta> CedentesDaConta(platform::db::Transaction& t, const ContaDoCedente& conta, int exceto) {
+    // Few rows a shop: compared here, as the bank compares them, not as the texts were typed.
+    std::vector<CedenteDaConta> r;
+    for (const auto& l : platform::db::QueryRows(
+             t, "SELECT COD, COD_EMP, AGENCIA, CONTA, CODIGO_CEDENTE, CARTEIRA, SACADO_NOME FROM BOLETOS_SACADO"
+                " WHERE BANCO = :B ORDER BY COD",
+             {{"B", conta.banco}})) {
+        const int cod = static_cast<int>(l.At(0).AsInt64());
+        const ContaDoCedente c{conta.banco, l.At(2).AsString(), l.At(3).AsString(), l.At(4).AsString(),
+                               l.At(5).AsString()};
+        if (cod != exceto && MesmaConta(c, conta))
+            r.push_back({cod, l.At(1).IsNull() ? 0 : static_cast<int>(l.At(1).AsInt64()),
+                         platform::util::Trim(l.At(6).AsString())});
+    }
+    return r;
+}
+
+std::optional<ContaDoCedente> ContaDe(platform::db::Transaction& t, int codCedente) {
+    const auto r = platform::db::QueryRow(
+        t, "SELECT BANCO, AGENCIA, CONTA, CODIGO_CEDENTE, CARTEIRA FROM BOLETOS_SACADO WHERE COD = :C", {{"C", codCedente}});
+    if (!r) return std::nullopt;
+    return ContaDoCedente{r->At(0).IsNull() ? 0 : static_cast<int>(r->At(0).AsInt64()), r->At(1).AsString(),
+                          r->At(2).AsString(), r->At(3).AsString(), r->At(4).AsString()};
+}
 
 RegistroSacadoBoleto::RegistroSacadoBoleto(platform::db::Database& db) : common::RegistroCadastro(db, SacadoBoleto()) {}
 
@@ -113,10 +166,34 @@ long long RegistroSacadoBoleto::MaiorNossoNumero(int codCedente) const {
                                   {{"C", codCedente}});
 }
 
+long long RegistroSacadoBoleto::MaiorRemessa(int codCedente) const {
+    return platform::db::QueryInt(Banco(), "SELECT COALESCE(MAX(NUMER_REMESSA), 0) FROM REMESSAS WHERE COD_CEDENTE = :C",
+                                  {{"C", codCedente}});
+}
+
 common::Resultado RegistroSacadoBoleto::Gravar(bool inserindo, const common::Valores& v, const std::vector<int>& pais,
                                                std::optional<int> codigo) {
     common::Valores ajustados = v;
     AjustaSacadoBoleto(ajustados);
+    if (inserindo ? Pode("I") : codigo && Pode("A")) {
+        // One account, one sequence of numbers: a second issuer on it would issue another's open
+        // numbers, and the bank's payment of one would settle the other's title.
+        platform::db::Transaction t(Banco(), platform::db::Isolation::ReadOnlyCommitted);
+        platform::db::TransactionScope s(t);
+        const ContaDoCedente conta = ContaDosValores(ajustados);
+        // An issuer kept on its own account saves as before: a pair saved before this rule is
+        // still edited (the return import settles none of the numbers both issued).
+        const auto antes = inserindo ? std::nullopt : ContaDe(t, *codigo);
+        const auto outros = antes && MesmaConta(*antes, conta) ? std::vector<CedenteDaConta>{}
+                                                               : CedentesDaConta(t, conta, inserindo ? 0 : *codigo);
+        s.Commit();
+        if (!outros.empty())
+            return Recusa(common::Resultado{},
+                          "O cedente " + TresDigitos(outros.front().cod) + " - " + outros.front().nome +
+                              " já usa este banco, agência, conta, código do cedente e carteira: os dois emitiriam "
+                              "os mesmos nossos números",
+                          "CONTA");
+    }
     if (!inserindo && codigo && Pode("A")) {
         // Moved back, the counter would issue numbers already issued: a return line would match two boletos.
         const long long maior = MaiorNossoNumero(*codigo);
@@ -124,6 +201,12 @@ common::Resultado RegistroSacadoBoleto::Gravar(bool inserindo, const common::Val
             return Recusa(common::Resultado{}, "O Nosso Número não pode ser menor que o maior já emitido para este "
                                                "cedente: " + std::to_string(maior),
                           "NOSSO_NUMERO");
+        // So would the remittance counter: the next file would carry a number the bank already has.
+        const long long remessa = MaiorRemessa(*codigo);
+        if (platform::sys::StrToInt64Def(Valor(ajustados, "NUMERO_REMESSA"), 0) < remessa)
+            return Recusa(common::Resultado{}, "O Numero Remessa não pode ser menor que o maior já emitido para este "
+                                               "cedente: " + std::to_string(remessa),
+                          "NUMERO_REMESSA");
     }
     return common::RegistroCadastro::Gravar(inserindo, ajustados, pais, codigo);
 }

@@ -6,7 +6,9 @@
 #include "backoffice/finance/mensagens.h"
 #include <common/table_register.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace backoffice::finance {
 
@@ -17,11 +19,33 @@ common::DefinicaoConsulta ConsSacado();
 // Encontrado", or "Banco Inválido" when it is not a number.
 std::string DescricaoBancoBoleto(const std::string& numero);
 
+// The account an issuer's nosso números live in: the bar code's free field carries the bank's
+// agency, account, payee code and carteira, so two issuers alike in these five issue the same
+// numbers for different titles.
+struct ContaDoCedente {
+    int banco = 0;
+    std::string agencia, conta, codigoCedente, carteira;
+};
+// The same account: each text trimmed, a number without its leading zeros.
+bool MesmaConta(const ContaDoCedente& a, const ContaDoCedente& b);
+struct CedenteDaConta {
+    int cod = 0, codEmp = 0;
+    std::string nome;
+};
+// A code of at least 3 digits, as the issuer lines and the banks show it ("007").
+std::string TresDigitos(int cod);
+// Every issuer (of any company) on `conta` but `exceto`, by code.
+std::vector<CedenteDaConta> CedentesDaConta(platform::db::Transaction& t, const ContaDoCedente& conta, int exceto);
+// The account of issuer `codCedente`; none when there is no such issuer.
+std::optional<ContaDoCedente> ContaDe(platform::db::Transaction& t, int codCedente);
+
 // The issuer register's own checks over the table's: a bank the boletos know,
 // the modality (variação) Banco do Brasil's remittances and Santander's bar
 // code need (Santander's taken from the carteira when left empty, as its
 // layout has it), Santander's transmission code for a remittance, and a
-// nosso-número counter never below the highest number issued for the issuer.
+// nosso-número counter never below the highest number issued for the issuer, a remittance
+// counter never below the highest remittance number issued for it, and no second issuer on
+// the account and carteira of another (it would number the same titles again).
 class RegistroSacadoBoleto : public common::RegistroCadastro {
 public:
     explicit RegistroSacadoBoleto(platform::db::Database& db);
@@ -30,6 +54,8 @@ public:
                              std::optional<int> codigo = std::nullopt) override;
     // The highest nosso número among the issuer's boletos (0 when none).
     long long MaiorNossoNumero(int codCedente) const;
+    // The highest remittance number issued for the issuer (0 when none).
+    long long MaiorRemessa(int codCedente) const;
 };
 // Santander: a modality left empty is the carteira.
 void AjustaSacadoBoleto(common::Valores& v);

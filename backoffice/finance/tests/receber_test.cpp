@@ -807,3 +807,79 @@ TEST_F(Receber, TheIssuerRegisterRefusesAnUnknownBankMissingBankInputsAndACounte
     EXPECT_TRUE(reg.Gravar(false, valores({{"NOSSO_NUMERO", "7"}}), {}, bradesco.codigo).ok);
     EXPECT_TRUE(reg.Gravar(false, valores({{"NOSSO_NUMERO", "20"}}), {}, bradesco.codigo).ok);
 }
+
+// One account and carteira is one sequence of nosso números: a second issuer alike in bank, agency,
+// account, payee code and carteira (as typed or with leading zeros) is refused naming the first, on
+// insert and on change; another carteira, account or bank numbers on its own. The remittance counter
+// never goes below the highest remittance number issued for the issuer (its own, not another's).
+TEST_F(Receber, TheIssuerRegisterRefusesASecondIssuerOnOneAccountAndARemittanceCounterMovedBack) {
+    f::RegistroSacadoBoleto reg(tdb.Db());
+    auto valores = [](std::initializer_list<std::pair<const char*, const char*>> mais) {
+        common::Valores v{{"COD_EMP", "1"},        {"BANCO", "237"},         {"AGENCIA", "1234"},
+                          {"CONTA", "98765"},      {"CODIGO_CEDENTE", "4567"}, {"CARTEIRA", "09"},
+                          {"SACADO_NOME", "LOJA"}, {"SACADO_UF", "SP"},     {"NOSSO_NUMERO", "0"},
+                          {"TIPO_REMESSA", "1"},   {"TIPO_IMPRESSAO", "0"}, {"DIAS_PROTESTO", "0"},
+                          {"NUMERO_REMESSA", "0"}};
+        for (auto [c, x] : mais) v[c] = x;
+        return v;
+    };
+    const auto primeiro = reg.Gravar(true, valores({}));
+    ASSERT_TRUE(primeiro.ok) << primeiro.mensagem;
+    std::string tres = std::to_string(primeiro.codigo);
+    tres.insert(0, 3 - tres.size(), '0');
+    const std::string recusa = "O cedente " + tres + " - LOJA já usa este banco, agência, conta, código do cedente e carteira: os dois "
+                               "emitiriam os mesmos nossos números";
+    const struct {
+        common::Valores v;
+        bool aceito;
+    } casos[] = {
+        {valores({{"SACADO_NOME", "LOJA FILIAL"}}), false},
+        {valores({{"AGENCIA", "01234"}, {"CONTA", " 0098765"}, {"CODIGO_CEDENTE", "04567"}}), false},
+        {valores({{"CARTEIRA", "9"}, {"COD_EMP", "2"}}), false},
+        {valores({{"CARTEIRA", "06"}}), true},
+        {valores({{"CONTA", "11111"}}), true},
+        {valores({{"BANCO", "341"}}), true},
+    };
+    std::vector<int> aceitos;
+    for (const auto& c : casos) {
+        const auto r = reg.Gravar(true, c.v);
+        EXPECT_EQ(r.ok, c.aceito) << ::testing::PrintToString(c.v);
+        if (r.ok) {
+            aceitos.push_back(r.codigo);
+            continue;
+        }
+        EXPECT_EQ(r.mensagem, recusa);
+        EXPECT_EQ(r.campo, "CONTA");
+    }
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS_SACADO"), 4);
+    // Changed onto the first one's carteira: refused, kept as it was; its own record saves again.
+    ASSERT_FALSE(aceitos.empty());
+    const auto mudado = reg.Gravar(false, valores({{"CARTEIRA", "009"}}), {}, aceitos[0]);
+    EXPECT_FALSE(mudado.ok);
+    EXPECT_EQ(mudado.mensagem, recusa);
+    EXPECT_EQ(Str("SELECT CARTEIRA FROM BOLETOS_SACADO WHERE COD = " + std::to_string(aceitos[0])), "06");
+    EXPECT_TRUE(reg.Gravar(false, valores({{"SACADO_NOME", "LOJA CENTRO"}}), {}, primeiro.codigo).ok);
+    // A pair saved before the rule: each is still edited on its own account, neither moved onto another.
+    Sql("INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, AGENCIA, CONTA, CODIGO_CEDENTE, CARTEIRA, SACADO_NOME, "
+        "SACADO_UF, NOSSO_NUMERO, NUMERO_REMESSA) VALUES (90, 1, 237, '1234', '98765', '4567', '09', 'LOJA ANTIGA', 'SP', 0, 0)");
+    EXPECT_TRUE(reg.Gravar(false, valores({{"SACADO_NOME", "LOJA ANTIGA"}, {"CONTA", "098765"}}), {}, 90).ok);
+    EXPECT_TRUE(reg.Gravar(false, valores({{"SACADO_NOME", "LOJA NOVA"}}), {}, primeiro.codigo).ok);
+    EXPECT_FALSE(reg.Gravar(false, valores({{"SACADO_NOME", "LOJA ANTIGA"}, {"CARTEIRA", "06"}}), {}, 90).ok);
+
+    // Remittances 1 and 2 issued for the first issuer, 7 for another.
+    const std::string cod = std::to_string(primeiro.codigo);
+    for (auto [ced, num] : {std::pair{primeiro.codigo, 1}, std::pair{primeiro.codigo, 2}, std::pair{aceitos[0], 7}})
+        Sql("INSERT INTO REMESSAS (COD, COD_EMP, COD_CEDENTE, STATUS, DATA_REMESSA, NUMER_REMESSA) VALUES (" +
+            std::to_string(num) + ", 1, " + std::to_string(ced) + ", 'GERADA', CURRENT_DATE, " + std::to_string(num) + ")");
+    EXPECT_EQ(reg.MaiorRemessa(primeiro.codigo), 2);
+    Sql("UPDATE BOLETOS_SACADO SET NUMERO_REMESSA = 2 WHERE COD = " + cod);
+    const auto atras = reg.Gravar(false, valores({{"NUMERO_REMESSA", "1"}}), {}, primeiro.codigo);
+    EXPECT_FALSE(atras.ok);
+    EXPECT_EQ(atras.mensagem, "O Numero Remessa não pode ser menor que o maior já emitido para este cedente: 2");
+    EXPECT_EQ(atras.campo, "NUMERO_REMESSA");
+    EXPECT_EQ(Int("SELECT NUMERO_REMESSA FROM BOLETOS_SACADO WHERE COD = " + cod), 2);
+    for (const char* n : {"2", "9"}) EXPECT_TRUE(reg.Gravar(false, valores({{"NUMERO_REMESSA", n}}), {}, primeiro.codigo).ok) << n;
+    // The other issuer's floor is its own remittance 7.
+    const auto outro = reg.Gravar(false, valores({{"CARTEIRA", "06"}, {"NUMERO_REMESSA", "6"}}), {}, aceitos[0]);
+    EXPECT_EQ(outro.mensagem, "O Numero Remessa não pode ser menor que o maior já emitido para este cedente: 7");
+}

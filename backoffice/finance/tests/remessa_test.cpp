@@ -16,11 +16,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -431,6 +435,155 @@ TEST_F(Remessas, AFineAndInterestRunFromTheDayAfterTheDueDate) {
         EXPECT_EQ(arquivo.find("30121899"), std::string::npos) << layout;
         EXPECT_EQ(arquivo.find("301299"), std::string::npos) << layout;
     }
+}
+
+}  // namespace
+
+// A generation killed (SIGKILL) at each of its steps, then "Gerar" again in a new process on the
+// real database file: the remittance is never left stuck, its file is whole and written once more
+// under its own name, no half-written copy stays beside it, and no number is issued twice.
+namespace {
+
+std::string Ambiente(const char* nome) {
+    const char* v = std::getenv(nome);
+    return v ? v : "";
+}
+
+void CedenteBradesco400(boleto::TOrviBoleto& b) {
+    b.Banco().SetTipoCobranca(boleto::cobBradesco);
+    auto& c = b.Cedente();
+    c.Nome = "LOJA";
+    c.SetCNPJCPF("11.222.333/0001-81");
+    c.SetAgencia("1234");
+    c.AgenciaDigito = "5";
+    c.SetConta("98765");
+    c.ContaDigito = "4";
+    c.CodigoCedente = "4567";
+    b.LayoutRemessa = boleto::c400;
+}
+
+// The child: MV_REMESSA_BANCO, MV_REMESSA_PASTA, MV_REMESSA_COD and MV_REMESSA_PASSO (the step it
+// dies at).
+TEST(GeracaoInterrompida, Filho) {
+    if (Ambiente("MV_REMESSA_BANCO").empty()) GTEST_SKIP() << "run by GeracaoInterrompida.EmCadaPasso";
+    platform::db::ConnectionSettings s;
+    s.database = Ambiente("MV_REMESSA_BANCO");
+    pdb::Database db(s);
+    db.Open();
+    f::RemessasService rem(db, 7);
+    const int passo = std::stoi(Ambiente("MV_REMESSA_PASSO"));
+    rem.AoPasso = [passo](f::PassoGeracao p) {
+        if (static_cast<int>(p) == passo) ::kill(::getpid(), SIGKILL);
+    };
+    boleto::TOrviBoleto b;
+    CedenteBradesco400(b);
+    rem.Gera(std::stoi(Ambiente("MV_REMESSA_COD")), 1, b, Ambiente("MV_REMESSA_PASTA"), "rem");
+}
+
+// Runs the child; true when it was killed.
+bool GeraNoFilho(const std::string& banco, const std::string& pasta, int cod, int passo) {
+    const std::string programa = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> ambiente{"MV_REMESSA_BANCO=" + banco, "MV_REMESSA_PASTA=" + pasta,
+                                      "MV_REMESSA_COD=" + std::to_string(cod),
+                                      "MV_REMESSA_PASSO=" + std::to_string(passo)};
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("MV_REMESSA_", 0) != 0) ambiente.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : ambiente) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string filtro = "--gtest_filter=GeracaoInterrompida.Filho";
+    char* argv[] = {const_cast<char*>(programa.c_str()), filtro.data(), nullptr};
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execve(programa.c_str(), argv, envp.data());
+        ::_exit(127);
+    }
+    int estado = 0;
+    ::waitpid(pid, &estado, 0);
+    if (WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) return true;
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "child at step " << passo << " ended with " << estado;
+    return false;
+}
+
+TEST(GeracaoInterrompida, EmCadaPasso) {
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+    struct Repoe {
+        ~Repoe() { common::DefineVerificaAcesso({}); }
+    } repoe;
+    db::testing::TempDatabase tdb;
+    sys::TempFolder pasta{"mvrem-kill"};
+    const std::string folder = pasta.Path() + "Cedente001/";
+    auto com = [&](auto&& faz) {
+        pdb::Database db(tdb.Settings());
+        db.Open();
+        faz(db);
+        db.Close();
+    };
+    constexpr int kPassos = static_cast<int>(f::PassoGeracao::Confirmada) + 1;
+    std::vector<int> remessas;
+    com([&](pdb::Database& db) {
+        auto sql = [&](const std::string& s, const pdb::Binds& b = {}) { f::testing::ExecutaSql(db, s, b); };
+        sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, ENDRES_CLI, NUMRES_CLI, BAIRES_CLI, CIDRES_CLI,"
+            " ESTRES_CLI, CEPRES_CLI) VALUES (20, 'CLIENTE UM', 'F', '390.533.447-05', 'RUA A', '10', 'CENTRO',"
+            " 'SAO PAULO', 'SP', '01001-000')");
+        sql("INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, CODIGO_CEDENTE, SACADO_NOME, NOSSO_NUMERO,"
+            " NUMERO_REMESSA, TIPO_REMESSA, CARTEIRA) VALUES (1, 7, 237, '4567', 'LOJA', 100, 14, 1, '09')");
+        f::RemessasService rem(db, 7);
+        // One remittance of two boletos for each step.
+        for (int p = 0; p < kPassos; ++p) {
+            for (int i = 0; i < 2; ++i)
+                sql("INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CTR, COD_CLI, DATA_DOCUMENTO, VENCIMENTO, NUMERO_DOC,"
+                    " ESPECIE_DOC, ACEITE, DATA_PROCESSAMENTO, CARTEIRA, VALOR_DOCUMENTO, STATUS) VALUES (7, 1, 1, 20,"
+                    " '2024-03-01', '2024-04-01', 'NF-1', 'DM', 'N', '2024-03-01', '09', 150.5, 'RR')");
+            const auto r = rem.Nova(1);
+            rem.Acrescenta(r.cod, {2 * p + 1, 2 * p + 2});
+            remessas.push_back(r.cod);
+        }
+    });
+    int presas = 0;
+    for (int p = 0; p < kPassos; ++p) {
+        SCOPED_TRACE("killed at step " + std::to_string(p));
+        EXPECT_TRUE(GeraNoFilho(tdb.Path(), pasta.Path(), remessas[p], p));
+        com([&](pdb::Database& db) {
+            f::RemessasService rem(db, 7);
+            const auto antes = rem.Le(remessas[p]);
+            ASSERT_TRUE(antes);
+            // Killed before its commit it is still open; once committed it is generated.
+            EXPECT_EQ(antes->status, p == kPassos - 1 ? "GERADA" : "ABERTA");
+            const std::string nome = folder + f::NomeArquivoRemessa(antes->numero, 7, antes->data, "rem");
+            boleto::TOrviBoleto b;
+            CedenteBradesco400(b);
+            std::string caminho;
+            try {
+                caminho = rem.Gera(remessas[p], 1, b, pasta.Path(), "rem");
+            } catch (const std::exception& e) {
+                ++presas;
+                ADD_FAILURE() << "Gerar again: " << e.what();
+                return;
+            }
+            EXPECT_EQ(caminho, nome);
+            const auto linhas = f::testing::LinhasDoArquivo(caminho);
+            ASSERT_EQ(linhas.size(), 4u);
+            for (const auto& l : linhas) EXPECT_EQ(l.size(), 400u);
+            EXPECT_EQ(linhas[0].substr(110, 7), std::string(7 - std::to_string(antes->numero).size(), '0') +
+                                                     std::to_string(antes->numero));
+            EXPECT_EQ(rem.Le(remessas[p])->status, "GERADA");
+            EXPECT_EQ(pdb::QueryInt(db, "SELECT COUNT(*) FROM BOLETOS WHERE REMESSA = :R AND STATUS = 'BR'",
+                                    {{"R", remessas[p]}}),
+                      2);
+        });
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            EXPECT_EQ(e.path().extension(), ".rem") << "left beside: " << e.path().filename();
+    }
+    EXPECT_EQ(presas, 0) << "remittances left stuck";
+    com([&](pdb::Database& db) {
+        EXPECT_EQ(pdb::QueryInt(db, "SELECT COUNT(*) FROM (SELECT NUMER_REMESSA FROM REMESSAS WHERE COD_CEDENTE = 1"
+                                    " GROUP BY 1 HAVING COUNT(*) > 1)"),
+                  0)
+            << "a remittance number issued twice";
+        EXPECT_EQ(pdb::QueryInt(db, "SELECT COUNT(*) FROM REMESSAS WHERE STATUS <> 'GERADA'"), 0);
+    });
 }
 
 }  // namespace

@@ -92,11 +92,12 @@ class Retorno : public ::testing::Test {
 protected:
     void SetUp() override {
         Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (20, 'CLIENTE UM')");
-        for (auto [ced, emp] : {std::pair{1, 7}, std::pair{2, 7}, std::pair{3, 8}})
+        // Issuers 2 and 3 on another carteira of the account: numbers of their own, the same ones too.
+        for (auto [ced, emp, carteira] : {std::tuple{1, 7, "09"}, std::tuple{2, 7, "06"}, std::tuple{3, 8, "06"}})
             Sql("INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, CODIGO_CEDENTE, SACADO_NOME, SACADO_CNPJ, AGENCIA,"
-                " CONTA, NOSSO_NUMERO, TIPO_REMESSA) VALUES (:C, :E, 237, '4567', 'LOJA', '11222333000181', '1234',"
-                " '98765', 0, 1)",
-                {{"C", ced}, {"E", emp}});
+                " CONTA, NOSSO_NUMERO, TIPO_REMESSA, CARTEIRA) VALUES (:C, :E, 237, '4567', 'LOJA', '11222333000181',"
+                " '1234', '98765', 0, 1, :K)",
+                {{"C", ced}, {"E", emp}, {"K", carteira}});
         // Boleto 1 "123" of issuer 1; the same number at issuer 2 and at company 8 must stay untouched.
         // Boleto 5 "12" is what a cut last digit would name.
         for (auto [ced, emp, nosso] : {std::tuple{1, 7, "123"}, std::tuple{2, 7, "123"}, std::tuple{3, 8, "0123"},
@@ -383,4 +384,95 @@ TEST_F(Retorno, ALiquidationWithoutDateOrPaymentOrWithTwoOpenBoletosSettlesNothi
     EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM BOLETOS WHERE DATA_PAGAMENTO < '1900-01-01'"), 0);
     EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NOT NULL"), 1);
     EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER"), 5) << "the good line's rest only";
+}
+
+// Two issuers on one account and carteira (saved before the register refused the second) both
+// issued number 123: the bank paid one title of that number, and nothing says whose. The line
+// settles neither, under either issuer, and is named; a number only one of them issued settles.
+TEST_F(Retorno, ALineMatchingBoletosOfTwoIssuersOnOneAccountSettlesNone) {
+    Sql("UPDATE BOLETOS_SACADO SET CARTEIRA = '009' WHERE COD = 2");
+    for (auto [cod, boleto] : {std::pair{801, 1}, std::pair{802, 2}, std::pair{803, 4}}) {
+        Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+            "COD_COB, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO, COD_BOLETO) VALUES (:C, 1, 7, '2026-12-01', 20, "
+            "'2027-01-15', 150, 1, 1, 0, 1, :B)",
+            {{"C", cod}, {"B", boleto}});
+        Sql("UPDATE BOLETOS SET COD_CTR = :C WHERE COD = :B", {{"C", cod}, {"B", boleto}});
+    }
+    const std::string conteudo = Retorno400("11222333000181", {{"123", "06"}, {"124", "06"}});
+    for (int cedente : {1, 2}) {
+        SCOPED_TRACE(cedente);
+        boleto::TOrviBoleto b;
+        Cedente(b);
+        const auto arq = Arquivo(conteudo);
+        const auto titulos = ret.Le(cedente, b, arq);
+        ASSERT_EQ(titulos.size(), 2u);
+        EXPECT_NE(titulos[0].recusa.find("123: corresponde a boletos de 2 cedentes da mesma conta (001, 002), nenhum foi "
+                                         "baixado"),
+                  std::string::npos)
+            << titulos[0].recusa;
+        EXPECT_EQ(titulos[0].baixa, "");
+        ret.Importa(cedente, b, arq);
+    }
+    EXPECT_EQ(Str("SELECT LIST(COD) FROM (SELECT COD FROM BOLETOS WHERE DATA_PAGAMENTO IS NOT NULL ORDER BY COD)"), "4");
+    EXPECT_EQ(Str("SELECT LIST(COD_CTR) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NOT NULL"), "803");
+}
+
+// A liquidation paying far more than the open instalment (37,20) and the interest the line itself
+// declares, beyond a cent, is a damaged amount: named, settling nothing, the customer's received
+// total unchanged. The instalment's value decides, not the title's value the line carries (150,00).
+TEST_F(Retorno, APaidAmountAboveTheInstalmentAndItsDeclaredAdditionsSettlesNothing) {
+    Sql("INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CLI, NOSSO_NUMERO, VALOR_DOCUMENTO, STATUS)"
+        " VALUES (7, 1, 20, '77', 37.20, 'BR')");
+    for (auto [cod, boleto] : {std::pair{701, 1}, std::pair{702, 4}, std::pair{703, 5}, std::pair{704, 6}}) {
+        Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+            "COD_COB, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO, COD_BOLETO) VALUES (:C, 1, 7, '2026-12-01', 20, "
+            "'2027-01-15', 37.20, 1, 1, 0, 1, :B)",
+            {{"C", cod}, {"B", boleto}});
+        Sql("UPDATE BOLETOS SET COD_CTR = :C WHERE COD = :B", {{"C", cod}, {"B", boleto}});
+    }
+    const struct {
+        const char *nosso, *pago, *juros;
+        const char* recusa;  // "" settles
+    } casos[] = {
+        {"123", "3500000000000", "0000000000000", "valor pago R$ 35.000.000.000,00 acima do devido R$ 37,20"},
+        {"124", "0000000003920", "0000000000200", ""},
+        {"12", "0000000003721", "0000000000000", ""},
+        {"77", "0000000003722", "0000000000000", "valor pago R$ 37,22 acima do devido R$ 37,20"},
+    };
+    std::vector<std::pair<std::string, std::string>> linhas;
+    for (const auto& c : casos) linhas.emplace_back(c.nosso, "06");
+    std::string r = Retorno400("11222333000181", linhas);
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        r.replace((i + 1) * 402 + 253, 13, casos[i].pago);
+        r.replace((i + 1) * 402 + 266, 13, casos[i].juros);
+    }
+    const auto arq = Arquivo(r);
+    boleto::TOrviBoleto b;
+    Cedente(b);
+    const auto titulos = ret.Le(1, b, arq);
+    // Named by the back office, or already by the component's reader (its line then left out).
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(casos[i].nosso);
+        const f::TituloRetorno* t = nullptr;
+        for (const auto& x : titulos)
+            if (f::NossoNumeroInteiro(x.nossoNumero) == f::NossoNumeroInteiro(casos[i].nosso)) t = &x;
+        bool naoLida = false;
+        for (const auto& l : b.LinhasNaoLidas()) naoLida = naoLida || l.linha == static_cast<int>(i) + 2;
+        if (!*casos[i].recusa) {
+            ASSERT_TRUE(t);
+            EXPECT_EQ(t->recusa, "");
+        } else if (t) {
+            EXPECT_NE(t->recusa.find(casos[i].recusa), std::string::npos) << t->recusa;
+            EXPECT_EQ(t->baixa, "");
+        } else {
+            EXPECT_TRUE(naoLida) << "neither listed nor named";
+        }
+    }
+    EXPECT_EQ(ret.Importa(1, b, arq), 2);
+    EXPECT_EQ(Str("SELECT LIST(COD_CTR) FROM (SELECT COD_CTR FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NOT NULL "
+                  "ORDER BY COD_CTR)"),
+              "702,703");
+    // The customer's "Total Recebido": the two good lines only.
+    EXPECT_EQ(Str("SELECT SUM(VLRPAGO_CTR) FROM CONTAS_RECEBER WHERE COD_CLI = 20"), "76,41");
+    EXPECT_EQ(Str("SELECT LIST(COD) FROM (SELECT COD FROM BOLETOS WHERE DATA_PAGAMENTO IS NOT NULL ORDER BY COD)"), "4,5");
 }
