@@ -202,4 +202,54 @@ std::string InscricaoDoLivro(std::string_view inscricaoEstadual) {
     return r.empty() ? std::string("ISENTO") : r;
 }
 
+std::vector<platform::sys::Currency> RateiaDesconto(const std::vector<platform::sys::Currency>& valores, platform::sys::Currency desconto) {
+    const std::size_t n = valores.size();
+    std::vector<platform::sys::Currency> cotas(n);
+    if (n == 0 || desconto <= Currency()) return cotas;
+    const Currency centavo = Currency::FromRaw(Currency::kScale / 100);
+    auto limite = [&](std::size_t i) {
+        const Currency c = valores[i] - centavo;
+        return c < Currency() ? Currency() : c;
+    };
+    std::vector<bool> fixa(n, false);
+    std::size_t abertas = n;
+    Currency resto = desconto;
+    // Items below the equal share take all they can; the share is made again over the others.
+    while (abertas > 0) {
+        Currency cota = resto;
+        cota /= static_cast<std::int64_t>(abertas);
+        cota = cota.RoundHalfEven(2);
+        bool fixou = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (fixa[i] || !(limite(i) < cota)) continue;
+            cotas[i] = limite(i);
+            resto -= cotas[i];
+            fixa[i] = true;
+            --abertas;
+            fixou = true;
+        }
+        if (fixou) continue;
+        for (std::size_t i = 0; i < n; ++i)
+            if (!fixa[i]) {
+                cotas[i] = cota;
+                resto -= cota;
+            }
+        break;
+    }
+    // The rounding's cents, either way, from the last item back within the limits.
+    for (std::size_t i = n; i-- > 0 && resto != Currency();) {
+        if (resto > Currency()) {
+            const Currency folga = limite(i) - cotas[i];
+            const Currency d = folga < resto ? folga : resto;
+            if (d > Currency()) cotas[i] += d, resto -= d;
+        } else {
+            const Currency d = cotas[i] < -resto ? cotas[i] : -resto;
+            cotas[i] -= d;
+            resto += d;
+        }
+    }
+    cotas[n - 1] += resto;
+    return cotas;
+}
+
 }  // namespace common::notas

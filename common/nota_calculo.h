@@ -167,4 +167,12 @@ struct ResumoMapa {
 // Totalisers of group type "ONF" are left out of the typed total.
 ResumoMapa ResumeMapa(Currency gtInicial, Currency gtFinal, const std::vector<TotalizadorMapa>& totalizadores);
 
+// The sale's unconditional discount over its items (`valores`: each item's
+// value net of its own discount), in cents: the same share for every item that
+// can take it, no item's share above its value less one cent, what an item
+// cannot take spread over the others, the rounding's cents on the last items.
+// The shares add up to the discount unless the items cannot take it whole
+// (then the last item takes the rest, as the equal split did).
+std::vector<platform::sys::Currency> RateiaDesconto(const std::vector<platform::sys::Currency>& valores, platform::sys::Currency desconto);
+
 }  // namespace common::notas

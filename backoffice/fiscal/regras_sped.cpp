@@ -1,5 +1,7 @@
 #include "backoffice/fiscal/regras_sped.h"
 
+#include <common/nota_calculo.h>
+
 #include <platform/db/query.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
@@ -32,41 +34,6 @@ std::string Texto(const platform::db::Field& f) { return f.IsNull() ? std::strin
 Currency Valor(const platform::db::Field& f) { return f.IsNull() ? Currency() : f.AsCurrency(); }
 
 }  // namespace
-
-std::vector<Currency> CotasDoDesconto(const std::vector<Currency>& valores, Currency desconto) {
-    const Currency centavo = Currency::FromRaw(Currency::kScale / 100);
-    std::vector<Currency> cotas(valores.size());
-    // What each item can still take: its value less a cent.
-    std::vector<Currency> folga(valores.size());
-    for (std::size_t k = 0; k < valores.size(); ++k)
-        folga[k] = valores[k] > centavo ? valores[k] - centavo : Currency();
-    Currency resta = Dois(desconto);
-    // Equal shares among the items that still have room; what a full item could not take
-    // goes round again over the others; the last cent of a round to its last item.
-    for (int volta = 0; resta > Currency() && volta < 64; ++volta) {
-        std::vector<std::size_t> abertos;
-        for (std::size_t k = 0; k < valores.size(); ++k)
-            if (folga[k] > Currency()) abertos.push_back(k);
-        if (abertos.empty()) break;
-        const Currency cota = Dois(resta / Currency(static_cast<int>(abertos.size())));
-        bool cheio = false;
-        Currency posto;
-        for (std::size_t a = 0; a < abertos.size(); ++a) {
-            const std::size_t k = abertos[a];
-            Currency c = a + 1 == abertos.size() && !cheio ? resta - posto : cota;
-            if (c > folga[k]) {
-                c = folga[k];
-                cheio = true;
-            }
-            if (c < Currency()) c = Currency();
-            cotas[k] += c;
-            folga[k] -= c;
-            posto += c;
-        }
-        resta -= posto;
-    }
-    return cotas;
-}
 
 namespace {
 
@@ -175,7 +142,7 @@ DocumentoNFCe LeitorNFCe::Le(int codVen, Currency totalVen, Currency descontoVen
     // item's value less a cent, the rest spread over the others.
     std::vector<Currency> brutos;
     for (const auto& i : d.itens) brutos.push_back(i.bruto - i.desconto);
-    const auto cotas = CotasDoDesconto(brutos, Abs(descontoVen));
+    const auto cotas = common::notas::RateiaDesconto(brutos, Abs(descontoVen));
     for (std::size_t k = 0; k < d.itens.size(); ++k) {
         auto& i = d.itens[k];
         i.desconto = Abs(Dois(i.desconto + cotas[k]));

@@ -54,13 +54,6 @@ G& GrupoOrdenado(std::vector<G>& grupos, const G& novo, Chave chave) {
     return *g;
 }
 
-// The items of one sale read once per run (the statement is prepared once).
-// A sale's discount over its items: an equal share each where the item can take it, no
-// share above the item's value less a cent, the rest spread over the others (the total
-// kept while the items can hold it).
-std::vector<platform::sys::Currency> CotasDoDesconto(const std::vector<platform::sys::Currency>& valores,
-                                                     platform::sys::Currency desconto);
-
 // C190's VL_OPR of one document: goods + freight + insurance + other expenses + ICMS-ST +
 // IPI - unconditional discounts, so that the groups sum to VL_DOC. `operacoes` come with
 // each group's goods, ST and IPI; what the header adds or takes (VL_DOC less their sum)
@@ -103,6 +96,7 @@ std::string AvisoPeriodoAberto(platform::sys::TDateTime fim, platform::sys::TDat
 // fit to send.
 std::string FechamentoSped(bool comErros, const std::string& arquivo);
 
+// The items of one sale read once per run (the statement is prepared once).
 class LeitorNFCe {
 public:
     LeitorNFCe(platform::db::Database& banco, platform::db::Transaction& t);

@@ -2,6 +2,7 @@
 // The sale screen's item rules without windows or database: the prefixes
 // typed before a code, the zero filling, scale labels, item totals and
 // adjustments, and the lines of the screen coupon.
+#include <common/nota_calculo.h>
 #include <platform/sys/currency.h>
 
 #include <optional>
@@ -79,12 +80,7 @@ std::vector<std::string> LinhasItemCupom(const LinhaItem& item);
 std::optional<std::string> LinhaAjusteItem(Currency ajuste);
 std::string LinhaCancelamentoItem(int ordem);
 
-// The sale's unconditional discount over its items (`valores`: each item's
-// value net of its own discount), in cents: the same share for every item that
-// can take it, no item's share above its value less one cent, what an item
-// cannot take spread over the others, the rounding's cents on the last items.
-// The shares add up to the discount unless the items cannot take it whole
-// (then the last item takes the rest, as the equal split did).
-std::vector<Currency> RateiaDesconto(const std::vector<Currency>& valores, Currency desconto);
+// The sale's discount over its items: the one rule the document and the tax files share.
+using common::notas::RateiaDesconto;
 
 }  // namespace pos::venda

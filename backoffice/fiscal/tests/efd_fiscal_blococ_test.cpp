@@ -7,6 +7,7 @@
 #include <map>
 
 #include <backoffice/fiscal/regras_sped.h>
+#include <common/nota_calculo.h>
 
 namespace backoffice::fiscal::testing {
 namespace {
@@ -273,14 +274,14 @@ TEST_F(EfdFiscal, TheNFCesBaseIsNetOfTheSalesDiscount) {
         double desconto;
         std::vector<const char*> cotas;
     };
-    for (const Caso& c : {Caso{{27.90, 2.00, 27.90}, 10, {"4,01", "1,99", "4,00"}},
+    for (const Caso& c : {Caso{{27.90, 2.00, 27.90}, 10, {"4,00", "1,99", "4,01"}},
                           Caso{{50, 50}, 5, {"2,50", "2,50"}},
                           Caso{{10, 10, 10}, 10, {"3,33", "3,33", "3,34"}},
                           Caso{{0.50, 0.05, 100}, 3, {"0,49", "0,04", "2,47"}},
                           Caso{{100}, 5, {"5,00"}}}) {
         std::vector<Currency> v;
         for (double x : c.itens) v.push_back(Currency::FromDouble(x));
-        const auto cotas = CotasDoDesconto(v, Currency::FromDouble(c.desconto));
+        const auto cotas = common::notas::RateiaDesconto(v, Currency::FromDouble(c.desconto));
         ASSERT_EQ(cotas.size(), c.cotas.size());
         Currency soma;
         for (std::size_t i = 0; i < cotas.size(); ++i) {

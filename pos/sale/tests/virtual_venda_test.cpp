@@ -228,7 +228,9 @@ TEST_F(CancelamentoNaImpressora, FalhaDoPagamentoOuDoFechamentoParaComAMensagem)
         impressora.Gravado().falha.clear();
         impressora.Gravado().passos.clear();
         Venda().CodPreVenda = 0;
-        if (ecfComponente.Estado() != ecf::TOrviECFEstado::estLivre) ASSERT_TRUE(tela->CancelaTudo(false)) << Avisos();
+        if (ecfComponente.Estado() != ecf::TOrviECFEstado::estLivre) {
+            ASSERT_TRUE(tela->CancelaTudo(false)) << Avisos();
+        }
     }
 }
 
