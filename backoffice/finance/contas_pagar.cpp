@@ -43,16 +43,16 @@ const char* const kSelectContasPagar =
     " LEFT JOIN CENTRO_CUSTO CC ON (CC.CODIGO = C.CODIGO_CENTRO_CUSTO)"
     " LEFT JOIN CLASSIFICACAO_CONTAS_PAGAR CL ON (CL.CODIGO = C.COD_CLASSIFICACAO)";
 
-// The same rows and columns for a list read as its grid asks: the names by
-// key for the rows fetched only, a payable without its supplier left out as
-// the inner join does (no foreign keys); a join over the period would sort
-// all of it before the first row.
+// The same rows and columns for a list read as its grid asks: outer joins
+// keep the payables the stream the date index walks (inner ones let the
+// engine join and sort the whole period before the first row), and a payable
+// without its supplier is left out as the inner join did (no foreign keys).
 const char* const kSelectListaContasPagar =
-    "SELECT C.*, (SELECT F.RAZAO_FOR FROM FORNECEDOR F WHERE F.COD_FOR = C.COD_FOR) AS RAZAO_FOR,"
-    " (SELECT CC.DESCRICAO FROM CENTRO_CUSTO CC WHERE CC.CODIGO = C.CODIGO_CENTRO_CUSTO) AS CENTRO_CUSTO,"
-    " (SELECT CC.CONTA FROM CENTRO_CUSTO CC WHERE CC.CODIGO = C.CODIGO_CENTRO_CUSTO) AS CONTA,"
-    " (SELECT CL.DESCRICAO FROM CLASSIFICACAO_CONTAS_PAGAR CL WHERE CL.CODIGO = C.COD_CLASSIFICACAO) AS CLASSIFICACAO"
-    " FROM CONTAS_PAGAR C WHERE EXISTS (SELECT 1 FROM FORNECEDOR F WHERE F.COD_FOR = C.COD_FOR)";
+    "SELECT C.*, F.RAZAO_FOR, CC.DESCRICAO AS CENTRO_CUSTO, CC.CONTA, CL.DESCRICAO AS CLASSIFICACAO"
+    " FROM CONTAS_PAGAR C LEFT JOIN FORNECEDOR F ON (F.COD_FOR = C.COD_FOR)"
+    " LEFT JOIN CENTRO_CUSTO CC ON (CC.CODIGO = C.CODIGO_CENTRO_CUSTO)"
+    " LEFT JOIN CLASSIFICACAO_CONTAS_PAGAR CL ON (CL.CODIGO = C.COD_CLASSIFICACAO)"
+    " WHERE F.COD_FOR IS NOT NULL";
 
 ContaPagar LeContaPagar(const db::Query& q) {
     using C = ContaPagar;

@@ -889,17 +889,14 @@ std::optional<std::string> BuscaLancamentos(db::Query& q, const FiltroLancamento
     // every such row read first).
     if (f.cancelamento) w.push_back("C.DTPAGTO_CTR + 0 IS NOT NULL");
     if (f.escolha >= 0 && f.codEmp) w.push_back("C.COD_EMP + 0 = :EMP");
-    // The names looked up by key for the rows fetched only, and a row without
-    // its customer, charge type or classification left out as an inner join
-    // would (no foreign keys): a join over the whole period sorts it all
-    // before the first row shows.
-    w.insert(w.begin(), "EXISTS (SELECT 1 FROM CLIENTE CL WHERE CL.COD_CLI = C.COD_CLI) "
-                        "AND EXISTS (SELECT 1 FROM TIPO_COBRANCA T WHERE T.COD_COB = C.COD_COB) "
-                        "AND EXISTS (SELECT 1 FROM CLASSIFICACAO_CONTAS_RECEBER CC WHERE CC.CODIGO = C.CODIGO_CLASSIFICACAO)");
-    std::string sql = "SELECT C.*, (SELECT CL.NOME_CLI FROM CLIENTE CL WHERE CL.COD_CLI = C.COD_CLI) AS NOME_CLI, "
-                      "(SELECT T.NOME_COB FROM TIPO_COBRANCA T WHERE T.COD_COB = C.COD_COB) AS NOME_COB, "
-                      "(SELECT CC.DESCRICAO FROM CLASSIFICACAO_CONTAS_RECEBER CC WHERE CC.CODIGO = C.CODIGO_CLASSIFICACAO) "
-                      "AS DESCRICAO FROM CONTAS_RECEBER C";
+    // Outer joins keep the receivables the stream the date index walks (inner
+    // ones let the engine join and sort the whole period before the first
+    // row); a row without its customer, charge type or classification is left
+    // out as the inner joins did (no foreign keys; each joins one row by key).
+    w.insert(w.begin(), "CL.COD_CLI IS NOT NULL AND T.COD_COB IS NOT NULL AND CC.CODIGO IS NOT NULL");
+    std::string sql = "SELECT C.*, CL.NOME_CLI, T.NOME_COB, CC.DESCRICAO FROM CONTAS_RECEBER C "
+                      "LEFT JOIN CLIENTE CL ON CL.COD_CLI = C.COD_CLI LEFT JOIN TIPO_COBRANCA T ON T.COD_COB = C.COD_COB "
+                      "LEFT JOIN CLASSIFICACAO_CONTAS_RECEBER CC ON CC.CODIGO = C.CODIGO_CLASSIFICACAO";
     for (std::size_t i = 0; i < w.size(); ++i) sql += (i ? " AND " : " WHERE ") + w[i];
     if (!ordem.empty()) sql += " ORDER BY " + ordem;
     db::Binds b;
