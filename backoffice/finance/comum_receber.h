@@ -43,7 +43,8 @@ inline void Reabre(platform::db::Query& q, const std::string& sql, const platfor
     q.Close();
     if (tr.InTransaction()) tr.Commit();
     tr.StartTransaction();
-    q.SetSQL(sql);
+    // The same search again keeps its prepared statement.
+    if (q.SQL() != sql) q.SetSQL(sql);
     for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
     q.Open();
 }

@@ -68,7 +68,7 @@ std::pair<std::string, db::Binds> ConsultaPagarService::SqlLancamentos(const Fil
     if (platform::sys::DateOf(f.inicio) > platform::sys::DateOf(f.fim)) throw ErroFinanceiro(kDataFinalMenorPagar);
     using K = ConsultaLancPagar;
     const std::string texto = platform::util::Trim(f.texto);
-    std::string sql = std::string(kSelectContasPagar) + " WHERE ";
+    std::string sql = std::string(kSelectListaContasPagar) + " AND ";
     db::Binds b;
     auto periodo = [&](const char* coluna) {
         sql += std::string("C.") + coluna + " BETWEEN :DATAINI AND :DATAFIN";
@@ -112,13 +112,13 @@ std::pair<std::string, db::Binds> ConsultaPagarService::SqlLancamentos(const Fil
 
 std::pair<std::string, db::Binds> ConsultaPagarService::SqlContas(const FiltroConsPagar& f, const char* soma) const {
     if (platform::sys::DateOf(f.inicio) > platform::sys::DateOf(f.fim)) throw ErroFinanceiro(kDataFinalMenorPagar);
-    // The sum keeps the supplier's join, the one that can drop a row; the
-    // others join at most one row each and only add columns.
+    // The sum keeps the supplier's condition, the one that can drop a row;
+    // the other names are one row each at most and only add columns.
     std::string sql = (soma ? "SELECT SUM(" + std::string(soma) +
-                                  ") FROM CONTAS_PAGAR C INNER JOIN FORNECEDOR F ON (F.COD_FOR = C.COD_FOR)"
-                            : std::string(kSelectContasPagar)) +
-                      (f.pagas ? " WHERE C.DTPAGTO_CTP BETWEEN :DATAINI AND :DATAFIN"
-                               : " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP + 0 IS NULL");
+                                  ") FROM CONTAS_PAGAR C WHERE EXISTS (SELECT 1 FROM FORNECEDOR F WHERE F.COD_FOR = C.COD_FOR)"
+                            : std::string(kSelectListaContasPagar)) +
+                      (f.pagas ? " AND C.DTPAGTO_CTP BETWEEN :DATAINI AND :DATAFIN"
+                               : " AND C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP + 0 IS NULL");
     db::Binds b{{"DATAINI", db::Value::Date(platform::sys::DateOf(f.inicio))},
                 {"DATAFIN", db::Value::Date(platform::sys::DateOf(f.fim))}};
     if (f.codFor) ComCondicao(sql, b, "C.COD_FOR = :CODFOR", "CODFOR", f.codFor);

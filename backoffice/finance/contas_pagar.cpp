@@ -43,6 +43,17 @@ const char* const kSelectContasPagar =
     " LEFT JOIN CENTRO_CUSTO CC ON (CC.CODIGO = C.CODIGO_CENTRO_CUSTO)"
     " LEFT JOIN CLASSIFICACAO_CONTAS_PAGAR CL ON (CL.CODIGO = C.COD_CLASSIFICACAO)";
 
+// The same rows and columns for a list read as its grid asks: outer joins
+// keep the payables the stream the date index walks (inner ones let the
+// engine join and sort the whole period before the first row), and a payable
+// without its supplier is left out as the inner join did (no foreign keys).
+const char* const kSelectListaContasPagar =
+    "SELECT C.*, F.RAZAO_FOR, CC.DESCRICAO AS CENTRO_CUSTO, CC.CONTA, CL.DESCRICAO AS CLASSIFICACAO"
+    " FROM CONTAS_PAGAR C LEFT JOIN FORNECEDOR F ON (F.COD_FOR = C.COD_FOR)"
+    " LEFT JOIN CENTRO_CUSTO CC ON (CC.CODIGO = C.CODIGO_CENTRO_CUSTO)"
+    " LEFT JOIN CLASSIFICACAO_CONTAS_PAGAR CL ON (CL.CODIGO = C.COD_CLASSIFICACAO)"
+    " WHERE F.COD_FOR IS NOT NULL";
+
 ContaPagar LeContaPagar(const db::Query& q) {
     using C = ContaPagar;
     C c;

@@ -71,6 +71,8 @@ ProximaParcela PropostaDaEntrada(bool temContas, TDateTime emissaoNota, TDateTim
 // CONTA) and the classification (CLASSIFICACAO), alias C for CONTAS_PAGAR,
 // for a WHERE of the caller's; and one row of it read.
 extern const char* const kSelectContasPagar;
+// Its rows for a list: ends in a WHERE, the conditions follow with AND.
+extern const char* const kSelectListaContasPagar;
 ContaPagar LeContaPagar(const platform::db::Query& q);
 
 class ContasPagarService {

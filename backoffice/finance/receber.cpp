@@ -889,9 +889,14 @@ std::optional<std::string> BuscaLancamentos(db::Query& q, const FiltroLancamento
     // every such row read first).
     if (f.cancelamento) w.push_back("C.DTPAGTO_CTR + 0 IS NOT NULL");
     if (f.escolha >= 0 && f.codEmp) w.push_back("C.COD_EMP + 0 = :EMP");
+    // Outer joins keep the receivables the stream the date index walks (inner
+    // ones let the engine join and sort the whole period before the first
+    // row); a row without its customer, charge type or classification is left
+    // out as the inner joins did (no foreign keys; each joins one row by key).
+    w.insert(w.begin(), "CL.COD_CLI IS NOT NULL AND T.COD_COB IS NOT NULL AND CC.CODIGO IS NOT NULL");
     std::string sql = "SELECT C.*, CL.NOME_CLI, T.NOME_COB, CC.DESCRICAO FROM CONTAS_RECEBER C "
-                      "JOIN CLIENTE CL ON CL.COD_CLI = C.COD_CLI JOIN TIPO_COBRANCA T ON T.COD_COB = C.COD_COB "
-                      "JOIN CLASSIFICACAO_CONTAS_RECEBER CC ON CC.CODIGO = C.CODIGO_CLASSIFICACAO";
+                      "LEFT JOIN CLIENTE CL ON CL.COD_CLI = C.COD_CLI LEFT JOIN TIPO_COBRANCA T ON T.COD_COB = C.COD_COB "
+                      "LEFT JOIN CLASSIFICACAO_CONTAS_RECEBER CC ON CC.CODIGO = C.CODIGO_CLASSIFICACAO";
     for (std::size_t i = 0; i < w.size(); ++i) sql += (i ? " AND " : " WHERE ") + w[i];
     if (!ordem.empty()) sql += " ORDER BY " + ordem;
     db::Binds b;

@@ -173,6 +173,64 @@ TEST_F(ConsPagar, ListsReadAsWantedMatchTheWholeReadsAndTheirTotals) {
     EXPECT_THROW(cons.ContasAoLer({false, D20, D1, 0, true, false}, cada), f::ErroFinanceiro);
 }
 
+// The lists name their rows by key as they are fetched; without foreign keys a
+// payable whose supplier is gone must still be left out (the classification
+// and the cost centre were outer joins: kept, empty), in the same order.
+TEST_F(ConsPagar, ListsLeaveOutRowsWithoutTheirSupplierAsTheJoinDid) {
+    Sql("INSERT INTO CENTRO_CUSTO (CODIGO, CONTA, DESCRICAO, TIPO, RECEITA_DESPESA, DEBCRED, OPERACIONAL) VALUES (5, '101001', 'ALUGUEL', 'A', 'D', 0, 'O')");
+    Conta(5, 1, 1, "2026-03-05", "2026-03-09", nullptr, 99, "SEM FORN", "50", nullptr, "N");
+    Conta(6, 1, 1, "2026-03-05", "2026-03-09", "2026-03-09", 99, "SEM FORN", "60", "60", "S");
+    Conta(7, 1, 1, "2026-03-05", "2026-03-09", nullptr, 1, "SEM CLASSE", "70", nullptr, "N");
+    Sql("UPDATE CONTAS_PAGAR SET COD_CLASSIFICACAO = 55, CODIGO_CENTRO_CUSTO = 77 WHERE COD_CPT = 7");
+    Sql("UPDATE CONTAS_PAGAR SET CODIGO_CENTRO_CUSTO = 5, DUPLICATA_PENDENTE = 'S' WHERE COD_CPT = 2");
+    auto antes = [&](const std::string& where, const pdb::Binds& b) {
+        std::vector<f::ContaPagar> v;
+        pdb::Query q(tdb.Db());
+        q.SetSQL(std::string(f::kSelectContasPagar) + " WHERE " + where);
+        for (const auto& [nome, valor] : b) q.ParamByName(nome).SetValue(valor);
+        for (q.Open(); !q.Eof(); q.Next()) v.push_back(f::LeContaPagar(q));
+        q.Close();
+        return v;
+    };
+    auto linhas = [](const std::vector<f::ContaPagar>& v) {
+        std::vector<std::string> r;
+        for (const auto& c : v)
+            r.push_back(std::to_string(c.codCpt) + "/" + std::to_string(c.seq) + " " + c.razaoFor + " " + c.classificacao +
+                        " " + c.centroCusto + " " + c.conta);
+        return r;
+    };
+    const pdb::Binds periodo{{"I", pdb::Value::Date(D1)}, {"F", pdb::Value::Date(D20)}};
+    const std::pair<f::FiltroConsLancPagar, std::string> lancamentos[] = {
+        {{K::Emissao, D1, D20, "", 0, true, false}, "C.DATA_CTP BETWEEN :I AND :F ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP"},
+        {{K::Vencimento, D1, D20, "", 0, false, true},
+         "C.DTVENCTO_CTP BETWEEN :I AND :F AND C.DTPAGTO_CTP IS NOT NULL AND C.COD_EMP = 1 "
+         "ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP"},
+        {{K::Pendentes, D1, D20, "", 0, true, false},
+         "C.DATA_CTP BETWEEN :I AND :F AND C.DUPLICATA_PENDENTE = 'S' ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP"},
+        {{K::Codigo, D1, D20, "6", 0, true, false}, "C.COD_CPT = 6"},
+        {{K::NumeroDocumento, D1, D20, "SEM FORN", 0, true, false}, "C.NUM_DOC_CTP = 'SEM FORN'"},
+    };
+    for (const auto& [fl, where] : lancamentos) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(linhas(cons.Lancamentos(fl)), linhas(antes(where, where.find(":I") == std::string::npos ? pdb::Binds{} : periodo)));
+    }
+    const std::pair<f::FiltroConsPagar, std::string> contas[] = {
+        {{false, D1, D20, 0, true, false},
+         "C.DTVENCTO_CTP BETWEEN :I AND :F AND C.DTPAGTO_CTP IS NULL ORDER BY C.DTVENCTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP"},
+        {{true, D1, D20, 0, false, false},
+         "C.DTPAGTO_CTP BETWEEN :I AND :F AND C.COD_EMP = 1 ORDER BY C.DTPAGTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP"},
+        {{true, D1, D20, 0, true, true},
+         "C.DTPAGTO_CTP BETWEEN :I AND :F AND C.DUPLICATA_PENDENTE = 'S' ORDER BY C.DTPAGTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP"},
+    };
+    for (const auto& [fl, where] : contas) {
+        SCOPED_TRACE(where);
+        const auto esperadas = antes(where, periodo);
+        EXPECT_FALSE(esperadas.empty());
+        EXPECT_EQ(linhas(cons.Contas(fl)), linhas(esperadas));
+        EXPECT_EQ(cons.TotalContas(fl), f::TotalConsPagar(esperadas, fl.pagas));
+    }
+}
+
 TEST_F(ConsPagar, TheCancellationEmptiesOnlyAStillPaidInstalmentAndAsksItsRight) {
     common::CancelaPagtoService s(tdb.Db(), "M007");
     negado = "M007";

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -416,6 +417,71 @@ TEST_F(Receber, OpenListComputesInterestPerRowWithEachCompanysRate) {
     filtro.documento = "DOC 7";
     EXPECT_EQ(rec.BuscaAReceber(tr, lista, filtro).size(), 2u);
     tr.Commit();
+}
+
+// The lookup names its rows by key as they are fetched; without foreign keys
+// a row whose customer, charge type or classification is gone must still be
+// left out, and the rest come in the same order, as the inner joins gave.
+TEST_F(Receber, TheLaunchLookupLeavesOutRowsWithoutTheirNamesAsTheJoinsDid) {
+    Sql("INSERT INTO TIPO_COBRANCA (COD_COB, NOME_COB) VALUES (2, 'BANCO')");
+    // code, seq, company, customer, charge type, classification, issue day, due day, document, paid
+    const std::tuple<int, int, int, int, int, int, int, int, const char*, bool> linhas[] = {
+        {1, 1, 1, 10, 1, 2, -20, 5, "D1", false}, {1, 2, 1, 10, 1, 2, -20, 35, "D1", true},
+        {2, 1, 2, 11, 2, 2, -20, 5, "D1", false}, {3, 1, 1, 99, 1, 2, -20, 5, "D1", false},  // no customer
+        {4, 1, 1, 10, 77, 2, -15, 10, "D1", true}, {5, 1, 1, 10, 1, 88, -15, 10, "D1", false},  // no type, no class
+        {6, 1, 1, 11, 2, 2, -15, 10, "D2", true}, {7, 1, 1, 10, 1, 2, -30, 0, "D1", false},
+    };
+    for (const auto& [cod, seq, emp, cli, cob, cla, emi, venc, doc, pago] : linhas)
+        Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, COD_CLI, COD_COB, CODIGO_CLASSIFICACAO, "
+            "DATA_CTR, VENCTO_CTR, VALOR_CTR, NUMDOCUMENTO_CTR, DTPAGTO_CTR, PARCELA_CTR, DEVOLUCAO_CTR) VALUES (" +
+            std::to_string(cod) + ", " + std::to_string(seq) + ", " + std::to_string(emp) + ", " + std::to_string(cli) +
+            ", " + std::to_string(cob) + ", " + std::to_string(cla) + ", CURRENT_DATE + " + std::to_string(emi) +
+            ", CURRENT_DATE + " + std::to_string(venc) + ", 10, '" + doc + "', " +
+            (pago ? "CURRENT_DATE" : "NULL") + ", 1, 0)");
+    auto filtro = [&](int escolha, bool cancelamento = false, std::optional<int> emp = std::nullopt) {
+        f::FiltroLancamentos fl;
+        fl.escolha = escolha;
+        fl.inicio = IncDay(hoje, -40);
+        fl.fim = IncDay(hoje, 40);
+        fl.codigo = "1";
+        fl.codCli = 10;
+        fl.documento = "D1";
+        fl.cancelamento = cancelamento;
+        fl.codEmp = emp;
+        return fl;
+    };
+    const std::string periodo = " BETWEEN CURRENT_DATE - 40 AND CURRENT_DATE + 40";
+    const std::string porData = " ORDER BY C.DATA_CTR, C.COD_CTR, C.SEQUENCIA_CTR";
+    const std::pair<f::FiltroLancamentos, std::string> casos[] = {
+        {filtro(0), "C.DATA_CTR" + periodo + porData},
+        {filtro(1), "C.VENCTO_CTR" + periodo + " ORDER BY C.VENCTO_CTR, C.COD_CTR, C.SEQUENCIA_CTR"},
+        {filtro(2), "C.COD_CTR = 1 ORDER BY C.COD_CTR, C.SEQUENCIA_CTR"},
+        {filtro(3), "C.COD_CLI = 10 AND C.DATA_CTR" + periodo + porData},
+        {filtro(4), "C.NUMDOCUMENTO_CTR = 'D1'" + porData},
+        {filtro(0, true), "C.DATA_CTR" + periodo + " AND C.DTPAGTO_CTR IS NOT NULL" + porData},
+        {filtro(0, false, 1), "C.DATA_CTR" + periodo + " AND C.COD_EMP = 1" + porData},
+    };
+    auto linha = [](const pdb::DataSet& q) {
+        return q.FieldByName("COD_CTR").AsString() + "/" + q.FieldByName("SEQUENCIA_CTR").AsString() + " " +
+               q.FieldByName("NOME_CLI").AsString() + " " + q.FieldByName("NOME_COB").AsString() + " " +
+               q.FieldByName("DESCRICAO").AsString();
+    };
+    for (const auto& [fl, where] : casos) {
+        pdb::Query antes(tdb.Db());
+        antes.SetSQL("SELECT C.*, CL.NOME_CLI, T.NOME_COB, CC.DESCRICAO FROM CONTAS_RECEBER C "
+                     "JOIN CLIENTE CL ON CL.COD_CLI = C.COD_CLI JOIN TIPO_COBRANCA T ON T.COD_COB = C.COD_COB "
+                     "JOIN CLASSIFICACAO_CONTAS_RECEBER CC ON CC.CODIGO = C.CODIGO_CLASSIFICACAO WHERE " + where);
+        std::vector<std::string> esperadas, lidas;
+        for (antes.Open(); !antes.Eof(); antes.Next()) esperadas.push_back(linha(antes));
+        antes.Close();
+        pdb::Query q(tdb.Db());
+        ASSERT_FALSE(f::BuscaLancamentos(q, fl));
+        for (; !q.Eof(); q.Next()) lidas.push_back(linha(q));
+        q.Close();
+        EXPECT_FALSE(esperadas.empty()) << where;
+        EXPECT_EQ(lidas, esperadas) << where;
+    }
+    tdb.Db().DefaultTransaction().Commit();
 }
 
 TEST_F(Receber, SettlementOf150OverTwoInstalmentsLeavesAPendingOne) {
