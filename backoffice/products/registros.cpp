@@ -90,54 +90,6 @@ common::DefinicaoConsulta ConsMunicipios() {
                "AS DESCRICAO, UF FROM MUNICIPIOS";
     return d;
 }
-common::DefinicaoConsulta ConsFornecedor() {
-    std::vector<int> tags;
-    for (int t = 0; t <= 20; ++t) tags.push_back(t);
-    auto d = Simples("FrmConsFor", "FORNECEDOR", "RAZAO_FOR", "COD_FOR", tags);
-    d.tipos = 4;
-    return d;
-}
-
-void PesquisaFornecedor(platform::db::Query& q, int modo, const std::string& texto) {
-    const std::string t = Trim(texto);
-    std::string sql = "SELECT * FROM FORNECEDOR";
-    platform::db::Value valor;
-    bool usa = true;
-    switch (modo) {
-    case 0: {
-        int n = 0;
-        if (t.empty()) {
-            sql += " ORDER BY COD_FOR";
-            usa = false;
-        } else if (platform::sys::TryStrToInt(t, n)) {
-            sql += " WHERE COD_FOR = :VALOR";
-            valor = n;
-        } else {
-            sql += " WHERE 1 = 0";
-            usa = false;
-        }
-        break;
-    }
-    case 1:
-        sql += " WHERE RAZAO_FOR STARTING WITH :VALOR ORDER BY RAZAO_FOR";
-        valor = texto;
-        break;
-    case 2:
-        sql += " WHERE CNPJ_FOR = :VALOR";
-        valor = common::FormataCPFCNPJ(t);
-        break;
-    default:
-        sql += " WHERE RAZAO_FOR CONTAINING :VALOR ORDER BY RAZAO_FOR";
-        valor = t;
-        break;
-    }
-    if (q.Active()) q.Close();
-    q.SetSQL(sql);
-    if (usa) q.ParamByName("VALOR").SetValue(valor);
-    if (!q.GetTransaction().InTransaction()) q.GetTransaction().StartTransaction();
-    q.Open();
-}
-
 std::string VerificaDocumento(const std::string& fj, const std::string& documento) {
     bool digitado = false;
     for (char c : documento) digitado = digitado || (c >= '0' && c <= '9');

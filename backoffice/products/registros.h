@@ -3,6 +3,7 @@
 // sectors, employees, product types, models), the supplier register and
 // their lookups, with the section lookup, the municipality lookup and the
 // CEST search.
+#include <common/consultas_nota.h>
 #include <common/table_register.h>
 
 #include <string>
@@ -29,11 +30,8 @@ common::DefinicaoConsulta ConsModelos();
 common::DefinicaoConsulta ConsSecao();
 common::DefinicaoConsulta ConsMunicipios();
 
-// The supplier lookup's own kinds: 0 "CÓDIGO", 1 "NOME", 2 "CNPJ/CPF",
-// 3 "PALAVRA CHAVE". A code that is not a whole number lists nothing; a
-// document is compared in its stored, masked form.
-common::DefinicaoConsulta ConsFornecedor();
-void PesquisaFornecedor(platform::db::Query& q, int modo, const std::string& texto);
+using common::consultas::ConsFornecedor;
+using common::consultas::PesquisaFornecedor;
 
 // The supplier register checks the document again at save: "CNPJ Inválido"
 // for a company ("J"), "CPF Inválido" for a person ("F").

@@ -52,7 +52,7 @@ protected:
     common::TFrmConsTabela* CriaConsulta() override;
 };
 
-common::TFrmConsTabela* CriaTFrmConsTipoVenda(ui::Component* o, platform::db::Database& db);
+using common::consultas::CriaTFrmConsTipoVenda;
 common::TFrmConsTabela* CriaTFrmConsConvenio(ui::Component* o, platform::db::Database& db);
 common::TFrmConsTabela* CriaTFrmConsClassifCliente(ui::Component* o, platform::db::Database& db);
 
