@@ -128,6 +128,10 @@ void RegistraFormsNFe() {
     RegistraFormNFe("TFrmConsTipoVenda",
                     [] { return k::CriaTFrmConsTipoVenda(nullptr, ModuloDoPrograma()->IBDatabase()); });
     RegistraFormNFe("TFrmConsFor", [] { return new k::TFrmConsFor(nullptr, ModuloDoPrograma()->IBDatabase()); });
+    RegistraFormNFe("TFrmConsCli", [] {
+        TDM& dm = *ModuloDoPrograma();
+        return new k::TFrmConsCli(nullptr, dm.IBDatabase(), dm.sessao.CodEmp);
+    });
     // The scale files: opened from the back-office menu.
     RegistraFormNFe("TFrmGeraBalanca", [] {
         TDM& dm = *ModuloDoPrograma();

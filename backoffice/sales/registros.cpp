@@ -41,12 +41,6 @@ common::DefinicaoConsulta Simples(std::string nome, std::string select, std::str
 }
 }  // namespace
 
-common::DefinicaoConsulta ConsConvenio() {
-    return Simples("FrmConsConvenio", "SELECT * FROM CONVENIO", "NOME_CON", "COD_CON", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-}
-common::DefinicaoConsulta ConsClassifCliente() {
-    return Simples("FrmConsClassifCliente", "SELECT * FROM CLASSIF_CLIENTE", "NOME_CLA", "COD_CLA", {0, 1, 2, 3});
-}
 
 std::vector<Parcela> Parcelamento(std::int64_t centavos, const PlanoVenda& plano, platform::sys::TDateTime data) {
     std::vector<Parcela> r;

@@ -17,9 +17,9 @@ common::DefinicaoCadastro TipoVenda();
 common::DefinicaoCadastro Convenio();
 common::DefinicaoCadastro ClassifCliente();
 
+using common::consultas::ConsClassifCliente;
+using common::consultas::ConsConvenio;
 using common::consultas::ConsTipoVenda;
-common::DefinicaoConsulta ConsConvenio();
-common::DefinicaoConsulta ConsClassifCliente();
 
 // The plan of a sale type as TIPO_VENDA keeps it.
 struct PlanoVenda {

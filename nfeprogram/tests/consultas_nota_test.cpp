@@ -27,9 +27,9 @@ namespace {
 
 namespace ui = platform::ui;
 
-// Named by a route and not built in this program yet (the customer lookup and
-// register, the product lookup); the list only shrinks.
-const std::set<std::string> kAindaSubstitutos = {"TFrmConsCli", "TFrmCadCli", "TFrmConsProd"};
+// Named by a route and not built in this program yet (the customer register,
+// the product lookup); the list only shrinks.
+const std::set<std::string> kAindaSubstitutos = {"TFrmCadCli", "TFrmConsProd"};
 
 class ConsultasNota : public nfeprogram::testing::ProgramaNFeTest {
 protected:
@@ -69,7 +69,7 @@ TEST_F(ConsultasNota, EveryRouteOfTheCodeFieldsOpensTheRealLookupAndTheChoiceCom
     };
     const std::vector<Rota> rotas = {
         {"F2 in Cliente", f2([](nfeprogram::TFrmNotaFiscal& f) -> ui::Control* { return f.EdtCliFor; }), "FrmConsCli",
-         false, {}},
+         true, [](nfeprogram::TFrmNotaFiscal& f) { return f.EdtNomeCliFor->Text(); }},
         {"... of Cliente", [](nfeprogram::TFrmNotaFiscal& f) { f.BtnConsCliFor->Click(); }, "FrmConsCli", false, {}},
         {"F2 in Fornecedor",
          [](nfeprogram::TFrmNotaFiscal& f) {
