@@ -12,6 +12,7 @@
 #include "nfeprogram/nota_fiscal_form.h"
 #include "nfeprogram/nota_matricial.h"
 
+#include <common/consulta_produto_form.h>
 #include <common/consultas_nota.h>
 #include <common/dialog.h>
 #include <common/program_shell.h>
@@ -131,6 +132,11 @@ void RegistraFormsNFe() {
     RegistraFormNFe("TFrmConsCli", [] {
         TDM& dm = *ModuloDoPrograma();
         return new k::TFrmConsCli(nullptr, dm.IBDatabase(), dm.sessao.CodEmp);
+    });
+    // The product lookup without the back office's register, promotion and consigned-stock windows.
+    RegistraFormNFe("TFrmConsProd", [] {
+        TDM& dm = *ModuloDoPrograma();
+        return new k::TFrmConsProd(nullptr, dm.IBDatabase(), dm.sessao.CodEmp);
     });
     // The scale files: opened from the back-office menu.
     RegistraFormNFe("TFrmGeraBalanca", [] {

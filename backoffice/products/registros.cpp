@@ -63,9 +63,6 @@ common::DefinicaoConsulta Simples(std::string nome, std::string tabela, std::str
 }
 }  // namespace
 
-common::DefinicaoConsulta ConsFabricante() {
-    return Simples("FrmConsLab", "LABORATORIO", "NOME_LAB", "COD_LAB", {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11});
-}
 common::DefinicaoConsulta ConsReceitas() { return Simples("FrmConsReceitas", "RECEITAS", "INGREDIENTES", "COD_RECEITA", {0, 1, 2}); }
 common::DefinicaoConsulta ConsUnidadeMedida() {
     return Simples("FrmConsUnidadeMedida", "UNIDADE_MEDIDA", "DESCRICAO", "CODIGO", {0, 1, 2});
@@ -79,10 +76,6 @@ common::DefinicaoConsulta ConsSetorEstoque() {
 common::DefinicaoConsulta ConsFuncionario() { return Simples("FrmConsFunc", "FUNCIONARIO", "NOME_FUN", "COD_FUN", {0, 1, 2, 3, 4}); }
 common::DefinicaoConsulta ConsTipoProduto() { return Simples("FrmConsTipoProduto", "TIPO_PRODUTO", "DESCRICAO", "CODIGO", {0}); }
 common::DefinicaoConsulta ConsModelos() { return Simples("FrmConsModelos", "MODELOS", "DESCRICAO", "CODIGO", {0}); }
-common::DefinicaoConsulta ConsSecao() {
-    return Simples("FrmConsSecao", "SECAO", "NOME_SEC", "COD_SEC",
-                   {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 16, 17, 19, 20, 21, 22});
-}
 common::DefinicaoConsulta ConsMunicipios() {
     auto d = Simples("FrmConsMunicipios", "MUNICIPIOS", "DESCRICAO", "CODIGO_MUNICIPIO", {2, 3});
     // The names are searched without regard to accents or case: "SAO PAULO" finds "SÃO PAULO".

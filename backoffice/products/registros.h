@@ -3,6 +3,7 @@
 // sectors, employees, product types, models), the supplier register and
 // their lookups, with the section lookup, the municipality lookup and the
 // CEST search.
+#include <common/consulta_produto.h>
 #include <common/consultas_nota.h>
 #include <common/table_register.h>
 
@@ -20,14 +21,14 @@ common::DefinicaoCadastro TipoProduto();
 common::DefinicaoCadastro Modelo();
 common::DefinicaoCadastro Fornecedor();
 
-common::DefinicaoConsulta ConsFabricante();
+using common::consultas::ConsFabricante;
 common::DefinicaoConsulta ConsReceitas();
 common::DefinicaoConsulta ConsUnidadeMedida();
 common::DefinicaoConsulta ConsSetorEstoque();
 common::DefinicaoConsulta ConsFuncionario();
 common::DefinicaoConsulta ConsTipoProduto();
 common::DefinicaoConsulta ConsModelos();
-common::DefinicaoConsulta ConsSecao();
+using common::consultas::ConsSecao;
 common::DefinicaoConsulta ConsMunicipios();
 
 using common::consultas::ConsFornecedor;

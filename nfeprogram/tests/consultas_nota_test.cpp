@@ -6,6 +6,7 @@
 #include <nfeprogram/nota_fiscal_form.h>
 #include <nfeprogram/startup.h>
 
+#include <common/consulta_produto_form.h>
 #include <common/em_construcao.h>
 #include <common/entrada_token.h>
 #include <common/lookup_form.h>
@@ -27,9 +28,9 @@ namespace {
 
 namespace ui = platform::ui;
 
-// Named by a route and not built in this program yet (the customer register,
-// the product lookup); the list only shrinks.
-const std::set<std::string> kAindaSubstitutos = {"TFrmCadCli", "TFrmConsProd"};
+// Named by a route and not built in this program yet (the customer register of
+// the sales consult's button and F3); the list only shrinks.
+const std::set<std::string> kAindaSubstitutos = {"TFrmCadCli"};
 
 class ConsultasNota : public nfeprogram::testing::ProgramaNFeTest {
 protected:
@@ -96,7 +97,7 @@ TEST_F(ConsultasNota, EveryRouteOfTheCodeFieldsOpensTheRealLookupAndTheChoiceCom
              Focus(*f.EdtCodPro);
              PressKey(ui::VK_F2);
          },
-         "FrmConsProd", false, {}},
+         "FrmConsProd", true, [](nfeprogram::TFrmNotaFiscal& f) { return f.EdtCodPro->Text(); }},
     };
     std::vector<std::string> substitutos;
     NaNota([&](nfeprogram::TFrmNotaFiscal& f) {
@@ -116,7 +117,9 @@ TEST_F(ConsultasNota, EveryRouteOfTheCodeFieldsOpensTheRealLookupAndTheChoiceCom
                 ASSERT_NE(c, nullptr);
                 if (r.escolhe) {
                     c->ComboCons->SetItemIndex(1);  // by name: an empty text lists every row
-                    c->BtnOK->Click();
+                    // The product lookup keeps a search button of its own.
+                    auto* produto = dynamic_cast<common::consultas::TFrmConsProd*>(&m);
+                    (produto ? produto->BtnOk : c->BtnOK)->Click();
                     c->BtnLocalizar->Click();
                 }
                 if (m.Visible()) m.Close();
