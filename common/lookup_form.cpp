@@ -145,6 +145,7 @@ TFrmConsNovo::TFrmConsNovo(ui::Component* owner, const AparenciaConsulta& aparen
         }
         SelectNext(ActiveControl());
     };
+    OnCreate = [this](ui::Component&) { TeclasDaConsulta(); };
 }
 
 void TFrmConsNovo::FormShow() {
@@ -300,9 +301,55 @@ void TFrmConsNovo::MontaLayout(const LayoutConsulta& l) {
 TFrmConsNovo::TFrmConsNovo(ui::Component* owner, LayoutProprio)
     : TForm(owner), Panel1(nullptr), Panel2(nullptr), Panel3(nullptr), Label1(nullptr), GroupBox1(nullptr),
       ComboCons(nullptr), LTipo(nullptr), EdtCons(nullptr), BtnOK(nullptr), DBGrid(nullptr), BtnLocalizar(nullptr),
-      BtnSair(nullptr), StatusBar1(nullptr) {}
+      BtnSair(nullptr), StatusBar1(nullptr) {
+    OnCreate = [this](ui::Component&) { TeclasDaConsulta(); };
+}
+
+void TFrmConsNovo::TeclasDaConsulta() {
+    auto proprio = OnKeyPress;
+    OnKeyPress = [this, proprio](ui::Component& c, char32_t& k) {
+        if (EnterDaConsulta(k)) return;
+        if (proprio) proprio(c, k);
+    };
+    // A window that does not preview its keys: the list hears its Enter itself.
+    for (ui::Control* g : std::initializer_list<ui::Control*>{DBGrid, gradeTexto_, gradeLinhas_}) {
+        if (!g) continue;
+        auto daGrade = g->OnKeyPress;
+        g->OnKeyPress = [this, daGrade](ui::Component& c, char32_t& k) {
+            if (EnterDaConsulta(k)) return;
+            if (daGrade) daGrade(c, k);
+        };
+    }
+}
+
+bool TFrmConsNovo::EnterDaConsulta(char32_t& k) {
+    if (k != 13) return false;
+    ui::Control* a = ActiveControl();
+    if (auto* b = dynamic_cast<ui::Button*>(a)) {
+        k = 0;
+        if (b->Enabled()) b->Click();
+        return true;
+    }
+    if (!a || (a != DBGrid && a != gradeTexto_ && a != gradeLinhas_)) return false;
+    k = 0;
+    Escolhe();
+    return true;
+}
+
+bool TFrmConsNovo::Escolhe() {
+    if (BtnLocalizar && BtnLocalizar->Visible() && BtnLocalizar->Enabled()) {
+        BtnLocalizar->Click();
+        return true;
+    }
+    if (escolha_) {
+        escolha_();
+        return true;
+    }
+    return false;
+}
 
 void TFrmConsNovo::LigaPesquisaEscolha(std::function<void()> pesquisa, std::function<void()> escolha) {
+    escolha_ = escolha;
     LigaPesquisa(std::move(pesquisa));
     if (BtnLocalizar) BtnLocalizar->OnClick = [escolha](ui::Component&) { escolha(); };
     if (DBGrid) DBGrid->OnDblClick = [escolha](ui::Component&) { escolha(); };

@@ -322,6 +322,14 @@ protected:
 
 private:
     void MontaPecas(platform::ui::Control* pai, const std::vector<PecaConsulta>& pecas);
+    // Once the window is made (its own keys set): Enter on a focused button
+    // presses it and Enter in the list chooses, before the window's own Enter
+    // (which moves on) sees it.
+    void TeclasDaConsulta();
+    bool EnterDaConsulta(char32_t& k);
+    // What the choice button does: the button when it is there to press, else the choice wired by the base.
+    bool Escolhe();
+    std::function<void()> escolha_;
     platform::ui::StringGrid* gradeTexto_ = nullptr;
     bool tipoBusca_ = true;
     platform::db::MemDataSet linhasConsulta_;

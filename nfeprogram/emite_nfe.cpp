@@ -119,29 +119,6 @@ std::string JuntaTextos(const std::vector<std::string>& textos) {
 
 std::string Moeda(Currency v) { return "R$ " + sys::FormatCurr(",0.00", v); }
 
-InscricaoDestino InscricaoDoDestinatario(const std::string& pessoa, const std::string& inscricao, bool interestadual,
-                                         bool consumidorFinal) {
-    InscricaoDestino r;
-    r.consumidorFinal = consumidorFinal;
-    const std::string ie = inscricao;
-    if (util::Trim(pessoa) != "J") {
-        if (ie.empty()) r.indIEDest = dfe::inNaoContribuinte;
-        else r.IE = ie;
-    } else if (util::UpperCase(ie) == "ISENTO") {
-        r.indIEDest = dfe::inIsento;
-    } else if (ie.empty()) {
-        r.indIEDest = dfe::inNaoContribuinte;
-    } else {
-        r.IE = ie;
-    }
-    if (r.indIEDest == dfe::inNaoContribuinte && util::Trim(pessoa) != "J") r.consumidorFinal = true;
-    if (interestadual && r.IE.empty()) {
-        r.indIEDest = dfe::inNaoContribuinte;
-        r.consumidorFinal = true;
-    }
-    return r;
-}
-
 Cobranca CobrancaDasParcelas(const std::vector<sys::TDateTime>& vencimentos, sys::TDateTime hoje) {
     Cobranca c;
     if (vencimentos.size() > 1) {

@@ -6,6 +6,7 @@
 #include "nfeprogram/dm.h"
 
 #include <fiscal/dfe/conversao.h>
+#include <fiscal/nfe/regras_nota.h>
 
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
@@ -46,14 +47,10 @@ std::string JuntaTextos(const std::vector<std::string>& textos);
 // %m of the texts: "R$ 1.234,56".
 std::string Moeda(Currency v);
 
-// The recipient's state registration and indicator, and indFinal after them.
-struct InscricaoDestino {
-    ::fiscal::dfe::TindIEDest indIEDest = ::fiscal::dfe::inContribuinte;
-    std::string IE;
-    bool consumidorFinal = false;
-};
-InscricaoDestino InscricaoDoDestinatario(const std::string& pessoa, const std::string& inscricao, bool interestadual,
-                                         bool consumidorFinal);
+// The recipient's state registration and indicator, and indFinal after them:
+// the rule the back office's NF-e keeps too.
+using ::fiscal::nfe::InscricaoDestino;
+using ::fiscal::nfe::InscricaoDoDestinatario;
 
 // The payment of an invoice's instalment rows.
 struct Cobranca {

@@ -4,6 +4,7 @@
 
 #include <common/dialog.h>
 #include <common/em_construcao.h>
+#include <common/lookup_form.h>
 #include <common/porta_forms.h>
 #include <common/shell_steps.h>
 
@@ -61,6 +62,15 @@ ui::Form* CriaFormNFe(const std::string& classe, const std::string& titulo, int 
         a = ui::CloseAction::Free;
     };
     return f;
+}
+
+void AbreFormNFe(const std::string& classe, int tag) {
+    ui::Form* f = CriaFormNFe(classe, classe, tag);
+    if (!f) return;
+    // A lookup hands its choice to the field that opened it while it is open
+    // (and a stand-in keeps the opener's order as the window would).
+    if (dynamic_cast<common::TFrmConsNovo*>(f) || dynamic_cast<common::TFrmEmConstrucao*>(f)) f->ShowModal();
+    else f->Show();
 }
 
 // ---- TFrmSelEmp

@@ -31,6 +31,9 @@ std::string CodigoDeAcessoNFe(const std::string& classe);
 // A new form of the class with `tag`, or the stand-in titled `titulo`;
 // nullptr when the door refused its access code (the "Aviso" box shown).
 platform::ui::Form* CriaFormNFe(const std::string& classe, const std::string& titulo, int tag);
+// The form of the class opened for a window's field or button: a lookup
+// modally (its choice comes back to the field), any other shown.
+void AbreFormNFe(const std::string& classe, int tag);
 
 // ---- TFrmSelEmp
 

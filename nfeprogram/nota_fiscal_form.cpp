@@ -3,6 +3,7 @@
 #include <common/control_builder.h>
 #include <common/data_digitada.h>
 #include <common/dialog.h>
+#include <common/table_register_forms.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/ui/dialogs.h>
@@ -261,7 +262,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
 
     // Code fields: the names come from the service; an unknown code leaves the name empty.
     auto campo = [this](std::function<std::string(int)> nome, const char* consulta, int tag,
-                        std::function<std::string()> classeConsulta, std::function<std::string()> classeCadastro) {
+                        std::function<std::string()> classeConsulta) {
         common::DefinicaoCampoCodigo d;
         d.busca = [nome](const std::string& cod) -> std::optional<common::CodigoAchado> {
             const std::string n = nome(Inteiro(cod));
@@ -274,27 +275,33 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
         d.abreConsulta = [this, classeConsulta, tag] {
             if (ctx_.abreForm) ctx_.abreForm(classeConsulta(), tag);
         };
-        d.abreCadastro = [this, classeCadastro] {
-            if (ctx_.abreForm) ctx_.abreForm(classeCadastro(), 0);
-        };
         return d;
     };
     auto fornecedor = [this] { return ComboCliFor->ItemIndex() == 1; };
     auto cli = campo([this, fornecedor](int c) { return svc_.NomeCliFor(fornecedor(), c); }, "FrmConsCli", 18,
-                     [fornecedor] { return std::string(fornecedor() ? "TFrmConsFor" : "TFrmConsCli"); },
-                     [fornecedor] { return std::string(fornecedor() ? "TFrmCadFor" : "TFrmCadCli"); });
+                     [fornecedor] { return std::string(fornecedor() ? "TFrmConsFor" : "TFrmConsCli"); });
+    // The supplier lookup hands back under its own name and Tag 17.
     cli.abreConsulta = [this, fornecedor] {
-        if (ctx_.abreForm) ctx_.abreForm(fornecedor() ? "TFrmConsFor" : "TFrmConsCli", fornecedor() ? 17 : 18);
+        if (!ctx_.abreForm) return;
+        if (!fornecedor()) {
+            ctx_.abreForm("TFrmConsCli", 18);
+            return;
+        }
+        common::ReceptorTemporario r("FrmConsFor", 17, [this](const common::Escolha& e) {
+            EdtCliFor->SetText(e.codigo);
+            EdtNomeCliFor->SetText(e.nome);
+        });
+        ctx_.abreForm("TFrmConsFor", 17);
     };
     // The small buttons beside the codes open their consults, as F2 does.
     campoCliFor_ = std::make_unique<common::CampoCodigo>(*EdtCliFor, *EdtNomeCliFor, cli, BtnConsCliFor);
     campoTpv_ = std::make_unique<common::CampoCodigo>(
         *EdtCodTPV, *EdtNomeTPV,
         campo([this](int c) { return svc_.NomeTipoVenda(c); }, "FrmConsTipoVenda", 9,
-              [] { return std::string("TFrmConsTipoVenda"); }, [] { return std::string("TFrmCadTipoVenda"); }),
+              [] { return std::string("TFrmConsTipoVenda"); }),
         BtnConsTPV);
     auto tra = campo([this](int c) { return svc_.NomeTransportadora(c); }, "FrmConsTransp", 2,
-                     [] { return std::string("TFrmConsTransp"); }, [] { return std::string("TFrmCadTransp"); });
+                     [] { return std::string("TFrmConsTransp"); });
     tra.aoAchar = [this](const common::CodigoAchado& a) { vCodTra = a.codigo; };
     campoTra_ = std::make_unique<common::CampoCodigo>(*cod_tra, *EdtNomeTra, tra, BtnConsTra);
     BtnConsModelo->OnClick = [this](ui::Component&) { AbreConsultaModelo(); };
@@ -368,7 +375,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
                 itCancelarClick();
             } else if (key == ui::VK_F2) {
                 key = 0;
-                if (ctx_.abreForm) ctx_.abreForm("TFrmConsProduto", 31);
+                AbreConsultaProduto();
             }
         };
     }
@@ -866,7 +873,24 @@ void TFrmNotaFiscal::BtnIncluirRefClick() {
 }
 
 void TFrmNotaFiscal::AbreConsultaModelo() {
-    if (ctx_.abreForm) ctx_.abreForm("TFrmConsModelo", 5);
+    if (!ctx_.abreForm) return;
+    // The chosen model is checked on leaving the field, as a typed one.
+    common::ReceptorTemporario r("FrmConsModelo", 5, [this](const common::Escolha& e) { EdtModelo->SetText(e.codigo); });
+    ctx_.abreForm("TFrmConsModelo", 5);
+    if (EdtModelo->CanFocus()) EdtModelo->SetFocus();
+}
+
+void TFrmNotaFiscal::AbreConsultaProduto() {
+    if (!ctx_.abreForm || editor_ == Editor::Parado) return;
+    std::optional<std::string> escolhido;
+    {
+        common::ReceptorTemporario r("FrmConsProd", 31, [&escolhido](const common::Escolha& e) { escolhido = e.codigo; });
+        ctx_.abreForm("TFrmConsProd", 31);
+    }
+    if (!escolhido) return;
+    // The typed code's path: the product's price, taxes and the quantity next.
+    EdtCodPro->SetText(*escolhido);
+    EdtCodProExit();
 }
 
 void TFrmNotaFiscal::edtRefChaveEnter() {

@@ -106,6 +106,8 @@ public:
     void BtnIncluirRefClick();
     // F2 in EdtModelo and its button: the document-model consult (tag 5).
     void AbreConsultaModelo();
+    // F2 in the item's product: the chosen code goes the typed code's way.
+    void AbreConsultaProduto();
     // Enter in edtRefChave: the invoice consult in its key-picking mode (tag 2).
     void edtRefChaveEnter();
     void BtnImportarTxtClick();

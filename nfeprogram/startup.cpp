@@ -12,6 +12,8 @@
 #include "nfeprogram/nota_fiscal_form.h"
 #include "nfeprogram/nota_matricial.h"
 
+#include <common/consulta_produto_form.h>
+#include <common/consultas_nota.h>
 #include <common/dialog.h>
 #include <common/program_shell.h>
 #include <common/porta_forms.h>
@@ -120,6 +122,22 @@ void RegistraFormsNFe() {
         TDM& dm = *ModuloDoPrograma();
         return CriaFrmNotaFiscal(dm.IBDatabase(), ContextoNotaDoPrograma(dm));
     });
+    // The lookups of the invoice form's code fields: the back office's windows.
+    namespace k = common::consultas;
+    RegistraFormNFe("TFrmConsTransp", [] { return k::CriaTFrmConsTransp(nullptr, ModuloDoPrograma()->IBDatabase()); });
+    RegistraFormNFe("TFrmConsModelo", [] { return k::CriaTFrmConsModelo(nullptr, ModuloDoPrograma()->IBDatabase()); });
+    RegistraFormNFe("TFrmConsTipoVenda",
+                    [] { return k::CriaTFrmConsTipoVenda(nullptr, ModuloDoPrograma()->IBDatabase()); });
+    RegistraFormNFe("TFrmConsFor", [] { return new k::TFrmConsFor(nullptr, ModuloDoPrograma()->IBDatabase()); });
+    RegistraFormNFe("TFrmConsCli", [] {
+        TDM& dm = *ModuloDoPrograma();
+        return new k::TFrmConsCli(nullptr, dm.IBDatabase(), dm.sessao.CodEmp);
+    });
+    // The product lookup without the back office's register, promotion and consigned-stock windows.
+    RegistraFormNFe("TFrmConsProd", [] {
+        TDM& dm = *ModuloDoPrograma();
+        return new k::TFrmConsProd(nullptr, dm.IBDatabase(), dm.sessao.CodEmp);
+    });
     // The scale files: opened from the back-office menu.
     RegistraFormNFe("TFrmGeraBalanca", [] {
         TDM& dm = *ModuloDoPrograma();
@@ -158,9 +176,7 @@ ContextoNotaFiscal ContextoNotaDoPrograma(TDM& dm) {
         a.sProtrocolo = &protocolo;
         return EmiteNFe(dm, codNf, a);
     };
-    ctx.abreForm = [](const std::string& classe, int tag) {
-        if (ui::Form* f = CriaFormNFe(classe, classe, tag)) f->Show();
-    };
+    ctx.abreForm = [](const std::string& classe, int tag) { AbreFormNFe(classe, tag); };
     ctx.imprimeNotaMatricial = [&dm](int codNf) { ImprimeNotaMatricial(dm, codNf); };
     ctx.abreConsultaNota = [](TFrmNotaFiscal& nota, int tag) { AbreConsNotaFiscalSobre(nota, tag); };
     return ctx;

@@ -154,59 +154,6 @@ void TFrmCadFor::BtnConsultarClick() {
     c->ShowModal();
 }
 
-// ---- supplier lookup ----
-
-TFrmConsFor::TFrmConsFor(ui::Component* owner, platform::db::Database& db)
-    : TFrmConsNovo(owner, LayoutDescrito{}), q_(db) {
-    MontaLayout({.nome = "FrmConsFor", .titulo = "Consulta de Fornecedor", .largura = 640, .altura = 400,
-                 .borda = ui::BorderStyle::Single, .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
-                 .pecas = {PecaLista(ComboCons, "ComboCons", {8, 8, 160, 22},
-                                     {"CÓDIGO", "NOME", "CNPJ/CPF", "PALAVRA CHAVE"}),
-                           Peca(EdtCons, "EdtCons", {176, 8, 360, 22}, {},
-                                [](TEdit& e) { e.SetCharCase(ui::CharCase::UpperCase); }),
-                           PecaBotao(BtnOK, "BtnOk", "&OK", {544, 6, 88, 26}),
-                           PecaGrade(DBGrid, "DBGrid", {8, 40, 624, 310}, q_,
-                                     {{"COD_FOR", "COD.", 50}, {"RAZAO_FOR", "RAZÃO SOCIAL", 220},
-                                      {"CNPJ_FOR", "CNPJ/CPF", 120}, {"TEL_FOR", "TELEFONE", 80},
-                                      {"FAX_FOR", "FAX", 70}, {"CONTATO_FOR", "CONTATO", 80}},
-                                     &ds_),
-                           PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {448, 360, 88, 28}),
-                           PecaBotao(BtnSair, "BtnSair", "&Sair", {544, 360, 88, 28})},
-                 .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); }, .formShow = true});
-    ComboCons->OnChange = [this](ui::Component&) { EdtCons->SetText(""); };
-    DBGrid->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_F2) EdtCons->SetFocus();
-    };
-    common::EscFechaEnterProximo(*this);
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        if (q_.GetTransaction().InTransaction()) q_.GetTransaction().Commit();
-        q_.Close();
-        common::GravaTipoConsulta(ConsFornecedor(), ComboCons->ItemIndex());
-    };
-    Criado();
-}
-
-TFrmConsFor::~TFrmConsFor() {
-    DBGrid->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
-}
-
-void TFrmConsFor::FormShow() {
-    EdtCons->SetText("");
-    ComboCons->SetItemIndex(common::LeTipoConsulta(ConsFornecedor()));
-    ComboCons->SetFocus();
-}
-
-void TFrmConsFor::BtnOkClick() {
-    PesquisaFornecedor(q_, ComboCons->ItemIndex(), EdtCons->Text());
-    if (DBGrid->CanFocus()) DBGrid->SetFocus();
-}
-
-void TFrmConsFor::BtnLocalizarClick() {
-    if (!q_.Active() || q_.IsEmpty()) return;
-    if (common::Entregar(ConsFornecedor(), Tag(), common::EscolhaAtual(q_, "COD_FOR", "RAZAO_FOR")).fecha) Close();
-}
-
 void RegistraReceptoresFornecedor(common::Banco banco) {
     common::ReceptoresDe("FrmConsFor").Registrar(5, [banco](const common::Escolha& e) {
         int n = 0;

@@ -31,22 +31,8 @@ public:
     void BtnConsultarClick() override;
 };
 
-// The supplier lookup: kinds "CÓDIGO", "NOME", "CNPJ/CPF", "PALAVRA CHAVE";
-// on the lookup base with its own layout.
-class TFrmConsFor : public common::TFrmConsNovo {
-public:
-    TFrmConsFor(ui::Component* owner, platform::db::Database& db);
-    ~TFrmConsFor() override;
-    ui::Button*& BtnOk = BtnOK;
-    void FormShow() override;
-    void BtnOkClick();
-    void BtnLocalizarClick();
-    platform::db::Query& Dados() { return q_; }
-
-private:
-    platform::db::Query q_;
-    ui::DataSource* ds_;
-};
+// The supplier lookup, shared with the NF-e program.
+using common::consultas::TFrmConsFor;
 
 // The menu's lookups that create their register: supplier Tag 5.
 void RegistraReceptoresFornecedor(common::Banco banco);

@@ -36,9 +36,6 @@ common::TFrmConsTabela* Cons(ui::Component* owner, platform::db::Database& db, c
 
 }  // namespace
 
-common::TFrmConsTabela* CriaTFrmConsLab(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsFabricante(), "Consulta de Fabricante", {{"COD_LAB", "CÓD.", 60}, {"NOME_LAB", "DESCRIÇÃO", 380}});
-}
 common::TFrmConsTabela* CriaTFrmConsReceitas(ui::Component* o, platform::db::Database& db) {
     return Cons(o, db, ConsReceitas(), "Consulta de Receitas", {{"COD_RECEITA", "COD.", 60}, {"INGREDIENTES", "INGREDIENTES", 380}});
 }
@@ -61,9 +58,6 @@ common::TFrmConsTabela* CriaTFrmConsTipoProduto(ui::Component* o, platform::db::
 }
 common::TFrmConsTabela* CriaTFrmConsModelos(ui::Component* o, platform::db::Database& db) {
     return Cons(o, db, ConsModelos(), "Consulta de Modelo", {{"CODIGO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
-}
-common::TFrmConsTabela* CriaTFrmConsSecao(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsSecao(), "Consulta de Seção", {{"COD_SEC", "CÓD.", 60}, {"NOME_SEC", "DESCRIÇÃO", 380}});
 }
 common::TFrmConsTabela* CriaTFrmConsMunicipios(ui::Component* o, platform::db::Database& db) {
     return Cons(o, db, ConsMunicipios(), "Consulta de Municípios",

@@ -2,6 +2,7 @@
 // The register and lookup forms of the code tables: two thin bases over
 // TFrmCadastroNovo and TFrmConsNovo that wire the controls to the register
 // and lookup classes, and the product-related forms built on them.
+#include <common/consulta_produto_form.h>
 #include <common/table_register_forms.h>
 #include "backoffice/products/registros.h"
 
@@ -26,8 +27,10 @@ namespace ui = platform::ui;
 
 // The lookups of the product-related code tables, all of one signature.
 using CriaConsultaTabela = common::TFrmConsTabela*(ui::Component* owner, platform::db::Database& db);
-CriaConsultaTabela CriaTFrmConsEmbalagens, CriaTFrmConsLab, CriaTFrmConsReceitas, CriaTFrmConsUnidadeMedida,
-    CriaTFrmConsSetorEstoque, CriaTFrmConsFunc, CriaTFrmConsTipoProduto, CriaTFrmConsModelos, CriaTFrmConsSecao;
+CriaConsultaTabela CriaTFrmConsEmbalagens, CriaTFrmConsReceitas, CriaTFrmConsUnidadeMedida,
+    CriaTFrmConsSetorEstoque, CriaTFrmConsFunc, CriaTFrmConsTipoProduto, CriaTFrmConsModelos;
+using common::consultas::CriaTFrmConsLab;
+using common::consultas::CriaTFrmConsSecao;
 // Tag 3 hands CODIGO_MUNICIPIO and DESCRICAO (with UF in the row).
 CriaConsultaTabela CriaTFrmConsMunicipios;
 

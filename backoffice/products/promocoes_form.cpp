@@ -182,6 +182,9 @@ TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& d
     produto.consulta = "FrmConsProd";
     produto.tag = 22;
     produto.criaConsulta = consultaProduto;
+    // A chosen product is looked up as a typed one (its price shown), whatever
+    // the focus does when the lookup closes.
+    produto.verificaAposConsulta = true;
     produto.focoAposConsulta = EdtCodEmp;
     produto_ = std::make_unique<common::CampoCodigo>(*EdtCodProd, *EdtNomeProd, std::move(produto));
     // A field taking the focus back must not start the promotional price's

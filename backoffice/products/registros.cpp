@@ -63,9 +63,6 @@ common::DefinicaoConsulta Simples(std::string nome, std::string tabela, std::str
 }
 }  // namespace
 
-common::DefinicaoConsulta ConsFabricante() {
-    return Simples("FrmConsLab", "LABORATORIO", "NOME_LAB", "COD_LAB", {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11});
-}
 common::DefinicaoConsulta ConsReceitas() { return Simples("FrmConsReceitas", "RECEITAS", "INGREDIENTES", "COD_RECEITA", {0, 1, 2}); }
 common::DefinicaoConsulta ConsUnidadeMedida() {
     return Simples("FrmConsUnidadeMedida", "UNIDADE_MEDIDA", "DESCRICAO", "CODIGO", {0, 1, 2});
@@ -79,10 +76,6 @@ common::DefinicaoConsulta ConsSetorEstoque() {
 common::DefinicaoConsulta ConsFuncionario() { return Simples("FrmConsFunc", "FUNCIONARIO", "NOME_FUN", "COD_FUN", {0, 1, 2, 3, 4}); }
 common::DefinicaoConsulta ConsTipoProduto() { return Simples("FrmConsTipoProduto", "TIPO_PRODUTO", "DESCRICAO", "CODIGO", {0}); }
 common::DefinicaoConsulta ConsModelos() { return Simples("FrmConsModelos", "MODELOS", "DESCRICAO", "CODIGO", {0}); }
-common::DefinicaoConsulta ConsSecao() {
-    return Simples("FrmConsSecao", "SECAO", "NOME_SEC", "COD_SEC",
-                   {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 16, 17, 19, 20, 21, 22});
-}
 common::DefinicaoConsulta ConsMunicipios() {
     auto d = Simples("FrmConsMunicipios", "MUNICIPIOS", "DESCRICAO", "CODIGO_MUNICIPIO", {2, 3});
     // The names are searched without regard to accents or case: "SAO PAULO" finds "SÃO PAULO".
@@ -90,54 +83,6 @@ common::DefinicaoConsulta ConsMunicipios() {
                "AS DESCRICAO, UF FROM MUNICIPIOS";
     return d;
 }
-common::DefinicaoConsulta ConsFornecedor() {
-    std::vector<int> tags;
-    for (int t = 0; t <= 20; ++t) tags.push_back(t);
-    auto d = Simples("FrmConsFor", "FORNECEDOR", "RAZAO_FOR", "COD_FOR", tags);
-    d.tipos = 4;
-    return d;
-}
-
-void PesquisaFornecedor(platform::db::Query& q, int modo, const std::string& texto) {
-    const std::string t = Trim(texto);
-    std::string sql = "SELECT * FROM FORNECEDOR";
-    platform::db::Value valor;
-    bool usa = true;
-    switch (modo) {
-    case 0: {
-        int n = 0;
-        if (t.empty()) {
-            sql += " ORDER BY COD_FOR";
-            usa = false;
-        } else if (platform::sys::TryStrToInt(t, n)) {
-            sql += " WHERE COD_FOR = :VALOR";
-            valor = n;
-        } else {
-            sql += " WHERE 1 = 0";
-            usa = false;
-        }
-        break;
-    }
-    case 1:
-        sql += " WHERE RAZAO_FOR STARTING WITH :VALOR ORDER BY RAZAO_FOR";
-        valor = texto;
-        break;
-    case 2:
-        sql += " WHERE CNPJ_FOR = :VALOR";
-        valor = common::FormataCPFCNPJ(t);
-        break;
-    default:
-        sql += " WHERE RAZAO_FOR CONTAINING :VALOR ORDER BY RAZAO_FOR";
-        valor = t;
-        break;
-    }
-    if (q.Active()) q.Close();
-    q.SetSQL(sql);
-    if (usa) q.ParamByName("VALOR").SetValue(valor);
-    if (!q.GetTransaction().InTransaction()) q.GetTransaction().StartTransaction();
-    q.Open();
-}
-
 std::string VerificaDocumento(const std::string& fj, const std::string& documento) {
     bool digitado = false;
     for (char c : documento) digitado = digitado || (c >= '0' && c <= '9');

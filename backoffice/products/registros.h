@@ -3,6 +3,8 @@
 // sectors, employees, product types, models), the supplier register and
 // their lookups, with the section lookup, the municipality lookup and the
 // CEST search.
+#include <common/consulta_produto.h>
+#include <common/consultas_nota.h>
 #include <common/table_register.h>
 
 #include <string>
@@ -19,21 +21,18 @@ common::DefinicaoCadastro TipoProduto();
 common::DefinicaoCadastro Modelo();
 common::DefinicaoCadastro Fornecedor();
 
-common::DefinicaoConsulta ConsFabricante();
+using common::consultas::ConsFabricante;
 common::DefinicaoConsulta ConsReceitas();
 common::DefinicaoConsulta ConsUnidadeMedida();
 common::DefinicaoConsulta ConsSetorEstoque();
 common::DefinicaoConsulta ConsFuncionario();
 common::DefinicaoConsulta ConsTipoProduto();
 common::DefinicaoConsulta ConsModelos();
-common::DefinicaoConsulta ConsSecao();
+using common::consultas::ConsSecao;
 common::DefinicaoConsulta ConsMunicipios();
 
-// The supplier lookup's own kinds: 0 "CÓDIGO", 1 "NOME", 2 "CNPJ/CPF",
-// 3 "PALAVRA CHAVE". A code that is not a whole number lists nothing; a
-// document is compared in its stored, masked form.
-common::DefinicaoConsulta ConsFornecedor();
-void PesquisaFornecedor(platform::db::Query& q, int modo, const std::string& texto);
+using common::consultas::ConsFornecedor;
+using common::consultas::PesquisaFornecedor;
 
 // The supplier register checks the document again at save: "CNPJ Inválido"
 // for a company ("J"), "CPF Inválido" for a person ("F").

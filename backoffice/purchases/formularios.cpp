@@ -36,15 +36,6 @@ void SoDigitos(common::TEdit* e) {
 
 }  // namespace
 
-TFrmConsTabela* CriaTFrmConsTransp(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsTransp(), "Consulta de Transportadora",
-                {{"COD_TRA", "COD.", 50}, {"NOME_TRA", "DESCRIÇÃO", 200}, {"PLACA_TRA", "PLACA", 70},
-                 {"UF_PLACA_TRA", "UF PLACA", 60}, {"END_TRA", "ENDEREÇO", 160}, {"CID_TRA", "CIDADE", 100},
-                 {"EST_TRA", "EST", 40}, {"CNPJ_TRA", "CNPJ/CPF", 120}, {"INSC_TRA", "INSC.ESTADUAL", 100}});
-}
-TFrmConsTabela* CriaTFrmConsModelo(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsModelo(), "Consulta de Modelo de Nota Fiscal", {{"CODIGO", "CÓD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
-}
 TFrmConsTabela* CriaTFrmConsCFOP(ui::Component* o, platform::db::Database& db) {
     return Cons(o, db, ConsCFOP(), "Consulta de CFOP", {{"COD_CFO", "COD.", 60}, {"NOME_CFO", "DESCRIÇÃO", 380}});
 }

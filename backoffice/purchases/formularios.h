@@ -102,8 +102,8 @@ private:
     std::unique_ptr<common::CampoCodigo> campoGRP_, campoLocal_;
 };
 
-TFrmConsTabela* CriaTFrmConsTransp(ui::Component* owner, platform::db::Database& db);
-TFrmConsTabela* CriaTFrmConsModelo(ui::Component* owner, platform::db::Database& db);
+using common::consultas::CriaTFrmConsModelo;
+using common::consultas::CriaTFrmConsTransp;
 TFrmConsTabela* CriaTFrmConsCFOP(ui::Component* owner, platform::db::Database& db);
 TFrmConsTabela* CriaTFrmConsTipoES(ui::Component* owner, platform::db::Database& db);
 

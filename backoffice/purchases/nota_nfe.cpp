@@ -420,7 +420,14 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
         d.EnderDest.xMun = Campo(q, "CIDADE");
         d.EnderDest.UF = Aparado(q, "UF");
         d.EnderDest.fone = Digitos(Campo(q, "FONE"));
-        d.IE = Aparado(q, "FJ") == "J" ? common::RetiraMascara(Aparado(q, "IE")) : std::string();
+        // The registration is a company's only; none makes the note a final consumer's.
+        const std::string pessoa = Aparado(q, "FJ");
+        const nfe::InscricaoDestino insc = nfe::InscricaoDoDestinatario(
+            pessoa, pessoa == "J" ? common::RetiraMascara(Aparado(q, "IE")) : std::string(), false,
+            ide.indFinal == nfe::cfConsumidorFinal);
+        d.indIEDest = insc.indIEDest;
+        d.IE = insc.IE;
+        ide.indFinal = insc.consumidorFinal ? nfe::cfConsumidorFinal : nfe::cfNao;
         d.xNome = Campo(q, "NOME");
         d.EnderDest.cPais = 1058;
         d.EnderDest.xPais = "BRASIL";

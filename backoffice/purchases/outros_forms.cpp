@@ -163,6 +163,7 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
         d.mensagem = "Grupo de ICMS não Cadastrado";
         d.semVerificar = [this] { return BarraTemFoco() || DBGrid1->Focused(); };
         d.aoLimpar = [this] { EdtAliqICMS->SetValue(0); };
+        d.verificaAposConsulta = true;  // a chosen group brings its rate as a typed one
         d.volta = [](ui::Control&) {};  // the group's message keeps the focus where it went
         campoGrupo_ = &Campo(*EdtCodGRP, *EdtNomeGRP, std::move(d));
     }

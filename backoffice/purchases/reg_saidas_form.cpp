@@ -186,7 +186,8 @@ TFrmConsRegSaidas::TFrmConsRegSaidas(ui::Component* owner, db::Database& db, int
                            PecaBotao(BtnOk, "BtnOk", "&OK", {560, 442, 80, 26}),
                            PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {646, 442, 80, 26}),
                            PecaBotao(BtnSair, "BtnSair", "&Sair", {732, 442, 80, 26})},
-                 .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); }});
+                 .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); },
+                 .escFecha = true});
     Criado();
 }
 

@@ -56,13 +56,6 @@ DefinicaoConsulta ConsCFOP() {
 DefinicaoConsulta ConsTipoES() {
     return Simples("FrmConsTipoES", "TIPO_ES", "NOME_ES", "COD_ES", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
 }
-DefinicaoConsulta ConsTransp() { return Simples("FrmConsTransp", "TRANSPORTADORA", "NOME_TRA", "COD_TRA", {0, 2, 3}); }
-DefinicaoConsulta ConsModelo() {
-    auto d = Simples("FrmConsModelo", "CODIFICACAO_DOCUMENTOS", "DESCRICAO", "CODIGO", {2, 3, 4, 5});
-    d.ini = "configlocal.ini";
-    d.codigoTexto = true;
-    return d;
-}
 
 std::string TipoDoCfop(int codigo) {
     const int primeiro = codigo / 1000;

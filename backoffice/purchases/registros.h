@@ -1,6 +1,7 @@
 #pragma once
 // CFOP codes with their per-company taxes, entry/exit types, carriers and
 // the invoice-model consult: register descriptions and lookups.
+#include <common/consultas_nota.h>
 #include <common/table_register.h>
 
 #include <optional>
@@ -17,8 +18,8 @@ DefinicaoCadastro Transportadora();
 
 DefinicaoConsulta ConsCFOP();
 DefinicaoConsulta ConsTipoES();
-DefinicaoConsulta ConsTransp();
-DefinicaoConsulta ConsModelo();  // CODIFICACAO_DOCUMENTOS, kind kept in configlocal.ini
+using common::consultas::ConsModelo;
+using common::consultas::ConsTransp;
 
 // "E" for codes whose first digit is 1, 2 or 3, else "S".
 std::string TipoDoCfop(int codigo);

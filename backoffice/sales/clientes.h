@@ -2,6 +2,7 @@
 // The customer register and lookup without windows: the CPF/CNPJ rule, the
 // credit situation, the save and load of a CLIENTE row, the dependants of a
 // holder and the lookup's search with its hand-back rules by Tag.
+#include <common/consultas_nota.h>
 #include <common/table_register.h>
 
 #include <platform/db/database.h>
@@ -33,13 +34,6 @@ RegrasDocumento LeRegrasDocumento(platform::db::Database& db, int codEmp);
 // the document may be saved, else the message to show under kTituloDocumento.
 std::optional<std::string> ValidaDocumento(const std::string& texto, const RegrasDocumento& regras);
 
-// The credit situation of a customer by the due date of its oldest open
-// instalment: "OK" with none, "NEGATIVADO" past `diasNegativacao` days
-// overdue, "ATRASADO" overdue, "PENDENTE" due today or later.
-std::string SituacaoCredito(std::optional<platform::sys::TDateTime> vencimento, platform::sys::TDateTime hoje,
-                            int diasNegativacao);
-// DIAS_NEGATIVACAO of the company's PARAMETROS (0 without a row).
-int DiasNegativacao(platform::db::Database& db, int codEmp);
 // The state a new customer starts with: the company's own (EST_EMP), "ES"
 // when the company has none.
 std::string EstadoPadraoCliente(platform::db::Database& db, int codEmp);
@@ -113,60 +107,18 @@ std::vector<LinhaDependente> ArvoreDependentes(platform::db::Database& db, int c
 // The code of a tree line ("12 - NAME ..."), nullopt for the roots.
 std::optional<int> CodigoDaLinha(const std::string& texto);
 
-// ---- the customer lookup ----
-
-// Search kinds of ComboCons, in list order.
-enum class TipoConsCli { Codigo, Nome, Convenio, Classificacao, Bloqueados, PalavraChave, Cidade, CnpjCpf };
-const std::vector<std::string>& ItensConsCli();
-struct FiltroConsCli {
-    TipoConsCli tipo = TipoConsCli::Nome;
-    std::string texto;  // EdtCons, or the code of edtcod (agreement, class)
-    int ativo = 0;      // RdgAtivo: 0 "Ativos", 1 "Destivados", 2 "Todos"
-    int credito = 2;    // RdgTipo: 0 "Promissória", 1 "Cheque", 2 "Todos"
-};
-// Fills `ds` with the customers found, every typed value bound, as it is
-// read: of each the columns the lookup's grid shows (COD_CLI,
-// TIPO_CREDITO_CLI, NOME_CLI, CIDRES_CLI, TELRES_CLI, NASCIMENTO_CLI,
-// CNPJ_CLI, NOME_CON, NOME_CLA), those of its colour (COD_DEPENDENTE,
-// BLOQUEADO_CLI, ATIVO_CLI) and CALC_SITUACAO. A statement of its own.
-void PesquisaClientes(platform::db::Database& db, const FiltroConsCli& f, int diasNegativacao,
-                      platform::sys::TDateTime hoje, platform::db::MemDataSet& ds);
-
-// The searches of one lookup window, their statements kept prepared from one
-// search to the next. It must outlive the dataset it fills (or see it closed
-// first), and fills one dataset at a time.
-class ListaConsCli {
-public:
-    explicit ListaConsCli(platform::db::Database& db);
-    ~ListaConsCli();
-    ListaConsCli(const ListaConsCli&) = delete;
-    ListaConsCli& operator=(const ListaConsCli&) = delete;
-
-    // The list of PesquisaClientes.
-    void Pesquisa(const FiltroConsCli& f, int diasNegativacao, platform::sys::TDateTime hoje,
-                  platform::db::MemDataSet& ds);
-    // The customer current in `ds` read whole by its code: every CLIENTE
-    // column, NOME_CON, NOME_CLA and CALC_SITUACAO. The listed row when it is
-    // gone since; empty on an empty list.
-    common::Escolha Escolha(platform::db::MemDataSet& ds, int diasNegativacao, platform::sys::TDateTime hoje);
-
-private:
-    platform::db::Database& db_;
-    // Before the queries: they end first.
-    std::unique_ptr<platform::db::Transaction> trLista_, trEscolha_;
-    std::map<std::string, std::unique_ptr<platform::db::Query>> lista_;
-    std::unique_ptr<platform::db::Query> porCodigo_;
-};
-
-// The lookup's Tags and its own refusals (credit type for Tags 1/40, a
-// blocked customer for Tag 10).
-common::DefinicaoConsulta ConsCli();
-// The search kind kept in dovuzazodav.ini [PosicaoCombobox]
-// FrmConsCli.ComboCons; "NOME" when missing or not a number.
-int LeTipoConsCli();
-std::optional<common::Recusa> RegraConsCli(int tag, const common::Escolha& e);
-// What the receivables receipt (Tag 7) shows: name, " - ", credit type.
-std::string NomeComTipoCredito(const common::Escolha& e);
+// The customer lookup's search and rules, shared with the NF-e program.
+using common::consultas::ConsCli;
+using common::consultas::DiasNegativacao;
+using common::consultas::FiltroConsCli;
+using common::consultas::ItensConsCli;
+using common::consultas::LeTipoConsCli;
+using common::consultas::ListaConsCli;
+using common::consultas::NomeComTipoCredito;
+using common::consultas::PesquisaClientes;
+using common::consultas::RegraConsCli;
+using common::consultas::SituacaoCredito;
+using common::consultas::TipoConsCli;
 
 // ---- class, country and municipality lookups ----
 common::DefinicaoConsulta ConsPais();

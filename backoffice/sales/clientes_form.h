@@ -105,49 +105,16 @@ private:
     void Padroes(bool novo);
 };
 
-// The customer lookup ("Consulta de Cliente"): its own layout over the
-// lookup base (the base's Panel1, ComboCons, EdtCons, BtnOK, DBGrid,
-// BtnLocalizar and BtnSair; the kind remembered under the form's name).
-class TFrmConsCli : public common::TFrmConsNovo {
-public:
-    TFrmConsCli(ui::Component* owner, platform::db::Database& db, int codEmp = 1);
-    ~TFrmConsCli() override;
-
-    ui::GroupBox* GrpBusca;
-    common::TEdit *edtcod, *EdtNome;
-    ui::Button* BtnConsCod;
-    ui::RadioGroup *RdgAtivo, *RdgTipo;
-    ui::Label* LLegenda;
-    std::unique_ptr<common::CampoCodigo> codigoBusca;
-
-    void FormShow() override;
-    void ComboConsChange();
-    void BtnOkClick();
-    // The choice by Tag: the lookup's refusals, then the receiver of the Tag.
-    void BtnLocalizarClick();
-    platform::db::MemDataSet& Dados() { return ds_; }
-    int DiasNegativacao() const { return dias_; }
-
-private:
-    platform::db::Database& db_;
-    ListaConsCli lista_;  // before the dataset it fills: it ends after it
-    platform::db::MemDataSet ds_;
-    ui::DataSource* src_;
-    int dias_ = 0;
-};
-
-// The lookup for a caller: created with its Tag set (shown by the caller).
-TFrmConsCli* CriaTFrmConsCli(ui::Component* owner, platform::db::Database& db, int tag, int codEmp = 1);
-// The lookup shown modally under `tag` with a receiver of its own: the row
-// chosen (the lookup's refusals applied), nullopt when left without one. The
-// receivables receipt: EscolheCliente(this, db, 7, codEmp), then
-// NomeComTipoCredito(*row) for its name field.
-std::optional<common::Escolha> EscolheCliente(ui::Component* owner, platform::db::Database& db, int tag, int codEmp);
 common::TFrmConsTabela* CriaTfrmConsultaPais(ui::Component* owner, platform::db::Database& db);
 common::TFrmConsTabela* CriaTFrmConsMunicipios(ui::Component* owner, platform::db::Database& db);
 
 // The menu's Tags of the customer and class lookups that create a register
 // (customer Tag 9, class Tag 3).
+// The customer lookup, shared with the NF-e program.
+using common::consultas::CriaTFrmConsCli;
+using common::consultas::EscolheCliente;
+using common::consultas::TFrmConsCli;
+
 void RegistraReceptoresClientes(common::Banco banco, std::function<ContextoCliente()> ctx);
 
 }  // namespace backoffice::sales

@@ -41,20 +41,6 @@ common::DefinicaoConsulta Simples(std::string nome, std::string select, std::str
 }
 }  // namespace
 
-common::DefinicaoConsulta ConsTipoVenda() {
-    // Inner join: a sale type whose classification is gone is not listed.
-    return Simples("FrmConsTipoVenda",
-                   "SELECT T.*, C.DESCRICAO, CASE WHEN T.TABELA_PRECO_TPV = 'N' THEN 'NORMAL' ELSE 'A PRAZO' END "
-                   "AS TABELA FROM TIPO_VENDA T INNER JOIN CLASSIFICACAO_CONTAS_RECEBER C ON C.CODIGO = "
-                   "T.CODIGO_CLASSIFICACAO",
-                   "NOME_TPV", "COD_TPV", {0, 1, 2, 3, 4, 9});
-}
-common::DefinicaoConsulta ConsConvenio() {
-    return Simples("FrmConsConvenio", "SELECT * FROM CONVENIO", "NOME_CON", "COD_CON", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-}
-common::DefinicaoConsulta ConsClassifCliente() {
-    return Simples("FrmConsClassifCliente", "SELECT * FROM CLASSIF_CLIENTE", "NOME_CLA", "COD_CLA", {0, 1, 2, 3});
-}
 
 std::vector<Parcela> Parcelamento(std::int64_t centavos, const PlanoVenda& plano, platform::sys::TDateTime data) {
     std::vector<Parcela> r;

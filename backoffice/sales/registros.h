@@ -2,6 +2,7 @@
 // The sales registers without windows: sale types with the instalment
 // split the sale closing and the invoice billing share, agreements and
 // customer classes, and their lookups.
+#include <common/consultas_nota.h>
 #include <common/table_register.h>
 
 #include <platform/sys/datetime.h>
@@ -16,9 +17,9 @@ common::DefinicaoCadastro TipoVenda();
 common::DefinicaoCadastro Convenio();
 common::DefinicaoCadastro ClassifCliente();
 
-common::DefinicaoConsulta ConsTipoVenda();
-common::DefinicaoConsulta ConsConvenio();
-common::DefinicaoConsulta ConsClassifCliente();
+using common::consultas::ConsClassifCliente;
+using common::consultas::ConsConvenio;
+using common::consultas::ConsTipoVenda;
 
 // The plan of a sale type as TIPO_VENDA keeps it.
 struct PlanoVenda {

@@ -33,20 +33,6 @@ ui::Button* Botao(common::TFrmCadastroTabela& f, ui::Control* pai, const char* n
 }
 }  // namespace
 
-common::TFrmConsTabela* CriaTFrmConsTipoVenda(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsTipoVenda(), "Consulta Tipo de Venda",
-                {{"COD_TPV", "CÓD.", 50}, {"NOME_TPV", "DESCRIÇÃO", 240}, {"TABELA", "TABELA PREÇO", 100},
-                 {"DESCRICAO", "CLASSIFICAÇÃO", 180}});
-}
-common::TFrmConsTabela* CriaTFrmConsConvenio(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsConvenio(), "Consulta de Convênio",
-                {{"COD_CON", "CÓD.", 50}, {"NOME_CON", "DESCRIÇÃO", 220}, {"TEL_CON", "TELEFONE", 100},
-                 {"FAX_CON", "FAX", 100}, {"RESPONSAVEL_CON", "RESPONSÁVEL", 160}, {"DIA_REFERENCIA_CON", "DIA REF.", 60}});
-}
-common::TFrmConsTabela* CriaTFrmConsClassifCliente(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsClassifCliente(), "Consulta de Classificação de Cliente",
-                {{"COD_CLA", "CÓD.", 60}, {"NOME_CLA", "DESCRIÇÃO", 380}});
-}
 
 // ---- sale types ----
 

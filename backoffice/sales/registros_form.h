@@ -52,9 +52,9 @@ protected:
     common::TFrmConsTabela* CriaConsulta() override;
 };
 
-common::TFrmConsTabela* CriaTFrmConsTipoVenda(ui::Component* o, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsConvenio(ui::Component* o, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsClassifCliente(ui::Component* o, platform::db::Database& db);
+using common::consultas::CriaTFrmConsClassifCliente;
+using common::consultas::CriaTFrmConsConvenio;
+using common::consultas::CriaTFrmConsTipoVenda;
 
 // The consult menu's Tags that open a register on the chosen row.
 void RegistraReceptoresDoMenu(common::Banco banco);

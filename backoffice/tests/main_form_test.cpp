@@ -25,6 +25,7 @@
 #include <backoffice/fiscal/efd_contrib_form.h>
 #include <backoffice/startup.h>
 
+#include <common/lookup_form.h>
 #include <common/register_forms.h>
 #include <common/table_register.h>
 #include <platform/db/lookup.h>
@@ -350,6 +351,50 @@ TEST_F(MainWindow, NoButtonOrHookOfAFormOpensAStandIn) {
         EXPECT_EQ(vistos[0].classe, classe);
         EXPECT_EQ(vistos[0].tag, 7);
     }
+}
+
+// Every lookup the menu opens, by the keyboard alone: Enter on its focused search
+// or choice button presses it, and Enter in its list chooses (what the choice
+// button does), whatever the window's own Enter does elsewhere.
+TEST_F(MainWindow, EnterPressesTheFocusedButtonAndChoosesInTheListOfEveryLookup) {
+    int vistas = 0;
+    std::vector<std::string> falhas;
+    for (const std::string& classe : FormsRegistrados()) {
+        if (classe.rfind("TFrmCons", 0) != 0 && classe.rfind("TfrmCons", 0) != 0) continue;
+        SCOPED_TRACE(classe);
+        AberturaForm a;
+        a.classe = classe;
+        a.modo = Modo::Modal;
+        a.tag = 7;
+        OnNextModal([&](ui::Form& f) {
+            auto* c = dynamic_cast<common::TFrmConsNovo*>(&f);
+            if (!c) {
+                f.Close();
+                return;
+            }
+            ++vistas;
+            auto enter = [&](ui::Control* alvo, ui::Button* botao, const char* oque) {
+                if (!alvo || !botao || !alvo->CanFocus() || !botao->Visible() || !botao->Enabled()) return;
+                bool apertou = false;
+                auto antes = botao->OnClick;
+                botao->OnClick = [&apertou](ui::Component&) { apertou = true; };
+                Focus(*alvo);
+                PressKey(ui::VK_RETURN);
+                botao->OnClick = antes;
+                if (!apertou) falhas.push_back(classe + ": " + oque);
+            };
+            enter(c->BtnOK, c->BtnOK, "Enter on the search button");
+            enter(c->BtnLocalizar, c->BtnLocalizar, "Enter on the choice button");
+            enter(c->DBGrid, c->BtnLocalizar, "Enter in the list");
+            f.Close();
+        });
+        AbreForm(a);
+        ProcessEvents();
+    }
+    EXPECT_GE(vistas, 8);
+    std::string lista;
+    for (const auto& l : falhas) lista += l + "\n";
+    EXPECT_TRUE(falhas.empty()) << lista;
 }
 
 // A row that asks a right first, refused: the box and nothing opened.

@@ -97,4 +97,36 @@ inline void TotalizarPelosItens(TNFe& n) {
             t.vIPIDevol + n.Total.ISSQNtot.vServ;
 }
 
+// The recipient's state registration and indicator, and indFinal after them.
+struct InscricaoDestino {
+    dfe::TindIEDest indIEDest = dfe::inContribuinte;
+    std::string IE;
+    bool consumidorFinal = false;
+};
+// A registration gives 1 with it as IE, "ISENTO" (any case) 2 and none 9, both
+// without IE: "ISENTO" is no registration a taxpayer can be declared with,
+// whoever the person. 9 for a person other than a company ("J") makes the note
+// a final consumer's; so does an interstate operation without IE (then 9).
+inline InscricaoDestino InscricaoDoDestinatario(const std::string& pessoa, const std::string& inscricao,
+                                                bool interestadual, bool consumidorFinal) {
+    auto apara = [](const std::string& s) {
+        const auto a = s.find_first_not_of(' ');
+        return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
+    };
+    InscricaoDestino r;
+    r.consumidorFinal = consumidorFinal;
+    const std::string ie = apara(inscricao);
+    std::string maiusculas = ie;
+    for (char& c : maiusculas) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    if (maiusculas == "ISENTO") r.indIEDest = dfe::inIsento;
+    else if (ie.empty()) r.indIEDest = dfe::inNaoContribuinte;
+    else r.IE = ie;
+    if (r.indIEDest == dfe::inNaoContribuinte && apara(pessoa) != "J") r.consumidorFinal = true;
+    if (interestadual && r.IE.empty()) {
+        r.indIEDest = dfe::inNaoContribuinte;
+        r.consumidorFinal = true;
+    }
+    return r;
+}
+
 }  // namespace fiscal::nfe

@@ -81,6 +81,12 @@ TEST(RegrasNFe, RecipientRegistrationAndFinalConsumer) {
         {"J", "110042490114", false, false, dfe::inContribuinte, "110042490114", false},
         {"J", "ISENTO", true, false, dfe::inNaoContribuinte, "", true},  // interstate without IE
         {"J", "81234567", true, false, dfe::inContribuinte, "81234567", false},
+        // "ISENTO" is no registration: exempt, without IE, whoever the person.
+        {"F", "ISENTO", false, false, dfe::inIsento, "", false},
+        {"F", "isento", false, false, dfe::inIsento, "", false},
+        {"J", " ISENTO ", false, false, dfe::inIsento, "", false},
+        {"F", "", false, true, dfe::inNaoContribuinte, "", true},
+        {"J", "110042490114", false, true, dfe::inContribuinte, "110042490114", true},  // the caller's indFinal kept
     };
     for (const auto& c : casos) {
         const auto r = nfeprogram::InscricaoDoDestinatario(c.pessoa, c.ie, c.interestadual, c.final);

@@ -13,6 +13,8 @@
 #include <platform/sys/paths.h>
 #include <platform/ui/messages.h>
 
+#include <common/consulta_produto_form.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -589,6 +591,56 @@ TEST_F(ProdutoForms, ThePeriodFormWritesOneRowPerMarkedProduct) {
         m.SetModalResult(ui::mrCancel);
     });
     g.ShowModal();
+}
+
+// A product chosen in the lookup does what its typed code does: the sale price
+// shows (9,90) and a promotion below it is taken. The focus may stay in the
+// code when the lookup closes (a real display gives the window back later),
+// so the choice may not wait for the field's exit.
+TEST_F(ProdutoForms, APromotionProductChosenByTheLookupShowsItsPriceAsTheTypedCode) {
+    {
+        p::TFrmCadProduto r(nullptr, tdb.Db(), 1, 1);
+        r.AposGravar = {};
+        r.SetTag(0);
+        r.Show();
+        NovoProduto(r, "CAFE");  // at 9,90
+        r.Close();
+    }
+    struct Caso {
+        const char* via;
+        bool focoSai;  // the field after the code can take the focus
+    } casos[] = {{"typed", true}, {"lookup", true}, {"lookup, the focus staying", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.via);
+        p::TFrmCadPromocao f(nullptr, tdb.Db(), 1);
+        f.Show();
+        f.EdtCodEmp->SetEnabled(c.focoSai);
+        Focus(*f.EdtCodProd);
+        if (std::string(c.via) == "typed") {
+            Type("1");
+            ASSERT_TRUE(f.EdtCodProdExit());
+        } else {
+            OnNextModal([this](ui::Form& m) {
+                auto& l = dynamic_cast<common::consultas::TFrmConsProd&>(m);
+                l.ComboCons->SetItemIndex(1);  // "NOME"
+                l.ComboConsChange();
+                l.EdtCons->SetText("CAFE");
+                l.BtnOkClick();
+                EXPECT_TRUE(l.Dados().Active() && !l.Dados().IsEmpty()) << Messages().Last().text;
+                l.BtnLocalizarClick();
+                if (m.Visible()) m.Close();
+            });
+            PressKey(ui::VK_F2);
+        }
+        EXPECT_EQ(f.EdtNomeProd->Text(), "CAFE");
+        EXPECT_DOUBLE_EQ(f.EdtPrecoVenda->Value(), 9.9);
+        // Below the sale price: the confirmation, not the refusal (not confirmed here).
+        f.EdtPromocao->SetValue(5);
+        Messages().Answer(ui::IDNO);
+        f.EdtPromocaoExit();
+        EXPECT_EQ(Messages().Last().text, "Confirma a Promoção?");
+        f.Close();
+    }
 }
 
 TEST_F(ProdutoForms, ThePromotionRegisterRefusesAPriceAboveTheSalePriceAndAPastEnd) {

@@ -205,12 +205,14 @@ namespace {
 TEST_F(EntradaForm, CancelarLeavesWithoutCheckingTheFieldLeft) {
     TFrmEntradas f(nullptr, tdb.Db(), {1, {}, {}, {}, {}, {}});
     f.Show();
+    // The type still empty (the field just entered) as well as one not registered.
+    for (const char* tipo : {"99", ""})
     for (bool tecla : {false, true}) {
-        SCOPED_TRACE(tecla ? "F7" : "Cancelar");
+        SCOPED_TRACE(std::string(tecla ? "F7" : "Cancelar") + " type '" + tipo + "'");
         f.BtnNovoClick();
         ASSERT_TRUE(f.PanelCab->Enabled());
         Focus(*f.EdtCodTipo);
-        f.EdtCodTipo->SetText("99");
+        f.EdtCodTipo->SetText(tipo);
         f.EdtCodFor->SetText("98");
         const auto mostradas = Messages().Shown().size();
         if (tecla) PressKey(ui::VK_F7);

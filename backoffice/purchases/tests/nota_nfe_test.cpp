@@ -348,6 +348,42 @@ TEST_F(NotaNFe, ClienteSemCepRecebeANotaEOQueFaltaTemNome) {
     }
 }
 
+// The recipient's registration over person kind x what is stored: a company's number goes
+// with indIEDest 1, "ISENTO" with 2 and none with 9, both without IE; a person's stored
+// registration is not read (9, and the note a final consumer's). Each note is authorised.
+TEST_F(NotaNFe, IndicadorDaIEPorPessoaEInscricao) {
+    struct Caso {
+        const char *fj, *documento, *inscricao, *ind, *ie, *indFinal;
+    };
+    const Caso casos[] = {
+        {"J", "33.000.167/0001-01", "110.042.490.114", "1", "110042490114", "0"},
+        {"J", "33.000.167/0001-01", "ISENTO", "2", nullptr, "0"},
+        {"J", "33.000.167/0001-01", "", "9", nullptr, "0"},
+        {"F", "111.444.777-35", "", "9", nullptr, "1"},
+        {"F", "111.444.777-35", "ISENTO", "9", nullptr, "1"},
+        {"F", "111.444.777-35", "110.042.490.114", "9", nullptr, "1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.fj) + " '" + c.inscricao + "'");
+        Sql(std::string("UPDATE CLIENTE SET FJ_CLI = '") + c.fj + "', CNPJ_CLI = '" + c.documento +
+            "', INSC_ESTADUAL = '" + c.inscricao + "' WHERE COD_CLI = 1");
+        Sql("UPDATE NOTA_FISCAL SET CHAVE2 = NULL, CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, NUMERO_NOTA_NF = "
+            "NUMERO_NOTA_NF + 1 WHERE COD_NF = 7");
+        mensagens_.clear();
+        Emite();
+        EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
+        const std::string chave = Nota("CHAVE_ACESSO_NFE");
+        ASSERT_EQ(chave.size(), 44u);
+        EXPECT_TRUE(sim_->Autorizada(chave));
+        const std::string xml = DocumentoEnviado();
+        const std::string dest = xml.substr(xml.find("<dest>"), xml.find("</dest>") - xml.find("<dest>"));
+        EXPECT_NE(dest.find(std::string("<indIEDest>") + c.ind + "</indIEDest>"), std::string::npos) << dest;
+        if (c.ie) EXPECT_NE(dest.find(std::string("<IE>") + c.ie + "</IE>"), std::string::npos) << dest;
+        else EXPECT_EQ(dest.find("<IE>"), std::string::npos) << dest;
+        EXPECT_NE(xml.find(std::string("<indFinal>") + c.indFinal + "</indFinal>"), std::string::npos);
+    }
+}
+
 TEST_F(NotaNFe, ContingenciaPedeJustificativaEDpecNaoEnvia) {
     Sql("UPDATE PARAMETROS SET FORMA_EMISSAO_DANFE = 4 WHERE COD_EMP = 1");
     // Cancelled: nothing is built or written, no message.

@@ -82,6 +82,15 @@ TEST_F(LivroSaidas, RegistroSoFechaEAceitaNovoQuandoAsLinhasSomamOTotal) {
     c.Show();
     c.BtnOk->Click();
     EXPECT_EQ(c.Linhas().size(), 1u);
+    // By the keyboard: Enter in the list chooses, and Esc closes from any control.
+    escolhido = 0;
+    Focus(*c.Grid);
+    PressKey(ui::VK_RETURN);
+    EXPECT_EQ(std::to_string(escolhido), cod);
+    c.Show();
+    Focus(*c.EdtCNPJ);
+    PressKey(ui::VK_ESCAPE);
+    EXPECT_FALSE(c.Showing());
 
     // Deleting clears the balance flag, so the form may close.
     Linha(f, "5102", 1);

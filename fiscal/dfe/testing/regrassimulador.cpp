@@ -188,6 +188,7 @@ NotaLida LerNota(const std::string& nfe) {
     n.destCNPJ = Filho(dest, "CNPJ");
     n.destCPF = Filho(dest, "CPF");
     n.destIE = Filho(dest, "IE");
+    n.destIndIEDest = Filho(dest, "indIEDest");
     n.destNome = Filho(dest, "xNome");
     if (const Node end = dest.child("enderDest")) {
       n.destUF = Filho(end, "UF");
@@ -326,6 +327,9 @@ const std::vector<Regra<NotaLida>>& RegrasAutorizacao() {
       {"recipient IE with a wrong check digit", 210, "Rejeição: IE do destinatário inválida",
        "the recipient's state registration fails its state's check",
        [](const N& n, const C&) { return n.temDest && !n.destUF.empty() && n.destUF != "EX" && !IEValida(n.destIE, n.destUF); }},
+      {"taxpayer recipient without IE", 232, "Rejeição: IE do destinatário não informada",
+       "indIEDest 1 (a taxpayer) with no IE",
+       [](const N& n, const C&) { return n.temDest && n.destIndIEDest == "1" && n.destIE.empty(); }},
       {"cMunFG not in the IBGE list", 270, "Rejeição: Código Município do Fato Gerador: dígito inválido",
        "cMunFG is no municipality of the IBGE list", [](const N& n, const C&) { return !MunicipioExiste(n.cMunFG); }},
       {"cMunFG of another state", 271, "Rejeição: Código Município do Fato Gerador: difere da UF do emitente",

@@ -52,7 +52,7 @@ struct NotaLida {
   std::string chave, cUF, mod, serie, nNF, tpEmis, tpAmb, dhEmi, dhCont, xJust, cMunFG, cNF, cDV;
   std::string emitCNPJ, emitIE, emitUF, emitCMun, emitNome, tpNF;
   bool temDest = false;
-  std::string destCNPJ, destCPF, destIE, destUF, destCMun, destNome;
+  std::string destCNPJ, destCPF, destIE, destUF, destCMun, destNome, destIndIEDest;
   std::map<std::string, long long> somas;   // the items' sums by total tag (vBC, vICMS, ...)
   std::map<std::string, long long> totais;  // ICMSTot as declared
   long long vServ = 0;

@@ -670,6 +670,11 @@ TEST_F(RegrasSimulador, EachRuleOfTheTablesHasItsCase) {
          n.Dest.IE = "1010101055";
          n.Ide.indFinal = cfNao;
        })},
+      {"taxpayer recipient without IE", mudado(223, [](TNFe& n) {
+         n.Dest.indIEDest = inContribuinte;
+         n.Dest.IE = "";
+         n.Ide.indFinal = cfNao;
+       })},
       {"cMunFG not in the IBGE list", mudado(23, [](TNFe& n) { n.Ide.cMunFG = 3550309; })},
       {"cMunFG of another state", mudado(24, [](TNFe& n) { n.Ide.cMunFG = 4106902; })},
       {"issuer municipality not in the IBGE list", mudado(25, [](TNFe& n) { n.Emit.EnderEmit.cMun = 3550309; })},

@@ -1,10 +1,10 @@
-#include "backoffice/products/consulta_produto.h"
+#include "common/consulta_produto.h"
 
 #include <platform/sys/currency.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
-namespace backoffice::products {
+namespace common::consultas {
 
 using platform::util::Trim;
 
@@ -184,4 +184,20 @@ common::Regra RegraConsProd(bool permiteEstoqueNegativo) {
     };
 }
 
-}  // namespace backoffice::products
+namespace {
+DefinicaoConsulta Simples(std::string nome, std::string select, std::string colNome, std::string colCod,
+                          std::vector<int> tags) {
+    return {std::move(nome), "dovuzazodav.ini", std::move(select), std::move(colNome), std::move(colCod),
+            false, {}, std::move(tags)};
+}
+}  // namespace
+
+DefinicaoConsulta ConsFabricante() {
+    return Simples("FrmConsLab", "SELECT * FROM LABORATORIO", "NOME_LAB", "COD_LAB", {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11});
+}
+DefinicaoConsulta ConsSecao() {
+    return Simples("FrmConsSecao", "SELECT * FROM SECAO", "NOME_SEC", "COD_SEC",
+                   {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 16, 17, 19, 20, 21, 22});
+}
+
+}  // namespace common::consultas

@@ -1,0 +1,176 @@
+// The invoice form's lookups through MVNFe's real start-up on the demo
+// station: every F2 and "..." route of its code fields opens the real lookup
+// (the back office's window), a choice comes back to its field, and every
+// form class the program's sources name is registered.
+#include <nfeprogram/forms.h>
+#include <nfeprogram/nota_fiscal_form.h>
+#include <nfeprogram/startup.h>
+
+#include <common/consulta_produto_form.h>
+#include <common/em_construcao.h>
+#include <common/entrada_token.h>
+#include <common/lookup_form.h>
+#include <platform/ui/application.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "programa_nfe_test.h"
+
+namespace {
+
+namespace ui = platform::ui;
+
+// Named by a route and not built in this program yet (the customer register of
+// the sales consult's button and F3); the list only shrinks.
+const std::set<std::string> kAindaSubstitutos = {"TFrmCadCli"};
+
+class ConsultasNota : public nfeprogram::testing::ProgramaNFeTest {
+protected:
+    // MVNFe started by the point of sale's command line; `corpo` runs on its invoice form.
+    void NaNota(const std::function<void(nfeprogram::TFrmNotaFiscal&)>& corpo) {
+        bool viu = false;
+        OnNextModal([&](ui::Form& form) {
+            auto& f = dynamic_cast<nfeprogram::TFrmNotaFiscal&>(form);
+            corpo(f);
+            viu = true;
+            f.Close();
+        });
+        const std::string token = common::CriaTokenEntrada(home_.Path(), "ADM");
+        std::vector<std::string> args{"MVNFe", "ADM", token, "1"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(nfeprogram::RunMVNFe(static_cast<int>(args.size()), argv.data()), 0);
+        EXPECT_TRUE(viu);
+        ui::detail::ResetTerminated();
+    }
+};
+
+TEST_F(ConsultasNota, EveryRouteOfTheCodeFieldsOpensTheRealLookupAndTheChoiceComesBack) {
+    struct Rota {
+        const char* nome;
+        std::function<void(nfeprogram::TFrmNotaFiscal&)> abre;
+        const char* janela;   // the lookup's form name
+        bool escolhe;         // search all and take the first row
+        std::function<std::string(nfeprogram::TFrmNotaFiscal&)> campo;
+    };
+    auto f2 = [](ui::Control* (*c)(nfeprogram::TFrmNotaFiscal&)) {
+        return [c](nfeprogram::TFrmNotaFiscal& f) {
+            Focus(*c(f));
+            PressKey(ui::VK_F2);
+        };
+    };
+    const std::vector<Rota> rotas = {
+        {"F2 in Cliente", f2([](nfeprogram::TFrmNotaFiscal& f) -> ui::Control* { return f.EdtCliFor; }), "FrmConsCli",
+         true, [](nfeprogram::TFrmNotaFiscal& f) { return f.EdtNomeCliFor->Text(); }},
+        {"... of Cliente", [](nfeprogram::TFrmNotaFiscal& f) { f.BtnConsCliFor->Click(); }, "FrmConsCli", false, {}},
+        {"F2 in Fornecedor",
+         [](nfeprogram::TFrmNotaFiscal& f) {
+             f.ComboCliFor->SetItemIndex(1);
+             f.ComboCliFor->OnSelect(*f.ComboCliFor);
+             Focus(*f.EdtCliFor);
+             PressKey(ui::VK_F2);
+         },
+         "FrmConsFor", true, [](nfeprogram::TFrmNotaFiscal& f) { return f.EdtCliFor->Text(); }},
+        {"F2 in Tipo Venda", f2([](nfeprogram::TFrmNotaFiscal& f) -> ui::Control* { return f.EdtCodTPV; }),
+         "FrmConsTipoVenda", true, [](nfeprogram::TFrmNotaFiscal& f) { return f.EdtCodTPV->Text(); }},
+        {"... of Tipo Venda", [](nfeprogram::TFrmNotaFiscal& f) { f.BtnConsTPV->Click(); }, "FrmConsTipoVenda", false,
+         {}},
+        {"F2 in Transportadora", f2([](nfeprogram::TFrmNotaFiscal& f) -> ui::Control* { return f.cod_tra; }),
+         "FrmConsTransp", false, {}},
+        {"... of Transportadora", [](nfeprogram::TFrmNotaFiscal& f) { f.BtnConsTra->Click(); }, "FrmConsTransp", false,
+         {}},
+        {"F2 in Modelo", f2([](nfeprogram::TFrmNotaFiscal& f) -> ui::Control* { return f.EdtModelo; }),
+         "FrmConsModelo", true, [](nfeprogram::TFrmNotaFiscal& f) { return f.EdtModelo->Text(); }},
+        {"... of Modelo", [](nfeprogram::TFrmNotaFiscal& f) { f.BtnConsModelo->Click(); }, "FrmConsModelo", false, {}},
+        {"F2 in the item's product",
+         [](nfeprogram::TFrmNotaFiscal& f) {
+             f.itNovo->Click();
+             Focus(*f.EdtCodPro);
+             PressKey(ui::VK_F2);
+         },
+         "FrmConsProd", true, [](nfeprogram::TFrmNotaFiscal& f) { return f.EdtCodPro->Text(); }},
+    };
+    std::vector<std::string> substitutos;
+    NaNota([&](nfeprogram::TFrmNotaFiscal& f) {
+        for (const Rota& r : rotas) {
+            SCOPED_TRACE(r.nome);
+            std::string aberta;
+            bool substituto = false;
+            OnNextModal([&](ui::Form& m) {
+                if (auto* e = dynamic_cast<common::TFrmEmConstrucao*>(&m)) {
+                    substituto = true;
+                    aberta = e->Classe();
+                    m.Close();
+                    return;
+                }
+                aberta = m.Name();
+                auto* c = dynamic_cast<common::TFrmConsNovo*>(&m);
+                ASSERT_NE(c, nullptr);
+                if (r.escolhe) {
+                    c->ComboCons->SetItemIndex(1);  // by name: an empty text lists every row
+                    // The product lookup keeps a search button of its own.
+                    auto* produto = dynamic_cast<common::consultas::TFrmConsProd*>(&m);
+                    (produto ? produto->BtnOk : c->BtnOK)->Click();
+                    c->BtnLocalizar->Click();
+                }
+                if (m.Visible()) m.Close();
+            });
+            r.abre(f);
+            if (substituto) {
+                substitutos.push_back(aberta);
+                continue;
+            }
+            EXPECT_EQ(aberta, r.janela);
+            if (r.campo) EXPECT_FALSE(r.campo(f).empty());
+        }
+        f.itCancelar->Click();
+    });
+    for (const auto& s : substitutos) EXPECT_EQ(kAindaSubstitutos.count(s), 1u) << s << " opens a stand-in";
+    std::cout << substitutos.size() << " route(s) of the invoice form still open a stand-in\n";
+}
+
+// Every form class the program's sources name is one it registers (or one
+// still on the list above): a class left out would open the stand-in.
+TEST_F(ConsultasNota, EveryFormClassTheProgramNamesIsRegistered) {
+    const char* fontes = std::getenv("MV_SOURCE_DIR");
+    if (!fontes) GTEST_SKIP() << "MV_SOURCE_DIR is not set (CTest sets it)";
+    nfeprogram::RegistraFormsNFe();
+    const std::regex nome("\"(T[Ff]rm[A-Za-z0-9_]+)\"");
+    std::map<std::string, std::vector<std::string>> faltam;
+    int nomes = 0;
+    const std::filesystem::path raiz = std::filesystem::path(fontes) / "nfeprogram";
+    for (const auto& e : std::filesystem::recursive_directory_iterator(raiz)) {
+        const auto ext = e.path().extension();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        if (e.path().string().find("/tests/") != std::string::npos) continue;
+        std::ifstream in(e.path());
+        std::string linha;
+        for (int n = 1; std::getline(in, linha); ++n)
+            for (std::sregex_iterator m(linha.begin(), linha.end(), nome), fim; m != fim; ++m) {
+                ++nomes;
+                const std::string classe = (*m)[1];
+                if (!nfeprogram::FormNFeRegistrado(classe) && !kAindaSubstitutos.count(classe))
+                    faltam[classe].push_back(std::filesystem::relative(e.path(), raiz).string() + ":" +
+                                             std::to_string(n));
+            }
+    }
+    EXPECT_GT(nomes, 10);
+    std::string lista;
+    for (const auto& [classe, onde] : faltam) {
+        lista += classe + " at";
+        for (const auto& l : onde) lista += " " + l;
+        lista += "\n";
+    }
+    EXPECT_TRUE(faltam.empty()) << "named and not registered:\n" << lista;
+}
+
+}  // namespace
