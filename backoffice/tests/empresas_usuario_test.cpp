@@ -1,0 +1,135 @@
+// The company walk: every report and list that offers "Todas as Empresas",
+// run as a user tied to company 1 over a database whose rows all belong to
+// company 2, shows none of them; tied to company 2 too, the same run shows
+// them (so an empty result is the condition, not a fixture that misses).
+#include <backoffice/finance/rel_cartao.h>
+#include <backoffice/finance/rel_cheques_aberto.h>
+#include <backoffice/purchases/rel_outros.h>
+
+#include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace r = backoffice::reports;
+namespace fin = backoffice::finance;
+namespace bp = backoffice::purchases;
+using platform::sys::EncodeDate;
+using platform::sys::TDateTime;
+
+class EmpresasDoUsuario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* s : {
+                 "INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 1)",
+                 "INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (1, 'LOJA')",
+                 "INSERT INTO TIPO_ES (COD_ES, NOME_ES, TIPO_ES, CODIGO_LOCAL_ESTOQUE, TIPO_PRECO, CONTROLA_ESTOQUE,"
+                 " ATUALIZA_CUSTO_ENTRADAS) VALUES (2, 'BRINDE', 'S', 1, 'V', 'S', 'N')",
+                 "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO, UNIDADE_SAIDA_PRO, MARGEM_LUCRO_PRO)"
+                 " VALUES (10, 'CERVEJA LATA', 12, 'UN', 30)",
+                 // Company 2's rows only.
+                 "INSERT INTO OUTRAS_SAIDAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_EMP, CANCELADA, TOTAL_OUTRA)"
+                 " VALUES (1, '2026-12-10', 2, 2, 0, 50)",
+                 "INSERT INTO ITENS_OUTRAS_SAIDAS (COD_OUTRA, ORDEM, COD_PRO, COD_EMP, QUANT_ITEM, VALOR_ITEM)"
+                 " VALUES (1, 1, 10, 2, 5, 10)",
+                 "INSERT INTO OUTRAS_ENTRADAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_EMP, CANCELADA, TOTAL_OUTRA)"
+                 " VALUES (1, '2026-12-10', 2, 2, 0, 50)",
+                 "INSERT INTO ITENS_OUTRAS_ENTRADAS (COD_OUTRA, ORDEM, COD_PRO, COD_EMP, QUANT_ITEM, VALOR_ITEM)"
+                 " VALUES (1, 1, 10, 2, 5, 10)",
+                 "INSERT INTO BANDEIRAS_CARTAO (CODIGO, DESCRICAO) VALUES (1, 'VISA')",
+                 "INSERT INTO CONTAS_RECEBER_ADM_CARTAO (CODIGO, CODIGO_BANDEIRA, EMISSAO, VENCIMENTO, COD_EMP, VALOR,"
+                 " PARCELA) VALUES (1, 1, '2026-12-10', '2026-12-20', 2, 30, 1)",
+                 "INSERT INTO CONTAS_CORRENTE (COD_CONTA, NOME_CONTA) VALUES (1, 'CAIXA')",
+                 "INSERT INTO TIPO_DOCUMENTO (COD_DOC, NOME_DOC) VALUES (1, 'CHEQUE')",
+                 "INSERT INTO LANCAMENTOS_CONTAS_CORRENTE (COD_LAN, COD_CONTA, DATAEMI_LAN, DATAVENC_LAN, VALOR_LAN,"
+                 " CONCILIADO_LAN, DC_LAN, HISTORICO_LAN, COD_DOC, COD_EMP)"
+                 " VALUES (1, 1, '2026-12-10', '2026-12-20', 40, 1, 0, 'CHEQUE', 1, 2)",
+             })
+            Sql(s);
+    }
+    void Sql(const std::string& s) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(s);
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    int Conta(const r::ConsultaRelatorio& c) {
+        platform::db::Query q(tdb.Db());
+        c.Aplica(q);
+        q.Open();
+        int n = 0;
+        for (; !q.Eof(); q.Next()) ++n;
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return n;
+    }
+    db::testing::TempDatabase tdb{false};
+};
+
+// One row per report or list: its query with every company ticked, the
+// signed-in user 1, company 1 chosen in the status bar.
+struct Caso {
+    const char* nome;
+    std::function<r::ConsultaRelatorio()> consulta;
+};
+
+const TDateTime kIni = EncodeDate(2026, 12, 1), kFim = EncodeDate(2026, 12, 31);
+
+std::vector<Caso> Casos() {
+    std::vector<Caso> c;
+    for (auto origem : {bp::OrigemNota::OutraEntrada, bp::OrigemNota::OutraSaida})
+        c.push_back({origem == bp::OrigemNota::OutraEntrada ? "TFrmRelOutrasEntradas" : "TFrmRelOutrasSaidas",
+                     [origem] {
+                         bp::OpcoesRelOutros o;
+                         o.origem = origem;
+                         o.inicio = kIni;
+                         o.fim = kFim;
+                         o.todasEmpresas = true;
+                         o.codEmp = 1;
+                         o.codUsu = 1;
+                         return bp::MontaRelOutros(o).consulta;
+                     }});
+    for (const bool contabil : {false, true})
+        c.push_back({contabil ? "TFrmRelContasReceberCartao contábil" : "TFrmRelContasReceberCartao",
+                     [contabil] {
+                         fin::OpcoesRelCartao o;
+                         o.codBandeira = 1;
+                         o.codEmp = 1;
+                         o.codUsu = 1;
+                         o.contabil = contabil;
+                         o.todasEmpresas = true;
+                         o.inicio = kIni;
+                         o.fim = kFim;
+                         return fin::MontaRelContasReceberCartao(o).consulta;
+                     }});
+    c.push_back({"TFrmRelCCAberto", [] {
+                     fin::OpcoesRelCCAberto o;
+                     o.todasContas = true;
+                     o.todasEmpresas = true;
+                     o.codEmp = 1;
+                     o.codUsu = 1;
+                     return fin::ConsultaChequesAberto(o);
+                 }});
+    return c;
+}
+
+TEST_F(EmpresasDoUsuario, TodasAsEmpresasMostraSoAsDoUsuario) {
+    const auto casos = Casos();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(Conta(caso.consulta()), 0);
+    }
+    Sql("INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2)");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_GT(Conta(caso.consulta()), 0);
+    }
+}
+
+}  // namespace
