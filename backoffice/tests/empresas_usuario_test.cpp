@@ -4,7 +4,9 @@
 // them (so an empty result is the condition, not a fixture that misses).
 #include <backoffice/finance/rel_cartao.h>
 #include <backoffice/finance/rel_cheques_aberto.h>
+#include <backoffice/purchases/rel_entradas.h>
 #include <backoffice/purchases/rel_outros.h>
+#include <backoffice/sales/hospedagem.h>
 
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
@@ -20,6 +22,7 @@ namespace {
 namespace r = backoffice::reports;
 namespace fin = backoffice::finance;
 namespace bp = backoffice::purchases;
+namespace sales = backoffice::sales;
 using platform::sys::EncodeDate;
 using platform::sys::TDateTime;
 
@@ -31,9 +34,19 @@ protected:
                  "INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (1, 'LOJA')",
                  "INSERT INTO TIPO_ES (COD_ES, NOME_ES, TIPO_ES, CODIGO_LOCAL_ESTOQUE, TIPO_PRECO, CONTROLA_ESTOQUE,"
                  " ATUALIZA_CUSTO_ENTRADAS) VALUES (2, 'BRINDE', 'S', 1, 'V', 'S', 'N')",
-                 "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO, UNIDADE_SAIDA_PRO, MARGEM_LUCRO_PRO)"
-                 " VALUES (10, 'CERVEJA LATA', 12, 'UN', 30)",
+                 "INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP) VALUES (1, 'T18', 'N', 18)",
+                 "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO, UNIDADE_SAIDA_PRO, MARGEM_LUCRO_PRO, ICMS_CF_EST)"
+                 " VALUES (10, 'CERVEJA LATA', 12, 'UN', 30, 1)",
+                 "INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR) VALUES (1, 'DISTRIBUIDORA')",
+                 "INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (1, 'HOSPEDE')",
                  // Company 2's rows only.
+                 "INSERT INTO ENTRADAS (COD_ENT, COD_EMP, COD_FOR, DATAEMI_ENT, DATAENT_ENT, TOTAL_ENT, NUMNF_ENT,"
+                 " TIPO_ENT) VALUES (1, 2, 1, '2026-12-10', '2026-12-10', 50, 123, 'V')",
+                 "INSERT INTO ITENS_ENTRADA (COD_ENT, ORDEM, COD_PRO, COD_EMP, QTD_PRO, CUSTO, VALOR_TOTAL)"
+                 " VALUES (1, 1, 10, 2, 5, 10, 50)",
+                 "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, CUPOM_FISCAL_VEN, DATA_VEN) VALUES (1, 2, 1, 77, '2026-12-11')",
+                 "INSERT INTO CONTA_CLIENTE (CODIGO, COD_EMP, COD_CLI, COD_CAI, COO_VENDA, DATA_ABERTURA, DATA_FECHAMENTO,"
+                 " STATUS, TOTAL_DIARIA) VALUES (1, 2, 1, 1, 77, '2026-12-10', '2026-12-11', 1, 100)",
                  "INSERT INTO OUTRAS_SAIDAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_EMP, CANCELADA, TOTAL_OUTRA)"
                  " VALUES (1, '2026-12-10', 2, 2, 0, 50)",
                  "INSERT INTO ITENS_OUTRAS_SAIDAS (COD_OUTRA, ORDEM, COD_PRO, COD_EMP, QUANT_ITEM, VALOR_ITEM)"
@@ -75,7 +88,7 @@ protected:
 // One row per report or list: its query with every company ticked, the
 // signed-in user 1, company 1 chosen in the status bar.
 struct Caso {
-    const char* nome;
+    std::string nome;
     std::function<r::ConsultaRelatorio()> consulta;
 };
 
@@ -108,6 +121,26 @@ std::vector<Caso> Casos() {
                          o.fim = kFim;
                          return fin::MontaRelContasReceberCartao(o).consulta;
                      }});
+    for (const int forma : {0, 1, 2, 3})
+        c.push_back({"TFrmRelEntradas " + std::to_string(forma), [forma] {
+                         bp::OpcoesRelEntradas o;
+                         o.forma = forma;
+                         o.inicio = kIni;
+                         o.fim = kFim;
+                         o.todasEmpresas = true;
+                         o.codEmp = 1;
+                         o.codUsu = 1;
+                         return bp::MontaRelEntradas(o).consulta;
+                     }});
+    c.push_back({"TFrmRelEstadia", [] {
+                     sales::OpcoesRelEstadia o;
+                     o.inicio = kIni;
+                     o.fim = kFim;
+                     o.todasEmpresas = true;
+                     o.codEmp = 1;
+                     o.codUsu = 1;
+                     return sales::MontaRelEstadia(o);
+                 }});
     c.push_back({"TFrmRelCCAberto", [] {
                      fin::OpcoesRelCCAberto o;
                      o.todasContas = true;
