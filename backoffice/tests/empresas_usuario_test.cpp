@@ -4,6 +4,8 @@
 // them (so an empty result is the condition, not a fixture that misses).
 #include <backoffice/finance/rel_cartao.h>
 #include <backoffice/finance/rel_cheques_aberto.h>
+#include <backoffice/finance/rel_pagar.h>
+#include <backoffice/finance/rel_receber.h>
 #include <backoffice/purchases/rel_entradas.h>
 #include <backoffice/purchases/rel_outros.h>
 #include <backoffice/sales/hospedagem.h>
@@ -40,6 +42,15 @@ protected:
                  "INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR) VALUES (1, 'DISTRIBUIDORA')",
                  "INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (1, 'HOSPEDE')",
                  // Company 2's rows only.
+                 "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR,"
+                 " COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO) VALUES (1, 1, 2, '2026-12-10', 1, '2026-12-20', 60, 1, 1, 1)",
+                 "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR,"
+                 " COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO, DTPAGTO_CTR, VLRPAGO_CTR)"
+                 " VALUES (2, 1, 2, '2026-12-10', 1, '2026-12-15', 60, 1, 1, 1, '2026-12-15', 60)",
+                 "INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, COD_FOR, DATA_CTP, DTVENCTO_CTP, VALOR_CTP)"
+                 " VALUES (1, 1, 2, 1, '2026-12-10', '2026-12-20', 70)",
+                 "INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, COD_FOR, DATA_CTP, DTVENCTO_CTP, VALOR_CTP,"
+                 " DTPAGTO_CTP, VALOR_PAGO_CTP) VALUES (2, 1, 2, 1, '2026-12-10', '2026-12-15', 70, '2026-12-15', 70)",
                  "INSERT INTO ENTRADAS (COD_ENT, COD_EMP, COD_FOR, DATAEMI_ENT, DATAENT_ENT, TOTAL_ENT, NUMNF_ENT,"
                  " TIPO_ENT) VALUES (1, 2, 1, '2026-12-10', '2026-12-10', 50, 123, 'V')",
                  "INSERT INTO ITENS_ENTRADA (COD_ENT, ORDEM, COD_PRO, COD_EMP, QTD_PRO, CUSTO, VALOR_TOTAL)"
@@ -140,6 +151,54 @@ std::vector<Caso> Casos() {
                      o.codEmp = 1;
                      o.codUsu = 1;
                      return sales::MontaRelEstadia(o);
+                 }});
+    c.push_back({"TFrmRelAReceberRes", [] {
+                     fin::OpcoesRelAReceberRes o;
+                     o.inicio = kIni;
+                     o.fim = kFim;
+                     o.codEmp = 1;
+                     o.codUsu = 1;
+                     return fin::MontaRelAReceberRes(o).consulta;
+                 }});
+    c.push_back({"TFrmRelCTREmitidas", [] {
+                     fin::OpcoesRelCTREmitidas o;
+                     o.inicio = kIni;
+                     o.fim = kFim;
+                     o.todasEmpresas = true;
+                     o.codEmp = 1;
+                     o.codUsu = 1;
+                     return fin::MontaRelCTREmitidas(o).consulta;
+                 }});
+    for (const int tipo : {0, 1})
+        c.push_back({"TFrmRelRecebimento " + std::to_string(tipo), [tipo] {
+                         fin::OpcoesRelRecebimento o;
+                         o.tipo = tipo;
+                         o.inicio = kIni;
+                         o.fim = kFim;
+                         o.codEmp = 1;
+                         o.codUsu = 1;
+                         return fin::MontaRelRecebimento(o).consulta;
+                     }});
+    for (const bool pagas : {false, true})
+        c.push_back({pagas ? "TFrmRelPagas" : "TFrmRelContasAPagar", [pagas] {
+                         fin::OpcoesRelPagar o;
+                         o.pagas = pagas;
+                         o.inicio = kIni;
+                         o.fim = kFim;
+                         o.todasEmpresas = true;
+                         o.codEmp = 1;
+                         o.codUsu = 1;
+                         return fin::MontaRelPagar(o).consulta;
+                     }});
+    c.push_back({"TFrmRelExtratoFor", [] {
+                     fin::OpcoesExtratoFor o;
+                     o.codFor = 1;
+                     o.inicio = kIni;
+                     o.fim = kFim;
+                     o.todasEmpresas = true;
+                     o.codEmp = 1;
+                     o.codUsu = 1;
+                     return fin::MontaRelExtratoFor(o).consulta;
                  }});
     c.push_back({"TFrmRelCCAberto", [] {
                      fin::OpcoesRelCCAberto o;
