@@ -14,4 +14,12 @@ inline std::string EmpresasDoUsuario(const std::string& coluna) {
     return coluna + " IN (SELECT EU.COD_EMP FROM EMPRESA_USUARIO EU WHERE EU.COD_USU = :" + kParamUsuarioEmpresas + ")";
 }
 
+// A report query's company filter: " AND <coluna> = :CODEMP" for the chosen
+// company, else the user's companies.
+template <class Consulta>
+void AcrescentaEmpresas(Consulta& c, const std::string& coluna, bool todas, int codEmp, int codUsu) {
+    if (!todas) c.Acrescenta(" AND " + coluna + " = :CODEMP", "CODEMP", codEmp);
+    else c.Acrescenta(" AND " + EmpresasDoUsuario(coluna), kParamUsuarioEmpresas, codUsu);
+}
+
 }  // namespace backoffice

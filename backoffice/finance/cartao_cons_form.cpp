@@ -337,6 +337,7 @@ OpcoesRelCartao TFrmRelContasReceberCartao::Opcoes() const {
     o.contabil = Rdg->ItemIndex() == 1;
     o.porVencimento = RdgOrdem->ItemIndex() == 1;
     o.todasEmpresas = CheckEmp->Checked();
+    o.codUsu = Contexto().codUsu;
     o.inicio = EdtDataIni->Date();
     o.fim = EdtDataFin->Date();
     return o;

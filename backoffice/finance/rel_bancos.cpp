@@ -229,6 +229,7 @@ OpcoesRelCCAberto TFrmRelCCAberto::Opcoes() const {
     o.todasEmpresas = CheckEmp->Checked();
     o.codConta = Conta.campo->Inteiro();
     o.codEmp = codEmp_;
+    o.codUsu = Contexto().codUsu;
     o.inicio = EdtDataIni->Date();
     o.fim = EdtDataFin->Date();
     return o;

@@ -1,5 +1,7 @@
 #include "backoffice/finance/rel_cartao.h"
 
+#include "backoffice/base/empresas_usuario.h"
+
 namespace backoffice::finance {
 
 namespace db = platform::db;
@@ -18,7 +20,7 @@ RelCartao MontaRelContasReceberCartao(const OpcoesRelCartao& o) {
         r.consulta.Acrescenta(" AND C.VENCIMENTO BETWEEN :INI AND :FIM AND C.DATA_PAGAMENTO IS NULL")
             .Parametro("INI", db::Value::Date(o.inicio))
             .Parametro("FIM", db::Value::Date(o.fim));
-    if (!o.todasEmpresas) r.consulta.Acrescenta(" AND C.COD_EMP = :CODEMP", "CODEMP", o.codEmp);
+    AcrescentaEmpresas(r.consulta, "C.COD_EMP", o.todasEmpresas, o.codEmp, o.codUsu);
     r.consulta.Acrescenta(o.porVencimento ? " ORDER BY C.VENCIMENTO" : " ORDER BY CL.NOME_CLI, C.COD_CLI, C.VENCIMENTO");
     r.titulo = reports::TituloComPeriodo(o.contabil ? "Relatório Contábil de Contas a Receber [Cartão] no Período de: "
                                                     : "Relatório de Contas a Receber [Cartão] no Período de: ",

@@ -13,6 +13,7 @@ using platform::sys::TDateTime;
 // The card report's run: the query, its title and template.
 struct OpcoesRelCartao {
     int codBandeira = 0, codEmp = 0;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
     bool contabil = false, porVencimento = false, todasEmpresas = false;
     TDateTime inicio = 0, fim = 0;
 };

@@ -1,5 +1,7 @@
 #include "backoffice/finance/rel_cheques_aberto.h"
 
+#include "backoffice/base/empresas_usuario.h"
+
 namespace backoffice::finance {
 
 namespace db = platform::db;
@@ -19,7 +21,7 @@ reports::ConsultaRelatorio ConsultaChequesAberto(const OpcoesRelCCAberto& o) {
         c.Acrescenta(" AND L.DATAVENC_LAN BETWEEN :DATAINI AND :DATAFIN")
             .Parametro("DATAINI", db::Value::Date(o.inicio))
             .Parametro("DATAFIN", db::Value::Date(o.fim));
-    if (!o.todasEmpresas) c.Acrescenta(" AND L.COD_EMP = :CODEMP", "CODEMP", o.codEmp);
+    AcrescentaEmpresas(c, "L.COD_EMP", o.todasEmpresas, o.codEmp, o.codUsu);
     c.Acrescenta(" ORDER BY L.DATAVENC_LAN, L.NUM_CHEQUE_LAN");
     return c;
 }

@@ -13,6 +13,7 @@ using platform::sys::TDateTime;
 struct OpcoesRelCCAberto {
     bool todasContas = false, usarPeriodo = false, todasEmpresas = false;
     int codConta = 0, codEmp = 0;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
     TDateTime inicio = 0, fim = 0;
 };
 // The title "Relatório de Cheques em Aberto no Período: " + dates, or

@@ -1,4 +1,5 @@
 #include "backoffice/finance/rel_pagar.h"
+#include "backoffice/base/empresas_usuario.h"
 #include "backoffice/finance/cons_pagar.h"
 #include "backoffice/finance/registros_form.h"
 
@@ -73,7 +74,7 @@ RelPagar MontaRelPagar(const OpcoesRelPagar& o) {
         r.consulta.Acrescenta(" AND C.COD_FOR BETWEEN :CODINI AND :CODFIN")
             .Parametro("CODINI", o.codIni)
             .Parametro("CODFIN", o.codFin);
-    if (!o.todasEmpresas) r.consulta.Acrescenta(" AND C.COD_EMP = :CODEMP", "CODEMP", o.codEmp);
+    AcrescentaEmpresas(r.consulta, "C.COD_EMP", o.todasEmpresas, o.codEmp, o.codUsu);
     if (!o.todasClassificacoes) r.consulta.Acrescenta(" AND C.COD_CLASSIFICACAO = :CODCLA", "CODCLA", o.codCla);
     if (o.pagas) {
         r.consulta.Acrescenta(porFornecedor ? " ORDER BY C.COD_FOR, C.DTPAGTO_CTP" : " ORDER BY C.DTPAGTO_CTP, C.COD_FOR");
@@ -103,7 +104,7 @@ RelPagar MontaRelExtratoFor(const OpcoesExtratoFor& o) {
         .Parametro("DATAFIN", Dia(o.fim))
         .Parametro("DATAINI2", Dia(o.inicio))
         .Parametro("DATAFIN2", Dia(o.fim));
-    if (!o.todasEmpresas) r.consulta.Acrescenta(" AND C.COD_EMP = :CODEMP", "CODEMP", o.codEmp);
+    AcrescentaEmpresas(r.consulta, "C.COD_EMP", o.todasEmpresas, o.codEmp, o.codUsu);
     r.consulta.Acrescenta(" ORDER BY C.COD_CPT");
     r.titulo = Periodo("Relatório de Extrato de Fornecedor no Período: ", o.inicio, o.fim);
     r.linha3 = "Fornecedor: " + platform::util::Trim(o.nomeFor);
@@ -241,6 +242,7 @@ OpcoesRelPagar TFrmRelPagar::Opcoes() const {
     o.nomeCla = campoCla_->Nome();
     o.todasEmpresas = CheckEmp->Checked();
     o.codEmp = codEmp_;
+    o.codUsu = Contexto().codUsu;
     return o;
 }
 
@@ -303,6 +305,7 @@ void TFrmRelExtratoFor::Executa(reports::SaidaRelatorio saida) {
     o.nomeFor = campoFor_->Nome();
     o.todasEmpresas = CheckEmp->Checked();
     o.codEmp = codEmp_;
+    o.codUsu = Contexto().codUsu;
     try {
         Roda(Contexto(), q_, MontaRelExtratoFor(o), saida);
     } catch (const ErroFinanceiro& e) {

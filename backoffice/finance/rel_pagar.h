@@ -28,6 +28,7 @@ struct OpcoesRelPagar {
     std::string nomeCla;
     bool todasEmpresas = false;
     int codEmp = 0;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
 };
 
 struct OpcoesExtratoFor {
@@ -36,6 +37,7 @@ struct OpcoesExtratoFor {
     std::string nomeFor;
     bool todasEmpresas = false;
     int codEmp = 0;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
 };
 
 struct RelPagar {

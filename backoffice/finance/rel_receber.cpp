@@ -1,5 +1,6 @@
 #include "backoffice/finance/rel_receber.h"
 
+#include "backoffice/base/empresas_usuario.h"
 #include "backoffice/finance/receber_regras.h"
 
 #include <platform/db/transaction.h>
@@ -20,8 +21,9 @@ namespace {
 
 db::Value Dia(TDateTime d) { return db::Value::Date(DateOf(d)); }
 
-void Empresa(reports::ConsultaRelatorio& c, bool todas, int codEmp) {
-    if (!todas) c.Acrescenta(" AND R.COD_EMP = :CODEMP", "CODEMP", codEmp);
+template <class Opcoes>
+void Empresa(reports::ConsultaRelatorio& c, const Opcoes& o) {
+    AcrescentaEmpresas(c, "R.COD_EMP", o.todasEmpresas, o.codEmp, o.codUsu);
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ RelReceber MontaRelCTR(const OpcoesRelCTR& o) {
     if (f.codCon) c.Acrescenta(" AND C.COD_CON = :CODCON", "CODCON", f.codCon);
     if (f.codCob) c.Acrescenta(" AND R.COD_COB = :CODCOB", "CODCOB", f.codCob);
     if (f.codClassif) c.Acrescenta(" AND R.CODIGO_CLASSIFICACAO = :CODCLA", "CODCLA", f.codClassif);
-    Empresa(c, o.todasEmpresas, o.codEmp);
+    Empresa(c, o);
     switch (o.ordem) {
         case 1: c.Acrescenta(" ORDER BY R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR"); break;
         case 2: c.Acrescenta(" ORDER BY C.CIDRES_CLI, C.NOME_CLI, R.VENCTO_CTR"); break;
@@ -119,7 +121,7 @@ RelReceber MontaRelAReceberRes(const OpcoesRelAReceberRes& o) {
         c.Parametro("INI", Dia(o.inicio)).Parametro("FIM", Dia(o.fim));
         r.titulo = "Relatório de Contas à Receber no Período de " + DateToStr(o.inicio) + " a " + DateToStr(o.fim);
     }
-    Empresa(c, o.todasEmpresas, o.codEmp);
+    Empresa(c, o);
     c.Acrescenta(o.ordem == 1 ? " GROUP BY R.COD_CLI, C.NOME_CLI ORDER BY R.COD_CLI"
                               : " GROUP BY R.COD_CLI, C.NOME_CLI ORDER BY C.NOME_CLI, R.COD_CLI");
     r.modelo = "RelCTRRes.rpt";
@@ -134,7 +136,7 @@ RelReceber MontaRelCTREmitidas(const OpcoesRelCTREmitidas& o) {
         " C.NOME_CLI FROM CONTAS_RECEBER R JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI"
         " WHERE R.DATA_CTR BETWEEN :INI AND :FIM");
     r.consulta.Parametro("INI", Dia(o.inicio)).Parametro("FIM", Dia(o.fim));
-    Empresa(r.consulta, o.todasEmpresas, o.codEmp);
+    Empresa(r.consulta, o);
     r.consulta.Acrescenta(o.ordem == 1 ? " ORDER BY R.COD_CTR, R.SEQUENCIA_CTR"
                                        : " ORDER BY C.NOME_CLI, R.COD_CTR, R.SEQUENCIA_CTR");
     r.titulo = "Relatório das contas emitidas no período: " + DateToStr(o.inicio) + " à " + DateToStr(o.fim);
@@ -160,7 +162,7 @@ RelReceber MontaRelRecebimento(const OpcoesRelRecebimento& o) {
     c.Parametro("INI", Dia(o.inicio)).Parametro("FIM", Dia(o.fim));
     if (o.filtros.codCon) c.Acrescenta(" AND C.COD_CON = :CODCON", "CODCON", o.filtros.codCon);
     if (o.filtros.codCai) c.Acrescenta(" AND R.COD_CAI = :CODCAI", "CODCAI", o.filtros.codCai);
-    Empresa(c, o.todasEmpresas, o.codEmp);
+    Empresa(c, o);
     if (detalhada)
         c.Acrescenta(o.ordem == 1 ? " ORDER BY R.DTPAGTO_CTR, C.NOME_CLI" : " ORDER BY C.NOME_CLI, R.DTPAGTO_CTR");
     else

@@ -40,6 +40,7 @@ struct OpcoesRelCTR {
     FiltrosRelReceber filtros;
     bool todasEmpresas = true;
     int codEmp = 0;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
 };
 RelReceber MontaRelCTR(const OpcoesRelCTR& o);
 // The rows of an open query with DIAS (today − due date), JUROS and VALOR_LIQ.
@@ -51,6 +52,7 @@ struct OpcoesRelAReceberRes {
     TDateTime inicio = 0, fim = 0, hoje = 0;
     bool todasEmpresas = true;
     int codEmp = 0;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
 };
 RelReceber MontaRelAReceberRes(const OpcoesRelAReceberRes& o);
 
@@ -60,6 +62,7 @@ struct OpcoesRelCTREmitidas {
     TDateTime inicio = 0, fim = 0;
     bool todasEmpresas = false;
     int codEmp = 0;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
 };
 RelReceber MontaRelCTREmitidas(const OpcoesRelCTREmitidas& o);
 
@@ -71,6 +74,7 @@ struct OpcoesRelRecebimento {
     FiltrosRelReceber filtros;  // codCon and codCai
     bool todasEmpresas = true;
     int codEmp = 0;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
 };
 RelReceber MontaRelRecebimento(const OpcoesRelRecebimento& o);
 

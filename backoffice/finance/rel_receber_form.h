@@ -43,6 +43,7 @@ protected:
         o.fim = EdtDataFin->Date();
         o.todasEmpresas = CheckEmp->Checked();
         o.codEmp = codEmp_;
+        o.codUsu = Contexto().codUsu;
         return o;
     }
     int codEmp_;

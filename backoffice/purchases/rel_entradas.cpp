@@ -1,5 +1,6 @@
 #include "backoffice/purchases/rel_entradas.h"
 
+#include <backoffice/base/empresas_usuario.h>
 #include <backoffice/purchases/form_helpers.h>
 #include <common/control_builder.h>
 #include <platform/report/model.h>
@@ -29,8 +30,8 @@ void Pagamento(reports::ConsultaRelatorio& c, const OpcoesRelEntradas& o) {
     if (o.pagamento == 0) c.Acrescenta(" AND E.TIPO_ENT = 'V'");
     else if (o.pagamento == 1) c.Acrescenta(" AND E.TIPO_ENT = 'P'");
 }
-void Empresa(reports::ConsultaRelatorio& c, const OpcoesRelEntradas& o, const char* clausula = " AND E.COD_EMP = :CODEMP") {
-    if (!o.todasEmpresas) c.Acrescenta(clausula, "CODEMP", o.codEmp);
+void Empresa(reports::ConsultaRelatorio& c, const OpcoesRelEntradas& o, const char* coluna = "E.COD_EMP") {
+    AcrescentaEmpresas(c, coluna, o.todasEmpresas, o.codEmp, o.codUsu);
 }
 
 const char* kPorData[] = {"Data de Emissão", "Data de Entrada"};
@@ -62,7 +63,7 @@ RelEntradas MontaRelEntradas(const OpcoesRelEntradas& o) {
                 "    ON (P.ICMS_CF_EST = G.COD_GRP) WHERE E.DATAENT_ENT BETWEEN :DATAINI AND :DATAFIN");
             r.consulta.Parametro("DATAINI", db::Value::Date(o.inicio)).Parametro("DATAFIN", db::Value::Date(o.fim));
             Fornecedor(r.consulta, o);
-            Empresa(r.consulta, o, " AND I.COD_EMP = :CODEMP");
+            Empresa(r.consulta, o, "I.COD_EMP");
             r.consulta.Acrescenta(" GROUP BY P.ICMS_CF_EST, G.NOME_GRP");
             r.titulo = "Relatório do Resumo das Entradas por Grupo de ICMS no Período: ";
             r.modelo = "RelEntradasGrupoICMS.rpt";
@@ -164,6 +165,7 @@ OpcoesRelEntradas TFrmRelEntradas::Opcoes() const {
     if (!CheckFor->Checked()) o.fornecedor = std::to_string(reports::CodigoDoCampo(*EdtCodFor));
     o.todasEmpresas = CheckEmp->Checked();
     o.codEmp = codEmp_;
+    o.codUsu = Contexto().codUsu;
     return o;
 }
 

@@ -24,6 +24,7 @@ struct OpcoesRelEntradas {
     std::string fornecedor;  // trimmed supplier code, empty for all
     bool todasEmpresas = false;
     int codEmp = 0;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
 };
 
 // The query, the title (with the period) and the template of a run.

@@ -1,5 +1,6 @@
 #include "backoffice/purchases/rel_outros.h"
 
+#include <backoffice/base/empresas_usuario.h>
 #include <backoffice/purchases/form_helpers.h>
 #include <platform/util/text.h>
 
@@ -27,7 +28,7 @@ RelOutros MontaRelOutros(const OpcoesRelOutros& o) {
     if (o.codParte > 0)
         r.consulta.Acrescenta(e ? " AND O.COD_FOR = :CODPARTE" : " AND O.COD_CLI = :CODPARTE", "CODPARTE",
                               db::Value(o.codParte));
-    if (!o.todasEmpresas) r.consulta.Acrescenta(" AND O.COD_EMP = :CODEMP", "CODEMP", db::Value(o.codEmp));
+    AcrescentaEmpresas(r.consulta, "O.COD_EMP", o.todasEmpresas, o.codEmp, o.codUsu);
     r.consulta.Acrescenta(e ? " GROUP BY O.COD_ES, I.COD_PRO, P.NOME_PRO, T.NOME_ES ORDER BY O.COD_ES, P.NOME_PRO"
                             : " GROUP BY O.COD_ES, I.COD_PRO, P.NOME_PRO, T.NOME_ES, P.VALOR_PRO, P.UNIDADE_SAIDA_PRO,"
                               " P.MARGEM_LUCRO_PRO ORDER BY O.COD_ES, P.NOME_PRO");
@@ -125,6 +126,7 @@ OpcoesRelOutros TFrmRelOutros::Opcoes() const {
     }
     o.todasEmpresas = CheckEmp->Checked();
     o.codEmp = codEmp_;
+    o.codUsu = Contexto().codUsu;
     return o;
 }
 

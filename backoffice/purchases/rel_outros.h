@@ -23,6 +23,7 @@ struct OpcoesRelOutros {
     std::string nomeParte;
     bool todasEmpresas = false;
     int codEmp = 0;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
 };
 struct RelOutros {
     reports::ConsultaRelatorio consulta{""};

@@ -1,5 +1,6 @@
 #include "backoffice/sales/hospedagem.h"
 
+#include "backoffice/base/empresas_usuario.h"
 #include "backoffice/sales/nomes.h"
 
 #include <platform/db/query.h>
@@ -35,7 +36,7 @@ reports::ConsultaRelatorio MontaRelEstadia(const OpcoesRelEstadia& o) {
     // Cast: a typed text longer than the column matches nothing rather than failing.
     if (!o.quarto.empty())
         c.Acrescenta(" AND TRIM(M.DESCRICAO) = CAST(:QUARTO AS VARCHAR(255))", "QUARTO", o.quarto.substr(0, 255));
-    if (!o.todasEmpresas) c.Acrescenta(" AND C.COD_EMP = :CODEMP", "CODEMP", o.codEmp);
+    AcrescentaEmpresas(c, "C.COD_EMP", o.todasEmpresas, o.codEmp, o.codUsu);
     c.Acrescenta(o.ordem == OrdemEstadia::Fechamento ? " ORDER BY C.DATA_FECHAMENTO, C.HORA_FECHAMENTO"
                                                      : " ORDER BY C.DATA_ABERTURA, C.HORA_ABERTURA");
     return c;

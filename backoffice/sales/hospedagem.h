@@ -20,6 +20,7 @@ struct OpcoesRelEstadia {
     platform::sys::TDateTime inicio = 0, fim = 0;  // opened on or after, closed on or before
     int codEmp = 1;
     bool todasEmpresas = false;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
     int codCli = 0;        // 0: every guest
     std::string quarto;    // the room's DESCRICAO; "": every room
     OrdemEstadia ordem = OrdemEstadia::Abertura;

@@ -111,6 +111,7 @@ OpcoesRelEstadia TFrmRelEstadia::Opcoes() const {
     o.fim = EdtDataFin->Date();
     o.codEmp = codEmp_;
     o.todasEmpresas = CheckEmp->Checked();
+    o.codUsu = Contexto().codUsu;
     o.codCli = chkTodosClientes->Checked() ? 0 : cliente_->Inteiro();
     o.quarto = chkTodosQuartos->Checked() ? std::string() : platform::util::Trim(cbQuarto->Text());
     o.ordem = rgOrdenacao->ItemIndex() == 1 ? OrdemEstadia::Fechamento : OrdemEstadia::Abertura;

@@ -27,8 +27,7 @@ void Periodo(reports::ConsultaRelatorio& c, const OpcoesRelLucro& o) {
     c.Parametro("DATAINI", db::Value::Date(o.inicio)).Parametro("DATAFIN", db::Value::Date(o.fim));
 }
 void Empresa(reports::ConsultaRelatorio& c, const OpcoesRelLucro& o) {
-    if (!o.todasEmpresas) c.Acrescenta(" AND V.COD_EMP = :CODEMP", "CODEMP", o.codEmp);
-    else c.Acrescenta(" AND " + EmpresasDoUsuario("V.COD_EMP"), kParamUsuarioEmpresas, o.codUsu);
+    AcrescentaEmpresas(c, "V.COD_EMP", o.todasEmpresas, o.codEmp, o.codUsu);
 }
 
 // The sales statements of the period: the select, the company filter, then

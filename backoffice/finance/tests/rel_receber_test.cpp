@@ -137,6 +137,7 @@ TEST_F(RelReceber, OpenRowsCarryTheirLateInterestAndNeedAKnownClassification) {
     Parcela(61002, 6001, IncDay(hoje, -5), IncDay(hoje, 20), "50");     // not due yet
     Parcela(61003, 6002, IncDay(hoje, -40), IncDay(hoje, -10), "70", 99);  // unknown classification
     f::OpcoesRelCTR o;
+    o.codUsu = 1;  // the demo's user, tied to company 1
     o.inicio = IncDay(hoje, -60);
     o.fim = IncDay(hoje, 60);
     o.hoje = hoje;
@@ -180,6 +181,7 @@ TEST_F(RelReceber, AccountingOptionCountsWhatWasOpenOnTheEndDate) {
     Parcela(62003, 6002, platform::sys::EncodeDate(2024, 3, 5), fim, "30");
     Parcela(62004, 6002, platform::sys::EncodeDate(2024, 4, 2), fim, "40");  // issued after
     f::OpcoesRelCTR o;
+    o.codUsu = 1;  // the demo's user, tied to company 1
     o.opcao = 2;
     o.inicio = platform::sys::EncodeDate(2024, 3, 1);
     o.fim = fim;
@@ -217,10 +219,10 @@ int OpcoesInteiras(ui::Form& w) {
 TEST_F(RelReceber, RadioGroupsShowEachOptionWhole) {
     pdb::Transaction tr(tdb.Db());
     std::vector<ui::Form*> janelas = {
-        new f::TFrmRelCTR(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1, {}),
-        new f::TFrmRelAReceberRes(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1),
-        new f::TFrmRelCTREmitidas(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1),
-        new f::TFrmRelRecebimento(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1, {})};
+        new f::TFrmRelCTR(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1, {}),
+        new f::TFrmRelAReceberRes(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1),
+        new f::TFrmRelCTREmitidas(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1),
+        new f::TFrmRelRecebimento(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1, {})};
     for (ui::Form* w : janelas) {
         w->Show();
         ProcessEvents();
@@ -238,7 +240,7 @@ TEST_F(RelReceber, WindowsPrintTheirListsWithTotals) {
     if (!Modelos()) GTEST_SKIP() << "templates or pdftotext missing";
     pdb::Transaction tr(tdb.Db());
     {
-        auto* w = new f::TFrmRelCTR(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1, {});
+        auto* w = new f::TFrmRelCTR(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1, {});
         w->Show();
         EXPECT_EQ(w->Caption(), "Relatório de Contas a Receber");
         EXPECT_TRUE(w->Convenio.todos->Checked());
@@ -270,7 +272,7 @@ TEST_F(RelReceber, WindowsPrintTheirListsWithTotals) {
         w->Close();
     }
     {
-        auto* w = new f::TFrmRelAReceberRes(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1);
+        auto* w = new f::TFrmRelAReceberRes(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1);
         w->Show();
         w->EdtDataIni->SetDate(IncDay(hoje, -30));
         w->EdtDataFin->SetDate(IncDay(hoje, 30));
@@ -281,7 +283,7 @@ TEST_F(RelReceber, WindowsPrintTheirListsWithTotals) {
         w->Close();
     }
     {
-        auto* w = new f::TFrmRelCTREmitidas(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1);
+        auto* w = new f::TFrmRelCTREmitidas(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1);
         w->Show();
         EXPECT_FALSE(w->CheckEmp->Checked());
         w->EdtDataIni->SetDate(IncDay(hoje, -3));
@@ -293,7 +295,7 @@ TEST_F(RelReceber, WindowsPrintTheirListsWithTotals) {
         w->Close();
     }
     {
-        auto* w = new f::TFrmRelRecebimento(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1, {});
+        auto* w = new f::TFrmRelRecebimento(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1, {});
         w->Show();
         EXPECT_EQ(w->RdgTipo->ItemIndex(), 1);
         EXPECT_EQ(w->RdgOrdem->Items()[1], "Código");

@@ -47,7 +47,8 @@ TEST(RelEntradasConsulta, ClausulasPorOpcao) {
     o.todasEmpresas = true;
     r = MontaRelEntradas(o);
     EXPECT_NE(r.consulta.Sql().find(" WHERE E.DATAENT_ENT BETWEEN :DATAINI AND :DATAFIN AND E.COD_FOR = :CODFOR "
-                                    " AND E.TIPO_ENT = 'V' ORDER BY E.DATAENT_ENT, E.COD_ENT"),
+                                    " AND E.TIPO_ENT = 'V' AND E.COD_EMP IN (SELECT EU.COD_EMP FROM EMPRESA_USUARIO EU"
+                                    " WHERE EU.COD_USU = :USU_EMPRESAS) ORDER BY E.DATAENT_ENT, E.COD_ENT"),
               std::string::npos)
         << r.consulta.Sql();
     o.forma = 2;  // by entry date always, no payment kind

@@ -168,7 +168,10 @@ TEST(RelOutrosConsulta, FiltrosComoParametros) {
     EXPECT_EQ(r.modelo, "RelOutrasEntradas.rpt");
     o.todasEmpresas = true;
     o.codParte = 0;
-    EXPECT_EQ(bp::MontaRelOutros(o).consulta.Sql().find("COD_EMP"), std::string::npos);
+    // Every company is the user's companies, not the database's.
+    EXPECT_NE(bp::MontaRelOutros(o).consulta.Sql().find("AND O.COD_EMP IN (SELECT EU.COD_EMP FROM EMPRESA_USUARIO EU"),
+              std::string::npos);
+    EXPECT_EQ(bp::MontaRelOutros(o).consulta.Sql().find(":CODEMP"), std::string::npos);
     EXPECT_EQ(bp::MontaRelOutros(o).parte, "");
 }
 

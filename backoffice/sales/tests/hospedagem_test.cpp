@@ -77,6 +77,10 @@ TEST_F(EstadiaDb, FiltrosEOrdens) {
         << "by opening; the open account and the one without a sale are out";
     o.ordem = v::OrdemEstadia::Fechamento;
     EXPECT_EQ(Linhas(v::MontaRelEstadia(o), {"NOME_CLI"}), (std::vector<std::string>{"MARIA", "JOAO"}));
+    // User 1 is tied to both companies, user 2 to company 1 only.
+    Sql({"INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 1)",
+         "INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2)",
+         "INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (2, 1)"});
     struct Caso {
         const char* nome;
         v::OpcoesRelEstadia o;
@@ -90,7 +94,16 @@ TEST_F(EstadiaDb, FiltrosEOrdens) {
     const Caso casos[] = {
         {"customer", com([](auto& o) { o.codCli = 2; }), {"000102"}},
         {"room", com([](auto& o) { o.quarto = "000101"; }), {"000101"}},
-        {"every company", com([](auto& o) { o.todasEmpresas = true; }), {"000102", "000101", "000201"}},
+        {"every company", com([](auto& o) {
+             o.todasEmpresas = true;
+             o.codUsu = 1;
+         }),
+         {"000102", "000101", "000201"}},
+        {"every company of a user of one", com([](auto& o) {
+             o.todasEmpresas = true;
+             o.codUsu = 2;
+         }),
+         {"000102", "000101"}},
         {"opened before the period", com([](auto& o) { o.inicio = EncodeDate(2026, 12, 5); }), {"000101"}},
         {"closed after the period", com([](auto& o) { o.fim = EncodeDate(2026, 12, 6); }), {"000101"}},
         {"a quote is a room name", com([](auto& o) { o.quarto = "1' OR '1'='1"; }), {}},
