@@ -316,9 +316,11 @@ std::vector<std::string> Retorno400(bool longo) {
     if (longo) {
         d1.at(71, "0000001230");
         d2.at(71, "0000001240");
+        d3.at(71, "0000001250");
     } else {
         d1.at(63, "00000001230");
         d2.at(63, "00000001240");
+        d3.at(63, "00000001250");
     }
     return {
         Linha(400).at(1, "02RETORNO01COBRANCA").at(27, "123").at(31, "4").at(32, "0012345").at(40, "6")

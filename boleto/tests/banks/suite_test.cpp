@@ -631,8 +631,8 @@ TEST_P(BancoCompleto, DamagedReturnFieldsAreNamedAndReadNothing) {
 // Damaged files as a bad transfer or a bank's own system leaves them, over
 // every kind and both layouts: a record of a wrong type or segment letter, the
 // file cut after each record, a title removed from the middle, a record of
-// another bank, a liquidation's paid amount or occurrence date blank or zero,
-// a paid amount far above the title. Each is refused whole or its title named
+// another bank, a blank nosso número, a liquidation's paid amount or
+// occurrence date blank or zero, a paid amount far above the title. Each is refused whole or its title named
 // and left out; no title read settles another's values. An optional field left
 // blank is read as absent: both titles read, none named.
 TEST_P(BancoCompleto, DamagedFilesAreNamedOrRefusedAndSettleNothingWrong) {
@@ -684,6 +684,7 @@ TEST_P(BancoCompleto, DamagedFilesAreNamedOrRefusedAndSettleNothingWrong) {
                                 }});
             estragos.push_back({"first U removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 3); }});
             estragos.push_back({"absurd paid amount", trocar(u1, 78, "003500000000000")});
+            estragos.push_back({"nosso número blank", trocar(t1, 38, std::string(20, ' '))});
             if (liquidacao) {
                 estragos.push_back({"paid amount blank", trocar(u1, 78, std::string(15, ' '))});
                 estragos.push_back({"paid amount zero", trocar(u1, 78, std::string(15, '0'))});
@@ -696,6 +697,8 @@ TEST_P(BancoCompleto, DamagedFilesAreNamedOrRefusedAndSettleNothingWrong) {
             estragos.push_back({"detail as a second header", trocar(t1, 1, "0")});
             estragos.push_back({"first title removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 1); }});
             estragos.push_back({"absurd paid amount", trocar(t1, static_cast<std::size_t>(k.r400.recebido), "3500000000000")});
+            estragos.push_back({"nosso número blank", trocar(t1, static_cast<std::size_t>(k.r400.nosso),
+                                                             std::string(static_cast<std::size_t>(k.r400.larguraNosso), ' '))});
             if (liquidacao) {
                 const auto recebido = static_cast<std::size_t>(k.r400.recebido);
                 estragos.push_back({"paid amount blank", trocar(t1, recebido, std::string(13, ' '))});
