@@ -11,6 +11,7 @@
 
 #include "boleto/boleto.h"
 #include "boleto/boletofc.h"
+#include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 
 namespace boleto {
@@ -97,6 +98,10 @@ void TOrviTitulo::SetNossoNumero(std::string_view value) {
     // A return's number is digits already, most often of the bank's width: one
     // string, moved into place (the caller may pass a view into its line).
     const bool soDigitos = std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+    // A return's blank number (trimmed by some readers to nothing) would be padded into a number of
+    // zeros and match whatever title carries it.
+    if ((value.empty() || !soDigitos) && detail::LendoRetorno() && detail::SoBrancos(value))
+        detail::RecusarCampo(value, "nosso número", "em branco");
     std::string digits = soDigitos ? std::string(value) : DigitsOnly(value);
     int n = 0;
     if (carteira_.empty()) {

@@ -281,6 +281,12 @@ void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t li
         recusar(linha, "o segmento T de uma liquidação não é seguido de um segmento U");
     const std::size_t linhaU = linhaValor;
     const sys::Currency pago = t.ValorPago > t.ValorRecebido ? t.ValorPago : t.ValorRecebido;
+    // A liquidation of no amount (the field blank or zeros) would settle the title as paid with nothing.
+    if (Liquidacao(t.OcorrenciaOriginal.Tipo) && pago <= sys::Currency())
+        recusar(linhaU, "valor pago em branco ou zero numa liquidação");
+    // Nor may it settle on no day: the date is the payment's.
+    if (Liquidacao(t.OcorrenciaOriginal.Tipo) && t.DataOcorrencia <= 0)
+        recusar(linhaU, "data da ocorrência em branco ou zero numa liquidação");
     // What the payer may pay: the value with the interest, fine, IOF and other
     // credits the line declares, less its discount and rebate.
     if (t.ValorDocumento() <= sys::Currency() || pago <= sys::Currency()) return;

@@ -35,7 +35,8 @@ char TipoDetalhe400(const Linhas& linhas);
 std::vector<std::size_t> SegmentosTSemU(const Linhas& linhas);
 // A title read at line `linha` (its T segment or its CNAB 400 detail; its
 // amounts at `linhaValor`, the U of a T): a liquidation read from a T without
-// its U (`tSemU`: no amount paid), and a paid amount above the title's value
+// its U (`tSemU`: no amount paid), a liquidation of a blank or zero paid
+// amount or occurrence date, and a paid amount above the title's value
 // with the interest, IOF and other credits the line declares, less its
 // discount and rebate, beyond a cent, raise "Linha N do retorno: ...".
 void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t linhaValor, bool tSemU);

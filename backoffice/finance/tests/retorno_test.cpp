@@ -363,7 +363,7 @@ TEST_F(Retorno, ALiquidationWithoutDateOrPaymentOrWithTwoOpenBoletosSettlesNothi
     Cedente(b);
     const auto titulos = ret.Le(1, b, arq);
     std::vector<std::string> nomeados;
-    for (const auto& l : b.LinhasNaoLidas()) nomeados.push_back("Linha " + std::to_string(l.linha));
+    for (const auto& l : b.LinhasNaoLidas()) nomeados.push_back("Linha " + std::to_string(l.linha) + ": " + l.motivo);
     for (const auto& t : titulos) {
         if (!t.recusa.empty()) nomeados.push_back(t.recusa);
         if (t.nossoNumero.find("123") == std::string::npos) { EXPECT_EQ(t.baixa, "") << t.nossoNumero; }
@@ -375,7 +375,9 @@ TEST_F(Retorno, ALiquidationWithoutDateOrPaymentOrWithTwoOpenBoletosSettlesNothi
         return false;
     };
     EXPECT_TRUE(nomeado("corresponde a 2 boletos em aberto")) << ::testing::PrintToString(nomeados);
-    EXPECT_TRUE(nomeado("valor pago inválido")) << ::testing::PrintToString(nomeados);
+    // Nothing paid: refused by the back office, or already by the component's reader (its line left out).
+    EXPECT_TRUE(nomeado("valor pago inválido") || nomeado("valor pago em branco ou zero"))
+        << ::testing::PrintToString(nomeados);
 
     std::vector<std::string> baixas;
     EXPECT_EQ(ret.Importa(1, b, arq, &baixas), 1);

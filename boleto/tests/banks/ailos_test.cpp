@@ -311,7 +311,7 @@ std::vector<std::string> Retorno240(bool semU = false) {
         Linha(240).at(1, c + "00002U 06").at(18, "000000000000010").at(78, "000000000015000")
             .at(93, "000000000014750").at(138, "16012027").at(146, "17012027"),
         Linha(240).at(1, c + "00003T 76").at(38, "00123456000000043   ").at(58, "1").at(74, "00000000"),
-        Linha(240).at(1, c + "00004U 76").at(138, "00000000").at(146, "00000000"),
+        Linha(240).at(1, c + "00004U 76").at(78, "000000000015000").at(138, "16012027").at(146, "00000000"),
         Linha(240).at(1, c + "00005T 89").at(38, "00123456000000044   ").at(58, "1").at(214, "2670"),
         Linha(240).at(1, c + "00006U 89"),
         Linha(240).at(1, "08500015").at(18, "000008"),
@@ -343,7 +343,8 @@ TEST_F(Ailos, Retorno240) {
     EXPECT_EQ(u.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
     EXPECT_EQ(u.OcorrenciaOriginal.Descricao(), "06-Liquidação") << "76 reads as 06";
     EXPECT_EQ(u.Vencimento(), 0) << "00000000 leaves the due date unset";
-    EXPECT_EQ(u.DataOcorrencia, 0);
+    EXPECT_EQ(u.DataOcorrencia, EncodeDate(2027, 1, 16));
+    EXPECT_EQ(u.DataCredito, 0) << "a credit date of zeros is no date";
     const TOrviTitulo& v = b.ListadeBoletos()[2];
     EXPECT_EQ(v.OcorrenciaOriginal.Tipo, toRetornoDevolvidoPeloCartorio);
     ASSERT_EQ(v.DescricaoMotivoRejeicaoComando.size(), 2u);

@@ -702,7 +702,7 @@ TEST_F(Retorno, Cnab400Convenio6ReasonsAndABadReasonNamesItsLine) {
     b.Cedente().SetConta("00012345");
     auto detalhe = [](const char* codigo, const char* motivo, const char* nosso) {
         return Linha(400).at(1, "1").at(38, "SEU-6").at(63, nosso).at(81, motivo).at(107, "17").at(109, codigo)
-            .at(147, "150127").at(153, "0000000015000").at(395, "000002").s;
+            .at(111, "160127").at(147, "150127").at(153, "0000000015000").at(254, "0000000015000").at(395, "000002").s;
     };
     Ler(Arquivo({Header400("123456", "       "), detalhe("03", "16", "12345600012"), Linha(400).at(1, "9")}));
     ASSERT_EQ(b.ListadeBoletos().Count(), 1);
@@ -748,7 +748,8 @@ TEST_F(Retorno, EveryOccurrenceCodeReadsBackAsItselfIn240) {
         const std::string codigo = (c < 10 ? "0" : "") + std::to_string(c);
         linhas.push_back(Linha(240).at(1, "0010001300001T ").at(16, codigo).at(38, "12345670000001001").at(58, "7")
                              .at(74, "15012027").at(82, "000000000015000"));
-        linhas.push_back(Linha(240).at(1, "0010001300002U ").at(16, codigo).at(78, "000000000015000"));
+        linhas.push_back(Linha(240).at(1, "0010001300002U ").at(16, codigo).at(78, "000000000015000")
+                             .at(138, "16012027"));
     }
     linhas.push_back(Linha(240).at(1, "00100015"));
     linhas.push_back(Linha(240).at(1, "00199999"));
@@ -776,7 +777,8 @@ TEST_F(Retorno, EveryOccurrenceCodeReadsBackAsItselfIn400) {
         for (int c = 1; c <= 99; ++c) {
             const std::string codigo = (c < 10 ? "0" : "") + std::to_string(c);
             Linha l(400);
-            l.at(1, sete ? "7" : "1").at(107, "17").at(109, codigo).at(147, "150127").at(153, "0000000015000");
+            l.at(1, sete ? "7" : "1").at(107, "17").at(109, codigo).at(111, "160127").at(147, "150127").at(153, "0000000015000")
+                .at(254, "0000000015000");
             if (sete) l.at(71, "0000000123");
             else l.at(63, "12345600012");
             linhas.push_back(l.at(395, std::string(6 - std::to_string(c + 1).size(), '0') + std::to_string(c + 1)));

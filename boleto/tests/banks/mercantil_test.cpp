@@ -124,7 +124,7 @@ TEST_F(Mercantil, CodeTablesAndReturn) {
         Linha(400).at(1, "02RETORNO01COBRANCA").at(27, "00000000000000012345").at(47, "PADARIA ESTRELA LTDA")
             .at(77, "389").at(95, "181226"),
         Linha(400).at(1, "102").at(4, "11222333000181").at(26, "1234").at(30, "0012345").at(71, "000123")
-            .at(109, "06").at(254, "0000000015000"),
+            .at(109, "06").at(111, "161226").at(254, "0000000015000"),
         Linha(400).at(1, "9"),
     };
     b.LayoutRemessa = c400;

@@ -70,14 +70,15 @@ std::vector<std::string> Retorno240Longo(TOrviTipoCobranca tipo, int titulos, co
     return l;
 }
 
-// A CNAB 400 return of three titles at the common positions.
+// A CNAB 400 return of three titles at the common positions (the number also
+// in 63-70, where Banese and Nordeste read it).
 std::vector<std::string> Retorno400(TOrviTipoCobranca tipo, char registro = '1') {
     const std::string banco = NumeroDoBanco(tipo);
     std::vector<std::string> l = {Linha(400).at(1, "02RETORNO01COBRANCA").at(27, "00000000000000004567")
                                       .at(47, "PADARIA ESTRELA LTDA").at(77, banco).at(95, "181226").at(395, "000001")};
     for (int i = 0; i < 3; ++i)
         l.push_back(Linha(400).at(1, std::string(1, registro) + "02").at(4, "11222333000181")
-                        .at(71, Zeros(101 + i, 11)).at(107, "09").at(109, "06160127").at(117, "NF-" + std::to_string(i + 1))
+                        .at(63, Zeros(101 + i, 8)).at(71, Zeros(101 + i, 11)).at(107, "09").at(109, "06160127").at(117, "NF-" + std::to_string(i + 1))
                         .at(147, "150127").at(153, "0000000015000").at(254, "0000000015000").at(296, "170127")
                         .at(395, Zeros(i + 2, 6)));
     l.push_back(Linha(400).at(1, "9").at(395, "000005"));

@@ -631,9 +631,10 @@ TEST_P(BancoCompleto, DamagedReturnFieldsAreNamedAndReadNothing) {
 // Damaged files as a bad transfer or a bank's own system leaves them, over
 // every kind and both layouts: a record of a wrong type or segment letter, the
 // file cut after each record, a title removed from the middle, a record of
-// another bank, a paid amount far above the title. Each is refused whole or
-// its title named and left out; no title read settles another's values. An
-// optional field left blank is read as absent: both titles read, none named.
+// another bank, a blank nosso número, a liquidation's paid amount or
+// occurrence date blank or zero, a paid amount far above the title. Each is refused whole or its title named
+// and left out; no title read settles another's values. An optional field left
+// blank is read as absent: both titles read, none named.
 TEST_P(BancoCompleto, DamagedFilesAreNamedOrRefusedAndSettleNothingWrong) {
     const Completo& k = GetParam();
     int tentados = 0, nomeadosOuRecusados = 0, errados = 0;
@@ -650,6 +651,8 @@ TEST_P(BancoCompleto, DamagedFilesAreNamedOrRefusedAndSettleNothingWrong) {
         ASSERT_NO_THROW(ler(bom));
         ASSERT_EQ(b.ListadeBoletos().Count(), 2);
         const std::size_t notasBoas = b.LinhasNaoLidas().size();
+        // Code 06 is a liquidation in most kinds' tables (not in Caixa's CNAB 400).
+        const bool liquidacao = b.ListadeBoletos()[0].OcorrenciaOriginal.Tipo == toRetornoLiquidado;
         std::vector<std::pair<std::string, std::string>> lidos;  // nosso número, what the title reads
         for (int i = 0; i < 2; ++i)
             lidos.emplace_back(b.ListadeBoletos()[i].NossoNumero(), Lido(b.ListadeBoletos()[i]));
@@ -681,12 +684,29 @@ TEST_P(BancoCompleto, DamagedFilesAreNamedOrRefusedAndSettleNothingWrong) {
                                 }});
             estragos.push_back({"first U removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 3); }});
             estragos.push_back({"absurd paid amount", trocar(u1, 78, "003500000000000")});
+            estragos.push_back({"nosso número blank", trocar(t1, 38, std::string(20, ' '))});
+            if (liquidacao) {
+                estragos.push_back({"paid amount blank", trocar(u1, 78, std::string(15, ' '))});
+                estragos.push_back({"paid amount zero", trocar(u1, 78, std::string(15, '0'))});
+                estragos.push_back({"occurrence date blank", trocar(u1, 138, std::string(8, ' '))});
+                estragos.push_back({"occurrence date zero", trocar(u1, 138, std::string(8, '0'))});
+            }
         } else {
             estragos.push_back({"detail type letter", trocar(t1, 1, "X")});
             estragos.push_back({"detail type blank", trocar(t1, 1, " ")});
             estragos.push_back({"detail as a second header", trocar(t1, 1, "0")});
             estragos.push_back({"first title removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 1); }});
             estragos.push_back({"absurd paid amount", trocar(t1, static_cast<std::size_t>(k.r400.recebido), "3500000000000")});
+            estragos.push_back({"nosso número blank", trocar(t1, static_cast<std::size_t>(k.r400.nosso),
+                                                             std::string(static_cast<std::size_t>(k.r400.larguraNosso), ' '))});
+            if (liquidacao) {
+                const auto recebido = static_cast<std::size_t>(k.r400.recebido);
+                estragos.push_back({"paid amount blank", trocar(t1, recebido, std::string(13, ' '))});
+                estragos.push_back({"paid amount zero", trocar(t1, recebido, std::string(13, '0'))});
+                const auto largura = static_cast<std::size_t>(k.r400.larguraData);
+                estragos.push_back({"occurrence date blank", trocar(t1, 111, std::string(largura, ' '))});
+                estragos.push_back({"occurrence date zero", trocar(t1, 111, std::string(largura, '0'))});
+            }
         }
         // A layout whose files are one batch ends them at the batch trailer: that cut is a whole file.
         const std::size_t cortes = c240 && !k.quadro240.arquivo ? bom.size() - 1 : bom.size();
