@@ -33,15 +33,6 @@ common::DefinicaoCadastro ClassifCliente() {
             {{"CLIENTE", {"COD_CLA"}}}};
 }
 
-namespace {
-common::DefinicaoConsulta Simples(std::string nome, std::string select, std::string colNome, std::string colCod,
-                                  std::vector<int> tags) {
-    return {std::move(nome), "dovuzazodav.ini", std::move(select), std::move(colNome), std::move(colCod),
-            false, {}, std::move(tags)};
-}
-}  // namespace
-
-
 std::vector<Parcela> Parcelamento(std::int64_t centavos, const PlanoVenda& plano, platform::sys::TDateTime data) {
     std::vector<Parcela> r;
     std::int64_t entrada = 0;

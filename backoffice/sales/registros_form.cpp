@@ -19,10 +19,6 @@ using finance::SoDigitos;
 std::unique_ptr<common::RegistroCadastro> Reg(platform::db::Database& db, common::DefinicaoCadastro d) {
     return finance::RegistroDe(db, std::move(d));
 }
-common::TFrmConsTabela* Cons(ui::Component* owner, platform::db::Database& db, common::DefinicaoConsulta d,
-                             const char* titulo, std::vector<common::ColunaGrade> c) {
-    return finance::ConsultaDe(owner, db, std::move(d), titulo, std::move(c));
-}
 ui::Button* Botao(common::TFrmCadastroTabela& f, ui::Control* pai, const char* nome, const char* texto, int x, int y) {
     auto* b = new ui::Button(&f);
     b->SetName(nome);

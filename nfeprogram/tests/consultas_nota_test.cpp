@@ -130,7 +130,9 @@ TEST_F(ConsultasNota, EveryRouteOfTheCodeFieldsOpensTheRealLookupAndTheChoiceCom
                 continue;
             }
             EXPECT_EQ(aberta, r.janela);
-            if (r.campo) EXPECT_FALSE(r.campo(f).empty());
+            if (r.campo) {
+                EXPECT_FALSE(r.campo(f).empty());
+            }
         }
         f.itCancelar->Click();
     });
