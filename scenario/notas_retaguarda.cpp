@@ -95,8 +95,11 @@ void DigitaNota(Program& ret, const std::string& cliente, const std::string& tip
     Expect(m.empty(), "item saved:\n" + m);
     if (!desconto.empty() || !outras.empty()) {
         ret.Click("Totais");
-        if (!desconto.empty()) Digita(ret, "EdtDesconto", desconto + "{Tab}");
-        if (!outras.empty()) Digita(ret, "EdtOutras", outras + "{Tab}");
+        for (const auto& [campo, valor] : {std::pair{"EdtDesconto", &desconto}, std::pair{"EdtOutras", &outras}}) {
+            if (valor->empty()) continue;
+            Digita(ret, campo, *valor + "{Tab}");
+            Espera(ret, std::string(campo) + ": " + *valor, std::string("the value typed in ") + campo);
+        }
     }
     ret.Click("BtnFinalizar");
     if (livro) {

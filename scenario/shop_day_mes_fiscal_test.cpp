@@ -1,7 +1,7 @@
 // A month of a shop on a fresh demo station, through the real programs: two NFC-e sold
 // in cash at the point of sale and the second cancelled in its NFC-e manager; in the back
 // office a purchase, an NF-e on term (cancelled in the NF-e program, its receivables gone)
-// and an NF-e to a customer without a postcode; then the back office's EFD Contribuições,
+// and an NF-e to a customer without a postcode, typed with a discount and other expenses; then the back office's EFD Contribuições,
 // EFD ICMS/IPI and Sintegra of the month. The Contribuições revenue is the month's sales
 // (each NFC-e once), the ICMS/IPI file has the layout in force for the month and its
 // E100/E110, each document gives the same figures in both files, the cancelled ones are
@@ -29,12 +29,8 @@
 namespace scenario {
 namespace {
 
-// Steps the tree cannot pass yet, each with what was seen.
-const std::map<std::string, std::string> kAindaNao = {
-    {"mês fiscal: NF-e com desconto e outras despesas digitados, livro fechado",
-     "the exits-book record of a note with other expenses does not balance (its lines carry the goods and a "
-     "share of the freight only): its closing says \"Verifique os valores digitados\""},
-};
+// Steps the tree cannot pass yet, each with what was seen; none at present.
+const std::map<std::string, std::string> kAindaNao = {};
 
 const char* kVendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
 const char* kPrincipal = R"(\| TFrmPadraoPafECf[^\n]*\[active\])";
@@ -286,9 +282,18 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         Excecao(st, "cliente-sem-cep", "UPDATE CLIENTE SET CEPRES_CLI = NULL WHERE COD_CLI = 2");
         const std::vector<std::string> antes = FindFiles(pasta, R"(\d{44}-nfe\.xml$)");
         EntraNaRetaguarda(st, ret);
-        DigitaNota(*ret, "2", "1", barras, true);
+        DigitaNota(*ret, "2", "1", barras, true, true, kDesconto, kOutras);
+        const Rows guardada = Sql(st, "SELECT FIRST 1 CAST(DESCONTO_NF AS NUMERIC(18,2)), CAST(OUTRAS_DESPESAS_NF AS "
+                                      "NUMERIC(18,2)) FROM NOTA_FISCAL ORDER BY COD_NF DESC");
+        Expect(!guardada.empty() && Db(guardada[0][0]) == 5 && Db(guardada[0][1]) == 4,
+               "the note finished with the discount and other expenses typed: " +
+                   (guardada.empty() ? std::string() : guardada[0][0] + " / " + guardada[0][1]));
         double segundos = 0;
         const std::string x = ReadFile(EnviaEEsperaAutorizada(*ret, pasta, antes, segundos));
+        const auto t = x.find("<ICMSTot>");
+        const std::string totais = t == std::string::npos ? std::string() : x.substr(t, x.find("</ICMSTot>") - t);
+        Expect(totais.find("<vDesc>5.00</vDesc>") != std::string::npos && totais.find("<vOutro>4.00</vOutro>") != std::string::npos,
+               "the typed discount and other expenses in the NF-e's totals: " + totais);
         const auto a = x.find("<enderDest>"), b = x.find("</enderDest>");
         Expect(x.find("<cStat>100</cStat>") != std::string::npos && a != std::string::npos && b != std::string::npos,
                "the NF-e without postcode authorised");
@@ -492,6 +497,7 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         std::istringstream in(ReadFile(icms));
         std::string docAtual, valorDoc;
         double somaOpr = 0;
+        bool notaComDesconto = false;
         const auto fecha = [&] {
             if (!docAtual.empty())
                 Expect(std::fabs(somaOpr - NumeroDaTela(valorDoc)) < 0.005,
@@ -505,6 +511,14 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
                 const std::vector<std::string> c = Campos(l);
                 if (c.at(0) == "C100" && c.at(5) == "00" && !c.at(11).empty()) {
                     docAtual = "C100 " + c.at(4) + " " + c.at(7);
+                    // The NF-e with the typed discount and other expenses: VL_DOC = VL_MERC - VL_DESC + VL_OUT_DA.
+                    if (c.at(1) == "1" && c.at(4) == "55" && std::stoll(c.at(7)) == std::stoll(numSemCep)) {
+                        notaComDesconto = true;
+                        Expect(c.at(13) == kDesconto && c.at(19) == kOutras &&
+                                   std::fabs(NumeroDaTela(c.at(15)) - NumeroDaTela(kDesconto) + NumeroDaTela(kOutras) -
+                                             NumeroDaTela(c.at(11))) < 0.005,
+                               "the NF-e's discount, other expenses and total in its C100:\n" + l);
+                    }
                     valorDoc = c.at(11);
                     somaOpr = 0;
                 }
@@ -513,6 +527,7 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
             }
         }
         fecha();
+        Expect(notaComDesconto, "the NF-e with a discount and other expenses among the regular documents of " + icms);
         // The purchase typed in packages: its items in units in both files, as stock has them.
         const Rows qtd = Sql(st, "SELECT CAST(SUM(I.QTD_PRO) AS NUMERIC(18,3)) FROM ITENS_ENTRADA I JOIN ENTRADAS E ON "
                                  "E.COD_ENT = I.COD_ENT WHERE TRIM(E.NUMNF_ENT) = :N", {{"N", std::string(kCompra)}});
@@ -560,20 +575,6 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
                 Expect(insc == ie, "record 50's registration " + insc + ", the customer's " + ie + ":\n" + l);
             }
         Expect(visto, "the NF-e to the company customer in a record 50");
-    });
-    steps.Run("mês fiscal: NF-e com desconto e outras despesas digitados, livro fechado", [&] {
-        const std::vector<std::string> antes = FindFiles(pasta, R"(\d{44}-nfe\.xml$)");
-        EntraNaRetaguarda(st, ret);
-        DigitaNota(*ret, "2", "1", barras, true, true, kDesconto, kOutras);
-        double segundos = 0;
-        const std::string x = ReadFile(EnviaEEsperaAutorizada(*ret, pasta, antes, segundos));
-        const auto t = x.find("<ICMSTot>");
-        const std::string totais = t == std::string::npos ? std::string() : x.substr(t, x.find("</ICMSTot>") - t);
-        Expect(totais.find("<vDesc>5.00</vDesc>") != std::string::npos && totais.find("<vOutro>4.00</vOutro>") != std::string::npos,
-               "the typed discount and other expenses in the NF-e's totals: " + totais);
-        FechaNota(*ret);
-        Expect(ret->Stop(), "the back office ended");
-        ret.reset();
     });
 }
 
