@@ -210,24 +210,6 @@ std::vector<Duplicata> LeDuplicatas(Query& q) {
     return r;
 }
 
-// The note's other expenses and insurance are typed on the note alone, while the NF-e's
-// totals are its items' sums: each goes to the items by value, in cents, the remainder on
-// the last, so the document declares the note's total.
-void RepartePelosItens(nfe::TNFe& n, Currency total, Currency nfe::TProd::*campo) {
-    if (total <= Currency()) return;
-    Currency soma;
-    std::size_t itens = 0;
-    for (auto& d : n.Det) soma += d.Prod.vProd, ++itens;
-    if (soma <= Currency()) return;
-    Currency dado;
-    std::size_t k = 0;
-    for (auto& d : n.Det) {
-        const Currency parte = ++k == itens ? total - dado : (total * d.Prod.vProd / soma).RoundHalfEven(2);
-        d.Prod.*campo = parte;
-        dado += parte;
-    }
-}
-
 }  // namespace
 
 void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
@@ -469,8 +451,8 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
     t.vCOFINS = nf("VALOR_COFINS").AsCurrency();
     t.vOutro = nf("OUTRAS_DESPESAS_NF").AsCurrency();
     t.vNF = totalNota;
-    RepartePelosItens(n, t.vSeg, &nfe::TProd::vSeg);
-    RepartePelosItens(n, t.vOutro, &nfe::TProd::vOutro);
+    nfe::RepartirPelosItens(n, t.vSeg, &nfe::TProd::vSeg);
+    nfe::RepartirPelosItens(n, t.vOutro, &nfe::TProd::vOutro);
     // What the document declares is what its items carry (a CSOSN 102 item has no ICMS).
     nfe::TotalizarPelosItens(n);
     const Currency totalDocumento = t.vNF;
