@@ -161,6 +161,24 @@ std::vector<LinhaLivroNota> LinhasLivro(const std::vector<ItemCalculo>& itens, c
     return saida;
 }
 
+void AjustaLinhasAoTotal(std::vector<LinhaLivroNota>& linhas, Currency total) {
+    total = total.RoundHalfEven(2);
+    Currency soma;
+    for (auto& l : linhas) {
+        l.valorTotal = l.valorTotal.RoundHalfEven(2);
+        soma += l.valorTotal;
+    }
+    if (linhas.empty() || soma == total || soma <= kZero) return;
+    const Currency diferenca = total - soma;
+    Currency dado;
+    for (std::size_t k = 0; k + 1 < linhas.size(); ++k) {
+        const Currency parte = (diferenca * linhas[k].valorTotal / soma).RoundHalfEven(2);
+        linhas[k].valorTotal += parte;
+        dado += parte;
+    }
+    linhas.back().valorTotal += diferenca - dado;
+}
+
 ContadoresMapa PropostaMapa(const ContadoresMapa& digitado, const std::optional<ContadoresMapa>& anterior) {
     if (!anterior) return digitado;
     ContadoresMapa p = digitado;

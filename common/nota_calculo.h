@@ -133,6 +133,12 @@ enum class ValoresIcmsLivro {
 std::vector<LinhaLivroNota> LinhasLivro(const std::vector<ItemCalculo>& itens, const std::vector<ValoresItem>& valores,
                                     Currency percentualFrete, ValoresIcmsLivro icms);
 
+// The exits book's lines brought to the record's `total` (the note's), as the book form
+// requires before the record may close: what the note adds or takes off beyond the
+// lines' values (discount, other expenses, insurance, a freight share's rounding) is
+// spread over the lines by value, in cents, the remainder on the last line.
+void AjustaLinhasAoTotal(std::vector<LinhaLivroNota>& linhas, Currency total);
+
 // A Simples Nacional item (its CFOP uses CSOSN) declares no ICMS of its own in the NF-e
 // unless its CSOSN is 900 (an item without one is left as it is): its stored values, the note's totals and the book carry none
 // either (its base goes to "other").

@@ -609,6 +609,8 @@ void MontaNFe(TDM& dm, int codNf) {
     tot.vFCPUFDest = somaFCPUF;
     tot.vICMSUFDest = somaUFDest;
     tot.vICMSUFRemet = somaUFRemet;
+    nfe::RepartirPelosItens(n, tot.vSeg, &nfe::TProd::vSeg);
+    nfe::RepartirPelosItens(n, tot.vOutro, &nfe::TProd::vOutro);
     // What the document declares is what its items carry.
     nfe::TotalizarPelosItens(n);
 

@@ -73,7 +73,7 @@ void LancaCompra(Program& ret, const std::string& numero) {
 }
 
 void DigitaNota(Program& ret, const std::string& cliente, const std::string& tipoVenda, const std::string& barras,
-                bool livro, bool fatura) {
+                bool livro, bool fatura, const std::string& desconto, const std::string& outras) {
     ret.Click("Controle de Estoque > Nota Fiscal > Emissão");
     Espera(ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
     Digita(ret, "EdtCliFor", cliente + "{Tab}");
@@ -93,6 +93,14 @@ void DigitaNota(Program& ret, const std::string& cliente, const std::string& tip
     ret.Click("BtnGrava");
     m = Junta(MensagensAgora(ret));
     Expect(m.empty(), "item saved:\n" + m);
+    if (!desconto.empty() || !outras.empty()) {
+        ret.Click("Totais");
+        for (const auto& [campo, valor] : {std::pair{"EdtDesconto", &desconto}, std::pair{"EdtOutras", &outras}}) {
+            if (valor->empty()) continue;
+            Digita(ret, campo, *valor + "{Tab}");
+            Espera(ret, std::string(campo) + ": " + *valor, std::string("the value typed in ") + campo);
+        }
+    }
     ret.Click("BtnFinalizar");
     if (livro) {
         FechaJanelas(ret, {"TFrmRegSaidas"}, 15000);

@@ -29,9 +29,11 @@ void LancaCompra(Program& ret, const std::string& numero);
 
 // An invoice typed in the back office's issue window and finished: customer,
 // sale type, carrier and three of the product; with `livro` its exits-book
-// record shown is closed; with `fatura` the sale type's instalments are made.
+// record shown is closed; with `fatura` the sale type's instalments are made;
+// `desconto` and `outras`, when given, typed on the "Totais" page before the finishing.
 void DigitaNota(Program& ret, const std::string& cliente, const std::string& tipoVenda, const std::string& barras,
-                bool livro = false, bool fatura = true);
+                bool livro = false, bool fatura = true, const std::string& desconto = {},
+                const std::string& outras = {});
 
 // "Enviar NF-e" answered "Sim"; the authorised file new against `antes` once it
 // is there, and the seconds from the answer to it.

@@ -1,7 +1,7 @@
 // A month of a shop on a fresh demo station, through the real programs: two NFC-e sold
 // in cash at the point of sale and the second cancelled in its NFC-e manager; in the back
 // office a purchase, an NF-e on term (cancelled in the NF-e program, its receivables gone)
-// and an NF-e to a customer without a postcode; then the back office's EFD Contribuições,
+// and an NF-e to a customer without a postcode, typed with a discount and other expenses; then the back office's EFD Contribuições,
 // EFD ICMS/IPI and Sintegra of the month. The Contribuições revenue is the month's sales
 // (each NFC-e once), the ICMS/IPI file has the layout in force for the month and its
 // E100/E110, each document gives the same figures in both files, the cancelled ones are
@@ -69,9 +69,9 @@ void ConfereLeiaute(const std::string& arquivo, const char* tipo) {
     Expect(rc == 0, "check_fields.py " + std::string(tipo) + " refused " + arquivo + ":\n" + ReadFile(saida));
 }
 
-// The EFD ICMS/IPI layout of the month starting on `ini` by the published table (the
-// shared one when the tests have it, else the project's copy).
-std::string CodVerDaTabela(platform::sys::TDateTime ini) {
+// The layout of a file ("EFD-ICMS-IPI", "EFD-Contribuicoes") for the month starting on
+// `ini` by the published table (the shared one when the tests have it, else the project's copy).
+std::string CodVerDaTabela(platform::sys::TDateTime ini, const std::string& arquivo = "EFD-ICMS-IPI") {
     const char* dados = std::getenv("MV_SHARED_DATA");
     const char* fonte = std::getenv("MV_SOURCE_DIR");
     std::string tabela = dados ? std::string(dados) + "/sped/efd-versions.tsv" : std::string();
@@ -83,10 +83,21 @@ std::string CodVerDaTabela(platform::sys::TDateTime ini) {
         std::vector<std::string> c;
         std::istringstream ss(l);
         for (std::string x; std::getline(ss, x, '\t');) c.push_back(x);
-        if (c.size() >= 4 && c[0] == "EFD-ICMS-IPI" && c[3] <= dia && (c.size() < 5 || c[4].empty() || dia <= c[4]))
+        if (c.size() >= 4 && c[0] == arquivo && c[3] <= dia && (c.size() < 5 || c[4].empty() || dia <= c[4]))
             return c[1];
     }
     return {};
+}
+
+// A Sintegra file as written, passing the published checker when the tools are here.
+void ConfereSintegra(const std::string& arquivo) {
+    Expect(ReadFile(arquivo).rfind("10", 0) == 0, "the Sintegra file " + arquivo);
+    const char* dados = std::getenv("MV_SHARED_DATA");
+    const std::string checker = dados ? std::string(dados) + "/../tools/check_sintegra.py" : std::string();
+    if (checker.empty() || !std::filesystem::exists(checker)) return;
+    const std::string saida = arquivo + ".checker";
+    const int rc = std::system(("python3 '" + checker + "' '" + arquivo + "' > '" + saida + "' 2>&1").c_str());
+    Expect(rc == 0, "check_sintegra.py refused " + arquivo + ":\n" + ReadFile(saida));
 }
 
 // The point of sale signed in as ADM, on its sale screen or main window.
@@ -100,6 +111,9 @@ void EntraNoPdv(Station& st, std::unique_ptr<Program>& pdv) {
 
 // The purchase's number in the entry and in the files.
 const char* kCompra = "4522";
+// The discount and other expenses typed on the NF-e to the company customer.
+const char* kDesconto = "5,00";
+const char* kOutras = "4,00";
 
 // The DANFE's preview after an authorisation closed, then the invoice window.
 void FechaNota(Program& ret) {
@@ -268,9 +282,18 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         Excecao(st, "cliente-sem-cep", "UPDATE CLIENTE SET CEPRES_CLI = NULL WHERE COD_CLI = 2");
         const std::vector<std::string> antes = FindFiles(pasta, R"(\d{44}-nfe\.xml$)");
         EntraNaRetaguarda(st, ret);
-        DigitaNota(*ret, "2", "1", barras, true);
+        DigitaNota(*ret, "2", "1", barras, true, true, kDesconto, kOutras);
+        const Rows guardada = Sql(st, "SELECT FIRST 1 CAST(DESCONTO_NF AS NUMERIC(18,2)), CAST(OUTRAS_DESPESAS_NF AS "
+                                      "NUMERIC(18,2)) FROM NOTA_FISCAL ORDER BY COD_NF DESC");
+        Expect(!guardada.empty() && Db(guardada[0][0]) == 5 && Db(guardada[0][1]) == 4,
+               "the note finished with the discount and other expenses typed: " +
+                   (guardada.empty() ? std::string() : guardada[0][0] + " / " + guardada[0][1]));
         double segundos = 0;
         const std::string x = ReadFile(EnviaEEsperaAutorizada(*ret, pasta, antes, segundos));
+        const auto t = x.find("<ICMSTot>");
+        const std::string totais = t == std::string::npos ? std::string() : x.substr(t, x.find("</ICMSTot>") - t);
+        Expect(totais.find("<vDesc>5.00</vDesc>") != std::string::npos && totais.find("<vOutro>4.00</vOutro>") != std::string::npos,
+               "the typed discount and other expenses in the NF-e's totals: " + totais);
         const auto a = x.find("<enderDest>"), b = x.find("</enderDest>");
         Expect(x.find("<cStat>100</cStat>") != std::string::npos && a != std::string::npos && b != std::string::npos,
                "the NF-e without postcode authorised");
@@ -299,6 +322,27 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         contrib = mm[1].str();
         Espera(*ret, "Sped gerado com sucesso!", "the success line");
         ret->Shot("mes-fiscal-01-contribuicoes");
+    });
+    steps.Run("mês fiscal: EFD Contribuições de um mês de cada ano anterior, leiaute da tabela", [&] {
+        for (int ano = a - 4; ano < a; ++ano) {
+            const auto iniAno = platform::sys::EncodeDate(ano, m, 1);
+            Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(iniAno)));
+            Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(platform::sys::IncMonth(iniAno, 1) - 1)));
+            ret->Click("SpeedButton1");
+            Espera(*ret, R"(\[active\] \[modal\])", "the save dialog of " + std::to_string(ano));
+            ret->Keys("{Enter}");
+            const std::string msg = Junta(MensagensCom(*ret, "Arquivo gerado em"));
+            std::smatch mm;
+            Expect(std::regex_search(msg, mm, std::regex("Arquivo gerado em :\\s*(\\S+\\.txt)")),
+                   "the closing box of " + std::to_string(ano) + ":\n" + msg);
+            const std::string arquivo = mm[1].str();
+            Expect(arquivo != contrib, "a file of its own for " + std::to_string(ano) + ": " + arquivo);
+            const std::string codVer = CodVerDaTabela(iniAno, "EFD-Contribuicoes");
+            const auto h = Registros(arquivo, "0000");
+            Expect(!codVer.empty() && !h.empty() && h[0].at(1) == codVer,
+                   "the layout of " + std::to_string(ano) + " (" + codVer + ") in " + arquivo);
+            ConfereLeiaute(arquivo, "--contribuicoes");
+        }
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TfrmSpedPis)", "the Sped Pis Cofins window closed by Esc");
     });
@@ -351,17 +395,30 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         ret->Keys("{Enter}");
         const std::string msg = Junta(MensagensCom(*ret, "Arquivo Criado com Êxito"));
         Expect(msg.find("Arquivo Criado com Êxito") != std::string::npos, "the file written:\n" + msg);
+        ConfereSintegra(st.Data() + "Sintegra/sintegra.txt");
+    });
+    steps.Run("mês fiscal: Sintegra de um mês de cada ano anterior", [&] {
+        for (int ano = a - 4; ano < a; ++ano) {
+            const auto iniAno = platform::sys::EncodeDate(ano, m, 1);
+            Digita(*ret, "Edtdataini", Digitos(platform::sys::DateToStr(iniAno)));
+            Digita(*ret, "Edtdatafin", Digitos(platform::sys::DateToStr(platform::sys::IncMonth(iniAno, 1) - 1)));
+            ret->Click("BtnOK2");
+            Espera(*ret, R"(\[active\] \[modal\])", "the save dialog of " + std::to_string(ano));
+            const std::string arquivo = st.Data() + "Sintegra/sintegra-" + std::to_string(ano) + ".txt";
+            ret->Keys("{Home}{Shift+End}" + arquivo + "{Enter}");
+            const std::string msg = Junta(MensagensCom(*ret, "Arquivo Criado com Êxito"));
+            Expect(msg.find("Arquivo Criado com Êxito") != std::string::npos,
+                   "the file of " + std::to_string(ano) + " written:\n" + msg);
+            ConfereSintegra(arquivo);
+            // Record 10 holds the period asked.
+            const std::string r10 = ReadFile(arquivo).substr(0, 126);
+            Expect(r10.find(platform::sys::FormatDateTime("yyyymmdd", iniAno)) != std::string::npos,
+                   "the period of " + std::to_string(ano) + " in record 10: " + r10);
+        }
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmSintegra)", "the Sintegra form");
         Expect(ret->Stop(), "the back office ended");
         ret.reset();
-        const std::string arquivo = st.Data() + "Sintegra/sintegra.txt";
-        Expect(ReadFile(arquivo).rfind("10", 0) == 0, "the Sintegra file " + arquivo);
-        const char* dados = std::getenv("MV_SHARED_DATA");
-        const std::string checker = dados ? std::string(dados) + "/../tools/check_sintegra.py" : std::string();
-        if (!checker.empty() && std::filesystem::exists(checker))
-            Expect(std::system(("python3 '" + checker + "' '" + arquivo + "' >/dev/null 2>&1").c_str()) == 0,
-                   "check_sintegra.py took " + arquivo);
     });
     steps.Run("mês fiscal: a receita do mês uma vez, o mesmo documento nos dois arquivos", [&] {
         // The month's NFC-e and coupons sold and not cancelled, as the database holds them.
@@ -440,6 +497,7 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         std::istringstream in(ReadFile(icms));
         std::string docAtual, valorDoc;
         double somaOpr = 0;
+        bool notaComDesconto = false;
         const auto fecha = [&] {
             if (!docAtual.empty())
                 Expect(std::fabs(somaOpr - NumeroDaTela(valorDoc)) < 0.005,
@@ -453,6 +511,14 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
                 const std::vector<std::string> c = Campos(l);
                 if (c.at(0) == "C100" && c.at(5) == "00" && !c.at(11).empty()) {
                     docAtual = "C100 " + c.at(4) + " " + c.at(7);
+                    // The NF-e with the typed discount and other expenses: VL_DOC = VL_MERC - VL_DESC + VL_OUT_DA.
+                    if (c.at(1) == "1" && c.at(4) == "55" && std::stoll(c.at(7)) == std::stoll(numSemCep)) {
+                        notaComDesconto = true;
+                        Expect(c.at(13) == kDesconto && c.at(19) == kOutras &&
+                                   std::fabs(NumeroDaTela(c.at(15)) - NumeroDaTela(kDesconto) + NumeroDaTela(kOutras) -
+                                             NumeroDaTela(c.at(11))) < 0.005,
+                               "the NF-e's discount, other expenses and total in its C100:\n" + l);
+                    }
                     valorDoc = c.at(11);
                     somaOpr = 0;
                 }
@@ -461,6 +527,7 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
             }
         }
         fecha();
+        Expect(notaComDesconto, "the NF-e with a discount and other expenses among the regular documents of " + icms);
         // The purchase typed in packages: its items in units in both files, as stock has them.
         const Rows qtd = Sql(st, "SELECT CAST(SUM(I.QTD_PRO) AS NUMERIC(18,3)) FROM ITENS_ENTRADA I JOIN ENTRADAS E ON "
                                  "E.COD_ENT = I.COD_ENT WHERE TRIM(E.NUMNF_ENT) = :N", {{"N", std::string(kCompra)}});

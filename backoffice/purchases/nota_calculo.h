@@ -6,6 +6,7 @@
 
 namespace backoffice::purchases {
 using common::notas::Acrescimos;
+using common::notas::AjustaLinhasAoTotal;
 using common::notas::CalculaItens;
 using common::notas::ContadoresMapa;
 using common::notas::Currency;

@@ -470,6 +470,8 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
     t.vCOFINS = nf("VALOR_COFINS").AsCurrency();
     t.vOutro = nf("OUTRAS_DESPESAS_NF").AsCurrency();
     t.vNF = totalNota;
+    nfe::RepartirPelosItens(n, t.vSeg, &nfe::TProd::vSeg);
+    nfe::RepartirPelosItens(n, t.vOutro, &nfe::TProd::vOutro);
     // What the document declares is what its items carry (a CSOSN 102 item has no ICMS).
     nfe::TotalizarPelosItens(n);
     const Currency totalDocumento = t.vNF;

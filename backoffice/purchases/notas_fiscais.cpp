@@ -828,6 +828,7 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
                     if (semIcms[k]) doLivro[k].aliq = Currency();
                 linhas = LinhasLivro(itens, doLivro, PercentualFrete(f.frete, r.totais.totalProdutos, f.desconto),
                                      ValoresIcmsLivro::Somados);
+                if (!entradas) AjustaLinhasAoTotal(linhas, r.totais.totalNota);
             }
             r.codRegistro = GravaRegistroLivro(t, entradas, emissao, codEmp, codFor,
                                                comCupom ? kZero : r.totais.totalNota, nota, dest, linhas);

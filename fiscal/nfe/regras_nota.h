@@ -65,6 +65,24 @@ inline void LimparIcmsForaDoGrupo(const TNFe& n, TICMS& c) {
     if (!st) c.vBCST = c.vICMSST = c.vBCFCPST = c.vFCPST = c.pICMSST = c.pFCPST = zero;
 }
 
+// A note's other expenses or insurance, typed on the note alone, spread over its items by
+// value (in cents, the remainder on the last), so the totals summed from the items keep them.
+inline void RepartirPelosItens(TNFe& n, platform::sys::Currency total,
+                               platform::sys::Currency TProd::*campo) {
+    const platform::sys::Currency zero;
+    if (total <= zero) return;
+    platform::sys::Currency soma, dado;
+    std::size_t itens = 0, k = 0;
+    for (TDetCollectionItem& d : n.Det) soma += d.Prod.vProd, ++itens;
+    if (soma <= zero) return;
+    for (TDetCollectionItem& d : n.Det) {
+        const platform::sys::Currency parte =
+            ++k == itens ? total - dado : (total * d.Prod.vProd / soma).RoundHalfEven(2);
+        d.Prod.*campo = parte;
+        dado += parte;
+    }
+}
+
 // ICMSTot as the sums of the items (after LimparIcmsForaDoGrupo on each), and
 // vNF as what makes it up: the authority refuses totals that differ (531 to 610).
 inline void TotalizarPelosItens(TNFe& n) {

@@ -306,6 +306,27 @@ namespace {
 
 class Emissao : public Documento {};
 
+// The note's other expenses and insurance, typed on the note alone, reach its item and so
+// the totals summed from the items: the document declares the note's total.
+class OutrasDespesas : public Documento {};
+
+TEST_F(OutrasDespesas, AndInsuranceOfTheNoteInTheItemAndTheTotals) {
+    Semeia(kNotas[0]);
+    Sql("UPDATE NOTA_FISCAL SET OUTRAS_DESPESAS_NF = 3, VALOR_SEGURO_NF = 2, VALOR_TOTAL_NF = 105 WHERE COD_NF = 77");
+    const std::string xml = Assinado();
+    EXPECT_TRUE(avisos_.empty()) << avisos_.front();
+    const auto tot = xml.find("<ICMSTot>");
+    ASSERT_NE(tot, std::string::npos);
+    const std::string totais = xml.substr(tot, xml.find("</ICMSTot>") - tot);
+    for (const char* t : {"<vSeg>2.00</vSeg>", "<vOutro>3.00</vOutro>", "<vNF>105.00</vNF>"})
+        EXPECT_NE(totais.find(t), std::string::npos) << t << " in " << totais;
+    const std::string item = xml.substr(0, tot);
+    EXPECT_NE(item.find("<vSeg>2.00</vSeg>"), std::string::npos);
+    EXPECT_NE(item.find("<vOutro>3.00</vOutro>"), std::string::npos);
+    const auto valido = ::fiscal::nfe::ValidarSchemaNFe(xml, schemas_);
+    EXPECT_TRUE(valido.valid) << valido.message();
+}
+
 TEST_F(Emissao, ContingencyFormsNeedTheirReasonAndTimeFromTheSettings) {
     Semeia(kNotas[0]);
     Sql("UPDATE PARAMETROS SET FORMA_EMISSAO_DANFE = 2 WHERE COD_EMP = 1");

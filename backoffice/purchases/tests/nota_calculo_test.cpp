@@ -222,6 +222,40 @@ TEST(LinhasLivro, GruposPorCfopEAliquotaComFrete) {
     EXPECT_EQ(PercentualFrete({}, C("150"), {}), Currency());
 }
 
+// The exits book refuses to close a record whose lines do not add up to its total: a
+// note's discount, other expenses and insurance must reach the lines, by value, in cents.
+TEST(LinhasLivro, AjustadasAoTotalDaNota) {
+    const auto linhas = [](std::vector<const char*> valores) {
+        std::vector<LinhaLivroNota> l;
+        for (const char* v : valores) l.push_back(LinhaLivroNota{0, "5102", C(v), {}, {}, {}, {}, {}});
+        return l;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<const char*> valores, esperados;
+        const char* total;
+    };
+    for (const Caso& c : {
+             Caso{"discount 15 and other expenses 10 on 300", {"100", "200"}, {"98.33", "196.67"}, "295"},
+             Caso{"only a discount, a third each", {"10", "10", "10"}, {"9.67", "9.67", "9.66"}, "29"},
+             Caso{"the freight share already in, nothing to spread", {"55", "110"}, {"55", "110"}, "165"},
+             Caso{"a share rounded past the cent", {"55.005", "110"}, {"55", "110"}, "165"},
+             Caso{"one line takes it all", {"300"}, {"295"}, "295"},
+         }) {
+        auto l = linhas(c.valores);
+        AjustaLinhasAoTotal(l, C(c.total));
+        Currency soma;
+        for (std::size_t k = 0; k < l.size(); ++k) {
+            EXPECT_EQ(l[k].valorTotal, C(c.esperados[k])) << c.nome << ", line " << k;
+            soma += l[k].valorTotal;
+        }
+        EXPECT_EQ(soma, C(c.total)) << c.nome;
+    }
+    std::vector<LinhaLivroNota> nenhuma;
+    AjustaLinhasAoTotal(nenhuma, C("10"));
+    EXPECT_TRUE(nenhuma.empty());
+}
+
 TEST(Mapa, PropostaDoMapaAnterior) {
     ContadoresMapa digitado{10, 20, 3, 1, C("5"), C("9")};
     auto p = PropostaMapa(digitado, ContadoresMapa{1000, 1520, 87, 2, C("140000"), C("150000")});

@@ -296,6 +296,36 @@ TEST_F(NotaNFe, DevolucaoComFinalidadeENotaReferenciada) {
     }
 }
 
+// The note's other expenses and insurance are typed on the note alone: the NF-e declares
+// them through its items (by value, the remainder on the last), so its totals and vNF are
+// the note's and the authority takes it.
+TEST_F(NotaNFe, OutrasDespesasESeguroDaNotaNosItensENoTotal) {
+    Sql("UPDATE NOTA_FISCAL SET OUTRAS_DESPESAS_NF = 3, VALOR_SEGURO_NF = 2, VALOR_TOTAL_NF = 40 WHERE COD_NF = 7");
+    Emite();
+    EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
+    const std::string chave = Nota("CHAVE_ACESSO_NFE");
+    ASSERT_EQ(chave.size(), 44u);
+    EXPECT_TRUE(sim_->Autorizada(chave));
+    const std::string xml = DocumentoEnviado();
+    const auto tot = xml.find("<ICMSTot>");
+    ASSERT_NE(tot, std::string::npos);
+    const std::string totais = xml.substr(tot, xml.find("</ICMSTot>") - tot);
+    for (const char* t : {"<vSeg>2.00</vSeg>", "<vOutro>3.00</vOutro>", "<vNF>40.00</vNF>"})
+        EXPECT_NE(totais.find(t), std::string::npos) << t << " in " << totais;
+    const std::string itens = xml.substr(0, tot);
+    const auto valores = [&](const std::string& tag) {
+        std::vector<std::string> v;
+        const std::regex r("<" + tag + ">([^<]*)</" + tag + ">");
+        for (std::sregex_iterator i(itens.begin(), itens.end(), r), f; i != f; ++i) v.push_back(i->str(1));
+        return v;
+    };
+    const auto seg = valores("vSeg"), outro = valores("vOutro");
+    EXPECT_EQ(seg, (std::vector<std::string>{"1.71", "0.29"}));
+    EXPECT_EQ(outro, (std::vector<std::string>{"2.57", "0.43"}));
+    const auto valido = nfe::ValidarSchemaNFe(xml, schemas_);
+    EXPECT_TRUE(valido.valid) << valido.message();
+}
+
 // The recipient's postcode is optional: a customer without one (or with a
 // mask only) is authorised and the document carries no CEP. A field the note
 // cannot go without is named, and the address fields read before it stay filled.
