@@ -132,10 +132,13 @@ TEST_F(RemessasPrograma, ARemittanceOfEach400KindAfterAnOlderReturnCarriesTheDay
             return l + "\r\n";
         };
         const std::string arquivo = std::string("RET") + c.banco + ".RET";
+        std::string detalhe = linha({{1, "102"}, {4, "99888777000166"}, {63, "00000001"}, {71, "00000000001"}, {108, "1"},
+                                     {109, "02" + antes}, {147, antes}, {153, "0000000003720"}, {395, "000002"}});
+        // HSBC's return keeps the nosso número of a carteira outside CNR in columns 127-137.
+        if (std::string(c.banco) == "399") detalhe.replace(126, 11, "00000000001");
         std::ofstream(retornos + arquivo, std::ios::binary)
             << linha({{1, "02RETORNO01COBRANCA"}, {77, c.banco}, {95, antes}, {395, "000001"}})
-            << linha({{1, "102"}, {4, "99888777000166"}, {63, "00000001"}, {71, "00000000001"}, {108, "1"}, {109, "02" + antes},
-                      {147, antes}, {153, "0000000003720"}, {395, "000002"}})
+            << detalhe
             << linha({{1, "9"}, {395, "000003"}});
         bool lido = false;
         std::string recusa;
