@@ -56,7 +56,9 @@ std::string Um(platform::db::Database& db, const std::string& sql) {
 
 long Numero(platform::db::Database& db, const std::string& sql) { return std::atol(Um(db, sql).c_str()); }
 
-// Registers 2..n of company 1 as copies of register 1, each its own NFC-e series.
+// Registers 2..n of company 1 as copies of register 1, each its own NFC-e series: a named
+// exception to driving the programs, as the demo station ships one register and the load
+// needs n (the back office's register screen would only type the same rows n times).
 void GravaCaixas(platform::db::Database& db, int n, bool nfce) {
     platform::db::TransactionScope scope(db.DefaultTransaction());
     platform::db::Transaction& t = db.DefaultTransaction();

@@ -45,6 +45,20 @@ TEST(RegrasRemessa, FileNamesLettersAndIssuerLines) {
     EXPECT_EQ(f::LinhaCedente(1234, "9", "X"), "1234 - 9.X");
 }
 
+// The Bradesco payee the issuer's settings would load.
+void CedenteBradesco(boleto::TOrviBoleto& b, boleto::TOrviLayoutRemessa layout) {
+    b.Banco().SetTipoCobranca(boleto::cobBradesco);
+    auto& c = b.Cedente();
+    c.Nome = "LOJA";
+    c.SetCNPJCPF("11.222.333/0001-81");
+    c.SetAgencia("1234");
+    c.AgenciaDigito = "5";
+    c.SetConta("98765");
+    c.ContaDigito = "4";
+    c.CodigoCedente = "4567";
+    b.LayoutRemessa = layout;
+}
+
 class Remessas : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,19 +90,7 @@ protected:
         for (const auto& b : v) r.push_back(b.cod);
         return r;
     }
-    // The Bradesco payee the issuer's settings would load.
-    void Cedente(boleto::TOrviBoleto& b, boleto::TOrviLayoutRemessa layout) {
-        b.Banco().SetTipoCobranca(boleto::cobBradesco);
-        auto& c = b.Cedente();
-        c.Nome = "LOJA";
-        c.SetCNPJCPF("11.222.333/0001-81");
-        c.SetAgencia("1234");
-        c.AgenciaDigito = "5";
-        c.SetConta("98765");
-        c.ContaDigito = "4";
-        c.CodigoCedente = "4567";
-        b.LayoutRemessa = layout;
-    }
+    void Cedente(boleto::TOrviBoleto& b, boleto::TOrviLayoutRemessa layout) { CedenteBradesco(b, layout); }
     std::vector<std::string> Linhas(const std::string& caminho) { return f::testing::LinhasDoArquivo(caminho); }
     std::string negado;
     db::testing::TempDatabase tdb;
@@ -449,19 +451,6 @@ std::string Ambiente(const char* nome) {
     return v ? v : "";
 }
 
-void CedenteBradesco400(boleto::TOrviBoleto& b) {
-    b.Banco().SetTipoCobranca(boleto::cobBradesco);
-    auto& c = b.Cedente();
-    c.Nome = "LOJA";
-    c.SetCNPJCPF("11.222.333/0001-81");
-    c.SetAgencia("1234");
-    c.AgenciaDigito = "5";
-    c.SetConta("98765");
-    c.ContaDigito = "4";
-    c.CodigoCedente = "4567";
-    b.LayoutRemessa = boleto::c400;
-}
-
 // The child: MV_REMESSA_BANCO, MV_REMESSA_PASTA, MV_REMESSA_COD and MV_REMESSA_PASSO (the step it
 // dies at).
 TEST(GeracaoInterrompida, Filho) {
@@ -476,7 +465,7 @@ TEST(GeracaoInterrompida, Filho) {
         if (static_cast<int>(p) == passo) ::kill(::getpid(), SIGKILL);
     };
     boleto::TOrviBoleto b;
-    CedenteBradesco400(b);
+    CedenteBradesco(b, boleto::c400);
     rem.Gera(std::stoi(Ambiente("MV_REMESSA_COD")), 1, b, Ambiente("MV_REMESSA_PASTA"), "rem");
 }
 
@@ -553,7 +542,7 @@ TEST(GeracaoInterrompida, EmCadaPasso) {
             EXPECT_EQ(antes->status, p == kPassos - 1 ? "GERADA" : "ABERTA");
             const std::string nome = folder + f::NomeArquivoRemessa(antes->numero, 7, antes->data, "rem");
             boleto::TOrviBoleto b;
-            CedenteBradesco400(b);
+            CedenteBradesco(b, boleto::c400);
             std::string caminho;
             try {
                 caminho = rem.Gera(remessas[p], 1, b, pasta.Path(), "rem");

@@ -47,6 +47,15 @@ protected:
         SavePng(f, home.File(nome));
         if (const char* dir = std::getenv("MV_UI_PNG_DIR")) SavePng(f, std::string(dir) + "/" + nome);
     }
+    // The promotion tests' product, saved through its register (at 9,90).
+    void ProdutoCafe() {
+        p::TFrmCadProduto r(nullptr, tdb.Db(), 1, 1);
+        r.AposGravar = {};
+        r.SetTag(0);
+        r.Show();
+        NovoProduto(r, "CAFE");
+        r.Close();
+    }
     // A product made through the register, its code.
     std::string NovoProduto(p::TFrmCadProduto& f, const std::string& nome, const std::string& barra = "") {
         f.BtnNovoClick();
@@ -598,14 +607,7 @@ TEST_F(ProdutoForms, ThePeriodFormWritesOneRowPerMarkedProduct) {
 // code when the lookup closes (a real display gives the window back later),
 // so the choice may not wait for the field's exit.
 TEST_F(ProdutoForms, APromotionProductChosenByTheLookupShowsItsPriceAsTheTypedCode) {
-    {
-        p::TFrmCadProduto r(nullptr, tdb.Db(), 1, 1);
-        r.AposGravar = {};
-        r.SetTag(0);
-        r.Show();
-        NovoProduto(r, "CAFE");  // at 9,90
-        r.Close();
-    }
+    ProdutoCafe();
     struct Caso {
         const char* via;
         bool focoSai;  // the field after the code can take the focus
@@ -707,14 +709,7 @@ TEST_F(ProdutoForms, ThePromotionIsSavedByTheKeysFromThePriceAndNotWhenCancelarI
 // A product chosen in the lookup (F2) comes with its sale price, as one
 // typed does, so its promotion is checked against that price and saved.
 TEST_F(ProdutoForms, APromotionOfAProductChosenInTheLookupIsSaved) {
-    {
-        p::TFrmCadProduto r(nullptr, tdb.Db(), 1, 1);
-        r.AposGravar = {};
-        r.SetTag(0);
-        r.Show();
-        NovoProduto(r, "CAFE");  // at 9,90
-        r.Close();
-    }
+    ProdutoCafe();
     p::TFrmCadPromocao f(nullptr, tdb.Db(), 1);
     f.Show();
     f.EdtCodProd->SetText("1");
