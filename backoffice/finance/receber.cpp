@@ -439,17 +439,21 @@ private:
     bool iniciada_ = false;
 };
 
-// What the totals read of each row, with the list's joins (the same rows)
-// and no order (a sum of money does not depend on it).
+// The totals from one aggregate over the list's rows (its joins, so the same
+// rows): instalments alike in what their interest depends on are one group,
+// summed here times its count, so the period's rows stay in the engine. No
+// order: a sum of money does not depend on it.
 constexpr const char* kSelectTotaisAReceber =
     "SELECT R.VALOR_CTR, COALESCE(R.DEVOLUCAO_CTR, 0) AS DEVOLUCAO_CTR, R.VENCTO_CTR, "
     "CAST(:HOJE AS DATE) - R.VENCTO_CTR AS DIAS_ATRASO, "
     "CASE WHEN :CALC_JUROS = 'S' THEN COALESCE(P.JUROS_ATRASO, 0) ELSE 0 END AS JUROS_ATRASO, "
-    "COALESCE(P.DIAS_CARENCIA, 0) AS DIAS_CARENCIA "
+    "COALESCE(P.DIAS_CARENCIA, 0) AS DIAS_CARENCIA, COUNT(*) AS LINHAS "
     "FROM CONTAS_RECEBER R "
     "JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI "
     "JOIN PARAMETROS P ON P.COD_EMP = R.COD_EMP "
     "JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON CL.CODIGO = R.CODIGO_CLASSIFICACAO";
+constexpr const char* kGruposTotaisAReceber =
+    " GROUP BY R.VENCTO_CTR, R.VALOR_CTR, R.DEVOLUCAO_CTR, P.JUROS_ATRASO, P.DIAS_CARENCIA";
 
 // The list's select for a read as the grid asks: the instalments alone are
 // sorted (not every joined row before the first can show); the sale's names
@@ -496,7 +500,7 @@ bool LeituraAReceber::Soma(std::size_t linhas) {
     if (!soma_) {
         // Opened at the first slice: the snapshot is the list's all the same.
         soma_ = std::make_unique<db::Query>(base_->tr.Owner(), base_->tr);
-        soma_->SetSQL(std::string(kSelectTotaisAReceber) + where_);
+        soma_->SetSQL(std::string(kSelectTotaisAReceber) + where_ + kGruposTotaisAReceber);
         for (const auto& [nome, valor] : binds_) soma_->ParamByName(nome).SetValue(valor);
         // No date: the list's statement gave no row, and neither will this one.
         soma_->ParamByName("HOJE").SetValue(base_->hoje.IsNull() ? db::Value::Date(somador_.Hoje()) : base_->hoje);
@@ -509,10 +513,12 @@ bool LeituraAReceber::Soma(std::size_t linhas) {
     db::Field& atraso = q.Fields(3);
     db::Field& juros = q.Fields(4);
     db::Field& carencia = q.Fields(5);
+    db::Field& vezes = q.Fields(6);
     for (std::size_t k = 0; k < linhas && !q.Eof(); ++k, q.Next())
         somador_.Soma(Deriva(valor.AsCurrency(), devolucao.AsCurrency(), vencto.AsDateTime(), atraso.AsInteger(),
                              juros.AsFloat(), carencia.AsInteger(), dataJuros_)
-                          .p);
+                          .p,
+                      vezes.AsInt64());
     if (!q.Eof()) return false;
     totais_ = somador_.Totais(limite_);
     pronta_ = true;

@@ -149,8 +149,9 @@ struct ResultadoBaixa {
 // only the columns they need, both in one snapshot transaction of their own:
 // the totals are those of exactly the rows listed. A listed row gets DIAS,
 // ACRESCIMO and TOTAL as it is read; the totals run CalculaJuros and
-// SomadorAReceber over the lean read, so they equal SomaAReceber of
-// BuscaAReceber's rows. The database must outlive the list left partly read.
+// SomadorAReceber over one aggregate of the rows alike in what their interest
+// depends on (due date, value, return, the company's rate and grace days),
+// so they equal SomaAReceber of BuscaAReceber's rows. The database must outlive the list left partly read.
 class LeituraAReceber {
 public:
     // Defines `lista`'s fields (as BuscaAReceber) and fills it on demand; its
@@ -161,7 +162,7 @@ public:
     ~LeituraAReceber();
     LeituraAReceber(const LeituraAReceber&) = delete;
     LeituraAReceber& operator=(const LeituraAReceber&) = delete;
-    // Adds up to `linhas` more rows to the totals; true once every row is in.
+    // Adds up to `linhas` more groups of rows alike to the totals; true once every row is in.
     bool Soma(std::size_t linhas);
     bool Pronta() const { return pronta_; }
     const TotaisAReceber& Totais() const { return totais_; }  // once Pronta

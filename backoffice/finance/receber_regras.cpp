@@ -33,12 +33,12 @@ std::string SituacaoCliente(const std::optional<PrimeiraParcela>& primeira, TDat
     return "PENDENTE";
 }
 
-void SomadorAReceber::Soma(const ParcelaAberta& l) {
-    t_.bruto += l.valor;
-    t_.acrescimo += l.acrescimo;
-    t_.devolucao += l.devolucao;
-    if (Dia(l.vencto) < Dia(hoje_)) atrasadoSemJuros_ += l.valor - l.devolucao;
-    (l.diasAtraso > 0 ? t_.vencido : t_.vencer) += l.total;
+void SomadorAReceber::Soma(const ParcelaAberta& l, std::int64_t vezes) {
+    t_.bruto += l.valor * vezes;
+    t_.acrescimo += l.acrescimo * vezes;
+    t_.devolucao += l.devolucao * vezes;
+    if (Dia(l.vencto) < Dia(hoje_)) atrasadoSemJuros_ += (l.valor - l.devolucao) * vezes;
+    (l.diasAtraso > 0 ? t_.vencido : t_.vencer) += l.total * vezes;
 }
 
 TotaisAReceber SomadorAReceber::Totais(Currency limite) const {

@@ -7,6 +7,7 @@
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,7 +57,8 @@ TotaisAReceber SomaAReceber(const std::vector<ParcelaAberta>& linhas, Currency l
 class SomadorAReceber {
 public:
     explicit SomadorAReceber(TDateTime hoje) : hoje_(hoje) {}
-    void Soma(const ParcelaAberta& l);
+    // `vezes` rows alike (a group of the totals' aggregate): the sums of each added that often.
+    void Soma(const ParcelaAberta& l, std::int64_t vezes = 1);
     TotaisAReceber Totais(Currency limite) const;
     TDateTime Hoje() const { return hoje_; }
 

@@ -208,6 +208,32 @@ TEST_F(ReceberAdiados, AChangeCommittedMeanwhileReachesNeitherTheListNorItsTotal
     EsperaListasIguais(lida, antes);
 }
 
+// The totals come from one aggregate: rows alike in what their interest depends on are one
+// group, so a period of many instalments is summed in as many steps as it has kinds of rows.
+TEST_F(ReceberAdiados, InstalmentsAlikeAreSummedAsOneGroupTimesItsCount) {
+    teste::Sql(tdb.Db(), "INSERT INTO CLIENTE (COD_CLI, NOME_CLI, LIMITE_CLI) VALUES (61, 'ANA ALVES', 9000)");
+    // Three kinds of 100 rows each: late past the grace days with a return, late within them, not due.
+    teste::Sql(tdb.Db(),
+               "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN "
+               "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+               "NUMDOCUMENTO_CTR, COD_COB, CAIXA_EMISSAO_CTR, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO) VALUES ("
+               "80000 + ::I, 1, 1, CURRENT_DATE - 400, 61, CURRENT_DATE - DECODE(MOD(::I, 3), 0, 37, 1, 3, -20), "
+               "DECODE(MOD(::I, 3), 0, 33.37, 1, 10.01, 99.99), 'X', 1, 1, 1, DECODE(MOD(::I, 3), 0, 1.11, 0), 2); "
+               "I = I + 1; END END");
+    f::FiltroAReceber filtro;
+    filtro.codCli = 61;
+    filtro.dataJuros = platform::sys::Date();
+    pdb::MemDataSet inteira, lida;
+    const auto esperados = Inteira(filtro, inteira, Currency(9000));
+    ASSERT_EQ(inteira.RecordCount(), 300u);
+    f::LeituraAReceber leitura(tdb.Db(), lida, filtro, Currency(9000), platform::sys::Date());
+    int passos = 1;
+    while (!leitura.Soma(1)) ++passos;
+    EXPECT_EQ(passos, 3) << "one step per kind of row, not per row";
+    EsperaTotaisIguais(leitura.Totais(), esperados);
+    EXPECT_GT(esperados.acrescimo, Currency()) << "the late kind bears interest";
+}
+
 TEST_F(ReceberAdiados, TheReceiptScreenShowsItsFirstPageAndThenTheTotals) {
     const auto t = TotaisDoCliente();
     f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
