@@ -13,6 +13,7 @@
 
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
+#include <platform/db/testing/bench_main.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/paths.h>
 
@@ -114,13 +115,18 @@ BENCHMARK(Fechamento)->Arg(1000)->Arg(100000)->Arg(1000000)->Iterations(200)->Us
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    int rc = platform::db::testing::RunBenchmarks(argc, argv);
     auto& m = Medias();
-    if (m.count(1000) && m.count(1000000))
-        std::printf("closing at 1M past sales / at 1k: %.3f (target <= 1.2)\n", m[1000000] / m[1000]);
+    if (m.count(1000) && m.count(1000000)) {
+        const double razao = m[1000000] / m[1000];
+        std::printf("closing at 1M past sales / at 1k: %.3f (target <= 1.2)\n", razao);
+        // Across two sizes, so checked here rather than in a run.
+        if (razao > 1.2) {
+            std::fprintf(stderr, "guard tripped: closing at 1M past sales / at 1k %.3f above its target 1.2\n", razao);
+            rc = 1;
+        }
+    }
     if (m.count(1000) && m.count(100000))
         std::printf("closing at 100k past sales / at 1k: %.3f\n", m[100000] / m[1000]);
-    return 0;
+    platform::db::ExitAfterEngine(rc);
 }
