@@ -11,7 +11,10 @@
 // and "totais_ms" the time until the totals are shown, "x_totais_piso" beside
 // the whole read. Every screen gives its page floor as the first
 // page of its own filter and order, bare, down the index that serves it
-// ("piso_pagina_ms", "x_piso_pagina"; "primeira_dados_ms" before the paint).
+// ("piso_pagina_ms", "x_piso_pagina"; "primeira_dados_ms" before the paint,
+// "x_piso_pagina_dados" target 2), and the screens with totals their own time (until they show, less
+// the first page) against their aggregate bare ("piso_totais_ms",
+// "x_piso_totais", target 2): a target missed trips the program.
 #include <benchmark/benchmark.h>
 
 #include "backoffice/finance/cons_pagar_form.h"
@@ -58,6 +61,41 @@ void AteOsTotais(Tela& tela) {
 void ContaTotais(benchmark::State& state, double ms, double piso) {
     state.counters["totais_ms"] = ms;
     state.counters["x_totais_piso"] = ms / piso;
+}
+
+// The first page's data part (the search up to its rows, before the paint)
+// within 2x of its page floor (ContaDados before).
+void AlvoDaPagina(benchmark::State& state) {
+    pdb::testing::Ratio(state, "x_piso_pagina_dados", state.counters["x_piso_pagina_dados"], 2);
+}
+
+// The open instalments' totals as one aggregate, bare: the rows alike in what
+// their interest depends on grouped, over `where` (the list's filter).
+std::string AgregadoAReceber(const std::string& where) {
+    return "SELECT R.VALOR_CTR, COALESCE(R.DEVOLUCAO_CTR, 0), R.VENCTO_CTR, CAST(:HOJE AS DATE) - R.VENCTO_CTR, "
+           "COALESCE(P.JUROS_ATRASO, 0), COALESCE(P.DIAS_CARENCIA, 0), COUNT(*) FROM CONTAS_RECEBER R "
+           "JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI JOIN PARAMETROS P ON P.COD_EMP = R.COD_EMP "
+           "JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON CL.CODIGO = R.CODIGO_CLASSIFICACAO WHERE " +
+           where + " GROUP BY R.VENCTO_CTR, R.VALOR_CTR, R.DEVOLUCAO_CTR, P.JUROS_ATRASO, P.DIAS_CARENCIA";
+}
+
+// An aggregate read to its end in a transaction of its own.
+void LeAgregado(pdb::Database& db, const std::string& sql, const pdb::Binds& binds) {
+    pdb::Transaction tr(db, pdb::Isolation::ReadOnlyCommitted);
+    pdb::Query q(db, tr);
+    q.SetSQL(sql);
+    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
+    q.Open();
+    ui::testing::LeAteOFim(q);
+    q.Close();
+    tr.Commit();
+}
+
+// The totals' own time (until they show, less the first page) against their
+// aggregate bare: "piso_totais_ms", "x_piso_totais" (target 2).
+void AlvoDosTotais(benchmark::State& state, double totais, double primeira, double piso) {
+    state.counters["piso_totais_ms"] = piso;
+    pdb::testing::Ratio(state, "x_piso_totais", std::max(0.0, totais - primeira) / piso, 2);
 }
 
 // The same search up to its rows in the grid, before the window paints them.
@@ -133,11 +171,18 @@ void BM_RecebimentoDoCliente(benchmark::State& state) {
                      "CONTAS_RECEBER R WHERE R.DTPAGTO_CTR + 0 IS NULL AND R.COD_CLI = :CODCLI"
                      " ORDER BY R.COD_CLI, R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR",
                      {{"CODCLI", 1}}, primeira, pagina);
+        ContaDados(state, vezes, [&] { tela.Busca(); });
+        AlvoDaPagina(state);
         const double totais = ui::testing::MelhorDe(vezes, [&] {
             tela.Busca();
             Pinta();
             AteOsTotais(tela);
         });
+        const double pisoTotais = ui::testing::MelhorDe(vezes, [&] {
+            LeAgregado(tdb.Db(), AgregadoAReceber("R.DTPAGTO_CTR + 0 IS NULL AND R.COD_CLI = :CODCLI"),
+                       {{"CODCLI", 1}, {"HOJE", pdb::Value::Date(platform::sys::Date())}});
+        });
+        AlvoDosTotais(state, totais, primeira, pisoTotais);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); tela.DBGridARec->RowCount(); tela.Totais(); });
         if (tela.DBGridARec->RowCount() != doCliente) state.SkipWithError("the grid does not show every instalment");
         platform::sys::Currency liquido;
@@ -186,6 +231,7 @@ void BM_ConsultaLancamentosReceber(benchmark::State& state) {
                      "CONTAS_RECEBER C WHERE C.DATA_CTR BETWEEN :INI AND :FIM ORDER BY C.DATA_CTR, C.COD_CTR, C.SEQUENCIA_CTR",
                      {{"INI", pdb::Value::Date(hoje - 400)}, {"FIM", pdb::Value::Date(hoje)}}, primeira, pagina);
         ContaDados(state, vezes, [&] { tela.BtnOkClick(); });
+        AlvoDaPagina(state);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); tela.DBGrid1->RowCount(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every instalment");
         const double piso = ui::testing::MelhorDe(vezes, [&] {
@@ -233,11 +279,20 @@ void BM_ConsultaContasReceber(benchmark::State& state) {
                      "CONTAS_RECEBER R WHERE R.DTPAGTO_CTR + 0 IS NULL AND R.VENCTO_CTR BETWEEN :INI AND :FIM"
                      " ORDER BY R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR",
                      {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}}, primeira, pagina);
+        ContaDados(state, vezes, [&] { tela.BtnOkClick(); });
+        AlvoDaPagina(state);
         const double totais = ui::testing::MelhorDe(vezes, [&] {
             tela.BtnOkClick();
             Pinta();
             AteOsTotais(tela);
         });
+        const double pisoTotais = ui::testing::MelhorDe(vezes, [&] {
+            LeAgregado(tdb.Db(),
+                       AgregadoAReceber("R.DTPAGTO_CTR + 0 IS NULL AND R.VENCTO_CTR BETWEEN :INI AND :FIM AND R.COD_EMP + 0 = :CODEMP"),
+                       {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}, {"CODEMP", 1},
+                        {"HOJE", pdb::Value::Date(hoje)}});
+        });
+        AlvoDosTotais(state, totais, primeira, pisoTotais);
         std::string liquidoTela = tela.LblLiquido->Caption();
         const double ms = ui::testing::MelhorDe(vezes, [&] {
             tela.BtnOkClick();
@@ -311,6 +366,7 @@ void BM_ConsultaLancamentosPagar(benchmark::State& state) {
         ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(), "CONTAS_PAGAR C WHERE C.DATA_CTP BETWEEN :DATAINI AND :DATAFIN ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
                      {{"DATAINI", pdb::Value::Date(hoje - 300)}, {"DATAFIN", pdb::Value::Date(hoje)}}, primeira, pagina);
         ContaDados(state, vezes, [&] { tela->BtnOkClick(); });
+        AlvoDaPagina(state);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); tela->DBGrid1->RowCount(); });
         if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
         const double piso = ui::testing::MelhorDe(vezes, [&] { benchmark::DoNotOptimize(servico.Lancamentos(filtro).size()); });
@@ -354,11 +410,19 @@ void BM_ConsultaPagar(benchmark::State& state) {
                      " ORDER BY C.DTVENCTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
                      {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}}, primeira, pagina);
         ContaDados(state, vezes, [&] { tela->BtnOkClick(); });
+        AlvoDaPagina(state);
         const double totais = ui::testing::MelhorDe(vezes, [&] {
             tela->BtnOkClick();
             Pinta();
             while (tela->SomandoTotal()) Entrega();
         });
+        const double pisoTotais = ui::testing::MelhorDe(vezes, [&] {
+            LeAgregado(tdb.Db(),
+                       "SELECT SUM(C.VALOR_CTP) FROM CONTAS_PAGAR C JOIN FORNECEDOR F ON F.COD_FOR = C.COD_FOR"
+                       " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP IS NULL AND C.COD_EMP = :CODEMP",
+                       {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}, {"CODEMP", 1}});
+        });
+        AlvoDosTotais(state, totais, primeira, pisoTotais);
         const std::string totalTela = tela->LTotal->Caption();
         const double ms = ui::testing::MelhorDe(vezes, [&] {
             tela->BtnOkClick();

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -35,10 +36,12 @@ inline void Skip(benchmark::State& state, const std::string& why) {
 // A ratio against its floor with its target beside it (counters `name` and
 // "alvo_" + name, which scripts/bench-table shows): above the target the
 // guard trips.
+// MV_BENCH_SO_RESULTADOS set (a test that runs a benchmark only to see it end
+// and its results hold): shown, not checked, as a test times nothing.
 inline void Ratio(benchmark::State& state, const std::string& name, double ratio, double target) {
     state.counters[name] = ratio;
     state.counters["alvo_" + name] = target;
-    if (ratio > target)
+    if (ratio > target && !std::getenv("MV_BENCH_SO_RESULTADOS"))
         state.SkipWithError((name + " " + std::to_string(ratio) + " above its target " + std::to_string(target)).c_str());
 }
 
