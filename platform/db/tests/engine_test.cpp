@@ -115,15 +115,20 @@ TEST(BenchmarkGuards, ATrippedGuardEndsTheProgramWithOne) {
         const char* filter;
         int code;
         const char* tripped;  // on stderr, or "" for nothing tripped
+        bool soResultados = false;  // as a test that only sees a benchmark end: ratios shown, not checked
     };
     const Case cases[] = {
         {"BM_Holds|BM_NoTool", 0, ""},
         {"BM_Trips", 1, "guard tripped: BM_Trips/iterations:1: x_piso 3.000000 above its target 2.000000\n"},
         {"BM_Result", 1, "guard tripped: BM_Result/iterations:1: rows missing\n"},
         {"BM_Holds|BM_Trips", 1, "guard tripped: BM_Trips/iterations:1"},
+        {"BM_Trips", 0, "", true},
+        {"BM_Trips|BM_Result", 1, "guard tripped: BM_Result/iterations:1: rows missing\n", true},
     };
     for (const Case& c : cases) {
-        ChildProgram p(MV_GUARD_PROBE, {std::string("--benchmark_filter=") + c.filter, "--benchmark_format=json"}, {});
+        std::vector<std::string> env;
+        if (c.soResultados) env.emplace_back("MV_BENCH_SO_RESULTADOS=1");
+        ChildProgram p(MV_GUARD_PROBE, {std::string("--benchmark_filter=") + c.filter, "--benchmark_format=json"}, env);
         const auto status = p.End(60000);
         const std::string out = p.Output(1000);
         ASSERT_TRUE(status) << c.filter;
