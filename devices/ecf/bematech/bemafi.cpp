@@ -2,6 +2,7 @@
 // port, the library opens it, writes the file and closes it, and the driver takes the
 // port back (active again only when it was active before).
 #include <chrono>
+#include "devices/ecf/util/pausa.h"
 #include <map>
 #include <thread>
 
@@ -172,7 +173,7 @@ void TOrviECFBematech::AbrePortaDLL(const std::string& pasta) {
   const std::string porta = Device()->Porta();
   GravaLog("   Desativando OrviECF");
   Desativar();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Pausa(300);
   if (sys::FileExists(ArquivoINIDLL())) ConfiguraDLL(porta, pasta);
   CarregaFuncoesDLL();
   dll_->ReloadINIFile();

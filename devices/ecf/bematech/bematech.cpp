@@ -1,4 +1,5 @@
 #include "bematech.h"
+#include "devices/ecf/util/pausa.h"
 
 #include <chrono>
 #include <cmath>
@@ -25,7 +26,7 @@ namespace {
 constexpr char ESC = 27, FS = 28, ETX = 3;
 constexpr double kSegundo = 1.0 / 86400.0;
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 std::string Hora() { return sys::FormatDateTime("hh:nn:ss:zzz", sys::Now()); }
 
 std::string Z(long long n, int largura) {

@@ -1,4 +1,5 @@
 #include "daruma.h"
+#include "devices/ecf/util/pausa.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,7 +29,7 @@ namespace {
 constexpr char FS = 0x1C, GS = 0x1D;
 constexpr double kSegundo = 1.0 / 86400.0;
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 std::string Z(int n, int largura) {
   std::string s = std::to_string(n);

@@ -2,6 +2,7 @@
 // lets go of the port, the library writes its file in the work folder, and the driver
 // copies it to the name asked for and takes the port back when it had it.
 #include <chrono>
+#include "devices/ecf/util/pausa.h"
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -129,7 +130,7 @@ void TOrviECFDaruma::CarregaFuncoesDLL() {
 void TOrviECFDaruma::DescarregaDLL() {
   if (!dll_) return;
   dll_.reset();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Pausa(300);
 }
 
 void TOrviECFDaruma::ConfiguraDLL(const std::string& pasta) {

@@ -1,4 +1,5 @@
 #include "dataregis.h"
+#include "devices/ecf/util/pausa.h"
 
 #include "devices/ecf/util/texto.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 constexpr char EOT = 0x04, ACK = 0x06, DADOS = 0x08, CR = 0x0D, SUB = 0x1A;
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 unsigned char U(char c) { return static_cast<unsigned char>(c); }
 

@@ -1,4 +1,5 @@
 #include "ecfclass.h"
+#include "devices/ecf/util/pausa.h"
 
 #include <chrono>
 #include <cstdio>
@@ -22,7 +23,7 @@ namespace {
 
 constexpr double kSegundo = 1.0 / 86400.0;
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 // All of a text but its last two characters as "*".
 std::string OcultaDocumento(const std::string& doc) {

@@ -1,6 +1,7 @@
 // Cheques and CMC-7 on Epson printers with a cheque slot. The positions per bank come
 // from the driver's own file (ArquivoPosCheque), read again for every cheque.
 #include <platform/sys/datetime.h>
+#include "devices/ecf/util/pausa.h"
 
 #include <chrono>
 #include <cmath>
@@ -27,7 +28,7 @@ constexpr TPosicao kPosicoes[] = {{"tox", 1, 3},   {"toy", 4, 3},   {"citx", 7, 
                                   {"valy", 28, 3}, {"fexx", 31, 3}, {"fexy", 34, 3}, {"sex", 37, 3},  {"sey", 40, 3}};
 constexpr double kSegundo = 1.0 / 86400.0;
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 std::string Apara(const std::string& s) {
   std::size_t i = s.find_first_not_of(" \t\r\n"), f = s.find_last_not_of(" \t\r\n");

@@ -1,6 +1,7 @@
 // The Epson document operations: coupon, non-fiscal receipt, reports and linked receipts,
 // X and Z, paper and drawer, summer time, error recovery, operator and the PAF-ECF lines.
 #include <platform/sys/datetime.h>
+#include "devices/ecf/util/pausa.h"
 #include <platform/sys/format.h>
 
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace {
 
 constexpr double kSegundo = 1.0 / 86400.0;
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 std::string Apara(const std::string& s) {
   std::size_t i = s.find_first_not_of(' '), f = s.find_last_not_of(' ');

@@ -1,4 +1,5 @@
 #include "epson.h"
+#include "devices/ecf/util/pausa.h"
 
 #include <platform/device/device.h>
 #include <platform/lib/library.h>
@@ -22,7 +23,7 @@ namespace {
 constexpr char STX = 0x02, ETX = 0x03, ACK = 0x06, NAK = 0x15;
 constexpr double kSegundo = 1.0 / 86400.0;
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 std::string Apara(const std::string& s) {
   std::size_t i = s.find_first_not_of(' '), f = s.find_last_not_of(' ');

@@ -2,6 +2,7 @@
 // owner data, the fiscal tables with their programming, the fiscal-memory and X readings
 // and the last Z reduction.
 #include <platform/sys/datetime.h>
+#include "devices/ecf/util/pausa.h"
 #include <platform/sys/currency.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
@@ -328,7 +329,7 @@ void TOrviECFEpson::LeituraSerialEpson(const std::string& extensao, const std::s
     Comanda("LeituraMemoriaFiscal", valores);
   };
   envia(extensao);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  Pausa(200);
   linhas.clear();
   while (resposta_.Params().size() > 1) {
     const auto& p = resposta_.Params();
@@ -366,7 +367,7 @@ void TOrviECFEpson::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime 
 // departs: blocks asked with extension 0003 while the second field is "S", the lines from the third.
 void TOrviECFEpson::LeituraXSerial(std::vector<std::string>& linhas) {
   Comanda("LeituraXSerial", {{"extensao", std::string("0001")}});
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  Pausa(200);
   linhas.clear();
   while (resposta_.Params().size() > 1) {
     const auto& p = resposta_.Params();

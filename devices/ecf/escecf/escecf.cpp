@@ -1,4 +1,5 @@
 #include "escecf.h"
+#include "devices/ecf/util/pausa.h"
 
 #include <platform/device/device.h>
 #include <platform/sys/datetime.h>
@@ -28,7 +29,7 @@ namespace dev = platform::device;
 
 namespace {
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 bool Contem(const std::string& marca, const char* nome) {
   return util::UpperCase(marca).find(nome) != std::string::npos;

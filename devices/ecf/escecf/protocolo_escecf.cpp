@@ -1,4 +1,5 @@
 #include "protocolo_escecf.h"
+#include "devices/ecf/util/pausa.h"
 
 #include <platform/device/device.h>
 #include <platform/sys/datetime.h>
@@ -26,7 +27,7 @@ constexpr char SOH = 0x01, ENQ = 0x05, ACK = 0x06, WAK = 0x11, NAK = 0x15, SYN =
 constexpr double kMs = 1.0 / 86400000.0;
 constexpr std::size_t kMaxBRS = 512;
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 int Hex(char c) {
   return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
@@ -572,7 +573,7 @@ void TOrviECFEscECFProtocoloEpsonDLL::EnviaComando_ECF(const std::string& cmd, s
   if (!textoErro.empty())
     TrataErro(textoErro);
   else
-    std::this_thread::sleep_for(std::chrono::milliseconds(e.IntervaloAposComando));
+    Pausa(e.IntervaloAposComando);
 }
 
 }  // namespace devices::ecf

@@ -2,6 +2,7 @@
 // receipt, linked receipts and their reversal, reports, X and Z, the memory readings,
 // paper, drawer, summer time, recovery, the cheque reader, the PAF text and the tags.
 #include <platform/sys/datetime.h>
+#include "devices/ecf/util/pausa.h"
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
@@ -19,7 +20,7 @@ namespace util = platform::util;
 
 namespace {
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 bool Contem(const std::exception& e, const char* codigo) { return std::string(e.what()).find(codigo) != std::string::npos; }
 

@@ -1,4 +1,5 @@
 #include "fiscnet.h"
+#include "devices/ecf/util/pausa.h"
 
 #include <platform/device/device.h>
 #include <platform/sys/datetime.h>
@@ -278,7 +279,7 @@ std::string TOrviECFFiscNET::EnviaComando_ECF(const std::string& cmd) {
     erro = std::string("Resposta do ECF inválida\r\n") + e.what();
   }
   if (erro.empty()) {
-    if (IntervaloAposComando > 0) std::this_thread::sleep_for(std::chrono::milliseconds(IntervaloAposComando));
+    if (IntervaloAposComando > 0) Pausa(IntervaloAposComando);
     return "";
   }
   const TOrviECFCodigoErro* codigo = st.Erro(fsFiscNETResposta_.CodRetorno());

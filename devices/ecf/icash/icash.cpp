@@ -1,4 +1,5 @@
 #include "icash.h"
+#include "devices/ecf/util/pausa.h"
 
 #include <platform/device/device.h>
 #include <platform/device/deviceerror.h>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr char STX = 0x02, ETX = 0x03, ACK = 0x06, FF = 0x0C, NAK = 0x15;
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 // Drops the input waiting, keeping the output: a purge of both could drop the
 // acknowledgement just written for the previous answer before it left the port.

@@ -1,4 +1,5 @@
 #include "mecaf.h"
+#include "devices/ecf/util/pausa.h"
 
 #include "devices/ecf/util/texto.h"
 
@@ -21,7 +22,7 @@ using E = TOrviECFEstado;
 
 namespace {
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 std::string Copia(const std::string& s, std::size_t pos, std::size_t n) {
   return pos >= 1 && pos - 1 < s.size() ? s.substr(pos - 1, n) : std::string();

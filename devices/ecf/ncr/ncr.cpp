@@ -1,4 +1,5 @@
 #include "ncr.h"
+#include "devices/ecf/util/pausa.h"
 
 #include <platform/device/device.h>
 #include <platform/device/deviceerror.h>
@@ -21,7 +22,7 @@ namespace {
 
 constexpr char SOH = 0x01, ENQ = 0x05, ACK = 0x06, DC1 = 0x11, NAK = 0x15, SYN = 0x16, CAN = 0x18;
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 unsigned char U(char c) { return static_cast<unsigned char>(c); }
 

@@ -1,6 +1,7 @@
 // The NCR driver's operations: each one or more numbered commands whose answer fields are
 // read by position.
 #include <platform/sys/currency.h>
+#include "devices/ecf/util/pausa.h"
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
@@ -464,7 +465,7 @@ void TOrviECFNCR::CorrigeEstadoErro(bool reducao) {
       Executa("CancelaDocumento");
     } catch (const std::exception&) {
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Pausa(500);
   }
 }
 

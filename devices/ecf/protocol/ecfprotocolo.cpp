@@ -1,4 +1,5 @@
 #include "ecfprotocolo.h"
+#include "devices/ecf/util/pausa.h"
 
 #include <algorithm>
 #include <cctype>
@@ -446,7 +447,7 @@ void TOrviECFProtocoloClass::VerificaCodigoTexto() {
     codigo = dados_;
   if (codigo == st.CodigoSucesso) {
     if (protocolo_->Quadro.PausaAposSucesso && IntervaloAposComando > 0)
-      std::this_thread::sleep_for(std::chrono::milliseconds(IntervaloAposComando));
+      Pausa(IntervaloAposComando);
     return;
   }
   const std::string prefixo = TextoErroDesconhecido(st.PrefixoErro, "", ModeloStr());
@@ -867,7 +868,7 @@ std::string TOrviECFProtocoloClass::LeOrigemTentando(const TOrviECFLeitor& l) {
   std::string texto = LeOrigem(l);
   auto nada = [&] { return registro ? respostaOrigem_.empty() : (l.Bruto ? texto.empty() : util::Trim(texto).empty()); };
   for (int t = 1; t < l.Tentativas && nada(); ++t) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(l.PausaTentativas));
+    Pausa(l.PausaTentativas);
     texto = LeOrigem(l);
   }
   semResposta_ = l.SemResposta && registro && respostaOrigem_.empty();
@@ -993,7 +994,7 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
   if (r->PaginaDeCodigo)
     for (auto& [nome, v] : valores)
       if (auto* t = std::get_if<std::string>(&v)) *t = CodificarPaginaDeCodigoECF(*t);
-  if (r->PausaAntes > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r->PausaAntes));
+  if (r->PausaAntes > 0) Pausa(r->PausaAntes);
   const std::vector<std::string>& comandos = !ligado && !r->SeNao.empty() ? r->SeNao : r->Comandos;
   std::string d;
   const auto envia = [&] {
@@ -1013,7 +1014,7 @@ bool TOrviECFProtocoloClass::ExecutaAcao(TOrviECFAcao a, TOrviECFValores valores
   } else {
     envia();
   }
-  if (r->PausaApos > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r->PausaApos));
+  if (r->PausaApos > 0) Pausa(r->PausaApos);
   if (r->Depois) ExecutaComo(*r->Depois, valores);
   if (dados) *dados = d;
   return esqueceApos();

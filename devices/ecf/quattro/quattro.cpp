@@ -1,4 +1,5 @@
 #include "quattro.h"
+#include "devices/ecf/util/pausa.h"
 
 #include <platform/device/device.h>
 #include <platform/device/deviceerror.h>
@@ -16,7 +17,7 @@ using E = TOrviECFEstado;
 
 namespace {
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 char Car(const std::string& s, std::size_t pos) { return pos >= 1 && pos <= s.size() ? s[pos - 1] : ' '; }
 

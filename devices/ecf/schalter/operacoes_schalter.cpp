@@ -1,6 +1,7 @@
 // The Schalter driver's operations: one command each, answers read by position (from 1, the
 // leading ESC included); current firmware (above 3) and old firmware differ in some commands.
 #include <platform/sys/currency.h>
+#include "devices/ecf/util/pausa.h"
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
@@ -57,7 +58,7 @@ TDateTime Data(int dia, int mes, int aa) {
   return t;
 }
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 // The consumer's document: a CNPJ (longer than 11) in the first field, else a CPF in the second.
 TOrviECFValores Documento(const std::string& doc) {

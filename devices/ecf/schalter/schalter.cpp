@@ -1,4 +1,5 @@
 #include "schalter.h"
+#include "devices/ecf/util/pausa.h"
 
 #include <platform/device/device.h>
 #include <platform/device/deviceerror.h>
@@ -19,7 +20,7 @@ namespace {
 
 constexpr char ESC = 0x1B, EOT = 0x04;
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 unsigned char U(char c) { return static_cast<unsigned char>(c); }
 

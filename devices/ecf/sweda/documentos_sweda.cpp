@@ -1,6 +1,7 @@
 // The Sweda operations that print or change the printer's state: coupon, non-fiscal
 // receipt, readings, reports, linked receipts, cheques and the small switches.
 #include <platform/sys/currency.h>
+#include "devices/ecf/util/pausa.h"
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/sys/format_settings.h>
@@ -25,7 +26,7 @@ using sweda::Copia;
 
 namespace {
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 std::string Zeros(long long n, int largura) {
   char b[32];

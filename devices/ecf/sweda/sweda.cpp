@@ -1,4 +1,5 @@
 #include "sweda.h"
+#include "devices/ecf/util/pausa.h"
 
 #include <platform/device/device.h>
 #include <platform/device/deviceerror.h>
@@ -24,7 +25,7 @@ namespace {
 
 constexpr double kSeg = 1.0 / 86400.0;
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 const char* const kChecklist =
     "\r\nVerifique:\r\n- A impressora está ligada ? \r\n- A tampa está aberta ?\r\n- Os cabos estão conectados ?";

@@ -1,6 +1,7 @@
 // The Sweda STX files through the maker's CONVECF.DLL: the driver lets its port go, writes
 // SWC.INI for the library, makes the calls and takes the port back as it was.
 #include <platform/lib/library.h>
+#include "devices/ecf/util/pausa.h"
 #include <platform/sys/datetime.h>
 #include <platform/sys/format_settings.h>
 
@@ -105,7 +106,7 @@ void TOrviECFSwedaSTX::AbrePortaDLL() {
   const int porta = Digitos(Device()->Porta());
   const int velocidade = Device()->Baud();
   Desativar();
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  Pausa(500);
   // The library reads its settings in the station's ANSI code page.
   const std::string texto = "[" + CodificarPaginaDeCodigoECF("COMUNICAÇÃO") + "]\r\nPORTA=" + std::to_string(porta) +
                             "\r\nVELOCIDADE=" + std::to_string(velocidade) + "\r\nLOG=" + fsApplicationPath +

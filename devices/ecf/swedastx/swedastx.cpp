@@ -1,4 +1,5 @@
 #include "swedastx.h"
+#include "devices/ecf/util/pausa.h"
 
 #include <platform/device/device.h>
 #include <platform/device/deviceerror.h>
@@ -26,7 +27,7 @@ constexpr char STX = 0x02, ETX = 0x03, ESC = 0x1B;
 constexpr unsigned char ACK = 0x06, NAK = 0x15;
 constexpr double kSeg = 1.0 / 86400.0;
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 std::string Hora() { return sys::FormatDateTime("hh:nn:ss:zzz", sys::Now()); }
 unsigned char Byte(const std::string& s, int pos) { return static_cast<unsigned char>(Car(s, pos)); }
 

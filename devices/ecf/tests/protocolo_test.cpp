@@ -3,6 +3,7 @@
 // order of the exchange and the error an answer maps to. The made-up maker "Imaginaria"
 // stands for a real one: a frame with length, sequence and XOR checksum, ACK/NAK, two
 // status bytes (bits, then an error code).
+#include <devices/ecf/util/pausa.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10392,6 +10393,14 @@ class Transcricao : public ::testing::TestWithParam<Linha> {};
 
 TEST_P(Transcricao, ReplaysTheGoldenExchange) {
   const Linha& l = GetParam();
+  // The simulated printer answers at once: the drivers' fixed pauses only make the replay wait.
+  // A twentieth, not none, so that a loop that pauses until a time passes does not spin; whole
+  // where the case waits out a time-out of its own (the polls its pauses fit in are its exchange).
+  struct PausasCurtas {
+    double antes;
+    explicit PausasCurtas(bool curtas) : antes(DefineEscalaDasPausas(curtas ? 0.05 : 1)) {}
+    ~PausasCurtas() { DefineEscalaDasPausas(antes); }
+  } pausasCurtas(l.caso.timeOut == 0);
   auto peer = std::make_shared<dev::TSimulatedPeer>();
   dev::TTranscriptRecorder gravador;
   peer->SetRecorder(&gravador);

@@ -1,4 +1,5 @@
 #include "urano.h"
+#include "devices/ecf/util/pausa.h"
 
 #include <platform/device/device.h>
 #include <platform/device/portmap.h>
@@ -25,7 +26,7 @@ using E = TOrviECFEstado;
 
 namespace {
 
-void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Dorme(int ms) { Pausa(ms); }
 
 std::string Zeros(long long n, int largura) {
   char b[32];
