@@ -34,8 +34,9 @@ fiscal::TDMefd& ModuloEfd() {
 
 void RegistraFormsEfdContrib(const ContextoForms& cx) {
     RegistraForm("TfrmSpedPis", [cx] {
-        return new fiscal::TfrmSpedPis(nullptr, cx.Db(), ModuloEfd(), cx.CodEmp(),
-                                       PastaSpedPisCofins());
+        auto* f = new fiscal::TfrmSpedPis(nullptr, cx.Db(), ModuloEfd(), cx.CodEmp(), PastaSpedPisCofins());
+        f->CodUsu = cx.CodUsu();
+        return f;
     });
 }
 

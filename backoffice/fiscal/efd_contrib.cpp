@@ -3,6 +3,7 @@
 #include "backoffice/fiscal/efd_contrib_consulta.h"
 #include "backoffice/fiscal/efd_contrib_regras.h"
 
+#include <backoffice/base/empresas_usuario.h>
 #include <backoffice/base/liga.h>
 #include <fiscal/sped/leiautes.h>
 
@@ -166,6 +167,7 @@ EfdContribResultado TDMefd::Gera(db::Database& banco, const EfdContribPedido& pe
     ProgramaNFe = pedido.programaNFe;
     GeraMatrizFilial = pedido.matrizFilial && !ProgramaNFe;
     empresaLogada_ = pedido.codEmp;
+    codUsu_ = pedido.codUsu;
     db_ = &banco;
     // A fresh writer per run: nothing of an earlier run, good or failed, carries over.
     PisCofins_ = std::make_unique<TOrviSPEDPisCofins>();
@@ -196,7 +198,9 @@ EfdContribResultado TDMefd::Gera(db::Database& banco, const EfdContribPedido& pe
 std::vector<int> TDMefd::EmpresasDaRun() const {
     if (!GeraMatrizFilial) return {empresaLogada_};
     std::vector<int> v;
-    Consulta q(*db_, *TREfd_, "select COD_EMP from EMPRESA order by COD_EMP");
+    // Every company the user is tied to, not every company of the database.
+    Consulta q(*db_, *TREfd_, "select COD_EMP from EMPRESA where " + EmpresasDoUsuario("COD_EMP") + " order by COD_EMP");
+    q.P(kParamUsuarioEmpresas, codUsu_);
     for (q.Open(); !q.Eof(); q.Next()) v.push_back(q.FieldByName("COD_EMP").AsInteger());
     return v;
 }

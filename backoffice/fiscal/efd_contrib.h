@@ -53,7 +53,8 @@ std::string ArquivoEfdContrib(TDateTime dataIni);
 struct EfdContribPedido {
     TDateTime dataIni = 0, dataFim = 0;
     int codEmp = 0;             // the signed-in company
-    bool matrizFilial = false;  // every company of EMPRESA (never in the NF-e program)
+    bool matrizFilial = false;  // every company of the user's (never in the NF-e program)
+    int codUsu = 0;             // the signed-in user: "Gerar Matriz Filial" takes their companies only
     bool programaNFe = false;   // the NF-e program's variant
     std::string pasta;          // ends with "/"; created when missing
     std::string arquivo;
@@ -119,6 +120,7 @@ private:
     platform::db::Database* db_ = nullptr;
     std::unique_ptr<platform::db::Transaction> TREfd_;
     int empresaLogada_ = 0;
+    int codUsu_ = 0;
     bool cComDados_ = false;
     bool emExecucao_ = false;
 };

@@ -85,6 +85,7 @@ void TfrmSpedPis::SpeedButton1Click() {
     p.dataFim = platform::sys::DateOf(Data_Fim->Date());
     p.codEmp = codEmp_;
     p.matrizFilial = CheckMatrizFilial->Checked() && !programaNFe_;
+    p.codUsu = CodUsu;
     p.programaNFe = programaNFe_;
     SalvaArquivo->SetInitialDir(pasta_);
     SalvaArquivo->SetFileName(pasta_ + ArquivoEfdContrib(p.dataIni));

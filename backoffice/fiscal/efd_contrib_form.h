@@ -24,6 +24,8 @@ public:
     // `pasta` is the configured folder the save dialog starts in.
     TfrmSpedPis(platform::ui::Component* owner, platform::db::Database& db, TDMefd& dm, int codEmp,
                 std::string pasta, bool programaNFe = false);
+    // The signed-in user, whose companies "Gerar Matriz Filial" takes.
+    int CodUsu = 0;
     ~TfrmSpedPis() override;
 
     platform::ui::DateTimePicker *Data_INI, *Data_Fim;

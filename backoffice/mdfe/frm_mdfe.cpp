@@ -245,8 +245,9 @@ void TfrmMDFe::IniciaConfiguracoes() {
     const std::string sistema = platform::sys::IncludeTrailingPathDelimiter(pastaSistema_);
     ConfiguraComponente(MDFeMy, empresa_, parametros_, pastas_, sistema + "Schemas/MDFe/", sistema + "Certificados/");
     fiscal::dfe::UsarSimuladorEstacao(MDFeMy, pastaSistema_);  // the demo station's simulator, in homologation
-    // Our one DAMDFE template serves portrait and landscape settings alike.
+    // One DAMDFE template; MDFE_IMP other than 0 prints it lying down.
     DaMDFe.FastFile = "DAMDFE.rpt";
+    DaMDFe.Paisagem = parametros_.MDFE_IMP != 0;
     DaMDFe.setPathPDF(pastas_.PDFs);
     DaMDFe.Logo.clear();
     AbreLista();

@@ -37,13 +37,15 @@ public:
         tdb.Db().DefaultTransaction().Commit();
     }
 
-    void Empresa(int cod, const std::string& razao, const std::string& cnpj) {
+    // A company of the database; `doUsuario`: user 1, the tests' signed-in user, is tied to it.
+    void Empresa(int cod, const std::string& razao, const std::string& cnpj, bool doUsuario = true) {
         Sql("INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP, CNPJ_EMP, INSC_EMP, INSCRICAO_MUNICIPAL, EST_EMP, "
             "CODIGO_MUNICIPIO, TIPO_ATIVIDADE_EFD, NOME_CONTADOR, CPF_CONTADOR, CRC_CONTADOR, CEP_CONTADOR, "
             "END_CONTADOR, NUMERO_CONTADOR, BAIRRO_CONTADOR, TEL_CONTADOR, CODIGO_MUNICIPIO_CONTADOR) VALUES (" +
             std::to_string(cod) + ", '" + razao + "', '" + cnpj + "', '110.042.490.114', '1.234-5', 'SP', '3550308', "
             "1, 'CONTADOR DA LOJA', '111.444.777-35', 'SP-123456', '01001-000', 'RUA DO CONTADOR', '10', 'CENTRO', "
             "'1133334444', '3550308')");
+        if (doUsuario) Sql("INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, " + std::to_string(cod) + ")");
     }
 
     // Company 12 and its month; supplier and customer 7.
@@ -123,6 +125,7 @@ public:
         p.dataFim = platform::sys::EncodeDate(2024, 2, 29);
         p.codEmp = codEmp;
         p.matrizFilial = matrizFilial;
+        p.codUsu = 1;
         p.pasta = pasta.Path() + "SPEDPisCofins/";
         p.arquivo = ArquivoEfdContrib(p.dataIni);
         return p;

@@ -283,6 +283,18 @@ TEST_F(EfdContrib, ACompanyWithoutARowGeneratesWithTheFirstOfEachSetting) {
     EXPECT_EQ(Registro(l, "0110")[0].substr(0, 12), "|0110|1|1|1|");
 }
 
+// "Gerar Matriz Filial" takes the companies the user is tied to: a company of the
+// database the user is not tied to is not in the file.
+TEST_F(EfdContrib, SeveralCompaniesAreOnlyTheUsersCompanies) {
+    MesPequeno();
+    Empresa(20, "FILIAL VINTE LTDA", "11.222.333/0002-62");
+    Empresa(30, "OUTRA EMPRESA LTDA", "11.222.333/0003-43", false);
+    const auto l = Linhas(Gera(Fevereiro(12, true)).arquivo);
+    std::vector<std::string> nomes;
+    for (const auto& e : Registro(l, "0140")) nomes.push_back(Campos(e)[2]);
+    EXPECT_EQ(nomes, (std::vector<std::string>{"LOJA DOZE LTDA", "FILIAL VINTE LTDA"}));
+}
+
 // Company 12 with documents and company 20, after it, without: one 0140 each, and
 // block C says it has data with 12's C010 kept.
 TEST_F(EfdContrib, SeveralCompaniesKeepBlockCWithDataWhenAnyHasDocuments) {

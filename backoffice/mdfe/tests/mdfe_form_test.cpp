@@ -92,7 +92,10 @@ protected:
         form = new TfrmMDFe(nullptr, tdb.Db(), 1, home_);
         form->MDFeMy.SSL().SetArquivoCA(platform::cert::testing::TestPki::shared().caCert.string());
         form->MDFeMy.Configuracoes().WebServices().SetTimeOut(5000);
-        form->DaMDFe.OnPreview = [this](const platform::report::PreparedReport&) { ++previews; };
+        form->DaMDFe.OnPreview = [this](const platform::report::PreparedReport& r) {
+            ++previews;
+            if (!r.pages.empty()) larguraPagina = r.pages[0].width;
+        };
         form->Show();
     }
     // A road manifest as a user types it: one unloading town, one NF-e, one vehicle, one driver.
@@ -122,6 +125,7 @@ protected:
     std::string home_;
     TfrmMDFe* form = nullptr;
     int previews = 0;
+    double larguraPagina = 0;
 };
 
 TEST_F(FormMDFe, RoadManifestSavedNumberedSentStoredAndPrinted) {
@@ -183,6 +187,24 @@ TEST_F(FormMDFe, RoadManifestSavedNumberedSentStoredAndPrinted) {
     EXPECT_EQ(previews, 2);
 
     // Esc closes the form.
+}
+
+// MDFE_IMP other than 0 prints the DAMDFE on a page lying down; 0 or empty, standing.
+TEST_F(FormMDFe, TheDamdfeLiesDownWhenTheSettingSaysSo) {
+    struct Caso {
+        const char* imp;
+        double largura;
+    } casos[] = {{"1", 297}, {"NULL", 210}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.imp);
+        Sql(std::string("UPDATE PARAMETROS SET MDFE_IMP = ") + c.imp + " WHERE COD_EMP = 1");
+        delete form;
+        Abre();
+        Digita();
+        larguraPagina = 0;
+        form->bt_nfe_validar->Click();
+        EXPECT_EQ(larguraPagina, c.largura);
+    }
 }
 
 // Sent while the state is still on 31 December, the manifest is filed under

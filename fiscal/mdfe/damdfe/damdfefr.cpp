@@ -59,7 +59,34 @@ rpt::Report Template(const std::string& texto, const std::string& rotulo) {
 
 }  // namespace
 
-void TOrviMDFeDAMDFEFR::CarregarTemplate() { report_ = Template(FastFile, "DAMDFe"); }
+namespace {
+
+// Lays a portrait page down: the page turns and every object keeps its place
+// across the wider line; texts, lines and boxes widen with it, pictures and
+// bar codes (a QR code stays square) keep their size around their centre.
+void DeitaPagina(rpt::Report& r) {
+  if (r.page.width >= r.page.height) return;
+  const rpt::Margins m = r.page.margins;
+  const double antes = r.page.width - m.left - m.right;
+  std::swap(r.page.width, r.page.height);
+  const double f = (r.page.width - m.left - m.right) / antes;
+  for (auto& band : r.bands)
+    for (auto& obj : band->objects) {
+      if (obj->kind() == rpt::ObjectKind::Barcode || obj->kind() == rpt::ObjectKind::Picture) {
+        obj->x = (obj->x + obj->width / 2) * f - obj->width / 2;
+      } else {
+        obj->x *= f;
+        obj->width *= f;
+      }
+    }
+}
+
+}  // namespace
+
+void TOrviMDFeDAMDFEFR::CarregarTemplate() {
+  report_ = Template(FastFile, "DAMDFe");
+  if (Paisagem) DeitaPagina(report_);
+}
 
 void TOrviMDFeDAMDFEFR::CarregarTemplateEvento() { reportEvento_ = Template(FastFileEvento, "EVENTO"); }
 

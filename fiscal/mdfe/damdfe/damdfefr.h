@@ -40,6 +40,8 @@ class TOrviMDFeDAMDFEFR : public TOrviMDFeDAMDFeClass, public nfe::danfe::TOrviD
   std::string FastFile;
   std::string FastFileEvento;
   bool ExibirMunicipioDescarregamento = false;
+  // The DAMDFE on an A4 page lying down: the template's bands widened to it.
+  bool Paisagem = false;
   int EspessuraBorda = 1;
   bool SelecionaImpressora = false;
   double TamanhoCanhoto = 0;

@@ -140,6 +140,24 @@ TEST_F(DAMDFE, PdfTextQrAndBarcode) {
   EXPECT_NE(std::find(lidos.begin(), lidos.end(), "CODE-128:" + kChave), lidos.end()) << ::testing::PrintToString(lidos);
 }
 
+// Lying down, the page turns and its QR code and bar code still read.
+TEST_F(DAMDFE, LandscapePageKeepsItsCodesReadable) {
+  d.Paisagem = true;
+  d.ImprimirDAMDFePDF();
+  const auto* pages = d.PreparedReport();
+  ASSERT_NE(pages, nullptr);
+  ASSERT_FALSE(pages->pages.empty());
+  EXPECT_EQ(pages->pages[0].width, 297);
+  EXPECT_EQ(pages->pages[0].height, 210);
+  if (!reporttest::haveTool("zbarimg")) GTEST_SKIP() << "zbarimg not installed";
+  const std::string png = dir.file("paisagem.png");
+  rpt::renderPageImage(*pages, 0, 300).save(QString::fromStdString(png));
+  const auto lidos = reporttest::zbar(png);
+  const std::string qr = mdfe.Manifestos[0].MDFe.infMDFeSupl.qrCodMDFe;
+  EXPECT_NE(std::find(lidos.begin(), lidos.end(), "QR-Code:" + qr), lidos.end()) << ::testing::PrintToString(lidos);
+  EXPECT_NE(std::find(lidos.begin(), lidos.end(), "CODE-128:" + kChave), lidos.end()) << ::testing::PrintToString(lidos);
+}
+
 TEST_F(DAMDFE, PdfIntoAStream) {
   std::ostringstream out;
   d.ImprimirDAMDFePDF(out, &mdfe.Manifestos[0].MDFe);
