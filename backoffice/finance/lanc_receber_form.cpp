@@ -3,6 +3,7 @@
 #include "backoffice/finance/ganchos_receber.h"
 #include "backoffice/finance/receber_form_util.h"
 #include "backoffice/finance/parcela_receber_form.h"
+#include "backoffice/finance/registros_form.h"
 
 #include <common/table_register_service.h>
 
@@ -191,6 +192,16 @@ protected:
 
 }  // namespace
 
+namespace {
+// A register of the code fields, new row (Tag 0), modal; it asks its own right.
+template <class Cadastro>
+void AbreCadastroModal(ui::Component* dono, platform::db::Database& db) {
+    Cadastro c(dono, db);
+    c.SetTag(0);
+    c.ShowModal();
+}
+}  // namespace
+
 TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
     : TFrmCadastroTabela(owner, db, std::make_unique<RegistroLancReceber>(db, codEmp, codCaixa), "cod_ctr"),
       servico_(static_cast<RegistroLancReceber&>(Logica()).servico) {
@@ -282,6 +293,10 @@ TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db:
         d.busca = common::BuscaNaTabela(base, "CLASSIFICACAO_CONTAS_RECEBER", "CODIGO", "DESCRICAO");
         d.mensagem = "Classificação não Cadastrada";
         d.semVerificar = semVerificar;
+        d.consulta = "FrmConsClassifContasReceber";
+        d.tag = 1;
+        d.criaConsulta = [this, &db] { return CriaTFrmConsClassifContasReceber(this, db); };
+        d.abreCadastro = [this, &db] { AbreCadastroModal<TFrmCadClassifContasReceber>(this, db); };
         campoCla_ = std::make_unique<common::CampoCodigo>(*EdtCodClassif, *EdtNomeClassif, std::move(d), btnCla);
     }
     {
@@ -289,6 +304,11 @@ TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db:
         d.busca = common::BuscaNaTabela(base, "TIPO_COBRANCA", "COD_COB", "NOME_COB");
         d.mensagem = "Tipo de Cobrança não Cadastrado";
         d.semVerificar = semVerificar;
+        d.consulta = "FrmConsTipoCobranca";
+        d.tag = 2;
+        d.criaConsulta = [this, &db] { return CriaTFrmConsTipoCobranca(this, db); };
+        d.abreCadastro = [this, &db] { AbreCadastroModal<TFrmCadTipoCobranca>(this, db); };
+        d.focoAposConsulta = EdtDocumento;
         campoCob_ = std::make_unique<common::CampoCodigo>(*EdtCodCob, *EdtNomeCob, std::move(d), btnCob);
     }
     EdtEmissao->OnExit = [this](ui::Component&) {
@@ -317,6 +337,12 @@ TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db:
     if (devolucao_) Liga("DEVOLUCAO_CTR", EdtDevolucao);
     perguntaExclusao_ = "Confirma a Exclusão do Lançamento?";
     focoNovo_ = EdtEmissao;
+    // F2 and F3 in a code field are the field's, before the toolbar's keys.
+    OnKeyDown = [this, base = OnKeyDown](ui::Component& s, ui::Word& k, ui::ShiftState sh) {
+        for (auto* c : {campoCli_.get(), campoCla_.get(), campoCob_.get()})
+            if (c->UsaTecla(k)) return;
+        if (base) base(s, k, sh);
+    };
     Criado();
 }
 
