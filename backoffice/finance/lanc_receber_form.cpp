@@ -192,16 +192,6 @@ protected:
 
 }  // namespace
 
-namespace {
-// A register of the code fields, new row (Tag 0), modal; it asks its own right.
-template <class Cadastro>
-void AbreCadastroModal(ui::Component* dono, platform::db::Database& db) {
-    Cadastro c(dono, db);
-    c.SetTag(0);
-    c.ShowModal();
-}
-}  // namespace
-
 TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
     : TFrmCadastroTabela(owner, db, std::make_unique<RegistroLancReceber>(db, codEmp, codCaixa), "cod_ctr"),
       servico_(static_cast<RegistroLancReceber&>(Logica()).servico) {
@@ -296,7 +286,7 @@ TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db:
         d.consulta = "FrmConsClassifContasReceber";
         d.tag = 1;
         d.criaConsulta = [this, &db] { return CriaTFrmConsClassifContasReceber(this, db); };
-        d.abreCadastro = [this, &db] { AbreCadastroModal<TFrmCadClassifContasReceber>(this, db); };
+        d.abreCadastro = [this, &db] { receber_ui::AbreCadastroModal<TFrmCadClassifContasReceber>(this, db); };
         campoCla_ = std::make_unique<common::CampoCodigo>(*EdtCodClassif, *EdtNomeClassif, std::move(d), btnCla);
     }
     {
@@ -307,7 +297,7 @@ TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db:
         d.consulta = "FrmConsTipoCobranca";
         d.tag = 2;
         d.criaConsulta = [this, &db] { return CriaTFrmConsTipoCobranca(this, db); };
-        d.abreCadastro = [this, &db] { AbreCadastroModal<TFrmCadTipoCobranca>(this, db); };
+        d.abreCadastro = [this, &db] { receber_ui::AbreCadastroModal<TFrmCadTipoCobranca>(this, db); };
         d.focoAposConsulta = EdtDocumento;
         campoCob_ = std::make_unique<common::CampoCodigo>(*EdtCodCob, *EdtNomeCob, std::move(d), btnCob);
     }
@@ -337,12 +327,6 @@ TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db:
     if (devolucao_) Liga("DEVOLUCAO_CTR", EdtDevolucao);
     perguntaExclusao_ = "Confirma a Exclusão do Lançamento?";
     focoNovo_ = EdtEmissao;
-    // F2 and F3 in a code field are the field's, before the toolbar's keys.
-    OnKeyDown = [this, base = OnKeyDown](ui::Component& s, ui::Word& k, ui::ShiftState sh) {
-        for (auto* c : {campoCli_.get(), campoCla_.get(), campoCob_.get()})
-            if (c->UsaTecla(k)) return;
-        if (base) base(s, k, sh);
-    };
     Criado();
 }
 

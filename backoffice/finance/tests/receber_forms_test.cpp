@@ -677,13 +677,22 @@ std::string HandRow(pdb::Database& db, int cod) {
                                     std::to_string(cod));
 }
 
-// The classification and charge-type codes of the hand entry: F2 (or the
-// button beside) brings their lookup, whose row comes back into the code and
-// description; F3 brings their register for a new row.
-TEST_F(ReceberForms, HandEntryClassificationAndChargeTypeByF2AndF3) {
+// Code fields whose hint or Part promises F2 and F3: the hand entry's
+// classification and charge type, the cheque register's bank, the charge-type
+// change's charge type. F2 brings the
+// field's lookup, whose row comes back into code and description (and the
+// focus moves on where the window says); F3 brings its register for a new row.
+TEST_F(ReceberForms, CodeFieldsOpenTheirLookupByF2AndTheirRegisterByF3) {
     f::TFrmLancContasReceber l(nullptr, tdb.Db(), 1, 2);
     l.SetTag(0);
     l.Show();
+    ProcessEvents();
+    f::TFrmCadCheque ch(nullptr, tdb.Db(), 1, 1, 1);
+    ch.SetTag(0);
+    ch.Show();
+    ProcessEvents();
+    f::TFrmTrocaCobranca tc(nullptr, tdb.Db(), {});
+    tc.Show();
     ProcessEvents();
     struct Caso {
         common::TEdit *codigo, *nome;
@@ -696,6 +705,10 @@ TEST_F(ReceberForms, HandEntryClassificationAndChargeTypeByF2AndF3) {
          [](ui::Form& m) { return dynamic_cast<f::TFrmCadClassifContasReceber*>(&m) != nullptr; }},
         {l.EdtCodCob, l.EdtNomeCob, "SELECT FIRST 1 COD_COB || '|' || NOME_COB FROM TIPO_COBRANCA ORDER BY NOME_COB",
          l.EdtDocumento, [](ui::Form& m) { return dynamic_cast<f::TFrmCadTipoCobranca*>(&m) != nullptr; }},
+        {ch.EdtCodBanco, ch.EdtNomeBanco, "SELECT FIRST 1 COD_BAN || '|' || NOME_BAN FROM BANCO ORDER BY NOME_BAN",
+         ch.EdtAgencia, [](ui::Form& m) { return dynamic_cast<f::TFrmCadBanco*>(&m) != nullptr; }},
+        {tc.EdtCodCob, tc.EdtNomeCob, "SELECT FIRST 1 COD_COB || '|' || NOME_COB FROM TIPO_COBRANCA ORDER BY NOME_COB",
+         tc.BtnOk, [](ui::Form& m) { return dynamic_cast<f::TFrmCadTipoCobranca*>(&m) != nullptr; }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo->Name());
@@ -722,6 +735,8 @@ TEST_F(ReceberForms, HandEntryClassificationAndChargeTypeByF2AndF3) {
         EXPECT_TRUE(cadastro);
     }
     l.Close();
+    ch.Close();
+    tc.Close();
 }
 
 TEST_F(ReceberForms, HandEntryAltersAndDeletesTheInstalmentShown) {
