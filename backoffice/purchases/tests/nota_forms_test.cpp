@@ -68,6 +68,15 @@ protected:
         const char* pasta = std::getenv("MV_UI_PNG_DIR");
         SavePng(f, (pasta ? std::string(pasta) + "/" : tdb.Folder()) + nome);
     }
+    // A contributor customer, sale type and carrier 1 typed into the header.
+    void Cabecalho(bp::TFrmNotaFiscal& f) {
+        f.ComboTipoCliente->SetItemIndex(0);
+        for (auto* e : {f.EdtCliFor, f.EdtCodTPV, f.cod_tra}) {
+            Focus(*e);
+            e->SetText("1");
+        }
+        Focus(*f.EdtModelo);
+    }
     void Item(bp::TFrmNotaFiscal& f, const char* produto, double quant) {
         f.EdtCodPro->SetText(produto);
         f.EdtCodProExit();
@@ -191,12 +200,7 @@ TEST_F(TelasNota, FaturaGeraAlteraExcluiEMostraEntradaEAVista) {
     Sql("UPDATE TIPO_VENDA SET QTDPARCELAS_TPV = 3, DIASPRIPARC_TPV = 30, DIASENTREPARC_TPV = 30 WHERE COD_TPV = 1");
     bp::TFrmNotaFiscal f(nullptr, tdb.Db(), ctx);
     f.Show();
-    f.ComboTipoCliente->SetItemIndex(0);
-    for (auto* e : {f.EdtCliFor, f.EdtCodTPV, f.cod_tra}) {
-        Focus(*e);
-        e->SetText("1");
-    }
-    Focus(*f.EdtModelo);
+    Cabecalho(f);
     f.EdtEmissao->SetText("01/03/2027");
     ASSERT_TRUE(f.BtnGravarClick());
     Item(f, "10", 10);  // 100.00
@@ -276,12 +280,7 @@ TEST_F(TelasNota, SomaPorCstQuantidadeDosVolumesEFreteDigitado) {
     Sql("UPDATE PRODUTO SET CST_CONT_EST = '040' WHERE COD_PRO = 11");
     bp::TFrmNotaFiscal f(nullptr, tdb.Db(), ctx);
     f.Show();
-    f.ComboTipoCliente->SetItemIndex(0);
-    for (auto* e : {f.EdtCliFor, f.EdtCodTPV, f.cod_tra}) {
-        Focus(*e);
-        e->SetText("1");
-    }
-    Focus(*f.EdtModelo);
+    Cabecalho(f);
     ASSERT_TRUE(f.BtnGravarClick());
     Item(f, "10", 2);
     EXPECT_EQ(f.MemoObs->Text(), "CST 000        20,00      3,60");
