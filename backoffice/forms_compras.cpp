@@ -153,6 +153,7 @@ c::TFrmEntradas* NovaEntrada(const ContextoForms& cx) {
                                  entrada.FormShow();
                              },
                              {});
+        f.ConsultaFornecedorPor([] { AbreModal("TFrmConsFor", 7); });
         f.ShowModal();
     };
     return new c::TFrmEntradas(nullptr, cx.Db(), ctx);
@@ -163,7 +164,7 @@ c::TFrmEntradas* NovaEntrada(const ContextoForms& cx) {
 void RegistraFormsCompras(const ContextoForms& cx) {
     RegistraForm("TFrmEntradas", [cx] { return NovaEntrada(cx); });
     RegistraForm("TFrmConsEntrada", [cx] {
-        return new c::TFrmConsEntrada(
+        auto* f = new c::TFrmConsEntrada(
             nullptr, cx.Db(), cx.CodEmp(),
             [cx](int cod) {
                 auto* e = NovaEntrada(cx);
@@ -178,6 +179,8 @@ void RegistraFormsCompras(const ContextoForms& cx) {
                 i.Mostra(cod);
                 i.ShowModal();
             });
+        f->ConsultaFornecedorPor([] { AbreModal("TFrmConsFor", 7); });
+        return f;
     });
     RegistraForm("TFrmRegEntradas", [cx] { return new c::TFrmRegEntradas(nullptr, cx.Db(), cx.CodEmp()); });
     RegistraForm("TFrmRelEntradas", [cx] {

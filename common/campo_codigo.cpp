@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace common {
 
@@ -58,6 +59,22 @@ BuscaDeCodigo MantendoCodigo(BuscaDeCodigo busca) {
     };
 }
 
+namespace {
+// The live code fields, for the forms that preview keys (window thread only).
+std::vector<CampoCodigo*>& Vivos() {
+    static std::vector<CampoCodigo*> v;
+    return v;
+}
+}  // namespace
+
+CampoCodigo::~CampoCodigo() { std::erase(Vivos(), this); }
+
+bool CampoCodigo::FocadoUsaTecla(ui::Word key) {
+    for (const CampoCodigo* c : Vivos())
+        if (c->UsaTecla(key)) return true;
+    return false;
+}
+
 CampoCodigo::CampoCodigo(ui::CustomEdit& codigo, ui::Edit& nome, DefinicaoCampoCodigo def, ui::Control* botao)
     : CampoCodigo(nullptr, codigo, &nome, std::move(def), botao) {}
 
@@ -71,6 +88,7 @@ CampoCodigo::CampoCodigo(std::unique_ptr<ui::Edit> nomeProprio, ui::CustomEdit& 
       nome_(nome ? *nome : *nomeProprio_),
       botao_(botao),
       def_(std::move(def)) {
+    Vivos().push_back(this);
     nome_.SetReadOnly(true);
     codigo_.OnKeyPress = [this, vivo = std::weak_ptr<bool>(vivo_)](ui::Component&, char32_t& k) {
         if (!vivo.expired() && def_.soDigitos && !((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;

@@ -100,6 +100,7 @@ public:
                 platform::ui::Control* botao = nullptr);
     // A code with no name shown beside it: the name found is kept for Nome().
     CampoCodigo(platform::ui::CustomEdit& codigo, DefinicaoCampoCodigo def, platform::ui::Control* botao = nullptr);
+    ~CampoCodigo();
     CampoCodigo(const CampoCodigo&) = delete;
     CampoCodigo& operator=(const CampoCodigo&) = delete;
 
@@ -111,6 +112,9 @@ public:
     // F2 (with a lookup) or F3 (with a register) while the code has the focus
     // and is editable: a form that previews keys leaves these to the field.
     bool UsaTecla(platform::ui::Word key) const;
+    // Whether the code field that has the focus, if any, takes the key: the
+    // register base asks before its own F2 (Consultar).
+    static bool FocadoUsaTecla(platform::ui::Word key);
     void Define(const std::string& codigo, const std::string& nome);
     // A stored code with the name it names ("" when none), asking nothing:
     // a saved record shown again.

@@ -1,5 +1,6 @@
 #include "common/register_forms.h"
 
+#include "common/campo_codigo.h"
 #include "common/data_helpers.h"
 #include "common/dialog.h"
 
@@ -191,6 +192,7 @@ void TFrmCadastroNovo::FormKeyDown(ui::Word& key, ui::ShiftState) {
     switch (key) {
     case ui::VK_ESCAPE: aperta(BtnSair); break;
     case ui::VK_F2:
+        if (CampoCodigo::FocadoUsaTecla(key)) break;  // the code field's lookup
         key = 0;
         if (BtnConsultar->Enabled() && BtnNovo->Enabled()) BtnConsultar->Click();
         break;

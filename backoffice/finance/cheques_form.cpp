@@ -1,6 +1,9 @@
 #include "backoffice/finance/cheques_form.h"
 #include "backoffice/finance/cheques_rel_form.h"
 #include "backoffice/finance/receber_form.h"
+#include "backoffice/finance/bancos_form.h"
+#include "backoffice/finance/receber_form_util.h"
+#include "backoffice/finance/registros_form.h"
 
 #include <common/control_builder.h>
 #include <common/table_register.h>
@@ -195,16 +198,26 @@ TFrmCadCheque::TFrmCadCheque(ui::Component* owner, platform::db::Database& db, i
 
     campoCli_ = Cliente(*EdtCodCliente, *EdtNomeCliente, bCli, 1);
     campoEmi_ = Cliente(*EdtCodEmitente, *EdtNomeEmitente, bEmi, 40);
+    campoCli_->Definicao().focoAposConsulta = EdtCodEmitente;
+    campoEmi_->Definicao().focoAposConsulta = EdtCodBanco;
     {
         common::DefinicaoCampoCodigo d;
         d.busca = common::BuscaNaTabela(db, "BANCO", "COD_BAN", "NOME_BAN");
         d.mensagem = "Banco não Cadastrado";
+        d.consulta = "FrmConsBanco";
+        d.tag = 1;
+        d.criaConsulta = [this, &db] { return CriaTFrmConsBanco(this, db); };
+        d.abreCadastro = [this, &db] { receber_ui::AbreCadastroModal<TFrmCadBanco>(this, db); };
+        d.focoAposConsulta = EdtAgencia;
         campoBanco_ = std::make_unique<common::CampoCodigo>(*EdtCodBanco, *EdtNomeBanco, std::move(d), bBanco);
     }
     {
         common::DefinicaoCampoCodigo d;
         d.busca = common::BuscaNaTabela(db, "CONTAS_CORRENTE", "COD_CONTA", "NOME_CONTA");
         d.mensagem = "Conta não Cadastrada";
+        d.consulta = "FrmConsConta";
+        d.tag = 1;
+        d.criaConsulta = [this, &db] { return CriaTFrmConsConta(this, db); };
         d.aoAchar = [this](const common::CodigoAchado&) {
             if (!EdtPriDep->Enabled()) {
                 EdtPriDep->SetEnabled(true);

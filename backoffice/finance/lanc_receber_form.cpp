@@ -3,6 +3,7 @@
 #include "backoffice/finance/ganchos_receber.h"
 #include "backoffice/finance/receber_form_util.h"
 #include "backoffice/finance/parcela_receber_form.h"
+#include "backoffice/finance/registros_form.h"
 
 #include <common/table_register_service.h>
 
@@ -282,6 +283,10 @@ TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db:
         d.busca = common::BuscaNaTabela(base, "CLASSIFICACAO_CONTAS_RECEBER", "CODIGO", "DESCRICAO");
         d.mensagem = "Classificação não Cadastrada";
         d.semVerificar = semVerificar;
+        d.consulta = "FrmConsClassifContasReceber";
+        d.tag = 1;
+        d.criaConsulta = [this, &db] { return CriaTFrmConsClassifContasReceber(this, db); };
+        d.abreCadastro = [this, &db] { receber_ui::AbreCadastroModal<TFrmCadClassifContasReceber>(this, db); };
         campoCla_ = std::make_unique<common::CampoCodigo>(*EdtCodClassif, *EdtNomeClassif, std::move(d), btnCla);
     }
     {
@@ -289,6 +294,11 @@ TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db:
         d.busca = common::BuscaNaTabela(base, "TIPO_COBRANCA", "COD_COB", "NOME_COB");
         d.mensagem = "Tipo de Cobrança não Cadastrado";
         d.semVerificar = semVerificar;
+        d.consulta = "FrmConsTipoCobranca";
+        d.tag = 2;
+        d.criaConsulta = [this, &db] { return CriaTFrmConsTipoCobranca(this, db); };
+        d.abreCadastro = [this, &db] { receber_ui::AbreCadastroModal<TFrmCadTipoCobranca>(this, db); };
+        d.focoAposConsulta = EdtDocumento;
         campoCob_ = std::make_unique<common::CampoCodigo>(*EdtCodCob, *EdtNomeCob, std::move(d), btnCob);
     }
     EdtEmissao->OnExit = [this](ui::Component&) {

@@ -1,5 +1,6 @@
 #include "backoffice/finance/parcela_receber_form.h"
 #include "backoffice/finance/receber_form_util.h"
+#include "backoffice/finance/registros_form.h"
 
 #include <common/register_forms.h>
 
@@ -164,6 +165,11 @@ TFrmTrocaCobranca::TFrmTrocaCobranca(ui::Component* owner, platform::db::Databas
     d.busca = common::BuscaNaTabela(db, "TIPO_COBRANCA", "COD_COB", "NOME_COB");
     d.mensagem = "Tipo de Cobrança não Cadastrado";
     d.semVerificar = [this] { return BtnCancela->Focused(); };
+    d.consulta = "FrmConsTipoCobranca";
+    d.tag = 5;
+    d.criaConsulta = [this, &db] { return CriaTFrmConsTipoCobranca(this, db); };
+    d.abreCadastro = [this, &db] { AbreCadastroModal<TFrmCadTipoCobranca>(this, db); };
+    d.focoAposConsulta = BtnOk;
     campoCob_ = std::make_unique<common::CampoCodigo>(*EdtCodCob, *EdtNomeCob, std::move(d), BtnConsCob);
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnCancela->OnClick = [this](ui::Component&) { Close(); };

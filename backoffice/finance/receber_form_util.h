@@ -22,6 +22,14 @@ using platform::util::Trim;
 
 inline constexpr const char* kMascaraData = "99/99/9999;1;_";
 
+// The register a code field's F3 opens: a new row (Tag 0), modal; it asks its own right.
+template <class Cadastro>
+void AbreCadastroModal(ui::Component* dono, platform::db::Database& db) {
+    Cadastro c(dono, db);
+    c.SetTag(0);
+    c.ShowModal();
+}
+
 inline std::string Dinheiro(Currency c) { return platform::sys::FormatCurr(",#0.00", c); }
 inline std::string DataTexto(TDateTime d) { return platform::sys::FormatDateTime("dd/mm/yyyy", d); }
 inline Currency Valor(const common::TCurrencyEdit& e) { return Currency::FromDouble(e.Value()); }

@@ -47,7 +47,8 @@ TFrmConsEntrada::TFrmConsEntrada(ui::Component* owner, db::Database& db, int cod
                              Peca(EdtDataFin, "EdtDataFin", {122, 20, 105})}),
                    Peca(GrpSegundo, "GrpSegundo", {432, 4, 360, 52})
                        .Com({Peca(EdtCons, "EdtCons", {8, 20, 200}), Peca(EdtCodFor, "EdtCodFor", {8, 20, 60}),
-                             Peca(EdtNomeFor, "EdtNomeFor", {72, 20, 280}, {}, soLeitura)}),
+                             PecaBotao(BtnConsFor, "BtnConsFor", "...", {70, 20, 26, 22}),
+                             Peca(EdtNomeFor, "EdtNomeFor", {98, 20, 254}, {}, soLeitura)}),
                    Peca(CheckEmp, "CheckEmp", {8, 60, 200, 20}, "Todas as Empresas"),
                    PecaBotao(BtnOk, "BtnOk", "&OK", {800, 24, 90, 28}),
                    PecaGrade(DBGrid1, "DBGrid1", {4, 86, 892, 360}, q_, std::move(colunas)),
@@ -68,7 +69,7 @@ TFrmConsEntrada::TFrmConsEntrada(ui::Component* owner, db::Database& db, int cod
     fornecedor.mensagem = "Fornecedor não Cadastrado";
     fornecedor.vazioSemMensagem = false;
     fornecedor.semVerificar = [this] { return ComboCons->Focused() || BtnSair->Focused(); };
-    campoFor_ = std::make_unique<common::CampoCodigo>(*EdtCodFor, *EdtNomeFor, std::move(fornecedor));
+    campoFor_ = std::make_unique<common::CampoCodigo>(*EdtCodFor, *EdtNomeFor, std::move(fornecedor), BtnConsFor);
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) BtnSair->Click();
     };
@@ -92,6 +93,13 @@ void TFrmConsEntrada::FormShow() {
     ComboConsChange();
 }
 
+void TFrmConsEntrada::ConsultaFornecedorPor(std::function<void()> abre) {
+    auto& d = campoFor_->Definicao();
+    d.consulta = "FrmConsFor";
+    d.tag = 7;
+    d.abreConsulta = std::move(abre);
+}
+
 void TFrmConsEntrada::ComboConsChange() {
     const int i = ComboCons->ItemIndex();
     const bool porFornecedor = i == 3;
@@ -101,6 +109,7 @@ void TFrmConsEntrada::ComboConsChange() {
     EdtCons->SetVisible(!porFornecedor);
     EdtCodFor->SetVisible(porFornecedor);
     EdtNomeFor->SetVisible(porFornecedor);
+    BtnConsFor->SetVisible(porFornecedor);
     for (auto* e : {EdtCons, EdtCodFor, EdtNomeFor}) e->SetText("");
 }
 

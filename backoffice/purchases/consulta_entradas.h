@@ -32,8 +32,11 @@ public:
     common::TEdit *EdtCodFor, *EdtNomeFor, *EdtTotal;
     ui::CheckBox* CheckEmp;
     ui::Button*& BtnOk = BtnOK;
-    ui::Button* BtnItens;
+    ui::Button *BtnItens, *BtnConsFor;
     ui::DBGrid*& DBGrid1 = DBGrid;
+    // The supplier lookup that F2 and the button beside the code open (Tag 7),
+    // as the program opens it; its row comes back into code and name.
+    void ConsultaFornecedorPor(std::function<void()> abre);
 
     void FormShow() override;
     void ComboConsChange();

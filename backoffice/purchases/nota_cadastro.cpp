@@ -1,5 +1,6 @@
 #include <backoffice/base/liga.h>
 #include <backoffice/purchases/nota_cadastro.h>
+#include <common/text_helpers.h>
 
 #include <common/matrix_printer.h>
 #include <common/register_forms.h>
@@ -115,11 +116,6 @@ void AbreItensNota(db::Query& grade, int codNf) {
               "NUMERIC(18,4)) AS TOTAL FROM ITENS_NOTA_FISCAL I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO JOIN "
               "GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP JOIN CFOP C ON C.COD_CFO = I.COD_CFO WHERE I.COD_NF = :C "
               "ORDER BY I.ORDEM",
-              codNf);
-}
-
-void AbreFaturasNota(db::Query& grade, int codNf) {
-    AbreGrade(grade, "SELECT PARCELA, VENCIMENTO, VALOR FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = :C ORDER BY PARCELA",
               codNf);
 }
 
@@ -531,6 +527,51 @@ TotaisNota TotaisDaNota(db::Database& banco, int codNf, const Acrescimos& a) {
     auto valores = CalculaItens(itens, rateio, {});
     SemIcmsNaoDeclarado(t, codNf, valores);
     return SomaTotais(valores, a);
+}
+
+namespace {
+
+bool ParametroDaNota(db::Database& banco, int codEmp, const char* coluna) {
+    const auto r = db::QueryRow(banco, std::string("SELECT ") + coluna + " FROM PARAMETROS WHERE COD_EMP = :E",
+                                {{"E", codEmp}});
+    return r && Trim(r->At(0).AsString()) == "S";
+}
+
+}  // namespace
+
+Currency QuantidadeDosItens(db::Database& banco, int codEmp, int codNf) {
+    if (!ParametroDaNota(banco, codEmp, "SOMAR_QTD_ITENS_NF")) return {};
+    const auto r = db::QueryRow(banco, "SELECT SUM(QUANT) FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N", {{"N", codNf}});
+    return r ? r->At(0).AsCurrency() : Currency();
+}
+
+std::optional<std::string> InformacoesPorCst(db::Database& banco, int codEmp, int codNf) {
+    if (!ParametroDaNota(banco, codEmp, "SOMAR_POR_CST_NF")) return std::nullopt;
+    const auto dinheiro = [](Currency v) {
+        return common::CompletaEsquerda(platform::sys::FormatFloat(",0.00", v.ToDouble()), "10", " ");
+    };
+    // Grouped here so each line's total is the sum of the rounded products.
+    struct Grupo {
+        std::string cst;
+        Currency aliq, total;
+    };
+    std::vector<Grupo> grupos;
+    for (const auto& r : db::QueryRows(banco,
+                                       "SELECT CST, ALIQ, QUANT, UNIT FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N "
+                                       "ORDER BY CST, ALIQ, ORDEM",
+                                       {{"N", codNf}})) {
+        const std::string cst = r["CST"].AsString();
+        const Currency aliq = r["ALIQ"].AsCurrency();
+        if (grupos.empty() || grupos.back().cst != cst || grupos.back().aliq != aliq) grupos.push_back({cst, aliq, {}});
+        grupos.back().total += r["QUANT"].AsCurrency() * r["UNIT"].AsCurrency();
+    }
+    std::string texto;
+    for (const auto& g : grupos) {
+        if (!texto.empty()) texto += "\n";
+        texto += "CST " + g.cst + "   " + dinheiro(g.total);
+        if (g.aliq > Currency()) texto += dinheiro(g.total * g.aliq / 100);
+    }
+    return texto;
 }
 
 EmailNota PreparaEmailNota(db::Database& banco, int codNf, const PastasNota& pastas) {

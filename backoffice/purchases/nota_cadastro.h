@@ -114,10 +114,9 @@ std::optional<NotaLida> LeNotaFiscal(platform::db::Database& banco, int codNf);
 // The addressee's state (EST_FOR or ESTRES_CLI), trimmed; "" when none.
 std::string UfDestinatario(platform::db::Database& banco, bool fornecedor, int codigo);
 
-// The grids of the form: the note's items with product, group, CFOP and line
-// total, in ORDEM order; its duplicates by instalment.
+// The item grid of the form: the note's items with product, group, CFOP and
+// line total, in ORDEM order.
 void AbreItensNota(platform::db::Query& grade, int codNf);
-void AbreFaturasNota(platform::db::Query& grade, int codNf);
 
 // The invoice lookup: the company's notes of one code, or issued in a period,
 // by issue date and code.
@@ -171,6 +170,14 @@ std::string GravaServicosNota(platform::db::Database& banco, int codEmp, int num
 int ProximaOrdemItem(platform::db::Database& banco, int codNf);
 // The tab "Totais" after the items (BuscaItens), with the typed charges.
 TotaisNota TotaisDaNota(platform::db::Database& banco, int codNf, const Acrescimos& acrescimos);
+
+// With PARAMETROS.SOMAR_QTD_ITENS_NF "S", the volumes quantity the items
+// make (their quantities summed); 0 otherwise or for a note without items.
+platform::sys::Currency QuantidadeDosItens(platform::db::Database& banco, int codEmp, int codNf);
+// With PARAMETROS.SOMAR_POR_CST_NF "S", the complementary information as one
+// line per CST and rate of the items ("CST 000   " + total, + its ICMS when
+// taxed, each padded to 10); nullopt when the company does not sum by CST.
+std::optional<std::string> InformacoesPorCst(platform::db::Database& banco, int codEmp, int codNf);
 
 // The pre-printed form of a note through the dot-matrix printer on `porta`:
 // the header, one line per item and the totals; NOTA_IMPRESSA := "S" once

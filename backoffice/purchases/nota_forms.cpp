@@ -58,8 +58,7 @@ common::DefinicaoItens ItensDaNota(db::Database& banco) {
 }  // namespace
 
 TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoNota ctx)
-    : TFrmMestreDetalhe(owner, db, CabecalhoDaNota(), ItensDaNota(db)), ctx_(std::move(ctx)),
-      tFaturas_(std::make_unique<db::Transaction>(db)), faturas_(std::make_unique<db::Query>(db, *tFaturas_)) {
+    : TFrmMestreDetalhe(owner, db, CabecalhoDaNota(), ItensDaNota(db)), ctx_(std::move(ctx)) {
     SetName("FrmNotaFiscal");
     SetCaption("Emissão de Nota Fiscal");
     SetClientSize(940, 670);
@@ -156,31 +155,38 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     lm->SetCaption("Informações Complementares");
     MemoObs = Poe<common::TMemo>(this, pc, "MemoObs", 8, 72, 900, 160);
 
-    BtnGerar = Botao(this, TabFatura, "BtnGerar", "Gerar", 8, 8);
-    auto* ff = new ui::DataSource(this);
-    ff->SetDataSet(faturas_.get());
-    GridFatura = new ui::DBGrid(this);
-    GridFatura->SetName("GridFatura");
-    GridFatura->SetParent(TabFatura);
-    GridFatura->SetBounds(8, 40, 400, 300);
-    GridFatura->SetDataSource(ff);
-    GridFatura->AddColumn("PARCELA", "PARCELA", 80);
-    GridFatura->AddColumn("VENCIMENTO", "VENCIMENTO", 120);
-    GridFatura->AddColumn("VALOR", "VALOR", 120);
+    BtnGerar = Botao(this, TabFatura, "BtnGerar", "&Gerar", 8, 8);
+    BtnExcluirParcela = Botao(this, TabFatura, "BtnExcluirParcela", "&Excluir", 94, 8);
+    BtnExcluirTudo = Botao(this, TabFatura, "BtnExcluirTudo", "&Excluir Tudo", 180, 8, 100);
+    BtnAlterarParcela = Botao(this, TabFatura, "BtnAlterarParcela", "&Alterar", 286, 8);
+    GridFatura = Poe<ui::StringGrid>(this, TabFatura, "GridFatura", 8, 40, 400, 300);
+    Titulos(GridFatura, {"Parcela", "Vencimento", "Valor"}, [](int) { return 120; });
+    EdtTotalParcelas = Cria<common::TCurrencyEdit>(this, TabFatura, "EdtTotalParcelas", "Total das Parcelas", 420, 40, 120);
+    EdtAuxTotal = Cria<common::TCurrencyEdit>(this, TabFatura, "EdtAuxTotal", "Total da Nota", 420, 84, 120);
+    EdtDiferenca = Cria<common::TCurrencyEdit>(this, TabFatura, "EdtDiferenca", "Diferença", 420, 128, 120);
+    for (auto* e : {EdtTotalParcelas, EdtAuxTotal, EdtDiferenca}) e->SetReadOnly(true);
+    PanelParcela = Poe<ui::Panel>(this, TabFatura, "PanelParcela", 560, 40, 260, 130);
+    EdtVenc = Cria<common::TMaskEdit>(this, PanelParcela, "EdtVenc", "Vencimento", 8, 4, 100);
+    EdtVenc->SetEditMask(kMascaraData);
+    EdtValorParcela = Cria<common::TCurrencyEdit>(this, PanelParcela, "EdtValorParcela", "Valor Parcela", 120, 4, 110);
+    BtnOkParcela = Botao(this, PanelParcela, "BtnOkParcela", "&OK", 8, 90);
+    BtnCancelarParcela = Botao(this, PanelParcela, "BtnCancelarParcela", "&Cancelar", 94, 90);
+    PanelParcela->SetVisible(false);
 
-    auto* pt = TabTotais;
-    int x = 8, y = 8;
+    auto* pt = Poe<ui::GroupBox>(this, TabTotais, "GrpCalculo", 4, 4, 920, 200);
+    pt->SetCaption("Cálculo do Imposto");
+    int x = 8, y = 20;
     for (auto [e, n, r] : {std::tuple{&EdtBaseICMS, "EdtBaseICMS", "Base ICMS"},
                            std::tuple{&EdtValorICMS, "EdtValorICMS", "Valor ICMS"},
-                           std::tuple{&EdtBaseSub, "EdtBaseSub", "Base Subst."},
-                           std::tuple{&EdtValorSub, "EdtValorSub", "Valor Subst."},
-                           std::tuple{&EdtTotalProdutos, "EdtTotalProdutos", "Total Produtos"},
-                           std::tuple{&EdtFrete, "EdtFrete", "Frete"}, std::tuple{&EdtSeguro, "EdtSeguro", "Seguro"},
-                           std::tuple{&EdtOutras, "EdtOutras", "Outras Despesas"},
-                           std::tuple{&EdtValorIPI, "EdtValorIPI", "Valor IPI"},
-                           std::tuple{&EdtDesconto, "EdtDesconto", "Desconto"}, std::tuple{&EdtPIS, "EdtPIS", "PIS"},
-                           std::tuple{&EdtCOFINS, "EdtCOFINS", "COFINS"},
-                           std::tuple{&EdtTotalNota, "EdtTotalNota", "Total da Nota"}}) {
+                           std::tuple{&EdtBaseSub, "EdtBaseSub", "Base Sub."},
+                           std::tuple{&EdtValorSub, "EdtValorSub", "Valor Sub."},
+                           std::tuple{&EdtTotalProdutos, "EdtTotalProdutos", "Valor Produtos"},
+                           std::tuple{&EdtFrete, "EdtFrete", "Valor Frete"}, std::tuple{&EdtSeguro, "EdtSeguro", "Valor Seguro"},
+                           std::tuple{&EdtOutras, "EdtOutras", "Outras Desp."},
+                           std::tuple{&EdtValorIPI, "EdtValorIPI", "Valor do IPI"},
+                           std::tuple{&EdtDesconto, "EdtDesconto", "Desconto"}, std::tuple{&EdtPIS, "EdtPIS", "Valor PIS"},
+                           std::tuple{&EdtCOFINS, "EdtCOFINS", "Valor COFINS"},
+                           std::tuple{&EdtTotalNota, "EdtTotalNota", "Valor Total NF"}}) {
         *e = Cria<common::TCurrencyEdit>(this, pt, n, r, x, y, 110);
         x += 118;
         if (x > 700) x = 8, y += 44;
@@ -188,6 +194,17 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     for (auto* e : {EdtBaseICMS, EdtValorICMS, EdtBaseSub, EdtValorSub, EdtTotalProdutos, EdtValorIPI, EdtPIS,
                     EdtCOFINS, EdtTotalNota})
         e->SetReadOnly(true);
+    Paginas->OnChange = [this](ui::Component&) {
+        if (CodNf() > 0 && ValorDe(EdtTotalNota) > Currency()) {
+            EdtAuxTotal->SetValue(EdtTotalNota->Value());
+            BuscaFatura();
+        }
+    };
+    // A typed charge changes the note total at once.
+    for (auto* e : {EdtFrete, EdtSeguro, EdtOutras, EdtDesconto})
+        e->OnExit = [this](ui::Component&) {
+            if (CodNf() > 0 && !fechando_) ItensLidos();
+        };
 
     SoDigitos(EdtQuantidade);
     ComboCliFor->OnChange = [this](ui::Component&) {
@@ -251,7 +268,12 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     LigaCliques(this, {{BtnFinalizar, &TFrmNotaFiscal::BtnFinalizarClick},
                        {BtnEnviarNFe, &TFrmNotaFiscal::BtnEnviarNFeClick},
                        {BtnEnviarEmail, &TFrmNotaFiscal::BtnEnviarEmailClick},
-                       {BtnGerar, &TFrmNotaFiscal::BtnGerarClick}});
+                       {BtnGerar, &TFrmNotaFiscal::BtnGerarClick},
+                       {BtnExcluirParcela, &TFrmNotaFiscal::BtnExcluirParcelaClick},
+                       {BtnExcluirTudo, &TFrmNotaFiscal::BtnExcluirTudoClick},
+                       {BtnAlterarParcela, &TFrmNotaFiscal::BtnAlterarParcelaClick},
+                       {BtnOkParcela, &TFrmNotaFiscal::BtnOkParcelaClick}});
+    BtnCancelarParcela->OnClick = [this](ui::Component&) { PanelParcela->SetVisible(false); };
     DBGrid1->OnDblClick = [this](ui::Component&) {
         auto& q = Itens();
         if (!q.Active() || q.Eof()) return;
@@ -293,7 +315,6 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         FechaItens();
-        FechaGrade(*faturas_);
     };
 
     // The company's defaults.
@@ -312,8 +333,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
 
 TFrmNotaFiscal::~TFrmNotaFiscal() {
     fechando_ = true;
-    GridFatura->SetDataSource(nullptr);
-    faturas_->Close();
+    Paginas->OnChange = nullptr;  // the pages go one by one, each a change
 }
 
 common::DefinicaoCampoCodigo TFrmNotaFiscal::DefCampo(const char* consulta, const char* classe, int tag,
@@ -522,7 +542,6 @@ bool TFrmNotaFiscal::AntesDeNovo() {
         return false;
     }
     TFrmCadastroNovo::BtnNovoClick();
-    FechaGrade(*faturas_);
     return true;
 }
 
@@ -604,7 +623,6 @@ bool TFrmNotaFiscal::PodeExcluir() {
 }
 
 void TFrmNotaFiscal::ExcluiCabecalho() {
-    FechaGrade(*faturas_);
     try {
         ExcluiNotaFiscal(db_, CodNf());
     } catch (const ErroNota&) {
@@ -679,7 +697,6 @@ void TFrmNotaFiscal::Mostra(int codNf) {
 }
 
 void TFrmNotaFiscal::ItensLidos() {
-    AbreFaturasNota(*faturas_, CodNf());
     const TotaisNota tt = TotaisDaNota(db_, CodNf(), {ValorDe(EdtFrete), ValorDe(EdtSeguro), ValorDe(EdtOutras), ValorDe(EdtDesconto)});
     EdtBaseICMS->SetValue(tt.baseIcms.ToDouble());
     EdtValorICMS->SetValue(tt.valorIcms.ToDouble());
@@ -690,6 +707,9 @@ void TFrmNotaFiscal::ItensLidos() {
     EdtPIS->SetValue(tt.pis.ToDouble());
     EdtCOFINS->SetValue(tt.cofins.ToDouble());
     EdtTotalNota->SetValue(tt.totalNota.ToDouble());
+    const Currency volumes = QuantidadeDosItens(db_, ctx_.codEmp, CodNf());
+    if (volumes > Currency()) EdtQuantidade->SetText(platform::sys::FloatToStr(volumes.ToDouble()));
+    BuscaFatura();
 }
 
 void TFrmNotaFiscal::LeEstados(bool fornecedor, int codigo) {
@@ -763,12 +783,19 @@ void TFrmNotaFiscal::BtnGravaClick() {
         if (m != "Erro ao gravar o item") return;
     }
     inserindoItem_ = true;
+    SomaPorCst();
     BuscaItens();
     LimpaItens();
 }
 
 void TFrmNotaFiscal::BtnExcluiClick() {
-    if (ExcluiItemAtual()) BuscaItens();
+    if (!ExcluiItemAtual()) return;
+    SomaPorCst();
+    BuscaItens();
+}
+
+void TFrmNotaFiscal::SomaPorCst() {
+    if (auto texto = InformacoesPorCst(db_, ctx_.codEmp, CodNf())) MemoObs->SetText(*texto);
 }
 
 void TFrmNotaFiscal::BtnFinalizarClick() {
@@ -791,7 +818,6 @@ void TFrmNotaFiscal::BtnFinalizarClick() {
     f.freteConta = std::to_string(RdgFrete->ItemIndex() + 1);
     try {
         FechaItens();
-        FechaGrade(*faturas_);
         const NotaFinalizada r =
             FinalizaNota(db_, CodNf(), ctx_.codEmp, f, [] { return Sim("Refazer o Registro Fiscal?"); });
         MemoObs->SetText(r.informacoes);
@@ -840,13 +866,91 @@ void TFrmNotaFiscal::BtnEnviarEmailClick() {
     }
 }
 
+void TFrmNotaFiscal::BuscaFatura() {
+    faturas_ = CodNf() > 0 ? FaturasDaNota(db_, CodNf()) : std::vector<FaturaNota>{};
+    platform::sys::TDateTime emissao;
+    platform::sys::TryStrToDate(EdtEmissao->Text(), emissao);
+    GridFatura->SetRowCount(static_cast<int>(faturas_.size()) + 1);
+    Currency soma;
+    for (std::size_t k = 0; k < faturas_.size(); ++k) {
+        const auto& f = faturas_[k];
+        const int r = static_cast<int>(k) + 1;
+        GridFatura->SetCells(0, r, std::to_string(f.parcela));
+        GridFatura->SetCells(1, r, VencimentoDaFatura(f, emissao, ValorDe(EdtTotalNota)));
+        GridFatura->SetCells(2, r, platform::sys::FormatFloat(",0.00", f.valor.ToDouble()));
+        soma += f.valor;
+    }
+    EdtTotalParcelas->SetValue(soma.ToDouble());
+    EdtDiferenca->SetValue((ValorDe(EdtAuxTotal) - soma).ToDouble());
+}
+
+bool TFrmNotaFiscal::FaturaBloqueada() {
+    auto& q = Itens();
+    return q.Active() && !q.Eof() && CfopRegistradoEcf(db_, q.FieldByName("COD_CFO").AsInteger());
+}
+
+const FaturaNota* TFrmNotaFiscal::FaturaSelecionada() const {
+    const int r = GridFatura->Row() - 1;
+    return r >= 0 && r < static_cast<int>(faturas_.size()) ? &faturas_[static_cast<std::size_t>(r)] : nullptr;
+}
+
 void TFrmNotaFiscal::BtnGerarClick() {
+    if (FaturaBloqueada()) return;
     try {
         GeraFaturaNota(db_, CodNf(), ctx_.codEmp, ctx_.caixa);
-    } catch (const ErroNota& e) {
+    } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
     }
     BuscaItens();
+}
+
+void TFrmNotaFiscal::BtnExcluirParcelaClick() {
+    const FaturaNota* f = FaturaSelecionada();
+    if (!f || FaturaBloqueada()) return;
+    if (ui::MessageBox("Confirma a Exclusão da Parcela?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    try {
+        ExcluiParcelaNota(db_, CodNf(), f->parcela);
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+    }
+    BuscaFatura();
+}
+
+void TFrmNotaFiscal::BtnExcluirTudoClick() {
+    if (CodNf() <= 0 || FaturaBloqueada()) return;
+    if (ui::MessageBox("Confirma a Exclusão das Parcelas?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    try {
+        ExcluiFaturasNota(db_, CodNf());
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+    }
+    BuscaFatura();
+}
+
+void TFrmNotaFiscal::BtnAlterarParcelaClick() {
+    const FaturaNota* f = FaturaSelecionada();
+    if (!f || FaturaBloqueada()) return;
+    EdtVenc->SetText(platform::sys::DateToStr(f->vencimento));
+    EdtValorParcela->SetValue(f->valor.ToDouble());
+    PanelParcela->SetVisible(true);
+    Foca(EdtVenc);
+}
+
+void TFrmNotaFiscal::BtnOkParcelaClick() {
+    if (const FaturaNota* f = FaturaSelecionada()) {
+        platform::sys::TDateTime venc;
+        try {
+            if (!platform::sys::TryStrToDate(EdtVenc->Text(), venc)) throw ErroNota("Erro ao gravar");
+            AlteraParcelaNota(db_, CodNf(), f->parcela, venc, ValorDe(EdtValorParcela));
+        } catch (const ErroNota& e) {
+            ui::ShowMessage(e.what());
+        }
+    }
+    BuscaFatura();
+    Foca(GridFatura);
+    PanelParcela->SetVisible(false);
 }
 
 // --- invoice lookup ---

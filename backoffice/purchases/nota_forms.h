@@ -67,8 +67,13 @@ public:
     common::TCurrencyEdit *EdtPesoBruto, *EdtPesoLiquido;
     common::TMemo* MemoObs;
     // Billing.
-    ui::Button* BtnGerar;
-    ui::DBGrid* GridFatura;
+    ui::Button *BtnGerar, *BtnExcluirParcela, *BtnExcluirTudo, *BtnAlterarParcela;
+    ui::StringGrid* GridFatura;
+    common::TCurrencyEdit *EdtTotalParcelas, *EdtAuxTotal, *EdtDiferenca;
+    ui::Panel* PanelParcela;  // hidden until "Alterar"
+    common::TMaskEdit* EdtVenc;
+    common::TCurrencyEdit* EdtValorParcela;
+    ui::Button *BtnOkParcela, *BtnCancelarParcela;
     // Totals.
     common::TCurrencyEdit *EdtBaseICMS, *EdtValorICMS, *EdtBaseSub, *EdtValorSub, *EdtTotalProdutos, *EdtFrete,
         *EdtSeguro, *EdtOutras, *EdtValorIPI, *EdtDesconto, *EdtPIS, *EdtCOFINS, *EdtTotalNota;
@@ -86,6 +91,14 @@ public:
     void BtnEnviarNFeClick();
     void BtnEnviarEmailClick();
     void BtnGerarClick();
+    void BtnExcluirParcelaClick();
+    void BtnExcluirTudoClick();
+    void BtnAlterarParcelaClick();
+    void BtnOkParcelaClick();
+    // The duplicates again, with their total and the difference to the note's.
+    void BuscaFatura();
+    // The complementary information by CST, for a company that asks for it.
+    void SomaPorCst();
     // Shows a stored note (the lookup's Tag 1).
     void Mostra(int codNf);
     bool NotaAberta() const { return aberta_; }
@@ -122,9 +135,11 @@ private:
     common::DefinicaoCampoCodigo DefCampo(const char* consulta, const char* classe, int tag, const char* cadastro);
     void LigaCampos();
     ContextoNota ctx_;
-    // The bills read in a transaction of their own, so they are refreshed without closing the lines.
-    std::unique_ptr<platform::db::Transaction> tFaturas_;
-    std::unique_ptr<platform::db::Query> faturas_;
+    // The billing buttons do nothing for a line whose CFOP the fiscal printer registers.
+    bool FaturaBloqueada();
+    // The duplicate under the grid's cursor, null when none.
+    const FaturaNota* FaturaSelecionada() const;
+    std::vector<FaturaNota> faturas_;
     common::CampoCodigo *campoCliFor_ = nullptr, *campoTra_ = nullptr, *campoTpv_ = nullptr, *campoModelo_ = nullptr,
                         *campoProduto_ = nullptr, *campoGrupo_ = nullptr, *campoCfop_ = nullptr;
     common::TEdit* nomeModelo_ = nullptr;  // the model has no name on screen

@@ -3,6 +3,7 @@
 #include <backoffice/base/liga.h>
 #include <backoffice/stock/movimentos.h>
 #include <platform/db/lookup.h>
+#include <platform/sys/datetime.h>
 #include <platform/db/query.h>
 #include <platform/db/storedproc.h>
 #include <platform/util/text.h>
@@ -175,6 +176,10 @@ int GravaRegistroLivro(db::Transaction& t, bool entradas, TDateTime data, int co
     return codReg;
 }
 
+// The receivables of a note (:N its code, :D its document text); rows of
+// older versions carry the text only.
+constexpr const char* kReceberDaNota = "(COD_NF = :N OR (COD_NF IS NULL AND NUMDOCUMENTO_CTR = :D))";
+
 // Duplicates and receivables of a note, replacing what it had. Receivables
 // carry the note's code, so only this note's rows are touched.
 void GravaParcelas(db::Transaction& t, int codNf, int codEmp, int codCli, TDateTime emissao,
@@ -185,7 +190,7 @@ void GravaParcelas(db::Transaction& t, int codNf, int codEmp, int codCli, TDateT
         q.ParamByName("N").SetAsInteger(codNf);
         q.ExecSQL();
         db::Query r(t.Owner(), t);
-        r.SetSQL("DELETE FROM CONTAS_RECEBER WHERE COD_NF = :N OR (COD_NF IS NULL AND NUMDOCUMENTO_CTR = :D)");
+        r.SetSQL(std::string("DELETE FROM CONTAS_RECEBER WHERE ") + kReceberDaNota);
         Liga(r, {{"N", codNf}, {"D", DocumentoNota(codNf)}});
         r.ExecSQL();
     }
@@ -551,6 +556,59 @@ std::vector<Parcela> GeraFaturaNota(db::Database& banco, int codNf, int codEmp, 
     GravaParcelas(t, codNf, codEmp, codParte, emissao, parcelas, !entradas, par.codCob, plano.codClassif, caixa);
     scope.Commit();
     return parcelas;
+}
+
+std::vector<FaturaNota> FaturasDaNota(db::Database& banco, int codNf) {
+    std::vector<FaturaNota> v;
+    for (const auto& r : db::QueryRows(banco,
+                                       "SELECT PARCELA, VENCIMENTO, VALOR FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = :N "
+                                       "ORDER BY PARCELA",
+                                       {{"N", codNf}}))
+        v.push_back({r["PARCELA"].AsInteger(), r["VENCIMENTO"].AsDateTime(), r["VALOR"].AsCurrency()});
+    return v;
+}
+
+std::string VencimentoDaFatura(const FaturaNota& f, TDateTime emissao, Currency totalNota) {
+    if (f.vencimento > emissao) return platform::sys::DateToStr(f.vencimento);
+    return f.valor == totalNota ? "A VISTA" : "ENTRADA";
+}
+
+bool CfopRegistradoEcf(db::Database& banco, int cfop) {
+    const auto r = db::QueryRow(banco, "SELECT REGISTRADO_ECF FROM CFOP WHERE COD_CFO = :C", {{"C", cfop}});
+    return r && Apara(r->At(0).AsString()) == "S";
+}
+
+void ExcluiParcelaNota(db::Database& banco, int codNf, int parcela) {
+    EmTransacao(banco, "Erro ao excluir as faturas", [&](db::Transaction& t) {
+        db::Query f(banco, t);
+        f.SetSQL("DELETE FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = :N AND PARCELA = :P");
+        Liga(f, {{"N", codNf}, {"P", parcela}});
+        f.ExecSQL();
+        db::Query r(banco, t);
+        r.SetSQL(std::string("DELETE FROM CONTAS_RECEBER WHERE PARCELA_CTR = :P AND ") + kReceberDaNota);
+        Liga(r, {{"N", codNf}, {"D", DocumentoNota(codNf)}, {"P", parcela}});
+        r.ExecSQL();
+    });
+}
+
+void ExcluiFaturasNota(db::Database& banco, int codNf) {
+    EmTransacao(banco, "Erro ao excluir as faturas",
+                [&](db::Transaction& t) { GravaParcelas(t, codNf, 0, 0, TDateTime(), {}, false, 0, 0, 0); });
+}
+
+void AlteraParcelaNota(db::Database& banco, int codNf, int parcela, TDateTime vencimento, Currency valor) {
+    EmTransacao(banco, "Erro ao gravar", [&](db::Transaction& t) {
+        db::Query f(banco, t);
+        f.SetSQL("UPDATE FATURAS_NOTAS_FISCAIS SET VALOR = :V, VENCIMENTO = :VENC WHERE COD_NF = :N AND PARCELA = :P");
+        Liga(f, {{"N", codNf}, {"P", parcela}, {"V", valor}, {"VENC", db::Value::Date(vencimento)}});
+        f.ExecSQL();
+        db::Query r(banco, t);
+        r.SetSQL(std::string("UPDATE CONTAS_RECEBER SET VALOR_CTR = :V, VENCTO_CTR = :VENC WHERE PARCELA_CTR = :P AND ") +
+                 kReceberDaNota);
+        Liga(r, {{"N", codNf}, {"D", DocumentoNota(codNf)}, {"P", parcela}, {"V", valor},
+                  {"VENC", db::Value::Date(vencimento)}});
+        r.ExecSQL();
+    });
 }
 
 bool RegistroEquilibrado(db::Database& banco, int codigo) {

@@ -109,6 +109,25 @@ std::vector<ItemMovimento> ItensOutroMovimento(platform::db::Database& banco, Or
 // no value.
 std::vector<Parcela> GeraFaturaNota(platform::db::Database& banco, int codNf, int codEmp, int caixa);
 
+// One duplicate of a note as its billing tab lists it.
+struct FaturaNota {
+    int parcela = 0;
+    platform::sys::TDateTime vencimento;
+    platform::sys::Currency valor;
+};
+std::vector<FaturaNota> FaturasDaNota(platform::db::Database& banco, int codNf);
+// The due-date column: a duplicate due on or before the issue date reads
+// "A VISTA" when it is the whole note and "ENTRADA" otherwise.
+std::string VencimentoDaFatura(const FaturaNota& f, platform::sys::TDateTime emissao, platform::sys::Currency totalNota);
+// A CFOP the fiscal printer registers (REGISTRADO_ECF "S"): its note is not billed here.
+bool CfopRegistradoEcf(platform::db::Database& banco, int cfop);
+// One duplicate of the note and its receivable, or all of them ("Erro ao excluir as faturas").
+void ExcluiParcelaNota(platform::db::Database& banco, int codNf, int parcela);
+void ExcluiFaturasNota(platform::db::Database& banco, int codNf);
+// A duplicate's due date and value, and its receivable's with them ("Erro ao gravar").
+void AlteraParcelaNota(platform::db::Database& banco, int codNf, int parcela, platform::sys::TDateTime vencimento,
+                       platform::sys::Currency valor);
+
 // The items of a note as the calculation reads them, in ORDEM order.
 std::vector<ItemCalculo> ItensParaCalculo(platform::db::Transaction& t, int codNf, std::vector<int>* ordens = nullptr);
 // The calculated values of those items without the ICMS base and amount their NF-e does

@@ -223,6 +223,36 @@ TEST_F(FinanceiroForms, SaleTypeTakesItsClassificationThroughTheCodeField) {
               "NN-1.00");
 }
 
+// The sale type's classification by its keys: F2 the lookup (Tag 3), whose
+// row comes back with the focus on the price table; F3 the register.
+TEST_F(FinanceiroForms, SaleTypeClassificationByF2AndF3) {
+    v::TFrmCadTipoVenda t(nullptr, tdb.Db());
+    t.SetTag(0);
+    t.Show();
+    ProcessEvents();
+    OnNextModal([](ui::Form& m) {
+        auto& cons = dynamic_cast<common::TFrmConsTabela&>(m);
+        EXPECT_EQ(cons.Tag(), 3);
+        cons.BtnOKClick();
+        cons.BtnLocalizarClick();
+    });
+    Focus(*t.EdtCodClassif);
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(t.EdtCodClassif->Text() + "|" + t.EdtNomeClassif->Text(),
+              pdb::QueryString(tdb.Db(), "SELECT FIRST 1 CODIGO || '|' || DESCRICAO FROM CLASSIFICACAO_CONTAS_RECEBER "
+                                         "ORDER BY DESCRICAO"));
+    EXPECT_TRUE(t.ComboTabela->Focused());
+    bool cadastro = false;
+    OnNextModal([&](ui::Form& m) {
+        cadastro = dynamic_cast<f::TFrmCadClassifContasReceber*>(&m) && m.Tag() == 0;
+        m.Close();
+    });
+    Focus(*t.EdtCodClassif);
+    PressKey(ui::VK_F3);
+    EXPECT_TRUE(cadastro);
+    t.Close();
+}
+
 TEST_F(FinanceiroForms, BrandPanelSavesUnderTheAdministratorAndDisablesTheOtherKindsTerms) {
     f::TFrmCadAdmCartaoCredito a(nullptr, tdb.Db());
     a.SetTag(0);

@@ -3,6 +3,7 @@
 // settlement of two instalments through the dialog, and the hand entry.
 #include <backoffice/finance/cheques_form.h>
 #include <backoffice/finance/receber_form.h>
+#include <backoffice/finance/registros_form.h>
 #include <backoffice/finance/sacados_form.h>
 
 #include <common/dialog.h>
@@ -674,6 +675,68 @@ std::string HandRow(pdb::Database& db, int cod) {
                                 "'|' || VENCTO_CTR || '|' || PARCELA_CTR || '|' || COD_CLI || '|' || COD_COB || '|' || "
                                 "CODIGO_CLASSIFICACAO FROM CONTAS_RECEBER WHERE SEQUENCIA_CTR = 1 AND COD_CTR = " +
                                     std::to_string(cod));
+}
+
+// Code fields whose hint or Part promises F2 and F3: the hand entry's
+// classification and charge type, the cheque register's bank, the charge-type
+// change's charge type. F2 brings the
+// field's lookup, whose row comes back into code and description (and the
+// focus moves on where the window says); F3 brings its register for a new row.
+TEST_F(ReceberForms, CodeFieldsOpenTheirLookupByF2AndTheirRegisterByF3) {
+    f::TFrmLancContasReceber l(nullptr, tdb.Db(), 1, 2);
+    l.SetTag(0);
+    l.Show();
+    ProcessEvents();
+    f::TFrmCadCheque ch(nullptr, tdb.Db(), 1, 1, 1);
+    ch.SetTag(0);
+    ch.Show();
+    ProcessEvents();
+    f::TFrmTrocaCobranca tc(nullptr, tdb.Db(), {});
+    tc.Show();
+    ProcessEvents();
+    struct Caso {
+        common::TEdit *codigo, *nome;
+        const char* primeira;  // the lookup's first row by description
+        ui::Control* foco;     // where the focus goes after a choice, null: no rule
+        bool (*eCadastro)(ui::Form&);
+    } casos[] = {
+        {l.EdtCodClassif, l.EdtNomeClassif,
+         "SELECT FIRST 1 CODIGO || '|' || DESCRICAO FROM CLASSIFICACAO_CONTAS_RECEBER ORDER BY DESCRICAO", nullptr,
+         [](ui::Form& m) { return dynamic_cast<f::TFrmCadClassifContasReceber*>(&m) != nullptr; }},
+        {l.EdtCodCob, l.EdtNomeCob, "SELECT FIRST 1 COD_COB || '|' || NOME_COB FROM TIPO_COBRANCA ORDER BY NOME_COB",
+         l.EdtDocumento, [](ui::Form& m) { return dynamic_cast<f::TFrmCadTipoCobranca*>(&m) != nullptr; }},
+        {ch.EdtCodBanco, ch.EdtNomeBanco, "SELECT FIRST 1 COD_BAN || '|' || NOME_BAN FROM BANCO ORDER BY NOME_BAN",
+         ch.EdtAgencia, [](ui::Form& m) { return dynamic_cast<f::TFrmCadBanco*>(&m) != nullptr; }},
+        {tc.EdtCodCob, tc.EdtNomeCob, "SELECT FIRST 1 COD_COB || '|' || NOME_COB FROM TIPO_COBRANCA ORDER BY NOME_COB",
+         tc.BtnOk, [](ui::Form& m) { return dynamic_cast<f::TFrmCadTipoCobranca*>(&m) != nullptr; }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo->Name());
+        const std::string esperado = pdb::QueryString(tdb.Db(), c.primeira);
+        ASSERT_FALSE(esperado.empty());
+        OnNextModal([](ui::Form& m) {
+            auto& cons = dynamic_cast<common::TFrmConsTabela&>(m);
+            cons.BtnOKClick();
+            cons.BtnLocalizarClick();
+        });
+        Focus(*c.codigo);
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(c.codigo->Text() + "|" + c.nome->Text(), esperado);
+        if (c.foco) {
+            EXPECT_TRUE(c.foco->Focused());
+        }
+        bool cadastro = false;
+        OnNextModal([&](ui::Form& m) {
+            cadastro = c.eCadastro(m) && m.Tag() == 0;
+            m.Close();
+        });
+        Focus(*c.codigo);
+        PressKey(ui::VK_F3);
+        EXPECT_TRUE(cadastro);
+    }
+    l.Close();
+    ch.Close();
+    tc.Close();
 }
 
 TEST_F(ReceberForms, HandEntryAltersAndDeletesTheInstalmentShown) {

@@ -202,6 +202,37 @@ TEST_F(Telas, ConsultaDasEntradas) {
     ::unsetenv("MV_HOME");
 }
 
+// By supplier, F2 in the code (and the button beside it) opens the supplier
+// lookup with Tag 7, whose row comes back into the code and the name.
+TEST_F(Telas, ConsultaDasEntradasFornecedorPorF2) {
+    ::setenv("MV_HOME", pasta.Path().c_str(), 1);
+    TFrmConsEntrada f(nullptr, tdb.Db(), 1, {}, {});
+    int abertas = 0;
+    f.ConsultaFornecedorPor([&] {
+        ++abertas;
+        const common::Receptor* r = common::ReceptoresDe("FrmConsFor").Busca(7);
+        ASSERT_TRUE(r);
+        (*r)(common::Escolha{"901", "FORNECEDOR TESTE", {}});
+    });
+    f.Show();
+    f.ComboCons->SetItemIndex(3);
+    f.ComboConsChange();
+    EXPECT_TRUE(f.BtnConsFor->Visible());
+    Focus(*f.EdtCodFor);
+    PressKey(platform::ui::VK_F2);
+    EXPECT_EQ(abertas, 1);
+    EXPECT_EQ(f.EdtCodFor->Text(), "901");
+    EXPECT_EQ(f.EdtNomeFor->Text(), "FORNECEDOR TESTE");
+    f.EdtCodFor->SetText("");
+    f.BtnConsFor->Click();
+    EXPECT_EQ(abertas, 2);
+    EXPECT_EQ(f.EdtCodFor->Text(), "901");
+    f.ComboCons->SetItemIndex(0);
+    f.ComboConsChange();
+    EXPECT_FALSE(f.BtnConsFor->Visible());
+    ::unsetenv("MV_HOME");
+}
+
 TEST_F(Telas, ConsultaDasEntradasLembraOTipoEEscolheComDuploClique) {
     ::setenv("MV_HOME", pasta.Path().c_str(), 1);
     b.Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, COD_FOR, DATAEMI_ENT, DATAENT_ENT, TOTAL_ENT, NUMNF_ENT, TIPO_ENT)"

@@ -68,6 +68,15 @@ protected:
         const char* pasta = std::getenv("MV_UI_PNG_DIR");
         SavePng(f, (pasta ? std::string(pasta) + "/" : tdb.Folder()) + nome);
     }
+    // A contributor customer, sale type and carrier 1 typed into the header.
+    void Cabecalho(bp::TFrmNotaFiscal& f) {
+        f.ComboTipoCliente->SetItemIndex(0);
+        for (auto* e : {f.EdtCliFor, f.EdtCodTPV, f.cod_tra}) {
+            Focus(*e);
+            e->SetText("1");
+        }
+        Focus(*f.EdtModelo);
+    }
     void Item(bp::TFrmNotaFiscal& f, const char* produto, double quant) {
         f.EdtCodPro->SetText(produto);
         f.EdtCodProExit();
@@ -180,6 +189,112 @@ TEST_F(TelasNota, ExclusaoRecusadaDeixaANotaFinalizadaEFecha) {
     f.Close();
     EXPECT_FALSE(f.Showing());
     EXPECT_EQ(Messages().Shown().size(), vistas);  // no "Nota Fiscal Aberta!"
+}
+
+// The billing tab: three instalments generated, listed with their total and
+// the difference to the note's, one changed, one deleted and then all, each
+// with its receivable; a down payment due on the issue date reads "ENTRADA"
+// and a whole payment "A VISTA"; a line whose CFOP the fiscal printer
+// registers blocks every button.
+TEST_F(TelasNota, FaturaGeraAlteraExcluiEMostraEntradaEAVista) {
+    Sql("UPDATE TIPO_VENDA SET QTDPARCELAS_TPV = 3, DIASPRIPARC_TPV = 30, DIASENTREPARC_TPV = 30 WHERE COD_TPV = 1");
+    bp::TFrmNotaFiscal f(nullptr, tdb.Db(), ctx);
+    f.Show();
+    Cabecalho(f);
+    f.EdtEmissao->SetText("01/03/2027");
+    ASSERT_TRUE(f.BtnGravarClick());
+    Item(f, "10", 10);  // 100.00
+    f.BtnFinalizarClick();
+    const std::string cod = f.EdtCod->Text();
+    const auto receber = [&](const std::string& onde) {
+        return Um("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = 'NF " + cod + "'" + onde);
+    };
+    f.Paginas->SetActivePage(f.TabFatura);
+    f.BtnGerarClick();
+    ASSERT_EQ(f.GridFatura->RowCount(), 4);
+    EXPECT_EQ(f.GridFatura->Cells(0, 1), "2");
+    EXPECT_EQ(f.GridFatura->Cells(1, 1), "31/03/2027");
+    EXPECT_EQ(f.GridFatura->Cells(2, 1), "33,34");
+    EXPECT_EQ(f.GridFatura->Cells(2, 3), "33,33");
+    EXPECT_DOUBLE_EQ(f.EdtTotalParcelas->Value(), 100.0);
+    EXPECT_DOUBLE_EQ(f.EdtAuxTotal->Value(), 100.0);
+    EXPECT_DOUBLE_EQ(f.EdtDiferenca->Value(), 0.0);
+
+    // "Alterar": the panel with the row's date and value; "OK" writes both rows.
+    f.GridFatura->SetRow(2);
+    f.BtnAlterarParcelaClick();
+    ASSERT_TRUE(f.PanelParcela->Visible());
+    EXPECT_EQ(f.EdtVenc->Text(), "30/04/2027");
+    f.EdtVenc->SetText("01/03/2027");
+    f.EdtValorParcela->SetValue(40);
+    f.BtnOkParcelaClick();
+    EXPECT_FALSE(f.PanelParcela->Visible());
+    EXPECT_EQ(f.GridFatura->Cells(1, 2), "ENTRADA");
+    EXPECT_DOUBLE_EQ(f.EdtDiferenca->Value(), -6.67);
+    EXPECT_EQ(receber(" AND PARCELA_CTR = 3 AND VALOR_CTR = 40 AND VENCTO_CTR = '2027-03-01'"), "1");
+
+    // "Excluir" asks, and takes the duplicate with its receivable.
+    Messages().Answer(ui::IDNO);
+    f.BtnExcluirParcelaClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão da Parcela?");
+    EXPECT_EQ(f.GridFatura->RowCount(), 4);
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluirParcelaClick();
+    EXPECT_EQ(f.GridFatura->RowCount(), 3);
+    EXPECT_EQ(receber(" AND PARCELA_CTR = 3"), "0");
+    EXPECT_EQ(receber(""), "2");
+
+    // One duplicate of the whole note due on the issue date.
+    f.GridFatura->SetRow(1);
+    f.BtnAlterarParcelaClick();
+    f.EdtVenc->SetText("01/03/2027");
+    f.EdtValorParcela->SetValue(100);
+    f.BtnOkParcelaClick();
+    EXPECT_EQ(f.GridFatura->Cells(1, 1), "A VISTA");
+
+    // The fiscal printer's CFOP: nothing happens, not even the question.
+    Sql("UPDATE CFOP SET REGISTRADO_ECF = 'S' WHERE COD_CFO = 5102");
+    const auto vistas = Messages().Shown().size();
+    f.BtnExcluirTudoClick();
+    f.BtnGerarClick();
+    f.BtnAlterarParcelaClick();
+    EXPECT_EQ(Messages().Shown().size(), vistas);
+    EXPECT_FALSE(f.PanelParcela->Visible());
+    EXPECT_EQ(receber(""), "2");
+
+    Sql("UPDATE CFOP SET REGISTRADO_ECF = 'N' WHERE COD_CFO = 5102");
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluirTudoClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão das Parcelas?");
+    EXPECT_EQ(f.GridFatura->RowCount(), 1);
+    EXPECT_EQ(receber(""), "0");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = " + cod), "0");
+}
+
+// A company that sums by CST gets one line per CST and rate in the
+// complementary information after each item, and one that sums the items'
+// quantities gets them as the volumes quantity; a typed freight changes the
+// note total on leaving its field.
+TEST_F(TelasNota, SomaPorCstQuantidadeDosVolumesEFreteDigitado) {
+    Sql("UPDATE PARAMETROS SET SOMAR_POR_CST_NF = 'S', SOMAR_QTD_ITENS_NF = 'S' WHERE COD_EMP = 1");
+    Sql("UPDATE PRODUTO SET CST_CONT_EST = '040' WHERE COD_PRO = 11");
+    bp::TFrmNotaFiscal f(nullptr, tdb.Db(), ctx);
+    f.Show();
+    Cabecalho(f);
+    ASSERT_TRUE(f.BtnGravarClick());
+    Item(f, "10", 2);
+    EXPECT_EQ(f.MemoObs->Text(), "CST 000        20,00      3,60");
+    EXPECT_EQ(f.EdtQuantidade->Text(), "2");
+    Item(f, "11", 3);
+    ASSERT_EQ(f.Itens().RecordCount(), 2);
+    EXPECT_EQ(f.MemoObs->Text(), "CST 000        20,00      3,60\nCST 040        22,50      4,05");
+    EXPECT_EQ(f.EdtQuantidade->Text(), "5");
+
+    f.Paginas->SetActivePage(f.TabTotais);
+    Focus(*f.EdtFrete);
+    f.EdtFrete->SetValue(10);
+    Focus(*f.EdtSeguro);
+    EXPECT_DOUBLE_EQ(f.EdtTotalNota->Value(), 52.5);
 }
 
 // Goods returned by a customer (CFOP 1202) come in as an other entry: its note

@@ -368,6 +368,35 @@ TEST_F(StationForms, QuickKeysPanelOnlyWhileAltering) {
     EXPECT_EQ(Um("SELECT COUNT(*) FROM GRUPO_TECLAS"), "0");
 }
 
+// F2 in a code field of these registers opens the field's lookup with its
+// Tag, not the register's own "Consultar".
+TEST_F(StationForms, CodeFieldsF2OpensTheirLookup) {
+    auto caixa = std::make_unique<st::TFrmCadCaixa>(nullptr, Ctx());
+    caixa->Show();
+    caixa->Mostra(*caixa->Servico().Ler(1));  // the demo's station, its indices typed while browsed
+    caixa->PageControl1->SetActivePage(caixa->TabAliquotas);
+    caixa->PageControl1Change();
+    ProcessEvents();
+    Focus(*caixa->EdtCodGrp);
+    PressKey(ui::VK_F2);
+    ASSERT_FALSE(abertos_.empty());
+    EXPECT_EQ(abertos_.back(), "TFrmConsGRP/17");
+    caixa->Close();
+
+    auto teclas = std::make_unique<st::TfrmCadTeclasAtalho>(nullptr, Ctx());
+    teclas->Show();
+    ProcessEvents();
+    teclas->edtTecla->SetText("Q");
+    teclas->edtDescricao->SetText("BEBIDAS");
+    ASSERT_TRUE(teclas->BtnGravarClick());
+    teclas->BtnAlterarClick();
+    ProcessEvents();
+    Focus(*teclas->edtCodPro);
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(abertos_.back(), "TFrmConsProd/102");
+    teclas->Close();
+}
+
 TEST_F(StationForms, FuelStationPagesSaveAtOnce) {
     auto f = std::make_unique<st::TfrmConfigPostos>(nullptr, Ctx());
     f->Show();
