@@ -130,6 +130,39 @@ TEST_F(Fechamento, PagamentoMisto) {
     EXPECT_GT(std::filesystem::file_size(png), 3000u);
 }
 
+// Page Down confirms the checkout unless the sale screen's F5 opened it; F5 always
+// does (here the confirmation refuses a payment short of the total).
+TEST_F(Fechamento, PageDownNaoConfirmaOFechamentoAbertoPorF5) {
+    struct Caso {
+        bool pressF5;
+        platform::ui::Word tecla;
+        bool confirma;
+    };
+    const Caso casos[] = {{true, platform::ui::VK_NEXT, false},
+                          {true, platform::ui::VK_F5, true},
+                          {false, platform::ui::VK_NEXT, true}};
+    for (const Caso& c : casos) {
+        Venda() = EstadoVenda{};
+        EstadoVenda& v = Venda();
+        v.CodCliente = v.CodClientePadrao = 1;
+        v.CodFormaPagamento = 1;
+        v.TotalVenda = C("50");
+        v.PressF5 = c.pressF5;
+        fechamento::TFrmFechaVenda f(nullptr, dm, ecf, fiscal);
+        ASSERT_TRUE(f.Fechamento.Cria());
+        f.Fechamento.Mostra();
+        f.Atualiza();
+        f.DBGridFormas->SetCells(1, 0, "10,00");
+        f.LeGrade();
+        avisos.clear();
+        platform::ui::Word k = c.tecla;
+        f.FormKeyDown(k, {});
+        EXPECT_EQ(avisos, c.confirma ? std::vector<std::string>{"Verifique as formas de pagamento"}
+                                     : std::vector<std::string>{})
+            << c.pressF5 << " " << c.tecla;
+    }
+}
+
 // The demo as the cashier meets it: three items, F5, cash in the checkout,
 // OK; the simulator authorises the NFC-e and the DANFCe goes to the printer.
 TEST_F(Fechamento, VendaDaTelaAteANFCeAutorizada) {
@@ -1032,6 +1065,71 @@ TEST_F(CamposDoFechamento, LancamentoDeCheques) {
     EscolheCliente(*f.EdtCodEmitente, 5, 1);
     EXPECT_EQ(f.EdtCodEmitente->Text(), "1");
     EXPECT_EQ(f.EdtNomeEmitente->Text(), "CONSUMIDOR FINAL");
+    f.Hide();
+}
+
+// The cheque entry: the bank by its lookup (F2), the due date from the days,
+// a cheque written and deleted once confirmed, a due date that is no date
+// refused with nothing written.
+TEST_F(CamposDoFechamento, LancamentoDeChequesBancoDatasEExclusao) {
+    fechamento::TFrmLancCheques f(nullptr, dm, 907, C("10"), 9);
+    f.Show();
+    ProcessEvents();
+    EXPECT_TRUE(f.EdtDias->Focused());
+    EXPECT_EQ(f.EdtDataEmi->Text(), sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
+    Focus(*f.EdtCodBanco);
+    OnNextModal([](platform::ui::Form& form) {
+        auto& b = dynamic_cast<fechamento::TFrmConsBanco&>(form);
+        EXPECT_EQ(b.Caption(), "Consulta de Banco");
+        b.ComboCons->SetItemIndex(0);  // "Palavra Chave"
+        b.EdtCons->SetText("QUARENTA");
+        b.Pesquisa();
+        ASSERT_EQ(b.Linhas.size(), 1u);
+        b.Escolhe();
+    });
+    PressKey(platform::ui::VK_F2);
+    ProcessEvents();
+    EXPECT_EQ(f.EdtCodBanco->Text(), "41");
+    EXPECT_EQ(f.EdtNomeBanco->Text(), "BANCO QUARENTA");
+    EXPECT_TRUE(f.EdtAgencia->Focused());
+    struct Caso {
+        const char* dias;
+        double vencimento;  // days from today
+    };
+    for (const Caso& c : {Caso{"30", 30}, Caso{"0", 0}}) {
+        Focus(*f.EdtDias);
+        f.EdtDias->SetText(c.dias);
+        Focus(*f.EdtNumero);
+        EXPECT_EQ(f.EdtDataVenc->Text(), sys::FormatDateTime("dd/mm/yyyy", sys::Date() + c.vencimento)) << c.dias;
+    }
+    f.EdtCodBanco->SetText("41");
+    f.EdtNumero->SetText("000123");
+    f.EdtValor->SetValue(10);
+    ASSERT_TRUE(f.Ok()) << (avisos.empty() ? "" : avisos.back());
+    EXPECT_EQ(Uma("SELECT COUNT(*) FROM CHEQUE WHERE COD_VENDA = 907 AND VENCTO_CHE = CURRENT_DATE"), "1");
+    ASSERT_EQ(f.Grid->RowCount(), 1);
+    // No due date: nothing written.
+    f.EdtCodBanco->SetText("41");
+    f.EdtValor->SetValue(5);
+    avisos.clear();
+    EXPECT_FALSE(f.Ok());
+    EXPECT_EQ(avisos, std::vector<std::string>{"Erro ao Gravar o Cheque"});
+    EXPECT_EQ(Uma("SELECT COUNT(*) FROM CHEQUE WHERE COD_VENDA = 907"), "1");
+    // "&Excluir": answered No keeps the cheque, Yes deletes it.
+    f.Grid->SetRow(0);
+    std::vector<std::string> perguntas;
+    bool resposta = false;
+    dm.Pergunta = [&](const std::string& t, const std::string& titulo) {
+        perguntas.push_back(titulo + ": " + t);
+        return resposta;
+    };
+    f.BtnExcluir->OnClick(*f.BtnExcluir);
+    EXPECT_EQ(Uma("SELECT COUNT(*) FROM CHEQUE WHERE COD_VENDA = 907"), "1");
+    resposta = true;
+    f.BtnExcluir->OnClick(*f.BtnExcluir);
+    EXPECT_EQ(perguntas, std::vector<std::string>(2, "Atenção: Confirma a Exclusão do Cheque?"));
+    EXPECT_EQ(Uma("SELECT COUNT(*) FROM CHEQUE WHERE COD_VENDA = 907"), "0");
+    EXPECT_EQ(f.Grid->RowCount(), 0);
     f.Hide();
 }
 
