@@ -217,6 +217,7 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     SelCli = Item(PopOpcoes->Items(), "SelCli", "Seleciona Cliente Inicio da venda");
     SelCli->OnClick = [this](ui::Component&) {
         SelCli->SetChecked(!SelCli->Checked());
+        if (dm_) dm_->config.SelecionaCliente = SelCli->Checked();
         if (dm_) sys::TIniFile(sys::FindFileNoCase(dm_->Pasta, "PafEcf.ini")).WriteString("VENDAS", "SELCLI", SelCli->Checked() ? "S" : "N");
     };
     C2 = Item(PopOpcoes->Items(), "C2", "Configurar Certificado",
@@ -331,6 +332,7 @@ void TFrmPadraoPafECf::FormShow() {
     }
     ConfiguraMenu();
     Label1->SetCaption(s.RazaoEmp);
+    SelCli->SetChecked(dm_->config.SelecionaCliente);
     SB->SetPanelText(1, s.NomeUsu);
     SB->SetPanelText(3, s.RazaoEmp);
     SB->SetPanelText(4, sys::DateToStr(sys::Date()));

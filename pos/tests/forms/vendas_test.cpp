@@ -946,5 +946,37 @@ TEST_F(TelaDeVendas, F5MarcaOFechamentoAbertoPelaTecla) {
     f.Close();
 }
 
+// "Seleciona Cliente Inicio da venda" (PafEcf.ini [VENDAS] SELCLI) asks the
+// coupon's consumer as each sale opens; off, the sale takes the customer's data.
+TEST_F(TelaDeVendas, SelCliPedeOConsumidorAoAbrirCadaVenda) {
+    std::ofstream(pasta.File("PafEcf.ini"), std::ios::app) << "[VENDAS]\nSELCLI=S\n";
+    dm.config = CarregaConfiguracao(pasta.Path());
+    ASSERT_TRUE(dm.config.SelecionaCliente);
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    int perguntas = 0;
+    f.Venda_.DadosClienteECF = [&] {
+        ++perguntas;
+        Venda().DadosConsumidor.Nome = "JOSE";
+    };
+    f.Show();
+    ProcessEvents();
+    for (int venda = 1; venda <= 2; ++venda) {
+        Digita(f, "7896065880014");
+        ProcessEvents();
+        ASSERT_GT(Venda().CodVenda, 0);
+        EXPECT_EQ(perguntas, venda);
+        EXPECT_EQ(f.info2->Caption(), "Cliente : JOSE");
+        ASSERT_TRUE(f.Venda_.CancelaTudo(false));
+    }
+    dm.config.SelecionaCliente = false;
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    EXPECT_EQ(perguntas, 2);
+    f.Venda_.CancelaTudo(false);
+    f.Close();
+}
+
 }  // namespace
 }  // namespace pos
