@@ -69,7 +69,9 @@ std::vector<TBandeira> TDadosAdm::PesquisaBandeiras(const std::string& tipo, con
         TBandeira b;
         b.CODIGO = q.FieldByName("CODIGO").AsInteger();
         b.DESCRICAO = q.FieldByName("DESCRICAO").AsString();
-        b.Tipo = credito ? "CRÉDITO" : "DÉBITO";
+        // The lookup names a brand of both kinds as such; its fee and days stay the debit's.
+        const bool ambos = util::Trim(q.FieldByName("TIPO_CARTAO").AsString()) == "A";
+        b.Tipo = ambos ? "CRÉDITO/DÉBITO" : credito ? "CRÉDITO" : "DÉBITO";
         b.Taxa = q.FieldByName(credito ? "TAXA_CREDITO" : "TAXA_DEBITO").AsCurrency();
         b.Dias = q.FieldByName(credito ? "DIAS_CREDITO" : "DIAS_DEBITO").AsInteger();
         b.Ativo = util::Trim(q.FieldByName("ATIVO").AsString()) != "N";
