@@ -22,11 +22,13 @@
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
+#include <platform/sys/paths.h>
 #include <platform/ui/application.h>
 #include <platform/util/text.h>
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace pos {
 
@@ -277,6 +279,7 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
             tmrelogio->OnTimer(*tmrelogio);
             Atualiza();
             EdtCodBarra->SetFocus();
+            TrataArquivoParametro();
             if (Venda_.FecharTela) Close();
         });
     };
@@ -441,6 +444,15 @@ void TFrmVendasCaixa::EdtCodBarraKeyDown(ui::Word& k, ui::ShiftState) {
         }
         // The key is consumed; the character itself is still typed.
     }
+}
+
+void TFrmVendasCaixa::TrataArquivoParametro() {
+    const std::string arquivo = std::exchange(ArquivoVenda, std::string());
+    if (arquivo.empty() || !sys::FileExists(arquivo)) return;
+    TfrmImportaVenda f(this, dm_);
+    f.AbrirArquviCaminho(arquivo);
+    Atualiza();
+    if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
 }
 
 void TFrmVendasCaixa::ConsultaProduto() {

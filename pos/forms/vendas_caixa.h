@@ -56,6 +56,10 @@ public:
     platform::ui::Button *imgF1, *imgF2, *imgF4, *imgF5, *imgF6, *imgF7, *imgF8, *imgF9, *imgF10, *imgF11, *imgF12;
     platform::ui::Button *imgALT_H, *imgALT_M, *imgALT_V, *Image3;
 
+    // The sale file named on the command line, imported once as the screen shows
+    // (TrataArquivoParametro), then emptied.
+    std::string ArquivoVenda;
+    void TrataArquivoParametro();
     // Shows the sale's state on the controls.
     void Atualiza();
     void EdtCodBarraKeyDown(platform::ui::Word& key, platform::ui::ShiftState shift);

@@ -978,5 +978,37 @@ TEST_F(TelaDeVendas, SelCliPedeOConsumidorAoAbrirCadaVenda) {
     f.Close();
 }
 
+// The sale file named on the command line is imported once as the screen
+// shows (its budget recorded, the file gone); a later showing imports nothing.
+TEST_F(TelaDeVendas, ArquivoDaLinhaDeComandoImportadoUmaVez) {
+    const std::string arquivo = pasta.File("pedido77.txt");
+    std::ofstream(arquivo) << "\"V\";\"0\";\"1\";\"2\";\"1\";\"PEDIDO 77\";\"\";\"0,00\";\"0,00\";\"\"\r\n"
+                              "\"C\";\"1\";\"CONSUMIDOR FINAL\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
+                              "\"P\";\"2701\";\"ARROZ\";\"\";\"UN\";\"27,90\";\"0,00\";\"2,000\";\"18,00\";\"\";\"789\";\"0\";"
+                              "\"00\";\"\";\"\";\"\";\"T\";\"\";\"\";\"N\";\"1,00\";\"\"\r\n"
+                              "\"R\";\"1\";\"Dinheiro\";\"55,80\";\"\";\"1\"\r\n";
+    const auto orcamentos = [this] {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("SELECT COUNT(*) FROM ORCAMENTO");
+        q.Open();
+        const int n = q.Fields(0).AsInteger();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return n;
+    };
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.ArquivoVenda = arquivo;
+    f.Show();
+    ProcessEvents();
+    EXPECT_FALSE(sys::FileExists(arquivo));
+    EXPECT_EQ(orcamentos(), 1) << (avisos.empty() ? "" : avisos.back());
+    EXPECT_TRUE(f.ArquivoVenda.empty());
+    f.TrataArquivoParametro();
+    EXPECT_EQ(orcamentos(), 1);
+    f.Close();
+}
+
 }  // namespace
 }  // namespace pos
