@@ -130,6 +130,44 @@ TEST_F(Fechamento, PagamentoMisto) {
     EXPECT_GT(std::filesystem::file_size(png), 3000u);
 }
 
+// F3 in the split payment asks the number of people again until someone paid;
+// after that it says "Iniciou Pagamentos" and the split stands.
+TEST_F(Fechamento, DivisaoReiniciaComF3SoAntesDoPrimeiroPagamento) {
+    EstadoVenda& v = Venda();
+    v.CodCliente = v.CodClientePadrao = 1;
+    v.CodFormaPagamento = 1;
+    v.TotalVenda = C("100");
+    fechamento::TFrmFechaVenda f(nullptr, dm, ecf, fiscal);
+    ASSERT_TRUE(f.Fechamento.Cria());
+    fechamento::TfrmDivide d(nullptr, f.Fechamento, C("100"));
+    d.Show();
+    d.edtNumPessoas->SetText("2");
+    d.Pessoas();
+    EXPECT_FALSE(d.edtNumPessoas->Enabled());
+    EXPECT_EQ(d.edtTotal->Value(), 50);
+    Focus(*d.edtRecebido);
+    PressKey(platform::ui::VK_F3);
+    EXPECT_TRUE(d.edtNumPessoas->Enabled());
+    EXPECT_EQ(d.edtNumPessoas->Text(), "1");
+    EXPECT_FALSE(d.edtRecebido->Enabled());
+    d.edtNumPessoas->SetText("2");
+    d.Pessoas();
+    d.edtRecebido->SetValue(50);
+    d.Recebe();
+    ASSERT_EQ(d.Divisao.NumPag(), 1);
+    std::string aviso;
+    OnNextModal([&](platform::ui::Form& box) {
+        auto* b = dynamic_cast<common::TfrmDialog*>(&box);
+        aviso = b ? b->Caption() + ": " + b->Men->Caption() : box.Caption();
+        box.Close();
+    });
+    Focus(*d.edtRecebido);
+    PressKey(platform::ui::VK_F3);
+    EXPECT_EQ(aviso, "Divisão: Iniciou Pagamentos");
+    EXPECT_FALSE(d.edtNumPessoas->Enabled());
+    d.Close();
+}
+
 // Page Down confirms the checkout unless the sale screen's F5 opened it; F5 always
 // does (here the confirmation refuses a payment short of the total).
 TEST_F(Fechamento, PageDownNaoConfirmaOFechamentoAbertoPorF5) {
