@@ -60,6 +60,7 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
     EdtQuant = edit("EdtQuant", "1", 144, 86);
     BtnInserir = BotaoEm(this, this, "BtnInserir", "&Inserir", 236, 84, 100, 28, [this] { InsereItem(); });
     BtnGrava = BtnInserir;
+    BtnCancelar = BotaoEm(this, this, "BtnCancelar", "&Cancelar", 344, 84, 100, 28, [this] { CancelaItem(); });
     Grade = CriaGradeDeTexto(this, {12, 122, 616, 250}, "Grade");
     dav_campos::Rotulo(this, this, "Total", 400, 384, 60);
     LblTotal = dav_campos::Rotulo(this, this, "0,00", 470, 384, 150);
@@ -150,6 +151,25 @@ void TFrmDavOrcamento::TeclaDaJanela(ui::Word& key, ui::ShiftState shift) {
         if (Aberto()) Aviso("Orçamento Aberto");
         else Close();
     }
+}
+
+bool TFrmDavOrcamento::CancelaItem() {
+    const int r = Grade->Row() - 1;  // below the titles
+    if (!Aberto() || r < 0 || r >= static_cast<int>(itens_.size())) return false;
+    const paf::TItemDAV item = itens_[static_cast<std::size_t>(r)];
+    int validos = 0;
+    for (const auto& i : itens_) validos += i.Cancelado ? 0 : 1;
+    std::string erro;
+    if (validos < 2) {
+        erro = paf::kUltimaLinhaOrcamento;
+    } else {
+        if (!common::MensagemDialogo("Confirma o Cancelamento do Item?", "Atenção", "PERGUNTA")) return false;
+        erro = orcamento_->CancelaItem(item.Ordem);
+    }
+    if (!erro.empty()) Aviso(erro);
+    BuscaItens();
+    EdtCodPro->SetFocus();
+    return erro.empty();
 }
 
 void TFrmDavOrcamento::MostraJuntar() {

@@ -25,7 +25,7 @@ public:
     TFrmDavOrcamento(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf);
     common::TEdit *EdtCodCli, *EdtCodVend, *EdtCodTpv, *EdtCodPro, *EdtQuant;
     platform::ui::Label *EdtSequencia, *LblTotal;
-    platform::ui::Button *BtnGravar, *BtnInserir, *BtnFechar;
+    platform::ui::Button *BtnGravar, *BtnInserir, *BtnFechar, *BtnCancelar;
     platform::ui::StringGrid* Grade;
     platform::ui::StatusBar* StatusBar1;
     // F9: another open budget joined into this one by its number.
@@ -33,6 +33,8 @@ public:
     common::TEdit* EdtSeqOrcamento;
     platform::ui::Button* BtnOK;
     void MostraJuntar();
+    // "&Cancelar": the grid's current line, once confirmed; the last valid line stays.
+    bool CancelaItem();
     // "OK" of the join panel; true when the other budget's lines came in.
     bool JuntaOrcamento();
 

@@ -226,6 +226,41 @@ TEST_F(Orcamento, F9JoinsAnotherBudgetAndTheProductLookups) {
     f.Close();
 }
 
+// "&Cancelar" cancels the grid's line once confirmed (out of the total, its row
+// kept as cancelled); the last valid line is refused with the day's closing message.
+TEST_F(Orcamento, LineCancelledButNeverTheLastOne) {
+    TFrmDavOrcamento f(nullptr, dm, nullptr);
+    f.Show();
+    ASSERT_TRUE(f.GravaCabecalho());
+    for (const char* produto : {"2702", "2703"}) {
+        f.EdtCodPro->SetText(produto);
+        ASSERT_TRUE(f.InsereItem());
+    }
+    ASSERT_EQ(f.LblTotal->Caption(), "5,25");
+    const auto responde = [this](const std::string& texto, bool sim) {
+        OnNextModal([texto, sim](ui::Form& box) {
+            auto* d = dynamic_cast<common::TfrmDialog*>(&box);
+            EXPECT_EQ(d ? d->Men->Caption() : "(" + box.Caption() + ")", texto);
+            if (d && sim) d->SimClick();
+            else if (d) d->NaoClick();
+            else box.Close();
+        });
+    };
+    f.Grade->SetRow(2);
+    responde("Confirma o Cancelamento do Item?", false);
+    EXPECT_FALSE(f.CancelaItem());
+    EXPECT_EQ(f.LblTotal->Caption(), "5,25");
+    responde("Confirma o Cancelamento do Item?", true);
+    EXPECT_TRUE(f.CancelaItem());
+    EXPECT_EQ(f.LblTotal->Caption(), "4,50");
+    EXPECT_EQ(Um("SELECT LIST(ORDEM || ':' || CANCELADO, ' ') FROM ITENS_ORCAMENTO"), "1:0 2:1");
+    f.Grade->SetRow(1);
+    responde("Não pode cancelar todos os itens, \no orçamento sera cancelado no fechamento do dia.", true);
+    EXPECT_FALSE(f.CancelaItem());
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_ORCAMENTO WHERE CANCELADO = 0"), "1");
+    f.Close();
+}
+
 TEST_F(Orcamento, LinesTypedAreReadBackFromTheGridAndTheDatabase) {
     TFrmDavOrcamento f(nullptr, dm, nullptr);
     f.Show();
