@@ -101,6 +101,37 @@ std::string TDadosAdm::Verifica(const std::string& codBandeira, const std::strin
     return "";
 }
 
+std::vector<TDadosAdm::TParcelaCartao> TDadosAdm::Parcelas() {
+    std::vector<TParcelaCartao> r;
+    for (const auto& l : db::QueryRows(db::Scoped{dm_.IBTransaction()},
+                                       "SELECT C.CODIGO, C.EMISSAO, C.VENCIMENTO, C.VALOR, C.TAXA, C.PARCELA, B.DESCRICAO "
+                                       "FROM CONTAS_RECEBER_ADM_CARTAO C JOIN BANDEIRAS_CARTAO B ON B.CODIGO = "
+                                       "C.CODIGO_BANDEIRA WHERE C.COD_VEN = :VEN ORDER BY C.CODIGO",
+                                       {{"VEN", Venda().CodVenda}})) {
+        TParcelaCartao p;
+        p.CODIGO = l.At(0).AsInteger();
+        p.EMISSAO = l.At(1).AsDateTime();
+        p.VENCIMENTO = l.At(2).AsDateTime();
+        p.VALOR = l.At(3).AsCurrency();
+        p.TAXA = l.At(4).IsNull() ? Currency() : l.At(4).AsCurrency();
+        p.PARCELA = l.At(5).IsNull() ? 0 : l.At(5).AsInteger();
+        p.BANDEIRA = l.At(6).AsString();
+        r.push_back(p);
+    }
+    return r;
+}
+
+bool TDadosAdm::ExcluiParcela(int codigo) {
+    try {
+        db::Execute(db::Scoped{dm_.IBTransaction()}, "DELETE FROM CONTAS_RECEBER_ADM_CARTAO WHERE CODIGO = :COD",
+                    {{"COD", codigo}});
+        return true;
+    } catch (const std::exception&) {
+        Mensagem("Erro ao Excluir a Parcela");
+        return false;
+    }
+}
+
 int TDadosAdm::Grava(int codCliente, Currency valor, int parcelas) {
     const EstadoVenda& v = Venda();
     int gravadas = 0;

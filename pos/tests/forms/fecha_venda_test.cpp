@@ -1245,6 +1245,44 @@ TEST_F(CamposDoFechamento, BandeiraEClienteDoCartao) {
     a.Hide();
 }
 
+// The card receivables recorded for the sale are listed; "&Exclui" deletes the
+// grid's one once confirmed, and clears the fields in every case.
+TEST_F(CamposDoFechamento, ParcelasDoCartaoListadasEExcluidas) {
+    Venda().CodVenda = 907;
+    fechamento::TFrmDadosAdm a(nullptr, dm, C("50"));
+    a.Show();
+    EXPECT_EQ(a.GridParcelas->RowCount(), 0);
+    a.EdtCodCli->SetText("5");
+    a.EdtCodBandeira->SetText("61");
+    a.EdtParcelamento->SetText("2");
+    ASSERT_TRUE(a.Ok());
+    ASSERT_EQ(a.GridParcelas->RowCount(), 2);
+    EXPECT_EQ(a.GridParcelas->Cells(3, 0), "25,00");
+    EXPECT_EQ(a.GridParcelas->Cells(5, 1), "VISA TESTE");
+    const auto responde = [this](bool sim) {
+        OnNextModal([sim](platform::ui::Form& box) {
+            auto* d = dynamic_cast<common::TfrmDialog*>(&box);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->Men->Caption(), "Confirma a Exclusão da Parcela?");
+            if (sim) d->SimClick();
+            else d->NaoClick();
+        });
+    };
+    const std::string linhas = "SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO WHERE COD_VEN = 907";
+    a.GridParcelas->SetRow(1);
+    a.EdtCodBandeira->SetText("61");
+    responde(false);
+    a.BtnExclui->OnClick(*a.BtnExclui);
+    EXPECT_EQ(Uma(linhas), "2");
+    EXPECT_EQ(a.EdtCodBandeira->Text(), "");
+    a.GridParcelas->SetRow(1);
+    responde(true);
+    a.BtnExclui->OnClick(*a.BtnExclui);
+    EXPECT_EQ(Uma(linhas), "1");
+    EXPECT_EQ(a.GridParcelas->RowCount(), 1);
+    a.Hide();
+}
+
 // F2 in the brand code: the brand lookup; an inactive brand is red and refused, an active one fills the field.
 TEST_F(CamposDoFechamento, ConsultaDeBandeirasPeloF2) {
     Venda().CodVenda = 907;
