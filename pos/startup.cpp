@@ -31,6 +31,7 @@
 #include <platform/util/text.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace pos {
 
@@ -353,6 +354,8 @@ void AbreTelaVendas(Programa& p) {
     TFrmVendasCaixa v(nullptr, *p.DM, *p.Fiscal, *p.Procedimentos);
     v.Venda_.AbrirCaixaSeFechado = [&f] { return f.AbrirCaixaSeFechado(); };
     v.Relatorios = p.DMRelatorios.get();
+    // The sale file of the command line, handled once per run.
+    v.ArquivoVenda = std::exchange(p.ParamArquivoVenda, std::string());
     v.SetTag(0);
     v.ShowModal();
     // Leaving with Tag 0 (not F1) ends the program.
@@ -430,6 +433,7 @@ public:
         const Parametros args = LeParametros(argumentos);
         p_ = std::make_unique<Programa>();
         Programa& p = *p_;
+        p.ParamArquivoVenda = args.ParamArquivoVenda;
         // Unconfigured station: the configurator, then the end, always.
         if (!TfrmPrincipal::VerificaConfiguracaoInicial()) return 0;
         // The title is set once the station is known to be configured.

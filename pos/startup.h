@@ -65,6 +65,8 @@ struct Programa {
     // The web-service progress window, made by the NFC-e's first status.
     std::unique_ptr<TfrmStatus> frmStatus;
     bool ErroArquivoAuxiliar = false;
+    // The command line's sale file, handed to the first sale screen.
+    std::string ParamArquivoVenda;
     // The company's PDF folder (DANFCe, receipts), known after sign-in.
     std::string PastaPDF;
     // Renews the seat's heartbeat while the program runs (last: it goes first).

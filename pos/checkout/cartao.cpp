@@ -69,7 +69,9 @@ std::vector<TBandeira> TDadosAdm::PesquisaBandeiras(const std::string& tipo, con
         TBandeira b;
         b.CODIGO = q.FieldByName("CODIGO").AsInteger();
         b.DESCRICAO = q.FieldByName("DESCRICAO").AsString();
-        b.Tipo = credito ? "CRÉDITO" : "DÉBITO";
+        // The lookup names a brand of both kinds as such; its fee and days stay the debit's.
+        const bool ambos = util::Trim(q.FieldByName("TIPO_CARTAO").AsString()) == "A";
+        b.Tipo = ambos ? "CRÉDITO/DÉBITO" : credito ? "CRÉDITO" : "DÉBITO";
         b.Taxa = q.FieldByName(credito ? "TAXA_CREDITO" : "TAXA_DEBITO").AsCurrency();
         b.Dias = q.FieldByName(credito ? "DIAS_CREDITO" : "DIAS_DEBITO").AsInteger();
         b.Ativo = util::Trim(q.FieldByName("ATIVO").AsString()) != "N";
@@ -97,6 +99,37 @@ std::string TDadosAdm::Verifica(const std::string& codBandeira, const std::strin
     if (valor == Currency()) return "Digite o valor" + fim;
     if (util::Trim(parcelas).empty()) return "Digite a quantidade de parcelas" + fim;
     return "";
+}
+
+std::vector<TDadosAdm::TParcelaCartao> TDadosAdm::Parcelas() {
+    std::vector<TParcelaCartao> r;
+    for (const auto& l : db::QueryRows(db::Scoped{dm_.IBTransaction()},
+                                       "SELECT C.CODIGO, C.EMISSAO, C.VENCIMENTO, C.VALOR, C.TAXA, C.PARCELA, B.DESCRICAO "
+                                       "FROM CONTAS_RECEBER_ADM_CARTAO C JOIN BANDEIRAS_CARTAO B ON B.CODIGO = "
+                                       "C.CODIGO_BANDEIRA WHERE C.COD_VEN = :VEN ORDER BY C.CODIGO",
+                                       {{"VEN", Venda().CodVenda}})) {
+        TParcelaCartao p;
+        p.CODIGO = l.At(0).AsInteger();
+        p.EMISSAO = l.At(1).AsDateTime();
+        p.VENCIMENTO = l.At(2).AsDateTime();
+        p.VALOR = l.At(3).AsCurrency();
+        p.TAXA = l.At(4).IsNull() ? Currency() : l.At(4).AsCurrency();
+        p.PARCELA = l.At(5).IsNull() ? 0 : l.At(5).AsInteger();
+        p.BANDEIRA = l.At(6).AsString();
+        r.push_back(p);
+    }
+    return r;
+}
+
+bool TDadosAdm::ExcluiParcela(int codigo) {
+    try {
+        db::Execute(db::Scoped{dm_.IBTransaction()}, "DELETE FROM CONTAS_RECEBER_ADM_CARTAO WHERE CODIGO = :COD",
+                    {{"COD", codigo}});
+        return true;
+    } catch (const std::exception&) {
+        Mensagem("Erro ao Excluir a Parcela");
+        return false;
+    }
 }
 
 int TDadosAdm::Grava(int codCliente, Currency valor, int parcelas) {

@@ -3,7 +3,10 @@
 // card receivables of the sale (CONTAS_RECEBER_ADM_CARTAO) and the brands.
 #include "pos/core/dm.h"
 
+#include <platform/sys/datetime.h>
+
 #include <string>
+#include <vector>
 
 namespace pos::checkout {
 
@@ -36,6 +39,16 @@ public:
     int Grava(int codCliente, Currency valor, int parcelas);
     // Closing: the sale's customer, when one was typed.
     void Fecha(int codCliente);
+    // The card receivables already recorded for the open sale, by code.
+    struct TParcelaCartao {
+        int CODIGO = 0, PARCELA = 0;
+        platform::sys::TDateTime EMISSAO = 0, VENCIMENTO = 0;
+        Currency VALOR, TAXA;
+        std::string BANDEIRA;
+    };
+    std::vector<TParcelaCartao> Parcelas();
+    // "&Exclui": one of them; false with "Erro ao Excluir a Parcela" shown.
+    bool ExcluiParcela(int codigo);
 
 private:
     void Mensagem(const std::string& texto);

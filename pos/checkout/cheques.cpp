@@ -6,7 +6,10 @@
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/sys/format.h>
 #include <platform/util/text.h>
+
+#include <stdexcept>
 
 namespace pos::checkout {
 
@@ -57,9 +60,30 @@ std::string TLancCheques::NomeBanco(int codigo) {
     return nome;
 }
 
-int TLancCheques::Grava(const TCheque& c) {
+std::vector<TLancCheques::TBanco> TLancCheques::PesquisaBancos(const std::string& tipo, const std::string& texto) {
+    const std::string t = util::Trim(texto);
+    std::string sql = "SELECT COD_BAN, NOME_BAN FROM BANCO";
+    db::Binds binds;
+    if (tipo == "Código") {
+        int codigo = 0;
+        if (!t.empty() && !sys::TryStrToInt(t, codigo)) return {};
+        sql += t.empty() ? " ORDER BY COD_BAN" : " WHERE COD_BAN = :COD";
+        if (!t.empty()) binds = {{"COD", codigo}};
+    } else {
+        sql += tipo == "Nome" ? " WHERE NOME_BAN STARTING WITH :TEXTO ORDER BY NOME_BAN"
+                              : " WHERE NOME_BAN CONTAINING :TEXTO ORDER BY NOME_BAN";
+        binds = {{"TEXTO", t}};
+    }
+    std::vector<TBanco> r;
+    for (const auto& l : db::QueryRows(db::Scoped{dm_.IBTransaction()}, sql, binds))
+        r.push_back({l.At(0).AsInteger(), l.At(1).AsString()});
+    return r;
+}
+
+int TLancCheques::Grava(const TCheque& c, bool valido) {
     int codigo = 0;
     try {
+        if (!valido) throw std::runtime_error("data inválida");
         TransactionScope scope(dm_.IBTransaction());
         Query q(dm_.IBDatabaseServer());
         // Keys from the generator: two stations never take the same code.

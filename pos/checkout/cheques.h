@@ -36,10 +36,18 @@ public:
     // the message shown otherwise.
     std::string NomeCliente(int codigo, bool emitente);
     std::string NomeBanco(int codigo);
+    // The bank lookup: "Palavra Chave" (name containing), "Nome" (name starting),
+    // "Código" (that code, or every bank by code when nothing is typed).
+    struct TBanco {
+        int COD_BAN = 0;
+        std::string NOME_BAN;
+    };
+    std::vector<TBanco> PesquisaBancos(const std::string& tipo, const std::string& texto);
     static platform::sys::TDateTime Vencimento(int dias, platform::sys::TDateTime hoje);
-    // The new cheque's code, 0 when it was not written (the message shown);
+    // The new cheque's code, 0 when it was not written (the message shown;
+    // `valido` false: a field the window could not convert writes nothing);
     // the sale's customer is set in every case.
-    int Grava(const TCheque& c);
+    int Grava(const TCheque& c, bool valido = true);
     bool Exclui(int codChe);
     std::vector<TCheque> ChequesDaVenda();
 

@@ -365,6 +365,7 @@ std::optional<TSituacaoCliente> SituacaoDoCliente(ContextoJanelas& dm, int codCl
     bool bloqueado = false;
     int diasNegativacao = 0;
     std::vector<TReceberAberto> abertos;
+    std::string erro = "Erro ao buscar os dados do cliente";
     try {
         TransactionScope scope(dm.IBTRServer());
         Query q(dm.IBDatabaseServer(), dm.IBTRServer());
@@ -392,6 +393,7 @@ std::optional<TSituacaoCliente> SituacaoDoCliente(ContextoJanelas& dm, int codCl
                                Currency::FromDouble(q.Fields(2).AsFloat())});
         q.Close();
         Currency cheques[2];
+        erro = "Erro ao buscar o dados dos cheques";
         for (int tipo = 1; tipo <= 2; ++tipo) {
             q.SetSQL("SELECT TOTAL_CHEQUES FROM SP_SALDO_CHEQUE_CLIENTE(:COD, :TIPO)");
             q.ParamByName("COD").SetAsInteger(codCli);
@@ -404,7 +406,7 @@ std::optional<TSituacaoCliente> SituacaoDoCliente(ContextoJanelas& dm, int codCl
         s.ChequesDevidos = cheques[0];
         s.ChequesDevolvidos = cheques[1];
     } catch (const std::exception&) {
-        if (dm.Aviso) dm.Aviso("Erro ao buscar os dados do cliente", "MVPDV - Erro", "ERRO");
+        if (dm.Aviso) dm.Aviso(erro, "MVPDV - Erro", "ERRO");
         return std::nullopt;
     }
     s.Credito = SituacaoCliente(bloqueado, s.LimiteCredito, abertos, diasNegativacao);

@@ -591,6 +591,22 @@ bool TFechaVenda::AtualizaVenda() {
     return GravaFormasPagamento(dm_, f.CodVenda, f.Pagamentos);
 }
 
+void TFechaVenda::AtualizaDescontoHotel(Currency desconto) {
+    // The room account keeps the discount its checkout gave, for its closing report.
+    try {
+        TransactionScope scope(dm_.IBTRServer());
+        Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
+        const char* sql = "UPDATE CONTA_CLIENTE SET DESCONTO = :DESCONTO WHERE CODIGO = :COD";
+        q.SetSQL(sql);
+        q.ParamByName("DESCONTO").SetAsCurrency(desconto);
+        q.ParamByName("COD").SetAsInteger(Venda().CodContaCliente);
+        dm_.EXECUTA_QUERY(q, sql);
+        scope.Commit();
+    } catch (const std::exception&) {
+        // EXECUTA_QUERY showed and logged it.
+    }
+}
+
 void TFechaVenda::DeleteParcelas() {
     try {
         TransactionScope scope(dm_.IBTRServer());
@@ -889,7 +905,7 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
 
         Log.Etapa("verificação F50010: ");
         if (!PagamentoConfirmado) return VoltaGrade();
-        if (dm_.sessao.REST_TIPO == "HOTEL" && EdtValorDesconto != vDescontoFechaHotel && AtualizaDescontoHotel)
+        if (dm_.sessao.REST_TIPO == "HOTEL" && EdtValorDesconto != vDescontoFechaHotel)
             AtualizaDescontoHotel(EdtValorDesconto);
         if (TEF && tefUsado && TEF->RespostasPendentes().Count() > 0) {
             auto& pend = TEF->RespostasPendentes();

@@ -203,8 +203,8 @@ public:
     // The source document of the sale once it is sold ("PREVENDA",
     // "ORCAMENTO", "OS", "CONTA", "ITENS").
     std::function<void(const std::string& documento)> AtualizaDocumento;
-    // The room-account discount typed at checkout.
-    std::function<void(Currency desconto)> AtualizaDescontoHotel;
+    // The room-account discount typed at checkout, written to the account (hotel mode).
+    void AtualizaDescontoHotel(Currency desconto);
     std::function<void(int ms)> Pausa;
 
     TLogVenda Log;

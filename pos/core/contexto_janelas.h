@@ -37,6 +37,8 @@ struct Configuracao {
     bool ColocaZeros = false;
     int NumZeros = 0;
     bool PQSempre = false, InformarDadosPOS = false, TeclasSemQuantidade = false;
+    // [VENDAS] SELCLI: the consumer of the coupon is asked as each sale opens.
+    bool SelecionaCliente = false;
     std::string CnpjCredenciadora;
     int CodCaixa = 0, CodEmp = 0;
     std::string PastaArqVendas;

@@ -89,6 +89,7 @@ Configuracao CarregaConfiguracao(const std::string& pasta, const TResponsavelTec
     c.ColocaZeros = ini::Ligado(paf.ReadString(ini::kLocal, "COLOCAZEROS"));
     c.PQSempre = ini::Ligado(paf.ReadString(ini::kLocal, "PQSEMPRE"));
     c.InformarDadosPOS = ini::Ligado(paf.ReadString(ini::kLocal, "INFORMAR_DADOS_POS"));
+    c.SelecionaCliente = ini::Ligado(paf.ReadString("VENDAS", "SELCLI"));
     c.CnpjCredenciadora = util::Trim(paf.ReadString(ini::kLocal, "CNPJ_CREDENCIADORA"));
     if (c.CnpjCredenciadora.empty()) c.CnpjCredenciadora = kDefaultCnpjCredenciadora;
     paf.WriteString(ini::kLocal, "CNPJ_CREDENCIADORA", c.CnpjCredenciadora);

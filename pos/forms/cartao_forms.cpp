@@ -93,7 +93,7 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, ContextoJanelas& dm, Currency v
     SetName("FrmDadosAdm");
     SetCaption("Cartão");
     SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(480, 220);
+    SetClientSize(480, 380);
     Rotulo(this, "Bandeira:", 12, 14);
     EdtCodBandeira = Cria<ui::Edit>(this, this, "EdtCodBandeira", 130, 12, 60);
     EdtNomeBandeira = Cria<ui::Edit>(this, this, "EdtNomeBandeira", 200, 12, 260);
@@ -108,9 +108,16 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, ContextoJanelas& dm, Currency v
     Rotulo(this, "Cliente:", 12, 134);
     EdtCodCli = Cria<ui::Edit>(this, this, "EdtCodCli", 130, 132, 60);
     EdtTipo->SetReadOnly(true);
-    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 240, 176, 110, 32);
+    GridParcelas = Cria<ui::StringGrid>(this, this, "GridParcelas", 12, 166, 456, 150);
+    GridParcelas->SetColCount(6);
+    GridParcelas->SetFixedRows(0);
+    BtnExclui = Cria<ui::Button>(this, this, "BtnExclui", 122, 324, 110, 32);
+    BtnExclui->SetCaption("&Exclui");
+    BtnExclui->OnClick = [this](ui::Component&) { Exclui(); };
+    Rotulo(this, "ESC p/Finalizar", 12, 360, 200);
+    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 240, 324, 110, 32);
     BtnOk->SetCaption("&OK");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 358, 176, 110, 32);
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 358, 324, 110, 32);
     BtnSair->SetCaption("&Sair");
     BtnSair->SetModalResult(ui::mrOk);
     {
@@ -136,6 +143,7 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, ContextoJanelas& dm, Currency v
     campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, CampoDoCliente(dm, 9));
     BtnOk->OnClick = [this](ui::Component&) { Ok(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) { Adm.Fecha(Numero(EdtCodCli)); };
+    OnShow = [this](ui::Component&) { Recarrega(); };
     TeclasDeNavegacao(true, true);
     Criado();
 }
@@ -150,11 +158,40 @@ bool TFrmDadosAdm::Ok() {
     // The rows take the brand the code names now, never one looked up before it changed.
     if (Adm.Bandeira.CODIGO != campoBandeira_->Inteiro() && !campoBandeira_->Verifica()) return false;
     Adm.Grava(Numero(EdtCodCli), valor, Numero(EdtParcelamento));
+    Limpa();
+    Recarrega();
+    return true;
+}
+
+void TFrmDadosAdm::Limpa() {
     for (auto* e : {EdtCodBandeira, EdtNomeBandeira, EdtTipo}) e->Clear();
     EdtValor->SetValue(0);
     EdtParcelamento->SetText("1");
-    EdtCodBandeira->SetFocus();
-    return true;
+    if (EdtCodBandeira->CanFocus()) EdtCodBandeira->SetFocus();
+}
+
+void TFrmDadosAdm::Recarrega() {
+    parcelas_ = Adm.Parcelas();
+    GridParcelas->SetRowCount(static_cast<int>(parcelas_.size()));
+    for (std::size_t i = 0; i < parcelas_.size(); ++i) {
+        const auto& p = parcelas_[i];
+        const int r = static_cast<int>(i);
+        GridParcelas->SetCells(0, r, std::to_string(p.CODIGO));
+        GridParcelas->SetCells(1, r, sys::FormatDateTime("dd/mm/yyyy", p.EMISSAO));
+        GridParcelas->SetCells(2, r, sys::FormatDateTime("dd/mm/yyyy", p.VENCIMENTO));
+        GridParcelas->SetCells(3, r, sys::FormatCurr(",0.00", p.VALOR));
+        GridParcelas->SetCells(4, r, std::to_string(p.PARCELA));
+        GridParcelas->SetCells(5, r, p.BANDEIRA);
+    }
+}
+
+void TFrmDadosAdm::Exclui() {
+    const int r = GridParcelas->Row();
+    if (r >= 0 && r < static_cast<int>(parcelas_.size()) &&
+        common::MensagemDialogo("Confirma a Exclusão da Parcela?", "Atenção", "PERGUNTA"))
+        Adm.ExcluiParcela(parcelas_[static_cast<std::size_t>(r)].CODIGO);
+    Limpa();
+    Recarrega();
 }
 
 }  // namespace pos::fechamento

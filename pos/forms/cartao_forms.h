@@ -49,11 +49,18 @@ public:
     checkout::TDadosAdm Adm;
     platform::ui::Edit *EdtCodBandeira, *EdtNomeBandeira, *EdtTipo, *EdtParcelamento, *EdtCodCli;
     platform::ui::CurrencyEdit* EdtValor;
-    platform::ui::Button *BtnOk, *BtnSair;
+    platform::ui::Button *BtnOk, *BtnSair, *BtnExclui;
+    // The instalments already recorded for the sale.
+    platform::ui::StringGrid* GridParcelas;
     bool Ok();
+    // "&Exclui": the grid's instalment once confirmed; the fields cleared, the grid reloaded.
+    void Exclui();
+    void Recarrega();
 
 private:
+    void Limpa();
     std::unique_ptr<common::CampoCodigo> campoBandeira_, campoCli_;
+    std::vector<checkout::TDadosAdm::TParcelaCartao> parcelas_;
 };
 
 }  // namespace pos::fechamento

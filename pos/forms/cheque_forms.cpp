@@ -9,6 +9,41 @@ using namespace comum;
 
 // --- cheques ---------------------------------------------------------------
 
+TFrmConsBanco::TFrmConsBanco(ui::Component* owner, checkout::TLancCheques& lanc)
+    : TFrmConsNovo(owner, LayoutDescrito{}), lanc_(lanc) {
+    MontaLayout(LayoutDeConsulta("FrmConsBanco", "Consulta de Banco", 520, 380, 130, {"Palavra Chave", "Nome", "Código"},
+                                 0, {80, 380}, ComboCons, EdtCons, Grid, BtnLocalizar, [this] { Pesquisa(); },
+                                 [this] { Escolhe(); }));
+    LigaLinhas(Grid, 0, 1);
+    TeclasDeNavegacao(false, true);
+    Criado();
+}
+
+void TFrmConsBanco::Pesquisa() {
+    const int i = ComboCons->ItemIndex();
+    const std::string tipo = i == 1 ? "Nome" : i == 2 ? "Código" : "Palavra Chave";
+    try {
+        Linhas = lanc_.PesquisaBancos(tipo, EdtCons->Text());
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(std::string("Erro ao buscar os bancos\r") + e.what(), "MVPDV - Erro", "ERRO");
+        return;
+    }
+    std::vector<common::LinhaConsulta> linhas;
+    for (const auto& b : Linhas) linhas.push_back({{std::to_string(b.COD_BAN), b.NOME_BAN}, "", std::nullopt});
+    MostraLinhas(linhas);
+}
+
+void TFrmConsBanco::Escolhe() {
+    EscolheLinha(
+        [this](std::size_t i) {
+            const auto& b = Linhas[i];
+            if (const common::Receptor* rec = common::ReceptoresDe("FrmConsBanco").Busca(Tag()))
+                (*rec)(common::Escolha{std::to_string(b.COD_BAN), b.NOME_BAN, {}});
+            SetModalResult(ui::mrOk);
+        },
+        [](std::size_t) { return false; });
+}
+
 TFrmLancCheques::TFrmLancCheques(ui::Component* owner, ContextoJanelas& dm, int codVenda, Currency valor, int codCliente)
     : TForm(owner), Lanc(dm) {
     Lanc.CodVenda = codVenda;
@@ -36,15 +71,32 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, ContextoJanelas& dm, int 
     common::SoDigitos(*EdtDias);
     for (auto* e : {EdtAgencia, EdtConta, EdtNumero}) e->SetMaxLength(10);
     EdtObs->SetMaxLength(50);
-    Rotulo(this, "Valor:", 300, 134, 60);
-    EdtValor = Cria<ui::CurrencyEdit>(this, this, "EdtValor", 360, 132, 120);
+    const auto data = [this](const char* nome, const char* rotulo, int x) {
+        Rotulo(this, rotulo, x - 90, 134, 88);
+        auto* e = Cria<ui::MaskEdit>(this, this, nome, x, 132, 100);
+        e->SetEditMask("99/99/9999;1;_");
+        return e;
+    };
+    // The days, then the dates they give (still typed over), then the value.
+    EdtDataEmi = data("EdtDataEmi", "Emissão:", 270);
+    EdtDataVenc = data("EdtDataVenc", "Vencimento:", 460);
+    EdtDias->OnExit = [this](ui::Component&) {
+        if (util::Trim(EdtDias->Text()).empty()) return;
+        EdtDataVenc->SetText(
+            sys::FormatDateTime("dd/mm/yyyy", checkout::TLancCheques::Vencimento(Numero(EdtDias), sys::Date())));
+    };
+    Rotulo(this, "Valor:", 20, 164, 88);
+    EdtValor = Cria<ui::CurrencyEdit>(this, this, "EdtValor", 110, 162, 120);
     EdtValor->SetValue(valor.ToDouble());
+    EdtObs->SetBounds(330, 162, 290, EdtObs->Height());
     EdtCodCliente->SetText(std::to_string(codCliente));
     EdtCodEmitente->SetText(std::to_string(codCliente));
     Grid = Cria<ui::StringGrid>(this, this, "Grid", 12, 196, 616, 190);
     Grid->SetColCount(4);
-    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 400, 398, 110, 32);
+    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 282, 398, 110, 32);
     BtnOk->SetCaption("&OK");
+    BtnExcluir = Cria<ui::Button>(this, this, "BtnExcluir", 400, 398, 110, 32);
+    BtnExcluir->SetCaption("&Excluir");
     BtnSair = Cria<ui::Button>(this, this, "BtnSair", 518, 398, 110, 32);
     BtnSair->SetCaption("&Sair");
     BtnSair->SetModalResult(ui::mrOk);
@@ -58,8 +110,35 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, ContextoJanelas& dm, int 
     };
     campoCliente_ = campo(EdtCodCliente, EdtNomeCliente, 4, [this](int c) { return Lanc.NomeCliente(c, false); });
     campoEmitente_ = campo(EdtCodEmitente, EdtNomeEmitente, 5, [this](int c) { return Lanc.NomeCliente(c, true); });
-    campoBanco_ = campo(EdtCodBanco, EdtNomeBanco, 0, [this](int c) { return Lanc.NomeBanco(c); });
+    {
+        // F2: the bank lookup; the choice fills the bank and the agency takes the focus.
+        common::DefinicaoCampoCodigo d;
+        d.busca = PeloNome([this](int c) { return Lanc.NomeBanco(c); });
+        d.mostra = AvisoDoCampo(dm);
+        d.semVerificar = [this] { return ActiveControl() == BtnSair; };
+        d.consulta = "FrmConsBanco";
+        d.tag = 4;
+        d.criaConsulta = [this] {
+            auto* c = new TFrmConsBanco(nullptr, Lanc);
+            c->SetTag(4);
+            return c;
+        };
+        d.focoAposConsulta = EdtAgencia;
+        campoBanco_ = std::make_unique<common::CampoCodigo>(*EdtCodBanco, *EdtNomeBanco, std::move(d));
+    }
     BtnOk->OnClick = [this](ui::Component&) { Ok(); };
+    BtnExcluir->OnClick = [this, &dm](ui::Component&) {
+        if (dm.Pergunta && dm.Pergunta("Confirma a Exclusão do Cheque?", "Atenção")) Exclui();
+    };
+    OnShow = [this](ui::Component&) {
+        for (auto* e : {EdtNomeCliente, EdtNomeEmitente, EdtCodBanco, EdtNomeBanco, EdtAgencia, EdtConta, EdtNumero,
+                        EdtDias, EdtObs})
+            e->Clear();
+        EdtDataEmi->SetText(sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
+        EdtDataVenc->Clear();
+        Recarrega();
+        EdtDias->SetFocus();
+    };
     TeclasDeNavegacao(true, true);
     Criado();
 }
@@ -73,22 +152,32 @@ bool TFrmLancCheques::Ok() {
     c.CONTA_CHE = EdtConta->Text();
     c.NUMERO_CHE = EdtNumero->Text();
     c.OBS_CHE = EdtObs->Text();
-    c.EMISSAO_CHE = sys::Date();
-    c.VENCTO_CHE = checkout::TLancCheques::Vencimento(Numero(EdtDias), sys::Date());
     c.VALOR_CHE = Currency::FromDouble(EdtValor->Value());
     c.DESC_CLI = EdtNomeCliente->Text();
     c.DESC_EMI = EdtNomeEmitente->Text();
     c.DESC_BANCO = EdtNomeBanco->Text();
-    const bool ok = Lanc.Grava(c) > 0;
+    // A date that is no date writes nothing (the customer still goes to the sale).
+    const bool datas = sys::TryStrToDate(EdtDataEmi->Text(), c.EMISSAO_CHE) &&
+                       sys::TryStrToDate(EdtDataVenc->Text(), c.VENCTO_CHE);
+    const bool ok = Lanc.Grava(c, datas) > 0;
     for (auto* e : {EdtCodBanco, EdtNomeBanco, EdtAgencia, EdtConta, EdtNumero, EdtDias, EdtObs}) e->Clear();
+    EdtDataVenc->Clear();
     EdtValor->SetValue(0);
     Recarrega();
     EdtDias->SetFocus();
     return ok;
 }
 
+void TFrmLancCheques::Exclui() {
+    const int r = Grid->Row();
+    if (r < 0 || r >= static_cast<int>(cheques_.size())) return;
+    Lanc.Exclui(cheques_[static_cast<std::size_t>(r)].COD_CHE);
+    Recarrega();
+}
+
 void TFrmLancCheques::Recarrega() {
-    const auto cheques = Lanc.ChequesDaVenda();
+    cheques_ = Lanc.ChequesDaVenda();
+    const auto& cheques = cheques_;
     Grid->SetRowCount(static_cast<int>(cheques.size()));
     for (std::size_t i = 0; i < cheques.size(); ++i) {
         const int r = static_cast<int>(i);

@@ -6,6 +6,7 @@
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
@@ -19,14 +20,35 @@ public:
     checkout::TLancCheques Lanc;
     platform::ui::Edit *EdtCodCliente, *EdtNomeCliente, *EdtCodEmitente, *EdtNomeEmitente, *EdtCodBanco, *EdtNomeBanco;
     platform::ui::Edit *EdtAgencia, *EdtConta, *EdtNumero, *EdtDias, *EdtObs;
+    // Issue and due dates as typed; leaving the days sets the due date.
+    platform::ui::MaskEdit *EdtDataEmi, *EdtDataVenc;
     platform::ui::CurrencyEdit* EdtValor;
     platform::ui::StringGrid* Grid;
-    platform::ui::Button *BtnOk, *BtnSair;
+    platform::ui::Button *BtnOk, *BtnSair, *BtnExcluir;
     bool Ok();
+    // The grid's cheque ("&Excluir" asks "Confirma a Exclusão do Cheque?" first).
+    void Exclui();
     void Recarrega();
 
 private:
     std::unique_ptr<common::CampoCodigo> campoCliente_, campoEmitente_, campoBanco_;
+    std::vector<checkout::TCheque> cheques_;
+};
+
+// "Consulta de Banco": F2 in the cheque entry's bank code (Tag 4); the choice
+// goes to the receiver of "FrmConsBanco" (the bank field).
+class TFrmConsBanco : public common::TFrmConsNovo {
+public:
+    TFrmConsBanco(platform::ui::Component* owner, checkout::TLancCheques& lanc);
+    platform::ui::ComboBox* ComboCons;
+    platform::ui::Edit* EdtCons;
+    platform::ui::StringGrid* Grid;
+    std::vector<checkout::TLancCheques::TBanco> Linhas;
+    void Pesquisa();
+    void Escolhe();
+
+private:
+    checkout::TLancCheques& lanc_;
 };
 
 // One cheque of the cheque record, shown only; freed on close.

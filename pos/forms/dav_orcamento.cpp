@@ -9,7 +9,9 @@
 #include "pos/forms/dav_relatorio.h"
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/modulos.h"
+#include "pos/forms/produto_forms.h"
 
+#include <common/control_builder.h>
 #include <common/dialog.h>
 
 #include <platform/db/query.h>
@@ -58,6 +60,7 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
     EdtQuant = edit("EdtQuant", "1", 144, 86);
     BtnInserir = BotaoEm(this, this, "BtnInserir", "&Inserir", 236, 84, 100, 28, [this] { InsereItem(); });
     BtnGrava = BtnInserir;
+    BtnCancelar = BotaoEm(this, this, "BtnCancelar", "&Cancelar", 344, 84, 100, 28, [this] { CancelaItem(); });
     Grade = CriaGradeDeTexto(this, {12, 122, 616, 250}, "Grade");
     dav_campos::Rotulo(this, this, "Total", 400, 384, 60);
     LblTotal = dav_campos::Rotulo(this, this, "0,00", 470, 384, 150);
@@ -65,7 +68,16 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
     BtnFechar =
         BotaoEm(this, this, "BtnFechar", "F5 - &Fechar Orçamento", 12, 380, 200, 28, [this] { FechaOrcamento(); });
     StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
-    StatusBar1->SetSimpleText("ESC p/Sair   F5 Fecha o Orçamento   F10 Menu Fiscal");
+    StatusBar1->SetSimpleText("[CTRL + P]  Consultar Preço   [F5] Fechar Orçamento   [F9] Juntar Orçamento   "
+                              "[F10] Menu Fiscal");
+    PanelJuntarOrcamento = Novo<ui::Panel>(this, this, "PanelJuntarOrcamento");
+    PanelJuntarOrcamento->SetBounds(200, 180, 240, 110);
+    dav_campos::Rotulo(this, PanelJuntarOrcamento, "Numero do Orçamento", 12, 10, 200);
+    EdtSeqOrcamento = dav_campos::Novo<common::TEdit>(this, PanelJuntarOrcamento, "EdtSeqOrcamento", 12, 32, 140);
+    common::SoDigitos(*EdtSeqOrcamento);
+    BtnOK = BotaoEm(this, PanelJuntarOrcamento, "BtnOK", "OK", 160, 30, 68, 28, [this] { JuntaOrcamento(); });
+    dav_campos::Rotulo(this, PanelJuntarOrcamento, "ESC p/Cancelar", 12, 70, 200);
+    PanelJuntarOrcamento->SetVisible(false);
     auto& db = dm_.IBDatabaseServer();
     campoCli_ = CampoDoCabecalho(EdtCodCli, paf::CadastroDAV::Cliente, "Cliente não cadastrado");
     campoVend_ = CampoDoCabecalho(
@@ -105,17 +117,84 @@ std::unique_ptr<common::CampoCodigo> TFrmDavOrcamento::CampoDoCabecalho(common::
     return campo;
 }
 
-void TFrmDavOrcamento::TeclaDaJanela(ui::Word& key, ui::ShiftState) {
+void TFrmDavOrcamento::TeclaDaJanela(ui::Word& key, ui::ShiftState shift) {
+    const auto produto = [this](int tag) {
+        TFrmConsProd f(this, dm_);
+        f.SetTag(tag);
+        if (tag != 999)  // 999: the price only
+            f.AoEscolherCodigo = [this](int c, const std::string&) {
+                EdtCodPro->SetText(std::to_string(c));
+                EdtCodPro->SetFocus();
+            };
+        f.ShowModal();
+    };
     if (key == ui::VK_F10) {
         key = 0;
         if (!Aberto()) MostraModal<TFrmMenuFiscal>();
     } else if (campoVend_->UsaTecla(key) || campoTpv_->UsaTecla(key)) {
         return;  // the field's own lookup
+    } else if (key == ui::VK_F2 && ActiveControl() == EdtCodPro) {
+        key = 0;
+        produto(3);
+    } else if (key == 'P' && shift.Has(ui::ssCtrl)) {
+        key = 0;
+        produto(999);
+    } else if (key == ui::VK_F9) {
+        key = 0;
+        MostraJuntar();
+    } else if (key == ui::VK_ESCAPE && PanelJuntarOrcamento->Visible()) {
+        key = 0;
+        PanelJuntarOrcamento->SetVisible(false);
+        EdtCodPro->SetFocus();
     } else if (key == ui::VK_ESCAPE) {
         key = 0;
         if (Aberto()) Aviso("Orçamento Aberto");
         else Close();
     }
+}
+
+bool TFrmDavOrcamento::CancelaItem() {
+    const int r = Grade->Row() - 1;  // below the titles
+    if (!Aberto() || r < 0 || r >= static_cast<int>(itens_.size())) return false;
+    const paf::TItemDAV item = itens_[static_cast<std::size_t>(r)];
+    int validos = 0;
+    for (const auto& i : itens_) validos += i.Cancelado ? 0 : 1;
+    std::string erro;
+    if (validos < 2) {
+        erro = paf::kUltimaLinhaOrcamento;
+    } else {
+        if (!common::MensagemDialogo("Confirma o Cancelamento do Item?", "Atenção", "PERGUNTA")) return false;
+        erro = orcamento_->CancelaItem(item.Ordem);
+    }
+    if (!erro.empty()) Aviso(erro);
+    BuscaItens();
+    EdtCodPro->SetFocus();
+    return erro.empty();
+}
+
+void TFrmDavOrcamento::MostraJuntar() {
+    EdtSeqOrcamento->SetText("");
+    PanelJuntarOrcamento->SetVisible(true);
+    EdtSeqOrcamento->SetFocus();
+}
+
+bool TFrmDavOrcamento::JuntaOrcamento() {
+    const std::string numero = util::Trim(EdtSeqOrcamento->Text());
+    std::int64_t sequencia = 0;
+    std::string erro;
+    if (numero.empty()) erro = "Digite o Número do Orçamento";
+    else if (!sys::TryStrToInt64(numero, sequencia)) erro = "Verifique o Número do Orçamento";
+    else if (!Aberto()) erro = "Primeiro gravar o cabeçalho do novo orçamento";
+    else erro = orcamento_->Junta(sequencia);
+    if (!erro.empty()) {
+        Aviso(erro);
+        EdtSeqOrcamento->SetFocus();
+        return false;
+    }
+    BuscaItens();
+    EdtCodPro->SetFocus();
+    PanelJuntarOrcamento->SetVisible(false);
+    return true;
 }
 
 bool TFrmDavOrcamento::GravaCabecalho() {

@@ -25,9 +25,18 @@ public:
     TFrmDavOrcamento(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf);
     common::TEdit *EdtCodCli, *EdtCodVend, *EdtCodTpv, *EdtCodPro, *EdtQuant;
     platform::ui::Label *EdtSequencia, *LblTotal;
-    platform::ui::Button *BtnGravar, *BtnInserir, *BtnFechar;
+    platform::ui::Button *BtnGravar, *BtnInserir, *BtnFechar, *BtnCancelar;
     platform::ui::StringGrid* Grade;
     platform::ui::StatusBar* StatusBar1;
+    // F9: another open budget joined into this one by its number.
+    platform::ui::Panel* PanelJuntarOrcamento;
+    common::TEdit* EdtSeqOrcamento;
+    platform::ui::Button* BtnOK;
+    void MostraJuntar();
+    // "&Cancelar": the grid's current line, once confirmed; the last valid line stays.
+    bool CancelaItem();
+    // "OK" of the join panel; true when the other budget's lines came in.
+    bool JuntaOrcamento();
 
     // The header: a new open budget. False (told) when a code is missing.
     bool GravaCabecalho() override;
@@ -46,7 +55,9 @@ private:
     void ItensLidos() override;
     void FechaDocumento() override { FechaOrcamento(); }
     // F10 the fiscal menu while none is open, F2 left to the seller's and the
-    // sale type's lookups, ESC leaves unless a budget is open.
+    // sale type's lookups (the product's in its code), F9 the join panel,
+    // Ctrl+P the price look-up, ESC hides the join panel or leaves unless a
+    // budget is open.
     void TeclaDaJanela(platform::ui::Word& key, platform::ui::ShiftState shift) override;
     // The header's code `e` of `cadastro`, refused with `mensagem` when saved.
     std::unique_ptr<common::CampoCodigo> CampoDoCabecalho(common::TEdit* e, paf::CadastroDAV cadastro,

@@ -279,7 +279,9 @@ void TFrmFechaVenda::FormKeyDown(ui::Word& k, ui::ShiftState s) {
     }
     case ui::VK_NEXT:
     case ui::VK_F5:
-        if (!v.PressF3 && !v.PressF5) BtnOkClick();
+        // Page Down does not confirm a checkout the sale screen's F5 opened (F5 itself
+        // does); neither runs during a quick sale.
+        if (!v.PressF3 && (k == ui::VK_F5 || !v.PressF5)) BtnOkClick();
         // The checkout may have closed: nothing of it is touched again.
         k = 0;
         return;

@@ -216,8 +216,13 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     PopOpcoes = new ui::PopupMenu(this);
     SelCli = Item(PopOpcoes->Items(), "SelCli", "Seleciona Cliente Inicio da venda");
     SelCli->OnClick = [this](ui::Component&) {
-        SelCli->SetChecked(!SelCli->Checked());
-        if (dm_) sys::TIniFile(sys::FindFileNoCase(dm_->Pasta, "PafEcf.ini")).WriteString("VENDAS", "SELCLI", SelCli->Checked() ? "S" : "N");
+        // The station's setting is the state: a checkable menu row has its mark
+        // turned by the menu itself before this runs.
+        const bool marcado = dm_ ? !dm_->config.SelecionaCliente : !SelCli->Checked();
+        SelCli->SetChecked(marcado);
+        if (!dm_) return;
+        dm_->config.SelecionaCliente = marcado;
+        sys::TIniFile(sys::FindFileNoCase(dm_->Pasta, "PafEcf.ini")).WriteString("VENDAS", "SELCLI", marcado ? "S" : "N");
     };
     C2 = Item(PopOpcoes->Items(), "C2", "Configurar Certificado",
               porta(d::kCertificado, MostraModal<gerenciador::Tfconfiguracertificado>));
@@ -331,6 +336,7 @@ void TFrmPadraoPafECf::FormShow() {
     }
     ConfiguraMenu();
     Label1->SetCaption(s.RazaoEmp);
+    SelCli->SetChecked(dm_->config.SelecionaCliente);
     SB->SetPanelText(1, s.NomeUsu);
     SB->SetPanelText(3, s.RazaoEmp);
     SB->SetPanelText(4, sys::DateToStr(sys::Date()));

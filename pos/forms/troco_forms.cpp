@@ -61,7 +61,28 @@ TfrmDivide::TfrmDivide(ui::Component* owner, checkout::TFechaVenda& fechamento, 
         if (k == ui::VK_RETURN) Recebe();
     };
     TeclasDeNavegacao(false, true);
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+        if (k == ui::VK_F3) {
+            k = 0;
+            Reinicia();
+        }
+    };
     Criado();
+}
+
+void TfrmDivide::Reinicia() {
+    // Once someone paid, the split stands.
+    if (Divisao.NumPag() > 0) {
+        common::MensagemDialogo("Iniciou Pagamentos", "Divisão", "INFO");
+        return;
+    }
+    edtNumPessoas->SetEnabled(true);
+    edtNumPessoas->SetText("1");
+    edtNumPessoas->SetFocus();
+    edtNumPessoas->SelectAll();
+    edtTotal->SetValue(total_.ToDouble());
+    edtRecebido->SetEnabled(false);
 }
 
 void TfrmDivide::Pessoas() {

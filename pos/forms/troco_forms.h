@@ -30,6 +30,8 @@ public:
     platform::ui::Label* lblPessoa;
     void Pessoas();
     void Recebe();
+    // F3: the number of people asked again, until someone paid ("Iniciou Pagamentos").
+    void Reinicia();
 
 private:
     checkout::TFechaVenda& fv_;

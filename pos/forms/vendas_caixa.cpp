@@ -12,6 +12,7 @@
 #include "pos/forms/dav_importa_venda.h"
 #include "pos/forms/escala.h"
 #include "pos/forms/fecha_venda.h"
+#include "pos/forms/itens_venda.h"
 #include "pos/forms/modulos.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 
@@ -21,11 +22,13 @@
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
+#include <platform/sys/paths.h>
 #include <platform/ui/application.h>
 #include <platform/util/text.h>
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace pos {
 
@@ -52,6 +55,16 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
     MemoItens->SetFont({"Courier New", 9});
     MemoItens->SetWordWrap(false);
     memoMudancas_ = MemoItens->Changes();
+    // The open sale's items with their NCM, its NFC-e key and protocol, for correction.
+    auto* popup = new ui::PopupMenu(this);
+    ItensdaVendaNFCe1 = new ui::MenuItem(popup->Items());
+    ItensdaVendaNFCe1->SetCaption("Itens da Venda/NFC-e");
+    ItensdaVendaNFCe1->OnClick = [this](ui::Component&) {
+        NaConexao([this] {
+            if (Venda().CodVenda > 0) TfrmItensVenda::Mostra(this, dm_, Venda().CodVenda);
+        });
+    };
+    MemoItens->SetPopupMenu(popup);
     auto campo = [this](const char* nomeRotulo, const char* texto, const char* nome, int y, ui::Label*& rot) {
         rot = Rotulo(this, nomeRotulo, texto, 550, y, 460, 20, 11, true);
         rot->SetFont({"Tahoma", 11, true, false, false, ui::clWhite});
@@ -125,10 +138,49 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
             }
         });
     };
-    imgF3 = Novo<ui::Button>(this, "imgF3", 10, 700, 120, 26);
+    // The touch row under the sale: one button per command, as the keys do it.
+    int xBotao = 10;
+    auto botao = [this, &xBotao](const char* nome, const char* texto, std::function<void()> acao) {
+        auto* b = Novo<ui::Button>(this, nome, xBotao, 700, 61, 26);
+        xBotao += 63;
+        b->SetCaption(texto);
+        b->SetTabStop(false);
+        b->OnClick = [this, acao](ui::Component&) { NaConexao(acao); };
+        return b;
+    };
+    auto tecla = [this](ui::Word k, ui::ShiftState s = {}) {
+        return [this, k, s] {
+            ui::Word copia = k;
+            FormKeyDown(copia, s);
+        };
+    };
+    // F1's button asks nothing itself: the close check refuses it during a sale.
+    imgF1 = botao("imgF1", "F1 Sair", [this] {
+        SetTag(4);
+        Close();
+    });
+    imgF2 = botao("imgF2", "F2", [this] { ConsultaProduto(); });
     // F3 is the quick sale; this button opens the DAV menu, so it names no key.
-    imgF3->SetCaption("DAV");
-    imgF3->OnClick = [this](ui::Component&) { NaConexao([this] { MenuDAV(); }); };
+    imgF3 = botao("imgF3", "DAV", [this] { MenuDAV(); });
+    imgF4 = botao("imgF4", "F4", tecla(ui::VK_F4));
+    imgF5 = botao("imgF5", "F5", [this] {
+        botao_ = true;
+        ui::Word f5 = ui::VK_F5;
+        FormKeyDown(f5, {});
+        botao_ = false;
+    });
+    imgF6 = botao("imgF6", "F6", tecla(ui::VK_F6));
+    imgF7 = botao("imgF7", "F7", tecla(ui::VK_F7));
+    imgF8 = botao("imgF8", "F8", tecla(ui::VK_F8));
+    imgF9 = botao("imgF9", "F9", tecla(ui::VK_F9));
+    imgF10 = botao("imgF10", "F10", tecla(ui::VK_F10));
+    imgF11 = botao("imgF11", "F11", tecla(ui::VK_F11));
+    imgF12 = botao("imgF12", "F12", tecla(ui::VK_F12));
+    imgALT_H = botao("imgALT_H", "Alt+H", tecla('H', ui::ssAlt));
+    imgALT_M = botao("imgALT_M", "Alt+M", tecla('M', ui::ssAlt));
+    imgALT_V = botao("imgALT_V", "Alt+V", tecla('V', ui::ssAlt));
+    Image3 = botao("Image3", "Sair", [this] { Close(); });
+    Image3->SetHint("Sair do Sistema");
     // The manager's message scrolls, and the next one comes every minute.
     RecadoGerente = new ui::Timer(this);
     RecadoGerente->SetInterval(300);
@@ -217,10 +269,9 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
             SetBounds(esquerda, topo, Width(), Height());
             Venda_.Tag = Tag();
             Venda_.Inicia();
-            lblNFCe->SetCaption(dm_.config.VendaEspelho ? "Espelho" : "NFC-e");
+            MostraEspelho();
             LblEtiqueta->SetCaption(venda::FormatoEtiquetaBalanca(Venda_.iTamCodBalanca, Venda_.iTipoBalanca));
             EdtCodBarra->SetHint(LblEtiqueta->Caption());
-            SetCaption(dm_.config.VendaEspelho ? "Vendas MV Nao Fiscal" : "Vendas MV NFC-e");
             Caixa->SetCaption("Caixa : " + sys::FormatFloat("000", dm_.sessao.CodCaixa));
             MenGerente->SetCaption(Venda().RecadoAtual);
             RecadoGerente->SetEnabled(!Venda().RecadoAtual.empty());
@@ -228,6 +279,7 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
             tmrelogio->OnTimer(*tmrelogio);
             Atualiza();
             EdtCodBarra->SetFocus();
+            TrataArquivoParametro();
             if (Venda_.FecharTela) Close();
         });
     };
@@ -379,14 +431,7 @@ void TFrmVendasCaixa::EdtCodBarraKeyDown(ui::Word& k, ui::ShiftState) {
     }
     if (k == ui::VK_F2) {
         k = 0;
-        if (!v.bConsultarProduto) return;
-        TFrmConsProd c(this, dm_);
-        c.SetTag(0);
-        c.AoEscolherVenda = [this, &v](const std::string& barra) {
-            v.EntraCodigo(EdtCodBarra->Text() + barra);
-            Atualiza();
-        };
-        c.ShowModal();
+        ConsultaProduto();
         return;
     }
     if (k >= 'A' && k <= 'Z') {
@@ -399,6 +444,32 @@ void TFrmVendasCaixa::EdtCodBarraKeyDown(ui::Word& k, ui::ShiftState) {
         }
         // The key is consumed; the character itself is still typed.
     }
+}
+
+void TFrmVendasCaixa::TrataArquivoParametro() {
+    const std::string arquivo = std::exchange(ArquivoVenda, std::string());
+    if (arquivo.empty() || !sys::FileExists(arquivo)) return;
+    TfrmImportaVenda f(this, dm_);
+    f.AbrirArquviCaminho(arquivo);
+    Atualiza();
+    if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
+}
+
+void TFrmVendasCaixa::ConsultaProduto() {
+    TVendasCaixa& v = Venda_;
+    if (!v.bConsultarProduto) return;
+    TFrmConsProd c(this, dm_);
+    c.SetTag(0);
+    c.AoEscolherVenda = [this, &v](const std::string& barra) {
+        v.EntraCodigo(EdtCodBarra->Text() + barra);
+        Atualiza();
+    };
+    c.ShowModal();
+}
+
+void TFrmVendasCaixa::MostraEspelho() {
+    lblNFCe->SetCaption(dm_.config.VendaEspelho ? "Espelho" : "NFC-e");
+    SetCaption(dm_.config.VendaEspelho ? "Vendas MV Nao Fiscal" : "Vendas MV NFC-e");
 }
 
 void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
@@ -535,8 +606,11 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
                 ui::Application::ProcessMessages();
             }
             PanelNomeProduto->SetCaption("FECHA VENDA");
+            // The key (not its button) tells the checkout it was opened by F5.
+            e.PressF5 = k == ui::VK_F5 && !botao_;
             if (AbreFechamento) AbreFechamento();
             else fechamento::AbreFechaVenda(this, dm_, ecf_, v.Fiscal(), v, k == ui::VK_F3, Tag());
+            e.PressF5 = false;
             Atualiza();
         }
         break;
@@ -562,6 +636,11 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
         break;
     }
+    case ui::VK_F4:
+        // The register's TP_EMISSAO, where it names one, holds against the key.
+        dm_.SetVendaEspelho(!dm_.config.VendaEspelho);
+        MostraEspelho();
+        break;
     case ui::VK_F6:
         EdtQuant->SetReadOnly(false);
         EdtQuant->SetFocus();

@@ -13,6 +13,7 @@
 
 #include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
+#include <platform/ui/menus.h>
 #include <platform/ui/stdctrls.h>
 
 #include <functional>
@@ -37,6 +38,8 @@ public:
     platform::ui::Label *LblQuant, *LblUnitario, *LblDesconto, *LblTotalItem, *LblTotalVenda;
     platform::ui::Panel* PanelNomeProduto;
     platform::ui::Memo* MemoItens;
+    // MemoItens' popup item: the sale's items and NCM (TfrmItensVenda).
+    platform::ui::MenuItem* ItensdaVendaNFCe1;
     common::TEdit *EdtCodBarra, *EdtQuant, *EdtValorUnitario, *EdtDescontoItem, *EdtTotalItem, *EdtTotalVenda;
     platform::ui::Timer* tmrelogio;
     platform::ui::Timer *RecadoGerente, *TROCA_MEN;
@@ -48,7 +51,15 @@ public:
     platform::ui::Label* LabelAuxVenda;
     common::TEdit* EdtAuxVenda;
     platform::ui::Button* imgF3;
+    // The touch row: each button does what its key does (imgF1 closes through the
+    // close check, imgF2 is the product lookup, Image3 leaves the screen).
+    platform::ui::Button *imgF1, *imgF2, *imgF4, *imgF5, *imgF6, *imgF7, *imgF8, *imgF9, *imgF10, *imgF11, *imgF12;
+    platform::ui::Button *imgALT_H, *imgALT_M, *imgALT_V, *Image3;
 
+    // The sale file named on the command line, imported once as the screen shows
+    // (TrataArquivoParametro), then emptied.
+    std::string ArquivoVenda;
+    void TrataArquivoParametro();
     // Shows the sale's state on the controls.
     void Atualiza();
     void EdtCodBarraKeyDown(platform::ui::Word& key, platform::ui::ShiftState shift);
@@ -56,6 +67,10 @@ public:
     // imgF3Click: the DAV menu when no document is open.
     void MenuDAV();
     void StringGridKeyDown(platform::ui::Word& key);
+    // F2 in the code field: the product lookup, when the company allows it.
+    void ConsultaProduto();
+    // lblNFCe and the caption by the mirror-sale state.
+    void MostraEspelho();
     // Shows PanelAuxVenda with the label, EdtAuxVenda emptied with the Tag.
     void MostraAuxVenda(const std::string& rotulo, int tag);
     // Enter in EdtAuxVenda: the pre-sale password (Tag 0) or the budget
@@ -80,6 +95,8 @@ private:
     // The receipt lines on MemoItens and its change count as Atualiza left them.
     std::vector<std::string> memoMostrado_;
     unsigned long long memoMudancas_ = 0;
+    // imgF5 runs F5's command without marking the checkout as opened by the key.
+    bool botao_ = false;
 };
 
 }  // namespace pos

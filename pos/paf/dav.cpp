@@ -411,6 +411,19 @@ std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
     return "";
 }
 
+std::string TOrcamentoDAV::CancelaItem(int ordem) {
+    return CancelaLinhaDAV(
+        dm_, "UPDATE ITENS_ORCAMENTO SET CANCELADO = 1 WHERE CODIGO = :C AND ORDEM = :ORDEM AND COALESCE(CANCELADO, 0) = 0",
+        codigo_, ordem, [this](Query& q) {
+            q.SetSQL("SELECT COUNT(CODIGO) FROM ITENS_ORCAMENTO WHERE CODIGO = :COD AND COALESCE(CANCELADO, 0) = 0");
+            q.ParamByName("COD").SetAsInteger(codigo_);
+            q.Open();
+            const int validos = q.Fields(0).AsInteger();
+            q.Close();
+            return std::string(validos < 2 ? kUltimaLinhaOrcamento : "");
+        });
+}
+
 std::vector<TItemDAV> TOrcamentoDAV::Itens() {
     std::vector<TItemDAV> r;
     TransactionScope scope(dm_.IBTransaction());

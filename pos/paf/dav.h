@@ -156,6 +156,9 @@ void OrcamentosAbertos(ContextoJanelas& dm, const std::function<void(const TOrca
 // printer; a printer error closes the report, marks nothing and raises.
 bool ImprimeDAVFiscal(ContextoJanelas& dm, TFiscalECF& ecf, int codigo);
 
+inline constexpr const char* kUltimaLinhaOrcamento =
+    "Não pode cancelar todos os itens, \ro orçamento sera cancelado no fechamento do dia.";
+
 class TOrcamentoDAV {
 public:
     explicit TOrcamentoDAV(ContextoJanelas& dm) : dm_(dm) {}
@@ -169,6 +172,10 @@ public:
     // valid lines continue this budget's numbering and its header goes with
     // its items, in one unit of work. "" when done, else the message.
     std::string Junta(std::int64_t sequenciaOutra);
+    // Cancels line `ordem`; the last valid line stays ("Não pode cancelar todos
+    // os itens, ..."): the budget is cancelled at the day's closing instead.
+    // "" when done, else the message.
+    std::string CancelaItem(int ordem);
     // The budget's lines, cancelled ones included, in order.
     std::vector<TItemDAV> Itens();
     // Prints on the printer (when there is one) and writes TOTAL, COO (null

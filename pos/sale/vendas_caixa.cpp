@@ -505,7 +505,8 @@ bool TVendasCaixa::AbreVenda() {
     EstadoVenda& v = Venda();
     // A station without a fiscal printer has no grand total to check.
     if (!ecf_.SemImpressora() && (!ecf_.VerificaGTECF(1) || !ecf_.VerificaGTECF2(1))) return true;
-    if (InfoCliente && DadosClienteECF) {
+    // The main form's "Seleciona Cliente Inicio da venda" asks at every sale, Ctrl+C at the next one.
+    if ((InfoCliente || dm_.config.SelecionaCliente) && DadosClienteECF) {
         DadosClienteECF();
         info2 = "Cliente : " + v.DadosConsumidor.Nome;
     } else if (v.DadosConsumidor.Nome.empty()) {

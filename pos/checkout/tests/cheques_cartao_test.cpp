@@ -117,6 +117,18 @@ TEST_F(ChequesECartao, RegistroDeChequesDoCliente) {
     EXPECT_EQ(avisos.back(), "Cliente não Cadastrado");
 }
 
+// A brand of both kinds ("A") reads "CRÉDITO/DÉBITO" in the lookup, with the
+// debit's fee and days, as typed by code it reads "DÉBITO".
+TEST_F(ChequesECartao, BandeiraDosDoisTiposNaConsulta) {
+    TDadosAdm a(dm);
+    const auto linhas = a.PesquisaBandeiras("Código", "2");
+    ASSERT_EQ(linhas.size(), 1u) << Avisos();
+    EXPECT_EQ(linhas[0].Tipo, "CRÉDITO/DÉBITO");
+    EXPECT_EQ(linhas[0].Taxa, C("1,5"));
+    ASSERT_TRUE(a.EscolheBandeira(linhas[0]));
+    EXPECT_EQ(a.Bandeira.Tipo, "CRÉDITO/DÉBITO");
+}
+
 TEST_F(ChequesECartao, RecebiveisDoCartao) {
     TDadosAdm a(dm);
     EXPECT_FALSE(a.BuscaBandeira(3));

@@ -187,6 +187,32 @@ TEST_F(Fechamento, AdiantamentosDaContaViramPagamentos) {
     EXPECT_EQ(p.size(), 3u);
 }
 
+// A room account received in hotel mode keeps the discount its checkout
+// changed; elsewhere, or unchanged, the account is left as it was.
+TEST_F(Fechamento, DescontoDoQuartoGravadoNaContaNoHotel) {
+    struct Caso {
+        const char* modo;
+        const char* desconto;
+        const char* gravado;
+    };
+    const Caso casos[] = {{"HOTEL", "4", "4"}, {"HOTEL", "3", "3"}, {"", "4", "3"}};
+    int conta = 880;
+    for (const Caso& k : casos) {
+        ++conta;
+        TresItens();
+        Sql({"INSERT INTO CONTA_CLIENTE (CODIGO, DESCONTO) VALUES (" + std::to_string(conta) + ", 3)"});
+        dm.sessao.REST_TIPO = k.modo;
+        Venda().CodContaCliente = conta;
+        auto c = Checkout();
+        c->vDescontoFechaHotel = C("3");
+        c->DescontoValor(C(k.desconto));
+        EXPECT_EQ(c->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+        EXPECT_EQ(Um("SELECT DESCONTO FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), k.gravado)
+            << k.modo << " " << k.desconto;
+        Venda().CodContaCliente = 0;
+    }
+}
+
 TEST_F(Fechamento, MoedaEstrangeiraEDivisao) {
     TresItens();
     Venda().TotalVenda = C("100");

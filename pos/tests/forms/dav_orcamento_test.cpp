@@ -165,6 +165,102 @@ TEST_F(Orcamento, SellerAndSaleTypeLookupsOnF2) {
     f.Close();
 }
 
+// F9 joins another open budget by its number: its lines continue this one's
+// and its header goes; an empty or this budget's own number is refused and
+// the panel stays; Esc hides it. F2 in the product code and Ctrl+P open the
+// product lookup (the latter for the price only).
+TEST_F(Orcamento, F9JoinsAnotherBudgetAndTheProductLookups) {
+    std::string outro;
+    {
+        TFrmDavOrcamento b(nullptr, dm, nullptr);
+        b.Show();
+        ASSERT_TRUE(b.GravaCabecalho());
+        outro = b.EdtSequencia->Caption();
+        b.EdtCodPro->SetText("2703");
+        ASSERT_TRUE(b.InsereItem());
+        b.Hide();
+    }
+    TFrmDavOrcamento f(nullptr, dm, nullptr);
+    f.Show();
+    ASSERT_TRUE(f.GravaCabecalho());
+    f.EdtCodPro->SetText("2702");
+    ASSERT_TRUE(f.InsereItem());
+    Focus(*f.EdtCodPro);
+    PressKey(ui::VK_F9);
+    ASSERT_TRUE(f.PanelJuntarOrcamento->Visible());
+    EXPECT_TRUE(f.EdtSeqOrcamento->Focused());
+    struct Caso {
+        std::string numero;
+        const char* aviso;
+    };
+    for (const Caso& c : {Caso{"", "Digite o Número do Orçamento"},
+                          Caso{f.EdtSequencia->Caption(), "Verifique o Número do Orçamento"}}) {
+        f.EdtSeqOrcamento->SetText(c.numero);
+        EXPECT_FALSE(Tenta([&] { return f.JuntaOrcamento(); }, c.aviso));
+        EXPECT_TRUE(f.PanelJuntarOrcamento->Visible()) << c.numero;
+    }
+    f.EdtSeqOrcamento->SetText(outro);
+    EXPECT_TRUE(Tenta([&] { return f.JuntaOrcamento(); }, ""));
+    EXPECT_FALSE(f.PanelJuntarOrcamento->Visible());
+    EXPECT_EQ(f.Grade->RowCount(), 3);  // titles, its line and the joined one
+    EXPECT_EQ(f.LblTotal->Caption(), "5,25");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ORCAMENTO"), "1");
+    Focus(*f.EdtCodPro);
+    PressKey(ui::VK_F9);
+    ASSERT_TRUE(f.PanelJuntarOrcamento->Visible());
+    Focus(*f.EdtSeqOrcamento);
+    PressKey(ui::VK_ESCAPE);
+    EXPECT_FALSE(f.PanelJuntarOrcamento->Visible());
+    EXPECT_TRUE(f.Showing());
+    std::vector<int> tags;
+    for (int i = 0; i < 2; ++i)
+        OnNextModal([&](ui::Form& m) {
+            tags.push_back(m.Tag());
+            m.Close();
+        });
+    Focus(*f.EdtCodPro);
+    PressKey(ui::VK_F2);
+    Focus(*f.EdtCodPro);
+    PressKey('P', ui::ssCtrl);
+    EXPECT_EQ(tags, (std::vector<int>{3, 999}));
+    f.Close();
+}
+
+// "&Cancelar" cancels the grid's line once confirmed (out of the total, its row
+// kept as cancelled); the last valid line is refused with the day's closing message.
+TEST_F(Orcamento, LineCancelledButNeverTheLastOne) {
+    TFrmDavOrcamento f(nullptr, dm, nullptr);
+    f.Show();
+    ASSERT_TRUE(f.GravaCabecalho());
+    for (const char* produto : {"2702", "2703"}) {
+        f.EdtCodPro->SetText(produto);
+        ASSERT_TRUE(f.InsereItem());
+    }
+    ASSERT_EQ(f.LblTotal->Caption(), "5,25");
+    const auto responde = [this](const std::string& texto, bool sim) {
+        OnNextModal([texto, sim](ui::Form& box) {
+            auto* d = dynamic_cast<common::TfrmDialog*>(&box);
+            EXPECT_EQ(d ? d->Men->Caption() : "(" + box.Caption() + ")", texto);
+            if (d && sim) d->SimClick();
+            else if (d) d->NaoClick();
+            else box.Close();
+        });
+    };
+    f.Grade->SetRow(2);
+    responde("Confirma o Cancelamento do Item?", false);
+    EXPECT_FALSE(f.CancelaItem());
+    EXPECT_EQ(f.LblTotal->Caption(), "5,25");
+    responde("Confirma o Cancelamento do Item?", true);
+    EXPECT_TRUE(f.CancelaItem());
+    EXPECT_EQ(f.LblTotal->Caption(), "4,50");
+    EXPECT_EQ(Um("SELECT LIST(ORDEM || ':' || CANCELADO, ' ') FROM ITENS_ORCAMENTO"), "1:0 2:1");
+    f.Grade->SetRow(1);
+    responde("Não pode cancelar todos os itens, \no orçamento sera cancelado no fechamento do dia.", true);
+    EXPECT_FALSE(f.CancelaItem());
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_ORCAMENTO WHERE CANCELADO = 0"), "1");
+    f.Close();
+}
+
 TEST_F(Orcamento, LinesTypedAreReadBackFromTheGridAndTheDatabase) {
     TFrmDavOrcamento f(nullptr, dm, nullptr);
     f.Show();

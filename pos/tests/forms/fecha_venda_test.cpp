@@ -130,6 +130,77 @@ TEST_F(Fechamento, PagamentoMisto) {
     EXPECT_GT(std::filesystem::file_size(png), 3000u);
 }
 
+// F3 in the split payment asks the number of people again until someone paid;
+// after that it says "Iniciou Pagamentos" and the split stands.
+TEST_F(Fechamento, DivisaoReiniciaComF3SoAntesDoPrimeiroPagamento) {
+    EstadoVenda& v = Venda();
+    v.CodCliente = v.CodClientePadrao = 1;
+    v.CodFormaPagamento = 1;
+    v.TotalVenda = C("100");
+    fechamento::TFrmFechaVenda f(nullptr, dm, ecf, fiscal);
+    ASSERT_TRUE(f.Fechamento.Cria());
+    fechamento::TfrmDivide d(nullptr, f.Fechamento, C("100"));
+    d.Show();
+    d.edtNumPessoas->SetText("2");
+    d.Pessoas();
+    EXPECT_FALSE(d.edtNumPessoas->Enabled());
+    EXPECT_EQ(d.edtTotal->Value(), 50);
+    Focus(*d.edtRecebido);
+    PressKey(platform::ui::VK_F3);
+    EXPECT_TRUE(d.edtNumPessoas->Enabled());
+    EXPECT_EQ(d.edtNumPessoas->Text(), "1");
+    EXPECT_FALSE(d.edtRecebido->Enabled());
+    d.edtNumPessoas->SetText("2");
+    d.Pessoas();
+    d.edtRecebido->SetValue(50);
+    d.Recebe();
+    ASSERT_EQ(d.Divisao.NumPag(), 1);
+    std::string aviso;
+    OnNextModal([&](platform::ui::Form& box) {
+        auto* b = dynamic_cast<common::TfrmDialog*>(&box);
+        aviso = b ? b->Caption() + ": " + b->Men->Caption() : box.Caption();
+        box.Close();
+    });
+    Focus(*d.edtRecebido);
+    PressKey(platform::ui::VK_F3);
+    EXPECT_EQ(aviso, "Divisão: Iniciou Pagamentos");
+    EXPECT_FALSE(d.edtNumPessoas->Enabled());
+    d.Close();
+}
+
+// Page Down confirms the checkout unless the sale screen's F5 opened it; F5 always
+// does (here the confirmation refuses a payment short of the total).
+TEST_F(Fechamento, PageDownNaoConfirmaOFechamentoAbertoPorF5) {
+    struct Caso {
+        bool pressF5;
+        platform::ui::Word tecla;
+        bool confirma;
+    };
+    const Caso casos[] = {{true, platform::ui::VK_NEXT, false},
+                          {true, platform::ui::VK_F5, true},
+                          {false, platform::ui::VK_NEXT, true}};
+    for (const Caso& c : casos) {
+        Venda() = EstadoVenda{};
+        EstadoVenda& v = Venda();
+        v.CodCliente = v.CodClientePadrao = 1;
+        v.CodFormaPagamento = 1;
+        v.TotalVenda = C("50");
+        v.PressF5 = c.pressF5;
+        fechamento::TFrmFechaVenda f(nullptr, dm, ecf, fiscal);
+        ASSERT_TRUE(f.Fechamento.Cria());
+        f.Fechamento.Mostra();
+        f.Atualiza();
+        f.DBGridFormas->SetCells(1, 0, "10,00");
+        f.LeGrade();
+        avisos.clear();
+        platform::ui::Word k = c.tecla;
+        f.FormKeyDown(k, {});
+        EXPECT_EQ(avisos, c.confirma ? std::vector<std::string>{"Verifique as formas de pagamento"}
+                                     : std::vector<std::string>{})
+            << c.pressF5 << " " << c.tecla;
+    }
+}
+
 // The demo as the cashier meets it: three items, F5, cash in the checkout,
 // OK; the simulator authorises the NFC-e and the DANFCe goes to the printer.
 TEST_F(Fechamento, VendaDaTelaAteANFCeAutorizada) {
@@ -1035,6 +1106,71 @@ TEST_F(CamposDoFechamento, LancamentoDeCheques) {
     f.Hide();
 }
 
+// The cheque entry: the bank by its lookup (F2), the due date from the days,
+// a cheque written and deleted once confirmed, a due date that is no date
+// refused with nothing written.
+TEST_F(CamposDoFechamento, LancamentoDeChequesBancoDatasEExclusao) {
+    fechamento::TFrmLancCheques f(nullptr, dm, 907, C("10"), 9);
+    f.Show();
+    ProcessEvents();
+    EXPECT_TRUE(f.EdtDias->Focused());
+    EXPECT_EQ(f.EdtDataEmi->Text(), sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
+    Focus(*f.EdtCodBanco);
+    OnNextModal([](platform::ui::Form& form) {
+        auto& b = dynamic_cast<fechamento::TFrmConsBanco&>(form);
+        EXPECT_EQ(b.Caption(), "Consulta de Banco");
+        b.ComboCons->SetItemIndex(0);  // "Palavra Chave"
+        b.EdtCons->SetText("QUARENTA");
+        b.Pesquisa();
+        ASSERT_EQ(b.Linhas.size(), 1u);
+        b.Escolhe();
+    });
+    PressKey(platform::ui::VK_F2);
+    ProcessEvents();
+    EXPECT_EQ(f.EdtCodBanco->Text(), "41");
+    EXPECT_EQ(f.EdtNomeBanco->Text(), "BANCO QUARENTA");
+    EXPECT_TRUE(f.EdtAgencia->Focused());
+    struct Caso {
+        const char* dias;
+        double vencimento;  // days from today
+    };
+    for (const Caso& c : {Caso{"30", 30}, Caso{"0", 0}}) {
+        Focus(*f.EdtDias);
+        f.EdtDias->SetText(c.dias);
+        Focus(*f.EdtNumero);
+        EXPECT_EQ(f.EdtDataVenc->Text(), sys::FormatDateTime("dd/mm/yyyy", sys::Date() + c.vencimento)) << c.dias;
+    }
+    f.EdtCodBanco->SetText("41");
+    f.EdtNumero->SetText("000123");
+    f.EdtValor->SetValue(10);
+    ASSERT_TRUE(f.Ok()) << (avisos.empty() ? "" : avisos.back());
+    EXPECT_EQ(Uma("SELECT COUNT(*) FROM CHEQUE WHERE COD_VENDA = 907 AND VENCTO_CHE = CURRENT_DATE"), "1");
+    ASSERT_EQ(f.Grid->RowCount(), 1);
+    // No due date: nothing written.
+    f.EdtCodBanco->SetText("41");
+    f.EdtValor->SetValue(5);
+    avisos.clear();
+    EXPECT_FALSE(f.Ok());
+    EXPECT_EQ(avisos, std::vector<std::string>{"Erro ao Gravar o Cheque"});
+    EXPECT_EQ(Uma("SELECT COUNT(*) FROM CHEQUE WHERE COD_VENDA = 907"), "1");
+    // "&Excluir": answered No keeps the cheque, Yes deletes it.
+    f.Grid->SetRow(0);
+    std::vector<std::string> perguntas;
+    bool resposta = false;
+    dm.Pergunta = [&](const std::string& t, const std::string& titulo) {
+        perguntas.push_back(titulo + ": " + t);
+        return resposta;
+    };
+    f.BtnExcluir->OnClick(*f.BtnExcluir);
+    EXPECT_EQ(Uma("SELECT COUNT(*) FROM CHEQUE WHERE COD_VENDA = 907"), "1");
+    resposta = true;
+    f.BtnExcluir->OnClick(*f.BtnExcluir);
+    EXPECT_EQ(perguntas, std::vector<std::string>(2, "Atenção: Confirma a Exclusão do Cheque?"));
+    EXPECT_EQ(Uma("SELECT COUNT(*) FROM CHEQUE WHERE COD_VENDA = 907"), "0");
+    EXPECT_EQ(f.Grid->RowCount(), 0);
+    f.Hide();
+}
+
 TEST_F(CamposDoFechamento, ClienteETipoDeVendaAPrazo) {
     EstadoVenda& v = Venda();
     v.CodClientePadrao = 1;
@@ -1106,6 +1242,44 @@ TEST_F(CamposDoFechamento, BandeiraEClienteDoCartao) {
     a.EdtValor->SetValue(50);
     EXPECT_TRUE(a.Ok());
     EXPECT_EQ(Uma(linhas), "1:61");
+    a.Hide();
+}
+
+// The card receivables recorded for the sale are listed; "&Exclui" deletes the
+// grid's one once confirmed, and clears the fields in every case.
+TEST_F(CamposDoFechamento, ParcelasDoCartaoListadasEExcluidas) {
+    Venda().CodVenda = 907;
+    fechamento::TFrmDadosAdm a(nullptr, dm, C("50"));
+    a.Show();
+    EXPECT_EQ(a.GridParcelas->RowCount(), 0);
+    a.EdtCodCli->SetText("5");
+    a.EdtCodBandeira->SetText("61");
+    a.EdtParcelamento->SetText("2");
+    ASSERT_TRUE(a.Ok());
+    ASSERT_EQ(a.GridParcelas->RowCount(), 2);
+    EXPECT_EQ(a.GridParcelas->Cells(3, 0), "25,00");
+    EXPECT_EQ(a.GridParcelas->Cells(5, 1), "VISA TESTE");
+    const auto responde = [this](bool sim) {
+        OnNextModal([sim](platform::ui::Form& box) {
+            auto* d = dynamic_cast<common::TfrmDialog*>(&box);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->Men->Caption(), "Confirma a Exclusão da Parcela?");
+            if (sim) d->SimClick();
+            else d->NaoClick();
+        });
+    };
+    const std::string linhas = "SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO WHERE COD_VEN = 907";
+    a.GridParcelas->SetRow(1);
+    a.EdtCodBandeira->SetText("61");
+    responde(false);
+    a.BtnExclui->OnClick(*a.BtnExclui);
+    EXPECT_EQ(Uma(linhas), "2");
+    EXPECT_EQ(a.EdtCodBandeira->Text(), "");
+    a.GridParcelas->SetRow(1);
+    responde(true);
+    a.BtnExclui->OnClick(*a.BtnExclui);
+    EXPECT_EQ(Uma(linhas), "1");
+    EXPECT_EQ(a.GridParcelas->RowCount(), 1);
     a.Hide();
 }
 

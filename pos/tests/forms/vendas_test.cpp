@@ -2,6 +2,7 @@
 // code field, the refusals of the keys, the scale and quick-key forms.
 #include "pos/forms/checkout_forms.h"
 #include "pos/forms/dav_orcamento.h"
+#include "pos/forms/menu_fiscal.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/sale/demo_venda.h"
@@ -11,6 +12,7 @@
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 #include <platform/util/text.h>
@@ -831,6 +833,180 @@ TEST_F(TelaDeVendas, RecadoDoGerenteTituloEEtiqueta) {
               "Etiqueta de balança (13 dígitos): 2 + código do produto (6 dígitos), a partir da 8ª posição o peso em "
               "kg (5 dígitos: 99,999), último dígito verificador");
     EXPECT_EQ(venda::FormatoEtiquetaBalanca(0, 1), "");
+    f.Close();
+}
+
+// F4 turns the mirror sale on and off where the register's TP_EMISSAO names
+// neither, and the setting keeps it; TP_EMISSAO 1 holds the NFC-e.
+TEST_F(TelaDeVendas, F4TrocaEspelhoSoOndeOCaixaDeixa) {
+    struct Caso {
+        int tpEmissao;
+        const char* depoisDeF4;
+        const char* ini;
+    };
+    const Caso casos[] = {{0, "Espelho", "S"}, {1, "NFC-e", "N"}};
+    for (const Caso& c : casos) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("UPDATE CAIXA SET TP_EMISSAO = " + std::to_string(c.tpEmissao));
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+        dm.config.VendaEspelho = false;
+        TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+        f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+        f.Show();
+        ProcessEvents();
+        ASSERT_EQ(f.lblNFCe->Caption(), "NFC-e");
+        Focus(*f.EdtCodBarra);
+        PressKey(ui::VK_F4);
+        EXPECT_EQ(f.lblNFCe->Caption(), c.depoisDeF4) << c.tpEmissao;
+        EXPECT_EQ(sys::TIniFile(pasta.File("PafEcf.ini")).ReadString("ConfiguracaoLocal", "VENDA_ESPELHO", ""), c.ini);
+        // Its button does the same: back to the NFC-e.
+        f.imgF4->OnClick(*f.imgF4);
+        EXPECT_EQ(f.lblNFCe->Caption(), "NFC-e") << c.tpEmissao;
+        EXPECT_FALSE(dm.config.VendaEspelho);
+        f.Close();
+    }
+}
+
+// The touch row does what the keys do: refusals, the forms they open, and
+// F1's button closing only through the close check.
+TEST_F(TelaDeVendas, BotoesDaTelaFazemOQueAsTeclasFazem) {
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    auto abre = [&](ui::Button* b) {
+        std::string aberto;
+        OnNextModal([&](ui::Form& m) {
+            aberto = m.Caption();
+            m.Close();
+        });
+        b->OnClick(*b);
+        ProcessEvents();
+        return aberto;
+    };
+    struct Caso {
+        ui::Button* botao;
+        const char* abre;
+    };
+    const Caso livres[] = {
+        {f.imgALT_M, "Menu Fiscal"},
+        {f.imgF12, "Tabela de Preço"},
+        {f.imgALT_V, "Selecionar vendedor"},
+        {f.imgF2, "Tabela de Produtos [Tabela 01 - Preço Normal - A Vista]"},
+    };
+    for (const Caso& c : livres) EXPECT_EQ(abre(c.botao), c.abre) << c.botao->Name();
+    avisos.clear();
+    f.imgF9->OnClick(*f.imgF9);
+    EXPECT_EQ(avisos, std::vector<std::string>{"Venda não Aberta"});
+    // With a sale open: the fiscal menu stays shut, F1's button is refused by the close check.
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    ASSERT_GT(Venda().CodVenda, 0);
+    f.imgALT_M->OnClick(*f.imgALT_M);  // a form opened here would fail the test
+    // The coupon's popup item: the sale's items with their NCM.
+    std::string itens;
+    OnNextModal([&](ui::Form& m) {
+        itens = m.Caption();
+        m.Close();
+    });
+    f.ItensdaVendaNFCe1->Click();
+    EXPECT_EQ(itens, "Dados da Venda/NFC-e");
+    f.imgALT_V->OnClick(*f.imgALT_V);
+    EXPECT_EQ(avisos.back(), "Venda aberta");
+    f.imgF1->OnClick(*f.imgF1);
+    EXPECT_TRUE(f.Showing());
+    EXPECT_EQ(avisos.back(), "Venda Aberta");
+    ASSERT_TRUE(f.Venda_.CancelaTudo(false));
+    // Free again, "Sair do Sistema" leaves the screen.
+    f.Image3->OnClick(*f.Image3);
+    EXPECT_FALSE(f.Showing());
+}
+
+// F5 marks its checkout as opened by the key (Page Down then confirms
+// nothing there); its button runs the same command without the mark.
+TEST_F(TelaDeVendas, F5MarcaOFechamentoAbertoPelaTecla) {
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    ASSERT_GT(Venda().CodVenda, 0);
+    std::vector<bool> pressF5;
+    f.AbreFechamento = [&] { pressF5.push_back(Venda().PressF5); };
+    Focus(*f.EdtCodBarra);
+    PressKey(ui::VK_F5);
+    f.imgF5->OnClick(*f.imgF5);
+    EXPECT_EQ(pressF5, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(Venda().PressF5);
+    f.Venda_.CancelaTudo(false);
+    f.Close();
+}
+
+// "Seleciona Cliente Inicio da venda" (PafEcf.ini [VENDAS] SELCLI) asks the
+// coupon's consumer as each sale opens; off, the sale takes the customer's data.
+TEST_F(TelaDeVendas, SelCliPedeOConsumidorAoAbrirCadaVenda) {
+    std::ofstream(pasta.File("PafEcf.ini"), std::ios::app) << "[VENDAS]\nSELCLI=S\n";
+    dm.config = CarregaConfiguracao(pasta.Path());
+    ASSERT_TRUE(dm.config.SelecionaCliente);
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    int perguntas = 0;
+    f.Venda_.DadosClienteECF = [&] {
+        ++perguntas;
+        Venda().DadosConsumidor.Nome = "JOSE";
+    };
+    f.Show();
+    ProcessEvents();
+    for (int venda = 1; venda <= 2; ++venda) {
+        Digita(f, "7896065880014");
+        ProcessEvents();
+        ASSERT_GT(Venda().CodVenda, 0);
+        EXPECT_EQ(perguntas, venda);
+        EXPECT_EQ(f.info2->Caption(), "Cliente : JOSE");
+        ASSERT_TRUE(f.Venda_.CancelaTudo(false));
+    }
+    dm.config.SelecionaCliente = false;
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    EXPECT_EQ(perguntas, 2);
+    f.Venda_.CancelaTudo(false);
+    f.Close();
+}
+
+// The sale file named on the command line is imported once as the screen
+// shows (its budget recorded, the file gone); a later showing imports nothing.
+TEST_F(TelaDeVendas, ArquivoDaLinhaDeComandoImportadoUmaVez) {
+    const std::string arquivo = pasta.File("pedido77.txt");
+    std::ofstream(arquivo) << "\"V\";\"0\";\"1\";\"2\";\"1\";\"PEDIDO 77\";\"\";\"0,00\";\"0,00\";\"\"\r\n"
+                              "\"C\";\"1\";\"CONSUMIDOR FINAL\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
+                              "\"P\";\"2701\";\"ARROZ\";\"\";\"UN\";\"27,90\";\"0,00\";\"2,000\";\"18,00\";\"\";\"789\";\"0\";"
+                              "\"00\";\"\";\"\";\"\";\"T\";\"\";\"\";\"N\";\"1,00\";\"\"\r\n"
+                              "\"R\";\"1\";\"Dinheiro\";\"55,80\";\"\";\"1\"\r\n";
+    const auto orcamentos = [this] {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("SELECT COUNT(*) FROM ORCAMENTO");
+        q.Open();
+        const int n = q.Fields(0).AsInteger();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return n;
+    };
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.ArquivoVenda = arquivo;
+    f.Show();
+    ProcessEvents();
+    EXPECT_FALSE(sys::FileExists(arquivo));
+    EXPECT_EQ(orcamentos(), 1) << (avisos.empty() ? "" : avisos.back());
+    EXPECT_TRUE(f.ArquivoVenda.empty());
+    f.TrataArquivoParametro();
+    EXPECT_EQ(orcamentos(), 1);
     f.Close();
 }
 
