@@ -15,13 +15,13 @@ const reports::DefinicaoEscolha kProdutosVendidos{
      d::Grupo("GrpOperador", "Operador", 8, 146, 420, 76), d::Combo("Operador", {}, 8, 20, 300, "GrpOperador"),
      d::Caixa("todosop", "Todos operadores", 8, 48, 200, "GrpOperador")}};
 
-const reports::DefinicaoEscolha kGiro{"FrmRelGiro", 440, 290, "Relatório de Giro", 220,
+const reports::DefinicaoEscolha kGiro{"FrmRelGiro", 440, 290, "Relatorio [Giro dos Produtos]", 220,
                                       {d::Caixa("CheckSecao", "Todas as Seções", 8, 66),
                                        d::Faixa("GrpSecao", "Seção Inicial/Final", 8, 88, 420, "secao", 6).ComTodos("CheckSecao"),
                                        d::Radio("Rdg", "Ordem de Impressão", kOrdem, 276, 8, 156, 56, 2)}};
 
 const reports::DefinicaoEscolha kBalanco{
-    "FrmRelBal", 440, 260, "Relatório de Balanço de Compra e Venda", 212,
+    "FrmRelBal", 440, 260, "Relatório de Balanço de Compra e Venda por Produto", 212,
     {d::Radio("RDG", "", {"SEÇÃO", "FORNECEDOR"}, 276, 8, 156, 70), d::Caixa("Check", "Todas as Seções", 8, 66),
      d::Codigo("EdtCod", "EdtNome", "Seção", 8, 88, "secao", 3).ComTodos("Check"),
      d::Radio("RdgOrdem", "Ordem Impressão", kOrdem, 8, 146, 200, 56, 2)}};

@@ -474,12 +474,12 @@ TEST_F(RelatoriosForms, EveryFormOpensWithItsCaptionAndDefaults) {
     using Cria = std::function<ui::Form*()>;
     const std::vector<std::pair<std::string, Cria>> forms = {
         {"Relatório de Produtos Vendidos", [&] { return new s::TFrmRelProdutosVendidos(nullptr, Ctx()); }},
-        {"Relatório de Giro", [&] { return new s::TFrmRelGiro(nullptr, Ctx()); }},
-        {"Relatório de Balanço de Compra e Venda", [&] { return new s::TFrmRelBal(nullptr, Ctx()); }},
+        {"Relatorio [Giro dos Produtos]", [&] { return new s::TFrmRelGiro(nullptr, Ctx()); }},
+        {"Relatório de Balanço de Compra e Venda por Produto", [&] { return new s::TFrmRelBal(nullptr, Ctx()); }},
         {"Relatório de Estoque", [&] { return new s::TFrmRelEstoque(nullptr, Ctx()); }},
-        {"Relatório de Produto", [&] { return new s::TFrmRelProd(nullptr, Ctx()); }},
+        {"Relatório de Produtos", [&] { return new s::TFrmRelProd(nullptr, Ctx()); }},
         {"Relatório de Margem de Lucro", [&] { return new s::TFrmRelMargemLucro(nullptr, Ctx()); }},
-        {"Relatório de Estoque Mínimo", [&] { return new s::TFrmRelAbaixoMinimo(nullptr, Ctx()); }},
+        {"Rel. de Prod. Abaixo do Mínimo", [&] { return new s::TFrmRelAbaixoMinimo(nullptr, Ctx()); }},
         {"Relatório de Custo/Custo Médio dos Produtos", [&] { return new s::TFrmRelCusto(nullptr, Ctx()); }},
         {"Relatório de Produtos por Grupo de ICMS", [&] { return new s::TFrmRelProdGRP(nullptr, Ctx()); }},
         {"Relatório da Tabela de Preço", [&] { return new s::TFrmRelProduto(nullptr, Ctx()); }},
