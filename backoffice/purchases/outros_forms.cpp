@@ -161,6 +161,9 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
             return common::CodigoAchado{"", Trim(g->nome)};
         };
         d.mensagem = "Grupo de ICMS não Cadastrado";
+        // An empty group is a read that fails, as a refused one.
+        d.vazioSemMensagem = false;
+        d.mensagemVazio = d.mensagemErro = "Erro ao buscar o grupo de icms";
         d.semVerificar = [this] { return BarraTemFoco() || DBGrid1->Focused(); };
         d.aoLimpar = [this] { EdtAliqICMS->SetValue(0); };
         d.verificaAposConsulta = true;  // a chosen group brings its rate as a typed one

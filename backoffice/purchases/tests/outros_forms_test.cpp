@@ -298,10 +298,17 @@ TEST_F(TelasOutros, CadaCampoDeCodigoAoSair) {
         {f.EdtCodPro, f.EdtNomePro, "", "", true, ""},
         {f.EdtCodPro, f.EdtNomePro, "99", "Produto não Cadastrado", true, ""},
         {f.EdtCodPro, f.EdtNomePro, "10", "", false, "CERVEJA LATA"},
+        {f.EdtCodGRP, f.EdtNomeGRP, "1", "", false, "TRIBUTADO 18"},
+        {f.EdtCodGRP, f.EdtNomeGRP, "", "Erro ao buscar o grupo de icms", false, ""},
         {f.EdtCodGRP, f.EdtNomeGRP, "7", "Grupo de ICMS não Cadastrado", false, ""},
         {f.EdtCodGRP, f.EdtNomeGRP, "1", "", false, "TRIBUTADO 18"},
     };
-    for (const auto& c : itens) confere(c, *f.EdtQuant);
+    for (const auto& c : itens) {
+        confere(c, *f.EdtQuant);
+        if (c.campo == f.EdtCodGRP && !*c.nomeVisto) {
+            EXPECT_DOUBLE_EQ(f.EdtAliqICMS->Value(), 0.0);
+        }
+    }
     EXPECT_DOUBLE_EQ(f.EdtAliqICMS->Value(), 18.0);
     EXPECT_DOUBLE_EQ(f.EdtEstoque->Value(), 5.0);
     f.BtnCancelarClick();
