@@ -179,7 +179,11 @@ void RegistraFormsCompras(const ContextoForms& cx) {
                 i.ShowModal();
             });
     });
-    RegistraForm("TFrmRegEntradas", [cx] { return new c::TFrmRegEntradas(nullptr, cx.Db(), cx.CodEmp()); });
+    RegistraForm("TFrmRegEntradas", [cx] {
+        auto* f = new c::TFrmRegEntradas(nullptr, cx.Db(), cx.CodEmp());
+        f->AbreForm = AbreModal;
+        return f;
+    });
     RegistraForm("TFrmRelEntradas", [cx] {
         return new c::TFrmRelEntradas(nullptr, cx.Db(), Relatorio(cx),
                                       cx.CodEmp(),

@@ -168,8 +168,11 @@ void RegistraFormsNotas(const ContextoForms& cx) {
             f->Show();
         });
     });
-    RegistraForm("TFrmRegSaidas",
-                 [cx] { return new bp::TFrmRegSaidas(nullptr, cx.Db(), cx.CodEmp()); });
+    RegistraForm("TFrmRegSaidas", [cx] {
+        auto* f = new bp::TFrmRegSaidas(nullptr, cx.Db(), cx.CodEmp());
+        f->AbreForm = AbreModal;
+        return f;
+    });
     RegistraForm("TFrmMapaResumo",
                  [cx] { return new bp::TFrmMapaResumo(nullptr, cx.Db(), cx.CodEmp()); });
     RegistraForm("TFrmRelOutrasEntradas", [cx] {
