@@ -293,6 +293,7 @@ void TFrmOutroMovimento::ExcluiCabecalho() {
 
 void TFrmOutroMovimento::BtnConsultarClick() {
     TFrmConsOutros c(this, db_, ctx_.codEmp, origem_, [this](const LinhaConsultaOutro& l) { Mostra(l); });
+    c.AbreForm = ctx_.abreForm;
     c.ShowModal();
 }
 
@@ -483,6 +484,12 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
             return common::CodigoAchado{"", t->nome};
         };
         campo.mensagem = d.semTipo;
+        const bool e = origem_ == OrigemNota::OutraEntrada;
+        campo.consulta = "FrmConsTipoES";
+        campo.tag = e ? 5 : 4;
+        campo.abreConsulta = [this, tag = campo.tag] {
+            if (AbreForm) AbreForm("TFrmConsTipoES", tag);
+        };
         campoTipo_ = std::make_unique<common::CampoCodigo>(*EdtCodTipo, *EdtNomeTipo, std::move(campo));
     }
     {
@@ -495,6 +502,12 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
         };
         campo.mensagem = d.semParte;
         campo.semVerificar = [this] { return BtnSair->Focused(); };
+        const bool e = origem_ == OrigemNota::OutraEntrada;
+        campo.consulta = e ? "FrmConsFor" : "FrmConsCli";
+        campo.tag = e ? 14 : 16;
+        campo.abreConsulta = [this, e] {
+            if (AbreForm) AbreForm(e ? "TFrmConsFor" : "TFrmConsCli", e ? 14 : 16);
+        };
         campoParte_ = std::make_unique<common::CampoCodigo>(*EdtCodParte, *EdtNomeParte, std::move(campo));
     }
     LigaLinhas(Grid, 1, 3);

@@ -23,7 +23,7 @@ const reports::DefinicaoEscolha kGiro{"FrmRelGiro", 440, 290, "Relatorio [Giro d
 const reports::DefinicaoEscolha kBalanco{
     "FrmRelBal", 440, 260, "Relatório de Balanço de Compra e Venda por Produto", 212,
     {d::Radio("RDG", "", {"SEÇÃO", "FORNECEDOR"}, 276, 8, 156, 70), d::Caixa("Check", "Todas as Seções", 8, 66),
-     d::Codigo("EdtCod", "EdtNome", "Seção", 8, 88, "secao", 3).ComTodos("Check"),
+     d::Codigo("EdtCod", "EdtNome", "Seção", 8, 88, "secao", 8).ComTodos("Check"),
      d::Radio("RdgOrdem", "Ordem Impressão", kOrdem, 8, 146, 200, 56, 2)}};
 
 const reports::DefinicaoEscolha kCustoAcumulado{"FrmRelVendasCustoAcumulado", 320, 140,
@@ -135,7 +135,9 @@ TFrmRelBal::TFrmRelBal(ui::Component* owner, ContextoRelEstoque ctx)
 
 void TFrmRelBal::RDGClick() {
     const bool fornecedor = RDG->ItemIndex() == 1;
-    Religa(GB, fornecedor ? DefFornecedor(8) : DefSecao(3), {BtnSair, Check, RDG}, Check,
+    auto def = fornecedor ? DefFornecedor(19) : DefSecao(8);
+    if (fornecedor) def.mensagem = "Fornecedor não cadastrado";
+    Religa(GB, std::move(def), {BtnSair, Check, RDG}, Check,
            fornecedor ? "Fornecedor" : "Seção", fornecedor ? "Todos os Fornecedores" : "Todas as Seções");
 }
 

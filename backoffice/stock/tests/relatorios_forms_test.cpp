@@ -501,6 +501,20 @@ TEST_F(RelatoriosForms, EveryFormOpensWithItsCaptionAndDefaults) {
     bal.RDG->SetItemIndex(1);
     EXPECT_EQ(bal.GB.grupo->Caption(), "Fornecedor");
     EXPECT_EQ(bal.Check->Caption(), "Todos os Fornecedores");
+    // The supplier's F2 is the supplier lookup, under Tag 19; a supplier not
+    // registered is this form's own message.
+    bal.Check->SetChecked(false);
+    bal.Check->OnClick(*bal.Check);
+    Focus(*bal.GB.cod);
+    OnNextModal([](ui::Form& f) {
+        EXPECT_EQ(f.Name(), "FrmConsFor");
+        EXPECT_EQ(f.Tag(), 19);
+        f.SetModalResult(ui::mrCancel);
+    });
+    PressKey(ui::VK_F2);
+    bal.GB.cod->SetText("99");
+    Focus(*bal.BtnVis);
+    EXPECT_EQ(Messages().Last().text, "Fornecedor não cadastrado");
     bal.Close();
     s::TFrmRelMargemLucro margem(nullptr, Ctx());
     margem.Show();
