@@ -167,9 +167,8 @@ struct ControlesCodigo {
 
 // A code field whose lookup (`classe` under `tag`, handing back through
 // `consulta`) and register (none when empty) the program opens by class.
-inline DefinicaoCampoCodigo CampoPorClasse(std::function<void(const std::string&, int)> abre, const char* consulta,
-                                           const char* classe, int tag, const char* cadastro) {
-    DefinicaoCampoCodigo d;
+inline void PorClasse(DefinicaoCampoCodigo& d, std::function<void(const std::string&, int)> abre, const char* consulta,
+                      const char* classe, int tag, const char* cadastro) {
     d.consulta = consulta;
     d.tag = tag;
     d.abreConsulta = [abre, classe, tag] {
@@ -179,6 +178,11 @@ inline DefinicaoCampoCodigo CampoPorClasse(std::function<void(const std::string&
         d.abreCadastro = [abre, cadastro] {
             if (abre) abre(cadastro, 0);
         };
+}
+inline DefinicaoCampoCodigo CampoPorClasse(std::function<void(const std::string&, int)> abre, const char* consulta,
+                                           const char* classe, int tag, const char* cadastro) {
+    DefinicaoCampoCodigo d;
+    PorClasse(d, std::move(abre), consulta, classe, tag, cadastro);
     return d;
 }
 

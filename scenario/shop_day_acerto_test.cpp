@@ -49,23 +49,21 @@ TEST_F(ShopDay, AcertoDeEstoquePelasConsultasDosCampos) {
         EsperaSumir(*ret, R"(\| TFrmCadMotivo)", "the reasons' register");
         Espera(*ret, kAcerto, "back in the stock adjustment");
     });
+    // F2 in a header field, the lookup's whole list, the row chosen: the name shown.
+    const auto escolhePeloF2 = [&](const std::string& campo, const std::string& janela, const std::string& linha,
+                                   const std::string& nome) {
+        ret->Click(campo);
+        ret->Keys("{F2}");
+        Espera(*ret, R"(\| TFrmConsTabela )" + janela + R"([^\n]*\[active\])", janela);
+        ret->Click("BtnOK");
+        Espera(*ret, R"(\[\d+\*?\]: )" + linha, "the row listed in " + janela);
+        ret->Click("BtnLocalizar");
+        EsperaSumir(*ret, R"(\| TFrmConsTabela )" + janela, janela);
+        Espera(*ret, nome, "the chosen row's name");
+    };
     steps.Run("acerto: motivo e local escolhidos pelo F2", [&] {
-        ret->Click("EdtCodMot");
-        ret->Keys("{F2}");
-        Espera(*ret, R"(\| TFrmConsTabela FrmConsMotivo[^\n]*\[active\])", "the reasons' lookup");
-        ret->Click("BtnOK");
-        Espera(*ret, R"(\[\d+\*?\]: [^\n]*CONTAGEM CENARIO)", "the reason listed");
-        ret->Click("BtnLocalizar");
-        EsperaSumir(*ret, R"(\| TFrmConsTabela FrmConsMotivo)", "the reasons' lookup");
-        Espera(*ret, "EdtNomeMot: CONTAGEM CENARIO", "the chosen reason's name");
-        ret->Click("EdtCodLocal");
-        ret->Keys("{F2}");
-        Espera(*ret, R"(\| TFrmConsTabela FrmConsLocaisEstoque[^\n]*\[active\])", "the locations' lookup");
-        ret->Click("BtnOK");
-        Espera(*ret, R"(\[\d+\*?\]: 1 \| LOJA)", "the shop's location listed");
-        ret->Click("BtnLocalizar");
-        EsperaSumir(*ret, R"(\| TFrmConsTabela FrmConsLocaisEstoque)", "the locations' lookup");
-        Espera(*ret, "EdtNomeLocal: LOJA", "the chosen location's name");
+        escolhePeloF2("EdtCodMot", "FrmConsMotivo", "[^\\n]*CONTAGEM CENARIO", "EdtNomeMot: CONTAGEM CENARIO");
+        escolhePeloF2("EdtCodLocal", "FrmConsLocaisEstoque", "1 \\| LOJA", "EdtNomeLocal: LOJA");
         ret->Shot("acerto-01-cabecalho");
         ret->Keys("{F6}");
         const std::string m = Junta(MensagensAgora(*ret));

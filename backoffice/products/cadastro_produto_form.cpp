@@ -1354,9 +1354,14 @@ bool TFrmCadProduto::EdtCodReceitaExit() {
     } catch (const std::exception&) {
         m = "Erro ao buscar o código da receita";
     }
-    if (m.empty()) return true;
-    ui::ShowMessage(m);
-    if (EdtCodReceita->CanFocus()) EdtCodReceita->SetFocus();
+    return Aceita(m, *EdtCodReceita);
+}
+
+// "" accepts the edit; a message is shown and the focus goes back to it.
+bool TFrmCadProduto::Aceita(const std::string& mensagem, TEdit& campo) {
+    if (mensagem.empty()) return true;
+    ui::ShowMessage(mensagem);
+    if (campo.CanFocus()) campo.SetFocus();
     return false;
 }
 
@@ -1372,10 +1377,7 @@ bool TFrmCadProduto::EdtTeclaExit() {
     } catch (const std::exception&) {
         m = "Erro ao verificar se a tecla de atalho está cadastrada";
     }
-    if (m.empty()) return true;
-    ui::ShowMessage(m);
-    if (EdtTecla->CanFocus()) EdtTecla->SetFocus();
-    return false;
+    return Aceita(m, *EdtTecla);
 }
 
 void TFrmCadProduto::EdtNCMExit() {

@@ -233,6 +233,7 @@ private:
     // F2 and F3 of the recipe index, a code without a name beside it.
     void ConsultaReceita(std::function<ui::Form*()> cria, std::function<ui::Form*()> cadastro);
     std::vector<BotoesCodigo> botoesCodigo_;
+    bool Aceita(const std::string& mensagem, common::TEdit& campo);
     // The marks and lists a new or replicated product starts with.
     void MarcasDeNovo();
     // The shown product opened for altering (the right already asked).

@@ -121,15 +121,8 @@ protected:
     // register `cadastro` ("" none), through AbreForm.
     void PorClasse(common::DefinicaoCampoCodigo& d, const char* consulta, const char* classe, int tag,
                    const char* cadastro) {
-        d.consulta = consulta;
-        d.tag = tag;
-        d.abreConsulta = [this, classe, tag] {
-            if (AbreForm) AbreForm(classe, tag);
-        };
-        if (*cadastro)
-            d.abreCadastro = [this, cadastro] {
-                if (AbreForm) AbreForm(cadastro, 0);
-            };
+        common::PorClasse(
+            d, [this](const std::string& c, int t) { if (AbreForm) AbreForm(c, t); }, consulta, classe, tag, cadastro);
     }
     // The field's F2 and F3 go before the toolbar's.
     common::CampoCodigo& ComTeclas(common::CampoCodigo& campo) {

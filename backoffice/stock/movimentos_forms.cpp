@@ -86,11 +86,7 @@ TFrmMovimento::TFrmMovimento(ui::Component* owner, db::Database& db, ContextoMov
 void TFrmMovimento::PorClasse(common::CampoCodigo& campo, const char* consulta, const char* classe, int tag,
                               const char* cadastro) {
     auto& d = campo.Definicao();
-    const auto porClasse = common::CampoPorClasse(ctx_.abreForm, consulta, classe, tag, cadastro);
-    d.consulta = porClasse.consulta;
-    d.tag = porClasse.tag;
-    d.abreConsulta = porClasse.abreConsulta;
-    d.abreCadastro = porClasse.abreCadastro;
+    common::PorClasse(d, ctx_.abreForm, consulta, classe, tag, cadastro);
     d.verificaAposConsulta = true;
     common::TeclasDosCamposPrimeiro(*this, {&campo});
 }
@@ -574,10 +570,7 @@ TFrmRecEstoque::TFrmRecEstoque(ui::Component* owner, db::Database& db, ContextoM
     StatusBar1->SetAlign(ui::Align::Bottom);
     auto sair = [this] { return BtnSair->Focused(); };
     auto local = Local(db, sair);
-    const auto consultaLocal = common::CampoPorClasse(ctx_.abreForm, "FrmConsLocaisEstoque", "TFrmConsLocaisEstoque", 6, "");
-    local.consulta = consultaLocal.consulta;
-    local.tag = consultaLocal.tag;
-    local.abreConsulta = consultaLocal.abreConsulta;
+    common::PorClasse(local, ctx_.abreForm, "FrmConsLocaisEstoque", "TFrmConsLocaisEstoque", 6, "");
     local.verificaAposConsulta = true;
     local.focoAposConsulta = EdtCodSetor;
     local_ = std::make_unique<common::CampoCodigo>(*EdtCodLocal, *EdtNomeLocal, std::move(local));
