@@ -137,6 +137,7 @@ void TFrmRelBal::RDGClick() {
     const bool fornecedor = RDG->ItemIndex() == 1;
     auto def = fornecedor ? DefFornecedor(19) : DefSecao(8);
     if (fornecedor) def.mensagem = "Fornecedor não cadastrado";
+    def.focoAposConsulta = BtnVis;
     Religa(GB, std::move(def), {BtnSair, Check, RDG}, Check,
            fornecedor ? "Fornecedor" : "Seção", fornecedor ? "Todos os Fornecedores" : "Todas as Seções");
 }

@@ -506,12 +506,17 @@ TEST_F(RelatoriosForms, EveryFormOpensWithItsCaptionAndDefaults) {
     bal.Check->SetChecked(false);
     bal.Check->OnClick(*bal.Check);
     Focus(*bal.GB.cod);
+    Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR) VALUES (3, 'DISTRIBUIDORA')");
     OnNextModal([](ui::Form& f) {
         EXPECT_EQ(f.Name(), "FrmConsFor");
         EXPECT_EQ(f.Tag(), 19);
-        f.SetModalResult(ui::mrCancel);
+        if (const auto* r = common::ReceptoresDe("FrmConsFor").Busca(19)) (*r)({"3", "DISTRIBUIDORA", {}});
+        f.SetModalResult(ui::mrOk);
     });
     PressKey(ui::VK_F2);
+    EXPECT_EQ(bal.GB.cod->Text(), "3");
+    EXPECT_TRUE(bal.BtnVis->Focused());
+    Focus(*bal.GB.cod);
     bal.GB.cod->SetText("99");
     Focus(*bal.BtnVis);
     EXPECT_EQ(Messages().Last().text, "Fornecedor não cadastrado");
