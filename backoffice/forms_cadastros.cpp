@@ -5,6 +5,7 @@
 #include "backoffice/main_form.h"
 #include "backoffice/menu_registry.h"
 
+#include <backoffice/admin/usuario_forms.h>
 #include <backoffice/products/cadastro_produto_form.h>
 #include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/products/forms_fornecedor.h>
@@ -41,11 +42,26 @@ void RegistraFormsCadastros(const ContextoForms& cx) {
     RegistraForm("TFrmCadLab", [db] { return new p::TFrmCadLab(nullptr, db()); });
     RegistraForm("TFrmCadReceitas", [db] { return new p::TFrmCadReceitas(nullptr, db()); });
     RegistraForm("TFrmCadUnidadeMedida", [db] { return new p::TFrmCadUnidadeMedida(nullptr, db()); });
-    RegistraForm("TFrmCadSetorEstoque", [db] { return new p::TFrmCadSetorEstoque(nullptr, db()); });
+    RegistraForm("TFrmCadSetorEstoque", [cx, db] {
+        auto* f = new p::TFrmCadSetorEstoque(nullptr, db());
+        f->ConsultaUsuario = [cx] {
+            admin::TFrmConsUsu c(nullptr, cx);
+            c.SetTag(1);
+            c.AoEscolher = [](int codigo, const std::string& nome) {
+                if (const auto* r = common::ReceptoresDe("FrmConsUsu").Busca(1)) (*r)({std::to_string(codigo), nome, {}});
+            };
+            c.ShowModal();
+        };
+        return f;
+    });
     RegistraForm("TFrmCadFunc", [db] { return new p::TFrmCadFunc(nullptr, db()); });
     RegistraForm("TFrmCadTipoProduto", [db] { return new p::TFrmCadTipoProduto(nullptr, db()); });
     RegistraForm("TFrmCadModelo", [db] { return new p::TFrmCadModelo(nullptr, db()); });
-    RegistraForm("TFrmCadEmbalagem", [db] { return new p::TFrmCadEmbalagem(nullptr, db()); });
+    RegistraForm("TFrmCadEmbalagem", [db] {
+        auto* f = new p::TFrmCadEmbalagem(nullptr, db());
+        f->AbreForm = AbreModal;
+        return f;
+    });
     RegistraForm("TFrmCadFor", [db] { return new p::TFrmCadFor(nullptr, db()); });
     RegistraForm("TFrmConsLab", [db] { return p::CriaTFrmConsLab(nullptr, db()); });
     RegistraForm("TFrmConsFunc", [db] { return p::CriaTFrmConsFunc(nullptr, db()); });
@@ -69,6 +85,7 @@ void RegistraFormsCadastros(const ContextoForms& cx) {
     RegistraConsulta("TFrmConsModelo", [db] { return c::CriaTFrmConsModelo(nullptr, db()); });
     RegistraConsulta("TFrmConsCFOP", [db] { return c::CriaTFrmConsCFOP(nullptr, db()); });
     RegistraConsulta("TFrmConsLocaisEstoque", [db] { return s::CriaTFrmConsLocaisEstoque(nullptr, db()); });
+    RegistraConsulta("TFrmConsSetorEstoque", [db] { return p::CriaTFrmConsSetorEstoque(nullptr, db()); });
     RegistraForm("TFrmAlteraPreco", [cx, db] {
         auto* f = new stock::prices::TFrmAlteraPreco(nullptr, db(), cx.CodEmp(), cx.TipoEmp());
         f->NomeEmpresa = NomeEmpresaDoMenu();
@@ -85,7 +102,8 @@ void RegistraFormsCadastros(const ContextoForms& cx) {
              auto* q = new c::TFrameUltimaCompraVenda(o, d, codEmp);
              q->SetParent(&pagina);
              return std::function<void(const std::string&)>([q](const std::string& codPro) { q->Mostra(codPro); });
-         }});
+         },
+         s::CriaTFrmConsGrupo, s::CriaTFrmConsSubGrupo});
     // The product lookup and register for the forms below the product forms.
     const auto consultaProduto = [cx](int tag) {
         int escolhido = 0;
@@ -125,7 +143,7 @@ void RegistraFormsCadastros(const ContextoForms& cx) {
         f->NomeEmpresa = NomeEmpresaDoMenu();
         return f;
     });
-    const auto mov = [cx] { return s::ContextoMovimento{cx.CodEmp(), cx.CodUsu()}; };
+    const auto mov = [cx] { return s::ContextoMovimento{cx.CodEmp(), cx.CodUsu(), AbreModal}; };
     RegistraForm("TFrmAcertoEstoque", [db, mov] { return new s::TFrmAcertoEstoque(nullptr, db(), mov()); });
     RegistraForm("TFrmRecEstoque", [db, mov] { return new s::TFrmRecEstoque(nullptr, db(), mov()); });
     RegistraForm("TFrmTransfLocaisEstoque", [db, mov] { return new s::TFrmTransfLocaisEstoque(nullptr, db(), mov()); });
@@ -149,7 +167,11 @@ void RegistraFormsCadastros(const ContextoForms& cx) {
         return new p::TFrmCadProduto(nullptr, db(), cx.CodEmp(), cx.TipoEmp());
     });
     RegistraForm("TFrmConsProd", [cx, db] { return new p::TFrmConsProd(nullptr, db(), cx.CodEmp()); });
-    RegistraForm("TFrmCadPromocao", [cx, db] { return new p::TFrmCadPromocao(nullptr, db(), cx.CodEmp()); });
+    RegistraForm("TFrmCadPromocao", [cx, db] {
+        auto* f = new p::TFrmCadPromocao(nullptr, db(), cx.CodEmp());
+        f->AbreForm = AbreModal;
+        return f;
+    });
     RegistraForm("TFrmAtualizaPromocao", [cx, db] { return new p::TFrmAtualizaPromocao(nullptr, db(), cx.CodEmp()); });
     const auto relatorio = [cx, db] { return reports::ContextoRelatorio{db().DefaultTransaction(), cx.RazaoEmp(), cx.CodUsu()}; };
     RegistraForm("TFrmRelPrecoPromocao", [db, relatorio] { return new p::TFrmRelPrecoPromocao(nullptr, relatorio(), db()); });

@@ -182,7 +182,11 @@ void RegistraFormsCompras(const ContextoForms& cx) {
         f->ConsultaFornecedorPor([] { AbreModal("TFrmConsFor", 7); });
         return f;
     });
-    RegistraForm("TFrmRegEntradas", [cx] { return new c::TFrmRegEntradas(nullptr, cx.Db(), cx.CodEmp()); });
+    RegistraForm("TFrmRegEntradas", [cx] {
+        auto* f = new c::TFrmRegEntradas(nullptr, cx.Db(), cx.CodEmp());
+        f->AbreForm = AbreModal;
+        return f;
+    });
     RegistraForm("TFrmRelEntradas", [cx] {
         return new c::TFrmRelEntradas(nullptr, cx.Db(), Relatorio(cx),
                                       cx.CodEmp(),

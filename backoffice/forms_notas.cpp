@@ -127,12 +127,14 @@ void RegistraOutros(const ContextoForms& cx, const char* classe, const char* con
     RegistraForm(consulta, [cx] {
         using Consulta = std::conditional_t<std::is_same_v<Form, bp::TFrmOutrasEntradas>, bp::TFrmConsOutrasEntradas,
                                             bp::TFrmConsOutrasSaidas>;
-        return new Consulta(nullptr, cx.Db(), cx.CodEmp(), [cx](const bp::LinhaConsultaOutro& l) {
+        auto* c = new Consulta(nullptr, cx.Db(), cx.CodEmp(), [cx](const bp::LinhaConsultaOutro& l) {
             auto* f = new Form(nullptr, cx.Db(), Contexto(cx));
             f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
             f->Show();
             f->Mostra(l);
         });
+        c->AbreForm = AbreModal;
+        return c;
     });
 }
 
@@ -168,17 +170,22 @@ void RegistraFormsNotas(const ContextoForms& cx) {
             f->Show();
         });
     });
-    RegistraForm("TFrmRegSaidas",
-                 [cx] { return new bp::TFrmRegSaidas(nullptr, cx.Db(), cx.CodEmp()); });
+    RegistraForm("TFrmRegSaidas", [cx] {
+        auto* f = new bp::TFrmRegSaidas(nullptr, cx.Db(), cx.CodEmp());
+        f->AbreForm = AbreModal;
+        return f;
+    });
     RegistraForm("TFrmMapaResumo",
                  [cx] { return new bp::TFrmMapaResumo(nullptr, cx.Db(), cx.CodEmp()); });
     RegistraForm("TFrmRelOutrasEntradas", [cx] {
-        return new bp::TFrmRelOutrasEntradas(nullptr, cx.Db(), Relatorio(cx),
-                                             cx.CodEmp());
+        auto* f = new bp::TFrmRelOutrasEntradas(nullptr, cx.Db(), Relatorio(cx), cx.CodEmp());
+        f->AbreForm = AbreModal;
+        return f;
     });
     RegistraForm("TFrmRelOutrasSaidas", [cx] {
-        return new bp::TFrmRelOutrasSaidas(nullptr, cx.Db(), Relatorio(cx),
-                                           cx.CodEmp());
+        auto* f = new bp::TFrmRelOutrasSaidas(nullptr, cx.Db(), Relatorio(cx), cx.CodEmp());
+        f->AbreForm = AbreModal;
+        return f;
     });
     RegistraOutros<bp::TFrmOutrasEntradas>(cx, "TFrmOutrasEntradas", "TFrmConsOutrasEntradas");
     RegistraOutros<bp::TFrmOutrasSaidas>(cx, "TFrmOutrasSaidas", "TFrmConsOutrasSaidas");

@@ -169,4 +169,36 @@ struct ControlesCodigo {
     }
 };
 
+// A code field whose lookup (`classe` under `tag`, handing back through
+// `consulta`) and register (none when empty) the program opens by class.
+inline void PorClasse(DefinicaoCampoCodigo& d, std::function<void(const std::string&, int)> abre, const char* consulta,
+                      const char* classe, int tag, const char* cadastro) {
+    d.consulta = consulta;
+    d.tag = tag;
+    d.abreConsulta = [abre, classe, tag] {
+        if (abre) abre(classe, tag);
+    };
+    if (*cadastro)
+        d.abreCadastro = [abre, cadastro] {
+            if (abre) abre(cadastro, 0);
+        };
+}
+inline DefinicaoCampoCodigo CampoPorClasse(std::function<void(const std::string&, int)> abre, const char* consulta,
+                                           const char* classe, int tag, const char* cadastro) {
+    DefinicaoCampoCodigo d;
+    PorClasse(d, std::move(abre), consulta, classe, tag, cadastro);
+    return d;
+}
+
+// The form's own keys (its key preview: the toolbar's F2, ...) go to these
+// fields first: F2 and F3 in a code field are its lookup and its register.
+inline void TeclasDosCamposPrimeiro(platform::ui::Form& f, std::vector<CampoCodigo*> campos) {
+    f.OnKeyDown = [campos = std::move(campos), daJanela = std::move(f.OnKeyDown)](
+                      platform::ui::Component& c, platform::ui::Word& k, platform::ui::ShiftState s) {
+        for (auto* campo : campos)
+            if (campo->UsaTecla(k)) return;
+        if (daJanela) daJanela(c, k, s);
+    };
+}
+
 }  // namespace common

@@ -381,6 +381,9 @@ void TFrmConsEmp::Entrega(int codigo, const std::string& nome) {
         cadastro->Preenche(codigo);
     } else if (Tag() == 2 && AoEscolher) {
         AoEscolher(codigo, nome);
+    } else if (Tag() == 3) {
+        // the promotional-price register's company, through its receiver
+        if (const auto* r = common::ReceptoresDe("FrmConsEmp").Busca(3)) (*r)({std::to_string(codigo), nome, {}});
     }
 }
 

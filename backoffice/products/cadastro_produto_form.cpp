@@ -675,6 +675,7 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
                             {CheckPisCofins, &TFrmCadProduto::CheckPisCofinsClick}});
     ComboPeso->OnChange = [this](ui::Component&) { ComboPesoChange(); };
     EdtTecla->OnExit = [this](ui::Component&) { EdtTeclaExit(); };
+    EdtCodReceita->OnExit = [this](ui::Component&) { EdtCodReceitaExit(); };
     EdtNCM->OnExit = [this](ui::Component&) { EdtNCMExit(); };
     EdtVrAgregContEst->OnExit = [this](ui::Component&) {
         if (CheckSTContEst->Checked() && EdtVrAgregContEst->Value() == 0)
@@ -715,6 +716,43 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
         c->Definicao().semVerificar = semEdicao;
         c->Definicao().vazioSemMensagem = false;
     }
+    // "Consultar" and "Cadastrar" beside the code edits (the stock sector's and
+    // the units' registers open only by their button).
+    const auto botoes = [this](TEdit& codigo, TEdit& nome, std::function<ui::Form*()> cadastro,
+                               const char* dica = "Consultar") {
+        auto& campo = Campo(codigo);
+        nome.SetBounds(nome.Left(), nome.Top(), nome.Width() - (cadastro ? 52 : 26), nome.Height());
+        const auto botao = [this, &nome](const char* texto, const std::string& nomeBotao, const char* hint, int x) {
+            auto* b = new ui::Button(this);
+            b->SetName(nomeBotao + nome.Name());
+            b->SetParent(nome.Parent());
+            b->SetCaption(texto);
+            b->SetHint(hint);
+            b->SetBounds(x, nome.Top(), 24, nome.Height());
+            return b;
+        };
+        auto* cons = botao("...", "BtnCons", dica, nome.Left() + nome.Width() + 2);
+        cons->OnClick = [&campo](ui::Component&) { campo.AbreConsulta(); };
+        ui::Button* cad = nullptr;
+        if (cadastro) {
+            cad = botao("+", "BtnCad", "Cadastrar", nome.Left() + nome.Width() + 28);
+            cad->OnClick = [cadastro](ui::Component&) {
+                std::unique_ptr<ui::Form> f(cadastro());
+                if (!f) return;
+                f->SetTag(0);
+                f->ShowModal();
+            };
+        }
+        campo.Definicao().semVerificar = [antes = campo.Definicao().semVerificar, cons, cad] {
+            return cons->Focused() || (cad && cad->Focused()) || (antes && antes());
+        };
+        botoesCodigo_.push_back({&codigo, cons, cad});
+    };
+    botoes(*cod_lab, *EdtNomeLab, [this] { return new TFrmCadLab(this, db_); });
+    botoes(*Cod_sec, *EdtNomeSec, Janela(Janelas().cadastroSecao, this, db_));
+    botoes(*EdtCodSetorEstoque, *EdtNomeSetorEstoque, [this] { return new TFrmCadSetorEstoque(this, db_); });
+    botoes(*EdtCodUndEntrada, *EdtNomeUndEntrada, [this] { return new TFrmCadUnidadeMedida(this, db_); });
+    botoes(*EdtCodUndSaida, *EdtNomeUndSaida, [this] { return new TFrmCadUnidadeMedida(this, db_); });
     int tag = 6;
     for (auto [e, n] : {std::pair{EdtICMSContEst, EdtNomeICMSContEST}, {EdtICMSCFEst, EdtNomeICMSCFEST},
                         {EdtICMSContFora, EdtNomeICMSContFora}, {EdtICMSCFFora, EdtNomeICMSCFFora}}) {
@@ -725,14 +763,16 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
             if (Trim(e->Text()).empty()) return;
             if (campo.Verifica() && e == EdtICMSContEst && inserindo)
                 for (auto* o : {EdtICMSCFEst, EdtICMSContFora, EdtICMSCFFora}) o->SetText(e->Text());
-        };
+        };        botoes(*e, *n, {}, "Consultar Grupo de ICMS");
     }
     const int tagsCfop[] = {3, 4, 8, 9};
     int i = 0;
     for (auto [e, n] : {std::pair{EdtCFOPVEstCont, EdtNomeCFOPVEstCont}, {EdtCFOPVEstCF, EdtNomeCFOPVEstCF},
-                        {EdtCFOPVForaCont, EdtNomeCFOPVForaCont}, {EdtCFOPVForaCF, EdtNomeCFOPVForaCF}})
+                        {EdtCFOPVForaCont, EdtNomeCFOPVForaCont}, {EdtCFOPVForaCF, EdtNomeCFOPVForaCF}}) {
         Liga(*e, *n, "CFOP", "cod_cfo", "nome_cfo", "CFOP não Cadastrado",
              Janela(Janelas().consultaCfop, this, db_), "FrmConsCFOP", tagsCfop[i++]);
+        botoes(*e, *n, {}, "Consultar CFOP");
+    }
     Liga(*EdtProdEstoque, *EdtNomeProdEstoque, "produto", "cod_pro", "nome_pro", "Produto não Cadastrado",
          [this] { return new TFrmConsProd(this, db_, codEmp_); }, "FrmConsProd", 29);
     Liga(*cod_set, *EdtNomeSetor, "setor_balanca", "cod_set", "nome_set", "Setor não Cadastrado",
@@ -742,9 +782,10 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
         .vazioSemMensagem = false;
     cod_set->OnExit = [this](ui::Component&) { CodSetExit(); };
     // The group and subgroup of the typed section; leaving them checks the codes they need first.
+    // F2 lists the typed section's groups (Tag 1), or the typed group's subgroups.
     const auto daSecao = [this](TEdit& codigo, TEdit& nome, const char* mensagem,
-                                std::function<std::optional<std::string>(const std::string&)> busca)
-        -> common::CampoCodigo& {
+                                std::function<std::optional<std::string>(const std::string&)> busca,
+                                bool sub) -> common::CampoCodigo& {
         common::DefinicaoCampoCodigo d;
         d.busca = [busca = std::move(busca)](const std::string& c) -> std::optional<common::CodigoAchado> {
             auto achado = busca(c);
@@ -753,11 +794,23 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
         };
         d.mensagem = mensagem;
         d.limpaCodigo = true;
+        d.consulta = sub ? "FrmConsSubGrupo" : "FrmConsGrupo";
+        d.tag = 1;
+        d.criaConsulta = [this, &codigo, sub]() -> ui::Form* {
+            const auto& cria = sub ? Janelas().consultaSubGrupo : Janelas().consultaGrupo;
+            const std::string sec = Trim(Cod_sec->Text()), grupo = Trim(EdtCodGrupo->Text());
+            if (!cria || codigo.ReadOnly() || !codigo.Enabled() || sec.empty() || (sub && grupo.empty())) return nullptr;
+            common::TFrmConsTabela* f = cria(this, db_);
+            f->filtros["SEC"] = platform::db::Value(platform::sys::StrToIntDef(sec, 0));
+            if (sub) f->filtros["GRUPO"] = platform::db::Value(platform::sys::StrToIntDef(grupo, 0));
+            return f;
+        };
+        comF2_.push_back(&codigo);
         return *campos_.emplace_back(std::make_unique<common::CampoCodigo>(codigo, nome, d));
     };
     auto& campoGrupo = daSecao(*EdtCodGrupo, *EdtNomeGrupo, "Grupo não Cadastrado", [this](const std::string& c) {
         return NomeGrupoSecao(db_, platform::sys::StrToInt(Trim(Cod_sec->Text())), platform::sys::StrToInt(c));
-    });
+    }, false);
     EdtCodGrupo->OnExit = [this, &campoGrupo](ui::Component&) {
         if (Trim(EdtCodGrupo->Text()).empty()) return EdtNomeGrupo->SetText("");
         if (Trim(Cod_sec->Text()).empty()) {
@@ -770,7 +823,7 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     auto& campoSub = daSecao(*EdtCodSubGrupo, *EdtNomeSubGrupo, "Sub-Grupo não Cadastrado", [this](const std::string& c) {
         return NomeSubGrupoSecao(db_, platform::sys::StrToInt(Trim(Cod_sec->Text())),
                                  platform::sys::StrToInt(Trim(EdtCodGrupo->Text())), platform::sys::StrToInt(c));
-    });
+    }, true);
     EdtCodSubGrupo->OnExit = [this, &campoSub](ui::Component&) {
         if (Trim(EdtCodSubGrupo->Text()).empty()) return EdtNomeSubGrupo->SetText("");
         if (Trim(Cod_sec->Text()).empty()) return Cod_sec->SetFocus();
@@ -1292,6 +1345,26 @@ void TFrmCadProduto::BuscaTeclas() {
     }
 }
 
+bool TFrmCadProduto::EdtCodReceitaExit() {
+    const std::string t = Trim(EdtCodReceita->Text());
+    if (t.empty() || !BtnGravar->Enabled() || ActiveControl() == nullptr || ActiveControl() == PC) return true;
+    std::string m;
+    try {
+        if (!ReceitaCadastrada(db_, platform::sys::StrToInt(t))) m = "Receita não Cadastrada";
+    } catch (const std::exception&) {
+        m = "Erro ao buscar o código da receita";
+    }
+    return Aceita(m, *EdtCodReceita);
+}
+
+// "" accepts the edit; a message is shown and the focus goes back to it.
+bool TFrmCadProduto::Aceita(const std::string& mensagem, TEdit& campo) {
+    if (mensagem.empty()) return true;
+    ui::ShowMessage(mensagem);
+    if (campo.CanFocus()) campo.SetFocus();
+    return false;
+}
+
 bool TFrmCadProduto::EdtTeclaExit() {
     int setor = 0;
     const bool setorNumero = platform::sys::TryStrToInt(Trim(cod_set->Text()), setor);
@@ -1304,10 +1377,7 @@ bool TFrmCadProduto::EdtTeclaExit() {
     } catch (const std::exception&) {
         m = "Erro ao verificar se a tecla de atalho está cadastrada";
     }
-    if (m.empty()) return true;
-    ui::ShowMessage(m);
-    if (EdtTecla->CanFocus()) EdtTecla->SetFocus();
-    return false;
+    return Aceita(m, *EdtTecla);
 }
 
 void TFrmCadProduto::EdtNCMExit() {

@@ -68,6 +68,8 @@ struct JanelasDoCadastro {
     std::function<std::function<void(const std::string& codPro)>(ui::Component* dono, ui::TabSheet& pagina,
                                                                  platform::db::Database&, int codEmp)>
         historico;
+    // The section's groups and a group's subgroups (filtros "SEC", "GRUPO").
+    Consulta consultaGrupo, consultaSubGrupo;
 };
 void DefineJanelasDoCadastro(JanelasDoCadastro janelas);
 
@@ -81,6 +83,12 @@ public:
 
     ui::PageControl* PC;
     ui::ToolButton* btnNovoEdit;  // "Replicar"
+    // The "Consultar" and "Cadastrar" buttons of a code edit of page "Produto".
+    struct BotoesCodigo {
+        common::TEdit* codigo;
+        ui::Button *consultar, *cadastrar;
+    };
+    const std::vector<BotoesCodigo>& BotoesDosCodigos() const { return botoesCodigo_; }
     common::TAlignedit*& cod_pro = codigo;
     // page "Produto"
     common::TEdit *EdtNome, *EdtDescCupom, *cod_lab, *EdtNomeLab, *Cod_sec, *EdtNomeSec, *EdtCodGrupo, *EdtNomeGrupo,
@@ -160,6 +168,8 @@ public:
     void ComboPesoChange();
     bool CodSetExit();
     bool EdtTeclaExit();
+    // A typed recipe must be registered: "Receita não Cadastrada".
+    bool EdtCodReceitaExit();
     void EdtNCMExit();
     void rgRegimeClick(int item);
     void CarregaPadroes();
@@ -222,6 +232,8 @@ private:
     std::string NomeDe(const common::TEdit& codigo);
     // F2 and F3 of the recipe index, a code without a name beside it.
     void ConsultaReceita(std::function<ui::Form*()> cria, std::function<ui::Form*()> cadastro);
+    std::vector<BotoesCodigo> botoesCodigo_;
+    bool Aceita(const std::string& mensagem, common::TEdit& campo);
     // The marks and lists a new or replicated product starts with.
     void MarcasDeNovo();
     // The shown product opened for altering (the right already asked).

@@ -107,12 +107,24 @@ TFrmCadSetorEstoque::TFrmCadSetorEstoque(ui::Component* owner, platform::db::Dat
     EdtNomeUsu->SetName("EdtNomeUsu");
     EdtNomeUsu->SetParent(Panel1);
     EdtNomeUsu->SetReadOnly(true);
-    EdtNomeUsu->SetBounds(196, y, 234, 22);
+    EdtNomeUsu->SetBounds(196, y, 160, 22);
+    BtnConsUsu = new ui::Button(this);
+    BtnConsUsu->SetName("BtnConsUsu");
+    BtnConsUsu->SetParent(Panel1);
+    BtnConsUsu->SetCaption("Consultar ");
+    BtnConsUsu->SetBounds(360, y - 1, 70, 24);
     EdtDataInicioEstoque = Mascara("DATA_INICIO_ESTOQUE", "EdtDataInicioEstoque", "Início do Estoque", "99/99/9999;1;_", 100);
     common::DefinicaoCampoCodigo usu;
     usu.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "USUARIO", "COD_USU", "NOME_USU"));
     usu.mensagem = "Usuário não cadastrado";
-    campoUsu_ = std::make_unique<common::CampoCodigo>(*EdtCodUsu, *EdtNomeUsu, std::move(usu));
+    usu.consulta = "FrmConsUsu";
+    usu.tag = 1;
+    usu.abreConsulta = [this] {
+        if (ConsultaUsuario) ConsultaUsuario();
+    };
+    usu.semVerificar = [this] { return ToolBar1->Focused() || BtnConsUsu->Focused(); };
+    campoUsu_ = std::make_unique<common::CampoCodigo>(*EdtCodUsu, *EdtNomeUsu, std::move(usu), BtnConsUsu);
+    common::TeclasDosCamposPrimeiro(*this, {campoUsu_.get()});
     focoNovo_ = EdtNome;
     Termina();
 }
@@ -237,7 +249,20 @@ TFrmCadEmbalagem::TFrmCadEmbalagem(ui::Component* owner, platform::db::Database&
     EdtNomePro->SetName("EdtNomePro");
     EdtNomePro->SetParent(Panel1);
     EdtNomePro->SetReadOnly(true);
-    EdtNomePro->SetBounds(206, y, 250, 22);
+    EdtNomePro->SetBounds(206, y, 190, 22);
+    const auto botao = [this, y](const char* nome, const char* texto, int x) {
+        auto* b = new ui::Button(this);
+        b->SetName(nome);
+        b->SetParent(Panel1);
+        b->SetCaption(texto);
+        b->SetHint(texto);
+        b->SetBounds(x, y - 1, 28, 24);
+        return b;
+    };
+    BtnConsPro = botao("BtnConsPro", "Consultar Produto", 398);
+    BtnAddPro = botao("BtnAddPro", "Cadastrar Produto", 428);
+    BtnConsPro->SetCaption("...");
+    BtnAddPro->SetCaption("+");
     // The column keeps two decimals, so the field shows two.
     EdtQuant = Valor("QUANT", "EdtQuant", "Quant.");
     EdtUnidade = Texto("UNIDADE", "EdtUnidade", "Unidade", 4, true, 60);
@@ -246,8 +271,19 @@ TFrmCadEmbalagem::TFrmCadEmbalagem(ui::Component* owner, platform::db::Database&
     pro.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "PRODUTO", "COD_PRO", "NOME_PRO"));
     pro.mensagem = "Produto não cadastrado";
     pro.vazioSemMensagem = false;
-    pro.semVerificar = [this] { return ToolBar1->Focused(); };
-    campoPro_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(pro));
+    pro.semVerificar = [this] { return ToolBar1->Focused() || BtnConsPro->Focused() || BtnAddPro->Focused(); };
+    pro.consulta = "FrmConsProd";
+    pro.tag = 30;
+    pro.abreConsulta = [this] {
+        if (AbreForm) AbreForm("TFrmConsProd", 30);
+    };
+    pro.abreCadastro = [this] {
+        if (AbreForm) AbreForm("TFrmCadProduto", 0);
+    };
+    pro.focoAposConsulta = EdtQuant;
+    campoPro_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(pro), BtnConsPro);
+    BtnAddPro->OnClick = [this](ui::Component&) { campoPro_->Definicao().abreCadastro(); };
+    common::TeclasDosCamposPrimeiro(*this, {campoPro_.get()});
     EdtCodBarra->OnExit = [this](ui::Component&) {
         if (!ToolBar1->Focused()) EdtCodBarraExit();
     };

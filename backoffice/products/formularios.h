@@ -89,6 +89,10 @@ public:
     TFrmCadSetorEstoque(ui::Component* owner, platform::db::Database& db);
     common::TEdit *EdtNome, *EdtCodUsu, *EdtNomeUsu;
     common::TMaskEdit* EdtDataInicioEstoque;
+    ui::Button* BtnConsUsu;  // "Consultar ", as F2 in the user code
+    // Shows the user lookup modally under Tag 1; its choice comes back through
+    // the "FrmConsUsu" receiver of Tag 1. Set by the program.
+    std::function<void()> ConsultaUsuario;
     // Leaving the user code: the user's name, or "Usuário não cadastrado".
     void EdtCodUsuExit();
     void Preenche(const common::Valores& v) override;
@@ -127,6 +131,10 @@ public:
     TFrmCadEmbalagem(ui::Component* owner, platform::db::Database& db);
     common::TEdit *EdtNome, *EdtCodPro, *EdtNomePro, *EdtUnidade, *EdtCodBarra;
     common::TCurrencyEdit *EdtQuant, *edtValor;
+    ui::Button *BtnConsPro, *BtnAddPro;  // "Consultar Produto" (F2), "Cadastrar Produto" (F3)
+    // Opens a form by class, modally (the program's registry): the product
+    // lookup under Tag 30 and the product register.
+    std::function<void(const std::string& classe, int tag)> AbreForm;
     // "Produto não cadastrado" with the focus back when no product has the code.
     bool EdtCodProExit();
     // The bar-code clash with a product or another package, focus back.

@@ -584,4 +584,8 @@ bool NomeProdutoCadastrado(db::Database& banco, const std::string& nome) {
     return db::QueryExists(banco, "SELECT NOME_PRO FROM PRODUTO WHERE NOME_PRO = :NOMEPRO", {{"NOMEPRO", nome}});
 }
 
+bool ReceitaCadastrada(db::Database& banco, int codigo) {
+    return db::QueryExists(banco, "SELECT COD_RECEITA FROM RECEITAS WHERE COD_RECEITA = :COD", {{"COD", codigo}});
+}
+
 }  // namespace backoffice::products

@@ -126,5 +126,7 @@ struct PadroesFiscais {
 };
 PadroesFiscais LePadroesFiscais(platform::db::Database& db, int codEmp);
 bool NomeProdutoCadastrado(platform::db::Database& db, const std::string& nome);
+// Whether recipe `codigo` is in RECEITAS; a refused read throws.
+bool ReceitaCadastrada(platform::db::Database& db, int codigo);
 
 }  // namespace backoffice::products

@@ -186,6 +186,9 @@ TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& d
     // the focus does when the lookup closes.
     produto.verificaAposConsulta = true;
     produto.focoAposConsulta = EdtCodEmp;
+    produto.abreCadastro = [this] {
+        if (AbreForm) AbreForm("TFrmCadProduto", 0);
+    };
     produto_ = std::make_unique<common::CampoCodigo>(*EdtCodProd, *EdtNomeProd, std::move(produto));
     // A field taking the focus back must not start the promotional price's
     // own check, which takes it back in turn (the two would call each other
@@ -200,10 +203,13 @@ TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& d
     };
     // An empty product keeps what the fields show.
     EdtCodProd->OnExit = devolve([this] { EdtCodProdExit(); });
-    empresa_ = std::make_unique<common::CampoCodigo>(
-        *EdtCodEmp, *EdtNomeEmp,
-        common::DefinicaoCampoCodigo{semCodigo(common::BuscaNaTabela(db_, "empresa", "cod_emp", "razao_emp")),
-                                     "Empresa não Cadastrada"});
+    common::DefinicaoCampoCodigo empresa{semCodigo(common::BuscaNaTabela(db_, "empresa", "cod_emp", "razao_emp")),
+                                         "Empresa não Cadastrada", "FrmConsEmp", 3};
+    empresa.abreConsulta = [this] {
+        if (AbreForm) AbreForm("TFrmConsEmp", 3);
+    };
+    empresa.focoAposConsulta = EdtInicio;
+    empresa_ = std::make_unique<common::CampoCodigo>(*EdtCodEmp, *EdtNomeEmp, std::move(empresa));
     common::DefinicaoCampoCodigo lista{semCodigo(common::BuscaNaTabela(db_, "produto", "cod_pro", "nome_pro")),
                                        "Produto não Cadastrado", "FrmConsProd", 23, consultaProduto};
     produtoLista_ = std::make_unique<common::CampoCodigo>(*EdtCodProd1, *EdtNomeProd1, std::move(lista));

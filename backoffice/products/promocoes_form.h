@@ -31,6 +31,9 @@ public:
     // The register's code field.
     common::TAlignedit* cod_promocao;
     common::TEdit *EdtCodProd, *EdtNomeProd, *EdtCodEmp, *EdtNomeEmp, *EdtCodProd1, *EdtNomeProd1;
+    // Opens a form by class, modally (the program's registry): F3 in the
+    // product, the product register; F2 in the company, its lookup (Tag 3).
+    std::function<void(const std::string& classe, int tag)> AbreForm;
     common::TMaskEdit *EdtInicio, *EdtTermino, *EdtData;
     common::TComboBox* ComboTipo;
     common::TCurrencyEdit *EdtPromocao, *EdtPrecoVenda;

@@ -45,23 +45,7 @@ inline bool Sim(const std::string& texto, const std::string& titulo = "Atenção
     return ui::MessageBox(texto, titulo, ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) == ui::IDYES;
 }
 
-// A code field whose lookup (`classe` under `tag`, handing back through
-// `consulta`) and register (none when empty) the program opens by class.
-inline common::DefinicaoCampoCodigo CampoPorClasse(std::function<void(const std::string&, int)> abre,
-                                                   const char* consulta, const char* classe, int tag,
-                                                   const char* cadastro) {
-    common::DefinicaoCampoCodigo d;
-    d.consulta = consulta;
-    d.tag = tag;
-    d.abreConsulta = [abre, classe, tag] {
-        if (abre) abre(classe, tag);
-    };
-    if (*cadastro)
-        d.abreCadastro = [abre, cadastro] {
-            if (abre) abre(cadastro, 0);
-        };
-    return d;
-}
+using common::CampoPorClasse;
 
 // The lines of a posting as read (the grid left on the first), the delete
 // asked with "No" the default; `erroExclusao` "" shows the failure's own message.

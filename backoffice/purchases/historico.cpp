@@ -28,7 +28,9 @@ std::optional<UltimaVenda> HistoricoProduto::LeUltimaVenda(int codPro, int codEm
         t.Commit();
         return std::nullopt;
     }
-    const auto q = db::QueryRow(
+    std::optional<db::Row> q;
+    try {
+        q = db::QueryRow(
         t,
         "SELECT I.QUANT, I.VALOR, V.DATA_VEN, V.CUPOM_FISCAL_VEN, V.NUMERO_NOTA_FISCAL, C.NOME_CLI, U.DESCRICAO"
         " FROM ITENS_VENDA I INNER JOIN VENDAS V ON (V.COD_VEN = I.COD_VEN) LEFT JOIN CLIENTE C ON"
@@ -36,6 +38,10 @@ std::optional<UltimaVenda> HistoricoProduto::LeUltimaVenda(int codPro, int codEm
         " (U.CODIGO = P.CODIGO_UNIDADE_SAIDA) WHERE I.COD_VEN = :CODVEN AND I.COD_PRO = :CODPRO AND"
         " I.COD_EMP = :CODEMP AND I.CANCELADO = 0 AND I.VENDA_CANCELADA = 0",
         {{"CODVEN", venda}, {"CODPRO", codPro}, {"CODEMP", codEmp}});
+    } catch (const std::exception& e) {
+        if (t.InTransaction()) t.Rollback();
+        throw ErroLeituraUltimaVenda(e.what());
+    }
     std::optional<UltimaVenda> r;
     if (q)
         r = UltimaVenda{q->At(2).AsDateTime(),  q->At(5).AsString(),   Trim(q->At(6).AsString()),

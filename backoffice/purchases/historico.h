@@ -8,6 +8,7 @@
 #include <platform/sys/datetime.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,16 @@ struct CompraProduto {
     CompraPassada compra;
 };
 
+// The last sale's code was read but its row could not be.
+struct ErroLeituraUltimaVenda : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class HistoricoProduto {
 public:
     explicit HistoricoProduto(platform::db::Database& db) : db_(db) {}
-    // Throws when the last sale's code cannot be read.
+    // Throws when the last sale's code cannot be read, ErroLeituraUltimaVenda
+    // when its row cannot.
     std::optional<UltimaVenda> LeUltimaVenda(int codPro, int codEmp);
     std::vector<CompraProduto> Compras(int codPro, int codEmp);
 

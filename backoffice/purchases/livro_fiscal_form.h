@@ -48,6 +48,10 @@ public:
                           *EdtIsentas = nullptr, *EdtOutras = nullptr, *EdtICMSRetido = nullptr,
                           *EdtBaseRetido = nullptr;
     common::TComboBox *ComboEmitente = nullptr, *ComboSituacao = nullptr;
+    // Opens a lookup or register by class, modally (the program's registry):
+    // the model's and the CFOP's lookups under the book's Tags, the CFOP's
+    // register (and the supplier's, in the entries book).
+    std::function<void(const std::string& classe, int tag)> AbreForm;
 
     ~TFrmLivroFiscal() override {
         fechando_ = true;
@@ -101,19 +105,35 @@ protected:
         ComboSituacao->Items().Add("Documento Fiscal Normal");
         ComboSituacao->Items().Add("Documento Fiscal Cancelado");
     }
-    // The fiscal model's code and name (codes such as "2D" are text).
-    common::CampoCodigo& CampoModelo(common::TEdit& codigo, common::TEdit& nome) {
+    // The fiscal model's code and name (codes such as "2D" are text); F2 its
+    // lookup under `tag`, the focus then on `depois`.
+    common::CampoCodigo& CampoModelo(common::TEdit& codigo, common::TEdit& nome, int tag, ui::Control* depois) {
         common::DefinicaoCampoCodigo d;
         d.busca = common::BuscaNaTabela(db_, "CODIFICACAO_DOCUMENTOS", "CODIGO", "DESCRICAO", {}, true);
         d.mensagem = "Modelo de Nota Fiscal não Cadastrado";
         d.soDigitos = false;
         d.semVerificar = [this] { return BarraTemFoco(); };
-        return Campo(codigo, nome, std::move(d));
+        PorClasse(d, "FrmConsModelo", "TFrmConsModelo", tag, "");
+        d.focoAposConsulta = depois;
+        return ComTeclas(Campo(codigo, nome, std::move(d)));
+    }
+    // F2 opens `classe` under `tag` (handing back through `consulta`), F3 the
+    // register `cadastro` ("" none), through AbreForm.
+    void PorClasse(common::DefinicaoCampoCodigo& d, const char* consulta, const char* classe, int tag,
+                   const char* cadastro) {
+        common::PorClasse(
+            d, [this](const std::string& c, int t) { if (AbreForm) AbreForm(c, t); }, consulta, classe, tag, cadastro);
+    }
+    // The field's F2 and F3 go before the toolbar's.
+    common::CampoCodigo& ComTeclas(common::CampoCodigo& campo) {
+        common::TeclasDosCamposPrimeiro(*this, {&campo});
+        return campo;
     }
     // The line panel: the CFOP (refused by `recusa` before its look-up) with
     // its name, the eight values, the line buttons; then the grid below it.
     common::TCurrencyEdit* CriaLinha(std::function<std::optional<std::string>(const std::string&)> recusa,
-                                     const char* textoGrava, const char* textoExclui, bool botoesSemNome) {
+                                     const char* textoGrava, const char* textoExclui, bool botoesSemNome,
+                                     int tagCfop) {
         auto* i = PanelItens;
         EdtCFOP = Cria<common::TEdit>(this, i, "EdtCFOP", "CFOP", 8, 4, 60);
         EdtNomeCFOP = Cria<common::TEdit>(this, i, "EdtNomeCFOP", "", 72, 4, 220);
@@ -139,7 +159,9 @@ protected:
         d.mensagem = "CFOP não Cadastrado";
         d.recusa = std::move(recusa);
         d.semVerificar = [this] { return BarraTemFoco(); };
-        cfop_ = &Campo(*EdtCFOP, *EdtNomeCFOP, std::move(d));
+        PorClasse(d, "FrmConsCFOP", "TFrmConsCFOP", tagCfop, "TFrmCadCFOP");
+        d.focoAposConsulta = EdtValorContabil;
+        cfop_ = &ComTeclas(Campo(*EdtCFOP, *EdtNomeCFOP, std::move(d)));
         return base_;
     }
 

@@ -71,9 +71,9 @@ TFrmRegEntradas::TFrmRegEntradas(ui::Component* owner, db::Database& db, int cod
             if (CfopValidoParaEntradas(c)) return std::nullopt;
             return std::string(kCfopInvalidoEntradas);
         },
-        "Gravar", "Excluir", true);
+        "Gravar", "Excluir", true, 11);
 
-    modelo_ = &CampoModelo(*EdtCodModelo, *EdtNomeModelo);
+    modelo_ = &CampoModelo(*EdtCodModelo, *EdtNomeModelo, 3, EdtSerie);
     modelo_->Definicao().vazioSemMensagem = false;
     modelo_->Definicao().aoAchar = [this](const common::CodigoAchado&) { MostraFrete(); };
     modelo_->Definicao().aoLimpar = [this] { MostraFrete(); };
@@ -97,7 +97,10 @@ TFrmRegEntradas::TFrmRegEntradas(ui::Component* owner, db::Database& db, int cod
         EdtInscricao->SetText("");
         EdtUF->SetText("");
     };
-    cnpj_ = &Campo(*EdtCNPJ, *EdtNomeFor, std::move(cnpj));
+    cnpj.abreCadastro = [this] {
+        if (AbreForm) AbreForm("TFrmCadFor", 0);
+    };
+    cnpj_ = &ComTeclas(Campo(*EdtCNPJ, *EdtNomeFor, std::move(cnpj)));
     Criado();
 }
 

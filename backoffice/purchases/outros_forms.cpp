@@ -161,6 +161,9 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
             return common::CodigoAchado{"", Trim(g->nome)};
         };
         d.mensagem = "Grupo de ICMS não Cadastrado";
+        // An empty group is a read that fails, as a refused one.
+        d.vazioSemMensagem = false;
+        d.mensagemVazio = d.mensagemErro = "Erro ao buscar o grupo de icms";
         d.semVerificar = [this] { return BarraTemFoco() || DBGrid1->Focused(); };
         d.aoLimpar = [this] { EdtAliqICMS->SetValue(0); };
         d.verificaAposConsulta = true;  // a chosen group brings its rate as a typed one
@@ -290,6 +293,7 @@ void TFrmOutroMovimento::ExcluiCabecalho() {
 
 void TFrmOutroMovimento::BtnConsultarClick() {
     TFrmConsOutros c(this, db_, ctx_.codEmp, origem_, [this](const LinhaConsultaOutro& l) { Mostra(l); });
+    c.AbreForm = ctx_.abreForm;
     c.ShowModal();
 }
 
@@ -480,6 +484,12 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
             return common::CodigoAchado{"", t->nome};
         };
         campo.mensagem = d.semTipo;
+        const bool e = origem_ == OrigemNota::OutraEntrada;
+        campo.consulta = "FrmConsTipoES";
+        campo.tag = e ? 5 : 4;
+        campo.abreConsulta = [this, tag = campo.tag] {
+            if (AbreForm) AbreForm("TFrmConsTipoES", tag);
+        };
         campoTipo_ = std::make_unique<common::CampoCodigo>(*EdtCodTipo, *EdtNomeTipo, std::move(campo));
     }
     {
@@ -492,6 +502,12 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
         };
         campo.mensagem = d.semParte;
         campo.semVerificar = [this] { return BtnSair->Focused(); };
+        const bool e = origem_ == OrigemNota::OutraEntrada;
+        campo.consulta = e ? "FrmConsFor" : "FrmConsCli";
+        campo.tag = e ? 14 : 16;
+        campo.abreConsulta = [this, e] {
+            if (AbreForm) AbreForm(e ? "TFrmConsFor" : "TFrmConsCli", e ? 14 : 16);
+        };
         campoParte_ = std::make_unique<common::CampoCodigo>(*EdtCodParte, *EdtNomeParte, std::move(campo));
     }
     LigaLinhas(Grid, 1, 3);

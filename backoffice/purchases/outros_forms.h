@@ -101,6 +101,9 @@ public:
     ui::CheckBox *CheckTodos, *CheckEmp;
     ui::Button*& BtnOk = BtnOK;
     ui::StringGrid* Grid;
+    // Opens a lookup by class, modally (the program's registry): F2 in the
+    // party (supplier Tag 14, customer 16) and in the type (5, exits 4).
+    std::function<void(const std::string& classe, int tag)> AbreForm;
 
     void AplicaTipo();
     void BtnOkClick();

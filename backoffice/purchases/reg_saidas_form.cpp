@@ -55,7 +55,7 @@ TFrmRegSaidas::TFrmRegSaidas(ui::Component* owner, db::Database& db, int codEmp)
     EdtUF->SetMaxLength(2);
     EdtTotalNF = Cria<common::TCurrencyEdit>(this, p, "EdtTotalNF", "Total", 558, 46, 100);
     CriaSituacao();
-    EdtBaseCalculo = CriaLinha(RecusaCfopSaidas, "&Gravar", "&Excluir", false);
+    EdtBaseCalculo = CriaLinha(RecusaCfopSaidas, "&Gravar", "&Excluir", false, 12);
 
     common::DefinicaoCampoCodigo parte;
     parte.busca = [this, &db](const std::string& digitos) -> std::optional<common::CodigoAchado> {
@@ -77,7 +77,7 @@ TFrmRegSaidas::TFrmRegSaidas(ui::Component* owner, db::Database& db, int codEmp)
     };
     cnpj_ = &Campo(*EdtCNPJ, *EdtNome, std::move(parte));
     EdtNome->SetReadOnly(false);  // the name stays typeable here, as it always was
-    modelo_ = &CampoModelo(*EdtCodModelo, *EdtNomeModelo);
+    modelo_ = &CampoModelo(*EdtCodModelo, *EdtNomeModelo, 4, EdtSerie);
     Criado();
 }
 

@@ -88,6 +88,9 @@ TFrmRelOutros::TFrmRelOutros(ui::Component* owner, db::Database& db, reports::Co
     t.vazioSemMensagem = false;
     t.consulta = "FrmConsTipoES";
     t.tag = e ? 7 : 6;
+    t.abreConsulta = [this, tag = t.tag] {
+        if (AbreForm) AbreForm("TFrmConsTipoES", tag);
+    };
     t.semVerificar = [this] { return Fechando() || BtnSair->Focused() || CheckTipo->Focused(); };
     campoTipo_ = std::make_unique<common::CampoCodigo>(*EdtCodTipo, *EdtNomeTipo, std::move(t));
     common::DefinicaoCampoCodigo p;
@@ -97,6 +100,9 @@ TFrmRelOutros::TFrmRelOutros(ui::Component* owner, db::Database& db, reports::Co
     p.vazioSemMensagem = false;
     p.consulta = e ? "FrmConsFor" : "FrmConsCli";
     p.tag = e ? 15 : 17;
+    p.abreConsulta = [this, e] {
+        if (AbreForm) AbreForm(e ? "TFrmConsFor" : "TFrmConsCli", e ? 15 : 17);
+    };
     p.semVerificar = [this] { return Fechando() || BtnSair->Focused() || CheckParte->Focused(); };
     campoParte_ = std::make_unique<common::CampoCodigo>(*EdtCodParte, *EdtNomeParte, std::move(p));
     reports::LigaCaixaTodos(*CheckTipo, *GrpTipo, *EdtCodTipo, *EdtNomeTipo);

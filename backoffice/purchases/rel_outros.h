@@ -9,7 +9,9 @@
 #include <common/interposer.h>
 #include <platform/db/query.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace backoffice::purchases {
 
@@ -41,6 +43,9 @@ public:
     ui::GroupBox *GrpTipo, *GrpParte;
     common::TAlignedit *EdtCodTipo, *EdtCodParte;
     common::TEdit *EdtNomeTipo, *EdtNomeParte;
+    // Opens a lookup by class, modally (the program's registry): F2 in the
+    // type (Tag 7, exits 6) and in the party (supplier 15, customer 17).
+    std::function<void(const std::string& classe, int tag)> AbreForm;
 
     void FormShow();
     void Executa(reports::SaidaRelatorio saida) override;

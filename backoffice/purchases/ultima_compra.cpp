@@ -89,6 +89,9 @@ void TFrameUltimaCompraVenda::BuscaUltimaVenda(int codPro) {
     std::optional<UltimaVenda> v;
     try {
         v = historico_.LeUltimaVenda(codPro, codEmp_);
+    } catch (const ErroLeituraUltimaVenda&) {
+        ui::ShowMessage("Erro ao buscar a última venda");
+        return;
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao buscar o código da última venda");
         return;

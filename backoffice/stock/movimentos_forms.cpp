@@ -83,6 +83,14 @@ TFrmMovimento::TFrmMovimento(ui::Component* owner, db::Database& db, ContextoMov
                              common::DefinicaoCabecalho cabecalho, common::DefinicaoItens itens)
     : TFrmMestreDetalhe(owner, db, std::move(cabecalho), std::move(itens)), ctx_(ctx), trConsulta_(db) {}
 
+void TFrmMovimento::PorClasse(common::CampoCodigo& campo, const char* consulta, const char* classe, int tag,
+                              const char* cadastro) {
+    auto& d = campo.Definicao();
+    common::PorClasse(d, ctx_.abreForm, consulta, classe, tag, cadastro);
+    d.verificaAposConsulta = true;
+    common::TeclasDosCamposPrimeiro(*this, {&campo});
+}
+
 common::TAlignedit* TFrmMovimento::CriaCodigo(const char* nome) {
     Legenda(PanelCab, "Código", 8, 8);
     codigo_ = Cria<common::TAlignedit>(this, PanelCab, nome, 8, 26, 70, 22);
@@ -214,6 +222,38 @@ TFrmAcertoEstoque::TFrmAcertoEstoque(ui::Component* owner, db::Database& db, Con
     mot.semVerificar = barra;
     motivo_ = &Campo(*EdtCodMot, *EdtNomeMot, std::move(mot));
     local_ = &Campo(*EdtCodLocal, *EdtNomeLocal, Local(db, barra));
+    PorClasse(*motivo_, "FrmConsMotivo", "TFrmConsMotivo", 2, "TFrmCadMotivo");
+    PorClasse(*local_, "FrmConsLocaisEstoque", "TFrmConsLocaisEstoque", 2);
+    PorClasse(*produtoCampo_, "FrmConsProd", "TFrmConsProd", 4, "TFrmCadProduto");
+    // The buttons of the three fields; the location's register has no key of its own.
+    EdtNomeMot->SetBounds(276, 26, 280, 22);
+    EdtNomeLocal->SetBounds(72, 72, 190, 22);
+    EdtNomePro->SetBounds(122, 24, 240, 22);
+    const auto botoes = [this](ui::Control* pai, common::CampoCodigo& campo, int x, int y, const char* consultar,
+                               const char* cadastrar, const char* nome, std::function<void()> cadastra) {
+        auto* c = products::CriaBotao(this, pai, (std::string("BtnCons") + nome).c_str(), "...", x, y, 26, 22);
+        c->SetHint(consultar);
+        c->OnClick = [&campo](ui::Component&) { campo.AbreConsulta(); };
+        auto* r = products::CriaBotao(this, pai, (std::string("BtnCad") + nome).c_str(), "+", x + 28, y, 26, 22);
+        r->SetHint(cadastrar);
+        r->OnClick = [cadastra = std::move(cadastra)](ui::Component&) {
+            if (cadastra) cadastra();
+        };
+        return std::pair{c, r};
+    };
+    std::tie(BtnConsMot, BtnCadMot) = botoes(PanelCab, *motivo_, 560, 26, "Consultar Código do Acerto",
+                                             "Cadastrar Código do Acerto", "Mot", motivo_->Definicao().abreCadastro);
+    std::tie(BtnConsLocal, BtnCadLocal) = botoes(PanelCab, *local_, 266, 72, "Consultar", "Cadastrar", "Local", [this] {
+        if (ctx_.abreForm) ctx_.abreForm("TFrmCadLocaisEstoque", 0);
+    });
+    std::tie(BtnConsPro, BtnCadPro) = botoes(PanelItens, *produtoCampo_, 366, 24, "Consultar Produto",
+                                             "Cadastrar Produto", "Pro", produtoCampo_->Definicao().abreCadastro);
+    // Pressing a field's button is not leaving the field for another one.
+    for (auto [campo, consulta, cadastro] : {std::tuple{motivo_, BtnConsMot, BtnCadMot}, {local_, BtnConsLocal, BtnCadLocal},
+                                             {produtoCampo_, BtnConsPro, BtnCadPro}})
+        campo->Definicao().semVerificar = [antes = campo->Definicao().semVerificar, consulta, cadastro] {
+            return consulta->Focused() || cadastro->Focused() || (antes && antes());
+        };
     auto& dp = produtoCampo_->Definicao();
     dp.limpaCodigo = true;
     dp.aoLimpar = [this] { LimpaItens(); };
@@ -244,15 +284,17 @@ void TFrmAcertoEstoque::MostraGravado() {
 void TFrmAcertoEstoque::PreparaInclusao() {
     EdtData->SetDate(sys::Date());
     LinhasAbertas(false);
-    EdtCodMot->SetEnabled(true);
-    EdtCodLocal->SetEnabled(true);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtCodMot, EdtCodLocal, BtnConsMot, BtnCadMot,
+                                                              BtnConsLocal, BtnCadLocal})
+        c->SetEnabled(true);
     EdtData->SetFocus();
 }
 
 void TFrmAcertoEstoque::PreparaAlteracao() {
     PanelItens->SetEnabled(false);
-    EdtCodMot->SetEnabled(false);
-    EdtCodLocal->SetEnabled(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtCodMot, EdtCodLocal, BtnConsMot, BtnCadMot,
+                                                              BtnConsLocal, BtnCadLocal})
+        c->SetEnabled(false);
     EdtData->SetFocus();
 }
 
@@ -527,8 +569,13 @@ TFrmRecEstoque::TFrmRecEstoque(ui::Component* owner, db::Database& db, ContextoM
     StatusBar1 = Cria<ui::StatusBar>(this, this, "StatusBar1", 0, 206, 420, 24);
     StatusBar1->SetAlign(ui::Align::Bottom);
     auto sair = [this] { return BtnSair->Focused(); };
-    local_ = std::make_unique<common::CampoCodigo>(*EdtCodLocal, *EdtNomeLocal, Local(db, sair));
-    common::DefinicaoCampoCodigo setor;
+    auto local = Local(db, sair);
+    common::PorClasse(local, ctx_.abreForm, "FrmConsLocaisEstoque", "TFrmConsLocaisEstoque", 6, "");
+    local.verificaAposConsulta = true;
+    local.focoAposConsulta = EdtCodSetor;
+    local_ = std::make_unique<common::CampoCodigo>(*EdtCodLocal, *EdtNomeLocal, std::move(local));
+    auto setor = common::CampoPorClasse(ctx_.abreForm, "FrmConsSetorEstoque", "TFrmConsSetorEstoque", 4, "");
+    setor.verificaAposConsulta = true;
     setor.busca = common::BuscaNaTabela(db, "SETORES_ESTOQUE", "CODIGO", "DESCRICAO");
     setor.mensagem = "Setor de Estoque não Cadastrado";
     setor.semVerificar = sair;
@@ -618,6 +665,10 @@ TFrmTransfLocaisEstoque::TFrmTransfLocaisEstoque(ui::Component* owner, db::Datab
     auto barra = [this] { return ToolBar1->Focused(); };
     origem_ = &Campo(*EdtCodOrigem, *EdtNomeOrigem, Local(db, barra));
     destino_ = &Campo(*EdtCodDestino, *EdtNomeDestino, Local(db, barra));
+    PorClasse(*origem_, "FrmConsLocaisEstoque", "TFrmConsLocaisEstoque", 7);
+    origem_->Definicao().focoAposConsulta = EdtCodDestino;
+    PorClasse(*destino_, "FrmConsLocaisEstoque", "TFrmConsLocaisEstoque", 8);
+    PorClasse(*produtoCampo_, "FrmConsProd", "TFrmConsProd", 32, "TFrmCadProduto");
     produtoCampo_->Definicao().aoAchar = [this](const common::CodigoAchado&) {
         EdtQuant->SetFocus();
         db::TransactionScope s(trConsulta_);
@@ -700,6 +751,8 @@ TFrmRegistroProducao::TFrmRegistroProducao(ui::Component* owner, db::Database& d
     CriaGrade(PanelItens, {8, 90, 610, 200});
     BtnConsultar->SetVisible(false);
     local_ = &Campo(*EdtCodLocal, *EdtNomeLocal, Local(db, [this] { return ToolBar1->Focused(); }));
+    PorClasse(*local_, "FrmConsLocaisEstoque", "TFrmConsLocaisEstoque", 5);
+    PorClasse(*produtoCampo_, "FrmConsProd", "TFrmConsProd", 99, "TFrmCadProduto");
     produtoCampo_->Definicao().limpaCodigo = true;
     produtoCampo_->Definicao().aoLimpar = [this] { LimpaItens(); };
     produtoCampo_->Definicao().aoAchar = [this](const common::CodigoAchado&) { EdtQuant->SetFocus(); };

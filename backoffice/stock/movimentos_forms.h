@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace backoffice::stock {
 
@@ -28,6 +30,8 @@ namespace ui = platform::ui;
 struct ContextoMovimento {
     int codEmp = 0;
     int codUsu = 0;
+    // Opens a lookup or register by class, modally (the program's registry).
+    std::function<void(const std::string& classe, int tag)> abreForm = {};
 };
 
 // What the stock documents share: the code given on saving, the product
@@ -57,6 +61,11 @@ protected:
     // looks nothing up besides the toolbar and the grid.
     void CriaProduto(bool soDigitos, const char* erro, std::function<bool()> fora = {});
     void CriaQuantidade(int x, int y);
+    // F2 in the field opens the lookup `classe` under `tag` (handing back
+    // through `consulta`), F3 the register `cadastro` ("" none); the choice
+    // is looked up as if typed.
+    void PorClasse(common::CampoCodigo& campo, const char* consulta, const char* classe, int tag,
+                   const char* cadastro = "");
     // A caption at x, y over a code (60 wide) and its name (`largNome`) on the header panel.
     std::pair<common::TEdit*, common::TEdit*> CriaCodigoENome(const char* legenda, const char* codigo, const char* nome,
                                                                int x, int y, int largNome);
@@ -94,6 +103,9 @@ public:
     common::TMaskEdit* EdtDataValidade;
     ui::CheckBox* CheckFator;
     ui::Button* BtnColetor;
+    // Beside the reason, the location and the product: their lookup ("...",
+    // as F2) and their register ("+", as F3).
+    ui::Button *BtnConsMot, *BtnCadMot, *BtnConsLocal, *BtnCadLocal, *BtnConsPro, *BtnCadPro;
     ui::ProgressBar* ProgressBar1;
     ui::OpenDialog* OpenDialog1;
 

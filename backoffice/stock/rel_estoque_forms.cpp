@@ -32,7 +32,7 @@ const reports::DefinicaoEscolha kMargem{"FrmRelMargemLucro", 440, 250, "Relatór
                                          d::Faixa("GrpSecao", "Seção Inicial/Final", 8, 94, 420, "secao", 6)}};
 
 const reports::DefinicaoEscolha kAbaixoMinimo{
-    "FrmRelAbaixoMinimo", 440, 260, "Relatório de Estoque Mínimo", 210,
+    "FrmRelAbaixoMinimo", 440, 260, "Rel. de Prod. Abaixo do Mínimo", 210,
     {d::Radio("RDG", "Ordem para Impressão", kOrdem, 8, 8, 200, 56, 2), d::Caixa("CheckSecao", "Todas as Seções", 8, 70),
      d::Codigo("EdtCodSec", "EdtNomeSec", "Seção", 8, 92, "secao", 3).ComTodos("CheckSecao"),
      d::Grupo("GrpClassif", "Classificação do Produto", 8, 148, 420, 52),

@@ -15,15 +15,15 @@ const reports::DefinicaoEscolha kProdutosVendidos{
      d::Grupo("GrpOperador", "Operador", 8, 146, 420, 76), d::Combo("Operador", {}, 8, 20, 300, "GrpOperador"),
      d::Caixa("todosop", "Todos operadores", 8, 48, 200, "GrpOperador")}};
 
-const reports::DefinicaoEscolha kGiro{"FrmRelGiro", 440, 290, "Relatório de Giro", 220,
+const reports::DefinicaoEscolha kGiro{"FrmRelGiro", 440, 290, "Relatorio [Giro dos Produtos]", 220,
                                       {d::Caixa("CheckSecao", "Todas as Seções", 8, 66),
                                        d::Faixa("GrpSecao", "Seção Inicial/Final", 8, 88, 420, "secao", 6).ComTodos("CheckSecao"),
                                        d::Radio("Rdg", "Ordem de Impressão", kOrdem, 276, 8, 156, 56, 2)}};
 
 const reports::DefinicaoEscolha kBalanco{
-    "FrmRelBal", 440, 260, "Relatório de Balanço de Compra e Venda", 212,
+    "FrmRelBal", 440, 260, "Relatório de Balanço de Compra e Venda por Produto", 212,
     {d::Radio("RDG", "", {"SEÇÃO", "FORNECEDOR"}, 276, 8, 156, 70), d::Caixa("Check", "Todas as Seções", 8, 66),
-     d::Codigo("EdtCod", "EdtNome", "Seção", 8, 88, "secao", 3).ComTodos("Check"),
+     d::Codigo("EdtCod", "EdtNome", "Seção", 8, 88, "secao", 8).ComTodos("Check"),
      d::Radio("RdgOrdem", "Ordem Impressão", kOrdem, 8, 146, 200, 56, 2)}};
 
 const reports::DefinicaoEscolha kCustoAcumulado{"FrmRelVendasCustoAcumulado", 320, 140,
@@ -135,7 +135,10 @@ TFrmRelBal::TFrmRelBal(ui::Component* owner, ContextoRelEstoque ctx)
 
 void TFrmRelBal::RDGClick() {
     const bool fornecedor = RDG->ItemIndex() == 1;
-    Religa(GB, fornecedor ? DefFornecedor(8) : DefSecao(3), {BtnSair, Check, RDG}, Check,
+    auto def = fornecedor ? DefFornecedor(19) : DefSecao(8);
+    if (fornecedor) def.mensagem = "Fornecedor não cadastrado";
+    def.focoAposConsulta = BtnVis;
+    Religa(GB, std::move(def), {BtnSair, Check, RDG}, Check,
            fornecedor ? "Fornecedor" : "Seção", fornecedor ? "Todos os Fornecedores" : "Todas as Seções");
 }
 

@@ -9,7 +9,7 @@ using namespace relatorio;
 namespace {
 
 const reports::DefinicaoEscolha kListaProdutos{
-    "FrmRelProd", 480, 408, "Relatório de Produto", 370,
+    "FrmRelProd", 480, 408, "Relatório de Produtos", 370,
     {d::Radio("RdgTipo", "Produtos",
               {"Pesados", "Não Pesados", "Todos", "Intervalo", "Secção/Grupo/Subgrupo", "Tipo de Produto"}, 8, 8, 230,
               160),
@@ -17,9 +17,11 @@ const reports::DefinicaoEscolha kListaProdutos{
      d::Radio("RdgOrdem", "Ordem de Impressão", kOrdem, 246, 106, 226, 62, 2),
      d::Grupo("GB", "Produto Inicial/Final", 8, 174, 464, 52), d::Numero("EdtCodIni", 8, 20, 80, "GB"),
      d::Numero("EdtCodFin", 100, 20, 80, "GB"), d::Grupo("GBGrupo", "Secção/Grupo/Subgrupo", 8, 230, 464, 78),
-     d::Combo("Sec", {}, 8, 20, 220, "GBGrupo"), d::Combo("Grupo", {}, 236, 20, 220, "GBGrupo"),
-     d::Combo("Subgrupo", {}, 8, 48, 220, "GBGrupo"), d::Grupo("gbTipo", " Tipo do Produto ", 8, 312, 464, 50),
-     d::Combo("TipoProduto", {}, 8, 20, 300, "gbTipo")}};
+     d::Rotulo("Secção :", 8, 22, 66, "GBGrupo"), d::Combo("Sec", {}, 76, 20, 150, "GBGrupo"),
+     d::Rotulo("Grupo :", 236, 22, 66, "GBGrupo"), d::Combo("Grupo", {}, 304, 20, 150, "GBGrupo"),
+     d::Rotulo("Subgrupo :", 8, 50, 66, "GBGrupo"), d::Combo("Subgrupo", {}, 76, 48, 150, "GBGrupo"),
+     d::Grupo("gbTipo", " Tipo do Produto ", 8, 312, 464, 50), d::Rotulo("Tipo Produto :", 8, 22, 90, "gbTipo"),
+     d::Combo("TipoProduto", {}, 100, 20, 300, "gbTipo")}};
 
 // The box's focus leaves the ICMS group unchecked; an empty group is refused.
 const reports::DefinicaoEscolha kGrupoIcms{

@@ -2,6 +2,8 @@
 
 #include "backoffice/stock/relatorios_comum.h"
 
+#include <common/consultas_nota.h>
+
 namespace backoffice::stock {
 
 using namespace relatorio;
@@ -136,7 +138,8 @@ common::DefinicaoCampoCodigo TFrmRelEstoqueBase::DefFabricante(int tag) {
                [this] { return products::CriaTFrmConsLab(this, db_); });
 }
 common::DefinicaoCampoCodigo TFrmRelEstoqueBase::DefFornecedor(int tag) {
-    return Def("fornecedor", "cod_for", "razao_for", "Fornecedor não Cadastrado", "FrmConsFor", tag, {});
+    return Def("fornecedor", "cod_for", "razao_for", "Fornecedor não Cadastrado", "FrmConsFor", tag,
+               [this] { return new common::consultas::TFrmConsFor(this, db_); });
 }
 common::DefinicaoCampoCodigo TFrmRelEstoqueBase::DefSetorEstoque(int tag) {
     return Def("setores_estoque", "codigo", "descricao", "Setor de Estoque não Cadastrado", "FrmConsSetorEstoque", tag,

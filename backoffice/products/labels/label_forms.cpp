@@ -14,6 +14,7 @@
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
+#include <platform/ui/dialogs.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -82,8 +83,11 @@ TfrmConfigETQ::TfrmConfigETQ(ui::Component* owner) : TForm(owner) {
         cbPorta->Items().Add(p);
     common::CriaRotulo(this, this, "Imagen 180x100 :", 10, 66, 120);
     Logo = new common::TEdit(this);
-    Logo->SetBounds(130, 64, 270, 21);
+    Logo->SetBounds(130, 64, 246, 21);
     Logo->OnChange = [this](ui::Component&) { LogoChange(); };
+    BtnLogo = Botao(this, "...", 378, 64, 22);
+    BtnLogo->SetName("BtnLogo");
+    BtnLogo->OnClick = [this](ui::Component&) { BtnLogoClick(); };
     Image1 = new ui::Image(this);
     Image1->SetBounds(10, 92, 180, 100);
     common::CriaRotulo(this, this, "Descrição do produto 46 caracteres", 200, 96, 236);
@@ -103,6 +107,14 @@ void TfrmConfigETQ::FormShow() {
     cbModelo->SetItemIndex(1);
     cbPorta->SetText("LPT1");
     Logo->SetVisible(TipoEtiqueta != 4);
+    BtnLogo->SetVisible(TipoEtiqueta != 4);
+}
+
+void TfrmConfigETQ::BtnLogoClick() {
+    ui::OpenDialog d(this);
+    d.SetFilter("BMP Monocromático|*.bmp");
+    d.SetFileName(Trim(Logo->Text()));
+    if (d.Execute()) Logo->SetText(d.FileName());
 }
 
 void TfrmConfigETQ::LogoChange() {

@@ -30,6 +30,7 @@ public:
     explicit TfrmConfigETQ(ui::Component* owner);
     ui::ComboBox *cbModelo, *cbPorta;
     common::TEdit* Logo;
+    ui::Button* BtnLogo;  // the file-name edit's browse button
     ui::Image* Image1;
     ui::Button *Button1, *Button2, *Imp;
     devices::labels::TOrviETQ OrviETQ;
@@ -40,6 +41,7 @@ public:
 
     void FormShow();
     void LogoChange();
+    void BtnLogoClick();  // picks the picture: "BMP Monocromático|*.bmp"
     void Button1Click();  // "Apagar Imagen"
     void Button2Click();  // "Testar Etiqueta"
     void ImpClick();      // the queued labels

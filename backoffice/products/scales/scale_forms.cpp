@@ -180,7 +180,7 @@ void TFrmGeraBalanca::GerarProdutos() {
 
 common::DefinicaoCadastro SetorBalanca() {
     return {"SETOR_BALANCA", "COD_SET", {}, "C020", {{"NOME_SET"}}, {{"NOME_SET", "Digite o Nome do Setor", false}},
-            "Erro ao Gravar", {{"PRODUTO", {"COD_SETOR"}}}};
+            "Erro ao Gravar o Setor", {{"PRODUTO", {"COD_SETOR"}}}};
 }
 
 common::DefinicaoConsulta ConsSetorBalanca() {

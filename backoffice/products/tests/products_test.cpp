@@ -8,6 +8,7 @@
 #include <platform/ui/testing/uitest.h>
 
 #include "registros_fixture.h"
+#include "../../purchases/tests/consulta_simulada.h"
 
 #include <cstdlib>
 
@@ -100,8 +101,24 @@ TEST_F(Produtos, EmployeePhonesAndPostalCodeAreStoredAsDigits) {
 
 TEST_F(Produtos, StockSectorNeedsAUserAndHidesWithoutOne) {
     p::TFrmCadSetorEstoque f(nullptr, tdb.Db());
+    // The user lookup (Tag 1) as the program shows it: the chosen user comes
+    // back through its receiver.
+    int consultas = 0;
+    f.ConsultaUsuario = [&consultas] {
+        ++consultas;
+        if (const auto* r = common::ReceptoresDe("FrmConsUsu").Busca(1)) (*r)({"1", "ADM", {}});
+    };
     f.SetTag(0);
     f.Show();
+    Focus(*f.EdtCodUsu);
+    PressKey(platform::ui::VK_F2);
+    EXPECT_EQ(consultas, 1);
+    EXPECT_EQ(f.EdtCodUsu->Text(), "1");
+    EXPECT_EQ(f.EdtNomeUsu->Text(), "ADM");
+    f.EdtCodUsu->SetText("");
+    f.BtnConsUsu->Click();
+    EXPECT_EQ(consultas, 2);
+    EXPECT_EQ(f.EdtCodUsu->Text(), "1");
     f.EdtCodUsu->SetText("77");
     f.EdtCodUsuExit();
     EXPECT_EQ(Messages().Last().text, "Usuário não cadastrado");
@@ -164,6 +181,40 @@ TEST_F(Produtos, PackageBarcodesClashWithProductsAndOtherPackagesAlsoAtSave) {
     f.EdtCodBarra->SetText("7890000000099");
     EXPECT_FALSE(f.EdtCodBarraExit());
     EXPECT_EQ(Messages().Last().text, "Codigo de Barras cadastrado na Embalagem cod.: 1");
+    f.Close();
+}
+
+// The package's product: F2 or "Consultar Produto" opens the product lookup
+// under Tag 30, F3 or "Cadastrar Produto" the product register.
+TEST_F(Produtos, PackageProductCodeOpensTheProductLookupAndRegister) {
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (5, 'CAFE')");
+    backoffice::testing::ConsultaSimulada consulta;
+    p::TFrmCadEmbalagem f(nullptr, tdb.Db());
+    f.AbreForm = [&consulta](const std::string& c, int t) { consulta(c, t); };
+    f.SetTag(0);
+    f.Show();
+    using Aberto = std::pair<std::string, int>;
+    Focus(*f.EdtCodPro);
+    consulta.escolha = {"5", "CAFE", {}};
+    PressKey(platform::ui::VK_F2);
+    EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmConsProd", 30}));
+    EXPECT_EQ(f.EdtCodPro->Text(), "5");
+    EXPECT_EQ(f.EdtNomePro->Text(), "CAFE");
+    EXPECT_TRUE(f.EdtQuant->Focused());
+    Focus(*f.EdtCodPro);
+    PressKey(platform::ui::VK_F3);
+    EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmCadProduto", 0}));
+    f.EdtCodPro->SetText("");
+    f.BtnConsPro->Click();
+    EXPECT_EQ(consulta.abertos.size(), 3u);
+    EXPECT_EQ(f.EdtCodPro->Text(), "5");
+    f.BtnAddPro->Click();
+    EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmCadProduto", 0}));
+    // Away from the code F2 stays the toolbar's (Consultar is off while editing).
+    Focus(*f.EdtNome);
+    PressKey(platform::ui::VK_F2);
+    EXPECT_EQ(consulta.abertos.size(), 4u);
+    f.BtnCancelar->Click();
     f.Close();
 }
 

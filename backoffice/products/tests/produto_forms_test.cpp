@@ -7,6 +7,7 @@
 #include "backoffice/products/produto_regras.h"
 #include "backoffice/products/promocoes_form.h"
 #include "backoffice/products/tests/registros_fixture.h"
+#include "backoffice/purchases/tests/consulta_simulada.h"
 
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
@@ -17,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 
 namespace p = backoffice::products;
 namespace ui = platform::ui;
@@ -328,6 +331,21 @@ TEST_F(ProdutoForms, TheKeyMapShowsTheSectorsKeysAndRefusesTheReservedOnes) {
     EXPECT_EQ(Messages().Last().text, "Esta Tecla já está cadastrada no setor ACOUGUE");
     f.EdtTecla->SetText("131");
     EXPECT_TRUE(f.EdtTeclaExit());
+    // The recipe index is a registered recipe; blank is none.
+    Sql("INSERT INTO RECEITAS (COD_RECEITA, INGREDIENTES) VALUES (7, 'FARINHA, SAL')");
+    f.PC->SetActivePageIndex(p::TFrmCadProduto::pgBalanca);
+    Focus(*f.EdtCodReceita);
+    for (auto [codigo, aceito] : {std::pair{"7", true}, {"", true}, {"8", false}}) {
+        SCOPED_TRACE(codigo);
+        const auto antes = Messages().Shown().size();
+        f.EdtCodReceita->SetText(codigo);
+        EXPECT_EQ(f.EdtCodReceitaExit(), aceito);
+        if (aceito) {
+            EXPECT_EQ(Messages().Shown().size(), antes);
+        } else {
+            EXPECT_EQ(Messages().Last().text, "Receita não Cadastrada");
+        }
+    }
 }
 
 TEST_F(ProdutoForms, F2OnTheScaleSectorOpensTheSectorLookupAndTakesItsChoice) {
@@ -602,6 +620,27 @@ TEST_F(ProdutoForms, ThePeriodFormWritesOneRowPerMarkedProduct) {
     g.ShowModal();
 }
 
+// F3 in the promotion's product opens the product register; F2 in its company
+// the company lookup (Tag 3), whose choice is shown with the focus on the start.
+TEST_F(ProdutoForms, APromotionsProductF3AndCompanyF2OpenTheirWindows) {
+    backoffice::testing::ConsultaSimulada consulta;
+    p::TFrmCadPromocao f(nullptr, tdb.Db(), 1);
+    f.AbreForm = [&consulta](const std::string& c, int t) { consulta(c, t); };
+    f.Show();
+    using Aberto = std::pair<std::string, int>;
+    Focus(*f.EdtCodProd);
+    PressKey(ui::VK_F3);
+    EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmCadProduto", 0}));
+    Focus(*f.EdtCodEmp);
+    consulta.escolha = {"1", "", {}};
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmConsEmp", 3}));
+    EXPECT_EQ(f.EdtCodEmp->Text(), "1");
+    EXPECT_EQ(f.EdtNomeEmp->Text(), Um("SELECT RAZAO_EMP FROM EMPRESA WHERE COD_EMP = 1"));
+    EXPECT_TRUE(f.EdtInicio->Focused());
+    f.Close();
+}
+
 // A product chosen in the lookup does what its typed code does: the sale price
 // shows (9,90) and a promotion below it is taken. The focus may stay in the
 // code when the lookup closes (a real display gives the window back later),
@@ -794,6 +833,61 @@ TEST_F(ProdutoForms, ThePromotionRegisterAltersAndDeletesTheListedRow) {
 }  // namespace
 
 namespace {
+
+// F2 in the group lists the typed section's groups, in the subgroup the typed
+// group's subgroups (Tag 1); without the codes they hang on nothing opens. The
+// buttons beside the code edits open the lookup and the register.
+TEST_F(ProdutoForms, GroupLookupsNeedTheirSectionAndTheCodeButtonsOpenTheirWindows) {
+    Sql("INSERT INTO SECAO_GRUPO (COD_SEC, COD_GRUPO, DESCRICAO) VALUES (1, 1, 'GRAOS')");
+    Sql("INSERT INTO SECAO_GRUPO_SUBGRUPO (COD_SEC, COD_GRUPO, COD_SUBGRUPO, DESCRICAO) VALUES (1, 1, 2, 'FEIJAO')");
+    p::JanelasDoCadastro j;
+    j.consultaGrupo = j.consultaSubGrupo = [](ui::Component* o, platform::db::Database& d) {
+        return p::CriaTFrmConsLab(o, d);  // any lookup: the step below answers for it
+    };
+    p::DefineJanelasDoCadastro(j);
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
+    f.SetTag(0);
+    f.Show();
+    std::map<std::string, platform::db::Value> filtros;
+    const auto escolhe = [&](const char* consulta, const char* codigo, const char* nome) {
+        OnNextModal([&, consulta, codigo, nome](ui::Form& m) {
+            auto& c = dynamic_cast<common::TFrmConsTabela&>(m);
+            EXPECT_EQ(c.Tag(), 1);
+            filtros = c.filtros;
+            if (const auto* r = common::ReceptoresDe(consulta).Busca(1)) (*r)({codigo, nome, {}});
+            m.SetModalResult(ui::mrOk);
+        });
+    };
+    f.Cod_sec->SetText("");
+    Focus(*f.EdtCodGrupo);
+    PressKey(ui::VK_F2);  // no section: nothing opens (an opened one would fail the test)
+    f.Cod_sec->SetText("1");
+    Focus(*f.EdtCodGrupo);
+    escolhe("FrmConsGrupo", "1", "GRAOS");
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(f.EdtCodGrupo->Text(), "1");
+    EXPECT_EQ(f.EdtNomeGrupo->Text(), "GRAOS");
+    EXPECT_EQ(filtros["SEC"].AsInteger(), 1);
+    Focus(*f.EdtCodSubGrupo);
+    escolhe("FrmConsSubGrupo", "2", "FEIJAO");
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(f.EdtNomeSubGrupo->Text(), "FEIJAO");
+    EXPECT_EQ(filtros["GRUPO"].AsInteger(), 1);
+    // The stock sector's register opens by its button.
+    const auto& botoes = f.BotoesDosCodigos();
+    const auto setor = std::find_if(botoes.begin(), botoes.end(), [&](const auto& b) { return b.codigo == f.EdtCodSetorEstoque; });
+    ASSERT_NE(setor, botoes.end());
+    OnNextModal([](ui::Form& m) {
+        EXPECT_NE(dynamic_cast<p::TFrmCadSetorEstoque*>(&m), nullptr);
+        m.SetModalResult(ui::mrCancel);
+    });
+    setor->cadastrar->Click();
+    EXPECT_EQ(botoes.size(), 13u);  // five on page "Produto", four ICMS groups and four CFOPs
+    f.BtnCancelarClick();
+    f.Close();
+    p::DefineJanelasDoCadastro({});
+}
 
 // Each code field of the register looks its name up on leaving: a code not
 // registered shows the field's message and takes the focus back; a group

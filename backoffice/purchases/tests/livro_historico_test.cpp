@@ -11,6 +11,7 @@
 #include <platform/ui/testing/uitest.h>
 
 #include "compras_fixture.h"
+#include "consulta_simulada.h"
 
 #include <cstdlib>
 
@@ -34,6 +35,40 @@ protected:
     db::testing::TempDatabase tdb;
     backoffice::purchases::testing::ComprasBanco b{tdb};
 };
+
+// The entries book's lookups: the model under Tag 3, the CFOP under Tag 11,
+// F3 in the CNPJ the supplier's register and in the CFOP the CFOP's.
+TEST_F(Telas, RegistroDeEntradasAbreConsultasECadastrosDosCampos) {
+    backoffice::testing::ConsultaSimulada consulta;
+    using Aberto = std::pair<std::string, int>;
+    TFrmRegEntradas f(nullptr, tdb.Db(), 1);
+    f.AbreForm = [&consulta](const std::string& classe, int tag) { consulta(classe, tag); };
+    f.Show();
+    Focus(*f.EdtCNPJ);
+    PressKey(ui::VK_F3);
+    EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmCadFor", 0}));
+    f.EdtCNPJ->SetText("11222333000181");
+    f.EdtCNPJExit();
+    f.EdtNumNF->SetText("55");
+    Focus(*f.EdtCodModelo);
+    consulta.escolha = {"55", "NOTA FISCAL ELETRONICA", {}};
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmConsModelo", 3}));
+    EXPECT_EQ(f.EdtCodModelo->Text(), "55");
+    EXPECT_TRUE(f.EdtSerie->Focused());
+    f.EdtTotalNF->SetValue(100);
+    ASSERT_TRUE(f.BtnGravarClick());
+    Focus(*f.EdtCFOP);
+    consulta.escolha = {"1102", "", {}};
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmConsCFOP", 11}));
+    EXPECT_EQ(f.EdtCFOP->Text(), "1102");
+    Focus(*f.EdtCFOP);
+    PressKey(ui::VK_F3);
+    EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmCadCFOP", 0}));
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluirClick();
+}
 
 TEST_F(Telas, RegistroDeEntradasRecusaCfopDeSaida) {
     TFrmRegEntradas f(nullptr, tdb.Db(), 1);

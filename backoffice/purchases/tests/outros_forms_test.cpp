@@ -179,6 +179,40 @@ TEST_F(TelasOutros, ConsultaDasEntradasPorFornecedorEscolheComDuploClique) {
     EXPECT_EQ(escolhidas, std::vector<int>{7});
 }
 
+// The consults' party and type fields: F2 opens their lookups under the
+// consult's Tags and takes the choice.
+TEST_F(TelasOutros, ConsultasAbremAsConsultasDaParteEDoTipo) {
+    backoffice::testing::ConsultaSimulada consulta;
+    using Aberto = std::pair<std::string, int>;
+    struct Caso {
+        bp::OrigemNota origem;
+        Aberto parte, tipo;
+        const char *codigoParte, *nomeParte;
+    };
+    for (const Caso& k : {Caso{bp::OrigemNota::OutraEntrada, {"TFrmConsFor", 14}, {"TFrmConsTipoES", 5}, "5", "FORNECEDOR SP"},
+                          Caso{bp::OrigemNota::OutraSaida, {"TFrmConsCli", 16}, {"TFrmConsTipoES", 4}, "1", "CLIENTE SP"}}) {
+        SCOPED_TRACE(k.parte.first);
+        bp::TFrmConsOutros c(nullptr, tdb.Db(), 1, k.origem, [](const bp::LinhaConsultaOutro&) {});
+        c.AbreForm = [&consulta](const std::string& classe, int tag) { consulta(classe, tag); };
+        c.Show();
+        c.ComboCons->SetItemIndex(1);
+        c.AplicaTipo();
+        Focus(*c.EdtCodParte);
+        consulta.escolha = {k.codigoParte, k.nomeParte, {}};
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(consulta.Ultimo(), k.parte);
+        EXPECT_EQ(c.EdtCodParte->Text(), k.codigoParte);
+        c.CheckTodos->SetChecked(false);
+        c.CheckTodos->OnClick(*c.CheckTodos);
+        Focus(*c.EdtCodTipo);
+        consulta.escolha = {"2", "BRINDE", {}};
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(consulta.Ultimo(), k.tipo);
+        EXPECT_EQ(c.EdtCodTipo->Text(), "2");
+        c.Close();
+    }
+}
+
 TEST_F(TelasOutros, TeclasF2EF3AbremConsultaECadastroDosCampos) {
     backoffice::testing::ConsultaSimulada consulta;
     ctx.abreForm = [&consulta](const std::string& c, int t) { consulta(c, t); };
@@ -298,10 +332,17 @@ TEST_F(TelasOutros, CadaCampoDeCodigoAoSair) {
         {f.EdtCodPro, f.EdtNomePro, "", "", true, ""},
         {f.EdtCodPro, f.EdtNomePro, "99", "Produto não Cadastrado", true, ""},
         {f.EdtCodPro, f.EdtNomePro, "10", "", false, "CERVEJA LATA"},
+        {f.EdtCodGRP, f.EdtNomeGRP, "1", "", false, "TRIBUTADO 18"},
+        {f.EdtCodGRP, f.EdtNomeGRP, "", "Erro ao buscar o grupo de icms", false, ""},
         {f.EdtCodGRP, f.EdtNomeGRP, "7", "Grupo de ICMS não Cadastrado", false, ""},
         {f.EdtCodGRP, f.EdtNomeGRP, "1", "", false, "TRIBUTADO 18"},
     };
-    for (const auto& c : itens) confere(c, *f.EdtQuant);
+    for (const auto& c : itens) {
+        confere(c, *f.EdtQuant);
+        if (c.campo == f.EdtCodGRP && !*c.nomeVisto) {
+            EXPECT_DOUBLE_EQ(f.EdtAliqICMS->Value(), 0.0);
+        }
+    }
     EXPECT_DOUBLE_EQ(f.EdtAliqICMS->Value(), 18.0);
     EXPECT_DOUBLE_EQ(f.EdtEstoque->Value(), 5.0);
     f.BtnCancelarClick();

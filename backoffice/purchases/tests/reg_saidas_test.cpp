@@ -6,6 +6,7 @@
 #include <backoffice/purchases/reg_saidas_form.h>
 
 #include "backoffice/products/tests/registros_fixture.h"
+#include "backoffice/purchases/tests/consulta_simulada.h"
 
 
 #include <cstdlib>
@@ -99,6 +100,42 @@ TEST_F(LivroSaidas, RegistroSoFechaEAceitaNovoQuandoAsLinhasSomamOTotal) {
     f.BtnExcluirClick();
     EXPECT_TRUE(f.Equilibrado());
     EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_REGISTRO_LIVRO_SAIDAS"), "0");
+}
+
+
+// F2 in the model and in the line's CFOP opens their lookups under the exits
+// book's Tags (4, 12) and takes the choice, the focus then on the series and
+// on the accounting value; F3 in the CFOP opens its register, in the CNPJ
+// nothing.
+TEST_F(LivroSaidas, OsCamposDoLivroAbremSuasConsultasECadastros) {
+    backoffice::testing::ConsultaSimulada consulta;
+    using Aberto = std::pair<std::string, int>;
+    bp::TFrmRegSaidas f(nullptr, tdb.Db(), 1);
+    f.AbreForm = [&consulta](const std::string& classe, int tag) { consulta(classe, tag); };
+    f.Show();
+    Focus(*f.EdtCNPJ);
+    PressKey(ui::VK_F3);
+    EXPECT_TRUE(consulta.abertos.empty());
+    f.EdtNFInicial->SetText("120");
+    Focus(*f.EdtCodModelo);
+    consulta.escolha = {"55", "NOTA FISCAL ELETRONICA", {}};
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmConsModelo", 4}));
+    EXPECT_EQ(f.EdtCodModelo->Text(), "55");
+    EXPECT_TRUE(f.EdtSerie->Focused());
+    f.EdtTotalNF->SetValue(100);
+    ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    Focus(*f.EdtCFOP);
+    consulta.escolha = {"5102", "", {}};
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmConsCFOP", 12}));
+    EXPECT_EQ(f.EdtCFOP->Text(), "5102");
+    EXPECT_TRUE(f.EdtValorContabil->Focused());
+    Focus(*f.EdtCFOP);
+    PressKey(ui::VK_F3);
+    EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmCadCFOP", 0}));
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluirClick();
 }
 
 }  // namespace

@@ -97,6 +97,31 @@ TEST_F(RelOutros, SaidasNoPeriodoComPerdaAoPrecoDeHoje) {
 
 // The selection's code fields: the type and the customer named, or their
 // messages with the focus back (an empty code too).
+// F2 in the type and in the party opens their lookups under the report's Tags.
+TEST_F(RelOutros, F2AbreAsConsultasDoTipoEDaParte) {
+    using Aberto = std::pair<std::string, int>;
+    const auto abre = [&](auto& f) {
+        std::vector<Aberto> abertos;
+        f.AbreForm = [&abertos](const std::string& classe, int tag) { abertos.emplace_back(classe, tag); };
+        f.Show();
+        for (auto [caixa, cod, texto] :
+             {std::tuple{f.CheckTipo, f.EdtCodTipo, "2"}, std::tuple{f.CheckParte, f.EdtCodParte, "1"}}) {
+            caixa->SetChecked(false);
+            caixa->OnClick(*caixa);
+            Focus(*cod);
+            PressKey(ui::VK_F2);
+            cod->SetText(texto);  // a registered code: leaving it keeps the focus moving
+        }
+        f.Close();
+        return abertos;
+    };
+    const r::ContextoRelatorio ctx{tdb.Db().DefaultTransaction(), "MERCADO DEMONSTRAÇÃO LTDA"};
+    bp::TFrmRelOutrasSaidas saidas(nullptr, tdb.Db(), ctx, 1);
+    EXPECT_EQ(abre(saidas), (std::vector<Aberto>{{"TFrmConsTipoES", 6}, {"TFrmConsCli", 17}}));
+    bp::TFrmRelOutrasEntradas entradas(nullptr, tdb.Db(), ctx, 1);
+    EXPECT_EQ(abre(entradas), (std::vector<Aberto>{{"TFrmConsTipoES", 7}, {"TFrmConsFor", 15}}));
+}
+
 TEST_F(RelOutros, CodigosDoTipoEDoCliente) {
     bp::TFrmRelOutrasSaidas f(nullptr, tdb.Db(), {tdb.Db().DefaultTransaction(), "MERCADO DEMONSTRAÇÃO LTDA"}, 1);
     f.Show();

@@ -5,6 +5,7 @@
 #include <backoffice/reports/relatorio.h>
 
 #include "../../products/tests/registros_fixture.h"
+#include "../../purchases/tests/consulta_simulada.h"
 #include "movimentos_fixture.h"
 
 #include <platform/sys/datetime.h>
@@ -251,6 +252,93 @@ TEST_F(FormsEstoque, TransferRefusesOneLocationAndMovesTheStockLineByLine) {
     EXPECT_EQ(Um("SELECT CAST(SUM(ESTOQUE) AS VARCHAR(20)) || '/' || CAST(MAX(ESTOQUE) AS VARCHAR(20)) FROM ESTOQUE"),
               "0.000/0.000");
     f.Close();
+}
+
+// F2 in a code field opens its lookup and takes the choice as if typed, F3
+// its register; each form with the Tags its openers hand back under.
+TEST_F(FormsEstoque, F2AndF3OnTheCodeFieldsOpenTheirLookupsAndRegisters) {
+    backoffice::testing::ConsultaSimulada consulta;
+    ctx.abreForm = [&consulta](const std::string& c, int t) { consulta(c, t); };
+    using Aberto = std::pair<std::string, int>;
+    const auto f2 = [&](ui::Control& campo, const char* codigo, Aberto esperado) {
+        Focus(campo);
+        consulta.escolha = {codigo, "", {}};
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(consulta.Ultimo(), esperado);
+    };
+    const auto f3 = [&](ui::Control& campo, Aberto esperado) {
+        Focus(campo);
+        const auto n = consulta.abertos.size();
+        PressKey(ui::VK_F3);
+        if (esperado.first.empty()) {
+            EXPECT_EQ(consulta.abertos.size(), n);
+        } else {
+            EXPECT_EQ(consulta.Ultimo(), esperado);
+        }
+    };
+    {
+        s::TFrmAcertoEstoque f(nullptr, tdb.Db(), ctx);
+        f.SetTag(0);
+        f.Show();
+        f2(*f.EdtCodMot, "1", {"TFrmConsMotivo", 2});
+        EXPECT_EQ(f.EdtNomeMot->Text(), "CONTAGEM");
+        f3(*f.EdtCodMot, {"TFrmCadMotivo", 0});
+        f2(*f.EdtCodLocal, "2", {"TFrmConsLocaisEstoque", 2});
+        EXPECT_EQ(f.EdtNomeLocal->Text(), "DEPOSITO");
+        f3(*f.EdtCodLocal, {});
+        // The buttons beside them: the location's register only by its button.
+        f.BtnCadLocal->Click();
+        EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmCadLocaisEstoque", 0}));
+        consulta.escolha = {"1", "", {}};
+        f.BtnConsMot->Click();
+        EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmConsMotivo", 2}));
+        EXPECT_EQ(f.EdtNomeMot->Text(), "CONTAGEM");
+        f.BtnCadMot->Click();
+        EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmCadMotivo", 0}));
+        ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+        f2(*f.EdtCodPro, "6", {"TFrmConsProd", 4});
+        EXPECT_EQ(f.EdtCodPro->Text(), "6");
+        EXPECT_DOUBLE_EQ(f.QuantEnt->Value(), 12);
+        EXPECT_TRUE(f.EdtQuant->Focused());
+        f3(*f.EdtCodPro, {"TFrmCadProduto", 0});
+        f.Close();
+    }
+    {
+        s::TFrmTransfLocaisEstoque f(nullptr, tdb.Db(), ctx);
+        f.SetTag(0);
+        f.Show();
+        f2(*f.EdtCodOrigem, "2", {"TFrmConsLocaisEstoque", 7});
+        EXPECT_EQ(f.EdtNomeOrigem->Text(), "DEPOSITO");
+        EXPECT_TRUE(f.EdtCodDestino->Focused());
+        f2(*f.EdtCodDestino, "1", {"TFrmConsLocaisEstoque", 8});
+        ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+        f2(*f.EdtCodPro, "1", {"TFrmConsProd", 32});
+        EXPECT_EQ(f.EdtNomePro->Text(), "PRODUTO 1");
+        EXPECT_TRUE(f.EdtQuant->Focused());
+        f3(*f.EdtCodPro, {"TFrmCadProduto", 0});
+        f.Close();
+    }
+    {
+        s::TFrmRegistroProducao f(nullptr, tdb.Db(), ctx);
+        f.SetTag(0);
+        f.Show();
+        f2(*f.EdtCodLocal, "1", {"TFrmConsLocaisEstoque", 5});
+        ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+        f2(*f.EdtCodPro, "1", {"TFrmConsProd", 99});
+        EXPECT_EQ(f.EdtNomePro->Text(), "PRODUTO 1");
+        f3(*f.EdtCodPro, {"TFrmCadProduto", 0});
+        f.Close();
+    }
+    {
+        s::TFrmRecEstoque f(nullptr, tdb.Db(), ctx);
+        f.Show();
+        f2(*f.EdtCodLocal, "2", {"TFrmConsLocaisEstoque", 6});
+        EXPECT_EQ(f.EdtNomeLocal->Text(), "DEPOSITO");
+        EXPECT_TRUE(f.EdtCodSetor->Focused());
+        f2(*f.EdtCodSetor, "1", {"TFrmConsSetorEstoque", 4});
+        EXPECT_EQ(f.EdtNomeSetor->Text(), "GERAL");
+        f.Close();
+    }
 }
 
 TEST_F(FormsEstoque, ProductionAddsTheProductTakesItsComponentsAndAltersOnlyTheDate) {

@@ -474,12 +474,12 @@ TEST_F(RelatoriosForms, EveryFormOpensWithItsCaptionAndDefaults) {
     using Cria = std::function<ui::Form*()>;
     const std::vector<std::pair<std::string, Cria>> forms = {
         {"Relatório de Produtos Vendidos", [&] { return new s::TFrmRelProdutosVendidos(nullptr, Ctx()); }},
-        {"Relatório de Giro", [&] { return new s::TFrmRelGiro(nullptr, Ctx()); }},
-        {"Relatório de Balanço de Compra e Venda", [&] { return new s::TFrmRelBal(nullptr, Ctx()); }},
+        {"Relatorio [Giro dos Produtos]", [&] { return new s::TFrmRelGiro(nullptr, Ctx()); }},
+        {"Relatório de Balanço de Compra e Venda por Produto", [&] { return new s::TFrmRelBal(nullptr, Ctx()); }},
         {"Relatório de Estoque", [&] { return new s::TFrmRelEstoque(nullptr, Ctx()); }},
-        {"Relatório de Produto", [&] { return new s::TFrmRelProd(nullptr, Ctx()); }},
+        {"Relatório de Produtos", [&] { return new s::TFrmRelProd(nullptr, Ctx()); }},
         {"Relatório de Margem de Lucro", [&] { return new s::TFrmRelMargemLucro(nullptr, Ctx()); }},
-        {"Relatório de Estoque Mínimo", [&] { return new s::TFrmRelAbaixoMinimo(nullptr, Ctx()); }},
+        {"Rel. de Prod. Abaixo do Mínimo", [&] { return new s::TFrmRelAbaixoMinimo(nullptr, Ctx()); }},
         {"Relatório de Custo/Custo Médio dos Produtos", [&] { return new s::TFrmRelCusto(nullptr, Ctx()); }},
         {"Relatório de Produtos por Grupo de ICMS", [&] { return new s::TFrmRelProdGRP(nullptr, Ctx()); }},
         {"Relatório da Tabela de Preço", [&] { return new s::TFrmRelProduto(nullptr, Ctx()); }},
@@ -501,6 +501,25 @@ TEST_F(RelatoriosForms, EveryFormOpensWithItsCaptionAndDefaults) {
     bal.RDG->SetItemIndex(1);
     EXPECT_EQ(bal.GB.grupo->Caption(), "Fornecedor");
     EXPECT_EQ(bal.Check->Caption(), "Todos os Fornecedores");
+    // The supplier's F2 is the supplier lookup, under Tag 19; a supplier not
+    // registered is this form's own message.
+    bal.Check->SetChecked(false);
+    bal.Check->OnClick(*bal.Check);
+    Focus(*bal.GB.cod);
+    Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR) VALUES (3, 'DISTRIBUIDORA')");
+    OnNextModal([](ui::Form& f) {
+        EXPECT_EQ(f.Name(), "FrmConsFor");
+        EXPECT_EQ(f.Tag(), 19);
+        if (const auto* r = common::ReceptoresDe("FrmConsFor").Busca(19)) (*r)({"3", "DISTRIBUIDORA", {}});
+        f.SetModalResult(ui::mrOk);
+    });
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(bal.GB.cod->Text(), "3");
+    EXPECT_TRUE(bal.BtnVis->Focused());
+    Focus(*bal.GB.cod);
+    bal.GB.cod->SetText("99");
+    Focus(*bal.BtnVis);
+    EXPECT_EQ(Messages().Last().text, "Fornecedor não cadastrado");
     bal.Close();
     s::TFrmRelMargemLucro margem(nullptr, Ctx());
     margem.Show();

@@ -165,6 +165,23 @@ TEST_F(Etiquetas, ClothingLabelsGoThroughTheSetUpWindow) {
         EXPECT_EQ(c.Registros.size(), 5u);
         EXPECT_EQ(c.cbModelo->Text(), "etqPpla");
         EXPECT_TRUE(c.Logo->Visible());
+        // The logo edit's browse button: the chosen picture is shown, and
+        // "Apagar Imagen" takes it away again.
+        const std::string logo = home.File("logo.bmp");
+        {
+            // 1 x 1, 24 bits, one white pixel
+            const unsigned char bmp[58] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0,
+                                           0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0,
+                                           0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 0};
+            std::ofstream(logo, std::ios::binary).write(reinterpret_cast<const char*>(bmp), sizeof bmp);
+        }
+        OnNextFileDialog(logo);
+        c.BtnLogoClick();
+        EXPECT_EQ(c.Logo->Text(), logo);
+        EXPECT_FALSE(c.Image1->Empty());
+        c.Button1Click();
+        EXPECT_TRUE(c.Image1->Empty());
+        EXPECT_EQ(c.Logo->Text(), "");
         SavePng(c, Png(home.Path(), "TfrmConfigETQ.png"));
         c.Etiquetas.Esperar = {};
         // A port that cannot be opened: the message, the print button off.
