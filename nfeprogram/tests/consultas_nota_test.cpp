@@ -28,9 +28,8 @@ namespace {
 
 namespace ui = platform::ui;
 
-// Named by a route and not built in this program yet (the customer register of
-// the sales consult's button and F3); the list only shrinks.
-const std::set<std::string> kAindaSubstitutos = {"TFrmCadCli"};
+// Named by a route and not built in this program yet; the list only shrinks.
+const std::set<std::string> kAindaSubstitutos = {};
 
 class ConsultasNota : public nfeprogram::testing::ProgramaNFeTest {
 protected:
