@@ -196,6 +196,9 @@ ContextoNotaFiscal ContextoNotaDoPrograma(TDM& dm) {
         return EmiteNFe(dm, codNf, a);
     };
     ctx.abreForm = [](const std::string& classe, int tag) { AbreFormNFe(classe, tag); };
+    ctx.abreCadastro = [](const std::string& classe) {
+        if (ui::Form* f = CriaFormNFe(classe, classe, 0)) f->ShowModal();
+    };
     ctx.imprimeNotaMatricial = [&dm](int codNf) { ImprimeNotaMatricial(dm, codNf); };
     ctx.abreConsultaNota = [](TFrmNotaFiscal& nota, int tag) { AbreConsNotaFiscalSobre(nota, tag); };
     return ctx;

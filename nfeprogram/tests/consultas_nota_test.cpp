@@ -196,6 +196,29 @@ TEST_F(ConsultasNota, TheSalesConsultOpensTheRealCustomerRegisterAndItSaves) {
     });
 }
 
+// F3 in the invoice's customer opens the customer register modally with Tag 0;
+// for a supplier it opens nothing (no supplier register here), never a stand-in.
+TEST_F(ConsultasNota, F3InTheInvoicesCustomerOpensTheCustomerRegister) {
+    NaNota([&](nfeprogram::TFrmNotaFiscal& f) {
+        std::vector<std::string> abertas;
+        auto anota = [&](ui::Form& m) {
+            abertas.push_back(dynamic_cast<common::TFrmEmConstrucao*>(&m) ? "stand-in"
+                              : dynamic_cast<common::clientes::TFrmCadCli*>(&m)
+                                  ? "TFrmCadCli:" + std::to_string(m.Tag())
+                                  : m.Name());
+            m.Close();
+        };
+        OnNextModal(anota);
+        Focus(*f.EdtCliFor);
+        PressKey(ui::VK_F3);
+        f.ComboCliFor->SetItemIndex(1);
+        f.ComboCliFor->OnSelect(*f.ComboCliFor);
+        Focus(*f.EdtCliFor);
+        PressKey(ui::VK_F3);  // a window opened here would find no modal step and fail the test
+        EXPECT_EQ(abertas, std::vector<std::string>{"TFrmCadCli:0"});
+    });
+}
+
 TEST_F(ConsultasNota, EveryFormClassTheProgramNamesIsRegistered) {
     const char* fontes = std::getenv("MV_SOURCE_DIR");
     if (!fontes) GTEST_SKIP() << "MV_SOURCE_DIR is not set (CTest sets it)";
