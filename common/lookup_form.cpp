@@ -362,6 +362,8 @@ bool TFrmConsNovo::EnterDaConsulta(char32_t& k) {
         return true;
     }
     if (!EhGrade(a)) return false;
+    // A list of the window's own with nothing to choose keeps the window's Enter.
+    if (a != DBGrid && a != gradeTexto_ && a != gradeLinhas_ && !EnterEhDaConsulta()) return false;
     k = 0;
     Escolhe();
     return true;

@@ -492,12 +492,11 @@ TEST_F(MainWindow, ACodeChosenInTheLookupFillsTheWindowAsTheTypedCode) {
                     for (ui::Control* ctl : parados) ctl->SetEnabled(true);
                     f.Close();
                     return;
-                } else {
-                    Type(c.codigo);
-                    PressKey(ui::VK_TAB);
                 }
+                Type(c.codigo);
+                PressKey(ui::VK_TAB);
                 ProcessEvents();
-                (consulta ? escolhido : digitado) = textos(f);
+                digitado = textos(f);
                 f.Close();
             };
             menu_->Show();
