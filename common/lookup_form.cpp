@@ -8,6 +8,7 @@
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -306,20 +307,50 @@ TFrmConsNovo::TFrmConsNovo(ui::Component* owner, LayoutProprio)
 }
 
 void TFrmConsNovo::TeclasDaConsulta() {
+    // A window whose key-down turns Enter into a move would swallow it before
+    // the key-press: Enter on a button or in the list skips the window's key-down.
+    auto descida = OnKeyDown;
+    OnKeyDown = [this, descida](ui::Component& c, ui::Word& k, ui::ShiftState s) {
+        if (k == ui::VK_RETURN && EnterEhDaConsulta()) return;
+        if (descida) descida(c, k, s);
+    };
     auto proprio = OnKeyPress;
     OnKeyPress = [this, proprio](ui::Component& c, char32_t& k) {
         if (EnterDaConsulta(k)) return;
         if (proprio) proprio(c, k);
     };
+    // The lists: the base's and every data grid the window laid out under its own name.
+    grades_.clear();
+    for (ui::Control* g : std::initializer_list<ui::Control*>{DBGrid, gradeTexto_, gradeLinhas_})
+        if (g) grades_.push_back(g);
+    for (ui::Control* c : TabList())
+        if (dynamic_cast<ui::DBGrid*>(c) && std::find(grades_.begin(), grades_.end(), c) == grades_.end())
+            grades_.push_back(c);
     // A window that does not preview its keys: the list hears its Enter itself.
-    for (ui::Control* g : std::initializer_list<ui::Control*>{DBGrid, gradeTexto_, gradeLinhas_}) {
-        if (!g) continue;
+    for (ui::Control* g : grades_) {
+        auto daDescida = g->OnKeyDown;
+        g->OnKeyDown = [this, daDescida](ui::Component& c, ui::Word& k, ui::ShiftState s) {
+            if (k == ui::VK_RETURN && EnterEhDaConsulta()) return;
+            if (daDescida) daDescida(c, k, s);
+        };
         auto daGrade = g->OnKeyPress;
         g->OnKeyPress = [this, daGrade](ui::Component& c, char32_t& k) {
             if (EnterDaConsulta(k)) return;
             if (daGrade) daGrade(c, k);
         };
     }
+}
+
+bool TFrmConsNovo::EhGrade(const ui::Control* c) const {
+    return c && std::find(grades_.begin(), grades_.end(), c) != grades_.end();
+}
+
+bool TFrmConsNovo::EnterEhDaConsulta() const {
+    ui::Control* a = ActiveControl();
+    if (dynamic_cast<ui::Button*>(a)) return true;
+    // In the list only where there is a choice to make: else the window's own Enter stands.
+    const bool escolhe = (BtnLocalizar && BtnLocalizar->Visible() && BtnLocalizar->Enabled()) || escolha_;
+    return escolhe && EhGrade(a);
 }
 
 bool TFrmConsNovo::EnterDaConsulta(char32_t& k) {
@@ -330,7 +361,9 @@ bool TFrmConsNovo::EnterDaConsulta(char32_t& k) {
         if (b->Enabled()) b->Click();
         return true;
     }
-    if (!a || (a != DBGrid && a != gradeTexto_ && a != gradeLinhas_)) return false;
+    if (!EhGrade(a)) return false;
+    // A list of the window's own with nothing to choose keeps the window's Enter.
+    if (a != DBGrid && a != gradeTexto_ && a != gradeLinhas_ && !EnterEhDaConsulta()) return false;
     k = 0;
     Escolhe();
     return true;

@@ -324,9 +324,12 @@ private:
     void MontaPecas(platform::ui::Control* pai, const std::vector<PecaConsulta>& pecas);
     // Once the window is made (its own keys set): Enter on a focused button
     // presses it and Enter in the list chooses, before the window's own Enter
-    // (which moves on) sees it.
+    // (which moves on, on key-down or key-press) sees it.
     void TeclasDaConsulta();
+    bool EnterEhDaConsulta() const;
     bool EnterDaConsulta(char32_t& k);
+    bool EhGrade(const platform::ui::Control* c) const;
+    std::vector<platform::ui::Control*> grades_;  // the lists whose Enter chooses
     // What the choice button does: the button when it is there to press, else the choice wired by the base.
     bool Escolhe();
     std::function<void()> escolha_;

@@ -293,6 +293,10 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
         });
         ctx_.abreForm("TFrmConsFor", 17);
     };
+    // F3: the customer register (this program registers none of suppliers).
+    cli.abreCadastro = [this, fornecedor] {
+        if (!fornecedor() && ctx_.abreCadastro) ctx_.abreCadastro("TFrmCadCli");
+    };
     // The small buttons beside the codes open their consults, as F2 does.
     campoCliFor_ = std::make_unique<common::CampoCodigo>(*EdtCliFor, *EdtNomeCliFor, cli, BtnConsCliFor);
     campoTpv_ = std::make_unique<common::CampoCodigo>(

@@ -34,6 +34,8 @@ struct ContextoNotaFiscal {
     std::function<bool(int codNf, std::string& chave, std::string& protocolo)> emiteNFe;
     // The program's forms by class (consults and registers of the code fields).
     std::function<void(const std::string& classe, int tag)> abreForm;
+    // A register by class, modally with Tag 0 (F3 of a code field).
+    std::function<void(const std::string& classe)> abreCadastro;
     // The invoice consult over this form (tag 0: its choice loads here; 2: its key goes to edtRefChave).
     std::function<void(TFrmNotaFiscal& nota, int tag)> abreConsultaNota;
     // The pre-printed (dot-matrix) print of an invoice that is not an NF-e.

@@ -12,12 +12,15 @@
 #include "nfeprogram/nota_fiscal_form.h"
 #include "nfeprogram/nota_matricial.h"
 
+#include <common/cadastro_cliente_form.h>
 #include <common/consulta_produto_form.h>
 #include <common/consultas_nota.h>
 #include <common/dialog.h>
 #include <common/program_shell.h>
 #include <common/porta_forms.h>
 
+#include <fiscal/lookups/consultacnpj.h>
+#include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
 #include <platform/ui/skin.h>
@@ -138,6 +141,22 @@ void RegistraFormsNFe() {
         TDM& dm = *ModuloDoPrograma();
         return new k::TFrmConsProd(nullptr, dm.IBDatabase(), dm.sessao.CodEmp);
     });
+    // The customer register in the program's earlier form: the company data asked of the CNPJ component.
+    RegistraFormNFe("TFrmCadCli", [] {
+        TDM& dm = *ModuloDoPrograma();
+        namespace cl = common::clientes;
+        cl::JanelasCadCli janelas;
+        janelas.consultaDocumento = [](ui::Component*, bool, const std::string& cnpj) -> std::optional<cl::DadosCadastrais> {
+            ::fiscal::lookups::TOrviConsultaCNPJ c;
+            if (!c.Consulta(cnpj)) return std::nullopt;
+            return cl::DadosCadastrais{c.RazaoSocial, c.Fantasia,
+                                       c.Abertura > 0 ? platform::sys::DateToStr(c.Abertura) : std::string(),
+                                       c.Endereco, c.Numero, c.Complemento, c.Bairro, c.Cidade, c.UF, c.CEP,
+                                       c.Telefone, c.CodigoIBGE};
+        };
+        return new cl::TFrmCadCli(nullptr, dm.IBDatabase(), {dm.sessao.CodEmp, cl::VarianteCliente::ProgramaNFe},
+                                  std::move(janelas));
+    });
     // The scale files: opened from the back-office menu.
     RegistraFormNFe("TFrmGeraBalanca", [] {
         TDM& dm = *ModuloDoPrograma();
@@ -177,6 +196,9 @@ ContextoNotaFiscal ContextoNotaDoPrograma(TDM& dm) {
         return EmiteNFe(dm, codNf, a);
     };
     ctx.abreForm = [](const std::string& classe, int tag) { AbreFormNFe(classe, tag); };
+    ctx.abreCadastro = [](const std::string& classe) {
+        if (ui::Form* f = CriaFormNFe(classe, classe, 0)) f->ShowModal();
+    };
     ctx.imprimeNotaMatricial = [&dm](int codNf) { ImprimeNotaMatricial(dm, codNf); };
     ctx.abreConsultaNota = [](TFrmNotaFiscal& nota, int tag) { AbreConsNotaFiscalSobre(nota, tag); };
     return ctx;

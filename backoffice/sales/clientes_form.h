@@ -1,115 +1,37 @@
 #pragma once
-// The customer register TFrmCadCli, the customer lookup TFrmConsCli and the
-// country and municipality lookups of the register. The receipt screen and
-// the other callers open the lookup with CriaTFrmConsCli(owner, db, tag) and
-// register their receiver under "FrmConsCli" and their Tag.
+// The customer register TFrmCadCli (common's, with the back office's own
+// windows), the customer lookup TFrmConsCli and the country and municipality
+// lookups of the register. The receipt screen and the other callers open the
+// lookup with CriaTFrmConsCli(owner, db, tag) and register their receiver
+// under "FrmConsCli" and their Tag.
 #include "backoffice/sales/clientes.h"
 
+#include <common/cadastro_cliente_form.h>
 #include <common/campo_codigo.h>
-#include <fiscal/lookups/consultacnpj.h>
-#include <common/register_forms.h>
 #include <common/table_register_forms.h>
 
-#include <platform/db/memdataset.h>
-#include <platform/db/query.h>
-#include <platform/db/transaction.h>
-#include <platform/ui/dbctrls.h>
-#include <platform/ui/extctrls.h>
-
 #include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace backoffice::sales {
 
 namespace ui = platform::ui;
 
-// Who is signed in, for the settings the register reads.
-struct ContextoCliente {
-    int codEmp = 1;
-    // The NF-e program's earlier form: no required marks nor ValidaDocumento,
-    // the document checked on leaving, no seller, country or postal code,
-    // the company data asked of the CNPJ component directly.
-    VarianteCliente variante = VarianteCliente::Retaguarda;
-};
+using common::clientes::ContextoCliente;
+using common::clientes::CriaTFrmConsMunicipios;
+using common::clientes::CriaTfrmConsultaPais;
+using common::clientes::DadosCadastrais;
+using common::clientes::JanelasCadCli;
 
-// On the register engine: the customer row saved, deleted (after the use
-// check) and its rights asked by the engine; the pages, the document rules
-// and the dependants are the form's own.
-class TFrmCadCli : public common::TFrmCadastroTabela {
+// The class, agreement and seller registers and the revenue service's lookup
+// of the back office.
+JanelasCadCli JanelasRetaguarda(platform::db::Database& db);
+
+class TFrmCadCli : public common::clientes::TFrmCadCli {
 public:
-    TFrmCadCli(ui::Component* owner, platform::db::Database& db, ContextoCliente ctx = {});
-    ~TFrmCadCli() override;
-
-    common::TAlignedit* cod_cli;  // the engine's code, on the first page
-    common::TComboBox *ComboFJ, *ComboEstRes, *ComboEstCom, *ComboEstCob, *ComboCredito, *ComboCivil;
-    common::TEdit *EdtNome, *EdtFant, *EdtContato, *cod_cla, *EdtNomeCla, *EdtCodConvenio, *EdtNomeConvenio, *EdtDoc,
-        *EdtPai, *EdtMae, *EdtAtraso, *EdtConjuge, *EdtProfConjuge, *EdtTrabConjuge, *EdtEndRes, *EdtNumRes, *EdtBaiRes,
-        *EdtCidRes, *EdtTelRes, *EdtCelular, *EdtEmail, *EdtPR, *EdtIBGE, *edtCodPais, *edtPais, *EdtEndCom, *EdtNumCom,
-        *EdtBaiCom, *EdtCidCom, *EdtTelCom, *EdtEmpresa, *EdtProfissao, *EdtEndCob, *EdtNumCob, *EdtBaiCob, *EdtCidCob,
-        *EdtTelCob, *cod_dependente, *nome_dependente, *grau_parentesco, *edtCodVend, *edtVend;
-    common::TMaskEdit *EdtCNPJ, *EdtNasc, *EdtCepRes, *EdtCepCom, *EdtCepCob, *EdtDataConsSPC, *EdtDataRegSPC,
-        *EdtDataReabSPC, *EdtDataCadastro;
-    common::TCurrencyEdit *EdtRenda, *EdtLimite, *EdtLimiteCheque, *EdtRendaConjuge;
-    ui::CheckBox *CkImpSaldo, *CkControlarLimite;
-    ui::RadioGroup *RDGAtivo, *RdgBloqueado;
-    common::TMemo *MemoObsVenda, *MemoObs;
-    ui::PageControl* Paginas;
-    ui::TabSheet *TabDados, *TabEndereco, *TabComercial, *TabCobranca, *TabObs, *TabDependentes, *TabOutros;
-    ui::ListBox* Lista_Dependentes;
-    ui::Label *LNome, *LFant, *LCNPJ, *LDoc, *LContato;
-    // The NF-e program's direct company lookup (no provider: no answer).
-    ::fiscal::lookups::TOrviConsultaCNPJ ConsultaCNPJ;
-    ui::Button *BtnConsCla, *BtnAddCla, *BtnConsConvenio, *BtnAddConvenio, *BuscaCnpj, *BtnConsCidade, *sSpeedButton2,
-        *SpeedButton4, *SpeedButton1, *sSpeedButton1, *SpeedButton2, *SpeedButton3;
-    std::unique_ptr<common::CampoCodigo> classe, convenio, vendedor, titular, pais;
-
-    void FormShow() override;
-    void BtnConsultarClick() override;
-    void Botoes(char acao) override;
-
-    void ComboFJChange();
-    void ComboCivilChange();
-    // The CPF/CNPJ rule with the company's settings; the message and the focus
-    // back when refused.
-    bool ValidaDocumento(const std::string& texto);
-    bool VerificaCliente();
-    void MudaCadastro(int codigo);
-    void AtualizaGrid(int codigo);
-    // Leaving the document while inserting: "CNPJ/CPF cadastrado" warns only.
-    void EdtCNPJExit();
-    // Leaving the name: a name already registered asks whether to go on.
-    void EdtNomeExit();
-    void LocalizarCepClick();
-    void BuscaCnpjClick();
-    void Lista_DependentesDblClick();
-    void BtnConsCidadeClick();
-    // The row into the controls by the load mapping.
-    void Preenche(const common::Valores& v) override;
-    common::Valores LeValores() const override;
-
-protected:
-    void Padroes() override;
-    // The NF-e program's class and agreement, else the document rule; each
-    // tells the user itself.
-    common::Resultado AntesDeGravar(common::Valores& v) override;
-    void AposGravar(bool gravou) override;
-
-private:
-    platform::db::Database& db_;
-    ContextoCliente ctx_;
-    bool mostrando_ = false;  // FormShow's defaults leave the country empty
-    bool FocoNaBarra() const;
-    void Padroes(bool novo);
+    TFrmCadCli(ui::Component* owner, platform::db::Database& db, ContextoCliente ctx = {})
+        : common::clientes::TFrmCadCli(owner, db, ctx, JanelasRetaguarda(db)) {}
 };
 
-common::TFrmConsTabela* CriaTfrmConsultaPais(ui::Component* owner, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsMunicipios(ui::Component* owner, platform::db::Database& db);
-
-// The menu's Tags of the customer and class lookups that create a register
-// (customer Tag 9, class Tag 3).
 // The customer lookup, shared with the NF-e program.
 using common::consultas::CriaTFrmConsCli;
 using common::consultas::EscolheCliente;

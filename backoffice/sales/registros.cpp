@@ -1,5 +1,7 @@
 #include "backoffice/sales/registros.h"
 
+#include <common/cadastro_cliente.h>
+
 #include <cmath>
 
 namespace backoffice::sales {
@@ -54,10 +56,6 @@ std::vector<Parcela> Parcelamento(std::int64_t centavos, const PlanoVenda& plano
     return r;
 }
 
-const std::vector<std::string>& EstadosConvenio() {
-    static const std::vector<std::string> e{"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
-                                            "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
-    return e;
-}
+const std::vector<std::string>& EstadosConvenio() { return common::clientes::UnidadesFederacao(); }
 
 }  // namespace backoffice::sales

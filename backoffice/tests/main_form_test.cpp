@@ -36,6 +36,7 @@
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
+#include <platform/util/text.h>
 
 #include <QApplication>
 #include <QWidget>
@@ -55,6 +56,7 @@
 namespace {
 
 namespace ui = platform::ui;
+namespace pdb = platform::db;
 using namespace backoffice;
 
 // The ribbon buttons and pop-up items that open the stand-in, in table order (none now).
@@ -386,6 +388,16 @@ TEST_F(MainWindow, EnterPressesTheFocusedButtonAndChoosesInTheListOfEveryLookup)
             enter(c->BtnOK, c->BtnOK, "Enter on the search button");
             enter(c->BtnLocalizar, c->BtnLocalizar, "Enter on the choice button");
             enter(c->DBGrid, c->BtnLocalizar, "Enter in the list");
+            // Every other button too: a window's own search button (BtnOk, BtnPesquisar ...)
+            // is not the base's member. Sair is left out: it closes the window.
+            for (ui::Control* ctl : c->TabList())
+                if (auto* b = dynamic_cast<ui::Button*>(ctl); b && b != c->BtnOK && b != c->BtnLocalizar &&
+                                                                 b != c->BtnSair && b->Name() != "BtnSair")
+                    enter(b, b, ("Enter on " + b->Name()).c_str());
+            // And every list the window lays out under its own name (DBGrid1 ...).
+            for (ui::Control* ctl : c->TabList())
+                if (auto* g = dynamic_cast<ui::DBGrid*>(ctl); g && g != c->DBGrid)
+                    enter(g, c->BtnLocalizar, ("Enter in " + g->Name()).c_str());
             f.Close();
         });
         AbreForm(a);
@@ -395,6 +407,112 @@ TEST_F(MainWindow, EnterPressesTheFocusedButtonAndChoosesInTheListOfEveryLookup)
     std::string lista;
     for (const auto& l : falhas) lista += l + "\n";
     EXPECT_TRUE(falhas.empty()) << lista;
+}
+
+// A code chosen in a window's lookup fills the window as the typed code does
+// (the promotion's sale price, a customer's or supplier's data): every edit
+// of the window reads the same after either way.
+TEST_F(MainWindow, ACodeChosenInTheLookupFillsTheWindowAsTheTypedCode) {
+    auto um = [this](const char* sql) { return std::to_string(pdb::QueryInt(dm_->IBDatabase(), sql)); };
+    struct Caso {
+        const char* menu;   // the menu row opening the window
+        bool modal;
+        const char* campo;  // the code's edit
+        std::string codigo;
+        const char* texto;  // searched by name in the lookup
+    };
+    const std::vector<Caso> casos = {
+        {"C031", false, "EdtCodProd", um("SELECT COD_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = '7896065880014'"),
+         "AGUA"},
+        {"M005", false, "EdtCodFor", "1", "CEREAL"},
+        {"M009", true, "EdtCodCli", um("SELECT MIN(COD_CLI) FROM CLIENTE WHERE NOME_CLI LIKE 'MARIA APARECIDA%'"),
+         "MARIA APARECIDA"},
+    };
+    // The lookup's search by name, the row of the code selected and chosen.
+    auto escolhe = [](ui::Form& m, const Caso& c) {
+        auto* l = dynamic_cast<common::TFrmConsNovo*>(&m);
+        ASSERT_NE(l, nullptr) << m.Name();
+        for (int i = 0; l->ComboCons && i < static_cast<int>(l->ComboCons->Items().Count()); ++i)
+            if (l->ComboCons->Items()[i] == "NOME") {
+                l->ComboCons->SetItemIndex(i);
+                if (l->ComboCons->OnChange) l->ComboCons->OnChange(*l->ComboCons);
+            }
+        ui::Button* busca = l->BtnOK;
+        ui::DBGrid* grade = l->DBGrid;
+        for (ui::Control* ctl : l->TabList()) {
+            if (auto* b = dynamic_cast<ui::Button*>(ctl); b && !busca && (b->Name() == "BtnOk" || b->Name() == "BtnOK"))
+                busca = b;
+            if (auto* g = dynamic_cast<ui::DBGrid*>(ctl); g && !grade) grade = g;
+        }
+        ASSERT_TRUE(busca && grade && l->BtnLocalizar) << m.Name();
+        l->EdtCons->SetText(c.texto);
+        busca->Click();
+        int linha = -1;
+        for (int r = 0; r < grade->RowCount() && linha < 0; ++r)
+            for (int col = 0; col < 3; ++col)
+                if (platform::util::Trim(grade->CellText(col, r)) == c.codigo) linha = r;
+        ASSERT_GE(linha, 0) << m.Name() << ": no row of " << c.codigo;
+        grade->SelectRow(linha);
+        l->BtnLocalizar->Click();
+        if (m.Visible()) m.Close();
+    };
+    // Every named edit's text.
+    auto textos = [](ui::Form& f) {
+        std::map<std::string, std::string> t;
+        for (ui::Control* ctl : f.TabList())
+            if (auto* e = dynamic_cast<ui::CustomEdit*>(ctl); e && !ctl->Name().empty()) t[ctl->Name()] = e->Text();
+        return t;
+    };
+    auto campoDe = [](ui::Form& f, const std::string& nome) -> ui::Control* {
+        for (ui::Control* ctl : f.TabList())
+            if (ctl->Name() == nome) return ctl;
+        return nullptr;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.menu);
+        std::map<std::string, std::string> digitado, escolhido;
+        for (bool consulta : {false, true}) {
+            auto preenche = [&](ui::Form& f) {
+                ui::Control* campo = campoDe(f, c.campo);
+                ASSERT_NE(campo, nullptr) << c.campo;
+                Focus(*campo);
+                if (consulta) {
+                    // On a real display the window gets the focus back after the lookup has
+                    // closed: the code is not left meanwhile. Nothing else takes the focus here.
+                    std::vector<ui::Control*> parados;
+                    for (ui::Control* ctl : f.TabList())
+                        if (ctl != campo && ctl->Enabled() && dynamic_cast<ui::CustomEdit*>(ctl)) {
+                            ctl->SetEnabled(false);
+                            parados.push_back(ctl);
+                        }
+                    OnNextModal([&](ui::Form& m) { escolhe(m, c); });
+                    PressKey(ui::VK_F2);
+                    ProcessEvents();
+                    escolhido = textos(f);
+                    for (ui::Control* ctl : parados) ctl->SetEnabled(true);
+                    f.Close();
+                    return;
+                }
+                Type(c.codigo);
+                PressKey(ui::VK_TAB);
+                ProcessEvents();
+                digitado = textos(f);
+                f.Close();
+            };
+            menu_->Show();
+            abertos_.clear();
+            if (c.modal) OnNextModal(preenche);
+            menu_->Item(c.menu)->Click();
+            if (!c.modal) {
+                ASSERT_EQ(abertos_.size(), 1u);
+                preenche(*abertos_[0].first);
+            }
+            abertos_.clear();
+            ProcessEvents();
+        }
+        EXPECT_NE(digitado[c.campo], "");
+        EXPECT_EQ(escolhido, digitado);
+    }
 }
 
 // A row that asks a right first, refused: the box and nothing opened.

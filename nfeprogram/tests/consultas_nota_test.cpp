@@ -2,14 +2,19 @@
 // station: every F2 and "..." route of its code fields opens the real lookup
 // (the back office's window), a choice comes back to its field, and every
 // form class the program's sources name is registered.
+#include <nfeprogram/cons_vendas_cf_form.h>
+#include <nfeprogram/dm.h>
 #include <nfeprogram/forms.h>
 #include <nfeprogram/nota_fiscal_form.h>
 #include <nfeprogram/startup.h>
 
+#include <common/cadastro_cliente_form.h>
 #include <common/consulta_produto_form.h>
+#include <common/dialog.h>
 #include <common/em_construcao.h>
 #include <common/entrada_token.h>
 #include <common/lookup_form.h>
+#include <platform/db/lookup.h>
 #include <platform/ui/application.h>
 #include <platform/ui/testing/uitest.h>
 
@@ -28,9 +33,8 @@ namespace {
 
 namespace ui = platform::ui;
 
-// Named by a route and not built in this program yet (the customer register of
-// the sales consult's button and F3); the list only shrinks.
-const std::set<std::string> kAindaSubstitutos = {"TFrmCadCli"};
+// Named by a route and not built in this program yet; the list only shrinks.
+const std::set<std::string> kAindaSubstitutos = {};
 
 class ConsultasNota : public nfeprogram::testing::ProgramaNFeTest {
 protected:
@@ -142,6 +146,79 @@ TEST_F(ConsultasNota, EveryRouteOfTheCodeFieldsOpensTheRealLookupAndTheChoiceCom
 
 // Every form class the program's sources name is one it registers (or one
 // still on the list above): a class left out would open the stand-in.
+// The sales consult's "+" beside the invoice's customer and F3 in that field
+// open the customer register itself, in the program's earlier form (no
+// seller page), and a customer typed there is saved.
+TEST_F(ConsultasNota, TheSalesConsultOpensTheRealCustomerRegisterAndItSaves) {
+    struct Rota {
+        const char* nome;
+        std::function<void(nfeprogram::TFrmConsVendasCF&)> abre;
+    };
+    const std::vector<Rota> rotas = {
+        {"+ beside the customer", [](nfeprogram::TFrmConsVendasCF& c) { c.BtnAddCliFor->Click(); }},
+        {"F3 in the customer",
+         [](nfeprogram::TFrmConsVendasCF& c) {
+             Focus(*c.EdtCliFor);
+             PressKey(ui::VK_F3);
+         }},
+    };
+    NaNota([&](nfeprogram::TFrmNotaFiscal& nota) {
+        auto& banco = nfeprogram::DM()->IBDatabase();
+        const auto cla = platform::db::QueryInt(banco, "SELECT MIN(COD_CLA) FROM CLASSIF_CLIENTE");
+        const auto con = platform::db::QueryInt(banco, "SELECT MIN(COD_CON) FROM CONVENIO");
+        int n = 0;
+        for (const Rota& r : rotas) {
+            SCOPED_TRACE(r.nome);
+            const std::string nome = "CLIENTE DA NOTA " + std::to_string(++n);
+            bool viu = false;
+            OnNextModal([&](ui::Form& m) {
+                auto& cons = dynamic_cast<nfeprogram::TFrmConsVendasCF&>(m);
+                OnNextModal([&](ui::Form& f) {
+                    viu = true;
+                    EXPECT_EQ(dynamic_cast<common::TFrmEmConstrucao*>(&f), nullptr) << "a stand-in opened";
+                    auto* cad = dynamic_cast<common::clientes::TFrmCadCli*>(&f);
+                    ASSERT_NE(cad, nullptr) << f.Name();
+                    EXPECT_FALSE(cad->TabOutros->TabVisible());
+                    cad->BtnNovoClick();
+                    cad->EdtNome->SetText(nome);
+                    cad->cod_cla->SetText(std::to_string(cla));
+                    cad->EdtCodConvenio->SetText(std::to_string(con));
+                    EXPECT_TRUE(cad->BtnGravarClick());
+                    cad->Close();
+                });
+                r.abre(cons);
+                cons.Close();
+            });
+            nfeprogram::ImportaVendasCF(*nfeprogram::DM(), nota);
+            EXPECT_TRUE(viu);
+            EXPECT_EQ(platform::db::QueryInt(banco, "SELECT COUNT(*) FROM CLIENTE WHERE NOME_CLI = :N", {{"N", nome}}), 1);
+        }
+    });
+}
+
+// F3 in the invoice's customer opens the customer register modally with Tag 0;
+// for a supplier it opens nothing (no supplier register here), never a stand-in.
+TEST_F(ConsultasNota, F3InTheInvoicesCustomerOpensTheCustomerRegister) {
+    NaNota([&](nfeprogram::TFrmNotaFiscal& f) {
+        std::vector<std::string> abertas;
+        auto anota = [&](ui::Form& m) {
+            abertas.push_back(dynamic_cast<common::TFrmEmConstrucao*>(&m) ? "stand-in"
+                              : dynamic_cast<common::clientes::TFrmCadCli*>(&m)
+                                  ? "TFrmCadCli:" + std::to_string(m.Tag())
+                                  : m.Name());
+            m.Close();
+        };
+        OnNextModal(anota);
+        Focus(*f.EdtCliFor);
+        PressKey(ui::VK_F3);
+        f.ComboCliFor->SetItemIndex(1);
+        f.ComboCliFor->OnSelect(*f.ComboCliFor);
+        Focus(*f.EdtCliFor);
+        PressKey(ui::VK_F3);  // a window opened here would find no modal step and fail the test
+        EXPECT_EQ(abertas, std::vector<std::string>{"TFrmCadCli:0"});
+    });
+}
+
 TEST_F(ConsultasNota, EveryFormClassTheProgramNamesIsRegistered) {
     const char* fontes = std::getenv("MV_SOURCE_DIR");
     if (!fontes) GTEST_SKIP() << "MV_SOURCE_DIR is not set (CTest sets it)";

@@ -339,13 +339,11 @@ TEST_F(Substituto, ReabastecimentoAbreOFormularioDoFrigobar) {
     EXPECT_TRUE(viu);
 }
 
-// Nothing of the point of sale opens a stand-in: no key, menu row, button or
-// hook names the stand-in window, so every route opens its own form.
-TEST(Substitutos, NenhumNoPontoDeVenda) {
-    const char* fontes = std::getenv("MV_SOURCE_DIR");
-    if (!fontes) GTEST_SKIP() << "MV_SOURCE_DIR is not set (CTest sets it)";
-    const std::filesystem::path raiz = std::filesystem::path(fontes) / "pos";
+// Where a program's sources (not its tests) name the stand-in window.
+std::vector<std::string> NomesDoSubstituto(const std::filesystem::path& fontes, const std::string& pasta) {
+    const std::filesystem::path raiz = fontes / pasta;
     std::vector<std::string> achados;
+    if (!std::filesystem::is_directory(raiz)) return {"no folder " + raiz.string()};
     for (const auto& e : std::filesystem::recursive_directory_iterator(raiz)) {
         const auto ext = e.path().extension();
         if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
@@ -355,8 +353,29 @@ TEST(Substitutos, NenhumNoPontoDeVenda) {
         for (int n = 1; std::getline(in, linha); ++n)
             for (const char* nome : {"TFrmEmConstrucao", "AbreEmConstrucao", "em_construcao.h"})
                 if (linha.find(nome) != std::string::npos)
-                    achados.push_back(std::filesystem::relative(e.path(), raiz).string() + ":" + std::to_string(n));
+                    achados.push_back(pasta + "/" + std::filesystem::relative(e.path(), raiz).string() + ":" +
+                                      std::to_string(n));
     }
+    return achados;
+}
+
+// Nothing of the point of sale opens a stand-in: no key, menu row, button or
+// hook names the stand-in window, so every route opens its own form.
+TEST(Substitutos, NenhumNoPontoDeVenda) {
+    const char* fontes = std::getenv("MV_SOURCE_DIR");
+    if (!fontes) GTEST_SKIP() << "MV_SOURCE_DIR is not set (CTest sets it)";
+    EXPECT_EQ(NomesDoSubstituto(fontes, "pos"), std::vector<std::string>{});
+}
+
+// Nor do the small programs and the station's configurator: only the back
+// office and MVNFe keep a stand-in for a class they have not registered, and
+// their own tests list what reaches it (nothing).
+TEST(Substitutos, NenhumNosOutrosProgramas) {
+    const char* fontes = std::getenv("MV_SOURCE_DIR");
+    if (!fontes) GTEST_SKIP() << "MV_SOURCE_DIR is not set (CTest sets it)";
+    std::vector<std::string> achados;
+    for (const char* pasta : {"kitchen", "configtool", "updater", "integrador", "estacao"})
+        for (auto& a : NomesDoSubstituto(fontes, pasta)) achados.push_back(std::move(a));
     EXPECT_EQ(achados, std::vector<std::string>{});
 }
 

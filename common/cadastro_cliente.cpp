@@ -1,7 +1,4 @@
-#include "backoffice/sales/clientes.h"
-
-#include "backoffice/sales/execucao.h"
-#include "backoffice/sales/nomes.h"
+#include "common/cadastro_cliente.h"
 
 #include <common/cep_client.h>
 #include <common/data_helpers.h>
@@ -17,7 +14,10 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
-namespace backoffice::sales {
+namespace common::clientes {
+
+namespace pdb = platform::db;
+using platform::util::Trim;
 
 using C = common::Conversao;
 
@@ -191,7 +191,7 @@ std::string SituacaoBloqueio(pdb::Database& db, int codigo) {
 
 bool DefineBloqueio(pdb::Database& db, int codigo, bool bloquear, const std::string& antes) {
     if (!common::Acesso(kAcessoCliente, "A")) throw std::runtime_error(common::kSemPermissao);
-    return ExecutaSozinho(db,
+    return pdb::Execute(db,
                           "UPDATE CLIENTE SET BLOQUEADO_CLI = :SIT WHERE COD_CLI = :CODCLI AND TRIM(BLOQUEADO_CLI) = :ANTES",
                           {{"SIT", std::string(bloquear ? "S" : "N")}, {"CODCLI", codigo}, {"ANTES", Trim(antes)}}) == 1;
 }
@@ -232,6 +232,12 @@ std::optional<int> CodigoDaLinha(const std::string& texto) {
     return n;
 }
 
+const std::vector<std::string>& UnidadesFederacao() {
+    static const std::vector<std::string> e{"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+                                            "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+    return e;
+}
+
 common::DefinicaoConsulta ConsPais() {
     return {.nome = "frmConsultaPais", .select = "SELECT * FROM PAISES", .colunaNome = "DESCRICAO",
             .colunaCodigo = "COD", .tags = {0}};
@@ -246,4 +252,4 @@ common::DefinicaoConsulta ConsMunicipiosCliente() {
             .colunaCodigo = "CODIGO_MUNICIPIO", .tags = {1, 2, 3, 4, 5}};
 }
 
-}  // namespace backoffice::sales
+}  // namespace common::clientes
