@@ -7,8 +7,8 @@
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <stdexcept>
 
 namespace backoffice::finance {
@@ -329,61 +329,18 @@ struct LeituraAReceber::Base {
 
 namespace {
 
-// One row by primary key, read once per key in the shared snapshot: what
-// the whole read joins of the customer, the company and the classification.
-class PorChave {
-public:
-    PorChave(db::Transaction& tr, const std::string& sql, const db::Binds& binds) : q_(tr.Owner(), tr) {
-        q_.SetSQL(sql);
-        for (const auto& [nome, valor] : binds) q_.ParamByName(nome).SetValue(valor);
-    }
-    // Its columns, or null when no row has the key (the inner join drops the instalment).
-    const std::vector<db::Value>* Linha(int chave) {
-        auto it = vistos_.find(chave);
-        if (it == vistos_.end()) {
-            q_.ParamByName("CHAVE").SetAsInteger(chave);
-            q_.Open();
-            std::optional<std::vector<db::Value>> v;
-            if (!q_.Eof()) {
-                v.emplace();
-                for (std::size_t i = 0; i < q_.FieldCount(); ++i) v->push_back(q_.Fields(i).GetValue());
-            }
-            q_.Close();
-            it = vistos_.emplace(chave, std::move(v)).first;
-        }
-        return it->second ? &*it->second : nullptr;
-    }
-
-private:
-    db::Query q_;
-    std::unordered_map<int, std::optional<std::vector<db::Value>>> vistos_;
-};
-
 // The list's rows from a cursor in the shared snapshot, each with its
 // derived columns worked out as it is read.
 class FonteAReceber : public db::MemDataSet::Source {
 public:
     FonteAReceber(std::shared_ptr<LeituraAReceber::Base> base, const std::string& sql, const db::Binds& binds,
-                  TDateTime dataJuros, bool calculaJuros)
-        : base_(std::move(base)), q_(std::make_unique<db::Query>(base_->tr.Owner(), base_->tr)), dataJuros_(dataJuros),
-          cliente_(base_->tr,
-                   "SELECT C.NOME_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, "
-                   "C.CEPRES_CLI FROM CLIENTE C WHERE C.COD_CLI = :CHAVE",
-                   {}),
-          // The whole read's expression, so the rate is the same double.
-          empresa_(base_->tr,
-                   "SELECT CASE WHEN :CALC_JUROS = 'S' THEN COALESCE(P.JUROS_ATRASO, 0) ELSE 0 END AS JUROS_ATRASO, "
-                   "COALESCE(P.DIAS_CARENCIA, 0) AS DIAS_CARENCIA FROM PARAMETROS P WHERE P.COD_EMP = :CHAVE",
-                   {{"CALC_JUROS", calculaJuros ? "S" : "N"}}),
-          classificacao_(base_->tr, "SELECT CL.DESCRICAO FROM CLASSIFICACAO_CONTAS_RECEBER CL WHERE CL.CODIGO = :CHAVE", {}) {
+                  TDateTime dataJuros)
+        : base_(std::move(base)), q_(std::make_unique<db::Query>(base_->tr.Owner(), base_->tr)), dataJuros_(dataJuros) {
         q_->SetSQL(sql);
-        for (const auto& [nome, valor] : binds)
-            if (nome != "CALC_JUROS") q_->ParamByName(nome).SetValue(valor);
+        for (const auto& [nome, valor] : binds) q_->ParamByName(nome).SetValue(valor);
         q_->Open();
-        for (std::size_t i = 0; i < std::size(kColunasAReceber); ++i) {
-            const bool junta = (i >= 17 && i <= 26) || i == 29;  // from the rows by key
-            origem_.push_back(junta ? nullptr : &q_->FieldByName(kColunasAReceber[i].nome));
-        }
+        for (const auto& c : kColunasAReceber) origem_.push_back(&q_->FieldByName(c.nome));
+        for (const char* chave : {"CHAVE_CLI", "CHAVE_EMP", "CHAVE_CLA"}) chaves_.push_back(&q_->FieldByName(chave));
     }
     ~FonteAReceber() override {
         try {
@@ -396,28 +353,17 @@ public:
         if (!q_->Active()) throw db::DataSetError("The rows' transaction ended before they were all read");
         if (iniciada_) q_->Next();
         iniciada_ = true;
-        const std::vector<db::Value>*cli = nullptr, *emp = nullptr, *cla = nullptr;
         if (!q_->Eof() && base_->hoje.IsNull()) base_->hoje = q_->FieldByName("HOJE").GetValue();
-        for (; !q_->Eof(); q_->Next()) {
-            cli = cliente_.Linha(origem_[5]->AsInteger());
-            emp = empresa_.Linha(origem_[2]->AsInteger());
-            cla = classificacao_.Linha(origem_[15]->AsInteger());
-            if (cli && emp && cla) break;
-        }
+        for (; !q_->Eof(); q_->Next())
+            if (std::none_of(chaves_.begin(), chaves_.end(), [](const db::Field* k) { return k->IsNull(); })) break;
         if (q_->Eof()) {
             Fim();
             return false;
         }
         const std::size_t n = origem_.size();
-        for (std::size_t i = 0; i < n; ++i)
-            if (origem_[i]) row[i] = origem_[i]->GetValue();
-        row[17] = (*emp)[0];
-        row[18] = (*emp)[1];
-        for (std::size_t i = 0; i < 8; ++i) row[19 + i] = (*cli)[i];
-        row[29] = (*cla)[0];
+        for (std::size_t i = 0; i < n; ++i) row[i] = origem_[i]->GetValue();
         const Derivados d = Deriva(origem_[7]->AsCurrency(), origem_[14]->AsCurrency(), origem_[6]->AsDateTime(),
-                                   origem_[31]->AsInteger(), (*emp)[0].AsFloat(), static_cast<int>((*emp)[1].AsInteger()),
-                                   dataJuros_);
+                                   origem_[31]->AsInteger(), origem_[17]->AsFloat(), origem_[18]->AsInteger(), dataJuros_);
         row[n] = db::Value(d.dias);
         row[n + 1] = db::Value(d.p.acrescimo);
         row[n + 2] = db::Value(d.p.total);
@@ -428,14 +374,14 @@ public:
 private:
     void Fim() {
         origem_.clear();
+        chaves_.clear();
         if (q_) q_->Close();
         q_.reset();
     }
     std::shared_ptr<LeituraAReceber::Base> base_;
     std::unique_ptr<db::Query> q_;
-    std::vector<db::Field*> origem_;
+    std::vector<db::Field*> origem_, chaves_;
     TDateTime dataJuros_;
-    PorChave cliente_, empresa_, classificacao_;
     bool iniciada_ = false;
 };
 
@@ -455,23 +401,28 @@ constexpr const char* kSelectTotaisAReceber =
 constexpr const char* kGruposTotaisAReceber =
     " GROUP BY R.VENCTO_CTR, R.VALOR_CTR, R.DEVOLUCAO_CTR, P.JUROS_ATRASO, P.DIAS_CARENCIA";
 
-// The list's select for a read as the grid asks: the instalments alone are
-// sorted (not every joined row before the first can show); the sale's names
-// come from subselects by primary key for the rows fetched, the customer, the
-// company and the classification from their rows read once per key (a row
-// the whole read's inner joins would drop is skipped as it is read). Its
-// statement's server date goes to the totals' read (a row's days late do not
-// change between the two reads at midnight).
+// The list's select for a read as the grid asks: outer joins keep the
+// instalments the stream the order's index walks (inner ones let the engine
+// join and sort every row before the first), so the names are read for the
+// rows fetched only; a row the whole read's inner joins would drop has a null
+// key of the joined row and is skipped as it is read. Its statement's server
+// date goes to the totals' read (a row's days late do not change between the
+// two reads at midnight).
 constexpr const char* kSelectListaAReceber =
     "SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.DATA_CTR, R.COD_VENDA, R.COD_CLI, R.VENCTO_CTR, R.VALOR_CTR, "
     "R.OBS_CTR, R.NUMDOCUMENTO_CTR, R.COD_COB, R.PARCELA_CTR, R.CAIXA_EMISSAO_CTR, R.CODIGO_DUPLICATA, "
     "COALESCE(R.DEVOLUCAO_CTR, 0) AS DEVOLUCAO_CTR, R.CODIGO_CLASSIFICACAO, R.COD_BOLETO, "
-    "(SELECT VE.DESC_PESSOA_AUTORIZADA FROM VENDAS VE WHERE VE.COD_VEN = R.COD_VENDA) AS DESC_PESSOA_AUTORIZADA, "
-    "(SELECT TV.NOME_TPV FROM VENDAS VE JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV WHERE VE.COD_VEN = R.COD_VENDA) "
-    "AS NOME_TPV, "
+    "CASE WHEN :CALC_JUROS = 'S' THEN COALESCE(P.JUROS_ATRASO, 0) ELSE 0 END AS JUROS_ATRASO, "
+    "COALESCE(P.DIAS_CARENCIA, 0) AS DIAS_CARENCIA, C.NOME_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, "
+    "C.CIDRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, C.CEPRES_CLI, VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, CL.DESCRICAO, "
     "LPAD(CAST(R.PARCELA_CTR AS VARCHAR(10)), 5, '0') AS PARC, CURRENT_DATE - R.VENCTO_CTR AS DIAS_ATRASO, "
-    "CURRENT_DATE AS HOJE "
-    "FROM CONTAS_RECEBER R";
+    "CURRENT_DATE AS HOJE, C.COD_CLI AS CHAVE_CLI, P.COD_EMP AS CHAVE_EMP, CL.CODIGO AS CHAVE_CLA "
+    "FROM CONTAS_RECEBER R "
+    "LEFT JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI "
+    "LEFT JOIN PARAMETROS P ON P.COD_EMP = R.COD_EMP "
+    "LEFT JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON CL.CODIGO = R.CODIGO_CLASSIFICACAO "
+    "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA "
+    "LEFT JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV";
 
 }  // namespace
 
@@ -480,7 +431,7 @@ LeituraAReceber::LeituraAReceber(db::Database& base, db::MemDataSet& lista, cons
     : base_(std::make_shared<Base>(base)), somador_(hoje), limite_(limite), dataJuros_(f.dataJuros) {
     where_ = FiltroSql(f, binds_);
     auto fonte = std::make_unique<FonteAReceber>(base_, std::string(kSelectListaAReceber) + where_ + OrdemAReceber(f), binds_,
-                                                 f.dataJuros, f.calculaJuros);
+                                                 f.dataJuros);
     db::ControlsDisabled carga(lista);
     DefineListaAReceber(lista);
     lista.Fill(std::move(fonte));

@@ -42,7 +42,8 @@ protected:
         ::setenv("MV_HOME", home_.Path().c_str(), 1);
         ::setenv("MV_DATA", data_.Path().c_str(), 1);
         ::setenv("MV_SECRETS_KEY", (data_.Path() + "segredos.key").c_str(), 1);
-        station_ = db::PrepareDemoStation(home_.Path(), data_.Path());
+        // Made afresh for each test, never recovered: without forced writes.
+        station_ = db::PrepareDemoStation(home_.Path(), data_.Path(), /*asyncWrites=*/true);
         dm_ = std::make_unique<TDM>();
         SetDM(dm_.get());
         dm_->LeConfiguracaoEConecta();

@@ -27,7 +27,8 @@ protected:
         UiTest::SetUp();
         ::setenv("MV_HOME", home_.Path().c_str(), 1);
         ::setenv("MV_DATA", data_.Path().c_str(), 1);
-        station_ = db::PrepareDemoStation(home_.Path(), data_.Path());
+        // Made afresh for each test, never recovered: without forced writes.
+        station_ = db::PrepareDemoStation(home_.Path(), data_.Path(), /*asyncWrites=*/true);
         platform::sys::ForceDirectories(home_.Path() + "SCRIPTS");
         std::ofstream(home_.Path() + "SCRIPTS/cest_tab.sql")
             << "INSERT INTO CEST (CEST, NCM, DESCRICAO) VALUES ('0100100', '38151210', 'Catalisadores');\n";

@@ -25,6 +25,17 @@ std::function<void()>& MessagePump() {
 // Slice of a wait between two looks at the message pump.
 constexpr int kSliceMs = 20;
 
+// An answer read without a count or terminator ends when the line has been
+// quiet this long. The floor covers USB-serial adapters, which hand bytes over
+// in bursts every 16 ms, and sockets, whose segments have no character time.
+constexpr int kQuietFloorMs = 20;
+constexpr int kQuietChars = 4;
+
+int BitsPerChar(const TDeviceParams& p) {
+    int stop = p.Stop == TStopBits::s1 ? 1 : 2;  // 1.5 rounds up
+    return 1 + p.Data + (p.Parity == TParity::pNone ? 0 : 1) + stop;
+}
+
 }  // namespace
 
 TOrviDevice::TOrviDevice() { SetDefaultValues(); }
@@ -191,11 +202,23 @@ std::string TOrviDevice::LeString(int timeOutMs, int numBytes, const std::string
         result = inbox_.substr(0, at);
         inbox_.erase(0, at + terminador.size());
     } else {
-        FillUntil(deadline, [] { return false; });
-        if (inbox_.empty()) TimeOutError();
+        if (!FillUntil(deadline, [&] { return !inbox_.empty(); })) TimeOutError();
+        // Whatever follows without a pause belongs to the same answer.
+        int gap = QuietGapMs();
+        for (std::size_t had = 0; had != inbox_.size();) {
+            had = inbox_.size();
+            auto quietEnd = std::min(deadline, Clock::now() + std::chrono::milliseconds(gap));
+            FillUntil(quietEnd, [&] { return inbox_.size() != had; });
+        }
         result.swap(inbox_);
     }
     return result;
+}
+
+int TOrviDevice::QuietGapMs() const {
+    int baud = std::max(params_.Baud, 1);
+    int chars = (kQuietChars * BitsPerChar(params_) * 1000 + baud - 1) / baud;
+    return std::max(kQuietFloorMs, chars);
 }
 
 unsigned char TOrviDevice::LeByte(int timeOutMs) {

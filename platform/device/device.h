@@ -69,12 +69,16 @@ public:
     void EnviaByte(unsigned char byte);
     // timeOutMs <= 0 uses TimeOut. With numBytes > 0: exactly that many bytes.
     // With a terminator: the bytes before it (the terminator is consumed).
-    // With neither: whatever arrives within the time. Nothing (or too little)
-    // in time raises EOrviDeviceTimeOut; the bytes read stay buffered then.
+    // With neither: the bytes that come until the line goes quiet for
+    // QuietGapMs() (or the time ends). Nothing (or too little) in time raises
+    // EOrviDeviceTimeOut; the bytes read stay buffered then.
     std::string LeString(int timeOutMs = 0, int numBytes = 0, const std::string& terminador = "");
     unsigned char LeByte(int timeOutMs = 0);
     void Limpar();  // drops unread input and unsent output
     int BytesParaLer();
+    // The pause that ends a read without count or terminator: a few character
+    // times at the port's speed, never under 20 ms.
+    int QuietGapMs() const;
 
     void SetDTR(bool on);
     void SetRTS(bool on);

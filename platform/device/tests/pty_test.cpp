@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -58,6 +59,48 @@ TEST_F(PtyDevice, SilentPeerRaisesTheTimeOut) {
     auto took = std::chrono::steady_clock::now() - start;
     EXPECT_GE(took, 190ms);
     EXPECT_LT(took, 1000ms);
+}
+
+// A read without count or terminator ends when the line goes quiet, not at
+// its time-out: a pause longer than the gap splits the answer in two reads.
+TEST_F(PtyDevice, ReadWithoutCountEndsWhenTheLineGoesQuiet) {
+    struct Caso {
+        const char* params;
+        int pausaMs;
+        std::vector<std::string> leituras;
+    };
+    const Caso casos[] = {
+        {"BAUD=9600 DATA=8 PARITY=N STOP=1", 2, {"ABCD"}},
+        {"BAUD=9600 DATA=8 PARITY=N STOP=1", 400, {"AB", "CD"}},
+        // 4 characters at 300 baud take 134 ms: a 60 ms pause is inside one answer.
+        {"BAUD=300 DATA=8 PARITY=N STOP=1", 60, {"ABCD"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.params) + " pause " + std::to_string(caso.pausaMs));
+        device_.SetParamsString(caso.params);
+        peer_->Expect("?").Answer("AB").Delay(caso.pausaMs).Answer("CD");
+        device_.EnviaString("?");
+        for (const auto& esperado : caso.leituras) EXPECT_EQ(device_.LeString(5000), esperado);
+        EXPECT_THROW(device_.LeString(50), EOrviDeviceTimeOut);
+    }
+}
+
+TEST(DeviceQuietGap, FewCharacterTimesAtThePortsSpeedWithAFloor) {
+    struct Caso {
+        const char* params;
+        int gapMs;
+    };
+    const Caso casos[] = {
+        {"BAUD=115200 DATA=8 PARITY=N STOP=1", 20},
+        {"BAUD=9600 DATA=8 PARITY=N STOP=1", 20},
+        {"BAUD=1200 DATA=7 PARITY=E STOP=2", 37},  // 4 x 11 bits
+        {"BAUD=300 DATA=8 PARITY=N STOP=1", 134},
+    };
+    for (const auto& caso : casos) {
+        TOrviDevice device;
+        device.SetParamsString(caso.params);
+        EXPECT_EQ(device.QuietGapMs(), caso.gapMs) << caso.params;
+    }
 }
 
 TEST_F(PtyDevice, AnswerLaterThanTheTimeOutIsNotRead) {

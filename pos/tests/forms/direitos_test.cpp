@@ -39,8 +39,9 @@ protected:
         UiTest::SetUp();
         setenv("MV_HOME", home.Path().c_str(), 1);
         setenv("MV_DATA", dados.Path().c_str(), 1);
+        // Made afresh for each test, never recovered: without forced writes.
         for (const std::string& cmd : {std::string("'") + MV_DEMO_STATION_EXE + "' --home '" + home.Path() +
-                                           "' --data '" + dados.Path() + "'",
+                                           "' --data '" + dados.Path() + "' --escrita assincrona",
                                        std::string("'") + MV_DEMO_PDV_EXE + "' --home '" + home.Path() + "'"})
             ASSERT_EQ(std::system((cmd + " > /dev/null").c_str()), 0) << cmd;
     }

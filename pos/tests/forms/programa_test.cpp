@@ -62,8 +62,9 @@ protected:
         setenv("MV_HOME", pastaHome.c_str(), 1);
         setenv("MV_DATA", pastaDados.c_str(), 1);
         if (pastaHome != home.Path()) return;
+        // Made afresh for each test, never recovered: without forced writes.
         for (const std::string& cmd : {std::string("'") + MV_DEMO_STATION_EXE + "' --home '" + home.Path() +
-                                           "' --data '" + dados.Path() + "'",
+                                           "' --data '" + dados.Path() + "' --escrita assincrona",
                                        std::string("'") + MV_DEMO_PDV_EXE + "' --home '" + home.Path() + "'"})
             ASSERT_EQ(std::system((cmd + " > /dev/null").c_str()), 0) << cmd;
     }

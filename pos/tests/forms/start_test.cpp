@@ -89,7 +89,8 @@ protected:
     // The demo station and the program's first objects; ADM signs in at the
     // login form (`aoEntrar` sees it first).
     void PreparaEntrada(Programa& p, std::function<void(TFrmSenha&)> aoEntrar = {}) {
-        db::PrepareDemoStation(home.Path(), dados.Path());
+        // Made afresh for each test, never recovered: without forced writes.
+        db::PrepareDemoStation(home.Path(), dados.Path(), /*asyncWrites=*/true);
         PreparaArquivoAuxiliarDemo(home.Path());
         p.FrmPadraoPafECf = std::make_unique<TFrmPadraoPafECf>();
         p.DM = std::make_unique<TDM>();
@@ -289,7 +290,8 @@ TEST_F(Partida, CancelamentoVisualizadoNoGerenciadorSalvoEmHtml) {
 
 TEST_F(Partida, CaixaEmUsoEmOutraEstacaoRecusaAPartida) {
     // Another station already runs register 1 of the demo database.
-    const db::DemoStation demo = db::PrepareDemoStation(home.Path(), dados.Path());
+    // Made afresh for each test, never recovered: without forced writes.
+    const db::DemoStation demo = db::PrepareDemoStation(home.Path(), dados.Path(), /*asyncWrites=*/true);
     PreparaArquivoAuxiliarDemo(home.Path());
     TDM outra;
     outra.Pasta = home.Path();
@@ -321,7 +323,8 @@ TEST_F(Partida, CaixaEmUsoEmOutraEstacaoRecusaAPartida) {
 // write the station waits for then carries to disk. And in one connection:
 // the one opened as the application started is the one the data module uses.
 TEST_F(Partida, DaConexaoAoLoginUmaSoTransacao) {
-    const db::DemoStation demo = db::PrepareDemoStation(home.Path(), dados.Path());
+    // Made afresh for each test, never recovered: without forced writes.
+    const db::DemoStation demo = db::PrepareDemoStation(home.Path(), dados.Path(), /*asyncWrites=*/true);
     PreparaArquivoAuxiliarDemo(home.Path());
     std::int64_t antes = 0;
     {
@@ -382,7 +385,8 @@ TEST_F(Partida, VerificacoesDaPartidaRecusamNaOrdemAntesDoLogin) {
         sys::TempFolder h{"pos-home-recusa"}, d{"pos-dados-recusa"};
         setenv("MV_HOME", h.Path().c_str(), 1);
         setenv("MV_DATA", d.Path().c_str(), 1);
-        const db::DemoStation demo = db::PrepareDemoStation(h.Path(), d.Path());
+        // Made afresh for each test, never recovered: without forced writes.
+        const db::DemoStation demo = db::PrepareDemoStation(h.Path(), d.Path(), /*asyncWrites=*/true);
         PreparaArquivoAuxiliarDemo(h.Path());
         if (c.semGatilho) {
             platform::db::ConnectionSettings s;
@@ -422,7 +426,8 @@ TEST_F(Partida, VerificacoesDaPartidaRecusamNaOrdemAntesDoLogin) {
 // opened, the start shows the same error a plain opening shows, where it
 // always did: after the configuration and before any sign-in window.
 TEST_F(Partida, BancoQueNaoAbreMostraOErroAntesDoLogin) {
-    db::PrepareDemoStation(home.Path(), dados.Path());
+    // Made afresh for each test, never recovered: without forced writes.
+    db::PrepareDemoStation(home.Path(), dados.Path(), /*asyncWrites=*/true);
     PreparaArquivoAuxiliarDemo(home.Path());
     const std::string ausente = dados.File("nao-existe.fdb");
     sys::TIniFile(sys::FindFileNoCase(home.Path(), "dovuzazodav.ini"))
