@@ -177,7 +177,8 @@ void RegistraFormsCompras(const ContextoForms& cx) {
                 i.SetTag(3);
                 i.Mostra(cod);
                 i.ShowModal();
-            });
+            },
+            cx.CodUsu());
     });
     RegistraForm("TFrmRegEntradas", [cx] { return new c::TFrmRegEntradas(nullptr, cx.Db(), cx.CodEmp()); });
     RegistraForm("TFrmRelEntradas", [cx] {
