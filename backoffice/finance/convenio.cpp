@@ -2,7 +2,6 @@
 
 #include "backoffice/base/empresas_usuario.h"
 
-
 #include <common/register_forms.h>
 #include <common/text_helpers.h>
 
