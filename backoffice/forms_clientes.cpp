@@ -148,7 +148,8 @@ void RegistraFormsClientes(const ContextoForms& cx) {
         };
         return new v::TFrmRelEnvelope(nullptr, db(), std::move(c));
     });
-    RegistraForm("TFrmConsAcrescimos", [cx, db] { return new v::TFrmConsAcrescimos(nullptr, db(), cx.CodEmp()); });
+    RegistraForm("TFrmConsAcrescimos",
+                 [cx, db] { return new v::TFrmConsAcrescimos(nullptr, db(), cx.CodEmp(), cx.CodUsu()); });
     // The hotel minibar models, with the product lookup (Tag 105) and register.
     RegistraForm("TfrmCadFrigobar", [cx, db] { return new v::TfrmCadFrigobar(nullptr, db(), cx.CodEmp()); });
     RegistraForm("TFrmRelEstadia", [cx, db, rel] {
@@ -167,11 +168,13 @@ void RegistraFormsClientes(const ContextoForms& cx) {
     v::GanchosDoFrigobar().cadastroProduto = [] {
         AbreForm({"TFrmCadProduto", Modo::Modal, 0, "", Ajuste::Nenhum, "", "C007", {}});
     };
-    RegistraForm("TFrmFichaCliente", [cx, db] { return new v::TFrmFichaCliente(nullptr, db(), cx.CodEmp()); });
+    RegistraForm("TFrmFichaCliente",
+                 [cx, db] { return new v::TFrmFichaCliente(nullptr, db(), cx.CodEmp(), cx.CodUsu()); });
     RegistraForm("TFrmRelExtratoCliente", [cx, db, rel] {
         return new v::TFrmRelExtratoCliente(nullptr, db(), rel(), cx.CodEmp());
     });
-    RegistraForm("TFrmProdutoCliente", [cx, db] { return new v::TFrmProdutoCliente(nullptr, db(), cx.CodEmp()); });
+    RegistraForm("TFrmProdutoCliente",
+                 [cx, db] { return new v::TFrmProdutoCliente(nullptr, db(), cx.CodEmp(), cx.CodUsu()); });
     v::RegistraReceptorProdutosXClientes(db, rel);
     RegistraForm("TFrmConsVendaCaixa", [cx, db] { return new v::TFrmConsVendaCaixa(nullptr, db(), cx.CodEmp()); });
     // The items of a sale: the sales consult's items view, given its sale and the page's Tag.

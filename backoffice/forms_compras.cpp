@@ -178,7 +178,8 @@ void RegistraFormsCompras(const ContextoForms& cx) {
                 i.SetTag(3);
                 i.Mostra(cod);
                 i.ShowModal();
-            });
+            },
+            cx.CodUsu());
         f->ConsultaFornecedorPor([] { AbreModal("TFrmConsFor", 7); });
         return f;
     });

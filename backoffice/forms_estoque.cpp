@@ -24,7 +24,7 @@ void RegistraFormsEstoque(const ContextoForms& cx) {
     namespace s = stock;
     const auto ctx = [cx] {
         auto& db = cx.Db();
-        return s::ContextoRelEstoque{db, {db.DefaultTransaction(), cx.RazaoEmp()}, cx.CodEmp()};
+        return s::ContextoRelEstoque{db, {db.DefaultTransaction(), cx.RazaoEmp(), cx.CodUsu()}, cx.CodEmp()};
     };
     auto registra = [ctx](const char* classe, auto cria) {
         RegistraForm(classe, [ctx, cria] { return cria(ctx()); });
@@ -47,7 +47,8 @@ void RegistraFormsEstoque(const ContextoForms& cx) {
         f->DefineConsultaProduto([f, c] { return new products::TFrmConsProd(f, c.db, c.codEmp); });
         return f;
     });
-    registra("TFrmConsEstoque", [](s::ContextoRelEstoque c) { return new s::TFrmConsEstoque(nullptr, c.db, c.codEmp); });
+    registra("TFrmConsEstoque",
+             [](s::ContextoRelEstoque c) { return new s::TFrmConsEstoque(nullptr, c.db, c.codEmp, c.rel.codUsu); });
     // The per-product history forms, each with the product lookup.
     auto historico = [registra](const char* classe, auto cria) {
         registra(classe, [cria](s::ContextoRelEstoque c) {

@@ -70,17 +70,19 @@ void RegistraFormsBancosPagar(const ContextoForms& cx) {
     RegistraForm("TFrmCadConta", [db] { return new f::TFrmCadConta(nullptr, db()); });
     RegistraForm("TFrmConsConta", [db] { return f::CriaTFrmConsConta(nullptr, db()); });
     RegistraForm("TFrmExtratoCC", [db, emp] { return new f::TFrmExtratoCC(nullptr, db(), emp()); });
-    RegistraForm("TFrmLancCC", [db, emp] { return new f::TFrmLancCC(nullptr, db(), emp()); });
+    RegistraForm("TFrmLancCC", [cx, db, emp] { return new f::TFrmLancCC(nullptr, db(), emp(), cx.CodUsu()); });
     RegistraForm("TFrmSaldoCC", [db] { return new f::TFrmSaldoCC(nullptr, db()); });
     RegistraForm("TfrmAbreFecha_Caixa", [db, emp] { return new f::TfrmAbreFecha_Caixa(nullptr, db(), emp()); });
     // The cash book's deletions ask through the program's deletion-password prompt.
     RegistraForm("TFrm_LancaFluxo", [cx, db, emp] {
         return new f::TFrm_LancaFluxo(nullptr, db(), emp(), sales::PedeSenhaDeExclusao, cx.CodUsu());
     });
-    RegistraForm("TFrmContasPagar",
-                 [db, emp, janelas] { return new f::TFrmContasPagar(nullptr, db(), emp(), janelas()); });
-    RegistraForm("TFrmContasPagarPag",
-                 [db, emp, janelas] { return new f::TFrmContasPagarPag(nullptr, db(), emp(), janelas()); });
+    RegistraForm("TFrmContasPagar", [cx, db, emp, janelas] {
+        return new f::TFrmContasPagar(nullptr, db(), emp(), janelas(), cx.CodUsu());
+    });
+    RegistraForm("TFrmContasPagarPag", [cx, db, emp, janelas] {
+        return new f::TFrmContasPagarPag(nullptr, db(), emp(), janelas(), cx.CodUsu());
+    });
     auto ctx = [cx] { return Relatorio(cx); };
     RegistraForm("TFrmRelExtratoCC", [db, emp, ctx] { return new f::TFrmRelExtratoCC(nullptr, db(), ctx(), emp()); });
     RegistraForm("TFrmRelContasAPagar", [db, emp, ctx, janelas] {
@@ -94,11 +96,13 @@ void RegistraFormsBancosPagar(const ContextoForms& cx) {
     RegistraForm("TFrmRelCCAberto", [db, emp, ctx] { return new f::TFrmRelCCAberto(nullptr, db(), ctx(), emp()); });
     RegistraForm("TFrmConsLancCaixa",
                  [cx, db, emp] { return new f::TFrmConsLancCaixa(nullptr, db(), emp(), cx.RazaoEmp()); });
-    RegistraForm("TFrmConsLancPagar",
-                 [db, emp, janelas] { return new f::TFrmConsLancPagar(nullptr, db(), emp(), janelas()); });
-    RegistraForm("TFrmConsPagar", [db, emp, janelas] { return new f::TFrmConsPagar(nullptr, db(), emp(), janelas()); });
+    RegistraForm("TFrmConsLancPagar", [cx, db, emp, janelas] {
+        return new f::TFrmConsLancPagar(nullptr, db(), emp(), janelas(), cx.CodUsu());
+    });
+    RegistraForm("TFrmConsPagar",
+                 [cx, db, emp, janelas] { return new f::TFrmConsPagar(nullptr, db(), emp(), janelas(), cx.CodUsu()); });
     RegistraForm("TFrmRepasseCheque",
-                 [cx, db, emp] { return new f::TFrmRepasseCheque(nullptr, db(), emp(), cx.RazaoEmp()); });
+                 [cx, db, emp] { return new f::TFrmRepasseCheque(nullptr, db(), emp(), cx.RazaoEmp(), cx.CodUsu()); });
     RegistraForm("TFrmConsRepasse",
                  [cx, db, emp] { return new f::TFrmConsRepasse(nullptr, db(), emp(), cx.RazaoEmp()); });
     f::RegistraReceptoresBancos(db);
@@ -115,10 +119,12 @@ void RegistraFormsCartao(const ContextoForms& cx) {
     namespace f = finance;
     const common::Banco db = cx.banco;
     auto emp = [cx] { return cx.CodEmp(); };
-    RegistraForm("TFrmLancCTRADM", [cx, db, emp] { return new f::TFrmLancCTRADM(nullptr, db(), emp(), cx.CodCaixa()); });
-    RegistraForm("TFrmRECADM", [db, emp] { return new f::TFrmRECADM(nullptr, db(), emp()); });
+    RegistraForm("TFrmLancCTRADM",
+                 [cx, db, emp] { return new f::TFrmLancCTRADM(nullptr, db(), emp(), cx.CodCaixa(), cx.CodUsu()); });
+    RegistraForm("TFrmRECADM", [cx, db, emp] { return new f::TFrmRECADM(nullptr, db(), emp(), cx.CodUsu()); });
     RegistraForm("TFrmDuplicataADM", [db, emp] { return new f::TFrmDuplicataADM(nullptr, db(), emp()); });
-    RegistraForm("TFrmConsAdmCartaoCred", [db, emp] { return new f::TFrmConsAdmCartaoCred(nullptr, db(), emp()); });
+    RegistraForm("TFrmConsAdmCartaoCred",
+                 [cx, db, emp] { return new f::TFrmConsAdmCartaoCred(nullptr, db(), emp(), cx.CodUsu()); });
     RegistraForm("TFrmRelContasReceberCartao", [cx, db, emp] {
         return new f::TFrmRelContasReceberCartao(
             nullptr, db(), Relatorio(cx), emp());
@@ -142,7 +148,7 @@ void RegistraFormsConvenio(const ContextoForms& cx) {
     };
     auto ctx = [cx] { return Relatorio(cx); };
     RegistraForm("TFrmRecConvenio", [cx, db, janelas] {
-        return new f::TFrmRecConvenio(nullptr, db(), cx.CodEmp(), cx.CodCaixa(), janelas());
+        return new f::TFrmRecConvenio(nullptr, db(), cx.CodEmp(), cx.CodCaixa(), janelas(), cx.CodUsu());
     });
     RegistraForm("TFrmRelConv", [cx, db, ctx, janelas] {
         return new f::TFrmRelConv(nullptr, db(), ctx(), cx.CodEmp(), janelas());
@@ -202,22 +208,24 @@ void RegistraFormsFinanceiro(const ContextoForms& cx) {
     RegistraForm("TFrmConsTipoVenda", [db] { return v::CriaTFrmConsTipoVenda(nullptr, db()); });
     RegistraForm("TFrmConsConvenio", [db] { return v::CriaTFrmConsConvenio(nullptr, db()); });
     RegistraForm("TFrmContasRecRec", [cx, db] {
-        return new f::TFrmContasRecRec(nullptr, db(), cx.CodEmp(), cx.CodCaixa());
+        return new f::TFrmContasRecRec(nullptr, db(), cx.CodEmp(), cx.CodCaixa(), cx.CodUsu());
     });
     RegistraForm("TFrmLancContasReceber", [cx, db] {
         return new f::TFrmLancContasReceber(nullptr, db(), cx.CodEmp(), cx.CodCaixa());
     });
-    RegistraForm("TFrmConsContasRec", [cx, db] { return new f::TFrmConsContasRec(nullptr, db(), cx.CodEmp()); });
+    RegistraForm("TFrmConsContasRec",
+                 [cx, db] { return new f::TFrmConsContasRec(nullptr, db(), cx.CodEmp(), cx.CodUsu()); });
     RegistraForm("TFrmConsLancReceber", [cx, db] { return new f::TFrmConsLancReceber(nullptr, db(), cx.CodEmp()); });
     RegistraForm("TFrmCadCheque", [cx, db] {
         return new f::TFrmCadCheque(nullptr, db(), cx.CodEmp(), cx.CodCaixa(), cx.CodUsu());
     });
-    RegistraForm("TFrmConsCheques", [cx, db] { return new f::TFrmConsCheques(nullptr, db(), cx.CodEmp()); });
+    RegistraForm("TFrmConsCheques",
+                 [cx, db] { return new f::TFrmConsCheques(nullptr, db(), cx.CodEmp(), cx.CodUsu()); });
     RegistraForm("TFrmRelCheque", [cx, db] {
         return new f::TFrmRelCheque(nullptr, db(), Relatorio(cx), cx.CodEmp());
     });
     RegistraForm("TFrmDeposito", [cx, db] {
-        return new f::TFrmDeposito(nullptr, db(), cx.CodEmp(), cx.CodCaixa());
+        return new f::TFrmDeposito(nullptr, db(), cx.CodEmp(), cx.CodCaixa(), cx.CodUsu());
     });
     RegistraForm("TfrmCadSacadoBoleto", [cx, db] { return new f::TfrmCadSacadoBoleto(nullptr, db(), cx.CodEmp()); });
     RegistraForm("TfrmConsSacado", [cx, db] { return f::CriaTfrmConsSacado(nullptr, db(), cx.CodEmp()); });

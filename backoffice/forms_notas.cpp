@@ -127,12 +127,15 @@ void RegistraOutros(const ContextoForms& cx, const char* classe, const char* con
     RegistraForm(consulta, [cx] {
         using Consulta = std::conditional_t<std::is_same_v<Form, bp::TFrmOutrasEntradas>, bp::TFrmConsOutrasEntradas,
                                             bp::TFrmConsOutrasSaidas>;
-        auto* c = new Consulta(nullptr, cx.Db(), cx.CodEmp(), [cx](const bp::LinhaConsultaOutro& l) {
-            auto* f = new Form(nullptr, cx.Db(), Contexto(cx));
-            f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
-            f->Show();
-            f->Mostra(l);
-        });
+        auto* c = new Consulta(
+            nullptr, cx.Db(), cx.CodEmp(),
+            [cx](const bp::LinhaConsultaOutro& l) {
+                auto* f = new Form(nullptr, cx.Db(), Contexto(cx));
+                f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+                f->Show();
+                f->Mostra(l);
+            },
+            cx.CodUsu());
         c->AbreForm = AbreModal;
         return c;
     });

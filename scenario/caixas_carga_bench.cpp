@@ -5,9 +5,11 @@
 // run over and over beside them. Per count of registers: sales per second,
 // the slowest sale, messages shown to cashiers, sales lost or doubled,
 // numbering gaps or duplicates per series, the stock against what was sold,
-// and the back office's report runs. Run by hand; the machine's other work
-// moves the figures:
-//   scenario_caixas_carga_bench [--caixas=1,2,5,10] [--vendas=60]
+// and the back office's report runs, and where the server's time goes: the
+// statements found running in the monitoring tables, sampled every 50 ms
+// (the share of samples each statement was in). Run by hand; the machine's
+// other work moves the figures:
+//   scenario_caixas_carga_bench [--caixas=1,2,5,10] [--vendas=60] [--amostras=8]
 #include "pos/checkout/demo_fechamento.h"
 #include "pos/checkout/tests/caixa_processo.h"
 #include "pos/sale/demo_venda.h"
@@ -25,8 +27,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -78,11 +82,41 @@ void GravaCaixas(platform::db::Database& db, int n, bool nfce) {
     scope.Commit();
 }
 
+// The running statements of the other attachments, counted by their text's
+// first words, every 50 ms until `fim`.
+struct Amostras {
+    std::map<std::string, long> porInstrucao;
+    long amostras = 0;
+};
+void Amostra(const platform::db::ConnectionSettings& s, const std::atomic<bool>& fim, Amostras& a) {
+    platform::db::Database mon(s);
+    mon.Open();
+    while (!fim) {
+        {
+            platform::db::TransactionScope scope(mon.DefaultTransaction());
+            platform::db::Query q(mon);
+            q.SetSQL("SELECT CAST(SUBSTRING(S.MON$SQL_TEXT FROM 1 FOR 90) AS VARCHAR(90)) FROM MON$STATEMENTS S"
+                     " WHERE S.MON$STATE <> 0 AND S.MON$ATTACHMENT_ID <> CURRENT_CONNECTION");
+            q.Open();
+            for (; !q.Eof(); q.Next()) {
+                std::string t = q.Fields(0).IsNull() ? "(no text)" : q.Fields(0).AsString();
+                std::replace(t.begin(), t.end(), '\n', ' ');
+                ++a.porInstrucao[t];
+            }
+            q.Close();
+            scope.Commit();
+        }
+        ++a.amostras;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
 struct Figuras {
     int caixas = 0;
     long vendas = 0, esperadas = 0, mensagens = 0, naoFechadas = 0, duplicadas = 0, lacunas = 0, relatorios = 0;
     double segundos = 0, maisLenta = 0;
     bool estoqueCerto = false;
+    Amostras amostras;
 };
 
 Figuras Rodada(const char* programa, int caixas, int vendas, const std::string& schemas) {
@@ -147,6 +181,7 @@ Figuras Rodada(const char* programa, int caixas, int vendas, const std::string& 
             ++f.relatorios;
         }
     });
+    std::thread amostrador([&] { Amostra(s, fim, f.amostras); });
     const auto t0 = std::chrono::steady_clock::now();
     std::ofstream(pasta.Path() + "vai") << "";
     for (pid_t pid : filhos) {
@@ -157,6 +192,7 @@ Figuras Rodada(const char* programa, int caixas, int vendas, const std::string& 
     f.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     fim = true;
     retaguarda.join();
+    amostrador.join();
     for (int c = 1; c <= caixas; ++c) {
         const fs::path r = pasta.Path() + "caixa" + std::to_string(c) + "/resultado.txt";
         std::ifstream in(r);
@@ -199,9 +235,11 @@ int main(int argc, char** argv) {
     }
     std::vector<int> contagens = {1, 2, 5, 10};
     int vendas = 60;
+    std::size_t mostradas = 8;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.rfind("--vendas=", 0) == 0) vendas = std::atoi(a.c_str() + 9);
+        if (a.rfind("--amostras=", 0) == 0) mostradas = static_cast<std::size_t>(std::atoi(a.c_str() + 11));
         if (a.rfind("--caixas=", 0) == 0) {
             contagens.clear();
             std::stringstream lista(a.substr(9));
@@ -219,6 +257,13 @@ int main(int argc, char** argv) {
         std::printf("%7d %9.1f %12.0f %10ld %9ld %10ld %11ld %8ld %7s %6.1f %10ld\n", f.caixas, f.vendas / f.segundos,
                     f.maisLenta * 1000, f.mensagens, f.naoFechadas, f.esperadas - f.vendas, f.duplicadas, f.lacunas,
                     f.estoqueCerto ? "right" : "WRONG", f.segundos, f.relatorios);
+        std::vector<std::pair<long, std::string>> top;
+        for (const auto& [texto, n] : f.amostras.porInstrucao) top.emplace_back(n, texto);
+        std::sort(top.rbegin(), top.rend());
+        for (std::size_t i = 0; i < top.size() && i < mostradas; ++i)
+            std::printf("          %5.1f%% running  %s\n",
+                        100.0 * static_cast<double>(top[i].first) / static_cast<double>(std::max(1L, f.amostras.amostras)),
+                        top[i].second.c_str());
         std::fflush(stdout);
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "backoffice/finance/cartao.h"
 #include "backoffice/finance/comum_receber.h"
+#include "backoffice/base/empresas_usuario.h"
 
 #include "backoffice/finance/contas_corrente.h"
 #include "backoffice/finance/registros.h"
@@ -186,8 +187,8 @@ void AtualizaAberta(db::Query& q, const char* recusa) {
 
 }  // namespace
 
-CartaoReceber::CartaoReceber(db::Database& base, int codEmp, int codCaixa)
-    : db_(base), codEmp_(codEmp), codCaixa_(codCaixa) {}
+CartaoReceber::CartaoReceber(db::Database& base, int codEmp, int codCaixa, int codUsu)
+    : db_(base), codEmp_(codEmp), codCaixa_(codCaixa), codUsu_(codUsu) {}
 
 std::optional<BandeiraAchada> CartaoReceber::Bandeira(int codigo, bool soAtivas) {
     db::Transaction tr(db_);
@@ -343,11 +344,8 @@ std::vector<LinhaCartao> CartaoReceber::ParcelasDaAdministradora(int administrad
                                                                  bool todasEmpresas) {
     std::string filtro = "B.CODIGO_ADMINISTRADORA = :ADM AND C.DATA_PAGAMENTO IS ";
     filtro += recebidas ? "NOT NULL" : "NULL";
-    std::vector<std::pair<std::string, db::Value>> b{{"ADM", administradora}};
-    if (!todasEmpresas) {
-        filtro += " AND C.COD_EMP = :EMP";
-        b.push_back({"EMP", codEmp_});
-    }
+    db::Binds b{{"ADM", administradora}};
+    AcrescentaEmpresas(filtro, b, "C.COD_EMP", todasEmpresas, codEmp_, codUsu_, "EMP");
     return Lista(filtro, recebidas ? "C.DATA_PAGAMENTO, C.CODIGO" : "C.VENCIMENTO, C.CODIGO", b);
 }
 
@@ -429,10 +427,7 @@ std::vector<LinhaCartao> CartaoReceber::Consulta(const FiltroConsCartao& f) {
         default:
             periodo("C.EMISSAO");
     }
-    if (!f.todasEmpresas) {
-        filtro += " AND C.COD_EMP = :EMP";
-        b.push_back({"EMP", codEmp_});
-    }
+    AcrescentaEmpresas(filtro, b, "C.COD_EMP", f.todasEmpresas, codEmp_, codUsu_, "EMP");
     return Lista(filtro, ordem, b);
 }
 
@@ -452,10 +447,7 @@ std::vector<LinhaCartao> CartaoReceber::Extrato(int administradora, int tipo, TD
     }
     std::vector<std::pair<std::string, db::Value>> b{
         {"ADM", administradora}, {"INI", db::Value::Date(inicio)}, {"FIM", db::Value::Date(fim)}};
-    if (!todasEmpresas) {
-        filtro += " AND C.COD_EMP = :EMP";
-        b.push_back({"EMP", codEmp_});
-    }
+    AcrescentaEmpresas(filtro, b, "C.COD_EMP", todasEmpresas, codEmp_, codUsu_, "EMP");
     return Lista(filtro, ordem, b);
 }
 

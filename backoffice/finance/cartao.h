@@ -121,7 +121,9 @@ void MontaDuplicataCartao(common::TMatriz& m, const VendaDuplicataCartao& venda,
 
 class CartaoReceber {
 public:
-    CartaoReceber(platform::db::Database& db, int codEmp, int codCaixa);
+    // `codUsu`: whose companies a list of "Todas as Empresas" reads.
+    CartaoReceber(platform::db::Database& db, int codEmp, int codCaixa, int codUsu = 0);
+    int Usuario() const { return codUsu_; }
 
     // A brand by code with its terms; `soAtivas` refuses an inactive one.
     // nullopt when none; throws when the database refuses.
@@ -172,7 +174,7 @@ private:
     std::vector<LinhaCartao> Lista(const std::string& filtro, const std::string& ordem,
                                    const std::vector<std::pair<std::string, platform::db::Value>>& binds);
     platform::db::Database& db_;
-    int codEmp_, codCaixa_;
+    int codEmp_, codCaixa_, codUsu_;
 };
 
 }  // namespace backoffice::finance

@@ -61,8 +61,9 @@ int BandeiraEscolhida(common::TComboBox& combo) {
 
 // ---------------------------------------------------------------- the lookup
 
-TFrmConsCTRAdm::TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCTRADM* destino)
-    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp, 0), destino_(destino) {
+TFrmConsCTRAdm::TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCTRADM* destino,
+                               int codUsu)
+    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp, 0, codUsu), destino_(destino) {
     const auto direita = ui::Alignment::RightJustify;
     MontaLayout(
         {.nome = "FrmConsCTRAdm", .titulo = "Consulta de Contas a Receber Administradora", .largura = 1000,
@@ -202,8 +203,8 @@ void TFrmConsCTRAdm::BtnLocalizarClick() {
 
 // ---------------------------------------------------------------- the statement
 
-TFrmConsAdmCartaoCred::TFrmConsAdmCartaoCred(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp, 0) {
+TFrmConsAdmCartaoCred::TFrmConsAdmCartaoCred(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu)
+    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp, 0, codUsu) {
     const auto direita = ui::Alignment::RightJustify;
     // A total of the foot: its caption above, read-only.
     auto total = [this](common::TCurrencyEdit*& e, const char* nome, const char* rotulo,

@@ -118,10 +118,10 @@ namespace {
 // an instalment received never changed); the register's cycle asks it.
 class RegistroLancCartao : public common::RegistroServico {
 public:
-    RegistroLancCartao(platform::db::Database& db, int codEmp, int codCaixa)
+    RegistroLancCartao(platform::db::Database& db, int codEmp, int codCaixa, int codUsu)
         : RegistroServico(db, {"CONTAS_RECEBER_ADM_CARTAO", "CODIGO", {}, kAcessoLancCtrAdm, {}, {},
                                "Erro ao Gravar o Lançamento"}),
-          servico(db, codEmp, codCaixa) {}
+          servico(db, codEmp, codCaixa, codUsu) {}
 
     common::Resultado Gravar(bool inserindo, const common::Valores& v, const std::vector<int>&,
                              std::optional<int> codigo) override {
@@ -157,8 +157,9 @@ private:
 
 }  // namespace
 
-TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
-    : TFrmCadastroTabela(owner, db, std::make_unique<RegistroLancCartao>(db, codEmp, codCaixa), "EdtCodigo"),
+TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa,
+                               int codUsu)
+    : TFrmCadastroTabela(owner, db, std::make_unique<RegistroLancCartao>(db, codEmp, codCaixa, codUsu), "EdtCodigo"),
       servico_(static_cast<RegistroLancCartao&>(Logica()).servico) {
     SetName("FrmLancCTRADM");
     SetCaption("Lançamentos Contas a Receber Adm.Cartão Crédito");
@@ -271,7 +272,7 @@ void TFrmLancCTRADM::AposGravar(bool gravou) {
 }
 
 void TFrmLancCTRADM::BtnConsultarClick() {
-    TFrmConsCTRAdm c(this, servico_.Banco(), servico_.Empresa(), this);
+    TFrmConsCTRAdm c(this, servico_.Banco(), servico_.Empresa(), this, servico_.Usuario());
     c.SetTag(0);
     c.ShowModal();
 }
@@ -479,8 +480,8 @@ void TFrmDadosAdm::BtnAlterarClick() {
 
 // ---------------------------------------------------------------- the receipt
 
-TFrmRECADM::TFrmRECADM(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TForm(owner), servico_(db, codEmp, 0) {
+TFrmRECADM::TFrmRECADM(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu)
+    : TForm(owner), servico_(db, codEmp, 0, codUsu) {
     SetName("FrmRECADM");
     SetCaption("Contas a Receber Adm.Cartão de Crédito");
     SetClientSize(1000, 600);

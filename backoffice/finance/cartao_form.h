@@ -56,7 +56,8 @@ private:
 // the open instalment's rule in the service's save and delete.
 class TFrmLancCTRADM : public common::TFrmCadastroTabela {
 public:
-    TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa);
+    // `codUsu`: whose companies "Todas as Empresas" lists, here and in the lookups.
+    TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa, int codUsu = 0);
     ~TFrmLancCTRADM() override;
 
     common::TAlignedit*& EdtCodigo = codigo;
@@ -132,7 +133,7 @@ private:
 
 class TFrmRECADM : public common::TForm {
 public:
-    TFrmRECADM(ui::Component* owner, platform::db::Database& db, int codEmp);
+    TFrmRECADM(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu = 0);
     ~TFrmRECADM() override;
     common::ControlesCodigo Adm;
     ui::CheckBox* CheckEmp;
@@ -182,7 +183,8 @@ private:
 
 class TFrmConsCTRAdm : public common::TFrmConsNovo {
 public:
-    TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCTRADM* destino);
+    TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCTRADM* destino,
+                   int codUsu = 0);
     ~TFrmConsCTRAdm() override;
     common::TComboBox* ComboBandeira;
     ui::GroupBox *GB2, *GB3;
@@ -208,7 +210,7 @@ private:
 
 class TFrmConsAdmCartaoCred : public common::TFrmConsNovo {
 public:
-    TFrmConsAdmCartaoCred(ui::Component* owner, platform::db::Database& db, int codEmp);
+    TFrmConsAdmCartaoCred(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu = 0);
     ~TFrmConsAdmCartaoCred() override;
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
     common::ControlesCodigo Adm;

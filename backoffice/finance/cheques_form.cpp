@@ -132,7 +132,8 @@ public:
 TFrmCadCheque::TFrmCadCheque(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa, int codUsu)
     : TFrmCadastroTabela(owner, db, std::make_unique<RegistroCheque>(db, codEmp, codCaixa, codUsu), "cod_che"),
       db_(db),
-      codEmp_(codEmp) {
+      codEmp_(codEmp),
+      codUsu_(codUsu) {
     SetName("FrmCadCheque");
     SetCaption("Lançamento de Cheques");
     ui::Control* p = Panel1;
@@ -303,7 +304,7 @@ bool TFrmCadCheque::ConfirmaExclusao() {
 }
 
 void TFrmCadCheque::BtnConsultarClick() {
-    TFrmConsCheque c(this, db_, codEmp_);
+    TFrmConsCheque c(this, db_, codEmp_, codUsu_);
     c.SetTag(0);
     c.aoEscolher = [this](int codigo) {
         LimpaCampos();

@@ -43,7 +43,7 @@ private:
     std::unique_ptr<common::CampoCodigo> Cliente(common::TEdit& codigo, common::TEdit& nome, ui::SpeedButton* b, int tag);
 
     platform::db::Database& db_;
-    int codEmp_;
+    int codEmp_, codUsu_;
     std::unique_ptr<common::CampoCodigo> campoCli_, campoEmi_, campoBanco_, campoConta_;
 };
 

@@ -1,5 +1,6 @@
 #include "backoffice/finance/cheques_rel.h"
 #include "backoffice/finance/comum_pagar.h"
+#include "backoffice/base/empresas_usuario.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -100,10 +101,8 @@ std::vector<ChequeDeposito> ConsultaChequesService::Busca(const FiltroConsCheque
             ordem.clear();
             break;
     }
-    if (!f.todasEmpresas) {
-        onde = onde.empty() ? "H.COD_EMP = :EMP" : "(" + onde + ") AND H.COD_EMP = :EMP";
-        b.push_back({"EMP", codEmp_});
-    }
+    onde = "(" + (onde.empty() ? std::string("1 = 1") : onde) + ")";
+    AcrescentaEmpresas(onde, b, "H.COD_EMP", f.todasEmpresas, codEmp_, codUsu_, "EMP");
     return Abre(db_, std::string(kChequesComNomes) + (onde.empty() ? "" : " WHERE " + onde) + ordem, b);
 }
 
@@ -136,10 +135,8 @@ std::vector<ChequeDeposito> ConsultaChequesService::Lista(const FiltroCheques& f
         b.push_back({"CLI", f.codCli});
         b.push_back({"CLI2", f.codCli});
     }
-    if (!f.todasEmpresas) {
-        junta("H.COD_EMP = :EMP");
-        b.push_back({"EMP", codEmp_});
-    }
+    junta("1 = 1");
+    AcrescentaEmpresas(onde, b, "H.COD_EMP", f.todasEmpresas, codEmp_, codUsu_, "EMP");
     return Abre(db_, std::string(kChequesComNomes) + (onde.empty() ? "" : " WHERE " + onde) + ordem, b);
 }
 

@@ -49,7 +49,9 @@ std::string ModeloRelCheque(SituacaoCheques tipo);
 
 class ConsultaChequesService {
 public:
-    ConsultaChequesService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
+    // `codUsu`: whose companies "Todas as Empresas" reads.
+    ConsultaChequesService(platform::db::Database& db, int codEmp, int codUsu = 0)
+        : db_(db), codEmp_(codEmp), codUsu_(codUsu) {}
     // A code that is no number, an empty customer or bank: nothing found.
     std::vector<ChequeDeposito> Busca(const FiltroConsCheque& f);
     // An inverted period throws ErroFinanceiro(kDataFinalMenor) (Todos has none).
@@ -57,7 +59,7 @@ public:
 
 private:
     platform::db::Database& db_;
-    int codEmp_;
+    int codEmp_, codUsu_;
 };
 
 }  // namespace backoffice::finance

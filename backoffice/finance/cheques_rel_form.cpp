@@ -100,8 +100,8 @@ void GradeCheques::Preenche(const std::vector<ChequeDeposito>& cheques) {
 
 // ---- the register's lookup ----------------------------------------------------------
 
-TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp), grade_(this) {
+TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu)
+    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp, codUsu), grade_(this) {
     auto grupoCodigo = [this](const std::string& sufixo, common::TAlignedit*& cod, ui::SpeedButton*& btn,
                               common::TEdit*& nome) {
         return [this, sufixo, &cod, &btn, &nome](ui::GroupBox& g) { GrupoCodigo(this, &g, sufixo, cod, btn, nome); };
@@ -225,8 +225,8 @@ void TFrmConsCheque::BtnLocalizarClick() {
 
 // ---- the menu's consult ------------------------------------------------------------
 
-TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp), grade_(this) {
+TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu)
+    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp, codUsu), grade_(this) {
     MontaLayout(
         {.nome = "FrmConsCheques", .titulo = "Consulta de Cheques", .largura = 980, .altura = 540,
          .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
@@ -292,7 +292,7 @@ void TFrmConsCheques::BtnOkClick() {
 TFrmRelCheque::TFrmRelCheque(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx,
                              int codEmp)
     : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Proximo),
-      servico_(db, codEmp) {
+      servico_(db, codEmp, Contexto().codUsu) {
     SetName("FrmRelCheque");
     SetClientSize(420, 270);
     GrpPeriodo->SetBounds(8, 4, 260, 52);

@@ -45,7 +45,8 @@ private:
 
 class TFrmConsCheque : public common::TFrmConsNovo {
 public:
-    TFrmConsCheque(ui::Component* owner, platform::db::Database& db, int codEmp);
+    // `codUsu`: whose companies "Todas as Empresas" lists.
+    TFrmConsCheque(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu = 0);
     ~TFrmConsCheque() override;
 
     ui::GroupBox *GrpCodigo, *GrpCliente, *GrpBanco, *GrpData;
@@ -75,7 +76,8 @@ private:
 
 class TFrmConsCheques : public common::TFrmConsNovo {
 public:
-    TFrmConsCheques(ui::Component* owner, platform::db::Database& db, int codEmp);
+    // `codUsu`: whose companies "Todas as Empresas" lists.
+    TFrmConsCheques(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu = 0);
     ~TFrmConsCheques() override;
 
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;

@@ -1,4 +1,5 @@
 #include "backoffice/finance/cons_pagar.h"
+#include "backoffice/base/empresas_usuario.h"
 #include "backoffice/finance/comum_pagar.h"
 
 #include <platform/db/lookup.h>
@@ -104,7 +105,7 @@ std::pair<std::string, db::Binds> ConsultaPagarService::SqlLancamentos(const Fil
     // The company and the payment are checked on the way down the date index
     // (matched through an index they would have every such row read first).
     if (f.soPagas) sql += " AND C.DTPAGTO_CTP + 0 IS NOT NULL";
-    if (!f.todasEmpresas && f.tipo != K::Pendentes) ComCondicao(sql, b, "C.COD_EMP + 0 = :CODEMP", "CODEMP", codEmp_);
+    AcrescentaEmpresas(sql, b, "C.COD_EMP + 0", f.todasEmpresas || f.tipo == K::Pendentes, codEmp_, codUsu_);
     // The key breaks ties in a date, so the order is the same every time.
     if (f.tipo != K::Codigo && f.tipo != K::NumeroDocumento) sql += " ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP";
     return {sql, b};
@@ -123,7 +124,7 @@ std::pair<std::string, db::Binds> ConsultaPagarService::SqlContas(const FiltroCo
                 {"DATAFIN", db::Value::Date(platform::sys::DateOf(f.fim))}};
     if (f.codFor) ComCondicao(sql, b, "C.COD_FOR = :CODFOR", "CODFOR", f.codFor);
     // Checked on the way down the date index, as in the launch lookup.
-    if (!f.todasEmpresas) ComCondicao(sql, b, "C.COD_EMP + 0 = :CODEMP", "CODEMP", codEmp_);
+    AcrescentaEmpresas(sql, b, "C.COD_EMP + 0", f.todasEmpresas, codEmp_, codUsu_);
     if (f.soPendentes) sql += " AND C.DUPLICATA_PENDENTE = 'S'";
     if (!soma)
         sql += f.pagas ? " ORDER BY C.DTPAGTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP"

@@ -38,10 +38,12 @@ Currency TotalConsPagar(const std::vector<ContaPagar>& contas, bool pagas);
 
 class ConsultaPagarService {
 public:
-    ConsultaPagarService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
+    // `codUsu`: whose companies "Todas as Empresas" reads.
+    ConsultaPagarService(platform::db::Database& db, int codEmp, int codUsu = 0)
+        : db_(db), codEmp_(codEmp), codUsu_(codUsu) {}
     // An inverted period (whatever the kind), an empty code or document
     // number throw ErroFinanceiro with the form's text. "DUPLICATAS
-    // PENDENTES" lists every company's.
+    // PENDENTES" lists every company's of the user.
     std::vector<ContaPagar> Lancamentos(const FiltroConsLancPagar& f);
     std::vector<ContaPagar> Contas(const FiltroConsPagar& f);
     // The same lists read as a grid wants them (same checks, thrown here):
@@ -57,7 +59,7 @@ private:
     // The list's statement, or with `soma` the sum of that column over the same rows.
     std::pair<std::string, platform::db::Binds> SqlContas(const FiltroConsPagar& f, const char* soma = nullptr) const;
     platform::db::Database& db_;
-    int codEmp_;
+    int codEmp_, codUsu_;
 };
 
 }  // namespace backoffice::finance

@@ -47,8 +47,8 @@ void Linha(const ContaPagar& c, std::vector<db::Value>& r) {
 // ---- shared ----------------------------------------------------------------------
 
 TFrmConsPagarBase::TFrmConsPagarBase(ui::Component* owner, platform::db::Database& db, int codEmp,
-                                     JanelasPagar janelas)
-    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), consulta_(db, codEmp), contasPagar_(db, codEmp),
+                                     JanelasPagar janelas, int codUsu)
+    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), consulta_(db, codEmp, codUsu), contasPagar_(db, codEmp, codUsu),
       janelas_(std::move(janelas)) {
     // Half a window: the list and its buttons; each payables lookup above names itself and lays out its filters.
     SetPosition(ui::Position::ScreenCenter);
@@ -134,8 +134,8 @@ void TFrmConsPagarBase::BtnPendenteClick() {
 // ---- launch lookup ---------------------------------------------------------------
 
 TFrmConsLancPagar::TFrmConsLancPagar(ui::Component* owner, platform::db::Database& db, int codEmp,
-                                     JanelasPagar janelas)
-    : TFrmConsPagarBase(owner, db, codEmp, std::move(janelas)) {
+                                     JanelasPagar janelas, int codUsu)
+    : TFrmConsPagarBase(owner, db, codEmp, std::move(janelas), codUsu) {
     SetName("FrmConsLancPagar");
     SetCaption("Consulta Lançamentos Contas Pagar");
     CriaRotulo(this, this, "Consultar por", 8, 6, 100);
@@ -235,8 +235,9 @@ void TFrmConsLancPagar::BtnLocalizarClick() {
 
 // ---- payables of a period ----------------------------------------------------------
 
-TFrmConsPagar::TFrmConsPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas)
-    : TFrmConsPagarBase(owner, db, codEmp, std::move(janelas)) {
+TFrmConsPagar::TFrmConsPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas,
+                             int codUsu)
+    : TFrmConsPagarBase(owner, db, codEmp, std::move(janelas), codUsu) {
     SetName("FrmConsPagar");
     tagItens_ = 2;
     SetCaption("Consulta de Contas a Pagar");

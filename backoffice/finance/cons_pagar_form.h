@@ -29,7 +29,7 @@ namespace backoffice::finance {
 // searches again and returns to the same code.
 class TFrmConsPagarBase : public common::TFrmConsNovo {
 public:
-    TFrmConsPagarBase(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas);
+    TFrmConsPagarBase(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas, int codUsu);
     ~TFrmConsPagarBase() override;
 
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
@@ -70,7 +70,8 @@ protected:
 
 class TFrmConsLancPagar : public TFrmConsPagarBase {
 public:
-    TFrmConsLancPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {});
+    TFrmConsLancPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {},
+                      int codUsu = 0);
 
     ui::GroupBox *GB2, *GB3;
     common::TEdit* EdtCod;
@@ -85,7 +86,7 @@ public:
 
 class TFrmConsPagar : public TFrmConsPagarBase {
 public:
-    TFrmConsPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {});
+    TFrmConsPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {}, int codUsu = 0);
 
     ui::GroupBox* GB2;
     ui::RadioGroup* RDG;

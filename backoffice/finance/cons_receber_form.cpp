@@ -13,8 +13,8 @@ using namespace receber_ui;
 
 // ================================================================= receivables consult
 
-TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), servico_(db, codEmp, 0), tr_(db),
+TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu)
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), servico_(db, codEmp, 0, codUsu), tr_(db),
       recebidas_(db, tr_) {
     soma_ = std::make_unique<TotaisAdiados>(this);
     const auto data = [](common::TMaskEdit& e) { e.SetEditMask(kMascaraData); };
@@ -161,6 +161,7 @@ void TFrmConsContasRec::BtnOkClick() {
             f.codCli = cli;
             f.vencimento = std::make_pair(ini, fim);
             f.codEmp = emp;
+            f.codUsu = servico_.Usuario();
             f.dataJuros = platform::sys::Date();
             // As the whole read did: the received list's transaction ends here.
             if (tr_.InTransaction()) tr_.Commit();

@@ -21,7 +21,8 @@ namespace backoffice::finance {
 // type of the selected open rows and the items of a row's sale.
 class TFrmConsContasRec : public common::TFrmConsNovo {
 public:
-    TFrmConsContasRec(ui::Component* owner, platform::db::Database& db, int codEmp);
+    // `codUsu`: whose companies "Todas as Empresas" lists.
+    TFrmConsContasRec(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu = 0);
     ~TFrmConsContasRec() override;
     common::TMaskEdit *EdtDataIni, *EdtDataFim;
     ui::RadioButton *RdgRecebidas, *RdgAReceber;

@@ -1,5 +1,6 @@
 #include "backoffice/finance/contas_corrente.h"
 #include "backoffice/finance/comum_pagar.h"
+#include "backoffice/base/empresas_usuario.h"
 
 #include <common/register_forms.h>
 #include <common/table_register.h>
@@ -195,10 +196,7 @@ std::vector<LinhaExtrato> ContasCorrenteService::ConsultaLancamentos(const Filtr
         b.push_back({"I", db::Value::Date(f.inicio)});
         b.push_back({"F", db::Value::Date(f.fim)});
     }
-    if (!f.todasEmpresas) {
-        sql += " AND L.COD_EMP = :EMP";
-        b.push_back({"EMP", codEmp_});
-    }
+    AcrescentaEmpresas(sql, b, "L.COD_EMP", f.todasEmpresas, codEmp_, codUsu_, "EMP");
     static const char* ordem[] = {"", " ORDER BY L.DATAEMI_LAN", " ORDER BY L.DATAEMI_LAN, L.COD_LAN",
                                   " ORDER BY L.DATAVENC_LAN, L.COD_LAN", " ORDER BY L.DATAEMI_LAN",
                                   " ORDER BY L.DATAEMI_LAN"};

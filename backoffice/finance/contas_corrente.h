@@ -99,7 +99,9 @@ struct SaldoConta {
 
 class ContasCorrenteService {
 public:
-    ContasCorrenteService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
+    // `codUsu`: whose companies "Todas as Empresas" reads.
+    ContasCorrenteService(platform::db::Database& db, int codEmp, int codUsu = 0)
+        : db_(db), codEmp_(codEmp), codUsu_(codUsu) {}
 
     std::optional<std::string> NomeConta(int codConta);
 
@@ -148,7 +150,7 @@ private:
     void Confere(const Lancamento& l);
     int Grava(platform::db::Transaction& t, const Lancamento& l);
     platform::db::Database& db_;
-    int codEmp_;
+    int codEmp_, codUsu_;
 };
 
 }  // namespace backoffice::finance

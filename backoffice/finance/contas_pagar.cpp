@@ -1,5 +1,6 @@
 #include "backoffice/finance/contas_pagar.h"
 #include "backoffice/finance/comum_pagar.h"
+#include "backoffice/base/empresas_usuario.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -163,7 +164,7 @@ std::vector<ContaPagar> ContasPagarService::Abertas(const FiltroPagamento& f) {
     std::string sql = std::string(kSelectContasPagar) + " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN";
     db::Binds b = {{"DATAINI", db::Value::Date(f.inicio)}, {"DATAFIN", db::Value::Date(f.fim)}};
     if (f.porFornecedor) ComCondicao(sql, b, "C.COD_FOR = :CODFOR", "CODFOR", f.codFor);
-    if (!f.todasEmpresas) ComCondicao(sql, b, "C.COD_EMP = :CODEMP", "CODEMP", codEmp_);
+    AcrescentaEmpresas(sql, b, "C.COD_EMP", f.todasEmpresas, codEmp_, codUsu_);
     sql += " AND C.DTPAGTO_CTP IS NULL";
     if (f.soPendentes) sql += " AND C.DUPLICATA_PENDENTE = 'S'";
     sql += " ORDER BY C.DTVENCTO_CTP, C.COD_CPT";

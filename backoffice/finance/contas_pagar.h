@@ -77,7 +77,9 @@ ContaPagar LeContaPagar(const platform::db::Query& q);
 
 class ContasPagarService {
 public:
-    ContasPagarService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
+    // `codUsu`: whose companies "Todas as Empresas" reads.
+    ContasPagarService(platform::db::Database& db, int codEmp, int codUsu = 0)
+        : db_(db), codEmp_(codEmp), codUsu_(codUsu) {}
 
     // New (codCpt 0, right "I") or altered (right "A"; refused once paid);
     // "Digite o Valor" for a zero amount; the code.
@@ -98,7 +100,7 @@ public:
 
 private:
     platform::db::Database& db_;
-    int codEmp_;
+    int codEmp_, codUsu_;
 };
 
 }  // namespace backoffice::finance

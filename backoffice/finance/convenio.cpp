@@ -1,5 +1,7 @@
 #include "backoffice/finance/convenio.h"
 
+#include "backoffice/base/empresas_usuario.h"
+
 #include <common/register_forms.h>
 #include <common/text_helpers.h>
 
@@ -77,7 +79,8 @@ std::vector<MembroConvenio> ConvenioService::Membros(const OpcoesRecConvenio& o)
         " FROM CONTAS_RECEBER R JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI"
         " JOIN CONVENIO V ON V.COD_CON = C.COD_CON JOIN EMPRESA E ON E.COD_EMP = R.COD_EMP"
         " WHERE R.DATA_CTR BETWEEN :INI AND :FIM AND R.DTPAGTO_CTR IS NULL AND C.COD_CON = :CON";
-    if (!o.todasEmpresas) sql += " AND R.COD_EMP = :EMP";
+    db::Binds b;
+    AcrescentaEmpresas(sql, b, "R.COD_EMP", o.todasEmpresas, codEmp_, codUsu_, "EMP");
     if (o.codCli > 0) sql += " AND R.COD_CLI = :CLI";
     sql += " GROUP BY C.NOME_CLI, C.COD_CLI, C.DOC_CLI, R.COD_EMP, V.NOME_CON, V.RESPONSAVEL_CON, V.CNPJ_CON,"
            " E.RAZAO_EMP, E.CID_EMP, E.EST_EMP ORDER BY C.NOME_CLI, C.COD_CLI, R.COD_EMP";
@@ -87,7 +90,7 @@ std::vector<MembroConvenio> ConvenioService::Membros(const OpcoesRecConvenio& o)
     q.ParamByName("INI").SetAsDate(platform::sys::DateOf(o.inicio));
     q.ParamByName("FIM").SetAsDate(platform::sys::DateOf(o.fim));
     q.ParamByName("CON").SetAsInteger(o.codCon);
-    if (!o.todasEmpresas) q.ParamByName("EMP").SetAsInteger(codEmp_);
+    for (const auto& [nome, valor] : b) q.ParamByName(nome).SetValue(valor);
     if (o.codCli > 0) q.ParamByName("CLI").SetAsInteger(o.codCli);
     std::vector<MembroConvenio> r;
     for (q.Open(); !q.Eof(); q.Next()) {
@@ -125,24 +128,31 @@ BaixaConvenio ConvenioService::Baixa(const OpcoesRecConvenio& o, const std::vect
         q.SetSQL(
             "SELECT QUANTIDADE, TOTAL FROM BAIXA_PARCELAS_CONVENIO(:DATAINI, :DATAFIN, :CODCON, :TIPOREC, :CODCAIXA,"
             " :COD_EMP, :DTPAGTO, :CODCLI)");
-        q.ParamByName("DATAINI").SetAsDate(platform::sys::DateOf(o.inicio));
-        q.ParamByName("DATAFIN").SetAsDate(platform::sys::DateOf(o.fim));
-        q.ParamByName("CODCON").SetAsInteger(o.codCon);
-        q.ParamByName("TIPOREC").SetAsString(TipoRecebimentoConvenio(tipoRecebimento));
-        q.ParamByName("CODCAIXA").SetAsInteger(codCaixa);
-        if (o.todasEmpresas)
-            q.ParamByName("COD_EMP").Clear();
-        else
-            q.ParamByName("COD_EMP").SetAsInteger(codEmp_);
-        q.ParamByName("DTPAGTO").SetAsDate(platform::sys::DateOf(dataPagamento));
-        if (o.codCli > 0)
-            q.ParamByName("CODCLI").SetAsInteger(o.codCli);
-        else
-            q.ParamByName("CODCLI").Clear();
-        q.Open();
-        b.quantidade = q.FieldByName("QUANTIDADE").AsInteger();
-        b.total = q.FieldByName("TOTAL").AsCurrency();
-        q.Close();
+        // The procedure's no company is every company of the database: for
+        // "Todas as Empresas" it settles each company of the list in turn.
+        std::vector<int> empresas{codEmp_};
+        if (o.todasEmpresas) {
+            empresas.clear();
+            for (const auto& m : lista)
+                if (std::find(empresas.begin(), empresas.end(), m.codEmp) == empresas.end()) empresas.push_back(m.codEmp);
+        }
+        for (const int emp : empresas) {
+            q.ParamByName("DATAINI").SetAsDate(platform::sys::DateOf(o.inicio));
+            q.ParamByName("DATAFIN").SetAsDate(platform::sys::DateOf(o.fim));
+            q.ParamByName("CODCON").SetAsInteger(o.codCon);
+            q.ParamByName("TIPOREC").SetAsString(TipoRecebimentoConvenio(tipoRecebimento));
+            q.ParamByName("CODCAIXA").SetAsInteger(codCaixa);
+            q.ParamByName("COD_EMP").SetAsInteger(emp);
+            q.ParamByName("DTPAGTO").SetAsDate(platform::sys::DateOf(dataPagamento));
+            if (o.codCli > 0)
+                q.ParamByName("CODCLI").SetAsInteger(o.codCli);
+            else
+                q.ParamByName("CODCLI").Clear();
+            q.Open();
+            b.quantidade += q.FieldByName("QUANTIDADE").AsInteger();
+            b.total += q.FieldByName("TOTAL").AsCurrency();
+            q.Close();
+        }
         // Another station settled or added an instalment since the list was read.
         if (b.total != esperado)
             throw ErroFinanceiro("as parcelas em aberto mudaram desde a consulta; consulte novamente");
@@ -161,18 +171,34 @@ RelConvenio MontaRelConvenio(const OpcoesRelConvenio& o) {
     r.titulo = o.detalhado ? "Relatório de Fechamento de Convênio:" : "Relatório de Fechamento de Conênio:";
     auto parametros = [&o](reports::ConsultaRelatorio& c) {
         c.Parametro("CODCON", o.codCon);
-        c.Parametro("CODEMP", o.todasEmpresas ? db::Value() : db::Value(o.codEmp));
+        if (o.todasEmpresas) c.Parametro(kParamUsuarioEmpresas, o.codUsu);
+        else c.Parametro("CODEMP", o.codEmp);
         c.Parametro("DATAINI", db::Value::Date(platform::sys::DateOf(o.inicio)));
         c.Parametro("DATAFIM", db::Value::Date(platform::sys::DateOf(o.fim)));
     };
+    // The procedures' no company is every company of the database: "Todas as
+    // Empresas" runs them for each of the user's companies.
+    const std::string empresas = std::string(" FROM EMPRESA_USUARIO EU CROSS JOIN %s(:CODCON, EU.COD_EMP, :DATAINI, "
+                                             ":DATAFIM) R WHERE EU.COD_USU = :") +
+                                 kParamUsuarioEmpresas + " AND EU.COD_EMP > 0";
+    auto de = [&](const char* procedimento) {
+        std::string s = empresas;
+        s.replace(s.find("%s"), 2, procedimento);
+        return s;
+    };
     r.resumo = reports::ConsultaRelatorio(
-        "SELECT CODCLI, NOMECLI, DOCCLI, TOTAL FROM REL_CONVENIO_RESUMIDO(:CODCON, :CODEMP, :DATAINI, :DATAFIM)"
-        " ORDER BY NOMECLI, CODCLI");
+        o.todasEmpresas ? "SELECT R.CODCLI, R.NOMECLI, R.DOCCLI, SUM(R.TOTAL) TOTAL" + de("REL_CONVENIO_RESUMIDO") +
+                              " GROUP BY R.NOMECLI, R.CODCLI, R.DOCCLI ORDER BY R.NOMECLI, R.CODCLI"
+                        : "SELECT CODCLI, NOMECLI, DOCCLI, TOTAL FROM REL_CONVENIO_RESUMIDO(:CODCON, :CODEMP, :DATAINI, "
+                          ":DATAFIM) ORDER BY NOMECLI, CODCLI");
     parametros(r.resumo);
     r.detalhe = reports::ConsultaRelatorio(
-        "SELECT CODCTR, SEQCTR, DATACTR, VALORCTR, CODCLI, NOMECLI, DOCCLI"
-        " FROM REL_CONVENIO_DETALHADO(:CODCON, :CODEMP, :DATAINI, :DATAFIM)"
-        " ORDER BY NOMECLI, CODCLI, DATACTR, CODCTR, SEQCTR");
+        o.todasEmpresas ? "SELECT R.CODCTR, R.SEQCTR, R.DATACTR, R.VALORCTR, R.CODCLI, R.NOMECLI, R.DOCCLI" +
+                              de("REL_CONVENIO_DETALHADO") +
+                              " ORDER BY R.NOMECLI, R.CODCLI, R.DATACTR, R.CODCTR, R.SEQCTR"
+                        : "SELECT CODCTR, SEQCTR, DATACTR, VALORCTR, CODCLI, NOMECLI, DOCCLI"
+                          " FROM REL_CONVENIO_DETALHADO(:CODCON, :CODEMP, :DATAINI, :DATAFIM)"
+                          " ORDER BY NOMECLI, CODCLI, DATACTR, CODCTR, SEQCTR");
     parametros(r.detalhe);
     return r;
 }

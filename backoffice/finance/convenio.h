@@ -53,7 +53,9 @@ struct BaixaConvenio {
 
 class ConvenioService {
 public:
-    ConvenioService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
+    // `codUsu`: whose companies "Todas as Empresas" reads.
+    ConvenioService(platform::db::Database& db, int codEmp, int codUsu = 0)
+        : db_(db), codEmp_(codEmp), codUsu_(codUsu) {}
 
     std::optional<std::string> NomeConvenio(int codCon);
     std::optional<int> DiaReferencia(int codCon);  // nullopt also for an agreement without one
@@ -71,7 +73,7 @@ public:
 
 private:
     platform::db::Database& db_;
-    int codEmp_;
+    int codEmp_, codUsu_;
 };
 
 // The closing report: the summary of the members (dataset "CONVENIORES")
@@ -82,6 +84,7 @@ struct OpcoesRelConvenio {
     bool detalhado = true;
     bool todasEmpresas = false;
     int codEmp = 0;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
     TDateTime inicio = 0, fim = 0;
 };
 struct RelConvenio {

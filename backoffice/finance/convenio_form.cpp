@@ -102,8 +102,8 @@ void PreparaReciboConvenio(rep::Report& r, db::MemDataSet& dados, const std::vec
 // ---- receipt -----------------------------------------------------------------
 
 TFrmRecConvenio::TFrmRecConvenio(ui::Component* owner, db::Database& db, int codEmp, int codCaixa,
-                                 JanelasConvenio janelas)
-    : TForm(owner), servico_(db, codEmp), codCaixa_(codCaixa), janelas_(std::move(janelas)) {
+                                 JanelasConvenio janelas, int codUsu)
+    : TForm(owner), servico_(db, codEmp, codUsu), codCaixa_(codCaixa), janelas_(std::move(janelas)) {
     form_ui::Janela(*this, "FrmRecConvenio", "Recebimento de Convênio", 760, 520);
     CaixaCodigo(Convenio, this, this, "GrpConvenio", "Convênio", "EdtCodCon", "BtnConsCon", "EdtNomeCon", 8, 4);
     CaixaCodigo(Cliente, this, this, "GrpCliente", "Cliente", "EdtCodCli", "BtnConsCli", "EdtNomeCli", 8, 58);
@@ -311,6 +311,7 @@ OpcoesRelConvenio TFrmRelConv::Opcoes() const {
     o.detalhado = RdgTipo->ItemIndex() != 1;
     o.todasEmpresas = CheckEmp->Checked();
     o.codEmp = codEmp_;
+    o.codUsu = Contexto().codUsu;
     o.inicio = EdtDataIni->Date();
     o.fim = EdtDataFin->Date();
     return o;

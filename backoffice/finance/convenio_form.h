@@ -42,7 +42,9 @@ void PreparaReciboConvenio(platform::report::Report& r, platform::db::MemDataSet
 
 class TFrmRecConvenio : public common::TForm {
 public:
-    TFrmRecConvenio(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa, JanelasConvenio janelas);
+    // `codUsu`: whose companies "Todas as Empresas" lists and settles.
+    TFrmRecConvenio(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa, JanelasConvenio janelas,
+                    int codUsu = 0);
     ~TFrmRecConvenio() override;
 
     common::ControlesCodigo Convenio, Cliente;

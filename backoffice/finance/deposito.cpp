@@ -1,5 +1,6 @@
 #include "backoffice/finance/deposito.h"
 #include "backoffice/finance/comum_pagar.h"
+#include "backoffice/base/empresas_usuario.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -92,7 +93,7 @@ std::vector<ChequeDeposito> DepositoService::Lista(const FiltroDeposito& f) {
     db::Binds b = {{"INI", db::Value::Date(platform::sys::DateOf(f.inicio))},
                    {"FIM", db::Value::Date(platform::sys::DateOf(f.fim))}};
     if (f.codCli) ComCondicao(sql, b, "H.COD_CLI = :CLI", "CLI", f.codCli);
-    if (!f.todasEmpresas) ComCondicao(sql, b, "H.COD_EMP = :EMP", "EMP", codEmp_);
+    AcrescentaEmpresas(sql, b, "H.COD_EMP", f.todasEmpresas, codEmp_, codUsu_, "EMP");
     sql += " ORDER BY H.VENCTO_CHE, H.COD_CHE";
     return LeTodos<ChequeDeposito>(db_, sql, b, [](db::Query& q) {
         ChequeDeposito c;

@@ -50,7 +50,9 @@ void LeChequeDeposito(platform::db::DataSet& q, ChequeDeposito& c);
 
 class DepositoService {
 public:
-    DepositoService(platform::db::Database& db, int codEmp, int codCaixa) : db_(db), codEmp_(codEmp), codCaixa_(codCaixa) {}
+    // `codUsu`: whose companies "Todas as Empresas" reads.
+    DepositoService(platform::db::Database& db, int codEmp, int codCaixa, int codUsu = 0)
+        : db_(db), codEmp_(codEmp), codCaixa_(codCaixa), codUsu_(codUsu) {}
 
     // An inverted period throws ErroFinanceiro(kDataFinalMenor). By due date, then code.
     std::vector<ChequeDeposito> Lista(const FiltroDeposito& f);
@@ -66,7 +68,7 @@ public:
 
 private:
     platform::db::Database& db_;
-    int codEmp_, codCaixa_;
+    int codEmp_, codCaixa_, codUsu_;
 };
 
 }  // namespace backoffice::finance

@@ -15,8 +15,8 @@ namespace db = platform::db;
 using common::Cria;
 using common::CriaRotulo;
 
-TFrmDeposito::TFrmDeposito(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
-    : TForm(owner), servico_(db, codEmp, codCaixa) {
+TFrmDeposito::TFrmDeposito(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa, int codUsu)
+    : TForm(owner), servico_(db, codEmp, codCaixa, codUsu) {
     form_ui::Janela(*this, "FrmDeposito", "Depósito de Cheques", 980, 560);
 
     common::CriaPeriodo(this, this, "GrpVencimento", "Vencimento", 8, 4, EdtDataIni, EdtDataFin);

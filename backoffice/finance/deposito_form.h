@@ -18,7 +18,8 @@ namespace backoffice::finance {
 
 class TFrmDeposito : public common::TForm {
 public:
-    TFrmDeposito(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa);
+    // `codUsu`: whose companies "Todas as Empresas" lists.
+    TFrmDeposito(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa, int codUsu = 0);
     ~TFrmDeposito() override;
 
     ui::DateTimePicker *EdtDataIni, *EdtDataFin, *EdtDataDep;

@@ -49,9 +49,9 @@ common::DefinicaoItens Centros() {
 
 }  // namespace
 
-TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int codEmp)
+TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu)
     : TFrmMestreDetalhe(owner, db, Cabecalho(), Centros()), inserindo(inserindo_), servico_(db, codEmp),
-      codEmp_(codEmp) {
+      codEmp_(codEmp), codUsu_(codUsu) {
     SetName("FrmLancCC");
     SetCaption("Lançamento do Contas Corrente");
     SetClientSize(720, 560);
@@ -236,7 +236,7 @@ void TFrmLancCC::BtnExcluirClick() {
 }
 
 void TFrmLancCC::BtnConsultarClick() {
-    TFrmConsLanCC c(this, db_, codEmp_, this);
+    TFrmConsLanCC c(this, db_, codEmp_, this, codUsu_);
     c.ShowModal();
 }
 
@@ -311,8 +311,9 @@ void TFrmLancCC::ItensLidos() {
 
 // ---- the posting lookup ----------------------------------------------------------
 
-TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCC* destino)
-    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp), destino_(destino) {
+TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCC* destino,
+                             int codUsu)
+    : TFrmConsNovo(owner, LayoutDescrito{}), servico_(db, codEmp, codUsu), destino_(destino) {
     using T = db::DataType;
     form_ui::CriaCampos(linhas_,
                         {{"COD_LAN", T::Integer}, {"DATAEMI_LAN", T::Date}, {"DATAVENC_LAN", T::Date},

@@ -10,7 +10,8 @@ namespace backoffice::finance {
 // The posting is the header, its cost-centre shares the lines.
 class TFrmLancCC : public common::TFrmMestreDetalhe {
 public:
-    TFrmLancCC(ui::Component* owner, platform::db::Database& db, int codEmp);
+    // `codUsu`: whose companies "Todas as Empresas" lists.
+    TFrmLancCC(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu = 0);
     ~TFrmLancCC() override;
 
     bool& inserindo;
@@ -46,7 +47,7 @@ private:
     void ExcluiCabecalho() override;
     void ItensLidos() override;
     ContasCorrenteService servico_;
-    int codEmp_;
+    int codEmp_, codUsu_;
     int codCentro_ = 0;
     bool totalDifere_ = false;
     std::unique_ptr<common::CampoCodigo> centro_;
@@ -54,7 +55,7 @@ private:
 
 class TFrmConsLanCC : public common::TFrmConsNovo {
 public:
-    TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCC* destino);
+    TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCC* destino, int codUsu = 0);
     ~TFrmConsLanCC() override;
     ui::GroupBox* GrpPeriodo;
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
@@ -71,6 +72,7 @@ public:
 private:
     ContasCorrenteService servico_;
     TFrmLancCC* destino_;
+
     std::vector<LinhaExtrato> achados_;
     platform::db::MemDataSet linhas_;
     ui::DataSource* ds_;

@@ -236,8 +236,8 @@ void TFrmPagamento::BtnOkClick() {
 // ---- the payment list ----------------------------------------------------------
 
 TFrmContasPagarPag::TFrmContasPagarPag(ui::Component* owner, platform::db::Database& db, int codEmp,
-                                       JanelasPagar janelas)
-    : TForm(owner), servico_(db, codEmp), janelas_(std::move(janelas)) {
+                                       JanelasPagar janelas, int codUsu)
+    : TForm(owner), servico_(db, codEmp, codUsu), janelas_(std::move(janelas)) {
     form_ui::Janela(*this, "FrmContasPagarPag", "Contas a Pagar - Pagamento", 980, 560);
     CriaRotulo(this, this, "Consultar por", 8, 6, 100);
     ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 24, 130);
@@ -388,11 +388,13 @@ void TFrmContasPagarPag::BtnPendenteClick() {
 // ---- the manual entry ------------------------------------------------------------------
 
 
-TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas)
+TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas,
+                                 int codUsu)
     : TFrmCadastroTabela(owner, db, std::make_unique<RegistroContaPagar>(db, codEmp), "cod_cpt"),
       servico_(static_cast<RegistroContaPagar&>(Logica()).servico),
       db_(db),
-      janelas_(std::move(janelas)) {
+      janelas_(std::move(janelas)),
+      codUsu_(codUsu) {
     SetName("FrmContasPagar");
     SetCaption("Lançamento do Contas a Pagar");
     SetClientSize(720, 380);
@@ -508,7 +510,7 @@ void TFrmContasPagar::Padroes() {
 bool TFrmContasPagar::EdtCentroCustoExit() { return centro_->Verifica(); }
 
 void TFrmContasPagar::BtnConsultarClick() {
-    TFrmConsLancPagar c(this, db_, servico_.Empresa(), janelas_);
+    TFrmConsLancPagar c(this, db_, servico_.Empresa(), janelas_, codUsu_);
     c.SetTag(0);
     c.aoEscolher = [this](const ContaPagar& conta) { Mostra(conta); };
     c.ShowModal();

@@ -66,7 +66,8 @@ private:
 
 class TFrmContasPagarPag : public common::TForm {
 public:
-    TFrmContasPagarPag(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {});
+    TFrmContasPagarPag(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {},
+                       int codUsu = 0);
     ~TFrmContasPagarPag() override;
 
     common::TComboBox* ComboCons;
@@ -100,7 +101,8 @@ private:
 // code and its sequence the key, the service's rules in its save and delete.
 class TFrmContasPagar : public common::TFrmCadastroTabela {
 public:
-    TFrmContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {});
+    TFrmContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {},
+                    int codUsu = 0);
 
     common::TAlignedit*& cod_cpt = codigo;
     common::TEdit *EdtSeq, *EdtTipoDoc, *EdtNumDoc, *EdtObs, *EdtCodCentroCusto, *EdtNomeCentroCusto;
@@ -125,6 +127,7 @@ private:
     ContasPagarService& servico_;  // the register's own
     platform::db::Database& db_;
     JanelasPagar janelas_;
+    int codUsu_;  // for the lookup's "Todas as Empresas"
     std::unique_ptr<common::CampoCodigo> centro_;
 };
 

@@ -1,4 +1,5 @@
 #include "backoffice/finance/prazo_medio.h"
+#include "backoffice/base/empresas_usuario.h"
 
 #include <backoffice/reports/relatorio.h>
 
@@ -46,10 +47,10 @@ void Faixas(db::Query& q, DistribuicaoPrazo& d, bool define = false) {
     q.Close();
 }
 
-void Periodo(db::Query& q, TDateTime inicio, TDateTime fim, bool todas, int codEmp) {
+void Periodo(db::Query& q, TDateTime inicio, TDateTime fim, const db::Binds& empresas) {
     q.ParamByName("INI").SetAsDate(platform::sys::DateOf(inicio));
     q.ParamByName("FIM").SetAsDate(platform::sys::DateOf(fim));
-    if (!todas) q.ParamByName("EMP").SetAsInteger(codEmp);
+    for (const auto& [nome, valor] : empresas) q.ParamByName(nome).SetValue(valor);
 }
 
 void Diz(const StatusPrazo& s, const char* t) {
@@ -60,29 +61,31 @@ void Diz(const StatusPrazo& s, const char* t) {
 
 std::vector<FaixaPrazo> PrazoMedioService::PMV(TDateTime inicio, TDateTime fim, bool todas, const StatusPrazo& status) {
     ExigeAcesso(kAcessoRelPMV, "C");
-    const std::string emp = todas ? "" : " AND COD_EMP = :EMP";
+    std::string emp;
+    db::Binds empresas;
+    AcrescentaEmpresas(emp, empresas, "COD_EMP", todas, codEmp_, codUsu_, "EMP");
     DistribuicaoPrazo d;
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
     db::Query q(db_, t);
     Diz(status, "Verificando as parcelas");
     q.SetSQL("SELECT VENCTO_CTR - DATA_CTR AS DIAS, SUM(VALOR_CTR) AS VALOR FROM CONTAS_RECEBER"
              " WHERE DATA_CTR BETWEEN :INI AND :FIM AND SEQUENCIA_CTR = 1" + emp + " GROUP BY 1");
-    Periodo(q, inicio, fim, todas, codEmp_);
+    Periodo(q, inicio, fim, empresas);
     Faixas(q, d);
     Diz(status, "Verificando as vendas a vista");
     q.SetSQL("SELECT 0 AS DIAS, SUM(COALESCE(DINHEIRO_VEN, 0) - COALESCE(TROCO_VEN, 0)) AS VALOR FROM VENDAS"
              " WHERE DATA_VEN BETWEEN :INI AND :FIM" + emp);
-    Periodo(q, inicio, fim, todas, codEmp_);
+    Periodo(q, inicio, fim, empresas);
     Faixas(q, d, true);  // the cash sales replace what the instalments put in day 0
     Diz(status, "Verificando os Cheques");
     q.SetSQL("SELECT VENCTO_CHE - EMISSAO_CHE AS DIAS, SUM(VALOR_CHE) AS VALOR FROM CHEQUE"
              " WHERE EMISSAO_CHE BETWEEN :INI AND :FIM AND COD_VENDA IS NOT NULL" + emp + " GROUP BY 1");
-    Periodo(q, inicio, fim, todas, codEmp_);
+    Periodo(q, inicio, fim, empresas);
     Faixas(q, d);
     Diz(status, "Verificando os Cartões de Crédito");
     q.SetSQL("SELECT VENCTO_CTRADM - EMISSAO_CTRADM AS DIAS, SUM(VALOR_CTRADM) AS VALOR FROM CONTAS_RECEBER_ADM"
              " WHERE EMISSAO_CTRADM BETWEEN :INI AND :FIM" + emp + " GROUP BY 1");
-    Periodo(q, inicio, fim, todas, codEmp_);
+    Periodo(q, inicio, fim, empresas);
     Faixas(q, d);
     t.Commit();
     Diz(status, "");
@@ -91,13 +94,15 @@ std::vector<FaixaPrazo> PrazoMedioService::PMV(TDateTime inicio, TDateTime fim, 
 
 ResultadoAMR PrazoMedioService::AMR(TDateTime inicio, TDateTime fim, bool todas, const StatusPrazo& status) {
     ExigeAcesso(kAcessoRelAMR, "C");
-    const std::string emp = todas ? "" : " AND COD_EMP = :EMP";
+    std::string emp;
+    db::Binds empresas;
+    AcrescentaEmpresas(emp, empresas, "COD_EMP", todas, codEmp_, codUsu_, "EMP");
     ResultadoAMR r;
     DistribuicaoPrazo d;
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
     db::Query q(db_, t);
     q.SetSQL("SELECT SUM(TOTAL_VEN) AS TOTAL FROM VENDAS WHERE DATA_VEN BETWEEN :INI AND :FIM" + emp);
-    Periodo(q, inicio, fim, todas, codEmp_);
+    Periodo(q, inicio, fim, empresas);
     q.Open();
     r.vendas = q.FieldByName("TOTAL").IsNull() ? Currency() : q.FieldByName("TOTAL").AsCurrency();
     q.Close();
@@ -105,7 +110,7 @@ ResultadoAMR PrazoMedioService::AMR(TDateTime inicio, TDateTime fim, bool todas,
     q.SetSQL("SELECT DTPAGTO_CTR - VENCTO_CTR AS DIAS,"
              " SUM(COALESCE(VLRPAGO_CTR, 0) - COALESCE(ACRESCIMO_RECEBIDO_CTR, 0)) AS VALOR FROM CONTAS_RECEBER"
              " WHERE DTPAGTO_CTR BETWEEN :INI AND :FIM" + emp + " GROUP BY 1");
-    Periodo(q, inicio, fim, todas, codEmp_);
+    Periodo(q, inicio, fim, empresas);
     Faixas(q, d);
     t.Commit();
     Diz(status, "");

@@ -51,7 +51,9 @@ struct ResultadoAMR {
 
 class PrazoMedioService {
 public:
-    PrazoMedioService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
+    // `codUsu`: whose companies "Todas as Empresas" reads.
+    PrazoMedioService(platform::db::Database& db, int codEmp, int codUsu = 0)
+        : db_(db), codEmp_(codEmp), codUsu_(codUsu) {}
     // "C" of R029 first.
     std::vector<FaixaPrazo> PMV(TDateTime inicio, TDateTime fim, bool todasEmpresas, const StatusPrazo& status = {});
     // "C" of R030 first.
@@ -59,7 +61,7 @@ public:
 
 private:
     platform::db::Database& db_;
-    int codEmp_;
+    int codEmp_, codUsu_;
 };
 
 // The report of a distribution: dataset Q (DIAS, VALOR, TOTAL), the title

@@ -25,7 +25,7 @@ void Mostra(const std::exception& e) {
 TFrmRelPrazo::TFrmRelPrazo(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx,
                            int codEmp, const char* nome, const char* titulo)
     : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Nenhuma),
-      servico_(db, codEmp) {
+      servico_(db, codEmp, Contexto().codUsu) {
     SetName(nome);
     SetClientSize(330, 150);
     CheckEmp->SetBounds(8, 68, 200, 20);

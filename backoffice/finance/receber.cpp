@@ -1,5 +1,6 @@
 #include "backoffice/finance/receber.h"
 #include "backoffice/finance/comum_receber.h"
+#include "backoffice/base/empresas_usuario.h"
 
 #include <common/register_forms.h>
 #include <common/table_register.h>
@@ -93,13 +94,10 @@ std::string FiltroSql(const FiltroAReceber& f, db::Binds& b) {
         b.emplace_back("INI", db::Value::Date(f.vencimento->first));
         b.emplace_back("FIM", db::Value::Date(f.vencimento->second));
     }
-    if (f.codEmp) {
-        // A period is walked down its due-date index and the company checked on
-        // the way: matched through its index every row of the company's period
-        // would be read first.
-        sql += f.vencimento ? " AND R.COD_EMP + 0 = :CODEMP" : " AND R.COD_EMP = :CODEMP";
-        b.emplace_back("CODEMP", *f.codEmp);
-    }
+    // A period is walked down its due-date index and the company checked on
+    // the way: matched through its index every row of the company's period
+    // would be read first.
+    AcrescentaEmpresas(sql, b, f.vencimento ? "R.COD_EMP + 0" : "R.COD_EMP", !f.codEmp, f.codEmp.value_or(0), f.codUsu);
     b.emplace_back("CALC_JUROS", f.calculaJuros ? "S" : "N");
     return sql;
 }
@@ -231,7 +229,8 @@ std::string TotaisCheques::Situacao() const {
     return "OK";
 }
 
-Recebimento::Recebimento(db::Database& base, int codEmp, int codCaixa) : db_(base), codEmp_(codEmp), codCaixa_(codCaixa) {}
+Recebimento::Recebimento(db::Database& base, int codEmp, int codCaixa, int codUsu)
+    : db_(base), codEmp_(codEmp), codCaixa_(codCaixa), codUsu_(codUsu) {}
 
 ParametrosRecebimento Recebimento::Parametros() {
     try {
@@ -280,7 +279,9 @@ std::vector<ParcelaAberta> Recebimento::BuscaAReceber(db::Transaction& tr, db::M
     tr.StartTransaction();
     db::Query q(db_, tr);
     db::Binds binds;
-    q.SetSQL(std::string(kSelectAReceber) + FiltroSql(f, binds) + OrdemAReceber(f));
+    FiltroAReceber doUsuario = f;  // without a company: this service's user's companies
+    doUsuario.codUsu = codUsu_;
+    q.SetSQL(std::string(kSelectAReceber) + FiltroSql(doUsuario, binds) + OrdemAReceber(f));
     for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
 
     std::vector<ParcelaAberta> linhas;
@@ -490,10 +491,9 @@ void Recebimento::BuscaRecebidas(db::Query& q, int codCli, TDateTime desde, std:
         "FROM CONTAS_RECEBER R JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON CL.CODIGO = R.CODIGO_CLASSIFICACAO "
         "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA LEFT JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV "
         "WHERE R.COD_CLI = :CODCLI AND R.DTPAGTO_CTR >= :DATA";
-    if (codEmp) sql += " AND R.COD_EMP = :CODEMP";
-    sql += " ORDER BY R.DTPAGTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR";
     db::Binds b{{"CODCLI", codCli}, {"DATA", db::Value::Date(desde)}};
-    if (codEmp) b.emplace_back("CODEMP", *codEmp);
+    AcrescentaEmpresas(sql, b, "R.COD_EMP", !codEmp, codEmp.value_or(0), codUsu_);
+    sql += " ORDER BY R.DTPAGTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR";
     detail::Reabre(q, sql, b);
 }
 
@@ -504,11 +504,10 @@ void Recebimento::BuscaRecebidasPeriodo(db::Query& q, TDateTime inicio, TDateTim
                       "R.DESCONTO_CONCEDIDO_CTR, R.COD_CAI, R.COD_COB, R.DEVOLUCAO_CTR, C.NOME_CLI FROM CONTAS_RECEBER R "
                       "JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI WHERE R.DTPAGTO_CTR BETWEEN :INI AND :FIM";
     if (codCli) sql += " AND R.COD_CLI = :CODCLI";
-    if (codEmp) sql += " AND R.COD_EMP = :CODEMP";
-    sql += " ORDER BY R.DTPAGTO_CTR";
     db::Binds b{{"INI", db::Value::Date(inicio)}, {"FIM", db::Value::Date(fim)}};
     if (codCli) b.emplace_back("CODCLI", *codCli);
-    if (codEmp) b.emplace_back("CODEMP", *codEmp);
+    AcrescentaEmpresas(sql, b, "R.COD_EMP", !codEmp, codEmp.value_or(0), codUsu_);
+    sql += " ORDER BY R.DTPAGTO_CTR";
     detail::Reabre(q, sql, b);
 }
 
@@ -553,8 +552,18 @@ LinhaRecebimento Recebimento::LinhaDe(const db::DataSet& l) {
 }
 
 TotaisCheques Recebimento::TotaisDeCheques(int codCli, std::optional<int> codEmp) {
-    auto r = db::QueryRow(db_, "SELECT * FROM SP_TOTAIS_CHEQUE(:CODCLI, :CODEMP)",
-                          {{"CODCLI", codCli}, {"CODEMP", codEmp.value_or(0)}});
+    // The procedure's 0 is every company of the database: without a company,
+    // its totals of each of the user's companies are added up.
+    auto r = codEmp ? db::QueryRow(db_, "SELECT * FROM SP_TOTAIS_CHEQUE(:CODCLI, :CODEMP)",
+                                   {{"CODCLI", codCli}, {"CODEMP", *codEmp}})
+                    : db::QueryRow(db_,
+                                   "SELECT COALESCE(SUM(T.ABERTOS), 0) ABERTOS, COALESCE(SUM(T.DEPOSITADOSPRI), 0) "
+                                   "DEPOSITADOSPRI, COALESCE(SUM(T.DEPOSITADOSSEG), 0) DEPOSITADOSSEG, "
+                                   "COALESCE(SUM(T.PAGOS), 0) PAGOS, COALESCE(SUM(T.DEVOLVIDOSPRI), 0) DEVOLVIDOSPRI, "
+                                   "COALESCE(SUM(T.DEVOLVIDOSSEG), 0) DEVOLVIDOSSEG, COALESCE(SUM(T.QTDCHEQUE), 0) "
+                                   "QTDCHEQUE FROM EMPRESA_USUARIO EU CROSS JOIN SP_TOTAIS_CHEQUE(:CODCLI, EU.COD_EMP) T "
+                                   "WHERE EU.COD_USU = :USU AND EU.COD_EMP > 0",
+                                   {{"CODCLI", codCli}, {"USU", codUsu_}});
     TotaisCheques t;
     if (!r) return t;
     t.abertos = (*r)["ABERTOS"].AsCurrency();
@@ -568,8 +577,10 @@ TotaisCheques Recebimento::TotaisDeCheques(int codCli, std::optional<int> codEmp
 }
 
 void Recebimento::BuscaCheques(db::Query& q, int codCli, std::optional<int> codEmp, int opcao) {
-    detail::Reabre(q, "SELECT * FROM SP_CONTAS_RECEBER_CHEQUES(:CODCLI, :CODEMP, :OPCAO)",
-                   {{"CODCLI", codCli}, {"CODEMP", codEmp.value_or(0)}, {"OPCAO", opcao}});
+    std::string sql = "SELECT * FROM SP_CONTAS_RECEBER_CHEQUES(:CODCLI, :CODEMP, :OPCAO) S WHERE 1 = 1";
+    db::Binds b{{"CODCLI", codCli}, {"CODEMP", codEmp.value_or(0)}, {"OPCAO", opcao}};
+    if (!codEmp) AcrescentaEmpresas(sql, b, "S.EMPRESA", true, 0, codUsu_);
+    detail::Reabre(q, sql, b);
 }
 
 ResultadoReceber Recebimento::GravaObservacao(int codCtr, const std::string& obs) {
@@ -660,7 +671,8 @@ ResultadoReceber Recebimento::ExcluiBoletos(const std::vector<LinhaRecebimento>&
 
 void Recebimento::BuscaBoletos(db::Query& q, int codCli, std::optional<int> codEmp) {
     db::Binds b{{"CODCLI", codCli}};
-    if (codEmp) b.emplace_back("CODEMP", *codEmp);
+    std::string empresas;
+    AcrescentaEmpresas(empresas, b, "B.COD_EMP", !codEmp, codEmp.value_or(0), codUsu_);
     detail::Reabre(q,
                    // A paid boleto says so beside its remittance status (which stays the bank's).
                    std::string("SELECT B.*, BB.SACADO_NOME, CL.NOME_CLI, CL.CNPJ_CLI, CL.ENDRES_CLI, CL.NUMRES_CLI, "
@@ -670,7 +682,7 @@ void Recebimento::BuscaBoletos(db::Query& q, int codCli, std::optional<int> codE
                        " THEN 'Pago no caixa' ELSE '' END AS VARCHAR(30)) AS PAGAMENTO FROM BOLETOS B "
                                "JOIN BOLETOS_SACADO BB ON BB.COD = B.COD_CEDENTE JOIN CLIENTE CL ON CL.COD_CLI = "
                                "B.COD_CLI WHERE B.COD_CLI = :CODCLI" +
-                       (codEmp ? " AND B.COD_EMP = :CODEMP" : "") + " ORDER BY B.VENCIMENTO, B.COD_CTR",
+                       empresas + " ORDER BY B.VENCIMENTO, B.COD_CTR",
                    b);
 }
 

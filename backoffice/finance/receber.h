@@ -86,7 +86,8 @@ struct FiltroAReceber {
     std::optional<int> codCli;          // customer mode (the receivables consult: none is every customer)
     std::optional<std::pair<TDateTime, TDateTime>> vencimento;  // the consult's due dates
     std::optional<std::string> documento;  // document mode (trimmed)
-    std::optional<int> codEmp;          // none: "Todas as Empresas"
+    std::optional<int> codEmp;          // none: "Todas as Empresas", the companies of codUsu
+    int codUsu = 0;                     // Recebimento's lists put their own user here
     bool calculaJuros = true;
     TDateTime dataJuros = 0;
 };
@@ -183,7 +184,9 @@ private:
 
 class Recebimento {
 public:
-    Recebimento(platform::db::Database& db, int codEmp, int codCaixa);
+    // `codUsu`: whose companies a list without a company ("Todas as Empresas") reads.
+    Recebimento(platform::db::Database& db, int codEmp, int codCaixa, int codUsu = 0);
+    int Usuario() const { return codUsu_; }
 
     ParametrosRecebimento Parametros();  // throws: "erro ao buscar os parâmetros"
     std::optional<ClienteRecebimento> Cliente(int codCli);  // throws when the database refuses
@@ -236,7 +239,7 @@ public:
 
 private:
     platform::db::Database& db_;
-    int codEmp_, codCaixa_;
+    int codEmp_, codCaixa_, codUsu_;
 };
 
 // ---- the receivable launch lookup (TFrmConsLancReceber) ----

@@ -43,8 +43,9 @@ common::DefinicaoCampoCodigo DefinicaoClienteReceber(platform::db::Database& db,
 
 // ================================================================= receipt screen
 
-TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
-    : TForm(owner), db_(db), codEmp_(codEmp), servico_(db, codEmp, codCaixa), tr_(db), recebidas_(db, tr_),
+TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa,
+                                   int codUsu)
+    : TForm(owner), db_(db), codEmp_(codEmp), servico_(db, codEmp, codCaixa, codUsu), tr_(db), recebidas_(db, tr_),
       boletos_(db, tr_), cheques_(db, tr_) {
     SetName("FrmContasRecRec");
     SetCaption("Contas a Receber [Recebimento]");
@@ -536,6 +537,7 @@ void TFrmContasRecRec::BuscaAReceber() {
     FiltroAReceber f;
     f.codCli = campoCliente_->Inteiro();
     f.codEmp = Empresa();
+    f.codUsu = servico_.Usuario();
     f.calculaJuros = calculaJuros_ = !chkCalcJuros->Checked();
     f.dataJuros = Data(*EdtDataJuros);
     auto acoes = [this] {
@@ -577,6 +579,7 @@ void TFrmContasRecRec::BuscaPorDocumento() {
     FiltroAReceber f;
     f.documento = Trim(EdtDocumento->Text());
     f.codEmp = Empresa();
+    f.codUsu = servico_.Usuario();
     f.calculaJuros = calculaJuros_;
     f.dataJuros = Data(*EdtDataJuros);
     PageCredito->SetActivePage(TabAReceber);

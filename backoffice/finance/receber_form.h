@@ -38,7 +38,8 @@ namespace backoffice::finance {
 
 class TFrmContasRecRec : public common::TForm {
 public:
-    TFrmContasRecRec(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa);
+    // `codUsu`: whose companies "Todas as Empresas" lists.
+    TFrmContasRecRec(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa, int codUsu = 0);
     ~TFrmContasRecRec() override;
 
     int codcod = 0;  // the customer the overdue notice opens the screen on (Tag 101)

@@ -38,7 +38,9 @@ std::string MarcaAlternada(const std::string& marca);
 
 class RepasseService {
 public:
-    RepasseService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
+    // `codUsu`: whose companies "Todas as Empresas" reads.
+    RepasseService(platform::db::Database& db, int codEmp, int codUsu = 0)
+        : db_(db), codEmp_(codEmp), codUsu_(codUsu) {}
 
     // Due in the period and never deposited; with the returned ones, those
     // returned once and not presented again whatever their due date. By due
@@ -64,7 +66,7 @@ public:
 
 private:
     platform::db::Database& db_;
-    int codEmp_;
+    int codEmp_, codUsu_;
 };
 
 }  // namespace backoffice::finance

@@ -74,8 +74,8 @@ void ImprimeLote(RepasseService& s, int numero, const std::string& destino, cons
 // ---- transfer ----------------------------------------------------------------
 
 TFrmRepasseCheque::TFrmRepasseCheque(ui::Component* owner, platform::db::Database& db, int codEmp,
-                                     std::string nomeEmpresa)
-    : TForm(owner), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
+                                     std::string nomeEmpresa, int codUsu)
+    : TForm(owner), servico_(db, codEmp, codUsu), nomeEmpresa_(std::move(nomeEmpresa)) {
     form_ui::Janela(*this, "FrmRepasseCheque", "Repasse de Cheques", 980, 560);
 
     common::CriaPeriodo(this, this, "GrpVencimento", "Vencimento", 8, 4, EdtDataIni, EdtDataFin);

@@ -29,7 +29,9 @@ platform::report::PreparedReport PreparaRelRepasse(const std::vector<ChequeRepas
 
 class TFrmRepasseCheque : public common::TForm {
 public:
-    TFrmRepasseCheque(ui::Component* owner, platform::db::Database& db, int codEmp, std::string nomeEmpresa);
+    // `codUsu`: whose companies "Todas as Empresas" lists.
+    TFrmRepasseCheque(ui::Component* owner, platform::db::Database& db, int codEmp, std::string nomeEmpresa,
+                      int codUsu = 0);
     ~TFrmRepasseCheque() override;
 
     ui::DateTimePicker *EdtDataIni, *EdtDataFin, *EdtDataRepasse;
@@ -51,6 +53,7 @@ private:
     void Pesquisa();
     RepasseService servico_;
     std::string nomeEmpresa_;
+
     std::vector<ChequeRepasse> cheques_;
     int ultimo_ = 0;  // the cheque last toggled, found again after the search
     platform::db::MemDataSet linhas_;

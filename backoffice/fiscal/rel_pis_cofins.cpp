@@ -1,4 +1,5 @@
 #include "backoffice/fiscal/rel_pis_cofins.h"
+#include "backoffice/base/empresas_usuario.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/value.h>
@@ -110,7 +111,7 @@ RelFiscal MontaRelVendasGrupoICMS(const PeriodoFiscal& p, bool todasEmpresas) {
         " :DATAINI AND :DATAFIN AND COALESCE(I.CANCELADO, 0) = 0 AND COALESCE(I.VENDA_CANCELADA, 0) = 0"
         " AND V.TOTAL_VEN > 0");
     Periodo(r.consulta, p);
-    if (!todasEmpresas) r.consulta.Acrescenta(" AND V.COD_EMP = :CODEMP", "CODEMP", p.codEmp);
+    AcrescentaEmpresas(r.consulta, "V.COD_EMP", todasEmpresas, p.codEmp, p.codUsu);
     r.consulta.Acrescenta(" GROUP BY P.ICMS_CF_EST, G.NOME_GRP");
     r.titulo = reports::TituloComPeriodo("Relatório do Resumo das Vendas por Grupo de ICMS no Período: ", p.inicio,
                                          p.fim);

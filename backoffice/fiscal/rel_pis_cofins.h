@@ -17,6 +17,7 @@ using platform::sys::Currency;
 struct PeriodoFiscal {
     platform::sys::TDateTime inicio = 0, fim = 0;
     int codEmp = 0;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
 };
 
 struct RelFiscal {

@@ -34,7 +34,9 @@ TFrmRelFiscalPeriodo::TFrmRelFiscalPeriodo(ui::Component* owner, db::Database& d
 
 TFrmRelFiscalPeriodo::~TFrmRelFiscalPeriodo() { q_.Close(); }
 
-PeriodoFiscal TFrmRelFiscalPeriodo::Periodo() const { return {EdtDataIni->Date(), EdtDataFin->Date(), codEmp_}; }
+PeriodoFiscal TFrmRelFiscalPeriodo::Periodo() const {
+    return {EdtDataIni->Date(), EdtDataFin->Date(), codEmp_, Contexto().codUsu};
+}
 
 void TFrmRelFiscalPeriodo::FormShow() {
     purchases::detail::HojeNoPeriodo(EdtDataIni, EdtDataFin);

@@ -1,4 +1,5 @@
 #include "backoffice/purchases/consulta_entradas.h"
+#include <backoffice/base/empresas_usuario.h>
 
 #include <backoffice/base/cliques.h>
 #include "backoffice/purchases/form_helpers.h"
@@ -25,8 +26,9 @@ const char* kBase =
 }  // namespace
 
 TFrmConsEntrada::TFrmConsEntrada(ui::Component* owner, db::Database& db, int codEmp,
-                                 std::function<void(int)> abreEntrada, std::function<void(int)> abreItens)
-    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), abreEntrada_(std::move(abreEntrada)),
+                                 std::function<void(int)> abreEntrada, std::function<void(int)> abreItens, int codUsu)
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), codUsu_(codUsu),
+      abreEntrada_(std::move(abreEntrada)),
       abreItens_(std::move(abreItens)),
       q_(db) {
     std::vector<common::ColunaConsulta> colunas;
@@ -132,7 +134,7 @@ void TFrmConsEntrada::BtnOkClick() {
     }
     if (i == 3) e("E.COD_FOR = :FOR");
     if (i == 4) e("E.NUMNF_ENT = :NUM");
-    if (!CheckEmp->Checked()) e("E.COD_EMP = :EMP");
+    e(CheckEmp->Checked() ? EmpresasDoUsuario("E.COD_EMP") : "E.COD_EMP = :EMP");
     q_.Close();
     q_.SetSQL(sql + onde + ordem);
     if (q_.FindParam("COD")) q_.ParamByName("COD").SetAsInteger(platform::sys::StrToIntDef(texto, -1));
@@ -143,6 +145,7 @@ void TFrmConsEntrada::BtnOkClick() {
     if (q_.FindParam("FOR")) q_.ParamByName("FOR").SetAsInteger(platform::sys::StrToIntDef(Trim(EdtCodFor->Text()), -1));
     if (q_.FindParam("NUM")) q_.ParamByName("NUM").SetAsString(texto);
     if (q_.FindParam("EMP")) q_.ParamByName("EMP").SetAsInteger(codEmp_);
+    if (q_.FindParam(kParamUsuarioEmpresas)) q_.ParamByName(kParamUsuarioEmpresas).SetAsInteger(codUsu_);
     q_.Open();
     Currency total;
     for (q_.First(); !q_.Eof(); q_.Next()) total += q_.FieldByName("TOTAL_ENT").AsCurrency();

@@ -23,8 +23,10 @@ namespace ui = platform::ui;
 class TFrmConsEntrada : public common::TFrmConsNovo {
 public:
     // `abreEntrada` shows the chosen entry in the purchase entry form.
+    // `codUsu`: whose companies "Todas as Empresas" lists.
     TFrmConsEntrada(ui::Component* owner, platform::db::Database& db, int codEmp,
-                    std::function<void(int codEnt)> abreEntrada, std::function<void(int codEnt)> abreItens);
+                    std::function<void(int codEnt)> abreEntrada, std::function<void(int codEnt)> abreItens,
+                    int codUsu = 0);
     ~TFrmConsEntrada() override;
 
     ui::GroupBox *GrpPeriodo, *GrpSegundo;
@@ -47,7 +49,7 @@ public:
 
 private:
     platform::db::Database& db_;
-    int codEmp_;
+    int codEmp_, codUsu_;
     std::function<void(int)> abreEntrada_, abreItens_;
     platform::db::Query q_;
     std::unique_ptr<common::CampoCodigo> campoFor_;

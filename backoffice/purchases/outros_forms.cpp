@@ -434,8 +434,9 @@ const DefinicaoConsOutro& DefinicaoDe(OrigemNota origem) {
 }  // namespace
 
 TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEmp, OrigemNota origem,
-                               std::function<void(const LinhaConsultaOutro&)> escolhe)
-    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), origem_(origem), escolhe_(std::move(escolhe)) {
+                               std::function<void(const LinhaConsultaOutro&)> escolhe, int codUsu)
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), codUsu_(codUsu), origem_(origem),
+      escolhe_(std::move(escolhe)) {
     const DefinicaoConsOutro& d = DefinicaoDe(origem);
     auto data = [](common::TMaskEdit& e) { e.SetEditMask("!99/99/0000;1;_"); };
     auto soLeitura = [](common::TEdit& e) { e.SetReadOnly(true); };
@@ -551,6 +552,7 @@ void TFrmConsOutros::BtnOkClick() {
     if (k == 0) f.inicio = f.fim = 0;
     f.todasEmpresas = CheckEmp->Checked();
     f.codEmp = codEmp_;
+    f.codUsu = codUsu_;
     try {
         linhas_ = ConsultaOutros(db_, origem_, f);
     } catch (const ErroNota& e) {

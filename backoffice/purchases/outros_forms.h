@@ -92,8 +92,9 @@ public:
 class TFrmConsOutros : public common::TFrmConsNovo {
 public:
     // `escolhe` receives the chosen row (Localizar or a double click).
+    // `codUsu`: whose companies "Todas as Empresas" lists.
     TFrmConsOutros(ui::Component* owner, platform::db::Database& db, int codEmp, OrigemNota origem,
-                   std::function<void(const LinhaConsultaOutro&)> escolhe);
+                   std::function<void(const LinhaConsultaOutro&)> escolhe, int codUsu = 0);
 
     ui::GroupBox *GB2, *GB3, *GB4;
     common::TMaskEdit *EdtDataIni, *EdtDataFin;
@@ -112,7 +113,7 @@ public:
 
 private:
     platform::db::Database& db_;
-    int codEmp_;
+    int codEmp_, codUsu_;
     OrigemNota origem_;
     std::function<void(const LinhaConsultaOutro&)> escolhe_;
     std::vector<LinhaConsultaOutro> linhas_;
@@ -122,14 +123,14 @@ private:
 class TFrmConsOutrasEntradas : public TFrmConsOutros {
 public:
     TFrmConsOutrasEntradas(ui::Component* owner, platform::db::Database& db, int codEmp,
-                           std::function<void(const LinhaConsultaOutro&)> escolhe)
-        : TFrmConsOutros(owner, db, codEmp, OrigemNota::OutraEntrada, std::move(escolhe)) {}
+                           std::function<void(const LinhaConsultaOutro&)> escolhe, int codUsu = 0)
+        : TFrmConsOutros(owner, db, codEmp, OrigemNota::OutraEntrada, std::move(escolhe), codUsu) {}
 };
 class TFrmConsOutrasSaidas : public TFrmConsOutros {
 public:
     TFrmConsOutrasSaidas(ui::Component* owner, platform::db::Database& db, int codEmp,
-                         std::function<void(const LinhaConsultaOutro&)> escolhe)
-        : TFrmConsOutros(owner, db, codEmp, OrigemNota::OutraSaida, std::move(escolhe)) {}
+                         std::function<void(const LinhaConsultaOutro&)> escolhe, int codUsu = 0)
+        : TFrmConsOutros(owner, db, codEmp, OrigemNota::OutraSaida, std::move(escolhe), codUsu) {}
 };
 
 }  // namespace backoffice::purchases

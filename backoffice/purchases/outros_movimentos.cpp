@@ -1,4 +1,5 @@
 #include <backoffice/purchases/outros_movimentos.h>
+#include <backoffice/base/empresas_usuario.h>
 
 #include <backoffice/purchases/codigos.h>
 
@@ -213,7 +214,8 @@ std::vector<LinhaConsultaOutro> ConsultaOutros(db::Database& banco, OrigemNota o
         if (f.tipo == ConsultaOutro::Parte) sql += " AND O." + ColunaParte(origem) + " = :PARTE";
         if (f.codEs > 0) sql += " AND O.COD_ES = :ES";
     }
-    if (!f.todasEmpresas) sql += " AND O.COD_EMP = :EMP";
+    db::Binds empresas;
+    AcrescentaEmpresas(sql, empresas, "O.COD_EMP", f.todasEmpresas, f.codEmp, f.codUsu, "EMP");
     if (f.tipo != ConsultaOutro::Codigo) sql += e ? " ORDER BY O.DATA_OUTRA, O.COD_OUTRA" : " ORDER BY O.DATA_OUTRA";
     db::Binds binds;
     try {
@@ -228,7 +230,7 @@ std::vector<LinhaConsultaOutro> ConsultaOutros(db::Database& banco, OrigemNota o
         throw ErroNota(f.tipo == ConsultaOutro::Codigo ? "Digite o Código"
                                                        : (e ? "Fornecedor não Cadastrado" : "Cliente não Cadastrado"));
     }
-    if (!f.todasEmpresas) binds.emplace_back("EMP", f.codEmp);
+    binds.insert(binds.end(), empresas.begin(), empresas.end());
     std::vector<LinhaConsultaOutro> r;
     for (const auto& q : db::QueryRows(banco, sql, binds)) {
         LinhaConsultaOutro l;

@@ -76,6 +76,7 @@ struct FiltroOutro {
     TDateTime inicio = 0, fim = 0;
     bool todasEmpresas = false;
     int codEmp = 0;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
 };
 struct LinhaConsultaOutro {
     int codOutra = 0, numeroNota = 0, codEs = 0, codParte = 0, codEmp = 0;

@@ -1,5 +1,7 @@
 #include "backoffice/sales/extrato_cliente.h"
 
+#include "backoffice/base/empresas_usuario.h"
+
 #include "backoffice/sales/ficha_cliente.h"
 #include "backoffice/sales/execucao.h"
 #include "backoffice/sales/nomes.h"
@@ -114,10 +116,9 @@ void ExtratoClienteService::AbreProdutos(pdb::Query& q, int codCli, TDateTime in
         "SELECT I.COD_PRO, P.NOME_PRO, SUM(I.QUANT) AS QUANT FROM ITENS_VENDA I "
         "JOIN VENDAS V ON V.COD_VEN = I.COD_VEN LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
         "WHERE V.COD_CLI = :COD AND V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN AND I.CANCELADO = 0";
-    if (!todas) sql += " AND I.COD_EMP = :EMP";
-    sql += " GROUP BY I.COD_PRO, P.NOME_PRO ORDER BY P.NOME_PRO";
     pdb::Binds b{{"COD", codCli}, {"DATAINI", pdb::Value::Date(Dia(inicio))}, {"DATAFIN", pdb::Value::Date(Dia(fim))}};
-    if (!todas) b.emplace_back("EMP", codEmp_);
+    AcrescentaEmpresas(sql, b, "I.COD_EMP", todas, codEmp_, codUsu_, "EMP");
+    sql += " GROUP BY I.COD_PRO, P.NOME_PRO ORDER BY P.NOME_PRO";
     AbreCom(q, sql, b);
 }
 

@@ -62,7 +62,9 @@ TotaisExtrato SomaExtrato(const std::vector<LinhaExtrato>& linhas, TDateTime hoj
 
 class ExtratoClienteService {
 public:
-    ExtratoClienteService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
+    // `codUsu`: whose companies "Todas as Empresas" reads.
+    ExtratoClienteService(platform::db::Database& db, int codEmp, int codUsu = 0)
+        : db_(db), codEmp_(codEmp), codUsu_(codUsu) {}
 
     ParametrosExtrato Parametros();
     std::optional<std::string> NomeCliente(int codCli);
@@ -78,7 +80,7 @@ public:
 
 private:
     platform::db::Database& db_;
-    int codEmp_;
+    int codEmp_, codUsu_;
 };
 
 // The products × customer list: every item of the customer's sales in the

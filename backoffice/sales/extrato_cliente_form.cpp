@@ -129,8 +129,8 @@ void TFrmRelExtratoCliente::Executa(reports::SaidaRelatorio saida) {
     dados_.Close();
 }
 
-TFrmProdutoCliente::TFrmProdutoCliente(ui::Component* owner, pdb::Database& db, int codEmp)
-    : common::TForm(owner), ListaPropria(db), codEmp_(codEmp), servico_(db, codEmp) {
+TFrmProdutoCliente::TFrmProdutoCliente(ui::Component* owner, pdb::Database& db, int codEmp, int codUsu)
+    : common::TForm(owner), ListaPropria(db), codEmp_(codEmp), servico_(db, codEmp, codUsu) {
     SetName("FrmProdutoCliente");
     SetCaption("Produtos Vendidos");
     SetClientSize(560, 420);

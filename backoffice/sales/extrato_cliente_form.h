@@ -50,7 +50,8 @@ private:
 
 class TFrmProdutoCliente : public common::TForm, private ListaPropria {
 public:
-    TFrmProdutoCliente(ui::Component* owner, platform::db::Database& db, int codEmp);
+    // `codUsu`: whose companies "Todas as Empresas" lists.
+    TFrmProdutoCliente(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu = 0);
     ~TFrmProdutoCliente() override;
 
     common::TAlignedit* EdtCodCli;

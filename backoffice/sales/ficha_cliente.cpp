@@ -1,5 +1,7 @@
 #include "backoffice/sales/ficha_cliente.h"
 
+#include "backoffice/base/empresas_usuario.h"
+
 #include "backoffice/sales/nomes.h"
 
 #include <common/register_forms.h>
@@ -141,12 +143,10 @@ std::vector<DebitoFicha> FichaClienteService::Debitos(int codCli) {
 
 int FichaClienteService::QuantidadeCheques(int codCli, bool todas) {
     ExigeConsulta();
-    if (todas)
-        return static_cast<int>(pdb::QueryInt(db_, "SELECT COUNT(COD_CHE) AS QTDCHEQUES FROM CHEQUE WHERE COD_CLI = :COD",
-                                              {{"COD", codCli}}));
-    return static_cast<int>(pdb::QueryInt(
-        db_, "SELECT COUNT(COD_CHE) AS QTDCHEQUES FROM CHEQUE WHERE COD_CLI = :COD AND COD_EMP = :EMP",
-        {{"COD", codCli}, {"EMP", codEmp_}}));
+    std::string sql = "SELECT COUNT(COD_CHE) AS QTDCHEQUES FROM CHEQUE WHERE COD_CLI = :COD";
+    pdb::Binds b{{"COD", codCli}};
+    AcrescentaEmpresas(sql, b, "COD_EMP", todas, codEmp_, codUsu_, "EMP");
+    return static_cast<int>(pdb::QueryInt(db_, sql, b));
 }
 
 Currency FichaClienteService::SaldoCheques(int codCli, int tipo) {
@@ -161,12 +161,12 @@ void FichaClienteService::AbreCompras(pdb::Query& q, int codCli, bool todas) {
     std::string sql =
         "SELECT V.COD_VEN, V.DATA_VEN, V.COD_TPV, V.TOTAL_VEN, T.NOME_TPV FROM VENDAS V "
         "LEFT JOIN TIPO_VENDA T ON T.COD_TPV = V.COD_TPV WHERE V.COD_CLI = :COD AND V.CANCELADA_VEN = 0";
-    if (!todas) sql += " AND V.COD_EMP = :EMP";
+    pdb::Binds b{{"COD", codCli}};
+    AcrescentaEmpresas(sql, b, "V.COD_EMP", todas, codEmp_, codUsu_, "EMP");
     sql += " ORDER BY V.DATA_VEN";
     q.Close();
     q.SetSQL(sql);
-    q.ParamByName("COD").SetAsInteger(codCli);
-    if (!todas) q.ParamByName("EMP").SetAsInteger(codEmp_);
+    for (const auto& [nome, valor] : b) q.ParamByName(nome).SetValue(valor);
     q.Open();
 }
 
@@ -201,10 +201,7 @@ void FichaClienteService::AbreCheques(pdb::MemDataSet& ds, int codCli, bool toda
         "C.PRIDEP_CHE, C.PRIDEV_CHE, C.SEGDEP_CHE, C.SEGDEV_CHE, C.VALOR_CHE, C.VENCTO_CHE, B.NOME_BAN FROM CHEQUE C "
         "LEFT JOIN BANCO B ON C.COD_BANCO = B.COD_BAN WHERE C.COD_CLI = :COD";
     pdb::Binds binds{{"COD", codCli}};
-    if (!todas) {
-        sql += " AND C.COD_EMP = :EMP";
-        binds.emplace_back("EMP", codEmp_);
-    }
+    AcrescentaEmpresas(sql, binds, "C.COD_EMP", todas, codEmp_, codUsu_, "EMP");
     sql += " ORDER BY C.VENCTO_CHE";
     Copia(db_, ds, sql, binds, nullptr, pdb::DataType::String, {});
 }

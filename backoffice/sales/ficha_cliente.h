@@ -71,7 +71,9 @@ struct SemPermissaoFicha : std::runtime_error {
 
 class FichaClienteService {
 public:
-    FichaClienteService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
+    // `codUsu`: whose companies "Todas as Empresas" reads.
+    FichaClienteService(platform::db::Database& db, int codEmp, int codUsu = 0)
+        : db_(db), codEmp_(codEmp), codUsu_(codUsu) {}
 
     int DiasNegativacao();
     std::optional<ClienteFicha> LeCliente(int codCli);
@@ -95,7 +97,7 @@ public:
 
 private:
     platform::db::Database& db_;
-    int codEmp_;
+    int codEmp_, codUsu_;
 };
 
 }  // namespace backoffice::sales

@@ -49,8 +49,9 @@ void TeclasDaConsultaCliente(common::TForm& f, std::function<void()> esc) {
     };
 }
 
-TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int codEmp)
-    : common::TForm(owner), db_(db), codEmp_(codEmp), servico_(db, codEmp), IBTRVendas(db), compras_(db, IBTRVendas) {
+TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int codEmp, int codUsu)
+    : common::TForm(owner), db_(db), codEmp_(codEmp), servico_(db, codEmp, codUsu), IBTRVendas(db),
+      compras_(db, IBTRVendas) {
     SetName("FrmFichaCliente");
     SetCaption("Ficha do Cliente");
     SetClientSize(760, 560);

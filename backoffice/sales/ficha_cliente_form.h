@@ -23,7 +23,8 @@ void TeclasDaConsultaCliente(common::TForm& f, std::function<void()> esc);
 
 class TFrmFichaCliente : public common::TForm {
 public:
-    TFrmFichaCliente(ui::Component* owner, platform::db::Database& db, int codEmp);
+    // `codUsu`: whose companies "Todas as Empresas" lists.
+    TFrmFichaCliente(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu = 0);
     ~TFrmFichaCliente() override;
 
     common::TAlignedit* EdtCodCli;

@@ -1,5 +1,7 @@
 #include "backoffice/sales/mala_direta.h"
 
+#include "backoffice/base/empresas_usuario.h"
+
 #include "backoffice/sales/execucao.h"
 #include "backoffice/sales/nomes.h"
 
@@ -75,10 +77,7 @@ int MalaDireta::SelecionaCobranca(const PeriodoCobranca& p) {
         "INSERT INTO MALA_DIRETA_SELECAO (COD_USU, COD_CLI) SELECT DISTINCT :USU, R.COD_CLI FROM CONTAS_RECEBER R"
         " WHERE R.VENCTO_CTR BETWEEN :INI AND :FIM AND R.DTPAGTO_CTR IS NULL";
     db::Binds b = {{"USU", codUsu_}, {"INI", db::Value::Date(p.inicio)}, {"FIM", db::Value::Date(p.fim)}};
-    if (!p.todasEmpresas) {
-        sql += " AND R.COD_EMP = :EMP";
-        b.push_back({"EMP", codEmp_});
-    }
+    AcrescentaEmpresas(sql, b, "R.COD_EMP", p.todasEmpresas, codEmp_, codUsu_, "EMP");
     sql += " AND NOT EXISTS (SELECT 1 FROM MALA_DIRETA_SELECAO S WHERE S.COD_USU = :USU2 AND S.COD_CLI = R.COD_CLI)";
     b.push_back({"USU2", codUsu_});
     int n = 0;
@@ -173,12 +172,13 @@ void MalaDireta::CarregaParcelas(db::MemDataSet& m, const PeriodoCobranca& p, bo
         " (C.COD_CLI = R.COD_CLI) INNER JOIN MALA_DIRETA_SELECAO S ON (S.COD_CLI = R.COD_CLI AND S.COD_USU = :USU)"
         " LEFT JOIN PARAMETROS P ON (P.COD_EMP = R.COD_EMP) WHERE R.VENCTO_CTR BETWEEN :INI AND :FIM AND"
         " R.DTPAGTO_CTR IS NULL";
-    if (!p.todasEmpresas) sql += " AND R.COD_EMP = :EMP";
+    db::Binds empresas;
+    AcrescentaEmpresas(sql, empresas, "R.COD_EMP", p.todasEmpresas, codEmp_, codUsu_, "EMP");
     sql += porNome ? " ORDER BY C.NOME_CLI, C.COD_CLI, R.VENCTO_CTR, R.COD_CTR"
                    : " ORDER BY C.COD_CLI, R.VENCTO_CTR, R.COD_CTR";
     q.SetSQL(sql);
     LigaParametros(q, {{"USU", codUsu_}, {"INI", db::Value::Date(p.inicio)}, {"FIM", db::Value::Date(p.fim)}});
-    if (!p.todasEmpresas) q.ParamByName("EMP").SetAsInteger(codEmp_);
+    LigaParametros(q, empresas);
     q.Open();
     ColunasDe(m, q, {{"CALC_JUROS", db::DataType::Currency}, {"CALC_VALORLIQ", db::DataType::Currency}});
     for (; !q.Eof(); q.Next()) {

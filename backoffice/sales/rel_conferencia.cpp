@@ -1,5 +1,7 @@
 #include "backoffice/sales/rel_conferencia.h"
 
+#include "backoffice/base/empresas_usuario.h"
+
 #include "backoffice/sales/nomes.h"
 
 namespace backoffice::sales {
@@ -74,15 +76,16 @@ RelConferencia MontaRelConferencia(const OpcoesRelConferencia& o) {
     return r;
 }
 
-void AbreAcrescimos(db::Query& q, platform::sys::TDateTime inicio, platform::sys::TDateTime fim, int codEmp) {
+void AbreAcrescimos(db::Query& q, platform::sys::TDateTime inicio, platform::sys::TDateTime fim, int codEmp,
+                    int codUsu) {
     q.Close();
-    q.SetSQL(std::string("SELECT V.COD_VEN, V.DATA_VEN, C.NOME_CLI, V.ACRESCIMO_VEN, V.TOTAL_VEN FROM VENDAS V INNER"
-                         " JOIN CLIENTE C ON (C.COD_CLI = V.COD_CLI) WHERE V.ACRESCIMO_VEN > 0 AND V.DATA_VEN BETWEEN"
-                         " :DATAINI AND :DATAFIM") +
-             (codEmp ? " AND V.COD_EMP = :CODEMP" : "") + " ORDER BY V.DATA_VEN, V.COD_VEN");
-    q.ParamByName("DATAINI").SetValue(db::Value::Date(inicio));
-    q.ParamByName("DATAFIM").SetValue(db::Value::Date(fim));
-    if (codEmp) q.ParamByName("CODEMP").SetValue(codEmp);
+    std::string sql = "SELECT V.COD_VEN, V.DATA_VEN, C.NOME_CLI, V.ACRESCIMO_VEN, V.TOTAL_VEN FROM VENDAS V INNER"
+                      " JOIN CLIENTE C ON (C.COD_CLI = V.COD_CLI) WHERE V.ACRESCIMO_VEN > 0 AND V.DATA_VEN BETWEEN"
+                      " :DATAINI AND :DATAFIM";
+    db::Binds b{{"DATAINI", db::Value::Date(inicio)}, {"DATAFIM", db::Value::Date(fim)}};
+    AcrescentaEmpresas(sql, b, "V.COD_EMP", codEmp == 0, codEmp, codUsu);
+    q.SetSQL(sql + " ORDER BY V.DATA_VEN, V.COD_VEN");
+    for (const auto& [nome, valor] : b) q.ParamByName(nome).SetValue(valor);
     q.Open();
 }
 

@@ -33,7 +33,8 @@ RelConferencia MontaRelConferencia(const OpcoesRelConferencia& o);
 // The surcharges consult: the sales with ACRESCIMO_VEN above 0 in the period
 // (cancelled ones too), the company's unless `codEmp` is 0, by date; and the
 // sum of their surcharges over the open query.
-void AbreAcrescimos(platform::db::Query& q, platform::sys::TDateTime inicio, platform::sys::TDateTime fim, int codEmp);
+void AbreAcrescimos(platform::db::Query& q, platform::sys::TDateTime inicio, platform::sys::TDateTime fim, int codEmp,
+                    int codUsu = 0);
 platform::sys::Currency TotalAcrescimos(platform::db::Query& q);
 
 }  // namespace backoffice::sales

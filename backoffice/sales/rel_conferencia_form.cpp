@@ -129,8 +129,8 @@ void TFrmRelConferencia::Executa(reports::SaidaRelatorio saida) {
         q->Close();
 }
 
-TFrmConsAcrescimos::TFrmConsAcrescimos(ui::Component* owner, db::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutDescrito{}), ListaPropria(db), codEmp_(codEmp) {
+TFrmConsAcrescimos::TFrmConsAcrescimos(ui::Component* owner, db::Database& db, int codEmp, int codUsu)
+    : TFrmConsNovo(owner, LayoutDescrito{}), ListaPropria(db), codEmp_(codEmp), codUsu_(codUsu) {
     MontaLayout({.nome = "FrmConsAcrescimos", .titulo = "Consulta de Acréscimos nas Vendas", .largura = 620,
                  .altura = 420,
                  .pecas = {Peca<ui::GroupBox>(nullptr, "GrpPeriodo", {8, 8, 300, 56}, "Período")
@@ -165,7 +165,8 @@ void TFrmConsAcrescimos::BtnOKClick() {
     try {
         if (tr_.InTransaction()) tr_.Commit();
         tr_.StartTransaction();
-        AbreAcrescimos(q_, EdtDataIni->Date(), EdtDataFin->Date(), CheckEmp->Checked() ? 0 : codEmp_);
+        AbreAcrescimos(q_, EdtDataIni->Date(), EdtDataFin->Date(), CheckEmp->Checked() ? 0 : codEmp_,
+                       codUsu_);
         LblTotal->SetCaption(platform::sys::FormatFloat(",#0.00", TotalAcrescimos(q_).ToDouble()));
     } catch (const std::exception& e) {
         if (tr_.InTransaction()) tr_.Rollback();

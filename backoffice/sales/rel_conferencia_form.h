@@ -44,7 +44,8 @@ private:
 // On the lookup base with its own layout: the period searched by "&Ok".
 class TFrmConsAcrescimos : public common::TFrmConsNovo, private ListaPropria {
 public:
-    TFrmConsAcrescimos(ui::Component* owner, platform::db::Database& db, int codEmp);
+    // `codUsu`: whose companies "Todas as Empresas" lists.
+    TFrmConsAcrescimos(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu = 0);
     ~TFrmConsAcrescimos() override;
 
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
@@ -57,7 +58,7 @@ public:
     platform::db::Query& Dados() { return q_; }
 
 private:
-    int codEmp_;
+    int codEmp_, codUsu_;
 };
 
 }  // namespace backoffice::sales

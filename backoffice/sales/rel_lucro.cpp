@@ -56,11 +56,21 @@ bool Pode(const char* acesso) {
 RelLucro MontaRelVendasLucro(const OpcoesRelLucro& o, int opcao) {
     RelLucro r;
     if (opcao == 2) {
+        // The procedure's company 0 is every company of the database: every
+        // company of the user is its own run, their days added up.
         r.consulta = reports::ConsultaRelatorio(
-            "SELECT S.DATA, S.RECEITA, S.DESPESA, S.DIASEMANA, " + DiaDaSemana("S.DATA", "STRINGDIA") +
-            ", S.RECEITA - S.DESPESA LUCRO FROM SP_REL_DESPESA_RECEITA(:DATAINI, :DATAFIN, :CODEMP) S ORDER BY S.DATA");
+            o.todasEmpresas
+                ? "SELECT S.DATA, SUM(S.RECEITA) RECEITA, SUM(S.DESPESA) DESPESA, S.DIASEMANA, " +
+                      DiaDaSemana("S.DATA", "STRINGDIA") +
+                      ", SUM(S.RECEITA) - SUM(S.DESPESA) LUCRO FROM EMPRESA_USUARIO EU CROSS JOIN"
+                      " SP_REL_DESPESA_RECEITA(:DATAINI, :DATAFIN, EU.COD_EMP) S WHERE EU.COD_USU = :" +
+                      kParamUsuarioEmpresas + " AND EU.COD_EMP > 0 GROUP BY S.DATA, S.DIASEMANA ORDER BY S.DATA"
+                : "SELECT S.DATA, S.RECEITA, S.DESPESA, S.DIASEMANA, " + DiaDaSemana("S.DATA", "STRINGDIA") +
+                      ", S.RECEITA - S.DESPESA LUCRO FROM SP_REL_DESPESA_RECEITA(:DATAINI, :DATAFIN, :CODEMP) S"
+                      " ORDER BY S.DATA");
         Periodo(r.consulta, o);
-        r.consulta.Parametro("CODEMP", o.todasEmpresas ? 0 : o.codEmp);
+        if (o.todasEmpresas) r.consulta.Parametro(kParamUsuarioEmpresas, o.codUsu);
+        else r.consulta.Parametro("CODEMP", o.codEmp);
         r.titulo = reports::TituloComPeriodo("Relatório de Receita/Despesa no Período: ", o.inicio, o.fim);
         r.modelo = "RelDespesaReceita.rpt";
         return r;

@@ -25,8 +25,9 @@ const char* kCaptionsBusca[] = {"Código", "Nome", "Palavra Chave", "Referência
 
 }  // namespace
 
-TFrmConsEstoque::TFrmConsEstoque(ui::Component* owner, db::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), IBTREstoque(db), q_(db, IBTREstoque) {
+TFrmConsEstoque::TFrmConsEstoque(ui::Component* owner, db::Database& db, int codEmp, int codUsu)
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), codUsu_(codUsu), IBTREstoque(db),
+      q_(db, IBTREstoque) {
     MontaLayout({.nome = "FrmConsEstoque", .titulo = "Consulta de Estoque", .largura = 640, .altura = 420,
                  .teclasPrimeiro = true,
                  .pecas = {Peca(GrpConsultar, "GrpConsultar", {8, 8, 170, 52}, "Consultar por")
@@ -78,7 +79,7 @@ void TFrmConsEstoque::BtnOkClick() {
     IBTREstoque.StartTransaction();
     try {
         AbreConsultaEstoque(q_, std::max(0, ComboCons->ItemIndex()), platform::util::Trim(EdtCod->Text()), codEmp_,
-                            CheckEmp->Checked());
+                            CheckEmp->Checked(), codUsu_);
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
         if (EdtCod->CanFocus()) EdtCod->SetFocus();

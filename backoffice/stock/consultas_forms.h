@@ -15,7 +15,8 @@ namespace ui = platform::ui;
 
 class TFrmConsEstoque : public common::TFrmConsNovo {
 public:
-    TFrmConsEstoque(ui::Component* owner, platform::db::Database& db, int codEmp);
+    // `codUsu`: whose companies "Todas as Empresas" lists.
+    TFrmConsEstoque(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu = 0);
     ~TFrmConsEstoque() override;
     ui::GroupBox *GrpConsultar, *GB3;
     common::TEdit* EdtCod;
@@ -29,7 +30,7 @@ public:
 
 private:
     platform::db::Database& db_;
-    int codEmp_;
+    int codEmp_, codUsu_;
     platform::db::Transaction IBTREstoque;
     platform::db::Query q_;
     ui::DataSource* ds_;

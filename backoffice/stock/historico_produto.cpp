@@ -1,4 +1,5 @@
 #include "backoffice/stock/historico_produto.h"
+#include "backoffice/base/empresas_usuario.h"
 
 #include <common/register_forms.h>
 #include <common/text_helpers.h>
@@ -22,7 +23,7 @@ void Caixa(ConsultaRelatorio& c, const FiltroHistorico& f) {
     if (f.codCai >= 0) c.Acrescenta(" AND V.COD_CAI = :CODCAI", "CODCAI", f.codCai);
 }
 void Empresa(ConsultaRelatorio& c, const FiltroHistorico& f) {
-    if (!f.todasEmpresas) c.Acrescenta(" AND I.COD_EMP = :CODEMP", "CODEMP", f.codEmp);
+    AcrescentaEmpresas(c, "I.COD_EMP", f.todasEmpresas, f.codEmp, f.codUsu);
 }
 
 }  // namespace

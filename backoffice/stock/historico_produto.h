@@ -33,6 +33,7 @@ struct FiltroHistorico {
     TDateTime inicio = 0, fim = 0;
     bool todasEmpresas = false;
     int codEmp = 0;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
     int codCai = -1;  // -1: "TODOS"
 };
 

@@ -65,6 +65,7 @@ FiltroHistorico TFrmHistoricoBase::Filtro(int codCai) const {
     f.fim = EdtDataFin->Date();
     f.todasEmpresas = CheckEmp->Checked();
     f.codEmp = codEmp_;
+    f.codUsu = Contexto().codUsu;
     f.codCai = codCai;
     return f;
 }

@@ -1,4 +1,5 @@
 #include "backoffice/stock/movimentos.h"
+#include "backoffice/base/empresas_usuario.h"
 
 #include <common/data_helpers.h>
 
@@ -566,7 +567,8 @@ void ConsultaAcertos(db::Query& q, const FiltroAcertos& f) {
                       " A.CODIGO_LOCAL_ESTOQUE, L.DESCRICAO FROM ACERTO_ESTOQUE A"
                       " LEFT JOIN MOTIVO_ACERTO M ON M.COD_MOT = A.COD_MOT"
                       " LEFT JOIN LOCAIS_ESTOQUE L ON L.CODIGO = A.CODIGO_LOCAL_ESTOQUE WHERE 1 = 1";
-    if (!f.todas) sql += " AND A.COD_EMP = :EMP";
+    db::Binds empresas;
+    AcrescentaEmpresas(sql, empresas, "A.COD_EMP", f.todas, f.codEmp, f.codUsu, "EMP");
     if (f.porData)
         sql += " AND A.DATA_ACE BETWEEN :INI AND :FIN ORDER BY A.DATA_ACE, A.COD_ACE";
     else if (f.codigo)
@@ -575,7 +577,7 @@ void ConsultaAcertos(db::Query& q, const FiltroAcertos& f) {
         sql += " ORDER BY A.COD_ACE";
     q.Close();
     q.SetSQL(sql);
-    if (!f.todas) q.ParamByName("EMP").SetAsInteger(f.codEmp);
+    for (const auto& [nome, valor] : empresas) q.ParamByName(nome).SetValue(valor);
     if (f.porData) {
         q.ParamByName("INI").SetAsDate(f.inicio);
         q.ParamByName("FIN").SetAsDate(f.fim);
@@ -585,15 +587,16 @@ void ConsultaAcertos(db::Query& q, const FiltroAcertos& f) {
     q.Open();
 }
 
-void ConsultaProducoes(db::Query& q, int codEmp, bool todas, TDateTime inicio, TDateTime fim) {
+void ConsultaProducoes(db::Query& q, int codEmp, bool todas, TDateTime inicio, TDateTime fim, int codUsu) {
     std::string sql = "SELECT R.CODIGO, R.DATA, R.COD_EMP, R.CODIGO_LOCAL_ESTOQUE, L.DESCRICAO FROM REGISTRO_PRODUCAO R"
                       " JOIN LOCAIS_ESTOQUE L ON L.CODIGO = R.CODIGO_LOCAL_ESTOQUE WHERE R.DATA BETWEEN :INI AND :FIN";
-    if (!todas) sql += " AND R.COD_EMP = :EMP";
+    db::Binds empresas;
+    AcrescentaEmpresas(sql, empresas, "R.COD_EMP", todas, codEmp, codUsu, "EMP");
     q.Close();
     q.SetSQL(sql + " ORDER BY R.DATA, R.CODIGO");
     q.ParamByName("INI").SetAsDate(inicio);
     q.ParamByName("FIN").SetAsDate(fim);
-    if (!todas) q.ParamByName("EMP").SetAsInteger(codEmp);
+    for (const auto& [nome, valor] : empresas) q.ParamByName(nome).SetValue(valor);
     q.Open();
 }
 

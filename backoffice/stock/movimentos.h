@@ -223,10 +223,12 @@ struct FiltroAcertos {
     bool porData = false;
     TDateTime inicio = 0, fim = 0;
     std::optional<int> codigo;
+    int codUsu = 0;  // `todas`: this user's companies
 };
 void ConsultaAcertos(platform::db::Query& q, const FiltroAcertos& f);
 // The production records of a period, by date and code.
-void ConsultaProducoes(platform::db::Query& q, int codEmp, bool todas, TDateTime inicio, TDateTime fim);
+// `todas`: the companies of `codUsu`.
+void ConsultaProducoes(platform::db::Query& q, int codEmp, bool todas, TDateTime inicio, TDateTime fim, int codUsu = 0);
 
 // The company's default transfer locations (PARAMETROS), as stored ("" for none).
 struct LocaisPadrao {

@@ -518,6 +518,7 @@ void TFrmConsAcertoEstoque::BtnOKClick() {
     FiltroAcertos f;
     f.codEmp = ctx_.codEmp;
     f.todas = CheckTodas->Checked();
+    f.codUsu = ctx_.codUsu;
     f.porData = ComboCons->ItemIndex() == 1;
     f.inicio = DtIni->Date();
     f.fim = DtFin->Date();
@@ -853,7 +854,7 @@ TFrmConsRegistroProducao::TFrmConsRegistroProducao(ui::Component* owner, db::Dat
 
 void TFrmConsRegistroProducao::BtnOKClick() {
     Reabre();
-    ConsultaProducoes(q_, ctx_.codEmp, CheckTodas->Checked(), DtIni->Date(), DtFin->Date());
+    ConsultaProducoes(q_, ctx_.codEmp, CheckTodas->Checked(), DtIni->Date(), DtFin->Date(), ctx_.codUsu);
 }
 
 void TFrmConsRegistroProducao::BtnLocalizarClick() {

@@ -1,4 +1,5 @@
 #include "backoffice/stock/rel_estoque.h"
+#include "backoffice/base/empresas_usuario.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -69,7 +70,7 @@ RelEstoque MontaRelProdutosVendidos(const OpcoesProdutosVendidos& o) {
         .Parametro("DATAINI", db::Value::Date(o.inicio))
         .Parametro("DATAFIN", db::Value::Date(o.fim));
     if (o.codigo) c.Acrescenta(o.porFabricante ? " AND P.COD_LAB = :COD" : " AND P.COD_SEC = :COD", "COD", *o.codigo);
-    if (!o.todasEmpresas) c.Acrescenta(" AND V.COD_EMP = :CODEMP", "CODEMP", o.codEmp);
+    AcrescentaEmpresas(c, "V.COD_EMP", o.todasEmpresas, o.codEmp, o.codUsu);
     std::string operador = "    Operador = TODOS";
     if (!o.operador.empty()) {
         c.Acrescenta(" AND V.COD_USU = :CODUSU", "CODUSU", CodigoDaEntrada(o.operador));
@@ -201,7 +202,7 @@ RelEstoque MontaRelAbaixoMinimo(const OpcoesAbaixoMinimo& o) {
     if (o.secao) c.Acrescenta(" AND P.COD_SEC = :CODSEC", "CODSEC", *o.secao);
     if (o.tipoProduto) c.Acrescenta(" AND P.CODIGO_TIPO = :CODTP", "CODTP", *o.tipoProduto);
     // The chosen company's stock rows only, unless "Todas as Empresas".
-    if (!o.todasEmpresas) c.Acrescenta(" AND E.COD_EMP = :CODEMP", "CODEMP", o.codEmp);
+    AcrescentaEmpresas(c, "E.COD_EMP", o.todasEmpresas, o.codEmp, o.codUsu);
     c.Acrescenta(" GROUP BY E.COD_PRO, P.NOME_PRO, P.ESTOQUE_MINIMO_PRO HAVING SUM(E.ESTOQUE) < P.ESTOQUE_MINIMO_PRO");
     c.Acrescenta(o.porNome ? " ORDER BY P.NOME_PRO" : " ORDER BY E.COD_PRO");
     r.modelo = "RelEstoqueMinimo.rpt";

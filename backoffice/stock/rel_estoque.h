@@ -31,6 +31,7 @@ struct OpcoesProdutosVendidos {
     std::optional<int> codigo = {};
     bool todasEmpresas = false;
     int codEmp = 0;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
     std::string operador = {};  // the chosen "code - name" entry, empty for every operator
 };
 RelEstoque MontaRelProdutosVendidos(const OpcoesProdutosVendidos& o);
@@ -81,6 +82,7 @@ struct OpcoesAbaixoMinimo {
     std::optional<int> tipoProduto = {}; // none: every classification
     bool todasEmpresas = false;
     int codEmp = 0;
+    int codUsu = 0;  // "Todas as Empresas" reads this user's companies
     bool porNome = false;
 };
 RelEstoque MontaRelAbaixoMinimo(const OpcoesAbaixoMinimo& o);

@@ -256,6 +256,7 @@ void TFrmRelAbaixoMinimo::Executa(reports::SaidaRelatorio saida) {
     if (i > 0) o.tipoProduto = tipos_[static_cast<size_t>(i)];
     o.todasEmpresas = CheckEmp->Checked();
     o.codEmp = codEmp_;
+    o.codUsu = Contexto().codUsu;
     o.porNome = RDG->ItemIndex() == 1;
     const std::string secao = CheckSecao->Checked() ? "Seção: Todas" : "Seção: " + Trim(Secao.nome->Text());
     const std::string classif = "Classificação: " + (i >= 0 ? ComboClassif->Items()[i] : std::string());

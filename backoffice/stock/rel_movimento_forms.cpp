@@ -84,6 +84,7 @@ void TFrmRelProdutosVendidos::Executa(reports::SaidaRelatorio saida) {
     if (!CheckTipo->Checked()) o.codigo = reports::CodigoDoCampo(*GB.cod);
     o.todasEmpresas = CheckEmp->Checked();
     o.codEmp = codEmp_;
+    o.codUsu = Contexto().codUsu;
     if (Operador->ItemIndex() >= 0) o.operador = Operador->Items()[Operador->ItemIndex()];
     ExecucaoRelatorio e;
     e.prepara = [fab = o.porFabricante](rpt::Report& r) {

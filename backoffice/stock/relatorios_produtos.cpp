@@ -1,4 +1,5 @@
 #include "backoffice/stock/relatorios_produtos.h"
+#include "backoffice/base/empresas_usuario.h"
 
 #include "backoffice/stock/movimentos.h"
 
@@ -225,7 +226,8 @@ int CodigoDaConsulta(const std::string& texto) {
 }
 }  // namespace
 
-void AbreConsultaEstoque(db::Query& q, int tipo, const std::string& texto, int codEmp, bool todasEmpresas) {
+void AbreConsultaEstoque(db::Query& q, int tipo, const std::string& texto, int codEmp, bool todasEmpresas,
+                         int codUsu) {
     std::string sql = "SELECT P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.PROMOCAO_PRO, SUM(E.ESTOQUE) AS ESTOQUE"
                       " FROM ESTOQUE E JOIN PRODUTO P ON P.COD_PRO = E.COD_PRO";
     std::string liga = " WHERE ";
@@ -246,7 +248,7 @@ void AbreConsultaEstoque(db::Query& q, int tipo, const std::string& texto, int c
         liga = " AND ";
         ordem = " ORDER BY P.REFERENCIA_PRO, P.COD_PRO";
     }
-    if (!todasEmpresas) sql += liga + "E.COD_EMP = :CODEMP";
+    sql += liga + (todasEmpresas ? EmpresasDoUsuario("E.COD_EMP") : std::string("E.COD_EMP = :CODEMP"));
     sql += " GROUP BY P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.PROMOCAO_PRO, P.REFERENCIA_PRO";
     sql += ordem;
     q.Close();
@@ -256,6 +258,7 @@ void AbreConsultaEstoque(db::Query& q, int tipo, const std::string& texto, int c
         else p->SetAsString(texto);
     }
     if (auto* p = q.FindParam("CODEMP")) p->SetAsInteger(codEmp);
+    if (auto* p = q.FindParam(kParamUsuarioEmpresas)) p->SetAsInteger(codUsu);
     q.Open();
 }
 

@@ -72,6 +72,8 @@ Currency MargemEstoque(Currency totalVenda, Currency totalCusto);
 // company's rows (or every company's), with VALOR_PRO and PROMOCAO_PRO.
 // Kinds: 0 "CÓDIGO" (empty text: every product), 1 "NOME" (begins with),
 // 2 "PALAVRA CHAVE" (contains, by name), 3 "REFERÊNCIA" (equals).
-void AbreConsultaEstoque(platform::db::Query& q, int tipo, const std::string& texto, int codEmp, bool todasEmpresas);
+// `todasEmpresas`: the companies of `codUsu`.
+void AbreConsultaEstoque(platform::db::Query& q, int tipo, const std::string& texto, int codEmp, bool todasEmpresas,
+                         int codUsu = 0);
 
 }  // namespace backoffice::stock

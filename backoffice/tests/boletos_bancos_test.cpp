@@ -159,7 +159,7 @@ protected:
     }
     // The receipt screen's "Gerar Boletos" on the late customer's open instalments.
     void GeraBoletos() {
-        f::Recebimento rec(dm_->IBDatabase(), 1, 1);
+        f::Recebimento rec(dm_->IBDatabase(), 1, 1, 1);
         std::vector<f::LinhaRecebimento> linhas;
         platform::db::Transaction tr(dm_->IBDatabase());
         platform::db::MemDataSet lista;
@@ -223,7 +223,7 @@ TEST_P(BoletosDosBancos, PrintedBoletosReadBackAsTheComponentsOwn) {
     f::Ganchos().imprimeBoletos(9, [&](boleto::TOrviBoleto& b) {
         platform::db::Transaction tr(dm_->IBDatabase());
         platform::db::Query q(dm_->IBDatabase(), tr);
-        f::Recebimento(dm_->IBDatabase(), 1, 1).BuscaBoletos(q, 53, 1);
+        f::Recebimento(dm_->IBDatabase(), 1, 1, 1).BuscaBoletos(q, 53, 1);
         const std::string r = f::PreencheTitulos(q, {0, 1, 2}, b);
         // The same titles on the component alone, with the bank's own widths.
         boleto::TOrviBoleto proprio;

@@ -300,7 +300,7 @@ TEST_F(BancosForms, PayingTwoPayablesTogetherOrOneWithSurchargeAndDiscount) {
         return cp.Grava(c);
     };
     const int a = nova("100"), b = nova("50"), c = nova("25");
-    auto* p = new f::TFrmContasPagarPag(nullptr, tdb.Db(), 1);
+    auto* p = new f::TFrmContasPagarPag(nullptr, tdb.Db(), 1, {}, 1);
     p->Show();
     EXPECT_FALSE(p->BtnPagar->Enabled());
     p->BtnOk->Click();

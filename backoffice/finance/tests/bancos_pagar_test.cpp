@@ -337,7 +337,7 @@ protected:
         if (!v) return std::nullopt;
         return v->AsCurrency();
     }
-    f::ContasPagarService cp{tdb.Db(), 1};
+    f::ContasPagarService cp{tdb.Db(), 1, 1};
 };
 
 TEST_F(Pagar, NewPayablesAreNumberedAboveTheHighestAndStartOpen) {

@@ -48,7 +48,7 @@ TEST(BoletosReceber, ThePrintedBoletoCarriesTheTitlesBarCode) {
         }
         tdb.Db().DefaultTransaction().Commit();
     }
-    f::Recebimento rec(tdb.Db(), 1, 1);
+    f::Recebimento rec(tdb.Db(), 1, 1, 1);
     std::vector<f::LinhaRecebimento> linhas;
     {
         pdb::Transaction tr(tdb.Db());

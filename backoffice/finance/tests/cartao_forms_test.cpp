@@ -154,7 +154,7 @@ TEST_F(CartaoForms, CardDataDeletesTheChosenInstalmentAskedFirst) {
 }
 
 TEST_F(CartaoForms, EntryTakesBrandTermsFromTheBrandLookupAndComesBackFromItsLookup) {
-    f::TFrmLancCTRADM lanc(nullptr, tdb.Db(), 1, 3);
+    f::TFrmLancCTRADM lanc(nullptr, tdb.Db(), 1, 3, 1);
     lanc.Show();
     EXPECT_EQ(lanc.Caption(), "Lançamentos Contas a Receber Adm.Cartão Crédito");
     lanc.EdtEmissao->SetText("10/01/2024");
@@ -238,7 +238,7 @@ f::LinhaCartao EntryOfTheService(pdb::Database& db) {
 TEST_F(CartaoForms, EntryAltersAndDeletesTheInstalmentShown) {
     const auto linha = EntryOfTheService(tdb.Db());
     const pdb::Binds cod{{"C", linha.codigo}};
-    f::TFrmLancCTRADM lanc(nullptr, tdb.Db(), 1, 3);
+    f::TFrmLancCTRADM lanc(nullptr, tdb.Db(), 1, 3, 1);
     lanc.Mostra(linha);
     EXPECT_EQ(lanc.EdtCodigo->Text(), std::to_string(linha.codigo));
     EXPECT_EQ(lanc.EdtCodigo->Alignment(), ui::Alignment::LeftJustify);
@@ -305,7 +305,7 @@ TEST_F(CartaoForms, EntryRefusesEachStepWithoutItsRight) {
     const auto linha = EntryOfTheService(tdb.Db());
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.tipo);
-        f::TFrmLancCTRADM lanc(nullptr, tdb.Db(), 1, 3);
+        f::TFrmLancCTRADM lanc(nullptr, tdb.Db(), 1, 3, 1);
         lanc.Mostra(linha);
         const std::string tipo = caso.tipo;
         common::DefineVerificaAcesso([tipo](std::string_view, std::string_view t) { return t != tipo; });
@@ -327,7 +327,7 @@ TEST_F(CartaoForms, ReceiptOfTheSelectionPostsEachInstalmentIntoTheAccount) {
     Parcela("60", "2024-01-10", "2024-02-09");
     Parcela("40", "2024-01-10", "2024-02-10");
     Parcela("99", "2024-01-10", "2024-02-10", nullptr, 2);  // another company's
-    f::TFrmRECADM rec(nullptr, tdb.Db(), 1);
+    f::TFrmRECADM rec(nullptr, tdb.Db(), 1, 1);
     rec.Show();
     rec.Adm.cod->SetText("70");
     ASSERT_TRUE(rec.Adm.campo->Verifica());
@@ -457,7 +457,9 @@ TEST_F(CartaoForms, LookupByBrandAndStatementOfReceivedInstalments) {
         "DIAS_CREDITO, DIAS_DEBITO, TIPO_CARTAO, CODIGO_TEF) VALUES (7, 70, 'SETE', 'S', 1, 1, 1, 1, 'D', '')");
     Parcela("60", "2024-01-10", "2024-02-09");
     Parcela("40", "2024-01-12", "2024-02-11", nullptr, 2);
-    f::TFrmConsCTRAdm cons(nullptr, tdb.Db(), 1, nullptr);
+    // "Todas as Empresas": user 1 of both companies.
+    Sql("UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)");
+    f::TFrmConsCTRAdm cons(nullptr, tdb.Db(), 1, nullptr, 1);
     cons.Show();
     EXPECT_TRUE(cons.CheckEmp->Checked());
     cons.ComboCons->SetItemIndex(3);
@@ -493,7 +495,7 @@ TEST_F(CartaoForms, LookupByBrandAndStatementOfReceivedInstalments) {
     f::BaixaCartao b;
     b.data = EncodeDate(2024, 2, 9), b.bruto = R("60"), b.acrescimo = R("6"), b.desconto = R("3");
     ASSERT_TRUE(s.Baixa(s.ParcelasDaAdministradora(70, false, false), b).ok);
-    f::TFrmConsAdmCartaoCred ext(nullptr, tdb.Db(), 1);
+    f::TFrmConsAdmCartaoCred ext(nullptr, tdb.Db(), 1, 1);
     ext.Show();
     Messages().Clear();
     ext.BtnOkClick();

@@ -147,6 +147,8 @@ protected:
         db::RunDemoScripts(tdb.Db(), {"demo/0013_fornecedores_clientes.sql", "demo/0014_venda.sql",
                                       "demo/0050_financeiro.sql"});
         f::SemeiaCentrosCusto(tdb.Db());
+        // The signed-in user is tied to both companies of the rows ("Todas as Empresas").
+        Sql("UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)");
         Sql("INSERT INTO ADMINISTRADORA_CARTAO (CODIGO, DESCRICAO, CODIGO_TEF) VALUES (70, 'ADM TESTE', '')");
         Sql("INSERT INTO BANDEIRAS_CARTAO (CODIGO, CODIGO_ADMINISTRADORA, DESCRICAO, ATIVO, TAXA_CREDITO, TAXA_DEBITO, "
             "DIAS_CREDITO, DIAS_DEBITO, TIPO_CARTAO, CODIGO_TEF) VALUES (71, 70, 'CREDITO 30', 'S', 2.5, 1, 30, 1, 'C', '')");
@@ -178,7 +180,7 @@ protected:
     }
     db::testing::TempDatabase tdb;
     std::string negado;
-    f::CartaoReceber cartao{tdb.Db(), 1, 3};
+    f::CartaoReceber cartao{tdb.Db(), 1, 3, 1};
 };
 
 TEST_F(Cartao, SaleSplitIsWholeDueByTheBrandTermsAndRefusesAnInactiveBrand) {

@@ -51,6 +51,8 @@ protected:
         ::setenv("MV_HOME", home.Path().c_str(), 1);
         common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
         db::RunDemoScripts(tdb.Db(), {"demo/0050_financeiro.sql"});
+        // "Todas as Empresas": user 1 of both companies.
+        Sql("UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)");
         Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (20, 'CLIENTE UM')");
         Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (21, 'EMITENTE DOIS')");
         Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (22, 'OUTRO')");
@@ -108,7 +110,7 @@ protected:
     }
     platform::sys::TempFolder home{"mvchequesrel"};
     db::testing::TempDatabase tdb;
-    f::ConsultaChequesService s{tdb.Db(), 1};
+    f::ConsultaChequesService s{tdb.Db(), 1, 1};
 };
 
 TEST_F(ChequesRel, LookupKindsAndTotalsPerState) {
@@ -197,7 +199,7 @@ TEST_F(ChequesRel, TheRegistersLookupLoadsTheChosenChequeAndTheMenuFormsShowThei
     cad->Close();
     ProcessEvents();
 
-    auto* c = new f::TFrmConsCheques(nullptr, tdb.Db(), 1);
+    auto* c = new f::TFrmConsCheques(nullptr, tdb.Db(), 1, 1);
     c->Show();
     ProcessEvents();
     EXPECT_EQ(c->RdgCheques->ItemIndex(), 0);
@@ -414,7 +416,7 @@ TEST_F(ChequesRel, TheReportPrintsOneOrTwoLinesACheque) {
         });
     auto pdf = [&] { return Executa("pdftotext -layout '" + home.File("rel.pdf") + "' - 2>/dev/null"); };
     pdb::Transaction tr(tdb.Db());
-    auto* r = new f::TFrmRelCheque(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1);
+    auto* r = new f::TFrmRelCheque(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1);
     r->Show();
     ProcessEvents();
     EXPECT_EQ(r->Caption(), "Relatório de Cheques");

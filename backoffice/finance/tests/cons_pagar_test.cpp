@@ -37,6 +37,8 @@ protected:
         UiTest::SetUp();
         common::DefineVerificaAcesso([this](std::string_view c, std::string_view) { return c != negado; });
         db::RunDemoScripts(tdb.Db(), {"demo/0013_fornecedores_clientes.sql", "demo/0050_financeiro.sql"});
+        // The signed-in user is tied to both companies of the rows ("Todas as Empresas").
+        Sql("UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)");
         // code, seq, company, issue, due, paid, supplier, document, amount, paid amount, pending
         Conta(1, 1, 1, "2026-03-01", "2026-03-05", nullptr, 1, "100", "10", nullptr, "N");
         Conta(1, 2, 1, "2026-03-01", "2026-04-05", nullptr, 1, "100", "10", nullptr, "S");
@@ -74,7 +76,7 @@ protected:
     }
     std::string negado;
     db::testing::TempDatabase tdb;
-    f::ConsultaPagarService cons{tdb.Db(), 1};
+    f::ConsultaPagarService cons{tdb.Db(), 1, 1};
 };
 
 TEST_F(ConsPagar, EachKindOfTheLaunchLookupWithTheCompanyAndTheCancellationsPaidOnly) {
@@ -245,7 +247,7 @@ TEST_F(ConsPagar, TheCancellationEmptiesOnlyAStillPaidInstalmentAndAsksItsRight)
 }
 
 TEST_F(ConsPagar, TheLaunchLookupHandsTheRowToTheRegisterOrOpensTheCancellation) {
-    auto* l = new f::TFrmConsLancPagar(nullptr, tdb.Db(), 1);
+    auto* l = new f::TFrmConsLancPagar(nullptr, tdb.Db(), 1, {}, 1);
     l->Show();
     ProcessEvents();
     EXPECT_EQ(l->Caption(), "Consulta Lançamentos Contas Pagar");
@@ -278,7 +280,7 @@ TEST_F(ConsPagar, TheLaunchLookupHandsTheRowToTheRegisterOrOpensTheCancellation)
     ProcessEvents();
 
     // The cancellation (Tag 1): paid rows only, the chosen one in the cancellation form.
-    auto* c = new f::TFrmConsLancPagar(nullptr, tdb.Db(), 1);
+    auto* c = new f::TFrmConsLancPagar(nullptr, tdb.Db(), 1, {}, 1);
     c->SetTag(1);
     c->Show();
     c->EdtDataIni->SetDate(D1);
@@ -304,7 +306,7 @@ TEST_F(ConsPagar, TheLaunchLookupHandsTheRowToTheRegisterOrOpensTheCancellation)
 }
 
 TEST_F(ConsPagar, ThePeriodLookupTotalsAndDisablesItsButtonsOnNothing) {
-    auto* p = new f::TFrmConsPagar(nullptr, tdb.Db(), 1);
+    auto* p = new f::TFrmConsPagar(nullptr, tdb.Db(), 1, {}, 1);
     p->Show();
     ProcessEvents();
     EXPECT_EQ(p->Caption(), "Consulta de Contas a Pagar");
@@ -334,7 +336,7 @@ TEST_F(ConsPagar, ThePeriodLookupTotalsAndDisablesItsButtonsOnNothing) {
 // data once or twice for a whole search, not once per payable.
 TEST_F(ConsPagar, ASearchIsShownOnceNotRowByRow) {
     for (int i = 0; i < 30; ++i) Conta(100 + i, 1, 1, "2026-03-02", "2026-03-10", nullptr, 1, "NF", "10", nullptr, "N");
-    auto* l = new f::TFrmConsLancPagar(nullptr, tdb.Db(), 1);
+    auto* l = new f::TFrmConsLancPagar(nullptr, tdb.Db(), 1, {}, 1);
     l->Show();
     ProcessEvents();
     l->EdtDataIni->SetDate(D1);
@@ -416,8 +418,8 @@ TEST_F(ConsPagar, APeriodOverMoreThanAPageShowsItsFirstPageAndKeysGiveTheWholePe
         const int n = static_cast<int>(esperado.size());
         f::TFrmConsPagarBase* janela = nullptr;
         f::TFrmConsPagar* periodo = nullptr;
-        if (c.lancamentos) janela = new f::TFrmConsLancPagar(nullptr, tdb.Db(), 1);
-        else janela = periodo = new f::TFrmConsPagar(nullptr, tdb.Db(), 1);
+        if (c.lancamentos) janela = new f::TFrmConsLancPagar(nullptr, tdb.Db(), 1, {}, 1);
+        else janela = periodo = new f::TFrmConsPagar(nullptr, tdb.Db(), 1, {}, 1);
         janela->Show();
         ProcessEvents();
         janela->EdtDataIni->SetDate(EncodeDate(2026, 5, 1));

@@ -72,7 +72,7 @@ TEST_F(Consultas, SearchCloseAndEscOnEveryLookup) {
     const Caso casos[] = {
         {"FrmConsCTRAdm", [](Db& db) -> TFrmConsNovo* { return new f::TFrmConsCTRAdm(nullptr, db, 1, nullptr); },
          Em<f::TFrmConsCTRAdm>([](auto& c) { Invertido(c.EdtDataIni, c.EdtDataFin); }), f::kDataFinalMenor},
-        {"FrmConsAdmCartaoCred", [](Db& db) -> TFrmConsNovo* { return new f::TFrmConsAdmCartaoCred(nullptr, db, 1); },
+        {"FrmConsAdmCartaoCred", [](Db& db) -> TFrmConsNovo* { return new f::TFrmConsAdmCartaoCred(nullptr, db, 1, 1); },
          {}, "Digite o código da Administradora"},
         {"FrmConsCheques", [](Db& db) -> TFrmConsNovo* { return new f::TFrmConsCheques(nullptr, db, 1); },
          Em<f::TFrmConsCheques>([](auto& c) { Invertido(c.EdtDataIni, c.EdtDataFin); }), f::kDataFinalMenor},
@@ -83,7 +83,7 @@ TEST_F(Consultas, SearchCloseAndEscOnEveryLookup) {
          Em<f::TFrmConsLancPagar>([](auto& c) { Invertido(c.EdtDataIni, c.EdtDataFin); }), f::kDataFinalMenorPagar},
         {"FrmConsPagar", [](Db& db) -> TFrmConsNovo* { return new f::TFrmConsPagar(nullptr, db, 1); },
          Em<f::TFrmConsPagar>([](auto& c) { Invertido(c.EdtDataIni, c.EdtDataFin); }), f::kDataFinalMenorPagar},
-        {"FrmConsContasRec", [](Db& db) -> TFrmConsNovo* { return new f::TFrmConsContasRec(nullptr, db, 1); },
+        {"FrmConsContasRec", [](Db& db) -> TFrmConsNovo* { return new f::TFrmConsContasRec(nullptr, db, 1, 1); },
          Em<f::TFrmConsContasRec>([](auto& c) { Invertido(c.EdtDataIni, c.EdtDataFim); }), f::kDataFinalMenor},
         {"FrmConsLancReceber", [](Db& db) -> TFrmConsNovo* { return new f::TFrmConsLancReceber(nullptr, db, 1); },
          Em<f::TFrmConsLancReceber>([](auto& c) {

@@ -72,6 +72,8 @@ protected:
         common::DefineVerificaAcesso([this](std::string_view, std::string_view) { return permite; });
         Sql("INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP, CID_EMP, EST_EMP) SELECT 2, 'FILIAL DEMO', 'CAMPINAS', 'SP'"
             " FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM EMPRESA WHERE COD_EMP = 2)");
+        // "Todas as Empresas": user 1 of both companies.
+        Sql("UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)");
         Sql("UPDATE EMPRESA SET CID_EMP = 'SAO PAULO', EST_EMP = 'SP' WHERE COD_EMP = 1");
         Sql("INSERT INTO CONVENIO (COD_CON, NOME_CON, RESPONSAVEL_CON, CNPJ_CON, DIA_REFERENCIA_CON, ATIVO_CON)"
             " VALUES (700, 'METALURGICA UNIAO', 'CARLOS PRADO', '12.345.678/0001-90', 31, 'S')");
@@ -132,7 +134,7 @@ protected:
 };
 
 TEST_F(ConvenioBase, MembersListTheirOpenTotalsOfThePeriod) {
-    f::ConvenioService s(tdb.Db(), 1);
+    f::ConvenioService s(tdb.Db(), 1, 1);
     auto o = Marco();
     auto m = s.Membros(o);
     ASSERT_EQ(m.size(), 3u);
@@ -172,7 +174,7 @@ TEST_F(ConvenioBase, MembersListTheirOpenTotalsOfThePeriod) {
 }
 
 TEST_F(ConvenioBase, SettlementCoversWhatTheListShowsAndNothingElse) {
-    f::ConvenioService s(tdb.Db(), 1);
+    f::ConvenioService s(tdb.Db(), 1, 1);
     // The list restricted to one member settles that member only.
     auto o = Marco();
     o.codCli = 7001;
@@ -191,7 +193,7 @@ TEST_F(ConvenioBase, SettlementCoversWhatTheListShowsAndNothingElse) {
 }
 
 TEST_F(ConvenioBase, SettlementIsRefusedWholeWhenTheOpenInstalmentsChangedOrTheRightLacks) {
-    f::ConvenioService s(tdb.Db(), 1);
+    f::ConvenioService s(tdb.Db(), 1, 1);
     const auto o = Marco();
     const auto lista = s.Membros(o);
     Parcela(90007, 1, 1, 7002, EncodeDate(2024, 3, 25), "10");  // another station's sale meanwhile
@@ -248,7 +250,7 @@ protected:
 };
 
 TEST_F(ConvenioForms, ReceiptListsSettlesAndThenPrintsOneReceiptPerMember) {
-    auto* r = new f::TFrmRecConvenio(nullptr, tdb.Db(), 1, 4, janelas);
+    auto* r = new f::TFrmRecConvenio(nullptr, tdb.Db(), 1, 4, janelas, 1);
     r->Show();
     EXPECT_EQ(r->Caption(), "Recebimento de Convênio");
     EXPECT_TRUE(r->CheckEmp->Checked());
@@ -296,7 +298,7 @@ TEST_F(ConvenioForms, ReceiptListsSettlesAndThenPrintsOneReceiptPerMember) {
 }
 
 TEST_F(ConvenioForms, AFailedSettlementPrintsNoReceiptAndAMissingTemplateStopsFirst) {
-    auto* r = new f::TFrmRecConvenio(nullptr, tdb.Db(), 1, 4, janelas);
+    auto* r = new f::TFrmRecConvenio(nullptr, tdb.Db(), 1, 4, janelas, 1);
     r->Show();
     r->Convenio.campo->Define("700", "METALURGICA UNIAO");
     Periodo(*r);
@@ -331,7 +333,7 @@ TEST_F(ConvenioForms, AFailedSettlementPrintsNoReceiptAndAMissingTemplateStopsFi
 }
 
 TEST_F(ConvenioForms, TheSettlementTakesTheFilterOfTheListShown) {
-    auto* r = new f::TFrmRecConvenio(nullptr, tdb.Db(), 1, 4, janelas);
+    auto* r = new f::TFrmRecConvenio(nullptr, tdb.Db(), 1, 4, janelas, 1);
     r->Show();
     r->Convenio.campo->Define("700", "METALURGICA UNIAO");
     r->Cliente.campo->Define("7002", "BRUNO LIMA");
@@ -349,7 +351,7 @@ TEST_F(ConvenioForms, TheSettlementTakesTheFilterOfTheListShown) {
 }
 
 TEST_F(ConvenioForms, ClosingReportProposesThePeriodAndPrintsDetailedOrSummarised) {
-    auto* r = new f::TFrmRelConv(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1, janelas);
+    auto* r = new f::TFrmRelConv(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1, janelas);
     r->Show();
     EXPECT_EQ(r->Caption(), "Relatório Convenio");
     EXPECT_FALSE(r->CheckEmp->Checked());

@@ -23,6 +23,8 @@ protected:
         UiTest::SetUp();
         common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
         db::RunDemoScripts(tdb.Db(), {"demo/0050_financeiro.sql"});
+        // "Todas as Empresas": user 1 of both companies.
+        Sql("UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)");
         Sql("INSERT INTO CONTAS_CORRENTE (COD_CONTA, NOME_CONTA) VALUES (10, 'CONTA LOJA')");
         Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (20, 'CLIENTE UM')");
         Sql("UPDATE PARAMETROS SET LANCAR_CHEQUES_CC = 'S', LANCAR_CHEQUE_CAIXA = 'N', COD_DOC = 1");
@@ -52,7 +54,7 @@ protected:
 };
 
 TEST_F(DepositoForm, ListsTotalsSelectsAllAndDepositedChequesLeaveTheList) {
-    auto* d = new f::TFrmDeposito(nullptr, tdb.Db(), 1, 4);
+    auto* d = new f::TFrmDeposito(nullptr, tdb.Db(), 1, 4, 1);
     d->Show();
     ProcessEvents();
     EXPECT_EQ(d->Caption(), "Depósito de Cheques");

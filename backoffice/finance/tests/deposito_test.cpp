@@ -44,6 +44,8 @@ protected:
     void SetUp() override {
         common::DefineVerificaAcesso([this](std::string_view c, std::string_view) { return c != negado; });
         db::RunDemoScripts(tdb.Db(), {"demo/0050_financeiro.sql"});
+        // "Todas as Empresas": user 1 of both companies.
+        Sql("UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)");
         Sql("INSERT INTO CONTAS_CORRENTE (COD_CONTA, NOME_CONTA) VALUES (10, "
             "'CONTA DE MOVIMENTO DA LOJA CENTRO COM NOME LONGO')");
         Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (20, 'CLIENTE UM')");
@@ -75,7 +77,7 @@ protected:
     }
     std::string negado;
     db::testing::TempDatabase tdb;
-    f::DepositoService dep{tdb.Db(), 1, 4};
+    f::DepositoService dep{tdb.Db(), 1, 4, 1};
 };
 
 TEST_F(Deposito, ListHonoursPeriodReturnsCustomerAndCompany) {

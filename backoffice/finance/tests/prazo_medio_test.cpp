@@ -90,7 +90,7 @@ TEST_F(PrazoMedio, SaleTermCountsFirstInstalmentsCashChequesAndCards) {
     Parcela(71001, 1, "2024-03-05", "2024-04-04", "200");   // 30 days
     Parcela(71001, 2, "2024-03-05", "2024-04-20", "80");    // a remainder: not again
     Parcela(71002, 1, "2024-03-05", "2024-03-05", "999", nullptr, "0", "0", 2);  // another company
-    f::PrazoMedioService s(tdb.Db(), 1);
+    f::PrazoMedioService s(tdb.Db(), 1, 1);
     const auto ini = EncodeDate(2024, 3, 1), fim = EncodeDate(2024, 3, 31);
     std::vector<std::string> passos;
     auto faixas = s.PMV(ini, fim, false, [&](const std::string& t) { passos.push_back(t); });
@@ -106,7 +106,8 @@ TEST_F(PrazoMedio, SaleTermCountsFirstInstalmentsCashChequesAndCards) {
     ASSERT_EQ(faixas.size(), 2u);
     EXPECT_EQ(faixas[1].valor, R("400"));
     EXPECT_DOUBLE_EQ(f::PrazoMedioVendas(faixas), 24.0);  // 30 x 400 / 500
-    // Every company: day 0 now holds the other company's instalment too, then the cash replaces it.
+    // Every company of the user: day 0 now holds the other company's instalment too, then the cash replaces it.
+    Sql("UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)");
     faixas = s.PMV(ini, fim, true);
     EXPECT_EQ(faixas[0].valor, R("100"));
     permite = false;
@@ -117,7 +118,7 @@ TEST_F(PrazoMedio, ReceiptDelayWeighsThePaidAmountOverTheSales) {
     Venda(1, "2024-03-02", "1000", "0", "0");
     Parcela(72001, 1, "2024-02-01", "2024-03-05", "80", "2024-03-15", "90", "10");  // 10 days late
     Parcela(72002, 1, "2024-02-01", "2024-03-25", "40", "2024-03-20", "40");        // 5 days early
-    f::PrazoMedioService s(tdb.Db(), 1);
+    f::PrazoMedioService s(tdb.Db(), 1, 1);
     const auto ini = EncodeDate(2024, 3, 1), fim = EncodeDate(2024, 3, 31);
     const auto a = s.AMR(ini, fim, false);
     EXPECT_EQ(a.vendas, R("1000"));
@@ -140,7 +141,7 @@ TEST_F(PrazoMedio, ReceiptDelayWeighsThePaidAmountOverTheSales) {
             platform::report::exportPdf(p, home.File("rel.pdf"));
         });
     pdb::Transaction tr(tdb.Db());
-    auto* w = new f::TFrmRelAMR(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1);
+    auto* w = new f::TFrmRelAMR(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1);
     w->Show();
     EXPECT_EQ(w->Caption(), "Relatório de Atraso Médio de Recebimento");
     EXPECT_FALSE(w->CheckEmp->Checked());
@@ -156,7 +157,7 @@ TEST_F(PrazoMedio, ReceiptDelayWeighsThePaidAmountOverTheSales) {
     EXPECT_NE(t.find("1.000,00"), std::string::npos) << t;
     EXPECT_NE(t.find("-200,00"), std::string::npos) << t;  // -5 x 40
     w->Close();
-    auto* p = new f::TFrmRelPMV(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1);
+    auto* p = new f::TFrmRelPMV(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1);
     p->Show();
     p->EdtDataIni->SetDate(EncodeDate(2024, 2, 1));
     p->EdtDataFin->SetDate(EncodeDate(2024, 2, 29));

@@ -50,6 +50,8 @@ protected:
         common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
         db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0050_financeiro.sql", "demo/0053_contas_receber.sql"});
         teste::Sql(tdb.Db(), "UPDATE PARAMETROS SET JUROS_ATRASO = 2.5, DIAS_CARENCIA = 5 WHERE COD_EMP = 1");
+        // "Todas as Empresas": user 1 of both companies.
+        teste::Sql(tdb.Db(), "UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)");
         teste::Sql(tdb.Db(), "INSERT INTO CLIENTE (COD_CLI, NOME_CLI, LIMITE_CLI, TIPO_CREDITO_CLI) "
                              "VALUES (60, 'JOSE DAS NEVES', 20000, 'PR')");
         // Days from the due date to today: 45, 6 and 5 around the 5 days of grace, 0, future ones;
@@ -83,7 +85,7 @@ protected:
     }
     // Today's whole read of the open list and its totals.
     f::TotaisAReceber Inteira(const f::FiltroAReceber& filtro, pdb::MemDataSet& lista, Currency limite) {
-        f::Recebimento rec(tdb.Db(), 1, 1);
+        f::Recebimento rec(tdb.Db(), 1, 1, 1);
         pdb::Transaction tr(tdb.Db());
         const auto linhas = rec.BuscaAReceber(tr, lista, filtro);
         tr.Commit();
@@ -92,6 +94,7 @@ protected:
     // The whole read's totals of the test customer's open list, for the screen opened on her.
     f::TotaisAReceber TotaisDoCliente() {
         f::FiltroAReceber filtro;
+        filtro.codUsu = 1;  // the signed-in user
         filtro.codCli = kCliente;
         filtro.dataJuros = platform::sys::Date();
         pdb::MemDataSet inteira;
@@ -145,6 +148,7 @@ TEST_F(ReceberAdiados, TheRowsAndTotalsReadApartEqualTheWholeRead) {
     };
     auto cliente = [&](bool juros, double referencia) {
         f::FiltroAReceber x;
+        x.codUsu = 1;  // the signed-in user
         x.codCli = kCliente;
         x.calculaJuros = juros;
         x.dataJuros = referencia;
@@ -152,12 +156,14 @@ TEST_F(ReceberAdiados, TheRowsAndTotalsReadApartEqualTheWholeRead) {
     };
     auto documento = [&](const char* doc) {
         f::FiltroAReceber x;
+        x.codUsu = 1;  // the signed-in user
         x.documento = doc;
         x.dataJuros = hoje;
         return x;
     };
     auto vencimento = [&](std::optional<int> emp) {
         f::FiltroAReceber x;
+        x.codUsu = 1;  // the signed-in user
         x.vencimento = std::make_pair(IncDay(hoje, -60), IncDay(hoje, 60));
         x.codEmp = emp;
         x.dataJuros = hoje;
@@ -189,6 +195,7 @@ TEST_F(ReceberAdiados, TheRowsAndTotalsReadApartEqualTheWholeRead) {
 
 TEST_F(ReceberAdiados, AChangeCommittedMeanwhileReachesNeitherTheListNorItsTotals) {
     f::FiltroAReceber filtro;
+    filtro.codUsu = 1;  // the signed-in user
     filtro.codCli = kCliente;
     filtro.dataJuros = platform::sys::Date();
     pdb::MemDataSet antes;
@@ -236,7 +243,7 @@ TEST_F(ReceberAdiados, InstalmentsAlikeAreSummedAsOneGroupTimesItsCount) {
 
 TEST_F(ReceberAdiados, TheReceiptScreenShowsItsFirstPageAndThenTheTotals) {
     const auto t = TotaisDoCliente();
-    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1, 1);
     AbreCliente(r);
     r.Busca();
     ASSERT_TRUE(r.SomandoTotais());
@@ -274,7 +281,7 @@ TEST_F(ReceberAdiados, AnActionTakenRightAfterTheSearchActsOnTheCompleteFigures)
     std::filesystem::copy_file(std::string(MV_FONTES) + "/Report/Extrato_Contas_Receber.fr3",
                                home.File("Report/Extrato_Contas_Receber.fr3"));
     const auto t = TotaisDoCliente();
-    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1, 1);
     AbreCliente(r);
 
     // "Se&lecionar" and "&Receber " at once: every row, the totals shown before the dialog.
@@ -318,11 +325,12 @@ TEST_F(ReceberAdiados, AnActionTakenRightAfterTheSearchActsOnTheCompleteFigures)
 TEST_F(ReceberAdiados, TheConsultShowsItsFirstPageAndThenTheTotals) {
     const auto hoje = platform::sys::Date();
     f::FiltroAReceber filtro;
+    filtro.codUsu = 1;  // the signed-in user
     filtro.vencimento = std::make_pair(IncDay(hoje, -60), IncDay(hoje, 60));
     filtro.dataJuros = hoje;
     pdb::MemDataSet inteira;
     const auto t = Inteira(filtro, inteira, Currency());
-    f::TFrmConsContasRec c(nullptr, tdb.Db(), 1);
+    f::TFrmConsContasRec c(nullptr, tdb.Db(), 1, 1);
     c.Show();
     ProcessEvents();
     c.EdtDataIni->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, -60)));
@@ -406,7 +414,7 @@ TEST_F(ReceberAdiados, EachListOverMoreThanAPageShowsItsFirstPageAndKeysGiveEver
     for (const Linha& l : linhas) soma += Currency(static_cast<std::int64_t>(l.valor));
     {
         SCOPED_TRACE("the receipt screen");
-        f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+        f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1, 1);
         r.Show();
         ProcessEvents();
         r.EdtCodCli->SetFocus();
@@ -421,7 +429,7 @@ TEST_F(ReceberAdiados, EachListOverMoreThanAPageShowsItsFirstPageAndKeysGiveEver
     }
     {
         SCOPED_TRACE("the consult by due date, one company");
-        f::TFrmConsContasRec c(nullptr, tdb.Db(), 1);
+        f::TFrmConsContasRec c(nullptr, tdb.Db(), 1, 1);
         c.Show();
         ProcessEvents();
         c.RdgAReceber->SetChecked(true);

@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(ReceberForms, ReceiptScreenShowsTheOverdueCustomerWithInterestAndTotals) {
-    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1, 1);
     r.Show();
     ProcessEvents();
     EXPECT_EQ(r.Caption(), "Contas a Receber [Recebimento]");
@@ -110,7 +110,7 @@ TEST_F(ReceberForms, ReceiptScreenShowsTheOverdueCustomerWithInterestAndTotals) 
 }
 
 TEST_F(ReceberForms, SettlingTwoInstalmentsFromTheScreenLeavesThePendingOneOpen) {
-    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 7);
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 7, 1);
     r.Show();
     ProcessEvents();
     AbreCliente(r, "53");
@@ -154,7 +154,7 @@ TEST_F(ReceberForms, SettlingTwoInstalmentsFromTheScreenLeavesThePendingOneOpen)
 }
 
 TEST_F(ReceberForms, ReturnFromTheScreenAndCancellationOfAReceipt) {
-    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1, 1);
     r.Show();
     ProcessEvents();
     AbreCliente(r, "53");
@@ -245,7 +245,7 @@ TEST_F(ReceberForms, BoletosGeneratedFromTheScreenAndDeletedAfterTheQuestion) {
         q.ExecSQL();
     }
     tdb.Db().DefaultTransaction().Commit();
-    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1, 1);
     r.Show();
     ProcessEvents();
     AbreCliente(r, "53");
@@ -337,7 +337,7 @@ TEST_F(ReceberForms, SaleDataAndItemsOfAnInstalmentWithTheVoucherPreview) {
         q.ExecSQL();
     }
     tdb.Db().DefaultTransaction().Commit();
-    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1, 1);
     r.Show();
     ProcessEvents();
     AbreCliente(r, "53");
@@ -386,7 +386,7 @@ TEST_F(ReceberForms, PageReceiptNamesItsMissingTemplate) {
     q.SetSQL("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 100 WHERE COD_CLI = 53 AND PARCELA_CTR = 1");
     q.ExecSQL();
     tdb.Db().DefaultTransaction().Commit();
-    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1, 1);
     r.Show();
     ProcessEvents();
     AbreCliente(r, "53");
@@ -406,7 +406,7 @@ TEST_F(ReceberForms, PageReceiptNamesItsMissingTemplate) {
     r.Close();
 
     // The NF-e program's screen prints the matrix receipt and has no boletos.
-    f::TFrmContasRecRec n(nullptr, tdb.Db(), 1, 1);
+    f::TFrmContasRecRec n(nullptr, tdb.Db(), 1, 1, 1);
     n.VarianteNFe();
     n.Show();
     ProcessEvents();
@@ -436,7 +436,7 @@ TEST_F(ReceberForms, StatementsFromTheScreenAndMatrixPrintoutsToThePort) {
     std::filesystem::copy_file(std::string(MV_FONTES) + "/Report/Extrato_Contas_Receber.fr3",
                                home.File("Report/Extrato_Contas_Receber.fr3"));
     {
-        f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+        f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1, 1);
         r.Show();
         ProcessEvents();
         AbreCliente(r, "53");
@@ -466,7 +466,7 @@ TEST_F(ReceberForms, StatementsFromTheScreenAndMatrixPrintoutsToThePort) {
     }
     const std::string porta = home.File("lpt1.prn");
     platform::sys::TIniFile(home.File("dovuzazodav.ini")).WriteString("ConfiguracaoLocal", "CaminhoImpressora", porta);
-    f::TFrmContasRecRec n(nullptr, tdb.Db(), 1, 1);
+    f::TFrmContasRecRec n(nullptr, tdb.Db(), 1, 1, 1);
     n.VarianteNFe();
     n.Show();
     ProcessEvents();
@@ -513,7 +513,7 @@ TEST_F(ReceberForms, ReceivablesConsultWithInterestAndTheChargeTypeOfTheSelected
     q.SetSQL("INSERT INTO TIPO_COBRANCA (COD_COB, NOME_COB) VALUES (5, 'BOLETO')");
     q.ExecSQL();
     tdb.Db().DefaultTransaction().Commit();
-    f::TFrmConsContasRec c(nullptr, tdb.Db(), 1);
+    f::TFrmConsContasRec c(nullptr, tdb.Db(), 1, 1);
     c.Show();
     ProcessEvents();
     EXPECT_EQ(c.Caption(), "Consulta de Contas a Receber");

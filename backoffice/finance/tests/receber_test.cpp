@@ -333,7 +333,7 @@ protected:
         return r.codigo;
     }
     f::PedidoBaixa Pedido(const char* recebido) {
-        f::Recebimento rec(tdb.Db(), 1, 4);
+        f::Recebimento rec(tdb.Db(), 1, 4, 1);
         f::FiltroAReceber filtro;
         filtro.codCli = 10;
         filtro.dataJuros = hoje;
@@ -397,7 +397,7 @@ TEST_F(Receber, OpenListComputesInterestPerRowWithEachCompanysRate) {
     Sql("UPDATE PARAMETROS SET JUROS_ATRASO = 3, DIAS_CARENCIA = 5");
     Parcela("100", -10, 1);
     Parcela("100", 5, 2);
-    f::Recebimento rec(tdb.Db(), 1, 1);
+    f::Recebimento rec(tdb.Db(), 1, 1, 1);
     f::FiltroAReceber filtro;
     filtro.codCli = 10;
     filtro.codEmp = 1;
@@ -486,7 +486,7 @@ TEST_F(Receber, TheLaunchLookupLeavesOutRowsWithoutTheirNamesAsTheJoinsDid) {
 
 TEST_F(Receber, SettlementOf150OverTwoInstalmentsLeavesAPendingOne) {
     const int a = Parcela("100", -20, 1), b = Parcela("100", -10, 2);
-    f::Recebimento rec(tdb.Db(), 1, 4);
+    f::Recebimento rec(tdb.Db(), 1, 4, 1);
     auto r = rec.Baixa(Pedido("150"));
     ASSERT_TRUE(r.ok) << r.mensagem;
     EXPECT_FALSE(r.abreCheque);
@@ -517,7 +517,7 @@ TEST_F(Receber, SettlementOf150OverTwoInstalmentsLeavesAPendingOne) {
 TEST_F(Receber, PendingInstalmentKeepsTheDatesOrIsLeftOutWhenAsked) {
     Sql("UPDATE PARAMETROS SET MANTER_DATA_NOTINHA = 'S'");
     const int a = Parcela("100", -20);
-    f::Recebimento rec(tdb.Db(), 1, 1);
+    f::Recebimento rec(tdb.Db(), 1, 1, 1);
     auto r = rec.Baixa(Pedido("30"));
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(pdb::QueryValue(tdb.Db(), "SELECT VENCTO_CTR FROM CONTAS_RECEBER WHERE COD_CTR = :C AND SEQUENCIA_CTR = 2",
@@ -542,7 +542,7 @@ TEST_F(Receber, AFailureAfterTheFirstRowLeavesEveryRowAsItWas) {
     Sql("CREATE EXCEPTION EX_TESTE 'recusada'");
     Sql("CREATE TRIGGER TR_TESTE FOR CONTAS_RECEBER BEFORE UPDATE AS BEGIN IF (NEW.COD_CTR = " + std::to_string(b) +
         ") THEN EXCEPTION EX_TESTE; END");
-    f::Recebimento rec(tdb.Db(), 1, 1);
+    f::Recebimento rec(tdb.Db(), 1, 1, 1);
     auto r = rec.Baixa(Pedido("150"));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.mensagem, f::kErroBaixa);
@@ -555,7 +555,7 @@ TEST_F(Receber, ARowReceivedAtAnotherStationRefusesTheWholeSettlement) {
     const int a = Parcela("100", -20, 1), b = Parcela("100", -10, 2);
     auto p = Pedido("200");  // read before the other station's receipt
     Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 100 WHERE COD_CTR = " + std::to_string(b));
-    f::Recebimento rec(tdb.Db(), 1, 1);
+    f::Recebimento rec(tdb.Db(), 1, 1, 1);
     auto r = rec.Baixa(p);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.mensagem, "A parcela " + std::to_string(b) + "/1 já foi recebida em outra estação. Nenhuma parcela foi baixada.");
@@ -570,7 +570,7 @@ TEST_F(Receber, RightsDecideTheDateTheAdditionAndTheDiscount) {
     p.data = IncDay(hoje, -3);
     p.desconto = C("10");
     p.liquidoMostrado = C("90");
-    f::Recebimento rec(tdb.Db(), 1, 1);
+    f::Recebimento rec(tdb.Db(), 1, 1, 1);
     auto r = rec.Baixa(p);
     ASSERT_TRUE(r.ok) << r.mensagem;
     auto row = pdb::QueryRow(tdb.Db(), "SELECT DTPAGTO_CTR, DESCONTO_CONCEDIDO_CTR FROM CONTAS_RECEBER WHERE SEQUENCIA_CTR = 1");
@@ -585,7 +585,7 @@ TEST_F(Receber, ChequeFormOpensTheChequeEntryAndTheSummariesFollowTheStates) {
     Parcela("100", -20);
     auto p = Pedido("100");
     p.codForma = 3;
-    f::Recebimento rec(tdb.Db(), 1, 1);
+    f::Recebimento rec(tdb.Db(), 1, 1, 1);
     EXPECT_TRUE(rec.Baixa(p).abreCheque);
     ASSERT_EQ(rec.Formas().size(), 2u);
     EXPECT_EQ(rec.Formas()[0].item, "01-DINHEIRO");
@@ -629,7 +629,7 @@ TEST_F(Receber, ChequeFormOpensTheChequeEntryAndTheSummariesFollowTheStates) {
 
 TEST_F(Receber, CancellationReopensTheRowAndRefusesWhileALaterSequenceHoldsAPayment) {
     const int a = Parcela("200", -20);
-    f::Recebimento rec(tdb.Db(), 1, 1);
+    f::Recebimento rec(tdb.Db(), 1, 1, 1);
     ASSERT_TRUE(rec.Baixa(Pedido("150")).ok);  // sequence 2 of 50,00 open
     ASSERT_TRUE(rec.Baixa(Pedido("20")).ok);   // sequence 2 paid in part, sequence 3 of 30,00 open
     auto r = f::CancelaRecebimento(tdb.Db(), a, 1);
@@ -662,7 +662,7 @@ TEST_F(Receber, ASecondReturnReplacesTheFirstAndNeverExceedsTheValue) {
     Sql("UPDATE PARAMETROS SET JUROS_ATRASO = 3");
     auto p = Pedido("1");
     EXPECT_EQ(p.linhas[0].valores.total, Currency());
-    EXPECT_EQ(f::Recebimento(tdb.Db(), 1, 1).Baixa(p).mensagem, "O valor recebido está maior que o valor líquido");
+    EXPECT_EQ(f::Recebimento(tdb.Db(), 1, 1, 1).Baixa(p).mensagem, "O valor recebido está maior que o valor líquido");
     // A received instalment takes no return.
     Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE");
     EXPECT_EQ(f::GravaDevolucao(tdb.Db(), a, 1, C("100"), C("10")).mensagem, "Erro ao gravar a devolução");
@@ -705,7 +705,7 @@ TEST_F(Receber, BoletosOfTheSelectedRowsOnceEachAndNotDeletedOnceSentOrPaid) {
     const int a = Parcela("150", 10, 1);
     Parcela("100", 40, 2);
     Sql("UPDATE CONTAS_RECEBER SET DEVOLUCAO_CTR = 50 WHERE COD_CTR = " + std::to_string(a));
-    f::Recebimento rec(tdb.Db(), 1, 1);
+    f::Recebimento rec(tdb.Db(), 1, 1, 1);
     EXPECT_EQ(rec.GeraBoletos(Pedido("1").linhas).mensagem,
               "Cedente não encontrado\nInforme o cedente padrão em Configurações > Gerais, aba \"Boleto Bancário\", "
               "campo \"Cedente Padrão Para Boletos\".");
@@ -808,7 +808,7 @@ TEST_F(Receber, InstalmentChangeAndItsSpreadingCommitTogether) {
 
 TEST_F(Receber, ObservationReachesEverySequenceAndTheBlockFlagIsRead) {
     const int a = Parcela("100", -20);
-    f::Recebimento rec(tdb.Db(), 1, 1);
+    f::Recebimento rec(tdb.Db(), 1, 1, 1);
     ASSERT_TRUE(rec.Baixa(Pedido("40")).ok);
     ASSERT_TRUE(rec.GravaObservacao(a, "  LIGAR ANTES  ").ok);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE OBS_CTR = 'LIGAR ANTES'"), 2);

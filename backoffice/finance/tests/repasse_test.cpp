@@ -52,6 +52,8 @@ protected:
         UiTest::SetUp();
         common::DefineVerificaAcesso([this](std::string_view c, std::string_view) { return c != negado; });
         db::RunDemoScripts(tdb.Db(), {"demo/0050_financeiro.sql"});
+        // "Todas as Empresas": user 1 of both companies.
+        Sql("UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)");
         Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (20, 'CLIENTE UM')");
         Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (21, 'EMITENTE DOIS')");
     }
@@ -98,7 +100,7 @@ protected:
     }
     std::string negado;
     db::testing::TempDatabase tdb;
-    f::RepasseService rep{tdb.Db(), 1};
+    f::RepasseService rep{tdb.Db(), 1, 1};
 };
 
 TEST_F(Repasse, ListsOpenAndOnceReturnedChequesOfTheCompany) {
@@ -233,7 +235,7 @@ TEST_F(RepasseForms, MarksWithEnterTransfersPrintsReprintsAndCancels) {
         " VALOR_CHE, COD_EMP, SELECIONADO_CHE) VALUES (1, 20, 21, 77, '000111', CURRENT_DATE, CURRENT_DATE, 1500.25, 1, 'N')");
     Sql("INSERT INTO CHEQUE (COD_CHE, COD_CLI, COD_EMITENTE, COD_BANCO, NUMERO_CHE, EMISSAO_CHE, VENCTO_CHE,"
         " VALOR_CHE, COD_EMP, SELECIONADO_CHE) VALUES (2, 20, 21, 77, '000112', CURRENT_DATE, CURRENT_DATE, 99.75, 1, 'N')");
-    auto* r = new f::TFrmRepasseCheque(nullptr, tdb.Db(), 1, "MERCEARIA DEMO LTDA");
+    auto* r = new f::TFrmRepasseCheque(nullptr, tdb.Db(), 1, "MERCEARIA DEMO LTDA", 1);
     r->Show();
     ProcessEvents();
     EXPECT_EQ(r->Caption(), "Repasse de Cheques");

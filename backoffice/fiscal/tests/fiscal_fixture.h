@@ -65,7 +65,7 @@ protected:
         q.ExecSQL();
         tdb.Db().DefaultTransaction().Commit();
     }
-    reports::ContextoRelatorio Ctx() { return {tdb.Db().DefaultTransaction(), "MERCADO DEMONSTRAÇÃO LTDA"}; }
+    reports::ContextoRelatorio Ctx() { return {tdb.Db().DefaultTransaction(), "MERCADO DEMONSTRAÇÃO LTDA", 1}; }
 
     std::vector<std::string> modelos_;
     platform::sys::TempFolder home{"mvfischome"}, dados{"mvfiscdados"};

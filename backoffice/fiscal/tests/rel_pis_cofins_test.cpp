@@ -193,7 +193,10 @@ TEST_F(RelPisCofins, GroupSharesOnTheGrandTotalWithTheNegativeGroup) {
         << t;
     for (const char* s : {"63,53%", "42,35%", "0,00%", "85,00", "-5,00"})
         EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
-    // every company: the 20 of company 7 in the exempt group
+    // every company of the user: the 20 of company 7 in the exempt group
+    Sql("INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) SELECT 1, E.COD FROM (SELECT 7 COD FROM RDB$DATABASE UNION ALL"
+        " SELECT 12 FROM RDB$DATABASE) E WHERE NOT EXISTS (SELECT 1 FROM EMPRESA_USUARIO U WHERE U.COD_USU = 1 AND"
+        " U.COD_EMP = E.COD)");
     f.CheckEmp->SetChecked(true);
     f.BtnVis->Click();
     t = Pdf();

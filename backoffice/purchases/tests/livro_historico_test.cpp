@@ -206,8 +206,9 @@ TEST_F(Telas, ConsultaDasEntradas) {
           " CODIGO_ES) VALUES (1, 1, 901, '2026-12-01', '2026-12-02', 100, '123', 'V', 1)");
     b.Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, COD_FOR, DATAEMI_ENT, DATAENT_ENT, TOTAL_ENT, NUMNF_ENT, TIPO_ENT)"
           " VALUES (2, 2, 901, '2026-12-01', '2026-12-02', 50.5, '1234', 'P')");
+    b.Sql("UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)");
     int aberta = 0;
-    TFrmConsEntrada f(nullptr, tdb.Db(), 1, [&](int c) { aberta = c; }, {});
+    TFrmConsEntrada f(nullptr, tdb.Db(), 1, [&](int c) { aberta = c; }, {}, 1);
     f.Show();
     EXPECT_EQ(f.ComboCons->ItemIndex(), 0);
     f.BtnOkClick();
@@ -274,16 +275,16 @@ TEST_F(Telas, ConsultaDasEntradasLembraOTipoEEscolheComDuploClique) {
           " VALUES (3, 1, 901, '2026-12-01', '2026-12-02', 10, '77', 'V')");
     // The kind left on closing is the one the next consult opens with.
     for (int tipo : {4, 2, 0}) {
-        TFrmConsEntrada f(nullptr, tdb.Db(), 1, {}, {});
+        TFrmConsEntrada f(nullptr, tdb.Db(), 1, {}, {}, 1);
         f.Show();
         f.ComboCons->SetItemIndex(tipo);
         f.Close();
-        TFrmConsEntrada g(nullptr, tdb.Db(), 1, {}, {});
+        TFrmConsEntrada g(nullptr, tdb.Db(), 1, {}, {}, 1);
         g.Show();
         EXPECT_EQ(g.ComboCons->ItemIndex(), tipo);
     }
     int aberta = 0;
-    TFrmConsEntrada f(nullptr, tdb.Db(), 1, [&](int c) { aberta = c; }, {});
+    TFrmConsEntrada f(nullptr, tdb.Db(), 1, [&](int c) { aberta = c; }, {}, 1);
     f.Show();
     f.BtnOk->Click();
     ASSERT_EQ(f.Dados().RecordCount(), 1);

@@ -119,10 +119,11 @@ TEST_F(TelasOutros, ConsultaBuscaERecusaNotaEOutraEmpresa) {
         "VALUES (2, CURRENT_DATE, 2, 1, 2, 0, 20)");
     Sql("INSERT INTO OUTRAS_SAIDAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_CLI, COD_EMP, CANCELADA, TOTAL_OUTRA) "
         "VALUES (3, CURRENT_DATE, 2, 1, 1, 1, 30)");
+    // "Todas as Empresas": user 1 of both companies.
+    Sql("UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)");
     std::vector<int> escolhidas;
-    bp::TFrmConsOutrasSaidas c(nullptr, tdb.Db(), 1, [&](const bp::LinhaConsultaOutro& l) {
-        escolhidas.push_back(l.codOutra);
-    });
+    bp::TFrmConsOutrasSaidas c(
+        nullptr, tdb.Db(), 1, [&](const bp::LinhaConsultaOutro& l) { escolhidas.push_back(l.codOutra); }, 1);
     c.Show();
     EXPECT_EQ(c.ComboCons->Text(), "DATA");
     c.BtnOkClick();

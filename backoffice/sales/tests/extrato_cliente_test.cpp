@@ -75,6 +75,7 @@ protected:
         db::RunDemoScripts(tdb.Db(), {"demo/0050_financeiro.sql"});
         Sql("UPDATE PARAMETROS SET JUROS_ATRASO = 6, DIAS_CARENCIA = 0 WHERE COD_EMP = 1");
         Sql("INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP) VALUES (2, 'OUTRA LOJA')");
+        Sql("UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)");
         Sql("INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (90, 'F', 'MARIA DO EXTRATO')");
         Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
             "COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO) VALUES (961, 1, 1, CURRENT_DATE - 40, 90, CURRENT_DATE - 10, "
@@ -162,7 +163,7 @@ TEST_F(ExtratoBanco, TheStatementWithInterestRenderedAndReadBack) {
 }
 
 TEST_F(ExtratoBanco, ProductsOfOneCompanyOrAllAndTheirSales) {
-    v::TFrmProdutoCliente f(nullptr, tdb.Db(), 1);
+    v::TFrmProdutoCliente f(nullptr, tdb.Db(), 1, 1);
     f.Show();
     EXPECT_EQ(f.Caption(), "Produtos Vendidos");
     f.EdtCodCli->SetText("90");

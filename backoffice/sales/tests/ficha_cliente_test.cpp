@@ -78,6 +78,7 @@ protected:
         db::RunDemoScripts(tdb.Db(), {"demo/0050_financeiro.sql"});
         Sql("UPDATE PARAMETROS SET JUROS_ATRASO = 3, DIAS_CARENCIA = 5, DIAS_NEGATIVACAO = 30 WHERE COD_EMP = 1");
         Sql("INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP) VALUES (2, 'OUTRA LOJA')");
+        Sql("UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)");
         Sql("INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, LIMITE_CLI, RENDA_CLI, BLOQUEADO_CLI, DATACADASTRO_CLI) "
             "VALUES (90, 'F', 'MARIA DA FICHA', 1500, 2345.6, 'N', '2025-01-02')");
         // 300,00 ten days late; one sale per company, each with an item.
@@ -109,7 +110,7 @@ protected:
 };
 
 TEST_F(FichaBanco, TheSheetShowsTheCreditPictureOfOneCompanyOrAll) {
-    v::TFrmFichaCliente f(nullptr, tdb.Db(), 1);
+    v::TFrmFichaCliente f(nullptr, tdb.Db(), 1, 1);
     f.Show();
     EXPECT_EQ(f.Caption(), "Ficha do Cliente");
     EXPECT_EQ(f.LblPendencias->Caption(), "0,00");
@@ -159,7 +160,7 @@ TEST_F(FichaBanco, TheSheetShowsTheCreditPictureOfOneCompanyOrAll) {
 
 TEST_F(FichaBanco, GraceDaysBlockedCustomersUnknownCodesAndRights) {
     Sql("UPDATE PARAMETROS SET DIAS_CARENCIA = 10 WHERE COD_EMP = 1");
-    v::TFrmFichaCliente f(nullptr, tdb.Db(), 1);
+    v::TFrmFichaCliente f(nullptr, tdb.Db(), 1, 1);
     f.Show();
     Consulta(f, "90");
     EXPECT_EQ(f.LblPendencias->Caption(), "300,00");

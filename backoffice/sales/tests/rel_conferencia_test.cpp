@@ -45,6 +45,9 @@ protected:
                  "INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (1, 'MARIA')",
                  "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV) VALUES (1, 'A VISTA')",
                  "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV) VALUES (2, 'HOSPEDAGEM')",
+                 // "Todas as Empresas": user 1 of both companies.
+                 "UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 1) MATCHING (COD_USU, COD_EMP)",
+                 "UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)",
                  "INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (1, 'DINHEIRO', 'DN')",
                  "INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (2, 'TROCO', 'TR')",
                  "INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (3, 'TROCO CH', 'CH')",
@@ -106,7 +109,7 @@ TEST_F(ConferenciaDb, AcrescimosContamACancelada) {
     pdb::Query q(tdb.Db(), t);
     v::AbreAcrescimos(q, EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), 1);
     EXPECT_EQ(v::TotalAcrescimos(q), Currency::FromString("6,5"));  // 2,5 + 4 of the cancelled sale
-    v::AbreAcrescimos(q, EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), 0);
+    v::AbreAcrescimos(q, EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), 0, 1);
     EXPECT_EQ(v::TotalAcrescimos(q), Currency::FromString("16,5"));
     q.Close();
     t.Commit();

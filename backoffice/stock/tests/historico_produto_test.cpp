@@ -55,11 +55,13 @@ protected:
               "UPDATE OR INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI) VALUES (1, 1, 'FRENTE') MATCHING (COD_CAI, COD_EMP)",
               "UPDATE OR INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI) VALUES (2, 1, 'FUNDOS') MATCHING (COD_CAI, COD_EMP)",
               "INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (1, 'CONSUMIDOR')",
-              "INSERT INTO USUARIO (COD_USU, NOME_USU) VALUES (7, 'ANA')"})
+              "INSERT INTO USUARIO (COD_USU, NOME_USU) VALUES (7, 'ANA')",
+              // "Todas as Empresas": user 1 of both companies.
+              "UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)"})
             Sql(c);
     }
 
-    s::ContextoRelEstoque Ctx() { return {tdb.Db(), {tdb.Db().DefaultTransaction(), "MERCADO MODELO"}, 1}; }
+    s::ContextoRelEstoque Ctx() { return {tdb.Db(), {tdb.Db().DefaultTransaction(), "MERCADO MODELO", 1}, 1}; }
     TDateTime Dia(int antes) { return platform::sys::Date() - antes; }
 
     // A purchase of one line through the entry service.

@@ -33,7 +33,7 @@ protected:
         const char* dir = std::getenv("MV_UI_PNG_DIR");
         return std::string(dir ? dir : home.Path().c_str()) + "/" + nome;
     }
-    s::ContextoMovimento ctx{1, 1};
+    s::ContextoMovimento ctx{1, 1};  // user 1 of the demo: company 1 only
 };
 
 TEST_F(FormsEstoque, AdjustmentSavesItsHeaderThenTakesLinesAndTheCollectorFile) {
@@ -97,6 +97,7 @@ TEST_F(FormsEstoque, AdjustmentSavesItsHeaderThenTakesLinesAndTheCollectorFile) 
 }
 
 TEST_F(FormsEstoque, LookupOpensOnlyTheSignedInCompanysAdjustments) {
+    Sql("INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2)");  // "Todas as Empresas": both of the user's
     Sql("INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, DATA_ACE, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (1, 1, CURRENT_DATE, 2, 1)");
     Sql("INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, DATA_ACE, COD_EMP, CODIGO_LOCAL_ESTOQUE, OBSERVACAO) VALUES (2, 2, CURRENT_DATE, 1, 2, 'X')");
     s::TFrmAcertoEstoque* aberto = nullptr;

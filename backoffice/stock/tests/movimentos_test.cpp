@@ -289,7 +289,9 @@ TEST_F(LeiturasMovimentos, LinesLookupsAndDefaults) {
          "INSERT INTO TRANSFERENCIA_LOCAL_ESTOQUE (CODIGO, DATA, CODIGO_LOCAL_ORIGEM, CODIGO_LOCAL_DESTINO, COD_EMP)"
          " VALUES (1, '2026-02-05', 1, 2, 1)",
          "INSERT INTO ITENS_TRANSF_LOCAIS_ESTOQUE (CODIGO, ORDEM, COD_PRO, QUANT, COD_EMP) VALUES (1, 1, 2, 3, 1)",
-         "INSERT INTO ITENS_TRANSF_LOCAIS_ESTOQUE (CODIGO, ORDEM, COD_PRO, QUANT, COD_EMP) VALUES (1, 2, 1, 1, 1)"});
+         "INSERT INTO ITENS_TRANSF_LOCAIS_ESTOQUE (CODIGO, ORDEM, COD_PRO, QUANT, COD_EMP) VALUES (1, 2, 1, 1, 1)",
+         // "Todas as Empresas" below: user 1 of both companies.
+         "UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)"});
     platform::db::Transaction t(Db());
     platform::db::Query q(Db(), t);
     t.StartTransaction();
@@ -308,20 +310,20 @@ TEST_F(LeiturasMovimentos, LinesLookupsAndDefaults) {
         {"no lines", [&] { s::LeItensProducao(q, 9); }, {"ORDEM"}, ""},
         {"the company's adjustments by code", [&] { s::ConsultaAcertos(q, {1, false, false, 0, 0, std::nullopt}); },
          {"COD_ACE", "NOME_MOT", "DESCRICAO"}, "1|CONTAGEM|LOJA 3|CONTAGEM|"},
-        {"every company's", [&] { s::ConsultaAcertos(q, {1, true, false, 0, 0, std::nullopt}); }, {"COD_ACE"},
+        {"every company's", [&] { s::ConsultaAcertos(q, {1, true, false, 0, 0, std::nullopt, 1}); }, {"COD_ACE"},
          "1 2 3"},
         {"one code, of the company only", [&] { s::ConsultaAcertos(q, {1, false, false, 0, 0, 2}); }, {"COD_ACE"}, ""},
-        {"one code, every company", [&] { s::ConsultaAcertos(q, {1, true, false, 0, 0, 2}); },
+        {"one code, every company", [&] { s::ConsultaAcertos(q, {1, true, false, 0, 0, 2, 1}); },
          {"COD_ACE", "COD_EMP", "NOME_MOT"}, "2|2|QUEBRA"},
         {"a period by date", [&] {
-             s::ConsultaAcertos(q, {1, true, true, EncodeDate(2026, 2, 6), EncodeDate(2026, 3, 1), std::nullopt});
+             s::ConsultaAcertos(q, {1, true, true, EncodeDate(2026, 2, 6), EncodeDate(2026, 3, 1), std::nullopt, 1});
          },
          {"COD_ACE"}, "2 3"},
         {"production of the company in a period",
          [&] { s::ConsultaProducoes(q, 1, false, EncodeDate(2026, 2, 1), EncodeDate(2026, 2, 28)); },
          {"CODIGO", "DESCRICAO"}, "1|LOJA"},
         {"production of every company",
-         [&] { s::ConsultaProducoes(q, 1, true, EncodeDate(2026, 2, 1), EncodeDate(2026, 2, 28)); },
+         [&] { s::ConsultaProducoes(q, 1, true, EncodeDate(2026, 2, 1), EncodeDate(2026, 2, 28), 1); },
          {"CODIGO", "COD_EMP"}, "1|1 2|2"},
     };
     for (const auto& c : casos) {

@@ -91,6 +91,8 @@ struct Caso {
 };
 
 TEST_F(RelEstoqueTest, EachSelectionKeepsItsRows) {
+    // "Todas as Empresas": user 1 of both companies.
+    Sql({"UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)"});
     const auto marco = [](auto o) {
         o.inicio = EncodeDate(2026, 3, 1);
         o.fim = EncodeDate(2026, 3, 31);
@@ -100,7 +102,7 @@ TEST_F(RelEstoqueTest, EachSelectionKeepsItsRows) {
     const Caso casos[] = {
         {"sold, every section, one company", [&] { return s::MontaRelProdutosVendidos(marco(PV{.codEmp = 1})); },
          "COD_PRO", "2 1 4", "RelProdutosVendidos.rpt"},
-        {"sold, every company", [&] { return s::MontaRelProdutosVendidos(marco(PV{.todasEmpresas = true})); },
+        {"sold, every company", [&] { return s::MontaRelProdutosVendidos(marco(PV{.todasEmpresas = true, .codUsu = 1})); },
          "COD_PRO", "2 1 4", "RelProdutosVendidos.rpt"},
         {"sold, manufacturer 2", [&] {
              return s::MontaRelProdutosVendidos(marco(PV{.porFabricante = true, .codigo = 2, .codEmp = 1}));
@@ -132,7 +134,7 @@ TEST_F(RelEstoqueTest, EachSelectionKeepsItsRows) {
          "COD_PRO", "4", "RelMargemLucro.rpt"},
         {"below minimum, one company", [] { return s::MontaRelAbaixoMinimo({.codEmp = 1}); }, "COD_PRO", "1",
          "RelEstoqueMinimo.rpt"},
-        {"below minimum, every company", [] { return s::MontaRelAbaixoMinimo({.todasEmpresas = true}); }, "COD_PRO",
+        {"below minimum, every company", [] { return s::MontaRelAbaixoMinimo({.todasEmpresas = true, .codUsu = 1}); }, "COD_PRO",
          "", "RelEstoqueMinimo.rpt"},
         {"below minimum, a type no product below has",
          [] { return s::MontaRelAbaixoMinimo({.tipoProduto = 3, .codEmp = 1}); }, "COD_PRO", "",

@@ -87,11 +87,13 @@ protected:
               "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO,"
               " VENDA_CANCELADA) VALUES (2, 1, 1, 1, 3, 10, 0, 0, 0)",
               "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO,"
-              " VENDA_CANCELADA) VALUES (3, 1, 1, 2, 100, 10, 0, 0, 0)"})
+              " VENDA_CANCELADA) VALUES (3, 1, 1, 2, 100, 10, 0, 0, 0)",
+              // "Todas as Empresas": user 1 of both companies.
+              "UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)"})
             Sql(c);
     }
 
-    s::ContextoRelEstoque Ctx() { return {tdb.Db(), {tdb.Db().DefaultTransaction(), "MERCADO MODELO"}, 1}; }
+    s::ContextoRelEstoque Ctx() { return {tdb.Db(), {tdb.Db().DefaultTransaction(), "MERCADO MODELO", 1}, 1}; }
 
     template <class F>
     std::unique_ptr<rep::TFrmSelecaoRelatorio> Periodo(std::unique_ptr<F> f) {
@@ -621,7 +623,7 @@ TEST_F(RelatoriosForms, StockConsultConsignedSummaryAndProductionLookup) {
     Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 2, 2, 4)");
     Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (4, 2, 1, 3)");
     {
-        s::TFrmConsEstoque c(nullptr, tdb.Db(), 1);
+        s::TFrmConsEstoque c(nullptr, tdb.Db(), 1, 1);
         c.Show();
         EXPECT_EQ(c.GB3->Caption(), "Código");
         c.BtnOkClick();  // every product with stock rows in the company
@@ -645,7 +647,7 @@ TEST_F(RelatoriosForms, StockConsultConsignedSummaryAndProductionLookup) {
         ASSERT_EQ(c.DBGrid1->RowCount(), 1);
         EXPECT_EQ(c.DBGrid1->CellText(1, 0), "PRODUTO 4");
         c.Close();
-        s::TFrmConsEstoque d(nullptr, tdb.Db(), 1);
+        s::TFrmConsEstoque d(nullptr, tdb.Db(), 1, 1);
         d.Show();
         EXPECT_EQ(d.ComboCons->ItemIndex(), 2);  // kept in the station's INI file
         d.Close();

@@ -391,6 +391,8 @@ TEST_F(Vendas, AbcTemplateOfOurOwnFormatPrintsTheLinesAndTheAverage) {
 }
 
 TEST_F(Relatorios, StockReportAndConsultSumEveryCompanysRowsInTheirScope) {
+    // "Todas as Empresas": user 1 of both companies.
+    Sql({"UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)"});
     Sql({"INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (1, 'UN')",
          "UPDATE PRODUTO SET CODIGO_UNIDADE_SAIDA = 1, REFERENCIA_PRO = 'R' || COD_PRO WHERE COD_PRO <> 6",
          "UPDATE PRODUTO SET COD_LAB = 3 WHERE COD_PRO = 2",
@@ -433,7 +435,7 @@ TEST_F(Relatorios, StockReportAndConsultSumEveryCompanysRowsInTheirScope) {
     // The consult: only products with stock rows, the company's or all.
     s::AbreConsultaEstoque(q, 0, "", 1, false);
     EXPECT_EQ(lista(), "1=-6 2=0 3=5 6=9 ");
-    s::AbreConsultaEstoque(q, 0, "1", 1, true);
+    s::AbreConsultaEstoque(q, 0, "1", 1, true, 1);
     EXPECT_EQ(lista(), "1=-3 ");
     s::AbreConsultaEstoque(q, 2, "TO 3", 1, false);
     EXPECT_EQ(lista(), "3=5 ");
