@@ -3,6 +3,7 @@
 #include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/modulos.h"
+#include "pos/forms/produto_forms.h"
 
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
@@ -81,6 +82,7 @@ TFrmSelfService::TFrmSelfService(ui::Component* owner, ContextoJanelas& dm, TFis
     Atalhos(*this, {{ui::VK_ESCAPE, [this] { Close(); }},
                     {ui::VK_F4, [this] { NovoAtendimento(); }},
                     {ui::VK_F10, [this] { MostraModal<TFrmMenuFiscal>(); }},
+                    {ui::VK_F2, [this] { BtnConsProClick(); }, [this] { return EdtCodPro->Focused(); }},
                     {ui::VK_RETURN, [this] { EdtContaEnter(); }, [this] { return EdtConta->Focused(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }
@@ -153,9 +155,20 @@ void TFrmSelfService::EdtContaEnter() {
     EdtCodPro->SetFocus();
 }
 
+void TFrmSelfService::BtnConsProClick() {
+    TFrmConsProd c(this, dm_);
+    c.SetTag(2);
+    c.AoEscolherCodigo = [this](int codigo, const std::string& nome) {
+        EdtCodPro->SetText(std::to_string(codigo));
+        EdtNomePro->SetText(nome);
+    };
+    c.ShowModal();
+    if (EdtCodPro->CanFocus()) EdtCodPro->SetFocus();
+}
+
 void TFrmSelfService::EdtCodProExit() {
     if (CodigoConta == 0 || util::Trim(EdtCodPro->Text()).empty()) return;
-    const auto p = Servico.BuscaProduto(EdtCodPro->Text());
+    const auto p = Servico.BuscaProduto(EdtCodPro->Text(), true);
     if (!p) {
         EdtCodPro->SetText("");
         EdtNomePro->SetText("");

@@ -36,6 +36,8 @@ public:
     void EdtCodProExit();
     void BtnGravarClick();
     void BtnCancelarClick();
+    // F2 in the product code: the product lookup (Tag 2).
+    void BtnConsProClick();
     void BuscaItens();
     // F4: the conference, then the next customer.
     void NovoAtendimento();

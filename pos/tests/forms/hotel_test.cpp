@@ -51,6 +51,8 @@ protected:
         const char* fonte = std::getenv("MV_SOURCE_DIR");
         if (!fonte) GTEST_SKIP() << "MV_SOURCE_DIR is not set";
         std::ofstream(pasta.File("PafEcf.ini")) << "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=1\n";
+        // The XML copy offered at the first start is its own test's.
+        std::ofstream(pasta.File("dovuzazodav.ini")) << "[ConfiguracaoLocal]\nSINCRONIZA_XML=S\n";
         std::filesystem::create_directories(pasta.File("Report"));
         for (const char* r : {"VuzuDedovuv.rpt", "RelReservas.rpt", "FechamentoHotel.rpt"})
             std::filesystem::copy_file(std::filesystem::path(fonte) / "Report" / r, pasta.File(std::string("Report/") + r));
