@@ -194,6 +194,14 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
             lx += largura[i] + 4;
         }
     }
+    // Hotel: the guests of the room chosen in the grid.
+    PopupMesas = new ui::PopupMenu(this);
+    VerHospedes = new ui::MenuItem(PopupMesas->Items());
+    VerHospedes->SetName("VerHospedes");
+    VerHospedes->SetCaption("Ver hóspedes");
+    VerHospedes->SetVisible(false);
+    VerHospedes->OnClick = [this](ui::Component&) { VerHospedesClick(); };
+    MostraMesas->SetPopupMenu(PopupMesas);
     lblDelivery = Rotulo(this, "lblDelivery", "Delivery", 8, 504, 200, 20, 10, true);
     MostraDelivery = Novo<ui::StringGrid>(this, "MostraDelivery", 8, 526, 300, 116);
     MostraDelivery->SetColCount(2);
@@ -489,6 +497,7 @@ void TFrmMesas::FormShow() {
     AjudaDoModo();
     MostraDelivery->SetVisible(pDelivery);
     lblDelivery->SetVisible(pDelivery);
+    VerHospedes->SetVisible(Modo == mesas::Modo::Hotel);
     // Cleaning is a room's state; outside hotel mode the last legend is the delivery's.
     lblLegenda[3]->SetVisible(Modo == mesas::Modo::Hotel || pDelivery);
     lblLegenda[3]->SetCaption(Modo == mesas::Modo::Hotel ? "Em Limpeza" : "Em Entrega");
@@ -1491,6 +1500,19 @@ void TFrmMesas::AbreTransferencia() {
     LimpaTudo();
     EdtMesa->SetText(destino);
     EdtMesaExit();
+}
+
+void TFrmMesas::VerHospedesClick() {
+    if (Modo != mesas::Modo::Hotel) return;
+    const int r = MostraMesas->Row();
+    const auto quarto = r >= 1 ? TextoMesa(MostraMesas->Cells(0, r)) : std::nullopt;
+    if (quarto && mesas::DescricaoMesa(*quarto).value_or("") != edtNumMesa->Text()) {
+        if (!Pergunta("Deseja selecionar o quarto?", "Seleção do quarto de Hotel")) return;
+        if (CodContaAtual > 0) LimpaTudo();
+        EdtMesa->SetText(*quarto);
+        EdtMesaExit();
+    }
+    if (CodContaAtual > 0) AbreHotel('O');
 }
 
 void TFrmMesas::CriaMesas() {

@@ -14,6 +14,7 @@
 #include <common/interposer.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
+#include <platform/ui/menus.h>
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/thread.h>
 
@@ -74,6 +75,8 @@ public:
     platform::ui::Label *lblF4, *lblF5, *lblF6, *lblF7, *lblF8, *lblEsc, *lblF1, *lblF10;
     platform::ui::StringGrid *MostraMesas, *MostraDelivery, *DBGrid1;
     platform::ui::Panel *panel2, *panelGarcon, *PanelAjuda;
+    platform::ui::PopupMenu* PopupMesas;
+    platform::ui::MenuItem* VerHospedes;  // hotel mode only
     platform::ui::Memo* MemoAjuda;
     platform::ui::Timer *tmHora, *tmInicio;
 
@@ -123,6 +126,8 @@ public:
     void AlteraClienteLimite();
     // F8: the transfer window, then the destination opened here.
     void AbreTransferencia();
+    // Hotel pop-up "Ver hóspedes": the grid's room (asked when another is shown), then its guests.
+    void VerHospedesClick();
     void BloqueiaMesa();
     // Ctrl+D: the selected tables, or with `delivery` the selected delivery slots.
     void ExcluiMesas(bool delivery = false);

@@ -1193,5 +1193,38 @@ TEST_F(JanelasHotel, EnterPassaDeCampoNaTransferencia) {
     t.Hide();
 }
 
+// The grid's pop-up "Ver hóspedes" (hotel mode only): another room than the
+// one shown is asked first and opened, then its guests are shown.
+TEST_F(JanelasHotel, VerHospedesSelecionaOQuartoEMostraOsHospedes) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int conta = s.AbreConta(101, std::nullopt, Currency(), std::nullopt, "N", Currency());
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    std::vector<std::string> perguntas;
+    f.Pergunta = [&](const std::string& t, const std::string&) {
+        perguntas.push_back(t);
+        return true;
+    };
+    f.Show();
+    ProcessEvents();
+    EXPECT_TRUE(f.VerHospedes->Visible());
+    int linha = 0;
+    for (int i = 1; i < f.MostraMesas->RowCount(); ++i)
+        if (f.MostraMesas->Cells(0, i).find("[101]") != std::string::npos) linha = i;
+    ASSERT_GT(linha, 0);
+    f.MostraMesas->SetRow(linha);
+    int hospedesDe = 0;
+    OnNextModal([&](ui::Form& form) {
+        hospedesDe = dynamic_cast<TfrmDadosHospedesAcompanhates&>(form).CodigoConta;
+        form.Close();
+    });
+    f.VerHospedes->Click();
+    ProcessEvents();
+    EXPECT_EQ(perguntas, std::vector<std::string>{"Deseja selecionar o quarto?"});
+    EXPECT_EQ(f.CodContaAtual, conta);
+    EXPECT_EQ(hospedesDe, conta);
+    f.Hide();
+}
+
 }  // namespace
 }  // namespace pos
