@@ -293,6 +293,10 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
     EdtMesa->OnExit = [this](ui::Component&) { EdtMesaExit(); };
     EdtCodGarcon->OnExit = [this](ui::Component&) { EdtCodGarconExit(); };
     EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
+    // No quantity before a product.
+    EdtQuant->OnEnter = [this](ui::Component&) {
+        if (util::Trim(EdtCodPro->Text()).empty() && EdtCodPro->CanFocus()) EdtCodPro->SetFocus();
+    };
     EdtQuant->OnExit = [this](ui::Component&) {
         const Currency q = Valor(EdtQuant->Text());
         if (q < Currency()) {
@@ -580,6 +584,18 @@ void TFrmMesas::AjudaDoModo() {
     a.push_back({"F1", "Fechar / Abrir Painel de Ajuda"});
     std::string t;
     for (const auto& [tecla, texto] : a) t += tecla + "  " + mesas::TrocaPalavras(texto, Modo) + "\n";
+    if (pDelivery) {
+        // The delivery grid's own keys.
+        t += "\nDelivery\n";
+        for (const auto& [tecla, texto] : std::vector<std::pair<std::string, std::string>>{
+                 {"F4", "Imprime Delivery"},
+                 {"F9", "Adiciona Delivery"},
+                 {"CTRL + D", "Deletar / Excluir Delivery"},
+                 {"CTRL + O", "Incluir / Alterar Observação"},
+                 {"CTRL + E", "Saiu para Entrega"},
+                 {"F1", "Fechar / Abrir Painel de Ajuda"}})
+            t += tecla + "  " + texto + "\n";
+    }
     MemoAjuda->SetText(t);
 }
 

@@ -1021,6 +1021,10 @@ TEST_F(TelaDeMesas, LetraNoProdutoLancaOGrupoDeTeclas) {
     Digita(*f.EdtMesa, "4");
     const int conta = f.CodContaAtual;
     ASSERT_GT(conta, 0);
+    // No quantity before a product: the focus goes back to the product.
+    f.EdtCodPro->SetText("");
+    Focus(*f.EdtQuant);
+    EXPECT_TRUE(f.EdtCodPro->Focused());
     Focus(*f.EdtCodPro);
     PressKey('C');  // no group: nothing opens
     ProcessEvents();
