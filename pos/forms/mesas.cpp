@@ -335,7 +335,11 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
             LimpaTudo();
         };
         case ui::VK_F5: return [this] { BtnConferenciaClick(); };
-        case ui::VK_F6: return [this] { BtnRecebimentoClick(); };
+        case ui::VK_F6: return [this] {
+            // A room's receipt goes through its conference, which starts with the room closing.
+            if (Modo != mesas::Modo::Hotel) BtnRecebimentoClick();
+            else if (PodeReceber()) BtnConferenciaClick();
+        };
         case ui::VK_F7: return [this] { AbreConsulta(); };
         case ui::VK_F8: return [this] { AbreTransferencia(); };
         case ui::VK_F9: return [this] { CriaMesas(); };

@@ -1226,5 +1226,46 @@ TEST_F(JanelasHotel, VerHospedesSelecionaOQuartoEMostraOsHospedes) {
     f.Hide();
 }
 
+// F6 on a room runs its conference, which starts with the room closing: left
+// without finalizing, nothing is received; without the receipt right nothing opens.
+TEST_F(JanelasHotel, F6NoQuartoPassaPeloFechamento) {
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    std::vector<int> vendas;
+    f.AbreVendas = [&](int tag) { vendas.push_back(tag); };
+    f.Show();
+    ProcessEvents();
+    OnNextModal([](ui::Form& form) { dynamic_cast<TfrmVerificaQuarto&>(form).btnConfirma->Click(); });
+    OnNextModal([](ui::Form& form) { form.Close(); });
+    Focus(*f.EdtMesa);
+    Type("101");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    ASSERT_GT(f.CodContaAtual, 0);
+    mesas::Pedido pedido;
+    f.Servico.LancaItem(f.CodContaAtual, {2703, 1, Currency::FromString("1"), Currency::FromString("39,90"), ""}, pedido);
+    f.BuscaItens();
+    bool fechamento = false;
+    OnNextModal([&](ui::Form& form) {
+        fechamento = dynamic_cast<TfrmFechamentoHotel*>(&form) != nullptr;
+        form.Close();
+    });
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F6);
+    ProcessEvents();
+    EXPECT_TRUE(fechamento);
+    EXPECT_TRUE(vendas.empty());
+
+    f.vOperadorCaixa = "N";
+    avisos.clear();
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F6);
+    ProcessEvents();
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].rfind("Você não tem permissão para realizar recebimento.", 0), 0u) << avisos[0];
+    EXPECT_TRUE(vendas.empty());
+    f.Hide();
+}
+
 }  // namespace
 }  // namespace pos
