@@ -939,6 +939,8 @@ void TFrmMesas::EdtCodProExit() {
         Mostra("Erro ao buscar produto balança!");
     }
     if (!p) p = Servico.BuscaProduto(t);
+    // A short barcode as the station pads its barcodes.
+    if (!p && dm_.config.ColocaZeros) p = Servico.BuscaProduto(venda::CompletaZeros(t, dm_.config.NumZeros), true);
     if (!p) {
         LimpaCamposItem();
         Mostra("Produto não Cadastrado");

@@ -1219,5 +1219,24 @@ TEST_F(TelaDeMesas, CtrlF2MostraAsEstadiasDoClienteEscolhido) {
     f.Hide();
 }
 
+// A short barcode typed in the product field is padded as the station pads
+// its barcodes before the barcode lookup.
+TEST_F(TelaDeMesas, CodigoDeBarrasCurtoCompletadoComZeros) {
+    Sql("UPDATE PRODUTO SET CODIGO_BARRA_PRO = '0000000098765' WHERE COD_PRO = 2702");
+    dm.config.ColocaZeros = true;
+    dm.config.NumZeros = 13;
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "5");
+    ASSERT_GT(f.CodContaAtual, 0);
+    Digita(*f.EdtCodPro, "98765");
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    EXPECT_EQ(f.EdtCodPro->Text(), "2702");
+    EXPECT_EQ(f.EdtNomePro->Text(), "REFRIGERANTE COLA LATA 350ML");
+    f.Hide();
+}
+
 }  // namespace
 }  // namespace pos
