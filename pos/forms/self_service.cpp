@@ -129,8 +129,15 @@ void TFrmSelfService::LimpaTudo() {
 void TFrmSelfService::EdtContaEnter() {
     const int numero = Inteiro(EdtConta->Text());
     if (numero <= 0) return;
+    std::optional<mesas::Conta> c;
     try {
-        const auto c = Servico.ContaAtual(numero);
+        c = Servico.ContaAtual(numero);
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
+        Mostra("Erro ao buscar a conta do Cliente");
+        return;
+    }
+    try {
         if (c && c->status == 0) {
             CodigoConta = c->codigo;
             aberturaData_ = sys::FormatDateTime("dd/mm/yyyy", c->dataAbertura);
@@ -140,7 +147,8 @@ void TFrmSelfService::EdtContaEnter() {
             aberturaData_ = sys::FormatDateTime("dd/mm/yyyy", sys::Date());
             aberturaHora_ = sys::FormatDateTime("hh:nn:ss", sys::Time());
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         Mostra("Erro ao Gravar a Conta do Cliente");
         BtnGravar->SetEnabled(false);
         DBGrid1->SetEnabled(false);
@@ -168,7 +176,14 @@ void TFrmSelfService::BtnConsProClick() {
 
 void TFrmSelfService::EdtCodProExit() {
     if (CodigoConta == 0 || util::Trim(EdtCodPro->Text()).empty()) return;
-    const auto p = Servico.BuscaProduto(EdtCodPro->Text(), true);
+    std::optional<mesas::Produto> p;
+    try {
+        p = Servico.BuscaProduto(EdtCodPro->Text(), true);
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
+        Mostra("Erro ao buscar o produto");
+        return;
+    }
     if (!p) {
         EdtCodPro->SetText("");
         EdtNomePro->SetText("");
