@@ -6,6 +6,7 @@
 #include "pos/forms/caixa_forms.h"
 #include "pos/forms/delivery.h"
 #include "pos/forms/hotel.h"
+#include "pos/forms/janelas.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/modulos.h"
 #include "pos/forms/adiantamentos_mesa.h"
@@ -25,6 +26,7 @@
 #include <common/dialog.h>
 #include <common/input_mascara.h>
 #include <platform/report/printing.h>
+#include <platform/ui/application.h>
 #include <platform/report/render.h>
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
@@ -110,6 +112,11 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
     controles::Janela(*this, "FrmMesas", "Atendimento [Mesas]", 1024, 700);
     Servico.Pasta = dm.Pasta;
     Servico.Imprime = [this](const std::string& impressora, const std::string& local, const platform::report::PreparedReport& p) {
+        // The place being printed, while it prints.
+        TfrmStatusGerando status(this);
+        status.pnl1->SetCaption(local + " - Imprimindo pedido...");
+        status.Show();
+        ui::Application::ProcessMessages();
         // A station without a ticket printer keeps its tickets as PDF files
         // beside its receipts.
         if (rel_ && !rel_->SaidaPdf.empty()) {

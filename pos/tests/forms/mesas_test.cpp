@@ -1238,5 +1238,33 @@ TEST_F(TelaDeMesas, CodigoDeBarrasCurtoCompletadoComZeros) {
     f.Hide();
 }
 
+// F4 prints the kitchen tickets of the places without a monitor through the
+// screen's own printing (a status window while each prints): a station
+// without a ticket printer keeps them as PDF files beside its receipts.
+TEST_F(TelaDeMesas, TicketsDaCozinhaSemImpressoraViramPdf) {
+    rel.SaidaPdf = pasta.File("pdf/Recibos.pdf");
+    std::filesystem::create_directories(pasta.File("pdf"));
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    f.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
+    f.Pergunta = [](const std::string&, const std::string&) { return true; };
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "3");
+    ASSERT_GT(f.CodContaAtual, 0);
+    Digita(*f.EdtCodPro, "2702");
+    Focus(*f.EdtQuant);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F4);
+    ProcessEvents();
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    int pdfs = 0;
+    for (const auto& e : std::filesystem::directory_iterator(pasta.File("pdf")))
+        pdfs += e.path().filename().string().rfind("Pedido-", 0) == 0;
+    EXPECT_EQ(pdfs, 2);  // one ticket per print place
+    f.Hide();
+}
+
 }  // namespace
 }  // namespace pos
