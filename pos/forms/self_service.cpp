@@ -46,6 +46,9 @@ TFrmSelfService::TFrmSelfService(ui::Component* owner, ContextoJanelas& dm, TFis
     BtnGravar->SetCaption("&Gravar");
     BtnCancelar = Novo<ui::Button>(this, "BtnCancelar", 126, 114, 110, 30);
     BtnCancelar->SetCaption("&Cancelar");
+    BtnConsPro = Novo<ui::Button>(this, "BtnConsPro", 242, 114, 150, 30);
+    BtnConsPro->SetCaption("Consultar Produto");
+    BtnConsPro->OnClick = [this](ui::Component&) { BtnConsProClick(); };
     Rotulo(this, "lblItens", "Itens", 10, 150, 100, 18);
     DBGrid1 = Novo<ui::StringGrid>(this, "DBGrid1", 10, 170, 740, 270);
     const char* colunas[] = {"ITEM", "COD.", "PRODUTO", "QUANT.", "UNITÁRIO", "TOTAL"};

@@ -1184,6 +1184,16 @@ TEST_F(TelaDeMesas, SelfServiceF2ConsultaOProduto) {
     EXPECT_EQ(f.EdtCodPro->Text(), "2702");
     EXPECT_EQ(f.EdtNomePro->Text(), "REFRIGERANTE COLA LATA 350ML");
     EXPECT_TRUE(f.EdtCodPro->Focused());
+    // The button "Consultar Produto" opens the same lookup.
+    bool consulta = false;
+    OnNextModal([&](ui::Form& form) {
+        consulta = dynamic_cast<TFrmConsProd*>(&form) != nullptr;
+        form.Close();
+    });
+    EXPECT_EQ(f.BtnConsPro->Caption(), "Consultar Produto");
+    f.BtnConsPro->Click();
+    ProcessEvents();
+    EXPECT_TRUE(consulta);
     f.Hide();
 }
 
