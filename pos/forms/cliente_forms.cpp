@@ -43,7 +43,8 @@ void TFrmConsCli::Escolhe() {
                                      {{"TIPO_CREDITO_CLI", c.TIPO_CREDITO_CLI},
                                       {"LIMITE_CHEQUE", c.LIMITE_CHEQUE.ToString()},
                                       {"OBS_VENDA", c.OBS_VENDA}}});
-            SetModalResult(ui::mrOk);
+            // The situation consult (Tag 140) shows the stays and stays open.
+            if (Consulta.Tag != 140) SetModalResult(ui::mrOk);
         },
         [this, linha](std::size_t i) { return !linha(i) || !Consulta.PodeEscolher(*linha(i)); });
 }

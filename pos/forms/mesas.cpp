@@ -6,6 +6,7 @@
 #include "pos/forms/caixa_forms.h"
 #include "pos/forms/delivery.h"
 #include "pos/forms/hotel.h"
+#include "pos/forms/janelas.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/modulos.h"
 #include "pos/forms/adiantamentos_mesa.h"
@@ -14,13 +15,18 @@
 #include "pos/forms/seleciona_itens.h"
 #include "pos/mesas/inicio.h"
 #include "pos/forms/transf_mesa.h"
+#include "pos/forms/venda_item_forms.h"
 #include "pos/forms/vendas_caixa.h"
+#include "pos/forms/cliente_forms.h"
+#include "pos/core/nfce.h"
+#include "pos/sale/regras.h"
 #include "pos/sale/venda.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
 #include <common/input_mascara.h>
 #include <platform/report/printing.h>
+#include <platform/ui/application.h>
 #include <platform/report/render.h>
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
@@ -30,6 +36,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace pos {
@@ -105,6 +112,11 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
     controles::Janela(*this, "FrmMesas", "Atendimento [Mesas]", 1024, 700);
     Servico.Pasta = dm.Pasta;
     Servico.Imprime = [this](const std::string& impressora, const std::string& local, const platform::report::PreparedReport& p) {
+        // The place being printed, while it prints.
+        TfrmStatusGerando status(this);
+        status.pnl1->SetCaption(local + " - Imprimindo pedido...");
+        status.Show();
+        ui::Application::ProcessMessages();
         // A station without a ticket printer keeps its tickets as PDF files
         // beside its receipts.
         if (rel_ && !rel_->SaidaPdf.empty()) {
@@ -140,11 +152,27 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
         return true;
     };
 
+    LeBalanca = [this] {
+        TfrmBalanca b(this, dm_);
+        b.ShowModal();
+        return LeituraBalanca{b.Quant(), b.ErroBalanca()};
+    };
+    AbreCopiaXml = [] {
+        gerenciador::TfCopiaXML f;
+        f.ShowModal();
+    };
+    EscolheGrupo = [this](char tecla, std::vector<TProdutos>& produtos) {
+        TfrmGrupoTeclas g(this, dm_, tecla, dm_.config.TeclasSemQuantidade);
+        if (g.ShowModal() != ui::mrOk) return false;
+        produtos = g.Grupo.Produtos;
+        return true;
+    };
+
     lblTitulo = Rotulo(this, "lblTitulo", "Atendimento Mesas", 8, 4, 400, 26, 14, true);
     lblHora = Rotulo(this, "lblHora", "", 880, 4, 136, 22, 12, true);
     Rotulo(this, "lblCaixaTit", "Caixa", 760, 4, 50, 22);
     Caixa = Rotulo(this, "Caixa", "", 812, 4, 60, 22, 12, true);
-    Rotulo(this, "lblMesas", "Mesas", 8, 36, 200, 20, 10, true);
+    Rotulo(this, "lblMesas", "Mesas", 8, 36, 64, 20, 10, true);
     MostraMesas = Novo<ui::StringGrid>(this, "MostraMesas", 8, 58, 300, 440);
     MostraMesas->SetColCount(2);
     MostraMesas->SetRowCount(1);
@@ -152,6 +180,35 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
     MostraMesas->SetCells(1, 0, "Situação");
     MostraMesas->SetColWidths(0, 120);
     MostraMesas->SetColWidths(1, 160);
+    // The legend: a click shows only the tables in that state.
+    {
+        const std::pair<const char*, mesas::Filtro> legenda[] = {{"Todos", mesas::Filtro::Todos},
+                                                                 {"Livre", mesas::Filtro::Livre},
+                                                                 {"Aberto (Ocupado)", mesas::Filtro::Aberto},
+                                                                 {"Em Limpeza", mesas::Filtro::Limpeza}};
+        const char* nomes[] = {"imgTodos", "imgLivre", "imgAberto", "imgLimpeza"};
+        const int largura[] = {40, 36, 104, 76};
+        int lx = 74;
+        for (std::size_t i = 0; i < std::size(legenda); ++i) {
+            auto* l = Rotulo(this, nomes[i], legenda[i].first, lx, 38, largura[i], 18);
+            l->SetHint(legenda[i].first);
+            const mesas::Filtro filtro = legenda[i].second;
+            l->OnClick = [this, filtro](ui::Component&) {
+                SetFiltro(filtro);
+                if (thAtualizaMesas) thAtualizaMesas->PassagemAgora();
+            };
+            lblLegenda[i] = l;
+            lx += largura[i] + 4;
+        }
+    }
+    // Hotel: the guests of the room chosen in the grid.
+    PopupMesas = new ui::PopupMenu(this);
+    VerHospedes = new ui::MenuItem(PopupMesas->Items());
+    VerHospedes->SetName("VerHospedes");
+    VerHospedes->SetCaption("Ver hóspedes");
+    VerHospedes->SetVisible(false);
+    VerHospedes->OnClick = [this](ui::Component&) { VerHospedesClick(); };
+    MostraMesas->SetPopupMenu(PopupMesas);
     lblDelivery = Rotulo(this, "lblDelivery", "Delivery", 8, 504, 200, 20, 10, true);
     MostraDelivery = Novo<ui::StringGrid>(this, "MostraDelivery", 8, 526, 300, 116);
     MostraDelivery->SetColCount(2);
@@ -243,6 +300,10 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
     EdtMesa->OnExit = [this](ui::Component&) { EdtMesaExit(); };
     EdtCodGarcon->OnExit = [this](ui::Component&) { EdtCodGarconExit(); };
     EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
+    // No quantity before a product.
+    EdtQuant->OnEnter = [this](ui::Component&) {
+        if (util::Trim(EdtCodPro->Text()).empty() && EdtCodPro->CanFocus()) EdtCodPro->SetFocus();
+    };
     EdtQuant->OnExit = [this](ui::Component&) {
         const Currency q = Valor(EdtQuant->Text());
         if (q < Currency()) {
@@ -281,7 +342,11 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
             LimpaTudo();
         };
         case ui::VK_F5: return [this] { BtnConferenciaClick(); };
-        case ui::VK_F6: return [this] { BtnRecebimentoClick(); };
+        case ui::VK_F6: return [this] {
+            // A room's receipt goes through its conference, which starts with the room closing.
+            if (Modo != mesas::Modo::Hotel) BtnRecebimentoClick();
+            else if (PodeReceber()) BtnConferenciaClick();
+        };
         case ui::VK_F7: return [this] { AbreConsulta(); };
         case ui::VK_F8: return [this] { AbreTransferencia(); };
         case ui::VK_F9: return [this] { CriaMesas(); };
@@ -308,6 +373,25 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
         } else if (const auto acao = acaoDaTecla(k)) {
             feito();
             acao();
+        } else if (k == ui::VK_F2 && ctrl) {
+            feito();
+            ativo_ = false;
+            fechamento::TFrmConsCli c(this, dm_, 140);
+            c.SetCaption("Consulta Situação Cliente");
+            // The chosen customer's stays; the lookup stays open for the next one.
+            c.AoEscolher = [this](const checkout::TClienteConsulta& cli) {
+                mesas::TServicoHotel hotel(Servico.Db(), Servico.Ctx());
+                TfrmConsEstadiasCliente::ShowEstadias(hotel, cli.COD_CLI);
+            };
+            c.ShowModal();
+            ativo_ = true;
+        } else if (k >= 'A' && k <= 'Z' && !ctrl && !alt && EdtCodPro->Focused()) {
+            // A letter opens its quick-key group, when there is one.
+            const char letra = static_cast<char>(k);  // read before the key is consumed
+            if (dm_.VerificaTecla(static_cast<char32_t>(letra))) {
+                feito();
+                LancaGrupoTeclas(letra);
+            }
         } else if (k == ui::VK_F2 && !ctrl && EdtCodGarcon->Focused()) {
             feito();
             if (consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, dm_.IBDatabaseServer()), 2, EdtCodGarcon,
@@ -328,6 +412,7 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
             ativo_ = false;
             if (AbreVendas) AbreVendas(0);
             ativo_ = true;
+            AvisaNFCePendentes();
         } else if (ctrl && k == 'G') {
             feito();
             ativo_ = false;
@@ -355,9 +440,9 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
         } else if (ctrl && k == 'F') {
             feito();
             BloqueiaMesa();
-        } else if (ctrl && k == 'D' && MostraMesas->Focused()) {
+        } else if (ctrl && k == 'D' && (MostraMesas->Focused() || (pDelivery && MostraDelivery->Focused()))) {
             feito();
-            ExcluiMesas();
+            ExcluiMesas(MostraDelivery->Focused());
         } else if (ctrl && k == 'J' && MostraMesas->Focused()) {
             feito();
             JuntaMesas();
@@ -427,6 +512,11 @@ void TFrmMesas::FormShow() {
     AjudaDoModo();
     MostraDelivery->SetVisible(pDelivery);
     lblDelivery->SetVisible(pDelivery);
+    VerHospedes->SetVisible(Modo == mesas::Modo::Hotel);
+    // Cleaning is a room's state; outside hotel mode the last legend is the delivery's.
+    lblLegenda[3]->SetVisible(Modo == mesas::Modo::Hotel || pDelivery);
+    lblLegenda[3]->SetCaption(Modo == mesas::Modo::Hotel ? "Em Limpeza" : "Em Entrega");
+    lblLegenda[3]->SetHint(lblLegenda[3]->Caption());
     lblHora->SetCaption(sys::FormatDateTime("hh:nn:ss", sys::Now()));
     if (!thAtualizaMesas) {
         thAtualizaMesas = std::make_unique<TAtualizaMesas>(*this, dm_.IBDatabaseServer().Settings(),
@@ -439,12 +529,19 @@ void TFrmMesas::FormShow() {
 
 void TFrmMesas::VerificacoesIniciais() {
     try {
+        SincronizaXmlSeVazia();
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
+        dm_.TextoLog(e.what());
+    }
+    try {
         if (mesas::IncluiFormaPagamentoPix(sys::FindFileNoCase(dm_.Pasta, "OrviECF001.INI")))
             Mostra("Forma de Pagamento PIX incluída ! é necessário reiniciar o sistema !", "Atenção", "INFO");
     } catch (const std::exception& e) {
         dm_.TextoLog(e.what());
     }
     VerificaVendaAberta();
+    AvisaNFCePendentes();
 }
 
 void TFrmMesas::VerificaVendaAberta() {
@@ -498,6 +595,18 @@ void TFrmMesas::AjudaDoModo() {
     a.push_back({"F1", "Fechar / Abrir Painel de Ajuda"});
     std::string t;
     for (const auto& [tecla, texto] : a) t += tecla + "  " + mesas::TrocaPalavras(texto, Modo) + "\n";
+    if (pDelivery) {
+        // The delivery grid's own keys.
+        t += "\nDelivery\n";
+        for (const auto& [tecla, texto] : std::vector<std::pair<std::string, std::string>>{
+                 {"F4", "Imprime Delivery"},
+                 {"F9", "Adiciona Delivery"},
+                 {"CTRL + D", "Deletar / Excluir Delivery"},
+                 {"CTRL + O", "Incluir / Alterar Observação"},
+                 {"CTRL + E", "Saiu para Entrega"},
+                 {"F1", "Fechar / Abrir Painel de Ajuda"}})
+            t += tecla + "  " + texto + "\n";
+    }
     MemoAjuda->SetText(t);
 }
 
@@ -507,7 +616,7 @@ void TFrmMesas::HabilitaConta(bool sim) {
 }
 
 void TFrmMesas::LimpaCamposItem() {
-    valoresInformados_ = 0;
+    valoresInformados_ = pesoLido_ = 0;
     EdtCodPro->SetText("");
     EdtNomePro->SetText("");
     EdtQuant->SetText("1");
@@ -556,7 +665,14 @@ void TFrmMesas::FechaPedidoAberto(bool porLimpaTudo) {
         if (!porLimpaTudo) throw;
         return;
     }
-    if (!porLimpaTudo) return;
+    if (!porLimpaTudo) {
+        // Leaving a delivery account: its customer's address, once.
+        if (Servico.EnderecoAImprimir(CodContaAtual) && Pergunta("Deseja imprimir o endereço do cliente?", "Atenção")) {
+            Servico.MarcaEnderecoImpresso(CodContaAtual);
+            ImprimeDelivery();
+        }
+        return;
+    }
     try {
         Servico.ImprimePedidosCopa(CodContaAtual);
     } catch (const std::exception& e) {
@@ -797,14 +913,14 @@ void TFrmMesas::EdtCodGarconExit() {
     if (!nome) {
         EdtNomeGarcon->SetText("");
         if (CodContaAtual > 0) {
-            Mostra(mesas::TrocaPalavras("Garçon não Cadastrado", Modo));
+            Mostra("Garçon não Cadastrado");
             EdtCodGarcon->SetFocus();
         }
         return;
     }
     if (!ativo) {
         EdtNomeGarcon->SetText("");
-        Mostra(mesas::TrocaPalavras("Garçon desativado", Modo));
+        Mostra("Garçon desativado");
         EdtCodGarcon->SetFocus();
         return;
     }
@@ -814,7 +930,24 @@ void TFrmMesas::EdtCodGarconExit() {
 void TFrmMesas::EdtCodProExit() {
     const std::string t = util::Trim(EdtCodPro->Text());
     if (t.empty() || CodContaAtual == 0) return;
-    const auto p = Servico.BuscaProduto(t);
+    std::optional<mesas::Produto> p;
+    // A scale label carries the product and its weight or price.
+    std::optional<Currency> quantEtiqueta;
+    try {
+        if (const auto e = venda::LeEtiquetaBalanca(t, Parametros.tamanhoCodigoBalanca, Parametros.precoPesoBalanca,
+                                                    dm_.config.ColocaZeros, dm_.config.NumZeros)) {
+            p = Servico.BuscaProduto(e->codigo, true);
+            if (p && e->peso) quantEtiqueta = e->valor;
+            else if (p && p->valor != Currency()) quantEtiqueta = venda::QuantidadeDaEtiqueta(e->valor, p->valor, 3);
+        }
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
+        p.reset();
+        Mostra("Erro ao buscar produto balança!");
+    }
+    if (!p) p = Servico.BuscaProduto(t);
+    // A short barcode as the station pads its barcodes.
+    if (!p && dm_.config.ColocaZeros) p = Servico.BuscaProduto(venda::CompletaZeros(t, dm_.config.NumZeros), true);
     if (!p) {
         LimpaCamposItem();
         Mostra("Produto não Cadastrado");
@@ -825,6 +958,23 @@ void TFrmMesas::EdtCodProExit() {
     EdtNomePro->SetText(p->nome);
     if (valoresInformados_ != p->cod) EdtValor->SetText(Dinheiro(p->valor));
     if (util::Trim(EdtQuant->Text()).empty()) EdtQuant->SetText("1");
+    if (quantEtiqueta) {
+        EdtQuant->SetText(sys::FormatCurr("0.000", *quantEtiqueta));
+        pesoLido_ = p->cod;
+    } else if (p->pesado && LeBalanca && pesoLido_ != p->cod) {
+        // Weighed once for the product shown (leaving the field again keeps the weight).
+        pesoLido_ = p->cod;
+        ativo_ = false;
+        const LeituraBalanca l = LeBalanca();
+        ativo_ = true;
+        if (l.ErroBalanca || l.Quant <= Currency()) {
+            Mostra("Verifique a Balança");
+            EdtQuant->SetText("1");
+            if (EdtQuant->CanFocus()) EdtQuant->SetFocus();
+        } else {
+            EdtQuant->SetText(sys::FormatCurr("0.000", l.Quant));
+        }
+    }
     // Miscellaneous and unpriced products take their quantity and value here.
     if ((p->nome.find("[DIVERSOS]") != std::string::npos || p->valor == Currency()) && InformaValores &&
         valoresInformados_ != p->cod) {
@@ -840,6 +990,73 @@ void TFrmMesas::EdtCodProExit() {
         }
     }
     EdtTotalItem->SetText(Dinheiro((Valor(EdtQuant->Text()) * p->valor).RoundTo(4)));
+}
+
+void TFrmMesas::LancaGrupoTeclas(char tecla) {
+    if (CodContaAtual == 0 || !EscolheGrupo) return;
+    std::vector<TProdutos> produtos;
+    ativo_ = false;
+    const bool ok = EscolheGrupo(tecla, produtos);
+    ativo_ = true;
+    if (ok) {
+        // Each product in its own unit of work, outside the kitchen order.
+        mesas::Pedido semPedido;
+        for (const auto& g : produtos) {
+            mesas::NovoItem item;
+            item.codPro = g.CodigoProduto;
+            item.codVend = Inteiro(EdtCodGarcon->Text(), 1);
+            item.quant = Currency::FromDouble(g.Quantidade);
+            item.valor = g.Valor;
+            try {
+                Servico.LancaItem(CodContaAtual, item, semPedido, false);
+            } catch (const std::exception& e) {
+                if (dm_.ConexaoEncerrada(e)) throw;
+                Mostra("Erro ao Gravar o produto " + std::to_string(g.CodigoProduto));
+            }
+        }
+        BuscaItens();
+    }
+    LimpaCamposItem();
+    EdtMesa->SetText("");
+    if (EdtMesa->CanFocus()) EdtMesa->SetFocus();
+}
+
+void TFrmMesas::AvisaNFCePendentes() {
+    int n = 0;
+    try {
+        sys::TDateTime desde = sys::Date();
+        if (!sys::TryStrToDate(dm_.config.DataVerificaPendentes, desde)) desde = sys::Date();
+        n = dm_.ContaNFCePendentes(desde);
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
+        dm_.TextoLog(e.what());
+        return;
+    }
+    if (n > 0) Mostra(TextoNFCePendentes(n), "Atenção", "INFO");
+}
+
+void TFrmMesas::SincronizaXmlSeVazia() {
+    const std::string arquivo = sys::FindFileNoCase(dm_.Pasta, "dovuzazodav.ini");
+    sys::TIniFile ini(arquivo);
+    std::string v = util::Trim(ini.ReadString("ConfiguracaoLocal", "SINCRONIZA_XML", ""));
+    if (v.empty()) {
+        v = "N";
+        ini.WriteString("ConfiguracaoLocal", "SINCRONIZA_XML", v);
+    }
+    if (v != "N") return;
+    const std::string pasta = PastasDaEmpresa(dm_.sessao.CnpjEmpNum).Autorizadas;
+    std::error_code ec;
+    bool vazia = true;
+    for (auto it = std::filesystem::recursive_directory_iterator(pasta, ec); !ec && it != std::filesystem::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file()) {
+            vazia = false;
+            break;
+        }
+    if (!vazia) return;
+    if (Pergunta("Não foi encontrado nenhum XML na pasta do sistema deseja Sincronizar os XMLs?", "Atenção") && AbreCopiaXml)
+        AbreCopiaXml();
+    ini.WriteString("ConfiguracaoLocal", "SINCRONIZA_XML", "S");
 }
 
 void TFrmMesas::BtnGravarClick() {
@@ -1053,6 +1270,7 @@ void TFrmMesas::AbreTelaItens() {
     EdtMesa->SetText(numero);
     if (CodContaAtual > 0) BuscaItens();
     else EdtMesaExit();
+    AvisaNFCePendentes();
 }
 
 void TFrmMesas::SaiuParaEntrega() {
@@ -1183,6 +1401,7 @@ void TFrmMesas::BtnRecebimentoClick() {
     Venda().DescontoHotel = Currency();
     if (!conferida) LimpaTudo();
     else BuscaItens();
+    AvisaNFCePendentes();
 }
 
 void TFrmMesas::lblCancelamentoClick() {
@@ -1312,6 +1531,19 @@ void TFrmMesas::AbreTransferencia() {
     EdtMesaExit();
 }
 
+void TFrmMesas::VerHospedesClick() {
+    if (Modo != mesas::Modo::Hotel) return;
+    const int r = MostraMesas->Row();
+    const auto quarto = r >= 1 ? TextoMesa(MostraMesas->Cells(0, r)) : std::nullopt;
+    if (quarto && mesas::DescricaoMesa(*quarto).value_or("") != edtNumMesa->Text()) {
+        if (!Pergunta("Deseja selecionar o quarto?", "Seleção do quarto de Hotel")) return;
+        if (CodContaAtual > 0) LimpaTudo();
+        EdtMesa->SetText(*quarto);
+        EdtMesaExit();
+    }
+    if (CodContaAtual > 0) AbreHotel('O');
+}
+
 void TFrmMesas::CriaMesas() {
     PressF9 = true;
     const auto de = PedeTexto("Criar " + vDescricao, "Digite o número da " + vDescricao + " inicial :", "");
@@ -1331,20 +1563,23 @@ void TFrmMesas::BloqueiaMesa() {
     bMesaBloqueada();
 }
 
-std::vector<int> TFrmMesas::MesasSelecionadas() {
+std::vector<int> TFrmMesas::MesasSelecionadas(bool delivery) {
     std::vector<int> r;
-    const int row = MostraMesas->Row();
+    ui::StringGrid& g = delivery ? *MostraDelivery : *MostraMesas;
+    const int row = g.Row();
     if (row >= 1) {
-        const auto t = TextoMesa(MostraMesas->Cells(0, row));
+        const auto t = TextoMesa(g.Cells(0, row));
         if (t) r.push_back(Inteiro(*t));
     }
     return r;
 }
 
-void TFrmMesas::ExcluiMesas() {
+void TFrmMesas::ExcluiMesas(bool delivery) {
     if (CodContaAtual > 0) return;
-    if (!Pergunta("Deseja Excluir as " + vDescricao + " Selecionadas?", "Exclusão de " + vDescricao)) return;
-    Servico.ExcluiMesas(MesasSelecionadas(), Modo);
+    const bool sim = delivery ? Pergunta("Deseja Excluir os Delivery Selecionados?", "Exclusão de Delivey")
+                              : Pergunta("Deseja Excluir as " + vDescricao + " Selecionadas?", "Exclusão de " + vDescricao);
+    if (!sim) return;
+    Servico.ExcluiMesas(MesasSelecionadas(delivery), Modo);
     if (thAtualizaMesas) thAtualizaMesas->PassagemAgora();
 }
 

@@ -14,6 +14,7 @@
 #include <common/interposer.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
+#include <platform/ui/menus.h>
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/thread.h>
 
@@ -69,9 +70,13 @@ public:
     common::TEdit *EdtMesa, *edtNumMesa, *EdtCodigo, *EdtCodGarcon, *EdtNomeGarcon, *EdtCodPro, *EdtNomePro, *EdtQuant,
         *EdtValor, *EdtTotalItem, *edtObs, *EdtTotal, *edtAdiantamento, *edtSubTotal, *edtLimiteRes;
     platform::ui::Label *LData, *LHora, *lblDataPedido, *Caixa, *lblHora, *lblCliente, *lblMesaBloqueada, *lblTitulo, *lblDelivery;
+    // The legend ("Todos", "Livre", "Aberto (Ocupado)", "Em Limpeza"/"Em Entrega"): a click filters the grids.
+    platform::ui::Label* lblLegenda[4] = {};
     platform::ui::Label *lblF4, *lblF5, *lblF6, *lblF7, *lblF8, *lblEsc, *lblF1, *lblF10;
     platform::ui::StringGrid *MostraMesas, *MostraDelivery, *DBGrid1;
     platform::ui::Panel *panel2, *panelGarcon, *PanelAjuda;
+    platform::ui::PopupMenu* PopupMesas;
+    platform::ui::MenuItem* VerHospedes;  // hotel mode only
     platform::ui::Memo* MemoAjuda;
     platform::ui::Timer *tmHora, *tmInicio;
 
@@ -121,8 +126,17 @@ public:
     void AlteraClienteLimite();
     // F8: the transfer window, then the destination opened here.
     void AbreTransferencia();
+    // Hotel pop-up "Ver hóspedes": the grid's room (asked when another is shown), then its guests.
+    void VerHospedesClick();
     void BloqueiaMesa();
-    void ExcluiMesas();
+    // Ctrl+D: the selected tables, or with `delivery` the selected delivery slots.
+    void ExcluiMesas(bool delivery = false);
+    // A letter in the product field: the quick-key group's products posted.
+    void LancaGrupoTeclas(char tecla);
+    // The register's pending NFC-e told (after the start and an ordinary sale).
+    void AvisaNFCePendentes();
+    // The first start with no authorised XML here offers the XML copy, once.
+    void SincronizaXmlSeVazia();
     void JuntaMesas();
     void SeparaMesas();
     void DesmembraMesas();
@@ -142,6 +156,12 @@ public:
     std::function<bool(Currency& quantidade, Currency& valor)> InformaValores;
     // Where the refresh thread's failures go (the data module's log).
     std::function<void(const std::string&)> LogAtualizacao;
+    // The scale form of a weighed product (TfrmBalanca).
+    std::function<LeituraBalanca()> LeBalanca;
+    // TfrmGrupoTeclas of a letter: true on OK with the products chosen.
+    std::function<bool(char tecla, std::vector<TProdutos>& produtos)> EscolheGrupo;
+    // TfCopiaXML, the XML copy window.
+    std::function<void()> AbreCopiaXml;
     // The sale screen with the account handed over in Venda() (Tag 1: the
     // whole account); the start-up sets it.
     std::function<void(int tag)> AbreVendas;
@@ -163,7 +183,7 @@ private:
     void LimpaCamposItem();
     void HabilitaConta(bool sim);
     void FechaPedidoAberto(bool porLimpaTudo);
-    std::vector<int> MesasSelecionadas();
+    std::vector<int> MesasSelecionadas(bool delivery = false);
     void AtualizaGrade(platform::ui::StringGrid& g, const std::vector<mesas::EntradaGrade>& linhas, bool delivery);
     std::optional<std::string> TextoMesa(const std::string& legenda);
 
@@ -181,6 +201,7 @@ private:
     std::shared_ptr<mesas::TListaItens> selecao_;
     bool mesaDelivery_ = false;  // the shown table is a delivery slot
     int valoresInformados_ = 0;  // the product whose quantity and value were typed
+    int pesoLido_ = 0;           // the product whose quantity came from a label or the scale
     // The receipt right (USUARIO.OPERADOR_CAIXA), told when missing.
     bool PodeReceber();
 };

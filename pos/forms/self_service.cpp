@@ -3,6 +3,7 @@
 #include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/modulos.h"
+#include "pos/forms/produto_forms.h"
 
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
@@ -45,6 +46,9 @@ TFrmSelfService::TFrmSelfService(ui::Component* owner, ContextoJanelas& dm, TFis
     BtnGravar->SetCaption("&Gravar");
     BtnCancelar = Novo<ui::Button>(this, "BtnCancelar", 126, 114, 110, 30);
     BtnCancelar->SetCaption("&Cancelar");
+    BtnConsPro = Novo<ui::Button>(this, "BtnConsPro", 242, 114, 150, 30);
+    BtnConsPro->SetCaption("Consultar Produto");
+    BtnConsPro->OnClick = [this](ui::Component&) { BtnConsProClick(); };
     Rotulo(this, "lblItens", "Itens", 10, 150, 100, 18);
     DBGrid1 = Novo<ui::StringGrid>(this, "DBGrid1", 10, 170, 740, 270);
     const char* colunas[] = {"ITEM", "COD.", "PRODUTO", "QUANT.", "UNITÁRIO", "TOTAL"};
@@ -81,6 +85,7 @@ TFrmSelfService::TFrmSelfService(ui::Component* owner, ContextoJanelas& dm, TFis
     Atalhos(*this, {{ui::VK_ESCAPE, [this] { Close(); }},
                     {ui::VK_F4, [this] { NovoAtendimento(); }},
                     {ui::VK_F10, [this] { MostraModal<TFrmMenuFiscal>(); }},
+                    {ui::VK_F2, [this] { BtnConsProClick(); }, [this] { return EdtCodPro->Focused(); }},
                     {ui::VK_RETURN, [this] { EdtContaEnter(); }, [this] { return EdtConta->Focused(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
 }
@@ -127,8 +132,15 @@ void TFrmSelfService::LimpaTudo() {
 void TFrmSelfService::EdtContaEnter() {
     const int numero = Inteiro(EdtConta->Text());
     if (numero <= 0) return;
+    std::optional<mesas::Conta> c;
     try {
-        const auto c = Servico.ContaAtual(numero);
+        c = Servico.ContaAtual(numero);
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
+        Mostra("Erro ao buscar a conta do Cliente");
+        return;
+    }
+    try {
         if (c && c->status == 0) {
             CodigoConta = c->codigo;
             aberturaData_ = sys::FormatDateTime("dd/mm/yyyy", c->dataAbertura);
@@ -138,7 +150,8 @@ void TFrmSelfService::EdtContaEnter() {
             aberturaData_ = sys::FormatDateTime("dd/mm/yyyy", sys::Date());
             aberturaHora_ = sys::FormatDateTime("hh:nn:ss", sys::Time());
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
         Mostra("Erro ao Gravar a Conta do Cliente");
         BtnGravar->SetEnabled(false);
         DBGrid1->SetEnabled(false);
@@ -153,9 +166,27 @@ void TFrmSelfService::EdtContaEnter() {
     EdtCodPro->SetFocus();
 }
 
+void TFrmSelfService::BtnConsProClick() {
+    TFrmConsProd c(this, dm_);
+    c.SetTag(2);
+    c.AoEscolherCodigo = [this](int codigo, const std::string& nome) {
+        EdtCodPro->SetText(std::to_string(codigo));
+        EdtNomePro->SetText(nome);
+    };
+    c.ShowModal();
+    if (EdtCodPro->CanFocus()) EdtCodPro->SetFocus();
+}
+
 void TFrmSelfService::EdtCodProExit() {
     if (CodigoConta == 0 || util::Trim(EdtCodPro->Text()).empty()) return;
-    const auto p = Servico.BuscaProduto(EdtCodPro->Text());
+    std::optional<mesas::Produto> p;
+    try {
+        p = Servico.BuscaProduto(EdtCodPro->Text(), true);
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
+        Mostra("Erro ao buscar o produto");
+        return;
+    }
     if (!p) {
         EdtCodPro->SetText("");
         EdtNomePro->SetText("");

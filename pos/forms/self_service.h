@@ -22,7 +22,7 @@ public:
     TFrmSelfService(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf);
 
     common::TEdit *EdtConta, *EdtCodPro, *EdtNomePro, *EdtQuant, *EdtValor, *EdtTotalItem;
-    platform::ui::Button *BtnGravar, *BtnCancelar;
+    platform::ui::Button *BtnGravar, *BtnCancelar, *BtnConsPro;
     platform::ui::StringGrid* DBGrid1;
     platform::ui::Label *lblData, *lblHora, *lblCodigo, *lblTotal;
     int CodigoConta = 0, ProdutoPadrao = 1, Garcon = 1;
@@ -36,6 +36,8 @@ public:
     void EdtCodProExit();
     void BtnGravarClick();
     void BtnCancelarClick();
+    // F2 in the product code, or "Consultar Produto": the product lookup (Tag 2).
+    void BtnConsProClick();
     void BuscaItens();
     // F4: the conference, then the next customer.
     void NovoAtendimento();

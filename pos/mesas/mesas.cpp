@@ -327,16 +327,18 @@ void TServicoMesas::GravaTotal(int conta, Currency total) {
     s.Commit();
 }
 
-std::optional<Produto> TServicoMesas::BuscaProduto(const std::string& codigo) {
+std::optional<Produto> TServicoMesas::BuscaProduto(const std::string& codigo, bool barraPrimeiro) {
     const std::string c = util::Trim(codigo);
     if (c.empty()) return std::nullopt;
     const std::string colunas =
         "SELECT COD_PRO, NOME_PRO, DESC_CUPOM, OBS, CODIGO_BARRA_PRO, VALOR_PRO, PROMOCAO_PRO, ATIVO_PRO, "
         "PRODUTO_PESADO_PRO, NAO_PERMITE_FRAC FROM PRODUTO ";
     std::optional<db::Row> r;
-    if (std::all_of(c.begin(), c.end(), [](char x) { return x >= '0' && x <= '9'; }) && c.size() <= 9)
-        r = db::QueryRow(db_, colunas + "WHERE COD_PRO = :COD AND ATIVO_PRO = 'S'", {{"COD", std::stoi(c)}});
-    if (!r) r = db::QueryRow(db_, colunas + "WHERE CODIGO_BARRA_PRO = :BARRA AND ATIVO_PRO = 'S'", {{"BARRA", c}});
+    const bool numero = std::all_of(c.begin(), c.end(), [](char x) { return x >= '0' && x <= '9'; }) && c.size() <= 9;
+    auto porBarra = [&] { return db::QueryRow(db_, colunas + "WHERE CODIGO_BARRA_PRO = :BARRA AND ATIVO_PRO = 'S'", {{"BARRA", c}}); };
+    if (barraPrimeiro) r = porBarra();
+    if (!r && numero) r = db::QueryRow(db_, colunas + "WHERE COD_PRO = :COD AND ATIVO_PRO = 'S'", {{"COD", std::stoi(c)}});
+    if (!r && !barraPrimeiro) r = porBarra();
     if (!r) return std::nullopt;
     Produto p;
     p.cod = (*r)["COD_PRO"].AsInteger();
@@ -917,6 +919,21 @@ void TServicoMesas::SaiuParaEntrega(int conta) {
     Executa(tr,
             "UPDATE CONTA_CLIENTE SET STATUS = 5, DATA_ENTREGA = CURRENT_DATE, HORA_ENTREGA = CURRENT_TIME "
             "WHERE CODIGO = :COD AND COD_EMP = :EMP AND STATUS = 0",
+            {{"COD", conta}, {"EMP", ctx_.CodEmp}});
+    s.Commit();
+}
+
+bool TServicoMesas::EnderecoAImprimir(int conta) {
+    return db::QueryExists(db_,
+                           "SELECT 1 FROM CONTA_CLIENTE WHERE CODIGO = :COD AND COD_EMP = :EMP AND DELIVERY = 'S' "
+                           "AND COALESCE(CLI_IMPRESSAO, 'N') = 'N'",
+                           {{"COD", conta}, {"EMP", ctx_.CodEmp}});
+}
+
+void TServicoMesas::MarcaEnderecoImpresso(int conta) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr, "UPDATE CONTA_CLIENTE SET CLI_IMPRESSAO = 'S' WHERE CODIGO = :COD AND COD_EMP = :EMP",
             {{"COD", conta}, {"EMP", ctx_.CodEmp}});
     s.Commit();
 }

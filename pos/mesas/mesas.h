@@ -144,7 +144,8 @@ public:
     std::vector<std::pair<std::string, Currency>> Moedas();
     void GravaTotal(int conta, Currency total);
     // By code, else by barcode; nullopt when missing or inactive.
-    std::optional<Produto> BuscaProduto(const std::string& codigo);
+    // `barraPrimeiro`: a scale label's code is a barcode before it is a product code.
+    std::optional<Produto> BuscaProduto(const std::string& codigo, bool barraPrimeiro = false);
     std::optional<std::string> NomeVendedor(int codVend, bool& ativo);
 
     // Posts an item at the next ORDEM (a key taken by another station is
@@ -208,6 +209,10 @@ public:
                         const std::string& impressora = "");
     // Ctrl+E: out for delivery (status 5) when open.
     void SaiuParaEntrega(int conta);
+    // A delivery account whose customer's address was not printed yet
+    // (CLI_IMPRESSAO null or "N"); MarcaEnderecoImpresso sets it "S".
+    bool EnderecoAImprimir(int conta);
+    void MarcaEnderecoImpresso(int conta);
     std::string ObsEntrega(int conta);
     void GravaObsEntrega(int conta, const std::string& obs);
     // The customer of an account: name and delivery fee (the customer's own,

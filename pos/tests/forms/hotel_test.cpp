@@ -51,6 +51,8 @@ protected:
         const char* fonte = std::getenv("MV_SOURCE_DIR");
         if (!fonte) GTEST_SKIP() << "MV_SOURCE_DIR is not set";
         std::ofstream(pasta.File("PafEcf.ini")) << "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=1\n";
+        // The XML copy offered at the first start is its own test's.
+        std::ofstream(pasta.File("dovuzazodav.ini")) << "[ConfiguracaoLocal]\nSINCRONIZA_XML=S\n";
         std::filesystem::create_directories(pasta.File("Report"));
         for (const char* r : {"VuzuDedovuv.rpt", "RelReservas.rpt", "FechamentoHotel.rpt"})
             std::filesystem::copy_file(std::filesystem::path(fonte) / "Report" / r, pasta.File(std::string("Report/") + r));
@@ -1189,6 +1191,80 @@ TEST_F(JanelasHotel, EnterPassaDeCampoNaTransferencia) {
     EXPECT_EQ(t.EdtOrigem->Text(), "101");
     EXPECT_EQ(t.EdtDestino->Text(), "102");
     t.Hide();
+}
+
+// The grid's pop-up "Ver hóspedes" (hotel mode only): another room than the
+// one shown is asked first and opened, then its guests are shown.
+TEST_F(JanelasHotel, VerHospedesSelecionaOQuartoEMostraOsHospedes) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int conta = s.AbreConta(101, std::nullopt, Currency(), std::nullopt, "N", Currency());
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    std::vector<std::string> perguntas;
+    f.Pergunta = [&](const std::string& t, const std::string&) {
+        perguntas.push_back(t);
+        return true;
+    };
+    f.Show();
+    ProcessEvents();
+    EXPECT_TRUE(f.VerHospedes->Visible());
+    int linha = 0;
+    for (int i = 1; i < f.MostraMesas->RowCount(); ++i)
+        if (f.MostraMesas->Cells(0, i).find("[101]") != std::string::npos) linha = i;
+    ASSERT_GT(linha, 0);
+    f.MostraMesas->SetRow(linha);
+    int hospedesDe = 0;
+    OnNextModal([&](ui::Form& form) {
+        hospedesDe = dynamic_cast<TfrmDadosHospedesAcompanhates&>(form).CodigoConta;
+        form.Close();
+    });
+    f.VerHospedes->Click();
+    ProcessEvents();
+    EXPECT_EQ(perguntas, std::vector<std::string>{"Deseja selecionar o quarto?"});
+    EXPECT_EQ(f.CodContaAtual, conta);
+    EXPECT_EQ(hospedesDe, conta);
+    f.Hide();
+}
+
+// F6 on a room runs its conference, which starts with the room closing: left
+// without finalizing, nothing is received; without the receipt right nothing opens.
+TEST_F(JanelasHotel, F6NoQuartoPassaPeloFechamento) {
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    std::vector<int> vendas;
+    f.AbreVendas = [&](int tag) { vendas.push_back(tag); };
+    f.Show();
+    ProcessEvents();
+    OnNextModal([](ui::Form& form) { dynamic_cast<TfrmVerificaQuarto&>(form).btnConfirma->Click(); });
+    OnNextModal([](ui::Form& form) { form.Close(); });
+    Focus(*f.EdtMesa);
+    Type("101");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    ASSERT_GT(f.CodContaAtual, 0);
+    mesas::Pedido pedido;
+    f.Servico.LancaItem(f.CodContaAtual, {2703, 1, Currency::FromString("1"), Currency::FromString("39,90"), ""}, pedido);
+    f.BuscaItens();
+    bool fechamento = false;
+    OnNextModal([&](ui::Form& form) {
+        fechamento = dynamic_cast<TfrmFechamentoHotel*>(&form) != nullptr;
+        form.Close();
+    });
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F6);
+    ProcessEvents();
+    EXPECT_TRUE(fechamento);
+    EXPECT_TRUE(vendas.empty());
+
+    f.vOperadorCaixa = "N";
+    avisos.clear();
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F6);
+    ProcessEvents();
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].rfind("Você não tem permissão para realizar recebimento.", 0), 0u) << avisos[0];
+    EXPECT_TRUE(vendas.empty());
+    f.Hide();
 }
 
 }  // namespace

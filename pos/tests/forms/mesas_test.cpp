@@ -2,10 +2,13 @@
 // two items of a product with two print places, F4, the conference and the
 // hand-over to the sale screen; the hotel mode's words; the refresh thread.
 #include "pos/forms/mesas.h"
+#include "pos/forms/hotel.h"
+#include "pos/forms/cliente_forms.h"
 #include "pos/forms/modulos.h"
 #include "pos/forms/adiantamentos_mesa.h"
 #include "pos/forms/cons_mesas.h"
 #include "pos/forms/detalhes_item_mesa.h"
+#include "pos/forms/produto_forms.h"
 #include "pos/forms/self_service.h"
 #include "pos/forms/seleciona_itens.h"
 #include "pos/forms/transf_mesa.h"
@@ -23,11 +26,13 @@
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/report/prepared.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +51,8 @@ protected:
         const char* fonte = std::getenv("MV_SOURCE_DIR");
         if (!fonte) GTEST_SKIP() << "MV_SOURCE_DIR is not set";
         std::ofstream(pasta.File("PafEcf.ini")) << "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=1\n";
+        // The XML copy offered at the first start is its own test's.
+        std::ofstream(pasta.File("dovuzazodav.ini")) << "[ConfiguracaoLocal]\nSINCRONIZA_XML=S\n";
         std::filesystem::create_directories(pasta.File("Report"));
         std::filesystem::copy_file(std::filesystem::path(fonte) / "Report" / "VuzuDedovuv.rpt", pasta.File("Report/VuzuDedovuv.rpt"));
         dm.Pasta = pasta.Path();
@@ -905,6 +912,367 @@ TEST_F(TelaDeMesas, DeliveryPedeClienteObservacoesETaxaDoCliente) {
     PressKey('O', ui::ShiftState{ui::ssCtrl});
     ProcessEvents();
     EXPECT_EQ(s.ObsEntrega(conta), "PORTÃO AZUL");
+    f.Hide();
+}
+
+// The product field reads scale labels (weight or price, by the company's
+// setting) and weighs a weighed product on the scale; the quantity is what
+// the item is posted with.
+TEST_F(TelaDeMesas, EtiquetaDeBalancaEProdutoPesadoDaoAQuantidade) {
+    Sql("UPDATE PRODUTO SET VALOR_PRO = 3.99, PROMOCAO_PRO = 0 WHERE COD_PRO = 2702");
+    Sql("UPDATE PARAMETROS SET TAMANHO_CODIGO_BALANCA = 5 WHERE COD_EMP = 1");
+    struct Caso {
+        int precoPeso;
+        std::string etiqueta, quant, aviso;
+    } casos[] = {
+        {1, "2027020123457", "12,345", ""},                    // weight: 12,345 kg
+        {0, "2027020123457", "30,940", ""},                    // price 123,45 / 3,99
+        {1, "2999990123457", "", "Produto não Cadastrado"},  // no product of that code
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.etiqueta + " preco_peso " + std::to_string(c.precoPeso));
+        Sql("UPDATE PARAMETROS SET PRECO_PESO_BALANCA = " + std::to_string(c.precoPeso) + " WHERE COD_EMP = 1");
+        Sql("DELETE FROM ITENS_CONTA_CLIENTE");
+        avisos.clear();
+        TFrmMesas f(nullptr, dm, ecf, &rel);
+        Prepara(f);
+        f.LeBalanca = [] {
+            ADD_FAILURE() << "a label is not weighed again";
+            return LeituraBalanca{};
+        };
+        f.Show();
+        ProcessEvents();
+        Digita(*f.EdtMesa, "2");
+        ASSERT_GT(f.CodContaAtual, 0);
+        Digita(*f.EdtCodPro, c.etiqueta);
+        if (!c.aviso.empty()) {
+            ASSERT_EQ(avisos.size(), 1u);
+            EXPECT_EQ(avisos[0], c.aviso);
+            f.Hide();
+            continue;
+        }
+        EXPECT_EQ(f.EdtCodPro->Text(), "2702");
+        EXPECT_EQ(f.EdtQuant->Text(), c.quant);
+        Focus(*f.EdtQuant);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+        EXPECT_TRUE(avisos.empty()) << avisos.front();
+        std::string q = c.quant;
+        q[q.find(',')] = '.';
+        EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT QUANT || '' FROM ITENS_CONTA_CLIENTE WHERE CODIGO = " +
+                                                 std::to_string(f.CodContaAtual)),
+                  q);
+        f.Hide();
+    }
+
+    // A weighed product typed by its code goes to the scale once; a failed
+    // reading leaves quantity 1 and says so.
+    Sql("UPDATE PRODUTO SET PRODUTO_PESADO_PRO = 'P' WHERE COD_PRO = 2702");
+    struct Pesagem {
+        LeituraBalanca leitura;
+        std::string quant, aviso;
+    } pesagens[] = {
+        {{Currency::FromString("1,25"), false}, "1,250", ""},
+        {{Currency::FromString("1,25"), true}, "1", "Verifique a Balança"},
+        {{Currency(), false}, "1", "Verifique a Balança"},
+    };
+    for (const auto& c : pesagens) {
+        SCOPED_TRACE(c.quant + " " + c.aviso);
+        avisos.clear();
+        TFrmMesas f(nullptr, dm, ecf, &rel);
+        Prepara(f);
+        int lidas = 0;
+        f.LeBalanca = [&] {
+            ++lidas;
+            return c.leitura;
+        };
+        f.Show();
+        ProcessEvents();
+        Digita(*f.EdtMesa, "3");
+        Digita(*f.EdtCodPro, "2702");
+        EXPECT_EQ(lidas, 1);
+        EXPECT_EQ(f.EdtQuant->Text(), c.quant);
+        EXPECT_EQ(avisos.empty() ? "" : avisos[0], c.aviso);
+        f.Hide();
+    }
+}
+
+// A letter in the product field opens its quick-key group; the products
+// chosen are posted outside the kitchen order, and the table field is next.
+TEST_F(TelaDeMesas, LetraNoProdutoLancaOGrupoDeTeclas) {
+    Sql("INSERT INTO GRUPO_TECLAS (TECLA, DESCRICAO) VALUES ('B', 'BEBIDAS')");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    char pedida = 0;
+    f.EscolheGrupo = [&](char tecla, std::vector<TProdutos>& p) {
+        pedida = tecla;
+        auto produto = [](int cod, double quant, const char* valor) {
+            TProdutos t;
+            t.CodigoProduto = cod;
+            t.Quantidade = quant;
+            t.Valor = Currency::FromString(valor);
+            return t;
+        };
+        p = {produto(2702, 2, "3,99"), produto(2704, 1, "5")};
+        return true;
+    };
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "4");
+    const int conta = f.CodContaAtual;
+    ASSERT_GT(conta, 0);
+    // No quantity before a product: the focus goes back to the product.
+    f.EdtCodPro->SetText("");
+    Focus(*f.EdtQuant);
+    EXPECT_TRUE(f.EdtCodPro->Focused());
+    Focus(*f.EdtCodPro);
+    PressKey('C');  // no group: nothing opens
+    ProcessEvents();
+    EXPECT_EQ(pedida, 0);
+    PressKey('B');
+    ProcessEvents();
+    EXPECT_EQ(pedida, 'B');
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT LIST(COD_PRO || ':' || QUANT || ':' || COALESCE(PEDIDO_NUMERO, 0), ' ') FROM "
+                                         "(SELECT * FROM ITENS_CONTA_CLIENTE WHERE CODIGO = " +
+                                             std::to_string(conta) + " ORDER BY ORDEM)"),
+              "2702:2.000:0 2704:1.000:0");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE CODIGO = " + std::to_string(conta)), 0);
+    EXPECT_TRUE(f.EdtMesa->Text().empty());
+    f.Hide();
+}
+
+// Ctrl+D on the delivery grid deletes the chosen free slot after its own
+// question; an open one stays.
+TEST_F(TelaDeMesas, CtrlDNaGradeDeDeliveryExcluiOSlotLivre) {
+    Sql("UPDATE PARAMETROS SET DELIVERY = 'S' WHERE COD_EMP = 1");
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    s.CriaMesas(71, 72, true);
+    s.AbreConta(72, std::nullopt, Currency(), std::nullopt, "S", Currency());
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    ASSERT_EQ(f.MostraDelivery->RowCount(), 3);
+    for (int linha = 1; linha <= 2; ++linha) {
+        perguntas.clear();
+        const std::string numero = f.MostraDelivery->Cells(0, linha);
+        f.MostraDelivery->SetRow(linha);
+        Focus(*f.MostraDelivery);
+        PressKey('D', ui::ShiftState{ui::ssCtrl});
+        ProcessEvents();
+        ASSERT_EQ(perguntas.size(), 1u);
+        EXPECT_EQ(perguntas[0], "Deseja Excluir os Delivery Selecionados?");
+        if (f.Atualizador()) f.Atualizador()->PassagemAgora();
+    }
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT LIST(COD) FROM MESAS_ADICIONAIS WHERE COD IN (71, 72)"), "72");
+    f.Hide();
+}
+
+// The first start of the table screen with no authorised NFC-e XML here
+// offers the XML copy and marks the question asked.
+TEST_F(TelaDeMesas, InicioSemXmlOfereceASincronizacaoUmaVez) {
+    sys::TIniFile(sys::FindFileNoCase(pasta.Path(), "dovuzazodav.ini")).WriteString("ConfiguracaoLocal", "SINCRONIZA_XML", "");
+    // A company folder of its own under the data root: no XML there.
+    dm.sessao.CnpjEmpNum = std::filesystem::path(pasta.Path()).parent_path().filename().string();
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        perguntas.clear();
+        int copias = 0;
+        TFrmMesas f(nullptr, dm, ecf, &rel);
+        Prepara(f);
+        f.AbreCopiaXml = [&] { ++copias; };
+        f.VerificacoesIniciais();
+        const int perguntou = static_cast<int>(std::count(perguntas.begin(), perguntas.end(),
+                                                          "Não foi encontrado nenhum XML na pasta do sistema deseja Sincronizar os XMLs?"));
+        EXPECT_EQ(perguntou, vez == 0 ? 1 : 0);
+        EXPECT_EQ(copias, vez == 0 ? 1 : 0);
+        EXPECT_EQ(sys::TIniFile(sys::FindFileNoCase(pasta.Path(), "dovuzazodav.ini")).ReadString("ConfiguracaoLocal", "SINCRONIZA_XML"),
+                  "S");
+    }
+}
+
+// Leaving a delivery account with an order open asks once to print its
+// customer's address; a table's account is not asked.
+TEST_F(TelaDeMesas, SairDaContaDeDeliveryPerguntaOEnderecoUmaVez) {
+    Sql("UPDATE PARAMETROS SET DELIVERY = 'S' WHERE COD_EMP = 1");
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    s.CriaMesas(81, 81, true);
+    const int entrega = s.AbreConta(81, std::nullopt, Currency(), std::nullopt, "S", Currency());
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Pergunta = [this](const std::string& t, const std::string&) {
+        perguntas.push_back(t);
+        return t != "Deseja imprimir as informações de entrega agora?";
+    };
+    f.Show();
+    ProcessEvents();
+    const std::string endereco = "Deseja imprimir o endereço do cliente?";
+    struct Caso {
+        const char* mesa;
+        int perguntas;
+    } casos[] = {{"81", 1}, {"81", 0}, {"1", 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mesa);
+        Digita(*f.EdtMesa, c.mesa);
+        ASSERT_GT(f.CodContaAtual, 0);
+        Digita(*f.EdtCodPro, "2702");
+        Focus(*f.EdtQuant);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+        perguntas.clear();
+        f.EdtMesa->SetText("3");
+        f.EdtMesaExit();
+        EXPECT_EQ(std::count(perguntas.begin(), perguntas.end(), endereco), c.perguntas);
+        f.LimpaTudo();
+    }
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT CLI_IMPRESSAO FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(entrega)), "S");
+    f.Hide();
+}
+
+// The legend filters the grid: "Livre" hides the occupied table within the
+// pass, "Todos" brings it back.
+TEST_F(TelaDeMesas, LegendaFiltraAGradePorSituacao) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    s.AbreConta(2, std::nullopt, Currency(), std::nullopt, "N", Currency());
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    auto numeros = [&] {
+        std::string r;
+        for (int i = 1; i < f.MostraMesas->RowCount(); ++i) r += f.MostraMesas->Cells(0, i) + " ";
+        return r;
+    };
+    EXPECT_FALSE(f.lblLegenda[3]->Visible());  // no cleaning outside hotel mode, no delivery
+    struct Caso {
+        int legenda;
+        std::string mesas;
+    } casos[] = {{1, "1 3 4 5 6 101 "}, {2, "2 "}, {0, "1 2 3 4 5 6 101 "}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(f.lblLegenda[c.legenda]->Caption());
+        f.lblLegenda[c.legenda]->Click();
+        ProcessEvents();
+        EXPECT_EQ(numeros(), c.mesas);
+    }
+    f.Hide();
+}
+
+// F2 in the self-service product code opens the product lookup, whose
+// choice fills the code and the name.
+TEST_F(TelaDeMesas, SelfServiceF2ConsultaOProduto) {
+    TFrmSelfService f(nullptr, dm, ecf);
+    f.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    Focus(*f.EdtConta);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    ASSERT_GT(f.CodigoConta, 0);
+    int tag = -1;
+    OnNextModal([&](ui::Form& form) {
+        auto& c = dynamic_cast<TFrmConsProd&>(form);
+        tag = c.Tag();
+        ASSERT_TRUE(c.AoEscolherCodigo);
+        c.AoEscolherCodigo(2702, "REFRIGERANTE COLA LATA 350ML");
+        c.Close();
+    });
+    Focus(*f.EdtCodPro);
+    PressKey(ui::VK_F2);
+    ProcessEvents();
+    EXPECT_EQ(tag, 2);
+    EXPECT_EQ(f.EdtCodPro->Text(), "2702");
+    EXPECT_EQ(f.EdtNomePro->Text(), "REFRIGERANTE COLA LATA 350ML");
+    EXPECT_TRUE(f.EdtCodPro->Focused());
+    // The button "Consultar Produto" opens the same lookup.
+    bool consulta = false;
+    OnNextModal([&](ui::Form& form) {
+        consulta = dynamic_cast<TFrmConsProd*>(&form) != nullptr;
+        form.Close();
+    });
+    EXPECT_EQ(f.BtnConsPro->Caption(), "Consultar Produto");
+    f.BtnConsPro->Click();
+    ProcessEvents();
+    EXPECT_TRUE(consulta);
+    f.Hide();
+}
+
+// Ctrl+F2: the customer situation lookup; a chosen customer shows its
+// stays and the lookup stays open for the next one.
+TEST_F(TelaDeMesas, CtrlF2MostraAsEstadiasDoClienteEscolhido) {
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    int estadiasDe = 0, escolhido = -1;
+    bool abertaDepois = false;
+    OnNextModal([&](ui::Form& form) {
+        auto& c = dynamic_cast<fechamento::TFrmConsCli&>(form);
+        EXPECT_EQ(c.Caption(), "Consulta Situação Cliente");
+        c.EdtCons->SetText("");
+        c.Pesquisa();  // by name: every active customer
+        ASSERT_FALSE(c.Consulta.Linhas.empty());
+        escolhido = c.Consulta.Linhas[0].COD_CLI;
+        c.Escolhe();
+        abertaDepois = c.ModalResult() == ui::mrNone;
+        c.Close();
+    });
+    OnNextModal([&](ui::Form& form) {
+        estadiasDe = dynamic_cast<TfrmConsEstadiasCliente&>(form).CodCliente;
+        form.Close();
+    });
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F2, ui::ShiftState{ui::ssCtrl});
+    ProcessEvents();
+    EXPECT_EQ(estadiasDe, escolhido);
+    EXPECT_TRUE(abertaDepois);
+    f.Hide();
+}
+
+// A short barcode typed in the product field is padded as the station pads
+// its barcodes before the barcode lookup.
+TEST_F(TelaDeMesas, CodigoDeBarrasCurtoCompletadoComZeros) {
+    Sql("UPDATE PRODUTO SET CODIGO_BARRA_PRO = '0000000098765' WHERE COD_PRO = 2702");
+    dm.config.ColocaZeros = true;
+    dm.config.NumZeros = 13;
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "5");
+    ASSERT_GT(f.CodContaAtual, 0);
+    Digita(*f.EdtCodPro, "98765");
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    EXPECT_EQ(f.EdtCodPro->Text(), "2702");
+    EXPECT_EQ(f.EdtNomePro->Text(), "REFRIGERANTE COLA LATA 350ML");
+    f.Hide();
+}
+
+// F4 prints the kitchen tickets of the places without a monitor through the
+// screen's own printing (a status window while each prints): a station
+// without a ticket printer keeps them as PDF files beside its receipts.
+TEST_F(TelaDeMesas, TicketsDaCozinhaSemImpressoraViramPdf) {
+    rel.SaidaPdf = pasta.File("pdf/Recibos.pdf");
+    std::filesystem::create_directories(pasta.File("pdf"));
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    f.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
+    f.Pergunta = [](const std::string&, const std::string&) { return true; };
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "3");
+    ASSERT_GT(f.CodContaAtual, 0);
+    Digita(*f.EdtCodPro, "2702");
+    Focus(*f.EdtQuant);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F4);
+    ProcessEvents();
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    int pdfs = 0;
+    for (const auto& e : std::filesystem::directory_iterator(pasta.File("pdf")))
+        pdfs += e.path().filename().string().rfind("Pedido-", 0) == 0;
+    EXPECT_EQ(pdfs, 2);  // one ticket per print place
     f.Hide();
 }
 
