@@ -216,6 +216,10 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
     x = 4;
     btnInutilizar = Botao(this, base, "btnInutilizar", "Inutilizar Numeração", proximo(170), 48, 170, 40, acao([this] { ger_->Inutilizar(); }));
     AdvGlowButton6 = Botao(this, base, "AdvGlowButton6", "Recuperar Autorização", proximo(180), 48, 180, 40, [this] { AdvGlowButton6MouseDown(false); });
+    // The right button chooses the XML file; the left one (and the keyboard) searches the row's folder.
+    AdvGlowButton6->OnMouseDown = [this](ui::Component&, ui::MouseButton b) {
+        if (b == ui::MouseButton::Right) AdvGlowButton6MouseDown(true);
+    };
     AdvGlowButton3 = Botao(this, base, "AdvGlowButton3", "Notas Mes", proximo(110), 48, 110, 40, [this] { AdvGlowButton3Click(); });
     BtnGerOnvio = Botao(this, base, "BtnGerOnvio", "Gereciador Contábil", proximo(170), 48, 170, 40, [] {
         TFrmGerOnvio f;
@@ -258,7 +262,9 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
         TfCopiaXML f;
         f.ShowModal();
     });
-    ItensdaVendaNFCe1 = Item(*util_, "ItensdaVendaNFCe1", "Dados da Venda/NFC-e", [this] {
+    // The grids' pop-up: the sale's data from the list, the reason from the status list.
+    PopupMenu1 = new ui::PopupMenu(this);
+    ItensdaVendaNFCe1 = Item(PopupMenu1->Items(), "ItensdaVendaNFCe1", "Dados da Venda/NFC-e", [this] {
         const LinhaNFCe* l = ger_->Linha();
         if (!l) return;
         if (l->INUTILIZADA == 1) Caixa("NFCe inutilizada", "Gerenciamento de NFCe", "INFO");
@@ -268,7 +274,7 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
         else if (ItensVendaNFCe())
             ItensVendaNFCe()(l->COD_VEN);
     });
-    C2 = Item(*util_, "C2", "Copiar XMotivo", [this] {
+    C2 = Item(PopupMenu1->Items(), "C2", "Copiar XMotivo", [this] {
         const LinhaNFCe* l = ger_->Linha();
         if (l && l->OFFLINE == 0 && !util::Trim(l->NFCE_PROTOCOLO).empty()) {
             Caixa("NFCe já enviada", "Gerenciador de NFCe", "INFO");
@@ -277,6 +283,8 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
         const int r = gridStatus->Row();
         if (r > 0) ui::Clipboard().SetText(gridStatus->Cells(2, r));
     });
+    DBGrid1->SetPopupMenu(PopupMenu1);
+    gridStatus->SetPopupMenu(PopupMenu1);
     SetMenu(MainMenu1);
 
     OnShow = [this](ui::Component&) {
@@ -446,6 +454,9 @@ TfEnvioPendentes::TfEnvioPendentes(ui::Component* owner) : TForm(owner) {
                           });
     AdvGlowButton6 = Botao(this, this, "AdvGlowButton6", "Recuperar Autorização\nda NFC-e Selecionada", 464, 410, 200,
                            44, [this] { AdvGlowButton6MouseDown(false); });
+    AdvGlowButton6->OnMouseDown = [this](ui::Component&, ui::MouseButton b) {
+        if (b == ui::MouseButton::Right) AdvGlowButton6MouseDown(true);
+    };
     AdvGlowButton9 = Botao(this, this, "AdvGlowButton9", "Fechar", 672, 410, 140, 44, [this] { Close(); });
     Criado();
 }
@@ -483,6 +494,8 @@ int TfEnvioPendentes::VerificaPendentes(sys::TDateTime desde) {
 void TfEnvioPendentes::Mostra() {
     TEnvioPendentes& p = Logica();
     lblnotas->SetCaption(p.lblnotas);
+    // Refilling the grid moves its selection; the logic's row stays the one chosen.
+    const int atual = p.Atual;
     Linhas(DBGrid1, p.Lista.size());
     for (std::size_t i = 0; i < p.Lista.size(); ++i) {
         const LinhaNFCe& l = p.Lista[i];
@@ -492,6 +505,8 @@ void TfEnvioPendentes::Mostra() {
                                    l.NFCE_PROTOCOLO};
         for (int c = 0; c < 7; ++c) DBGrid1->SetCells(c, static_cast<int>(i) + 1, cel[c]);
     }
+    p.Atual = atual;
+    if (atual >= 0 && static_cast<std::size_t>(atual) < p.Lista.size()) DBGrid1->SetRow(atual + 1);
     const LinhaNFCe* linha = p.Linha();
     mMotivo->SetText(linha ? linha->XMOTIVONFCE : "");
 }

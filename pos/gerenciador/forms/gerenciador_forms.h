@@ -48,7 +48,10 @@ public:
     std::vector<platform::ui::Label*> Legenda;
     platform::ui::Panel* pnlStatus;
     platform::ui::MainMenu* MainMenu1;
-    platform::ui::MenuItem *G1, *C1, *A1, *P1, *E1, *ItensdaVendaNFCe1, *C2;
+    platform::ui::MenuItem *G1, *C1, *A1, *P1, *E1;
+    // The lists' pop-up: "Dados da Venda/NFC-e" and "Copiar XMotivo".
+    platform::ui::PopupMenu* PopupMenu1;
+    platform::ui::MenuItem *ItensdaVendaNFCe1, *C2;
 
     TGerenciador& Logica() { return *ger_; }
     // The status panel in front, its list filling it, "Fechar" in sight.

@@ -333,6 +333,53 @@ TEST_F(Janelas, PendentesAbreComAContagem) {
     EXPECT_EQ(f.DBGrid1->Cells(1, 1), "602");
 }
 
+// The recovery button's two mouse buttons: the left one searches the row's
+// folder of sent files, the right one asks for the XML file; on both forms.
+TEST_F(Janelas, RecuperacaoBotaoDireitoEscolheArquivoEsquerdoProcuraPasta) {
+    const std::string falta = pasta.File("nao-existe.xml");
+    const std::string semPasta =
+        "Nenhuma pasta de XML contendo dados da NFC-e selecionada foi localizada! tente com o botão direito do mouse "
+        "e informe um caminho...";
+    const auto clica = [&](ui::Button& b, ui::MouseButton botao) {
+        std::string caixa;
+        if (botao == ui::MouseButton::Right) {
+            OnNextFileDialog(falta);
+            OnNextModal([&](ui::Form& d) {
+                if (auto* c = dynamic_cast<common::TfrmDialog*>(&d)) caixa = c->Men->Caption();
+                d.Close();
+            });
+        }
+        Messages().Clear();
+        MouseClick(b, botao);
+        return botao == ui::MouseButton::Right ? caixa : (Messages().Shown().empty() ? "" : Messages().Last().text);
+    };
+    {
+        TfrmGerenciador f;
+        f.Logica().Configura = [] {};
+        f.Show();
+        ProcessEvents();
+        f.Logica().Atual = 1;  // the offline row, no folder of sent files
+        EXPECT_EQ(clica(*f.AdvGlowButton6, ui::MouseButton::Left), semPasta);
+        const std::string direito = clica(*f.AdvGlowButton6, ui::MouseButton::Right);
+        EXPECT_EQ(direito.rfind("XML não encontrado!", 0), 0u) << direito;
+        EXPECT_NE(direito.find(falta), std::string::npos) << direito;
+        f.Close();
+    }
+    TfEnvioPendentes p;
+    p.Logica().Configura = [] {};
+    std::string esquerdo, direito;
+    OnNextModal([&](ui::Form&) {
+        esquerdo = clica(*p.AdvGlowButton6, ui::MouseButton::Left);
+        direito = clica(*p.AdvGlowButton6, ui::MouseButton::Right);
+        p.Close();
+    });
+    EXPECT_EQ(p.VerificaPendentes(sys::Date() - 1), 1);
+    EXPECT_EQ(esquerdo, semPasta);
+    // The same row is still chosen after the left button's search.
+    EXPECT_EQ(direito.rfind("XML não encontrado!", 0), 0u) << direito;
+    EXPECT_NE(direito.find(falta), std::string::npos) << direito;
+}
+
 TEST_F(Janelas, ConsoleContabilDesativado) {
     TFrmGerOnvio f;
     f.Show();
