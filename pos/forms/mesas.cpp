@@ -25,6 +25,7 @@
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
+#include <platform/ui/application.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -327,6 +328,7 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
             feito();
             ativo_ = false;
             if (AbreVendas) AbreVendas(0);
+            if (VerificaNFCePendente) VerificaNFCePendente();
             ativo_ = true;
         } else if (ctrl && k == 'G') {
             feito();
@@ -444,7 +446,9 @@ void TFrmMesas::VerificacoesIniciais() {
     } catch (const std::exception& e) {
         dm_.TextoLog(e.what());
     }
+    if (SincronizaXML) SincronizaXML();
     VerificaVendaAberta();
+    if (VerificaNFCePendente) VerificaNFCePendente();
 }
 
 void TFrmMesas::VerificaVendaAberta() {
@@ -1183,6 +1187,8 @@ void TFrmMesas::BtnRecebimentoClick() {
     Venda().DescontoHotel = Currency();
     if (!conferida) LimpaTudo();
     else BuscaItens();
+    ui::Application::ProcessMessages();
+    if (VerificaNFCePendente) VerificaNFCePendente();
 }
 
 void TFrmMesas::lblCancelamentoClick() {
@@ -1495,6 +1501,8 @@ void AbreTelaMesas(ContextoJanelas& dm, TFiscalECF& ecf, TDMRelatorios* rel,
                    const std::function<void(int tag, std::shared_ptr<mesas::TListaItens> selecao)>& abreVendas) {
     TFrmMesas f(nullptr, dm, ecf, rel);
     f.AbreVendas = [&f, abreVendas](int tag) { abreVendas(tag, tag == 3 ? f.SelecaoAtual() : nullptr); };
+    f.SincronizaXML = [] { gerenciador::PerguntaSincronizaXML(); };
+    f.VerificaNFCePendente = [] { gerenciador::VerificaNFCePendente(); };
     f.ShowModal();
 }
 

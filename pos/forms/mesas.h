@@ -145,6 +145,10 @@ public:
     // The sale screen with the account handed over in Venda() (Tag 1: the
     // whole account); the start-up sets it.
     std::function<void(int tag)> AbreVendas;
+    // The start's question on synchronising the issued XML files, and the data
+    // module's check of NFC-e left unauthorised (start, after a sale or a receipt);
+    // set by the program's opening of the screen.
+    std::function<void()> SincronizaXML, VerificaNFCePendente;
     // Lets tests answer the transfer window's dialogs.
     std::function<void(class TFrmTransfMesa&)> ConfiguraTransferencia;
     std::function<void(class TfrmAdiantamentosMesa&)> ConfiguraAdiantamentos;

@@ -5,6 +5,7 @@
 #include "pos/gerenciador/forms/controles.h"
 #include "pos/gerenciador/senhas.h"
 #include "pos/core/consulta.h"
+#include "pos/core/ini_estacao.h"
 
 #include <common/dialog.h>
 
@@ -14,6 +15,7 @@
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/sys/process.h>
 #include <platform/ui/application.h>
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -112,6 +115,39 @@ bool PedeSenhaTecnico(const std::string& operacao) {
     if (r == ResultadoSenha::Aceita) return true;
     ui::ShowMessage("Senha inválida!");
     return false;
+}
+
+int VerificaNFCePendente() {
+    TfEnvioPendentes f;
+    if (!f.Logica().TemInternet()) return 0;
+    sys::TDateTime desde = sys::Date();
+    if (!sys::TryStrToDate(AmbientePronto().dm->config.DataVerificaPendentes, desde)) desde = sys::Date();
+    return f.VerificaPendentes(desde);
+}
+
+void PerguntaSincronizaXML() {
+    TDM& dm = *AmbientePronto().dm;
+    sys::TIniFile dovu(ini::Arquivo(dm.Pasta, ini::kDovuzazodav));
+    std::string sincroniza = util::Trim(dovu.ReadString(ini::kLocal, "SINCRONIZA_XML"));
+    if (sincroniza.empty()) {
+        sincroniza = "N";
+        dovu.WriteString(ini::kLocal, "SINCRONIZA_XML", sincroniza);
+    }
+    if (sincroniza != "N") return;
+    ui::Application::ProcessMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    // Any file below the authorised folder counts: the month folders hold them too.
+    const std::string autorizadas = PastasDaEmpresa(dm.sessao.CnpjEmpNum).Autorizadas;
+    std::error_code erro;
+    for (auto it = std::filesystem::recursive_directory_iterator(autorizadas, erro);
+         !erro && it != std::filesystem::recursive_directory_iterator(); it.increment(erro))
+        if (it->is_regular_file(erro)) return;
+    if (ui::MessageBox("Não foi encontrado nenhum XML na pasta do sistema deseja Sincronizar os XMLs?", "Atenção",
+                       ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
+        TfCopiaXML f;
+        f.ShowModal();
+    }
+    dovu.WriteString(ini::kLocal, "SINCRONIZA_XML", "S");
 }
 
 // ---- the manager ----

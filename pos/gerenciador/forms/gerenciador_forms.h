@@ -33,6 +33,15 @@ int PerguntaComBotoes(const std::string& texto, const std::string& titulo, const
 // "Informe Senha" and the technician-password check; "Senha inválida!" on refusal.
 bool PedeSenhaTecnico(const std::string& operacao);
 
+// The data module's check of NFC-e left unauthorised (with a connection): the
+// register's pending sends from DATA_VERFICA_PENDENTES on (today when that is not
+// a date), shown modally when there are any. The count.
+int VerificaNFCePendente();
+// The tables screen's start question: with [ConfiguracaoLocal] SINCRONIZA_XML "N"
+// ("N" written when missing) and no file among the company's authorised documents,
+// the synchronisation is offered, and the key becomes "S" whatever the answer.
+void PerguntaSincronizaXML();
+
 class TfrmGerenciador : public common::TForm {
 public:
     explicit TfrmGerenciador(platform::ui::Component* owner = nullptr);

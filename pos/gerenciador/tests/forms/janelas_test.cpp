@@ -12,6 +12,7 @@
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/clipboard.h>
 #include <platform/ui/testing/uitest.h>
@@ -378,6 +379,77 @@ TEST_F(Janelas, RecuperacaoBotaoDireitoEscolheArquivoEsquerdoProcuraPasta) {
     // The same row is still chosen after the left button's search.
     EXPECT_EQ(direito.rfind("XML não encontrado!", 0), 0u) << direito;
     EXPECT_NE(direito.find(falta), std::string::npos) << direito;
+}
+
+// The tables screen's start question: asked once, only while the key says "N"
+// and no authorised document lies in the station's folder; the key then "S"
+// whatever the answer.
+TEST_F(Janelas, PerguntaDeSincronizarXMLsUmaVezComAPastaVazia) {
+    const std::string dados = pasta.Path() + "dados/";
+    setenv("MV_DATA", dados.c_str(), 1);
+    const std::string autorizadas = PastasDaEmpresa(dm.sessao.CnpjEmpNum).Autorizadas;
+    const std::string dovu = pasta.File("dovuzazodav.ini");
+    const std::string pergunta = "Não foi encontrado nenhum XML na pasta do sistema deseja Sincronizar os XMLs?";
+    struct Caso {
+        const char* chave;  // nullptr: missing
+        bool comArquivo;
+        int resposta;
+        bool pergunta, abre;
+        const char* depois;
+    } casos[] = {
+        {nullptr, false, ui::IDYES, true, true, "S"},
+        {"N", false, ui::IDNO, true, false, "S"},
+        {"S", false, ui::IDYES, false, false, "S"},
+        {"N", true, ui::IDYES, false, false, "N"},
+    };
+    for (const Caso& c : casos) {
+        std::filesystem::remove_all(dados);
+        std::filesystem::create_directories(autorizadas + "202612");
+        if (c.comArquivo) std::ofstream(autorizadas + "202612/" + "x-nfe.xml") << "<nfeProc/>";
+        {
+            std::ofstream ini(dovu);
+            ini << "[ConfiguracaoLocal]\n";
+            if (c.chave) ini << "SINCRONIZA_XML=" << c.chave << "\n";
+        }
+        Messages().Clear();
+        Messages().Answer(c.resposta);
+        std::string aberta;
+        if (c.abre)
+            OnNextModal([&](ui::Form& d) {
+                aberta = d.Caption();
+                d.Close();
+            });
+        PerguntaSincronizaXML();
+        const bool perguntou = !Messages().Shown().empty() && Messages().Last().text == pergunta;
+        EXPECT_EQ(perguntou, c.pergunta) << (c.chave ? c.chave : "-") << c.comArquivo;
+        if (perguntou) {
+            EXPECT_EQ(Messages().Last().title, "Atenção");
+        }
+        EXPECT_EQ(aberta, c.abre ? "Sincronização de XMLs emitidos" : "");
+        EXPECT_EQ(sys::TIniFile(dovu).ReadString("ConfiguracaoLocal", "SINCRONIZA_XML"), c.depois);
+    }
+    unsetenv("MV_DATA");
+}
+
+// The data module's check: pending sends from DATA_VERFICA_PENDENTES on, today
+// when that is no date; the form only when there is something to send.
+TEST_F(Janelas, VerificaNFCePendenteDesdeADataGuardada) {
+    Sql("UPDATE VENDAS SET DATA_VEN = CURRENT_DATE - 3 WHERE COD_VEN = 602");
+    struct Caso {
+        std::string data;
+        int pendentes;
+    } casos[] = {{sys::DateToStr(sys::Date() - 5), 1}, {sys::DateToStr(sys::Date() - 1), 0}, {"nao e data", 0}, {"", 0}};
+    for (const Caso& c : casos) {
+        dm.config.DataVerificaPendentes = c.data;
+        std::string rotulo;
+        if (c.pendentes)
+            OnNextModal([&](ui::Form& d) {
+                if (auto* p = dynamic_cast<TfEnvioPendentes*>(&d)) rotulo = p->lblnotas->Caption();
+                d.Close();
+            });
+        EXPECT_EQ(VerificaNFCePendente(), c.pendentes) << c.data;
+        EXPECT_EQ(rotulo, c.pendentes ? "Foi encontrado no sistema: 001 NFC-e Pendente!" : "") << c.data;
+    }
 }
 
 TEST_F(Janelas, ConsoleContabilDesativado) {
