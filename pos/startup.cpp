@@ -204,6 +204,18 @@ void GeraListaAutenticados(Programa& p) {
     }
 }
 
+// A wait window with its text in front, or hidden for "".
+template <class Rotulo> void MostraEspera(ui::Form& f, Rotulo& rotulo, const std::string& texto) {
+    if (texto.empty()) {
+        f.Hide();
+        return;
+    }
+    rotulo.SetCaption(texto);
+    f.Show();
+    f.BringToFront();
+    ui::Application::ProcessMessages();
+}
+
 }  // namespace
 
 bool CriaDataModule(Programa& p, const Parametros& args) {
@@ -321,6 +333,14 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
                                        p.DMHotel->ImprimeFechamentoHotel(conta);
                                    }};
         gerenciador::ItensVendaNFCe() = [&p](int cod) { TfrmItensVenda::Mostra(nullptr, *p.DM, cod); };
+        gerenciador::Ambiente().Status = [&p](const std::string& texto) {
+            if (!p.frmStatus) p.frmStatus = std::make_unique<TfrmStatus>();
+            MostraEspera(*p.frmStatus, *p.frmStatus->lblStatus, texto);
+        };
+        gerenciador::Ambiente().StatusGerando = [&p](const std::string& texto) {
+            if (!p.frmStatusGerando) p.frmStatusGerando = std::make_unique<TfrmStatusGerando>();
+            MostraEspera(*p.frmStatusGerando, *p.frmStatusGerando->pnl1, texto);
+        };
     } catch (const std::exception& e) {
         Mostra(e.what(), "MVPDV - NFC-e", "ERRO");
     }

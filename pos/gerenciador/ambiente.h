@@ -28,6 +28,9 @@ struct AmbienteNFCe {
     std::function<void(int codVenda)> ImprimirCupom;
     // The second copy of a room's closing (the hotel data module's report).
     std::function<void(int conta)> ImprimeFechamentoHotel{};
+    // The program's wait windows showing a text, hidden by "": "Comunicação com
+    // WebService" (TfrmStatus) and "Aguarde..." (TfrmStatusGerando).
+    std::function<void(const std::string& texto)> Status{}, StatusGerando{};
 };
 AmbienteNFCe& Ambiente();
 // Ambiente() with every object present.

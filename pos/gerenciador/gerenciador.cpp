@@ -425,11 +425,19 @@ bool TOperacoesNFCe::RecuperarPasta() {
         return false;
     }
     Configura();
+    // Hidden again however the search ends.
+    struct Espera {
+        const std::function<void(const std::string&)>& f;
+        ~Espera() {
+            if (f) f("");
+        }
+    } espera{Aguarde};
     std::vector<std::string> arquivos;
     for (const auto& e : fs::directory_iterator(pasta))
         if (e.is_regular_file() && util::LowerCase(e.path().extension().string()) == ".xml")
             arquivos.push_back(e.path().string());
     std::sort(arquivos.begin(), arquivos.end());
+    if (Aguarde) Aguarde("Processando, Aguarde!");
     bool achou = false;
     for (const std::string& a : arquivos) {
         if (!sys::FileExists(a)) break;

@@ -135,6 +135,8 @@ public:
     std::function<void()> Configura;
     // The pause between files of a recovery.
     std::function<void(unsigned ms)> Pausa;
+    // The wait window during a recovery's folder search ("" hides it).
+    std::function<void(const std::string& texto)> Aguarde;
     PastasNFCe pastas;
 
     // Authorised XML of a row: the component's folder for the sale date + key + "-nfe.xml".

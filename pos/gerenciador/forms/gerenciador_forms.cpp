@@ -168,6 +168,7 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
         ui::Application::ProcessMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     };
+    ger_->Aguarde = a.StatusGerando;
     SetName("frmGerenciador");
     SetCaption("Gerenciador de NFCe");
     SetClientSize(1220, 640);
@@ -453,7 +454,18 @@ void TfrmGerenciador::AdvGlowButton3Click() {
     if (ger_->Lista.empty()) return;
     ui::FolderDialog d(this);
     if (!d.Execute()) return;
-    ger_->ExportaNotasMes(d.FileName(), [](const std::string&) { ui::Application::ProcessMessages(); });
+    const auto status = AmbientePronto().Status;
+    // The status window closes however the copy ends.
+    struct Fecha {
+        const std::function<void(const std::string&)>& f;
+        ~Fecha() {
+            if (f) f("");
+        }
+    } fecha{status};
+    ger_->ExportaNotasMes(d.FileName(), [&status](const std::string& t) {
+        if (status) status(t);
+        ui::Application::ProcessMessages();
+    });
 }
 
 // ---- pending sends ----
@@ -507,6 +519,7 @@ TEnvioPendentes& TfEnvioPendentes::Logica() {
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         };
         pend_->ProcessaMensagens = [] { ui::Application::ProcessMessages(); };
+        pend_->Aguarde = a.StatusGerando;
     }
     return *pend_;
 }

@@ -381,6 +381,30 @@ TEST_F(Janelas, RecuperacaoBotaoDireitoEscolheArquivoEsquerdoProcuraPasta) {
     EXPECT_NE(direito.find(falta), std::string::npos) << direito;
 }
 
+// The left button's search of the row's folder shows the wait window while it
+// consults each file, and hides it at the end.
+TEST_F(Janelas, RecuperacaoPelaPastaMostraAEspera) {
+    std::vector<std::string> espera;
+    Ambiente().StatusGerando = [&](const std::string& t) { espera.push_back(t); };
+    TfrmGerenciador f;
+    f.Logica().Configura = [] {};
+    f.Show();
+    ProcessEvents();
+    f.Logica().pastas.EnvioRetorno = pasta.Path();
+    f.Logica().Atual = 1;  // series 1, number 2
+    std::filesystem::create_directories(pasta.Path() + "00100002");
+    std::ofstream(pasta.Path() + "00100002/nada.xml") << "<nada/>";
+    std::string caixa;
+    OnNextModal([&](ui::Form& d) {
+        if (auto* c = dynamic_cast<common::TfrmDialog*>(&d)) caixa = c->Men->Caption();
+        d.Close();
+    });
+    f.AdvGlowButton6->Click();
+    EXPECT_EQ(caixa, "Nenhum XML foi encontrado para a NFC-e selecionada!");
+    EXPECT_EQ(espera, (std::vector<std::string>{"Processando, Aguarde!", ""}));
+    f.Close();
+}
+
 // The tables screen's start question: asked once, only while the key says "N"
 // and no authorised document lies in the station's folder; the key then "S"
 // whatever the answer.
