@@ -632,6 +632,7 @@ void TGerenciador::ReenviarTodas() {
             if (l.INUTILIZADA == 1) continue;
             if (l.OFFLINE != 1 && !Vazio(l.NFCE_PROTOCOLO)) continue;
             fiscal_.EmiteNFCe(false, l.COD_VEN, true, &Status, false);
+            if (ProcessaMensagens) ProcessaMensagens();
         }
     } catch (const std::exception& e) {
         Msg(e.what());
@@ -644,6 +645,7 @@ void TGerenciador::ConsultaPendentes() {
         return;
     }
     for (const LinhaNFCe& l : Lista.Todas()) {
+        if (ProcessaMensagens) ProcessaMensagens();
         if (l.NFCE_CANCELADA == "S" || l.OFFLINE == 0 || !Vazio(l.NFCE_PROTOCOLO) || Vazio(l.CHAVE_NFCE)) continue;
         try {
             Configura();

@@ -135,6 +135,8 @@ public:
     std::function<void()> Configura;
     // The pause between files of a recovery.
     std::function<void(unsigned ms)> Pausa;
+    // Pending window messages, between the rows of a long walk.
+    std::function<void()> ProcessaMensagens;
     // The wait window during a recovery's folder search ("" hides it).
     std::function<void(const std::string& texto)> Aguarde;
     PastasNFCe pastas;
@@ -230,7 +232,6 @@ public:
     void Recarrega() override;
     // "Enviar Notas Pendentes".
     void EnviarTodas();
-    std::function<void()> ProcessaMensagens;
 
 protected:
     bool Gerenciador() const override { return false; }

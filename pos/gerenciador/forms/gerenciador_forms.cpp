@@ -169,6 +169,11 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     };
     ger_->Aguarde = a.StatusGerando;
+    // The status list grows on screen while a send-all walks the rows.
+    ger_->ProcessaMensagens = [this] {
+        MostraStatus();
+        ui::Application::ProcessMessages();
+    };
     SetName("frmGerenciador");
     SetCaption("Gerenciador de NFCe");
     SetClientSize(1220, 640);
