@@ -79,6 +79,18 @@ void Mostra(const std::string& texto, const std::string& titulo, const std::stri
     common::MensagemDialogo(texto, titulo, tipo);
 }
 
+// A wait window with its text in front, or hidden for "".
+template <class Rotulo> void MostraEspera(ui::Form& f, Rotulo& rotulo, const std::string& texto) {
+    if (texto.empty()) {
+        f.Hide();
+        return;
+    }
+    rotulo.SetCaption(texto);
+    f.Show();
+    f.BringToFront();
+    ui::Application::ProcessMessages();
+}
+
 // The DANFCe as the data module sets it up, and the sale's procedures. Until
 // a receipt printer is configured the DANFCe goes to a PDF in the company's
 // PDF folder.
@@ -96,7 +108,17 @@ void ConfiguraVenda(Programa& p, const PastasNFCe& pastas) {
     d.setPathPDF(pastas.PDF);
     auto& f = *(p.Procedimentos = std::make_unique<TProcedimentosFiscais>(*p.DM, *p.Fiscal, *p.NFCe));
     f.PastaEnvioRetorno = pastas.EnvioRetorno;
-    f.ImprimirDANFCe = [&d](const fiscal::nfe::NotaFiscal& n) { d.ImprimirDANFEPDF(&n.NFe); };
+    // "Imprimindo DANFCe..." while it prints; FRXsVisualiza "S" previews it instead.
+    f.ImprimirDANFCe = [&p, &d](const fiscal::nfe::NotaFiscal& n) {
+        if (!p.frmStatusGerando) p.frmStatusGerando = std::make_unique<TfrmStatusGerando>();
+        TfrmStatusGerando& espera = *p.frmStatusGerando;
+        struct Esconde {
+            TfrmStatusGerando& f;
+            ~Esconde() { MostraEspera(f, *f.pnl1, ""); }
+        } esconde{espera};
+        MostraEspera(espera, *espera.pnl1, "Imprimindo DANFCe...");
+        gerenciador::ImprimeNoGerenciador(d, n.NFe, false, p.DM->config.FRXsVisualiza);
+    };
     LigaVendaPreVenda(*p.Fiscal, f);
 }
 
@@ -202,18 +224,6 @@ void GeraListaAutenticados(Programa& p) {
         dm.sessao.ModeloECF = 99;
         if (p.ECF && p.ECF->Ativo()) p.ECF->Desativar();
     }
-}
-
-// A wait window with its text in front, or hidden for "".
-template <class Rotulo> void MostraEspera(ui::Form& f, Rotulo& rotulo, const std::string& texto) {
-    if (texto.empty()) {
-        f.Hide();
-        return;
-    }
-    rotulo.SetCaption(texto);
-    f.Show();
-    f.BringToFront();
-    ui::Application::ProcessMessages();
 }
 
 }  // namespace
