@@ -333,7 +333,13 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
         } else if (ctrl && k == 'G') {
             feito();
             ativo_ = false;
-            MostraModal<TfrmGerenciador>();
+            {
+                // Sized like the tables screen.
+                TfrmGerenciador g;
+                g.SetBounds(Left(), Top(), Width(), Height());
+                g.Alinhado = true;
+                g.ShowModal();
+            }
             ativo_ = true;
         } else if (ctrl && k == 'E') {
             feito();

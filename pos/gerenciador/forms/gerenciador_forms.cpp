@@ -333,6 +333,7 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
         dtInicial->SetDate(sys::Date());
         dtFinal->SetDate(sys::Date());
         cbEstado->SetItemIndex(0);
+        if (!Alinhado && WindowState() != ui::WindowState::Maximized) SetBounds(0, 0, Width(), Height());
         ger_->Configura();
         // Today's documents at once, as Filtrar would list them.
         try {

@@ -63,6 +63,9 @@ public:
     platform::ui::MenuItem *ItensdaVendaNFCe1, *C2;
 
     TGerenciador& Logica() { return *ger_; }
+    // Set by an opener that placed the window (the tables screen's size);
+    // otherwise it opens at the screen's top-left corner, unless maximised.
+    bool Alinhado = false;
     // The status panel in front, its list filling it, "Fechar" in sight.
     void MostraPainelStatus();
     void Mostra();       // the list into the grid
