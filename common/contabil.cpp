@@ -507,7 +507,7 @@ void TGerOnvio::Filtra(sys::TDateTime dtini, sys::TDateTime dtfim) {
         "WHEN NFCE_PROTOCOLO IS NULL OR (NFCE_PROTOCOLO = '' AND COALESCE(INUTILIZADA, 0) <> 1) THEN 'Pendente' "
         "WHEN NFCE_CANCELADA = 'S' THEN 'Cancelada' WHEN INUTILIZADA = 1 THEN 'Inutilizada' "
         "WHEN COALESCE(NFCE_CANCELADA, '') <> 'S' THEN 'Autorizada' END AS STATUS, "
-        "DATA_VEN, NFCE_SERIE, NFCE_NUM, CHAVE_NFCE, NFCE_PROTOCOLO, ID_INTEG_ONVIO, COD_VEN, DATA_HORA_VEN, "
+        "DATA_VEN, NFCE_SERIE, NFCE_NUM, CAST(TOTAL_VEN AS NUMERIC(18, 2)) AS TOTAL, CHAVE_NFCE, NFCE_PROTOCOLO, ID_INTEG_ONVIO, COD_VEN, DATA_HORA_VEN, "
         "INUTILIZADA, NFCE_CANCELADA, DATACANCELAMENTO, DATAINUTILIZACAO, DATAVALIDACAO FROM VENDAS "
         "WHERE CHAVE_NFCE IS NOT NULL AND CAST(DATA_VEN AS DATE) BETWEEN :dtini AND :dtfim "
         "ORDER BY COD_VEN, DATA_HORA_VEN DESC");
@@ -524,6 +524,7 @@ void TGerOnvio::Filtra(sys::TDateTime dtini, sys::TDateTime dtfim) {
         l.DATA_VEN = data("DATA_VEN");
         l.NFCE_SERIE = q.FieldByName("NFCE_SERIE").AsInteger();
         l.NFCE_NUM = q.FieldByName("NFCE_NUM").AsInteger();
+        l.TOTAL = q.FieldByName("TOTAL").AsCurrency();
         l.CHAVE_NFCE = q.FieldByName("CHAVE_NFCE").AsString();
         l.NFCE_PROTOCOLO = q.FieldByName("NFCE_PROTOCOLO").AsString();
         l.ID_INTEG_ONVIO = q.FieldByName("ID_INTEG_ONVIO").AsString();

@@ -482,6 +482,7 @@ TEST_F(Janelas, ConsoleContabilDesativado) {
     ProcessEvents();
     EXPECT_TRUE(f.RdApiDravelin->Checked());  // no settings file
     EXPECT_EQ(f.DBGrid1->Cells(0, 1), "Autorizada");
+    EXPECT_EQ(f.DBGrid1->Cells(4, 1), "12,50");  // the sale's total
     f.DBGrid1->SetRow(1);
     f.C1->Click();
     EXPECT_EQ(ui::Clipboard().AsText(), f.DBGrid1->Cells(5, 1));
