@@ -347,6 +347,12 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
             if (!p.frmStatus) p.frmStatus = std::make_unique<TfrmStatus>();
             MostraEspera(*p.frmStatus, *p.frmStatus->lblStatus, texto);
         };
+        gerenciador::Ambiente().Reconfigura = [&p] {
+            if (p.ECF && p.ECF->Ativo()) p.ECF->Desativar();
+            if (p.FrmPadraoPafECf) p.FrmPadraoPafECf->Hide();
+            TfrmPrincipal c;
+            c.ShowModal();
+        };
         gerenciador::Ambiente().StatusGerando = [&p](const std::string& texto) {
             if (!p.frmStatusGerando) p.frmStatusGerando = std::make_unique<TfrmStatusGerando>();
             MostraEspera(*p.frmStatusGerando, *p.frmStatusGerando->pnl1, texto);

@@ -314,15 +314,6 @@ bool ControlFilter::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::KeyPress:
             return Key(static_cast<QKeyEvent&>(*event));
-        case QEvent::MouseButtonPress:
-            if (control_.OnMouseDown && control_.Enabled()) {
-                const Qt::MouseButton b = static_cast<QMouseEvent*>(event)->button();
-                const MouseButton button = b == Qt::RightButton  ? MouseButton::Right
-                                           : b == Qt::MiddleButton ? MouseButton::Middle
-                                                                   : MouseButton::Left;
-                Control::Guard([&] { control_.OnMouseDown(control_, button); });
-            }
-            break;
         case QEvent::MouseButtonRelease:
             if (control_.ClicksOnMouseRelease() && control_.Enabled() &&
                 control_.widget_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))

@@ -111,9 +111,6 @@ public:
     std::vector<Control*> Controls() const;
 
     NotifyEvent OnEnter, OnExit, OnClick, OnDblClick;
-    // A mouse button pressed on the control, before any click it makes (a
-    // button whose two mouse buttons do different things).
-    MouseDownEvent OnMouseDown;
 
     // Fires an event from a Qt callback: exceptions go to the application.
     static void Guard(const std::function<void()>& f);

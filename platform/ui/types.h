@@ -89,8 +89,6 @@ struct Font {
 
 using NotifyEvent = std::function<void(Component& sender)>;
 using KeyEvent = std::function<void(Component& sender, Word& key, ShiftState shift)>;
-enum class MouseButton { Left, Right, Middle };
-using MouseDownEvent = std::function<void(Component& sender, MouseButton button)>;
 // The character may be changed by the handler; 0 swallows it.
 using KeyPressEvent = std::function<void(Component& sender, char32_t& key)>;
 using CloseQueryEvent = std::function<void(Component& sender, bool& canClose)>;

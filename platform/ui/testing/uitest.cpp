@@ -94,19 +94,6 @@ void UiTest::ClickRow(DBGrid& grid, int row, ShiftState shift) {
     ProcessEvents();
 }
 
-void UiTest::MouseClick(Control& c, MouseButton button) {
-    QWidget* w = c.Widget();
-    const Qt::MouseButton b = button == MouseButton::Right    ? Qt::RightButton
-                              : button == MouseButton::Middle ? Qt::MiddleButton
-                                                              : Qt::LeftButton;
-    const QPointF local(w->rect().center()), global(w->mapToGlobal(w->rect().center()));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, b, b, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, b, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-    ProcessEvents();
-}
-
 void UiTest::PressKey(Word key, ShiftState shift) {
     QWidget* w = Target();
     if (!w) {

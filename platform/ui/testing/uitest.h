@@ -41,8 +41,6 @@ protected:
     // A click of the mouse on a grid's row as a desktop delivers it: the window made active,
     // the focus given to the grid, then press and release on the row with the keys held.
     static void ClickRow(DBGrid& grid, int row, ShiftState shift = {});
-    // Presses and releases a mouse button in the middle of the control.
-    static void MouseClick(Control& c, MouseButton button);
     static void Fire(Timer& t) { t.Fire(); }
     static void ProcessEvents();
     // Runs events until pred holds or ms pass; returns pred().

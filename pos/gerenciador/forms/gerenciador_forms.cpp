@@ -21,6 +21,7 @@
 #include <platform/ui/application.h>
 #include <platform/ui/clipboard.h>
 #include <platform/ui/messages.h>
+#include <platform/ui/mouse.h>
 #include <platform/util/text.h>
 
 #include <devices/ecf/component/ecf.h>
@@ -259,9 +260,9 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
     btnInutilizar = Botao(this, base, "btnInutilizar", "Inutilizar Numeração", proximo(170), 48, 170, 40, acao([this] { ger_->Inutilizar(); }));
     AdvGlowButton6 = Botao(this, base, "AdvGlowButton6", "Recuperar Autorização", proximo(180), 48, 180, 40, [this] { AdvGlowButton6MouseDown(false); });
     // The right button chooses the XML file; the left one (and the keyboard) searches the row's folder.
-    AdvGlowButton6->OnMouseDown = [this](ui::Component&, ui::MouseButton b) {
+    ui::SetOnMouseDown(*AdvGlowButton6, [this](ui::Component&, ui::MouseButton b) {
         if (b == ui::MouseButton::Right) AdvGlowButton6MouseDown(true);
-    };
+    });
     AdvGlowButton3 = Botao(this, base, "AdvGlowButton3", "Notas Mes", proximo(110), 48, 110, 40, [this] { AdvGlowButton3Click(); });
     BtnGerOnvio = Botao(this, base, "BtnGerOnvio", "Gereciador Contábil", proximo(170), 48, 170, 40, [] {
         TFrmGerOnvio f;
@@ -291,7 +292,8 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
                               "Reconfiguração de sistema", "Sim", "Não") == 7)
             return;
         Hide();
-        TfrmConfigNFCe::ConfigurarNFCe();
+        if (const auto& reconfigura = AmbientePronto().Reconfigura) reconfigura();
+        else TfrmConfigNFCe::ConfigurarNFCe();
         // Whatever happened in the settings, the program starts again with them.
         ui::Application::Terminate();
         ui::Application::ProcessMessages();
@@ -508,9 +510,9 @@ TfEnvioPendentes::TfEnvioPendentes(ui::Component* owner) : TForm(owner) {
                           });
     AdvGlowButton6 = Botao(this, this, "AdvGlowButton6", "Recuperar Autorização\nda NFC-e Selecionada", 464, 410, 200,
                            44, [this] { AdvGlowButton6MouseDown(false); });
-    AdvGlowButton6->OnMouseDown = [this](ui::Component&, ui::MouseButton b) {
+    ui::SetOnMouseDown(*AdvGlowButton6, [this](ui::Component&, ui::MouseButton b) {
         if (b == ui::MouseButton::Right) AdvGlowButton6MouseDown(true);
-    };
+    });
     AdvGlowButton9 = Botao(this, this, "AdvGlowButton9", "Fechar", 672, 410, 140, 44, [this] { Close(); });
     Criado();
 }

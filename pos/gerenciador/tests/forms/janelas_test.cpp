@@ -15,6 +15,7 @@
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/clipboard.h>
+#include <platform/ui/testing/mouse.h>
 #include <platform/ui/testing/uitest.h>
 
 #include <devices/ecf/component/ecf.h>
@@ -351,7 +352,7 @@ TEST_F(Janelas, RecuperacaoBotaoDireitoEscolheArquivoEsquerdoProcuraPasta) {
             });
         }
         Messages().Clear();
-        MouseClick(b, botao);
+        ui::testing::MouseClick(b, botao);
         return botao == ui::MouseButton::Right ? caixa : (Messages().Shown().empty() ? "" : Messages().Last().text);
     };
     {
