@@ -907,6 +907,8 @@ void TEnvioPendentes::EnviarTodas() {
     if (Lista.empty()) return;
     Configura();
     lblnotas = "Enviando NFC-e Pendente, por favor aguarde!";
+    // The label is repainted before the first send blocks the window.
+    if (ProcessaMensagens) ProcessaMensagens();
     const std::vector<LinhaNFCe> linhas = Lista.Todas();
     std::string erro;
     for (const LinhaNFCe& l : linhas) {

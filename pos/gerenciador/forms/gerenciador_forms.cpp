@@ -526,7 +526,10 @@ TEnvioPendentes& TfEnvioPendentes::Logica() {
             ui::Application::ProcessMessages();
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         };
-        pend_->ProcessaMensagens = [] { ui::Application::ProcessMessages(); };
+        pend_->ProcessaMensagens = [this] {
+            lblnotas->SetCaption(pend_->lblnotas);
+            ui::Application::ProcessMessages();
+        };
         pend_->Aguarde = a.StatusGerando;
     }
     return *pend_;
