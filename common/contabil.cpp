@@ -404,6 +404,20 @@ std::string TConsoleContabil::EnviaDravelin(const DocumentoContabil& d, bool tod
     return r;
 }
 
+std::string TConsoleContabil::EnviaOnvio(const std::string& arquivo) {
+    // The wait panel is hidden again however the call ends.
+    struct Painel {
+        const std::function<void(bool)>& f;
+        explicit Painel(const std::function<void(bool)>& p) : f(p) {
+            if (f) f(true);
+        }
+        ~Painel() {
+            if (f) f(false);
+        }
+    } painel{AguardeOnvio};
+    return util::Trim(lib_.EnviaXmlTidHTTP(EmpresaOnvio(e_.CodEmp), arquivo));
+}
+
 std::string TConsoleContabil::ReenviaXml(int linha) {
     CarregaIni();
     if (!Configurado()) return kNaoConfigurado;
@@ -415,7 +429,7 @@ std::string TConsoleContabil::ReenviaXml(int linha) {
         if (!ConfirmaOnvio()) return "";
         const std::string arquivo = ArquivoOnvio(d);
         if (arquivo.empty() || !sys::FileExists(arquivo)) return "Não encontrado arquivo XML.";
-        const std::string id = util::Trim(lib_.EnviaXmlTidHTTP(EmpresaOnvio(e_.CodEmp), arquivo));
+        const std::string id = EnviaOnvio(arquivo);
         std::string r;
         if (id.empty()) {
             r = "Enontrado problema de comunicação.";
@@ -469,7 +483,7 @@ std::vector<EnvioContabil> TConsoleContabil::EnviaTodosDocumentos() {
             } else {
                 const std::string arquivo = ArquivoOnvio(d);
                 if (!arquivo.empty() && sys::FileExists(arquivo)) {
-                    v.Resultado = util::Trim(lib_.EnviaXmlTidHTTP(EmpresaOnvio(e_.CodEmp), arquivo));
+                    v.Resultado = EnviaOnvio(arquivo);
                     if (NumeroInteiro(v.Resultado)) {
                         v.Enviado = GravaId(i, v.Resultado);
                         v.FalhaGravar = !v.Enviado;

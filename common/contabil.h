@@ -158,8 +158,12 @@ public:
     ConfigContabil config;
     // "Deseja reenviar o arquivo XML para Onvio ?"
     std::function<bool()> ConfirmaOnvio = [] { return true; };
+    // The window's wait panel around a send to Onvio (true shows it, false hides it).
+    std::function<void(bool)> AguardeOnvio;
 
 protected:
+    // EnviaXmlTidHTTP of the file, trimmed, with the wait panel shown around it.
+    std::string EnviaOnvio(const std::string& arquivo);
     virtual std::size_t Quantidade() const = 0;
     virtual DocumentoContabil Documento(std::size_t linha) const = 0;
     virtual ArquivosContabil Arquivos(const DocumentoContabil& d) const = 0;

@@ -757,6 +757,11 @@ TFrmGerOnvio::TFrmGerOnvio(ui::Component* owner) : TForm(owner) {
     PnlStatus = Novo<ui::Panel>(this, this, "PnlStatus", 300, 250, 400, 60);
     PnlStatus->SetCaption("Aguarde XML sendo processado...");
     PnlStatus->Hide();
+    ger_->AguardeOnvio = [this](bool mostra) {
+        PnlStatus->SetCaption("Aguarde XML sendo processado...");
+        PnlStatus->SetVisible(mostra);
+        ui::Application::ProcessMessages();
+    };
     OnShow = [this](ui::Component&) {
         sys::TDateTime hoje = sys::Date();
         int y = 0, m = 0, d = 0;
