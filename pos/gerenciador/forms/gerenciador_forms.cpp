@@ -793,8 +793,14 @@ void TFrmGerOnvio::Mostra() {
     Linhas(DBGrid1, l.size());
     for (std::size_t i = 0; i < l.size(); ++i) {
         const auto& r = l[i];
-        const std::string cel[] = {r.STATUS, sys::FormatDateTime("dd/mm/yyyy", r.DATA_VEN), std::to_string(r.NFCE_SERIE),
-                                   std::to_string(r.NFCE_NUM), sys::FormatFloat("###,0.00", r.TOTAL.ToDouble()), r.CHAVE_NFCE, r.NFCE_PROTOCOLO, r.ID_INTEG_ONVIO,
+        const std::string cel[] = {r.STATUS,
+                                   sys::FormatDateTime("dd/mm/yyyy", r.DATA_VEN),
+                                   std::to_string(r.NFCE_SERIE),
+                                   std::to_string(r.NFCE_NUM),
+                                   sys::FormatFloat("###,0.00", r.TOTAL.ToDouble()),
+                                   r.CHAVE_NFCE,
+                                   r.NFCE_PROTOCOLO,
+                                   r.ID_INTEG_ONVIO,
                                    std::to_string(r.COD_VEN)};
         for (int c = 0; c < 9; ++c) DBGrid1->SetCells(c, static_cast<int>(i) + 1, cel[c]);
     }

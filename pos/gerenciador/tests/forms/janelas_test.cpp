@@ -463,7 +463,10 @@ TEST_F(Janelas, VerificaNFCePendenteDesdeADataGuardada) {
     struct Caso {
         std::string data;
         int pendentes;
-    } casos[] = {{sys::DateToStr(sys::Date() - 5), 1}, {sys::DateToStr(sys::Date() - 1), 0}, {"nao e data", 0}, {"", 0}};
+    } casos[] = {{sys::DateToStr(sys::Date() - 5), 1},  // the sale three days ago is listed
+                 {sys::DateToStr(sys::Date() - 1), 0},  // not before the date kept
+                 {"nao e data", 0},                      // today
+                 {"", 0}};
     for (const Caso& c : casos) {
         dm.config.DataVerificaPendentes = c.data;
         std::string rotulo;
