@@ -4,11 +4,11 @@
 
 #include "scenario/harness.h"
 
-#include <platform/sys/ini.h>
-
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 
 namespace scenario {
@@ -25,8 +25,19 @@ TEST_F(ShopDay, SincronizacaoDeXMLsNaPrimeiraAberturaDasMesas) {
     std::unique_ptr<Program> pdv;
     steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
     const std::string dovu = st.Home() + "dovuzazodav.ini";
-    // As on a station set up before the question existed.
-    platform::sys::TIniFile(dovu).DeleteKey("ConfiguracaoLocal", "SINCRONIZA_XML");
+    const auto chave = [&] {
+        std::smatch m;
+        const std::string texto = ReadFile(dovu);
+        return std::regex_search(texto, m, std::regex(R"((?:^|\n)SINCRONIZA_XML=([^\r\n]*))")) ? m[1].str()
+                                                                                               : std::string();
+    };
+    // As on a station set up before the question existed: the key's line taken out.
+    Excecao("estacao-sem-sincronizacao", [&] {
+        const std::string texto = std::regex_replace(ReadFile(dovu), std::regex(R"(SINCRONIZA_XML=[^\r\n]*\r?\n?)"), "");
+        std::ofstream arquivo(dovu, std::ios::trunc);
+        arquivo << texto;
+    });
+    Expect(chave().empty(), "the station without the answer");
 
     steps.Run("sincronização: a pergunta ao abrir as mesas", [&] {
         pdv = std::make_unique<Program>(st, "MVNFCe");
@@ -43,8 +54,7 @@ TEST_F(ShopDay, SincronizacaoDeXMLsNaPrimeiraAberturaDasMesas) {
         pdv->Shot("sincroniza-01-copia-xml");
         pdv->Click("Button1");
         Espera(*pdv, kMesas, "the table screen after the synchronisation");
-        Expect(platform::sys::TIniFile(dovu).ReadString("ConfiguracaoLocal", "SINCRONIZA_XML") == "S",
-               "the question answered for good");
+        Expect(chave() == "S", "the question answered for good");
     });
     steps.Run("sincronização: não se pergunta outra vez", [&] {
         pdv->Keys("{Esc}");
