@@ -152,12 +152,13 @@ public:
     // False when nothing was recovered.
     bool RecuperarArquivo(const std::string& arquivo);
     bool RecuperarPasta();
+    // The row a recovery works on (the manager also needs the connection); null after the
+    // message. Asked before the file dialog of the right button opens.
+    const LinhaNFCe* LinhaRecuperacao();
 
     virtual void Recarrega() = 0;
 
 protected:
-    // The row a recovery works on (the manager also needs the connection); null after the message.
-    const LinhaNFCe* LinhaRecuperacao();
     // Examination of one file; the status answered (0 on failure to read).
     int Examina(const std::string& arquivo, int codVen, std::string& motivo);
     // A cancellation the authority holds, made here or found by a consultation, one way

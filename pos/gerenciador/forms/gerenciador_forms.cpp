@@ -404,11 +404,9 @@ void TfrmGerenciador::AdvGlowButton6MouseDown(bool direito) {
         Mostra();
         return;
     }
-    const LinhaNFCe* l = ger_->Linha();
-    if (!l) {
-        ger_->RecuperarArquivo("x");  // shows "Nenhuma NFC-e Selecionada!"
-        return;
-    }
+    // Without a connection or a row, the message and no file dialog.
+    const LinhaNFCe* l = ger_->LinhaRecuperacao();
+    if (!l) return;
     ui::OpenDialog xml(this);
     xml.SetTitle("Abrir Arquivo XML da NFC-e");
     xml.SetFilter("Arquivo XML|*.XML");
@@ -583,7 +581,7 @@ void TfEnvioPendentes::AdvGlowButton6MouseDown(bool direito) {
         Depois();
         return;
     }
-    const LinhaNFCe* l = p.Linha();
+    const LinhaNFCe* l = p.LinhaRecuperacao();
     if (!l) return;
     ui::OpenDialog xml(this);
     xml.SetTitle("Abrir Arquivo XML da NFC-e");

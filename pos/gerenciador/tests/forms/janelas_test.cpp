@@ -365,6 +365,12 @@ TEST_F(Janelas, RecuperacaoBotaoDireitoEscolheArquivoEsquerdoProcuraPasta) {
         const std::string direito = clica(*f.AdvGlowButton6, ui::MouseButton::Right);
         EXPECT_EQ(direito.rfind("XML não encontrado!", 0), 0u) << direito;
         EXPECT_NE(direito.find(falta), std::string::npos) << direito;
+        // Without a connection the right button says so before any file dialog opens.
+        f.Logica().TemInternet = [] { return false; };
+        Messages().Clear();
+        ui::testing::MouseClick(*f.AdvGlowButton6, ui::MouseButton::Right);
+        ASSERT_FALSE(Messages().Shown().empty());
+        EXPECT_EQ(Messages().Last().text, "Operação indisponível, o computador está sem internet!");
         f.Close();
     }
     TfEnvioPendentes p;
