@@ -404,6 +404,20 @@ std::string TConsoleContabil::EnviaDravelin(const DocumentoContabil& d, bool tod
     return r;
 }
 
+std::string TConsoleContabil::EnviaOnvio(const std::string& arquivo) {
+    // The wait panel is hidden again however the call ends.
+    struct Painel {
+        const std::function<void(bool)>& f;
+        explicit Painel(const std::function<void(bool)>& p) : f(p) {
+            if (f) f(true);
+        }
+        ~Painel() {
+            if (f) f(false);
+        }
+    } painel{AguardeOnvio};
+    return util::Trim(lib_.EnviaXmlTidHTTP(EmpresaOnvio(e_.CodEmp), arquivo));
+}
+
 std::string TConsoleContabil::ReenviaXml(int linha) {
     CarregaIni();
     if (!Configurado()) return kNaoConfigurado;
@@ -415,7 +429,7 @@ std::string TConsoleContabil::ReenviaXml(int linha) {
         if (!ConfirmaOnvio()) return "";
         const std::string arquivo = ArquivoOnvio(d);
         if (arquivo.empty() || !sys::FileExists(arquivo)) return "Não encontrado arquivo XML.";
-        const std::string id = util::Trim(lib_.EnviaXmlTidHTTP(EmpresaOnvio(e_.CodEmp), arquivo));
+        const std::string id = EnviaOnvio(arquivo);
         std::string r;
         if (id.empty()) {
             r = "Enontrado problema de comunicação.";
@@ -469,7 +483,7 @@ std::vector<EnvioContabil> TConsoleContabil::EnviaTodosDocumentos() {
             } else {
                 const std::string arquivo = ArquivoOnvio(d);
                 if (!arquivo.empty() && sys::FileExists(arquivo)) {
-                    v.Resultado = util::Trim(lib_.EnviaXmlTidHTTP(EmpresaOnvio(e_.CodEmp), arquivo));
+                    v.Resultado = EnviaOnvio(arquivo);
                     if (NumeroInteiro(v.Resultado)) {
                         v.Enviado = GravaId(i, v.Resultado);
                         v.FalhaGravar = !v.Enviado;
@@ -507,7 +521,7 @@ void TGerOnvio::Filtra(sys::TDateTime dtini, sys::TDateTime dtfim) {
         "WHEN NFCE_PROTOCOLO IS NULL OR (NFCE_PROTOCOLO = '' AND COALESCE(INUTILIZADA, 0) <> 1) THEN 'Pendente' "
         "WHEN NFCE_CANCELADA = 'S' THEN 'Cancelada' WHEN INUTILIZADA = 1 THEN 'Inutilizada' "
         "WHEN COALESCE(NFCE_CANCELADA, '') <> 'S' THEN 'Autorizada' END AS STATUS, "
-        "DATA_VEN, NFCE_SERIE, NFCE_NUM, CHAVE_NFCE, NFCE_PROTOCOLO, ID_INTEG_ONVIO, COD_VEN, DATA_HORA_VEN, "
+        "DATA_VEN, NFCE_SERIE, NFCE_NUM, CAST(TOTAL_VEN AS NUMERIC(18, 2)) AS TOTAL, CHAVE_NFCE, NFCE_PROTOCOLO, ID_INTEG_ONVIO, COD_VEN, DATA_HORA_VEN, "
         "INUTILIZADA, NFCE_CANCELADA, DATACANCELAMENTO, DATAINUTILIZACAO, DATAVALIDACAO FROM VENDAS "
         "WHERE CHAVE_NFCE IS NOT NULL AND CAST(DATA_VEN AS DATE) BETWEEN :dtini AND :dtfim "
         "ORDER BY COD_VEN, DATA_HORA_VEN DESC");
@@ -524,6 +538,7 @@ void TGerOnvio::Filtra(sys::TDateTime dtini, sys::TDateTime dtfim) {
         l.DATA_VEN = data("DATA_VEN");
         l.NFCE_SERIE = q.FieldByName("NFCE_SERIE").AsInteger();
         l.NFCE_NUM = q.FieldByName("NFCE_NUM").AsInteger();
+        l.TOTAL = q.FieldByName("TOTAL").AsCurrency();
         l.CHAVE_NFCE = q.FieldByName("CHAVE_NFCE").AsString();
         l.NFCE_PROTOCOLO = q.FieldByName("NFCE_PROTOCOLO").AsString();
         l.ID_INTEG_ONVIO = q.FieldByName("ID_INTEG_ONVIO").AsString();

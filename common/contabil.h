@@ -5,6 +5,7 @@
 // the accounting console. No windows and no program's data module: the point
 // of sale and the NF-e program both use it.
 #include <platform/db/database.h>
+#include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 
 #include <functional>
@@ -157,8 +158,12 @@ public:
     ConfigContabil config;
     // "Deseja reenviar o arquivo XML para Onvio ?"
     std::function<bool()> ConfirmaOnvio = [] { return true; };
+    // The window's wait panel around a send to Onvio (true shows it, false hides it).
+    std::function<void(bool)> AguardeOnvio;
 
 protected:
+    // EnviaXmlTidHTTP of the file, trimmed, with the wait panel shown around it.
+    std::string EnviaOnvio(const std::string& arquivo);
     virtual std::size_t Quantidade() const = 0;
     virtual DocumentoContabil Documento(std::size_t linha) const = 0;
     virtual ArquivosContabil Arquivos(const DocumentoContabil& d) const = 0;
@@ -188,6 +193,7 @@ public:
     struct Linha {
         std::string STATUS, CHAVE_NFCE, NFCE_PROTOCOLO, ID_INTEG_ONVIO, NFCE_CANCELADA;
         int COD_VEN = 0, NFCE_SERIE = 0, NFCE_NUM = 0, INUTILIZADA = 0;
+        platform::sys::Currency TOTAL;  // TOTAL_VEN, two decimals
         platform::sys::TDateTime DATA_VEN = 0, DATA_HORA_VEN = 0, DATACANCELAMENTO = 0, DATAINUTILIZACAO = 0,
                                  DATAVALIDACAO = 0;
     };

@@ -42,6 +42,9 @@ void WriteStationIni(const std::string& home, const std::string& database) {
     // The demo's receipt printer is a file: the matrix receipts and reports
     // print somewhere a new user can read them.
     WriteIfMissing(ini, "ConfiguracaoLocal", "CaminhoImpressora", home + "ImpressoraMatricial.prn");
+    // A new station has no older XML folders to gather: the tables screen does
+    // not offer their synchronisation (a station without the key is asked once).
+    WriteIfMissing(ini, "ConfiguracaoLocal", "SINCRONIZA_XML", "S");
 
     auto paf = Ini(home, "PafEcf.ini");
     WriteIfMissing(paf, "ConfiguracaoLocal", "Caixa", "1");

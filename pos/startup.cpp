@@ -80,6 +80,18 @@ void Mostra(const std::string& texto, const std::string& titulo, const std::stri
     common::MensagemDialogo(texto, titulo, tipo);
 }
 
+// A wait window with its text in front, or hidden for "".
+template <class Rotulo> void MostraEspera(ui::Form& f, Rotulo& rotulo, const std::string& texto) {
+    if (texto.empty()) {
+        f.Hide();
+        return;
+    }
+    rotulo.SetCaption(texto);
+    f.Show();
+    f.BringToFront();
+    ui::Application::ProcessMessages();
+}
+
 // The DANFCe as the data module sets it up, and the sale's procedures. Until
 // a receipt printer is configured the DANFCe goes to a PDF in the company's
 // PDF folder.
@@ -97,7 +109,17 @@ void ConfiguraVenda(Programa& p, const PastasNFCe& pastas) {
     d.setPathPDF(pastas.PDF);
     auto& f = *(p.Procedimentos = std::make_unique<TProcedimentosFiscais>(*p.DM, *p.Fiscal, *p.NFCe));
     f.PastaEnvioRetorno = pastas.EnvioRetorno;
-    f.ImprimirDANFCe = [&d](const fiscal::nfe::NotaFiscal& n) { d.ImprimirDANFEPDF(&n.NFe); };
+    // "Imprimindo DANFCe..." while it prints; FRXsVisualiza "S" previews it instead.
+    f.ImprimirDANFCe = [&p, &d](const fiscal::nfe::NotaFiscal& n) {
+        if (!p.frmStatusGerando) p.frmStatusGerando = std::make_unique<TfrmStatusGerando>();
+        TfrmStatusGerando& espera = *p.frmStatusGerando;
+        struct Esconde {
+            TfrmStatusGerando& f;
+            ~Esconde() { MostraEspera(f, *f.pnl1, ""); }
+        } esconde{espera};
+        MostraEspera(espera, *espera.pnl1, "Imprimindo DANFCe...");
+        gerenciador::ImprimeNoGerenciador(d, n.NFe, false, p.DM->config.FRXsVisualiza);
+    };
     LigaVendaPreVenda(*p.Fiscal, f);
 }
 
@@ -322,6 +344,20 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
                                        p.DMHotel->ImprimeFechamentoHotel(conta);
                                    }};
         gerenciador::ItensVendaNFCe() = [&p](int cod) { TfrmItensVenda::Mostra(nullptr, *p.DM, cod); };
+        gerenciador::Ambiente().Status = [&p](const std::string& texto) {
+            if (!p.frmStatus) p.frmStatus = std::make_unique<TfrmStatus>();
+            MostraEspera(*p.frmStatus, *p.frmStatus->lblStatus, texto);
+        };
+        gerenciador::Ambiente().Reconfigura = [&p] {
+            if (p.ECF && p.ECF->Ativo()) p.ECF->Desativar();
+            if (p.FrmPadraoPafECf) p.FrmPadraoPafECf->Hide();
+            TfrmPrincipal c;
+            c.ShowModal();
+        };
+        gerenciador::Ambiente().StatusGerando = [&p](const std::string& texto) {
+            if (!p.frmStatusGerando) p.frmStatusGerando = std::make_unique<TfrmStatusGerando>();
+            MostraEspera(*p.frmStatusGerando, *p.frmStatusGerando->pnl1, texto);
+        };
     } catch (const std::exception& e) {
         Mostra(e.what(), "MVPDV - NFC-e", "ERRO");
     }

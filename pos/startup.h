@@ -64,6 +64,7 @@ struct Programa {
     std::unique_ptr<TProcedimentosFiscais> Procedimentos;
     // The web-service progress window, made by the NFC-e's first status.
     std::unique_ptr<TfrmStatus> frmStatus;
+    std::unique_ptr<TfrmStatusGerando> frmStatusGerando;
     bool ErroArquivoAuxiliar = false;
     // The command line's sale file, handed to the first sale screen.
     std::string ParamArquivoVenda;

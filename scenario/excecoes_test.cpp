@@ -13,7 +13,7 @@ namespace scenario {
 namespace {
 
 // Grows only with a reason no screen can meet, and then this number with it.
-constexpr std::size_t kTamanhoDaLista = 7;
+constexpr std::size_t kTamanhoDaLista = 8;
 
 TEST(Excecoes, ListaCurta) {
     EXPECT_LE(Excecoes().size(), kTamanhoDaLista) << "a new write behind the programs' backs: make it through "

@@ -355,6 +355,9 @@ const std::map<std::string, std::string> kExcecoes = {
     {"ie-invalida",
      "the tax service's refusal needs the company's IE with a wrong check digit; no screen of the point of sale "
      "reaches the company's register, and a shop never types such an IE on purpose"},
+    {"estacao-sem-sincronizacao",
+     "a station set up before the XML synchronisation question has no SINCRONIZA_XML key; the demo station writes "
+     "it answered, and no screen takes the answer back"},
 };
 
 const std::string& RazaoDaExcecao(const std::string& nome) {

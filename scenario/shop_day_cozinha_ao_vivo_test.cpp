@@ -55,8 +55,6 @@ TEST_F(ShopDayServidor, CozinhaAoVivo) {
         if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 3000, &t)) pdv->Click("Nao");
         pdv->Click("Movimentos");
         pdv->Click("Atendimento Mesas");
-        // The first table screen of a station without NFC-e XML offers their copy: not now.
-        if (std::string x; pdv->Wait("Sincronizar os XMLs\\?", 3000, &x)) pdv->Click("Não");
         Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
         pdv->Click("EdtMesa");
         pdv->Keys("1{Enter}");

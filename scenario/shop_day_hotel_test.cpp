@@ -75,8 +75,6 @@ TEST_F(ShopDay, HotelEstadiaCobradaPorInteiro) {
         Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
         pdv->Click("Movimentos");
         pdv->Click("Atendimento Quartos");
-        // The first table screen of a station without NFC-e XML offers their copy: not now.
-        if (std::string x; pdv->Wait("Sincronizar os XMLs\\?", 3000, &x)) pdv->Click("Não");
         Espera(*pdv, kTelaQuartos, "the rooms screen");
         pdv->Click("EdtMesa");
         pdv->Keys("101{Enter}");

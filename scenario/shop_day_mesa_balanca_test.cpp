@@ -30,7 +30,7 @@ TEST_F(ShopDay, MesaComEtiquetaDeBalanca) {
     const std::string etiqueta = Ean13("202702001197");
     std::string conta;
 
-    steps.Run("mesa: a primeira tela de mesas oferece copiar os XML", [&] {
+    steps.Run("mesa: a tela de mesas pelo menu", [&] {
         pdv = std::make_unique<Program>(st, "MVNFCe");
         Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
         pdv->Keys("ADM{Enter}1234{Enter}");
@@ -41,12 +41,7 @@ TEST_F(ShopDay, MesaComEtiquetaDeBalanca) {
         Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
         pdv->Click("Movimentos");
         pdv->Click("Atendimento Mesas");
-        Espera(*pdv, "Não foi encontrado nenhum XML na pasta do sistema deseja Sincronizar os XMLs\\?",
-               "the XML copy offered on a station without XML");
-        pdv->Click("Não");
         Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
-        const std::string ini = ReadFile(st.Home() + "dovuzazodav.ini");
-        Expect(ini.find("SINCRONIZA_XML=S") != std::string::npos, "the offer marked made:\n" + ini);
     });
     steps.Run("mesa: etiqueta de preço no produto dá a quantidade", [&] {
         pdv->Click("EdtMesa");

@@ -162,7 +162,12 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     M002 = Item(m, "M002", "&Vendas PED ");
     Item(*M002, "M003", "&Lançamento", porta(d::kPEDLancamento, MostraModal<gerenciador::TFrmVendasPED>));
     Item(*M002, "M004", "&Cancelamento", porta(d::kPEDCancelamento, MostraModal<gerenciador::TFrmConsVendasPED>));
-    G1 = Item(m, "G1", "Gerenciamento de NFCe", porta(d::kGerenciadorNFCe, MostraModal<TfrmGerenciador>));
+    G1 = Item(m, "G1", "Gerenciamento de NFCe", porta(d::kGerenciadorNFCe, [] {
+        // Filling the screen.
+        TfrmGerenciador g;
+        g.SetWindowState(ui::WindowState::Maximized);
+        g.ShowModal();
+    }));
     M006 = Item(m, "M006", "&Pré-Venda", porta(d::kPreVenda, [this] {
         if (!dm_) return;
         TFrmPreVenda f(nullptr, *dm_, ecf_);

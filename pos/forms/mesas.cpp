@@ -31,6 +31,7 @@
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
+#include <platform/ui/application.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -156,10 +157,6 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
         TfrmBalanca b(this, dm_);
         b.ShowModal();
         return LeituraBalanca{b.Quant(), b.ErroBalanca()};
-    };
-    AbreCopiaXml = [] {
-        gerenciador::TfCopiaXML f;
-        f.ShowModal();
     };
     EscolheGrupo = [this](char tecla, std::vector<TProdutos>& produtos) {
         TfrmGrupoTeclas g(this, dm_, tecla, dm_.config.TeclasSemQuantidade);
@@ -411,12 +408,18 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
             feito();
             ativo_ = false;
             if (AbreVendas) AbreVendas(0);
+            if (VerificaNFCePendente) VerificaNFCePendente();
             ativo_ = true;
-            AvisaNFCePendentes();
         } else if (ctrl && k == 'G') {
             feito();
             ativo_ = false;
-            MostraModal<TfrmGerenciador>();
+            {
+                // Sized like the tables screen.
+                TfrmGerenciador g;
+                g.SetBounds(Left(), Top(), Width(), Height());
+                g.Alinhado = true;
+                g.ShowModal();
+            }
             ativo_ = true;
         } else if (ctrl && k == 'E') {
             feito();
@@ -529,19 +532,14 @@ void TFrmMesas::FormShow() {
 
 void TFrmMesas::VerificacoesIniciais() {
     try {
-        SincronizaXmlSeVazia();
-    } catch (const std::exception& e) {
-        if (dm_.ConexaoEncerrada(e)) throw;
-        dm_.TextoLog(e.what());
-    }
-    try {
         if (mesas::IncluiFormaPagamentoPix(sys::FindFileNoCase(dm_.Pasta, "OrviECF001.INI")))
             Mostra("Forma de Pagamento PIX incluída ! é necessário reiniciar o sistema !", "Atenção", "INFO");
     } catch (const std::exception& e) {
         dm_.TextoLog(e.what());
     }
+    if (SincronizaXML) SincronizaXML();
     VerificaVendaAberta();
-    AvisaNFCePendentes();
+    if (VerificaNFCePendente) VerificaNFCePendente();
 }
 
 void TFrmMesas::VerificaVendaAberta() {
@@ -1021,44 +1019,6 @@ void TFrmMesas::LancaGrupoTeclas(char tecla) {
     if (EdtMesa->CanFocus()) EdtMesa->SetFocus();
 }
 
-void TFrmMesas::AvisaNFCePendentes() {
-    int n = 0;
-    try {
-        sys::TDateTime desde = sys::Date();
-        if (!sys::TryStrToDate(dm_.config.DataVerificaPendentes, desde)) desde = sys::Date();
-        n = dm_.ContaNFCePendentes(desde);
-    } catch (const std::exception& e) {
-        if (dm_.ConexaoEncerrada(e)) throw;
-        dm_.TextoLog(e.what());
-        return;
-    }
-    if (n > 0) Mostra(TextoNFCePendentes(n), "Atenção", "INFO");
-}
-
-void TFrmMesas::SincronizaXmlSeVazia() {
-    const std::string arquivo = sys::FindFileNoCase(dm_.Pasta, "dovuzazodav.ini");
-    sys::TIniFile ini(arquivo);
-    std::string v = util::Trim(ini.ReadString("ConfiguracaoLocal", "SINCRONIZA_XML", ""));
-    if (v.empty()) {
-        v = "N";
-        ini.WriteString("ConfiguracaoLocal", "SINCRONIZA_XML", v);
-    }
-    if (v != "N") return;
-    const std::string pasta = PastasDaEmpresa(dm_.sessao.CnpjEmpNum).Autorizadas;
-    std::error_code ec;
-    bool vazia = true;
-    for (auto it = std::filesystem::recursive_directory_iterator(pasta, ec); !ec && it != std::filesystem::recursive_directory_iterator();
-         it.increment(ec))
-        if (it->is_regular_file()) {
-            vazia = false;
-            break;
-        }
-    if (!vazia) return;
-    if (Pergunta("Não foi encontrado nenhum XML na pasta do sistema deseja Sincronizar os XMLs?", "Atenção") && AbreCopiaXml)
-        AbreCopiaXml();
-    ini.WriteString("ConfiguracaoLocal", "SINCRONIZA_XML", "S");
-}
-
 void TFrmMesas::BtnGravarClick() {
     if (CodContaAtual == 0) return;
     if (bMesaBloqueada()) {
@@ -1270,7 +1230,6 @@ void TFrmMesas::AbreTelaItens() {
     EdtMesa->SetText(numero);
     if (CodContaAtual > 0) BuscaItens();
     else EdtMesaExit();
-    AvisaNFCePendentes();
 }
 
 void TFrmMesas::SaiuParaEntrega() {
@@ -1401,7 +1360,8 @@ void TFrmMesas::BtnRecebimentoClick() {
     Venda().DescontoHotel = Currency();
     if (!conferida) LimpaTudo();
     else BuscaItens();
-    AvisaNFCePendentes();
+    ui::Application::ProcessMessages();
+    if (VerificaNFCePendente) VerificaNFCePendente();
 }
 
 void TFrmMesas::lblCancelamentoClick() {
@@ -1730,6 +1690,8 @@ void AbreTelaMesas(ContextoJanelas& dm, TFiscalECF& ecf, TDMRelatorios* rel,
                    const std::function<void(int tag, std::shared_ptr<mesas::TListaItens> selecao)>& abreVendas) {
     TFrmMesas f(nullptr, dm, ecf, rel);
     f.AbreVendas = [&f, abreVendas](int tag) { abreVendas(tag, tag == 3 ? f.SelecaoAtual() : nullptr); };
+    f.SincronizaXML = [] { gerenciador::PerguntaSincronizaXML(); };
+    f.VerificaNFCePendente = [] { gerenciador::VerificaNFCePendente(); };
     f.ShowModal();
 }
 

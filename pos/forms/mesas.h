@@ -133,10 +133,6 @@ public:
     void ExcluiMesas(bool delivery = false);
     // A letter in the product field: the quick-key group's products posted.
     void LancaGrupoTeclas(char tecla);
-    // The register's pending NFC-e told (after the start and an ordinary sale).
-    void AvisaNFCePendentes();
-    // The first start with no authorised XML here offers the XML copy, once.
-    void SincronizaXmlSeVazia();
     void JuntaMesas();
     void SeparaMesas();
     void DesmembraMesas();
@@ -160,11 +156,13 @@ public:
     std::function<LeituraBalanca()> LeBalanca;
     // TfrmGrupoTeclas of a letter: true on OK with the products chosen.
     std::function<bool(char tecla, std::vector<TProdutos>& produtos)> EscolheGrupo;
-    // TfCopiaXML, the XML copy window.
-    std::function<void()> AbreCopiaXml;
     // The sale screen with the account handed over in Venda() (Tag 1: the
     // whole account); the start-up sets it.
     std::function<void(int tag)> AbreVendas;
+    // The start's question on synchronising the issued XML files, and the data
+    // module's check of NFC-e left unauthorised (start, after a sale or a receipt);
+    // set by the program's opening of the screen.
+    std::function<void()> SincronizaXML, VerificaNFCePendente;
     // Lets tests answer the transfer window's dialogs.
     std::function<void(class TFrmTransfMesa&)> ConfiguraTransferencia;
     std::function<void(class TfrmAdiantamentosMesa&)> ConfiguraAdiantamentos;

@@ -28,6 +28,12 @@ struct AmbienteNFCe {
     std::function<void(int codVenda)> ImprimirCupom;
     // The second copy of a room's closing (the hotel data module's report).
     std::function<void(int conta)> ImprimeFechamentoHotel{};
+    // The program's wait windows showing a text, hidden by "": "Comunicação com
+    // WebService" (TfrmStatus) and "Aguarde..." (TfrmStatusGerando).
+    std::function<void(const std::string& texto)> Status{}, StatusGerando{};
+    // "Configurar NFC-e": the station configurator (TfrmPrincipal) with the fiscal
+    // printer off and the main form hidden; unset, the register's NFC-e settings.
+    std::function<void()> Reconfigura{};
 };
 AmbienteNFCe& Ambiente();
 // Ambiente() with every object present.

@@ -425,11 +425,19 @@ bool TOperacoesNFCe::RecuperarPasta() {
         return false;
     }
     Configura();
+    // Hidden again however the search ends.
+    struct Espera {
+        const std::function<void(const std::string&)>& f;
+        ~Espera() {
+            if (f) f("");
+        }
+    } espera{Aguarde};
     std::vector<std::string> arquivos;
     for (const auto& e : fs::directory_iterator(pasta))
         if (e.is_regular_file() && util::LowerCase(e.path().extension().string()) == ".xml")
             arquivos.push_back(e.path().string());
     std::sort(arquivos.begin(), arquivos.end());
+    if (Aguarde) Aguarde("Processando, Aguarde!");
     bool achou = false;
     for (const std::string& a : arquivos) {
         if (!sys::FileExists(a)) break;
@@ -624,6 +632,7 @@ void TGerenciador::ReenviarTodas() {
             if (l.INUTILIZADA == 1) continue;
             if (l.OFFLINE != 1 && !Vazio(l.NFCE_PROTOCOLO)) continue;
             fiscal_.EmiteNFCe(false, l.COD_VEN, true, &Status, false);
+            if (ProcessaMensagens) ProcessaMensagens();
         }
     } catch (const std::exception& e) {
         Msg(e.what());
@@ -636,6 +645,7 @@ void TGerenciador::ConsultaPendentes() {
         return;
     }
     for (const LinhaNFCe& l : Lista.Todas()) {
+        if (ProcessaMensagens) ProcessaMensagens();
         if (l.NFCE_CANCELADA == "S" || l.OFFLINE == 0 || !Vazio(l.NFCE_PROTOCOLO) || Vazio(l.CHAVE_NFCE)) continue;
         try {
             Configura();
@@ -897,6 +907,8 @@ void TEnvioPendentes::EnviarTodas() {
     if (Lista.empty()) return;
     Configura();
     lblnotas = "Enviando NFC-e Pendente, por favor aguarde!";
+    // The label is repainted before the first send blocks the window.
+    if (ProcessaMensagens) ProcessaMensagens();
     const std::vector<LinhaNFCe> linhas = Lista.Todas();
     std::string erro;
     for (const LinhaNFCe& l : linhas) {

@@ -135,6 +135,10 @@ public:
     std::function<void()> Configura;
     // The pause between files of a recovery.
     std::function<void(unsigned ms)> Pausa;
+    // Pending window messages, between the rows of a long walk.
+    std::function<void()> ProcessaMensagens;
+    // The wait window during a recovery's folder search ("" hides it).
+    std::function<void(const std::string& texto)> Aguarde;
     PastasNFCe pastas;
 
     // Authorised XML of a row: the component's folder for the sale date + key + "-nfe.xml".
@@ -148,12 +152,13 @@ public:
     // False when nothing was recovered.
     bool RecuperarArquivo(const std::string& arquivo);
     bool RecuperarPasta();
+    // The row a recovery works on (the manager also needs the connection); null after the
+    // message. Asked before the file dialog of the right button opens.
+    const LinhaNFCe* LinhaRecuperacao();
 
     virtual void Recarrega() = 0;
 
 protected:
-    // The row a recovery works on (the manager also needs the connection); null after the message.
-    const LinhaNFCe* LinhaRecuperacao();
     // Examination of one file; the status answered (0 on failure to read).
     int Examina(const std::string& arquivo, int codVen, std::string& motivo);
     // A cancellation the authority holds, made here or found by a consultation, one way
@@ -228,7 +233,6 @@ public:
     void Recarrega() override;
     // "Enviar Notas Pendentes".
     void EnviarTodas();
-    std::function<void()> ProcessaMensagens;
 
 protected:
     bool Gerenciador() const override { return false; }

@@ -923,6 +923,41 @@ void TOrviTEFDCliSiTef::ExibirMensagemPinPad(const std::string& msgPinPad) {
     if (!texto.empty()) throw EOrviTEFDErro(texto);
 }
 
+int TOrviTEFDCliSiTef::DefineMensagemPermanentePinPad(const std::string& mensagem) {
+    return fAPI.DefineMensagemPermanentePinPad(mensagem);
+}
+
+int TOrviTEFDCliSiTef::ObtemQuantidadeTransacoesPendentes(TDateTime data, const std::string& cupomFiscal) {
+    return fAPI.ObtemQuantidadeTransacoesPendentes(data, cupomFiscal);
+}
+
+int TOrviTEFDCliSiTef::EnviaRecebeSiTefDireto(short redeDestino, short funcaoSiTef, short offsetCartao,
+                                              const std::string& dadosTx, std::string& dadosRx,
+                                              short& codigoResposta, short tempoEsperaRx,
+                                              const std::string& cupomFiscal, bool confirmar) {
+    GravaLog("EnviaRecebeSiTefDireto -> Rede:" + std::to_string(redeDestino) + ", Funcao:" + std::to_string(funcaoSiTef) +
+                 ", OffSetCartao:" + std::to_string(offsetCartao) + ", DadosTX:" + dadosTx + ", TimeOut" +
+                 std::to_string(tempoEsperaRx) + " Cupom:" + cupomFiscal + ", " + (confirmar ? "Confirmar" : "NAO Confirmar"),
+             true);
+    return fAPI.EnviaRecebeSiTefDireto(redeDestino, funcaoSiTef, offsetCartao, dadosTx, dadosRx, codigoResposta,
+                                       tempoEsperaRx, cupomFiscal, confirmar, Operador, sys::Now());
+}
+
+int TOrviTEFDCliSiTef::ValidaCampoCodigoEmBarras(const std::string& dados, short& tipo) {
+    GravaLog("ValidaCampoCodigoEmBarras -> Dados:" + dados, true);
+    return fAPI.ValidaCampoCodigoEmBarras(dados, tipo);
+}
+
+bool TOrviTEFDCliSiTef::VerificaPresencaPinPad() {
+    GravaLog("VerificaPresencaPinpad", true);
+    return fAPI.VerificaPresencaPinPad();
+}
+
+std::string TOrviTEFDCliSiTef::ObtemDadoPinPadDiretoEx(int tipoDocumento, const std::string& chaveAcesso,
+                                                       const std::string& identificador) {
+    return fAPI.ObtemDadoPinPadDiretoEx(tipoDocumento, chaveAcesso, identificador);
+}
+
 void TOrviTEFDCliSiTef::CNF(const std::string&, const std::string&, const std::string& finalizacao,
                             const std::string& documentoVinculado) {
     FinalizarTransacao(true, documentoVinculado, finalizacao);

@@ -155,6 +155,17 @@ public:
              const std::string& codigoAutorizacaoTransacao) override;
     bool PRE(double valor, const std::string& documentoVinculado, int moeda) override;
     void ExibirMensagemPinPad(const std::string& msgPinPad) override;
+    // The host's direct calls to the library; the three that reach the network
+    // or the pin pad are logged first.
+    int DefineMensagemPermanentePinPad(const std::string& mensagem);
+    int ObtemQuantidadeTransacoesPendentes(TDateTime data, const std::string& cupomFiscal);
+    int EnviaRecebeSiTefDireto(short redeDestino, short funcaoSiTef, short offsetCartao, const std::string& dadosTx,
+                               std::string& dadosRx, short& codigoResposta, short tempoEsperaRx,
+                               const std::string& cupomFiscal, bool confirmar);
+    int ValidaCampoCodigoEmBarras(const std::string& dados, short& tipo);
+    bool VerificaPresencaPinPad();
+    std::string ObtemDadoPinPadDiretoEx(int tipoDocumento, const std::string& chaveAcesso,
+                                        const std::string& identificador);
     std::unique_ptr<TOrviTEFDResp> NovaResposta() const override;
     void FinalizarTransacao(bool confirma, const std::string& documentoVinculado, const std::string& paramAdic);
     // The parameter text given to ConfiguraIntSiTefInterativoEx.

@@ -330,6 +330,28 @@ TEST_F(CliSiTefCliente, CardPaymentThroughTheDialogueIsRecordedPrintedAndConfirm
               std::string::npos);
 }
 
+// The host's direct calls through the client reach the library, and the three
+// that touch the network or the pin pad are in the client's log first.
+TEST_F(CliSiTefCliente, DirectCallsOfTheHostAreLoggedAndReachTheLibrary) {
+    roteiro("configura 0");
+    tef.Inicializar(gpCliSiTef);
+    auto& c = tef.TEFCliSiTef();
+    c.Operador = "OP";
+    std::string rx;
+    short codigo = -1;
+    EXPECT_EQ(c.EnviaRecebeSiTefDireto(1, 2, 3, "DADOS", rx, codigo, 30, "42", false), 12);
+    EXPECT_EQ(rx, "ECO DADOS");
+    EXPECT_NE(Chamadas().find("EnviaRecebeSiTefDireto|1|2|3|DADOS|6|20001|30|42|"), std::string::npos);
+    short tipo = 0;
+    c.ValidaCampoCodigoEmBarras("12345", tipo);
+    EXPECT_TRUE(c.VerificaPresencaPinPad());
+    const std::string log = Log();
+    for (const char* linha : {"EnviaRecebeSiTefDireto -> Rede:1, Funcao:2, OffSetCartao:3, DadosTX:DADOS, TimeOut30 "
+                              "Cupom:42, NAO Confirmar",
+                              "ValidaCampoCodigoEmBarras -> Dados:12345", "VerificaPresencaPinpad"})
+        EXPECT_NE(log.find(linha), std::string::npos) << linha << "\n" << log;
+}
+
 TEST_F(CliSiTefCliente, RefusalsUndoAndSettings) {
     // Initialisation: a status with a text raises it; 9 has none and goes on.
     roteiro("configura 2");

@@ -5,6 +5,7 @@
 #include "pos/gerenciador/forms/controles.h"
 #include "pos/gerenciador/senhas.h"
 #include "pos/core/consulta.h"
+#include "pos/core/ini_estacao.h"
 
 #include <common/dialog.h>
 
@@ -14,17 +15,20 @@
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/sys/process.h>
 #include <platform/ui/application.h>
 #include <platform/ui/clipboard.h>
 #include <platform/ui/messages.h>
+#include <platform/ui/mouse.h>
 #include <platform/util/text.h>
 
 #include <devices/ecf/component/ecf.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -114,6 +118,39 @@ bool PedeSenhaTecnico(const std::string& operacao) {
     return false;
 }
 
+int VerificaNFCePendente() {
+    TfEnvioPendentes f;
+    if (!f.Logica().TemInternet()) return 0;
+    sys::TDateTime desde = sys::Date();
+    if (!sys::TryStrToDate(AmbientePronto().dm->config.DataVerificaPendentes, desde)) desde = sys::Date();
+    return f.VerificaPendentes(desde);
+}
+
+void PerguntaSincronizaXML() {
+    TDM& dm = *AmbientePronto().dm;
+    sys::TIniFile dovu(ini::Arquivo(dm.Pasta, ini::kDovuzazodav));
+    std::string sincroniza = util::Trim(dovu.ReadString(ini::kLocal, "SINCRONIZA_XML"));
+    if (sincroniza.empty()) {
+        sincroniza = "N";
+        dovu.WriteString(ini::kLocal, "SINCRONIZA_XML", sincroniza);
+    }
+    if (sincroniza != "N") return;
+    ui::Application::ProcessMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    // Any file below the authorised folder counts: the month folders hold them too.
+    const std::string autorizadas = PastasDaEmpresa(dm.sessao.CnpjEmpNum).Autorizadas;
+    std::error_code erro;
+    for (auto it = std::filesystem::recursive_directory_iterator(autorizadas, erro);
+         !erro && it != std::filesystem::recursive_directory_iterator(); it.increment(erro))
+        if (it->is_regular_file(erro)) return;
+    if (ui::MessageBox("Não foi encontrado nenhum XML na pasta do sistema deseja Sincronizar os XMLs?", "Atenção",
+                       ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
+        TfCopiaXML f;
+        f.ShowModal();
+    }
+    dovu.WriteString(ini::kLocal, "SINCRONIZA_XML", "S");
+}
+
 // ---- the manager ----
 
 TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
@@ -131,6 +168,12 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
     ger_->Pausa = [](unsigned ms) {
         ui::Application::ProcessMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    };
+    ger_->Aguarde = a.StatusGerando;
+    // The status list grows on screen while a send-all walks the rows.
+    ger_->ProcessaMensagens = [this] {
+        MostraStatus();
+        ui::Application::ProcessMessages();
     };
     SetName("frmGerenciador");
     SetCaption("Gerenciador de NFCe");
@@ -216,6 +259,10 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
     x = 4;
     btnInutilizar = Botao(this, base, "btnInutilizar", "Inutilizar Numeração", proximo(170), 48, 170, 40, acao([this] { ger_->Inutilizar(); }));
     AdvGlowButton6 = Botao(this, base, "AdvGlowButton6", "Recuperar Autorização", proximo(180), 48, 180, 40, [this] { AdvGlowButton6MouseDown(false); });
+    // The right button chooses the XML file; the left one (and the keyboard) searches the row's folder.
+    ui::SetOnMouseDown(*AdvGlowButton6, [this](ui::Component&, ui::MouseButton b) {
+        if (b == ui::MouseButton::Right) AdvGlowButton6MouseDown(true);
+    });
     AdvGlowButton3 = Botao(this, base, "AdvGlowButton3", "Notas Mes", proximo(110), 48, 110, 40, [this] { AdvGlowButton3Click(); });
     BtnGerOnvio = Botao(this, base, "BtnGerOnvio", "Gereciador Contábil", proximo(170), 48, 170, 40, [] {
         TFrmGerOnvio f;
@@ -245,7 +292,8 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
                               "Reconfiguração de sistema", "Sim", "Não") == 7)
             return;
         Hide();
-        TfrmConfigNFCe::ConfigurarNFCe();
+        if (const auto& reconfigura = AmbientePronto().Reconfigura) reconfigura();
+        else TfrmConfigNFCe::ConfigurarNFCe();
         // Whatever happened in the settings, the program starts again with them.
         ui::Application::Terminate();
         ui::Application::ProcessMessages();
@@ -258,7 +306,9 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
         TfCopiaXML f;
         f.ShowModal();
     });
-    ItensdaVendaNFCe1 = Item(*util_, "ItensdaVendaNFCe1", "Dados da Venda/NFC-e", [this] {
+    // The grids' pop-up: the sale's data from the list, the reason from the status list.
+    PopupMenu1 = new ui::PopupMenu(this);
+    ItensdaVendaNFCe1 = Item(PopupMenu1->Items(), "ItensdaVendaNFCe1", "Dados da Venda/NFC-e", [this] {
         const LinhaNFCe* l = ger_->Linha();
         if (!l) return;
         if (l->INUTILIZADA == 1) Caixa("NFCe inutilizada", "Gerenciamento de NFCe", "INFO");
@@ -268,7 +318,7 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
         else if (ItensVendaNFCe())
             ItensVendaNFCe()(l->COD_VEN);
     });
-    C2 = Item(*util_, "C2", "Copiar XMotivo", [this] {
+    C2 = Item(PopupMenu1->Items(), "C2", "Copiar XMotivo", [this] {
         const LinhaNFCe* l = ger_->Linha();
         if (l && l->OFFLINE == 0 && !util::Trim(l->NFCE_PROTOCOLO).empty()) {
             Caixa("NFCe já enviada", "Gerenciador de NFCe", "INFO");
@@ -277,12 +327,15 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
         const int r = gridStatus->Row();
         if (r > 0) ui::Clipboard().SetText(gridStatus->Cells(2, r));
     });
+    DBGrid1->SetPopupMenu(PopupMenu1);
+    gridStatus->SetPopupMenu(PopupMenu1);
     SetMenu(MainMenu1);
 
     OnShow = [this](ui::Component&) {
         dtInicial->SetDate(sys::Date());
         dtFinal->SetDate(sys::Date());
         cbEstado->SetItemIndex(0);
+        if (!Alinhado && WindowState() != ui::WindowState::Maximized) SetBounds(0, 0, Width(), Height());
         ger_->Configura();
         // Today's documents at once, as Filtrar would list them.
         try {
@@ -351,11 +404,9 @@ void TfrmGerenciador::AdvGlowButton6MouseDown(bool direito) {
         Mostra();
         return;
     }
-    const LinhaNFCe* l = ger_->Linha();
-    if (!l) {
-        ger_->RecuperarArquivo("x");  // shows "Nenhuma NFC-e Selecionada!"
-        return;
-    }
+    // Without a connection or a row, the message and no file dialog.
+    const LinhaNFCe* l = ger_->LinhaRecuperacao();
+    if (!l) return;
     ui::OpenDialog xml(this);
     xml.SetTitle("Abrir Arquivo XML da NFC-e");
     xml.SetFilter("Arquivo XML|*.XML");
@@ -409,7 +460,18 @@ void TfrmGerenciador::AdvGlowButton3Click() {
     if (ger_->Lista.empty()) return;
     ui::FolderDialog d(this);
     if (!d.Execute()) return;
-    ger_->ExportaNotasMes(d.FileName(), [](const std::string&) { ui::Application::ProcessMessages(); });
+    const auto status = AmbientePronto().Status;
+    // The status window closes however the copy ends.
+    struct Fecha {
+        const std::function<void(const std::string&)>& f;
+        ~Fecha() {
+            if (f) f("");
+        }
+    } fecha{status};
+    ger_->ExportaNotasMes(d.FileName(), [&status](const std::string& t) {
+        if (status) status(t);
+        ui::Application::ProcessMessages();
+    });
 }
 
 // ---- pending sends ----
@@ -446,6 +508,9 @@ TfEnvioPendentes::TfEnvioPendentes(ui::Component* owner) : TForm(owner) {
                           });
     AdvGlowButton6 = Botao(this, this, "AdvGlowButton6", "Recuperar Autorização\nda NFC-e Selecionada", 464, 410, 200,
                            44, [this] { AdvGlowButton6MouseDown(false); });
+    ui::SetOnMouseDown(*AdvGlowButton6, [this](ui::Component&, ui::MouseButton b) {
+        if (b == ui::MouseButton::Right) AdvGlowButton6MouseDown(true);
+    });
     AdvGlowButton9 = Botao(this, this, "AdvGlowButton9", "Fechar", 672, 410, 140, 44, [this] { Close(); });
     Criado();
 }
@@ -459,7 +524,11 @@ TEnvioPendentes& TfEnvioPendentes::Logica() {
             ui::Application::ProcessMessages();
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         };
-        pend_->ProcessaMensagens = [] { ui::Application::ProcessMessages(); };
+        pend_->ProcessaMensagens = [this] {
+            lblnotas->SetCaption(pend_->lblnotas);
+            ui::Application::ProcessMessages();
+        };
+        pend_->Aguarde = a.StatusGerando;
     }
     return *pend_;
 }
@@ -483,6 +552,8 @@ int TfEnvioPendentes::VerificaPendentes(sys::TDateTime desde) {
 void TfEnvioPendentes::Mostra() {
     TEnvioPendentes& p = Logica();
     lblnotas->SetCaption(p.lblnotas);
+    // Refilling the grid moves its selection; the logic's row stays the one chosen.
+    const int atual = p.Atual;
     Linhas(DBGrid1, p.Lista.size());
     for (std::size_t i = 0; i < p.Lista.size(); ++i) {
         const LinhaNFCe& l = p.Lista[i];
@@ -492,6 +563,8 @@ void TfEnvioPendentes::Mostra() {
                                    l.NFCE_PROTOCOLO};
         for (int c = 0; c < 7; ++c) DBGrid1->SetCells(c, static_cast<int>(i) + 1, cel[c]);
     }
+    p.Atual = atual;
+    if (atual >= 0 && static_cast<std::size_t>(atual) < p.Lista.size()) DBGrid1->SetRow(atual + 1);
     const LinhaNFCe* linha = p.Linha();
     mMotivo->SetText(linha ? linha->XMOTIVONFCE : "");
 }
@@ -508,7 +581,7 @@ void TfEnvioPendentes::AdvGlowButton6MouseDown(bool direito) {
         Depois();
         return;
     }
-    const LinhaNFCe* l = p.Linha();
+    const LinhaNFCe* l = p.LinhaRecuperacao();
     if (!l) return;
     ui::OpenDialog xml(this);
     xml.SetTitle("Abrir Arquivo XML da NFC-e");
@@ -682,6 +755,11 @@ TFrmGerOnvio::TFrmGerOnvio(ui::Component* owner) : TForm(owner) {
     PnlStatus = Novo<ui::Panel>(this, this, "PnlStatus", 300, 250, 400, 60);
     PnlStatus->SetCaption("Aguarde XML sendo processado...");
     PnlStatus->Hide();
+    ger_->AguardeOnvio = [this](bool mostra) {
+        PnlStatus->SetCaption("Aguarde XML sendo processado...");
+        PnlStatus->SetVisible(mostra);
+        ui::Application::ProcessMessages();
+    };
     OnShow = [this](ui::Component&) {
         sys::TDateTime hoje = sys::Date();
         int y = 0, m = 0, d = 0;
@@ -713,8 +791,14 @@ void TFrmGerOnvio::Mostra() {
     Linhas(DBGrid1, l.size());
     for (std::size_t i = 0; i < l.size(); ++i) {
         const auto& r = l[i];
-        const std::string cel[] = {r.STATUS, sys::FormatDateTime("dd/mm/yyyy", r.DATA_VEN), std::to_string(r.NFCE_SERIE),
-                                   std::to_string(r.NFCE_NUM), "", r.CHAVE_NFCE, r.NFCE_PROTOCOLO, r.ID_INTEG_ONVIO,
+        const std::string cel[] = {r.STATUS,
+                                   sys::FormatDateTime("dd/mm/yyyy", r.DATA_VEN),
+                                   std::to_string(r.NFCE_SERIE),
+                                   std::to_string(r.NFCE_NUM),
+                                   sys::FormatFloat("###,0.00", r.TOTAL.ToDouble()),
+                                   r.CHAVE_NFCE,
+                                   r.NFCE_PROTOCOLO,
+                                   r.ID_INTEG_ONVIO,
                                    std::to_string(r.COD_VEN)};
         for (int c = 0; c < 9; ++c) DBGrid1->SetCells(c, static_cast<int>(i) + 1, cel[c]);
     }

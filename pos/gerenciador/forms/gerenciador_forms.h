@@ -33,6 +33,15 @@ int PerguntaComBotoes(const std::string& texto, const std::string& titulo, const
 // "Informe Senha" and the technician-password check; "Senha inválida!" on refusal.
 bool PedeSenhaTecnico(const std::string& operacao);
 
+// The data module's check of NFC-e left unauthorised (with a connection): the
+// register's pending sends from DATA_VERFICA_PENDENTES on (today when that is not
+// a date), shown modally when there are any. The count.
+int VerificaNFCePendente();
+// The tables screen's start question: with [ConfiguracaoLocal] SINCRONIZA_XML "N"
+// ("N" written when missing) and no file among the company's authorised documents,
+// the synchronisation is offered, and the key becomes "S" whatever the answer.
+void PerguntaSincronizaXML();
+
 class TfrmGerenciador : public common::TForm {
 public:
     explicit TfrmGerenciador(platform::ui::Component* owner = nullptr);
@@ -48,9 +57,15 @@ public:
     std::vector<platform::ui::Label*> Legenda;
     platform::ui::Panel* pnlStatus;
     platform::ui::MainMenu* MainMenu1;
-    platform::ui::MenuItem *G1, *C1, *A1, *P1, *E1, *ItensdaVendaNFCe1, *C2;
+    platform::ui::MenuItem *G1, *C1, *A1, *P1, *E1;
+    // The lists' pop-up: "Dados da Venda/NFC-e" and "Copiar XMotivo".
+    platform::ui::PopupMenu* PopupMenu1;
+    platform::ui::MenuItem *ItensdaVendaNFCe1, *C2;
 
     TGerenciador& Logica() { return *ger_; }
+    // Set by an opener that placed the window (the tables screen's size);
+    // otherwise it opens at the screen's top-left corner, unless maximised.
+    bool Alinhado = false;
     // The status panel in front, its list filling it, "Fechar" in sight.
     void MostraPainelStatus();
     void Mostra();       // the list into the grid

@@ -534,7 +534,6 @@ TEST_F(ConexaoEncerrada, OCaixaAvisaUmaVezETerminaComAVendaGuardada) {
              bool mostrava = false;
              OnNextModal([&](ui::Form& f) {
                  auto& m = dynamic_cast<TFrmMesas&>(f);
-                 Messages().Answer(ui::IDNO);  // the XML copy offered at the table screen's first start
                  ProcessEvents();
                  Messages().Answer(ui::IDYES);  // "Iniciar o Atendimento da Mesa?"
                  auto digita = [this](ui::Control& c, const char* texto) {

@@ -1069,29 +1069,6 @@ TEST_F(TelaDeMesas, CtrlDNaGradeDeDeliveryExcluiOSlotLivre) {
     f.Hide();
 }
 
-// The first start of the table screen with no authorised NFC-e XML here
-// offers the XML copy and marks the question asked.
-TEST_F(TelaDeMesas, InicioSemXmlOfereceASincronizacaoUmaVez) {
-    sys::TIniFile(sys::FindFileNoCase(pasta.Path(), "dovuzazodav.ini")).WriteString("ConfiguracaoLocal", "SINCRONIZA_XML", "");
-    // A company folder of its own under the data root: no XML there.
-    dm.sessao.CnpjEmpNum = std::filesystem::path(pasta.Path()).parent_path().filename().string();
-    for (int vez = 0; vez < 2; ++vez) {
-        SCOPED_TRACE(vez);
-        perguntas.clear();
-        int copias = 0;
-        TFrmMesas f(nullptr, dm, ecf, &rel);
-        Prepara(f);
-        f.AbreCopiaXml = [&] { ++copias; };
-        f.VerificacoesIniciais();
-        const int perguntou = static_cast<int>(std::count(perguntas.begin(), perguntas.end(),
-                                                          "Não foi encontrado nenhum XML na pasta do sistema deseja Sincronizar os XMLs?"));
-        EXPECT_EQ(perguntou, vez == 0 ? 1 : 0);
-        EXPECT_EQ(copias, vez == 0 ? 1 : 0);
-        EXPECT_EQ(sys::TIniFile(sys::FindFileNoCase(pasta.Path(), "dovuzazodav.ini")).ReadString("ConfiguracaoLocal", "SINCRONIZA_XML"),
-                  "S");
-    }
-}
-
 // Leaving a delivery account with an order open asks once to print its
 // customer's address; a table's account is not asked.
 TEST_F(TelaDeMesas, SairDaContaDeDeliveryPerguntaOEnderecoUmaVez) {

@@ -204,8 +204,6 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
                 PressKey('Q', ui::ssCtrl);
                 mesas.Close();
             });
-            // The first table screen of a station without NFC-e XML offers to copy them: not now.
-            Messages().Answer(ui::IDNO);
             p.FrmPadraoPafECf->AbreMesas();
             sql("UPDATE PARAMETROS SET REST_TIPO = '" + tipo + "' WHERE COD_EMP = 1");
             EXPECT_EQ(janelas, (std::vector<std::string>{"Atendimento [Quartos]", "Reservas", "Configuração Hotel"}));

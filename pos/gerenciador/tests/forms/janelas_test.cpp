@@ -12,8 +12,10 @@
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/clipboard.h>
+#include <platform/ui/testing/mouse.h>
 #include <platform/ui/testing/uitest.h>
 
 #include <devices/ecf/component/ecf.h>
@@ -333,12 +335,164 @@ TEST_F(Janelas, PendentesAbreComAContagem) {
     EXPECT_EQ(f.DBGrid1->Cells(1, 1), "602");
 }
 
+// The recovery button's two mouse buttons: the left one searches the row's
+// folder of sent files, the right one asks for the XML file; on both forms.
+TEST_F(Janelas, RecuperacaoBotaoDireitoEscolheArquivoEsquerdoProcuraPasta) {
+    const std::string falta = pasta.File("nao-existe.xml");
+    const std::string semPasta =
+        "Nenhuma pasta de XML contendo dados da NFC-e selecionada foi localizada! tente com o botão direito do mouse "
+        "e informe um caminho...";
+    const auto clica = [&](ui::Button& b, ui::MouseButton botao) {
+        std::string caixa;
+        if (botao == ui::MouseButton::Right) {
+            OnNextFileDialog(falta);
+            OnNextModal([&](ui::Form& d) {
+                if (auto* c = dynamic_cast<common::TfrmDialog*>(&d)) caixa = c->Men->Caption();
+                d.Close();
+            });
+        }
+        Messages().Clear();
+        ui::testing::MouseClick(b, botao);
+        return botao == ui::MouseButton::Right ? caixa : (Messages().Shown().empty() ? "" : Messages().Last().text);
+    };
+    {
+        TfrmGerenciador f;
+        f.Logica().Configura = [] {};
+        f.Show();
+        ProcessEvents();
+        f.Logica().Atual = 1;  // the offline row, no folder of sent files
+        EXPECT_EQ(clica(*f.AdvGlowButton6, ui::MouseButton::Left), semPasta);
+        const std::string direito = clica(*f.AdvGlowButton6, ui::MouseButton::Right);
+        EXPECT_EQ(direito.rfind("XML não encontrado!", 0), 0u) << direito;
+        EXPECT_NE(direito.find(falta), std::string::npos) << direito;
+        // Without a connection the right button says so before any file dialog opens.
+        f.Logica().TemInternet = [] { return false; };
+        Messages().Clear();
+        ui::testing::MouseClick(*f.AdvGlowButton6, ui::MouseButton::Right);
+        ASSERT_FALSE(Messages().Shown().empty());
+        EXPECT_EQ(Messages().Last().text, "Operação indisponível, o computador está sem internet!");
+        f.Close();
+    }
+    TfEnvioPendentes p;
+    p.Logica().Configura = [] {};
+    std::string esquerdo, direito;
+    OnNextModal([&](ui::Form&) {
+        esquerdo = clica(*p.AdvGlowButton6, ui::MouseButton::Left);
+        direito = clica(*p.AdvGlowButton6, ui::MouseButton::Right);
+        p.Close();
+    });
+    EXPECT_EQ(p.VerificaPendentes(sys::Date() - 1), 1);
+    EXPECT_EQ(esquerdo, semPasta);
+    // The same row is still chosen after the left button's search.
+    EXPECT_EQ(direito.rfind("XML não encontrado!", 0), 0u) << direito;
+    EXPECT_NE(direito.find(falta), std::string::npos) << direito;
+}
+
+// The left button's search of the row's folder shows the wait window while it
+// consults each file, and hides it at the end.
+TEST_F(Janelas, RecuperacaoPelaPastaMostraAEspera) {
+    std::vector<std::string> espera;
+    Ambiente().StatusGerando = [&](const std::string& t) { espera.push_back(t); };
+    TfrmGerenciador f;
+    f.Logica().Configura = [] {};
+    f.Show();
+    ProcessEvents();
+    f.Logica().pastas.EnvioRetorno = pasta.Path();
+    f.Logica().Atual = 1;  // series 1, number 2
+    std::filesystem::create_directories(pasta.Path() + "00100002");
+    std::ofstream(pasta.Path() + "00100002/nada.xml") << "<nada/>";
+    std::string caixa;
+    OnNextModal([&](ui::Form& d) {
+        if (auto* c = dynamic_cast<common::TfrmDialog*>(&d)) caixa = c->Men->Caption();
+        d.Close();
+    });
+    f.AdvGlowButton6->Click();
+    EXPECT_EQ(caixa, "Nenhum XML foi encontrado para a NFC-e selecionada!");
+    EXPECT_EQ(espera, (std::vector<std::string>{"Processando, Aguarde!", ""}));
+    f.Close();
+}
+
+// The tables screen's start question: asked once, only while the key says "N"
+// and no authorised document lies in the station's folder; the key then "S"
+// whatever the answer.
+TEST_F(Janelas, PerguntaDeSincronizarXMLsUmaVezComAPastaVazia) {
+    const std::string dados = pasta.Path() + "dados/";
+    setenv("MV_DATA", dados.c_str(), 1);
+    const std::string autorizadas = PastasDaEmpresa(dm.sessao.CnpjEmpNum).Autorizadas;
+    const std::string dovu = pasta.File("dovuzazodav.ini");
+    const std::string pergunta = "Não foi encontrado nenhum XML na pasta do sistema deseja Sincronizar os XMLs?";
+    struct Caso {
+        const char* chave;  // nullptr: missing
+        bool comArquivo;
+        int resposta;
+        bool pergunta, abre;
+        const char* depois;
+    } casos[] = {
+        {nullptr, false, ui::IDYES, true, true, "S"},
+        {"N", false, ui::IDNO, true, false, "S"},
+        {"S", false, ui::IDYES, false, false, "S"},
+        {"N", true, ui::IDYES, false, false, "N"},
+    };
+    for (const Caso& c : casos) {
+        std::filesystem::remove_all(dados);
+        std::filesystem::create_directories(autorizadas + "202612");
+        if (c.comArquivo) std::ofstream(autorizadas + "202612/" + "x-nfe.xml") << "<nfeProc/>";
+        {
+            std::ofstream ini(dovu);
+            ini << "[ConfiguracaoLocal]\n";
+            if (c.chave) ini << "SINCRONIZA_XML=" << c.chave << "\n";
+        }
+        Messages().Clear();
+        Messages().Answer(c.resposta);
+        std::string aberta;
+        if (c.abre)
+            OnNextModal([&](ui::Form& d) {
+                aberta = d.Caption();
+                d.Close();
+            });
+        PerguntaSincronizaXML();
+        const bool perguntou = !Messages().Shown().empty() && Messages().Last().text == pergunta;
+        EXPECT_EQ(perguntou, c.pergunta) << (c.chave ? c.chave : "-") << c.comArquivo;
+        if (perguntou) {
+            EXPECT_EQ(Messages().Last().title, "Atenção");
+        }
+        EXPECT_EQ(aberta, c.abre ? "Sincronização de XMLs emitidos" : "");
+        EXPECT_EQ(sys::TIniFile(dovu).ReadString("ConfiguracaoLocal", "SINCRONIZA_XML"), c.depois);
+    }
+    unsetenv("MV_DATA");
+}
+
+// The data module's check: pending sends from DATA_VERFICA_PENDENTES on, today
+// when that is no date; the form only when there is something to send.
+TEST_F(Janelas, VerificaNFCePendenteDesdeADataGuardada) {
+    Sql("UPDATE VENDAS SET DATA_VEN = CURRENT_DATE - 3 WHERE COD_VEN = 602");
+    struct Caso {
+        std::string data;
+        int pendentes;
+    } casos[] = {{sys::DateToStr(sys::Date() - 5), 1},  // the sale three days ago is listed
+                 {sys::DateToStr(sys::Date() - 1), 0},  // not before the date kept
+                 {"nao e data", 0},                      // today
+                 {"", 0}};
+    for (const Caso& c : casos) {
+        dm.config.DataVerificaPendentes = c.data;
+        std::string rotulo;
+        if (c.pendentes)
+            OnNextModal([&](ui::Form& d) {
+                if (auto* p = dynamic_cast<TfEnvioPendentes*>(&d)) rotulo = p->lblnotas->Caption();
+                d.Close();
+            });
+        EXPECT_EQ(VerificaNFCePendente(), c.pendentes) << c.data;
+        EXPECT_EQ(rotulo, c.pendentes ? "Foi encontrado no sistema: 001 NFC-e Pendente!" : "") << c.data;
+    }
+}
+
 TEST_F(Janelas, ConsoleContabilDesativado) {
     TFrmGerOnvio f;
     f.Show();
     ProcessEvents();
     EXPECT_TRUE(f.RdApiDravelin->Checked());  // no settings file
     EXPECT_EQ(f.DBGrid1->Cells(0, 1), "Autorizada");
+    EXPECT_EQ(f.DBGrid1->Cells(4, 1), "12,50");  // the sale's total
     f.DBGrid1->SetRow(1);
     f.C1->Click();
     EXPECT_EQ(ui::Clipboard().AsText(), f.DBGrid1->Cells(5, 1));
