@@ -195,7 +195,7 @@ void RegistraFormsClientes(const ContextoForms& cx) {
     // The back-office sale entry, with what it opens of the other modules.
     RegistraForm("TFrmVenda", [cx, db] {
         const auto& s = *cx.sessao();
-        return new v::TFrmVenda(nullptr, db(), {s.CodEmp, s.CodUsu, s.CodCaixa});
+        return new v::TFrmVenda(nullptr, db(), {s.CodEmp, s.CodUsu, s.CodCaixa, s.ExcluirVendas});
     });
     auto& g = v::GanchosDaVenda();
     g.consultaProduto = [cx](int tag) -> platform::ui::Form* {
@@ -210,6 +210,7 @@ void RegistraFormsClientes(const ContextoForms& cx) {
         v::ContextoConsVendas c;
         c.codEmp = cx.CodEmp();
         c.codUsu = cx.CodUsu();
+        c.excluirVendas = cx.sessao()->ExcluirVendas;
         c.abreVenda = [](const std::function<void(v::TFrmVenda&)>& carrega) {
             AbreForm({"TFrmVenda", Modo::Mostrado, 1, "", Ajuste::Nenhum, "Vendas", "M002",
                       [carrega](platform::ui::Form& f) { carrega(static_cast<v::TFrmVenda&>(f)); }});

@@ -74,11 +74,12 @@ std::optional<GrupoIcms> LeGrupoIcms(db::Database& banco, int codGrp) {
 }
 
 std::optional<CfopNota> LeCfop(db::Database& banco, int codCfo) {
-    auto r = db::QueryRow(banco, "SELECT NOME_CFO, DESTACA_ICMS, CALCULA_PIS_COFINS FROM CFOP WHERE COD_CFO = :C",
+    auto r = db::QueryRow(banco,
+                          "SELECT NOME_CFO, DESTACA_ICMS, CALCULA_PIS_COFINS, INF_COMPL_NF FROM CFOP WHERE COD_CFO = :C",
                           {{"C", codCfo}});
     if (!r) return std::nullopt;
     return CfopNota{Apara((*r)["NOME_CFO"].AsString()), Apara((*r)["DESTACA_ICMS"].AsString()) == "N",
-                    Apara((*r)["CALCULA_PIS_COFINS"].AsString()) == "N"};
+                    Apara((*r)["CALCULA_PIS_COFINS"].AsString()) == "N", Apara((*r)["INF_COMPL_NF"].AsString())};
 }
 
 Currency EstoqueDoProduto(db::Database& banco, int codPro, int codEmp) {

@@ -40,6 +40,7 @@ struct CfopNota {
     std::string nome;
     bool semIcms = false;       // DESTACA_ICMS "N"
     bool semPisCofins = false;  // CALCULA_PIS_COFINS "N"
+    std::string infCompl;       // INF_COMPL_NF, trimmed
 };
 std::optional<CfopNota> LeCfop(platform::db::Database& banco, int codCfo);
 // The stock of a product in the company, every location.

@@ -438,6 +438,7 @@ void TFrmEntradas::LigaCampos() {
             return common::CodigoAchado{"", *nome};
         };
         d.mensagem = "Tipo não Cadastrado";
+        d.mensagemErro = "Erro ao Buscar o Tipo de Outras Saídas";
         d.vazioSemMensagem = false;
         d.criaConsulta = [this] { return CriaTFrmConsTipoES(nullptr, db_); };
         liga(d, "FrmConsTipoES", 8, "TFrmCadTipoES");

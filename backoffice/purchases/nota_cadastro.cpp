@@ -351,6 +351,12 @@ std::optional<PropostaItemNota> PropostaItem(db::Database& banco, const std::str
         p.vrAgregado = v("VR_AGREG_CONT_EST");
     }
     q.Close();
+    if (c.codCliente > 0) {
+        if (const auto preco = db::QueryValue(
+                t, "SELECT VALOR_VENDA FROM CLIENTE_PRECO WHERE COD_CLIENTE = :C AND COD_PRODUTO = :P",
+                {{"C", c.codCliente}, {"P", p.codPro}}))
+            p.valor = preco->AsCurrency();
+    }
     if (c.tipoNota == NotaVendasCupom) {
         db::Query k(banco, t);
         k.SetSQL("SELECT CFOP_CUPOM_ESTADO, CFOP_CUPOM_FORA FROM PARAMETROS WHERE COD_EMP = :E");

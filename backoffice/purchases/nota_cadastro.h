@@ -84,6 +84,7 @@ struct ContextoItemNota {
     bool dentroEstado = true;
     bool contribuinte = false;
     std::string ufDestinatario;
+    int codCliente = 0;  // the addressee when it is a customer: its special prices apply
 };
 // The product by code (fewer than 8 characters) or bar code; none when not found.
 std::optional<PropostaItemNota> PropostaItem(platform::db::Database& banco, const std::string& codigo,

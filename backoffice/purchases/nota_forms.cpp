@@ -6,6 +6,7 @@
 
 #include <common/data_digitada.h>
 #include <common/text_helpers.h>
+#include <platform/db/dberror.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
@@ -118,6 +119,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
          C{&EdtUnit, "EdtUnit", "Valor Unit.", 578, 2, 80}.Casas(3),
          C{&EdtTotalItem, "EdtTotalItem", "Total", 662, 2, 90}.SoLeitura(),
          C{&EdtCF, "EdtCF", "C.F.", 756, 2, 40},
+         C{&EdtEstoque, "EdtEstoque", "Estoque", 800, 2, 90}.SoLeitura(),
          C{&EdtCFOP, "EdtCFOP", "CFOP", 8, 44, 60},
          C{&EdtNomeCFOP, "EdtNomeCFOP", "", 72, 44, 200}.SoLeitura(),
          C{&EdtCST, "EdtCST", "CST", 276, 44, 44}.Maximo(3),
@@ -200,8 +202,10 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
             BuscaFatura();
         }
     };
-    // A typed charge changes the note total at once.
-    for (auto* e : {EdtFrete, EdtSeguro, EdtOutras, EdtDesconto})
+    // A typed charge changes the note total at once; leaving a billing field
+    // brings the totals up to date too.
+    for (auto* e : {EdtFrete, EdtSeguro, EdtOutras, EdtValorIPI, EdtDesconto, EdtTotalParcelas, EdtAuxTotal,
+                    EdtDiferenca, EdtValorParcela})
         e->OnExit = [this](ui::Component&) {
             if (CodNf() > 0 && !fechando_) ItensLidos();
         };
@@ -442,14 +446,40 @@ void TFrmNotaFiscal::LigaCampos() {
             EdtVrAgregado->SetEnabled(p.subTributaria);
             EdtVrAgregado->SetValue(p.subTributaria ? p.vrAgregado.ToDouble() : 0);
             if (p.aliqDestino) EdtAliqEstDestino->SetValue(p.aliqDestino->ToDouble());
+            try {
+                EdtEstoque->SetValue(EstoqueDoProduto(db_, p.codPro, ctx_.codEmp).ToDouble());
+            } catch (const db::DbError&) {
+                EdtEstoque->SetText("");
+                ui::ShowMessage("Erro ao buscar o estoque do produto");
+            }
             propostaLida_.reset();
         };
+        d.aoLimpar = [this] { EdtEstoque->SetText(""); };
         d.focoAposConsulta = EdtCodPro;
         campoProduto_ = &Campo(*EdtCodPro, *EdtNomePro, std::move(d));
     }
     {
-        // The group is chosen in its lookup; leaving it looks nothing up.
         auto d = DefCampo("FrmConsGRP", "TFrmConsGRP", 12, "TFrmCadGICMS");
+        d.busca = [this, inteiro](const std::string& c) -> std::optional<common::CodigoAchado> {
+            try {
+                grupoLido_ = LeGrupoIcms(db_, inteiro(c));
+            } catch (const db::DbError&) {
+                EdtAliq->SetValue(0);
+                throw;
+            }
+            if (!grupoLido_) {
+                EdtAliq->SetValue(0);
+                return std::nullopt;
+            }
+            return common::CodigoAchado{"", Trim(grupoLido_->nome)};
+        };
+        d.aoAchar = [this](const common::CodigoAchado&) {
+            if (grupoLido_) EdtAliq->SetValue(grupoLido_->aliquota.ToDouble());
+            grupoLido_.reset();
+        };
+        d.mensagem = "Grupo de ICMS não Cadastrado";
+        d.mensagemErro = "Erro ao buscar o grupo de icms";
+        d.semVerificar = [this] { return BarraTemFoco() || BtnItens->Focused(); };
         d.focoAposConsulta = EdtCFOP;
         campoGrupo_ = &Campo(*EdtCodGrp, *EdtNomeGrp, std::move(d));
     }
@@ -466,6 +496,7 @@ void TFrmNotaFiscal::LigaCampos() {
         d.semVerificar = [this] { return BarraTemFoco() || BtnItens->Focused(); };
         d.aoAchar = [this](const common::CodigoAchado&) {
             if (!cfopLido_) return;
+            infComplCfop_ = cfopLido_->infCompl;
             if (cfopLido_->semIcms) EdtAliq->SetValue(0);
             if (cfopLido_->semPisCofins) {
                 EdtAliqPis->SetValue(0);
@@ -477,7 +508,10 @@ void TFrmNotaFiscal::LigaCampos() {
             if (!Trim(EdtCFOP->Text()).empty()) EdtAliq->SetValue(0);
         };
         d.confere = [this](const common::CodigoAchado&) {
-            return RecusaCfop(ComboTipo->ItemIndex(), dentroEstado_, EdtCFOP->Text()).value_or("");
+            const std::string recusa = RecusaCfop(ComboTipo->ItemIndex(), dentroEstado_, EdtCFOP->Text()).value_or("");
+            if (recusa.empty() && !infComplCfop_.empty()) MemoObs->SetText(infComplCfop_);
+            infComplCfop_.clear();
+            return recusa;
         };
         d.focoAposConsulta = EdtCST;
         campoCfop_ = &Campo(*EdtCFOP, *EdtNomeCFOP, std::move(d));
@@ -739,6 +773,7 @@ ContextoItemNota TFrmNotaFiscal::ContextoItens() const {
     c.dentroEstado = dentroEstado_;
     c.contribuinte = ComboTipoCliente->ItemIndex() == 0;
     c.ufDestinatario = ufDestinatario_;
+    if (ComboCliFor->ItemIndex() == 0) c.codCliente = platform::sys::StrToIntDef(Trim(EdtCliFor->Text()), 0);
     return c;
 }
 
@@ -897,7 +932,8 @@ const FaturaNota* TFrmNotaFiscal::FaturaSelecionada() const {
 void TFrmNotaFiscal::BtnGerarClick() {
     if (FaturaBloqueada()) return;
     try {
-        GeraFaturaNota(db_, CodNf(), ctx_.codEmp, ctx_.caixa);
+        GeraFaturaNota(db_, CodNf(), ctx_.codEmp, ctx_.caixa,
+                       {ValorDe(EdtTotalNota), ValorDe(EdtFrete), [](const std::string& m) { ui::ShowMessage(m); }});
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
     }

@@ -58,7 +58,7 @@ public:
     // Items.
     common::TEdit *EdtOrdem, *EdtCodPro, *EdtNomePro, *EdtUnidade, *EdtCST, *EdtCodGrp, *EdtNomeGrp, *EdtCFOP,
         *EdtNomeCFOP, *EdtCF, *EdtCstPis, *EdtCstCofins, *EdtCstIpi, *EdtCsosn;
-    common::TCurrencyEdit *EdtQuant, *EdtUnit, *EdtTotalItem, *EdtAliq, *EdtBCR, *EdtIPI, *EdtVrAgregado,
+    common::TCurrencyEdit *EdtQuant, *EdtUnit, *EdtTotalItem, *EdtEstoque, *EdtAliq, *EdtBCR, *EdtIPI, *EdtVrAgregado,
         *EdtAliqEstDestino, *EdtAliqPis, *EdtAliqCofins;
     ui::CheckBox* CheckST;
     ui::Button *BtnItens, *BtnNovoItem, *BtnCupom;
@@ -145,6 +145,8 @@ private:
     common::TEdit* nomeModelo_ = nullptr;  // the model has no name on screen
     std::optional<PropostaItemNota> propostaLida_;
     std::optional<CfopNota> cfopLido_;
+    std::optional<GrupoIcms> grupoLido_;
+    std::string infComplCfop_;  // the CFOP's complementary text, put in once its first digit is right
     bool aberta_ = false, inserindoItem_ = true, fechando_ = false, dentroEstado_ = false;
     bool voltando_ = false, novo_ = false;
     std::string ufDestinatario_;

@@ -2,6 +2,7 @@
 
 #include <backoffice/base/liga.h>
 #include <backoffice/stock/movimentos.h>
+#include <platform/db/dberror.h>
 #include <platform/db/lookup.h>
 #include <platform/sys/datetime.h>
 #include <platform/db/query.h>
@@ -535,11 +536,35 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
     return nota;
 }
 
-std::vector<Parcela> GeraFaturaNota(db::Database& banco, int codNf, int codEmp, int caixa) {
+std::vector<Parcela> GeraFaturaNota(db::Database& banco, int codNf, int codEmp, int caixa, const FaturaNaTela& tela) {
+    // The plan is read on its own: a sale type that cannot be read is said
+    // and the billing goes on with an empty plan.
+    Plano plano;
+    bool planoLido = true;
+    {
+        db::Transaction t(banco);
+        db::TransactionScope scope(t);
+        const auto tpv = db::QueryRow(t, "SELECT COD_TPV FROM NOTA_FISCAL WHERE COD_NF = :N AND COD_EMP = :E",
+                                      {{"N", codNf}, {"E", codEmp}});
+        if (!tpv) throw ErroNota("Nota fiscal não encontrada");
+        const int codTpv = tpv->At(0).AsInteger();
+        if (const auto c = db::QueryRow(t, "SELECT CODIGO_CLASSIFICACAO FROM TIPO_VENDA WHERE COD_TPV = :T",
+                                        {{"T", codTpv}}))
+            plano.codClassif = c->At(0).AsInteger();
+        try {
+            const int codClassif = plano.codClassif;
+            plano = LePlano(t, codTpv);
+            plano.codClassif = codClassif;
+        } catch (const db::DbError&) {
+            planoLido = false;
+            plano.plano = {};
+        }
+    }
+    if (!planoLido && tela.aviso) tela.aviso("Erro ao buscar o tipo de venda");
     db::Transaction t(banco);
     db::TransactionScope scope(t);
     const auto lida = db::QueryRow(t,
-                                   "SELECT TIPO_NOTA_FISCAL, COD_CLI, COD_FOR, COD_TPV, DATA_EMISSAO_NF, VALOR_TOTAL_NF, "
+                                   "SELECT TIPO_NOTA_FISCAL, COD_CLI, COD_FOR, DATA_EMISSAO_NF, VALOR_TOTAL_NF, "
                                    "VALOR_FRETE_NF FROM NOTA_FISCAL WHERE COD_NF = :N AND COD_EMP = :E",
                                    {{"N", codNf}, {"E", codEmp}});
     if (!lida) throw ErroNota("Nota fiscal não encontrada");
@@ -547,11 +572,11 @@ std::vector<Parcela> GeraFaturaNota(db::Database& banco, int codNf, int codEmp, 
     const bool entradas = q["TIPO_NOTA_FISCAL"].AsInteger() > 4;
     const int codParte = (entradas ? q["COD_FOR"] : q["COD_CLI"]).AsInteger();
     const TDateTime emissao = q["DATA_EMISSAO_NF"].AsDateTime();
-    const Currency total = q["VALOR_TOTAL_NF"].AsCurrency();
-    const Currency frete = q["VALOR_FRETE_NF"].AsCurrency();
+    // The form's total and freight when it gives them: billing follows what is shown.
+    const Currency total = tela.total.value_or(q["VALOR_TOTAL_NF"].AsCurrency());
+    const Currency frete = tela.frete.value_or(q["VALOR_FRETE_NF"].AsCurrency());
     if (total <= kZero) throw ErroNota("Nota fiscal sem valor");
     const Parametros par = LeParametros(t, codEmp);
-    const Plano plano = LePlano(t, q["COD_TPV"].AsInteger());
     const auto parcelas = DivideParcelas(total, par.freteNaPrimeira ? frete : kZero, plano.plano, emissao);
     GravaParcelas(t, codNf, codEmp, codParte, emissao, parcelas, !entradas, par.codCob, plano.codClassif, caixa);
     scope.Commit();

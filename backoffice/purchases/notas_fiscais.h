@@ -107,7 +107,15 @@ std::vector<ItemMovimento> ItensOutroMovimento(platform::db::Database& banco, Or
 // "Gerar" of the billing tab: the note's previous duplicates and receivables
 // go, the new split is written, in one transaction. Refused for a note with
 // no value.
-std::vector<Parcela> GeraFaturaNota(platform::db::Database& banco, int codNf, int codEmp, int caixa);
+// The form gives the total and freight it shows, and is told of a sale type
+// that could not be read (the split then goes on with an empty plan).
+struct FaturaNaTela {
+    std::optional<platform::sys::Currency> total;
+    std::optional<platform::sys::Currency> frete;
+    std::function<void(const std::string&)> aviso;
+};
+std::vector<Parcela> GeraFaturaNota(platform::db::Database& banco, int codNf, int codEmp, int caixa,
+                                    const FaturaNaTela& tela = {});
 
 // One duplicate of a note as its billing tab lists it.
 struct FaturaNota {

@@ -81,8 +81,8 @@ void AbreConsVendas(db::Query& q, const FiltroConsVendas& f) {
     if (doFim) q.Last();
 }
 
-std::string RecusaAlterarVenda(int coo, int codNf, int numeroNf) {
-    if (coo >= 1) return kVendaComCupom;
+std::string RecusaAlterarVenda(int coo, int codNf, int numeroNf, bool excluirVendas) {
+    if (coo >= 1 && !excluirVendas) return kVendaComCupom;
     if (codNf >= 1 || numeroNf >= 1) return kVendaComNota;
     return "";
 }

@@ -44,8 +44,9 @@ std::string ConsVendasSemChave(const FiltroConsVendas& f);
 void AbreConsVendas(platform::db::Query& q, const FiltroConsVendas& f);
 
 // The refusal to reopen a sale for change: a fiscal coupon or an invoice, ""
-// when it may be changed. A coupon is refused whatever EXCLUIRVENDAS says.
-std::string RecusaAlterarVenda(int coo, int codNf, int numeroNf);
+// when it may be changed. A coupon is let through on a station whose
+// EXCLUIRVENDAS is "S"; an invoice never.
+std::string RecusaAlterarVenda(int coo, int codNf, int numeroNf, bool excluirVendas = false);
 inline constexpr const char* kVendaComCupom = "Venda com cupom fiscal nao pode ser alterada ou excluida";
 inline constexpr const char* kVendaComNota = "Venda com nota fiscal nao pode ser alterada ou excluida";
 // "Você está logado na empresa 1\rEsta Venda pertence à empresa 2", "" for the same company.

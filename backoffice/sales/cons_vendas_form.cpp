@@ -212,7 +212,7 @@ void TFrmConsVendas::BtnLocalizarClick() {
     }
     if (tag != 0 && tag != 1) return;
     const auto recusa = RecusaAlterarVenda(coo, q_.FieldByName("COD_NF").AsInteger(),
-                                           q_.FieldByName("NUMERO_NOTA_FISCAL").AsInteger());
+                                           q_.FieldByName("NUMERO_NOTA_FISCAL").AsInteger(), ctx_.excluirVendas);
     if (!recusa.empty()) {
         ui::ShowMessage(recusa);
         return;

@@ -33,6 +33,7 @@ struct ContextoConsVendas {
     std::function<void(const std::function<void(TFrmVenda&)>& carrega)> abreVenda;
     // Tags 3-6: the chosen sale's code and COO to the caller.
     std::function<void(int codVen, int coo)> aoEscolher;
+    bool excluirVendas = false;  // the station's EXCLUIRVENDAS: a sale with a coupon may be reopened
 };
 
 class TFrmConsVendas : public common::TFrmConsNovo, private ListaPropria {

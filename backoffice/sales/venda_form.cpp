@@ -470,7 +470,7 @@ void TFrmVenda::BtnCancelarClick() {
 
 void TFrmVenda::BtnConsultarClick() {
     // Tag 0: the sale chosen comes back into this form.
-    TFrmConsVendas c(this, db_, {ctx_.codEmp, ctx_.codUsu, {}, {}}, this);
+    TFrmConsVendas c(this, db_, {ctx_.codEmp, ctx_.codUsu, {}, {}, ctx_.excluirVendas}, this);
     c.SetTag(0);
     c.ShowModal();
 }

@@ -19,6 +19,7 @@ namespace backoffice::sales {
 
 struct ContextoVenda {
     int codEmp = 1, codUsu = 0, codCaixa = 0;
+    bool excluirVendas = false;  // the station's EXCLUIRVENDAS
 };
 
 class TFrmVenda;

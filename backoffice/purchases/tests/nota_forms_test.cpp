@@ -271,6 +271,94 @@ TEST_F(TelasNota, FaturaGeraAlteraExcluiEMostraEntradaEAVista) {
     EXPECT_EQ(Um("SELECT COUNT(*) FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = " + cod), "0");
 }
 
+// "Gerar" splits the total the form shows (a freight typed, not yet stored),
+// leaving a billing field brings the totals up to date, and a sale type that
+// cannot be read is said while the old split still goes.
+TEST_F(TelasNota, FaturaDoTotalDaTelaRecalculadaAoSairESemTipoDeVenda) {
+    Sql("UPDATE TIPO_VENDA SET QTDPARCELAS_TPV = 2, DIASPRIPARC_TPV = 30, DIASENTREPARC_TPV = 30 WHERE COD_TPV = 1");
+    bp::TFrmNotaFiscal f(nullptr, tdb.Db(), ctx);
+    f.Show();
+    Cabecalho(f);
+    ASSERT_TRUE(f.BtnGravarClick());
+    Item(f, "10", 10);  // 100.00
+    f.BtnFinalizarClick();
+    const std::string cod = f.EdtCod->Text();
+    f.Paginas->SetActivePage(f.TabTotais);
+    Focus(*f.EdtFrete);
+    f.EdtFrete->SetValue(20);
+    Focus(*f.EdtSeguro);
+    ASSERT_DOUBLE_EQ(f.EdtTotalNota->Value(), 120.0);
+    f.Paginas->SetActivePage(f.TabFatura);
+    f.BtnGerarClick();
+    ASSERT_EQ(f.GridFatura->RowCount(), 3);
+    EXPECT_EQ(f.GridFatura->Cells(2, 1), "60,00");
+    EXPECT_EQ(f.GridFatura->Cells(2, 2), "60,00");
+    EXPECT_EQ(Um("SELECT SUM(VALOR_CTR) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = 'NF " + cod + "'"), "120");
+
+    // A charge set behind the form's back shows once a billing field is left.
+    Focus(*f.GridFatura);
+    f.EdtSeguro->SetValue(10);
+    Focus(*f.EdtAuxTotal);
+    Focus(*f.GridFatura);
+    EXPECT_DOUBLE_EQ(f.EdtTotalNota->Value(), 130.0);
+
+    Sql("ALTER TABLE TIPO_VENDA ALTER COLUMN POSSUI_ENTRADA TO SEM_ENTRADA");
+    f.BtnGerarClick();
+    EXPECT_EQ(Messages().Last().text, "Erro ao buscar o tipo de venda");
+    EXPECT_EQ(f.GridFatura->RowCount(), 1);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = " + cod), "0");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = 'NF " + cod + "'"), "0");
+}
+
+// A product typed for a customer brings that customer's price (never for a
+// supplier) and its stock; leaving the ICMS group looks it up with its rate;
+// a CFOP with a complementary text puts it in once its first digit is right.
+TEST_F(TelasNota, ItemComPrecoDoClienteEstoqueGrupoETextoDoCfop) {
+    Sql("INSERT INTO CLIENTE_PRECO (COD_CLIENTE, COD_PRODUTO, VALOR_VENDA) VALUES (1, 10, 8.25)");
+    Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (10, 1, 1, 12)");
+    Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS, INF_COMPL_NF) VALUES (6102, 'VENDA FORA', 'S', 'FORA')");
+    Sql("UPDATE CFOP SET INF_COMPL_NF = 'ICMS DIFERIDO' WHERE COD_CFO = 5102");
+    bp::TFrmNotaFiscal f(nullptr, tdb.Db(), ctx);
+    f.Show();
+    Cabecalho(f);
+    ASSERT_TRUE(f.BtnGravarClick());
+    const auto produto = [&](const char* cod) {
+        f.EdtCodPro->SetText(cod);
+        f.EdtCodProExit();
+    };
+    produto("10");
+    EXPECT_DOUBLE_EQ(f.EdtUnit->Value(), 8.25);
+    EXPECT_DOUBLE_EQ(f.EdtEstoque->Value(), 12.0);
+    produto("99");
+    EXPECT_EQ(Messages().Last().text, "Produto não Cadastrado");
+    EXPECT_EQ(f.EdtEstoque->Text(), "");
+    f.ComboCliFor->SetItemIndex(1);
+    produto("10");
+    EXPECT_DOUBLE_EQ(f.EdtUnit->Value(), 10.0);
+    f.ComboCliFor->SetItemIndex(0);
+    produto("11");
+    EXPECT_DOUBLE_EQ(f.EdtUnit->Value(), 7.5);
+    EXPECT_DOUBLE_EQ(f.EdtEstoque->Value(), 0.0);
+
+    const auto sai = [&](common::TEdit& c, const char* texto) {
+        Focus(c);
+        c.SetText(texto);
+        Focus(*f.EdtUnidade);
+        ProcessEvents();
+    };
+    sai(*f.EdtCodGrp, "99");
+    EXPECT_DOUBLE_EQ(f.EdtAliq->Value(), 0.0);
+    sai(*f.EdtCodGrp, "1");
+    EXPECT_DOUBLE_EQ(f.EdtAliq->Value(), 18.0);
+
+    f.MemoObs->SetText("ANTES");
+    sai(*f.EdtCFOP, "6102");
+    EXPECT_EQ(Messages().Last().text, "CFOP Inválido para Saídas no Estado");
+    EXPECT_EQ(f.MemoObs->Text(), "ANTES");
+    sai(*f.EdtCFOP, "5102");
+    EXPECT_EQ(f.MemoObs->Text(), "ICMS DIFERIDO");
+}
+
 // A company that sums by CST gets one line per CST and rate in the
 // complementary information after each item, and one that sums the items'
 // quantities gets them as the volumes quantity; a typed freight changes the
@@ -873,6 +961,8 @@ TEST_F(TelasNota, CadaCampoDeCodigoAoSair) {
         {f.EdtCFOP, f.EdtNomeCFOP, 0, "5999", "CFOP não Cadastrado", ""},
         {f.EdtCFOP, f.EdtNomeCFOP, 0, "6102", "CFOP Inválido para Saídas no Estado", "VENDA FORA"},
         {f.EdtCFOP, f.EdtNomeCFOP, 0, "5102", "", "VENDA"},
+        {f.EdtCodGrp, f.EdtNomeGrp, 0, "99", "Grupo de ICMS não Cadastrado", ""},
+        {f.EdtCodGrp, f.EdtNomeGrp, 0, "1", "", "TRIBUTADO 18"},
     };
     for (const auto& c : itens) confere(c, *f.EdtUnidade);
     EXPECT_EQ(f.EdtCST->Text(), "000");  // the product's proposal

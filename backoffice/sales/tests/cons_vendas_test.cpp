@@ -47,13 +47,18 @@ TEST(ConsVendasRegras, EmptyBoxesRefusalsAndTheChangeOffTheTotal) {
     struct Recusa {
         int coo, codNf, numeroNf;
         const char* mensagem;
+        bool excluirVendas = false;
     };
     for (const auto& r : std::vector<Recusa>{{0, 0, 0, ""},
                                              {15, 0, 0, "Venda com cupom fiscal nao pode ser alterada ou excluida"},
                                              {15, 3, 0, "Venda com cupom fiscal nao pode ser alterada ou excluida"},
                                              {0, 3, 0, "Venda com nota fiscal nao pode ser alterada ou excluida"},
-                                             {0, 0, 77, "Venda com nota fiscal nao pode ser alterada ou excluida"}})
-        EXPECT_EQ(v::RecusaAlterarVenda(r.coo, r.codNf, r.numeroNf), r.mensagem) << r.coo << "/" << r.codNf;
+                                             {0, 0, 77, "Venda com nota fiscal nao pode ser alterada ou excluida"},
+                                             {15, 0, 0, "", true},
+                                             {15, 3, 0, "Venda com nota fiscal nao pode ser alterada ou excluida", true},
+                                             {0, 0, 77, "Venda com nota fiscal nao pode ser alterada ou excluida", true}})
+        EXPECT_EQ(v::RecusaAlterarVenda(r.coo, r.codNf, r.numeroNf, r.excluirVendas), r.mensagem)
+            << r.coo << "/" << r.codNf << "/" << r.excluirVendas;
     EXPECT_EQ(v::VendaDeOutraEmpresa(1, 1), "");
     EXPECT_EQ(v::VendaDeOutraEmpresa(1, 2), "Você está logado na empresa 1\rEsta Venda pertence à empresa 2");
 }
