@@ -510,6 +510,50 @@ TEST_F(ProdutoForms, TheEntryTaxPageKeepsOneRowPerCompanyAndCopiesTheCfopTemplat
               "4|20|N|2102");
 }
 
+// The entry-tax page's two ICMS groups open the group lookup, by F2 and by
+// the button beside the name, under Tags 22 (inside) and 23 (outside); the
+// chosen group comes back into the row and is saved with the product.
+TEST_F(ProdutoForms, TheEntryTaxGroupsOpenTheGroupLookupUnderTheirTags) {
+    p::JanelasDoCadastro j;
+    j.consultaGrupoIcms = [](ui::Component* o, platform::db::Database& d) {
+        return p::CriaTFrmConsLab(o, d);  // any lookup: the step below answers for it
+    };
+    p::DefineJanelasDoCadastro(j);
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
+    f.SetTag(0);
+    f.Show();
+    const std::string cod = NovoProduto(f, "FEIJAO 1KG");
+    f.BtnAlterarClick();
+    f.PC->SetActivePageIndex(p::TFrmCadProduto::pgFiscalEntrada);
+    ASSERT_TRUE(f.Entrada().Aberta());
+    std::vector<int> tags;
+    const auto escolhe = [&](int tag, const char* codigo, const char* nome) {
+        OnNextModal([&tags, tag, codigo, nome](ui::Form& m) {
+            tags.push_back(m.Tag());
+            if (const auto* r = common::ReceptoresDe("FrmConsGRP").Busca(tag)) (*r)({codigo, nome, {}});
+            m.SetModalResult(ui::mrOk);
+        });
+    };
+    f.Ent.EntPaginas->SetActivePageIndex(0);
+    Focus(*f.Ent.EntIcmsDentro);
+    escolhe(22, "4", "TRIBUTADO 18");
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(f.Ent.EntIcmsDentro->Text(), "4");
+    EXPECT_EQ(f.Ent.EntNomeIcmsDentro->Text(), "TRIBUTADO 18");
+    f.Ent.EntPaginas->SetActivePageIndex(1);
+    ASSERT_NE(f.Ent.EntBtnConsIcmsFora, nullptr);
+    EXPECT_EQ(f.Ent.EntBtnConsIcmsFora->Hint(), "Consultar Grupo de ICMS");
+    escolhe(23, "4", "TRIBUTADO 18");
+    f.Ent.EntBtnConsIcmsFora->Click();
+    EXPECT_EQ(f.Ent.EntIcmsFora->Text(), "4");
+    EXPECT_EQ(tags, (std::vector<int>{22, 23}));
+    ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    EXPECT_EQ(Um("SELECT ICMS_DENTRO || '|' || ICMS_FORA FROM PRODUTO_TRIBUTACOES_ENT WHERE COD_PROD = " + cod), "4|4");
+    f.Close();
+    p::DefineJanelasDoCadastro({});
+}
+
 TEST_F(ProdutoForms, TributosProdutoCancelledRemovesTheRowItMade) {
     Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (7, 'MILHO')");
     {
