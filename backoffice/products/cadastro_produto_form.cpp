@@ -214,12 +214,15 @@ void ControlesEntrada::Cria(ui::Component* dono, ui::Control* pai, platform::db:
     EntST->OnClick = [this](ui::Component&) { Regras(); };
     EntIsento->OnClick = [this](ui::Component&) { Regras(); };
     // The group's name follows the code, "Grupo não Encontrado" when it names none; no message.
-    auto grupoIcms = [&db, &consultaGrupo](TEdit* nome, int tag) {
+    auto grupoIcms = [&db, &consultaGrupo](TEdit* codigo, TEdit* nome, int tag) {
         common::DefinicaoCampoCodigo d;
         if (consultaGrupo) {
             d.consulta = "FrmConsGRP";
             d.tag = tag;
-            d.criaConsulta = consultaGrupo;
+            // The button stays enabled with the register's inputs shut: it opens nothing then.
+            d.criaConsulta = [consultaGrupo, codigo]() -> ui::Form* {
+                return codigo->Enabled() ? consultaGrupo() : nullptr;
+            };
         }
         d.busca = [&db](const std::string& c) {
             return std::optional<common::CodigoAchado>(common::CodigoAchado{"", NomeGrupoIcms(db, c)});
@@ -241,9 +244,9 @@ void ControlesEntrada::Cria(ui::Component* dono, ui::Control* pai, platform::db:
     EntBtnConsIcmsDentro = botao(EntNomeIcmsDentro, "BtnConsIcmsDentro");
     EntBtnConsIcmsFora = botao(EntNomeIcmsFora, "BtnConsIcmsFora");
     EntCampoIcmsDentro = std::make_unique<common::CampoCodigo>(*EntIcmsDentro, *EntNomeIcmsDentro,
-                                                              grupoIcms(EntNomeIcmsDentro, 22), EntBtnConsIcmsDentro);
+                                                              grupoIcms(EntIcmsDentro, EntNomeIcmsDentro, 22), EntBtnConsIcmsDentro);
     EntCampoIcmsFora = std::make_unique<common::CampoCodigo>(*EntIcmsFora, *EntNomeIcmsFora,
-                                                            grupoIcms(EntNomeIcmsFora, 23), EntBtnConsIcmsFora);
+                                                            grupoIcms(EntIcmsFora, EntNomeIcmsFora, 23), EntBtnConsIcmsFora);
 }
 
 void ControlesEntrada::CarregaCfops(platform::db::Database& db) {

@@ -550,6 +550,11 @@ TEST_F(ProdutoForms, TheEntryTaxGroupsOpenTheGroupLookupUnderTheirTags) {
     EXPECT_EQ(tags, (std::vector<int>{22, 23}));
     ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
     EXPECT_EQ(Um("SELECT ICMS_DENTRO || '|' || ICMS_FORA FROM PRODUTO_TRIBUTACOES_ENT WHERE COD_PROD = " + cod), "4|4");
+    // Saved, the inputs are shut: the button opens nothing (an opened lookup would fail the test).
+    f.PC->SetActivePageIndex(p::TFrmCadProduto::pgFiscalEntrada);
+    ASSERT_FALSE(f.Ent.EntIcmsFora->Enabled());
+    f.Ent.EntBtnConsIcmsFora->Click();
+    EXPECT_EQ(tags.size(), 2u);
     f.Close();
     p::DefineJanelasDoCadastro({});
 }
