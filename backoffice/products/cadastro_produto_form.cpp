@@ -709,7 +709,9 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
         const std::string t = SemMascara(*EdtDataValidade);
         platform::sys::TDateTime d;
         if (!t.empty() && !platform::sys::TryStrToDate(Trim(t), d)) {
-            ui::ShowMessage("Data inválida");
+            // An impossible date is cleared, not kept for the save to refuse.
+            ui::ShowMessage("Data Inválida!");
+            EdtDataValidade->SetText("");
             EdtDataValidade->SetFocus();
         }
     };

@@ -11,6 +11,7 @@
 
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
+#include <platform/util/text.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/messages.h>
 
@@ -557,6 +558,36 @@ TEST_F(ProdutoForms, TheEntryTaxGroupsOpenTheGroupLookupUnderTheirTags) {
     EXPECT_EQ(tags.size(), 2u);
     f.Close();
     p::DefineJanelasDoCadastro({});
+}
+
+// Leaving the validity date: an impossible date says so and is cleared; a
+// real one and an untouched mask pass without a word.
+TEST_F(ProdutoForms, AnImpossibleValidityDateIsClearedOnLeaving) {
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
+    f.SetTag(0);
+    f.Show();
+    const struct {
+        const char* texto;
+        bool recusada;
+    } casos[] = {{"31/02/2027", true}, {"99/99/2027", true}, {"28/02/2027", false}, {"", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Focus(*f.EdtDataValidade);
+        f.EdtDataValidade->SetText(c.texto);
+        Messages().Clear();
+        Focus(*f.EdtNome);
+        ProcessEvents();
+        if (c.recusada) {
+            ASSERT_EQ(Messages().Shown().size(), 1u);
+            EXPECT_EQ(Messages().Last().text, "Data Inválida!");
+            EXPECT_TRUE(platform::util::OnlyNumbers(f.EdtDataValidade->EditText()).empty());
+        } else {
+            EXPECT_TRUE(Messages().Shown().empty());
+        }
+    }
+    f.BtnCancelarClick();
+    f.Close();
 }
 
 TEST_F(ProdutoForms, TributosProdutoCancelledRemovesTheRowItMade) {
