@@ -174,7 +174,8 @@ const ControleEntrada kControlesEntrada[] = {
 
 }  // namespace
 
-void ControlesEntrada::Cria(ui::Component* dono, ui::Control* pai, platform::db::Database& db) {
+void ControlesEntrada::Cria(ui::Component* dono, ui::Control* pai, platform::db::Database& db,
+                            std::function<ui::Form*()> consultaGrupo) {
     std::vector<ui::Control*> pais{pai};
     for (const auto& c : kControlesEntrada) {
         // The inner pages come after the inputs above them.
@@ -213,8 +214,16 @@ void ControlesEntrada::Cria(ui::Component* dono, ui::Control* pai, platform::db:
     EntST->OnClick = [this](ui::Component&) { Regras(); };
     EntIsento->OnClick = [this](ui::Component&) { Regras(); };
     // The group's name follows the code, "Grupo não Encontrado" when it names none; no message.
-    auto grupoIcms = [&db](TEdit* nome) {
+    auto grupoIcms = [&db, &consultaGrupo](TEdit* codigo, TEdit* nome, int tag) {
         common::DefinicaoCampoCodigo d;
+        if (consultaGrupo) {
+            d.consulta = "FrmConsGRP";
+            d.tag = tag;
+            // The button stays enabled with the register's inputs shut: it opens nothing then.
+            d.criaConsulta = [consultaGrupo, codigo]() -> ui::Form* {
+                return codigo->Enabled() ? consultaGrupo() : nullptr;
+            };
+        }
         d.busca = [&db](const std::string& c) {
             return std::optional<common::CodigoAchado>(common::CodigoAchado{"", NomeGrupoIcms(db, c)});
         };
@@ -223,8 +232,21 @@ void ControlesEntrada::Cria(ui::Component* dono, ui::Control* pai, platform::db:
         d.aoLimpar = [&db, nome] { nome->SetText(NomeGrupoIcms(db, "")); };
         return d;
     };
-    EntCampoIcmsDentro = std::make_unique<common::CampoCodigo>(*EntIcmsDentro, *EntNomeIcmsDentro, grupoIcms(EntNomeIcmsDentro));
-    EntCampoIcmsFora = std::make_unique<common::CampoCodigo>(*EntIcmsFora, *EntNomeIcmsFora, grupoIcms(EntNomeIcmsFora));
+    const auto botao = [&](TEdit* nome, const char* nomeBotao) -> ui::Button* {
+        if (!consultaGrupo) return nullptr;
+        nome->SetBounds(nome->Left(), nome->Top(), nome->Width() - 26, nome->Height());
+        auto* b = common::Cria<ui::Button>(dono, nome->Parent(), nomeBotao, nome->Left() + nome->Width() + 2,
+                                           nome->Top(), 24, nome->Height());
+        b->SetCaption("...");
+        b->SetHint("Consultar Grupo de ICMS");
+        return b;
+    };
+    EntBtnConsIcmsDentro = botao(EntNomeIcmsDentro, "BtnConsIcmsDentro");
+    EntBtnConsIcmsFora = botao(EntNomeIcmsFora, "BtnConsIcmsFora");
+    EntCampoIcmsDentro = std::make_unique<common::CampoCodigo>(*EntIcmsDentro, *EntNomeIcmsDentro,
+                                                              grupoIcms(EntIcmsDentro, EntNomeIcmsDentro, 22), EntBtnConsIcmsDentro);
+    EntCampoIcmsFora = std::make_unique<common::CampoCodigo>(*EntIcmsFora, *EntNomeIcmsFora,
+                                                            grupoIcms(EntIcmsFora, EntNomeIcmsFora, 23), EntBtnConsIcmsFora);
 }
 
 void ControlesEntrada::CarregaCfops(platform::db::Database& db) {
@@ -629,7 +651,9 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     TFrmCadastroTabela::Liga("OBS", edtOBS);
 
     // page "Fiscal - Entrada"
-    Ent.Cria(this, pg[pgFiscalEntrada], db_);
+    Ent.Cria(this, pg[pgFiscalEntrada], db_, Janela(Janelas().consultaGrupoIcms, this, db_));
+    comF2_.push_back(Ent.EntIcmsDentro);
+    comF2_.push_back(Ent.EntIcmsFora);
     Ent.EntCfopDentro->OnChange = [this](ui::Component&) { EntCfopChange(false); };
     Ent.EntCfopFora->OnChange = [this](ui::Component&) { EntCfopChange(true); };
 
@@ -685,7 +709,9 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
         const std::string t = SemMascara(*EdtDataValidade);
         platform::sys::TDateTime d;
         if (!t.empty() && !platform::sys::TryStrToDate(Trim(t), d)) {
-            ui::ShowMessage("Data inválida");
+            // An impossible date is cleared, not kept for the save to refuse.
+            ui::ShowMessage("Data Inválida!");
+            EdtDataValidade->SetText("");
             EdtDataValidade->SetFocus();
         }
     };
@@ -763,7 +789,8 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
             if (Trim(e->Text()).empty()) return;
             if (campo.Verifica() && e == EdtICMSContEst && inserindo)
                 for (auto* o : {EdtICMSCFEst, EdtICMSContFora, EdtICMSCFFora}) o->SetText(e->Text());
-        };        botoes(*e, *n, {}, "Consultar Grupo de ICMS");
+        };
+        botoes(*e, *n, {}, "Consultar Grupo de ICMS");
     }
     const int tagsCfop[] = {3, 4, 8, 9};
     int i = 0;

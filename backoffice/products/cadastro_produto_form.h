@@ -43,8 +43,12 @@ struct ControlesEntrada {
     ui::Panel* EntPainelTaxas;
     ui::PageControl* EntPaginas;
     std::unique_ptr<common::CampoCodigo> EntCampoIcmsDentro, EntCampoIcmsFora;
+    ui::Button *EntBtnConsIcmsDentro = nullptr, *EntBtnConsIcmsFora = nullptr;
 
-    void Cria(ui::Component* dono, ui::Control* pai, platform::db::Database& db);
+    // With `consultaGrupo` the two group codes get its lookup (F2 and the
+    // button "Consultar Grupo de ICMS" beside the name), Tags 22 and 23.
+    void Cria(ui::Component* dono, ui::Control* pai, platform::db::Database& db,
+              std::function<ui::Form*()> consultaGrupo = {});
     // The CFOP lists again (entry CFOPs only).
     void CarregaCfops(platform::db::Database& db);
     void Mostra(TributacaoEntrada& t, platform::db::Database& db);

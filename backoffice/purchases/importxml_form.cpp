@@ -160,7 +160,8 @@ TImportXML::TImportXML(ui::Component* owner, db::Database& db, ContextoImportaca
     tipo.busca = common::MantendoCodigo(
         common::BuscaNaTabela(db_, "TIPO_ES", "COD_ES", "NOME_ES", {{"TIPO_ES", db::Value(std::string("E"))}}));
     tipo.mensagem = "Tipo não Cadastrado";
-    tipo.mensagemErro = "Erro ao Buscar o Tipo de Outras Saídas";
+    // An empty type is a read that fails, as a refused one.
+    tipo.mensagemVazio = tipo.mensagemErro = "Erro ao Buscar o Tipo de Outras Saídas";
     tipo.vazioSemMensagem = false;
     // The lookup is opened by the program; its receiver (Tag 9) fills the code.
     tipo.consulta = "FrmConsTipoES";

@@ -110,7 +110,10 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
             return common::CodigoAchado{"", t->nome};
         };
         d.mensagem = e ? "Tipo de Outras Entradas não Cadastrado" : "Tipo de Outras Saídas não Cadastrado";
+        // An empty type is a read that fails, as a refused one.
         d.vazioSemMensagem = false;
+        d.mensagemVazio = d.mensagemErro =
+            e ? "Erro ao Buscar o Tipo de Outras Entradas" : "Erro ao Buscar o Tipo de Outras Saídas";
         d.focoAposConsulta = EdtCodParte;
         campoTipo_ = &Campo(*EdtCodTipo, *EdtNomeTipo, std::move(d));
     }
@@ -201,6 +204,7 @@ TFrmOutroMovimento::~TFrmOutroMovimento() { fechando_ = true; }
 int TFrmOutroMovimento::Codigo() const { return Inteiro(EdtCodigo->Text()); }
 
 bool TFrmOutroMovimento::AntesDeNovo() {
+    // An open entry is refused too, as an exit: a new header would leave it without its total.
     if (aberta_) {
         ui::ShowMessage(Entrada() ? "Outras Entradas Aberta" : "Outras Saídas Aberta");
         return false;

@@ -672,11 +672,20 @@ TFrmTransfLocaisEstoque::TFrmTransfLocaisEstoque(ui::Component* owner, db::Datab
     PorClasse(*produtoCampo_, "FrmConsProd", "TFrmConsProd", 32, "TFrmCadProduto");
     produtoCampo_->Definicao().aoAchar = [this](const common::CodigoAchado&) {
         EdtQuant->SetFocus();
-        db::TransactionScope s(trConsulta_);
-        EdtEstoqueOrigem->SetValue(EstoqueLocal(trConsulta_, produto_->codPro, ctx_.codEmp, origem_->Inteiro()).ToDouble());
-        EdtEstoqueDestino->SetValue(
-            EstoqueLocal(trConsulta_, produto_->codPro, ctx_.codEmp, destino_->Inteiro()).ToDouble());
-        s.Commit();
+        // A stock that cannot be read shows 0, with its message.
+        const auto estoque = [this](int local) {
+            try {
+                db::TransactionScope s(trConsulta_);
+                const Currency e = EstoqueLocal(trConsulta_, produto_->codPro, ctx_.codEmp, local);
+                s.Commit();
+                return e;
+            } catch (const std::exception&) {
+                ui::ShowMessage("Erro ao buscar o estoque do produto");
+                return Currency();
+            }
+        };
+        EdtEstoqueOrigem->SetValue(estoque(origem_->Inteiro()).ToDouble());
+        EdtEstoqueDestino->SetValue(estoque(destino_->Inteiro()).ToDouble());
     };
     Criado();
 }

@@ -11,6 +11,7 @@
 
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
+#include <platform/util/text.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/messages.h>
 
@@ -508,6 +509,85 @@ TEST_F(ProdutoForms, TheEntryTaxPageKeepsOneRowPerCompanyAndCopiesTheCfopTemplat
     EXPECT_EQ(Um("SELECT ICMS_FORA || '|' || CST_FORA || '|' || ISENTO_PIS_COFINS || '|' || COD_CFOP_FORA FROM "
                  "PRODUTO_TRIBUTACOES_ENT WHERE COD_PROD = " + cod),
               "4|20|N|2102");
+}
+
+// The entry-tax page's two ICMS groups open the group lookup, by F2 and by
+// the button beside the name, under Tags 22 (inside) and 23 (outside); the
+// chosen group comes back into the row and is saved with the product.
+TEST_F(ProdutoForms, TheEntryTaxGroupsOpenTheGroupLookupUnderTheirTags) {
+    p::JanelasDoCadastro j;
+    j.consultaGrupoIcms = [](ui::Component* o, platform::db::Database& d) {
+        return p::CriaTFrmConsLab(o, d);  // any lookup: the step below answers for it
+    };
+    p::DefineJanelasDoCadastro(j);
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
+    f.SetTag(0);
+    f.Show();
+    const std::string cod = NovoProduto(f, "FEIJAO 1KG");
+    f.BtnAlterarClick();
+    f.PC->SetActivePageIndex(p::TFrmCadProduto::pgFiscalEntrada);
+    ASSERT_TRUE(f.Entrada().Aberta());
+    std::vector<int> tags;
+    const auto escolhe = [&](int tag, const char* codigo, const char* nome) {
+        OnNextModal([&tags, tag, codigo, nome](ui::Form& m) {
+            tags.push_back(m.Tag());
+            if (const auto* r = common::ReceptoresDe("FrmConsGRP").Busca(tag)) (*r)({codigo, nome, {}});
+            m.SetModalResult(ui::mrOk);
+        });
+    };
+    f.Ent.EntPaginas->SetActivePageIndex(0);
+    Focus(*f.Ent.EntIcmsDentro);
+    escolhe(22, "4", "TRIBUTADO 18");
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(f.Ent.EntIcmsDentro->Text(), "4");
+    EXPECT_EQ(f.Ent.EntNomeIcmsDentro->Text(), "TRIBUTADO 18");
+    f.Ent.EntPaginas->SetActivePageIndex(1);
+    ASSERT_NE(f.Ent.EntBtnConsIcmsFora, nullptr);
+    EXPECT_EQ(f.Ent.EntBtnConsIcmsFora->Hint(), "Consultar Grupo de ICMS");
+    escolhe(23, "4", "TRIBUTADO 18");
+    f.Ent.EntBtnConsIcmsFora->Click();
+    EXPECT_EQ(f.Ent.EntIcmsFora->Text(), "4");
+    EXPECT_EQ(tags, (std::vector<int>{22, 23}));
+    ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    EXPECT_EQ(Um("SELECT ICMS_DENTRO || '|' || ICMS_FORA FROM PRODUTO_TRIBUTACOES_ENT WHERE COD_PROD = " + cod), "4|4");
+    // Saved, the inputs are shut: the button opens nothing (an opened lookup would fail the test).
+    f.PC->SetActivePageIndex(p::TFrmCadProduto::pgFiscalEntrada);
+    ASSERT_FALSE(f.Ent.EntIcmsFora->Enabled());
+    f.Ent.EntBtnConsIcmsFora->Click();
+    EXPECT_EQ(tags.size(), 2u);
+    f.Close();
+    p::DefineJanelasDoCadastro({});
+}
+
+// Leaving the validity date: an impossible date says so and is cleared; a
+// real one and an untouched mask pass without a word.
+TEST_F(ProdutoForms, AnImpossibleValidityDateIsClearedOnLeaving) {
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
+    f.SetTag(0);
+    f.Show();
+    const struct {
+        const char* texto;
+        bool recusada;
+    } casos[] = {{"31/02/2027", true}, {"99/99/2027", true}, {"28/02/2027", false}, {"", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Focus(*f.EdtDataValidade);
+        f.EdtDataValidade->SetText(c.texto);
+        Messages().Clear();
+        Focus(*f.EdtNome);
+        ProcessEvents();
+        if (c.recusada) {
+            ASSERT_EQ(Messages().Shown().size(), 1u);
+            EXPECT_EQ(Messages().Last().text, "Data Inválida!");
+            EXPECT_TRUE(platform::util::OnlyNumbers(f.EdtDataValidade->EditText()).empty());
+        } else {
+            EXPECT_TRUE(Messages().Shown().empty());
+        }
+    }
+    f.BtnCancelarClick();
+    f.Close();
 }
 
 TEST_F(ProdutoForms, TributosProdutoCancelledRemovesTheRowItMade) {

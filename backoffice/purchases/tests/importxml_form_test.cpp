@@ -67,6 +67,35 @@ TEST_F(ImportXMLForm, ProcessarAcoesESalvar) {
     delete f;
 }
 
+// Leaving the entry type: its name, or the message with the focus back; an
+// empty type is a read that fails and says so.
+TEST_F(ImportXMLForm, TipoDeEntradaAoSair) {
+    TImportXML janela(nullptr, tdb.Db(), {1, {}, {}, {}, {}, {}, {}});
+    TImportXML* f = &janela;
+    f->Show();
+    const struct {
+        const char* texto;
+        const char* mensagem;  // "" none
+    } casos[] = {{"", "Erro ao Buscar o Tipo de Outras Saídas"}, {"99", "Tipo não Cadastrado"}, {"1", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string("'") + c.texto + "'");
+        Focus(*f->EdtCodTipo);
+        f->EdtCodTipo->SetText(c.texto);
+        Messages().Clear();
+        Focus(*f->EdtNomeTipo);
+        ProcessEvents();
+        if (*c.mensagem) {
+            ASSERT_EQ(Messages().Shown().size(), 1u);
+            EXPECT_EQ(Messages().Last().text, c.mensagem);
+            EXPECT_TRUE(f->EdtCodTipo->Focused());
+            EXPECT_EQ(f->EdtNomeTipo->Text(), "");
+        } else {
+            EXPECT_TRUE(Messages().Shown().empty());
+            EXPECT_FALSE(f->EdtNomeTipo->Text().empty());
+        }
+    }
+}
+
 // The three notes through the window, trusting the demo authority by the
 // setting's file: the genuine one reads as its issuer's and is imported
 // without a warning; one re-signed (its price changed) by a certificate

@@ -310,7 +310,7 @@ TEST_F(TelasOutros, CadaCampoDeCodigoAoSair) {
     } cabecalho[] = {
         {f.EdtCodParte, f.EdtNomeParte, "9", "Cliente não Cadastrado", true, ""},
         {f.EdtCodParte, f.EdtNomeParte, "1", "", false, "CLIENTE SP"},
-        {f.EdtCodTipo, f.EdtNomeTipo, "", "Tipo de Outras Saídas não Cadastrado", true, ""},
+        {f.EdtCodTipo, f.EdtNomeTipo, "", "Erro ao Buscar o Tipo de Outras Saídas", true, ""},
         {f.EdtCodTipo, f.EdtNomeTipo, "1", "Tipo de Outras Saídas não Cadastrado", true, ""},  // an entry type
         {f.EdtCodTipo, f.EdtNomeTipo, "2", "", false, "BRINDE"},
     };
