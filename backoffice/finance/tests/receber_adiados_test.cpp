@@ -228,6 +228,7 @@ TEST_F(ReceberAdiados, InstalmentsAlikeAreSummedAsOneGroupTimesItsCount) {
                "DECODE(MOD(::I, 3), 0, 33.37, 1, 10.01, 99.99), 'X', 1, 1, 1, DECODE(MOD(::I, 3), 0, 1.11, 0), 2); "
                "I = I + 1; END END");
     f::FiltroAReceber filtro;
+    filtro.codUsu = 1;  // the signed-in user
     filtro.codCli = 61;
     filtro.dataJuros = platform::sys::Date();
     pdb::MemDataSet inteira, lida;
