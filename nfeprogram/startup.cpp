@@ -13,6 +13,7 @@
 #include "nfeprogram/nota_matricial.h"
 
 #include <common/cadastro_cliente_form.h>
+#include <common/cadastro_transportadora.h>
 #include <common/consulta_produto_form.h>
 #include <common/consultas_nota.h>
 #include <common/dialog.h>
@@ -156,6 +157,9 @@ void RegistraFormsNFe() {
         };
         return new cl::TFrmCadCli(nullptr, dm.IBDatabase(), {dm.sessao.CodEmp, cl::VarianteCliente::ProgramaNFe},
                                   std::move(janelas));
+    });
+    RegistraFormNFe("TFrmCadTransp", [] {
+        return new common::transportadoras::TFrmCadTransp(nullptr, ModuloDoPrograma()->IBDatabase());
     });
     // The scale files: opened from the back-office menu.
     RegistraFormNFe("TFrmGeraBalanca", [] {

@@ -9,6 +9,7 @@
 #include <nfeprogram/startup.h>
 
 #include <common/cadastro_cliente_form.h>
+#include <common/cadastro_transportadora.h>
 #include <common/consulta_produto_form.h>
 #include <common/dialog.h>
 #include <common/em_construcao.h>
@@ -216,6 +217,34 @@ TEST_F(ConsultasNota, F3InTheInvoicesCustomerOpensTheCustomerRegister) {
         Focus(*f.EdtCliFor);
         PressKey(ui::VK_F3);  // a window opened here would find no modal step and fail the test
         EXPECT_EQ(abertas, std::vector<std::string>{"TFrmCadCli:0"});
+    });
+}
+
+// F3 in the invoice's carrier opens the real carrier register modally with
+// Tag 0; a carrier saved there is then found by its code in the invoice.
+TEST_F(ConsultasNota, F3InTheInvoicesCarrierOpensTheCarrierRegisterAndItSaves) {
+    NaNota([&](nfeprogram::TFrmNotaFiscal& f) {
+        auto& banco = nfeprogram::DM()->IBDatabase();
+        bool viu = false;
+        OnNextModal([&](ui::Form& m) {
+            viu = true;
+            auto* cad = dynamic_cast<common::transportadoras::TFrmCadTransp*>(&m);
+            ASSERT_NE(cad, nullptr) << m.Name();
+            EXPECT_EQ(m.Tag(), 0);
+            cad->BtnNovoClick();
+            cad->EdtNome->SetText("TRANSPORTES DA NOTA");
+            EXPECT_TRUE(cad->BtnGravarClick());
+            cad->Close();
+        });
+        Focus(*f.cod_tra);
+        PressKey(ui::VK_F3);
+        ASSERT_TRUE(viu);
+        const auto cod = platform::db::QueryInt(
+            banco, "SELECT MAX(COD_TRA) FROM TRANSPORTADORA WHERE NOME_TRA = 'TRANSPORTES DA NOTA'");
+        ASSERT_GT(cod, 0);
+        f.cod_tra->SetText(std::to_string(cod));
+        Focus(*f.EdtCodTPV);
+        EXPECT_EQ(f.EdtNomeTra->Text(), "TRANSPORTES DA NOTA");
     });
 }
 
