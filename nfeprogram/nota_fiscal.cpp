@@ -409,10 +409,12 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
     using Campo = ErroNotaFiscal::Campo;
     ExigeAcesso("I");
     auto& c = nota.cabecalho;
-    if (NomeCliFor(c.fornecedor, c.codCliFor).empty())
+    // A code emptied after its name was shown passes the name checks; it is named after the total's.
+    if (c.codCliFor > 0 && NomeCliFor(c.fornecedor, c.codCliFor).empty())
         throw ErroNotaFiscal(c.fornecedor ? "Forncedor não Cadastrado" : "Cliente não Cadastrado", Campo::CliFor);
-    if (NomeTipoVenda(c.codTpv).empty()) throw ErroNotaFiscal("Tipo de Venda não Cadastrado", Campo::TipoVenda);
-    if (NomeTransportadora(c.codTra).empty())
+    if (c.codTpv > 0 && NomeTipoVenda(c.codTpv).empty())
+        throw ErroNotaFiscal("Tipo de Venda não Cadastrado", Campo::TipoVenda);
+    if (c.codTra > 0 && NomeTransportadora(c.codTra).empty())
         throw ErroNotaFiscal("Transportadora não Cadastrada", Campo::Transportadora);
     std::vector<ItemNotaFiscal> itens;
     for (const auto& i : nota.itens)
@@ -421,6 +423,9 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
     const TotaisItensNota linhas = TotalizaItens(itens);
     if (linhas.totalLiquido <= kZero)
         throw ErroNotaFiscal("A NF-e está com valor ZERADO! por favor informe itens para salvar", Campo::TipoVenda);
+    if (c.codTpv <= 0) throw ErroNotaFiscal("Falta inserir o tipo de venda da NF-e!", Campo::TipoVenda);
+    if (c.codTra <= 0) throw ErroNotaFiscal("Falta inserir a transportadora da NF-e!", Campo::Transportadora);
+    if (c.codCliFor <= 0) throw ErroNotaFiscal("Falta inserir o cliente da NF-e!", Campo::CliFor);
     if (itens.empty()) throw ErroNotaFiscal("Falta inserir os itens da nota!");
     if (Trim(c.modelo) == "2") throw ErroNotaFiscal("Modelo 2 tem que ser lançada no PAF-ECF", Campo::Modelo);
 

@@ -293,7 +293,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
         });
         ctx_.abreForm("TFrmConsFor", 17);
     };
-    // F3: the customer register (this program registers none of suppliers).
+    // F3: the customer register (this program registers no supplier register).
     cli.abreCadastro = [this, fornecedor] {
         if (!fornecedor() && ctx_.abreCadastro) ctx_.abreCadastro("TFrmCadCli");
     };
@@ -307,6 +307,9 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     auto tra = campo([this](int c) { return svc_.NomeTransportadora(c); }, "FrmConsTransp", 2,
                      [] { return std::string("TFrmConsTransp"); });
     tra.aoAchar = [this](const common::CodigoAchado& a) { vCodTra = a.codigo; };
+    tra.abreCadastro = [this] {
+        if (ctx_.abreCadastro) ctx_.abreCadastro("TFrmCadTransp");
+    };
     campoTra_ = std::make_unique<common::CampoCodigo>(*cod_tra, *EdtNomeTra, tra, BtnConsTra);
     BtnConsModelo->OnClick = [this](ui::Component&) { AbreConsultaModelo(); };
     for (auto* m : {campoCliFor_.get(), campoTpv_.get(), campoTra_.get()}) m->Definicao().mensagem.clear();

@@ -13,6 +13,8 @@
 #include "nfeprogram/nota_matricial.h"
 
 #include <common/cadastro_cliente_form.h>
+#include <common/cadastro_convenio.h>
+#include <common/cadastro_transportadora.h>
 #include <common/consulta_produto_form.h>
 #include <common/consultas_nota.h>
 #include <common/dialog.h>
@@ -154,8 +156,24 @@ void RegistraFormsNFe() {
                                        c.Endereco, c.Numero, c.Complemento, c.Bairro, c.Cidade, c.UF, c.CEP,
                                        c.Telefone, c.CodigoIBGE};
         };
+        // Its "+" beside the class and the agreement: their registers, modally.
+        janelas.cadastroClasse = [](ui::Component*) {
+            if (ui::Form* f = CriaFormNFe("TFrmCadClassifCliente", "TFrmCadClassifCliente", 0)) f->ShowModal();
+        };
+        janelas.cadastroConvenio = [](ui::Component*) {
+            if (ui::Form* f = CriaFormNFe("TFrmCadConvenio", "TFrmCadConvenio", 0)) f->ShowModal();
+        };
         return new cl::TFrmCadCli(nullptr, dm.IBDatabase(), {dm.sessao.CodEmp, cl::VarianteCliente::ProgramaNFe},
                                   std::move(janelas));
+    });
+    RegistraFormNFe("TFrmCadClassifCliente", [] {
+        return new common::clientes::TFrmCadClassifCliente(nullptr, ModuloDoPrograma()->IBDatabase());
+    });
+    RegistraFormNFe("TFrmCadConvenio", [] {
+        return new common::clientes::TFrmCadConvenio(nullptr, ModuloDoPrograma()->IBDatabase());
+    });
+    RegistraFormNFe("TFrmCadTransp", [] {
+        return new common::transportadoras::TFrmCadTransp(nullptr, ModuloDoPrograma()->IBDatabase());
     });
     // The scale files: opened from the back-office menu.
     RegistraFormNFe("TFrmGeraBalanca", [] {

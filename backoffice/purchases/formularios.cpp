@@ -23,11 +23,6 @@ TFrmConsTabela* Cons(ui::Component* owner, platform::db::Database& db, Definicao
                      std::vector<common::ColunaGrade> c, common::Regra regra = {}) {
     return new TFrmConsTabela(owner, db, std::move(d), titulo, c, std::move(regra));
 }
-std::vector<std::pair<std::string, std::string>> ItensUF() {
-    std::vector<std::pair<std::string, std::string>> r;
-    for (const auto& e : products::Estados()) r.emplace_back(e, e);
-    return r;
-}
 void SoDigitos(common::TEdit* e) {
     e->OnKeyPress = [](ui::Component&, char32_t& k) {
         if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
@@ -43,50 +38,6 @@ TFrmConsTabela* CriaTFrmConsTipoES(ui::Component* o, platform::db::Database& db)
     return Cons(o, db, ConsTipoES(), "Consulta de Classificação de Entradas/Saídas",
                 {{"COD_ES", "COD.", 60}, {"NOME_ES", "DESCRIÇÃO", 320}, {"TIPO_ES", "TIPO", 50}}, RegraTipoES());
 }
-
-// ---- carriers ----
-
-TFrmCadTransp::TFrmCadTransp(ui::Component* owner, platform::db::Database& db)
-    : TFrmCadastroTabela(owner, db, Reg(db, Transportadora()), "cod_tra") {
-    SetName("FrmCadTransp");
-    SetCaption("Cadastro de Transportadora");
-    ComboFJ = Lista("FJ_TRA", "ComboFJ", "Física/Jurídica", {{"F", "F"}, {"J", "J"}}, 60);
-    EdtNome = Texto("NOME_TRA", "EdtNome", "Nome(*)", 60, true, 320);
-    EdtEnd = Texto("END_TRA", "EdtEnd", "Endereço", 50, true, 320);
-    EdtCid = Texto("CID_TRA", "EdtCid", "Cidade", 30, true, 220);
-    ComboEst = Lista("EST_TRA", "ComboEst", "Estado", ItensUF(), 60);
-    const int yDoc = y_;
-    EdtCNPJ = Mascara("CNPJ_TRA", "EdtCNPJ", "", products::kMascaraCNPJ, 150);
-    LDocumento = Rotulo("CNPJ(*)", yDoc);
-    const int yInsc = y_;
-    EdtDoc = Texto("INSC_TRA", "EdtDoc", "", 20, true, 180);
-    LInscricao = Rotulo("Insc.Estadual", yInsc);
-    EdtPlaca = Texto("PLACA_TRA", "EdtPlaca", "Placa", 10, true, 100);
-    ComboUFPlaca = Lista("UF_PLACA_TRA", "ComboUFPlaca", "UF Placa", ItensUF(), 60);
-    ComboFJ->OnChange = [this](ui::Component&) { ComboFJChange(); };
-    focoNovo_ = ComboFJ;
-    focoAlterar_ = EdtNome;
-    Termina();
-}
-void TFrmCadTransp::ComboFJChange() {
-    const bool pessoa = ComboFJ->ItemIndex() == 0;
-    LDocumento->SetCaption(pessoa ? "CPF(*)" : "CNPJ(*)");
-    LInscricao->SetCaption(pessoa ? "Documento" : "Insc.Estadual");
-    EdtCNPJ->SetEditMask(pessoa ? "999.999.999-99" : "99.999.999/9999-99");
-}
-void TFrmCadTransp::Padroes() {
-    ComboFJ->SetItemIndex(1);
-    ComboFJChange();
-}
-void TFrmCadTransp::Preenche(const Valores& v) {
-    TFrmCadastroTabela::Preenche(v);
-    auto it = v.find("FJ_TRA");
-    ComboFJ->SetItemIndex(it != v.end() && Trim(it->second) == "F" ? 0 : 1);
-    ComboFJChange();
-    auto doc = v.find("CNPJ_TRA");
-    EdtCNPJ->SetText(doc == v.end() ? "" : doc->second);
-}
-TFrmConsTabela* TFrmCadTransp::CriaConsulta() { return CriaTFrmConsTransp(this, Logica().Banco()); }
 
 // ---- CFOP ----
 

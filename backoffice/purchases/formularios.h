@@ -4,6 +4,7 @@
 #include "backoffice/purchases/registros.h"
 
 #include <backoffice/stock/formularios.h>
+#include <common/cadastro_transportadora.h>
 #include <common/campo_codigo.h>
 
 namespace backoffice::purchases {
@@ -13,20 +14,8 @@ using common::TFrmCadastroTabela;
 using common::TFrmConsTabela;
 using common::Valores;
 
-class TFrmCadTransp : public TFrmCadastroTabela {
-public:
-    TFrmCadTransp(ui::Component* owner, platform::db::Database& db);
-    common::TComboBox *ComboFJ, *ComboEst, *ComboUFPlaca;
-    common::TEdit *EdtNome, *EdtEnd, *EdtCid, *EdtDoc, *EdtPlaca;
-    common::TMaskEdit* EdtCNPJ;
-    ui::Label *LDocumento, *LInscricao;
-    void ComboFJChange();
-    void Preenche(const Valores& v) override;
-
-protected:
-    void Padroes() override;
-    TFrmConsTabela* CriaConsulta() override;
-};
+// The carrier register, shared with the NF-e program.
+using common::transportadoras::TFrmCadTransp;
 
 // The CFOP register; opening loads the missing codes of the built-in list
 // after asking "Gerar uma carga de CFOP?".

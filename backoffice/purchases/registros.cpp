@@ -32,15 +32,6 @@ DefinicaoCadastro TipoES() {
             "Erro ao Gravar a Classificação de Entradas/Saídas",
             {{"OUTRAS_ENTRADAS", {"COD_ES"}}, {"OUTRAS_SAIDAS", {"COD_ES"}}, {"ENTRADAS", {"CODIGO_ES"}}}};
 }
-DefinicaoCadastro Transportadora() {
-    return {"TRANSPORTADORA", "COD_TRA", {}, "C025",
-            {{"FJ_TRA"}, {"NOME_TRA"}, {"END_TRA", C::TextoOuNulo}, {"CID_TRA", C::TextoOuNulo},
-             {"EST_TRA", C::TextoOuNulo}, {"CNPJ_TRA", C::MascaraOuNula}, {"INSC_TRA", C::TextoOuNulo},
-             {"PLACA_TRA", C::TextoOuNulo}, {"UF_PLACA_TRA", C::TextoOuNulo}},
-            {{"NOME_TRA", "Digite o Nome da Transportadora", false}}, "Erro ao Gravar a Transportadora",
-            {{"NOTA_FISCAL", {"COD_TRA"}}}};
-}
-
 namespace {
 DefinicaoConsulta Simples(std::string nome, std::string tabela, std::string colNome, std::string colCod,
                           std::vector<int> tags) {

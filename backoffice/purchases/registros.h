@@ -1,6 +1,7 @@
 #pragma once
 // CFOP codes with their per-company taxes, entry/exit types, carriers and
 // the invoice-model consult: register descriptions and lookups.
+#include <common/cadastro_transportadora.h>
 #include <common/consultas_nota.h>
 #include <common/table_register.h>
 
@@ -14,7 +15,7 @@ using common::DefinicaoConsulta;
 
 DefinicaoCadastro Cfop();  // the code is typed; TIPO is set from its first digit on insert
 DefinicaoCadastro TipoES();
-DefinicaoCadastro Transportadora();
+using common::transportadoras::Transportadora;
 
 DefinicaoConsulta ConsCFOP();
 DefinicaoConsulta ConsTipoES();

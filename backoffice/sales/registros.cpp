@@ -18,22 +18,6 @@ common::DefinicaoCadastro TipoVenda() {
             {{"VENDAS", {"COD_TPV"}}, {"PRE_VENDA", {"COD_TPV"}}}};
 }
 
-common::DefinicaoCadastro Convenio() {
-    return {"CONVENIO", "COD_CON", {}, "C003",
-            {{"NOME_CON"}, {"END_CON", C::TextoOuNulo}, {"BAI_CON", C::TextoOuNulo}, {"CID_CON", C::TextoOuNulo},
-             {"EST_CON"}, {"CEP_CON"}, {"TEL_CON"}, {"FAX_CON"}, {"ATIVO_CON"},
-             {"RESPONSAVEL_CON", C::TextoOuNulo}, {"CNPJ_CON"}, {"INSC_CON"},
-             {"OBS_AUTORIZACAO_CON", C::TextoOuNulo}, {"DIA_REFERENCIA_CON", C::InteiroOuNulo},
-             {"DESCONTO_CON", C::DecimalOuNulo}},
-            {{"NOME_CON", "Digite o Nome do Convênio", false}}, "Erro ao Gravar o Convênio",
-            {{"CLIENTE", {"COD_CON"}}}};
-}
-
-common::DefinicaoCadastro ClassifCliente() {
-    return {"CLASSIF_CLIENTE", "COD_CLA", {}, "C008", {{"NOME_CLA"}},
-            {{"NOME_CLA", "Digite o Nome da Classificação", false}}, "Erro ao Gravar a Classificação",
-            {{"CLIENTE", {"COD_CLA"}}}};
-}
 
 std::vector<Parcela> Parcelamento(std::int64_t centavos, const PlanoVenda& plano, platform::sys::TDateTime data) {
     std::vector<Parcela> r;

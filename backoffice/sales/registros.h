@@ -2,6 +2,7 @@
 // The sales registers without windows: sale types with the instalment
 // split the sale closing and the invoice billing share, agreements and
 // customer classes, and their lookups.
+#include <common/cadastro_convenio.h>
 #include <common/consultas_nota.h>
 #include <common/table_register.h>
 
@@ -14,8 +15,8 @@
 namespace backoffice::sales {
 
 common::DefinicaoCadastro TipoVenda();
-common::DefinicaoCadastro Convenio();
-common::DefinicaoCadastro ClassifCliente();
+using common::clientes::ClassifCliente;
+using common::clientes::Convenio;
 
 using common::consultas::ConsClassifCliente;
 using common::consultas::ConsConvenio;

@@ -4,6 +4,7 @@
 #include "backoffice/sales/registros.h"
 #include "backoffice/sales/ui.h"
 
+#include <common/cadastro_convenio.h>
 #include <common/campo_codigo.h>
 #include <common/table_register_forms.h>
 
@@ -27,30 +28,9 @@ protected:
     void Padroes() override;
 };
 
-class TFrmCadConvenio : public common::TFrmCadastroTabela {
-public:
-    TFrmCadConvenio(ui::Component* owner, platform::db::Database& db);
-    common::TEdit *EdtNome, *EdtEnd, *EdtBai, *EdtCid, *EdtResponsavel, *EdtInsc;
-    common::TMaskEdit *EdtCep, *EdtTel, *EdtFax, *EdtCNPJ;
-    common::TComboBox *ComboEst, *ComboAtivo, *ComboDia;
-    common::TMemo* MemoObs;
-    common::TCurrencyEdit* EdtDesconto;
-    // Leaving the CNPJ: "CNPJ Inválido" and the focus back, unless empty.
-    bool EdtCNPJExit();
-
-protected:
-    common::TFrmConsTabela* CriaConsulta() override;
-    void Padroes() override;
-};
-
-class TFrmCadClassifCliente : public common::TFrmCadastroTabela {
-public:
-    TFrmCadClassifCliente(ui::Component* owner, platform::db::Database& db);
-    common::TEdit* EdtNome;
-
-protected:
-    common::TFrmConsTabela* CriaConsulta() override;
-};
+// The agreement and customer-class registers, shared with the NF-e program.
+using common::clientes::TFrmCadClassifCliente;
+using common::clientes::TFrmCadConvenio;
 
 using common::consultas::CriaTFrmConsClassifCliente;
 using common::consultas::CriaTFrmConsConvenio;

@@ -9,6 +9,8 @@
 #include <nfeprogram/startup.h>
 
 #include <common/cadastro_cliente_form.h>
+#include <common/cadastro_convenio.h>
+#include <common/cadastro_transportadora.h>
 #include <common/consulta_produto_form.h>
 #include <common/dialog.h>
 #include <common/em_construcao.h>
@@ -216,6 +218,75 @@ TEST_F(ConsultasNota, F3InTheInvoicesCustomerOpensTheCustomerRegister) {
         Focus(*f.EdtCliFor);
         PressKey(ui::VK_F3);  // a window opened here would find no modal step and fail the test
         EXPECT_EQ(abertas, std::vector<std::string>{"TFrmCadCli:0"});
+    });
+}
+
+// F3 in the invoice's carrier opens the real carrier register modally with
+// Tag 0; a carrier saved there is then found by its code in the invoice.
+TEST_F(ConsultasNota, F3InTheInvoicesCarrierOpensTheCarrierRegisterAndItSaves) {
+    NaNota([&](nfeprogram::TFrmNotaFiscal& f) {
+        auto& banco = nfeprogram::DM()->IBDatabase();
+        bool viu = false;
+        OnNextModal([&](ui::Form& m) {
+            viu = true;
+            auto* cad = dynamic_cast<common::transportadoras::TFrmCadTransp*>(&m);
+            ASSERT_NE(cad, nullptr) << m.Name();
+            EXPECT_EQ(m.Tag(), 0);
+            cad->BtnNovoClick();
+            cad->EdtNome->SetText("TRANSPORTES DA NOTA");
+            EXPECT_TRUE(cad->BtnGravarClick());
+            cad->Close();
+        });
+        Focus(*f.cod_tra);
+        PressKey(ui::VK_F3);
+        ASSERT_TRUE(viu);
+        const auto cod = platform::db::QueryInt(
+            banco, "SELECT MAX(COD_TRA) FROM TRANSPORTADORA WHERE NOME_TRA = 'TRANSPORTES DA NOTA'");
+        ASSERT_GT(cod, 0);
+        f.cod_tra->SetText(std::to_string(cod));
+        Focus(*f.EdtCodTPV);
+        EXPECT_EQ(f.EdtNomeTra->Text(), "TRANSPORTES DA NOTA");
+    });
+}
+
+// The "+" beside the class and the agreement of MVNFe's customer register
+// open their real registers (never nothing, never a stand-in), and a class
+// saved there is found by its code back in the customer register.
+TEST_F(ConsultasNota, ThePlusButtonsOfTheCustomerRegisterOpenTheClassAndAgreementRegisters) {
+    NaNota([&](nfeprogram::TFrmNotaFiscal& f) {
+        std::vector<std::string> abertas;
+        OnNextModal([&](ui::Form& m) {
+            auto* cad = dynamic_cast<common::clientes::TFrmCadCli*>(&m);
+            ASSERT_NE(cad, nullptr) << m.Name();
+            OnNextModal([&](ui::Form& c) {
+                auto* cla = dynamic_cast<common::clientes::TFrmCadClassifCliente*>(&c);
+                abertas.push_back(cla ? "TFrmCadClassifCliente" : c.Name());
+                if (cla) {
+                    cla->BtnNovoClick();
+                    cla->EdtNome->SetText("CLASSE DA NOTA");
+                    EXPECT_TRUE(cla->BtnGravarClick());
+                }
+                c.Close();
+            });
+            cad->BtnAddCla->Click();
+            OnNextModal([&](ui::Form& c) {
+                abertas.push_back(dynamic_cast<common::clientes::TFrmCadConvenio*>(&c) ? "TFrmCadConvenio" : c.Name());
+                c.Close();
+            });
+            cad->BtnAddConvenio->Click();
+            const auto cla = platform::db::QueryInt(nfeprogram::DM()->IBDatabase(),
+                                                    "SELECT MAX(COD_CLA) FROM CLASSIF_CLIENTE WHERE NOME_CLA = 'CLASSE DA NOTA'");
+            cad->BtnNovoClick();
+            cad->Paginas->SetActivePage(cad->TabDados);
+            Focus(*cad->cod_cla);
+            cad->cod_cla->SetText(std::to_string(cla));
+            Focus(*cad->EdtCodConvenio);
+            EXPECT_EQ(cad->EdtNomeCla->Text(), "CLASSE DA NOTA");
+            m.Close();
+        });
+        Focus(*f.EdtCliFor);
+        PressKey(ui::VK_F3);
+        EXPECT_EQ(abertas, (std::vector<std::string>{"TFrmCadClassifCliente", "TFrmCadConvenio"}));
     });
 }
 

@@ -207,6 +207,39 @@ TEST_F(NotaFiscalServiceTest, RecusasDaGravacao) {
     }
 }
 
+// A code emptied while its name still shows passes the name checks and is
+// refused after the total's check, each with its own message; nothing is written.
+TEST_F(NotaFiscalServiceTest, CodigosVaziosRecusadosDepoisDoTotal) {
+    struct Caso {
+        void (*muda)(NotaFiscalDigitada&);
+        const char* msg;
+    } casos[] = {
+        {[](NotaFiscalDigitada& n) { n.cabecalho.codTpv = 0; }, "Falta inserir o tipo de venda da NF-e!"},
+        {[](NotaFiscalDigitada& n) { n.cabecalho.codTra = 0; }, "Falta inserir a transportadora da NF-e!"},
+        {[](NotaFiscalDigitada& n) { n.cabecalho.codCliFor = 0; }, "Falta inserir o cliente da NF-e!"},
+        {[](NotaFiscalDigitada& n) { n.cabecalho.codCliFor = 0; n.cabecalho.fornecedor = true; },
+         "Falta inserir o cliente da NF-e!"},
+        // The zero total is named first.
+        {[](NotaFiscalDigitada& n) {
+             n.cabecalho.codTpv = 0;
+             for (auto& i : n.itens) i.deletado = true;
+         },
+         "A NF-e está com valor ZERADO! por favor informe itens para salvar"},
+    };
+    const auto notas = Conta(db(), "SELECT COUNT(*) FROM NOTA_FISCAL");
+    for (const auto& c : casos) {
+        auto n = Nota();
+        c.muda(n);
+        try {
+            svc.Grava(n);
+            ADD_FAILURE() << c.msg;
+        } catch (const ErroNotaFiscal& e) {
+            EXPECT_STREQ(e.what(), c.msg);
+        }
+    }
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM NOTA_FISCAL"), notas);
+}
+
 // The exits book as the NF-e declares the note (one rule with the back office's book): a
 // Simples Nacional item (its CFOP uses CSOSN) other than CSOSN 900 has no ICMS of its own,
 // its base goes to "other"; and the registration is the customer's registration column.
