@@ -284,77 +284,74 @@ void TFrmDavOrcamento::ItensLidos() {
 }
 
 TFrmConsOrcamento::TFrmConsOrcamento(ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf)
-    : TFrmConsNovo(owner, LayoutDescrito{}), dm_(dm), ecf_(ecf) {
-    MontaLayout({.nome = "FrmConsOrcamento",
-                 .titulo = "Consulta de Orçamento",
-                 .largura = 620,
-                 .altura = 400,
-                 .posicao = ui::Position::ScreenCenter,
-                 .teclasPrimeiro = true,
-                 // A grid of its own, not PecaGradeTexto: a double click on the list prints nothing.
-                 .pecas = {Peca(Grade, "Grade", {12, 12, 596, 300}, {},
-                                [](ui::StringGrid& g) {
-                                    g.SetColCount(4);
-                                    g.SetFixedRows(1);
-                                    const char* cab[] = {"Número", "Data", "Cliente", "Total"};
-                                    const int larg[] = {110, 100, 260, 100};
-                                    for (int i = 0; i < 4; ++i) {
-                                        g.SetCells(i, 0, cab[i]);
-                                        g.SetColWidths(i, larg[i]);
-                                    }
-                                }),
-                           PecaBotao(BtnLocalizar, "Button1", "Imprimir DAV", {12, 324, 150, 30}),
-                           PecaBotao(BtnSair, "BtnSair", "&Sair", {174, 324, 110, 30}),
-                           {[this](common::TForm&, ui::Control* pai) -> ui::Control* {
-                               StatusBar1 = Novo<ui::StatusBar>(this, pai, "StatusBar1");
-                               StatusBar1->SetSimpleText("ESC p/Sair");
-                               return StatusBar1;
-                           }}},
-                 .pesquisa = [this] { Pesquisa(); },
-                 .escolha = [this] { Button1Click(); }});
-    Button1 = BtnLocalizar;
-    LigaLinhas(Grade, 1, 2);
-    EscFecha(*this);  // Esc closes with the key spent
-    Pesquisa();
-    Criado();
+    : TFrmConsDAV(owner, dm, "FrmConsOrcamento", "Consulta de Orçamento", 480,
+                  {"CÓDIGO", "DATA", "ORÇAMENTO EM ABERTO"},
+                  {{"", "SEQUÊNCIA", 100}, {"", "STATUS", 80}, {"", "DATA", 80}, {"", "TOTAL", 80},
+                   {"", "CLIENTE", 150}, {"", "TIPO VENDA", 90}, {"", "VENDEDOR", 90}, {"", "COO VENDA", 70}}),
+      ecf_(ecf) {
+    BotaoSair = Botao("BtnSair", "&Sair", 662, 24, 90, [this] { Close(); });
+    // A double click on the list prints nothing: "Imprimir DAV" is the choice.
+    Grade = CriaGradeDeTexto(this, {12, 72, 736, 330});
+    Grade->OnDblClick = nullptr;
+    Button1 = Botao("Button1", "Imprimir DAV", 12, 412, 150, [this] { Button1Click(); });
+    auto* sb = dav_campos::Novo<ui::StatusBar>(this, this, "StatusBar1", 0, 456, 760, 24);
+    sb->SetSimpleText("ESC p/Sair   [F10] Menu Fiscal");
+    Conclui();
 }
 
-void TFrmConsOrcamento::Pesquisa() {
-    codigos_.clear();
-    std::vector<common::LinhaConsulta> linhas;
+void TFrmConsOrcamento::ComboConsChange() {
+    EdtCons->SetText("");
+    const int i = ComboCons->ItemIndex();
+    GB2->SetEnabled(i != 2);
+    GB2->SetCaption(i == 0 ? "Código do Orçamento" : i == 1 ? "Data" : "");
+    EdtCons->SetVisible(i != 1);
+    EdtDataIni->SetVisible(i == 1);
+    EdtDataFin->SetVisible(i == 1);
+    LblA->SetVisible(i == 1);
+    if (i == 0) EdtCons->SetFocus();
+    else if (i == 1) EdtDataIni->SetFocus();
+}
+
+void TFrmConsOrcamento::BtnOkClick() {
+    std::int64_t seq = 0;
+    if (!Sequencia(seq)) return;
     try {
-        paf::OrcamentosAbertos(dm_, [&](const paf::TOrcamentoAberto& o) {
-            codigos_.push_back(o.Codigo);
-            linhas.push_back({{paf::NumeroDAVOrcamento(o.Sequencia), sys::FormatDateTime("dd/mm/yyyy", o.Data),
-                               o.Cliente, sys::FormatCurr(",0.00", o.Total)}});
-        });
+        linhas_ = paf::ConsultaOrcamentos(dm_, ComboCons->ItemIndex(), seq, EdtDataIni->Date(), EdtDataFin->Date());
     } catch (const std::exception& e) {
+        linhas_.clear();
         common::MensagemDialogo("Erro ao buscar os orçamentos\r" + std::string(e.what()), "Consulta de Orçamento",
                                 "ERRO");
     }
-    PoeLinhas(linhas);
+    std::vector<std::vector<std::string>> linhas;
+    for (const auto& l : linhas_)
+        linhas.push_back({paf::NumeroDAVOrcamento(l.Sequencia), paf::TextoStatusOrcamento(l.Status),
+                          sys::FormatDateTime("dd/mm/yyyy", l.Data), "R$ " + sys::FormatCurr("0.00", l.Total),
+                          l.Cliente, l.TipoVenda, l.Vendedor, l.COOVenda ? std::to_string(l.COOVenda) : ""});
+    Mostra(linhas);
 }
 
 int TFrmConsOrcamento::CodigoAtual() const {
-    const auto r = LinhaAtual();
-    return r && *r < codigos_.size() ? codigos_[*r] : 0;
+    const int r = LinhaAtual();
+    return r >= 0 && r < static_cast<int>(linhas_.size()) ? linhas_[static_cast<std::size_t>(r)].Codigo : 0;
 }
 
 void TFrmConsOrcamento::Button1Click() {
-    const int codigo = CodigoAtual();
-    if (codigo == 0) return;
+    const int r = LinhaAtual();
+    // Only an open budget prints.
+    if (r < 0 || r >= static_cast<int>(linhas_.size()) || linhas_[static_cast<std::size_t>(r)].Status != 0) return;
+    const int codigo = linhas_[static_cast<std::size_t>(r)].Codigo;
     // Without a fiscal printer the A5 report is the only print there is: nothing silently.
     if (dm_.config.ParametroConf1 || !ecf_ || ecf_->SemImpressora()) {
         try {
-            if (ImprimeDAVNaoFiscal(dm_, codigo)) Pesquisa();
+            if (ImprimeDAVNaoFiscal(dm_, codigo)) BtnOkClick();
         } catch (const std::exception& e) {
             common::MensagemDialogo(e.what(), "Consulta de Orçamento", "ERRO");
-            Pesquisa();
+            BtnOkClick();
         }
         return;
     }
     try {
-        if (ecf_ && paf::ImprimeDAVFiscal(dm_, *ecf_, codigo)) Pesquisa();
+        if (paf::ImprimeDAVFiscal(dm_, *ecf_, codigo)) BtnOkClick();
     } catch (const std::exception& e) {
         common::MensagemDialogo(e.what(), "Consulta de Orçamento", "ERRO");
     }

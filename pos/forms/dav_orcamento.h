@@ -3,6 +3,7 @@
 // items by product code and quantity, and F5 closing it (printed as a DAV
 // on the fiscal printer when there is one). Over pos/paf's TOrcamentoDAV.
 #include "pos/core/impressora.h"
+#include "pos/forms/dav_janela.h"
 #include "pos/paf/dav.h"
 
 #include <common/campo_codigo.h>
@@ -71,24 +72,23 @@ private:
     std::string erroLeitura_;  // a header's read the database refused, told as the save's error
 };
 
-// "Consulta de Orçamento": the company's open budgets; "Imprimir DAV" prints
-// the chosen one on the fiscal printer as its DAV and marks it printed (the
-// A5 report with the first switch on, or on a station without a fiscal printer).
-// On the lookup base, its layout described: the budgets in Grade under a
-// row of titles, "Imprimir DAV" (Button1) the choice, "Sair" closing.
-class TFrmConsOrcamento : public common::TFrmConsNovo {
+// "Consulta de Orçamento": budgets by number, date or the open ones;
+// "Imprimir DAV" prints an open one on the fiscal printer as its DAV and
+// marks it printed (the A5 report with the first switch on, or on a station
+// without a fiscal printer).
+class TFrmConsOrcamento : public TFrmConsDAV {
 public:
     TFrmConsOrcamento(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf);
-    platform::ui::StringGrid* Grade;
-    platform::ui::Button* Button1;
-    void Pesquisa();
+    platform::ui::StringGrid* Grade = nullptr;
+    platform::ui::Button* Button1 = nullptr;
+    void ComboConsChange() override;
+    void BtnOkClick() override;
     void Button1Click();
     int CodigoAtual() const;
 
 private:
-    ContextoJanelas& dm_;
     TFiscalECF* ecf_;
-    std::vector<int> codigos_;
+    std::vector<paf::TLinhaConsOrcamento> linhas_;
 };
 
 }  // namespace pos

@@ -220,6 +220,42 @@ void OrcamentosAbertos(ContextoJanelas& dm, const std::function<void(const TOrca
     scope.Commit();
 }
 
+std::string TextoStatusOrcamento(int status) {
+    switch (status) {
+        case 0: return "ABERTO";
+        case 1: return "FECHADO";
+        case 3: return "IMPRESSO";
+        default: return "";
+    }
+}
+
+std::vector<TLinhaConsOrcamento> ConsultaOrcamentos(ContextoJanelas& dm, int tipo, std::int64_t sequencia,
+                                                    sys::TDateTime inicio, sys::TDateTime fim) {
+    std::vector<TLinhaConsOrcamento> r;
+    ConsultaDAV(dm, dm.IBTransaction(),
+                "SELECT O.*, C.NOME_CLI, T.NOME_TPV, V.NOME_VEND FROM ORCAMENTO O INNER JOIN CLIENTE C ON (C.COD_CLI = "
+                "O.COD_CLI) INNER JOIN TIPO_VENDA T ON (T.COD_TPV = O.COD_TPV) INNER JOIN VENDEDOR V ON (V.COD_VEND = "
+                "O.COD_VEND) INNER JOIN EMPRESA E ON (E.COD_EMP = O.COD_EMP)",
+                {" WHERE O.SEQUENCIA_DAV = :SEQ AND O.COD_EMP = :CODEMP",
+                 " WHERE O.DATA BETWEEN :DATAINI AND :DATAFIN  AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO",
+                 " WHERE O.STATUS = 0 AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO"},
+                tipo, sequencia, inicio, fim, [&r](Query& q) {
+        TLinhaConsOrcamento l;
+        l.Codigo = q.FieldByName("CODIGO").AsInteger();
+        l.Status = Inteiro(q, "STATUS");
+        l.Sequencia = q.FieldByName("SEQUENCIA_DAV").IsNull() ? 0 : q.FieldByName("SEQUENCIA_DAV").AsInt64();
+        l.Data = Data(q, "DATA");
+        l.Total = Moeda(q, "TOTAL");
+        LeTextos(q, l,
+                 {{"NOME_CLI", &TLinhaConsOrcamento::Cliente},
+                  {"NOME_TPV", &TLinhaConsOrcamento::TipoVenda},
+                  {"NOME_VEND", &TLinhaConsOrcamento::Vendedor}});
+        l.COOVenda = Inteiro(q, "COO_VENDA");
+        r.push_back(l);
+    });
+    return r;
+}
+
 std::string NumeroDAVOrcamento(std::int64_t sequencia) { return Esq(std::to_string(sequencia), 10, '0'); }
 
 std::vector<std::string> LinhasItensDAV(const std::vector<TItemDAV>& itens) {

@@ -150,6 +150,20 @@ struct TOrcamentoAberto {
 };
 void OrcamentosAbertos(ContextoJanelas& dm, const std::function<void(const TOrcamentoAberto&)>& linha);
 
+// A row of the budget consult.
+struct TLinhaConsOrcamento {
+    int Codigo = 0, Status = 0, COOVenda = 0;
+    std::int64_t Sequencia = 0;
+    platform::sys::TDateTime Data = 0;
+    std::string Cliente, TipoVenda, Vendedor;
+    Currency Total;
+};
+// "ABERTO", "FECHADO", "IMPRESSO" (0, 1, 3); "" otherwise.
+std::string TextoStatusOrcamento(int status);
+// Search kinds of the consult: 0 by DAV number, 1 by date, 2 the open ones.
+std::vector<TLinhaConsOrcamento> ConsultaOrcamentos(ContextoJanelas& dm, int tipo, std::int64_t sequencia,
+                                                    platform::sys::TDateTime inicio, platform::sys::TDateTime fim);
+
 // The consult's fiscal print of an open budget of this company as the
 // printer's DAV report; then STATUS 3, its COO (null when none), the
 // register and STATUS_ALTERADO 0. False when there is no such budget or

@@ -318,14 +318,18 @@ TEST_F(Orcamento, LinesTypedAreReadBackFromTheGridAndTheDatabase) {
     // The consult lists the open budget; an empty list chooses nothing.
     TFrmConsOrcamento c(nullptr, dm, nullptr);
     c.Show();
+    c.ComboCons->SetItemIndex(2);  // "ORÇAMENTO EM ABERTO"
+    c.ComboConsChange();
+    c.BtnOkClick();
     ASSERT_EQ(c.Grade->RowCount(), 2);
-    EXPECT_EQ(Linha(*c.Grade, 0), (std::vector<std::string>{"Número", "Data", "Cliente", "Total"}));
+    EXPECT_EQ(Linha(*c.Grade, 0), (std::vector<std::string>{"SEQUÊNCIA", "STATUS", "DATA", "TOTAL", "CLIENTE",
+                                                             "TIPO VENDA", "VENDEDOR", "COO VENDA"}));
     EXPECT_EQ(c.Grade->Cells(0, 1), numero);
-    EXPECT_EQ(c.Grade->Cells(2, 1), "CONSUMIDOR FINAL");
-    EXPECT_EQ(c.Grade->Cells(3, 1), "14,62");
+    EXPECT_EQ(c.Grade->Cells(4, 1), "CONSUMIDOR FINAL");
+    EXPECT_EQ(c.Grade->Cells(3, 1), "R$ 14,62");
     EXPECT_EQ(c.CodigoAtual(), std::stoi(Um("SELECT CODIGO FROM ORCAMENTO")));
     Sql({"UPDATE ORCAMENTO SET STATUS = 3"});
-    c.Pesquisa();
+    c.BtnOkClick();
     EXPECT_EQ(c.Grade->RowCount(), 1);
     EXPECT_EQ(c.CodigoAtual(), 0);
     c.Button1Click();  // nothing chosen: nothing printed, nothing said
@@ -333,6 +337,78 @@ TEST_F(Orcamento, LinesTypedAreReadBackFromTheGridAndTheDatabase) {
     PressKey(ui::VK_ESCAPE);
     EXPECT_FALSE(c.Showing());
     f.Close();
+}
+
+// The consult's three search kinds over budgets of every state and of two
+// companies; only an open one prints, and F10 opens the fiscal menu.
+TEST_F(Orcamento, ConsultSearchKindsStatusAndPrint) {
+    Sql({"INSERT INTO ORCAMENTO (CODIGO, SEQUENCIA_DAV, COD_EMP, COD_CLI, COD_TPV, COD_VEND, DATA, TOTAL, STATUS, "
+         "COO_VENDA) VALUES (11, 501, 1, 1, 1, 1, '2026-12-01', 10, 0, NULL)",
+         "INSERT INTO ORCAMENTO (CODIGO, SEQUENCIA_DAV, COD_EMP, COD_CLI, COD_TPV, COD_VEND, DATA, TOTAL, STATUS, "
+         "COO_VENDA) VALUES (12, 502, 1, 1, 2, 1, '2026-12-05', 20, 1, 77)",
+         "INSERT INTO ORCAMENTO (CODIGO, SEQUENCIA_DAV, COD_EMP, COD_CLI, COD_TPV, COD_VEND, DATA, TOTAL, STATUS, "
+         "COO_VENDA) VALUES (13, 503, 1, 1, 1, 1, '2026-12-10', 30, 3, NULL)",
+         "INSERT INTO ORCAMENTO (CODIGO, SEQUENCIA_DAV, COD_EMP, COD_CLI, COD_TPV, COD_VEND, DATA, TOTAL, STATUS, "
+         "COO_VENDA) VALUES (14, 504, 1, 1, 1, 1, '2026-12-20', 40, 0, NULL)"});
+    if (Um("SELECT COUNT(*) FROM EMPRESA WHERE COD_EMP = 2") == "0")
+        Sql({"INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP) VALUES (2, 'OUTRA')"});
+    Sql({"INSERT INTO ORCAMENTO (CODIGO, SEQUENCIA_DAV, COD_EMP, COD_CLI, COD_TPV, COD_VEND, DATA, TOTAL, STATUS) "
+         "VALUES (15, 505, 2, 1, 1, 1, '2026-12-05', 50, 0)"});
+    struct Caso {
+        int tipo;
+        const char *chave, *ini, *fin, *grupo;
+        std::vector<std::string> seqs, status;
+    };
+    TFrmConsOrcamento c(nullptr, dm, nullptr);
+    c.Show();
+    EXPECT_EQ(c.ComboCons->Items().Count(), 3);
+    for (const Caso& k : {
+             Caso{0, "502", "", "", "Código do Orçamento", {"0000000502"}, {"FECHADO"}},
+             Caso{0, "505", "", "", "Código do Orçamento", {}, {}},  // another company's
+             Caso{1, "", "2026-12-05", "2026-12-10", "Data", {"0000000502", "0000000503"}, {"FECHADO", "IMPRESSO"}},
+             Caso{2, "", "", "", "", {"0000000501", "0000000504"}, {"ABERTO", "ABERTO"}},
+         }) {
+        SCOPED_TRACE(std::to_string(k.tipo) + " " + k.chave);
+        c.ComboCons->SetItemIndex(k.tipo);
+        c.ComboConsChange();
+        EXPECT_EQ(c.GB2->Caption(), k.grupo);
+        EXPECT_EQ(c.GB2->Enabled(), k.tipo != 2);
+        EXPECT_EQ(c.EdtDataIni->Visible(), k.tipo == 1);
+        EXPECT_EQ(c.EdtCons->Text(), "");
+        c.EdtCons->SetText(k.chave);
+        if (*k.ini) {
+            c.EdtDataIni->SetDate(platform::sys::EncodeDate(2026, 12, std::stoi(std::string(k.ini).substr(8))));
+            c.EdtDataFin->SetDate(platform::sys::EncodeDate(2026, 12, std::stoi(std::string(k.fin).substr(8))));
+        }
+        c.BtnOkClick();
+        ASSERT_EQ(c.Grade->RowCount(), static_cast<int>(k.seqs.size()) + 1);
+        for (std::size_t i = 0; i < k.seqs.size(); ++i) {
+            EXPECT_EQ(c.Grade->Cells(0, static_cast<int>(i) + 1), k.seqs[i]);
+            EXPECT_EQ(c.Grade->Cells(1, static_cast<int>(i) + 1), k.status[i]);
+        }
+    }
+    // By number with nothing typed: no search, the number asked for.
+    c.ComboCons->SetItemIndex(0);
+    c.ComboConsChange();
+    c.BtnOkClick();
+    EXPECT_EQ(c.Grade->RowCount(), 3);
+    // A closed budget's row shows its sale's COO and does not print.
+    c.EdtCons->SetText("502");
+    c.BtnOkClick();
+    EXPECT_EQ(Linha(*c.Grade, 1), (std::vector<std::string>{"0000000502", "FECHADO", "05/12/2026", "R$ 20,00",
+                                                             "CONSUMIDOR FINAL", "A PRAZO", "CAIXA", "77"}));
+    c.Button1Click();  // nothing said, nothing changed
+    EXPECT_EQ(Um("SELECT STATUS FROM ORCAMENTO WHERE CODIGO = 12"), "1");
+    // F10 is the fiscal menu.
+    bool menu = false;
+    OnNextModal([&](ui::Form& m) {
+        menu = m.Name() == "FrmMenuFiscal";
+        m.Close();
+    });
+    Focus(*c.Grade);
+    PressKey(ui::VK_F10);
+    EXPECT_TRUE(menu);
+    c.Close();
 }
 
 // The pre-sale and the service order, each with its edits by name.
