@@ -24,7 +24,8 @@ namespace pos {
 class TFrmDavOrcamento : public common::TFrmMestreDetalhe {
 public:
     TFrmDavOrcamento(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf);
-    common::TEdit *EdtCodCli, *EdtCodVend, *EdtCodTpv, *EdtCodPro, *EdtQuant;
+    common::TEdit *EdtCodCli, *EdtNomecli, *EdtCodVend, *EdtNomeVend, *EdtCodTpv, *EdtNomeTPV, *EdtCodPro,
+        *EdtNomePro, *EdtQuant, *EdtDescPerc, *EdtDescVr;
     platform::ui::Label *EdtSequencia, *LblTotal;
     platform::ui::Button *BtnGravar, *BtnInserir, *BtnFechar, *BtnCancelar;
     platform::ui::StringGrid* Grade;
@@ -44,6 +45,9 @@ public:
     // One item of the code and quantity typed, priced by the budget's sale
     // type; false (told) when refused.
     bool InsereItem();
+    // A double click on a valid line: its product, quantity, price and
+    // discount into the edits; the next save writes that line again.
+    void EditaItem();
     void BtnGravaClick() override { InsereItem(); }
     // F5: printed (with a printer) and recorded; the form ready for the next.
     bool FechaOrcamento();
@@ -61,15 +65,17 @@ private:
     // budget is open.
     void TeclaDaJanela(platform::ui::Word& key, platform::ui::ShiftState shift) override;
     // The header's code `e` of `cadastro`, refused with `mensagem` when saved.
-    std::unique_ptr<common::CampoCodigo> CampoDoCabecalho(common::TEdit* e, paf::CadastroDAV cadastro,
-                                                          const char* mensagem, common::DefinicaoCampoCodigo d = {});
+    std::unique_ptr<common::CampoCodigo> CampoDoCabecalho(common::TEdit* e, common::TEdit* nome,
+                                                          common::DefinicaoCampoCodigo d);
     ContextoJanelas& dm_;
     TFiscalECF* ecf_;
     std::unique_ptr<paf::TOrcamentoDAV> orcamento_;
     int tipoVenda_ = 0;  // the header's: what its lines are priced by
     std::vector<paf::TItemDAV> itens_;  // the lines last read
     std::unique_ptr<common::CampoCodigo> campoCli_, campoVend_, campoTpv_;
-    std::string erroLeitura_;  // a header's read the database refused, told as the save's error
+    std::string erroLeitura_;
+    bool gravando_ = false;
+    int ordemEditada_ = 0;   // the line a double click took into the edits; 0 inserts  // a header's read the database refused, told as the save's error
 };
 
 // "Consulta de Orçamento": budgets by number, date or the open ones;

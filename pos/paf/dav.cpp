@@ -170,20 +170,25 @@ TVendedorDAV LeVendedorDAV(platform::db::Database& db, int codVend) {
     return t ? TVendedorDAV{true, (*t)[0], (*t)[1]} : TVendedorDAV{};
 }
 
-bool ExisteCadastro(ContextoJanelas& dm, CadastroDAV cadastro, int codigo) {
-    if (codigo == 0) return false;
-    const char* sql = cadastro == CadastroDAV::Cliente ? "SELECT COD_CLI FROM CLIENTE WHERE COD_CLI = :C"
-                      : cadastro == CadastroDAV::Vendedor ? "SELECT COD_VEND FROM VENDEDOR WHERE COD_VEND = :C"
-                                                          : "SELECT COD_TPV FROM TIPO_VENDA WHERE COD_TPV = :C";
+std::optional<std::string> NomeCadastro(ContextoJanelas& dm, CadastroDAV cadastro, int codigo) {
+    if (codigo == 0) return std::nullopt;
+    const char* sql = cadastro == CadastroDAV::Cliente ? "SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = :C"
+                      : cadastro == CadastroDAV::Vendedor ? "SELECT NOME_VEND FROM VENDEDOR WHERE COD_VEND = :C"
+                                                          : "SELECT NOME_TPV FROM TIPO_VENDA WHERE COD_TPV = :C";
     TransactionScope scope(dm.IBTransaction());
     Query q(dm.IBDatabaseServer());
     q.SetSQL(sql);
     q.Params(0).SetAsInteger(codigo);
     q.Open();
-    const bool r = !q.Eof();
+    std::optional<std::string> r;
+    if (!q.Eof()) r = q.Fields(0).IsNull() ? "" : util::Trim(q.Fields(0).AsString());
     q.Close();
     scope.Commit();
     return r;
+}
+
+bool ExisteCadastro(ContextoJanelas& dm, CadastroDAV cadastro, int codigo) {
+    return NomeCadastro(dm, cadastro, codigo).has_value();
 }
 
 bool ProdutoOrcamento(ContextoJanelas& dm, const std::string& digitado, int codigo, int codTpv, int& codPro, Currency& valor,
@@ -414,6 +419,20 @@ int TOrcamentoDAV::InsereItem(int codPro, Currency quantidade, Currency valor, C
     return ordem;
 }
 
+std::string TOrcamentoDAV::AlteraItem(int ordem, int codPro, Currency quantidade, Currency valor, Currency desconto,
+                                      bool promocao) {
+    if (codigo_ == 0 || ordem == 0) return "Erro ao Gravar o Item";
+    // A cancelled line stays as it was cancelled.
+    return GravaLinhaDAV(dm_,
+                         {"", "",
+                          "UPDATE ITENS_ORCAMENTO SET COD_PRO = :P, DESCONTO = :D, COD_EMP = :E, QUANT = :Q, VALOR = :V, "
+                          "PRODUTO_PROMOCAO = :PR WHERE CODIGO = :C AND ORDEM = :ORDEM AND CANCELADO = 0",
+                          "ORDEM"},
+                         codigo_, ordem,
+                         {{"C", codigo_}, {"P", codPro}, {"D", desconto}, {"E", dm_.sessao.CodEmp}, {"Q", quantidade},
+                          {"V", valor}, {"PR", promocao ? "S" : "N"}});
+}
+
 std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
     if (codigo_ == 0) return "Primeiro gravar o cabeçalho do novo orçamento";
     if (sequenciaOutra == sequencia_) return "Verifique o Número do Orçamento";
@@ -464,7 +483,7 @@ std::vector<TItemDAV> TOrcamentoDAV::Itens() {
     std::vector<TItemDAV> r;
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
-    q.SetSQL("SELECT I.ORDEM, I.QUANT, I.VALOR, I.DESCONTO, I.CANCELADO, P.DESC_CUPOM FROM ITENS_ORCAMENTO I INNER "
+    q.SetSQL("SELECT I.ORDEM, I.COD_PRO, I.QUANT, I.VALOR, I.DESCONTO, I.CANCELADO, P.DESC_CUPOM FROM ITENS_ORCAMENTO I INNER "
              "JOIN PRODUTO P ON (P.COD_PRO = I.COD_PRO) WHERE I.CODIGO = :C AND I.COD_EMP = :E ORDER BY I.ORDEM");
     q.ParamByName("C").SetAsInteger(codigo_);
     q.ParamByName("E").SetAsInteger(dm_.sessao.CodEmp);
@@ -472,6 +491,7 @@ std::vector<TItemDAV> TOrcamentoDAV::Itens() {
     for (; !q.Eof(); q.Next()) {
         TItemDAV i;
         i.Ordem = q.FieldByName("ORDEM").AsInteger();
+        i.CodPro = q.FieldByName("COD_PRO").AsInteger();
         i.Descricao = q.FieldByName("DESC_CUPOM").IsNull() ? "" : q.FieldByName("DESC_CUPOM").AsString();
         i.Quantidade = q.FieldByName("QUANT").AsCurrency();
         i.Valor = q.FieldByName("VALOR").AsCurrency();

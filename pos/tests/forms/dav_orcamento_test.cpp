@@ -2,6 +2,7 @@
 // db/: the header's refusals, the lines typed read back from the grid and the
 // database, the closing, and the consult's list of open budgets; the
 // pre-sale's and the service order's header codes.
+#include "pos/forms/cliente_forms.h"
 #include "pos/forms/dav_orcamento.h"
 #include "pos/forms/os_ordem_servico.h"
 #include "pos/forms/pre_venda.h"
@@ -65,9 +66,14 @@ TEST_F(Orcamento, HeaderRefusedForEachUnknownCode) {
     };
     TFrmDavOrcamento f(nullptr, dm, nullptr);
     f.Show();
-    for (const Caso& c : {Caso{"9", "1", "1", "Cliente não cadastrado"}, Caso{"", "1", "1", "Cliente não cadastrado"},
-                          Caso{"1", "9", "1", "Vendedor não cadastrado"}, Caso{"1", "1x", "1", "Vendedor não cadastrado"},
-                          Caso{"1", "1", "9", "Tipo de venda não cadastrado"}}) {
+    Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI) VALUES (7, 'F', 'INATIVO', 'N')",
+         "INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, BLOQUEADO_CLI) VALUES (8, 'F', 'BLOQUEADO', 'S')",
+         "INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (4, 'PARADO', 'N')"});
+    for (const Caso& c : {Caso{"9", "1", "1", "Cliente não Cadastrado"}, Caso{"", "1", "1", "Erro ao Buscar o Cliente"},
+                          Caso{"7", "1", "1", "Cliente Desativado!"}, Caso{"8", "1", "1", "Cliente Bloqueado"},
+                          Caso{"1", "9", "1", "Vendedor não Cadastrado"}, Caso{"1", "1x", "1", "Vendedor não Cadastrado"},
+                          Caso{"1", "4", "1", "Vendedor não Ativo"},
+                          Caso{"1", "1", "9", "Tipo de Venda não Cadastrado"}}) {
         SCOPED_TRACE(std::string(c.cli) + "/" + c.vend + "/" + c.tpv);
         f.EdtCodCli->SetText(c.cli);
         f.EdtCodVend->SetText(c.vend);
@@ -146,17 +152,31 @@ TEST_F(Orcamento, SellerAndSaleTypeLookupsOnF2) {
     EXPECT_EQ(f.EdtCodTpv->Text(), "2");
     EXPECT_TRUE(f.EdtCodTpv->Focused());
     EXPECT_EQ(abertas, 2);
-    // No lookup on the customer; unknown codes pass from field to field unchecked
-    // (any window shown here fails the test).
+    // F2 in the customer is its lookup (Tag 6); the names of the codes show.
+    OnNextModal([&](ui::Form& m) {
+        auto* c = dynamic_cast<fechamento::TFrmConsCli*>(&m);
+        if (c) {
+            ++abertas;
+            EXPECT_EQ(c->Consulta.Tag, 6);
+        }
+        m.Close();
+    });
     Focus(*f.EdtCodCli);
     PressKey(ui::VK_F2);
-    f.EdtCodCli->SetText("9");
+    EXPECT_EQ(abertas, 3);
+    EXPECT_EQ(f.EdtNomecli->Text(), "CONSUMIDOR FINAL");
+    EXPECT_EQ(f.EdtNomeVend->Text(), "RITA");
+    EXPECT_EQ(f.EdtNomeTPV->Text(), "A PRAZO");
     Focus(*f.EdtCodVend);
+    // An unknown code is refused on leaving: its name cleared, the focus back.
     f.EdtCodVend->SetText("9");
+    OnNextModal([](ui::Form& box) {
+        EXPECT_EQ(dynamic_cast<common::TfrmDialog&>(box).Men->Caption(), "Vendedor não Cadastrado");
+        box.Close();
+    });
     Focus(*f.EdtCodTpv);
-    EXPECT_TRUE(f.EdtCodTpv->Focused());
-    EXPECT_EQ(f.EdtCodCli->Text(), "9");
-    EXPECT_EQ(f.EdtCodVend->Text(), "9");
+    EXPECT_TRUE(f.EdtCodVend->Focused());
+    EXPECT_EQ(f.EdtNomeVend->Text(), "");
     // Saved, the header takes the codes chosen.
     f.EdtCodCli->SetText("1");
     f.EdtCodVend->SetText("3");
