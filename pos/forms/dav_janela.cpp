@@ -46,6 +46,20 @@ common::BuscaDeCodigo BuscaPeloNome(std::function<std::string(int)> nome) {
     };
 }
 
+void RegrasVendedorDAV(ContextoJanelas& dm, common::DefinicaoCampoCodigo& d) {
+    d.busca = [&dm](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+        const paf::TVendedorDAV v = paf::LeVendedorDAV(dm.IBDatabaseServer(), dav_campos::Codigo(codigo));
+        if (!v.Achou) return std::nullopt;
+        if (v.Ativo == "N") return common::CodigoAchado{"", "", {{"ATIVO_VEND", "N"}}};  // refused with no name shown
+        return common::CodigoAchado{"", v.Nome};
+    };
+    d.mensagem = "Vendedor não Cadastrado";
+    d.mensagemErro = "Erro ao Buscar o Vendedor";
+    d.confere = [](const common::CodigoAchado& a) {
+        return std::string(a.linha.count("ATIVO_VEND") ? "Vendedor não Ativo" : "");
+    };
+}
+
 namespace {
 common::DefinicaoCabecalho BarraDAV(ui::Word teclaFecha) {
     common::DefinicaoCabecalho d;

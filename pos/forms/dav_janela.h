@@ -32,6 +32,9 @@ common::DefinicaoCampoCodigo ConsultaDAV(const char* consulta, int tag, std::fun
 // A code (a whole number; 0 names none) named by what `nome` reads, trimmed;
 // an empty name names none.
 common::BuscaDeCodigo BuscaPeloNome(std::function<std::string(int codigo)> nome);
+// A DAV window's seller code: its name shown, "Vendedor não Cadastrado",
+// "Vendedor não Ativo" (no name shown), "Erro ao Buscar o Vendedor".
+void RegrasVendedorDAV(ContextoJanelas& dm, common::DefinicaoCampoCodigo& d);
 
 // On the master/detail base with the window's own toolbar: the header on
 // Panel3, the line on Panel4, the lines as text rows in DBGrid1.

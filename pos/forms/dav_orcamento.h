@@ -3,6 +3,7 @@
 // items by product code and quantity, and F5 closing it (printed as a DAV
 // on the fiscal printer when there is one). Over pos/paf's TOrcamentoDAV.
 #include "pos/core/impressora.h"
+#include "pos/forms/dav_janela.h"
 #include "pos/paf/dav.h"
 
 #include <common/campo_codigo.h>
@@ -23,7 +24,8 @@ namespace pos {
 class TFrmDavOrcamento : public common::TFrmMestreDetalhe {
 public:
     TFrmDavOrcamento(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf);
-    common::TEdit *EdtCodCli, *EdtCodVend, *EdtCodTpv, *EdtCodPro, *EdtQuant;
+    common::TEdit *EdtCodCli, *EdtNomecli, *EdtCodVend, *EdtNomeVend, *EdtCodTpv, *EdtNomeTPV, *EdtCodPro,
+        *EdtNomePro, *EdtQuant, *EdtDescPerc, *EdtDescVr;
     platform::ui::Label *EdtSequencia, *LblTotal;
     platform::ui::Button *BtnGravar, *BtnInserir, *BtnFechar, *BtnCancelar;
     platform::ui::StringGrid* Grade;
@@ -43,6 +45,9 @@ public:
     // One item of the code and quantity typed, priced by the budget's sale
     // type; false (told) when refused.
     bool InsereItem();
+    // A double click on a valid line: its product, quantity, price and
+    // discount into the edits; the next save writes that line again.
+    void EditaItem();
     void BtnGravaClick() override { InsereItem(); }
     // F5: printed (with a printer) and recorded; the form ready for the next.
     bool FechaOrcamento();
@@ -60,35 +65,36 @@ private:
     // budget is open.
     void TeclaDaJanela(platform::ui::Word& key, platform::ui::ShiftState shift) override;
     // The header's code `e` of `cadastro`, refused with `mensagem` when saved.
-    std::unique_ptr<common::CampoCodigo> CampoDoCabecalho(common::TEdit* e, paf::CadastroDAV cadastro,
-                                                          const char* mensagem, common::DefinicaoCampoCodigo d = {});
+    std::unique_ptr<common::CampoCodigo> CampoDoCabecalho(common::TEdit* e, common::TEdit* nome,
+                                                          common::DefinicaoCampoCodigo d);
     ContextoJanelas& dm_;
     TFiscalECF* ecf_;
     std::unique_ptr<paf::TOrcamentoDAV> orcamento_;
     int tipoVenda_ = 0;  // the header's: what its lines are priced by
     std::vector<paf::TItemDAV> itens_;  // the lines last read
     std::unique_ptr<common::CampoCodigo> campoCli_, campoVend_, campoTpv_;
-    std::string erroLeitura_;  // a header's read the database refused, told as the save's error
+    std::string erroLeitura_;
+    bool gravando_ = false;
+    int ordemEditada_ = 0;   // the line a double click took into the edits; 0 inserts  // a header's read the database refused, told as the save's error
 };
 
-// "Consulta de Orçamento": the company's open budgets; "Imprimir DAV" prints
-// the chosen one on the fiscal printer as its DAV and marks it printed (the
-// A5 report with the first switch on, or on a station without a fiscal printer).
-// On the lookup base, its layout described: the budgets in Grade under a
-// row of titles, "Imprimir DAV" (Button1) the choice, "Sair" closing.
-class TFrmConsOrcamento : public common::TFrmConsNovo {
+// "Consulta de Orçamento": budgets by number, date or the open ones;
+// "Imprimir DAV" prints an open one on the fiscal printer as its DAV and
+// marks it printed (the A5 report with the first switch on, or on a station
+// without a fiscal printer).
+class TFrmConsOrcamento : public TFrmConsDAV {
 public:
     TFrmConsOrcamento(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf);
-    platform::ui::StringGrid* Grade;
-    platform::ui::Button* Button1;
-    void Pesquisa();
+    platform::ui::StringGrid* Grade = nullptr;
+    platform::ui::Button* Button1 = nullptr;
+    void ComboConsChange() override;
+    void BtnOkClick() override;
     void Button1Click();
     int CodigoAtual() const;
 
 private:
-    ContextoJanelas& dm_;
     TFiscalECF* ecf_;
-    std::vector<int> codigos_;
+    std::vector<paf::TLinhaConsOrcamento> linhas_;
 };
 
 }  // namespace pos

@@ -73,17 +73,7 @@ TFrmPreVenda::TFrmPreVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF
     auto& db = dm_.IBDatabaseServer();
     common::DefinicaoCampoCodigo vend =
         ConsultaDAV("FrmConsVend", 1, [this, &db] { return consultas::CriaTFrmConsVend(this, db); }, EdtCodTPV);
-    vend.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
-        const paf::TVendedorDAV v = paf::LeVendedorDAV(dm_.IBDatabaseServer(), dav_campos::Codigo(codigo));
-        if (!v.Achou) return std::nullopt;
-        if (v.Ativo == "N") return common::CodigoAchado{"", "", {{"ATIVO_VEND", "N"}}};  // refused with no name shown
-        return common::CodigoAchado{"", v.Nome};
-    };
-    vend.mensagem = "Vendedor não Cadastrado";
-    vend.mensagemErro = "Erro ao Buscar o Vendedor";
-    vend.confere = [](const common::CodigoAchado& a) {
-        return std::string(a.linha.count("ATIVO_VEND") ? "Vendedor não Ativo" : "");
-    };
+    RegrasVendedorDAV(dm_, vend);
     campoVend_ = &LigaCodigo(EdtCodVend, EdtNomeVend, std::move(vend));
     common::DefinicaoCampoCodigo tpv = ConsultaDAV("FrmConsTipoVenda", 1, [this, &db] {
         return consultas::CriaTFrmConsTipoVenda(this, db, [this] { AbreMenuFiscal(); });

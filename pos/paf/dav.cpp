@@ -170,20 +170,25 @@ TVendedorDAV LeVendedorDAV(platform::db::Database& db, int codVend) {
     return t ? TVendedorDAV{true, (*t)[0], (*t)[1]} : TVendedorDAV{};
 }
 
-bool ExisteCadastro(ContextoJanelas& dm, CadastroDAV cadastro, int codigo) {
-    if (codigo == 0) return false;
-    const char* sql = cadastro == CadastroDAV::Cliente ? "SELECT COD_CLI FROM CLIENTE WHERE COD_CLI = :C"
-                      : cadastro == CadastroDAV::Vendedor ? "SELECT COD_VEND FROM VENDEDOR WHERE COD_VEND = :C"
-                                                          : "SELECT COD_TPV FROM TIPO_VENDA WHERE COD_TPV = :C";
+std::optional<std::string> NomeCadastro(ContextoJanelas& dm, CadastroDAV cadastro, int codigo) {
+    if (codigo == 0) return std::nullopt;
+    const char* sql = cadastro == CadastroDAV::Cliente ? "SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = :C"
+                      : cadastro == CadastroDAV::Vendedor ? "SELECT NOME_VEND FROM VENDEDOR WHERE COD_VEND = :C"
+                                                          : "SELECT NOME_TPV FROM TIPO_VENDA WHERE COD_TPV = :C";
     TransactionScope scope(dm.IBTransaction());
     Query q(dm.IBDatabaseServer());
     q.SetSQL(sql);
     q.Params(0).SetAsInteger(codigo);
     q.Open();
-    const bool r = !q.Eof();
+    std::optional<std::string> r;
+    if (!q.Eof()) r = q.Fields(0).IsNull() ? "" : util::Trim(q.Fields(0).AsString());
     q.Close();
     scope.Commit();
     return r;
+}
+
+bool ExisteCadastro(ContextoJanelas& dm, CadastroDAV cadastro, int codigo) {
+    return NomeCadastro(dm, cadastro, codigo).has_value();
 }
 
 bool ProdutoOrcamento(ContextoJanelas& dm, const std::string& digitado, int codigo, int codTpv, int& codPro, Currency& valor,
@@ -218,6 +223,42 @@ void OrcamentosAbertos(ContextoJanelas& dm, const std::function<void(const TOrca
                q.FieldByName("DATA").AsDateTime(), Texto(q, "NOME_CLI"), Moeda(q, "TOTAL")});
     q.Close();
     scope.Commit();
+}
+
+std::string TextoStatusOrcamento(int status) {
+    switch (status) {
+        case 0: return "ABERTO";
+        case 1: return "FECHADO";
+        case 3: return "IMPRESSO";
+        default: return "";
+    }
+}
+
+std::vector<TLinhaConsOrcamento> ConsultaOrcamentos(ContextoJanelas& dm, int tipo, std::int64_t sequencia,
+                                                    sys::TDateTime inicio, sys::TDateTime fim) {
+    std::vector<TLinhaConsOrcamento> r;
+    ConsultaDAV(dm, dm.IBTransaction(),
+                "SELECT O.*, C.NOME_CLI, T.NOME_TPV, V.NOME_VEND FROM ORCAMENTO O INNER JOIN CLIENTE C ON (C.COD_CLI = "
+                "O.COD_CLI) INNER JOIN TIPO_VENDA T ON (T.COD_TPV = O.COD_TPV) INNER JOIN VENDEDOR V ON (V.COD_VEND = "
+                "O.COD_VEND) INNER JOIN EMPRESA E ON (E.COD_EMP = O.COD_EMP)",
+                {" WHERE O.SEQUENCIA_DAV = :SEQ AND O.COD_EMP = :CODEMP",
+                 " WHERE O.DATA BETWEEN :DATAINI AND :DATAFIN  AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO",
+                 " WHERE O.STATUS = 0 AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO"},
+                tipo, sequencia, inicio, fim, [&r](Query& q) {
+        TLinhaConsOrcamento l;
+        l.Codigo = q.FieldByName("CODIGO").AsInteger();
+        l.Status = Inteiro(q, "STATUS");
+        l.Sequencia = q.FieldByName("SEQUENCIA_DAV").IsNull() ? 0 : q.FieldByName("SEQUENCIA_DAV").AsInt64();
+        l.Data = Data(q, "DATA");
+        l.Total = Moeda(q, "TOTAL");
+        LeTextos(q, l,
+                 {{"NOME_CLI", &TLinhaConsOrcamento::Cliente},
+                  {"NOME_TPV", &TLinhaConsOrcamento::TipoVenda},
+                  {"NOME_VEND", &TLinhaConsOrcamento::Vendedor}});
+        l.COOVenda = Inteiro(q, "COO_VENDA");
+        r.push_back(l);
+    });
+    return r;
 }
 
 std::string NumeroDAVOrcamento(std::int64_t sequencia) { return Esq(std::to_string(sequencia), 10, '0'); }
@@ -378,6 +419,20 @@ int TOrcamentoDAV::InsereItem(int codPro, Currency quantidade, Currency valor, C
     return ordem;
 }
 
+std::string TOrcamentoDAV::AlteraItem(int ordem, int codPro, Currency quantidade, Currency valor, Currency desconto,
+                                      bool promocao) {
+    if (codigo_ == 0 || ordem == 0) return "Erro ao Gravar o Item";
+    // A cancelled line stays as it was cancelled.
+    return GravaLinhaDAV(dm_,
+                         {"", "",
+                          "UPDATE ITENS_ORCAMENTO SET COD_PRO = :P, DESCONTO = :D, COD_EMP = :E, QUANT = :Q, VALOR = :V, "
+                          "PRODUTO_PROMOCAO = :PR WHERE CODIGO = :C AND ORDEM = :ORDEM AND CANCELADO = 0",
+                          "ORDEM"},
+                         codigo_, ordem,
+                         {{"C", codigo_}, {"P", codPro}, {"D", desconto}, {"E", dm_.sessao.CodEmp}, {"Q", quantidade},
+                          {"V", valor}, {"PR", promocao ? "S" : "N"}});
+}
+
 std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
     if (codigo_ == 0) return "Primeiro gravar o cabeçalho do novo orçamento";
     if (sequenciaOutra == sequencia_) return "Verifique o Número do Orçamento";
@@ -428,7 +483,7 @@ std::vector<TItemDAV> TOrcamentoDAV::Itens() {
     std::vector<TItemDAV> r;
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
-    q.SetSQL("SELECT I.ORDEM, I.QUANT, I.VALOR, I.DESCONTO, I.CANCELADO, P.DESC_CUPOM FROM ITENS_ORCAMENTO I INNER "
+    q.SetSQL("SELECT I.ORDEM, I.COD_PRO, I.QUANT, I.VALOR, I.DESCONTO, I.CANCELADO, P.DESC_CUPOM FROM ITENS_ORCAMENTO I INNER "
              "JOIN PRODUTO P ON (P.COD_PRO = I.COD_PRO) WHERE I.CODIGO = :C AND I.COD_EMP = :E ORDER BY I.ORDEM");
     q.ParamByName("C").SetAsInteger(codigo_);
     q.ParamByName("E").SetAsInteger(dm_.sessao.CodEmp);
@@ -436,6 +491,7 @@ std::vector<TItemDAV> TOrcamentoDAV::Itens() {
     for (; !q.Eof(); q.Next()) {
         TItemDAV i;
         i.Ordem = q.FieldByName("ORDEM").AsInteger();
+        i.CodPro = q.FieldByName("COD_PRO").AsInteger();
         i.Descricao = q.FieldByName("DESC_CUPOM").IsNull() ? "" : q.FieldByName("DESC_CUPOM").AsString();
         i.Quantidade = q.FieldByName("QUANT").AsCurrency();
         i.Valor = q.FieldByName("VALOR").AsCurrency();

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +24,7 @@ struct TCabecalhoDAV {
     std::string Sequencia, Vendedor, Cliente, CnpjCliente, Forma;
 };
 struct TItemDAV {
-    int Ordem = 0;
+    int Ordem = 0, CodPro = 0;
     std::string Descricao;
     Currency Quantidade, Valor, Desconto;
     bool Cancelado = false;
@@ -139,6 +140,8 @@ TVendedorDAV LeVendedorDAV(platform::db::Database& db, int codVend);
 // budgets, one call a row.
 enum class CadastroDAV { Cliente, Vendedor, TipoVenda };
 bool ExisteCadastro(ContextoJanelas& dm, CadastroDAV cadastro, int codigo);
+// The trimmed name of that row (NOME_CLI, NOME_VEND, NOME_TPV); none when there is none.
+std::optional<std::string> NomeCadastro(ContextoJanelas& dm, CadastroDAV cadastro, int codigo);
 bool ProdutoOrcamento(ContextoJanelas& dm, const std::string& digitado, int codigo, int codTpv, int& codPro, Currency& valor,
                       bool& promocao);
 struct TOrcamentoAberto {
@@ -149,6 +152,20 @@ struct TOrcamentoAberto {
     Currency Total;
 };
 void OrcamentosAbertos(ContextoJanelas& dm, const std::function<void(const TOrcamentoAberto&)>& linha);
+
+// A row of the budget consult.
+struct TLinhaConsOrcamento {
+    int Codigo = 0, Status = 0, COOVenda = 0;
+    std::int64_t Sequencia = 0;
+    platform::sys::TDateTime Data = 0;
+    std::string Cliente, TipoVenda, Vendedor;
+    Currency Total;
+};
+// "ABERTO", "FECHADO", "IMPRESSO" (0, 1, 3); "" otherwise.
+std::string TextoStatusOrcamento(int status);
+// Search kinds of the consult: 0 by DAV number, 1 by date, 2 the open ones.
+std::vector<TLinhaConsOrcamento> ConsultaOrcamentos(ContextoJanelas& dm, int tipo, std::int64_t sequencia,
+                                                    platform::sys::TDateTime inicio, platform::sys::TDateTime fim);
 
 // The consult's fiscal print of an open budget of this company as the
 // printer's DAV report; then STATUS 3, its COO (null when none), the
@@ -168,6 +185,10 @@ public:
     std::int64_t Sequencia() const { return sequencia_; }
     // The next line (order after the last, cancelled ones included).
     int InsereItem(int codPro, Currency quantidade, Currency valor, Currency desconto, bool promocao);
+    // Line `ordem` written again with what the window edited: "" when
+    // done, else "Erro ao Gravar o Item".
+    std::string AlteraItem(int ordem, int codPro, Currency quantidade, Currency valor, Currency desconto,
+                           bool promocao);
     // Joins the open budget numbered `sequenciaOutra` of this company: its
     // valid lines continue this budget's numbering and its header goes with
     // its items, in one unit of work. "" when done, else the message.

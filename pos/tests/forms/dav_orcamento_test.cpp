@@ -2,6 +2,7 @@
 // db/: the header's refusals, the lines typed read back from the grid and the
 // database, the closing, and the consult's list of open budgets; the
 // pre-sale's and the service order's header codes.
+#include "pos/forms/cliente_forms.h"
 #include "pos/forms/dav_orcamento.h"
 #include "pos/forms/os_ordem_servico.h"
 #include "pos/forms/pre_venda.h"
@@ -65,9 +66,14 @@ TEST_F(Orcamento, HeaderRefusedForEachUnknownCode) {
     };
     TFrmDavOrcamento f(nullptr, dm, nullptr);
     f.Show();
-    for (const Caso& c : {Caso{"9", "1", "1", "Cliente não cadastrado"}, Caso{"", "1", "1", "Cliente não cadastrado"},
-                          Caso{"1", "9", "1", "Vendedor não cadastrado"}, Caso{"1", "1x", "1", "Vendedor não cadastrado"},
-                          Caso{"1", "1", "9", "Tipo de venda não cadastrado"}}) {
+    Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI) VALUES (7, 'F', 'INATIVO', 'N')",
+         "INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, BLOQUEADO_CLI) VALUES (8, 'F', 'BLOQUEADO', 'S')",
+         "INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (4, 'PARADO', 'N')"});
+    for (const Caso& c : {Caso{"9", "1", "1", "Cliente não Cadastrado"}, Caso{"", "1", "1", "Erro ao Buscar o Cliente"},
+                          Caso{"7", "1", "1", "Cliente Desativado!"}, Caso{"8", "1", "1", "Cliente Bloqueado"},
+                          Caso{"1", "9", "1", "Vendedor não Cadastrado"}, Caso{"1", "1x", "1", "Vendedor não Cadastrado"},
+                          Caso{"1", "4", "1", "Vendedor não Ativo"},
+                          Caso{"1", "1", "9", "Tipo de Venda não Cadastrado"}}) {
         SCOPED_TRACE(std::string(c.cli) + "/" + c.vend + "/" + c.tpv);
         f.EdtCodCli->SetText(c.cli);
         f.EdtCodVend->SetText(c.vend);
@@ -146,17 +152,31 @@ TEST_F(Orcamento, SellerAndSaleTypeLookupsOnF2) {
     EXPECT_EQ(f.EdtCodTpv->Text(), "2");
     EXPECT_TRUE(f.EdtCodTpv->Focused());
     EXPECT_EQ(abertas, 2);
-    // No lookup on the customer; unknown codes pass from field to field unchecked
-    // (any window shown here fails the test).
+    // F2 in the customer is its lookup (Tag 6); the names of the codes show.
+    OnNextModal([&](ui::Form& m) {
+        auto* c = dynamic_cast<fechamento::TFrmConsCli*>(&m);
+        if (c) {
+            ++abertas;
+            EXPECT_EQ(c->Consulta.Tag, 6);
+        }
+        m.Close();
+    });
     Focus(*f.EdtCodCli);
     PressKey(ui::VK_F2);
-    f.EdtCodCli->SetText("9");
+    EXPECT_EQ(abertas, 3);
+    EXPECT_EQ(f.EdtNomecli->Text(), "CONSUMIDOR FINAL");
+    EXPECT_EQ(f.EdtNomeVend->Text(), "RITA");
+    EXPECT_EQ(f.EdtNomeTPV->Text(), "A PRAZO");
     Focus(*f.EdtCodVend);
+    // An unknown code is refused on leaving: its name cleared, the focus back.
     f.EdtCodVend->SetText("9");
+    OnNextModal([](ui::Form& box) {
+        EXPECT_EQ(dynamic_cast<common::TfrmDialog&>(box).Men->Caption(), "Vendedor não Cadastrado");
+        box.Close();
+    });
     Focus(*f.EdtCodTpv);
-    EXPECT_TRUE(f.EdtCodTpv->Focused());
-    EXPECT_EQ(f.EdtCodCli->Text(), "9");
-    EXPECT_EQ(f.EdtCodVend->Text(), "9");
+    EXPECT_TRUE(f.EdtCodVend->Focused());
+    EXPECT_EQ(f.EdtNomeVend->Text(), "");
     // Saved, the header takes the codes chosen.
     f.EdtCodCli->SetText("1");
     f.EdtCodVend->SetText("3");
@@ -318,14 +338,18 @@ TEST_F(Orcamento, LinesTypedAreReadBackFromTheGridAndTheDatabase) {
     // The consult lists the open budget; an empty list chooses nothing.
     TFrmConsOrcamento c(nullptr, dm, nullptr);
     c.Show();
+    c.ComboCons->SetItemIndex(2);  // "ORÇAMENTO EM ABERTO"
+    c.ComboConsChange();
+    c.BtnOkClick();
     ASSERT_EQ(c.Grade->RowCount(), 2);
-    EXPECT_EQ(Linha(*c.Grade, 0), (std::vector<std::string>{"Número", "Data", "Cliente", "Total"}));
+    EXPECT_EQ(Linha(*c.Grade, 0), (std::vector<std::string>{"SEQUÊNCIA", "STATUS", "DATA", "TOTAL", "CLIENTE",
+                                                             "TIPO VENDA", "VENDEDOR", "COO VENDA"}));
     EXPECT_EQ(c.Grade->Cells(0, 1), numero);
-    EXPECT_EQ(c.Grade->Cells(2, 1), "CONSUMIDOR FINAL");
-    EXPECT_EQ(c.Grade->Cells(3, 1), "14,62");
+    EXPECT_EQ(c.Grade->Cells(4, 1), "CONSUMIDOR FINAL");
+    EXPECT_EQ(c.Grade->Cells(3, 1), "R$ 14,62");
     EXPECT_EQ(c.CodigoAtual(), std::stoi(Um("SELECT CODIGO FROM ORCAMENTO")));
     Sql({"UPDATE ORCAMENTO SET STATUS = 3"});
-    c.Pesquisa();
+    c.BtnOkClick();
     EXPECT_EQ(c.Grade->RowCount(), 1);
     EXPECT_EQ(c.CodigoAtual(), 0);
     c.Button1Click();  // nothing chosen: nothing printed, nothing said
@@ -333,6 +357,78 @@ TEST_F(Orcamento, LinesTypedAreReadBackFromTheGridAndTheDatabase) {
     PressKey(ui::VK_ESCAPE);
     EXPECT_FALSE(c.Showing());
     f.Close();
+}
+
+// The consult's three search kinds over budgets of every state and of two
+// companies; only an open one prints, and F10 opens the fiscal menu.
+TEST_F(Orcamento, ConsultSearchKindsStatusAndPrint) {
+    Sql({"INSERT INTO ORCAMENTO (CODIGO, SEQUENCIA_DAV, COD_EMP, COD_CLI, COD_TPV, COD_VEND, DATA, TOTAL, STATUS, "
+         "COO_VENDA) VALUES (11, 501, 1, 1, 1, 1, '2026-12-01', 10, 0, NULL)",
+         "INSERT INTO ORCAMENTO (CODIGO, SEQUENCIA_DAV, COD_EMP, COD_CLI, COD_TPV, COD_VEND, DATA, TOTAL, STATUS, "
+         "COO_VENDA) VALUES (12, 502, 1, 1, 2, 1, '2026-12-05', 20, 1, 77)",
+         "INSERT INTO ORCAMENTO (CODIGO, SEQUENCIA_DAV, COD_EMP, COD_CLI, COD_TPV, COD_VEND, DATA, TOTAL, STATUS, "
+         "COO_VENDA) VALUES (13, 503, 1, 1, 1, 1, '2026-12-10', 30, 3, NULL)",
+         "INSERT INTO ORCAMENTO (CODIGO, SEQUENCIA_DAV, COD_EMP, COD_CLI, COD_TPV, COD_VEND, DATA, TOTAL, STATUS, "
+         "COO_VENDA) VALUES (14, 504, 1, 1, 1, 1, '2026-12-20', 40, 0, NULL)"});
+    if (Um("SELECT COUNT(*) FROM EMPRESA WHERE COD_EMP = 2") == "0")
+        Sql({"INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP) VALUES (2, 'OUTRA')"});
+    Sql({"INSERT INTO ORCAMENTO (CODIGO, SEQUENCIA_DAV, COD_EMP, COD_CLI, COD_TPV, COD_VEND, DATA, TOTAL, STATUS) "
+         "VALUES (15, 505, 2, 1, 1, 1, '2026-12-05', 50, 0)"});
+    struct Caso {
+        int tipo;
+        const char *chave, *ini, *fin, *grupo;
+        std::vector<std::string> seqs, status;
+    };
+    TFrmConsOrcamento c(nullptr, dm, nullptr);
+    c.Show();
+    EXPECT_EQ(c.ComboCons->Items().Count(), 3);
+    for (const Caso& k : {
+             Caso{0, "502", "", "", "Código do Orçamento", {"0000000502"}, {"FECHADO"}},
+             Caso{0, "505", "", "", "Código do Orçamento", {}, {}},  // another company's
+             Caso{1, "", "2026-12-05", "2026-12-10", "Data", {"0000000502", "0000000503"}, {"FECHADO", "IMPRESSO"}},
+             Caso{2, "", "", "", "", {"0000000501", "0000000504"}, {"ABERTO", "ABERTO"}},
+         }) {
+        SCOPED_TRACE(std::to_string(k.tipo) + " " + k.chave);
+        c.ComboCons->SetItemIndex(k.tipo);
+        c.ComboConsChange();
+        EXPECT_EQ(c.GB2->Caption(), k.grupo);
+        EXPECT_EQ(c.GB2->Enabled(), k.tipo != 2);
+        EXPECT_EQ(c.EdtDataIni->Visible(), k.tipo == 1);
+        EXPECT_EQ(c.EdtCons->Text(), "");
+        c.EdtCons->SetText(k.chave);
+        if (*k.ini) {
+            c.EdtDataIni->SetDate(platform::sys::EncodeDate(2026, 12, std::stoi(std::string(k.ini).substr(8))));
+            c.EdtDataFin->SetDate(platform::sys::EncodeDate(2026, 12, std::stoi(std::string(k.fin).substr(8))));
+        }
+        c.BtnOkClick();
+        ASSERT_EQ(c.Grade->RowCount(), static_cast<int>(k.seqs.size()) + 1);
+        for (std::size_t i = 0; i < k.seqs.size(); ++i) {
+            EXPECT_EQ(c.Grade->Cells(0, static_cast<int>(i) + 1), k.seqs[i]);
+            EXPECT_EQ(c.Grade->Cells(1, static_cast<int>(i) + 1), k.status[i]);
+        }
+    }
+    // By number with nothing typed: no search, the number asked for.
+    c.ComboCons->SetItemIndex(0);
+    c.ComboConsChange();
+    c.BtnOkClick();
+    EXPECT_EQ(c.Grade->RowCount(), 3);
+    // A closed budget's row shows its sale's COO and does not print.
+    c.EdtCons->SetText("502");
+    c.BtnOkClick();
+    EXPECT_EQ(Linha(*c.Grade, 1), (std::vector<std::string>{"0000000502", "FECHADO", "05/12/2026", "R$ 20,00",
+                                                             "CONSUMIDOR FINAL", "A PRAZO", "CAIXA", "77"}));
+    c.Button1Click();  // nothing said, nothing changed
+    EXPECT_EQ(Um("SELECT STATUS FROM ORCAMENTO WHERE CODIGO = 12"), "1");
+    // F10 is the fiscal menu.
+    bool menu = false;
+    OnNextModal([&](ui::Form& m) {
+        menu = m.Name() == "FrmMenuFiscal";
+        m.Close();
+    });
+    Focus(*c.Grade);
+    PressKey(ui::VK_F10);
+    EXPECT_TRUE(menu);
+    c.Close();
 }
 
 // The pre-sale and the service order, each with its edits by name.

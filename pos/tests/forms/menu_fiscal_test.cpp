@@ -416,9 +416,12 @@ TEST_F(MenuFiscal_, BudgetFromTheMainFormsRow) {
         auto& c = dynamic_cast<TFrmConsOrcamento&>(m);
         consultou = true;
         EXPECT_EQ(c.Caption(), "Consulta de Orçamento");
+        c.ComboCons->SetItemIndex(2);  // the open budgets
+        c.ComboConsChange();
+        c.BtnOkClick();
         ASSERT_EQ(c.Grade->RowCount(), 2);
-        EXPECT_EQ(c.Grade->Cells(2, 1), "CONSUMIDOR FINAL");
-        EXPECT_EQ(c.Grade->Cells(3, 1), "13,50");
+        EXPECT_EQ(c.Grade->Cells(4, 1), "CONSUMIDOR FINAL");
+        EXPECT_EQ(c.Grade->Cells(3, 1), "R$ 13,50");
         std::string erro;
         OnNextModal([&](ui::Form& box) {
             erro = dynamic_cast<common::TfrmDialog&>(box).Men->Caption();

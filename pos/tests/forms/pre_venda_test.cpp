@@ -346,6 +346,9 @@ TEST_F(PreVendaPrograma, BudgetPrintedAsTheA5ReportOnTheNonFiscalSwitch) {
         EXPECT_TRUE(p.DM->config.ParametroConf1);
         OnNextModal([&](ui::Form& m) {
             auto& c = dynamic_cast<TFrmConsOrcamento&>(m);
+            c.ComboCons->SetItemIndex(2);  // the open budgets
+            c.ComboConsChange();
+            c.BtnOkClick();
             ASSERT_GE(c.Grade->RowCount(), 2);
             OnNextModal([&](ui::Form& r) {
                 auto* pre = dynamic_cast<platform::report::PreviewForm*>(&r);
