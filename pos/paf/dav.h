@@ -24,10 +24,11 @@ struct TCabecalhoDAV {
     std::string Sequencia, Vendedor, Cliente, CnpjCliente, Forma;
 };
 struct TItemDAV {
-    int Ordem = 0, CodPro = 0;
+    int Ordem = 0;
     std::string Descricao;
     Currency Quantidade, Valor, Desconto;
     bool Cancelado = false;
+    int CodPro = 0;  // the product, for a line loaded back to be changed
     // The line's value: quantity x unit price less the discount.
     Currency Total() const { return (Quantidade * Valor).RoundHalfEven(2) - Desconto; }
 };
