@@ -317,6 +317,19 @@ void TFrmConsDAV::Conclui() {
     ComboConsChange();
 }
 
+void TFrmConsDAV::MudaTipoConsulta(const char* legendaCodigo) {
+    EdtCons->SetText("");
+    const int i = ComboCons->ItemIndex();
+    GB2->SetEnabled(i != 2);
+    GB2->SetCaption(i == 0 ? legendaCodigo : i == 1 ? "Data" : "");
+    EdtCons->SetVisible(i != 1);
+    EdtDataIni->SetVisible(i == 1);
+    EdtDataFin->SetVisible(i == 1);
+    LblA->SetVisible(i == 1);
+    if (i == 0) EdtCons->SetFocus();
+    else if (i == 1) EdtDataIni->SetFocus();
+}
+
 bool TFrmConsDAV::Sequencia(std::int64_t& seq) {
     seq = 0;
     if (ComboCons->ItemIndex() != 0) return true;

@@ -171,6 +171,9 @@ protected:
     // The keys, the search kind kept from the last time and the first
     // search's controls: last in the form's constructor.
     void Conclui();
+    // A change of search kind: the code (kind 0, its group captioned `legendaCodigo`), the
+    // period (kind 1) or the open ones (kind 2) with no key.
+    void MudaTipoConsulta(const char* legendaCodigo);
     // The number typed for search kind 0; false (focus there) when there is none.
     bool Sequencia(std::int64_t& seq);
     // Shows the rows and selects the grid.

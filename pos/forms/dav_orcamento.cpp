@@ -387,16 +387,7 @@ TFrmConsOrcamento::TFrmConsOrcamento(ui::Component* owner, ContextoJanelas& dm, 
 }
 
 void TFrmConsOrcamento::ComboConsChange() {
-    EdtCons->SetText("");
-    const int i = ComboCons->ItemIndex();
-    GB2->SetEnabled(i != 2);
-    GB2->SetCaption(i == 0 ? "Código do Orçamento" : i == 1 ? "Data" : "");
-    EdtCons->SetVisible(i != 1);
-    EdtDataIni->SetVisible(i == 1);
-    EdtDataFin->SetVisible(i == 1);
-    LblA->SetVisible(i == 1);
-    if (i == 0) EdtCons->SetFocus();
-    else if (i == 1) EdtDataIni->SetFocus();
+    MudaTipoConsulta("Código do Orçamento");
 }
 
 void TFrmConsOrcamento::BtnOkClick() {
