@@ -128,13 +128,8 @@ Figuras Rodada(const char* programa, int caixas, int vendas, const std::string& 
     pos::GravaDadosDemoVenda(tdb.Db());
     pos::checkout::GravaDadosDemoFechamento(tdb.Db());
     GravaCaixas(tdb.Db(), caixas, !schemas.empty());
-    tdb.Db().Close();
     FirebirdServer server(pasta.Path() + "servidor");
-    fs::copy_file(tdb.Path(), server.DataDir() / "CARGA.FDB");
-    platform::db::ConnectionSettings s;
-    s.database = server.DatabaseName("CARGA.FDB");
-    s.user = server.User();
-    s.password = server.Password();
+    const platform::db::ConnectionSettings s = pos::checkout::testing::NoServidor(tdb, server, "CARGA.FDB");
     platform::db::Database base(s);
     base.Open();
     const std::string estoque = "SELECT CAST(SUM(ESTOQUE) * 1000 AS BIGINT) FROM ESTOQUE WHERE COD_EMP = 1 AND COD_PRO = ";

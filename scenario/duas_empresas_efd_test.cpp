@@ -60,45 +60,21 @@ TEST(DuasEmpresasEfd, CadaEfdSoComOsDocumentosDaSuaEmpresa) {
         pos::GravaDadosDemoVenda(base);
         pos::checkout::GravaDadosDemoFechamento(base);
         pos::testing::GravaSegundaEmpresa(base);
+        pos::checkout::testing::CaixasComEstoqueENFCe(base, true);
+        // What the file needs of each company beside its own CNPJ (the accountant): a named exception
+        // to driving the programs, as the companies' register is the back office's and this test runs
+        // only the tills and the generator.
         platform::db::TransactionScope scope(base.DefaultTransaction());
         platform::db::Query q(base);
-        for (const char* sql : {"UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S'", "UPDATE CAIXA SET TP_EMISSAO = 1",
-                                // What the file needs of each company beside its own CNPJ (the accountant).
-                                "UPDATE EMPRESA SET PERFIL_EFD = 'A', VERSAO_EFD = 5, EMAIL_CONTADOR = "
-                                "'ana@exemplo.com.br', NOME_CONTADOR = 'ANA', CPF_CONTADOR = '52998224725'"}) {
-            q.SetSQL(sql);
-            q.ExecSQL();
-        }
+        q.SetSQL("UPDATE EMPRESA SET PERFIL_EFD = 'A', VERSAO_EFD = 5, EMAIL_CONTADOR = 'ana@exemplo.com.br', "
+                 "NOME_CONTADOR = 'ANA', CPF_CONTADOR = '52998224725'");
+        q.ExecSQL();
         scope.Commit();
     }
     FirebirdServer server(pasta.Path() + "servidor");
-    tdb.Db().Close();
-    fs::copy_file(tdb.Path(), server.DataDir() / "EFD.FDB");
-    platform::db::ConnectionSettings s;
-    s.database = server.DatabaseName("EFD.FDB");
-    s.user = server.User();
-    s.password = server.Password();
-
-    std::vector<pid_t> filhos;
-    for (int empresa : {1, 2}) {
-        const std::string p = pasta.Path() + "empresa" + std::to_string(empresa) + "/";
-        fs::create_directories(p);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            pos::checkout::testing::PassaAoFilho(p, empresa, 1, s, schemas, kVendas);
-            ::execl("/proc/self/exe", "scenario_duas_empresas_efd_tests", "--gtest_filter=DuasEmpresasEfd.UmCaixa",
-                    nullptr);
-            ::_exit(127);
-        }
-        filhos.push_back(pid);
-    }
-    std::ofstream(pasta.Path() + "vai") << "";
-    for (pid_t pid : filhos) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
+    const platform::db::ConnectionSettings s = pos::checkout::testing::NoServidor(tdb, server, "EFD.FDB");
+    pos::checkout::testing::VendemAoMesmoTempo(pasta.Path(), {1, 2}, s, schemas, kVendas,
+                                               "scenario_duas_empresas_efd_tests", "DuasEmpresasEfd.UmCaixa");
 
     platform::db::Database base(s);
     base.Open();

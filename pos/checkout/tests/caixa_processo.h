@@ -9,7 +9,16 @@
 #include "pos/checkout/tests/nfce_simulador.h"
 #include "pos/sale/vendas_caixa.h"
 
+#include <db/testing/temp_database.h>
 #include <platform/db/database.h>
+#include <platform/db/query.h>
+#include <platform/db/testing/firebird_server.h>
+#include <platform/db/transaction.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -18,6 +27,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace pos::checkout::testing {
 
@@ -37,6 +48,63 @@ inline void PassaAoFilho(const std::string& pasta, int empresa, int caixa, const
     ::setenv("MV_TESTE_SENHA", s.password.c_str(), 1);
     ::setenv("MV_TESTE_SCHEMAS", schemas.c_str(), 1);
     ::setenv("MV_TESTE_VENDAS", std::to_string(vendas).c_str(), 1);
+}
+
+// The parent's side.
+//
+// Stock kept, and the NFC-e issued (else the mirror sale) on every register: a named
+// exception to driving the programs, as these are the station configurator's settings
+// of the tills under test, set here before their processes start.
+inline void CaixasComEstoqueENFCe(platform::db::Database& base, bool nfce) {
+    platform::db::TransactionScope scope(base.DefaultTransaction());
+    platform::db::Query q(base);
+    for (const std::string& sql : {std::string("UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S'"),
+                                   std::string("UPDATE CAIXA SET TP_EMISSAO = ") + (nfce ? "1" : "2")}) {
+        q.SetSQL(sql);
+        q.ExecSQL();
+    }
+    scope.Commit();
+}
+
+// The test database copied onto `server` as `arquivo` (closed first): the settings that reach it there.
+inline platform::db::ConnectionSettings NoServidor(db::testing::TempDatabase& tdb,
+                                                   platform::db::testing::FirebirdServer& server,
+                                                   const std::string& arquivo) {
+    tdb.Db().Close();
+    std::filesystem::copy_file(tdb.Path(), server.DataDir() / arquivo);
+    platform::db::ConnectionSettings s;
+    s.database = server.DatabaseName(arquivo);
+    s.user = server.User();
+    s.password = server.Password();
+    return s;
+}
+
+// Register 1 of each company in `empresas` selling `vendas` sales at once, each in a
+// process of its own running `filtro` of this test program, in "empresa<N>/" under
+// `pasta`; they start together (the file `vai`) and every one must end well.
+inline void VendemAoMesmoTempo(const std::string& pasta, const std::vector<int>& empresas,
+                               const platform::db::ConnectionSettings& s, const std::string& schemas, int vendas,
+                               const char* programa, const std::string& filtro) {
+    std::vector<pid_t> filhos;
+    for (int empresa : empresas) {
+        const std::string p = pasta + "empresa" + std::to_string(empresa) + "/";
+        std::filesystem::create_directories(p);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            PassaAoFilho(p, empresa, 1, s, schemas, vendas);
+            const std::string gtest = "--gtest_filter=" + filtro;
+            ::execl("/proc/self/exe", programa, gtest.c_str(), nullptr);
+            ::_exit(127);
+        }
+        filhos.push_back(pid);
+    }
+    std::ofstream(pasta + "vai") << "";
+    for (pid_t pid : filhos) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
 }
 
 // The child's side, from the environment PassaAoFilho set.

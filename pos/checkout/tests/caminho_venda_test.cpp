@@ -272,22 +272,10 @@ TEST(DuasEmpresasAoMesmoTempo, CadaUmaSoComOQueESeu) {
         GravaDadosDemoVenda(base);
         GravaDadosDemoFechamento(base);
         pos::testing::GravaSegundaEmpresa(base);
-        platform::db::TransactionScope scope(base.DefaultTransaction());
-        platform::db::Query q(base);
-        for (const std::string& sql : {std::string("UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S'"),
-                                       std::string("UPDATE CAIXA SET TP_EMISSAO = ") + (schemas.empty() ? "2" : "1")}) {
-            q.SetSQL(sql);
-            q.ExecSQL();
-        }
-        scope.Commit();
+        testing::CaixasComEstoqueENFCe(base, !schemas.empty());
     }
     FirebirdServer server(pasta.Path() + "servidor");
-    tdb.Db().Close();
-    fs::copy_file(tdb.Path(), server.DataDir() / "EMPRESAS.FDB");
-    platform::db::ConnectionSettings s;
-    s.database = server.DatabaseName("EMPRESAS.FDB");
-    s.user = server.User();
-    s.password = server.Password();
+    const platform::db::ConnectionSettings s = testing::NoServidor(tdb, server, "EMPRESAS.FDB");
     platform::db::Database base(s);
     base.Open();
     auto um = [&](const std::string& sql) {
@@ -308,25 +296,8 @@ TEST(DuasEmpresasAoMesmoTempo, CadaUmaSoComOQueESeu) {
     };
     const double antes[2][2] = {{estoqueDa(1, 2701), estoqueDa(1, 2704)}, {estoqueDa(2, 2701), estoqueDa(2, 2704)}};
 
-    std::vector<pid_t> filhos;
-    for (int empresa : {1, 2}) {
-        const std::string p = pasta.Path() + "empresa" + std::to_string(empresa) + "/";
-        fs::create_directories(p);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            testing::PassaAoFilho(p, empresa, 1, s, schemas, kVendasAoMesmoTempo);
-            ::execl("/proc/self/exe", "pos_fechamento_tests", "--gtest_filter=DuasEmpresasAoMesmoTempo.UmCaixa", nullptr);
-            ::_exit(127);
-        }
-        filhos.push_back(pid);
-    }
-    std::ofstream(pasta.Path() + "vai") << "";
-    for (pid_t pid : filhos) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
+    testing::VendemAoMesmoTempo(pasta.Path(), {1, 2}, s, schemas, kVendasAoMesmoTempo, "pos_fechamento_tests",
+                                "DuasEmpresasAoMesmoTempo.UmCaixa");
     const std::string n = std::to_string(kVendasAoMesmoTempo);
     for (int empresa : {1, 2}) {
         const fs::path p = pasta.Path() + "empresa" + std::to_string(empresa) + "/";
