@@ -178,8 +178,11 @@ void RegistraFormsNotas(const ContextoForms& cx) {
         f->AbreForm = AbreModal;
         return f;
     });
-    RegistraForm("TFrmMapaResumo",
-                 [cx] { return new bp::TFrmMapaResumo(nullptr, cx.Db(), cx.CodEmp()); });
+    RegistraForm("TFrmMapaResumo", [cx] {
+        auto* f = new bp::TFrmMapaResumo(nullptr, cx.Db(), cx.CodEmp());
+        f->AbreForm = AbreModal;
+        return f;
+    });
     RegistraForm("TFrmRelOutrasEntradas", [cx] {
         auto* f = new bp::TFrmRelOutrasEntradas(nullptr, cx.Db(), Relatorio(cx), cx.CodEmp());
         f->AbreForm = AbreModal;

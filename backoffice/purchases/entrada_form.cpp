@@ -109,11 +109,16 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
          C{&EdtNomeCFOP, "EdtNomeCFOP", "", 536, 2, 180}.SoLeitura(),
          C{&EdtCodGRP, "EdtCodGRP", "Grupo ICMS(*)", 722, 2, 50},
          C{&EdtNomeGRP, "EdtNomeGRP", "", 776, 2, 116}.SoLeitura(),
-         C{&EdtUnidade, "EdtUnidade", "Unidade", 8, y1, 70},
-         C{&EdtQuantidade, "EdtQuantidade", "Quantidade", 82, y1, 70},
+         // The conversion row's captions name the product's entry unit.
+         C{&LblUnidade, "LblUnidade", "Unidade", 8, y1, 70},
+         C{&EdtUnidade, "EdtUnidade", "", 8, y1, 70},
+         C{&LblQuantidade, "LblQuantidade", "Quantidade", 82, y1, 70},
+         C{&EdtQuantidade, "EdtQuantidade", "", 82, y1, 70},
+         C{&LblQuantidade2, "LblQuantidade2", "", 156, y1, 60},
          C{&EdtQuantidade2, "EdtQuantidade2", "", 156, y1, 60}.SoLeitura(),
          C{&EdtQtd, "EdtQtd", "Quant.", 220, y1, 80}.Casas(3),
-         C{&EdtValorUnidade, "EdtValorUnidade", "Valor Unidade", 304, y1, 90},
+         C{&LblValorUnidade, "LblValorUnidade", "Valor Unidade", 304, y1, 90},
+         C{&EdtValorUnidade, "EdtValorUnidade", "", 304, y1, 90},
          C{&EdtUnit, "EdtUnit", "Unit.", 398, y1, 90}.Casas(4),
          C{&EdtTotal, "EdtTotal", "Total", 492, y1, 100},
          C{&EdtCST, "EdtCST", "CST", 598, y1, 50}.Maximo(3),
@@ -128,6 +133,9 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
          C{&EdtIPIPerc, "EdtIPIPerc", "IPI(%)", 482, y2, 60},
          C{&EdtIPIValor, "EdtIPIValor", "IPI(R$)", 546, y2, 80},
          C{&EdtCusto, "EdtCusto", "Custo", 630, y2, 90}.Casas(4),
+         C{&EdtMargem, "EdtMargem", "Margem", 726, y2, 70}.SoLeitura(),
+         C{&EdtPVenda, "EdtPVenda", "P.Venda", 800, y2, 90}.SoLeitura(),
+         C{&LblGrupoVenda, "LblGrupoVenda", "", 490, y3 + 6, 400},
          C{&BtnGrava, "BtnGrava", "&Grava", 8, y3, 80},
          C{&BtnItens, "BtnItens", "&Itens", 94, y3, 80},
          C{&BtnNovoItem, "BtnNovoItem", "&Novo", 180, y3, 80},
@@ -491,6 +499,14 @@ void TFrmEntradas::LigaCampos() {
             EdtQuantidade->SetValue(produtoLido_->porEmbalagem);
             EdtQuantidade2->SetValue(produtoLido_->porEmbalagem);
             if (!produtoLido_->ativo) return;
+            const std::string& u = produtoLido_->unidade;
+            LblUnidade->SetCaption("Quant." + u);
+            LblQuantidade->SetCaption(u + " C/");
+            LblQuantidade2->SetCaption(u + " C/");
+            LblValorUnidade->SetCaption("Vl." + u);
+            LblGrupoVenda->SetCaption(produtoLido_->nomeGrupo);
+            EdtMargem->SetValue(produtoLido_->margem);
+            EdtPVenda->SetValue(produtoLido_->valorVenda);
             tipoGrupo_ = produtoLido_->tipoGrupo;
             const int cfop = BuscaCFOP(platform::sys::StrToInt(EdtCodPro->Text()), tipoGrupo_);
             if (cfop > 0) EdtCFOP->SetText(std::to_string(cfop));
@@ -518,6 +534,7 @@ void TFrmEntradas::LigaCampos() {
             return common::CodigoAchado{"", g->nome};
         };
         d.mensagem = "Grupo de ICMS não cadastrado";
+        d.mensagemErro = "Erro ao buscar o Grupo de ICMS";
         d.vazioSemMensagem = false;
         d.aoLimpar = [this] { EdtICMS->SetValue(0); };
         d.criaConsulta = [this] { return stock::CriaTFrmConsGRP(nullptr, db_); };
@@ -626,8 +643,9 @@ void TFrmEntradas::LimpaItens() {
     for (auto* e : {EdtCodPro, EdtNomePro, EdtCodGRP, EdtNomeGRP, EdtCFOP, EdtNomeCFOP, EdtCST}) e->SetText("");
     for (auto* e : {EdtUnidade, EdtQuantidade, EdtQuantidade2, EdtQtd, EdtValorUnidade, EdtUnit, EdtTotal,
                     EdtDescValor, EdtAcresPerc, EdtAcresValor, EdtIPIPerc, EdtIPIValor, EdtSTValor, EdtICMS, EdtBCR,
-                    EdtCusto})
+                    EdtCusto, EdtMargem, EdtPVenda})
         e->SetValue(0);
+    LblGrupoVenda->SetCaption("");
     Poe(EdtSTPerc, taxas_.subTrib);
     Poe(EdtDescPerc, taxas_.desconto);
     tipoGrupo_.clear();

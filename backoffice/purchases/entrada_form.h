@@ -57,7 +57,8 @@ public:
     common::TEdit *EdtOrdem, *EdtCodPro, *EdtNomePro, *EdtCodGRP, *EdtNomeGRP, *EdtCFOP, *EdtNomeCFOP, *EdtCST;
     common::TCurrencyEdit *EdtUnidade, *EdtQuantidade, *EdtQuantidade2, *EdtQtd, *EdtValorUnidade, *EdtUnit,
         *EdtTotal, *EdtDescPerc, *EdtDescValor, *EdtAcresPerc, *EdtAcresValor, *EdtIPIPerc, *EdtIPIValor, *EdtSTPerc,
-        *EdtSTValor, *EdtICMS, *EdtBCR, *EdtCusto;
+        *EdtSTValor, *EdtICMS, *EdtBCR, *EdtCusto, *EdtMargem, *EdtPVenda;
+    ui::Label *LblUnidade, *LblQuantidade, *LblQuantidade2, *LblValorUnidade, *LblGrupoVenda;
     ui::Button *BtnItens, *BtnNovoItem, *BtnRecalcular;
 
     bool DentroEstado = false;

@@ -136,7 +136,7 @@ std::optional<ProdutoEntrada> EntradaService::Produto(const std::string& codigo)
     const bool porCodigo = t.size() < 8;
     auto r = db::QueryRow(db_,
                           std::string("SELECT P.COD_PRO, P.NOME_PRO, P.QUANT_UNIDADE_ENTRADA, P.ATIVO_PRO, G.TIPO_GRP, "
-                                      "U.DESCRICAO FROM PRODUTO P LEFT JOIN GRUPO_ICMS G ON (G.COD_GRP = P.ICMS_CF_EST)"
+                                      "U.DESCRICAO, G.NOME_GRP, P.MARGEM_LUCRO_PRO, P.VALOR_PRO FROM PRODUTO P LEFT JOIN GRUPO_ICMS G ON (G.COD_GRP = P.ICMS_CF_EST)"
                                       " LEFT JOIN UNIDADE_MEDIDA U ON (U.CODIGO = P.CODIGO_UNIDADE_ENTRADA) WHERE ") +
                               (porCodigo ? "P.COD_PRO = :C" : "P.CODIGO_BARRA_PRO = :C"),
                           {{"C", porCodigo ? Value(platform::sys::StrToInt(t)) : Value(t)}});
@@ -147,6 +147,10 @@ std::optional<ProdutoEntrada> EntradaService::Produto(const std::string& codigo)
     p.porEmbalagem = r->At(2).IsNull() ? 1 : r->At(2).AsFloat();
     p.ativo = platform::util::Trim(r->At(3).AsString()) == "S";
     p.tipoGrupo = r->At(4).AsString();
+    p.unidade = platform::util::Trim(r->At(5).AsString());
+    p.nomeGrupo = platform::util::Trim(r->At(6).AsString());
+    p.margem = r->At(7).IsNull() ? 0 : r->At(7).AsFloat();
+    p.valorVenda = r->At(8).IsNull() ? 0 : r->At(8).AsFloat();
     return p;
 }
 

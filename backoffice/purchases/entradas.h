@@ -52,6 +52,10 @@ struct ProdutoEntrada {
     std::string codigo, nome, tipoGrupo;
     double porEmbalagem = 1;
     bool ativo = false;
+    // Shown beside the item: the entry unit's description, the sale group's
+    // name, the margin and the sale price.
+    std::string unidade, nomeGrupo;
+    double margem = 0, valorVenda = 0;
 };
 
 // A stored entry as the form shows it (the consult's Localizar): the header

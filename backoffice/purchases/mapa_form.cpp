@@ -133,6 +133,12 @@ TFrmMapaResumo::TFrmMapaResumo(ui::Component* owner, platform::db::Database& db,
         return common::CodigoAchado{"", *nome};
     };
     grupo.mensagem = "Grupo não Cadastrado";
+    grupo.mensagemErro = "Erro ao buscar o grupo";
+    // F2: the lookup of Tag 16 hands back only the groups of the ECF.
+    common::PorClasse(
+        grupo, [this](const std::string& c, int t) { if (AbreForm) AbreForm(c, t); }, "FrmConsGRP", "TFrmConsGRP",
+        16, "");
+    grupo.focoAposConsulta = EdtValor;
     grupo.semVerificar = [this] {
         return GridTot->Focused() || BtnVoltar->Focused() || EdtDataMov->Focused() || Trim(EdtGrupo->Text()).empty();
     };
@@ -254,14 +260,26 @@ void TFrmMapaResumo::EdtCheckExit() {
     if (!inserindo_ || BtnSair->Focused() || BtnVoltar->Focused() || Trim(EdtCheck->Text()).empty()) return;
     int checkout = 0;
     platform::sys::TryStrToInt(Trim(EdtCheck->Text()), checkout);
-    const auto serie = SerieDoCaixa(db_, codEmp_, checkout);
+    std::optional<std::string> serie;
+    try {
+        serie = SerieDoCaixa(db_, codEmp_, checkout);
+    } catch (const std::exception&) {
+        ui::ShowMessage("erro ao buscar os dados do caixa");
+        return;
+    }
     if (!serie) {
         ui::ShowMessage("Caixa não cadastrado");
         Foca(EdtCheck);
         return;
     }
     EdtSerie->SetText(*serie);
-    const auto anterior = MapaAnterior(db_, codEmp_, checkout, Movimento());
+    std::optional<ContadoresMapa> anterior;
+    try {
+        anterior = MapaAnterior(db_, codEmp_, checkout, Movimento());
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar a data da última redução");
+        return;
+    }
     if (!anterior) return;
     ContadoresMapa digitado;
     const ContadoresMapa p = PropostaMapa(digitado, anterior);

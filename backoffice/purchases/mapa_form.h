@@ -11,6 +11,8 @@
 #include <platform/ui/grids.h>
 #include <platform/ui/stdctrls.h>
 
+#include <functional>
+
 namespace backoffice::purchases {
 
 namespace ui = platform::ui;
@@ -47,6 +49,8 @@ public:
     void BtnGravaClick() override { BtnGravaTotClick(); }
     void BtnExcluiClick() override { BtnExcluiTotClick(); }
     const std::vector<MapaResumo>& Mapas() const { return mapas_; }
+    // Opens a form by class (the group lookup's F2), modally.
+    std::function<void(const std::string& classe, int tag)> AbreForm;
 
 private:
     static common::DefinicaoItens Totalizadores(TFrmMapaResumo& f);

@@ -843,7 +843,7 @@ void TFrmNotaFiscal::BtnFinalizarClick() {
     f.seguro = ValorDe(EdtSeguro);
     f.outrasDespesas = ValorDe(EdtOutras);
     f.desconto = ValorDe(EdtDesconto);
-    platform::sys::TryStrToInt(Trim(EdtQuantidade->Text()), f.quantidadeVolumes);
+    if (int qt = 0; platform::sys::TryStrToInt(Trim(EdtQuantidade->Text()), qt)) f.quantidadeVolumes = qt;
     f.especie = Trim(EdtEspecie->Text());
     f.marca = Trim(EdtMarca->Text());
     f.numero = Trim(EdtNum->Text());

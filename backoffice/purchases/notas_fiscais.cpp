@@ -861,7 +861,7 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
         u.SetSQL("UPDATE NOTA_FISCAL SET QUANTIDADE_NF = :QT, ESPECIE_NF = :ES, MARCA_NF = :MA, NUMERO_NF = :NU, "
                  "PESO_BRUTO_NF = :PB, PESO_LIQUIDO_NF = :PL, INF_COMPL_NF = :INF, FRETE_CONTA_NF = :FC "
                  "WHERE COD_NF = :N");
-        u.ParamByName("QT").SetAsInteger(f.quantidadeVolumes > 0 ? f.quantidadeVolumes : 1);
+        u.ParamByName("QT").SetAsInteger(f.quantidadeVolumes.value_or(1));
         TextoOuNulo(u.ParamByName("ES"), f.especie);
         TextoOuNulo(u.ParamByName("MA"), f.marca);
         TextoOuNulo(u.ParamByName("NU"), f.numero);

@@ -206,7 +206,7 @@ void ConfereMovimentoSemNota(platform::db::Database& banco, OrigemNota origem, i
 // sent note and for one without items or value.
 struct DadosFinalizacao {
     Currency frete, seguro, outrasDespesas, desconto;
-    int quantidadeVolumes = 0;  // 0 when the field is empty
+    std::optional<int> quantidadeVolumes;  // none when the field is empty: stored as 1
     std::string especie, marca, numero;
     Currency pesoBruto, pesoLiquido;
     std::string informacoes;

@@ -3,6 +3,7 @@
 #include <backoffice/base/cliques.h>
 #include "backoffice/purchases/form_helpers.h"
 
+#include <platform/ui/dialogs.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -211,7 +212,8 @@ TPrincipalXML::TPrincipalXML(ui::Component* owner, std::function<bool(const std:
     BtnDownload = Botao(this, this, "BtnDownload", "Download do XML", 8, 40, 120, 28);
     FrameComXML = Poe<ui::Panel>(this, this, "FrameComXML", 140, 8, 470, 180);
     Rotulo(this, FrameComXML, "Caminho do arquivo XML :", 8, 8);
-    EdtArquivo = Poe<common::TEdit>(this, FrameComXML, "EdtArquivo", 8, 26, 450, 22);
+    EdtArquivo = Poe<common::TEdit>(this, FrameComXML, "EdtArquivo", 8, 26, 420, 22);
+    BtnProcurar = Botao(this, FrameComXML, "BtnProcurar", "...", 432, 26, 26, 22);
     EdtArquivo->SetText("Selecione o Caminho do Arquivo");
     BtnImportarArquivo = Botao(this, FrameComXML, "BtnImportarArquivo", "Importar", 8, 56, 120, 28);
     FrameSemXML = Poe<ui::Panel>(this, this, "FrameSemXML", 140, 8, 470, 180);
@@ -222,7 +224,8 @@ TPrincipalXML::TPrincipalXML(ui::Component* owner, std::function<bool(const std:
     FrameSemXML->SetVisible(false);
     LigaCliques(this, {{BtnDireta, &TPrincipalXML::MostraDireta}, {BtnDownload, &TPrincipalXML::MostraDownload},
                        {BtnImportarArquivo, &TPrincipalXML::ImportarArquivo},
-                       {BtnImportarChave, &TPrincipalXML::ImportarChave}});
+                       {BtnImportarChave, &TPrincipalXML::ImportarChave},
+                       {BtnProcurar, &TPrincipalXML::ProcuraArquivo}});
     // The NF-e program's shell offers the file import only.
     BtnDownload->SetVisible(static_cast<bool>(buscaChave_));
     OnClose = [](ui::Component&, ui::CloseAction&) { Shell() = nullptr; };
@@ -241,6 +244,12 @@ void TPrincipalXML::MostraDireta() {
 void TPrincipalXML::MostraDownload() {
     FrameComXML->SetVisible(false);
     FrameSemXML->SetVisible(true);
+}
+
+void TPrincipalXML::ProcuraArquivo() {
+    ui::OpenDialog d(this);
+    d.SetFilter("Arquivos XML (*.xml)|*.xml");
+    if (d.Execute()) EdtArquivo->SetText(d.FileName());
 }
 
 void TPrincipalXML::ImportarArquivo() {

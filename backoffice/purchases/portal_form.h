@@ -82,7 +82,7 @@ public:
                   std::function<void(const std::string& chave)> buscaChave);
     ~TPrincipalXML() override;
 
-    ui::Button *BtnDireta, *BtnDownload, *BtnImportarArquivo, *BtnImportarChave;
+    ui::Button *BtnDireta, *BtnDownload, *BtnImportarArquivo, *BtnImportarChave, *BtnProcurar;
     ui::Panel *FrameComXML, *FrameSemXML;
     common::TEdit *EdtArquivo, *EdtChave;
 
@@ -90,6 +90,7 @@ public:
     void MostraDownload();
     void ImportarArquivo();
     void ImportarChave();
+    void ProcuraArquivo();  // the file edit's button: an XML file chosen on disk
 
 private:
     std::function<bool(const std::string&)> importaArquivo_;

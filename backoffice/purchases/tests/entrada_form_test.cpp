@@ -341,7 +341,17 @@ TEST_F(EntradaForm, CadaCampoDeCodigoAoSair) {
         {f.EdtCodGRP, f.EdtNomeGRP, "1", "Grupo de ICMS não cadastrado", "1", ""},
         {f.EdtCodGRP, f.EdtNomeGRP, "91", "", "91", "TRIBUTADO 18"},
     };
+    b.Sql("INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (7, 'CX')");
+    b.Sql("UPDATE PRODUTO SET CODIGO_UNIDADE_ENTRADA = 7, MARGEM_LUCRO_PRO = 35, VALOR_PRO = 4.5 WHERE COD_PRO = 9001");
     for (const auto& c : itens) confere(c, *f.EdtUnidade);
+    // The product found names its entry unit in the conversion row and shows its sale group, margin and price.
+    EXPECT_EQ(f.LblUnidade->Caption(), "Quant.CX");
+    EXPECT_EQ(f.LblQuantidade->Caption(), "CX C/");
+    EXPECT_EQ(f.LblQuantidade2->Caption(), "CX C/");
+    EXPECT_EQ(f.LblValorUnidade->Caption(), "Vl.CX");
+    EXPECT_EQ(f.LblGrupoVenda->Caption(), "TRIBUTADO 18");
+    EXPECT_DOUBLE_EQ(f.EdtMargem->Value(), 35.0);
+    EXPECT_DOUBLE_EQ(f.EdtPVenda->Value(), 4.5);
     EXPECT_DOUBLE_EQ(f.EdtICMS->Value(), 18.0);
     EXPECT_DOUBLE_EQ(f.EdtQuantidade->Value(), 12.0);  // the bar code's product: 12 a package
     f.EdtCodPro->SetText("7891000100103");

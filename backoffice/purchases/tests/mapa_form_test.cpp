@@ -7,7 +7,11 @@
 #include "backoffice/products/tests/registros_fixture.h"
 
 
+#include <common/table_register.h>
+
 #include <cstdlib>
+#include <string>
+#include <vector>
 #include <tuple>
 
 namespace {
@@ -219,6 +223,38 @@ TEST_F(MapaTela, CooFinalMenorQueOInicialRecusado) {
     f.EdtCOOFin->SetText("1521");  // a day of one coupon
     EXPECT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
     EXPECT_EQ(Um("SELECT COUNT(*) FROM MAPA_RESUMO"), "2");
+}
+
+}  // namespace
+
+namespace {
+
+// F2 in the totaliser's group opens the ICMS-group lookup of the ECF groups (Tag 16);
+// the row chosen comes back with its name and the focus goes to the value.
+TEST_F(MapaTela, GrupoPorF2DaConsultaDosGruposDoEcf) {
+    bp::TFrmMapaResumo f(nullptr, tdb.Db(), 1);
+    std::vector<std::string> abertos;
+    f.AbreForm = [&](const std::string& classe, int tag) {
+        abertos.push_back(classe + "/" + std::to_string(tag));
+        const common::Receptor* r = common::ReceptoresDe("FrmConsGRP").Busca(tag);
+        ASSERT_NE(r, nullptr);
+        (*r)(common::Escolha{"1", "TRIBUTADO 18", {}});
+    };
+    f.Show();
+    f.BtnIncluirClick();
+    f.EdtCheck->SetText("1");
+    f.EdtCheckExit();
+    f.EdtCOOFin->SetText("1600");
+    f.EdtGTFin->SetValue(151250.50);
+    ASSERT_TRUE(f.BtnGravarClick());
+    ProcessEvents();
+    Focus(*f.EdtGrupo);
+    PressKey(ui::VK_F2);
+    ProcessEvents();
+    ASSERT_EQ(abertos, std::vector<std::string>{"TFrmConsGRP/16"});
+    EXPECT_EQ(f.EdtGrupo->Text(), "1");
+    EXPECT_EQ(f.EdtNomeGrupo->Text(), "TRIBUTADO 18");
+    EXPECT_TRUE(f.EdtValor->Focused());
 }
 
 }  // namespace

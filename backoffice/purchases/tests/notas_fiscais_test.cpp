@@ -286,13 +286,17 @@ TEST_F(Notas, FinalizarGravaTotaisELivroComFreteUmRegistroPorNota) {
     EXPECT_EQ(Valor("SELECT VALOR_TOTAL_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), C("165"));
     EXPECT_EQ(Valor("SELECT VALOR_ICMS_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), C("24"));
     EXPECT_EQ(Valor("SELECT FRETE FROM ITENS_NOTA_FISCAL WHERE ORDEM = 1 AND COD_NF = " + n), C("10"));
+    // An empty volumes quantity is stored as 1; a typed 0 stays 0.
+    EXPECT_EQ(Conta("SELECT QUANTIDADE_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), 1);
     const auto reg = std::to_string(r.codRegistro);
     EXPECT_EQ(Valor("SELECT VALOR_TOTAL FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE ALIQUOTA = 18 AND CODIGO = " + reg),
               C("110"));
     EXPECT_EQ(Valor("SELECT VALOR_TOTAL FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE ALIQUOTA = 12 AND CODIGO = " + reg),
               C("55"));
     // Finalising again: "No" keeps the record, "Yes" replaces it; never two.
+    f.quantidadeVolumes = 0;
     auto mantido = bp::FinalizaNota(tdb.Db(), codNf, 1, f, [] { return false; });
+    EXPECT_EQ(Conta("SELECT QUANTIDADE_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), 0);
     EXPECT_TRUE(mantido.registroExistente);
     EXPECT_EQ(mantido.codRegistro, r.codRegistro);
     auto refeito = bp::FinalizaNota(tdb.Db(), codNf, 1, f, [] { return true; });

@@ -6,6 +6,7 @@
 
 #include <platform/cert/crypto.h>
 #include <platform/sys/paths.h>
+#include <platform/ui/dialogs.h>
 #include <platform/ui/testing/uitest.h>
 
 #include "nota_fornecedor.h"
@@ -141,6 +142,33 @@ TEST_F(PortalForm, CaptchaDaPaginaDeConsulta) {
     const auto bytes = CaptchaDaPagina(html);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), png);
     EXPECT_TRUE(CaptchaDaPagina("<html/>").empty());
+}
+
+// "Importação Direta": the file is chosen among the XML files; a path that names no file imports nothing.
+TEST_F(PortalForm, ImportacaoDiretaEscolheOArquivoXml) {
+    const std::string xml = pasta.Path() + "/nota.xml";
+    std::ofstream(xml) << "<nfeProc/>";
+    std::vector<std::string> importados;
+    auto* f = new TPrincipalXML(nullptr, [&](const std::string& a) { importados.push_back(a); return true; }, {});
+    f->Show();
+    std::string filtro;
+    ui::FileDialog::SetHook([&](const ui::FileDialog& d) -> std::optional<std::string> {
+        filtro = d.Filter();
+        return pasta.Path() + "/outra.xml";
+    });
+    f->BtnProcurar->Click();
+    EXPECT_EQ(filtro, "Arquivos XML (*.xml)|*.xml");
+    f->BtnImportarArquivo->Click();
+    EXPECT_TRUE(importados.empty());
+    EXPECT_EQ(PrincipalXMLAberto(), f);
+    ui::FileDialog::SetHook([&](const ui::FileDialog&) -> std::optional<std::string> { return xml; });
+    f->BtnProcurar->Click();
+    ui::FileDialog::SetHook({});
+    EXPECT_EQ(f->EdtArquivo->Text(), xml);
+    f->BtnImportarArquivo->Click();
+    EXPECT_EQ(importados, std::vector<std::string>{xml});
+    EXPECT_EQ(PrincipalXMLAberto(), nullptr);
+    delete f;
 }
 
 }  // namespace
