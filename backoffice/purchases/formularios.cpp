@@ -388,24 +388,42 @@ TFrmCadTipoES::TFrmCadTipoES(ui::Component* owner, platform::db::Database& db)
     SetCaption("Cadastro de Classificação de Entradas/Saídas");
     EdtNome = Texto("NOME_ES", "EdtNome", "Descrição", 50, true, 320);
     RadioTipo = Radio("TIPO_ES", "RadioTipo", "Tipo", {{"Entrada", "E"}, {"Saída", "S"}});
+    // Each code with its search button (and, for a CFOP, its register button) and its name.
+    std::vector<ui::Button*> pesquisas, cadastros;
+    auto botao = [&](const char* nome, const char* texto, int x, int y) {
+        auto* b = new ui::Button(this);
+        b->SetName(nome);
+        b->SetParent(Panel1);
+        b->SetCaption(texto);
+        b->SetBounds(x, y, 26, 22);
+        return b;
+    };
     auto par = [&](const char* col, const char* nc, const char* nn, const char* rot, common::TEdit*& cod,
-                   common::TEdit*& nome) {
+                   common::TEdit*& nome, bool comCadastro = false) {
         const int y = y_;
         cod = Texto(col, nc, rot, 6, false, 60);
+        pesquisas.push_back(botao((std::string("Btn") + nc + "Cons").c_str(), "...", 194, y));
         nome = new common::TEdit(this);
         nome->SetName(nn);
         nome->SetParent(Panel1);
         nome->SetReadOnly(true);
-        nome->SetBounds(196, y, 260, 22);
+        nome->SetBounds(comCadastro ? 252 : 224, y, comCadastro ? 232 : 260, 22);
+        if (comCadastro) cadastros.push_back(botao((std::string("Btn") + nc + "Cad").c_str(), "+", 222, y));
     };
-    par("CFOP_ESTADO_TRIBUTADO", "EdtCFOPEstadoTrib", "EdtNomeCFOPEstadoTrib", "CFOP [ESTADO] Trib./Isentos",
-        EdtCFOPEstadoTrib, EdtNomeCFOPEstadoTrib);
-    par("CFOP_ESTADO_SUBSTITUICAO", "EdtCFOPEstadoSub", "EdtNomeCFOPEstadoSub", "CFOP [ESTADO] Subst. Trib.",
-        EdtCFOPEstadoSub, EdtNomeCFOPEstadoSub);
-    par("CFOP_FORA_TRIBUTADO", "EdtCFOPForaTrib", "EdtNomeCFOPForaTrib", "CFOP [FORA] Trib./Isentos", EdtCFOPForaTrib,
-        EdtNomeCFOPForaTrib);
-    par("CFOP_FORA_SUBSTITUICAO", "EdtCFOPForaSub", "EdtNomeCFOPForaSub", "CFOP [FORA] Subst. Trib.", EdtCFOPForaSub,
-        EdtNomeCFOPForaSub);
+    auto grupo = [&](const char* titulo) {
+        Rotulo(titulo, y_)->SetBounds(8, y_ + 3, 300, 16);
+        y_ += 22;
+    };
+    grupo("CFOP [ESTADO]");
+    par("CFOP_ESTADO_TRIBUTADO", "EdtCFOPEstadoTrib", "EdtNomeCFOPEstadoTrib", "CFOP Tributados/Isentos",
+        EdtCFOPEstadoTrib, EdtNomeCFOPEstadoTrib, true);
+    par("CFOP_ESTADO_SUBSTITUICAO", "EdtCFOPEstadoSub", "EdtNomeCFOPEstadoSub", "CFOP Substituição Tributária",
+        EdtCFOPEstadoSub, EdtNomeCFOPEstadoSub, true);
+    grupo("CFOP [FORA DO ESTADO]");
+    par("CFOP_FORA_TRIBUTADO", "EdtCFOPForaTrib", "EdtNomeCFOPForaTrib", "CFOP Tributados/Isentos", EdtCFOPForaTrib,
+        EdtNomeCFOPForaTrib, true);
+    par("CFOP_FORA_SUBSTITUICAO", "EdtCFOPForaSub", "EdtNomeCFOPForaSub", "CFOP Substituição Tributária",
+        EdtCFOPForaSub, EdtNomeCFOPForaSub, true);
     RadioPreco = Radio("TIPO_PRECO", "RadioPreco", "Preço", {{"Venda", "V"}, {"Custo", "C"}});
     par("COD_GRP_ESPECIFICO", "EdtCodGRP", "EdtNomeGRP", "Grupo de ICMS Específico", EdtCodGRP, EdtNomeGRP);
     par("CODIGO_LOCAL_ESTOQUE", "EdtCodLocal", "EdtNomeLocal", "Local de Estoque", EdtCodLocal, EdtNomeLocal);
@@ -420,7 +438,8 @@ TFrmCadTipoES::TFrmCadTipoES(ui::Component* owner, platform::db::Database& db)
                                   {EdtCFOPEstadoSub, EdtNomeCFOPEstadoSub, 22, EdtCFOPForaTrib},
                                   {EdtCFOPForaTrib, EdtNomeCFOPForaTrib, 23, EdtCFOPForaSub},
                                   {EdtCFOPForaSub, EdtNomeCFOPForaSub, 24, nullptr}};
-    for (const auto& c : cfops) {
+    for (std::size_t i = 0; i < cfops.size(); ++i) {
+        const Cfop& c = cfops[i];
         common::DefinicaoCampoCodigo d;
         d.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "CFOP", "COD_CFO", "NOME_CFO"));
         d.mensagem = "CFOP não Cadastrado";
@@ -435,7 +454,8 @@ TFrmCadTipoES::TFrmCadTipoES(ui::Component* owner, platform::db::Database& db)
             f.SetTag(0);
             f.ShowModal();
         };
-        campos_.push_back(std::make_unique<common::CampoCodigo>(*c.cod, *c.nome, std::move(d)));
+        cadastros[i]->OnClick = [abre = d.abreCadastro](ui::Component&) { abre(); };
+        campos_.push_back(std::make_unique<common::CampoCodigo>(*c.cod, *c.nome, std::move(d), pesquisas[i]));
     }
     common::DefinicaoCampoCodigo grp;
     grp.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "GRUPO_ICMS", "COD_GRP", "NOME_GRP"));
@@ -443,7 +463,7 @@ TFrmCadTipoES::TFrmCadTipoES(ui::Component* owner, platform::db::Database& db)
     grp.consulta = "FrmConsGRP";
     grp.tag = 18;
     grp.criaConsulta = [this] { return stock::CriaTFrmConsGRP(nullptr, Logica().Banco()); };
-    campoGRP_ = std::make_unique<common::CampoCodigo>(*EdtCodGRP, *EdtNomeGRP, std::move(grp));
+    campoGRP_ = std::make_unique<common::CampoCodigo>(*EdtCodGRP, *EdtNomeGRP, std::move(grp), pesquisas[4]);
     common::DefinicaoCampoCodigo local;
     local.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "LOCAIS_ESTOQUE", "CODIGO", "DESCRICAO"));
     local.mensagem = "Local de Estoque não Cadastrado";
@@ -452,7 +472,7 @@ TFrmCadTipoES::TFrmCadTipoES(ui::Component* owner, platform::db::Database& db)
     local.consulta = "FrmConsLocaisEstoque";
     local.tag = 1;
     local.criaConsulta = [this] { return stock::CriaTFrmConsLocaisEstoque(nullptr, Logica().Banco()); };
-    campoLocal_ = std::make_unique<common::CampoCodigo>(*EdtCodLocal, *EdtNomeLocal, std::move(local));
+    campoLocal_ = std::make_unique<common::CampoCodigo>(*EdtCodLocal, *EdtNomeLocal, std::move(local), pesquisas[5]);
     // The register's F2 (its own lookup) would take the key from the code
     // fields: in one of them F2 and F3 are the field's.
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState sh) {
