@@ -155,14 +155,24 @@ TFrmCadCheque::TFrmCadCheque(ui::Component* owner, platform::db::Database& db, i
         };
         return e;
     };
+    // The code, its lookup button and, where the field registers too, its register button.
     auto par = [&](ui::Control* pai, const char* rotulo, const char* rotuloNome, const char* nome, const char* nomeDesc,
-                   int y, const char* dica, ui::SpeedButton*& botao) {
+                   int y, const char* dica, ui::SpeedButton*& botao, const char* oQue,
+                   ui::SpeedButton** cadastro = nullptr) {
         auto* c = edit(pai, rotulo, nome, 10, y, 70);
         c->SetHint(dica);
         common::SoDigitos(*c);
         botao = Cria<ui::SpeedButton>(this, pai, std::string("Btn") + nome, 82, y + 16, 24, 22);
         botao->SetCaption("...");
-        auto* n = edit(pai, rotuloNome, nomeDesc, 110, y, 380);
+        botao->SetHint(std::string("Consultar ") + oQue);
+        int x = 110;
+        if (cadastro) {
+            *cadastro = Cria<ui::SpeedButton>(this, pai, std::string("BtnCad") + nome, 108, y + 16, 24, 22);
+            (*cadastro)->SetCaption("+");
+            (*cadastro)->SetHint(std::string("Cadastrar ") + oQue);
+            x = 136;
+        }
+        auto* n = edit(pai, rotuloNome, nomeDesc, x, y, 490 - x);
         n->SetReadOnly(true);
         return std::make_pair(c, n);
     };
@@ -172,12 +182,15 @@ TFrmCadCheque::TFrmCadCheque(ui::Component* owner, platform::db::Database& db, i
     ui::SpeedButton *bCli = nullptr, *bEmi = nullptr, *bBanco = nullptr, *bConta = nullptr;
     std::tie(EdtCodCliente, EdtNomeCliente) = par(p, "Cod.Cliente", "Descrição do Cliente", "EdtCodCliente",
                                                   "EdtNomeCliente", 52,
-                                                  "Pressione F2 para Consultar ou F3 para Cadastrar Cliente", bCli);
+                                                  "Pressione F2 para Consultar ou F3 para Cadastrar Cliente", bCli,
+                                                  "Cliente", &BtnCadCliente);
     std::tie(EdtCodEmitente, EdtNomeEmitente) = par(p, "Cod.Emitente", "Descrição do Emitente", "EdtCodEmitente",
                                                     "EdtNomeEmitente", 96,
-                                                    "Pressione F2 para Consultar ou F3 para Cadastrar Cliente", bEmi);
+                                                    "Pressione F2 para Consultar ou F3 para Cadastrar Cliente", bEmi,
+                                                    "Cliente", &BtnCadEmitente);
     std::tie(EdtCodBanco, EdtNomeBanco) = par(p, "Cod.Banco", "Descrição do Banco", "EdtCodBanco", "EdtNomeBanco", 140,
-                                              "Pressione F2 para Consultar ou F3 para Cadastrar Banco", bBanco);
+                                              "Pressione F2 para Consultar ou F3 para Cadastrar Banco", bBanco,
+                                              "Banco", &BtnCadBanco);
     EdtAgencia = edit(p, "Agência", "EdtAgencia", 10, 184, 100, 10);
     EdtConta = edit(p, "Conta", "EdtConta", 120, 184, 100, 10);
     EdtNumero = edit(p, "Número Cheque", "EdtNumero", 230, 184, 100, 10);
@@ -189,7 +202,8 @@ TFrmCadCheque::TFrmCadCheque(ui::Component* owner, platform::db::Database& db, i
     GroupDeposito = Cria<ui::GroupBox>(this, p, "GroupDeposito", 6, 274, 620, 150);
     GroupDeposito->SetCaption("Dados Ref.Depósito");
     std::tie(EdtCodConta, EdtNomeConta) = par(GroupDeposito, "Cod.Conta", "Descrição da Conta", "EdtCodConta",
-                                              "EdtNomeConta", 16, "Pressione F2 para Consultar Conta", bConta);
+                                              "EdtNomeConta", 16, "Pressione F2 para Consultar Conta", bConta,
+                                              "Conta");
     EdtPriDep = data(GroupDeposito, "Primeiro Dep.", "EdtPriDep", 10, 60);
     EdtPriDev = data(GroupDeposito, "Primeira Devol.", "EdtPriDev", 112, 60);
     EdtSegDep = data(GroupDeposito, "Segundo Dep.", "EdtSegDep", 214, 60);
@@ -227,6 +241,9 @@ TFrmCadCheque::TFrmCadCheque(ui::Component* owner, platform::db::Database& db, i
         };
         campoConta_ = std::make_unique<common::CampoCodigo>(*EdtCodConta, *EdtNomeConta, std::move(d), bConta);
     }
+    for (auto [b, campo] : {std::pair{BtnCadCliente, campoCli_.get()}, std::pair{BtnCadEmitente, campoEmi_.get()},
+                            std::pair{BtnCadBanco, campoBanco_.get()}})
+        b->OnClick = [campo](ui::Component&) { campo->Definicao().abreCadastro(); };
     focoNovo_ = EdtCodCliente;
     for (auto [coluna, controle] : std::initializer_list<std::pair<const char*, ui::Control*>>{
              {"COD_CLI", EdtCodCliente}, {"COD_EMITENTE", EdtCodEmitente}, {"COD_BANCO", EdtCodBanco},

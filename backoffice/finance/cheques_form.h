@@ -26,6 +26,8 @@ public:
     common::TMaskEdit *EdtDataEmi, *EdtDataVenc, *EdtPriDep, *EdtPriDev, *EdtSegDep, *EdtSegDev, *EdtPagtoDev;
     common::TCurrencyEdit* EdtValor;
     ui::GroupBox* GroupDeposito;
+    // Beside the customer, issuer and bank codes: their register, as F3.
+    ui::SpeedButton *BtnCadCliente = nullptr, *BtnCadEmitente = nullptr, *BtnCadBanco = nullptr;
 
     // The cheque lookup TFrmConsCheque (Tag 0); the chosen cheque shown saved.
     void BtnConsultarClick() override;
@@ -41,6 +43,7 @@ protected:
 
 private:
     std::unique_ptr<common::CampoCodigo> Cliente(common::TEdit& codigo, common::TEdit& nome, ui::SpeedButton* b, int tag);
+
 
     platform::db::Database& db_;
     int codEmp_, codUsu_;

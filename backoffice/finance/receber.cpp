@@ -903,7 +903,8 @@ LancamentoReceber LancamentoDe(const db::DataSet& q) {
 
 ResultadoReceber CancelaRecebimento(db::Database& base, int codigo, int sequencia) {
     if (!common::Acesso(kAcessoCancelaRecebimento, "A")) return {false, common::kSemPermissao, ""};
-    return Transacao(base, "Erro ao cancelar o recebimento", [&](db::Transaction& tr) {
+    const char* erro = "Erro ao cancelar o recebimento";
+    return Transacao(base, erro, [&](db::Transaction& tr) {
         // A later sequence settled on its own keeps its receipt: it is cancelled first, never deleted here.
         auto paga = db::QueryValue(tr,
                                    "SELECT MIN(SEQUENCIA_CTR) FROM CONTAS_RECEBER WHERE COD_CTR = :C AND "
@@ -913,10 +914,12 @@ ResultadoReceber CancelaRecebimento(db::Database& base, int codigo, int sequenci
             throw Recusa("A sequência " + paga->AsString() + " da parcela " + std::to_string(codigo) +
                          " já foi recebida: cancele antes o recebimento dela");
         db::Query q(base, tr);
+        erro = "Erro ao excluir as sequências posteriores";
         q.SetSQL("DELETE FROM CONTAS_RECEBER WHERE COD_CTR = :CODCTR AND SEQUENCIA_CTR > :SEQ");
         q.ParamByName("CODCTR").SetAsInteger(codigo);
         q.ParamByName("SEQ").SetAsInteger(sequencia);
         q.ExecSQL();
+        erro = "Erro ao cancelar o recebimento";
         q.SetSQL("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL, ACRESCIMO_CTR = NULL, "
                  "DESCONTO_CTR = NULL, ACRESCIMO_RECEBIDO_CTR = NULL, DESCONTO_CONCEDIDO_CTR = NULL, "
                  "CODIGO_FORMA_PAGAMENTO = NULL WHERE COD_CTR = :CODCTR AND SEQUENCIA_CTR = :SEQ");

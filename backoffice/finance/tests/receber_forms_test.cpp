@@ -734,6 +734,16 @@ TEST_F(ReceberForms, CodeFieldsOpenTheirLookupByF2AndTheirRegisterByF3) {
         PressKey(ui::VK_F3);
         EXPECT_TRUE(cadastro);
     }
+    // The cheque's bank has its register button beside the lookup's, as F3.
+    bool banco = false;
+    OnNextModal([&](ui::Form& m) {
+        banco = dynamic_cast<f::TFrmCadBanco*>(&m) != nullptr && m.Tag() == 0;
+        m.Close();
+    });
+    ASSERT_NE(ch.BtnCadBanco, nullptr);
+    EXPECT_EQ(ch.BtnCadBanco->Hint(), "Cadastrar Banco");
+    ch.BtnCadBanco->Click();
+    EXPECT_TRUE(banco);
     l.Close();
     ch.Close();
     tc.Close();

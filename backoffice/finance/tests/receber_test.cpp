@@ -646,6 +646,16 @@ TEST_F(Receber, CancellationReopensTheRowAndRefusesWhileALaterSequenceHoldsAPaym
                           "DESCONTO_CONCEDIDO_CTR", "CODIGO_FORMA_PAGAMENTO"})
         EXPECT_TRUE((*row)[c].IsNull()) << c;
     EXPECT_EQ((*row)["COD_CAI"].AsInteger(), 1) << "the register that received it stays";
+    // Each step's failure names itself, and the whole cancellation goes back.
+    ASSERT_TRUE(rec.Baixa(Pedido("150")).ok);
+    Sql("CREATE EXCEPTION E_TESTE_CANC 'falhou'");
+    Sql("CREATE TRIGGER T_TESTE_CANC FOR CONTAS_RECEBER BEFORE DELETE AS BEGIN EXCEPTION E_TESTE_CANC; END");
+    EXPECT_EQ(f::CancelaRecebimento(tdb.Db(), a, 1).mensagem, "Erro ao excluir as sequências posteriores");
+    Sql("DROP TRIGGER T_TESTE_CANC");
+    Sql("CREATE TRIGGER T_TESTE_CANC FOR CONTAS_RECEBER BEFORE UPDATE AS BEGIN EXCEPTION E_TESTE_CANC; END");
+    EXPECT_EQ(f::CancelaRecebimento(tdb.Db(), a, 1).mensagem, "Erro ao cancelar o recebimento");
+    Sql("DROP TRIGGER T_TESTE_CANC");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER"), 2) << "nothing deleted";
     direitos = false;
     EXPECT_EQ(f::CancelaRecebimento(tdb.Db(), a, 1).mensagem, common::kSemPermissao);
 }
