@@ -186,6 +186,11 @@ void IniciaImpressora(Programa& p, bool linhaDeComando) {
         }
         p.ECF->SetModelo(m);
         if (p.ECFVirtual) IdentificaEmpresaNaImpressoraVirtual(dm, p.ECFVirtual->ECFVirtualClass());
+        // While the printer works the driver shows its wait window and asks its questions.
+        p.JanelaECF = std::make_unique<devices::ecf::TOrviECFJanelaForm>(p.ECF->ECF());
+        p.MensagensECF = std::make_unique<devices::ecf::TOrviECFMensagensUI>();
+        p.ECF->ECF().Janela = p.JanelaECF.get();
+        p.ECF->ECF().Mensagens = p.MensagensECF.get();
         // The driver of the model carries the low-paper notice.
         if (p.Fiscal) p.Fiscal->LigaEventos();
         p.ECF->Device().SetPorta(paf.ReadString("ECF", "PORTA"));

@@ -11,6 +11,7 @@
 #include "pos/forms/modulos.h"
 
 #include <devices/ecf/emulated/ecfvirtual.h>
+#include <devices/ecf/ui/janela.h>
 #include "pos/sale/fiscal.h"
 
 #include <fiscal/nfe/danfe/danfce.h>
@@ -53,6 +54,10 @@ struct Programa {
     std::unique_ptr<TfEnvioPendentes> fEnvioPendentes;
     // Owned by the data module in the original.
     std::unique_ptr<devices::ecf::TOrviECFVirtual> ECFVirtual;  // the station's virtual printer, when chosen
+    // The printer driver's wait window and message boxes (retry question, paper, test box);
+    // made for the driver of the station's model and outliving the printer.
+    std::unique_ptr<devices::ecf::TOrviECFJanelaForm> JanelaECF;
+    std::unique_ptr<devices::ecf::TOrviECFMensagensUI> MensagensECF;
     std::unique_ptr<devices::ecf::TOrviECF> ECF;
     std::unique_ptr<fiscal::paf::TOrviAAC> OrviAAC1;
     // The signature of the PAF-ECF files, keyed from paf_chaves.ini.

@@ -140,7 +140,7 @@ TOrviECF::~TOrviECF() {
 
 void TOrviECF::SetECFVirtual(TOrviECFVirtual* ecfVirtual) {
   if (ecfVirtual == ecfVirtual_) return;
-  if (ativo_) throw EOrviECFErro("Não é possível mudar o ECFVirtual com o ECF Ativo");
+  if (ativo_) throw EOrviECFErro("Não é possível mudar OrviECF.ECFVirtual com o componente ativo");
   TOrviECFVirtual* antigo = ecfVirtual_;
   // A model that uses the old virtual printer's driver falls back to none.
   if (antigo && !ecf_.get_deleter().proprio) SetModelo(TOrviECFModelo::ecfNenhum);
@@ -152,6 +152,8 @@ void TOrviECF::SetECFVirtual(TOrviECFVirtual* ecfVirtual) {
 void TOrviECF::SetModelo(TOrviECFModelo modelo) {
   if (modelo == modelo_) return;
   if (ativo_) throw EOrviECFErro("Não é possível mudar o Modelo com o ECF Ativo");
+  if (modelo == TOrviECFModelo::ecfECFVirtual && !ecfVirtual_)
+    throw EOrviECFErro("OrviECF.ECFVirtual não foi atribuido");
   TOrviECFClass& a = *ecf_;
   // The settings that survive a change of model.
   const TOrviECFConfiguracao config = a;
@@ -165,9 +167,7 @@ void TOrviECF::SetModelo(TOrviECFModelo modelo) {
 
   if (!ecf_.get_deleter().proprio) ecf_->Componente = nullptr;
   ecf_.reset();
-  // Without a linked virtual printer the model keeps a driver row of its own, so that a caller
-  // can still put its virtual driver in place with UsaDriver.
-  if (modelo == TOrviECFModelo::ecfECFVirtual && ecfVirtual_)
+  if (modelo == TOrviECFModelo::ecfECFVirtual)
     ecf_ = TOrviECFDriverPtr(&ecfVirtual_->ECFVirtualClass(), TOrviECFDriverDeleter{false});
   else
     ecf_ = TOrviECFDriverPtr(CriaDriver(modelo, &device_).release());

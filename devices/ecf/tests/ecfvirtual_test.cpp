@@ -183,6 +183,35 @@ TEST_F(VirtualTest, TheComponentUsesTheLinkedVirtualPrinter) {
   EXPECT_EQ(ecf.ECFVirtual(), nullptr);
 }
 
+// The model of the virtual printer needs one linked, and the link changes only while inactive.
+TEST_F(VirtualTest, TheVirtualModelNeedsALinkedPrinter) {
+  TOrviECF ecf;
+  ecf.SetModelo(TOrviECFModelo::ecfBematech);
+  try {
+    ecf.SetModelo(TOrviECFModelo::ecfECFVirtual);
+    FAIL();
+  } catch (const EOrviECFErro& e) {
+    EXPECT_STREQ(e.what(), "OrviECF.ECFVirtual não foi atribuido");
+  }
+  EXPECT_EQ(ecf.Modelo(), TOrviECFModelo::ecfBematech);
+  EXPECT_EQ(ecf.ECF().ModeloStr(), "Bematech");
+
+  ecf.SetModelo(TOrviECFModelo::ecfNenhum);
+  ecf.SetECFVirtual(v_.get());
+  ecf.SetModelo(TOrviECFModelo::ecfECFVirtual);
+  ecf.Device().SetPorta(dir_.string() + "/ecf.txt");
+  ecf.Ativar();
+  TOrviECFVirtual outro;
+  try {
+    ecf.SetECFVirtual(&outro);
+    FAIL();
+  } catch (const EOrviECFErro& e) {
+    EXPECT_STREQ(e.what(), "Não é possível mudar OrviECF.ECFVirtual com o componente ativo");
+  }
+  EXPECT_EQ(ecf.ECFVirtual(), v_.get());
+  ecf.Desativar();
+}
+
 TEST_F(VirtualTest, SubtotalRemainderGoesToTheLargestRow) {
   ecf().Ativar();
   ecf().ProgramaAliquota(7, 'T', "");

@@ -34,6 +34,7 @@
 #include <platform/sys/format.h>
 
 #include "devices/ecf/component/ecf.h"
+#include "devices/ecf/emulated/ecfvirtual.h"
 #include "devices/ecf/bematech/bematech.h"
 #include "devices/ecf/daruma/daruma.h"
 #include "devices/ecf/epson/epson.h"
@@ -177,6 +178,14 @@ void Roteiro(dev::TSimulatedPeer& peer, const std::string& transcricao) {
 
 // A model the generic driver serves, for the makers described here.
 constexpr TOrviECFModelo kModeloDescrito = TOrviECFModelo::ecfECFVirtual;
+
+// The model of the described makers needs a virtual printer linked; their driver then takes
+// the place of the one it lends.
+void PoeModelo(TOrviECF& ecf, TOrviECFModelo modelo) {
+  static TOrviECFVirtual vinculo;
+  if (modelo == kModeloDescrito) ecf.SetECFVirtual(&vinculo);
+  ecf.SetModelo(modelo);
+}
 
 struct Protocolo {
   const char* nome;
@@ -10409,7 +10418,7 @@ TEST_P(Transcricao, ReplaysTheGoldenExchange) {
   Roteiro(*peer, ativacao + l.caso.transcricao);
 
   TOrviECF ecf;
-  ecf.SetModelo(l.protocolo.modelo);
+  PoeModelo(ecf, l.protocolo.modelo);
   ecf.Device().SetPorta(pty.SlavePath());
   if (l.protocolo.preparo) l.protocolo.preparo(ecf);
   // A described maker takes the place of a model's driver.
@@ -10493,7 +10502,7 @@ TEST_P(Ruido, XReadingFailsSoonNamingThePort) {
   peer->SetResponder([resposta](std::string_view) { return resposta; });
 
   TOrviECF ecf;
-  ecf.SetModelo(l.protocolo.modelo);
+  PoeModelo(ecf, l.protocolo.modelo);
   ecf.Device().SetPorta(pty.SlavePath());
   if (l.protocolo.preparo) l.protocolo.preparo(ecf);
   if (l.protocolo.modelo == kModeloDescrito)
@@ -10748,7 +10757,7 @@ RX 06 02 03 "0" 00 00 03 "0"
 )");
   peer->SetResponder([](std::string_view) { return std::string(); });
   TOrviECF ecf;
-  ecf.SetModelo(kModeloDescrito);
+  PoeModelo(ecf, kModeloDescrito);
   ecf.Device().SetPorta(pty.SlavePath());
   ecf.UsaDriver(std::make_unique<TOrviECFProtocoloClass>(&ecf.Device(), Imaginaria()));
   ecf.ECF().Retentar = false;
@@ -10787,7 +10796,7 @@ TEST(Espera, TheOperatorInterruptsAReadingThatAnswersOnlyOncePrinted) {
     Roteiro(*peer, linha->protocolo.ativacao + pergunta);
     peer->SetResponder([](std::string_view) { return std::string(); });
     TOrviECF ecf;
-    ecf.SetModelo(linha->protocolo.modelo);
+    PoeModelo(ecf, linha->protocolo.modelo);
     ecf.Device().SetPorta(pty.SlavePath());
     if (linha->protocolo.preparo) linha->protocolo.preparo(ecf);
     ecf.ECF().Retentar = false;
@@ -10848,7 +10857,7 @@ TEST(EnvioDescrito, EveryDescribedCommandGoesThroughTheMakersFraming) {
   dev::TPtyPeer pty(peer);
   Roteiro(*peer, roteiro);
   TOrviECF ecf;
-  ecf.SetModelo(kModeloDescrito);
+  PoeModelo(ecf, kModeloDescrito);
   ecf.Device().SetPorta(pty.SlavePath());
   auto driver = std::make_unique<TImaginariaDeBarras>(&ecf.Device(), p);
   TImaginariaDeBarras& d = *driver;
