@@ -1190,7 +1190,9 @@ TEST_F(TelaDeMesas, CtrlF2MostraAsEstadiasDoClienteEscolhido) {
         c.Pesquisa();  // by name: every active customer
         ASSERT_FALSE(c.Consulta.Linhas.empty());
         escolhido = c.Consulta.Linhas[0].COD_CLI;
-        c.Escolhe();
+        EXPECT_TRUE(c.BtnEstadias->Visible());
+        EXPECT_FALSE(c.BtnLocalizar->Visible());
+        c.BtnEstadias->Click();
         abertaDepois = c.ModalResult() == ui::mrNone;
         c.Close();
     });
