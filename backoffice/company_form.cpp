@@ -58,13 +58,12 @@ TFrmSelEmp::TFrmSelEmp(ui::Component* owner, Entrada& entrada) : TForm(owner), e
             BtnSairClick();
         }
     };
-    // Enter on the list chooses the company shown, as a double click does (the
-    // focus first moving to "Entrar" asked for a second Enter).
+    // Enter moves to the next control: on the list to "Entrar", which a
+    // second Enter presses (a focused button takes Enter itself).
     OnKeyPress = [this](ui::Component&, char32_t& key) {
-        if (key == 13 && ActiveControl() == DBGrid1) {
-            key = 0;
-            BtnOkClick();
-        }
+        if (key != 13 || dynamic_cast<ui::Button*>(ActiveControl())) return;
+        key = 0;
+        SelectNext(ActiveControl(), true, true);
     };
     OnCloseQuery = [this](ui::Component&, bool& pode) { pode = podeFechar_; };
     Criado();

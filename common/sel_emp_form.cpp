@@ -54,12 +54,11 @@ void TFrmSelEmpBase::MostraEmpresas(const std::vector<Company>& empresas) {
     if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
 }
 
-void TFrmSelEmpBase::EnterNaListaEscolhe(std::function<void()> escolhe) {
-    OnKeyPress = [this, escolhe = std::move(escolhe)](ui::Component&, char32_t& key) {
-        if (key == 13 && ActiveControl() == DBGrid1) {
-            key = 0;
-            escolhe();
-        }
+void TFrmSelEmpBase::EnterPassaAoProximo() {
+    OnKeyPress = [this](ui::Component&, char32_t& key) {
+        if (key != 13 || dynamic_cast<ui::Button*>(ActiveControl())) return;
+        key = 0;
+        SelectNext(ActiveControl(), true, true);
     };
 }
 

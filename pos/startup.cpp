@@ -20,6 +20,7 @@
 #include <common/direito_usuario.h>
 #include <common/program_shell.h>
 #include <common/text_helpers.h>
+#include <devices/ecf/util/pausa.h>
 #include <fiscal/paf/chaves.h>
 #include <fiscal/paf/ead.h>
 
@@ -177,8 +178,19 @@ void IniciaImpressora(Programa& p, bool linhaDeComando) {
         Mostra("Proibido o uso de impressora não fiscal!", "MVPDV - restrição", "ERRO");
         return;
     }
+    // The loading window tells the cashier what the start waits on; the
+    // command-line sign-in shows its digest steps itself, once the list is made.
+    TfrmCarrega carrega;
+    carrega.Show();
+    if (!linhaDeComando) {
+        carrega.Passo("Gerando MD5");
+        devices::ecf::Pausa(200);
+        carrega.Passo("MD5 gerado com sucesso");
+        devices::ecf::Pausa(200);
+    }
     if (modelo <= 0) return;
     try {
+        carrega.Passo("Localizando Impressora");
         const auto m = static_cast<devices::ecf::TOrviECFModelo>(modelo);
         if (m == devices::ecf::TOrviECFModelo::ecfECFVirtual) {
             p.ECFVirtual = std::make_unique<devices::ecf::TOrviECFVirtual>();
@@ -201,6 +213,9 @@ void IniciaImpressora(Programa& p, bool linhaDeComando) {
         p.ECF->Ativar();
         dm.sessao.SemECF = false;
         dm.sessao.ModeloECF = 1;
+        carrega.Passo("Fim da Localização");
+        devices::ecf::Pausa(300);
+        carrega.Close();
         p.ECF->IdentificaPAF("", "");
     } catch (const std::exception& e) {
         Mostra(e.what(), "Erro ao inicializar a impressora", "ERRO");

@@ -783,7 +783,7 @@ void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret) {
     ret->Click("Edtusu");
     ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
     Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-    ret->Keys("{Enter}");
+    ret->Keys("{Enter}{Enter}");  // to "Entrar", then pressing it
     Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
 }
 

@@ -153,7 +153,7 @@ void CancelaNoMVNFe(Station& st, std::unique_ptr<Program>& nfe, const std::strin
     nfe = std::make_unique<Program>(st, "MVNFe");
     AteAEmpresa(*nfe);
     nfe->Click("DBGrid1");
-    nfe->Keys("{Enter}");  // Enter on the company list chooses it
+    nfe->Keys("{Enter}{Enter}");  // Enter on the company list moves to "Entrar"
     Espera(*nfe, R"(window Gerenciamento NFe \| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
     Espera(*nfe, chave, "the note of the back office in the manager's list");
     PedeCancelamentoNoMVNFe(*nfe);

@@ -40,7 +40,7 @@ TEST_F(ShopDay, NFeAPrazoCanceladaNoProgramaNFeESemCep) {
         Expect(plano.size() == 1 && plano[0][0] == "3", "the demo's plan of three instalments");
         ret = std::make_unique<Program>(st, "Mirvanel");
         AteAEmpresa(*ret);
-        ret->Keys("{Enter}");
+        ret->Keys("{Enter}{Enter}");
         Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
         DigitaNota(*ret, "2", "3", barras);
         double segundos = 0;
@@ -87,7 +87,7 @@ TEST_F(ShopDay, NFeAPrazoCanceladaNoProgramaNFeESemCep) {
         const std::vector<std::string> antes = FindFiles(pasta, R"(\d{44}-nfe\.xml$)");
         ret = std::make_unique<Program>(st, "Mirvanel");
         AteAEmpresa(*ret);
-        ret->Keys("{Enter}");
+        ret->Keys("{Enter}{Enter}");
         Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
         DigitaNota(*ret, "2", "1", barras);
         double segundos = 0;

@@ -39,7 +39,7 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         Expect(!barras.empty() && !cnpj.empty(), "the demo's product 2701 and company");
         ret = std::make_unique<Program>(st, "Mirvanel");
         AteAEmpresa(*ret);
-        ret->Keys("{Enter}");  // one Enter on the company list chooses it
+        ret->Keys("{Enter}{Enter}");  // to "Entrar", then pressing it
         Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
         ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
         Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");

@@ -147,7 +147,7 @@ TEST_F(ShopDay, NFeComParcelaRecebidaCanceladaNoProgramaNFeMantemORecebimento) {
         nfe = std::make_unique<Program>(st, "MVNFe");
         AteAEmpresa(*nfe);
         nfe->Click("DBGrid1");
-        nfe->Keys("{Enter}");
+        nfe->Keys("{Enter}{Enter}");
         Espera(*nfe, R"(window Gerenciamento NFe \| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
         Espera(*nfe, chave, "the note in the manager's list");
         nfe->Click("DBGrid1");
@@ -209,7 +209,7 @@ TEST_F(ShopDay, ProgramaNFeExcluiANotaEGravarNadaEscreve) {
         nfe = std::make_unique<Program>(st, "MVNFe");
         AteAEmpresa(*nfe);
         nfe->Click("DBGrid1");
-        nfe->Keys("{Enter}");
+        nfe->Keys("{Enter}{Enter}");
         Espera(*nfe, R"(window Gerenciamento NFe \| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
         nfe->Click("DBGrid1");
         nfe->Click("AdvGlowButton13");

@@ -56,7 +56,7 @@ TEST_F(ShopDay, Retaguarda) {
         Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
         const std::string t = ret->Text();
         Expect(t.find("MERCADO DEMONSTRA") != std::string::npos, "the demo company offered");
-        ret->Keys("{Enter}");
+        ret->Keys("{Enter}{Enter}");
         Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
         ret->Shot("ret-01-principal");
     });

@@ -86,11 +86,14 @@ TEST_F(Startup, SignsInAdmChoosesTheCompanyAndReachesTheMainWindow) {
             CloseBox(escolha);
             EXPECT_TRUE(escolha.Showing());
             SavePng(escolha, Png("backoffice_company.png"));
-            // One Enter on the list chooses the company.
+            // Enter on the list moves to "Entrar", and nothing is chosen yet; a second Enter presses it.
             EXPECT_TRUE(escolha.DBGrid1->Focused());
             PressKey(ui::VK_RETURN);
+            EXPECT_TRUE(escolha.BtnOk->Focused());
+            EXPECT_TRUE(escolha.Showing());
+            PressKey(ui::VK_RETURN);
             if (escolha.Showing()) {
-                ADD_FAILURE() << "Enter on the company list did not choose it";
+                ADD_FAILURE() << "Enter on Entrar did not choose the company";
                 escolha.BtnOk->Click();
             }
         });

@@ -108,8 +108,11 @@ TEST_F(Partida, InteractiveStartShowsTheMainWindowAndItsTimerOpensTheManager) {
                 m.Close();
                 menu->Close();  // the run ends with its main window
             });
-            // Enter on the company list chooses it, as a double click does.
+            // Enter on the company list moves to "Entrar"; a second Enter presses it.
             Focus(*escolha.DBGrid1);
+            PressKey(ui::VK_RETURN);
+            EXPECT_TRUE(escolha.BtnOk->Focused());
+            EXPECT_TRUE(escolha.Visible());
             PressKey(ui::VK_RETURN);
         });
         PressKey(ui::VK_RETURN);

@@ -16,6 +16,13 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, ContextoJanelas& dm, int tag)
                                  {70, 380, 150}, ComboCons, EdtCons, Grid, BtnLocalizar, [this] { Pesquisa(); },
                                  [this] { Escolhe(); }));
     LigaLinhas(Grid, 0, 1);
+    // The situation consult (Tag 140) shows a customer's stays in place of choosing him.
+    BtnEstadias = controles::Novo<ui::Button>(this, this, "BtnEstadias");
+    BtnEstadias->SetBounds(640 - 350, 420 - 44, 220, 32);
+    BtnEstadias->SetCaption("&Visualizar Estadias");
+    BtnEstadias->OnClick = [this](ui::Component&) { Escolhe(); };
+    BtnEstadias->SetVisible(tag == 140);
+    BtnLocalizar->SetVisible(tag != 140);
     Rotulo(this, "( ALT + M ) Menu Fiscal", 12, 384, 300);
     TeclasDeNavegacao(false, true);
     Criado();

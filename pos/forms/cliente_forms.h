@@ -25,6 +25,7 @@ public:
     platform::ui::ComboBox* ComboCons;
     platform::ui::Edit* EdtCons;
     platform::ui::StringGrid* Grid;
+    platform::ui::Button* BtnEstadias;
     // The choice also goes to the receiver registered for "FrmConsCli" and the Tag.
     std::function<void(const checkout::TClienteConsulta&)> AoEscolher;
     void Pesquisa();

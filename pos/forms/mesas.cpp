@@ -532,8 +532,12 @@ void TFrmMesas::FormShow() {
 
 void TFrmMesas::VerificacoesIniciais() {
     try {
-        if (mesas::IncluiFormaPagamentoPix(sys::FindFileNoCase(dm_.Pasta, "OrviECF001.INI")))
+        // The printer reads its payment forms at start: the program ends so that it starts again.
+        if (mesas::IncluiFormaPagamentoPix(sys::FindFileNoCase(dm_.Pasta, "OrviECF001.INI"))) {
             Mostra("Forma de Pagamento PIX incluída ! é necessário reiniciar o sistema !", "Atenção", "INFO");
+            ui::Application::Terminate();
+            return;
+        }
     } catch (const std::exception& e) {
         dm_.TextoLog(e.what());
     }

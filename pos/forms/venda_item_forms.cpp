@@ -117,6 +117,10 @@ TfrmGrupoTeclas::TfrmGrupoTeclas(ui::Component* owner, ContextoJanelas& dm, char
         std::string nome = "C";
         nome += std::to_string(i);
         Slots[i] = Rotulo(this, nome.c_str(), "", 16, 10 + i * 28, 390, 24, 11);
+        Slots[i]->OnClick = [this, i](ui::Component&) {
+            Grupo.Clique(i);
+            Mostra();
+        };
     }
     lblStatus = Rotulo(this, "lblStatus", "", 16, 296, 390, 24, 10, true);
     OnShow = [this](ui::Component&) {

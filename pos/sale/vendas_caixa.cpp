@@ -1162,6 +1162,18 @@ TGrupoTeclas::Resultado TGrupoTeclas::Tecla_(char t) {
     return Resultado::Nada;
 }
 
+void TGrupoTeclas::Clique(int slot) {
+    if (slot < 0 || slot > 9 || !Slots[slot].visivel) return;
+    // The mouse is not held by Foco: a quantity being typed ends as Enter would end it.
+    if (Foco) Tecla_('\r');
+    Slot& s = Slots[slot];
+    s.marcado = !s.marcado;
+    if (!s.marcado || semQuantidade_) return;
+    Foco = true;
+    SlotEmEdicao = slot;
+    QuantidadeDigitada.clear();
+}
+
 std::vector<TProdutos> TGrupoTeclas::GeraClasse() {
     std::vector<TProdutos> r;
     TransactionScope scope(dm_.IBTransaction());

@@ -42,6 +42,9 @@ public:
     // A key of the form (a digit, the group's letter, Esc, Enter); while a
     // quantity is typed (Foco) digits and Backspace go to it.
     Resultado Tecla_(char tecla);
+    // A slot's check box clicked with the mouse: ticked, it takes its quantity
+    // (without quantities it is only ticked; the letter confirms).
+    void Clique(int slot);
     std::vector<TProdutos> GeraClasse();
 
     ContextoJanelas& dm_;

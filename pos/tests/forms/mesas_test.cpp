@@ -28,6 +28,7 @@
 #include <platform/report/prepared.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
+#include <platform/ui/application.h>
 #include <platform/ui/testing/uitest.h>
 
 #include <gtest/gtest.h>
@@ -575,7 +576,7 @@ TEST_F(TelaDeMesas, DeleteNaGradeCancelaOItemEVoltaACozinha) {
 }
 
 // At the first show: the printer state file gets the PIX form once (told,
-// the program goes on), and an account sale left without a total on this
+// and the program ends to be started again), and an account sale left without a total on this
 // register opens its table and goes back to the sale screen with Tag 1.
 TEST_F(TelaDeMesas, InicioIncluiPixEVoltaAVendaDeContaInterrompida) {
     {
@@ -603,15 +604,19 @@ TEST_F(TelaDeMesas, InicioIncluiPixEVoltaAVendaDeContaInterrompida) {
         entregue = Venda().CodContaCliente;
     };
     f.Show();
-    ASSERT_TRUE(WaitUntil([&] { return tag >= 0; }, 5000));
-    EXPECT_EQ(avisos, (std::vector<std::string>{"Forma de Pagamento PIX incluída ! é necessário reiniciar o sistema !",
-                                                "Existe venda em aberto! Clique em OK para fechar a venda."}));
+    // The PIX form added to the printer's file ends the program, to be started again.
+    ASSERT_TRUE(WaitUntil([&] { return ui::Application::Terminated(); }, 5000));
+    EXPECT_EQ(avisos, (std::vector<std::string>{"Forma de Pagamento PIX incluída ! é necessário reiniciar o sistema !"}));
+    EXPECT_EQ(tag, -1);
+    // Started again: the file is not touched twice, and the open sale is taken up.
+    ui::detail::ResetTerminated();
+    avisos.clear();
+    f.VerificacoesIniciais();
+    EXPECT_EQ(avisos, (std::vector<std::string>{"Existe venda em aberto! Clique em OK para fechar a venda."}));
     EXPECT_EQ(tag, 1);
     EXPECT_EQ(entregue, conta);
     EXPECT_TRUE(f.Visible());
-    // Paid or not, the check runs again at the next start: the file is not touched twice.
-    f.VerificacoesIniciais();
-    EXPECT_EQ(std::count(avisos.begin(), avisos.end(), avisos[0]), 1);
+    EXPECT_FALSE(ui::Application::Terminated());
     // A sale with its total, or cancelled, leaves the screen alone.
     Sql("UPDATE VENDAS SET TOTAL_VEN = 2 WHERE COD_VEN = 901");
     avisos.clear();
@@ -1190,7 +1195,9 @@ TEST_F(TelaDeMesas, CtrlF2MostraAsEstadiasDoClienteEscolhido) {
         c.Pesquisa();  // by name: every active customer
         ASSERT_FALSE(c.Consulta.Linhas.empty());
         escolhido = c.Consulta.Linhas[0].COD_CLI;
-        c.Escolhe();
+        EXPECT_TRUE(c.BtnEstadias->Visible());
+        EXPECT_FALSE(c.BtnLocalizar->Visible());
+        c.BtnEstadias->Click();
         abertaDepois = c.ModalResult() == ui::mrNone;
         c.Close();
     });

@@ -14,6 +14,7 @@
 #include <platform/db/transaction.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
+#include <platform/ui/testing/mouse.h>
 #include <platform/ui/testing/uitest.h>
 #include <platform/util/text.h>
 
@@ -319,6 +320,18 @@ TEST_F(TelaDeVendas, GrupoDeTeclasEConsulta) {
     ProcessEvents();
     ASSERT_GT(Venda().CodVenda, 0);
     EXPECT_EQ(Venda().TotalVenda, Currency::FromString("6"));
+    // Ticked with the mouse, the slot takes its quantity as a digit key would.
+    OnNextModal([](ui::Form& form) {
+        auto& g = dynamic_cast<TfrmGrupoTeclas&>(form);
+        ui::testing::MouseClick(*g.Slots[2], ui::MouseButton::Left);
+        EXPECT_TRUE(g.Grupo.Foco);
+        for (ui::Word k : {ui::Word('4'), ui::VK_RETURN, ui::Word('B')}) g.Tecla(k);
+    });
+    f.EdtCodBarra->Clear();
+    Focus(*f.EdtCodBarra);
+    PressKey('B');
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("14"));
 
     // F2: the lookup by name hands the barcode to the code field.
     OnNextModal([](ui::Form& form) {
@@ -332,7 +345,7 @@ TEST_F(TelaDeVendas, GrupoDeTeclasEConsulta) {
     Focus(*f.EdtCodBarra);
     PressKey(ui::VK_F2);
     ProcessEvents();
-    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("33,90"));
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("41,90"));
     f.Venda_.CancelaTudo(false);
     f.Close();
 }
