@@ -3,12 +3,19 @@
 #include <platform/util/text.h>
 
 #include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
 
 namespace boleto {
 
 TOrviBanco::TOrviBanco(TOrviBoleto& owner) : owner_(&owner), layout_(CriarBancoClass(cobNenhum, *this)) {}
 
 TOrviBanco::~TOrviBanco() = default;
+
+std::string TOrviBanco::MontarCodigoBarras(const TOrviTitulo& t) {
+    // Every kind's bar code carries the value in 10 digits, whatever its layout composes.
+    detail::ValorDoCodigoDeBarras(t);
+    return layout_->MontarCodigoBarras(t);
+}
 
 const std::string& TOrviBanco::LocalPagamento() {
     if (localPagamento_.empty()) localPagamento_ = layout_->GetLocalPagamento();
