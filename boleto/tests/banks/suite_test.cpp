@@ -979,6 +979,41 @@ TEST(TodosOsBancos, AValueBeyondTheBarCodesTenDigitsIsRefusedInEveryKind) {
     EXPECT_GE(vistos, 61);
 }
 
+// A payee field of another width than its place in the free field (an agency
+// or account typed with its digit, an account digit left out) would move every
+// digit after it: each kind gives a code of 44 digits or refuses, naming the
+// title, never a code of another length.
+TEST(TodosOsBancos, APayeeFieldOfAnotherWidthNeverGivesABarCodeOfAnotherLength) {
+    RelogioFixo relogio;
+    const struct {
+        const char* rotulo;
+        void (*muda)(TOrviCedente&);
+    } variantes[] = {
+        {"no account digit", [](TOrviCedente& c) { c.ContaDigito = ""; }},
+        {"account digit of two", [](TOrviCedente& c) { c.ContaDigito = "12"; }},
+        {"agency with its digit", [](TOrviCedente& c) { c.SetAgencia("1234-5"); }},
+        {"account with its digit", [](TOrviCedente& c) { c.SetConta("0012345-6"); }},
+        {"long account", [](TOrviCedente& c) { c.SetConta("12345678901234-5"); }},
+    };
+    int recusados = 0;
+    for (const TOrviIdentidadeBanco& id : TabelaDeBancos()) {
+        if (id.tipo == cobNenhum) continue;
+        for (const auto& v : variantes) {
+            CodigoDoTipo c = PrimeiroCodigoDoTipo(id.tipo);
+            if (c.barras.empty()) continue;
+            v.muda(c.boleto->Cedente());
+            try {
+                const std::string barras = c.boleto->Banco().MontarCodigoBarras(*c.titulo);
+                EXPECT_EQ(barras.size(), 44u) << id.nomeClasse << ", " << v.rotulo << ": " << barras;
+                EXPECT_EQ(barras.find_first_not_of("0123456789"), std::string::npos) << id.nomeClasse << ", " << v.rotulo;
+            } catch (const std::exception&) {
+                ++recusados;
+            }
+        }
+    }
+    RecordProperty("refused", recusados);
+}
+
 // Every kind that writes or reads a file is a row of the suite above; the
 // print-only kinds refuse both remittances and compose a bar code here.
 TEST(TodosOsBancos, EveryKindWithFilesIsARowOfTheSuite) {
