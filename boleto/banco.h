@@ -73,7 +73,7 @@ public:
     }
     std::string MontarCampoCarteira(const TOrviTitulo& t) { return layout_->MontarCampoCarteira(t); }
     std::string MontarCampoNossoNumero(const TOrviTitulo& t) { return layout_->MontarCampoNossoNumero(t); }
-    std::string MontarCodigoBarras(const TOrviTitulo& t) { return layout_->MontarCodigoBarras(t); }
+    std::string MontarCodigoBarras(const TOrviTitulo& t);
     std::string MontarLinhaDigitavel(const std::string& cb, const TOrviTitulo& t) {
         return layout_->MontarLinhaDigitavel(cb, t);
     }

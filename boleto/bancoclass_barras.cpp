@@ -5,6 +5,7 @@
 #include <platform/util/text.h>
 
 #include "boleto/bancoclass.h"
+#include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 #include "boleto/titulo.h"
 
@@ -34,7 +35,7 @@ std::string TOrviBancoClass::CalcularFatorVencimento(TDateTime data) {
 
 std::string TOrviBancoClass::MontarCodigoBarras(const TOrviTitulo& t) {
     const std::string codigo = IntDigits(fpNumero, 3) + "9" + CalcularFatorVencimento(t.Vencimento()) +
-                               IntDigits(Cents(t.ValorDocumento()), 10) + DefineCampoLivreCodigoBarras(t);
+                               ValorDoCodigoDeBarras(t) + DefineCampoLivreCodigoBarras(t);
     const std::string digito = CalcularDigitoCodigoBarras(codigo);
     return Copy(codigo, 1, 4) + digito + Copy(codigo, 5, 39);
 }

@@ -161,6 +161,10 @@ std::string NumeroCampo(std::int64_t v, std::size_t n, std::string_view onde) {
     return out;
 }
 
+std::string ValorDoCodigoDeBarras(const TOrviTitulo& t) {
+    return NumeroCampo(Cents(t.ValorDocumento()), 10, TituloCampo(t, "valor do documento"));
+}
+
 sys::TDateTime DataDaMulta(const TOrviTitulo& t) {
     return t.DataMulta > 0 ? t.DataMulta : sys::IncDay(t.Vencimento(), 1);
 }

@@ -149,6 +149,9 @@ platform::sys::TDateTime DataDoDesconto(const TOrviTitulo& t);
 // "Título <document number>, <field>" (the nosso número when the title has no
 // document number), for NumeroCampo.
 std::string TituloCampo(const TOrviTitulo& t, const char* campo);
+// The face value in cents as the bar code's 10 digits; a value they cannot
+// hold raises EOrviBoleto naming the title (cut, it would read as another amount).
+std::string ValorDoCodigoDeBarras(const TOrviTitulo& t);
 // The digits of a CEP for a numeric field (a stored mask goes); more than 8
 // digits raises EOrviBoleto naming the title and field instead of being cut.
 std::string CepDigitos(const TOrviTitulo& t, std::string_view cep, const char* campo);

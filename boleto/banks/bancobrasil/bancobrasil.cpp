@@ -7,6 +7,7 @@
 
 #include "boleto/banco.h"
 #include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 
 namespace boleto {
@@ -143,7 +144,7 @@ std::string TOrviBancoBrasil::MontarCodigoBarras(const TOrviTitulo& t) {
         livre = c + ZeroLeft(agencia, 4) + IntDigits(numero, 8) + carteira;
     }
     const std::string corpo = IntDigits(fpNumero, 3) + "9" + CalcularFatorVencimento(t.Vencimento()) +
-                              IntDigits(Cents(t.ValorDocumento()), 10) + livre;
+                              ValorDoCodigoDeBarras(t) + livre;
     return corpo.substr(0, 4) + CalcularDigitoCodigoBarras(corpo) + corpo.substr(4);
 }
 

@@ -3,6 +3,7 @@
 #include <platform/util/text.h>
 
 #include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 
 namespace boleto {
@@ -85,7 +86,7 @@ std::string TOrviCaixaEconomicaSICOB::MontarCodigoBarras(const TOrviTitulo& t) {
     const std::string a = detail::RightStr(Cedente().Agencia(), 4);
     const std::string livre = n.size() < 12 ? n + a + k : Ultimos(k, 5) + a + "87" + Ultimos(n, 14);
     const std::string codigo = IntDigits(fpNumero, 3) + "9" + CalcularFatorVencimento(t.Vencimento()) +
-                               IntDigits(Cents(t.ValorDocumento()), 10) + livre;
+                               ValorDoCodigoDeBarras(t) + livre;
     return codigo.substr(0, 4) + CalcularDigitoCodigoBarras(codigo) + codigo.substr(4);
 }
 

@@ -87,7 +87,7 @@ std::string TOrviBancoHSBC::MontarCodigoBarras(const TOrviTitulo& t) {
         throw platform::sys::Exception("Carteira Inválida.\r\nUtilize \"CSB\", \"CNR\", \"1\" ou \"2\"");
     const TOrviCedente& c = Cedente();
     const std::string prefixo = IntDigits(fpNumero, 3) + "9";
-    std::string corpo = CalcularFatorVencimento(t.Vencimento()) + IntDigits(Cents(t.ValorDocumento()), 10);
+    std::string corpo = CalcularFatorVencimento(t.Vencimento()) + ValorDoCodigoDeBarras(t);
     std::string produto;
     if (p == Produto::CSB) {
         corpo += ZeroLeft(detail::RightStr(MontarCampoNossoNumero(t), 11), 13).substr(2) +

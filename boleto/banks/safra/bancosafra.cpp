@@ -42,7 +42,7 @@ std::string TOrviBancoSafra::MontarCodigoBarras(const TOrviTitulo& t) {
         throw EOrviBoleto(TituloCampo(t, "campo livre") + ": agência \"" + c.Agencia() + "\" e conta \"" + c.Conta() +
                           "\" não compõem o código de barras");
     const std::string codigo = IntDigits(fpNumero, 3) + "9" + CalcularFatorVencimento(t.Vencimento()) +
-                               IntDigits(Cents(t.ValorDocumento()), 10) + campo;
+                               ValorDoCodigoDeBarras(t) + campo;
     return codigo.substr(0, 4) + CalcularDigitoCodigoBarras(codigo) + codigo.substr(4);
 }
 

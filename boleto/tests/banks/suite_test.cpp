@@ -887,46 +887,57 @@ namespace {
 
 using namespace banks_testing;
 
-// The bar-code part over every kind of the table: each kind's first payee and
-// carteira of a short list that composes a bar code gives one, checked against
-// FEBRABAN's general digit written out here and the bank's number, and kept
-// for the outside validator. Kinds that compose none with these are named.
-TEST(TodosOsBancos, EveryKindsBarCodeCarriesFebrabansDigits) {
-    RelogioFixo relogio;
+// A kind's first payee and carteira of a short list that composes a bar code
+// (44 digits), with the component and title it was composed for; no bar code
+// when none does.
+struct CodigoDoTipo {
+    std::unique_ptr<TOrviBoleto> boleto;
+    TOrviTitulo* titulo = nullptr;
+    std::string barras;
+};
+
+CodigoDoTipo PrimeiroCodigoDoTipo(TOrviTipoCobranca tipo) {
     const char* carteiras[] = {"09", "1", "01", "17", "101", "109", "RG", "SR", "A", "CSB", "2", "110", "21", "112"};
     const char* convenios[] = {"1234567", "123456", "4567"};
+    for (const char* convenio : convenios) {
+        for (const char* carteira : carteiras) {
+            CodigoDoTipo c;
+            c.boleto = std::make_unique<TOrviBoleto>();
+            TOrviBoleto& b = *c.boleto;
+            try {
+                b.Banco().SetTipoCobranca(tipo);
+                Beneficiario(b);
+                b.Cedente().Convenio = convenio;
+                b.Cedente().Modalidade = "01";
+                c.titulo = &Titulo(b, carteira, "NF-1", "42", "150,00", EncodeDate(2027, 1, 15));
+                c.barras = b.Banco().MontarCodigoBarras(*c.titulo);
+            } catch (const std::exception&) {
+                c.barras.clear();
+            }
+            if (c.barras.size() == 44) return c;
+        }
+    }
+    return {};
+}
+
+// The bar-code part over every kind of the table: each kind's first bar code
+// is checked against FEBRABAN's general digit written out here and the bank's
+// number, and kept for the outside validator. Kinds that compose none are named.
+TEST(TodosOsBancos, EveryKindsBarCodeCarriesFebrabansDigits) {
+    RelogioFixo relogio;
     int compostos = 0;
     std::string semCodigo;
     for (const TOrviIdentidadeBanco& id : TabelaDeBancos()) {
         if (id.tipo == cobNenhum) continue;
-        std::string barras;
-        for (const char* convenio : convenios) {
-            for (const char* carteira : carteiras) {
-                TOrviBoleto b;
-                try {
-                    b.Banco().SetTipoCobranca(id.tipo);
-                    Beneficiario(b);
-                    b.Cedente().Convenio = convenio;
-                    b.Cedente().Modalidade = "01";
-                    TOrviTitulo& t = Titulo(b, carteira, "NF-1", "42", "150,00", EncodeDate(2027, 1, 15));
-                    barras = b.Banco().MontarCodigoBarras(t);
-                    if (barras.size() != 44) {
-                        barras.clear();
-                        continue;
-                    }
-                    CodigoDeBarras(b, t, std::string("todos ") + b.Banco().BancoClass().ClassName() + " " +
-                                             std::to_string(static_cast<int>(id.tipo)));
-                } catch (const std::exception&) {
-                    barras.clear();
-                }
-                if (!barras.empty()) break;
-            }
-            if (!barras.empty()) break;
-        }
-        if (barras.empty()) {
+        const CodigoDoTipo c = PrimeiroCodigoDoTipo(id.tipo);
+        if (c.barras.empty()) {
             semCodigo += " " + std::to_string(static_cast<int>(id.tipo));
             continue;
         }
+        CodigoDeBarras(*c.boleto, *c.titulo,
+                       std::string("todos ") + c.boleto->Banco().BancoClass().ClassName() + " " +
+                           std::to_string(static_cast<int>(id.tipo)));
+        const std::string& barras = c.barras;
         ++compostos;
         EXPECT_EQ(barras.substr(4, 1), boleto::testing::DigitoGeralFebraban(barras)) << barras;
         const std::string numero = std::to_string(id.numero);
@@ -937,6 +948,70 @@ TEST(TodosOsBancos, EveryKindsBarCodeCarriesFebrabansDigits) {
     RecordProperty("kinds_without", semCodigo);
     std::printf("bar codes of %d kinds; none composed for kinds%s\n", compostos, semCodigo.c_str());
     EXPECT_GE(compostos, 61) << "kinds without a bar code:" << semCodigo;
+}
+
+// The bar code holds the value in 10 digits of cents: the largest value that
+// fits is printed whole in every kind, one more cent is refused naming the
+// title (cut to its first digits it would read as a tenth of the value).
+TEST(TodosOsBancos, AValueBeyondTheBarCodesTenDigitsIsRefusedInEveryKind) {
+    RelogioFixo relogio;
+    int vistos = 0;
+    for (const TOrviIdentidadeBanco& id : TabelaDeBancos()) {
+        if (id.tipo == cobNenhum) continue;
+        CodigoDoTipo c = PrimeiroCodigoDoTipo(id.tipo);
+        if (c.barras.empty()) continue;
+        ++vistos;
+        TOrviBanco& banco = c.boleto->Banco();
+        c.titulo->SetValorDocumento(Money("99999999,99"));
+        EXPECT_EQ(banco.MontarCodigoBarras(*c.titulo).substr(9, 10), "9999999999") << "kind " << id.nomeClasse;
+        c.titulo->SetValorDocumento(Money("100000000,00"));
+        std::string erro;
+        try {
+            banco.MontarCodigoBarras(*c.titulo);
+        } catch (const EOrviBoleto& e) {
+            erro = e.what();
+        }
+        EXPECT_EQ(erro, "Título NF-1, valor do documento: o valor 10000000000 não cabe em 10 posições")
+            << "kind " << id.nomeClasse;
+        c.titulo->SetValorDocumento(Money("-1,00"));
+        EXPECT_THROW(banco.MontarCodigoBarras(*c.titulo), EOrviBoleto) << "kind " << id.nomeClasse;
+    }
+    EXPECT_GE(vistos, 61);
+}
+
+// A payee field of another width than its place in the free field (an agency
+// or account typed with its digit, an account digit left out) would move every
+// digit after it: each kind gives a code of 44 digits or refuses, naming the
+// title, never a code of another length.
+TEST(TodosOsBancos, APayeeFieldOfAnotherWidthNeverGivesABarCodeOfAnotherLength) {
+    RelogioFixo relogio;
+    const struct {
+        const char* rotulo;
+        void (*muda)(TOrviCedente&);
+    } variantes[] = {
+        {"no account digit", [](TOrviCedente& c) { c.ContaDigito = ""; }},
+        {"account digit of two", [](TOrviCedente& c) { c.ContaDigito = "12"; }},
+        {"agency with its digit", [](TOrviCedente& c) { c.SetAgencia("1234-5"); }},
+        {"account with its digit", [](TOrviCedente& c) { c.SetConta("0012345-6"); }},
+        {"long account", [](TOrviCedente& c) { c.SetConta("12345678901234-5"); }},
+    };
+    int recusados = 0;
+    for (const TOrviIdentidadeBanco& id : TabelaDeBancos()) {
+        if (id.tipo == cobNenhum) continue;
+        for (const auto& v : variantes) {
+            CodigoDoTipo c = PrimeiroCodigoDoTipo(id.tipo);
+            if (c.barras.empty()) continue;
+            v.muda(c.boleto->Cedente());
+            try {
+                const std::string barras = c.boleto->Banco().MontarCodigoBarras(*c.titulo);
+                EXPECT_EQ(barras.size(), 44u) << id.nomeClasse << ", " << v.rotulo << ": " << barras;
+                EXPECT_EQ(barras.find_first_not_of("0123456789"), std::string::npos) << id.nomeClasse << ", " << v.rotulo;
+            } catch (const std::exception&) {
+                ++recusados;
+            }
+        }
+    }
+    RecordProperty("refused", recusados);
 }
 
 // Every kind that writes or reads a file is a row of the suite above; the
