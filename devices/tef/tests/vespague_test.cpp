@@ -9,9 +9,11 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <chrono>
 #include <csignal>
 #include <random>
 #include <regex>
+#include <thread>
 
 #include "devices/tef/clients/vespague.h"
 #include "devices/tef/testing/vespaguepeer.h"
@@ -332,9 +334,14 @@ TEST_F(VeSPagueTeste, ResetConnectionIsReopenedOnceAndTimeOutAsksTheHost) {
     EXPECT_NE(Log().find("** Tentando Re-conexao"), std::string::npos);
     EXPECT_EQ(aguardas, 3);  // once per TimeOut until the operator interrupts
     EXPECT_NE(Log().find("** Interrompido pelo usuário **"), std::string::npos);
-    bool abortou = false;
-    for (auto p : peer.Pedidos()) abortou = abortou || (p.IsColeta && p.Retorno() == 9);
-    EXPECT_TRUE(abortou);
+    // The interruption is sent as the client leaves; the peer's thread may read it a moment later.
+    auto abortou = [&] {
+        for (auto p : peer.Pedidos())
+            if (p.IsColeta && p.Retorno() == 9) return true;
+        return false;
+    };
+    for (int i = 0; i < 200 && !abortou(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(abortou());
     // The interruption ends the wait at once: not approved, left to be undone at the next start.
     EXPECT_EQ(host.mensagens.back(), "Transação TEF interrompida pelo operador.\r\nTransação TEF não aprovada.");
     EXPECT_TRUE(tef.RespostasPendentes().Vazia());
