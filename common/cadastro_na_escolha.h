@@ -24,4 +24,16 @@ inline Receptor AbreCadastroNaEscolha(Banco banco, std::function<TFrmCadastroTab
     };
 }
 
+// F3 of a code field: the register `F` (made of its owner and the database)
+// once its access code passes, shown modally with Tag 0.
+template <class F>
+std::function<void()> AbreCadastro(const char* acesso, platform::ui::Component* dono, platform::db::Database& db) {
+    return [acesso, dono, &db] {
+        if (!EntraNoForm(acesso)) return;
+        F f(dono, db);
+        f.SetTag(0);
+        f.ShowModal();
+    };
+}
+
 }  // namespace common

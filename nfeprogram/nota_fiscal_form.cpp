@@ -52,9 +52,10 @@ ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const
 }
 
 // The small button beside a code: no tab stop, so Tab and Enter go on as typed.
-ui::SpeedButton* Pontinhos(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y) {
+ui::SpeedButton* Pontinhos(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y,
+                           const char* texto = "...") {
     auto* b = Cria<ui::SpeedButton>(dono, pai, nome, x, y, 20, 21);
-    b->SetCaption("...");
+    b->SetCaption(texto);
     return b;
 }
 
@@ -126,19 +127,23 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     EdtNumero->SetReadOnly(true);
     LblCliFor = CriaRotulo(this, p, "Cliente(*)", 8, 44, 90);
     LblCliFor->SetName("LblCliFor");
-    LblNomeCliFor = CriaRotulo(this, p, "Nome do Cliente", 114, 44, 200);
+    LblNomeCliFor = CriaRotulo(this, p, "Nome do Cliente", 120, 44, 200);
     LblNomeCliFor->SetName("LblNomeCliFor");
-    EdtCliFor = Cria<common::TEdit>(this, p, "EdtCliFor", 8, 60, 80);
-    BtnConsCliFor = Pontinhos(this, p, "BtnConsCliFor", 90, 60);
-    EdtNomeCliFor = Cria<common::TEdit>(this, p, "EdtNomeCliFor", 114, 60, 238);
+    // Beside each code "..." is its F2 and "+" its F3.
+    EdtCliFor = Cria<common::TEdit>(this, p, "EdtCliFor", 8, 60, 66);
+    BtnConsCliFor = Pontinhos(this, p, "BtnConsCliFor", 76, 60);
+    BtnCadCliFor = Pontinhos(this, p, "BtnCadCliFor", 97, 60, "+");
+    EdtNomeCliFor = Cria<common::TEdit>(this, p, "EdtNomeCliFor", 120, 60, 232);
     EdtNomeCliFor->SetReadOnly(true);
     EdtCodTPV = ComRotulo<common::TEdit>(this, p, "EdtCodTPV", "Tipo Venda", 358, 44, 50);
     BtnConsTPV = Pontinhos(this, p, "BtnConsTPV", 410, 60);
-    EdtNomeTPV = Cria<common::TEdit>(this, p, "EdtNomeTPV", 432, 60, 140);
+    BtnCadTPV = Pontinhos(this, p, "BtnCadTPV", 431, 60, "+");
+    EdtNomeTPV = Cria<common::TEdit>(this, p, "EdtNomeTPV", 454, 60, 118);
     EdtNomeTPV->SetReadOnly(true);
     cod_tra = ComRotulo<common::TEdit>(this, p, "cod_tra", "Transportadora", 578, 44, 50);
     BtnConsTra = Pontinhos(this, p, "BtnConsTra", 630, 60);
-    EdtNomeTra = Cria<common::TEdit>(this, p, "EdtNomeTra", 652, 60, 220);
+    BtnCadTra = Pontinhos(this, p, "BtnCadTra", 651, 60, "+");
+    EdtNomeTra = Cria<common::TEdit>(this, p, "EdtNomeTra", 674, 60, 198);
     EdtNomeTra->SetReadOnly(true);
     EdtEmissao = ComRotulo<common::TMaskEdit>(this, p, "EdtEmissao", "Emissão", 8, 86, 90);
     EdtEmissao->SetEditMask(kMascaraData);
@@ -293,17 +298,18 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
         });
         ctx_.abreForm("TFrmConsFor", 17);
     };
-    // F3: the customer register (this program registers no supplier register).
+    // F3: the register of the kind chosen.
     cli.abreCadastro = [this, fornecedor] {
-        if (!fornecedor() && ctx_.abreCadastro) ctx_.abreCadastro("TFrmCadCli");
+        if (ctx_.abreCadastro) ctx_.abreCadastro(fornecedor() ? "TFrmCadFor" : "TFrmCadCli");
     };
     // The small buttons beside the codes open their consults, as F2 does.
     campoCliFor_ = std::make_unique<common::CampoCodigo>(*EdtCliFor, *EdtNomeCliFor, cli, BtnConsCliFor);
-    campoTpv_ = std::make_unique<common::CampoCodigo>(
-        *EdtCodTPV, *EdtNomeTPV,
-        campo([this](int c) { return svc_.NomeTipoVenda(c); }, "FrmConsTipoVenda", 9,
-              [] { return std::string("TFrmConsTipoVenda"); }),
-        BtnConsTPV);
+    auto tpv = campo([this](int c) { return svc_.NomeTipoVenda(c); }, "FrmConsTipoVenda", 9,
+                     [] { return std::string("TFrmConsTipoVenda"); });
+    tpv.abreCadastro = [this] {
+        if (ctx_.abreCadastro) ctx_.abreCadastro("TFrmCadTipoVenda");
+    };
+    campoTpv_ = std::make_unique<common::CampoCodigo>(*EdtCodTPV, *EdtNomeTPV, tpv, BtnConsTPV);
     auto tra = campo([this](int c) { return svc_.NomeTransportadora(c); }, "FrmConsTransp", 2,
                      [] { return std::string("TFrmConsTransp"); });
     tra.aoAchar = [this](const common::CodigoAchado& a) { vCodTra = a.codigo; };
@@ -312,7 +318,13 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     };
     campoTra_ = std::make_unique<common::CampoCodigo>(*cod_tra, *EdtNomeTra, tra, BtnConsTra);
     BtnConsModelo->OnClick = [this](ui::Component&) { AbreConsultaModelo(); };
-    for (auto* m : {campoCliFor_.get(), campoTpv_.get(), campoTra_.get()}) m->Definicao().mensagem.clear();
+    for (auto [m, b] : {std::pair{campoCliFor_.get(), BtnCadCliFor}, std::pair{campoTpv_.get(), BtnCadTPV},
+                        std::pair{campoTra_.get(), BtnCadTra}}) {
+        m->Definicao().mensagem.clear();
+        b->OnClick = [m](ui::Component&) {
+            if (const auto& abre = m->Definicao().abreCadastro) abre();
+        };
+    }
 
     // The window's own keys: its toolbar shows only Gravar and Cancelar.
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) { TeclaDoForm(key); };

@@ -67,6 +67,7 @@ public:
     platform::ui::PageControl* Paginas;
     platform::ui::TabSheet *TabNota, *TabComplementares, *TabFatura, *TabTotais;
     platform::ui::SpeedButton *BtnConsCliFor, *BtnConsTPV, *BtnConsTra, *BtnConsModelo;
+    platform::ui::SpeedButton *BtnCadCliFor, *BtnCadTPV, *BtnCadTra;  // "+": the registers, as F3
     common::TEdit *EdtCod, *EdtCliFor, *EdtNomeCliFor, *EdtCodTPV, *EdtNomeTPV, *cod_tra, *EdtNomeTra, *EdtModelo,
         *EdtSerie, *EdtNumero, *EdtQuantidade, *EdtEspecie, *EdtMarca, *EdtNum;
     common::TComboBox *ComboTipo, *ComboCliFor, *ComboTipoCliente;

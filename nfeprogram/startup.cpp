@@ -14,6 +14,8 @@
 
 #include <common/cadastro_cliente_form.h>
 #include <common/cadastro_convenio.h>
+#include <common/cadastro_fornecedor.h>
+#include <common/cadastro_tipo_venda.h>
 #include <common/cadastro_transportadora.h>
 #include <common/consulta_produto_form.h>
 #include <common/consultas_nota.h>
@@ -174,6 +176,13 @@ void RegistraFormsNFe() {
     });
     RegistraFormNFe("TFrmCadTransp", [] {
         return new common::transportadoras::TFrmCadTransp(nullptr, ModuloDoPrograma()->IBDatabase());
+    });
+    // The supplier register without the company-data lookup, as this program has it.
+    RegistraFormNFe("TFrmCadFor", [] {
+        return new common::fornecedores::TFrmCadFor(nullptr, ModuloDoPrograma()->IBDatabase());
+    });
+    RegistraFormNFe("TFrmCadTipoVenda", [] {
+        return new common::vendas::TFrmCadTipoVenda(nullptr, ModuloDoPrograma()->IBDatabase());
     });
     // The scale files: opened from the back-office menu.
     RegistraFormNFe("TFrmGeraBalanca", [] {

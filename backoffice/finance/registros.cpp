@@ -24,11 +24,6 @@ common::DefinicaoCadastro TipoCobranca() {
             {{"NOME_COB", "Digite o Nome do Tipo de Cobrança", false}}, "Erro ao Gravar o Tipo de Cobrança",
             {{"CONTAS_RECEBER", {"COD_COB"}}}};
 }
-common::DefinicaoCadastro ClassifContasReceber() {
-    return {"CLASSIFICACAO_CONTAS_RECEBER", "CODIGO", {}, "C036", {{"DESCRICAO", C::TextoAparado}},
-            {{"DESCRICAO", "Digite o Nome da Classificação"}}, "Erro ao Gravar a Classificação",
-            {{"CONTAS_RECEBER", {"CODIGO_CLASSIFICACAO"}}, {"TIPO_VENDA", {"CODIGO_CLASSIFICACAO"}}}};
-}
 common::DefinicaoCadastro TipoDocumento() {
     return {"TIPO_DOCUMENTO", "COD_DOC", {}, "C022", {{"NOME_DOC"}},
             {{"NOME_DOC", "Digite o Nome do Tipo de Documento", false}}, "Erro ao Gravar o Tipo de Documento"};
@@ -117,9 +112,6 @@ common::DefinicaoConsulta Simples(std::string nome, std::string tabela, std::str
 
 common::DefinicaoConsulta ConsTipoCobranca() {
     return Simples("FrmConsTipoCobranca", "TIPO_COBRANCA", "NOME_COB", "COD_COB", {0, 1, 2, 3, 4, 5});
-}
-common::DefinicaoConsulta ConsClassifContasReceber() {
-    return Simples("FrmConsClassifContasReceber", "CLASSIFICACAO_CONTAS_RECEBER", "DESCRICAO", "CODIGO", {0, 1, 2, 3});
 }
 common::DefinicaoConsulta ConsTipoDoc() { return Simples("FrmConsTipoDoc", "TIPO_DOCUMENTO", "NOME_DOC", "COD_DOC", {0, 1, 2}); }
 common::DefinicaoConsulta ConsClassifContasPagar() {

@@ -5,6 +5,7 @@
 // the forms and the sale closing share (brand terms, cost-centre codes,
 // the default chart and its seeding, the one cash and change form).
 #include "backoffice/finance/mensagens.h"
+#include <common/cadastro_tipo_venda.h>
 #include <common/table_register.h>
 
 #include <platform/db/database.h>
@@ -17,7 +18,7 @@
 namespace backoffice::finance {
 
 common::DefinicaoCadastro TipoCobranca();
-common::DefinicaoCadastro ClassifContasReceber();
+using common::vendas::ClassifContasReceber;
 common::DefinicaoCadastro TipoDocumento();
 common::DefinicaoCadastro ClassifContasPagar();
 common::DefinicaoCadastro Banco();
@@ -26,7 +27,7 @@ common::DefinicaoCadastro CentroCusto();
 common::DefinicaoCadastro FormaPagamento();
 
 common::DefinicaoConsulta ConsTipoCobranca();
-common::DefinicaoConsulta ConsClassifContasReceber();
+using common::vendas::ConsClassifContasReceber;
 common::DefinicaoConsulta ConsTipoDoc();
 common::DefinicaoConsulta ConsClassifContasPagar();
 common::DefinicaoConsulta ConsBanco();

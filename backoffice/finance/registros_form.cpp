@@ -46,8 +46,6 @@ struct ConsultaFinanceira {
 const std::vector<ConsultaFinanceira>& Consultas() {
     static const std::vector<ConsultaFinanceira> c{
         {ConsTipoCobranca, "Consulta de Tipo de Cobrança", {{"COD_COB", "COD.", 60}, {"NOME_COB", "DESCRIÇÃO", 380}}},
-        {ConsClassifContasReceber, "FrmConsClassifContasReceber",
-         {{"CODIGO", "CODIGO", 60}, {"DESCRICAO", "DESCRICAO", 380}}},
         {ConsTipoDoc, "Consulta de Tipo de Documento", {{"COD_DOC", "COD.", 60}, {"NOME_DOC", "DESCRIÇÃO", 380}}},
         {ConsClassifContasPagar, "Consulta Classif.Contas Pagar", {{"CODIGO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}}},
         {ConsBanco, "Consulta de Banco", {{"COD_BAN", "CÓD", 60}, {"NOME_BAN", "DESCRIÇÃO", 380}}},
@@ -68,27 +66,9 @@ common::TFrmConsTabela* CriaConsultaFinanceira(ConsultaFin qual, ui::Component* 
     return Cons(o, db, c.definicao(), c.titulo, c.colunas);
 }
 
-// ---- one description ----
-
-TFrmCadDescricao::TFrmCadDescricao(ui::Component* owner, platform::db::Database& db, common::DefinicaoCadastro def,
-                                   const char* nome, const char* titulo, const char* coluna, int maximo,
-                                   common::TFrmConsTabela* (*consulta)(ui::Component*, platform::db::Database&))
-    : common::TFrmCadastroTabela(owner, db, Reg(db, std::move(def)), "codigo"), consulta_(consulta) {
-    SetName(nome);
-    SetCaption(titulo);
-    EdtNome = Texto(coluna, "EdtNome", "Descrição", maximo);
-    focoNovo_ = EdtNome;
-    Termina();
-}
-common::TFrmConsTabela* TFrmCadDescricao::CriaConsulta() { return consulta_(this, Logica().Banco()); }
-
 TFrmCadTipoCobranca::TFrmCadTipoCobranca(ui::Component* owner, platform::db::Database& db)
     : TFrmCadDescricao(owner, db, TipoCobranca(), "FrmCadTipoCobranca", "Cadastro de Tipo de Cobrança", "NOME_COB", 50,
                        CriaTFrmConsTipoCobranca) {}
-TFrmCadClassifContasReceber::TFrmCadClassifContasReceber(ui::Component* owner, platform::db::Database& db)
-    : TFrmCadDescricao(owner, db, ClassifContasReceber(), "FrmCadClassifContasReceber",
-                       "Cadastro de Classificação de Contas a Receber", "DESCRICAO", 60,
-                       CriaTFrmConsClassifContasReceber) {}
 TFrmCadTipoDoc::TFrmCadTipoDoc(ui::Component* owner, platform::db::Database& db)
     : TFrmCadDescricao(owner, db, TipoDocumento(), "FrmCadTipoDoc", "Cadastro de Tipo de Documento", "NOME_DOC", 50,
                        CriaTFrmConsTipoDoc) {}

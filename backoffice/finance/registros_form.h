@@ -34,28 +34,14 @@ inline common::Receptor AbreNaEscolha(common::Banco banco,
 }
 
 // One description field over a code table.
-class TFrmCadDescricao : public common::TFrmCadastroTabela {
-public:
-    TFrmCadDescricao(ui::Component* owner, platform::db::Database& db, common::DefinicaoCadastro def,
-                     const char* nome, const char* titulo, const char* coluna, int maximo,
-                     common::TFrmConsTabela* (*consulta)(ui::Component*, platform::db::Database&));
-    common::TEdit* EdtNome;
-
-protected:
-    common::TFrmConsTabela* CriaConsulta() override;
-
-private:
-    common::TFrmConsTabela* (*consulta_)(ui::Component*, platform::db::Database&);
-};
+using common::TFrmCadDescricao;
 
 class TFrmCadTipoCobranca : public TFrmCadDescricao {
 public:
     TFrmCadTipoCobranca(ui::Component* owner, platform::db::Database& db);
 };
-class TFrmCadClassifContasReceber : public TFrmCadDescricao {
-public:
-    TFrmCadClassifContasReceber(ui::Component* owner, platform::db::Database& db);
-};
+// The receivable classification, shared with the NF-e program's sale-type register.
+using common::vendas::TFrmCadClassifContasReceber;
 class TFrmCadTipoDoc : public TFrmCadDescricao {
 public:
     TFrmCadTipoDoc(ui::Component* owner, platform::db::Database& db);
@@ -181,7 +167,6 @@ private:
 // the named creators are the names the menu and the other forms know.
 enum class ConsultaFin {
     TipoCobranca,
-    ClassifContasReceber,
     TipoDoc,
     ClassifContasPagar,
     Banco,
@@ -195,7 +180,7 @@ common::TFrmConsTabela* CriaConsultaDe(ui::Component* o, platform::db::Database&
     return CriaConsultaFinanceira(Qual, o, db);
 }
 inline constexpr auto CriaTFrmConsTipoCobranca = &CriaConsultaDe<ConsultaFin::TipoCobranca>;
-inline constexpr auto CriaTFrmConsClassifContasReceber = &CriaConsultaDe<ConsultaFin::ClassifContasReceber>;
+using common::vendas::CriaTFrmConsClassifContasReceber;
 inline constexpr auto CriaTFrmConsTipoDoc = &CriaConsultaDe<ConsultaFin::TipoDoc>;
 inline constexpr auto CriaTFrmConsClassifContasPagar = &CriaConsultaDe<ConsultaFin::ClassifContasPagar>;
 inline constexpr auto CriaTFrmConsBanco = &CriaConsultaDe<ConsultaFin::Banco>;

@@ -173,4 +173,23 @@ void TfmConsultaReceita::ButBuscarClick() {
     }});
 }
 
+std::optional<common::clientes::DadosCadastrais> ConsultaReceita(ui::Component* dono, bool cnpj,
+                                                                 const std::string& documento) {
+    TfmConsultaReceita f(dono);
+    f.TipoConsulta = cnpj ? TTipoConsultaReceita::consCNPJ : TTipoConsultaReceita::consCPF;
+    f.CPFCNPJ = documento;
+    if (f.ShowModal() != ui::mrOk) return std::nullopt;
+    common::clientes::DadosCadastrais d;
+    d.razao = f.Razao;
+    d.fantasia = f.Fantasia;
+    d.endereco = f.Endereco;
+    d.numero = f.Numero;
+    d.complemento = f.Complemento;
+    d.bairro = f.Bairro;
+    d.cidade = f.Cidade;
+    d.uf = f.UF;
+    d.cep = f.CEP;
+    return d;
+}
+
 }  // namespace backoffice::products

@@ -7,6 +7,7 @@
 // provider chosen (the back office's setting) the captcha cannot be loaded
 // and every query ends in "Erro na Consulta..."; the service that answers is
 // the company component's own `Provedor` and `URLs`.
+#include <common/cadastro_cliente_form.h>
 #include <common/interposer.h>
 #include <fiscal/lookups/consultacnpj.h>
 #include <fiscal/lookups/consultacpf.h>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace backoffice::products {
@@ -62,5 +64,10 @@ private:
     // One lookup of a component at a time, however quickly the user clicks.
     std::shared_ptr<std::mutex> trava_;
 };
+
+// The window shown modally for the document typed (`cnpj`: a company's); its
+// data on OK, nullopt otherwise: the customer and supplier registers' lookup.
+std::optional<common::clientes::DadosCadastrais> ConsultaReceita(ui::Component* dono, bool cnpj,
+                                                                 const std::string& documento);
 
 }  // namespace backoffice::products

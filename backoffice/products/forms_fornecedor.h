@@ -1,34 +1,15 @@
 #pragma once
-// The supplier register and the supplier lookup.
+// The supplier register (common's, with the back office's company-data
+// lookup) and the supplier lookup.
 #include "backoffice/products/formularios.h"
+
+#include <common/cadastro_fornecedor.h>
 
 namespace backoffice::products {
 
-class TFrmCadFor : public common::TFrmCadastroTabela {
+class TFrmCadFor : public common::fornecedores::TFrmCadFor {
 public:
     TFrmCadFor(ui::Component* owner, platform::db::Database& db);
-    common::TComboBox *ComboFJ, *ComboEst;
-    common::TEdit *EdtNome, *EdtEnd, *EdtNum, *EdtBai, *EdtCid, *EdtTel, *EdtFax, *EdtInsc, *EdtContato, *EdtIBGE,
-        *EdtEmail;
-    common::TMaskEdit *EdtCep, *EdtCNPJ;
-    ui::Label *LDocumento, *LInscricao;
-    ui::Button *sSpeedButton1, *BtnConsCidade;
-
-    // The labels and mask of the kind chosen.
-    void ComboFJChange();
-    // "CNPJ Inválido" / "CPF Inválido" with the focus back; true when valid.
-    bool EdtCNPJExit();
-    // The company data of the document, then the municipality of its CEP.
-    void LocalizarClick();
-    void BtnConsCidadeClick();
-    void Preenche(const common::Valores& v) override;
-
-protected:
-    void Padroes() override;
-    common::TFrmConsTabela* CriaConsulta() override { return nullptr; }
-
-public:
-    void BtnConsultarClick() override;
 };
 
 // The supplier lookup, shared with the NF-e program.

@@ -59,10 +59,6 @@ common::TFrmConsTabela* CriaTFrmConsTipoProduto(ui::Component* o, platform::db::
 common::TFrmConsTabela* CriaTFrmConsModelos(ui::Component* o, platform::db::Database& db) {
     return Cons(o, db, ConsModelos(), "Consulta de Modelo", {{"CODIGO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
 }
-common::TFrmConsTabela* CriaTFrmConsMunicipios(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsMunicipios(), "Consulta de Municípios",
-                {{"CODIGO_MUNICIPIO", "CÓD.", 80}, {"DESCRICAO", "MUNICÍPIO", 300}, {"UF", "UF", 40}});
-}
 
 TFrmCadComConsulta::TFrmCadComConsulta(ui::Component* owner, platform::db::Database& db,
                                        std::unique_ptr<common::RegistroCadastro> logica, const std::string& nomeCodigo,

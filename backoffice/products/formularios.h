@@ -32,7 +32,7 @@ CriaConsultaTabela CriaTFrmConsEmbalagens, CriaTFrmConsReceitas, CriaTFrmConsUni
 using common::consultas::CriaTFrmConsLab;
 using common::consultas::CriaTFrmConsSecao;
 // Tag 3 hands CODIGO_MUNICIPIO and DESCRICAO (with UF in the row).
-CriaConsultaTabela CriaTFrmConsMunicipios;
+using common::fornecedores::CriaTFrmConsMunicipios;
 
 // A code table's register whose lookup is one of those creators.
 class TFrmCadComConsulta : public common::TFrmCadastroTabela {

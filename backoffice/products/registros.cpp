@@ -45,16 +45,6 @@ common::DefinicaoCadastro Modelo() {
     return {"MODELOS", "CODIGO", {}, "C029", {{"DESCRICAO"}}, {{"DESCRICAO", "Digite o Nome do Modelo", false}},
             "Erro ao Gravar o Modelo"};
 }
-common::DefinicaoCadastro Fornecedor() {
-    return {"FORNECEDOR", "COD_FOR", {}, "C002",
-            {{"FJ_FOR"}, {"RAZAO_FOR"}, {"END_FOR", C::TextoOuNulo}, {"NUM_FOR", C::TextoAparado},
-             {"BAI_FOR", C::TextoOuNulo}, {"CID_FOR", C::TextoOuNulo}, {"EST_FOR"}, {"CEP_FOR"}, {"TEL_FOR"},
-             {"FAX_FOR"}, {"CNPJ_FOR", C::MascaraOuNula}, {"INSC_FOR"}, {"CONTATO_FOR"},
-             {"CODIGO_IBGE", C::InteiroOuNulo}, {"EMAIL_FOR", C::TextoOuNulo}},
-            {{"RAZAO_FOR", "Digite Razão Social do Fornecedor", false}}, "Erro ao Gravar o Fornecedor",
-            {{"ENTRADAS", {"COD_FOR"}}, {"OUTRAS_ENTRADAS", {"COD_FOR"}}, {"CONTAS_PAGAR", {"COD_FOR"}}}};
-}
-
 namespace {
 common::DefinicaoConsulta Simples(std::string nome, std::string tabela, std::string colNome, std::string colCod,
                           std::vector<int> tags) {
@@ -76,38 +66,6 @@ common::DefinicaoConsulta ConsSetorEstoque() {
 common::DefinicaoConsulta ConsFuncionario() { return Simples("FrmConsFunc", "FUNCIONARIO", "NOME_FUN", "COD_FUN", {0, 1, 2, 3, 4}); }
 common::DefinicaoConsulta ConsTipoProduto() { return Simples("FrmConsTipoProduto", "TIPO_PRODUTO", "DESCRICAO", "CODIGO", {0}); }
 common::DefinicaoConsulta ConsModelos() { return Simples("FrmConsModelos", "MODELOS", "DESCRICAO", "CODIGO", {0}); }
-common::DefinicaoConsulta ConsMunicipios() {
-    auto d = Simples("FrmConsMunicipios", "MUNICIPIOS", "DESCRICAO", "CODIGO_MUNICIPIO", {2, 3});
-    // The names are searched without regard to accents or case: "SAO PAULO" finds "SÃO PAULO".
-    d.select = "SELECT CODIGO_MUNICIPIO, CAST(DESCRICAO AS VARCHAR(60) CHARACTER SET UTF8) COLLATE UNICODE_CI_AI "
-               "AS DESCRICAO, UF FROM MUNICIPIOS";
-    return d;
-}
-std::string VerificaDocumento(const std::string& fj, const std::string& documento) {
-    bool digitado = false;
-    for (char c : documento) digitado = digitado || (c >= '0' && c <= '9');
-    if (!digitado) return {};
-    if (Trim(fj) == "F") {
-        const std::string d = common::RetiraMascara(documento);
-        return d.size() == 11 && common::ValidaCPF(d) ? std::string() : "CPF Inválido";
-    }
-    return common::ValidaCNPJ(documento) ? std::string() : "CNPJ Inválido";
-}
-
-common::Resultado RegistroFornecedor::Verifica(const common::Valores& v) const {
-    auto r = common::RegistroCadastro::Verifica(v);
-    if (!r.ok) return r;
-    auto fj = v.find("FJ_FOR");
-    auto doc = v.find("CNPJ_FOR");
-    const std::string msg = VerificaDocumento(fj == v.end() ? "J" : fj->second, doc == v.end() ? "" : doc->second);
-    if (!msg.empty()) {
-        r.ok = false;
-        r.mensagem = msg;
-        r.campo = "CNPJ_FOR";
-    }
-    return r;
-}
-
 std::vector<std::string> CandidatosNCM(const std::string& ncm) {
     auto ajusta = [&](std::size_t w) {
         std::string s = ncm.substr(0, std::min(w, ncm.size()));

@@ -3,6 +3,7 @@
 // sectors, employees, product types, models), the supplier register and
 // their lookups, with the section lookup, the municipality lookup and the
 // CEST search.
+#include <common/cadastro_fornecedor.h>
 #include <common/consulta_produto.h>
 #include <common/consultas_nota.h>
 #include <common/table_register.h>
@@ -19,7 +20,7 @@ common::DefinicaoCadastro SetorEstoque();
 common::DefinicaoCadastro Funcionario();
 common::DefinicaoCadastro TipoProduto();
 common::DefinicaoCadastro Modelo();
-common::DefinicaoCadastro Fornecedor();
+using common::fornecedores::Fornecedor;
 
 using common::consultas::ConsFabricante;
 common::DefinicaoConsulta ConsReceitas();
@@ -29,24 +30,16 @@ common::DefinicaoConsulta ConsFuncionario();
 common::DefinicaoConsulta ConsTipoProduto();
 common::DefinicaoConsulta ConsModelos();
 using common::consultas::ConsSecao;
-common::DefinicaoConsulta ConsMunicipios();
+using common::fornecedores::ConsMunicipios;
 
 using common::consultas::ConsFornecedor;
 using common::consultas::PesquisaFornecedor;
 
-// The supplier register checks the document again at save: "CNPJ Inválido"
-// for a company ("J"), "CPF Inválido" for a person ("F").
-class RegistroFornecedor : public common::RegistroCadastro {
-public:
-    explicit RegistroFornecedor(platform::db::Database& db) : common::RegistroCadastro(db, Fornecedor()) {}
-    common::Resultado Verifica(const common::Valores& v) const override;
-};
-// "" when the document fits the kind, else the message.
-std::string VerificaDocumento(const std::string& fj, const std::string& documento);
-
-// The masks of a person's or a company's document.
-inline constexpr const char* kMascaraCPF = "999.999.999-99;1;_";
-inline constexpr const char* kMascaraCNPJ = "99.999.999/9999-99;1;_";
+// The supplier register's rules, shared with the NF-e program.
+using common::fornecedores::kMascaraCNPJ;
+using common::fornecedores::kMascaraCPF;
+using common::fornecedores::RegistroFornecedor;
+using common::fornecedores::VerificaDocumento;
 
 // The NCM values the CEST search compares with: the NCM brought to 8
 // characters and, for each width 2 to 7 not shorter than it, to that width

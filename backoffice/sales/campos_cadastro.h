@@ -4,6 +4,7 @@
 // shown modally with Tag 0).
 #include "backoffice/sales/ui.h"
 
+#include <common/cadastro_na_escolha.h>
 #include <common/campo_codigo.h>
 #include <common/porta_forms.h>
 #include <platform/db/database.h>
@@ -13,17 +14,8 @@
 
 namespace backoffice::sales {
 
-// F3 of a code field: the register `F` (made of its owner and the database)
-// once its access code passes, shown modally with Tag 0.
-template <class F>
-std::function<void()> AbreCadastro(const char* acesso, ui::Component* dono, platform::db::Database& db) {
-    return [acesso, dono, &db] {
-        if (!common::EntraNoForm(acesso)) return;
-        F f(dono, db);
-        f.SetTag(0);
-        f.ShowModal();
-    };
-}
+// F3 of a code field: the register once its access code passes, shown modally with Tag 0.
+using common::AbreCadastro;
 
 // "FrmConsCli" and the customer register (C009).
 void AbreClientes(common::DefinicaoCampoCodigo& d, ui::Form* dono, platform::db::Database& db, int tag, int codEmp);

@@ -21,25 +21,7 @@ JanelasCadCli JanelasRetaguarda(platform::db::Database& db) {
     j.vendedor = [&db](common::DefinicaoCampoCodigo& c, ui::Form* dono, int tag) {
         AbreVendedores(c, dono, db, tag, nullptr);
     };
-    j.consultaDocumento = [](ui::Component* dono, bool cnpj,
-                             const std::string& documento) -> std::optional<DadosCadastrais> {
-        using products::TTipoConsultaReceita;
-        products::TfmConsultaReceita f(dono);
-        f.TipoConsulta = cnpj ? TTipoConsultaReceita::consCNPJ : TTipoConsultaReceita::consCPF;
-        f.CPFCNPJ = documento;
-        if (f.ShowModal() != ui::mrOk) return std::nullopt;
-        DadosCadastrais d;
-        d.razao = f.Razao;
-        d.fantasia = f.Fantasia;
-        d.endereco = f.Endereco;
-        d.numero = f.Numero;
-        d.complemento = f.Complemento;
-        d.bairro = f.Bairro;
-        d.cidade = f.Cidade;
-        d.uf = f.UF;
-        d.cep = f.CEP;
-        return d;
-    };
+    j.consultaDocumento = products::ConsultaReceita;
     return j;
 }
 

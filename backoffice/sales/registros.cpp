@@ -8,17 +8,6 @@ namespace backoffice::sales {
 
 using C = common::Conversao;
 
-common::DefinicaoCadastro TipoVenda() {
-    return {"TIPO_VENDA", "COD_TPV", {}, "C015",
-            {{"NOME_TPV"}, {"QTDPARCELAS_TPV", C::Inteiro}, {"DIASPRIPARC_TPV", C::InteiroOuNulo},
-             {"DIASENTREPARC_TPV", C::InteiroOuNulo}, {"POSSUI_ENTRADA"}, {"PERC_ENTRADA", C::DecimalOuNulo},
-             {"TABELA_PRECO_TPV"}, {"CODIGO_CLASSIFICACAO", C::Inteiro}},
-            {{"CODIGO_CLASSIFICACAO", "Digite a classificação"}, {"NOME_TPV", "Digite o Nome do Tipo de Venda"}},
-            "Erro ao Gravar o Tipo de Venda",
-            {{"VENDAS", {"COD_TPV"}}, {"PRE_VENDA", {"COD_TPV"}}}};
-}
-
-
 std::vector<Parcela> Parcelamento(std::int64_t centavos, const PlanoVenda& plano, platform::sys::TDateTime data) {
     std::vector<Parcela> r;
     std::int64_t entrada = 0;

@@ -3,6 +3,7 @@
 // split the sale closing and the invoice billing share, agreements and
 // customer classes, and their lookups.
 #include <common/cadastro_convenio.h>
+#include <common/cadastro_tipo_venda.h>
 #include <common/consultas_nota.h>
 #include <common/table_register.h>
 
@@ -14,7 +15,7 @@
 
 namespace backoffice::sales {
 
-common::DefinicaoCadastro TipoVenda();
+using common::vendas::TipoVenda;
 using common::clientes::ClassifCliente;
 using common::clientes::Convenio;
 

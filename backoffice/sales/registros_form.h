@@ -5,6 +5,7 @@
 #include "backoffice/sales/ui.h"
 
 #include <common/cadastro_convenio.h>
+#include <common/cadastro_tipo_venda.h>
 #include <common/campo_codigo.h>
 #include <common/table_register_forms.h>
 
@@ -12,21 +13,8 @@
 
 namespace backoffice::sales {
 
-class TFrmCadTipoVenda : public common::TFrmCadastroTabela {
-public:
-    TFrmCadTipoVenda(ui::Component* owner, platform::db::Database& db);
-    common::TEdit *EdtDescricao, *EdtQtdParc, *EdtDiasPri, *EdtDiasEntre, *EdtCodClassif, *EdtNomeClassif;
-    common::TComboBox *ComboEntrada, *ComboTabela;
-    common::TCurrencyEdit* EdtPercEntrada;
-    ui::Button *BtnConsClassif, *BtnCadClassif;
-    std::unique_ptr<common::CampoCodigo> classificacao;
-    void ComboEntradaChange();
-    void Preenche(const common::Valores& v) override;
-
-protected:
-    common::TFrmConsTabela* CriaConsulta() override;
-    void Padroes() override;
-};
+// The sale-type register, shared with the NF-e program.
+using common::vendas::TFrmCadTipoVenda;
 
 // The agreement and customer-class registers, shared with the NF-e program.
 using common::clientes::TFrmCadClassifCliente;

@@ -10,6 +10,8 @@
 
 #include <common/cadastro_cliente_form.h>
 #include <common/cadastro_convenio.h>
+#include <common/cadastro_fornecedor.h>
+#include <common/cadastro_tipo_venda.h>
 #include <common/cadastro_transportadora.h>
 #include <common/consulta_produto_form.h>
 #include <common/dialog.h>
@@ -198,26 +200,118 @@ TEST_F(ConsultasNota, TheSalesConsultOpensTheRealCustomerRegisterAndItSaves) {
     });
 }
 
-// F3 in the invoice's customer opens the customer register modally with Tag 0;
-// for a supplier it opens nothing (no supplier register here), never a stand-in.
-TEST_F(ConsultasNota, F3InTheInvoicesCustomerOpensTheCustomerRegister) {
-    NaNota([&](nfeprogram::TFrmNotaFiscal& f) {
-        std::vector<std::string> abertas;
-        auto anota = [&](ui::Form& m) {
-            abertas.push_back(dynamic_cast<common::TFrmEmConstrucao*>(&m) ? "stand-in"
-                              : dynamic_cast<common::clientes::TFrmCadCli*>(&m)
-                                  ? "TFrmCadCli:" + std::to_string(m.Tag())
-                                  : m.Name());
-            m.Close();
+// F3 in each code of the header and the "+" beside it open the real register
+// of that field modally with Tag 0 (the customer's or, for "FORNECEDOR", the
+// supplier's; the sale type's; the carrier's), never nothing, never a stand-in.
+TEST_F(ConsultasNota, F3AndThePlusButtonsOfTheHeaderOpenTheRegisterOfTheirField) {
+    struct Rota {
+        const char* nome;
+        bool fornecedor;  // the combo on "FORNECEDOR"
+        std::function<void(nfeprogram::TFrmNotaFiscal&)> abre;
+        const char* cadastro;
+    };
+    auto f3 = [](ui::Control* (*c)(nfeprogram::TFrmNotaFiscal&)) {
+        return [c](nfeprogram::TFrmNotaFiscal& f) {
+            Focus(*c(f));
+            PressKey(ui::VK_F3);
         };
-        OnNextModal(anota);
-        Focus(*f.EdtCliFor);
-        PressKey(ui::VK_F3);
+    };
+    auto cliFor = [](nfeprogram::TFrmNotaFiscal& f) -> ui::Control* { return f.EdtCliFor; };
+    auto tpv = [](nfeprogram::TFrmNotaFiscal& f) -> ui::Control* { return f.EdtCodTPV; };
+    const std::vector<Rota> rotas = {
+        {"F3 in Cliente", false, f3(cliFor), "TFrmCadCli"},
+        {"+ of Cliente", false, [](nfeprogram::TFrmNotaFiscal& f) { f.BtnCadCliFor->Click(); }, "TFrmCadCli"},
+        {"F3 in Fornecedor", true, f3(cliFor), "TFrmCadFor"},
+        {"+ of Fornecedor", true, [](nfeprogram::TFrmNotaFiscal& f) { f.BtnCadCliFor->Click(); }, "TFrmCadFor"},
+        {"F3 in Tipo Venda", false, f3(tpv), "TFrmCadTipoVenda"},
+        {"+ of Tipo Venda", false, [](nfeprogram::TFrmNotaFiscal& f) { f.BtnCadTPV->Click(); }, "TFrmCadTipoVenda"},
+        {"+ of Transportadora", false, [](nfeprogram::TFrmNotaFiscal& f) { f.BtnCadTra->Click(); }, "TFrmCadTransp"},
+    };
+    auto classe = [](ui::Form& m) -> std::string {
+        if (dynamic_cast<common::TFrmEmConstrucao*>(&m)) return "stand-in";
+        if (dynamic_cast<common::clientes::TFrmCadCli*>(&m)) return "TFrmCadCli";
+        if (dynamic_cast<common::fornecedores::TFrmCadFor*>(&m)) return "TFrmCadFor";
+        if (dynamic_cast<common::vendas::TFrmCadTipoVenda*>(&m)) return "TFrmCadTipoVenda";
+        if (dynamic_cast<common::transportadoras::TFrmCadTransp*>(&m)) return "TFrmCadTransp";
+        return m.Name();
+    };
+    NaNota([&](nfeprogram::TFrmNotaFiscal& f) {
+        for (const Rota& r : rotas) {
+            SCOPED_TRACE(r.nome);
+            f.ComboCliFor->SetItemIndex(r.fornecedor ? 1 : 0);
+            f.ComboCliFor->OnSelect(*f.ComboCliFor);
+            std::vector<std::string> abertas;
+            OnNextModal([&](ui::Form& m) {
+                abertas.push_back(classe(m) + ":" + std::to_string(m.Tag()));
+                // This program's supplier register has no company-data lookup.
+                if (auto* cad = dynamic_cast<common::fornecedores::TFrmCadFor*>(&m)) {
+                    EXPECT_FALSE(cad->sSpeedButton1->Visible());
+                }
+                m.Close();
+            });
+            r.abre(f);
+            EXPECT_EQ(abertas, std::vector<std::string>{std::string(r.cadastro) + ":0"});
+        }
+    });
+}
+
+// A supplier and a sale type saved in the registers F3 opens are then found by
+// their codes in the invoice; the sale type's classification field opens its
+// real lookup in this program too.
+TEST_F(ConsultasNota, TheSupplierAndSaleTypeRegistersOfF3SaveAndTheInvoiceFindsTheirCodes) {
+    NaNota([&](nfeprogram::TFrmNotaFiscal& f) {
+        auto& banco = nfeprogram::DM()->IBDatabase();
+        const auto cla = platform::db::QueryInt(banco, "SELECT MIN(CODIGO) FROM CLASSIFICACAO_CONTAS_RECEBER");
+        ASSERT_GT(cla, 0);
         f.ComboCliFor->SetItemIndex(1);
         f.ComboCliFor->OnSelect(*f.ComboCliFor);
+        bool viu = false;
+        OnNextModal([&](ui::Form& m) {
+            auto* cad = dynamic_cast<common::fornecedores::TFrmCadFor*>(&m);
+            ASSERT_NE(cad, nullptr) << m.Name();
+            viu = true;
+            cad->EdtNome->SetText("ATACADO DA NOTA");
+            cad->EdtCNPJ->SetText("11.222.333/0001-81");
+            EXPECT_TRUE(cad->BtnGravarClick());
+            cad->Close();
+        });
         Focus(*f.EdtCliFor);
-        PressKey(ui::VK_F3);  // a window opened here would find no modal step and fail the test
-        EXPECT_EQ(abertas, std::vector<std::string>{"TFrmCadCli:0"});
+        PressKey(ui::VK_F3);
+        ASSERT_TRUE(viu);
+        const auto codFor = platform::db::QueryInt(
+            banco, "SELECT MAX(COD_FOR) FROM FORNECEDOR WHERE RAZAO_FOR = 'ATACADO DA NOTA'");
+        ASSERT_GT(codFor, 0);
+        f.EdtCliFor->SetText(std::to_string(codFor));
+        Focus(*f.EdtCodTPV);
+        EXPECT_EQ(f.EdtNomeCliFor->Text(), "ATACADO DA NOTA");
+
+        viu = false;
+        std::string consultaClassif;
+        OnNextModal([&](ui::Form& m) {
+            auto* cad = dynamic_cast<common::vendas::TFrmCadTipoVenda*>(&m);
+            ASSERT_NE(cad, nullptr) << m.Name();
+            viu = true;
+            OnNextModal([&](ui::Form& c) {
+                consultaClassif = c.Name();
+                c.Close();
+            });
+            cad->BtnConsClassif->Click();
+            cad->EdtDescricao->SetText("PRAZO DA NOTA");
+            cad->EdtQtdParc->SetText("2");
+            cad->EdtCodClassif->SetText(std::to_string(cla));
+            EXPECT_TRUE(cad->BtnGravarClick());
+            cad->Close();
+        });
+        Focus(*f.EdtCodTPV);
+        PressKey(ui::VK_F3);
+        ASSERT_TRUE(viu);
+        EXPECT_EQ(consultaClassif, "FrmConsClassifContasReceber");
+        const auto codTpv =
+            platform::db::QueryInt(banco, "SELECT MAX(COD_TPV) FROM TIPO_VENDA WHERE NOME_TPV = 'PRAZO DA NOTA'");
+        ASSERT_GT(codTpv, 0);
+        f.EdtCodTPV->SetText(std::to_string(codTpv));
+        Focus(*f.cod_tra);
+        EXPECT_EQ(f.EdtNomeTPV->Text(), "PRAZO DA NOTA");
     });
 }
 
