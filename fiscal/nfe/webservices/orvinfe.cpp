@@ -1562,8 +1562,11 @@ void TNFeEnvEvento::DefinirDadosMsg() {
   }
   FPDadosMsg = cabecalho + assinados + "</envEvento>";
   FPMsg.clear();
-  const auto r = ValidarSchemaEventos(FPDadosMsg, Conf().Arquivos().PathSchemas());
-  if (!r.valid) throw EOrviNFeException("Falha na validação dos dados do Evento: " + r.message());
+  const auto v = ValidarSchemaEventosPorParte(FPDadosMsg, Conf().Arquivos().PathSchemas());
+  if (!v.mensagem.valid) throw EOrviNFeException("Falha na validação da Mensagem do Evento: " + v.mensagem.message());
+  if (v.semSchemaDetalhe)
+    throw EOrviNFeException("Falha na validação da Mensagem do Evento: Schema do Evento não foi definido");
+  if (!v.dados.valid) throw EOrviNFeException("Falha na validação dos dados do Evento: " + v.dados.message());
   for (int i = 0; i < evento_.Evento.Count() && i < lote.Evento.Count(); ++i)
     evento_.Evento[i].InfEvento.id = lote.Evento[i].InfEvento.id;
 }

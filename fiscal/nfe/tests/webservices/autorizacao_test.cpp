@@ -868,6 +868,43 @@ std::string Erro(const std::function<void()>& f) {
   return "(no error)";
 }
 
+// Each check of the request has its own text: the batch (a type of another
+// document writes no detail, which the batch's schema misses) or a detail.
+// Nothing reaches the authority.
+TEST_F(Autorizacao, EventChecksNameWhatFailed) {
+  NotaFiscal& n = NFe55();
+  nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
+  ASSERT_TRUE(nfe.Enviar("1", false, true));
+  struct Caso {
+    const char* nome;
+    std::function<void(TInfEvento&)> muda;
+    std::string inicio;
+  };
+  const Caso casos[] = {
+      {"author CNPJ short", [](TInfEvento& e) { e.CNPJ = "123"; }, "Falha na validação da Mensagem do Evento: "},
+      {"type with no detail group", [](TInfEvento& e) { e.tpEvento = dfe::teVistoriaSuframa; },
+       "Falha na validação da Mensagem do Evento: "},
+      {"reason too short", [](TInfEvento& e) { e.detEvento.xJust = "curta"; }, "Falha na validação dos dados do Evento: "},
+  };
+  for (const Caso& c : casos) {
+    nfe.EventoNFe.Evento.Clear();
+    TInfEvento& canc = nfe.EventoNFe.Evento.New().InfEvento;
+    canc.chNFe = n.NumID();
+    canc.CNPJ = n.NFe.Emit.CNPJCPF;
+    canc.tpEvento = dfe::teCancelamento;
+    canc.dhEvento = testing::agoraNoEstado(35);
+    canc.detEvento.nProt = n.NFe.procNFe.nProt;
+    canc.detEvento.xJust = "Cancelamento por erro de digitacao";
+    c.muda(canc);
+    const std::string erro = Erro([&] { nfe.EnviarEvento(7); });
+    EXPECT_EQ(erro.rfind(c.inicio, 0), 0u) << c.nome << ": " << erro;
+    if (c.inicio.back() == ' ') {
+      EXPECT_GT(erro.size(), c.inicio.size()) << c.nome;
+    }
+  }
+  EXPECT_FALSE(sim->Cancelada(n.NumID()));
+}
+
 TEST_F(Autorizacao, PrintingThroughTheLinkedPrinter) {
   NotaFiscal& n = NFe55();
   EXPECT_EQ(Erro([&] { n.Imprimir(); }), "Componente DANFe não associado.");
