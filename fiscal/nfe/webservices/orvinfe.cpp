@@ -461,7 +461,17 @@ TNFeStatusServico::TNFeStatusServico(TOrviNFe& owner) : TDFeStatusServico(owner)
 
 void TNFeStatusServico::DefinirServicoEAction() {
   FPIdempotente = true;
-  ServicoEAcao4("NFeStatusServico4", "nfeStatusServicoNF");
+  const TConfiguracoesNFe& c = Conf();
+  if (c.Geral().VersaoDF >= ve400) {
+    ServicoEAcao4("NFeStatusServico4", "nfeStatusServicoNF");
+  } else if (c.WebServices().UFCodigo() == 29 && c.Geral().ModeloDF() == moNFe && c.Geral().VersaoDF == ve310 &&
+             c.Geral().FormaEmissao == dfe::teNormal) {
+    FPServico = GerarURLWSDL() + "NfeStatusServico";
+    FPSoapAction = FPServico + "/NfeStatusServicoNF";
+  } else {
+    FPServico = GerarURLWSDL() + "NfeStatusServico2";
+    FPSoapAction = FPServico;
+  }
 }
 
 void TNFeStatusServico::DefinirParametrosIntegrador() {
@@ -489,9 +499,10 @@ bool TNFeStatusServico::TratarResposta() {
 
 std::string TNFeStatusServico::GerarMsgLog() {
   return "Versão Layout: " + versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(TpAmb) +
-         " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
-         " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) + " \r\nRecebimento: " +
-         DataHoraLog(dhRecbto) + " \r\nTempo Médio: " + std::to_string(TMed) + " \r\n";
+         "\r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+         "\r\nStatus Descrição: " + xMotivo + "\r\nUF: " + dfe::CodigoUFToUF(cUF) + "\r\nRecebimento: " +
+         DataHoraLog(dhRecbto) + "\r\nTempo Médio: " + std::to_string(TMed) + "\r\nRetorno: " +
+         DataHoraLog(dhRetorno) + "\r\nObservação: " + xObs + "\r\n";
 }
 
 // --- writing a protocol into its document ---
@@ -574,6 +585,7 @@ void TNFeRecepcao::Clear() {
   verAplic.clear();
   xMotivo.clear();
   Protocolo.clear();
+  chNFe_.clear();
   cStat = cUF = TMed = 0;
   dhRecbto = 0;
 }
@@ -697,6 +709,7 @@ bool TNFeRecepcao::TratarResposta() {
   cUF = r.cUF;
   Recibo = r.nRec;
   const dfe::TProcDFe& p = r.protNFe();
+  chNFe_ = p.chDFe;
   cStat = p.cStat > 0 ? p.cStat : r.cStat;
   xMotivo = !p.xMotivo.empty() ? p.xMotivo : r.xMotivo;
   FPMsg = xMotivo;
@@ -724,7 +737,7 @@ std::string TNFeRecepcao::GerarMsgLog() {
   std::string s = "Versão Layout: " + versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(TpAmb) +
                   " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
                   " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) + " \r\n";
-  if (Sincrono) return s + "dhRecbto: " + DataHoraLog(dhRecbto) + " \r\nchNFe: " + Protocolo + " \r\n";
+  if (Sincrono) return s + "dhRecbto: " + DataHoraLog(dhRecbto) + " \r\nchNFe: " + chNFe_ + " \r\n";
   return s + "Recibo: " + Recibo + " \r\nRecebimento: " + DataHoraLog(dhRecbto) + " \r\nTempo Médio: " +
          std::to_string(TMed) + " \r\n";
 }
@@ -1451,6 +1464,12 @@ bool TNFeConsultaCadastro::TratarResposta() {
   cUF = ret_->cUF;
   FPMsg = xMotivo;
   return cStat == 111 || cStat == 112;
+}
+
+std::string TNFeConsultaCadastro::GerarMsgLog() {
+  return "Versão Layout: " + versao + " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " +
+         std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) +
+         " \r\nConsulta: " + DataHoraLog(DhCons) + " \r\n";
 }
 
 // --- events ---

@@ -237,6 +237,9 @@ class TNFeRecepcao : public TNFeWebService {
 
  public:
   void Clear() override;
+
+ private:
+  std::string chNFe_;  // key of the synchronous answer's protocol, for the log
 };
 
 class TNFeRetRecepcao : public TNFeWebService {
@@ -433,6 +436,7 @@ class TNFeConsultaCadastro : public TNFeWebService {
   bool TratarResposta() override;
   void FinalizarServico() override;
   std::string GerarUFSoap() override;
+  std::string GerarMsgLog() override;
 
  private:
   std::string ie_, cnpj_, cpf_, oldBody_;

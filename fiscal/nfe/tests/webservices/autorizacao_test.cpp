@@ -23,6 +23,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -89,7 +90,13 @@ TEST_F(Autorizacao, StatusOfTheService) {
 
 TEST_F(Autorizacao, SynchronousNFCeIsSavedAsNfeProc) {
   NotaFiscal& n = NFCe();
+  std::vector<std::string> logs;
+  nfe.OnGerarLog = [&](const std::string& l, bool&) { logs.push_back(l); };
   ASSERT_TRUE(nfe.Enviar("1", false, false));  // NFC-e always goes synchronously
+  // The batch's log names the key of the protocol it carried.
+  EXPECT_NE(std::find_if(logs.begin(), logs.end(),
+                         [&](const std::string& l) { return l.find("\r\nchNFe: " + n.NumID() + " \r\n") != std::string::npos; }),
+            logs.end());
   EXPECT_EQ(sim->Pedidos("enviNFe"), 1);
   EXPECT_EQ(sim->Pedidos("consReciNFe"), 0);
   EXPECT_EQ(n.cStat(), 100);

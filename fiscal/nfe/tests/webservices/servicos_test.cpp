@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -193,6 +194,104 @@ TEST(StatusServico, TheSvrsHourIsCorrectedOutsideSummerTime) {
     platform::sys::DecodeTime(s.dhRecbto, h, m, seg, ms);
     EXPECT_EQ(h * 60 + m, c.horaEsperada * 60 + c.minutoEsperado) << c.uf << " " << c.dhRecbto;
   }
+}
+
+// Below layout 4.00 the status service keeps its older names: Bahia's own
+// service for NF-e 3.10 in normal emission, the "2" service everywhere else.
+TEST(StatusServico, ServiceAndActionOfEachLayout) {
+  const std::string pasta = testing::NewestSchemaFolder();
+  if (pasta.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  const std::string wsdl = "http://www.portalfiscal.inf.br/nfe/wsdl/";
+  struct Caso {
+    const char* uf;
+    TpcnModeloDF modelo;
+    TpcnVersaoDF versao;
+    dfe::TOrviTipoEmissao forma;
+    std::string acao;
+  } casos[] = {
+      {"BA", moNFe, ve310, dfe::teNormal, wsdl + "NfeStatusServico/NfeStatusServicoNF"},
+      {"BA", moNFe, ve310, dfe::teContingencia, wsdl + "NfeStatusServico2"},
+      {"BA", moNFCe, ve310, dfe::teNormal, wsdl + "NfeStatusServico2"},
+      {"SP", moNFe, ve310, dfe::teNormal, wsdl + "NfeStatusServico2"},
+      {"SP", moNFe, ve400, dfe::teNormal, wsdl + "NFeStatusServico4/nfeStatusServicoNF"},
+  };
+  for (const Caso& c : casos) {
+    TOrviNFe nfe;
+    auto& cfg = nfe.Configuracoes();
+    cfg.WebServices().SetUF(c.uf);
+    cfg.WebServices().Ambiente = taHomologacao;
+    cfg.Geral().Salvar = false;
+    cfg.Geral().SetModeloDF(c.modelo);
+    cfg.Geral().VersaoDF = c.versao;
+    cfg.Geral().FormaEmissao = c.forma;
+    cfg.Arquivos().SetPathSchemas(pasta);
+    const std::string sec = std::string(c.modelo == moNFCe ? "NFCe_" : "NFe_") + c.uf + "_H";
+    cfg.WebServices().Params = {"[" + sec + "]", "NfeStatusServico_3.10=https://127.0.0.1/status310",
+                                "NfeStatusServico_4.00=https://127.0.0.1/status400"};
+    nfe.CarregarIniServicos(false);
+    std::string acao;
+    nfe.OnTransmit = [&](const std::string&, const std::string&, const std::string& a, const std::string&,
+                         std::string& resposta, int& http, int& interno) {
+      acao = a;
+      resposta = "<nfeResultMsg><retConsStatServ versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>X</verAplic>"
+                 "<cStat>107</cStat><xMotivo>Servico em Operacao</xMotivo><cUF>29</cUF></retConsStatServ>"
+                 "</nfeResultMsg>";
+      http = 200;
+      interno = 0;
+    };
+    TNFeStatusServico& s = nfe.WebServices->StatusServico;
+    ASSERT_TRUE(s.Executar()) << c.uf << " " << s.Msg();
+    EXPECT_EQ(s.SoapAction(), c.acao) << c.uf << " " << c.modelo << " " << c.versao << " " << c.forma;
+    EXPECT_EQ(acao, c.acao);
+  }
+}
+
+// The log text of each answer, line by line as the support reads it.
+TEST(StatusServico, LogTextsOfTheStatusAndTheRegistryQuery) {
+  const std::string pasta = testing::NewestSchemaFolder();
+  if (pasta.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  TOrviNFe nfe;
+  nfe.Configuracoes().WebServices().SetUF("SP");
+  nfe.Configuracoes().WebServices().Ambiente = taHomologacao;
+  nfe.Configuracoes().Geral().Salvar = false;
+  nfe.Configuracoes().Arquivos().SetPathSchemas(pasta);
+  std::vector<std::string> logs;
+  nfe.OnGerarLog = [&](const std::string& l, bool&) { logs.push_back(l); };
+  std::string resposta;
+  nfe.OnTransmit = [&](const std::string&, const std::string&, const std::string&, const std::string&, std::string& r,
+                       int& http, int& interno) {
+    r = resposta;
+    http = 200;
+    interno = 0;
+  };
+  resposta = "<nfeResultMsg><retConsStatServ versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>SP_NFE_PL</verAplic>"
+             "<cStat>107</cStat><xMotivo>Servico em Operacao</xMotivo><cUF>35</cUF>"
+             "<dhRecbto>2026-07-10T12:00:01-03:00</dhRecbto><tMed>2</tMed>"
+             "<dhRetorno>2026-07-10T14:00:00-03:00</dhRetorno><xObs>Parada programada</xObs></retConsStatServ>"
+             "</nfeResultMsg>";
+  ASSERT_TRUE(nfe.WebServices->StatusServico.Executar());
+  EXPECT_NE(std::find(logs.begin(), logs.end(),
+                      "Versão Layout: 4.00 \r\nAmbiente: 2\r\nVersão Aplicativo: SP_NFE_PL \r\nStatus Código: 107\r\n"
+                      "Status Descrição: Servico em Operacao\r\nUF: SP\r\nRecebimento: 10/07/2026 12:00:01\r\n"
+                      "Tempo Médio: 2\r\nRetorno: 10/07/2026 14:00:00\r\nObservação: Parada programada\r\n"),
+            logs.end())
+      << (logs.empty() ? std::string() : logs.back());
+
+  logs.clear();
+  resposta = "<nfeResultMsg><retConsCad versao=\"2.00\"><infCons><verAplic>SP-CAD</verAplic><cStat>111</cStat>"
+             "<xMotivo>Consulta cadastro com uma ocorrencia</xMotivo><UF>SP</UF><CNPJ>11222333000181</CNPJ>"
+             "<dhCons>2026-07-10T12:00:02-03:00</dhCons><cUF>35</cUF><infCad><IE>111111111111</IE>"
+             "<CNPJ>11222333000181</CNPJ><UF>SP</UF><cSit>1</cSit><indCredNFe>1</indCredNFe>"
+             "<indCredCTe>4</indCredCTe><xNome>EMPRESA</xNome></infCad></infCons></retConsCad></nfeResultMsg>";
+  TNFeConsultaCadastro& cad = nfe.WebServices->ConsultaCadastro;
+  cad.SetCNPJ("11222333000181");
+  ASSERT_TRUE(cad.Executar()) << cad.Msg();
+  EXPECT_NE(std::find(logs.begin(), logs.end(),
+                      "Versão Layout: 2.00 \r\nVersão Aplicativo: SP-CAD \r\nStatus Código: 111 \r\n"
+                      "Status Descrição: Consulta cadastro com uma ocorrencia \r\nUF: SP \r\n"
+                      "Consulta: 10/07/2026 12:00:02 \r\n"),
+            logs.end())
+      << (logs.empty() ? std::string() : logs.back());
 }
 
 }  // namespace
