@@ -125,11 +125,11 @@ class TComandoIntegrador {
   TRelogioIntegrador relogioPadrao_;
 };
 
-class TEnviarPagamento;
-
 // The one validator known to read ValorTotalVenda with a decimal comma: the
 // default of the setting ChaveValidadorValorComVirgula.
 inline constexpr char kChaveValidadorValorComVirgulaPadrao[] = "7A41B0E6-D5F8-4E27-8B63-09AD4C1E5F72";
+
+class TEnviarPagamento;
 class TStatusPagamento;
 class TVerificarStatusValidador;
 class TRespostaFiscal;

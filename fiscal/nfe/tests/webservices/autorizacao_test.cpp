@@ -94,8 +94,9 @@ TEST_F(Autorizacao, SynchronousNFCeIsSavedAsNfeProc) {
   nfe.OnGerarLog = [&](const std::string& l, bool&) { logs.push_back(l); };
   ASSERT_TRUE(nfe.Enviar("1", false, false));  // NFC-e always goes synchronously
   // The batch's log names the key of the protocol it carried.
+  const std::string linhaChave = "\r\nchNFe: " + n.NumID() + " \r\n";
   EXPECT_NE(std::find_if(logs.begin(), logs.end(),
-                         [&](const std::string& l) { return l.find("\r\nchNFe: " + n.NumID() + " \r\n") != std::string::npos; }),
+                         [&](const std::string& l) { return l.find(linhaChave) != std::string::npos; }),
             logs.end());
   EXPECT_EQ(sim->Pedidos("enviNFe"), 1);
   EXPECT_EQ(sim->Pedidos("consReciNFe"), 0);
