@@ -1242,12 +1242,28 @@ void TDistribuicaoDFe::SalvarEnvio() {
 
 bool TDistribuicaoDFe::TratarResposta() {
   LerResposta({"nfeDistDFeInteresseResult", "nfeResultMsg"}, *ret_);
-  const TArquivosConfNFe& a = Conf().Arquivos();
+  TArquivosConfNFe& a = Conf().Arquivos();
   for (auto& item : ret_->docZip) {
-    if (item.XML.empty() || item.NomeArq.empty()) continue;
+    const bool documento = item.schema == dfe::schresNFe || item.schema == dfe::schprocNFe;
+    const bool evento = item.schema == dfe::schresEvento || item.schema == dfe::schprocEventoNFe;
+    if (item.XML.empty() || item.NomeArq.empty() || (!documento && !evento)) continue;
+    // The download folder dates a file by the document only when asked to; else by the day it came.
+    platform::sys::TDateTime data = platform::sys::Now();
+    if (a.EmissaoPathNFe) {
+      data = item.resDFe.dhEmi != 0 ? item.resDFe.dhEmi
+             : item.resEvento.dhEvento != 0 ? item.resEvento.dhEvento
+                                            : item.procEvento.dhEvento;
+    }
+    const std::string pasta =
+        documento ? a.GetPathDownload(item.resDFe.xNome, item.resDFe.CNPJCPF, item.resDFe.IE, data)
+        : item.schema == dfe::schresEvento
+            ? a.GetPathDownloadEvento(item.resEvento.tpEvento, item.resDFe.xNome, item.resEvento.CNPJCPF,
+                                      item.resDFe.IE, data)
+            : a.GetPathDownloadEvento(item.procEvento.tpEvento, item.resDFe.xNome, item.procEvento.CNPJ,
+                                      item.resDFe.IE, data);
+    item.NomeArq = platform::sys::IncludeTrailingPathDelimiter(pasta) + platform::sys::ExtractFileName(item.NomeArq);
     nomeArq_ = item.NomeArq;
     listaArqs_.push_back(item.NomeArq);
-    const bool evento = item.schema == dfe::schresEvento || item.schema == dfe::schprocEventoNFe;
     if (a.Salvar && (!evento || a.SalvarEvento)) NFeOwner().Gravar(item.NomeArq, item.XML, {}, true);
   }
   FPMsg = ret_->xMotivo;

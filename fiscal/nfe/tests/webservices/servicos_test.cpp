@@ -2,8 +2,11 @@
 #include "../schemafolder.h"
 
 #include <fiscal/dfe/exceptions.h>
+#include <fiscal/dfe/gzip.h>
 #include <fiscal/nfe/webservices/orvinfe.h>
 
+#include <platform/cert/crypto.h>
+#include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace fiscal::nfe {
@@ -292,6 +296,71 @@ TEST(StatusServico, LogTextsOfTheStatusAndTheRegistryQuery) {
                       "Consulta: 10/07/2026 12:00:02 \r\n"),
             logs.end())
       << (logs.empty() ? std::string() : logs.back());
+}
+
+// The distribution files go to the download folders dated by the day they came,
+// or by the document's (else the event's) date when EmissaoPathNFe is on; an
+// event summary is named in ListaArqs but written only with SalvarEvento.
+TEST(Distribuicao, DownloadFoldersByTheDayOrTheDocumentsDate) {
+  const std::string pasta = testing::NewestSchemaFolder();
+  if (pasta.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  const std::string chave = "35240511222333000181550010000010011123456787";
+  const std::string ns = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
+  auto docZip = [](const std::string& nsu, const std::string& schema, const std::string& xml) {
+    return "<docZip NSU=\"" + nsu + "\" schema=\"" + schema + "\">" +
+           platform::cert::base64Encode(dfe::CompactarGzip(xml)) + "</docZip>";
+  };
+  const std::string resposta =
+      "<nfeResultMsg><retDistDFeInt " + ns + " versao=\"1.01\"><tpAmb>2</tpAmb><verAplic>AN</verAplic>"
+      "<cStat>138</cStat><xMotivo>Documento localizado</xMotivo><dhResp>2024-05-12T10:00:00-03:00</dhResp>"
+      "<ultNSU>000000000000002</ultNSU><maxNSU>000000000000002</maxNSU><loteDistDFeInt>" +
+      docZip("000000000000001", "resNFe_v1.01.xsd",
+             "<resNFe " + ns + " versao=\"1.01\"><chNFe>" + chave + "</chNFe><CNPJ>11222333000181</CNPJ>"
+             "<xNome>EMPRESA</xNome><IE>111111111111</IE><dhEmi>2024-05-10T10:00:00-03:00</dhEmi><tpNF>1</tpNF>"
+             "<vNF>10.00</vNF><digVal>x</digVal><dhRecbto>2024-05-10T10:00:05-03:00</dhRecbto><nProt>1</nProt>"
+             "<cSitNFe>1</cSitNFe></resNFe>") +
+      docZip("000000000000002", "resEvento_v1.01.xsd",
+             "<resEvento " + ns + " versao=\"1.01\"><cOrgao>35</cOrgao><CNPJ>11222333000181</CNPJ><chNFe>" + chave +
+             "</chNFe><dhEvento>2024-06-11T10:00:00-03:00</dhEvento><tpEvento>110111</tpEvento>"
+             "<nSeqEvento>1</nSeqEvento><xEvento>Cancelamento</xEvento>"
+             "<dhRecbto>2024-06-11T10:00:05-03:00</dhRecbto><nProt>2</nProt></resEvento>") +
+      "</loteDistDFeInt></retDistDFeInt></nfeResultMsg>";
+  const std::string hoje = platform::sys::FormatDateTime("yyyymm", platform::sys::Now());
+  for (const bool pelaEmissao : {false, true}) {
+    platform::sys::TempFolder dir("distribuicao");
+    TOrviNFe nfe;
+    auto& cfg = nfe.Configuracoes();
+    cfg.ArquivoChaveCrypt = dir.File("chave.key");
+    cfg.WebServices().SetUF("SP");
+    cfg.WebServices().Ambiente = taHomologacao;
+    cfg.Geral().Salvar = false;
+    cfg.Arquivos().SetPathSchemas(pasta);
+    cfg.Arquivos().SetPathSalvar(dir.File("docs"));
+    cfg.Arquivos().DownloadDFe.PathDownload = dir.File("down");
+    cfg.Arquivos().SetSepararPorMes(true);
+    cfg.Arquivos().EmissaoPathNFe = pelaEmissao;
+    cfg.Arquivos().SalvarEvento = false;
+    cfg.WebServices().Params = {"[NFe_AN_H]", "NFeDistribuicaoDFe_1.01=https://127.0.0.1/dist"};
+    nfe.CarregarIniServicos(false);
+    nfe.OnTransmit = [&](const std::string&, const std::string&, const std::string&, const std::string&,
+                         std::string& r, int& http, int& interno) {
+      r = resposta;
+      http = 200;
+      interno = 0;
+    };
+    ASSERT_TRUE(nfe.DistribuicaoDFe(35, "11222333000181", "0", "", ""));
+    const TDistribuicaoDFe& d = nfe.WebServices->DistribuicaoDFe;
+    ASSERT_EQ(d.ListaArqs().size(), 2u);
+    const std::string doc = d.ListaArqs()[0], evento = d.ListaArqs()[1];
+    EXPECT_EQ(platform::sys::ExtractFileName(doc), chave + "-resNFe.xml");
+    EXPECT_EQ(platform::sys::ExtractFileName(evento), "110111" + chave + "01-resEventoNFe.xml");
+    const std::string mesDoc = pelaEmissao ? "202405" : hoje, mesEvento = pelaEmissao ? "202406" : hoje;
+    EXPECT_NE(doc.find("/" + mesDoc + "/"), std::string::npos) << doc;
+    EXPECT_NE(evento.find("/" + mesEvento + "/"), std::string::npos) << evento;
+    EXPECT_TRUE(std::filesystem::exists(doc)) << doc;
+    EXPECT_FALSE(std::filesystem::exists(evento)) << evento;
+    EXPECT_EQ(d.NomeArq(), evento);
+  }
 }
 
 }  // namespace
