@@ -927,6 +927,9 @@ void TNFeConsulta::Clear() {
   RetNFeDFe.clear();
   digVal.clear();
   DhRecbto = 0;
+  protNFe.Clear();
+  retCancNFe = TRetCancNFe();
+  procEventoNFe.Clear();
 }
 
 void TNFeConsulta::DefinirURL() {
@@ -976,11 +979,28 @@ bool TNFeConsulta::TratarResposta() {
   bool cancelamento = false;
   if (r.retCancNFe().cStat > 0) {
     cancelamento = true;
+    retCancNFe = r.retCancNFe();
     Protocolo = r.retCancNFe().nProt;
     DhRecbto = r.retCancNFe().dhRecbto;
   }
   const dfe::TProcDFe& prot = r.protNFe();
   digVal = prot.digVal;
+  protNFe.PathNFe = prot.PathDFe;
+  protNFe.PathRetConsReciNFe = prot.PathRetConsReciDFe;
+  protNFe.PathRetConsSitNFe = prot.PathRetConsSitDFe;
+  protNFe.tpAmb = prot.tpAmb;
+  protNFe.verAplic = prot.verAplic;
+  protNFe.chNFe = prot.chDFe;
+  protNFe.dhRecbto = prot.dhRecbto;
+  protNFe.nProt = prot.nProt;
+  protNFe.digVal = prot.digVal;
+  protNFe.cStat = prot.cStat;
+  protNFe.xMotivo = prot.xMotivo;
+  protNFe.cMsg = prot.cMsg;
+  protNFe.xMsg = prot.xMsg;
+  protNFe.Versao = versao;
+  if (auto* eventos = r.procEventoNFe())
+    for (const auto& e : *eventos) procEventoNFe.New().RetEventoNFe = e.RetEventoNFe;
   if (auto* eventos = r.procEventoNFe())
     for (const auto& e : *eventos)
       for (const auto& re : e.RetEventoNFe.retEvento) {

@@ -20,6 +20,7 @@
 #include <fiscal/nfe/webservices/admcsc.h>
 #include <fiscal/nfe/webservices/danfebase.h>
 #include <fiscal/nfe/webservices/conscad.h>
+#include <fiscal/nfe/webservices/conssit.h>
 #include <fiscal/nfe/webservices/inutnfe.h>
 
 #include <functional>
@@ -307,6 +308,11 @@ class TNFeConsulta : public TNFeWebService {
   dfe::TOrviTipoAmbiente TpAmb = dfe::taHomologacao;
   int cStat = 0, cUF = 0;
   std::string digVal;
+  // The answer's authorisation protocol, its old-form cancellation and the
+  // document's events, emptied by every call.
+  TProcNFe protNFe;
+  TRetCancNFe retCancNFe;
+  TRetEventoNFeCollection procEventoNFe;
   void Clear() override;
 
  protected:

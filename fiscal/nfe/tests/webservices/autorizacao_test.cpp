@@ -596,9 +596,16 @@ TEST_F(Autorizacao, ProtocolQueryUpdatesTheLoadedDocument) {
   ASSERT_TRUE(outro.NotasFiscais.LoadFromFile(n.CalcularNomeArquivoCompleto()));
   outro.NotasFiscais[0].NFe.procNFe.cStat = 0;
   ASSERT_TRUE(outro.Consultar());
-  EXPECT_EQ(outro.WebServices->Consulta.cStat, 100);
-  EXPECT_EQ(outro.WebServices->Consulta.Protocolo, nProt);
+  TNFeConsulta& consulta = outro.WebServices->Consulta;
+  EXPECT_EQ(consulta.cStat, 100);
+  EXPECT_EQ(consulta.Protocolo, nProt);
   EXPECT_EQ(outro.NotasFiscais[0].cStat(), 100);
+  // The answer's protocol is kept on the service too; no events yet.
+  EXPECT_EQ(consulta.protNFe.nProt, nProt);
+  EXPECT_EQ(consulta.protNFe.chNFe, chave);
+  EXPECT_EQ(consulta.protNFe.cStat, 100);
+  EXPECT_EQ(consulta.procEventoNFe.Count(), 0);
+  EXPECT_EQ(consulta.retCancNFe.cStat, 0);
 
   // After a cancellation the query records 101 but keeps the authorised XML.
   TInfEvento& canc = nfe.EventoNFe.Evento.New().InfEvento;
@@ -610,9 +617,20 @@ TEST_F(Autorizacao, ProtocolQueryUpdatesTheLoadedDocument) {
   canc.detEvento.xJust = "Cancelamento por erro de digitacao";
   ASSERT_TRUE(nfe.EnviarEvento(2));
   outro.Consultar();
-  EXPECT_EQ(outro.WebServices->Consulta.cStat, 101);
+  EXPECT_EQ(consulta.cStat, 101);
   EXPECT_EQ(outro.NotasFiscais[0].cStat(), 101);
   EXPECT_NE(outro.NotasFiscais[0].XMLOriginal().find("<nProt>" + nProt + "</nProt>"), std::string::npos);
+  // The cancellation event comes with the answer, and its protocol is the query's.
+  for (int vez = 0; vez < 2; ++vez) {  // a second query replaces the events, never doubles them
+    if (vez == 1) outro.Consultar();
+    ASSERT_EQ(consulta.procEventoNFe.Count(), 1) << vez;
+    const TRetEventoNFe& ev = consulta.procEventoNFe[0].RetEventoNFe;
+    EXPECT_EQ(ev.InfEvento.tpEvento, dfe::teCancelamento);
+    ASSERT_EQ(ev.retEvento.Count(), 1);
+    EXPECT_EQ(consulta.Protocolo, ev.retEvento[0].RetInfEvento.nProt);
+    EXPECT_NE(consulta.Protocolo, nProt);
+    EXPECT_EQ(consulta.protNFe.nProt, nProt);
+  }
   // With a key the list is emptied first.
   ASSERT_TRUE(outro.Consultar(chave));
   EXPECT_EQ(outro.NotasFiscais.Count(), 0);
