@@ -102,6 +102,12 @@ std::string TipoEventoToNomeSchema(TSchemaNFe v) {
   return LookupTextByValue(v, kSchemaEvento, kSchemaEventoStem);
 }
 
+bool EventoTemSchemaDetalhe(std::string_view codigo) {
+  for (const char* stem : kSchemaEventoStem)
+    if (!codigo.empty() && std::string_view(stem).substr(1) == codigo) return true;
+  return false;
+}
+
 std::string TipoAutorToStr(TpcnTipoAutor v) { return LookupTextByValue(v, kAutor, kAutorCod); }
 TpcnTipoAutor StrToTipoAutor(bool& ok, std::string_view s) { return LookupValueByText(ok, s, kAutorCod, kAutor); }
 std::string AutorizacaoToStr(TAutorizacao v) {

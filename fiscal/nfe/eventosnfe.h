@@ -56,6 +56,8 @@ void RegisterNFeEventConverter();
 
 // Stem of the event schema file ("e110111"); empty for non-event kinds.
 std::string TipoEventoToNomeSchema(TSchemaNFe v);
+// True when the event code ("110111") has a detail schema of its own.
+bool EventoTemSchemaDetalhe(std::string_view codigo);
 
 std::string TipoAutorToStr(TpcnTipoAutor v);
 TpcnTipoAutor StrToTipoAutor(bool& ok, std::string_view s);

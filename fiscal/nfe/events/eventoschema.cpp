@@ -1,5 +1,6 @@
 #include "eventoschema.h"
 
+#include <fiscal/nfe/eventosnfe.h>
 #include <platform/xml/document.h>
 
 #include <filesystem>
@@ -32,8 +33,7 @@ std::string ArquivoDetalheDaChave(const std::string& pasta, const std::string& c
 
 }  // namespace
 
-platform::xml::ValidationResult ValidarSchemaEventos(std::string_view xml,
-                                                      const std::string& pathSchemas) {
+TValidacaoEventos ValidarSchemaEventosPorParte(std::string_view xml, const std::string& pathSchemas) {
   thread_local std::string folder;
   thread_local std::unique_ptr<platform::xml::SchemaSet> schemas;
   if (!schemas || folder != pathSchemas) {
@@ -42,23 +42,35 @@ platform::xml::ValidationResult ValidarSchemaEventos(std::string_view xml,
   }
   platform::xml::Document doc = platform::xml::Document::parse(xml);
   platform::xml::Node root = doc.root();
-  platform::xml::ValidationResult result =
-      schemas->validate(doc, "envEvento_v" + root.attributeOr("versao") + ".xsd");
+  TValidacaoEventos v;
+  v.mensagem = schemas->validate(doc, "envEvento_v" + root.attributeOr("versao") + ".xsd");
 
   for (const platform::xml::Node& evento : root.childrenNamed("evento")) {
     platform::xml::Node inf = evento.child("infEvento");
     platform::xml::Node det = inf.child("detEvento");
-    if (det.isNull()) continue;
     const std::string codigo = inf.child("tpEvento").text();
+    if (!EventoTemSchemaDetalhe(codigo)) {
+      v.semSchemaDetalhe = true;
+      continue;
+    }
+    if (det.isNull()) continue;
     const std::string arquivo =
         ArquivoDetalheDaChave(pathSchemas, codigo, det.attributeOr("versao"), inf.child("chNFe").text());
     platform::xml::ValidationResult r = schemas->validate(det.toString(), arquivo);
     for (const std::string& e : r.errors) {
-      result.valid = false;
-      result.errors.push_back(inf.attributeOr("Id") + ": " + e);
+      v.dados.valid = false;
+      v.dados.errors.push_back(inf.attributeOr("Id") + ": " + e);
     }
   }
-  return result;
+  return v;
+}
+
+platform::xml::ValidationResult ValidarSchemaEventos(std::string_view xml,
+                                                      const std::string& pathSchemas) {
+  TValidacaoEventos v = ValidarSchemaEventosPorParte(xml, pathSchemas);
+  for (std::string& e : v.dados.errors) v.mensagem.errors.push_back(std::move(e));
+  v.mensagem.valid = v.mensagem.valid && v.dados.valid;
+  return v.mensagem;
 }
 
 }  // namespace fiscal::nfe

@@ -12,6 +12,15 @@
 
 namespace fiscal::nfe {
 
+struct TValidacaoEventos {
+  platform::xml::ValidationResult mensagem;  // the batch against envEvento
+  platform::xml::ValidationResult dados;     // the details against their types' schemas
+  bool semSchemaDetalhe = false;             // an event of a type with no detail schema
+};
+
+// The checks kept apart, as the event service reports each with its own text.
+TValidacaoEventos ValidarSchemaEventosPorParte(std::string_view xml, const std::string& pathSchemas);
+
 // A missing folder or schema file throws platform::xml::XmlError; the
 // messages of an invalid detail start with the event's Id.
 platform::xml::ValidationResult ValidarSchemaEventos(std::string_view xml,

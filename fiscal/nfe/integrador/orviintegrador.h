@@ -125,6 +125,10 @@ class TComandoIntegrador {
   TRelogioIntegrador relogioPadrao_;
 };
 
+// The one validator known to read ValorTotalVenda with a decimal comma: the
+// default of the setting ChaveValidadorValorComVirgula.
+inline constexpr char kChaveValidadorValorComVirgulaPadrao[] = "7A41B0E6-D5F8-4E27-8B63-09AD4C1E5F72";
+
 class TEnviarPagamento;
 class TStatusPagamento;
 class TVerificarStatusValidador;
@@ -164,8 +168,8 @@ class TOrviIntegrador : public dfe::TIntegradorDFe {
   const std::string& UltimaResposta() const { return comando_.Resposta; }
 
   // The validator access key whose payments carry ValorTotalVenda with a
-  // decimal comma; a setting with no default (empty: none does).
-  std::string ChaveValidadorValorComVirgula;
+  // decimal comma; a setting (empty: none does).
+  std::string ChaveValidadorValorComVirgula = kChaveValidadorValorComVirgulaPadrao;
 
   // Sends NomeComponente.NomeMetodo with Parametros; Respostas gets the result split at "|".
   std::string Enviar(bool adicionarNumeroSessao) override;

@@ -278,7 +278,7 @@ std::string TOrviIntegrador::Mensagem(int& identificador, const std::string& met
 
 std::unique_ptr<TRespostaPagamento> TOrviIntegrador::EnviarPagamento(TEnviarPagamento& p) {
   auto r = std::make_unique<TRespostaPagamento>();
-  if (!ChaveValidadorValorComVirgula.empty()) p.ChaveValidadorValorComVirgula = ChaveValidadorValorComVirgula;
+  p.ChaveValidadorValorComVirgula = ChaveValidadorValorComVirgula;
   r->SetXML(Mensagem(p.Identificador, "EnviarPagamento", [&p] { return p.AsXMLString(); }));
   return r;
 }

@@ -20,8 +20,8 @@ class TEnviarPagamento {
   bool EmitirCupomNFCE = false;
   std::string OrigemPagamento;
   // The validator access key whose ValorTotalVenda goes with a decimal comma
-  // (a setting with no default; empty: none).
-  std::string ChaveValidadorValorComVirgula;
+  // (a setting; empty: none).
+  std::string ChaveValidadorValorComVirgula = kChaveValidadorValorComVirgulaPadrao;
 
   // Resets the identifier, the five texts and the two amounts; the switches,
   // currency and origin stay.

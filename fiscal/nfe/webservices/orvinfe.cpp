@@ -461,7 +461,17 @@ TNFeStatusServico::TNFeStatusServico(TOrviNFe& owner) : TDFeStatusServico(owner)
 
 void TNFeStatusServico::DefinirServicoEAction() {
   FPIdempotente = true;
-  ServicoEAcao4("NFeStatusServico4", "nfeStatusServicoNF");
+  const TConfiguracoesNFe& c = Conf();
+  if (c.Geral().VersaoDF >= ve400) {
+    ServicoEAcao4("NFeStatusServico4", "nfeStatusServicoNF");
+  } else if (c.WebServices().UFCodigo() == 29 && c.Geral().ModeloDF() == moNFe && c.Geral().VersaoDF == ve310 &&
+             c.Geral().FormaEmissao == dfe::teNormal) {
+    FPServico = GerarURLWSDL() + "NfeStatusServico";
+    FPSoapAction = FPServico + "/NfeStatusServicoNF";
+  } else {
+    FPServico = GerarURLWSDL() + "NfeStatusServico2";
+    FPSoapAction = FPServico;
+  }
 }
 
 void TNFeStatusServico::DefinirParametrosIntegrador() {
@@ -489,9 +499,10 @@ bool TNFeStatusServico::TratarResposta() {
 
 std::string TNFeStatusServico::GerarMsgLog() {
   return "Versão Layout: " + versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(TpAmb) +
-         " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
-         " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) + " \r\nRecebimento: " +
-         DataHoraLog(dhRecbto) + " \r\nTempo Médio: " + std::to_string(TMed) + " \r\n";
+         "\r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+         "\r\nStatus Descrição: " + xMotivo + "\r\nUF: " + dfe::CodigoUFToUF(cUF) + "\r\nRecebimento: " +
+         DataHoraLog(dhRecbto) + "\r\nTempo Médio: " + std::to_string(TMed) + "\r\nRetorno: " +
+         DataHoraLog(dhRetorno) + "\r\nObservação: " + xObs + "\r\n";
 }
 
 // --- writing a protocol into its document ---
@@ -574,6 +585,7 @@ void TNFeRecepcao::Clear() {
   verAplic.clear();
   xMotivo.clear();
   Protocolo.clear();
+  chNFe_.clear();
   cStat = cUF = TMed = 0;
   dhRecbto = 0;
 }
@@ -697,6 +709,7 @@ bool TNFeRecepcao::TratarResposta() {
   cUF = r.cUF;
   Recibo = r.nRec;
   const dfe::TProcDFe& p = r.protNFe();
+  chNFe_ = p.chDFe;
   cStat = p.cStat > 0 ? p.cStat : r.cStat;
   xMotivo = !p.xMotivo.empty() ? p.xMotivo : r.xMotivo;
   FPMsg = xMotivo;
@@ -724,7 +737,7 @@ std::string TNFeRecepcao::GerarMsgLog() {
   std::string s = "Versão Layout: " + versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(TpAmb) +
                   " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
                   " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) + " \r\n";
-  if (Sincrono) return s + "dhRecbto: " + DataHoraLog(dhRecbto) + " \r\nchNFe: " + Protocolo + " \r\n";
+  if (Sincrono) return s + "dhRecbto: " + DataHoraLog(dhRecbto) + " \r\nchNFe: " + chNFe_ + " \r\n";
   return s + "Recibo: " + Recibo + " \r\nRecebimento: " + DataHoraLog(dhRecbto) + " \r\nTempo Médio: " +
          std::to_string(TMed) + " \r\n";
 }
@@ -914,6 +927,9 @@ void TNFeConsulta::Clear() {
   RetNFeDFe.clear();
   digVal.clear();
   DhRecbto = 0;
+  protNFe.Clear();
+  retCancNFe = TRetCancNFe();
+  procEventoNFe.Clear();
 }
 
 void TNFeConsulta::DefinirURL() {
@@ -963,11 +979,28 @@ bool TNFeConsulta::TratarResposta() {
   bool cancelamento = false;
   if (r.retCancNFe().cStat > 0) {
     cancelamento = true;
+    retCancNFe = r.retCancNFe();
     Protocolo = r.retCancNFe().nProt;
     DhRecbto = r.retCancNFe().dhRecbto;
   }
   const dfe::TProcDFe& prot = r.protNFe();
   digVal = prot.digVal;
+  protNFe.PathNFe = prot.PathDFe;
+  protNFe.PathRetConsReciNFe = prot.PathRetConsReciDFe;
+  protNFe.PathRetConsSitNFe = prot.PathRetConsSitDFe;
+  protNFe.tpAmb = prot.tpAmb;
+  protNFe.verAplic = prot.verAplic;
+  protNFe.chNFe = prot.chDFe;
+  protNFe.dhRecbto = prot.dhRecbto;
+  protNFe.nProt = prot.nProt;
+  protNFe.digVal = prot.digVal;
+  protNFe.cStat = prot.cStat;
+  protNFe.xMotivo = prot.xMotivo;
+  protNFe.cMsg = prot.cMsg;
+  protNFe.xMsg = prot.xMsg;
+  protNFe.Versao = versao;
+  if (auto* eventos = r.procEventoNFe())
+    for (const auto& e : *eventos) procEventoNFe.New().RetEventoNFe = e.RetEventoNFe;
   if (auto* eventos = r.procEventoNFe())
     for (const auto& e : *eventos)
       for (const auto& re : e.RetEventoNFe.retEvento) {
@@ -1229,12 +1262,28 @@ void TDistribuicaoDFe::SalvarEnvio() {
 
 bool TDistribuicaoDFe::TratarResposta() {
   LerResposta({"nfeDistDFeInteresseResult", "nfeResultMsg"}, *ret_);
-  const TArquivosConfNFe& a = Conf().Arquivos();
+  TArquivosConfNFe& a = Conf().Arquivos();
   for (auto& item : ret_->docZip) {
-    if (item.XML.empty() || item.NomeArq.empty()) continue;
+    const bool documento = item.schema == dfe::schresNFe || item.schema == dfe::schprocNFe;
+    const bool evento = item.schema == dfe::schresEvento || item.schema == dfe::schprocEventoNFe;
+    if (item.XML.empty() || item.NomeArq.empty() || (!documento && !evento)) continue;
+    // The download folder dates a file by the document only when asked to; else by the day it came.
+    platform::sys::TDateTime data = platform::sys::Now();
+    if (a.EmissaoPathNFe) {
+      data = item.resDFe.dhEmi != 0 ? item.resDFe.dhEmi
+             : item.resEvento.dhEvento != 0 ? item.resEvento.dhEvento
+                                            : item.procEvento.dhEvento;
+    }
+    const std::string pasta =
+        documento ? a.GetPathDownload(item.resDFe.xNome, item.resDFe.CNPJCPF, item.resDFe.IE, data)
+        : item.schema == dfe::schresEvento
+            ? a.GetPathDownloadEvento(item.resEvento.tpEvento, item.resDFe.xNome, item.resEvento.CNPJCPF,
+                                      item.resDFe.IE, data)
+            : a.GetPathDownloadEvento(item.procEvento.tpEvento, item.resDFe.xNome, item.procEvento.CNPJ,
+                                      item.resDFe.IE, data);
+    item.NomeArq = platform::sys::IncludeTrailingPathDelimiter(pasta) + platform::sys::ExtractFileName(item.NomeArq);
     nomeArq_ = item.NomeArq;
     listaArqs_.push_back(item.NomeArq);
-    const bool evento = item.schema == dfe::schresEvento || item.schema == dfe::schprocEventoNFe;
     if (a.Salvar && (!evento || a.SalvarEvento)) NFeOwner().Gravar(item.NomeArq, item.XML, {}, true);
   }
   FPMsg = ret_->xMotivo;
@@ -1453,6 +1502,12 @@ bool TNFeConsultaCadastro::TratarResposta() {
   return cStat == 111 || cStat == 112;
 }
 
+std::string TNFeConsultaCadastro::GerarMsgLog() {
+  return "Versão Layout: " + versao + " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " +
+         std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) +
+         " \r\nConsulta: " + DataHoraLog(DhCons) + " \r\n";
+}
+
 // --- events ---
 
 TNFeEnvEvento::TNFeEnvEvento(TOrviNFe& owner, TEventoNFe& evento)
@@ -1562,8 +1617,11 @@ void TNFeEnvEvento::DefinirDadosMsg() {
   }
   FPDadosMsg = cabecalho + assinados + "</envEvento>";
   FPMsg.clear();
-  const auto r = ValidarSchemaEventos(FPDadosMsg, Conf().Arquivos().PathSchemas());
-  if (!r.valid) throw EOrviNFeException("Falha na validação dos dados do Evento: " + r.message());
+  const auto v = ValidarSchemaEventosPorParte(FPDadosMsg, Conf().Arquivos().PathSchemas());
+  if (!v.mensagem.valid) throw EOrviNFeException("Falha na validação da Mensagem do Evento: " + v.mensagem.message());
+  if (v.semSchemaDetalhe)
+    throw EOrviNFeException("Falha na validação da Mensagem do Evento: Schema do Evento não foi definido");
+  if (!v.dados.valid) throw EOrviNFeException("Falha na validação dos dados do Evento: " + v.dados.message());
   for (int i = 0; i < evento_.Evento.Count() && i < lote.Evento.Count(); ++i)
     evento_.Evento[i].InfEvento.id = lote.Evento[i].InfEvento.id;
 }

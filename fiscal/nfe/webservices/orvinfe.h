@@ -20,6 +20,7 @@
 #include <fiscal/nfe/webservices/admcsc.h>
 #include <fiscal/nfe/webservices/danfebase.h>
 #include <fiscal/nfe/webservices/conscad.h>
+#include <fiscal/nfe/webservices/conssit.h>
 #include <fiscal/nfe/webservices/inutnfe.h>
 
 #include <functional>
@@ -237,6 +238,9 @@ class TNFeRecepcao : public TNFeWebService {
 
  public:
   void Clear() override;
+
+ private:
+  std::string chNFe_;  // key of the synchronous answer's protocol, for the log
 };
 
 class TNFeRetRecepcao : public TNFeWebService {
@@ -304,6 +308,11 @@ class TNFeConsulta : public TNFeWebService {
   dfe::TOrviTipoAmbiente TpAmb = dfe::taHomologacao;
   int cStat = 0, cUF = 0;
   std::string digVal;
+  // The answer's authorisation protocol, its old-form cancellation and the
+  // document's events, emptied by every call.
+  TProcNFe protNFe;
+  TRetCancNFe retCancNFe;
+  TRetEventoNFeCollection procEventoNFe;
   void Clear() override;
 
  protected:
@@ -433,6 +442,7 @@ class TNFeConsultaCadastro : public TNFeWebService {
   bool TratarResposta() override;
   void FinalizarServico() override;
   std::string GerarUFSoap() override;
+  std::string GerarMsgLog() override;
 
  private:
   std::string ie_, cnpj_, cpf_, oldBody_;

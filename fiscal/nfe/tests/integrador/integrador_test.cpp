@@ -246,7 +246,16 @@ TEST_F(Integrador, PaymentCommandsAndAnswers) {
       "<Parametro><Nome>OrigemPagamento</Nome><Valor>Mesa 1</Valor></Parametro>"
       "</Parametros></Metodo></Componente></Integrador>";
   EXPECT_EQ(p.AsXMLString(), esperado);
-  // Only the configured validator key takes the decimal comma; there is none by default.
+  // Only the configured validator key takes the decimal comma: by default the
+  // one validator known to read it so, and none when the setting is emptied.
+  EXPECT_EQ(integrador.ChaveValidadorValorComVirgula, "7A41B0E6-D5F8-4E27-8B63-09AD4C1E5F72");
+  {
+    TEnviarPagamento padrao = p;
+    padrao.ChaveAcessoValidador = kChaveValidadorValorComVirgulaPadrao;
+    EXPECT_NE(padrao.AsXMLString().find("<Nome>ValorTotalVenda</Nome><Valor>10,5</Valor>"), std::string::npos);
+    padrao.ChaveValidadorValorComVirgula.clear();
+    EXPECT_NE(padrao.AsXMLString().find("<Nome>ValorTotalVenda</Nome><Valor>10.50</Valor>"), std::string::npos);
+  }
   integrador.ChaveValidadorValorComVirgula = p.ChaveAcessoValidador;
   Responder("<IDPagamento>991</IDPagamento><Mensagem>Pagamento registrado</Mensagem>"
             "<StatusPagamento>Aprovado</StatusPagamento>");

@@ -23,6 +23,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -89,7 +90,14 @@ TEST_F(Autorizacao, StatusOfTheService) {
 
 TEST_F(Autorizacao, SynchronousNFCeIsSavedAsNfeProc) {
   NotaFiscal& n = NFCe();
+  std::vector<std::string> logs;
+  nfe.OnGerarLog = [&](const std::string& l, bool&) { logs.push_back(l); };
   ASSERT_TRUE(nfe.Enviar("1", false, false));  // NFC-e always goes synchronously
+  // The batch's log names the key of the protocol it carried.
+  const std::string linhaChave = "\r\nchNFe: " + n.NumID() + " \r\n";
+  EXPECT_NE(std::find_if(logs.begin(), logs.end(),
+                         [&](const std::string& l) { return l.find(linhaChave) != std::string::npos; }),
+            logs.end());
   EXPECT_EQ(sim->Pedidos("enviNFe"), 1);
   EXPECT_EQ(sim->Pedidos("consReciNFe"), 0);
   EXPECT_EQ(n.cStat(), 100);
@@ -588,9 +596,16 @@ TEST_F(Autorizacao, ProtocolQueryUpdatesTheLoadedDocument) {
   ASSERT_TRUE(outro.NotasFiscais.LoadFromFile(n.CalcularNomeArquivoCompleto()));
   outro.NotasFiscais[0].NFe.procNFe.cStat = 0;
   ASSERT_TRUE(outro.Consultar());
-  EXPECT_EQ(outro.WebServices->Consulta.cStat, 100);
-  EXPECT_EQ(outro.WebServices->Consulta.Protocolo, nProt);
+  TNFeConsulta& consulta = outro.WebServices->Consulta;
+  EXPECT_EQ(consulta.cStat, 100);
+  EXPECT_EQ(consulta.Protocolo, nProt);
   EXPECT_EQ(outro.NotasFiscais[0].cStat(), 100);
+  // The answer's protocol is kept on the service too; no events yet.
+  EXPECT_EQ(consulta.protNFe.nProt, nProt);
+  EXPECT_EQ(consulta.protNFe.chNFe, chave);
+  EXPECT_EQ(consulta.protNFe.cStat, 100);
+  EXPECT_EQ(consulta.procEventoNFe.Count(), 0);
+  EXPECT_EQ(consulta.retCancNFe.cStat, 0);
 
   // After a cancellation the query records 101 but keeps the authorised XML.
   TInfEvento& canc = nfe.EventoNFe.Evento.New().InfEvento;
@@ -602,9 +617,20 @@ TEST_F(Autorizacao, ProtocolQueryUpdatesTheLoadedDocument) {
   canc.detEvento.xJust = "Cancelamento por erro de digitacao";
   ASSERT_TRUE(nfe.EnviarEvento(2));
   outro.Consultar();
-  EXPECT_EQ(outro.WebServices->Consulta.cStat, 101);
+  EXPECT_EQ(consulta.cStat, 101);
   EXPECT_EQ(outro.NotasFiscais[0].cStat(), 101);
   EXPECT_NE(outro.NotasFiscais[0].XMLOriginal().find("<nProt>" + nProt + "</nProt>"), std::string::npos);
+  // The cancellation event comes with the answer, and its protocol is the query's.
+  for (int vez = 0; vez < 2; ++vez) {  // a second query replaces the events, never doubles them
+    if (vez == 1) outro.Consultar();
+    ASSERT_EQ(consulta.procEventoNFe.Count(), 1) << vez;
+    const TRetEventoNFe& ev = consulta.procEventoNFe[0].RetEventoNFe;
+    EXPECT_EQ(ev.InfEvento.tpEvento, dfe::teCancelamento);
+    ASSERT_EQ(ev.retEvento.Count(), 1);
+    EXPECT_EQ(consulta.Protocolo, ev.retEvento[0].RetInfEvento.nProt);
+    EXPECT_NE(consulta.Protocolo, nProt);
+    EXPECT_EQ(consulta.protNFe.nProt, nProt);
+  }
   // With a key the list is emptied first.
   ASSERT_TRUE(outro.Consultar(chave));
   EXPECT_EQ(outro.NotasFiscais.Count(), 0);
@@ -866,6 +892,43 @@ std::string Erro(const std::function<void()>& f) {
     return e.what();
   }
   return "(no error)";
+}
+
+// Each check of the request has its own text: the batch (a type of another
+// document writes no detail, which the batch's schema misses) or a detail.
+// Nothing reaches the authority.
+TEST_F(Autorizacao, EventChecksNameWhatFailed) {
+  NotaFiscal& n = NFe55();
+  nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
+  ASSERT_TRUE(nfe.Enviar("1", false, true));
+  struct Caso {
+    const char* nome;
+    std::function<void(TInfEvento&)> muda;
+    std::string inicio;
+  };
+  const Caso casos[] = {
+      {"author CNPJ short", [](TInfEvento& e) { e.CNPJ = "123"; }, "Falha na validação da Mensagem do Evento: "},
+      {"type with no detail group", [](TInfEvento& e) { e.tpEvento = dfe::teVistoriaSuframa; },
+       "Falha na validação da Mensagem do Evento: "},
+      {"reason too short", [](TInfEvento& e) { e.detEvento.xJust = "curta"; }, "Falha na validação dos dados do Evento: "},
+  };
+  for (const Caso& c : casos) {
+    nfe.EventoNFe.Evento.Clear();
+    TInfEvento& canc = nfe.EventoNFe.Evento.New().InfEvento;
+    canc.chNFe = n.NumID();
+    canc.CNPJ = n.NFe.Emit.CNPJCPF;
+    canc.tpEvento = dfe::teCancelamento;
+    canc.dhEvento = testing::agoraNoEstado(35);
+    canc.detEvento.nProt = n.NFe.procNFe.nProt;
+    canc.detEvento.xJust = "Cancelamento por erro de digitacao";
+    c.muda(canc);
+    const std::string erro = Erro([&] { nfe.EnviarEvento(7); });
+    EXPECT_EQ(erro.rfind(c.inicio, 0), 0u) << c.nome << ": " << erro;
+    if (c.inicio.back() == ' ') {
+      EXPECT_GT(erro.size(), c.inicio.size()) << c.nome;
+    }
+  }
+  EXPECT_FALSE(sim->Cancelada(n.NumID()));
 }
 
 TEST_F(Autorizacao, PrintingThroughTheLinkedPrinter) {

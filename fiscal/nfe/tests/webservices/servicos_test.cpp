@@ -2,14 +2,19 @@
 #include "../schemafolder.h"
 
 #include <fiscal/dfe/exceptions.h>
+#include <fiscal/dfe/gzip.h>
 #include <fiscal/nfe/webservices/orvinfe.h>
 
+#include <platform/cert/crypto.h>
+#include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace fiscal::nfe {
@@ -192,6 +197,169 @@ TEST(StatusServico, TheSvrsHourIsCorrectedOutsideSummerTime) {
     int h = 0, m = 0, seg = 0, ms = 0;
     platform::sys::DecodeTime(s.dhRecbto, h, m, seg, ms);
     EXPECT_EQ(h * 60 + m, c.horaEsperada * 60 + c.minutoEsperado) << c.uf << " " << c.dhRecbto;
+  }
+}
+
+// Below layout 4.00 the status service keeps its older names: Bahia's own
+// service for NF-e 3.10 in normal emission, the "2" service everywhere else.
+TEST(StatusServico, ServiceAndActionOfEachLayout) {
+  const std::string pasta = testing::NewestSchemaFolder();
+  if (pasta.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  const std::string wsdl = "http://www.portalfiscal.inf.br/nfe/wsdl/";
+  struct Caso {
+    const char* uf;
+    TpcnModeloDF modelo;
+    TpcnVersaoDF versao;
+    dfe::TOrviTipoEmissao forma;
+    std::string acao;
+  } casos[] = {
+      {"BA", moNFe, ve310, dfe::teNormal, wsdl + "NfeStatusServico/NfeStatusServicoNF"},
+      {"BA", moNFe, ve310, dfe::teContingencia, wsdl + "NfeStatusServico2"},
+      {"BA", moNFCe, ve310, dfe::teNormal, wsdl + "NfeStatusServico2"},
+      {"SP", moNFe, ve310, dfe::teNormal, wsdl + "NfeStatusServico2"},
+      {"SP", moNFe, ve400, dfe::teNormal, wsdl + "NFeStatusServico4/nfeStatusServicoNF"},
+  };
+  for (const Caso& c : casos) {
+    TOrviNFe nfe;
+    auto& cfg = nfe.Configuracoes();
+    cfg.WebServices().SetUF(c.uf);
+    cfg.WebServices().Ambiente = taHomologacao;
+    cfg.Geral().Salvar = false;
+    cfg.Geral().SetModeloDF(c.modelo);
+    cfg.Geral().VersaoDF = c.versao;
+    cfg.Geral().FormaEmissao = c.forma;
+    cfg.Arquivos().SetPathSchemas(pasta);
+    const std::string sec = std::string(c.modelo == moNFCe ? "NFCe_" : "NFe_") + c.uf + "_H";
+    cfg.WebServices().Params = {"[" + sec + "]", "NfeStatusServico_3.10=https://127.0.0.1/status310",
+                                "NfeStatusServico_4.00=https://127.0.0.1/status400"};
+    nfe.CarregarIniServicos(false);
+    std::string acao;
+    nfe.OnTransmit = [&](const std::string&, const std::string&, const std::string& a, const std::string&,
+                         std::string& resposta, int& http, int& interno) {
+      acao = a;
+      resposta = "<nfeResultMsg><retConsStatServ versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>X</verAplic>"
+                 "<cStat>107</cStat><xMotivo>Servico em Operacao</xMotivo><cUF>29</cUF></retConsStatServ>"
+                 "</nfeResultMsg>";
+      http = 200;
+      interno = 0;
+    };
+    TNFeStatusServico& s = nfe.WebServices->StatusServico;
+    ASSERT_TRUE(s.Executar()) << c.uf << " " << s.Msg();
+    EXPECT_EQ(s.SoapAction(), c.acao) << c.uf << " " << c.modelo << " " << c.versao << " " << c.forma;
+    EXPECT_EQ(acao, c.acao);
+  }
+}
+
+// The log text of each answer, line by line as the support reads it.
+TEST(StatusServico, LogTextsOfTheStatusAndTheRegistryQuery) {
+  const std::string pasta = testing::NewestSchemaFolder();
+  if (pasta.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  TOrviNFe nfe;
+  nfe.Configuracoes().WebServices().SetUF("SP");
+  nfe.Configuracoes().WebServices().Ambiente = taHomologacao;
+  nfe.Configuracoes().Geral().Salvar = false;
+  nfe.Configuracoes().Arquivos().SetPathSchemas(pasta);
+  std::vector<std::string> logs;
+  nfe.OnGerarLog = [&](const std::string& l, bool&) { logs.push_back(l); };
+  std::string resposta;
+  nfe.OnTransmit = [&](const std::string&, const std::string&, const std::string&, const std::string&, std::string& r,
+                       int& http, int& interno) {
+    r = resposta;
+    http = 200;
+    interno = 0;
+  };
+  resposta = "<nfeResultMsg><retConsStatServ versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>SP_NFE_PL</verAplic>"
+             "<cStat>107</cStat><xMotivo>Servico em Operacao</xMotivo><cUF>35</cUF>"
+             "<dhRecbto>2026-07-10T12:00:01-03:00</dhRecbto><tMed>2</tMed>"
+             "<dhRetorno>2026-07-10T14:00:00-03:00</dhRetorno><xObs>Parada programada</xObs></retConsStatServ>"
+             "</nfeResultMsg>";
+  ASSERT_TRUE(nfe.WebServices->StatusServico.Executar());
+  EXPECT_NE(std::find(logs.begin(), logs.end(),
+                      "Versão Layout: 4.00 \r\nAmbiente: 2\r\nVersão Aplicativo: SP_NFE_PL \r\nStatus Código: 107\r\n"
+                      "Status Descrição: Servico em Operacao\r\nUF: SP\r\nRecebimento: 10/07/2026 12:00:01\r\n"
+                      "Tempo Médio: 2\r\nRetorno: 10/07/2026 14:00:00\r\nObservação: Parada programada\r\n"),
+            logs.end())
+      << (logs.empty() ? std::string() : logs.back());
+
+  logs.clear();
+  resposta = "<nfeResultMsg><retConsCad versao=\"2.00\"><infCons><verAplic>SP-CAD</verAplic><cStat>111</cStat>"
+             "<xMotivo>Consulta cadastro com uma ocorrencia</xMotivo><UF>SP</UF><CNPJ>11222333000181</CNPJ>"
+             "<dhCons>2026-07-10T12:00:02-03:00</dhCons><cUF>35</cUF><infCad><IE>111111111111</IE>"
+             "<CNPJ>11222333000181</CNPJ><UF>SP</UF><cSit>1</cSit><indCredNFe>1</indCredNFe>"
+             "<indCredCTe>4</indCredCTe><xNome>EMPRESA</xNome></infCad></infCons></retConsCad></nfeResultMsg>";
+  TNFeConsultaCadastro& cad = nfe.WebServices->ConsultaCadastro;
+  cad.SetCNPJ("11222333000181");
+  ASSERT_TRUE(cad.Executar()) << cad.Msg();
+  EXPECT_NE(std::find(logs.begin(), logs.end(),
+                      "Versão Layout: 2.00 \r\nVersão Aplicativo: SP-CAD \r\nStatus Código: 111 \r\n"
+                      "Status Descrição: Consulta cadastro com uma ocorrencia \r\nUF: SP \r\n"
+                      "Consulta: 10/07/2026 12:00:02 \r\n"),
+            logs.end())
+      << (logs.empty() ? std::string() : logs.back());
+}
+
+// The distribution files go to the download folders dated by the day they came,
+// or by the document's (else the event's) date when EmissaoPathNFe is on; an
+// event summary is named in ListaArqs but written only with SalvarEvento.
+TEST(Distribuicao, DownloadFoldersByTheDayOrTheDocumentsDate) {
+  const std::string pasta = testing::NewestSchemaFolder();
+  if (pasta.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  const std::string chave = "35240511222333000181550010000010011123456787";
+  const std::string ns = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
+  auto docZip = [](const std::string& nsu, const std::string& schema, const std::string& xml) {
+    return "<docZip NSU=\"" + nsu + "\" schema=\"" + schema + "\">" +
+           platform::cert::base64Encode(dfe::CompactarGzip(xml)) + "</docZip>";
+  };
+  const std::string resposta =
+      "<nfeResultMsg><retDistDFeInt " + ns + " versao=\"1.01\"><tpAmb>2</tpAmb><verAplic>AN</verAplic>"
+      "<cStat>138</cStat><xMotivo>Documento localizado</xMotivo><dhResp>2024-05-12T10:00:00-03:00</dhResp>"
+      "<ultNSU>000000000000002</ultNSU><maxNSU>000000000000002</maxNSU><loteDistDFeInt>" +
+      docZip("000000000000001", "resNFe_v1.01.xsd",
+             "<resNFe " + ns + " versao=\"1.01\"><chNFe>" + chave + "</chNFe><CNPJ>11222333000181</CNPJ>"
+             "<xNome>EMPRESA</xNome><IE>111111111111</IE><dhEmi>2024-05-10T10:00:00-03:00</dhEmi><tpNF>1</tpNF>"
+             "<vNF>10.00</vNF><digVal>x</digVal><dhRecbto>2024-05-10T10:00:05-03:00</dhRecbto><nProt>1</nProt>"
+             "<cSitNFe>1</cSitNFe></resNFe>") +
+      docZip("000000000000002", "resEvento_v1.01.xsd",
+             "<resEvento " + ns + " versao=\"1.01\"><cOrgao>35</cOrgao><CNPJ>11222333000181</CNPJ><chNFe>" + chave +
+             "</chNFe><dhEvento>2024-06-11T10:00:00-03:00</dhEvento><tpEvento>110111</tpEvento>"
+             "<nSeqEvento>1</nSeqEvento><xEvento>Cancelamento</xEvento>"
+             "<dhRecbto>2024-06-11T10:00:05-03:00</dhRecbto><nProt>2</nProt></resEvento>") +
+      "</loteDistDFeInt></retDistDFeInt></nfeResultMsg>";
+  const std::string hoje = platform::sys::FormatDateTime("yyyymm", platform::sys::Now());
+  for (const bool pelaEmissao : {false, true}) {
+    platform::sys::TempFolder dir("distribuicao");
+    TOrviNFe nfe;
+    auto& cfg = nfe.Configuracoes();
+    cfg.ArquivoChaveCrypt = dir.File("chave.key");
+    cfg.WebServices().SetUF("SP");
+    cfg.WebServices().Ambiente = taHomologacao;
+    cfg.Geral().Salvar = false;
+    cfg.Arquivos().SetPathSchemas(pasta);
+    cfg.Arquivos().SetPathSalvar(dir.File("docs"));
+    cfg.Arquivos().DownloadDFe.PathDownload = dir.File("down");
+    cfg.Arquivos().SetSepararPorMes(true);
+    cfg.Arquivos().EmissaoPathNFe = pelaEmissao;
+    cfg.Arquivos().SalvarEvento = false;
+    cfg.WebServices().Params = {"[NFe_AN_H]", "NFeDistribuicaoDFe_1.01=https://127.0.0.1/dist"};
+    nfe.CarregarIniServicos(false);
+    nfe.OnTransmit = [&](const std::string&, const std::string&, const std::string&, const std::string&,
+                         std::string& r, int& http, int& interno) {
+      r = resposta;
+      http = 200;
+      interno = 0;
+    };
+    ASSERT_TRUE(nfe.DistribuicaoDFe(35, "11222333000181", "0", "", ""));
+    const TDistribuicaoDFe& d = nfe.WebServices->DistribuicaoDFe;
+    ASSERT_EQ(d.ListaArqs().size(), 2u);
+    const std::string doc = d.ListaArqs()[0], evento = d.ListaArqs()[1];
+    EXPECT_EQ(platform::sys::ExtractFileName(doc), chave + "-resNFe.xml");
+    EXPECT_EQ(platform::sys::ExtractFileName(evento), "110111" + chave + "01-resEventoNFe.xml");
+    const std::string mesDoc = pelaEmissao ? "202405" : hoje, mesEvento = pelaEmissao ? "202406" : hoje;
+    EXPECT_NE(doc.find("/" + mesDoc + "/"), std::string::npos) << doc;
+    EXPECT_NE(evento.find("/" + mesEvento + "/"), std::string::npos) << evento;
+    EXPECT_TRUE(std::filesystem::exists(doc)) << doc;
+    EXPECT_FALSE(std::filesystem::exists(evento)) << evento;
+    EXPECT_EQ(d.NomeArq(), evento);
   }
 }
 
