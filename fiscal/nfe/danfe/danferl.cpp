@@ -193,14 +193,34 @@ void TOrviNFeDANFeRL::ImprimirEVENTOPDF(const TNFe* nfe) {
   }
 }
 
+// With no document given and documents loaded, every event with its own document;
+// otherwise one event: the first of the given document's key with it, or else the
+// batch's first without a document.
+std::vector<std::pair<const TInfEventoCollectionItem*, const TNFe*>> TOrviNFeDANFeRL::EventosDoFluxo(
+    const TNFe* nfe) const {
+  if (!nfe && OrviNFe() && OrviNFe()->NotasFiscaisCount() > 0) return Eventos(nullptr);
+  if (!OrviNFe()) throw EOrviNFeException("Propriedade OrviNFe não assinalada.");
+  const TEventoNFe* lote = OrviNFe()->EventoNFe();
+  if (!lote) throw EOrviNFeException("Evento não foi assinalado.");
+  if (nfe)
+    for (const auto& ev : lote->Evento)
+      if (ChaveDoId(ev.InfEvento.chNFe) == ChaveDoId(nfe->infNFe.ID)) return {{&ev, nfe}};
+  if (lote->Evento.Count() == 0) return {};
+  return {{&lote->Evento[0], nullptr}};
+}
+
+// The renderings go into one PDF: PDFs written one after another in a stream
+// would not read as a document.
 void TOrviNFeDANFeRL::ImprimirEVENTOPDF(std::ostream& stream, const TNFe* nfe) {
+  const auto eventos = EventosDoFluxo(nfe);
+  if (eventos.empty()) return;
   rpt::PreparedReport job;
-  for (const auto& [ev, doc] : Eventos(nfe)) {
+  for (const auto& [ev, doc] : eventos) {
     auto r = PrepararEvento(*ev, doc);
     for (auto& p : r.pages) job.pages.push_back(std::move(p));
     job.margins = r.margins;
   }
-  rpt::exportPdf(job, stream, InfoPDF("Evento - Nota fiscal nº ", nfe, false));
+  rpt::exportPdf(job, stream, InfoPDF("Evento - Nota fiscal nº ", eventos.front().second, false));
 }
 
 void TOrviNFeDANFeRL::ImprimirINUTILIZACAO(const TNFe* nfe) {
