@@ -120,11 +120,16 @@ void TOrviNFeDANFeRL::Mostrar(const rpt::PreparedReport& job, const std::string&
 rpt::PdfInfo TOrviNFeDANFeRL::InfoPDF(const std::string& titulo, const TNFe* nfe, bool sempreMascara) const {
   rpt::PdfInfo info;
   info.creator = Sistema;
-  if (nfe)
-    info.title = titulo + (sempreMascara || FormatarNumeroDocumento ? NumeroMascarado(nfe->Ide.nNF)
-                                                                   : std::to_string(nfe->Ide.nNF));
-  else
+  if (!nfe) {
     info.title = titulo;
+    return info;
+  }
+  const std::string numero = sempreMascara || FormatarNumeroDocumento ? NumeroMascarado(nfe->Ide.nNF)
+                                                                      : std::to_string(nfe->Ide.nNF);
+  info.title = titulo + numero;
+  info.keywords = "Número:" + numero + "; Data de emissão: " + FormatarData(nfe->Ide.dEmi) +
+                  "; Destinatário: " + nfe->Dest.xNome + "; CNPJ: " + nfe->Dest.CNPJCPF +
+                  "; Valor total: " + FormatarNumero(nfe->Total.ICMSTot.vNF.ToDouble(), ",0.00");
   return info;
 }
 
@@ -188,7 +193,7 @@ void TOrviNFeDANFeRL::ImprimirEVENTOPDF(const TNFe* nfe) {
   arquivoPDF_.clear();
   for (const auto& [ev, doc] : Eventos(nfe)) {
     const std::string nome = NomePDF(ChaveDoId(ev->InfEvento.id) + "-procEventoNFe.pdf");
-    rpt::exportPdf(PrepararEvento(*ev, doc), nome, InfoPDF("Evento - Nota fiscal nº ", doc, false));
+    rpt::exportPdf(PrepararEvento(*ev, doc), nome, InfoPDF(doc ? "Evento - Nota fiscal nº " : "", doc, false));
     arquivoPDF_ += (arquivoPDF_.empty() ? "" : "\r\n") + nome;
   }
 }
@@ -220,7 +225,8 @@ void TOrviNFeDANFeRL::ImprimirEVENTOPDF(std::ostream& stream, const TNFe* nfe) {
     for (auto& p : r.pages) job.pages.push_back(std::move(p));
     job.margins = r.margins;
   }
-  rpt::exportPdf(job, stream, InfoPDF("Evento - Nota fiscal nº ", eventos.front().second, false));
+  const TNFe* doc = eventos.front().second;
+  rpt::exportPdf(job, stream, InfoPDF(doc ? "Evento - Nota fiscal nº " : "", doc, false));
 }
 
 void TOrviNFeDANFeRL::ImprimirINUTILIZACAO(const TNFe* nfe) {

@@ -324,6 +324,32 @@ TEST_F(LayoutRL, EventAndVoidingPrints) {
   }
 }
 
+// The PDF's metadata: title and keywords of the document; an event without its
+// document carries neither.
+TEST_F(LayoutRL, PdfMetadataNamesTheDocument) {
+  const TNFe n = NFeSimples(1234);
+  d.ImprimirDANFEPDF(&n);
+  const std::string pdf = Arquivo(d.ArquivoPDF());
+  EXPECT_NE(pdf.find("<pdf:Keywords>Número:000.001.234; Data de emissão: 10/05/2024; Destinatário: CLIENTE FINAL; "
+                     "CNPJ: 12345678909; Valor total: 100,00</pdf:Keywords>"),
+            std::string::npos);
+  d.FormatarNumeroDocumento = false;
+  std::ostringstream fluxo;
+  d.ImprimirDANFEPDF(fluxo, &n);
+  EXPECT_NE(fluxo.str().find("<pdf:Keywords>Número:1234; Data"), std::string::npos);
+  EXPECT_NE(fluxo.str().find("DANFE - Nota fiscal nº 1234<"), std::string::npos);
+
+  fonte.Evento = std::make_unique<TEventoNFe>();
+  auto& ev = fonte.Evento->Evento.New();
+  ev.InfEvento.chNFe = ChaveDoId(n.infNFe.ID);
+  ev.InfEvento.id = "ID110111" + ev.InfEvento.chNFe + "01";
+  ev.InfEvento.tpEvento = teCancelamento;
+  d.ImprimirEVENTOPDF();  // no document loaded
+  const std::string semDoc = Arquivo(d.ArquivoPDF());
+  EXPECT_EQ(semDoc.find("pdf:Keywords"), std::string::npos);
+  EXPECT_EQ(semDoc.find("Evento - Nota fiscal"), std::string::npos);
+}
+
 // The payment rows are as far apart as the duplicates' rows in either layout.
 TEST_F(LayoutRL, PaymentRowsFollowTheDuplicatesRows) {
   d.ExibeCampoDePagamento = eipQuadro;
