@@ -111,11 +111,13 @@ ResultadoPromocao ExcluiPromocao(platform::db::Database& db, int codPromocao) {
 }
 
 ResultadoPromocao AtualizaPromocoes(platform::db::Database& db, platform::sys::TDateTime data,
-                                    platform::sys::TDateTime hoje, int codEmp) {
+                                    platform::sys::TDateTime hoje, int codEmp,
+                                    const std::function<void()>& aoIncluir) {
     // Zeroing and applying together: a failure leaves the prices as they were.
     return Transacao(db, "Erro ao atualizar as promoções", [&](platform::db::Query& q, ResultadoPromocao&) {
         q.SetSQL("UPDATE PRODUTO SET PROMOCAO_PRO = 0 WHERE PROMOCAO_PRO > 0");
         q.ExecSQL();
+        if (aoIncluir) aoIncluir();
         q.SetSQL("SELECT COD_PRO, VALOR_PROMOCAO FROM PROMOCOES WHERE DATA_TERMINO >= :DATA AND DATA_INICIO <= :HOJE "
                  "AND (COD_EMP IS NULL OR COD_EMP = :EMP) ORDER BY DATA_TERMINO DESC");
         q.ParamByName("DATA").SetAsDate(data);

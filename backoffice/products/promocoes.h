@@ -7,6 +7,7 @@
 #include <platform/db/query.h>
 #include <platform/sys/datetime.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,9 +49,11 @@ ResultadoPromocao ExcluiPromocao(platform::db::Database& db, int codPromocao);
 
 // Zeroes PROMOCAO_PRO and copies the promotions in force on `data` (started by
 // `hoje`, for every company or `codEmp`), the one ending soonest winning; one
-// transaction (the menu item P008 guards it).
+// transaction (the menu item P008 guards it). `aoIncluir` runs between the two
+// steps, so the window can say which one is under way.
 ResultadoPromocao AtualizaPromocoes(platform::db::Database& db, platform::sys::TDateTime data,
-                                    platform::sys::TDateTime hoje, int codEmp);
+                                    platform::sys::TDateTime hoje, int codEmp,
+                                    const std::function<void()>& aoIncluir = {});
 
 // The product a promotion is typed for: its name (trimmed) and sale price
 // (0 when it has none); nullopt when the code names no product.

@@ -456,7 +456,8 @@ TFrmAtualizaPromocao::TFrmAtualizaPromocao(ui::Component* owner, platform::db::D
 
 void TFrmAtualizaPromocao::BtnOKClick() {
     SB->SetSimpleText("Zerando as promoções... Aguarde!");
-    const auto r = AtualizaPromocoes(db_, EdtData->Date(), platform::sys::Date(), codEmp_);
+    const auto r = AtualizaPromocoes(db_, EdtData->Date(), platform::sys::Date(), codEmp_,
+                                     [this] { SB->SetSimpleText("Incluindo as Promoções... Aguarde!"); });
     if (!r.ok) {
         SB->SetSimpleText("");
         return ui::ShowMessage(r.mensagem);

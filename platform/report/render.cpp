@@ -195,10 +195,48 @@ std::vector<std::string> exportPng(const PreparedReport& report, const std::stri
 
 namespace {
 
+std::string xmlEscaped(const std::string& s) {
+    std::string r;
+    for (char c : s) {
+        switch (c) {
+            case '&': r += "&amp;"; break;
+            case '<': r += "&lt;"; break;
+            case '>': r += "&gt;"; break;
+            case '"': r += "&quot;"; break;
+            default: r += c;
+        }
+    }
+    return r;
+}
+
+// The writer's own metadata carries only the title and the creator; the author,
+// subject and keywords go in a packet of our own.
+QByteArray xmpMetadata(const std::string& title, const PdfInfo& info) {
+    std::string x =
+        "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+        "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+        "xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n";
+    x += "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" + xmlEscaped(title) + "</rdf:li></rdf:Alt></dc:title>\n";
+    if (!info.author.empty())
+        x += "<dc:creator><rdf:Seq><rdf:li>" + xmlEscaped(info.author) + "</rdf:li></rdf:Seq></dc:creator>\n";
+    if (!info.subject.empty())
+        x += "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">" + xmlEscaped(info.subject) +
+             "</rdf:li></rdf:Alt></dc:description>\n";
+    if (!info.keywords.empty()) x += "<pdf:Keywords>" + xmlEscaped(info.keywords) + "</pdf:Keywords>\n";
+    if (!info.creator.empty()) x += "<xmp:CreatorTool>" + xmlEscaped(info.creator) + "</xmp:CreatorTool>\n";
+    x += "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>";
+    return QByteArray(x.data(), static_cast<qsizetype>(x.size()));
+}
+
 void writePdf(const PreparedReport& report, QPdfWriter& writer, const PdfInfo& info, const std::string& where) {
     writer.setResolution(600);
-    writer.setTitle(detail::qs(info.title.empty() ? report.title : info.title));
+    const std::string title = info.title.empty() ? report.title : info.title;
+    writer.setTitle(detail::qs(title));
     writer.setCreator(detail::qs(info.creator));
+    if (!info.author.empty() || !info.subject.empty() || !info.keywords.empty())
+        writer.setDocumentXmpMetadata(xmpMetadata(title, info));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     const auto pageSize = [](const PreparedPage& p) {
         return QPageSize(QSizeF(p.width, p.height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);

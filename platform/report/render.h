@@ -27,6 +27,10 @@ std::vector<std::string> exportPng(const PreparedReport& report, const std::stri
 struct PdfInfo {
     std::string title;    // empty: the report's title
     std::string creator;  // the software credit
+    // Written in the document's metadata (XMP) when any of them is set.
+    std::string author = {};
+    std::string subject = {};
+    std::string keywords = {};
 };
 
 // Writes the pages into one PDF file; the folder is created when missing.

@@ -100,7 +100,9 @@ TEST_F(Promocoes, UpdateLeavesTheOneEndingSoonestInForce) {
     p::Promocao futura{3, EncodeDate(2026, 12, 6), EncodeDate(2026, 12, 20), "5", "", 0};
     for (const auto& x : {b, a, outraEmpresa, futura}) ASSERT_TRUE(p::GravaPromocao(tdb.Db(), x).ok);
     Sql("UPDATE PRODUTO SET PROMOCAO_PRO = 3 WHERE COD_PRO = 3");
-    ASSERT_TRUE(p::AtualizaPromocoes(tdb.Db(), hoje, hoje, 1).ok);
+    int passos = 0;  // the window's "Incluindo as Promoções" step, once, between zeroing and applying
+    ASSERT_TRUE(p::AtualizaPromocoes(tdb.Db(), hoje, hoje, 1, [&] { ++passos; }).ok);
+    EXPECT_EQ(passos, 1);
     EXPECT_EQ(Um("SELECT LIST(COD_PRO || '=' || PROMOCAO_PRO) FROM (SELECT * FROM PRODUTO ORDER BY COD_PRO)"),
               "1=8.00,2=0.00,3=0.00");
     // On the 15th only the promotion ending on the 20th is still in force.

@@ -246,7 +246,13 @@ TFrmAlterarGRP::TFrmAlterarGRP(ui::Component* owner, TFrmAlteraPreco& lista) : T
         d.tag = tag;
         d.criaConsulta = ConsultaFiltrada(this, db, std::move(cria), {});
         d.focoAposConsulta = foco;
-        d.semVerificar = [this] { return ActiveControl() == BtnCancelarGRP; };
+        // Towards "&Cancelar" nothing is looked up; a CFOP's name is cleared then.
+        const bool cfop = std::string(tabela) == "CFOP";
+        d.semVerificar = [this, nome, cfop] {
+            if (ActiveControl() != BtnCancelarGRP) return false;
+            if (cfop) nome->SetText("");
+            return true;
+        };
         campos_.push_back(std::make_unique<common::CampoCodigo>(*cod, *nome, std::move(d)));
     };
     for (std::size_t i = 0; i < 4; ++i) {

@@ -311,8 +311,8 @@ std::string TOrviNFeFRClass::TituloPdf(Tipo tipo) const {
 
 void TOrviNFeFRClass::Exportar(Tipo tipo, std::ostream* stream) {
   rpt::PdfInfo info;
-  info.title = TituloPdf(tipo);
-  info.creator = owner_->Sistema;
+  info.title = info.subject = info.keywords = TituloPdf(tipo);
+  info.creator = info.author = owner_->Sistema;
   if (stream) {
     rpt::exportPdf(prepared_, *stream, info);
     return;

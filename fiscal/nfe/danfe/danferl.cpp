@@ -120,11 +120,16 @@ void TOrviNFeDANFeRL::Mostrar(const rpt::PreparedReport& job, const std::string&
 rpt::PdfInfo TOrviNFeDANFeRL::InfoPDF(const std::string& titulo, const TNFe* nfe, bool sempreMascara) const {
   rpt::PdfInfo info;
   info.creator = Sistema;
-  if (nfe)
-    info.title = titulo + (sempreMascara || FormatarNumeroDocumento ? NumeroMascarado(nfe->Ide.nNF)
-                                                                   : std::to_string(nfe->Ide.nNF));
-  else
+  if (!nfe) {
     info.title = titulo;
+    return info;
+  }
+  const std::string numero = sempreMascara || FormatarNumeroDocumento ? NumeroMascarado(nfe->Ide.nNF)
+                                                                      : std::to_string(nfe->Ide.nNF);
+  info.title = titulo + numero;
+  info.keywords = "Número:" + numero + "; Data de emissão: " + FormatarData(nfe->Ide.dEmi) +
+                  "; Destinatário: " + nfe->Dest.xNome + "; CNPJ: " + nfe->Dest.CNPJCPF +
+                  "; Valor total: " + FormatarNumero(nfe->Total.ICMSTot.vNF.ToDouble(), ",0.00");
   return info;
 }
 
@@ -188,19 +193,40 @@ void TOrviNFeDANFeRL::ImprimirEVENTOPDF(const TNFe* nfe) {
   arquivoPDF_.clear();
   for (const auto& [ev, doc] : Eventos(nfe)) {
     const std::string nome = NomePDF(ChaveDoId(ev->InfEvento.id) + "-procEventoNFe.pdf");
-    rpt::exportPdf(PrepararEvento(*ev, doc), nome, InfoPDF("Evento - Nota fiscal nº ", doc, false));
+    rpt::exportPdf(PrepararEvento(*ev, doc), nome, InfoPDF(doc ? "Evento - Nota fiscal nº " : "", doc, false));
     arquivoPDF_ += (arquivoPDF_.empty() ? "" : "\r\n") + nome;
   }
 }
 
+// With no document given and documents loaded, every event with its own document;
+// otherwise one event: the first of the given document's key with it, or else the
+// batch's first without a document.
+std::vector<std::pair<const TInfEventoCollectionItem*, const TNFe*>> TOrviNFeDANFeRL::EventosDoFluxo(
+    const TNFe* nfe) const {
+  if (!nfe && OrviNFe() && OrviNFe()->NotasFiscaisCount() > 0) return Eventos(nullptr);
+  if (!OrviNFe()) throw EOrviNFeException("Propriedade OrviNFe não assinalada.");
+  const TEventoNFe* lote = OrviNFe()->EventoNFe();
+  if (!lote) throw EOrviNFeException("Evento não foi assinalado.");
+  if (nfe)
+    for (const auto& ev : lote->Evento)
+      if (ChaveDoId(ev.InfEvento.chNFe) == ChaveDoId(nfe->infNFe.ID)) return {{&ev, nfe}};
+  if (lote->Evento.Count() == 0) return {};
+  return {{&lote->Evento[0], nullptr}};
+}
+
+// The renderings go into one PDF: PDFs written one after another in a stream
+// would not read as a document.
 void TOrviNFeDANFeRL::ImprimirEVENTOPDF(std::ostream& stream, const TNFe* nfe) {
+  const auto eventos = EventosDoFluxo(nfe);
+  if (eventos.empty()) return;
   rpt::PreparedReport job;
-  for (const auto& [ev, doc] : Eventos(nfe)) {
+  for (const auto& [ev, doc] : eventos) {
     auto r = PrepararEvento(*ev, doc);
     for (auto& p : r.pages) job.pages.push_back(std::move(p));
     job.margins = r.margins;
   }
-  rpt::exportPdf(job, stream, InfoPDF("Evento - Nota fiscal nº ", nfe, false));
+  const TNFe* doc = eventos.front().second;
+  rpt::exportPdf(job, stream, InfoPDF(doc ? "Evento - Nota fiscal nº " : "", doc, false));
 }
 
 void TOrviNFeDANFeRL::ImprimirINUTILIZACAO(const TNFe* nfe) {

@@ -157,6 +157,12 @@ class TOrviNFeDANFeRL : public TOrviNFeDANFEClass {
  private:
   std::vector<const TNFe*> Documentos(const TNFe* nfe) const;
   std::vector<std::pair<const TInfEventoCollectionItem*, const TNFe*>> Eventos(const TNFe* nfe) const;
+
+ public:
+  // The events ImprimirEVENTOPDF writes into a stream, each with its document.
+  std::vector<std::pair<const TInfEventoCollectionItem*, const TNFe*>> EventosDoFluxo(const TNFe* nfe) const;
+
+ private:
   const TInutilizacaoDANFE& Inutilizacao() const;
   std::string NomePDF(const std::string& padrao);
   void Mostrar(const platform::report::PreparedReport& job, const std::string& titulo);

@@ -16,6 +16,8 @@ using platform::util::Trim;
 namespace {
 std::string Dinheiro(Currency v) { return FormatarNumero(v.ToDouble(), ",0.00"); }
 double TamFonte(const TFonte& f, double t) { return f.Nome == nfCourierNew ? t - 1 : t; }
+// A registration date before 1900 is an unset one (the date-time's zero is 30/12/1899).
+bool Registrado(platform::sys::TDateTime dh) { return dh >= platform::sys::EncodeDate(1900, 1, 1); }
 
 template <class E>
 void Partes(Pincel& p, double& y, double W, const std::string& titulo, const std::string& nome,
@@ -188,7 +190,8 @@ std::unique_ptr<TLayoutMontado> MontarEvento(TOrviNFeDANFeRL& d, const TInfEvent
   p.Caixa(0, y, W * 0.5, linha, "STATUS", ret.cStat != 0 ? std::to_string(ret.cStat) + " - " + ret.xMotivo : "",
           rpt::HAlign::Left, "rllStatus");
   p.Caixa(W * 0.5, y, W * 0.25, linha, "PROTOCOLO", ret.nProt);
-  p.Caixa(W * 0.75, y, W * 0.25, linha, "DATA / HORA DO REGISTRO", ret.dhRegEvento >= 1 ? FormatarDataHora(ret.dhRegEvento) : "");
+  p.Caixa(W * 0.75, y, W * 0.25, linha, "DATA / HORA DO REGISTRO", Registrado(ret.dhRegEvento) ? FormatarDataHora(ret.dhRegEvento) : "",
+         rpt::HAlign::Left, "rllRegistro");
   y += linha + 1;
   if (just) {
     p.Texto(0, y, W, 3.5, "JUSTIFICATIVA", 7, true, rpt::HAlign::Left, "rllJustificativa");

@@ -313,13 +313,16 @@ std::unique_ptr<TLayoutMontado> MontarPaginaCheia(TOrviNFeDANFeRL& d, const TNFe
     const int k = std::min(n.pag.Count(), vagas);
     const int linhas = (k + porLinha - 1) / porLinha;
     const double wSlot = W / porLinha;
-    t.Moldura(0, yt, W, Un(linhas <= 1 ? 27 : 27 + (paisagem ? 12 : 13) * (linhas - 1)));
+    // The rows and the box follow the duplicates' table (12 units a row in the landscape).
+    const int passo = paisagem ? 12 : 13;
+    const double caixa = Un(linhas <= 1 ? 27 : 27 + passo * (linhas - 1));
+    t.Moldura(0, yt, W, caixa);
     for (int i = 0; i < k; ++i) {
       const auto& pg = n.pag[i];
-      t.Texto((i % porLinha) * wSlot + 1, yt + 0.5 + (i / porLinha) * Un(13), wSlot - 2, 3,
+      t.Texto((i % porLinha) * wSlot + 1, yt + 0.5 + (i / porLinha) * Un(passo), wSlot - 2, 3,
               DescricaoPagamento(pg.tPag, pg.xPag) + "  " + Dinheiro(pg.vPag), 6);
     }
-    yt += Un(linhas <= 1 ? 27 : 27 + 13 * (linhas - 1)) + 1;
+    yt += caixa + 1;
   }
   // Tax totals.
   {

@@ -53,6 +53,7 @@ void TBloco_D::LiberaRegistros() { d001_.reset(); }
 
 std::span<const std::string_view> TBloco_D::CodigosContados() const { return kCodigos; }
 
+// The whole code must be one of the list's: a piece of it ("1", "08 8") names no model.
 void TBloco_D::CheckModelo(std::string_view reg, const std::string& codMod, std::string_view modelos) {
   bool ok = false;
   for (std::size_t i = 0; i < modelos.size() && !ok; i += 3) ok = !codMod.empty() && modelos.substr(i, 2) == codMod;

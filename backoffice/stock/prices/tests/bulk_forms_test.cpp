@@ -118,6 +118,18 @@ TEST_F(Lote, TaxPanelsAreIndependentAndAskTheirRight) {
         auto& f = dynamic_cast<pr::TFrmAlterarGRP&>(j);
         EXPECT_EQ(f.EdtICMSContEst->Text(), "");
         SavePng(f, Png(home.Path(), "TFrmAlterarGRP.png"));
+        // Leaving towards "&Cancelar" looks nothing up; a CFOP's name goes, a group's stays.
+        f.EdtNomeICMS[0]->SetText("NOME DO GRUPO");
+        f.EdtNomeCFOP[0]->SetText("NOME DO CFOP");
+        for (auto* cod : {f.EdtICMS[0], f.EdtCFOP[0]}) {
+            cod->SetText("999");
+            Focus(*cod);
+            Focus(*f.BtnCancelarGRP);
+        }
+        EXPECT_EQ(f.EdtNomeICMS[0]->Text(), "NOME DO GRUPO");
+        EXPECT_EQ(f.EdtNomeCFOP[0]->Text(), "");
+        EXPECT_TRUE(Messages().Shown().empty());
+        for (auto* cod : {f.EdtICMS[0], f.EdtCFOP[0]}) cod->SetText("");
         f.BtnOKGRPClick();
         EXPECT_EQ(Messages().Last().text, "Verifique se os campos, tem que preencher todos");
         // The federal panel needs nothing of the ICMS one.

@@ -190,6 +190,11 @@ TEST_F(TemplatePrinter, OnePdfPerDocumentNamedByItsKey) {
     EXPECT_TRUE(std::filesystem::exists(dir.file(ChaveDoId(n.infNFe.ID) + "-nfe.pdf"))) << n.infNFe.ID;
   // The template printer keeps the last file, as its callers expect.
   EXPECT_EQ(d.ArquivoPDF(), dir.file(ChaveDoId(fonte.NotasFiscais[2].infNFe.ID) + "-nfe.pdf"));
+  // Subject and keywords name the document kind; the author is the software credit.
+  const std::string pdf = Arquivo(d.ArquivoPDF());
+  EXPECT_NE(pdf.find("<pdf:Keywords>Nota Fiscal Eletrônica</pdf:Keywords>"), std::string::npos);
+  EXPECT_NE(pdf.find("<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">Nota Fiscal Eletrônica<"),
+            std::string::npos);
   if (!reporttest::haveTool("pdftotext")) GTEST_SKIP() << "pdftotext not installed";
   const std::string texto = reporttest::pdfText(d.ArquivoPDF());
   EXPECT_NE(texto.find("000.000.003"), std::string::npos);

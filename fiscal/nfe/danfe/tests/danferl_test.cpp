@@ -5,11 +5,13 @@
 #include <fiscal/nfe/danfe/danferl.h>
 #include <fiscal/nfe/danfe/orvinfedanfe.h>
 #include <platform/report/render.h>
+#include <platform/sys/datetime.h>
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <filesystem>
+#include <sstream>
 
 using namespace danfetest;
 namespace rpt = platform::report;
@@ -320,6 +322,118 @@ TEST_F(LayoutRL, EventAndVoidingPrints) {
   if (reporttest::haveTool("pdftotext")) {
     EXPECT_NE(reporttest::pdfText(d.ArquivoPDF()).find("10 a 15"), std::string::npos);
   }
+}
+
+// The PDF's metadata: title and keywords of the document; an event without its
+// document carries neither.
+TEST_F(LayoutRL, PdfMetadataNamesTheDocument) {
+  const TNFe n = NFeSimples(1234);
+  d.ImprimirDANFEPDF(&n);
+  const std::string pdf = Arquivo(d.ArquivoPDF());
+  EXPECT_NE(pdf.find("<pdf:Keywords>Número:000.001.234; Data de emissão: 10/05/2024; Destinatário: CLIENTE FINAL; "
+                     "CNPJ: 12345678909; Valor total: 100,00</pdf:Keywords>"),
+            std::string::npos);
+  d.FormatarNumeroDocumento = false;
+  std::ostringstream fluxo;
+  d.ImprimirDANFEPDF(fluxo, &n);
+  EXPECT_NE(fluxo.str().find("<pdf:Keywords>Número:1234; Data"), std::string::npos);
+  EXPECT_NE(fluxo.str().find("DANFE - Nota fiscal nº 1234<"), std::string::npos);
+
+  fonte.Evento = std::make_unique<TEventoNFe>();
+  auto& ev = fonte.Evento->Evento.New();
+  ev.InfEvento.chNFe = ChaveDoId(n.infNFe.ID);
+  ev.InfEvento.id = "ID110111" + ev.InfEvento.chNFe + "01";
+  ev.InfEvento.tpEvento = teCancelamento;
+  d.ImprimirEVENTOPDF();  // no document loaded
+  const std::string semDoc = Arquivo(d.ArquivoPDF());
+  EXPECT_EQ(semDoc.find("pdf:Keywords"), std::string::npos);
+  EXPECT_EQ(semDoc.find("Evento - Nota fiscal"), std::string::npos);
+}
+
+// The payment rows are as far apart as the duplicates' rows in either layout.
+TEST_F(LayoutRL, PaymentRowsFollowTheDuplicatesRows) {
+  d.ExibeCampoDePagamento = eipQuadro;
+  TNFe n = NFeSimples();
+  for (int i = 0; i < 6; ++i) {
+    auto& dup = n.Cobr.Dup.New();
+    dup.nDup = "00" + std::to_string(i + 1);
+    auto& pg = n.pag.New();
+    pg.tPag = fpDinheiro;
+    pg.vPag = Currency(101 + i);
+  }
+  auto y = [](const rpt::PreparedReport& r, const std::string& texto) {
+    for (const auto& it : r.pages.at(0).items)
+      for (const auto& l : it.lines)
+        if (l.find(texto) != std::string::npos) return it.y;
+    ADD_FAILURE() << texto;
+    return 0.0;
+  };
+  for (auto tipo : {tiRetrato, tiPaisagem}) {
+    d.SetTipoDANFE(tipo);
+    const int porLinha = tipo == tiPaisagem ? 5 : 4;
+    const auto r = d.PrepararDANFE(n);
+    const double dup = y(r, "Num.: 00" + std::to_string(porLinha + 1)) - y(r, "Num.: 001");
+    const double pag = y(r, std::to_string(101 + porLinha) + ",00") - y(r, "101,00");
+    EXPECT_GT(dup, 0) << tipo;
+    EXPECT_NEAR(pag, dup, 1e-6) << tipo;
+  }
+}
+
+// The registration date prints from 01/01/1900 on; before that it is unset.
+TEST_F(LayoutRL, EventRegistrationDateOnlyFrom1900) {
+  TInfEventoCollectionItem ev;
+  ev.InfEvento.chNFe = ChaveDoId(NFeSimples().infNFe.ID);
+  ev.InfEvento.tpEvento = teCancelamento;
+  struct Caso {
+    platform::sys::TDateTime dh;
+    const char* texto;
+  } casos[] = {{0, ""},
+               {1.5, ""},  // 31/12/1899 12:00
+               {platform::sys::EncodeDate(1900, 1, 1), "01/01/1900 00:00:00"},
+               {platform::sys::EncodeDate(2024, 5, 2) + 0.5, "02/05/2024 12:00:00"}};
+  for (const auto& c : casos) {
+    ev.RetInfEvento.dhRegEvento = c.dh;
+    const auto r = d.PrepararEvento(ev, nullptr);
+    std::string registro = "(none)";
+    for (const auto& it : r.pages.at(0).items)
+      if (it.name == "rllRegistro") registro = it.lines.empty() ? "" : it.lines[0];
+    EXPECT_EQ(registro, c.texto) << c.dh;
+  }
+}
+
+// Into a stream: every event with its document only when none is given and the
+// component holds documents; else one event, the given document's or the first.
+TEST_F(LayoutRL, EventStreamTakesTheGivenDocumentsEventOrTheBatchsFirst) {
+  fonte.NotasFiscais.push_back(NFeSimples(1001));
+  fonte.NotasFiscais.push_back(NFeSimples(1002));
+  fonte.Evento = std::make_unique<TEventoNFe>();
+  for (const auto& n : fonte.NotasFiscais) {
+    auto& ev = fonte.Evento->Evento.New();
+    ev.InfEvento.chNFe = ChaveDoId(n.infNFe.ID);
+    ev.InfEvento.tpEvento = teCancelamento;
+    ev.InfEvento.detEvento.xJust = "DESISTENCIA DO COMPRADOR";
+  }
+  const auto& eventos = fonte.Evento->Evento;
+  const TNFe outra = NFeSimples(1003);
+  struct Caso {
+    const TNFe* dado;
+    std::vector<std::pair<const TInfEventoCollectionItem*, const TNFe*>> esperado;
+  } casos[] = {
+      {&fonte.NotasFiscais[1], {{&eventos[1], &fonte.NotasFiscais[1]}}},
+      {&outra, {{&eventos[0], nullptr}}},
+      {nullptr, {{&eventos[0], &fonte.NotasFiscais[0]}, {&eventos[1], &fonte.NotasFiscais[1]}}},
+  };
+  for (const auto& c : casos) EXPECT_EQ(d.EventosDoFluxo(c.dado), c.esperado);
+  std::ostringstream pdf;
+  d.ImprimirEVENTOPDF(pdf, &fonte.NotasFiscais[1]);
+  EXPECT_EQ(pdf.str().rfind("%PDF", 0), 0u);
+
+  fonte.NotasFiscais.clear();
+  EXPECT_EQ(d.EventosDoFluxo(nullptr), (decltype(casos[0].esperado){{&eventos[0], nullptr}}));
+  fonte.Evento->Evento.Clear();
+  std::ostringstream vazio;
+  d.ImprimirEVENTOPDF(vazio, nullptr);
+  EXPECT_TRUE(vazio.str().empty());
 }
 
 // The first portrait page against the golden image reviewed by hand
