@@ -516,6 +516,9 @@ class TOrviECFClass : public TOrviECFConfiguracao {
   static std::string EnderecoForum;
 
  protected:
+  // Clears the Z data and fills its header (clock, serials, ECF and store numbers), each read
+  // on its own: the first step of every reading of a Z's data.
+  void IniciaDadosReducaoZ();
   // The model's port and printer settings from its row (protocol/descricao.h).
   void AplicaFichaModelo(const TOrviECFFichaModelo& f);
   // Whether a table is loaded; a driver whose load fails drops it, so the next use loads it again.

@@ -132,15 +132,20 @@ TDateTime TOrviECFClass::GetDataHoraSB() {
   return sys::TryStrToDateTime(aceita.substr(barra - 2, 10) + " " + aceita.substr(pontos - 2, 8), r) ? r : 0;
 }
 
-std::string TOrviECFClass::GetDadosReducaoZ() {
+void TOrviECFClass::IniciaDadosReducaoZ() {
   TOrviECFDadosRZ& z = dadosRZ_;
   z.Clear();
-  auto inteiro = [](const std::string& s) { return sys::StrToIntDef(util::Trim(s), 0); };
   Tenta([&] { z.DataDaImpressora = GetDataHora(); });
   Tenta([&] { z.NumeroDeSerie = GetNumSerie(); });
   Tenta([&] { z.NumeroDeSerieMFD = GetNumSerieMFD(); });
   Tenta([&] { z.NumeroDoECF = GetNumECF(); });
   Tenta([&] { z.NumeroDaLoja = GetNumLoja(); });
+}
+
+std::string TOrviECFClass::GetDadosReducaoZ() {
+  TOrviECFDadosRZ& z = dadosRZ_;
+  IniciaDadosReducaoZ();
+  auto inteiro = [](const std::string& s) { return sys::StrToIntDef(util::Trim(s), 0); };
   Tenta([&] { z.SetDataDoMovimento(GetDataMovimento()); });
   Tenta([&] { z.NumeroCOOInicial = GetNumCOOInicial(); });
   Tenta([&] { z.COO = inteiro(GetNumCupom()); });

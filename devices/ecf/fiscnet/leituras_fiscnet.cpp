@@ -375,8 +375,8 @@ void TOrviECFFiscNET::ProgramaComprovanteNaoFiscal(std::string& descricao, const
 // ---- the last Z
 
 std::string TOrviECFFiscNET::GetDadosUltimaReducaoZ() {
+  IniciaDadosReducaoZ();
   TOrviECFDadosRZ& z = DadosReducaoZClass();
-  z.Clear();
   TOrviECFAliquotas& aliquotas = Aliquotas();
   TOrviECFComprovantesNaoFiscais& cnfs = ComprovantesNaoFiscais();
   auto tenta = [](auto f, auto padrao) {

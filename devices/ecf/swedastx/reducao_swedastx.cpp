@@ -97,8 +97,8 @@ double TOrviECFSwedaSTX::ValorTotalizador(const std::string& registro, const std
 
 // departs: the Z's data is a record of fixed places and of totals found by their labels (GT, T1800 ...).
 std::string TOrviECFSwedaSTX::GetDadosUltimaReducaoZ() {
+  IniciaDadosReducaoZ();
   TOrviECFDadosRZ& z = DadosReducaoZClass();
-  z.Clear();
   if (!TabelaCarregada(TOrviECFTabela::Aliquotas)) LerTotaisAliquota();
   const std::string reg = RegistroReducao("9999");
   z.NumeroDeSerie = Apara(Copia(reg, 51, 22));

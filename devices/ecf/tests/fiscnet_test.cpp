@@ -314,6 +314,22 @@ void RoteiroUltimaZ(Impressora& p) {
   p.Erro("LeHora", "NomeHora=\"HoraReducao[12]\"", 11000, "ErroProtNomeRegistrador");
   p.Ok("LeMoeda", "NomeDadoMonetario=\"VendaBrutaReducao[12]\"", "ValorMoeda=\"1,00\"");
 }
+// The header of the Z data, read before anything else: clock, serials, ECF and store.
+void RoteiroCabecalhoZ(Impressora& p) {
+  p.Ok("LeData", "NomeData=\"Data\"", "ValorData=#28/12/2026#");
+  p.Ok("LeHora", "NomeHora=\"Hora\"", "ValorHora=#08:15:00#");
+  p.Ok("LeTexto", "NomeTexto=\"NumeroSerieECF\"", "ValorTexto=\"EL0101\"");
+  p.Ok("LeTexto", "NomeTexto=\"NumeroSerieMFD\"", "ValorTexto=\"MF01\"");
+  p.Ok("LeInteiro", "NomeInteiro=\"ECF\"", "ValorInteiro=7");
+  p.Erro("LeInteiro", "NomeInteiro=\"Loja\"", 11000, "ErroProtNomeRegistrador");
+}
+void EsperaCabecalhoZ(const TOrviECFDadosRZ& d) {
+  EXPECT_EQ(d.DataDaImpressora, platform::sys::EncodeDateTime(2026, 12, 28, 8, 15, 0));
+  EXPECT_EQ(d.NumeroDeSerie, "EL0101");
+  EXPECT_EQ(d.NumeroDeSerieMFD, "MF01");
+  EXPECT_EQ(d.NumeroDoECF, "00007");
+  EXPECT_EQ(d.NumeroDaLoja, "");  // a read that fails leaves its field empty
+}
 // A number zero-filled to n places, as the Z's text holds it.
 std::string Campo(long long v, std::size_t n) {
   std::string s = std::to_string(v);
@@ -322,6 +338,7 @@ std::string Campo(long long v, std::size_t n) {
 
 TEST(FiscNETTabelas, LastZFromThe468CharacterText) {
   Impressora p;
+  RoteiroCabecalhoZ(p);
   p.Ok("LeAliquota", Cod("CodAliquotaProgramavel", 0), "CodAliquotaProgramavel=0 AliquotaICMS=t PercentualAliquota=18");
   for (int c = 1; c <= 15; ++c)
     p.Erro("LeAliquota", Cod("CodAliquotaProgramavel", c), 8040, "ErroCMDAliquotaNaoCarregada");
@@ -336,6 +353,7 @@ TEST(FiscNETTabelas, LastZFromThe468CharacterText) {
   p.Ativa();
   p.ecf.ECF().GetDadosUltimaReducaoZ();
   const TOrviECFDadosRZ& d = p.ecf.ECF().DadosReducaoZClass();
+  EsperaCabecalhoZ(d);
   EXPECT_EQ(d.CRZ, 12);
   EXPECT_EQ(d.CRO, 2);
   EXPECT_DOUBLE_EQ(d.ValorGrandeTotal, 1234567.89);
@@ -358,6 +376,7 @@ TEST(FiscNETTabelas, LastZFromThe468CharacterText) {
 // place, and the COO, the day and the surcharge after them; the gross sale stays the register's.
 TEST(FiscNETTabelas, LastZFromTheLongerText) {
   Impressora p;
+  RoteiroCabecalhoZ(p);
   RoteiroAliquotas(p);
   for (int c = 0; c <= 14; ++c) {
     if (c == 3)
@@ -391,6 +410,7 @@ TEST(FiscNETTabelas, LastZFromTheLongerText) {
   p.Ativa();
   p.ecf.ECF().GetDadosUltimaReducaoZ();
   TOrviECFDadosRZ& d = p.ecf.ECF().DadosReducaoZClass();
+  EsperaCabecalhoZ(d);
   EXPECT_DOUBLE_EQ(d.ValorGrandeTotal, 9876543.21);
   EXPECT_DOUBLE_EQ(d.CancelamentoICMS, 1.1);
   EXPECT_DOUBLE_EQ(d.DescontoICMS, 2.2);

@@ -6496,6 +6496,9 @@ std::vector<Linha> LinhasSwedaSTXReducao() {
                EXPECT_EQ(z.COO, 130);
                EXPECT_EQ(z.CRO, 2);
                EXPECT_EQ(z.NumeroDoECF, "007");
+               // The header comes first; the record's own serial and ECF number win over it.
+               EXPECT_EQ(z.DataDaImpressora, EncodeDateTime(2026, 12, 28, 23, 10, 0));
+               EXPECT_EQ(z.NumeroDaLoja, "00001");
                EXPECT_EQ(z.NumeroCOOInicial, "000100");
                EXPECT_EQ(z.DataHoraEmissao, EncodeDateTime(2026, 12, 27, 23, 55, 1));
                EXPECT_DOUBLE_EQ(z.ValorGrandeTotal, 1234.56);
@@ -6505,7 +6508,8 @@ std::vector<Linha> LinhasSwedaSTXReducao() {
                EXPECT_DOUBLE_EQ(z.ICMS()[0]->Total, 10);
                EXPECT_NE(t.find("NumCRZ"), std::string::npos);
              }),
-             Stx(c()).Secao("D4", "1800").Secao("E4", "").Secao("D2", "0000000001000").Secao("E2", "")
+             Stx(c()).Secao("I8", "28/12/2026 23:10:00 ").Secao("I32", "01SWMFD0000000000000042")
+                 .Secao("D4", "1800").Secao("E4", "").Secao("D2", "0000000001000").Secao("E2", "")
                  .Troca("65|9999", reg)}},
       {stx, {"COOInicial", dado([reg](TOrviECFSwedaSTX& d) { EXPECT_EQ(d.GetNumCOOInicial(), "000100"); }),
              Stx(c()).Troca("65|0000", reg)}},
