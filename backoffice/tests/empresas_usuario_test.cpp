@@ -17,6 +17,7 @@
 #include <backoffice/finance/rel_receber.h>
 #include <backoffice/finance/repasse.h>
 #include <backoffice/fiscal/rel_pis_cofins.h>
+#include <backoffice/purchases/consulta_entradas.h>
 #include <backoffice/purchases/outros_movimentos.h>
 #include <backoffice/purchases/rel_entradas.h>
 #include <backoffice/purchases/rel_outros.h>
@@ -36,8 +37,12 @@
 #include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <functional>
 #include <string>
@@ -55,9 +60,12 @@ namespace pdb = platform::db;
 using platform::sys::EncodeDate;
 using platform::sys::TDateTime;
 
-class EmpresasDoUsuario : public ::testing::Test {
+class EmpresasDoUsuario : public platform::ui::testing::UiTest {
 protected:
     void SetUp() override {
+        UiTest::SetUp();
+        // The consults written as windows keep their settings in the program's folder.
+        ::setenv("MV_HOME", pasta.Path().c_str(), 1);
         for (const char* s : {
                  "INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 1)",
                  "INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (1, 'LOJA')",
@@ -126,17 +134,28 @@ protected:
                  "INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_EMP, DATA_ACE, COD_MOT, CODIGO_LOCAL_ESTOQUE)"
                  " VALUES (1, 2, '2026-12-10', 1, 1)",
                  "INSERT INTO REGISTRO_PRODUCAO (CODIGO, DATA, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (1, '2026-12-10', 2, 1)",
+                 "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR,"
+                 " COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO, COD_VENDA)"
+                 " VALUES (3, 1, 2, '2026-12-11', 1, '2026-12-21', 10, 1, 1, 1, 1)",
+                 "INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO) VALUES (1, 2, 1)",
+                 "INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CTR, COD_CLI, DATA_DOCUMENTO, VENCIMENTO,"
+                 " VALOR_DOCUMENTO) VALUES (2, 1, 1, 1, '2026-12-10', '2026-12-20', 60)",
              })
             Sql(s);
         common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
     }
-    void TearDown() override { common::DefineVerificaAcesso({}); }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        ::unsetenv("MV_HOME");
+        UiTest::TearDown();
+    }
     void Sql(const std::string& s) {
         platform::db::Query q(tdb.Db());
         q.SetSQL(s);
         q.ExecSQL();
         tdb.Db().DefaultTransaction().Commit();
     }
+    platform::sys::TempFolder pasta{"mvempusu"};
     db::testing::TempDatabase tdb{false};
 };
 
@@ -445,6 +464,43 @@ std::vector<Caso> Listas() {
         sales::FichaClienteService(db, 1, 1).AbreCheques(ds, 1, true);
         return ds.RecordCount();
     });
+    c.emplace_back("TFrmFichaCliente prestações", [](pdb::Database& db) {
+        pdb::MemDataSet ds;
+        sales::FichaClienteService(db, 1, 1).AbrePrestacoes(ds, 1);
+        return ds.RecordCount();
+    });
+    c.emplace_back("TFrmFichaCliente avulsas", [](pdb::Database& db) {
+        pdb::MemDataSet ds;
+        sales::FichaClienteService(db, 1, 1).AbreAvulsas(ds, 1);
+        return ds.RecordCount();
+    });
+    c.emplace_back("TFrmFichaCliente itens", [](pdb::Database& db) {
+        pdb::MemDataSet ds;
+        sales::FichaClienteService(db, 1, 1).AbreItens(ds, 1);
+        return ds.RecordCount();
+    });
+    c.emplace_back("TFrmContasRecRec boletos", [](pdb::Database& db) {
+        pdb::Query q(db);
+        fin::Recebimento(db, 1, 0, 1).BuscaBoletos(q, 1, std::nullopt);
+        return Linhas(q, db);
+    });
+    // The window itself: its query is built in the form.
+    for (const int tipo : {0, 1, 2, 3, 4})
+        c.emplace_back("TFrmConsEntrada " + std::to_string(tipo), [tipo](pdb::Database& db) {
+            bp::TFrmConsEntrada f(nullptr, db, 1, {}, {}, 1);
+            f.Show();
+            f.ComboCons->SetItemIndex(tipo);
+            f.ComboConsChange();
+            f.EdtDataIni->SetDate(kIni);
+            f.EdtDataFin->SetDate(kFim);
+            f.EdtCodFor->SetText("1");
+            f.EdtCons->SetText(tipo == 4 ? "123" : "");
+            f.CheckEmp->SetChecked(true);
+            f.BtnOkClick();
+            const int n = f.Dados().RecordCount();
+            f.Close();
+            return n;
+        });
     c.emplace_back("TFrmMalaDireta cobrança", [](pdb::Database& db) {
         sales::MalaDireta m(db, 1, 1);
         m.Limpa();
