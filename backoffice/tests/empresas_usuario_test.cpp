@@ -561,6 +561,11 @@ std::vector<Caso> Listas() {
         f.codUsu = 1;
         return stock::MontaRelVendasProduto(f).consulta;
     });
+    c.emplace_back("TFrmRelVendasCustoAcumulado", [](pdb::Database& db) {
+        pdb::Query q(db);
+        stock::AbreCustoAcumulado(q, 0, kIni, kFim, 1);
+        return Linhas(q, db);
+    });
     c.emplace_back("TFrmConsAcertoEstoque", [](pdb::Database& db) {
         pdb::Query q(db);
         stock::FiltroAcertos f;
