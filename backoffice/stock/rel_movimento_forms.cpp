@@ -197,7 +197,7 @@ void TFrmRelVendasCustoAcumulado::Executa(reports::SaidaRelatorio saida) {
         };
     };
     reports::ExecutaRelatorio(
-        Contexto(), q_, [=](db::Query& q) { AbreCustoAcumulado(q, emp, ini, fim); }, e, saida);
+        Contexto(), q_, [=, usu = Contexto().codUsu](db::Query& q) { AbreCustoAcumulado(q, emp, ini, fim, usu); }, e, saida);
 }
 
 // ---- ABC curve
