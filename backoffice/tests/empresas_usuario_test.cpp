@@ -82,6 +82,7 @@ protected:
                  " DATA_INICIO_ESTOQUE, CODIGO_LOCAL_ESTOQUE_VENDAS, DEFAULT_LOCAL_ORIGEM, DEFAULT_LOCAL_DESTINO, COD_DOC,"
                  " JUROS_ATRASO) VALUES (2, 1, 1, 1, 10, 30, 0, 0, 1, '2026-01-01', 1, 1, 1, 1, 3)",
                  "INSERT INTO CLASSIFICACAO_CONTAS_RECEBER (CODIGO, DESCRICAO) VALUES (1, 'VENDAS')",
+                 "INSERT INTO TIPO_COBRANCA (COD_COB, NOME_COB) VALUES (1, 'CARTEIRA')",
                  "INSERT INTO CONVENIO (COD_CON, NOME_CON) VALUES (1, 'SINDICATO')",
                  "INSERT INTO CLIENTE (COD_CLI, NOME_CLI, COD_CON) VALUES (1, 'HOSPEDE', 1)",
                  "INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (1, 'BEBIDAS')",
@@ -333,6 +334,20 @@ std::vector<Caso> Listas() {
                            pdb::Transaction tr(db);
                            pdb::MemDataSet lista;
                            return static_cast<int>(fin::Recebimento(db, 1, 0, 1).BuscaAReceber(tr, lista, f).size());
+                       });
+    // The postings lookup, and its receipts as the cancellation lists them.
+    for (const bool cancelamento : {false, true})
+        c.emplace_back(cancelamento ? "TFrmConsLancReceber cancelamento" : "TFrmConsLancReceber",
+                       [cancelamento](pdb::Database& db) {
+                           fin::FiltroLancamentos f;
+                           f.escolha = 0;
+                           f.inicio = kIni;
+                           f.fim = kFim;
+                           f.cancelamento = cancelamento;
+                           f.codUsu = 1;
+                           pdb::Query q(db);
+                           if (fin::BuscaLancamentos(q, f)) return -1;
+                           return Linhas(q, db);
                        });
     c.emplace_back("TFrmConsContasRec recebidas", [](pdb::Database& db) {
         pdb::Query q(db);
