@@ -30,6 +30,7 @@
 #include <backoffice/stock/historico_produto.h>
 #include <backoffice/stock/movimentos.h>
 #include <backoffice/stock/rel_estoque.h>
+#include <backoffice/stock/relatorios.h>
 #include <backoffice/stock/relatorios_produtos.h>
 
 #include <common/register_forms.h>
@@ -76,6 +77,7 @@ protected:
                  " COD_SEC, COD_LAB, CODIGO_UNIDADE_SAIDA, ESTOQUE_MINIMO_PRO) VALUES (10, 'CERVEJA LATA', 12, 'UN', 30, 1,"
                  " 1, 1, 1, 5)",
                  "INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR) VALUES (1, 'DISTRIBUIDORA')",
+                 "UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO = 10",
                  "INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP) VALUES (2, 'FILIAL')",
                  "INSERT INTO PARAMETROS (COD_EMP, CLIENTE_PADRAO_VENDA, TIPO_VENDA_PADRAO_VENDA, CODIGO_COBRANCA,"
                  " DIAS_CARENCIA, DIAS_NEGATIVACAO, ATRASO_MAXIMO, LINHAS_FINAL, NUMERO_VIAS_COMPROVANTE,"
@@ -580,6 +582,39 @@ std::vector<Caso> Listas() {
         pdb::Query q(db);
         stock::AbreCustoAcumulado(q, 0, kIni, kFim, 1);
         return Linhas(q, db);
+    });
+    c.emplace_back("TFrmRelGiro", [] {
+        stock::OpcoesGiro o;
+        o.inicio = kIni;
+        o.fim = kFim;
+        o.codUsu = 1;
+        return stock::MontaRelGiro(o).consulta;
+    });
+    // Every product keeping stock has its line: the lines with a figure count.
+    for (const bool fornecedor : {false, true})
+        c.emplace_back(fornecedor ? "TFrmRelBal fornecedor" : "TFrmRelBal", [fornecedor](pdb::Database& db) {
+            stock::OpcoesBalanco o;
+            o.inicio = kIni;
+            o.fim = kFim;
+            o.porFornecedor = fornecedor;
+            o.codUsu = 1;
+            pdb::Query q(db);
+            stock::MontaRelBal(o).consulta.Aplica(q);
+            int n = 0;
+            for (q.Open(); !q.Eof(); q.Next())
+                for (const char* col : {"ESTOQUEANT", "OUTRASE", "OUTRASS", "ACERTOE", "ACERTOS", "COMPRAS", "VENDAS"})
+                    if (q.FieldByName(col).AsCurrency() != platform::sys::Currency()) {
+                        ++n;
+                        break;
+                    }
+            q.Close();
+            db.DefaultTransaction().Commit();
+            return n;
+        });
+    // The opening balance counts as a line when it is not zero.
+    c.emplace_back("TFrmExtratoEstoque", [](pdb::Database& db) {
+        const auto linhas = stock::ExtratoEstoque(db, 0, 10, kIni, 1);
+        return static_cast<int>(linhas.size()) - 1 + (linhas.front().saldo != platform::sys::Currency() ? 1 : 0);
     });
     c.emplace_back("TFrmConsAcertoEstoque", [](pdb::Database& db) {
         pdb::Query q(db);
