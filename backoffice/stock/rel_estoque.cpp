@@ -90,9 +90,9 @@ namespace {
 std::string PorEmpresas(const std::string& procedimento, const std::string& argumentos, const std::string& chaves,
                         const std::string& somas, int codEmp) {
     if (codEmp) return procedimento + " (:CODEMP" + argumentos + ")";
-    return "(SELECT " + chaves + ", " + somas + " FROM EMPRESA_USUARIO EU LEFT JOIN " + procedimento +
-           " (EU.COD_EMP" + argumentos + ") X ON 1 = 1 WHERE EU.COD_USU = :" + kParamUsuarioEmpresas +
-           " AND X.CODPRO IS NOT NULL GROUP BY " + chaves + ")";
+    return "(SELECT " + chaves + ", " + somas + " FROM EMPRESA_USUARIO EU CROSS JOIN " + procedimento +
+           " (EU.COD_EMP" + argumentos + ") X WHERE EU.COD_USU = :" + kParamUsuarioEmpresas + " GROUP BY " + chaves +
+           ")";
 }
 
 void ParametroEmpresas(ConsultaRelatorio& c, int codEmp, int codUsu) {

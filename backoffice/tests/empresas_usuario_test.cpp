@@ -644,6 +644,7 @@ std::vector<Caso> Listas() {
 TEST_F(EmpresasDoUsuario, TodasAsEmpresasMostraSoAsDoUsuario) {
     auto casos = Casos();
     for (auto& c : Listas()) casos.push_back(std::move(c));
+    RecordProperty("casos", static_cast<int>(casos.size()));
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         EXPECT_EQ(caso.linhas(tdb.Db()), 0);
