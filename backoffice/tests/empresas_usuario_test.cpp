@@ -476,26 +476,21 @@ std::vector<Caso> Listas() {
         sales::FichaClienteService(db, 1, 1).AbreCompras(q, 1, true);
         return Linhas(q, db);
     });
-    c.emplace_back("TFrmFichaCliente lista de cheques", [](pdb::Database& db) {
-        pdb::MemDataSet ds;
-        sales::FichaClienteService(db, 1, 1).AbreCheques(ds, 1, true);
-        return ds.RecordCount();
-    });
-    c.emplace_back("TFrmFichaCliente prestações", [](pdb::Database& db) {
-        pdb::MemDataSet ds;
-        sales::FichaClienteService(db, 1, 1).AbrePrestacoes(ds, 1);
-        return ds.RecordCount();
-    });
-    c.emplace_back("TFrmFichaCliente avulsas", [](pdb::Database& db) {
-        pdb::MemDataSet ds;
-        sales::FichaClienteService(db, 1, 1).AbreAvulsas(ds, 1);
-        return ds.RecordCount();
-    });
-    c.emplace_back("TFrmFichaCliente itens", [](pdb::Database& db) {
-        pdb::MemDataSet ds;
-        sales::FichaClienteService(db, 1, 1).AbreItens(ds, 1);
-        return ds.RecordCount();
-    });
+    // The sheet's detail lists, of customer 1 and its sale 1.
+    using Ficha = sales::FichaClienteService;
+    const std::pair<const char*, std::function<void(Ficha&, pdb::MemDataSet&)>> listasFicha[] = {
+        {"lista de cheques", [](Ficha& f, pdb::MemDataSet& ds) { f.AbreCheques(ds, 1, true); }},
+        {"prestações", [](Ficha& f, pdb::MemDataSet& ds) { f.AbrePrestacoes(ds, 1); }},
+        {"avulsas", [](Ficha& f, pdb::MemDataSet& ds) { f.AbreAvulsas(ds, 1); }},
+        {"itens", [](Ficha& f, pdb::MemDataSet& ds) { f.AbreItens(ds, 1); }},
+    };
+    for (const auto& [nome, abre] : listasFicha)
+        c.emplace_back(std::string("TFrmFichaCliente ") + nome, [abre](pdb::Database& db) {
+            Ficha f(db, 1, 1);
+            pdb::MemDataSet ds;
+            abre(f, ds);
+            return ds.RecordCount();
+        });
     c.emplace_back("TFrmContasRecRec boletos", [](pdb::Database& db) {
         pdb::Query q(db);
         fin::Recebimento(db, 1, 0, 1).BuscaBoletos(q, 1, std::nullopt);
