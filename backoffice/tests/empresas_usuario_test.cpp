@@ -463,6 +463,12 @@ std::vector<Caso> Listas() {
     c.emplace_back("TFrmRelAMR", [](pdb::Database& db) {
         return fin::PrazoMedioService(db, 1, 1).AMR(kIni, kFim, true).vendas != platform::sys::Currency() ? 1 : 0;
     });
+    c.emplace_back("TFrmRelExtratoCliente", [](pdb::Database& db) {
+        pdb::MemDataSet ds;
+        sales::ExtratoClienteService(db, 1, 1).AbreExtrato(ds, 1, kIni, kFim, kFim, {});
+        return ds.RecordCount();
+    });
+    c.emplace_back("TSelIntervaloProduto", [] { return sales::MontaRelProdutoCliente(1, kIni, kFim, 1).itens; });
     c.emplace_back("TFrmProdutoCliente", [](pdb::Database& db) {
         pdb::Query q(db);
         sales::ExtratoClienteService(db, 1, 1).AbreProdutos(q, 1, kIni, kFim, true);
