@@ -211,11 +211,12 @@ void RegistraFormsFinanceiro(const ContextoForms& cx) {
         return new f::TFrmContasRecRec(nullptr, db(), cx.CodEmp(), cx.CodCaixa(), cx.CodUsu());
     });
     RegistraForm("TFrmLancContasReceber", [cx, db] {
-        return new f::TFrmLancContasReceber(nullptr, db(), cx.CodEmp(), cx.CodCaixa());
+        return new f::TFrmLancContasReceber(nullptr, db(), cx.CodEmp(), cx.CodCaixa(), cx.CodUsu());
     });
     RegistraForm("TFrmConsContasRec",
                  [cx, db] { return new f::TFrmConsContasRec(nullptr, db(), cx.CodEmp(), cx.CodUsu()); });
-    RegistraForm("TFrmConsLancReceber", [cx, db] { return new f::TFrmConsLancReceber(nullptr, db(), cx.CodEmp()); });
+    RegistraForm("TFrmConsLancReceber",
+                 [cx, db] { return new f::TFrmConsLancReceber(nullptr, db(), cx.CodEmp(), cx.CodUsu()); });
     RegistraForm("TFrmCadCheque", [cx, db] {
         return new f::TFrmCadCheque(nullptr, db(), cx.CodEmp(), cx.CodCaixa(), cx.CodUsu());
     });

@@ -2,6 +2,7 @@
 
 #include <nfeprogram/nota_fiscal.h>
 
+#include <common/empresas_usuario.h>
 #include <common/register_forms.h>
 
 #include <platform/db/query.h>
@@ -68,7 +69,9 @@ std::vector<VendaConsCF> BuscaVendasCF(db::Database& banco, const FiltroConsVend
         case ModoConsVendasCF::NotaFiscal: sql += " WHERE V.NUMERO_NOTA_FISCAL = :NF"; break;
         case ModoConsVendasCF::Nfce: sql += " WHERE V.NFCE_NUM = :NF"; break;
     }
-    if (empresa) sql += " AND V.COD_EMP = :CODEMP";
+    // Sale codes are shared by all companies: by code, as with every company
+    // ticked, the user's companies.
+    sql += empresa ? " AND V.COD_EMP = :CODEMP" : " AND " + common::EmpresasDoUsuario("V.COD_EMP");
     if (periodo) sql += " ORDER BY V.DATA_VEN, V.COD_VEN";
     db::Transaction tr(banco, db::Isolation::ReadOnlyCommitted);
     tr.StartTransaction();
@@ -90,6 +93,7 @@ std::vector<VendaConsCF> BuscaVendasCF(db::Database& banco, const FiltroConsVend
             break;
     }
     if (empresa) q.ParamByName("CODEMP").SetAsInteger(f.codEmp);
+    else q.ParamByName(common::kParamUsuarioEmpresas).SetAsInteger(f.codUsu);
     q.Open();
     std::vector<VendaConsCF> vendas;
     for (; !q.Eof(); q.Next()) {

@@ -25,8 +25,9 @@ struct FiltroConsVendasCF {
     std::string numero;  // code, COO, CCF, invoice or NFC-e number as typed
     std::string codCli;  // CLIENTE
     platform::sys::TDateTime inicio = 0, fim = 0;
-    bool todasEmpresas = false;
+    bool todasEmpresas = false;  // the companies of codUsu
     int codEmp = 1;
+    int codUsu = 0;  // the signed-in user: a sale by code is also one of theirs
 };
 
 // "Digite o código da Venda" ... when the kind's box is empty; "" otherwise.

@@ -39,6 +39,7 @@ const char* Marca(bool on) { return on ? "[X]" : "[ ]"; }
 bool ImportaVendasCF(TDM& dm, TFrmNotaFiscal& nota) {
     ContextoConsVendasCF ctx;
     ctx.codEmp = dm.sessao.CodEmp;
+    ctx.codUsu = dm.sessao.CodUsu;
     ctx.abreForm = [](const std::string& classe, int tag) {
         if (ui::Form* f = CriaFormNFe(classe, classe, tag)) f->ShowModal();
     };
@@ -272,6 +273,7 @@ void TFrmConsVendasCF::BtnOKClick() {
     f.fim = EdtDataFin->Date();
     f.todasEmpresas = CheckEmp->Checked();
     f.codEmp = ctx_.codEmp;
+    f.codUsu = ctx_.codUsu;
     if (const auto m = ConsVendasCFSemChave(f); !m.empty()) {
         Aviso(m);
         return;

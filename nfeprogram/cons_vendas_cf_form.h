@@ -29,6 +29,7 @@ bool ImportaVendasCF(TDM& dm, TFrmNotaFiscal& nota);
 
 struct ContextoConsVendasCF {
     int codEmp = 1;
+    int codUsu = 0;  // whose companies "Todas as Empresas" lists
     // The program's forms by class, modally: the customer consult (Tag 51 for
     // the invoice customer, 52 for the search's) and the register (Tag 0).
     std::function<void(const std::string& classe, int tag)> abreForm;

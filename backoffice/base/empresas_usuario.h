@@ -2,19 +2,15 @@
 // "Todas as Empresas" is every company the signed-in user is tied to
 // (EMPRESA_USUARIO), never every company of the database: a user of one
 // company reads that company's rows only, whatever box is ticked.
+#include <common/empresas_usuario.h>
 #include <platform/db/lookup.h>
 
 #include <string>
 
 namespace backoffice {
 
-// The parameter the condition below binds to the user's code.
-inline constexpr const char* kParamUsuarioEmpresas = "USU_EMPRESAS";
-
-// "<coluna> IN (the user's companies)", the user's code bound as :USU_EMPRESAS.
-inline std::string EmpresasDoUsuario(const std::string& coluna) {
-    return coluna + " IN (SELECT EU.COD_EMP FROM EMPRESA_USUARIO EU WHERE EU.COD_USU = :" + kParamUsuarioEmpresas + ")";
-}
+using common::EmpresasDoUsuario;
+using common::kParamUsuarioEmpresas;
 
 // A report query's company filter: " AND <coluna> = :CODEMP" for the chosen
 // company, else the user's companies.

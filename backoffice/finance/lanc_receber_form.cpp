@@ -13,8 +13,8 @@ using namespace receber_ui;
 
 // ================================================================= launch lookup
 
-TFrmConsLancReceber::TFrmConsLancReceber(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), tr_(db), q_(db, tr_) {
+TFrmConsLancReceber::TFrmConsLancReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu)
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), codUsu_(codUsu), tr_(db), q_(db, tr_) {
     const auto data = [](common::TMaskEdit& e) { e.SetEditMask(kMascaraData); };
     std::vector<common::ColunaConsulta> colunas;
     for (auto [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -107,6 +107,7 @@ void TFrmConsLancReceber::BtnOkClick() {
     f.codCli = campoCli_->Inteiro();
     f.cancelamento = Tag() == 1;
     if (!CheckEmp->Checked()) f.codEmp = codEmp_;
+    f.codUsu = codUsu_;
     try {
         if (auto recusa = BuscaLancamentos(q_, f)) {
             Aviso(*recusa);
@@ -192,9 +193,10 @@ protected:
 
 }  // namespace
 
-TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
+TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa,
+                                             int codUsu)
     : TFrmCadastroTabela(owner, db, std::make_unique<RegistroLancReceber>(db, codEmp, codCaixa), "cod_ctr"),
-      servico_(static_cast<RegistroLancReceber&>(Logica()).servico) {
+      servico_(static_cast<RegistroLancReceber&>(Logica()).servico), codUsu_(codUsu) {
     SetName("FrmLancContasReceber");
     SetCaption("Lançamento de Contas a Receber");
     SetClientSize(640, 420);
@@ -405,7 +407,7 @@ void TFrmLancContasReceber::AposGravar(bool gravou) {
 }
 
 void TFrmLancContasReceber::BtnConsultarClick() {
-    TFrmConsLancReceber c(this, servico_.Banco(), servico_.Empresa());
+    TFrmConsLancReceber c(this, servico_.Banco(), servico_.Empresa(), codUsu_);
     c.SetTag(0);
     c.SetCaption("Consulta de Lançamento do Contas a Receber");
     c.BtnLocalizar->SetCaption("&Localizar");

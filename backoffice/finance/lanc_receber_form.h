@@ -25,7 +25,8 @@ namespace backoffice::finance {
 // of the chosen receipt.
 class TFrmConsLancReceber : public common::TFrmConsNovo {
 public:
-    TFrmConsLancReceber(ui::Component* owner, platform::db::Database& db, int codEmp);
+    // `codUsu`: whose companies "Todas as Empresas" lists.
+    TFrmConsLancReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu = 0);
     ~TFrmConsLancReceber() override;
     ui::RadioGroup* RdgConsultar;
     ui::GroupBox *GroupPeriodo, *GroupCodigo;
@@ -43,7 +44,7 @@ public:
 
 private:
     platform::db::Database& db_;
-    int codEmp_;
+    int codEmp_, codUsu_;
     platform::db::Transaction tr_;
     platform::db::Query q_;
     std::unique_ptr<common::CampoCodigo> campoCli_;
@@ -53,7 +54,7 @@ private:
 // and its sequence the key, the service's checks in its save and delete.
 class TFrmLancContasReceber : public common::TFrmCadastroTabela {
 public:
-    TFrmLancContasReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa);
+    TFrmLancContasReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa, int codUsu = 0);
     ~TFrmLancContasReceber() override;
 
     common::TAlignedit*& cod_ctr = codigo;
@@ -80,6 +81,7 @@ protected:
 
 private:
     LancContasReceber& servico_;  // the register's own
+    int codUsu_;
     bool devolucao_ = false;
     bool abrindo_ = false;  // a new record as the window opens: dated today
     Currency totalAberto_;

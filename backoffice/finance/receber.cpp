@@ -858,6 +858,7 @@ std::optional<std::string> BuscaLancamentos(db::Query& q, const FiltroLancamento
     // every such row read first).
     if (f.cancelamento) w.push_back("C.DTPAGTO_CTR + 0 IS NOT NULL");
     if (f.escolha >= 0 && f.codEmp) w.push_back("C.COD_EMP + 0 = :EMP");
+    if (f.escolha >= 0 && !f.codEmp) w.push_back(EmpresasDoUsuario("C.COD_EMP + 0"));
     // Outer joins keep the receivables the stream the date index walks (inner
     // ones let the engine join and sort the whole period before the first
     // row); a row without its customer, charge type or classification is left
@@ -877,6 +878,7 @@ std::optional<std::string> BuscaLancamentos(db::Query& q, const FiltroLancamento
     if (f.escolha == 3) b.emplace_back("CLI", f.codCli);
     if (f.escolha == 4) b.emplace_back("DOC", Trim(f.documento));
     if (f.escolha >= 0 && f.codEmp) b.emplace_back("EMP", *f.codEmp);
+    if (f.escolha >= 0 && !f.codEmp) b.emplace_back(kParamUsuarioEmpresas, f.codUsu);
     detail::Reabre(q, sql, b);
     return std::nullopt;
 }

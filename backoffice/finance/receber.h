@@ -250,7 +250,8 @@ struct FiltroLancamentos {
     std::string codigo, documento;
     int codCli = 0;
     bool cancelamento = false;   // received instalments only
-    std::optional<int> codEmp;   // none: every company
+    std::optional<int> codEmp;   // none: every company of codUsu
+    int codUsu = 0;
 };
 // Opens `q` on the receivables the filter names, with NOME_CLI, NOME_COB and the
 // classification's DESCRICAO; a refusal ("A data final não pode ser menor que a

@@ -83,9 +83,16 @@ TotaisExtrato ExtratoClienteService::AbreExtrato(pdb::MemDataSet& ds, int codCli
     pdb::Transaction tr(db_);
     pdb::TransactionScope scope(tr);
     pdb::Query q(db_, tr);
-    q.SetSQL("SELECT CODCTR, SEQCTR, DATACTR, VENCTOCTR, VALORCTR, DTPAGTOCTR, VLRPAGOCTR, ACRESRECCTR, ACRESCIMOCTR, "
-             "DESCCONCEDIDO, DEVOLUCAO FROM REL_EXTRATO_CLIENTE(:CODCLI, :DATAINI, :DATAFIN)");
-    LigaParametros(q, {{"CODCLI", codCli}, {"DATAINI", pdb::Value::Date(Dia(inicio))}, {"DATAFIN", pdb::Value::Date(Dia(fim))}});
+    // The procedure reads the customer's receivables of every company: only
+    // the user's companies' rows are shown.
+    q.SetSQL("SELECT X.CODCTR, X.SEQCTR, X.DATACTR, X.VENCTOCTR, X.VALORCTR, X.DTPAGTOCTR, X.VLRPAGOCTR, X.ACRESRECCTR, "
+             "X.ACRESCIMOCTR, X.DESCCONCEDIDO, X.DEVOLUCAO FROM REL_EXTRATO_CLIENTE(:CODCLI, :DATAINI, :DATAFIN) X "
+             "WHERE EXISTS (SELECT 1 FROM CONTAS_RECEBER R WHERE R.COD_CTR = X.CODCTR AND R.SEQUENCIA_CTR = X.SEQCTR AND " +
+             EmpresasDoUsuario("R.COD_EMP") + ")");
+    LigaParametros(q, {{"CODCLI", codCli},
+                       {"DATAINI", pdb::Value::Date(Dia(inicio))},
+                       {"DATAFIN", pdb::Value::Date(Dia(fim))},
+                       {kParamUsuarioEmpresas, codUsu_}});
     q.Open();
     ColunasDe(ds, q, {{"DIAS", pdb::DataType::Float}, {"JUROS", pdb::DataType::Float}});
     std::vector<LinhaExtrato> linhas;
@@ -133,18 +140,19 @@ void ExtratoClienteService::AbreVendasProduto(pdb::Query& q, int codCli, int cod
     q.Open();
 }
 
-RelProdutoCliente MontaRelProdutoCliente(int codCli, TDateTime inicio, TDateTime fim) {
+RelProdutoCliente MontaRelProdutoCliente(int codCli, TDateTime inicio, TDateTime fim, int codUsu) {
     RelProdutoCliente r;
     const std::string de =
         " FROM ITENS_VENDA I JOIN VENDAS V ON V.COD_VEN = I.COD_VEN LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO"
-        " WHERE V.COD_CLI = :COD AND V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN";
+        " WHERE V.COD_CLI = :COD AND V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN AND " + EmpresasDoUsuario("V.COD_EMP");
     r.itens = reports::ConsultaRelatorio("SELECT I.*, V.COD_CLI, V.DATA_VEN, P.NOME_PRO, I.QUANT * I.VALOR AS TOTAL" + de +
                                          " ORDER BY I.COD_VEN, I.ORDEM");
     r.total = reports::ConsultaRelatorio("SELECT SUM(I.VALOR * I.QUANT) AS TOTAL" + de);
     for (auto* c : {&r.itens, &r.total})
         c->Parametro("COD", codCli)
             .Parametro("DATAINI", pdb::Value::Date(Dia(inicio)))
-            .Parametro("DATAFIN", pdb::Value::Date(Dia(fim)));
+            .Parametro("DATAFIN", pdb::Value::Date(Dia(fim)))
+            .Parametro(kParamUsuarioEmpresas, codUsu);
     return r;
 }
 

@@ -84,11 +84,12 @@ private:
 };
 
 // The products × customer list: every item of the customer's sales in the
-// period (cancelled items too) with COD_CLI, DATA_VEN, NOME_PRO and TOTAL
-// (QUANT × VALOR), by sale and order; and the sum of VALOR × QUANT.
+// period (cancelled items too) of the companies of `codUsu`, with COD_CLI,
+// DATA_VEN, NOME_PRO and TOTAL (QUANT × VALOR), by sale and order; and the
+// sum of VALOR × QUANT.
 struct RelProdutoCliente {
     reports::ConsultaRelatorio itens{""}, total{""};
 };
-RelProdutoCliente MontaRelProdutoCliente(int codCli, TDateTime inicio, TDateTime fim);
+RelProdutoCliente MontaRelProdutoCliente(int codCli, TDateTime inicio, TDateTime fim, int codUsu);
 
 }  // namespace backoffice::sales

@@ -55,7 +55,7 @@ std::unique_ptr<common::CampoCodigo> GrupoCliente(common::TForm& f, pdb::Databas
 TFrmRelExtratoCliente::TFrmRelExtratoCliente(ui::Component* owner, pdb::Database& db, reports::ContextoRelatorio ctx,
                                              int codEmp)
     : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::PorSair, reports::TeclaEnter::Proximo), db_(db),
-      codEmp_(codEmp), servico_(db, codEmp) {
+      codEmp_(codEmp), servico_(db, codEmp, Contexto().codUsu) {
     SetName("FrmRelExtratoCliente");
     SetClientSize(430, 170);
     CheckEmp->SetVisible(false);
@@ -262,7 +262,8 @@ void TSelIntervaloProduto::BtnVisualizarClick() {
     try {
         if (!common::Acesso(kAcessoProdutosXClientes, "C")) return common::MostraSemPermissao();
         const std::string de = platform::util::Trim(EdtDataIni->Text()), ate = platform::util::Trim(EdtDataFin->Text());
-        const RelProdutoCliente sql = MontaRelProdutoCliente(COD, platform::sys::StrToDate(de), platform::sys::StrToDate(ate));
+        const RelProdutoCliente sql = MontaRelProdutoCliente(COD, platform::sys::StrToDate(de), platform::sys::StrToDate(ate),
+                                                          ctx_.codUsu);
         rp::Report r = rp::loadTemplate("RelProdutoCliente.rpt");
         auto& tr = ctx_.transacao;
         if (tr.InTransaction()) tr.Commit();

@@ -170,26 +170,32 @@ void FichaClienteService::AbreCompras(pdb::Query& q, int codCli, bool todas) {
     q.Open();
 }
 
+// Sale codes are shared by all companies, and the loose receivables follow
+// no box: all three detail lists stop at the user's companies.
 void FichaClienteService::AbrePrestacoes(pdb::MemDataSet& ds, int codVen) {
     ExigeConsulta();
-    Copia(db_, ds, std::string(kColunasReceber) + "WHERE COD_VENDA = :VEN ORDER BY COD_CTR, SEQUENCIA_CTR",
-          {{"VEN", codVen}}, "STATUS", pdb::DataType::String, StatusDaLinha);
+    Copia(db_, ds,
+          std::string(kColunasReceber) + "WHERE COD_VENDA = :VEN AND " + EmpresasDoUsuario("COD_EMP") +
+              " ORDER BY COD_CTR, SEQUENCIA_CTR",
+          {{"VEN", codVen}, {kParamUsuarioEmpresas, codUsu_}}, "STATUS", pdb::DataType::String, StatusDaLinha);
 }
 
 void FichaClienteService::AbreAvulsas(pdb::MemDataSet& ds, int codCli) {
     ExigeConsulta();
     Copia(db_, ds,
-          std::string(kColunasReceber) +
-              "WHERE COD_CLI = :COD AND COD_VENDA IS NULL ORDER BY DATA_CTR, COD_CTR, SEQUENCIA_CTR",
-          {{"COD", codCli}}, "STATUS", pdb::DataType::String, StatusDaLinha);
+          std::string(kColunasReceber) + "WHERE COD_CLI = :COD AND COD_VENDA IS NULL AND " +
+              EmpresasDoUsuario("COD_EMP") + " ORDER BY DATA_CTR, COD_CTR, SEQUENCIA_CTR",
+          {{"COD", codCli}, {kParamUsuarioEmpresas, codUsu_}}, "STATUS", pdb::DataType::String, StatusDaLinha);
 }
 
 void FichaClienteService::AbreItens(pdb::MemDataSet& ds, int codVen) {
     ExigeConsulta();
     Copia(db_, ds,
           "SELECT I.ORDEM, I.COD_PRO, I.QUANT, I.VALOR, I.CANCELADO, P.NOME_PRO FROM ITENS_VENDA I "
-          "LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.COD_VEN = :VEN ORDER BY I.ORDEM",
-          {{"VEN", codVen}}, "TOTAL", pdb::DataType::Currency, [](pdb::DataSet& d, pdb::Field& f) {
+          "LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.COD_VEN = :VEN AND " +
+              EmpresasDoUsuario("I.COD_EMP") + " ORDER BY I.ORDEM",
+          {{"VEN", codVen}, {kParamUsuarioEmpresas, codUsu_}}, "TOTAL", pdb::DataType::Currency,
+          [](pdb::DataSet& d, pdb::Field& f) {
               f.SetAsCurrency((d.FieldByName("QUANT").AsCurrency() * d.FieldByName("VALOR").AsCurrency()));
           });
 }

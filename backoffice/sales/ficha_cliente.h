@@ -80,14 +80,16 @@ public:
     std::vector<DebitoFicha> Debitos(int codCli);
     // Cheques of the customer; only the signed-in company's unless `todas`.
     int QuantidadeCheques(int codCli, bool todas);
-    // SP_SALDO_CHEQUE_CLIENTE: `tipo` 1 to deposit, 2 returned; every company.
+    // SP_SALDO_CHEQUE_CLIENTE: `tipo` 1 to deposit, 2 returned; every company,
+    // as the debts: the credit limit is the customer's, one for all companies.
     Currency SaldoCheques(int codCli, int tipo);
     // The valid purchases by DATA_VEN with NOME_TPV, in the caller's query
     // (its own transaction); the company's unless `todas`.
     void AbreCompras(platform::db::Query& q, int codCli, bool todas);
     // Detail lists into `ds`, each read in a short transaction of its own:
     // the instalments of a sale and the loose receivables (with STATUS), the
-    // items of a sale (with TOTAL) and the cheques with the bank's name.
+    // items of a sale (with TOTAL), all of the user's companies, and the
+    // cheques with the bank's name.
     void AbrePrestacoes(platform::db::MemDataSet& ds, int codVen);
     void AbreAvulsas(platform::db::MemDataSet& ds, int codCli);
     void AbreItens(platform::db::MemDataSet& ds, int codVen);

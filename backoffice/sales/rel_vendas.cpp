@@ -17,11 +17,12 @@ namespace backoffice::sales {
 namespace {
 
 // The table, tab or room a sale was closed from: the highest numeric
-// description of the accounts closed with its coupon on its station.
+// description of the accounts closed with its coupon on its station (each
+// company numbers its own station 1).
 constexpr const char* kContaDaVenda =
     "COALESCE((SELECT MAX(CAST(TRIM(M.DESCRICAO) AS INTEGER)) FROM CONTA_CLIENTE CC INNER JOIN MESAS_ADICIONAIS M"
     " ON (M.COD = CC.CONTA AND M.COD_EMP = CC.COD_EMP) WHERE CC.COO_VENDA = V.CUPOM_FISCAL_VEN AND CC.COD_CAI ="
-    " V.COD_CAI AND CC.COO_VENDA <> 0 AND TRIM(M.DESCRICAO) SIMILAR TO '[0-9]+'), 0)";
+    " V.COD_CAI AND CC.COD_EMP = V.COD_EMP AND CC.COO_VENDA <> 0 AND TRIM(M.DESCRICAO) SIMILAR TO '[0-9]+'), 0)";
 
 // A note cancelled in the books or at the authority (its NF-e cancelled).
 constexpr const char* kNotaCancelada = "(N.CANCELADA_NF = 'S' OR N.STATUS_CANCELADO = 'S')";

@@ -169,11 +169,11 @@ std::optional<TDateTime> HistoricoProduto::InicioEstoque(int codEmp) {
 }
 
 std::vector<LinhaExtrato> HistoricoProduto::Extrato(int codEmp, int codPro, TDateTime data,
-                                                    std::optional<TDateTime> inicio) {
+                                                    std::optional<TDateTime> inicio, int codUsu) {
     ExigeAcessoHistorico(kFuncaoExtratoEstoque);
     if (inicio && static_cast<long>(data) < static_cast<long>(*inicio))
         throw platform::sys::Exception(kDataAntesInicioEstoque);
-    return ExtratoEstoque(db_, codEmp, codPro, data);
+    return ExtratoEstoque(db_, codEmp, codPro, data, codUsu);
 }
 
 }  // namespace backoffice::stock

@@ -87,9 +87,10 @@ public:
     // PARAMETROS.DATA_INICIO_ESTOQUE of the company; none when not set.
     // A database error: "Erro ao buscar a data inicial".
     std::optional<TDateTime> InicioEstoque(int codEmp);
-    // The statement from `data` (codEmp 0: every company); a date before
-    // the first day of stock keeping is refused.
-    std::vector<LinhaExtrato> Extrato(int codEmp, int codPro, TDateTime data, std::optional<TDateTime> inicio);
+    // The statement from `data` (codEmp 0: every company of `codUsu`); a
+    // date before the first day of stock keeping is refused.
+    std::vector<LinhaExtrato> Extrato(int codEmp, int codPro, TDateTime data, std::optional<TDateTime> inicio,
+                                      int codUsu = 0);
 
 private:
     platform::db::Database& db_;

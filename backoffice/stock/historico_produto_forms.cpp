@@ -306,7 +306,7 @@ void TFrmExtratoEstoque::BtnOkClick() {
     std::vector<LinhaExtrato> linhas;
     try {
         linhas = service_.Extrato(CheckEmp->Checked() ? 0 : codEmp_, reports::CodigoDoCampo(*Produto.cod), data,
-                                  inicio_);
+                                  inicio_, Contexto().codUsu);
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
         if (std::string(e.what()) == kDataAntesInicioEstoque) Foca(EdtData);

@@ -83,6 +83,25 @@ RelEstoque MontaRelProdutosVendidos(const OpcoesProdutosVendidos& o) {
     return r;
 }
 
+namespace {
+
+// A procedure whose company 0 reads every company: the chosen company's
+// rows, or each of the user's companies' rows added up by `chaves`.
+std::string PorEmpresas(const std::string& procedimento, const std::string& argumentos, const std::string& chaves,
+                        const std::string& somas, int codEmp) {
+    if (codEmp) return procedimento + " (:CODEMP" + argumentos + ")";
+    return "(SELECT " + chaves + ", " + somas + " FROM EMPRESA_USUARIO EU CROSS JOIN " + procedimento +
+           " (EU.COD_EMP" + argumentos + ") X WHERE EU.COD_USU = :" + kParamUsuarioEmpresas + " GROUP BY " + chaves +
+           ")";
+}
+
+void ParametroEmpresas(ConsultaRelatorio& c, int codEmp, int codUsu) {
+    if (codEmp) c.Parametro("CODEMP", codEmp);
+    else c.Parametro(kParamUsuarioEmpresas, codUsu);
+}
+
+}  // namespace
+
 RelEstoque MontaRelGiro(const OpcoesGiro& o) {
     RelEstoque r;
     // The margin and its share, computed per row; no share without a cost or a quantity.
@@ -90,10 +109,15 @@ RelEstoque MontaRelGiro(const OpcoesGiro& o) {
         "SELECT G.*, CAST(G.TOTALVENDAS - G.CUSTO * G.TOTALQUANT AS NUMERIC(18,4)) AS LUCRO,"
         " CAST(IIF(G.CUSTO > 0 AND G.TOTALQUANT <> 0, (G.TOTALVENDAS - G.CUSTO * G.TOTALQUANT) * 100 /"
         " (G.CUSTO * G.TOTALQUANT), 0) AS NUMERIC(18,4)) AS PERC"
-        " FROM SP_REL_GIRO_VENDAS (:CODEMP, :CODSECINI, :CODSECFIN, :DATAINI, :DATAFIN) G");
+        " FROM " +
+        PorEmpresas("SP_REL_GIRO_VENDAS", ", :CODSECINI, :CODSECFIN, :DATAINI, :DATAFIN",
+                    "X.CODPRO, X.NOMEPRO, X.UNIDADE, X.CODSEC, X.NOMESEC",
+                    // The cost is the product's, the same in every company.
+                    "SUM(X.TOTALQUANT) AS TOTALQUANT, SUM(X.TOTALVENDAS) AS TOTALVENDAS, MAX(X.CUSTO) AS CUSTO", o.codEmp) +
+        " G");
     c.Acrescenta(o.porNome ? " ORDER BY CODSEC, NOMEPRO" : " ORDER BY CODSEC, CODPRO");
-    c.Parametro("CODEMP", o.codEmp)
-        .Parametro("CODSECINI", o.secaoIni)
+    ParametroEmpresas(c, o.codEmp, o.codUsu);
+    c.Parametro("CODSECINI", o.secaoIni)
         .Parametro("CODSECFIN", o.secaoFin)
         .Parametro("DATAINI", db::Value::Date(o.inicio))
         .Parametro("DATAFIN", db::Value::Date(o.fim));
@@ -104,12 +128,17 @@ RelEstoque MontaRelGiro(const OpcoesGiro& o) {
 
 RelEstoque MontaRelBal(const OpcoesBalanco& o) {
     RelEstoque r;
-    auto& c = r.consulta = ConsultaRelatorio(o.porFornecedor
-                                                 ? "SELECT * FROM SP_REL_GIRO_FORNECEDOR(:CODEMP, :COD, :DATAINI, :DATAFIN)"
-                                                 : "SELECT * FROM SP_REL_GIRO(:CODEMP, :COD, :DATAINI, :DATAFIN)");
+    auto& c = r.consulta = ConsultaRelatorio(
+        "SELECT * FROM " +
+        PorEmpresas(o.porFornecedor ? "SP_REL_GIRO_FORNECEDOR" : "SP_REL_GIRO", ", :COD, :DATAINI, :DATAFIN",
+                    "X.CODPRO, X.NOMEPRO, X.REFERENCIA",
+                    "SUM(X.ESTOQUEANT) AS ESTOQUEANT, SUM(X.OUTRASE) AS OUTRASE, SUM(X.OUTRASS) AS OUTRASS,"
+                    " SUM(X.ACERTOE) AS ACERTOE, SUM(X.ACERTOS) AS ACERTOS, SUM(X.COMPRAS) AS COMPRAS,"
+                    " SUM(X.VENDAS) AS VENDAS",
+                    o.codEmp));
     c.Acrescenta(o.porNome ? " ORDER BY NOMEPRO" : " ORDER BY CODPRO");
-    c.Parametro("CODEMP", o.codEmp)
-        .Parametro("COD", o.codigo)
+    ParametroEmpresas(c, o.codEmp, o.codUsu);
+    c.Parametro("COD", o.codigo)
         .Parametro("DATAINI", db::Value::Date(o.inicio))
         .Parametro("DATAFIN", db::Value::Date(o.fim));
     r.modelo = "RelBal.rpt";

@@ -41,7 +41,8 @@ struct OpcoesGiro {
     TDateTime inicio = 0, fim = 0;
     int secaoIni = 0, secaoFin = 0;
     bool porNome = false;
-    int codEmp = 0;  // 0: every company
+    int codEmp = 0;  // 0: every company of codUsu
+    int codUsu = 0;
 };
 RelEstoque MontaRelGiro(const OpcoesGiro& o);
 
@@ -51,7 +52,8 @@ struct OpcoesBalanco {
     bool porFornecedor = false;
     int codigo = 0;
     bool porNome = false;
-    int codEmp = 0;  // 0: every company
+    int codEmp = 0;  // 0: every company of codUsu
+    int codUsu = 0;
 };
 RelEstoque MontaRelBal(const OpcoesBalanco& o);
 

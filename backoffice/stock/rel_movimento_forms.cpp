@@ -110,6 +110,7 @@ void TFrmRelGiro::Executa(reports::SaidaRelatorio saida) {
     o.inicio = EdtDataIni->Date();
     o.fim = EdtDataFin->Date();
     o.codEmp = CheckEmp->Checked() ? 0 : codEmp_;
+    o.codUsu = Contexto().codUsu;
     o.secaoIni = todas ? 0 : reports::CodigoDoCampo(*Ini.cod);
     o.secaoFin = todas ? 0 : reports::CodigoDoCampo(*Fin.cod);
     o.porNome = Rdg->ItemIndex() == 1;
@@ -148,6 +149,7 @@ void TFrmRelBal::Executa(reports::SaidaRelatorio saida) {
     o.porFornecedor = RDG->ItemIndex() == 1;
     o.porNome = RdgOrdem->ItemIndex() == 1;
     o.codEmp = CheckEmp->Checked() ? 0 : codEmp_;
+    o.codUsu = Contexto().codUsu;
     o.codigo = Check->Checked() ? 0 : reports::CodigoDoCampo(*GB.cod);
     o.inicio = EdtDataIni->Date();
     o.fim = EdtDataFin->Date();
@@ -197,7 +199,7 @@ void TFrmRelVendasCustoAcumulado::Executa(reports::SaidaRelatorio saida) {
         };
     };
     reports::ExecutaRelatorio(
-        Contexto(), q_, [=](db::Query& q) { AbreCustoAcumulado(q, emp, ini, fim); }, e, saida);
+        Contexto(), q_, [=, usu = Contexto().codUsu](db::Query& q) { AbreCustoAcumulado(q, emp, ini, fim, usu); }, e, saida);
 }
 
 // ---- ABC curve

@@ -1,51 +1,74 @@
 #include "backoffice/stock/relatorios.h"
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+
+#include <algorithm>
 
 namespace backoffice::stock {
 
 namespace db = platform::db;
 
-std::vector<LinhaExtrato> ExtratoEstoque(db::Database& banco, int codEmp, int codPro, TDateTime data) {
+std::vector<LinhaExtrato> ExtratoEstoque(db::Database& banco, int codEmp, int codPro, TDateTime data, int codUsu) {
     db::Transaction t(banco);
     db::TransactionScope scope(t);
     db::Query q(banco, t);
-    q.SetSQL("SELECT ESTOQUE FROM SP_ESTOQUE_ANTERIOR(:CODPRO, :CODEMP, :DATAINI)");
-    q.ParamByName("CODPRO").SetAsInteger(codPro);
-    q.ParamByName("CODEMP").SetAsInteger(codEmp);
-    q.ParamByName("DATAINI").SetAsDate(data - 1);
-    q.Open();
-    std::vector<LinhaExtrato> linhas;
+    // The procedures' company 0 is every company of the database: the user's
+    // companies are read one by one instead.
+    std::vector<int> empresas;
+    if (codEmp) empresas.push_back(codEmp);
+    else
+        for (const auto& r : db::QueryRows(t, "SELECT COD_EMP FROM EMPRESA_USUARIO WHERE COD_USU = :USU ORDER BY COD_EMP",
+                                           {{"USU", codUsu}}))
+            empresas.push_back(r.At(0).AsInteger());
     LinhaExtrato anterior;
-    anterior.saldo = q.Eof() ? Currency() : q.FieldByName("ESTOQUE").AsCurrency();
     anterior.historico = "Saldo Anterior";
-    linhas.push_back(anterior);
-    q.Close();
-    q.SetSQL("SELECT * FROM SP_EXTRATO_ESTOQUE(:CODEMP, :CODPRO, :DATAINI) ORDER BY DATA, TIPO");
-    q.ParamByName("CODEMP").SetAsInteger(codEmp);
-    q.ParamByName("CODPRO").SetAsInteger(codPro);
-    q.ParamByName("DATAINI").SetAsDate(data);
-    q.Open();
+    struct Movimento {
+        TDateTime data;
+        int tipo;
+        Currency quant;
+        std::string historico, empresa;
+    };
+    std::vector<Movimento> movimentos;
+    for (const int emp : empresas) {
+        q.SetSQL("SELECT ESTOQUE FROM SP_ESTOQUE_ANTERIOR(:CODPRO, :CODEMP, :DATAINI)");
+        q.ParamByName("CODPRO").SetAsInteger(codPro);
+        q.ParamByName("CODEMP").SetAsInteger(emp);
+        q.ParamByName("DATAINI").SetAsDate(data - 1);
+        q.Open();
+        if (!q.Eof()) anterior.saldo += q.FieldByName("ESTOQUE").AsCurrency();
+        q.Close();
+        q.SetSQL("SELECT * FROM SP_EXTRATO_ESTOQUE(:CODEMP, :CODPRO, :DATAINI) ORDER BY DATA, TIPO");
+        q.ParamByName("CODEMP").SetAsInteger(emp);
+        q.ParamByName("CODPRO").SetAsInteger(codPro);
+        q.ParamByName("DATAINI").SetAsDate(data);
+        for (q.Open(); !q.Eof(); q.Next())
+            movimentos.push_back({q.FieldByName("DATA").AsDateTime(), q.FieldByName("TIPO").AsInteger(),
+                                  q.FieldByName("QUANT").AsCurrency(), q.FieldByName("HISTORICO").AsString(),
+                                  q.FieldByName("COD_EMP").AsString()});
+        q.Close();
+    }
+    std::stable_sort(movimentos.begin(), movimentos.end(), [](const Movimento& a, const Movimento& b) {
+        return a.data != b.data ? a.data < b.data : a.tipo < b.tipo;
+    });
+    std::vector<LinhaExtrato> linhas{anterior};
     Currency saldo = anterior.saldo;
-    for (; !q.Eof(); q.Next()) {
+    for (const auto& m : movimentos) {
         LinhaExtrato l;
-        l.data = platform::sys::FormatDateTime("dd/mm/yyyy", q.FieldByName("DATA").AsDateTime());
-        const Currency quant = q.FieldByName("QUANT").AsCurrency();
-        const int tipo = q.FieldByName("TIPO").AsInteger();
-        if (tipo >= 1 && tipo <= 6) {
-            l.entradas = quant;
-            saldo += quant;
+        l.data = platform::sys::FormatDateTime("dd/mm/yyyy", m.data);
+        if (m.tipo >= 1 && m.tipo <= 6) {
+            l.entradas = m.quant;
+            saldo += m.quant;
         } else {
-            l.saidas = quant;
-            saldo -= quant;
+            l.saidas = m.quant;
+            saldo -= m.quant;
         }
         l.saldo = saldo;
-        l.historico = q.FieldByName("HISTORICO").AsString();
-        l.empresa = q.FieldByName("COD_EMP").AsString();
+        l.historico = m.historico;
+        l.empresa = m.empresa;
         linhas.push_back(l);
     }
-    q.Close();
     scope.Commit();
     return linhas;
 }

@@ -20,9 +20,11 @@ struct LinhaExtrato {
     std::string historico;
     std::string empresa;
 };
-// codEmp 0: every company. The previous balance is the stock at the end of
-// the day before `data`; then every movement from `data` by date and kind.
-std::vector<LinhaExtrato> ExtratoEstoque(platform::db::Database& db, int codEmp, int codPro, TDateTime data);
+// codEmp 0: every company of `codUsu`, each read on its own and added up.
+// The previous balance is the stock at the end of the day before `data`;
+// then every movement from `data` by date and kind.
+std::vector<LinhaExtrato> ExtratoEstoque(platform::db::Database& db, int codEmp, int codPro, TDateTime data,
+                                         int codUsu = 0);
 
 enum class BalancoPor { Secao, Fornecedor };
 enum class OrdemBalanco { Codigo, Nome };

@@ -37,7 +37,7 @@ bool ConsignadoAntigo(std::optional<TDateTime> dataVenda, TDateTime hoje) {
     return !dataVenda || static_cast<long>(*dataVenda) < static_cast<long>(hoje) - 2;
 }
 
-void AbreCustoAcumulado(db::Query& q, int codEmp, TDateTime inicio, TDateTime fim) {
+void AbreCustoAcumulado(db::Query& q, int codEmp, TDateTime inicio, TDateTime fim, int codUsu) {
     q.Close();
     auto& t = q.GetTransaction();
     t.EnsureActive();
@@ -45,12 +45,10 @@ void AbreCustoAcumulado(db::Query& q, int codEmp, TDateTime inicio, TDateTime fi
     // DATA, COD_EMP, VENDA, DEVOLUCAO_ENTRADA, CUSTOVENDA, COMPRA, DEVOLUCAO_SAIDA, CUSTOMEDIO
     constexpr const char* kZero = "CAST(0 AS NUMERIC(18,4))";
     const std::string z = kZero;
-    const std::string filtro = " (:CODEMP = 0 OR X_EMP = :CODEMP) AND X_DATA BETWEEN :DATAINI AND :DATAFIM";
+    // Company 0 ("Todas as Empresas") is the user's companies, not every company.
     auto onde = [&](const char* emp, const char* data) {
-        std::string f = filtro;
-        f.replace(f.find("X_EMP"), 5, emp);
-        f.replace(f.find("X_DATA"), 6, data);
-        return " WHERE" + f;
+        return std::string(" WHERE ") + (codEmp ? std::string(emp) + " = :CODEMP" : EmpresasDoUsuario(emp)) + " AND " +
+               data + " BETWEEN :DATAINI AND :DATAFIM";
     };
     std::string u = "SELECT V.DATA_VEN AS DATA, V.COD_EMP, CAST(I.QUANT * I.VALOR AS NUMERIC(18,4)) AS VENDA, " + z +
                     " AS DEVOLUCAO_ENTRADA, CAST(I.QUANT * COALESCE(I.VALOR_CUSTO, 0) AS NUMERIC(18,4)) AS CUSTOVENDA, " +
@@ -95,7 +93,8 @@ void AbreCustoAcumulado(db::Query& q, int codEmp, TDateTime inicio, TDateTime fi
              " SUM(DEVOLUCAO_ENTRADA) AS DEV_ENTRADA, SUM(COMPRA) - SUM(DEVOLUCAO_ENTRADA) AS COMPRA_LIQ,"
              " SUM(COALESCE(CUSTOMEDIO, 0)) AS CUSTOMEDI FROM (" +
              u + ") GROUP BY DATA, COD_EMP ORDER BY DATA, COD_EMP");
-    q.ParamByName("CODEMP").SetAsInteger(codEmp);
+    if (codEmp) q.ParamByName("CODEMP").SetAsInteger(codEmp);
+    else q.ParamByName(kParamUsuarioEmpresas).SetAsInteger(codUsu);
     q.ParamByName("DATAINI").SetAsDate(inicio);
     q.ParamByName("DATAFIM").SetAsDate(fim);
     q.Open();

@@ -31,8 +31,9 @@ inline constexpr Cor kCorConsignadoAntigo{255, 187, 187};
 bool ConsignadoAntigo(std::optional<TDateTime> dataVenda, TDateTime hoje);
 
 // Per day and company: VENDA_BRUTA, DEV_SAIDA, VENDA_LIQ, CUSTOVENDA, LUCRO,
-// COMPRA_BRUTA, DEV_ENTRADA, COMPRA_LIQ, CUSTOMEDI. codEmp 0: every company.
-void AbreCustoAcumulado(platform::db::Query& q, int codEmp, TDateTime inicio, TDateTime fim);
+// COMPRA_BRUTA, DEV_ENTRADA, COMPRA_LIQ, CUSTOMEDI. codEmp 0: every company
+// of `codUsu`.
+void AbreCustoAcumulado(platform::db::Query& q, int codEmp, TDateTime inicio, TDateTime fim, int codUsu = 0);
 
 struct FiltroCurvaABC {
     int codEmp = 0;

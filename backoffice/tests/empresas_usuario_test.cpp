@@ -17,6 +17,7 @@
 #include <backoffice/finance/rel_receber.h>
 #include <backoffice/finance/repasse.h>
 #include <backoffice/fiscal/rel_pis_cofins.h>
+#include <backoffice/purchases/consulta_entradas.h>
 #include <backoffice/purchases/outros_movimentos.h>
 #include <backoffice/purchases/rel_entradas.h>
 #include <backoffice/purchases/rel_outros.h>
@@ -29,6 +30,7 @@
 #include <backoffice/stock/historico_produto.h>
 #include <backoffice/stock/movimentos.h>
 #include <backoffice/stock/rel_estoque.h>
+#include <backoffice/stock/relatorios.h>
 #include <backoffice/stock/relatorios_produtos.h>
 
 #include <common/register_forms.h>
@@ -36,8 +38,12 @@
 #include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <functional>
 #include <string>
@@ -55,9 +61,12 @@ namespace pdb = platform::db;
 using platform::sys::EncodeDate;
 using platform::sys::TDateTime;
 
-class EmpresasDoUsuario : public ::testing::Test {
+class EmpresasDoUsuario : public platform::ui::testing::UiTest {
 protected:
     void SetUp() override {
+        UiTest::SetUp();
+        // The consults written as windows keep their settings in the program's folder.
+        ::setenv("MV_HOME", pasta.Path().c_str(), 1);
         for (const char* s : {
                  "INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 1)",
                  "INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (1, 'LOJA')",
@@ -68,12 +77,14 @@ protected:
                  " COD_SEC, COD_LAB, CODIGO_UNIDADE_SAIDA, ESTOQUE_MINIMO_PRO) VALUES (10, 'CERVEJA LATA', 12, 'UN', 30, 1,"
                  " 1, 1, 1, 5)",
                  "INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR) VALUES (1, 'DISTRIBUIDORA')",
+                 "UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO = 10",
                  "INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP) VALUES (2, 'FILIAL')",
                  "INSERT INTO PARAMETROS (COD_EMP, CLIENTE_PADRAO_VENDA, TIPO_VENDA_PADRAO_VENDA, CODIGO_COBRANCA,"
                  " DIAS_CARENCIA, DIAS_NEGATIVACAO, ATRASO_MAXIMO, LINHAS_FINAL, NUMERO_VIAS_COMPROVANTE,"
                  " DATA_INICIO_ESTOQUE, CODIGO_LOCAL_ESTOQUE_VENDAS, DEFAULT_LOCAL_ORIGEM, DEFAULT_LOCAL_DESTINO, COD_DOC,"
                  " JUROS_ATRASO) VALUES (2, 1, 1, 1, 10, 30, 0, 0, 1, '2026-01-01', 1, 1, 1, 1, 3)",
                  "INSERT INTO CLASSIFICACAO_CONTAS_RECEBER (CODIGO, DESCRICAO) VALUES (1, 'VENDAS')",
+                 "INSERT INTO TIPO_COBRANCA (COD_COB, NOME_COB) VALUES (1, 'CARTEIRA')",
                  "INSERT INTO CONVENIO (COD_CON, NOME_CON) VALUES (1, 'SINDICATO')",
                  "INSERT INTO CLIENTE (COD_CLI, NOME_CLI, COD_CON) VALUES (1, 'HOSPEDE', 1)",
                  "INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (1, 'BEBIDAS')",
@@ -126,17 +137,28 @@ protected:
                  "INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_EMP, DATA_ACE, COD_MOT, CODIGO_LOCAL_ESTOQUE)"
                  " VALUES (1, 2, '2026-12-10', 1, 1)",
                  "INSERT INTO REGISTRO_PRODUCAO (CODIGO, DATA, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (1, '2026-12-10', 2, 1)",
+                 "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR,"
+                 " COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO, COD_VENDA)"
+                 " VALUES (3, 1, 2, '2026-12-11', 1, '2026-12-21', 10, 1, 1, 1, 1)",
+                 "INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO) VALUES (1, 2, 1)",
+                 "INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CTR, COD_CLI, DATA_DOCUMENTO, VENCIMENTO,"
+                 " VALOR_DOCUMENTO) VALUES (2, 1, 1, 1, '2026-12-10', '2026-12-20', 60)",
              })
             Sql(s);
         common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
     }
-    void TearDown() override { common::DefineVerificaAcesso({}); }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        ::unsetenv("MV_HOME");
+        UiTest::TearDown();
+    }
     void Sql(const std::string& s) {
         platform::db::Query q(tdb.Db());
         q.SetSQL(s);
         q.ExecSQL();
         tdb.Db().DefaultTransaction().Commit();
     }
+    platform::sys::TempFolder pasta{"mvempusu"};
     db::testing::TempDatabase tdb{false};
 };
 
@@ -315,6 +337,20 @@ std::vector<Caso> Listas() {
                            pdb::MemDataSet lista;
                            return static_cast<int>(fin::Recebimento(db, 1, 0, 1).BuscaAReceber(tr, lista, f).size());
                        });
+    // The postings lookup, and its receipts as the cancellation lists them.
+    for (const bool cancelamento : {false, true})
+        c.emplace_back(cancelamento ? "TFrmConsLancReceber cancelamento" : "TFrmConsLancReceber",
+                       [cancelamento](pdb::Database& db) {
+                           fin::FiltroLancamentos f;
+                           f.escolha = 0;
+                           f.inicio = kIni;
+                           f.fim = kFim;
+                           f.cancelamento = cancelamento;
+                           f.codUsu = 1;
+                           pdb::Query q(db);
+                           if (fin::BuscaLancamentos(q, f)) return -1;
+                           return Linhas(q, db);
+                       });
     c.emplace_back("TFrmConsContasRec recebidas", [](pdb::Database& db) {
         pdb::Query q(db);
         fin::Recebimento(db, 1, 0, 1).BuscaRecebidasPeriodo(q, kIni, kFim, std::nullopt, std::nullopt);
@@ -427,6 +463,12 @@ std::vector<Caso> Listas() {
     c.emplace_back("TFrmRelAMR", [](pdb::Database& db) {
         return fin::PrazoMedioService(db, 1, 1).AMR(kIni, kFim, true).vendas != platform::sys::Currency() ? 1 : 0;
     });
+    c.emplace_back("TFrmRelExtratoCliente", [](pdb::Database& db) {
+        pdb::MemDataSet ds;
+        sales::ExtratoClienteService(db, 1, 1).AbreExtrato(ds, 1, kIni, kFim, kFim, {});
+        return ds.RecordCount();
+    });
+    c.emplace_back("TSelIntervaloProduto", [] { return sales::MontaRelProdutoCliente(1, kIni, kFim, 1).itens; });
     c.emplace_back("TFrmProdutoCliente", [](pdb::Database& db) {
         pdb::Query q(db);
         sales::ExtratoClienteService(db, 1, 1).AbreProdutos(q, 1, kIni, kFim, true);
@@ -440,11 +482,43 @@ std::vector<Caso> Listas() {
         sales::FichaClienteService(db, 1, 1).AbreCompras(q, 1, true);
         return Linhas(q, db);
     });
-    c.emplace_back("TFrmFichaCliente lista de cheques", [](pdb::Database& db) {
-        pdb::MemDataSet ds;
-        sales::FichaClienteService(db, 1, 1).AbreCheques(ds, 1, true);
-        return ds.RecordCount();
+    // The sheet's detail lists, of customer 1 and its sale 1.
+    using Ficha = sales::FichaClienteService;
+    const std::pair<const char*, std::function<void(Ficha&, pdb::MemDataSet&)>> listasFicha[] = {
+        {"lista de cheques", [](Ficha& f, pdb::MemDataSet& ds) { f.AbreCheques(ds, 1, true); }},
+        {"prestações", [](Ficha& f, pdb::MemDataSet& ds) { f.AbrePrestacoes(ds, 1); }},
+        {"avulsas", [](Ficha& f, pdb::MemDataSet& ds) { f.AbreAvulsas(ds, 1); }},
+        {"itens", [](Ficha& f, pdb::MemDataSet& ds) { f.AbreItens(ds, 1); }},
+    };
+    for (const auto& [nome, abre] : listasFicha)
+        c.emplace_back(std::string("TFrmFichaCliente ") + nome, [abre](pdb::Database& db) {
+            Ficha f(db, 1, 1);
+            pdb::MemDataSet ds;
+            abre(f, ds);
+            return ds.RecordCount();
+        });
+    c.emplace_back("TFrmContasRecRec boletos", [](pdb::Database& db) {
+        pdb::Query q(db);
+        fin::Recebimento(db, 1, 0, 1).BuscaBoletos(q, 1, std::nullopt);
+        return Linhas(q, db);
     });
+    // The window itself: its query is built in the form.
+    for (const int tipo : {0, 1, 2, 3, 4})
+        c.emplace_back("TFrmConsEntrada " + std::to_string(tipo), [tipo](pdb::Database& db) {
+            bp::TFrmConsEntrada f(nullptr, db, 1, {}, {}, 1);
+            f.Show();
+            f.ComboCons->SetItemIndex(tipo);
+            f.ComboConsChange();
+            f.EdtDataIni->SetDate(kIni);
+            f.EdtDataFin->SetDate(kFim);
+            f.EdtCodFor->SetText("1");
+            f.EdtCons->SetText(tipo == 4 ? "123" : "");
+            f.CheckEmp->SetChecked(true);
+            f.BtnOkClick();
+            const int n = f.Dados().RecordCount();
+            f.Close();
+            return n;
+        });
     c.emplace_back("TFrmMalaDireta cobrança", [](pdb::Database& db) {
         sales::MalaDireta m(db, 1, 1);
         m.Limpa();
@@ -505,6 +579,44 @@ std::vector<Caso> Listas() {
         f.codUsu = 1;
         return stock::MontaRelVendasProduto(f).consulta;
     });
+    c.emplace_back("TFrmRelVendasCustoAcumulado", [](pdb::Database& db) {
+        pdb::Query q(db);
+        stock::AbreCustoAcumulado(q, 0, kIni, kFim, 1);
+        return Linhas(q, db);
+    });
+    c.emplace_back("TFrmRelGiro", [] {
+        stock::OpcoesGiro o;
+        o.inicio = kIni;
+        o.fim = kFim;
+        o.codUsu = 1;
+        return stock::MontaRelGiro(o).consulta;
+    });
+    // Every product keeping stock has its line: the lines with a figure count.
+    for (const bool fornecedor : {false, true})
+        c.emplace_back(fornecedor ? "TFrmRelBal fornecedor" : "TFrmRelBal", [fornecedor](pdb::Database& db) {
+            stock::OpcoesBalanco o;
+            o.inicio = kIni;
+            o.fim = kFim;
+            o.porFornecedor = fornecedor;
+            o.codUsu = 1;
+            pdb::Query q(db);
+            stock::MontaRelBal(o).consulta.Aplica(q);
+            int n = 0;
+            for (q.Open(); !q.Eof(); q.Next())
+                for (const char* col : {"ESTOQUEANT", "OUTRASE", "OUTRASS", "ACERTOE", "ACERTOS", "COMPRAS", "VENDAS"})
+                    if (q.FieldByName(col).AsCurrency() != platform::sys::Currency()) {
+                        ++n;
+                        break;
+                    }
+            q.Close();
+            db.DefaultTransaction().Commit();
+            return n;
+        });
+    // The opening balance counts as a line when it is not zero.
+    c.emplace_back("TFrmExtratoEstoque", [](pdb::Database& db) {
+        const auto linhas = stock::ExtratoEstoque(db, 0, 10, kIni, 1);
+        return static_cast<int>(linhas.size()) - 1 + (linhas.front().saldo != platform::sys::Currency() ? 1 : 0);
+    });
     c.emplace_back("TFrmConsAcertoEstoque", [](pdb::Database& db) {
         pdb::Query q(db);
         stock::FiltroAcertos f;
@@ -533,6 +645,7 @@ std::vector<Caso> Listas() {
 TEST_F(EmpresasDoUsuario, TodasAsEmpresasMostraSoAsDoUsuario) {
     auto casos = Casos();
     for (auto& c : Listas()) casos.push_back(std::move(c));
+    RecordProperty("casos", static_cast<int>(casos.size()));
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         EXPECT_EQ(caso.linhas(tdb.Db()), 0);

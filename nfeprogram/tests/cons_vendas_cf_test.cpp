@@ -109,6 +109,7 @@ protected:
         f.numero = numero;
         f.inicio = f.fim = sys::EncodeDate(2026, 3, 2);
         f.codEmp = 1;
+        f.codUsu = 1;
         return f;
     }
     std::vector<VendaConsCF> Marcadas(std::vector<int> codigos) {
@@ -137,7 +138,7 @@ TEST_F(VendasCF, ConsultByKindAndCompany) {
         bool todas;
         std::vector<int> esperado;
     } casos[] = {
-        {M::Codigo, "9003", false, {9003}},  // any company
+        {M::Codigo, "9003", false, {9003}},  // any of the user's companies
         {M::Coo, "555", false, {9001}},
         {M::Coo, "555", true, {9001, 9003}},
         {M::Ccf, "78", false, {9002}},
@@ -145,6 +146,8 @@ TEST_F(VendasCF, ConsultByKindAndCompany) {
         {M::Data, "", false, {9001, 9002}},
         {M::Codigo, "9004", false, {}},  // no seller: not listed
     };
+    // The demo ties user 1 to company 1; company 2 too for the table above.
+    Exec(db(), "INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2)");
     for (const auto& c : casos) {
         auto f = Filtro(c.modo, c.numero);
         f.todasEmpresas = c.todas;
@@ -152,6 +155,16 @@ TEST_F(VendasCF, ConsultByKindAndCompany) {
         std::sort(v.begin(), v.end());
         EXPECT_EQ(v, c.esperado) << static_cast<int>(c.modo) << " " << c.numero;
     }
+    // A user of company 1 only: company 2's sale neither by its code nor with every company ticked.
+    Exec(db(), "DELETE FROM EMPRESA_USUARIO WHERE COD_USU = 1 AND COD_EMP = 2");
+    for (const bool todas : {false, true}) {
+        auto porCodigo = Filtro(M::Codigo, "9003");
+        porCodigo.todasEmpresas = todas;
+        EXPECT_TRUE(BuscaVendasCF(db(), porCodigo).empty()) << todas;
+    }
+    auto coo = Filtro(M::Coo, "555");
+    coo.todasEmpresas = true;
+    EXPECT_EQ(Codigos(BuscaVendasCF(db(), coo)), (std::vector<int>{9001}));
     auto f = Filtro(M::Nfce, "103");
     f.inicio = f.fim = 0;
     const auto v = BuscaVendasCF(db(), f);
@@ -268,6 +281,7 @@ protected:
         nota_.reset(static_cast<TFrmNotaFiscal*>(CriaFrmNotaFiscal(db(), c)));
         nota_->SetTag(0);
         ctx_.codEmp = 1;
+        ctx_.codUsu = 1;
         ctx_.gravaPosicao = [this](int i) { posicao_ = i; };
         ctx_.abreForm = [this](const std::string& classe, int tag) { abertos_.push_back(classe + ":" + std::to_string(tag)); };
     }

@@ -427,11 +427,15 @@ void CancelarPreVenda(ContextoJanelas& dm, TFiscalECF& ecf, TDateTime ate) {
 
 namespace {
 
+// The station's company's open accounts: another company's tables are not
+// this printer's to report.
 void RelatorioMesasAbertas(ContextoJanelas& dm, TFiscalECF& ecf) {
     std::vector<std::string> linhas;
     {
         for (const auto& c : db::QueryRows(db::Scoped{dm.IBTRServer()},
-                                           "SELECT CONTA, DATA_ABERTURA, HORA_ABERTURA FROM CONTA_CLIENTE WHERE STATUS = 0 ORDER BY CONTA"))
+                                           "SELECT CONTA, DATA_ABERTURA, HORA_ABERTURA FROM CONTA_CLIENTE WHERE STATUS = 0 "
+                                           "AND COD_EMP = :CODEMP ORDER BY CONTA",
+                                           {{"CODEMP", dm.sessao.CodEmp}}))
             linhas.push_back(util::PadLeft(c["CONTA"].AsString(), 3, '0') + "   " +
                              sys::DateToStr(c["DATA_ABERTURA"].AsDateTime()) + "   " +
                              sys::TimeToStr(c["HORA_ABERTURA"].AsDateTime()));

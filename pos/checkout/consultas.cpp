@@ -123,13 +123,17 @@ bool EscolheTabelaPreco(ContextoJanelas& dm, const TFormaTabela& forma) {
     return forma.TABELA_PRECO == 1;
 }
 
+// The means this station's printer took: each company numbers its own
+// registers, so the register alone would take another company's.
 void TotaisMeiosPagamento(ContextoJanelas& dm, sys::TDateTime inicio, sys::TDateTime fim,
                           devices::ecf::TOrviECFFormasPagamento& lista) {
     for (const auto& m : db::QueryRows(db::Scoped{dm.IBTransaction()},
                                        "SELECT DATA, MEIO_PAGAMENTO, TIPO_DOCUMENTO, SUM(VALOR_PAGO) FROM MEIOS_PAGAMENTOS_ECF WHERE DATA "
-                                       "BETWEEN :INICIO AND :FIM GROUP BY DATA, MEIO_PAGAMENTO, TIPO_DOCUMENTO ORDER BY DATA, MEIO_PAGAMENTO, "
+                                       "BETWEEN :INICIO AND :FIM AND COD_EMP = :CODEMP AND COD_CAI = :CODCAI "
+                                       "GROUP BY DATA, MEIO_PAGAMENTO, TIPO_DOCUMENTO ORDER BY DATA, MEIO_PAGAMENTO, "
                                        "TIPO_DOCUMENTO",
-                                       {{"INICIO", db::Value::Date(inicio)}, {"FIM", db::Value::Date(fim)}})) {
+                                       {{"INICIO", db::Value::Date(inicio)}, {"FIM", db::Value::Date(fim)},
+                                        {"CODEMP", dm.sessao.CodEmp}, {"CODCAI", dm.sessao.CodCaixa}})) {
         auto* f = lista.New();
         f->Data = m.At(0).AsDateTime();
         f->Descricao = m.At(1).AsString();

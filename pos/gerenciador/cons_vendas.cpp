@@ -45,12 +45,14 @@ std::string TConsVendas::BtnOKClick() {
     Atual = 0;
     if (!param.empty() && !contabil::NumeroCurto(k)) return "";
     // The agreement and the account are optional for a sale: a customer
-    // without an agreement must still be listed.
+    // without an agreement must still be listed. A coupon number is the
+    // station's and each company has its own station 1: the account is the
+    // one closed with it on the sale's station of the sale's company.
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
     q.SetSQL("SELECT V.*, C.NOME_CLI, T.NOME_TPV, VD.NOME_VEND, CAST(V.DATA_HORA_VEN AS TIME) AS HORA, CO.NOME_CON, "
-             "U.NOME_USU, (SELECT FIRST 1 CC.CODIGO FROM CONTA_CLIENTE CC WHERE CC.COO_VENDA = V.CUPOM_FISCAL_VEN) AS "
-             "CODCONTA FROM VENDAS V INNER JOIN CLIENTE C ON C.COD_CLI = V.COD_CLI INNER JOIN TIPO_VENDA T ON "
+             "U.NOME_USU, (SELECT FIRST 1 CC.CODIGO FROM CONTA_CLIENTE CC WHERE CC.COO_VENDA = V.CUPOM_FISCAL_VEN "
+             "AND CC.COD_CAI = V.COD_CAI AND CC.COD_EMP = V.COD_EMP) AS CODCONTA FROM VENDAS V INNER JOIN CLIENTE C ON C.COD_CLI = V.COD_CLI INNER JOIN TIPO_VENDA T ON "
              "T.COD_TPV = V.COD_TPV LEFT JOIN VENDEDOR VD ON VD.COD_VEND = V.COD_VEND LEFT JOIN CONVENIO CO ON "
              "CO.COD_CON = C.COD_CON LEFT JOIN USUARIO U ON U.COD_USU = V.COD_USU" +
              where + " AND NFCE_NUM IS NULL" + ordem);

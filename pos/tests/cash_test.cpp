@@ -268,7 +268,10 @@ TEST_F(Caixa, FechamentoNoDiaConvertePreVendasAteOntemAntesDoZ) {
          "(1, 2, 10, 1, 3, 0, 1)",
          "INSERT INTO PRE_VENDA (COD_PRE, DATA_PRE, COD_EMP, STATUS_PRE) VALUES (2, CURRENT_DATE, 1, 0)",
          "INSERT INTO CONTA_CLIENTE (CODIGO, CONTA, COD_EMP, STATUS, DATA_ABERTURA, HORA_ABERTURA) VALUES "
-         "(1, 7, 1, 0, CURRENT_DATE, '12:00:00')"});
+         "(1, 7, 1, 0, CURRENT_DATE, '12:00:00')",
+         // Another company's open table is not in this printer's report.
+         "INSERT INTO CONTA_CLIENTE (CODIGO, CONTA, COD_EMP, STATUS, DATA_ABERTURA, HORA_ABERTURA) VALUES "
+         "(2, 8, 2, 0, CURRENT_DATE, '12:00:00')"});
     // The sale row of the converted pre-sale, through the fiscal procedures' hooks.
     std::vector<std::string> venda;
     fiscal.VendaPreVenda.AbreVenda = [&](int coo, int, int cli, int vend, int tpv) {

@@ -213,6 +213,7 @@ void BM_ConsultaLancamentosReceber(benchmark::State& state) {
     tela.EdtDataFim->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", hoje));
     f::FiltroLancamentos filtro;
     filtro.escolha = 0;
+    filtro.codEmp = 1;  // the window's own company, as its box is left
     filtro.inicio = hoje - 400;
     filtro.fim = hoje;
     pdb::Transaction tr(tdb.Db());

@@ -424,6 +424,10 @@ TEST_F(Receber, OpenListComputesInterestPerRowWithEachCompanysRate) {
 // left out, and the rest come in the same order, as the inner joins gave.
 TEST_F(Receber, TheLaunchLookupLeavesOutRowsWithoutTheirNamesAsTheJoinsDid) {
     Sql("INSERT INTO TIPO_COBRANCA (COD_COB, NOME_COB) VALUES (2, 'BANCO')");
+    // Every company: user 1's, tied to both.
+    for (const char* emp : {"1", "2"})
+        Sql(std::string("UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, ") + emp +
+            ") MATCHING (COD_USU, COD_EMP)");
     // code, seq, company, customer, charge type, classification, issue day, due day, document, paid
     const std::tuple<int, int, int, int, int, int, int, int, const char*, bool> linhas[] = {
         {1, 1, 1, 10, 1, 2, -20, 5, "D1", false}, {1, 2, 1, 10, 1, 2, -20, 35, "D1", true},
@@ -448,6 +452,7 @@ TEST_F(Receber, TheLaunchLookupLeavesOutRowsWithoutTheirNamesAsTheJoinsDid) {
         fl.documento = "D1";
         fl.cancelamento = cancelamento;
         fl.codEmp = emp;
+        fl.codUsu = 1;
         return fl;
     };
     const std::string periodo = " BETWEEN CURRENT_DATE - 40 AND CURRENT_DATE + 40";

@@ -125,7 +125,7 @@ protected:
 
 TEST_F(ExtratoBanco, TheStatementWithInterestRenderedAndReadBack) {
     if (!EmPdf()) GTEST_SKIP() << "pdftotext not installed";
-    v::TFrmRelExtratoCliente f(nullptr, tdb.Db(), {tdb.Db().DefaultTransaction(), "MERCADO DO TESTE LTDA"}, 1);
+    v::TFrmRelExtratoCliente f(nullptr, tdb.Db(), {tdb.Db().DefaultTransaction(), "MERCADO DO TESTE LTDA", 1}, 1);
     f.Show();
     EXPECT_EQ(f.Caption(), "Relatório de Extrato de Cliente");
     f.BtnVis->Click();
@@ -198,7 +198,7 @@ TEST_F(ExtratoBanco, ProductsOfOneCompanyOrAllAndTheirSales) {
 
 TEST_F(ExtratoBanco, ProductsByCustomerListIncludesCancelledItems) {
     if (!EmPdf()) GTEST_SKIP() << "pdftotext not installed";
-    v::TSelIntervaloProduto f(nullptr, tdb.Db(), {tdb.Db().DefaultTransaction(), "MERCADO"});
+    v::TSelIntervaloProduto f(nullptr, tdb.Db(), {tdb.Db().DefaultTransaction(), "MERCADO", 1});
     f.COD = 90;
     f.Nome = "MARIA DO EXTRATO";
     f.Show();

@@ -82,6 +82,15 @@ protected:
     }
 };
 
+// Company 2's station 1 closed a room with the coupon of company 1's sale 2:
+// not that sale's room.
+TEST_F(ConferenciaDb, OQuartoDaVendaEDaSuaEmpresa) {
+    Sql({"INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DESCRICAO) VALUES (2, 2, '555')",
+         "INSERT INTO CONTA_CLIENTE (CODIGO, CONTA, COD_EMP, COD_CAI, COO_VENDA) VALUES (10, 2, 2, 1, 302)"});
+    EXPECT_EQ(Linhas(v::MontaRelConferencia(Dezembro()).vendas, {"COD_VEN", "QUARTO"}),
+              (std::vector<std::string>{"1 104", "2 "}));
+}
+
 TEST_F(ConferenciaDb, TrocoNegativoEAdiantamentos) {
     auto o = Dezembro();
     auto rel = v::MontaRelConferencia(o);

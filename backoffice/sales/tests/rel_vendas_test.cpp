@@ -182,6 +182,16 @@ TEST_F(RelVendasDb, ListaTotaisECancelada) {
 // A back-office sale opened and left without closing stays out; an NF-e
 // cancelled at the authority and a note cancelled in the books are listed as
 // cancelled and leave the totals of their kind of sale.
+// Each company has its own station 1: another company's account closed with
+// the same coupon there is not this sale's table.
+TEST_F(RelVendasDb, AContaDaVendaEDaSuaEmpresa) {
+    Sql({"INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DESCRICAO) VALUES (3, 2, '99')",
+         "INSERT INTO CONTA_CLIENTE (CODIGO, CONTA, COD_EMP, COD_CAI, COO_VENDA) VALUES (3, 3, 2, 1, 502)"});
+    const auto rel = v::MontaRelVendas(Dezembro());
+    EXPECT_EQ(Linhas(rel.vendas, {"COD_VEN", "CONTA"}),
+              (std::vector<std::string>{"101 5", "102 0", "103 7", "201 0", "202 0"}));
+}
+
 TEST_F(RelVendasDb, VendaAbertaForaENotasCanceladasComoCanceladas) {
     Sql({
         "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, COD_USU, COD_CLI, COD_TPV, TOTAL_VEN, DESCONTO_VEN,"

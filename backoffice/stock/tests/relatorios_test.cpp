@@ -110,10 +110,16 @@ TEST_F(Relatorios, StatementWithPreviousTenEntryFiveAndExitThree) {
          "INSERT INTO ITENS_REGISTRO_PRODUCAO (CODIGO, ORDEM, COD_PRO, QUANT, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (1, 1, 1, 5, 1, 1)",
          "INSERT INTO VENDAS (COD_VEN, COD_EMP, DATA_VEN) VALUES (1, 1, '2026-03-03')",
          "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, CANCELADO, VENDA_CANCELADA) VALUES (1, 1, 1, 1, 3, 0, 0)",
-         "INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 1, 1, 12)"});
+         "INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 1, 1, 12)",
+         // Every company is the user's: 1 and 2, the second with a sale of its own on the 4th.
+         "UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 1) MATCHING (COD_USU, COD_EMP)",
+         "UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)",
+         "INSERT INTO VENDAS (COD_VEN, COD_EMP, DATA_VEN) VALUES (2, 2, '2026-03-04')",
+         "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, CANCELADO, VENDA_CANCELADA) VALUES (2, 1, 1, 2, 1, 0, 0)",
+         "INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 2, 1, -1)"});
     std::string saldos;
-    for (const auto& l : s::ExtratoEstoque(Db(), 0, 1, EncodeDate(2026, 3, 2))) saldos += Q3(l.saldo) + " ";
-    EXPECT_EQ(saldos, "10,000 15,000 12,000 ");
+    for (const auto& l : s::ExtratoEstoque(Db(), 0, 1, EncodeDate(2026, 3, 2), 1)) saldos += Q3(l.saldo) + " ";
+    EXPECT_EQ(saldos, "10,000 15,000 12,000 11,000 ");
 }
 
 class Inventario : public s::testing::MovimentosTest {

@@ -163,6 +163,33 @@ TEST_F(PED, UltimoItemNaoSeCancela) {
     EXPECT_EQ(estoque(), "10");  // and comes back when cancelled
 }
 
+// The hotel reprint follows CODCONTA: another station's or another company's
+// account closed with the same coupon number is not the sale's.
+TEST_F(PED, ConsultaDeVendasTomaAContaDoCaixaEDaEmpresaDaVenda) {
+    Venda() = EstadoVenda{};
+    Abre();
+    tela->EntraCodigo("7896006711117");
+    const std::string ven = std::to_string(Venda().CodVenda);
+    fiscal->AtualizaTotalVenda(Venda().CodVenda, "", "", Currency(), Venda().TotalVenda);
+    tela.reset();
+    Venda() = EstadoVenda{};
+    Sql({"UPDATE VENDAS SET CUPOM_FISCAL_VEN = 777 WHERE COD_VEN = " + ven,
+         "INSERT INTO CONTA_CLIENTE (CODIGO, CONTA, COD_EMP, COD_CAI, COO_VENDA) SELECT 41, 1, 2, COD_CAI, 777 FROM "
+         "VENDAS WHERE COD_VEN = " + ven,
+         "INSERT INTO CONTA_CLIENTE (CODIGO, CONTA, COD_EMP, COD_CAI, COO_VENDA) SELECT 42, 1, COD_EMP, COD_CAI + 1, "
+         "777 FROM VENDAS WHERE COD_VEN = " + ven});
+    gerenciador::TConsVendas c(dm, ecf, *fiscal);
+    c.EdtDataIni = c.EdtDataFin = sys::Date();
+    ASSERT_EQ(c.BtnOKClick(), "");
+    ASSERT_EQ(c.Linhas.size(), 1u);
+    EXPECT_EQ(c.Linhas[0].CODCONTA, 0);
+    Sql({"INSERT INTO CONTA_CLIENTE (CODIGO, CONTA, COD_EMP, COD_CAI, COO_VENDA) SELECT 43, 1, COD_EMP, COD_CAI, 777 "
+         "FROM VENDAS WHERE COD_VEN = " + ven});
+    ASSERT_EQ(c.BtnOKClick(), "");
+    ASSERT_EQ(c.Linhas.size(), 1u);
+    EXPECT_EQ(c.Linhas[0].CODCONTA, 43);
+}
+
 TEST_F(PED, ConsultaDeVendasConverteECancelaComSupervisor) {
     Venda() = EstadoVenda{};
     Abre();
