@@ -231,7 +231,7 @@ void ExportaVendas(TDM& dm) {
         fs::remove(destino, ec);
         throw;
     }
-    dm.EscreveLog(sys::FormatDateTime("dd/mm/yy hh:nn:ss", sys::Now()) + "   EXPORTA VENDA: Arquivo salvo em : " +
+    dm.EscreveLog(sys::FormatDateTime("dd/mm/yy hh:nn:ss", sys::Now()) + "   EXPORTA VENDA: Arquivo salvo em : + " +
                   dm.PastaArquivos + "VENDAS.TXT");
 }
 

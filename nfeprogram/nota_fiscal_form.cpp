@@ -834,9 +834,15 @@ void TFrmNotaFiscal::itGravarClick() {
         EdtQuant->SetFocus();
         return;
     }
-    if (item_.codPro == 0) {
+    if (item_.codPro == 0 || Trim(EdtCodPro->Text()).empty()) {
         ui::ShowMessage("Informe o código do produto!");
         EdtCodPro->SetFocus();
+        return;
+    }
+    // A price cleared and never left reads as 0: refused, not taken as free.
+    if (Trim(EdtValorUnit->Text()).empty()) {
+        ui::ShowMessage("Informe o valor unitário!");
+        EdtValorUnit->SetFocus();
         return;
     }
     try {

@@ -110,7 +110,7 @@ TEST_F(ShopDay, IntegradorProdutoVendido) {
         const Rows r = Sql(st, "SELECT STATUS_EXPORTA FROM VENDAS WHERE COD_VEN = :V", {{"V", venda}});
         Expect(r.size() == 1 && r[0][0] == "1", "the sale marked exported");
         const std::string log = ReadFile(st.Home() + "LogIntegrador.txt");
-        Expect(log.find("   EXPORTA VENDA: Arquivo salvo em : " + pasta + "VENDAS.TXT\r\n") != std::string::npos,
+        Expect(log.find("   EXPORTA VENDA: Arquivo salvo em : + " + pasta + "VENDAS.TXT\r\n") != std::string::npos,
                "the export's line in the log:\n" + log);
     });
 }

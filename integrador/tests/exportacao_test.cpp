@@ -111,7 +111,7 @@ TEST_F(Exportacao, ASeededDayGivesTheFileToTheCharacter) {
     EXPECT_FALSE(fs::exists(Troca("VENDAS.TXT.tmp")));
     EXPECT_EQ(N("SELECT COUNT(*) FROM VENDAS WHERE COD_VEN IN (9101, 9102) AND STATUS_EXPORTA = 1"), 2);
     EXPECT_EQ(N("SELECT COUNT(*) FROM VENDAS WHERE COD_VEN IN (9103, 9104, 9105) AND STATUS_EXPORTA = 0"), 3);
-    EXPECT_NE(Log().find("16/12/26 21:05:09  ->  16/12/26 21:05:09   EXPORTA VENDA: Arquivo salvo em : " +
+    EXPECT_NE(Log().find("16/12/26 21:05:09  ->  16/12/26 21:05:09   EXPORTA VENDA: Arquivo salvo em : + " +
                          Troca("VENDAS.TXT") + "\r\n"),
               std::string::npos)
         << Log();

@@ -227,6 +227,43 @@ TEST_F(NotaFiscalForm, ModeloEItemPeloEnter) {
     f->BtnCancelarClick();
 }
 
+// "Gravar" of the item editor refuses, in order, a quantity not above 0, a
+// missing product and a unit price left empty, each with the focus on its field.
+TEST_F(NotaFiscalForm, ItemSemQuantidadeProdutoOuValorUnitarioRecusado) {
+    auto* f = Abre();
+    Focus(*f->EdtCliFor);
+    Type("2");
+    Focus(*f->EdtCodTPV);
+    f->itNovo->Click();
+    f->EdtCodPro->SetText("2701");
+    f->EdtCodProExit();
+    // Each field emptied as a shortcut leaves it: not left, so not yet formatted.
+    struct Caso {
+        const char* produto;
+        double quant;
+        bool valorVazio;
+        const char* mensagem;
+        ui::Control* foco;
+    } casos[] = {{"2701", 0, true, "Informe a quantidade!", f->EdtQuant},
+                 {"", 2, false, "Informe o código do produto!", f->EdtCodPro},
+                 {"2701", 2, true, "Informe o valor unitário!", f->EdtValorUnit}};
+    for (const auto& c : casos) {
+        f->EdtCodPro->SetText(c.produto);
+        f->EdtQuant->SetValue(c.quant);
+        if (c.valorVazio) f->EdtValorUnit->SetText("");
+        Messages().Answer(ui::IDOK);
+        f->itGravar->Click();
+        EXPECT_EQ(Messages().Last().text, c.mensagem);
+        EXPECT_TRUE(c.foco->Focused()) << c.mensagem;
+        EXPECT_TRUE(f->itens2.empty()) << c.mensagem;
+    }
+    // A price typed: the item goes to the list.
+    f->EdtValorUnit->SetValue(10);
+    f->itGravar->Click();
+    EXPECT_EQ(f->itens2.size(), 1u);
+    f->BtnCancelarClick();
+}
+
 TEST_F(NotaFiscalForm, ExclusaoQueFalhaDeixaTudoEPrendeOFormAteCancelar) {
     const int cod = NotaGravada();
     ASSERT_GT(cod, 0);
