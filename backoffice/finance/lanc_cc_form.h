@@ -22,7 +22,7 @@ public:
     common::TEdit *EdtDocumento, *EdtNumCheque, *EdtHistorico, *EdtDescCentro;
     common::TCurrencyEdit *EdtValor, *EdtValorCentro, *EdtTotalCentro;
     ui::Panel* PnlRateio;
-    ui::Button *BtnGravaCentro, *BtnExcluiCentro;
+    ui::Button *BtnGravaCentro, *BtnExcluiCentro, *BtnConsCentro, *BtnAddCentro;
     ui::DBGrid* DBGridCentros;
 
     void BtnExcluirClick() override;

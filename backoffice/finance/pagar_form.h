@@ -152,7 +152,7 @@ public:
     common::TAlignedit* EdtCodClassif;
     common::TEdit *EdtNomeClassif, *EdtCodCentroCusto, *EdtNomeCentroCusto;
     ui::CheckBox* CheckPendente;
-    ui::Button *BtnGravar, *BtnSair, *BtnAlterar, *BtnExcluir;
+    ui::Button *BtnGravar, *BtnSair, *BtnAlterar, *BtnExcluir, *BtnConsCentroCusto, *BtnAddCentroCusto;
 
     void FormShow();
     void BuscaCTP() { BuscaItens(); }
