@@ -5,6 +5,7 @@
 #include <backoffice/finance/rel_receber.h>
 #include <backoffice/finance/rel_receber_form.h>
 #include <backoffice/reports/relatorio.h>
+#include <backoffice/sales/registros_form.h>
 
 #include "backoffice/finance/tests/relatorios_teste.h"
 
@@ -214,6 +215,49 @@ int OpcoesInteiras(ui::Form& w) {
         }
     }
     return vistas;
+}
+
+// The agreement of the open-receivables and the receipts reports comes back
+// from its lookup under the report's Tag and moves the focus on: to
+// "&Visualizar", to the register list.
+TEST_F(RelReceber, AgreementLookupTakesTheReportsTagAndMovesOnToItsNextControl) {
+    pdb::Transaction tr(tdb.Db());
+    int tag = -1;
+    f::JanelasConvenio janelas;
+    janelas.consultaConvenio = [this, &tag](int t) -> ui::Form* {
+        tag = t;
+        auto* c = backoffice::sales::CriaTFrmConsConvenio(nullptr, tdb.Db());
+        c->SetTag(t);
+        return c;
+    };
+    auto* ctr = new f::TFrmRelCTR(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1, janelas);
+    auto* rec = new f::TFrmRelRecebimento(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1, janelas);
+    struct Caso {
+        ui::Form* janela;
+        f::FiltroRelReceber* convenio;
+        int tag;
+        ui::Control* proximo;
+    };
+    for (const Caso& c : {Caso{ctr, &ctr->Convenio, 7, ctr->BtnVis}, Caso{rec, &rec->Convenio, 8, rec->CmbCaixa}}) {
+        SCOPED_TRACE(c.tag);
+        c.janela->Show();
+        c.convenio->todos->SetChecked(false);
+        c.convenio->todos->Click();
+        OnNextModal([](ui::Form& m) {
+            auto& l = dynamic_cast<common::TFrmConsTabela&>(m);
+            l.ComboCons->SetItemIndex(2);  // "Código": every agreement by code
+            l.EdtCons->SetText("900");
+            l.BtnOKClick();
+            ASSERT_EQ(l.DBGrid->RowCount(), 1);
+            l.BtnLocalizarClick();
+        });
+        c.convenio->controles.btn->Click();
+        EXPECT_EQ(tag, c.tag);
+        EXPECT_EQ(c.convenio->controles.cod->Text(), "900");
+        EXPECT_EQ(c.convenio->controles.nome->Text(), "CLUBE");
+        EXPECT_TRUE(c.proximo->Focused());
+        c.janela->Close();
+    }
 }
 
 TEST_F(RelReceber, RadioGroupsShowEachOptionWhole) {
