@@ -170,12 +170,12 @@ TFrmRelCTR::TFrmRelCTR(ui::Component* owner, platform::db::Database& db, reports
                janelas.consultaConvenio ? std::function<ui::Form*()>([j = janelas] { return j.consultaConvenio(7); })
                                         : std::function<ui::Form*()>(),
                BtnVis);
-    CriaFiltro(Cobranca, this, db, kCobranca, 404, 90, "FrmConsTipoCobranca", 5,
-               [this, &db] { return CriaTFrmConsTipoCobranca(this, db); });
-    CriaFiltro(Cliente, this, db, kCliente, 8, 160, "FrmConsCli", 50,
-               janelas.consultaCliente ? std::function<ui::Form*()>([j = janelas] { return j.consultaCliente(50); })
+    CriaFiltro(Cobranca, this, db, kCobranca, 404, 90, "FrmConsTipoCobranca", 3,
+               [this, &db] { return CriaTFrmConsTipoCobranca(this, db); }, EdtDataIni);
+    CriaFiltro(Cliente, this, db, kCliente, 8, 160, "FrmConsCli", 28,
+               janelas.consultaCliente ? std::function<ui::Form*()>([j = janelas] { return j.consultaCliente(28); })
                                        : std::function<ui::Form*()>());
-    CriaFiltro(Classificacao, this, db, kClassificacao, 404, 160, "FrmConsClassifContasReceber", 3,
+    CriaFiltro(Classificacao, this, db, kClassificacao, 404, 160, "FrmConsClassifContasReceber", 2,
                [this, &db] { return CriaTFrmConsClassifContasReceber(this, db); });
     CriaFiltro(Vendedor, this, db, kVendedor, 8, 230, "", 0, {});
     CheckEmp->SetBounds(8, 310, 200, 20);
