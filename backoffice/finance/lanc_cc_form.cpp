@@ -83,8 +83,10 @@ TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int cod
 
     EdtCentro = Rotulado<common::TMaskEdit>(this, PnlRateio, "EdtCentro", "Centro de Custo", 8, 6, 80);
     EdtCentro->SetEditMask("9.99.999;0;_");
-    BtnConsCentro = form_ui::Botao(this, PnlRateio, "BtnConsCentro", "...", 92, 22, 24, 22);
-    BtnAddCentro = form_ui::Botao(this, PnlRateio, "BtnAddCentro", "+", 118, 22, 24, 22);
+    BtnConsCentro = Cria<ui::SpeedButton>(this, PnlRateio, "BtnConsCentro", 92, 22, 24, 22);
+    BtnConsCentro->SetCaption("...");
+    BtnAddCentro = Cria<ui::SpeedButton>(this, PnlRateio, "BtnAddCentro", 118, 22, 24, 22);
+    BtnAddCentro->SetCaption("+");
     EdtDescCentro = Rotulado<common::TEdit>(this, PnlRateio, "EdtDescCentro", "Descrição", 146, 6, 228);
     EdtDescCentro->SetReadOnly(true);
     EdtValorCentro = Rotulado<common::TCurrencyEdit>(this, PnlRateio, "EdtValorCentro", "Valor", 380, 6, 110);

@@ -22,7 +22,8 @@ public:
     common::TEdit *EdtDocumento, *EdtNumCheque, *EdtHistorico, *EdtDescCentro;
     common::TCurrencyEdit *EdtValor, *EdtValorCentro, *EdtTotalCentro;
     ui::Panel* PnlRateio;
-    ui::Button *BtnGravaCentro, *BtnExcluiCentro, *BtnConsCentro, *BtnAddCentro;
+    ui::Button *BtnGravaCentro, *BtnExcluiCentro;
+    ui::SpeedButton *BtnConsCentro, *BtnAddCentro;  // out of the tab order, as the keys F2 and F3
     ui::DBGrid* DBGridCentros;
 
     void BtnExcluirClick() override;

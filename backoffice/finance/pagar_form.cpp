@@ -609,7 +609,7 @@ TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Dat
     EdtCodClassif = Cria<common::TAlignedit>(this, this, "EdtCodClassif", 8, 112, 60);
     auto* consClassif = Cria<ui::Button>(this, this, "BtnConsClassif", 70, 112, 24);
     consClassif->SetCaption("...");
-    auto* addClassif = Cria<ui::Button>(this, this, "BtnAddClassif", 96, 112, 24);
+    auto* addClassif = Cria<ui::SpeedButton>(this, this, "BtnAddClassif", 96, 112, 24, 22);
     addClassif->SetCaption("+");
     EdtNomeClassif = Cria<common::TEdit>(this, this, "EdtNomeClassif", 122, 112, 200);
     EdtNomeClassif->SetReadOnly(true);
@@ -620,8 +620,10 @@ TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Dat
     EdtCodCentroCusto->SetReadOnly(true);
     EdtNomeCentroCusto = Cria<common::TEdit>(this, this, "EdtNomeCentroCusto", 468, 112, 170);
     EdtNomeCentroCusto->SetReadOnly(true);
-    BtnConsCentroCusto = Botao(this, this, "BtnConsCentroCusto", "...", 642, 112, 24, 22);
-    BtnAddCentroCusto = Botao(this, this, "BtnAddCentroCusto", "+", 668, 112, 24, 22);
+    BtnConsCentroCusto = Cria<ui::SpeedButton>(this, this, "BtnConsCentroCusto", 642, 112, 24, 22);
+    BtnConsCentroCusto->SetCaption("...");
+    BtnAddCentroCusto = Cria<ui::SpeedButton>(this, this, "BtnAddCentroCusto", 668, 112, 24, 22);
+    BtnAddCentroCusto->SetCaption("+");
     CheckPendente = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckPendente", "Duplicata Pendente", 700, 114, 160);
     BtnGravar = Botao(this, this, "BtnGravar", "&Gravar", 8, 148);
     BtnAlterar = Botao(this, this, "BtnAlterar", "&Alterar", 114, 148);

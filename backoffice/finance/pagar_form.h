@@ -152,7 +152,8 @@ public:
     common::TAlignedit* EdtCodClassif;
     common::TEdit *EdtNomeClassif, *EdtCodCentroCusto, *EdtNomeCentroCusto;
     ui::CheckBox* CheckPendente;
-    ui::Button *BtnGravar, *BtnSair, *BtnAlterar, *BtnExcluir, *BtnConsCentroCusto, *BtnAddCentroCusto;
+    ui::Button *BtnGravar, *BtnSair, *BtnAlterar, *BtnExcluir;
+    ui::SpeedButton *BtnConsCentroCusto, *BtnAddCentroCusto;  // out of the tab order, as the keys F2 and F3
 
     void FormShow();
     void BuscaCTP() { BuscaItens(); }

@@ -701,7 +701,7 @@ TEST_F(BancosForms, EachCostCentreLookupTakesItsTagAndMovesOnToTheNextField) {
         ui::Form* form;
         common::TMaskEdit* campo;
         common::TEdit* nome_;
-        ui::Button* botao;
+        ui::Control* botao;
         ui::Control* proximo;
     };
     auto* fluxo = new f::TFrm_LancaFluxo(nullptr, tdb.Db(), 1);
