@@ -61,9 +61,7 @@ const std::vector<ConsultaFinanceira>& Consultas() {
     };
     return c;
 }
-}  // namespace
 
-namespace {
 // An inactive brand is drawn in red, in the register's list and in its lookup.
 std::optional<ui::TColor> CorDaBandeira(platform::db::DataSet& d) {
     if (auto* f = d.FindField("ATIVO"); f && Trim(f->AsString()) == "N") return ui::clRed;
