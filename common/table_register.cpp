@@ -431,11 +431,13 @@ platform::sys::TIniFile IniDe(const DefinicaoConsulta& d) {
 }  // namespace
 
 int LeTipoConsulta(const DefinicaoConsulta& d) {
+    if (d.ini.empty()) return 0;
     const int i = platform::sys::StrToIntDef(IniDe(d).ReadString("PosicaoCombobox", d.nome + ".ComboCons"), 0);
     return i >= 0 && i < d.tipos ? i : 0;
 }
 
 void GravaTipoConsulta(const DefinicaoConsulta& d, int tipo) {
+    if (d.ini.empty()) return;
     IniDe(d).WriteString("PosicaoCombobox", d.nome + ".ComboCons", std::to_string(tipo));
 }
 

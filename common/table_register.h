@@ -157,7 +157,7 @@ bool TabelaExiste(platform::db::Database& db, const std::string& tabela, const s
 
 struct DefinicaoConsulta {
     std::string nome;                     // form name without "T": the saved kind's key
-    std::string ini = "dovuzazodav.ini";  // where the kind is kept
+    std::string ini = "dovuzazodav.ini";  // where the kind is kept; empty: not kept, the first each time
     std::string select;                   // all columns of one table or a derived one
     std::string colunaNome;
     std::string colunaCodigo;

@@ -375,6 +375,8 @@ TFrm_LancaFluxo::TFrm_LancaFluxo(ui::Component* owner, platform::db::Database& d
                              {.tag = 12, .cadastro = true, .nivel3 = true,
                               .escolhido = [this](int c) { codCentro_ = c; }}),
         BtnConsCentro);
+    // The lookup's choice moves on to the motive.
+    centro_->Definicao().focoAposConsulta = EdtMotivo;
     BtnAddCentro->OnClick = [this](ui::Component&) { centro_->Definicao().abreCadastro(); };
     BtnAddEspecie->OnClick = [this](ui::Component&) {
         TFrmCadFormaPagamento c(this, db_);

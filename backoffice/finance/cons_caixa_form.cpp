@@ -107,6 +107,7 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
         *EdtCentroCusto, *EdtDescricao,
         DefinicaoCentroCusto(this, db_, *EdtCentroCusto, {.tag = 13, .sinteticas = true}),
         BtnConsCentro);
+    centro_->Definicao().focoAposConsulta = EdtMotivo;
     EdtDescricao->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_F2) {
             k = 0;

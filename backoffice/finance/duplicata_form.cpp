@@ -163,6 +163,15 @@ TFrmCTRDuplicata::TFrmCTRDuplicata(ui::Component* owner, platform::db::Database&
     mostraMatriz = [this](const std::string&) { SaidaMatriz(this, "Duplicatas", paginas_); };
     mostraCarne = PreviaCarne;
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        // F2 in the sale code, or in the single receivable's code or sequence, is the sales lookup.
+        if (k == ui::VK_F2) {
+            const ui::Control* c = ActiveControl();
+            if (c == EdtVenda || c == EdtCodigo || c == EdtSequencia) {
+                k = 0;
+                BtnConsVenda->Click();
+            }
+            return;
+        }
         if (k != ui::VK_ESCAPE) return;
         k = 0;
         if (PnlDocumento->Visible())

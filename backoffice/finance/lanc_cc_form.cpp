@@ -83,7 +83,11 @@ TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int cod
 
     EdtCentro = Rotulado<common::TMaskEdit>(this, PnlRateio, "EdtCentro", "Centro de Custo", 8, 6, 80);
     EdtCentro->SetEditMask("9.99.999;0;_");
-    EdtDescCentro = Rotulado<common::TEdit>(this, PnlRateio, "EdtDescCentro", "Descrição", 94, 6, 280);
+    BtnConsCentro = Cria<ui::SpeedButton>(this, PnlRateio, "BtnConsCentro", 92, 22, 24, 22);
+    BtnConsCentro->SetCaption("...");
+    BtnAddCentro = Cria<ui::SpeedButton>(this, PnlRateio, "BtnAddCentro", 118, 22, 24, 22);
+    BtnAddCentro->SetCaption("+");
+    EdtDescCentro = Rotulado<common::TEdit>(this, PnlRateio, "EdtDescCentro", "Descrição", 146, 6, 228);
     EdtDescCentro->SetReadOnly(true);
     EdtValorCentro = Rotulado<common::TCurrencyEdit>(this, PnlRateio, "EdtValorCentro", "Valor", 380, 6, 110);
     BtnGravaCentro = form_ui::Botao(this, PnlRateio, "BtnGravaCentro", "&Gravar", 500, 20, 90, 26);
@@ -128,15 +132,20 @@ TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int cod
     centro_ = std::make_unique<common::CampoCodigo>(
         *EdtCentro, *EdtDescCentro,
         DefinicaoCentroCusto(this, db_, *EdtCentro,
-                             {.escolhido = [this](int c) { codCentro_ = c; }, .semVerificar = [this] {
+                             {.tag = 1, .cadastro = true, .escolhido = [this](int c) { codCentro_ = c; },
+                              .semVerificar = [this] {
                                   return ToolBar1->Focused() || BtnSair->Focused() ||
                                          SoDigitosDe(EdtCentro->EditText()).empty();
-                              }}));
+                              }}),
+        BtnConsCentro);
+    // The lookup's choice moves on to its amount.
+    centro_->Definicao().focoAposConsulta = EdtValorCentro;
+    BtnAddCentro->OnClick = [this](ui::Component&) { centro_->Definicao().abreCadastro(); };
     form_ui::Cliques(this, {{BtnGravaCentro, &TFrmLancCC::BtnGravaCentroClick},
                             {BtnExcluiCentro, &TFrmLancCC::BtnExcluiCentroClick}});
     auto base = OnKeyDown;
     OnKeyDown = [this, base](ui::Component& c, ui::Word& k, ui::ShiftState s) {
-        if (Conta.campo->UsaTecla(k) || TipoDoc.campo->UsaTecla(k)) return;
+        if (Conta.campo->UsaTecla(k) || TipoDoc.campo->UsaTecla(k) || centro_->UsaTecla(k)) return;
         base(c, k, s);
     };
     // The base closes the lines on closing; the window then frees itself.

@@ -23,6 +23,7 @@ public:
     common::TCurrencyEdit *EdtValor, *EdtValorCentro, *EdtTotalCentro;
     ui::Panel* PnlRateio;
     ui::Button *BtnGravaCentro, *BtnExcluiCentro;
+    ui::SpeedButton *BtnConsCentro, *BtnAddCentro;  // out of the tab order, as the keys F2 and F3
     ui::DBGrid* DBGridCentros;
 
     void BtnExcluirClick() override;

@@ -609,15 +609,21 @@ TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Dat
     EdtCodClassif = Cria<common::TAlignedit>(this, this, "EdtCodClassif", 8, 112, 60);
     auto* consClassif = Cria<ui::Button>(this, this, "BtnConsClassif", 70, 112, 24);
     consClassif->SetCaption("...");
-    EdtNomeClassif = Cria<common::TEdit>(this, this, "EdtNomeClassif", 96, 112, 220);
+    auto* addClassif = Cria<ui::SpeedButton>(this, this, "BtnAddClassif", 96, 112, 24, 22);
+    addClassif->SetCaption("+");
+    EdtNomeClassif = Cria<common::TEdit>(this, this, "EdtNomeClassif", 122, 112, 200);
     EdtNomeClassif->SetReadOnly(true);
     CriaRotulo(this, this, "Centro de Custo", 330, 96, 120);
     EdtCentroCusto = Cria<common::TMaskEdit>(this, this, "EdtCentroCusto", 330, 112, 80);
     EdtCentroCusto->SetEditMask("9.99.999;0;_");
     EdtCodCentroCusto = Cria<common::TEdit>(this, this, "EdtCodCentroCusto", 414, 112, 50);
     EdtCodCentroCusto->SetReadOnly(true);
-    EdtNomeCentroCusto = Cria<common::TEdit>(this, this, "EdtNomeCentroCusto", 468, 112, 220);
+    EdtNomeCentroCusto = Cria<common::TEdit>(this, this, "EdtNomeCentroCusto", 468, 112, 170);
     EdtNomeCentroCusto->SetReadOnly(true);
+    BtnConsCentroCusto = Cria<ui::SpeedButton>(this, this, "BtnConsCentroCusto", 642, 112, 24, 22);
+    BtnConsCentroCusto->SetCaption("...");
+    BtnAddCentroCusto = Cria<ui::SpeedButton>(this, this, "BtnAddCentroCusto", 668, 112, 24, 22);
+    BtnAddCentroCusto->SetCaption("+");
     CheckPendente = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckPendente", "Duplicata Pendente", 700, 114, 160);
     BtnGravar = Botao(this, this, "BtnGravar", "&Gravar", 8, 148);
     BtnAlterar = Botao(this, this, "BtnAlterar", "&Alterar", 114, 148);
@@ -628,11 +634,16 @@ TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Dat
     d.focoAposConsulta = EdtCentroCusto;
     d.semVerificar = [this] { return BtnSair->Focused(); };
     campoClassif_ = &Campo(*EdtCodClassif, *EdtNomeClassif, std::move(d), consClassif);
+    addClassif->OnClick = [this](ui::Component&) { campoClassif_->Definicao().abreCadastro(); };
     centro_ = std::make_unique<common::CampoCodigo>(
         *EdtCentroCusto, *EdtNomeCentroCusto,
         DefinicaoCentroCusto(this, db_, *EdtCentroCusto,
-                             {.escolhido = CodigoNoCampo(EdtCodCentroCusto),
-                              .semVerificar = [this] { return BtnSair->Focused(); }}));
+                             {.tag = 11, .cadastro = true, .escolhido = CodigoNoCampo(EdtCodCentroCusto),
+                              .semVerificar = [this] { return BtnSair->Focused(); }}),
+        BtnConsCentroCusto);
+    // The lookup's choice moves on to the document type.
+    centro_->Definicao().focoAposConsulta = EdtTipoDoc;
+    BtnAddCentroCusto->OnClick = [this](ui::Component&) { centro_->Definicao().abreCadastro(); };
 
     BtnGravar->OnClick = [this](ui::Component&) { BtnGravarClick(); };
     BtnAlterar->OnClick = [this](ui::Component&) { BtnAlterarClick(); };

@@ -153,6 +153,7 @@ public:
     common::TEdit *EdtNomeClassif, *EdtCodCentroCusto, *EdtNomeCentroCusto;
     ui::CheckBox* CheckPendente;
     ui::Button *BtnGravar, *BtnSair, *BtnAlterar, *BtnExcluir;
+    ui::SpeedButton *BtnConsCentroCusto, *BtnAddCentroCusto;  // out of the tab order, as the keys F2 and F3
 
     void FormShow();
     void BuscaCTP() { BuscaItens(); }

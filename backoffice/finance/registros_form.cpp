@@ -59,11 +59,19 @@ const std::vector<ConsultaFinanceira>& Consultas() {
     };
     return c;
 }
+
+// An inactive brand is drawn in red, in the register's list and in its lookup.
+std::optional<ui::TColor> CorDaBandeira(platform::db::DataSet& d) {
+    if (auto* f = d.FindField("ATIVO"); f && Trim(f->AsString()) == "N") return ui::clRed;
+    return std::nullopt;
+}
 }  // namespace
 
 common::TFrmConsTabela* CriaConsultaFinanceira(ConsultaFin qual, ui::Component* o, platform::db::Database& db) {
     const auto& c = Consultas().at(static_cast<std::size_t>(qual));
-    return Cons(o, db, c.definicao(), c.titulo, c.colunas);
+    auto* f = Cons(o, db, c.definicao(), c.titulo, c.colunas);
+    if (qual == ConsultaFin::BandeiraCartao) f->DBGrid->OnRowColor = CorDaBandeira;
+    return f;
 }
 
 TFrmCadTipoCobranca::TFrmCadTipoCobranca(ui::Component* owner, platform::db::Database& db)
@@ -173,6 +181,7 @@ TFrmCadAdmCartaoCredito::TFrmCadAdmCartaoCredito(ui::Component* owner, platform:
     form_ui::Cliques(this, {{BtnGrava, &TFrmCadAdmCartaoCredito::BtnGravaClick},
                             {BtnExclui, &TFrmCadAdmCartaoCredito::BtnExcluiClick}});
     DBGrid1->OnDblClick = [this](ui::Component&) { CarregaBandeira(); };
+    DBGrid1->OnRowColor = CorDaBandeira;
     focoNovo_ = EdtNome;
     Termina(660);
     LimpaBandeiras();

@@ -185,7 +185,7 @@ TFrmRelPagar::TFrmRelPagar(ui::Component* owner, platform::db::Database& db, rep
     }
     auto semFor = [this] { return Fechando() || BtnSair->Focused() || CheckFor->Focused(); };
     campoIni_ = Fornecedor(db, janelas, *EdtCodIni, *EdtNomeIni, BtnConsIni, pagas ? 11 : 9, EdtCodFin, semFor);
-    campoFin_ = Fornecedor(db, janelas, *EdtCodFin, *EdtNomeFin, BtnConsFin, pagas ? 12 : 10, EdtCodCla, semFor);
+    campoFin_ = Fornecedor(db, janelas, *EdtCodFin, *EdtNomeFin, BtnConsFin, pagas ? 12 : 10, BtnVis, semFor);
     {
         auto d = DefinicaoClassifPagar(this, db, pagas ? 2 : 4);
         d.abreCadastro = {};  // the report's F3 opens no register

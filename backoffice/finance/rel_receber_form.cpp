@@ -47,7 +47,8 @@ constexpr Caixa kVendedor{"Vend", " Vendedor ", "Todos os vendedores", "VENDEDOR
 
 // The box with its "all" check above it, ticked; the code field bound to `def`.
 void CriaFiltro(FiltroRelReceber& f, reports::TFrmSelecaoRelatorio* dono, platform::db::Database& db, const Caixa& c,
-                int x, int y, std::string consulta, int tag, std::function<ui::Form*()> cria) {
+                int x, int y, std::string consulta, int tag, std::function<ui::Form*()> cria,
+                ui::Control* foco = nullptr) {
     const std::string s = c.sufixo;
     f.todos = Cria<ui::CheckBox>(dono, dono, ("CheckTodos" + s).c_str(), x, y, 250, 18);
     f.todos->SetCaption(c.todos);
@@ -65,6 +66,7 @@ void CriaFiltro(FiltroRelReceber& f, reports::TFrmSelecaoRelatorio* dono, platfo
     d.consulta = std::move(consulta);
     d.tag = tag;
     if (cria) d.criaConsulta = std::move(cria);
+    d.focoAposConsulta = foco;  // where the lookup's choice moves on, when the window says
     d.semVerificar = [dono] { return dono->Fechando() || dono->BtnSair->Focused(); };
     if (std::string(c.mensagem).empty()) {
         // The seller has no lookup; a code not found shows in the name itself.
@@ -166,13 +168,14 @@ TFrmRelCTR::TFrmRelCTR(ui::Component* owner, platform::db::Database& db, reports
     EdtDias = CriaDias(this, RdgOpcao, false);
     CriaFiltro(Convenio, this, db, kConvenio, 8, 90, "FrmConsConvenio", 7,
                janelas.consultaConvenio ? std::function<ui::Form*()>([j = janelas] { return j.consultaConvenio(7); })
-                                        : std::function<ui::Form*()>());
-    CriaFiltro(Cobranca, this, db, kCobranca, 404, 90, "FrmConsTipoCobranca", 5,
-               [this, &db] { return CriaTFrmConsTipoCobranca(this, db); });
-    CriaFiltro(Cliente, this, db, kCliente, 8, 160, "FrmConsCli", 50,
-               janelas.consultaCliente ? std::function<ui::Form*()>([j = janelas] { return j.consultaCliente(50); })
+                                        : std::function<ui::Form*()>(),
+               BtnVis);
+    CriaFiltro(Cobranca, this, db, kCobranca, 404, 90, "FrmConsTipoCobranca", 3,
+               [this, &db] { return CriaTFrmConsTipoCobranca(this, db); }, EdtDataIni);
+    CriaFiltro(Cliente, this, db, kCliente, 8, 160, "FrmConsCli", 28,
+               janelas.consultaCliente ? std::function<ui::Form*()>([j = janelas] { return j.consultaCliente(28); })
                                        : std::function<ui::Form*()>());
-    CriaFiltro(Classificacao, this, db, kClassificacao, 404, 160, "FrmConsClassifContasReceber", 3,
+    CriaFiltro(Classificacao, this, db, kClassificacao, 404, 160, "FrmConsClassifContasReceber", 2,
                [this, &db] { return CriaTFrmConsClassifContasReceber(this, db); });
     CriaFiltro(Vendedor, this, db, kVendedor, 8, 230, "", 0, {});
     CheckEmp->SetBounds(8, 310, 200, 20);
@@ -290,7 +293,8 @@ TFrmRelRecebimento::TFrmRelRecebimento(ui::Component* owner, platform::db::Datab
     for (const auto& l : LinhasCaixaRelRecebimento(db)) CmbCaixa->Items().Add(l);
     CriaFiltro(Convenio, this, db, kConvenio, 8, 100, "FrmConsConvenio", 8,
                janelas.consultaConvenio ? std::function<ui::Form*()>([j = janelas] { return j.consultaConvenio(8); })
-                                        : std::function<ui::Form*()>());
+                                        : std::function<ui::Form*()>(),
+               CmbCaixa);
     CheckEmp->SetBounds(8, 170, 200, 20);
     RdgTipo->OnClick = [this](ui::Component&) {
         RdgOrdem->Items().Clear();

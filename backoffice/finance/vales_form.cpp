@@ -113,7 +113,7 @@ TFrmCadVales::TFrmCadVales(ui::Component* owner, db::Database& db, int codEmp)
         products::TFrmCadFunc c(nullptr, db);
         c.ShowModal();
     };
-    d.focoAposConsulta = EdtData;
+    d.focoAposConsulta = EdtValor;
     campoFun_ = std::make_unique<common::CampoCodigo>(*EdtCodFun, *EdtNomeFun, std::move(d), BtnConsFun);
     BtnCadFun->OnClick = [&db](ui::Component&) {
         products::TFrmCadFunc c(nullptr, db);
@@ -191,7 +191,7 @@ TFrmConsValesFuncionario::TFrmConsValesFuncionario(ui::Component* owner, db::Dat
                  .escolha = [this] { BtnLocalizarClick(); },
                  .formShow = true});
     Colunas(*DBGrid1, true);
-    auto d = DefinicaoFuncionario(servico_, this, db, 3, [this] { return BtnSair->Focused() || CheckTodos->Focused(); });
+    auto d = DefinicaoFuncionario(servico_, this, db, 4, [this] { return BtnSair->Focused() || CheckTodos->Focused(); });
     d.focoAposConsulta = BtnOk;
     campoFun_ = std::make_unique<common::CampoCodigo>(*EdtCodFun, *EdtNomeFun, std::move(d), BtnConsFun);
     CheckTodos->OnClick = [this](ui::Component&) {
@@ -261,7 +261,7 @@ TFrmValesBaixa::TFrmValesBaixa(ui::Component* owner, db::Database& db) : TForm(o
     BtnBaixar->SetCaption("&Baixar");
     BtnSair = Cria<ui::Button>(this, this, "BtnSair", 528, 394, 84, 30);
     BtnSair->SetCaption("&Sair");
-    auto d = DefinicaoFuncionario(servico_, this, db, 4, [this] { return BtnSair->Focused(); });
+    auto d = DefinicaoFuncionario(servico_, this, db, 3, [this] { return BtnSair->Focused(); });
     d.focoAposConsulta = BtnOk;
     campoFun_ = std::make_unique<common::CampoCodigo>(*EdtCodFun, *EdtNomeFun, std::move(d), BtnConsFun);
     form_ui::Cliques(this, {{BtnOk, &TFrmValesBaixa::BtnOkClick}, {BtnBaixar, &TFrmValesBaixa::BtnBaixarClick},

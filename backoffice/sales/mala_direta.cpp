@@ -20,7 +20,8 @@ common::DefinicaoCadastro CadastroCarta() {
 }
 
 common::DefinicaoConsulta ConsCartas() {
-    return {"FrmConsCartas", "dovuzazodav.ini", "SELECT * FROM CARTAS", "NOME_CARTA", "COD_CARTA", false, {}, {0, 1}};
+    // The letter lookup starts on its first kind at every opening.
+    return {"FrmConsCartas", "", "SELECT * FROM CARTAS", "NOME_CARTA", "COD_CARTA", false, {}, {0, 1}};
 }
 
 Currency JurosCarta(Currency valor, Currency devolucao, double jurosMes, int dias, int carencia) {

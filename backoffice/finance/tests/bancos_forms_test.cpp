@@ -4,6 +4,7 @@
 // opening and closing, the payment of payables.
 #include <backoffice/finance/bancos_form.h>
 #include <backoffice/finance/caixa_form.h>
+#include <backoffice/finance/cons_caixa_form.h>
 #include <backoffice/finance/lanc_cc_form.h>
 #include <backoffice/finance/pagar_form.h>
 #include <backoffice/finance/registros.h>
@@ -682,6 +683,83 @@ TEST_F(BancosForms, CostCentreAccountComesBackFromItsLookupWithItsCode) {
     EXPECT_EQ(c->EdtCodCentroCusto->Text(), "");
     EXPECT_EQ(c->EdtNomeCentroCusto->Text(), "");
     c->Close();
+}
+
+// Each window's cost-centre lookup under its own Tag, by its button, and
+// where the choice moves the focus; F3 opens the register where the window
+// has one.
+TEST_F(BancosForms, EachCostCentreLookupTakesItsTagAndMovesOnToTheNextField) {
+    f::SemeiaCentrosCusto(tdb.Db());
+    const auto centro = pdb::QueryRow(tdb.Db(), "SELECT FIRST 1 CONTA, DESCRICAO FROM CENTRO_CUSTO WHERE "
+                                                "TIPO = 'A' AND CHAR_LENGTH(TRIM(CONTA)) = 6 ORDER BY CONTA");
+    ASSERT_TRUE(centro);
+    const std::string conta = Trim(centro->At(0).AsString()), descricao = centro->At(1).AsString();
+    struct Janela {
+        const char* nome;
+        int tag;
+        bool cadastro;
+        ui::Form* form;
+        common::TMaskEdit* campo;
+        common::TEdit* nome_;
+        ui::Control* botao;
+        ui::Control* proximo;
+    };
+    auto* fluxo = new f::TFrm_LancaFluxo(nullptr, tdb.Db(), 1);
+    auto* cons = new f::TFrmConsLancCaixa(nullptr, tdb.Db(), 1, "EMPRESA");
+    auto* pagar = new f::TFrmLancContasPagar(nullptr, tdb.Db(), 1, Entrada(79, "4713"));
+    auto* lanc = new f::TFrmLancCC(nullptr, tdb.Db(), 1);
+    lanc->SetTag(0);
+    const std::vector<Janela> janelas = {
+        {"cash book", 12, true, fluxo, fluxo->EdtCentroCusto, fluxo->EdtDescricao, fluxo->BtnConsCentro,
+         fluxo->EdtMotivo},
+        {"cash consult", 13, false, cons, cons->EdtCentroCusto, cons->EdtDescricao, cons->BtnConsCentro,
+         cons->EdtMotivo},
+        {"purchase payables", 11, true, pagar, pagar->EdtCentroCusto, pagar->EdtNomeCentroCusto,
+         pagar->BtnConsCentroCusto, pagar->EdtTipoDoc},
+        {"posting apportionment", 1, true, lanc, lanc->EdtCentro, lanc->EdtDescCentro, lanc->BtnConsCentro,
+         lanc->EdtValorCentro},
+    };
+    for (const auto& j : janelas) {
+        SCOPED_TRACE(j.nome);
+        j.form->Show();
+        if (j.form == lanc) {
+            // The apportionment opens on a saved posting.
+            lanc->EdtData->SetText("05/03/2026");
+            lanc->EdtVencimento->SetText("05/03/2026");
+            lanc->Conta.campo->Define("10", "CONTA TESTE");
+            lanc->TipoDoc.campo->Define("1", "DEPOSITO");
+            lanc->EdtValor->SetValue(100);
+            lanc->EdtHistorico->SetText("TARIFA");
+            ASSERT_TRUE(lanc->BtnGravarClick());
+        }
+        ASSERT_TRUE(j.botao->Enabled());
+        int tag = -1;
+        OnNextModal([&](ui::Form& m) {
+            auto& c = dynamic_cast<f::TFrmConsCentroCusto&>(m);
+            tag = c.Tag();
+            c.BtnOkClick();
+            auto& q = c.Dados();
+            for (q.First(); !q.Eof() && Trim(q.FieldByName("CONTA").AsString()) != conta;) q.Next();
+            ASSERT_FALSE(q.Eof());
+            c.BtnLocalizarClick();
+        });
+        j.botao->Click();
+        EXPECT_EQ(tag, j.tag);
+        EXPECT_EQ(j.campo->Text(), conta);
+        EXPECT_EQ(j.nome_->Text(), descricao);
+        EXPECT_TRUE(j.proximo->Focused());
+        bool cadastro = false;
+        if (j.cadastro)
+            OnNextModal([&](ui::Form& m) {
+                cadastro = dynamic_cast<f::TFrmCadCentroCusto*>(&m) && m.Tag() == 0;
+                m.Close();
+            });
+        Focus(*j.campo);
+        PressKey(ui::VK_F3);
+        EXPECT_EQ(cadastro, j.cadastro);
+        j.form->Close();
+    }
+    delete pagar;
 }
 
 TEST_F(BancosForms, PayableEntrySavesOpenPayablesAndLeavesPaidOnesAlone) {

@@ -2,6 +2,7 @@
 // sale loaded with its instalments, duplicates printed only once numbered,
 // the document number, the carnet through Report/carne.fr3 and the single
 // receivable's duplicate keeping the same number.
+#include <backoffice/finance/cartao_form.h>
 #include <backoffice/finance/duplicata_form.h>
 
 #include <common/register_forms.h>
@@ -67,6 +68,29 @@ protected:
     f::TFrmCTRDuplicata* d = nullptr;
     std::vector<std::string> impressos;
 };
+
+// F2 in the sale code, and in the single receivable's code or sequence,
+// opens the sales lookup (Tag 3), whose sale goes into the sale page.
+TEST_F(DuplicataForm, F2InTheSaleOrTheSingleReceivablesCodeOpensTheSalesLookup) {
+    int tag = -1, vezes = 0;
+    auto antes = f::GanchosDoCartao().consultaVenda;
+    f::GanchosDoCartao().consultaVenda = [&](ui::Form&, int t, const std::function<void(int, int)>& escolhe) {
+        tag = t;
+        ++vezes;
+        escolhe(10, 0);
+    };
+    for (auto* campo : {d->EdtVenda, d->EdtCodigo, d->EdtSequencia}) {
+        SCOPED_TRACE(campo->Name());
+        d->PageControl1->SetActivePage(campo == d->EdtVenda ? d->TabVendas : d->TabAvulsa);
+        d->EdtVenda->SetText("");
+        Focus(*campo);
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(tag, 3);
+        EXPECT_EQ(d->EdtVenda->Text(), "10");
+    }
+    EXPECT_EQ(vezes, 3);
+    f::GanchosDoCartao().consultaVenda = antes;
+}
 
 TEST_F(DuplicataForm, ASaleLoadsAndItsSelectedInstalmentsPrintNumbered) {
     EXPECT_EQ(d->Caption(), "Contas a Receber [Duplicata]");

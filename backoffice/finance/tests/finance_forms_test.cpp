@@ -1,7 +1,8 @@
 // The finance and sales register windows offscreen, on a database made
 // from db/: the cost-centre register's seeding and "Conta" check, the
 // payment-form register's price table and cash check, the sale type's
-// classification field, the brand panel of the card administrators.
+// classification field, the brand panel of the card administrators and
+// its inactive brands in red.
 #include <backoffice/finance/registros_form.h>
 #include <backoffice/sales/registros_form.h>
 
@@ -289,6 +290,32 @@ TEST_F(FinanceiroForms, BrandPanelSavesUnderTheAdministratorAndDisablesTheOtherK
     EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão da Administradora?");
     EXPECT_EQ(Messages().Last().title, "Atenção");
     EXPECT_EQ(Int("SELECT COUNT(*) FROM ADMINISTRADORA_CARTAO WHERE CODIGO = " + cod), 0);
+}
+
+TEST_F(FinanceiroForms, InactiveBrandIsRedInTheRegisterListAndInTheBrandLookup) {
+    f::TFrmCadAdmCartaoCredito a(nullptr, tdb.Db());
+    a.SetTag(0);
+    a.Show();
+    a.EdtNome->SetText("CIELO");
+    ASSERT_TRUE(a.BtnGravarClick());
+    for (auto [nome, ativo] : {std::pair{"ATIVA", true}, {"INATIVA", false}}) {
+        a.EdtNomeBandeira->SetText(nome);
+        a.CheckAtivo->SetChecked(ativo);
+        a.BtnGravaClick();
+    }
+    ASSERT_EQ(a.DBGrid1->RowCount(), 2);  // by code: the active one first
+    EXPECT_FALSE(a.DBGrid1->RowColor(0).has_value());
+    EXPECT_EQ(a.DBGrid1->RowColor(1), std::optional<ui::TColor>(ui::clRed));
+
+    std::unique_ptr<common::TFrmConsTabela> c(f::CriaTFrmConsBandeiraCartao(nullptr, tdb.Db()));
+    c->Show();
+    c->ComboCons->SetItemIndex(0);  // "Palavra Chave": both names hold "ATIVA"
+    c->EdtCons->SetText("ATIVA");
+    c->BtnOK->Click();
+    ASSERT_EQ(c->DBGrid->RowCount(), 2);  // by name
+    EXPECT_FALSE(c->DBGrid->RowColor(0).has_value());
+    EXPECT_EQ(c->DBGrid->RowColor(1), std::optional<ui::TColor>(ui::clRed));
+    c->Close();
 }
 
 TEST_F(FinanceiroForms, BankNeedsItsTypedCodeAndAgreementKeepsItsMasks) {

@@ -3,6 +3,7 @@
 #include <backoffice/finance/rel_pagar.h>
 
 #include <backoffice/reports/relatorio.h>
+#include <common/consultas_nota.h>
 #include <common/register_forms.h>
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
@@ -126,6 +127,45 @@ protected:
     db::testing::TempDatabase tdb;
     pdb::Transaction tr{tdb.Db()};
 };
+
+// The supplier range of both reports from the supplier lookup under the
+// report's Tags: the initial one moves on to the final code, the final one
+// to "&Visualizar".
+TEST_F(RelPagar, SupplierRangeComesFromTheLookupUnderTheReportsTags) {
+    int tag = -1;
+    f::JanelasPagar janelas;
+    janelas.consultaFornecedor = [this]() -> ui::Form* { return new common::consultas::TFrmConsFor(nullptr, tdb.Db()); };
+    auto escolhe = [this, &tag](const char* codigo) {
+        OnNextModal([&tag, codigo](ui::Form& m) {
+            auto& l = dynamic_cast<common::consultas::TFrmConsFor&>(m);
+            tag = l.Tag();
+            l.ComboCons->SetItemIndex(0);  // "CÓDIGO"
+            l.EdtCons->SetText(codigo);
+            l.BtnOkClick();
+            ASSERT_FALSE(l.Dados().IsEmpty());
+            l.BtnLocalizarClick();
+        });
+    };
+    for (const bool pagas : {false, true}) {
+        SCOPED_TRACE(pagas ? "paid" : "open");
+        std::unique_ptr<f::TFrmRelPagar> r;
+        if (pagas) r.reset(new f::TFrmRelPagas(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1, janelas));
+        else r.reset(new f::TFrmRelContasAPagar(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1, janelas));
+        r->Show();
+        r->CheckFor->SetChecked(false);
+        r->CheckFor->Click();
+        escolhe("1");
+        r->BtnConsIni->Click();
+        EXPECT_EQ(tag, pagas ? 11 : 9);
+        EXPECT_EQ(r->EdtCodIni->Text(), "1");
+        EXPECT_TRUE(r->EdtCodFin->Focused());
+        escolhe("2");
+        r->BtnConsFin->Click();
+        EXPECT_EQ(tag, pagas ? 12 : 10);
+        EXPECT_EQ(r->EdtCodFin->Text(), "2");
+        EXPECT_TRUE(r->BtnVis->Focused());
+    }
+}
 
 TEST_F(RelPagar, OpenByDueDateAndContabilPaidWithFourTotalsAndTheStatement) {
     auto* a = new f::TFrmRelContasAPagar(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1);

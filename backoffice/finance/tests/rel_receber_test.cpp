@@ -5,6 +5,8 @@
 #include <backoffice/finance/rel_receber.h>
 #include <backoffice/finance/rel_receber_form.h>
 #include <backoffice/reports/relatorio.h>
+#include <backoffice/sales/clientes_form.h>
+#include <backoffice/sales/registros_form.h>
 
 #include "backoffice/finance/tests/relatorios_teste.h"
 
@@ -15,6 +17,7 @@
 #include <platform/report/render.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
+#include <platform/util/text.h>
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -214,6 +217,77 @@ int OpcoesInteiras(ui::Form& w) {
         }
     }
     return vistas;
+}
+
+// Each filter box's lookup under the Tag the lookups know the report by,
+// and where the choice moves the focus on: the agreement to "&Visualizar"
+// (open receivables) or the register list (receipts), the charge type to
+// the start date.
+TEST_F(RelReceber, FilterLookupsTakeTheReportsTagAndMoveOnToTheNextControl) {
+    Sql("INSERT INTO TIPO_COBRANCA (COD_COB, NOME_COB) VALUES (77, 'CARNE')");
+    pdb::Transaction tr(tdb.Db());
+    int tag = -1;
+    f::JanelasConvenio janelas;
+    janelas.consultaConvenio = [this, &tag](int t) -> ui::Form* {
+        tag = t;
+        auto* c = backoffice::sales::CriaTFrmConsConvenio(nullptr, tdb.Db());
+        c->SetTag(t);
+        return c;
+    };
+    janelas.consultaCliente = [this, &tag](int t) -> ui::Form* {
+        tag = t;
+        auto* c = backoffice::sales::CriaTFrmConsCli(nullptr, tdb.Db(), 0, 1);
+        c->SetTag(t);
+        return c;
+    };
+    auto* ctr = new f::TFrmRelCTR(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1, janelas);
+    auto* rec = new f::TFrmRelRecebimento(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA", 1}, 1, janelas);
+    struct Caso {
+        const char* nome;
+        ui::Form* janela;
+        f::FiltroRelReceber* filtro;
+        int tag;
+        const char* codigo;
+        const char* descricao;
+        ui::Control* proximo;
+    };
+    const std::vector<Caso> casos = {
+        {"agreement", ctr, &ctr->Convenio, 7, "900", "CLUBE", ctr->BtnVis},
+        {"charge type", ctr, &ctr->Cobranca, 3, "77", "CARNE", ctr->EdtDataIni},
+        {"customer", ctr, &ctr->Cliente, 28, nullptr, nullptr, nullptr},  // its Tag only
+        {"classification", ctr, &ctr->Classificacao, 2, "1", "VENDAS", nullptr},
+        {"receipts' agreement", rec, &rec->Convenio, 8, "900", "CLUBE", rec->CmbCaixa},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.janela->Show();
+        c.filtro->todos->SetChecked(false);
+        c.filtro->todos->Click();
+        tag = -1;
+        OnNextModal([&c, &tag](ui::Form& m) {
+            auto& l = dynamic_cast<common::TFrmConsNovo&>(m);
+            if (tag < 0) tag = l.Tag();
+            if (!c.codigo) return m.Close();
+            ASSERT_TRUE(l.ComboCons && l.EdtCons && l.BtnOK);
+            for (int i = 0; i < l.ComboCons->Items().Count(); ++i)
+                if (platform::util::UpperCase(l.ComboCons->Items()[i]).find("DIGO") != std::string::npos)
+                    l.ComboCons->SetItemIndex(i);
+            l.EdtCons->SetText(c.codigo);
+            l.BtnOK->Click();
+            ASSERT_GE(l.DBGrid->RowCount(), 1);
+            l.BtnLocalizar->Click();
+        });
+        c.filtro->controles.btn->Click();
+        EXPECT_EQ(tag, c.tag);
+        if (!c.codigo) continue;
+        EXPECT_EQ(c.filtro->controles.cod->Text(), c.codigo);
+        EXPECT_EQ(platform::util::Trim(c.filtro->controles.nome->Text()), c.descricao);
+        if (c.proximo) {
+            EXPECT_TRUE(c.proximo->Focused());
+        }
+    }
+    ctr->Close();
+    rec->Close();
 }
 
 TEST_F(RelReceber, RadioGroupsShowEachOptionWhole) {

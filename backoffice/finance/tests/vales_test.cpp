@@ -196,6 +196,46 @@ TEST_F(Vales, LookupBringsAnOpenVoucherBackAndRefusesAPaidOne) {
     c->Close();
 }
 
+// The employee lookup under each voucher window's Tag: the register's
+// choice moves on to the amount, the settlement's to "&OK".
+TEST_F(Vales, EmployeeLookupTakesEachWindowsTagAndMovesOn) {
+    auto* cad = new f::TFrmCadVales(nullptr, tdb.Db(), 1);
+    cad->SetTag(0);
+    auto* baixa = new f::TFrmValesBaixa(nullptr, tdb.Db());
+    auto* cons = new f::TFrmConsValesFuncionario(nullptr, tdb.Db(), {});
+    struct Caso {
+        ui::Form* janela;
+        int tag;
+        ui::Button* botao;
+        common::TEdit* nome;
+        ui::Control* proximo;
+    };
+    for (const Caso& c : {Caso{cad, 2, cad->BtnConsFun, cad->EdtNomeFun, cad->EdtValor},
+                          Caso{baixa, 3, baixa->BtnConsFun, baixa->EdtNomeFun, baixa->BtnOk},
+                          Caso{cons, 4, cons->BtnConsFun, cons->EdtNomeFun, nullptr}}) {
+        SCOPED_TRACE(c.tag);
+        c.janela->Show();
+        if (c.janela == cons) cons->CheckTodos->SetChecked(false), cons->CheckTodos->Click();
+        int tag = -1;
+        OnNextModal([&tag](ui::Form& m) {
+            auto& l = dynamic_cast<common::TFrmConsTabela&>(m);
+            tag = l.Tag();
+            l.ComboCons->SetItemIndex(2);  // "Código"
+            l.EdtCons->SetText("32");
+            l.BtnOKClick();
+            ASSERT_EQ(l.DBGrid->RowCount(), 1);
+            l.BtnLocalizarClick();
+        });
+        c.botao->Click();
+        EXPECT_EQ(tag, c.tag);
+        EXPECT_EQ(c.nome->Text(), "MARIA ESTOQUE");
+        if (c.proximo) {
+            EXPECT_TRUE(c.proximo->Focused());
+        }
+        c.janela->Close();
+    }
+}
+
 TEST_F(Vales, SettlementAndCancellationWindows) {
     Vale(1, 31, "2024-03-01", "50");
     Vale(2, 31, "2024-03-05", "30");

@@ -233,6 +233,15 @@ TEST_F(MalaDiretaDb, ConsultaDeCartas) {
     EXPECT_TRUE(aberta);
     EXPECT_EQ(f.EdtNome->Text(), "COBRANCA");
     EXPECT_EQ(f.MemoConteudo->Text(), "Prezado cliente,\nconsta em aberto [sem campos].");
+    // The kind chosen is not kept: the next opening starts on "Palavra Chave" again.
+    int tipo = -1;
+    OnNextModal([&tipo](ui::Form& m) {
+        auto& c = dynamic_cast<common::TFrmConsTabela&>(m);
+        tipo = c.ComboCons->ItemIndex();
+        m.Close();
+    });
+    f.BtnConsultarClick();
+    EXPECT_EQ(tipo, 0);
 }
 
 TEST_F(MalaDiretaDb, Formularios) {
