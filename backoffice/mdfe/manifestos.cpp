@@ -144,7 +144,8 @@ bool LePrimeira(platform::db::Database& db, const std::string& sql, const platfo
 }  // namespace
 
 bool LinhaMDFe::Guardado() const {
-    const bool recusado = RET_PROTOCOLO.empty() && RET_STATUS >= 200 &&
+    // 204 refuses a duplicate: SEFAZ already holds a manifest of this very key.
+    const bool recusado = RET_PROTOCOLO.empty() && RET_STATUS >= 200 && RET_STATUS != 204 &&
                           !fiscal::mdfe::TOrviMDFe::cStatProcessado(RET_STATUS) &&
                           !fiscal::mdfe::TOrviMDFe::cStatCancelado(RET_STATUS);
     return Enviado() && !recusado;

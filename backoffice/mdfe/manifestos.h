@@ -41,7 +41,7 @@ struct LinhaMDFe {
 
     // Sent rows (a protocol or a status other than 0) answer "Já Enviado".
     bool Enviado() const { return !RET_PROTOCOLO.empty() || RET_STATUS != 0; }
-    // What SEFAZ keeps (a protocol; authorised, denied, cancelled or still in process) is
+    // What SEFAZ keeps (a protocol; authorised, denied, cancelled, in process or a duplicate) is
     // neither edited nor deleted; a manifest it refused is nothing there, and its row may be.
     bool Guardado() const;
 };

@@ -266,8 +266,8 @@ TEST_F(FormMDFe, ARefusedManifestMayBeEditedOrDeletedWhileOneSefazHoldsMayNot) {
         bool guardado;
     } casos[] = {{"autorizado", 100, "958240000012345", true}, {"denegado", 301, "958240000012346", true},
                  {"cancelado", 101, "958240000012347", true},  {"em processamento", 105, "", true},
-                 {"com protocolo", 611, "958240000012348", true}, {"rejeitado", 611, "", false},
-                 {"duplicidade", 204, "", false}};
+                 {"com protocolo", 611, "958240000012348", true}, {"duplicidade", 204, "", true},
+                 {"rejeitado", 611, "", false},  {"schema", 225, "", false}};
     Abre();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
