@@ -296,7 +296,7 @@ void TfrmMDFe::balterarClick() {
     const int codigo = CodigoAtual();
     if (!codigo) return;
     const auto v = registro_.Ler(codigo);
-    if (registro_.Linha().Enviado()) {
+    if (registro_.Linha().Guardado()) {
         ui::ShowMessage("MDFe já enviado não pode ser alterado");
         return;
     }

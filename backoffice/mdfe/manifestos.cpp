@@ -143,6 +143,14 @@ bool LePrimeira(platform::db::Database& db, const std::string& sql, const platfo
 
 }  // namespace
 
+bool LinhaMDFe::Guardado() const {
+    // 204 refuses a duplicate: SEFAZ already holds a manifest of this very key.
+    const bool recusado = RET_PROTOCOLO.empty() && RET_STATUS >= 200 && RET_STATUS != 204 &&
+                          !fiscal::mdfe::TOrviMDFe::cStatProcessado(RET_STATUS) &&
+                          !fiscal::mdfe::TOrviMDFe::cStatCancelado(RET_STATUS);
+    return Enviado() && !recusado;
+}
+
 std::string StatusCalc(int retStatus) {
     switch (retStatus) {
         case 0: return "EDITANDO";
@@ -272,7 +280,7 @@ int ManifestosMDFe::ProximoNumero() {
 }
 
 void ManifestosMDFe::Grava(LinhaMDFe& l) {
-    if (l.CODIGO != 0 && Linha(l.CODIGO).Enviado()) throw std::runtime_error("MDFe já enviado não pode ser alterado");
+    if (l.CODIGO != 0 && Linha(l.CODIGO).Guardado()) throw std::runtime_error("MDFe já enviado não pode ser alterado");
     if (l.CODIGO == 0 && l.NUMERO == 0) {
         l.NUMERO = ProximoNumero();
         l.SERIE = Parametros().MDFE_SERIE;
@@ -311,7 +319,7 @@ void ManifestosMDFe::Grava(LinhaMDFe& l) {
 }
 
 void ManifestosMDFe::Exclui(int codigo) {
-    if (Linha(codigo).Enviado()) throw std::runtime_error("MDFe já enviado não pode ser excluído");
+    if (Linha(codigo).Guardado()) throw std::runtime_error("MDFe já enviado não pode ser excluído");
     Executa(db_, "DELETE FROM MDFE_NEW WHERE CODIGO = :OLD_CODIGO AND COD_EMP = :EMP",
             {{"OLD_CODIGO", codigo}, {"EMP", codEmp_}});
 }
@@ -598,7 +606,7 @@ common::Resultado RegistroMDFe::Gravar(bool, const common::Valores& v, const std
 
 common::Resultado RegistroMDFe::PodeExcluir(int codigo, const std::vector<int>& pais) {
     auto r = RegistroServico::PodeExcluir(codigo, pais);
-    if (r.ok && manifestos_.Linha(codigo).Enviado()) return Falha("MDFe já enviado não pode ser excluído");
+    if (r.ok && manifestos_.Linha(codigo).Guardado()) return Falha("MDFe já enviado não pode ser excluído");
     return r;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The company's transport manifests (MDFE_NEW) without windows: rows read,
-// saved and deleted (a sent row is neither edited nor deleted), the next
+// saved and deleted (a row SEFAZ keeps is neither edited nor deleted), the next
 // number taken atomically from PARAMETROS, the MDF-e document filled from a
 // row, the company and its parameters, and the component configured as the
 // manifest form uses it.
@@ -39,8 +39,11 @@ struct LinhaMDFe {
     int RET_STATUS = 0;
     std::string RET_RECIBO, RET_RECIBO_MENS;
 
-    // Sent rows (a protocol or a status other than 0) are kept as they are.
+    // Sent rows (a protocol or a status other than 0) answer "Já Enviado".
     bool Enviado() const { return !RET_PROTOCOLO.empty() || RET_STATUS != 0; }
+    // What SEFAZ keeps (a protocol; authorised, denied, cancelled, in process or a duplicate) is
+    // neither edited nor deleted; a manifest it refused is nothing there, and its row may be.
+    bool Guardado() const;
 };
 
 // The company row columns the manifest needs.

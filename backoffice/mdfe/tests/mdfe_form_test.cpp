@@ -1,7 +1,7 @@
 // The manifest form on a database made from db/, sending to the tax-service
 // simulator: a road manifest typed in, saved with the next number, built,
 // signed, authorised, stored in its row and month folder, printed; a sent
-// row answers "Já Enviado" and is neither edited nor deleted; two stations
+// row answers "Já Enviado" and, unless SEFAZ refused it, is neither edited nor deleted; two stations
 // never take the same number.
 #include <backoffice/mdfe/frm_mdfe.h>
 #include <backoffice/mdfe/manifestos.h>
@@ -254,6 +254,51 @@ TEST_F(FormMDFe, DeletingAsksFirstAndAnEditedRowKeepsItsNumber) {
     EXPECT_EQ(form->CodigoAtual(), 0);
     Digita();
     EXPECT_EQ(Linha().NUMERO, 16);
+}
+
+// A row SEFAZ holds stays as it is; one it refused answers "Já Enviado" too, but may be
+// corrected or deleted like any row.
+TEST_F(FormMDFe, ARefusedManifestMayBeEditedOrDeletedWhileOneSefazHoldsMayNot) {
+    struct Caso {
+        const char* nome;
+        int status;
+        const char* protocolo;
+        bool guardado;
+    } casos[] = {{"autorizado", 100, "958240000012345", true}, {"denegado", 301, "958240000012346", true},
+                 {"cancelado", 101, "958240000012347", true},  {"em processamento", 105, "", true},
+                 {"com protocolo", 611, "958240000012348", true}, {"duplicidade", 204, "", true},
+                 {"rejeitado", 611, "", false},  {"schema", 225, "", false}};
+    Abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Digita();
+        const int codigo = form->CodigoAtual();
+        Sql("UPDATE MDFE_NEW SET RET_STATUS = " + std::to_string(c.status) + ", RET_PROTOCOLO = " +
+            (*c.protocolo ? "'" + std::string(c.protocolo) + "'" : std::string("NULL")) +
+            ", RET_CHAVE = '35240511222333000181580010000000151000000155' WHERE CODIGO = " + std::to_string(codigo));
+        form->bt_nfe_validar->Click();
+        EXPECT_EQ(Messages().Last().text, "Já Enviado");
+
+        form->balterar->Click();
+        if (c.guardado) {
+            EXPECT_EQ(Messages().Last().text, "MDFe já enviado não pode ser alterado");
+        } else {
+            EXPECT_EQ(form->Paginas->ActivePage(), form->PagManutencao);
+            form->edCondNome->SetText("MARIA SOUZA");
+            form->bgravar->Click();
+            EXPECT_EQ(Linha().COND_NOME, "MARIA SOUZA");
+        }
+        Messages().Answer(platform::ui::IDYES);
+        form->bexcluir->Click();
+        if (c.guardado) {
+            EXPECT_EQ(Messages().Last().text, "MDFe já enviado não pode ser excluído");
+            EXPECT_EQ(Linha().RET_STATUS, c.status);
+        } else {
+            EXPECT_EQ(Messages().Last().text, "Tem certeza que deseja excluir este MDFe?");
+            for (const LinhaMDFe& l : ManifestosMDFe(tdb.Db(), 1).Lista()) EXPECT_NE(l.CODIGO, codigo);
+        }
+    }
+    EXPECT_EQ(sim.MDFe().Pedidos("MDFe"), 0);
 }
 
 // Altering shows every column as saved; saving it untouched changes none.
