@@ -218,7 +218,11 @@ TEST_F(Backup, ARestoreAskedTwiceGivesBackTheRowsOfTheBackup) {
     for (int i = 0; i < f.Memo1->Lines().Count(); ++i) memo.push_back(f.Memo1->Lines()[i]);
     EXPECT_EQ(memo.front(), "### RESTAURANDO ###");
     EXPECT_EQ(memo.back(), "### FIM DO RESTAURAR ###");
-    EXPECT_NE(std::find(memo.begin(), memo.end(), "Registros..."), memo.end());
+    // The server's own restore lines, as they came, not the backup's progress lines.
+    EXPECT_NE(std::find_if(memo.begin(), memo.end(),
+                           [](const std::string& l) { return l.find("restoring data for table") != std::string::npos; }),
+              memo.end());
+    EXPECT_EQ(std::find(memo.begin(), memo.end(), "Registros..."), memo.end());
 }
 
 TEST_F(Backup, FromTheShutDownQuestionItBacksUpAfterASecondAndCloses) {
