@@ -315,6 +315,9 @@ void TFrmMenu::FormShow() {
         auto* empresa = new admin::TFrmCadEmp(nullptr, cx_);  // frees itself when closed
         empresa->vAlterandoPorXML = true;
         empresa->Preenche(cx_.CodEmp() ? cx_.CodEmp() : 1);
+        // The test company's name and CNPJ are the shop's to type, not to keep.
+        empresa->EdtNome->SetText("");
+        empresa->EdtCNPJ->SetText("");
         empresa->BtnAlterarClick();
         empresa->ShowModal();
     }

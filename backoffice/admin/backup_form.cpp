@@ -231,9 +231,9 @@ void TfrmMMA_Backup::Restaurar(const std::string& arquivo) {
         Memo1->Lines().Add(l);
         ui::Application::ProcessMessages();
     };
-    auto servico = [this](const std::string& l) { BackupTextNotify(*Memo1, l, *p_copia); };
     try {
-        service_.Restaura(arquivo, RecuperaXML->Checked(), historico, servico);
+        // The restore shows the server's own output, line by line as it comes.
+        service_.Restaura(arquivo, RecuperaXML->Checked(), historico, historico);
     } catch (const std::exception& e) {
         // Every failed step is told; the connection is open again.
         historico(std::string("-> ERRO: ") + e.what());

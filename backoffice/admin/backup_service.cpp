@@ -126,6 +126,16 @@ BackupService::Feito BackupService::Backup(const std::string& pastaDigitada, boo
         VerificaZip(f.dts);
         historico("--> Compactado para " + f.dts);
 
+        // The new .bck stays until the database's own zip holds it.
+        historico("--> Deletando arquivos");
+        for (const auto& a : nossos) {
+            if (fs::path(a).filename() == fs::path(f.bck).filename()) continue;
+            std::error_code ec;
+            fs::remove(a, ec);
+            if (passo) passo();
+        }
+        historico("--> Arquivos Deletados");
+
         // The database as the service wrote it, beside the archive (never the live file).
         historico("--> Compactando arquivo do banco");
         f.banco = pasta + "BKPBANCO_" + Agora() + ".zip";
@@ -135,14 +145,11 @@ BackupService::Feito BackupService::Backup(const std::string& pastaDigitada, boo
             banco.Fecha();
         }
         VerificaZip(f.banco);
-
-        historico("--> Deletando arquivos");
-        for (const auto& a : nossos) {
+        {
             std::error_code ec;
-            fs::remove(a, ec);
+            fs::remove(f.bck, ec);
             if (passo) passo();
         }
-        historico("--> Arquivos Deletados");
         historico("--> FIM DO BACKUP DA BASE DE DADOS");
 
         if (comXml) {

@@ -170,6 +170,7 @@ void TDM::MensagemErroECF(const std::string& mensagem, bool mostrar) {
 }
 
 bool TDM::DireitoAcesso(int processo, std::string_view tipoAcesso) {
+    // As Acesso: only "S" makes a super group, so an empty SUPER_GRUPO grants nothing.
     return Acesso(platform::sys::IntToStr(processo), tipoAcesso);
 }
 

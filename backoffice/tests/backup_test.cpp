@@ -94,6 +94,13 @@ TEST_F(Backup, WritesTheServiceBackupPacksOnlyItsOwnFilesAndKeepsAForeignOne) {
                           "--> Compactando...", "--> Deletando arquivos", "--> Arquivos Deletados",
                           "--> FIM DO BACKUP DA BASE DE DADOS"})
         EXPECT_EQ(std::count(h.begin(), h.end(), l), 1) << l;
+    // The steps in their order: the old files go before the database file is packed.
+    std::vector<std::string> passos;
+    for (const auto& l : h)
+        if (l.rfind("--> ", 0) == 0 && l.rfind("--> Compactado para ", 0) != 0) passos.push_back(l);
+    EXPECT_EQ(passos, (std::vector<std::string>{"--> INICIO DO BACKUP", "--> BACKUP BASE DE DADOS", "--> BASE OK",
+                                               "--> Compactando...", "--> Deletando arquivos", "--> Arquivos Deletados",
+                                               "--> Compactando arquivo do banco", "--> FIM DO BACKUP DA BASE DE DADOS"}));
     EXPECT_FALSE(f.sSpeedButton1->Enabled());
     EXPECT_TRUE(dm_->IBDatabase().Connected());
 
@@ -218,7 +225,11 @@ TEST_F(Backup, ARestoreAskedTwiceGivesBackTheRowsOfTheBackup) {
     for (int i = 0; i < f.Memo1->Lines().Count(); ++i) memo.push_back(f.Memo1->Lines()[i]);
     EXPECT_EQ(memo.front(), "### RESTAURANDO ###");
     EXPECT_EQ(memo.back(), "### FIM DO RESTAURAR ###");
-    EXPECT_NE(std::find(memo.begin(), memo.end(), "Registros..."), memo.end());
+    // The server's own restore lines, as they came, not the backup's progress lines.
+    EXPECT_NE(std::find_if(memo.begin(), memo.end(),
+                           [](const std::string& l) { return l.find("restoring data for table") != std::string::npos; }),
+              memo.end());
+    EXPECT_EQ(std::find(memo.begin(), memo.end(), "Registros..."), memo.end());
 }
 
 TEST_F(Backup, FromTheShutDownQuestionItBacksUpAfterASecondAndCloses) {

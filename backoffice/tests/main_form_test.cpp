@@ -838,7 +838,7 @@ TEST_F(MainWindow, HotelItemsFollowRestTipoAtEachOpening) {
 }
 
 TEST_F(MainWindow, TheTestCompanyOpensItsRegisterAtTheFirstShowing) {
-    Sql("UPDATE EMPRESA SET RAZAO_EMP = 'EMPRESA TESTE'");
+    Sql("UPDATE EMPRESA SET RAZAO_EMP = 'EMPRESA TESTE', CNPJ_EMP = '11222333000181', CID_EMP = 'VITORIA'");
     std::string classe;
     int tag = -1;
     std::string nome;
@@ -848,7 +848,7 @@ TEST_F(MainWindow, TheTestCompanyOpensItsRegisterAtTheFirstShowing) {
         classe = ClasseDe(f);
         tag = f.Tag();
         auto& cad = dynamic_cast<admin::TFrmCadEmp&>(f);
-        nome = cad.EdtNome->Text();
+        nome = cad.EdtNome->Text() + "|" + cad.EdtCNPJ->Text() + "|" + cad.EdtCid->Text();
         EXPECT_TRUE(cad.BConfigEFD->Enabled());  // altering
         // Its EFD Contribuições settings open for the company shown, with the demo's row.
         OnNextModal([&](ui::Form& c) {
@@ -867,7 +867,8 @@ TEST_F(MainWindow, TheTestCompanyOpensItsRegisterAtTheFirstShowing) {
     EXPECT_EQ(versaoEfd, 3);
     EXPECT_EQ(classe, "TFrmCadEmp");
     EXPECT_EQ(tag, 1);
-    EXPECT_EQ(nome, "EMPRESA TESTE");
+    // The rest of the row is filled; the name and CNPJ are left for the shop to type.
+    EXPECT_EQ(nome, "||VITORIA");
 }
 
 // The company register: a new company opens on "ES"; the EFD version and a
