@@ -28,7 +28,7 @@ void TDMRelatorios::Fecha_Simula() {
     if (!aberto_) return;
     aberto_ = false;
     ultimo_ = linhas_;
-    if (Saida.empty()) return;
+    if (Saida.empty() || linhas_.empty()) return;  // no line, nothing printed
     std::ofstream out(Saida, std::ios::app | std::ios::binary);
     for (const std::string& l : linhas_) out << l << "\r\n";
     out << "\r\n";

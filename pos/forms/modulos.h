@@ -11,6 +11,7 @@
 
 #include <common/interposer.h>
 
+#include <functional>
 #include <string>
 
 namespace platform::report {
@@ -70,6 +71,9 @@ public:
     // A PDF file in place of the printer (tests, saved copies); "" prints.
     // The second document of the module goes to NAME-2.pdf, and so on.
     std::string SaidaPdf;
+    // With the station's preview switch on (FRXsVisualiza) the documents are
+    // shown here in place of the preview window (tests); empty: the window.
+    std::function<void(const platform::report::PreparedReport&)> Previa;
 
 private:
     void Imprime(const platform::report::PreparedReport& pronto, bool dialogo = true);

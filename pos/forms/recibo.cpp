@@ -5,6 +5,7 @@
 #include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/report/engine.h>
+#include <platform/report/preview/previewform.h>
 #include <platform/report/printing.h>
 #include <platform/report/render.h>
 #include <platform/report/template.h>
@@ -211,6 +212,18 @@ bool TDMRelatorios::ImprimirSemConsumo(int conta) {
 }
 
 void TDMRelatorios::Imprime(const report::PreparedReport& pronto, bool dialogo) {
+    // The station's preview switch shows the document instead of printing it
+    // (the card vouchers always print).
+    if (dialogo && dm && dm->config.FRXsVisualiza) {
+        if (Previa) {
+            Previa(pronto);
+            return;
+        }
+        report::PreviewOptions o;
+        o.print.printer = dm->config.FRXsImpressora;
+        report::showPreview(pronto, o);
+        return;
+    }
     ++documentos_;
     if (!SaidaPdf.empty()) {
         std::string arquivo = SaidaPdf;

@@ -73,6 +73,16 @@ std::string IdentificacaoConsumidor(const TDest& d) {
   return "CONSUMIDOR CNPJ: " + FormatarCNPJouCPF(platform::util::PadLeft(digitos, 14, '0'));
 }
 
+// The recipient's street, number, complement, district and city, trimmed and
+// joined by blanks.
+std::string EnderecoConsumidor(const TDest& d) {
+  std::string ender;
+  const auto& e = d.EnderDest;
+  for (const std::string& s : {e.xLgr, e.nro, e.xCpl, e.xBairro, e.xMun})
+    if (!Trim(s).empty()) ender += (ender.empty() ? "" : " ") + Trim(s);
+  return ender;
+}
+
 namespace {
 
 // The text's characters, each as its UTF-8 bytes.
@@ -403,12 +413,7 @@ rpt::PreparedReport TOrviNFeDANFCeFortes::PrepararVenda(const TNFe& n, bool resu
   const std::string consumidor = IdentificacaoConsumidor(n.Dest);
   const std::string nomeConsumidor =
       !Trim(n.Dest.CNPJCPF).empty() && !Trim(n.Dest.xNome).empty() ? n.Dest.xNome : "";
-  std::string ender;
-  {
-    const auto& e = n.Dest.EnderDest;
-    for (const std::string& s : {e.xLgr, e.nro, e.xCpl, e.xBairro, e.xMun})
-      if (!Trim(s).empty()) ender += (ender.empty() ? "" : " ") + Trim(s);
-  }
+  const std::string ender = EnderecoConsumidor(n.Dest);
   const std::string via = semProtocolo ? std::string(" Via ") + (ViaConsumidor ? "Consumidor" : "Empresa") : "";
   const std::string numero = NumeroDoDocumento(*this, n);
   const std::string serie = platform::util::PadLeft(std::to_string(n.Ide.serie), 3, '0');
@@ -533,6 +538,7 @@ rpt::PreparedReport TOrviNFeDANFCeFortes::PrepararCancelamento(const TNFe& n) {
   if (consumidor.rfind("CONSUMIDOR Id. Estrangeiro: ", 0) == 0)
     consumidor = "CONSUMIDOR ID Estrangeiro: " + n.Dest.idEstrangeiro;
   if (!Trim(n.Dest.CNPJCPF).empty() || !Trim(n.Dest.idEstrangeiro).empty()) consumidor += " " + n.Dest.xNome;
+  if (const std::string ender = EnderecoConsumidor(n.Dest); !ender.empty()) consumidor += "\n" + ender;
   f.Linha("lConsumidorCanc", consumidor, 9);
   f.Regua("rlbMensagemFiscalCancRegua");
   if (n.Ide.tpAmb == taHomologacao) f.Linha("lMsgFiscalCanc", "EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL", 8, true);

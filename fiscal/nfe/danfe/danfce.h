@@ -59,6 +59,8 @@ std::string DescricaoBandeira(TpcnBandeiraCartao b);
 // "CONSUMIDOR CPF: 999.999.999-99", "CONSUMIDOR CNPJ: ...", "CONSUMIDOR Id. Estrangeiro: ...",
 // or "CONSUMIDOR NÃO IDENTIFICADO".
 std::string IdentificacaoConsumidor(const TDest& dest);
+// The consumer's address line: street, number, complement, district, city.
+std::string EnderecoConsumidor(const TDest& dest);
 
 // The receipt's outputs: printer or preview, a PDF file, an HTML file.
 enum TOrviNFeDANFCeFiltro { fiNenhum, fiPDF, fiHTML };

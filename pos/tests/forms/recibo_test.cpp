@@ -221,5 +221,35 @@ TEST_F(Recibo, ViasTefImpressasJuntasEApagadas) {
     EXPECT_FALSE(fs::exists(pasta.File("recibo-2.pdf")));
 }
 
+TEST_F(Recibo, SimulacaoSemLinhaNadaImprime) {
+    rel.Saida = pasta.File("ImpressoraRecibos.txt");
+    rel.Abre_Simula();
+    rel.Fecha_Simula();
+    EXPECT_FALSE(fs::exists(rel.Saida));
+    rel.Abre_Simula();
+    rel.Imprime_Linha(" TOTAL ", true);
+    rel.Fecha_Simula();
+    ASSERT_TRUE(fs::exists(rel.Saida));
+    EXPECT_EQ(fs::file_size(rel.Saida), 43u);  // the centred line (39), CR LF, and the blank line after
+}
+
+TEST_F(Recibo, ComVisualizacaoMostraEmVezDeImprimirMenosAsViasTef) {
+    dm.config.FRXsVisualiza = true;
+    int previas = 0;
+    rel.Previa = [&](const platform::report::PreparedReport& p) {
+        ++previas;
+        EXPECT_FALSE(p.pages.empty());
+    };
+    VendaDeUmProduto("1");
+    ASSERT_TRUE(rel.ImprimirCupom(8, 0));  // the receipt and its ticket
+    EXPECT_EQ(previas, 2);
+    EXPECT_FALSE(fs::exists(rel.SaidaPdf));
+    // The card vouchers print without preview.
+    rel.InsereViaTEF("VIA CLIENTE");
+    rel.VerificaImpressaoTEF();
+    EXPECT_EQ(previas, 2);
+    EXPECT_TRUE(fs::exists(rel.SaidaPdf));
+}
+
 }  // namespace
 }  // namespace pos

@@ -109,6 +109,25 @@ TEST(DANFCe, TributosEObservacoes) {
   EXPECT_EQ(t.find("Pedido: 123"), std::string::npos);
 }
 
+TEST(DANFCe, ConsumidorComEnderecoNoCupomCancelado) {
+  TNFe n = danfetest::NFeSimples();
+  n.Ide.modelo = 65;
+  n.Dest.CNPJCPF = "12345678909";
+  n.Dest.xNome = "MARIA";
+  n.Dest.EnderDest.xLgr = " RUA B ";
+  n.Dest.EnderDest.nro = "20";
+  n.Dest.EnderDest.xBairro = "CENTRO";
+  n.Dest.EnderDest.xMun = "CAMPINAS";
+  TOrviNFeDANFCeFortes d;
+  const std::string t = Linhas(d.PrepararCancelamento(n));
+  EXPECT_NE(t.find("CONSUMIDOR CPF: 123.456.789-09 MARIA\nRUA B 20 CENTRO CAMPINAS"), std::string::npos) << t;
+  // Without an address the memo is the identification alone.
+  n.Dest.EnderDest = {};
+  const std::string s = Linhas(d.PrepararCancelamento(n));
+  EXPECT_NE(s.find("CONSUMIDOR CPF: 123.456.789-09 MARIA\n"), std::string::npos) << s;
+  EXPECT_EQ(s.find("CAMPINAS"), std::string::npos) << s;
+}
+
 TEST(DANFCe, QuantidadeDoItemSemArredondar) {
   // Two places by default, as the layout prints them; a quantity holding
   // more places keeps them all (never a rounded weight).
