@@ -12,6 +12,14 @@ void AteAEmpresa(Program& p) {
     Espera(p, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
 }
 
+void AteANotaNoMVNFe(Program& nfe) {
+    AteAEmpresa(nfe);
+    nfe.Click("BtnOk");
+    Espera(nfe, R"(\| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
+    nfe.Click("AdvGlowButton9");
+    Espera(nfe, R"(\| TFrmNotaFiscal [^\n]*\[active\])", "the invoice");
+}
+
 std::string PastaAutorizadas(const Station& st, const std::string& cnpj) {
     std::time_t agora = std::time(nullptr) - 3 * 3600;
     std::tm sp{};

@@ -13,6 +13,9 @@ namespace scenario {
 // The demo's ADM signed in, up to the company choice.
 void AteAEmpresa(Program& p);
 
+// MVNFe signed in on the demo company, past its manager, in a new invoice.
+void AteANotaNoMVNFe(Program& nfe);
+
 // The authorised NF-e folder of the company (CNPJ digits) for this year.
 std::string PastaAutorizadas(const Station& st, const std::string& cnpj);
 

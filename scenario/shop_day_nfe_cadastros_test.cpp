@@ -27,11 +27,7 @@ TEST_F(ShopDay, ProgramaNFeAbreOsCadastrosDoTipoDeVendaEDoFornecedorPelaNota) {
     });
     steps.Run("mvnfe: F3 no tipo de venda da nota abre o cadastro e Esc volta a nota", [&] {
         nfe = std::make_unique<Program>(st, "MVNFe");
-        AteAEmpresa(*nfe);
-        nfe->Click("BtnOk");
-        Espera(*nfe, R"(\| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
-        nfe->Click("AdvGlowButton9");
-        Espera(*nfe, R"(\| TFrmNotaFiscal [^\n]*\[active\])", "the invoice");
+        AteANotaNoMVNFe(*nfe);
         nfe->Click("EdtCodTPV");
         nfe->Keys("{F3}");
         Espera(*nfe, R"(\| TFrmCadTipoVenda [^\n]*\[active\])", "the sale-type register");

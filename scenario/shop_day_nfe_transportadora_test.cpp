@@ -28,11 +28,7 @@ TEST_F(ShopDay, ProgramaNFeCadastraATransportadoraPelaNota) {
     });
     steps.Run("mvnfe: F3 na transportadora da nota abre o cadastro e grava", [&] {
         nfe = std::make_unique<Program>(st, "MVNFe");
-        AteAEmpresa(*nfe);
-        nfe->Click("BtnOk");
-        Espera(*nfe, R"(\| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
-        nfe->Click("AdvGlowButton9");
-        Espera(*nfe, R"(\| TFrmNotaFiscal [^\n]*\[active\])", "the invoice");
+        AteANotaNoMVNFe(*nfe);
         nfe->Click("cod_tra");
         nfe->Keys("{F3}");
         Espera(*nfe, R"(\| TFrmCadTransp [^\n]*\[active\])", "the carrier register");

@@ -11,6 +11,8 @@
 
 #include "qtsupport.h"
 
+#include <platform/xml/document.h>
+
 namespace platform::report {
 
 namespace {
@@ -195,20 +197,6 @@ std::vector<std::string> exportPng(const PreparedReport& report, const std::stri
 
 namespace {
 
-std::string xmlEscaped(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        switch (c) {
-            case '&': r += "&amp;"; break;
-            case '<': r += "&lt;"; break;
-            case '>': r += "&gt;"; break;
-            case '"': r += "&quot;"; break;
-            default: r += c;
-        }
-    }
-    return r;
-}
-
 // The writer's own metadata carries only the title and the creator; the author,
 // subject and keywords go in a packet of our own.
 QByteArray xmpMetadata(const std::string& title, const PdfInfo& info) {
@@ -218,14 +206,14 @@ QByteArray xmpMetadata(const std::string& title, const PdfInfo& info) {
         "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
         "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
         "xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n";
-    x += "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" + xmlEscaped(title) + "</rdf:li></rdf:Alt></dc:title>\n";
+    x += "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" + platform::xml::escapeAttribute(title) + "</rdf:li></rdf:Alt></dc:title>\n";
     if (!info.author.empty())
-        x += "<dc:creator><rdf:Seq><rdf:li>" + xmlEscaped(info.author) + "</rdf:li></rdf:Seq></dc:creator>\n";
+        x += "<dc:creator><rdf:Seq><rdf:li>" + platform::xml::escapeAttribute(info.author) + "</rdf:li></rdf:Seq></dc:creator>\n";
     if (!info.subject.empty())
-        x += "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">" + xmlEscaped(info.subject) +
+        x += "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">" + platform::xml::escapeAttribute(info.subject) +
              "</rdf:li></rdf:Alt></dc:description>\n";
-    if (!info.keywords.empty()) x += "<pdf:Keywords>" + xmlEscaped(info.keywords) + "</pdf:Keywords>\n";
-    if (!info.creator.empty()) x += "<xmp:CreatorTool>" + xmlEscaped(info.creator) + "</xmp:CreatorTool>\n";
+    if (!info.keywords.empty()) x += "<pdf:Keywords>" + platform::xml::escapeAttribute(info.keywords) + "</pdf:Keywords>\n";
+    if (!info.creator.empty()) x += "<xmp:CreatorTool>" + platform::xml::escapeAttribute(info.creator) + "</xmp:CreatorTool>\n";
     x += "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>";
     return QByteArray(x.data(), static_cast<qsizetype>(x.size()));
 }
