@@ -51,6 +51,8 @@ void TBloco_B::WriteRegistroB020() {
 }
 
 // B030: summary of simplified service notes; the list is freed once written.
+// QTD_CANC, like B350's QTD_OCOR and B500's QTD_PROF, is a count: the official layout
+// gives it no decimals.
 void TBloco_B::WriteRegistroB030() {
   for (auto& r : b001_->RegistroB030) {
     AddLinha(Reg("B030") + T(r.COD_MOD) + T(r.SER) + N(r.NUM_DOC_INI, "B030", "NUM_DOC_INI") +

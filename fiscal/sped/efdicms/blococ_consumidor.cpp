@@ -53,6 +53,7 @@ bool LocalizaRegistroC400(const RegistroList<TRegistroC400>& list, std::string_v
   return false;
 }
 
+// Six decimals in every amount, as the official layout has them (not the file's two-decimal mask).
 std::string TBloco_C::CamposRestituicaoST(const TRegistroC330& r) const {
   return T(r.COD_MOT_REST_COMPL) + Dec(r.QUANT_CONV, 6) + T(r.UNID) + Dec(r.VL_UNIT_CONV, 6) +
          Dec(r.VL_UNIT_ICMS_NA_OPERACAO_CONV, 6) + Dec(r.VL_UNIT_ICMS_OP_CONV, 6) +

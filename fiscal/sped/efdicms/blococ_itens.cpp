@@ -142,6 +142,7 @@ void TBloco_C::WriteRegistroC176(TRegistroC170& c170) {
                DecN(r.ALIQ_ST_ULT_E, 2) + DecN(r.VL_UNIT_RES, 3) + T(r.COD_RESP_RET) +
                T(CodMotResToStr(r.COD_MOT_RES)) + T(r.CHAVE_NFE_RET) + T(r.COD_PART_NFE_RET) + T(r.SER_NFE_RET) +
                T(r.NUM_NFE_RET) + T(r.ITEM_NFE_RET) + T(r.COD_DA) + T(r.NUM_DA);
+      // Three decimals, as the official layout has this unit amount (not the file's mask).
       if (fcp) linha += Dec(r.VL_UNIT_RES_FCP_ST, 3);
     }
     AddLinha(std::move(linha));

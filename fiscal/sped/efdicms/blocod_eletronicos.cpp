@@ -60,6 +60,7 @@ void TBloco_D::WriteRegistroD750() {
   bool leiaute019 = VersaoDesde(V_::vlVersao118);
   auto& lista = d001_->RegistroD750;
   for (auto& r : lista) {
+    // QTD_CONS is a count without decimals in the official layout.
     TLinha linha = Reg("D750") + Z(r.COD_MOD, 2) + N(r.SER, "D750", "SER") + Dt(r.DT_DOC) + Dec(r.QTD_CONS, 0) +
                    T(IndPrepagoToStr(r.IND_PREPAGO)) + V(r.VL_DOC) + V(r.VL_SERV) + V(r.VL_SERV_NT) + V(r.VL_TERC) +
                    V(r.VL_DESC) + V(r.VL_DA) + V(r.VL_BC_ICMS) + V(r.VL_ICMS);

@@ -127,6 +127,7 @@ void TBloco_D::WriteRegistroD600() {
     AddLinha(Reg("D600") + T(r.COD_MOD) + Z(r.COD_MUN, 7) + Z(r.SER, 4) + Zi(r.SUB, 3) + Zi(r.COD_CONS, 2) +
              I(r.QTD_CONS) + Dt(r.DT_DOC) + V(r.VL_DOC) + V(r.VL_DESC) + V(r.VL_SERV) + V(r.VL_SERV_NT) +
              V(r.VL_TERC) + V(r.VL_DA) + V(r.VL_BC_ICMS) + V(r.VL_ICMS) + V(r.VL_PIS) + V(r.VL_COFINS));
+    // Every field of the official D610, not only its first five: the layout's checker refuses a shorter line.
     for (auto& i : r.RegistroD610)
       AddLinha(Reg("D610") + Zi(i.COD_CLASS, 4) + T(i.COD_ITEM) + Dec(i.QTD, 3) + T(i.UNID) + V(i.VL_ITEM) +
                V(i.VL_DESC) + Z(i.CST_ICMS, 3) + Z(i.CFOP, 4) + Aliq(i.ALIQ_ICMS) + V(i.VL_BC_ICMS) + V(i.VL_ICMS) +
