@@ -99,6 +99,9 @@ TFrmRepasseCheque::TFrmRepasseCheque(ui::Component* owner, platform::db::Databas
         {"SEGDEP_CHE", "SEG DEP", 76},    {"SEGDEV_CHE", "SEG DEV", 76},    {"PAGTODEV_CHE", "PAGTO", 76},
         {"COD_EMP", "EMP", 36},           {"OBS_CHE", "OSBSERVAÇÃO", 160}});
     DBGrid1->OnRowColor = form_ui::VermelhoQuando("SELECIONADO_CHE");
+    DBGrid1->OnRowBold = [marcado = form_ui::VermelhoQuando("SELECIONADO_CHE")](platform::db::DataSet& d) {
+        return marcado(d).has_value();
+    };
     DBGrid1->OnDblClick = [this](ui::Component&) { AlternaLinha(); };
 
     PanelRepasse = Cria<ui::Panel>(this, this, "PanelRepasse", 8, 470, 964, 82);

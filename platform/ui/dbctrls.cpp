@@ -100,6 +100,7 @@ void DataSource::FieldChanged(platform::db::DataSet&, platform::db::Field& f) {
 struct DBGrid::Bloco {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::optional<TColor>> colors, backgrounds;
+    std::vector<char> bold;
     std::vector<std::vector<DBGrid::CellColor>> cells;
     std::vector<std::vector<std::vector<DBGrid::CellPicture>>> pictures;
 };
@@ -112,6 +113,7 @@ public:
     std::vector<Column> columns;
     std::vector<std::vector<std::string>> rows;
     std::vector<std::optional<TColor>> colors, backgrounds;
+    std::vector<char> bold;  // empty without OnRowBold
     std::vector<std::vector<DBGrid::CellColor>> cells;  // empty without OnCellColor
     std::vector<std::vector<std::vector<DBGrid::CellPicture>>> pictures;  // empty without OnCellPictures
     const ImageList* images = nullptr;
@@ -133,6 +135,12 @@ public:
         }
         if (role == Qt::ForegroundRole && static_cast<std::size_t>(i.row()) < colors.size())
             if (const auto& c = colors[static_cast<std::size_t>(i.row())]) return QVariant::fromValue(detail::ToQColor(*c));
+        if (role == Qt::FontRole && static_cast<std::size_t>(i.row()) < bold.size() &&
+            bold[static_cast<std::size_t>(i.row())]) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
         if (role == Qt::BackgroundRole && static_cast<std::size_t>(i.row()) < backgrounds.size())
             if (const auto& c = backgrounds[static_cast<std::size_t>(i.row())])
                 return QVariant::fromValue(QBrush(detail::ToQColor(*c)));
@@ -171,6 +179,7 @@ public:
         junta(rows, b.rows);
         junta(colors, b.colors);
         junta(backgrounds, b.backgrounds);
+        junta(bold, b.bold);
         junta(cells, b.cells);
         junta(pictures, b.pictures);
         endInsertRows();
@@ -183,6 +192,7 @@ public:
             rows.clear();
             colors.clear();
             backgrounds.clear();
+            bold.clear();
             cells.clear();
             pictures.clear();
             endRemoveRows();
@@ -412,6 +422,7 @@ void DBGrid::ReadRow(platform::db::DataSet& ds, Bloco& b, const std::vector<plat
     b.rows.push_back(RowTexts(ds, fields));
     b.colors.push_back(OnRowColor ? OnRowColor(ds) : std::nullopt);
     b.backgrounds.push_back(OnRowBackground ? OnRowBackground(ds) : std::nullopt);
+    if (OnRowBold) b.bold.push_back(OnRowBold(ds) ? 1 : 0);
     if (OnCellColor) {
         std::vector<CellColor> linha;
         for (const Column& c : model_->columns) linha.push_back(OnCellColor(ds, c));
@@ -530,6 +541,7 @@ void DBGrid::DataChanged() {
         } else {
             model_->cells.clear();
             model_->pictures.clear();
+            model_->bold.clear();
             model_->Reset(cols, {}, {}, {});
         }
         model_->complete = false;
@@ -542,6 +554,7 @@ void DBGrid::DataChanged() {
     } else {
         model_->cells.clear();
         model_->pictures.clear();
+        model_->bold.clear();
         model_->Reset(cols, {}, {}, {});
         model_->complete = true;
     }
@@ -669,6 +682,11 @@ void DBGrid::ToggleRow(int row) {
 }
 
 void DBGrid::ClearSelection() { view_->clearSelection(); }
+
+bool DBGrid::RowBold(int row) const {
+    const auto r = static_cast<std::size_t>(row);
+    return r < model_->bold.size() && model_->bold[r];
+}
 
 std::optional<TColor> DBGrid::RowColor(int row) const {
     ReadTo(Upto(row));

@@ -120,6 +120,9 @@ public:
     // record is current); nullopt keeps the grid's own.
     std::function<std::optional<TColor>(platform::db::DataSet&)> OnRowColor;
     std::optional<TColor> RowColor(int row) const;
+    // Whether each record's row is in bold, asked the same way.
+    std::function<bool(platform::db::DataSet&)> OnRowBold;
+    bool RowBold(int row) const;
     // The background of each record's cells, asked the same way.
     std::function<std::optional<TColor>(platform::db::DataSet&)> OnRowBackground;
     std::optional<TColor> RowBackground(int row) const;

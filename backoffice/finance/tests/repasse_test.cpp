@@ -256,6 +256,9 @@ TEST_F(RepasseForms, MarksWithEnterTransfersPrintsReprintsAndCancels) {
     EXPECT_EQ(r->DBGrid1->SelectedRow(), 1);
     EXPECT_EQ(r->DBGrid1->RowColor(1), ui::clRed);
     EXPECT_FALSE(r->DBGrid1->RowColor(0).has_value());
+    // Marked rows in red bold.
+    EXPECT_TRUE(r->DBGrid1->RowBold(1));
+    EXPECT_FALSE(r->DBGrid1->RowBold(0));
     r->DBGrid1->SelectRow(0);
     r->AlternaLinha();
     EXPECT_EQ(r->EdtTotal->Value(), 1600);
