@@ -36,7 +36,12 @@ function(mv_unity_groups)
         if(NOT IS_ABSOLUTE "${src}")
           set(src "${dir}/${src}")
         endif()
-        string(APPEND manifest "${t}\t${src}\n")
+        # Made by the build: compiled alone, so that a configure before and
+        # after the first build (and the demo's) make the same batches.
+        cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${src}" NORMALIZE made)
+        if(NOT made)
+          string(APPEND manifest "${t}\t${src}\n")
+        endif()
       endif()
     endforeach()
     # Sources given no group are compiled alone.
