@@ -166,7 +166,7 @@ void TFrmConsContasRec::BtnOkClick() {
             // As the whole read did: the received list's transaction ends here.
             if (tr_.InTransaction()) tr_.Commit();
             tr_.StartTransaction();
-            soma_->Inicia(std::make_unique<LeituraAReceber>(db_, aReceber_, f, Currency(), platform::sys::Date()),
+            soma_->Inicia(std::make_unique<LeituraAReceber>(db_, aReceber_, f, Currency(), platform::sys::Date(), &listaMantida_),
                           [this](const TotaisAReceber& t) {
                               LblBruto->SetCaption(Dinheiro(t.bruto));
                               LblAcrescimo->SetCaption(Dinheiro(t.acrescimo));

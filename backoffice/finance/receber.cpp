@@ -335,9 +335,16 @@ namespace {
 class FonteAReceber : public db::MemDataSet::Source {
 public:
     FonteAReceber(std::shared_ptr<LeituraAReceber::Base> base, const std::string& sql, const db::Binds& binds,
-                  TDateTime dataJuros)
-        : base_(std::move(base)), q_(std::make_unique<db::Query>(base_->tr.Owner(), base_->tr)), dataJuros_(dataJuros) {
-        q_->SetSQL(sql);
+                  TDateTime dataJuros, std::shared_ptr<db::Query>* mantida)
+        : base_(std::move(base)), dataJuros_(dataJuros) {
+        if (mantida && *mantida) {
+            q_ = *mantida;
+            q_->SetTransaction(base_->tr);  // a previous search's rows end here
+        } else {
+            q_ = std::make_shared<db::Query>(base_->tr.Owner(), base_->tr);
+            if (mantida) *mantida = q_;
+        }
+        if (q_->SQL() != sql) q_->SetSQL(sql);
         for (const auto& [nome, valor] : binds) q_->ParamByName(nome).SetValue(valor);
         q_->Open();
         for (const auto& c : kColunasAReceber) origem_.push_back(&q_->FieldByName(c.nome));
@@ -376,11 +383,12 @@ private:
     void Fim() {
         origem_.clear();
         chaves_.clear();
-        if (q_) q_->Close();
+        // A kept statement already running the next search's read is that read's.
+        if (q_ && &q_->GetTransaction() == &base_->tr) q_->Close();
         q_.reset();
     }
     std::shared_ptr<LeituraAReceber::Base> base_;
-    std::unique_ptr<db::Query> q_;
+    std::shared_ptr<db::Query> q_;
     std::vector<db::Field*> origem_, chaves_;
     TDateTime dataJuros_;
     bool iniciada_ = false;
@@ -428,11 +436,11 @@ constexpr const char* kSelectListaAReceber =
 }  // namespace
 
 LeituraAReceber::LeituraAReceber(db::Database& base, db::MemDataSet& lista, const FiltroAReceber& f, Currency limite,
-                                 TDateTime hoje)
+                                 TDateTime hoje, std::shared_ptr<db::Query>* mantida)
     : base_(std::make_shared<Base>(base)), somador_(hoje), limite_(limite), dataJuros_(f.dataJuros) {
     where_ = FiltroSql(f, binds_);
     auto fonte = std::make_unique<FonteAReceber>(base_, std::string(kSelectListaAReceber) + where_ + OrdemAReceber(f), binds_,
-                                                 f.dataJuros);
+                                                 f.dataJuros, mantida);
     db::ControlsDisabled carga(lista);
     DefineListaAReceber(lista);
     lista.Fill(std::move(fonte));

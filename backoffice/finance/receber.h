@@ -158,8 +158,11 @@ public:
     // Defines `lista`'s fields (as BuscaAReceber) and fills it on demand; its
     // listeners are told once the first row is in. The totals' read opens at
     // the first Soma, in the same snapshot.
+    // `mantida`: the window's statement of the list, kept from one search to
+    // the next (made at the first): run again in this read's snapshot when its
+    // text is this read's, else set to it.
     LeituraAReceber(platform::db::Database& db, platform::db::MemDataSet& lista, const FiltroAReceber& f, Currency limite,
-                    TDateTime hoje);
+                    TDateTime hoje, std::shared_ptr<platform::db::Query>* mantida = nullptr);
     ~LeituraAReceber();
     LeituraAReceber(const LeituraAReceber&) = delete;
     LeituraAReceber& operator=(const LeituraAReceber&) = delete;

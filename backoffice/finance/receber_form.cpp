@@ -506,7 +506,7 @@ void TFrmContasRecRec::Preenche(const FiltroAReceber& f, Currency limite, std::f
     // As the whole read did: the other lists' transaction ends here.
     if (tr_.InTransaction()) tr_.Commit();
     tr_.StartTransaction();
-    soma_->Inicia(std::make_unique<LeituraAReceber>(db_, aReceber_, f, limite, platform::sys::Date()),
+    soma_->Inicia(std::make_unique<LeituraAReceber>(db_, aReceber_, f, limite, platform::sys::Date(), &listaMantida_),
                   [this, pronto = std::move(pronto)](const TotaisAReceber& t) {
                       totais_ = t;
                       pronto();

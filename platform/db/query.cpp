@@ -102,13 +102,14 @@ namespace {
 // A column of a query's current row, decoded from the fetched message.
 class QueryField : public Field {
 public:
-    QueryField(const detail::Column& c, const detail::Statement& st, Database& db, Transaction& tra)
+    // `tra`: the query's transaction, which SetTransaction may change.
+    QueryField(const detail::Column& c, const detail::Statement& st, Database& db, Transaction* const& tra)
         : Field(c.name, detail::FieldTypeOf(c), FieldSize(c)), col_(c), st_(st), db_(db), tra_(tra) {}
 
     Value GetValue() const override {
         if (st_.rowCount == 0) return Value::Null();
         if (col_.type != SQL_BLOB) return detail::Decode(col_, st_.Row(), nullptr, nullptr);
-        return detail::Decode(col_, st_.Row(), db_.Handle().att, tra_.Handle().tra);
+        return detail::Decode(col_, st_.Row(), db_.Handle().att, tra_->Handle().tra);
     }
 
     platform::sys::Currency AsCurrency() const override {
@@ -175,7 +176,7 @@ private:
     const detail::Column& col_;
     const detail::Statement& st_;
     Database& db_;
-    Transaction& tra_;
+    Transaction* const& tra_;
 };
 
 }  // namespace
@@ -198,6 +199,11 @@ Query::Query(Database& db) : Query(db, db.DefaultTransaction()) {}
 Query::Query(Database& db, Transaction& transaction) : db_(db), transaction_(&transaction) {}
 
 Query::~Query() { Close(); }
+
+void Query::SetTransaction(Transaction& transaction) {
+    Close();
+    transaction_ = &transaction;
+}
 
 void Query::SetSQL(std::string sql) {
     Close();
@@ -286,7 +292,7 @@ void Query::Prepare() {
     preparados.fetch_add(1, std::memory_order_relaxed);
     ClearFields();
     for (const detail::Column& c : stmt_->outputs)
-        AddField(std::make_unique<QueryField>(c, *stmt_, db_, *transaction_));
+        AddField(std::make_unique<QueryField>(c, *stmt_, db_, transaction_));
 }
 
 void Query::Unprepare() {

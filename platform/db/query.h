@@ -101,6 +101,10 @@ public:
     std::int64_t RowsAffected() const;
 
     Transaction& GetTransaction() const { return *transaction_; }
+    // Runs on in another transaction of the same database, its statement kept
+    // prepared (a list searched again in a snapshot of its own each time);
+    // closes it first.
+    void SetTransaction(Transaction& transaction);
 
 protected:
     void DoOpen() override;

@@ -12,6 +12,7 @@
 #include <common/register_forms.h>
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
+#include <platform/db/counters.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/report/preview/previewform.h>
@@ -361,6 +362,52 @@ TEST_F(ReceberAdiados, TheConsultShowsItsFirstPageAndThenTheTotals) {
     ASSERT_TRUE(c.SomandoTotais());
     c.Close();
     EXPECT_FALSE(c.SomandoTotais());
+}
+
+// A search again runs the list's statement kept from the last one: its first
+// page prepares nothing, and it reads a snapshot of its own (an instalment
+// paid meanwhile leaves the list and its totals), on the consult and on the
+// receipt screen alike.
+TEST_F(ReceberAdiados, ASearchAgainRunsTheListsKeptStatementInASnapshotOfItsOwn) {
+    const auto hoje = platform::sys::Date();
+    f::FiltroAReceber filtro;
+    filtro.codUsu = 1;  // the signed-in user
+    filtro.vencimento = std::make_pair(IncDay(hoje, -60), IncDay(hoje, 60));
+    filtro.dataJuros = hoje;
+    f::TFrmConsContasRec c(nullptr, tdb.Db(), 1, 1);
+    c.Show();
+    ProcessEvents();
+    c.EdtDataIni->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, -60)));
+    c.EdtDataFim->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, 60)));
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1, 1);
+    AbreCliente(r);
+    c.BtnOkClick();
+    ASSERT_TRUE(WaitUntil([&] { return !c.SomandoTotais() && !r.SomandoTotais(); }, 10000));
+    const int antes = c.DBGridAReceber->RowCount(), antesCliente = r.DBGridARec->RowCount();
+    // 45 days late, in both lists.
+    teste::Sql(tdb.Db(), "UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = VALOR_CTR WHERE COD_CTR = 90000");
+    pdb::MemDataSet inteira;
+    const auto t = Inteira(filtro, inteira, Currency());
+    const auto tc = TotaisDoCliente();
+
+    // The statements each search prepares: the consult's first page none, the
+    // receipt screen's (which reads its customer again) not the list's.
+    std::vector<std::string> textos;
+    pdb::SetPrepareObserver([&](const std::string& sql, const std::string&) { textos.push_back(sql); });
+    c.BtnOkClick();
+    EXPECT_TRUE(textos.empty()) << "the consult's first page prepared " << textos.front();
+    ASSERT_TRUE(c.SomandoTotais());
+    r.Busca();
+    pdb::SetPrepareObserver({});
+    for (const std::string& sql : textos) EXPECT_EQ(sql.find("LEFT JOIN TIPO_VENDA"), std::string::npos) << sql;
+    ASSERT_TRUE(WaitUntil([&] { return !c.SomandoTotais() && !r.SomandoTotais(); }, 10000));
+    EXPECT_EQ(c.DBGridAReceber->RowCount(), antes - 1);
+    EXPECT_EQ(c.DBGridAReceber->RowCount(), inteira.RecordCount());
+    EXPECT_EQ(c.LblLiquido->Caption(), Dinheiro(t.liquido));
+    EXPECT_EQ(r.DBGridARec->RowCount(), antesCliente - 1);
+    EXPECT_EQ(r.LblValorLiquido->Caption(), Dinheiro(tc.liquido));
+    c.Close();
+    r.Close();
 }
 
 // Another customer's instalments over more than a page of each grid, their

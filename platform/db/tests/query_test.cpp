@@ -5,6 +5,7 @@
 #include <platform/sys/datetime.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace platform::db;
@@ -365,6 +366,47 @@ TEST_F(QueryTest, AStatementIsPreparedOnceAndRunAgainWithNewValues) {
         EXPECT_EQ(sel.Eof() ? "" : sel.Fields(0).AsString(), esperado) << chave;
         sel.Close();
     }
+}
+
+// A list searched again keeps its statement and runs it in each search's own
+// snapshot: the rows (a blob among them) are that snapshot's, and a transaction
+// it left (ended, or gone before the query) no longer touches it.
+TEST_F(QueryTest, AKeptStatementRunsInEachTransactionItIsGiven) {
+    Run("INSERT INTO ITEM (ID, NOME, OBS) VALUES (1, 'A', 'primeira');");
+    const std::string texto = "SELECT ID, OBS FROM ITEM ORDER BY ID";
+    auto antes = std::make_unique<Transaction>(*db_, Isolation::Snapshot);
+    antes->StartTransaction();
+    Query q(*db_, *antes);
+    q.SetSQL(texto);
+    q.Open();
+    const std::int64_t id = StatementId(*db_, texto);
+    Run("INSERT INTO ITEM (ID, NOME, OBS) VALUES (2, 'B', 'segunda');");
+    std::uint64_t preparados = StatementsPrepared();
+    EXPECT_EQ(q.RecordCount(), 1u);  // its snapshot
+    Transaction depois(*db_, Isolation::Snapshot);
+    depois.StartTransaction();
+    q.SetTransaction(depois);  // closes it
+    EXPECT_FALSE(q.Active());
+    antes->Commit();
+    antes.reset();
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 2u);
+    q.Last();
+    EXPECT_EQ(q.Fields(1).AsString(), "segunda");  // read in the new transaction
+    EXPECT_EQ(&q.GetTransaction(), &depois);
+    EXPECT_EQ(StatementsPrepared(), preparados);
+    EXPECT_EQ(StatementId(*db_, texto), id);
+    preparados = StatementsPrepared();
+    // Moved on while open: the one it left ends without it.
+    Transaction outra(*db_, Isolation::Snapshot);
+    outra.StartTransaction();
+    q.SetTransaction(outra);
+    depois.Commit();
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 2u);
+    outra.Commit();
+    EXPECT_FALSE(q.Active());
+    EXPECT_EQ(StatementsPrepared(), preparados);
 }
 
 // What a path's plan check reads: each statement once, when prepared, with
