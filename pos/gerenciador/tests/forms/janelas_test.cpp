@@ -724,6 +724,50 @@ TEST_F(Janelas, VendaPEDLinhasNaGradeECancelamentoDaLinhaEscolhida) {
     f.Close();
 }
 
+// The sales consult: a cancelled sale reads in red with its buttons off; the
+// key box follows the search kind; the customer's name beside its code.
+TEST_F(Janelas, ConsultaDeVendasCanceladaEmVermelhoENomeDoCliente) {
+    for (const char* v : {"621, 0", "622, 1"})
+        Sql(std::string("INSERT INTO VENDAS (COD_VEN, CANCELADA_VEN, TOTAL_VEN, COD_EMP, COD_CAI, COD_CLI, COD_TPV, "
+                        "DATA_VEN, DATA_HORA_VEN, NFCE_CANCELADA, OFFLINE, INUTILIZADA) VALUES (") +
+            v + ", 5, 1, 1, 1, 1, CURRENT_DATE, CURRENT_TIMESTAMP, 'N', 0, 0)");
+    TFrmConsVendas f;
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.ComboCons->Text(), "DATA");
+    EXPECT_TRUE(f.EdtDataIni->Focused());
+    EXPECT_FALSE(f.GB3->Enabled());
+    f.BtnOKClick();
+    ASSERT_EQ(f.DBGrid1->RowCount(), 3);
+    EXPECT_EQ(f.DBGrid1->Cells(0, 2), "622");
+    EXPECT_EQ(f.DBGrid1->RowColor(2), std::optional<ui::TColor>(ui::clRed));
+    EXPECT_FALSE(f.DBGrid1->RowColor(1));
+    f.DBGrid1->SetRow(2);
+    EXPECT_FALSE(f.btnCancelar->Enabled());
+    f.DBGrid1->SetRow(1);
+    EXPECT_TRUE(f.btnTransformarNFCe->Enabled());
+    for (const auto& [indice, legenda] : std::vector<std::pair<int, std::string>>{
+             {0, "Código"}, {3, "Cupom Fiscal"}, {4, "CCF"}, {5, "Nota Fiscal"}, {2, "Cliente"}}) {
+        f.ComboCons->SetItemIndex(indice);
+        f.ComboCons->OnChange(*f.ComboCons);
+        EXPECT_EQ(f.GB3->Caption(), legenda);
+        EXPECT_TRUE(f.GB3->Enabled());
+        EXPECT_EQ(f.GB2->Enabled(), indice == 2);
+    }
+    EXPECT_TRUE(f.EdtCodCli->Focused());
+    // An unknown customer is refused and keeps the focus; a known one shows its name.
+    Messages().Clear();
+    f.EdtCodCli->SetText("999");
+    Focus(*f.CheckEmp);
+    ASSERT_FALSE(Messages().Shown().empty());
+    EXPECT_EQ(Messages().Last().text, "Cliente não Cadastrado");
+    EXPECT_TRUE(f.EdtCodCli->Focused());
+    f.EdtCodCli->SetText("1");
+    Focus(*f.CheckEmp);
+    EXPECT_EQ(f.EdtNomeCli->Text(), "CONSUMIDOR FINAL");
+    f.Close();
+}
+
 // The consult finds PED notes by code, number or period, and cancels the row
 // chosen once asked; a cancelled note is told so.
 TEST_F(Janelas, ConsultaVendasPEDBuscaECancelaANotaEscolhida) {
