@@ -43,7 +43,8 @@ void TForm::TeclasDeNavegacao(bool enterComoTab, bool escFecha) {
     SetKeyPreview(true);
     if (enterComoTab)
         OnKeyPress = [this](ui::Component&, char32_t& k) {
-            if (k != 13) return;
+            // Enter on a focused button presses it, as the dialog keys do.
+            if (k != 13 || dynamic_cast<ui::Button*>(ActiveControl())) return;
             k = 0;
             SelectNext(ActiveControl());
         };

@@ -30,12 +30,7 @@ TfrmQuantidadePreco::TfrmQuantidadePreco(ui::Component* owner, TVendasCaixa::Tip
     pnlQuantidade->SetVisible(tipo == T::tPQ || tipo == T::tQ);
     pnlValor->SetVisible(tipo != T::tQ);
     // Enter goes on to the next field and presses the button it reaches.
-    SetKeyPreview(true);
-    OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k != 13 || dynamic_cast<ui::Button*>(ActiveControl())) return;
-        k = 0;
-        SelectNext(ActiveControl());
-    };
+    TeclasDeNavegacao(true, false);
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) SetModalResult(ui::mrCancel);
     };
