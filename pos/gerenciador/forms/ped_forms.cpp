@@ -78,6 +78,39 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
     BtnGrava = Botao(this, Panel4, "BtnGrava", "&Grava", 674, 20, 84, 30, [this] { BtnGravaClick(); });
     BotaoCancelaItem = Botao(this, Panel4, "BtnCancelar", "&Cancelar", 764, 20, 84, 30, [this] { CancelaItem(); });
     UsaPaineis(Panel3, Panel4);
+    // The header's codes are checked on leaving (not for the tool bar): the
+    // name, or the message with the focus back; the sale type saves the header
+    // once the codes are all there.
+    const auto naBarra = [this] {
+        const ui::Control* a = ActiveControl();
+        return a == BotaoGravar || a == BtnFechar || a == BotaoSair;
+    };
+    const auto confere = [this](ui::Edit* cod, ui::Edit* nome, const std::string& m, const std::string& achado) {
+        nome->SetText(m.empty() ? achado : std::string());
+        if (m.empty()) return true;
+        ui::ShowMessage(m);
+        cod->SetFocus();
+        return false;
+    };
+    EdtCodcli->OnExit = [this, naBarra, confere](ui::Component&) {
+        if (naBarra()) return;
+        ped_->EdtCodcli = Inteiro(EdtCodcli);
+        const std::string m = util::Trim(EdtCodcli->Text()).empty() ? "Erro ao Buscar o Cliente" : ped_->EdtCodcliExit();
+        confere(EdtCodcli, EdtNomecli, m, ped_->EdtNomecli);
+    };
+    EdtCodVend->OnExit = [this, naBarra, confere](ui::Component&) {
+        if (naBarra() || util::Trim(EdtCodVend->Text()).empty()) return;
+        ped_->EdtCodVend = Inteiro(EdtCodVend);
+        confere(EdtCodVend, EdtNomeVend, ped_->EdtCodVendExit(), ped_->EdtNomeVend);
+    };
+    EdtCodTPV->OnExit = [this, naBarra, confere](ui::Component&) {
+        if (naBarra()) return;
+        ped_->EdtCodTPV = Inteiro(EdtCodTPV);
+        if (!confere(EdtCodTPV, EdtNomeTPV, ped_->EdtCodTPVExit(), ped_->EdtNomeTPV)) return;
+        for (ui::Edit* e : {EdtCodcli, EdtCodVend, EdtCodTPV})
+            if (util::Trim(e->Text()).empty()) return e->SetFocus();
+        BtnGravarClick();
+    };
     EdtCodPro->OnExit = [this](ui::Component&) {
         if (util::Trim(EdtCodPro->Text()).empty()) return;
         produto_ = {};

@@ -574,6 +574,52 @@ TEST_F(Janelas, FichaMostraOsItensDaVendaESaiSemImprimir) {
     EXPECT_EQ(impressa, 0);
 }
 
+// The PED header's codes are checked as they are left: the name shows, or the
+// message with the focus back; leaving the sale type saves the header.
+TEST_F(Janelas, VendaPEDCabecalhoConferidoAoSairDeCadaCodigo) {
+    Sql("UPDATE OR INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (1, 'BALCAO', 'S') MATCHING (COD_VEND)");
+    Sql("UPDATE OR INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (2, 'PARADO', 'N') MATCHING (COD_VEND)");
+    TFrmVendasPED f;
+    f.Show();
+    ProcessEvents();
+    f.EdtNumero->SetText("557");
+    struct Caso {
+        ui::Edit* cod;
+        const char *codigo, *aviso;
+        ui::Edit* nome;
+        const char* nomeEsperado;
+    };
+    for (const Caso& c : {Caso{f.EdtCodcli, "999", "Cliente não Cadastrado", f.EdtNomecli, ""},
+                          Caso{f.EdtCodcli, "", "Erro ao Buscar o Cliente", f.EdtNomecli, ""},
+                          Caso{f.EdtCodcli, "1", "", f.EdtNomecli, "CONSUMIDOR FINAL"},
+                          Caso{f.EdtCodVend, "2", "Vendedor não Ativo", f.EdtNomeVend, ""},
+                          Caso{f.EdtCodVend, "1", "", f.EdtNomeVend, "BALCAO"},
+                          Caso{f.EdtCodTPV, "99", "Tipo de Venda não Cadastrado", f.EdtNomeTPV, ""}}) {
+        SCOPED_TRACE(c.cod->Name() + " = " + c.codigo);
+        Focus(*c.cod);
+        c.cod->SetText(c.codigo);
+        Messages().Clear();
+        Focus(*f.EdtModelo);
+        EXPECT_EQ(Messages().Shown().empty() ? "" : Messages().Last().text, c.aviso);
+        EXPECT_EQ(c.nome->Text(), c.nomeEsperado);
+        EXPECT_EQ(c.cod->Focused(), *c.aviso != 0);
+    }
+    // The tool bar checks nothing.
+    Focus(*f.EdtCodcli);
+    f.EdtCodcli->SetText("999");
+    Messages().Clear();
+    Focus(*f.BotaoSair);
+    EXPECT_TRUE(Messages().Shown().empty());
+    f.EdtCodcli->SetText("1");
+    // The last code left saves the header.
+    Focus(*f.EdtCodTPV);
+    f.EdtCodTPV->SetText("1");
+    Focus(*f.EdtModelo);
+    EXPECT_GT(f.Logica().EdtCodigo, 0) << (Messages().Shown().empty() ? "" : Messages().Last().text);
+    EXPECT_FALSE(f.Panel3->Enabled());
+    f.Close();
+}
+
 TEST_F(Janelas, VendaPEDDaTelaAoFechamento) {
     Sql("UPDATE FORMAS_PAGAMENTO SET USAR_PAF_ECF = 'S' WHERE CODIGO = 1");
     Sql("UPDATE OR INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_TEF, USAR_PAF_ECF) VALUES (9, 'TROCO', "
