@@ -103,8 +103,9 @@ public:
     // Paints the inputs as the register toolbar's Novo, Cancelar and Excluir do.
     void RestauraCores(TColor somenteLeitura = COR_SOMENTE_LEITURA_CADASTRO);
     // The keys of the small forms: Enter moves to the next control (as Tab;
-    // on a focused button it presses it), and Esc closes the form when escFecha. Sets OnKeyPress and OnKeyDown.
-    void TeclasDeNavegacao(bool enterComoTab, bool escFecha);
+    // with enterPressionaBotao it presses a focused button instead), and Esc
+    // closes the form when escFecha. Sets OnKeyPress and OnKeyDown.
+    void TeclasDeNavegacao(bool enterComoTab, bool escFecha, bool enterPressionaBotao = false);
 };
 
 }  // namespace common

@@ -30,7 +30,7 @@ TfrmQuantidadePreco::TfrmQuantidadePreco(ui::Component* owner, TVendasCaixa::Tip
     pnlQuantidade->SetVisible(tipo == T::tPQ || tipo == T::tQ);
     pnlValor->SetVisible(tipo != T::tQ);
     // Enter goes on to the next field and presses the button it reaches.
-    TeclasDeNavegacao(true, false);
+    TeclasDeNavegacao(true, false, true);
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) SetModalResult(ui::mrCancel);
     };

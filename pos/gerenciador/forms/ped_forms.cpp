@@ -276,9 +276,20 @@ TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) 
     EdtTroco = Novo<ui::Label>(this, this, "EdtTroco", 350, 284, 160, 24);
     BtnOk = Botao(this, this, "BtnOk", "&OK", 412, 350, 100, 30, [this] { BtnOkClick(); });
     Rotulo(this, this, "lblStatus", "F2 [Total Produtos]   F3 [Desconto]   F4 [Desc.c/senha]", 8, 370, 400, 18);
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+    // Enter goes on to the next control; Up and Down move between the discount edits.
+    TeclasDeNavegacao(true, false, true);
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
+        const ui::Control* a = ActiveControl();
+        const bool desconto = a == EdtValorDesconto || a == EdtPercentualDesconto;
         if (k == ui::VK_ESCAPE) Close();
         else if (k == ui::VK_NEXT) BtnOkClick();
+        else if (desconto && (k == ui::VK_DOWN || k == ui::VK_UP)) {
+            SelectNext(ActiveControl(), k == ui::VK_DOWN);
+            k = 0;
+        } else if (k == 'G' && s.Has(ui::ssCtrl)) {
+            if (TFiscalECF* ecf = AmbientePronto().ecf) ecf->AbreGavetaECF();
+            k = 0;
+        }
     };
     fecha_->FormasPagamento();
     Mostra();

@@ -648,6 +648,13 @@ TEST_F(Janelas, VendaPEDDaTelaAoFechamento) {
     OnNextModal([](ui::Form& d) {
         auto& fecha = dynamic_cast<TFrmFechaVendaPED&>(d);
         ASSERT_EQ(fecha.DBGridFormas->Cells(1, 1), "27,90");
+        // Down and Up move between the two discount edits.
+        Focus(*fecha.EdtValorDesconto);
+        PressKey(ui::VK_DOWN);
+        EXPECT_TRUE(fecha.EdtPercentualDesconto->Focused());
+        PressKey(ui::VK_UP);
+        EXPECT_TRUE(fecha.EdtValorDesconto->Focused());
+        ASSERT_EQ(fecha.DBGridFormas->Cells(1, 1), "27,90");
         fecha.DBGridFormas->SetCells(1, 1, "30,00");
         fecha.BtnOkClick();
     });
