@@ -83,7 +83,8 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
     // once the codes are all there.
     const auto naBarra = [this] {
         const ui::Control* a = ActiveControl();
-        return a == BotaoGravar || a == BtnFechar || a == BotaoSair;
+        // Closing, or the header already saved: nobody moved on from the field.
+        return a == BotaoGravar || a == BtnFechar || a == BotaoSair || !Visible() || !Panel3->Enabled();
     };
     const auto confere = [this](ui::Edit* cod, ui::Edit* nome, const std::string& m, const std::string& achado) {
         nome->SetText(m.empty() ? achado : std::string());
