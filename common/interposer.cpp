@@ -39,11 +39,12 @@ void TForm::RestauraCores(TColor somenteLeitura) {
     }
 }
 
-void TForm::TeclasDeNavegacao(bool enterComoTab, bool escFecha) {
+void TForm::TeclasDeNavegacao(bool enterComoTab, bool escFecha, bool enterPressionaBotao) {
     SetKeyPreview(true);
     if (enterComoTab)
-        OnKeyPress = [this](ui::Component&, char32_t& k) {
-            if (k != 13) return;
+        OnKeyPress = [this, enterPressionaBotao](ui::Component&, char32_t& k) {
+            // Left to the dialog keys, Enter on a focused button presses it.
+            if (k != 13 || (enterPressionaBotao && dynamic_cast<ui::Button*>(ActiveControl()))) return;
             k = 0;
             SelectNext(ActiveControl());
         };

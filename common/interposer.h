@@ -102,9 +102,10 @@ public:
                         platform::db::Transaction& transacao);
     // Paints the inputs as the register toolbar's Novo, Cancelar and Excluir do.
     void RestauraCores(TColor somenteLeitura = COR_SOMENTE_LEITURA_CADASTRO);
-    // The keys of the small forms: Enter moves to the next control (as Tab),
-    // and Esc closes the form when escFecha. Sets OnKeyPress and OnKeyDown.
-    void TeclasDeNavegacao(bool enterComoTab, bool escFecha);
+    // The keys of the small forms: Enter moves to the next control (as Tab;
+    // with enterPressionaBotao it presses a focused button instead), and Esc
+    // closes the form when escFecha. Sets OnKeyPress and OnKeyDown.
+    void TeclasDeNavegacao(bool enterComoTab, bool escFecha, bool enterPressionaBotao = false);
 };
 
 }  // namespace common

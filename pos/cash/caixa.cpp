@@ -456,18 +456,25 @@ std::string FechaCaixa(ContextoJanelas& dm, TFiscalECF& ecf, TDateTime dataMovim
     }
     const TDateTime hoje = sys::Date();
     const bool comImpressora = dm.sessao.ModeloECF <= 98;
+    const auto status = [&ecf](const char* s) {
+        if (ecf.StatusFechamento) ecf.StatusFechamento(s);
+    };
     bool preVendas = false, mesas = false;
+    status("Cancelando Pré Vendas...");
     if (comImpressora && ecf.EstadoECF() != devices::ecf::TOrviECFEstado::estRequerZ &&
         std::floor(dataMovimento) == hoje) {
         CancelarPreVenda(dm, ecf, hoje - 1);
         preVendas = true;
     }
+    status("Rel Mesas Abertas...");
     if (comImpressora && ecf.EstadoECF() != devices::ecf::TOrviECFEstado::estRequerZ) {
         RelatorioMesasAbertas(dm, ecf);
         mesas = true;
     }
     ecf.ReducaoZECF();
+    status("Cancelando Pré Vendas...");
     if (comImpressora && !preVendas && std::floor(dataMovimento) < hoje) CancelarPreVenda(dm, ecf, hoje - 2);
+    status("Rel Mesas Abertas...");
     if (comImpressora && !mesas) RelatorioMesasAbertas(dm, ecf);
     return "";
 }

@@ -369,17 +369,21 @@ int ContextoJanelas::UltimoCOOVendido() {
     return coo;
 }
 
-std::string ContextoJanelas::BuscaIndiceForma(int codForma) {
+std::string ContextoJanelas::ColunaDaFormaOuAviso(int codForma, const char* coluna, const char* erro) {
     try {
-        return ColunaDaForma(*db_, IBTransaction(), sessao, codForma, "INDICE");
+        return ColunaDaForma(*db_, IBTransaction(), sessao, codForma, coluna);
     } catch (const std::exception&) {
-        Mostra("erro ao buscar o indice da forma de pagamento", "", "ERRO");
+        Mostra(erro, "", "ERRO");
         return "";
     }
 }
 
+std::string ContextoJanelas::BuscaIndiceForma(int codForma) {
+    return ColunaDaFormaOuAviso(codForma, "INDICE", "erro ao buscar o indice da forma de pagamento");
+}
+
 std::string ContextoJanelas::BuscaDescricaoFormaNaECF(int codForma) {
-    return ColunaDaForma(*db_, IBTransaction(), sessao, codForma, "DESCRICAO_ECF");
+    return ColunaDaFormaOuAviso(codForma, "DESCRICAO_ECF", "erro ao buscar a Descrição da forma de pagamento no ECF");
 }
 
 int ContextoJanelas::CancelaVenda(int coo, const std::function<void(int)>& estorno) {

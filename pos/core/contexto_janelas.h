@@ -193,6 +193,8 @@ protected:
 
 private:
     void LogaFalha(platform::db::Query& q, const std::string& nome, const std::exception& erro);
+    // A column of the payment form's row for this register; "" with `erro` shown on a failure.
+    std::string ColunaDaFormaOuAviso(int codForma, const char* coluna, const char* erro);
     bool conexaoEncerrada_ = false;
     bool semConexaoAvisada_ = false;
 };

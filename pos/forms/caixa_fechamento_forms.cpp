@@ -201,7 +201,6 @@ void TFrmFechamento::BtnOkClick() {
     if (!common::MensagemDialogo("Deseja fechar o Caixa?", "Fechamento de Caixa", "PERGUNTA")) return;
     TDateTime hora = 0;
     if (!sys::TryStrToTime(EdtHora->Text(), hora)) hora = sys::Time();
-    StatusBar1->SetPanelText(0, "Cancelando Pré Vendas...");
     const std::string m = FechaCaixa(dm_, ecf_, movimento_, hora);
     if (!m.empty()) {
         common::MensagemDialogo(m, "Fechamento de Caixa", "ERRO");

@@ -2,6 +2,7 @@
 
 #include "pos/forms/caixa_comum.h"
 #include "pos/forms/caixa_forms.h"
+#include "pos/forms/menu_fiscal.h"
 
 namespace pos {
 
@@ -22,13 +23,23 @@ TFrmEntradaValores::TFrmEntradaValores(ui::Component* owner, ContextoJanelas& dm
     edtOBS = Campo<common::TEdit>(this, "edtOBS", 16, 84, 420);
     edtOBS->SetCharCase(ui::CharCase::UpperCase);
     edtOBS->SetMaxLength(40);
-    Caixa = new ui::ListBox(this);
-    Caixa->SetParent(this);
-    Caixa->SetBounds(16, 120, 420, 180);
+    Caixa = common::Cria<ui::StringGrid>(this, this, "Caixa", 16, 120, 420, 180);
+    Caixa->SetColCount(3);
+    Caixa->SetFixedRows(1);
+    Caixa->SetRowCount(1);
+    Caixa->SetCells(0, 0, "  Descrição");
+    Caixa->SetCells(1, 0, "TIPO");
+    Caixa->SetCells(2, 0, " Valor");
+    Caixa->SetColWidths(0, 220);
+    Caixa->SetColWidths(1, 90);
+    Caixa->SetColWidths(2, 100);
     BtnOK = Botao(this, "BtnOK", "&OK", 16, 316);
+    BtnMenuFiscal = Botao(this, "BtnMenuFiscal", "&Menu Fiscal", 166, 316);
     BtnCancelar = Botao(this, "BtnCancelar", "&Cancelar", 316, 316);
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnMenuFiscal->OnClick = [](ui::Component&) { MostraModal<TFrmMenuFiscal>(); };
     BtnCancelar->OnClick = [this](ui::Component&) { Close(); };
+    common::CriaRotulo(this, this, "ESC p/sair", 16, 344, 140, 16);
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
     ScaleForm(*this, false);
@@ -36,9 +47,14 @@ TFrmEntradaValores::TFrmEntradaValores(ui::Component* owner, ContextoJanelas& dm
 
 void TFrmEntradaValores::Atualiza() {
     const PosicaoDoCaixa p = PosicaoCaixa(dm_, sys::Date());
-    Caixa->Items().Clear();
-    for (const LinhaCaixa& l : p.linhas)
-        Caixa->Items().Add(util::PadRight(l.DESCRICAO, 24) + util::PadRight(l.TIPO, 10) + Reais(l.VALOR));
+    Caixa->SetRowCount(static_cast<int>(p.linhas.size()) + 1);
+    for (std::size_t i = 0; i < p.linhas.size(); ++i) {
+        const LinhaCaixa& l = p.linhas[i];
+        const int r = static_cast<int>(i) + 1;
+        Caixa->SetCells(0, r, l.DESCRICAO);
+        Caixa->SetCells(1, r, l.TIPO);
+        Caixa->SetCells(2, r, Reais(l.VALOR));
+    }
     total_ = p.total;
     EdtTotal->SetValue(total_.ToDouble());
 }

@@ -12,6 +12,7 @@
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
+#include <platform/ui/grids.h>
 #include <platform/ui/stdctrls.h>
 
 namespace pos {
@@ -22,8 +23,9 @@ public:
     platform::ui::Label* Label1;
     platform::ui::CurrencyEdit *EdtValor, *EdtTotal;
     common::TEdit* edtOBS;
-    platform::ui::ListBox* Caixa;
-    platform::ui::Button *BtnOK, *BtnCancelar;
+    // The day's cash position: description, kind, value.
+    platform::ui::StringGrid* Caixa;
+    platform::ui::Button *BtnOK, *BtnMenuFiscal, *BtnCancelar;
     void FormShow();
     void BtnOKClick();
 

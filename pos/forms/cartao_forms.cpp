@@ -107,7 +107,9 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, ContextoJanelas& dm, Currency v
     EdtParcelamento->SetText("1");
     Rotulo(this, "Cliente:", 12, 134);
     EdtCodCli = Cria<ui::Edit>(this, this, "EdtCodCli", 130, 132, 60);
+    EdtNomeCLi = Cria<ui::Edit>(this, this, "EdtNomeCLi", 200, 132, 260);
     EdtTipo->SetReadOnly(true);
+    EdtNomeCLi->SetReadOnly(true);
     GridParcelas = Cria<ui::StringGrid>(this, this, "GridParcelas", 12, 166, 456, 150);
     GridParcelas->SetColCount(6);
     GridParcelas->SetFixedRows(0);
@@ -139,8 +141,15 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, ContextoJanelas& dm, Currency v
         d.focoAposConsulta = EdtValor;
         campoBandeira_ = std::make_unique<common::CampoCodigo>(*EdtCodBandeira, *EdtNomeBandeira, std::move(d));
     }
-    // The customer is only typed or chosen (the sale takes it on closing).
-    campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, CampoDoCliente(dm, 9));
+    {
+        // The customer found becomes the sale's at once; the sale row takes it on closing.
+        common::DefinicaoCampoCodigo d = CampoDoCliente(dm, 9);
+        d.busca = PeloNome([&dm](int c) { return dm.RetornaStringTabela("NOME_CLI", "CLIENTE", "COD_CLI", c); });
+        d.mensagem = "Cliente não Cadastrado";
+        d.semVerificar = [this] { return ActiveControl() == BtnSair; };
+        d.aoAchar = [this](const common::CodigoAchado&) { Venda().CodCliente = campoCli_->Inteiro(); };
+        campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCLi, std::move(d));
+    }
     BtnOk->OnClick = [this](ui::Component&) { Ok(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) { Adm.Fecha(Numero(EdtCodCli)); };
     OnShow = [this](ui::Component&) { Recarrega(); };

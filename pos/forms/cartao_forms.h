@@ -47,7 +47,7 @@ class TFrmDadosAdm : public common::TForm {
 public:
     TFrmDadosAdm(platform::ui::Component* owner, ContextoJanelas& dm, Currency valor);
     checkout::TDadosAdm Adm;
-    platform::ui::Edit *EdtCodBandeira, *EdtNomeBandeira, *EdtTipo, *EdtParcelamento, *EdtCodCli;
+    platform::ui::Edit *EdtCodBandeira, *EdtNomeBandeira, *EdtTipo, *EdtParcelamento, *EdtCodCli, *EdtNomeCLi;
     platform::ui::CurrencyEdit* EdtValor;
     platform::ui::Button *BtnOk, *BtnSair, *BtnExclui;
     // The instalments already recorded for the sale.

@@ -343,8 +343,12 @@ bool TFrmConsDAV::Sequencia(std::int64_t& seq) {
     return true;
 }
 
-void TFrmConsDAV::Mostra(const std::vector<std::vector<std::string>>& linhas) {
+void TFrmConsDAV::Mostra(const std::vector<std::vector<std::string>>& linhas, const std::vector<bool>& vermelhas) {
     MostraLinhas(linhas);
+    for (std::size_t r = 0; r < linhas.size(); ++r)
+        GradeLinhas->SetRowColor(static_cast<int>(r) + 1, r < vermelhas.size() && vermelhas[r]
+                                                               ? std::optional<ui::TColor>(ui::clRed)
+                                                               : std::nullopt);
     GradeLinhas->SetFocus();
 }
 

@@ -176,8 +176,8 @@ protected:
     void MudaTipoConsulta(const char* legendaCodigo);
     // The number typed for search kind 0; false (focus there) when there is none.
     bool Sequencia(std::int64_t& seq);
-    // Shows the rows and selects the grid.
-    void Mostra(const std::vector<std::vector<std::string>>& linhas);
+    // Shows the rows (those marked in `vermelhas` drawn in red) and selects the grid.
+    void Mostra(const std::vector<std::vector<std::string>>& linhas, const std::vector<bool>& vermelhas = {});
     int Codigo() const override { return 0; }
     bool GravaCabecalho() override { return false; }
     void ExcluiCabecalho() override {}

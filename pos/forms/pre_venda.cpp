@@ -431,11 +431,14 @@ void TFrmConsPreVenda::BtnOkClick() {
         common::MensagemDialogo(e.what(), "Consulta de Pré-Venda", "ERRO");
     }
     std::vector<std::vector<std::string>> linhas;
-    for (const auto& l : linhas_)
+    std::vector<bool> canceladas;
+    for (const auto& l : linhas_) {
         linhas.push_back({paf::NumeroPreVenda(l.Sequencia), sys::FormatDateTime("dd/mm/yyyy", l.Data), l.Cliente,
                           l.Vendedor, l.TipoVenda, Dinheiro(l.Total), paf::TextoStatusPreVenda(l.Status)});
+        canceladas.push_back(l.Status == 2);
+    }
     BotaoCancelar->SetEnabled(ecf_ && dm_.sessao.ModeloECF < 99);
-    Mostra(linhas);
+    Mostra(linhas, canceladas);
 }
 
 int TFrmConsPreVenda::CodigoAtual() const {

@@ -11,25 +11,40 @@ using namespace venda_comum;
 TfrmQuantidadePreco::TfrmQuantidadePreco(ui::Component* owner, TVendasCaixa::TipoPQ tipo, Currency quantidade,
                                          Currency valor)
     : TForm(owner), Quantidade(quantidade), Valor(valor) {
-    controles::Janela(*this, "frmQuantidadePreco", "Informar Valores", 300, 120);
-    Rotulo(this, "LblQuantidade", "Quantidade", 16, 14, 100, 18);
-    EdtQuantidade = Novo<common::TEdit>(this, "EdtQuantidade", 130, 12, 150, 24);
-    EdtQuantidade->SetText(sys::FormatCurr(",0.000", quantidade));
-    Rotulo(this, "LblValor", "Valor", 16, 52, 100, 18);
-    EdtValor = Novo<common::TEdit>(this, "EdtValor", 130, 50, 150, 24);
-    EdtValor->SetText(Dinheiro(valor));
-    EdtQuantidade->SetEnabled(tipo != TVendasCaixa::TipoPQ::tP);
-    EdtValor->SetEnabled(tipo != TVendasCaixa::TipoPQ::tQ);
+    using T = TVendasCaixa::TipoPQ;
+    controles::Janela(*this, "frmQuantidadePreco", "Informar Valores", 300, 140);
+    pnlQuantidade = Novo<ui::Panel>(this, "pnlQuantidade", 0, 0, 300, 40);
+    Rotulo(pnlQuantidade, "LblQuantidade", "Quantidade :", 16, 12, 110, 18);
+    EdtQuant = Novo<common::TEdit>(pnlQuantidade, "EdtQuant", 130, 8, 150, 24);
+    EdtQuant->SetText(sys::FormatCurr(",0.000", quantidade));
+    pnlValor = Novo<ui::Panel>(this, "pnlValor", 0, 40, 300, 40);
+    LblValor = Rotulo(pnlValor, "LblValor", tipo == T::tR ? "Arredondar para" : "Valor Unitário :", 16, 12, 110, 18);
+    EdtValorUnitario = Novo<common::TEdit>(pnlValor, "EdtValorUnitario", 130, 8, 150, 24);
+    EdtValorUnitario->SetText(Dinheiro(valor));
+    BtnOk = Novo<ui::Button>(this, "BtnOk", 80, 96, 100, 32);
+    BtnOk->SetCaption("OK");
+    BtnOk->OnClick = [this](ui::Component&) { Confirma(); };
+    BtnCancelar = Novo<ui::Button>(this, "BtnCancelar", 190, 96, 100, 32);
+    BtnCancelar->SetCaption("Cancelar");
+    BtnCancelar->SetModalResult(ui::mrCancel);
+    pnlQuantidade->SetVisible(tipo == T::tPQ || tipo == T::tQ);
+    pnlValor->SetVisible(tipo != T::tQ);
+    // Enter goes on to the next field and presses the button it reaches.
+    TeclasDeNavegacao(true, false, true);
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) SetModalResult(ui::mrCancel);
-        if (k == ui::VK_RETURN) Confirma();
+    };
+    OnShow = [this](ui::Component&) {
+        common::TEdit* e = pnlQuantidade->Visible() ? EdtQuant : EdtValorUnitario;
+        e->SetFocus();
+        e->SelectAll();
     };
 }
 
 void TfrmQuantidadePreco::Confirma() {
     Currency q, v;
-    if (Currency::TryFromString(util::StringReplace(EdtQuantidade->Text(), ".", "", util::rfReplaceAll), q)) Quantidade = q;
-    if (Currency::TryFromString(util::StringReplace(EdtValor->Text(), ".", "", util::rfReplaceAll), v)) Valor = v;
+    if (Currency::TryFromString(util::StringReplace(EdtQuant->Text(), ".", "", util::rfReplaceAll), q)) Quantidade = q;
+    if (Currency::TryFromString(util::StringReplace(EdtValorUnitario->Text(), ".", "", util::rfReplaceAll), v)) Valor = v;
     SetModalResult(ui::mrOk);
 }
 

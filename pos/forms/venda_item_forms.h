@@ -16,11 +16,15 @@
 
 namespace pos {
 
-// "Informar Valores": the quantity and / or the price of the next item.
+// "Informar Valores": the quantity and / or the price of the next item (or
+// the value to round to); only the panels of the kind asked are shown.
 class TfrmQuantidadePreco : public common::TForm {
 public:
     TfrmQuantidadePreco(platform::ui::Component* owner, TVendasCaixa::TipoPQ tipo, Currency quantidade, Currency valor);
-    common::TEdit *EdtQuantidade, *EdtValor;
+    platform::ui::Panel *pnlQuantidade, *pnlValor;
+    platform::ui::Label* LblValor;
+    common::TEdit *EdtQuant, *EdtValorUnitario;
+    platform::ui::Button *BtnOk, *BtnCancelar;
     Currency Quantidade, Valor;
     void Confirma();
 };

@@ -139,8 +139,15 @@ std::string CancelaLinhaDAV(ContextoJanelas& dm, const std::string& sql, int cod
     try {
         TransactionScope scope(dm.IBTRServer());
         Query q(dm.IBDatabaseServer(), dm.IBTRServer());
-        if (recusa)
-            if (std::string r = recusa(q); !r.empty()) return r;
+        if (recusa) {
+            std::string r;
+            try {
+                r = recusa(q);
+            } catch (const std::exception&) {
+                return "Erro ao verificar se pode cancelar o item";
+            }
+            if (!r.empty()) return r;
+        }
         AlteraLinhaDAV(q, sql, codigo, ordem);
         scope.Commit();
     } catch (const std::exception&) {

@@ -84,7 +84,8 @@ std::string GravaLinhaDAV(ContextoJanelas& dm, const GravacaoLinhaDAV& g, int co
                           platform::db::Binds binds);
 // A line cancelled by `sql` (as AlteraLinhaDAV's) in one unit of work of the
 // server transaction, after `recusa` (its message; "" goes on) read in it:
-// "" when done, else the message ("Erro ao Cancelar o Item" on a failure).
+// "" when done, else the message ("Erro ao verificar se pode cancelar o item"
+// when `recusa` fails, "Erro ao Cancelar o Item" on another failure).
 std::string CancelaLinhaDAV(ContextoJanelas& dm, const std::string& sql, int codigo, int ordem,
                             const std::function<std::string(platform::db::Query&)>& recusa = {});
 // What a pre-sale's and a service order's line read alike: ORDEM, COD_PRO,

@@ -280,14 +280,20 @@ int TImportaVenda::Importa(const std::string& arquivo, bool comParcelas) {
                 Aviso("   ICMS Não Encontrado :" + p.Aliquota);
                 return 0;
             }
-            TransactionScope scope(dm_.IBTransaction());
-            Query q(dm_.IBDatabaseServer());
-            q.SetSQL("SELECT FIRST 1 COD_PRO FROM PRODUTO WHERE COD_PRO = :C");
-            q.ParamByName("C").SetAsInteger(p.Codigo);
-            q.Open();
-            const bool existe = !q.Eof();
-            q.Close();
-            scope.Commit();
+            bool existe = false;
+            try {
+                TransactionScope scope(dm_.IBTransaction());
+                Query q(dm_.IBDatabaseServer());
+                q.SetSQL("SELECT FIRST 1 COD_PRO FROM PRODUTO WHERE COD_PRO = :C");
+                q.ParamByName("C").SetAsInteger(p.Codigo);
+                q.Open();
+                existe = !q.Eof();
+                q.Close();
+                scope.Commit();
+            } catch (const std::exception& e) {
+                Aviso("  Erro inserindo Produto COD: " + std::to_string(p.Codigo) + " M:" + e.what());
+                return 0;
+            }
             if (!existe) {
                 Aviso(" Produto não encontrado:" + std::to_string(p.Codigo));
                 return 0;

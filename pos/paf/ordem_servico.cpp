@@ -13,6 +13,9 @@ namespace pos::paf {
 using namespace leitura;
 
 std::string JuntaOrdemServico(ContextoJanelas& dm, int codigo, std::int64_t sequenciaOutra) {
+    // All in one transaction: a step that fails leaves both orders as they were,
+    // and says which step it was.
+    const char* erro = "Erro ao buscar o código da OS";
     try {
         TransactionScope scope(dm.IBTransaction());
         Query q(dm.IBDatabaseServer());
@@ -22,6 +25,7 @@ std::string JuntaOrdemServico(ContextoJanelas& dm, int codigo, std::int64_t sequ
                                     {{"SEQ", std::int64_t{sequenciaOutra}}, {"EMP", dm.sessao.CodEmp}, {"COD", codigo}});
         if (outra < 1) return "OS não encontrada";
 
+        erro = "Erro ao buscar os itens da OS";
         CopiaLinhasDAV(dm, q,
                        {"SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_ORDEM_SERVICO WHERE CODIGO = :C",
                         "SELECT ORDEM FROM ITENS_ORDEM_SERVICO WHERE CODIGO = :C ORDER BY ORDEM",
@@ -31,6 +35,7 @@ std::string JuntaOrdemServico(ContextoJanelas& dm, int codigo, std::int64_t sequ
                         ":ORIGEM AND ORDEM = :O"},
                        codigo, outra);
         // The other order's history, then its own number.
+        erro = "Erro ao gravar na tabela ordem_servico_anterior";
         q.SetSQL("INSERT INTO ORDEM_SERVICO_ANTERIOR (CODIGO, SEQUENCIA_DAV) SELECT :DESTINO, A.SEQUENCIA_DAV FROM "
                  "ORDEM_SERVICO_ANTERIOR A WHERE A.CODIGO = :OUTRA AND NOT EXISTS (SELECT 1 FROM "
                  "ORDEM_SERVICO_ANTERIOR B WHERE B.CODIGO = :DESTINO2 AND B.SEQUENCIA_DAV = A.SEQUENCIA_DAV)");
@@ -40,12 +45,13 @@ std::string JuntaOrdemServico(ContextoJanelas& dm, int codigo, std::int64_t sequ
                  "(CODIGO, SEQUENCIA_DAV)");
         Liga(q, {{"COD", codigo}, {"SEQ", std::int64_t{sequenciaOutra}}});
         q.ExecSQL();
+        erro = "Erro ao atualizar a OS";
         q.SetSQL("UPDATE ORDEM_SERVICO SET FLAG_TRANSFERIDA = 1 WHERE CODIGO = :COD");
         Liga(q, {{"COD", outra}});
         q.ExecSQL();
         scope.Commit();
     } catch (const std::exception&) {
-        return "Erro ao juntar a OS";
+        return erro;
     }
     return "";
 }

@@ -155,7 +155,7 @@ public:
     void TrocaRecado();
 
     // Dialogs of the window.
-    enum class TipoPQ { tPQ, tP, tQ };
+    enum class TipoPQ { tPQ, tP, tQ, tR };
     // TfrmQuantidadePreco: true on OK with the values typed.
     std::function<bool(TipoPQ, Currency& quantidade, Currency& valor)> QuantidadePreco;
     std::function<LeituraBalanca()> Balanca;

@@ -288,7 +288,12 @@ TEST_F(Caixa, FechamentoNoDiaConvertePreVendasAteOntemAntesDoZ) {
     fiscal.VendaPreVenda.AtualizaTotal = [&](int cod, const std::string&, const std::string&, Currency t) {
         venda.push_back("total " + std::to_string(cod) + " " + t.ToString());
     };
+    std::vector<std::string> status;
+    fiscal.StatusFechamento = [&](const std::string& s) { status.push_back(s); };
     EXPECT_EQ(FechaCaixa(dm, fiscal, sys::Date(), sys::Now()), "");
+    // Each step tells the closing form's status line, around the Z.
+    EXPECT_EQ(status, (std::vector<std::string>{"Cancelando Pré Vendas...", "Rel Mesas Abertas...",
+                                                "Cancelando Pré Vendas...", "Rel Mesas Abertas..."}));
     EXPECT_EQ(gravador->chamadas,
               (std::vector<std::string>{"AbreCupom", "VendeItem 0000000000789 T01 10,00", "VendeItem 0000000000789 T01 3,00",
                                         "CancelaItem 2", "Subtotaliza", "Pagamento 01 10,00", "FechaCupom",

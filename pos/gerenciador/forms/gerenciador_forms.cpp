@@ -855,15 +855,29 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
     Rotulo(this, this, "lblCons", "Consultar por", 8, 8, 100, 18);
     ComboCons = Novo<ui::ComboBox>(this, this, "ComboCons", 8, 28, 150, 24);
     for (const char* s : {"CÓDIGO", "DATA", "CLIENTE", "COO", "CCF", "NOTA FISCAL"}) ComboCons->Items().Add(s);
-    EdtDataIni = Novo<ui::DateTimePicker>(this, this, "EdtDataIni", 170, 28, 110, 24);
-    EdtDataFin = Novo<ui::DateTimePicker>(this, this, "EdtDataFin", 286, 28, 110, 24);
-    EdtCodigo = Novo<ui::Edit>(this, this, "EdtCodigo", 410, 28, 100, 24);
-    EdtCodCli = Novo<ui::Edit>(this, this, "EdtCodCli", 410, 28, 100, 24);
-    for (ui::Edit* e : {EdtCodigo, EdtCodCli}) SoDigitos(e);
-    CheckEmp = Novo<ui::CheckBox>(this, this, "CheckEmp", 520, 30, 150, 22);
+    GB2 = Novo<ui::GroupBox>(this, this, "GB2", 164, 4, 240, 56);
+    GB2->SetCaption("Período");
+    EdtDataIni = Novo<ui::DateTimePicker>(this, GB2, "EdtDataIni", 6, 24, 110, 24);
+    EdtDataFin = Novo<ui::DateTimePicker>(this, GB2, "EdtDataFin", 122, 24, 110, 24);
+    GB3 = Novo<ui::GroupBox>(this, this, "GB3", 410, 4, 300, 56);
+    EdtCodigo = Novo<ui::Edit>(this, GB3, "EdtCodigo", 6, 24, 100, 24);
+    EdtCodCli = Novo<ui::Edit>(this, GB3, "EdtCodCli", 6, 24, 70, 24);
+    EdtNomeCli = Novo<ui::Edit>(this, GB3, "EdtNomeCli", 82, 24, 210, 24);
+    EdtNomeCli->SetReadOnly(true);
+    SoDigitos(EdtCodigo);
+    {
+        // The customer's name; the lookup serves no search for this form, so the code is typed.
+        common::DefinicaoCampoCodigo d;
+        d.busca = common::BuscaNaTabela(a.dm->IBDatabaseServer(), "CLIENTE", "COD_CLI", "NOME_CLI");
+        d.mensagem = "Cliente não Cadastrado";
+        d.semVerificar = [this] { return ActiveControl() == ComboCons || ActiveControl() == BtnSair; };
+        campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d));
+    }
+    EdtCodCli->OnEnter = [this](ui::Component&) { EdtCodCli->SelectAll(); };
+    CheckEmp = Novo<ui::CheckBox>(this, this, "CheckEmp", 716, 8, 150, 22);
     CheckEmp->SetCaption("Todas as Empresas");
-    BtnOK = Botao(this, this, "BtnOK", "&Ok", 680, 24, 90, 30, [this] { BtnOKClick(); });
-    BtnSair = Botao(this, this, "BtnSair", "&Sair", 780, 24, 90, 30, [this] { Close(); });
+    BtnOK = Botao(this, this, "BtnOK", "&Ok", 716, 32, 80, 28, [this] { BtnOKClick(); });
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 804, 32, 80, 28, [this] { Close(); });
     DBGrid1 = Novo<ui::StringGrid>(this, this, "DBGrid1", 8, 64, 884, 390);
     Grade(DBGrid1, {{"Código", 70}, {"Data", 80}, {"Hora", 70}, {"Cliente", 200}, {"Tipo", 120}, {"Vendedor", 120},
                     {"Total", 80}, {"Cancelada", 70}});
@@ -886,23 +900,35 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
         EdtDataIni->SetDate(sys::Date());
         EdtDataFin->SetDate(sys::Date());
         const bool periodo = k == "DATA" || k == "CLIENTE";
-        EdtDataIni->SetEnabled(periodo);
-        EdtDataFin->SetEnabled(periodo);
+        GB2->SetEnabled(periodo);
+        GB3->SetEnabled(k != "DATA");
+        if (k == "CÓDIGO") GB3->SetCaption("Código");
+        else if (k == "COO") GB3->SetCaption("Cupom Fiscal");
+        else if (k == "CCF") GB3->SetCaption("CCF");
+        else if (k == "NOTA FISCAL") GB3->SetCaption("Nota Fiscal");
+        else if (k == "CLIENTE") GB3->SetCaption("Cliente");
         EdtCodCli->SetVisible(k == "CLIENTE");
-        EdtCodigo->SetVisible(k != "CLIENTE" && k != "DATA");
+        EdtNomeCli->SetVisible(k == "CLIENTE");
+        EdtCodigo->SetVisible(k != "CLIENTE");
         EdtCodigo->Clear();
         EdtCodCli->Clear();
+        EdtNomeCli->Clear();
+        if (!Showing()) return;
+        if (k == "DATA") EdtDataIni->SetFocus();
+        else if (k == "CLIENTE") EdtCodCli->SetFocus();
+        else EdtCodigo->SetFocus();
     };
     OnShow = [this](ui::Component&) {
         CheckEmp->SetChecked(false);
         ComboCons->SetItemIndex(1);
         ComboCons->OnChange(*ComboCons);
     };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) Close();
-    };
+    // Enter goes on to the next control; Esc is "&Sair".
+    TeclasDeNavegacao(true, true);
     Criado();
 }
+
+TFrmConsVendas::~TFrmConsVendas() = default;
 
 void TFrmConsVendas::BtnOKClick() {
     cons_->EdtCodigo = EdtCodigo->Text();
@@ -941,6 +967,9 @@ void TFrmConsVendas::Mostra() {
                                    r.NOME_CLI, r.NOME_TPV, r.NOME_VEND,
                                    sys::FormatFloat(",0.00", r.TOTAL_VEN.ToDouble()), r.CANCELADA_VEN == 1 ? "S" : ""};
         for (int c = 0; c < 8; ++c) DBGrid1->SetCells(c, static_cast<int>(i) + 1, cel[c]);
+        // A cancelled sale reads in red.
+        DBGrid1->SetRowColor(static_cast<int>(i) + 1,
+                             r.CANCELADA_VEN == 1 ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
     }
     const bool on = cons_->BotoesHabilitados();
     btnCancelar->SetEnabled(on);

@@ -9,6 +9,7 @@
 #include "pos/gerenciador/copia_xml.h"
 #include "pos/gerenciador/gerenciador.h"
 
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <common/lookup_form.h>
 
@@ -146,10 +147,12 @@ private:
 class TFrmConsVendas : public common::TForm {
 public:
     explicit TFrmConsVendas(platform::ui::Component* owner = nullptr);
+    ~TFrmConsVendas() override;
 
     platform::ui::ComboBox* ComboCons;
+    platform::ui::GroupBox *GB2, *GB3;
     platform::ui::DateTimePicker *EdtDataIni, *EdtDataFin;
-    platform::ui::Edit *EdtCodigo, *EdtCodCli;
+    platform::ui::Edit *EdtCodigo, *EdtCodCli, *EdtNomeCli;
     platform::ui::CheckBox* CheckEmp;
     platform::ui::Button *BtnOK, *BtnSair, *btnCancelar, *btnTransformarNFCe, *btnImprimir;
     platform::ui::StringGrid* DBGrid1;
@@ -161,6 +164,7 @@ public:
 
 private:
     std::unique_ptr<TConsVendas> cons_;
+    std::unique_ptr<common::CampoCodigo> campoCli_;
 };
 
 // The certificate picker over the folder of PKCS#12 files: the serial

@@ -78,6 +78,40 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
     BtnGrava = Botao(this, Panel4, "BtnGrava", "&Grava", 674, 20, 84, 30, [this] { BtnGravaClick(); });
     BotaoCancelaItem = Botao(this, Panel4, "BtnCancelar", "&Cancelar", 764, 20, 84, 30, [this] { CancelaItem(); });
     UsaPaineis(Panel3, Panel4);
+    // The header's codes are checked on leaving (not for the tool bar): the
+    // name, or the message with the focus back; the sale type saves the header
+    // once the codes are all there.
+    const auto naBarra = [this] {
+        const ui::Control* a = ActiveControl();
+        // Closing, or the header already saved: nobody moved on from the field.
+        return a == BotaoGravar || a == BtnFechar || a == BotaoSair || !Visible() || !Panel3->Enabled();
+    };
+    const auto confere = [this](ui::Edit* cod, ui::Edit* nome, const std::string& m, const std::string& achado) {
+        nome->SetText(m.empty() ? achado : std::string());
+        if (m.empty()) return true;
+        ui::ShowMessage(m);
+        cod->SetFocus();
+        return false;
+    };
+    EdtCodcli->OnExit = [this, naBarra, confere](ui::Component&) {
+        if (naBarra()) return;
+        ped_->EdtCodcli = Inteiro(EdtCodcli);
+        const std::string m = util::Trim(EdtCodcli->Text()).empty() ? "Erro ao Buscar o Cliente" : ped_->EdtCodcliExit();
+        confere(EdtCodcli, EdtNomecli, m, ped_->EdtNomecli);
+    };
+    EdtCodVend->OnExit = [this, naBarra, confere](ui::Component&) {
+        if (naBarra() || util::Trim(EdtCodVend->Text()).empty()) return;
+        ped_->EdtCodVend = Inteiro(EdtCodVend);
+        confere(EdtCodVend, EdtNomeVend, ped_->EdtCodVendExit(), ped_->EdtNomeVend);
+    };
+    EdtCodTPV->OnExit = [this, naBarra, confere](ui::Component&) {
+        if (naBarra()) return;
+        ped_->EdtCodTPV = Inteiro(EdtCodTPV);
+        if (!confere(EdtCodTPV, EdtNomeTPV, ped_->EdtCodTPVExit(), ped_->EdtNomeTPV)) return;
+        for (ui::Edit* e : {EdtCodcli, EdtCodVend, EdtCodTPV})
+            if (util::Trim(e->Text()).empty()) return e->SetFocus();
+        BtnGravarClick();
+    };
     EdtCodPro->OnExit = [this](ui::Component&) {
         if (util::Trim(EdtCodPro->Text()).empty()) return;
         produto_ = {};
@@ -243,9 +277,20 @@ TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) 
     EdtTroco = Novo<ui::Label>(this, this, "EdtTroco", 350, 284, 160, 24);
     BtnOk = Botao(this, this, "BtnOk", "&OK", 412, 350, 100, 30, [this] { BtnOkClick(); });
     Rotulo(this, this, "lblStatus", "F2 [Total Produtos]   F3 [Desconto]   F4 [Desc.c/senha]", 8, 370, 400, 18);
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+    // Enter goes on to the next control; Up and Down move between the discount edits.
+    TeclasDeNavegacao(true, false, true);
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
+        const ui::Control* a = ActiveControl();
+        const bool desconto = a == EdtValorDesconto || a == EdtPercentualDesconto;
         if (k == ui::VK_ESCAPE) Close();
         else if (k == ui::VK_NEXT) BtnOkClick();
+        else if (desconto && (k == ui::VK_DOWN || k == ui::VK_UP)) {
+            SelectNext(ActiveControl(), k == ui::VK_DOWN);
+            k = 0;
+        } else if (k == 'G' && s.Has(ui::ssCtrl)) {
+            if (TFiscalECF* ecf = AmbientePronto().ecf) ecf->AbreGavetaECF();
+            k = 0;
+        }
     };
     fecha_->FormasPagamento();
     Mostra();

@@ -46,6 +46,27 @@ TEST_F(OrdemServico, JoinCopiesCancelledLinesAndHistory) {
     EXPECT_EQ(JuntaOrdemServico(dm, 1, 11), "OS não encontrada");
 }
 
+// A step of the join refused by the database names that step and leaves both
+// orders as they were.
+TEST_F(OrdemServico, JoinFailureNamesItsStepAndChangesNothing) {
+    Sql({"CREATE EXCEPTION E_JUNTA 'recusado'"});
+    const struct {
+        const char* gatilho;
+        const char* esperado;
+    } casos[] = {{"ITENS_ORDEM_SERVICO BEFORE INSERT", "Erro ao buscar os itens da OS"},
+                 {"ORDEM_SERVICO_ANTERIOR BEFORE INSERT", "Erro ao gravar na tabela ordem_servico_anterior"},
+                 {"ORDEM_SERVICO BEFORE UPDATE", "Erro ao atualizar a OS"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.gatilho);
+        Sql({std::string("CREATE TRIGGER T_JUNTA FOR ") + c.gatilho + " AS BEGIN EXCEPTION E_JUNTA; END"});
+        EXPECT_EQ(JuntaOrdemServico(dm, 1, 11), c.esperado);
+        Sql({"DROP TRIGGER T_JUNTA"});
+        EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_ORDEM_SERVICO WHERE CODIGO = 1"), "2");
+        EXPECT_EQ(Um("SELECT COUNT(*) FROM ORDEM_SERVICO_ANTERIOR WHERE CODIGO = 1"), "0");
+        EXPECT_EQ(Um("SELECT FLAG_TRANSFERIDA FROM ORDEM_SERVICO WHERE CODIGO = 2"), "0");
+    }
+}
+
 }  // namespace
 }  // namespace pos::paf
 

@@ -110,6 +110,35 @@ protected:
     TDM dm;
 };
 
+// The withdrawal's window: the day's cash position as rows of description,
+// kind and value; a value above the cash total is refused.
+TEST_F(Supervisor, SangriaMostraAPosicaoDoCaixaEmGrade) {
+    dm.sessao.CodCaixa = 1;
+    Entra(2, "ANA");
+    devices::ecf::TOrviECF componente;
+    TFiscalECF ecf{dm, componente};
+    TDMRelatorios rel;
+    platform::db::Query q(tdb.Db());
+    q.SetSQL("INSERT INTO SUPRIMENTOS_ECF (CODIGO, DATA_HORA, COD_CAI, COD_EMP, VALOR, COD_USU) VALUES (1, "
+             "CURRENT_TIMESTAMP, 1, 1, 30, 2)");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    TFrmEntradaValores f(nullptr, dm, ecf, rel);
+    f.SetTag(0);
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.Caption(), "Sangria");
+    ASSERT_GE(f.Caixa->RowCount(), 3);
+    EXPECT_EQ(f.Caixa->Cells(0, 0), "  Descrição");
+    const int n = f.Caixa->RowCount();
+    EXPECT_EQ(f.Caixa->Cells(0, n - 2) + "|" + f.Caixa->Cells(1, n - 2) + "|" + f.Caixa->Cells(2, n - 2),
+              "SUPRIMENTOS|Entradas|R$ 30,00");
+    EXPECT_EQ(f.Caixa->Cells(0, n - 1) + "|" + f.Caixa->Cells(1, n - 1), "SANGRIAS|Saidas");
+    EXPECT_EQ(f.EdtTotal->Value(), 30);
+    EXPECT_EQ(f.BtnMenuFiscal->Caption(), "&Menu Fiscal");
+    f.Close();
+}
+
 TEST_F(Supervisor, SupervisorConectadoAutorizaSemDialogo) {
     Entra(1, "ADM");
     // Nothing is queued: a dialog would fail the test.

@@ -1226,9 +1226,21 @@ TEST_F(CamposDoFechamento, BandeiraEClienteDoCartao) {
     // Leaving for "&Sair" checks nothing.
     ConfereCampos(a, *a.BtnSair, {{"EdtCodBandeira", "62", "ANTES", ""}});
 
-    // The customer has no name beside it: F2 hands the code back.
+    // The customer's name beside its code; the one found becomes the sale's.
+    Venda().CodCliente = 0;
+    ConfereCampos(a, *a.EdtValor,
+                  {{"EdtCodCli", "999", "", "Cliente não Cadastrado"}, {"EdtCodCli", "1", "", ""}});
+    EXPECT_EQ(a.EdtNomeCLi->Text(), "CONSUMIDOR FINAL");
+    EXPECT_EQ(Venda().CodCliente, 1);
+    ConfereCampos(a, *a.EdtValor, {{"EdtCodCli", "999", "", "Cliente não Cadastrado"}});
+    EXPECT_EQ(a.EdtNomeCLi->Text(), "");
+    EXPECT_EQ(Venda().CodCliente, 1);
+    // Leaving for "&Sair" checks nothing.
+    ConfereCampos(a, *a.BtnSair, {{"EdtCodCli", "999", "", ""}});
+    // F2 hands the code and its name back.
     EscolheCliente(*a.EdtCodCli, 9, 5);
     EXPECT_EQ(a.EdtCodCli->Text(), "5");
+    EXPECT_FALSE(a.EdtNomeCLi->Text().empty());
 
     // The code changed to a brand refused without leaving it: "&OK" writes nothing.
     const std::string linhas = "SELECT COUNT(*) || ':' || COALESCE(MAX(CODIGO_BANDEIRA), 0) FROM "

@@ -180,6 +180,14 @@ TEST_F(PreVendaPrograma, EnteredClosedAndCancelledFromTheMainFormsRows) {
             EXPECT_NE(c.MemoCupom->Text().find("     Cancelamento do Item: 2"), std::string::npos) << textos;
             // The list of open ones is empty again.
             EXPECT_EQ(c.GradeLinhas->RowCount(), 1);
+            // By date the cancelled one is listed in red.
+            c.ComboCons->SetItemIndex(1);
+            c.ComboConsChange();
+            c.BtnOkClick();
+            ASSERT_EQ(c.GradeLinhas->RowCount(), 2);
+            EXPECT_EQ(c.GradeLinhas->Cells(6, 1), "CANCELADA");
+            EXPECT_EQ(c.GradeLinhas->RowColor(1), std::optional<ui::TColor>(ui::clRed));
+            c.ComboCons->SetItemIndex(2);
             c.Close();
         });
         principal.M007->Click();

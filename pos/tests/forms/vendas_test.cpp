@@ -71,6 +71,47 @@ protected:
     std::vector<std::string> avisos;
 };
 
+// "Informar Valores" shows only the panels of its kind, focuses the first one
+// shown and hands back the value passed in for a panel not shown.
+TEST_F(TelaDeVendas, QuantidadePrecoPorTipo) {
+    using T = TVendasCaixa::TipoPQ;
+    struct Caso {
+        T tipo;
+        bool quant, valor;
+        const char* rotulo;
+    } casos[] = {{T::tPQ, true, true, "Valor Unitário :"},
+                 {T::tP, false, true, "Valor Unitário :"},
+                 {T::tQ, true, false, "Valor Unitário :"},
+                 {T::tR, false, true, "Arredondar para"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.tipo));
+        TfrmQuantidadePreco f(nullptr, c.tipo, Currency::FromString("2"), Currency::FromString("4,5"));
+        OnNextModal([&](ui::Form&) {
+            EXPECT_EQ(f.pnlQuantidade->Visible(), c.quant);
+            EXPECT_EQ(f.pnlValor->Visible(), c.valor);
+            EXPECT_EQ(f.LblValor->Caption(), c.rotulo);
+            common::TEdit* foco = c.quant ? f.EdtQuant : f.EdtValorUnitario;
+            EXPECT_TRUE(foco->Focused());
+            // Enter goes on to the next field, then presses OK.
+            foco->SetText("3");
+            PressKey(ui::VK_RETURN);
+            if (c.quant && c.valor) {
+                EXPECT_TRUE(f.EdtValorUnitario->Focused());
+                PressKey(ui::VK_RETURN);
+            }
+            EXPECT_TRUE(f.BtnOk->Focused());
+            PressKey(ui::VK_RETURN);
+        });
+        ASSERT_EQ(f.ShowModal(), ui::mrOk);
+        EXPECT_EQ(f.Quantidade, Currency::FromString(c.quant ? "3" : "2"));
+        EXPECT_EQ(f.Valor, Currency::FromString(c.quant ? "4,5" : "3"));
+    }
+    // Esc: nothing taken.
+    TfrmQuantidadePreco f(nullptr, T::tPQ, Currency::FromString("2"), Currency::FromString("4,5"));
+    OnNextModal([](ui::Form&) { PressKey(ui::VK_ESCAPE); });
+    EXPECT_EQ(f.ShowModal(), ui::mrCancel);
+}
+
 TEST_F(TelaDeVendas, TresItensNaTela) {
     TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
     f.Venda_.AbrirCaixaSeFechado = [] { return true; };
@@ -82,8 +123,8 @@ TEST_F(TelaDeVendas, TresItensNaTela) {
     Digita(f, "7896006711117");
     OnNextModal([](ui::Form& form) {  // the quantity form: 3 cans
         auto& qp = dynamic_cast<TfrmQuantidadePreco&>(form);
-        EXPECT_FALSE(qp.EdtValor->Enabled());
-        qp.EdtQuantidade->SetText("3");
+        EXPECT_FALSE(qp.pnlValor->Visible());
+        qp.EdtQuant->SetText("3");
         qp.Confirma();
     });
     Digita(f, "Q7894900011517");

@@ -574,6 +574,52 @@ TEST_F(Janelas, FichaMostraOsItensDaVendaESaiSemImprimir) {
     EXPECT_EQ(impressa, 0);
 }
 
+// The PED header's codes are checked as they are left: the name shows, or the
+// message with the focus back; leaving the sale type saves the header.
+TEST_F(Janelas, VendaPEDCabecalhoConferidoAoSairDeCadaCodigo) {
+    Sql("UPDATE OR INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (1, 'BALCAO', 'S') MATCHING (COD_VEND)");
+    Sql("UPDATE OR INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (2, 'PARADO', 'N') MATCHING (COD_VEND)");
+    TFrmVendasPED f;
+    f.Show();
+    ProcessEvents();
+    f.EdtNumero->SetText("557");
+    struct Caso {
+        ui::Edit* cod;
+        const char *codigo, *aviso;
+        ui::Edit* nome;
+        const char* nomeEsperado;
+    };
+    for (const Caso& c : {Caso{f.EdtCodcli, "999", "Cliente não Cadastrado", f.EdtNomecli, ""},
+                          Caso{f.EdtCodcli, "", "Erro ao Buscar o Cliente", f.EdtNomecli, ""},
+                          Caso{f.EdtCodcli, "1", "", f.EdtNomecli, "CONSUMIDOR FINAL"},
+                          Caso{f.EdtCodVend, "2", "Vendedor não Ativo", f.EdtNomeVend, ""},
+                          Caso{f.EdtCodVend, "1", "", f.EdtNomeVend, "BALCAO"},
+                          Caso{f.EdtCodTPV, "99", "Tipo de Venda não Cadastrado", f.EdtNomeTPV, ""}}) {
+        SCOPED_TRACE(c.cod->Name() + " = " + c.codigo);
+        Focus(*c.cod);
+        c.cod->SetText(c.codigo);
+        Messages().Clear();
+        Focus(*f.EdtModelo);
+        EXPECT_EQ(Messages().Shown().empty() ? "" : Messages().Last().text, c.aviso);
+        EXPECT_EQ(c.nome->Text(), c.nomeEsperado);
+        EXPECT_EQ(c.cod->Focused(), *c.aviso != 0);
+    }
+    // The tool bar checks nothing.
+    Focus(*f.EdtCodcli);
+    f.EdtCodcli->SetText("999");
+    Messages().Clear();
+    Focus(*f.BotaoSair);
+    EXPECT_TRUE(Messages().Shown().empty());
+    f.EdtCodcli->SetText("1");
+    // The last code left saves the header.
+    Focus(*f.EdtCodTPV);
+    f.EdtCodTPV->SetText("1");
+    Focus(*f.EdtModelo);
+    EXPECT_GT(f.Logica().EdtCodigo, 0) << (Messages().Shown().empty() ? "" : Messages().Last().text);
+    EXPECT_FALSE(f.Panel3->Enabled());
+    f.Close();
+}
+
 TEST_F(Janelas, VendaPEDDaTelaAoFechamento) {
     Sql("UPDATE FORMAS_PAGAMENTO SET USAR_PAF_ECF = 'S' WHERE CODIGO = 1");
     Sql("UPDATE OR INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_TEF, USAR_PAF_ECF) VALUES (9, 'TROCO', "
@@ -601,6 +647,13 @@ TEST_F(Janelas, VendaPEDDaTelaAoFechamento) {
     const int venda = f.Logica().EdtCodigo;
     OnNextModal([](ui::Form& d) {
         auto& fecha = dynamic_cast<TFrmFechaVendaPED&>(d);
+        ASSERT_EQ(fecha.DBGridFormas->Cells(1, 1), "27,90");
+        // Down and Up move between the two discount edits.
+        Focus(*fecha.EdtValorDesconto);
+        PressKey(ui::VK_DOWN);
+        EXPECT_TRUE(fecha.EdtPercentualDesconto->Focused());
+        PressKey(ui::VK_UP);
+        EXPECT_TRUE(fecha.EdtValorDesconto->Focused());
         ASSERT_EQ(fecha.DBGridFormas->Cells(1, 1), "27,90");
         fecha.DBGridFormas->SetCells(1, 1, "30,00");
         fecha.BtnOkClick();
@@ -721,6 +774,50 @@ TEST_F(Janelas, VendaPEDLinhasNaGradeECancelamentoDaLinhaEscolhida) {
     EXPECT_EQ(f.EdtTotalLiq->Caption(), "0,00");
     EXPECT_TRUE(f.Panel3->Enabled());
     EXPECT_FALSE(f.Panel4->Enabled());
+    f.Close();
+}
+
+// The sales consult: a cancelled sale reads in red with its buttons off; the
+// key box follows the search kind; the customer's name beside its code.
+TEST_F(Janelas, ConsultaDeVendasCanceladaEmVermelhoENomeDoCliente) {
+    for (const char* v : {"621, 0", "622, 1"})
+        Sql(std::string("INSERT INTO VENDAS (COD_VEN, CANCELADA_VEN, TOTAL_VEN, COD_EMP, COD_CAI, COD_CLI, COD_TPV, "
+                        "DATA_VEN, DATA_HORA_VEN, NFCE_CANCELADA, OFFLINE, INUTILIZADA) VALUES (") +
+            v + ", 5, 1, 1, 1, 1, CURRENT_DATE, CURRENT_TIMESTAMP, 'N', 0, 0)");
+    TFrmConsVendas f;
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.ComboCons->Text(), "DATA");
+    EXPECT_TRUE(f.EdtDataIni->Focused());
+    EXPECT_FALSE(f.GB3->Enabled());
+    f.BtnOKClick();
+    ASSERT_EQ(f.DBGrid1->RowCount(), 3);
+    EXPECT_EQ(f.DBGrid1->Cells(0, 2), "622");
+    EXPECT_EQ(f.DBGrid1->RowColor(2), std::optional<ui::TColor>(ui::clRed));
+    EXPECT_FALSE(f.DBGrid1->RowColor(1));
+    f.DBGrid1->SetRow(2);
+    EXPECT_FALSE(f.btnCancelar->Enabled());
+    f.DBGrid1->SetRow(1);
+    EXPECT_TRUE(f.btnTransformarNFCe->Enabled());
+    for (const auto& [indice, legenda] : std::vector<std::pair<int, std::string>>{
+             {0, "Código"}, {3, "Cupom Fiscal"}, {4, "CCF"}, {5, "Nota Fiscal"}, {2, "Cliente"}}) {
+        f.ComboCons->SetItemIndex(indice);
+        f.ComboCons->OnChange(*f.ComboCons);
+        EXPECT_EQ(f.GB3->Caption(), legenda);
+        EXPECT_TRUE(f.GB3->Enabled());
+        EXPECT_EQ(f.GB2->Enabled(), indice == 2);
+    }
+    EXPECT_TRUE(f.EdtCodCli->Focused());
+    // An unknown customer is refused and keeps the focus; a known one shows its name.
+    Messages().Clear();
+    f.EdtCodCli->SetText("999");
+    Focus(*f.CheckEmp);
+    ASSERT_FALSE(Messages().Shown().empty());
+    EXPECT_EQ(Messages().Last().text, "Cliente não Cadastrado");
+    EXPECT_TRUE(f.EdtCodCli->Focused());
+    f.EdtCodCli->SetText("1");
+    Focus(*f.CheckEmp);
+    EXPECT_EQ(f.EdtNomeCli->Text(), "CONSUMIDOR FINAL");
     f.Close();
 }
 
