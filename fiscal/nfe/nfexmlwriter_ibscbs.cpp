@@ -290,7 +290,7 @@ Node TNFeXmlWriter::GerarGrupoIS(int i) {
   g.appendChild(Campo(tcDe4, "UB06", "pISEspec", 1, 7, 0, s.pISEspec, "Alíquota do Imposto Seletivo (por valor)"));
   if (unidade) {
     g.appendChild(Campo(tcStr, "UB07", "uTrib", 1, 6, 1, s.uTrib, "Unidade de medida do Imposto Seletivo"));
-    g.appendChild(Campo(tcDe4, "UB08", "qTrib", 1, 16, 1, s.qTrib, "Quantidade com base no campo uTrib informado"));
+    g.appendChild(Campo(tcDe4, "UB08", "qTrib", 1, 15, 1, s.qTrib, "Quantidade com base no campo uTrib informado"));
   }
   g.appendChild(Campo(tcDe2, "UB09", "vIS", 1, 15, 1, s.vIS, "Valor do Imposto Seletivo calculado"));
   return g;

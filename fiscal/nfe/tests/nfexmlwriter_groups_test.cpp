@@ -7,6 +7,7 @@
 #include <fiscal/dfe/dfeutil.h>
 #include <fiscal/dfe/exceptions.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -265,6 +266,27 @@ TEST_F(Groups, ReformTotalMunicipalReturnOnly) {
   EXPECT_EQ(Names(g), (std::vector<std::string>{"vBCIBSCBS", "gIBS"}));
   EXPECT_EQ(Names(g.child("gIBS")),
             (std::vector<std::string>{"gIBSUF", "gIBSMun", "vIBS", "vCredPres", "vCredPresCondSus"}));
+}
+
+// The selective tax's quantity is the layout's TDec_1104v: eleven digits
+// before the point at most, so a twelfth draws the size alert.
+TEST_F(Groups, SelectiveTaxQuantityHasElevenIntegerDigits) {
+  auto& item = makeItem(nfe, "ITEM", "1", 1, "1");
+  TgIS& s = item.Imposto.ISel;
+  s.CSTIS = "000";
+  s.cClassTribIS = "000001";
+  s.uTrib = "KG";
+  const std::pair<double, bool> cases[] = {{99999999999.5, false}, {123456789012.5, true}};
+  for (const auto& [quantidade, alerta] : cases) {
+    SCOPED_TRACE(quantidade);
+    s.qTrib = quantidade;
+    Document d = Run();
+    EXPECT_TRUE(Has(d, "qTrib"));  // written all the same
+    const bool achou = std::any_of(alerts.begin(), alerts.end(), [](const std::string& a) {
+      return a.rfind("UB08 qTrib Tamanho maior que o máximo permitido", 0) == 0;
+    });
+    EXPECT_EQ(achou, alerta);
+  }
 }
 
 }  // namespace

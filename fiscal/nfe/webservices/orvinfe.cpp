@@ -304,7 +304,11 @@ bool TNotasFiscais::GravarTXT(const std::string& pathNomeArquivo) {
 }
 
 bool TNotasFiscais::LoadFromString(const std::string& texto, bool gerarXml) {
-  std::string resto = Trim(texto);
+  // The model holds UTF-8: a text in another encoding (bytes that are not
+  // UTF-8) is read as single-byte text, a byte-order mark is dropped.
+  std::string_view bytes = texto;
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  std::string resto = Trim(platform::sys::DecodeText(bytes, platform::sys::TextEncoding::Utf8));
   while (resto.find("</NFe>") != std::string::npos) {
     std::string peca;
     std::size_t fimProc = resto.find("</nfeProc>");

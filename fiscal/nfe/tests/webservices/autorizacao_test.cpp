@@ -11,6 +11,7 @@
 
 #include <platform/cert/crypto.h>
 #include <platform/cert/tests/testpki.h>
+#include <platform/sys/encoding.h>
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
@@ -1395,6 +1396,35 @@ TEST_F(Autorizacao, AnNFCeInEPECContingencyIsRegisteredThenAuthorised) {
     EXPECT_NE(std::string(e.what()).find("sem EPEC correspondente"), std::string::npos) << e.what();
   }
   EXPECT_FALSE(sim->Autorizada(semEvento.NumID()));
+}
+
+// A text that comes in another encoding (or with a byte-order mark) reaches
+// the model as UTF-8, whether read from a string, a stream or a file.
+TEST_F(Autorizacao, ListLoadedFromALatin1TextKeepsItsAccents) {
+  nfe.Configuracoes().Geral().RetirarAcentos = false;
+  NotaFiscal& n = NFe55();
+  n.NFe.Emit.xFant = "Padaria São João";
+  n.GerarXML();
+  std::string corpo = n.XMLOriginal();
+  corpo = corpo.substr(corpo.find("?>") + 2);
+  const std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" +
+                             platform::sys::EncodeText(corpo, platform::sys::TextEncoding::Latin1);
+  const std::string comBom = "\xEF\xBB\xBF" + n.XMLOriginal();
+  nfe.NotasFiscais.Clear();
+
+  ASSERT_TRUE(nfe.NotasFiscais.LoadFromString(latin1));
+  std::istringstream fluxo(latin1);
+  ASSERT_TRUE(nfe.NotasFiscais.LoadFromStream(fluxo));
+  ASSERT_TRUE(nfe.NotasFiscais.LoadFromString(comBom));
+  const std::string arquivo = dir.Path() + "latin1.xml";
+  std::ofstream(arquivo, std::ios::binary) << latin1;
+  ASSERT_TRUE(nfe.NotasFiscais.LoadFromFile(arquivo));
+  ASSERT_EQ(nfe.NotasFiscais.Count(), 4);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(nfe.NotasFiscais[i].NFe.Emit.xFant, "Padaria São João");
+    EXPECT_TRUE(platform::sys::IsValidUtf8(nfe.NotasFiscais[i].XMLOriginal()));
+  }
 }
 
 }  // namespace
