@@ -303,6 +303,28 @@ TEST_F(ClientesForms, TheRegisterLoadsACustomerChosenInItsLookup) {
               "MARIAZINHA|1|1058|BRASIL|3550308");
 }
 
+// The holder code on leaving it: a known code brings the holder's name, an
+// unknown one says so in the holder search's box and clears code and name.
+TEST_F(ClientesForms, AnUnknownHolderCodeIsClearedWithTheHolderSearchsMessage) {
+    v::TFrmCadCli f(nullptr, tdb.Db(), {1});
+    f.SetTag(1);
+    f.Show();
+    f.MudaCadastro(3);
+    f.BtnAlterarClick();
+    f.cod_dependente->SetText("1");
+    EXPECT_TRUE(f.titular->Verifica());
+    EXPECT_EQ(f.nome_dependente->Text(), Texto("SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = 1"));
+    f.cod_dependente->SetText("99");
+    Messages().Clear();
+    EXPECT_FALSE(f.titular->Verifica());
+    const auto& m = Messages().Last();
+    EXPECT_EQ(m.text, "Cliente não encontrado!");
+    EXPECT_EQ(m.title, "Localizar Cliente");
+    EXPECT_EQ(m.flags & 0xF0u, ui::MB_ICONINFORMATION);
+    EXPECT_EQ(f.cod_dependente->Text(), "");
+    EXPECT_EQ(f.nome_dependente->Text(), "");
+}
+
 // The credit type's list opened with the mouse while editing stays on its
 // page and takes the choice; only the next-field key moves to the address page.
 TEST_F(ClientesForms, TheCreditTypeIsChosenWithTheMouseAndTabMovesOn) {
