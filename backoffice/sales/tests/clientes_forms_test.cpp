@@ -236,6 +236,39 @@ TEST_F(ClientesForms, TheLookupListsWhatItShowsAndHandsOverTheWholeCustomer) {
                                                                "RDB$RELATION_NAME = 'CLIENTE'")) + 3);
 }
 
+// The row colours by kind of customer: a blocked, inactive or cheque
+// customer's colour wins over a dependant's white on the legend colour.
+TEST_F(ClientesForms, TheLookupColoursEachKindOfCustomer) {
+    std::unique_ptr<v::TFrmConsCli> c(v::CriaTFrmConsCli(nullptr, tdb.Db(), 7, 1));
+    c->Show();
+    const struct {
+        const char *nome, *dep, *bloq, *ativo, *cred;
+        std::optional<ui::TColor> texto;
+        bool fundo;
+    } casos[] = {
+        {"plain", "NULL", "N", "S", "PR", std::nullopt, false},
+        {"dependant", "1", "N", "S", "PR", ui::clWhite, true},
+        {"blocked dependant", "1", "S", "S", "PR", ui::clRed, true},
+        {"inactive", "NULL", "N", "N", "PR", ui::clGreen, false},
+        {"blocked and inactive", "NULL", "S", "N", "PR", ui::clRed, false},
+        {"cheque", "NULL", "N", "S", "CH", common::consultas::kCorFundoDoSistema, false},
+        {"cheque dependant", "1", "N", "S", "CH", common::consultas::kCorFundoDoSistema, true},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        Sql(std::string("UPDATE CLIENTE SET COD_DEPENDENTE = ") + k.dep + ", BLOQUEADO_CLI = '" + k.bloq +
+            "', ATIVO_CLI = '" + k.ativo + "', TIPO_CREDITO_CLI = '" + k.cred + "' WHERE COD_CLI = 3");
+        c->ComboCons->SetItemIndex(0);
+        c->ComboConsChange();
+        c->EdtCons->SetText("3");
+        c->RdgAtivo->SetItemIndex(2);
+        c->BtnOkClick();
+        ASSERT_EQ(c->Dados().RecordCount(), 1u);
+        EXPECT_EQ(c->DBGrid->OnRowColor(c->Dados()), k.texto);
+        EXPECT_EQ(c->DBGrid->OnRowBackground(c->Dados()).has_value(), k.fundo);
+    }
+}
+
 TEST_F(ClientesForms, TheReceiptScreenChoosesACustomerWithItsCreditType) {
     OnNextModal([](ui::Form& m) {
         auto& c = static_cast<v::TFrmConsCli&>(m);
