@@ -404,7 +404,10 @@ void Pesquisa(const DefinicaoConsulta& d, db::Query& q, int tipo, const std::str
               const std::map<std::string, db::Value>& filtros) {
     auto f = common::MontaFiltroConsulta(d.comecaCom && tipo == 0 ? 1 : tipo, d.colunaNome, d.colunaCodigo, texto);
     const bool codigoComeca = d.comecaCom && tipo == 2 && f.usaValor;
-    if (codigoComeca) f.where = " WHERE CAST(" + d.colunaCodigo + " AS VARCHAR(20)) STARTING WITH :VALOR";
+    if (codigoComeca) {
+        f.where = " WHERE CAST(" + d.colunaCodigo + " AS VARCHAR(20)) STARTING WITH :VALOR";
+        f.valor = Trim(texto);
+    }
     bool nada = false;
     int numero = 0;
     if (tipo == 2 && f.usaValor && !d.codigoTexto && !codigoComeca && !platform::sys::TryStrToInt(Trim(texto), numero))

@@ -334,7 +334,7 @@ TEST(ConsPais, EveryKindFindsByTheStart) {
         {1, "ES", {"ESPANHA", "ESTADOS UNIDOS"}},
         {2, "58", {"PARAGUAI", "PERU"}},  // not BRASIL's 1058
         {2, "1", {"BRASIL", "CHILE", "COLOMBIA"}},
-        {2, "1058", {"BRASIL"}},
+        {2, " 1058 ", {"BRASIL"}},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(std::to_string(k.tipo) + " " + k.texto);
