@@ -239,8 +239,9 @@ const std::vector<std::string>& UnidadesFederacao() {
 }
 
 common::DefinicaoConsulta ConsPais() {
-    return {.nome = "frmConsultaPais", .select = "SELECT * FROM PAISES", .colunaNome = "DESCRICAO",
-            .colunaCodigo = "COD", .tags = {0}};
+    // No kind kept; the name and the code are both searched by their start.
+    return {.nome = "frmConsultaPais", .ini = "", .select = "SELECT * FROM PAISES", .colunaNome = "DESCRICAO",
+            .colunaCodigo = "COD", .tags = {0}, .comecaCom = true};
 }
 
 common::DefinicaoConsulta ConsMunicipiosCliente() {

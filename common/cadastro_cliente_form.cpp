@@ -313,6 +313,9 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         c.voltaFoco = false;
         titular = std::make_unique<common::CampoCodigo>(*cod_dependente, *nome_dependente, std::move(c), SpeedButton1);
         titular->Definicao().mensagem = "Cliente não encontrado!";
+        titular->Definicao().mostra = [](const std::string& m) {
+            ui::MessageBox(m, "Localizar Cliente", ui::MB_OK | ui::MB_ICONINFORMATION);
+        };
     }
     {
         common::DefinicaoCampoCodigo c;

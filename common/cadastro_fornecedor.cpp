@@ -56,8 +56,9 @@ DefinicaoConsulta ConsMunicipios() {
     return d;
 }
 TFrmConsTabela* CriaTFrmConsMunicipios(ui::Component* o, platform::db::Database& db) {
-    return new TFrmConsTabela(o, db, ConsMunicipios(), "Consulta de Municípios",
-                              {{"CODIGO_MUNICIPIO", "CÓD.", 80}, {"DESCRICAO", "MUNICÍPIO", 300}, {"UF", "UF", 40}});
+    // The customer register's window, serving the company and supplier registers.
+    return new TFrmConsTabela(o, db, ConsMunicipios(), "Consulta de Municipios",
+                              {{"CODIGO_MUNICIPIO", "COD.IBGE", 80}, {"DESCRICAO", "DESCRIÇÃO", 280}, {"UF", "UF", 40}});
 }
 
 // ---- the window ----

@@ -435,15 +435,21 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
                    PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {660, 436, 90, 30}),
                    PecaBotao(BtnSair, "BtnSair", "&Sair", {760, 436, 90, 30})},
          .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); }, .formShow = true});
-    // Dependants on the legend colour; blocked red, inactive green.
+    // Dependants on the legend colour in white; blocked red, inactive green and
+    // cheque customers in the system background colour over that.
     DBGrid->OnRowBackground = [](platform::db::DataSet& d) -> std::optional<ui::TColor> {
         if (auto* f = d.FindField("COD_DEPENDENTE"); f && !f->IsNull()) return ui::TColor(0x8C8CFF);
         return std::nullopt;
     };
     DBGrid->OnRowColor = [](platform::db::DataSet& d) -> std::optional<ui::TColor> {
+        const auto campo = [&d](const char* n) {
+            auto* f = d.FindField(n);
+            return f ? Trim(f->AsString()) : std::string();
+        };
+        if (campo("BLOQUEADO_CLI") == "S") return ui::clRed;
+        if (campo("ATIVO_CLI") == "N") return ui::clGreen;
+        if (campo("TIPO_CREDITO_CLI") == "CH") return kCorFundoDoSistema;
         if (auto* f = d.FindField("COD_DEPENDENTE"); f && !f->IsNull()) return ui::clWhite;
-        if (auto* f = d.FindField("BLOQUEADO_CLI"); f && Trim(f->AsString()) == "S") return ui::clRed;
-        if (auto* f = d.FindField("ATIVO_CLI"); f && Trim(f->AsString()) == "N") return ui::clGreen;
         return std::nullopt;
     };
 

@@ -124,6 +124,9 @@ DefinicaoConsulta ConsClassifCliente();
 TFrmConsTabela* CriaTFrmConsConvenio(platform::ui::Component* o, platform::db::Database& db);
 TFrmConsTabela* CriaTFrmConsClassifCliente(platform::ui::Component* o, platform::db::Database& db);
 
+// The text colour of a cheque customer's row: the system background colour.
+inline constexpr platform::ui::TColor kCorFundoDoSistema = platform::ui::clSystemColor | 1;
+
 // The customer lookup ("Consulta de Cliente"): its own layout over the
 // lookup base (the base's Panel1, ComboCons, EdtCons, BtnOK, DBGrid,
 // BtnLocalizar and BtnSair; the kind remembered under the form's name).

@@ -402,10 +402,16 @@ std::optional<Valores> RegistroCadastro::LeChave(const std::vector<int>& pais, c
 
 void Pesquisa(const DefinicaoConsulta& d, db::Query& q, int tipo, const std::string& texto,
               const std::map<std::string, db::Value>& filtros) {
-    auto f = common::MontaFiltroConsulta(tipo, d.colunaNome, d.colunaCodigo, texto);
+    auto f = common::MontaFiltroConsulta(d.comecaCom && tipo == 0 ? 1 : tipo, d.colunaNome, d.colunaCodigo, texto);
+    const bool codigoComeca = d.comecaCom && tipo == 2 && f.usaValor;
+    if (codigoComeca) {
+        f.where = " WHERE CAST(" + d.colunaCodigo + " AS VARCHAR(20)) STARTING WITH :VALOR";
+        f.valor = Trim(texto);
+    }
     bool nada = false;
     int numero = 0;
-    if (tipo == 2 && f.usaValor && !d.codigoTexto && !platform::sys::TryStrToInt(Trim(texto), numero)) nada = true;
+    if (tipo == 2 && f.usaValor && !d.codigoTexto && !codigoComeca && !platform::sys::TryStrToInt(Trim(texto), numero))
+        nada = true;
     std::string where = f.where;
     auto junta = [&](const std::string& cond) { where += (where.empty() ? " WHERE " : " AND ") + cond; };
     for (const auto& c : d.filtros) junta(c);
@@ -413,7 +419,7 @@ void Pesquisa(const DefinicaoConsulta& d, db::Query& q, int tipo, const std::str
     if (q.Active()) q.Close();
     q.SetSQL("SELECT * FROM (" + d.select + ") CONSULTA" + where + f.orderBy);
     if (f.usaValor && !nada) {
-        if (tipo == 2 && !d.codigoTexto)
+        if (tipo == 2 && !d.codigoTexto && !codigoComeca)
             q.ParamByName("VALOR").SetAsInteger(numero);
         else
             q.ParamByName("VALOR").SetAsString(f.valor);

@@ -165,6 +165,7 @@ struct DefinicaoConsulta {
     std::vector<std::string> filtros = {};  // fixed conditions, parameters given at search
     std::vector<int> tags = {};            // the Tags the lookup hands back to
     int tipos = 3;                         // search kinds offered
+    bool comecaCom = false;                // every kind finds what starts with the text, the code's digits too
 };
 
 // Opens the query for a search kind (0 "Palavra Chave", 1 "Nome", 2

@@ -236,6 +236,39 @@ TEST_F(ClientesForms, TheLookupListsWhatItShowsAndHandsOverTheWholeCustomer) {
                                                                "RDB$RELATION_NAME = 'CLIENTE'")) + 3);
 }
 
+// The row colours by kind of customer: a blocked, inactive or cheque
+// customer's colour wins over a dependant's white on the legend colour.
+TEST_F(ClientesForms, TheLookupColoursEachKindOfCustomer) {
+    std::unique_ptr<v::TFrmConsCli> c(v::CriaTFrmConsCli(nullptr, tdb.Db(), 7, 1));
+    c->Show();
+    const struct {
+        const char *nome, *dep, *bloq, *ativo, *cred;
+        std::optional<ui::TColor> texto;
+        bool fundo;
+    } casos[] = {
+        {"plain", "NULL", "N", "S", "PR", std::nullopt, false},
+        {"dependant", "1", "N", "S", "PR", ui::clWhite, true},
+        {"blocked dependant", "1", "S", "S", "PR", ui::clRed, true},
+        {"inactive", "NULL", "N", "N", "PR", ui::clGreen, false},
+        {"blocked and inactive", "NULL", "S", "N", "PR", ui::clRed, false},
+        {"cheque", "NULL", "N", "S", "CH", common::consultas::kCorFundoDoSistema, false},
+        {"cheque dependant", "1", "N", "S", "CH", common::consultas::kCorFundoDoSistema, true},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        Sql(std::string("UPDATE CLIENTE SET COD_DEPENDENTE = ") + k.dep + ", BLOQUEADO_CLI = '" + k.bloq +
+            "', ATIVO_CLI = '" + k.ativo + "', TIPO_CREDITO_CLI = '" + k.cred + "' WHERE COD_CLI = 3");
+        c->ComboCons->SetItemIndex(0);
+        c->ComboConsChange();
+        c->EdtCons->SetText("3");
+        c->RdgAtivo->SetItemIndex(2);
+        c->BtnOkClick();
+        ASSERT_EQ(c->Dados().RecordCount(), 1u);
+        EXPECT_EQ(c->DBGrid->OnRowColor(c->Dados()), k.texto);
+        EXPECT_EQ(c->DBGrid->OnRowBackground(c->Dados()).has_value(), k.fundo);
+    }
+}
+
 TEST_F(ClientesForms, TheReceiptScreenChoosesACustomerWithItsCreditType) {
     OnNextModal([](ui::Form& m) {
         auto& c = static_cast<v::TFrmConsCli&>(m);
@@ -301,6 +334,28 @@ TEST_F(ClientesForms, TheRegisterLoadsACustomerChosenInItsLookup) {
     EXPECT_EQ(Texto("SELECT NOME_FANTASIA || '|' || COD_VENDEDOR || '|' || COD_PAIS || '|' || PAIS || '|' || "
                     "CODIGO_IBGE FROM CLIENTE WHERE COD_CLI = 3"),
               "MARIAZINHA|1|1058|BRASIL|3550308");
+}
+
+// The holder code on leaving it: a known code brings the holder's name, an
+// unknown one says so in the holder search's box and clears code and name.
+TEST_F(ClientesForms, AnUnknownHolderCodeIsClearedWithTheHolderSearchsMessage) {
+    v::TFrmCadCli f(nullptr, tdb.Db(), {1});
+    f.SetTag(1);
+    f.Show();
+    f.MudaCadastro(3);
+    f.BtnAlterarClick();
+    f.cod_dependente->SetText("1");
+    EXPECT_TRUE(f.titular->Verifica());
+    EXPECT_EQ(f.nome_dependente->Text(), Texto("SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = 1"));
+    f.cod_dependente->SetText("99");
+    Messages().Clear();
+    EXPECT_FALSE(f.titular->Verifica());
+    const auto& m = Messages().Last();
+    EXPECT_EQ(m.text, "Cliente não encontrado!");
+    EXPECT_EQ(m.title, "Localizar Cliente");
+    EXPECT_EQ(m.flags & 0xF0u, ui::MB_ICONINFORMATION);
+    EXPECT_EQ(f.cod_dependente->Text(), "");
+    EXPECT_EQ(f.nome_dependente->Text(), "");
 }
 
 // The credit type's list opened with the mouse while editing stays on its

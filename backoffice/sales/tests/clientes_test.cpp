@@ -315,3 +315,35 @@ TEST_F(Clientes, TheDependantsTreeOfAHolderAndOfADependant) {
 }
 
 }  // namespace
+
+namespace {
+
+// The country lookup finds by the start of the name in both text kinds and
+// by the start of the code's digits; it keeps no kind between openings.
+TEST(ConsPais, EveryKindFindsByTheStart) {
+    db::testing::TempDatabase tdb;
+    const auto d = v::ConsPais();
+    EXPECT_TRUE(d.ini.empty());
+    const struct {
+        int tipo;
+        const char* texto;
+        std::vector<std::string> achados;
+    } casos[] = {
+        {0, "AI", {}},  // ends PARAGUAI and URUGUAI only
+        {0, "PAR", {"PARAGUAI"}},
+        {1, "ES", {"ESPANHA", "ESTADOS UNIDOS"}},
+        {2, "58", {"PARAGUAI", "PERU"}},  // not BRASIL's 1058
+        {2, "1", {"BRASIL", "CHILE", "COLOMBIA"}},
+        {2, " 1058 ", {"BRASIL"}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::to_string(k.tipo) + " " + k.texto);
+        pdb::Query q(tdb.Db());
+        common::Pesquisa(d, q, k.tipo, k.texto);
+        std::vector<std::string> nomes;
+        for (q.First(); !q.Eof(); q.Next()) nomes.push_back(q.FieldByName("DESCRICAO").AsString());
+        EXPECT_EQ(nomes, k.achados);
+    }
+}
+
+}  // namespace
