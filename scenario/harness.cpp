@@ -107,12 +107,17 @@ int Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& 
 std::string FindExecutable(const std::string& build, const std::string& name) {
     static std::map<std::string, std::string> cache;
     if (auto it = cache.find(name); it != cache.end()) return it->second;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(build, fs::directory_options::skip_permission_denied, ec);
-         it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        if (it->is_regular_file(ec) && it->path().filename() == name && ::access(it->path().c_str(), X_OK) == 0)
-            return cache[name] = it->path().string();
+    // Other tests make and remove folders under the build while the walk runs;
+    // one that vanishes ends the walk, so it is tried again.
+    for (int vez = 0; vez < 5; ++vez) {
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(build, fs::directory_options::skip_permission_denied, ec);
+             it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (ec) break;
+            if (it->is_regular_file(ec) && it->path().filename() == name && ::access(it->path().c_str(), X_OK) == 0)
+                return cache[name] = it->path().string();
+        }
+        if (!ec) break;
     }
     throw StepFailure(name + " is not built in " + build);
 }
