@@ -58,13 +58,8 @@ TFrmSelEmp::TFrmSelEmp(ui::Component* owner, Entrada& entrada) : TForm(owner), e
             BtnSairClick();
         }
     };
-    // Enter moves to the next control: on the list to "Entrar", which a
-    // second Enter presses (a focused button takes Enter itself).
-    OnKeyPress = [this](ui::Component&, char32_t& key) {
-        if (key != 13 || dynamic_cast<ui::Button*>(ActiveControl())) return;
-        key = 0;
-        SelectNext(ActiveControl(), true, true);
-    };
+    // Enter moves on: from the list to "Entrar", which a second Enter presses.
+    TeclasDeNavegacao(true, false, true);
     OnCloseQuery = [this](ui::Component&, bool& pode) { pode = podeFechar_; };
     Criado();
 }

@@ -54,12 +54,4 @@ void TFrmSelEmpBase::MostraEmpresas(const std::vector<Company>& empresas) {
     if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
 }
 
-void TFrmSelEmpBase::EnterPassaAoProximo() {
-    OnKeyPress = [this](ui::Component&, char32_t& key) {
-        if (key != 13 || dynamic_cast<ui::Button*>(ActiveControl())) return;
-        key = 0;
-        SelectNext(ActiveControl(), true, true);
-    };
-}
-
 }  // namespace common

@@ -31,9 +31,6 @@ protected:
     bool SemEmpresa() const { return QEmp.IsEmpty(); }
     int CodigoEscolhido() { return QEmp.FieldByName("COD_EMP").AsInteger(); }
     std::string RazaoEscolhida() { return QEmp.FieldByName("RAZAO_EMP").AsString(); }
-    // Enter moves to the next control: on the list to "Entrar", which a
-    // second Enter presses (a focused button takes Enter itself).
-    void EnterPassaAoProximo();
 
 private:
     platform::db::MemDataSet QEmp;

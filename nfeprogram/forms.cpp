@@ -79,7 +79,8 @@ TFrmSelEmp::TFrmSelEmp(ui::Component* owner, TDM& dm) : TFrmSelEmpBase(owner), d
     SetBorderStyle(ui::BorderStyle::Single);
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     DBGrid1->OnDblClick = [this](ui::Component&) { BtnOkClick(); };
-    EnterPassaAoProximo();
+    // Enter moves on: from the list to "Entrar", which a second Enter presses.
+    TeclasDeNavegacao(true, false, true);
     BtnSair->OnClick = [this](ui::Component&) { BtnSairClick(); };
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
         if (key == ui::VK_ESCAPE) {
