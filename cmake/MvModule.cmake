@@ -53,6 +53,16 @@ function(mv_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# mv_test_flags(<target>): a test program's own sources at -O1 in a release
+# build. The libraries it links keep the configuration's level (the demo's
+# build shares their objects); the tests' own code, assertions and fixtures,
+# gains little from -O3 and costs about a third more to compile.
+function(mv_test_flags target)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
+endfunction()
+
 # mv_test(<target> SOURCES ... [DEPS ...] [ENV ...])
 # Builds one GoogleTest executable and registers it with CTest.
 function(mv_test target)
@@ -62,6 +72,7 @@ function(mv_test target)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;ENV" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  mv_test_flags(${target})
   # Our main ends the engine before exit; GoogleTest's where platform/db is not built.
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock
                         $<IF:$<TARGET_EXISTS:platform_db_test_main>,platform_db_test_main,GTest::gtest_main>)
