@@ -70,9 +70,7 @@ void TTEFHost::Liga() {
     tef_.OnAntesCancelarTransacao = [this](tef::TOrviTEFDResp& r) { AntesCancelarTransacao(r); };
     tef_.OnDepoisCancelarTransacoes = [this](tef::TOrviTEFDRespostasPendentes& l) { DepoisCancelarTransacoes(l); };
     tef_.OnMudaEstadoReq = [this](tef::TOrviTEFDReqEstado) { fCancelado = false; };
-    tef_.OnMudaEstadoResp = [this](tef::TOrviTEFDRespEstado e) {
-        CancelarRespVisivel = e == tef::respAguardandoResposta;
-    };
+    tef_.OnMudaEstadoResp = [this](tef::TOrviTEFDRespEstado e) { CancelarResp(e == tef::respAguardandoResposta); };
     // The V&SPague program's menus and fields, and the checkout's identification.
     auto& vs = tef_.TEFVeSPague();
     vs.OnExibeMenu = [this](const std::string& t, const std::vector<std::string>& o, const std::vector<std::string>& m,
@@ -110,7 +108,7 @@ void TTEFHost::Liga() {
     pg.OnExibeMensagem = [this](const std::string& m, tef::TOrviTEFPGWebAPITerminalMensagem t, int) {
         if (!Mensagens) return;
         const std::string sub = m.empty() ? "" : "Tecle \"ESC\" para cancelar.";
-        Mensagens(t == tef::tmCliente ? "" : m, t == tef::tmOperador ? "" : m, sub);
+        MostraMensagens(t == tef::tmCliente ? "" : m, t == tef::tmOperador ? "" : m, sub);
     };
     pg.OnAguardaPinPad = [this](tef::TOrviTEFPGWebAPIOperacaoPinPad, bool& cancelar) {
         if (Pausa) Pausa(0);
@@ -139,18 +137,34 @@ bool TTEFHost::TeclaNaEspera(int tecla) {
     return true;
 }
 
+void TTEFHost::CancelarResp(bool visivel) {
+    CancelarRespVisivel = visivel;
+    if (MostraCancelar) MostraCancelar(visivel);
+}
+
+void TTEFHost::MostraMensagens(const std::string& operador, const std::string& cliente, const std::string& sub) {
+    operador_ = operador;
+    cliente_ = cliente;
+    if (Mensagens) Mensagens(operador, cliente, sub);
+}
+
 void TTEFHost::AguardaResp(const std::string& arquivo, int segundos, bool& interromper) {
     // A socket client waits without sleeping through the component: the
     // window's events (the operator's Esc) get their turn here.
     if (segundos >= 0) Dorme(0);
+    std::string sub;
     const auto gp = tef_.GPAtual();
     if (gp != tef::gpCliSiTef && gp != tef::gpVeSPague) {
-        if (segundos >= 0 && Aguardando) Aguardando("Aguardando TEF " + std::to_string(segundos));
+        const std::string s = std::to_string(segundos);
+        sub = "Aguardando: " + arquivo + " " + s;
+        if (segundos >= 0 && Aguardando) Aguardando("Aguardando TEF " + s);
     } else if (arquivo == "23" && !CancelarRespVisivel) {
         if (tef_.TecladoBloqueado()) tef_.BloquearMouseTeclado(false);
-        if (Mensagens) Mensagens("", "", "Tecle \"ESC\" para cancelar.");
-        CancelarRespVisivel = true;
+        sub = "Tecle \"ESC\" para cancelar.";
+        CancelarResp(true);
     }
+    // The sub-message goes under the texts of a message window that is showing.
+    if (!sub.empty() && MensagemVisivel() && Mensagens) Mensagens(operador_, cliente_, sub);
     if (segundos < 0 && Aguardando) Aguardando("");
     if (fCancelado) {
         interromper = true;
@@ -192,15 +206,16 @@ void TTEFHost::ExibeMsg(tef::TOrviTEFDOperacaoMensagem op, const std::string& me
             sub = "Tecle Esc Para Cancelar";
             tef_.BloquearMouseTeclado(false);
         }
-        if (Mensagens) Mensagens(operador, cliente, sub);
+        MostraMensagens(operador, cliente, sub);
         if (Pausa) Pausa(1000);
-    } else if (Mensagens) {
-        Mensagens("", "", "");
+    } else {
+        MostraMensagens("", "", "");
     }
 }
 
 void TTEFHost::BloqueiaMouseTeclado(bool bloqueia, bool& tratado) {
-    TecladoBloqueado = bloqueia;
+    // The data module's flag keeps the printer's low-paper notice off the locked screen.
+    TecladoBloqueado = dm_.TecladoBloqueado = bloqueia;
     tratado = false;
 }
 
@@ -418,8 +433,8 @@ void TTEFHost::DepoisCancelarTransacoes(tef::TOrviTEFDRespostasPendentes& lista)
     tef_.BloquearMouseTeclado(false);
     for (int i = 0; i < lista.Count(); ++i)
         if (Caixa) Caixa(TextoResposta("Cancelado: ", lista[i]), false);
-    if (Mensagens) Mensagens("", "", "");
-    CancelarRespVisivel = false;
+    MostraMensagens("", "", "");
+    CancelarResp(false);
 }
 
 TCampoTEF CampoDaMascara(const std::string& mascara) {

@@ -101,12 +101,23 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFisca
     lblTEF->SetName("lblTEF");
     lblTEF->SetParent(this);
     lblTEF->SetBounds(400, 276, 260, 48);
+    lblAguardeTEF = new ui::Label(this);
+    lblAguardeTEF->SetName("lblAguardeTEF");
+    lblAguardeTEF->SetParent(this);
+    lblAguardeTEF->SetBounds(400, 228, 260, 20);
     BtnOk = new ui::Button(this);
     BtnOk->SetName("BtnOk");
     BtnOk->SetParent(this);
     BtnOk->SetCaption("OK (F5)");
     BtnOk->SetBounds(510, 330, 150, 36);
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    bCancelarResp = new ui::Button(this);
+    bCancelarResp->SetName("bCancelarResp");
+    bCancelarResp->SetParent(this);
+    bCancelarResp->SetCaption("Cancelar");
+    bCancelarResp->SetBounds(400, 330, 100, 36);
+    bCancelarResp->SetTabStop(false);
+    bCancelarResp->SetVisible(false);
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) { FormKeyDown(k, s); };
     // Enter moves on from the discount edits as Tab would.
     OnKeyPress = [this](ui::Component&, char32_t& c) {
@@ -380,6 +391,7 @@ void AbreFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, 
                 &d, tipo, "Saldo do Cliente:   R$ " + sys::FormatCurr("###,##0.00", d.Dados.Cliente.Saldo), u, s);
         };
         d.Mostra();
+        d.ComParcelas();
         d.ShowModal();
         return d.Confirmado;
     };
@@ -417,7 +429,9 @@ void AbreFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, 
         host->Mensagens = [&f](const std::string& operador, const std::string& cliente, const std::string& sub) {
             f.lblTEF->SetCaption(operador + (cliente.empty() ? "" : "\n" + cliente) + (sub.empty() ? "" : "\n" + sub));
         };
-        host->Aguardando = [&f](const std::string& texto) { f.lblTEF->SetCaption(texto); };
+        host->Aguardando = [&f](const std::string& texto) { f.lblAguardeTEF->SetCaption(texto); };
+        host->MostraCancelar = [&f](bool visivel) { f.bCancelarResp->SetVisible(visivel); };
+        f.bCancelarResp->OnClick = [h = host.get()](ui::Component&) { h->fCancelado = true; };
         host->Pausa = c.Pausa;
         host->Menu = [&f, &dm](const std::string& titulo, const std::vector<std::string>& opcoes,
                               const std::vector<std::string>& memo, int& item) {
