@@ -417,10 +417,8 @@ void TTEFHost::AntesCancelarTransacao(tef::TOrviTEFDResp&) {
 std::string TTEFHost::TextoResposta(const char* rotulo, tef::TOrviTEFDResp& r) {
     std::string t = rotulo + r.Header + " ID: " + std::to_string(r.ID) + "\n" + "Rede: " + r.Rede + " NSU: " +
                     r.NSU + " Valor: " + sys::FormatFloat("###,###,##0.00", r.ValorTotal);
-    // Field 011 is the transaction's kind; most programs leave it out.
-    const std::string tipo = util::Trim(r.LeInformacao(11).AsString());
-    if (!tipo.empty()) t += "\nCampo 11: " + tipo;
-    return t;
+    // Field 011 is the transaction's kind; the line stays when a program leaves it out.
+    return t + "\nCampo 11: " + r.LeInformacao(11).AsString();
 }
 
 void TTEFHost::DepoisConfirmarTransacoes(tef::TOrviTEFDRespostasPendentes& lista) {

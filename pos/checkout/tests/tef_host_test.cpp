@@ -158,13 +158,14 @@ TEST_F(TEFNoFechamento, MarcaDeTesteSoNosPedidosDeCartao) {
 
 // The box after a confirmation or undo: field 011 (the transaction's kind)
 // only when the program filled it.
-TEST_F(TEFNoFechamento, CaixaDaTransacaoSoMostraOCampo11Preenchido) {
+// The confirmation box always ends with the field 011 line, empty when the program sent none.
+TEST_F(TEFNoFechamento, CaixaDaTransacaoComOCampo11) {
     const struct {
         const char* campo11;
         const char* esperado;
     } casos[] = {
-        {nullptr, "Confirmado: CRT ID: 7\nRede: DEMO NSU: 123456 Valor: 57,80"},
-        {"  ", "Confirmado: CRT ID: 7\nRede: DEMO NSU: 123456 Valor: 57,80"},
+        {nullptr, "Confirmado: CRT ID: 7\nRede: DEMO NSU: 123456 Valor: 57,80\nCampo 11: "},
+        {"  ", "Confirmado: CRT ID: 7\nRede: DEMO NSU: 123456 Valor: 57,80\nCampo 11:   "},
         {"10", "Confirmado: CRT ID: 7\nRede: DEMO NSU: 123456 Valor: 57,80\nCampo 11: 10"},
     };
     for (const auto& c : casos) {
