@@ -48,6 +48,19 @@ void ConfiguraEnderecoVeSPague(const std::string& pasta, tef::TOrviTEFD& t) {
     vs.EsperaMaxima = std::max(0, ini.ReadInteger("ConfiguracaoLocal", "VESPAGUE_ESPERA_MAXIMA", 300));
 }
 
+void ConfiguraIdentificacaoTEF(const std::string& pasta, const std::string& aplicacao,
+                               const std::string& desenvolvedor, tef::TOrviTEFD& t) {
+    const sys::TIniFile ini(sys::FindFileNoCase(pasta, "PafEcf.ini"));
+    auto le = [&ini](const char* chave, const std::string& padrao) {
+        const std::string v = util::Trim(ini.ReadString("ConfiguracaoLocal", chave, ""));
+        return v.empty() ? padrao : v;
+    };
+    t.Identificacao.SetNomeAplicacao(le("TEF_APLICACAO", aplicacao));
+    t.Identificacao.SetVersaoAplicacao("1.0");
+    t.Identificacao.SetSoftwareHouse(le("TEF_SOFTWAREHOUSE", desenvolvedor));
+    t.Identificacao.SetRazaoSocial(le("TEF_RAZAOSOCIAL", desenvolvedor));
+}
+
 TTEFHost::TTEFHost(ContextoJanelas& dm, TFiscalECF& ecf, TFechaVenda& fechamento, tef::TOrviTEFD& t)
     : dm_(dm), ecf_(ecf), fv_(fechamento), tef_(t) {}
 

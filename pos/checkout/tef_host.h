@@ -40,6 +40,13 @@ std::string VerificaMesAno(const std::string& texto);
 // when absent) and its overall answer limit (VESPAGUE_ESPERA_MAXIMA seconds, 300).
 void ConfiguraEnderecoVeSPague(const std::string& pasta, devices::tef::TOrviTEFD& tef);
 
+// The component's identification sent to the payment programs: the
+// station's PafEcf.ini in `pasta` ([ConfiguracaoLocal] TEF_APLICACAO,
+// TEF_SOFTWAREHOUSE, TEF_RAZAOSOCIAL), each absent one from the PAF
+// identification's program name and developer; the version is "1.0".
+void ConfiguraIdentificacaoTEF(const std::string& pasta, const std::string& aplicacao,
+                               const std::string& desenvolvedor, devices::tef::TOrviTEFD& tef);
+
 class TTEFHost {
 public:
     TTEFHost(ContextoJanelas& dm, TFiscalECF& ecf, TFechaVenda& fechamento, devices::tef::TOrviTEFD& tef);

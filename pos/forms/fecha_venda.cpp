@@ -353,7 +353,8 @@ void AbreFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, 
     checkout::TFechaVenda& c = f.Fechamento;
     c.TagVendas = tagVendas;
     // Change on a card as the PAF identification allows it.
-    if (const auto* aac = ecf.ECF().AAC()) c.TrocoEmCartao = aac->IdentPAF().Paf.TrocoEmCartao;
+    const auto* aac = ecf.ECF().AAC();
+    if (aac) c.TrocoEmCartao = aac->IdentPAF().Paf.TrocoEmCartao;
     c.bVendaRapida = rapida;
     // A room account comes with its closing's discount.
     if (Venda().CodContaCliente > 0) c.vDescontoFechaHotel = Venda().DescontoHotel;
@@ -452,6 +453,8 @@ void AbreFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, 
             f.FormKeyDown(k, s);
         };
         tef->SetPathBackup("C:\\PAF_ECF\\TEFBck");
+        checkout::ConfiguraIdentificacaoTEF(dm.Pasta, aac ? aac->IdentPAF().Paf.Nome : "",
+                                            aac ? aac->IdentPAF().Empresa.RazaoSocial : "", *tef);
         // The PayGo Web library's idle processing, on the window thread.
         ocioso = std::make_unique<platform::ui::Timer>(nullptr);
         ocioso->SetInterval(1000);

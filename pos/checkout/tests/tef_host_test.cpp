@@ -445,6 +445,35 @@ TEST_F(TEFNoFechamento, EsperasEBotaoCancelar) {
     EXPECT_FALSE(dm.TecladoBloqueado);
 }
 
+// The identification the payment programs receive: the station's settings,
+// each missing one from the PAF identification; the version is always "1.0".
+TEST_F(TEFNoFechamento, IdentificacaoDoComponentePelaConfiguracao) {
+    const struct {
+        const char *aplicacao, *softwareHouse, *razao;
+        const char* esperado;
+    } casos[] = {
+        {nullptr, nullptr, nullptr, "MVNFCe/1.0/DEMONSTRACAO/DEMONSTRACAO"},
+        {" LOJA PDV ", "  ", "VARNESK LTDA", "LOJA PDV/1.0/DEMONSTRACAO/VARNESK LTDA"},
+        {"PDV", "VARNESK", nullptr, "PDV/1.0/VARNESK/DEMONSTRACAO"},
+    };
+    for (const auto& c : casos) {
+        {
+            sys::TIniFile ini(pasta.File("PafEcf.ini"));
+            const std::pair<const char*, const char*> chaves[] = {
+                {"TEF_APLICACAO", c.aplicacao}, {"TEF_SOFTWAREHOUSE", c.softwareHouse}, {"TEF_RAZAOSOCIAL", c.razao}};
+            for (const auto& [chave, valor] : chaves) {
+                if (valor) ini.WriteString("ConfiguracaoLocal", chave, valor);
+                else ini.DeleteKey("ConfiguracaoLocal", chave);
+            }
+        }
+        tef::TOrviTEFD t;
+        ConfiguraIdentificacaoTEF(pasta.Path(), "MVNFCe", "DEMONSTRACAO", t);
+        const auto& id = t.Identificacao;
+        EXPECT_EQ(id.NomeAplicacao() + "/" + id.VersaoAplicacao() + "/" + id.SoftwareHouse() + "/" + id.RazaoSocial(),
+                  c.esperado);
+    }
+}
+
 // A silent V&SPague program does not hold the checkout: the window's events
 // run during the wait, and the operator's Esc there ends it at once (the
 // window itself does not get the key); the card is not approved.
