@@ -921,6 +921,7 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
                 RefazGrade();
                 MostrarTroco = true;
                 if (PagaNaImpressora() && ecf_.SubtotalizaCupomECF(v.TotalDescontosVenda) != 0) return VoltaGrade();
+                if (Pausa) Pausa(200);
                 if (!FazPagamentosVirtuais()) return VoltaGrade();
                 if (FechaCupom() != 0) return VoltaGrade();
                 TEF->ImprimirTransacoesPendentes();
@@ -993,6 +994,7 @@ int TFechaVenda::FimDaVenda(bool rapida) {
         if (k == "18" && v.CodOrdemServico > 0 && AtualizaDocumento) AtualizaDocumento("OS");
         if (k == "20" && TagVendas == 1 && AtualizaDocumento) AtualizaDocumento("CONTA");
         if (k == "21" && TagVendas == 3 && AtualizaDocumento) AtualizaDocumento("ITENS");
+        if (k == "22" && ecf_.PosComandoECF) ecf_.PosComandoECF(dm_.sessao.ModeloECF);
         fim(n);
     }
 

@@ -48,6 +48,19 @@ void ConfiguraEnderecoVeSPague(const std::string& pasta, tef::TOrviTEFD& t) {
     vs.EsperaMaxima = std::max(0, ini.ReadInteger("ConfiguracaoLocal", "VESPAGUE_ESPERA_MAXIMA", 300));
 }
 
+void ConfiguraIdentificacaoTEF(const std::string& pasta, const std::string& aplicacao,
+                               const std::string& desenvolvedor, tef::TOrviTEFD& t) {
+    const sys::TIniFile ini(sys::FindFileNoCase(pasta, "PafEcf.ini"));
+    auto le = [&ini](const char* chave, const std::string& padrao) {
+        const std::string v = util::Trim(ini.ReadString("ConfiguracaoLocal", chave, ""));
+        return v.empty() ? padrao : v;
+    };
+    t.Identificacao.SetNomeAplicacao(le("TEF_APLICACAO", aplicacao));
+    t.Identificacao.SetVersaoAplicacao("1.0");
+    t.Identificacao.SetSoftwareHouse(le("TEF_SOFTWAREHOUSE", desenvolvedor));
+    t.Identificacao.SetRazaoSocial(le("TEF_RAZAOSOCIAL", desenvolvedor));
+}
+
 TTEFHost::TTEFHost(ContextoJanelas& dm, TFiscalECF& ecf, TFechaVenda& fechamento, tef::TOrviTEFD& t)
     : dm_(dm), ecf_(ecf), fv_(fechamento), tef_(t) {}
 
@@ -70,9 +83,7 @@ void TTEFHost::Liga() {
     tef_.OnAntesCancelarTransacao = [this](tef::TOrviTEFDResp& r) { AntesCancelarTransacao(r); };
     tef_.OnDepoisCancelarTransacoes = [this](tef::TOrviTEFDRespostasPendentes& l) { DepoisCancelarTransacoes(l); };
     tef_.OnMudaEstadoReq = [this](tef::TOrviTEFDReqEstado) { fCancelado = false; };
-    tef_.OnMudaEstadoResp = [this](tef::TOrviTEFDRespEstado e) {
-        CancelarRespVisivel = e == tef::respAguardandoResposta;
-    };
+    tef_.OnMudaEstadoResp = [this](tef::TOrviTEFDRespEstado e) { CancelarResp(e == tef::respAguardandoResposta); };
     // The V&SPague program's menus and fields, and the checkout's identification.
     auto& vs = tef_.TEFVeSPague();
     vs.OnExibeMenu = [this](const std::string& t, const std::vector<std::string>& o, const std::vector<std::string>& m,
@@ -110,7 +121,7 @@ void TTEFHost::Liga() {
     pg.OnExibeMensagem = [this](const std::string& m, tef::TOrviTEFPGWebAPITerminalMensagem t, int) {
         if (!Mensagens) return;
         const std::string sub = m.empty() ? "" : "Tecle \"ESC\" para cancelar.";
-        Mensagens(t == tef::tmCliente ? "" : m, t == tef::tmOperador ? "" : m, sub);
+        MostraMensagens(t == tef::tmCliente ? "" : m, t == tef::tmOperador ? "" : m, sub);
     };
     pg.OnAguardaPinPad = [this](tef::TOrviTEFPGWebAPIOperacaoPinPad, bool& cancelar) {
         if (Pausa) Pausa(0);
@@ -139,18 +150,34 @@ bool TTEFHost::TeclaNaEspera(int tecla) {
     return true;
 }
 
+void TTEFHost::CancelarResp(bool visivel) {
+    CancelarRespVisivel = visivel;
+    if (MostraCancelar) MostraCancelar(visivel);
+}
+
+void TTEFHost::MostraMensagens(const std::string& operador, const std::string& cliente, const std::string& sub) {
+    operador_ = operador;
+    cliente_ = cliente;
+    if (Mensagens) Mensagens(operador, cliente, sub);
+}
+
 void TTEFHost::AguardaResp(const std::string& arquivo, int segundos, bool& interromper) {
     // A socket client waits without sleeping through the component: the
     // window's events (the operator's Esc) get their turn here.
     if (segundos >= 0) Dorme(0);
+    std::string sub;
     const auto gp = tef_.GPAtual();
     if (gp != tef::gpCliSiTef && gp != tef::gpVeSPague) {
-        if (segundos >= 0 && Aguardando) Aguardando("Aguardando TEF " + std::to_string(segundos));
+        const std::string s = std::to_string(segundos);
+        sub = "Aguardando: " + arquivo + " " + s;
+        if (segundos >= 0 && Aguardando) Aguardando("Aguardando TEF " + s);
     } else if (arquivo == "23" && !CancelarRespVisivel) {
         if (tef_.TecladoBloqueado()) tef_.BloquearMouseTeclado(false);
-        if (Mensagens) Mensagens("", "", "Tecle \"ESC\" para cancelar.");
-        CancelarRespVisivel = true;
+        sub = "Tecle \"ESC\" para cancelar.";
+        CancelarResp(true);
     }
+    // The sub-message goes under the texts of a message window that is showing.
+    if (!sub.empty() && MensagemVisivel() && Mensagens) Mensagens(operador_, cliente_, sub);
     if (segundos < 0 && Aguardando) Aguardando("");
     if (fCancelado) {
         interromper = true;
@@ -192,15 +219,16 @@ void TTEFHost::ExibeMsg(tef::TOrviTEFDOperacaoMensagem op, const std::string& me
             sub = "Tecle Esc Para Cancelar";
             tef_.BloquearMouseTeclado(false);
         }
-        if (Mensagens) Mensagens(operador, cliente, sub);
+        MostraMensagens(operador, cliente, sub);
         if (Pausa) Pausa(1000);
-    } else if (Mensagens) {
-        Mensagens("", "", "");
+    } else {
+        MostraMensagens("", "", "");
     }
 }
 
 void TTEFHost::BloqueiaMouseTeclado(bool bloqueia, bool& tratado) {
-    TecladoBloqueado = bloqueia;
+    // The data module's flag keeps the printer's low-paper notice off the locked screen.
+    TecladoBloqueado = dm_.TecladoBloqueado = bloqueia;
     tratado = false;
 }
 
@@ -402,10 +430,8 @@ void TTEFHost::AntesCancelarTransacao(tef::TOrviTEFDResp&) {
 std::string TTEFHost::TextoResposta(const char* rotulo, tef::TOrviTEFDResp& r) {
     std::string t = rotulo + r.Header + " ID: " + std::to_string(r.ID) + "\n" + "Rede: " + r.Rede + " NSU: " +
                     r.NSU + " Valor: " + sys::FormatFloat("###,###,##0.00", r.ValorTotal);
-    // Field 011 is the transaction's kind; most programs leave it out.
-    const std::string tipo = util::Trim(r.LeInformacao(11).AsString());
-    if (!tipo.empty()) t += "\nCampo 11: " + tipo;
-    return t;
+    // Field 011 is the transaction's kind; the line stays when a program leaves it out.
+    return t + "\nCampo 11: " + r.LeInformacao(11).AsString();
 }
 
 void TTEFHost::DepoisConfirmarTransacoes(tef::TOrviTEFDRespostasPendentes& lista) {
@@ -418,8 +444,8 @@ void TTEFHost::DepoisCancelarTransacoes(tef::TOrviTEFDRespostasPendentes& lista)
     tef_.BloquearMouseTeclado(false);
     for (int i = 0; i < lista.Count(); ++i)
         if (Caixa) Caixa(TextoResposta("Cancelado: ", lista[i]), false);
-    if (Mensagens) Mensagens("", "", "");
-    CancelarRespVisivel = false;
+    MostraMensagens("", "", "");
+    CancelarResp(false);
 }
 
 TCampoTEF CampoDaMascara(const std::string& mascara) {

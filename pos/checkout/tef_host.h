@@ -40,6 +40,13 @@ std::string VerificaMesAno(const std::string& texto);
 // when absent) and its overall answer limit (VESPAGUE_ESPERA_MAXIMA seconds, 300).
 void ConfiguraEnderecoVeSPague(const std::string& pasta, devices::tef::TOrviTEFD& tef);
 
+// The component's identification sent to the payment programs: the
+// station's PafEcf.ini in `pasta` ([ConfiguracaoLocal] TEF_APLICACAO,
+// TEF_SOFTWAREHOUSE, TEF_RAZAOSOCIAL), each absent one from the PAF
+// identification's program name and developer; the version is "1.0".
+void ConfiguraIdentificacaoTEF(const std::string& pasta, const std::string& aplicacao,
+                               const std::string& desenvolvedor, devices::tef::TOrviTEFD& tef);
+
 class TTEFHost {
 public:
     TTEFHost(ContextoJanelas& dm, TFiscalECF& ecf, TFechaVenda& fechamento, devices::tef::TOrviTEFD& tef);
@@ -81,8 +88,11 @@ public:
     // A key pressed while the window's events run: true when it was the
     // interruption of a wait (Esc, 27).
     bool TeclaNaEspera(int tecla);
+    // The checkout's "Cancelar" (bCancelarResp): shown while an answer is awaited.
     bool CancelarRespVisivel = false;
     bool TecladoBloqueado = false;
+    // The message window shows a text (the operator's or the customer's).
+    bool MensagemVisivel() const { return !operador_.empty() || !cliente_.empty(); }
 
     // The message box: texto, yes/no question; answers mrOK, mrYes or mrNo.
     std::function<int(const std::string& texto, bool simNao)> Caixa;
@@ -90,6 +100,8 @@ public:
     // and the waiting window (empty text closes it).
     std::function<void(const std::string& operador, const std::string& cliente, const std::string& sub)> Mensagens;
     std::function<void(const std::string& texto)> Aguardando;
+    // The "Cancelar" button shown or hidden.
+    std::function<void(bool visivel)> MostraCancelar;
     // The receipt printer (the report module's line printer).
     std::function<void(const std::vector<std::string>& linhas)> ImprimeLinhas;
     std::function<void(int ms)> Pausa;
@@ -104,6 +116,9 @@ private:
     devices::ecf::TOrviECF& Impressora() { return ecf_.ECF(); }
     TPagamentoEfetuado* PagamentoDoIndice(const std::string& indice);
     std::string TextoResposta(const char* rotulo, devices::tef::TOrviTEFDResp& r);
+    void CancelarResp(bool visivel);
+    // The message window's texts (both empty: closed).
+    void MostraMensagens(const std::string& operador, const std::string& cliente, const std::string& sub);
 
     ContextoJanelas& dm_;
     TFiscalECF& ecf_;
@@ -111,6 +126,7 @@ private:
     devices::tef::TOrviTEFD& tef_;
     // The coupon of a station without a fiscal printer, as its state letters tell it.
     bool subtotalizado_ = false, cupomFechado_ = false;
+    std::string operador_, cliente_;
 };
 
 }  // namespace pos::checkout

@@ -101,12 +101,23 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFisca
     lblTEF->SetName("lblTEF");
     lblTEF->SetParent(this);
     lblTEF->SetBounds(400, 276, 260, 48);
+    lblAguardeTEF = new ui::Label(this);
+    lblAguardeTEF->SetName("lblAguardeTEF");
+    lblAguardeTEF->SetParent(this);
+    lblAguardeTEF->SetBounds(400, 228, 260, 20);
     BtnOk = new ui::Button(this);
     BtnOk->SetName("BtnOk");
     BtnOk->SetParent(this);
     BtnOk->SetCaption("OK (F5)");
     BtnOk->SetBounds(510, 330, 150, 36);
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    bCancelarResp = new ui::Button(this);
+    bCancelarResp->SetName("bCancelarResp");
+    bCancelarResp->SetParent(this);
+    bCancelarResp->SetCaption("Cancelar");
+    bCancelarResp->SetBounds(400, 330, 100, 36);
+    bCancelarResp->SetTabStop(false);
+    bCancelarResp->SetVisible(false);
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) { FormKeyDown(k, s); };
     // Enter moves on from the discount edits as Tab would.
     OnKeyPress = [this](ui::Component&, char32_t& c) {
@@ -342,7 +353,8 @@ void AbreFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, 
     checkout::TFechaVenda& c = f.Fechamento;
     c.TagVendas = tagVendas;
     // Change on a card as the PAF identification allows it.
-    if (const auto* aac = ecf.ECF().AAC()) c.TrocoEmCartao = aac->IdentPAF().Paf.TrocoEmCartao;
+    const auto* aac = ecf.ECF().AAC();
+    if (aac) c.TrocoEmCartao = aac->IdentPAF().Paf.TrocoEmCartao;
     c.bVendaRapida = rapida;
     // A room account comes with its closing's discount.
     if (Venda().CodContaCliente > 0) c.vDescontoFechaHotel = Venda().DescontoHotel;
@@ -380,6 +392,7 @@ void AbreFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, 
                 &d, tipo, "Saldo do Cliente:   R$ " + sys::FormatCurr("###,##0.00", d.Dados.Cliente.Saldo), u, s);
         };
         d.Mostra();
+        d.ComParcelas();
         d.ShowModal();
         return d.Confirmado;
     };
@@ -417,7 +430,9 @@ void AbreFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, 
         host->Mensagens = [&f](const std::string& operador, const std::string& cliente, const std::string& sub) {
             f.lblTEF->SetCaption(operador + (cliente.empty() ? "" : "\n" + cliente) + (sub.empty() ? "" : "\n" + sub));
         };
-        host->Aguardando = [&f](const std::string& texto) { f.lblTEF->SetCaption(texto); };
+        host->Aguardando = [&f](const std::string& texto) { f.lblAguardeTEF->SetCaption(texto); };
+        host->MostraCancelar = [&f](bool visivel) { f.bCancelarResp->SetVisible(visivel); };
+        f.bCancelarResp->OnClick = [h = host.get()](ui::Component&) { h->fCancelado = true; };
         host->Pausa = c.Pausa;
         host->Menu = [&f, &dm](const std::string& titulo, const std::vector<std::string>& opcoes,
                               const std::vector<std::string>& memo, int& item) {
@@ -438,6 +453,8 @@ void AbreFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, 
             f.FormKeyDown(k, s);
         };
         tef->SetPathBackup("C:\\PAF_ECF\\TEFBck");
+        checkout::ConfiguraIdentificacaoTEF(dm.Pasta, aac ? aac->IdentPAF().Paf.Nome : "",
+                                            aac ? aac->IdentPAF().Empresa.RazaoSocial : "", *tef);
         // The PayGo Web library's idle processing, on the window thread.
         ocioso = std::make_unique<platform::ui::Timer>(nullptr);
         ocioso->SetInterval(1000);

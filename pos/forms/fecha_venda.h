@@ -26,7 +26,10 @@ public:
     platform::ui::CurrencyEdit *edtTotVenda, *edtPago, *EdtTroco, *EdtTotal;
     platform::ui::CurrencyEdit *EdtPercentualDesconto, *EdtValorDesconto;
     platform::ui::Label *lblVale, *lblTEF;  // the exchange voucher; the card-payment messages
+    platform::ui::Label* lblAguardeTEF;      // the wait for a file-exchange payment program
     platform::ui::Button* BtnOk;
+    // "Cancelar": shown while the payment program's answer is awaited; asks to interrupt the wait.
+    platform::ui::Button* bCancelarResp;
 
     // The checkout's state on the controls.
     void Atualiza();

@@ -124,12 +124,21 @@ void TFrmDadosCliente::Mostra() {
 
 void TFrmDadosCliente::SemParcelas() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{GridParcelas, BtnAlterar, BtnExclui}) c->SetVisible(false);
-    const FatoresTela t = FatoresDaTela();
-    const double s = (t.PW + t.PH) / 2;
-    const int altura = static_cast<int>(std::lround((s >= 90 ? s : s + 10) * 373 / 100));
     // The buttons follow the customer's fields up.
     for (ui::Button* b : {BtnOk, BtnCancelar, BtnSair}) b->SetTop(176);
-    SetHeight(altura);
+    SetHeight(AlturaNaTela(373));
+}
+
+void TFrmDadosCliente::ComParcelas() {
+    SetHeight(AlturaNaTela(509));
+    SetPosition(ui::Position::DesktopCenter);
+}
+
+int TFrmDadosCliente::AlturaNaTela(int altura) {
+    // The screen's factor: the average of width and height, 10 more below 90.
+    const FatoresTela t = FatoresDaTela();
+    const double s = (t.PW + t.PH) / 2;
+    return static_cast<int>(std::lround((s >= 90 ? s : s + 10) * altura / 100));
 }
 
 bool TFrmDadosCliente::Ok() {

@@ -28,6 +28,10 @@ public:
     // Tag 0 (the sale screen's F11 and a credit price table): the customer
     // alone, without the instalments, its height scaled to the screen.
     void SemParcelas();
+    // Tag 1 (the checkout's instalments): the whole form, centred, its height scaled.
+    void ComParcelas();
+    // `altura` pixels by the screen's factors (PW, PH).
+    static int AlturaNaTela(int altura);
     bool Ok();
     void Cancela();
     // The grid from the sale's receivables; `Grade` holds its rows.

@@ -109,7 +109,11 @@ TEST_F(Fechamento, DinheiroExatoGravaUmaLinhaETrocoZeroComLog) {
     TresItens();
     const int venda = Venda().CodVenda;
     auto c = Checkout();
+    // The printer's after-command hook runs once, at F50022, with the printer's model.
+    std::vector<int> posComando;
+    ecf.PosComandoECF = [&](int modelo) { posComando.push_back(modelo); };
     EXPECT_EQ(c->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+    EXPECT_EQ(posComando, std::vector<int>{dm.sessao.ModeloECF});
     EXPECT_EQ(Linhas(venda), "1/57,8//;20/0/-/-;");
     EXPECT_EQ(Um("SELECT TOTAL_VEN FROM VENDAS WHERE COD_VEN = " + std::to_string(venda)), "57,8");
     EXPECT_EQ(limpezas, std::vector<std::string>{std::to_string(venda)});

@@ -158,13 +158,14 @@ TEST_F(TEFNoFechamento, MarcaDeTesteSoNosPedidosDeCartao) {
 
 // The box after a confirmation or undo: field 011 (the transaction's kind)
 // only when the program filled it.
-TEST_F(TEFNoFechamento, CaixaDaTransacaoSoMostraOCampo11Preenchido) {
+// The confirmation box always ends with the field 011 line, empty when the program sent none.
+TEST_F(TEFNoFechamento, CaixaDaTransacaoComOCampo11) {
     const struct {
         const char* campo11;
         const char* esperado;
     } casos[] = {
-        {nullptr, "Confirmado: CRT ID: 7\nRede: DEMO NSU: 123456 Valor: 57,80"},
-        {"  ", "Confirmado: CRT ID: 7\nRede: DEMO NSU: 123456 Valor: 57,80"},
+        {nullptr, "Confirmado: CRT ID: 7\nRede: DEMO NSU: 123456 Valor: 57,80\nCampo 11: "},
+        {"  ", "Confirmado: CRT ID: 7\nRede: DEMO NSU: 123456 Valor: 57,80\nCampo 11:   "},
         {"10", "Confirmado: CRT ID: 7\nRede: DEMO NSU: 123456 Valor: 57,80\nCampo 11: 10"},
     };
     for (const auto& c : casos) {
@@ -390,6 +391,87 @@ TEST_F(TEFNoFechamento, MenuECampoDosProgramasDePagamento) {
     EXPECT_EQ(VerificaMesAno("13/30"), "Data Inválida! ");
     EXPECT_EQ(VerificaMesAno("00/30"), "Data Inválida! ");
     EXPECT_NE(VerificaMesAno("ab/30"), "");
+}
+
+// The waits: a file-exchange program's wait counts in the waiting window and
+// puts its file and count under the texts of a message window that is
+// showing (none under a closed one); a library program's customer wait
+// ("23") shows the checkout's "Cancelar", whose click interrupts the next
+// wait; the response state and cancelled transactions hide it. The
+// component's keyboard lock reaches the data module (no low-paper notice).
+TEST_F(TEFNoFechamento, EsperasEBotaoCancelar) {
+    using V = std::vector<std::string>;
+    V mensagens, esperas;
+    std::vector<bool> botao;
+    host->Mensagens = [&](const std::string& o, const std::string& c, const std::string& s) {
+        mensagens.push_back(o + "|" + c + "|" + s);
+    };
+    host->Aguardando = [&](const std::string& t) { esperas.push_back(t); };
+    host->MostraCancelar = [&](bool v) { botao.push_back(v); };
+    bool interromper = false;
+    int r = 0;
+    host->AguardaResp("intpos.sts", 5, interromper);
+    host->ExibeMsg(tef::opmExibirMsgOperador, "AGUARDE A SENHA", r);
+    host->ExibeMsg(tef::opmExibirMsgCliente, "DIGITE A SENHA", r);
+    host->AguardaResp("intpos.sts", 4, interromper);
+    host->AguardaResp("intpos.sts", -1, interromper);
+    host->ExibeMsg(tef::opmRemoverMsgCliente, "", r);
+    host->AguardaResp("intpos.sts", 3, interromper);
+    EXPECT_EQ(esperas, (V{"Aguardando TEF 5", "Aguardando TEF 4", "", "Aguardando TEF 3"}));
+    // Each message call starts from empty texts: the customer's replaces the operator's.
+    EXPECT_EQ(mensagens, (V{"AGUARDE A SENHA||", "|DIGITE A SENHA|", "|DIGITE A SENHA|Aguardando: intpos.sts 4",
+                            "|DIGITE A SENHA|Aguardando: intpos.sts -1", "||"}));
+    EXPECT_FALSE(interromper);
+
+    componente.SetGPAtual(tef::gpVeSPague);
+    mensagens.clear();
+    host->AguardaResp("23", 0, interromper);
+    host->AguardaResp("23", 1, interromper);  // shown once
+    EXPECT_EQ(botao, std::vector<bool>{true});
+    EXPECT_TRUE(mensagens.empty());  // no message window to write under
+    host->fCancelado = true;  // the click of "Cancelar"
+    host->AguardaResp("23", 2, interromper);
+    EXPECT_TRUE(interromper);
+    EXPECT_FALSE(host->fCancelado);
+    tef::TOrviTEFDRespostasPendentes nenhuma;
+    host->DepoisCancelarTransacoes(nenhuma);
+    componente.OnMudaEstadoResp(tef::respAguardandoResposta);
+    componente.OnMudaEstadoResp(tef::respConcluida);
+    EXPECT_EQ(botao, (std::vector<bool>{true, false, true, false}));
+
+    componente.BloquearMouseTeclado(true);
+    EXPECT_TRUE(dm.TecladoBloqueado);
+    componente.BloquearMouseTeclado(false);
+    EXPECT_FALSE(dm.TecladoBloqueado);
+}
+
+// The identification the payment programs receive: the station's settings,
+// each missing one from the PAF identification; the version is always "1.0".
+TEST_F(TEFNoFechamento, IdentificacaoDoComponentePelaConfiguracao) {
+    const struct {
+        const char *aplicacao, *softwareHouse, *razao;
+        const char* esperado;
+    } casos[] = {
+        {nullptr, nullptr, nullptr, "MVNFCe/1.0/DEMONSTRACAO/DEMONSTRACAO"},
+        {" LOJA PDV ", "  ", "VARNESK LTDA", "LOJA PDV/1.0/DEMONSTRACAO/VARNESK LTDA"},
+        {"PDV", "VARNESK", nullptr, "PDV/1.0/VARNESK/DEMONSTRACAO"},
+    };
+    for (const auto& c : casos) {
+        {
+            sys::TIniFile ini(pasta.File("PafEcf.ini"));
+            const std::pair<const char*, const char*> chaves[] = {
+                {"TEF_APLICACAO", c.aplicacao}, {"TEF_SOFTWAREHOUSE", c.softwareHouse}, {"TEF_RAZAOSOCIAL", c.razao}};
+            for (const auto& [chave, valor] : chaves) {
+                if (valor) ini.WriteString("ConfiguracaoLocal", chave, valor);
+                else ini.DeleteKey("ConfiguracaoLocal", chave);
+            }
+        }
+        tef::TOrviTEFD t;
+        ConfiguraIdentificacaoTEF(pasta.Path(), "MVNFCe", "DEMONSTRACAO", t);
+        const auto& id = t.Identificacao;
+        EXPECT_EQ(id.NomeAplicacao() + "/" + id.VersaoAplicacao() + "/" + id.SoftwareHouse() + "/" + id.RazaoSocial(),
+                  c.esperado);
+    }
 }
 
 // A silent V&SPague program does not hold the checkout: the window's events

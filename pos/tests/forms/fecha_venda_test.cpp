@@ -495,6 +495,81 @@ TEST_F(Fechamento, CartaoPeloSimuladorEDinheiroComTroco) {
     tela.Hide();
 }
 
+// A payment program that does not answer: the checkout's "Cancelar" appears
+// while the customer is waited for, and its click ends the wait; the card
+// is not approved, nothing is recorded and the grid is back for another form
+// (the button stays until the response state or a cancellation hides it).
+TEST_F(Fechamento, CancelarInterrompeOProgramaDePagamento) {
+    setenv("MV_DATA", pasta.Path().c_str(), 1);
+    struct Restaura {
+        ~Restaura() { unsetenv("MV_DATA"); }
+    } restaura;
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("UPDATE CAIXA SET TP_EMISSAO = 2, TEF_CAI = 'S'");
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    ASSERT_TRUE(dm.BuscaDadosECF());
+    ASSERT_EQ(dm.sessao.TipoTEF, devices::tef::gpVeSPague);
+    devices::tef::testing::TPeerVeSPague programa([](devices::tef::TOrviTEFDVeSPagueCmd& p) {
+        devices::tef::testing::TPeerVeSPague::TAcao a;
+        if (p.Servico() != "executar")
+            a.respostas.push_back(devices::tef::testing::FrameVS(
+                {{"sequencial", std::to_string(p.Sequencial())}, {"retorno", "1"}, {"servico", p.Servico()}}));
+        return a;  // the payment is never answered
+    });
+    sys::TIniFile ini(pasta.File("PafEcf.ini"));
+    ini.WriteString("ConfiguracaoLocal", "VESPAGUE_PORTA", std::to_string(programa.Porta()));
+    ini.WriteString("ConfiguracaoLocal", "VESPAGUE_ESPERA_MAXIMA", "30");  // the test's bound only
+    namespace ui = platform::ui;
+    TFrmVendasCaixa tela(nullptr, dm, ecf, fiscal);
+    tela.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    tela.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    tela.Show();
+    ProcessEvents();
+    Focus(*tela.EdtCodBarra);
+    Type("7896006711117");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    const int venda = Venda().CodVenda;
+    bool visivelAntes = true, clicado = false;
+    std::string recusa;
+    OnNextModal([&](ui::Form& form) {
+        auto& f = dynamic_cast<fechamento::TFrmFechaVenda&>(form);
+        ProcessEvents();
+        visivelAntes = f.bCancelarResp->Visible();
+        while (f.LinhaEditor() < 8) PressKey(ui::VK_DOWN);
+        ASSERT_EQ(f.DBGridFormas->Cells(0, 8), "CARTAO TEF");
+        Type("27,90");
+        PressKey(ui::VK_DOWN);
+        ui::Timer operador(&f);
+        operador.SetInterval(50);
+        operador.OnTimer = [&](ui::Component&) {
+            if (clicado || !f.bCancelarResp->Visible()) return;
+            clicado = true;
+            f.bCancelarResp->Click();
+        };
+        OnNextModal([&](ui::Form& box) {
+            recusa = dynamic_cast<common::TfrmDialog&>(box).Men->Caption();
+            box.Close();
+        });
+        PressKey(ui::VK_F5);
+        operador.SetEnabled(false);
+        EXPECT_EQ(f.Fechamento.Grade[8].VALOR, C("0"));
+        f.Close();
+    });
+    Focus(*tela.EdtCodBarra);
+    PressKey(ui::VK_F5);
+    ProcessEvents();
+    EXPECT_FALSE(visivelAntes);
+    EXPECT_TRUE(clicado);
+    EXPECT_EQ(recusa.rfind("Transação TEF interrompida pelo operador.", 0), 0u) << recusa;
+    EXPECT_EQ(Venda().CodVenda, venda);
+    EXPECT_EQ(Venda().PagamentosEfetuados.size(), 0u);
+    tela.Hide();
+}
+
 // F10: every currency of the register's table with what is owed in it; ten
 // dollars paid are cash in reais, and the grid takes the rest.
 TEST_F(Fechamento, OutraMoedaPeloF10) {
