@@ -60,6 +60,11 @@ protected:
     void LigaFornecedor(int tag, std::function<bool()> semVerificar);
     platform::db::Database& db_;
     ConsultaPagarService consulta_;
+    // The list's statement, kept between searches; each search's rows in a
+    // read-only transaction of their own.
+    platform::db::Transaction trLista_;
+    platform::db::Query lista_;
+    ConsultaPagarService::ListaMantida mantida_;
     ContasPagarService contasPagar_;
     JanelasPagar janelas_;
     std::unique_ptr<common::CampoCodigo> campoFor_;
