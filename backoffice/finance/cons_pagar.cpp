@@ -64,7 +64,11 @@ std::unique_ptr<db::QuerySource> ConsultaPagarService::ContasAoLer(const FiltroC
 
 Currency ConsultaPagarService::TotalContas(const FiltroConsPagar& f) {
     const auto [sql, b] = SqlContas(f, f.pagas ? "C.VALOR_PAGO_CTP" : "C.VALOR_CTP");
-    const auto v = db::QueryValue(db_, sql, b);
+    // Read only: no forced write at its end.
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    t.StartTransaction();
+    const auto v = db::QueryValue(t, sql, b);
+    t.Commit();
     return v && !v->IsNull() ? v->AsCurrency() : Currency();
 }
 
