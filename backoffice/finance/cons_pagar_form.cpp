@@ -98,10 +98,12 @@ ConsultaPagarService::CadaConta TFrmConsPagarBase::AoLer() {
     };
 }
 
-void TFrmConsPagarBase::Mostra(std::unique_ptr<db::QuerySource> fonte) {
+void TFrmConsPagarBase::Mostra(const std::function<std::unique_ptr<db::QuerySource>()>& busca) {
     {
-        // Read as the grid wants the rows; it is told once the first is in.
+        // Read as the grid wants the rows; it is told once the first is in
+        // (not of the last search's end before, which would rebuild it twice).
         db::ControlsDisabled carga(LinhasConsulta());
+        auto fonte = busca();
         contas_.clear();
         LinhasConsulta().Fill(std::move(fonte));
         LinhasConsulta().First();
@@ -211,7 +213,7 @@ void TFrmConsLancPagar::BtnOkClick() {
     f.todasEmpresas = CheckEmp->Checked();
     f.soPagas = Tag() == 1;
     try {
-        Mostra(consulta_.LancamentosAoLer(f, AoLer(), &mantida_));
+        Mostra([&] { return consulta_.LancamentosAoLer(f, AoLer(), &mantida_); });
     } catch (const ErroFinanceiro& e) {
         const std::string m = e.what();
         form_ui::Avisa(m == kDigiteCodigoLancamento || m == kDigiteNumeroDocumento ? EdtCod : nullptr, m);
@@ -305,7 +307,7 @@ void TFrmConsPagar::BtnOkClick() {
     soma_->SetEnabled(false);
     aSomar_.reset();
     try {
-        Mostra(consulta_.ContasAoLer(f, AoLer(), &mantida_));
+        Mostra([&] { return consulta_.ContasAoLer(f, AoLer(), &mantida_); });
     } catch (const ErroFinanceiro& e) {
         form_ui::Avisa(nullptr, e.what());
         return;

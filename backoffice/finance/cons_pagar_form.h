@@ -52,8 +52,9 @@ public:
     const ContaPagar* Atual() const;
 
 protected:
-    // Puts the list in the grid (read as it is wanted) and the cursor back on the remembered code.
-    void Mostra(std::unique_ptr<platform::db::QuerySource> fonte);
+    // Puts the list `busca` opens in the grid (read as it is wanted) and the
+    // cursor back on the remembered code.
+    void Mostra(const std::function<std::unique_ptr<platform::db::QuerySource>()>& busca);
     ConsultaPagarService::CadaConta AoLer();  // each row read: its grid row, and kept in contas_
     void Moveu();
     // Binds the supplier code to its lookup (Tag `tag`).
