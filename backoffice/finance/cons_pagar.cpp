@@ -32,11 +32,12 @@ std::vector<ContaPagar> Abre(db::Database& base, const std::string& sql, const d
 }
 
 std::unique_ptr<db::QuerySource> AoLer(db::Database& base, const std::pair<std::string, db::Binds>& sql,
-                                       ConsultaPagarService::CadaConta cada) {
-    return std::make_unique<db::QuerySource>(base, sql.first, sql.second,
-                                             [cada = std::move(cada)](const db::Query& q, std::vector<db::Value>& row) {
-                                                 cada(LeContaPagar(q), row);
-                                             });
+                                       ConsultaPagarService::CadaConta cada, const ConsultaPagarService::ListaMantida* m) {
+    auto linha = [cada = std::move(cada)](const db::Query& q, std::vector<db::Value>& row) { cada(LeContaPagar(q), row); };
+    if (!m) return std::make_unique<db::QuerySource>(base, sql.first, sql.second, std::move(linha));
+    if (m->encerraAnterior) m->encerraAnterior();
+    if (m->q.SQL() != sql.first) m->q.SetSQL(sql.first);
+    return std::make_unique<db::QuerySource>(m->q, sql.second, std::move(linha));
 }
 
 }  // namespace
@@ -51,17 +52,23 @@ std::vector<ContaPagar> ConsultaPagarService::Contas(const FiltroConsPagar& f) {
     return Abre(db_, sql, b);
 }
 
-std::unique_ptr<db::QuerySource> ConsultaPagarService::LancamentosAoLer(const FiltroConsLancPagar& f, CadaConta cada) {
-    return AoLer(db_, SqlLancamentos(f), std::move(cada));
+std::unique_ptr<db::QuerySource> ConsultaPagarService::LancamentosAoLer(const FiltroConsLancPagar& f, CadaConta cada,
+                                                                        const ListaMantida* mantida) {
+    return AoLer(db_, SqlLancamentos(f), std::move(cada), mantida);
 }
 
-std::unique_ptr<db::QuerySource> ConsultaPagarService::ContasAoLer(const FiltroConsPagar& f, CadaConta cada) {
-    return AoLer(db_, SqlContas(f), std::move(cada));
+std::unique_ptr<db::QuerySource> ConsultaPagarService::ContasAoLer(const FiltroConsPagar& f, CadaConta cada,
+                                                                   const ListaMantida* mantida) {
+    return AoLer(db_, SqlContas(f), std::move(cada), mantida);
 }
 
 Currency ConsultaPagarService::TotalContas(const FiltroConsPagar& f) {
     const auto [sql, b] = SqlContas(f, f.pagas ? "C.VALOR_PAGO_CTP" : "C.VALOR_CTP");
-    const auto v = db::QueryValue(db_, sql, b);
+    // Read only: no forced write at its end.
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    t.StartTransaction();
+    const auto v = db::QueryValue(t, sql, b);
+    t.Commit();
     return v && !v->IsNull() ? v->AsCurrency() : Currency();
 }
 

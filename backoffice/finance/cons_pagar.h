@@ -49,8 +49,17 @@ public:
     // The same lists read as a grid wants them (same checks, thrown here):
     // each row read goes to `cada` with the dataset row it writes.
     using CadaConta = std::function<void(ContaPagar, std::vector<platform::db::Value>& row)>;
-    std::unique_ptr<platform::db::QuerySource> LancamentosAoLer(const FiltroConsLancPagar& f, CadaConta cada);
-    std::unique_ptr<platform::db::QuerySource> ContasAoLer(const FiltroConsPagar& f, CadaConta cada);
+    // A window's statement kept from one search to the next (prepared once),
+    // and what ends the window's read of its previous search, run once this
+    // search's checks passed.
+    struct ListaMantida {
+        platform::db::Query& q;
+        std::function<void()> encerraAnterior;
+    };
+    std::unique_ptr<platform::db::QuerySource> LancamentosAoLer(const FiltroConsLancPagar& f, CadaConta cada,
+                                                                const ListaMantida* mantida = nullptr);
+    std::unique_ptr<platform::db::QuerySource> ContasAoLer(const FiltroConsPagar& f, CadaConta cada,
+                                                           const ListaMantida* mantida = nullptr);
     // TotalConsPagar of Contas(f), added up by the engine (the same exact sum).
     Currency TotalContas(const FiltroConsPagar& f);
 

@@ -48,7 +48,9 @@ void Linha(const ContaPagar& c, std::vector<db::Value>& r) {
 
 TFrmConsPagarBase::TFrmConsPagarBase(ui::Component* owner, platform::db::Database& db, int codEmp,
                                      JanelasPagar janelas, int codUsu)
-    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), consulta_(db, codEmp, codUsu), contasPagar_(db, codEmp, codUsu),
+    : TFrmConsNovo(owner, LayoutProprio{}), db_(db), consulta_(db, codEmp, codUsu),
+      trLista_(db, db::Isolation::ReadOnlyCommitted), lista_(db, trLista_),
+      mantida_{lista_, [this] { LinhasConsulta().Close(); }}, contasPagar_(db, codEmp, codUsu),
       janelas_(std::move(janelas)) {
     // Half a window: the list and its buttons; each payables lookup above names itself and lays out its filters.
     SetPosition(ui::Position::ScreenCenter);
@@ -70,7 +72,11 @@ TFrmConsPagarBase::TFrmConsPagarBase(ui::Component* owner, platform::db::Databas
     form_ui::LiberaAoFechar(*this);
 }
 
-TFrmConsPagarBase::~TFrmConsPagarBase() { campoFor_.reset(); }
+TFrmConsPagarBase::~TFrmConsPagarBase() {
+    campoFor_.reset();
+    // The list's source reads the kept statement, which goes before the list.
+    LinhasConsulta().Close();
+}
 
 void TFrmConsPagarBase::LigaFornecedor(int tag, std::function<bool()> semVerificar) {
     auto d = DefinicaoFornecedor(db_, tag, janelas_);
@@ -92,10 +98,12 @@ ConsultaPagarService::CadaConta TFrmConsPagarBase::AoLer() {
     };
 }
 
-void TFrmConsPagarBase::Mostra(std::unique_ptr<db::QuerySource> fonte) {
+void TFrmConsPagarBase::Mostra(const std::function<std::unique_ptr<db::QuerySource>()>& busca) {
     {
-        // Read as the grid wants the rows; it is told once the first is in.
+        // Read as the grid wants the rows; it is told once the first is in
+        // (not of the last search's end before, which would rebuild it twice).
         db::ControlsDisabled carga(LinhasConsulta());
+        auto fonte = busca();
         contas_.clear();
         LinhasConsulta().Fill(std::move(fonte));
         LinhasConsulta().First();
@@ -205,7 +213,7 @@ void TFrmConsLancPagar::BtnOkClick() {
     f.todasEmpresas = CheckEmp->Checked();
     f.soPagas = Tag() == 1;
     try {
-        Mostra(consulta_.LancamentosAoLer(f, AoLer()));
+        Mostra([&] { return consulta_.LancamentosAoLer(f, AoLer(), &mantida_); });
     } catch (const ErroFinanceiro& e) {
         const std::string m = e.what();
         form_ui::Avisa(m == kDigiteCodigoLancamento || m == kDigiteNumeroDocumento ? EdtCod : nullptr, m);
@@ -299,7 +307,7 @@ void TFrmConsPagar::BtnOkClick() {
     soma_->SetEnabled(false);
     aSomar_.reset();
     try {
-        Mostra(consulta_.ContasAoLer(f, AoLer()));
+        Mostra([&] { return consulta_.ContasAoLer(f, AoLer(), &mantida_); });
     } catch (const ErroFinanceiro& e) {
         form_ui::Avisa(nullptr, e.what());
         return;

@@ -52,14 +52,20 @@ public:
     const ContaPagar* Atual() const;
 
 protected:
-    // Puts the list in the grid (read as it is wanted) and the cursor back on the remembered code.
-    void Mostra(std::unique_ptr<platform::db::QuerySource> fonte);
+    // Puts the list `busca` opens in the grid (read as it is wanted) and the
+    // cursor back on the remembered code.
+    void Mostra(const std::function<std::unique_ptr<platform::db::QuerySource>()>& busca);
     ConsultaPagarService::CadaConta AoLer();  // each row read: its grid row, and kept in contas_
     void Moveu();
     // Binds the supplier code to its lookup (Tag `tag`).
     void LigaFornecedor(int tag, std::function<bool()> semVerificar);
     platform::db::Database& db_;
     ConsultaPagarService consulta_;
+    // The list's statement, kept between searches; each search's rows in a
+    // read-only transaction of their own.
+    platform::db::Transaction trLista_;
+    platform::db::Query lista_;
+    ConsultaPagarService::ListaMantida mantida_;
     ContasPagarService contasPagar_;
     JanelasPagar janelas_;
     std::unique_ptr<common::CampoCodigo> campoFor_;

@@ -163,9 +163,9 @@ void TFrmConsContasRec::BtnOkClick() {
             f.codEmp = emp;
             f.codUsu = servico_.Usuario();
             f.dataJuros = platform::sys::Date();
-            // As the whole read did: the received list's transaction ends here.
+            // As the whole read did: the received list's transaction ends here
+            // (its own search starts it again).
             if (tr_.InTransaction()) tr_.Commit();
-            tr_.StartTransaction();
             soma_->Inicia(std::make_unique<LeituraAReceber>(db_, aReceber_, f, Currency(), platform::sys::Date(), &listaMantida_),
                           [this](const TotaisAReceber& t) {
                               LblBruto->SetCaption(Dinheiro(t.bruto));

@@ -44,7 +44,7 @@ private:
     int codEmp_;
     Recebimento servico_;
     platform::db::Transaction tr_;
-    std::shared_ptr<platform::db::Query> listaMantida_;  // the open list's statement, kept between searches
+    LeituraAReceber::Mantidas listaMantida_;  // the open list's statements, kept between searches
     platform::db::MemDataSet aReceber_;
     std::unique_ptr<TotaisAdiados> soma_;
     platform::db::Query recebidas_;

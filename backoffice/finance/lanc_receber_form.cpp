@@ -14,7 +14,8 @@ using namespace receber_ui;
 // ================================================================= launch lookup
 
 TFrmConsLancReceber::TFrmConsLancReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu)
-    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), codUsu_(codUsu), tr_(db), q_(db, tr_) {
+    : TFrmConsNovo(owner, LayoutDescrito{}), db_(db), codEmp_(codEmp), codUsu_(codUsu),
+      tr_(db, platform::db::Isolation::ReadOnlyCommitted), q_(db, tr_) {
     const auto data = [](common::TMaskEdit& e) { e.SetEditMask(kMascaraData); };
     std::vector<common::ColunaConsulta> colunas;
     for (auto [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{

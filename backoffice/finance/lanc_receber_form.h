@@ -45,7 +45,7 @@ public:
 private:
     platform::db::Database& db_;
     int codEmp_, codUsu_;
-    platform::db::Transaction tr_;
+    platform::db::Transaction tr_;  // read only: a search ends the last one's without a forced write
     platform::db::Query q_;
     std::unique_ptr<common::CampoCodigo> campoCli_;
 };

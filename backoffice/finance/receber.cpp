@@ -77,8 +77,8 @@ constexpr ColunaLista kColunasAReceber[] = {
     {"PARC", db::DataType::String, 5},             {"DIAS_ATRASO", db::DataType::Integer, 0},
 };
 
-// The open list's WHERE, with its values; both reads of the list use it.
-std::string FiltroSql(const FiltroAReceber& f, db::Binds& b) {
+// The open list's WHERE without its companies, with its values.
+std::string FiltroDasLinhas(const FiltroAReceber& f, db::Binds& b) {
     // Open is checked on each row the order's index gives (through the
     // customer's index with it the customer's open rows would be sorted first).
     std::string sql = " WHERE R.DTPAGTO_CTR + 0 IS NULL";
@@ -94,10 +94,19 @@ std::string FiltroSql(const FiltroAReceber& f, db::Binds& b) {
         b.emplace_back("INI", db::Value::Date(f.vencimento->first));
         b.emplace_back("FIM", db::Value::Date(f.vencimento->second));
     }
-    // A period is walked down its due-date index and the company checked on
-    // the way: matched through its index every row of the company's period
-    // would be read first.
-    AcrescentaEmpresas(sql, b, f.vencimento ? "R.COD_EMP + 0" : "R.COD_EMP", !f.codEmp, f.codEmp.value_or(0), f.codUsu);
+    return sql;
+}
+
+// A period is walked down its due-date index and the company checked on the
+// way: matched through its index every row of the company's period would be
+// read first.
+const char* ColunaEmpresa(const FiltroAReceber& f) { return f.vencimento ? "R.COD_EMP + 0" : "R.COD_EMP"; }
+
+// The open list's WHERE, with its values; both whole reads of the list and
+// the totals use it.
+std::string FiltroSql(const FiltroAReceber& f, db::Binds& b) {
+    std::string sql = FiltroDasLinhas(f, b);
+    AcrescentaEmpresas(sql, b, ColunaEmpresa(f), !f.codEmp, f.codEmp.value_or(0), f.codUsu);
     b.emplace_back("CALC_JUROS", f.calculaJuros ? "S" : "N");
     return sql;
 }
@@ -318,7 +327,12 @@ std::vector<ParcelaAberta> Recebimento::BuscaAReceber(db::Transaction& tr, db::M
 struct LeituraAReceber::Base {
     db::Transaction tr;
     db::Value hoje;  // the server's date of the list's statement, once it gave a row
-    explicit Base(db::Database& d) : tr(d, db::Isolation::Snapshot) { tr.StartTransaction(); }
+    SomadorAReceber daLista;  // the rows listed so far
+    bool listaLida = false;   // every row listed
+    // Read only: no forced write to start or end a search.
+    Base(db::Database& d, TDateTime hojeTotais) : tr(d, db::Isolation::ReadOnlySnapshot), daLista(hojeTotais) {
+        tr.StartTransaction();
+    }
     ~Base() {
         try {
             if (tr.InTransaction()) tr.Commit();
@@ -330,25 +344,55 @@ struct LeituraAReceber::Base {
 
 namespace {
 
+// A window's kept statement run in `tr` (made at the first search), its text `sql`.
+std::shared_ptr<db::Query> NaLeitura(std::shared_ptr<db::Query>* mantida, db::Transaction& tr, const std::string& sql) {
+    std::shared_ptr<db::Query> q;
+    if (mantida && *mantida) {
+        q = *mantida;
+        q->SetTransaction(tr);  // a previous search's rows end here
+    } else {
+        q = std::make_shared<db::Query>(tr.Owner(), tr);
+        if (mantida) *mantida = q;
+    }
+    if (q->SQL() != sql) q->SetSQL(sql);
+    return q;
+}
+
+// A company of the list with its interest settings, as the list shows them.
+struct EmpresaDaLista {
+    int codigo = 0;
+    db::Value juros, carencia;
+};
+
+// The companies the list reads that have their settings, with those
+// settings (their columns as the joined row gave them).
+std::vector<EmpresaDaLista> EmpresasDaLista(const FiltroAReceber& f, db::Transaction& tr, std::shared_ptr<db::Query>* mantida) {
+    std::string sql = "SELECT P.COD_EMP, CASE WHEN :CALC_JUROS = 'S' THEN COALESCE(P.JUROS_ATRASO, 0) ELSE 0 END, "
+                      "COALESCE(P.DIAS_CARENCIA, 0) FROM PARAMETROS P WHERE P.COD_EMP IS NOT NULL";
+    db::Binds b{{"CALC_JUROS", f.calculaJuros ? "S" : "N"}};
+    AcrescentaEmpresas(sql, b, "P.COD_EMP", !f.codEmp, f.codEmp.value_or(0), f.codUsu);
+    auto q = NaLeitura(mantida, tr, sql);
+    for (const auto& [nome, valor] : b) q->ParamByName(nome).SetValue(valor);
+    std::vector<EmpresaDaLista> v;
+    for (q->Open(); !q->Eof(); q->Next()) v.push_back({q->Fields(0).AsInteger(), q->Fields(1).GetValue(), q->Fields(2).GetValue()});
+    q->Close();
+    return v;
+}
+
 // The list's rows from a cursor in the shared snapshot, each with its
-// derived columns worked out as it is read.
+// company's settings and its derived columns worked out as it is read.
+// No company: no rows.
 class FonteAReceber : public db::MemDataSet::Source {
 public:
-    FonteAReceber(std::shared_ptr<LeituraAReceber::Base> base, const std::string& sql, const db::Binds& binds,
-                  TDateTime dataJuros, std::shared_ptr<db::Query>* mantida)
-        : base_(std::move(base)), dataJuros_(dataJuros) {
-        if (mantida && *mantida) {
-            q_ = *mantida;
-            q_->SetTransaction(base_->tr);  // a previous search's rows end here
-        } else {
-            q_ = std::make_shared<db::Query>(base_->tr.Owner(), base_->tr);
-            if (mantida) *mantida = q_;
-        }
-        if (q_->SQL() != sql) q_->SetSQL(sql);
+    FonteAReceber(std::shared_ptr<LeituraAReceber::Base> base, std::vector<EmpresaDaLista> empresas, const std::string& sql,
+                  const db::Binds& binds, TDateTime dataJuros, std::shared_ptr<db::Query>* mantida)
+        : base_(std::move(base)), empresas_(std::move(empresas)), dataJuros_(dataJuros) {
+        if (empresas_.empty()) return;
+        q_ = NaLeitura(mantida, base_->tr, sql);
         for (const auto& [nome, valor] : binds) q_->ParamByName(nome).SetValue(valor);
         q_->Open();
-        for (const auto& c : kColunasAReceber) origem_.push_back(&q_->FieldByName(c.nome));
-        for (const char* chave : {"CHAVE_CLI", "CHAVE_EMP", "CHAVE_CLA"}) chaves_.push_back(&q_->FieldByName(chave));
+        for (const auto& c : kColunasAReceber) origem_.push_back(q_->FindField(c.nome));
+        for (const char* chave : {"CHAVE_CLI", "CHAVE_CLA"}) chaves_.push_back(&q_->FieldByName(chave));
     }
     ~FonteAReceber() override {
         try {
@@ -357,25 +401,39 @@ public:
         }
     }
     bool Next(std::vector<db::Value>& row) override {
-        if (!q_) return false;
+        if (!q_) {
+            base_->listaLida = true;
+            return false;
+        }
         if (!q_->Active()) throw db::DataSetError("The rows' transaction ended before they were all read");
         if (iniciada_) q_->Next();
         iniciada_ = true;
         if (!q_->Eof() && base_->hoje.IsNull()) base_->hoje = q_->FieldByName("HOJE").GetValue();
-        for (; !q_->Eof(); q_->Next())
-            if (std::none_of(chaves_.begin(), chaves_.end(), [](const db::Field* k) { return k->IsNull(); })) break;
+        const EmpresaDaLista* empresa = nullptr;
+        for (; !q_->Eof(); q_->Next()) {
+            if (std::any_of(chaves_.begin(), chaves_.end(), [](const db::Field* k) { return k->IsNull(); })) continue;
+            const int cod = origem_[kEmpresa]->AsInteger();
+            const auto e = std::find_if(empresas_.begin(), empresas_.end(), [&](const EmpresaDaLista& x) { return x.codigo == cod; });
+            if (e == empresas_.end()) continue;  // as the settings' inner join drops it
+            empresa = &*e;
+            break;
+        }
         if (q_->Eof()) {
             Fim();
+            base_->listaLida = true;
             return false;
         }
         const std::size_t n = origem_.size();
-        for (std::size_t i = 0; i < n; ++i) row[i] = origem_[i]->GetValue();
+        for (std::size_t i = 0; i < n; ++i) row[i] = origem_[i] ? origem_[i]->GetValue() : db::Value();
+        row[kJuros] = empresa->juros;
+        row[kCarencia] = empresa->carencia;
         const Derivados d = Deriva(origem_[7]->AsCurrency(), origem_[14]->AsCurrency(), origem_[6]->AsDateTime(),
-                                   origem_[31]->AsInteger(), origem_[17]->AsFloat(), origem_[18]->AsInteger(), dataJuros_);
+                                   origem_[31]->AsInteger(), empresa->juros.AsFloat(), empresa->carencia.AsInteger(), dataJuros_);
         row[n] = db::Value(d.dias);
         row[n + 1] = db::Value(d.p.acrescimo);
         row[n + 2] = db::Value(d.p.total);
         row[n + 3] = db::Value(d.p.valor - d.p.devolucao);
+        base_->daLista.Soma(d.p);
         return true;
     }
 
@@ -387,7 +445,10 @@ private:
         if (q_ && &q_->GetTransaction() == &base_->tr) q_->Close();
         q_.reset();
     }
+    // Positions in kColunasAReceber.
+    static constexpr std::size_t kEmpresa = 2, kJuros = 17, kCarencia = 18;
     std::shared_ptr<LeituraAReceber::Base> base_;
+    std::vector<EmpresaDaLista> empresas_;
     std::shared_ptr<db::Query> q_;
     std::vector<db::Field*> origem_, chaves_;
     TDateTime dataJuros_;
@@ -414,21 +475,20 @@ constexpr const char* kGruposTotaisAReceber =
 // instalments the stream the order's index walks (inner ones let the engine
 // join and sort every row before the first), so the names are read for the
 // rows fetched only; a row the whole read's inner joins would drop has a null
-// key of the joined row and is skipped as it is read. Its statement's server
-// date goes to the totals' read (a row's days late do not change between the
-// two reads at midnight).
+// key of the joined row and is skipped as it is read. The company's settings
+// come from the companies read before (a wide row, not joined on each row).
+// Its statement's server date goes to the totals' read (a row's days late do
+// not change between the two reads at midnight).
 constexpr const char* kSelectListaAReceber =
     "SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.DATA_CTR, R.COD_VENDA, R.COD_CLI, R.VENCTO_CTR, R.VALOR_CTR, "
     "R.OBS_CTR, R.NUMDOCUMENTO_CTR, R.COD_COB, R.PARCELA_CTR, R.CAIXA_EMISSAO_CTR, R.CODIGO_DUPLICATA, "
     "COALESCE(R.DEVOLUCAO_CTR, 0) AS DEVOLUCAO_CTR, R.CODIGO_CLASSIFICACAO, R.COD_BOLETO, "
-    "CASE WHEN :CALC_JUROS = 'S' THEN COALESCE(P.JUROS_ATRASO, 0) ELSE 0 END AS JUROS_ATRASO, "
-    "COALESCE(P.DIAS_CARENCIA, 0) AS DIAS_CARENCIA, C.NOME_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, "
+    "C.NOME_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, "
     "C.CIDRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, C.CEPRES_CLI, VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, CL.DESCRICAO, "
     "LPAD(CAST(R.PARCELA_CTR AS VARCHAR(10)), 5, '0') AS PARC, CURRENT_DATE - R.VENCTO_CTR AS DIAS_ATRASO, "
-    "CURRENT_DATE AS HOJE, C.COD_CLI AS CHAVE_CLI, P.COD_EMP AS CHAVE_EMP, CL.CODIGO AS CHAVE_CLA "
+    "CURRENT_DATE AS HOJE, C.COD_CLI AS CHAVE_CLI, CL.CODIGO AS CHAVE_CLA "
     "FROM CONTAS_RECEBER R "
     "LEFT JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI "
-    "LEFT JOIN PARAMETROS P ON P.COD_EMP = R.COD_EMP "
     "LEFT JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON CL.CODIGO = R.CODIGO_CLASSIFICACAO "
     "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA "
     "LEFT JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV";
@@ -436,11 +496,21 @@ constexpr const char* kSelectListaAReceber =
 }  // namespace
 
 LeituraAReceber::LeituraAReceber(db::Database& base, db::MemDataSet& lista, const FiltroAReceber& f, Currency limite,
-                                 TDateTime hoje, std::shared_ptr<db::Query>* mantida)
-    : base_(std::make_shared<Base>(base)), somador_(hoje), limite_(limite), dataJuros_(f.dataJuros) {
+                                 TDateTime hoje, Mantidas* mantidas)
+    : base_(std::make_shared<Base>(base, hoje)), somador_(hoje), limite_(limite), dataJuros_(f.dataJuros) {
     where_ = FiltroSql(f, binds_);
-    auto fonte = std::make_unique<FonteAReceber>(base_, std::string(kSelectListaAReceber) + where_ + OrdemAReceber(f), binds_,
-                                                 f.dataJuros, mantida);
+    auto empresas = EmpresasDaLista(f, base_->tr, mantidas ? &mantidas->empresas : nullptr);
+    // The companies bound by value, checked on each row the order's index gives.
+    db::Binds binds;
+    std::string sql = std::string(kSelectListaAReceber) + FiltroDasLinhas(f, binds) + " AND R.COD_EMP + 0 IN (";
+    for (std::size_t i = 0; i < empresas.size(); ++i) {
+        const std::string nome = "EMP" + std::to_string(i);
+        sql += (i ? ", :" : ":") + nome;
+        binds.emplace_back(nome, empresas[i].codigo);
+    }
+    sql += ")" + OrdemAReceber(f);
+    auto fonte = std::make_unique<FonteAReceber>(base_, std::move(empresas), sql, binds, f.dataJuros,
+                                                 mantidas ? &mantidas->lista : nullptr);
     db::ControlsDisabled carga(lista);
     DefineListaAReceber(lista);
     lista.Fill(std::move(fonte));
@@ -457,6 +527,13 @@ LeituraAReceber::~LeituraAReceber() {
 
 bool LeituraAReceber::Soma(std::size_t linhas) {
     if (pronta_) return true;
+    if (!soma_ && base_->listaLida) {
+        // Every row is in the list: its totals are theirs.
+        totais_ = base_->daLista.Totais(limite_);
+        pronta_ = true;
+        base_.reset();
+        return true;
+    }
     if (!soma_) {
         // Opened at the first slice: the snapshot is the list's all the same.
         soma_ = std::make_unique<db::Query>(base_->tr.Owner(), base_->tr);

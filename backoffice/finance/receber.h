@@ -158,11 +158,17 @@ public:
     // Defines `lista`'s fields (as BuscaAReceber) and fills it on demand; its
     // listeners are told once the first row is in. The totals' read opens at
     // the first Soma, in the same snapshot.
-    // `mantida`: the window's statement of the list, kept from one search to
-    // the next (made at the first): run again in this read's snapshot when its
-    // text is this read's, else set to it.
+    // `mantidas`: the window's statements of the list, kept from one search to
+    // the next (made at the first): run again in this read's snapshot when
+    // their text is this read's, else set to it.
+    // The companies' interest settings are read once per search (not joined on
+    // each row), and a list read to its end before the first Soma has its
+    // totals from its own rows (the same rows, the same figures).
+    struct Mantidas {
+        std::shared_ptr<platform::db::Query> lista, empresas;
+    };
     LeituraAReceber(platform::db::Database& db, platform::db::MemDataSet& lista, const FiltroAReceber& f, Currency limite,
-                    TDateTime hoje, std::shared_ptr<platform::db::Query>* mantida = nullptr);
+                    TDateTime hoje, Mantidas* mantidas = nullptr);
     ~LeituraAReceber();
     LeituraAReceber(const LeituraAReceber&) = delete;
     LeituraAReceber& operator=(const LeituraAReceber&) = delete;

@@ -503,9 +503,9 @@ void TFrmContasRecRec::Busca() {
 
 void TFrmContasRecRec::Preenche(const FiltroAReceber& f, Currency limite, std::function<void()> pronto) {
     soma_->Cancela();
-    // As the whole read did: the other lists' transaction ends here.
+    // As the whole read did: the other lists' transaction ends here (their
+    // own searches start it again).
     if (tr_.InTransaction()) tr_.Commit();
-    tr_.StartTransaction();
     soma_->Inicia(std::make_unique<LeituraAReceber>(db_, aReceber_, f, limite, platform::sys::Date(), &listaMantida_),
                   [this, pronto = std::move(pronto)](const TotaisAReceber& t) {
                       totais_ = t;

@@ -120,7 +120,7 @@ private:
     Recebimento servico_;
     ParametrosRecebimento parametros_;
     platform::db::Transaction tr_;
-    std::shared_ptr<platform::db::Query> listaMantida_;  // the open list's statement, kept between searches
+    LeituraAReceber::Mantidas listaMantida_;  // the open list's statements, kept between searches
     platform::db::MemDataSet aReceber_;
     std::unique_ptr<TotaisAdiados> soma_;
     ui::DataSource* fonteAReceber_ = nullptr;

@@ -50,9 +50,9 @@ void Transaction::StartTransaction() {
     detail::Attachment& a = db_.Handle();
     // No wait: a lock conflict fails at once instead of hanging a station.
     std::vector<unsigned char> tpb{isc_tpb_version3,
-                                   static_cast<unsigned char>(isolation_ == Isolation::ReadOnlyCommitted ? isc_tpb_read : isc_tpb_write),
+                                   static_cast<unsigned char>(ReadOnly() ? isc_tpb_read : isc_tpb_write),
                                    isc_tpb_nowait};
-    if (isolation_ != Isolation::Snapshot) {
+    if (isolation_ != Isolation::Snapshot && isolation_ != Isolation::ReadOnlySnapshot) {
         tpb.push_back(isc_tpb_read_committed);
         tpb.push_back(isc_tpb_rec_version);
     } else {

@@ -23,8 +23,10 @@ namespace detail { struct TransactionHandle; }
 
 // ReadOnlyCommitted: reads only, each statement sees what is committed; the
 // engine needs no write to start or end it (a read-write unit of work that only
-// read still waits for a forced write at its commit).
-enum class Isolation { ReadCommitted, Snapshot, ReadOnlyCommitted };
+// read still waits for a forced write at its commit). ReadOnlySnapshot: reads
+// only, every statement sees the one snapshot taken at its start (a list and
+// its totals alike), with no forced write at its end either.
+enum class Isolation { ReadCommitted, Snapshot, ReadOnlyCommitted, ReadOnlySnapshot };
 
 class Transaction {
 public:
@@ -35,7 +37,9 @@ public:
 
     Database& Owner() const { return db_; }
     Isolation GetIsolation() const { return isolation_; }
-    bool ReadOnly() const { return isolation_ == Isolation::ReadOnlyCommitted; }
+    bool ReadOnly() const {
+        return isolation_ == Isolation::ReadOnlyCommitted || isolation_ == Isolation::ReadOnlySnapshot;
+    }
     bool InTransaction() const;
     void StartTransaction();   // throws if already active
     void Commit();

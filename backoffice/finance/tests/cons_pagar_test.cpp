@@ -8,6 +8,7 @@
 #include <common/register_forms.h>
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
+#include <platform/db/counters.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -354,6 +355,47 @@ TEST_F(ConsPagar, ASearchIsShownOnceNotRowByRow) {
     EXPECT_LE(ouvinte.eventos, 2);
     l->Close();
     ProcessEvents();
+}
+
+// Each payables lookup keeps its list's statement: a search again prepares
+// no list and commits no read-write transaction, shows what was committed
+// meanwhile, and a search refused (an inverted period) leaves the last
+// search's rows shown.
+TEST_F(ConsPagar, ASearchAgainPreparesNoListAndWritesNothing) {
+    for (int i = 0; i < 60; ++i) Conta(100 + i, 1, 1, "2026-03-02", "2026-03-10", nullptr, 1, "NF", "10", nullptr, "N");
+    auto* l = new f::TFrmConsLancPagar(nullptr, tdb.Db(), 1, {}, 1);
+    auto* p = new f::TFrmConsPagar(nullptr, tdb.Db(), 1, {}, 1);
+    int nova = 900;
+    for (f::TFrmConsPagarBase* j : std::initializer_list<f::TFrmConsPagarBase*>{l, p}) {
+        SCOPED_TRACE(j->Name());
+        j->Show();
+        ProcessEvents();
+        j->EdtDataIni->SetDate(D1);
+        j->EdtDataFin->SetDate(D20);
+        j->BtnOkClick();
+        ProcessEvents();
+        const int antes = j->DBGrid1->RowCount();
+        Conta(nova++, 1, 1, "2026-03-02", "2026-03-10", nullptr, 1, "NF", "10", nullptr, "N");
+        std::vector<std::string> listas;
+        int escritas = 0;
+        pdb::SetPrepareObserver([&](const std::string& sql, const std::string&) {
+            if (sql.find("FROM CONTAS_PAGAR C LEFT JOIN FORNECEDOR") != std::string::npos) listas.push_back(sql);
+        });
+        pdb::SetCommitObserver([&](const pdb::Transaction& t) { escritas += t.ReadOnly() ? 0 : 1; });
+        j->BtnOkClick();
+        ProcessEvents();
+        pdb::SetPrepareObserver({});
+        pdb::SetCommitObserver({});
+        EXPECT_TRUE(listas.empty()) << listas.front();
+        EXPECT_EQ(escritas, 0);
+        EXPECT_EQ(j->DBGrid1->RowCount(), antes + 1);
+        j->EdtDataFin->SetDate(EncodeDate(2026, 2, 1));
+        j->BtnOkClick();
+        ProcessEvents();
+        EXPECT_EQ(j->DBGrid1->RowCount(), antes + 1);
+        j->Close();
+        ProcessEvents();
+    }
 }
 
 // Over more than a page, the days tied across many codes and two instalments

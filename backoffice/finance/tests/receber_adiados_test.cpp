@@ -5,6 +5,7 @@
 // page, an action taken at once acts on the complete figures, a new search or
 // the window's end drops a pending sum.
 #include <backoffice/finance/receber.h>
+#include <backoffice/finance/lanc_receber_form.h>
 #include <backoffice/finance/receber_form.h>
 
 #include "backoffice/finance/tests/relatorios_teste.h"
@@ -15,6 +16,7 @@
 #include <platform/db/counters.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/report/preview/previewform.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
@@ -25,6 +27,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -191,7 +194,29 @@ TEST_F(ReceberAdiados, TheRowsAndTotalsReadApartEqualTheWholeRead) {
         EsperaTotaisIguais(leitura.Totais(), esperados);
         EsperaListasIguais(lida, inteira);
         if (c.filtro.codCli == kCliente) { EXPECT_GT(fatias, 10); }
+
+        // Read to its end first (a page that held every row): the totals are
+        // its own rows', at once, with no aggregate read.
+        pdb::MemDataSet toda;
+        f::LeituraAReceber antes(tdb.Db(), toda, c.filtro, c.limite, hoje);
+        toda.FillAll();
+        std::vector<std::string> textos;
+        pdb::SetPrepareObserver([&](const std::string& sql, const std::string&) { textos.push_back(sql); });
+        const bool pronta = antes.Soma(1);
+        pdb::SetPrepareObserver({});
+        ASSERT_TRUE(pronta);
+        EXPECT_TRUE(textos.empty()) << textos.front();
+        EsperaTotaisIguais(antes.Totais(), esperados);
+        EsperaListasIguais(toda, inteira);
     }
+    // A user of no company: nothing listed, nothing owed.
+    auto ninguem = vencimento(std::nullopt);
+    ninguem.codUsu = 4321;
+    pdb::MemDataSet vazia;
+    f::LeituraAReceber nada(tdb.Db(), vazia, ninguem, Currency(), hoje);
+    EXPECT_TRUE(vazia.IsEmpty());
+    ASSERT_TRUE(nada.Soma(1));
+    EXPECT_EQ(nada.Totais().bruto, Currency());
 }
 
 TEST_F(ReceberAdiados, AChangeCommittedMeanwhileReachesNeitherTheListNorItsTotals) {
@@ -408,6 +433,58 @@ TEST_F(ReceberAdiados, ASearchAgainRunsTheListsKeptStatementInASnapshotOfItsOwn)
     EXPECT_EQ(r.LblValorLiquido->Caption(), Dinheiro(tc.liquido));
     c.Close();
     r.Close();
+}
+
+// A search again writes nothing: every transaction the receivables lists
+// start and end to show a page and its totals is read only (a read-write one
+// waits for a forced write at its end), on each list window.
+TEST_F(ReceberAdiados, ASearchAgainCommitsNoReadWriteTransaction) {
+    const auto hoje = platform::sys::Date();
+    f::TFrmConsContasRec c(nullptr, tdb.Db(), 1, 1);
+    c.Show();
+    ProcessEvents();
+    c.EdtDataIni->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, -60)));
+    c.EdtDataFim->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, 60)));
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1, 1);
+    AbreCliente(r);
+    f::TFrmConsLancReceber l(nullptr, tdb.Db(), 1, 1);
+    l.Show();
+    ProcessEvents();
+    l.RdgConsultar->SetItemIndex(0);
+    l.TrocaEscolha();
+    l.EdtDataIni->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, -500)));
+    struct Lista {
+        const char* nome;
+        std::function<void()> busca;
+    };
+    for (const Lista& x : {Lista{"the consult", [&] {
+                                     c.BtnOkClick();
+                                     ASSERT_TRUE(WaitUntil([&] { return !c.SomandoTotais(); }, 10000));
+                                 }},
+                           Lista{"the receipt screen", [&] {
+                                     r.Busca();
+                                     ASSERT_TRUE(WaitUntil([&] { return !r.SomandoTotais(); }, 10000));
+                                 }},
+                           Lista{"the launch lookup", [&] { l.BtnOkClick(); }}}) {
+        SCOPED_TRACE(x.nome);
+        x.busca();
+        int escritas = 0, todas = 0;
+        pdb::SetCommitObserver([&](const pdb::Transaction& t) {
+            ++todas;
+            if (!t.ReadOnly()) ++escritas;
+        });
+        x.busca();
+        x.busca();
+        pdb::SetCommitObserver({});
+        EXPECT_GT(todas, 0);
+        EXPECT_EQ(escritas, 0);
+    }
+    EXPECT_GT(c.DBGridAReceber->RowCount(), 0);
+    EXPECT_GT(r.DBGridARec->RowCount(), 0);
+    EXPECT_GT(l.DBGrid1->RowCount(), 0);
+    c.Close();
+    r.Close();
+    l.Close();
 }
 
 // Another customer's instalments over more than a page of each grid, their

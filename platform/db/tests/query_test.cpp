@@ -600,4 +600,43 @@ TEST_F(QueryTest, ReadOnlyTransactionReadsCommittedAndRefusesWrites) {
     EXPECT_EQ(vistos, (std::vector<bool>{false, true}));
 }
 
+// A read-only snapshot keeps seeing what was committed before it started
+// (every statement alike), refuses to write and commits as read only.
+TEST_F(QueryTest, ReadOnlySnapshotKeepsItsSnapshotAndRefusesWrites) {
+    std::vector<bool> vistos;
+    Transaction leitura(*db_, Isolation::ReadOnlySnapshot);
+    EXPECT_TRUE(leitura.ReadOnly());
+    Query q(*db_, leitura);
+    q.SetSQL("SELECT COUNT(*) FROM ITEM");
+    auto conta = [&] {
+        q.Open();
+        const int n = q.Fields(0).AsInteger();
+        q.Close();
+        return n;
+    };
+    {
+        TransactionScope escrita(db_->DefaultTransaction());
+        Insert(1, "UM");
+        escrita.Commit();
+    }
+    leitura.StartTransaction();
+    EXPECT_EQ(conta(), 1);
+    {
+        TransactionScope escrita(db_->DefaultTransaction());
+        Insert(2, "DOIS");
+        escrita.Commit();
+    }
+    EXPECT_EQ(conta(), 1) << "a row committed after its start is not read";
+    Query w(*db_, leitura);
+    w.SetSQL("INSERT INTO ITEM (ID, NOME) VALUES (3, 'TRES')");
+    EXPECT_THROW(w.ExecSQL(), DbError);
+    SetCommitObserver([&](const Transaction& t) { vistos.push_back(t.ReadOnly()); });
+    leitura.Commit();
+    SetCommitObserver(nullptr);
+    EXPECT_EQ(vistos, (std::vector<bool>{true}));
+    leitura.StartTransaction();
+    EXPECT_EQ(conta(), 2);
+    leitura.Commit();
+}
+
 }  // namespace
