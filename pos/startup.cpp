@@ -256,6 +256,7 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
     dm.Pergunta = [](const std::string& t, const std::string& titulo) {
         return common::MensagemDialogo(t, titulo, "PERGUNTA");
     };
+    dm.DetalhesDoErro = DetalhesDoErroSQL;
     try {
         dm.config = CarregaConfiguracao(dm.Pasta);
     } catch (...) {
