@@ -107,9 +107,11 @@ void ConfiguraVenda(Programa& p, const PastasNFCe& pastas) {
     d.ImprimeNomeFantasia = true;
     d.ImprimeTotalLiquido = true;
     d.Sistema = "MVNFCe v4.0";
+    d.Site = config::LeSoftwareHouse(p.DM->Pasta).Site;
     d.setPathPDF(pastas.PDF);
     auto& f = *(p.Procedimentos = std::make_unique<TProcedimentosFiscais>(*p.DM, *p.Fiscal, *p.NFCe));
     f.PastaEnvioRetorno = pastas.EnvioRetorno;
+    f.ConfiguraNFCe = [&p] { ConfiguraNFCe(*p.DM, *p.NFCe); };
     // "Imprimindo DANFCe..." while it prints; FRXsVisualiza "S" previews it instead.
     f.ImprimirDANFCe = [&p, &d](const fiscal::nfe::NotaFiscal& n) {
         if (!p.frmStatusGerando) p.frmStatusGerando = std::make_unique<TfrmStatusGerando>();

@@ -206,6 +206,34 @@ TEST_F(Partida, GerenciadorAbertoDoProgramaUsaOsObjetosDoPrograma) {
     EXPECT_TRUE(abriu);
 }
 
+// The DANFCe's footer carries the installation's software-house site, and each
+// NFC-e of the sale re-reads the company's settings into the program's component.
+TEST_F(Partida, DANFCeComOSiteDaInstalacaoENFCeConfiguradaACadaDocumento) {
+    Programa p;
+    PreparaEntrada(p);
+    sys::TIniFile(sys::FindFileNoCase(home.Path(), "PafEcf.ini")).WriteString("SOFTWARE_HOUSE", "SITE", "www.exemplo.com.br");
+    ASSERT_TRUE(CriaDataModule(p, {}));
+    ASSERT_TRUE(p.DANFCe && p.Procedimentos);
+    EXPECT_EQ(p.DANFCe->Sistema, "MVNFCe v4.0");
+    EXPECT_EQ(p.DANFCe->Site, "www.exemplo.com.br");
+    ASSERT_TRUE(p.Procedimentos->ConfiguraNFCe);
+    const auto ambiente = p.NFCe->Configuracoes().WebServices().Ambiente;
+    const auto outro = ambiente == fiscal::dfe::taProducao ? fiscal::dfe::taHomologacao : fiscal::dfe::taProducao;
+    {
+        platform::db::Database& db = p.DM->IBDatabaseServer();
+        platform::db::Transaction t(db);
+        platform::db::Query q(db, t);
+        q.SetSQL("UPDATE PARAMETROS SET NFCE_AMBIENTE = :A WHERE COD_EMP = :E");
+        q.ParamByName("A").SetAsInteger(outro == fiscal::dfe::taProducao ? 0 : 1);
+        q.ParamByName("E").SetAsInteger(p.DM->sessao.CodEmp);
+        t.EnsureActive();
+        q.ExecSQL();
+        t.Commit();
+    }
+    p.Procedimentos->ConfiguraNFCe();
+    EXPECT_EQ(p.NFCe->Configuracoes().WebServices().Ambiente, outro);
+}
+
 // The NFC-e manager's "Visualizar" on the program's own DANFCe: the preview, saved
 // from it as HTML and read back by libxml2 holding the coupon; "Imprimir" writes the
 // PDF without a window, and the preview is off again after either.
