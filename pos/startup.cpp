@@ -446,6 +446,7 @@ void CriaObjetosDaPartida(Programa& p) {
     f.AbreVendas = [&p] {
         if (EntraNoForm(*p.DM, direito::kVendas)) AbreTelaVendas(p);
     };
+    f.TemArquivoVenda = [&p] { return !p.ParamArquivoVenda.empty(); };
     f.AbreMesas = [&p] {
         if (!p.Procedimentos || !EntraNoForm(*p.DM, direito::kMesas)) return;
         AbreTelaMesas(*p.DM, *p.Fiscal, p.DMRelatorios.get(), [&p](int tag, std::shared_ptr<mesas::TListaItens> selecao) {

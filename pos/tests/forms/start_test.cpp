@@ -183,6 +183,34 @@ TEST_F(Partida, VendasDoMenuAbreATelaDeVendasDaEstacaoDemo) {
     f.Close();
 }
 
+// On a station whose profile opens the tables, a sale file of the command line
+// opens the sale screen instead (it imports the file); without one, the tables.
+TEST_F(Partida, EntradaComArquivoDeVendaAbreAVendaMesmoNoPerfilDeMesas) {
+    Programa p;
+    PreparaEntrada(p);
+    ASSERT_TRUE(CriaDataModule(p, {}));
+    CriaObjetosDaPartida(p);
+    ASSERT_TRUE(p.Fiscal->ECF().AAC());
+    p.Fiscal->ECF().AAC()->IdentPAF().Paf.BarSimilarECFComum = true;
+    TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
+    std::vector<std::string> abertas;
+    f.AbreVendas = [&] { abertas.push_back("vendas"); };
+    f.AbreMesas = [&] { abertas.push_back("mesas"); };
+    {
+        platform::db::TransactionScope scope(p.DM->IBDatabaseServer().DefaultTransaction());
+        platform::db::Query q(p.DM->IBDatabaseServer());
+        q.SetSQL("INSERT INTO ABRE_FECHA_CAIXA (CODIGO, COD_EMP, COD_CAI, COD_USU, DATA_ABRE, HORA_ABRE) "
+                 "VALUES (GEN_ID(GNT_COD_ABRE_FECHA_CAIXA, 1), 1, 1, 1, CURRENT_DATE, CURRENT_TIME)");
+        q.ExecSQL();
+        scope.Commit();
+    }
+    p.ParamArquivoVenda = home.File("venda.txt");
+    f.EntradaDoCaixa();
+    p.ParamArquivoVenda.clear();
+    f.EntradaDoCaixa();
+    EXPECT_EQ(abertas, (std::vector<std::string>{"vendas", "mesas"}));
+}
+
 TEST_F(Partida, GerenciadorAbertoDoProgramaUsaOsObjetosDoPrograma) {
     Programa p;
     PreparaEntrada(p);
