@@ -6,6 +6,7 @@
 #include "pos/core/sessao.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/configurador.h"
+#include "pos/forms/escala.h"
 #include "pos/forms/login_form.h"
 #include "pos/forms/itens_venda.h"
 #include "pos/forms/mesas.h"
@@ -18,6 +19,7 @@
 #include <common/conta_banco.h>
 #include <common/dialog.h>
 #include <common/direito_usuario.h>
+#include <common/lookup_form.h>
 #include <common/program_shell.h>
 #include <common/text_helpers.h>
 #include <devices/ecf/util/pausa.h>
@@ -498,6 +500,8 @@ public:
         if (!TfrmPrincipal::VerificaConfiguracaoInicial()) return 0;
         // The title is set once the station is known to be configured.
         ui::Application::SetTitle(kTituloPrograma);
+        // The lookups are scaled to the screen as they are made, as the program's other windows.
+        common::TFrmConsNovo::AoCriar() = [](common::TFrmConsNovo& f) { ScaleForm(f, false); };
         // The engine loads and the database opens while the windows are made;
         // the data module takes the connection (or its error) where it opened it.
         p.DM = antecipado_ ? std::move(antecipado_) : std::make_unique<TDM>();
@@ -549,6 +553,7 @@ public:
     platform::ui::Form& MainWindow() override { return *p_->FrmPadraoPafECf; }
     void Stop() override {
         ui::Application::SetExceptionFilter(nullptr);
+        common::TFrmConsNovo::AoCriar() = nullptr;
         if (p_ && p_->ECF && p_->ECF->Ativo()) p_->ECF->Desativar();
         gerenciador::Ambiente() = {};
         gerenciador::ItensVendaNFCe() = nullptr;

@@ -4,11 +4,13 @@
 #include "pos/core/estacao_unica.h"
 #include "pos/demo_aux.h"
 #include "pos/forms/abertura_caixa.h"
+#include "pos/forms/escala.h"
 #include "pos/forms/login_form.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/demo_venda.h"
 #include "pos/startup.h"
 
+#include <common/lookup_form.h>
 #include <db/demo_station.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -24,6 +26,7 @@
 #include <libxml/parser.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -533,6 +536,41 @@ TEST_F(Partida, SemArquivoAuxiliarOConfiguradorAbreEOProgramaTermina) {
     char* argv[] = {nome, nullptr};
     EXPECT_EQ(RunMVNFCe(1, argv), 0);
     EXPECT_EQ(titulo, "Configurador MVPDV");
+}
+
+// In the program the lookups are scaled to the screen as they are made, as the
+// program's other windows; outside it (the other programs) they keep their size.
+TEST_F(Partida, ConsultasEscaladasParaATelaAoSeremCriadas) {
+    db::PrepareDemoStation(home.Path(), dados.Path(), /*asyncWrites=*/true);
+    PreparaArquivoAuxiliarDemo(home.Path());
+    OnNextModal([](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        login.Edtusu->SetText("ADM");
+        login.Edtsenha->SetText("1234");
+        login.BtnOKClick();
+    });
+    const auto tamanho = [] {
+        common::TFrmConsNovo c;
+        c.DoCreate();
+        return std::make_pair(c.Width(), c.DBGrid->Width());
+    };
+    const auto projetado = tamanho();
+    std::pair<int, int> noPrograma;
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
+        noPrograma = tamanho();
+        OnNextModal([&p](ui::Form& f) {
+            if (auto* d = dynamic_cast<common::TfrmDialog*>(&f)) d->NaoClick();
+            else f.Close();
+            p.FrmPadraoPafECf->Close();
+        });
+    });
+    EXPECT_EQ(rc, 0);
+    const FatoresTela t = FatoresDaTela();
+    EXPECT_EQ(noPrograma.first, static_cast<int>(std::nearbyint(projetado.first * t.PW / 100)));
+    EXPECT_EQ(noPrograma.second, static_cast<int>(std::nearbyint(projetado.second * t.PW / 100)));
+    EXPECT_EQ(tamanho(), projetado);
 }
 
 TEST_F(Partida, SegundaCopiaTerminaEmSilencio) {
