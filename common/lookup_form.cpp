@@ -146,7 +146,15 @@ TFrmConsNovo::TFrmConsNovo(ui::Component* owner, const AparenciaConsulta& aparen
         }
         SelectNext(ActiveControl());
     };
-    OnCreate = [this](ui::Component&) { TeclasDaConsulta(); };
+    OnCreate = [this](ui::Component&) {
+        TeclasDaConsulta();
+        if (AoCriar()) AoCriar()(*this);
+    };
+}
+
+std::function<void(TFrmConsNovo&)>& TFrmConsNovo::AoCriar() {
+    static std::function<void(TFrmConsNovo&)> aoCriar;
+    return aoCriar;
 }
 
 void TFrmConsNovo::FormShow() {
@@ -303,7 +311,10 @@ TFrmConsNovo::TFrmConsNovo(ui::Component* owner, LayoutProprio)
     : TForm(owner), Panel1(nullptr), Panel2(nullptr), Panel3(nullptr), Label1(nullptr), GroupBox1(nullptr),
       ComboCons(nullptr), LTipo(nullptr), EdtCons(nullptr), BtnOK(nullptr), DBGrid(nullptr), BtnLocalizar(nullptr),
       BtnSair(nullptr), StatusBar1(nullptr) {
-    OnCreate = [this](ui::Component&) { TeclasDaConsulta(); };
+    OnCreate = [this](ui::Component&) {
+        TeclasDaConsulta();
+        if (AoCriar()) AoCriar()(*this);
+    };
 }
 
 void TFrmConsNovo::TeclasDaConsulta() {

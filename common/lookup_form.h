@@ -148,6 +148,10 @@ public:
     platform::ui::Button *BtnLocalizar, *BtnSair;
     platform::ui::StatusBar* StatusBar1;
 
+    // What every lookup runs as it is created, after its keys are set: the
+    // point of sale scales it to the screen; unset (the other programs) nothing.
+    static std::function<void(TFrmConsNovo&)>& AoCriar();
+
     // Empties the search, selects "Palavra Chave" and focuses the kind
     // (the text when there is no kind combo).
     virtual void FormShow();

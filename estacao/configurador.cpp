@@ -262,6 +262,7 @@ TSoftwareHouse LeSoftwareHouse(const std::string& pastaPrograma) {
     le("TELEFONE", h.Telefone);
     le("UF", h.Uf);
     le("LINGUAGEM", h.Linguagem);
+    le("SITE", h.Site);
     return h;
 }
 

@@ -90,9 +90,10 @@ void GravaCatalogoPadrao(const std::string& arquivo);
 // ---- settings of the station ----
 
 // The software-house identification of the auxiliary file and of MVPDvGen.txt
-// (PafEcf.ini [SOFTWARE_HOUSE]) and the development-language text.
+// (PafEcf.ini [SOFTWARE_HOUSE]), the development-language text and the site
+// the DANFCe's footer shows.
 struct TSoftwareHouse {
-    std::string Laudo, RazaoSocial, CNPJ, IE, IM, Cep, Cidade, Contato, Email, Endereco, Telefone, Uf;
+    std::string Laudo, RazaoSocial, CNPJ, IE, IM, Cep, Cidade, Contato, Email, Endereco, Telefone, Uf, Site;
     std::string Linguagem = "C++";
 };
 TSoftwareHouse LeSoftwareHouse(const std::string& pastaPrograma);

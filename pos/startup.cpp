@@ -6,6 +6,7 @@
 #include "pos/core/sessao.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/configurador.h"
+#include "pos/forms/escala.h"
 #include "pos/forms/login_form.h"
 #include "pos/forms/itens_venda.h"
 #include "pos/forms/mesas.h"
@@ -18,6 +19,7 @@
 #include <common/conta_banco.h>
 #include <common/dialog.h>
 #include <common/direito_usuario.h>
+#include <common/lookup_form.h>
 #include <common/program_shell.h>
 #include <common/text_helpers.h>
 #include <devices/ecf/util/pausa.h>
@@ -107,9 +109,11 @@ void ConfiguraVenda(Programa& p, const PastasNFCe& pastas) {
     d.ImprimeNomeFantasia = true;
     d.ImprimeTotalLiquido = true;
     d.Sistema = "MVNFCe v4.0";
+    d.Site = config::LeSoftwareHouse(p.DM->Pasta).Site;
     d.setPathPDF(pastas.PDF);
     auto& f = *(p.Procedimentos = std::make_unique<TProcedimentosFiscais>(*p.DM, *p.Fiscal, *p.NFCe));
     f.PastaEnvioRetorno = pastas.EnvioRetorno;
+    f.ConfiguraNFCe = [&p] { ConfiguraNFCe(*p.DM, *p.NFCe); };
     // "Imprimindo DANFCe..." while it prints; FRXsVisualiza "S" previews it instead.
     f.ImprimirDANFCe = [&p, &d](const fiscal::nfe::NotaFiscal& n) {
         if (!p.frmStatusGerando) p.frmStatusGerando = std::make_unique<TfrmStatusGerando>();
@@ -256,6 +260,7 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
     dm.Pergunta = [](const std::string& t, const std::string& titulo) {
         return common::MensagemDialogo(t, titulo, "PERGUNTA");
     };
+    dm.DetalhesDoErro = DetalhesDoErroSQL;
     try {
         dm.config = CarregaConfiguracao(dm.Pasta);
     } catch (...) {
@@ -443,6 +448,7 @@ void CriaObjetosDaPartida(Programa& p) {
     f.AbreVendas = [&p] {
         if (EntraNoForm(*p.DM, direito::kVendas)) AbreTelaVendas(p);
     };
+    f.TemArquivoVenda = [&p] { return !p.ParamArquivoVenda.empty(); };
     f.AbreMesas = [&p] {
         if (!p.Procedimentos || !EntraNoForm(*p.DM, direito::kMesas)) return;
         AbreTelaMesas(*p.DM, *p.Fiscal, p.DMRelatorios.get(), [&p](int tag, std::shared_ptr<mesas::TListaItens> selecao) {
@@ -494,6 +500,8 @@ public:
         if (!TfrmPrincipal::VerificaConfiguracaoInicial()) return 0;
         // The title is set once the station is known to be configured.
         ui::Application::SetTitle(kTituloPrograma);
+        // The lookups are scaled to the screen as they are made, as the program's other windows.
+        common::TFrmConsNovo::AoCriar() = [](common::TFrmConsNovo& f) { ScaleForm(f, false); };
         // The engine loads and the database opens while the windows are made;
         // the data module takes the connection (or its error) where it opened it.
         p.DM = antecipado_ ? std::move(antecipado_) : std::make_unique<TDM>();
@@ -545,6 +553,7 @@ public:
     platform::ui::Form& MainWindow() override { return *p_->FrmPadraoPafECf; }
     void Stop() override {
         ui::Application::SetExceptionFilter(nullptr);
+        common::TFrmConsNovo::AoCriar() = nullptr;
         if (p_ && p_->ECF && p_->ECF->Ativo()) p_->ECF->Desativar();
         gerenciador::Ambiente() = {};
         gerenciador::ItensVendaNFCe() = nullptr;

@@ -12,6 +12,7 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -23,12 +24,29 @@ namespace {
 
 constexpr const char* kModulo = "MVNFCE";
 
-// The SQL text as one line, at most 400 characters, for the LOGS row.
+// The SQL text as one comma-separated line, at most 400 characters, for the
+// LOGS row: a line holding a blank, a control character, a comma or a double
+// quote goes in double quotes, its quotes doubled, as a string list's comma
+// text puts it.
 std::string SqlEmUmaLinha(const std::string& sql) {
     std::string out;
+    bool primeira = true;
     for (const std::string& linha : util::SplitLines(sql)) {
-        if (!out.empty()) out += ",";
-        out += linha;
+        if (!primeira) out += ",";
+        primeira = false;
+        const bool aspas = std::any_of(linha.begin(), linha.end(), [](char c) {
+            return static_cast<unsigned char>(c) <= ' ' || c == ',' || c == '"';
+        });
+        if (!aspas) {
+            out += linha;
+            continue;
+        }
+        out += '"';
+        for (char c : linha) {
+            if (c == '"') out += '"';
+            out += c;
+        }
+        out += '"';
     }
     return util::Copy(out, 1, 400);
 }
@@ -116,6 +134,7 @@ void ContextoJanelas::LogaFalha(Query& q, const std::string& nome, const std::ex
     // Without a connection there is nowhere to log it: the caller ends on the error.
     if (ConexaoEncerrada(erro)) return;
     Mostra("Erro de Execução! Informe a Dravelin Informatica \r\r" + std::string(erro.what()), "Atenção!", "ERRO");
+    if (sessao.CodUsu == 1 && DetalhesDoErro) DetalhesDoErro(nome, erro.what());
     db::Execute(db::Scoped{*logs_},
                 " INSERT INTO LOGS (COD_EMP, MODULO, TABELA, USUARIO, OBS)    VALUES(:COD_EMP, :MODULO, :TABELA, "
                 ":USUARIO, :OBS)",
@@ -428,6 +447,13 @@ Currency ContextoJanelas::BuscaValorProduto(const std::string& codBarra) {
         *this, "SELECT FIRST 1 VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :COD",
         [&](Query& q) { q.ParamByName("COD").SetAsString(util::Trim(codBarra)); }, "Erro ao buscar o valor do produto");
     return v.IsNull() ? Currency() : v.AsCurrency();
+}
+
+int ContextoJanelas::BuscaCodigoProduto(const std::string& codBarra) {
+    const auto v = Consulta(
+        *this, "SELECT COD_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :COD",
+        [&](Query& q) { q.ParamByName("COD").SetAsString(util::Trim(codBarra)); }, "Erro ao buscar o código do produto");
+    return v.IsNull() ? 0 : v.AsInteger();
 }
 
 void ContextoJanelas::TabelaPreco(int codTpv) {

@@ -159,6 +159,9 @@ public:
     int CancelaVenda(int cooVenda, const std::function<void(int codVen)>& estorno = {});
     Currency BuscaEstoqueProduto(int codPro, int codEmp);
     Currency BuscaValorProduto(const std::string& codBarra);
+    // COD_PRO of the product with that barcode (trimmed), 0 when none; a database
+    // error is rolled back and shown ("Erro ao buscar o código do produto"), 0.
+    int BuscaCodigoProduto(const std::string& codBarra);
     // TabelaPrecoPrazo := 1 when the sale type takes the instalment table ("P").
     void TabelaPreco(int codTpv);
     bool VerificaTecla(char32_t tecla);
@@ -177,6 +180,9 @@ public:
 
     std::function<void(const std::string& texto, const std::string& titulo, const std::string& tipo)> Aviso;
     std::function<bool(const std::string& texto, const std::string& titulo)> Pergunta;
+    // User 1 (the installer's) is offered the error of a failed logged statement
+    // for copying, after its message: the query's name and the error text.
+    std::function<void(const std::string& nome, const std::string& erro)> DetalhesDoErro;
 
     std::string Pasta;  // the program folder (INI files, logPDV.txt)
     Configuracao config;

@@ -1,7 +1,9 @@
 #include "pos/forms/janelas.h"
 #include "pos/forms/controles.h"
 
+#include <common/input_mascara.h>
 #include <platform/ui/application.h>
+#include <platform/ui/messages.h>
 
 namespace pos {
 
@@ -82,6 +84,13 @@ TAvisoPDV& AvisosPDV() {
 
 void MostraPopUp(const std::string& titulo, const std::string& mensagem, bool financeiro) {
     AvisosPDV().MostraPopUp(new TPopup, titulo, mensagem, financeiro);
+}
+
+void DetalhesDoErroSQL(const std::string& nome, const std::string& erro) {
+    if (ui::MessageBox("Deseja visualizar os detalhes?", "SQL", ui::MB_OKCANCEL | ui::MB_ICONQUESTION) != ui::IDOK) return;
+    // Only for copying: what is typed there is not read.
+    std::string texto = erro;
+    common::InputBoxMascara(nome, "", "", texto);
 }
 
 }  // namespace pos

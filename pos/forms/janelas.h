@@ -52,4 +52,9 @@ using TAvisoPDV = common::TAvisoDeslizante;
 TAvisoPDV& AvisosPDV();
 void MostraPopUp(const std::string& titulo, const std::string& mensagem, bool financeiro);
 
+// The details of a failed logged statement for user 1: "Deseja visualizar os
+// detalhes?" (OK / Cancel, titled "SQL"); on OK a text box captioned with the
+// query's name holds the error text for copying.
+void DetalhesDoErroSQL(const std::string& nome, const std::string& erro);
+
 }  // namespace pos

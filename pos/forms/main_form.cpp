@@ -381,7 +381,8 @@ void TFrmPadraoPafECf::EntradaDoCaixa() {
     tmEntrada->SetEnabled(false);
     if (!dm_) return;
     // The screen this station opens by itself asks its right before the register's question.
-    const bool mesas = ecf_ && ecf_->ECF().AAC() && ecf_->ECF().AAC()->IdentPAF().Paf.BarSimilarECFComum;
+    const bool mesas = ecf_ && ecf_->ECF().AAC() && ecf_->ECF().AAC()->IdentPAF().Paf.BarSimilarECFComum &&
+                       !(TemArquivoVenda && TemArquivoVenda());
     if (!EntraNoForm(dm_, mesas ? direito::kMesas : direito::kVendas)) return;
     if (ecf_) ecf_->VerificaEcfBloqueada(dm_->config.Treinamento);
     if (!AbrirCaixaSeFechado()) return;

@@ -65,6 +65,9 @@ public:
     std::function<void()> AbreVendas;
     // "Atendimento Mesas": the table screen (the start-up sets it).
     std::function<void()> AbreMesas, AbreSelfService;
+    // A sale file named on the command line: the entry opens the sale screen
+    // (which imports it) even where the station's profile opens the tables.
+    std::function<bool()> TemArquivoVenda;
     bool SemECF() const { return dm_ ? dm_->sessao.SemECF : true; }
     // The register is open, or the cashier opened it now (asked first).
     bool AbrirCaixaSeFechado();

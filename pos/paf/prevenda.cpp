@@ -266,15 +266,15 @@ std::string TPreVenda::BuscaProduto(const std::string& digitado, int codTpv, TPr
     const std::string t = util::Trim(digitado);
     try {
         dm_.TabelaPreco(codTpv);
+        if (t.empty()) return "Produto não Cadastrado";
+        // A barcode (or any longer code) names the product by its barcode first.
+        const int porBarra = dm_.BuscaCodigoProduto(t);
+        if (porBarra == 0 && !Numero(t)) return "Produto não Cadastrado";
         TransactionScope scope(dm_.IBTransaction());
         Query q(dm_.IBDatabaseServer());
-        // A barcode (or any longer code) names the product by its barcode first.
-        q.SetSQL("SELECT FIRST 1 COD_PRO, NOME_PRO, ATIVO_PRO, VALOR_PRO, PROMOCAO_PRO, PRECO_PRAZO_PRO FROM PRODUTO "
-                 "WHERE CODIGO_BARRA_PRO = :B OR (COD_PRO = :C) ORDER BY IIF(CODIGO_BARRA_PRO = :B, 0, 1)");
-        q.ParamByName("B").SetAsString(t);
-        if (Numero(t)) q.ParamByName("C").SetAsInteger(std::stoi(t));
-        else q.ParamByName("C").Clear();
-        if (t.empty()) return "Produto não Cadastrado";
+        q.SetSQL("SELECT COD_PRO, NOME_PRO, ATIVO_PRO, VALOR_PRO, PROMOCAO_PRO, PRECO_PRAZO_PRO FROM PRODUTO "
+                 "WHERE COD_PRO = :C");
+        q.ParamByName("C").SetAsInteger(porBarra > 0 ? porBarra : std::stoi(t));
         q.Open();
         if (q.Eof() || Aparado(q, "ATIVO_PRO") != "S") return "Produto nao Cadastrado ou Desativado";
         p.CodPro = q.FieldByName("COD_PRO").AsInteger();

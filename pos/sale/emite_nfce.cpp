@@ -361,6 +361,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
     bool enviando = false;
     try {
         // Preparation.
+        if (ConfiguraNFCe) ConfiguraNFCe();
         nfce_.NotasFiscais.Clear();
         nfce_.Configuracoes().Geral().SetModeloDF(nfe::moNFCe);
         nfce_.Configuracoes().Geral().VersaoDF = nfe::ve400;

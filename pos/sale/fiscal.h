@@ -153,6 +153,10 @@ public:
     std::function<void(const fiscal::nfe::NotaFiscal&)> ImprimirDANFCe;
     // Connection check of the station (TemInternet).
     std::function<bool()> TemInternet = [] { return true; };
+    // Sets the NFC-e component up again from the company's settings before each
+    // document (ConfiguraNFCe), so a changed certificate, environment or CSC
+    // applies from the next one on; unset leaves the component as it is.
+    std::function<void()> ConfiguraNFCe;
     // Where sent and returned files go (PastaEnvioRetorno).
     std::string PastaEnvioRetorno;
     // The justification a contingency document carries (xJust).

@@ -136,7 +136,8 @@ TEST_F(Estacao, ComandoQueFalhaDeixaLinhaEmLogsESobe) {
     EXPECT_EQ(Um("SELECT TABELA FROM LOGS"), std::string(45, 'Q'));
     const std::string obs = Um("SELECT OBS FROM LOGS");
     EXPECT_EQ(obs.size(), 400u);
-    EXPECT_EQ(obs.rfind("UPDATE TABELA_QUE_NAO_EXISTE", 0), 0u);
+    // Each SQL line an item of one comma-separated line, quoted where it holds a blank.
+    EXPECT_EQ(obs.rfind("\"UPDATE TABELA_QUE_NAO_EXISTE SET X = 1 WHERE Y = 'aaa", 0), 0u);
     EXPECT_EQ(Um("SELECT USUARIO || '/' || COD_EMP FROM LOGS"), "1/1");
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_EQ(avisos[0].rfind("Erro de Execução! Informe a Dravelin Informatica \r\r", 0), 0u);
@@ -153,6 +154,49 @@ TEST_F(Estacao, ComandoQueFalhaDeixaLinhaEmLogsESobe) {
     }
     EXPECT_EQ(Um("SELECT COUNT(*) FROM VENDAS WHERE COD_VEN = 71"), "0");
     EXPECT_EQ(Um("SELECT COUNT(*) FROM LOGS WHERE TABELA = 'VENDAS'"), "1");
+}
+
+TEST_F(Estacao, FalhaRegistradaComoListaDeLinhasEDetalhesSoParaOUsuario1) {
+    std::vector<std::string> detalhes;
+    dm.DetalhesDoErro = [&](const std::string& nome, const std::string& erro) { detalhes.push_back(nome + "|" + erro); };
+    struct Caso {
+        std::string sql, obs;
+    } casos[] = {
+        {"SELECT X FROM NAO_EXISTE", "\"SELECT X FROM NAO_EXISTE\""},
+        {"SELECT\nX,Y\nFROM\nNAO_EXISTE\nWHERE A = '\"'", "SELECT,\"X,Y\",FROM,NAO_EXISTE,\"WHERE A = '\"\"'\""},
+    };
+    for (const Caso& c : casos) {
+        Sql({"DELETE FROM LOGS"});
+        platform::db::Query q(dm.IBDatabaseServer());
+        q.SetSQL(c.sql);
+        EXPECT_ANY_THROW(dm.ABRE_QUERY(q, "QConsulta"));
+        dm.IBTransaction().Rollback();
+        EXPECT_EQ(Um("SELECT OBS FROM LOGS"), c.obs) << c.sql;
+    }
+    ASSERT_EQ(detalhes.size(), 2u);
+    EXPECT_EQ(detalhes[0].rfind("QConsulta|", 0), 0u);
+    EXPECT_NE(detalhes[0].find("NAO_EXISTE"), std::string::npos);
+    // Another user sees the message only.
+    dm.sessao.CodUsu = 2;
+    platform::db::Query q(dm.IBDatabaseServer());
+    q.SetSQL("SELECT X FROM NAO_EXISTE");
+    EXPECT_ANY_THROW(dm.ABRE_QUERY(q, "QConsulta"));
+    dm.IBTransaction().Rollback();
+    EXPECT_EQ(detalhes.size(), 2u);
+    EXPECT_EQ(avisos.size(), 3u);
+}
+
+TEST_F(Estacao, CodigoDoProdutoPeloCodigoDeBarras) {
+    Sql({"INSERT INTO PRODUTO (COD_PRO, CODIGO_BARRA_PRO, VALOR_PRO) VALUES (7, '789', 4.5)",
+         "INSERT INTO PRODUTO (COD_PRO, CODIGO_BARRA_PRO, VALOR_PRO) VALUES (8, '12', 1)"});
+    EXPECT_EQ(dm.BuscaCodigoProduto(" 789 "), 7);
+    EXPECT_EQ(dm.BuscaCodigoProduto("7"), 0);
+    EXPECT_EQ(dm.BuscaCodigoProduto(""), 0);
+    EXPECT_TRUE(avisos.empty());
+    // A text the column cannot hold fails in the database: said, and no product.
+    EXPECT_EQ(dm.BuscaCodigoProduto(std::string(40, '9')), 0);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0], "Erro ao buscar o código do produto");
 }
 
 TEST_F(Estacao, NomesDeTabelaECampoSaoConferidos) {

@@ -149,6 +149,11 @@ TEST_F(PreVendaEntrada, HeaderItemsPricesAndCancellation) {
     EXPECT_EQ(p.BuscaProduto("12", 2, pro), "Produto nao Cadastrado ou Desativado");
     EXPECT_EQ(p.BuscaProduto("99", 2, pro), "Produto nao Cadastrado ou Desativado");
     EXPECT_EQ(p.BuscaProduto("", 2, pro), "Produto não Cadastrado");
+    EXPECT_EQ(p.BuscaProduto("FEIJAO", 2, pro), "Produto não Cadastrado");
+    // A code the barcode column cannot hold: the barcode lookup's failure is said.
+    avisos.clear();
+    EXPECT_EQ(p.BuscaProduto(std::string(20, '9'), 2, pro), "Produto não Cadastrado");
+    EXPECT_EQ(avisos, std::vector<std::string>{"Erro ao buscar o código do produto"});
     EXPECT_EQ(p.BuscaProduto("11", 2, pro), "");
     EXPECT_EQ(p.GravaItem(0, pro, Currency(), pro.Valor, Currency(), true), "Digite a Quantidade");
     EXPECT_EQ(p.GravaItem(0, pro, Currency(1), Currency(), Currency(), true), "Digite o Valor Unitário");

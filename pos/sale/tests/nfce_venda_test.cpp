@@ -262,6 +262,23 @@ TEST_F(NFCeVenda, SemConexaoEmiteOffline) {
     EXPECT_TRUE(perguntas.empty());
 }
 
+// Each document starts from the company's settings as they are now: the
+// component is set up again before the document is made.
+TEST_F(NFCeVenda, ComponenteConfiguradoDeNovoAntesDeCadaNFCe) {
+    int configuracoes = 0;
+    fiscal->ConfiguraNFCe = [&] {
+        ++configuracoes;
+        nfce.Configuracoes().WebServices().Ambiente = fiscal::dfe::taProducao;
+    };
+    const int venda = VendaDeTresItens();
+    sim->Parar();
+    internet = false;
+    ASSERT_TRUE(fiscal->EmiteNFCe(true, venda, false, nullptr, false)) << Avisos();
+    EXPECT_EQ(configuracoes, 1);
+    ASSERT_EQ(nfce.NotasFiscais.Count(), 1);
+    EXPECT_EQ(nfce.NotasFiscais[0].NFe.Ide.tpAmb, fiscal::dfe::taProducao);
+}
+
 TEST_F(NFCeVenda, FalhaNaRotaOfflineDeixaAVendaSemEmissao) {
     // The database refuses to mark the sale offline: the failure stays inside the issue,
     // the sale is not taken as issued and nothing is printed.

@@ -1,6 +1,8 @@
 #include "pos/forms/janelas.h"
 
 #include <platform/ui/application.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/messages.h>
 #include <platform/ui/testing/uitest.h>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,29 @@ TEST_F(Janelas, CarregaMostraCadaPasso) {
     c.Close();
     EXPECT_EQ(TfrmStatus().Caption(), "Comunicação com WebService");
     EXPECT_EQ(TfrmStatusGerando().pnl1->Caption(), "Aguarde...");
+}
+
+TEST_F(Janelas, DetalhesDoErroPerguntadosEMostradosParaCopiar) {
+    // Cancel: nothing more.
+    Messages().Answer(ui::IDCANCEL);
+    DetalhesDoErroSQL("QConsulta", "Dynamic SQL Error");
+    ASSERT_EQ(Messages().Shown().size(), 1u);
+    EXPECT_EQ(Messages().Last().text, "Deseja visualizar os detalhes?");
+    EXPECT_EQ(Messages().Last().title, "SQL");
+    EXPECT_EQ(Messages().Last().Buttons(), (std::vector<int>{ui::IDOK, ui::IDCANCEL}));
+    EXPECT_EQ(Messages().Last().Icon(), ui::MsgIcon::Question);
+    // OK: the error text in a box captioned with the query's name.
+    Messages().Answer(ui::IDOK);
+    std::string caption, texto;
+    OnNextModal([&](ui::Form& f) {
+        caption = f.Caption();
+        for (std::size_t i = 0; i < f.ComponentCount(); ++i)
+            if (auto* e = dynamic_cast<ui::MaskEdit*>(f.Components(i)); e && e->Name() == "Edit") texto = e->Text();
+        PressKey(ui::VK_ESCAPE);
+    });
+    DetalhesDoErroSQL("QConsulta", "Dynamic SQL Error");
+    EXPECT_EQ(caption, "QConsulta");
+    EXPECT_EQ(texto, "Dynamic SQL Error");
 }
 
 TEST_F(Janelas, AvisoSobeDoCantoESoUmPorVez) {

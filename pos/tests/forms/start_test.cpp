@@ -4,11 +4,13 @@
 #include "pos/core/estacao_unica.h"
 #include "pos/demo_aux.h"
 #include "pos/forms/abertura_caixa.h"
+#include "pos/forms/escala.h"
 #include "pos/forms/login_form.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/demo_venda.h"
 #include "pos/startup.h"
 
+#include <common/lookup_form.h>
 #include <db/demo_station.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -24,6 +26,7 @@
 #include <libxml/parser.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -183,6 +186,34 @@ TEST_F(Partida, VendasDoMenuAbreATelaDeVendasDaEstacaoDemo) {
     f.Close();
 }
 
+// On a station whose profile opens the tables, a sale file of the command line
+// opens the sale screen instead (it imports the file); without one, the tables.
+TEST_F(Partida, EntradaComArquivoDeVendaAbreAVendaMesmoNoPerfilDeMesas) {
+    Programa p;
+    PreparaEntrada(p);
+    ASSERT_TRUE(CriaDataModule(p, {}));
+    CriaObjetosDaPartida(p);
+    ASSERT_TRUE(p.Fiscal->ECF().AAC());
+    p.Fiscal->ECF().AAC()->IdentPAF().Paf.BarSimilarECFComum = true;
+    TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
+    std::vector<std::string> abertas;
+    f.AbreVendas = [&] { abertas.push_back("vendas"); };
+    f.AbreMesas = [&] { abertas.push_back("mesas"); };
+    {
+        platform::db::TransactionScope scope(p.DM->IBDatabaseServer().DefaultTransaction());
+        platform::db::Query q(p.DM->IBDatabaseServer());
+        q.SetSQL("INSERT INTO ABRE_FECHA_CAIXA (CODIGO, COD_EMP, COD_CAI, COD_USU, DATA_ABRE, HORA_ABRE) "
+                 "VALUES (GEN_ID(GNT_COD_ABRE_FECHA_CAIXA, 1), 1, 1, 1, CURRENT_DATE, CURRENT_TIME)");
+        q.ExecSQL();
+        scope.Commit();
+    }
+    p.ParamArquivoVenda = home.File("venda.txt");
+    f.EntradaDoCaixa();
+    p.ParamArquivoVenda.clear();
+    f.EntradaDoCaixa();
+    EXPECT_EQ(abertas, (std::vector<std::string>{"vendas", "mesas"}));
+}
+
 TEST_F(Partida, GerenciadorAbertoDoProgramaUsaOsObjetosDoPrograma) {
     Programa p;
     PreparaEntrada(p);
@@ -204,6 +235,34 @@ TEST_F(Partida, GerenciadorAbertoDoProgramaUsaOsObjetosDoPrograma) {
     });
     f.G1->Click();
     EXPECT_TRUE(abriu);
+}
+
+// The DANFCe's footer carries the installation's software-house site, and each
+// NFC-e of the sale re-reads the company's settings into the program's component.
+TEST_F(Partida, DANFCeComOSiteDaInstalacaoENFCeConfiguradaACadaDocumento) {
+    Programa p;
+    PreparaEntrada(p);
+    sys::TIniFile(sys::FindFileNoCase(home.Path(), "PafEcf.ini")).WriteString("SOFTWARE_HOUSE", "SITE", "www.exemplo.com.br");
+    ASSERT_TRUE(CriaDataModule(p, {}));
+    ASSERT_TRUE(p.DANFCe && p.Procedimentos);
+    EXPECT_EQ(p.DANFCe->Sistema, "MVNFCe v4.0");
+    EXPECT_EQ(p.DANFCe->Site, "www.exemplo.com.br");
+    ASSERT_TRUE(p.Procedimentos->ConfiguraNFCe);
+    const auto ambiente = p.NFCe->Configuracoes().WebServices().Ambiente;
+    const auto outro = ambiente == fiscal::dfe::taProducao ? fiscal::dfe::taHomologacao : fiscal::dfe::taProducao;
+    {
+        platform::db::Database& db = p.DM->IBDatabaseServer();
+        platform::db::Transaction t(db);
+        platform::db::Query q(db, t);
+        q.SetSQL("UPDATE PARAMETROS SET NFCE_AMBIENTE = :A WHERE COD_EMP = :E");
+        q.ParamByName("A").SetAsInteger(outro == fiscal::dfe::taProducao ? 0 : 1);
+        q.ParamByName("E").SetAsInteger(p.DM->sessao.CodEmp);
+        t.EnsureActive();
+        q.ExecSQL();
+        t.Commit();
+    }
+    p.Procedimentos->ConfiguraNFCe();
+    EXPECT_EQ(p.NFCe->Configuracoes().WebServices().Ambiente, outro);
 }
 
 // The NFC-e manager's "Visualizar" on the program's own DANFCe: the preview, saved
@@ -477,6 +536,41 @@ TEST_F(Partida, SemArquivoAuxiliarOConfiguradorAbreEOProgramaTermina) {
     char* argv[] = {nome, nullptr};
     EXPECT_EQ(RunMVNFCe(1, argv), 0);
     EXPECT_EQ(titulo, "Configurador MVPDV");
+}
+
+// In the program the lookups are scaled to the screen as they are made, as the
+// program's other windows; outside it (the other programs) they keep their size.
+TEST_F(Partida, ConsultasEscaladasParaATelaAoSeremCriadas) {
+    db::PrepareDemoStation(home.Path(), dados.Path(), /*asyncWrites=*/true);
+    PreparaArquivoAuxiliarDemo(home.Path());
+    OnNextModal([](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        login.Edtusu->SetText("ADM");
+        login.Edtsenha->SetText("1234");
+        login.BtnOKClick();
+    });
+    const auto tamanho = [] {
+        common::TFrmConsNovo c;
+        c.DoCreate();
+        return std::make_pair(c.Width(), c.DBGrid->Width());
+    };
+    const auto projetado = tamanho();
+    std::pair<int, int> noPrograma;
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
+        noPrograma = tamanho();
+        OnNextModal([&p](ui::Form& f) {
+            if (auto* d = dynamic_cast<common::TfrmDialog*>(&f)) d->NaoClick();
+            else f.Close();
+            p.FrmPadraoPafECf->Close();
+        });
+    });
+    EXPECT_EQ(rc, 0);
+    const FatoresTela t = FatoresDaTela();
+    EXPECT_EQ(noPrograma.first, static_cast<int>(std::nearbyint(projetado.first * t.PW / 100)));
+    EXPECT_EQ(noPrograma.second, static_cast<int>(std::nearbyint(projetado.second * t.PW / 100)));
+    EXPECT_EQ(tamanho(), projetado);
 }
 
 TEST_F(Partida, SegundaCopiaTerminaEmSilencio) {
