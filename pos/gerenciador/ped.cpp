@@ -63,7 +63,9 @@ void TVendasPED::LeParametros() {
 
 bool TVendasPED::MostraSituacao() const { return ClienteAtivo && EdtCodcli != ClientePadrao; }
 
-bool TVendasPED::AtrasoExcedido(int dias) const { return !ClienteBloqueado && AtrasoMaximo > 0 && dias > AtrasoMaximo; }
+bool TVendasPED::AtrasoExcedido(int dias) const {
+    return MostraSituacao() && !ClienteBloqueado && AtrasoMaximo > 0 && dias > AtrasoMaximo;
+}
 
 std::string TVendasPED::LiberaAtraso(const std::string& usuario, const std::string& senha) {
     // As the other documents' entry screens release a customer in arrears.

@@ -50,7 +50,7 @@ public:
     bool ClienteAtivo = false, ClienteBloqueado = false;
     // The customer's situation is shown: found, not inactive (blocked or not), not the default customer.
     bool MostraSituacao() const;
-    // The customer's largest delay (left by the situation) over the maximum needs a release; never for a blocked one.
+    // The largest delay the situation left over the maximum needs a release; never for a blocked one.
     bool AtrasoExcedido(int dias) const;
     // The supervisor's release of that customer; "" when given, else the message.
     std::string LiberaAtraso(const std::string& usuario, const std::string& senha);
