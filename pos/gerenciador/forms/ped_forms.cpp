@@ -87,12 +87,14 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
     // The header's codes are checked on leaving (not for the tool bar): the
     // name, or the message with the focus back; the sale type saves the header
     // once the codes are all there.
-    const auto naBarra = [this] {
+    // A lookup or another window opened over the screen leaves the code the
+    // active control: nobody moved on from it.
+    const auto naBarra = [this](const ui::Control* campo) {
         const ui::Control* a = ActiveControl();
-        return a == BotaoGravar || a == BtnFechar || a == BotaoSair || !Visible();
+        return a == BotaoGravar || a == BtnFechar || a == BotaoSair || !Visible() || (campo && a == campo);
     };
     // Closing, or the header already saved: nobody moved on from the field.
-    const auto noCabecalho = [this, naBarra] { return naBarra() || !Panel3->Enabled(); };
+    const auto noCabecalho = [this, naBarra](const ui::Control* campo) { return naBarra(campo) || !Panel3->Enabled(); };
     const auto confere = [this](ui::Edit* cod, ui::Edit* nome, const std::string& m, const std::string& achado) {
         nome->SetText(m.empty() ? achado : std::string());
         if (m.empty()) return true;
@@ -102,7 +104,7 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
     };
     EdtCodcli->OnExit = [this, noCabecalho, confere](ui::Component&) {
         // The situation and release windows take the focus from the code: that exit is not checked again.
-        if (noCabecalho() || conferindoCliente_) return;
+        if (noCabecalho(EdtCodcli) || conferindoCliente_) return;
         conferindoCliente_ = true;
         ped_->EdtCodcli = Inteiro(EdtCodcli);
         ped_->ClienteAtivo = ped_->ClienteBloqueado = false;
@@ -112,12 +114,12 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
         conferindoCliente_ = false;
     };
     EdtCodVend->OnExit = [this, noCabecalho, confere](ui::Component&) {
-        if (noCabecalho() || util::Trim(EdtCodVend->Text()).empty()) return;
+        if (noCabecalho(EdtCodVend) || util::Trim(EdtCodVend->Text()).empty()) return;
         ped_->EdtCodVend = Inteiro(EdtCodVend);
         confere(EdtCodVend, EdtNomeVend, ped_->EdtCodVendExit(), ped_->EdtNomeVend);
     };
     EdtCodTPV->OnExit = [this, noCabecalho, confere](ui::Component&) {
-        if (noCabecalho()) return;
+        if (noCabecalho(EdtCodTPV)) return;
         ped_->EdtCodTPV = Inteiro(EdtCodTPV);
         if (!confere(EdtCodTPV, EdtNomeTPV, ped_->EdtCodTPVExit(), ped_->EdtNomeTPV)) return;
         for (ui::Edit* e : {EdtCodcli, EdtCodVend, EdtCodTPV})
@@ -125,7 +127,7 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
         BtnGravarClick();
     };
     EdtCodPro->OnExit = [this, naBarra](ui::Component&) {
-        if (util::Trim(EdtCodPro->Text()).empty() || naBarra() || ActiveControl() == GradeLinhas) return;
+        if (util::Trim(EdtCodPro->Text()).empty() || naBarra(nullptr) || ActiveControl() == GradeLinhas) return;
         produto_ = {};
         const std::string m = ped_->EdtCodProExit(EdtCodPro->Text(), produto_);
         if (!m.empty()) {
