@@ -1,5 +1,6 @@
 #include "pos/forms/ped_janelas.h"
 
+#include "pos/forms/cheque_forms.h"
 #include "pos/forms/cliente_forms.h"
 #include "pos/forms/liberacao_forms.h"
 #include "pos/forms/menu_fiscal.h"
@@ -30,6 +31,11 @@ void LigaJanelasPED(ContextoJanelas& dm) {
         TFrmTotalProdutos t(owner);
         t.Preenche(promocao, foraPromocao);
         t.ShowModal();
+    };
+    j.LancaCheques = [&dm](ui::Component* owner, int codVenda, Currency total, int codCliente) {
+        fechamento::TFrmLancCheques l(owner, dm, codVenda, total, codCliente);
+        l.SetTag(10);  // the cheques of the PED sale
+        l.ShowModal();
     };
     j.MenuFiscal = [](ui::Component* owner) {
         TFrmMenuFiscal m(owner);

@@ -442,6 +442,9 @@ bool TFechaVendaPED::BtnOkClick() {
         Mensagem = "Verifique o total dos cartões";
         return false;
     }
+    if (const Currency cheques = TotalizaFormasPagamento(CDSFormas, "CH"); cheques > Currency() && LancaCheques &&
+        util::Trim(dm_.RetornaStringTabela("LANCAR_CHEQUE_CAIXA", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp)) == "S")
+        LancaCheques(cheques);
     // Instalments need the customer's instalment form, which is not part of this screen yet.
     if (TotalizaFormasPagamento(CDSFormas, "PR") > Currency()) {
         Mensagem = "Verifique as formas de pagamento";

@@ -7,6 +7,7 @@
 
 #include <platform/sys/currency.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,8 @@ public:
     void CalculaTroco();
     // "&OK": true when the sale was recorded (payment rows and change row).
     bool BtnOkClick();
+    // The cheques of the sale's "CH" rows (their total) when LANCAR_CHEQUE_CAIXA is "S".
+    std::function<void(Currency total)> LancaCheques;
 
 private:
     void AtualizaVenda();

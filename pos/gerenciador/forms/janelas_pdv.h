@@ -27,6 +27,9 @@ struct JanelasPDV {
     std::function<void(platform::ui::Component* owner, platform::sys::Currency promocao,
                        platform::sys::Currency foraPromocao)>
         TotalProdutos;
+    // The cheques of a PED sale (TFrmLancCheques, Tag 10), modal.
+    std::function<void(platform::ui::Component* owner, int codVenda, platform::sys::Currency total, int codCliente)>
+        LancaCheques;
     // F10: the fiscal menu (TFrmMenuFiscal), modal.
     std::function<void(platform::ui::Component* owner)> MenuFiscal;
 };

@@ -303,6 +303,10 @@ void TFrmVendasPED::BtnFecharClick() {
 TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) : TForm(owner), tela_(tela) {
     AmbienteNFCe& a = AmbientePronto();
     fecha_ = std::make_unique<TFechaVendaPED>(*a.dm, *a.fiscal, tela.Logica());
+    fecha_->LancaCheques = [this](Currency total) {
+        if (const auto& lanca = JanelasDoPDV().LancaCheques)
+            lanca(this, tela_.Logica().EdtCodigo, total, tela_.Logica().EdtCodcli);
+    };
     SetName("FrmFechaVendaPED");
     SetCaption("Formas Pagamento");
     SetPosition(ui::Position::ScreenCenter);

@@ -414,5 +414,36 @@ TEST_F(PED, ClienteEmAtrasoPedeLiberacao) {
     EXPECT_EQ(tela.LiberaAtraso("ADM", "1234"), "");
 }
 
+// A payment with cheques opens their entry when the company enters cheques at
+// the cash register, with the cheques' total.
+TEST_F(PED, ChequesLancadosQuandoOCaixaLancaCheques) {
+    Sql({"UPDATE OR INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_TEF, USAR_PAF_ECF) VALUES (4, 'CHEQUE', "
+         "'CH', 'N', 'S') MATCHING (CODIGO)",
+         "UPDATE OR INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE) VALUES (1, 1, 4, '04') "
+         "MATCHING (COD_CAIXA, COD_EMP, COD_FORMA)",
+         "UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI, TIPO_CREDITO_CLI) VALUES (905, "
+         "'DUDA', 'S', 'N', 'CH') MATCHING (COD_CLI)"});
+    for (const char* lanca : {"N", "S"}) {
+        SCOPED_TRACE(lanca);
+        Sql({std::string("UPDATE PARAMETROS SET LANCAR_CHEQUE_CAIXA = '") + lanca + "' WHERE COD_EMP = 1"});
+        gerenciador::TVendasPED tela(dm, *fiscal);
+        tela.LimpaNovaVenda();
+        tela.EdtCodcli = 905;
+        tela.EdtCodVend = tela.EdtCodTPV = 1;
+        tela.EdtNumero = "41";
+        ASSERT_EQ(tela.BtnGravarClick(), "");
+        ASSERT_EQ(tela.BtnGravaClick(2702, C("1"), C("50"), C("0"), false), "");
+        gerenciador::TFechaVendaPED f(dm, *fiscal, tela);
+        std::vector<Currency> lancados;
+        f.LancaCheques = [&](Currency total) { lancados.push_back(total); };
+        f.FormasPagamento();
+        ASSERT_EQ(f.CDSFormas.back().TIPO, "CH");
+        f.CDSFormas.front().VALOR = C("20");
+        f.CDSFormas.back().VALOR = C("30");
+        ASSERT_TRUE(f.BtnOkClick()) << f.Mensagem;
+        EXPECT_EQ(lancados, *lanca == 'S' ? std::vector<Currency>{C("30")} : std::vector<Currency>{});
+    }
+}
+
 }  // namespace
 }  // namespace pos
