@@ -10,6 +10,7 @@
 #include "pos/forms/login_form.h"
 #include "pos/forms/itens_venda.h"
 #include "pos/forms/mesas.h"
+#include "pos/forms/ped_janelas.h"
 #include "pos/forms/porta.h"
 #include "pos/forms/self_service.h"
 #include "pos/forms/vendas_caixa.h"
@@ -369,6 +370,7 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
                                        p.DMHotel->ImprimeFechamentoHotel(conta);
                                    }};
         gerenciador::ItensVendaNFCe() = [&p](int cod) { TfrmItensVenda::Mostra(nullptr, *p.DM, cod); };
+        LigaJanelasPED(*p.DM);
         gerenciador::Ambiente().Status = [&p](const std::string& texto) {
             if (!p.frmStatus) p.frmStatus = std::make_unique<TfrmStatus>();
             MostraEspera(*p.frmStatus, *p.frmStatus->lblStatus, texto);
@@ -557,6 +559,7 @@ public:
         if (p_ && p_->ECF && p_->ECF->Ativo()) p_->ECF->Desativar();
         gerenciador::Ambiente() = {};
         gerenciador::ItensVendaNFCe() = nullptr;
+        DesligaJanelasPED();
         MenuFiscal() = {};
         SetDM(nullptr);
         p_.reset();

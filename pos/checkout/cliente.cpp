@@ -155,26 +155,32 @@ bool TDadosCliente::ConfirmaSozinho() const {
     return !dm_.config.MostraTelaFechamento && Tag == 1 && v.CodCliente != v.CodClientePadrao && !PrecisaLiberacao();
 }
 
-bool TDadosCliente::Libera(TLiberacao tipo, const std::string& usuario, const std::string& senha) {
-    EstadoVenda& v = Venda();
+std::string LiberaPorSupervisor(ContextoJanelas& dm, TLiberacao tipo, int codVenda, const std::string& usuario,
+                                const std::string& senha) {
     TAuthUser quem;
-    if (ConfereSupervisor(dm_, util::UpperCase(util::Trim(usuario)), senha, quem) != ResultadoSupervisor::Ok) {
-        Mensagem("Senha Inválida");
-        return false;
-    }
+    if (ConfereSupervisor(dm, util::UpperCase(util::Trim(usuario)), senha, quem) != ResultadoSupervisor::Ok)
+        return "Senha Inválida";
     static const char* const kAcao[] = {"LIBERAR VENDA", "LIBERAR DESCONTO", "", "LIBERAR PESO"};
     try {
-        db::Execute(db::Scoped{dm_.IBTransaction()},
+        db::Execute(db::Scoped{dm.IBTransaction()},
                     "INSERT INTO LOGS (COD_EMP, MODULO, TABELA, USUARIO, ACAO, OBS) VALUES (:EMP, 'MVNFCE', 'VENDAS', "
                     ":USU, :ACAO, :OBS)",
-                    {{"EMP", dm_.sessao.CodEmp},
+                    {{"EMP", dm.sessao.CodEmp},
                      {"USU", quem.COD_USUARIO},
                      {"ACAO", std::string(kAcao[static_cast<int>(tipo)])},
-                     {"OBS", "Venda " + std::to_string(v.CodVenda) + " liberada por " + quem.USUARIO + " (operador " +
-                                 std::to_string(dm_.sessao.CodUsu) + ")"}});
+                     {"OBS", "Venda " + std::to_string(codVenda) + " liberada por " + quem.USUARIO + " (operador " +
+                                 std::to_string(dm.sessao.CodUsu) + ")"}});
     } catch (const std::exception&) {
         // A release nobody can trace is no release.
-        Mensagem("Erro ao gravar a liberação");
+        return "Erro ao gravar a liberação";
+    }
+    return "";
+}
+
+bool TDadosCliente::Libera(TLiberacao tipo, const std::string& usuario, const std::string& senha) {
+    EstadoVenda& v = Venda();
+    if (const std::string m = LiberaPorSupervisor(dm_, tipo, v.CodVenda, usuario, senha); !m.empty()) {
+        Mensagem(m);
         return false;
     }
     if (tipo == TLiberacao::Venda) v.VendaLiberada = true;

@@ -44,6 +44,12 @@ std::string VerificaAlteracaoParcela(Currency valor, const std::string& emissao,
 // Which release the supervisor gives (the release window's Tag).
 enum class TLiberacao { Venda = 0, Desconto = 1, Peso = 3 };
 
+// A supervisor's release of sale `codVenda`, by his own sign-in and right,
+// written to LOGS naming him: "" when given, else the message ("Senha
+// Inválida", or "Erro ao gravar a liberação" when it could not be recorded).
+std::string LiberaPorSupervisor(ContextoJanelas& dm, TLiberacao tipo, int codVenda, const std::string& usuario,
+                                const std::string& senha);
+
 class TDadosCliente {
 public:
     explicit TDadosCliente(ContextoJanelas& dm);

@@ -1,7 +1,9 @@
 #include "pos/gerenciador/ped.h"
 
+#include "pos/checkout/cliente.h"
 #include "pos/contabil/contabil.h"
 #include "pos/core/consulta.h"
+#include "pos/paf/prevenda.h"
 
 #include "pos/sale/formas_pagamento.h"
 
@@ -53,8 +55,26 @@ void TVendasPED::LimpaNovaVenda() {
     Itens.clear();
 }
 
+void TVendasPED::LeParametros() {
+    const paf::TParametrosPreVenda p = paf::ParametrosDAV(dm_.IBDatabaseServer(), dm_.sessao.CodEmp);
+    ClientePadrao = p.ClientePadrao;
+    AtrasoMaximo = p.AtrasoMaximo;
+}
+
+bool TVendasPED::MostraSituacao() const { return ClienteAtivo && EdtCodcli != ClientePadrao; }
+
+bool TVendasPED::AtrasoExcedido(int dias) const {
+    return MostraSituacao() && !ClienteBloqueado && AtrasoMaximo > 0 && dias > AtrasoMaximo;
+}
+
+std::string TVendasPED::LiberaAtraso(const std::string& usuario, const std::string& senha) {
+    // As the other documents' entry screens release a customer in arrears.
+    return checkout::LiberaPorSupervisor(dm_, checkout::TLiberacao::Venda, EdtCodigo, usuario, senha);
+}
+
 std::string TVendasPED::EdtCodcliExit() {
     EdtNomecli.clear();
+    ClienteAtivo = ClienteBloqueado = false;
     try {
         TransactionScope scope(dm_.IBTransaction());
         const auto c = platform::db::QueryRow(
@@ -65,6 +85,8 @@ std::string TVendasPED::EdtCodcliExit() {
         else if (util::Trim((*c)["ATIVO_CLI"].AsString()) == "N") r = "Cliente Desativado!";
         else if (util::Trim((*c)["BLOQUEADO_CLI"].AsString()) == "S") r = "Cliente Bloqueado";
         else EdtNomecli = (*c)["NOME_CLI"].AsString();
+        ClienteAtivo = c && r != "Cliente Desativado!";
+        ClienteBloqueado = ClienteAtivo && !r.empty();
         scope.Commit();
         return r;
     } catch (const std::exception&) {
@@ -283,6 +305,15 @@ void TFechaVendaPED::FormasPagamento() {
         Promocao = q.Fields(0).AsCurrency();
         ForaPromocao = q.Fields(1).AsCurrency();
         q.Close();
+        try {
+            const auto p = platform::db::QueryRow(
+                dm_.IBTransaction(), "SELECT VALOR_MAXIMO_VENDAS, DESCONTO_TOTAL_VENDA FROM PARAMETROS WHERE COD_EMP = :EMP",
+                {{"EMP", dm_.sessao.CodEmp}});
+            ValorMaximo = p && !(*p)["VALOR_MAXIMO_VENDAS"].IsNull() ? (*p)["VALOR_MAXIMO_VENDAS"].AsCurrency() : Currency();
+            DescontoHabilitado = !p || util::Trim((*p)["DESCONTO_TOTAL_VENDA"].AsString()) != "N";
+        } catch (const std::exception&) {
+            Mensagem = "erro ao buscar os parâmetros";
+        }
         q.SetSQL("SELECT TIPO_CREDITO_CLI FROM CLIENTE WHERE COD_CLI = :COD");
         q.ParamByName("COD").SetAsInteger(tela_.EdtCodcli);
         q.Open();
@@ -320,11 +351,38 @@ void TFechaVendaPED::FormasPagamento() {
     }
 }
 
+void TFechaVendaPED::FormShow() {
+    try {
+        const auto p = db::QueryValue(db::Scoped{dm_.IBTransaction()},
+                                      "SELECT DESCONTO_MAXIMO_VENDA FROM PARAMETROS WHERE COD_EMP = :EMP",
+                                      {{"EMP", dm_.sessao.CodEmp}});
+        DescontoMaximo = p && !p->IsNull() ? p->AsCurrency() : Currency();
+    } catch (const std::exception&) {
+        Mensagem = "Erro ao buscar os Parâmetros";
+    }
+}
+
+bool TFechaVendaPED::DescontoMaximoAplicavel() const {
+    return ForaPromocao > Currency() && DescontoMaximo > Currency();
+}
+
+bool TFechaVendaPED::LiberaDesconto(const std::string& usuario, const std::string& senha) {
+    Mensagem = checkout::LiberaPorSupervisor(dm_, checkout::TLiberacao::Desconto, tela_.EdtCodigo, usuario, senha);
+    DescontoLiberado = Mensagem.empty();
+    if (DescontoLiberado) DescontoHabilitado = true;
+    return DescontoLiberado;
+}
+
+void TFechaVendaPED::RetiraLiberacao() { DescontoLiberado = DescontoHabilitado = false; }
+
+bool TFechaVendaPED::ValorAceito(Currency valor) const { return !(ValorMaximo > Currency() && valor > ValorMaximo); }
+
 void TFechaVendaPED::FormasComDesconto() {
     bool concede = false;
     for (const FormaPED& f : CDSFormas) concede = concede || f.CONCEDER_DESCONTO == "S";
     if (!concede) {
         Desconto = Currency();
+        DescontoHabilitado = false;
         Mensagem = "Formas de Pagamento não concedem desconto";
         return;
     }
@@ -384,6 +442,9 @@ bool TFechaVendaPED::BtnOkClick() {
         Mensagem = "Verifique o total dos cartões";
         return false;
     }
+    if (const Currency cheques = TotalizaFormasPagamento(CDSFormas, "CH"); cheques > Currency() && LancaCheques &&
+        util::Trim(dm_.RetornaStringTabela("LANCAR_CHEQUE_CAIXA", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp)) == "S")
+        LancaCheques(cheques);
     // Instalments need the customer's instalment form, which is not part of this screen yet.
     if (TotalizaFormasPagamento(CDSFormas, "PR") > Currency()) {
         Mensagem = "Verifique as formas de pagamento";

@@ -7,6 +7,7 @@
 
 #include <platform/sys/currency.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,19 @@ public:
     int EdtCodigo = 0;  // the sale once saved
 
     void LimpaNovaVenda();
+    // FormShow: the company's default cash-sale customer and maximum delay in days.
+    void LeParametros();
+    int ClientePadrao = 0, AtrasoMaximo = 0;
     // The exits of the header's codes: "" when accepted, else the message.
     std::string EdtCodcliExit();
+    // What the customer's exit found: a row that is not inactive, and whether it is blocked.
+    bool ClienteAtivo = false, ClienteBloqueado = false;
+    // The customer's situation is shown: found, not inactive (blocked or not), not the default customer.
+    bool MostraSituacao() const;
+    // The largest delay the situation left over the maximum needs a release; never for a blocked one.
+    bool AtrasoExcedido(int dias) const;
+    // The supervisor's release of that customer; "" when given, else the message.
+    std::string LiberaAtraso(const std::string& usuario, const std::string& senha);
     std::string EdtCodVendExit();
     std::string EdtCodTPVExit();
     std::string EdtNomeVend, EdtNomeTPV;
@@ -82,7 +94,23 @@ public:
 
     std::vector<FormaPED> CDSFormas;
     Currency AValor, Desconto, Promocao, ForaPromocao, EdtTroco;
+    // DESCONTO_MAXIMO_VENDA (a percentage) and VALOR_MAXIMO_VENDAS (the most a row takes).
+    Currency DescontoMaximo, ValorMaximo;
+    // PanelDesconto enabled, and a supervisor's release of the discount given.
+    bool DescontoHabilitado = true, DescontoLiberado = false;
     std::string Mensagem;
+
+    // FormShow: the maximum discount percentage.
+    void FormShow();
+    // F3: the maximum percentage applies (other items and the maximum above 0).
+    bool DescontoMaximoAplicavel() const;
+    // F4: the supervisor's release of a discount (his sign-in and right); true
+    // when given, the panel then enabled; else Mensagem tells why.
+    bool LiberaDesconto(const std::string& usuario, const std::string& senha);
+    // Leaving the discount edits for another control withdraws the release.
+    void RetiraLiberacao();
+    // A row's value as the grid takes it: above ValorMaximo it is refused (false).
+    bool ValorAceito(Currency valor) const;
 
     // The offered payment forms (cash starts with the amount due).
     void FormasPagamento();
@@ -93,6 +121,8 @@ public:
     void CalculaTroco();
     // "&OK": true when the sale was recorded (payment rows and change row).
     bool BtnOkClick();
+    // The cheques of the sale's "CH" rows (their total) when LANCAR_CHEQUE_CAIXA is "S".
+    std::function<void(Currency total)> LancaCheques;
 
 private:
     void AtualizaVenda();

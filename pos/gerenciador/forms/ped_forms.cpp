@@ -5,6 +5,7 @@
 
 #include "pos/gerenciador/forms/controles.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
+#include "pos/gerenciador/forms/janelas_pdv.h"
 
 #include <common/dialog.h>
 
@@ -40,6 +41,11 @@ void LinhaVazia(ui::StringGrid* g) {
 }
 
 }  // namespace
+
+JanelasPDV& JanelasDoPDV() {
+    static JanelasPDV j;
+    return j;
+}
 
 TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
     : TFrmMestreDetalhe(owner, AmbientePronto().dm->IBDatabaseServer(), common::BarraPropria(ui::VK_F5),
@@ -81,11 +87,14 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
     // The header's codes are checked on leaving (not for the tool bar): the
     // name, or the message with the focus back; the sale type saves the header
     // once the codes are all there.
-    const auto naBarra = [this] {
+    // A lookup or another window opened over the screen leaves the code the
+    // active control: nobody moved on from it.
+    const auto naBarra = [this](const ui::Control* campo) {
         const ui::Control* a = ActiveControl();
-        // Closing, or the header already saved: nobody moved on from the field.
-        return a == BotaoGravar || a == BtnFechar || a == BotaoSair || !Visible() || !Panel3->Enabled();
+        return a == BotaoGravar || a == BtnFechar || a == BotaoSair || !Visible() || (campo && a == campo);
     };
+    // Closing, or the header already saved: nobody moved on from the field.
+    const auto noCabecalho = [this, naBarra](const ui::Control* campo) { return naBarra(campo) || !Panel3->Enabled(); };
     const auto confere = [this](ui::Edit* cod, ui::Edit* nome, const std::string& m, const std::string& achado) {
         nome->SetText(m.empty() ? achado : std::string());
         if (m.empty()) return true;
@@ -93,32 +102,38 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
         cod->SetFocus();
         return false;
     };
-    EdtCodcli->OnExit = [this, naBarra, confere](ui::Component&) {
-        if (naBarra()) return;
+    EdtCodcli->OnExit = [this, noCabecalho, confere](ui::Component&) {
+        // The situation and release windows take the focus from the code: that exit is not checked again.
+        if (noCabecalho(EdtCodcli) || conferindoCliente_) return;
+        conferindoCliente_ = true;
         ped_->EdtCodcli = Inteiro(EdtCodcli);
+        ped_->ClienteAtivo = ped_->ClienteBloqueado = false;
         const std::string m = util::Trim(EdtCodcli->Text()).empty() ? "Erro ao Buscar o Cliente" : ped_->EdtCodcliExit();
         confere(EdtCodcli, EdtNomecli, m, ped_->EdtNomecli);
+        ConfereSituacao();
+        conferindoCliente_ = false;
     };
-    EdtCodVend->OnExit = [this, naBarra, confere](ui::Component&) {
-        if (naBarra() || util::Trim(EdtCodVend->Text()).empty()) return;
+    EdtCodVend->OnExit = [this, noCabecalho, confere](ui::Component&) {
+        if (noCabecalho(EdtCodVend) || util::Trim(EdtCodVend->Text()).empty()) return;
         ped_->EdtCodVend = Inteiro(EdtCodVend);
         confere(EdtCodVend, EdtNomeVend, ped_->EdtCodVendExit(), ped_->EdtNomeVend);
     };
-    EdtCodTPV->OnExit = [this, naBarra, confere](ui::Component&) {
-        if (naBarra()) return;
+    EdtCodTPV->OnExit = [this, noCabecalho, confere](ui::Component&) {
+        if (noCabecalho(EdtCodTPV)) return;
         ped_->EdtCodTPV = Inteiro(EdtCodTPV);
         if (!confere(EdtCodTPV, EdtNomeTPV, ped_->EdtCodTPVExit(), ped_->EdtNomeTPV)) return;
         for (ui::Edit* e : {EdtCodcli, EdtCodVend, EdtCodTPV})
             if (util::Trim(e->Text()).empty()) return e->SetFocus();
         BtnGravarClick();
     };
-    EdtCodPro->OnExit = [this](ui::Component&) {
-        if (util::Trim(EdtCodPro->Text()).empty()) return;
+    EdtCodPro->OnExit = [this, naBarra](ui::Component&) {
+        if (util::Trim(EdtCodPro->Text()).empty() || naBarra(nullptr) || ActiveControl() == GradeLinhas) return;
         produto_ = {};
         const std::string m = ped_->EdtCodProExit(EdtCodPro->Text(), produto_);
         if (!m.empty()) {
             ui::ShowMessage(m);
             EdtNomePro->Clear();
+            EdtCodPro->SetFocus();
             return;
         }
         EdtNomePro->SetText(produto_.NOME_PRO);
@@ -136,12 +151,36 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
     BotaoGravar = Botao(this, this, "BtnGravar", "Salvar (F6)", 8, 4, 110, 30, [this] { BtnGravarClick(); });
     BtnFechar = Botao(this, this, "BtnFechar", "Fechar (F5)", 126, 4, 110, 30, [this] { BtnFecharClick(); });
     BotaoSair = Botao(this, this, "BtnSair", "Sair [ESC]", 244, 4, 110, 30, [this] { Close(); });
-    OnShow = [this](ui::Component&) { LimpaNovaVenda(); };
+    OnShow = [this](ui::Component&) {
+        ped_->LeParametros();
+        LimpaNovaVenda();
+    };
     Criado();
 }
 
+void TFrmVendasPED::ConfereSituacao() {
+    if (!ped_->MostraSituacao()) return;
+    const JanelasPDV& j = JanelasDoPDV();
+    const int dias = j.SituacaoCliente ? j.SituacaoCliente(this, 2, ped_->EdtCodcli) : 0;
+    if (!ped_->AtrasoExcedido(dias)) return;
+    ui::ShowMessage("O Cliente ultrapassou o atrazo máximo");
+    std::string usuario, senha;
+    if (j.PedeLiberacao && j.PedeLiberacao(this, 3, "", usuario, senha)) {
+        const std::string m = ped_->LiberaAtraso(usuario, senha);
+        if (m.empty()) return;
+        ui::ShowMessage(m);
+    }
+    EdtCodcli->SetFocus();
+}
+
 void TFrmVendasPED::TeclaDaJanela(ui::Word& k, ui::ShiftState) {
-    if (k == ui::VK_F2 && EdtCodVend->Focused()) {
+    if (k == ui::VK_F2 && EdtCodcli->Focused()) {
+        k = 0;
+        if (JanelasDoPDV().ConsultaCliente) JanelasDoPDV().ConsultaCliente(this, 7, EdtCodcli, EdtNomecli);
+    } else if (k == ui::VK_F10) {
+        k = 0;
+        if (JanelasDoPDV().MenuFiscal) JanelasDoPDV().MenuFiscal(this);
+    } else if (k == ui::VK_F2 && EdtCodVend->Focused()) {
         k = 0;
         consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, AmbientePronto().dm->IBDatabaseServer()), 4,
                                  EdtCodVend, EdtNomeVend, EdtCodTPV);
@@ -203,15 +242,27 @@ void TFrmVendasPED::BtnGravaClick() {
     const std::string m = ped_->BtnGravaClick(produto_.COD_PRO, Valor(EdtQuant->Text()), Valor(EdtValorUnit->Text()),
                                               Valor(EdtDescVr->Text()), produto_.Promocao);
     if (!m.empty()) ui::ShowMessage(m);
+    // A quantity or price of 0 is typed again; the line stays.
+    if (m == "Digite a Quantidade" || m == "Digite o Valor Unitário") {
+        (m == "Digite a Quantidade" ? EdtQuant : EdtValorUnit)->SetFocus();
+        return;
+    }
     produto_ = {};
     for (ui::Edit* e : {EdtCodPro, EdtNomePro, EdtValorUnit, EdtDescVr}) e->Clear();
     EdtQuant->SetText("1");
     BuscaItens();
+    if (Visible() && EdtCodPro->Enabled()) EdtCodPro->SetFocus();
 }
 
 bool TFrmVendasPED::CancelaItem() {
     const int r = LinhaAtual();
     if (r < 0 || r >= static_cast<int>(ped_->Itens.size())) return false;
+    // The last line left is refused before anything is asked.
+    if (const std::string m = ped_->BtnCancelarClick(ped_->Itens[static_cast<std::size_t>(r)].ORDEM, false); !m.empty()) {
+        ui::ShowMessage(m);
+        BuscaItens();
+        return false;
+    }
     const bool sim = ui::MessageBox("Confirma o Cancelamento do Item?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
     const std::string m = ped_->BtnCancelarClick(ped_->Itens[static_cast<std::size_t>(r)].ORDEM, sim);
     if (!m.empty()) ui::ShowMessage(m);
@@ -241,6 +292,8 @@ void TFrmVendasPED::ItensLidos() {
 }
 
 void TFrmVendasPED::BtnFecharClick() {
+    // The tool bar takes the focus first: the field left runs its exit.
+    if (Visible() && BtnFechar->CanFocus()) BtnFechar->SetFocus();
     if (ped_->EdtCodigo == 0) return;
     TFrmFechaVendaPED f(this, *this);
     f.ShowModal();
@@ -250,6 +303,10 @@ void TFrmVendasPED::BtnFecharClick() {
 TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) : TForm(owner), tela_(tela) {
     AmbienteNFCe& a = AmbientePronto();
     fecha_ = std::make_unique<TFechaVendaPED>(*a.dm, *a.fiscal, tela.Logica());
+    fecha_->LancaCheques = [this](Currency total) {
+        if (const auto& lanca = JanelasDoPDV().LancaCheques)
+            lanca(this, tela_.Logica().EdtCodigo, total, tela_.Logica().EdtCodcli);
+    };
     SetName("FrmFechaVendaPED");
     SetCaption("Formas Pagamento");
     SetPosition(ui::Position::ScreenCenter);
@@ -258,20 +315,36 @@ TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) 
     Rotulo(this, this, "lblFormas", "Formas de Pagamentos", 8, 8, 300, 18);
     DBGridFormas = Novo<ui::StringGrid>(this, this, "DBGridFormas", 8, 28, 504, 220);
     Grade(DBGridFormas, {{"Forma", 300}, {"Valor", 150}});
-    auto* pd = Novo<ui::GroupBox>(this, this, "PanelDesconto", 8, 254, 330, 70);
+    auto* pd = PanelDesconto = Novo<ui::GroupBox>(this, this, "PanelDesconto", 8, 254, 330, 70);
     pd->SetCaption("Desconto");
     Rotulo(this, pd, "lblValor", "Valor (R$)", 8, 20, 100, 16);
     EdtValorDesconto = Novo<ui::Edit>(this, pd, "EdtValorDesconto", 8, 38, 140, 24);
     Rotulo(this, pd, "lblPerc", "Percentual(%)", 160, 20, 100, 16);
     EdtPercentualDesconto = Novo<ui::Edit>(this, pd, "EdtPercentualDesconto", 160, 38, 140, 24);
-    EdtValorDesconto->OnExit = [this](ui::Component&) {
-        fecha_->DescontoPorValor(Valor(EdtValorDesconto->Text()));
+    // Each discount edit's exit; the release lasts while the focus stays in the two.
+    const auto saiDoDesconto = [this](ui::Edit* edit, ui::Edit* outro, bool percentual) {
+        const Currency v = Valor(edit->Text());
+        if (v < Currency()) {
+            ui::ShowMessage("Valor do Desconto não pode ser negativo");
+            edit->SetFocus();
+            return;
+        }
+        if (percentual) fecha_->DescontoPorPercentual(v);
+        else fecha_->DescontoPorValor(v);
+        if (fecha_->Desconto == Currency()) {
+            EdtValorDesconto->Clear();
+            EdtPercentualDesconto->Clear();
+        } else if (percentual) {
+            EdtValorDesconto->SetText(Moeda(fecha_->Desconto));
+        }
+        if (ActiveControl() != outro) fecha_->RetiraLiberacao();
         Mostra();
     };
-    EdtPercentualDesconto->OnExit = [this](ui::Component&) {
-        fecha_->DescontoPorPercentual(Valor(EdtPercentualDesconto->Text()));
-        EdtValorDesconto->SetText(Moeda(fecha_->Desconto));
-        Mostra();
+    EdtValorDesconto->OnExit = [this, saiDoDesconto](ui::Component&) {
+        saiDoDesconto(EdtValorDesconto, EdtPercentualDesconto, false);
+    };
+    EdtPercentualDesconto->OnExit = [this, saiDoDesconto](ui::Component&) {
+        saiDoDesconto(EdtPercentualDesconto, EdtValorDesconto, true);
     };
     Rotulo(this, this, "lblTroco", "TROCO", 350, 262, 80, 18);
     EdtTroco = Novo<ui::Label>(this, this, "EdtTroco", 350, 284, 160, 24);
@@ -290,11 +363,41 @@ TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) 
         } else if (k == 'G' && s.Has(ui::ssCtrl)) {
             if (TFiscalECF* ecf = AmbientePronto().ecf) ecf->AbreGavetaECF();
             k = 0;
+        } else if (k == ui::VK_F2) {
+            k = 0;
+            if (JanelasDoPDV().TotalProdutos) JanelasDoPDV().TotalProdutos(this, fecha_->Promocao, fecha_->ForaPromocao);
+        } else if (k == ui::VK_F3) {
+            k = 0;
+            DescontoMaximo();
+        } else if (k == ui::VK_F4) {
+            k = 0;
+            LiberaDesconto();
         }
+    };
+    OnShow = [this](ui::Component&) {
+        fecha_->FormShow();
+        Mostra();
     };
     fecha_->FormasPagamento();
     Mostra();
     Criado();
+}
+
+void TFrmFechaVendaPED::DescontoMaximo() {
+    if (!fecha_->DescontoMaximoAplicavel()) return;
+    EdtPercentualDesconto->SetText(sys::FormatFloat("0.00", fecha_->DescontoMaximo.ToDouble()));
+    EdtPercentualDesconto->OnExit(*EdtPercentualDesconto);
+}
+
+bool TFrmFechaVendaPED::LiberaDesconto() {
+    const JanelasPDV& j = JanelasDoPDV();
+    std::string usuario, senha;
+    const std::string status = "Desconto Máximo: " + sys::FormatFloat("0.00", fecha_->DescontoMaximo.ToDouble());
+    if (!j.PedeLiberacao || !j.PedeLiberacao(this, 1, status, usuario, senha)) return false;
+    const bool liberado = fecha_->LiberaDesconto(usuario, senha);
+    Mostra();
+    if (liberado) EdtPercentualDesconto->SetFocus();
+    return liberado;
 }
 
 void TFrmFechaVendaPED::Mostra() {
@@ -306,6 +409,7 @@ void TFrmFechaVendaPED::Mostra() {
     }
     fecha_->CalculaTroco();
     EdtTroco->SetCaption(Moeda(fecha_->EdtTroco));
+    PanelDesconto->SetEnabled(fecha_->DescontoHabilitado);
     if (!fecha_->Mensagem.empty()) {
         ui::ShowMessage(fecha_->Mensagem);
         fecha_->Mensagem.clear();
@@ -314,7 +418,11 @@ void TFrmFechaVendaPED::Mostra() {
 
 void TFrmFechaVendaPED::LeGrade() {
     auto& f = fecha_->CDSFormas;
-    for (std::size_t i = 0; i < f.size(); ++i) f[i].VALOR = Valor(DBGridFormas->Cells(1, static_cast<int>(i) + 1));
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        // A value over the most a payment takes is not taken: the row keeps its value.
+        const Currency v = Valor(DBGridFormas->Cells(1, static_cast<int>(i) + 1));
+        if (fecha_->ValorAceito(v)) f[i].VALOR = v;
+    }
 }
 
 void TFrmFechaVendaPED::BtnOkClick() {

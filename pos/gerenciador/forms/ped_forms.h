@@ -48,8 +48,13 @@ private:
     std::vector<std::vector<std::string>> LinhasDeTexto() override;
     void ItensLidos() override;  // the totals and the cancelled lines' colour
     void FechaDocumento() override { BtnFecharClick(); }
-    // F2 the seller's and the sale type's look-ups, F6 saves the header, ESC leaves.
+    // F2 the customer's, the seller's and the sale type's look-ups, F6 saves
+    // the header, F10 the fiscal menu, ESC leaves.
     void TeclaDaJanela(platform::ui::Word& key, platform::ui::ShiftState shift) override;
+    // A customer other than the default one: his situation, and the
+    // supervisor's release when he is over the maximum delay.
+    void ConfereSituacao();
+    bool conferindoCliente_ = false;
     std::unique_ptr<TVendasPED> ped_;
     TVendasPED::Produto produto_;
 };
@@ -58,6 +63,7 @@ class TFrmFechaVendaPED : public common::TForm {
 public:
     TFrmFechaVendaPED(platform::ui::Component* owner, TFrmVendasPED& tela);
 
+    platform::ui::GroupBox* PanelDesconto;
     platform::ui::Edit *EdtValorDesconto, *EdtPercentualDesconto;
     platform::ui::Label* EdtTroco;
     platform::ui::StringGrid* DBGridFormas;
@@ -66,6 +72,10 @@ public:
     void LeGrade();
     void Mostra();
     void BtnOkClick();
+    // F3: the maximum percentage through the percentage's exit.
+    void DescontoMaximo();
+    // F4: the supervisor's release; true when given (the panel open, the percentage focused).
+    bool LiberaDesconto();
 
 private:
     TFrmVendasPED& tela_;

@@ -4,6 +4,7 @@
 #include "pos/gerenciador/tests/fixture.h"
 
 #include <platform/sys/datetime.h>
+#include <platform/util/password.h>
 
 namespace pos {
 namespace {
@@ -312,6 +313,136 @@ TEST_F(PED, ConsultaCancelaVendaFechadaComPagamentosParcelasECartao) {
           "SELECT COUNT(*) FROM ITENS_VENDA WHERE COALESCE(VENDA_CANCELADA, 0) = 0 AND COD_VEN = " + ven})
         EXPECT_EQ(Um(sql), "0") << sql;
     EXPECT_EQ(Um("SELECT COUNT(*) FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = " + ven + " + 1000"), "1");
+}
+
+// The closing's discount: F3 gives the maximum percentage over the items
+// outside promotion; the panel closed by DESCONTO_TOTAL_VENDA opens only on a
+// supervisor's own sign-in and right (F4), recorded in LOGS; leaving the edits
+// withdraws it; a row takes no more than VALOR_MAXIMO_VENDAS.
+TEST_F(PED, DescontoMaximoELiberacaoDoSupervisor) {
+    Sql({"UPDATE PARAMETROS SET DESCONTO_MAXIMO_VENDA = 5, DESCONTO_TOTAL_VENDA = 'N', VALOR_MAXIMO_VENDAS = 500 WHERE "
+         "COD_EMP = 1",
+         "UPDATE OR INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N') MATCHING "
+         "(COD_GRUPO)",
+         "UPDATE OR INSERT INTO USUARIO (COD_USU, NOME_USU, SENHA_USU, COD_GRUPO) VALUES (2, 'ANA', '" +
+             platform::util::HashPassword("9", 1000) + "', 2) MATCHING (COD_USU)"});
+    dm.sessao.CodUsu = 2;
+    gerenciador::TVendasPED tela(dm, *fiscal);
+    tela.LimpaNovaVenda();
+    tela.EdtCodcli = Cliente();
+    tela.EdtCodVend = tela.EdtCodTPV = 1;
+    tela.EdtNumero = "321";
+    ASSERT_EQ(tela.BtnGravarClick(), "");
+    ASSERT_EQ(tela.BtnGravaClick(2701, C("2"), C("40"), C("0"), true), "");
+    ASSERT_EQ(tela.BtnGravaClick(2702, C("1"), C("20"), C("0"), false), "");
+
+    gerenciador::TFechaVendaPED f(dm, *fiscal, tela);
+    f.FormasPagamento();
+    f.FormShow();
+    ASSERT_EQ(f.Mensagem, "");
+    EXPECT_FALSE(f.DescontoHabilitado);
+    EXPECT_EQ(f.DescontoMaximo, C("5"));
+    EXPECT_TRUE(f.ValorAceito(C("500")));
+    EXPECT_FALSE(f.ValorAceito(C("500,01")));
+    ASSERT_TRUE(f.DescontoMaximoAplicavel());
+    f.DescontoPorPercentual(f.DescontoMaximo);
+    EXPECT_EQ(f.Desconto, C("1"));  // 5 % of the 20 outside promotion, not of the 100
+    EXPECT_EQ(f.CDSFormas.front().VALOR, C("99"));
+
+    struct Caso {
+        const char *usuario, *senha, *mensagem;
+    };
+    for (const Caso& c : {Caso{"ANA", "9", "Senha Inválida"},  // a cashier's own password releases nothing
+                          Caso{"ADM", "errada", "Senha Inválida"}, Caso{"NINGUEM", "1234", "Senha Inválida"},
+                          Caso{" adm ", "1234", ""}}) {
+        SCOPED_TRACE(c.usuario);
+        EXPECT_EQ(f.LiberaDesconto(c.usuario, c.senha), !*c.mensagem);
+        EXPECT_EQ(f.Mensagem, c.mensagem);
+        EXPECT_EQ(f.DescontoLiberado, !*c.mensagem);
+        EXPECT_EQ(f.DescontoHabilitado, !*c.mensagem);
+    }
+    EXPECT_EQ(Um("SELECT LIST(USUARIO || '/' || ACAO || '/' || OBS) FROM LOGS WHERE ACAO = 'LIBERAR DESCONTO'"),
+              "1/LIBERAR DESCONTO/Venda " + std::to_string(tela.EdtCodigo) + " liberada por ADM (operador 2)");
+    f.RetiraLiberacao();
+    EXPECT_FALSE(f.DescontoLiberado);
+    EXPECT_FALSE(f.DescontoHabilitado);
+
+    // No maximum, or nothing outside promotion: F3 gives nothing.
+    f.DescontoMaximo = Currency();
+    EXPECT_FALSE(f.DescontoMaximoAplicavel());
+    f.DescontoMaximo = C("5");
+    f.ForaPromocao = Currency();
+    EXPECT_FALSE(f.DescontoMaximoAplicavel());
+}
+
+// The customer's situation follows every customer found and not inactive
+// other than the default one; over the maximum delay (never for a blocked
+// one) the supervisor releases him.
+TEST_F(PED, ClienteEmAtrasoPedeLiberacao) {
+    Sql({"UPDATE PARAMETROS SET CLIENTE_PADRAO_VENDA = 901, ATRASO_MAXIMO = 10 WHERE COD_EMP = 1",
+         "UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (901, 'PADRAO', 'S', 'N') "
+         "MATCHING (COD_CLI)",
+         "UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (902, 'ANA', 'S', 'N') "
+         "MATCHING (COD_CLI)",
+         "UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (903, 'BIA', 'N', 'N') "
+         "MATCHING (COD_CLI)",
+         "UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (904, 'CAIO', 'S', 'S') "
+         "MATCHING (COD_CLI)"});
+    gerenciador::TVendasPED tela(dm, *fiscal);
+    tela.LeParametros();
+    EXPECT_EQ(tela.ClientePadrao, 901);
+    EXPECT_EQ(tela.AtrasoMaximo, 10);
+    struct Caso {
+        int cliente;
+        bool situacao;
+        int dias;
+        bool liberacao;
+    };
+    for (const Caso& c : {Caso{901, false, 30, false}, Caso{902, true, 10, false}, Caso{902, true, 11, true},
+                          Caso{903, false, 30, false}, Caso{904, true, 30, false}, Caso{999999, false, 30, false}}) {
+        SCOPED_TRACE(std::to_string(c.cliente) + " " + std::to_string(c.dias));
+        tela.EdtCodcli = c.cliente;
+        tela.EdtCodcliExit();
+        EXPECT_EQ(tela.MostraSituacao(), c.situacao);
+        EXPECT_EQ(tela.AtrasoExcedido(c.dias), c.liberacao);
+    }
+    tela.AtrasoMaximo = 0;  // no limit
+    tela.EdtCodcli = 902;
+    tela.EdtCodcliExit();
+    EXPECT_FALSE(tela.AtrasoExcedido(365));
+    EXPECT_EQ(tela.LiberaAtraso("ADM", "errada"), "Senha Inválida");
+    EXPECT_EQ(tela.LiberaAtraso("ADM", "1234"), "");
+}
+
+// A payment with cheques opens their entry when the company enters cheques at
+// the cash register, with the cheques' total.
+TEST_F(PED, ChequesLancadosQuandoOCaixaLancaCheques) {
+    Sql({"UPDATE OR INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_TEF, USAR_PAF_ECF) VALUES (4, 'CHEQUE', "
+         "'CH', 'N', 'S') MATCHING (CODIGO)",
+         "UPDATE OR INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE) VALUES (1, 1, 4, '04') "
+         "MATCHING (COD_CAIXA, COD_EMP, COD_FORMA)",
+         "UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI, TIPO_CREDITO_CLI) VALUES (905, "
+         "'DUDA', 'S', 'N', 'CH') MATCHING (COD_CLI)"});
+    for (const char* lanca : {"N", "S"}) {
+        SCOPED_TRACE(lanca);
+        Sql({std::string("UPDATE PARAMETROS SET LANCAR_CHEQUE_CAIXA = '") + lanca + "' WHERE COD_EMP = 1"});
+        gerenciador::TVendasPED tela(dm, *fiscal);
+        tela.LimpaNovaVenda();
+        tela.EdtCodcli = 905;
+        tela.EdtCodVend = tela.EdtCodTPV = 1;
+        tela.EdtNumero = "41";
+        ASSERT_EQ(tela.BtnGravarClick(), "");
+        ASSERT_EQ(tela.BtnGravaClick(2702, C("1"), C("50"), C("0"), false), "");
+        gerenciador::TFechaVendaPED f(dm, *fiscal, tela);
+        std::vector<Currency> lancados;
+        f.LancaCheques = [&](Currency total) { lancados.push_back(total); };
+        f.FormasPagamento();
+        ASSERT_EQ(f.CDSFormas.back().TIPO, "CH");
+        f.CDSFormas.front().VALOR = C("20");
+        f.CDSFormas.back().VALOR = C("30");
+        ASSERT_TRUE(f.BtnOkClick()) << f.Mensagem;
+        EXPECT_EQ(lancados, *lanca == 'S' ? std::vector<Currency>{C("30")} : std::vector<Currency>{});
+    }
 }
 
 }  // namespace

@@ -726,7 +726,8 @@ TEST_F(Janelas, VendaPEDLinhasNaGradeECancelamentoDaLinhaEscolhida) {
     };
     EXPECT_EQ(itens(), "1:" + arroz + ":0 2:9101:0 3:9102:0");
     // The row chosen is the line cancelled: asked, No keeps it, Yes cancels it
-    // (shown in red and out of the totals); the last line left is refused.
+    // (shown in red and out of the totals); the last line left is refused
+    // before anything is asked.
     struct Cancela {
         int linha, resposta;
         bool cancelou;
@@ -743,7 +744,7 @@ TEST_F(Janelas, VendaPEDLinhasNaGradeECancelamentoDaLinhaEscolhida) {
         Messages().Answer(c.resposta);
         EXPECT_EQ(f.CancelaItem(), c.cancelou);
         ASSERT_FALSE(Messages().Shown().empty());
-        EXPECT_EQ(Messages().Shown().front().text, "Confirma o Cancelamento do Item?");
+        EXPECT_EQ(Messages().Shown().size(), 1u);
         EXPECT_EQ(Messages().Last().text, *c.aviso ? c.aviso : "Confirma o Cancelamento do Item?");
         std::string esperado = c.itens;
         esperado.replace(esperado.find('A'), 1, arroz);

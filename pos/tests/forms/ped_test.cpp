@@ -1,0 +1,190 @@
+// The PED sale from the program's start on the demo station: its menu entry,
+// the entry screen's and the closing's keys reaching the till's windows (the
+// customer lookup and situation, the products' totals, the supervisor's
+// release of the discount).
+#include "pos/demo_aux.h"
+#include "pos/forms/cliente_forms.h"
+#include "pos/forms/liberacao_forms.h"
+#include "pos/forms/login_form.h"
+#include "pos/forms/menu_fiscal.h"
+#include "pos/forms/ped_janelas.h"
+#include "pos/forms/produto_forms.h"
+#include "pos/gerenciador/forms/ped_forms.h"
+#include "pos/sale/demo_venda.h"
+#include "pos/startup.h"
+
+#include <db/demo_station.h>
+#include <platform/db/lookup.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+#include <platform/util/password.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace pos {
+namespace {
+
+namespace sys = platform::sys;
+namespace ui = platform::ui;
+
+class VendaPEDNaPartida : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        setenv("MV_HOME", home.Path().c_str(), 1);
+        setenv("MV_DATA", dados.Path().c_str(), 1);
+    }
+    void TearDown() override {
+        gerenciador::Ambiente() = {};
+        gerenciador::ItensVendaNFCe() = nullptr;
+        DesligaJanelasPED();
+        MenuFiscal() = {};
+        unsetenv("MV_HOME");
+        unsetenv("MV_DATA");
+        UiTest::TearDown();
+    }
+    // The program started on a fresh demo station, ADM signed in.
+    void Inicia(Programa& p) {
+        db::PrepareDemoStation(home.Path(), dados.Path(), /*asyncWrites=*/true);
+        PreparaArquivoAuxiliarDemo(home.Path());
+        p.FrmPadraoPafECf = std::make_unique<TFrmPadraoPafECf>();
+        p.DM = std::make_unique<TDM>();
+        p.ECF = std::make_unique<devices::ecf::TOrviECF>();
+        p.Fiscal = std::make_unique<TFiscalECF>(*p.DM, *p.ECF);
+        OnNextModal([](ui::Form& f) {
+            auto& login = dynamic_cast<TFrmSenha&>(f);
+            login.Edtusu->SetText("ADM");
+            login.Edtsenha->SetText("1234");
+            login.BtnOKClick();
+        });
+        ASSERT_TRUE(CriaDataModule(p, {}));
+        GravaDadosDemoVenda(p.DM->IBDatabaseServer());
+    }
+    void Sql(Programa& p, const std::string& sql) {
+        platform::db::Execute(platform::db::Scoped{p.DM->IBDatabaseServer().DefaultTransaction()}, sql);
+    }
+    static ui::MenuItem& Item(ui::MenuItem& pai, const std::string& nome) {
+        for (int i = 0; i < pai.Count(); ++i)
+            if (pai.Items(i).Name() == nome) return pai.Items(i);
+        throw std::runtime_error(nome + " not in the menu");
+    }
+    sys::TempFolder home{"pos-ped-home"}, dados{"pos-ped-dados"};
+};
+
+TEST_F(VendaPEDNaPartida, TeclasDaTelaEDoFechamentoAbremAsJanelasDoCaixa) {
+    Programa p;
+    Inicia(p);
+    for (const std::string& sql :
+         {std::string("UPDATE FORMAS_PAGAMENTO SET USAR_PAF_ECF = 'S', CONCEDER_DESCONTO = 'S' WHERE CODIGO = 1"),
+          std::string("UPDATE OR INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE) VALUES (1, 1, "
+                      "1, '01') MATCHING (COD_CAIXA, COD_EMP, COD_FORMA)"),
+          std::string("UPDATE OR INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (1, 'BALCAO', 'S') "
+                      "MATCHING (COD_VEND)"),
+          std::string("UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (950, "
+                      "'ANA PRAZO', 'S', 'N') MATCHING (COD_CLI)"),
+          std::string("UPDATE PARAMETROS SET DESCONTO_MAXIMO_VENDA = 10, DESCONTO_TOTAL_VENDA = 'N', "
+                      "CLIENTE_PADRAO_VENDA = 1 WHERE COD_EMP = 1"),
+          std::string("UPDATE OR INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', "
+                      "'N') MATCHING (COD_GRUPO)"),
+          "UPDATE OR INSERT INTO USUARIO (COD_USU, NOME_USU, SENHA_USU, COD_GRUPO) VALUES (2, 'ANA', '" +
+              platform::util::HashPassword("9", 1000) + "', 2) MATCHING (COD_USU)"})
+        Sql(p, sql);
+    TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
+    f.Liga(p.DM.get(), p.Fiscal.get(), nullptr);
+    f.Show();
+    ProcessEvents();
+    bool abriu = false, situacao = false, totais = false, fechou = false;
+    OnNextModal([&](ui::Form& form) {
+        auto& v = dynamic_cast<gerenciador::TFrmVendasPED&>(form);
+        abriu = true;
+        // F2 in the customer code: the till's customer lookup, Tag 7.
+        Focus(*v.EdtCodcli);
+        OnNextModal([](ui::Form& c) {
+            auto& l = dynamic_cast<fechamento::TFrmConsCli&>(c);
+            EXPECT_EQ(l.Consulta.Tag, 7);
+            l.ComboCons->SetItemIndex(0);
+            l.EdtCons->SetText("950");
+            l.Pesquisa();
+            l.Escolhe();
+        });
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(v.EdtCodcli->Text(), "950");
+        EXPECT_EQ(v.EdtNomecli->Text(), "ANA PRAZO");
+        // Leaving a customer other than the default one shows his situation, Tag 2.
+        OnNextModal([&](ui::Form& s) {
+            EXPECT_EQ(dynamic_cast<fechamento::TFrmSitCli&>(s).Tag(), 2);
+            situacao = true;
+            s.Close();
+        });
+        Focus(*v.EdtCodVend);
+        ASSERT_TRUE(situacao);
+        v.EdtCodVend->SetText("1");
+        v.EdtCodTPV->SetText("1");
+        v.EdtNumero->SetText("77");
+        ASSERT_TRUE(v.BtnGravarClick()) << (Messages().Shown().empty() ? "" : Messages().Last().text);
+        v.EdtCodPro->SetText("7896006711117");
+        v.EdtCodPro->OnExit(*v.EdtCodPro);
+        v.BtnGravaClick();
+        ASSERT_EQ(v.EdtTotalLiq->Caption(), "27,90");
+        OnNextModal([&](ui::Form& fm) {
+            auto& c = dynamic_cast<gerenciador::TFrmFechaVendaPED&>(fm);
+            EXPECT_FALSE(c.PanelDesconto->Enabled());  // DESCONTO_TOTAL_VENDA = 'N'
+            // F2: the products' totals.
+            OnNextModal([&](ui::Form& t) {
+                auto& tp = dynamic_cast<TFrmTotalProdutos&>(t);
+                EXPECT_EQ(tp.EdtPromocao->Caption(), "0,00");
+                EXPECT_EQ(tp.EdtForaPromocao->Caption(), "27,90");
+                totais = true;
+                t.Close();
+            });
+            Focus(*c.DBGridFormas);
+            PressKey(ui::VK_F2);
+            ASSERT_TRUE(totais);
+            // F3: the maximum percentage, without any release.
+            PressKey(ui::VK_F3);
+            EXPECT_EQ(c.EdtPercentualDesconto->Text(), "10,00");
+            EXPECT_EQ(c.EdtValorDesconto->Text(), "2,79");
+            EXPECT_EQ(c.DBGridFormas->Cells(1, 1), "25,11");
+            EXPECT_FALSE(c.PanelDesconto->Enabled());
+            // F4: the cashier's own password opens nothing; the supervisor's opens the panel.
+            struct Caso {
+                const char *usuario, *senha;
+                bool liberado;
+            };
+            for (const Caso& k : {Caso{"ANA", "9", false}, Caso{"ADM", "errada", false}, Caso{"ADM", "1234", true}}) {
+                SCOPED_TRACE(std::string(k.usuario) + "/" + k.senha);
+                Messages().Clear();
+                OnNextModal([k](ui::Form& s) {
+                    auto& l = dynamic_cast<fechamento::TFrmSenhaLiberaVenda&>(s);
+                    EXPECT_EQ(l.Caption(), "Liberar Desconto");
+                    EXPECT_EQ(l.Status->Caption(), "Desconto Máximo: 10,00");
+                    l.EdtUsuario->SetText(k.usuario);
+                    l.EdtSenha->SetText(k.senha);
+                    l.SetModalResult(ui::mrOk);
+                });
+                Focus(*c.DBGridFormas);
+                PressKey(ui::VK_F4);
+                EXPECT_EQ(c.PanelDesconto->Enabled(), k.liberado);
+                EXPECT_EQ(c.EdtPercentualDesconto->Focused(), k.liberado);
+                EXPECT_EQ(Messages().Shown().empty() ? "" : Messages().Last().text, k.liberado ? "" : "Senha Inválida");
+            }
+            // Leaving the discount for the grid withdraws the release.
+            Focus(*c.DBGridFormas);
+            EXPECT_FALSE(c.PanelDesconto->Enabled());
+            fechou = true;
+            c.Close();
+        });
+        Focus(*v.EdtCodPro);
+        PressKey(ui::VK_F5);
+        v.Close();
+    });
+    Item(*f.M002, "M003").Click();
+    EXPECT_TRUE(abriu);
+    EXPECT_TRUE(fechou);
+    f.Close();
+}
+
+}  // namespace
+}  // namespace pos
