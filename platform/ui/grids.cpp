@@ -87,6 +87,7 @@ void StringGrid::SetRowCount(int n) {
     source_ = nullptr;
     grid_->setRowCount(n);
     rowColors_.erase(rowColors_.lower_bound(n), rowColors_.end());
+    rowBackgrounds_.erase(rowBackgrounds_.lower_bound(n), rowBackgrounds_.end());
 }
 
 std::string StringGrid::Cells(int col, int row) const {
@@ -119,6 +120,9 @@ void StringGrid::PintaCelula(int col, int row) {
     const auto c = rowColors_.find(row);
     if (c == rowColors_.end()) it->setData(Qt::ForegroundRole, QVariant());
     else it->setForeground(detail::ToQColor(c->second));
+    const auto b = rowBackgrounds_.find(row);
+    if (b == rowBackgrounds_.end()) it->setData(Qt::BackgroundRole, QVariant());
+    else it->setBackground(detail::ToQColor(b->second));
 }
 void StringGrid::SetRowColor(int row, std::optional<TColor> c) {
     if (c) rowColors_[row] = *c;
@@ -129,6 +133,25 @@ std::optional<TColor> StringGrid::RowColor(int row) const {
     ReadTo(row + 1);
     const auto c = rowColors_.find(row);
     return c == rowColors_.end() ? std::nullopt : std::optional<TColor>(c->second);
+}
+void StringGrid::SetRowBackground(int row, std::optional<TColor> c) {
+    if (c) rowBackgrounds_[row] = *c;
+    else rowBackgrounds_.erase(row);
+    for (int col = 0; col < ColCount(); ++col) {
+        // An empty cell is painted too: the background is the whole row's.
+        if (c && row < grid_->rowCount() && !grid_->item(row, col)) grid_->setItem(row, col, new QTableWidgetItem);
+        PintaCelula(col, row);
+    }
+}
+void StringGrid::SetRowColors(int row, const RowColors& c) {
+    if (c.text) rowColors_[row] = *c.text;
+    else rowColors_.erase(row);
+    SetRowBackground(row, c.background);
+}
+std::optional<TColor> StringGrid::RowBackground(int row) const {
+    ReadTo(row + 1);
+    const auto b = rowBackgrounds_.find(row);
+    return b == rowBackgrounds_.end() ? std::nullopt : std::optional<TColor>(b->second);
 }
 void StringGrid::SetColWidths(int col, int width) { grid_->setColumnWidth(col, width); }
 int StringGrid::Row() const { return grid_->currentRow(); }
@@ -187,10 +210,13 @@ void StringGrid::ReadTo(int rows) const {
     for (std::size_t i = 0; i < bloco.size(); ++i) {
         const int r = primeira + static_cast<int>(i);
         if (cores[i]) self->rowColors_[r] = *cores[i];
+        // A background set for a row not read yet is waiting for it.
+        const auto fundo = rowBackgrounds_.find(r);
         if (static_cast<int>(bloco[i].size()) > colunas) grid_->setColumnCount(colunas = static_cast<int>(bloco[i].size()));
         for (std::size_t c = 0; c < bloco[i].size(); ++c) {
             auto* it = new QTableWidgetItem(detail::Q(bloco[i][c]));
             if (cores[i]) it->setForeground(detail::ToQColor(*cores[i]));
+            if (fundo != rowBackgrounds_.end()) it->setBackground(detail::ToQColor(fundo->second));
             grid_->setItem(r, static_cast<int>(c), it);
         }
     }

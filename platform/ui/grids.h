@@ -35,6 +35,15 @@ public:
     // nullopt gives the row back the grid's own.
     void SetRowColor(int row, std::optional<TColor> c);
     std::optional<TColor> RowColor(int row) const;
+    // The background of a whole row, kept the same way.
+    void SetRowBackground(int row, std::optional<TColor> c);
+    std::optional<TColor> RowBackground(int row) const;
+    // Both at once, as a window's rule for a row gives them.
+    struct RowColors {
+        std::optional<TColor> text, background;
+        bool operator==(const RowColors&) const = default;
+    };
+    void SetRowColors(int row, const RowColors& c);
 
     // Rows below the fixed ones given one at a time: the next row's cells and
     // text colour, false when none is left. The grid reads them as they are
@@ -65,7 +74,7 @@ private:
     RowSource source_;
     bool reading_ = false;
     int fixedRows_ = 1;
-    std::map<int, TColor> rowColors_;
+    std::map<int, TColor> rowColors_, rowBackgrounds_;
     int lastRow_ = -1, lastCol_ = -1;
     bool moving_ = false;
 };

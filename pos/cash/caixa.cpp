@@ -153,7 +153,7 @@ std::string RegistraSangria(ContextoJanelas& dm, TFiscalECF& ecf, Currency valor
                             std::vector<std::string>* comprovante) {
     const std::string m = ConfereValorSangria(valor, PosicaoCaixa(dm, sys::Date()).total);
     if (!m.empty()) return m;
-    if (ecf.SangriaECF(valor) != 0) return "Falha na sangria da impressora";
+    if (ecf.SangriaECF(valor) != 0) return kFalhaSangriaECF;
     try {
         db::Execute(db::Scoped{dm.IBTransaction()},
                     "INSERT INTO SANGRIAS_ECF (CODIGO, DATA_HORA, COO, COD_CAI, COD_EMP, VALOR, COD_USU) "

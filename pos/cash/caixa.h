@@ -33,6 +33,9 @@ PosicaoDoCaixa PosicaoCaixa(ContextoJanelas& dm, TDateTime dia);
 // "" when the withdrawal may go; otherwise the message.
 std::string ConfereValorSangria(Currency valor, Currency totalEmCaixa);
 // Withdrawal on the printer, its SANGRIAS_ECF row and the voucher lines.
+// A printer failure answers kFalhaSangriaECF, already shown by the printer
+// procedure.
+inline constexpr const char* kFalhaSangriaECF = "Falha na sangria da impressora";
 std::string RegistraSangria(ContextoJanelas& dm, TFiscalECF& ecf, Currency valor, const std::string& obs,
                             std::vector<std::string>* comprovante = nullptr);
 std::vector<std::string> ComprovanteSangriaSuprimento(bool sangria, Currency valor, int codUsu,

@@ -8,6 +8,13 @@ namespace pos {
 
 using namespace caixa_comum;
 
+ui::StringGrid::RowColors CoresLinhaCaixa(const std::string& tipo) {
+    const ui::TColor fundo = tipo == "Entradas" ? ui::RGB(0xAA, 0xFF, 0xAA)
+                             : tipo == "Neutro" ? ui::RGB(0xF3, 0xF3, 0xF3)
+                                                : ui::RGB(0xFF, 0xBB, 0xBB);
+    return {ui::clBlack, fundo};
+}
+
 TFrmEntradaValores::TFrmEntradaValores(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, TDMRelatorios& rel)
     : TForm(owner), dm_(dm), ecf_(ecf), rel_(rel) {
     SetName("FrmEntradaValores");
@@ -54,6 +61,7 @@ void TFrmEntradaValores::Atualiza() {
         Caixa->SetCells(0, r, l.DESCRICAO);
         Caixa->SetCells(1, r, l.TIPO);
         Caixa->SetCells(2, r, Reais(l.VALOR));
+        Caixa->SetRowColors(r, CoresLinhaCaixa(l.TIPO));
     }
     total_ = p.total;
     EdtTotal->SetValue(total_.ToDouble());
@@ -81,7 +89,8 @@ void TFrmEntradaValores::BtnOKClick() {
         std::vector<std::string> comprovante;
         const std::string m = RegistraSangria(dm_, ecf_, valor, edtOBS->Text(), &comprovante);
         if (!m.empty()) {
-            common::MensagemDialogo(m, "Sangria/Suprimento", "ERRO");
+            // The printer's own failure was shown by it; nothing was recorded.
+            if (m != kFalhaSangriaECF) common::MensagemDialogo(m, "Sangria/Suprimento", "ERRO");
             EdtValor->SetFocus();
             Atualiza();
             return;
@@ -108,10 +117,12 @@ TfrmEntradaValoresDiversos::TfrmEntradaValoresDiversos(ui::Component* owner) : T
     pnlCaption->SetBounds(0, 0, 420, 36);
     edtValor = Campo<ui::CurrencyEdit>(this, "edtValor", 110, 60, 200);
     edtValor->SetVisible(false);
+    edtValor->SetAlignment(ui::Alignment::Center);
     edtMemo = new ui::Memo(this);
     edtMemo->SetName("edtMemo");
     edtMemo->SetParent(this);
     edtMemo->SetBounds(16, 44, 388, 110);
+    edtMemo->SetCharCase(ui::CharCase::UpperCase);
     edtMemo->SetVisible(false);
     btnCancela = Botao(this, "btnCancela", "Cancelar ( ESC )", 16, 170);
     btnConfirma = Botao(this, "btnConfirma", "Confirmar ( CTRL + ENTER )", 204, 170);
@@ -132,6 +143,9 @@ TfrmEntradaValoresDiversos::TfrmEntradaValoresDiversos(ui::Component* owner) : T
         const bool memo = TipoEntrada == TfrmEntradaValoresDiversosTipo::etrMemo;
         edtMemo->SetVisible(memo);
         edtValor->SetVisible(!memo);
+        // Enter in the memo is a new line, as a memo wants its returns:
+        // the text is confirmed with Ctrl+Enter only.
+        btnConfirma->SetDefault(!memo);
         if (memo) edtMemo->SetFocus();
         else edtValor->SetFocus();
     };

@@ -17,6 +17,10 @@
 
 namespace pos {
 
+// A cash-position row's colours by its TIPO: "Entradas" light green,
+// "Neutro" light grey, any other light red; black text.
+platform::ui::StringGrid::RowColors CoresLinhaCaixa(const std::string& tipo);
+
 class TFrmEntradaValores : public common::TForm {
 public:
     TFrmEntradaValores(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, TDMRelatorios& rel);

@@ -4,6 +4,7 @@
 #include "pos/cash/caixa.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/caixa_forms.h"
+#include "pos/forms/cliente_forms.h"
 #include "pos/forms/configurador.h"
 #include "pos/forms/dav_orcamento.h"
 #include "pos/forms/os_ordem_servico.h"
@@ -205,7 +206,14 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
         TFrmConsVendasCaixa r(nullptr, *dm_, *rel_);
         r.ShowModal();
     }));
-    C1 = Item(PopConsultas->Items(), "C1", "&Consulta de Vendas", porta(d::kConsVendas, MostraModal<gerenciador::TFrmConsVendas>));
+    C1 = Item(PopConsultas->Items(), "C1", "&Consulta de Vendas", porta(d::kConsVendas, [this] {
+        gerenciador::TFrmConsVendas f;
+        if (dm_) f.ConsultaCliente = [this, &f] {
+            fechamento::TFrmConsCli c(&f, *dm_, 11);
+            c.ShowModal();
+        };
+        f.ShowModal();
+    }));
 
     PopProcessos = new ui::PopupMenu(this);
     AtualizaEstoque2 = Item(PopProcessos->Items(), "AtualizaEstoque2", "&Atualiza Estoque", [] {

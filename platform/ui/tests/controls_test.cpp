@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTextCursor>
 
 #include <fstream>
@@ -180,6 +181,55 @@ TEST_F(ControlsTest, StringGridCellsAndRefusedSelection) {
     PressKey(VK_RETURN);
     PressKey(VK_ESCAPE);
     EXPECT_EQ(keys, (std::vector<Word>{VK_RETURN, VK_ESCAPE}));
+}
+
+// Each row's background is painted under its cells, apart from its text
+// colour; nullopt and rows cut off by SetRowCount give the grid's own back.
+TEST_F(ControlsTest, StringGridPaintsEachRowsBackground) {
+    Form f;
+    f.SetClientSize(300, 200);
+    auto* g = new StringGrid(&f);
+    g->SetParent(&f);
+    g->SetBounds(0, 0, 300, 200);
+    g->SetColCount(2);
+    g->SetRowCount(5);
+    for (int r = 0; r < 5; ++r) g->SetCells(0, r, "L" + std::to_string(r));
+    const TColor verde = RGB(0xAA, 0xFF, 0xAA), vermelho = RGB(0xFF, 0xBB, 0xBB);
+    g->SetRowBackground(1, verde);
+    g->SetRowColor(1, clBlack);
+    g->SetRowBackground(2, vermelho);
+    g->SetRowColor(3, clRed);  // text only
+    g->SetCells(1, 2, "set after");  // a cell written later takes its row's background
+    f.Show();
+    ProcessEvents();
+    auto* view = static_cast<QTableWidget*>(g->Widget());
+    auto pixel = [&](int col, int row) {
+        const QImage img = view->viewport()->grab().toImage();
+        const QRect cell = view->visualRect(view->model()->index(row, col));
+        return img.pixelColor(cell.right() - 2, cell.center().y());
+    };
+    const QColor base = pixel(1, 4);
+    auto cor = [](TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+    struct Caso {
+        int row;
+        std::optional<TColor> fundo;
+    };
+    for (const Caso& c : {Caso{1, verde}, Caso{2, vermelho}, Caso{3, std::nullopt}, Caso{4, std::nullopt}}) {
+        EXPECT_EQ(g->RowBackground(c.row), c.fundo) << c.row;
+        for (int col = 0; col < 2; ++col)
+            EXPECT_EQ(pixel(col, c.row), c.fundo ? cor(*c.fundo) : base) << c.row << "," << col;
+    }
+    EXPECT_EQ(g->RowColor(1), clBlack);
+    EXPECT_EQ(g->RowColor(2), std::nullopt);
+
+    g->SetRowBackground(1, std::nullopt);
+    g->SetRowCount(2);
+    g->SetRowCount(5);
+    g->SetCells(0, 2, "again");
+    ProcessEvents();
+    EXPECT_EQ(g->RowBackground(2), std::nullopt);
+    EXPECT_EQ(pixel(0, 1), base);
+    EXPECT_EQ(pixel(0, 2), base);
 }
 
 TEST_F(ControlsTest, FlagAndListFieldsWriteTheirValues) {

@@ -105,6 +105,13 @@ TEST_F(LazyStringGridTest, KeysAndCodeReadWhatTheyReach) {
     EXPECT_EQ(pedidas_, 700);
     EXPECT_EQ(grid_->RowColor(702), clRed);
     EXPECT_EQ(pedidas_, 702);
+    // A background given to a row not read yet is on its cells when it comes.
+    grid_->SetRowBackground(800, clYellow);
+    EXPECT_EQ(pedidas_, 702);
+    EXPECT_EQ(grid_->RowBackground(800), clYellow);
+    EXPECT_EQ(pedidas_, 800);
+    EXPECT_EQ(View()->item(800, 1)->background().color(), QColor(Qt::yellow));
+    EXPECT_EQ(View()->item(799, 1)->data(Qt::BackgroundRole), QVariant());
     EXPECT_EQ(grid_->RowCount(), kTotal + 1);
     EXPECT_EQ(pedidas_, kTotal);
     EXPECT_EQ(grid_->Cells(0, kTotal), std::to_string(kTotal));

@@ -828,6 +828,15 @@ void TFrmGerOnvio::Button2Click() {
 
 // ---- sales consult ----
 
+ui::StringGrid::RowColors CoresConsVendas(const TConsVendas::Linha& v) {
+    constexpr ui::TColor kVermelhoClaro = 6184703, kLima = 0x00FF00;
+    ui::StringGrid::RowColors c;
+    if (v.CANCELADA_VEN == 1) c.text = ui::clRed;
+    if (v.CONSIGNADA == "S") c = {ui::clWhite, kVermelhoClaro};
+    else if (v.CONSIGNADA == "F") c = {ui::clWhite, kLima};
+    return c;
+}
+
 TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
     AmbienteNFCe& a = AmbientePronto();
     cons_ = std::make_unique<TConsVendas>(*a.dm, *a.ecf, *a.fiscal);
@@ -862,16 +871,25 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
     GB3 = Novo<ui::GroupBox>(this, this, "GB3", 410, 4, 300, 56);
     EdtCodigo = Novo<ui::Edit>(this, GB3, "EdtCodigo", 6, 24, 100, 24);
     EdtCodCli = Novo<ui::Edit>(this, GB3, "EdtCodCli", 6, 24, 70, 24);
-    EdtNomeCli = Novo<ui::Edit>(this, GB3, "EdtNomeCli", 82, 24, 210, 24);
+    BtnConsCli = Botao(this, GB3, "BtnConsCli", "...", 80, 24, 24, 24, {});
+    EdtNomeCli = Novo<ui::Edit>(this, GB3, "EdtNomeCli", 108, 24, 184, 24);
     EdtNomeCli->SetReadOnly(true);
     SoDigitos(EdtCodigo);
     {
-        // The customer's name; the lookup serves no search for this form, so the code is typed.
+        // The customer's name; the lookup serves no search for this form
+        // (Tag 11), so the code is typed.
         common::DefinicaoCampoCodigo d;
         d.busca = common::BuscaNaTabela(a.dm->IBDatabaseServer(), "CLIENTE", "COD_CLI", "NOME_CLI");
         d.mensagem = "Cliente não Cadastrado";
-        d.semVerificar = [this] { return ActiveControl() == ComboCons || ActiveControl() == BtnSair; };
-        campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d));
+        d.semVerificar = [this] {
+            return ActiveControl() == ComboCons || ActiveControl() == BtnSair || ActiveControl() == BtnConsCli;
+        };
+        d.consulta = "FrmConsCli";
+        d.tag = 11;
+        d.abreConsulta = [this] {
+            if (ConsultaCliente) ConsultaCliente();
+        };
+        campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
     }
     EdtCodCli->OnEnter = [this](ui::Component&) { EdtCodCli->SelectAll(); };
     CheckEmp = Novo<ui::CheckBox>(this, this, "CheckEmp", 716, 8, 150, 22);
@@ -897,8 +915,6 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
     ComboCons->OnChange = [this](ui::Component&) {
         const std::string k = ComboCons->ItemIndex() >= 0 ? ComboCons->Items()[ComboCons->ItemIndex()] : "DATA";
         cons_->ComboCons = k;
-        EdtDataIni->SetDate(sys::Date());
-        EdtDataFin->SetDate(sys::Date());
         const bool periodo = k == "DATA" || k == "CLIENTE";
         GB2->SetEnabled(periodo);
         GB3->SetEnabled(k != "DATA");
@@ -909,6 +925,7 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
         else if (k == "CLIENTE") GB3->SetCaption("Cliente");
         EdtCodCli->SetVisible(k == "CLIENTE");
         EdtNomeCli->SetVisible(k == "CLIENTE");
+        BtnConsCli->SetVisible(k == "CLIENTE");
         EdtCodigo->SetVisible(k != "CLIENTE");
         EdtCodigo->Clear();
         EdtCodCli->Clear();
@@ -919,9 +936,16 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
         else EdtCodigo->SetFocus();
     };
     OnShow = [this](ui::Component&) {
+        EdtDataIni->SetDate(sys::Date());
+        EdtDataFin->SetDate(sys::Date());
         CheckEmp->SetChecked(false);
+        // A stored search kind gives way to "DATA" on every opening.
         ComboCons->SetItemIndex(1);
         ComboCons->OnChange(*ComboCons);
+    };
+    OnClose = [this, pasta = a.dm->Pasta](ui::Component&, ui::CloseAction&) {
+        sys::TIniFile(sys::FindFileNoCase(pasta, "dovuzazodav.ini"))
+            .WriteString("PosicaoCombobox", "FrmConsVendas.ComboCons", std::to_string(ComboCons->ItemIndex()));
     };
     // Enter goes on to the next control; Esc is "&Sair".
     TeclasDeNavegacao(true, true);
@@ -967,10 +991,10 @@ void TFrmConsVendas::Mostra() {
                                    r.NOME_CLI, r.NOME_TPV, r.NOME_VEND,
                                    sys::FormatFloat(",0.00", r.TOTAL_VEN.ToDouble()), r.CANCELADA_VEN == 1 ? "S" : ""};
         for (int c = 0; c < 8; ++c) DBGrid1->SetCells(c, static_cast<int>(i) + 1, cel[c]);
-        // A cancelled sale reads in red.
-        DBGrid1->SetRowColor(static_cast<int>(i) + 1,
-                             r.CANCELADA_VEN == 1 ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
+        DBGrid1->SetRowColors(static_cast<int>(i) + 1, CoresConsVendas(r));
     }
+    // The cursor on the search's current sale (the last one by date).
+    if (!l.empty()) DBGrid1->SetRow(cons_->Atual + 1);
     const bool on = cons_->BotoesHabilitados();
     btnCancelar->SetEnabled(on);
     btnTransformarNFCe->SetEnabled(on);

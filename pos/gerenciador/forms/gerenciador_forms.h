@@ -144,6 +144,11 @@ private:
     std::unique_ptr<contabil::TGerOnvio> ger_;
 };
 
+// A listed sale's colours: a cancelled one in red text; a consigned one
+// ("S") on light red and a sales-force one ("F") on lime, both in white
+// text, which the consignment gives last as the grid always painted it.
+platform::ui::StringGrid::RowColors CoresConsVendas(const TConsVendas::Linha& venda);
+
 class TFrmConsVendas : public common::TForm {
 public:
     explicit TFrmConsVendas(platform::ui::Component* owner = nullptr);
@@ -154,8 +159,10 @@ public:
     platform::ui::DateTimePicker *EdtDataIni, *EdtDataFin;
     platform::ui::Edit *EdtCodigo, *EdtCodCli, *EdtNomeCli;
     platform::ui::CheckBox* CheckEmp;
-    platform::ui::Button *BtnOK, *BtnSair, *btnCancelar, *btnTransformarNFCe, *btnImprimir;
+    platform::ui::Button *BtnOK, *BtnSair, *btnCancelar, *btnTransformarNFCe, *btnImprimir, *BtnConsCli;
     platform::ui::StringGrid* DBGrid1;
+    // The customer lookup of F2 and BtnConsCli (the program's, under Tag 11).
+    std::function<void()> ConsultaCliente;
 
     TConsVendas& Logica() { return *cons_; }
     void BtnOKClick();

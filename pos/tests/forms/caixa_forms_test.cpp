@@ -35,6 +35,34 @@ TEST_F(Dialogo, ValorEmReaisCanceladoEMemoConfirmado) {
     EXPECT_EQ(texto, "PORTÃO AZUL");
 }
 
+// Enter confirms an amount but is a new line in the memo, typed in capitals;
+// the memo is confirmed with Ctrl+Enter.
+TEST_F(Dialogo, EnterConfirmaValorEQuebraLinhaNoMemo) {
+    double valor = 0;
+    OnNextModal([](ui::Form& f) {
+        auto& d = dynamic_cast<TfrmEntradaValoresDiversos&>(f);
+        EXPECT_TRUE(d.edtValor->Focused());
+        EXPECT_EQ(d.edtValor->Alignment(), ui::Alignment::Center);
+        d.edtValor->SetValue(12.5);
+        PressKey(ui::VK_RETURN);
+    });
+    EXPECT_TRUE(TfrmEntradaValoresDiversos::ValorEmReais(valor, "Taxa de entrega"));
+    EXPECT_DOUBLE_EQ(valor, 12.5);
+
+    std::string texto;
+    OnNextModal([](ui::Form& f) {
+        auto& d = dynamic_cast<TfrmEntradaValoresDiversos&>(f);
+        ASSERT_TRUE(d.edtMemo->Focused());
+        Type("rua b");
+        PressKey(ui::VK_RETURN);
+        Type("fundos");
+        EXPECT_EQ(d.edtMemo->Text(), "RUA B\nFUNDOS");
+        PressKey(ui::VK_RETURN, ui::ssCtrl);
+    });
+    EXPECT_TRUE(TfrmEntradaValoresDiversos::ValorMemo(texto, "Observações da entrega"));
+    EXPECT_EQ(texto, "RUA B\nFUNDOS");
+}
+
 TEST_F(Dialogo, SenhaConfirmadaOuCancelada) {
     TfSenha f(nullptr);
     EXPECT_EQ(f.Caption(), "Informe Senha");
@@ -134,8 +162,81 @@ TEST_F(Supervisor, SangriaMostraAPosicaoDoCaixaEmGrade) {
     EXPECT_EQ(f.Caixa->Cells(0, n - 2) + "|" + f.Caixa->Cells(1, n - 2) + "|" + f.Caixa->Cells(2, n - 2),
               "SUPRIMENTOS|Entradas|R$ 30,00");
     EXPECT_EQ(f.Caixa->Cells(0, n - 1) + "|" + f.Caixa->Cells(1, n - 1), "SANGRIAS|Saidas");
+    // Each row painted by its kind, the titles left plain.
+    for (int r = 1; r < n; ++r) {
+        EXPECT_EQ(f.Caixa->RowBackground(r), CoresLinhaCaixa(f.Caixa->Cells(1, r)).background) << r;
+        EXPECT_EQ(f.Caixa->RowColor(r), ui::clBlack) << r;
+    }
+    EXPECT_EQ(f.Caixa->RowBackground(0), std::nullopt);
+    EXPECT_EQ(f.Caixa->RowBackground(n - 1), ui::RGB(0xFF, 0xBB, 0xBB));
     EXPECT_EQ(f.EdtTotal->Value(), 30);
     EXPECT_EQ(f.BtnMenuFiscal->Caption(), "&Menu Fiscal");
+    f.Close();
+}
+
+// The cash position's row colours by kind: what is not an entry or neutral
+// reads as an exit.
+TEST(CoresLinhaCaixa, FundoPorTipoETextoPreto) {
+    struct Caso {
+        const char* tipo;
+        ui::TColor fundo;
+    };
+    for (const Caso& c : {Caso{"Entradas", ui::RGB(0xAA, 0xFF, 0xAA)}, Caso{"Neutro", ui::RGB(0xF3, 0xF3, 0xF3)},
+                          Caso{"Saidas", ui::RGB(0xFF, 0xBB, 0xBB)}, Caso{"", ui::RGB(0xFF, 0xBB, 0xBB)},
+                          Caso{"ENTRADAS", ui::RGB(0xFF, 0xBB, 0xBB)}}) {
+        const auto cores = CoresLinhaCaixa(c.tipo);
+        EXPECT_EQ(cores.background, c.fundo) << c.tipo;
+        EXPECT_EQ(cores.text, ui::clBlack) << c.tipo;
+    }
+}
+
+// The withdrawal's OK: one cent above the cash total is refused with the
+// focus back; a printer that fails shows its own error only, records
+// nothing and leaves the window open.
+TEST_F(Supervisor, SangriaRecusadaEFalhaDaImpressoraSemSegundaMensagem) {
+    dm.sessao.CodCaixa = 1;
+    Entra(2, "ANA");
+    std::vector<std::string> avisos;
+    dm.Aviso = [&avisos](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
+    devices::ecf::TOrviECF componente;
+    TFiscalECF ecf{dm, componente};
+    TDMRelatorios rel;
+    platform::db::Query q(tdb.Db());
+    q.SetSQL("INSERT INTO SUPRIMENTOS_ECF (CODIGO, DATA_HORA, COD_CAI, COD_EMP, VALOR, COD_USU) VALUES (1, "
+             "CURRENT_TIMESTAMP, 1, 1, 30, 2)");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    TFrmEntradaValores f(nullptr, dm, ecf, rel);
+    f.SetTag(0);
+    f.Show();
+    ProcessEvents();
+    std::vector<std::string> caixas;
+    auto responde = [&caixas](bool sim) {
+        return [&caixas, sim](ui::Form& m) {
+            auto& d = dynamic_cast<common::TfrmDialog&>(m);
+            caixas.push_back(d.Men->Caption());
+            (sim ? d.Sim : d.Nao)->Click();
+        };
+    };
+    f.EdtValor->SetValue(30.01);
+    OnNextModal(responde(true));
+    OnNextModal(responde(true));
+    f.BtnOKClick();
+    EXPECT_EQ(caixas, (std::vector<std::string>{"Confirma o Valor da Sangria ?", "Valor em caixa inferior ao digitado!"}));
+    EXPECT_TRUE(f.EdtValor->Focused());
+
+    caixas.clear();
+    f.EdtValor->SetValue(30);
+    OnNextModal(responde(true));
+    f.BtnOKClick();
+    EXPECT_EQ(caixas, (std::vector<std::string>{"Confirma o Valor da Sangria ?"}));
+    EXPECT_EQ(avisos.size(), 1u);
+    q.SetSQL("SELECT COUNT(*) FROM SANGRIAS_ECF");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 0);
+    q.Close();
+    tdb.Db().DefaultTransaction().Commit();
+    EXPECT_TRUE(f.Visible());
     f.Close();
 }
 

@@ -822,6 +822,76 @@ TEST_F(Janelas, ConsultaDeVendasCanceladaEmVermelhoENomeDoCliente) {
     f.Close();
 }
 
+// A listed sale's colours: cancelled in red text; consigned ("S") and
+// sales-force ("F") sales on their backgrounds in white, whatever else.
+TEST(CoresConsVendas, PorCancelamentoEConsignacao) {
+    constexpr ui::TColor kVermelhoClaro = 6184703, kLima = 0x00FF00;
+    struct Caso {
+        int cancelada;
+        const char* consignada;
+        ui::StringGrid::RowColors cores;
+    };
+    for (const Caso& c : {Caso{0, "N", {}}, Caso{0, "", {}}, Caso{1, "N", {ui::clRed, std::nullopt}},
+                          Caso{0, "S", {ui::clWhite, kVermelhoClaro}}, Caso{0, "F", {ui::clWhite, kLima}},
+                          Caso{1, "S", {ui::clWhite, kVermelhoClaro}}, Caso{1, "F", {ui::clWhite, kLima}},
+                          Caso{0, "s", {}}}) {
+        TConsVendas::Linha l;
+        l.CANCELADA_VEN = c.cancelada;
+        l.CONSIGNADA = c.consignada;
+        EXPECT_EQ(CoresConsVendas(l), c.cores) << c.cancelada << c.consignada;
+    }
+}
+
+// The sales consult paints each row by its rule, puts the cursor on the
+// day's last sale, keeps a typed period across search kinds, opens the
+// customer lookup from F2 and its button, and writes its search kind on
+// closing, while opening again on "DATA" for today.
+TEST_F(Janelas, ConsultaDeVendasCoresCursorLookupEPosicaoGravada) {
+    for (const char* v : {"631, 0, 'S'", "632, 1, 'F'", "633, 0, 'N'"})
+        Sql(std::string("INSERT INTO VENDAS (COD_VEN, CANCELADA_VEN, CONSIGNADA, TOTAL_VEN, COD_EMP, COD_CAI, COD_CLI, "
+                        "COD_TPV, DATA_VEN, DATA_HORA_VEN, NFCE_CANCELADA, OFFLINE, INUTILIZADA) VALUES (") +
+            v + ", 5, 1, 1, 1, 1, CURRENT_DATE, CURRENT_TIMESTAMP, 'N', 0, 0)");
+    const sys::TDateTime hoje = sys::Date();
+    {
+        TFrmConsVendas f;
+        int consultas = 0;
+        f.ConsultaCliente = [&consultas] { ++consultas; };
+        f.Show();
+        ProcessEvents();
+        f.BtnOKClick();
+        ASSERT_EQ(f.DBGrid1->RowCount(), 4);
+        EXPECT_EQ(f.DBGrid1->Row(), 3);
+        EXPECT_TRUE(f.btnImprimir->Enabled());
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_EQ((ui::StringGrid::RowColors{f.DBGrid1->RowColor(r), f.DBGrid1->RowBackground(r)}),
+                      CoresConsVendas(f.Logica().Linhas[static_cast<std::size_t>(r - 1)]))
+                << r;
+        EXPECT_EQ(f.DBGrid1->RowBackground(1), ui::TColor(6184703));
+        EXPECT_EQ(f.DBGrid1->RowBackground(3), std::nullopt);
+
+        f.EdtDataIni->SetDate(hoje - 5);
+        f.ComboCons->SetItemIndex(2);
+        f.ComboCons->OnChange(*f.ComboCons);
+        EXPECT_EQ(f.EdtDataIni->Date(), hoje - 5);
+        EXPECT_TRUE(f.BtnConsCli->Visible());
+        ASSERT_TRUE(f.EdtCodCli->Focused());
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(consultas, 1);
+        f.BtnConsCli->Click();
+        EXPECT_EQ(consultas, 2);
+        f.Close();
+    }
+    EXPECT_EQ(sys::TIniFile(pasta.File("dovuzazodav.ini")).ReadString("PosicaoCombobox", "FrmConsVendas.ComboCons"),
+              "2");
+    TFrmConsVendas g;
+    g.Show();
+    ProcessEvents();
+    EXPECT_EQ(g.ComboCons->Text(), "DATA");
+    EXPECT_EQ(g.EdtDataIni->Date(), hoje);
+    EXPECT_FALSE(g.BtnConsCli->Visible());
+    g.Close();
+}
+
 // The consult finds PED notes by code, number or period, and cancels the row
 // chosen once asked; a cancelled note is told so.
 TEST_F(Janelas, ConsultaVendasPEDBuscaECancelaANotaEscolhida) {
