@@ -138,35 +138,39 @@ TEST_F(DAV, WindowReadsOfCustomerSellerParametersAndObservation) {
 TEST_F(DAV, BudgetWindowReadsProductsByBarcodeOrCodeAndListsTheOpenOnes) {
     Sql({"INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV) VALUES (92, 'A VISTA', 'V')",
          "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV) VALUES (93, 'A PRAZO', 'P')",
-         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO, VALOR_PRO, PRECO_PRAZO_PRO, PROMOCAO_PRO) VALUES "
-         "(99911, 'CAFE', '99912', 10, 12, 0)",
-         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO, VALOR_PRO, PRECO_PRAZO_PRO, PROMOCAO_PRO) VALUES "
-         "(99912, 'LEITE', '7899999999912', 5, 0, 4)",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO, VALOR_PRO, PRECO_PRAZO_PRO, PROMOCAO_PRO, ATIVO_PRO) "
+         "VALUES (99911, 'CAFE', '99912', 10, 12, 0, 'S')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO, VALOR_PRO, PRECO_PRAZO_PRO, PROMOCAO_PRO, ATIVO_PRO) "
+         "VALUES (99912, 'LEITE', '7899999999912', 5, 0, 4, 'S')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO, ATIVO_PRO) VALUES (99913, 'PARADO', 3, 'N')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO, ATIVO_PRO) VALUES (99914, 'SEM PRECO', 0, 'S')",
          "INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (1, 'F', 'CONSUMIDOR FINAL')"});
     struct Caso {
         std::string digitado;
         int tpv;
-        bool achou;
+        const char* erro;
         int codPro;
         Currency valor;
         bool promocao;
     } casos[] = {
-        {"99912", 92, true, 99911, Currency(10), false},         // the barcode first, not product 99912
-        {"99912", 93, true, 99911, Currency(12), false},         // the term price on a term sale type
-        {"7899999999912", 93, true, 99912, Currency(5), true},   // no term price: the regular one
-        {"99911", 92, true, 99911, Currency(10), false},         // by its code
-        {"", 92, false, 0, Currency(), false},
-        {"0000", 92, false, 0, Currency(), false},
+        {"99912", 92, "", 99911, Currency(10), false},         // the barcode first, not product 99912
+        {"99912", 93, "", 99911, Currency(12), false},         // the term price on a term sale type
+        {"7899999999912", 93, "", 99912, Currency(5), false},  // no term price: the regular one, not marked
+        {"7899999999912", 92, "", 99912, Currency(5), true},   // on promotion: the regular price, marked
+        {"99911", 92, "", 99911, Currency(10), false},         // by its code
+        {"", 92, "Produto não Cadastrado", 0, Currency(), false},
+        {"abc", 92, "Produto não Cadastrado", 0, Currency(), false},
+        {"0000", 92, "Produto nao Cadastrado ou Desativado", 0, Currency(), false},
+        {"99913", 92, "Produto nao Cadastrado ou Desativado", 0, Currency(), false},
+        {"99914", 92, "Produto sem valor", 0, Currency(), false},
     };
     for (const Caso& c : casos) {
-        int pro = 0;
-        Currency valor;
-        bool promocao = false;
-        const int codigo = c.digitado.empty() || c.digitado.size() > 9 ? 0 : std::stoi(c.digitado);
-        EXPECT_EQ(ProdutoOrcamento(dm, c.digitado, codigo, c.tpv, pro, valor, promocao), c.achou) << c.digitado;
-        EXPECT_EQ(pro, c.codPro) << c.digitado;
-        EXPECT_EQ(valor, c.valor) << c.digitado;
-        EXPECT_EQ(promocao, c.promocao) << c.digitado;
+        TProdutoOrcamento p;
+        EXPECT_EQ(ProdutoOrcamento(dm, c.digitado, c.tpv, p), c.erro) << c.digitado;
+        EXPECT_EQ(p.CodPro, c.codPro) << c.digitado;
+        EXPECT_EQ(p.Valor, c.valor) << c.digitado;
+        EXPECT_EQ(p.Promocao, c.promocao) << c.digitado;
+        EXPECT_EQ(p.Nome.empty(), *c.erro != 0) << c.digitado;
     }
     // Each register answers for its own codes only; 0 names nothing.
     Sql({"INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (95, 'ANA', 'S')"});
