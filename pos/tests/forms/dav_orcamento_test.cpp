@@ -299,6 +299,40 @@ TEST_F(Orcamento, LineCancelledButNeverTheLastOne) {
     f.Hide();  // open: closing is refused
 }
 
+// A double click takes a valid line back into the edits (its price and
+// totals shown); saving writes that line again. A cancelled line stays.
+TEST_F(Orcamento, LineTakenBackFromTheGridIsSavedAgain) {
+    TFrmDavOrcamento f(nullptr, dm, nullptr);
+    f.Show();
+    Cabecalho(f);
+    ASSERT_TRUE(f.BtnGravarClick());
+    for (const char* produto : {"2702", "2703", "2703"}) {
+        f.EdtCodPro->SetText(produto);
+        ASSERT_TRUE(f.GravaItem());
+    }
+    Sql({"UPDATE ITENS_ORCAMENTO SET CANCELADO = 1 WHERE ORDEM = 3"});
+    f.BuscaItens();
+    f.GradeLinhas->SetRow(3);
+    f.GradeLinhas->OnDblClick(*f.GradeLinhas);
+    EXPECT_EQ(f.EdtCodPro->Text(), "");
+    f.GradeLinhas->SetRow(1);
+    f.GradeLinhas->OnDblClick(*f.GradeLinhas);
+    EXPECT_EQ(f.EdtCodPro->Text(), "2702");
+    EXPECT_EQ(f.EdtValorUnit->Text(), "4,50");
+    EXPECT_TRUE(f.EdtQuant->Focused());
+    f.EdtQuant->SetText("3");
+    f.EdtDescVr->SetText("0,50");
+    Focus(*f.EdtCodPro);  // leaving the discount totals the line
+    EXPECT_EQ(f.EdtTotalBR->Text(), "13,50");
+    EXPECT_EQ(f.EdtTotalProd->Text(), "13,00");
+    ASSERT_TRUE(f.GravaItem());
+    EXPECT_EQ(Um("SELECT LIST(ORDEM || ':' || COD_PRO || ':' || CAST(QUANT AS NUMERIC(9,3)) || ':' || "
+                 "CAST(DESCONTO AS NUMERIC(9,2)), ' ') FROM (SELECT * FROM ITENS_ORCAMENTO ORDER BY ORDEM)"),
+              "1:2702:3.000:0.50 2:2703:1.000:0.00 3:2703:1.000:0.00");
+    EXPECT_EQ(f.EdtTotalLiq->Caption(), "13,75");
+    f.Hide();  // open: closing is refused
+}
+
 TEST_F(Orcamento, LinesTypedAreReadBackFromTheGridAndTheDatabase) {
     TFrmDavOrcamento f(nullptr, dm, nullptr);
     f.Show();
