@@ -22,7 +22,6 @@
 #include <platform/util/text.h>
 
 #include <algorithm>
-#include <tuple>
 
 namespace pos {
 
