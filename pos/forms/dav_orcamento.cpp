@@ -53,16 +53,16 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
                     {&EdtCodcli, "Cod.Cliente", "EdtCodcli", 116, 4, 80},
                     {&EdtNomecli, "Descrição do Cliente", "EdtNomecli", 200, 4, 250, true},
                     {&EdtCodVend, "Cod.Vendedor", "EdtCodVend", 8, 52, 80},
-                    {&EdtNomeVend, "Descrição do Vendedor", "EdtNomeVend", 92, 52, 150, true},
-                    {&EdtCodTPV, "Cod.Tipo Venda", "EdtCodTPV", 250, 52, 90},
-                    {&EdtNomeTPV, "Descrição do Tipo de Venda", "EdtNomeTPV", 344, 52, 160, true},
+                    {&EdtNomeVend, "Descrição do Vendedor", "EdtNomeVend", 100, 52, 150, true},
+                    {&EdtCodTPV, "Cod.Tipo Venda", "EdtCodTPV", 258, 52, 100},
+                    {&EdtNomeTPV, "Descrição do Tipo de Venda", "EdtNomeTPV", 364, 52, 210, true},
                     {&EdtCod, "", "EdtCod", 460, 4, 40, true},
                     {&EdtSequencia, "Sequencia", "EdtSequencia", 460, 4, 110, true}});
     EdtCod->SetVisible(false);
     auto* gb = dav_campos::Novo<ui::GroupBox>(this, Panel3, "GBTotal", 584, 0, 170, 124);
-    EdtTotalBruto = Total(gb, "Total Bruto:", "EdtTotalBruto", 18, 8, 80, 90, 74);
-    EdtTotalDesc = Total(gb, "Desconto Item:", "EdtTotalDesc", 48, 8, 80, 90, 74);
-    EdtTotalLiq = Total(gb, "Total Líquido:", "EdtTotalLiq", 78, 8, 80, 90, 74);
+    EdtTotalBruto = Total(gb, "Total Bruto:", "EdtTotalBruto", 18, 6, 92, 100, 66);
+    EdtTotalDesc = Total(gb, "Desconto Item:", "EdtTotalDesc", 48, 6, 92, 100, 66);
+    EdtTotalLiq = Total(gb, "Total Líquido:", "EdtTotalLiq", 78, 6, 92, 100, 66);
 
     Panel4 = dav_campos::Novo<ui::Panel>(this, this, "Panel4", 0, 174, 760, 360);
     Campos(Panel4, {{&EdtCodPro, "Produto", "EdtCodPro", 8, 4, 110},
