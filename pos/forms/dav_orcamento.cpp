@@ -147,6 +147,13 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
                 (dav_campos::Valor(EdtQuant) * dav_campos::Valor(EdtValorUnit) * perc / Currency(100)).RoundHalfEven(4)));
         CalculaLinha();
     };
+    // Enter moves on as Tab; on a button it presses it.
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13 && !dynamic_cast<ui::Button*>(ActiveControl())) {
+            k = 0;
+            SelectNext(ActiveControl());
+        }
+    };
     Criado();
     LimpaNovoOrcamento();
 }

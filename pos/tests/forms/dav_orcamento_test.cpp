@@ -189,9 +189,9 @@ TEST_F(Orcamento, SellerAndSaleTypeLookupsOnF2) {
     EXPECT_EQ(f.EdtNomeVend->Text(), "RITA");
     EXPECT_EQ(f.EdtNomeTPV->Text(), "A PRAZO");
     EXPECT_FALSE(f.Aberto());
-    // Tab leaves the sale type: the header is saved with the codes chosen.
+    // Enter moves on as Tab: leaving the sale type saves the header with the codes chosen.
     Focus(*f.EdtCodTPV);
-    PressKey(ui::VK_TAB);
+    PressKey(ui::VK_RETURN);
     ASSERT_TRUE(f.Aberto());
     EXPECT_EQ(Um("SELECT COD_VEND || ':' || COD_TPV FROM ORCAMENTO"), "3:2");
     EXPECT_TRUE(f.EdtCodPro->Focused());
