@@ -458,6 +458,8 @@ std::string TOrcamentoDAV::AlteraItem(int ordem, int codPro, Currency quantidade
 std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
     if (codigo_ == 0) return "Primeiro gravar o cabeçalho do novo orçamento";
     if (sequenciaOutra == sequencia_) return "Verifique o Número do Orçamento";
+    // The copy and the other budget's removal are one unit of work: a failure leaves both as they were.
+    const char* etapa = "Erro ao buscar o código do Orçamento";
     try {
         TransactionScope scope(dm_.IBTransaction());
         Query q(dm_.IBDatabaseServer());
@@ -465,6 +467,7 @@ std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
             q, "SELECT CODIGO FROM ORCAMENTO WHERE SEQUENCIA_DAV = :S AND STATUS = 0 AND COD_EMP = :E AND CODIGO <> :C",
             {{"S", std::int64_t{sequenciaOutra}}, {"E", dm_.sessao.CodEmp}, {"C", codigo_}});
         if (outro == 0) return "Verifique o Número do Orçamento";
+        etapa = "Erro ao buscar os itens do Orçamento";
         CopiaLinhasDAV(dm_, q,
                        {"SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_ORCAMENTO WHERE CODIGO = :C",
                         "SELECT ORDEM FROM ITENS_ORCAMENTO WHERE CODIGO = :C AND COALESCE(CANCELADO, 0) = 0 ORDER BY "
@@ -474,6 +477,7 @@ std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
                         "QUANT, VALOR, PRODUTO_PROMOCAO, 0, CURRENT_DATE FROM ITENS_ORCAMENTO WHERE CODIGO = :ORIGEM "
                         "AND ORDEM = :O"},
                        codigo_, outro);
+        etapa = "Erro ao excluir o Orçamento";
         // The joined budget goes whole: its lines, their change log and its header.
         for (const char* sql : {"DELETE FROM ITENS_ORCAMENTO_LOG WHERE CODIGO = :C",
                                 "DELETE FROM ITENS_ORCAMENTO WHERE CODIGO = :C", "DELETE FROM ORCAMENTO WHERE CODIGO = :C"}) {
@@ -483,7 +487,7 @@ std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
         }
         scope.Commit();
     } catch (const std::exception&) {
-        return "Erro ao excluir o Orçamento";
+        return etapa;
     }
     return "";
 }

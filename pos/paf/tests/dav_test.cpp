@@ -97,6 +97,40 @@ TEST_F(DAV, JoinedBudgetGoesWithItsItems) {
     EXPECT_EQ(a.Junta(b.Sequencia()), "Verifique o Número do Orçamento");
 }
 
+// A join that fails copying or removing the other budget tells which, and
+// leaves both budgets as they were: no line sold twice.
+TEST_F(DAV, FailedJoinLeavesBothBudgetsAsTheyWere) {
+    Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (1, 'F', 'CONSUMIDOR FINAL')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM) VALUES (2702, 'REFRI', 'REFRI')",
+         "CREATE EXCEPTION E_TESTE_JUNCAO 'recusado'"});
+    TOrcamentoDAV a(dm), b(dm);
+    a.Abre(1, 1, 1, platform::sys::Date());
+    b.Abre(1, 1, 1, platform::sys::Date());
+    a.InsereItem(2702, Currency(1), Currency(4), Currency(), false);
+    b.InsereItem(2702, Currency(2), Currency(4), Currency(), false);
+    const std::string linhas = "SELECT COUNT(*) FROM ITENS_ORCAMENTO WHERE CODIGO IN (" + std::to_string(a.Codigo()) +
+                               ", " + std::to_string(b.Codigo()) + ")";
+    struct Caso {
+        const char *gatilho, *erro;
+    };
+    for (const Caso& c : {Caso{"CREATE TRIGGER T_TESTE_JUNCAO FOR ITENS_ORCAMENTO BEFORE INSERT AS BEGIN "
+                               "EXCEPTION E_TESTE_JUNCAO; END",
+                               "Erro ao buscar os itens do Orçamento"},
+                          Caso{"CREATE TRIGGER T_TESTE_JUNCAO FOR ORCAMENTO BEFORE DELETE AS BEGIN "
+                               "EXCEPTION E_TESTE_JUNCAO; END",
+                               "Erro ao excluir o Orçamento"}}) {
+        SCOPED_TRACE(c.erro);
+        Sql({c.gatilho});
+        EXPECT_EQ(a.Junta(b.Sequencia()), c.erro);
+        EXPECT_EQ(Um(linhas), "2");
+        EXPECT_EQ(Um("SELECT COUNT(*) FROM ORCAMENTO WHERE STATUS = 0"), "2");
+        Sql({"DROP TRIGGER T_TESTE_JUNCAO"});
+    }
+    EXPECT_EQ(a.Junta(b.Sequencia()), "");
+    EXPECT_EQ(Um(linhas), "2");  // the other's line in this one, the other gone
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ORCAMENTO"), "1");
+}
+
 TEST_F(DAV, WindowReadsOfCustomerSellerParametersAndObservation) {
     Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (91, 'F', ' ANA ', 'S', 'N')",
          "INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (92, 'F', 'BETO', 'N', 'S')",
