@@ -569,12 +569,18 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Click("Movimentos");
         pdv->Click("DAV Orçamento");
         Espera(*pdv, R"(\| TFrmDavOrcamento[^\n]*\[active\])", "the budget form");
-        pdv->Click("BtnGravar");
+        pdv->Click("EdtCodcli");
+        pdv->Keys("1");
+        pdv->Click("EdtCodVend");
+        pdv->Keys("1");
+        pdv->Click("EdtCodTPV");
+        // The three codes filled: leaving the sale type saves the header.
+        pdv->Keys("1{Tab}");
         Espera(*pdv, R"(EdtSequencia: \d{10})", "the budget's DAV number");
         pdv->Click("EdtCodPro");
         pdv->Keys(produtos[0].codigo);
-        pdv->Click("BtnInserir");
-        Espera(*pdv, "LblTotal: " + Re(Valor(produtos[0].preco)), "the item's total");
+        pdv->Click("BtnGrava");
+        Espera(*pdv, "EdtTotalLiq: " + Re(Valor(produtos[0].preco)), "the item's total");
         pdv->Shot("pdv-09-orcamento");
         pdv->Keys("{F5}");
         // The virtual printer prints no paper: the budget shows as it printed.
@@ -584,7 +590,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Shot("pdv-09-orcamento-impresso");
         pdv->Click("Fechar");
         EsperaSumir(*pdv, R"(\| TFrmDocumentoLeitura)", "the printed budget's window");
-        Espera(*pdv, R"(LblTotal: 0,00)", "the budget closed");
+        Espera(*pdv, R"(EdtTotalLiq: 0,00)", "the budget closed");
         pdv->Keys("{Esc}");
         EsperaSumir(*pdv, R"(\| TFrmDavOrcamento)", "the budget form");
     });

@@ -21,12 +21,11 @@
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
-#include <tuple>
+#include <algorithm>
 
 namespace pos {
 
 using namespace controles;
-
 
 namespace {
 
@@ -35,70 +34,61 @@ void Aviso(const std::string& t) { common::MensagemDialogo(t, "DAV [Orçamento]"
 }  // namespace
 
 TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf)
-    : TFrmMestreDetalhe(owner, dm.IBDatabaseServer(), common::BarraPropria(ui::VK_F5),
-                        {{{"", "Item", 50}, {"", "Descrição", 300}, {"", "Qtd", 80}, {"", "Valor", 80},
-                          {"", "Total", 90}},
-                         {},
-                         {}}),
-      dm_(dm), ecf_(ecf) {
-    controles::Janela(*this, "FrmDavOrcamento", "DAV [Orçamento]", 760, 460);
-    auto edit = [this](const char* nome, const char* valor, int x, int y, int w = 80) {
-        auto* e = dav_campos::Novo<common::TEdit>(this, this, nome, x, y, w);
-        e->SetText(valor);
-        return e;
-    };
-    auto nome = [&edit](const char* n, int x, int w) {
-        auto* e = edit(n, "", x, 30, w);
-        e->SetReadOnly(true);
+    : TFrmEntradaDAV(owner, dm, ecf,
+                     {"FrmDavOrcamento", "DAV [Orçamento]", 760, 560, "Orçamento Aberto",
+                      "Primeiro gravar o cabeçalho do novo orçamento", 0},
+                     {{"", "ORD", 40}, {"", "COD.", 60}, {"", "PRODUTO", 210}, {"", "QUANT", 70}, {"", "UND", 40},
+                      {"", "VALOR", 80}, {"", "TOTAL", 80}, {"", "DESCONTO", 80}}),
+      orcamento_(dm) {
+    Barra({{&BotaoGravar, "BtnGravar", "&Gravar", [this] { BtnGravarClick(); }},
+           {&BotaoAlterar, "BtnAlterar", "&Alterar", [this] { BtnAlterarClick(); }},
+           {&BtnFechar, "BtnFechar", "F5 - &Fechar", [this] { BtnFecharClick(); }},
+           {&BotaoSair, "BtnSair", "&Sair", [this] { Close(); }}});
+    BotaoGravar->SetHint("Salvar Registro (F6)");
+    BotaoAlterar->SetHint("Alterar Registro (F8)");
+    BotaoSair->SetHint("Sair [ESC]");
+
+    Panel3 = dav_campos::Novo<ui::Panel>(this, this, "Panel3", 0, 42, 760, 130);
+    Campos(Panel3, {{&EdtData, "Data", "EdtData", 8, 4, 100, true},
+                    {&EdtCodcli, "Cod.Cliente", "EdtCodcli", 116, 4, 80},
+                    {&EdtNomecli, "Descrição do Cliente", "EdtNomecli", 200, 4, 250, true},
+                    {&EdtCodVend, "Cod.Vendedor", "EdtCodVend", 8, 52, 80},
+                    {&EdtNomeVend, "Descrição do Vendedor", "EdtNomeVend", 100, 52, 150, true},
+                    {&EdtCodTPV, "Cod.Tipo Venda", "EdtCodTPV", 258, 52, 100},
+                    {&EdtNomeTPV, "Descrição do Tipo de Venda", "EdtNomeTPV", 364, 52, 210, true},
+                    {&EdtCod, "", "EdtCod", 460, 4, 40, true},
+                    {&EdtSequencia, "Sequencia", "EdtSequencia", 460, 4, 110, true}});
+    EdtCod->SetVisible(false);
+    auto* gb = dav_campos::Novo<ui::GroupBox>(this, Panel3, "GBTotal", 584, 0, 170, 124);
+    EdtTotalBruto = Total(gb, "Total Bruto:", "EdtTotalBruto", 18, 6, 92, 100, 66);
+    EdtTotalDesc = Total(gb, "Desconto Item:", "EdtTotalDesc", 48, 6, 92, 100, 66);
+    EdtTotalLiq = Total(gb, "Total Líquido:", "EdtTotalLiq", 78, 6, 92, 100, 66);
+
+    Panel4 = dav_campos::Novo<ui::Panel>(this, this, "Panel4", 0, 174, 760, 360);
+    Campos(Panel4, {{&EdtCodPro, "Produto", "EdtCodPro", 8, 4, 110},
+                    {&EdtNomePro, "", "EdtNomePro", 122, 4, 250, true},
+                    {&EdtQuant, "Quantidade", "EdtQuant", 380, 4, 80},
+                    {&EdtValorUnit, "Valor Unit.", "EdtValorUnit", 466, 4, 90, true},
+                    {&EdtTotalBR, "Total", "EdtTotalBR", 562, 4, 90, true},
+                    {&EdtDescPerc, "Desc.(%)", "EdtDescPerc", 8, 52, 70},
+                    {&EdtDescVr, "Desc.(R$)", "EdtDescVr", 84, 52, 90},
+                    {&EdtTotalProd, "Total Produto", "EdtTotalProd", 180, 52, 100, true}});
+    for (common::TEdit* e : {EdtData, EdtNomecli, EdtNomeVend, EdtNomeTPV, EdtCod, EdtSequencia, EdtNomePro,
+                             EdtValorUnit, EdtTotalBR, EdtTotalProd})
         e->SetTabStop(false);
-        return e;
-    };
-    dav_campos::Rotulo(this, this, "Cliente", 12, 10);
-    EdtCodCli = edit("EdtCodCli", "1", 12, 30, 60);
-    EdtNomecli = nome("EdtNomecli", 76, 150);
-    dav_campos::Rotulo(this, this, "Vendedor", 234, 10);
-    EdtCodVend = edit("EdtCodVend", "1", 234, 30, 60);
-    EdtNomeVend = nome("EdtNomeVend", 298, 110);
-    dav_campos::Rotulo(this, this, "Tipo Venda", 416, 10);
-    EdtCodTpv = edit("EdtCodTpv", "1", 416, 30, 60);
-    EdtNomeTPV = nome("EdtNomeTPV", 480, 110);
-    BtnGravar = BotaoEm(this, this, "BtnGravar", "&Gravar", 598, 28, 80, 28, [this] { GravaCabecalho(); });
-    dav_campos::Rotulo(this, this, "Número", 686, 10, 70);
-    EdtSequencia = dav_campos::Rotulo(this, this, "", 686, 32, 70);
-    EdtSequencia->SetName("EdtSequencia");
-    dav_campos::Rotulo(this, this, "Produto", 12, 66);
-    EdtCodPro = edit("EdtCodPro", "", 12, 86, 90);
-    EdtNomePro = edit("EdtNomePro", "", 106, 86, 180);
-    EdtNomePro->SetReadOnly(true);
-    EdtNomePro->SetTabStop(false);
-    dav_campos::Rotulo(this, this, "Quantidade", 290, 66);
-    EdtQuant = edit("EdtQuant", "1", 290, 86, 60);
-    dav_campos::Rotulo(this, this, "Desc.(%)", 354, 66);
-    EdtDescPerc = edit("EdtDescPerc", "", 354, 86, 60);
-    dav_campos::Rotulo(this, this, "Desc.(R$)", 418, 66);
-    EdtDescVr = edit("EdtDescVr", "", 418, 86, 70);
-    BtnInserir = BotaoEm(this, this, "BtnInserir", "&Inserir", 494, 84, 90, 28, [this] { InsereItem(); });
-    BtnGrava = BtnInserir;
-    BtnCancelar = BotaoEm(this, this, "BtnCancelar", "&Cancelar", 590, 84, 90, 28, [this] { CancelaItem(); });
-    Grade = CriaGradeDeTexto(this, {12, 122, 736, 250}, "Grade");
-    // A double click takes a valid line back into the edits.
-    Grade->OnDblClick = [this](ui::Component&) { EditaItem(); };
-    dav_campos::Rotulo(this, this, "Total", 520, 384, 60);
-    LblTotal = dav_campos::Rotulo(this, this, "0,00", 590, 384, 150);
-    LblTotal->SetName("LblTotal");
-    BtnFechar =
-        BotaoEm(this, this, "BtnFechar", "F5 - &Fechar Orçamento", 12, 380, 200, 28, [this] { FechaOrcamento(); });
-    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
-    StatusBar1->SetSimpleText("[CTRL + P]  Consultar Preço   [F5] Fechar Orçamento   [F9] Juntar Orçamento   "
-                              "[F10] Menu Fiscal");
-    PanelJuntarOrcamento = Novo<ui::Panel>(this, this, "PanelJuntarOrcamento");
-    PanelJuntarOrcamento->SetBounds(260, 180, 240, 110);
-    dav_campos::Rotulo(this, PanelJuntarOrcamento, "Numero do Orçamento", 12, 10, 200);
-    EdtSeqOrcamento = dav_campos::Novo<common::TEdit>(this, PanelJuntarOrcamento, "EdtSeqOrcamento", 12, 32, 140);
-    common::SoDigitos(*EdtSeqOrcamento);
-    BtnOK = BotaoEm(this, PanelJuntarOrcamento, "BtnOK", "OK", 160, 30, 68, 28, [this] { JuntaOrcamento(); });
-    dav_campos::Rotulo(this, PanelJuntarOrcamento, "ESC p/Cancelar", 12, 70, 200);
-    PanelJuntarOrcamento->SetVisible(false);
+    BtnGrava = Botao(Panel4, "BtnGrava", "&Grava", 296, 68, 100, [this] { GravaItem(); });
+    BotaoCancelaItem = Botao(Panel4, "BtnCancelar", "&Cancelar", 402, 68, 100, [this] { CancelaItem(); });
+    UsaPaineis(Panel3, Panel4);
+    CriaGradeDeTexto(Panel4, {8, 104, 744, 250});
+    PanelJuntarOrcamento =
+        CriaJuntar({"PanelJuntarOrcamento", "Numero do Orçamento", "EdtSeqOrcamento", "OK", 200, 240, 320, 80});
+    EdtSeqOrcamento = editJuntar_;
+    dav_campos::SoDigitos(EdtSeqOrcamento);
+    CriaStatus(536, "[CTRL + P]  Consultar Preço   [F5] Fechar Orçamento   [F9] Juntar Orçamento   "
+                    "[F10] Menu Fiscal");
+    dav_campos::SoDigitos(EdtCodPro);
+    EdtCodPro->OnEnter = [this](ui::Component&) { EdtCodPro->SelectAll(); };
+
     auto& db = dm_.IBDatabaseServer();
     // The customer: its name, refused when unknown, inactive or blocked; F2 its lookup (Tag 6).
     common::DefinicaoCampoCodigo cli = fechamento::CampoDoCliente(dm_, 6);
@@ -116,15 +106,13 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
     cli.mensagem = "Cliente não Cadastrado";
     cli.mensagemErro = "Erro ao Buscar o Cliente";
     cli.mensagemVazio = "Erro ao Buscar o Cliente";
-    campoCli_ = CampoDoCabecalho(EdtCodCli, EdtNomecli, std::move(cli));
+    campoCli_ = CampoDoCabecalho(EdtCodcli, EdtNomecli, std::move(cli));
     common::DefinicaoCampoCodigo vend =
-        ConsultaDAV("FrmConsVend", 3, [this, &db] { return consultas::CriaTFrmConsVend(this, db); }, EdtCodTpv);
+        ConsultaDAV("FrmConsVend", 3, [this, &db] { return consultas::CriaTFrmConsVend(this, db); }, EdtCodTPV);
     RegrasVendedorDAV(dm_, vend);
     campoVend_ = CampoDoCabecalho(EdtCodVend, EdtNomeVend, std::move(vend));
     common::DefinicaoCampoCodigo tpv = ConsultaDAV("FrmConsTipoVenda", 2, [this, &db] {
-        return consultas::CriaTFrmConsTipoVenda(this, db, [this] {
-            if (!Aberto()) MostraModal<TFrmMenuFiscal>();
-        });
+        return consultas::CriaTFrmConsTipoVenda(this, db, [this] { AbreMenuFiscal(); });
     });
     tpv.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
         const auto n = paf::NomeCadastro(dm_, paf::CadastroDAV::TipoVenda, dav_campos::Codigo(codigo));
@@ -132,17 +120,42 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
         return common::CodigoAchado{"", *n};
     };
     tpv.mensagem = "Tipo de Venda não Cadastrado";
-    campoTpv_ = CampoDoCabecalho(EdtCodTpv, EdtNomeTPV, std::move(tpv));
-    // The names of the codes the window starts with.
-    for (auto [c, n, cad] : {std::tuple{EdtCodCli, EdtNomecli, paf::CadastroDAV::Cliente},
-                             std::tuple{EdtCodVend, EdtNomeVend, paf::CadastroDAV::Vendedor},
-                             std::tuple{EdtCodTpv, EdtNomeTPV, paf::CadastroDAV::TipoVenda}}) {
-        try {
-            n->SetText(paf::NomeCadastro(dm_, cad, dav_campos::Codigo(c)).value_or(""));
-        } catch (const std::exception&) {
+    tpv.aoAchar = [this](const common::CodigoAchado&) { tpvAchado_ = true; };
+    campoTpv_ = CampoDoCabecalho(EdtCodTPV, EdtNomeTPV, std::move(tpv));
+    // Leaving the sale type (the field's own check first) saves the header:
+    // nothing typed is left unsaved.
+    EdtCodTPV->OnExit = [this, verifica = EdtCodTPV->OnExit](ui::Component& c) {
+        tpvAchado_ = false;
+        verifica(c);
+        if (tpvAchado_) EdtCodTPVExit();
+    };
+    EdtCodPro->OnExit = [this](ui::Component&) {
+        const std::string t = util::Trim(EdtCodPro->Text());
+        // Still the form's focus: another window (a message, a lookup) took it.
+        if (EdtCodPro->Focused() || GradeLinhas->Focused() || ToolbarFocado() || EdtSeqOrcamento->Focused() || t.empty() ||
+            (produto_.CodPro != 0 && t == std::to_string(produto_.CodPro)))
+            return;
+        EdtCodProExit();
+    };
+    for (common::TEdit* e : {EdtQuant, EdtValorUnit, EdtTotalBR, EdtDescVr})
+        e->OnExit = [this](ui::Component&) { CalculaLinha(); };
+    // The percentage only helps to reach the discount in money.
+    EdtDescPerc->OnExit = [this](ui::Component&) {
+        const Currency perc = dav_campos::Valor(EdtDescPerc);
+        if (perc > Currency())
+            EdtDescVr->SetText(dav_campos::Dinheiro(
+                (dav_campos::Valor(EdtQuant) * dav_campos::Valor(EdtValorUnit) * perc / Currency(100)).RoundHalfEven(4)));
+        CalculaLinha();
+    };
+    // Enter moves on as Tab; on a button it presses it.
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13 && !dynamic_cast<ui::Button*>(ActiveControl())) {
+            k = 0;
+            SelectNext(ActiveControl());
         }
-    }
+    };
     Criado();
+    LimpaNovoOrcamento();
 }
 
 std::unique_ptr<common::CampoCodigo> TFrmDavOrcamento::CampoDoCabecalho(common::TEdit* e, common::TEdit* nome,
@@ -160,83 +173,227 @@ std::unique_ptr<common::CampoCodigo> TFrmDavOrcamento::CampoDoCabecalho(common::
         if (erroLeitura_.empty() || !gravando_) Aviso(m);
         else common::MensagemDialogo("Erro ao Gravar o Orçamento\r" + erroLeitura_, "DAV [Orçamento]", "ERRO");
     };
-    d.soDigitos = false;
-    // Checked on leaving, not while the header's buttons or a lookup take the focus, nor once saved.
-    d.semVerificar = [this] { return Aberto() || BtnGravar->Focused() || BtnFechar->Focused() || !Showing(); };
+    // Checked on leaving while the header is editable, not towards the toolbar
+    // (but for the sale type's save: Tab and Enter go round to BtnGravar).
+    d.semVerificar = [this, e] {
+        return gravando_ || !Panel3->Enabled() || !Showing() ||
+               (ToolbarFocado() && !(e == EdtCodTPV && BotaoGravar->Focused()));
+    };
     auto campo = std::make_unique<common::CampoCodigo>(*e, *nome, std::move(d));
     campo->Obrigatorio(true);
     return campo;
 }
 
-void TFrmDavOrcamento::TeclaDaJanela(ui::Word& key, ui::ShiftState shift) {
-    const auto produto = [this](int tag) {
-        TFrmConsProd f(this, dm_);
-        f.SetTag(tag);
-        if (tag != 999)  // 999: the price only
-            f.AoEscolherCodigo = [this](int c, const std::string&) {
-                EdtCodPro->SetText(std::to_string(c));
-                EdtCodPro->SetFocus();
-            };
-        f.ShowModal();
-    };
-    if (key == ui::VK_F10) {
-        key = 0;
-        if (!Aberto()) MostraModal<TFrmMenuFiscal>();
-    } else if (campoCli_->UsaTecla(key) || campoVend_->UsaTecla(key) || campoTpv_->UsaTecla(key)) {
-        return;  // the field's own lookup
-    } else if (key == ui::VK_F2 && ActiveControl() == EdtCodPro) {
-        key = 0;
-        produto(3);
-    } else if (key == 'P' && shift.Has(ui::ssCtrl)) {
-        key = 0;
-        produto(999);
-    } else if (key == ui::VK_F9) {
-        key = 0;
-        MostraJuntar();
-    } else if (key == ui::VK_ESCAPE && PanelJuntarOrcamento->Visible()) {
-        key = 0;
-        PanelJuntarOrcamento->SetVisible(false);
-        EdtCodPro->SetFocus();
-    } else if (key == ui::VK_ESCAPE) {
-        key = 0;
-        if (Aberto()) Aviso("Orçamento Aberto");
-        else Close();
-    }
+bool TFrmDavOrcamento::ToolbarFocado() const {
+    return BotaoGravar->Focused() || BotaoAlterar->Focused() || BtnFechar->Focused() || BotaoSair->Focused();
 }
 
-bool TFrmDavOrcamento::CancelaItem() {
-    const int r = Grade->Row() - 1;  // below the titles
-    if (!Aberto() || r < 0 || r >= static_cast<int>(itens_.size())) return false;
-    const paf::TItemDAV item = itens_[static_cast<std::size_t>(r)];
-    int validos = 0;
-    for (const auto& i : itens_) validos += i.Cancelado ? 0 : 1;
-    std::string erro;
-    if (validos < 2) {
-        erro = paf::kUltimaLinhaOrcamento;
-    } else {
-        if (!common::MensagemDialogo("Confirma o Cancelamento do Item?", "Atenção", "PERGUNTA")) return false;
-        erro = orcamento_->CancelaItem(item.Ordem);
+void TFrmDavOrcamento::TeclaDaJanela(ui::Word& key, ui::ShiftState shift) {
+    if (campoCli_->UsaTecla(key) || campoVend_->UsaTecla(key) || campoTpv_->UsaTecla(key)) return;
+    if (key == ui::VK_ESCAPE && !PanelJuntarOrcamento->Visible()) {
+        key = 0;
+        Close();  // refused while a budget is open
+        return;
     }
-    if (!erro.empty()) Aviso(erro);
+    TFrmEntradaDAV::TeclaDaJanela(key, shift);
+}
+
+void TFrmDavOrcamento::Consulta() {
+    if (EdtCodPro->Focused()) ConsultaProduto(3);
+}
+
+void TFrmDavOrcamento::LimpaNovoOrcamento() {
+    dm_.TabelaPrecoPrazo = 0;
+    novoCabecalho_ = true;
+    cTotalOrcamento = Currency();
+    aberta_ = false;
+    orcamento_.Limpa();
+    tipoVenda_ = 0;
+    itens_.clear();
+    Limpa({EdtCodcli, EdtNomecli, EdtCodVend, EdtNomeVend, EdtCodTPV, EdtNomeTPV, EdtCod, EdtSequencia, EdtSeqOrcamento});
+    LimpaItens();
     BuscaItens();
-    EdtCodPro->SetFocus();
+    BotaoGravar->SetEnabled(true);
+    BotaoAlterar->SetEnabled(false);
+    AbrePaineis(true, false);
+    EdtData->SetText(sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
+    EdtCodcli->SetFocus();
+}
+
+void TFrmDavOrcamento::LimpaItens() {
+    Limpa({EdtCodPro, EdtNomePro, EdtValorUnit, EdtDescPerc, EdtDescVr, EdtTotalProd, EdtTotalBR});
+    EdtQuant->SetText("1");
+    produto_ = {};
+    editando_ = 0;
+}
+
+void TFrmDavOrcamento::EdtCodTPVExit() {
+    if (util::Trim(EdtCodcli->Text()).empty()) EdtCodcli->SetFocus();
+    else if (util::Trim(EdtCodVend->Text()).empty()) EdtCodVend->SetFocus();
+    else BtnGravarClick();
+}
+
+bool TFrmDavOrcamento::BtnGravarClick() {
+    if (aberta_ && novoCabecalho_) return true;  // saved and not reopened for a change
+    erroLeitura_.clear();
+    gravando_ = true;
+    const bool conferido = campoCli_->Verifica() && campoVend_->Verifica() && campoTpv_->Verifica();
+    gravando_ = false;
+    if (!conferido) return false;
+    const int cli = dav_campos::Codigo(EdtCodcli), vend = dav_campos::Codigo(EdtCodVend),
+              tpv = dav_campos::Codigo(EdtCodTPV);
+    std::string erro;
+    if (novoCabecalho_) {
+        try {
+            orcamento_.Abre(cli, vend, tpv, sys::Date());
+        } catch (const std::exception& e) {
+            orcamento_.Limpa();
+            erro = "Erro ao Gravar o Orçamento\r" + std::string(e.what());
+        }
+    } else {
+        erro = orcamento_.AlteraCabecalho(cli, vend, tpv);
+    }
+    // A budget whose header was saved stays open: it is left only through F5.
+    aberta_ = orcamento_.Codigo() != 0;
+    if (erro.empty()) {
+        tipoVenda_ = tpv;
+        EdtCod->SetText(std::to_string(orcamento_.Codigo()));
+        EdtSequencia->SetText(paf::NumeroDAVOrcamento(orcamento_.Sequencia()));
+        AbrePaineis(false, true);
+        BotaoGravar->SetEnabled(false);
+        BotaoAlterar->SetEnabled(true);
+        LimpaItens();
+        EdtCodPro->SetFocus();
+    } else {
+        common::MensagemDialogo(erro, "DAV [Orçamento]", "ERRO");
+        AbrePaineis(true, false);
+    }
+    BuscaItens();
     return erro.empty();
 }
 
-void TFrmDavOrcamento::MostraJuntar() {
-    EdtSeqOrcamento->SetText("");
-    PanelJuntarOrcamento->SetVisible(true);
-    EdtSeqOrcamento->SetFocus();
+void TFrmDavOrcamento::BtnAlterarClick() {
+    if (!aberta_) return;
+    novoCabecalho_ = false;
+    BotaoGravar->SetEnabled(true);
+    BotaoAlterar->SetEnabled(false);
+    AbrePaineis(true, true);
+    EdtCodcli->SetFocus();
 }
 
-bool TFrmDavOrcamento::JuntaOrcamento() {
+bool TFrmDavOrcamento::EdtCodProExit() {
+    const std::string erro = paf::ProdutoOrcamento(dm_, EdtCodPro->Text(), tipoVenda_, produto_);
+    if (!erro.empty()) {
+        Aviso(erro);
+        EdtNomePro->SetText("");
+        EdtCodPro->SetFocus();
+        return false;
+    }
+    EdtCodPro->SetText(std::to_string(produto_.CodPro));  // a barcode becomes the product's code
+    EdtNomePro->SetText(produto_.Nome);
+    EdtValorUnit->SetText(dav_campos::Dinheiro(produto_.Valor));
+    CalculaLinha();
+    return true;
+}
+
+void TFrmDavOrcamento::CalculaLinha() {
+    const Currency bruto = (dav_campos::Valor(EdtQuant) * dav_campos::Valor(EdtValorUnit)).RoundHalfEven(4);
+    EdtTotalBR->SetText(dav_campos::Dinheiro(bruto));
+    EdtTotalProd->SetText(dav_campos::Dinheiro(bruto - dav_campos::Valor(EdtDescVr)));
+}
+
+bool TFrmDavOrcamento::GravaItem() {
+    if (!aberta_) return false;
+    // A code typed and not looked up yet is looked up now.
+    if (produto_.CodPro == 0 || util::Trim(EdtCodPro->Text()) != std::to_string(produto_.CodPro))
+        if (!EdtCodProExit()) return false;
+    const auto numero = [](const common::TEdit* e, Currency& v) {
+        std::string t = util::Trim(e->Text());
+        t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
+        return t.empty() ? (v = Currency(), true) : Currency::TryFromString(t, v);
+    };
+    Currency quant, desconto, perc;
+    if (!numero(EdtQuant, quant) || quant < Currency()) {
+        Aviso("Quantidade inválida");
+        EdtQuant->SetFocus();
+        return false;
+    }
+    if (quant == Currency()) {
+        Aviso("Digite a Quantidade");
+        EdtQuant->SetFocus();
+        return false;
+    }
+    const Currency valor = dav_campos::Valor(EdtValorUnit);
+    if (valor == Currency()) {
+        Aviso("Digite o Valor Unitário");
+        EdtValorUnit->SetFocus();
+        return false;
+    }
+    if (!numero(EdtDescVr, desconto) || !numero(EdtDescPerc, perc)) {
+        Aviso("Desconto inválido");
+        return false;
+    }
+    if (util::Trim(EdtDescVr->Text()).empty() && perc > Currency())
+        desconto = (quant * valor * perc / Currency(100)).RoundHalfEven(4);
+    // No line below zero, none raised by a negative discount.
+    if (desconto < Currency() || desconto > (quant * valor).RoundHalfEven(2)) {
+        Aviso("Desconto inválido");
+        return false;
+    }
+    std::string erro;
+    try {
+        if (editando_)
+            erro = orcamento_.AlteraItem(editando_, produto_.CodPro, quant, valor, desconto, produto_.Promocao);
+        else
+            orcamento_.InsereItem(produto_.CodPro, quant, valor, desconto, produto_.Promocao);
+    } catch (const std::exception&) {
+        erro = "Erro ao Gravar o Item";
+    }
+    // Saved or not, the edits are cleared for the next line.
+    return ItemGravado(erro, {}, EdtCodPro);
+}
+
+void TFrmDavOrcamento::LinhaEscolhida(int r) {
+    if (!aberta_ || r < 0 || r >= static_cast<int>(itens_.size())) return;
+    const paf::TItemOrcamento& i = itens_[static_cast<std::size_t>(r)];
+    if (i.Cancelado) return;
+    editando_ = i.Ordem;
+    // The line keeps its own price and promotion mark.
+    produto_ = {i.CodPro, i.Nome, i.Valor, i.Promocao};
+    EdtCodPro->SetText(std::to_string(i.CodPro));
+    EdtNomePro->SetText(i.Nome);
+    EdtQuant->SetText(sys::FormatCurr("0.000", i.Quantidade));
+    EdtValorUnit->SetText(dav_campos::Dinheiro(i.Valor));
+    EdtDescPerc->SetText("");
+    EdtDescVr->SetText(dav_campos::Dinheiro(i.Desconto));
+    CalculaLinha();
+    EdtQuant->SetFocus();
+}
+
+bool TFrmDavOrcamento::CancelaItem() {
+    const int r = LinhaAtual();
+    if (!aberta_ || r < 0 || r >= static_cast<int>(itens_.size())) return false;
+    const paf::TItemOrcamento item = itens_[static_cast<std::size_t>(r)];
+    int validos = 0;
+    for (const auto& i : itens_) validos += i.Cancelado ? 0 : 1;
+    if (validos < 2) {
+        Aviso(paf::kUltimaLinhaOrcamento);
+        BuscaItens();
+        return false;
+    }
+    if (!common::MensagemDialogo("Confirma o Cancelamento do Item?", "Atenção", "PERGUNTA")) return false;
+    const std::string erro = orcamento_.CancelaItem(item.Ordem);
+    if (!erro.empty()) Aviso(erro);
+    return ReleLinhas(erro);
+}
+
+bool TFrmDavOrcamento::BtnOKClick() {
     const std::string numero = util::Trim(EdtSeqOrcamento->Text());
     std::int64_t sequencia = 0;
     std::string erro;
     if (numero.empty()) erro = "Digite o Número do Orçamento";
     else if (!sys::TryStrToInt64(numero, sequencia)) erro = "Verifique o Número do Orçamento";
-    else if (!Aberto()) erro = "Primeiro gravar o cabeçalho do novo orçamento";
-    else erro = orcamento_->Junta(sequencia);
+    else erro = orcamento_.Junta(sequencia);
     if (!erro.empty()) {
         Aviso(erro);
         EdtSeqOrcamento->SetFocus();
@@ -248,99 +405,17 @@ bool TFrmDavOrcamento::JuntaOrcamento() {
     return true;
 }
 
-bool TFrmDavOrcamento::GravaCabecalho() {
-    if (Aberto()) return true;
-    erroLeitura_.clear();
-    gravando_ = true;
-    const bool conferido = campoCli_->Verifica() && campoVend_->Verifica() && campoTpv_->Verifica();
-    gravando_ = false;
-    if (!conferido) return false;
-    const int cli = dav_campos::Codigo(EdtCodCli), vend = dav_campos::Codigo(EdtCodVend),
-              tpv = dav_campos::Codigo(EdtCodTpv);
-    try {
-        auto o = std::make_unique<paf::TOrcamentoDAV>(dm_);
-        o->Abre(cli, vend, tpv, sys::Date());
-        orcamento_ = std::move(o);
-        tipoVenda_ = tpv;
-    } catch (const std::exception& e) {
-        common::MensagemDialogo("Erro ao Gravar o Orçamento\r" + std::string(e.what()), "DAV [Orçamento]", "ERRO");
+bool TFrmDavOrcamento::BtnFecharClick() {
+    if (!aberta_ || cTotalOrcamento <= Currency()) {
+        Aviso("Orçamento sem itens");
         return false;
     }
-    EdtSequencia->SetCaption(paf::NumeroDAVOrcamento(orcamento_->Sequencia()));
-    BuscaItens();
-    return true;
-}
-
-bool TFrmDavOrcamento::InsereItem() {
-    if (!Aberto()) return false;
-    const std::string digitado = util::Trim(EdtCodPro->Text());
-    int pro = dav_campos::Codigo(EdtCodPro);
-    Currency quant, desconto, perc;
-    if (!Currency::TryFromString(util::Trim(EdtQuant->Text()), quant) || quant <= Currency()) {
-        Aviso("Quantidade inválida");
-        return false;
-    }
-    // The discount in money; the percentage only helps to reach it.
-    const std::string vr = util::Trim(EdtDescVr->Text()), pc = util::Trim(EdtDescPerc->Text());
-    if ((!vr.empty() && !Currency::TryFromString(vr, desconto)) || (!pc.empty() && !Currency::TryFromString(pc, perc))) {
-        Aviso("Desconto inválido");
-        return false;
-    }
-    std::string erro;
     try {
-        Currency valor;
-        bool promocao = false;
-        // The code or the bar code, as the pre-sale takes them: the bar code first.
-        if (!paf::ProdutoOrcamento(dm_, digitado, pro, tipoVenda_, pro, valor, promocao)) {
-            Aviso("Produto não Cadastrado");
-            return false;
-        }
-        if (vr.empty() && perc > Currency()) desconto = (quant * valor * perc / Currency(100)).RoundHalfEven(4);
-        if (desconto < Currency() || desconto > (quant * valor).RoundHalfEven(2)) {
-            Aviso("Desconto inválido");
-            return false;
-        }
-        if (ordemEditada_) erro = orcamento_->AlteraItem(ordemEditada_, pro, quant, valor, desconto, promocao);
-        else orcamento_->InsereItem(pro, quant, valor, desconto, promocao);
-    } catch (const std::exception& e) {
-        erro = "Erro ao Gravar o Item\r" + std::string(e.what());
-    }
-    if (!erro.empty()) common::MensagemDialogo(erro, "DAV [Orçamento]", "ERRO");
-    // Saved or not, the edits are cleared for the next line.
-    ordemEditada_ = 0;
-    for (common::TEdit* e : {EdtCodPro, EdtNomePro, EdtDescPerc, EdtDescVr}) e->SetText("");
-    EdtQuant->SetText("1");
-    BuscaItens();
-    EdtCodPro->SetFocus();
-    return erro.empty();
-}
-
-void TFrmDavOrcamento::EditaItem() {
-    const int r = Grade->Row() - 1;
-    if (!Aberto() || r < 0 || r >= static_cast<int>(itens_.size())) return;
-    const paf::TItemDAV& i = itens_[static_cast<std::size_t>(r)];
-    if (i.Cancelado) return;
-    ordemEditada_ = i.Ordem;
-    EdtCodPro->SetText(std::to_string(i.CodPro));
-    EdtNomePro->SetText(i.Descricao);
-    EdtQuant->SetText(sys::FormatCurr(",0.000", i.Quantidade));
-    EdtDescPerc->SetText("");
-    EdtDescVr->SetText(dav_campos::Dinheiro(i.Desconto));
-    EdtQuant->SetFocus();
-}
-
-bool TFrmDavOrcamento::FechaOrcamento() {
-    if (!Aberto()) return false;
-    try {
-        orcamento_->Fecha(ecf_);
+        orcamento_.Fecha(ecf_);
     } catch (const std::exception& e) {
         Aviso(e.what());
         return false;
     }
-    orcamento_.reset();
-    tipoVenda_ = 0;
-    EdtSequencia->SetCaption("");
-    BuscaItens();
     // The virtual printer prints no paper: the budget is shown as it printed, as the readings are.
     if (ecf_ && !ecf_->SemImpressora() && ecf_->ImpressoraVirtual() && !ecf_->RelatorioGerencial.empty()) {
         std::string texto;
@@ -348,26 +423,34 @@ bool TFrmDavOrcamento::FechaOrcamento() {
         TFrmDocumentoLeitura f(nullptr, "DAV Orçamento", texto);
         f.ShowModal();
     }
+    LimpaNovoOrcamento();
     return true;
 }
 
 std::vector<std::vector<std::string>> TFrmDavOrcamento::LinhasDeTexto() {
-    itens_ = orcamento_ ? orcamento_->Itens() : std::vector<paf::TItemDAV>{};
+    itens_ = orcamento_.Linhas();
     std::vector<std::vector<std::string>> linhas;
-    for (const auto& it : itens_)
-        linhas.push_back({std::to_string(it.Ordem), it.Descricao, sys::FormatCurr(",0.000", it.Quantidade),
-                          dav_campos::Dinheiro(it.Valor), dav_campos::Dinheiro(it.Total())});
+    for (const auto& i : itens_)
+        linhas.push_back({std::to_string(i.Ordem), std::to_string(i.CodPro), i.Nome,
+                          sys::FormatCurr(",0.000", i.Quantidade), i.Unidade, dav_campos::Dinheiro(i.Valor),
+                          dav_campos::Dinheiro(i.Total()), dav_campos::Dinheiro(i.Desconto)});
     return linhas;
 }
 
 void TFrmDavOrcamento::ItensLidos() {
-    Currency total;
+    Currency bruto, desconto;
     for (std::size_t r = 0; r < itens_.size(); ++r) {
-        const auto& it = itens_[r];
-        Grade->SetRowColor(static_cast<int>(r) + 1, it.Cancelado ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
-        if (!it.Cancelado) total += it.Total();
+        const auto& i = itens_[r];
+        GradeLinhas->SetRowColor(static_cast<int>(r) + 1,
+                                 i.Cancelado ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
+        if (i.Cancelado) continue;
+        bruto += (i.Quantidade * i.Valor).RoundHalfEven(2);
+        desconto += i.Desconto;
     }
-    LblTotal->SetCaption(dav_campos::Dinheiro(total));
+    cTotalOrcamento = bruto - desconto;
+    EdtTotalBruto->SetCaption(dav_campos::Dinheiro(bruto));
+    EdtTotalDesc->SetCaption(dav_campos::Dinheiro(desconto));
+    EdtTotalLiq->SetCaption(dav_campos::Dinheiro(cTotalOrcamento));
 }
 
 TFrmConsOrcamento::TFrmConsOrcamento(ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf)

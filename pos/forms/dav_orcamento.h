@@ -1,6 +1,6 @@
 #pragma once
 // "DAV [Orçamento]": the budget's header (customer, seller, sale type), its
-// items by product code and quantity, and F5 closing it (printed as a DAV
+// items, F9 joining another open budget and F5 closing it (printed as a DAV
 // on the fiscal printer when there is one). Over pos/paf's TOrcamentoDAV.
 #include "pos/core/impressora.h"
 #include "pos/forms/dav_janela.h"
@@ -19,63 +19,63 @@
 
 namespace pos {
 
-// On the master/detail base with the window's own buttons and keys: the
-// lines as text rows in Grade.
-class TFrmDavOrcamento : public common::TFrmMestreDetalhe {
+// On the DAV entry base as the pre-sale: the header on Panel3, saved on
+// leaving its sale type; the lines on Panel4.
+class TFrmDavOrcamento : public TFrmEntradaDAV {
 public:
     TFrmDavOrcamento(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf);
-    common::TEdit *EdtCodCli, *EdtNomecli, *EdtCodVend, *EdtNomeVend, *EdtCodTpv, *EdtNomeTPV, *EdtCodPro,
-        *EdtNomePro, *EdtQuant, *EdtDescPerc, *EdtDescVr;
-    platform::ui::Label *EdtSequencia, *LblTotal;
-    platform::ui::Button *BtnGravar, *BtnInserir, *BtnFechar, *BtnCancelar;
-    platform::ui::StringGrid* Grade;
-    platform::ui::StatusBar* StatusBar1;
+    common::TEdit *EdtCod, *EdtTotalBR, *EdtTotalProd, *EdtDescPerc, *EdtSeqOrcamento;
+    platform::ui::Label *EdtTotalBruto, *EdtTotalDesc, *EdtTotalLiq;
+    platform::ui::Button* BotaoAlterar;
     // F9: another open budget joined into this one by its number.
     platform::ui::Panel* PanelJuntarOrcamento;
-    common::TEdit* EdtSeqOrcamento;
-    platform::ui::Button* BtnOK;
-    void MostraJuntar();
+    bool Aberto() const { return aberta_; }
+    Currency cTotalOrcamento;
+
+    // The header's codes checked, then saved: a new budget, or the change
+    // BtnAlterar opened. False (told) when refused.
+    bool BtnGravarClick() override;
+    // The saved header opened again for a change.
+    void BtnAlterarClick() override;
+    // Leaving the product code: looked up and priced by the header's sale type.
+    bool EdtCodProExit();
+    // The line typed (or the one taken from the grid) saved.
+    bool GravaItem() override;
     // "&Cancelar": the grid's current line, once confirmed; the last valid line stays.
     bool CancelaItem();
     // "OK" of the join panel; true when the other budget's lines came in.
-    bool JuntaOrcamento();
-
-    // The header: a new open budget. False (told) when a code is missing.
-    bool GravaCabecalho() override;
-    // One item of the code and quantity typed, priced by the budget's sale
-    // type; false (told) when refused.
-    bool InsereItem();
-    // A double click on a valid line: its product, quantity, price and
-    // discount into the edits; the next save writes that line again.
-    void EditaItem();
-    void BtnGravaClick() override { InsereItem(); }
+    bool BtnOKClick() override;
     // F5: printed (with a printer) and recorded; the form ready for the next.
-    bool FechaOrcamento();
-    bool Aberto() const { return orcamento_ != nullptr; }
+    bool BtnFecharClick() override;
+    void LimpaNovoOrcamento();
 
 private:
-    int Codigo() const override { return orcamento_ ? orcamento_->Codigo() : 0; }
-    void ExcluiCabecalho() override {}
+    int Codigo() const override { return orcamento_.Codigo(); }
+    void LimpaItens() override;
+    void Consulta() override;
     std::vector<std::vector<std::string>> LinhasDeTexto() override;
     void ItensLidos() override;
-    void FechaDocumento() override { FechaOrcamento(); }
-    // F10 the fiscal menu while none is open, F2 left to the seller's and the
-    // sale type's lookups (the product's in its code), F9 the join panel,
-    // Ctrl+P the price look-up, ESC hides the join panel or leaves unless a
-    // budget is open.
+    void LinhaEscolhida(int linha) override;  // the line to edit
+    // The header's fields take F2 first; Esc leaves unless a budget is open.
     void TeclaDaJanela(platform::ui::Word& key, platform::ui::ShiftState shift) override;
-    // The header's code `e` of `cadastro`, refused with `mensagem` when saved.
+    // The header's code `e`, checked on leaving while the header is editable.
     std::unique_ptr<common::CampoCodigo> CampoDoCabecalho(common::TEdit* e, common::TEdit* nome,
                                                           common::DefinicaoCampoCodigo d);
-    ContextoJanelas& dm_;
-    TFiscalECF* ecf_;
-    std::unique_ptr<paf::TOrcamentoDAV> orcamento_;
-    int tipoVenda_ = 0;  // the header's: what its lines are priced by
-    std::vector<paf::TItemDAV> itens_;  // the lines last read
+    // The sale type found on leaving: the header saved once all three codes are there.
+    void EdtCodTPVExit();
+    // The line's totals from the quantity, the price and the discount.
+    void CalculaLinha();
+    bool ToolbarFocado() const;
+    paf::TOrcamentoDAV orcamento_;
+    paf::TProdutoOrcamento produto_;  // the last product looked up
+    std::vector<paf::TItemOrcamento> itens_;  // the lines last read
     std::unique_ptr<common::CampoCodigo> campoCli_, campoVend_, campoTpv_;
-    std::string erroLeitura_;
+    std::string erroLeitura_;  // a header's read the database refused, told as the save's error
     bool gravando_ = false;
-    int ordemEditada_ = 0;   // the line a double click took into the edits; 0 inserts  // a header's read the database refused, told as the save's error
+    bool tpvAchado_ = false;  // the sale type's check on leaving found it
+    bool novoCabecalho_ = true;  // the next header save inserts (else updates)
+    int tipoVenda_ = 0;          // the saved header's: what its lines are priced by
+    int editando_ = 0;  // the ORDEM of the line taken from the grid, 0 for a new one
 };
 
 // "Consulta de Orçamento": budgets by number, date or the open ones;

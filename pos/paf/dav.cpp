@@ -198,24 +198,39 @@ bool ExisteCadastro(ContextoJanelas& dm, CadastroDAV cadastro, int codigo) {
     return NomeCadastro(dm, cadastro, codigo).has_value();
 }
 
-bool ProdutoOrcamento(ContextoJanelas& dm, const std::string& digitado, int codigo, int codTpv, int& codPro, Currency& valor,
-                      bool& promocao) {
-    TransactionScope scope(dm.IBTransaction());
-    const auto r = digitado.empty() ? std::nullopt : platform::db::QueryRow(
-        dm.IBTransaction(),
-        "SELECT FIRST 1 P.COD_PRO, P.VALOR_PRO, P.PRECO_PRAZO_PRO, P.PROMOCAO_PRO, T.TABELA_PRECO_TPV FROM PRODUTO P "
-        "LEFT JOIN TIPO_VENDA T ON (T.COD_TPV = :TPV) WHERE P.CODIGO_BARRA_PRO = :B OR P.COD_PRO = :P ORDER BY "
-        "IIF(P.CODIGO_BARRA_PRO = :B, 0, 1)",
-        {{"B", digitado}, {"P", codigo > 0 ? platform::db::Value(codigo) : platform::db::Value()}, {"TPV", codTpv}});
-    scope.Commit();
-    if (!r) return false;
-    const auto moeda = [&](const char* c) { return (*r)[c].IsNull() ? Currency() : (*r)[c].AsCurrency(); };
-    codPro = (*r)["COD_PRO"].AsInteger();
-    const bool aPrazo = !(*r)["TABELA_PRECO_TPV"].IsNull() && util::Trim((*r)["TABELA_PRECO_TPV"].AsString()) == "P";
-    // A product on promotion enters at its own price, marked; a term sale takes the term price.
-    valor = aPrazo && moeda("PRECO_PRAZO_PRO") > Currency() ? moeda("PRECO_PRAZO_PRO") : moeda("VALOR_PRO");
-    promocao = moeda("PROMOCAO_PRO") > Currency();
-    return true;
+std::string ProdutoOrcamento(ContextoJanelas& dm, const std::string& digitado, int codTpv, TProdutoOrcamento& p) {
+    p = {};
+    const std::string t = util::Trim(digitado);
+    const bool numero = !t.empty() && t.size() < 10 && t.find_first_not_of("0123456789") == std::string::npos;
+    try {
+        dm.TabelaPreco(codTpv);
+        TransactionScope scope(dm.IBTransaction());
+        // A barcode names its product first; anything else must be a code.
+        const auto r = t.empty() ? std::nullopt : platform::db::QueryRow(
+            dm.IBTransaction(),
+            "SELECT FIRST 1 COD_PRO, NOME_PRO, ATIVO_PRO, VALOR_PRO, PROMOCAO_PRO, PRECO_PRAZO_PRO FROM PRODUTO "
+            "WHERE CODIGO_BARRA_PRO = :B OR COD_PRO = :P ORDER BY IIF(CODIGO_BARRA_PRO = :B, 0, 1)",
+            {{"B", t}, {"P", numero ? platform::db::Value(std::stoi(t)) : platform::db::Value()}});
+        scope.Commit();
+        if (!r && !numero) return "Produto não Cadastrado";
+        if (!r || util::Trim((*r)["ATIVO_PRO"].IsNull() ? "" : (*r)["ATIVO_PRO"].AsString()) != "S")
+            return "Produto nao Cadastrado ou Desativado";
+        const auto moeda = [&](const char* c) { return (*r)[c].IsNull() ? Currency() : (*r)[c].AsCurrency(); };
+        if (moeda("VALOR_PRO") == Currency()) return "Produto sem valor";
+        p.CodPro = (*r)["COD_PRO"].AsInteger();
+        p.Nome = (*r)["NOME_PRO"].IsNull() ? "" : util::Trim((*r)["NOME_PRO"].AsString());
+        if (dm.TabelaPrecoPrazo == 1) {
+            p.Valor = moeda("PRECO_PRAZO_PRO") > Currency() ? moeda("PRECO_PRAZO_PRO") : moeda("VALOR_PRO");
+        } else {
+            // On promotion: the regular price, the line marked.
+            p.Promocao = moeda("PROMOCAO_PRO") > Currency();
+            p.Valor = moeda("VALOR_PRO");
+        }
+    } catch (const std::exception&) {
+        p = {};
+        return "Produto não Cadastrado";
+    }
+    return "";
 }
 
 void OrcamentosAbertos(ContextoJanelas& dm, const std::function<void(const TOrcamentoAberto&)>& linha) {
@@ -443,6 +458,8 @@ std::string TOrcamentoDAV::AlteraItem(int ordem, int codPro, Currency quantidade
 std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
     if (codigo_ == 0) return "Primeiro gravar o cabeçalho do novo orçamento";
     if (sequenciaOutra == sequencia_) return "Verifique o Número do Orçamento";
+    // The copy and the other budget's removal are one unit of work: a failure leaves both as they were.
+    const char* etapa = "Erro ao buscar o código do Orçamento";
     try {
         TransactionScope scope(dm_.IBTransaction());
         Query q(dm_.IBDatabaseServer());
@@ -450,6 +467,7 @@ std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
             q, "SELECT CODIGO FROM ORCAMENTO WHERE SEQUENCIA_DAV = :S AND STATUS = 0 AND COD_EMP = :E AND CODIGO <> :C",
             {{"S", std::int64_t{sequenciaOutra}}, {"E", dm_.sessao.CodEmp}, {"C", codigo_}});
         if (outro == 0) return "Verifique o Número do Orçamento";
+        etapa = "Erro ao buscar os itens do Orçamento";
         CopiaLinhasDAV(dm_, q,
                        {"SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_ORCAMENTO WHERE CODIGO = :C",
                         "SELECT ORDEM FROM ITENS_ORCAMENTO WHERE CODIGO = :C AND COALESCE(CANCELADO, 0) = 0 ORDER BY "
@@ -459,6 +477,7 @@ std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
                         "QUANT, VALOR, PRODUTO_PROMOCAO, 0, CURRENT_DATE FROM ITENS_ORCAMENTO WHERE CODIGO = :ORIGEM "
                         "AND ORDEM = :O"},
                        codigo_, outro);
+        etapa = "Erro ao excluir o Orçamento";
         // The joined budget goes whole: its lines, their change log and its header.
         for (const char* sql : {"DELETE FROM ITENS_ORCAMENTO_LOG WHERE CODIGO = :C",
                                 "DELETE FROM ITENS_ORCAMENTO WHERE CODIGO = :C", "DELETE FROM ORCAMENTO WHERE CODIGO = :C"}) {
@@ -468,7 +487,7 @@ std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
         }
         scope.Commit();
     } catch (const std::exception&) {
-        return "Erro ao excluir o Orçamento";
+        return etapa;
     }
     return "";
 }
@@ -486,29 +505,54 @@ std::string TOrcamentoDAV::CancelaItem(int ordem) {
         });
 }
 
-std::vector<TItemDAV> TOrcamentoDAV::Itens() {
-    std::vector<TItemDAV> r;
+std::string TOrcamentoDAV::AlteraCabecalho(int codCli, int codVend, int codTpv) {
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("UPDATE ORCAMENTO SET COD_CLI = :CODCLI, COD_VEND = :CODVEND, COD_TPV = :CODTPV WHERE CODIGO = :COD");
+        Liga(q, {{"CODCLI", codCli}, {"CODVEND", codVend}, {"CODTPV", codTpv}, {"COD", codigo_}});
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw std::runtime_error("ORCAMENTO");
+        scope.Commit();
+    } catch (const std::exception&) {
+        return "Erro ao Gravar o Orçamento";
+    }
+    return "";
+}
+
+std::vector<TItemOrcamento> TOrcamentoDAV::Linhas() {
+    std::vector<TItemOrcamento> r;
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
-    q.SetSQL("SELECT I.ORDEM, I.COD_PRO, I.QUANT, I.VALOR, I.DESCONTO, I.CANCELADO, P.DESC_CUPOM FROM ITENS_ORCAMENTO I INNER "
-             "JOIN PRODUTO P ON (P.COD_PRO = I.COD_PRO) WHERE I.CODIGO = :C AND I.COD_EMP = :E ORDER BY I.ORDEM");
+    q.SetSQL("SELECT I.ORDEM, I.COD_PRO, I.QUANT, I.VALOR, I.DESCONTO, I.CANCELADO, I.PRODUTO_PROMOCAO, P.NOME_PRO, "
+             "P.DESC_CUPOM, U.DESCRICAO FROM ITENS_ORCAMENTO I INNER JOIN PRODUTO P ON (P.COD_PRO = I.COD_PRO) LEFT JOIN "
+             "UNIDADE_MEDIDA U ON (U.CODIGO = P.CODIGO_UNIDADE_SAIDA) WHERE I.CODIGO = :C AND I.COD_EMP = :E ORDER BY "
+             "I.ORDEM");
     q.ParamByName("C").SetAsInteger(codigo_);
     q.ParamByName("E").SetAsInteger(dm_.sessao.CodEmp);
     q.Open();
     for (; !q.Eof(); q.Next()) {
-        TItemDAV i;
+        TItemOrcamento i;
         i.Ordem = q.FieldByName("ORDEM").AsInteger();
         i.CodPro = q.FieldByName("COD_PRO").AsInteger();
         i.Descricao = q.FieldByName("DESC_CUPOM").IsNull() ? "" : q.FieldByName("DESC_CUPOM").AsString();
+        i.Nome = Aparado(q, "NOME_PRO");
+        i.Unidade = Aparado(q, "DESCRICAO");
         i.Quantidade = q.FieldByName("QUANT").AsCurrency();
         i.Valor = q.FieldByName("VALOR").AsCurrency();
         i.Desconto = q.FieldByName("DESCONTO").IsNull() ? Currency() : q.FieldByName("DESCONTO").AsCurrency();
         i.Cancelado = !q.FieldByName("CANCELADO").IsNull() && q.FieldByName("CANCELADO").AsInteger() == 1;
+        i.Promocao = Aparado(q, "PRODUTO_PROMOCAO") == "S";
         r.push_back(i);
     }
     q.Close();
     scope.Commit();
     return r;
+}
+
+std::vector<TItemDAV> TOrcamentoDAV::Itens() {
+    const std::vector<TItemOrcamento> l = Linhas();
+    return {l.begin(), l.end()};
 }
 
 Currency TOrcamentoDAV::Fecha(TFiscalECF* ecf) {

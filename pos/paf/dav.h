@@ -32,6 +32,11 @@ struct TItemDAV {
     // The line's value: quantity x unit price less the discount.
     Currency Total() const { return (Quantidade * Valor).RoundHalfEven(2) - Desconto; }
 };
+// A budget's line as its window lists it: the product's name and sale unit too.
+struct TItemOrcamento : TItemDAV {
+    std::string Nome, Unidade;
+    bool Promocao = false;
+};
 
 // The DAV number shown: left-padded with "0" to 10 (a longer one whole).
 std::string NumeroDAVOrcamento(std::int64_t sequencia);
@@ -136,16 +141,24 @@ struct TVendedorDAV {
 TVendedorDAV LeVendedorDAV(platform::db::Database& db, int codVend);
 
 // The budget window's reads: whether a code names a row of the header's
-// registers (0 names none), the product typed as its barcode or code (the
-// barcode first) with its price (the term price on a term sale type, when it
-// has one) and promotion, false when there is none; and the company's open
-// budgets, one call a row.
+// registers (0 names none), and the company's open budgets, one call a row.
 enum class CadastroDAV { Cliente, Vendedor, TipoVenda };
 bool ExisteCadastro(ContextoJanelas& dm, CadastroDAV cadastro, int codigo);
 // The trimmed name of that row (NOME_CLI, NOME_VEND, NOME_TPV); none when there is none.
 std::optional<std::string> NomeCadastro(ContextoJanelas& dm, CadastroDAV cadastro, int codigo);
-bool ProdutoOrcamento(ContextoJanelas& dm, const std::string& digitado, int codigo, int codTpv, int& codPro, Currency& valor,
-                      bool& promocao);
+// The product typed in a budget, by its barcode (first) or its code, priced
+// by the sale type `codTpv`: on a term one the term price (the regular one
+// when it has none) and no promotion mark, else the regular price, marked
+// when on promotion. "" when found; else "Produto não Cadastrado" (nothing
+// typed, not a code, the database refused), "Produto nao Cadastrado ou
+// Desativado" or "Produto sem valor".
+struct TProdutoOrcamento {
+    int CodPro = 0;
+    std::string Nome;
+    Currency Valor;
+    bool Promocao = false;
+};
+std::string ProdutoOrcamento(ContextoJanelas& dm, const std::string& digitado, int codTpv, TProdutoOrcamento& p);
 struct TOrcamentoAberto {
     int Codigo = 0;
     std::int64_t Sequencia = 0;
@@ -185,6 +198,8 @@ public:
     int Abre(int codCli, int codVend, int codTpv, platform::sys::TDateTime data);
     int Codigo() const { return codigo_; }
     std::int64_t Sequencia() const { return sequencia_; }
+    // Another budget next: none open.
+    void Limpa() { codigo_ = 0, sequencia_ = 0; }
     // The next line (order after the last, cancelled ones included).
     int InsereItem(int codPro, Currency quantidade, Currency valor, Currency desconto, bool promocao);
     // Line `ordem` written again with what the window edited: "" when
@@ -199,7 +214,11 @@ public:
     // os itens, ..."): the budget is cancelled at the day's closing instead.
     // "" when done, else the message.
     std::string CancelaItem(int ordem);
+    // The header's customer, seller and sale type changed; "" when done,
+    // else "Erro ao Gravar o Orçamento".
+    std::string AlteraCabecalho(int codCli, int codVend, int codTpv);
     // The budget's lines, cancelled ones included, in order.
+    std::vector<TItemOrcamento> Linhas();
     std::vector<TItemDAV> Itens();
     // Prints on the printer (when there is one) and writes TOTAL, COO (null
     // without a print) and the register; the total of the valid lines.

@@ -97,6 +97,40 @@ TEST_F(DAV, JoinedBudgetGoesWithItsItems) {
     EXPECT_EQ(a.Junta(b.Sequencia()), "Verifique o Número do Orçamento");
 }
 
+// A join that fails copying or removing the other budget tells which, and
+// leaves both budgets as they were: no line sold twice.
+TEST_F(DAV, FailedJoinLeavesBothBudgetsAsTheyWere) {
+    Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (1, 'F', 'CONSUMIDOR FINAL')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM) VALUES (2702, 'REFRI', 'REFRI')",
+         "CREATE EXCEPTION E_TESTE_JUNCAO 'recusado'"});
+    TOrcamentoDAV a(dm), b(dm);
+    a.Abre(1, 1, 1, platform::sys::Date());
+    b.Abre(1, 1, 1, platform::sys::Date());
+    a.InsereItem(2702, Currency(1), Currency(4), Currency(), false);
+    b.InsereItem(2702, Currency(2), Currency(4), Currency(), false);
+    const std::string linhas = "SELECT COUNT(*) FROM ITENS_ORCAMENTO WHERE CODIGO IN (" + std::to_string(a.Codigo()) +
+                               ", " + std::to_string(b.Codigo()) + ")";
+    struct Caso {
+        const char *gatilho, *erro;
+    };
+    for (const Caso& c : {Caso{"CREATE TRIGGER T_TESTE_JUNCAO FOR ITENS_ORCAMENTO BEFORE INSERT AS BEGIN "
+                               "EXCEPTION E_TESTE_JUNCAO; END",
+                               "Erro ao buscar os itens do Orçamento"},
+                          Caso{"CREATE TRIGGER T_TESTE_JUNCAO FOR ORCAMENTO BEFORE DELETE AS BEGIN "
+                               "EXCEPTION E_TESTE_JUNCAO; END",
+                               "Erro ao excluir o Orçamento"}}) {
+        SCOPED_TRACE(c.erro);
+        Sql({c.gatilho});
+        EXPECT_EQ(a.Junta(b.Sequencia()), c.erro);
+        EXPECT_EQ(Um(linhas), "2");
+        EXPECT_EQ(Um("SELECT COUNT(*) FROM ORCAMENTO WHERE STATUS = 0"), "2");
+        Sql({"DROP TRIGGER T_TESTE_JUNCAO"});
+    }
+    EXPECT_EQ(a.Junta(b.Sequencia()), "");
+    EXPECT_EQ(Um(linhas), "2");  // the other's line in this one, the other gone
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ORCAMENTO"), "1");
+}
+
 TEST_F(DAV, WindowReadsOfCustomerSellerParametersAndObservation) {
     Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (91, 'F', ' ANA ', 'S', 'N')",
          "INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (92, 'F', 'BETO', 'N', 'S')",
@@ -138,35 +172,39 @@ TEST_F(DAV, WindowReadsOfCustomerSellerParametersAndObservation) {
 TEST_F(DAV, BudgetWindowReadsProductsByBarcodeOrCodeAndListsTheOpenOnes) {
     Sql({"INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV) VALUES (92, 'A VISTA', 'V')",
          "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV) VALUES (93, 'A PRAZO', 'P')",
-         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO, VALOR_PRO, PRECO_PRAZO_PRO, PROMOCAO_PRO) VALUES "
-         "(99911, 'CAFE', '99912', 10, 12, 0)",
-         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO, VALOR_PRO, PRECO_PRAZO_PRO, PROMOCAO_PRO) VALUES "
-         "(99912, 'LEITE', '7899999999912', 5, 0, 4)",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO, VALOR_PRO, PRECO_PRAZO_PRO, PROMOCAO_PRO, ATIVO_PRO) "
+         "VALUES (99911, 'CAFE', '99912', 10, 12, 0, 'S')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO, VALOR_PRO, PRECO_PRAZO_PRO, PROMOCAO_PRO, ATIVO_PRO) "
+         "VALUES (99912, 'LEITE', '7899999999912', 5, 0, 4, 'S')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO, ATIVO_PRO) VALUES (99913, 'PARADO', 3, 'N')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO, ATIVO_PRO) VALUES (99914, 'SEM PRECO', 0, 'S')",
          "INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (1, 'F', 'CONSUMIDOR FINAL')"});
     struct Caso {
         std::string digitado;
         int tpv;
-        bool achou;
+        const char* erro;
         int codPro;
         Currency valor;
         bool promocao;
     } casos[] = {
-        {"99912", 92, true, 99911, Currency(10), false},         // the barcode first, not product 99912
-        {"99912", 93, true, 99911, Currency(12), false},         // the term price on a term sale type
-        {"7899999999912", 93, true, 99912, Currency(5), true},   // no term price: the regular one
-        {"99911", 92, true, 99911, Currency(10), false},         // by its code
-        {"", 92, false, 0, Currency(), false},
-        {"0000", 92, false, 0, Currency(), false},
+        {"99912", 92, "", 99911, Currency(10), false},         // the barcode first, not product 99912
+        {"99912", 93, "", 99911, Currency(12), false},         // the term price on a term sale type
+        {"7899999999912", 93, "", 99912, Currency(5), false},  // no term price: the regular one, not marked
+        {"7899999999912", 92, "", 99912, Currency(5), true},   // on promotion: the regular price, marked
+        {"99911", 92, "", 99911, Currency(10), false},         // by its code
+        {"", 92, "Produto não Cadastrado", 0, Currency(), false},
+        {"abc", 92, "Produto não Cadastrado", 0, Currency(), false},
+        {"0000", 92, "Produto nao Cadastrado ou Desativado", 0, Currency(), false},
+        {"99913", 92, "Produto nao Cadastrado ou Desativado", 0, Currency(), false},
+        {"99914", 92, "Produto sem valor", 0, Currency(), false},
     };
     for (const Caso& c : casos) {
-        int pro = 0;
-        Currency valor;
-        bool promocao = false;
-        const int codigo = c.digitado.empty() || c.digitado.size() > 9 ? 0 : std::stoi(c.digitado);
-        EXPECT_EQ(ProdutoOrcamento(dm, c.digitado, codigo, c.tpv, pro, valor, promocao), c.achou) << c.digitado;
-        EXPECT_EQ(pro, c.codPro) << c.digitado;
-        EXPECT_EQ(valor, c.valor) << c.digitado;
-        EXPECT_EQ(promocao, c.promocao) << c.digitado;
+        TProdutoOrcamento p;
+        EXPECT_EQ(ProdutoOrcamento(dm, c.digitado, c.tpv, p), c.erro) << c.digitado;
+        EXPECT_EQ(p.CodPro, c.codPro) << c.digitado;
+        EXPECT_EQ(p.Valor, c.valor) << c.digitado;
+        EXPECT_EQ(p.Promocao, c.promocao) << c.digitado;
+        EXPECT_EQ(p.Nome.empty(), *c.erro != 0) << c.digitado;
     }
     // Each register answers for its own codes only; 0 names nothing.
     Sql({"INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (95, 'ANA', 'S')"});

@@ -34,10 +34,12 @@ protected:
              "INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (1, 'CAIXA', 'S')",
              "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV) VALUES (1, 'A VISTA', 'V')",
              "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV) VALUES (2, 'A PRAZO', 'P')",
-             "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, VALOR_PRO, PRECO_PRAZO_PRO, CODIGO_BARRA_PRO) VALUES "
-             "(2702, 'REFRI', 'REFRI', 4.5, 5.25, '7891234567895')",
-             "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, VALOR_PRO, PRECO_PRAZO_PRO) VALUES (2703, 'PAO', "
-             "'PAO', 0.75, 0.8)"});
+             "INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (91, 'CX12')",
+             "INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (92, 'FD')",
+             "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, VALOR_PRO, PRECO_PRAZO_PRO, CODIGO_BARRA_PRO, ATIVO_PRO, "
+             "CODIGO_UNIDADE_SAIDA) VALUES (2702, 'REFRIGERANTE LATA', 'REFRI', 4.5, 5.25, '7891234567895', 'S', 91)",
+             "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, VALOR_PRO, PRECO_PRAZO_PRO, ATIVO_PRO, "
+             "CODIGO_UNIDADE_SAIDA) VALUES (2703, 'PAO', 'PAO', 0.75, 0.8, 'S', 92)"});
     }
     // Runs `acao`; `aviso` is the message box it must show (answered), none when "".
     bool Tenta(const std::function<bool()>& acao, const std::string& aviso) {
@@ -52,6 +54,12 @@ protected:
         const bool ok = acao();
         EXPECT_EQ(veio, !aviso.empty()) << aviso;
         return ok;
+    }
+    // The header's codes of the demo's customer, seller and sale type.
+    static void Cabecalho(TFrmDavOrcamento& f) {
+        f.EdtCodcli->SetText("1");
+        f.EdtCodVend->SetText("1");
+        f.EdtCodTPV->SetText("1");
     }
     static std::vector<std::string> Linha(const ui::StringGrid& g, int r) {
         std::vector<std::string> l;
@@ -75,16 +83,16 @@ TEST_F(Orcamento, HeaderRefusedForEachUnknownCode) {
                           Caso{"1", "4", "1", "Vendedor não Ativo"},
                           Caso{"1", "1", "9", "Tipo de Venda não Cadastrado"}}) {
         SCOPED_TRACE(std::string(c.cli) + "/" + c.vend + "/" + c.tpv);
-        f.EdtCodCli->SetText(c.cli);
+        f.EdtCodcli->SetText(c.cli);
         f.EdtCodVend->SetText(c.vend);
-        f.EdtCodTpv->SetText(c.tpv);
-        EXPECT_FALSE(Tenta([&] { return f.GravaCabecalho(); }, c.aviso));
+        f.EdtCodTPV->SetText(c.tpv);
+        EXPECT_FALSE(Tenta([&] { return f.BtnGravarClick(); }, c.aviso));
         EXPECT_FALSE(f.Aberto());
-        EXPECT_EQ(f.EdtSequencia->Caption(), "");
+        EXPECT_EQ(f.EdtSequencia->Text(), "");
     }
     // No line goes in without a header.
     f.EdtCodPro->SetText("2702");
-    EXPECT_FALSE(f.InsereItem());
+    EXPECT_FALSE(f.GravaItem());
     EXPECT_EQ(Um("SELECT COUNT(*) FROM ORCAMENTO"), "0");
     f.Close();
 }
@@ -93,6 +101,7 @@ TEST_F(Orcamento, HeaderRefusedForEachUnknownCode) {
 TEST_F(Orcamento, HeaderReadRefusedIsTheSavesError) {
     TFrmDavOrcamento f(nullptr, dm, nullptr);
     f.Show();
+    Cabecalho(f);
     dm.IBDatabaseServer().Close();
     bool veio = false;
     OnNextModal([&](ui::Form& box) {
@@ -105,19 +114,19 @@ TEST_F(Orcamento, HeaderReadRefusedIsTheSavesError) {
         EXPECT_GT(d.Men->Caption().size(), std::string("Erro ao Gravar o Orçamento\n").size());
         box.Close();
     });
-    EXPECT_FALSE(f.GravaCabecalho());
+    EXPECT_FALSE(f.BtnGravarClick());
     EXPECT_TRUE(veio);
     EXPECT_FALSE(f.Aberto());
     dm.IBDatabaseServer().Open();
     // The next save, the database back, tells nothing and opens the budget.
-    EXPECT_TRUE(f.GravaCabecalho());
-    f.Close();
+    EXPECT_TRUE(f.BtnGravarClick());
+    f.Hide();  // open: closing is refused
 }
 
-// F2 in the seller hands the lookup's row back (an inactive seller refused
-// there) and moves on to the sale type; F2 in the sale type hands its row
-// back and stays; F2 in the customer opens nothing. Leaving a code checks
-// nothing: the header's codes are checked when it is saved.
+// F2 in the customer opens its lookup (Tag 6); F2 in the seller hands the
+// lookup's row back (an inactive seller refused there) and moves on to the
+// sale type; F2 in the sale type hands its row back and stays. Leaving a
+// code checks it; leaving the sale type with the three codes saves the header.
 TEST_F(Orcamento, SellerAndSaleTypeLookupsOnF2) {
     Sql({"INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (2, 'DORA', 'N')",
          "INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (3, 'RITA', 'S')"});
@@ -125,6 +134,31 @@ TEST_F(Orcamento, SellerAndSaleTypeLookupsOnF2) {
     f.Show();
     const auto escolhe = testing::EscolhePorCodigo;
     int abertas = 0;
+    // F2 in the customer is its lookup (Tag 6).
+    OnNextModal([&](ui::Form& m) {
+        auto* c = dynamic_cast<fechamento::TFrmConsCli*>(&m);
+        if (c) {
+            ++abertas;
+            EXPECT_EQ(c->Consulta.Tag, 6);
+        }
+        m.Close();
+    });
+    Focus(*f.EdtCodcli);
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(abertas, 1);
+    f.EdtCodcli->SetText("1");
+    Focus(*f.EdtCodVend);
+    EXPECT_EQ(f.EdtNomecli->Text(), "CONSUMIDOR FINAL");
+    // An unknown code is refused on leaving: its name cleared, the focus back.
+    f.EdtCodVend->SetText("9");
+    f.EdtNomeVend->SetText("X");
+    OnNextModal([](ui::Form& box) {
+        EXPECT_EQ(dynamic_cast<common::TfrmDialog&>(box).Men->Caption(), "Vendedor não Cadastrado");
+        box.Close();
+    });
+    Focus(*f.EdtCodcli);
+    EXPECT_TRUE(f.EdtCodVend->Focused());
+    EXPECT_EQ(f.EdtNomeVend->Text(), "");
     const auto f2 = [&](ui::Edit& campo, std::function<void(common::TFrmConsTabela&)> passo) {
         OnNextModal([&, passo](ui::Form& c) {
             ++abertas;
@@ -143,46 +177,27 @@ TEST_F(Orcamento, SellerAndSaleTypeLookupsOnF2) {
         EXPECT_FALSE(c.Showing());
     });
     EXPECT_EQ(f.EdtCodVend->Text(), "3");
-    EXPECT_TRUE(f.EdtCodTpv->Focused());
-    f2(*f.EdtCodTpv, [&](common::TFrmConsTabela& c) {
+    EXPECT_TRUE(f.EdtCodTPV->Focused());
+    f2(*f.EdtCodTPV, [&](common::TFrmConsTabela& c) {
         EXPECT_EQ(c.Caption(), "Consulta Tipo de Venda");
         EXPECT_EQ(c.Tag(), 2);
         escolhe(c, "2");
     });
-    EXPECT_EQ(f.EdtCodTpv->Text(), "2");
-    EXPECT_TRUE(f.EdtCodTpv->Focused());
-    EXPECT_EQ(abertas, 2);
-    // F2 in the customer is its lookup (Tag 6); the names of the codes show.
-    OnNextModal([&](ui::Form& m) {
-        auto* c = dynamic_cast<fechamento::TFrmConsCli*>(&m);
-        if (c) {
-            ++abertas;
-            EXPECT_EQ(c->Consulta.Tag, 6);
-        }
-        m.Close();
-    });
-    Focus(*f.EdtCodCli);
-    PressKey(ui::VK_F2);
+    EXPECT_EQ(f.EdtCodTPV->Text(), "2");
+    EXPECT_TRUE(f.EdtCodTPV->Focused());
     EXPECT_EQ(abertas, 3);
-    EXPECT_EQ(f.EdtNomecli->Text(), "CONSUMIDOR FINAL");
     EXPECT_EQ(f.EdtNomeVend->Text(), "RITA");
     EXPECT_EQ(f.EdtNomeTPV->Text(), "A PRAZO");
-    Focus(*f.EdtCodVend);
-    // An unknown code is refused on leaving: its name cleared, the focus back.
-    f.EdtCodVend->SetText("9");
-    OnNextModal([](ui::Form& box) {
-        EXPECT_EQ(dynamic_cast<common::TfrmDialog&>(box).Men->Caption(), "Vendedor não Cadastrado");
-        box.Close();
-    });
-    Focus(*f.EdtCodTpv);
-    EXPECT_TRUE(f.EdtCodVend->Focused());
-    EXPECT_EQ(f.EdtNomeVend->Text(), "");
-    // Saved, the header takes the codes chosen.
-    f.EdtCodCli->SetText("1");
-    f.EdtCodVend->SetText("3");
-    ASSERT_TRUE(f.GravaCabecalho());
+    EXPECT_FALSE(f.Aberto());
+    // Enter moves on as Tab: leaving the sale type saves the header with the codes chosen.
+    Focus(*f.EdtCodTPV);
+    PressKey(ui::VK_RETURN);
+    ASSERT_TRUE(f.Aberto());
     EXPECT_EQ(Um("SELECT COD_VEND || ':' || COD_TPV FROM ORCAMENTO"), "3:2");
-    f.Close();
+    EXPECT_TRUE(f.EdtCodPro->Focused());
+    EXPECT_FALSE(f.Panel3->Enabled());
+    EXPECT_TRUE(f.Panel4->Enabled());
+    f.Hide();
 }
 
 // F9 joins another open budget by its number: its lines continue this one's
@@ -194,17 +209,19 @@ TEST_F(Orcamento, F9JoinsAnotherBudgetAndTheProductLookups) {
     {
         TFrmDavOrcamento b(nullptr, dm, nullptr);
         b.Show();
-        ASSERT_TRUE(b.GravaCabecalho());
-        outro = b.EdtSequencia->Caption();
+        Cabecalho(b);
+        ASSERT_TRUE(b.BtnGravarClick());
+        outro = b.EdtSequencia->Text();
         b.EdtCodPro->SetText("2703");
-        ASSERT_TRUE(b.InsereItem());
+        ASSERT_TRUE(b.GravaItem());
         b.Hide();
     }
     TFrmDavOrcamento f(nullptr, dm, nullptr);
     f.Show();
-    ASSERT_TRUE(f.GravaCabecalho());
+    Cabecalho(f);
+    ASSERT_TRUE(f.BtnGravarClick());
     f.EdtCodPro->SetText("2702");
-    ASSERT_TRUE(f.InsereItem());
+    ASSERT_TRUE(f.GravaItem());
     Focus(*f.EdtCodPro);
     PressKey(ui::VK_F9);
     ASSERT_TRUE(f.PanelJuntarOrcamento->Visible());
@@ -214,16 +231,16 @@ TEST_F(Orcamento, F9JoinsAnotherBudgetAndTheProductLookups) {
         const char* aviso;
     };
     for (const Caso& c : {Caso{"", "Digite o Número do Orçamento"},
-                          Caso{f.EdtSequencia->Caption(), "Verifique o Número do Orçamento"}}) {
+                          Caso{f.EdtSequencia->Text(), "Verifique o Número do Orçamento"}}) {
         f.EdtSeqOrcamento->SetText(c.numero);
-        EXPECT_FALSE(Tenta([&] { return f.JuntaOrcamento(); }, c.aviso));
+        EXPECT_FALSE(Tenta([&] { return f.BtnOKClick(); }, c.aviso));
         EXPECT_TRUE(f.PanelJuntarOrcamento->Visible()) << c.numero;
     }
     f.EdtSeqOrcamento->SetText(outro);
-    EXPECT_TRUE(Tenta([&] { return f.JuntaOrcamento(); }, ""));
+    EXPECT_TRUE(Tenta([&] { return f.BtnOKClick(); }, ""));
     EXPECT_FALSE(f.PanelJuntarOrcamento->Visible());
-    EXPECT_EQ(f.Grade->RowCount(), 3);  // titles, its line and the joined one
-    EXPECT_EQ(f.LblTotal->Caption(), "5,25");
+    EXPECT_EQ(f.GradeLinhas->RowCount(), 3);  // titles, its line and the joined one
+    EXPECT_EQ(f.EdtTotalLiq->Caption(), "5,25");
     EXPECT_EQ(Um("SELECT COUNT(*) FROM ORCAMENTO"), "1");
     Focus(*f.EdtCodPro);
     PressKey(ui::VK_F9);
@@ -243,7 +260,7 @@ TEST_F(Orcamento, F9JoinsAnotherBudgetAndTheProductLookups) {
     Focus(*f.EdtCodPro);
     PressKey('P', ui::ssCtrl);
     EXPECT_EQ(tags, (std::vector<int>{3, 999}));
-    f.Close();
+    f.Hide();  // open: closing is refused
 }
 
 // "&Cancelar" cancels the grid's line once confirmed (out of the total, its row
@@ -251,12 +268,13 @@ TEST_F(Orcamento, F9JoinsAnotherBudgetAndTheProductLookups) {
 TEST_F(Orcamento, LineCancelledButNeverTheLastOne) {
     TFrmDavOrcamento f(nullptr, dm, nullptr);
     f.Show();
-    ASSERT_TRUE(f.GravaCabecalho());
+    Cabecalho(f);
+    ASSERT_TRUE(f.BtnGravarClick());
     for (const char* produto : {"2702", "2703"}) {
         f.EdtCodPro->SetText(produto);
-        ASSERT_TRUE(f.InsereItem());
+        ASSERT_TRUE(f.GravaItem());
     }
-    ASSERT_EQ(f.LblTotal->Caption(), "5,25");
+    ASSERT_EQ(f.EdtTotalLiq->Caption(), "5,25");
     const auto responde = [this](const std::string& texto, bool sim) {
         OnNextModal([texto, sim](ui::Form& box) {
             auto* d = dynamic_cast<common::TfrmDialog*>(&box);
@@ -266,74 +284,125 @@ TEST_F(Orcamento, LineCancelledButNeverTheLastOne) {
             else box.Close();
         });
     };
-    f.Grade->SetRow(2);
+    f.GradeLinhas->SetRow(2);
     responde("Confirma o Cancelamento do Item?", false);
     EXPECT_FALSE(f.CancelaItem());
-    EXPECT_EQ(f.LblTotal->Caption(), "5,25");
+    EXPECT_EQ(f.EdtTotalLiq->Caption(), "5,25");
     responde("Confirma o Cancelamento do Item?", true);
     EXPECT_TRUE(f.CancelaItem());
-    EXPECT_EQ(f.LblTotal->Caption(), "4,50");
+    EXPECT_EQ(f.EdtTotalLiq->Caption(), "4,50");
     EXPECT_EQ(Um("SELECT LIST(ORDEM || ':' || CANCELADO, ' ') FROM ITENS_ORCAMENTO"), "1:0 2:1");
-    f.Grade->SetRow(1);
+    f.GradeLinhas->SetRow(1);
     responde("Não pode cancelar todos os itens, \no orçamento sera cancelado no fechamento do dia.", true);
     EXPECT_FALSE(f.CancelaItem());
     EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_ORCAMENTO WHERE CANCELADO = 0"), "1");
-    f.Close();
+    f.Hide();  // open: closing is refused
+}
+
+// A double click takes a valid line back into the edits (its price and
+// totals shown); saving writes that line again. A cancelled line stays.
+TEST_F(Orcamento, LineTakenBackFromTheGridIsSavedAgain) {
+    TFrmDavOrcamento f(nullptr, dm, nullptr);
+    f.Show();
+    Cabecalho(f);
+    ASSERT_TRUE(f.BtnGravarClick());
+    for (const char* produto : {"2702", "2703", "2703"}) {
+        f.EdtCodPro->SetText(produto);
+        ASSERT_TRUE(f.GravaItem());
+    }
+    Sql({"UPDATE ITENS_ORCAMENTO SET CANCELADO = 1 WHERE ORDEM = 3"});
+    f.BuscaItens();
+    f.GradeLinhas->SetRow(3);
+    f.GradeLinhas->OnDblClick(*f.GradeLinhas);
+    EXPECT_EQ(f.EdtCodPro->Text(), "");
+    f.GradeLinhas->SetRow(1);
+    f.GradeLinhas->OnDblClick(*f.GradeLinhas);
+    EXPECT_EQ(f.EdtCodPro->Text(), "2702");
+    EXPECT_EQ(f.EdtValorUnit->Text(), "4,50");
+    EXPECT_TRUE(f.EdtQuant->Focused());
+    f.EdtQuant->SetText("3");
+    f.EdtDescVr->SetText("0,50");
+    Focus(*f.EdtCodPro);  // leaving the discount totals the line
+    EXPECT_EQ(f.EdtTotalBR->Text(), "13,50");
+    EXPECT_EQ(f.EdtTotalProd->Text(), "13,00");
+    ASSERT_TRUE(f.GravaItem());
+    EXPECT_EQ(Um("SELECT LIST(ORDEM || ':' || COD_PRO || ':' || CAST(QUANT AS NUMERIC(9,3)) || ':' || "
+                 "CAST(DESCONTO AS NUMERIC(9,2)), ' ') FROM (SELECT * FROM ITENS_ORCAMENTO ORDER BY ORDEM)"),
+              "1:2702:3.000:0.50 2:2703:1.000:0.00 3:2703:1.000:0.00");
+    EXPECT_EQ(f.EdtTotalLiq->Caption(), "13,75");
+    f.Hide();  // open: closing is refused
 }
 
 TEST_F(Orcamento, LinesTypedAreReadBackFromTheGridAndTheDatabase) {
     TFrmDavOrcamento f(nullptr, dm, nullptr);
     f.Show();
-    ASSERT_TRUE(f.GravaCabecalho());
+    Cabecalho(f);
+    ASSERT_TRUE(f.BtnGravarClick());
     ASSERT_TRUE(f.Aberto());
-    const std::string numero = f.EdtSequencia->Caption();
+    const std::string numero = f.EdtSequencia->Text();
     EXPECT_EQ(numero.size(), 10u);
-    EXPECT_EQ(f.Grade->RowCount(), 1);
+    EXPECT_EQ(f.GradeLinhas->RowCount(), 1);
     // The sale type typed after the header is not the budget's: its lines keep the header's prices.
-    f.EdtCodTpv->SetText("2");
+    f.EdtCodTPV->SetText("2");
+    Sql({"INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO, ATIVO_PRO) VALUES (2704, 'PARADO', 3, 'N')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO, ATIVO_PRO) VALUES (2705, 'SEM PRECO', 0, 'S')"});
     struct Caso {
         const char *produto, *quant, *aviso;
         int linhas;  // in the grid below its titles
         const char* total;
+        const char* desconto = "";
     };
     for (const Caso& c : {Caso{"2702", "2", "", 1, "9,00"}, Caso{"7891234567895", "1", "", 2, "13,50"},
-                          Caso{"9999", "1", "Produto não Cadastrado", 2, "13,50"},
+                          Caso{"9999", "1", "Produto nao Cadastrado ou Desativado", 2, "13,50"},
+                          Caso{"2704", "1", "Produto nao Cadastrado ou Desativado", 2, "13,50"},
+                          Caso{"2705", "1", "Produto sem valor", 2, "13,50"},
                           Caso{"", "1", "Produto não Cadastrado", 2, "13,50"},
-                          Caso{"2703", "0", "Quantidade inválida", 2, "13,50"},
+                          Caso{"2703", "0", "Digite a Quantidade", 2, "13,50"},
                           Caso{"2703", "x", "Quantidade inválida", 2, "13,50"},
-                          Caso{"2703", "1,5", "", 3, "14,62"}}) {
+                          Caso{"2703", "1,5", "", 3, "14,62"},
+                          Caso{"2703", "2", "", 4, "15,62", "0,50"}}) {
         SCOPED_TRACE(std::string(c.produto) + " x " + c.quant);
         f.EdtCodPro->SetText(c.produto);
         f.EdtQuant->SetText(c.quant);
-        const bool ok = Tenta([&] { return f.InsereItem(); }, c.aviso);
+        f.EdtDescVr->SetText(c.desconto);
+        const bool ok = Tenta([&] { return f.GravaItem(); }, c.aviso);
         EXPECT_EQ(ok, std::string(c.aviso).empty());
-        EXPECT_EQ(f.Grade->RowCount(), c.linhas + 1);
-        EXPECT_EQ(f.LblTotal->Caption(), c.total);
+        EXPECT_EQ(f.GradeLinhas->RowCount(), c.linhas + 1);
+        EXPECT_EQ(f.EdtTotalLiq->Caption(), c.total);
         if (ok) {
             EXPECT_EQ(f.EdtCodPro->Text(), "");
             EXPECT_EQ(f.EdtQuant->Text(), "1");
         }
     }
-    EXPECT_EQ(Linha(*f.Grade, 0), (std::vector<std::string>{"Item", "Descrição", "Qtd", "Valor", "Total"}));
-    EXPECT_EQ(Linha(*f.Grade, 1), (std::vector<std::string>{"1", "REFRI", "2,000", "4,50", "9,00"}));
-    EXPECT_EQ(Linha(*f.Grade, 2), (std::vector<std::string>{"2", "REFRI", "1,000", "4,50", "4,50"}));
-    EXPECT_EQ(Linha(*f.Grade, 3), (std::vector<std::string>{"3", "PAO", "1,500", "0,75", "1,12"}));
+    // The columns: order, code, the product's name, quantity, its sale unit, price, total and discount.
+    EXPECT_EQ(Linha(*f.GradeLinhas, 0), (std::vector<std::string>{"ORD", "COD.", "PRODUTO", "QUANT", "UND", "VALOR",
+                                                                   "TOTAL", "DESCONTO"}));
+    EXPECT_EQ(Linha(*f.GradeLinhas, 1),
+              (std::vector<std::string>{"1", "2702", "REFRIGERANTE LATA", "2,000", "CX12", "4,50", "9,00", "0,00"}));
+    EXPECT_EQ(Linha(*f.GradeLinhas, 2),
+              (std::vector<std::string>{"2", "2702", "REFRIGERANTE LATA", "1,000", "CX12", "4,50", "4,50", "0,00"}));
+    EXPECT_EQ(Linha(*f.GradeLinhas, 3),
+              (std::vector<std::string>{"3", "2703", "PAO", "1,500", "FD", "0,75", "1,12", "0,00"}));
+    EXPECT_EQ(Linha(*f.GradeLinhas, 4),
+              (std::vector<std::string>{"4", "2703", "PAO", "2,000", "FD", "0,75", "1,00", "0,50"}));
+    EXPECT_EQ(f.EdtTotalBruto->Caption(), "16,12");
+    EXPECT_EQ(f.EdtTotalDesc->Caption(), "0,50");
     EXPECT_EQ(Um("SELECT LIST(ORDEM || ':' || COD_PRO || ':' || CAST(QUANT AS NUMERIC(9,3)) || ':' || "
                  "CAST(VALOR AS NUMERIC(9,2)) || ':' || CANCELADO, ' ') FROM (SELECT * FROM ITENS_ORCAMENTO ORDER BY ORDEM)"),
-              "1:2702:2.000:4.50:0 2:2702:1.000:4.50:0 3:2703:1.500:0.75:0");
+              "1:2702:2.000:4.50:0 2:2702:1.000:4.50:0 3:2703:1.500:0.75:0 4:2703:2.000:0.75:0");
     EXPECT_EQ(Um("SELECT COD_CLI || ':' || COD_VEND || ':' || COD_TPV || ':' || STATUS FROM ORCAMENTO"), "1:1:1:0");
     // A second save of the header keeps the budget open as it is.
-    EXPECT_TRUE(f.GravaCabecalho());
+    EXPECT_TRUE(f.BtnGravarClick());
     EXPECT_EQ(Um("SELECT COUNT(*) FROM ORCAMENTO"), "1");
 
     // F5 records the total; the window is ready for the next budget.
     Focus(*f.EdtCodPro);
     PressKey(ui::VK_F5);
     EXPECT_FALSE(f.Aberto());
-    EXPECT_EQ(f.Grade->RowCount(), 1);
-    EXPECT_EQ(f.LblTotal->Caption(), "0,00");
-    EXPECT_EQ(f.EdtSequencia->Caption(), "");
-    EXPECT_EQ(Um("SELECT CAST(TOTAL AS NUMERIC(9,2)) || ':' || STATUS FROM ORCAMENTO"), "14.62:0");
+    EXPECT_EQ(f.GradeLinhas->RowCount(), 1);
+    EXPECT_EQ(f.EdtTotalLiq->Caption(), "0,00");
+    EXPECT_EQ(f.EdtSequencia->Text(), "");
+    EXPECT_EQ(Um("SELECT CAST(TOTAL AS NUMERIC(9,2)) || ':' || STATUS FROM ORCAMENTO"), "15.62:0");
 
     // The consult lists the open budget; an empty list chooses nothing.
     TFrmConsOrcamento c(nullptr, dm, nullptr);
@@ -346,7 +415,7 @@ TEST_F(Orcamento, LinesTypedAreReadBackFromTheGridAndTheDatabase) {
                                                              "TIPO VENDA", "VENDEDOR", "COO VENDA"}));
     EXPECT_EQ(c.Grade->Cells(0, 1), numero);
     EXPECT_EQ(c.Grade->Cells(4, 1), "CONSUMIDOR FINAL");
-    EXPECT_EQ(c.Grade->Cells(3, 1), "R$ 14,62");
+    EXPECT_EQ(c.Grade->Cells(3, 1), "R$ 15,62");
     EXPECT_EQ(c.CodigoAtual(), std::stoi(Um("SELECT CODIGO FROM ORCAMENTO")));
     Sql({"UPDATE ORCAMENTO SET STATUS = 3"});
     c.BtnOkClick();

@@ -363,8 +363,8 @@ TEST_F(MenuFiscal_, BudgetFromTheMainFormsRow) {
     Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (1, 'F', 'CONSUMIDOR FINAL')",
          "INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (1, 'CAIXA', 'S')",
          "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV) VALUES (1, 'A VISTA', 'V')",
-         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, VALOR_PRO, CODIGO_BARRA_PRO) VALUES (2702, 'REFRI', 'REFRI', 4.5, "
-         "'7891234567895')"});
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, VALOR_PRO, CODIGO_BARRA_PRO, ATIVO_PRO) VALUES (2702, 'REFRI', "
+         "'REFRI', 4.5, '7891234567895', 'S')"});
     dm.sessao.ModeloECF = 99;
     TFrmPadraoPafECf principal;
     principal.Liga(&dm, &fiscal, nullptr);
@@ -373,17 +373,20 @@ TEST_F(MenuFiscal_, BudgetFromTheMainFormsRow) {
         auto& f = dynamic_cast<TFrmDavOrcamento&>(m);
         viu = true;
         EXPECT_EQ(f.Caption(), "DAV [Orçamento]");
-        ASSERT_TRUE(f.GravaCabecalho());
-        EXPECT_EQ(f.EdtSequencia->Caption().size(), 10u);
+        f.EdtCodcli->SetText("1");
+        f.EdtCodVend->SetText("1");
+        f.EdtCodTPV->SetText("1");
+        ASSERT_TRUE(f.BtnGravarClick());
+        EXPECT_EQ(f.EdtSequencia->Text().size(), 10u);
         f.EdtCodPro->SetText("2702");
         f.EdtQuant->SetText("2");
-        ASSERT_TRUE(f.InsereItem());
-        EXPECT_EQ(f.LblTotal->Caption(), "9,00");
+        ASSERT_TRUE(f.GravaItem());
+        EXPECT_EQ(f.EdtTotalLiq->Caption(), "9,00");
         // By its bar code too, as the pre-sale takes it.
         f.EdtCodPro->SetText("7891234567895");
         f.EdtQuant->SetText("1");
-        ASSERT_TRUE(f.InsereItem());
-        EXPECT_EQ(f.LblTotal->Caption(), "13,50");
+        ASSERT_TRUE(f.GravaItem());
+        EXPECT_EQ(f.EdtTotalLiq->Caption(), "13,50");
         // Leaving with the budget open is refused.
         OnNextModal([](ui::Form& box) {
             EXPECT_EQ(dynamic_cast<common::TfrmDialog&>(box).Men->Caption(), "Orçamento Aberto");

@@ -281,6 +281,104 @@ TEST_F(PreVendaPrograma, ServiceOrderEnteredClosedAndConsultedFromTheMainFormsRo
     EXPECT_EQ(rc, 0) << textos;
 }
 
+// The budget from the main form's row M012: leaving its sale type saves the
+// header at once (another connection reads it, so closing the program loses
+// nothing), "&Alterar" changes it the same way, and the grid shows the line
+// by order, code, product name, quantity, unit, price, total and discount.
+TEST_F(PreVendaPrograma, BudgetHeaderSavedOnLeavingTheSaleTypeFromTheMainFormsRow) {
+    OnNextModal([](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        login.Edtusu->SetText("ADM");
+        login.Edtsenha->SetText("1234");
+        login.BtnOKClick();
+    });
+    bool entrou = false;
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
+        // What another station reads: only what was committed.
+        platform::db::Database outra(p.DM->IBDatabaseServer().Settings());
+        outra.Open();
+        const auto le = [&outra](const std::string& sql) {
+            platform::db::TransactionScope scope(outra.DefaultTransaction());
+            platform::db::Query q(outra);
+            q.SetSQL(sql);
+            q.Open();
+            std::string r = q.Eof() ? "" : q.Fields(0).AsString();
+            q.Close();
+            scope.Commit();
+            return r;
+        };
+        std::string codigo;  // the budget's
+        OnNextModal([&](ui::Form& m) {
+            auto& f = dynamic_cast<TFrmDavOrcamento&>(m);
+            entrou = true;
+            EXPECT_EQ(f.Caption(), "DAV [Orçamento]");
+            EXPECT_EQ(f.EdtCodcli->Text(), "");
+            EXPECT_FALSE(f.Panel4->Enabled());
+            f.EdtCodcli->SetText("1");
+            f.EdtCodVend->SetText("1");
+            Focus(*f.EdtCodTPV);
+            f.EdtCodTPV->SetText("1");
+            PressKey(ui::VK_TAB);
+            ASSERT_TRUE(f.Aberto()) << textos;
+            EXPECT_EQ(f.EdtSequencia->Text().size(), 10u);
+            EXPECT_TRUE(f.EdtCodPro->Focused());
+            EXPECT_FALSE(f.Panel3->Enabled());
+            codigo = f.EdtCod->Text();
+            EXPECT_EQ(le("SELECT COD_CLI || ':' || COD_VEND || ':' || COD_TPV || ':' || STATUS || ':' || "
+                         "LPAD(SEQUENCIA_DAV, 10, '0') FROM ORCAMENTO WHERE CODIGO = " + codigo),
+                      "1:1:1:0:" + f.EdtSequencia->Text());
+            // "&Alterar" opens the header again; leaving the sale type saves the change.
+            f.BotaoAlterar->Click();
+            EXPECT_TRUE(f.Panel3->Enabled());
+            EXPECT_TRUE(f.EdtCodcli->Focused());
+            f.EdtCodcli->SetText("53");
+            Focus(*f.EdtCodTPV);
+            PressKey(ui::VK_TAB);
+            EXPECT_FALSE(f.Panel3->Enabled()) << textos;
+            EXPECT_EQ(le("SELECT COD_CLI FROM ORCAMENTO WHERE CODIGO = " + codigo), "53");
+            EXPECT_EQ(f.EdtCod->Text(), codigo);
+            // A line with a discount, typed as the operator does.
+            Focus(*f.EdtCodPro);
+            f.EdtCodPro->SetText("2701");
+            Focus(*f.EdtQuant);
+            EXPECT_FALSE(f.EdtNomePro->Text().empty());
+            f.EdtQuant->SetText("2");
+            Focus(*f.EdtDescVr);
+            f.EdtDescVr->SetText("1,80");
+            Focus(*f.EdtCodPro);
+            ASSERT_TRUE(f.GravaItem()) << textos;
+            const std::string unidade = Um(p, "SELECT TRIM(U.DESCRICAO) FROM PRODUTO P JOIN UNIDADE_MEDIDA U ON "
+                                              "U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE P.COD_PRO = 2701");
+            const std::string produto = Um(p, "SELECT TRIM(NOME_PRO) FROM PRODUTO WHERE COD_PRO = 2701");
+            std::vector<std::string> titulos, linha;
+            for (int c = 0; c < f.GradeLinhas->ColCount(); ++c) {
+                titulos.push_back(f.GradeLinhas->Cells(c, 0));
+                linha.push_back(f.GradeLinhas->Cells(c, 1));
+            }
+            EXPECT_EQ(titulos, (std::vector<std::string>{"ORD", "COD.", "PRODUTO", "QUANT", "UND", "VALOR", "TOTAL",
+                                                          "DESCONTO"}));
+            EXPECT_EQ(linha, (std::vector<std::string>{"1", "2701", produto, "2,000", unidade, "27,90", "54,00",
+                                                        "1,80"}));
+            EXPECT_EQ(f.EdtTotalBruto->Caption(), "55,80");
+            EXPECT_EQ(f.EdtTotalLiq->Caption(), "54,00");
+            Dialogo("Orçamento Aberto");
+            f.Close();
+            EXPECT_TRUE(f.Showing());
+            OnNextModal([](ui::Form& impresso) { impresso.Close(); });  // the virtual printer's paper
+            PressKey(ui::VK_F5);
+            EXPECT_FALSE(f.Aberto()) << textos;
+            f.Close();
+        });
+        p.FrmPadraoPafECf->M012->Click();
+        EXPECT_TRUE(entrou) << textos;
+        EXPECT_EQ(le("SELECT COD_CLI || ':' || TOTAL FROM ORCAMENTO WHERE CODIGO = " + codigo), "53:54.00");
+        Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?", false, [&p] { p.FrmPadraoPafECf->Close(); });
+    });
+    EXPECT_EQ(rc, 0) << textos;
+}
+
 // Ctrl+I on the sale screen of the station whose PafEcf.ini names the sale-file folder.
 TEST_F(PreVendaPrograma, SaleFileImportFromTheSaleScreen) {
     const std::string pastaVendas = home.Path() + "vendas";
