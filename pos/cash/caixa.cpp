@@ -165,7 +165,7 @@ std::string RegistraSangria(ContextoJanelas& dm, TFiscalECF& ecf, Currency valor
                      {"VALOR", valor},
                      {"CODUSU", dm.sessao.CodUsu}});
     } catch (const std::exception&) {
-        return "Erro ao Gravar a Sangria";
+        return kErroGravaSangria;
     }
     if (comprovante) *comprovante = ComprovanteSangriaSuprimento(true, valor, dm.sessao.CodUsu, dm.sessao.NomeUsu, obs);
     return "";

@@ -36,6 +36,8 @@ std::string ConfereValorSangria(Currency valor, Currency totalEmCaixa);
 // A printer failure answers kFalhaSangriaECF, already shown by the printer
 // procedure.
 inline constexpr const char* kFalhaSangriaECF = "Falha na sangria da impressora";
+// The printer withdrew but the row could not be written (rolled back).
+inline constexpr const char* kErroGravaSangria = "Erro ao Gravar a Sangria";
 std::string RegistraSangria(ContextoJanelas& dm, TFiscalECF& ecf, Currency valor, const std::string& obs,
                             std::vector<std::string>* comprovante = nullptr);
 std::vector<std::string> ComprovanteSangriaSuprimento(bool sangria, Currency valor, int codUsu,

@@ -88,16 +88,23 @@ void TFrmEntradaValores::BtnOKClick() {
     if (Tag() == 0) {
         std::vector<std::string> comprovante;
         const std::string m = RegistraSangria(dm_, ecf_, valor, edtOBS->Text(), &comprovante);
-        if (!m.empty()) {
+        if (m == kErroGravaSangria) {
+            // The printer has already withdrawn: asking again would withdraw twice.
+            common::MensagemDialogo(m, "Sangria/Suprimento", "ERRO");
+        } else if (!m.empty()) {
             // The printer's own failure was shown by it; nothing was recorded.
             if (m != kFalhaSangriaECF) common::MensagemDialogo(m, "Sangria/Suprimento", "ERRO");
             EdtValor->SetFocus();
             Atualiza();
             return;
+        } else {
+            ImprimeLinhas(rel_, comprovante);
         }
-        ImprimeLinhas(rel_, comprovante);
     } else {
-        if (ecf_.SuprimentoECF(valor) != 0) return;
+        if (ecf_.SuprimentoECF(valor) != 0) {
+            Atualiza();
+            return;
+        }
         ecf_.GravaSuprimentoECF(valor);
         ImprimeLinhas(rel_, ComprovanteSangriaSuprimento(false, valor, dm_.sessao.CodUsu, dm_.sessao.NomeUsu,
                                                          edtOBS->Text()));

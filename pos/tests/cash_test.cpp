@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 
 namespace pos {
 namespace {
@@ -183,6 +184,29 @@ TEST_F(Caixa, SangriaAteOTotalEmCaixa) {
     EXPECT_EQ(comprovante[0], "             S A N G R I A              ");
     EXPECT_EQ(comprovante[2], "Valor..: R$ 140,00");
     EXPECT_EQ(comprovante[3], "Usuario: 1 - ADM");
+}
+
+// Cash takes the receivables of the day's sales already paid; instalments
+// lose those still open; change is an exit and a voucher ("TV") is shown
+// but left out of the drawer.
+TEST_F(Caixa, PosicaoComRecebiveisTrocoEValeNeutro) {
+    Sql({"INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (5, 'VALE', 'TV')",
+         "INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (6, 'CREDIARIO', 'PR')"});
+    Venda(1, "147", {{1, "100"}, {6, "50"}, {5, "7"}, {2, "10"}});
+    for (const char* r : {"1, 1, 20, CURRENT_DATE", "2, 1, 30, NULL"})
+        Sql({std::string("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, VALOR_CTR, DTPAGTO_CTR, COD_EMP, DATA_CTR, "
+                         "COD_VENDA, COD_CLI, VENCTO_CTR, COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO) VALUES (") +
+             r + ", 1, CURRENT_DATE, 1, 1, CURRENT_DATE, 1, 1, 1)"});
+    const PosicaoDoCaixa p = PosicaoCaixa(dm, sys::Date());
+    std::map<std::string, std::string> linhas;
+    for (const LinhaCaixa& l : p.linhas) linhas[l.DESCRICAO] = l.TIPO + " " + sys::FormatCurr("0.00", l.VALOR);
+    EXPECT_EQ(linhas, (std::map<std::string, std::string>{{"DINHEIRO", "Entradas 120,00"},
+                                                          {"CREDIARIO", "Entradas 20,00"},
+                                                          {"VALE", "Neutro 7,00"},
+                                                          {"TROCO", "Saidas 10,00"},
+                                                          {"SUPRIMENTOS", "Entradas 0,00"},
+                                                          {"SANGRIAS", "Saidas 0,00"}}));
+    EXPECT_EQ(p.total, Currency(110));
 }
 
 TEST_F(Caixa, RelatorioPorUsuarioSomaTodasAsFormasDeTroco) {

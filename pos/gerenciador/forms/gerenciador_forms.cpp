@@ -908,7 +908,12 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
     };
     btnCancelar = Botao(this, this, "btnCancelar", "Cancelar Venda", 8, 464, 150, 40, [this] { btnCancelarClick(); });
     btnTransformarNFCe = Botao(this, this, "btnTransformarNFCe", "Transformar em NFCe", 166, 464, 170, 40, [this] {
-        cons_->btnTransformarNFCeClick();
+        // The issue shows its own messages; the search that follows may still fail.
+        try {
+            cons_->btnTransformarNFCeClick();
+        } catch (const std::exception& e) {
+            common::MensagemDialogo(e.what(), "Consulta de Vendas", "ERRO");
+        }
         Mostra();
     });
     btnImprimir = Botao(this, this, "btnImprimir", "Imprimir Espelho", 344, 464, 150, 40, [this] { cons_->btnImprimirClick(); });
@@ -972,13 +977,18 @@ void TFrmConsVendas::BtnOKClick() {
 void TFrmConsVendas::btnCancelarClick() {
     if (!common::MensagemDialogo("Tem certeza que deseja cancelar essa venda?", "Cancelamento de venda", "PERGUNTA"))
         return;
+    // The box given up answers its empty default, which is refused as a reason.
     std::string motivo;
-    if (!InputQuery("Cancelamento de venda", "Descreva o motivo do cancelamento : ", motivo)) return;
-    const std::string m = cons_->btnCancelarClick(motivo);
-    if (m == "É obrigatório inforar um motivo para o cancelamento")
-        common::MensagemDialogo(m, "Cancelamento de venda", "INFO");
-    else if (!m.empty())
-        ui::ShowMessage(m);
+    if (!InputQuery("Cancelamento de venda", "Descreva o motivo do cancelamento : ", motivo)) motivo.clear();
+    try {
+        const std::string m = cons_->btnCancelarClick(motivo);
+        if (m == "É obrigatório inforar um motivo para o cancelamento")
+            common::MensagemDialogo(m, "Cancelamento de venda", "INFO");
+        else if (!m.empty())
+            ui::ShowMessage(m);
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(e.what(), "Cancelamento de venda", "ERRO");
+    }
     Mostra();
 }
 

@@ -4,7 +4,9 @@
 
 #include <common/dialog.h>
 #include <db/testing/temp_database.h>
+#include <devices/ecf/component/ecf.h>
 #include <platform/db/query.h>
+#include <platform/sys/format.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 #include <platform/util/password.h>
@@ -238,6 +240,111 @@ TEST_F(Supervisor, SangriaRecusadaEFalhaDaImpressoraSemSegundaMensagem) {
     tdb.Db().DefaultTransaction().Commit();
     EXPECT_TRUE(f.Visible());
     f.Close();
+}
+
+// A printer that takes every withdrawal and supply.
+class Aceita : public devices::ecf::TOrviECFClass {
+public:
+    Aceita() : devices::ecf::TOrviECFClass(nullptr) { modeloStr_ = "Aceita"; }
+    std::vector<std::string> chamadas;
+    void Ativar() override {}
+    void Desativar() override {}
+    devices::ecf::TOrviECFEstado GetEstado() override { return devices::ecf::TOrviECFEstado::estLivre; }
+    std::string GetNumCupom() override { return "321"; }
+    platform::sys::TDateTime GetDataHora() override { return platform::sys::Now(); }
+    void Sangria(double v, const std::string&, const std::string&, const std::string&, int) override {
+        chamadas.push_back("Sangria " + platform::sys::FormatFloat("0.00", v));
+    }
+    void Suprimento(double v, const std::string&, const std::string&, const std::string&, int) override {
+        chamadas.push_back("Suprimento " + platform::sys::FormatFloat("0.00", v));
+    }
+};
+
+// A supply of 0 is refused before any question; one confirmed is registered,
+// recorded and its voucher carries the observation. A withdrawal the printer
+// made but the database refused is told and still closes the window, so it
+// is not asked of the printer twice.
+TEST_F(Supervisor, SuprimentoComObservacaoESangriaNaoGravadaFecha) {
+    dm.sessao.CodCaixa = 1;
+    dm.sessao.ModeloECF = 1;
+    Entra(2, "ANA");
+    std::vector<std::string> avisos;
+    dm.Aviso = [&avisos](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
+    devices::ecf::TOrviECF componente;
+    auto driver = std::make_unique<Aceita>();
+    Aceita& impressora = *driver;
+    componente.SetModelo(devices::ecf::TOrviECFModelo::ecfBematech);
+    componente.UsaDriver(std::move(driver));
+    componente.Device().SetPorta(pasta.File("ecf.txt"));
+    componente.Ativar();
+    TFiscalECF ecf{dm, componente};
+    TDMRelatorios rel;
+    std::vector<std::string> caixas;
+    const auto sim = [&caixas](ui::Form& m) {
+        auto& d = dynamic_cast<common::TfrmDialog&>(m);
+        caixas.push_back(d.Men->Caption());
+        d.Sim->Click();
+    };
+    const auto conta = [this](const char* sql) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.Open();
+        const std::string r = q.Fields(0).AsString();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return r;
+    };
+    {
+        TFrmEntradaValores f(nullptr, dm, ecf, rel);
+        f.SetTag(1);
+        f.Show();
+        ProcessEvents();
+        EXPECT_EQ(f.Caption() + "|" + f.Label1->Caption(), "Suprimento|Valor do Suprimento");
+        OnNextModal(sim);
+        f.BtnOKClick();
+        EXPECT_EQ(caixas, std::vector<std::string>{"Verifique o Valor Digitado"});
+        EXPECT_TRUE(f.EdtValor->Focused());
+        EXPECT_TRUE(impressora.chamadas.empty());
+
+        caixas.clear();
+        f.EdtValor->SetValue(25);
+        f.edtOBS->SetText("TROCO DO DIA");
+        OnNextModal(sim);
+        OnNextModal(sim);
+        f.BtnOKClick();
+        EXPECT_EQ(caixas, (std::vector<std::string>{"Confirma o Valor do Suprimento ?", "Processo Concluído"}));
+        EXPECT_EQ(impressora.chamadas, std::vector<std::string>{"Suprimento 25,00"});
+        EXPECT_EQ(conta("SELECT COUNT(*) || '/' || SUM(VALOR) FROM SUPRIMENTOS_ECF"), "1/25.00");
+        const std::vector<std::string> v = rel.Ultimo();
+        ASSERT_EQ(v.size(), 10u);
+        EXPECT_EQ(v[0], "          S U P R I M E N T O           ");
+        EXPECT_EQ(v[3], "Usuario: 2 - ANA");
+        EXPECT_EQ(v[4] + "|" + v[5], "Obs....: |TROCO DO DIA");
+        EXPECT_FALSE(f.Showing());
+    }
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("ALTER TABLE SANGRIAS_ECF ADD CONSTRAINT CK_TESTE CHECK (VALOR < 0)");
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    TDMRelatorios rel2;
+    TFrmEntradaValores f(nullptr, dm, ecf, rel2);
+    f.SetTag(0);
+    f.Show();
+    ProcessEvents();
+    caixas.clear();
+    f.EdtValor->SetValue(10);
+    OnNextModal(sim);
+    OnNextModal(sim);
+    OnNextModal(sim);
+    f.BtnOKClick();
+    EXPECT_EQ(caixas, (std::vector<std::string>{"Confirma o Valor da Sangria ?", "Erro ao Gravar a Sangria",
+                                                "Processo Concluído"}));
+    EXPECT_EQ(impressora.chamadas.back(), "Sangria 10,00");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SANGRIAS_ECF"), "0");
+    EXPECT_TRUE(rel2.Ultimo().empty());
+    EXPECT_FALSE(f.Showing());
 }
 
 TEST_F(Supervisor, SupervisorConectadoAutorizaSemDialogo) {

@@ -892,6 +892,102 @@ TEST_F(Janelas, ConsultaDeVendasCoresCursorLookupEPosicaoGravada) {
     g.Close();
 }
 
+// Each search kind finds its sale among those without an NFC-e only; the
+// code finds a sale of any company, the other kinds keep to the signed-in
+// one unless "Todas as Empresas" is ticked.
+TEST_F(Janelas, ConsultaDeVendasPorTipoSemNFCeEEmpresa) {
+    for (const char* v : {"641, 1, NULL", "642, 2, NULL", "643, 1, 9"})
+        Sql(std::string("INSERT INTO VENDAS (COD_VEN, COD_EMP, NFCE_NUM, CUPOM_FISCAL_VEN, R04_CCF, NUMERO_NOTA_FISCAL, "
+                        "CANCELADA_VEN, TOTAL_VEN, COD_CAI, COD_CLI, COD_TPV, DATA_VEN, DATA_HORA_VEN, NFCE_CANCELADA, "
+                        "OFFLINE, INUTILIZADA) VALUES (") +
+            v + ", 900, 80, 70, 0, 5, 1, 1, 1, CURRENT_DATE, CURRENT_TIMESTAMP, 'N', 0, 0)");
+    struct Caso {
+        const char* tipo;
+        const char* chave;
+        bool todas;
+        std::vector<int> vendas;
+    };
+    const Caso casos[] = {
+        {"CÓDIGO", "641", false, {641}},      {"CÓDIGO", "642", false, {642}},
+        {"CÓDIGO", "643", true, {}},          {"CÓDIGO", "601", true, {}},
+        {"DATA", "", false, {641}},           {"DATA", "", true, {641, 642}},
+        {"CLIENTE", "1", false, {641}},       {"CLIENTE", "1", true, {641, 642}},
+        {"COO", "900", false, {641}},         {"COO", "900", true, {641, 642}},
+        {"CCF", "80", false, {641}},          {"CCF", "81", true, {}},
+        {"NOTA FISCAL", "70", true, {641, 642}}, {"NOTA FISCAL", "70", false, {641}},
+    };
+    TConsVendas c(dm, ecf, fiscal);
+    c.EdtDataIni = c.EdtDataFin = sys::Date();
+    for (const Caso& k : casos) {
+        c.ComboCons = k.tipo;
+        c.EdtCodigo = c.EdtCodCli = k.chave;
+        c.CheckEmp = k.todas;
+        ASSERT_EQ(c.BtnOKClick(), "") << k.tipo << k.chave;
+        std::vector<int> achadas;
+        for (const auto& l : c.Linhas) achadas.push_back(l.COD_VEN);
+        EXPECT_EQ(achadas, k.vendas) << k.tipo << " " << k.chave << " " << k.todas;
+    }
+}
+
+// Cancelling from the consult: a reason given up or of blanks only is
+// refused with the information box and changes nothing; a reason typed is
+// stored in capitals and the cancelled sale reads in red with its buttons off.
+TEST_F(Janelas, ConsultaDeVendasCancelaComMotivoEmMaiusculas) {
+    Sql("INSERT INTO VENDAS (COD_VEN, CANCELADA_VEN, TOTAL_VEN, COD_EMP, COD_CAI, COD_CLI, COD_TPV, DATA_VEN, "
+        "DATA_HORA_VEN, NFCE_CANCELADA, OFFLINE, INUTILIZADA) VALUES (651, 0, 5, 1, 1, 1, 1, CURRENT_DATE, "
+        "CURRENT_TIMESTAMP, 'N', 0, 0)");
+    TFrmConsVendas f;
+    f.Show();
+    ProcessEvents();
+    f.BtnOKClick();
+    ASSERT_EQ(f.DBGrid1->RowCount(), 2);
+    ASSERT_TRUE(f.btnCancelar->Enabled());
+    const auto botao = [](ui::Form& d, const std::string& nome) {
+        for (std::size_t i = 0; i < d.ComponentCount(); ++i)
+            if (auto* b = dynamic_cast<ui::Button*>(d.Components(i)); b && b->Name() == nome) return b;
+        return static_cast<ui::Button*>(nullptr);
+    };
+    struct Caso {
+        bool confirma;
+        const char* motivo;
+        std::string info;
+    };
+    const std::string recusa = "É obrigatório inforar um motivo para o cancelamento|Cancelamento de venda";
+    for (const Caso& c : {Caso{false, "desistiu", recusa}, Caso{true, "   ", recusa}, Caso{true, "cliente desistiu", ""}}) {
+        std::vector<std::string> janelas;
+        std::string info;
+        OnNextModal([&](ui::Form& d) {
+            janelas.push_back(d.Caption());
+            ASSERT_NE(botao(d, "Sim"), nullptr);
+            botao(d, "Sim")->Click();
+        });
+        OnNextModal([&](ui::Form& d) {
+            janelas.push_back(d.Caption());
+            for (std::size_t i = 0; i < d.ComponentCount(); ++i)
+                if (auto* e = dynamic_cast<ui::Edit*>(d.Components(i))) e->SetText(c.motivo);
+            d.SetModalResult(c.confirma ? ui::mrOk : ui::mrCancel);
+        });
+        if (!c.info.empty())
+            OnNextModal([&](ui::Form& d) {
+                auto& m = dynamic_cast<common::TfrmDialog&>(d);
+                info = m.Men->Caption() + "|" + m.Caption();
+                m.Close();
+            });
+        f.btnCancelar->Click();
+        EXPECT_EQ(janelas, (std::vector<std::string>{"Cancelamento de venda", "Cancelamento de venda"})) << c.motivo;
+        EXPECT_EQ(info, c.info) << c.motivo;
+        EXPECT_EQ(Um("SELECT CANCELADA_VEN || '/' || COALESCE(OBS, '') FROM VENDAS WHERE COD_VEN = 651"),
+                  c.info.empty() ? "1/CLIENTE DESISTIU" : "0/")
+            << c.motivo;
+    }
+    ASSERT_EQ(f.DBGrid1->RowCount(), 2);
+    EXPECT_EQ(f.DBGrid1->RowColor(1), std::optional<ui::TColor>(ui::clRed));
+    EXPECT_FALSE(f.btnCancelar->Enabled());
+    EXPECT_FALSE(f.btnTransformarNFCe->Enabled());
+    EXPECT_FALSE(f.btnImprimir->Enabled());
+    f.Close();
+}
+
 // The consult finds PED notes by code, number or period, and cancels the row
 // chosen once asked; a cancelled note is told so.
 TEST_F(Janelas, ConsultaVendasPEDBuscaECancelaANotaEscolhida) {
