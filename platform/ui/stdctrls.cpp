@@ -116,6 +116,13 @@ Memo::Memo(Component* owner) : Control(owner, new QPlainTextEdit), edit_(static_
         edit_->setPlainText(Q(t));
         pushing_ = false;
     };
+    // A log written line by line (a restore's output) would otherwise be laid
+    // out whole again on every line.
+    lines_.onAppend = [this](const std::string& linha) {
+        pushing_ = true;
+        AppendText(lines_.Count() > 1 ? "\n" + linha : linha);
+        pushing_ = false;
+    };
     lines_.onPull = [this](std::vector<std::string>& items) {
         if (pushing_) return;
         items.clear();

@@ -7,8 +7,10 @@ namespace platform::ui {
 int Strings::Add(std::string s) {
     Pull();
     items_.push_back(std::move(s));
-    Changed();
-    return Count() - 1;
+    const int index = static_cast<int>(items_.size()) - 1;
+    if (onAppend) onAppend(items_.back());
+    else Changed();
+    return index;
 }
 
 void Strings::Insert(int index, std::string s) {

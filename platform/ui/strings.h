@@ -28,6 +28,9 @@ public:
     // For the owning control: pushes changes out and reads user edits in.
     std::function<void()> onChange;
     std::function<void(std::vector<std::string>&)> onPull;
+    // Optional: told of a line added at the end in place of onChange, so a
+    // control that grows line by line need not lay out again what it holds.
+    std::function<void(const std::string&)> onAppend;
 
 private:
     void Changed() { if (onChange) onChange(); }

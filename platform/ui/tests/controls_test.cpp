@@ -105,6 +105,37 @@ TEST_F(ControlsTest, MemoAppendTextIsSetTextOfTheWhole) {
     EXPECT_EQ(aos->Lines().Items(), inteiro->Lines().Items());
 }
 
+// A line added to a memo's lines goes in at the end without setting the whole
+// text again, and leaves the memo as setting its lines whole would: from empty
+// or from typed text, an empty line, a line with a carriage return.
+TEST_F(ControlsTest, MemoLinesAddedOneByOneAreTheLinesSetWhole) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> casos = {
+        {"", {"### RESTAURANDO ###", "", "tabela 1", "tabela 2"}},
+        {"digitado\nà mão", {"", "fim"}},
+        {"", {""}},
+        {"a\n", {"b\r", "c"}},
+    };
+    for (const auto& [inicio, linhas] : casos) {
+        SCOPED_TRACE(inicio);
+        Form f;
+        auto* aos = new Memo(&f);
+        auto* inteiro = new Memo(&f);
+        aos->SetText(inicio);
+        inteiro->SetText(inicio);
+        std::vector<std::string> todas = inteiro->Lines().Items();
+        int mudancas = 0;
+        aos->OnChange = [&](Component&) { ++mudancas; };
+        for (const auto& l : linhas) {
+            EXPECT_EQ(aos->Lines().Add(l), static_cast<int>(aos->Lines().Items().size()) - 1);
+            todas.push_back(l);
+        }
+        inteiro->Lines().Assign(todas);
+        EXPECT_EQ(aos->Text(), inteiro->Text());
+        EXPECT_EQ(aos->Lines().Items(), inteiro->Lines().Items());
+        EXPECT_LE(mudancas, static_cast<int>(linhas.size()));
+    }
+}
+
 // Appending repaints only what it changes on the screen: after each append
 // the window shows what painting it whole shows, whether the new lines are in
 // view, below it, widen the text (a horizontal bar appears), or come while the
