@@ -543,30 +543,22 @@ TEST_F(Partida, SemArquivoAuxiliarOConfiguradorAbreEOProgramaTermina) {
 TEST_F(Partida, ConsultasEscaladasParaATelaAoSeremCriadas) {
     db::PrepareDemoStation(home.Path(), dados.Path(), /*asyncWrites=*/true);
     PreparaArquivoAuxiliarDemo(home.Path());
-    OnNextModal([](ui::Form& f) {
-        auto& login = dynamic_cast<TFrmSenha&>(f);
-        login.Edtusu->SetText("ADM");
-        login.Edtsenha->SetText("1234");
-        login.BtnOKClick();
-    });
     const auto tamanho = [] {
         common::TFrmConsNovo c;
         c.DoCreate();
         return std::make_pair(c.Width(), c.DBGrid->Width());
     };
     const auto projetado = tamanho();
+    // Measured while the program runs (at its sign-in), then left there.
     std::pair<int, int> noPrograma;
+    OnNextModal([&](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        noPrograma = tamanho();
+        login.BtnCancelarClick();
+    });
     char nome[] = "MVNFCe";
     char* argv[] = {nome, nullptr};
-    const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
-        noPrograma = tamanho();
-        OnNextModal([&p](ui::Form& f) {
-            if (auto* d = dynamic_cast<common::TfrmDialog*>(&f)) d->NaoClick();
-            else f.Close();
-            p.FrmPadraoPafECf->Close();
-        });
-    });
-    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(RunMVNFCe(1, argv), 0);
     const FatoresTela t = FatoresDaTela();
     EXPECT_EQ(noPrograma.first, static_cast<int>(std::nearbyint(projetado.first * t.PW / 100)));
     EXPECT_EQ(noPrograma.second, static_cast<int>(std::nearbyint(projetado.second * t.PW / 100)));
