@@ -530,12 +530,33 @@ TEST_F(Partida, SemArquivoAuxiliarOConfiguradorAbreEOProgramaTermina) {
     std::string titulo;
     OnNextModal([&](ui::Form& f) {
         titulo = f.Caption();
+        // Even with the station's file written by then, the run ends with the
+        // configurator: no sign-in, no message follows.
+        std::ofstream(home.File("config_paf.mvpdv")) << "x";
         f.Close();
     });
     char nome[] = "MVNFCe";
     char* argv[] = {nome, nullptr};
     EXPECT_EQ(RunMVNFCe(1, argv), 0);
     EXPECT_EQ(titulo, "Configurador MVPDV");
+    EXPECT_TRUE(Messages().Shown().empty());
+}
+
+// A user name without its password signs in at the login form, as a plain start.
+TEST_F(Partida, SoOUsuarioNaLinhaDeComandoMostraOLogin) {
+    db::PrepareDemoStation(home.Path(), dados.Path(), /*asyncWrites=*/true);
+    PreparaArquivoAuxiliarDemo(home.Path());
+    bool login = false;
+    OnNextModal([&](ui::Form& f) {
+        auto* l = dynamic_cast<TFrmSenha*>(&f);
+        ASSERT_NE(l, nullptr) << f.Caption();
+        login = true;
+        l->BtnCancelarClick();
+    });
+    char nome[] = "MVNFCe", usuario[] = "ADM";
+    char* argv[] = {nome, usuario, nullptr};
+    EXPECT_EQ(RunMVNFCe(2, argv), 0);
+    EXPECT_TRUE(login);
 }
 
 // In the program the lookups are scaled to the screen as they are made, as the
