@@ -4,6 +4,7 @@
 #include "pos/core/estacao_unica.h"
 #include "pos/demo_aux.h"
 #include "pos/forms/abertura_caixa.h"
+#include "pos/forms/caixa_relatorios_forms.h"
 #include "pos/forms/escala.h"
 #include "pos/forms/login_form.h"
 #include "pos/forms/vendas_caixa.h"
@@ -32,6 +33,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <tuple>
 
 namespace pos {
 namespace {
@@ -564,14 +566,18 @@ TEST_F(Partida, SoOUsuarioNaLinhaDeComandoMostraOLogin) {
 TEST_F(Partida, ConsultasEscaladasParaATelaAoSeremCriadas) {
     db::PrepareDemoStation(home.Path(), dados.Path(), /*asyncWrites=*/true);
     PreparaArquivoAuxiliarDemo(home.Path());
+    // The base and a descendant that builds its own layout: each scaled once.
     const auto tamanho = [] {
         common::TFrmConsNovo c;
         c.DoCreate();
-        return std::make_pair(c.Width(), c.DBGrid->Width());
+        TDM dm;
+        TDMRelatorios rel;
+        TFrmConsVendasCaixa v(nullptr, dm, rel);
+        return std::make_tuple(c.Width(), c.DBGrid->Width(), v.DBGrid2->Width());
     };
     const auto projetado = tamanho();
     // Measured while the program runs (at its sign-in), then left there.
-    std::pair<int, int> noPrograma;
+    std::tuple<int, int, int> noPrograma;
     OnNextModal([&](ui::Form& f) {
         auto& login = dynamic_cast<TFrmSenha&>(f);
         noPrograma = tamanho();
@@ -581,8 +587,12 @@ TEST_F(Partida, ConsultasEscaladasParaATelaAoSeremCriadas) {
     char* argv[] = {nome, nullptr};
     EXPECT_EQ(RunMVNFCe(1, argv), 0);
     const FatoresTela t = FatoresDaTela();
-    EXPECT_EQ(noPrograma.first, static_cast<int>(std::nearbyint(projetado.first * t.PW / 100)));
-    EXPECT_EQ(noPrograma.second, static_cast<int>(std::nearbyint(projetado.second * t.PW / 100)));
+    ASSERT_NE(t.PW, 100.0);
+    const auto escalado = [&](int designado) { return static_cast<int>(std::nearbyint(designado * t.PW / 100)); };
+    EXPECT_EQ(std::get<0>(noPrograma), escalado(std::get<0>(projetado)));
+    EXPECT_EQ(std::get<1>(noPrograma), escalado(std::get<1>(projetado)));
+    EXPECT_EQ(std::get<2>(projetado), 488);  // the totals grid as laid out
+    EXPECT_EQ(std::get<2>(noPrograma), escalado(488));
     EXPECT_EQ(tamanho(), projetado);
 }
 
