@@ -29,6 +29,7 @@
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/net/conexao.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
@@ -115,6 +116,8 @@ void ConfiguraVenda(Programa& p, const PastasNFCe& pastas) {
     auto& f = *(p.Procedimentos = std::make_unique<TProcedimentosFiscais>(*p.DM, *p.Fiscal, *p.NFCe));
     f.PastaEnvioRetorno = pastas.EnvioRetorno;
     f.ConfiguraNFCe = [&p] { ConfiguraNFCe(*p.DM, *p.NFCe); };
+    // Online or in contingency by what the system reports of its network.
+    f.TemInternet = platform::net::SistemaConectado;
     // "Imprimindo DANFCe..." while it prints; FRXsVisualiza "S" previews it instead.
     f.ImprimirDANFCe = [&p, &d](const fiscal::nfe::NotaFiscal& n) {
         if (!p.frmStatusGerando) p.frmStatusGerando = std::make_unique<TfrmStatusGerando>();

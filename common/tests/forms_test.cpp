@@ -838,6 +838,7 @@ TEST_F(Forms, LookupBaseForm) {
     Focus(*f.DBGrid);
     PressKey(ui::VK_F2);
     EXPECT_TRUE(f.EdtCons->Focused());
+    EXPECT_EQ(f.EdtCons->Text(), "1.2");  // back to the search as it was
     PressKey(ui::VK_ESCAPE);
     EXPECT_FALSE(f.Showing());
     ::unsetenv("MV_HOME");

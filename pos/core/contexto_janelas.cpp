@@ -220,6 +220,22 @@ int ContextoJanelas::RetornaIntegerTabela(const std::string& campo, const std::s
     return r;
 }
 
+std::string ContextoJanelas::RetornaStringTabela2(const std::string& campo, const std::string& tabela,
+                                                  const std::string& chave1, int valor1, const std::string& chave2,
+                                                  int valor2) {
+    TransactionScope scope(IBTransaction());
+    Query q(*db_);
+    q.SetSQL("SELECT " + NomeSQL(campo) + " FROM " + NomeSQL(tabela) + " WHERE " + NomeSQL(chave1) + " = :cod1" +
+             "   AND " + NomeSQL(chave2) + " = :cod2");
+    q.ParamByName("cod1").SetAsInteger(valor1);
+    q.ParamByName("cod2").SetAsInteger(valor2);
+    ABRE_QUERY(q, "QConsulta");
+    std::string r = q.Eof() ? "" : q.Fields(0).AsString();
+    q.Close();
+    scope.Commit();
+    return r;
+}
+
 std::string ContextoJanelas::CampoDoCaixa(const std::string& campo) {
     TransactionScope scope(IBTransaction());
     Query q(*db_);
@@ -453,6 +469,12 @@ int ContextoJanelas::BuscaCodigoProduto(const std::string& codBarra) {
     const auto v = Consulta(
         *this, "SELECT COD_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :COD",
         [&](Query& q) { q.ParamByName("COD").SetAsString(util::Trim(codBarra)); }, "Erro ao buscar o código do produto");
+    return v.IsNull() ? 0 : v.AsInteger();
+}
+
+int ContextoJanelas::LocalizaDiversos() {
+    const auto v = Consulta(
+        *this, "SELECT FIRST 1 COD_PRO FROM PRODUTO WHERE NOME_PRO = 'DIVERSOS'", [](Query&) {}, nullptr);
     return v.IsNull() ? 0 : v.AsInteger();
 }
 

@@ -128,6 +128,9 @@ public:
     std::string RetornaStringTabela(platform::db::Transaction& t, const std::string& campo, const std::string& tabela,
                                     const std::string& chave, int valor, bool server = false);
     int RetornaIntegerTabela(const std::string& campo, const std::string& tabela, const std::string& chave, int valor);
+    // The same as RetornaStringTabela with two integer keys, in IBTransaction.
+    std::string RetornaStringTabela2(const std::string& campo, const std::string& tabela, const std::string& chave1,
+                                     int valor1, const std::string& chave2, int valor2);
     // A column of this register's CAIXA row: registers are numbered per company.
     std::string CampoDoCaixa(const std::string& campo);
     static std::string RetiraPonto(std::string_view texto);
@@ -162,6 +165,8 @@ public:
     // COD_PRO of the product with that barcode (trimmed), 0 when none; a database
     // error is rolled back and shown ("Erro ao buscar o código do produto"), 0.
     int BuscaCodigoProduto(const std::string& codBarra);
+    // COD_PRO of the product named "DIVERSOS", 0 when none.
+    int LocalizaDiversos();
     // TabelaPrecoPrazo := 1 when the sale type takes the instalment table ("P").
     void TabelaPreco(int codTpv);
     bool VerificaTecla(char32_t tecla);

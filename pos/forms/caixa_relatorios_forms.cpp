@@ -128,8 +128,8 @@ TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, ContextoJanelas& 
         return std::nullopt;
     };
     BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
+    // Scaled by the lookup base as it is created, in the program.
     Criado();
-    ScaleForm(*this, false);
 }
 
 void TFrmConsVendasCaixa::FormShow() {

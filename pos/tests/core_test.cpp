@@ -199,6 +199,18 @@ TEST_F(Estacao, CodigoDoProdutoPeloCodigoDeBarras) {
     EXPECT_EQ(avisos[0], "Erro ao buscar o código do produto");
 }
 
+// A value by two keys answers only the row of both; "DIVERSOS" is the product of that very name.
+TEST_F(Estacao, ValorPorDuasChavesEProdutoDiversos) {
+    Sql({"INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI) VALUES (7, 1, 'UM')",
+         "INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI) VALUES (8, 2, 'DOIS')"});
+    EXPECT_EQ(dm.RetornaStringTabela2("DESC_CAI", "CAIXA", "COD_CAI", 8, "COD_EMP", 2), "DOIS");
+    EXPECT_EQ(dm.RetornaStringTabela2("DESC_CAI", "CAIXA", "COD_CAI", 8, "COD_EMP", 1), "");
+    EXPECT_EQ(dm.LocalizaDiversos(), 0);
+    Sql({"INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (41, 'DIVERSOS 2')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (42, 'DIVERSOS')"});
+    EXPECT_EQ(dm.LocalizaDiversos(), 42);
+}
+
 TEST_F(Estacao, NomesDeTabelaECampoSaoConferidos) {
     EXPECT_EQ(dm.RetornaStringTabela("RAZAO_EMP", "EMPRESA", "COD_EMP", 1).empty(), false);
     EXPECT_THROW(dm.RetornaStringTabela("RAZAO_EMP FROM EMPRESA --", "EMPRESA", "COD_EMP", 1), platform::db::DbError);

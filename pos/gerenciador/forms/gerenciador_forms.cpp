@@ -156,6 +156,8 @@ void PerguntaSincronizaXML() {
 TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
     AmbienteNFCe& a = AmbientePronto();
     ger_ = std::make_unique<TGerenciador>(*a.dm, *a.nfce, *a.fiscal, contabil::Biblioteca());
+    // The station's connection check, as the sale's NFC-e asks it.
+    ger_->TemInternet = [f = a.fiscal] { return !f->TemInternet || f->TemInternet(); };
     ger_->Mensagem = Caixa;
     ger_->Confirma = [](const std::string& texto, const std::string& titulo) {
         return common::MensagemDialogo(texto, titulo, "PERGUNTA");
@@ -519,6 +521,7 @@ TEnvioPendentes& TfEnvioPendentes::Logica() {
     if (!pend_) {
         AmbienteNFCe& a = AmbientePronto();
         pend_ = std::make_unique<TEnvioPendentes>(*a.dm, *a.nfce, *a.fiscal, contabil::Biblioteca());
+        pend_->TemInternet = [f = a.fiscal] { return !f->TemInternet || f->TemInternet(); };
         pend_->Mensagem = Caixa;
         pend_->Pausa = [](unsigned ms) {
             ui::Application::ProcessMessages();

@@ -22,6 +22,7 @@
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/net/conexao.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/stdctrls.h>
@@ -128,6 +129,9 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
         ASSERT_TRUE(p.Procedimentos);
         EXPECT_TRUE(p.Procedimentos->ImprimirDANFCe);
         EXPECT_FALSE(p.Procedimentos->PastaEnvioRetorno.empty());
+        // Online or in contingency by the system's own report, not always online.
+        ASSERT_TRUE(p.Procedimentos->TemInternet.target<bool (*)()>());
+        EXPECT_EQ(*p.Procedimentos->TemInternet.target<bool (*)()>(), &platform::net::SistemaConectado);
         EXPECT_TRUE(p.Fiscal->VendaPreVenda.AbreVenda && p.Fiscal->VendaPreVenda.RegistraItem &&
                     p.Fiscal->VendaPreVenda.AtualizaTotal);
         EXPECT_EQ(gerenciador::Ambiente().dm, p.DM.get());

@@ -4,6 +4,7 @@
 #include "pos/core/estacao_unica.h"
 #include "pos/demo_aux.h"
 #include "pos/forms/abertura_caixa.h"
+#include "pos/forms/caixa_relatorios_forms.h"
 #include "pos/forms/escala.h"
 #include "pos/forms/login_form.h"
 #include "pos/forms/vendas_caixa.h"
@@ -32,6 +33,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <tuple>
 
 namespace pos {
 namespace {
@@ -530,12 +532,33 @@ TEST_F(Partida, SemArquivoAuxiliarOConfiguradorAbreEOProgramaTermina) {
     std::string titulo;
     OnNextModal([&](ui::Form& f) {
         titulo = f.Caption();
+        // Even with the station's file written by then, the run ends with the
+        // configurator: no sign-in, no message follows.
+        std::ofstream(home.File("config_paf.mvpdv")) << "x";
         f.Close();
     });
     char nome[] = "MVNFCe";
     char* argv[] = {nome, nullptr};
     EXPECT_EQ(RunMVNFCe(1, argv), 0);
     EXPECT_EQ(titulo, "Configurador MVPDV");
+    EXPECT_TRUE(Messages().Shown().empty());
+}
+
+// A user name without its password signs in at the login form, as a plain start.
+TEST_F(Partida, SoOUsuarioNaLinhaDeComandoMostraOLogin) {
+    db::PrepareDemoStation(home.Path(), dados.Path(), /*asyncWrites=*/true);
+    PreparaArquivoAuxiliarDemo(home.Path());
+    bool login = false;
+    OnNextModal([&](ui::Form& f) {
+        auto* l = dynamic_cast<TFrmSenha*>(&f);
+        ASSERT_NE(l, nullptr) << f.Caption();
+        login = true;
+        l->BtnCancelarClick();
+    });
+    char nome[] = "MVNFCe", usuario[] = "ADM";
+    char* argv[] = {nome, usuario, nullptr};
+    EXPECT_EQ(RunMVNFCe(2, argv), 0);
+    EXPECT_TRUE(login);
 }
 
 // In the program the lookups are scaled to the screen as they are made, as the
@@ -543,33 +566,33 @@ TEST_F(Partida, SemArquivoAuxiliarOConfiguradorAbreEOProgramaTermina) {
 TEST_F(Partida, ConsultasEscaladasParaATelaAoSeremCriadas) {
     db::PrepareDemoStation(home.Path(), dados.Path(), /*asyncWrites=*/true);
     PreparaArquivoAuxiliarDemo(home.Path());
-    OnNextModal([](ui::Form& f) {
-        auto& login = dynamic_cast<TFrmSenha&>(f);
-        login.Edtusu->SetText("ADM");
-        login.Edtsenha->SetText("1234");
-        login.BtnOKClick();
-    });
+    // The base and a descendant that builds its own layout: each scaled once.
     const auto tamanho = [] {
         common::TFrmConsNovo c;
         c.DoCreate();
-        return std::make_pair(c.Width(), c.DBGrid->Width());
+        TDM dm;
+        TDMRelatorios rel;
+        TFrmConsVendasCaixa v(nullptr, dm, rel);
+        return std::make_tuple(c.Width(), c.DBGrid->Width(), v.DBGrid2->Width());
     };
     const auto projetado = tamanho();
-    std::pair<int, int> noPrograma;
+    // Measured while the program runs (at its sign-in), then left there.
+    std::tuple<int, int, int> noPrograma;
+    OnNextModal([&](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        noPrograma = tamanho();
+        login.BtnCancelarClick();
+    });
     char nome[] = "MVNFCe";
     char* argv[] = {nome, nullptr};
-    const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
-        noPrograma = tamanho();
-        OnNextModal([&p](ui::Form& f) {
-            if (auto* d = dynamic_cast<common::TfrmDialog*>(&f)) d->NaoClick();
-            else f.Close();
-            p.FrmPadraoPafECf->Close();
-        });
-    });
-    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(RunMVNFCe(1, argv), 0);
     const FatoresTela t = FatoresDaTela();
-    EXPECT_EQ(noPrograma.first, static_cast<int>(std::nearbyint(projetado.first * t.PW / 100)));
-    EXPECT_EQ(noPrograma.second, static_cast<int>(std::nearbyint(projetado.second * t.PW / 100)));
+    ASSERT_NE(t.PW, 100.0);
+    const auto escalado = [&](int designado) { return static_cast<int>(std::nearbyint(designado * t.PW / 100)); };
+    EXPECT_EQ(std::get<0>(noPrograma), escalado(std::get<0>(projetado)));
+    EXPECT_EQ(std::get<1>(noPrograma), escalado(std::get<1>(projetado)));
+    EXPECT_EQ(std::get<2>(projetado), 488);  // the totals grid as laid out
+    EXPECT_EQ(std::get<2>(noPrograma), escalado(488));
     EXPECT_EQ(tamanho(), projetado);
 }
 

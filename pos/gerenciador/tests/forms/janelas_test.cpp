@@ -134,6 +134,11 @@ TEST_F(Janelas, GerenciadorListaEstadosEConsultaSemInternet) {
     EXPECT_EQ(ui::Clipboard().AsText(), "Rejeição: Duplicidade de NF-e");
     f.Logica().Atual = 0;
 
+    // The manager asks the station's connection check, as the sale's NFC-e does.
+    fiscal.TemInternet = [] { return false; };
+    EXPECT_FALSE(f.Logica().TemInternet());
+    fiscal.TemInternet = [] { return true; };
+    EXPECT_TRUE(f.Logica().TemInternet());
     // Without a connection the authority's operations only say so.
     f.Logica().TemInternet = [] { return false; };
     f.AdvGlowButton1->Click();
