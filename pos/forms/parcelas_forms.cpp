@@ -132,6 +132,25 @@ void TFrmDadosCliente::SemParcelas() {
     SetHeight(altura);
 }
 
+void TFrmDadosCliente::MostraVendaPED(int codVenda, int codTipoVenda, Currency valor) {
+    Dados.Tag = 10;
+    Dados.CodVendaPED = codVenda;
+    Dados.ValorParcelar = valor;
+    Dados.Confirmou = false;
+    Confirmado = false;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{GridParcelas, BtnAlterar, BtnExclui}) c->SetVisible(true);
+    EdtCodTPV->SetText(std::to_string(codTipoVenda));
+    if (Dados.BuscaTipoVenda(codTipoVenda)) EdtNomeTPV->SetText(Dados.NomeTipoVenda);
+    BtnAlterar->SetEnabled(true);
+    BtnExclui->SetEnabled(true);
+    BtnSair->SetEnabled(true);
+    tmrFechar->SetEnabled(false);
+    const FatoresTela t = FatoresDaTela();
+    const double s = (t.PW + t.PH) / 2;
+    SetHeight(static_cast<int>(std::lround((s >= 90 ? s : s + 10) * 529 / 100)));
+    SetPosition(ui::Position::DesktopCenter);
+}
+
 bool TFrmDadosCliente::Ok() {
     Dados.Autorizado = EdtAutorizado->Text();
     if (Dados.Cliente.COD_CLI == 0 && !Dados.BuscaCliente(Numero(EdtCodCli))) return false;

@@ -307,6 +307,13 @@ TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) 
         if (const auto& lanca = JanelasDoPDV().LancaCheques)
             lanca(this, tela_.Logica().EdtCodigo, total, tela_.Logica().EdtCodcli);
     };
+    fecha_->LancaParcelas = [this](Currency total) {
+        const auto& lanca = JanelasDoPDV().LancaParcelas;
+        return lanca && lanca(this, tela_.Logica().EdtCodigo, tela_.Logica().EdtCodTPV, total);
+    };
+    fecha_->DadosAdm = [this](Currency total) {
+        if (const auto& dados = JanelasDoPDV().DadosAdm) dados(this, tela_.Logica().EdtCodigo, total);
+    };
     SetName("FrmFechaVendaPED");
     SetCaption("Formas Pagamento");
     SetPosition(ui::Position::ScreenCenter);
@@ -432,8 +439,10 @@ void TFrmFechaVendaPED::BtnOkClick() {
         SetModalResult(ui::mrOk);
         return;
     }
-    ui::ShowMessage(fecha_->Mensagem);
+    // Instalments not confirmed leave nothing to say.
+    if (!fecha_->Mensagem.empty()) ui::ShowMessage(fecha_->Mensagem);
     fecha_->Mensagem.clear();
+    if (DBGridFormas->CanFocus()) DBGridFormas->SetFocus();
     BtnOk->SetEnabled(true);
 }
 
