@@ -322,6 +322,12 @@ TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) 
     Rotulo(this, this, "lblFormas", "Formas de Pagamentos", 8, 8, 300, 18);
     DBGridFormas = Novo<ui::StringGrid>(this, this, "DBGridFormas", 8, 28, 504, 220);
     Grade(DBGridFormas, {{"Forma", 300}, {"Valor", 150}});
+    // The grid is entered on its first row; leaving it shows the change of the values typed.
+    DBGridFormas->OnEnter = [this](ui::Component&) { DBGridFormas->SetRow(1); };
+    DBGridFormas->OnExit = [this](ui::Component&) {
+        LeGrade();
+        Mostra();
+    };
     auto* pd = PanelDesconto = Novo<ui::GroupBox>(this, this, "PanelDesconto", 8, 254, 330, 70);
     pd->SetCaption("Desconto");
     Rotulo(this, pd, "lblValor", "Valor (R$)", 8, 20, 100, 16);

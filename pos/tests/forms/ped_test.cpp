@@ -248,9 +248,16 @@ TEST_F(VendaPEDNaPartida, OkComParcelasECartaoAbreAsJanelasDoCaixaNaVendaPED) {
             auto& c = dynamic_cast<gerenciador::TFrmFechaVendaPED&>(fm);
             const auto& formas = c.Logica().CDSFormas;
             ASSERT_EQ(formas.size(), 3u);
+            ASSERT_EQ(formas[0].TIPO, "DN");
             for (std::size_t i = 0; i < formas.size(); ++i)
                 c.DBGridFormas->SetCells(1, static_cast<int>(i) + 1,
-                                         formas[i].TIPO == "DN" ? "0,00" : formas[i].TIPO == "CA" ? "7,90" : "20,00");
+                                         formas[i].TIPO == "DN" ? "5,00" : formas[i].TIPO == "CA" ? "7,90" : "20,00");
+            // Leaving the grid shows the change of what was typed; 5,00 over is then taken off.
+            Focus(*c.DBGridFormas);
+            EXPECT_EQ(c.DBGridFormas->Row(), 1);
+            Focus(*c.BtnOk);
+            EXPECT_EQ(c.EdtTroco->Caption(), "5,00");
+            c.DBGridFormas->SetCells(1, 1, "0,00");
             for (const bool confirma : {false, true}) {
                 SCOPED_TRACE(confirma ? "confirmed" : "cancelled");
                 bool parcelas = false, cartao = false;
