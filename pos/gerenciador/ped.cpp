@@ -263,6 +263,8 @@ std::string TVendasPED::BtnCancelarClick(int ordem, bool confirmado) {
         q.Close();
         scope.Commit();
     } catch (const std::exception&) {
+        // Told at once; the count of 0 then refuses the cancellation too.
+        if (dm_.Aviso) dm_.Aviso("Erro ao verificar se pode cancelar o item", "MVPDV - Erro", "ERRO");
         ativos = 0;
     }
     if (ativos < 2) {

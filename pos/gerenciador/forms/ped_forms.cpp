@@ -91,7 +91,8 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
     // active control: nobody moved on from it.
     const auto naBarra = [this](const ui::Control* campo) {
         const ui::Control* a = ActiveControl();
-        return a == BotaoGravar || a == BtnFechar || a == BotaoSair || !Visible() || (campo && a == campo);
+        return a == BotaoGravar || a == BotaoAlterar || a == BtnFechar || a == BotaoSair || !Visible() ||
+               (campo && a == campo);
     };
     // Closing, or the header already saved: nobody moved on from the field.
     const auto noCabecalho = [this, naBarra](const ui::Control* campo) { return naBarra(campo) || !Panel3->Enabled(); };
@@ -149,8 +150,13 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
     Rotulo(this, gb, "lblLiq", "Total Líquido:", 440, 24, 100, 18);
     EdtTotalLiq = Novo<ui::Label>(this, gb, "EdtTotalLiq", 542, 24, 100, 18);
     BotaoGravar = Botao(this, this, "BtnGravar", "Salvar (F6)", 8, 4, 110, 30, [this] { BtnGravarClick(); });
-    BtnFechar = Botao(this, this, "BtnFechar", "Fechar (F5)", 126, 4, 110, 30, [this] { BtnFecharClick(); });
-    BotaoSair = Botao(this, this, "BtnSair", "Sair [ESC]", 244, 4, 110, 30, [this] { Close(); });
+    BotaoGravar->SetHint("Salvar Registro (F6)");
+    // A saved header is not changed on this screen: the button has no action.
+    BotaoAlterar = Botao(this, this, "BtnAlterar", "Alterar (F8)", 126, 4, 110, 30, [] {});
+    BotaoAlterar->SetHint("Alterar Registro (F8)");
+    BtnFechar = Botao(this, this, "BtnFechar", "Fechar (F5)", 244, 4, 110, 30, [this] { BtnFecharClick(); });
+    BotaoSair = Botao(this, this, "BtnSair", "Sair [ESC]", 362, 4, 110, 30, [this] { Close(); });
+    BotaoSair->SetHint("Sair [ESC]");
     OnShow = [this](ui::Component&) {
         ped_->LeParametros();
         LimpaNovaVenda();
@@ -188,7 +194,10 @@ void TFrmVendasPED::TeclaDaJanela(ui::Word& k, ui::ShiftState) {
         k = 0;
         consultas::EscolheCodigo(consultas::CriaTFrmConsTipoVenda(this, AmbientePronto().dm->IBDatabaseServer()), 3,
                                  EdtCodTPV, EdtNomeTPV);
-    } else if (k == ui::VK_F6) BtnGravarClick();
+    } else if (k == ui::VK_F6) {
+        // Once the header is saved F6 would start a second sale.
+        if (BotaoGravar->Enabled()) BtnGravarClick();
+    }
     else if (k == ui::VK_ESCAPE) Close();
 }
 
@@ -199,7 +208,7 @@ void TFrmVendasPED::LimpaNovaVenda() {
                         EdtCodPro, EdtNomePro, EdtValorUnit, EdtDescVr})
         e->Clear();
     produto_ = {};
-    LimpaCampos();
+    Botoes('N');
     EdtData->SetDate(sys::Date());
     EdtModelo->SetText("02");
     EdtSerie->SetText("D");
@@ -233,8 +242,16 @@ bool TFrmVendasPED::BtnGravarClick() {
     }
     EdtCodigo->SetText(std::to_string(ped_->EdtCodigo));
     AbrePaineis(false, true);
+    Botoes('G');
     BuscaItens();
     return true;
+}
+
+void TFrmVendasPED::Botoes(char acao) {
+    const bool grava = acao == 'N' || acao == 'A';
+    if (acao == 'N' || (!grava && acao != 'G')) LimpaCampos();
+    BotaoGravar->SetEnabled(grava);
+    BotaoAlterar->SetEnabled(!grava && acao != 'C' && acao != 'E');
 }
 
 void TFrmVendasPED::BtnGravaClick() {

@@ -239,6 +239,14 @@ TEST_F(VendaPEDNaPartida, OkComParcelasECartaoAbreAsJanelasDoCaixaNaVendaPED) {
         v.EdtNumero->SetText("78");
         ASSERT_TRUE(v.BtnGravarClick()) << (Messages().Shown().empty() ? "" : Messages().Last().text);
         venda = std::stoi(v.EdtCodigo->Text());
+        // The header saved: F6 starts no second sale.
+        EXPECT_FALSE(v.BotaoGravar->Enabled());
+        EXPECT_TRUE(v.BotaoAlterar->Enabled());
+        const std::string vendas = Um(p, "SELECT COUNT(*) FROM VENDAS");
+        Focus(*v.EdtCodPro);
+        PressKey(ui::VK_F6);
+        EXPECT_EQ(Um(p, "SELECT COUNT(*) FROM VENDAS"), vendas);
+        EXPECT_EQ(v.EdtCodigo->Text(), std::to_string(venda));
         v.EdtCodPro->SetText("7896006711117");
         v.EdtCodPro->OnExit(*v.EdtCodPro);
         v.BtnGravaClick();
