@@ -8,9 +8,11 @@
 #include "pos/gerenciador/forms/janelas_pdv.h"
 
 #include <common/dialog.h>
+#include <common/escala_tela.h>
 
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
+#include <platform/ui/application.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -162,6 +164,7 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
         LimpaNovaVenda();
     };
     Criado();
+    common::EscalaFormulario(*this, false, common::FatoresDaTela(ui::Screen::Width(), ui::Screen::Height()));
 }
 
 void TFrmVendasPED::ConfereSituacao() {
