@@ -229,6 +229,7 @@ TEST_F(VendaPEDNaPartida, OkComParcelasECartaoAbreAsJanelasDoCaixaNaVendaPED) {
     f.Show();
     ProcessEvents();
     Venda().DadosConsumidor = {"CONSUMIDOR DO CUPOM", "", ""};
+    Venda().CodCliente = 77;
     int venda = 0;
     bool fechou = false;
     OnNextModal([&](ui::Form& form) {
@@ -297,7 +298,12 @@ TEST_F(VendaPEDNaPartida, OkComParcelasECartaoAbreAsJanelasDoCaixaNaVendaPED) {
                         EXPECT_EQ(a.EdtParcelamento->Text(), "1");
                         if (confirma) {
                             a.EdtCodBandeira->SetText("61");
+                            // The customer found is the PED sale's, not the till's open sale's.
+                            Focus(*a.EdtCodCli);
                             a.EdtCodCli->SetText("951");
+                            Focus(*a.EdtParcelamento);
+                            EXPECT_EQ(a.EdtNomeCLi->Text(), "RITA PRAZO");
+                            EXPECT_EQ(Venda().CodCliente, 77);
                             ASSERT_TRUE(a.Ok());
                         }
                         a.BtnSair->Click();
@@ -332,6 +338,7 @@ TEST_F(VendaPEDNaPartida, OkComParcelasECartaoAbreAsJanelasDoCaixaNaVendaPED) {
     Item(*f.M002, "M003").Click();
     EXPECT_TRUE(fechou);
     EXPECT_EQ(Venda().DadosConsumidor.Nome, "CONSUMIDOR DO CUPOM");
+    Venda().CodCliente = 0;
     f.Close();
 }
 
