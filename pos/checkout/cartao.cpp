@@ -101,13 +101,15 @@ std::string TDadosAdm::Verifica(const std::string& codBandeira, const std::strin
     return "";
 }
 
+int TDadosAdm::CodVenda() const { return CodVendaPED > 0 ? CodVendaPED : Venda().CodVenda; }
+
 std::vector<TDadosAdm::TParcelaCartao> TDadosAdm::Parcelas() {
     std::vector<TParcelaCartao> r;
     for (const auto& l : db::QueryRows(db::Scoped{dm_.IBTransaction()},
                                        "SELECT C.CODIGO, C.EMISSAO, C.VENCIMENTO, C.VALOR, C.TAXA, C.PARCELA, B.DESCRICAO "
                                        "FROM CONTAS_RECEBER_ADM_CARTAO C JOIN BANDEIRAS_CARTAO B ON B.CODIGO = "
                                        "C.CODIGO_BANDEIRA WHERE C.COD_VEN = :VEN ORDER BY C.CODIGO",
-                                       {{"VEN", Venda().CodVenda}})) {
+                                       {{"VEN", CodVenda()}})) {
         TParcelaCartao p;
         p.CODIGO = l.At(0).AsInteger();
         p.EMISSAO = l.At(1).AsDateTime();
@@ -151,7 +153,7 @@ int TDadosAdm::Grava(int codCliente, Currency valor, int parcelas) {
                          {"VENC", db::Value::Date(hoje + k * Bandeira.Dias)},
                          {"CAI", dm_.sessao.CodCaixa},
                          {"EMP", dm_.sessao.CodEmp},
-                         {"VEN", v.CodVenda},
+                         {"VEN", CodVenda()},
                          {"VALOR", valores[static_cast<std::size_t>(k - 1)]},
                          {"TAXA", Bandeira.Taxa},
                          {"CLI", codCliente},
@@ -172,7 +174,7 @@ void TDadosAdm::Fecha(int codCliente) {
         Query q(dm_.IBDatabaseServer());
         q.SetSQL("UPDATE VENDAS SET COD_CLI = :CLI WHERE COD_VEN = :VEN");
         q.ParamByName("CLI").SetAsInteger(codCliente);
-        q.ParamByName("VEN").SetAsInteger(Venda().CodVenda);
+        q.ParamByName("VEN").SetAsInteger(CodVenda());
         q.ExecSQL();
         scope.Commit();
     } catch (const std::exception&) {

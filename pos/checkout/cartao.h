@@ -31,6 +31,8 @@ public:
     // code when nothing is typed); inactive brands too, marked.
     std::vector<TBandeira> PesquisaBandeiras(const std::string& tipo, const std::string& texto);
     TBandeira Bandeira;
+    // The PED sale whose card this is; 0: the till's open sale.
+    int CodVendaPED = 0;
     // The checks of "&OK" ("" when the fields are complete).
     std::string Verifica(const std::string& codBandeira, const std::string& codCliente, Currency valor,
                          const std::string& parcelas) const;
@@ -52,6 +54,7 @@ public:
 
 private:
     void Mensagem(const std::string& texto);
+    int CodVenda() const;
     ContextoJanelas& dm_;
 };
 

@@ -27,6 +27,8 @@ std::string RotuloCredito(const std::string& tipo) { return tipo == "PR" ? "PROM
 
 TDadosCliente::TDadosCliente(ContextoJanelas& dm) : dm_(dm) {}
 
+int TDadosCliente::CodVenda() const { return Tag == 10 ? CodVendaPED : Venda().CodVenda; }
+
 void TDadosCliente::Mensagem(const std::string& texto) {
     if (dm_.Aviso) dm_.Aviso(texto, "MVPDV - Aviso", "INFO");
 }
@@ -179,7 +181,7 @@ std::string LiberaPorSupervisor(ContextoJanelas& dm, TLiberacao tipo, int codVen
 
 bool TDadosCliente::Libera(TLiberacao tipo, const std::string& usuario, const std::string& senha) {
     EstadoVenda& v = Venda();
-    if (const std::string m = LiberaPorSupervisor(dm_, tipo, v.CodVenda, usuario, senha); !m.empty()) {
+    if (const std::string m = LiberaPorSupervisor(dm_, tipo, CodVenda(), usuario, senha); !m.empty()) {
         Mensagem(m);
         return false;
     }
@@ -206,7 +208,7 @@ bool TDadosCliente::Confirma() {
         return true;
     }
     const int cob = dm_.RetornaIntegerTabela("CODIGO_COBRANCA", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp);
-    Parcelas = GeraParcelas(Plano, ValorParcelar, true);
+    Parcelas = GeraParcelas(Plano, ValorParcelar, Tag == 1);
     try {
         // One unit of work: the sale, the old receivables out and the new in,
         // so a failure part way leaves the sale as it was.
@@ -218,10 +220,10 @@ bool TDadosCliente::Confirma() {
         const std::string autorizado = util::Trim(Autorizado);
         if (autorizado.empty()) q.ParamByName("AUT").Clear();
         else q.ParamByName("AUT").SetAsString(autorizado);
-        q.ParamByName("VEN").SetAsInteger(v.CodVenda);
+        q.ParamByName("VEN").SetAsInteger(CodVenda());
         q.ExecSQL();
         q.SetSQL("DELETE FROM CONTAS_RECEBER WHERE COD_VENDA = :VEN");
-        q.ParamByName("VEN").SetAsInteger(v.CodVenda);
+        q.ParamByName("VEN").SetAsInteger(CodVenda());
         q.ExecSQL();
         q.SetSQL("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_VENDA, COD_CLI, "
                  "VENCTO_CTR, VALOR_CTR, CAIXA_EMISSAO_CTR, PARCELA_CTR, DTPAGTO_CTR, VLRPAGO_CTR, COD_COB, "
@@ -231,7 +233,7 @@ bool TDadosCliente::Confirma() {
         for (const TParcelaGerada& p : Parcelas) {
             q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
             q.ParamByName("HOJE").SetAsDate(hoje);
-            q.ParamByName("VEN").SetAsInteger(v.CodVenda);
+            q.ParamByName("VEN").SetAsInteger(CodVenda());
             q.ParamByName("CLI").SetAsInteger(Cliente.COD_CLI);
             q.ParamByName("VENCTO").SetAsDate(hoje + p.Dias);
             q.ParamByName("VALOR").SetAsCurrency(p.VALOR_CTR);
@@ -260,7 +262,8 @@ bool TDadosCliente::Confirma() {
 }
 
 void TDadosCliente::Sair() {
-    if (Tag == 0 && !Confirmou) return;
+    // A PED sale prints no coupon.
+    if ((Tag == 0 && !Confirmou) || Tag == 10) return;
     TDadosConsumidor& c = Venda().DadosConsumidor;
     try {
         const auto r = db::QueryRow(db::Scoped{dm_.IBTransaction()},
@@ -278,9 +281,10 @@ void TDadosCliente::Sair() {
 }
 
 void TDadosCliente::Cancela() {
+    if (CodVenda() == 0) return;
     try {
         db::Execute(db::Scoped{dm_.IBTransaction()}, "DELETE FROM CONTAS_RECEBER WHERE COD_VENDA = :VEN",
-                    {{"VEN", Venda().CodVenda}});
+                    {{"VEN", CodVenda()}});
     } catch (const std::exception&) {
         Mensagem("Erro ao excluir as parcelas");
     }
@@ -304,7 +308,7 @@ std::vector<TParcelaReceber> TDadosCliente::BuscaParcelas() {
         for (const auto& c : db::QueryRows(db::Scoped{dm_.IBTransaction()},
                                            "SELECT COD_CTR, SEQUENCIA_CTR, DATA_CTR, VENCTO_CTR, VALOR_CTR, DTPAGTO_CTR, NUMDOCUMENTO_CTR, "
                                            "PARCELA_CTR FROM CONTAS_RECEBER WHERE COD_VENDA = :VEN ORDER BY SEQUENCIA_CTR, PARCELA_CTR, COD_CTR",
-                                           {{"VEN", Venda().CodVenda}})) {
+                                           {{"VEN", CodVenda()}})) {
             TParcelaReceber p;
             p.COD_CTR = c.At(0).AsInteger();
             p.SEQUENCIA_CTR = c.At(1).AsInteger();

@@ -54,8 +54,11 @@ class TDadosCliente {
 public:
     explicit TDadosCliente(ContextoJanelas& dm);
 
-    // Tag 0 customer of the sale, 1 instalments of the checkout.
+    // Tag 0 customer of the sale, 1 instalments of the checkout, 10
+    // instalments of the PED sale `CodVendaPED` (no entry, the coupon's
+    // consumer untouched).
     int Tag = 1;
+    int CodVendaPED = 0;
     TClienteCredito Cliente;
     TPlanoVenda Plano;
     int CodTipoVenda = 0, CodClassificacao = 0;
@@ -110,6 +113,8 @@ public:
 
 private:
     void Mensagem(const std::string& texto);
+    // The sale the receivables belong to: the PED sale with Tag 10, else the till's.
+    int CodVenda() const;
     // One statement on the receivable COD_CTR/SEQUENCIA_CTR, committed; `erro` shown on failure.
     bool ExecutaNaParcela(const std::string& sql, int codCtr, int sequencia,
                           const std::function<void(platform::db::Query&)>& parametros, const std::string& erro);

@@ -147,7 +147,10 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, ContextoJanelas& dm, Currency v
         d.busca = PeloNome([&dm](int c) { return dm.RetornaStringTabela("NOME_CLI", "CLIENTE", "COD_CLI", c); });
         d.mensagem = "Cliente não Cadastrado";
         d.semVerificar = [this] { return ActiveControl() == BtnSair; };
-        d.aoAchar = [this](const common::CodigoAchado&) { Venda().CodCliente = campoCli_->Inteiro(); };
+        // A PED sale's customer is its own row's, never the till's open sale's.
+        d.aoAchar = [this](const common::CodigoAchado&) {
+            if (Adm.CodVendaPED == 0) Venda().CodCliente = campoCli_->Inteiro();
+        };
         campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCLi, std::move(d));
     }
     BtnOk->OnClick = [this](ui::Component&) { Ok(); };

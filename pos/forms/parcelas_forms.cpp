@@ -141,6 +141,23 @@ int TFrmDadosCliente::AlturaNaTela(int altura) {
     return static_cast<int>(std::lround((s >= 90 ? s : s + 10) * altura / 100));
 }
 
+void TFrmDadosCliente::MostraVendaPED(int codVenda, int codTipoVenda, Currency valor) {
+    Dados.Tag = 10;
+    Dados.CodVendaPED = codVenda;
+    Dados.ValorParcelar = valor;
+    Dados.Confirmou = false;
+    Confirmado = false;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{GridParcelas, BtnAlterar, BtnExclui}) c->SetVisible(true);
+    EdtCodTPV->SetText(std::to_string(codTipoVenda));
+    if (Dados.BuscaTipoVenda(codTipoVenda)) EdtNomeTPV->SetText(Dados.NomeTipoVenda);
+    BtnAlterar->SetEnabled(true);
+    BtnExclui->SetEnabled(true);
+    BtnSair->SetEnabled(true);
+    tmrFechar->SetEnabled(false);
+    SetHeight(AlturaNaTela(529));
+    SetPosition(ui::Position::DesktopCenter);
+}
+
 bool TFrmDadosCliente::Ok() {
     Dados.Autorizado = EdtAutorizado->Text();
     if (Dados.Cliente.COD_CLI == 0 && !Dados.BuscaCliente(Numero(EdtCodCli))) return false;

@@ -12,7 +12,7 @@
 
 namespace pos::fechamento {
 
-// Tag 1: the instalments of the checkout.
+// Tag 1: the instalments of the checkout; Tag 10: those of a PED sale.
 class TFrmDadosCliente : public common::TForm {
 public:
     TFrmDadosCliente(platform::ui::Component* owner, ContextoJanelas& dm);
@@ -32,6 +32,10 @@ public:
     void ComParcelas();
     // `altura` pixels by the screen's factors (PW, PH).
     static int AlturaNaTela(int altura);
+    // Tag 10: the instalments of `valor` for PED sale `codVenda` under its
+    // sale type, "&Alterar" and "&Exclui" open; centred on the desktop, its
+    // height scaled to the screen.
+    void MostraVendaPED(int codVenda, int codTipoVenda, Currency valor);
     bool Ok();
     void Cancela();
     // The grid from the sale's receivables; `Grade` holds its rows.

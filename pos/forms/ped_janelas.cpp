@@ -1,14 +1,19 @@
 #include "pos/forms/ped_janelas.h"
 
+#include "pos/forms/cartao_forms.h"
 #include "pos/forms/cheque_forms.h"
 #include "pos/forms/cliente_forms.h"
 #include "pos/forms/liberacao_forms.h"
 #include "pos/forms/menu_fiscal.h"
+#include "pos/forms/parcelas_forms.h"
 #include "pos/forms/produto_forms.h"
 #include "pos/gerenciador/forms/janelas_pdv.h"
 
+#include <platform/sys/format.h>
+
 namespace pos {
 
+namespace sys = platform::sys;
 namespace ui = platform::ui;
 
 void LigaJanelasPED(ContextoJanelas& dm) {
@@ -36,6 +41,22 @@ void LigaJanelasPED(ContextoJanelas& dm) {
         fechamento::TFrmLancCheques l(owner, dm, codVenda, total, codCliente);
         l.SetTag(10);  // the cheques of the PED sale
         l.ShowModal();
+    };
+    j.LancaParcelas = [&dm](ui::Component* owner, int codVenda, int codTipoVenda, Currency total) {
+        fechamento::TFrmDadosCliente d(owner, dm);
+        d.Dados.PedeLiberacao = [&d](checkout::TLiberacao tipo, std::string& u, std::string& s) {
+            return fechamento::TFrmSenhaLiberaVenda::Pede(
+                &d, tipo, "Saldo do Cliente:   R$ " + sys::FormatCurr("###,##0.00", d.Dados.Cliente.Saldo), u, s);
+        };
+        d.MostraVendaPED(codVenda, codTipoVenda, total);
+        d.ShowModal();
+        return d.Confirmado;
+    };
+    j.DadosAdm = [&dm](ui::Component* owner, int codVenda, Currency total) {
+        fechamento::TFrmDadosAdm a(owner, dm, total);
+        a.Adm.CodVendaPED = codVenda;
+        a.EdtParcelamento->SetText("1");
+        a.ShowModal();
     };
     j.MenuFiscal = [](ui::Component* owner) {
         TFrmMenuFiscal m(owner);

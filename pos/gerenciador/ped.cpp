@@ -263,6 +263,8 @@ std::string TVendasPED::BtnCancelarClick(int ordem, bool confirmado) {
         q.Close();
         scope.Commit();
     } catch (const std::exception&) {
+        // Told at once; the count of 0 then refuses the cancellation too.
+        if (dm_.Aviso) dm_.Aviso("Erro ao verificar se pode cancelar o item", "MVPDV - Erro", "ERRO");
         ativos = 0;
     }
     if (ativos < 2) {
@@ -428,6 +430,7 @@ void TFechaVendaPED::CalculaTroco() {
 }
 
 bool TFechaVendaPED::BtnOkClick() {
+    PagamentoConfirmado = true;
     const Currency aPagar = AValor - Desconto;
     CalculaTroco();
     if (!PagamentoPEDValido(CDSFormas, aPagar)) {
@@ -445,11 +448,14 @@ bool TFechaVendaPED::BtnOkClick() {
     if (const Currency cheques = TotalizaFormasPagamento(CDSFormas, "CH"); cheques > Currency() && LancaCheques &&
         util::Trim(dm_.RetornaStringTabela("LANCAR_CHEQUE_CAIXA", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp)) == "S")
         LancaCheques(cheques);
-    // Instalments need the customer's instalment form, which is not part of this screen yet.
-    if (TotalizaFormasPagamento(CDSFormas, "PR") > Currency()) {
-        Mensagem = "Verifique as formas de pagamento";
-        return false;
+    if (const Currency parcelas = TotalizaFormasPagamento(CDSFormas, "PR"); parcelas > Currency()) {
+        // The sale waits for its instalments.
+        PagamentoConfirmado = false;
+        if (LancaParcelas) PagamentoConfirmado = LancaParcelas(parcelas);
     }
+    if (const Currency cartoes = TotalizaFormasPagamento(CDSFormas, "CA"); cartoes > Currency() && DadosAdm)
+        DadosAdm(cartoes);
+    if (!PagamentoConfirmado) return false;
     AtualizaVenda();
     tela_.LimpaNovaVenda();
     return true;

@@ -123,6 +123,13 @@ public:
     bool BtnOkClick();
     // The cheques of the sale's "CH" rows (their total) when LANCAR_CHEQUE_CAIXA is "S".
     std::function<void(Currency total)> LancaCheques;
+    // The instalments of the "PR" rows (their total): true when confirmed.
+    // Unset, a sale with instalments is not recorded.
+    std::function<bool(Currency total)> LancaParcelas;
+    // The card receivables of the "CA" rows (their total).
+    std::function<void(Currency total)> DadosAdm;
+    // Set by "&OK", cleared while instalments wait for their confirmation.
+    bool PagamentoConfirmado = false;
 
 private:
     void AtualizaVenda();

@@ -30,6 +30,12 @@ struct JanelasPDV {
     // The cheques of a PED sale (TFrmLancCheques, Tag 10), modal.
     std::function<void(platform::ui::Component* owner, int codVenda, platform::sys::Currency total, int codCliente)>
         LancaCheques;
+    // The instalments of a PED sale (TFrmDadosCliente, Tag 10) under its sale
+    // type, modal: true when they were confirmed.
+    std::function<bool(platform::ui::Component* owner, int codVenda, int codTipoVenda, platform::sys::Currency total)>
+        LancaParcelas;
+    // The card receivables of a PED sale (TFrmDadosAdm), modal.
+    std::function<void(platform::ui::Component* owner, int codVenda, platform::sys::Currency total)> DadosAdm;
     // F10: the fiscal menu (TFrmMenuFiscal), modal.
     std::function<void(platform::ui::Component* owner)> MenuFiscal;
 };

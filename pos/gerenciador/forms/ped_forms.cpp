@@ -8,9 +8,11 @@
 #include "pos/gerenciador/forms/janelas_pdv.h"
 
 #include <common/dialog.h>
+#include <common/escala_tela.h>
 
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
+#include <platform/ui/application.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -91,7 +93,8 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
     // active control: nobody moved on from it.
     const auto naBarra = [this](const ui::Control* campo) {
         const ui::Control* a = ActiveControl();
-        return a == BotaoGravar || a == BtnFechar || a == BotaoSair || !Visible() || (campo && a == campo);
+        return a == BotaoGravar || a == BotaoAlterar || a == BtnFechar || a == BotaoSair || !Visible() ||
+               (campo && a == campo);
     };
     // Closing, or the header already saved: nobody moved on from the field.
     const auto noCabecalho = [this, naBarra](const ui::Control* campo) { return naBarra(campo) || !Panel3->Enabled(); };
@@ -149,13 +152,19 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
     Rotulo(this, gb, "lblLiq", "Total Líquido:", 440, 24, 100, 18);
     EdtTotalLiq = Novo<ui::Label>(this, gb, "EdtTotalLiq", 542, 24, 100, 18);
     BotaoGravar = Botao(this, this, "BtnGravar", "Salvar (F6)", 8, 4, 110, 30, [this] { BtnGravarClick(); });
-    BtnFechar = Botao(this, this, "BtnFechar", "Fechar (F5)", 126, 4, 110, 30, [this] { BtnFecharClick(); });
-    BotaoSair = Botao(this, this, "BtnSair", "Sair [ESC]", 244, 4, 110, 30, [this] { Close(); });
+    BotaoGravar->SetHint("Salvar Registro (F6)");
+    // A saved header is not changed on this screen: the button has no action.
+    BotaoAlterar = Botao(this, this, "BtnAlterar", "Alterar (F8)", 126, 4, 110, 30, [] {});
+    BotaoAlterar->SetHint("Alterar Registro (F8)");
+    BtnFechar = Botao(this, this, "BtnFechar", "Fechar (F5)", 244, 4, 110, 30, [this] { BtnFecharClick(); });
+    BotaoSair = Botao(this, this, "BtnSair", "Sair [ESC]", 362, 4, 110, 30, [this] { Close(); });
+    BotaoSair->SetHint("Sair [ESC]");
     OnShow = [this](ui::Component&) {
         ped_->LeParametros();
         LimpaNovaVenda();
     };
     Criado();
+    common::EscalaFormulario(*this, false, common::FatoresDaTela(ui::Screen::Width(), ui::Screen::Height()));
 }
 
 void TFrmVendasPED::ConfereSituacao() {
@@ -188,7 +197,10 @@ void TFrmVendasPED::TeclaDaJanela(ui::Word& k, ui::ShiftState) {
         k = 0;
         consultas::EscolheCodigo(consultas::CriaTFrmConsTipoVenda(this, AmbientePronto().dm->IBDatabaseServer()), 3,
                                  EdtCodTPV, EdtNomeTPV);
-    } else if (k == ui::VK_F6) BtnGravarClick();
+    } else if (k == ui::VK_F6) {
+        // Once the header is saved F6 would start a second sale.
+        if (BotaoGravar->Enabled()) BtnGravarClick();
+    }
     else if (k == ui::VK_ESCAPE) Close();
 }
 
@@ -199,7 +211,7 @@ void TFrmVendasPED::LimpaNovaVenda() {
                         EdtCodPro, EdtNomePro, EdtValorUnit, EdtDescVr})
         e->Clear();
     produto_ = {};
-    LimpaCampos();
+    Botoes('N');
     EdtData->SetDate(sys::Date());
     EdtModelo->SetText("02");
     EdtSerie->SetText("D");
@@ -233,8 +245,16 @@ bool TFrmVendasPED::BtnGravarClick() {
     }
     EdtCodigo->SetText(std::to_string(ped_->EdtCodigo));
     AbrePaineis(false, true);
+    Botoes('G');
     BuscaItens();
     return true;
+}
+
+void TFrmVendasPED::Botoes(char acao) {
+    const bool grava = acao == 'N' || acao == 'A';
+    if (acao == 'N' || (!grava && acao != 'G')) LimpaCampos();
+    BotaoGravar->SetEnabled(grava);
+    BotaoAlterar->SetEnabled(!grava && acao != 'C' && acao != 'E');
 }
 
 void TFrmVendasPED::BtnGravaClick() {
@@ -307,6 +327,13 @@ TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) 
         if (const auto& lanca = JanelasDoPDV().LancaCheques)
             lanca(this, tela_.Logica().EdtCodigo, total, tela_.Logica().EdtCodcli);
     };
+    fecha_->LancaParcelas = [this](Currency total) {
+        const auto& lanca = JanelasDoPDV().LancaParcelas;
+        return lanca && lanca(this, tela_.Logica().EdtCodigo, tela_.Logica().EdtCodTPV, total);
+    };
+    fecha_->DadosAdm = [this](Currency total) {
+        if (const auto& dados = JanelasDoPDV().DadosAdm) dados(this, tela_.Logica().EdtCodigo, total);
+    };
     SetName("FrmFechaVendaPED");
     SetCaption("Formas Pagamento");
     SetPosition(ui::Position::ScreenCenter);
@@ -315,6 +342,12 @@ TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) 
     Rotulo(this, this, "lblFormas", "Formas de Pagamentos", 8, 8, 300, 18);
     DBGridFormas = Novo<ui::StringGrid>(this, this, "DBGridFormas", 8, 28, 504, 220);
     Grade(DBGridFormas, {{"Forma", 300}, {"Valor", 150}});
+    // The grid is entered on its first row; leaving it shows the change of the values typed.
+    DBGridFormas->OnEnter = [this](ui::Component&) { DBGridFormas->SetRow(1); };
+    DBGridFormas->OnExit = [this](ui::Component&) {
+        LeGrade();
+        Mostra();
+    };
     auto* pd = PanelDesconto = Novo<ui::GroupBox>(this, this, "PanelDesconto", 8, 254, 330, 70);
     pd->SetCaption("Desconto");
     Rotulo(this, pd, "lblValor", "Valor (R$)", 8, 20, 100, 16);
@@ -432,8 +465,10 @@ void TFrmFechaVendaPED::BtnOkClick() {
         SetModalResult(ui::mrOk);
         return;
     }
-    ui::ShowMessage(fecha_->Mensagem);
+    // Instalments not confirmed leave nothing to say.
+    if (!fecha_->Mensagem.empty()) ui::ShowMessage(fecha_->Mensagem);
     fecha_->Mensagem.clear();
+    if (DBGridFormas->CanFocus()) DBGridFormas->SetFocus();
     BtnOk->SetEnabled(true);
 }
 

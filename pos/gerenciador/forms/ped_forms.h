@@ -30,7 +30,10 @@ public:
         *EdtModelo, *EdtSerie, *EdtCodigo, *EdtCodPro, *EdtNomePro, *EdtQuant, *EdtValorUnit, *EdtDescVr;
     platform::ui::Label *EdtTotalBruto, *EdtTotalDesc, *EdtTotalLiq;
     // The window's own buttons (BtnGrava is the base's).
-    platform::ui::Button *BotaoCancelaItem, *BotaoGravar, *BtnFechar, *BotaoSair;
+    platform::ui::Button *BotaoCancelaItem, *BotaoGravar, *BotaoAlterar, *BtnFechar, *BotaoSair;
+    // The tool bar for an action letter: "N" (new, the screen cleared) and "A"
+    // save on; any other saves off ("G", the header saved, keeps the screen).
+    void Botoes(char acao);
 
     TVendasPED& Logica() { return *ped_; }
     void LimpaNovaVenda();

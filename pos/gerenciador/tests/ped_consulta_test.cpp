@@ -445,5 +445,47 @@ TEST_F(PED, ChequesLancadosQuandoOCaixaLancaCheques) {
     }
 }
 
+// Instalment rows wait for their window: the sale is recorded only when it
+// confirms them; card rows open the card data with the card total either way.
+TEST_F(PED, ParcelasConfirmadasGravamAVendaECartoesAbremSeusDados) {
+    Sql({"UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI, TIPO_CREDITO_CLI) VALUES (906, "
+         "'EVA', 'S', 'N', 'PR') MATCHING (COD_CLI)"});
+    enum class Janela { Confirma, Cancela, Ausente };
+    for (const Janela janela : {Janela::Cancela, Janela::Ausente, Janela::Confirma}) {
+        SCOPED_TRACE(static_cast<int>(janela));
+        gerenciador::TVendasPED tela(dm, *fiscal);
+        tela.LimpaNovaVenda();
+        tela.EdtCodcli = 906;
+        tela.EdtCodVend = tela.EdtCodTPV = 1;
+        tela.EdtNumero = "42";
+        ASSERT_EQ(tela.BtnGravarClick(), "");
+        ASSERT_EQ(tela.BtnGravaClick(2702, C("1"), C("100"), C("0"), false), "");
+        const int venda = tela.EdtCodigo;
+        gerenciador::TFechaVendaPED f(dm, *fiscal, tela);
+        std::vector<Currency> parcelas, cartoes;
+        if (janela != Janela::Ausente)
+            f.LancaParcelas = [&](Currency total) {
+                parcelas.push_back(total);
+                return janela == Janela::Confirma;
+            };
+        f.DadosAdm = [&](Currency total) { cartoes.push_back(total); };
+        f.FormasPagamento();
+        ASSERT_EQ(f.CDSFormas.size(), 3u);
+        ASSERT_EQ(f.CDSFormas.back().TIPO, "PR");
+        f.CDSFormas[0].VALOR = C("10");
+        f.CDSFormas[1].VALOR = C("30");
+        f.CDSFormas[2].VALOR = C("60");
+        EXPECT_EQ(f.BtnOkClick(), janela == Janela::Confirma);
+        EXPECT_EQ(f.PagamentoConfirmado, janela == Janela::Confirma);
+        EXPECT_EQ(f.Mensagem, "");
+        EXPECT_EQ(parcelas, janela == Janela::Ausente ? std::vector<Currency>{} : std::vector<Currency>{C("60")});
+        EXPECT_EQ(cartoes, std::vector<Currency>{C("30")});
+        EXPECT_EQ(Um("SELECT COALESCE(LIST(COD_FORMA || ':' || CAST(VALOR AS NUMERIC(18,2)), ' '), '-') FROM "
+                     "VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = " + std::to_string(venda)),
+                  janela == Janela::Confirma ? "1:10.00 2:30.00 3:60.00 9:0.00" : "-");
+        EXPECT_EQ(tela.EdtCodigo, janela == Janela::Confirma ? 0 : venda);
+    }
+}
+
 }  // namespace
 }  // namespace pos

@@ -3,14 +3,18 @@
 // customer lookup and situation, the products' totals, the supervisor's
 // release of the discount).
 #include "pos/demo_aux.h"
+#include "pos/forms/cartao_forms.h"
 #include "pos/forms/cliente_forms.h"
 #include "pos/forms/liberacao_forms.h"
 #include "pos/forms/login_form.h"
+#include "pos/forms/escala.h"
 #include "pos/forms/menu_fiscal.h"
+#include "pos/forms/parcelas_forms.h"
 #include "pos/forms/ped_janelas.h"
 #include "pos/forms/produto_forms.h"
 #include "pos/gerenciador/forms/ped_forms.h"
 #include "pos/sale/demo_venda.h"
+#include "pos/sale/venda.h"
 #include "pos/startup.h"
 
 #include <db/demo_station.h>
@@ -69,6 +73,11 @@ protected:
         for (int i = 0; i < pai.Count(); ++i)
             if (pai.Items(i).Name() == nome) return pai.Items(i);
         throw std::runtime_error(nome + " not in the menu");
+    }
+    std::string Um(Programa& p, const std::string& sql) {
+        auto& db = p.DM->IBDatabaseServer();
+        const auto r = platform::db::QueryRow(platform::db::Scoped{db.DefaultTransaction()}, sql);
+        return r ? r->At(0).AsString() : "";
     }
     sys::TempFolder home{"pos-ped-home"}, dados{"pos-ped-dados"};
 };
@@ -183,6 +192,153 @@ TEST_F(VendaPEDNaPartida, TeclasDaTelaEDoFechamentoAbremAsJanelasDoCaixa) {
     Item(*f.M002, "M003").Click();
     EXPECT_TRUE(abriu);
     EXPECT_TRUE(fechou);
+    f.Close();
+}
+
+// "&OK" with instalment and card rows: the instalment window (Tag 10) on the
+// PED sale and its sale type, then the card data with the card total; the sale
+// is recorded only once the instalments are confirmed.
+TEST_F(VendaPEDNaPartida, OkComParcelasECartaoAbreAsJanelasDoCaixaNaVendaPED) {
+    Programa p;
+    Inicia(p);
+    for (const char* sql :
+         {"UPDATE FORMAS_PAGAMENTO SET USAR_PAF_ECF = 'N'",
+          "UPDATE FORMAS_PAGAMENTO SET USAR_PAF_ECF = 'S' WHERE CODIGO = 1",
+          "UPDATE OR INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_TEF, USAR_PAF_ECF) VALUES (61, "
+          "'CARTAO PED', 'CA', 'N', 'S') MATCHING (CODIGO)",
+          "UPDATE OR INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_TEF, USAR_PAF_ECF) VALUES (62, "
+          "'PRAZO PED', 'PR', 'N', 'S') MATCHING (CODIGO)",
+          "UPDATE OR INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE) VALUES (1, 1, 1, '01') "
+          "MATCHING (COD_CAIXA, COD_EMP, COD_FORMA)",
+          "UPDATE OR INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE) VALUES (1, 1, 61, '02') "
+          "MATCHING (COD_CAIXA, COD_EMP, COD_FORMA)",
+          "UPDATE OR INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE) VALUES (1, 1, 62, '03') "
+          "MATCHING (COD_CAIXA, COD_EMP, COD_FORMA)",
+          "UPDATE OR INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (1, 'BALCAO', 'S') MATCHING (COD_VEND)",
+          "UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI, TIPO_CREDITO_CLI, LIMITE_CLI, "
+          "CONTROLAR_LIMITE) VALUES (951, 'RITA PRAZO', 'S', 'N', 'PR', 500, 'N') MATCHING (COD_CLI)",
+          // A plan with an entry: a PED sale takes none.
+          "UPDATE OR INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, "
+          "DIASENTREPARC_TPV, POSSUI_ENTRADA, PERC_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (93, '3X PED', 'V', 3, 30, 30, "
+          "'S', 10, 1) MATCHING (COD_TPV)",
+          "UPDATE OR INSERT INTO BANDEIRAS_CARTAO (CODIGO, DESCRICAO, ATIVO, TAXA_CREDITO, TAXA_DEBITO, DIAS_CREDITO, "
+          "DIAS_DEBITO, TIPO_CARTAO) VALUES (61, 'VISA PED', 'S', 3, 1, 30, 1, 'C') MATCHING (CODIGO)"})
+        Sql(p, sql);
+    TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
+    f.Liga(p.DM.get(), p.Fiscal.get(), nullptr);
+    f.Show();
+    ProcessEvents();
+    Venda().DadosConsumidor = {"CONSUMIDOR DO CUPOM", "", ""};
+    Venda().CodCliente = 77;
+    int venda = 0;
+    bool fechou = false;
+    OnNextModal([&](ui::Form& form) {
+        auto& v = dynamic_cast<gerenciador::TFrmVendasPED&>(form);
+        v.EdtCodcli->SetText("951");
+        v.EdtCodVend->SetText("1");
+        v.EdtCodTPV->SetText("93");
+        v.EdtNumero->SetText("78");
+        ASSERT_TRUE(v.BtnGravarClick()) << (Messages().Shown().empty() ? "" : Messages().Last().text);
+        venda = std::stoi(v.EdtCodigo->Text());
+        // The header saved: F6 starts no second sale.
+        EXPECT_FALSE(v.BotaoGravar->Enabled());
+        EXPECT_TRUE(v.BotaoAlterar->Enabled());
+        const std::string vendas = Um(p, "SELECT COUNT(*) FROM VENDAS");
+        Focus(*v.EdtCodPro);
+        PressKey(ui::VK_F6);
+        EXPECT_EQ(Um(p, "SELECT COUNT(*) FROM VENDAS"), vendas);
+        EXPECT_EQ(v.EdtCodigo->Text(), std::to_string(venda));
+        v.EdtCodPro->SetText("7896006711117");
+        v.EdtCodPro->OnExit(*v.EdtCodPro);
+        v.BtnGravaClick();
+        ASSERT_EQ(v.EdtTotalLiq->Caption(), "27,90");
+        const std::string ven = std::to_string(venda);
+        OnNextModal([&](ui::Form& fm) {
+            auto& c = dynamic_cast<gerenciador::TFrmFechaVendaPED&>(fm);
+            const auto& formas = c.Logica().CDSFormas;
+            ASSERT_EQ(formas.size(), 3u);
+            ASSERT_EQ(formas[0].TIPO, "DN");
+            for (std::size_t i = 0; i < formas.size(); ++i)
+                c.DBGridFormas->SetCells(1, static_cast<int>(i) + 1,
+                                         formas[i].TIPO == "DN" ? "5,00" : formas[i].TIPO == "CA" ? "7,90" : "20,00");
+            // Leaving the grid shows the change of what was typed; 5,00 over is then taken off.
+            Focus(*c.DBGridFormas);
+            EXPECT_EQ(c.DBGridFormas->Row(), 1);
+            Focus(*c.BtnOk);
+            EXPECT_EQ(c.EdtTroco->Caption(), "5,00");
+            c.DBGridFormas->SetCells(1, 1, "0,00");
+            for (const bool confirma : {false, true}) {
+                SCOPED_TRACE(confirma ? "confirmed" : "cancelled");
+                bool parcelas = false, cartao = false;
+                OnNextModal([&](ui::Form& j) {
+                    auto& d = dynamic_cast<fechamento::TFrmDadosCliente&>(j);
+                    parcelas = true;
+                    EXPECT_EQ(d.Dados.Tag, 10);
+                    EXPECT_EQ(d.EdtCodTPV->Text(), "93");
+                    EXPECT_EQ(d.EdtNomeTPV->Text(), "3X PED");
+                    EXPECT_TRUE(d.GridParcelas->Visible());
+                    EXPECT_TRUE(d.BtnAlterar->Enabled());
+                    EXPECT_TRUE(d.BtnExclui->Enabled());
+                    EXPECT_EQ(d.Position(), ui::Position::DesktopCenter);
+                    const FatoresTela t = FatoresDaTela();
+                    const double m = (t.PW + t.PH) / 2;
+                    EXPECT_EQ(d.Height(), static_cast<int>(std::lround((m >= 90 ? m : m + 10) * 529 / 100)));
+                    d.EdtCodCli->SetText("951");
+                    ASSERT_TRUE(d.Ok());
+                    // Three instalments on the PED sale, no entry.
+                    EXPECT_EQ(Um(p, "SELECT LIST(PARCELA_CTR || ':' || CAST(VALOR_CTR AS NUMERIC(18,2)) || ':' || "
+                                    "(VENCTO_CTR - DATA_CTR) || ':' || COALESCE(VLRPAGO_CTR, 0), ' ') FROM (SELECT * FROM "
+                                    "CONTAS_RECEBER WHERE COD_VENDA = " + ven + " AND COD_CLI = 951 ORDER BY PARCELA_CTR)"),
+                              "1:6.67:30:0.00 2:6.67:60:0.00 3:6.66:90:0.00");
+                    // The card data opens whether or not the instalments are confirmed.
+                    OnNextModal([&](ui::Form& k) {
+                        auto& a = dynamic_cast<fechamento::TFrmDadosAdm&>(k);
+                        cartao = true;
+                        EXPECT_EQ(a.EdtValor->Value(), 7.9);
+                        EXPECT_EQ(a.EdtParcelamento->Text(), "1");
+                        if (confirma) {
+                            a.EdtCodBandeira->SetText("61");
+                            // The customer found is the PED sale's, not the till's open sale's.
+                            Focus(*a.EdtCodCli);
+                            a.EdtCodCli->SetText("951");
+                            Focus(*a.EdtParcelamento);
+                            EXPECT_EQ(a.EdtNomeCLi->Text(), "RITA PRAZO");
+                            EXPECT_EQ(Venda().CodCliente, 77);
+                            ASSERT_TRUE(a.Ok());
+                        }
+                        a.BtnSair->Click();
+                    });
+                    (confirma ? d.BtnSair : d.BtnCancelar)->Click();
+                });
+                Messages().Clear();
+                Focus(*c.DBGridFormas);
+                PressKey(ui::VK_NEXT);
+                EXPECT_TRUE(parcelas);
+                EXPECT_TRUE(cartao);
+                EXPECT_EQ(Um(p, "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_VENDA = " + ven), confirma ? "3" : "0");
+                EXPECT_EQ(Um(p, "SELECT COALESCE(LIST(COD_FORMA || ':' || CAST(VALOR AS NUMERIC(18,2)), ' '), '-') FROM "
+                                "VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = " + ven),
+                          confirma ? "61:7.90 62:20.00 68:0.00" : "-");
+                if (!confirma) {
+                    // Nothing to say: the closing waits, its OK enabled again.
+                    EXPECT_TRUE(Messages().Shown().empty());
+                    EXPECT_TRUE(c.BtnOk->Enabled());
+                    EXPECT_TRUE(c.DBGridFormas->Focused());
+                }
+            }
+            EXPECT_EQ(Um(p, "SELECT LIST(CAST(VALOR AS NUMERIC(18,2)) || ':' || COD_CLI || ':' || PARCELA, ' ') FROM "
+                            "CONTAS_RECEBER_ADM_CARTAO WHERE COD_VEN = " + ven),
+                      "7.90:951:1");
+            fechou = true;
+        });
+        Focus(*v.EdtCodPro);
+        PressKey(ui::VK_F5);
+        v.Close();
+    });
+    Item(*f.M002, "M003").Click();
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(Venda().DadosConsumidor.Nome, "CONSUMIDOR DO CUPOM");
+    Venda().CodCliente = 0;
     f.Close();
 }
 
