@@ -230,7 +230,20 @@ void TFrmDavOrcamento::TeclaDaJanela(ui::Word& key, ui::ShiftState shift) {
         MostraModal<TFrmMenuFiscal>();
         return;
     }
+    // The join panel shows before the header is saved too, shut with the lines.
+    if (key == ui::VK_F9) {
+        key = 0;
+        EdtSeqOrcamento->SetText("");
+        PanelJuntarOrcamento->SetVisible(true);
+        if (PanelJuntarOrcamento->Enabled()) EdtSeqOrcamento->SetFocus();
+        return;
+    }
     TFrmEntradaDAV::TeclaDaJanela(key, shift);
+}
+
+void TFrmDavOrcamento::AbrePaineis(bool cabecalho, bool itens) {
+    TFrmEntradaDAV::AbrePaineis(cabecalho, itens);
+    if (PanelJuntarOrcamento) PanelJuntarOrcamento->SetEnabled(itens);
 }
 
 void TFrmDavOrcamento::Consulta() {

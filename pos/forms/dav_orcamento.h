@@ -30,7 +30,7 @@ public:
     // Beside each code: its lookup, as F2 there.
     platform::ui::SpeedButton *BtnConsCli, *BtnConsVend, *BtnConsTPV, *BtnConsPro;
     // F9: another open budget joined into this one by its number.
-    platform::ui::Panel* PanelJuntarOrcamento;
+    platform::ui::Panel* PanelJuntarOrcamento = nullptr;
     bool Aberto() const { return aberta_; }
     Currency cTotalOrcamento;
 
@@ -58,6 +58,8 @@ private:
     std::vector<std::vector<std::string>> LinhasDeTexto() override;
     void ItensLidos() override;
     void LinhaEscolhida(int linha) override;  // the line to edit
+    // The join panel takes input with the lines only.
+    void AbrePaineis(bool cabecalho, bool itens) override;
     // The header's fields take F2 first; Esc leaves unless a budget is open.
     void TeclaDaJanela(platform::ui::Word& key, platform::ui::ShiftState shift) override;
     // The header's code `e`, checked on leaving while the header is editable; `botao` its lookup.

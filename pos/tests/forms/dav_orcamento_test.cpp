@@ -329,8 +329,8 @@ TEST_F(Orcamento, QuantityTakesTheRegistersDecimals) {
     }
 }
 
-// F9 joins another open budget by its number: its lines continue this one's
-// and its header goes; an empty or this budget's own number is refused and
+// F9 joins another open budget by its number (before the header the panel
+// takes nothing): its lines continue this one's and its header goes; an empty or this budget's own number is refused and
 // the panel stays; Esc hides it. F2 in the product code and Ctrl+P open the
 // product lookup (the latter for the price only).
 TEST_F(Orcamento, F9JoinsAnotherBudgetAndTheProductLookups) {
@@ -347,6 +347,14 @@ TEST_F(Orcamento, F9JoinsAnotherBudgetAndTheProductLookups) {
     }
     TFrmDavOrcamento f(nullptr, dm, nullptr);
     f.Show();
+    // Before the header is saved the panel shows and takes nothing (a box would fail the test).
+    Focus(*f.EdtCodcli);
+    PressKey(ui::VK_F9);
+    EXPECT_TRUE(f.PanelJuntarOrcamento->Visible());
+    EXPECT_FALSE(f.EdtSeqOrcamento->Enabled());
+    EXPECT_FALSE(f.BtnOK->Enabled());
+    PressKey(ui::VK_ESCAPE);
+    EXPECT_FALSE(f.PanelJuntarOrcamento->Visible());
     Cabecalho(f);
     ASSERT_TRUE(f.BtnGravarClick());
     f.EdtCodPro->SetText("2702");
