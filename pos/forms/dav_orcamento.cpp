@@ -8,6 +8,7 @@
 #include "pos/forms/caixa_forms.h"
 #include "pos/forms/cliente_forms.h"
 #include "pos/forms/dav_relatorio.h"
+#include "pos/forms/escala.h"
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/modulos.h"
 #include "pos/forms/produto_forms.h"
@@ -54,8 +55,8 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
                     {&EdtNomecli, "Descrição do Cliente", "EdtNomecli", 200, 4, 250, true},
                     {&EdtCodVend, "Cod.Vendedor", "EdtCodVend", 8, 52, 56},
                     {&EdtNomeVend, "Descrição do Vendedor", "EdtNomeVend", 100, 52, 150, true},
-                    {&EdtCodTPV, "Cod.Tipo Venda", "EdtCodTPV", 258, 52, 76},
-                    {&EdtNomeTPV, "Descrição do Tipo de Venda", "EdtNomeTPV", 364, 52, 210, true},
+                    {&EdtCodTPV, "Cod.Tipo Venda", "EdtCodTPV", 258, 52, 100},
+                    {&EdtNomeTPV, "Descrição do Tipo de Venda", "EdtNomeTPV", 386, 52, 190, true},
                     {&EdtCod, "", "EdtCod", 460, 4, 40, true},
                     {&EdtSequencia, "Sequencia", "EdtSequencia", 460, 4, 110, true}});
     EdtCod->SetVisible(false);
@@ -182,6 +183,7 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
         }
     };
     Criado();
+    ScaleForm(*this, false);
     LimpaNovoOrcamento();
 }
 
