@@ -120,10 +120,13 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
         if (!c.Achou) return std::nullopt;
         return common::CodigoAchado{"", c.Nome, {{"ATIVO_CLI", c.Ativo}, {"BLOQUEADO_CLI", c.Bloqueado}}};
     };
-    cli.confere = [](const common::CodigoAchado& a) {
-        if (a.linha.at("ATIVO_CLI") == "N") return std::string("Cliente Desativado!");
-        if (a.linha.at("BLOQUEADO_CLI") == "S") return std::string("Cliente Bloqueado");
-        return std::string();
+    // Inactive and blocked: both told, one after the other; a refused one shows no name.
+    cli.confere = [this](const common::CodigoAchado& a) {
+        const bool desativado = a.linha.at("ATIVO_CLI") == "N", bloqueado = a.linha.at("BLOQUEADO_CLI") == "S";
+        if (desativado || bloqueado) EdtNomecli->SetText("");
+        if (desativado && bloqueado) Aviso("Cliente Desativado!");
+        if (bloqueado) return std::string("Cliente Bloqueado");
+        return std::string(desativado ? "Cliente Desativado!" : "");
     };
     cli.mensagem = "Cliente não Cadastrado";
     cli.mensagemErro = "Erro ao Buscar o Cliente";
@@ -136,9 +139,15 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
     common::DefinicaoCampoCodigo tpv = ConsultaDAV("FrmConsTipoVenda", 2, [this, &db] {
         return consultas::CriaTFrmConsTipoVenda(this, db, [this] { AbreMenuFiscal(); });
     });
+    // A read the database refuses is told, then the code is one not found.
     tpv.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
-        const auto n = paf::NomeCadastro(dm_, paf::CadastroDAV::TipoVenda, dav_campos::Codigo(codigo));
-        if (!n) return std::nullopt;
+        std::optional<std::string> n;
+        try {
+            n = paf::NomeCadastro(dm_, paf::CadastroDAV::TipoVenda, dav_campos::Codigo(codigo));
+        } catch (const std::exception&) {
+            Aviso("Erro ao Selecionar o(a) tipo_venda");
+        }
+        if (!n || n->empty()) return std::nullopt;
         return common::CodigoAchado{"", *n};
     };
     tpv.mensagem = "Tipo de Venda não Cadastrado";

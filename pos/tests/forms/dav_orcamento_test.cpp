@@ -295,6 +295,42 @@ TEST_F(Orcamento, EmptySellerIsLeftAsItIs) {
     }
 }
 
+// Two refusals of one code are told in turn: a customer inactive and
+// blocked; a sale type whose read the database refuses, then not found.
+TEST_F(Orcamento, TwoRefusalsToldInTurn) {
+    Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (7, 'F', 'PARADO', 'N', 'S')"});
+    TFrmDavOrcamento f(nullptr, dm, nullptr);
+    f.Show();
+    std::vector<std::string> vistas;
+    const auto responde = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            OnNextModal([&](ui::Form& box) {
+                vistas.push_back(dynamic_cast<common::TfrmDialog&>(box).Men->Caption());
+                box.Close();
+            });
+    };
+    Focus(*f.EdtCodcli);
+    f.EdtCodcli->SetText("7");
+    responde(2);
+    Focus(*f.EdtCodVend);
+    EXPECT_EQ(vistas, (std::vector<std::string>{"Cliente Desativado!", "Cliente Bloqueado"}));
+    EXPECT_EQ(f.EdtNomecli->Text(), "");
+    EXPECT_TRUE(f.EdtCodcli->Focused());
+    f.EdtCodcli->SetText("1");
+    f.EdtCodVend->SetText("1");
+    Focus(*f.EdtCodTPV);
+    f.EdtCodTPV->SetText("1");
+    vistas.clear();
+    dm.IBDatabaseServer().Close();
+    responde(2);
+    Focus(*f.EdtCodcli);
+    dm.IBDatabaseServer().Open();
+    EXPECT_EQ(vistas, (std::vector<std::string>{"Erro ao Selecionar o(a) tipo_venda", "Tipo de Venda não Cadastrado"}));
+    EXPECT_TRUE(f.EdtCodTPV->Focused());
+    EXPECT_FALSE(f.Aberto());
+    f.Close();
+}
+
 // The quantity takes the register's decimals (2, else 3): shown so on
 // leaving it, saved rounded to them, and a quantity rounded to nothing is asked again.
 TEST_F(Orcamento, QuantityTakesTheRegistersDecimals) {
