@@ -518,7 +518,7 @@ void TFrmDavOrcamento::ItensLidos() {
         GradeLinhas->SetRowColor(static_cast<int>(r) + 1,
                                  i.Cancelado ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
         if (i.Cancelado) continue;
-        bruto += (i.Quantidade * i.Valor).RoundHalfEven(2);
+        bruto += (i.Quantidade * i.Valor).RoundHalfEven(4);
         desconto += i.Desconto;
     }
     cTotalOrcamento = bruto - desconto;

@@ -331,6 +331,33 @@ TEST_F(Orcamento, TwoRefusalsToldInTurn) {
     f.Close();
 }
 
+// A line's value keeps four decimals (1,5 x 0,75 = 1,125): the totals add
+// them as they are, and the closing records two decimals, ties to even.
+TEST_F(Orcamento, LineValuesKeepFourDecimalsTillTheTotal) {
+    struct Caso {
+        int linhas;
+        const char *mostrado, *gravado;  // net total; TOTAL in cents
+    };
+    for (const Caso& c : {Caso{1, "1,12", "112"}, Caso{2, "2,25", "225"}}) {
+        SCOPED_TRACE(c.linhas);
+        Sql({"DELETE FROM ITENS_ORCAMENTO", "DELETE FROM ORCAMENTO"});
+        TFrmDavOrcamento f(nullptr, dm, nullptr);
+        f.Show();
+        Cabecalho(f);
+        ASSERT_TRUE(f.BtnGravarClick());
+        for (int i = 0; i < c.linhas; ++i) {
+            f.EdtCodPro->SetText("2703");
+            f.EdtQuant->SetText("1,5");
+            ASSERT_TRUE(f.GravaItem());
+        }
+        EXPECT_EQ(f.EdtTotalBruto->Caption(), c.mostrado);
+        EXPECT_EQ(f.EdtTotalLiq->Caption(), c.mostrado);
+        ASSERT_TRUE(f.BtnFecharClick());
+        EXPECT_EQ(Um("SELECT CAST(TOTAL * 100 AS INTEGER) FROM ORCAMENTO"), c.gravado);
+        f.Close();
+    }
+}
+
 // The quantity takes the register's decimals (2, else 3): shown so on
 // leaving it, saved rounded to them, and a quantity rounded to nothing is asked again.
 TEST_F(Orcamento, QuantityTakesTheRegistersDecimals) {
