@@ -591,7 +591,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Click("Fechar");
         EsperaSumir(*pdv, R"(\| TFrmDocumentoLeitura)", "the printed budget's window");
         Espera(*pdv, R"(EdtTotalLiq: 0,00)", "the budget closed");
-        pdv->Keys("{Esc}");
+        pdv->Click("BtnSair");  // Esc only hides its join panel
         EsperaSumir(*pdv, R"(\| TFrmDavOrcamento)", "the budget form");
     });
     // ---- Pre-sale (Movimentos > Pré-Venda): entered and closed with its password; it waits,

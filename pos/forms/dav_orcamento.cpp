@@ -8,6 +8,7 @@
 #include "pos/forms/caixa_forms.h"
 #include "pos/forms/cliente_forms.h"
 #include "pos/forms/dav_relatorio.h"
+#include "pos/forms/escala.h"
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/modulos.h"
 #include "pos/forms/produto_forms.h"
@@ -50,22 +51,32 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
 
     Panel3 = dav_campos::Novo<ui::Panel>(this, this, "Panel3", 0, 42, 760, 130);
     Campos(Panel3, {{&EdtData, "Data", "EdtData", 8, 4, 100, true},
-                    {&EdtCodcli, "Cod.Cliente", "EdtCodcli", 116, 4, 80},
+                    {&EdtCodcli, "Cod.Cliente", "EdtCodcli", 116, 4, 56},
                     {&EdtNomecli, "Descrição do Cliente", "EdtNomecli", 200, 4, 250, true},
-                    {&EdtCodVend, "Cod.Vendedor", "EdtCodVend", 8, 52, 80},
+                    {&EdtCodVend, "Cod.Vendedor", "EdtCodVend", 8, 52, 56},
                     {&EdtNomeVend, "Descrição do Vendedor", "EdtNomeVend", 100, 52, 150, true},
                     {&EdtCodTPV, "Cod.Tipo Venda", "EdtCodTPV", 258, 52, 100},
-                    {&EdtNomeTPV, "Descrição do Tipo de Venda", "EdtNomeTPV", 364, 52, 210, true},
+                    {&EdtNomeTPV, "Descrição do Tipo de Venda", "EdtNomeTPV", 386, 52, 190, true},
                     {&EdtCod, "", "EdtCod", 460, 4, 40, true},
                     {&EdtSequencia, "Sequencia", "EdtSequencia", 460, 4, 110, true}});
     EdtCod->SetVisible(false);
+    // The lookup buttons take no focus: the code is not left for them.
+    const auto consulta = [this](ui::Control* pai, const char* nome, common::TEdit* codigo) {
+        auto* b = dav_campos::Novo<ui::SpeedButton>(this, pai, nome, codigo->Left() + codigo->Width() + 2,
+                                                    codigo->Top(), 23, codigo->Height());
+        b->SetCaption("...");
+        return b;
+    };
+    BtnConsCli = consulta(Panel3, "BtnConsCli", EdtCodcli);
+    BtnConsVend = consulta(Panel3, "BtnConsVend", EdtCodVend);
+    BtnConsTPV = consulta(Panel3, "BtnConsTPV", EdtCodTPV);
     auto* gb = dav_campos::Novo<ui::GroupBox>(this, Panel3, "GBTotal", 584, 0, 170, 124);
     EdtTotalBruto = Total(gb, "Total Bruto:", "EdtTotalBruto", 18, 6, 92, 100, 66);
     EdtTotalDesc = Total(gb, "Desconto Item:", "EdtTotalDesc", 48, 6, 92, 100, 66);
     EdtTotalLiq = Total(gb, "Total Líquido:", "EdtTotalLiq", 78, 6, 92, 100, 66);
 
     Panel4 = dav_campos::Novo<ui::Panel>(this, this, "Panel4", 0, 174, 760, 360);
-    Campos(Panel4, {{&EdtCodPro, "Produto", "EdtCodPro", 8, 4, 110},
+    Campos(Panel4, {{&EdtCodPro, "Produto", "EdtCodPro", 8, 4, 86},
                     {&EdtNomePro, "", "EdtNomePro", 122, 4, 250, true},
                     {&EdtQuant, "Quantidade", "EdtQuant", 380, 4, 80},
                     {&EdtValorUnit, "Valor Unit.", "EdtValorUnit", 466, 4, 90, true},
@@ -73,6 +84,11 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
                     {&EdtDescPerc, "Desc.(%)", "EdtDescPerc", 8, 52, 70},
                     {&EdtDescVr, "Desc.(R$)", "EdtDescVr", 84, 52, 90},
                     {&EdtTotalProd, "Total Produto", "EdtTotalProd", 180, 52, 100, true}});
+    BtnConsPro = consulta(Panel4, "BtnConsPro", EdtCodPro);
+    BtnConsPro->OnClick = [this](ui::Component&) {
+        ConsultaProduto(3);
+        EdtCodPro->SetFocus();
+    };
     for (common::TEdit* e : {EdtData, EdtNomecli, EdtNomeVend, EdtNomeTPV, EdtCod, EdtSequencia, EdtNomePro,
                              EdtValorUnit, EdtTotalBR, EdtTotalProd})
         e->SetTabStop(false);
@@ -89,6 +105,12 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
     dav_campos::SoDigitos(EdtCodPro);
     EdtCodPro->OnEnter = [this](ui::Component&) { EdtCodPro->SelectAll(); };
 
+    // The quantity takes the register's decimals, as the sale screen does (3 unless 2).
+    try {
+        if (sys::StrToIntDef(dm_.CampoDoCaixa("CASAS_DECIMAIS"), 3) == 2) casasQuant_ = 2;
+    } catch (const std::exception&) {
+        casasQuant_ = 3;
+    }
     auto& db = dm_.IBDatabaseServer();
     // The customer: its name, refused when unknown, inactive or blocked; F2 its lookup (Tag 6).
     common::DefinicaoCampoCodigo cli = fechamento::CampoDoCliente(dm_, 6);
@@ -98,30 +120,39 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
         if (!c.Achou) return std::nullopt;
         return common::CodigoAchado{"", c.Nome, {{"ATIVO_CLI", c.Ativo}, {"BLOQUEADO_CLI", c.Bloqueado}}};
     };
-    cli.confere = [](const common::CodigoAchado& a) {
-        if (a.linha.at("ATIVO_CLI") == "N") return std::string("Cliente Desativado!");
-        if (a.linha.at("BLOQUEADO_CLI") == "S") return std::string("Cliente Bloqueado");
-        return std::string();
+    // Inactive and blocked: both told, one after the other; a refused one shows no name.
+    cli.confere = [this](const common::CodigoAchado& a) {
+        const bool desativado = a.linha.at("ATIVO_CLI") == "N", bloqueado = a.linha.at("BLOQUEADO_CLI") == "S";
+        if (desativado || bloqueado) EdtNomecli->SetText("");
+        if (desativado && bloqueado) Aviso("Cliente Desativado!");
+        if (bloqueado) return std::string("Cliente Bloqueado");
+        return std::string(desativado ? "Cliente Desativado!" : "");
     };
     cli.mensagem = "Cliente não Cadastrado";
     cli.mensagemErro = "Erro ao Buscar o Cliente";
     cli.mensagemVazio = "Erro ao Buscar o Cliente";
-    campoCli_ = CampoDoCabecalho(EdtCodcli, EdtNomecli, std::move(cli));
+    campoCli_ = CampoDoCabecalho(EdtCodcli, EdtNomecli, std::move(cli), BtnConsCli);
     common::DefinicaoCampoCodigo vend =
         ConsultaDAV("FrmConsVend", 3, [this, &db] { return consultas::CriaTFrmConsVend(this, db); }, EdtCodTPV);
     RegrasVendedorDAV(dm_, vend);
-    campoVend_ = CampoDoCabecalho(EdtCodVend, EdtNomeVend, std::move(vend));
+    campoVend_ = CampoDoCabecalho(EdtCodVend, EdtNomeVend, std::move(vend), BtnConsVend);
     common::DefinicaoCampoCodigo tpv = ConsultaDAV("FrmConsTipoVenda", 2, [this, &db] {
         return consultas::CriaTFrmConsTipoVenda(this, db, [this] { AbreMenuFiscal(); });
     });
+    // A read the database refuses is told, then the code is one not found.
     tpv.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
-        const auto n = paf::NomeCadastro(dm_, paf::CadastroDAV::TipoVenda, dav_campos::Codigo(codigo));
-        if (!n) return std::nullopt;
+        std::optional<std::string> n;
+        try {
+            n = paf::NomeCadastro(dm_, paf::CadastroDAV::TipoVenda, dav_campos::Codigo(codigo));
+        } catch (const std::exception&) {
+            Aviso("Erro ao Selecionar o(a) tipo_venda");
+        }
+        if (!n || n->empty()) return std::nullopt;
         return common::CodigoAchado{"", *n};
     };
     tpv.mensagem = "Tipo de Venda não Cadastrado";
     tpv.aoAchar = [this](const common::CodigoAchado&) { tpvAchado_ = true; };
-    campoTpv_ = CampoDoCabecalho(EdtCodTPV, EdtNomeTPV, std::move(tpv));
+    campoTpv_ = CampoDoCabecalho(EdtCodTPV, EdtNomeTPV, std::move(tpv), BtnConsTPV);
     // Leaving the sale type (the field's own check first) saves the header:
     // nothing typed is left unsaved.
     EdtCodTPV->OnExit = [this, verifica = EdtCodTPV->OnExit](ui::Component& c) {
@@ -137,14 +168,20 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
             return;
         EdtCodProExit();
     };
-    for (common::TEdit* e : {EdtQuant, EdtValorUnit, EdtTotalBR, EdtDescVr})
+    EdtQuant->OnExit = [this](ui::Component&) {
+        Currency q;
+        if (Quantidade(q)) EdtQuant->SetText(TextoQuantidade(q));
+        CalculaLinha();
+    };
+    for (common::TEdit* e : {EdtValorUnit, EdtTotalBR, EdtDescVr})
         e->OnExit = [this](ui::Component&) { CalculaLinha(); };
     // The percentage only helps to reach the discount in money.
     EdtDescPerc->OnExit = [this](ui::Component&) {
         const Currency perc = dav_campos::Valor(EdtDescPerc);
-        if (perc > Currency())
+        Currency q;
+        if (perc > Currency() && Quantidade(q))
             EdtDescVr->SetText(dav_campos::Dinheiro(
-                (dav_campos::Valor(EdtQuant) * dav_campos::Valor(EdtValorUnit) * perc / Currency(100)).RoundHalfEven(4)));
+                (q * dav_campos::Valor(EdtValorUnit) * perc / Currency(100)).RoundHalfEven(4)));
         CalculaLinha();
     };
     // Enter moves on as Tab; on a button it presses it.
@@ -155,11 +192,13 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
         }
     };
     Criado();
+    ScaleForm(*this, false);
     LimpaNovoOrcamento();
 }
 
 std::unique_ptr<common::CampoCodigo> TFrmDavOrcamento::CampoDoCabecalho(common::TEdit* e, common::TEdit* nome,
-                                                                        common::DefinicaoCampoCodigo d) {
+                                                                        common::DefinicaoCampoCodigo d,
+                                                                        ui::SpeedButton* botao) {
     // A look-up the database refused is told as the save's error when saving.
     d.busca = [this, busca = std::move(d.busca)](const std::string& codigo) -> std::optional<common::CodigoAchado> {
         try {
@@ -175,11 +214,13 @@ std::unique_ptr<common::CampoCodigo> TFrmDavOrcamento::CampoDoCabecalho(common::
     };
     // Checked on leaving while the header is editable, not towards the toolbar
     // (but for the sale type's save: Tab and Enter go round to BtnGravar).
+    // An empty seller is left as it is: the save asks for it.
     d.semVerificar = [this, e] {
         return gravando_ || !Panel3->Enabled() || !Showing() ||
-               (ToolbarFocado() && !(e == EdtCodTPV && BotaoGravar->Focused()));
+               (ToolbarFocado() && !(e == EdtCodTPV && BotaoGravar->Focused())) ||
+               (e == EdtCodVend && util::Trim(e->Text()).empty());
     };
-    auto campo = std::make_unique<common::CampoCodigo>(*e, *nome, std::move(d));
+    auto campo = std::make_unique<common::CampoCodigo>(*e, *nome, std::move(d), botao);
     campo->Obrigatorio(true);
     return campo;
 }
@@ -190,12 +231,30 @@ bool TFrmDavOrcamento::ToolbarFocado() const {
 
 void TFrmDavOrcamento::TeclaDaJanela(ui::Word& key, ui::ShiftState shift) {
     if (campoCli_->UsaTecla(key) || campoVend_->UsaTecla(key) || campoTpv_->UsaTecla(key)) return;
+    // Esc only hides the join panel; F10 is the fiscal menu, a budget open or not.
     if (key == ui::VK_ESCAPE && !PanelJuntarOrcamento->Visible()) {
         key = 0;
-        Close();  // refused while a budget is open
+        return;
+    }
+    if (key == ui::VK_F10) {
+        key = 0;
+        MostraModal<TFrmMenuFiscal>();
+        return;
+    }
+    // The join panel shows before the header is saved too, shut with the lines.
+    if (key == ui::VK_F9) {
+        key = 0;
+        EdtSeqOrcamento->SetText("");
+        PanelJuntarOrcamento->SetVisible(true);
+        if (PanelJuntarOrcamento->Enabled()) EdtSeqOrcamento->SetFocus();
         return;
     }
     TFrmEntradaDAV::TeclaDaJanela(key, shift);
+}
+
+void TFrmDavOrcamento::AbrePaineis(bool cabecalho, bool itens) {
+    TFrmEntradaDAV::AbrePaineis(cabecalho, itens);
+    if (PanelJuntarOrcamento) PanelJuntarOrcamento->SetEnabled(itens);
 }
 
 void TFrmDavOrcamento::Consulta() {
@@ -222,7 +281,7 @@ void TFrmDavOrcamento::LimpaNovoOrcamento() {
 
 void TFrmDavOrcamento::LimpaItens() {
     Limpa({EdtCodPro, EdtNomePro, EdtValorUnit, EdtDescPerc, EdtDescVr, EdtTotalProd, EdtTotalBR});
-    EdtQuant->SetText("1");
+    EdtQuant->SetText(TextoQuantidade(Currency(1)));
     produto_ = {};
     editando_ = 0;
 }
@@ -296,8 +355,23 @@ bool TFrmDavOrcamento::EdtCodProExit() {
     return true;
 }
 
+bool TFrmDavOrcamento::Quantidade(Currency& q) const {
+    std::string t = util::Trim(EdtQuant->Text());
+    t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
+    if (t.empty()) q = Currency();
+    else if (!Currency::TryFromString(t, q)) return false;
+    q = q.RoundTo(casasQuant_);
+    return true;
+}
+
+std::string TFrmDavOrcamento::TextoQuantidade(Currency q) const {
+    return sys::FormatCurr(casasQuant_ == 2 ? ",0.00" : ",0.000", q);
+}
+
 void TFrmDavOrcamento::CalculaLinha() {
-    const Currency bruto = (dav_campos::Valor(EdtQuant) * dav_campos::Valor(EdtValorUnit)).RoundHalfEven(4);
+    Currency q;
+    if (!Quantidade(q)) q = Currency();
+    const Currency bruto = (q * dav_campos::Valor(EdtValorUnit)).RoundHalfEven(4);
     EdtTotalBR->SetText(dav_campos::Dinheiro(bruto));
     EdtTotalProd->SetText(dav_campos::Dinheiro(bruto - dav_campos::Valor(EdtDescVr)));
 }
@@ -313,7 +387,7 @@ bool TFrmDavOrcamento::GravaItem() {
         return t.empty() ? (v = Currency(), true) : Currency::TryFromString(t, v);
     };
     Currency quant, desconto, perc;
-    if (!numero(EdtQuant, quant) || quant < Currency()) {
+    if (!Quantidade(quant) || quant < Currency()) {
         Aviso("Quantidade inválida");
         EdtQuant->SetFocus();
         return false;
@@ -362,7 +436,7 @@ void TFrmDavOrcamento::LinhaEscolhida(int r) {
     produto_ = {i.CodPro, i.Nome, i.Valor, i.Promocao};
     EdtCodPro->SetText(std::to_string(i.CodPro));
     EdtNomePro->SetText(i.Nome);
-    EdtQuant->SetText(sys::FormatCurr("0.000", i.Quantidade));
+    EdtQuant->SetText(TextoQuantidade(i.Quantidade));
     EdtValorUnit->SetText(dav_campos::Dinheiro(i.Valor));
     EdtDescPerc->SetText("");
     EdtDescVr->SetText(dav_campos::Dinheiro(i.Desconto));
@@ -444,7 +518,7 @@ void TFrmDavOrcamento::ItensLidos() {
         GradeLinhas->SetRowColor(static_cast<int>(r) + 1,
                                  i.Cancelado ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
         if (i.Cancelado) continue;
-        bruto += (i.Quantidade * i.Valor).RoundHalfEven(2);
+        bruto += (i.Quantidade * i.Valor).RoundHalfEven(4);
         desconto += i.Desconto;
     }
     cTotalOrcamento = bruto - desconto;

@@ -27,8 +27,10 @@ public:
     common::TEdit *EdtCod, *EdtTotalBR, *EdtTotalProd, *EdtDescPerc, *EdtSeqOrcamento;
     platform::ui::Label *EdtTotalBruto, *EdtTotalDesc, *EdtTotalLiq;
     platform::ui::Button* BotaoAlterar;
+    // Beside each code: its lookup, as F2 there.
+    platform::ui::SpeedButton *BtnConsCli, *BtnConsVend, *BtnConsTPV, *BtnConsPro;
     // F9: another open budget joined into this one by its number.
-    platform::ui::Panel* PanelJuntarOrcamento;
+    platform::ui::Panel* PanelJuntarOrcamento = nullptr;
     bool Aberto() const { return aberta_; }
     Currency cTotalOrcamento;
 
@@ -56,15 +58,22 @@ private:
     std::vector<std::vector<std::string>> LinhasDeTexto() override;
     void ItensLidos() override;
     void LinhaEscolhida(int linha) override;  // the line to edit
+    // The join panel takes input with the lines only.
+    void AbrePaineis(bool cabecalho, bool itens) override;
     // The header's fields take F2 first; Esc leaves unless a budget is open.
     void TeclaDaJanela(platform::ui::Word& key, platform::ui::ShiftState shift) override;
-    // The header's code `e`, checked on leaving while the header is editable.
+    // The header's code `e`, checked on leaving while the header is editable; `botao` its lookup.
     std::unique_ptr<common::CampoCodigo> CampoDoCabecalho(common::TEdit* e, common::TEdit* nome,
-                                                          common::DefinicaoCampoCodigo d);
+                                                          common::DefinicaoCampoCodigo d,
+                                                          platform::ui::SpeedButton* botao);
     // The sale type found on leaving: the header saved once all three codes are there.
     void EdtCodTPVExit();
     // The line's totals from the quantity, the price and the discount.
     void CalculaLinha();
+    // The quantity typed, to the register's decimals; false when it is no number.
+    bool Quantidade(Currency& q) const;
+    // `q` as the quantity edit shows it.
+    std::string TextoQuantidade(Currency q) const;
     bool ToolbarFocado() const;
     paf::TOrcamentoDAV orcamento_;
     paf::TProdutoOrcamento produto_;  // the last product looked up
@@ -76,6 +85,7 @@ private:
     bool novoCabecalho_ = true;  // the next header save inserts (else updates)
     int tipoVenda_ = 0;          // the saved header's: what its lines are priced by
     int editando_ = 0;  // the ORDEM of the line taken from the grid, 0 for a new one
+    int casasQuant_ = 3;  // the register's quantity decimals (2 or 3)
 };
 
 // "Consulta de Orçamento": budgets by number, date or the open ones;

@@ -587,7 +587,8 @@ Currency TOrcamentoDAV::Fecha(TFiscalECF* ecf) {
     }
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
-    GravaFechamentoDAV(dm_, q, "ORCAMENTO", total, coo, codigo_);
+    // TOTAL keeps two decimals: rounded here with ties to even, as the window shows it.
+    GravaFechamentoDAV(dm_, q, "ORCAMENTO", total.RoundHalfEven(2), coo, codigo_);
     scope.Commit();
     return total;
 }

@@ -29,8 +29,8 @@ struct TItemDAV {
     Currency Quantidade, Valor, Desconto;
     bool Cancelado = false;
     int CodPro = 0;  // the product, for a line loaded back to be changed
-    // The line's value: quantity x unit price less the discount.
-    Currency Total() const { return (Quantidade * Valor).RoundHalfEven(2) - Desconto; }
+    // The line's value: quantity x unit price (to four decimals) less the discount.
+    Currency Total() const { return (Quantidade * Valor).RoundHalfEven(4) - Desconto; }
 };
 // A budget's line as its window lists it: the product's name and sale unit too.
 struct TItemOrcamento : TItemDAV {

@@ -6,6 +6,7 @@
 #include "pos/forms/dav_orcamento.h"
 #include "pos/forms/os_ordem_servico.h"
 #include "pos/forms/pre_venda.h"
+#include "pos/forms/produto_forms.h"
 #include "pos/tests/escolha_consulta.h"
 #include "pos/tests/station.h"
 
@@ -200,8 +201,199 @@ TEST_F(Orcamento, SellerAndSaleTypeLookupsOnF2) {
     f.Hide();
 }
 
-// F9 joins another open budget by its number: its lines continue this one's
-// and its header goes; an empty or this budget's own number is refused and
+// The buttons beside the codes open the same lookups as F2 there, the row
+// chosen coming back with its name; the product's leaves the focus on its code.
+TEST_F(Orcamento, SpeedButtonsOpenTheCodesLookups) {
+    TFrmDavOrcamento f(nullptr, dm, nullptr);
+    f.Show();
+    f.EdtCodcli->SetText("1");
+    struct Caso {
+        ui::SpeedButton* botao;
+        const char* consulta;  // the lookup's caption
+        int tag;
+        common::TEdit *codigo, *nome;
+        const char* nomeAchado;
+    };
+    // The customer's lookup is its own window: closed, it hands nothing back.
+    bool cliente = false;
+    OnNextModal([&](ui::Form& m) {
+        auto* c = dynamic_cast<fechamento::TFrmConsCli*>(&m);
+        cliente = c && c->Consulta.Tag == 6;
+        m.Close();
+    });
+    f.BtnConsCli->Click();
+    EXPECT_TRUE(cliente);
+    for (const Caso& c : {Caso{f.BtnConsVend, "Consulta de Vendedor", 3, f.EdtCodVend, f.EdtNomeVend, "CAIXA"},
+                          Caso{f.BtnConsTPV, "Consulta Tipo de Venda", 2, f.EdtCodTPV, f.EdtNomeTPV, "A VISTA"}}) {
+        SCOPED_TRACE(c.consulta);
+        bool aberta = false;
+        OnNextModal([&](ui::Form& m) {
+            auto& consulta = dynamic_cast<common::TFrmConsTabela&>(m);
+            aberta = true;
+            EXPECT_EQ(consulta.Caption(), c.consulta);
+            EXPECT_EQ(consulta.Tag(), c.tag);
+            testing::EscolhePorCodigo(consulta, "1");
+        });
+        c.botao->Click();
+        EXPECT_TRUE(aberta);
+        EXPECT_EQ(c.codigo->Text(), "1");
+        EXPECT_EQ(c.nome->Text(), c.nomeAchado);
+    }
+    ASSERT_TRUE(f.BtnGravarClick());
+    // The header saved, its buttons are shut with it.
+    EXPECT_FALSE(f.BtnConsVend->Enabled());
+    int tag = -1;
+    OnNextModal([&](ui::Form& m) {
+        tag = m.Tag();
+        auto& p = dynamic_cast<TFrmConsProd&>(m);
+        ASSERT_TRUE(p.AoEscolherCodigo);
+        p.AoEscolherCodigo(2703, "PAO");
+        m.Close();
+    });
+    Focus(*f.EdtQuant);
+    f.BtnConsPro->Click();
+    EXPECT_EQ(tag, 3);
+    EXPECT_EQ(f.EdtCodPro->Text(), "2703");
+    EXPECT_EQ(f.EdtNomePro->Text(), "PAO");
+    EXPECT_TRUE(f.EdtCodPro->Focused());
+    // Leaving the code prices the product chosen.
+    Focus(*f.EdtQuant);
+    EXPECT_EQ(f.EdtValorUnit->Text(), "0,75");
+    f.Hide();  // open: closing is refused
+}
+
+// Leaving an empty seller tells nothing and keeps what is shown; an unknown
+// one is refused there. The customer is asked for even when empty.
+TEST_F(Orcamento, EmptySellerIsLeftAsItIs) {
+    struct Caso {
+        common::TEdit* TFrmDavOrcamento::* campo;
+        common::TEdit* TFrmDavOrcamento::* nome;
+        const char *codigo, *aviso, *nomeFica;
+        bool volta;
+    };
+    for (const Caso& c : {Caso{&TFrmDavOrcamento::EdtCodVend, &TFrmDavOrcamento::EdtNomeVend, "", "", "X", false},
+                          Caso{&TFrmDavOrcamento::EdtCodVend, &TFrmDavOrcamento::EdtNomeVend, "9",
+                               "Vendedor não Cadastrado", "", true},
+                          Caso{&TFrmDavOrcamento::EdtCodVend, &TFrmDavOrcamento::EdtNomeVend, "1", "", "CAIXA", false},
+                          Caso{&TFrmDavOrcamento::EdtCodcli, &TFrmDavOrcamento::EdtNomecli, "",
+                               "Erro ao Buscar o Cliente", "", true}}) {
+        TFrmDavOrcamento f(nullptr, dm, nullptr);
+        f.Show();
+        common::TEdit& campo = *(f.*c.campo);
+        SCOPED_TRACE(campo.Name() + " '" + c.codigo + "'");
+        if (&campo != f.EdtCodcli) f.EdtCodcli->SetText("1");
+        Focus(campo);
+        campo.SetText(c.codigo);
+        (f.*c.nome)->SetText("X");
+        Tenta([&] {
+            Focus(*f.EdtCodTPV);
+            return true;
+        }, c.aviso);
+        EXPECT_EQ((f.*c.nome)->Text(), c.nomeFica);
+        EXPECT_EQ(campo.Focused(), c.volta);
+        f.Close();
+    }
+}
+
+// Two refusals of one code are told in turn: a customer inactive and
+// blocked; a sale type whose read the database refuses, then not found.
+TEST_F(Orcamento, TwoRefusalsToldInTurn) {
+    Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (7, 'F', 'PARADO', 'N', 'S')"});
+    TFrmDavOrcamento f(nullptr, dm, nullptr);
+    f.Show();
+    std::vector<std::string> vistas;
+    const auto responde = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            OnNextModal([&](ui::Form& box) {
+                vistas.push_back(dynamic_cast<common::TfrmDialog&>(box).Men->Caption());
+                box.Close();
+            });
+    };
+    Focus(*f.EdtCodcli);
+    f.EdtCodcli->SetText("7");
+    responde(2);
+    Focus(*f.EdtCodVend);
+    EXPECT_EQ(vistas, (std::vector<std::string>{"Cliente Desativado!", "Cliente Bloqueado"}));
+    EXPECT_EQ(f.EdtNomecli->Text(), "");
+    EXPECT_TRUE(f.EdtCodcli->Focused());
+    f.EdtCodcli->SetText("1");
+    f.EdtCodVend->SetText("1");
+    Focus(*f.EdtCodTPV);
+    f.EdtCodTPV->SetText("1");
+    vistas.clear();
+    dm.IBDatabaseServer().Close();
+    responde(2);
+    Focus(*f.EdtCodcli);
+    dm.IBDatabaseServer().Open();
+    EXPECT_EQ(vistas, (std::vector<std::string>{"Erro ao Selecionar o(a) tipo_venda", "Tipo de Venda não Cadastrado"}));
+    EXPECT_TRUE(f.EdtCodTPV->Focused());
+    EXPECT_FALSE(f.Aberto());
+    f.Close();
+}
+
+// A line's value keeps four decimals (1,5 x 0,75 = 1,125): the totals add
+// them as they are, and the closing records two decimals, ties to even.
+TEST_F(Orcamento, LineValuesKeepFourDecimalsTillTheTotal) {
+    struct Caso {
+        int linhas;
+        const char *mostrado, *gravado;  // net total; TOTAL in cents
+    };
+    for (const Caso& c : {Caso{1, "1,12", "112"}, Caso{2, "2,25", "225"}}) {
+        SCOPED_TRACE(c.linhas);
+        Sql({"DELETE FROM ITENS_ORCAMENTO", "DELETE FROM ORCAMENTO"});
+        TFrmDavOrcamento f(nullptr, dm, nullptr);
+        f.Show();
+        Cabecalho(f);
+        ASSERT_TRUE(f.BtnGravarClick());
+        for (int i = 0; i < c.linhas; ++i) {
+            f.EdtCodPro->SetText("2703");
+            f.EdtQuant->SetText("1,5");
+            ASSERT_TRUE(f.GravaItem());
+        }
+        EXPECT_EQ(f.EdtTotalBruto->Caption(), c.mostrado);
+        EXPECT_EQ(f.EdtTotalLiq->Caption(), c.mostrado);
+        ASSERT_TRUE(f.BtnFecharClick());
+        EXPECT_EQ(Um("SELECT CAST(TOTAL * 100 AS INTEGER) FROM ORCAMENTO"), c.gravado);
+        f.Close();
+    }
+}
+
+// The quantity takes the register's decimals (2, else 3): shown so on
+// leaving it, saved rounded to them, and a quantity rounded to nothing is asked again.
+TEST_F(Orcamento, QuantityTakesTheRegistersDecimals) {
+    struct Caso {
+        const char* casas;  // CAIXA.CASAS_DECIMAIS
+        const char *inicial, *digitado, *mostrado;
+        const char* gravado;  // in ten-thousandths
+        const char* aviso;
+    };
+    for (const Caso& c : {Caso{"2", "1,00", "1,555", "1,56", "15600", ""},
+                          Caso{"2", "1,00", "0,004", "0,00", "", "Digite a Quantidade"},
+                          Caso{"3", "1,000", "1,5555", "1,556", "15560", ""},
+                          Caso{"3", "1,000", "0,004", "0,004", "40", ""},
+                          Caso{"4", "1,000", "1,2345", "1,235", "12350", ""},
+                          Caso{"NULL", "1,000", "2", "2,000", "20000", ""}}) {
+        SCOPED_TRACE(std::string(c.casas) + " " + c.digitado);
+        Sql({"UPDATE CAIXA SET CASAS_DECIMAIS = " + std::string(c.casas) + " WHERE COD_CAI = 1 AND COD_EMP = 1",
+             "DELETE FROM ITENS_ORCAMENTO"});
+        TFrmDavOrcamento f(nullptr, dm, nullptr);
+        f.Show();
+        Cabecalho(f);
+        ASSERT_TRUE(f.BtnGravarClick());
+        EXPECT_EQ(f.EdtQuant->Text(), c.inicial);
+        f.EdtCodPro->SetText("2703");
+        Focus(*f.EdtQuant);
+        f.EdtQuant->SetText(c.digitado);
+        Focus(*f.EdtDescVr);
+        EXPECT_EQ(f.EdtQuant->Text(), c.mostrado);
+        EXPECT_EQ(Tenta([&] { return f.GravaItem(); }, c.aviso), std::string(c.aviso).empty());
+        EXPECT_EQ(Um("SELECT CAST(QUANT * 10000 AS INTEGER) FROM ITENS_ORCAMENTO"), c.gravado);
+        f.Hide();  // open: closing is refused
+    }
+}
+
+// F9 joins another open budget by its number (before the header the panel
+// takes nothing): its lines continue this one's and its header goes; an empty or this budget's own number is refused and
 // the panel stays; Esc hides it. F2 in the product code and Ctrl+P open the
 // product lookup (the latter for the price only).
 TEST_F(Orcamento, F9JoinsAnotherBudgetAndTheProductLookups) {
@@ -218,6 +410,14 @@ TEST_F(Orcamento, F9JoinsAnotherBudgetAndTheProductLookups) {
     }
     TFrmDavOrcamento f(nullptr, dm, nullptr);
     f.Show();
+    // Before the header is saved the panel shows and takes nothing (a box would fail the test).
+    Focus(*f.EdtCodcli);
+    PressKey(ui::VK_F9);
+    EXPECT_TRUE(f.PanelJuntarOrcamento->Visible());
+    EXPECT_FALSE(f.EdtSeqOrcamento->Enabled());
+    EXPECT_FALSE(f.BtnOK->Enabled());
+    PressKey(ui::VK_ESCAPE);
+    EXPECT_FALSE(f.PanelJuntarOrcamento->Visible());
     Cabecalho(f);
     ASSERT_TRUE(f.BtnGravarClick());
     f.EdtCodPro->SetText("2702");
@@ -249,6 +449,17 @@ TEST_F(Orcamento, F9JoinsAnotherBudgetAndTheProductLookups) {
     PressKey(ui::VK_ESCAPE);
     EXPECT_FALSE(f.PanelJuntarOrcamento->Visible());
     EXPECT_TRUE(f.Showing());
+    // Esc with the panel hidden does nothing (a box would fail the test); F10,
+    // the budget open, is the fiscal menu.
+    PressKey(ui::VK_ESCAPE);
+    EXPECT_TRUE(f.Showing());
+    bool menu = false;
+    OnNextModal([&](ui::Form& m) {
+        menu = m.Name() == "FrmMenuFiscal";
+        m.Close();
+    });
+    PressKey(ui::VK_F10);
+    EXPECT_TRUE(menu);
     std::vector<int> tags;
     for (int i = 0; i < 2; ++i)
         OnNextModal([&](ui::Form& m) {
@@ -371,7 +582,7 @@ TEST_F(Orcamento, LinesTypedAreReadBackFromTheGridAndTheDatabase) {
         EXPECT_EQ(f.EdtTotalLiq->Caption(), c.total);
         if (ok) {
             EXPECT_EQ(f.EdtCodPro->Text(), "");
-            EXPECT_EQ(f.EdtQuant->Text(), "1");
+            EXPECT_EQ(f.EdtQuant->Text(), "1,000");
         }
     }
     // The columns: order, code, the product's name, quantity, its sale unit, price, total and discount.

@@ -392,11 +392,11 @@ TEST_F(MenuFiscal_, BudgetFromTheMainFormsRow) {
             EXPECT_EQ(dynamic_cast<common::TfrmDialog&>(box).Men->Caption(), "Orçamento Aberto");
             box.Close();
         });
-        PressKey(ui::VK_ESCAPE);
+        f.BotaoSair->Click();
         EXPECT_TRUE(f.Showing());
         PressKey(ui::VK_F5);
         EXPECT_FALSE(f.Aberto());
-        PressKey(ui::VK_ESCAPE);
+        f.BotaoSair->Click();
     });
     principal.M012->Click();
     EXPECT_TRUE(viu);
