@@ -291,7 +291,8 @@ TEST_F(Fechamento, VendaDaTelaAteANFCeAutorizada) {
 
 // The cashier's keys in the checkout of a sale: the cash proposal, the card's
 // part typed over it, a refused negative amount, F6 for the rest, the cash
-// handed over with its change, and F5, which stores the split.
+// handed over with change (refused with the card), the exact cash, and F5,
+// which stores the split.
 TEST_F(Fechamento, ValoresDigitadosComOTeclado) {
     {
         platform::db::Query q(tdb.Db());
@@ -366,18 +367,17 @@ TEST_F(Fechamento, ValoresDigitadosComOTeclado) {
         EXPECT_EQ(f.EdtTroco->Value(), 2.2);
         ProcessEvents();
         SavePng(f, Png("pos-fechamento-digitado.png"));
+        // With a card in the rows, the default customer pays no more than is due.
         PressKey(ui::VK_F5);
-    });
-    std::string troco;
-    OnNextModal([&](ui::Form& form) {
-        troco = dynamic_cast<fechamento::TfrmTroco&>(form).Mostra->Caption();
-        form.Close();
+        EXPECT_EQ(avisos.back(), "Pagamento com cartão não pode exceder valor a ser pago!");
+        EXPECT_EQ(f.LinhaEditor(), 0);
+        Type("47,80");
+        PressKey(ui::VK_F5);
     });
     Focus(*tela.EdtCodBarra);
     PressKey(ui::VK_F5);
     ProcessEvents();
     ASSERT_TRUE(aberto);
-    EXPECT_EQ(troco, "R$ 2,20");
     std::string linhas;
     {
         platform::db::Query q(tdb.Db());
@@ -393,7 +393,7 @@ TEST_F(Fechamento, ValoresDigitadosComOTeclado) {
     }
     std::string avisosTexto;
     for (const auto& a : avisos) avisosTexto += a + "\n";
-    EXPECT_EQ(linhas, "1/50/;2/10/99;20/2,2/-;") << avisosTexto;
+    EXPECT_EQ(linhas, "1/47,8/;2/10/99;20/0/-;") << avisosTexto;
     EXPECT_EQ(Venda().CodVenda, 0);
     tela.Hide();
 }
@@ -401,7 +401,8 @@ TEST_F(Fechamento, ValoresDigitadosComOTeclado) {
 // A register with card payments as the demo's: the client the register names
 // (the station's start-up reads it; the V&SPague client, at the port of the
 // station's PafEcf.ini), the card's part typed in the TEF row and paid through
-// the payment program the simulator plays, the rest in cash with change.
+// the payment program the simulator plays, the rest in cash with change, for
+// the customer a pre-sale names.
 TEST_F(Fechamento, CartaoPeloSimuladorEDinheiroComTroco) {
     setenv("MV_DATA", pasta.Path().c_str(), 1);
     struct Restaura {
@@ -425,18 +426,38 @@ TEST_F(Fechamento, CartaoPeloSimuladorEDinheiroComTroco) {
     devices::tef::testing::TPeerVeSPague programa([&](devices::tef::TOrviTEFDVeSPagueCmd& p) { return roteiro(p); });
     sys::TIniFile(pasta.File("PafEcf.ini")).WriteString("ConfiguracaoLocal", "VESPAGUE_PORTA",
                                                         std::to_string(programa.Porta()));
+    // The customer named by a pre-sale: change with a card is for an identified customer.
+    {
+        platform::db::Query q(tdb.Db());
+        for (const char* s : {
+                 "UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, CNPJ_CLI, ATIVO_CLI, TIPO_CREDITO_CLI) "
+                 "VALUES (2, 'F', 'MARIA', '111.444.777-35', 'S', 'CH') MATCHING (COD_CLI)",
+                 "INSERT INTO PRE_VENDA (COD_PRE, COD_EMP, STATUS_PRE, SENHA_FECHAR_VENDA, COD_CLI, COD_VEND) VALUES "
+                 "(10, 1, 0, 'TEF1', 2, 1)",
+                 "INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, "
+                 "PRODUTO_PROMOCAO, CANCELADO) SELECT 10, 1, COD_PRO, 1, 2, 27.9, 0, 'N', 0 FROM PRODUTO WHERE "
+                 "CODIGO_BARRA_PRO = '7896006711117'",
+                 "INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, "
+                 "PRODUTO_PROMOCAO, CANCELADO) SELECT 10, 2, COD_PRO, 1, 1, 2, 0, 'N', 0 FROM PRODUTO WHERE "
+                 "CODIGO_BARRA_PRO = '7896065880014'"}) {
+            q.SetSQL(s);
+            q.ExecSQL();
+        }
+        tdb.Db().DefaultTransaction().Commit();
+    }
     namespace ui = platform::ui;
     TFrmVendasCaixa tela(nullptr, dm, ecf, fiscal);
     tela.Venda_.AbrirCaixaSeFechado = [] { return true; };
     tela.Aviso = [this](const std::string& t) { avisos.push_back(t); };
     tela.Show();
     ProcessEvents();
-    for (const char* codigo : {"7896006711117", "7896065880014", "7896006711117"}) {
-        Focus(*tela.EdtCodBarra);
-        Type(codigo);
-        PressKey(ui::VK_RETURN);
-        ProcessEvents();
-    }
+    tela.MostraAuxVenda("Senha Pré Venda", 0);
+    ProcessEvents();
+    tela.EdtAuxVenda->SetText("TEF1");
+    Focus(*tela.EdtAuxVenda);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    ASSERT_EQ(Venda().CodCliente, 2);
     ASSERT_EQ(Venda().TotalVenda, C("57,80"));
     const int venda = Venda().CodVenda;
     OnNextModal([&](ui::Form& form) {
