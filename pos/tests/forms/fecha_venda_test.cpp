@@ -586,8 +586,8 @@ TEST_F(Fechamento, LinhasELimitesDeCartaoNaConfirmacao) {
         sql("INSERT INTO PRE_VENDA (COD_PRE, COD_EMP, STATUS_PRE, SENHA_FECHAR_VENDA, COD_CLI, COD_VEND) VALUES (" +
             std::to_string(100 + n) + ", 1, 0, '" + senha + "', " + std::to_string(k.cliente) + ", 1)");
         sql("INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, PRODUTO_PROMOCAO, "
-            "CANCELADO) VALUES (" + std::to_string(100 + n) + ", 1, " + produto + ", 1, 1, " +
-k.total + ", 0, 'N', 0)");
+            "CANCELADO) VALUES (" + std::to_string(100 + n) + ", 1, " + produto + ", 1, 1, " + k.total +
+            ", 0, 'N', 0)");
         aac.IdentPAF().Paf.TrocoEmCartao = k.trocoEmCartao;
         tela.MostraAuxVenda("Senha Pré Venda", 0);
         ProcessEvents();
