@@ -780,7 +780,7 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
         TLimitesCartao l;
         l.CA = CA;
         l.CC = CC;
-        l.SomaGrade = TotalInformado;
+        l.SomaGrade = somaGrade;
         l.Devido = Devido();
         l.FaltaPagar = FaltaPagar;
         l.ClientePadrao = ClientePadrao();

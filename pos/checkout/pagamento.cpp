@@ -123,42 +123,20 @@ bool FormaNaGrade(std::string_view tipoCredito, std::string_view tipo) {
 TResultadoCartao VerificaLimitesCartao(const TLimitesCartao& l) {
     TResultadoCartao r;
     const Currency zero;
-    const Currency cartoes = l.CA + l.CC;
-    const Currency outras = l.SomaGrade - cartoes;
-    const Currency excesso = l.SomaGrade > l.Devido ? l.SomaGrade - l.Devido : zero;
-    // The change is given out of the other forms (cash tendered) first; only
-    // what they cannot give comes out of the card.
-    const Currency excessoCartao = excesso > outras ? excesso - outras : zero;
-    // The other forms cover the sale already: the card would all be change.
-    const bool cartaoSobra = cartoes > zero && excesso > zero && outras >= l.Devido;
-    if (cartoes > zero && l.ClientePadrao && (excessoCartao > zero || cartaoSobra)) {
-        r.Mensagem = "Pagamento com cartão não pode exceder valor a ser pago!";
-        return r;
-    }
-    if (l.CA > zero && l.CC > zero) {
-        r.Mensagem = "Você só não pode ter Cheque e Cartão na mesma venda!";
-        return r;
-    }
-    if (l.TrocoEmCartao && l.CA > l.Devido + kLimiteTrocoCartao) {
-        r.Mensagem = "Troco no cartão não pode exeder o valor de R$10,00";
-        return r;
-    }
-    if (l.CA > zero && (excessoCartao > zero || cartaoSobra)) {
-        if (cartaoSobra) {
-            r.Mensagem = "Pagamento com cartão não pode exceder valor a ser pago!";
-            return r;
-        }
-        if (excessoCartao > kLimiteTrocoCartao) {
-            r.Mensagem = "Troco no cartão não pode exeder o valor de R$10,00";
-            return r;
-        }
-        r.TrocoCartao = excessoCartao;
-    }
-    if (l.CC > l.Devido && l.FaltaPagar > zero) {
-        r.Mensagem = "Verifique o total do consulta cheque";
+    auto recusa = [&r](const char* mensagem) {
+        r.Mensagem = mensagem;
         r.TrocoCartao = Currency();
         return r;
-    }
+    };
+    if ((l.CA > zero || l.CC > zero) && l.SomaGrade > l.Devido && l.ClientePadrao)
+        return recusa("Pagamento com cartão não pode exceder valor a ser pago!");
+    if (l.CA > zero && l.CC > zero) return recusa("Você só não pode ter Cheque e Cartão na mesma venda!");
+    if (l.TrocoEmCartao && l.CA > l.Devido + kLimiteTrocoCartao)
+        return recusa("Troco no cartão não pode exeder o valor de R$10,00");
+    if (l.CA > l.Devido && l.CA <= l.Devido + kLimiteTrocoCartao && !l.ClientePadrao) r.TrocoCartao = l.CA - l.Devido;
+    if (l.CA > l.Devido && l.FaltaPagar > zero && !l.TrocoEmCartao && l.ClientePadrao)
+        return recusa("Verifique o total dos cartões");
+    if (l.CC > l.Devido && l.FaltaPagar > zero) return recusa("Verifique o total do consulta cheque");
     return r;
 }
 

@@ -70,12 +70,12 @@ private:
 // customer of credit kind `tipoCredito` (CLIENTE.TIPO_CREDITO_CLI).
 bool FormaNaGrade(std::string_view tipoCredito, std::string_view tipo);
 
-// The card and cheque-consultation limits of the confirmation. The change is
-// given out of the other forms (the cash tendered) first; only what they
-// cannot give is change on the card.
+// The card and cheque-consultation limits of the confirmation, checked in
+// order; the first refusal is the message. A card beyond the amount due is
+// change on the card only for an identified customer, up to R$ 10,00.
 struct TLimitesCartao {
     Currency CA, CC;         // totals of the card and cheque-consultation rows
-    Currency SomaGrade;      // sum of the grid rows
+    Currency SomaGrade;      // sum of the grid rows up to the one that covered the amount due
     Currency Devido;         // amount due
     Currency FaltaPagar;     // amount still to pay
     bool ClientePadrao = true;

@@ -299,18 +299,21 @@ TEST_F(Fechamento, LimitesDoCartao) {
         int cliente;
         const char *dinheiro, *cartao;
         const char* mensagem;  // empty: closed
-        const char* trocoCartao;
+        const char* h2;        // the change-on-card record, empty: none
+        const char* linhas;
     };
     Sql({"UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, CNPJ_CLI) VALUES (2, 'F', 'MARIA', "
          "'111.444.777-35') MATCHING (COD_CLI)"});
     std::ofstream(pasta.File("PafEcf.ini"), std::ios::app) << "[TEFTROCO]\nCNPJ=20370190000146\nTITULO=TROCO\n";
     const Caso casos[] = {
-        {1, "0", "105", "Pagamento com cartão não pode exceder valor a ser pago!", "0"},
-        {2, "0", "110,01", "Troco no cartão não pode exeder o valor de R$10,00", "0"},
-        {2, "50", "10", "Pagamento com cartão não pode exceder valor a ser pago!", "0"},
-        {2, "0", "105", "", "5"},
+        {1, "0", "105", "Pagamento com cartão não pode exceder valor a ser pago!", "", ""},
+        {2, "0", "110,01", "Troco no cartão não pode exeder o valor de R$10,00", "", ""},
+        // The cash covered the sale: the card after it is change in cash.
+        {2, "50", "10", "", "", "1/50//;2/10/99/;20/10/-/-;"},
+        {2, "0", "105", "", "5.0000/20370190000146/111.444.777-35/TROCO", "2/105/99/;20/5/-/-;"},
     };
     for (const Caso& k : casos) {
+        if (Venda().CodVenda == 0) TresItens();  // the case before closed its sale
         EstadoVenda& v = Venda();
         v.TotalVenda = C("100");
         v.CodCliente = k.cliente;
@@ -331,8 +334,8 @@ TEST_F(Fechamento, LimitesDoCartao) {
             ASSERT_EQ(fim, TFimConfirmacao::Fechada) << Avisos();
             EXPECT_EQ(Um("SELECT VALOR || '/' || CNPJ_CRED || '/' || CPF || '/' || TITULO FROM TROCO_CARTAO_H2 "
                          "WHERE COO = 0"),
-                      "5.0000/20370190000146/111.444.777-35/TROCO");
-            EXPECT_EQ(Linhas(venda), "2/105/99/;20/5/-/-;");
+                      k.h2);
+            EXPECT_EQ(Linhas(venda), k.linhas);
         }
     }
 }

@@ -116,23 +116,36 @@ TEST(LimitesCartao, TrocoNoCartaoERecusas) {
     };
     const char* excede = "Pagamento com cartão não pode exceder valor a ser pago!";
     const char* limite = "Troco no cartão não pode exeder o valor de R$10,00";
+    const char* ambos = "Você só não pode ter Cheque e Cartão na mesma venda!";
     const Caso casos[] = {
         {"105", "0", "105", "100", "-5", false, true, "", "5"},
         {"110", "0", "110", "100", "-10", false, true, "", "10"},
         {"110,01", "0", "110,01", "100", "-10,01", false, true, limite, "0"},
         {"105", "0", "105", "100", "-5", true, true, excede, "0"},
+        // The overpayment check for the default customer comes before the R$ 10,00 one.
+        {"110,01", "0", "110,01", "100", "-10,01", true, true, excede, "0"},
         {"100", "0", "100", "100", "0", true, false, "", "0"},
-        // The cash already covers the sale: the card would all be change.
-        {"10", "0", "60", "50", "-10", false, true, excede, "0"},
-        // Cash tendered gives the change: the card is charged only its part.
-        {"85", "0", "105", "100", "-5", false, true, "", "0"},
-        {"10", "0", "60", "57,8", "-2,2", true, false, "", "0"},
+        // Change on the card for an identified customer whether or not the
+        // identification allows it; beyond R$ 10,00 without it, no change on the card.
+        {"105", "0", "105", "100", "-5", false, false, "", "5"},
+        {"115", "0", "115", "100", "-15", false, false, "", "0"},
+        // Cash covered the sale and the card row came after: the grid sum
+        // stops at the cash, so the card passes and is all change.
+        {"10", "0", "50", "50", "-10", true, false, "", "0"},
+        // The grid sum beyond the amount due with a card: refused for the
+        // default customer only.
+        {"10", "0", "60", "57,8", "-2,2", true, false, excede, "0"},
         {"10", "0", "60", "57,8", "-2,2", false, true, "", "0"},
-        // The cash cannot give all the change: the rest would come out of the card.
-        {"60", "0", "65", "57,8", "-7,2", true, false, excede, "0"},
-        {"60", "0", "65", "57,8", "-7,2", false, true, "", "2,2"},
-        {"50", "60", "110", "100", "-10", false, false, "Você só não pode ter Cheque e Cartão na mesma venda!", "0"},
-        {"0", "120", "120", "100", "0", false, false, "", "0"},
+        {"120", "0", "120", "100", "-20", true, true, excede, "0"},
+        {"0", "120", "120", "100", "-20", true, false, excede, "0"},
+        {"0", "120", "120", "100", "-20", false, false, "", "0"},
+        {"50", "60", "110", "100", "-10", false, false, ambos, "0"},
+        {"50", "50", "100", "100", "0", true, false, ambos, "0"},
+        // Still something to pay while a card or cheque is beyond the amount due.
+        {"105", "0", "100", "100", "5", true, false, "Verifique o total dos cartões", "0"},
+        {"105", "0", "100", "100", "5", true, true, "", "0"},
+        {"0", "105", "100", "100", "5", false, false, "Verifique o total do consulta cheque", "0"},
+        {"0", "105", "100", "100", "0", false, false, "", "0"},
     };
     for (const auto& c : casos) {
         TLimitesCartao l;

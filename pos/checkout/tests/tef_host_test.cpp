@@ -211,13 +211,17 @@ TEST_F(TEFNoFechamento, VendaPagaNoCartaoPeloGerenciador) {
 }
 
 // Part cash with change, part card through the card-payment host simulator:
-// the card is charged its part only and the sale's rows keep both.
+// the card is charged its part only and the sale's rows keep both. Change
+// with a card in the rows is for an identified customer.
 TEST_F(TEFNoFechamento, DinheiroComTrocoECartaoPeloSimulador) {
     tef::testing::TSimuladorTEF simulador(tef::testing::ArquivosDoCliente(tef::gpTefDial));
     const std::string req = sys::MapWindowsPath(componente.TEFDial().ArqReq());
     relogio.pedidoPendente = [req] { return std::filesystem::exists(req); };
     componente.Inicializar(tef::gpTefDial);
     const int venda = Venda().CodVenda;
+    Sql({"UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, CNPJ_CLI) VALUES (2, 'F', 'MARIA', "
+         "'111.444.777-35') MATCHING (COD_CLI)"});
+    Venda().CodCliente = 2;
     fv->Cria();
     fv->Mostra();
     // The cash proposal gives way to the card's part, then the cash handed over.
@@ -256,7 +260,7 @@ TEST_F(TEFNoFechamento, SemOClienteDeCartaoNadaERegistrado) {
     fv->Mostra();
     ASSERT_TRUE(fv->DefineValor(Linha("CARTAO TEF"), C("10")));
     ASSERT_TRUE(fv->DefineValor(Linha("CARTAO TEF DEBITO"), C("10")));
-    ASSERT_TRUE(fv->DefineValor(Linha("DINHEIRO"), C("40")));
+    ASSERT_TRUE(fv->DefineValor(Linha("DINHEIRO"), C("37,8")));
     EXPECT_EQ(fv->BtnOkClick(), TFimConfirmacao::Grade);
     EXPECT_EQ(avisos.back(), "O Gerenciador Padrão não foi inicializado");
     EXPECT_TRUE(Venda().PagamentosEfetuados.empty());

@@ -15,6 +15,7 @@
 #include <devices/tef/testing/simuladortef.h>
 #include <devices/tef/testing/vespaguepeer.h>
 #include <fiscal/dfe/fusohorario.h>
+#include <fiscal/paf/aac.h>
 #include <fiscal/nfe/danfe/danfce.h>
 #include <fiscal/nfe/tests/schemafolder.h>
 #include <platform/db/query.h>
@@ -290,7 +291,8 @@ TEST_F(Fechamento, VendaDaTelaAteANFCeAutorizada) {
 
 // The cashier's keys in the checkout of a sale: the cash proposal, the card's
 // part typed over it, a refused negative amount, F6 for the rest, the cash
-// handed over with its change, and F5, which stores the split.
+// handed over with change (refused with the card), the exact cash, and F5,
+// which stores the split.
 TEST_F(Fechamento, ValoresDigitadosComOTeclado) {
     {
         platform::db::Query q(tdb.Db());
@@ -365,18 +367,17 @@ TEST_F(Fechamento, ValoresDigitadosComOTeclado) {
         EXPECT_EQ(f.EdtTroco->Value(), 2.2);
         ProcessEvents();
         SavePng(f, Png("pos-fechamento-digitado.png"));
+        // With a card in the rows, the default customer pays no more than is due.
         PressKey(ui::VK_F5);
-    });
-    std::string troco;
-    OnNextModal([&](ui::Form& form) {
-        troco = dynamic_cast<fechamento::TfrmTroco&>(form).Mostra->Caption();
-        form.Close();
+        EXPECT_EQ(avisos.back(), "Pagamento com cartão não pode exceder valor a ser pago!");
+        EXPECT_EQ(f.LinhaEditor(), 0);
+        Type("47,80");
+        PressKey(ui::VK_F5);
     });
     Focus(*tela.EdtCodBarra);
     PressKey(ui::VK_F5);
     ProcessEvents();
     ASSERT_TRUE(aberto);
-    EXPECT_EQ(troco, "R$ 2,20");
     std::string linhas;
     {
         platform::db::Query q(tdb.Db());
@@ -392,7 +393,7 @@ TEST_F(Fechamento, ValoresDigitadosComOTeclado) {
     }
     std::string avisosTexto;
     for (const auto& a : avisos) avisosTexto += a + "\n";
-    EXPECT_EQ(linhas, "1/50/;2/10/99;20/2,2/-;") << avisosTexto;
+    EXPECT_EQ(linhas, "1/47,8/;2/10/99;20/0/-;") << avisosTexto;
     EXPECT_EQ(Venda().CodVenda, 0);
     tela.Hide();
 }
@@ -400,7 +401,8 @@ TEST_F(Fechamento, ValoresDigitadosComOTeclado) {
 // A register with card payments as the demo's: the client the register names
 // (the station's start-up reads it; the V&SPague client, at the port of the
 // station's PafEcf.ini), the card's part typed in the TEF row and paid through
-// the payment program the simulator plays, the rest in cash with change.
+// the payment program the simulator plays, the rest in cash with change, for
+// the customer a pre-sale names.
 TEST_F(Fechamento, CartaoPeloSimuladorEDinheiroComTroco) {
     setenv("MV_DATA", pasta.Path().c_str(), 1);
     struct Restaura {
@@ -424,18 +426,38 @@ TEST_F(Fechamento, CartaoPeloSimuladorEDinheiroComTroco) {
     devices::tef::testing::TPeerVeSPague programa([&](devices::tef::TOrviTEFDVeSPagueCmd& p) { return roteiro(p); });
     sys::TIniFile(pasta.File("PafEcf.ini")).WriteString("ConfiguracaoLocal", "VESPAGUE_PORTA",
                                                         std::to_string(programa.Porta()));
+    // The customer named by a pre-sale: change with a card is for an identified customer.
+    {
+        platform::db::Query q(tdb.Db());
+        for (const char* s : {
+                 "UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, CNPJ_CLI, ATIVO_CLI, TIPO_CREDITO_CLI) "
+                 "VALUES (2, 'F', 'MARIA', '111.444.777-35', 'S', 'CH') MATCHING (COD_CLI)",
+                 "INSERT INTO PRE_VENDA (COD_PRE, COD_EMP, STATUS_PRE, SENHA_FECHAR_VENDA, COD_CLI, COD_VEND) VALUES "
+                 "(10, 1, 0, 'TEF1', 2, 1)",
+                 "INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, "
+                 "PRODUTO_PROMOCAO, CANCELADO) SELECT 10, 1, COD_PRO, 1, 2, 27.9, 0, 'N', 0 FROM PRODUTO WHERE "
+                 "CODIGO_BARRA_PRO = '7896006711117'",
+                 "INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, "
+                 "PRODUTO_PROMOCAO, CANCELADO) SELECT 10, 2, COD_PRO, 1, 1, 2, 0, 'N', 0 FROM PRODUTO WHERE "
+                 "CODIGO_BARRA_PRO = '7896065880014'"}) {
+            q.SetSQL(s);
+            q.ExecSQL();
+        }
+        tdb.Db().DefaultTransaction().Commit();
+    }
     namespace ui = platform::ui;
     TFrmVendasCaixa tela(nullptr, dm, ecf, fiscal);
     tela.Venda_.AbrirCaixaSeFechado = [] { return true; };
     tela.Aviso = [this](const std::string& t) { avisos.push_back(t); };
     tela.Show();
     ProcessEvents();
-    for (const char* codigo : {"7896006711117", "7896065880014", "7896006711117"}) {
-        Focus(*tela.EdtCodBarra);
-        Type(codigo);
-        PressKey(ui::VK_RETURN);
-        ProcessEvents();
-    }
+    tela.MostraAuxVenda("Senha Pré Venda", 0);
+    ProcessEvents();
+    tela.EdtAuxVenda->SetText("TEF1");
+    Focus(*tela.EdtAuxVenda);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    ASSERT_EQ(Venda().CodCliente, 2);
     ASSERT_EQ(Venda().TotalVenda, C("57,80"));
     const int venda = Venda().CodVenda;
     OnNextModal([&](ui::Form& form) {
@@ -492,6 +514,147 @@ TEST_F(Fechamento, CartaoPeloSimuladorEDinheiroComTroco) {
     for (const auto& a : avisos) avisosTexto += a + "\n";
     EXPECT_EQ(linhas, "1/50/;11/10/" + aut + ";20/2,2/-;") << avisosTexto;
     EXPECT_EQ(Venda().CodVenda, 0);
+    tela.Hide();
+}
+
+// The confirmation's checks of the typed rows and of the card and cheque
+// limits, from the sale screen: a pre-sale brings the amount due and the
+// customer (the default one or an identified one), the rows are typed in the
+// checkout and F5 confirms; a refusal leaves the checkout open on the grid.
+TEST_F(Fechamento, LinhasELimitesDeCartaoNaConfirmacao) {
+    auto sql = [this](const std::string& s) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(s);
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    };
+    sql("UPDATE CAIXA SET TP_EMISSAO = 2");
+    sql("UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, CNPJ_CLI, ATIVO_CLI, TIPO_CREDITO_CLI) VALUES "
+        "(2, 'F', 'MARIA', '111.444.777-35', 'S', 'CH') MATCHING (COD_CLI)");
+    std::ofstream(pasta.File("PafEcf.ini"), std::ios::app) << "[TEFTROCO]\nCNPJ=20370190000146\nTITULO=TROCO\n";
+    const std::string produto = [this] {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("SELECT COD_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = '7896006711117'");
+        q.Open();
+        const std::string r = q.Fields(0).AsString();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return r;
+    }();
+    // The station's PAF identification, as the start-up hands it to the printer component.
+    fiscal::paf::TOrviAAC aac;
+    ecf.ECF().SetAAC(&aac);
+
+    const char* formas = "Verifique as formas de pagamento";
+    const char* excede = "Pagamento com cartão não pode exceder valor a ser pago!";
+    struct Caso {
+        int cliente;
+        const char* total;
+        bool trocoEmCartao;
+        std::vector<std::pair<const char*, const char*>> linhas;
+        const char* aviso;  // empty: the sale closes
+        const char* troco;  // the change window, empty: none
+        const char* h2;     // the change-on-card record, empty: none
+    };
+    const Caso casos[] = {
+        // Short of the amount due.
+        {1, "50", false, {{"DINHEIRO", "40"}}, formas, "", ""},
+        // A row after the one that covered: refused with a TEF form, change without.
+        {1, "50", false, {{"DINHEIRO", "50"}, {"CARTAO TEF", "10"}}, formas, "", ""},
+        {1, "50", false, {{"DINHEIRO", "50"}, {"CARTAO CREDITO", "10"}}, "", "R$ 10,00", ""},
+        // A card with the rows beyond the amount due, for the default customer.
+        {1, "100", true, {{"CARTAO CREDITO", "105"}}, excede, "", ""},
+        {1, "100", false, {{"DINHEIRO", "50"}, {"CARTAO CREDITO", "60"}}, excede, "", ""},
+        // An identified customer: the card beyond the amount due is change on it, up to R$ 10,00.
+        {2, "100", true, {{"CARTAO CREDITO", "105"}}, "", "R$ 5,00", "5.0000/20370190000146/111.444.777-35/TROCO"},
+        {2, "100", true, {{"CARTAO CREDITO", "110,01"}}, "Troco no cartão não pode exeder o valor de R$10,00", "",
+         ""},
+        {2, "100", false, {{"DINHEIRO", "50"}, {"CARTAO CREDITO", "60"}}, "", "R$ 10,00", ""},
+        {2, "100", false, {{"CARTAO CREDITO", "50"}, {"CONSULTA CHEQUE", "50"}},
+         "Você só não pode ter Cheque e Cartão na mesma venda!", "", ""},
+    };
+    namespace ui = platform::ui;
+    TFrmVendasCaixa tela(nullptr, dm, ecf, fiscal);
+    tela.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    tela.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    tela.Show();
+    ProcessEvents();
+    int n = 0;
+    for (const Caso& k : casos) {
+        ++n;
+        const std::string senha = "LIM" + std::to_string(n);
+        sql("INSERT INTO PRE_VENDA (COD_PRE, COD_EMP, STATUS_PRE, SENHA_FECHAR_VENDA, COD_CLI, COD_VEND) VALUES (" +
+            std::to_string(100 + n) + ", 1, 0, '" + senha + "', " + std::to_string(k.cliente) + ", 1)");
+        sql("INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, PRODUTO_PROMOCAO, "
+            "CANCELADO) VALUES (" + std::to_string(100 + n) + ", 1, " + produto + ", 1, 1, " + k.total +
+            ", 0, 'N', 0)");
+        aac.IdentPAF().Paf.TrocoEmCartao = k.trocoEmCartao;
+        tela.MostraAuxVenda("Senha Pré Venda", 0);
+        ProcessEvents();
+        tela.EdtAuxVenda->SetText(senha);
+        Focus(*tela.EdtAuxVenda);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+        ASSERT_EQ(Venda().CodCliente, k.cliente) << n;
+        ASSERT_EQ(Venda().TotalVenda, C(k.total)) << n;
+        const int venda = Venda().CodVenda;
+        avisos.clear();
+        bool refusado = false;
+        OnNextModal([&](ui::Form& form) {
+            auto& f = dynamic_cast<fechamento::TFrmFechaVenda&>(form);
+            ProcessEvents();
+            // Typed as the cashier does: the other rows first, since the cash's
+            // proposal gives way to any of them, then the cash handed over.
+            const int linhas = f.DBGridFormas->RowCount();
+            auto digita = [&](int i) {
+                EXPECT_EQ(f.LinhaEditor(), i) << n;
+                for (const auto& [forma, v] : k.linhas)
+                    if (f.DBGridFormas->Cells(0, i) == forma) Type(v);
+            };
+            for (int i = 1; i < linhas; ++i) {
+                PressKey(ui::VK_DOWN);
+                digita(i);
+            }
+            for (int i = 1; i < linhas; ++i) PressKey(ui::VK_UP);
+            digita(0);
+            PressKey(ui::VK_F5);
+            ProcessEvents();
+            if (f.ModalResult() != ui::mrOk) {
+                refusado = true;
+                EXPECT_TRUE(f.Fechamento.OkHabilitado) << n;
+                f.Close();
+            }
+        });
+        std::string troco;
+        if (*k.troco)
+            OnNextModal([&](ui::Form& form) {
+                troco = dynamic_cast<fechamento::TfrmTroco&>(form).Mostra->Caption();
+                form.Close();
+            });
+        Focus(*tela.EdtCodBarra);
+        PressKey(ui::VK_F5);
+        ProcessEvents();
+        std::string todos;
+        for (const auto& a : avisos) todos += a + "\n";
+        EXPECT_EQ(refusado, *k.aviso != 0) << n << ": " << todos;
+        if (*k.aviso) {
+            EXPECT_EQ(avisos, std::vector<std::string>{k.aviso}) << n;
+            EXPECT_EQ(Venda().CodVenda, venda) << n;
+            ASSERT_TRUE(tela.Venda_.CancelaTudo(false));
+        } else {
+            EXPECT_EQ(Venda().CodVenda, 0) << n << ": " << todos;
+        }
+        EXPECT_EQ(troco, k.troco) << n;
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("SELECT VALOR || '/' || CNPJ_CRED || '/' || CPF || '/' || TITULO FROM TROCO_CARTAO_H2");
+        q.Open();
+        const std::string h2 = q.Eof() ? "" : q.Fields(0).AsString();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        EXPECT_EQ(h2, k.h2) << n;
+        sql("DELETE FROM TROCO_CARTAO_H2");
+    }
+    ecf.ECF().SetAAC(nullptr);
     tela.Hide();
 }
 
