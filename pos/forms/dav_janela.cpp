@@ -46,6 +46,20 @@ common::BuscaDeCodigo BuscaPeloNome(std::function<std::string(int)> nome) {
     };
 }
 
+void RegrasTipoVendaDAV(ContextoJanelas& dm, common::DefinicaoCampoCodigo& d) {
+    d.busca = [&dm](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+        std::optional<std::string> n;
+        try {
+            n = paf::NomeCadastro(dm, paf::CadastroDAV::TipoVenda, dav_campos::Codigo(codigo));
+        } catch (const std::exception&) {
+            dav_campos::Aviso("Erro ao Selecionar o(a) tipo_venda");
+        }
+        if (!n || n->empty()) return std::nullopt;
+        return common::CodigoAchado{"", *n};
+    };
+    d.mensagem = "Tipo de Venda não Cadastrado";
+}
+
 void RegrasVendedorDAV(ContextoJanelas& dm, common::DefinicaoCampoCodigo& d) {
     d.busca = [&dm](const std::string& codigo) -> std::optional<common::CodigoAchado> {
         const paf::TVendedorDAV v = paf::LeVendedorDAV(dm.IBDatabaseServer(), dav_campos::Codigo(codigo));

@@ -35,6 +35,9 @@ common::BuscaDeCodigo BuscaPeloNome(std::function<std::string(int codigo)> nome)
 // A DAV window's seller code: its name shown, "Vendedor não Cadastrado",
 // "Vendedor não Ativo" (no name shown), "Erro ao Buscar o Vendedor".
 void RegrasVendedorDAV(ContextoJanelas& dm, common::DefinicaoCampoCodigo& d);
+// A DAV window's sale type: its name shown, "Tipo de Venda não Cadastrado"; a
+// read the database refuses is told first ("Erro ao Selecionar o(a) tipo_venda").
+void RegrasTipoVendaDAV(ContextoJanelas& dm, common::DefinicaoCampoCodigo& d);
 
 // On the master/detail base with the window's own toolbar: the header on
 // Panel3, the line on Panel4, the lines as text rows in DBGrid1.

@@ -139,18 +139,7 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
     common::DefinicaoCampoCodigo tpv = ConsultaDAV("FrmConsTipoVenda", 2, [this, &db] {
         return consultas::CriaTFrmConsTipoVenda(this, db, [this] { AbreMenuFiscal(); });
     });
-    // A read the database refuses is told, then the code is one not found.
-    tpv.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
-        std::optional<std::string> n;
-        try {
-            n = paf::NomeCadastro(dm_, paf::CadastroDAV::TipoVenda, dav_campos::Codigo(codigo));
-        } catch (const std::exception&) {
-            Aviso("Erro ao Selecionar o(a) tipo_venda");
-        }
-        if (!n || n->empty()) return std::nullopt;
-        return common::CodigoAchado{"", *n};
-    };
-    tpv.mensagem = "Tipo de Venda não Cadastrado";
+    RegrasTipoVendaDAV(dm_, tpv);
     tpv.aoAchar = [this](const common::CodigoAchado&) { tpvAchado_ = true; };
     campoTpv_ = CampoDoCabecalho(EdtCodTPV, EdtNomeTPV, std::move(tpv), BtnConsTPV);
     // Leaving the sale type (the field's own check first) saves the header:

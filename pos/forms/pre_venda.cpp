@@ -78,9 +78,7 @@ TFrmPreVenda::TFrmPreVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF
     common::DefinicaoCampoCodigo tpv = ConsultaDAV("FrmConsTipoVenda", 1, [this, &db] {
         return consultas::CriaTFrmConsTipoVenda(this, db, [this] { AbreMenuFiscal(); });
     });
-    tpv.busca = BuscaPeloNome(
-        [this](int cod) { return dm_.RetornaStringTabela("NOME_TPV", "TIPO_VENDA", "COD_TPV", cod); });
-    tpv.mensagem = "Tipo de Venda não Cadastrado";
+    RegrasTipoVendaDAV(dm_, tpv);
     campoTpv_ = &LigaCodigo(EdtCodTPV, EdtNomeTPV, std::move(tpv));
     // An empty seller or sale type is refused when the header is saved.
     campoVend_->Obrigatorio(true);

@@ -331,6 +331,30 @@ TEST_F(Orcamento, TwoRefusalsToldInTurn) {
     f.Close();
 }
 
+// The pre-sale's sale type as the budget's: a read the database refuses is
+// told, then the code is one not found, and the focus stays on it.
+TEST_F(Orcamento, PreSaleSaleTypeReadRefusedToldThenNotFound) {
+    TFrmPreVenda f(nullptr, dm, nullptr);
+    f.Show();
+    std::vector<std::string> vistas;
+    for (int i = 0; i < 2; ++i)
+        OnNextModal([&](ui::Form& box) {
+            vistas.push_back(dynamic_cast<common::TfrmDialog&>(box).Men->Caption());
+            box.Close();
+        });
+    f.EdtCodcli->SetText("1");
+    f.EdtCodVend->SetText("1");
+    Focus(*f.EdtCodTPV);
+    f.EdtCodTPV->SetText("2");
+    dm.IBDatabaseServer().Close();
+    Focus(*f.EdtCodcli);
+    dm.IBDatabaseServer().Open();
+    EXPECT_EQ(vistas, (std::vector<std::string>{"Erro ao Selecionar o(a) tipo_venda", "Tipo de Venda não Cadastrado"}));
+    EXPECT_TRUE(f.EdtCodTPV->Focused());
+    EXPECT_EQ(f.EdtNomeTPV->Text(), "");
+    f.Close();
+}
+
 // A line's value keeps four decimals (1,5 x 0,75 = 1,125): the totals add
 // them as they are, and the closing records two decimals, ties to even.
 TEST_F(Orcamento, LineValuesKeepFourDecimalsTillTheTotal) {
