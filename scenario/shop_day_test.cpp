@@ -294,14 +294,14 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, "MemoItens: [\\s\\S]*Cancelamento do Item: 2", "the cancelled item on the coupon");
         primeira[p.codigo] -= 1;
     });
-    steps.Run("pdv: pagar parte em dinheiro com troco e parte no cartão", [&] {
+    steps.Run("pdv: pagar parte em dinheiro e parte no cartão, sem troco para o consumidor", [&] {
         const double total = Numero(Campo(pdv->Text(), "EdtTotalVenda"));
         Expect(total > 20, "a sale total above 20,00 (" + Valor(total) + ")");
         pdv->Keys("{F5}");
         Espera(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
         // The card takes 20,00, cash the rest rounded up to the next 10,00: the
         // cash row, first in the grid, must not cover the sale alone (a card
-        // row after a covering one is refused) and gives the change.
+        // row after a covering one is refused).
         const double cartao = 20.0, dinheiro = std::floor((total - cartao) / 10.0 + 1e-6) * 10.0 + 10.0;
         Linha(*pdv, "CARTAO TEF");
         pdv->Keys(Valor(cartao) + "{Enter}");
@@ -311,8 +311,17 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, "edtTotVenda: " + Re(Valor(total - dinheiro - cartao)) + "\\n", "nothing left to pay (Falta Pag.)");
         Espera(*pdv, "EdtTroco: " + Re(Valor(dinheiro + cartao - total)) + "\\n", "the change");
         pdv->Shot("pdv-05-pagamento-dividido");
+        // With a card, the consumer (the default customer) is given no change.
         pdv->Keys("{F5}");
-        // The card host's confirmation, the change window, the closing's messages.
+        const std::string recusa = Junta(Mensagens(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout again", kJanela,
+                                                        "Pagamento com cartão não pode exceder"));
+        Expect(recusa.find("Pagamento com cartão não pode exceder valor a ser pago!") != std::string::npos,
+               "the card refused with change for the consumer:\n" + recusa);
+        Linha(*pdv, "DINHEIRO");
+        pdv->Keys(Valor(total - cartao) + "{Enter}");
+        Espera(*pdv, "edtTotVenda: 0,00\\n", "nothing left to pay (Falta Pag.)");
+        pdv->Keys("{F5}");
+        // The card host's confirmation, the closing's messages.
         const std::string m = Junta(FechaCheckout(*pdv, "pdv-05-troco"));
         Expect(m.find("Confirmado: CRT") != std::string::npos, "the card approved:\n" + m);
         pdv->Shot("pdv-06-apos-venda");
