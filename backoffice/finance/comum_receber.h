@@ -37,9 +37,11 @@ ResultadoReceber Transacao(platform::db::Database& base, const char* const& erro
 }
 
 // `q` closed, its transaction ended and started again, then opened on `sql`
-// with every value bound.
+// with every value bound. Its grid is told once, of the new rows (not
+// emptied and rebuilt).
 inline void Reabre(platform::db::Query& q, const std::string& sql, const platform::db::Binds& binds) {
     platform::db::Transaction& tr = q.GetTransaction();
+    platform::db::ControlsDisabled uma(q);
     q.Close();
     if (tr.InTransaction()) tr.Commit();
     tr.StartTransaction();

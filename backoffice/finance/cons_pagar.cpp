@@ -32,12 +32,62 @@ std::vector<ContaPagar> Abre(db::Database& base, const std::string& sql, const d
 }
 
 std::unique_ptr<db::QuerySource> AoLer(db::Database& base, const std::pair<std::string, db::Binds>& sql,
-                                       ConsultaPagarService::CadaConta cada, const ConsultaPagarService::ListaMantida* m) {
+                                       ConsultaPagarService::CadaConta cada, const ConsultaPagarService::ListaMantida* m,
+                                       bool encerrada = false) {
     auto linha = [cada = std::move(cada)](const db::Query& q, std::vector<db::Value>& row) { cada(LeContaPagar(q), row); };
     if (!m) return std::make_unique<db::QuerySource>(base, sql.first, sql.second, std::move(linha));
-    if (m->encerraAnterior) m->encerraAnterior();
+    if (m->encerraAnterior && !encerrada) m->encerraAnterior();
     if (m->q.SQL() != sql.first) m->q.SetSQL(sql.first);
     return std::make_unique<db::QuerySource>(m->q, sql.second, std::move(linha));
+}
+
+// The previous search ended, the user's companies read in the list's own
+// transaction (started here; the list's source ends it).
+std::vector<int> EmpresasNaLeitura(const ConsultaPagarService::ListaMantida& m, int codUsu) {
+    if (m.encerraAnterior) m.encerraAnterior();
+    db::Transaction& tr = m.q.GetTransaction();
+    std::vector<int> v;
+    try {
+        if (!tr.InTransaction()) tr.StartTransaction();
+        db::Query& q = *m.empresas;
+        constexpr const char* kSql = "SELECT EU.COD_EMP FROM EMPRESA_USUARIO EU WHERE EU.COD_USU = :USU";
+        if (q.SQL() != kSql) q.SetSQL(kSql);
+        q.ParamByName("USU").SetAsInteger(codUsu);
+        for (q.Open(); !q.Eof(); q.Next()) v.push_back(q.Fields(0).AsInteger());
+        q.Close();
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+    return v;
+}
+
+}  // namespace
+
+void ConsultaPagarService::Empresas(std::string& sql, db::Binds& b, bool todas, const std::vector<int>* empresas) const {
+    // Checked on the way down the date index (matched through an index every
+    // such row would be read first).
+    if (!todas || !empresas || empresas->empty()) return AcrescentaEmpresas(sql, b, "C.COD_EMP + 0", todas, codEmp_, codUsu_);
+    sql += " AND C.COD_EMP + 0 IN (";
+    for (std::size_t i = 0; i < empresas->size(); ++i) {
+        const std::string nome = "EMP" + std::to_string(i);
+        sql += (i ? ", :" : ":") + nome;
+        b.push_back({nome, (*empresas)[i]});
+    }
+    sql += ")";
+}
+
+namespace {
+
+// The list of `sql(empresas)` read as its grid wants it; "Todas as Empresas"
+// in a kept statement binds the companies read in the list's transaction.
+template <class Sql>
+std::unique_ptr<db::QuerySource> ListaAoLer(db::Database& base, bool todas, int codUsu, Sql sql,
+                                            ConsultaPagarService::CadaConta cada, const ConsultaPagarService::ListaMantida* m) {
+    auto semEmpresas = sql(nullptr);  // the search's checks first
+    if (!todas || !m || !m->empresas) return AoLer(base, semEmpresas, std::move(cada), m);
+    const auto empresas = EmpresasNaLeitura(*m, codUsu);
+    return AoLer(base, sql(&empresas), std::move(cada), m, true);
 }
 
 }  // namespace
@@ -54,12 +104,15 @@ std::vector<ContaPagar> ConsultaPagarService::Contas(const FiltroConsPagar& f) {
 
 std::unique_ptr<db::QuerySource> ConsultaPagarService::LancamentosAoLer(const FiltroConsLancPagar& f, CadaConta cada,
                                                                         const ListaMantida* mantida) {
-    return AoLer(db_, SqlLancamentos(f), std::move(cada), mantida);
+    using K = ConsultaLancPagar;
+    return ListaAoLer(db_, f.todasEmpresas || f.tipo == K::Pendentes, codUsu_,
+                      [&](const std::vector<int>* e) { return SqlLancamentos(f, e); }, std::move(cada), mantida);
 }
 
 std::unique_ptr<db::QuerySource> ConsultaPagarService::ContasAoLer(const FiltroConsPagar& f, CadaConta cada,
                                                                    const ListaMantida* mantida) {
-    return AoLer(db_, SqlContas(f), std::move(cada), mantida);
+    return ListaAoLer(db_, f.todasEmpresas, codUsu_, [&](const std::vector<int>* e) { return SqlContas(f, nullptr, e); },
+                      std::move(cada), mantida);
 }
 
 Currency ConsultaPagarService::TotalContas(const FiltroConsPagar& f) {
@@ -72,7 +125,8 @@ Currency ConsultaPagarService::TotalContas(const FiltroConsPagar& f) {
     return v && !v->IsNull() ? v->AsCurrency() : Currency();
 }
 
-std::pair<std::string, db::Binds> ConsultaPagarService::SqlLancamentos(const FiltroConsLancPagar& f) const {
+std::pair<std::string, db::Binds> ConsultaPagarService::SqlLancamentos(const FiltroConsLancPagar& f,
+                                                                       const std::vector<int>* empresas) const {
     if (platform::sys::DateOf(f.inicio) > platform::sys::DateOf(f.fim)) throw ErroFinanceiro(kDataFinalMenorPagar);
     using K = ConsultaLancPagar;
     const std::string texto = platform::util::Trim(f.texto);
@@ -112,13 +166,14 @@ std::pair<std::string, db::Binds> ConsultaPagarService::SqlLancamentos(const Fil
     // The company and the payment are checked on the way down the date index
     // (matched through an index they would have every such row read first).
     if (f.soPagas) sql += " AND C.DTPAGTO_CTP + 0 IS NOT NULL";
-    AcrescentaEmpresas(sql, b, "C.COD_EMP + 0", f.todasEmpresas || f.tipo == K::Pendentes, codEmp_, codUsu_);
+    Empresas(sql, b, f.todasEmpresas || f.tipo == K::Pendentes, empresas);
     // The key breaks ties in a date, so the order is the same every time.
     if (f.tipo != K::Codigo && f.tipo != K::NumeroDocumento) sql += " ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP";
     return {sql, b};
 }
 
-std::pair<std::string, db::Binds> ConsultaPagarService::SqlContas(const FiltroConsPagar& f, const char* soma) const {
+std::pair<std::string, db::Binds> ConsultaPagarService::SqlContas(const FiltroConsPagar& f, const char* soma,
+                                                                  const std::vector<int>* empresas) const {
     if (platform::sys::DateOf(f.inicio) > platform::sys::DateOf(f.fim)) throw ErroFinanceiro(kDataFinalMenorPagar);
     // The sum keeps the supplier's condition, the one that can drop a row;
     // the other names are one row each at most and only add columns.
@@ -131,7 +186,7 @@ std::pair<std::string, db::Binds> ConsultaPagarService::SqlContas(const FiltroCo
                 {"DATAFIN", db::Value::Date(platform::sys::DateOf(f.fim))}};
     if (f.codFor) ComCondicao(sql, b, "C.COD_FOR = :CODFOR", "CODFOR", f.codFor);
     // Checked on the way down the date index, as in the launch lookup.
-    AcrescentaEmpresas(sql, b, "C.COD_EMP + 0", f.todasEmpresas, codEmp_, codUsu_);
+    Empresas(sql, b, f.todasEmpresas, empresas);
     if (f.soPendentes) sql += " AND C.DUPLICATA_PENDENTE = 'S'";
     if (!soma)
         sql += f.pagas ? " ORDER BY C.DTPAGTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP"

@@ -51,10 +51,13 @@ public:
     using CadaConta = std::function<void(ContaPagar, std::vector<platform::db::Value>& row)>;
     // A window's statement kept from one search to the next (prepared once),
     // and what ends the window's read of its previous search, run once this
-    // search's checks passed.
+    // search's checks passed. With `empresas` (a kept statement in the list's
+    // transaction) "Todas as Empresas" reads the user's companies once per
+    // search and binds them by value, not one subquery on each row.
     struct ListaMantida {
         platform::db::Query& q;
         std::function<void()> encerraAnterior;
+        platform::db::Query* empresas = nullptr;
     };
     std::unique_ptr<platform::db::QuerySource> LancamentosAoLer(const FiltroConsLancPagar& f, CadaConta cada,
                                                                 const ListaMantida* mantida = nullptr);
@@ -64,9 +67,14 @@ public:
     Currency TotalContas(const FiltroConsPagar& f);
 
 private:
-    std::pair<std::string, platform::db::Binds> SqlLancamentos(const FiltroConsLancPagar& f) const;
+    // `empresas`: the user's companies read for "Todas as Empresas" (else
+    // matched by a subquery).
+    std::pair<std::string, platform::db::Binds> SqlLancamentos(const FiltroConsLancPagar& f,
+                                                               const std::vector<int>* empresas = nullptr) const;
     // The list's statement, or with `soma` the sum of that column over the same rows.
-    std::pair<std::string, platform::db::Binds> SqlContas(const FiltroConsPagar& f, const char* soma = nullptr) const;
+    std::pair<std::string, platform::db::Binds> SqlContas(const FiltroConsPagar& f, const char* soma = nullptr,
+                                                          const std::vector<int>* empresas = nullptr) const;
+    void Empresas(std::string& sql, platform::db::Binds& b, bool todas, const std::vector<int>* empresas) const;
     platform::db::Database& db_;
     int codEmp_, codUsu_;
 };

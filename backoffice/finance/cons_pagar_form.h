@@ -62,9 +62,9 @@ protected:
     platform::db::Database& db_;
     ConsultaPagarService consulta_;
     // The list's statement, kept between searches; each search's rows in a
-    // read-only transaction of their own.
+    // read-only transaction of their own, with the user's companies read there.
     platform::db::Transaction trLista_;
-    platform::db::Query lista_;
+    platform::db::Query lista_, empresas_;
     ConsultaPagarService::ListaMantida mantida_;
     ContasPagarService contasPagar_;
     JanelasPagar janelas_;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace backoffice::finance {
 
@@ -379,20 +380,32 @@ std::vector<EmpresaDaLista> EmpresasDaLista(const FiltroAReceber& f, db::Transac
     return v;
 }
 
+// The receivables' classifications with their descriptions (a few rows, read
+// once per search in the list's snapshot, not joined on each row).
+std::unordered_map<int, db::Value> ClassesDaLista(db::Transaction& tr, std::shared_ptr<db::Query>* mantida) {
+    auto q = NaLeitura(mantida, tr,
+                       "SELECT CL.CODIGO, CL.DESCRICAO FROM CLASSIFICACAO_CONTAS_RECEBER CL WHERE CL.CODIGO IS NOT NULL");
+    std::unordered_map<int, db::Value> v;
+    for (q->Open(); !q->Eof(); q->Next()) v.emplace(q->Fields(0).AsInteger(), q->Fields(1).GetValue());
+    q->Close();
+    return v;
+}
+
 // The list's rows from a cursor in the shared snapshot, each with its
-// company's settings and its derived columns worked out as it is read.
-// No company: no rows.
+// company's settings, its classification's description and its derived
+// columns worked out as it is read. No company: no rows.
 class FonteAReceber : public db::MemDataSet::Source {
 public:
-    FonteAReceber(std::shared_ptr<LeituraAReceber::Base> base, std::vector<EmpresaDaLista> empresas, const std::string& sql,
-                  const db::Binds& binds, TDateTime dataJuros, std::shared_ptr<db::Query>* mantida)
-        : base_(std::move(base)), empresas_(std::move(empresas)), dataJuros_(dataJuros) {
+    FonteAReceber(std::shared_ptr<LeituraAReceber::Base> base, std::vector<EmpresaDaLista> empresas,
+                  std::unordered_map<int, db::Value> classes, const std::string& sql, const db::Binds& binds,
+                  TDateTime dataJuros, std::shared_ptr<db::Query>* mantida)
+        : base_(std::move(base)), empresas_(std::move(empresas)), classes_(std::move(classes)), dataJuros_(dataJuros) {
         if (empresas_.empty()) return;
         q_ = NaLeitura(mantida, base_->tr, sql);
         for (const auto& [nome, valor] : binds) q_->ParamByName(nome).SetValue(valor);
         q_->Open();
         for (const auto& c : kColunasAReceber) origem_.push_back(q_->FindField(c.nome));
-        for (const char* chave : {"CHAVE_CLI", "CHAVE_CLA"}) chaves_.push_back(&q_->FieldByName(chave));
+        chaveCli_ = &q_->FieldByName("CHAVE_CLI");
     }
     ~FonteAReceber() override {
         try {
@@ -410,12 +423,17 @@ public:
         iniciada_ = true;
         if (!q_->Eof() && base_->hoje.IsNull()) base_->hoje = q_->FieldByName("HOJE").GetValue();
         const EmpresaDaLista* empresa = nullptr;
+        const db::Value* classe = nullptr;
         for (; !q_->Eof(); q_->Next()) {
-            if (std::any_of(chaves_.begin(), chaves_.end(), [](const db::Field* k) { return k->IsNull(); })) continue;
+            if (chaveCli_->IsNull() || origem_[kClasse]->IsNull()) continue;
+            // As the classification's inner join drops it.
+            const auto c = classes_.find(origem_[kClasse]->AsInteger());
+            if (c == classes_.end()) continue;
             const int cod = origem_[kEmpresa]->AsInteger();
             const auto e = std::find_if(empresas_.begin(), empresas_.end(), [&](const EmpresaDaLista& x) { return x.codigo == cod; });
             if (e == empresas_.end()) continue;  // as the settings' inner join drops it
             empresa = &*e;
+            classe = &c->second;
             break;
         }
         if (q_->Eof()) {
@@ -427,6 +445,7 @@ public:
         for (std::size_t i = 0; i < n; ++i) row[i] = origem_[i] ? origem_[i]->GetValue() : db::Value();
         row[kJuros] = empresa->juros;
         row[kCarencia] = empresa->carencia;
+        row[kDescricao] = *classe;
         const Derivados d = Deriva(origem_[7]->AsCurrency(), origem_[14]->AsCurrency(), origem_[6]->AsDateTime(),
                                    origem_[31]->AsInteger(), empresa->juros.AsFloat(), empresa->carencia.AsInteger(), dataJuros_);
         row[n] = db::Value(d.dias);
@@ -440,17 +459,19 @@ public:
 private:
     void Fim() {
         origem_.clear();
-        chaves_.clear();
+        chaveCli_ = nullptr;
         // A kept statement already running the next search's read is that read's.
         if (q_ && &q_->GetTransaction() == &base_->tr) q_->Close();
         q_.reset();
     }
     // Positions in kColunasAReceber.
-    static constexpr std::size_t kEmpresa = 2, kJuros = 17, kCarencia = 18;
+    static constexpr std::size_t kEmpresa = 2, kClasse = 15, kJuros = 17, kCarencia = 18, kDescricao = 29;
     std::shared_ptr<LeituraAReceber::Base> base_;
     std::vector<EmpresaDaLista> empresas_;
+    std::unordered_map<int, db::Value> classes_;
     std::shared_ptr<db::Query> q_;
-    std::vector<db::Field*> origem_, chaves_;
+    std::vector<db::Field*> origem_;
+    db::Field* chaveCli_ = nullptr;
     TDateTime dataJuros_;
     bool iniciada_ = false;
 };
@@ -476,7 +497,8 @@ constexpr const char* kGruposTotaisAReceber =
 // join and sort every row before the first), so the names are read for the
 // rows fetched only; a row the whole read's inner joins would drop has a null
 // key of the joined row and is skipped as it is read. The company's settings
-// come from the companies read before (a wide row, not joined on each row).
+// and the classification's description come from the companies and the
+// classifications read before (not joined on each row).
 // Its statement's server date goes to the totals' read (a row's days late do
 // not change between the two reads at midnight).
 constexpr const char* kSelectListaAReceber =
@@ -484,12 +506,11 @@ constexpr const char* kSelectListaAReceber =
     "R.OBS_CTR, R.NUMDOCUMENTO_CTR, R.COD_COB, R.PARCELA_CTR, R.CAIXA_EMISSAO_CTR, R.CODIGO_DUPLICATA, "
     "COALESCE(R.DEVOLUCAO_CTR, 0) AS DEVOLUCAO_CTR, R.CODIGO_CLASSIFICACAO, R.COD_BOLETO, "
     "C.NOME_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, "
-    "C.CIDRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, C.CEPRES_CLI, VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, CL.DESCRICAO, "
+    "C.CIDRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, C.CEPRES_CLI, VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, "
     "LPAD(CAST(R.PARCELA_CTR AS VARCHAR(10)), 5, '0') AS PARC, CURRENT_DATE - R.VENCTO_CTR AS DIAS_ATRASO, "
-    "CURRENT_DATE AS HOJE, C.COD_CLI AS CHAVE_CLI, CL.CODIGO AS CHAVE_CLA "
+    "CURRENT_DATE AS HOJE, C.COD_CLI AS CHAVE_CLI "
     "FROM CONTAS_RECEBER R "
     "LEFT JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI "
-    "LEFT JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON CL.CODIGO = R.CODIGO_CLASSIFICACAO "
     "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA "
     "LEFT JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV";
 
@@ -509,7 +530,9 @@ LeituraAReceber::LeituraAReceber(db::Database& base, db::MemDataSet& lista, cons
         binds.emplace_back(nome, empresas[i].codigo);
     }
     sql += ")" + OrdemAReceber(f);
-    auto fonte = std::make_unique<FonteAReceber>(base_, std::move(empresas), sql, binds, f.dataJuros,
+    auto classes = empresas.empty() ? std::unordered_map<int, db::Value>()
+                                    : ClassesDaLista(base_->tr, mantidas ? &mantidas->classes : nullptr);
+    auto fonte = std::make_unique<FonteAReceber>(base_, std::move(empresas), std::move(classes), sql, binds, f.dataJuros,
                                                  mantidas ? &mantidas->lista : nullptr);
     db::ControlsDisabled carga(lista);
     DefineListaAReceber(lista);

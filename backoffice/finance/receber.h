@@ -161,11 +161,12 @@ public:
     // `mantidas`: the window's statements of the list, kept from one search to
     // the next (made at the first): run again in this read's snapshot when
     // their text is this read's, else set to it.
-    // The companies' interest settings are read once per search (not joined on
-    // each row), and a list read to its end before the first Soma has its
-    // totals from its own rows (the same rows, the same figures).
+    // The companies' interest settings and the classifications' descriptions
+    // are read once per search (not joined on each row), and a list read to
+    // its end before the first Soma has its totals from its own rows (the
+    // same rows, the same figures).
     struct Mantidas {
-        std::shared_ptr<platform::db::Query> lista, empresas;
+        std::shared_ptr<platform::db::Query> lista, empresas, classes;
     };
     LeituraAReceber(platform::db::Database& db, platform::db::MemDataSet& lista, const FiltroAReceber& f, Currency limite,
                     TDateTime hoje, Mantidas* mantidas = nullptr);

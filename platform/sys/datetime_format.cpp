@@ -256,7 +256,26 @@ std::string FormatDateTime(std::string_view format, TDateTime dt, const FormatSe
     return f.Format(format.empty() ? std::string_view("c") : format);
 }
 
-std::string DateToStr(TDateTime dt, const FormatSettings& fs) { return FormatDateTime(fs.ShortDateFormat, dt, fs); }
+std::string DateToStr(TDateTime dt, const FormatSettings& fs) {
+    // The usual short date written straight: grids show one on every row.
+    if (fs.ShortDateFormat == "dd/mm/yyyy") {
+        int y = 0, m = 0, d = 0;
+        DecodeDate(dt, y, m, d);
+        if (y >= 0 && y <= 9999) {
+            std::string s(10, fs.DateSeparator);
+            const auto dois = [&s](std::size_t at, int v) {
+                s[at] = static_cast<char>('0' + v / 10);
+                s[at + 1] = static_cast<char>('0' + v % 10);
+            };
+            dois(0, d);
+            dois(3, m);
+            dois(6, y / 100);
+            dois(8, y % 100);
+            return s;
+        }
+    }
+    return FormatDateTime(fs.ShortDateFormat, dt, fs);
+}
 std::string TimeToStr(TDateTime dt, const FormatSettings& fs) { return FormatDateTime(fs.LongTimeFormat, dt, fs); }
 std::string DateTimeToStr(TDateTime dt, const FormatSettings& fs) { return FormatDateTime("c", dt, fs); }
 

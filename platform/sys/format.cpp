@@ -1,6 +1,7 @@
 #include "platform/sys/format.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -240,8 +241,41 @@ std::string FormatFloat(std::string_view mask, double value, const FormatSetting
     return FormatDecimal(mask, detail::DecimalFromDouble(value, 18), RoundMode::HalfAwayFromZero, fs);
 }
 
+namespace {
+
+// ",#0.00", the usual amount, written straight (a grid formats one in many
+// cells of every row): halves to even, grouped, no sign once it shows zero.
+std::string Moeda(Currency value, const FormatSettings& fs) {
+    const std::int64_t raw = value.Raw();
+    const bool negativo = raw < 0;
+    std::uint64_t m = negativo ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    std::uint64_t centavos = m / 100;
+    const std::uint64_t resto = m % 100;
+    if (resto > 50 || (resto == 50 && centavos % 2 == 1)) ++centavos;
+    char buf[40];
+    int n = 0;
+    buf[n++] = static_cast<char>('0' + centavos % 10);
+    buf[n++] = static_cast<char>('0' + centavos / 10 % 10);
+    buf[n++] = fs.DecimalSeparator;
+    std::uint64_t inteiro = centavos / 100;
+    int digitos = 0;
+    do {
+        if (digitos > 0 && digitos % 3 == 0) buf[n++] = fs.ThousandSeparator;
+        buf[n++] = static_cast<char>('0' + inteiro % 10);
+        inteiro /= 10;
+        ++digitos;
+    } while (inteiro > 0);
+    if (negativo && centavos > 0) buf[n++] = '-';
+    std::string text(static_cast<std::size_t>(n), ' ');
+    for (int i = 0; i < n; ++i) text[static_cast<std::size_t>(i)] = buf[n - 1 - i];
+    return text;
+}
+
+}  // namespace
+
 std::string FormatCurr(std::string_view mask, Currency value, const FormatSettings& fs) {
     if (mask.empty()) return value.ToString(fs.DecimalSeparator);
+    if (mask == ",#0.00") return Moeda(value, fs);
     return FormatDecimal(mask, detail::DecimalFromRaw(value.Raw(), 4), RoundMode::HalfEven, fs);
 }
 

@@ -16,6 +16,7 @@
 #include <platform/ui/testing/uitest.h>
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -393,6 +394,51 @@ TEST_F(ConsPagar, ASearchAgainPreparesNoListAndWritesNothing) {
         j->BtnOkClick();
         ProcessEvents();
         EXPECT_EQ(j->DBGrid1->RowCount(), antes + 1);
+        j->Close();
+        ProcessEvents();
+    }
+}
+
+// "Todas as Empresas" in each payables lookup: the user's companies are read
+// on each search (a company untied between two searches drops its rows), the
+// rows of every tied company shown and none of another, a user tied to none
+// shown nothing; the period's total is the rows'.
+TEST_F(ConsPagar, AllCompaniesAreTheUsersOnEachSearch) {
+    Conta(5, 1, 3, "2026-03-02", "2026-03-10", nullptr, 1, "NF", "500", nullptr, "N");  // a company the user is not tied to
+    auto* l = new f::TFrmConsLancPagar(nullptr, tdb.Db(), 1, {}, 1);
+    auto* p = new f::TFrmConsPagar(nullptr, tdb.Db(), 1, {}, 1);
+    for (f::TFrmConsPagarBase* j : std::initializer_list<f::TFrmConsPagarBase*>{l, p}) {
+        SCOPED_TRACE(j->Name());
+        Sql("UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 1) MATCHING (COD_USU, COD_EMP)");
+        Sql("UPDATE OR INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2) MATCHING (COD_USU, COD_EMP)");
+        j->Show();
+        ProcessEvents();
+        ASSERT_TRUE(j->CheckEmp->Checked());
+        j->EdtDataIni->SetDate(EncodeDate(2026, 2, 1));
+        j->EdtDataFin->SetDate(EncodeDate(2026, 4, 30));
+        const auto empresas = [&] {
+            j->BtnOkClick();
+            ProcessEvents();
+            std::multiset<int> v;
+            pdb::DataSet& ds = *j->DBGrid1->Source()->DataSet();
+            for (ds.First(); !ds.Eof(); ds.Next()) v.insert(ds.FieldByName("COD_EMP").AsInteger());
+            return v;
+        };
+        // The launch lookup lists by issue, paid ones too; the period lookup the open ones by due date.
+        const bool lanc = j == l;
+        EXPECT_EQ(empresas(), lanc ? std::multiset<int>({1, 1, 1, 1, 2}) : std::multiset<int>({1, 1, 2}));
+        if (!lanc) {
+            p->TerminaTotal();
+            EXPECT_EQ(p->LTotal->Caption(), "90,00");
+        }
+        Sql("DELETE FROM EMPRESA_USUARIO WHERE COD_USU = 1 AND COD_EMP = 2");
+        EXPECT_EQ(empresas(), lanc ? std::multiset<int>({1, 1, 1, 1}) : std::multiset<int>({1, 1}));
+        if (!lanc) {
+            p->TerminaTotal();
+            EXPECT_EQ(p->LTotal->Caption(), "20,00");
+        }
+        Sql("DELETE FROM EMPRESA_USUARIO WHERE COD_USU = 1");
+        EXPECT_TRUE(empresas().empty());
         j->Close();
         ProcessEvents();
     }

@@ -108,6 +108,27 @@ TEST(FormatDateTime, Tokens) {
     EXPECT_EQ(TimeToStr(dt), "14:30:05");
 }
 
+// The short date written straight is the one its format gives: days and
+// months of one and two digits, years of one to four, a time part, days
+// before the serial's origin, another separator, another format.
+TEST(FormatDateTime, ShortDateAsItsFormat) {
+    FormatSettings outro;
+    outro.DateSeparator = '.';
+    FormatSettings longo;
+    longo.ShortDateFormat = "d/m/yy";
+    const TDateTime datas[] = {EncodeDate(2024, 5, 10), EncodeDate(1999, 12, 31), EncodeDate(1, 1, 1),
+                               EncodeDate(999, 2, 9),   EncodeDate(9999, 12, 31), EncodeDate(1850, 7, 4),
+                               EncodeDateTime(2026, 1, 2, 23, 59, 59)};
+    for (const TDateTime d : datas) {
+        for (const FormatSettings* fs : {&DefaultFormatSettings(), static_cast<const FormatSettings*>(&outro),
+                                         static_cast<const FormatSettings*>(&longo)}) {
+            SCOPED_TRACE(FormatDateTime("yyyy-mm-dd hh:nn:ss", d) + " " + fs->ShortDateFormat + fs->DateSeparator);
+            EXPECT_EQ(DateToStr(d, *fs), FormatDateTime(fs->ShortDateFormat, d, *fs));
+        }
+    }
+    EXPECT_EQ(DateToStr(EncodeDate(999, 2, 9)), "09/02/0999");
+}
+
 TEST_F(FixedClock, StrToDateAndDateTime) {
     const struct {
         const char* text;

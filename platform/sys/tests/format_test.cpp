@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <platform/sys/error.h>
 #include <platform/sys/format.h>
 
@@ -72,6 +74,27 @@ TEST(FormatCurr, RoundsTheExactAmountTiesToEven) {
         SCOPED_TRACE(std::string(c.mask) + " " + std::to_string(c.value));
         EXPECT_EQ(FormatCurr(c.mask, Currency::FromDouble(c.value)), c.expected);
     }
+}
+
+// The usual amount written straight is what the same mask gives through the
+// general path (",#0.00;" reads alike): ties to even, grouping, a negative
+// shown as zero without its sign, the extremes, other separators.
+TEST(FormatCurr, TheUsualAmountAsTheGeneralMask) {
+    const std::int64_t raws[] = {0,        1,         49,          50,          150,          250,
+                                 -50,      -150,      -49,         9999,        10000,        123456789,
+                                 -123456789, 9999995000, 10000000000, 12345678901234, INT64_MAX, INT64_MIN,
+                                 INT64_MIN + 1};
+    FormatSettings outro;
+    outro.DecimalSeparator = '.';
+    outro.ThousandSeparator = ' ';
+    for (const std::int64_t raw : raws) {
+        for (const FormatSettings* fs : {&DefaultFormatSettings(), static_cast<const FormatSettings*>(&outro)}) {
+            SCOPED_TRACE(std::to_string(raw));
+            EXPECT_EQ(FormatCurr(",#0.00", Currency::FromRaw(raw), *fs), FormatCurr(",#0.00;", Currency::FromRaw(raw), *fs));
+        }
+    }
+    EXPECT_EQ(FormatCurr(",#0.00", Currency::FromRaw(-12345678)), "-1.234,57");
+    EXPECT_EQ(FormatCurr(",#0.00", Currency::FromRaw(-49)), "0,00");
 }
 
 TEST(FloatToStr, ShortestWithFifteenDigits) {
