@@ -11,6 +11,7 @@
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
 #include <platform/util/text.h>
 
 #include <limits>
@@ -41,6 +42,24 @@ Currency TotalizaFormasPagamento(const std::vector<FormaPED>& formas, const std:
 }
 
 // ---- entry screen ----
+
+void TVendasPED::LeCasasDecimais() {
+    CasasQuant = 3;
+    try {
+        if (sys::StrToIntDef(dm_.CampoDoCaixa("CASAS_DECIMAIS"), 3) == 2) CasasQuant = 2;
+    } catch (const std::exception&) {
+        // A failed read keeps the three decimals the edit has by default.
+    }
+}
+
+Currency TVendasPED::Quantidade(const std::string& texto) const {
+    Currency q;
+    return Currency::TryFromString(util::Trim(texto), q) ? q.RoundTo(CasasQuant) : Currency();
+}
+
+std::string TVendasPED::TextoQuantidade(Currency q) const {
+    return sys::FormatFloat(CasasQuant == 2 ? ",#0.00" : ",#0.000", q.RoundTo(CasasQuant).ToDouble());
+}
 
 void TVendasPED::LimpaNovaVenda() {
     dm_.TabelaPrecoPrazo = 0;
@@ -199,6 +218,7 @@ std::string TVendasPED::BtnGravarClick() {
 
 std::string TVendasPED::BtnGravaClick(int codPro, Currency quant, Currency valorUnit, Currency descontoVr,
                                       bool promocao) {
+    quant = quant.RoundTo(CasasQuant);
     if (quant == Currency()) return "Digite a Quantidade";
     if (valorUnit == Currency()) return "Digite o Valor Unitário";
     std::string erro;

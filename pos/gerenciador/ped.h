@@ -42,6 +42,13 @@ public:
     int EdtCodigo = 0;  // the sale once saved
 
     void LimpaNovaVenda();
+    // FormCreate: the quantity's decimals of the station's register, as the
+    // sale screen takes them (2, else 3).
+    void LeCasasDecimais();
+    int CasasQuant = 3;
+    // The quantity as the edit takes it (rounded to those decimals) and shows it.
+    Currency Quantidade(const std::string& texto) const;
+    std::string TextoQuantidade(Currency q) const;
     // FormShow: the company's default cash-sale customer and maximum delay in days.
     void LeParametros();
     int ClientePadrao = 0, AtrasoMaximo = 0;

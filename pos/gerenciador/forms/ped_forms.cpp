@@ -57,6 +57,7 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
                          {}}) {
     AmbienteNFCe& a = AmbientePronto();
     ped_ = std::make_unique<TVendasPED>(*a.dm, *a.fiscal);
+    ped_->LeCasasDecimais();
     SetName("FrmVendasPED");
     SetCaption("Vendas [PED]");
     SetPosition(ui::Position::ScreenCenter);
@@ -81,6 +82,12 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
     EdtNomePro = Novo<ui::Edit>(this, Panel4, "EdtNomePro", 132, 22, 250, 24);
     EdtNomePro->SetReadOnly(true);
     EdtQuant = CampoRotulado(this, Panel4, "EdtQuant", "Quantidade", 390, 4, 80);
+    // The quantity shows the register's decimals once left, as the sale screen's does.
+    EdtQuant->OnExit = [this](ui::Component&) {
+        Currency q;
+        const std::string t = util::Trim(EdtQuant->Text());
+        if (t.empty() || Currency::TryFromString(t, q)) EdtQuant->SetText(ped_->TextoQuantidade(q));
+    };
     EdtValorUnit = CampoRotulado(this, Panel4, "EdtValorUnit", "Valor Unit.", 478, 4, 90);
     EdtDescVr = CampoRotulado(this, Panel4, "EdtDescVr", "Desconto R$", 576, 4, 90);
     BtnGrava = Botao(this, Panel4, "BtnGrava", "&Grava", 674, 20, 84, 30, [this] { BtnGravaClick(); });
@@ -215,7 +222,7 @@ void TFrmVendasPED::LimpaNovaVenda() {
     EdtData->SetDate(sys::Date());
     EdtModelo->SetText("02");
     EdtSerie->SetText("D");
-    EdtQuant->SetText("1");
+    EdtQuant->SetText(ped_->TextoQuantidade(Currency(1)));
     AbrePaineis(true, false);
     BuscaItens();
 }
@@ -259,8 +266,8 @@ void TFrmVendasPED::Botoes(char acao) {
 
 void TFrmVendasPED::BtnGravaClick() {
     if (produto_.COD_PRO == 0) return;
-    const std::string m = ped_->BtnGravaClick(produto_.COD_PRO, Valor(EdtQuant->Text()), Valor(EdtValorUnit->Text()),
-                                              Valor(EdtDescVr->Text()), produto_.Promocao);
+    const std::string m = ped_->BtnGravaClick(produto_.COD_PRO, ped_->Quantidade(EdtQuant->Text()),
+                                              Valor(EdtValorUnit->Text()), Valor(EdtDescVr->Text()), produto_.Promocao);
     if (!m.empty()) ui::ShowMessage(m);
     // A quantity or price of 0 is typed again; the line stays.
     if (m == "Digite a Quantidade" || m == "Digite o Valor Unitário") {
@@ -269,7 +276,7 @@ void TFrmVendasPED::BtnGravaClick() {
     }
     produto_ = {};
     for (ui::Edit* e : {EdtCodPro, EdtNomePro, EdtValorUnit, EdtDescVr}) e->Clear();
-    EdtQuant->SetText("1");
+    EdtQuant->SetText(ped_->TextoQuantidade(Currency(1)));
     BuscaItens();
     if (Visible() && EdtCodPro->Enabled()) EdtCodPro->SetFocus();
 }

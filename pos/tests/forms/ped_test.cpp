@@ -342,5 +342,54 @@ TEST_F(VendaPEDNaPartida, OkComParcelasECartaoAbreAsJanelasDoCaixaNaVendaPED) {
     f.Close();
 }
 
+// The quantity takes the register's decimals when the screen is created: its
+// default, the text it shows once left and the quantity recorded.
+TEST_F(VendaPEDNaPartida, QuantidadeNasCasasDecimaisDoCaixa) {
+    Programa p;
+    Inicia(p);
+    Sql(p, "UPDATE OR INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (1, 'BALCAO', 'S') MATCHING "
+           "(COD_VEND)");
+    Sql(p, "UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (952, 'LIA', 'S', 'N') "
+           "MATCHING (COD_CLI)");
+    TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
+    f.Liga(p.DM.get(), p.Fiscal.get(), nullptr);
+    f.Show();
+    ProcessEvents();
+    struct Caso {
+        const char *casas, *padrao, *deixada, *gravada;
+    };
+    for (const Caso& k : {Caso{"2", "1,00", "1.234,57", "1234570"}, Caso{"3", "1,000", "1.234,567", "1234567"},
+                          Caso{"4", "1,000", "1.234,567", "1234567"}, Caso{"NULL", "1,000", "1.234,567", "1234567"}}) {
+        SCOPED_TRACE(k.casas);
+        Sql(p, std::string("UPDATE CAIXA SET CASAS_DECIMAIS = ") + k.casas);
+        bool abriu = false;
+        OnNextModal([&](ui::Form& form) {
+            auto& v = dynamic_cast<gerenciador::TFrmVendasPED&>(form);
+            abriu = true;
+            EXPECT_EQ(v.EdtQuant->Text(), k.padrao);
+            v.EdtCodcli->SetText("952");
+            v.EdtCodVend->SetText("1");
+            v.EdtCodTPV->SetText("1");
+            v.EdtNumero->SetText("79");
+            ASSERT_TRUE(v.BtnGravarClick()) << (Messages().Shown().empty() ? "" : Messages().Last().text);
+            v.EdtCodPro->SetText("7896006711117");
+            v.EdtCodPro->OnExit(*v.EdtCodPro);
+            Focus(*v.EdtQuant);
+            v.EdtQuant->SetText("1234,5674");
+            Focus(*v.EdtValorUnit);
+            EXPECT_EQ(v.EdtQuant->Text(), k.deixada);
+            v.BtnGravaClick();
+            EXPECT_EQ(v.EdtQuant->Text(), k.padrao);
+            EXPECT_EQ(Um(p, "SELECT CAST(QUANT * 1000 AS INTEGER) FROM ITENS_VENDA WHERE COD_VEN = " +
+                                v.EdtCodigo->Text()),
+                      k.gravada);
+            v.Close();
+        });
+        Item(*f.M002, "M003").Click();
+        EXPECT_TRUE(abriu);
+    }
+    f.Close();
+}
+
 }  // namespace
 }  // namespace pos

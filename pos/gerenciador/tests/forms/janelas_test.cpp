@@ -767,7 +767,7 @@ TEST_F(Janelas, VendaPEDLinhasNaGradeECancelamentoDaLinhaEscolhida) {
     for (ui::Edit* e : {f.EdtCodcli, f.EdtNomecli, f.EdtCodVend, f.EdtNomeVend, f.EdtCodTPV, f.EdtNomeTPV, f.EdtNumero,
                         f.EdtCodigo, f.EdtCodPro, f.EdtNomePro, f.EdtValorUnit, f.EdtDescVr})
         EXPECT_EQ(e->Text(), "") << e->Name();
-    EXPECT_EQ(f.EdtQuant->Text(), "1");
+    EXPECT_EQ(f.EdtQuant->Text(), "1,000");
     EXPECT_EQ(f.EdtModelo->Text(), "02");
     // The product looked up before went with its sale: no line goes anywhere.
     const std::string todas = Um("SELECT COUNT(*) FROM ITENS_VENDA");
