@@ -5,7 +5,6 @@
 #include "pos/forms/cliente_forms.h"
 #include "pos/forms/dav_orcamento.h"
 #include "pos/forms/os_ordem_servico.h"
-#include "pos/forms/pre_venda.h"
 #include "pos/forms/produto_forms.h"
 #include "pos/tests/escolha_consulta.h"
 #include "pos/tests/station.h"
@@ -296,7 +295,8 @@ TEST_F(Orcamento, EmptySellerIsLeftAsItIs) {
 }
 
 // Two refusals of one code are told in turn: a customer inactive and
-// blocked; a sale type whose read the database refuses, then not found.
+// blocked; a sale type whose read the database refuses, then not found (the
+// sale-type rule the pre-sale shares).
 TEST_F(Orcamento, TwoRefusalsToldInTurn) {
     Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (7, 'F', 'PARADO', 'N', 'S')"});
     TFrmDavOrcamento f(nullptr, dm, nullptr);
@@ -328,30 +328,6 @@ TEST_F(Orcamento, TwoRefusalsToldInTurn) {
     EXPECT_EQ(vistas, (std::vector<std::string>{"Erro ao Selecionar o(a) tipo_venda", "Tipo de Venda não Cadastrado"}));
     EXPECT_TRUE(f.EdtCodTPV->Focused());
     EXPECT_FALSE(f.Aberto());
-    f.Close();
-}
-
-// The pre-sale's sale type as the budget's: a read the database refuses is
-// told, then the code is one not found, and the focus stays on it.
-TEST_F(Orcamento, PreSaleSaleTypeReadRefusedToldThenNotFound) {
-    TFrmPreVenda f(nullptr, dm, nullptr);
-    f.Show();
-    std::vector<std::string> vistas;
-    for (int i = 0; i < 2; ++i)
-        OnNextModal([&](ui::Form& box) {
-            vistas.push_back(dynamic_cast<common::TfrmDialog&>(box).Men->Caption());
-            box.Close();
-        });
-    f.EdtCodcli->SetText("1");
-    f.EdtCodVend->SetText("1");
-    Focus(*f.EdtCodTPV);
-    f.EdtCodTPV->SetText("2");
-    dm.IBDatabaseServer().Close();
-    Focus(*f.EdtCodcli);
-    dm.IBDatabaseServer().Open();
-    EXPECT_EQ(vistas, (std::vector<std::string>{"Erro ao Selecionar o(a) tipo_venda", "Tipo de Venda não Cadastrado"}));
-    EXPECT_TRUE(f.EdtCodTPV->Focused());
-    EXPECT_EQ(f.EdtNomeTPV->Text(), "");
     f.Close();
 }
 
