@@ -5,6 +5,7 @@
 #include "pos/forms/cliente_forms.h"
 #include "pos/forms/dav_orcamento.h"
 #include "pos/forms/os_ordem_servico.h"
+#include "pos/forms/pre_venda.h"
 #include "pos/forms/produto_forms.h"
 #include "pos/tests/escolha_consulta.h"
 #include "pos/tests/station.h"
