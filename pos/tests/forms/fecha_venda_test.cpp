@@ -59,8 +59,19 @@ protected:
         Venda() = EstadoVenda{};
     }
     void TearDown() override {
+        unsetenv("MV_DATA");
         Venda() = EstadoVenda{};
         UiTest::TearDown();
+    }
+    // A register with card payments whose station files are the test's folder
+    // (MV_DATA, taken back at the end), as the station's start-up reads them.
+    void CaixaComTEFNaPasta() {
+        setenv("MV_DATA", pasta.Path().c_str(), 1);
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("UPDATE CAIXA SET TP_EMISSAO = 2, TEF_CAI = 'S'");
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+        ASSERT_TRUE(dm.BuscaDadosECF());
     }
     std::string Png(const std::string& nome) {
         const char* dir = std::getenv("MV_POS_PNG_DIR");
@@ -404,17 +415,8 @@ TEST_F(Fechamento, ValoresDigitadosComOTeclado) {
 // the payment program the simulator plays, the rest in cash with change, for
 // the customer a pre-sale names.
 TEST_F(Fechamento, CartaoPeloSimuladorEDinheiroComTroco) {
-    setenv("MV_DATA", pasta.Path().c_str(), 1);
-    struct Restaura {
-        ~Restaura() { unsetenv("MV_DATA"); }
-    } restaura;
-    {
-        platform::db::Query q(tdb.Db());
-        q.SetSQL("UPDATE CAIXA SET TP_EMISSAO = 2, TEF_CAI = 'S'");
-        q.ExecSQL();
-        tdb.Db().DefaultTransaction().Commit();
-    }
-    ASSERT_TRUE(dm.BuscaDadosECF());
+    CaixaComTEFNaPasta();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(dm.sessao.TefCaixa);
     ASSERT_EQ(dm.sessao.TipoTEF, devices::tef::gpVeSPague);
     std::vector<devices::tef::testing::TSimuladorTEF::TTransacao> transacoes;
@@ -663,17 +665,8 @@ TEST_F(Fechamento, LinhasELimitesDeCartaoNaConfirmacao) {
 // is not approved, nothing is recorded and the grid is back for another form
 // (the button stays until the response state or a cancellation hides it).
 TEST_F(Fechamento, CancelarInterrompeOProgramaDePagamento) {
-    setenv("MV_DATA", pasta.Path().c_str(), 1);
-    struct Restaura {
-        ~Restaura() { unsetenv("MV_DATA"); }
-    } restaura;
-    {
-        platform::db::Query q(tdb.Db());
-        q.SetSQL("UPDATE CAIXA SET TP_EMISSAO = 2, TEF_CAI = 'S'");
-        q.ExecSQL();
-        tdb.Db().DefaultTransaction().Commit();
-    }
-    ASSERT_TRUE(dm.BuscaDadosECF());
+    CaixaComTEFNaPasta();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(dm.sessao.TipoTEF, devices::tef::gpVeSPague);
     devices::tef::testing::TPeerVeSPague programa([](devices::tef::TOrviTEFDVeSPagueCmd& p) {
         devices::tef::testing::TPeerVeSPague::TAcao a;

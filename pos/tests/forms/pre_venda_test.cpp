@@ -39,6 +39,15 @@ namespace ui = platform::ui;
 
 class PreVendaPrograma : public ui::testing::UiTest {
 protected:
+    // The program's sign-in answered as the demo's user.
+    void EntraComoADM() {
+        OnNextModal([](ui::Form& f) {
+            auto& login = dynamic_cast<TFrmSenha&>(f);
+            login.Edtusu->SetText("ADM");
+            login.Edtsenha->SetText("1234");
+            login.BtnOKClick();
+        });
+    }
     void SetUp() override {
         UiTest::SetUp();
         setenv("MV_HOME", home.Path().c_str(), 1);
@@ -90,12 +99,7 @@ protected:
 };
 
 TEST_F(PreVendaPrograma, EnteredClosedAndCancelledFromTheMainFormsRows) {
-    OnNextModal([](ui::Form& f) {
-        auto& login = dynamic_cast<TFrmSenha&>(f);
-        login.Edtusu->SetText("ADM");
-        login.Edtsenha->SetText("1234");
-        login.BtnOKClick();
-    });
+    EntraComoADM();
     bool entrou = false, consultou = false;
     char nome[] = "MVNFCe";
     char* argv[] = {nome, nullptr};
@@ -204,12 +208,7 @@ TEST_F(PreVendaPrograma, EnteredClosedAndCancelledFromTheMainFormsRows) {
 }
 
 TEST_F(PreVendaPrograma, ServiceOrderEnteredClosedAndConsultedFromTheMainFormsRows) {
-    OnNextModal([](ui::Form& f) {
-        auto& login = dynamic_cast<TFrmSenha&>(f);
-        login.Edtusu->SetText("ADM");
-        login.Edtsenha->SetText("1234");
-        login.BtnOKClick();
-    });
+    EntraComoADM();
     bool entrou = false, consultou = false;
     char nome[] = "MVNFCe";
     char* argv[] = {nome, nullptr};
@@ -286,12 +285,7 @@ TEST_F(PreVendaPrograma, ServiceOrderEnteredClosedAndConsultedFromTheMainFormsRo
 // nothing), "&Alterar" changes it the same way, and the grid shows the line
 // by order, code, product name, quantity, unit, price, total and discount.
 TEST_F(PreVendaPrograma, BudgetHeaderSavedOnLeavingTheSaleTypeFromTheMainFormsRow) {
-    OnNextModal([](ui::Form& f) {
-        auto& login = dynamic_cast<TFrmSenha&>(f);
-        login.Edtusu->SetText("ADM");
-        login.Edtsenha->SetText("1234");
-        login.BtnOKClick();
-    });
+    EntraComoADM();
     bool entrou = false;
     char nome[] = "MVNFCe";
     char* argv[] = {nome, nullptr};
@@ -389,12 +383,7 @@ TEST_F(PreVendaPrograma, SaleFileImportFromTheSaleScreen) {
                               "\"C\";\"1\";\"CONSUMIDOR FINAL\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
                               "\"P\";\"2701\";\"ARROZ\";\"\";\"UN\";\"27,90\";\"0,00\";\"2,000\";\"18,00\";\"\";\"789\";\"0\";\"00\";\"\";\"\";\"\";\"T\";\"\";\"\";\"N\";\"1,00\";\"\"\r\n"
                               "\"R\";\"1\";\"Dinheiro\";\"55,80\";\"\";\"1\"\r\n";
-    OnNextModal([](ui::Form& f) {
-        auto& login = dynamic_cast<TFrmSenha&>(f);
-        login.Edtusu->SetText("ADM");
-        login.Edtsenha->SetText("1234");
-        login.BtnOKClick();
-    });
+    EntraComoADM();
     bool importou = false;
     char nome[] = "MVNFCe";
     char* argv[] = {nome, nullptr};
@@ -439,12 +428,7 @@ TEST_F(PreVendaPrograma, BudgetPrintedAsTheA5ReportOnTheNonFiscalSwitch) {
     ASSERT_NE(fonte, nullptr) << "MV_SOURCE_DIR is not set";
     std::filesystem::copy_file(std::string(fonte) + "/Report/RelatorioDAV.rpt", home.Path() + "Report/RelatorioDAV.rpt",
                                std::filesystem::copy_options::overwrite_existing);
-    OnNextModal([](ui::Form& f) {
-        auto& login = dynamic_cast<TFrmSenha&>(f);
-        login.Edtusu->SetText("ADM");
-        login.Edtsenha->SetText("1234");
-        login.BtnOKClick();
-    });
+    EntraComoADM();
     bool previsto = false;
     char nome[] = "MVNFCe";
     char* argv[] = {nome, nullptr};
@@ -481,12 +465,7 @@ using testing::EscolhePorCodigo;
 // lookup's row back; an inactive seller is refused there. Alt+V on the sale
 // screen takes any seller and Esc keeps the one it was given.
 TEST_F(PreVendaPrograma, SmallLookupsHandTheirRowBackToTheDavWindowAndTheSaleScreen) {
-    OnNextModal([](ui::Form& f) {
-        auto& login = dynamic_cast<TFrmSenha&>(f);
-        login.Edtusu->SetText("ADM");
-        login.Edtsenha->SetText("1234");
-        login.BtnOKClick();
-    });
+    EntraComoADM();
     int escolhas = 0;
     std::string atendido, atendidoAposEsc;
     char nome[] = "MVNFCe";
