@@ -5,6 +5,7 @@
 #include "pos/core/dm.h"
 
 #include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/sys/paths.h>
 
@@ -47,15 +48,7 @@ protected:
         scope.Commit();
     }
     std::string Um(const std::string& sql) {
-        platform::db::Database& db = tdb.Db();
-        platform::db::TransactionScope scope(db.DefaultTransaction());
-        platform::db::Query q(db);
-        q.SetSQL(sql);
-        q.Open();
-        std::string r = q.Eof() ? "" : q.Fields(0).AsString();
-        q.Close();
-        scope.Commit();
-        return r;
+        return platform::db::QueryString(platform::db::Scoped{tdb.Db().DefaultTransaction()}, sql);
     }
 
     db::testing::TempDatabase tdb;

@@ -13,6 +13,7 @@
 #include <fiscal/paf/chaves.h>
 #include <fiscal/paf/ead.h>
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/ini.h>
@@ -74,15 +75,7 @@ protected:
         UiTest::TearDown();
     }
     std::string Um(const std::string& sql) {
-        platform::db::Database& db = tdb.Db();
-        platform::db::TransactionScope scope(db.DefaultTransaction());
-        platform::db::Query q(db);
-        q.SetSQL(sql);
-        q.Open();
-        std::string r = q.Eof() ? "" : q.Fields(0).AsString();
-        q.Close();
-        scope.Commit();
-        return r;
+        return platform::db::QueryString(platform::db::Scoped{tdb.Db().DefaultTransaction()}, sql);
     }
     db::testing::TempDatabase tdb;
     sys::TempFolder home{"cfg-home"}, dados{"cfg-dados"};

@@ -18,6 +18,7 @@
 
 #include <common/dialog.h>
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/report/preview/previewform.h>
@@ -294,14 +295,7 @@ TEST_F(PreVendaPrograma, BudgetHeaderSavedOnLeavingTheSaleTypeFromTheMainFormsRo
         platform::db::Database outra(p.DM->IBDatabaseServer().Settings());
         outra.Open();
         const auto le = [&outra](const std::string& sql) {
-            platform::db::TransactionScope scope(outra.DefaultTransaction());
-            platform::db::Query q(outra);
-            q.SetSQL(sql);
-            q.Open();
-            std::string r = q.Eof() ? "" : q.Fields(0).AsString();
-            q.Close();
-            scope.Commit();
-            return r;
+            return platform::db::QueryString(platform::db::Scoped{outra.DefaultTransaction()}, sql);
         };
         std::string codigo;  // the budget's
         OnNextModal([&](ui::Form& m) {
