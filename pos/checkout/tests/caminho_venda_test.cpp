@@ -11,6 +11,7 @@
 
 #include <fiscal/dfe/fusohorario.h>
 #include <fiscal/nfe/tests/schemafolder.h>
+#include <platform/db/lookup.h>
 #include <platform/db/counters.h>
 #include <platform/db/testing/firebird_server.h>
 
@@ -279,14 +280,7 @@ TEST(DuasEmpresasAoMesmoTempo, CadaUmaSoComOQueESeu) {
     platform::db::Database base(s);
     base.Open();
     auto um = [&](const std::string& sql) {
-        platform::db::TransactionScope scope(base.DefaultTransaction());
-        platform::db::Query q(base);
-        q.SetSQL(sql);
-        q.Open();
-        const std::string r = q.Eof() ? "" : q.Fields(0).AsString();
-        q.Close();
-        scope.Commit();
-        return r;
+        return platform::db::QueryString(platform::db::Scoped{base.DefaultTransaction()}, sql);
     };
     // Company e's stock of the two products sold (all locations).
     auto estoqueDa = [&](int e, int produto) {

@@ -5,6 +5,7 @@
 #include "pos/sale/vendas_caixa.h"
 
 #include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/testing/firebird_server.h>
 #include <platform/db/transaction.h>
@@ -126,14 +127,7 @@ TEST(DoisCaixas, VendemAoMesmoTempoSemItemRecusado) {
     platform::db::Database base(s);
     base.Open();
     auto um = [&](const std::string& sql) {
-        platform::db::TransactionScope scope(base.DefaultTransaction());
-        platform::db::Query q(base);
-        q.SetSQL(sql);
-        q.Open();
-        const std::string r = q.Eof() ? "" : q.Fields(0).AsString();
-        q.Close();
-        scope.Commit();
-        return r;
+        return platform::db::QueryString(platform::db::Scoped{base.DefaultTransaction()}, sql);
     };
     const std::string estoque =
         "SELECT CAST(SUM(E.ESTOQUE) AS NUMERIC(18,3)) FROM ESTOQUE E JOIN PRODUTO P ON P.COD_PRO = E.COD_PRO "

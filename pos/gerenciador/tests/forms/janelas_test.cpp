@@ -9,6 +9,7 @@
 #include <common/dialog.h>
 
 #include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
@@ -63,14 +64,7 @@ protected:
         UiTest::TearDown();
     }
     std::string Um(const std::string& sql) {
-        platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
-        platform::db::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.Open();
-        const std::string r = q.Eof() ? "" : q.Fields(0).AsString();
-        q.Close();
-        scope.Commit();
-        return r;
+        return platform::db::QueryString(platform::db::Scoped{tdb.Db().DefaultTransaction()}, sql);
     }
     void Sql(const std::string& c) {
         platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
