@@ -7,6 +7,7 @@
 
 #include <common/control_builder.h>
 #include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/scriptrunner.h>
 #include <platform/ui/messages.h>
@@ -174,14 +175,7 @@ protected:
         return d;
     }
     std::string Um(const std::string& sql) {
-        db::TransactionScope s(tdb.Db().DefaultTransaction());
-        db::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.Open();
-        const std::string v = q.Eof() ? "" : q.Fields(0).AsString();
-        q.Close();
-        s.Commit();
-        return v;
+        return db::QueryString(db::Scoped{tdb.Db().DefaultTransaction()}, sql);
     }
     static std::string Barra(common::TFrmCadastroNovo& f) {
         std::string r;

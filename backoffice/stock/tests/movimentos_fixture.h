@@ -5,6 +5,7 @@
 //   5 of sector 2, 6 with barcode 7891234567895, cost 3,25 and entry factor 12.
 #include <db/testing/temp_database.h>
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/currency.h>
@@ -56,14 +57,7 @@ protected:
     void Sql(std::initializer_list<std::string> comandos) { Executa(tdb.Db(), comandos); }
 
     std::string Um(const std::string& sql) {
-        platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
-        platform::db::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.Open();
-        std::string r = q.Eof() || q.Fields(0).IsNull() ? "" : q.Fields(0).AsString();
-        q.Close();
-        scope.Commit();
-        return r;
+        return platform::db::QueryString(platform::db::Scoped{tdb.Db().DefaultTransaction()}, sql);
     }
 
     // "product:location=stock" of company 1, ordered, zeros left out.
