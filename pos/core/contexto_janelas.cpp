@@ -249,6 +249,14 @@ std::string ContextoJanelas::CampoDoCaixa(const std::string& campo) {
     return r;
 }
 
+int ContextoJanelas::CasasDaQuantidade() {
+    try {
+        return sys::StrToIntDef(CampoDoCaixa("CASAS_DECIMAIS"), 3) == 2 ? 2 : 3;
+    } catch (const std::exception&) {
+        return 3;
+    }
+}
+
 std::string ContextoJanelas::RetiraPonto(std::string_view texto) {
     std::string r;
     for (char c : texto)

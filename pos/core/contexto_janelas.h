@@ -133,6 +133,9 @@ public:
                                      int valor1, const std::string& chave2, int valor2);
     // A column of this register's CAIXA row: registers are numbered per company.
     std::string CampoDoCaixa(const std::string& campo);
+    // The quantity decimals the DAV and PED windows show: 2 when the register's
+    // CASAS_DECIMAIS is 2, else (a failed read too) 3.
+    int CasasDaQuantidade();
     static std::string RetiraPonto(std::string_view texto);
 
     // USER_SESSION context of the connection; given a transaction, written in

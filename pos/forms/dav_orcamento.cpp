@@ -106,11 +106,7 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
     EdtCodPro->OnEnter = [this](ui::Component&) { EdtCodPro->SelectAll(); };
 
     // The quantity takes the register's decimals, as the sale screen does (3 unless 2).
-    try {
-        if (sys::StrToIntDef(dm_.CampoDoCaixa("CASAS_DECIMAIS"), 3) == 2) casasQuant_ = 2;
-    } catch (const std::exception&) {
-        casasQuant_ = 3;
-    }
+    casasQuant_ = dm_.CasasDaQuantidade();
     auto& db = dm_.IBDatabaseServer();
     // The customer: its name, refused when unknown, inactive or blocked; F2 its lookup (Tag 6).
     common::DefinicaoCampoCodigo cli = fechamento::CampoDoCliente(dm_, 6);

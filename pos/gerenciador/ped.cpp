@@ -44,12 +44,7 @@ Currency TotalizaFormasPagamento(const std::vector<FormaPED>& formas, const std:
 // ---- entry screen ----
 
 void TVendasPED::LeCasasDecimais() {
-    CasasQuant = 3;
-    try {
-        if (sys::StrToIntDef(dm_.CampoDoCaixa("CASAS_DECIMAIS"), 3) == 2) CasasQuant = 2;
-    } catch (const std::exception&) {
-        // A failed read keeps the three decimals the edit has by default.
-    }
+    CasasQuant = dm_.CasasDaQuantidade();
 }
 
 Currency TVendasPED::Quantidade(const std::string& texto) const {
