@@ -104,6 +104,13 @@ protected:
         pdb::MemDataSet inteira;
         return Inteira(filtro, inteira, Currency(20000));
     }
+    // The consult shown over the 120 days around `hoje`, not searched yet.
+    void AbreConsulta(f::TFrmConsContasRec& c, platform::sys::TDateTime hoje) {
+        c.Show();
+        ProcessEvents();
+        c.EdtDataIni->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, -60)));
+        c.EdtDataFim->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, 60)));
+    }
     void AbreCliente(f::TFrmContasRecRec& r) {
         r.Show();
         ProcessEvents();
@@ -358,10 +365,7 @@ TEST_F(ReceberAdiados, TheConsultShowsItsFirstPageAndThenTheTotals) {
     pdb::MemDataSet inteira;
     const auto t = Inteira(filtro, inteira, Currency());
     f::TFrmConsContasRec c(nullptr, tdb.Db(), 1, 1);
-    c.Show();
-    ProcessEvents();
-    c.EdtDataIni->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, -60)));
-    c.EdtDataFim->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, 60)));
+    AbreConsulta(c, hoje);
     c.BtnOkClick();
     ASSERT_TRUE(c.SomandoTotais());
     EXPECT_LT(c.DBGridAReceber->RowsRead(), kLinhas);
@@ -400,10 +404,7 @@ TEST_F(ReceberAdiados, ASearchAgainRunsTheListsKeptStatementInASnapshotOfItsOwn)
     filtro.vencimento = std::make_pair(IncDay(hoje, -60), IncDay(hoje, 60));
     filtro.dataJuros = hoje;
     f::TFrmConsContasRec c(nullptr, tdb.Db(), 1, 1);
-    c.Show();
-    ProcessEvents();
-    c.EdtDataIni->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, -60)));
-    c.EdtDataFim->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, 60)));
+    AbreConsulta(c, hoje);
     f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1, 1);
     AbreCliente(r);
     c.BtnOkClick();
@@ -441,10 +442,7 @@ TEST_F(ReceberAdiados, ASearchAgainRunsTheListsKeptStatementInASnapshotOfItsOwn)
 TEST_F(ReceberAdiados, ASearchAgainCommitsNoReadWriteTransaction) {
     const auto hoje = platform::sys::Date();
     f::TFrmConsContasRec c(nullptr, tdb.Db(), 1, 1);
-    c.Show();
-    ProcessEvents();
-    c.EdtDataIni->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, -60)));
-    c.EdtDataFim->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, 60)));
+    AbreConsulta(c, hoje);
     f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1, 1);
     AbreCliente(r);
     f::TFrmConsLancReceber l(nullptr, tdb.Db(), 1, 1);
