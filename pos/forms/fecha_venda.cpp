@@ -387,10 +387,7 @@ void AbreFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, 
         TFrmDadosCliente d(&f, dm);
         d.Dados.Tag = 1;
         d.Dados.ValorParcelar = c.TotalizaFormasPagamento("PR");
-        d.Dados.PedeLiberacao = [&d](checkout::TLiberacao tipo, std::string& u, std::string& s) {
-            return TFrmSenhaLiberaVenda::Pede(
-                &d, tipo, "Saldo do Cliente:   R$ " + sys::FormatCurr("###,##0.00", d.Dados.Cliente.Saldo), u, s);
-        };
+        d.LiberacaoComSaldo();
         d.Mostra();
         d.ComParcelas();
         d.ShowModal();

@@ -1,6 +1,9 @@
 #include "pos/forms/parcelas_forms.h"
 
 #include "pos/forms/fechamento_comum.h"
+#include "pos/forms/liberacao_forms.h"
+
+#include <platform/sys/format.h>
 
 namespace pos::fechamento {
 
@@ -132,6 +135,13 @@ void TFrmDadosCliente::SemParcelas() {
 void TFrmDadosCliente::ComParcelas() {
     SetHeight(AlturaNaTela(509));
     SetPosition(ui::Position::DesktopCenter);
+}
+
+void TFrmDadosCliente::LiberacaoComSaldo() {
+    Dados.PedeLiberacao = [this](checkout::TLiberacao tipo, std::string& u, std::string& s) {
+        return TFrmSenhaLiberaVenda::Pede(
+            this, tipo, "Saldo do Cliente:   R$ " + platform::sys::FormatCurr("###,##0.00", Dados.Cliente.Saldo), u, s);
+    };
 }
 
 int TFrmDadosCliente::AlturaNaTela(int altura) {

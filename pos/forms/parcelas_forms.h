@@ -30,6 +30,9 @@ public:
     void SemParcelas();
     // Tag 1 (the checkout's instalments): the whole form, centred, its height scaled.
     void ComParcelas();
+    // A sale beyond the customer's credit released by a supervisor, asked
+    // over this form with the customer's balance.
+    void LiberacaoComSaldo();
     // `altura` pixels by the screen's factors (PW, PH).
     static int AlturaNaTela(int altura);
     // Tag 10: the instalments of `valor` for PED sale `codVenda` under its

@@ -9,11 +9,8 @@
 #include "pos/forms/produto_forms.h"
 #include "pos/gerenciador/forms/janelas_pdv.h"
 
-#include <platform/sys/format.h>
-
 namespace pos {
 
-namespace sys = platform::sys;
 namespace ui = platform::ui;
 
 void LigaJanelasPED(ContextoJanelas& dm) {
@@ -44,10 +41,7 @@ void LigaJanelasPED(ContextoJanelas& dm) {
     };
     j.LancaParcelas = [&dm](ui::Component* owner, int codVenda, int codTipoVenda, Currency total) {
         fechamento::TFrmDadosCliente d(owner, dm);
-        d.Dados.PedeLiberacao = [&d](checkout::TLiberacao tipo, std::string& u, std::string& s) {
-            return fechamento::TFrmSenhaLiberaVenda::Pede(
-                &d, tipo, "Saldo do Cliente:   R$ " + sys::FormatCurr("###,##0.00", d.Dados.Cliente.Saldo), u, s);
-        };
+        d.LiberacaoComSaldo();
         d.MostraVendaPED(codVenda, codTipoVenda, total);
         d.ShowModal();
         return d.Confirmado;
