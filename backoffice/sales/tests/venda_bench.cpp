@@ -171,7 +171,6 @@ void VendaDe200Itens(benchmark::State& state) {
     state.counters["piso_ms"] = pisoMs;
     state.counters["x_piso"] = ms / pisoMs;
     state.counters["piso_linhas_ms"] = pisoLinhasMs;
-    state.counters["x_piso_linhas"] = ms / pisoLinhasMs;
     // The pages each commit writes (with forced writes, each one waited for).
     state.counters["paginas_por_item"] = static_cast<double>(paginasItens) / static_cast<double>(std::max<std::uint64_t>(1, itens));
     const double commits = 200.0 * static_cast<double>(state.iterations());
@@ -180,10 +179,10 @@ void VendaDe200Itens(benchmark::State& state) {
     state.counters["preparos_por_item"] = static_cast<double>(preparos) / static_cast<double>(std::max<std::uint64_t>(1, itens));
     common::DefineVerificaAcesso({});
     // The guard: with forced writes the sale stays within 1.3x of its rows' own floor.
-    if (state.range(0) == 0 && ms > 1.3 * pisoLinhasMs)
-        state.SkipWithError(("x_piso_linhas " + std::to_string(ms / pisoLinhasMs) + " above 1.3 (ms " +
-                             std::to_string(ms) + ", piso_linhas_ms " + std::to_string(pisoLinhasMs) + ")")
-                                .c_str());
+    if (state.range(0) == 0)
+        platform::db::testing::Ratio(state, "x_piso_linhas", ms / pisoLinhasMs, 1.3);
+    else
+        state.counters["x_piso_linhas"] = ms / pisoLinhasMs;
 }
 BENCHMARK(VendaDe200Itens)->Arg(0)->Arg(1)->ArgName("escrita_assincrona")->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -2,7 +2,8 @@
 // 3,000 items on a pseudo-terminal, the state file on disk: the mean time of an
 // item over the coupon and of its last 30 items, beside two floors: the same
 // items' state sections written by bare forced appends to a file of their own,
-// and the same with the page of memory sections each item changes.
+// and the same with the page of memory sections each item changes. Targets: the
+// coupon within 2x of the second floor, and an item at 3,000 within 1.5x of at 30.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <platform/db/testing/bench_main.h>
 
 #include <platform/device/device.h>
 #include <platform/device/ptypeer.h>
@@ -102,7 +104,13 @@ void BM_NaoFiscalCupom(benchmark::State& state) {
   state.counters["piso_ms"] = piso * 1e3;
   state.counters["cupom_sobre_piso"] = piso > 0 ? item / piso : 0;
   state.counters["piso_memoria_ms"] = pisoMemoria * 1e3;
-  state.counters["cupom_sobre_piso_memoria"] = pisoMemoria > 0 ? item / pisoMemoria : 0;
+  // The coupon within 2x of the same state (items and memory page) written by bare forced appends.
+  platform::db::testing::Ratio(state, "x_cupom_sobre_piso_memoria", pisoMemoria > 0 ? item / pisoMemoria : 0, 2);
+  // Flat per item: an item of a 3,000-item coupon within 1.5x of one of a
+  // 30-item coupon (the sizes run in that order; a filter leaving out 30 skips it).
+  static double itemDe30 = 0;
+  if (n == 30) itemDe30 = item;
+  if (n == 3000 && itemDe30 > 0) platform::db::testing::Ratio(state, "x_item_sobre_30", item / itemDe30, 1.5);
 }
 BENCHMARK(BM_NaoFiscalCupom)->Arg(30)->Arg(300)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

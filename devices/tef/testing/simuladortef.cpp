@@ -87,10 +87,9 @@ void TSimuladorTEF::Rodar() {
     while (!parar_) {
         std::error_code ec;
         // Taken by a rename, as the client may take back a request not yet taken.
-        const std::string tomado = arquivos_.Req + ".sim-lido";
+        const std::string tomado = Tomado(arquivos_.Req);
         if (fs::exists(arquivos_.Req, ec) && ::rename(arquivos_.Req.c_str(), tomado.c_str()) == 0) {
             const std::string bytes = Ler(tomado);
-            fs::remove(tomado, ec);
             // A request is whole once it ends with its trailer line.
             if (!bytes.empty()) {
                 try {
@@ -100,6 +99,7 @@ void TSimuladorTEF::Rodar() {
                     // the client's own wait reports it.
                 }
             }
+            fs::remove(tomado, ec);  // only once answered: see Tomado
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -125,8 +125,9 @@ void TSimuladorTEF::Atende(const std::string& texto) {
         t.NSU = req.LeInformacao(12, 0).AsString();
         t.Finalizacao = req.LeInformacao(27, 0).AsString();
         t.Aprovada = true;
-        Grava(arquivos_.Sts, sts);
+        // Recorded before it is answered: whoever sees the answer finds the record.
         Registra(t);
+        Grava(arquivos_.Sts, sts);
         return;
     }
     Grava(arquivos_.Sts, sts);
@@ -186,8 +187,8 @@ void TSimuladorTEF::Atende(const std::string& texto) {
         }
     }
     resp.GravaInformacao(999, 999, "0");
-    Grava(arquivos_.Resp, resp);
     Registra(t);
+    Grava(arquivos_.Resp, resp);
 }
 
 }  // namespace devices::tef::testing

@@ -41,8 +41,13 @@ public:
     void DefineLimite(double valor) { limite_ = valor; }
     void Parar();
 
-    // Every request answered, in order (CNF and NCN name the NSU they close).
+    // Every request answered, in order (CNF and NCN name the NSU they close);
+    // each is recorded before its answer is written.
     std::vector<TTransacao> Transacoes() const;
+    // Where a request lies from the moment the host takes it until it is
+    // answered: a test clock that stands still while a request is pending
+    // waits on this file too (it can be read from another process).
+    static std::string Tomado(const std::string& req) { return req + ".sim-lido"; }
     const TArquivosTEF& Arquivos() const { return arquivos_; }
 
 private:

@@ -10,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <random>
+#include <thread>
 
 namespace devices::tef {
 namespace {
@@ -24,8 +26,10 @@ class TEFMortesTeste : public TEFTeste {
 protected:
     void SetUp() override {
         TEFTeste::SetUp();
-        const std::string req = Local(TOrviTEFD().TEFDial().ArqReq());
-        relogio.pedidoPendente = [req] { return std::filesystem::exists(req); };
+        // Pending from the request's writing until the simulator answered it,
+        // so a busy machine's slow simulator never runs the client's clock out.
+        req_ = Local(TOrviTEFD().TEFDial().ArqReq());
+        relogio.pedidoPendente = [this] { return Pendente(); };
         impressora.SetArquivo(raiz.Path() + "impressora");
     }
 
@@ -74,16 +78,27 @@ protected:
         return -1;
     }
 
-    // The next start of the station, with the printer as the kill left it.
+    bool Pendente() const {
+        return std::filesystem::exists(req_) || std::filesystem::exists(testing::TSimuladorTEF::Tomado(req_));
+    }
+
+    // The next start of the station, with the printer as the kill left it;
+    // returns once the simulator answered whatever it sent (on a busy machine
+    // a request can outlast the client's wait, and its record come later).
     void Retomar(bool confirmarAntes) {
         impressora.Retomar(host);
         TOrviTEFD retomada;
         Configurar(retomada, confirmarAntes);
         retomada.Inicializar(gpTefDial);
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (Pendente() && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_FALSE(Pendente()) << "the simulator left a request unanswered for a minute";
     }
 
     std::string Cupom() const { return impressora.Cupom(); }
     teste::TImpressoraEmDisco impressora;
+    std::string req_;
 };
 
 TEST_F(TEFMortesTeste, NoApprovedCardLostOrConfirmedTwiceWhateverTheInstantOfTheKill) {

@@ -8,8 +8,8 @@
 // here (a tool or an input missing) says so with Skip and trips nothing.
 //
 //   MV_BENCHMARK_MAIN()     in place of BENCHMARK_MAIN()
-//   a main of its own:      const int rc = platform::db::testing::RunBenchmarks(argc, argv);
-//                           ... (its summary)
+//   a main of its own:      int rc = platform::db::testing::RunBenchmarks(argc, argv);
+//                           ... (its summary; rc = RatioAfterRuns(name, ratio, target, rc))
 //                           platform::db::ExitAfterEngine(rc);
 #include <platform/db/engine.h>
 
@@ -43,6 +43,20 @@ inline void Ratio(benchmark::State& state, const std::string& name, double ratio
     state.counters["alvo_" + name] = target;
     if (ratio > target && !std::getenv("MV_BENCH_SO_RESULTADOS"))
         state.SkipWithError((name + " " + std::to_string(ratio) + " above its target " + std::to_string(target)).c_str());
+}
+
+// A ratio known only once the runs are done (one run against another, or
+// against floors timed in other runs): printed on stderr as
+// "ratio: <name> <value> target <target>", which scripts/bench-table shows
+// beside the runs' own; above its target it trips the program. Returns `rc`,
+// or 1 when it tripped.
+inline int RatioAfterRuns(const std::string& name, double ratio, double target, int rc) {
+    std::fprintf(stderr, "ratio: %s %.6f target %g\n", name.c_str(), ratio, target);
+    if (ratio > target && !std::getenv("MV_BENCH_SO_RESULTADOS")) {
+        std::fprintf(stderr, "guard tripped: %s %f above its target %g\n", name.c_str(), ratio, target);
+        return 1;
+    }
+    return rc;
 }
 
 namespace detail {

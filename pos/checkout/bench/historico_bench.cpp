@@ -121,10 +121,7 @@ int main(int argc, char** argv) {
         const double razao = m[1000000] / m[1000];
         std::printf("closing at 1M past sales / at 1k: %.3f (target <= 1.2)\n", razao);
         // Across two sizes, so checked here rather than in a run.
-        if (razao > 1.2) {
-            std::fprintf(stderr, "guard tripped: closing at 1M past sales / at 1k %.3f above its target 1.2\n", razao);
-            rc = 1;
-        }
+        rc = platform::db::testing::RatioAfterRuns("x_fechamento_1m_sobre_1k", razao, 1.2, rc);
     }
     if (m.count(1000) && m.count(100000))
         std::printf("closing at 100k past sales / at 1k: %.3f\n", m[100000] / m[1000]);

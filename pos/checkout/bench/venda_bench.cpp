@@ -541,7 +541,11 @@ void PisoFsync(benchmark::State& state) {
 }
 BENCHMARK(PisoFsync)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-void Razoes() {
+// The ratios, once every run is done; the checkout's guard: within 3x of the
+// floor timed beside it with the simulator's exchange (signing, a forced-write
+// commit, the sale's request sent again on a kept connection). Returns `rc`,
+// or 1 when it tripped.
+int Razoes(int rc) {
     const auto& m = Medias();
     auto tem = [&](const char* k) { return m.count(k) > 0; };
     if (tem("Checkout") && tem("PisoAssinatura") && tem("PisoCommit")) {
@@ -572,6 +576,7 @@ void Razoes() {
                         "%.2f + the sale's request sent again to the simulator, kept connection %.2f) = %.2fx\n",
                         m.at("Checkout") * 1e3, pisoSim * 1e3, m.at("Checkout.pisoAssinatura") * 1e3,
                         m.at("Checkout.pisoCommit") * 1e3, sim * 1e3, m.at("Checkout") / pisoSim);
+            rc = platform::db::testing::RatioAfterRuns("x_checkout_piso_simulador", m.at("Checkout") / pisoSim, 3, rc);
             const double seguroSim = seguro - m.at("Checkout.pisoHTTPS") + sim;
             std::printf("checkout %.2f ms / crash-safety floor alongside with the simulator's exchange %.2f ms = "
                         "%.2fx\n",
@@ -614,6 +619,7 @@ void Razoes() {
                     m.at("Itens") * 1e3 / 200, m.at("Itens.escritas"), m.at("Itens.pisoItem") * 1e3,
                     m.at("Itens.pisoItem.cpu") * 1e3, m.at("Itens.pisoItem.escritas"),
                     m.at("Itens") / 200 / m.at("Itens.pisoItem"));
+    return rc;
 }
 
 }  // namespace
@@ -624,7 +630,6 @@ int main(int argc, char** argv) {
         ++Commits();
         if (BancoObservado()) PaginasPorCommit().push_back(BancoObservado()->PageWrites());
     });
-    const int rc = platform::db::testing::RunBenchmarks(argc, argv);
-    Razoes();
+    const int rc = Razoes(platform::db::testing::RunBenchmarks(argc, argv));
     platform::db::ExitAfterEngine(rc);
 }
