@@ -117,7 +117,7 @@ void BM_Exporta1000Vendas(benchmark::State& state) {
         melhor = std::min(melhor, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     if (fs::file_size(dm.Arquivo("VENDAS.TXT")) < 1000 * 6 * 20) state.SkipWithError("VENDAS.TXT too small");
-    state.counters["ms"] = melhor;
+    platform::db::testing::UnderMs(state, melhor, 1000);
 }
 BENCHMARK(BM_Exporta1000Vendas)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -134,7 +134,7 @@ void BM_CicloDuasBasesSemArquivos(benchmark::State& state) {
         dm.Timer1Timer();
         melhor = std::min(melhor, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
-    state.counters["ms"] = melhor;
+    platform::db::testing::UnderMs(state, melhor, 200);
 }
 BENCHMARK(BM_CicloDuasBasesSemArquivos)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -146,6 +146,7 @@ void BM_AtualizaGradeSelecionada(benchmark::State& state) {
             });
         }
         platform::ui::testing::ContaEscala(state, __func__, ms, piso, linhas);
+        platform::db::testing::Ratio(state, "x_piso", ms / piso, 2);
     }
 }
 BENCHMARK(BM_AtualizaGradeSelecionada)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -17,6 +17,8 @@
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 #include <platform/db/testing/bench_main.h>
 
@@ -129,12 +131,16 @@ void BM_NotaDe200ItensGravadaMontadaEAssinada(benchmark::State& state) {
         }
         return n;
     }();
+    double melhor = 1e9;
     for (auto _ : state) {
-        nfeprogram::NotaFiscalDigitada n = digitada;
-        const int cod = svc.Grava(n).codNf;
-        MontaEAssina(*e.dm, cod);
+        melhor = std::min(melhor, platform::db::testing::Ms([&] {
+            nfeprogram::NotaFiscalDigitada n = digitada;
+            const int cod = svc.Grava(n).codNf;
+            MontaEAssina(*e.dm, cod);
+        }));
     }
     common::DefineVerificaAcesso({});
+    platform::db::testing::UnderMs(state, melhor, 500);
 }
 BENCHMARK(BM_NotaDe200ItensGravadaMontadaEAssinada)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -4,7 +4,6 @@
 #include <backoffice/finance/receber.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include <common/register_forms.h>
 #include <db/testing/temp_database.h>
@@ -60,20 +59,19 @@ void BuscaDe5000Parcelas(benchmark::State& state) {
     std::size_t linhas = 0;
     double melhor = 1e9;
     for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        const auto v = rec.BuscaAReceber(tr, lista, filtro);
-        const auto t = f::SomaAReceber(v, platform::sys::Currency(100000), platform::sys::Date());
-        benchmark::DoNotOptimize(t.liquido);
-        linhas = v.size();
-        melhor = std::min(melhor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
+        melhor = std::min(melhor, pdb::testing::Ms([&] {
+            const auto v = rec.BuscaAReceber(tr, lista, filtro);
+            const auto t = f::SomaAReceber(v, platform::sys::Currency(100000), platform::sys::Date());
+            benchmark::DoNotOptimize(t.liquido);
+            linhas = v.size();
+        }));
     }
     tr.Commit();
     state.counters["linhas"] = static_cast<double>(linhas);
-    state.counters["ms"] = melhor;
     if (linhas != 5000)
         state.SkipWithError("not 5,000 rows");
-    else  // the target: under 100 ms (the best search of the run)
-        pdb::testing::Ratio(state, "x_100ms", melhor / 100, 1);
+    else
+        pdb::testing::UnderMs(state, melhor, 100);
 }
 BENCHMARK(BuscaDe5000Parcelas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

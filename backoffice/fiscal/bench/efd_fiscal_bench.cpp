@@ -61,16 +61,19 @@ void BM_SpedFiscalMes(benchmark::State& state) {
     fs::create_directories(pasta);
     backoffice::fiscal::TdmEFDFiscal dm;
     std::size_t linhas = 0;
+    double ms = 0;
     for (auto _ : state) {
         backoffice::fiscal::ProgressoSped p;
         p.linha = [&linhas](const std::string&, int) { ++linhas; };
-        dm.GeraSped(tdb.Db(), 12, EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29), p, pasta.string() + "/");
+        ms = platform::db::testing::Ms(
+            [&] { dm.GeraSped(tdb.Db(), 12, EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29), p, pasta.string() + "/"); });
     }
     const auto arquivo = pasta / "SPED_Fiscal" / "12SPEDFiscal_01022024.txt";
     state.counters["nfce"] = vendas;
     state.counters["bytes_arquivo"] = static_cast<double>(fs::file_size(arquivo));
     state.counters["linhas_progresso"] = static_cast<double>(linhas);
     fs::remove_all(pasta);
+    platform::db::testing::UnderMs(state, ms, 20000);
 }
 BENCHMARK(BM_SpedFiscalMes)->Arg(30000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -91,7 +91,8 @@ void BM_ConsultaVendas(benchmark::State& state) {
         const double dados = ui::testing::MelhorDe(vezes, [&] { tela.BtnOKClick(); });
         ui::Application::ProcessMessages();
         state.counters["primeira_dados_ms"] = dados;
-        state.counters["x_piso_primeira_dados"] = dados / pisoPrimeira;
+        // The target: the search up to its first page within 2x of that page read bare.
+        pdb::testing::Ratio(state, "x_piso_primeira_dados", dados / pisoPrimeira, 2);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOKClick(); tela.DBGrid1->RowCount(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every sale");
         const double piso = ui::testing::MelhorDe(vezes, [&] {

@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +44,23 @@ inline void Ratio(benchmark::State& state, const std::string& name, double ratio
     state.counters["alvo_" + name] = target;
     if (ratio > target && !std::getenv("MV_BENCH_SO_RESULTADOS"))
         state.SkipWithError((name + " " + std::to_string(ratio) + " above its target " + std::to_string(target)).c_str());
+}
+
+// A target in time: the run's best pass `ms` (its counter "ms") against
+// `alvoMs`, as the ratio "x_<alvo>ms" with target 1.
+inline void UnderMs(benchmark::State& state, double ms, double alvoMs) {
+    state.counters["ms"] = ms;
+    char nome[32];
+    std::snprintf(nome, sizeof nome, "x_%gms", alvoMs);
+    Ratio(state, nome, ms / alvoMs, 1);
+}
+
+// The milliseconds `f` takes.
+template <class F>
+double Ms(F&& f) {
+    const auto t = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
 
 // A ratio known only once the runs are done (one run against another, or
