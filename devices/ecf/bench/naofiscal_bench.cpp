@@ -1,8 +1,8 @@
 // The receipt printer (non-fiscal emulation) selling coupons of 30, 300 and
 // 3,000 items on a pseudo-terminal, the state file on disk: the mean time of an
-// item over the coupon and of its last 30 items, beside two floors: the same
-// items' state sections written by bare forced appends to a file of their own,
-// and the same with the page of memory sections each item changes. Targets: the
+// item over the coupon and of its last 30 items, beside two floors timed after
+// each item: the item's state section written by a bare forced append to a file
+// of its own, and the same with the page of memory sections each item changes. Targets: the
 // coupon within 2x of the second floor, and an item at 3,000 within 1.5x of at 30.
 #include <fcntl.h>
 #include <unistd.h>
@@ -62,42 +62,37 @@ void BM_NaoFiscalCupom(benchmark::State& state) {
     ecf.ProgramaAliquota(18, 'T', "");
     ecf.AbreCupom();
     state.ResumeTiming();
-    const auto inicio = Relogio::now();
-    Relogio::time_point antesDosUltimos = inicio;
+    // Each item followed by its floors' appends, so that all three meet the
+    // disk as it is at that moment (the machine is shared).
+    const std::string memoria(4096, ';');
+    const int fd = ::open(dir.File("piso.txt").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd2 = ::open(dir.File("piso_memoria.txt").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const auto anexa = [&](int f, const std::string& s) {
+      if (::write(f, s.data(), s.size()) != static_cast<ssize_t>(s.size()) || ::fdatasync(f) != 0)
+        state.SkipWithError("append failed");
+    };
+    double somaItens = 0, somaUltimos = 0, somaPiso = 0, somaPisoMemoria = 0;
     for (int i = 0; i < n; ++i) {
-      if (i == n - ultimos) antesDosUltimos = Relogio::now();
+      const auto t0 = Relogio::now();
       ecf.VendeItem("7891000" + std::to_string(i), "PRODUTO DE TESTE " + std::to_string(i), "04", 1, 0.99, 0, "UN",
                     "%", "D", 0);
+      const auto t1 = Relogio::now();
+      const std::string secao = Secao(i);
+      anexa(fd, secao);
+      const auto t2 = Relogio::now();
+      anexa(fd2, memoria + secao);
+      const auto t3 = Relogio::now();
+      somaItens += Segundos(t1 - t0);
+      if (i >= n - ultimos) somaUltimos += Segundos(t1 - t0);
+      somaPiso += Segundos(t2 - t1);
+      somaPisoMemoria += Segundos(t3 - t2);
     }
-    const auto depois = Relogio::now();
-    item = Segundos(depois - inicio) / n;
-    fim = Segundos(depois - antesDosUltimos) / ultimos;
-
-    // The floor: the same sections by bare forced appends beside it.
-    const std::string nome = dir.File("piso.txt");
-    const int fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    const auto p0 = Relogio::now();
-    for (int i = 0; i < n; ++i) {
-      const std::string s = Secao(i);
-      if (::write(fd, s.data(), s.size()) != static_cast<ssize_t>(s.size()) || ::fdatasync(fd) != 0)
-        state.SkipWithError("append failed");
-    }
-    piso = Segundos(Relogio::now() - p0) / n;
     ::close(fd);
-
-    // The same with what an item changes besides itself: the memory sections
-    // (counters, totals, tables), one page of the state file, appended with it.
-    const std::string memoria(4096, ';');
-    const std::string nome2 = dir.File("piso_memoria.txt");
-    const int fd2 = ::open(nome2.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    const auto p1 = Relogio::now();
-    for (int i = 0; i < n; ++i) {
-      const std::string s = memoria + Secao(i);
-      if (::write(fd2, s.data(), s.size()) != static_cast<ssize_t>(s.size()) || ::fdatasync(fd2) != 0)
-        state.SkipWithError("append failed");
-    }
-    pisoMemoria = Segundos(Relogio::now() - p1) / n;
     ::close(fd2);
+    item = somaItens / n;
+    fim = somaUltimos / ultimos;
+    piso = somaPiso / n;
+    pisoMemoria = somaPisoMemoria / n;
   }
   state.counters["item_ms"] = item * 1e3;
   state.counters["ultimos_ms"] = fim * 1e3;
