@@ -216,6 +216,8 @@ private:
     TFimConfirmacao VoltaGrade();
     void LinhasDaGrade(bool& coberto, bool& linhaExtra, bool& linhaTEF, Currency& somaGrade);
     void RefazGrade();
+    // A row of that kind paid through the card client (USA_TEF "S" with a value).
+    bool LinhaTEFComValor(const std::string& tipo) const;
     bool ClientePadrao() const;
     bool Pago(const TPagamentoEfetuado& p) const;
     std::string CabecalhoLog(const std::string& primeira);

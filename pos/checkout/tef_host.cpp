@@ -232,7 +232,15 @@ void TTEFHost::BloqueiaMouseTeclado(bool bloqueia, bool& tratado) {
     tratado = false;
 }
 
+void TTEFHost::CupomDaVenda() {
+    const int venda = Venda().CodVenda;
+    if (venda == vendaDoCupom_) return;
+    vendaDoCupom_ = venda;
+    subtotalizado_ = cupomFechado_ = false;
+}
+
 void TTEFHost::ComandaECF(tef::TOrviTEFDOperacaoECF op, tef::TOrviTEFDResp&, int& retorno) {
+    CupomDaVenda();
     const bool naoFiscal = ecf_.EstadoECF() == ecf::TOrviECFEstado::estNaoFiscal;
     try {
         switch (op) {
@@ -349,6 +357,7 @@ void TTEFHost::ComandaECFPagamento(const std::string& indice, double valor, int&
 }
 
 void TTEFHost::ComandaECFSubtotaliza(double descAcre, int& retorno) {
+    CupomDaVenda();
     EstadoVenda& v = Venda();
     tef_.BloquearMouseTeclado(true);
     try {
@@ -372,6 +381,7 @@ void TTEFHost::ComandaECFSubtotaliza(double descAcre, int& retorno) {
 }
 
 void TTEFHost::InfoECF(tef::TOrviTEFDInfoECF op, std::string& retorno) {
+    CupomDaVenda();
     const EstadoVenda& v = Venda();
     const bool comImpressora = !ecf_.SemImpressora();
     if (comImpressora && !Impressora().Ativo()) Impressora().Ativar();
