@@ -787,6 +787,7 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
         l.CA = CA;
         l.CC = CC;
         l.SomaGrade = somaGrade;
+        l.Informado = TotalInformado;
         l.Devido = Devido();
         l.FaltaPagar = FaltaPagar;
         l.ClientePadrao = ClientePadrao();
