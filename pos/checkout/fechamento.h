@@ -161,6 +161,8 @@ public:
     void ProcessaVendaTxt();
     void DeleteParcelas();
     void AbreGavetaFormas();
+    // Ctrl+G: the cash drawer, whatever the grid holds.
+    void AbreGaveta() { ecf_.AbreGavetaECF(); }
     // The change given on a card (TROCO_CARTAO_H2); false when not written.
     bool GravaTrocoCartaoH2(Currency valor);
     std::vector<std::string> LinhasPromissoria(Currency valor);

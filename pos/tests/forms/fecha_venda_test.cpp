@@ -180,6 +180,28 @@ TEST_F(Fechamento, DivisaoReiniciaComF3SoAntesDoPrimeiroPagamento) {
     d.Close();
 }
 
+// The change window's Alt+M is the fiscal menu while no sale or document is open
+// at the sale screen; with one open it does nothing.
+TEST_F(Fechamento, TrocoAltMAbreOMenuFiscalSemDocumentoAberto) {
+    for (const int venda : {0, 7}) {
+        SCOPED_TRACE(venda);
+        Venda().CodVenda = venda;
+        fechamento::TfrmTroco t(nullptr, 2.2);
+        t.Show();
+        std::string aberta;
+        if (venda == 0)
+            OnNextModal([&](platform::ui::Form& m) {
+                aberta = m.Name();
+                m.Close();
+            });
+        Focus(*t.Notas);
+        PressKey('M', platform::ui::ssAlt);
+        EXPECT_EQ(aberta, venda == 0 ? "FrmMenuFiscal" : "");
+        EXPECT_TRUE(t.Showing());
+        t.Close();
+    }
+}
+
 // Page Down confirms the checkout unless the sale screen's F5 opened it; F5 always
 // does (here the confirmation refuses a payment short of the total).
 TEST_F(Fechamento, PageDownNaoConfirmaOFechamentoAbertoPorF5) {
