@@ -583,9 +583,11 @@ TEST_F(Fechamento, LinhasELimitesDeCartaoNaConfirmacao) {
     const Caso casos[] = {
         // Short of the amount due.
         {1, "50", false, {{"DINHEIRO", "40"}}, formas, "", ""},
-        // A row after the one that covered: refused with a TEF form, change without.
+        // A row after the one that covered: refused with a TEF form; without, the consumer
+        // gets no change out of the card, an identified customer gets it in cash.
         {1, "50", false, {{"DINHEIRO", "50"}, {"CARTAO TEF", "10"}}, formas, "", ""},
-        {1, "50", false, {{"DINHEIRO", "50"}, {"CARTAO CREDITO", "10"}}, "", "R$ 10,00", ""},
+        {1, "50", false, {{"DINHEIRO", "50"}, {"CARTAO CREDITO", "10"}}, excede, "", ""},
+        {2, "50", false, {{"DINHEIRO", "50"}, {"CARTAO CREDITO", "10"}}, "", "R$ 10,00", ""},
         // A card with the rows beyond the amount due, for the default customer.
         {1, "100", true, {{"CARTAO CREDITO", "105"}}, excede, "", ""},
         {1, "100", false, {{"DINHEIRO", "50"}, {"CARTAO CREDITO", "60"}}, excede, "", ""},
