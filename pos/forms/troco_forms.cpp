@@ -1,7 +1,6 @@
 #include "pos/forms/troco_forms.h"
 
 #include "pos/forms/fechamento_comum.h"
-#include "pos/forms/venda_comum.h"
 
 namespace pos::fechamento {
 
@@ -27,13 +26,7 @@ TfrmTroco::TfrmTroco(ui::Component* owner, double troco) : TForm(owner) {
     Notas->SetText(texto);
     Rotulo(this, "( ALT + M ) Menu Fiscal", 12, 296, 336);
     TeclasDeNavegacao(false, true);
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
-        if (k == ui::VK_ESCAPE) {
-            Close();
-            return;
-        }
-        venda_comum::MenuFiscalAltM(k, s);
-    };
+    ComMenuFiscalAltM(*this);
     OnKeyPress = [this](ui::Component&, char32_t& k) {
         if (k == 13) Close();
     };

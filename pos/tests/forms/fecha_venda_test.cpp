@@ -29,6 +29,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <mutex>
 
 namespace pos {
@@ -180,26 +182,52 @@ TEST_F(Fechamento, DivisaoReiniciaComF3SoAntesDoPrimeiroPagamento) {
     d.Close();
 }
 
-// The change window's Alt+M is the fiscal menu while no sale or document is open
-// at the sale screen; with one open it does nothing.
-TEST_F(Fechamento, TrocoAltMAbreOMenuFiscalSemDocumentoAberto) {
-    for (const int venda : {0, 7}) {
-        SCOPED_TRACE(venda);
-        Venda().CodVenda = venda;
-        fechamento::TfrmTroco t(nullptr, 2.2);
-        t.Show();
-        std::string aberta;
-        if (venda == 0)
-            OnNextModal([&](platform::ui::Form& m) {
-                aberta = m.Name();
-                m.Close();
-            });
-        Focus(*t.Notas);
-        PressKey('M', platform::ui::ssAlt);
-        EXPECT_EQ(aberta, venda == 0 ? "FrmMenuFiscal" : "");
-        EXPECT_TRUE(t.Showing());
-        t.Close();
-    }
+// Alt+M of the change window, the card-brand lookup and the bank lookup is the fiscal
+// menu while no sale or document is open at the sale screen; with one open it does nothing.
+TEST_F(Fechamento, AltMAbreOMenuFiscalSemDocumentoAberto) {
+    checkout::TDadosAdm adm(dm);
+    checkout::TLancCheques lanc(dm);
+    namespace ui = platform::ui;
+    // Each window, shown, with the control that has the focus.
+    using Janela = std::pair<std::unique_ptr<ui::Form>, ui::Control*>;
+    const std::vector<std::pair<const char*, std::function<Janela()>>> janelas = {
+        {"troco",
+         [] {
+             auto f = std::make_unique<fechamento::TfrmTroco>(nullptr, 2.2);
+             ui::Control* c = f->Notas;
+             return Janela{std::move(f), c};
+         }},
+        {"bandeiras",
+         [&] {
+             auto f = std::make_unique<fechamento::TFrmConsAdmCartaoCredito>(nullptr, adm);
+             ui::Control* c = f->EdtCons;
+             return Janela{std::move(f), c};
+         }},
+        {"bancos",
+         [&] {
+             auto f = std::make_unique<fechamento::TFrmConsBanco>(nullptr, lanc);
+             ui::Control* c = f->EdtCons;
+             return Janela{std::move(f), c};
+         }},
+    };
+    for (const auto& [nome, cria] : janelas)
+        for (const int venda : {0, 7}) {
+            SCOPED_TRACE(std::string(nome) + " " + std::to_string(venda));
+            Venda().CodVenda = venda;
+            auto [f, foco] = cria();
+            f->Show();
+            Focus(*foco);
+            std::string aberta;
+            if (venda == 0)
+                OnNextModal([&](platform::ui::Form& m) {
+                    aberta = m.Name();
+                    m.Close();
+                });
+            PressKey('M', platform::ui::ssAlt);
+            EXPECT_EQ(aberta, venda == 0 ? "FrmMenuFiscal" : "");
+            EXPECT_TRUE(f->Showing());
+            f->Close();
+        }
 }
 
 // Page Down confirms the checkout unless the sale screen's F5 opened it; F5 always
