@@ -182,8 +182,9 @@ TEST_F(Fechamento, DivisaoReiniciaComF3SoAntesDoPrimeiroPagamento) {
     d.Close();
 }
 
-// Alt+M of the change window, the card-brand lookup and the bank lookup is the fiscal
-// menu while no sale or document is open at the sale screen; with one open it does nothing.
+// Alt+M of the change window, the card-brand, bank and customer lookups and the supervisor's
+// release is the fiscal menu while no sale or document is open at the sale screen; with one
+// open it does nothing.
 TEST_F(Fechamento, AltMAbreOMenuFiscalSemDocumentoAberto) {
     checkout::TDadosAdm adm(dm);
     checkout::TLancCheques lanc(dm);
@@ -207,6 +208,18 @@ TEST_F(Fechamento, AltMAbreOMenuFiscalSemDocumentoAberto) {
          [&] {
              auto f = std::make_unique<fechamento::TFrmConsBanco>(nullptr, lanc);
              ui::Control* c = f->EdtCons;
+             return Janela{std::move(f), c};
+         }},
+        {"clientes",
+         [&] {
+             auto f = std::make_unique<fechamento::TFrmConsCli>(nullptr, dm, 0);
+             ui::Control* c = f->EdtCons;
+             return Janela{std::move(f), c};
+         }},
+        {"liberacao",
+         [] {
+             auto f = std::make_unique<fechamento::TFrmSenhaLiberaVenda>(nullptr, checkout::TLiberacao::Venda, "");
+             ui::Control* c = f->EdtUsuario;
              return Janela{std::move(f), c};
          }},
     };
