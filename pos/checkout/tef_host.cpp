@@ -96,6 +96,12 @@ void TTEFHost::Liga() {
     vs.ArqLOG = "VeSPague.log";
     ConfiguraEnderecoVeSPague(dm_.Pasta, tef_);
     auto& st = tef_.TEFCliSiTef();
+    // The register's SiTef store, server and terminal (CAIXA).
+    if (dm_.sessao.TipoTEF == tef::gpCliSiTef) {
+        st.CodigoLoja = dm_.sessao.IdLojaTEF;
+        st.EnderecoIP = dm_.sessao.IPServidorTEF;
+        st.NumeroTerminal = dm_.sessao.IdTerminalTEF;
+    }
     st.OnExibeMenu = [this](const std::string& t, const std::vector<std::string>& o, int& i, bool& v) {
         CliSiTefExibeMenu(t, o, i, v);
     };

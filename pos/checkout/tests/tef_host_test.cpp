@@ -5,6 +5,7 @@
 #include "pos/checkout/tef_host.h"
 #include "pos/sale/tests/venda_fixture.h"
 
+#include <devices/tef/clients/clisitef.h>
 #include <devices/tef/clients/paygoweb.h>
 #include <devices/tef/clients/vespague.h>
 #include <devices/tef/testing/simuladortef.h>
@@ -143,6 +144,26 @@ TEST_F(TEFNoFechamento, SegundoCartaoLevaOPrimeiroNoIndiceDele) {
     r = -1;
     host->ComandaECF(tef::opeImprimePagamentos, componente.Resp(), r);
     EXPECT_EQ(r, 1);
+}
+
+// A register whose store code names a SiTef store gives the SiTef client its store,
+// server and terminal; a register of another client leaves them as they were.
+TEST_F(TEFNoFechamento, LojaServidorETerminalDoSiTefDoCaixa) {
+    const struct {
+        const char* loja;
+        const char* esperado;
+    } casos[] = {{"00000123", "00000123/10.0.0.5/SE000001"}, {"6", "//"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.loja);
+        Sql({std::string("UPDATE CAIXA SET ID_LOJA_TEF = '") + c.loja +
+             "', IP_SERVIDOR_TEF = '10.0.0.5', ID_TERMINAL_TEF = 'SE000001' WHERE COD_CAI = 1 AND COD_EMP = 1"});
+        ASSERT_TRUE(dm.BuscaDadosECF());
+        tef::TOrviTEFD outro;
+        TTEFHost h(dm, ecf, *fv, outro);
+        h.Liga();
+        const auto& st = outro.TEFCliSiTef();
+        EXPECT_EQ(st.CodigoLoja + "/" + st.EnderecoIP + "/" + st.NumeroTerminal, c.esperado);
+    }
 }
 
 TEST_F(TEFNoFechamento, MarcaDeTesteSoNosPedidosDeCartao) {
