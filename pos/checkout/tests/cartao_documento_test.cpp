@@ -4,6 +4,7 @@
 // on a register with the card client and on one without.
 #include "pos/checkout/demo_fechamento.h"
 #include "pos/checkout/tef_host.h"
+#include "pos/checkout/tests/grade.h"
 #include "pos/checkout/tests/nfce_simulador.h"
 #include "pos/sale/tests/venda_fixture.h"
 #include "pos/tests/impressora_virtual.h"
@@ -50,12 +51,9 @@ protected:
         setenv("MV_DATA", raiz.Path().c_str(), 1);
         GravaDadosDemoFechamento(tdb.Db());
         Sql({"UPDATE CAIXA SET TP_EMISSAO = 1"});
-        dm.config.VendaEspelho = false;
         fuso = fiscal::dfe::FusoHorarioConfigurado();
         sim = std::make_unique<fiscal::dfe::testing::SimuladorSefaz>(schemas + "/");
-        testing::ConfiguraSimulador(nfce, pasta.Path(), schemas, *sim);
-        dm.config.ResponsavelTecnico = {true, "11222333000181", "SUPORTE", "suporte@example.com.br", "1133334444"};
-        fiscal->PastaEnvioRetorno = pasta.Path() + "EnvioRetorno/";
+        testing::EmiteNoSimulador(dm, *fiscal, nfce, pasta.Path(), schemas, *sim);
         if (GetParam().impressora) {
             impressora.Liga(ecfComponente, pasta.Path());
             dm.sessao.ModeloECF = 1;
@@ -105,12 +103,7 @@ protected:
         unsetenv("MV_DATA");
         VendaTeste::TearDown();
     }
-    std::size_t Linha(const std::string& descricao) {
-        for (std::size_t i = 0; i < fv->Grade.size(); ++i)
-            if (fv->Grade[i].DESCRICAO == descricao) return i;
-        ADD_FAILURE() << descricao;
-        return 0;
-    }
+    std::size_t Linha(const std::string& descricao) { return testing::LinhaDaGrade(*fv, descricao); }
     static std::string Centavos(Currency c) { return std::to_string(std::lround(c.ToDouble() * 100)); }
     // The amount at the right of the X's line that begins so.
     std::string NaLeituraX(const std::string& inicio) {

@@ -4,6 +4,7 @@
 #include "pos/checkout/cliente.h"
 #include "pos/checkout/demo_fechamento.h"
 #include "pos/checkout/fechamento.h"
+#include "pos/checkout/tests/grade.h"
 #include "pos/checkout/tests/nfce_simulador.h"
 #include "pos/sale/tests/venda_fixture.h"
 
@@ -50,12 +51,7 @@ protected:
         c->Mostra();
         return c;
     }
-    std::size_t Linha(TFechaVenda& c, const std::string& descricao) {
-        for (std::size_t i = 0; i < c.Grade.size(); ++i)
-            if (c.Grade[i].DESCRICAO == descricao) return i;
-        ADD_FAILURE() << descricao << " not in the grid";
-        return 0;
-    }
+    std::size_t Linha(TFechaVenda& c, const std::string& descricao) { return testing::LinhaDaGrade(c, descricao); }
     void Paga(TFechaVenda& c, const std::string& descricao, const char* valor) {
         ASSERT_TRUE(c.DefineValor(Linha(c, descricao), C(valor)));
     }
@@ -454,12 +450,9 @@ protected:
         schemas = fiscal::nfe::testing::NewestSchemaFolder();
         if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
         Sql({"UPDATE CAIXA SET TP_EMISSAO = 1"});
-        dm.config.VendaEspelho = false;
         fuso = fiscal::dfe::FusoHorarioConfigurado();
         sim = std::make_unique<fiscal::dfe::testing::SimuladorSefaz>(schemas + "/");
-        testing::ConfiguraSimulador(nfce, pasta.Path(), schemas, *sim);
-        dm.config.ResponsavelTecnico = {true, "11222333000181", "SUPORTE", "suporte@example.com.br", "1133334444"};
-        fiscal->PastaEnvioRetorno = pasta.Path() + "EnvioRetorno/";
+        testing::EmiteNoSimulador(dm, *fiscal, nfce, pasta.Path(), schemas, *sim);
     }
     void TearDown() override {
         if (!schemas.empty()) fiscal::dfe::ConfigurarFusoHorario(fuso);

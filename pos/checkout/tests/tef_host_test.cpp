@@ -3,6 +3,7 @@
 // against the scripted payment program.
 #include "pos/checkout/demo_fechamento.h"
 #include "pos/checkout/tef_host.h"
+#include "pos/checkout/tests/grade.h"
 #include "pos/sale/tests/venda_fixture.h"
 
 #include <devices/tef/clients/clisitef.h>
@@ -93,12 +94,7 @@ protected:
         unsetenv("MV_DATA");
         VendaTeste::TearDown();
     }
-    std::size_t Linha(const std::string& descricao) {
-        for (std::size_t i = 0; i < fv->Grade.size(); ++i)
-            if (fv->Grade[i].DESCRICAO == descricao) return i;
-        ADD_FAILURE() << descricao;
-        return 0;
-    }
+    std::size_t Linha(const std::string& descricao) { return testing::LinhaDaGrade(*fv, descricao); }
     std::unique_ptr<tef::teste::TPeerArquivos> Peer(tef::teste::TPeerArquivos::Script script) {
         auto& c = componente.TEFDial();
         auto peer = std::make_unique<tef::teste::TPeerArquivos>(sys::MapWindowsPath(c.ArqReq()),
