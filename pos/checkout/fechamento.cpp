@@ -715,6 +715,12 @@ void TFechaVenda::RefazGrade() {
     CalcTrocoTemp();
 }
 
+bool TFechaVenda::LinhaTEFComValor(const std::string& tipo) const {
+    for (const auto& f : Grade)
+        if (util::Trim(f.TIPO) == tipo && util::Trim(f.USA_TEF) == "S" && f.VALOR > Currency()) return true;
+    return false;
+}
+
 void TFechaVenda::LinhasDaGrade(bool& coberto, bool& linhaExtra, bool& linhaTEF, Currency& somaGrade) {
     const Currency devido = Devido();
     for (const auto& f : Grade) {
@@ -781,6 +787,7 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
         l.CA = CA;
         l.CC = CC;
         l.SomaGrade = somaGrade;
+        l.Informado = TotalInformado;
         l.Devido = Devido();
         l.FaltaPagar = FaltaPagar;
         l.ClientePadrao = ClientePadrao();
@@ -822,7 +829,9 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
         if (CC > zero) {
             if (!dm_.sessao.TefCaixa) {
                 Mensagem("Este caixa não possui TEF", "Aviso MVPDV");
-            } else {
+            } else if (LinhaTEFComValor("CC")) {
+                // Only a consultation through the card client closes the coupon
+                // from its handlers; any other row is closed below.
                 tefUsado = true;
                 if (TotalizaCupom() != 0) return VoltaGrade();
                 if (!v.PagamentosRegistrados && EfetuaPagamentos() != 0) return VoltaGrade();
@@ -849,7 +858,7 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
         if (CA > zero && !dm_.sessao.TefCaixa) {
             tefUsado = false;
             if (!v.ListaFormas && dm_.config.MostraTelaFechamento && DadosAdm) DadosAdm(CA);
-        } else if (CA > zero) {
+        } else if (CA > zero && LinhaTEFComValor("CA")) {
             // A card for the card client while the client is not there (it
             // did not start): nothing is recorded, the cashier chooses again.
             if (!TEF)

@@ -161,6 +161,8 @@ public:
     void ProcessaVendaTxt();
     void DeleteParcelas();
     void AbreGavetaFormas();
+    // Ctrl+G: the cash drawer, whatever the grid holds.
+    void AbreGaveta() { ecf_.AbreGavetaECF(); }
     // The change given on a card (TROCO_CARTAO_H2); false when not written.
     bool GravaTrocoCartaoH2(Currency valor);
     std::vector<std::string> LinhasPromissoria(Currency valor);
@@ -216,6 +218,8 @@ private:
     TFimConfirmacao VoltaGrade();
     void LinhasDaGrade(bool& coberto, bool& linhaExtra, bool& linhaTEF, Currency& somaGrade);
     void RefazGrade();
+    // A row of that kind paid through the card client (USA_TEF "S" with a value).
+    bool LinhaTEFComValor(const std::string& tipo) const;
     bool ClientePadrao() const;
     bool Pago(const TPagamentoEfetuado& p) const;
     std::string CabecalhoLog(const std::string& primeira);

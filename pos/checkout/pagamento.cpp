@@ -128,7 +128,7 @@ TResultadoCartao VerificaLimitesCartao(const TLimitesCartao& l) {
         r.TrocoCartao = Currency();
         return r;
     };
-    if ((l.CA > zero || l.CC > zero) && l.SomaGrade > l.Devido && l.ClientePadrao)
+    if ((l.CA > zero || l.CC > zero) && (l.SomaGrade > l.Devido || l.Informado > l.Devido) && l.ClientePadrao)
         return recusa("Pagamento com cartão não pode exceder valor a ser pago!");
     if (l.CA > zero && l.CC > zero) return recusa("Você só não pode ter Cheque e Cartão na mesma venda!");
     if (l.TrocoEmCartao && l.CA > l.Devido + kLimiteTrocoCartao)

@@ -72,10 +72,13 @@ bool FormaNaGrade(std::string_view tipoCredito, std::string_view tipo);
 
 // The card and cheque-consultation limits of the confirmation, checked in
 // order; the first refusal is the message. A card beyond the amount due is
-// change on the card only for an identified customer, up to R$ 10,00.
+// change on the card only for an identified customer, up to R$ 10,00; the
+// default customer gets no change while a card or cheque row is paid, where
+// in the grid that row stands.
 struct TLimitesCartao {
     Currency CA, CC;         // totals of the card and cheque-consultation rows
     Currency SomaGrade;      // sum of the grid rows up to the one that covered the amount due
+    Currency Informado;      // sum of every grid row (a row after the covering one included)
     Currency Devido;         // amount due
     Currency FaltaPagar;     // amount still to pay
     bool ClientePadrao = true;

@@ -96,6 +96,12 @@ void TTEFHost::Liga() {
     vs.ArqLOG = "VeSPague.log";
     ConfiguraEnderecoVeSPague(dm_.Pasta, tef_);
     auto& st = tef_.TEFCliSiTef();
+    // The register's SiTef store, server and terminal (CAIXA).
+    if (dm_.sessao.TipoTEF == tef::gpCliSiTef) {
+        st.CodigoLoja = dm_.sessao.IdLojaTEF;
+        st.EnderecoIP = dm_.sessao.IPServidorTEF;
+        st.NumeroTerminal = dm_.sessao.IdTerminalTEF;
+    }
     st.OnExibeMenu = [this](const std::string& t, const std::vector<std::string>& o, int& i, bool& v) {
         CliSiTefExibeMenu(t, o, i, v);
     };
@@ -232,7 +238,15 @@ void TTEFHost::BloqueiaMouseTeclado(bool bloqueia, bool& tratado) {
     tratado = false;
 }
 
+void TTEFHost::CupomDaVenda() {
+    const int venda = Venda().CodVenda;
+    if (venda == vendaDoCupom_) return;
+    vendaDoCupom_ = venda;
+    subtotalizado_ = cupomFechado_ = false;
+}
+
 void TTEFHost::ComandaECF(tef::TOrviTEFDOperacaoECF op, tef::TOrviTEFDResp&, int& retorno) {
+    CupomDaVenda();
     const bool naoFiscal = ecf_.EstadoECF() == ecf::TOrviECFEstado::estNaoFiscal;
     try {
         switch (op) {
@@ -349,6 +363,7 @@ void TTEFHost::ComandaECFPagamento(const std::string& indice, double valor, int&
 }
 
 void TTEFHost::ComandaECFSubtotaliza(double descAcre, int& retorno) {
+    CupomDaVenda();
     EstadoVenda& v = Venda();
     tef_.BloquearMouseTeclado(true);
     try {
@@ -372,6 +387,7 @@ void TTEFHost::ComandaECFSubtotaliza(double descAcre, int& retorno) {
 }
 
 void TTEFHost::InfoECF(tef::TOrviTEFDInfoECF op, std::string& retorno) {
+    CupomDaVenda();
     const EstadoVenda& v = Venda();
     const bool comImpressora = !ecf_.SemImpressora();
     if (comImpressora && !Impressora().Ativo()) Impressora().Ativar();

@@ -124,8 +124,11 @@ private:
     TFiscalECF& ecf_;
     TFechaVenda& fv_;
     devices::tef::TOrviTEFD& tef_;
-    // The coupon of a station without a fiscal printer, as its state letters tell it.
+    // The coupon of a station without a fiscal printer, as its state letters tell it;
+    // the state belongs to sale vendaDoCupom_ and starts afresh with the next sale.
+    void CupomDaVenda();
     bool subtotalizado_ = false, cupomFechado_ = false;
+    int vendaDoCupom_ = 0;
     std::string operador_, cliente_;
 };
 

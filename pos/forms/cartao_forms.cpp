@@ -57,6 +57,7 @@ TFrmConsAdmCartaoCredito::TFrmConsAdmCartaoCredito(ui::Component* owner, checkou
                                  BtnLocalizar, [this] { Pesquisa(); }, [this] { Escolhe(); }));
     LigaLinhas(Grid, 0, 1);
     TeclasDeNavegacao(false, true);
+    ComMenuFiscalAltM(*this);
     Criado();
 }
 

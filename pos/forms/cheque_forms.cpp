@@ -16,6 +16,7 @@ TFrmConsBanco::TFrmConsBanco(ui::Component* owner, checkout::TLancCheques& lanc)
                                  [this] { Escolhe(); }));
     LigaLinhas(Grid, 0, 1);
     TeclasDeNavegacao(false, true);
+    ComMenuFiscalAltM(*this);
     Criado();
 }
 
@@ -347,6 +348,7 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, ContextoJanelas& dm, TVenda
             EdtCodCli->SetFocus();
         }
     };
+    ComMenuFiscalAltM(*this);
     OnShow = [this](ui::Component&) {
         Limpa();
         const int cod = Venda().CodCliente;

@@ -25,6 +25,7 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, ContextoJanelas& dm, int tag)
     BtnLocalizar->SetVisible(tag != 140);
     Rotulo(this, "( ALT + M ) Menu Fiscal", 12, 384, 300);
     TeclasDeNavegacao(false, true);
+    ComMenuFiscalAltM(*this);
     Criado();
 }
 
@@ -153,6 +154,7 @@ TFrmSitCli::TFrmSitCli(ui::Component* owner, ContextoJanelas& dm, int codCli) : 
                          "\nSaldo de cheques: " + v(s->SaldoCheques));
     }
     TeclasDeNavegacao(false, true);
+    ComMenuFiscalAltM(*this);
     OnKeyPress = [this](ui::Component&, char32_t& k) {
         if (k == 13) Close();
     };

@@ -277,7 +277,7 @@ void TFrmFechaVenda::BtnOkClick() {
 void TFrmFechaVenda::FormKeyDown(ui::Word& k, ui::ShiftState s) {
     const EstadoVenda& v = Venda();
     if (s.Has(ui::ssCtrl) && k == 'G') {
-        Fechamento.AbreGavetaFormas();
+        Fechamento.AbreGaveta();
         k = 0;
         return;
     }

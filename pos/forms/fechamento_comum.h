@@ -6,6 +6,7 @@
 #include "pos/forms/cliente_forms.h"
 #include "pos/forms/controles.h"
 #include "pos/forms/escala.h"
+#include "pos/forms/venda_comum.h"
 
 #include <common/campo_codigo.h>
 #include <common/control_builder.h>
@@ -53,6 +54,16 @@ inline Campos CamposSoLeitura(ui::Form* f, const std::vector<std::pair<std::stri
         r.emplace_back(valores[i].first, e);
     }
     return r;
+}
+
+// Alt+M over the window's own keys: the fiscal menu while no document is open
+// at the sale screen.
+inline void ComMenuFiscalAltM(ui::Form& f) {
+    auto proprio = f.OnKeyDown;
+    f.OnKeyDown = [proprio](ui::Component& c, ui::Word& k, ui::ShiftState s) {
+        if (proprio) proprio(c, k, s);
+        if (k) venda_comum::MenuFiscalAltM(k, s);
+    };
 }
 
 // The background picture of a card-payment window, when there is one.

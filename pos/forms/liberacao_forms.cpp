@@ -28,6 +28,7 @@ TFrmSenhaLiberaVenda::TFrmSenhaLiberaVenda(ui::Component* owner, checkout::TLibe
     ok->SetDefault(true);
     Status = Rotulo(this, status, 12, 122, 310);
     TeclasDeNavegacao(false, true);
+    ComMenuFiscalAltM(*this);
     Criado();
 }
 

@@ -97,6 +97,7 @@ TFrmDadosCliente::TFrmDadosCliente(ui::Component* owner, ContextoJanelas& dm) : 
         if (Ok()) BtnSair->Click();
     };
     TeclasDeNavegacao(true, false);
+    ComMenuFiscalAltM(*this);
     Criado();
 }
 
@@ -235,6 +236,7 @@ TFrmAlteraParcela::TFrmAlteraParcela(ui::Component* owner, ContextoJanelas& dm, 
     BtnSair->SetCaption("&Sair");
     BtnSair->SetModalResult(ui::mrCancel);
     TeclasDeNavegacao(true, true);
+    ComMenuFiscalAltM(*this);
     OnShow = [this](ui::Component&) { EdtEmissao->SetFocus(); };
     Criado();
 }

@@ -26,6 +26,7 @@ TfrmTroco::TfrmTroco(ui::Component* owner, double troco) : TForm(owner) {
     Notas->SetText(texto);
     Rotulo(this, "( ALT + M ) Menu Fiscal", 12, 296, 336);
     TeclasDeNavegacao(false, true);
+    ComMenuFiscalAltM(*this);
     OnKeyPress = [this](ui::Component&, char32_t& k) {
         if (k == 13) Close();
     };

@@ -370,6 +370,26 @@ bool TOperacoesNFCe::MarcaCancelada(int codVen, const std::string& motivo, const
     return nova;
 }
 
+void TOperacoesNFCe::EnviaDeNovo(const LinhaNFCe& l, bool mostrar, std::vector<TStatusNFCe>* status) {
+    const bool contingencia = l.OFFLINE == 1;
+    if (!fiscal_.EmiteNFCe(mostrar, l.COD_VEN, true, status, false)) return;
+    const auto venda = db::QueryRow(db::Scoped{dm_.IBTransaction()},
+                                    "SELECT COALESCE(OFFLINE, 0) AS OFFLINE, COALESCE(TRIM(NFCE_PROTOCOLO), '') AS PROT, "
+                                    "COALESCE(CUPOM_FISCAL_VEN, 0) AS COO, R04_NOME_CLIENTE, R04_CNPJ_CLIENTE "
+                                    "FROM VENDAS WHERE COD_VEN = :VEN",
+                                    {{"VEN", l.COD_VEN}});
+    if (!venda || (*venda)["OFFLINE"].AsInteger() != 0 || (*venda)["PROT"].AsString().empty()) return;
+    if (!contingencia) fiscal_.ImprimeDANFCe();
+    // The till paid the coupon on the printer and stopped at the refusal: it closes as sold.
+    TFiscalECF& ecf = fiscal_.Impressora();
+    const int coo = (*venda)["COO"].AsInteger();
+    if (ecf.SemImpressora() || coo <= 0 || ecf.EstadoECF() != devices::ecf::TOrviECFEstado::estPagamento ||
+        sys::StrToIntDef(util::Trim(ecf.NumeroCupomECF()), 0) != coo)
+        return;
+    fiscal_.FechaCupomNaImpressora(dm_.sessao.ModeloECF, util::Trim((*venda)["R04_NOME_CLIENTE"].AsString()),
+                                   util::Trim((*venda)["R04_CNPJ_CLIENTE"].AsString()), "", 0, 0, 0, 0, 0, 0, 0);
+}
+
 const LinhaNFCe* TOperacoesNFCe::LinhaRecuperacao() {
     if (Gerenciador() && !TemInternet()) {
         Msg(kSemInternet);
@@ -601,7 +621,6 @@ void TGerenciador::Reenviar() {
     }
     const LinhaNFCe* l = Linha();
     if (!l) return;
-    const int codVen = l->COD_VEN;
     Configura();
     if (l->OFFLINE == 0 && !Vazio(l->NFCE_PROTOCOLO)) {
         Msg("NFCe já enviada", "Gerenciador de NFCe", "INFO");
@@ -609,7 +628,7 @@ void TGerenciador::Reenviar() {
     }
     Status.clear();
     try {
-        fiscal_.EmiteNFCe(false, codVen, true, &Status, false);
+        EnviaDeNovo(*l, false, &Status);
     } catch (const std::exception& e) {
         Msg(e.what());
     }
@@ -631,7 +650,7 @@ void TGerenciador::ReenviarTodas() {
         for (const LinhaNFCe& l : linhas) {
             if (l.INUTILIZADA == 1) continue;
             if (l.OFFLINE != 1 && !Vazio(l.NFCE_PROTOCOLO)) continue;
-            fiscal_.EmiteNFCe(false, l.COD_VEN, true, &Status, false);
+            EnviaDeNovo(l, false, &Status);
             if (ProcessaMensagens) ProcessaMensagens();
         }
     } catch (const std::exception& e) {
@@ -913,7 +932,7 @@ void TEnvioPendentes::EnviarTodas() {
     std::string erro;
     for (const LinhaNFCe& l : linhas) {
         try {
-            fiscal_.EmiteNFCe(true, l.COD_VEN, true, nullptr, false);
+            EnviaDeNovo(l, true, nullptr);
         } catch (const std::exception& e) {
             erro = e.what();
         }

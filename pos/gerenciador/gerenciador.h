@@ -169,6 +169,10 @@ protected:
     bool MarcaCancelada(int codVen, const std::string& motivo, const std::string& colunas = "",
                         const std::function<void(platform::db::Query&)>& liga = {});
     void Msg(const std::string& t, const std::string& titulo = "", const std::string& tipo = "");
+    // Sends a row's document again; once the authority authorised it, what the
+    // till would have done: the DANFCe of a document not printed in contingency,
+    // and the printer's coupon of that sale, left open by the refusal, closed.
+    void EnviaDeNovo(const LinhaNFCe& l, bool mostrar, std::vector<TStatusNFCe>* status);
     void Posiciona(int codVen);
     contabil::Estacao Estacao();
     std::string Uf() const;

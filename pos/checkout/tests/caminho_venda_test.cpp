@@ -113,12 +113,9 @@ protected:
         if (!schemas.empty()) {
             // With the NFC-e when the schema package is there, its numbering and records included.
             Sql({"UPDATE CAIXA SET TP_EMISSAO = 1 WHERE COD_EMP = 1"});
-            dm.config.VendaEspelho = false;
             fuso = fiscal::dfe::FusoHorarioConfigurado();
             sim = std::make_unique<fiscal::dfe::testing::SimuladorSefaz>(schemas + "/");
-            testing::ConfiguraSimulador(nfce, pasta.Path(), schemas, *sim);
-            dm.config.ResponsavelTecnico = {true, "11222333000181", "SUPORTE", "suporte@example.com.br", "1133334444"};
-            fiscal->PastaEnvioRetorno = pasta.Path() + "EnvioRetorno/";
+            testing::EmiteNoSimulador(dm, *fiscal, nfce, pasta.Path(), schemas, *sim);
         }
         LeTabelas();
         // A sale left open at company 2's register 1, then company 1's register 1 through its day:

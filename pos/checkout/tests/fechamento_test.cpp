@@ -4,6 +4,7 @@
 #include "pos/checkout/cliente.h"
 #include "pos/checkout/demo_fechamento.h"
 #include "pos/checkout/fechamento.h"
+#include "pos/checkout/tests/grade.h"
 #include "pos/checkout/tests/nfce_simulador.h"
 #include "pos/sale/tests/venda_fixture.h"
 
@@ -50,12 +51,7 @@ protected:
         c->Mostra();
         return c;
     }
-    std::size_t Linha(TFechaVenda& c, const std::string& descricao) {
-        for (std::size_t i = 0; i < c.Grade.size(); ++i)
-            if (c.Grade[i].DESCRICAO == descricao) return i;
-        ADD_FAILURE() << descricao << " not in the grid";
-        return 0;
-    }
+    std::size_t Linha(TFechaVenda& c, const std::string& descricao) { return testing::LinhaDaGrade(c, descricao); }
     void Paga(TFechaVenda& c, const std::string& descricao, const char* valor) {
         ASSERT_TRUE(c.DefineValor(Linha(c, descricao), C(valor)));
     }
@@ -340,6 +336,55 @@ TEST_F(Fechamento, LimitesDoCartao) {
     }
 }
 
+// The consumer (the register's default customer, as the sale screen holds it) pays a
+// sale of 50 with 50 in cash and 10 on a card: no change comes out of a card, whichever
+// card row, on a register with the card client or without. A card paid through the client
+// after the covering row is refused first as a row beyond the amount due.
+TEST_F(Fechamento, ConsumidorSemTrocoDeCartaoEmTodoCartao) {
+    const std::string excede = "Pagamento com cartão não pode exceder valor a ser pago!";
+    const std::string alem = "Verifique as formas de pagamento";
+    const struct {
+        const char* cartao;
+        bool tefNoCaixa;
+        const std::string& mensagem;
+    } casos[] = {
+        {"CARTAO CREDITO", false, excede},   {"CARTAO DEBITO", false, excede},
+        {"CARTAO TEF", false, alem},         {"CARTAO TEF DEBITO", false, alem},
+        {"CARTAO CREDITO", true, excede},    {"CARTAO DEBITO", true, excede},
+        {"CARTAO TEF", true, alem},          {"CARTAO TEF DEBITO", true, alem},
+    };
+    TresItens();
+    EstadoVenda& v = Venda();
+    ASSERT_EQ(v.CodCliente, 1);
+    ASSERT_EQ(v.CodClientePadrao, 1);
+    const int venda = v.CodVenda;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.cartao) + (k.tefNoCaixa ? " com TEF" : " sem TEF"));
+        dm.sessao.TefCaixa = k.tefNoCaixa;
+        v.TotalVenda = C("50");
+        auto c = Checkout();
+        c->ZeraFormas();
+        Paga(*c, "DINHEIRO", "50");
+        Paga(*c, k.cartao, "10");
+        avisos.clear();
+        EXPECT_EQ(c->BtnOkClick(), TFimConfirmacao::Grade);
+        ASSERT_FALSE(avisos.empty());
+        EXPECT_EQ(avisos.back(), k.mensagem);
+        EXPECT_TRUE(c->OkHabilitado);
+        EXPECT_TRUE(v.PagamentosEfetuados.empty());
+        EXPECT_EQ(v.CodVenda, venda);
+    }
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM VENDAS_FORMAS_PAGAMENTO"), "0");
+    // The card paying what the cash does not: closed, no change.
+    dm.sessao.TefCaixa = false;
+    auto c = Checkout();
+    c->ZeraFormas();
+    Paga(*c, "DINHEIRO", "40");
+    Paga(*c, "CARTAO CREDITO", "10");
+    ASSERT_EQ(c->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+    EXPECT_EQ(Linhas(venda), "1/40//;2/10/99/;20/0/-/-;");
+}
+
 TEST_F(Fechamento, DescontoSoNasFormasQueConcedem) {
     TresItens();
     auto c = Checkout();
@@ -405,12 +450,9 @@ protected:
         schemas = fiscal::nfe::testing::NewestSchemaFolder();
         if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
         Sql({"UPDATE CAIXA SET TP_EMISSAO = 1"});
-        dm.config.VendaEspelho = false;
         fuso = fiscal::dfe::FusoHorarioConfigurado();
         sim = std::make_unique<fiscal::dfe::testing::SimuladorSefaz>(schemas + "/");
-        testing::ConfiguraSimulador(nfce, pasta.Path(), schemas, *sim);
-        dm.config.ResponsavelTecnico = {true, "11222333000181", "SUPORTE", "suporte@example.com.br", "1133334444"};
-        fiscal->PastaEnvioRetorno = pasta.Path() + "EnvioRetorno/";
+        testing::EmiteNoSimulador(dm, *fiscal, nfce, pasta.Path(), schemas, *sim);
     }
     void TearDown() override {
         if (!schemas.empty()) fiscal::dfe::ConfigurarFusoHorario(fuso);

@@ -1,6 +1,9 @@
 #pragma once
 // The NFC-e component of a test station pointed at the tax-service simulator
 // (homologation, SP, the test company certificate).
+#include "pos/core/dm.h"
+#include "pos/sale/fiscal.h"
+
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/nfe/webservices/orvinfe.h>
 #include <platform/cert/tests/testpki.h>
@@ -36,6 +39,17 @@ inline void ConfiguraSimulador(fiscal::nfe::TOrviNFe& nfce, const std::string& p
 inline void ConfiguraSimulador(fiscal::nfe::TOrviNFe& nfce, const std::string& pasta, const std::string& schemas,
                                fiscal::dfe::testing::SimuladorSefaz& sim) {
     ConfiguraSimulador(nfce, pasta, schemas, sim.TabelaServicos());
+}
+
+// The station's sales issue their NFC-e to `sim` (no mirror sale), with the technical
+// responsible and the folder of sent and returned files below `pasta`.
+inline void EmiteNoSimulador(TDM& dm, TProcedimentosFiscais& fiscal, fiscal::nfe::TOrviNFe& nfce,
+                             const std::string& pasta, const std::string& schemas,
+                             fiscal::dfe::testing::SimuladorSefaz& sim) {
+    dm.config.VendaEspelho = false;
+    ConfiguraSimulador(nfce, pasta, schemas, sim);
+    dm.config.ResponsavelTecnico = {true, "11222333000181", "SUPORTE", "suporte@example.com.br", "1133334444"};
+    fiscal.PastaEnvioRetorno = pasta + "EnvioRetorno/";
 }
 
 }  // namespace pos::checkout::testing

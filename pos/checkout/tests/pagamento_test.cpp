@@ -113,6 +113,7 @@ TEST(LimitesCartao, TrocoNoCartaoERecusas) {
         bool padrao, trocoEmCartao;
         const char* mensagem;
         const char* troco;
+        const char* informado = nullptr;  // every row's sum; null: the grid sum
     };
     const char* excede = "Pagamento com cartão não pode exceder valor a ser pago!";
     const char* limite = "Troco no cartão não pode exeder o valor de R$10,00";
@@ -130,8 +131,10 @@ TEST(LimitesCartao, TrocoNoCartaoERecusas) {
         {"105", "0", "105", "100", "-5", false, false, "", "5"},
         {"115", "0", "115", "100", "-15", false, false, "", "0"},
         // Cash covered the sale and the card row came after: the grid sum
-        // stops at the cash, so the card passes and is all change.
-        {"10", "0", "50", "50", "-10", true, false, "", "0"},
+        // stops at the cash, but the card would be all change in cash: refused
+        // for the default customer, cash change for an identified one.
+        {"10", "0", "50", "50", "-10", true, false, excede, "0", "60"},
+        {"10", "0", "50", "50", "-10", false, false, "", "0", "60"},
         // The grid sum beyond the amount due with a card: refused for the
         // default customer only.
         {"10", "0", "60", "57,8", "-2,2", true, false, excede, "0"},
@@ -152,6 +155,7 @@ TEST(LimitesCartao, TrocoNoCartaoERecusas) {
         l.CA = C(c.ca);
         l.CC = C(c.cc);
         l.SomaGrade = C(c.soma);
+        l.Informado = C(c.informado ? c.informado : c.soma);
         l.Devido = C(c.devido);
         l.FaltaPagar = C(c.falta);
         l.ClientePadrao = c.padrao;

@@ -3,8 +3,10 @@
 // against the scripted payment program.
 #include "pos/checkout/demo_fechamento.h"
 #include "pos/checkout/tef_host.h"
+#include "pos/checkout/tests/grade.h"
 #include "pos/sale/tests/venda_fixture.h"
 
+#include <devices/tef/clients/clisitef.h>
 #include <devices/tef/clients/paygoweb.h>
 #include <devices/tef/clients/vespague.h>
 #include <devices/tef/testing/simuladortef.h>
@@ -92,12 +94,7 @@ protected:
         unsetenv("MV_DATA");
         VendaTeste::TearDown();
     }
-    std::size_t Linha(const std::string& descricao) {
-        for (std::size_t i = 0; i < fv->Grade.size(); ++i)
-            if (fv->Grade[i].DESCRICAO == descricao) return i;
-        ADD_FAILURE() << descricao;
-        return 0;
-    }
+    std::size_t Linha(const std::string& descricao) { return testing::LinhaDaGrade(*fv, descricao); }
     std::unique_ptr<tef::teste::TPeerArquivos> Peer(tef::teste::TPeerArquivos::Script script) {
         auto& c = componente.TEFDial();
         auto peer = std::make_unique<tef::teste::TPeerArquivos>(sys::MapWindowsPath(c.ArqReq()),
@@ -143,6 +140,26 @@ TEST_F(TEFNoFechamento, SegundoCartaoLevaOPrimeiroNoIndiceDele) {
     r = -1;
     host->ComandaECF(tef::opeImprimePagamentos, componente.Resp(), r);
     EXPECT_EQ(r, 1);
+}
+
+// A register whose store code names a SiTef store gives the SiTef client its store,
+// server and terminal; a register of another client leaves them as they were.
+TEST_F(TEFNoFechamento, LojaServidorETerminalDoSiTefDoCaixa) {
+    const struct {
+        const char* loja;
+        const char* esperado;
+    } casos[] = {{"00000123", "00000123/10.0.0.5/SE000001"}, {"6", "//"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.loja);
+        Sql({std::string("UPDATE CAIXA SET ID_LOJA_TEF = '") + c.loja +
+             "', IP_SERVIDOR_TEF = '10.0.0.5', ID_TERMINAL_TEF = 'SE000001' WHERE COD_CAI = 1 AND COD_EMP = 1"});
+        ASSERT_TRUE(dm.BuscaDadosECF());
+        tef::TOrviTEFD outro;
+        TTEFHost h(dm, ecf, *fv, outro);
+        h.Liga();
+        const auto& st = outro.TEFCliSiTef();
+        EXPECT_EQ(st.CodigoLoja + "/" + st.EnderecoIP + "/" + st.NumeroTerminal, c.esperado);
+    }
 }
 
 TEST_F(TEFNoFechamento, MarcaDeTesteSoNosPedidosDeCartao) {

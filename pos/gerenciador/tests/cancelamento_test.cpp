@@ -362,5 +362,60 @@ TEST_F(CanceladaForaDoCaixa, AConsultaTiraAVendaDoDiaComoOCancelamentoDoGerencia
     EXPECT_EQ(VendidoNoDia(), "2,00");
 }
 
+// The till's NFC-e refused by the authority: the payments are on the printer, the coupon
+// stays open. Sent again from the manager once the cause is mended, it is authorised
+// there and ends as at the till: its DANFCe printed and its coupon closed, so the X and
+// the next sale count it as sold.
+using AutorizadaNoGerenciador = CanceladaForaDoCaixa;
+
+TEST_F(AutorizadaNoGerenciador, ValidarEEnviarImprimeEFechaOCupom) {
+    int danfces = 0;
+    fiscal->ImprimirDANFCe = [&](const fiscal::nfe::NotaFiscal&) { ++danfces; };
+    nfce.Configuracoes().Geral().VersaoQRCode = fiscal::nfe::veqr200;
+    sim->SetCSC("1", "OUTROCSC0000000000");  // the QR code's hash refused (464)
+    Venda() = EstadoVenda{};
+    Abre();
+    tela->EntraCodigo("7896006711117");
+    EstadoVenda& v = Venda();
+    const int venda = v.CodVenda;
+    v.PagamentosEfetuados.push_back({1, 0, 0, v.TotalVenda, "01", "DINHEIRO", "N", 1, "", ""});
+    fiscal->AtualizaTotalVenda(venda, "", "", Currency(), v.TotalVenda);
+    Sql({"INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) SELECT COD_VEN, 1, TOTAL_VEN FROM "
+         "VENDAS WHERE COD_VEN = " + std::to_string(venda)});
+    ASSERT_EQ(ecf.SubtotalizaCupomECF(Currency()), 0);
+    ASSERT_EQ(ecf.EfetuaFormaPagamentoECF(0, 0, v.TotalVenda, "01", "DINHEIRO"), 0);
+    ASSERT_NE(fiscal->FechaCupomFiscal(1, "", "", "", 0, 0, 0, 0, 0, 0, 0), 0) << Avisos();
+    ASSERT_EQ(V("COALESCE(TRIM(NFCE_PROTOCOLO), '')", venda), "");
+    ASSERT_EQ(ecf.EstadoECF(), devices::ecf::TOrviECFEstado::estPagamento);
+    EXPECT_EQ(danfces, 0);
+
+    sim->SetCSC("1", "CSCTESTE0123456789");
+    auto g = Gerenciador();
+    g.Filtrar();
+    ASSERT_EQ(g.Lista.size(), 1u);
+    g.Atual = 0;
+    g.Reenviar();
+    std::string status;
+    for (const auto& st : g.Status) status += std::to_string(st.STATUS) + " " + st.XMOTIVO + "\n";
+    ASSERT_NE(V("COALESCE(TRIM(NFCE_PROTOCOLO), '')", venda), "") << Caixas() << status << fiscal->UltimoErroNFCe;
+    EXPECT_EQ(danfces, 1);
+    EXPECT_EQ(ecf.EstadoECF(), devices::ecf::TOrviECFEstado::estLivre);
+    EXPECT_EQ(NaLeituraX("Cancelamentos:"), "0,00");
+    EXPECT_EQ(NaLeituraX("Venda Líquida:"), VendidoNoDia());
+    EXPECT_EQ(VendidoNoDia(), "27,90");
+
+    // The next sale finds no coupon to cancel.
+    Venda() = EstadoVenda{};
+    Abre();
+    tela->EntraCodigo("7896065880014");
+    EXPECT_GT(Venda().CodVenda, venda);
+    EXPECT_EQ(NaLeituraX("Cancelamentos:"), "0,00");
+    // Sent again, an authorised row prints nothing more.
+    g.Filtrar();
+    g.Atual = 0;
+    g.Reenviar();
+    EXPECT_EQ(danfces, 1);
+}
+
 }  // namespace
 }  // namespace pos

@@ -29,6 +29,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <mutex>
 
 namespace pos {
@@ -178,6 +180,67 @@ TEST_F(Fechamento, DivisaoReiniciaComF3SoAntesDoPrimeiroPagamento) {
     EXPECT_EQ(aviso, "Divisão: Iniciou Pagamentos");
     EXPECT_FALSE(d.edtNumPessoas->Enabled());
     d.Close();
+}
+
+// Alt+M of the change window, the card-brand, bank and customer lookups and the supervisor's
+// release is the fiscal menu while no sale or document is open at the sale screen; with one
+// open it does nothing.
+TEST_F(Fechamento, AltMAbreOMenuFiscalSemDocumentoAberto) {
+    checkout::TDadosAdm adm(dm);
+    checkout::TLancCheques lanc(dm);
+    namespace ui = platform::ui;
+    // Each window, shown, with the control that has the focus.
+    using Janela = std::pair<std::unique_ptr<ui::Form>, ui::Control*>;
+    const std::vector<std::pair<const char*, std::function<Janela()>>> janelas = {
+        {"troco",
+         [] {
+             auto f = std::make_unique<fechamento::TfrmTroco>(nullptr, 2.2);
+             ui::Control* c = f->Notas;
+             return Janela{std::move(f), c};
+         }},
+        {"bandeiras",
+         [&] {
+             auto f = std::make_unique<fechamento::TFrmConsAdmCartaoCredito>(nullptr, adm);
+             ui::Control* c = f->EdtCons;
+             return Janela{std::move(f), c};
+         }},
+        {"bancos",
+         [&] {
+             auto f = std::make_unique<fechamento::TFrmConsBanco>(nullptr, lanc);
+             ui::Control* c = f->EdtCons;
+             return Janela{std::move(f), c};
+         }},
+        {"clientes",
+         [&] {
+             auto f = std::make_unique<fechamento::TFrmConsCli>(nullptr, dm, 0);
+             ui::Control* c = f->EdtCons;
+             return Janela{std::move(f), c};
+         }},
+        {"liberacao",
+         [] {
+             auto f = std::make_unique<fechamento::TFrmSenhaLiberaVenda>(nullptr, checkout::TLiberacao::Venda, "");
+             ui::Control* c = f->EdtUsuario;
+             return Janela{std::move(f), c};
+         }},
+    };
+    for (const auto& [nome, cria] : janelas)
+        for (const int venda : {0, 7}) {
+            SCOPED_TRACE(std::string(nome) + " " + std::to_string(venda));
+            Venda().CodVenda = venda;
+            auto [f, foco] = cria();
+            f->Show();
+            Focus(*foco);
+            std::string aberta;
+            if (venda == 0)
+                OnNextModal([&](platform::ui::Form& m) {
+                    aberta = m.Name();
+                    m.Close();
+                });
+            PressKey('M', platform::ui::ssAlt);
+            EXPECT_EQ(aberta, venda == 0 ? "FrmMenuFiscal" : "");
+            EXPECT_TRUE(f->Showing());
+            f->Close();
+        }
 }
 
 // Page Down confirms the checkout unless the sale screen's F5 opened it; F5 always
@@ -561,9 +624,11 @@ TEST_F(Fechamento, LinhasELimitesDeCartaoNaConfirmacao) {
     const Caso casos[] = {
         // Short of the amount due.
         {1, "50", false, {{"DINHEIRO", "40"}}, formas, "", ""},
-        // A row after the one that covered: refused with a TEF form, change without.
+        // A row after the one that covered: refused with a TEF form; without, the consumer
+        // gets no change out of the card, an identified customer gets it in cash.
         {1, "50", false, {{"DINHEIRO", "50"}, {"CARTAO TEF", "10"}}, formas, "", ""},
-        {1, "50", false, {{"DINHEIRO", "50"}, {"CARTAO CREDITO", "10"}}, "", "R$ 10,00", ""},
+        {1, "50", false, {{"DINHEIRO", "50"}, {"CARTAO CREDITO", "10"}}, excede, "", ""},
+        {2, "50", false, {{"DINHEIRO", "50"}, {"CARTAO CREDITO", "10"}}, "", "R$ 10,00", ""},
         // A card with the rows beyond the amount due, for the default customer.
         {1, "100", true, {{"CARTAO CREDITO", "105"}}, excede, "", ""},
         {1, "100", false, {{"DINHEIRO", "50"}, {"CARTAO CREDITO", "60"}}, excede, "", ""},
