@@ -52,10 +52,13 @@ public:
     bool Foco = false;
     int SlotEmEdicao = -1;
     std::string Caption, Status, QuantidadeDigitada;
+    // The quantity's text is selected (just ticked): typing replaces it, Enter keeps it.
+    bool QuantidadeSelecionada = false;
     Slot Slots[10];
     std::vector<TProdutos> Produtos;
 
 private:
+    void EditaQuantidade(int slot);
     bool semQuantidade_;
 };
 

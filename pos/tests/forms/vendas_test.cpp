@@ -373,6 +373,16 @@ TEST_F(TelaDeVendas, GrupoDeTeclasEConsulta) {
     PressKey('B');
     ProcessEvents();
     EXPECT_EQ(Venda().TotalVenda, Currency::FromString("14"));
+    // Ticked and confirmed with Enter alone, the slot sells its quantity of 1.
+    OnNextModal([](ui::Form& form) {
+        auto& g = dynamic_cast<TfrmGrupoTeclas&>(form);
+        for (ui::Word k : {ui::Word('2'), ui::VK_RETURN, ui::Word('B')}) g.Tecla(k);
+    });
+    f.EdtCodBarra->Clear();
+    Focus(*f.EdtCodBarra);
+    PressKey('B');
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("16"));
 
     // F2: the lookup by name hands the barcode to the code field.
     OnNextModal([](ui::Form& form) {
@@ -386,7 +396,7 @@ TEST_F(TelaDeVendas, GrupoDeTeclasEConsulta) {
     Focus(*f.EdtCodBarra);
     PressKey(ui::VK_F2);
     ProcessEvents();
-    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("41,90"));
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("43,90"));
     f.Venda_.CancelaTudo(false);
     f.Close();
 }
