@@ -450,9 +450,14 @@ void TFrmVendasCaixa::TrataArquivoParametro() {
     const std::string arquivo = std::exchange(ArquivoVenda, std::string());
     if (arquivo.empty() || !sys::FileExists(arquivo)) return;
     TfrmImportaVenda f(this, dm_);
+    LigaImportacao(f);
     f.AbrirArquviCaminho(arquivo);
     Atualiza();
     if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
+}
+
+void TFrmVendasCaixa::LigaImportacao(TfrmImportaVenda& importa) {
+    importa.Importacao.ImprimeOrcamento = [this](long long sequencia) { return Documentos.ImprimeOrcamento(sequencia); };
 }
 
 void TFrmVendasCaixa::ConsultaProduto() {
@@ -514,7 +519,10 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
             if (semDocumento) {
                 if (!EntraNoForm(dm_, direito::kImportaVenda)) return;
                 TfrmImportaVenda f(this, dm_);
+                LigaImportacao(f);
                 f.ShowModal();
+                Atualiza();
+                if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
             }
             else Aviso("Venda Aberta");
         }

@@ -1043,7 +1043,8 @@ TEST_F(TelaDeVendas, SelCliPedeOConsumidorAoAbrirCadaVenda) {
 }
 
 // The sale file named on the command line is imported once as the screen
-// shows (its budget recorded, the file gone); a later showing imports nothing.
+// shows (its budget recorded and opened as the sale, the file gone); a later
+// showing imports nothing.
 TEST_F(TelaDeVendas, ArquivoDaLinhaDeComandoImportadoUmaVez) {
     const std::string arquivo = pasta.File("pedido77.txt");
     std::ofstream(arquivo) << "\"V\";\"0\";\"1\";\"2\";\"1\";\"PEDIDO 77\";\"\";\"0,00\";\"0,00\";\"\"\r\n"
@@ -1069,6 +1070,14 @@ TEST_F(TelaDeVendas, ArquivoDaLinhaDeComandoImportadoUmaVez) {
     EXPECT_FALSE(sys::FileExists(arquivo));
     EXPECT_EQ(orcamentos(), 1) << (avisos.empty() ? "" : avisos.back());
     EXPECT_TRUE(f.ArquivoVenda.empty());
+    // The budget became the screen's sale, with the file's payment line for checkout.
+    ASSERT_GT(Venda().CodVenda, 0) << (avisos.empty() ? "" : avisos.back());
+    EXPECT_GT(Venda().CodOrcamento, 0);
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("55,80")) << f.MemoItens->Text();
+    ASSERT_TRUE(Venda().ListaFormas);
+    EXPECT_EQ(Venda().ListaFormas->BuscaValor("DN"), Currency::FromString("55,80"));
+    EXPECT_EQ(Venda().CodFormaPagamento, dm.BuscaFormaPagamento("DN"));
+    ASSERT_TRUE(f.Venda_.CancelaTudo(false));
     f.TrataArquivoParametro();
     EXPECT_EQ(orcamentos(), 1);
     f.Close();
