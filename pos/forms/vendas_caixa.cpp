@@ -449,6 +449,11 @@ void TFrmVendasCaixa::EdtCodBarraKeyDown(ui::Word& k, ui::ShiftState) {
 void TFrmVendasCaixa::TrataArquivoParametro() {
     const std::string arquivo = std::exchange(ArquivoVenda, std::string());
     if (arquivo.empty() || !sys::FileExists(arquivo)) return;
+    // A sale resumed open is not mixed with the file's: the file stays for the import window.
+    if (!Venda_.SemDocumento()) {
+        Aviso("Venda Aberta");
+        return;
+    }
     TfrmImportaVenda f(this, dm_);
     LigaImportacao(f);
     f.AbrirArquviCaminho(arquivo);

@@ -1047,11 +1047,12 @@ TEST_F(TelaDeVendas, SelCliPedeOConsumidorAoAbrirCadaVenda) {
 // showing imports nothing.
 TEST_F(TelaDeVendas, ArquivoDaLinhaDeComandoImportadoUmaVez) {
     const std::string arquivo = pasta.File("pedido77.txt");
-    std::ofstream(arquivo) << "\"V\";\"0\";\"1\";\"2\";\"1\";\"PEDIDO 77\";\"\";\"0,00\";\"0,00\";\"\"\r\n"
-                              "\"C\";\"1\";\"CONSUMIDOR FINAL\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
-                              "\"P\";\"2701\";\"ARROZ\";\"\";\"UN\";\"27,90\";\"0,00\";\"2,000\";\"18,00\";\"\";\"789\";\"0\";"
-                              "\"00\";\"\";\"\";\"\";\"T\";\"\";\"\";\"N\";\"1,00\";\"\"\r\n"
-                              "\"R\";\"1\";\"Dinheiro\";\"55,80\";\"\";\"1\"\r\n";
+    const std::string conteudo = "\"V\";\"0\";\"1\";\"2\";\"1\";\"PEDIDO 77\";\"\";\"0,00\";\"0,00\";\"\"\r\n"
+                                 "\"C\";\"1\";\"CONSUMIDOR FINAL\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
+                                 "\"P\";\"2701\";\"ARROZ\";\"\";\"UN\";\"27,90\";\"0,00\";\"2,000\";\"18,00\";\"\";\"789\";\"0\";"
+                                 "\"00\";\"\";\"\";\"\";\"T\";\"\";\"\";\"N\";\"1,00\";\"\"\r\n"
+                                 "\"R\";\"1\";\"Dinheiro\";\"55,80\";\"\";\"1\"\r\n";
+    std::ofstream(arquivo) << conteudo;
     const auto orcamentos = [this] {
         platform::db::Query q(tdb.Db());
         q.SetSQL("SELECT COUNT(*) FROM ORCAMENTO");
@@ -1080,6 +1081,20 @@ TEST_F(TelaDeVendas, ArquivoDaLinhaDeComandoImportadoUmaVez) {
     ASSERT_TRUE(f.Venda_.CancelaTudo(false));
     f.TrataArquivoParametro();
     EXPECT_EQ(orcamentos(), 1);
+    // With a sale open the file is not imported into it: it waits, and the sale keeps its item alone.
+    std::ofstream(arquivo) << conteudo;
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    ASSERT_GT(Venda().CodVenda, 0);
+    const Currency total = Venda().TotalVenda;
+    f.ArquivoVenda = arquivo;
+    avisos.clear();
+    f.TrataArquivoParametro();
+    EXPECT_TRUE(sys::FileExists(arquivo));
+    EXPECT_EQ(orcamentos(), 1);
+    EXPECT_EQ(Venda().TotalVenda, total);
+    EXPECT_EQ(avisos, std::vector<std::string>{"Venda Aberta"});
+    ASSERT_TRUE(f.Venda_.CancelaTudo(false));
     f.Close();
 }
 
