@@ -46,6 +46,8 @@ public:
     // (without quantities it is only ticked; the letter confirms).
     void Clique(int slot);
     std::vector<TProdutos> GeraClasse();
+    // Keys without quantity: a digit sells its slot at once, and no quantity is shown.
+    bool SemQuantidade() const { return semQuantidade_; }
 
     ContextoJanelas& dm_;
     char Tecla;

@@ -383,6 +383,14 @@ TEST_F(TelaDeVendas, GrupoDeTeclasEConsulta) {
     PressKey('B');
     ProcessEvents();
     EXPECT_EQ(Venda().TotalVenda, Currency::FromString("16"));
+    // Keys without quantity: the slots show no quantity to type.
+    {
+        TfrmGrupoTeclas semQtd(nullptr, dm, 'B', true);
+        semQtd.Show();
+        ProcessEvents();
+        EXPECT_EQ(semQtd.Slots[2]->Caption().find("1,000"), std::string::npos) << semQtd.Slots[2]->Caption();
+        semQtd.Hide();
+    }
 
     // F2: the lookup by name hands the barcode to the code field.
     OnNextModal([](ui::Form& form) {
