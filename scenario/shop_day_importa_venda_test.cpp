@@ -6,7 +6,6 @@
 
 #include "scenario/harness.h"
 
-#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 
 #include <gtest/gtest.h>
@@ -43,14 +42,12 @@ TEST_F(ShopDay, VendaImportadaPeloCaixaSaiComNFCe) {
     Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
     steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
-    const std::string pasta = st.Home() + "vendas/";
+    // The demo station's sale-file folder (PastaArqVendas).
+    const std::string pasta = st.Home() + "Vendas/";
     const std::string arquivo = pasta + "pedido88.txt";
 
-    steps.Run("importação: a pasta das vendas na estação e o arquivo nela", [&] {
-        std::filesystem::create_directories(pasta);
-        const std::string ini = sys::FindFileNoCase(st.Home(), "PafEcf.ini");
-        Expect(!ini.empty(), "the station's PafEcf.ini");
-        sys::TIniFile(ini).WriteString("ConfiguracaoLocal", "PastaArqVendas", pasta);
+    steps.Run("importação: o arquivo na pasta das vendas da estação", [&] {
+        Expect(sys::DirectoryExists(pasta), "the station's sale-file folder");
         std::ofstream(arquivo, std::ios::binary) << kArquivo;
         Expect(sys::FileExists(arquivo), "the sale file written");
     });
