@@ -57,6 +57,10 @@ void WriteStationIni(const std::string& home, const std::string& database) {
     // (scripts/demo puts it there): the PAF-ECF files and the configuration
     // tool name it and sign it.
     WriteIfMissing(paf, "PAF", "PRINCIPAL_EXE", "MVNFCe");
+    // The sale files another system leaves for the till (Ctrl+I on the sale
+    // screen) go to Vendas/.
+    WriteIfMissing(paf, "ConfiguracaoLocal", "PastaArqVendas", home + "Vendas/");
+    fs::create_directories(home + "Vendas");
 
     // The integrator serves the demo database; its exchange folder is Integracao/.
     auto integ = Ini(home, "confintegrador.ini");

@@ -169,8 +169,10 @@ void TfrmGrupoTeclas::Mostra() {
     for (int i = 0; i < 10; ++i) {
         const auto& s = Grupo.Slots[i];
         Slots[i]->SetVisible(s.visivel);
-        const std::string qtd = Grupo.SlotEmEdicao == i ? Grupo.QuantidadeDigitada + "_" : sys::FormatFloat(",0.000", s.quantidade);
-        Slots[i]->SetCaption(std::to_string(i) + " - [" + (s.marcado ? "X" : " ") + "] " + s.descricao + "   " + qtd);
+        const std::string qtd = Grupo.SemQuantidade()       ? ""
+                                : Grupo.SlotEmEdicao == i ? "   " + Grupo.QuantidadeDigitada + "_"
+                                                          : "   " + sys::FormatFloat(",0.000", s.quantidade);
+        Slots[i]->SetCaption(std::to_string(i) + " - [" + (s.marcado ? "X" : " ") + "] " + s.descricao + qtd);
     }
 }
 

@@ -449,10 +449,20 @@ void TFrmVendasCaixa::EdtCodBarraKeyDown(ui::Word& k, ui::ShiftState) {
 void TFrmVendasCaixa::TrataArquivoParametro() {
     const std::string arquivo = std::exchange(ArquivoVenda, std::string());
     if (arquivo.empty() || !sys::FileExists(arquivo)) return;
+    // A sale resumed open is not mixed with the file's: the file stays for the import window.
+    if (!Venda_.SemDocumento()) {
+        Aviso("Venda Aberta");
+        return;
+    }
     TfrmImportaVenda f(this, dm_);
+    LigaImportacao(f);
     f.AbrirArquviCaminho(arquivo);
     Atualiza();
     if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
+}
+
+void TFrmVendasCaixa::LigaImportacao(TfrmImportaVenda& importa) {
+    importa.Importacao.ImprimeOrcamento = [this](long long sequencia) { return Documentos.ImprimeOrcamento(sequencia); };
 }
 
 void TFrmVendasCaixa::ConsultaProduto() {
@@ -514,7 +524,10 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
             if (semDocumento) {
                 if (!EntraNoForm(dm_, direito::kImportaVenda)) return;
                 TfrmImportaVenda f(this, dm_);
+                LigaImportacao(f);
                 f.ShowModal();
+                Atualiza();
+                if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
             }
             else Aviso("Venda Aberta");
         }

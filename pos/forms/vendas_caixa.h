@@ -22,6 +22,7 @@
 namespace pos {
 
 class TDMRelatorios;
+class TfrmImportaVenda;
 
 class TFrmVendasCaixa : public common::TForm {
 public:
@@ -60,6 +61,8 @@ public:
     // (TrataArquivoParametro), then emptied.
     std::string ArquivoVenda;
     void TrataArquivoParametro();
+    // The sale-file import opening its budget as this screen's sale (ImprimeOrcamento).
+    void LigaImportacao(TfrmImportaVenda& importa);
     // Shows the sale's state on the controls.
     void Atualiza();
     void EdtCodBarraKeyDown(platform::ui::Word& key, platform::ui::ShiftState shift);

@@ -1,6 +1,7 @@
 #include "pos/paf/importa_venda.h"
 #include "pos/paf/dav.h"
 #include "pos/paf/leitura.h"
+#include "pos/sale/venda.h"
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -220,17 +221,16 @@ int TImportaVenda::BuscaUnidade(const std::string& unidade) {
     return cod;
 }
 
-int TImportaVenda::InsereOrcamento(const TVendaImportada& v) {
+std::pair<int, long long> TImportaVenda::InsereOrcamento(const TVendaImportada& v) {
     if (!dm_.Conectado()) {
         Aviso("Servidor não está acessível!\rDAV não disponível", "Servidor Inativo", "ERRO");
-        return 0;
+        return {};
     }
     // Header and items in one unit of work: a budget is never left without its lines.
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
-    const int codigo = paf::InsereOrcamento(dm_, q, sys::Date(), v.CodCliente,
-                                            v.Formas.empty() ? 0 : v.Formas.front().TipoVenda, v.CodVendedor)
-                           .first;
+    const auto [codigo, sequencia] = paf::InsereOrcamento(
+        dm_, q, sys::Date(), v.CodCliente, v.Formas.empty() ? 0 : v.Formas.front().TipoVenda, v.CodVendedor);
     if (!v.Auxiliar.empty()) {
         q.SetSQL("UPDATE ORCAMENTO SET AUXILIAR = :A WHERE CODIGO = :C");
         q.ParamByName("A").SetAsString(util::Copy(v.Auxiliar, 1, 30));
@@ -249,7 +249,21 @@ int TImportaVenda::InsereOrcamento(const TVendaImportada& v) {
         q.ExecSQL();
     }
     scope.Commit();
-    return codigo;
+    return {codigo, sequencia};
+}
+
+void TImportaVenda::PassaParaVenda(bool comParcelas) const {
+    EstadoVenda& venda = Venda();
+    venda.CodFormaPagamento = CodFormaPagamento;
+    venda.DescontoImportado = DescontoImportado;
+    venda.ListaFormas = std::make_unique<TListaFormas>();
+    for (const TFormaImportada& f : ListaFormas)
+        venda.ListaFormas->Add(std::make_unique<TFormasC>(TFormasC{f.Forma, f.Valor, f.Tipo}));
+    if (!comParcelas) return;
+    venda.ListaParcelas = std::make_unique<TListaParcelas>();
+    for (const TParcelaImportada& p : ListaParcelas)
+        venda.ListaParcelas->Add(std::make_unique<TParcelas>(
+            TParcelas{p.Parcela, p.Tipo, p.Valor, p.Vencimento, p.DataPagamento, p.ValorPago, p.Num}));
 }
 
 int TImportaVenda::Importa(const std::string& arquivo, bool comParcelas) {
@@ -301,9 +315,9 @@ int TImportaVenda::Importa(const std::string& arquivo, bool comParcelas) {
         }
         const bool dinheiro = !v.Formas.empty() && v.Formas.front().Palavra == "Dinheiro";
         const int forma = dm_.BuscaFormaPagamento(dinheiro ? "DN" : "PR");
-        const int codigo = InsereOrcamento(v);
+        const auto [codigo, sequencia] = InsereOrcamento(v);
         if (codigo == 0) return 0;
-        if (ImprimeOrcamento) ImprimeOrcamento(codigo);
+        const bool vendaAberta = ImprimeOrcamento && ImprimeOrcamento(sequencia);
         CodFormaPagamento = forma;
         DescontoImportado = v.Desconto;
         ListaFormas = v.Formas;
@@ -317,6 +331,8 @@ int TImportaVenda::Importa(const std::string& arquivo, bool comParcelas) {
                 p.ValorPago = Currency();
                 ListaParcelas.push_back(p);
             }
+        // A budget the sale screen could not open stays for Ctrl+O; the sale has nothing of it.
+        if (vendaAberta) PassaParaVenda(comParcelas);
         if (!sys::DeleteFile(arquivo))
             Aviso("O arquivo " + arquivo + " não pôde ser apagado: apague-o para não importar a venda de novo.",
                   "MVPDV - Aviso", "ERRO");

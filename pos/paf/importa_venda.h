@@ -63,7 +63,10 @@ public:
 
     // Imports the file: the budget's code, 0 when it stopped (told through
     // Aviso; the file stays). On success the file is deleted. `comParcelas`:
-    // the list import (cheques and H records become instalments).
+    // the list import (cheques and H records become instalments). When the
+    // sale screen opened the sale from the budget, the sale takes the
+    // document's payment form, the payment lines, the instalments (list
+    // import) and the discount.
     int Importa(const std::string& arquivo, bool comParcelas);
 
     // The ICMS group of a tax code ("FF", "NN", "II" or a rate), 0 when none.
@@ -76,12 +79,16 @@ public:
     std::vector<TFormaImportada> ListaFormas;
     std::vector<TParcelaImportada> ListaParcelas;
     Currency DescontoImportado;
-    // Opens the sale from the budget (the sale screen's ImprimeOrcamento).
-    std::function<void(int codOrcamento)> ImprimeOrcamento;
+    // Opens the sale from the budget by its DAV number (the sale screen's
+    // ImprimeOrcamento); true when the sale was opened with its items.
+    std::function<bool(long long sequenciaDav)> ImprimeOrcamento;
 
 private:
     void Aviso(const std::string& texto, const std::string& titulo = "MVPDV - Aviso", const std::string& tipo = "INFO");
-    int InsereOrcamento(const TVendaImportada& v);
+    // The new budget's code and DAV number; code 0 when the server is not reachable.
+    std::pair<int, long long> InsereOrcamento(const TVendaImportada& v);
+    // What the sale just opened from the budget takes.
+    void PassaParaVenda(bool comParcelas) const;
     ContextoJanelas& dm_;
 };
 

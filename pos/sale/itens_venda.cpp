@@ -89,15 +89,11 @@ void TItensVendaNFCe::Grava(const std::vector<ItemVendaNcm>& itens, const std::s
         q.ParamByName("COD").SetAsInteger(cod);
         q.ExecSQL();
     }
-    // An empty field is no correction: what the sale holds stays.
+    // An empty field is written empty: that is how a wrong key is cleared.
     pdb::Query v(dm_.IBDatabaseServer(), tr);
-    v.SetSQL("UPDATE VENDAS SET CHAVE_NFCE = COALESCE(CAST(:CHAVE AS VARCHAR(100)), CHAVE_NFCE), NFCE_PROTOCOLO = "
-             "COALESCE(CAST(:PROTOCOLO AS VARCHAR(50)), "
-             "NFCE_PROTOCOLO) WHERE COD_VEN = :VENDA");
-    if (k.empty()) v.ParamByName("CHAVE").Clear();
-    else v.ParamByName("CHAVE").SetAsString(k);
-    if (p.empty()) v.ParamByName("PROTOCOLO").Clear();
-    else v.ParamByName("PROTOCOLO").SetAsString(p);
+    v.SetSQL("UPDATE VENDAS SET CHAVE_NFCE = :CHAVE, NFCE_PROTOCOLO = :PROTOCOLO WHERE COD_VEN = :VENDA");
+    v.ParamByName("CHAVE").SetAsString(k);
+    v.ParamByName("PROTOCOLO").SetAsString(p);
     v.ParamByName("VENDA").SetAsInteger(venda_);
     v.ExecSQL();
     s.Commit();

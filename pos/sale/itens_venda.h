@@ -34,7 +34,7 @@ public:
     // One unit of work: each item's NCM given (empty leaves the product's as
     // it is) into its product, then the key and the protocol. A key must be
     // 44 digits with its check digit ("NFe" before it is allowed); an empty
-    // key or protocol keeps the stored one. Refusals raise ErroItensVenda.
+    // key or protocol is written empty. Refusals raise ErroItensVenda.
     void Grava(const std::vector<ItemVendaNcm>& itens, const std::string& chave, const std::string& protocolo);
 
 private:

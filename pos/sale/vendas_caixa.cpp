@@ -1130,11 +1130,23 @@ TGrupoTeclas::Resultado TGrupoTeclas::Tecla_(char t) {
     if (Foco) {
         if (t == '\r' || t == '\n') {
             Foco = false;
-            Slots[SlotEmEdicao].quantidade = sys::StrToFloatDef(QuantidadeDigitada, 0);
+            Slot& s = Slots[SlotEmEdicao];
+            s.quantidade = sys::StrToFloatDef(QuantidadeDigitada, 0);
+            // A slot left at no quantity is unticked where the cashier sees it, not dropped unseen.
+            if (s.quantidade <= 0) {
+                s.marcado = false;
+                s.quantidade = 1;
+            }
             SlotEmEdicao = -1;
+            QuantidadeSelecionada = false;
         } else if (t == '\b') {
-            if (!QuantidadeDigitada.empty()) QuantidadeDigitada.pop_back();
+            if (QuantidadeSelecionada) QuantidadeDigitada.clear();
+            else if (!QuantidadeDigitada.empty()) QuantidadeDigitada.pop_back();
+            QuantidadeSelecionada = false;
         } else if (std::isdigit(static_cast<unsigned char>(t)) || t == ',') {
+            // The slot's quantity is shown selected: the first key typed replaces it.
+            if (QuantidadeSelecionada) QuantidadeDigitada.clear();
+            QuantidadeSelecionada = false;
             QuantidadeDigitada += t;
         }
         return Resultado::Nada;
@@ -1154,9 +1166,7 @@ TGrupoTeclas::Resultado TGrupoTeclas::Tecla_(char t) {
                 Foco = false;
                 return Resultado::OK;
             }
-            Foco = true;
-            SlotEmEdicao = t - '0';
-            QuantidadeDigitada.clear();  // the text is selected: typing replaces it
+            EditaQuantidade(t - '0');
         }
     }
     return Resultado::Nada;
@@ -1169,9 +1179,14 @@ void TGrupoTeclas::Clique(int slot) {
     Slot& s = Slots[slot];
     s.marcado = !s.marcado;
     if (!s.marcado || semQuantidade_) return;
+    EditaQuantidade(slot);
+}
+
+void TGrupoTeclas::EditaQuantidade(int slot) {
     Foco = true;
     SlotEmEdicao = slot;
-    QuantidadeDigitada.clear();
+    QuantidadeDigitada = sys::FormatFloat("0.###", Slots[slot].quantidade);
+    QuantidadeSelecionada = true;
 }
 
 std::vector<TProdutos> TGrupoTeclas::GeraClasse() {

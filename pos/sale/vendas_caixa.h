@@ -46,16 +46,21 @@ public:
     // (without quantities it is only ticked; the letter confirms).
     void Clique(int slot);
     std::vector<TProdutos> GeraClasse();
+    // Keys without quantity: a digit sells its slot at once, and no quantity is shown.
+    bool SemQuantidade() const { return semQuantidade_; }
 
     ContextoJanelas& dm_;
     char Tecla;
     bool Foco = false;
     int SlotEmEdicao = -1;
     std::string Caption, Status, QuantidadeDigitada;
+    // The quantity's text is selected (just ticked): typing replaces it, Enter keeps it.
+    bool QuantidadeSelecionada = false;
     Slot Slots[10];
     std::vector<TProdutos> Produtos;
 
 private:
+    void EditaQuantidade(int slot);
     bool semQuantidade_;
 };
 

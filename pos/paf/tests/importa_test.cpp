@@ -1,6 +1,7 @@
 // The sale-file import on a database made from db/ and files in a temp folder.
 #include "pos/paf/importa_venda.h"
 
+#include "pos/sale/venda.h"
 #include "pos/tests/station.h"
 
 #include <platform/sys/paths.h>
@@ -85,11 +86,16 @@ TEST_F(ImportaVenda, BudgetRecordedFileDeletedStockUntouched) {
     TImportaVenda imp(dm);
     EXPECT_EQ(imp.ListaArquivos(pasta.Path() + "vendas"),
               std::vector<std::string>{"venda1.txt ( CONSUMIDOR  R$ 1.234,50 )"});
-    int aberto = 0;
-    imp.ImprimeOrcamento = [&](int c) { aberto = c; };
+    long long aberto = 0;
+    imp.ImprimeOrcamento = [&](long long seq) {
+        aberto = seq;
+        return false;
+    };
     const int cod = imp.Importa(a, true);
     ASSERT_GT(cod, 0) << (avisos.empty() ? "" : avisos.back());
-    EXPECT_EQ(aberto, cod);
+    // The sale screen finds the budget by its DAV number.
+    EXPECT_EQ(std::to_string(aberto), Um("SELECT SEQUENCIA_DAV FROM ORCAMENTO WHERE CODIGO = " + std::to_string(cod)));
+    EXPECT_FALSE(Venda().ListaFormas);  // no sale opened: the sale takes nothing
     EXPECT_FALSE(sys::FileExists(a));
     ASSERT_EQ(imp.ListaFormas.size(), 1u);
     EXPECT_EQ(imp.ListaFormas[0].Forma, "CARTAO");
@@ -100,6 +106,49 @@ TEST_F(ImportaVenda, BudgetRecordedFileDeletedStockUntouched) {
     EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_ORCAMENTO WHERE CODIGO = " + std::to_string(cod)), "1");
     EXPECT_EQ(Um("SELECT COUNT(*) FROM UNIDADE_MEDIDA WHERE DESCRICAO = 'CX'"), "1");
     EXPECT_EQ(Um("SELECT CAST(ESTOQUE AS INTEGER) FROM ESTOQUE WHERE COD_PRO = 2702"), "240");
+}
+
+// Once the sale screen opened the sale, the file's discount, payment lines and
+// (list import only) instalments are the sale's; the command line's import takes no instalments.
+TEST_F(ImportaVenda, OpenedSaleTakesDiscountPaymentsAndInstalments) {
+    for (const bool lista : {true, false}) {
+        Venda().ListaFormas.reset();
+        Venda().ListaParcelas.reset();
+        const std::string a = pasta.Path() + "vendas/venda3.txt";
+        pos::testing::Escreve(
+            a, "\"V\";\"0\";\"1\";\"2\";\"3\";\"\";\"\";\"1,50\";\"0\";\"\"\r\n"
+               "\"C\";\"1\";\"CONSUMIDOR\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
+               "\"P\";\"2702\";\"REFRI\";\"\";\"UN\";\"4,50\";\"0\";\"2,000\";\"18,00\";\"\";\"789\";\"0\";"
+               "\"00\";\"\";\"\";\"\";\"T\";\"\";\"\";\"N\";\"1,00\";\"\"\r\n"
+               "\"R\";\"1\";\"CHEQUE\";\"3,00\";\"\";\"1\"\r\n"
+               "\"R\";\"2\";\"A PRAZO\";\"4,50\";\"\";\"1\"\r\n"
+               "\"H\";\"1\";\"PR\";\"4,50\";\"10/02/2027\";\"DOC1\";\"\"\r\n");
+        TImportaVenda imp(dm);
+        imp.ImprimeOrcamento = [](long long) { return true; };
+        ASSERT_GT(imp.Importa(a, lista), 0) << (avisos.empty() ? "" : avisos.back());
+        const EstadoVenda& v = Venda();
+        EXPECT_EQ(v.DescontoImportado, Currency::FromString("1,50")) << lista;
+        EXPECT_EQ(v.CodFormaPagamento, dm.BuscaFormaPagamento("PR")) << lista;
+        ASSERT_TRUE(v.ListaFormas) << lista;
+        EXPECT_EQ(v.ListaFormas->Count(), 2) << lista;
+        EXPECT_EQ(v.ListaFormas->BuscaValor("CH"), Currency::FromString("3")) << lista;
+        EXPECT_EQ(v.ListaFormas->BuscaValor("PR"), Currency::FromString("4,50")) << lista;
+        if (!lista) {
+            EXPECT_FALSE(v.ListaParcelas);
+            continue;
+        }
+        ASSERT_TRUE(v.ListaParcelas);
+        ASSERT_EQ(v.ListaParcelas->Count(), 2);
+        EXPECT_EQ(v.ListaParcelas->Objects(0).Tipo, "CH");
+        EXPECT_EQ(v.ListaParcelas->Objects(0).Num, "N/A");
+        EXPECT_EQ(v.ListaParcelas->Objects(0).ValorPago, Currency::FromString("3"));
+        EXPECT_EQ(v.ListaParcelas->Objects(1).Num, "DOC1");
+        EXPECT_EQ(v.ListaParcelas->Objects(1).Vencimento, sys::EncodeDate(2027, 2, 10));
+        EXPECT_EQ(v.ListaParcelas->Objects(1).ValorPago, Currency());
+    }
+    Venda().ListaFormas.reset();
+    Venda().ListaParcelas.reset();
+    Venda().DescontoImportado = Currency();
 }
 
 TEST_F(ImportaVenda, MissingProductLeavesTheFile) {

@@ -340,9 +340,49 @@ TEST_F(VendaTeste, GrupoDeTeclas) {
     TGrupoTeclas zero(dm, 'B', false);
     zero.MostraBotoes();
     for (char k : {'1', '0', '\r'}) zero.Tecla_(k);
+    EXPECT_FALSE(zero.Slots[1].marcado);
     EXPECT_EQ(zero.Tecla_('B'), TGrupoTeclas::Resultado::OK);
     EXPECT_TRUE(zero.Produtos.empty());
     EXPECT_EQ(zero.Tecla_(27), TGrupoTeclas::Resultado::Cancel);
+}
+
+// The quantity of a ticked slot starts at 1, selected: Enter keeps it, typing
+// replaces it; a slot left at no quantity is unticked, never dropped unseen.
+TEST_F(VendaTeste, GrupoDeTeclasQuantidadeDoSlot) {
+    Abre();
+    const struct {
+        const char* teclas;
+        double quantidade;  // 0: slot 2 not in the result
+        bool marcado;
+    } casos[] = {
+        {"2\r", 1, true},   {"23\r", 3, true},   {"2\b4\r", 4, true}, {"22,5\r", 2.5, true},
+        {"20\r", 0, false}, {"2\b\r", 0, false}, {"2\r2", 0, false},
+    };
+    for (const auto& c : casos) {
+        TGrupoTeclas g(dm, 'B', false);
+        g.MostraBotoes();
+        for (const char* k = c.teclas; *k; ++k) EXPECT_EQ(g.Tecla_(*k), TGrupoTeclas::Resultado::Nada) << c.teclas;
+        EXPECT_FALSE(g.Foco) << c.teclas;
+        EXPECT_EQ(g.Slots[2].marcado, c.marcado) << c.teclas;
+        ASSERT_EQ(g.Tecla_('B'), TGrupoTeclas::Resultado::OK) << c.teclas;
+        if (c.quantidade == 0) {
+            EXPECT_TRUE(g.Produtos.empty()) << c.teclas;
+            EXPECT_EQ(g.Slots[2].quantidade, 1) << c.teclas;  // ticked again it offers 1
+        } else {
+            ASSERT_EQ(g.Produtos.size(), 1u) << c.teclas;
+            EXPECT_EQ(g.Produtos[0].CodigoProduto, 2704) << c.teclas;
+            EXPECT_DOUBLE_EQ(g.Produtos[0].Quantidade, c.quantidade) << c.teclas;
+        }
+    }
+    // The mouse ticks the same way: the quantity shown is the slot's, selected.
+    TGrupoTeclas m(dm, 'B', false);
+    m.MostraBotoes();
+    m.Clique(2);
+    EXPECT_EQ(m.QuantidadeDigitada, "1");
+    m.Tecla_('\r');
+    ASSERT_EQ(m.Tecla_('B'), TGrupoTeclas::Resultado::OK);
+    ASSERT_EQ(m.Produtos.size(), 1u);
+    EXPECT_EQ(m.Produtos[0].Quantidade, 1);
 }
 
 // After the first, an item starts one transaction, its own read-write one: its look-ups stay on

@@ -220,7 +220,7 @@ TEST(NcmDigitado, SemAcentosEComBrancosNoLugarDoResto) {
 
 // "Dados da Venda/NFC-e": the NCM typed reaches the product; a key that is
 // not 44 digits with its check digit is refused with nothing written; empty
-// fields never blank what the sale holds.
+// fields are written empty, which clears a wrong key.
 TEST_F(DocumentosNaVenda, ItensDaVendaGravaNcmEChaveValida) {
     std::string chave43 = "3526121122233300018165001000000123100000012";
     int dv = -1;
@@ -253,7 +253,7 @@ TEST_F(DocumentosNaVenda, ItensDaVendaGravaNcmEChaveValida) {
     EXPECT_TRUE(f.GravarEFechar());
     EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT COD_NCM FROM PRODUTO WHERE COD_PRO = " + P(a)), "2202.100");
     EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT COD_NCM FROM PRODUTO WHERE COD_PRO = " + P(b)), "11111111");
-    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT CHAVE_NFCE || '/' || NFCE_PROTOCOLO FROM VENDAS WHERE COD_VEN = 500"), "ANTIGA/999");
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT CHAVE_NFCE || '/' || NFCE_PROTOCOLO FROM VENDAS WHERE COD_VEN = 500"), "/");
     TItensVendaNFCe s(dm, 500);
     s.Grava({}, "NFe" + chave, "135260000012345");
     EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT CHAVE_NFCE || '/' || NFCE_PROTOCOLO FROM VENDAS WHERE COD_VEN = 500"),

@@ -405,6 +405,13 @@ TEST_F(PreVendaPrograma, SaleFileImportFromTheSaleScreen) {
             });
             Focus(*v.EdtCodBarra);
             PressKey('I', ui::ssCtrl);
+            // The budget is the screen's sale now, its items sold at the file's prices.
+            EXPECT_GT(Venda().CodVenda, 0) << textos;
+            EXPECT_EQ(Venda().TotalVenda, Currency::FromString("55,80")) << v.MemoItens->Text();
+            EXPECT_TRUE(Venda().ListaFormas);
+            if (Venda().CodVenda > 0) {
+                EXPECT_TRUE(v.Venda_.CancelaTudo(false));
+            }
             CloseBox(v);
         });
         (void)p;

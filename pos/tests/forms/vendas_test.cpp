@@ -373,6 +373,24 @@ TEST_F(TelaDeVendas, GrupoDeTeclasEConsulta) {
     PressKey('B');
     ProcessEvents();
     EXPECT_EQ(Venda().TotalVenda, Currency::FromString("14"));
+    // Ticked and confirmed with Enter alone, the slot sells its quantity of 1.
+    OnNextModal([](ui::Form& form) {
+        auto& g = dynamic_cast<TfrmGrupoTeclas&>(form);
+        for (ui::Word k : {ui::Word('2'), ui::VK_RETURN, ui::Word('B')}) g.Tecla(k);
+    });
+    f.EdtCodBarra->Clear();
+    Focus(*f.EdtCodBarra);
+    PressKey('B');
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("16"));
+    // Keys without quantity: the slots show no quantity to type.
+    {
+        TfrmGrupoTeclas semQtd(nullptr, dm, 'B', true);
+        semQtd.Show();
+        ProcessEvents();
+        EXPECT_EQ(semQtd.Slots[2]->Caption().find("1,000"), std::string::npos) << semQtd.Slots[2]->Caption();
+        semQtd.Hide();
+    }
 
     // F2: the lookup by name hands the barcode to the code field.
     OnNextModal([](ui::Form& form) {
@@ -386,7 +404,7 @@ TEST_F(TelaDeVendas, GrupoDeTeclasEConsulta) {
     Focus(*f.EdtCodBarra);
     PressKey(ui::VK_F2);
     ProcessEvents();
-    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("41,90"));
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("43,90"));
     f.Venda_.CancelaTudo(false);
     f.Close();
 }
@@ -1033,14 +1051,16 @@ TEST_F(TelaDeVendas, SelCliPedeOConsumidorAoAbrirCadaVenda) {
 }
 
 // The sale file named on the command line is imported once as the screen
-// shows (its budget recorded, the file gone); a later showing imports nothing.
+// shows (its budget recorded and opened as the sale, the file gone); a later
+// showing imports nothing.
 TEST_F(TelaDeVendas, ArquivoDaLinhaDeComandoImportadoUmaVez) {
     const std::string arquivo = pasta.File("pedido77.txt");
-    std::ofstream(arquivo) << "\"V\";\"0\";\"1\";\"2\";\"1\";\"PEDIDO 77\";\"\";\"0,00\";\"0,00\";\"\"\r\n"
-                              "\"C\";\"1\";\"CONSUMIDOR FINAL\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
-                              "\"P\";\"2701\";\"ARROZ\";\"\";\"UN\";\"27,90\";\"0,00\";\"2,000\";\"18,00\";\"\";\"789\";\"0\";"
-                              "\"00\";\"\";\"\";\"\";\"T\";\"\";\"\";\"N\";\"1,00\";\"\"\r\n"
-                              "\"R\";\"1\";\"Dinheiro\";\"55,80\";\"\";\"1\"\r\n";
+    const std::string conteudo = "\"V\";\"0\";\"1\";\"2\";\"1\";\"PEDIDO 77\";\"\";\"0,00\";\"0,00\";\"\"\r\n"
+                                 "\"C\";\"1\";\"CONSUMIDOR FINAL\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
+                                 "\"P\";\"2701\";\"ARROZ\";\"\";\"UN\";\"27,90\";\"0,00\";\"2,000\";\"18,00\";\"\";\"789\";\"0\";"
+                                 "\"00\";\"\";\"\";\"\";\"T\";\"\";\"\";\"N\";\"1,00\";\"\"\r\n"
+                                 "\"R\";\"1\";\"Dinheiro\";\"55,80\";\"\";\"1\"\r\n";
+    std::ofstream(arquivo) << conteudo;
     const auto orcamentos = [this] {
         platform::db::Query q(tdb.Db());
         q.SetSQL("SELECT COUNT(*) FROM ORCAMENTO");
@@ -1059,8 +1079,30 @@ TEST_F(TelaDeVendas, ArquivoDaLinhaDeComandoImportadoUmaVez) {
     EXPECT_FALSE(sys::FileExists(arquivo));
     EXPECT_EQ(orcamentos(), 1) << (avisos.empty() ? "" : avisos.back());
     EXPECT_TRUE(f.ArquivoVenda.empty());
+    // The budget became the screen's sale, with the file's payment line for checkout.
+    ASSERT_GT(Venda().CodVenda, 0) << (avisos.empty() ? "" : avisos.back());
+    EXPECT_GT(Venda().CodOrcamento, 0);
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("55,80")) << f.MemoItens->Text();
+    ASSERT_TRUE(Venda().ListaFormas);
+    EXPECT_EQ(Venda().ListaFormas->BuscaValor("DN"), Currency::FromString("55,80"));
+    EXPECT_EQ(Venda().CodFormaPagamento, dm.BuscaFormaPagamento("DN"));
+    ASSERT_TRUE(f.Venda_.CancelaTudo(false));
     f.TrataArquivoParametro();
     EXPECT_EQ(orcamentos(), 1);
+    // With a sale open the file is not imported into it: it waits, and the sale keeps its item alone.
+    std::ofstream(arquivo) << conteudo;
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    ASSERT_GT(Venda().CodVenda, 0);
+    const Currency total = Venda().TotalVenda;
+    f.ArquivoVenda = arquivo;
+    avisos.clear();
+    f.TrataArquivoParametro();
+    EXPECT_TRUE(sys::FileExists(arquivo));
+    EXPECT_EQ(orcamentos(), 1);
+    EXPECT_EQ(Venda().TotalVenda, total);
+    EXPECT_EQ(avisos, std::vector<std::string>{"Venda Aberta"});
+    ASSERT_TRUE(f.Venda_.CancelaTudo(false));
     f.Close();
 }
 
