@@ -278,6 +278,7 @@ TEST_F(TelaDeVendas, DescontoDoItemPelasTeclas) {
 TEST_F(TelaDeVendas, BalancaQueNaoRespondeFechaSozinha) {
     // The demo register as the start-up reads it: a scale index, no scale behind it.
     ASSERT_TRUE(dm.BuscaDadosECF());
+    dm.BuscaIndiceBalanca();
     ASSERT_LT(dm.sessao.IndiceBalanca, 7);
     TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
     f.Venda_.AbrirCaixaSeFechado = [] { return true; };
