@@ -274,6 +274,7 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
             Venda_.Inicia();
             Venda_.Carregando = nullptr;
             carrega.Close();
+            Activate();
             if (Venda_.EncerrarPrograma) {
                 // Closed with Tag 0, whoever opened it, the program ends.
                 SetTag(0);
