@@ -2,6 +2,7 @@
 
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
+#include <platform/ui/imagelist.h>
 #include <platform/ui/stdctrls.h>
 
 #include <algorithm>
@@ -40,6 +41,9 @@ void EscalaFormulario(ui::Form& f, bool telaInteira, const FatoresTela& t) {
         f.SetBounds((t.largura - w) / 2, (t.altura - h) / 2, w, h);
     }
     for (std::size_t i = f.ComponentCount(); i-- > 0;) {
+        // The tables' pictures keep the size they were drawn for.
+        if (auto* l = dynamic_cast<ui::ImageList*>(f.Components(i)); l && l->Name() != "ImagensMesas")
+            l->SetSize(Arredonda(l->Width() * media / 100), Arredonda(l->Height() * media / 100));
         auto* c = dynamic_cast<ui::Control*>(f.Components(i));
         if (!c) continue;
         c->SetBounds(Arredonda(c->Left() * t.PW / 100), Arredonda(c->Top() * t.PH / 100),

@@ -12,7 +12,8 @@ namespace common {
 // its width by PW, centred; its designed position is kept. Then each control
 // from the last to the first: its bounds by PW/PH; labels' font by PW on 4:3
 // or taller screens; data grids' font by the mean of PW and PH and their
-// column widths by PW; status bars' panel widths by PW. Last, depth first
+// column widths by PW; status bars' panel widths by PW; the form's image
+// lists by the mean, except "ImagensMesas". Last, depth first
 // from the form, every control with a font of its own by the mean (a label or
 // grid scaled before is scaled again).
 void EscalaFormulario(platform::ui::Form& f, bool telaInteira, const FatoresTela& t);

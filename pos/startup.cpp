@@ -335,6 +335,9 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
             return false;
         }
     } else {
+        // The sign-in window offers the fiscal menu: what it works with is there before it.
+        if (!p.dmRegistrosdoPaf) p.dmRegistrosdoPaf = std::make_unique<TdmRegistrosdoPaf>(dm);
+        MenuFiscal() = {&dm, p.Fiscal.get(), p.dmRegistrosdoPaf.get()};
         TFrmSenha login(nullptr, dm, &partida);
         if (login.Recusado()) return false;
         try {
@@ -431,7 +434,7 @@ void AbreTelaVendas(Programa& p) {
 void CriaObjetosDaPartida(Programa& p) {
     p.DMHotel = std::make_unique<TDMHotel>(*p.DM);
     DMHotel() = p.DMHotel.get();
-    p.dmRegistrosdoPaf = std::make_unique<TdmRegistrosdoPaf>(*p.DM);
+    if (!p.dmRegistrosdoPaf) p.dmRegistrosdoPaf = std::make_unique<TdmRegistrosdoPaf>(*p.DM);
     MenuFiscal() = {p.DM.get(), p.Fiscal.get(), p.dmRegistrosdoPaf.get()};
     p.DMRelatorios = std::make_unique<TDMRelatorios>();
     TDMRelatorios& rel = *p.DMRelatorios;

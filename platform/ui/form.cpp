@@ -130,6 +130,11 @@ void Form::SetStayOnTop(bool on) {
 
 void Form::BringToFront() { Widget()->raise(); }
 
+void Form::Activate() {
+    Widget()->raise();
+    Widget()->activateWindow();
+}
+
 int Form::ShowModal() {
     if (Modal()) throw platform::sys::Exception("Cannot make a visible window modal");
     DoCreate();

@@ -45,6 +45,8 @@ public:
     // Kept above the other windows (a notice); BringToFront raises it now.
     void SetStayOnTop(bool on);
     void BringToFront();
+    // To the front and the active window (a window shown and closed over it took the activation).
+    void Activate();
 
     // Runs OnCreate once; Show and ShowModal call it when a form has not.
     // A form built in its constructor calls it at the end to behave like a

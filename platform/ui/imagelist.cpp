@@ -13,8 +13,15 @@ namespace platform::ui {
 
 using detail::Q;
 
-ImageList::ImageList(int width, int height) : width_(width), height_(height) {}
+ImageList::ImageList(int width, int height, Component* owner) : Component(owner), width_(width), height_(height) {}
 ImageList::~ImageList() = default;
+
+void ImageList::SetSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    for (auto& p : pictures_)
+        *p = p->scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
 int ImageList::AddFromFile(const std::string& path) {
     QPixmap p;

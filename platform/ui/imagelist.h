@@ -13,16 +13,19 @@ class QLabel;
 
 namespace platform::ui {
 
-class ImageList {
+// Owned by a form (and named), the form's screen scaling finds it.
+class ImageList : public Component {
 public:
-    explicit ImageList(int width = 16, int height = 16);
-    ~ImageList();
+    explicit ImageList(int width = 16, int height = 16, Component* owner = nullptr);
+    ~ImageList() override;
     ImageList(const ImageList&) = delete;
     ImageList& operator=(const ImageList&) = delete;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     int Count() const { return static_cast<int>(pictures_.size()); }
+    // A new size for the list and every picture in it.
+    void SetSize(int width, int height);
     // A picture file scaled to the list's size; throws when it is no picture.
     int AddFromFile(const std::string& path);
     // A drawn badge: a rounded square of `background` with a short text in

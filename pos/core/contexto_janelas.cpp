@@ -551,7 +551,7 @@ bool ContextoJanelas::BuscaDadosECF() {
     TransactionScope scope(IBTransaction());
     Query q(*db_);
     q.SetSQL("SELECT R01_MARCA_ECF, ECF_MFD, INDICE_GAVETA, TAMANHO_DESC_CUPOM, TRUNCAR_CAI, TEF_CAI, "
-             "IP_SERVIDOR_TEF, ID_LOJA_TEF, ID_TERMINAL_TEF, INDICE_BALANCA, PORTA_BALANCA, BAUD_BALANCA "
+             "IP_SERVIDOR_TEF, ID_LOJA_TEF, ID_TERMINAL_TEF "
              "FROM CAIXA WHERE COD_CAI = :CODCAI AND COD_EMP = :CODEMP");
     q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
     q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
@@ -572,14 +572,33 @@ bool ContextoJanelas::BuscaDadosECF() {
     s.IPServidorTEF = util::Trim(q.FieldByName("IP_SERVIDOR_TEF").AsString());
     s.IdLojaTEF = util::Trim(idLoja);
     s.IdTerminalTEF = util::Trim(q.FieldByName("ID_TERMINAL_TEF").AsString());
-    s.IndiceBalanca = q.FieldByName("INDICE_BALANCA").IsNull() ? 7 : q.FieldByName("INDICE_BALANCA").AsInteger();
-    if (s.IndiceBalanca < 7) {
-        s.PortaBalanca = q.FieldByName("PORTA_BALANCA").AsInteger();
-        s.BaudBalanca = q.FieldByName("BAUD_BALANCA").AsInteger();
-    }
     q.Close();
     scope.Commit();
     return true;
+}
+
+void ContextoJanelas::BuscaIndiceBalanca() {
+    Sessao& s = sessao;
+    s.PortaBalanca = s.BaudBalanca = 0;
+    try {
+        TransactionScope scope(IBTransaction());
+        Query q(*db_);
+        q.SetSQL("SELECT INDICE_BALANCA, PORTA_BALANCA, BAUD_BALANCA FROM CAIXA WHERE COD_CAI = :CODCAI AND COD_EMP = :CODEMP");
+        q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
+        q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
+        q.Open();
+        // No row or no index: no scale.
+        s.IndiceBalanca = q.Eof() || q.FieldByName("INDICE_BALANCA").IsNull() ? 7 : q.FieldByName("INDICE_BALANCA").AsInteger();
+        if (s.IndiceBalanca < 7) {
+            s.PortaBalanca = q.FieldByName("PORTA_BALANCA").AsInteger();
+            s.BaudBalanca = q.FieldByName("BAUD_BALANCA").AsInteger();
+        }
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        s.IndiceBalanca = 7;
+        Mostra("Erro ao buscar o Índice da Balança", "MVPDV - Aviso", "ERRO");
+    }
 }
 
 }  // namespace pos

@@ -185,6 +185,8 @@ public:
     // CAIXA row of the station into the session (the main form's BuscaDadosECF).
     // False when there is no row.
     bool BuscaDadosECF();
+    // The register's scale (index, port, speed); an error leaves no scale (7), told.
+    void BuscaIndiceBalanca();
 
     std::function<void(const std::string& texto, const std::string& titulo, const std::string& tipo)> Aviso;
     std::function<bool(const std::string& texto, const std::string& titulo)> Pergunta;

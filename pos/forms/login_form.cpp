@@ -2,6 +2,8 @@
 #include "pos/forms/controles.h"
 
 #include "pos/core/sessao.h"
+#include "pos/forms/menu_fiscal.h"
+#include "pos/forms/modulos.h"
 
 #include <common/dialog.h>
 
@@ -49,6 +51,15 @@ TFrmSenha::TFrmSenha(ui::Component* owner, ContextoJanelas& dm, platform::db::Tr
                      return AlterarSenha(dm, u, a, n, r);
                  }}),
       LMenuFiscal(LRodape), BtnOK(BtnEntrar), BtnCancelar(BtnSair), BtnAlterarSenha(BtnAlterar), dm_(dm) {
+    // Alt+M: the fiscal menu, before anyone signs in.
+    OnKeyDown = [anterior = OnKeyDown](ui::Component& c, ui::Word& k, ui::ShiftState s) {
+        if (k == 'M' && s.Has(ui::ssAlt)) {
+            k = 0;
+            MostraModal<TFrmMenuFiscal>();
+            return;
+        }
+        if (anterior) anterior(c, k, s);
+    };
     VerificaPartida(partida);
 }
 

@@ -26,6 +26,7 @@
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
 #include <platform/ui/stdctrls.h>
+#include <platform/util/text.h>
 
 namespace pos {
 
@@ -55,6 +56,9 @@ ui::SpeedButton* TFrmPadraoPafECf::Botao(const char* nome, const char* caption, 
 
 TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     controles::Janela(*this, "FrmPadraoPafECf", kTituloPrograma, 1024, 700);
+    // The start-up goes on: dates are still read, only shown shorter.
+    if (!Is4DigitYear(sys::DefaultFormatSettings()))
+        common::MensagemDialogo("Acerte o formato do ano para 4 Dígitos", "MVPDV - Aviso", "INFO");
     SetColor(ui::RGB(236, 242, 238));
     sLabelFX1 = new ui::Label(this);
     sLabelFX1->SetParent(this);
@@ -273,6 +277,19 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
         }
     };
 
+    auto imagem = [this](const char* nome, const char* dica) {
+        auto* i = new ui::Image(this);
+        i->SetName(nome);
+        i->SetParent(this);
+        i->SetBounds(960, 20, 40, 40);
+        i->SetHint(dica);
+        i->SetShowHint(true);
+        return i;
+    };
+    Conec = imagem("Conec", "Acesso ao servidor");
+    Desco = imagem("Desco", "Sem acesso ao servidor");
+    Desco->SetVisible(false);
+
     SB = new ui::StatusBar(this);
     SB->SetParent(this);
     SB->AddPanel(60, "Usuário");
@@ -287,6 +304,25 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
     ScaleForm(*this, true);
+}
+
+bool TFrmPadraoPafECf::Is4DigitYear(const sys::FormatSettings& fs) {
+    return util::LowerCase(fs.ShortDateFormat).find("yyyy") != std::string::npos;
+}
+
+void TFrmPadraoPafECf::MostraConec() {
+    Conec->SetVisible(true);
+    Desco->SetVisible(false);
+}
+
+void TFrmPadraoPafECf::MostraDesco() {
+    Conec->SetVisible(false);
+    Desco->SetVisible(true);
+}
+
+void TFrmPadraoPafECf::Mensagem(int codigo) {
+    if (codigo == kMensagemComServidor) MostraConec();
+    else if (codigo == kMensagemSemServidor) MostraDesco();
 }
 
 void TFrmPadraoPafECf::ConfiguraMenu() {
@@ -375,6 +411,7 @@ void TFrmPadraoPafECf::FormShow() {
             BloqueiaUsoECF();
         }
     }
+    dm_->BuscaIndiceBalanca();
     if (!s.TefCaixa) AdministraoTEF1->SetVisible(false);
     if (s.SemECF) {
         M002->SetVisible(false);

@@ -9,6 +9,7 @@
 
 #include <common/interposer.h>
 
+#include <platform/sys/format_settings.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/menus.h>
 
@@ -26,6 +27,9 @@ inline constexpr const char* kVersaoArquivo = MV_POS_TEXTO(MV_POS_VERSAO_MAIOR) 
 inline constexpr const char* kTituloPrograma = "MVNFCe " MV_POS_TEXTO(MV_POS_VERSAO_MAIOR) "." MV_POS_TEXTO(
     MV_POS_VERSAO_MENOR);
 
+// The window messages that switch the server-access pictures.
+inline constexpr int kMensagemComServidor = 202, kMensagemSemServidor = 1988;
+
 class TFrmPadraoPafECf : public common::TForm {
 public:
     explicit TFrmPadraoPafECf(platform::ui::Component* owner = nullptr);
@@ -40,6 +44,14 @@ public:
     platform::ui::SpeedButton *L000, *M000, *C000, *F000, *Image6, *Image7, *Image8;
     platform::ui::Label *sLabelFX1, *sLabelFX2, *Label1;
     platform::ui::StatusBar* SB;
+    // "Acesso ao servidor" / "Sem acesso ao servidor": one shown at a time.
+    platform::ui::Image *Conec, *Desco;
+    void MostraConec();
+    void MostraDesco();
+    // A window message sent to the form; the two above switch the pictures.
+    void Mensagem(int codigo);
+    // The short date format writes the year with four digits.
+    static bool Is4DigitYear(const platform::sys::FormatSettings& fs);
     platform::ui::PopupMenu *PopLeiturasECF, *popMovimentos, *PopConsultas, *PopProcessos, *PopOpcoes;
     platform::ui::MenuItem *L001, *L002, *L005, *L013, *L014, *L007, *RelatrioporUsurio1, *AdministraoTEF1;
     platform::ui::MenuItem *M001, *A1, *M002, *G1, *M012, *M013, *C001, *C1, *AtualizaEstoque2, *PRO2, *SelCli, *C2, *CFG1;

@@ -1,6 +1,7 @@
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/controles.h"
 
+#include "pos/forms/formas_pagamento_forms.h"
 #include "pos/forms/modulos.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/paf/configuracao.h"
@@ -10,11 +11,14 @@
 
 #include <common/dialog.h>
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
+#include <platform/sys/format.h>
 #include <platform/ui/application.h>
+#include <platform/util/text.h>
 
 #include <stdexcept>
 
@@ -58,6 +62,23 @@ private:
     TfrmStatusGerando f_;
 };
 
+// The registers file of one register, its progress in the status window and
+// in `status` (the form's bar, when there is one); "" when not written.
+std::string GeraRegistros(int caixa, sys::TDateTime inicio, sys::TDateTime fim, const std::string& parcial, int iTag,
+                          const std::function<void(const std::string&)>& status) {
+    if (!MenuFiscal().registros) throw std::logic_error("Registros do PAF-ECF sem o módulo de registros");
+    ContextoJanelas& dm = Dm();
+    TFiscalECF& ecf = Ecf();
+    paf::TMovimentoPAF m(dm, *MenuFiscal().registros, ecf.ECF().AAC(), ecf.ECF().EAD());
+    m.Identidade = paf::LeIdentidadePAF(dm.Pasta);
+    Status s("Gerando Registros do PAF-ECF");
+    m.Progresso = [&](const std::string& p) {
+        s.Passo(p);
+        if (status) status(p);
+    };
+    return m.GeraMovimento(caixa, inicio, fim, parcial, iTag);
+}
+
 }  // namespace
 
 void EscFechaF10MenuFiscal(ui::Form& f) {
@@ -79,9 +100,10 @@ TFrmMenuFiscal::TFrmMenuFiscal(ui::Component* owner) : TForm(owner) {
     SetBorderStyle(ui::BorderStyle::Single);
     SetPosition(ui::Position::ScreenCenter);
     SetKeyPreview(true);
-    SetClientSize(300, 11 * 40 + 16 + 24);
+    constexpr int kBotoes = 13;
+    SetClientSize(300, kBotoes * 40 + 16 + 24);
     Panel1 = Novo<ui::Panel>(this, this, "Panel1");
-    Panel1->SetBounds(0, 0, 300, 11 * 40 + 16);
+    Panel1->SetBounds(0, 0, 300, kBotoes * 40 + 16);
     StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
     StatusBar1->SetSimpleText("ESC p/Sair");
     int y = 8;
@@ -139,6 +161,14 @@ TFrmMenuFiscal::TFrmMenuFiscal(ui::Component* owner) : TForm(owner) {
     btnRegistrosPafEcf = botao("btnRegistrosPafEcf", "Registros do PAF-ECF", [this] {
         TfrmRegistrosDoPafEcf r(this);
         r.ShowModal();
+    });
+    btnMovimentoPorECF = botao("btnMovimentoPorECF", "Movimento por ECF", [this] {
+        TFrmMovimentoPorECF m(this);
+        m.ShowModal();
+    });
+    btnMeiosPagamento = botao("btnMeiosPagamento", "Meios de Pagamento", [this] {
+        fechamento::TFrmMeiosPagamento m(this, Dm(), Ecf());
+        m.ShowModal();
     });
     EscFecha(*this);
     Criado();
@@ -259,19 +289,10 @@ TfrmRegistrosDoPafEcf::TfrmRegistrosDoPafEcf(ui::Component* owner) : TForm(owner
 
 void TfrmRegistrosDoPafEcf::Gera(const std::string& parcial) {
     try {
-        if (!MenuFiscal().registros) throw std::logic_error("Registros do PAF-ECF sem o módulo de registros");
-        ContextoJanelas& dm = Dm();
-        TFiscalECF& ecf = Ecf();
-        paf::TMovimentoPAF m(dm, *MenuFiscal().registros, ecf.ECF().AAC(), ecf.ECF().EAD());
-        m.Identidade = paf::LeIdentidadePAF(dm.Pasta);
-        Status s("Gerando Registros do PAF-ECF");
-        m.Progresso = [&](const std::string& p) {
-            s.Passo(p);
-            StatusBar1->SetPanelText(1, p);
-        };
         const std::string arquivo =
-            m.GeraMovimento(dm.sessao.CodCaixa, EdtDataIni->Date(), EdtDataFin->Date(), parcial, 0);
-        StatusBar1->SetPanelText(1, arquivo.empty() ? "" : arquivo);
+            GeraRegistros(Dm().sessao.CodCaixa, EdtDataIni->Date(), EdtDataFin->Date(), parcial, 0,
+                          [this](const std::string& p) { StatusBar1->SetPanelText(1, p); });
+        StatusBar1->SetPanelText(1, arquivo);
     } catch (const std::exception& e) {
         common::MensagemDialogo(e.what(), "Registros do PAF-ECF", "ERRO");
     }
@@ -321,6 +342,76 @@ void TfrmRegistrosDoPafEcf::MostraParcial() {
         DBGrid1->SetCells(0, static_cast<int>(i) + 1, parcial_[i].barra);
         DBGrid1->SetCells(1, static_cast<int>(i) + 1, parcial_[i].descricao);
     }
+}
+
+// ---- movement by register ----
+
+TFrmMovimentoPorECF::TFrmMovimentoPorECF(ui::Component* owner) : TForm(owner) {
+    SetName("FrmMovimentoPorECF");
+    SetCaption("Movimento por ECF");
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(360, 230);
+    GroupBox1 = Periodo(this, this, 344, 16, 158, EdtDataIni, EdtDataFin, Label1);
+    LblECF = Novo<ui::Label>(this, this, "LblECF");
+    LblECF->SetCaption("ECF");
+    LblECF->SetBounds(8, 80, 60, 20);
+    CmbECF = Novo<ui::ComboBox>(this, this, "CmbECF");
+    CmbECF->SetStyle(ui::ComboStyle::DropDownList);
+    CmbECF->SetBounds(8, 100, 344, 24);
+    ChkTodos = Novo<ui::CheckBox>(this, this, "ChkTodos");
+    ChkTodos->SetCaption("Todos os ECFs");
+    ChkTodos->SetBounds(8, 132, 200, 22);
+    ChkTodos->OnClick = [this](ui::Component&) { CmbECF->SetEnabled(!ChkTodos->Checked()); };
+    BtnGerar = BotaoEm(this, this, "BtnGerar", "&Gerar Arquivo", 100, 166, 130, 30, [this] { BtnGerarClick(); });
+    BtnSair = BotaoEm(this, this, "BtnSair", "&Sair", 242, 166, 110, 30, [this] { Close(); });
+    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
+    StatusBar1->AddPanel(100, "ESC p/sair");
+    StatusBar1->AddPanel(260, "");
+    try {
+        ContextoJanelas& dm = Dm();
+        for (const auto& r : platform::db::QueryRows(platform::db::Scoped{dm.IBTransaction()},
+                                           "SELECT COD_CAI, DESC_CAI FROM CAIXA WHERE COD_EMP = :EMP ORDER BY COD_CAI",
+                                           {{"EMP", dm.sessao.CodEmp}})) {
+            const int codigo = r["COD_CAI"].AsInteger();
+            caixas_.push_back(codigo);
+            CmbECF->Items().Add(sys::FormatFloat("000", codigo) + " - " + util::Trim(r["DESC_CAI"].AsString()));
+            if (codigo == dm.sessao.CodCaixa) CmbECF->SetItemIndex(static_cast<int>(caixas_.size()) - 1);
+        }
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(e.what(), "Movimento por ECF", "ERRO");
+    }
+    if (CmbECF->ItemIndex() < 0 && !caixas_.empty()) CmbECF->SetItemIndex(0);
+    EscFecha(*this);
+    Criado();
+}
+
+std::vector<std::string> TFrmMovimentoPorECF::BtnGerarClick() {
+    std::vector<std::string> arquivos;
+    if (EdtDataIni->Date() > EdtDataFin->Date()) {
+        common::MensagemDialogo("A data final não pode ser menor que a data inicial", "Movimento por ECF", "INFO");
+        EdtDataFin->SetFocus();
+        return arquivos;
+    }
+    std::vector<int> pedidos;
+    if (ChkTodos->Checked()) pedidos = caixas_;
+    else if (CmbECF->ItemIndex() >= 0) pedidos.push_back(caixas_[static_cast<std::size_t>(CmbECF->ItemIndex())]);
+    // Each register once. With all of them the files are named by each
+    // printer's identification: under the period's one name every register
+    // would overwrite the one before.
+    const int iTag = ChkTodos->Checked() ? 1 : 0;
+    try {
+        for (const int caixa : pedidos) {
+            const std::string arquivo = GeraRegistros(caixa, EdtDataIni->Date(), EdtDataFin->Date(), "", iTag,
+                                                      [this](const std::string& p) { StatusBar1->SetPanelText(1, p); });
+            if (!arquivo.empty()) arquivos.push_back(arquivo);
+        }
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(e.what(), "Movimento por ECF", "ERRO");
+    }
+    StatusBar1->SetPanelText(1, arquivos.empty() ? "" : arquivos.back());
+    return arquivos;
 }
 
 }  // namespace pos

@@ -36,7 +36,8 @@ public:
     explicit TFrmMenuFiscal(platform::ui::Component* owner = nullptr);
     platform::ui::Panel* Panel1;
     platform::ui::Button *BtnLX, *BtnLMFC, *BtnLMFS, *BtnEspelhoMFD, *BtnArquivoMFD, *BtnIdentificacao,
-        *BtnVendasPeriodo, *BtnTransfMesa, *BtnProducao, *btnParametros, *btnRegistrosPafEcf;
+        *BtnVendasPeriodo, *BtnTransfMesa, *BtnProducao, *btnParametros, *btnRegistrosPafEcf, *btnMovimentoPorECF,
+        *btnMeiosPagamento;
     platform::ui::StatusBar* StatusBar1;
 
 private:
@@ -97,6 +98,28 @@ private:
     void Gera(const std::string& parcial);
     void MostraParcial();
     std::vector<Item> parcial_;
+};
+
+// "Movimento por ECF": the registers file of one register of the company, or
+// of each of them once, over a period (the whole stock).
+class TFrmMovimentoPorECF : public common::TForm {
+public:
+    explicit TFrmMovimentoPorECF(platform::ui::Component* owner = nullptr);
+    platform::ui::GroupBox* GroupBox1;
+    platform::ui::DateTimePicker *EdtDataIni, *EdtDataFin;
+    platform::ui::Label *Label1, *LblECF;
+    platform::ui::ComboBox* CmbECF;
+    platform::ui::CheckBox* ChkTodos;
+    platform::ui::Button *BtnGerar, *BtnSair;
+    platform::ui::StatusBar* StatusBar1;
+
+    // The registers of the company, by code (what the list shows).
+    const std::vector<int>& Caixas() const { return caixas_; }
+    // The files written, one per register asked.
+    std::vector<std::string> BtnGerarClick();
+
+private:
+    std::vector<int> caixas_;
 };
 
 }  // namespace pos

@@ -44,10 +44,24 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, ContextoJanelas& dm)
     } catch (const std::exception&) {
         Mostra("Erro ao Verificar se mostra estoque");
     }
-    OnShow = [this](ui::Component&) { EdtConsulta->SetFocus(); };
+    // A new search kind starts from an empty field.
+    RDG->OnClick = [this](ui::Component&) {
+        EdtConsulta->Clear();
+        if (Showing()) EdtConsulta->SetFocus();
+    };
+    OnShow = [this](ui::Component&) {
+        RDG->SetItemIndex(1);
+        EdtConsulta->Clear();
+        EdtConsulta->SetFocus();
+    };
+    // By code only a number is typed.
+    EdtConsulta->OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (RDG->ItemIndex() == 0 && !(k >= '0' && k <= '9') && k != ui::VK_BACK && k != ui::VK_RETURN) k = 0;
+    };
     Grade->OnDblClick = [this](ui::Component&) { Escolhe(false); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
         if (k == ui::VK_ESCAPE) Close();
+        else if (k == 'M' && s.Has(ui::ssAlt)) MenuFiscalAltM(k, s);
         else if (k == ui::VK_RETURN && EdtConsulta->Focused()) Pesquisa();
         else if (k == ui::VK_RETURN && Grade->Focused()) Escolhe(true);
         else if (k == ui::VK_F3) EdtConsulta->SetFocus();

@@ -30,9 +30,7 @@ inline void Mostra(const std::string& t) { common::MensagemDialogo(t, "MVPDV - A
 // Alt+M of the lookup windows: the fiscal menu, unless a document is open.
 inline void MenuFiscalAltM(ui::Word k, ui::ShiftState s) {
     if (k != 'M' || !s.Has(ui::ssAlt)) return;
-    const EstadoVenda& v = Venda();
-    if (v.CodVenda == 0 && v.CodPreVenda == 0 && v.CodOrcamento == 0 && v.CodOrdemServico == 0)
-        MostraModal<TFrmMenuFiscal>();
+    if (Venda().NenhumDocumentoAberto()) MostraModal<TFrmMenuFiscal>();
 }
 
 }  // namespace pos::venda_comum

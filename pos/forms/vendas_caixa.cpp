@@ -268,7 +268,20 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
             ScaleForm(*this, true, FatoresDaAreaUtil(&esquerda, &topo));
             SetBounds(esquerda, topo, Width(), Height());
             Venda_.Tag = Tag();
+            TfrmCarrega carrega;
+            carrega.Show();
+            Venda_.Carregando = [&carrega](const std::string& texto) { carrega.Passo(texto); };
             Venda_.Inicia();
+            Venda_.Carregando = nullptr;
+            carrega.Close();
+            Activate();
+            if (Venda_.EncerrarPrograma) {
+                // Closed with Tag 0, whoever opened it, the program ends.
+                SetTag(0);
+                ui::Application::Terminate();
+                Close();
+                return;
+            }
             MostraEspelho();
             LblEtiqueta->SetCaption(venda::FormatoEtiquetaBalanca(Venda_.iTamCodBalanca, Venda_.iTipoBalanca));
             EdtCodBarra->SetHint(LblEtiqueta->Caption());

@@ -117,6 +117,12 @@ struct EstadoVenda {
     int VendedorAtual = 0;  // the data module's current seller
     int NumeroNF = 0;       // manual invoice number
     bool TelaVendasAberta = false;
+
+    // No sale, pre-sale, budget, service order nor account in progress.
+    bool NenhumDocumentoAberto() const {
+        return CodVenda == 0 && CodPreVenda == 0 && CodOrcamento == 0 && CodOrdemServico == 0 &&
+               CodContaCliente == 0;
+    }
 };
 
 // The one sale of the process.

@@ -128,6 +128,10 @@ void TVendasCaixa::TrocaRecado() {
 void TVendasCaixa::Inicia() {
     EstadoVenda& v = Venda();
     v.TelaVendasAberta = true;
+    auto carregando = [this](const char* texto) {
+        if (Carregando) Carregando(texto);
+    };
+    carregando("Carregando Frente de Caixa");
     try {
         TransactionScope scope(dm_.IBTransaction());
         Query q(dm_.IBDatabaseServer());
@@ -168,12 +172,19 @@ void TVendasCaixa::Inicia() {
     v.ControlarLimite = true;
     v.NumeroNF = 0;
     ecf_.ConsumidorNoCupom = false;
+    carregando("Carregando Interface");
+    FecharTela = EncerrarPrograma = false;
+    // Every showing checks the printer's grand totals, not only a sale's opening.
+    if (!ecf_.SemImpressora() && (!ecf_.VerificaGTECF(1) || !ecf_.VerificaGTECF2(1))) {
+        FecharTela = EncerrarPrograma = true;
+        return;
+    }
+    carregando("Verificando vendas");
     const int cliente = v.CodCliente;
     BuscaParametros();
     LimpaNovaVenda("frmshow");
     BuscaVendaAberta();
     lblTaxaEntrega.clear();
-    FecharTela = false;
     if (Tag == 1 && v.CodVenda == 0 && v.CodContaCliente > 0) {
         // Receiving an account of the tables form: its customer and fee.
         v.CodCliente = cliente;
@@ -196,6 +207,7 @@ void TVendasCaixa::Inicia() {
         v.CerConta = 0;
     }
     if (Tag == 3 && v.CodVenda == 0 && VendeItensSelecaoContaCliente) VendeItensSelecaoContaCliente();
+    carregando("Finalizando carregamento");
     try {
         // The manager's messages of this company (and those written for none), not another company's.
         const auto linhas = db::QueryRows(db::Scoped{dm_.IBTransaction()},
@@ -364,14 +376,59 @@ void TVendasCaixa::LimpaDadosCliente() {
     BuscaPadroes();
 }
 
-void TVendasCaixa::LimpaNovaVenda(const std::string&) {
+namespace {
+
+// The steps of a sale's reset traced to log/LimpaVenda<sale>.txt, when the
+// station keeps a "log" folder; rewritten after every step, so a reset that
+// hangs shows the step it stopped in.
+class LogLimpaVenda {
+public:
+    LogLimpaVenda(const std::string& pasta, const std::string& nrovenda, Currency total) {
+        const std::string log = sys::IncludeTrailingPathDelimiter(pasta) + "log";
+        if (pasta.empty() || !sys::DirectoryExists(log)) return;
+        arquivo_ = sys::IncludeTrailingPathDelimiter(log) + "LimpaVenda" + nrovenda + ".txt";
+        inicio_ = sys::Now();
+        linhas_ = {"LimpaVenda - verificacao 0001: " + sys::TimeToStr(inicio_),
+                   "Valor da venda       : " + sys::FormatCurr("###,0.00", total),
+                   "Data/Hora venda      : " + sys::DateTimeToStr(inicio_), "Nro. Venda           : " + nrovenda};
+        Grava();
+    }
+    void FimDoPasso(int k) {
+        if (arquivo_.empty()) return;
+        const sys::TDateTime agora = sys::Now();
+        linhas_.push_back("fim verificação 00" + std::to_string(k) + ": " + sys::TimeToStr(agora));
+        linhas_.push_back("Tempo total: " + sys::FormatDateTime("hh:nn:ss:zzz", agora - inicio_));
+        linhas_.emplace_back();
+        linhas_.push_back("LimpaVenda - verificacao 000" + std::to_string(k + 1) + ": " + sys::TimeToStr(agora));
+        inicio_ = agora;
+        Grava();
+    }
+
+private:
+    void Grava() {
+        std::string texto;
+        for (const std::string& l : linhas_) texto += l + "\r\n";
+        // A trace that cannot be written does not stop the sale's reset.
+        (void)sys::WriteFileAtomically(arquivo_, texto);
+    }
+    std::string arquivo_;
+    sys::TDateTime inicio_ = 0;
+    std::vector<std::string> linhas_;
+};
+
+}  // namespace
+
+void TVendasCaixa::LimpaNovaVenda(const std::string& nrovenda) {
     EstadoVenda& v = Venda();
+    LogLimpaVenda log(dm_.Pasta, nrovenda, v.TotalVenda);
     v.PedirPreco = v.PedirQuantidade = false;
     v.AdiantamentosLancados = false;
     InfoCliente = false;
     v.NumeroNF = 0;
+    log.FimDoPasso(1);
     v.CodFormaPagamento = dm_.BuscaFormaPagamento("DN");
     iOrdemItens = 0;
+    log.FimDoPasso(2);
     v.CodVenda = v.CodPreVenda = v.CodOrcamento = v.CodOrdemServico = 0;
     v.SequenciaPreVenda = v.SequenciaOrcamento = v.SequenciaOrdemServico = 0;
     v.CooVenda = v.CcfVenda = 0;
@@ -381,16 +438,21 @@ void TVendasCaixa::LimpaNovaVenda(const std::string&) {
     v.DescontoConvenio = v.DescontoPreVenda = Currency();
     v.VendaLiberada = v.PesoLiberado = v.PagamentosRegistrados = false;
     IniciaPagamentos();
+    log.FimDoPasso(3);
     v.SemVendaEmAndamento = true;
+    log.FimDoPasso(4);
     v.ListaFormas.reset();
     v.ListaParcelas.reset();
+    log.FimDoPasso(5);
     PanelNomeProduto = "CAIXA LIVRE";
     Info1.clear();
+    log.FimDoPasso(6);
     MemoItens.clear();
     EdtTotalVenda = Currency();
     subtotalLocal_ = Currency();
     liquidoItens_.clear();
     LimpaDadosCliente();
+    log.FimDoPasso(7);
     LimpaProduto();
 }
 

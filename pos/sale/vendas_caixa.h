@@ -215,6 +215,10 @@ public:
     std::function<void()> AtualizaItensSelecionados;
     std::string lblTaxaEntrega;
     bool FecharTela = false;
+    // A grand total that failed its check at the showing: the program ends.
+    bool EncerrarPrograma = false;
+    // The loading window's text at each step of the start-up.
+    std::function<void(const std::string& texto)> Carregando;
 
     ContextoJanelas& DM() { return dm_; }
 

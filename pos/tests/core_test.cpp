@@ -41,6 +41,34 @@ bool ContemNumero(const std::string& saida, const std::string& numero) {
     return false;
 }
 
+// The register's scale is read on its own: its port and speed only below 7,
+// no index means no scale, and a failing read leaves no scale with its message.
+TEST_F(Estacao, IndiceDaBalancaLidoSozinhoCom7QuandoFalha) {
+    const struct {
+        const char* indice;
+        int esperado, porta, baud;
+    } casos[] = {{"2", 2, 3, 9600}, {"7", 7, 0, 0}, {"NULL", 7, 0, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.indice);
+        Sql({std::string("UPDATE CAIXA SET INDICE_BALANCA = ") + c.indice +
+             ", PORTA_BALANCA = 3, BAUD_BALANCA = 9600 WHERE COD_CAI = 1 AND COD_EMP = 1"});
+        dm.sessao.IndiceBalanca = -1;
+        dm.sessao.PortaBalanca = dm.sessao.BaudBalanca = 5;
+        ASSERT_TRUE(dm.BuscaDadosECF());
+        EXPECT_EQ(dm.sessao.IndiceBalanca, -1);  // the register's row leaves the scale alone
+        dm.BuscaIndiceBalanca();
+        EXPECT_EQ(dm.sessao.IndiceBalanca, c.esperado);
+        EXPECT_EQ(dm.sessao.PortaBalanca, c.porta);
+        EXPECT_EQ(dm.sessao.BaudBalanca, c.baud);
+    }
+    EXPECT_TRUE(avisos.empty());
+    Sql({"UPDATE CAIXA SET INDICE_BALANCA = 1 WHERE COD_CAI = 1 AND COD_EMP = 1",
+         "ALTER TABLE CAIXA ALTER COLUMN BAUD_BALANCA TO BAUD_BALANCA_X"});
+    dm.BuscaIndiceBalanca();
+    EXPECT_EQ(dm.sessao.IndiceBalanca, 7);
+    EXPECT_EQ(avisos, std::vector<std::string>{"Erro ao buscar o Índice da Balança"});
+}
+
 TEST_F(Estacao, GeradorDeVendaSobeAteOMaximoENuncaVolta) {
     Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, CANCELADA_VEN) VALUES (42, 1, 1, 0)"});
     dm.AjustaGeradorVenda();

@@ -527,5 +527,38 @@ TEST_F(VendaTeste, ProgramasDaEstacaoEReimpressaoDeFicha) {
     EXPECT_EQ(*tela->VerificaReimpressaoFicha(), "Venda Aberta");
 }
 
+// The showing tells its four steps to the loading window, in order; the
+// sale's reset traces its steps only where the station keeps a "log" folder.
+TEST_F(VendaTeste, PartidaDaTelaComOsPassosDoCarregamentoEORegistroDaLimpeza) {
+    const std::string arquivo = pasta.File("log/LimpaVendafrmshow.txt");
+    for (const bool comPasta : {false, true}) {
+        SCOPED_TRACE(comPasta);
+        if (comPasta) std::filesystem::create_directory(pasta.File("log"));
+        tela = std::make_unique<TVendasCaixa>(dm, ecf, *fiscal);
+        std::vector<std::string> passos;
+        tela->Carregando = [&](const std::string& t) { passos.push_back(t); };
+        tela->Inicia();
+        EXPECT_EQ(passos, (std::vector<std::string>{"Carregando Frente de Caixa", "Carregando Interface",
+                                                   "Verificando vendas", "Finalizando carregamento"}));
+        EXPECT_FALSE(tela->EncerrarPrograma);
+        EXPECT_EQ(std::filesystem::exists(arquivo), comPasta);
+    }
+    std::ifstream in(arquivo, std::ios::binary);
+    std::vector<std::string> linhas;
+    for (std::string l; std::getline(in, l);) linhas.push_back(platform::util::TrimRight(l));
+    ASSERT_EQ(linhas.size(), 4u + 7 * 4);
+    EXPECT_TRUE(linhas[0].starts_with("LimpaVenda - verificacao 0001: "));
+    EXPECT_EQ(linhas[1], "Valor da venda       : 0,00");
+    EXPECT_TRUE(linhas[2].starts_with("Data/Hora venda      : "));
+    EXPECT_EQ(linhas[3], "Nro. Venda           : frmshow");
+    for (int k = 1; k <= 7; ++k) {
+        const std::size_t i = 4 + (k - 1) * 4;
+        EXPECT_TRUE(linhas[i].starts_with("fim verificação 00" + std::to_string(k) + ": ")) << linhas[i];
+        EXPECT_TRUE(linhas[i + 1].starts_with("Tempo total: ")) << linhas[i + 1];
+        EXPECT_EQ(linhas[i + 2], "");
+        EXPECT_TRUE(linhas[i + 3].starts_with("LimpaVenda - verificacao 000" + std::to_string(k + 1) + ": "));
+    }
+}
+
 }  // namespace
 }  // namespace pos

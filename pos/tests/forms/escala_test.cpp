@@ -3,6 +3,7 @@
 #include <common/interposer.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
+#include <platform/ui/imagelist.h>
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/testing/uitest.h>
 
@@ -92,6 +93,27 @@ TEST_F(Escala, GradesEBarrasDeStatus) {
         EXPECT_EQ(barra->PanelWidth(0), c.painel0);
         EXPECT_EQ(barra->PanelWidth(1), c.painel1);
         EXPECT_EQ(grade->Width(), static_cast<int>(std::nearbyint(600 * c.w / 1024.0)));
+    }
+}
+
+// A form's image lists scale by the mean of the two factors, their pictures
+// with them; the one named "ImagensMesas" keeps its size.
+TEST_F(Escala, ListasDeImagensMenosAsDasMesas) {
+    const struct {
+        const char* nome;
+        int w, h, largura, altura;
+    } casos[] = {{"Imagens", 1920, 1080, 26, 39}, {"Imagens", 800, 600, 12, 19}, {"ImagensMesas", 1920, 1080, 16, 24}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(c.w));
+        common::TForm f;
+        f.SetBounds(0, 0, 1024, 768);
+        auto* lista = new ui::ImageList(16, 24, &f);
+        lista->SetName(c.nome);
+        lista->AddBadge(ui::clRed, ui::clWhite, "E");
+        ScaleForm(f, true, FatoresDaTela(c.w, c.h));
+        EXPECT_EQ(lista->Width(), c.largura);
+        EXPECT_EQ(lista->Height(), c.altura);
+        ASSERT_NE(lista->Pixmap(0), nullptr);
     }
 }
 

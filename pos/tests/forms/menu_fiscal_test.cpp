@@ -1,5 +1,6 @@
 // The fiscal menu and the registers-file form, offscreen, on a database
 // made from db/ and the PAF folder in a temp folder.
+#include "pos/forms/formas_pagamento_forms.h"
 #include "pos/forms/menu_fiscal.h"
 
 #include "pos/forms/dav_orcamento.h"
@@ -228,6 +229,60 @@ TEST_F(MenuFiscal_, RegistersFormHandsThePeriodAndTheProductList) {
                                 sys::FormatDateTime("ddmmyyyy", sys::Date()) + ".TXT";
     ASSERT_TRUE(sys::FileExists(arquivo));
     EXPECT_TRUE(Assinado(arquivo));
+}
+
+// "Movimento por ECF" from the fiscal menu: the company's registers listed,
+// the station's chosen; one register gives the period's file, all of them one
+// file each, named by each printer, none written over another; a register
+// without its database path is told and skipped.
+TEST_F(MenuFiscal_, MovementByRegisterOneOrEachOnce) {
+    Sql({"UPDATE CAIXA SET CAMINHO_BANCO = 'localhost:/dados/mv.fdb', R01_NUMERO_SERIE = 'BE0001', "
+         "CODIGO_NACIONAL_IDENTIFICACAO = '010101', R01_DATAHORA_SB = '2025-01-02 10:20:30', "
+         "R01_CNPJ_USUARIO = '11222333000181' WHERE COD_CAI = 1",
+         "INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI, CAMINHO_BANCO, R01_NUMERO_SERIE, CODIGO_NACIONAL_IDENTIFICACAO, "
+         "R01_DATAHORA_SB, R01_CNPJ_USUARIO) VALUES (2, 1, 'CAIXA 002', 'localhost:/dados/mv.fdb', 'BE0002', '010101', "
+         "'2025-01-02 10:20:30', '11222333000181')",
+         "INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI) VALUES (3, 1, 'CAIXA 003')"});
+    const std::string hoje = sys::FormatDateTime("ddmmyyyy", sys::Date());
+    const std::string paf = pasta.Path() + "paf/";
+    TFrmMenuFiscal menu;
+    EXPECT_EQ(menu.btnMovimentoPorECF->Caption(), "Movimento por ECF");
+    EXPECT_GT(menu.btnMovimentoPorECF->Top(), menu.btnRegistrosPafEcf->Top());
+    bool viu = false;
+    OnNextModal([&](ui::Form& m) {
+        auto& f = dynamic_cast<TFrmMovimentoPorECF&>(m);
+        viu = true;
+        EXPECT_EQ(f.Caption(), "Movimento por ECF");
+        EXPECT_EQ(f.Caixas(), (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(f.CmbECF->Text(), "001 - CAIXA 001");
+        EXPECT_EQ(f.BtnGerarClick(), std::vector<std::string>{paf + "RegistrosPAF" + hoje + hoje + ".TXT"});
+        avisos.clear();
+        f.ChkTodos->SetChecked(true);
+        EXPECT_FALSE(f.CmbECF->Enabled());
+        const std::vector<std::string> todos = f.BtnGerarClick();
+        EXPECT_EQ(todos, (std::vector<std::string>{paf + "01010100000000BE0001" + hoje + ".TXT",
+                                                   paf + "01010100000000BE0002" + hoje + ".TXT"}));
+        for (const std::string& a : todos) EXPECT_TRUE(Assinado(a)) << a;
+        EXPECT_EQ(avisos, (std::vector<std::string>{"Arquivo " + todos[0] + " gerado com sucesso",
+                                                    "Arquivo " + todos[1] + " gerado com sucesso",
+                                                    "Caixa desejado não configurado"}));
+        PressKey(ui::VK_ESCAPE);
+    });
+    menu.btnMovimentoPorECF->Click();
+    EXPECT_TRUE(viu);
+}
+
+// The fiscal menu's "Meios de Pagamento" opens the payment-means report's window.
+TEST_F(MenuFiscal_, PaymentMeansFromTheMenu) {
+    TFrmMenuFiscal menu;
+    EXPECT_EQ(menu.btnMeiosPagamento->Caption(), "Meios de Pagamento");
+    std::string aberta;
+    OnNextModal([&](ui::Form& m) {
+        aberta = dynamic_cast<fechamento::TFrmMeiosPagamento&>(m).Caption();
+        m.Close();
+    });
+    menu.btnMeiosPagamento->Click();
+    EXPECT_EQ(aberta, "Meios de Pagamento");
 }
 
 TEST_F(MenuFiscal_, CouponCancellationTakesOnlyTheLastCoupon) {

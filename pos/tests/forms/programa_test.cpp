@@ -384,6 +384,41 @@ TEST(Substitutos, NenhumNosOutrosProgramas) {
     EXPECT_EQ(achados, std::vector<std::string>{});
 }
 
+// The main form's server-access pictures: one at a time, switched by their
+// two window messages; other messages leave them.
+TEST_F(Substituto, AcessoAoServidorPelasDuasMensagens) {
+    TFrmPadraoPafECf f;
+    EXPECT_EQ(f.Conec->Hint(), "Acesso ao servidor");
+    EXPECT_EQ(f.Desco->Hint(), "Sem acesso ao servidor");
+    const struct {
+        int mensagem;
+        bool conec;
+    } passos[] = {{kMensagemSemServidor, false}, {0, false}, {kMensagemComServidor, true}, {203, true},
+                  {kMensagemSemServidor, false}};
+    EXPECT_TRUE(f.Conec->Visible());
+    EXPECT_FALSE(f.Desco->Visible());
+    for (const auto& p : passos) {
+        f.Mensagem(p.mensagem);
+        EXPECT_EQ(f.Conec->Visible(), p.conec) << p.mensagem;
+        EXPECT_EQ(f.Desco->Visible(), !p.conec) << p.mensagem;
+    }
+    EXPECT_EQ(kMensagemComServidor, 202);
+    EXPECT_EQ(kMensagemSemServidor, 1988);
+}
+
+// The year must be written with four digits in the station's date format.
+TEST_F(Substituto, AnoComQuatroDigitos) {
+    const struct {
+        const char* formato;
+        bool quatro;
+    } casos[] = {{"dd/mm/yyyy", true}, {"dd/mm/yy", false}, {"yyyy-mm-dd", true}, {"d/M/YYYY", true}, {"", false}};
+    for (const auto& c : casos) {
+        platform::sys::FormatSettings fs;
+        fs.ShortDateFormat = c.formato;
+        EXPECT_EQ(TFrmPadraoPafECf::Is4DigitYear(fs), c.quatro) << c.formato;
+    }
+}
+
 // "Menu Fiscal" of the main form opens the fiscal menu itself.
 TEST_F(Substituto, MenuFiscalAbreOMenuEFechaComEsc) {
     TFrmPadraoPafECf f;

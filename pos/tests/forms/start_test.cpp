@@ -7,6 +7,7 @@
 #include "pos/forms/caixa_relatorios_forms.h"
 #include "pos/forms/escala.h"
 #include "pos/forms/login_form.h"
+#include "pos/forms/menu_fiscal.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/demo_venda.h"
 #include "pos/startup.h"
@@ -87,6 +88,7 @@ protected:
     void TearDown() override {
         gerenciador::Ambiente() = {};  // the start filled it with this test's objects
         gerenciador::ItensVendaNFCe() = nullptr;
+        MenuFiscal() = {};
         unsetenv("MV_HOME");
         unsetenv("MV_DATA");
         UiTest::TearDown();
@@ -147,6 +149,32 @@ TEST_F(Partida, LoginFormPrincipalEAberturaNaEstacaoDemo) {
     for (const char* n : {"pos-login.png", "pos-principal.png", "pos-abertura.png"})
         EXPECT_GT(std::filesystem::file_size(Png(home, n)), 1000u) << n;
     f.Close();
+}
+
+// The sign-in window's "( ALT + M ) Menu Fiscal": Alt+M there opens the
+// fiscal menu before anyone signs in, and its functions have what they need.
+TEST_F(Partida, AltMNoLoginAbreOMenuFiscal) {
+    Programa p;
+    bool menu = false;
+    PreparaEntrada(p, [&](TFrmSenha& login) {
+        EXPECT_EQ(login.LMenuFiscal->Caption(), "( ALT + M ) Menu Fiscal");
+        OnNextModal([&](ui::Form& m) {
+            auto& f = dynamic_cast<TFrmMenuFiscal&>(m);
+            menu = true;
+            EXPECT_EQ(MenuFiscal().dm, p.DM.get());
+            EXPECT_NE(MenuFiscal().registros, nullptr);
+            EXPECT_EQ(f.Caption(), "Menu Fiscal");
+            f.Close();
+        });
+        ui::Word k = 'M';
+        login.OnKeyDown(login, k, ui::ssAlt);
+        EXPECT_TRUE(login.Showing());
+        // Back in the user field, the password was cleared: typed again.
+        login.Edtsenha->SetText("1234");
+    });
+    ASSERT_TRUE(CriaDataModule(p, {}));
+    EXPECT_TRUE(menu);
+    EXPECT_EQ(p.DM->sessao.CodUsu, 1);
 }
 
 TEST_F(Partida, VendasDoMenuAbreATelaDeVendasDaEstacaoDemo) {

@@ -278,6 +278,7 @@ TEST_F(TelaDeVendas, DescontoDoItemPelasTeclas) {
 TEST_F(TelaDeVendas, BalancaQueNaoRespondeFechaSozinha) {
     // The demo register as the start-up reads it: a scale index, no scale behind it.
     ASSERT_TRUE(dm.BuscaDadosECF());
+    dm.BuscaIndiceBalanca();
     ASSERT_LT(dm.sessao.IndiceBalanca, 7);
     TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
     f.Venda_.AbrirCaixaSeFechado = [] { return true; };
@@ -603,6 +604,75 @@ TEST_F(TelaDeVendas, ConsultaDePrecoPorCodigoDeBarras) {
     altM(t);  // an unexpected modal form would fail here
     altM(c);
     Venda().CodVenda = 0;
+}
+
+// Every window of the sale that shows "Menu Fiscal" on its bar opens it with
+// Alt+M while nothing is in progress, and none does over an open sale,
+// pre-sale, budget, service order or account.
+TEST_F(TelaDeVendas, AltMAbreOMenuFiscalSoSemDocumentoAberto) {
+    TFrmConsProd consulta(nullptr, dm);
+    TFrmConsProdCodBarra preco(nullptr, dm);
+    TFrmTotalProdutos totais(nullptr);
+    TFrmProdutoNaoCadastrado naoCadastrado(nullptr, "123");
+    TfrmBalanca balanca(nullptr, dm);
+    ui::Form* janelas[] = {&consulta, &preco, &totais, &naoCadastrado, &balanca};
+    const struct {
+        const char* nome;
+        int EstadoVenda::*codigo;
+    } estados[] = {{"nenhum", nullptr},
+                   {"venda", &EstadoVenda::CodVenda},
+                   {"pre-venda", &EstadoVenda::CodPreVenda},
+                   {"orcamento", &EstadoVenda::CodOrcamento},
+                   {"ordem de servico", &EstadoVenda::CodOrdemServico},
+                   {"conta", &EstadoVenda::CodContaCliente}};
+    for (const auto& e : estados) {
+        Venda() = EstadoVenda{};
+        if (e.codigo) Venda().*e.codigo = 7;
+        for (ui::Form* f : janelas) {
+            SCOPED_TRACE(f->Name() + " com " + e.nome);
+            // With a document open no modal may come (an unexpected one fails the test).
+            std::string aberta;
+            if (!e.codigo)
+                OnNextModal([&](ui::Form& m) {
+                    aberta = m.Caption();
+                    m.Close();
+                });
+            ui::Word k = 'M';
+            f->OnKeyDown(*f, k, ui::ssAlt);
+            EXPECT_EQ(aberta, e.codigo ? "" : "Menu Fiscal");
+        }
+    }
+}
+
+// The product lookup's search field: emptied and focused by a click on a
+// kind; by code only digits, Backspace and Enter reach it; upper case.
+TEST_F(TelaDeVendas, ConsultaDeProdutoCampoPorTipoDeBusca) {
+    TFrmConsProd f(nullptr, dm);
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.RDG->ItemIndex(), 1);
+    EXPECT_TRUE(f.EdtConsulta->Focused());
+    Type("arroz");
+    EXPECT_EQ(f.EdtConsulta->Text(), "ARROZ");
+    Focus(*f.Grade);
+    f.RDG->SetItemIndex(0);  // as a click on "Código" does
+    ProcessEvents();
+    EXPECT_EQ(f.EdtConsulta->Text(), "");
+    EXPECT_TRUE(f.EdtConsulta->Focused());
+    Type("27a0-1.");
+    EXPECT_EQ(f.EdtConsulta->Text(), "2701");
+    PressKey(ui::VK_BACK);
+    EXPECT_EQ(f.EdtConsulta->Text(), "270");
+    Type("1");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    EXPECT_EQ(f.Grade->Cells(1, 1), "ARROZ BRANCO TIPO 1 5KG");
+    f.RDG->SetItemIndex(2);
+    ProcessEvents();
+    EXPECT_EQ(f.EdtConsulta->Text(), "");
+    Type("r-1");
+    EXPECT_EQ(f.EdtConsulta->Text(), "R-1");
+    f.Close();
 }
 
 TEST_F(TelaDeVendas, MenuDAVEComandosDeDocumentos) {

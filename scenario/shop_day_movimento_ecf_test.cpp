@@ -1,0 +1,62 @@
+// The fiscal menu before anyone signs in: Alt+M on the point of sale's
+// sign-in window opens it, and its "Movimento por ECF" writes the station
+// register's signed movement file of the day; then the cashier signs in.
+
+#include "scenario/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace scenario {
+namespace {
+
+// Steps the tree cannot pass yet, each with what was seen; none at present.
+const std::map<std::string, std::string> kAindaNao = {};
+
+TEST_F(ShopDay, MovimentoPorECFDoMenuFiscalNaEntrada) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> pdv;
+    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+
+    steps.Run("movimento por ECF: Alt+M na entrada abre o menu fiscal", [&] {
+        pdv = std::make_unique<Program>(st, "MVNFCe");
+        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        pdv->Keys("{Alt+M}");
+        Espera(*pdv, R"(\| TFrmMenuFiscal[^\n]*\[active\])", "the fiscal menu");
+    });
+    steps.Run("movimento por ECF: o arquivo do caixa, assinado", [&] {
+        pdv->Click("btnMovimentoPorECF");
+        Espera(*pdv, R"(\| TFrmMovimentoPorECF[^\n]*\[active\])", "the movement-by-register form");
+        pdv->Shot("pdv-movimento-por-ecf");
+        pdv->Click("BtnGerar");
+        const std::string m = Junta(Mensagens(*pdv, R"(\| TFrmMovimentoPorECF[^\n]*\[active\])",
+                                              "the movement-by-register form", kJanela, "gerado com sucesso"));
+        Expect(m.find("gerado com sucesso") != std::string::npos, "the file announced:\n" + m);
+        const std::time_t agora = std::time(nullptr);
+        char dia[16];
+        std::strftime(dia, sizeof dia, "%d%m%Y", std::localtime(&agora));
+        const std::string arquivo = st.Data() + "c/PAF_ECF/RegistrosPAF" + dia + dia + ".TXT";
+        std::string ultima;
+        std::ifstream in(arquivo, std::ios::binary);
+        for (std::string l; std::getline(in, l);)
+            if (!l.empty() && l != "\r") ultima = l;
+        Expect(ultima.starts_with("EAD"), "the file " + arquivo + " ends with its EAD line (last line: " + ultima + ")");
+        pdv->Keys("{Esc}");
+        EsperaSumir(*pdv, R"(\| TFrmMovimentoPorECF)", "the movement-by-register form");
+        pdv->Keys("{Esc}");
+        EsperaSumir(*pdv, R"(\| TFrmMenuFiscal)", "the fiscal menu");
+    });
+    steps.Run("movimento por ECF: de volta à entrada, o caixa entra", [&] {
+        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window again");
+        pdv->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        EsperaSumir(*pdv, R"(\| TFrmSenha )", "the sign-in window");
+    });
+}
+
+}  // namespace
+}  // namespace scenario
