@@ -311,14 +311,16 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
         EdtTotalItem->SetText(Dinheiro((q * Valor(EdtValor->Text())).RoundTo(4)));
     };
     DBGrid1->OnDblClick = [this](ui::Component&) { MostraDetalhesItem(); };
-    MostraMesas->OnDblClick = [this](ui::Component&) {
-        const int r = MostraMesas->Row();
-        if (r < 1) return;
-        const auto t = TextoMesa(MostraMesas->Cells(0, r));
-        if (!t) return;
-        EdtMesa->SetText(*t);
-        EdtMesaExit();
-    };
+    // A double click on either grid opens its entry.
+    for (ui::StringGrid* g : {MostraMesas, MostraDelivery})
+        g->OnDblClick = [this, g](ui::Component&) {
+            const int r = g->Row();
+            if (r < 1) return;
+            const auto t = TextoMesa(g->Cells(0, r));
+            if (!t) return;
+            EdtMesa->SetText(*t);
+            EdtMesaExit();
+        };
     lblF4->OnClick = [this](ui::Component&) {
         if (Pedido.numero > 0) PressF4 = true;
         LimpaTudo();
@@ -437,7 +439,7 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
             const char tecla = static_cast<char>(k);  // read before the key is consumed
             feito();
             AbreHotel(tecla);
-        } else if (k == ui::VK_F12 && !ctrl && !alt && CodContaAtual > 0 && (fLimiteConsumo || (pDelivery && MostraDelivery->Focused()))) {
+        } else if (k == ui::VK_F12 && !ctrl && !alt && CodContaAtual > 0 && (fLimiteConsumo || (pDelivery && mesaDelivery_))) {
             feito();
             AlteraClienteLimite();
         } else if (ctrl && k == 'F') {
@@ -710,6 +712,7 @@ void TFrmMesas::LimpaTudo() {
     edtLimiteRes->SetText(Dinheiro(Currency()));
     CodContaAtual = 0;
     iCodigoCliente = 0;
+    nomeCliente_.clear();
     LData->SetCaption("");
     LHora->SetCaption("");
     EdtTotal->SetText("");
@@ -766,7 +769,8 @@ void TFrmMesas::EdtMesaExit() {
             Mostra(vDescricao + " inexistente!", "Controle de " + vDescricao, "INFO");
             return;
         }
-        conta = Servico.ContaAtual(mesa->codServida, false);
+        // A delivery slot's account out for delivery is still its account.
+        conta = Servico.ContaAtual(mesa->codServida, pDelivery && mesa->delivery);
     } catch (const std::exception& e) {
         if (dm_.ConexaoEncerrada(e)) throw;
         Mostra("Erro ao buscar a " + vDescricao);
@@ -813,7 +817,7 @@ void TFrmMesas::EdtMesaExit() {
         LimpaTudo();
         return;
     }
-    const std::string artigo = mesas::Artigo(Modo, false);
+    const std::string artigo = mesas::Artigo(Modo, pDelivery && mesa->delivery);
     if (!Pergunta("Iniciar o Atendimento " + artigo + "?", "Atenção")) {
         EdtMesa->SetText("");
         return;
@@ -1077,6 +1081,8 @@ void TFrmMesas::BtnGravarClick() {
 }
 
 void TFrmMesas::BuscaItens() {
+    // Read at every totals: a fee changed on another station counts at once.
+    LeTaxaEntrega();
     Currency subTotal;
     try {
         itens_ = CodContaAtual > 0 ? Servico.Itens(CodContaAtual) : std::vector<mesas::ItemConta>{};
@@ -1283,19 +1289,32 @@ void TFrmMesas::AlteraTaxaEntrega() {
 
 void TFrmMesas::DefineCliente(int codigo) {
     iCodigoCliente = codigo;
-    TaxaEntrega = Currency();
-    std::string linha;
+    nomeCliente_.clear();
     if (codigo > 0) {
         try {
-            if (const auto c = Servico.ClienteDaEntrega(codigo)) {
-                if (pDelivery && mesaDelivery_) TaxaEntrega = c->taxa;
-                linha = " Cliente ( F12 - Alterar ): " + std::to_string(codigo) + " - " + c->nome;
-                if (TaxaEntrega > Currency()) linha += "   (CTRL + F12 ) TAXA ENTREGA: " + sys::FormatCurr("R$ ,0.00", TaxaEntrega);
-            }
+            if (const auto c = Servico.ClienteDaEntrega(codigo)) nomeCliente_ = c->nome;
         } catch (const std::exception& e) {
             if (dm_.ConexaoEncerrada(e)) throw;
             Mostra(e.what(), "Delivery", "ERRO");
         }
+    }
+    LeTaxaEntrega();
+}
+
+void TFrmMesas::LeTaxaEntrega() {
+    TaxaEntrega = Currency();
+    if (pDelivery && mesaDelivery_) {
+        try {
+            TaxaEntrega = Servico.TaxaEntrega(iCodigoCliente);
+        } catch (const std::exception& e) {
+            if (dm_.ConexaoEncerrada(e)) throw;
+            Mostra("Erro ao buscar taxa de entrega");
+        }
+    }
+    std::string linha;
+    if (iCodigoCliente > 0) {
+        linha = " Cliente ( F12 - Alterar ): " + std::to_string(iCodigoCliente) + " - " + nomeCliente_;
+        if (TaxaEntrega > Currency()) linha += "   (CTRL + F12 ) TAXA ENTREGA: " + sys::FormatCurr("R$ ,0.00", TaxaEntrega);
     }
     lblCliente->SetCaption(linha);
 }

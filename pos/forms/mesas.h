@@ -105,6 +105,9 @@ public:
     void AlteraTaxaEntrega();
     // The account's customer: the delivery fee reloaded and the customer line shown.
     void DefineCliente(int codigo);
+    // TaxaEntrega of a delivery slot's account (the customer's, else the
+    // company's, else 0; 0 elsewhere) and the customer line that shows it.
+    void LeTaxaEntrega();
     // The delivery ticket of the open account (after the question), framed
     // by Report/TituloRodape35.rpt or 40 by the receipt width.
     void ImprimeDelivery();
@@ -198,6 +201,7 @@ private:
     std::unique_ptr<TAtualizaMesas> thAtualizaMesas;
     std::shared_ptr<mesas::TListaItens> selecao_;
     bool mesaDelivery_ = false;  // the shown table is a delivery slot
+    std::string nomeCliente_;    // NOME_CLI of iCodigoCliente
     int valoresInformados_ = 0;  // the product whose quantity and value were typed
     int pesoLido_ = 0;           // the product whose quantity came from a label or the scale
     // The receipt right (USUARIO.OPERADOR_CAIXA), told when missing.

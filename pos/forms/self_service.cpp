@@ -49,6 +49,9 @@ TFrmSelfService::TFrmSelfService(ui::Component* owner, ContextoJanelas& dm, TFis
     BtnConsPro = Novo<ui::Button>(this, "BtnConsPro", 242, 114, 150, 30);
     BtnConsPro->SetCaption("Consultar Produto");
     BtnConsPro->OnClick = [this](ui::Component&) { BtnConsProClick(); };
+    BtnSair = Novo<ui::Button>(this, "BtnSair", 640, 114, 110, 30);
+    BtnSair->SetCaption("Sair");
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
     Rotulo(this, "lblItens", "Itens", 10, 150, 100, 18);
     DBGrid1 = Novo<ui::StringGrid>(this, "DBGrid1", 10, 170, 740, 270);
     const char* colunas[] = {"ITEM", "COD.", "PRODUTO", "QUANT.", "UNITÁRIO", "TOTAL"};
@@ -70,7 +73,12 @@ TFrmSelfService::TFrmSelfService(ui::Component* owner, ContextoJanelas& dm, TFis
         ecf_.RelatorioGerencialECF(linhas, Inteiro(indice, 1));
         return std::pair<int, int>(Inteiro(ecf_.NumeroCupomECF()), Inteiro(ecf_.ContadorRelatorioGerencialECF()));
     };
-    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
+    // Leaving for "Sair", the items or the tab number looks nothing up: the
+    // attendant is going elsewhere, and "&Gravar" looks the code up anyway.
+    EdtCodPro->OnExit = [this](ui::Component&) {
+        if (BtnSair->Focused() || DBGrid1->Focused() || EdtConta->Focused()) return;
+        EdtCodProExit();
+    };
     EdtQuant->OnExit = [this](ui::Component&) {
         const Currency q = Valor(EdtQuant->Text());
         if (q <= Currency()) {

@@ -22,7 +22,7 @@ public:
     TFrmSelfService(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf);
 
     common::TEdit *EdtConta, *EdtCodPro, *EdtNomePro, *EdtQuant, *EdtValor, *EdtTotalItem;
-    platform::ui::Button *BtnGravar, *BtnCancelar, *BtnConsPro;
+    platform::ui::Button *BtnGravar, *BtnCancelar, *BtnConsPro, *BtnSair;
     platform::ui::StringGrid* DBGrid1;
     platform::ui::Label *lblData, *lblHora, *lblCodigo, *lblTotal;
     int CodigoConta = 0, ProdutoPadrao = 1, Garcon = 1;
