@@ -8,6 +8,7 @@
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
+#include <platform/ui/extctrls.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -63,7 +64,12 @@ TFrmSelfService::TFrmSelfService(ui::Component* owner, ContextoJanelas& dm, TFis
     lblHora = Rotulo(this, "lblHora", "Hora Abertura:", 240, 450, 200, 20);
     lblCodigo = Rotulo(this, "lblCodigo", "Código:", 450, 450, 120, 20);
     lblTotal = Rotulo(this, "lblTotal", "", 580, 446, 170, 26, 14, true);
-    Rotulo(this, "lblTeclas", "[F4] Novo Atendimento    [F10] Menu Fiscal", 10, 490, 500, 20);
+    Rotulo(this, "lblTeclas", "[F4] Novo Atendimento    [F10] Menu Fiscal", 10, 490, 420, 20);
+    // The status bar's date and clock.
+    lblRelogio = Rotulo(this, "lblRelogio", "", 560, 490, 190, 20);
+    Timer1 = new ui::Timer(this);
+    Timer1->SetInterval(1000);
+    Timer1->OnTimer = [this](ui::Component&) { lblRelogio->SetCaption(sys::FormatDateTime("dd/mm/yyyy  hh:nn:ss", sys::Now())); };
     for (auto* e : {EdtConta, EdtCodPro}) common::SoDigitos(*e);
     Aviso = [](const std::string& t, const std::string& titulo, const std::string& icone) { common::MensagemDialogo(t, titulo, icone); };
     Pergunta = [](const std::string& t, const std::string& titulo) {
@@ -99,6 +105,7 @@ TFrmSelfService::TFrmSelfService(ui::Component* owner, ContextoJanelas& dm, TFis
 }
 
 void TFrmSelfService::FormShow() {
+    Timer1->OnTimer(*Timer1);
     ProdutoPadrao = 1;
     Garcon = 1;
     LimpaTudo();
