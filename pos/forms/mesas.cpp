@@ -311,11 +311,15 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
         EdtTotalItem->SetText(Dinheiro((q * Valor(EdtValor->Text())).RoundTo(4)));
     };
     DBGrid1->OnDblClick = [this](ui::Component&) { MostraDetalhesItem(); };
-    // A double click on either grid opens its entry.
+    // A double click on either grid opens its entry; a table or order pad in
+    // cleaning is not opened from the grid.
     for (ui::StringGrid* g : {MostraMesas, MostraDelivery})
         g->OnDblClick = [this, g](ui::Component&) {
             const int r = g->Row();
             if (r < 1) return;
+            if (g == MostraMesas && Modo != mesas::Modo::Hotel && static_cast<std::size_t>(r) <= estadosMesas_.size() &&
+                estadosMesas_[static_cast<std::size_t>(r) - 1] == 4)
+                return;
             const auto t = TextoMesa(g->Cells(0, r));
             if (!t) return;
             EdtMesa->SetText(*t);
@@ -1531,7 +1535,13 @@ void TFrmMesas::CriaMesas() {
     PressF9 = true;
     const auto de = PedeTexto("Criar " + vDescricao, "Digite o número da " + vDescricao + " inicial :", "");
     const auto ate = de ? PedeTexto("Criar " + vDescricao, "Digite o número da " + vDescricao + " final :", "") : std::nullopt;
-    if (de && ate) {
+    // Numbers of up to four digits, as the dialog's mask "9999" takes them:
+    // a longer typo would create tables by the million.
+    auto numero = [](const std::optional<std::string>& t) {
+        const std::string n = t ? util::Trim(*t) : std::string();
+        return !n.empty() && n.size() <= 4 && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (numero(de) && numero(ate)) {
         bool delivery = false;
         if (pDelivery) delivery = !Pergunta("Local ou Delivery?", "Tipo do Pedido");
         Servico.CriaMesas(Inteiro(*de), Inteiro(*ate), delivery);
@@ -1593,6 +1603,10 @@ void TFrmMesas::DesmembraMesas() {
 
 void TFrmMesas::AtualizaGrade(ui::StringGrid& g, const std::vector<mesas::EntradaGrade>& linhas, bool delivery) {
     const int antes = g.Row();
+    if (!delivery) {
+        estadosMesas_.clear();
+        for (const auto& e : linhas) estadosMesas_.push_back(e.estado);
+    }
     g.SetRowCount(static_cast<int>(linhas.size()) + 1);
     for (std::size_t i = 0; i < linhas.size(); ++i) {
         const auto& e = linhas[i];

@@ -202,6 +202,7 @@ private:
     std::shared_ptr<mesas::TListaItens> selecao_;
     bool mesaDelivery_ = false;  // the shown table is a delivery slot
     std::string nomeCliente_;    // NOME_CLI of iCodigoCliente
+    std::vector<int> estadosMesas_;  // the state of each row of the tables grid
     int valoresInformados_ = 0;  // the product whose quantity and value were typed
     int pesoLido_ = 0;           // the product whose quantity came from a label or the scale
     // The receipt right (USUARIO.OPERADOR_CAIXA), told when missing.

@@ -962,6 +962,69 @@ TEST_F(TelaDeMesas, DeliveryEmEntregaReabertoPelaGradeEPerguntaDoDelivery) {
     f.Hide();
 }
 
+// F9 creates the tables of a range of up to four digits each (the dialog's
+// mask); anything else creates nothing, and the screen opens tables at once.
+TEST_F(TelaDeMesas, F9CriaSoNumerosDeAteQuatroDigitos) {
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    struct Caso {
+        const char *de, *ate;
+        int criadas;
+    };
+    const Caso casos[] = {{"20", "22", 3}, {"9998", "10001", 0}, {"12345", "12346", 0}, {"3a", "5", 0}, {"", "", 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.de) + ".." + c.ate);
+        std::vector<std::string> respostas{c.de, c.ate};
+        f.PedeTexto = [&](const std::string&, const std::string&, const std::string&) -> std::optional<std::string> {
+            if (respostas.empty()) return std::nullopt;
+            std::string r = respostas.front();
+            respostas.erase(respostas.begin());
+            return r;
+        };
+        const auto antes = Int("SELECT COUNT(*) FROM MESAS_ADICIONAIS");
+        Focus(*f.EdtMesa);
+        PressKey(ui::VK_F9);
+        ProcessEvents();
+        EXPECT_EQ(Int("SELECT COUNT(*) FROM MESAS_ADICIONAIS") - antes, c.criadas);
+        EXPECT_FALSE(f.PressF9);
+    }
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM MESAS_ADICIONAIS WHERE DESCRICAO = '000021'"), 1);
+    Digita(*f.EdtMesa, "21");
+    EXPECT_GT(f.CodContaAtual, 0);
+    f.Hide();
+}
+
+// A table shown in cleaning is not opened by a double click on the grid; a
+// free one is.
+TEST_F(TelaDeMesas, DuploCliqueNaoAbreMesaEmLimpeza) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int conta = s.AbreConta(2, std::nullopt, {}, std::nullopt, "N");
+    Sql("UPDATE CONTA_CLIENTE SET STATUS = 4 WHERE CODIGO = " + std::to_string(conta));
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    auto abre = [&](const char* numero) {
+        for (int r = 1; r < f.MostraMesas->RowCount(); ++r)
+            if (f.MostraMesas->Cells(0, r) == numero) {
+                f.MostraMesas->SetRow(r);
+                f.MostraMesas->OnDblClick(*f.MostraMesas);
+                ProcessEvents();
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(abre("2"));
+    EXPECT_EQ(f.CodContaAtual, 0);
+    EXPECT_TRUE(perguntas.empty()) << perguntas.front();
+    ASSERT_TRUE(abre("3"));
+    EXPECT_EQ(perguntas, std::vector<std::string>{"Iniciar o Atendimento da Mesa?"});
+    EXPECT_GT(f.CodContaAtual, 0);
+    f.Hide();
+}
+
 // The delivery fee is read again at every totals: the customer's own, else
 // the company's, else 0, so a fee changed on another station counts in the
 // next total, the customer line and what the receipt hands to the sale; a
@@ -1265,6 +1328,7 @@ TEST_F(TelaDeMesas, SelfServiceCodigoSoBuscadoAoIrParaOItem) {
     ProcessEvents();
     ASSERT_GT(f.CodigoConta, 0);
     EXPECT_EQ(f.BtnSair->Caption(), "Sair");
+    EXPECT_EQ(f.lblRelogio->Caption().substr(0, 10), sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
     struct Caso {
         ui::Control* destino;
         bool busca;
