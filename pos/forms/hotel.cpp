@@ -873,6 +873,7 @@ void TfrmFechamentoHotel::Atualizadesconto() {
         return;
     }
     Desconto = d;
+    edtDesconto->SetText(Dinheiro(d));
     AtualizaInformacoes();
 }
 

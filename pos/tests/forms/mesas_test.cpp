@@ -99,6 +99,15 @@ protected:
             impressos.push_back(impressora);
         };
     }
+    // The self-service window shown and the day's proposed tab opened.
+    void AbreComanda(TFrmSelfService& f) {
+        f.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
+        f.Show();
+        ProcessEvents();
+        Focus(*f.EdtConta);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+    }
     void Digita(ui::Control& c, const std::string& t) {
         Focus(c);
         Type(t);
@@ -1313,19 +1322,12 @@ TEST_F(TelaDeMesas, LegendaFiltraAGradePorSituacao) {
     f.Hide();
 }
 
-// F2 in the self-service product code opens the product lookup, whose
-// choice fills the code and the name.
 // Leaving the product code for "Sair", the items or the tab number looks
 // nothing up (an unknown code is neither refused nor cleared); leaving it for
 // the quantity does.
 TEST_F(TelaDeMesas, SelfServiceCodigoSoBuscadoAoIrParaOItem) {
     TFrmSelfService f(nullptr, dm, ecf);
-    f.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
-    f.Show();
-    ProcessEvents();
-    Focus(*f.EdtConta);
-    PressKey(ui::VK_RETURN);
-    ProcessEvents();
+    AbreComanda(f);
     ASSERT_GT(f.CodigoConta, 0);
     EXPECT_EQ(f.BtnSair->Caption(), "Sair");
     EXPECT_EQ(f.lblRelogio->Caption().substr(0, 10), sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
@@ -1352,14 +1354,11 @@ TEST_F(TelaDeMesas, SelfServiceCodigoSoBuscadoAoIrParaOItem) {
     EXPECT_FALSE(g.Showing());
 }
 
+// F2 in the self-service product code opens the product lookup, whose
+// choice fills the code and the name.
 TEST_F(TelaDeMesas, SelfServiceF2ConsultaOProduto) {
     TFrmSelfService f(nullptr, dm, ecf);
-    f.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
-    f.Show();
-    ProcessEvents();
-    Focus(*f.EdtConta);
-    PressKey(ui::VK_RETURN);
-    ProcessEvents();
+    AbreComanda(f);
     ASSERT_GT(f.CodigoConta, 0);
     int tag = -1;
     OnNextModal([&](ui::Form& form) {
