@@ -301,12 +301,20 @@ void TFrmSelfService::NovoAtendimento() {
         linhas.push_back(l);
     }
     const auto texto = mesas::LinhasSelfService(Inteiro(EdtConta->Text()), aberturaData_, aberturaHora_, linhas);
+    // On a failure the tab stays on the screen: a second F4 prints it again.
+    std::pair<int, int> contadores;
     try {
-        const auto [contador, cer] = Gerencial(texto, util::Trim(dm_.IndiceRelGerencial("MESA")));
-        Servico.GravaConferencia(CodigoConta, mesas::CooConferencia(contador, dm_.sessao.ModeloECF), cer);
+        contadores = Gerencial(texto, util::Trim(dm_.IndiceRelGerencial("MESA")));
     } catch (const std::exception& e) {
-        // The tab stays on the screen: a second F4 prints it again.
-        Mostra(std::string("Erro ao atualizar a Conta com o COO e Num.ECF: ") + e.what());
+        if (dm_.ConexaoEncerrada(e)) throw;
+        Mostra(e.what());  // the printer's own message
+        return;
+    }
+    try {
+        Servico.GravaConferencia(CodigoConta, mesas::CooConferencia(contadores.first, dm_.sessao.ModeloECF), contadores.second);
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
+        Mostra("Erro ao atualizar a Conta com o COO e Num.ECF");
         return;
     }
     LimpaTudo();

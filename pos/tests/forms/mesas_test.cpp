@@ -1354,6 +1354,56 @@ TEST_F(TelaDeMesas, SelfServiceCodigoSoBuscadoAoIrParaOItem) {
     EXPECT_FALSE(g.Showing());
 }
 
+// F4 on a tab: a printer failure shows the printer's own message, a failure
+// to store COO and CER shows its own; either way the tab stays on the screen
+// and the next F4 prints it again.
+TEST_F(TelaDeMesas, SelfServiceF4ComFalhaMantemAComanda) {
+    TFrmSelfService f(nullptr, dm, ecf);
+    AbreComanda(f);
+    const int conta = f.CodigoConta;
+    ASSERT_GT(conta, 0);
+    f.EdtCodPro->SetText("2703");
+    f.EdtCodProExit();
+    f.BtnGravarClick();
+    int impressoes = 0;
+    bool falhaImpressora = true;
+    f.Gerencial = [&](const std::vector<std::string>&, const std::string&) {
+        ++impressoes;
+        if (falhaImpressora) throw std::runtime_error("Impressora desligada");
+        return std::pair<int, int>(50, 3);
+    };
+    Focus(*f.EdtCodPro);
+    PressKey(ui::VK_F4);
+    ProcessEvents();
+    EXPECT_EQ(avisos, std::vector<std::string>{"Impressora desligada"});
+    EXPECT_EQ(f.CodigoConta, conta);
+    // The account held by another station: COO and CER cannot be stored.
+    falhaImpressora = false;
+    avisos.clear();
+    {
+        pdb::Database outra(tdb.Settings());
+        outra.Open();
+        pdb::Transaction tr(outra);
+        pdb::Query q(outra, tr);
+        q.SetSQL("UPDATE CONTA_CLIENTE SET DELIVERY_OBS = DELIVERY_OBS WHERE CODIGO = " + std::to_string(conta));
+        tr.StartTransaction();
+        q.ExecSQL();
+        PressKey(ui::VK_F4);
+        ProcessEvents();
+        tr.Rollback();
+    }
+    EXPECT_EQ(avisos, std::vector<std::string>{"Erro ao atualizar a Conta com o COO e Num.ECF"});
+    EXPECT_EQ(f.CodigoConta, conta);
+    avisos.clear();
+    PressKey(ui::VK_F4);
+    ProcessEvents();
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    EXPECT_EQ(impressoes, 3);
+    EXPECT_EQ(Int("SELECT COO * 10 + CER FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 503);
+    EXPECT_EQ(f.CodigoConta, 0);
+    f.Hide();
+}
+
 // F2 in the self-service product code opens the product lookup, whose
 // choice fills the code and the name.
 TEST_F(TelaDeMesas, SelfServiceF2ConsultaOProduto) {
