@@ -1348,6 +1348,17 @@ void TFrmMesas::MostraDetalhesItem() {
 void TFrmMesas::BtnRecebimentoClick() {
     // Every path to the receipt checks the right, the label's too.
     if (!PodeReceber()) return;
+    // A printer in the middle of a report takes no sale; the register must be open, or be opened now.
+    if (!ecf_.SemImpressora()) {
+        ecf_.VerificaEcfBloqueada(dm_.config.Treinamento);
+        if (ecf_.EstadoECF() == devices::ecf::TOrviECFEstado::estRelatorio) return;
+    }
+    if (AbrirCaixaSeFechado) {
+        ativo_ = false;
+        const bool aberto = AbrirCaixaSeFechado();
+        ativo_ = true;
+        if (!aberto) return;
+    }
     Venda().TaxaEntrega = TaxaEntrega;
     if (CodContaAtual == 0) return;
     GeraComissao(false);
@@ -1724,8 +1735,10 @@ void LigaContaDaMesa(TVendasCaixa& vendas, ContextoJanelas& dm, std::shared_ptr<
 }
 
 void AbreTelaMesas(ContextoJanelas& dm, TFiscalECF& ecf, TDMRelatorios* rel,
-                   const std::function<void(int tag, std::shared_ptr<mesas::TListaItens> selecao)>& abreVendas) {
+                   const std::function<void(int tag, std::shared_ptr<mesas::TListaItens> selecao)>& abreVendas,
+                   std::function<bool()> abrirCaixaSeFechado) {
     TFrmMesas f(nullptr, dm, ecf, rel);
+    f.AbrirCaixaSeFechado = std::move(abrirCaixaSeFechado);
     f.AbreVendas = [&f, abreVendas](int tag) { abreVendas(tag, tag == 3 ? f.SelecaoAtual() : nullptr); };
     f.SincronizaXML = [] { gerenciador::PerguntaSincronizaXML(); };
     f.VerificaNFCePendente = [] { gerenciador::VerificaNFCePendente(); };

@@ -162,6 +162,9 @@ public:
     // The sale screen with the account handed over in Venda() (Tag 1: the
     // whole account); the start-up sets it.
     std::function<void(int tag)> AbreVendas;
+    // The receipt's check that the register is open, or opened now (the main
+    // form's); none: not checked. The start-up sets it.
+    std::function<bool()> AbrirCaixaSeFechado;
     // The start's question on synchronising the issued XML files, and the data
     // module's check of NFC-e left unauthorised (start, after a sale or a receipt);
     // set by the program's opening of the screen.
@@ -220,6 +223,7 @@ void LigaContaDaMesa(TVendasCaixa& vendas, ContextoJanelas& dm, std::shared_ptr<
 // Opens the table screen modally on the station's objects; `abreVendas`
 // gets the Tag and, for Tag 3, the chosen items.
 void AbreTelaMesas(ContextoJanelas& dm, TFiscalECF& ecf, TDMRelatorios* rel,
-                   const std::function<void(int tag, std::shared_ptr<mesas::TListaItens> selecao)>& abreVendas);
+                   const std::function<void(int tag, std::shared_ptr<mesas::TListaItens> selecao)>& abreVendas,
+                   std::function<bool()> abrirCaixaSeFechado = {});
 
 }  // namespace pos

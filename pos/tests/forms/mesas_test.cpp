@@ -1034,6 +1034,40 @@ TEST_F(TelaDeMesas, DuploCliqueNaoAbreMesaEmLimpeza) {
     f.Hide();
 }
 
+// The receipt goes to the sale screen only with the register open, or opened
+// now through the start-up's check; refused, the account stays on the screen.
+TEST_F(TelaDeMesas, RecebimentoSoComOCaixaAberto) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int conta = s.AbreConta(1, std::nullopt, {}, std::nullopt, "N");
+    mesas::Pedido p;
+    s.LancaItem(conta, {2702, 1, Currency::FromString("1"), Currency::FromString("3,99"), ""}, p);
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    std::vector<int> vendas;
+    f.AbreVendas = [&](int tag) { vendas.push_back(tag); };
+    bool abre = false;
+    int perguntado = 0;
+    f.AbrirCaixaSeFechado = [&] {
+        ++perguntado;
+        return abre;
+    };
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "1");
+    ASSERT_EQ(f.CodContaAtual, conta);
+    Focus(*f.EdtCodGarcon);
+    PressKey(ui::VK_F6);
+    ProcessEvents();
+    EXPECT_TRUE(vendas.empty());
+    EXPECT_EQ(f.CodContaAtual, conta);
+    abre = true;
+    PressKey(ui::VK_F6);
+    ProcessEvents();
+    EXPECT_EQ(vendas, std::vector<int>{1});
+    EXPECT_EQ(perguntado, 2);
+    f.Hide();
+}
+
 // The delivery fee is read again at every totals: the customer's own, else
 // the company's, else 0, so a fee changed on another station counts in the
 // next total, the customer line and what the receipt hands to the sale; a
