@@ -744,7 +744,13 @@ platform::report::PreparedReport TDMHotel::PreparaFechamento(const mesas::TServi
     return platform::report::prepare(rel);
 }
 
-void TDMHotel::Registra(const std::string& texto) { dm_.TextoLog(texto); }
+void TDMHotel::Registra(const std::string& texto) {
+    try {
+        dm_.TextoLog(texto);
+    } catch (const std::exception&) {
+        // A log that cannot be written does not stop the closing.
+    }
+}
 
 void TDMHotel::ImprimeFechamentoHotel(int Codigo) {
     auto h = Servico();

@@ -35,6 +35,7 @@
 #include <tuple>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 namespace pos {
@@ -505,6 +506,11 @@ TEST_F(JanelasHotel, FechamentoDoQuartoPelaConferenciaEOSeuRelatorio) {
         PressKey(ui::VK_F5);
         EXPECT_TRUE(erros.empty()) << erros.front();
         tr.Rollback();
+    }
+    {
+        std::ifstream log(sys::FindFileNoCase(pasta.Path(), "logPDV.txt"));
+        const std::string texto((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(texto.find("Fechamento do quarto 000101: diárias não gravadas"), std::string::npos) << texto;
     }
 
     // One courtesy day and a discount of 10,00, previewed and finalized.
