@@ -468,7 +468,7 @@ void CriaObjetosDaPartida(Programa& p) {
             LigaContaDaMesa(v.Venda_, *p.DM, std::move(selecao));
             v.SetTag(tag);
             v.ShowModal();
-        });
+        }, [&p] { return p.FrmPadraoPafECf->AbrirCaixaSeFechado(); });
     };
     f.AbreSelfService = [&p] {
         if (!EntraNoForm(*p.DM, direito::kSelfService)) return;

@@ -792,6 +792,20 @@ void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret) {
     Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
 }
 
+void AbreAtendimento(Station& st, std::unique_ptr<Program>& pdv, const std::string& item) {
+    pdv = std::make_unique<Program>(st, "MVNFCe");
+    Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+    pdv->Keys("ADM{Enter}1234{Enter}");
+    Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\n[\s\S]*: ADM\n)", "the main window with the user");
+    std::string t;
+    if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 3000, &t)) pdv->Click("Nao");
+    if (pdv->Wait(R"(\| TFrmVendasCaixa[^\n]*\[active\])", 0, &t)) pdv->Keys("{F1}");
+    Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
+    pdv->Click("Movimentos");
+    pdv->Click(item);
+    Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
+}
+
 std::vector<std::string> AbreOCaixa(Program& pdv) {
     const std::string vendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
     const std::string principal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";

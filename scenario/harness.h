@@ -206,6 +206,10 @@ void Digita(Program& p, const std::string& campo, const std::string& keys);
 // Enter on the list chooses it); `ret` holds the program from the start, so a
 // step that fails shows its windows.
 void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret);
+// The point of sale started and signed in as the demo's ADM without opening
+// the register, and the table screen opened from the main window's menu item
+// `item` ("Atendimento Mesas", "Atendimento Quartos"...).
+void AbreAtendimento(Station& st, std::unique_ptr<Program>& pdv, const std::string& item);
 // The point of sale signed in as the demo's ADM, the day's register opened
 // and the sale screen on top; the boxes the opening showed.
 std::vector<std::string> AbreOCaixa(Program& pdv);

@@ -31,17 +31,7 @@ TEST_F(ShopDay, MesaComEtiquetaDeBalanca) {
     std::string conta;
 
     steps.Run("mesa: a tela de mesas pelo menu", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        pdv->Keys("ADM{Enter}1234{Enter}");
-        Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\n[\s\S]*: ADM\n)", "the main window with the user");
-        std::string t;
-        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 3000, &t)) pdv->Click("Nao");
-        if (pdv->Wait(R"(\| TFrmVendasCaixa[^\n]*\[active\])", 0, &t)) pdv->Keys("{F1}");
-        Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Atendimento Mesas");
-        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
+        AbreAtendimento(st, pdv, "Atendimento Mesas");
     });
     steps.Run("mesa: etiqueta de preço no produto dá a quantidade", [&] {
         pdv->Click("EdtMesa");

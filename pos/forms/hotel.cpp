@@ -744,6 +744,14 @@ platform::report::PreparedReport TDMHotel::PreparaFechamento(const mesas::TServi
     return platform::report::prepare(rel);
 }
 
+void TDMHotel::Registra(const std::string& texto) {
+    try {
+        dm_.TextoLog(texto);
+    } catch (const std::exception&) {
+        // A log that cannot be written does not stop the closing.
+    }
+}
+
 void TDMHotel::ImprimeFechamentoHotel(int Codigo) {
     auto h = Servico();
     const auto pronto = PreparaFechamento(h.DadosRelatorioFechamento(Codigo));
@@ -790,7 +798,8 @@ TfrmFechamentoHotel::TfrmFechamentoHotel(ui::Component* owner, mesas::TServicoMe
     btnImprimir->OnClick = [this](ui::Component&) { btnImprimirClick(); };
     btnFinalizar->OnClick = [this](ui::Component&) { btnFinalizarClick(); };
     btnSair->OnClick = [this](ui::Component&) { btnSairClick(); };
-    Atalhos(*this, {{ui::VK_ESCAPE, [this] { btnSairClick(); }},
+    // The Esc key only closes: a discount already stored stays for the next closing.
+    Atalhos(*this, {{ui::VK_ESCAPE, [this] { SetModalResult(ui::mrCancel); }},
                     {ui::VK_F5, [this] { btnImprimirClick(); }},
                     {ui::VK_F6, [this] { btnFinalizarClick(); }}});
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -849,7 +858,8 @@ void TfrmFechamentoHotel::AtualizaInformacoes() {
     try {
         mesas::TServicoHotel(m_.Db(), m_.Ctx()).GravaDiarias(Conta, Dias, DiariasCortesia);
     } catch (const std::exception& e) {
-        Aviso(std::string("Erro ao gravar as diárias: ") + e.what(), "Fechamento do Quarto de Hotel", "ERRO");
+        // Not shown: finalizing writes the counts again with the closing.
+        hotel_.Registra(std::string("Fechamento do quarto ") + Quarto + ": diárias não gravadas: " + e.what());
     }
 }
 
@@ -869,6 +879,7 @@ void TfrmFechamentoHotel::Atualizadesconto() {
         return;
     }
     Desconto = d;
+    edtDesconto->SetText(Dinheiro(d));
     AtualizaInformacoes();
 }
 
@@ -909,9 +920,9 @@ void TfrmFechamentoHotel::btnFinalizarClick() {
     SetModalResult(ui::mrOk);
 }
 
-void TfrmFechamentoHotel::btnSairClick() { Sai(); }
-
-void TfrmFechamentoHotel::Sai() {
+// "[ESC] Sair": left without the discount typed, and without a daily total.
+void TfrmFechamentoHotel::btnSairClick() {
+    ZeraDesconto();
     vTotalDiarias = Currency();
     SetModalResult(ui::mrCancel);
 }
@@ -932,8 +943,6 @@ TfrmFechamentoHotelRet TfrmFechamentoHotel::FechaQuartoHotel(mesas::TServicoMesa
     f.Conta = conta;
     TfrmFechamentoHotelRet r;
     r.Result = f.ShowModal() == ui::mrOk;
-    // Esc, the button and the close box alike: left without finalizing, no discount stays.
-    if (!r.Result) f.ZeraDesconto();
     r.vTotalDiaria = r.Result ? f.vTotalDiarias : Currency();
     return r;
 }

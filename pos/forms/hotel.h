@@ -40,6 +40,8 @@ public:
     // The preview (maximised); tests keep the prepared report.
     std::function<void(const platform::report::PreparedReport&)> Visualiza;
     mesas::TServicoHotel Servico();
+    // A failure the user is not told of, in the station's log.
+    void Registra(const std::string& texto);
 
 private:
     ContextoJanelas& dm_;
@@ -233,7 +235,6 @@ public:
     mesas::Currency TotalProdutos, TotalDiarias, vTotalDiarias, SubTotal, Desconto, TotalPagar;
 
 private:
-    void Sai();
     void ZeraDesconto();
     mesas::TServicoMesas& m_;
     TDMHotel& hotel_;

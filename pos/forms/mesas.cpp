@@ -311,14 +311,20 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
         EdtTotalItem->SetText(Dinheiro((q * Valor(EdtValor->Text())).RoundTo(4)));
     };
     DBGrid1->OnDblClick = [this](ui::Component&) { MostraDetalhesItem(); };
-    MostraMesas->OnDblClick = [this](ui::Component&) {
-        const int r = MostraMesas->Row();
-        if (r < 1) return;
-        const auto t = TextoMesa(MostraMesas->Cells(0, r));
-        if (!t) return;
-        EdtMesa->SetText(*t);
-        EdtMesaExit();
-    };
+    // A double click on either grid opens its entry; a table or order pad in
+    // cleaning is not opened from the grid.
+    for (ui::StringGrid* g : {MostraMesas, MostraDelivery})
+        g->OnDblClick = [this, g](ui::Component&) {
+            const int r = g->Row();
+            if (r < 1) return;
+            if (g == MostraMesas && Modo != mesas::Modo::Hotel && static_cast<std::size_t>(r) <= estadosMesas_.size() &&
+                estadosMesas_[static_cast<std::size_t>(r) - 1] == 4)
+                return;
+            const auto t = TextoMesa(g->Cells(0, r));
+            if (!t) return;
+            EdtMesa->SetText(*t);
+            EdtMesaExit();
+        };
     lblF4->OnClick = [this](ui::Component&) {
         if (Pedido.numero > 0) PressF4 = true;
         LimpaTudo();
@@ -437,7 +443,7 @@ TFrmMesas::TFrmMesas(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf,
             const char tecla = static_cast<char>(k);  // read before the key is consumed
             feito();
             AbreHotel(tecla);
-        } else if (k == ui::VK_F12 && !ctrl && !alt && CodContaAtual > 0 && (fLimiteConsumo || (pDelivery && MostraDelivery->Focused()))) {
+        } else if (k == ui::VK_F12 && !ctrl && !alt && CodContaAtual > 0 && (fLimiteConsumo || (pDelivery && mesaDelivery_))) {
             feito();
             AlteraClienteLimite();
         } else if (ctrl && k == 'F') {
@@ -710,6 +716,7 @@ void TFrmMesas::LimpaTudo() {
     edtLimiteRes->SetText(Dinheiro(Currency()));
     CodContaAtual = 0;
     iCodigoCliente = 0;
+    nomeCliente_.clear();
     LData->SetCaption("");
     LHora->SetCaption("");
     EdtTotal->SetText("");
@@ -766,7 +773,8 @@ void TFrmMesas::EdtMesaExit() {
             Mostra(vDescricao + " inexistente!", "Controle de " + vDescricao, "INFO");
             return;
         }
-        conta = Servico.ContaAtual(mesa->codServida, false);
+        // A delivery slot's account out for delivery is still its account.
+        conta = Servico.ContaAtual(mesa->codServida, pDelivery && mesa->delivery);
     } catch (const std::exception& e) {
         if (dm_.ConexaoEncerrada(e)) throw;
         Mostra("Erro ao buscar a " + vDescricao);
@@ -813,7 +821,7 @@ void TFrmMesas::EdtMesaExit() {
         LimpaTudo();
         return;
     }
-    const std::string artigo = mesas::Artigo(Modo, false);
+    const std::string artigo = mesas::Artigo(Modo, pDelivery && mesa->delivery);
     if (!Pergunta("Iniciar o Atendimento " + artigo + "?", "Atenção")) {
         EdtMesa->SetText("");
         return;
@@ -1077,6 +1085,8 @@ void TFrmMesas::BtnGravarClick() {
 }
 
 void TFrmMesas::BuscaItens() {
+    // Read at every totals: a fee changed on another station counts at once.
+    LeTaxaEntrega();
     Currency subTotal;
     try {
         itens_ = CodContaAtual > 0 ? Servico.Itens(CodContaAtual) : std::vector<mesas::ItemConta>{};
@@ -1283,19 +1293,32 @@ void TFrmMesas::AlteraTaxaEntrega() {
 
 void TFrmMesas::DefineCliente(int codigo) {
     iCodigoCliente = codigo;
-    TaxaEntrega = Currency();
-    std::string linha;
+    nomeCliente_.clear();
     if (codigo > 0) {
         try {
-            if (const auto c = Servico.ClienteDaEntrega(codigo)) {
-                if (pDelivery && mesaDelivery_) TaxaEntrega = c->taxa;
-                linha = " Cliente ( F12 - Alterar ): " + std::to_string(codigo) + " - " + c->nome;
-                if (TaxaEntrega > Currency()) linha += "   (CTRL + F12 ) TAXA ENTREGA: " + sys::FormatCurr("R$ ,0.00", TaxaEntrega);
-            }
+            if (const auto c = Servico.ClienteDaEntrega(codigo)) nomeCliente_ = c->nome;
         } catch (const std::exception& e) {
             if (dm_.ConexaoEncerrada(e)) throw;
             Mostra(e.what(), "Delivery", "ERRO");
         }
+    }
+    LeTaxaEntrega();
+}
+
+void TFrmMesas::LeTaxaEntrega() {
+    TaxaEntrega = Currency();
+    if (pDelivery && mesaDelivery_) {
+        try {
+            TaxaEntrega = Servico.TaxaEntrega(iCodigoCliente);
+        } catch (const std::exception& e) {
+            if (dm_.ConexaoEncerrada(e)) throw;
+            Mostra("Erro ao buscar taxa de entrega");
+        }
+    }
+    std::string linha;
+    if (iCodigoCliente > 0) {
+        linha = " Cliente ( F12 - Alterar ): " + std::to_string(iCodigoCliente) + " - " + nomeCliente_;
+        if (TaxaEntrega > Currency()) linha += "   (CTRL + F12 ) TAXA ENTREGA: " + sys::FormatCurr("R$ ,0.00", TaxaEntrega);
     }
     lblCliente->SetCaption(linha);
 }
@@ -1325,6 +1348,17 @@ void TFrmMesas::MostraDetalhesItem() {
 void TFrmMesas::BtnRecebimentoClick() {
     // Every path to the receipt checks the right, the label's too.
     if (!PodeReceber()) return;
+    // A printer in the middle of a report takes no sale; the register must be open, or be opened now.
+    if (!ecf_.SemImpressora()) {
+        ecf_.VerificaEcfBloqueada(dm_.config.Treinamento);
+        if (ecf_.EstadoECF() == devices::ecf::TOrviECFEstado::estRelatorio) return;
+    }
+    if (AbrirCaixaSeFechado) {
+        ativo_ = false;
+        const bool aberto = AbrirCaixaSeFechado();
+        ativo_ = true;
+        if (!aberto) return;
+    }
     Venda().TaxaEntrega = TaxaEntrega;
     if (CodContaAtual == 0) return;
     GeraComissao(false);
@@ -1512,7 +1546,13 @@ void TFrmMesas::CriaMesas() {
     PressF9 = true;
     const auto de = PedeTexto("Criar " + vDescricao, "Digite o número da " + vDescricao + " inicial :", "");
     const auto ate = de ? PedeTexto("Criar " + vDescricao, "Digite o número da " + vDescricao + " final :", "") : std::nullopt;
-    if (de && ate) {
+    // Numbers of up to four digits, as the dialog's mask "9999" takes them:
+    // a longer typo would create tables by the million.
+    auto numero = [](const std::optional<std::string>& t) {
+        const std::string n = t ? util::Trim(*t) : std::string();
+        return !n.empty() && n.size() <= 4 && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (numero(de) && numero(ate)) {
         bool delivery = false;
         if (pDelivery) delivery = !Pergunta("Local ou Delivery?", "Tipo do Pedido");
         Servico.CriaMesas(Inteiro(*de), Inteiro(*ate), delivery);
@@ -1574,6 +1614,10 @@ void TFrmMesas::DesmembraMesas() {
 
 void TFrmMesas::AtualizaGrade(ui::StringGrid& g, const std::vector<mesas::EntradaGrade>& linhas, bool delivery) {
     const int antes = g.Row();
+    if (!delivery) {
+        estadosMesas_.clear();
+        for (const auto& e : linhas) estadosMesas_.push_back(e.estado);
+    }
     g.SetRowCount(static_cast<int>(linhas.size()) + 1);
     for (std::size_t i = 0; i < linhas.size(); ++i) {
         const auto& e = linhas[i];
@@ -1691,8 +1735,10 @@ void LigaContaDaMesa(TVendasCaixa& vendas, ContextoJanelas& dm, std::shared_ptr<
 }
 
 void AbreTelaMesas(ContextoJanelas& dm, TFiscalECF& ecf, TDMRelatorios* rel,
-                   const std::function<void(int tag, std::shared_ptr<mesas::TListaItens> selecao)>& abreVendas) {
+                   const std::function<void(int tag, std::shared_ptr<mesas::TListaItens> selecao)>& abreVendas,
+                   std::function<bool()> abrirCaixaSeFechado) {
     TFrmMesas f(nullptr, dm, ecf, rel);
+    f.AbrirCaixaSeFechado = std::move(abrirCaixaSeFechado);
     f.AbreVendas = [&f, abreVendas](int tag) { abreVendas(tag, tag == 3 ? f.SelecaoAtual() : nullptr); };
     f.SincronizaXML = [] { gerenciador::PerguntaSincronizaXML(); };
     f.VerificaNFCePendente = [] { gerenciador::VerificaNFCePendente(); };

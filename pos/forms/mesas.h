@@ -105,6 +105,9 @@ public:
     void AlteraTaxaEntrega();
     // The account's customer: the delivery fee reloaded and the customer line shown.
     void DefineCliente(int codigo);
+    // TaxaEntrega of a delivery slot's account (the customer's, else the
+    // company's, else 0; 0 elsewhere) and the customer line that shows it.
+    void LeTaxaEntrega();
     // The delivery ticket of the open account (after the question), framed
     // by Report/TituloRodape35.rpt or 40 by the receipt width.
     void ImprimeDelivery();
@@ -159,6 +162,9 @@ public:
     // The sale screen with the account handed over in Venda() (Tag 1: the
     // whole account); the start-up sets it.
     std::function<void(int tag)> AbreVendas;
+    // The receipt's check that the register is open, or opened now (the main
+    // form's); none: not checked. The start-up sets it.
+    std::function<bool()> AbrirCaixaSeFechado;
     // The start's question on synchronising the issued XML files, and the data
     // module's check of NFC-e left unauthorised (start, after a sale or a receipt);
     // set by the program's opening of the screen.
@@ -198,6 +204,8 @@ private:
     std::unique_ptr<TAtualizaMesas> thAtualizaMesas;
     std::shared_ptr<mesas::TListaItens> selecao_;
     bool mesaDelivery_ = false;  // the shown table is a delivery slot
+    std::string nomeCliente_;    // NOME_CLI of iCodigoCliente
+    std::vector<int> estadosMesas_;  // the state of each row of the tables grid
     int valoresInformados_ = 0;  // the product whose quantity and value were typed
     int pesoLido_ = 0;           // the product whose quantity came from a label or the scale
     // The receipt right (USUARIO.OPERADOR_CAIXA), told when missing.
@@ -215,6 +223,7 @@ void LigaContaDaMesa(TVendasCaixa& vendas, ContextoJanelas& dm, std::shared_ptr<
 // Opens the table screen modally on the station's objects; `abreVendas`
 // gets the Tag and, for Tag 3, the chosen items.
 void AbreTelaMesas(ContextoJanelas& dm, TFiscalECF& ecf, TDMRelatorios* rel,
-                   const std::function<void(int tag, std::shared_ptr<mesas::TListaItens> selecao)>& abreVendas);
+                   const std::function<void(int tag, std::shared_ptr<mesas::TListaItens> selecao)>& abreVendas,
+                   std::function<bool()> abrirCaixaSeFechado = {});
 
 }  // namespace pos

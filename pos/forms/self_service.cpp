@@ -8,6 +8,7 @@
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
+#include <platform/ui/extctrls.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -49,6 +50,9 @@ TFrmSelfService::TFrmSelfService(ui::Component* owner, ContextoJanelas& dm, TFis
     BtnConsPro = Novo<ui::Button>(this, "BtnConsPro", 242, 114, 150, 30);
     BtnConsPro->SetCaption("Consultar Produto");
     BtnConsPro->OnClick = [this](ui::Component&) { BtnConsProClick(); };
+    BtnSair = Novo<ui::Button>(this, "BtnSair", 640, 114, 110, 30);
+    BtnSair->SetCaption("Sair");
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
     Rotulo(this, "lblItens", "Itens", 10, 150, 100, 18);
     DBGrid1 = Novo<ui::StringGrid>(this, "DBGrid1", 10, 170, 740, 270);
     const char* colunas[] = {"ITEM", "COD.", "PRODUTO", "QUANT.", "UNITÁRIO", "TOTAL"};
@@ -60,7 +64,12 @@ TFrmSelfService::TFrmSelfService(ui::Component* owner, ContextoJanelas& dm, TFis
     lblHora = Rotulo(this, "lblHora", "Hora Abertura:", 240, 450, 200, 20);
     lblCodigo = Rotulo(this, "lblCodigo", "Código:", 450, 450, 120, 20);
     lblTotal = Rotulo(this, "lblTotal", "", 580, 446, 170, 26, 14, true);
-    Rotulo(this, "lblTeclas", "[F4] Novo Atendimento    [F10] Menu Fiscal", 10, 490, 500, 20);
+    Rotulo(this, "lblTeclas", "[F4] Novo Atendimento    [F10] Menu Fiscal", 10, 490, 420, 20);
+    // The status bar's date and clock.
+    lblRelogio = Rotulo(this, "lblRelogio", "", 560, 490, 190, 20);
+    Timer1 = new ui::Timer(this);
+    Timer1->SetInterval(1000);
+    Timer1->OnTimer = [this](ui::Component&) { lblRelogio->SetCaption(sys::FormatDateTime("dd/mm/yyyy  hh:nn:ss", sys::Now())); };
     for (auto* e : {EdtConta, EdtCodPro}) common::SoDigitos(*e);
     Aviso = [](const std::string& t, const std::string& titulo, const std::string& icone) { common::MensagemDialogo(t, titulo, icone); };
     Pergunta = [](const std::string& t, const std::string& titulo) {
@@ -70,7 +79,12 @@ TFrmSelfService::TFrmSelfService(ui::Component* owner, ContextoJanelas& dm, TFis
         ecf_.RelatorioGerencialECF(linhas, Inteiro(indice, 1));
         return std::pair<int, int>(Inteiro(ecf_.NumeroCupomECF()), Inteiro(ecf_.ContadorRelatorioGerencialECF()));
     };
-    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
+    // Leaving for "Sair", the items or the tab number looks nothing up: the
+    // attendant is going elsewhere, and "&Gravar" looks the code up anyway.
+    EdtCodPro->OnExit = [this](ui::Component&) {
+        if (BtnSair->Focused() || DBGrid1->Focused() || EdtConta->Focused()) return;
+        EdtCodProExit();
+    };
     EdtQuant->OnExit = [this](ui::Component&) {
         const Currency q = Valor(EdtQuant->Text());
         if (q <= Currency()) {
@@ -91,6 +105,7 @@ TFrmSelfService::TFrmSelfService(ui::Component* owner, ContextoJanelas& dm, TFis
 }
 
 void TFrmSelfService::FormShow() {
+    Timer1->OnTimer(*Timer1);
     ProdutoPadrao = 1;
     Garcon = 1;
     LimpaTudo();
@@ -286,12 +301,20 @@ void TFrmSelfService::NovoAtendimento() {
         linhas.push_back(l);
     }
     const auto texto = mesas::LinhasSelfService(Inteiro(EdtConta->Text()), aberturaData_, aberturaHora_, linhas);
+    // On a failure the tab stays on the screen: a second F4 prints it again.
+    std::pair<int, int> contadores;
     try {
-        const auto [contador, cer] = Gerencial(texto, util::Trim(dm_.IndiceRelGerencial("MESA")));
-        Servico.GravaConferencia(CodigoConta, mesas::CooConferencia(contador, dm_.sessao.ModeloECF), cer);
+        contadores = Gerencial(texto, util::Trim(dm_.IndiceRelGerencial("MESA")));
     } catch (const std::exception& e) {
-        // The tab stays on the screen: a second F4 prints it again.
-        Mostra(std::string("Erro ao atualizar a Conta com o COO e Num.ECF: ") + e.what());
+        if (dm_.ConexaoEncerrada(e)) throw;
+        Mostra(e.what());  // the printer's own message
+        return;
+    }
+    try {
+        Servico.GravaConferencia(CodigoConta, mesas::CooConferencia(contadores.first, dm_.sessao.ModeloECF), contadores.second);
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
+        Mostra("Erro ao atualizar a Conta com o COO e Num.ECF");
         return;
     }
     LimpaTudo();

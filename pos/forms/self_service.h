@@ -7,6 +7,7 @@
 #include "pos/mesas/mesas.h"
 
 #include <common/interposer.h>
+#include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
 #include <platform/ui/stdctrls.h>
 
@@ -22,9 +23,10 @@ public:
     TFrmSelfService(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf);
 
     common::TEdit *EdtConta, *EdtCodPro, *EdtNomePro, *EdtQuant, *EdtValor, *EdtTotalItem;
-    platform::ui::Button *BtnGravar, *BtnCancelar, *BtnConsPro;
+    platform::ui::Button *BtnGravar, *BtnCancelar, *BtnConsPro, *BtnSair;
     platform::ui::StringGrid* DBGrid1;
-    platform::ui::Label *lblData, *lblHora, *lblCodigo, *lblTotal;
+    platform::ui::Label *lblData, *lblHora, *lblCodigo, *lblTotal, *lblRelogio;
+    platform::ui::Timer* Timer1;
     int CodigoConta = 0, ProdutoPadrao = 1, Garcon = 1;
     mesas::Currency TotalComanda;
 

@@ -959,12 +959,17 @@ bool TServicoMesas::SuperGrupoUsuario() {
 }
 
 std::optional<TServicoMesas::ClienteEntrega> TServicoMesas::ClienteDaEntrega(int codCli) {
-    auto r = db::QueryRow(db_,
-                          "SELECT C.NOME_CLI, COALESCE(C.DELIVERY_TAXA_ENTREGA, P.DELIVERY_TAXA_ENTREGA, 0) TAXA "
-                          "FROM CLIENTE C LEFT JOIN PARAMETROS P ON P.COD_EMP = :EMP WHERE C.COD_CLI = :CLI",
-                          {{"EMP", ctx_.CodEmp}, {"CLI", codCli}});
+    auto r = db::QueryRow(db_, "SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = :CLI", {{"CLI", codCli}});
     if (!r) return std::nullopt;
-    return ClienteEntrega{util::Trim((*r)["NOME_CLI"].AsString()), (*r)["TAXA"].AsCurrency()};
+    return ClienteEntrega{util::Trim((*r)["NOME_CLI"].AsString()), TaxaEntrega(codCli)};
+}
+
+Currency TServicoMesas::TaxaEntrega(int codCli) {
+    const auto v = db::QueryValue(db_,
+                                  "SELECT COALESCE((SELECT DELIVERY_TAXA_ENTREGA FROM CLIENTE WHERE COD_CLI = :CLI), "
+                                  "(SELECT DELIVERY_TAXA_ENTREGA FROM PARAMETROS WHERE COD_EMP = :EMP), 0) FROM RDB$DATABASE",
+                                  {{"CLI", codCli}, {"EMP", ctx_.CodEmp}});
+    return v ? v->AsCurrency() : Currency();
 }
 
 void TServicoMesas::GravaTaxaEntregaCliente(int codCli, Currency taxa) {

@@ -215,13 +215,16 @@ public:
     void MarcaEnderecoImpresso(int conta);
     std::string ObsEntrega(int conta);
     void GravaObsEntrega(int conta, const std::string& obs);
-    // The customer of an account: name and delivery fee (the customer's own,
-    // else the company's default); nullopt when there is no such customer.
+    // The customer of an account: name and delivery fee (TaxaEntrega);
+    // nullopt when there is no such customer.
     struct ClienteEntrega {
         std::string nome;
         Currency taxa;
     };
     std::optional<ClienteEntrega> ClienteDaEntrega(int codCli);
+    // The delivery fee: the customer's own, else the company's default, else 0
+    // (also for no customer, `codCli` 0).
+    Currency TaxaEntrega(int codCli);
     void GravaTaxaEntregaCliente(int codCli, Currency taxa);
 
     // Transfer of items (all when `ordens` is empty) to another table: one

@@ -35,6 +35,7 @@
 #include <tuple>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 namespace pos {
@@ -451,22 +452,66 @@ TEST_F(JanelasHotel, FechamentoDoQuartoPelaConferenciaEOSeuRelatorio) {
     f.Servico.InsereAdiantamento(conta, "sinal", "DINHEIRO", Currency::FromString("50"));
     f.BuscaItens();
 
-    // Left with Esc: the typed discount does not stay, and nothing follows.
+    // Left with the Esc key: the discount typed stays on the account, and nothing follows.
     OnNextModal([&](ui::Form& form) {
         auto& h = dynamic_cast<TfrmFechamentoHotel&>(form);
         EXPECT_EQ(h.Caption(), "Fechamento do Quarto de Hotel");
         EXPECT_EQ(h.btnFinalizar->Caption(), "[F6]\nFinalizar");
         EXPECT_EQ(h.Dias, 2);
+        Focus(*h.edtDesconto);
         h.edtDesconto->SetText("10,00");
-        h.Atualizadesconto();
+        PressKey(ui::VK_RETURN);
         EXPECT_EQ(Int("SELECT CAST(DESCONTO AS INTEGER) FROM CONTA_CLIENTE WHERE CODIGO = " + c), 10);
         Focus(*h.edtCortesia);
         PressKey(ui::VK_ESCAPE);
     });
     Focus(*f.EdtMesa);
     PressKey(ui::VK_F5);
+    EXPECT_EQ(Int("SELECT CAST(DESCONTO AS INTEGER) FROM CONTA_CLIENTE WHERE CODIGO = " + c), 10);
+    EXPECT_TRUE(vendas.empty());
+    // The next closing shows it; "[ESC] Sair" clears it, and nothing follows.
+    std::string descontoMostrado;
+    OnNextModal([&](ui::Form& form) {
+        auto& h = dynamic_cast<TfrmFechamentoHotel&>(form);
+        descontoMostrado = h.edtDesconto->Text();
+        EXPECT_EQ(h.btnSair->Caption(), "[ESC]\nSair");
+        h.btnSair->Click();
+    });
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F5);
+    EXPECT_EQ(descontoMostrado, "10,00");
     EXPECT_EQ(Int("SELECT CAST(DESCONTO AS INTEGER) FROM CONTA_CLIENTE WHERE CODIGO = " + c), 0);
     EXPECT_TRUE(vendas.empty());
+    EXPECT_EQ(f.vTotalDiaria, Currency());
+    // The day counts cannot be stored while another station holds the
+    // account: not told (finalizing writes them again), the window goes on.
+    {
+        pdb::Database outra(tdb.Settings());
+        outra.Open();
+        pdb::Transaction tr(outra);
+        pdb::Query q(outra, tr);
+        q.SetSQL("UPDATE CONTA_CLIENTE SET DELIVERY_OBS = DELIVERY_OBS WHERE CODIGO = " + c);
+        tr.StartTransaction();
+        q.ExecSQL();
+        std::vector<std::string> erros;
+        OnNextModal([&](ui::Form& form) {
+            auto& h = dynamic_cast<TfrmFechamentoHotel&>(form);
+            h.Aviso = [&](const std::string& t, const std::string&, const std::string&) { erros.push_back(t); };
+            h.edtCortesia->SetText("1");
+            EXPECT_EQ(h.lblDiariasCobradas->Caption(), "Diárias Cobradas: 1");
+            Focus(*h.edtCortesia);
+            PressKey(ui::VK_ESCAPE);
+        });
+        Focus(*f.EdtMesa);
+        PressKey(ui::VK_F5);
+        EXPECT_TRUE(erros.empty()) << erros.front();
+        tr.Rollback();
+    }
+    {
+        std::ifstream log(sys::FindFileNoCase(pasta.Path(), "logPDV.txt"));
+        const std::string texto((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(texto.find("Fechamento do quarto 000101: diárias não gravadas"), std::string::npos) << texto;
+    }
 
     // One courtesy day and a discount of 10,00, previewed and finalized.
     OnNextModal([&](ui::Form& form) {

@@ -99,6 +99,15 @@ protected:
             impressos.push_back(impressora);
         };
     }
+    // The self-service window shown and the day's proposed tab opened.
+    void AbreComanda(TFrmSelfService& f) {
+        f.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
+        f.Show();
+        ProcessEvents();
+        Focus(*f.EdtConta);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+    }
     void Digita(ui::Control& c, const std::string& t) {
         Focus(c);
         Type(t);
@@ -920,6 +929,213 @@ TEST_F(TelaDeMesas, DeliveryPedeClienteObservacoesETaxaDoCliente) {
     f.Hide();
 }
 
+// A delivery slot's account out for delivery is still its account: a double
+// click on the delivery grid opens it (no second account), F12 changes its
+// customer from the item fields, and a free slot asks "do Delivery".
+TEST_F(TelaDeMesas, DeliveryEmEntregaReabertoPelaGradeEPerguntaDoDelivery) {
+    Sql("UPDATE PARAMETROS SET DELIVERY = 'S' WHERE COD_EMP = 1");
+    const int cliente = static_cast<int>(Int("SELECT MIN(COD_CLI) FROM CLIENTE WHERE ATIVO_CLI = 'S'"));
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    s.CriaMesas(61, 62, true);
+    const int conta = s.AbreConta(61, cliente, {}, std::nullopt, "S");
+    s.SaiuParaEntrega(conta);
+    ASSERT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 5);
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    int linha = 0;
+    for (int r = 1; r < f.MostraDelivery->RowCount(); ++r)
+        if (f.MostraDelivery->Cells(0, r) == "61") linha = r;
+    ASSERT_GT(linha, 0);
+    f.MostraDelivery->SetRow(linha);
+    f.MostraDelivery->OnDblClick(*f.MostraDelivery);
+    ProcessEvents();
+    EXPECT_EQ(f.CodContaAtual, conta);
+    EXPECT_TRUE(perguntas.empty()) << perguntas.front();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTA_CLIENTE"), 1);
+    bool escolha = false;
+    OnNextModal([&](ui::Form& form) {
+        escolha = dynamic_cast<TfrmLimite*>(&form) != nullptr;
+        form.Close();
+    });
+    Focus(*f.EdtCodGarcon);
+    PressKey(ui::VK_F12);
+    ProcessEvents();
+    EXPECT_TRUE(escolha);
+    f.LimpaTudo();
+    OnNextModal([](ui::Form& form) { dynamic_cast<TfrmLimite&>(form).btnCancelarClick(); });
+    Digita(*f.EdtMesa, "62");
+    EXPECT_EQ(perguntas, std::vector<std::string>{"Iniciar o Atendimento do Delivery?"});
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTA_CLIENTE"), 1);
+    f.Hide();
+}
+
+// F9 creates the tables of a range of up to four digits each (the dialog's
+// mask); anything else creates nothing, and the screen opens tables at once.
+TEST_F(TelaDeMesas, F9CriaSoNumerosDeAteQuatroDigitos) {
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    struct Caso {
+        const char *de, *ate;
+        int criadas;
+    };
+    const Caso casos[] = {{"20", "22", 3}, {"9998", "10001", 0}, {"12345", "12346", 0}, {"3a", "5", 0}, {"", "", 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.de) + ".." + c.ate);
+        std::vector<std::string> respostas{c.de, c.ate};
+        f.PedeTexto = [&](const std::string&, const std::string&, const std::string&) -> std::optional<std::string> {
+            if (respostas.empty()) return std::nullopt;
+            std::string r = respostas.front();
+            respostas.erase(respostas.begin());
+            return r;
+        };
+        const auto antes = Int("SELECT COUNT(*) FROM MESAS_ADICIONAIS");
+        Focus(*f.EdtMesa);
+        PressKey(ui::VK_F9);
+        ProcessEvents();
+        EXPECT_EQ(Int("SELECT COUNT(*) FROM MESAS_ADICIONAIS") - antes, c.criadas);
+        EXPECT_FALSE(f.PressF9);
+    }
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM MESAS_ADICIONAIS WHERE DESCRICAO = '000021'"), 1);
+    Digita(*f.EdtMesa, "21");
+    EXPECT_GT(f.CodContaAtual, 0);
+    f.Hide();
+}
+
+// A table shown in cleaning is not opened by a double click on the grid; a
+// free one is.
+TEST_F(TelaDeMesas, DuploCliqueNaoAbreMesaEmLimpeza) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int conta = s.AbreConta(2, std::nullopt, {}, std::nullopt, "N");
+    Sql("UPDATE CONTA_CLIENTE SET STATUS = 4 WHERE CODIGO = " + std::to_string(conta));
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    auto abre = [&](const char* numero) {
+        for (int r = 1; r < f.MostraMesas->RowCount(); ++r)
+            if (f.MostraMesas->Cells(0, r) == numero) {
+                f.MostraMesas->SetRow(r);
+                f.MostraMesas->OnDblClick(*f.MostraMesas);
+                ProcessEvents();
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(abre("2"));
+    EXPECT_EQ(f.CodContaAtual, 0);
+    EXPECT_TRUE(perguntas.empty()) << perguntas.front();
+    ASSERT_TRUE(abre("3"));
+    EXPECT_EQ(perguntas, std::vector<std::string>{"Iniciar o Atendimento da Mesa?"});
+    EXPECT_GT(f.CodContaAtual, 0);
+    f.Hide();
+}
+
+// The receipt goes to the sale screen only with the register open, or opened
+// now through the start-up's check; refused, the account stays on the screen.
+TEST_F(TelaDeMesas, RecebimentoSoComOCaixaAberto) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int conta = s.AbreConta(1, std::nullopt, {}, std::nullopt, "N");
+    mesas::Pedido p;
+    s.LancaItem(conta, {2702, 1, Currency::FromString("1"), Currency::FromString("3,99"), ""}, p);
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    std::vector<int> vendas;
+    f.AbreVendas = [&](int tag) { vendas.push_back(tag); };
+    bool abre = false;
+    int perguntado = 0;
+    f.AbrirCaixaSeFechado = [&] {
+        ++perguntado;
+        return abre;
+    };
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "1");
+    ASSERT_EQ(f.CodContaAtual, conta);
+    Focus(*f.EdtCodGarcon);
+    PressKey(ui::VK_F6);
+    ProcessEvents();
+    EXPECT_TRUE(vendas.empty());
+    EXPECT_EQ(f.CodContaAtual, conta);
+    abre = true;
+    PressKey(ui::VK_F6);
+    ProcessEvents();
+    EXPECT_EQ(vendas, std::vector<int>{1});
+    EXPECT_EQ(perguntado, 2);
+    f.Hide();
+}
+
+// The delivery fee is read again at every totals: the customer's own, else
+// the company's, else 0, so a fee changed on another station counts in the
+// next total, the customer line and what the receipt hands to the sale; a
+// table that is not a delivery slot never carries it.
+TEST_F(TelaDeMesas, TaxaDeEntregaRelidaACadaTotal) {
+    Sql("UPDATE PARAMETROS SET DELIVERY = 'S', DELIVERY_TAXA_ENTREGA = 4 WHERE COD_EMP = 1");
+    Sql("UPDATE PRODUTO SET VALOR_PRO = 3.99, PROMOCAO_PRO = 0 WHERE COD_PRO = 2702");
+    const int cliente = static_cast<int>(Int("SELECT MIN(COD_CLI) FROM CLIENTE WHERE ATIVO_CLI = 'S'"));
+    ASSERT_GT(cliente, 0);
+    const std::string cli = std::to_string(cliente);
+    Sql("UPDATE CLIENTE SET DELIVERY_TAXA_ENTREGA = NULL WHERE COD_CLI = " + cli);
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    s.CriaMesas(61, 61, true);
+    const int conta = s.AbreConta(61, cliente, {}, std::nullopt, "S");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    Currency entregue = Currency::FromString("-1");
+    f.AbreVendas = [&](int) { entregue = Venda().TaxaEntrega; };
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "61");
+    ASSERT_EQ(f.CodContaAtual, conta);
+    EXPECT_EQ(f.EdtTotal->Text(), "4,00");
+    struct Caso {
+        const char* taxaCliente;  // set on another station
+        const char* taxaEmpresa;
+        const char* total;        // after one more item of 3,99
+        const char* linha;        // the fee on the customer line, "" for none
+    };
+    const Caso casos[] = {
+        {"NULL", "NULL", "3,99", ""},
+        {"0", "4", "7,98", ""},
+        {"NULL", "5", "16,97", "(CTRL + F12 ) TAXA ENTREGA: R$ 5,00"},
+        {"7", "4", "22,96", "(CTRL + F12 ) TAXA ENTREGA: R$ 7,00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.taxaCliente) + " / " + c.taxaEmpresa);
+        Sql(std::string("UPDATE CLIENTE SET DELIVERY_TAXA_ENTREGA = ") + c.taxaCliente + " WHERE COD_CLI = " + cli);
+        Sql(std::string("UPDATE PARAMETROS SET DELIVERY_TAXA_ENTREGA = ") + c.taxaEmpresa + " WHERE COD_EMP = 1");
+        Digita(*f.EdtCodPro, "2702");
+        Focus(*f.EdtQuant);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+        EXPECT_EQ(f.EdtTotal->Text(), c.total);
+        const std::string linha = f.lblCliente->Caption();
+        if (*c.linha) EXPECT_NE(linha.find(c.linha), std::string::npos) << linha;
+        else EXPECT_EQ(linha.find("TAXA ENTREGA"), std::string::npos) << linha;
+    }
+    // The account's own total stays without the fee.
+    EXPECT_EQ(Int("SELECT CAST(TOTAL * 100 AS INTEGER) FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 1596);
+    // The receipt hands the fee the totals show.
+    f.BtnRecebimentoClick();
+    ProcessEvents();
+    EXPECT_EQ(entregue, Currency::FromString("7"));
+    // An ordinary table of the same station carries no fee.
+    f.LimpaTudo();
+    Digita(*f.EdtMesa, "1");
+    ASSERT_GT(f.CodContaAtual, 0);
+    Digita(*f.EdtCodPro, "2702");
+    Focus(*f.EdtQuant);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    EXPECT_EQ(f.EdtTotal->Text(), "3,99");
+    EXPECT_EQ(f.TaxaEntrega, Currency());
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    f.Hide();
+}
+
 // The product field reads scale labels (weight or price, by the company's
 // setting) and weighs a weighed product on the scale; the quantity is what
 // the item is posted with.
@@ -1140,16 +1356,93 @@ TEST_F(TelaDeMesas, LegendaFiltraAGradePorSituacao) {
     f.Hide();
 }
 
+// Leaving the product code for "Sair", the items or the tab number looks
+// nothing up (an unknown code is neither refused nor cleared); leaving it for
+// the quantity does.
+TEST_F(TelaDeMesas, SelfServiceCodigoSoBuscadoAoIrParaOItem) {
+    TFrmSelfService f(nullptr, dm, ecf);
+    AbreComanda(f);
+    ASSERT_GT(f.CodigoConta, 0);
+    EXPECT_EQ(f.BtnSair->Caption(), "Sair");
+    EXPECT_EQ(f.lblRelogio->Caption().substr(0, 10), sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
+    struct Caso {
+        ui::Control* destino;
+        bool busca;
+    };
+    const Caso casos[] = {{f.BtnSair, false}, {f.DBGrid1, false}, {f.EdtConta, false}, {f.EdtQuant, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.destino->Name());
+        avisos.clear();
+        Focus(*f.EdtCodPro);
+        f.EdtCodPro->SetText("99999");
+        Focus(*c.destino);
+        ProcessEvents();
+        EXPECT_EQ(avisos, c.busca ? std::vector<std::string>{"Produto não Cadastrado"} : std::vector<std::string>{});
+        EXPECT_EQ(f.EdtCodPro->Text(), c.busca ? "" : "99999");
+    }
+    f.Hide();
+    // "Sair" closes the window.
+    TFrmSelfService g(nullptr, dm, ecf);
+    OnNextModal([](ui::Form& form) { dynamic_cast<TFrmSelfService&>(form).BtnSair->Click(); });
+    g.ShowModal();
+    EXPECT_FALSE(g.Showing());
+}
+
+// F4 on a tab: a printer failure shows the printer's own message, a failure
+// to store COO and CER shows its own; either way the tab stays on the screen
+// and the next F4 prints it again.
+TEST_F(TelaDeMesas, SelfServiceF4ComFalhaMantemAComanda) {
+    TFrmSelfService f(nullptr, dm, ecf);
+    AbreComanda(f);
+    const int conta = f.CodigoConta;
+    ASSERT_GT(conta, 0);
+    f.EdtCodPro->SetText("2703");
+    f.EdtCodProExit();
+    f.BtnGravarClick();
+    int impressoes = 0;
+    bool falhaImpressora = true;
+    f.Gerencial = [&](const std::vector<std::string>&, const std::string&) {
+        ++impressoes;
+        if (falhaImpressora) throw std::runtime_error("Impressora desligada");
+        return std::pair<int, int>(50, 3);
+    };
+    Focus(*f.EdtCodPro);
+    PressKey(ui::VK_F4);
+    ProcessEvents();
+    EXPECT_EQ(avisos, std::vector<std::string>{"Impressora desligada"});
+    EXPECT_EQ(f.CodigoConta, conta);
+    // The account held by another station: COO and CER cannot be stored.
+    falhaImpressora = false;
+    avisos.clear();
+    {
+        pdb::Database outra(tdb.Settings());
+        outra.Open();
+        pdb::Transaction tr(outra);
+        pdb::Query q(outra, tr);
+        q.SetSQL("UPDATE CONTA_CLIENTE SET DELIVERY_OBS = DELIVERY_OBS WHERE CODIGO = " + std::to_string(conta));
+        tr.StartTransaction();
+        q.ExecSQL();
+        PressKey(ui::VK_F4);
+        ProcessEvents();
+        tr.Rollback();
+    }
+    EXPECT_EQ(avisos, std::vector<std::string>{"Erro ao atualizar a Conta com o COO e Num.ECF"});
+    EXPECT_EQ(f.CodigoConta, conta);
+    avisos.clear();
+    PressKey(ui::VK_F4);
+    ProcessEvents();
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    EXPECT_EQ(impressoes, 3);
+    EXPECT_EQ(Int("SELECT COO * 10 + CER FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 503);
+    EXPECT_EQ(f.CodigoConta, 0);
+    f.Hide();
+}
+
 // F2 in the self-service product code opens the product lookup, whose
 // choice fills the code and the name.
 TEST_F(TelaDeMesas, SelfServiceF2ConsultaOProduto) {
     TFrmSelfService f(nullptr, dm, ecf);
-    f.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
-    f.Show();
-    ProcessEvents();
-    Focus(*f.EdtConta);
-    PressKey(ui::VK_RETURN);
-    ProcessEvents();
+    AbreComanda(f);
     ASSERT_GT(f.CodigoConta, 0);
     int tag = -1;
     OnNextModal([&](ui::Form& form) {
