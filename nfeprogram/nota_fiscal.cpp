@@ -587,6 +587,8 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
     common::notas::RateioNota rateio;
     rateio.frete = c.frete;
     rateio.totalProdutos = produtos;
+    rateio.seguro = c.seguro;
+    rateio.outrasDespesas = c.outras;
     std::vector<ValoresItem> valores = common::notas::CalculaItens(calc, rateio, RegraNotaFiscal());
     // As the two-decimal columns keep them, so the totals and the book add what is stored.
     for (auto& v : valores)

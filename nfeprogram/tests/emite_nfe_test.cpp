@@ -77,7 +77,7 @@ TEST(RegrasNFe, RecipientRegistrationAndFinalConsumer) {
         {"F", "", false, false, dfe::inNaoContribuinte, "", true},
         {"F", "1234567", false, false, dfe::inContribuinte, "1234567", false},  // DOC_CLI filled: a contributor
         {"J", "ISENTO", false, false, dfe::inIsento, "", false},
-        {"J", "", false, false, dfe::inNaoContribuinte, "", false},
+        {"J", "", false, false, dfe::inNaoContribuinte, "", true},  // a company without registration buys as a final consumer
         {"J", "110042490114", false, false, dfe::inContribuinte, "110042490114", false},
         {"J", "ISENTO", true, false, dfe::inNaoContribuinte, "", true},  // interstate without IE
         {"J", "81234567", true, false, dfe::inContribuinte, "81234567", false},

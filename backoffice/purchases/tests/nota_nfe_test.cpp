@@ -380,7 +380,7 @@ TEST_F(NotaNFe, ClienteSemCepRecebeANotaEOQueFaltaTemNome) {
 
 // The recipient's registration over person kind x what is stored: a company's number goes
 // with indIEDest 1, "ISENTO" with 2 and none with 9, both without IE; a person's stored
-// registration is not read (9, and the note a final consumer's). Each note is authorised.
+// registration is not read (9). A recipient with 9 makes the note a final consumer's. Each is authorised.
 TEST_F(NotaNFe, IndicadorDaIEPorPessoaEInscricao) {
     struct Caso {
         const char *fj, *documento, *inscricao, *ind, *ie, *indFinal;
@@ -388,7 +388,7 @@ TEST_F(NotaNFe, IndicadorDaIEPorPessoaEInscricao) {
     const Caso casos[] = {
         {"J", "33.000.167/0001-01", "110.042.490.114", "1", "110042490114", "0"},
         {"J", "33.000.167/0001-01", "ISENTO", "2", nullptr, "0"},
-        {"J", "33.000.167/0001-01", "", "9", nullptr, "0"},
+        {"J", "33.000.167/0001-01", "", "9", nullptr, "1"},  // 9 with 0 the authority refuses (696)
         {"F", "111.444.777-35", "", "9", nullptr, "1"},
         {"F", "111.444.777-35", "ISENTO", "9", nullptr, "1"},
         {"F", "111.444.777-35", "110.042.490.114", "9", nullptr, "1"},
