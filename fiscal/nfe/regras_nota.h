@@ -121,8 +121,8 @@ struct InscricaoDestino {
 // without IE: "ISENTO" is no registration a taxpayer can be declared with,
 // whoever the person. 9 makes the note a final consumer's, whoever the person;
 // so does an interstate operation without IE (then 9).
-inline InscricaoDestino InscricaoDoDestinatario(const std::string& pessoa, const std::string& inscricao,
-                                                bool interestadual, bool consumidorFinal) {
+inline InscricaoDestino InscricaoDoDestinatario(const std::string& inscricao,
+                                               bool interestadual, bool consumidorFinal) {
     auto apara = [](const std::string& s) {
         const auto a = s.find_first_not_of(' ');
         return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);

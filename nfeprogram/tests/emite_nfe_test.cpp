@@ -89,7 +89,7 @@ TEST(RegrasNFe, RecipientRegistrationAndFinalConsumer) {
         {"J", "110042490114", false, true, dfe::inContribuinte, "110042490114", true},  // the caller's indFinal kept
     };
     for (const auto& c : casos) {
-        const auto r = nfeprogram::InscricaoDoDestinatario(c.pessoa, c.ie, c.interestadual, c.final);
+        const auto r = nfeprogram::InscricaoDoDestinatario(c.ie, c.interestadual, c.final);
         EXPECT_EQ(r.indIEDest, c.ind) << c.pessoa << " " << c.ie;
         EXPECT_EQ(r.IE, c.ieEsperada) << c.pessoa << " " << c.ie;
         EXPECT_EQ(r.consumidorFinal, c.finalEsperado) << c.pessoa << " " << c.ie;
