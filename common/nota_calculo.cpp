@@ -225,6 +225,14 @@ std::string InscricaoDoLivro(std::string_view inscricaoEstadual) {
     return r.empty() ? std::string("ISENTO") : r;
 }
 
+Currency TotalItemCupom(Currency quantidade, Currency unitario, bool truncar) {
+    const Currency bruto = quantidade * unitario;
+    if (!truncar) return bruto.RoundHalfEven(2);
+    // quantity x price x 100 + 0,0009, truncated, / 100
+    const std::int64_t centavos = (bruto.Raw() * 100 + 9) / Currency::kScale;
+    return Currency::FromRaw(centavos * (Currency::kScale / 100));
+}
+
 std::vector<platform::sys::Currency> RateiaDesconto(const std::vector<platform::sys::Currency>& valores, platform::sys::Currency desconto) {
     const std::size_t n = valores.size();
     std::vector<platform::sys::Currency> cotas(n);

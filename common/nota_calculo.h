@@ -179,6 +179,11 @@ struct ResumoMapa {
 // Totalisers of group type "ONF" are left out of the typed total.
 ResumoMapa ResumeMapa(Currency gtInicial, Currency gtFinal, const std::vector<TotalizadorMapa>& totalizadores);
 
+// A till's item total, two decimals: truncated where the till truncates (the register's
+// TRUNCAR_CAI), else rounded half to even. What the sale stores, the NFC-e declares as
+// vProd and the tax files read back.
+platform::sys::Currency TotalItemCupom(platform::sys::Currency quantidade, platform::sys::Currency unitario, bool truncar);
+
 // The sale's unconditional discount over its items (`valores`: each item's
 // value net of its own discount), in cents: the same share for every item that
 // can take it, no item's share above its value less one cent, what an item

@@ -70,18 +70,9 @@ TEST_F(EfdFiscal, TheMonthOfCompany12) {
         if (t.rfind("Registro ", 0) == 0) ADD_FAILURE() << t;
 
     // The official checker counts the fields of every line.
-    const char* data = std::getenv("MV_SHARED_DATA");
-    const fs::path checker = data ? fs::path(data) / "sped" / "check_fields.py" : fs::path();
-    if (checker.empty() || !fs::exists(checker) || std::system("command -v python3 >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "EFD layout checker not found under $MV_SHARED_DATA/sped";
-    const std::string cmd = "python3 '" + checker.string() + "' --icms '" + arquivo + "' 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string saida;
-    std::array<char, 4096> buf;
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) saida.append(buf.data(), n);
-    const int rc = pclose(p);
-    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << saida;
+    const auto [rc, saida] = ConfereLeiaute(arquivo);
+    if (rc == -2) GTEST_SKIP() << saida;
+    EXPECT_EQ(rc, 0) << saida;
 }
 
 // Profile C lists no supplier, no nature and only the units of the inventory and of
