@@ -65,7 +65,7 @@ efd::TRegistroC190& C190DoGrupo(efd::TBloco_C& b, pdb::Query& q, const std::stri
     t.VL_ICMS_ST = Cur(q.FieldByName("SUBS"));
     t.VL_RED_BC = Cur(q.FieldByName("REDUCAO"));
     t.VL_IPI = Cur(q.FieldByName("IPI"));
-    a.Soma(t.CFOP, t.VL_ICMS);
+    a.Soma(t.CFOP, t.VL_ICMS, t.VL_ICMS_ST);
     return t;
 }
 
