@@ -94,7 +94,7 @@ bool TFechaVenda::Cria() {
     MostrarTroco = false;
     // The fee the NFC-e will declare is the sale row's (the tables screen records it there).
     TaxaEntrega = Currency();
-    if (ecf_.SemImpressora() && Venda().CodVenda > 0) {
+    if (!dm_.config.VendaEspelho && Venda().CodVenda > 0) {
         try {
             if (const auto t = db::QueryValue(db::Scoped{dm_.IBTransaction()},
                                               "SELECT TAXA_ENTREGA FROM VENDAS WHERE COD_VEN = :COD",

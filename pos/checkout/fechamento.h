@@ -113,8 +113,8 @@ public:
     // The card-payment component of a register with TEF; null without.
     devices::tef::TOrviTEFD* TEF = nullptr;
 
-    // The sale's delivery fee (VENDAS.TAXA_ENTREGA, read when the checkout opens on a register
-    // without a fiscal printer): the NFC-e declares it as other expenses, so it is asked and stored.
+    // The sale's delivery fee (VENDAS.TAXA_ENTREGA, read when the checkout opens for a sale with an
+    // NFC-e, not a mirror sale): the NFC-e declares it as other expenses, so it is asked and stored.
     Currency TaxaEntrega;
     // What the sale comes to: TotalVenda (the items) + TaxaEntrega.
     Currency TotalDaVenda() const;
