@@ -4,6 +4,7 @@
 // items and one summary map of a fiscal printer; and the helpers that read
 // the file back.
 #include <backoffice/fiscal/efd_fiscal.h>
+#include "backoffice/fiscal/tests/checador_sped.h"
 
 #include <db/testing/temp_database.h>
 #include <fiscal/sped/efdicms/tipos.h>
@@ -169,20 +170,9 @@ protected:
     }
     std::string Pasta() const { return pasta_.string() + "/"; }
 
-    // The published guide's checker over the file: its exit code and output; -2 when the
-    // tables or python3 are missing.
+    // The published guide's checker over the file (`ConfereSped`).
     static std::pair<int, std::string> ConfereLeiaute(const std::string& arquivo) {
-        const char* data = std::getenv("MV_SHARED_DATA");
-        const fs::path checker = data ? fs::path(data) / "sped" / "check_fields.py" : fs::path();
-        if (checker.empty() || !fs::exists(checker) || std::system("command -v python3 >/dev/null 2>&1") != 0)
-            return {-2, "EFD layout checker not found under $MV_SHARED_DATA/sped"};
-        FILE* p = popen(("python3 '" + checker.string() + "' --icms '" + arquivo + "' 2>&1").c_str(), "r");
-        if (!p) return {-1, "popen failed"};
-        std::string saida;
-        std::array<char, 4096> buf;
-        while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) saida.append(buf.data(), n);
-        const int rc = pclose(p);
-        return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, saida};
+        return ConfereSped(arquivo, "--icms");
     }
 
     // A change that leaves the file without data it needs, its undoing, and
