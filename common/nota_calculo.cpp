@@ -36,24 +36,33 @@ std::optional<std::string> RecusaCalculo(const std::vector<ItemCalculo>& itens, 
 std::vector<ValoresItem> CalculaItens(const std::vector<ItemCalculo>& itens, const RateioNota& rateio,
                                       const RegraCalculo& regra) {
     if (auto recusa = RecusaCalculo(itens, rateio)) throw std::invalid_argument(*recusa);
-    Currency pct;
-    if (rateio.desconto > kZero) {
-        Currency soma;
-        for (const auto& i : itens) soma += i.quant * i.unit;
-        pct = rateio.desconto * kCem / soma;
-    }
-    const Currency parteIgual = rateio.desconto / static_cast<std::int64_t>(itens.size());
+    std::vector<Currency> brutos;
+    brutos.reserve(itens.size());
+    for (const auto& i : itens) brutos.push_back(i.quant * i.unit);
+    const auto descontos = RateiaPorValor(brutos, rateio.desconto);
+    const auto fretes = RateiaPorValor(brutos, rateio.frete);
+    const auto seguros = RateiaPorValor(brutos, rateio.seguro);
+    const auto outras = RateiaPorValor(brutos, rateio.outrasDespesas);
     std::vector<ValoresItem> saida;
     saida.reserve(itens.size());
-    for (const auto& i : itens) {
+    for (std::size_t k = 0; k < itens.size(); ++k) {
+        const auto& i = itens[k];
         ValoresItem v;
-        v.bruto = i.quant * i.unit;
-        v.liquido = pct == kZero ? v.bruto : v.bruto - v.bruto * pct / kCem;
+        v.bruto = brutos[k];
+        v.desconto = descontos[k];
+        v.liquido = v.bruto - v.desconto;
+        v.frete = fretes[k];
+        v.seguro = seguros[k];
+        v.outrasDespesas = outras[k];
+        Currency baseSemAcessorios;
         if (i.destacaIcms) {
             v.aliq = i.aliq;
-            auto icms = CalculaIcmsReduzido(regra.leitura, v.liquido, i.reducaoIcms, i.aliq);
+            // The freight, insurance and other expenses the item carries are part of the operation's value.
+            const Currency operacao = v.liquido + v.frete + v.seguro + v.outrasDespesas;
+            auto icms = CalculaIcmsReduzido(regra.leitura, operacao, i.reducaoIcms, i.aliq);
             v.baseCalculo = icms.base;
             v.valorIcms = icms.valor;
+            baseSemAcessorios = CalculaIcmsReduzido(regra.leitura, v.liquido, i.reducaoIcms, i.aliq).base;
         }
         if (i.subTributaria) {
             const Currency origem = regra.stSobreBaseIcms ? v.baseCalculo : v.liquido;
@@ -63,7 +72,7 @@ std::vector<ValoresItem> CalculaItens(const std::vector<ItemCalculo>& itens, con
         }
         if (i.aliqIpi > kZero) v.valorIpi = v.liquido * i.aliqIpi / kCem;
         if (i.aliqPis > kZero) {
-            const Currency base = regra.pisCofinsSobreBruto ? v.bruto : v.baseCalculo;
+            const Currency base = regra.pisCofinsSobreBruto ? v.bruto : baseSemAcessorios;
             v.bcPis = v.bcCofins = base;
             v.valorPis = base * i.aliqPis / kCem;
             v.valorCofins = base * i.aliqCofins / kCem;
@@ -72,10 +81,6 @@ std::vector<ValoresItem> CalculaItens(const std::vector<ItemCalculo>& itens, con
         const std::string tipo = Aparado(i.tipoGrp);
         if (tipo == "ISE") v.isentas = v.valorTotal;
         if (tipo == "ST" || tipo == "NT" || tipo == "SN" || tipo == "OUT") v.outras = v.valorTotal;
-        if (rateio.frete > kZero)
-            v.frete = regra.freteValorVezesFrete ? v.liquido * rateio.frete / rateio.totalProdutos
-                                                 : rateio.frete / rateio.totalProdutos * v.liquido;
-        v.desconto = regra.descontoProporcional ? v.bruto - v.liquido : parteIgual;
         saida.push_back(v);
     }
     return saida;
@@ -218,6 +223,14 @@ std::string InscricaoDoLivro(std::string_view inscricaoEstadual) {
     for (char c : inscricaoEstadual)
         if (std::isalnum(static_cast<unsigned char>(c))) r += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return r.empty() ? std::string("ISENTO") : r;
+}
+
+Currency TotalItemCupom(Currency quantidade, Currency unitario, bool truncar) {
+    const Currency bruto = quantidade * unitario;
+    if (!truncar) return bruto.RoundHalfEven(2);
+    // quantity x price x 100 + 0,0009, truncated, / 100
+    const std::int64_t centavos = (bruto.Raw() * 100 + 9) / Currency::kScale;
+    return Currency::FromRaw(centavos * (Currency::kScale / 100));
 }
 
 std::vector<platform::sys::Currency> RateiaDesconto(const std::vector<platform::sys::Currency>& valores, platform::sys::Currency desconto) {

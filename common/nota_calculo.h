@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include <common/rateio_centavos.h>
 #include <common/reducao_icms.h>
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
@@ -47,7 +48,9 @@ struct ValoresItem {
     Currency isentas;
     Currency outras;
     Currency aliq;  // the rate, or 0 when the CFOP does not show ICMS
-    Currency frete;
+    Currency frete;           // the item's shares of the note's freight,
+    Currency seguro;          // insurance,
+    Currency outrasDespesas;  // other expenses
     Currency bcPis;
     Currency valorPis;
     Currency bcCofins;
@@ -62,19 +65,22 @@ struct ValoresItem {
 struct RegraCalculo {
     LeituraReducaoIcms leitura = LeituraReducaoIcms::PercentualReducao;
     bool stSobreBaseIcms = false;
-    // The item's DESCONTO: its own share (gross − net) or the discount
-    // split equally over the items.
-    bool descontoProporcional = false;
     // The NF-e program's invoice: PIS and COFINS on the gross value (not
-    // the ICMS base), and the freight share as value × freight / products.
+    // the ICMS base).
     bool pisCofinsSobreBruto = false;
-    bool freteValorVezesFrete = false;
 };
 
+// The note's amounts typed on its header. Each is shared over the items by
+// their gross value, in cents, the last item taking the remainder
+// (RateiaPorValor), so the shares add up to the header's amount exactly: the
+// discount lowers the item's value and base, and the freight, insurance and
+// other expenses enter the item's ICMS base, as the NF-e declares them.
 struct RateioNota {
-    Currency frete;          // typed freight, shared out by net value
-    Currency desconto;       // typed discount, lowers the bases in proportion
-    Currency totalProdutos;  // products total the freight is shared against
+    Currency frete;
+    Currency desconto;
+    Currency totalProdutos;  // products total; without it there is nothing to share freight against
+    Currency seguro{};
+    Currency outrasDespesas{};
 };
 
 // Refusal of a note the calculation cannot take: without items, or with
@@ -172,6 +178,11 @@ struct ResumoMapa {
 };
 // Totalisers of group type "ONF" are left out of the typed total.
 ResumoMapa ResumeMapa(Currency gtInicial, Currency gtFinal, const std::vector<TotalizadorMapa>& totalizadores);
+
+// A till's item total, two decimals: truncated where the till truncates (the register's
+// TRUNCAR_CAI), else rounded half to even. What the sale stores, the NFC-e declares as
+// vProd and the tax files read back.
+platform::sys::Currency TotalItemCupom(platform::sys::Currency quantidade, platform::sys::Currency unitario, bool truncar);
 
 // The sale's unconditional discount over its items (`valores`: each item's
 // value net of its own discount), in cents: the same share for every item that

@@ -496,7 +496,7 @@ void MontaNFe(TDM& dm, int codNf) {
     de.EnderDest.xPais = "BRASIL";
     const std::string pessoa = util::Trim(d("FJ"));
     const std::string inscricao = Sem(cliente && pessoa == "F" ? d("DOC") : d("IE"));
-    const InscricaoDestino insc = InscricaoDoDestinatario(pessoa, inscricao, interestadual, consumidorFinal);
+    const InscricaoDestino insc = InscricaoDoDestinatario(inscricao, interestadual, consumidorFinal);
     de.indIEDest = insc.indIEDest;
     de.IE = insc.IE;
     ide.indFinal = insc.consumidorFinal ? nfe::cfConsumidorFinal : nfe::cfNao;

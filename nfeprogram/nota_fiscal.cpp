@@ -587,6 +587,8 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
     common::notas::RateioNota rateio;
     rateio.frete = c.frete;
     rateio.totalProdutos = produtos;
+    rateio.seguro = c.seguro;
+    rateio.outrasDespesas = c.outras;
     std::vector<ValoresItem> valores = common::notas::CalculaItens(calc, rateio, RegraNotaFiscal());
     // As the two-decimal columns keep them, so the totals and the book add what is stored.
     for (auto& v : valores)
@@ -790,8 +792,9 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
                                                              : "SELECT CFOP_CUPOM_FORA FROM PARAMETROS WHERE COD_EMP = :E",
                                        {{"E", codEmp_}}))
                 : std::string();
-        const auto livro =
-            LinhasLivroNotaFiscal(c.tipo, calc, valores, c.frete, t.totalProdutos, t.desconto, cfopCupom);
+        auto livro = LinhasLivroNotaFiscal(c.tipo, calc, valores, c.frete, t.totalProdutos, t.desconto, cfopCupom);
+        // The exits book carries the note's total, as the back office's does.
+        if (!entrada && c.tipo != kTipoVendasCupom) common::notas::AjustaLinhasAoTotal(livro, t.totalNota);
         q.SetSQL(std::string("INSERT INTO ") +
                  (entrada ? "ITENS_REGISTRO_LIVRO_ENTRADAS" : "ITENS_REGISTRO_LIVRO_SAIDAS") +
                  " (CODIGO, ORDEM, CFOP, BASE_CALCULO, VALOR_ICMS, ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, "

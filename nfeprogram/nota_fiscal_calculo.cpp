@@ -123,7 +123,6 @@ common::notas::RegraCalculo RegraNotaFiscal() {
     r.leitura = common::notas::LeituraReducaoIcms::PercentualReducao;
     r.stSobreBaseIcms = true;
     r.pisCofinsSobreBruto = true;
-    r.freteValorVezesFrete = true;
     return r;
 }
 

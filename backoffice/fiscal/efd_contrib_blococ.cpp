@@ -262,6 +262,7 @@ void TDMefd::NFCe(db::DataSet& vendas) {
         c.VL_DOC = d.vlDoc;
         c.VL_DESC = d.vlDesc;
         c.VL_MERC = d.vlMerc;
+        c.VL_OUT_DA = d.vlOutDa;
         c.VL_BC_ICMS = d.vlBcIcms;
         c.VL_ICMS = d.vlIcms;
         c.IND_PGTO = TOrviIndPgto::tpVista;
@@ -355,7 +356,8 @@ void TDMefd::NotasEntrada(db::DataSet& entradas) {
                                     itens.FieldByName("UNID_EFD_PRO"), itens.FieldByName("UNID_EFD_ENT"));
             i.QTD = Currency::FromDouble(qtd.qtd);
             i.UNID = qtd.unid;
-            i.VL_ITEM = Val(itens, "VALOR_TOTAL").RoundHalfEven(2);
+            i.VL_ITEM = MercadoriaDaEntrada(Val(itens, "VALOR_TOTAL"), Val(itens, "VALOR_DESCONTO"),
+                                            Val(itens, "VALOR_SUB_TRIBUTARIA"));
             i.VL_DESC = Val(itens, "VALOR_DESCONTO");
             i.IND_MOV = TOrviIndMovFisica::mfSim;
             i.CST_ICMS = ConverteCST(Txt(itens, "CST"));
@@ -366,7 +368,7 @@ void TDMefd::NotasEntrada(db::DataSet& entradas) {
             i.VL_BC_ICMS = base;
             i.ALIQ_ICMS = Val(itens, "PERC_ICMS");
             i.VL_ICMS = Val(itens, "VALOR_ICMS").RoundHalfEven(2);
-            i.VL_BC_ICMS_ST = Currency();
+            i.VL_BC_ICMS_ST = Val(itens, "BC_ST").RoundHalfEven(2);
             i.ALIQ_ST = Val(itens, "PERC_ST").RoundHalfEven(2);
             i.VL_ICMS_ST = Val(itens, "VALOR_SUB_TRIBUTARIA").RoundHalfEven(2);
             i.IND_APUR = TOrviApuracaoIPI::iaMensal;

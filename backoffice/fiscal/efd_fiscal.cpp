@@ -502,6 +502,11 @@ void TdmEFDFiscal::Bloco_E() {
     Linha("E110 sem ajustes, estornos nem deduções (E111 a E115 não gerados): o banco não tem ajustes da apuração "
           "do período.",
           kIconeEtapa);
+    if (a.stRetido > Currency())
+        Linha("E200/E210 não gerados: a apuração do ICMS-ST retido como substituto (" +
+                  platform::sys::FormatCurr("#,##0.00", a.stRetido) +
+                  " nas saídas do período) não é feita pelo sistema; informe-a no programa validador.",
+              kIconeEtapa);
     if (e110.VL_ICMS_RECOLHER > Currency())
         Linha("E116 não gerado: o ICMS a recolher de " + platform::sys::FormatCurr("#,##0.00", e110.VL_ICMS_RECOLHER) +
                   " precisa do código de receita e do vencimento da UF, que o cadastro não tem; informe-os no "

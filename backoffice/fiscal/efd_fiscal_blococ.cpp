@@ -65,7 +65,7 @@ efd::TRegistroC190& C190DoGrupo(efd::TBloco_C& b, pdb::Query& q, const std::stri
     t.VL_ICMS_ST = Cur(q.FieldByName("SUBS"));
     t.VL_RED_BC = Cur(q.FieldByName("REDUCAO"));
     t.VL_IPI = Cur(q.FieldByName("IPI"));
-    a.Soma(t.CFOP, t.VL_ICMS);
+    a.Soma(t.CFOP, t.VL_ICMS, t.VL_ICMS_ST);
     return t;
 }
 
@@ -143,6 +143,7 @@ void TdmEFDFiscal::BlocoC_NFCe() {
         n.VL_DOC = d.vlDoc;
         n.VL_DESC = d.vlDesc;
         n.VL_MERC = d.vlMerc;
+        n.VL_OUT_DA = d.vlOutDa;
         n.VL_BC_ICMS = d.vlBcIcms;
         n.VL_ICMS = d.vlIcms;
         n.IND_FRT = efd::TOrviIndFrt::tfSemCobrancaFrete;
@@ -283,7 +284,9 @@ void TdmEFDFiscal::BlocoC_Entradas() {
                                         qItens.FieldByName("UNID_EFD_PRO"), qItens.FieldByName("UNID_EFD_ENT"));
                 i.QTD = qtd.qtd;
                 i.UNID = qtd.unid;
-                i.VL_ITEM = Cur(qItens.FieldByName("VALOR_TOTAL"));
+                i.VL_ITEM = MercadoriaDaEntrada(Cur(qItens.FieldByName("VALOR_TOTAL")),
+                                                Cur(qItens.FieldByName("VALOR_DESCONTO")),
+                                                Cur(qItens.FieldByName("VALOR_SUB_TRIBUTARIA")));
                 i.VL_DESC = Cur(qItens.FieldByName("VALOR_DESCONTO"));
                 i.IND_MOV = efd::TOrviIndMovFisica::mfSim;
                 i.CST_ICMS = Txt(qItens.FieldByName("CST"));
@@ -291,6 +294,7 @@ void TdmEFDFiscal::BlocoC_Entradas() {
                 i.VL_BC_ICMS = Cur(qItens.FieldByName("BASE_CALCULO"));
                 i.ALIQ_ICMS = Cur(qItens.FieldByName("PERC_ICMS"));
                 i.VL_ICMS = Cur(qItens.FieldByName("VALOR_ICMS"));
+                i.VL_BC_ICMS_ST = Cur(qItens.FieldByName("BC_ST"));
                 i.ALIQ_ST = Cur(qItens.FieldByName("PERC_ST"));
                 i.VL_ICMS_ST = Cur(qItens.FieldByName("VALOR_SUB_TRIBUTARIA"));
                 i.IND_APUR = efd::TOrviApuracaoIPI::iaMensal;

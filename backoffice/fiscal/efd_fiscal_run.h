@@ -12,9 +12,10 @@ namespace backoffice::fiscal {
 // debits and the entries' (CFOP 1, 2 and 3) credits, for E110.
 struct ApuracaoIcms {
     platform::sys::Currency debitos, creditos;
-    void Soma(const std::string& cfop, platform::sys::Currency icms) {
+    platform::sys::Currency stRetido;  // ICMS-ST the exits retained as substitute
+    void Soma(const std::string& cfop, platform::sys::Currency icms, platform::sys::Currency icmsSt = {}) {
         const char c = cfop.empty() ? ' ' : cfop[0];
-        if (c >= '5' && c <= '7') debitos += icms;
+        if (c >= '5' && c <= '7') debitos += icms, stRetido += icmsSt;
         else if (c >= '1' && c <= '3') creditos += icms;
     }
 };

@@ -81,6 +81,10 @@ QuantidadeEfd QuantidadeDaEntrada(const platform::db::Field& qtdPro, const platf
     return q;
 }
 
+Currency MercadoriaDaEntrada(Currency valorTotal, Currency desconto, Currency st) {
+    return Dois(valorTotal + desconto - st);
+}
+
 void OperacoesDoDocumento(std::vector<Currency>& operacoes, const std::vector<Currency>& pesos, Currency vlDoc) {
     if (operacoes.empty() || vlDoc <= Currency()) return;
     Currency soma, pesoTotal;
@@ -101,7 +105,9 @@ LeitorNFCe::LeitorNFCe(platform::db::Database& banco, platform::db::Transaction&
     : q_(std::make_unique<platform::db::Query>(banco, t)) {
     q_->SetSQL(
         "SELECT P.CST_CF_EST, P.CFOP_VENDAS_CF_EST, P.RED_CF_EST, P.CST_PIS, P.ALIQUOTA_PIS, P.CST_COFINS,"
-        " P.ALIQUOTA_COFINS, G.ALIQUOTA_GRP, I.QUANT, I.VALOR, I.DESCONTO FROM ITENS_VENDA I"
+        " P.ALIQUOTA_COFINS, G.ALIQUOTA_GRP, I.QUANT, I.VALOR, I.DESCONTO, V.TAXA_ENTREGA, C.TRUNCAR_CAI"
+        " FROM ITENS_VENDA I JOIN VENDAS V ON V.COD_VEN = I.COD_VEN"
+        " LEFT JOIN CAIXA C ON C.COD_CAI = V.COD_CAI AND C.COD_EMP = V.COD_EMP"
         " JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_EST"
         " WHERE I.COD_VEN = :COD_VEN AND COALESCE(I.CANCELADO, 0) = 0 ORDER BY I.ORDEM");
 }
@@ -115,7 +121,9 @@ DocumentoNFCe LeitorNFCe::Le(int codVen, Currency totalVen, Currency descontoVen
     q_->ParamByName("COD_VEN").SetAsInteger(codVen);
     // Fields by their place in the select (a month has many items).
     std::vector<Currency> reducoes;
-    enum { kCst, kCfop, kRed, kCstPis, kAliqPis, kCstCofins, kAliqCofins, kAliqGrp, kQuant, kValor, kDesconto };
+    enum { kCst, kCfop, kRed, kCstPis, kAliqPis, kCstCofins, kAliqCofins, kAliqGrp, kQuant, kValor, kDesconto, kTaxa,
+           kTruncar };
+    Currency taxaEntrega;
     for (q_->Open(); !q_->Eof(); q_->Next()) {
         const auto f = [this](int n) -> const platform::db::Field& { return q_->Fields(static_cast<std::size_t>(n)); };
         ItemNFCe i;
@@ -126,7 +134,10 @@ DocumentoNFCe LeitorNFCe::Le(int codVen, Currency totalVen, Currency descontoVen
         i.cstCofins = Texto(f(kCstCofins));
         i.aliqPis = Valor(f(kAliqPis));
         i.aliqCofins = Valor(f(kAliqCofins));
-        i.bruto = Dois(Valor(f(kQuant)) * Valor(f(kValor)));
+        // The item's total as the till stored it and the document declares it (vProd).
+        i.bruto = common::notas::TotalItemCupom(Valor(f(kQuant)), Valor(f(kValor)),
+                                                platform::util::Trim(Texto(f(kTruncar))) == "S");
+        taxaEntrega = Valor(f(kTaxa));
         i.desconto = Valor(f(kDesconto));
         const std::string codigo = cst.size() >= 2 ? cst.substr(cst.size() - 2) : cst;
         // The base's share of the value (a reduced base for CST 20), applied once the
@@ -146,7 +157,9 @@ DocumentoNFCe LeitorNFCe::Le(int codVen, Currency totalVen, Currency descontoVen
     for (std::size_t k = 0; k < d.itens.size(); ++k) {
         auto& i = d.itens[k];
         i.desconto = Abs(Dois(i.desconto + cotas[k]));
-        i.liquido = i.bruto - i.desconto;
+        // The delivery fee goes as the first item's other expenses (vOutro), in its base and value.
+        if (k == 0 && taxaEntrega > Currency()) i.outras = taxaEntrega;
+        i.liquido = i.bruto - i.desconto + i.outras;
         // The unconditional discount is outside the ICMS base: the document's base is net.
         if (i.aliqIcms > Currency()) {
             i.baseIcms = reducoes[k] == cem ? i.liquido : Dois(i.liquido * reducoes[k] / cem);
@@ -154,6 +167,7 @@ DocumentoNFCe LeitorNFCe::Le(int codVen, Currency totalVen, Currency descontoVen
         }
         d.vlMerc += i.bruto;
         d.vlDesc += i.desconto;
+        d.vlOutDa += i.outras;
         d.vlBcIcms += i.baseIcms;
         d.vlIcms += i.icms;
     }

@@ -32,16 +32,18 @@ TipoItem FTIPO_ITEM(std::string_view tipo) {
 
 // ---- an NFC-e as its document declares it (both EFD files read it here) ----
 
-// One item of the NFC-e, not cancelled: its gross (vProd), its discount with its share
-// of the sale's discount (vDesc), and the ICMS base and amount the document carries
-// (none under the Simples Nacional, nor for a CST other than 00 and 20).
+// One item of the NFC-e, not cancelled: its gross (vProd, truncated where the till
+// truncates), its discount with its share of the sale's discount (vDesc), the delivery fee
+// on the first item (vOutro), its value (vProd - vDesc + vOutro), and the ICMS base and
+// amount the document carries (none under the Simples Nacional, nor for a CST other than
+// 00 and 20).
 struct ItemNFCe {
     std::string cst;  // CST_CF_EST with three digits
     std::string cfop, cstPis, cstCofins;
-    platform::sys::Currency bruto, desconto, liquido, aliqIcms, baseIcms, icms, aliqPis, aliqCofins;
+    platform::sys::Currency bruto, desconto, outras, liquido, aliqIcms, baseIcms, icms, aliqPis, aliqCofins;
 };
 struct DocumentoNFCe {
-    platform::sys::Currency vlDoc, vlDesc, vlMerc, vlBcIcms, vlIcms;
+    platform::sys::Currency vlDoc, vlDesc, vlMerc, vlBcIcms, vlIcms, vlOutDa;
     std::vector<ItemNFCe> itens;
 };
 
@@ -76,6 +78,13 @@ inline constexpr const char* kColunasQuantidadeEntrada =
     " I.QTD_PRO AS QTD_EFD_PRO, I.QTDUND_ENT AS QTD_EFD_NOTA, (SELECT UP.DESCRICAO FROM UNIDADE_MEDIDA UP WHERE"
     " UP.CODIGO = P.CODIGO_UNIDADE_SAIDA) AS UNID_EFD_PRO, (SELECT UE.DESCRICAO FROM UNIDADE_MEDIDA UE WHERE"
     " UE.CODIGO = P.CODIGO_UNIDADE_ENTRADA) AS UNID_EFD_ENT";
+
+// A purchase item's goods value (C170 VL_ITEM): its stored line total is the goods less
+// the item's discount plus its substitution ICMS, so the goods are that total with the
+// discount given back and the ST taken off; two decimals. The items' goods sum to the
+// note's products (VL_MERC).
+platform::sys::Currency MercadoriaDaEntrada(platform::sys::Currency valorTotal, platform::sys::Currency desconto,
+                                            platform::sys::Currency st);
 
 // The PIS (or COFINS) situation of a purchase item: the line's own when it is an entry
 // code (50 to 99), else the product's entry taxation's, else "98" (other entries). An

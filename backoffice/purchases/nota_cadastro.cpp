@@ -528,7 +528,7 @@ TotaisNota TotaisDaNota(db::Database& banco, int codNf, const Acrescimos& a) {
     const auto itens = ItensParaCalculo(t, codNf);
     Currency bruto;
     for (const auto& i : itens) bruto += i.quant * i.unit;
-    const RateioNota rateio{a.frete, a.desconto, bruto};
+    const RateioNota rateio{a.frete, a.desconto, bruto, a.seguro, a.outrasDespesas};
     if (RecusaCalculo(itens, rateio)) return {};
     auto valores = CalculaItens(itens, rateio, {});
     SemIcmsNaoDeclarado(t, codNf, valores);

@@ -423,7 +423,7 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
         // The registration is a company's only; none makes the note a final consumer's.
         const std::string pessoa = Aparado(q, "FJ");
         const nfe::InscricaoDestino insc = nfe::InscricaoDoDestinatario(
-            pessoa, pessoa == "J" ? common::RetiraMascara(Aparado(q, "IE")) : std::string(), false,
+            pessoa == "J" ? common::RetiraMascara(Aparado(q, "IE")) : std::string(), false,
             ide.indFinal == nfe::cfConsumidorFinal);
         d.indIEDest = insc.indIEDest;
         d.IE = insc.IE;

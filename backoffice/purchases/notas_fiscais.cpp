@@ -478,7 +478,7 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
     const auto itens = ItensParaCalculo(t, nota.codNf, &ordens);
     const RateioNota rateio{kZero, d.origem == OrigemNota::Venda ? d.desconto : kZero, kZero};
     if (auto recusa = RecusaCalculo(itens, rateio)) throw ErroNota(*recusa);
-    auto valores = CalculaItens(itens, rateio, {LeituraReducaoIcms::AliquotaEfetiva, true, true});
+    auto valores = CalculaItens(itens, rateio, {LeituraReducaoIcms::AliquotaEfetiva, true});
     SemIcmsNaoDeclarado(t, nota.codNf, valores);
     for (std::size_t k = 0; k < valores.size(); ++k) GravaValoresItem(t, nota.codNf, ordens[k], valores[k]);
     const auto totais = SomaTotais(valores, {kZero, kZero, kZero, rateio.desconto});
@@ -830,7 +830,7 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
     const auto itens = ItensParaCalculo(t, codNf, &ordens);
     Currency bruto;
     for (const auto& i : itens) bruto += i.quant * i.unit;
-    const RateioNota rateio{f.frete, f.desconto, bruto};
+    const RateioNota rateio{f.frete, f.desconto, bruto, f.seguro, f.outrasDespesas};
     if (auto recusa = RecusaCalculo(itens, rateio)) throw ErroNota(*recusa);
     auto valores = CalculaItens(itens, rateio, {});
     const auto semIcms = SemIcmsNaoDeclarado(t, codNf, valores);

@@ -6,6 +6,7 @@
 #include "fiscal/nfe/conversaonfe.h"
 #include "fiscal/nfe/nfe.h"
 
+#include <common/rateio_centavos.h>
 #include <fiscal/dfe/fusohorario.h>
 
 #include <algorithm>
@@ -66,21 +67,16 @@ inline void LimparIcmsForaDoGrupo(const TNFe& n, TICMS& c) {
 }
 
 // A note's other expenses or insurance, typed on the note alone, spread over its items by
-// value (in cents, the remainder on the last), so the totals summed from the items keep them.
+// value as the invoice arithmetic shares them (common::notas::RateiaPorValor), so the
+// totals summed from the items keep them and each item's share is the one its base took.
 inline void RepartirPelosItens(TNFe& n, platform::sys::Currency total,
                                platform::sys::Currency TProd::*campo) {
-    const platform::sys::Currency zero;
-    if (total <= zero) return;
-    platform::sys::Currency soma, dado;
-    std::size_t itens = 0, k = 0;
-    for (TDetCollectionItem& d : n.Det) soma += d.Prod.vProd, ++itens;
-    if (soma <= zero) return;
-    for (TDetCollectionItem& d : n.Det) {
-        const platform::sys::Currency parte =
-            ++k == itens ? total - dado : (total * d.Prod.vProd / soma).RoundHalfEven(2);
-        d.Prod.*campo = parte;
-        dado += parte;
-    }
+    if (total <= platform::sys::Currency()) return;
+    std::vector<platform::sys::Currency> pesos;
+    for (TDetCollectionItem& d : n.Det) pesos.push_back(d.Prod.vProd);
+    const auto cotas = common::notas::RateiaPorValor(pesos, total);
+    std::size_t k = 0;
+    for (TDetCollectionItem& d : n.Det) d.Prod.*campo = cotas[k++];
 }
 
 // ICMSTot as the sums of the items (after LimparIcmsForaDoGrupo on each), and
@@ -123,10 +119,10 @@ struct InscricaoDestino {
 };
 // A registration gives 1 with it as IE, "ISENTO" (any case) 2 and none 9, both
 // without IE: "ISENTO" is no registration a taxpayer can be declared with,
-// whoever the person. 9 for a person other than a company ("J") makes the note
-// a final consumer's; so does an interstate operation without IE (then 9).
-inline InscricaoDestino InscricaoDoDestinatario(const std::string& pessoa, const std::string& inscricao,
-                                                bool interestadual, bool consumidorFinal) {
+// whoever the person. 9 makes the note a final consumer's, whoever the person;
+// so does an interstate operation without IE (then 9).
+inline InscricaoDestino InscricaoDoDestinatario(const std::string& inscricao,
+                                               bool interestadual, bool consumidorFinal) {
     auto apara = [](const std::string& s) {
         const auto a = s.find_first_not_of(' ');
         return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
@@ -139,7 +135,9 @@ inline InscricaoDestino InscricaoDoDestinatario(const std::string& pessoa, const
     if (maiusculas == "ISENTO") r.indIEDest = dfe::inIsento;
     else if (ie.empty()) r.indIEDest = dfe::inNaoContribuinte;
     else r.IE = ie;
-    if (r.indIEDest == dfe::inNaoContribuinte && apara(pessoa) != "J") r.consumidorFinal = true;
+    // An operation with a non-contributor is one with a final consumer, a company's too
+    // (the authority refuses 9 with indFinal 0: 696).
+    if (r.indIEDest == dfe::inNaoContribuinte) r.consumidorFinal = true;
     if (interestadual && r.IE.empty()) {
         r.indIEDest = dfe::inNaoContribuinte;
         r.consumidorFinal = true;

@@ -77,7 +77,7 @@ TEST(RegrasNFe, RecipientRegistrationAndFinalConsumer) {
         {"F", "", false, false, dfe::inNaoContribuinte, "", true},
         {"F", "1234567", false, false, dfe::inContribuinte, "1234567", false},  // DOC_CLI filled: a contributor
         {"J", "ISENTO", false, false, dfe::inIsento, "", false},
-        {"J", "", false, false, dfe::inNaoContribuinte, "", false},
+        {"J", "", false, false, dfe::inNaoContribuinte, "", true},  // a company without registration buys as a final consumer
         {"J", "110042490114", false, false, dfe::inContribuinte, "110042490114", false},
         {"J", "ISENTO", true, false, dfe::inNaoContribuinte, "", true},  // interstate without IE
         {"J", "81234567", true, false, dfe::inContribuinte, "81234567", false},
@@ -89,7 +89,7 @@ TEST(RegrasNFe, RecipientRegistrationAndFinalConsumer) {
         {"J", "110042490114", false, true, dfe::inContribuinte, "110042490114", true},  // the caller's indFinal kept
     };
     for (const auto& c : casos) {
-        const auto r = nfeprogram::InscricaoDoDestinatario(c.pessoa, c.ie, c.interestadual, c.final);
+        const auto r = nfeprogram::InscricaoDoDestinatario(c.ie, c.interestadual, c.final);
         EXPECT_EQ(r.indIEDest, c.ind) << c.pessoa << " " << c.ie;
         EXPECT_EQ(r.IE, c.ieEsperada) << c.pessoa << " " << c.ie;
         EXPECT_EQ(r.consumidorFinal, c.finalEsperado) << c.pessoa << " " << c.ie;

@@ -97,8 +97,9 @@ TEST_F(NotaFiscalServiceTest, GravaItensImpostosTotaisELivro) {
     auto item1 = pdb::QueryRow(db(), "SELECT BASE_CALCULO, VALOR_ICMS, DESCONTO FROM ITENS_NOTA_FISCAL "
                                      "WHERE COD_NF = :N AND ORDEM = 1", {{"N", g.codNf}});
     ASSERT_TRUE(item1);
-    EXPECT_EQ((*item1)["BASE_CALCULO"].AsCurrency(), C("80"));
-    EXPECT_EQ((*item1)["VALOR_ICMS"].AsCurrency(), C("14.40"));
+    // The gross 100 with its freight share 2 (10 over 500 of products), reduced by 20 %.
+    EXPECT_EQ((*item1)["BASE_CALCULO"].AsCurrency(), C("81.60"));
+    EXPECT_EQ((*item1)["VALOR_ICMS"].AsCurrency(), C("14.69"));
     EXPECT_DOUBLE_EQ((*item1)["DESCONTO"].AsFloat(), 10.0);
     // CFOP 5929 does not show ICMS: the rate stored becomes 0.
     EXPECT_EQ(pdb::QueryValue(db(), "SELECT ALIQ FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N AND ORDEM = 3",
@@ -283,6 +284,47 @@ TEST_F(NotaFiscalServiceTest, OLivroLevaOQueANotaDeclara) {
                                    {{"N", g.codNf}}),
                   "ISENTO")
             << sql;
+    }
+}
+
+// Every combination of freight, insurance, other expenses and an item's discount: the items'
+// freight shares add up to the freight, each ICMS base carries its item's shares, and the
+// exits book's record and lines carry the note's total to the cent.
+TEST_F(NotaFiscalServiceTest, AcrescimosDaNotaRateadosAoCentavoNoItemNaBaseENoLivro) {
+    const char* const digitados[] = {"6.00", "1.70", "2.33", "4.00"};  // freight, insurance, other, discount
+    for (int m = 0; m < 16; ++m) {
+        SCOPED_TRACE(m);
+        auto n = Nota();
+        n.itens = {Item(1, "3", "10", "18", "0", 5102), Item(1, "1", "5", "18", "0", 5102),
+                   Item(1, "1", "7.77", "18", "0", 5102)};
+        auto& c = n.cabecalho;
+        Currency* campos[] = {&c.frete, &c.seguro, &c.outras};
+        for (int k = 0; k < 3; ++k)
+            if (m & (1 << k)) *campos[k] = C(digitados[k]);
+        if (m & 8) {
+            n.itens[0].desconto = C(digitados[3]);
+            RecalculaLinha(n.itens[0], ModoLinha::Valor);
+        }
+        auto g = svc.Grava(n);
+        const pdb::Binds nf{{"N", g.codNf}};
+        EXPECT_EQ(pdb::QueryValue(db(), "SELECT SUM(CAST(FRETE AS NUMERIC(18,4))) FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N",
+                                  nf)->AsCurrency(), c.frete);
+        // 18 % of the goods and the shares: the base is the value the document is taxed on.
+        const Currency base = pdb::QueryValue(db(), "SELECT BASE_CALCULO_ICMS_NF FROM NOTA_FISCAL WHERE COD_NF = :N", nf)
+                                  ->AsCurrency();
+        EXPECT_EQ(base, C("42.77") + c.frete + c.seguro + c.outras);
+        const auto t = svc.Totais(g.codNf);
+        const Currency total =
+            pdb::QueryValue(db(), "SELECT VALOR_TOTAL_NF FROM NOTA_FISCAL WHERE COD_NF = :N", nf)->AsCurrency();
+        EXPECT_EQ(total, C("42.77") - (m & 8 ? C("4") : Currency()) + c.frete + c.seguro + c.outras);
+        EXPECT_EQ(t.totalNota, total);
+        const auto reg = pdb::QueryRow(
+            db(), "SELECT CODIGO, VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = :N", nf);
+        ASSERT_TRUE(reg);
+        EXPECT_EQ((*reg)["VALOR_TOTAL"].AsCurrency(), total);
+        EXPECT_EQ(pdb::QueryValue(db(), "SELECT SUM(VALOR_TOTAL) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = :R",
+                                  {{"R", (*reg)["CODIGO"].AsInteger()}})->AsCurrency(),
+                  total);
     }
 }
 

@@ -66,9 +66,11 @@ void TLogVenda::Salva() {
 TFechaVenda::TFechaVenda(ContextoJanelas& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal)
     : dm_(dm), ecf_(ecf), fiscal_(fiscal) {}
 
-Currency TFechaVenda::Devido() {
+Currency TFechaVenda::TotalDaVenda() const { return Venda().TotalVenda + TaxaEntrega; }
+
+Currency TFechaVenda::Devido() const {
     const EstadoVenda& v = Venda();
-    return v.TotalVenda - v.DescontoVenda - v.TotalPagoVenda;
+    return TotalDaVenda() - v.DescontoVenda - v.TotalPagoVenda;
 }
 
 void TFechaVenda::Mensagem(const std::string& texto, const std::string& titulo, const std::string& tipo) {
@@ -90,6 +92,21 @@ bool TFechaVenda::Cria() {
         TEF->SetNumeroMaximoCartoes(0);
     }
     MostrarTroco = false;
+    // The fee the NFC-e will declare is the sale row's (the tables screen records it there).
+    TaxaEntrega = Currency();
+    if (!dm_.config.VendaEspelho && Venda().CodVenda > 0) {
+        try {
+            if (const auto t = db::QueryValue(db::Scoped{dm_.IBTransaction()},
+                                              "SELECT TAXA_ENTREGA FROM VENDAS WHERE COD_VEN = :COD",
+                                              {{"COD", Venda().CodVenda}});
+                t && !t->IsNull() && t->AsCurrency() > Currency())
+                TaxaEntrega = t->AsCurrency();
+        } catch (const std::exception& e) {
+            dm_.gravaLOG("FECHAVENDA", "TAXA_ENTREGA", e.what());
+            Mensagem("Erro ao buscar taxa de entrega", "MVPDV - Erro", "ERRO");
+            return false;
+        }
+    }
     if (Venda().CodContaCliente > 0 && !FazPagamentosAdiantamentos()) return false;
     FormasPagamento();
     CalculaTroco();
@@ -540,7 +557,7 @@ int TFechaVenda::FechaCupom() {
     // The NFC-e's change: what the payments exceed the sale by.
     Currency pago;
     for (const auto& p : v.PagamentosEfetuados) pago += p.VALOR;
-    const Currency troco = pago - (v.TotalVenda - v.DescontoVenda);
+    const Currency troco = pago - (TotalDaVenda() - v.DescontoVenda);
     v.TrocoVenda = troco > Currency() ? troco : Currency();
     // Totals, consumer and payment rows go with the NFC-e's number and pending
     // state in one commit (never a closed sale without its payments).
@@ -571,13 +588,13 @@ TFechamentoVenda TFechaVenda::FechamentoDaVenda() {
     TFechamentoVenda f;
     f.CodVenda = v.CodVenda;
     f.Desconto = ajuste;
-    f.Total = v.TotalVenda + ajuste;
+    f.Total = TotalDaVenda() + ajuste;
     f.Nome = v.DadosConsumidor.Nome;
     f.CpfCnpj = v.DadosConsumidor.Documento;
     std::vector<TPagamentoLinha> pagamentos;
     for (const auto& p : v.PagamentosEfetuados) pagamentos.push_back({p.CODFORMA, p.VALOR, p.TEF_BANDEIRA, p.TEF_AUT});
     const int formaTroco = dm_.BuscaFormaPagamento(opVale ? "TV" : "TR");
-    f.Pagamentos = LinhasFormasPagamento(pagamentos, v.TotalVenda, ajuste, formaTroco);
+    f.Pagamentos = LinhasFormasPagamento(pagamentos, TotalDaVenda(), ajuste, formaTroco);
     return f;
 }
 
@@ -740,7 +757,7 @@ std::string TFechaVenda::CabecalhoLog(const std::string& primeira) {
     const EstadoVenda& v = Venda();
     Log.Inicia(dm_.Pasta, v.CodVenda);
     Log.Etapa(primeira);
-    Log.Linha("Valor da venda       : " + sys::FormatCurr("###,0.00", v.TotalVenda));
+    Log.Linha("Valor da venda       : " + sys::FormatCurr("###,0.00", TotalDaVenda()));
     Log.Linha("Data/Hora venda      : " + sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", Log.Agora()));
     Log.Linha("Nro. Venda           : " + std::to_string(v.CodVenda));
     return primeira;

@@ -113,8 +113,13 @@ public:
     // The card-payment component of a register with TEF; null without.
     devices::tef::TOrviTEFD* TEF = nullptr;
 
-    // Amount due: TotalVenda - DescontoVenda - TotalPagoVenda.
-    static Currency Devido();
+    // The sale's delivery fee (VENDAS.TAXA_ENTREGA, read when the checkout opens for a sale with an
+    // NFC-e, not a mirror sale): the NFC-e declares it as other expenses, so it is asked and stored.
+    Currency TaxaEntrega;
+    // What the sale comes to: TotalVenda (the items) + TaxaEntrega.
+    Currency TotalDaVenda() const;
+    // Amount due: TotalDaVenda - DescontoVenda - TotalPagoVenda.
+    Currency Devido() const;
 
     // FormCreate / FormShow / FormClose. Fecha is false when the close is refused.
     // False when the checkout cannot open (the advances of the account

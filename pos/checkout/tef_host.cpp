@@ -403,7 +403,7 @@ void TTEFHost::InfoECF(tef::TOrviTEFDInfoECF op, std::string& retorno) {
     switch (op) {
     case tef::ineSubTotal: {
         TSubTotalTEF s;
-        s.TotalVenda = v.TotalVenda;
+        s.TotalVenda = fv_.TotalDaVenda();
         s.DescontoVenda = v.DescontoVenda;
         s.TotalPagoVenda = v.TotalPagoVenda;
         s.TrocoCartao = fv_.TrocoCartao;

@@ -152,7 +152,7 @@ void TFrmFechaVenda::Atualiza() {
     if (linhaEditor_ >= 0) PoeEditor(linhaEditor_);
     else EdtValorForma->SetVisible(false);
     const EstadoVenda& v = Venda();
-    EdtTotal->SetValue(v.TotalVenda.ToDouble());
+    EdtTotal->SetValue(Fechamento.TotalDaVenda().ToDouble());
     // Paid: what is recorded and what is typed in the grid (the proposal of the
     // default form is not paid yet); short of the total there is no change.
     Currency digitado = Fechamento.TotalInformado;

@@ -95,14 +95,6 @@ std::optional<std::string> RecusaDesconto(Currency bruto, Currency digitado, Cur
     return std::nullopt;
 }
 
-Currency TotalItemCupom(Currency quantidade, Currency unitario, bool truncar) {
-    const Currency bruto = quantidade * unitario;
-    if (!truncar) return bruto.RoundHalfEven(2);
-    // quantity x price x 100 + 0,0009, truncated, / 100
-    const std::int64_t centavos = (bruto.Raw() * 100 + 9) / Currency::kScale;
-    return Currency::FromRaw(centavos * (Currency::kScale / 100));
-}
-
 Currency ReducaoPromocional(Currency porUnidade, Currency quantidade) { return porUnidade * quantidade; }
 
 std::vector<std::string> CabecalhoCupom() {

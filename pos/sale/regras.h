@@ -58,9 +58,8 @@ Currency TotalItemEdicao(Currency quantidade, Currency unitario, Currency descon
 // the settings' maximum percentage (maximo 0: no maximum).
 std::optional<std::string> RecusaDesconto(Currency bruto, Currency digitado, Currency total, Currency maximo);
 
-// The item total of the screen coupon: truncated (the register's TRUNCAR_CAI)
-// or rounded half to even, two decimals.
-Currency TotalItemCupom(Currency quantidade, Currency unitario, bool truncar);
+// The item total of the screen coupon (the one rule the tax files read it by).
+using common::notas::TotalItemCupom;
 
 // The item's promotional reduction, per unit times the final quantity.
 Currency ReducaoPromocional(Currency porUnidade, Currency quantidade);

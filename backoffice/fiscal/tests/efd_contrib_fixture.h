@@ -6,6 +6,7 @@
 // company's fiscal printer; the company's EFD Contribuições row. Files go to a
 // temporary folder and are read back line by line.
 #include <backoffice/fiscal/efd_contrib.h>
+#include "backoffice/fiscal/tests/checador_sped.h"
 
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
@@ -163,21 +164,9 @@ public:
         return c;
     }
 
-    // The published guide's checker over the file: exit code and output; -2 when the
-    // tables or python3 are missing.
+    // The published guide's checker over the file (`ConfereSped`).
     static std::pair<int, std::string> Confere(const std::string& arquivo) {
-        const char* data = std::getenv("MV_SHARED_DATA");
-        if (!data) return {-2, "MV_SHARED_DATA not set"};
-        const std::filesystem::path p = std::filesystem::path(data) / "sped" / "check_fields.py";
-        if (!std::filesystem::exists(p) || std::system("command -v python3 >/dev/null 2>&1") != 0)
-            return {-2, "layout checker not found"};
-        FILE* f = popen(("python3 '" + p.string() + "' --contribuicoes '" + arquivo + "' 2>&1").c_str(), "r");
-        if (!f) return {-1, "popen failed"};
-        std::string saida;
-        std::array<char, 4096> buf;
-        while (std::size_t n = std::fread(buf.data(), 1, buf.size(), f)) saida.append(buf.data(), n);
-        const int rc = pclose(f);
-        return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, saida};
+        return ConfereSped(arquivo, "--contribuicoes");
     }
 
     db::testing::TempDatabase tdb;

@@ -8,11 +8,13 @@
 #include <platform/sys/error.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 using namespace backoffice::fiscal;
 using backoffice::fiscal::testing::EfdContribFixture;
+using platform::sys::Currency;
 namespace c = ::fiscal::sped::efdcontrib;
 
 TEST(EfdContribConversoes, EachStoredCodeGivesTheWritersCodeOrTheEmptyOne) {
@@ -245,6 +247,80 @@ TEST_F(EfdContrib, TheMonthsNFCeAreInBlockC) {
     const auto c175 = Registro(l, "C175");
     ASSERT_EQ(c175.size(), 1u);
     EXPECT_EQ(c175[0], "|C175|5102|95,00|0,00|01|95,00|1,6500|||1,57|01|95,00|7,6000|||7,22|01||");
+    const auto [rc, saida] = Confere(r.arquivo);
+    if (rc == -2) GTEST_SKIP() << saida;
+    EXPECT_EQ(rc, 0) << saida;
+}
+
+// The lines under the first C100 `quer` picks, up to the next C100, of register `reg`.
+std::vector<std::vector<std::string>> DoC100(const std::vector<std::string>& l, const std::string& reg,
+                                             const std::function<bool(const std::vector<std::string>&)>& quer) {
+    std::vector<std::vector<std::string>> r;
+    bool dentro = false;
+    for (const auto& linha : l) {
+        const auto c = EfdContribFixture::Campos(linha);
+        if (c.empty()) continue;
+        if (c[0] == "C100") {
+            if (dentro) break;
+            dentro = quer(c);
+        } else if (dentro && c[0] == reg) {
+            r.push_back(c);
+        }
+    }
+    return r;
+}
+
+// The month as the documents declare it: a truncating till's NFC-e of 3,457 x 22,31 (77,12,
+// not the rounded 77,13) with a 5,00 discount and a 5,00 delivery fee (the NFC-e's
+// vOutro), and an imported purchase whose first line stores goods of 100,00 less 50,00 of
+// discount plus 3,60 of ST over 70,00: VL_MERC - VL_DESC + VL_OUT_DA is VL_DOC, the C175s
+// add up to it, and the purchase's C170s add up to its C100.
+TEST_F(EfdContrib, TheDocumentsAreDeclaredAsTheyWereIssued) {
+    MesPequeno();
+    Sql("UPDATE PRODUTO SET CFOP_VENDAS_CF_EST = 5102 WHERE COD_PRO = 1");
+    Sql("UPDATE CAIXA SET TRUNCAR_CAI = 'S' WHERE COD_CAI = 1 AND COD_EMP = 12");
+    Sql("UPDATE ITENS_VENDA SET QUANT = 3.457, VALOR = 22.31, DESCONTO = 0 WHERE COD_VEN = 1");
+    Sql("UPDATE VENDAS SET TOTAL_VEN = 77.12, DESCONTO_VEN = 5, TAXA_ENTREGA = 5 WHERE COD_VEN = 1");
+    Sql("UPDATE ITENS_ENTRADA SET VALOR_TOTAL = 53.60, VALOR_DESCONTO = 50, BC_ST = 70, VALOR_SUB_TRIBUTARIA = 3.60"
+        " WHERE COD_ENT = 1 AND ORDEM = 1");
+    Sql("UPDATE ENTRADAS SET TOTAL_ENT = 73.60, DESC_ENT = 50, BASE_SUB_TRIB = 70, VALOR_ICMS_SUB = 3.60"
+        " WHERE COD_ENT = 1");
+    const auto r = Gera(Fevereiro());
+    const auto l = Linhas(r.arquivo);
+    std::vector<std::string> nfce, compra;
+    for (const auto& c : Registro(l, "C100")) {
+        const auto f = Campos(c);
+        if (f[4] == "65") nfce = f;
+        if (f[1] == "0") compra = f;
+    }
+    ASSERT_FALSE(nfce.empty());
+    EXPECT_EQ(nfce[11], "77,12");  // VL_DOC
+    EXPECT_EQ(nfce[13], "5,00");   // VL_DESC
+    EXPECT_EQ(nfce[15], "77,12");  // VL_MERC, as the till truncated it
+    EXPECT_EQ(nfce[19], "5,00");   // VL_OUT_DA
+    Currency opr;
+    for (const auto& g : DoC100(l, "C175", [](const auto& c) { return c[4] == "65"; }))
+        opr += Currency::FromString(g[2]);
+    EXPECT_EQ(opr, Currency::FromString("77,12"));
+
+    ASSERT_FALSE(compra.empty());
+    const auto itens = DoC100(l, "C170", [](const auto& c) { return c[1] == "0"; });
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_EQ(itens[0][6], "100,00");
+    EXPECT_EQ(itens[0][7], "50,00");
+    EXPECT_EQ(itens[0][15], "70,00");
+    EXPECT_EQ(itens[0][17], "3,60");
+    Currency item, desconto, baseSt, st;
+    for (const auto& i : itens) {
+        item += Currency::FromString(i[6]);
+        desconto += Currency::FromString(i[7]);
+        baseSt += Currency::FromString(i[15]);
+        st += Currency::FromString(i[17]);
+    }
+    EXPECT_EQ(item, Currency::FromString(compra[15]));
+    EXPECT_EQ(desconto, Currency::FromString(compra[13]));
+    EXPECT_EQ(baseSt, Currency::FromString(compra[22]));
+    EXPECT_EQ(st, Currency::FromString(compra[23]));
     const auto [rc, saida] = Confere(r.arquivo);
     if (rc == -2) GTEST_SKIP() << saida;
     EXPECT_EQ(rc, 0) << saida;

@@ -341,5 +341,95 @@ TEST_F(EfdFiscal, APurchaseInPackagesIsDeclaredInTheProductsUnit) {
     EXPECT_EQ(m[1][5], "UN");
 }
 
+// The sum of VL_OPR of the C190s under the month's first NFC-e C100.
+Currency OperacoesDaNFCe(const std::vector<std::string>& l) {
+    Currency opr;
+    bool dentro = false;
+    for (const auto& linha : l) {
+        const auto c = Campos(linha);
+        if (c.empty()) continue;
+        if (c[0] == "C100") {
+            if (dentro) break;
+            dentro = c.size() > 4 && c[4] == "65";
+        } else if (dentro && c[0] == "C190") {
+            opr += Currency::FromString(c[4]);
+        }
+    }
+    return opr;
+}
+
+// A till that truncates its items' totals: the NFC-e declares 3,457 x 22,31 as 77,12 (not
+// the rounded 77,13), so the file reads the items as the till stored them: VL_MERC less
+// VL_DESC is VL_DOC, and the groups are the document's.
+TEST_F(EfdFiscal, ATruncatingTillsNFCeIsDeclaredAsTheDocumentDoes) {
+    Sql("UPDATE OR INSERT INTO CAIXA (COD_CAI, COD_EMP, TRUNCAR_CAI) VALUES (1, 12, 'S') MATCHING (COD_CAI, COD_EMP)");
+    Sql("UPDATE ITENS_VENDA SET QUANT = 3.457, VALOR = 22.31 WHERE COD_VEN = 9001");
+    Sql("UPDATE VENDAS SET TOTAL_VEN = 72.12, DESCONTO_VEN = 5 WHERE COD_VEN = 9001");
+    const std::string arquivo = Gera();
+    const auto l = Linhas(arquivo);
+    const auto c100 = DoRegistro(l, "C100");
+    ASSERT_FALSE(c100.empty());
+    EXPECT_EQ(c100[0][11], "72,12");  // VL_DOC
+    EXPECT_EQ(c100[0][13], "5,00");   // VL_DESC
+    EXPECT_EQ(c100[0][15], "77,12");  // VL_MERC
+    const Currency opr = OperacoesDaNFCe(l);
+    EXPECT_EQ(opr, Currency::FromString("72,12"));
+    // The same till rounding: 77,13.
+    Sql("UPDATE CAIXA SET TRUNCAR_CAI = 'N' WHERE COD_CAI = 1 AND COD_EMP = 12");
+    Sql("UPDATE VENDAS SET TOTAL_VEN = 72.13 WHERE COD_VEN = 9001");
+    EXPECT_EQ(DoRegistro(Linhas(Gera()), "C100")[0][15], "77,13");
+    const auto [rc, saida] = ConfereLeiaute(arquivo);
+    if (rc == -2) GTEST_SKIP() << saida;
+    EXPECT_EQ(rc, 0) << saida;
+}
+
+// A delivery sale: the fee is the NFC-e's other expenses (vOutro of its first item and in
+// vNF), so the C100 declares it in VL_OUT_DA and its groups add up to VL_DOC with it.
+TEST_F(EfdFiscal, ADeliveryFeeIsTheNFCesOtherExpenses) {
+    Sql("UPDATE VENDAS SET TOTAL_VEN = 100.00, TAXA_ENTREGA = 5.00 WHERE COD_VEN = 9001");
+    const auto l = Linhas(Gera());
+    const auto c100 = DoRegistro(l, "C100");
+    ASSERT_FALSE(c100.empty());
+    EXPECT_EQ(c100[0][11], "100,00");  // VL_DOC
+    EXPECT_EQ(c100[0][13], "5,00");    // VL_DESC
+    EXPECT_EQ(c100[0][15], "100,00");  // VL_MERC
+    EXPECT_EQ(c100[0][19], "5,00");    // VL_OUT_DA
+    const Currency opr = OperacoesDaNFCe(l);
+    EXPECT_EQ(opr, Currency::FromString("100"));
+}
+
+// An imported purchase with a discount and ST: the line stores goods less discount plus
+// ST (53,60 for goods of 100,00, a discount of 50,00 and 3,60 of ST over a base of 70,00);
+// the C170 declares the goods, the discount and the ST base and value, so the items add up
+// to the C100's goods, discount and ST.
+TEST_F(EfdFiscal, APurchaseWithDiscountAndStAddsUpToItsC100) {
+    Sql("UPDATE ITENS_ENTRADA SET VALOR_TOTAL = 53.60, VALOR_DESCONTO = 50, BC_ST = 70, VALOR_SUB_TRIBUTARIA = 3.60,"
+        " BASE_CALCULO = 50, VALOR_ICMS = 6 WHERE COD_ENT = 801 AND ORDEM = 1");
+    Sql("UPDATE ENTRADAS SET TOTAL_ENT = 103.60, DESC_ENT = 50, BASE_SUB_TRIB = 70, VALOR_ICMS_SUB = 3.60, BC_ICMS = 100,"
+        " VL_ICMS = 12 WHERE COD_ENT = 801");
+    const auto l = Linhas(Gera());
+    std::vector<std::string> c100;
+    for (const auto& c : DoRegistro(l, "C100"))
+        if (c[1] == "0") c100 = c;
+    ASSERT_FALSE(c100.empty());
+    const auto c170 = DoRegistro(l, "C170");
+    ASSERT_EQ(c170.size(), 2u);
+    EXPECT_EQ(c170[0][6], "100,00");
+    EXPECT_EQ(c170[0][7], "50,00");
+    EXPECT_EQ(c170[0][15], "70,00");
+    EXPECT_EQ(c170[0][17], "3,60");
+    Currency item, desconto, baseSt, st;
+    for (const auto& i : c170) {
+        item += Currency::FromString(i[6]);
+        desconto += Currency::FromString(i[7]);
+        baseSt += Currency::FromString(i[15]);
+        st += Currency::FromString(i[17]);
+    }
+    EXPECT_EQ(item, Currency::FromString(c100[15]));     // VL_MERC
+    EXPECT_EQ(desconto, Currency::FromString(c100[13]));  // VL_DESC
+    EXPECT_EQ(baseSt, Currency::FromString(c100[22]));    // VL_BC_ICMS_ST
+    EXPECT_EQ(st, Currency::FromString(c100[23]));        // VL_ICMS_ST
+}
+
 }  // namespace
 }  // namespace backoffice::fiscal::testing

@@ -4,6 +4,7 @@
 // items and one summary map of a fiscal printer; and the helpers that read
 // the file back.
 #include <backoffice/fiscal/efd_fiscal.h>
+#include "backoffice/fiscal/tests/checador_sped.h"
 
 #include <db/testing/temp_database.h>
 #include <fiscal/sped/efdicms/tipos.h>
@@ -168,6 +169,11 @@ protected:
         return (pasta_ / "SPED_Fiscal" / "12SPEDFiscal_01022024.txt").string();
     }
     std::string Pasta() const { return pasta_.string() + "/"; }
+
+    // The published guide's checker over the file (`ConfereSped`).
+    static std::pair<int, std::string> ConfereLeiaute(const std::string& arquivo) {
+        return ConfereSped(arquivo, "--icms");
+    }
 
     // A change that leaves the file without data it needs, its undoing, and
     // the row the error must name first.

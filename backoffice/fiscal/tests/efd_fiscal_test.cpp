@@ -70,18 +70,9 @@ TEST_F(EfdFiscal, TheMonthOfCompany12) {
         if (t.rfind("Registro ", 0) == 0) ADD_FAILURE() << t;
 
     // The official checker counts the fields of every line.
-    const char* data = std::getenv("MV_SHARED_DATA");
-    const fs::path checker = data ? fs::path(data) / "sped" / "check_fields.py" : fs::path();
-    if (checker.empty() || !fs::exists(checker) || std::system("command -v python3 >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "EFD layout checker not found under $MV_SHARED_DATA/sped";
-    const std::string cmd = "python3 '" + checker.string() + "' --icms '" + arquivo + "' 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string saida;
-    std::array<char, 4096> buf;
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) saida.append(buf.data(), n);
-    const int rc = pclose(p);
-    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << saida;
+    const auto [rc, saida] = ConfereLeiaute(arquivo);
+    if (rc == -2) GTEST_SKIP() << saida;
+    EXPECT_EQ(rc, 0) << saida;
 }
 
 // Profile C lists no supplier, no nature and only the units of the inventory and of
@@ -229,6 +220,34 @@ TEST_F(EfdFiscal, BlockEAssessesTheMonthsOwnIcmsFromTheDocuments) {
     EXPECT_EQ(e110[0][10], "0,00");
     EXPECT_EQ(e110[0][13], "23,50");
     for (const auto& [t, i] : progresso_) EXPECT_EQ(t.rfind("E116", 0), std::string::npos) << t;
+}
+
+// ST retained as substitute (a sale under CFOP 5403 with 7,56 of ST): its C190 declares
+// it, and as the system makes no ST assessment the run says E200/E210 are not written
+// (the month without retained ST says nothing of them).
+TEST_F(EfdFiscal, RetainedStIsDeclaredAndTheMissingStAssessmentSaid) {
+    const std::string aviso = "E200/E210 não gerados: a apuração do ICMS-ST retido como substituto (7,56 nas saídas "
+                              "do período) não é feita pelo sistema; informe-a no programa validador.";
+    auto avisos = [this] {
+        std::vector<std::string> v;
+        for (const auto& [t, i] : progresso_)
+            if (t.rfind("E200", 0) == 0) v.push_back(t);
+        return v;
+    };
+    Gera();
+    EXPECT_TRUE(avisos().empty());
+    Sql("UPDATE OR INSERT INTO CFOP (COD_CFO, NOME_CFO) VALUES (5403, 'VENDA ST SUBSTITUTO') MATCHING (COD_CFO)");
+    Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_PRO, CST, COD_CFO, ALIQ, VALOR_TOTAL, BASE_CALCULO,"
+        " VALOR_ICMS, BASE_SUBTRIB, VALOR_SUBTRIB) VALUES (501, 2, 12, '010', 5403, 18, 57.56, 50.00, 9.00, 92.00, 7.56)");
+    Sql("UPDATE NOTA_FISCAL SET VALOR_TOTAL_NF = 357.56, VALOR_TOTAL_PROD_NF = 350, BASE_CALCULO_ICMS_NF = 350,"
+        " VALOR_ICMS_NF = 63, BASE_SUBST_NF = 92, VALOR_SUBST_NF = 7.56 WHERE COD_NF = 501");
+    const auto l = Linhas(Gera());
+    bool st = false;
+    for (const auto& g : DoRegistro(l, "C190"))
+        if (g[2] == "5403") st = g[8] == "7,56";
+    EXPECT_TRUE(st);
+    EXPECT_TRUE(DoRegistro(l, "E200").empty());
+    EXPECT_EQ(avisos(), std::vector<std::string>{aviso});
 }
 
 TEST(EfdFiscalRegras, KeysItemTypesCodesAndDocuments) {

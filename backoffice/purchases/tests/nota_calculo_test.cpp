@@ -26,7 +26,7 @@ ItemCalculo Item(const char* quant, const char* unit, const char* aliq) {
 }
 
 const RegraCalculo kNota{};  // invoice form: percent off the base, ST over the net value
-const RegraCalculo kDadosNota{LeituraReducaoIcms::AliquotaEfetiva, true, true};
+const RegraCalculo kDadosNota{LeituraReducaoIcms::AliquotaEfetiva, true};
 
 struct CasoItem {
     const char* nome;
@@ -103,10 +103,11 @@ TEST(CalculaItens, DescontoEFreteRateados) {
     EXPECT_EQ(v[0].liquido, C("90"));
     EXPECT_EQ(v[1].liquido, C("270"));
     EXPECT_EQ(v[0].baseCalculo, C("90"));
-    EXPECT_EQ(v[0].desconto, C("20"));  // equal share on the invoice form
-    EXPECT_EQ(v[1].desconto, C("20"));
+    // The stored discount is the share the value and base were lowered by, under either rule.
+    EXPECT_EQ(v[0].desconto, C("10"));
+    EXPECT_EQ(v[1].desconto, C("30"));
     auto p = CalculaItens({a, b}, {Currency(), C("40"), C("400")}, kDadosNota);
-    EXPECT_EQ(p[0].desconto, C("10"));  // each item's own share on a movement's invoice
+    EXPECT_EQ(p[0].desconto, C("10"));
     EXPECT_EQ(p[1].desconto, C("30"));
 
     auto f = CalculaItens({Item("1", "60", "0"), Item("1", "40", "0")}, {C("10"), Currency(), C("100")}, kNota);

@@ -5,6 +5,7 @@
 // settings read that stops before signing, and the clean-up judged by the
 // answer's status.
 #include <backoffice/purchases/nota_nfe.h>
+#include <backoffice/purchases/notas_fiscais.h>
 
 #include "backoffice/tests/station.h"
 
@@ -60,6 +61,12 @@ TEST(NotaNFeRegras, CamposDaNota) {
     for (int cStat : {0, 100, 150, 103, 104, 105, 110, 301, 302})
         EXPECT_FALSE(bp::StatusRejeicao(cStat)) << cStat;
     for (int cStat : {204, 225, 297, 539, 999}) EXPECT_TRUE(bp::StatusRejeicao(cStat)) << cStat;
+}
+
+std::string Dois(platform::sys::Currency v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v.RoundHalfEven(2).ToDouble());
+    return b;
 }
 
 // Exit status of `xmlsec1 --verify` on the document; empty without the tool.
@@ -326,6 +333,65 @@ TEST_F(NotaNFe, OutrasDespesasESeguroDaNotaNosItensENoTotal) {
     EXPECT_TRUE(valido.valid) << valido.message();
 }
 
+// Every combination of freight, insurance, other expenses and discount on the note of
+// 3 x 10,00 and 1 x 5,00, finalised and sent: the NF-e declares each amount, its items'
+// shares add up to it, and vNF is the note's total and its book record's, to the cent;
+// the authority takes each.
+TEST_F(NotaNFe, AcrescimosEDescontoDaNotaFinalizadaSaoOsDoDocumentoEDoLivro) {
+    Sql("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S' WHERE COD_EMP = 1");
+    const char* const tags[] = {"vFrete", "vSeg", "vOutro", "vDesc"};
+    const char* const digitados[] = {"6.00", "1.70", "2.33", "4.00"};
+    for (int m = 0; m < 16; ++m) {
+        bp::DadosFinalizacao f;
+        platform::sys::Currency* campos[] = {&f.frete, &f.seguro, &f.outrasDespesas, &f.desconto};
+        std::string nome;
+        for (int k = 0; k < 4; ++k)
+            if (m & (1 << k)) *campos[k] = platform::sys::Currency::FromString(digitados[k]), nome += std::string(" ") + tags[k];
+        SCOPED_TRACE(nome.empty() ? " nada" : nome);
+        Sql("UPDATE NOTA_FISCAL SET CHAVE2 = NULL, CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, NUMERO_NOTA_NF = "
+            "NUMERO_NOTA_NF + 1 WHERE COD_NF = 7");
+        const auto r = bp::FinalizaNota(tdb_.Db(), 7, 1, f, [] { return true; });
+        mensagens_.clear();
+        Emite();
+        EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
+        const std::string chave = Nota("CHAVE_ACESSO_NFE");
+        ASSERT_EQ(chave.size(), 44u);
+        EXPECT_TRUE(sim_->Autorizada(chave));
+        const std::string xml = DocumentoEnviado();
+        const auto tot = xml.find("<ICMSTot>");
+        ASSERT_NE(tot, std::string::npos);
+        const std::string totais = xml.substr(tot, xml.find("</ICMSTot>") - tot), itens = xml.substr(0, tot);
+        auto total = [&](const std::string& tag) {
+            std::smatch x;
+            return std::regex_search(totais, x, std::regex("<" + tag + ">([^<]*)</" + tag + ">")) ? x.str(1) : "?";
+        };
+        auto somaItens = [&](const std::string& tag) {
+            platform::sys::Currency soma;
+            const std::regex re("<" + tag + ">([^<]*)</" + tag + ">");
+            for (std::sregex_iterator i(itens.begin(), itens.end(), re), e; i != e; ++i)
+                soma += platform::sys::Currency::FromString(i->str(1));
+            return soma;
+        };
+        for (int k = 0; k < 4; ++k) {
+            const platform::sys::Currency esperado = m & (1 << k) ? platform::sys::Currency::FromString(digitados[k]) : platform::sys::Currency();
+            EXPECT_EQ(total(tags[k]), Dois(esperado)) << tags[k];
+            EXPECT_EQ(somaItens(tags[k]), esperado) << tags[k];
+        }
+        const std::string vNF = Dois(platform::sys::Currency::FromString(Nota("VALOR_TOTAL_NF")));
+        EXPECT_EQ(total("vNF"), vNF);
+        EXPECT_EQ(total("vNF"), Dois(r.totais.totalNota));
+        const std::string reg = std::to_string(r.codRegistro);
+        EXPECT_EQ(Dois(platform::sys::Currency::FromString(Um("SELECT VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg))),
+                  vNF);
+        EXPECT_EQ(Dois(platform::sys::Currency::FromString(
+                      Um("SELECT SUM(VALOR_TOTAL) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg))),
+                  vNF);
+        EXPECT_EQ(total("vBC"), Dois(platform::sys::Currency::FromString(Nota("BASE_CALCULO_ICMS_NF"))));
+        const auto valido = nfe::ValidarSchemaNFe(xml, schemas_);
+        EXPECT_TRUE(valido.valid) << valido.message();
+    }
+}
+
 // The recipient's postcode is optional: a customer without one (or with a
 // mask only) is authorised and the document carries no CEP. A field the note
 // cannot go without is named, and the address fields read before it stay filled.
@@ -380,7 +446,7 @@ TEST_F(NotaNFe, ClienteSemCepRecebeANotaEOQueFaltaTemNome) {
 
 // The recipient's registration over person kind x what is stored: a company's number goes
 // with indIEDest 1, "ISENTO" with 2 and none with 9, both without IE; a person's stored
-// registration is not read (9, and the note a final consumer's). Each note is authorised.
+// registration is not read (9). A recipient with 9 makes the note a final consumer's. Each is authorised.
 TEST_F(NotaNFe, IndicadorDaIEPorPessoaEInscricao) {
     struct Caso {
         const char *fj, *documento, *inscricao, *ind, *ie, *indFinal;
@@ -388,7 +454,7 @@ TEST_F(NotaNFe, IndicadorDaIEPorPessoaEInscricao) {
     const Caso casos[] = {
         {"J", "33.000.167/0001-01", "110.042.490.114", "1", "110042490114", "0"},
         {"J", "33.000.167/0001-01", "ISENTO", "2", nullptr, "0"},
-        {"J", "33.000.167/0001-01", "", "9", nullptr, "0"},
+        {"J", "33.000.167/0001-01", "", "9", nullptr, "1"},  // 9 with 0 the authority refuses (696)
         {"F", "111.444.777-35", "", "9", nullptr, "1"},
         {"F", "111.444.777-35", "ISENTO", "9", nullptr, "1"},
         {"F", "111.444.777-35", "110.042.490.114", "9", nullptr, "1"},

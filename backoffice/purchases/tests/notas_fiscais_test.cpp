@@ -284,7 +284,9 @@ TEST_F(Notas, FinalizarGravaTotaisELivroComFreteUmRegistroPorNota) {
     auto r = bp::FinalizaNota(tdb.Db(), codNf, 1, f, [] { return false; });
     EXPECT_EQ(r.totais.totalNota, C("165"));
     EXPECT_EQ(Valor("SELECT VALOR_TOTAL_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), C("165"));
-    EXPECT_EQ(Valor("SELECT VALOR_ICMS_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), C("24"));
+    // Each item's freight share is in its ICMS base: 110 at 18 % and 55 at 12 %.
+    EXPECT_EQ(Valor("SELECT BASE_CALCULO_ICMS_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), C("165"));
+    EXPECT_EQ(Valor("SELECT VALOR_ICMS_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), C("26,4"));
     EXPECT_EQ(Valor("SELECT FRETE FROM ITENS_NOTA_FISCAL WHERE ORDEM = 1 AND COD_NF = " + n), C("10"));
     // An empty volumes quantity is stored as 1; a typed 0 stays 0.
     EXPECT_EQ(Conta("SELECT QUANTIDADE_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), 1);

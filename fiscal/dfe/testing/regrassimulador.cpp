@@ -180,6 +180,8 @@ NotaLida LerNota(const std::string& nfe) {
   n.emitIE = Filho(emit, "IE");
   n.emitNome = Filho(emit, "xNome");
   n.tpNF = Filho(ide, "tpNF");
+  n.indFinal = Filho(ide, "indFinal");
+  n.idDest = Filho(ide, "idDest");
   n.finNFe = Filho(ide, "finNFe");
   n.emitUF = Filho(emit.child("enderEmit"), "UF");
   n.emitCMun = Filho(emit.child("enderEmit"), "cMun");
@@ -330,6 +332,10 @@ const std::vector<Regra<NotaLida>>& RegrasAutorizacao() {
       {"taxpayer recipient without IE", 232, "Rejeição: IE do destinatário não informada",
        "indIEDest 1 (a taxpayer) with no IE",
        [](const N& n, const C&) { return n.temDest && n.destIndIEDest == "1" && n.destIE.empty(); }},
+      {"non-contributor recipient not a final consumer", 696,
+       "Rejeição: Operacao com nao contribuinte deve indicar operacao com consumidor final",
+       "indIEDest 9 with indFinal 0, outside an operation abroad (idDest 3)",
+       [](const N& n, const C&) { return n.temDest && n.destIndIEDest == "9" && n.indFinal == "0" && n.idDest != "3"; }},
       {"cMunFG not in the IBGE list", 270, "Rejeição: Código Município do Fato Gerador: dígito inválido",
        "cMunFG is no municipality of the IBGE list", [](const N& n, const C&) { return !MunicipioExiste(n.cMunFG); }},
       {"cMunFG of another state", 271, "Rejeição: Código Município do Fato Gerador: difere da UF do emitente",

@@ -50,7 +50,7 @@ struct Circunstancias {
 // One document of an authorisation batch, as the rules read it (values in cents).
 struct NotaLida {
   std::string chave, cUF, mod, serie, nNF, tpEmis, tpAmb, dhEmi, dhCont, xJust, cMunFG, cNF, cDV;
-  std::string emitCNPJ, emitIE, emitUF, emitCMun, emitNome, tpNF;
+  std::string emitCNPJ, emitIE, emitUF, emitCMun, emitNome, tpNF, indFinal, idDest;
   bool temDest = false;
   std::string destCNPJ, destCPF, destIE, destUF, destCMun, destNome, destIndIEDest;
   std::map<std::string, long long> somas;   // the items' sums by total tag (vBC, vICMS, ...)

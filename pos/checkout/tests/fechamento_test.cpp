@@ -512,6 +512,36 @@ TEST_F(FechamentoNFCe, DinheiroCartaoEPixNoDetPagComTroco) {
     EXPECT_EQ(std::system(cmd.c_str()), 0) << Ler(pasta.File("xmllint.txt"));
 }
 
+// A delivery sale: the fee the tables screen recorded on the sale (5,00 on 57,80) is part of
+// what the checkout asks, of the total stored and of the payments, so the NFC-e's payments
+// are its vNF (the fee as the first item's vOutro) and the authority takes it.
+TEST_F(FechamentoNFCe, TaxaDeEntregaNoDevidoNoTotalENosPagamentos) {
+    TresItens();
+    const int venda = Venda().CodVenda;
+    Sql({"UPDATE VENDAS SET TAXA_ENTREGA = 5 WHERE COD_VEN = " + std::to_string(venda)});
+    auto c = Checkout();
+    EXPECT_EQ(c->TotalDaVenda(), C("62,80"));
+    EXPECT_EQ(c->Grade[0].VALOR, C("62,80"));  // the default form proposes what is due
+    EXPECT_EQ(c->FaltaPagar, C("0"));
+    ASSERT_EQ(c->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+    EXPECT_EQ(Um("SELECT TOTAL_VEN FROM VENDAS WHERE COD_VEN = " + std::to_string(venda)), "62,8");
+    EXPECT_EQ(Linhas(venda), "1/62,8//;20/0/-/-;");
+    const std::string chave = Um("SELECT CHAVE_NFCE FROM VENDAS WHERE COD_VEN = " + std::to_string(venda));
+    std::string digitos;
+    for (char ch : chave)
+        if (ch >= '0' && ch <= '9') digitos += ch;
+    ASSERT_EQ(digitos.size(), 44u) << chave;
+    EXPECT_TRUE(sim->Autorizada(digitos)) << Avisos();
+    std::string xml;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(fiscal->PastaEnvioRetorno))
+        if (e.path().extension() == ".xml" && Ler(e.path()).find("<infNFe") != std::string::npos &&
+            Ler(e.path()).find("<enviNFe") == std::string::npos && Ler(e.path()).find("<nfeProc") == std::string::npos)
+            xml = Ler(e.path());
+    ASSERT_FALSE(xml.empty());
+    for (const char* parte : {"<vOutro>5.00</vOutro>", "<vNF>62.80</vNF>", "<vPag>62.80</vPag>"})
+        EXPECT_NE(xml.find(parte), std::string::npos) << parte;
+}
+
 // A sale after the first closes on what the first left ready: no statement is prepared again
 // and only the document's two units of work start a transaction (another one, even a
 // read-only one, costs the next forced-write commit a page).

@@ -60,6 +60,8 @@ std::map<int, std::string> TextosOficiais() {
         s += m[i];
       }
     }
+    // One entry carries the portal's hint ("No passo 1, mude ...") before the rule's own text.
+    if (s.rfind("No passo ", 0) == 0) s.erase(0, s.rfind('"') + 1);
     t.emplace(std::stoi((*it)[1]), s);
   }
   return t;
@@ -672,6 +674,11 @@ TEST_F(RegrasSimulador, EachRuleOfTheTablesHasItsCase) {
        })},
       {"taxpayer recipient without IE", mudado(223, [](TNFe& n) {
          n.Dest.indIEDest = inContribuinte;
+         n.Dest.IE = "";
+         n.Ide.indFinal = cfNao;
+       })},
+      {"non-contributor recipient not a final consumer", mudado(224, [](TNFe& n) {
+         n.Dest.indIEDest = inNaoContribuinte;
          n.Dest.IE = "";
          n.Ide.indFinal = cfNao;
        })},
