@@ -313,10 +313,7 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
             return false;
         }
         // The seat held: its heartbeat tells any other start that this station lives.
-        p.PulsoAssento = std::make_unique<ui::Timer>(nullptr);
-        p.PulsoAssento->SetInterval(kPulsoIntervalo * 1000);
-        p.PulsoAssento->OnTimer = [d = p.DM.get()](ui::Component&) { RenovaPulsoDoAssento(d->IBDatabaseServer()); };
-        p.PulsoAssento->SetEnabled(true);
+        p.PulsoAssento = std::make_unique<PulsoDoAssento>(dm.IBDatabaseServer());
     } catch (...) {
         ui::Application::HandleException(std::current_exception());
         return false;
