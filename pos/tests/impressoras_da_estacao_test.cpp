@@ -105,6 +105,18 @@ std::vector<Comando> Comandos() {
              f.EspelhoMFDDataECF(hoje - 1, hoje);
              f.EspelhoMFDCOOECF(1, 2);
          }},
+        // The fiscal menu's commands sent to the component itself.
+        {"PafMF_MFD_Cotepe1704",
+         [hoje](TFiscalECF& f) {
+             f.ECF().PafMF_MFD_Cotepe1704(hoje - 1, hoje, f.PastaPAF() + "cotepe_data.txt");
+             f.ECF().PafMF_MFD_Cotepe1704(1, 2, f.PastaPAF() + "cotepe_coo.txt");
+         }},
+        {"PafMF_RelIdentificacaoPafECF", [](TFiscalECF& f) { f.ECF().PafMF_RelIdentificacaoPafECF(nullptr, 0); }},
+        {"PafMF_RelMeiosPagamento",
+         [](TFiscalECF& f) {
+             f.ECF().ECF().CarregaFormasPagamento();
+             f.ECF().PafMF_RelMeiosPagamento(f.ECF().ECF().FormasPagamento());
+         }},
         {"LeituraXECF", [](TFiscalECF& f) { f.LeituraXECF(); }},
         {"ReducaoZECF", [](TFiscalECF& f) { f.ReducaoZECF(); }},
     };

@@ -1,6 +1,7 @@
 #pragma once
-// The emulated printers keep no fiscal memory: its readings and the MFD's
-// mirror are refused plainly, naming the printer, never as a missing command.
+// The emulated printers keep no fiscal memory: its readings, the MFD's mirror
+// and their files are refused plainly, naming the printer, never as a missing
+// command.
 #include <string>
 #include <vector>
 
@@ -19,11 +20,24 @@ class TOrviECFSemMemoriaFiscal : public Base {
   void LeituraMemoriaFiscalSerial(int, int, std::vector<std::string>&, bool) override { Recusa(); }
   void EspelhoMFD_DLL(TDateTime, TDateTime, const std::string&, const TOrviECFTipoDocumentoSet&) override { Recusa(); }
   void EspelhoMFD_DLL(int, int, const std::string&, const TOrviECFTipoDocumentoSet&) override { Recusa(); }
+  void ArquivoMFD_DLL(TDateTime, TDateTime, const std::string&, const TOrviECFTipoDocumentoSet&,
+                      TOrviECFFinalizaArqMFD) override {
+    Recusa();
+  }
+  void ArquivoMFD_DLL(int, int, const std::string&, const TOrviECFTipoDocumentoSet&, TOrviECFFinalizaArqMFD,
+                      TOrviECFTipoContador) override {
+    Recusa();
+  }
+  void ArquivoMF_Binario_DLL(const std::string&) override { Recusa(); }
+  void ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD, const std::string&, const std::string&,
+                              const std::string&) override {
+    Recusa();
+  }
 
  private:
   [[noreturn]] void Recusa() const {
     throw EOrviECFErro("A impressora " + this->ModeloStr() +
-                       " não tem memória fiscal: não há leitura da memória fiscal nem espelho da MFD.");
+                       " não tem memória fiscal: não há leitura da memória fiscal nem espelho ou arquivo da MFD.");
   }
 };
 
