@@ -13,6 +13,7 @@
 #include <devices/ecf/emulated/ecfnaofiscal.h>
 
 #include <platform/db/location.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/services.h>
 #include <platform/db/transaction.h>
@@ -375,6 +376,29 @@ void TConfiguradorEstacao::LimpaBase(int codEmp, const std::string& arquivoBacku
     scope.Commit();
 }
 
+namespace {
+
+// The options page as an existing register's row sets it.
+TOpcoesAdicionais LeOpcoesDoCaixa(platform::db::Transaction& t, int codEmp, int codCai) {
+    TOpcoesAdicionais o;
+    const auto r = platform::db::QueryRow(
+        t,
+        "SELECT COALESCE(CASAS_DECIMAIS, 2) AS Q, COALESCE(CASAS_DECIMAIS_UNITARIO, 2) AS P, "
+        "COALESCE(TRUNCAR_CAI, 'N') AS T, COALESCE(TEF_CAI, 'N') AS TEF, COALESCE(IP_SERVIDOR_TEF, '') AS IP, "
+        "COALESCE(ID_LOJA_TEF, '') AS L FROM CAIXA WHERE COD_EMP = :E AND COD_CAI = :C",
+        {{"E", codEmp}, {"C", codCai}});
+    if (!r) return o;
+    // The page offers 2 or 3 decimals; another count shows as the nearer one.
+    o.CasasQuantidade = (*r)["Q"].AsInteger() >= 3 ? 1 : 0;
+    o.CasasPreco = (*r)["P"].AsInteger() >= 3 ? 1 : 0;
+    o.Truncar = util::Trim((*r)["T"].AsString()) == "S";
+    if (util::Trim((*r)["TEF"].AsString()) == "S") o.Tef = util::Trim((*r)["L"].AsString()) == "1" ? 2 : 1;
+    o.IpTef = util::Trim((*r)["IP"].AsString());
+    return o;
+}
+
+}  // namespace
+
 bool TConfiguradorEstacao::GravaCaixa(int codEmp, int codCai) {
     if (!Conectado()) throw std::runtime_error("Não conectado ao servidor");
     platform::db::Database& db = *server_;
@@ -399,12 +423,20 @@ bool TConfiguradorEstacao::GravaCaixa(int codEmp, int codCai) {
         scope.Commit();
         throw TSerieEmUso(common::TextoSerieEmUso(serie, outro));
     }
-    q.SetSQL(
-        "UPDATE OR INSERT INTO CAIXA (COD_CAI, COD_EMP, TAMANHO_DESC_CUPOM, DESC_CAI, INDICE_GAVETA, INDICE_BALANCA, "
-        "CASAS_DECIMAIS, CASAS_DECIMAIS_UNITARIO, TRUNCAR_CAI, IMPRIMIR_COMPROVANTE_ECF, ECF_MFD, TEF_CAI, CAMINHO_BANCO, "
-        "EXPORTAR_DADOS, INDICE_GER_OS, INDICE_GER_ORCAMENTO, INDICE_GER_MESA, INTERVALO_RECEBE, INTERVALO_TRANSMITE, "
-        "DIAS_ATUALIZACAO_PAF, CORTA_PAPEL) VALUES (:C, :E, 29, :D, 3, 0, 3, 2, 'S', 'S', 'S', 'N', :B, 'S', '1', '1', '1', "
-        "3, 3, 5, 'N') MATCHING (COD_CAI, COD_EMP)");
+    OpcoesDoCaixa.reset();
+    if (existe) {
+        // The register's settings stay as they are: only its name and this
+        // station's local database are the configurator's.
+        OpcoesDoCaixa = LeOpcoesDoCaixa(db.DefaultTransaction(), codEmp, codCai);
+        q.SetSQL("UPDATE CAIXA SET DESC_CAI = :D, CAMINHO_BANCO = :B WHERE COD_CAI = :C AND COD_EMP = :E");
+    } else {
+        q.SetSQL(
+            "INSERT INTO CAIXA (COD_CAI, COD_EMP, TAMANHO_DESC_CUPOM, DESC_CAI, INDICE_GAVETA, INDICE_BALANCA, "
+            "CASAS_DECIMAIS, CASAS_DECIMAIS_UNITARIO, TRUNCAR_CAI, IMPRIMIR_COMPROVANTE_ECF, ECF_MFD, TEF_CAI, "
+            "CAMINHO_BANCO, EXPORTAR_DADOS, INDICE_GER_OS, INDICE_GER_ORCAMENTO, INDICE_GER_MESA, INTERVALO_RECEBE, "
+            "INTERVALO_TRANSMITE, DIAS_ATUALIZACAO_PAF, CORTA_PAPEL) VALUES (:C, :E, 29, :D, 3, 0, 3, 2, 'S', 'S', 'S', "
+            "'N', :B, 'S', '1', '1', '1', 3, 3, 5, 'N')");
+    }
     q.ParamByName("C").SetAsInteger(codCai);
     q.ParamByName("E").SetAsInteger(codEmp);
     q.ParamByName("D").SetAsString(DescricaoCaixa(codCai));
@@ -649,21 +681,37 @@ std::string TConfiguradorEstacao::Conclui(const TOpcoesAdicionais& o) {
     if (!Conectado() || CodigoCaixa == 0) throw std::runtime_error("Caixa não configurado");
     platform::db::Database& db = *server_;
     {
-        TransactionScope scope(db.DefaultTransaction());
-        Query q(db);
-        q.SetSQL(std::string("UPDATE CAIXA SET CASAS_DECIMAIS = :Q, CASAS_DECIMAIS_UNITARIO = :P, ") +
-                 (o.GravaTruncar ? "TRUNCAR_CAI = :T, " : "") +
-                 "TEF_CAI = :TEF, IP_SERVIDOR_TEF = :IP, ID_LOJA_TEF = :L, ID_TERMINAL_TEF = '' WHERE COD_CAI = :C AND COD_EMP = :E");
-        q.ParamByName("Q").SetAsInteger(o.CasasQuantidade + 2);
-        q.ParamByName("P").SetAsInteger(o.CasasPreco + 2);
-        if (o.GravaTruncar) q.ParamByName("T").SetAsString(Flag(o.Truncar));
-        q.ParamByName("TEF").SetAsString(o.Tef == 0 ? "N" : "S");
-        q.ParamByName("IP").SetAsString(o.Tef == 1 ? util::Copy(util::Trim(o.IpTef), 1, 15) : "");
-        q.ParamByName("L").SetAsString(o.Tef == 1 ? "6" : o.Tef == 2 ? "1" : "");
-        q.ParamByName("C").SetAsInteger(CodigoCaixa);
-        q.ParamByName("E").SetAsInteger(CodigoEmpresa);
-        q.ExecSQL();
-        scope.Commit();
+        // On an existing register only what the user changed on the page.
+        const TOpcoesAdicionais* antes = OpcoesDoCaixa ? &*OpcoesDoCaixa : nullptr;
+        const bool quantidade = !antes || antes->CasasQuantidade != o.CasasQuantidade;
+        const bool preco = !antes || antes->CasasPreco != o.CasasPreco;
+        const bool truncar = o.GravaTruncar && (!antes || antes->Truncar != o.Truncar);
+        const bool tef = !antes || antes->Tef != o.Tef || (o.Tef == 1 && util::Trim(antes->IpTef) != util::Trim(o.IpTef));
+        std::string campos;
+        auto campo = [&](bool muda, const char* texto) {
+            if (muda) campos += (campos.empty() ? "" : ", ") + std::string(texto);
+        };
+        campo(quantidade, "CASAS_DECIMAIS = :Q");
+        campo(preco, "CASAS_DECIMAIS_UNITARIO = :P");
+        campo(truncar, "TRUNCAR_CAI = :T");
+        campo(tef, "TEF_CAI = :TEF, IP_SERVIDOR_TEF = :IP, ID_LOJA_TEF = :L, ID_TERMINAL_TEF = ''");
+        if (!campos.empty()) {
+            TransactionScope scope(db.DefaultTransaction());
+            Query q(db);
+            q.SetSQL("UPDATE CAIXA SET " + campos + " WHERE COD_CAI = :C AND COD_EMP = :E");
+            if (quantidade) q.ParamByName("Q").SetAsInteger(o.CasasQuantidade + 2);
+            if (preco) q.ParamByName("P").SetAsInteger(o.CasasPreco + 2);
+            if (truncar) q.ParamByName("T").SetAsString(Flag(o.Truncar));
+            if (tef) {
+                q.ParamByName("TEF").SetAsString(o.Tef == 0 ? "N" : "S");
+                q.ParamByName("IP").SetAsString(o.Tef == 1 ? util::Copy(util::Trim(o.IpTef), 1, 15) : "");
+                q.ParamByName("L").SetAsString(o.Tef == 1 ? "6" : o.Tef == 2 ? "1" : "");
+            }
+            q.ParamByName("C").SetAsInteger(CodigoCaixa);
+            q.ParamByName("E").SetAsInteger(CodigoEmpresa);
+            q.ExecSQL();
+            scope.Commit();
+        }
     }
 
     // The auxiliary file, keyed and signed with the installation's keys.

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -224,6 +225,10 @@ public:
 
     // Filled as the steps go.
     int CodigoCaixa = 0, CodigoEmpresa = 0;
+    // An existing register's options as GravaCaixa found them (none for a new
+    // one): the options page starts from them, and Conclui writes only those
+    // the user changed, so a change of one setting keeps the others.
+    std::optional<TOpcoesAdicionais> OpcoesDoCaixa;
     std::string Servidor, PCNomeRede;
     int ECFModelo = 0;
     std::string ECFPorta, ECFVelocidade;

@@ -370,6 +370,7 @@ void TfrmConfigurador::LimpaTudo() {
         c.ECFTipoECF = c.ECFMarcaECF = c.ECFModeloStr = c.ECFVesaoSB = c.ECFInscEstadual = c.ECFCNPJ = c.ECFDataSB =
             c.ECFHoraSB = "";
     c.CodigoCaixa = c.CodigoEmpresa = 0;
+    c.OpcoesDoCaixa.reset();
     c.Desconecta();
 }
 
@@ -535,6 +536,15 @@ void TfrmConfigurador::btnGravaCaixaClick() {
             common::MensagemDialogo(opcoes_.ErroGravaCaixa, kTituloConfigurador, "ERRO");
             return;
         }
+    }
+    // An existing register's options show as they are: "Concluir" keeps what is not changed.
+    if (cfg_->OpcoesDoCaixa) {
+        const TOpcoesAdicionais& o = *cfg_->OpcoesDoCaixa;
+        rgCasasPreco->SetItemIndex(o.CasasPreco);
+        rgCasasQuatidade->SetItemIndex(o.CasasQuantidade);
+        if (chkTruncar) chkTruncar->SetChecked(o.Truncar);
+        rgtef->SetItemIndex(o.Tef);
+        edtIp->SetText(o.IpTef);
     }
     if (opcoes_.ProcuraImpressora) VaiPara(SelImpressora);
     else btnConfigClick();

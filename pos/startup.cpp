@@ -23,6 +23,7 @@
 #include <common/lookup_form.h>
 #include <common/program_shell.h>
 #include <common/text_helpers.h>
+#include <devices/ecf/emulated/ecfnaofiscal.h>
 #include <devices/ecf/util/pausa.h>
 #include <fiscal/paf/chaves.h>
 #include <fiscal/paf/ead.h>
@@ -162,16 +163,25 @@ void ConfiguraArquivosFiscais(TDM& dm, devices::ecf::TOrviECFClass& ecf) {
     ecf.ChaveMFD2 = util::Trim(chaves.ReadString("PAF", "ChaveMFD2"));
 }
 
-// The virtual printer stands in for the company's own: its readings carry the
-// company's CNPJ and IE, not the driver's sample ones.
-void IdentificaEmpresaNaImpressoraVirtual(TDM& dm, devices::ecf::TOrviECFVirtualClass& impressora) {
-    const auto r = db::QueryRow(db::Scoped{dm.IBTransaction()}, "select CNPJ_EMP, INSC_EMP from EMPRESA where COD_EMP=:codemp",
-                                {{"codemp", dm.sessao.CodEmp}});
-    if (!r) return;
-    const std::string cnpj = util::Trim((*r)["CNPJ_EMP"].AsString());
-    const std::string mascarado = common::FormataCPFCNPJ(cnpj);
-    impressora.CNPJ = mascarado.empty() ? cnpj : mascarado;
-    impressora.IE = util::Trim((*r)["INSC_EMP"].AsString());
+// The emulated printers stand in for the company's own: their paper and
+// readings carry the company's name, address, CNPJ and IE, not the driver's
+// sample ones.
+void IdentificaEmpresaNaImpressora(TDM& dm, Programa& p) {
+    auto* virtual_ = p.ECFVirtual ? &p.ECFVirtual->ECFVirtualClass() : nullptr;
+    auto* naoFiscal = dynamic_cast<devices::ecf::TOrviECFNaoFiscal*>(&p.ECF->ECF());
+    if (!virtual_ && !naoFiscal) return;
+    platform::db::TransactionScope scope(dm.IBTransaction());
+    IdentificacaoDaEmpresa e = LeIdentificacaoDaEmpresa(dm, dm.IBTransaction());
+    scope.Commit();
+    if (!e.Existe) return;
+    const std::string cnpj = util::Trim(e.CNPJ), mascarado = common::FormataCPFCNPJ(cnpj);
+    e.CNPJ = mascarado.empty() ? cnpj : mascarado;
+    e.IE = util::Trim(e.IE);
+    if (virtual_) {
+        virtual_->CNPJ = e.CNPJ;
+        virtual_->IE = e.IE;
+    }
+    if (naoFiscal) naoFiscal->IdentificaLoja(e.Cabecalho(), e.CNPJ, e.IE);
 }
 
 void IniciaImpressora(Programa& p, bool linhaDeComando) {
@@ -205,7 +215,7 @@ void IniciaImpressora(Programa& p, bool linhaDeComando) {
             p.ECF->SetECFVirtual(p.ECFVirtual.get());
         }
         p.ECF->SetModelo(m);
-        if (p.ECFVirtual) IdentificaEmpresaNaImpressoraVirtual(dm, p.ECFVirtual->ECFVirtualClass());
+        IdentificaEmpresaNaImpressora(dm, p);
         // While the printer works the driver shows its wait window and asks its questions.
         p.JanelaECF = std::make_unique<devices::ecf::TOrviECFJanelaForm>(p.ECF->ECF());
         p.MensagensECF = std::make_unique<devices::ecf::TOrviECFMensagensUI>();
@@ -313,10 +323,7 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
             return false;
         }
         // The seat held: its heartbeat tells any other start that this station lives.
-        p.PulsoAssento = std::make_unique<ui::Timer>(nullptr);
-        p.PulsoAssento->SetInterval(kPulsoIntervalo * 1000);
-        p.PulsoAssento->OnTimer = [d = p.DM.get()](ui::Component&) { RenovaPulsoDoAssento(d->IBDatabaseServer()); };
-        p.PulsoAssento->SetEnabled(true);
+        p.PulsoAssento = std::make_unique<PulsoDoAssento>(dm.IBDatabaseServer());
     } catch (...) {
         ui::Application::HandleException(std::current_exception());
         return false;

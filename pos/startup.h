@@ -5,6 +5,7 @@
 // (settings, auxiliary file, connection, schema checks, sale generator,
 // sign-in, account archive, printer) and the main form.
 #include "pos/config/configurador.h"
+#include "pos/core/estacao_unica.h"
 #include "pos/core/impressora.h"
 #include "pos/forms/janelas.h"
 #include "pos/forms/main_form.h"
@@ -76,7 +77,7 @@ struct Programa {
     // The company's PDF folder (DANFCe, receipts), known after sign-in.
     std::string PastaPDF;
     // Renews the seat's heartbeat while the program runs (last: it goes first).
-    std::unique_ptr<platform::ui::Timer> PulsoAssento;
+    std::unique_ptr<PulsoDoAssento> PulsoAssento;
 };
 
 // The NFC-e component's status event: the status window shows what is being

@@ -160,6 +160,12 @@ demo_db_server() {
     echo "demo: the Firebird server (/usr/sbin/firebird, /usr/bin/isql-fb) is not installed" >&2
     return 1
   fi
+  # Another program on the port (a server left by an earlier run) is not this station's server.
+  if (exec 3<>"/dev/tcp/127.0.0.1/$porta") 2>/dev/null; then
+    echo "demo: the port 127.0.0.1:$porta of the station's database server is in use by another program" \
+         "(a server left by an earlier run?); end it or set MV_BANCO_PORTA to a free port" >&2
+    return 1
+  fi
   local base=/usr/lib/x86_64-linux-gnu/firebird/3.0 entry
   mkdir -p "$root/lock" "$root/tmp"
   for entry in intl lib plugins UDF firebird.msg plugins.conf fbtrace.conf; do
@@ -189,17 +195,53 @@ demo_db_server() {
   pid=$!
   echo "$pid" >"$dir/pid"
   echo "$porta" >"$dir/porta"
-  for i in $(seq 1 100); do
-    if (exec 3<>"/dev/tcp/127.0.0.1/$porta") 2>/dev/null; then
+  # Ready once this start's server opens the station's database for the
+  # station's account: a listener that is not it never answers so.
+  local fim=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$fim" ]; do
+    kill -0 "$pid" 2>/dev/null || break
+    if demo_db_serves "$porta" && kill -0 "$pid" 2>/dev/null; then
       demo_db_watch "$pid"
       demo_db_name "$porta"
       return 0
     fi
-    kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
+  kill "$pid" 2>/dev/null
+  rm -f "$dir/pid"
   echo "demo: the station's Firebird server did not start on 127.0.0.1:$porta: $(tail -n 2 "$dir/servidor.log")" >&2
   return 1
+}
+
+# Whether the server on the port serves this station's database: isql opens
+# it there with the station's account (the password through the environment,
+# never the command line) and the server names the station's file.
+demo_db_serves() {
+  local porta="$1" senha arquivo saida
+  senha="$(cat "$MV_HOME/BancoServidor/senha" 2>/dev/null)" || return 1
+  arquivo="$(realpath -m "$MV_DATA/dados/MVDEMO.FDB")"
+  saida="$(printf 'SELECT MON$DATABASE_NAME FROM MON$DATABASE;\n' |
+    ISC_USER=SYSDBA ISC_PASSWORD="$senha" timeout 20 /usr/bin/isql-fb -q "$(demo_db_name "$porta")" 2>/dev/null 9>&-)" ||
+    return 1
+  grep -qF -- "$arquivo" <<<"$saida"
+}
+
+# The station's programs on its server: the server started (or found) and the
+# programs' settings pointed at it. Without a server installed the station
+# stays on the embedded engine, and says so; a server that does not come up
+# ends the start: the programs never run quietly on another engine.
+demo_db_start() {
+  local nome
+  if nome="$(demo_db_server)"; then
+    demo_db_connect "$nome"
+    echo "demo: database $nome"
+    return 0
+  fi
+  if [ -x /usr/sbin/firebird ] && [ -x /usr/bin/isql-fb ]; then
+    echo "demo: the station's database server did not come up (see above); its programs are not started" >&2
+    return 1
+  fi
+  echo "demo: the station stays on the embedded engine, which opens the database for one program at a time" >&2
 }
 
 # The server's watcher: stops it once no program holds the station's use lock

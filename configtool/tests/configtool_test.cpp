@@ -32,6 +32,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -355,6 +357,66 @@ TEST_F(Ferramenta, ConfigurarCaixaDaUmaSerieLivreERecusaASerieDeOutroCaixa) {
     EXPECT_EQ(f->Paginas->ActivePage(), f->ConfigServidor);
     EXPECT_EQ(Um("SELECT DESC_CAI FROM CAIXA WHERE COD_EMP = 1 AND COD_CAI = 8"), "BALCAO 8");  // nothing written
     EXPECT_EQ(sys::TIniFile(home.File("PafEcf.ini")).ReadString("ConfiguracaoLocal", "Caixa"), "9");
+}
+
+// Register 7's row, column by column ("NOME=valor").
+std::map<std::string, std::string> LinhaDoCaixa7(platform::db::Database& db) {
+    std::vector<std::string> nomes;
+    for (const auto& r : platform::db::QueryRows(db, "SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
+                                                     "RDB$RELATION_NAME = 'CAIXA' ORDER BY RDB$FIELD_POSITION"))
+        nomes.push_back(r.At(0).AsString());
+    const auto linha = platform::db::QueryRow(db, "SELECT * FROM CAIXA WHERE COD_EMP = 1 AND COD_CAI = 7");
+    std::map<std::string, std::string> r;
+    for (std::size_t i = 0; linha && i < nomes.size() && i < linha->Size(); ++i)
+        r[nomes[i]] = linha->At(i).IsNull() ? "<null>" : linha->At(i).AsString();
+    return r;
+}
+
+// An existing register configured again (another printer chosen, one option
+// changed) keeps every other setting: the options page starts from its row.
+TEST_F(Ferramenta, ConfigurarDeNovoUmCaixaMudaSoOQueFoiMudado) {
+    Sql("INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI, NFCE_SERIE, TEF_CAI, IP_SERVIDOR_TEF, ID_LOJA_TEF, "
+        "ID_TERMINAL_TEF, CASAS_DECIMAIS, CASAS_DECIMAIS_UNITARIO, TRUNCAR_CAI, INDICE_GAVETA, CORTA_PAPEL, "
+        "TAMANHO_DESC_CUPOM, IMPRIME_FICHA, EXPORTAR_DADOS) VALUES (7, 1, 'CAIXA 007', 7, 'S', '10.0.0.5', '6', "
+        "'T01', 3, 3, 'N', 1, 'S', 40, 'S', 'N')");
+    struct Caso {
+        const char* nome;
+        std::function<void()> muda;  // on the options page
+        std::map<std::string, std::string> mudou;
+    };
+    const Caso casos[] = {
+        {"nothing changed", [] {}, {}},
+        {"the price's decimals", [&] { f->rgCasasPreco->SetItemIndex(0); }, {{"CASAS_DECIMAIS_UNITARIO", "2"}}},
+        {"the card client off", [&] { f->rgtef->SetItemIndex(0); },
+         {{"TEF_CAI", "N"}, {"IP_SERVIDOR_TEF", ""}, {"ID_LOJA_TEF", ""}, {"ID_TERMINAL_TEF", ""}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto antes = LinhaDoCaixa7(tdb.Db());
+        f->LimpaTudo();
+        Conecta();
+        Caixa();  // the register exists: yes
+        GravaCaixa("7");
+        Marca(kMarcaVirtual);
+        f->btnConfig->Click();
+        ASSERT_EQ(f->Paginas->ActivePage(), f->Adicionais) << (caixas.empty() ? "" : caixas.back());
+        if (antes.at("TEF_CAI") == "S") {
+            EXPECT_EQ(f->rgtef->ItemIndex(), 1);  // VeS Pague, as the row has it
+            EXPECT_EQ(f->edtIp->Text(), "10.0.0.5");
+        }
+        c.muda();
+        Caixa();
+        f->sSpeedButton4->Click();
+        ASSERT_EQ(f->Paginas->ActivePage(), f->Default) << caixas.back();
+        auto depois = LinhaDoCaixa7(tdb.Db());
+        for (const auto& [coluna, valor] : antes) {
+            // The printer's identification is the printer step's.
+            if (coluna.rfind("R01_", 0) == 0 || coluna == "CODIGO_NACIONAL_IDENTIFICACAO" || coluna == "CAMINHO_BANCO")
+                continue;
+            const auto m = c.mudou.find(coluna);
+            EXPECT_EQ(depois.at(coluna), m == c.mudou.end() ? valor : m->second) << coluna;
+        }
+    }
 }
 
 TEST_F(Ferramenta, TituloDicaDoServidorPontoEAVersaoDosProgramas) {

@@ -6,6 +6,7 @@
 #include <common/serie_nfce.h>
 #include <common/shell_steps.h>
 
+#include <platform/db/beside.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/db/lookup.h>
@@ -28,14 +29,30 @@ std::string NomeDaEstacao() { return common::StationName(); }
 
 void RenovaPulsoDoAssento(platform::db::Database& db) {
     try {
-        platform::db::Transaction t(db, platform::db::Isolation::ReadOnlyCommitted);
-        t.StartTransaction();
-        db::QueryRow(t, "SELECT RDB$SET_CONTEXT('USER_SESSION', 'MV_PULSO', CAST(CURRENT_TIMESTAMP AS VARCHAR(24))) "
-                        "FROM RDB$DATABASE");
-        t.Commit();
+        platform::db::ExecuteBeside(db, "EXECUTE BLOCK AS DECLARE R INTEGER; BEGIN R = RDB$SET_CONTEXT('USER_SESSION', "
+                                        "'MV_PULSO', CAST(CURRENT_TIMESTAMP AS VARCHAR(24))); END");
     } catch (const std::exception&) {
         // A connection lost is told by the sale's own work; the heartbeat only stops.
     }
+}
+
+PulsoDoAssento::PulsoDoAssento(platform::db::Database& db)
+    : thread_([this, &db] {
+          std::unique_lock<std::mutex> l(m_);
+          while (!cv_.wait_for(l, std::chrono::seconds(kPulsoIntervalo), [this] { return fim_; })) {
+              l.unlock();
+              RenovaPulsoDoAssento(db);
+              l.lock();
+          }
+      }) {}
+
+PulsoDoAssento::~PulsoDoAssento() {
+    {
+        const std::lock_guard<std::mutex> l(m_);
+        fim_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
 }
 
 std::string VerificaEstacaoUnica(ContextoJanelas& dm, const std::string& estacao) {

@@ -5,7 +5,10 @@
 // same documents).
 #include <platform/db/transaction.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace pos {
 
@@ -23,7 +26,25 @@ std::string VerificaEstacaoUnica(ContextoJanelas& dm, platform::db::Transaction&
 // seconds on its seat's connection (RenovaPulsoDoAssento); a holder whose
 // heartbeat is kPulsoParado seconds old, by the server's clock, has stopped.
 inline constexpr int kPulsoIntervalo = 3, kPulsoParado = 15;
+// Safe from any thread while the connection's owner works on it.
 void RenovaPulsoDoAssento(platform::db::Database& db);
+
+// Renews the heartbeat on a thread of its own while it lives, so a window
+// thread held by a long wait (a card, a modal box) never lets the seat go.
+// Ended (and joined) before the connection closes.
+class PulsoDoAssento {
+public:
+    explicit PulsoDoAssento(platform::db::Database& db);
+    ~PulsoDoAssento();
+    PulsoDoAssento(const PulsoDoAssento&) = delete;
+    PulsoDoAssento& operator=(const PulsoDoAssento&) = delete;
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool fim_ = false;
+    std::thread thread_;
+};
 
 // The machine's name, the station's name in the refusal.
 std::string NomeDaEstacao();

@@ -100,22 +100,37 @@ void GravarINI(ContextoJanelas& dm, const std::string& pasta) {
     t.Commit();
 }
 
-void GravarINI(ContextoJanelas& dm, const std::string& pasta, platform::db::Transaction& t) {
+IdentificacaoDaEmpresa LeIdentificacaoDaEmpresa(ContextoJanelas& dm, platform::db::Transaction& t) {
     t.EnsureActive();
     Query q(dm.IBDatabaseServer(), t);
     q.SetSQL("SELECT FANTASIA_EMP, END_EMP, NUMERO_EMP, BAI_EMP, CID_EMP, EST_EMP, CEP_EMP, CNPJ_EMP, INSC_EMP "
              "FROM EMPRESA WHERE COD_EMP = :COD");
     q.ParamByName("COD").SetAsInteger(dm.sessao.CodEmp);
     q.Open();
+    IdentificacaoDaEmpresa r;
     if (!q.Eof()) {
         auto c = [&](const char* n) { return q.FieldByName(n).AsString(); };
-        sys::TIniFile ini(sys::FindFileNoCase(pasta, "OrviECF001.ini"));
-        ini.WriteString("Cabecalho", "LIN000", c("FANTASIA_EMP"));
-        ini.WriteString("Cabecalho", "LIN001", c("END_EMP") + ", " + c("NUMERO_EMP") + " - " + c("BAI_EMP"));
-        ini.WriteString("Cabecalho", "LIN002", c("CID_EMP") + " - " + c("EST_EMP") + " - " + c("CEP_EMP"));
-        ini.WriteString("Cabecalho", "LIN003", "CNPJ: " + c("CNPJ_EMP") + "   IE: " + c("INSC_EMP"));
+        r.Existe = true;
+        r.Nome = c("FANTASIA_EMP");
+        r.Endereco = c("END_EMP") + ", " + c("NUMERO_EMP") + " - " + c("BAI_EMP");
+        r.Cidade = c("CID_EMP") + " - " + c("EST_EMP") + " - " + c("CEP_EMP");
+        r.CNPJ = c("CNPJ_EMP");
+        r.IE = c("INSC_EMP");
     }
     q.Close();
+    return r;
+}
+
+std::vector<std::string> IdentificacaoDaEmpresa::Cabecalho() const {
+    if (!Existe) return {};
+    return {Nome, Endereco, Cidade, "CNPJ: " + CNPJ + "   IE: " + IE};
+}
+
+void GravarINI(ContextoJanelas& dm, const std::string& pasta, platform::db::Transaction& t) {
+    const std::vector<std::string> linhas = LeIdentificacaoDaEmpresa(dm, t).Cabecalho();
+    if (linhas.empty()) return;
+    sys::TIniFile ini(sys::FindFileNoCase(pasta, "OrviECF001.ini"));
+    for (std::size_t i = 0; i < linhas.size(); ++i) ini.WriteString("Cabecalho", "LIN00" + std::to_string(i), linhas[i]);
 }
 
 bool UsuarioSupervisor(ContextoJanelas& dm, int codUsu) {

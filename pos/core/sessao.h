@@ -10,6 +10,7 @@
 #include <common/shell_steps.h>
 
 #include <string>
+#include <vector>
 
 namespace pos {
 
@@ -53,6 +54,16 @@ std::string EntrarPorToken(ContextoJanelas& dm, const std::string& pasta, const 
 // is stored as a salted hash of its trimmed text.
 common::ResultadoSenha AlterarSenha(ContextoJanelas& dm, const std::string& usuario, const std::string& atual, const std::string& nova,
                             const std::string& repeticao);
+
+// The session's company as the receipt printer's header shows it (Existe
+// false when the company has no row).
+struct IdentificacaoDaEmpresa {
+    bool Existe = false;
+    std::string Nome, Endereco, Cidade, CNPJ, IE;
+    // Name; address, number - district; city - state - postal code; "CNPJ: ...   IE: ...".
+    std::vector<std::string> Cabecalho() const;
+};
+IdentificacaoDaEmpresa LeIdentificacaoDaEmpresa(ContextoJanelas& dm, platform::db::Transaction& t);
 
 // OrviECF001.ini [Cabecalho] LIN000..LIN003 of the folder: the coupon header
 // from the company's row.

@@ -236,6 +236,28 @@ class DemoLibTest(unittest.TestCase):
         b.fecha()
         self.espera_fim(pid, int(self.env["MV_BANCO_PORTA"]), "the last start, its first watcher gone")
 
+    def test_another_program_on_the_port_is_not_taken_for_the_server(self):
+        if not os.access("/usr/sbin/firebird", os.X_OK):
+            self.skipTest("Firebird server (/usr/sbin/firebird) not installed")
+        porta = int(self.env["MV_BANCO_PORTA"])
+        # A listener left on the station's port (as a server of an earlier run).
+        with socket.socket() as outro:
+            outro.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+            outro.bind(("127.0.0.1", porta))
+            outro.listen(16)
+            texto = self.estacao('demo_db_use\n'
+                                 'demo_station "$1" || exit 1\n'
+                                 'if nome="$(demo_db_server)"; then echo "SERVIDOR=$nome"; else echo "RECUSADO"; fi\n'
+                                 'demo_db_start && echo "INICIADO" || echo "NAO_INICIADO"\n').saida()
+        self.assertIn("RECUSADO", texto)
+        self.assertNotIn("SERVIDOR=", texto)
+        self.assertIn("in use by another program", texto)
+        # The programs are not started on the embedded engine instead.
+        self.assertIn("NAO_INICIADO", texto)
+        self.assertIn("its programs are not started", texto)
+        self.assertNotIn("stays on the embedded engine", texto)
+        self.assertNotIn("CaminhoBanco=localhost", ler(os.path.join(self.home, "dovuzazodav.ini")))
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

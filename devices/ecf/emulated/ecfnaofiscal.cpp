@@ -42,7 +42,8 @@ constexpr int kTentativaPortaParadaMs = 0;
 
 }  // namespace
 
-TOrviECFNaoFiscal::TOrviECFNaoFiscal(platform::device::TOrviDevice* device) : TOrviECFClass(device), dia_(sys::Now()) {
+TOrviECFNaoFiscal::TOrviECFNaoFiscal(platform::device::TOrviDevice* device)
+    : TOrviECFSemMemoriaFiscal<TOrviECFClass>(device), dia_(sys::Now()) {
   modeloStr_ = "NaoFiscal";
   ArredondaItemMFD = true;
   if (device) device->SetHandShake(platform::device::THandShake::hsRTS_CTS);
@@ -425,6 +426,14 @@ void TOrviECFNaoFiscal::CarregaComprovantesNaoFiscais() {
     a->Total = c.TotalDia;
     a->PermiteVinculado = true;
   }
+}
+
+void TOrviECFNaoFiscal::CarregaRelatoriosGerenciais() {
+  TOrviECFClass::CarregaRelatoriosGerenciais();
+  TOrviECFRelatorioGerencial* r = RelatoriosGerenciais().New();
+  r->Indice = "01";
+  r->Descricao = "RELATORIO GERAL";
+  r->Contador = numCER_;
 }
 
 void TOrviECFNaoFiscal::ProgramaAliquota(double aliquota, char tipo, const std::string& /*posicao*/) {

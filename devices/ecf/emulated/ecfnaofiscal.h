@@ -11,6 +11,7 @@
 #include <platform/sys/format_settings.h>
 
 #include "devices/ecf/driver/ecfclass.h"
+#include "devices/ecf/emulated/sem_memoria_fiscal.h"
 
 namespace devices::ecf {
 
@@ -43,7 +44,7 @@ struct TOrviECFNaoFiscalCNFCupom {
   double Valor = 0;
 };
 
-class TOrviECFNaoFiscal : public TOrviECFClass {
+class TOrviECFNaoFiscal : public TOrviECFSemMemoriaFiscal<TOrviECFClass> {
  public:
   explicit TOrviECFNaoFiscal(platform::device::TOrviDevice* device);
   ~TOrviECFNaoFiscal() override;
@@ -70,6 +71,11 @@ class TOrviECFNaoFiscal : public TOrviECFClass {
   static std::string LinhaJustificada(const std::string& texto, int largura);
   int ColunasExpandidas() const;
   std::string LinhaExpandida(const std::string& conteudo) const;
+
+  // The shop's own identification (its header lines, CNPJ and IE), given before
+  // activation: it takes the place of the state file's header and of the sample
+  // data, and the file is brought in line with it.
+  void IdentificaLoja(std::vector<std::string> cabecalho, std::string cnpj, std::string ie);
 
   const std::vector<std::string>& Buffer() const { return buffer_; }
   const std::vector<TOrviECFNaoFiscalAliquota>& AliquotasNF() const { return aliquotas_; }
@@ -116,6 +122,11 @@ class TOrviECFNaoFiscal : public TOrviECFClass {
   void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
   void CarregaComprovantesNaoFiscais() override;
   void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
+  // One report, the general one, under which every index prints; its counter is the CER.
+  void CarregaRelatoriosGerenciais() override;
+  void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
+  // Any index prints already: nothing to program.
+  void ProgramaRelatorioGerencial(std::string&, const std::string&) override {}
 
   using TOrviECFClass::AchaICMSAliquota;
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
@@ -205,6 +216,13 @@ class TOrviECFNaoFiscal : public TOrviECFClass {
               paf_ = "PROGRAMA APLICATIVO", im_ = "1234-0", avisoLegal_ = "SIM";
   int cro_ = 1;
   std::vector<std::string> cabecalho_, cabecalhoItem_;
+  struct Loja {
+    bool definida = false;
+    std::vector<std::string> cabecalho;
+    std::string cnpj, ie;
+  } loja_;
+  // Puts the shop's identification in place of what the state file holds; true when it changed any.
+  bool AplicaLoja();
   std::string mascaraItem_ =
       "III CCCCCCCCCCCCC DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD QQQQQQQQ UUxVVVVVVVVV AAAAAAA TTTTTTTTTTT";
   bool verao_ = false;

@@ -111,6 +111,12 @@ struct Texto {
   void Num(const char* chave, double v) { Chave(chave, sys::FloatToStr(v)); }
 };
 
+// A section of numbered lines (LIN000, LIN001 ...).
+void SecaoDeLinhas(Texto& t, const char* secao, const std::vector<std::string>& linhas) {
+  t.Secao(secao);
+  for (std::size_t i = 0; i < linhas.size(); ++i) t.Chave(("LIN" + Zeros(static_cast<int>(i), 3)).c_str(), linhas[i]);
+}
+
 std::string LeArquivo(const std::string& nome, bool& existe) {
   std::ifstream in(nome, std::ios::binary);
   existe = static_cast<bool>(in);
@@ -146,10 +152,24 @@ std::vector<std::pair<std::string, std::vector<std::string>>> Secoes(const std::
 
 // ---- reading ----
 
+void TOrviECFNaoFiscal::IdentificaLoja(std::vector<std::string> cabecalho, std::string cnpj, std::string ie) {
+  loja_ = {true, std::move(cabecalho), std::move(cnpj), std::move(ie)};
+}
+
+bool TOrviECFNaoFiscal::AplicaLoja() {
+  if (!loja_.definida) return false;
+  const bool muda = cabecalho_ != loja_.cabecalho || cnpj_ != loja_.cnpj || ie_ != loja_.ie;
+  cabecalho_ = loja_.cabecalho;
+  cnpj_ = loja_.cnpj;
+  ie_ = loja_.ie;
+  return muda;
+}
+
 void TOrviECFNaoFiscal::CarregaEstado() {
   arquivo_.conhecido = false;
   if (!sys::FileExists(arqINI_)) {
     AvisoLegal();
+    AplicaLoja();
     numSerie_ = "ORVI01NF" + sys::FormatDateTime("ddmmyyhhnnss", sys::Now()) + " ";
     aliquotas_ = {{0, false, 0, "FF"}, {0, false, 0, "NN"}, {0, false, 0, "II"}};
     formas_ = {{"01", "DINHEIRO", 0}};
@@ -265,6 +285,7 @@ void TOrviECFNaoFiscal::CarregaEstado() {
     const std::string s = "Aliquota" + Zeros(i, 2);
     aliquotas_.push_back({num(s, "Aliquota"), booleano(s, "ISS", false), num(s, "TotalDia"), str(s, "Descricao")});
   }
+  if (AplicaLoja()) ReescreveEstado(TextoMemoria());
 }
 
 // ---- writing ----
@@ -417,17 +438,20 @@ void TOrviECFNaoFiscal::ReescreveEstado(const std::string& memoria) {
         continue;
       }
       if (!nome.empty() && SecaoDaMemoria(nome)) continue;
+      if (loja_.definida && util::UpperCase(nome) == "CABECALHO") {
+        // The shop's header, in the file's place.
+        Texto t;
+        SecaoDeLinhas(t, "Cabecalho", cabecalho_);
+        doUsuario += t.s;
+        continue;
+      }
       for (const auto& l : linhas)
         if (!(nome.empty() && util::Trim(l).empty())) doUsuario += l + "\r\n";
     }
   } else {
     Texto t;
-    auto linhas = [&](const char* secao, const std::vector<std::string>& origem) {
-      t.Secao(secao);
-      for (std::size_t i = 0; i < origem.size(); ++i) t.Chave(("LIN" + Zeros(static_cast<int>(i), 3)).c_str(), origem[i]);
-    };
-    linhas("Cabecalho", cabecalho_);
-    linhas("Cabecalho_Item", cabecalhoItem_);
+    SecaoDeLinhas(t, "Cabecalho", cabecalho_);
+    SecaoDeLinhas(t, "Cabecalho_Item", cabecalhoItem_);
     t.Chave("MascaraItem", mascaraItem_);
     t.Secao("Impressora");
     t.Int("Colunas", Colunas());

@@ -321,7 +321,10 @@ std::string NomeArqINIPadrao(int numECF) {
 }
 
 TOrviECFVirtualClass::TOrviECFVirtualClass(TOrviECFVirtual* owner)
-    : TOrviECFClass(nullptr), dia_(sys::Now()), owner_(owner), cupom_(std::make_unique<TOrviECFVirtualClassCupom>(*this)) {
+    : TOrviECFSemMemoriaFiscal<TOrviECFClass>(nullptr),
+      dia_(sys::Now()),
+      owner_(owner),
+      cupom_(std::make_unique<TOrviECFVirtualClassCupom>(*this)) {
   AplicaFichaModelo(FichaDoECFVirtual());
   Operador.clear();
   ArredondaItemMFD = true;

@@ -19,6 +19,7 @@
 #include <platform/sys/ini.h>
 
 #include "devices/ecf/driver/ecfclass.h"
+#include "devices/ecf/emulated/sem_memoria_fiscal.h"
 
 namespace devices::ecf {
 
@@ -120,7 +121,7 @@ class TOrviECFVirtualClassCupom {
   TOrviECFVirtualClass& ecf_;
 };
 
-class TOrviECFVirtualClass : public TOrviECFClass {
+class TOrviECFVirtualClass : public TOrviECFSemMemoriaFiscal<TOrviECFClass> {
  public:
   using TOrviECFVirtualLerGravarINI = std::function<void(std::vector<std::string>& conteudoINI, bool& tratado)>;
   using TOrviECFVirtualQuandoCancelarCupom =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <platform/device/ptypeer.h>
@@ -103,6 +104,55 @@ TEST_F(ImpressoraNaoFiscal, FirstActivationAsksAndWritesTheStateFile) {
   EXPECT_EQ(f.ReadString("Aliquota02", "Descricao"), "II");
   EXPECT_FALSE(f.SectionExists("Aliquota03"));
   EXPECT_EQ(Recebido("\x1b@\x0f"), "\x1b@\x0f");
+}
+
+// The shop's identification given before activation wins over whatever the
+// state file holds (nothing yet, the sample header, an older header), on the
+// paper and in the file, and the file's other sections stay.
+TEST_F(ImpressoraNaoFiscal, TheShopsIdentificationReplacesTheFilesHeader) {
+  const std::vector<std::string> loja = {"MERCADO DA ESQUINA", "RUA A, 10 - CENTRO", "CAMPINAS - SP - 13000-000",
+                                         "CNPJ: 11.222.333/0001-81   IE: 110042490114"};
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara;
+  };
+  const Caso casos[] = {
+      {"no file yet", [] {}},
+      {"the sample header", [&] {
+         ecf.Ativar();
+         ecf.Desativar();
+       }},
+      {"an older header of the shop's", [&] {
+         ecf.Ativar();
+         ecf.Desativar();
+         sys::TIniFile f(ini);
+         f.WriteString("Cabecalho", "LIN000", "NOME ANTIGO");
+         f.WriteString("Impressora", "Colunas", "40");
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::filesystem::remove(ini);
+    TOrviECFNaoFiscal outra{&device};
+    outra.Mensagens = &respostas;
+    outra.SetNomeArqINI(ini);
+    outra.IntervaloAposComando = 1;
+    c.prepara();
+    outra.IdentificaLoja(loja, "11.222.333/0001-81", "110042490114");
+    outra.Ativar();
+    EXPECT_EQ(outra.GetCNPJ(), "11.222.333/0001-81");
+    EXPECT_EQ(outra.GetIE(), "110042490114");
+    const std::string cliche = outra.GetCliche();
+    EXPECT_NE(cliche.find("MERCADO DA ESQUINA"), std::string::npos) << cliche;
+    EXPECT_EQ(cliche.find("Nome da Empresa"), std::string::npos) << cliche;
+    outra.Desativar();
+    sys::TIniFile f(ini);
+    for (std::size_t i = 0; i < loja.size(); ++i)
+      EXPECT_EQ(f.ReadString("Cabecalho", "LIN00" + std::to_string(i)), loja[i]);
+    EXPECT_EQ(f.ReadString("Cabecalho", "LIN000"), "MERCADO DA ESQUINA");
+    EXPECT_EQ(f.ReadString("Variaveis", "CNPJ"), "11.222.333/0001-81");
+    EXPECT_EQ(f.ReadString("Impressora", "Colunas"), c.nome[0] == 'a' ? "40" : "48");  // the user's sections kept
+  }
 }
 
 TEST_F(ImpressoraNaoFiscal, WarningIsSilencedOnlyWhenTheStationAllowsTheEmulator) {

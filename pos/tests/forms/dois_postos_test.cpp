@@ -172,9 +172,11 @@ TEST_F(PostoAberto, SeguraOCaixaAteOFim) {
         }
         entrou = true;
         std::ofstream(pronto) << "login";
-        // Waiting at the window as a cashier would: the program's timers run.
+        // Waiting at the window as a cashier would: the program's timers run;
+        // or held, as a long card wait or a modal box holds the window thread.
+        const bool segura = Env("MV_TESTE_POSTO_SEGURA") == "1";
         while (!fs::exists(fim)) {
-            ui::Application::ProcessMessages();
+            if (!segura) ui::Application::ProcessMessages();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         login->BtnCancelarClick();
@@ -220,19 +222,22 @@ protected:
 
     // Station A started in a process of its own, waiting at its sign-in window
     // (with another home or data root: another station in A's place).
+    // `segura`: its window thread held from the sign-in window on.
     void IniciaA() { IniciaA(homeA_.Path(), dadosA_.Path()); }
-    void IniciaA(const std::string& home, const std::string& dados) {
+    void IniciaA(const std::string& home, const std::string& dados, bool segura = false) {
         fs::remove(pronto_);
         fs::remove(fim_);
         setenv("MV_HOME", home.c_str(), 1);
         setenv("MV_DATA", dados.c_str(), 1);
         setenv("MV_TESTE_POSTO_PRONTO", pronto_.c_str(), 1);
         setenv("MV_TESTE_POSTO_FIM", fim_.c_str(), 1);
+        if (segura) setenv("MV_TESTE_POSTO_SEGURA", "1", 1);
         pidA_ = sys::StartProcess(fs::read_symlink("/proc/self/exe").string(),
                                   {"--gtest_filter=PostoAberto.SeguraOCaixaAteOFim"}, false)
                     .pid;
         unsetenv("MV_TESTE_POSTO_PRONTO");
         unsetenv("MV_TESTE_POSTO_FIM");
+        unsetenv("MV_TESTE_POSTO_SEGURA");
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!fs::exists(pronto_) && std::chrono::steady_clock::now() < limite)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -304,6 +309,20 @@ protected:
         t.Commit();
     }
 
+    // The image of the data root `primeira` taken while A runs on it: on the clone's own
+    // machine A's process is not to be seen, its identity there is another boot's.
+    void ImagemDurante(const std::string& primeira, const std::string& imagem) {
+        fs::copy(primeira, imagem, fs::copy_options::recursive);
+        const std::string registro = imagem + "/assento_caixa.txt";
+        std::ifstream in(registro);
+        std::string sessao, processo, conexao;
+        ASSERT_TRUE(std::getline(in, sessao) && std::getline(in, processo) && std::getline(in, conexao));
+        in.close();
+        std::ofstream(registro, std::ios::trunc) << sessao << "\n"
+                                                 << "outra-maquina" << processo.substr(processo.find('/')) << "\n"
+                                                 << conexao << "\n";
+    }
+
     sys::TempFolder raiz_{"pos-dois-postos"}, homeA_{"pos-posto-a"}, homeB_{"pos-posto-b"}, dadosA_{"pos-dados-a"},
         dadosB_{"pos-dados-b"};
     std::unique_ptr<FirebirdServer> servidor_;
@@ -369,17 +388,7 @@ TEST_F(DoisPostos, UmaEstacaoClonadaERecusadaSemDerrubarAOutra) {
         fs::create_directory_symlink(primeira, dados);
         IniciaA(homeA_.Path(), dados);
         if (durante) {
-            fs::copy(primeira, imagem, fs::copy_options::recursive);
-            // On the clone's own machine the first's process is not to be seen: its
-            // identity there is another boot's.
-            const std::string registro = imagem + "/assento_caixa.txt";
-            std::ifstream in(registro);
-            std::string sessao, processo, conexao;
-            ASSERT_TRUE(std::getline(in, sessao) && std::getline(in, processo) && std::getline(in, conexao));
-            in.close();
-            std::ofstream(registro, std::ios::trunc) << sessao << "\n"
-                                                     << "outra-maquina" << processo.substr(processo.find('/')) << "\n"
-                                                     << conexao << "\n";
+            ASSERT_NO_FATAL_FAILURE(ImagemDurante(primeira, imagem));
         }
         // The clone: the same path, its own copy behind it.
         fs::remove(dados);
@@ -389,6 +398,25 @@ TEST_F(DoisPostos, UmaEstacaoClonadaERecusadaSemDerrubarAOutra) {
         EXPECT_EQ(Assentos(), 1) << "the first station lost its connection";
         EXPECT_EQ(TerminaA(), 0);
     }
+}
+
+// A till whose window thread is held (a long card wait, a modal box) past the
+// heartbeat's expiry keeps its seat: a clone started then is still refused.
+TEST_F(DoisPostos, UmCaixaSeguradoNumaEsperaLongaGuardaOAssento) {
+    const std::string raiz = raiz_.Path() + "segurado/";
+    fs::create_directories(raiz);
+    const std::string dados = raiz + "dados", primeira = raiz + "primeira", imagem = raiz + "imagem";
+    fs::copy(dadosA_.Path(), primeira, fs::copy_options::recursive);
+    fs::create_directory_symlink(primeira, dados);
+    IniciaA(homeA_.Path(), dados, /*segura=*/true);
+    ASSERT_NO_FATAL_FAILURE(ImagemDurante(primeira, imagem));
+    std::this_thread::sleep_for(std::chrono::seconds(kPulsoParado + kPulsoIntervalo));
+    fs::remove(dados);
+    fs::create_directory_symlink(imagem, dados);
+    EXPECT_EQ(IniciaB(dados), "O caixa 1 já está em uso na estação " + common::StationName() +
+                                  ". Cada caixa só pode ser usado por uma estação.|MVPDV - Caixa");
+    EXPECT_EQ(Assentos(), 1) << "the held station lost its connection";
+    EXPECT_EQ(TerminaA(), 0);
 }
 
 TEST_F(DoisPostos, UmaSerieDeNFCeJaUsadaPorOutroCaixaRecusaAPartida) {

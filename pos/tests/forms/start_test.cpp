@@ -19,6 +19,7 @@
 #include <platform/report/preview/previewform.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
+#include <platform/util/text.h>
 #include <platform/sys/single_instance.h>
 #include <platform/ui/testing/uitest.h>
 
@@ -32,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <sstream>
 #include <tuple>
@@ -375,6 +377,47 @@ TEST_F(Partida, CancelamentoVisualizadoNoGerenciadorSalvoEmHtml) {
     for (const std::string& pasta : {home.Path(), dados.Path()})
         for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) pdfs += e.path().filename() == pdf;
     EXPECT_EQ(pdfs, 1) << pdf;
+}
+
+// The station on the receipt printer its configurator offers ("NAO FISCAL", on
+// its file): the paper carries the shop's name, address and CNPJ from the
+// company's register, not the driver's sample header.
+TEST_F(Partida, ImpressoraNaoFiscalImprimeOCabecalhoDaEmpresa) {
+    Programa p;
+    PreparaEntrada(p);
+    const std::string papel = home.Path() + "ArquivoECF.txt";
+    {
+        sys::TIniFile paf(sys::FindFileNoCase(home.Path(), "PafEcf.ini"));
+        paf.WriteString("ECF", "MODELO", "1");
+        paf.WriteString("ECF", "PORTA", papel);
+    }
+    // The emulator's legal warning at its activation, accepted as the shop does.
+    Messages().Answer(ui::IDYES);
+    // The printer's wait window, should the machine be slow.
+    OnNextModal([](ui::Form& f) { f.Close(); });
+    ASSERT_TRUE(CriaDataModule(p, {}));
+    ASSERT_TRUE(p.ECF->Ativo());
+    EXPECT_EQ(p.ECF->Modelo(), devices::ecf::TOrviECFModelo::ecfNaoFiscal);
+    // Authorised in the auxiliary file, as the configurator leaves it.
+    fiscal::paf::TOrviAACECF* autorizada = p.OrviAAC1->IdentPAF().ECFsAutorizados.New();
+    autorizada->NumeroSerie = platform::util::Trim(p.ECF->NumSerie());
+    autorizada->SetValorGT(p.ECF->GrandeTotal());
+    std::string avisos;
+    p.DM->Aviso = [&](const std::string& t, const std::string&, const std::string&) { avisos += t + "\n"; };
+    EXPECT_EQ(p.Fiscal->RelatorioGerencialECF({"TESTE"}, 1), 0) << avisos;
+    auto le = [](const std::string& arquivo) {
+        std::ifstream in(arquivo, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string impresso = le(papel);
+    // (The paper is in the printer's code page: the accented letters are not UTF-8 there.)
+    for (const char* e : {"MERCADO DEMONSTRA", ", 100 - S", "PAULO - SP - 01001-000", "CNPJ: 11.222.333/0001-81"})
+        EXPECT_NE(impresso.find(e), std::string::npos) << e << "\n" << impresso;
+    for (const char* e : {"Nome da Empresa", "01.234.567/0001-22"})
+        EXPECT_EQ(impresso.find(e), std::string::npos) << e << "\n" << impresso;
+    // The printer's own data say the same.
+    EXPECT_NE(le(sys::FindFileNoCase(home.Path(), "OrviECF001.INI")).find("CNPJ=11.222.333/0001-81"), std::string::npos);
+    p.ECF->Desativar();
 }
 
 TEST_F(Partida, CaixaEmUsoEmOutraEstacaoRecusaAPartida) {
