@@ -49,6 +49,9 @@ struct TOrviIdentidadeBanco {
     int moduloFinal = 0;
     const char* densidade = "";
     const char* orientacao = nullptr;  // one entry of OrientacoesBanco when set
+    // The record types its CNAB 400 return has between header and trailer
+    // (the detail first): any other is a damaged record, named, never read.
+    const char* tiposRetorno400 = "1";
 };
 
 // Every row, indexed by the kind's ordinal.

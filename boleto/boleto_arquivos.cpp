@@ -439,10 +439,10 @@ struct GruposDoRetorno {
     std::vector<bool> moldura;
 };
 
-GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240) {
+GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240, std::string_view tipos400) {
     GruposDoRetorno g;
     g.moldura.assign(linhas.size(), true);
-    const char tipoDetalhe = c240 ? '1' : detail::TipoDetalhe400(linhas);
+    const char tipoDetalhe = c240 ? '1' : detail::TipoDetalhe400(linhas, tipos400);
     bool aberto = false;
     for (std::size_t i = 1; i < linhas.size(); ++i) {
         const std::string_view l = linhas[i];
@@ -453,7 +453,7 @@ GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240) {
             aberto = false;
             continue;
         }
-        const bool inicia = !aberto || detail::IniciaGrupo(linhas, i, c240, tipoDetalhe);
+        const bool inicia = !aberto || detail::IniciaGrupo(linhas, i, c240, tipoDetalhe, tipos400);
         if (inicia) g.grupos.emplace_back(i, i + 1);
         else g.grupos.back().second = i + 1;
         // A second header inside a CNAB 400 file is a group of its own.
@@ -583,10 +583,14 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
     // (another payee, its header).
     std::exception_ptr foraDoLugar;
     try {
-        detail::VerificarRegistrosRetorno(linhas, em240);
+        detail::VerificarRegistrosRetorno(linhas, em240, banco_->BancoClass().TiposRetorno400());
     } catch (const EOrviBoleto&) {
         foraDoLugar = std::current_exception();
     }
+    // A part of the file (its details read apart) holding a record out of
+    // place is named by that record: the layout would refuse the part for
+    // what the record lacks (no detail of its type) without naming it.
+    if (foraDoLugar && origem) std::rethrow_exception(foraDoLugar);
     const std::vector<std::size_t> tSemU = em240 ? detail::SegmentosTSemU(linhas) : std::vector<std::size_t>();
     linhasDosTitulos_.clear();
     if (em240)
@@ -673,7 +677,7 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
             }
             // The whole file was refused: read it again without the details the
             // layout refuses, each found by halving the details still in doubt.
-            const GruposDoRetorno g = Agrupar(linhas, LayoutRemessa == c240);
+            const GruposDoRetorno g = Agrupar(linhas, LayoutRemessa == c240, banco_->BancoClass().TiposRetorno400());
             std::vector<char> incluido(g.grupos.size(), 0);
             TLinhasRetorno parte;
             std::vector<std::size_t> origem;

@@ -85,6 +85,14 @@ public:
     using ErroFinanceiro::ErroFinanceiro;
 };
 
+// The payments of the lines read were recorded, but the file had lines the
+// component could not read: it stays in the returns folder (not filed under
+// backups) and the message names those lines.
+class RetornoLidoEmParte : public RetornoNaoMovido {
+public:
+    using RetornoNaoMovido::RetornoNaoMovido;
+};
+
 class RetornoService {
 public:
     RetornoService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
@@ -109,6 +117,8 @@ public:
     // A boleto already paid is left as it is. A database failure rolls back
     // and leaves the file; a failed move after the commit throws
     // RetornoNaoMovido (the payments stay recorded: importing again is harmless).
+    // A file with lines the component could not read (LinhasNaoLidas) is not
+    // moved: RetornoLidoEmParte after the commit, naming them.
     int Importa(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo,
                 std::vector<std::string>* baixas = nullptr);
 

@@ -30,8 +30,8 @@ bool MesmoBanco(std::string_view l, std::string_view banco) {
 
 bool Quadro240(char tipo) { return tipo == '0' || tipo == '1' || tipo == '5' || tipo == '9'; }
 
-// A record type a CNAB 400 return may carry after its main detail.
-bool Tipo400(char tipo) { return tipo >= '1' && tipo <= '8'; }
+// A record type of the bank's CNAB 400 return.
+bool Tipo400(char tipo, std::string_view tipos) { return tipo != ' ' && tipos.find(tipo) != std::string_view::npos; }
 
 // Lines of blanks or control characters after the trailer (an end-of-file
 // mark, an empty last line) are no records.
@@ -191,21 +191,21 @@ void VerificarQuadroRetorno(const Linhas& linhas, bool c240, const std::string& 
     else Quadro400(linhas, nome);
 }
 
-char TipoDetalhe400(const Linhas& linhas) {
+char TipoDetalhe400(const Linhas& linhas, std::string_view tipos) {
     std::size_t contagem[10] = {};
     for (std::size_t i = 1; i + 1 < linhas.size(); ++i) {
         const char tipo = Tipo(linhas[i], false);
-        if (Tipo400(tipo)) ++contagem[tipo - '0'];
+        if (tipo >= '1' && tipo <= '8' && Tipo400(tipo, tipos)) ++contagem[tipo - '0'];
     }
-    int melhor = 1;
-    for (int t = 2; t <= 8; ++t)
+    int melhor = tipos.empty() || tipos[0] < '1' || tipos[0] > '8' ? 1 : tipos[0] - '0';
+    for (int t = 1; t <= 8; ++t)
         if (contagem[t] > contagem[melhor]) melhor = t;
     return static_cast<char>('0' + melhor);
 }
 
-bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalhe) {
+bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalhe, std::string_view tipos) {
     const std::string_view l = linhas[i];
-    if (!c240) return Tipo(l, false) == tipoDetalhe || !Tipo400(Tipo(l, false));
+    if (!c240) return Tipo(l, false) == tipoDetalhe || !Tipo400(Tipo(l, false), tipos);
     // A record after a T that is no T is that title's (its U, or one out of place).
     const bool aposT = i > 1 && Tipo(linhas[i - 1], true) == '3' && Segmento(linhas[i - 1]) == 'T';
     const bool t = Tipo(l, true) == '3' && Segmento(l) == 'T';
@@ -215,21 +215,24 @@ bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalh
     return s != 'U' && s != 'W' && s != 'Y';
 }
 
-void VerificarRegistrosRetorno(const Linhas& linhas, bool c240) {
+void VerificarRegistrosRetorno(const Linhas& linhas, bool c240, std::string_view tipos) {
     if (linhas.size() < 2) return;
     const auto recusar = [](std::size_t i, const std::string& motivo) {
         throw EOrviBoleto("Linha " + Numero(i) + " do retorno: " + motivo);
     };
     if (!c240) {
-        const char principal = TipoDetalhe400(linhas);
+        const char principal = TipoDetalhe400(linhas, tipos);
         bool detalhe = false;
         for (std::size_t i = 1; i + 1 < linhas.size(); ++i) {
             const char tipo = Tipo(linhas[i], false);
             if (tipo == '9' || Vazia(linhas[i])) continue;
             if (tipo == '0') recusar(i, "um segundo header (registro 0) no meio do arquivo");
-            if (!Tipo400(tipo))
+            if (!Tipo400(tipo, tipos)) {
+                std::string tem;
+                for (const char t : tipos) tem += std::string(tem.empty() ? "" : ", ") + t;
                 recusar(i, "registro de tipo \"" + std::string(1, tipo) + "\" (coluna 1) desconhecido; esperado o detalhe (tipo " +
-                               std::string(1, principal) + ")");
+                               std::string(1, principal) + ")" + (tipos == kTiposRetorno400 ? "" : "; o retorno deste banco tem os tipos " + tem));
+            }
             if (tipo == principal) detalhe = true;
             else if (!detalhe)
                 recusar(i, "o registro de tipo " + std::string(1, tipo) + " não segue um detalhe (tipo " +

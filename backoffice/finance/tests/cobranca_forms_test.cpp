@@ -285,9 +285,15 @@ TEST_F(CobrancaForms, TheReturnImportNamesTheLinesItCouldNotRead) {
     EXPECT_TRUE(imp.BtnImportar->Enabled());
     Caixa();
     imp.BtnImportar->Click();
-    EXPECT_EQ(caixas.back(), "Importado com exito");
+    // The line read settles its title; the file, not wholly read, is never
+    // reported a success nor filed under backups: it stays in the list.
+    EXPECT_EQ(caixas.back().rfind(f::kRetornoLidoEmParte, 0), 0u) << caixas.back();
+    EXPECT_NE(caixas.back().find("\nLinha 3: "), std::string::npos) << caixas.back();
+    EXPECT_EQ(caixas.back().find("Importado com exito"), std::string::npos) << caixas.back();
     EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS WHERE VALOR_RECEBIDO = 150 AND COD_CEDENTE = 1234"), 1);
     EXPECT_EQ(imp.LstLinhasNaoLidas->Items().Count(), 0);
+    EXPECT_EQ(imp.FileListBoxEx1->Items().Count(), 1);
+    EXPECT_FALSE(sys::DirectoryExists(pasta.Path() + "retornos/backups"));
     imp.Close();
 }
 

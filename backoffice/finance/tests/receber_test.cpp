@@ -556,6 +556,26 @@ TEST_F(Receber, AFailureAfterTheFirstRowLeavesEveryRowAsItWas) {
     (void)a;
 }
 
+TEST_F(Receber, ARowBeingReceivedAtAnotherStationRefusesTheWholeSettlementNamingIt) {
+    const int a = Parcela("100", -20, 1), b = Parcela("100", -10, 2);
+    auto p = Pedido("200");
+    // The other station's receipt of the second instalment, not yet committed, holds its row.
+    pdb::Database outra(tdb.Settings());
+    outra.Open();
+    pdb::Transaction tr(outra);
+    tr.StartTransaction();
+    pdb::Query q(outra, tr);
+    q.SetSQL("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 100 WHERE COD_CTR = " + std::to_string(b));
+    q.ExecSQL();
+    f::Recebimento rec(tdb.Db(), 1, 1, 1);
+    auto r = rec.Baixa(p);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.mensagem, "A parcela " + std::to_string(b) + "/1 já foi recebida em outra estação. Nenhuma parcela foi baixada.");
+    tr.Commit();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CTR = " + std::to_string(a) + " AND DTPAGTO_CTR IS NULL"), 1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE VLRPAGO_CTR = 100"), 1) << "the other receipt stands";
+}
+
 TEST_F(Receber, ARowReceivedAtAnotherStationRefusesTheWholeSettlement) {
     const int a = Parcela("100", -20, 1), b = Parcela("100", -10, 2);
     auto p = Pedido("200");  // read before the other station's receipt

@@ -865,6 +865,41 @@ TEST_P(BancoCompleto, AReturnChangedInTransferReadsAsTheOriginal) {
     if (lidos == 0) GTEST_SKIP() << "its returns are read in the bank's own test";
 }
 
+// A CNAB 400 detail whose record type (column 1) is none its bank's return
+// has (a damaged liquidation) is named with its line and settles nothing;
+// the other title reads as before. Every kind, every such type.
+TEST_P(BancoCompleto, ADetailOfARecordTypeItsBankDoesNotHaveIsNamedAndSettlesNothing) {
+    const Completo& k = GetParam();
+    if (!k.c400 || !k.retorno400Comum) GTEST_SKIP() << "its CNAB 400 return is read in the bank's own test";
+    const std::string tipos = IdentidadeDoBanco(k.tipo).tiposRetorno400;
+    ASSERT_NE(tipos.find(k.r400.tipo), std::string::npos) << "the detail's own type is the bank's";
+    std::vector<std::string> bom = Retorno400Lido();
+    SegundoTitulo(bom, false, k);
+    b.LeCedenteRetorno = true;
+    const auto ler = [&](const std::vector<std::string>& linhas) {
+        std::istringstream in(Arquivo(linhas));
+        b.LerRetorno(&in);
+    };
+    ler(bom);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+    const std::string segundo = b.ListadeBoletos()[1].NossoNumero() + ": " + Lido(b.ListadeBoletos()[1]);
+    int tentados = 0;
+    for (char t = '1'; t <= '8'; ++t) {
+        if (tipos.find(t) != std::string::npos) continue;
+        SCOPED_TRACE(std::string("type ") + t);
+        std::vector<std::string> linhas = bom;
+        linhas[1][0] = t;
+        ASSERT_NO_THROW(ler(linhas));
+        ++tentados;
+        ASSERT_EQ(b.ListadeBoletos().Count(), 1) << Leitura(b);
+        EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero() + ": " + Lido(b.ListadeBoletos()[0]), segundo);
+        const std::vector<std::string> notas = NaoLidas(b);
+        EXPECT_TRUE(std::any_of(notas.begin(), notas.end(), [](const std::string& n) { return n.rfind("2: ", 0) == 0; }))
+            << Leitura(b);
+    }
+    EXPECT_GT(tentados, 0);
+}
+
 // A CNAB 240 return of two lots: the second of another issuer (its lot
 // header's inscription and account, its T's account) is named and settles
 // nothing; of the same issuer both read. Lot trailers counting the lot's
