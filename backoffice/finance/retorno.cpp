@@ -453,14 +453,8 @@ int RetornoService::Importa(int codCedente, boleto::TOrviBoleto& b, const std::s
         }
         s.Commit();
     }
-    if (!b.LinhasNaoLidas().empty()) {
-        std::string m = kRetornoLidoEmParte;
-        for (const auto& l : b.LinhasNaoLidas()) m += "\nLinha " + std::to_string(l.linha) + ": " + l.motivo;
-        for (const auto& f : feitas) m += "\n" + f;
-        if (baixas) *baixas = std::move(feitas);
-        throw RetornoLidoEmParte(m);
-    }
     if (baixas) *baixas = std::move(feitas);
+    if (!b.LinhasNaoLidas().empty()) return atualizados;
     try {
         MoveParaBackups(arquivo, sys::Now());
     } catch (const std::exception& e) {

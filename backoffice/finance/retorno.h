@@ -85,14 +85,6 @@ public:
     using ErroFinanceiro::ErroFinanceiro;
 };
 
-// The payments of the lines read were recorded, but the file had lines the
-// component could not read: it stays in the returns folder (not filed under
-// backups) and the message names those lines.
-class RetornoLidoEmParte : public RetornoNaoMovido {
-public:
-    using RetornoNaoMovido::RetornoNaoMovido;
-};
-
 class RetornoService {
 public:
     RetornoService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
@@ -118,7 +110,7 @@ public:
     // and leaves the file; a failed move after the commit throws
     // RetornoNaoMovido (the payments stay recorded: importing again is harmless).
     // A file with lines the component could not read (LinhasNaoLidas) is not
-    // moved: RetornoLidoEmParte after the commit, naming them.
+    // moved: it stays in the returns folder, where it shows it was not wholly read.
     int Importa(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo,
                 std::vector<std::string>* baixas = nullptr);
 

@@ -198,6 +198,9 @@ TEST_F(Retorno, ABadDetailIsNamedAndTheOtherTitlesImported) {
     EXPECT_NE(b.LinhasNaoLidas()[0].motivo.find("código de ocorrência"), std::string::npos) << b.LinhasNaoLidas()[0].motivo;
     EXPECT_EQ(ret.Importa(1, b, arq), 1);
     EXPECT_EQ(Str("SELECT VALOR_RECEBIDO FROM BOLETOS WHERE COD = 1"), "149,5");
+    // Not wholly read: the file stays where the user sees it, not filed under backups.
+    EXPECT_TRUE(sys::FileExists(arq));
+    EXPECT_FALSE(sys::DirectoryExists(pasta.Path() + "backups"));
 }
 
 // The payee's CNPJ with wrong check digits: named, and the file is the issuer's by its
