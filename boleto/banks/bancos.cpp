@@ -1,7 +1,13 @@
 // One row per layout kind, in the ordinal order of TOrviTipoCobranca.
 #include "boleto/bancos.h"
 
+#include <exception>
 #include <iterator>
+
+#include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
+
+#include "boleto/boleto.h"
 
 #include "boleto/banks/ailos/registros240.h"
 #include "boleto/banks/ailos/registros400.h"
@@ -590,6 +596,35 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::vortx400::kDetalhe,
     };
     return kRegistros;
+}
+
+std::string ChaveDaConta(TOrviTipoCobranca tipo, const TOrviCedente& cedente, const std::string& carteira) {
+    try {
+        TOrviBoleto b;
+        b.Banco().SetTipoCobranca(tipo);
+        TOrviCedente& c = b.Cedente();
+        c.TipoInscricao = cedente.TipoInscricao;
+        c.SetCNPJCPF(cedente.CNPJCPF());
+        c.SetAgencia(cedente.Agencia());
+        c.AgenciaDigito = cedente.AgenciaDigito;
+        c.SetConta(cedente.Conta());
+        c.ContaDigito = cedente.ContaDigito;
+        c.Convenio = cedente.Convenio;
+        c.CodigoCedente = cedente.CodigoCedente;
+        c.Modalidade = cedente.Modalidade;
+        c.Operacao = cedente.Operacao;
+        c.CodigoTransmissao = cedente.CodigoTransmissao;
+        c.DigitoVerificadorAgenciaConta = cedente.DigitoVerificadorAgenciaConta;
+        TOrviTitulo& t = b.CriarTituloNaLista();
+        t.SetCarteira(carteira);
+        t.SetNossoNumero("1");
+        t.SetValorDocumento(platform::sys::Currency::FromString("1,00"));
+        t.SetVencimento(platform::sys::EncodeDate(2030, 1, 1));
+        const std::string barras = b.Banco().MontarCodigoBarras(t);
+        return barras.size() == 44 ? barras.substr(19) : std::string();
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 }  // namespace boleto

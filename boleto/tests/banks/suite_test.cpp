@@ -1129,6 +1129,77 @@ TEST(TodosOsBancos, EveryKindsBarCodeCarriesFebrabansDigits) {
     EXPECT_GE(compostos, 61) << "kinds without a bar code:" << semCodigo;
 }
 
+// The one-account key of every kind: a second payee differing from the first
+// in one field has the first's key exactly when another title's bar code (its
+// own number, value and due date) does not change with that field either, so
+// the key holds what the bank's bar code carries and nothing more. Bradesco's
+// carries no payee code; Santander's does.
+TEST(TodosOsBancos, TheOneAccountKeyIsWhatEachKindsBarCodeCarries) {
+    RelogioFixo relogio;
+    struct Campo {
+        const char* nome;
+        std::function<void(TOrviCedente&)> trocar;
+    };
+    const Campo campos[] = {
+        {"agência", [](TOrviCedente& c) { c.SetAgencia("4321"); }},
+        {"dígito da agência", [](TOrviCedente& c) { c.AgenciaDigito = "7"; }},
+        {"conta", [](TOrviCedente& c) { c.SetConta("0054321"); }},
+        {"dígito da conta", [](TOrviCedente& c) { c.ContaDigito = "2"; }},
+        {"convênio", [](TOrviCedente& c) { c.Convenio = c.Convenio.size() == 7 ? "7654321" : c.Convenio.size() == 6 ? "654321" : "7654"; }},
+        {"código do cedente", [](TOrviCedente& c) { c.CodigoCedente = "9999"; }},
+        {"modalidade", [](TOrviCedente& c) { c.Modalidade = "02"; }},
+        {"operação", [](TOrviCedente& c) { c.Operacao = "7654321"; }},
+        {"código de transmissão", [](TOrviCedente& c) { c.CodigoTransmissao = "999999999999999"; }},
+        {"CNPJ", [](TOrviCedente& c) { c.SetCNPJCPF("12.345.678/0001-95"); }},
+    };
+    int chaves = 0, iguais = 0;
+    for (const TOrviIdentidadeBanco& id : TabelaDeBancos()) {
+        if (id.tipo == cobNenhum) continue;
+        CodigoDoTipo c = PrimeiroCodigoDoTipo(id.tipo);
+        if (c.barras.empty()) continue;
+        SCOPED_TRACE(std::string(c.boleto->Banco().BancoClass().ClassName()) + " " + std::to_string(static_cast<int>(id.tipo)));
+        const std::string carteira = c.titulo->Carteira();
+        const std::string chave = ChaveDaConta(id.tipo, c.boleto->Cedente(), carteira);
+        ASSERT_EQ(chave.size(), 25u) << "the free field";
+        ++chaves;
+        for (const Campo& campo : campos) {
+            SCOPED_TRACE(campo.nome);
+            CodigoDoTipo outro = PrimeiroCodigoDoTipo(id.tipo);
+            TOrviCedente& ced = outro.boleto->Cedente();
+            ced.Convenio = c.boleto->Cedente().Convenio;
+            campo.trocar(ced);
+            std::string barras;
+            try {
+                barras = outro.boleto->Banco().MontarCodigoBarras(*outro.titulo);
+            } catch (const std::exception&) {
+                continue;  // a value this kind refuses for that field
+            }
+            const std::string outra = ChaveDaConta(id.tipo, ced, carteira);
+            if (outra.empty()) continue;
+            EXPECT_EQ(outra == chave, barras == c.barras) << "key " << outra << " vs " << chave;
+            if (outra == chave) ++iguais;
+        }
+    }
+    EXPECT_GE(chaves, 61);
+    EXPECT_GT(iguais, 0) << "fields some kinds' bar codes do not carry";
+    TOrviBoleto dono;
+    TOrviCedente bradesco(dono), santander(dono);
+    for (TOrviCedente* p : {&bradesco, &santander}) {
+        p->SetAgencia("1234");
+        p->SetConta("0012345");
+        p->ContaDigito = "6";
+        p->CodigoCedente = "4567";
+        p->Modalidade = "101";
+    }
+    const std::string b1 = ChaveDaConta(cobBradesco, bradesco, "09"), s1 = ChaveDaConta(cobSantander, santander, "101");
+    bradesco.CodigoCedente = "9999";
+    santander.CodigoCedente = "9999";
+    ASSERT_FALSE(b1.empty());
+    ASSERT_FALSE(s1.empty());
+    EXPECT_EQ(ChaveDaConta(cobBradesco, bradesco, "09"), b1) << "Bradesco's bar code carries no payee code";
+    EXPECT_NE(ChaveDaConta(cobSantander, santander, "101"), s1) << "Santander's carries it";
+}
+
 // The bar code holds the value in 10 digits of cents: the largest value that
 // fits is printed whole in every kind, one more cent is refused naming the
 // title (cut to its first digits it would read as a tenth of the value).
