@@ -909,6 +909,48 @@ TEST_F(Receber, TheIssuerRegisterRefusesAnUnknownBankMissingBankInputsAndACounte
     EXPECT_TRUE(reg.Gravar(false, valores({{"NOSSO_NUMERO", "20"}}), {}, bradesco.codigo).ok);
 }
 
+// The account is what each bank's bar code carries: Bradesco's carries agency, carteira and
+// account but no payee code, so a second issuer differing only in its payee code is refused;
+// Santander's carries the payee code and no account, so one differing only in its account is
+// refused and one of another payee code saves.
+TEST_F(Receber, TheIssuerRegistersOneAccountIsWhatTheBanksBarCodeCarries) {
+    f::RegistroSacadoBoleto reg(tdb.Db());
+    auto valores = [](std::initializer_list<std::pair<const char*, const char*>> mais) {
+        common::Valores v{{"COD_EMP", "1"},        {"BANCO", "237"},         {"AGENCIA", "1234"},
+                          {"CONTA", "98765"},      {"CONTA_DIGITO", "0"},    {"CODIGO_CEDENTE", "4567"},
+                          {"CARTEIRA", "09"},      {"SACADO_NOME", "LOJA"},  {"SACADO_UF", "SP"},
+                          {"NOSSO_NUMERO", "0"},   {"TIPO_REMESSA", "2"},    {"TIPO_IMPRESSAO", "0"},
+                          {"DIAS_PROTESTO", "0"},  {"NUMERO_REMESSA", "0"}};
+        for (auto [c, x] : mais) v[c] = x;
+        return v;
+    };
+    const auto santander = [&](std::initializer_list<std::pair<const char*, const char*>> mais) {
+        common::Valores v = valores({{"BANCO", "33"}, {"CODIGO_CEDENTE", "1234567"}, {"CARTEIRA", "101"},
+                                     {"MODALIDADE", "101"}, {"SACADO_NOME", "LOJA SANTANDER"}});
+        for (auto [c, x] : mais) v[c] = x;
+        return v;
+    };
+    ASSERT_TRUE(reg.Gravar(true, valores({})).ok);
+    ASSERT_TRUE(reg.Gravar(true, santander({})).ok);
+    const struct {
+        const char* nome;
+        common::Valores v;
+        bool aceito;
+    } casos[] = {
+        {"Bradesco, another payee code", valores({{"CODIGO_CEDENTE", "9999"}}), false},
+        {"Bradesco, another account", valores({{"CONTA", "11111"}}), true},
+        {"Santander, another account", santander({{"CONTA", "11111"}}), false},
+        {"Santander, another payee code", santander({{"CODIGO_CEDENTE", "7654321"}}), true},
+    };
+    for (const auto& c : casos) {
+        const auto r = reg.Gravar(true, c.v);
+        EXPECT_EQ(r.ok, c.aceito) << c.nome << ": " << r.mensagem;
+        if (!r.ok) {
+            EXPECT_EQ(r.campo, "CONTA") << c.nome;
+        }
+    }
+}
+
 // One account and carteira is one sequence of nosso números: a second issuer alike in bank, agency,
 // account, payee code and carteira (as typed or with leading zeros) is refused naming the first, on
 // insert and on change; another carteira, account or bank numbers on its own. The remittance counter
