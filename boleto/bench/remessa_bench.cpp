@@ -24,15 +24,7 @@ constexpr int kTitulos = 10000;
 void Preparar(TOrviBoleto& b, TOrviTipoCobranca tipo, const char* carteira, int titulos = kTitulos) {
     b.Banco().SetTipoCobranca(tipo);
     TOrviCedente& c = b.Cedente();
-    c.Nome = "Padaria Estrela Ltda";
-    c.TipoInscricao = pJuridica;
-    c.SetCNPJCPF("11.222.333/0001-81");
-    c.SetAgencia("1234");
-    c.AgenciaDigito = "5";
-    c.SetConta("0012345");
-    c.ContaDigito = "6";
-    c.Convenio = "1234567";
-    c.CodigoCedente = "4567";
+    boleto_bench::Beneficiario(c);
     // Banco do Brasil's CNAB 400 detail carries the carteira's variação.
     c.Modalidade = "019";
     b.DataArquivo = platform::sys::EncodeDate(2026, 12, 19);

@@ -49,32 +49,52 @@ std::string Num(long v, std::size_t n) {
     return std::string(n > s.size() ? n - s.size() : 0, '0') + s;
 }
 
-// `ocorrencia`: a column of a layout that reads the occurrence elsewhere too (Fibra's 90).
-std::string Retorno400(int titulos = kTitulos, const std::string& banco = "999", long ocorrencia = 109) {
+// Where a bank's CNAB 400 return puts what this file writes, as its manual
+// publishes it (the bank suite's rows): the header's company block (27-46),
+// the detail's record type, the nosso número's columns, the credit date's,
+// the document number's, the width of its dates and the columns of the due
+// date, the value and the paid amount; and the payee fields its codes read.
+struct Banco400 {
+    const char* rotulo;
+    TOrviTipoCobranca tipo;
+    const char* empresa = "00000000000000004567";
+    char registro = '1';
+    long nosso = 71, larguraNosso = 11, credito = 296;
+    long marcaCredito = 0;  // a column that must hold a non-zero number for the credit date to count
+    long documento = 117, larguraDocumento = 10;
+    const char* banco = "";  // the number the header names, when not the kind's
+    const char* convenio = "1234567";
+    const char* modalidade = "";
+    const char* operacao = "";
+    long ocorrencia = 109;
+};
+
+std::string Retorno400DoBanco(const Banco400& k, int titulos, const std::string& numero) {
     std::string out;
+    out.reserve(static_cast<std::size_t>(titulos + 2) * 402);
     std::string h(400, ' ');
     Put(h, 1, "02RETORNO01COBRANCA");
-    Put(h, 27, Num(4567, 20));
+    Put(h, 27, k.empresa);
     Put(h, 47, "PADARIA ESTRELA LTDA");
-    Put(h, 77, banco + "BANCO TESTE");
-    Put(h, 95, "151226");
-    Put(h, 109, "00042");
+    Put(h, 77, *k.banco ? std::string(k.banco) : numero);
+    Put(h, 95, "181226");
+    Put(h, 150, "1234567");
     Put(h, 395, "000001");
     out += h + "\r\n";
     for (int i = 0; i < titulos; ++i) {
         std::string d(400, ' ');
-        Put(d, 1, "102112223330001810123400098765");
-        Put(d, 38, "SEU" + Num(i, 22));
-        Put(d, 71, Num(i + 1, 10));
-        Put(d, 109, "06151226");
-        if (ocorrencia != 109) Put(d, ocorrencia, "06");
-        Put(d, 117, Num(i, 10));
-        Put(d, 147, "201226" + Num(15000 + i, 13));
-        Put(d, 166, "9991234");
-        Put(d, 176, Num(250, 13) + Num(0, 13));
-        Put(d, 215, Num(0, 13 * 4) + Num(15000 + i, 13) + Num(12, 13) + Num(0, 13));
-        Put(d, 296, "161226");
-        Put(d, 319, "0000000000");
+        Put(d, 1, std::string(1, k.registro) + "02" + "11222333000181");
+        Put(d, static_cast<std::size_t>(k.nosso), Num(i + 1, static_cast<std::size_t>(k.larguraNosso)));
+        Put(d, 107, "09");
+        Put(d, 109, "06161226");
+        if (k.ocorrencia != 109) Put(d, static_cast<std::size_t>(k.ocorrencia), "06");
+        Put(d, static_cast<std::size_t>(k.documento), Num(i + 1, static_cast<std::size_t>(k.larguraDocumento)));
+        Put(d, 147, "150127");
+        Put(d, 153, Num(15000 + i % 1000, 13));
+        Put(d, static_cast<std::size_t>(k.credito), "171226");
+        if (k.marcaCredito) Put(d, static_cast<std::size_t>(k.marcaCredito), "000001");
+        Put(d, 254, Num(15000 + i % 1000, 13));
+        Put(d, 319, "0000000000");  // no reasons
         Put(d, 395, Num(i + 2, 6));
         out += d + "\r\n";
     }
@@ -83,6 +103,9 @@ std::string Retorno400(int titulos = kTitulos, const std::string& banco = "999",
     Put(t, 395, Num(titulos + 2, 6));
     return out + t + "\r\n";
 }
+
+// The generic readers' file: the common columns under a bank number no layout has.
+std::string Retorno400(int titulos = kTitulos) { return Retorno400DoBanco(Banco400{"Teste", cobNenhum}, titulos, "999"); }
 
 std::string Retorno240(int titulos = kTitulos, const std::string& banco = "999") {
     std::string out;
@@ -224,73 +247,11 @@ void BM_Retorno_SoTitulos(benchmark::State& state) {
     }
 }
 
-// Where a bank's CNAB 400 return puts what this file writes, as its manual
-// publishes it (the bank suite's rows): the header's company block (27-46),
-// the detail's record type, the nosso número's columns, the credit date's,
-// the document number's, the width of its dates and the columns of the due
-// date, the value and the paid amount; and the payee fields its codes read.
-struct Banco400 {
-    const char* rotulo;
-    TOrviTipoCobranca tipo;
-    const char* empresa = "00000000000000004567";
-    char registro = '1';
-    long nosso = 71, larguraNosso = 11, credito = 296;
-    long marcaCredito = 0;  // a column that must hold a non-zero number for the credit date to count
-    long documento = 117, larguraDocumento = 10;
-    const char* banco = "";  // the number the header names, when not the kind's
-    const char* convenio = "1234567";
-    const char* modalidade = "";
-    const char* operacao = "";
-    long ocorrencia = 109;
-};
-
-std::string Retorno400DoBanco(const Banco400& k, int titulos, const std::string& numero) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(titulos + 2) * 402);
-    std::string h(400, ' ');
-    Put(h, 1, "02RETORNO01COBRANCA");
-    Put(h, 27, k.empresa);
-    Put(h, 47, "PADARIA ESTRELA LTDA");
-    Put(h, 77, *k.banco ? std::string(k.banco) : numero);
-    Put(h, 95, "181226");
-    Put(h, 150, "1234567");
-    Put(h, 395, "000001");
-    out += h + "\r\n";
-    for (int i = 0; i < titulos; ++i) {
-        std::string d(400, ' ');
-        Put(d, 1, std::string(1, k.registro) + "02" + "11222333000181");
-        Put(d, static_cast<std::size_t>(k.nosso), Num(i + 1, static_cast<std::size_t>(k.larguraNosso)));
-        Put(d, 107, "09");
-        Put(d, 109, "06161226");
-        if (k.ocorrencia != 109) Put(d, static_cast<std::size_t>(k.ocorrencia), "06");
-        Put(d, static_cast<std::size_t>(k.documento), Num(i + 1, static_cast<std::size_t>(k.larguraDocumento)));
-        Put(d, 147, "150127");
-        Put(d, 153, Num(15000 + i % 1000, 13));
-        Put(d, static_cast<std::size_t>(k.credito), "171226");
-        if (k.marcaCredito) Put(d, static_cast<std::size_t>(k.marcaCredito), "000001");
-        Put(d, 254, Num(15000 + i % 1000, 13));
-        Put(d, 319, "0000000000");  // no reasons
-        Put(d, 395, Num(i + 2, 6));
-        out += d + "\r\n";
-    }
-    std::string t(400, ' ');
-    Put(t, 1, "9");
-    Put(t, 395, Num(titulos + 2, 6));
-    return out + t + "\r\n";
-}
-
 void Beneficiario400(TOrviBoleto& b, const Banco400& k) {
     b.Banco().SetTipoCobranca(k.tipo);
     TOrviCedente& c = b.Cedente();
-    c.Nome = "Padaria Estrela Ltda";
-    c.TipoInscricao = pJuridica;
-    c.SetCNPJCPF("11.222.333/0001-81");
-    c.SetAgencia("1234");
-    c.AgenciaDigito = "5";
-    c.SetConta("0012345");
-    c.ContaDigito = "6";
+    boleto_bench::Beneficiario(c);
     c.Convenio = k.convenio;
-    c.CodigoCedente = "4567";
     c.Modalidade = k.modalidade;
     c.Operacao = k.operacao;
 }

@@ -259,6 +259,22 @@ TEST_F(CobrancaForms, TheReturnImportListsTheFileAndMovesItOnce) {
     imp.Close();
 }
 
+// A Banco do Nordeste return (the issuer's bank, agency and account) of the
+// numbers 1 and 999, each detail's record type and occurrence given.
+void RetornoNordeste(const std::string& arquivo, const char* tipo1, const char* ocorrencia1, const char* tipo999,
+                     const char* ocorrencia999) {
+    std::ofstream(arquivo, std::ios::binary)
+        << linha({{1, "02RETORNO01COBRANCA"}, {27, "12340000987650"}, {77, "004"}, {95, "160127"},
+                  {395, "000001"}})
+        << linha({{1, std::string(tipo999) + "0211222333000181"}, {63, "0000999"}, {71, "00000000999"},
+                  {109, std::string(ocorrencia999) + "160127"}, {153, "0000000015000"}, {254, "0000000015000"},
+                  {395, "000002"}})
+        << linha({{1, std::string(tipo1) + "0211222333000181"}, {63, "0000001"}, {71, "00000000001"},
+                  {109, std::string(ocorrencia1) + "160127"}, {153, "0000000015000"}, {254, "0000000015000"},
+                  {395, "000003"}})
+        << linha({{1, "9"}, {395, "000004"}});
+}
+
 TEST_F(CobrancaForms, TheReturnImportNamesTheLinesItCouldNotRead) {
     Cedentes();
     sys::ForceDirectories(pasta.Path() + "retornos");
@@ -304,14 +320,7 @@ TEST_F(CobrancaForms, AReturnLiquidationOfAnUnknownRecordTypeIsNamedAndNotImport
     Cedentes();
     sys::ForceDirectories(pasta.Path() + "retornos");
     banco = boleto::cobBancoDoNordeste;
-    std::ofstream(pasta.Path() + "retornos/CB0103.RET", std::ios::binary)
-        << linha({{1, "02RETORNO01COBRANCA"}, {27, "12340000987650"}, {77, "004"}, {95, "160127"},
-                  {395, "000001"}})
-        << linha({{1, "10211222333000181"}, {63, "0000999"}, {71, "00000000999"}, {109, "06160127"},
-                  {153, "0000000015000"}, {254, "0000000015000"}, {395, "000002"}})
-        << linha({{1, "80211222333000181"}, {63, "0000001"}, {71, "00000000001"}, {109, "06160127"},
-                  {153, "0000000015000"}, {254, "0000000015000"}, {395, "000003"}})
-        << linha({{1, "9"}, {395, "000004"}});
+    RetornoNordeste(pasta.Path() + "retornos/CB0103.RET", "8", "06", "1", "06");
     f::TfrmImportaRetorno imp(nullptr, tdb.Db(), 1, Carrega());
     imp.CodCedente = 1234;
     imp.Show();
